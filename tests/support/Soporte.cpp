@@ -1,0 +1,23 @@
+#include "support/Soporte.h"
+
+#include <QDir>
+#include <QUuid>
+
+#include "core/engine/Caminos.h"
+
+namespace cimbra::prueba {
+
+QString RaizDatos() { return CaminoDatos(); }
+
+QString CarpetaNueva(const QString& nombre) {
+  const QString ruta = RaizDatos() + QStringLiteral("/pruebas/") + nombre + QLatin1Char('-') +
+                       QUuid::createUuid().toString(QUuid::Id128).left(8);
+  QDir().mkpath(ruta);
+  return ruta;
+}
+
+QString RutaFuente(const QString& relativa) {
+  return QStringLiteral(CIMBRA_TEST_SOURCE_DIR) + QLatin1Char('/') + relativa;
+}
+
+}  // namespace cimbra::prueba
