@@ -1,0 +1,177 @@
+#pragma once
+// Database access of the whole program: every database file (project, working report,
+// bar table, reaction, sand, results, scratch) is an SQLite file reached through these helpers.
+// Values always travel as bound parameters; no SQL text is ever built from a value.
+//
+// Porting notes (the ADO calls of the original and their names here):
+//   Connection.Open            AbrirConexion(conexion, archivo)
+//   Recordset.Open             AbrirRecordset(conexion, registros, fuente, valores)
+//   RecordCount / BOF / EOF     cantidad() / bof() / eof()
+//   MoveFirst/Next/Previous/Last  moverPrimero() / moverSiguiente() / moverAnterior() / moverUltimo()
+//   AbsolutePosition (get/set)  posicion() / fijarPosicion(n)
+//   rs!Campo (read)             valor("Campo"), numero("Campo"), entero("Campo"), texto("Campo")
+//   rs!Campo = v                fijar("Campo", v)
+//   AddNew / Update / CancelUpdate / Delete   agregarNuevo() / actualizar() / cancelarActualizacion() / eliminar()
+//   Requery / Close / State     reconsultar() / cerrar() / abierto()
+//   Find (forward, then back)   BuscarRegistro(registros, "Nombre", nombre)
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+#include <cstdint>
+#include <memory>
+
+namespace cimbra {
+
+// A connection on one database file. Opening never throws and shows nothing: on a missing,
+// locked or foreign file the object stays unopened and the caller meets the failure at its next use.
+// A missing file is never created by opening it.
+class Conexion {
+ public:
+  Conexion();
+  ~Conexion();
+  Conexion(const Conexion&) = delete;
+  Conexion& operator=(const Conexion&) = delete;
+
+  bool abierta() const;
+  QString archivo() const;
+  QSqlDatabase db() const;   // invalid when not open
+  void cerrar();
+
+  // Runs a statement with bound values ("?" placeholders); false on error (text in ultimoError()).
+  bool ejecutar(const QString& sql, const QVariantList& valores = {});
+  QString ultimoError() const;
+
+  // Saves that write several rows or tables run in one transaction.
+  bool iniciarTransaccion();
+  bool confirmar();
+  void deshacer();
+
+ private:
+  friend void AbrirConexion(Conexion&, const QString&);
+  friend class Registros;
+  struct Impl;
+  std::unique_ptr<Impl> d;
+};
+
+// Replaces whatever the variable held by a new connection on `archivo`.
+void AbrirConexion(Conexion& conexion, const QString& archivo);
+
+// The recordset: a static snapshot of a query or a table, read into memory when opened,
+// updatable through its own rows. Rows are addressed by SQLite's rowid, so writing back needs a
+// source on one table ("Grafico", "SELECT * FROM ZapatasD ORDER BY Nombre",
+// "SELECT * FROM T WHERE Nombre = ?"); a source with joins, grouping or DISTINCT opens read-only.
+//
+// Position: 1..cantidad() on a row; bof() before the first row, eof() after the last (both on an
+// empty recordset). Opening stands on the first row when there is one. Moving past either end
+// stops at bof()/eof(); moving from bof()/eof() the other way steps back onto the rows.
+//
+// Editing follows ADO's immediate mode: fijar() on the current row starts an edit, actualizar()
+// writes it; agregarNuevo() starts a new row whose unset columns take the table's defaults;
+// moving to another row while an edit is pending writes it first (as ADO does); cerrar(),
+// reconsultar() and cancelarActualizacion() discard it. After actualizar() the row is read back
+// from the file, so defaults and the columns' type affinity show; a new row stays current at the
+// end of the snapshot (it is not re-sorted until reconsultar()).
+//
+// Deleting (ADO's client cursor): eliminar() deletes the current row from the file and the
+// snapshot at once; the deleted row stays "current" with no fields (reads give null, posicion()
+// 0) until the next move: moverSiguiente() lands on the row that followed it (eof() when it was
+// the last), moverAnterior() on the row before it (bof() when it was the first).
+//
+// Failure never throws or shows anything: an unopened recordset has cantidad() 0, bof() and
+// eof() true, and reads null; a failed write returns false and leaves ultimoError().
+class Registros {
+ public:
+  Registros();
+  ~Registros();
+  Registros(Registros&&) noexcept;
+  Registros& operator=(Registros&&) noexcept;
+  Registros(const Registros&) = delete;
+  Registros& operator=(const Registros&) = delete;
+
+  bool abierto() const;
+  void cerrar();
+  bool reconsultar();   // runs the source again; stands on the first row
+
+  int cantidad() const;         // RecordCount
+  bool bof() const;
+  bool eof() const;
+  void moverPrimero();
+  void moverUltimo();
+  void moverSiguiente();
+  void moverAnterior();
+  int posicion() const;         // 1-based AbsolutePosition; 0 when not on a row
+  bool fijarPosicion(int n);    // 1..cantidad(); false (position unchanged) outside
+
+  QStringList columnas() const;
+  bool tieneColumna(const QString& columna) const;   // column names compare case-insensitively
+  QVariant valor(const QString& columna) const;      // null QVariant for NULL, unknown column or no row
+  bool esNulo(const QString& columna) const;
+  double numero(const QString& columna) const;       // null reads 0
+  int64_t entero(const QString& columna) const;      // null reads 0; a real is rounded half to even
+  QString texto(const QString& columna) const;       // null reads ""
+
+  bool fijar(const QString& columna, const QVariant& valor);   // false: no row, unknown column, read-only
+  bool agregarNuevo();
+  bool actualizar();          // writes the pending edit or new row; true when nothing was pending
+  void cancelarActualizacion();
+  bool eliminar();
+  bool editando() const;      // an edit or a new row is pending
+
+  QString ultimoError() const;
+
+ private:
+  friend void AbrirRecordset(Conexion&, Registros&, const QString&, const QVariantList&);
+  friend void BuscarRegistro(Registros&, const QString&, const QVariant&);
+  struct Impl;
+  std::unique_ptr<Impl> d;
+};
+
+// Opens `registros` on `fuente` (a table name or an SQL text with "?" for `valores`) over
+// `conexion`, replacing whatever it held; stands on the first row when there are rows.
+void AbrirRecordset(Conexion& conexion, Registros& registros, const QString& fuente,
+                    const QVariantList& valores = {});
+
+// 1 when the last BuscarRegistro found a row, 0 when it did not.
+inline uint8_t RegistroEncontrado = 0;
+
+// Moves to the first row, from the current row forward (the current row tested first) and then
+// backward from the end, whose `columna` equals `valor`. Values compare as values, never as SQL
+// text: texts compare case-insensitively and whole (as the original's finds did: "ZAP-1" finds
+// "zap-1"; quotes, semicolons and accents are ordinary characters), numbers numerically
+// (Numero = 12 finds 12 and 12.0), NULL matches nothing. Sets RegistroEncontrado; on no match
+// the position is left past the first row (bof()).
+void BuscarRegistro(Registros& registros, const QString& columna, const QVariant& valor);
+
+// Shared connection and recordsets of the open design window.
+inline Conexion ConexionProyecto;     // the open project file (or the open sand file)
+inline Registros RecordsetProyecto;   // table Proyecto
+inline Registros RecordsetGenerales;  // the window's one-row general-data table
+inline Registros RecordsetLista;      // the window's list table, in Nombre order
+
+// Opens ConexionProyecto on `archivo` (callers pass CaminoProyecto).
+void AbrirBaseProyecto(const QString& archivo);
+
+// Compaction: writes a compacted copy of `origen` as `destino`. The copy is made by
+// "VACUUM INTO" a temporary file in destino's folder, checked with "PRAGMA integrity_check" and
+// only then renamed onto `destino`; `origen` is never touched. On failure the temporary file is
+// removed, `destino` (if it existed) is left as it was, and the error's description and number
+// go to `descripcion` / `numero` (number: SQLite's result code, or one of the codes below).
+// The caller shows MensajeErrorCompactacion(...) in the message box.
+bool CompactarBaseDatos(const QString& origen, const QString& destino, QString* descripcion = nullptr,
+                        int32_t* numero = nullptr);
+
+// Error numbers of the steps that are not SQLite's own.
+inline constexpr int32_t ErrorOrigenInexistente = 3024;   // the original's "file not found" number
+inline constexpr int32_t ErrorCopiaDanada = 3049;         // the copy fails its integrity check
+inline constexpr int32_t ErrorReemplazo = 3051;           // the copy cannot be put in place
+
+// Body of the failure message: description, a line feed, " Error: " and the number.
+QString MensajeErrorCompactacion(const QString& descripcion, int32_t numero);
+
+// Test hook: make one step of the next compactions fail (Ninguno restores normal work).
+enum class PasoCompactacion { Ninguno, Copia, Verificacion, Reemplazo };
+void FallarCompactacionEn(PasoCompactacion paso);
+
+}  // namespace cimbra
