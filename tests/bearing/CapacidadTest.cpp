@@ -1,0 +1,441 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "bearing/engine/GeneralAdmisible.h"
+
+using namespace cimbra;
+
+namespace {
+// Values are compared as the windows show them: two decimals.
+void Cerca(double valor, double esperado, double tol = 0.005) { EXPECT_NEAR(valor, esperado, tol); }
+}  // namespace
+
+// ------------------------------------------------------------------ Terzaghi
+
+TEST(Terzaghi, CoeficienteKpgEnLaTablaYFuera) {
+  struct Caso { double angulo, kp; const char* que; } casos[] = {
+      {2.5, 11.5, "between 0 and 5"},  {5, 12.2, "table point 5"},    {30, 52, "table point 30"},
+      {45, 298, "table point 45"},     {47.5, 549, "last band"},      {50, 800, "table end"},
+      {55, 1302, "line continued past 50"}, {-1, 0, "negative angle"},
+  };
+  for (const Caso& c : casos) EXPECT_NEAR(CoeficienteKpg(c.angulo), c.kp, 1e-9) << c.que;
+}
+
+TEST(Terzaghi, EjemplosDeLaVentana) {
+  ParametrosTerzaghiT p;  // defaults: square, general shear, Df 1.5, C 0, phi 30, gamma 1.8, FS 3
+  ResultadoTerzaghi r = CalcularTerzaghi(p);
+  ASSERT_FALSE(r.error.hay());
+  Cerca(r.NC, 37.16);
+  Cerca(r.Nq, 22.46);
+  Cerca(r.Ng, 19.73);
+  Cerca(r.Esfuerzo, 2.70);
+  Cerca(r.Sk1, 60.63);
+  Cerca(r.filas[0].Qult, 74.83);
+  Cerca(r.filas[0].Qult1, 7.48);
+  Cerca(r.filas[0].Qadm, 2.49);
+  Cerca(r.filas[12].B, 4.00);
+  Cerca(r.filas[12].Qult, 117.44);
+
+  p.NivelFratico = -1;
+  p.Z = 1.0;
+  r = CalcularTerzaghi(p);
+  Cerca(r.Factorkw, 0.5);
+  Cerca(r.Esfuerzo, 2.20);
+  Cerca(r.filas[0].Qult, 56.50);
+}
+
+TEST(Terzaghi, SinFriccionLosFactoresSonFijos) {
+  ParametrosTerzaghiT p;
+  p.AnguloF = 0;
+  p.Cohesion = 5;
+  const ResultadoTerzaghi r = CalcularTerzaghi(p);
+  Cerca(r.NC, 5.70);
+  Cerca(r.Nq, 1.00);
+  Cerca(r.Ng, 0.00);
+  for (const FilaTerzaghi& f : r.filas) Cerca(f.Qult, 39.75);
+}
+
+TEST(Terzaghi, FallaLocalZapataContinua) {
+  ParametrosTerzaghiT p;
+  p.Opcion = 2;
+  p.Falla = 1;
+  p.AnguloF = 20;
+  p.Cohesion = 2;
+  const ResultadoTerzaghi r = CalcularTerzaghi(p);
+  Cerca(r.NC, 11.85);
+  Cerca(r.Nq, 3.88);
+  Cerca(r.Ng, 2.13);
+  Cerca(r.CohesionCorregida, 1.33);
+  Cerca(r.filas[0].Qult, 28.18);
+}
+
+TEST(Terzaghi, NivelFreaticoBajoLaBaseSoloReduceElTerminoDelPeso) {
+  ParametrosTerzaghiT p;
+  p.NivelFratico = -1;
+  p.Z = 3.0;  // below Df = 1.5
+  const ResultadoTerzaghi r = CalcularTerzaghi(p);
+  Cerca(r.Esfuerzo, 2.70);
+  Cerca(r.Factorkw, 0.5);
+}
+
+TEST(Terzaghi, DatosRechazados) {
+  struct Caso { double angulo, fs; const char* que; } casos[] = {
+      {-5, 3, "negative angle"}, {51, 3, "angle above 50"}, {30, 0, "zero safety factor"},
+      {NAN, 3, "not a number"},
+  };
+  for (const Caso& c : casos) {
+    ParametrosTerzaghiT p;
+    p.AnguloF = c.angulo;
+    p.FS = c.fs;
+    EXPECT_TRUE(CalcularTerzaghi(p).error.hay()) << c.que;
+  }
+}
+
+// ------------------------------------------------------------------ Meyerhof
+
+TEST(Meyerhof, EjemplosDeLaVentana) {
+  struct Caso {
+    const char* que;
+    double anguloI, z, anguloF, c;
+    uint8_t falla;
+    double qult;
+  } casos[] = {
+      {"defaults", 0, -1, 30, 0, 0, 114.40},
+      {"water table at 1 m", 0, 1.0, 30, 0, 0, 80.18},
+      {"inclined 10 degrees", 10, -1, 30, 0, 0, 58.52},
+      {"undrained", 0, -1, 0, 5, 0, 38.17},
+      {"undrained, local shear", 0, -1, 0, 5, 1, 26.34},
+      {"local shear phi 20", 0, -1, 20, 2, 1, 35.22},
+      {"phi 5 below the 10 degree limit", 0, -1, 5, 1, 0, 13.71},
+  };
+  for (const Caso& c : casos) {
+    ParametrosMeyerhofT p;
+    p.AnguloI = c.anguloI;
+    if (c.z >= 0) {
+      p.NivelFreatico = -1;
+      p.Z = c.z;
+    }
+    p.AnguloF = c.anguloF;
+    p.Cohesion = c.c;
+    p.Falla = c.falla;
+    const ResultadoMeyerhof r = CalcularMeyerhof(p);
+    ASSERT_FALSE(r.error.hay()) << c.que;
+    Cerca(r.Qult, c.qult);
+    SCOPED_TRACE(c.que);
+  }
+}
+
+TEST(Meyerhof, FactoresDeLosEjemplos) {
+  ParametrosMeyerhofT p;
+  ResultadoMeyerhof r = CalcularMeyerhof(p);
+  Cerca(r.NC, 30.14);
+  Cerca(r.Nq, 18.40);
+  Cerca(r.Ng, 15.67);
+  Cerca(r.Sc, 1.60);
+  Cerca(r.Sq, 1.30);
+  Cerca(r.DC, 1.26);
+  Cerca(r.Dq, 1.13);
+  Cerca(r.Qult / p.FS, 38.13);
+
+  p.AnguloI = 10;
+  r = CalcularMeyerhof(p);
+  Cerca(r.Ic, 0.79);
+  Cerca(r.ig, 0.44);
+  EXPECT_TRUE(r.inclinada());
+
+  p = {};
+  p.AnguloF = 5;
+  p.Cohesion = 1;
+  r = CalcularMeyerhof(p);
+  Cerca(r.NC, 6.49);
+  EXPECT_EQ(r.Sq, 1.0);
+  EXPECT_EQ(r.Dg, 1.0);
+}
+
+TEST(Meyerhof, CargaMasInclinadaQueLaFriccionNoGanaCapacidad) {
+  ParametrosMeyerhofT p;
+  p.AnguloI = 40;  // above phi = 30: the unit-weight factor would rise again
+  const ResultadoMeyerhof r = CalcularMeyerhof(p);
+  EXPECT_TRUE(r.error.hay());
+  EXPECT_EQ(r.Qult, 0.0);
+}
+
+TEST(Meyerhof, DatosRechazados) {
+  auto con = [](auto cambio) { ParametrosMeyerhofT p; cambio(p); return CalcularMeyerhof(p).error.hay(); };
+  EXPECT_TRUE(con([](ParametrosMeyerhofT& p) { p.B = 0; }));
+  EXPECT_TRUE(con([](ParametrosMeyerhofT& p) { p.L = -1; }));
+  EXPECT_TRUE(con([](ParametrosMeyerhofT& p) { p.FS = 0; }));
+  EXPECT_TRUE(con([](ParametrosMeyerhofT& p) { p.AnguloF = 60; }));
+  EXPECT_FALSE(con([](ParametrosMeyerhofT& p) { p.AnguloF = 50; }));
+}
+
+// ------------------------------------------------------------------ Hansen
+
+TEST(Hansen, ValoresIniciales) {
+  const ResultadoHansen r = CalcularHansen(ParametrosHansenT{});
+  ASSERT_FALSE(r.error.hay());
+  Cerca(r.Nq, 18.40);
+  Cerca(r.NC, 30.14);
+  Cerca(r.Ng, 15.07);
+  Cerca(r.Sc, 1.61);
+  Cerca(r.Sq, 1.58);
+  Cerca(r.Sg, 0.60);
+  Cerca(r.k, 0.75);
+  Cerca(r.Dq, 1.22);
+  for (double f : {r.Ic, r.Iq, r.ig, r.Gc, r.Gq, r.Gg, r.Bc, r.Bq, r.Bg}) EXPECT_DOUBLE_EQ(f, 1.0);
+  Cerca(r.Esfuerzo, 2.70);
+  Cerca(r.Qult, 111.61);
+  Cerca(r.Qult / 3, 37.20);
+}
+
+TEST(Hansen, ParametroDeProfundidadSaltaEnDfIgualB) {
+  ParametrosHansenT p;
+  p.Df = 2.0;
+  EXPECT_DOUBLE_EQ(CalcularHansen(p).k, 1.0);
+  p.Df = 2.0 * (1 + 1e-9);
+  Cerca(CalcularHansen(p).k, 0.785, 0.001);
+}
+
+TEST(Hansen, CargaInclinadaSinCargaVerticalNoReduce) {
+  ParametrosHansenT p;
+  p.AnguloI = 10;
+  p.v = 0;
+  const ResultadoHansen r = CalcularHansen(p);
+  EXPECT_DOUBLE_EQ(r.Ic, 1.0);
+  EXPECT_DOUBLE_EQ(r.Sc, 1.0);
+}
+
+TEST(Hansen, NoDrenadoBaseYTerrenoHorizontales) {
+  ParametrosHansenT p;
+  p.AnguloF = 0;
+  p.Cohesion = 5;
+  const ResultadoHansen r = CalcularHansen(p);
+  ASSERT_FALSE(r.error.hay());
+  EXPECT_TRUE(r.noDrenada);
+  EXPECT_EQ(r.Bc, 0.0);
+  EXPECT_EQ(r.Gc, 0.0);
+  Cerca(r.Qult, 5.14 * 5 * (1 + 0.2 + 0.4 * 0.75) + 2.7);
+}
+
+TEST(Hansen, FallaLocalMuestraDosTerciosDeLaCohesion) {
+  ParametrosHansenT p;
+  p.Falla = 1;
+  p.Cohesion = 3;
+  const ResultadoHansen r = CalcularHansen(p);
+  Cerca(r.CohesionMostrada, 2.0);
+  // phiN = atan(2/3 tan 30) = 21.05 degrees
+  Cerca(r.Nq, std::exp(M_PI * std::tan(21.05 * M_PI / 180)) * std::pow(std::tan(M_PI / 4 + 21.05 * M_PI / 360), 2), 0.02);
+}
+
+TEST(Hansen, FactorDeReduccionNuloONegativoSeRechaza) {
+  struct Caso { const char* que; double anguloI, v, anguloT, anguloF, c; } casos[] = {
+      {"load inclination drives Iq below zero", 80, 100, 0, 30, 0},
+      {"steep ground drives Gq below zero", 0, 0, 80, 30, 0},
+      {"undrained inclined load larger than the cohesion allows", 60, 100, 0, 0, 1},
+      {"undrained inclined load without cohesion", 10, 100, 0, 0, 0},
+  };
+  for (const Caso& c : casos) {
+    ParametrosHansenT p;
+    p.AnguloI = c.anguloI;
+    p.v = c.v;
+    p.AnguloT = c.anguloT;
+    p.AnguloF = c.anguloF;
+    p.Cohesion = c.c;
+    const ResultadoHansen r = CalcularHansen(p);
+    EXPECT_TRUE(r.error.hay()) << c.que;
+    EXPECT_EQ(r.Qult, 0.0) << c.que;
+  }
+}
+
+// ------------------------------------------------------------------ Caquot-Kerisel
+
+TEST(Kerisel, PiloteDeUnEstrato) {
+  ParametrosKeriselT p;
+  p.L = 10;
+  p.DB = p.dl = 0.6;
+  p.NEstratos = 1;
+  p.Estratos = {{10, 30, 1.8, 0}};
+  const ResultadoKerisel r = CalcularKerisel(p);
+  ASSERT_FALSE(r.error.hay());
+  Cerca(r.Ng, 7.39);
+  Cerca(r.Nq, 18.40);
+  EXPECT_NEAR(r.P1, 1.1, 0.05);
+  EXPECT_NEAR(r.P2, 103.6, 0.05);
+  EXPECT_NEAR(r.P3, 272.4, 0.05);
+  EXPECT_EQ(r.P4, 0.0);
+  EXPECT_EQ(r.P5, 0.0);
+  EXPECT_NEAR(r.Pult, 377.2, 0.05);
+  EXPECT_DOUBLE_EQ(r.Padm, 125.7);
+}
+
+TEST(Kerisel, SinEstratosSoloQuedaLaPunta) {
+  ParametrosKeriselT p;
+  p.L = 10;
+  p.DB = p.dl = 0.6;
+  p.CohesionB = 2;
+  const ResultadoKerisel r = CalcularKerisel(p);
+  EXPECT_EQ(r.P2, 0.0);
+  EXPECT_EQ(r.P3, 0.0);
+  EXPECT_EQ(r.P5, 0.0);
+  EXPECT_NEAR(r.Pult, r.P1 + r.P4, 1e-12);
+  EXPECT_GT(r.P4, 0.0);
+}
+
+TEST(Kerisel, SinFriccionEnLaPunta) {
+  ParametrosKeriselT p;
+  p.L = 10;
+  p.DB = p.dl = 0.6;
+  p.AnguloF = 0;
+  p.CohesionB = 5;
+  const ResultadoKerisel r = CalcularKerisel(p);
+  EXPECT_EQ(r.Ng, 0.0);
+  EXPECT_NEAR(r.Nq, 1.0, 1e-8);  // tan(pi/4) with the program's pi literal
+  EXPECT_EQ(r.P1, 0.0);
+  EXPECT_EQ(r.P4, 0.0);
+}
+
+TEST(Kerisel, EstratoCortadoPorElNivelFreaticoCuentaSumergido) {
+  ParametrosKeriselT seco;
+  seco.L = 8;
+  seco.DB = seco.dl = 0.5;
+  seco.NEstratos = 2;
+  seco.Estratos = {{3, 30, 1.8, 0}, {5, 30, 1.8, 0}};
+  ParametrosKeriselT mojado = seco;
+  mojado.NivelFreatico = -1;
+  mojado.Z = 4;
+  // gamma_s = (3*1.8 + 5*0.8)/8 against 1.8
+  const double razon = ((3 * 1.8 + 5 * 0.8) / 8) / 1.8;
+  EXPECT_NEAR(CalcularKerisel(mojado).P2 / CalcularKerisel(seco).P2, razon, 1e-12);
+}
+
+TEST(Kerisel, FriccionNegativaPuedeDejarCargaAdmisibleNegativa) {
+  ParametrosKeriselT p;
+  p.L = 5;
+  p.DB = p.dl = 0.4;
+  p.EspesorR = 5;
+  p.FNegativa = 10;
+  const ResultadoKerisel r = CalcularKerisel(p);
+  ASSERT_FALSE(r.error.hay());
+  EXPECT_LT(r.Padm, 0.0);
+}
+
+TEST(Kerisel, DatosRechazados) {
+  auto con = [](auto cambio) {
+    ParametrosKeriselT p;
+    p.L = 10;
+    p.DB = p.dl = 0.6;
+    cambio(p);
+    return CalcularKerisel(p).error.hay();
+  };
+  EXPECT_TRUE(con([](ParametrosKeriselT& p) { p.L = 0; }));
+  EXPECT_TRUE(con([](ParametrosKeriselT& p) { p.DB = 0; }));
+  EXPECT_TRUE(con([](ParametrosKeriselT& p) { p.dl = 0; }));
+  EXPECT_TRUE(con([](ParametrosKeriselT& p) { p.FS = 0; }));
+  EXPECT_TRUE(con([](ParametrosKeriselT& p) { p.NEstratos = -1; }));
+  EXPECT_TRUE(con([](ParametrosKeriselT& p) { p.NEstratos = 2; }));  // no strata rows
+  EXPECT_TRUE(con([](ParametrosKeriselT& p) { p.NEstratos = 1; p.Estratos = {{2, 70, 1.8, 0}}; }));
+}
+
+// ------------------------------------------------------------------ Sand
+
+TEST(Arena, TablaDeCorreccion) {
+  ParametrosArenaT p;
+  p.NIntervalos = 4;
+  p.Perforaciones = 1;
+  p.Golpes = {{}, {0, 10, 10, 10, 10}};
+  const auto filas = TablaCorreccionArena(p);
+  ASSERT_EQ(filas.size(), 4u);
+  const double esf[] = {1.35, 2.70, 4.05, 5.40};
+  const double cn[] = {1.67, 1.44, 1.30, 1.21};
+  for (int i = 0; i < 4; ++i) {
+    Cerca(filas[i].Intervalo, 0.75 * (i + 1));
+    Cerca(filas[i].Esfuerzo, esf[i]);
+    Cerca(filas[i].CN, cn[i]);
+  }
+  EXPECT_EQ(filas[0].golpes[0][1], 17.0);
+  EXPECT_EQ(filas[0].golpes[0][2], 17.0);
+  EXPECT_DOUBLE_EQ(filas[1].golpes[0][2], (17.0 + filas[1].golpes[0][1]) / 2);
+}
+
+TEST(Arena, NivelFreaticoEnLaTablaDeCorreccion) {
+  ParametrosArenaT p;
+  p.NIntervalos = 2;
+  p.LIntervalos = 0.5;
+  p.Perforaciones = 1;
+  p.Golpes = {{}, {0, 5, 5}};
+  p.NivelFreatico = -1;
+  p.Z = 1.0;
+  p.CotaInicial = 0.5;
+  const auto filas = TablaCorreccionArena(p);
+  Cerca(filas[0].Esfuerzo, 1.8);             // bottom exactly at Z uses gamma z
+  Cerca(filas[1].Esfuerzo, 0.5 * 0.8 + 1.8);  // 1.5 m: 2.2 tf/m2
+}
+
+TEST(Arena, RedondeoDelGolpeCorregidoAlPar) {
+  // CN = 1 at sigma = 20 kgf/cm2... use a stress where N CN gives exact halves instead:
+  ParametrosArenaT p;
+  p.NIntervalos = 1;
+  p.LIntervalos = 200.0 / 1.8;  // sigma = 200 tf/m2 = 20 kgf/cm2 -> CN = 0
+  p.Perforaciones = 1;
+  p.Golpes = {{}, {0, 25}};
+  EXPECT_EQ(TablaCorreccionArena(p)[0].golpes[0][1], 0.0);
+  EXPECT_EQ(std::nearbyint(12.5), 12.0);
+  EXPECT_EQ(std::nearbyint(13.5), 14.0);
+}
+
+TEST(Arena, EnUnPuntoDelAbacoLaMesetaEsLaTabla) {
+  Cerca(Tabla1(1.00, 10, 1.00).Qa, 11.3);
+  Cerca(Tabla1(0.40, 10, 0.40).Qa, 9.04);
+}
+
+TEST(Arena, BusquedaDelAncho) {
+  struct Caso { double P, Df; int N; double B, Qadm; } casos[] = {
+      {50, 1.5, 10, 2.10, 11.76}, {100, 1.5, 20, 2.20, 22.46}, {200, 2.0, 30, 2.50, 34.82}};
+  for (const Caso& c : casos) {
+    const ResultadoArena r = ResultadosArena(c.P, c.Df, c.N);
+    ASSERT_FALSE(r.error.hay());
+    ASSERT_TRUE(r.cumple);
+    Cerca(r.B, c.B);
+    Cerca(r.Qadm, c.Qadm);
+  }
+  const ResultadoArena r = ResultadosArena(50, 1.5, 10);
+  Cerca(r.DFB, 0.71);
+  Cerca(r.Area, 4.41);
+  Cerca(r.Qact, 11.34);
+}
+
+TEST(Arena, NingunAnchoCumple) {
+  const ResultadoArena r = ResultadosArena(500, 1.5, 10);
+  EXPECT_FALSE(r.error.hay());
+  EXPECT_FALSE(r.cumple);
+  EXPECT_EQ(r.B, 0.0);
+}
+
+TEST(Arena, FueraDelAbacoSeRechaza) {
+  struct Caso { const char* que; double B, Df; int N; } casos[] = {
+      {"N above 50", 1, 1.5, 51},
+      {"N zero", 1, 1.5, 0},
+      {"Df/B of 2 extends the lines to a zero break width", 1.0, 2.0, 10},
+      {"Df/B far above the chart gives a negative width", 1.0, 4.0, 10},
+  };
+  for (const Caso& c : casos) {
+    const PresionArena r = Tabla1(c.B, c.N, c.Df);
+    EXPECT_TRUE(r.error.hay()) << c.que;
+    EXPECT_EQ(r.Qa, 0.0) << c.que;
+  }
+  EXPECT_TRUE(Tabla1(1.0, 10, 4.0).fueraDelAbaco);
+  // The search passes over widths outside the chart instead of taking their absolute value.
+  const ResultadoArena r = ResultadosArena(50, 2.0, 10);
+  EXPECT_FALSE(r.error.hay());
+  EXPECT_TRUE(r.cumple);
+  EXPECT_GT(r.B, 1.0);
+  EXPECT_TRUE(ResultadosArena(50, 1.5, 60).error.hay());
+}
+
+TEST(Arena, GolpesValidos) {
+  EXPECT_FALSE(ValidarGolpes(0).isEmpty());
+  EXPECT_FALSE(ValidarGolpes(-3).isEmpty());
+  EXPECT_FALSE(ValidarGolpes(40000).isEmpty());
+  EXPECT_TRUE(ValidarGolpes(12).isEmpty());
+}
