@@ -24,6 +24,8 @@
 
 namespace cimbra {
 
+class Registros;
+
 // A connection on one database file. Opening never throws and shows nothing: on a missing,
 // locked or foreign file the object stays unopened and the caller meets the failure at its next use.
 // A missing file is never created by opening it.
@@ -50,7 +52,7 @@ class Conexion {
 
  private:
   friend void AbrirConexion(Conexion&, const QString&);
-  friend class Registros;
+  friend void AbrirRecordset(Conexion&, Registros&, const QString&, const QVariantList&);
   struct Impl;
   std::unique_ptr<Impl> d;
 };

@@ -1,0 +1,164 @@
+#include "platform/db/BaseDatos.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QSet>
+#include <QSqlQuery>
+#include <atomic>
+#include <cstdlib>
+
+#include "platform/db/ConexionInterna.h"
+
+namespace cimbra {
+
+namespace interno {
+
+namespace {
+
+// Names of the Qt connections opened here and not yet removed. Leaked on purpose: it is read
+// while the program ends, after ordinary statics may be gone.
+QSet<QString>& Vivas() {
+  static auto* vivas = new QSet<QString>;
+  return *vivas;
+}
+
+// Qt's connection registry is a global that dies before our own globals (ConexionProyecto):
+// every connection still open is removed while Qt is alive.
+void QuitarTodas() {
+  const QSet<QString> nombres = Vivas();
+  for (const QString& n : nombres) QuitarSqlite(n);
+}
+
+void PrepararCierreFinal() {
+  static bool hecho = false;
+  if (hecho) return;
+  hecho = true;
+  std::atexit(QuitarTodas);
+  if (QCoreApplication::instance()) qAddPostRoutine(QuitarTodas);
+}
+
+}  // namespace
+
+QString NombreNuevoConexion() {
+  static std::atomic<unsigned> contador{0};
+  return QStringLiteral("cimbra-db-%1").arg(++contador);
+}
+
+QString TextoError(const QSqlError& e) {
+  QString texto = e.databaseText().isEmpty() ? e.text() : e.databaseText();
+  if (!e.nativeErrorCode().isEmpty()) texto += QStringLiteral(" (%1)").arg(e.nativeErrorCode());
+  return texto;
+}
+
+bool AbrirSqlite(const QString& nombre, const QString& archivo, const QString& opciones, QString* error) {
+  const QFileInfo info(archivo);
+  // QSQLITE would create a missing file; a missing database is a failed open instead.
+  if (archivo.isEmpty() || !info.isFile()) {
+    if (error) *error = QStringLiteral("No se encuentra el archivo '%1'.").arg(archivo);
+    return false;
+  }
+  bool bien = false;
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nombre);
+    Vivas().insert(nombre);
+    PrepararCierreFinal();
+    db.setDatabaseName(info.absoluteFilePath());
+    db.setConnectOptions(opciones);
+    if (db.open()) {
+      // SQLite reads the header lazily: a foreign file is found out by the first statement.
+      QSqlQuery q(db);
+      bien = q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+      if (!bien && error) *error = TextoError(q.lastError());
+    } else if (error) {
+      *error = TextoError(db.lastError());
+    }
+  }
+  if (!bien) QuitarSqlite(nombre);
+  return bien;
+}
+
+void QuitarSqlite(const QString& nombre) {
+  if (!Vivas().contains(nombre)) return;
+  Vivas().remove(nombre);
+  {
+    QSqlDatabase db = QSqlDatabase::database(nombre, false);
+    if (db.isValid()) db.close();
+  }
+  QSqlDatabase::removeDatabase(nombre);
+}
+
+}  // namespace interno
+
+Conexion::Conexion() : d(std::make_unique<Impl>()) {}
+
+Conexion::~Conexion() { cerrar(); }
+
+bool Conexion::abierta() const { return d->enlace != nullptr; }
+
+QString Conexion::archivo() const { return d->archivo; }
+
+QSqlDatabase Conexion::db() const {
+  if (!d->enlace) return QSqlDatabase();
+  return QSqlDatabase::database(d->enlace->nombre, false);
+}
+
+void Conexion::cerrar() {
+  if (!d->enlace) return;
+  const QString nombre = d->enlace->nombre;
+  d->enlace.reset();
+  interno::QuitarSqlite(nombre);
+}
+
+bool Conexion::ejecutar(const QString& sql, const QVariantList& valores) {
+  if (!d->enlace) {
+    d->error = QStringLiteral("La conexión no está abierta.");
+    return false;
+  }
+  QSqlQuery q(db());
+  if (!q.prepare(sql)) {
+    d->error = interno::TextoError(q.lastError());
+    return false;
+  }
+  for (const QVariant& v : valores) q.addBindValue(v);
+  if (!q.exec()) {
+    d->error = interno::TextoError(q.lastError());
+    return false;
+  }
+  d->error.clear();
+  return true;
+}
+
+QString Conexion::ultimoError() const { return d->error; }
+
+bool Conexion::iniciarTransaccion() {
+  if (!d->enlace) return false;
+  QSqlDatabase base = db();
+  if (base.transaction()) return true;
+  d->error = interno::TextoError(base.lastError());
+  return false;
+}
+
+bool Conexion::confirmar() {
+  if (!d->enlace) return false;
+  QSqlDatabase base = db();
+  if (base.commit()) return true;
+  d->error = interno::TextoError(base.lastError());
+  return false;
+}
+
+void Conexion::deshacer() {
+  if (d->enlace) db().rollback();
+}
+
+void AbrirConexion(Conexion& conexion, const QString& archivo) {
+  conexion.cerrar();
+  conexion.d->archivo = archivo;
+  conexion.d->error.clear();
+  const QString nombre = interno::NombreNuevoConexion();
+  if (interno::AbrirSqlite(nombre, archivo, QString(), &conexion.d->error))
+    conexion.d->enlace = std::make_shared<Enlace>(Enlace{nombre});
+}
+
+void AbrirBaseProyecto(const QString& archivo) { AbrirConexion(ConexionProyecto, archivo); }
+
+}  // namespace cimbra

@@ -1,0 +1,37 @@
+#pragma once
+// Internals shared by the connection, the recordset and the compaction code.
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QString>
+#include <memory>
+
+#include "platform/db/BaseDatos.h"
+
+namespace cimbra {
+
+// What a recordset keeps of its connection: the Qt connection name, alive while the connection
+// is open. Recordsets hold it weakly, so a closed connection leaves them readable but not writable.
+struct Enlace {
+  QString nombre;
+};
+
+struct Conexion::Impl {
+  QString archivo;
+  QString error;
+  std::shared_ptr<Enlace> enlace;
+};
+
+namespace interno {
+
+// A unique Qt connection name per opened file.
+QString NombreNuevoConexion();
+// Adds and opens a QSQLITE connection on an existing file; false (and nothing left behind) when
+// the file is missing or is not a database. `opciones`: Qt's connect options.
+bool AbrirSqlite(const QString& nombre, const QString& archivo, const QString& opciones, QString* error);
+// Closes and removes a connection added by AbrirSqlite.
+void QuitarSqlite(const QString& nombre);
+// "SQLite's message (code)" of a failed statement.
+QString TextoError(const QSqlError& e);
+
+}  // namespace interno
+}  // namespace cimbra

@@ -1,0 +1,481 @@
+#include <QRegularExpression>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <cmath>
+#include <vector>
+
+#include "platform/db/BaseDatos.h"
+#include "platform/db/ConexionInterna.h"
+
+namespace cimbra {
+
+namespace {
+
+// Name of the rowid column added to updatable sources; never shown to callers.
+const QString ColumnaRowid = QStringLiteral("cimbra_rowid_");
+
+QString Citar(const QString& identificador) {
+  QString s = identificador;
+  s.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+  return QLatin1Char('"') + s + QLatin1Char('"');
+}
+
+// A source that can be written back: a bare table name, or a SELECT of "*" or plain columns
+// from one table followed only by WHERE / ORDER BY / LIMIT. Returns the table, or empty.
+QString TablaDeFuente(const QString& fuente, QString* consulta) {
+  static const QRegularExpression nombreSolo(QStringLiteral(R"(^\s*\[?(\w+)\]?\s*$)"),
+                                             QRegularExpression::UseUnicodePropertiesOption);
+  static const QRegularExpression seleccion(
+      QStringLiteral(R"(^\s*SELECT\s+(\*|\w+(?:\s*,\s*\w+)*)\s+FROM\s+\[?(\w+)\]?\s*((?:(?:WHERE|ORDER\s+BY|LIMIT)\b.*)?)$)"),
+      QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption |
+          QRegularExpression::UseUnicodePropertiesOption);
+  static const QRegularExpression prohibido(QStringLiteral(R"(\b(?:JOIN|GROUP\s+BY|UNION|DISTINCT)\b)"),
+                                            QRegularExpression::CaseInsensitiveOption);
+  auto m = nombreSolo.match(fuente);
+  if (m.hasMatch() && m.captured(1).compare(QStringLiteral("SELECT"), Qt::CaseInsensitive) != 0) {
+    const QString tabla = m.captured(1);
+    *consulta = QStringLiteral("SELECT rowid AS %1, * FROM %2").arg(ColumnaRowid, Citar(tabla));
+    return tabla;
+  }
+  m = seleccion.match(fuente);
+  if (m.hasMatch() && !prohibido.match(fuente).hasMatch()) {
+    const QString tabla = m.captured(2);
+    *consulta = QStringLiteral("SELECT %1.rowid AS %2, %3 FROM %1 %4")
+                    .arg(Citar(tabla), ColumnaRowid, m.captured(1), m.captured(3));
+    return tabla;
+  }
+  *consulta = fuente;
+  return QString();
+}
+
+bool EsNumerico(const QVariant& v) {
+  switch (v.typeId()) {
+    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
+    case QMetaType::Double: case QMetaType::Float: case QMetaType::Short: case QMetaType::UShort:
+    case QMetaType::Char: case QMetaType::SChar: case QMetaType::UChar: case QMetaType::Long:
+    case QMetaType::ULong: case QMetaType::Bool:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Jet's True is -1; the program's booleans are stored that way.
+QVariant ValorParaGuardar(const QVariant& v) {
+  if (v.typeId() == QMetaType::Bool) return QVariant(v.toBool() ? -1 : 0);
+  return v;
+}
+
+double ComoNumero(const QVariant& v, bool* ok) {
+  if (v.typeId() == QMetaType::Bool) {
+    *ok = true;
+    return v.toBool() ? -1.0 : 0.0;
+  }
+  return v.toDouble(ok);
+}
+
+bool Coinciden(const QVariant& celda, const QVariant& buscado) {
+  if (celda.isNull() || buscado.isNull() || !celda.isValid() || !buscado.isValid()) return false;
+  const bool celdaTexto = celda.typeId() == QMetaType::QString;
+  const bool buscadoTexto = buscado.typeId() == QMetaType::QString;
+  if (celdaTexto && buscadoTexto)
+    return QString::compare(celda.toString(), buscado.toString(), Qt::CaseInsensitive) == 0;
+  if (EsNumerico(celda) || EsNumerico(buscado)) {
+    bool ok1 = false, ok2 = false;
+    const double a = ComoNumero(celda, &ok1);
+    const double b = ComoNumero(buscado, &ok2);
+    return ok1 && ok2 && a == b;
+  }
+  return celda == buscado;
+}
+
+}  // namespace
+
+struct Registros::Impl {
+  struct Fila {
+    qint64 rowid = 0;
+    QVector<QVariant> valores;
+  };
+  enum class Modo { Ninguno, Edicion, Nuevo };
+
+  std::weak_ptr<Enlace> enlace;
+  QString fuente;
+  QVariantList parametros;
+  QString tabla;  // empty: read-only
+  bool abierto = false;
+  QStringList columnas;
+  std::vector<Fila> filas;
+  int pos = -1;                 // -1 before the first row, filas.size() after the last
+  bool sobreEliminado = false;  // the current row was just deleted
+  Modo modo = Modo::Ninguno;
+  QVector<QVariant> buffer;
+  QVector<bool> cambiado;
+  QString error;
+
+  int n() const { return static_cast<int>(filas.size()); }
+  bool enFila() const { return !sobreEliminado && pos >= 0 && pos < n(); }
+  int indice(const QString& columna) const {
+    for (int i = 0; i < columnas.size(); ++i)
+      if (columnas[i].compare(columna, Qt::CaseInsensitive) == 0) return i;
+    return -1;
+  }
+
+  void limpiar() {
+    abierto = false;
+    tabla.clear();
+    columnas.clear();
+    filas.clear();
+    pos = -1;
+    sobreEliminado = false;
+    modo = Modo::Ninguno;
+    buffer.clear();
+    cambiado.clear();
+  }
+
+  bool cargar(const QString& nombreConexion) {
+    limpiar();
+    QString consulta;
+    const QString tablaFuente = TablaDeFuente(fuente, &consulta);
+    QSqlDatabase db = QSqlDatabase::database(nombreConexion, false);
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    bool hecho = q.prepare(consulta);
+    if (hecho) {
+      for (const QVariant& v : parametros) q.addBindValue(v);
+      hecho = q.exec();
+    }
+    if (!hecho) {
+      error = interno::TextoError(q.lastError());
+      return false;
+    }
+    const QSqlRecord registro = q.record();
+    const int primera = tablaFuente.isEmpty() ? 0 : 1;
+    for (int i = primera; i < registro.count(); ++i) columnas << registro.fieldName(i);
+    while (q.next()) {
+      Fila f;
+      if (primera) f.rowid = q.value(0).toLongLong();
+      f.valores.reserve(columnas.size());
+      for (int i = primera; i < registro.count(); ++i) f.valores.push_back(q.isNull(i) ? QVariant() : q.value(i));
+      filas.push_back(std::move(f));
+    }
+    tabla = tablaFuente;
+    abierto = true;
+    pos = filas.empty() ? -1 : 0;
+    error.clear();
+    return true;
+  }
+
+  // Reads a row back from its table after a write, in the snapshot's columns.
+  bool releer(QSqlDatabase& db, qint64 rowid, QVector<QVariant>* valores) {
+    QStringList lista;
+    for (const QString& c : columnas) lista << Citar(c);
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(lista.join(QLatin1Char(',')), Citar(tabla)))) {
+      error = interno::TextoError(q.lastError());
+      return false;
+    }
+    q.addBindValue(rowid);
+    if (!q.exec() || !q.next()) {
+      error = interno::TextoError(q.lastError());
+      return false;
+    }
+    valores->clear();
+    for (int i = 0; i < columnas.size(); ++i) valores->push_back(q.isNull(i) ? QVariant() : q.value(i));
+    return true;
+  }
+
+  bool escribir() {
+    if (modo == Modo::Ninguno) return true;
+    const auto e = enlace.lock();
+    if (!e) {
+      error = QStringLiteral("La conexión no está abierta.");
+      return false;
+    }
+    QSqlDatabase db = QSqlDatabase::database(e->nombre, false);
+    QStringList nombres;
+    QVariantList valores;
+    for (int i = 0; i < columnas.size(); ++i) {
+      if (!cambiado[i]) continue;
+      nombres << Citar(columnas[i]);
+      valores << buffer[i];
+    }
+    QSqlQuery q(db);
+    QString sql;
+    if (modo == Modo::Edicion) {
+      if (nombres.isEmpty()) {
+        modo = Modo::Ninguno;
+        return true;
+      }
+      sql = QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?").arg(Citar(tabla), nombres.join(QStringLiteral(" = ?, ")));
+      valores << filas[pos].rowid;
+    } else if (nombres.isEmpty()) {
+      sql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(Citar(tabla));
+    } else {
+      QStringList marcas;
+      for (int i = 0; i < nombres.size(); ++i) marcas << QStringLiteral("?");
+      sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(Citar(tabla), nombres.join(QLatin1Char(',')), marcas.join(QLatin1Char(',')));
+    }
+    bool hecho = q.prepare(sql);
+    if (hecho) {
+      for (const QVariant& v : valores) q.addBindValue(v);
+      hecho = q.exec();
+    }
+    if (!hecho) {
+      error = interno::TextoError(q.lastError());
+      return false;
+    }
+    if (modo == Modo::Edicion) {
+      releer(db, filas[pos].rowid, &filas[pos].valores);
+    } else {
+      Fila f;
+      f.rowid = q.lastInsertId().toLongLong();
+      if (!releer(db, f.rowid, &f.valores)) f.valores = buffer;
+      filas.push_back(std::move(f));
+      pos = n() - 1;
+      sobreEliminado = false;
+    }
+    modo = Modo::Ninguno;
+    error.clear();
+    return true;
+  }
+
+  // Before a move: a pending edit is written (ADO's immediate mode); a failed one is dropped so
+  // that loops over the rows always end, its error kept in `error`.
+  void antesDeMover() {
+    if (modo != Modo::Ninguno && !escribir()) modo = Modo::Ninguno;
+    sobreEliminado = false;
+  }
+};
+
+Registros::Registros() : d(std::make_unique<Impl>()) {}
+Registros::~Registros() = default;
+Registros::Registros(Registros&& otro) noexcept : d(std::move(otro.d)) { otro.d = std::make_unique<Impl>(); }
+Registros& Registros::operator=(Registros&& otro) noexcept {
+  if (this != &otro) {
+    d = std::move(otro.d);
+    otro.d = std::make_unique<Impl>();
+  }
+  return *this;
+}
+
+bool Registros::abierto() const { return d->abierto; }
+
+void Registros::cerrar() {
+  d->limpiar();
+  d->enlace.reset();
+}
+
+bool Registros::reconsultar() {
+  if (!d->abierto) return false;
+  const auto e = d->enlace.lock();
+  if (!e) {
+    d->limpiar();
+    d->error = QStringLiteral("La conexión no está abierta.");
+    return false;
+  }
+  return d->cargar(e->nombre);
+}
+
+int Registros::cantidad() const { return d->n(); }
+
+bool Registros::bof() const {
+  if (d->sobreEliminado) return false;
+  return d->modo != Impl::Modo::Nuevo && (d->pos < 0 || d->filas.empty());
+}
+
+bool Registros::eof() const {
+  if (d->sobreEliminado) return false;
+  return d->modo != Impl::Modo::Nuevo && (d->pos >= d->n() || d->filas.empty());
+}
+
+void Registros::moverPrimero() {
+  if (!d->abierto) return;
+  d->antesDeMover();
+  d->pos = d->filas.empty() ? -1 : 0;
+}
+
+void Registros::moverUltimo() {
+  if (!d->abierto) return;
+  d->antesDeMover();
+  d->pos = d->filas.empty() ? d->n() : d->n() - 1;
+}
+
+void Registros::moverSiguiente() {
+  if (!d->abierto) return;
+  const bool eliminado = d->sobreEliminado;
+  d->antesDeMover();
+  // On a deleted row the following row already sits at its index.
+  if (!eliminado && d->pos < d->n()) ++d->pos;
+}
+
+void Registros::moverAnterior() {
+  if (!d->abierto) return;
+  d->antesDeMover();
+  if (d->pos >= 0) --d->pos;
+  if (d->pos >= d->n()) d->pos = d->n() - 1;
+}
+
+int Registros::posicion() const {
+  if (d->modo == Impl::Modo::Nuevo || !d->enFila()) return 0;
+  return d->pos + 1;
+}
+
+bool Registros::fijarPosicion(int n) {
+  if (!d->abierto || n < 1 || n > d->n()) return false;
+  d->antesDeMover();
+  d->pos = n - 1;
+  return true;
+}
+
+QStringList Registros::columnas() const { return d->columnas; }
+
+bool Registros::tieneColumna(const QString& columna) const { return d->indice(columna) >= 0; }
+
+QVariant Registros::valor(const QString& columna) const {
+  const int i = d->indice(columna);
+  if (i < 0) return QVariant();
+  if (d->modo != Impl::Modo::Ninguno) return d->buffer[i];
+  if (!d->enFila()) return QVariant();
+  return d->filas[d->pos].valores[i];
+}
+
+bool Registros::esNulo(const QString& columna) const { return valor(columna).isNull(); }
+
+double Registros::numero(const QString& columna) const {
+  const QVariant v = valor(columna);
+  if (v.isNull()) return 0.0;
+  bool ok = false;
+  const double x = ComoNumero(v, &ok);
+  return ok ? x : 0.0;
+}
+
+int64_t Registros::entero(const QString& columna) const {
+  const QVariant v = valor(columna);
+  if (v.isNull()) return 0;
+  if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float || v.typeId() == QMetaType::QString) {
+    // CLng's rule: halves go to the even neighbour (nearbyint in the default rounding mode).
+    return static_cast<int64_t>(std::nearbyint(numero(columna)));
+  }
+  if (v.typeId() == QMetaType::Bool) return v.toBool() ? -1 : 0;
+  return v.toLongLong();
+}
+
+QString Registros::texto(const QString& columna) const {
+  const QVariant v = valor(columna);
+  return v.isNull() ? QString() : v.toString();
+}
+
+bool Registros::fijar(const QString& columna, const QVariant& nuevo) {
+  if (!d->abierto || d->tabla.isEmpty()) {
+    d->error = QStringLiteral("Los registros no admiten cambios.");
+    return false;
+  }
+  const int i = d->indice(columna);
+  if (i < 0) {
+    d->error = QStringLiteral("No existe la columna '%1'.").arg(columna);
+    return false;
+  }
+  if (d->modo == Impl::Modo::Ninguno) {
+    if (!d->enFila()) {
+      d->error = QStringLiteral("No hay un registro actual.");
+      return false;
+    }
+    d->modo = Impl::Modo::Edicion;
+    d->buffer = d->filas[d->pos].valores;
+    d->cambiado = QVector<bool>(d->columnas.size(), false);
+  }
+  d->buffer[i] = ValorParaGuardar(nuevo);
+  d->cambiado[i] = true;
+  return true;
+}
+
+bool Registros::agregarNuevo() {
+  if (!d->abierto || d->tabla.isEmpty()) {
+    d->error = QStringLiteral("Los registros no admiten cambios.");
+    return false;
+  }
+  if (d->modo != Impl::Modo::Ninguno && !d->escribir()) return false;
+  d->sobreEliminado = false;
+  d->modo = Impl::Modo::Nuevo;
+  d->buffer = QVector<QVariant>(d->columnas.size());
+  d->cambiado = QVector<bool>(d->columnas.size(), false);
+  return true;
+}
+
+bool Registros::actualizar() { return d->escribir(); }
+
+void Registros::cancelarActualizacion() { d->modo = Impl::Modo::Ninguno; }
+
+bool Registros::editando() const { return d->modo != Impl::Modo::Ninguno; }
+
+bool Registros::eliminar() {
+  if (!d->abierto || d->tabla.isEmpty()) {
+    d->error = QStringLiteral("Los registros no admiten cambios.");
+    return false;
+  }
+  d->modo = Impl::Modo::Ninguno;
+  if (!d->enFila()) {
+    d->error = QStringLiteral("No hay un registro actual.");
+    return false;
+  }
+  const auto e = d->enlace.lock();
+  if (!e) {
+    d->error = QStringLiteral("La conexión no está abierta.");
+    return false;
+  }
+  QSqlQuery q(QSqlDatabase::database(e->nombre, false));
+  if (!q.prepare(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(Citar(d->tabla)))) {
+    d->error = interno::TextoError(q.lastError());
+    return false;
+  }
+  q.addBindValue(d->filas[d->pos].rowid);
+  if (!q.exec()) {
+    d->error = interno::TextoError(q.lastError());
+    return false;
+  }
+  d->filas.erase(d->filas.begin() + d->pos);
+  d->sobreEliminado = true;
+  d->error.clear();
+  return true;
+}
+
+QString Registros::ultimoError() const { return d->error; }
+
+void AbrirRecordset(Conexion& conexion, Registros& registros, const QString& fuente, const QVariantList& valores) {
+  registros.cerrar();
+  registros.d->fuente = fuente;
+  registros.d->parametros = valores;
+  if (!conexion.d->enlace) {
+    registros.d->error = QStringLiteral("La conexión no está abierta.");
+    return;
+  }
+  registros.d->enlace = conexion.d->enlace;
+  if (!registros.d->cargar(conexion.d->enlace->nombre)) registros.d->enlace.reset();
+}
+
+void BuscarRegistro(Registros& registros, const QString& columna, const QVariant& valor) {
+  RegistroEncontrado = 0;
+  Registros::Impl& r = *registros.d;
+  const int c = r.indice(columna);
+  if (!r.abierto || c < 0) return;
+  r.antesDeMover();
+  const int desde = std::max(r.pos, 0);
+  for (int i = desde; i < r.n(); ++i) {
+    if (Coinciden(r.filas[i].valores[c], valor)) {
+      r.pos = i;
+      RegistroEncontrado = 1;
+      return;
+    }
+  }
+  for (int i = r.n() - 1; i >= 0; --i) {
+    if (Coinciden(r.filas[i].valores[c], valor)) {
+      r.pos = i;
+      RegistroEncontrado = 1;
+      return;
+    }
+  }
+  r.pos = -1;
+}
+
+}  // namespace cimbra
