@@ -1,0 +1,150 @@
+#include "core/engine/FormulasConcreto.h"
+
+#include <cmath>
+
+#include "core/engine/Estado.h"
+#include "core/engine/Redondeo.h"
+
+namespace cimbra {
+
+namespace {
+
+const char* Descripcion(int numero) {
+  switch (numero) {
+    case ErrorCalculo::ArgumentoNoValido: return "Llamada a procedimiento o argumento no válidos";
+    case ErrorCalculo::Desbordamiento: return "Desbordamiento";
+    case ErrorCalculo::DivisionPorCero: return "División por cero";
+    default: return "Error de cálculo";
+  }
+}
+
+// a / b with the original's run-time errors: x/0 division by zero, 0/0 and results out of
+// range an overflow.
+double Dividir(double a, double b) {
+  if (b == 0.0) throw ErrorCalculo(a == 0.0 ? ErrorCalculo::Desbordamiento : ErrorCalculo::DivisionPorCero);
+  const double r = a / b;
+  if (!std::isfinite(r)) throw ErrorCalculo(ErrorCalculo::Desbordamiento);
+  return r;
+}
+
+double Raiz(double x) {
+  if (x < 0.0) throw ErrorCalculo(ErrorCalculo::ArgumentoNoValido);
+  return std::sqrt(x);
+}
+
+double Finito(double x) {
+  if (!std::isfinite(x)) throw ErrorCalculo(ErrorCalculo::Desbordamiento);
+  return x;
+}
+
+// 0.1 m step at or below Longitud (1e-8 lifts 0.999999999 onto 1.0) and the remainder,
+// rounded to centimetres halves to even.
+struct Paso {
+  double base;
+  double resto;
+};
+Paso PasoDecimetro(double Longitud) {
+  const double base = std::trunc((Longitud + 1e-8) * 10.0) / 10.0;
+  return {base, RedondearPar(Longitud - base, 2)};
+}
+
+// Singly reinforced area with Mn in kgf·cm and b, d in cm.
+double AreaSimple(double Mn, double b, double d) {
+  const double fc = DatosGeneralesDiseno.FC;
+  const double fy = DatosGeneralesDiseno.FY;
+  const double q = Dividir(Mn, Finito(fc * b * d * d));
+  const double P = 1.0 - 2.0 * q / 0.85;
+  // P <= 0: the section is too small for the moment; the lever arm is taken as d.
+  const double w = P > 0.0 ? 0.85 * (1.0 - std::sqrt(P)) : 0.0;
+  return Dividir(Mn, fy * (1.0 - 0.59 * w) * d);
+}
+
+}  // namespace
+
+ErrorCalculo::ErrorCalculo(int numero) : std::runtime_error(Descripcion(numero)), numero_(numero) {}
+
+double RedondearCincoCm(double Longitud) {
+  const auto [base, r] = PasoDecimetro(Longitud);
+  if (r <= 0.0) return base + r;
+  if (r <= 0.05) return base + 0.05;
+  return base + 0.1;
+}
+
+double RedondearConDesfase(double Longitud, double Desfase) {
+  const auto [base, r] = PasoDecimetro(Longitud);
+  const double k = 0.1 - Desfase;
+  const double k5 = k + 0.05;
+  if (r <= 0.0 || r <= k) return base + k;
+  if (r <= k5) return base + k + 0.05;
+  return base + k + 0.1;
+}
+
+double AreaAceroFlexion(double Momento, double Ancho) {
+  if (!PeralteDatosCombinada) throw ErrorCalculo(ErrorCalculo::ArgumentoNoValido);
+  const double Mn = Momento * 100000.0 / 0.9;
+  return AreaSimple(Mn, Ancho * 100.0, *PeralteDatosCombinada * 100.0);
+}
+
+double AreaAceroFlexionD(double Momento, double Ancho, double Peralte) {
+  const double Mn = RedondearPar(std::fabs(Momento), 4) * 100000.0 / 0.9;
+  return AreaSimple(Mn, Ancho * 100.0, Peralte * 100.0);
+}
+
+double PeralteServicio(double Momento, double Ancho) {
+  const double fs = 0.5 * DatosGeneralesDiseno.FY;
+  const double fc = 0.45 * DatosGeneralesDiseno.FC;
+  const double k = Dividir(1.0, Dividir(fs, 15.0 * fc) + 1.0);
+  const double j = 1.0 - k / 3.0;
+  const double K = fc * k * j / 2.0;
+  // M x 1000 / Ancho: kgf·cm per cm of width for M in tf·m and Ancho in m.
+  return Raiz(Dividir(Momento * 1000.0, Ancho * K)) / 100.0;
+}
+
+ResultadoDobleArmado DisenoDobleArmado(double Momento, double Ancho, double Peralte) {
+  const double fc = DatosGeneralesDiseno.FC;
+  const double fy = DatosGeneralesDiseno.FY;
+  const double Mn = std::fabs(Momento) / 0.9 * 100000.0;
+  const double b = Ancho * 100.0;
+  const double d = Peralte * 100.0;
+  const double dp = DatosGeneralesDiseno.D8 * 100.0;
+
+  ResultadoDobleArmado r;
+  // Moment carried with tension steel alone at the limiting ratio w = 0.18.
+  const double M1 = Finito(0.18 * 0.8938 * fc * b * d * d);
+  if (M1 == 0.0) {
+    r.ExcedeCuantia = true;
+    return r;
+  }
+  if (Mn <= M1) {
+    const double q = Dividir(Mn, fc * b * d * d);
+    const double P = 1.0 - 2.0 * q / 0.85;
+    r.AreaTraccion = P < 0.0 ? 0.0 : Dividir(Mn, fy * (1.0 - 0.59 * 0.85 * (1.0 - std::sqrt(P))) * d);
+    return r;
+  }
+
+  const double q = Dividir(Mn, fc * b * d * d);
+  const double P = 1.0 - 2.0 * q / 0.85;
+  const double lambda = P >= 0.0 ? 1.0 - 0.59 * 0.85 * (1.0 - std::sqrt(P)) : 0.8938;
+  const double dM = Mn - M1;
+  const double As1 = Dividir(M1, fy * lambda * d);
+  // 0.01 cm stands in for the lever arm d - d' when that is not positive.
+  const double brazo = d - dp > 0.0 ? d - dp : 0.01;
+  const double As2 = Dividir(dM, brazo * fy);
+  const double As = As1 + As2;
+  const double beta1 = fc <= 280.0 ? 0.85 : 0.85 - 0.05 * (fc - 280.0) / 70.0;
+  const double c = Dividir(0.18 * d, 0.85 * beta1);
+  double fsp = 6300.0 * Dividir(c - dp, c);
+  if (fsp > fy) fsp = fy;
+  const double Asp = Dividir(dM, brazo * fsp);
+  const double rho = Dividir(As, b * d);
+  const double rhop = Dividir(Asp, b * d);
+  const double rhob = 0.85 * beta1 * Dividir(fc, fy) * 6300.0 / (6300.0 + fy);
+  const double limite = 0.5 * rhob + Dividir(rhop * (6300.0 - Dividir(dp, d) * (6300.0 + fy)), fy);
+
+  r.AreaTraccion = As;
+  r.AreaCompresion = Asp;
+  r.ExcedeCuantia = rho > limite;
+  return r;
+}
+
+}  // namespace cimbra

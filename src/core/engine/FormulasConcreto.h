@@ -1,0 +1,58 @@
+#pragma once
+// Closed-form concrete formulas shared by the design procedures of every foundation kind.
+// Units: moments tf·m, widths and depths m (cm inside), steel areas cm², f'c and fy kgf/cm²
+// from DatosGeneralesDiseno (FC, FY) with the cover D8 in m.
+#include <stdexcept>
+#include <string>
+
+namespace cimbra {
+
+// A run-time error of a calculation, raised where the original raised one to the caller's error
+// trap: a zero divisor, an overflow or a negative square root. `numero` is the original's error
+// number (5 invalid argument, 6 overflow, 11 division by zero), what() its description.
+// The design procedures catch it and report it as their own error; results are never NaN or inf.
+class ErrorCalculo : public std::runtime_error {
+ public:
+  static constexpr int ArgumentoNoValido = 5;
+  static constexpr int Desbordamiento = 6;
+  static constexpr int DivisionPorCero = 11;
+
+  explicit ErrorCalculo(int numero);
+  int numero() const { return numero_; }
+
+ private:
+  int numero_;
+};
+
+// Effective depth D (m) of the current combined footing, which AreaAceroFlexion reads.
+// The combined-footing record owns the value: it points this at its field `DatosCombinada.D`.
+// While unset, AreaAceroFlexion raises ErrorCalculo(ArgumentoNoValido).
+inline const double* PeralteDatosCombinada = nullptr;
+
+// Longitud (m) rounded up to a 0.05 m step (1.21 -> 1.25, 1.203 -> 1.20).
+double RedondearCincoCm(double Longitud);
+
+// Depth such that depth + Desfase lands on a 0.05 m step at least 0.10 above the 0.1 m step
+// below Longitud (Desfase 0.05: 0.30 -> 0.35, 0.36 -> 0.40).
+double RedondearConDesfase(double Longitud, double Desfase);
+
+// Flexural steel (cm²) of a singly reinforced section with d = DatosCombinada.D; a negative
+// moment gives a negative area.
+double AreaAceroFlexion(double Momento, double Ancho);
+
+// Flexural steel (cm²) of a singly reinforced section of depth Peralte; never negative.
+double AreaAceroFlexionD(double Momento, double Ancho, double Peralte);
+
+// Effective depth (m) required by working-stress design for the moment M (tf·m) on Ancho (m).
+double PeralteServicio(double Momento, double Ancho);
+
+struct ResultadoDobleArmado {
+  double AreaTraccion = 0.0;    // As, cm²
+  double AreaCompresion = 0.0;  // As', cm²
+  bool ExcedeCuantia = false;   // tension ratio above the allowed limit
+};
+
+// Doubly reinforced design of a section b x d (m) with the cover D8 as d'.
+ResultadoDobleArmado DisenoDobleArmado(double Momento, double Ancho, double Peralte);
+
+}  // namespace cimbra

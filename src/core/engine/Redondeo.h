@@ -1,0 +1,34 @@
+#pragma once
+// The program's roundings, one helper per rule:
+//  - half to even on the binary value where the original converted with CLng/CInt/Round;
+//  - half away from zero on the value's shortest decimal form for RoundVyr and Format patterns
+//    (2.675 gives 2.68 although its binary value lies just below);
+//  - device pixels to the nearest whole pixel, halves to the even neighbour.
+#include <QString>
+#include <cstdint>
+
+namespace cimbra {
+
+// CLng/CInt: nearest integer, halves to even (2.5 -> 2, 3.5 -> 4, -2.5 -> -2).
+int32_t RedondearEntero(double valor);
+
+// Round(valor, decimales): halves to even on the binary value (Round(0.125, 2) = 0.12,
+// Round(2.675, 2) = 2.67 because 2.675 is stored just below the tie). decimales 0..15.
+double RedondearPar(double valor, int decimales);
+
+// The outside library's RoundVyr: half away from zero on the shortest decimal form
+// (1.266769 -> 1.267, 15.49 -> 15, 2.2049 -> 2.2, 2.675 -> 2.68, -2.5 -> -3).
+double RoundVyr(double valor, int decimales);
+
+// Device coordinate of a drawing: nearest whole pixel, halves to even (std::nearbyint).
+int RedondearPixel(double valor);
+
+// Format(valor, patron) for the numeric patterns the program uses: "0", "00", "0.00",
+// "0.000", "0.00000000", "#,##0.00", "#,##0.0", "0.0#"... Integer part: '0' a required
+// digit, '#' an optional one, ',' anywhere in it groups thousands with ","; fraction part:
+// '0' a required digit, '#' an optional one. Rounds half away from zero on the shortest
+// decimal form; always "." for decimals and "," for thousands. A negative value that
+// rounds to zero keeps its sign ("-0.00"), as the original's Format does.
+QString Formato(double valor, const QString& patron);
+
+}  // namespace cimbra

@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/engine/Estado.h"
+#include "core/engine/FormulasConcreto.h"
+
+using namespace cimbra;
+
+namespace {
+
+// Materials of the general design data, restored after each test.
+class FormulasConcreto : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    guardado_ = DatosGeneralesDiseno;
+    DatosGeneralesDiseno.FC = 210;
+    DatosGeneralesDiseno.FY = 4200;
+    DatosGeneralesDiseno.D8 = 0.075;
+  }
+  void TearDown() override {
+    DatosGeneralesDiseno = guardado_;
+    PeralteDatosCombinada = nullptr;
+  }
+
+ private:
+  DatosGeneralesDisenoT guardado_;
+};
+
+struct CasoRedondeo {
+  const char* muestra;
+  double longitud;
+  double esperado;
+};
+
+TEST_F(FormulasConcreto, RedondearCincoCm) {
+  const CasoRedondeo casos[] = {
+      {"ya en el paso de 0.1", 1.00, 1.00},
+      {"resto que redondea a cero", 1.001, 1.00},
+      {"resto de un centimetro sube a 0.05", 1.006, 1.05},
+      {"en el paso de 0.05", 1.05, 1.05},
+      {"resto que redondea a 0.05", 1.051, 1.05},
+      {"resto mayor que 0.05 sube al decimetro", 1.056, 1.10},
+      {"la tolerancia lleva 0.999999999 a 1.0", 0.999999999, 1.00},
+      {"1.20 se queda", 1.20, 1.20},
+      {"1.203 baja", 1.203, 1.20},
+      {"1.21 sube a 1.25", 1.21, 1.25},
+      {"1.26 sube a 1.30", 1.26, 1.30},
+  };
+  for (const auto& c : casos) EXPECT_NEAR(RedondearCincoCm(c.longitud), c.esperado, 1e-12) << c.muestra;
+}
+
+TEST_F(FormulasConcreto, RedondearConDesfase) {
+  struct Caso {
+    const char* muestra;
+    double longitud, desfase, esperado;
+  };
+  const Caso casos[] = {
+      {"ya multiplo de 0.1 sube igual", 0.30, 0.05, 0.35},
+      {"resto dentro de k", 0.32, 0.05, 0.35},
+      {"resto entre k y k + 0.05", 0.36, 0.05, 0.40},
+      {"resto mayor que k + 0.05", 0.38, 0.075, 0.425},
+      {"con desfase 0.1 equivale al redondeo a 5 cm", 1.21, 0.1, 1.25},
+      {"con desfase 0.1 y resto cero", 1.20, 0.1, 1.20},
+  };
+  for (const auto& c : casos) EXPECT_NEAR(RedondearConDesfase(c.longitud, c.desfase), c.esperado, 1e-12) << c.muestra;
+  for (double l : {0.301, 0.33, 0.37, 0.44, 0.5}) {
+    const double total = RedondearConDesfase(l, 0.075) + 0.075;
+    EXPECT_NEAR(std::fmod(total * 100 + 1e-9, 5.0), 0.0, 1e-6) << l << ": the total depth lands on a 5 cm step";
+  }
+}
+
+// As by the textbook formula, for the cross-check of both area functions.
+double AreaReferencia(double Mu, double b, double d, double fc, double fy) {
+  const double Mn = Mu * 1e5 / 0.9;
+  const double bc = b * 100, dc = d * 100;
+  const double w = 0.85 * (1 - std::sqrt(1 - 2 * Mn / (fc * bc * dc * dc) / 0.85));
+  return Mn / (fy * (1 - 0.59 * w) * dc);
+}
+
+TEST_F(FormulasConcreto, AreasDeFlexion) {
+  // 20 tf·m on 1.00 m x 0.50 m, f'c 210, fy 4200.
+  const double esperado = AreaReferencia(20, 1.0, 0.5, 210, 4200);
+  EXPECT_NEAR(AreaAceroFlexionD(20, 1.0, 0.5), esperado, 1e-9);
+  EXPECT_NEAR(AreaAceroFlexionD(-20, 1.0, 0.5), esperado, 1e-9) << "AreaAceroFlexionD takes |Mu|";
+  EXPECT_NEAR(esperado, 10.86, 0.01);
+
+  double d = 0.5;
+  PeralteDatosCombinada = &d;
+  EXPECT_NEAR(AreaAceroFlexion(20, 1.0), esperado, 1e-9);
+  EXPECT_LT(AreaAceroFlexion(-20, 1.0), 0.0) << "AreaAceroFlexion keeps the sign of Mu";
+  d = 0.6;
+  EXPECT_NEAR(AreaAceroFlexion(20, 1.0), AreaReferencia(20, 1.0, 0.6, 210, 4200), 1e-9)
+      << "reads the combined footing's depth at the time of the call";
+}
+
+TEST_F(FormulasConcreto, AreaDeFlexionRedondeaElMomentoACuatroDecimales) {
+  // |Mu| rounded to 4 decimals halves to even: 0.03125 (an exact binary tie) -> 0.0312.
+  EXPECT_DOUBLE_EQ(AreaAceroFlexionD(0.03125, 1.0, 0.5), AreaAceroFlexionD(0.0312, 1.0, 0.5));
+  EXPECT_DOUBLE_EQ(AreaAceroFlexionD(-0.03135, 1.0, 0.5), AreaAceroFlexionD(0.0314, 1.0, 0.5));
+}
+
+TEST_F(FormulasConcreto, SeccionInsuficienteTomaElBrazoComoD) {
+  // 1 - 2q/0.85 < 0: As = Mn / (fy d).
+  const double Mu = 200, b = 0.3, d = 0.3;
+  const double Mn = Mu * 1e5 / 0.9;
+  EXPECT_NEAR(AreaAceroFlexionD(Mu, b, d), Mn / (4200 * 30), 1e-9);
+  double dc = d;
+  PeralteDatosCombinada = &dc;
+  EXPECT_NEAR(AreaAceroFlexion(Mu, b), Mn / (4200 * 30), 1e-9);
+}
+
+TEST_F(FormulasConcreto, PeralteServicio) {
+  // fs 2100, fc 94.5: k = 1/(2100/1417.5 + 1), j = 1 - k/3, K = fc k j / 2.
+  const double k = 1 / (2100 / (15 * 94.5) + 1);
+  const double K = 94.5 * k * (1 - k / 3) / 2;
+  EXPECT_NEAR(PeralteServicio(10, 1.0), std::sqrt(10 * 1000 / K) / 100, 1e-12);
+  EXPECT_EQ(PeralteServicio(0, 1.0), 0.0);
+}
+
+TEST_F(FormulasConcreto, DobleArmadoAlrededorDelLimiteSimple) {
+  // M1 = 0.18 x 0.8938 x f'c b d² in kgf·cm; Mu at the limit = M1 x 0.9 / 1e5 tf·m.
+  const double b = 0.3, d = 0.5;
+  const double M1 = 0.18 * 0.8938 * 210 * 30 * 50 * 50;
+  const double MuLimite = M1 * 0.9 / 1e5;
+
+  const auto debajo = DisenoDobleArmado(MuLimite * 0.999, b, d);
+  EXPECT_EQ(debajo.AreaCompresion, 0.0);
+  EXPECT_FALSE(debajo.ExcedeCuantia);
+  EXPECT_NEAR(debajo.AreaTraccion, AreaReferencia(MuLimite * 0.999, b, d, 210, 4200), 1e-9);
+
+  const auto encima = DisenoDobleArmado(MuLimite * 1.3, b, d);
+  EXPECT_GT(encima.AreaCompresion, 0.0);
+  EXPECT_GT(encima.AreaTraccion, debajo.AreaTraccion);
+  EXPECT_FALSE(encima.ExcedeCuantia) << "30 % above the limit stays within 0.5 rho_b + rho' term";
+
+  const auto negativo = DisenoDobleArmado(-MuLimite * 1.3, b, d);
+  EXPECT_EQ(negativo.AreaTraccion, encima.AreaTraccion) << "takes |Mu|";
+}
+
+TEST_F(FormulasConcreto, DobleArmadoPasoAPaso) {
+  // Hand calculation of the doubly reinforced branch: f'c 350 (beta1 0.80), fy 4200, d' 5 cm.
+  DatosGeneralesDiseno.FC = 350;
+  DatosGeneralesDiseno.D8 = 0.05;
+  const double Mu = 60, b = 0.3, d = 0.45;
+  const double Mn = Mu / 0.9 * 1e5, bc = 30, dc = 45, dp = 5, fc = 350, fy = 4200;
+  const double M1 = 0.18 * 0.8938 * fc * bc * dc * dc;
+  ASSERT_GT(Mn, M1);
+  const double P = 1 - 2 * (Mn / (fc * bc * dc * dc)) / 0.85;
+  const double lambda = P >= 0 ? 1 - 0.59 * 0.85 * (1 - std::sqrt(P)) : 0.8938;
+  const double As = M1 / (fy * lambda * dc) + (Mn - M1) / ((dc - dp) * fy);
+  const double beta1 = 0.80;
+  const double c = 0.18 * dc / (0.85 * beta1);
+  const double fsp = std::min(6300 * (c - dp) / c, fy);
+  const double Asp = (Mn - M1) / ((dc - dp) * fsp);
+  const double rhob = 0.85 * beta1 * (fc / fy) * 6300 / (6300 + fy);
+  const double limite = 0.5 * rhob + Asp / (bc * dc) * (6300 - (dp / dc) * (6300 + fy)) / fy;
+
+  const auto r = DisenoDobleArmado(Mu, b, d);
+  EXPECT_NEAR(r.AreaTraccion, As, 1e-9);
+  EXPECT_NEAR(r.AreaCompresion, Asp, 1e-9);
+  EXPECT_EQ(r.ExcedeCuantia, As / (bc * dc) > limite);
+}
+
+TEST_F(FormulasConcreto, DobleArmadoExcedeCuantiaEnSeccionesBajas) {
+  // 0.30 x 0.30 with d' 10 cm: f's is negative, the limit falls and the ratio exceeds it
+  // from about 30 % above the singly reinforced limit.
+  DatosGeneralesDiseno.D8 = 0.10;
+  const double MuLimite = 0.18 * 0.8938 * 210 * 30 * 30 * 30 * 0.9 / 1e5;
+  EXPECT_FALSE(DisenoDobleArmado(MuLimite * 1.01, 0.3, 0.3).ExcedeCuantia);
+  EXPECT_TRUE(DisenoDobleArmado(MuLimite * 1.3, 0.3, 0.3).ExcedeCuantia);
+}
+
+TEST_F(FormulasConcreto, Beta1SinPiso) {
+  // f'c 700 gives beta1 0.55: c = 0.18 d / (0.85 x 0.55); with d' = c exactly f's would be 0.
+  DatosGeneralesDiseno.FC = 700;
+  const double dc = 50;
+  const double c = 0.18 * dc / (0.85 * 0.55);
+  DatosGeneralesDiseno.D8 = c / 100;
+  const double M1 = 0.18 * 0.8938 * 700 * 30 * dc * dc;
+  EXPECT_THROW(DisenoDobleArmado(M1 * 2 * 0.9 / 1e5, 0.3, 0.5), ErrorCalculo) << "d' = c: f's = 0";
+}
+
+TEST_F(FormulasConcreto, RecubrimientoMayorQueCDaCompresionNegativa) {
+  // Shallow section: d' > c makes f's and As' negative.
+  DatosGeneralesDiseno.D8 = 0.10;
+  const double b = 0.3, d = 0.25;
+  const double M1 = 0.18 * 0.8938 * 210 * 30 * 25 * 25;
+  const auto r = DisenoDobleArmado(M1 * 1.5 * 0.9 / 1e5, b, d);
+  EXPECT_LT(r.AreaCompresion, 0.0);
+}
+
+TEST_F(FormulasConcreto, SeccionNulaEnDobleArmado) {
+  const auto r = DisenoDobleArmado(10, 0.0, 0.5);
+  EXPECT_EQ(r.AreaTraccion, 0.0);
+  EXPECT_EQ(r.AreaCompresion, 0.0);
+  EXPECT_TRUE(r.ExcedeCuantia);
+}
+
+TEST_F(FormulasConcreto, ErroresDeEjecucionLleganAlLlamador) {
+  struct Caso {
+    const char* muestra;
+    double (*calculo)();
+    int numero;
+  };
+  const Caso casos[] = {
+      {"ancho cero con momento", [] { return AreaAceroFlexionD(10, 0.0, 0.5); }, ErrorCalculo::DivisionPorCero},
+      {"peralte cero sin momento: 0/0", [] { return AreaAceroFlexionD(0, 1.0, 0.0); }, ErrorCalculo::Desbordamiento},
+      {"momento negativo bajo la raiz", [] { return PeralteServicio(-1, 1.0); }, ErrorCalculo::ArgumentoNoValido},
+      {"ancho negativo bajo la raiz", [] { return PeralteServicio(1, -1.0); }, ErrorCalculo::ArgumentoNoValido},
+      {"ancho cero en servicio", [] { return PeralteServicio(1, 0.0); }, ErrorCalculo::DivisionPorCero},
+      {"sin zapata combinada", [] { return AreaAceroFlexion(1, 1.0); }, ErrorCalculo::ArgumentoNoValido},
+  };
+  for (const auto& c : casos) {
+    try {
+      const double r = c.calculo();
+      ADD_FAILURE() << c.muestra << ": returned " << r;
+    } catch (const ErrorCalculo& e) {
+      EXPECT_EQ(e.numero(), c.numero) << c.muestra;
+      EXPECT_STRNE(e.what(), "") << c.muestra;
+    }
+  }
+  DatosGeneralesDiseno.FY = 0;
+  EXPECT_THROW(AreaAceroFlexionD(10, 1.0, 0.5), ErrorCalculo) << "fy = 0";
+  DatosGeneralesDiseno.FY = 4200;
+  DatosGeneralesDiseno.FC = 0;
+  EXPECT_THROW(AreaAceroFlexionD(10, 1.0, 0.5), ErrorCalculo) << "f'c = 0";
+  EXPECT_THROW(PeralteServicio(10, 1.0), ErrorCalculo) << "f'c = 0";
+}
+
+}  // namespace
