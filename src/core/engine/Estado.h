@@ -1,6 +1,7 @@
 #pragma once
 // Program-wide state shared by the windows: the module data of the program's
 // general modules. One UI thread only, so plain globals.
+#include <QDate>
 #include <QString>
 #include <cstdint>
 
@@ -80,5 +81,16 @@ struct DatosGeneralesProyectoT {
 };
 inline DatosGeneralesProyectoT DatosGeneralesProyecto;
 inline uint8_t OpcionDiametroBarras = 0;
+
+// Shell state read by the design windows and their dialogs.
+inline uint8_t ModoCombinadaDatos = 0;   // 0 rectangular, 1 trapezoidal form of the combined-footing data dialog
+inline uint8_t ModoFranjaRigida = 0;     // 0 footing strips, 1 strips of a rigid mat
+inline uint8_t TipoRenombrar = 0;        // element kind 0..11 of the rename dialog
+inline QString TablaRenombrar;           // when set, the list table the rename dialog searches instead of the kind's
+inline QString NombreNuevo;              // the accepted new name of the rename dialog
+inline uint8_t OpcionArchivoPeck = 0;    // 0 open an existing sand file, 1 create a new one
+inline uint8_t GraficosZapatas = 0;      // drawing report in work (1 isolated footings); 0 at every main-window activation
+inline QString ArchivoAyuda;             // full path of the help file; empty when it is missing
+inline QDate FechaCalendario;            // date handed to the calendar and back
 
 }  // namespace cimbra

@@ -1,0 +1,225 @@
+#include "shell/engine/ArchivoTapiz.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QtEndian>
+#include <array>
+
+#include "core/engine/Caminos.h"
+#include "core/engine/Estado.h"
+#include "shell/engine/Carpetas.h"
+
+namespace cimbra {
+
+namespace {
+
+// Code points of bytes 0x80..0x9F in Windows-1252 (0 where the byte is unassigned).
+constexpr std::array<char16_t, 32> kAltos = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+constexpr qint64 Desplazamiento(int registro) { return qint64(LongitudRegistroTapiz) * (registro - 1); }
+
+QByteArray LeerBytes(QFile& f, int registro, int ancho) {
+  if (f.size() < Desplazamiento(registro) + ancho) return {};
+  if (!f.seek(Desplazamiento(registro))) return {};
+  QByteArray b = f.read(ancho);
+  return b.size() == ancho ? b : QByteArray();
+}
+
+template <typename T>
+T LeerEntero(QFile& f, int registro) {
+  const QByteArray b = LeerBytes(f, registro, sizeof(T));
+  if (b.isEmpty()) return T(0);
+  return qFromLittleEndian<T>(b.constData());
+}
+
+QString LeerTexto(QFile& f, int registro) {
+  const int16_t n = LeerEntero<int16_t>(f, registro);
+  if (n <= 0 || n > LongitudMaximaCaminoTapiz) return {};
+  const QByteArray b = LeerBytes(f, registro, 2 + n);
+  if (b.isEmpty()) return {};
+  return DecodificarCp1252(b.mid(2));
+}
+
+template <typename T>
+bool EscribirEntero(QFile& f, int registro, T valor) {
+  char b[sizeof(T)];
+  qToLittleEndian<T>(valor, b);
+  return f.seek(Desplazamiento(registro)) && f.write(b, sizeof(T)) == qint64(sizeof(T));
+}
+
+}  // namespace
+
+QString ArchivoTapiz() { return RutaDatos(QStringLiteral("Tapiz.vyr")); }
+QString TapizPorDefecto() { return RutaDatos(QStringLiteral("Tapices/TapizVyr.jpg")); }
+QString TapizPrograma() { return RutaPrograma(QStringLiteral("Imagen/TapizVyr.jpg")); }
+
+bool CodificarCp1252(const QString& texto, QByteArray* bytes) {
+  QByteArray salida;
+  salida.reserve(texto.size());
+  bool completo = true;
+  for (const QChar c : texto) {
+    const char16_t u = c.unicode();
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+      salida.append(char(u));
+      continue;
+    }
+    int codigo = -1;
+    for (int i = 0; i < int(kAltos.size()); ++i)
+      if (kAltos[i] != 0 && kAltos[i] == u) codigo = 0x80 + i;
+    if (codigo < 0) {
+      completo = false;
+      salida.append('?');
+    } else {
+      salida.append(char(codigo));
+    }
+  }
+  if (bytes) *bytes = salida;
+  return completo;
+}
+
+QString DecodificarCp1252(const QByteArray& bytes) {
+  QString s;
+  s.reserve(bytes.size());
+  for (const char ch : bytes) {
+    const auto b = uint8_t(ch);
+    if (b >= 0x80 && b <= 0x9F && kAltos[b - 0x80] != 0)
+      s.append(QChar(kAltos[b - 0x80]));
+    else
+      s.append(QChar(char16_t(b)));
+  }
+  return s;
+}
+
+bool CaminoTapizAlmacenable(const QString& camino) {
+  QByteArray b;
+  return CodificarCp1252(camino, &b) && b.size() <= LongitudMaximaCaminoTapiz;
+}
+
+bool LeerRegistrosTapiz(const QString& archivo, RegistrosTapiz* r) {
+  QFile f(archivo);
+  RegistrosTapiz leidos;
+  if (!f.open(QIODevice::ReadOnly)) return false;
+  leidos.Camino = LeerTexto(f, 1);
+  leidos.AlineacionVertical = LeerEntero<uint8_t>(f, 2);
+  leidos.AlineacionHorizontal = LeerEntero<uint8_t>(f, 3);
+  leidos.AjustarTapiz = LeerEntero<int16_t>(f, 4);
+  leidos.EfectoTapiz = LeerEntero<uint8_t>(f, 5);
+  leidos.TamanoLetra = LeerEntero<uint8_t>(f, 6);
+  leidos.ColorFondo = LeerEntero<uint32_t>(f, 7);
+  leidos.ColorLetra = LeerEntero<uint32_t>(f, 8);
+  leidos.Centrado = LeerEntero<int16_t>(f, 9);
+  leidos.Tradicional = LeerEntero<int16_t>(f, 10);
+  if (r) *r = leidos;
+  return true;
+}
+
+QString LeerCaminoTapiz(const QString& archivo) {
+  QFile f(archivo);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  return LeerTexto(f, 1);
+}
+
+bool EscribirRegistrosTapiz(const QString& archivo, const RegistrosTapiz& r) {
+  QFile f(archivo);
+  if (!f.open(QIODevice::ReadWrite)) return false;
+  QByteArray texto;
+  const bool cabe = CaminoTapizAlmacenable(r.Camino);
+  if (cabe) CodificarCp1252(r.Camino, &texto);
+  bool ok = EscribirEntero<int16_t>(f, 1, int16_t(texto.size())) &&
+            f.write(texto) == texto.size() &&
+            EscribirEntero<uint8_t>(f, 2, r.AlineacionVertical) &&
+            EscribirEntero<uint8_t>(f, 3, r.AlineacionHorizontal) &&
+            EscribirEntero<int16_t>(f, 4, r.AjustarTapiz) &&
+            EscribirEntero<uint8_t>(f, 5, r.EfectoTapiz) &&
+            EscribirEntero<uint8_t>(f, 6, r.TamanoLetra) &&
+            EscribirEntero<uint32_t>(f, 7, r.ColorFondo) &&
+            EscribirEntero<uint32_t>(f, 8, r.ColorLetra) &&
+            EscribirEntero<int16_t>(f, 9, r.Centrado) &&
+            EscribirEntero<int16_t>(f, 10, r.Tradicional);
+  ok = f.flush() && ok;
+  return ok && cabe;
+}
+
+RegistrosTapiz RegistrosTapizPorDefecto(uint8_t tamanoLetra) {
+  RegistrosTapiz r;
+  r.Camino = TapizPorDefecto();
+  r.TamanoLetra = tamanoLetra;
+  r.ColorFondo = 14087423;  // D6F4FF: red 255, green 244, blue 214
+  return r;
+}
+
+bool EscribirTapizPorDefecto(const QString& archivo, uint8_t tamanoLetra) {
+  return EscribirRegistrosTapiz(archivo, RegistrosTapizPorDefecto(tamanoLetra));
+}
+
+namespace {
+
+void TomarValores(const RegistrosTapiz& r) {
+  AjustarTapiz = r.AjustarTapiz;
+  EfectoTapiz = r.EfectoTapiz > 27 ? 0 : r.EfectoTapiz;
+  AlineacionVertical = r.AlineacionVertical > 2 ? 0 : r.AlineacionVertical;
+  AlineacionHorizontal = r.AlineacionHorizontal > 2 ? 0 : r.AlineacionHorizontal;
+  ConfiguracionToolTips.TamanoLetra = r.TamanoLetra;
+  ConfiguracionToolTips.ColorFondo = r.ColorFondo;
+  ConfiguracionToolTips.ColorLetra = r.ColorLetra;
+  ConfiguracionToolTips.Centrado = r.Centrado;
+  ConfiguracionToolTips.Tradicional = r.Tradicional;
+}
+
+}  // namespace
+
+QString LeerTapizArranque() {
+  if (!ArchivoPresente(TapizPorDefecto())) CopiarSiFalta(TapizPrograma(), TapizPorDefecto());
+  const QString archivo = ArchivoTapiz();
+  if (!ArchivoPresente(archivo)) EscribirTapizPorDefecto(archivo, 4);
+  RegistrosTapiz r;
+  LeerRegistrosTapiz(archivo, &r);
+  TomarValores(r);
+  QString camino = r.Camino;
+  if (camino.trimmed().isEmpty() || !ArchivoPresente(camino)) {
+    EscribirTapizPorDefecto(archivo, 0);
+    camino = TapizPorDefecto();
+  }
+  if (ConfiguracionToolTips.TamanoLetra > 4) ConfiguracionToolTips.TamanoLetra = 0;
+  if (ConfiguracionToolTips.ColorFondo == 0) ConfiguracionToolTips.ColorFondo = 15400959;  // EAFFFF
+  return camino;
+}
+
+QString LeerTapizPrincipal() {
+  const QString archivo = ArchivoTapiz();
+  RegistrosTapiz r;
+  LeerRegistrosTapiz(archivo, &r);
+  TomarValores(r);
+  CaminoTapiz = r.Camino;
+  QString cargar;
+  if (!CaminoTapiz.trimmed().isEmpty() && ArchivoPresente(CaminoTapiz)) {
+    cargar = CaminoTapiz;
+  } else {
+    EscribirTapizPorDefecto(archivo, 4);
+    CaminoTapiz = TapizPorDefecto();
+    if (ArchivoPresente(CaminoTapiz)) cargar = CaminoTapiz;
+  }
+  if (ConfiguracionToolTips.TamanoLetra > 7) ConfiguracionToolTips.TamanoLetra = 4;
+  if (ConfiguracionToolTips.ColorFondo == 0) ConfiguracionToolTips.ColorFondo = 14087423;
+  return cargar;
+}
+
+bool GuardarConfiguracionTapiz(const QString& camino) {
+  RegistrosTapiz r;
+  r.Camino = camino;
+  r.AlineacionVertical = AlineacionVertical;
+  r.AlineacionHorizontal = AlineacionHorizontal;
+  r.AjustarTapiz = AjustarTapiz;
+  r.EfectoTapiz = EfectoTapiz;
+  r.TamanoLetra = ConfiguracionToolTips.TamanoLetra;
+  r.ColorFondo = ConfiguracionToolTips.ColorFondo;
+  r.ColorLetra = ConfiguracionToolTips.ColorLetra;
+  r.Centrado = ConfiguracionToolTips.Centrado;
+  r.Tradicional = ConfiguracionToolTips.Tradicional;
+  return EscribirRegistrosTapiz(ArchivoTapiz(), r);
+}
+
+}  // namespace cimbra

@@ -1,0 +1,181 @@
+#include "shell/engine/ProyectoArchivo.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUuid>
+
+#include "core/engine/Caminos.h"
+#include "platform/db/BaseDatos.h"
+#include "shell/engine/Carpetas.h"
+
+namespace cimbra {
+
+QString PlantillaProyecto() { return RutaPrograma(QStringLiteral("Imagen/Cimbra.vyr")); }
+QString CarpetaProyectos() { return RutaDatos(QStringLiteral("Proyectos")); }
+
+QString TituloArchivo(const QString& camino) { return QFileInfo(camino).fileName(); }
+
+QString TituloVentanaPrincipal() {
+  return QStringLiteral("Cimbra 2024   Proyecto:[") + TituloProyecto + QStringLiteral("]");
+}
+
+void FijarProyecto(const QString& camino) {
+  CaminoProyecto = camino;
+  TituloProyecto = TituloArchivo(camino);
+}
+
+bool CrearArchivoProyecto(const QString& destino, QString* error) {
+  if (!ArchivoPresente(PlantillaProyecto())) {
+    if (error)
+      *error = QStringLiteral("Falta la plantilla de proyectos: ") + QDir::toNativeSeparators(PlantillaProyecto());
+    return false;
+  }
+  return CopiarArchivo(PlantillaProyecto(), destino, true, error);
+}
+
+bool CopiarArchivoProyecto(const QString& origen, const QString& destino, QString* error) {
+  return CopiarArchivo(origen, destino, true, error);
+}
+
+EstadoArchivoProyecto ComprobarArchivoProyecto(const QString& camino) {
+  const QFileInfo info(camino);
+  if (!info.isFile()) return EstadoArchivoProyecto::NoExiste;
+  // The write bits count, not only access(): the administrator may write any file, but a file
+  // marked read-only stays so for the program.
+  const auto escritura = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+  if (!info.isReadable() || !info.isWritable() || !(info.permissions() & escritura))
+    return EstadoArchivoProyecto::SoloLectura;
+  EstadoArchivoProyecto estado = EstadoArchivoProyecto::Bueno;
+  const QString nombre = QStringLiteral("cimbra-comprobar-") + QUuid::createUuid().toString(QUuid::Id128);
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nombre);
+    db.setDatabaseName(camino);
+    // No waiting: a file that another connection holds for writing counts as locked at once.
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+    if (!db.open()) {
+      estado = EstadoArchivoProyecto::NoEsBaseDatos;
+    } else {
+      QSqlQuery q(db);
+      if (!q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'Proyecto'"))) {
+        const QString texto = q.lastError().nativeErrorCode();
+        estado = (texto == QLatin1String("5") || texto == QLatin1String("6")) ? EstadoArchivoProyecto::Bloqueado
+                                                                             : EstadoArchivoProyecto::NoEsBaseDatos;
+      } else if (!q.next() || q.value(0).toInt() == 0) {
+        estado = EstadoArchivoProyecto::NoEsProyecto;
+      } else {
+        q.finish();
+        // A write lock held elsewhere (an open transaction of another program) shows here.
+        if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+          estado = EstadoArchivoProyecto::Bloqueado;
+        } else {
+          q.exec(QStringLiteral("ROLLBACK"));
+        }
+      }
+      q.finish();
+      db.close();
+    }
+  }
+  QSqlDatabase::removeDatabase(nombre);
+  return estado;
+}
+
+QString MensajeArchivoProyecto(EstadoArchivoProyecto estado, const QString& camino) {
+  const QString cabeza = QStringLiteral("PROYECTO: ") + TituloArchivo(camino) + QLatin1Char('\n');
+  switch (estado) {
+    case EstadoArchivoProyecto::Bueno:
+      return {};
+    case EstadoArchivoProyecto::NoExiste:
+      return cabeza + QStringLiteral("¡El archivo no existe!\n") + QDir::toNativeSeparators(camino);
+    case EstadoArchivoProyecto::SoloLectura:
+      return cabeza + QStringLiteral("¡El archivo es de solo lectura y no se puede modificar!");
+    case EstadoArchivoProyecto::Bloqueado:
+      return cabeza + QStringLiteral("¡El archivo está bloqueado por otro programa!");
+    case EstadoArchivoProyecto::NoEsBaseDatos:
+      return cabeza + QStringLiteral("¡El archivo no es una base de datos de Cimbra!");
+    case EstadoArchivoProyecto::NoEsProyecto:
+      return cabeza + QStringLiteral("¡El archivo no es un proyecto de Cimbra (le falta la tabla Proyecto)!");
+  }
+  return {};
+}
+
+QString TextoFecha(const QDate& fecha) {
+  return fecha.isValid() ? fecha.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+}
+
+QDate LeerFecha(const QString& texto) {
+  const QString t = texto.trimmed();
+  for (const char* formato : {"dd/MM/yyyy", "d/M/yyyy", "yyyy-MM-dd"}) {
+    const QDate d = QDate::fromString(t, QString::fromLatin1(formato));
+    if (d.isValid()) return d;
+  }
+  return {};
+}
+
+bool AgregarFilaProyectoNueva(Conexion& conexion, const QDate& hoy, QString* error) {
+  FilaProyecto fila;
+  fila.Fecha = hoy;
+  return EscribirFilaProyecto(conexion, fila, error);
+}
+
+bool LeerFilaProyecto(Conexion& conexion, FilaProyecto* fila) {
+  Registros rs;
+  AbrirRecordset(conexion, rs, QStringLiteral("Proyecto"));
+  if (!rs.abierto() || rs.cantidad() == 0) return false;
+  rs.moverPrimero();
+  FilaProyecto f;
+  f.Proyecto = rs.texto(QStringLiteral("Proyecto"));
+  f.Calculista = rs.texto(QStringLiteral("Calculista"));
+  f.Fecha = LeerFecha(rs.texto(QStringLiteral("Fecha")));
+  f.Responsable = rs.texto(QStringLiteral("Responsable"));
+  f.Recomendaciones = rs.texto(QStringLiteral("Recomendaciones"));
+  f.OpcionDiametro = int16_t(rs.entero(QStringLiteral("OpcionDiametro")));
+  rs.cerrar();
+  if (fila) *fila = f;
+  return true;
+}
+
+bool EscribirFilaProyecto(Conexion& conexion, const FilaProyecto& fila, QString* error) {
+  Registros rs;
+  AbrirRecordset(conexion, rs, QStringLiteral("Proyecto"));
+  auto fallo = [&](const QString& texto) {
+    if (error) *error = texto;
+    rs.cancelarActualizacion();
+    rs.cerrar();
+    return false;
+  };
+  if (!rs.abierto()) return fallo(conexion.ultimoError().isEmpty() ? rs.ultimoError() : conexion.ultimoError());
+  if (rs.cantidad() == 0) {
+    if (!rs.agregarNuevo()) return fallo(rs.ultimoError());
+  } else {
+    rs.moverPrimero();
+  }
+  const bool escrito = rs.fijar(QStringLiteral("Proyecto"), fila.Proyecto) &&
+                       rs.fijar(QStringLiteral("Calculista"), fila.Calculista) &&
+                       rs.fijar(QStringLiteral("Fecha"), TextoFecha(fila.Fecha)) &&
+                       rs.fijar(QStringLiteral("Responsable"), fila.Responsable) &&
+                       rs.fijar(QStringLiteral("Recomendaciones"), fila.Recomendaciones) &&
+                       rs.fijar(QStringLiteral("OpcionDiametro"), int(fila.OpcionDiametro));
+  if (!escrito || !rs.actualizar()) return fallo(rs.ultimoError());
+  rs.cerrar();
+  return true;
+}
+
+bool LeerDatosGeneralesProyecto(Conexion& conexion) {
+  FilaProyecto f;
+  if (!LeerFilaProyecto(conexion, &f)) return false;
+  DatosGeneralesProyecto.Proyecto = f.Proyecto;
+  DatosGeneralesProyecto.Descripcion.clear();
+  DatosGeneralesProyecto.Fecha = TextoFecha(f.Fecha);
+  DatosGeneralesProyecto.Calculista = f.Calculista;
+  DatosGeneralesProyecto.Responsable = f.Responsable;
+  DatosGeneralesProyecto.Recomendaciones = f.Recomendaciones;
+  DatosGeneralesProyecto.OpcionDiametro = uint8_t(f.OpcionDiametro);
+  OpcionDiametroBarras = uint8_t(f.OpcionDiametro);
+  return true;
+}
+
+}  // namespace cimbra

@@ -1,0 +1,69 @@
+#pragma once
+// The project file's life cycle without windows: template copies, checks of a chosen file,
+// the main window's caption and the one-row table "Proyecto".
+#include <QDate>
+#include <QString>
+#include <cstdint>
+
+#include "core/engine/Estado.h"
+
+namespace cimbra {
+
+class Conexion;
+
+QString PlantillaProyecto();   // <program>/Imagen/Cimbra.vyr
+QString CarpetaProyectos();    // <data root>/Proyectos
+
+// The file's name without its folder, as the file dialog reports it.
+QString TituloArchivo(const QString& camino);
+
+// "Cimbra 2024   Proyecto:[" + TituloProyecto + "]".
+QString TituloVentanaPrincipal();
+
+// Records the chosen project in CaminoProyecto and TituloProyecto.
+void FijarProyecto(const QString& camino);
+
+// A new project: the empty template copied onto `destino` (replacing a file there only once the
+// copy is complete). False with the reason in `error` when the template is missing or the copy fails.
+bool CrearArchivoProyecto(const QString& destino, QString* error = nullptr);
+
+// Save-as: the current project copied onto `destino`, the same way.
+bool CopiarArchivoProyecto(const QString& origen, const QString& destino, QString* error = nullptr);
+
+enum class EstadoArchivoProyecto { Bueno, NoExiste, SoloLectura, Bloqueado, NoEsBaseDatos, NoEsProyecto };
+
+// Whether `camino` can be taken as the project: a present, writable SQLite file, not locked by
+// another connection, holding the table "Proyecto".
+EstadoArchivoProyecto ComprobarArchivoProyecto(const QString& camino);
+
+// The Spanish text that explains a state other than Bueno (empty for Bueno).
+QString MensajeArchivoProyecto(EstadoArchivoProyecto estado, const QString& camino);
+
+// The row of "Proyecto". Fecha travels as the text "dd/MM/yyyy".
+struct FilaProyecto {
+  QString Proyecto;
+  QString Calculista;
+  QDate Fecha;
+  QString Responsable;
+  QString Recomendaciones;
+  int16_t OpcionDiametro = 0;
+};
+
+// "dd/MM/yyyy" (day first, always).
+QString TextoFecha(const QDate& fecha);
+// Reads "dd/MM/yyyy" (also d/M/yyyy and yyyy-MM-dd) day first; an invalid QDate for anything else.
+QDate LeerFecha(const QString& texto);
+
+// The row of a new project: empty texts, today's date, OpcionDiametro 0; added and saved at once.
+bool AgregarFilaProyectoNueva(Conexion& conexion, const QDate& hoy, QString* error = nullptr);
+// Reads the first row; false when the table cannot be read or is empty.
+bool LeerFilaProyecto(Conexion& conexion, FilaProyecto* fila);
+// Writes the first row (adds it when the table is empty) in one transaction. Texts are written
+// as given: the caller trims what the dialog trims.
+bool EscribirFilaProyecto(Conexion& conexion, const FilaProyecto& fila, QString* error = nullptr);
+
+// The general-data reader of the design windows: the first row into DatosGeneralesProyecto and
+// its OpcionDiametro into OpcionDiametroBarras (Descripcion stays empty).
+bool LeerDatosGeneralesProyecto(Conexion& conexion);
+
+}  // namespace cimbra

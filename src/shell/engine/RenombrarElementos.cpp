@@ -1,0 +1,76 @@
+#include "shell/engine/RenombrarElementos.h"
+
+#include <QRegularExpression>
+
+#include "core/engine/Estado.h"
+#include "platform/db/BaseDatos.h"
+
+namespace cimbra {
+
+namespace {
+bool EsIdentificador(const QString& tabla) {
+  static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+  return re.match(tabla).hasMatch();
+}
+}  // namespace
+
+QString TablaListaRenombrar(uint8_t tipo, uint8_t modoFranjaRigida) {
+  switch (tipo) {
+    case 0: return QStringLiteral("ZapatasD");
+    case 1: return QStringLiteral("ZapatasR");
+    case 2: return QStringLiteral("ZapatasT");
+    case 3: return QStringLiteral("ZapatasDR");
+    case 4: return QStringLiteral("ZapatasV");
+    case 5: return QStringLiteral("ZapatasL");
+    case 6: return modoFranjaRigida == 1 ? QStringLiteral("CorridasDatos1") : QStringLiteral("CorridasDatos");
+    case 7: return QStringLiteral("ElasticaDatos");
+    case 8: return QStringLiteral("CabezalesP");
+    case 9: return QStringLiteral("LosaFDatos");
+    case 10: return QStringLiteral("LosaDatos");
+    case 11: return QStringLiteral("FLosaDatos");
+    default: return {};
+  }
+}
+
+QString TablaBusquedaRenombrar() {
+  if (!TablaRenombrar.trimmed().isEmpty()) return TablaRenombrar.trimmed();
+  return TablaListaRenombrar(TipoRenombrar, ModoFranjaRigida);
+}
+
+bool NombreExisteEnTabla(Conexion& conexion, const QString& tabla, const QString& nombre) {
+  if (!EsIdentificador(tabla)) return false;
+  Registros rs;
+  AbrirRecordset(conexion, rs, QStringLiteral("SELECT Nombre FROM ") + tabla);
+  if (!rs.abierto()) return false;
+  BuscarRegistro(rs, QStringLiteral("Nombre"), nombre);
+  const bool hallado = RegistroEncontrado == 1;
+  rs.cerrar();
+  return hallado;
+}
+
+bool RenombrarElemento(Conexion& conexion, const QStringList& tablas, const QString& anterior,
+                       const QString& nuevo, QString* error) {
+  auto fallo = [&](const QString& texto) {
+    if (error) *error = texto;
+    return false;
+  };
+  for (const QString& t : tablas)
+    if (!EsIdentificador(t)) return fallo(QStringLiteral("Nombre de tabla no válido: ") + t);
+  if (!conexion.iniciarTransaccion()) return fallo(conexion.ultimoError());
+  for (const QString& t : tablas) {
+    if (!conexion.ejecutar(QStringLiteral("UPDATE ") + t + QStringLiteral(" SET Nombre = ? WHERE Nombre = ?"),
+                           {nuevo, anterior})) {
+      const QString texto = conexion.ultimoError();
+      conexion.deshacer();
+      return fallo(texto);
+    }
+  }
+  if (!conexion.confirmar()) {
+    const QString texto = conexion.ultimoError();
+    conexion.deshacer();
+    return fallo(texto);
+  }
+  return true;
+}
+
+}  // namespace cimbra

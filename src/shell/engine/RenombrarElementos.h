@@ -1,0 +1,28 @@
+#pragma once
+// Renaming an element of a design window: the duplicate search of the rename dialog and the
+// rename itself in the list table and the child tables. Names always travel as bound values.
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+namespace cimbra {
+
+class Conexion;
+
+// The list table of kind `tipo` (0..11); kind 6 takes CorridasDatos or CorridasDatos1 by
+// `modoFranjaRigida`. Empty for an unknown kind.
+QString TablaListaRenombrar(uint8_t tipo, uint8_t modoFranjaRigida);
+
+// The table the rename dialog searches: TablaRenombrar when an opener set it, else the kind's.
+QString TablaBusquedaRenombrar();
+
+// True when `tabla` already holds an element named `nombre` (compared as the recordset's find
+// does). False also when the table cannot be read.
+bool NombreExisteEnTabla(Conexion& conexion, const QString& tabla, const QString& nombre);
+
+// Renames `anterior` to `nuevo` in column Nombre of every table of `tablas`, all or nothing.
+// Table names come from the caller's own fixed lists; anything that is not a plain identifier is refused.
+bool RenombrarElemento(Conexion& conexion, const QStringList& tablas, const QString& anterior,
+                       const QString& nuevo, QString* error = nullptr);
+
+}  // namespace cimbra

@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+#include "core/engine/Estado.h"
+#include "platform/db/BaseDatos.h"
+#include "shell/engine/ProyectoArchivo.h"
+#include "shell/EntornoShell.h"
+#include "shell/PlantillaPrueba.h"
+
+namespace cimbra {
+namespace {
+
+using prueba::EntornoShell;
+using prueba::EscribirTodo;
+using prueba::LeerTodo;
+
+class ArchivoProyecto : public ::testing::Test {
+ protected:
+  ArchivoProyecto() : e(QStringLiteral("proyecto")) {
+    prueba::CrearPlantillaProyecto(PlantillaProyecto());
+    carpeta = e.base() + QStringLiteral("/Proyectos");
+    QDir().mkpath(carpeta);
+  }
+  ~ArchivoProyecto() override {
+    ConexionProyecto.cerrar();
+    CaminoProyecto.clear();
+    TituloProyecto.clear();
+  }
+  EntornoShell e;
+  QString carpeta;
+};
+
+TEST_F(ArchivoProyecto, TituloDeLaVentanaNombraElProyecto) {
+  CaminoProyecto.clear();
+  TituloProyecto.clear();
+  EXPECT_EQ(TituloVentanaPrincipal(), QStringLiteral("Cimbra 2024   Proyecto:[]"));
+  FijarProyecto(carpeta + QStringLiteral("/Edificio Ñandú.kib"));
+  EXPECT_EQ(TituloProyecto, QStringLiteral("Edificio Ñandú.kib"));
+  EXPECT_EQ(TituloVentanaPrincipal(), QStringLiteral("Cimbra 2024   Proyecto:[Edificio Ñandú.kib]"));
+}
+
+TEST_F(ArchivoProyecto, NuevoProyectoEsCopiaDeLaPlantillaYReemplazaSoloTrasCopiarEntera) {
+  const QString destino = carpeta + QStringLiteral("/Obra.kib");
+  ASSERT_TRUE(CrearArchivoProyecto(destino));
+  EXPECT_EQ(LeerTodo(destino), LeerTodo(PlantillaProyecto()));
+  EXPECT_EQ(ComprobarArchivoProyecto(destino), EstadoArchivoProyecto::Bueno);
+
+  // Without a template the command fails and the file that stood there is untouched.
+  EscribirTodo(destino, "proyecto anterior");
+  QFile::remove(PlantillaProyecto());
+  QString error;
+  EXPECT_FALSE(CrearArchivoProyecto(destino, &error));
+  EXPECT_TRUE(error.contains(QStringLiteral("Cimbra.vyr")));
+  EXPECT_EQ(LeerTodo(destino), QByteArray("proyecto anterior"));
+}
+
+TEST_F(ArchivoProyecto, ComprobacionDelArchivoElegido) {
+  const QString bueno = carpeta + QStringLiteral("/bueno.kib");
+  CrearArchivoProyecto(bueno);
+  const QString soloLectura = carpeta + QStringLiteral("/lectura.kib");
+  CrearArchivoProyecto(soloLectura);
+  QFile::setPermissions(soloLectura, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+  const QString texto = carpeta + QStringLiteral("/texto.kib");
+  EscribirTodo(texto, QByteArray("Esto es una carta, no una base de datos.").repeated(50));
+  const QString ajena = carpeta + QStringLiteral("/ajena.kib");
+  prueba::CrearBaseSql(ajena, {QStringLiteral("CREATE TABLE Otra (A INTEGER)")});
+
+  struct Caso {
+    QString camino;
+    EstadoArchivoProyecto estado;
+  };
+  const Caso casos[] = {
+      {bueno, EstadoArchivoProyecto::Bueno},
+      {carpeta + QStringLiteral("/falta.kib"), EstadoArchivoProyecto::NoExiste},
+      {carpeta, EstadoArchivoProyecto::NoExiste},
+      {soloLectura, EstadoArchivoProyecto::SoloLectura},
+      {texto, EstadoArchivoProyecto::NoEsBaseDatos},
+      {ajena, EstadoArchivoProyecto::NoEsProyecto},
+  };
+  for (const Caso& c : casos) {
+    EXPECT_EQ(ComprobarArchivoProyecto(c.camino), c.estado) << c.camino.toStdString();
+    if (c.estado != EstadoArchivoProyecto::Bueno) {
+      EXPECT_TRUE(MensajeArchivoProyecto(c.estado, c.camino).startsWith(QStringLiteral("PROYECTO: ")));
+    }
+  }
+  EXPECT_EQ(LeerTodo(texto).left(5), QByteArray("Esto ")) << "checking never writes to the file";
+}
+
+TEST_F(ArchivoProyecto, ArchivoBloqueadoPorOtraConexion) {
+  const QString camino = carpeta + QStringLiteral("/bloqueado.kib");
+  CrearArchivoProyecto(camino);
+  {
+    QSqlDatabase otra = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("otro-programa"));
+    otra.setDatabaseName(camino);
+    ASSERT_TRUE(otra.open());
+    QSqlQuery q(otra);
+    ASSERT_TRUE(q.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+    ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO Proyecto (Proyecto) VALUES ('X')")));
+    EXPECT_EQ(ComprobarArchivoProyecto(camino), EstadoArchivoProyecto::Bloqueado);
+    q.exec(QStringLiteral("ROLLBACK"));
+    q.finish();
+    otra.close();
+  }
+  QSqlDatabase::removeDatabase(QStringLiteral("otro-programa"));
+  EXPECT_EQ(ComprobarArchivoProyecto(camino), EstadoArchivoProyecto::Bueno);
+}
+
+TEST(FechaProyecto, DiaPrimeroSiempre) {
+  struct Caso {
+    const char* texto;
+    QDate fecha;
+  };
+  const Caso casos[] = {{"05/03/2024", QDate(2024, 3, 5)},
+                        {"31/12/2020", QDate(2020, 12, 31)},
+                        {"5/3/2024", QDate(2024, 3, 5)},
+                        {"2024-03-05", QDate(2024, 3, 5)},
+                        {"13/13/2024", QDate()},
+                        {"", QDate()}};
+  for (const Caso& c : casos) EXPECT_EQ(LeerFecha(QString::fromLatin1(c.texto)), c.fecha) << c.texto;
+  EXPECT_EQ(TextoFecha(QDate(2024, 3, 5)), QStringLiteral("05/03/2024"));
+}
+
+TEST_F(ArchivoProyecto, FilaProyectoIdaYVuelta) {
+  const QString camino = carpeta + QStringLiteral("/datos.kib");
+  ASSERT_TRUE(CrearArchivoProyecto(camino));
+  AbrirConexion(ConexionProyecto, camino);
+  ASSERT_TRUE(AgregarFilaProyectoNueva(ConexionProyecto, QDate(2024, 3, 5)));
+  FilaProyecto leida;
+  ASSERT_TRUE(LeerFilaProyecto(ConexionProyecto, &leida));
+  EXPECT_TRUE(leida.Proyecto.isEmpty());
+  EXPECT_TRUE(leida.Calculista.isEmpty());
+  EXPECT_EQ(leida.Fecha, QDate(2024, 3, 5));
+  EXPECT_EQ(leida.OpcionDiametro, 0);
+
+  FilaProyecto f;
+  f.Proyecto = QStringLiteral("EDIFICIO O'HIGGINS \"TORRE B\"; FASE 2 ÑÚÜ");
+  f.Calculista = QStringLiteral("JOSÉ D'AMBROSIO");
+  f.Fecha = QDate(2023, 1, 12);
+  f.Responsable = QStringLiteral("GEOTÉCNICA; S.A.");
+  f.Recomendaciones = QStringLiteral("  Cota de fundación -1.50 m;\nsuelo 'limo arenoso'.\n");
+  f.OpcionDiametro = 1;
+  ASSERT_TRUE(EscribirFilaProyecto(ConexionProyecto, f));
+  ConexionProyecto.cerrar();
+
+  // The file holds one row with the date as the text "12/01/2023".
+  Conexion otra;
+  AbrirConexion(otra, camino);
+  Registros rs;
+  AbrirRecordset(otra, rs, QStringLiteral("Proyecto"));
+  ASSERT_EQ(rs.cantidad(), 1);
+  EXPECT_EQ(rs.texto(QStringLiteral("Fecha")), QStringLiteral("12/01/2023"));
+  rs.cerrar();
+
+  ASSERT_TRUE(LeerFilaProyecto(otra, &leida));
+  EXPECT_EQ(leida.Proyecto, f.Proyecto);
+  EXPECT_EQ(leida.Calculista, f.Calculista);
+  EXPECT_EQ(leida.Fecha, QDate(2023, 1, 12)) << "day and month are not swapped";
+  EXPECT_EQ(leida.Responsable, f.Responsable);
+  EXPECT_EQ(leida.Recomendaciones, f.Recomendaciones);
+  EXPECT_EQ(leida.OpcionDiametro, 1);
+
+  ASSERT_TRUE(LeerDatosGeneralesProyecto(otra));
+  EXPECT_EQ(DatosGeneralesProyecto.Fecha, QStringLiteral("12/01/2023"));
+  EXPECT_EQ(DatosGeneralesProyecto.Proyecto, f.Proyecto);
+  EXPECT_TRUE(DatosGeneralesProyecto.Descripcion.isEmpty());
+  EXPECT_EQ(OpcionDiametroBarras, 1);
+  OpcionDiametroBarras = 0;
+}
+
+TEST_F(ArchivoProyecto, CopiaDeSalvarComoReemplazaElDestino) {
+  const QString origen = carpeta + QStringLiteral("/origen.kib");
+  const QString destino = carpeta + QStringLiteral("/destino.kib");
+  CrearArchivoProyecto(origen);
+  EscribirTodo(destino, "otro proyecto");
+  ASSERT_TRUE(CopiarArchivoProyecto(origen, destino));
+  EXPECT_EQ(LeerTodo(destino), LeerTodo(origen));
+  QString error;
+  EXPECT_FALSE(CopiarArchivoProyecto(carpeta + QStringLiteral("/borrado.kib"), destino, &error));
+  EXPECT_EQ(LeerTodo(destino), LeerTodo(origen));
+}
+
+}  // namespace
+}  // namespace cimbra
