@@ -450,6 +450,10 @@ void AbrirRecordset(Conexion& conexion, Registros& registros, const QString& fue
     registros.d->error = QStringLiteral("La conexión no está abierta.");
     return;
   }
+  if (fuente.trimmed().isEmpty()) {
+    registros.d->error = QStringLiteral("No se indicó la tabla o la consulta.");
+    return;
+  }
   registros.d->enlace = conexion.d->enlace;
   if (!registros.d->cargar(conexion.d->enlace->nombre)) registros.d->enlace.reset();
 }
