@@ -1,0 +1,409 @@
+#include "controls/base/ControlVyr.h"
+
+#include <QEnterEvent>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <limits>
+
+namespace cimbra {
+
+QString TagDe(const QObject* control) {
+  return control ? control->property("Tag").toString() : QString();
+}
+
+void FijarTag(QObject* control, const QString& tag) {
+  if (control) control->setProperty("Tag", tag);
+}
+
+int16_t CodigoTeclaVB(int k) {
+  if (k >= Qt::Key_A && k <= Qt::Key_Z) return static_cast<int16_t>(65 + (k - Qt::Key_A));
+  if (k >= Qt::Key_0 && k <= Qt::Key_9) return static_cast<int16_t>(48 + (k - Qt::Key_0));
+  if (k >= Qt::Key_F1 && k <= Qt::Key_F24) return static_cast<int16_t>(112 + (k - Qt::Key_F1));
+  switch (k) {
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return 9;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Alt: return 18;
+    case Qt::Key_Pause: return 19;
+    case Qt::Key_CapsLock: return 20;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Space: return 32;
+    case Qt::Key_PageUp: return 33;
+    case Qt::Key_PageDown: return 34;
+    case Qt::Key_End: return 35;
+    case Qt::Key_Home: return 36;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_Insert: return 45;
+    case Qt::Key_Delete: return 46;
+    default: return 0;
+  }
+}
+
+int16_t EstadoShiftVB(Qt::KeyboardModifiers mods) {
+  int16_t s = 0;
+  if (mods & Qt::ShiftModifier) s |= 1;
+  if (mods & Qt::ControlModifier) s |= 2;
+  if (mods & Qt::AltModifier) s |= 4;
+  return s;
+}
+
+int16_t BotonesVB(Qt::MouseButtons botones) {
+  int16_t b = 0;
+  if (botones & Qt::LeftButton) b |= 1;
+  if (botones & Qt::RightButton) b |= 2;
+  if (botones & Qt::MiddleButton) b |= 4;
+  return b;
+}
+
+namespace {
+AvisoPropiedadFn& Aviso() {
+  static AvisoPropiedadFn aviso;
+  return aviso;
+}
+}  // namespace
+
+void FijarAvisoPropiedad(AvisoPropiedadFn aviso) { Aviso() = std::move(aviso); }
+
+void AvisarPropiedadInvalida(const QString& titulo) {
+  // Two blanks after "property", four at the end: the library's own text.
+  const QString texto = QStringLiteral("The property  value is not valid    ");
+  if (Aviso()) {
+    Aviso()(titulo, texto);
+    return;
+  }
+  QMessageBox::critical(nullptr, titulo, texto, QMessageBox::Ok);
+}
+
+ControlVyr::ControlVyr(QWidget* padre) : QWidget(padre) {
+  setAttribute(Qt::WA_OpaquePaintEvent, false);
+  setMouseTracking(true);
+}
+
+ControlVyr::~ControlVyr() = default;
+
+const ControlVyr::Entrada* ControlVyr::Buscar(const QString& nombre) const {
+  for (const auto& e : tabla_)
+    if (e.nombre.compare(nombre, Qt::CaseInsensitive) == 0) return &e;
+  return nullptr;
+}
+
+ControlVyr::Entrada* ControlVyr::Buscar(const QString& nombre) {
+  return const_cast<Entrada*>(static_cast<const ControlVyr*>(this)->Buscar(nombre));
+}
+
+bool ControlVyr::Convertir(ClaseValor clase, const QVariant& entrada, QVariant& salida) {
+  bool ok = true;
+  switch (clase) {
+    case ClaseValor::Libre:
+      salida = entrada;
+      return true;
+    case ClaseValor::Entero16: {
+      const qlonglong v = entrada.typeId() == QMetaType::Bool ? (entrada.toBool() ? -1 : 0) : entrada.toLongLong(&ok);
+      if (!ok || v < std::numeric_limits<int16_t>::min() || v > std::numeric_limits<int16_t>::max()) return false;
+      salida = static_cast<int>(v);
+      return true;
+    }
+    case ClaseValor::Entero32: {
+      const qlonglong v = entrada.toLongLong(&ok);
+      if (!ok || v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max()) return false;
+      salida = static_cast<int>(v);
+      return true;
+    }
+    case ClaseValor::Logico: {
+      if (entrada.typeId() == QMetaType::QString) {
+        const QString t = entrada.toString().trimmed().toLower();
+        if (t == QLatin1String("true")) salida = true;
+        else if (t == QLatin1String("false")) salida = false;
+        else {
+          const qlonglong v = t.toLongLong(&ok);
+          if (!ok) return false;
+          salida = v != 0;
+        }
+        return true;
+      }
+      if (!entrada.canConvert<bool>()) return false;
+      salida = entrada.toBool();
+      return true;
+    }
+    case ClaseValor::Color: {
+      const qlonglong v = entrada.toLongLong(&ok);
+      if (!ok || v < std::numeric_limits<int32_t>::min() || v > static_cast<qlonglong>(0xFFFFFFFFu)) return false;
+      salida = static_cast<uint>(static_cast<uint32_t>(v));
+      return true;
+    }
+    case ClaseValor::Texto:
+      if (!entrada.canConvert<QString>()) return false;
+      salida = entrada.toString();
+      return true;
+    case ClaseValor::Fuente:
+      if (entrada.typeId() != QMetaType::QFont) return false;
+      salida = entrada;
+      return true;
+  }
+  return false;
+}
+
+void ControlVyr::DeclararPropiedad(const QString& nombre, ClaseValor clase, const QVariant& defecto,
+                                   const QVariant& nuevo, Setter setter) {
+  Entrada e;
+  e.nombre = nombre;
+  e.clase = clase;
+  Convertir(clase, defecto, e.defecto);
+  if (nuevo.isValid())
+    Convertir(clase, nuevo, e.nuevo);
+  else
+    e.nuevo = e.defecto;
+  e.valor = e.nuevo;
+  e.setter = std::move(setter);
+  if (Entrada* previa = Buscar(nombre)) {
+    *previa = std::move(e);
+    return;
+  }
+  tabla_.push_back(std::move(e));
+}
+
+void ControlVyr::NoPersistir(const QString& nombre) {
+  if (Entrada* e = Buscar(nombre)) e->persistida = false;
+}
+
+QStringList ControlVyr::NombresPropiedades() const {
+  QStringList n;
+  for (const auto& e : tabla_) n << e.nombre;
+  return n;
+}
+
+bool ControlVyr::TienePropiedad(const QString& nombre) const { return Buscar(nombre) != nullptr; }
+
+QVariant ControlVyr::Propiedad(const QString& nombre) const { return Valor(nombre); }
+
+QVariant ControlVyr::DefectoPropiedad(const QString& nombre) const {
+  const Entrada* e = Buscar(nombre);
+  return e ? e->defecto : QVariant();
+}
+
+QVariant ControlVyr::Valor(const QString& nombre) const {
+  const Entrada* e = Buscar(nombre);
+  return e ? e->valor : QVariant();
+}
+
+bool ControlVyr::FijarPropiedad(const QString& nombre, const QVariant& valor) {
+  Entrada* e = Buscar(nombre);
+  if (!e) return false;
+  QVariant convertido;
+  if (!Convertir(e->clase, valor, convertido)) return false;
+  if (e->setter) {
+    e->setter(convertido);
+    return true;
+  }
+  return FijarPlano(e->nombre, convertido);
+}
+
+bool ControlVyr::Guardar(const QString& nombre, const QVariant& valor) {
+  Entrada* e = Buscar(nombre);
+  if (!e) return false;
+  QVariant convertido;
+  if (!Convertir(e->clase, valor, convertido)) return false;
+  e->valor = convertido;
+  AplicarVentana(*e);
+  AlGuardar(e->nombre);
+  return true;
+}
+
+void ControlVyr::AplicarVentana(const Entrada& e) {
+  if (e.nombre == QLatin1String("Font")) {
+    const QFont f = qvariant_cast<QFont>(e.valor);
+    if (f != font()) setFont(f);
+  } else if (e.nombre == QLatin1String("Enabled")) {
+    const bool activo = e.valor.toBool();
+    if (activo == testAttribute(Qt::WA_ForceDisabled)) setEnabled(activo);
+  }
+}
+
+bool ControlVyr::FijarSinPintar(const QString& nombre, const QVariant& valor) {
+  if (!Guardar(nombre, valor)) return false;
+  Notificar(Buscar(nombre)->nombre);
+  return true;
+}
+
+bool ControlVyr::FijarPlano(const QString& nombre, const QVariant& valor) {
+  if (!FijarSinPintar(nombre, valor)) return false;
+  DrawControl(true);
+  return true;
+}
+
+void ControlVyr::InitProperties() {
+  for (auto& e : tabla_) {
+    e.valor = e.nuevo;
+    AplicarVentana(e);
+    AlGuardar(e.nombre);
+  }
+}
+
+bool ControlVyr::ReadProperties(const BolsaPropiedades& bolsa) {
+  for (auto& e : tabla_) {
+    if (!e.persistida) continue;
+    QVariant convertido;
+    if (!Convertir(e.clase, bolsa.Leer(e.nombre, e.defecto), convertido)) return false;
+    e.valor = convertido;
+    AplicarVentana(e);
+    AlGuardar(e.nombre);
+  }
+  return true;
+}
+
+void ControlVyr::WriteProperties(BolsaPropiedades& bolsa) const {
+  for (const auto& e : tabla_)
+    if (e.persistida) bolsa.Escribir(e.nombre, e.valor, e.defecto);
+}
+
+QColor ControlVyr::ColorLimpiar() const {
+  const QVariant fondo = Valor(QStringLiteral("BackColor"));
+  return fondo.isValid() ? ColorQtOle(fondo.toUInt()) : QColor(Qt::transparent);
+}
+
+void ControlVyr::DrawControl(bool OptionCLS) {
+  const QSize tam = size();
+  if (tam.isEmpty()) return;
+  if (superficie_.size() != tam) {
+    superficie_ = QImage(tam, QImage::Format_ARGB32_Premultiplied);
+    superficie_.fill(ColorLimpiar());
+  } else if (OptionCLS) {
+    superficie_.fill(ColorLimpiar());
+  }
+  {
+    QPainter p(&superficie_);
+    p.setFont(font());
+    Pintar(p);
+  }
+  update();
+}
+
+void ControlVyr::Refresh() {
+  if (superficie_.size() != size()) DrawControl(true);
+  repaint();
+}
+
+void ControlVyr::paintEvent(QPaintEvent*) {
+  if (superficie_.size() != size()) DrawControl(true);
+  QPainter p(this);
+  p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  p.drawImage(0, 0, superficie_);
+}
+
+void ControlVyr::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  DrawControl(true);
+}
+
+void ControlVyr::enterEvent(QEnterEvent* e) {
+  QWidget::enterEvent(e);
+  if (mouseInside_ || !isEnabled()) return;
+  mouseInside_ = true;
+  lastButton_ = BotonesVB(e->buttons());
+  lastShift_ = EstadoShiftVB(e->modifiers());
+  lastX_ = static_cast<float>(e->position().x());
+  lastY_ = static_cast<float>(e->position().y());
+  emit MouseEnter(lastButton_, lastShift_, lastX_, lastY_);
+  CambioHover(true);
+}
+
+void ControlVyr::leaveEvent(QEvent* e) {
+  QWidget::leaveEvent(e);
+  if (!mouseInside_) return;
+  mouseInside_ = false;
+  emit MouseExit(lastButton_, lastShift_, lastX_, lastY_);
+  CambioHover(false);
+}
+
+void ControlVyr::mousePressEvent(QMouseEvent* e) {
+  const float x = static_cast<float>(e->position().x()), y = static_cast<float>(e->position().y());
+  if (e->button() == Qt::LeftButton) presionadoDentro_ = true;
+  emit MouseDown(BotonesVB(e->button()), EstadoShiftVB(e->modifiers()), x, y);
+}
+
+void ControlVyr::mouseReleaseEvent(QMouseEvent* e) {
+  const float x = static_cast<float>(e->position().x()), y = static_cast<float>(e->position().y());
+  emit MouseUp(BotonesVB(e->button()), EstadoShiftVB(e->modifiers()), x, y);
+  if (e->button() == Qt::LeftButton) {
+    const bool dentro = presionadoDentro_ && rect().contains(e->position().toPoint());
+    presionadoDentro_ = false;
+    if (dentro) AlClic();
+  }
+}
+
+void ControlVyr::mouseMoveEvent(QMouseEvent* e) {
+  lastButton_ = BotonesVB(e->buttons());
+  lastShift_ = EstadoShiftVB(e->modifiers());
+  lastX_ = static_cast<float>(e->position().x());
+  lastY_ = static_cast<float>(e->position().y());
+  emit MouseMove(lastButton_, lastShift_, lastX_, lastY_);
+}
+
+void ControlVyr::mouseDoubleClickEvent(QMouseEvent* e) {
+  Q_UNUSED(e);
+  emit DblClick();
+}
+
+bool ControlVyr::ElevarTeclas(QKeyEvent* e) {
+  int16_t codigo = CodigoTeclaVB(e->key());
+  int16_t shift = EstadoShiftVB(e->modifiers());
+  emit KeyDown(codigo, shift);
+  if (codigo == 0 && CodigoTeclaVB(e->key()) != 0) return true;
+  const QString texto = e->text();
+  if (!texto.isEmpty() && texto.at(0).unicode() < 256) {
+    int16_t ascii = static_cast<int16_t>(texto.at(0).unicode());
+    emit KeyPress(ascii);
+    if (ascii == 0) return true;
+  }
+  return false;
+}
+
+void ControlVyr::keyPressEvent(QKeyEvent* e) {
+  ElevarTeclas(e);
+  // The form may preview the key too (the message box's Esc): pass it on.
+  e->ignore();
+}
+
+void ControlVyr::keyReleaseEvent(QKeyEvent* e) {
+  int16_t codigo = CodigoTeclaVB(e->key());
+  int16_t shift = EstadoShiftVB(e->modifiers());
+  emit KeyUp(codigo, shift);
+  e->ignore();
+}
+
+void ControlVyr::focusInEvent(QFocusEvent* e) {
+  QWidget::focusInEvent(e);
+  CambioFoco(true);
+}
+
+void ControlVyr::focusOutEvent(QFocusEvent* e) {
+  QWidget::focusOutEvent(e);
+  CambioFoco(false);
+}
+
+void ControlVyr::changeEvent(QEvent* e) {
+  QWidget::changeEvent(e);
+  if (e->type() == QEvent::EnabledChange) {
+    if (Entrada* en = Buscar(QStringLiteral("Enabled"))) en->valor = !testAttribute(Qt::WA_ForceDisabled);
+    if (!isEnabled() && mouseInside_) {
+      mouseInside_ = false;
+      CambioHover(false);
+    }
+    DrawControl(true);
+  } else if (e->type() == QEvent::FontChange) {
+    if (Entrada* en = Buscar(QStringLiteral("Font"))) en->valor = font();
+    DrawControl(true);
+  }
+}
+
+}  // namespace cimbra

@@ -1,0 +1,175 @@
+#pragma once
+// Base of every control of the library: the table of persisted properties with their
+// defaults, reading and writing the property bag, the setter rules (store, notify,
+// repaint), the persistent drawing surface, and mouse, hover, key and focus events.
+//
+// A control declares its properties once (name, key default, value of a newly placed
+// control) and offers typed accessors over them. Names are matched without regard to
+// case. Standard members of a hosted control come from QWidget: position, size,
+// visibility, focus; the tip text is QWidget::toolTip() and the tip title the dynamic
+// property "Tag" (see TagDe).
+#include <QFont>
+#include <QImage>
+#include <QStringList>
+#include <QVariant>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "controls/base/BolsaPropiedades.h"
+#include "controls/base/PinturaVyr.h"
+
+namespace cimbra {
+
+// The standard `Tag` of a hosted control: kept as the widget's dynamic property "Tag".
+QString TagDe(const QObject* control);
+void FijarTag(QObject* control, const QString& tag);
+
+// Key code of the platform's virtual keys for a Qt key (0 when it has none); shift
+// state as 1 Shift, 2 Ctrl, 4 Alt; mouse buttons as 1 left, 2 right, 4 middle.
+int16_t CodigoTeclaVB(int teclaQt);
+int16_t EstadoShiftVB(Qt::KeyboardModifiers mods);
+int16_t BotonesVB(Qt::MouseButtons botones);
+
+// A rejected property value is reported by the library's message (critical icon, OK
+// button). Tests and hosts may replace how it is shown.
+using AvisoPropiedadFn = std::function<void(const QString& titulo, const QString& texto)>;
+void FijarAvisoPropiedad(AvisoPropiedadFn aviso);
+void AvisarPropiedadInvalida(const QString& titulo);
+
+class ControlVyr : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit ControlVyr(QWidget* padre = nullptr);
+  ~ControlVyr() override;
+
+  // Property table, by name.
+  QStringList NombresPropiedades() const;
+  bool TienePropiedad(const QString& nombre) const;
+  QVariant Propiedad(const QString& nombre) const;
+  QVariant DefectoPropiedad(const QString& nombre) const;
+  // Sets a property through its setter (the same rules as the typed setter). False
+  // when the control has no such property or the value does not fit.
+  bool FijarPropiedad(const QString& nombre, const QVariant& valor);
+
+  // A newly placed control: every property takes its new-control value.
+  virtual void InitProperties();
+  // A saved control: each key is read with its key default and put straight into
+  // the field (no setter, no repaint). Stops at a value that cannot be converted to
+  // the field's type and returns false; the keys read before it keep their values.
+  virtual bool ReadProperties(const BolsaPropiedades& bolsa);
+  // Writes every persisted property against its key default.
+  virtual void WriteProperties(BolsaPropiedades& bolsa) const;
+
+  // The complete repaint into the persistent surface; `OptionCLS` clears it first.
+  void DrawControl(bool OptionCLS);
+  // The window repaints itself from the surface, without running the painters.
+  void Refresh();
+  const QImage& Superficie() const { return superficie_; }
+
+  bool MouseInside() const { return mouseInside_; }
+
+ signals:
+  void PropertyChanged(const QString& nombre);
+  void Click();
+  void DblClick();
+  void KeyDown(int16_t& KeyCode, int16_t& Shift);
+  void KeyPress(int16_t& KeyAscii);
+  void KeyUp(int16_t& KeyCode, int16_t& Shift);
+  void MouseDown(int16_t Button, int16_t Shift, float X, float Y);
+  void MouseMove(int16_t Button, int16_t Shift, float X, float Y);
+  void MouseUp(int16_t Button, int16_t Shift, float X, float Y);
+  void MouseEnter(int16_t Button, int16_t Shift, float X, float Y);
+  void MouseExit(int16_t Button, int16_t Shift, float X, float Y);
+
+ protected:
+  enum class ClaseValor {
+    Libre,     // stored as given
+    Entero16,  // enumerations and 16-bit integers: a value outside -32768..32767 is refused
+    Entero32,
+    Logico,
+    Color,     // OLE colour, 32 bits
+    Texto,
+    Fuente,
+  };
+  using Setter = std::function<void(const QVariant&)>;
+
+  // Declares a persisted property. `nuevo` is the value of a newly placed control when
+  // it differs from the key default. `setter` replaces the plain rule.
+  void DeclararPropiedad(const QString& nombre, ClaseValor clase, const QVariant& defecto,
+                         const QVariant& nuevo = QVariant(), Setter setter = Setter());
+  // A property that is not written to the bag (read-only or kept elsewhere).
+  void NoPersistir(const QString& nombre);
+
+  QVariant Valor(const QString& nombre) const;
+  bool ValorLogico(const QString& nombre) const { return Valor(nombre).toBool(); }
+  int ValorEntero(const QString& nombre) const { return Valor(nombre).toInt(); }
+  uint32_t ValorColor(const QString& nombre) const { return Valor(nombre).toUInt(); }
+  QString ValorTexto(const QString& nombre) const { return Valor(nombre).toString(); }
+
+  // Stores without notifying or painting (converted to the property's class).
+  bool Guardar(const QString& nombre, const QVariant& valor);
+  void Notificar(const QString& nombre) { emit PropertyChanged(nombre); }
+  // The plain setter rule: store, notify, repaint with OptionCLS true.
+  bool FijarPlano(const QString& nombre, const QVariant& valor);
+  // Plain rule without the repaint.
+  bool FijarSinPintar(const QString& nombre, const QVariant& valor);
+
+  // Painting of the control's look on its surface (called by DrawControl).
+  virtual void Pintar(QPainter& p) { Q_UNUSED(p); }
+  // Colour the surface is cleared to; transparent controls return a transparent colour.
+  virtual QColor ColorLimpiar() const;
+  // Called after a property was stored (by a setter or by reading the bag), for the
+  // controls that keep part of their state in the window (font, enabled state).
+  virtual void AlGuardar(const QString& nombre) { Q_UNUSED(nombre); }
+  // Hover and focus changes, for the looks that follow them.
+  virtual void CambioHover(bool dentro) { Q_UNUSED(dentro); }
+  virtual void CambioFoco(bool conFoco) { Q_UNUSED(conFoco); }
+  // A left click released inside the control; the default raises Click.
+  virtual void AlClic() { emit Click(); }
+
+  void paintEvent(QPaintEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  void enterEvent(QEnterEvent* e) override;
+  void leaveEvent(QEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void keyReleaseEvent(QKeyEvent* e) override;
+  void focusInEvent(QFocusEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
+  void changeEvent(QEvent* e) override;
+
+  // Raises KeyDown and KeyPress; true when a handler cancelled the key (code set to 0).
+  bool ElevarTeclas(QKeyEvent* e);
+
+  bool presionadoDentro_ = false;
+
+ private:
+  struct Entrada {
+    QString nombre;
+    ClaseValor clase = ClaseValor::Libre;
+    QVariant defecto;
+    QVariant nuevo;
+    QVariant valor;
+    Setter setter;
+    bool persistida = true;
+  };
+  const Entrada* Buscar(const QString& nombre) const;
+  Entrada* Buscar(const QString& nombre);
+  static bool Convertir(ClaseValor clase, const QVariant& entrada, QVariant& salida);
+  // "Font" and "Enabled" live in the window too.
+  void AplicarVentana(const Entrada& e);
+
+  std::vector<Entrada> tabla_;
+  QImage superficie_;
+  bool mouseInside_ = false;
+  int16_t lastButton_ = 0, lastShift_ = 0;
+  float lastX_ = 0, lastY_ = 0;
+};
+
+}  // namespace cimbra

@@ -1,0 +1,186 @@
+#include "controls/base/PinturaVyr.h"
+
+#include <QFontMetrics>
+#include <algorithm>
+#include <cstdlib>
+
+namespace cimbra {
+
+namespace {
+
+// Standard scheme of the desktop the controls were drawn for, by system index.
+constexpr std::array<uint32_t, 31> kColoresSistema = {
+    RGBVyr(200, 200, 200),  // 0 scroll bar
+    RGBVyr(0, 0, 0),        // 1 desktop
+    RGBVyr(153, 180, 209),  // 2 active caption
+    RGBVyr(191, 205, 219),  // 3 inactive caption
+    RGBVyr(240, 240, 240),  // 4 menu
+    RGBVyr(255, 255, 255),  // 5 window
+    RGBVyr(100, 100, 100),  // 6 window frame
+    RGBVyr(0, 0, 0),        // 7 menu text
+    RGBVyr(0, 0, 0),        // 8 window text
+    RGBVyr(0, 0, 0),        // 9 caption text
+    RGBVyr(180, 180, 180),  // 10 active border
+    RGBVyr(244, 247, 252),  // 11 inactive border
+    RGBVyr(171, 171, 171),  // 12 application workspace
+    RGBVyr(0, 120, 215),    // 13 highlight
+    RGBVyr(255, 255, 255),  // 14 highlight text
+    RGBVyr(240, 240, 240),  // 15 button face
+    RGBVyr(160, 160, 160),  // 16 button shadow
+    RGBVyr(109, 109, 109),  // 17 grey text
+    RGBVyr(0, 0, 0),        // 18 button text
+    RGBVyr(0, 0, 0),        // 19 inactive caption text
+    RGBVyr(255, 255, 255),  // 20 button highlight
+    RGBVyr(105, 105, 105),  // 21 3-D dark shadow
+    RGBVyr(227, 227, 227),  // 22 3-D light
+    RGBVyr(0, 0, 0),        // 23 tooltip text
+    RGBVyr(255, 255, 225),  // 24 tooltip background
+    RGBVyr(0, 0, 0),        // 25 (unused)
+    RGBVyr(0, 102, 204),    // 26 hot-tracked item
+    RGBVyr(185, 209, 234),  // 27 active caption gradient
+    RGBVyr(215, 228, 242),  // 28 inactive caption gradient
+    RGBVyr(0, 120, 215),    // 29 menu highlight
+    RGBVyr(240, 240, 240),  // 30 menu bar
+};
+
+int Acotar(int c, int32_t amount) {
+  if (amount > 0 && c > 255) return 255;
+  if (amount < 0 && c < 0) return 0;
+  return c;
+}
+
+QString TextoPlataforma(const QString& texto) {
+  QString t = texto;
+  t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return t;
+}
+
+int BanderasQt(uint32_t banderas) {
+  int f = Qt::TextShowMnemonic;
+  if (banderas & DT_RIGHT)
+    f |= Qt::AlignRight;
+  else if (banderas & DT_CENTER)
+    f |= Qt::AlignHCenter;
+  else
+    f |= Qt::AlignLeft;
+  if (banderas & DT_SINGLELINE) {
+    f |= Qt::TextSingleLine;
+    if (banderas & DT_BOTTOM)
+      f |= Qt::AlignBottom;
+    else if (banderas & DT_VCENTER)
+      f |= Qt::AlignVCenter;
+    else
+      f |= Qt::AlignTop;
+  } else {
+    f |= Qt::AlignTop;
+    if (banderas & DT_WORDBREAK) f |= Qt::TextWordWrap;
+  }
+  return f;
+}
+
+}  // namespace
+
+uint32_t ColorSistema(int indice) {
+  if (indice < 0 || indice >= static_cast<int>(kColoresSistema.size())) return 0;
+  return kColoresSistema[static_cast<size_t>(indice)];
+}
+
+uint32_t TranslateColor(ColorOle color) {
+  const uint32_t alto = color >> 24;
+  if (alto == 0) return color;
+  if (alto == 0x80) {
+    const uint32_t indice = color & 0x00FFFFFFu;
+    if (indice < kColoresSistema.size()) return kColoresSistema[indice];
+  }
+  return 0;
+}
+
+QColor ColorQt(uint32_t rgb) { return QColor(RojoDe(rgb), VerdeDe(rgb), AzulDe(rgb)); }
+
+uint32_t RgbDeQt(const QColor& c) { return RGBVyr(c.red(), c.green(), c.blue()); }
+
+uint32_t ShadeColor(uint32_t Color, int32_t Amount, bool Proportional) {
+  const int r = RojoDe(Color), g = VerdeDe(Color), b = AzulDe(Color);
+  const int b2 = Proportional ? b + (b * Amount) / 192 : b + Amount;
+  return RGBVyr(Acotar(r + Amount, Amount), Acotar(g + Amount, Amount), Acotar(b2, Amount));
+}
+
+uint32_t LightenColor(uint32_t Color, int32_t Amount) {
+  auto canal = [Amount](int c) { return std::min(255, ((255 - Amount) * c) / 255 + Amount); };
+  return RGBVyr(canal(RojoDe(Color)), canal(VerdeDe(Color)), canal(AzulDe(Color)));
+}
+
+void GetSystemColors(SysColorsT& SysColors) {
+  SysColors.fill(0);
+  SysColors[1] = ColorSistema(ColorCaraBoton);
+  SysColors[3] = ColorSistema(ColorSombraBoton);
+  SysColors[5] = ColorSistema(ColorSombraOscura3D);
+  SysColors[6] = ColorSistema(ColorLuzBoton);
+  SysColors[7] = ColorSistema(ColorTextoBoton);
+  SysColors[0] = ShadeColor(SysColors[1], 30, true);
+}
+
+void DrawLine(QPainter& p, int x1, int y1, int x2, int y2, uint32_t rgb) {
+  const QColor c = ColorQt(rgb);
+  if (y1 == y2) {
+    if (x1 == x2) return;
+    const int a = x1 < x2 ? x1 : x2 + 1;
+    const int b = x1 < x2 ? x2 - 1 : x1;
+    p.fillRect(QRect(QPoint(a, y1), QPoint(b, y1)), c);
+    return;
+  }
+  if (x1 == x2) {
+    const int a = y1 < y2 ? y1 : y2 + 1;
+    const int b = y1 < y2 ? y2 - 1 : y1;
+    p.fillRect(QRect(QPoint(x1, a), QPoint(x1, b)), c);
+    return;
+  }
+  // Bresenham, leaving out the last point.
+  int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
+  int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
+  int err = dx + dy, x = x1, y = y1;
+  while (!(x == x2 && y == y2)) {
+    p.fillRect(QRect(x, y, 1, 1), c);
+    const int e2 = 2 * err;
+    if (e2 >= dy) {
+      err += dy;
+      x += sx;
+    }
+    if (e2 <= dx) {
+      err += dx;
+      y += sy;
+    }
+  }
+}
+
+void Draw3DRing(QPainter& p, int w, int h, int k, uint32_t a, uint32_t z) {
+  DrawLine(p, k - 1, k - 1, w - k + 1, k - 1, a);
+  DrawLine(p, k - 1, h - k, w - k + 1, h - k, z);
+  DrawLine(p, k - 1, k - 1, k - 1, h - k, a);
+  DrawLine(p, w - k, k - 1, w - k, h - k, z);
+}
+
+void DrawTextVyr(QPainter& p, const QString& texto, QRect& rect, uint32_t banderas) {
+  const QString t = TextoPlataforma(texto);
+  const int f = BanderasQt(banderas);
+  if (banderas & DT_CALCRECT) {
+    const QFontMetrics fm(p.font());
+    const QRect medida = fm.boundingRect(QRect(rect.left(), rect.top(), std::max(1, rect.width()), 1 << 20), f, t);
+    rect.setBottom(rect.top() + medida.height() - 1);
+    if (banderas & DT_SINGLELINE) rect.setRight(rect.left() + medida.width() - 1);
+    return;
+  }
+  p.save();
+  p.setClipRect(rect, Qt::IntersectClip);
+  p.drawText(rect, f, t);
+  p.restore();
+}
+
+int AltoTextoEnvuelto(const QFont& fuente, const QString& texto, int ancho) {
+  const QFontMetrics fm(fuente);
+  const int f = BanderasQt(DT_WORDBREAK);
+  return fm.boundingRect(QRect(0, 0, std::max(1, ancho), 1 << 20), f, TextoPlataforma(texto)).height();
+}
+
+}  // namespace cimbra

@@ -1,0 +1,94 @@
+#pragma once
+// Painting toolkit shared by the controls: OLE colours and the system-colour table,
+// colour shifts, GDI-style one-pixel lines and 3-D rings, and DrawText-style captions.
+// Geometry is in pixels of a control's surface, x right, y down; lines leave out
+// their end point and rectangles have exclusive right and bottom edges.
+#include <QColor>
+#include <QPainter>
+#include <QRect>
+#include <QString>
+#include <array>
+#include <cstdint>
+
+namespace cimbra {
+
+// 0x00BBGGRR for an RGB colour, or 0x80000000 + index for a system colour.
+using ColorOle = uint32_t;
+
+inline constexpr ColorOle RGBVyr(int r, int g, int b) {
+  return static_cast<ColorOle>((r & 255) | ((g & 255) << 8) | ((b & 255) << 16));
+}
+inline constexpr int RojoDe(uint32_t c) { return static_cast<int>(c & 255); }
+inline constexpr int VerdeDe(uint32_t c) { return static_cast<int>((c >> 8) & 255); }
+inline constexpr int AzulDe(uint32_t c) { return static_cast<int>((c >> 16) & 255); }
+
+// System colour indices read by the controls.
+enum ColorSistemaIndice : int {
+  ColorVentana = 5,
+  ColorTextoVentana = 8,
+  ColorResaltado = 13,
+  ColorTextoResaltado = 14,
+  ColorCaraBoton = 15,
+  ColorSombraBoton = 16,
+  ColorTextoGris = 17,
+  ColorTextoBoton = 18,
+  ColorLuzBoton = 20,
+  ColorSombraOscura3D = 21,
+  ColorLuz3D = 22,
+  ColorTextoInfo = 23,
+  ColorFondoInfo = 24,
+};
+
+inline constexpr ColorOle ColorSistemaOle(int indice) { return 0x80000000u | static_cast<uint32_t>(indice); }
+
+// The desktop's colours by system index (the standard scheme of the platform the
+// controls were drawn for; fixed so that every machine paints alike).
+uint32_t ColorSistema(int indice);
+
+// RGB value of an OLE colour; 0 (black) when it cannot be translated.
+uint32_t TranslateColor(ColorOle color);
+QColor ColorQt(uint32_t rgb);
+inline QColor ColorQtOle(ColorOle color) { return ColorQt(TranslateColor(color)); }
+uint32_t RgbDeQt(const QColor& c);
+
+// Adds `Amount` to each channel (blue in proportion to itself when `Proportional`),
+// clamped toward the direction of the amount.
+uint32_t ShadeColor(uint32_t Color, int32_t Amount, bool Proportional);
+// Moves each channel toward white by `Amount` (0 to 255).
+uint32_t LightenColor(uint32_t Color, int32_t Amount);
+
+// Per-control table of system colours: 0 button face shaded by 30 (proportional
+// blue), 1 button face, 3 button shadow, 5 3-D dark shadow, 6 button highlight,
+// 7 button text.
+using SysColorsT = std::array<uint32_t, 8>;
+void GetSystemColors(SysColorsT& SysColors);
+
+// One-pixel solid line from (x1, y1) to (x2, y2), the end point left out.
+void DrawLine(QPainter& p, int x1, int y1, int x2, int y2, uint32_t rgb);
+
+// Ring k (from 1) of a bevel on a w x h area: top and left in `a`, bottom and right
+// in `z`; the top-left corner pixel ends in `a`, the other corners in `z`.
+void Draw3DRing(QPainter& p, int w, int h, int k, uint32_t a, uint32_t z);
+
+// DrawText-style flags.
+enum BanderasTexto : uint32_t {
+  DT_LEFT = 0x0,
+  DT_CENTER = 0x1,
+  DT_RIGHT = 0x2,
+  DT_VCENTER = 0x4,
+  DT_BOTTOM = 0x8,
+  DT_WORDBREAK = 0x10,
+  DT_SINGLELINE = 0x20,
+  DT_CALCRECT = 0x400,
+};
+
+// Draws `texto` in `rect` as the platform's DrawText would, with the flags above:
+// an ampersand underlines the next character ("&&" draws one), the text is clipped to
+// the rectangle; without DT_SINGLELINE line breaks start new lines. With DT_CALCRECT
+// nothing is drawn and the rectangle's bottom (and right for a single line) is set
+// to the measured extent.
+void DrawTextVyr(QPainter& p, const QString& texto, QRect& rect, uint32_t banderas);
+// Height in pixels of `texto` wrapped to `ancho` pixels with the painter's font.
+int AltoTextoEnvuelto(const QFont& fuente, const QString& texto, int ancho);
+
+}  // namespace cimbra

@@ -1,0 +1,13 @@
+#pragma once
+// Twips and pixels: 15 twips are one pixel (96 pixels per inch).
+#include <cmath>
+
+namespace cimbra {
+
+inline constexpr double TwipsPorPixel = 15.0;
+
+// Nearest whole pixel, halves to the even neighbour.
+inline int PixelesDeTwips(double twips) { return static_cast<int>(std::nearbyint(twips / TwipsPorPixel)); }
+inline double TwipsDePixeles(double pixeles) { return pixeles * TwipsPorPixel; }
+
+}  // namespace cimbra

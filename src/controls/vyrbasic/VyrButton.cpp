@@ -1,0 +1,123 @@
+#include "controls/vyrbasic/VyrButton.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainterPath>
+
+#include "controls/base/Fuentes.h"
+
+namespace cimbra {
+
+VyrButton::VyrButton(QWidget* padre) : ControlVyr(padre) {
+  setFocusPolicy(Qt::StrongFocus);
+  using C = ClaseValor;
+  DeclararPropiedad(QStringLiteral("Caption"), C::Texto, QString());
+  DeclararPropiedad(QStringLiteral("Enabled"), C::Logico, true);
+  DeclararPropiedad(QStringLiteral("Value"), C::Logico, false, {},
+                    [this](const QVariant& v) { SetValue(v.toBool()); });
+  DeclararPropiedad(QStringLiteral("GroupAllow"), C::Logico, false);
+  DeclararPropiedad(QStringLiteral("GroupNumber"), C::Entero16, 0);
+  DeclararPropiedad(QStringLiteral("BackColor"), C::Color, 0x8000000Fu);
+  DeclararPropiedad(QStringLiteral("ForeColor"), C::Color, 0x80000012u);
+  DeclararPropiedad(QStringLiteral("HoverColor"), C::Color, 0x8000000Du);
+  DeclararPropiedad(QStringLiteral("Font"), C::Fuente, font());
+  // Look keys of stored layouts: kept and written back, not painted.
+  DeclararPropiedad(QStringLiteral("WindowTheme"), C::Entero16, 0);
+  DeclararPropiedad(QStringLiteral("WindowGetTheme"), C::Logico, false);
+  DeclararPropiedad(QStringLiteral("WindowBackColor"), C::Color, 0x8000000Fu);
+  DeclararPropiedad(QStringLiteral("WinOfficeBackColor"), C::Color, 0x8000000Fu);
+  DeclararPropiedad(QStringLiteral("PictureBorderLR"), C::Entero16, 0);
+  DeclararPropiedad(QStringLiteral("PictureDisabled"), C::Libre, QVariant());
+}
+
+void VyrButton::SetValue(bool v) {
+  FijarPlano(QStringLiteral("Value"), v);
+  if (!v || !GroupAllow() || !parentWidget()) return;
+  for (QObject* hermano : parentWidget()->children()) {
+    auto* otro = qobject_cast<VyrButton*>(hermano);
+    if (otro && otro != this && otro->GroupAllow() && otro->GroupNumber() == GroupNumber() && otro->Value())
+      otro->FijarPlano(QStringLiteral("Value"), false);
+  }
+}
+
+void VyrButton::PerformClick() {
+  if (!isEnabled()) return;
+  if (GroupAllow()) SetValue(!Value());
+  emit Click();
+}
+
+void VyrButton::mousePressEvent(QMouseEvent* e) {
+  ControlVyr::mousePressEvent(e);
+  if (e->button() == Qt::LeftButton) {
+    presionado_ = true;
+    DrawControl(true);
+  }
+}
+
+void VyrButton::mouseReleaseEvent(QMouseEvent* e) {
+  if (e->button() == Qt::LeftButton && presionado_) {
+    presionado_ = false;
+    DrawControl(true);
+  }
+  ControlVyr::mouseReleaseEvent(e);
+}
+
+void VyrButton::keyPressEvent(QKeyEvent* e) {
+  if (ElevarTeclas(e)) return;
+  switch (e->key()) {
+    case Qt::Key_Space:
+      if (!e->isAutoRepeat()) {
+        teclaEspacio_ = true;
+        presionado_ = true;
+        DrawControl(true);
+      }
+      e->accept();
+      return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      e->accept();
+      PerformClick();
+      return;
+    default:
+      e->ignore();
+  }
+}
+
+void VyrButton::keyReleaseEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Space && !e->isAutoRepeat() && teclaEspacio_) {
+    teclaEspacio_ = false;
+    presionado_ = false;
+    DrawControl(true);
+    ControlVyr::keyReleaseEvent(e);
+    e->accept();
+    PerformClick();
+    return;
+  }
+  ControlVyr::keyReleaseEvent(e);
+}
+
+void VyrButton::Pintar(QPainter& p) {
+  const QRectF marco = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+  const bool hundido = presionado_ || Value();
+  const uint32_t fondo = TranslateColor(BackColor());
+  p.setRenderHint(QPainter::Antialiasing, true);
+  QPainterPath camino;
+  camino.addRoundedRect(marco, 3, 3);
+  p.fillPath(camino, ColorQt(hundido ? ShadeColor(fondo, -25, false) : fondo));
+  uint32_t borde = ShadeColor(fondo, -70, false);
+  if (isEnabled() && MouseInside()) borde = TranslateColor(HoverColor());
+  p.setPen(QPen(ColorQt(borde), (isEnabled() && MouseInside()) ? 2.0 : 1.0));
+  p.drawPath(camino);
+  p.setRenderHint(QPainter::Antialiasing, false);
+  if (hasFocus()) {
+    QPen punteado(ColorQt(ShadeColor(fondo, -110, false)), 1, Qt::DotLine);
+    p.setPen(punteado);
+    p.drawRect(rect().adjusted(3, 3, -4, -4));
+  }
+  QRect texto = rect().adjusted(4, 2, -4, -2);
+  if (hundido) texto.translate(1, 1);
+  p.setPen(isEnabled() ? ColorQtOle(ForeColor()) : ColorQt(ColorSistema(ColorTextoGris)));
+  DrawTextVyr(p, Caption(), texto, DT_SINGLELINE | DT_CENTER | DT_VCENTER);
+}
+
+}  // namespace cimbra
