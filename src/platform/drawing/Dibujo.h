@@ -1,0 +1,49 @@
+#pragma once
+// Drawing primitives of every drawing of the program. Coordinates are device pixels of the
+// surface (x to the right, y downwards), already taken to whole pixels by the caller; colours
+// are RGB values with red in the low byte. The primitives only draw: they leave the surface's
+// pen, font and colours as they found them, except where said.
+#include <QString>
+#include <cstdint>
+
+#include "platform/drawing/Superficie.h"
+
+namespace cimbra {
+
+// Line from (x1, y1) to (x2, y2), its last pixel left out as the device does for one-pixel
+// pens; estilo 0 solid, 1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot (one pixel wide only).
+void LineaAPI(Superficie& superficie, int x1, int y1, int x2, int y2, int ancho, int estilo, uint32_t color);
+
+// Solid one-pixel line.
+void LineaSimple(Superficie& superficie, int x1, int y1, int x2, int y2, uint32_t color);
+
+// RGB value of an RGB value or a system-colour code (0x800000nn, the standard Windows colours);
+// 0 when it cannot be translated (an unknown system colour or a palette form).
+uint32_t ColorRGB(uint32_t color);
+
+// Text in the surface's font and ForeColor, turned Angulo degrees counter-clockwise about its
+// reference point (x, y), the top-left corner of the unturned text. The angle goes in tenths of
+// a degree rounded half to even (45.04 -> 45.0).
+void TextoRotado(Superficie& superficie, const QString& texto, int x, int y, double Angulo);
+
+// The pale background grid when OpcionCuadricula is on: vertical lines at x = 0, Espaciado, ...
+// up to ScaleWidth + 30, horizontal lines at y = 0, Espaciado, ... up to ScaleHeight + 30.
+void DibujarCuadricula(Superficie& superficie, int Espaciado);
+
+// Raised bevel lines inside the chosen edges of the rectangle of centre (X, Y) in pixels and
+// size W x H in model units at Escala pixels per unit.
+void DibujarBordes(Superficie& superficie, double X, double Y, double W, double H, double Escala,
+                   bool izquierda, bool derecha, bool arriba, bool abajo);
+
+// Filled triangular arrowheads with their tip at (x, y), of size EscalaDibujo.FactorSimbolo x 4
+// pixels (4 when that rounds to 0). Leaves FillColor = color and FillStyle transparent.
+void DibujarPuntas(Superficie& superficie, int x, int y, bool izquierda, bool derecha, bool arriba,
+                   bool abajo, uint32_t color);
+
+// Filled seven-point arrows with their tip at (x, y): a 45° head of length e, a shaft of
+// half-width a reaching to distance b from the tip, outlined in RGB(26, 33, 34).
+// Leaves FillColor = color and FillStyle transparent.
+void DibujarFlechas(Superficie& superficie, int x, int y, bool izquierda, bool derecha, bool arriba,
+                    bool abajo, uint32_t color, int e, int a, int b);
+
+}  // namespace cimbra

@@ -1,0 +1,234 @@
+#include "platform/drawing/Superficie.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <algorithm>
+
+#include "core/engine/Redondeo.h"
+
+namespace cimbra {
+
+namespace {
+
+constexpr int kPuntosPorMetro96 = 3780;  // 96 dpi
+
+QImage ImagenNueva(int ancho, int alto, uint32_t fondo) {
+  QImage imagen(std::max(ancho, 0), std::max(alto, 0), QImage::Format_RGB32);
+  imagen.setDotsPerMeterX(kPuntosPorMetro96);
+  imagen.setDotsPerMeterY(kPuntosPorMetro96);
+  if (!imagen.isNull()) imagen.fill(ColorQt(fondo));
+  return imagen;
+}
+
+QPainter::CompositionMode Composicion(int16_t modo) {
+  return modo == Superficie::ModoMascara ? QPainter::RasterOp_SourceAndDestination
+                                         : QPainter::CompositionMode_SourceOver;
+}
+
+}  // namespace
+
+QColor ColorQt(uint32_t rgb) { return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF); }
+
+uint32_t ValorRGB(const QColor& color) { return RGB(color.red(), color.green(), color.blue()); }
+
+QPen LapizGDI(int ancho, int estilo, uint32_t color) {
+  QPen lapiz(ColorQt(color));
+  if (estilo == 5) return QPen(Qt::NoPen);
+  if (ancho > 1) {
+    lapiz.setWidth(ancho);
+    lapiz.setCapStyle(Qt::RoundCap);
+    lapiz.setJoinStyle(Qt::RoundJoin);
+    return lapiz;
+  }
+  lapiz.setWidth(1);
+  lapiz.setCosmetic(true);
+  switch (estilo) {
+    case 1: lapiz.setDashPattern({18, 6}); break;
+    case 2: lapiz.setDashPattern({3, 3}); break;
+    case 3: lapiz.setDashPattern({9, 6, 3, 6}); break;
+    case 4: lapiz.setDashPattern({9, 3, 3, 3, 3, 3}); break;
+    default: break;
+  }
+  return lapiz;
+}
+
+Superficie::Superficie(int ancho, int alto)
+    : imagen_(ImagenNueva(ancho, alto, RGB(255, 255, 255))),
+      fuente_(QStringLiteral("MS Sans Serif")),
+      lapiz_(LapizGDI(1, 0, 0)) {
+  FijarFontSize(8.25);
+}
+
+Superficie::~Superficie() { TerminarPintor(); }
+
+int Superficie::ScaleWidth() const { return imagen_.width(); }
+int Superficie::ScaleHeight() const { return imagen_.height(); }
+bool Superficie::Vacia() const { return imagen_.isNull(); }
+
+void Superficie::Redimensionar(int ancho, int alto) {
+  TerminarPintor();
+  QImage nueva = ImagenNueva(ancho, alto, fondo_);
+  if (!nueva.isNull() && !imagen_.isNull()) {
+    QPainter p(&nueva);
+    p.drawImage(0, 0, imagen_);
+  }
+  imagen_ = nueva;
+}
+
+void Superficie::FijarDrawMode(int16_t modo) {
+  modoDibujo_ = modo;
+  if (pintor_) pintor_->setCompositionMode(Composicion(modo));
+}
+
+void Superficie::FijarFont(const QFont& fuente) {
+  fuente_ = fuente;
+  if (pintor_) pintor_->setFont(fuente_);
+}
+
+void Superficie::FijarFontName(const QString& nombre) {
+  QFont f = fuente_;
+  f.setFamily(nombre);
+  FijarFont(f);
+}
+
+void Superficie::FijarFontSize(double puntos) {
+  QFont f = fuente_;
+  f.setPixelSize(std::max(1, RedondearPixel(puntos * 96.0 / 72.0)));
+  FijarFont(f);
+}
+
+double Superficie::FontSize() const { return fuente_.pixelSize() * 72.0 / 96.0; }
+
+void Superficie::FijarFontBold(bool si) {
+  QFont f = fuente_;
+  f.setBold(si);
+  FijarFont(f);
+}
+
+void Superficie::FijarFontItalic(bool si) {
+  QFont f = fuente_;
+  f.setItalic(si);
+  FijarFont(f);
+}
+
+void Superficie::FijarFontUnderline(bool si) {
+  QFont f = fuente_;
+  f.setUnderline(si);
+  FijarFont(f);
+}
+
+int Superficie::TextWidth(const QString& texto) const {
+  const QFontMetrics fm(fuente_);
+  int ancho = 0;
+  for (const QString& linea : texto.split(QLatin1Char('\n')))
+    ancho = std::max(ancho, fm.horizontalAdvance(linea));
+  return ancho;
+}
+
+int Superficie::TextHeight(const QString& texto) const {
+  return QFontMetrics(fuente_).height() * static_cast<int>(texto.count(QLatin1Char('\n')) + 1);
+}
+
+void Superficie::Cls() {
+  TerminarPintor();
+  if (!imagen_.isNull()) imagen_.fill(ColorQt(fondo_));
+}
+
+QPainter& Superficie::Pintor() {
+  if (!pintor_) {
+    pintor_ = std::make_unique<QPainter>();
+    if (!imagen_.isNull()) {
+      pintor_->begin(&imagen_);
+      pintor_->setRenderHint(QPainter::Antialiasing, false);
+      pintor_->setRenderHint(QPainter::TextAntialiasing, true);
+      pintor_->setCompositionMode(Composicion(modoDibujo_));
+      pintor_->setFont(fuente_);
+    }
+  }
+  return *pintor_;
+}
+
+const QImage& Superficie::Imagen() {
+  TerminarPintor();
+  return imagen_;
+}
+
+void Superficie::FijarImagen(const QImage& imagen) {
+  TerminarPintor();
+  imagen_ = imagen.convertToFormat(QImage::Format_RGB32);
+  imagen_.setDotsPerMeterX(kPuntosPorMetro96);
+  imagen_.setDotsPerMeterY(kPuntosPorMetro96);
+}
+
+QPen Superficie::SeleccionarLapiz(const QPen& lapiz) {
+  QPen anterior = lapiz_;
+  lapiz_ = lapiz;
+  return anterior;
+}
+
+void Superficie::Poligono(const QPoint* puntos, int cantidad) {
+  if (imagen_.isNull() || cantidad < 2) return;
+  static constexpr Qt::BrushStyle kTramas[] = {Qt::SolidPattern,   Qt::NoBrush,    Qt::HorPattern,
+                                               Qt::VerPattern,     Qt::BDiagPattern, Qt::FDiagPattern,
+                                               Qt::CrossPattern,   Qt::DiagCrossPattern};
+  const Qt::BrushStyle trama = estiloRelleno_ >= 0 && estiloRelleno_ <= 7 ? kTramas[estiloRelleno_] : Qt::NoBrush;
+  QPainter& p = Pintor();
+  p.save();
+  p.resetTransform();
+  p.setPen(Qt::NoPen);
+  p.setBrush(QBrush(ColorQt(colorRelleno_), trama));
+  p.drawPolygon(puntos, cantidad);
+  if (lapiz_.isCosmetic()) {
+    // Edge by edge: each leaves out its last pixel, which the next edge starts on, so every
+    // vertex is drawn, as the device outlines polygons.
+    for (int i = 0; i < cantidad; ++i) {
+      const QPoint& a = puntos[i];
+      const QPoint& b = puntos[(i + 1) % cantidad];
+      TrazarLinea(lapiz_, a.x(), a.y(), b.x(), b.y());
+    }
+  } else {
+    p.setBrush(Qt::NoBrush);
+    p.setPen(lapiz_);
+    p.drawPolygon(puntos, cantidad);
+  }
+  p.restore();
+}
+
+void Superficie::TrazarLinea(const QPen& lapiz, int x1, int y1, int x2, int y2) {
+  if (imagen_.isNull() || lapiz.style() == Qt::NoPen) return;
+  QPainter& p = Pintor();
+  p.save();
+  p.resetTransform();
+  if (!lapiz.isCosmetic()) {
+    p.setPen(lapiz);
+    p.drawLine(x1, y1, x2, y2);
+    p.restore();
+    return;
+  }
+  if (x1 == x2 && y1 == y2) {  // a line to its own start draws nothing
+    p.restore();
+    return;
+  }
+  // Qt leaves out the last pixel only in its own drawing direction: draw both ends and put the
+  // end pixel back as it was.
+  const bool finDentro = imagen_.rect().contains(x2, y2);
+  const QRgb previo = finDentro ? imagen_.pixel(x2, y2) : 0;
+  QPen conExtremos = lapiz;
+  conExtremos.setCapStyle(Qt::SquareCap);
+  p.setPen(conExtremos);
+  p.drawLine(x1, y1, x2, y2);
+  if (finDentro) {
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.fillRect(QRect(x2, y2, 1, 1), QColor::fromRgb(previo));
+  }
+  p.restore();
+}
+
+void Superficie::TerminarPintor() {
+  if (pintor_) {
+    if (pintor_->isActive()) pintor_->end();
+    pintor_.reset();
+  }
+}
+
+}  // namespace cimbra

@@ -1,0 +1,113 @@
+#pragma once
+// The picture surface every drawing of the program is drawn on: a QImage in device pixels
+// (x to the right, y downwards, 96 dpi) with the state the original's picture boxes carried
+// (colours, fill, font, draw mode) and a GDI-like "selected pen". Off-screen by itself; a window
+// shows it by blitting Imagen().
+//
+// Colours are 24-bit RGB values with red in the low byte, as the original stores them.
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPen>
+#include <QPoint>
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+class QPainter;
+
+namespace cimbra {
+
+// RGB(r, g, b) of the original: red in the low byte.
+constexpr uint32_t RGB(int r, int g, int b) {
+  return (static_cast<uint32_t>(r) & 0xFF) | ((static_cast<uint32_t>(g) & 0xFF) << 8) |
+         ((static_cast<uint32_t>(b) & 0xFF) << 16);
+}
+QColor ColorQt(uint32_t rgb);           // the low 24 bits as a QColor
+uint32_t ValorRGB(const QColor& color);  // back to red-in-the-low-byte
+
+// A pen as the device creates it: style 0 solid, 1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot,
+// 5 none; width 0 or 1 is the one-pixel (cosmetic) pen; a wider pen is always solid with round
+// ends (styled pens exist only one pixel wide).
+QPen LapizGDI(int ancho, int estilo, uint32_t color);
+
+class Superficie {
+ public:
+  // FillStyle values: 0 solid, 1 transparent, 2..7 hatches (horizontal, vertical, upward
+  // diagonal, downward diagonal, cross, diagonal cross).
+  static constexpr int16_t RellenoSolido = 0;
+  static constexpr int16_t RellenoTransparente = 1;
+  // DrawMode values used by the program: 13 copy pen, 9 mask pen (destination AND pen colour).
+  static constexpr int16_t ModoCopiar = 13;
+  static constexpr int16_t ModoMascara = 9;
+
+  explicit Superficie(int ancho = 0, int alto = 0);
+  ~Superficie();
+  Superficie(const Superficie&) = delete;
+  Superficie& operator=(const Superficie&) = delete;
+
+  // Inner size in pixels. Resizing keeps the picture's top-left part and clears the rest.
+  int ScaleWidth() const;
+  int ScaleHeight() const;
+  bool Vacia() const;  // no picture (size 0): nothing is drawn
+  void Redimensionar(int ancho, int alto);
+
+  uint32_t BackColor() const { return fondo_; }
+  void FijarBackColor(uint32_t rgb) { fondo_ = rgb; }
+  uint32_t ForeColor() const { return primerPlano_; }
+  void FijarForeColor(uint32_t rgb) { primerPlano_ = rgb; }
+  uint32_t FillColor() const { return colorRelleno_; }
+  void FijarFillColor(uint32_t rgb) { colorRelleno_ = rgb; }
+  int16_t FillStyle() const { return estiloRelleno_; }
+  void FijarFillStyle(int16_t estilo) { estiloRelleno_ = estilo; }
+  int16_t DrawMode() const { return modoDibujo_; }
+  void FijarDrawMode(int16_t modo);
+
+  // The surface's font. Sizes are points at 96 dpi, snapped to whole pixels as the device does
+  // (FontSize 8 is 11 px, reads back 8.25).
+  const QFont& Font() const { return fuente_; }
+  void FijarFont(const QFont& fuente);
+  void FijarFontName(const QString& nombre);
+  void FijarFontSize(double puntos);
+  double FontSize() const;
+  void FijarFontBold(bool si);
+  void FijarFontItalic(bool si);
+  void FijarFontUnderline(bool si);
+  int TextWidth(const QString& texto) const;
+  int TextHeight(const QString& texto) const;
+
+  // Clears the picture to BackColor.
+  void Cls();
+
+  // The painter on the picture, begun on first use with antialiasing off (the GDI look), the
+  // draw mode and the surface's font. Imagen() ends it, so take the painter again after.
+  QPainter& Pintor();
+  const QImage& Imagen();
+  // Replaces the picture (a loaded or copied image), resizing the surface to it.
+  void FijarImagen(const QImage& imagen);
+
+  // GDI-style pen selection for the primitives: returns the pen selected before.
+  QPen SeleccionarLapiz(const QPen& lapiz);
+  const QPen& LapizSeleccionado() const { return lapiz_; }
+  // A closed polygon outlined with the selected pen and filled with FillColor in FillStyle.
+  void Poligono(const QPoint* puntos, int cantidad);
+  // The device's MoveTo/LineTo with `lapiz`: a one-pixel pen draws from (x1, y1) towards
+  // (x2, y2) and leaves out the pixel (x2, y2), its dash pattern starting at (x1, y1).
+  // Coordinates are device pixels whatever transform the painter holds.
+  void TrazarLinea(const QPen& lapiz, int x1, int y1, int x2, int y2);
+
+ private:
+  void TerminarPintor();
+
+  QImage imagen_;
+  std::unique_ptr<QPainter> pintor_;
+  QFont fuente_;
+  QPen lapiz_;
+  uint32_t fondo_ = RGB(255, 255, 255);
+  uint32_t primerPlano_ = 0;
+  uint32_t colorRelleno_ = 0;
+  int16_t estiloRelleno_ = RellenoTransparente;
+  int16_t modoDibujo_ = ModoCopiar;
+};
+
+}  // namespace cimbra

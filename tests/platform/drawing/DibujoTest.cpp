@@ -1,0 +1,342 @@
+#include <gtest/gtest.h>
+
+#include <QPainter>
+#include <QRect>
+
+#include "core/engine/Estado.h"
+#include "platform/drawing/Dibujo.h"
+#include "platform/drawing/Superficie.h"
+
+using namespace cimbra;
+
+namespace {
+
+constexpr uint32_t kBlanco = RGB(255, 255, 255);
+
+uint32_t Pixel(Superficie& s, int x, int y) { return ValorRGB(QColor(s.Imagen().pixel(x, y))); }
+
+// Bounding box of every pixel that is not white.
+QRect Tinta(Superficie& s) {
+  const QImage& im = s.Imagen();
+  QRect caja;
+  for (int y = 0; y < im.height(); ++y)
+    for (int x = 0; x < im.width(); ++x)
+      if (ValorRGB(QColor(im.pixel(x, y))) != kBlanco) caja |= QRect(x, y, 1, 1);
+  return caja;
+}
+
+// Restores the drawing state the primitives read.
+class Dibujo : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    cuadricula_ = OpcionCuadricula;
+    escala_ = EscalaDibujo;
+  }
+  void TearDown() override {
+    OpcionCuadricula = cuadricula_;
+    EscalaDibujo = escala_;
+  }
+
+ private:
+  int16_t cuadricula_ = 0;
+  EscalaDibujoT escala_;
+};
+
+TEST_F(Dibujo, ColoresConRojoEnElByteBajo) {
+  EXPECT_EQ(RGB(226, 232, 239), 0xEFE8E2u);
+  EXPECT_EQ(ColorQt(0x0000FF), QColor(255, 0, 0));
+  EXPECT_EQ(ValorRGB(QColor(1, 2, 3)), RGB(1, 2, 3));
+}
+
+TEST_F(Dibujo, ColorRGBTraduceColoresDelSistema) {
+  struct Caso {
+    const char* muestra;
+    uint32_t color, esperado;
+  };
+  const Caso casos[] = {
+      {"un RGB queda igual", RGB(10, 20, 30), RGB(10, 20, 30)},
+      {"cara de boton", 0x8000000F, RGB(240, 240, 240)},
+      {"fondo de ventana", 0x80000005, RGB(255, 255, 255)},
+      {"texto de boton", 0x80000012, RGB(0, 0, 0)},
+      {"sistema desconocido", 0x80000040, 0},
+      {"indice de paleta sin paleta", 0x01000005, 0},
+  };
+  for (const auto& c : casos) EXPECT_EQ(ColorRGB(c.color), c.esperado) << c.muestra;
+}
+
+TEST_F(Dibujo, LineaDejaFueraSuUltimoPixel) {
+  Superficie s(40, 20);
+  LineaSimple(s, 10, 5, 20, 5, RGB(255, 0, 0));
+  EXPECT_EQ(Pixel(s, 10, 5), RGB(255, 0, 0));
+  EXPECT_EQ(Pixel(s, 19, 5), RGB(255, 0, 0));
+  EXPECT_EQ(Pixel(s, 20, 5), kBlanco) << "the device leaves out the last pixel";
+  EXPECT_EQ(Pixel(s, 9, 5), kBlanco);
+
+  LineaSimple(s, 20, 8, 10, 8, RGB(255, 0, 0));
+  EXPECT_EQ(Pixel(s, 20, 8), RGB(255, 0, 0)) << "drawn from its start whatever the direction";
+  EXPECT_EQ(Pixel(s, 11, 8), RGB(255, 0, 0));
+  EXPECT_EQ(Pixel(s, 10, 8), kBlanco);
+
+  LineaSimple(s, 30, 10, 30, 10, RGB(0, 0, 255));
+  EXPECT_EQ(Pixel(s, 30, 10), kBlanco) << "a line to its own start draws nothing";
+}
+
+TEST_F(Dibujo, EstilosDeLapiz) {
+  // One pixel wide: the device's dash patterns from the line's start.
+  struct Caso {
+    const char* muestra;
+    int estilo;
+    const char* patron;  // pixels 0..29 of the line, '#' drawn
+  };
+  const Caso casos[] = {
+      {"continuo", 0, "##############################"},
+      {"rayas", 1, "##################......######"},
+      {"puntos", 2, "###...###...###...###...###..."},
+      {"raya punto", 3, "#########......###......######"},
+      {"raya punto punto", 4, "#########...###...###...######"},
+  };
+  for (const auto& c : casos) {
+    Superficie s(40, 5);
+    LineaAPI(s, 0, 2, 40, 2, 1, c.estilo, 0);
+    std::string visto;
+    for (int x = 0; x < 30; ++x) visto += Pixel(s, x, 2) == 0 ? '#' : '.';
+    EXPECT_EQ(visto, c.patron) << c.muestra;
+
+    Superficie inversa(40, 5);
+    LineaAPI(inversa, 39, 2, -1, 2, 1, c.estilo, 0);
+    std::string desdeLaDerecha;
+    for (int x = 39; x > 9; --x) desdeLaDerecha += Pixel(inversa, x, 2) == 0 ? '#' : '.';
+    EXPECT_EQ(desdeLaDerecha, c.patron) << c.muestra << ": the pattern starts at the line's start";
+  }
+
+  Superficie s(40, 10);
+  LineaAPI(s, 5, 5, 30, 5, 3, 1, 0);
+  for (int x = 5; x <= 30; ++x) EXPECT_EQ(Pixel(s, x, 5), 0u) << "a wide pen is solid: x " << x;
+  EXPECT_EQ(Pixel(s, 15, 4), 0u);
+  EXPECT_EQ(Pixel(s, 15, 6), 0u);
+  EXPECT_EQ(Pixel(s, 15, 3), kBlanco);
+}
+
+TEST_F(Dibujo, CuadriculaEnSusPosiciones) {
+  const uint32_t gris = RGB(226, 232, 239);
+  Superficie s(400, 300);
+
+  OpcionCuadricula = 0;
+  DibujarCuadricula(s, 40);
+  EXPECT_TRUE(Tinta(s).isNull()) << "grid off draws nothing";
+
+  OpcionCuadricula = -1;
+  DibujarCuadricula(s, 40);
+  for (int x = 0; x < 400; ++x)
+    EXPECT_EQ(Pixel(s, x, 21) == gris, x % 40 == 0) << "vertical line at x " << x;
+  for (int y = 0; y < 300; ++y)
+    EXPECT_EQ(Pixel(s, 21, y) == gris, y % 40 == 0) << "horizontal line at y " << y;
+  EXPECT_EQ(Pixel(s, 360, 299), gris) << "vertical lines reach the bottom";
+  EXPECT_EQ(Pixel(s, 399, 280), gris) << "horizontal lines reach the right edge";
+}
+
+TEST_F(Dibujo, CuadriculaConEspaciadoNoPositivoNoDibuja) {
+  Superficie s(50, 50);
+  OpcionCuadricula = -1;
+  DibujarCuadricula(s, 0);
+  DibujarCuadricula(s, -40);
+  EXPECT_TRUE(Tinta(s).isNull());
+}
+
+TEST_F(Dibujo, BordesBiselados) {
+  const uint32_t claroExt = RGB(196, 210, 213), claroInt = RGB(187, 191, 208);
+  const uint32_t oscuroExt = RGB(116, 147, 152), oscuroInt = RGB(133, 160, 165);
+  // Centre (100, 100), 40 x 20 units at 2 px per unit: L 60, R 140, T 80, B 120.
+  Superficie s(200, 200);
+  DibujarBordes(s, 100, 100, 40, 20, 2, true, true, true, true);
+  struct Caso {
+    const char* muestra;
+    int x, y;
+    uint32_t color;
+  };
+  const Caso casos[] = {
+      {"izquierda exterior", 61, 100, claroExt},
+      {"izquierda interior", 62, 100, claroInt},
+      {"derecha exterior", 139, 100, oscuroExt},
+      {"derecha interior", 138, 100, oscuroInt},
+      {"arriba exterior", 100, 81, claroExt},
+      {"arriba interior", 100, 82, claroInt},
+      {"abajo exterior", 100, 119, oscuroExt},
+      {"abajo interior", 100, 118, oscuroInt},
+      {"esquina superior derecha: la linea de arriba no llega", 139, 81, oscuroExt},
+      {"esquina inferior izquierda: la de abajo se dibuja al final", 61, 119, oscuroExt},
+      {"el contorno mismo no se toca", 60, 100, kBlanco},
+      {"el interior no se toca", 100, 100, kBlanco},
+  };
+  for (const auto& c : casos) EXPECT_EQ(Pixel(s, c.x, c.y), c.color) << c.muestra;
+
+  Superficie sinBordes(200, 200);
+  DibujarBordes(sinBordes, 100, 100, 40, 20, 2, false, false, false, false);
+  EXPECT_TRUE(Tinta(sinBordes).isNull());
+
+  Superficie soloDerecha(200, 200);
+  DibujarBordes(soloDerecha, 100, 100, 40, 20, 2, false, true, false, false);
+  EXPECT_EQ(Tinta(soloDerecha), QRect(138, 81, 2, 38));
+}
+
+TEST_F(Dibujo, BordesRedondeanMitadesAlPar) {
+  // L = 49.5: L + 1 = 50.5 goes to 50 and L + 2 = 51.5 to 52.
+  Superficie s(100, 200);
+  DibujarBordes(s, 50.5, 100, 2, 40, 1, true, false, false, false);
+  EXPECT_EQ(Pixel(s, 50, 100), RGB(196, 210, 213));
+  EXPECT_EQ(Pixel(s, 51, 100), kBlanco);
+  EXPECT_EQ(Pixel(s, 52, 100), RGB(187, 191, 208));
+}
+
+TEST_F(Dibujo, PuntasSegunFactorSimbolo) {
+  const uint32_t rojo = RGB(200, 0, 0);
+  struct Caso {
+    const char* muestra;
+    double factor;
+    int s;
+  };
+  const Caso casos[] = {{"factor 0 da 4", 0.0, 4}, {"factor 0.3 da 1", 0.3, 1}, {"factor 0.625 da 2 (mitad al par)", 0.625, 2},
+                        {"factor 2 da 8", 2.0, 8}};
+  for (const auto& c : casos) {
+    EscalaDibujo.FactorSimbolo = c.factor;
+    Superficie s(100, 100);
+    const QPen antes = s.LapizSeleccionado();
+    DibujarPuntas(s, 50, 50, true, false, false, false, rojo);
+    EXPECT_EQ(Tinta(s), QRect(50, 50 - c.s, c.s + 1, 2 * c.s + 1)) << c.muestra << ": head pointing left";
+    EXPECT_EQ(Pixel(s, 50 + c.s, 50), rojo) << c.muestra;
+    EXPECT_EQ(s.FillColor(), rojo);
+    EXPECT_EQ(s.FillStyle(), Superficie::RellenoTransparente);
+    EXPECT_EQ(s.LapizSeleccionado(), antes) << "the previous pen is selected back";
+  }
+
+  EscalaDibujo.FactorSimbolo = 0.0;
+  struct Direccion {
+    const char* muestra;
+    bool izq, der, arr, abj;
+    QRect caja;
+  };
+  const Direccion direcciones[] = {
+      {"derecha", false, true, false, false, QRect(46, 46, 5, 9)},
+      {"arriba", false, false, true, false, QRect(46, 50, 9, 5)},
+      {"abajo", false, false, false, true, QRect(46, 46, 9, 5)},
+      {"las cuatro", true, true, true, true, QRect(46, 46, 9, 9)},
+  };
+  for (const auto& d : direcciones) {
+    Superficie s(100, 100);
+    DibujarPuntas(s, 50, 50, d.izq, d.der, d.arr, d.abj, rojo);
+    EXPECT_EQ(Tinta(s), d.caja) << d.muestra;
+  }
+}
+
+TEST_F(Dibujo, FlechasDeSietePuntos) {
+  const uint32_t relleno = RGB(0, 160, 0), contorno = RGB(26, 33, 34);
+  Superficie s(200, 200);
+  DibujarFlechas(s, 100, 100, true, true, true, true, relleno, 6, 2, 20);
+  struct Caso {
+    const char* muestra;
+    int x, y;
+    uint32_t color;
+  };
+  const Caso casos[] = {
+      {"punta comun", 100, 100, contorno},
+      {"astil hacia +x", 115, 100, relleno},
+      {"astil hacia -x", 85, 100, relleno},
+      {"astil hacia +y", 100, 115, relleno},
+      {"astil hacia -y", 100, 85, relleno},
+      {"borde del astil", 115, 102, contorno},
+      {"fuera del astil", 115, 103, kBlanco},
+      {"extremo del astil", 120, 100, contorno},
+      {"mas alla del extremo", 121, 100, kBlanco},
+      {"esquina de la cabeza", 106, 106, contorno},
+      {"dentro de la cabeza", 104, 100, relleno},
+  };
+  for (const auto& c : casos) EXPECT_EQ(Pixel(s, c.x, c.y), c.color) << c.muestra;
+  EXPECT_EQ(Tinta(s), QRect(80, 80, 41, 41));
+  EXPECT_EQ(s.FillStyle(), Superficie::RellenoTransparente);
+
+  Superficie una(200, 200);
+  DibujarFlechas(una, 100, 100, false, false, true, false, relleno, 6, 2, 20);
+  EXPECT_EQ(Tinta(una), QRect(94, 100, 13, 21)) << "pointing up, shaft downwards";
+}
+
+TEST_F(Dibujo, TextoRotadoA90GradosSubeDesdeSuPunto) {
+  Superficie s(200, 300);
+  s.FijarFontName(QStringLiteral("Arial"));
+  s.FijarFontSize(14);
+  const QFont fuente = s.Font();
+  const QString texto = QStringLiteral("CIMBRA 2024");
+  const int ancho = s.TextWidth(texto);
+  const int alto = s.TextHeight(texto);
+
+  TextoRotado(s, texto, 50, 250, 90);
+  const QRect caja = Tinta(s);
+  ASSERT_FALSE(caja.isNull());
+  // The unturned text would span (50..50+ancho, 250..250+alto); turned 90° counter-clockwise
+  // about (50, 250) it reads upwards: x from 50 to 50 + alto, y from 250 - ancho to 250.
+  EXPECT_GE(caja.left(), 50);
+  EXPECT_LE(caja.right(), 50 + alto);
+  EXPECT_LE(caja.bottom(), 250);
+  EXPECT_GE(caja.top(), 250 - ancho - 1);
+  EXPECT_GT(caja.height(), 3 * caja.width()) << "a vertical run of text";
+  EXPECT_GT(caja.bottom(), 240) << "starts at the reference point";
+  EXPECT_EQ(s.Font(), fuente) << "the surface keeps its font";
+}
+
+TEST_F(Dibujo, TextoSinGiroTieneSuEsquinaEnElPunto) {
+  Superficie s(200, 100);
+  s.FijarFontSize(12);
+  TextoRotado(s, QStringLiteral("HOLA"), 20, 30, 0);
+  const QRect caja = Tinta(s);
+  EXPECT_GE(caja.left(), 20);
+  EXPECT_LE(caja.left(), 23);
+  EXPECT_GE(caja.top(), 30);
+  EXPECT_LE(caja.bottom(), 30 + s.TextHeight(QStringLiteral("HOLA")));
+}
+
+TEST_F(Dibujo, AnguloEnDecimasDeGrado) {
+  Superficie a(200, 200), b(200, 200);
+  a.FijarFontSize(12);
+  b.FijarFontSize(12);
+  TextoRotado(a, QStringLiteral("ESCALA 1:50"), 40, 160, 45.04);
+  TextoRotado(b, QStringLiteral("ESCALA 1:50"), 40, 160, 45.0);
+  EXPECT_EQ(a.Imagen(), b.Imagen()) << "45.04 gives an escapement of 450";
+}
+
+TEST_F(Dibujo, TamanoDeLetraEnPixelesEnteros) {
+  Superficie s(10, 10);
+  s.FijarFontSize(8);
+  EXPECT_EQ(s.Font().pixelSize(), 11);
+  EXPECT_DOUBLE_EQ(s.FontSize(), 8.25);
+  s.FijarFontSize(0.1);
+  EXPECT_EQ(s.Font().pixelSize(), 1) << "never below one pixel";
+}
+
+TEST_F(Dibujo, SuperficieLimpiaYRedimensiona) {
+  Superficie s(50, 40);
+  s.FijarBackColor(RGB(10, 20, 30));
+  s.Cls();
+  EXPECT_EQ(Pixel(s, 49, 39), RGB(10, 20, 30));
+  LineaSimple(s, 0, 0, 10, 0, RGB(255, 255, 0));
+  s.Redimensionar(80, 60);
+  EXPECT_EQ(s.ScaleWidth(), 80);
+  EXPECT_EQ(s.ScaleHeight(), 60);
+  EXPECT_EQ(Pixel(s, 5, 0), RGB(255, 255, 0)) << "keeps what was drawn";
+  EXPECT_EQ(Pixel(s, 79, 59), RGB(10, 20, 30));
+
+  Superficie vacia;
+  EXPECT_TRUE(vacia.Vacia());
+  LineaSimple(vacia, 0, 0, 10, 10, 0);
+  TextoRotado(vacia, QStringLiteral("x"), 0, 0, 0);
+  DibujarFlechas(vacia, 5, 5, true, true, true, true, 0, 2, 1, 4);
+}
+
+TEST_F(Dibujo, ModoMascara) {
+  Superficie s(10, 10);
+  s.FijarBackColor(RGB(200, 100, 50));
+  s.Cls();
+  s.FijarDrawMode(Superficie::ModoMascara);
+  LineaSimple(s, 0, 5, 10, 5, RGB(255, 0, 255));
+  EXPECT_EQ(Pixel(s, 3, 5), RGB(200, 0, 50)) << "destination AND pen";
+}
+
+}  // namespace
