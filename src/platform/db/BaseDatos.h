@@ -114,7 +114,8 @@ class Registros {
   int64_t entero(const QString& columna) const;      // null reads 0; a real is rounded half to even
   QString texto(const QString& columna) const;       // null reads ""
 
-  bool fijar(const QString& columna, const QVariant& valor);   // false: no row, unknown column, read-only
+  // false: no row, unknown column, read-only source. A bool is stored as Jet's -1 / 0.
+  bool fijar(const QString& columna, const QVariant& valor);
   bool agregarNuevo();
   bool actualizar();          // writes the pending edit or new row; true when nothing was pending
   void cancelarActualizacion();
@@ -143,7 +144,7 @@ inline uint8_t RegistroEncontrado = 0;
 // text: texts compare case-insensitively and whole (as the original's finds did: "ZAP-1" finds
 // "zap-1"; quotes, semicolons and accents are ordinary characters), numbers numerically
 // (Numero = 12 finds 12 and 12.0), NULL matches nothing. Sets RegistroEncontrado; on no match
-// the position is left past the first row (bof()).
+// the position is left before the first row (bof()).
 void BuscarRegistro(Registros& registros, const QString& columna, const QVariant& valor);
 
 // Shared connection and recordsets of the open design window.
