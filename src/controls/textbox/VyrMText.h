@@ -1,0 +1,45 @@
+#pragma once
+// Multi-line text box: an inner plain-text edit with the case conversion and length limit of
+// the single-line box; Enter breaks the line, Tab moves the focus on.
+#include <QPlainTextEdit>
+
+#include "controls/base/ControlVyr.h"
+
+namespace cimbra {
+
+class VyrMText : public ControlVyr {
+  Q_OBJECT
+
+ public:
+  explicit VyrMText(QWidget* padre = nullptr);
+
+  // Line breaks travel as line feeds (code 10).
+  QString Text() const { return edit_->toPlainText(); }
+  void SetText(const QString& texto);
+  int AutoCase() const { return ValorEntero(QStringLiteral("AutoCase")); }
+  void SetAutoCase(int valor);
+  int MaxLength() const { return ValorEntero(QStringLiteral("MaxLength")); }
+  void SetMaxLength(int valor) { FijarSinPintar(QStringLiteral("MaxLength"), valor); }
+  bool Locked() const { return ValorLogico(QStringLiteral("Locked")); }
+  void SetLocked(bool valor) { FijarPlano(QStringLiteral("Locked"), valor); }
+
+  QPlainTextEdit* Editor() const { return edit_; }
+
+ signals:
+  void Change();
+
+ protected:
+  void Pintar(QPainter& p) override;
+  void AlGuardar(const QString& nombre) override;
+  void resizeEvent(QResizeEvent* e) override;
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+ private:
+  void AlCambiarTexto();
+  void AplicarAspecto();
+
+  QPlainTextEdit* edit_;
+  bool convirtiendo_ = false;
+};
+
+}  // namespace cimbra

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTest>
+
+#include "controls/textbox/CasoTexto.h"
+#include "controls/textbox/VyrMText.h"
+#include "controls/textbox/VyrText.h"
+
+namespace cimbra {
+namespace {
+
+// Types a text key by key, accented letters included (QTest only types ASCII).
+void Teclear(QWidget* w, const QString& texto) {
+  for (const QChar c : texto) {
+    const int tecla = c.toUpper().unicode();
+    QKeyEvent pulsa(QEvent::KeyPress, tecla, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(w, &pulsa);
+    QKeyEvent suelta(QEvent::KeyRelease, tecla, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(w, &suelta);
+  }
+}
+
+TEST(CasoTexto, ConversionDeTeclasYDeTexto) {
+  struct Tecla {
+    int16_t entrada;
+    int autoCase;
+    int16_t salida;
+  };
+  const Tecla teclas[] = {{'a', 1, 'A'}, {241, 1, 209} /* ñ -> Ñ */, {252, 1, 252} /* ü stays while typing */,
+                          {193, 2, 193} /* Á stays while typing */, {'Q', 2, 'q'}, {'q', 3, 'q'},
+                          {13, 0, 0}, {9, 1, 0}, {27, 2, 0}, {'x', 0, 'x'}};
+  for (const Tecla& t : teclas) EXPECT_EQ(FiltrarTecla(t.entrada, t.autoCase), t.salida) << t.entrada;
+  EXPECT_EQ(ConvertirCaso(QStringLiteral("mcDONALD s.a."), 3), QStringLiteral("Mcdonald S.a."));
+  EXPECT_EQ(ConvertirCaso(QStringLiteral("güemes"), 1), QStringLiteral("GÜEMES"));
+  EXPECT_EQ(ConvertirCaso(QStringLiteral("ÁREA"), 2), QStringLiteral("área"));
+  EXPECT_EQ(ConvertirCaso(QStringLiteral("uno\tdos\ntres"), 3), QStringLiteral("Uno\tDos\nTres"));
+}
+
+TEST(VyrText, TecleoEnMayusculasLimiteYCambioUnaVez) {
+  VyrText t;
+  t.resize(200, 24);
+  t.SetAutoCase(VyrText::Upper);
+  t.SetMaxLength(5);
+  t.show();
+  int cambios = 0;
+  QList<int> pulsadas;
+  QObject::connect(&t, &VyrText::Change, [&] { ++cambios; });
+  QObject::connect(&t, &ControlVyr::KeyPress, [&](int16_t& k) { pulsadas << k; });
+  Teclear(t.Editor(), QStringLiteral("ñandú y más"));
+  EXPECT_EQ(t.Text(), QStringLiteral("ÑANDÚ"));
+  ASSERT_GE(pulsadas.size(), 1);
+  EXPECT_EQ(pulsadas.first(), 209);
+
+  cambios = 0;
+  t.SetText(QStringLiteral("o'neil"));
+  EXPECT_EQ(t.Text(), QStringLiteral("O'NEI")) << "the limit holds for code writes too";
+  EXPECT_EQ(cambios, 1);
+
+  // A host that cancels the key keeps it out.
+  VyrText u;
+  u.show();
+  QObject::connect(&u, &ControlVyr::KeyPress, [](int16_t& k) {
+    if (k == ';') k = 0;
+  });
+  Teclear(u.Editor(), QStringLiteral("a;b"));
+  EXPECT_EQ(u.Text(), QStringLiteral("ab"));
+}
+
+TEST(VyrText, EntradaDelFocoSegunSelLengthYSelStart) {
+  QWidget ventana;
+  auto* t = new VyrText(&ventana);
+  auto* otro = new VyrText(&ventana);
+  t->SetText(QStringLiteral("CIMBRA"));
+  ventana.show();
+  QApplication::setActiveWindow(&ventana);
+  t->SetSelLength(0);
+  otro->setFocus();
+  t->setFocus();
+  QApplication::processEvents();
+  EXPECT_EQ(t->Editor()->selectedText(), QStringLiteral("CIMBRA"));
+  t->SetSelLength(1);
+  t->SetSelStart(1);
+  otro->setFocus();
+  t->setFocus();
+  QApplication::processEvents();
+  EXPECT_EQ(t->Editor()->cursorPosition(), 6);
+  EXPECT_TRUE(t->Editor()->selectedText().isEmpty());
+}
+
+TEST(VyrMText, SaltosDeLineaYMayusculas) {
+  VyrMText m;
+  m.show();
+  m.SetText(QStringLiteral("  línea uno\nlínea dos  "));
+  EXPECT_EQ(m.Text(), QStringLiteral("  línea uno\nlínea dos  "));
+  m.SetAutoCase(1);
+  EXPECT_EQ(m.Text(), QStringLiteral("  LÍNEA UNO\nLÍNEA DOS  "));
+}
+
+}  // namespace
+}  // namespace cimbra
