@@ -1,0 +1,120 @@
+#include "platform/grid/DelegadoGrid.h"
+
+#include <QLineEdit>
+#include <QPainter>
+#include <QValidator>
+
+#include "platform/grid/Grid.h"
+
+namespace cimbra {
+
+namespace {
+
+class ValidadorNumero : public QValidator {
+ public:
+  ValidadorNumero(const FormatoNumero& formato, QObject* padre) : QValidator(padre), formato_(formato) {}
+  State validate(QString& texto, int&) const override {
+    return EsNumeroParcial(texto, formato_) ? Acceptable : Invalid;
+  }
+
+ private:
+  FormatoNumero formato_;
+};
+
+Qt::Alignment Alineacion(const FormatoCelda& formato) {
+  Qt::Alignment a;
+  switch (formato.horizontal) {
+    case AlineacionH::Izquierda: a = Qt::AlignLeft; break;
+    case AlineacionH::Derecha: a = Qt::AlignRight; break;
+    case AlineacionH::Centro: a = Qt::AlignHCenter; break;
+  }
+  switch (formato.vertical) {
+    case AlineacionV::Arriba: a |= Qt::AlignTop; break;
+    case AlineacionV::Abajo: a |= Qt::AlignBottom; break;
+    case AlineacionV::Centro: a |= Qt::AlignVCenter; break;
+  }
+  return a;
+}
+
+Qt::PenStyle Trazo(EstiloBorde estilo) {
+  switch (estilo) {
+    case EstiloBorde::Guiones: return Qt::DashLine;
+    case EstiloBorde::Puntos: return Qt::DotLine;
+    default: return Qt::SolidLine;
+  }
+}
+
+}  // namespace
+
+DelegadoGrid::DelegadoGrid(Grid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+void DelegadoGrid::initStyleOption(QStyleOptionViewItem* opcion, const QModelIndex& indice) const {
+  QStyledItemDelegate::initStyleOption(opcion, indice);
+  const int columna = indice.column() + 1;
+  const int fila = indice.row() + 1;
+  const FormatoCelda formato = grid_->formato(columna, fila);
+  opcion->text = grid_->texto(columna, fila);
+  if (!opcion->text.isEmpty()) opcion->features |= QStyleOptionViewItem::HasDisplay;
+  opcion->font = grid_->fuenteCelda(formato);
+  opcion->fontMetrics = QFontMetrics(opcion->font);
+  opcion->displayAlignment = Alineacion(formato);
+  opcion->backgroundBrush = formato.fondo;
+  QColor texto = formato.colorTexto;
+  if (formato.tipo == TipoCelda::Numero && formato.numero.negativosEnRojo) {
+    const auto valor = grid_->numero(columna, fila);
+    if (valor && *valor < 0.0) texto = QColor(255, 0, 0);
+  }
+  opcion->palette.setColor(QPalette::Text, texto);
+}
+
+void DelegadoGrid::paint(QPainter* pintor, const QStyleOptionViewItem& opcion, const QModelIndex& indice) const {
+  QStyledItemDelegate::paint(pintor, opcion, indice);
+  const FormatoCelda formato = grid_->formato(indice.column() + 1, indice.row() + 1);
+  const QRect r = opcion.rect;
+  const QLine lineas[4] = {QLine(r.topLeft(), r.bottomLeft()), QLine(r.topRight(), r.bottomRight()),
+                           QLine(r.topLeft(), r.topRight()), QLine(r.bottomLeft(), r.bottomRight())};
+  for (int lado = 0; lado < 4; ++lado) {
+    const LineaBorde& borde = formato.bordes[static_cast<size_t>(lado)];
+    if (borde.estilo == EstiloBorde::Predeterminado) continue;
+    pintor->save();
+    pintor->setPen(QPen(borde.color, 1, Trazo(borde.estilo)));
+    pintor->drawLine(lineas[lado]);
+    pintor->restore();
+  }
+}
+
+QWidget* DelegadoGrid::createEditor(QWidget* padre, const QStyleOptionViewItem& opcion, const QModelIndex& indice) const {
+  const FormatoCelda formato = grid_->formato(indice.column() + 1, indice.row() + 1);
+  auto* editor = new QLineEdit(padre);
+  editor->setFrame(false);
+  editor->setFont(grid_->fuenteCelda(formato));
+  editor->setAlignment(Alineacion(formato));
+  if (formato.tipo == TipoCelda::Numero) editor->setValidator(new ValidadorNumero(formato.numero, editor));
+  return editor;
+}
+
+void DelegadoGrid::setEditorData(QWidget* editor, const QModelIndex& indice) const {
+  auto* linea = static_cast<QLineEdit*>(editor);
+  const int columna = indice.column() + 1;
+  const int fila = indice.row() + 1;
+  const FormatoCelda formato = grid_->formato(columna, fila);
+  if (formato.tipo == TipoCelda::Numero) {
+    // Edited without thousands separators, so the keystroke rule accepts the text as it stands.
+    FormatoNumero sinMiles = formato.numero;
+    sinMiles.milesVisibles = false;
+    const auto valor = grid_->numero(columna, fila);
+    linea->setText(valor ? TextoNumero(*valor, sinMiles) : QString());
+  } else {
+    linea->setText(grid_->texto(columna, fila));
+  }
+  linea->setProperty("textoInicial", linea->text());
+}
+
+void DelegadoGrid::setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& indice) const {
+  const auto* linea = static_cast<QLineEdit*>(editor);
+  // Leaving a cell untouched keeps its value as the program wrote it, all decimals included.
+  if (linea->text() == linea->property("textoInicial").toString()) return;
+  grid_->entrada(indice.column() + 1, indice.row() + 1, linea->text());
+}
+
+}  // namespace cimbra

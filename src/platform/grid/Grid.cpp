@@ -1,0 +1,660 @@
+#include "platform/grid/Grid.h"
+
+#include <QAbstractButton>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QStyleOptionHeader>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/grid/DelegadoGrid.h"
+#include "platform/grid/EncabezadoGrid.h"
+
+namespace cimbra {
+
+namespace {
+
+// Row heights and font sizes are points; the screen is taken at 96 pixels per inch.
+int PixelesDePuntos(double puntos) { return static_cast<int>(std::nearbyint(puntos * 96.0 / 72.0)); }
+double PuntosDePixeles(int pixeles) { return pixeles * 72.0 / 96.0; }
+
+constexpr double AltoInicial = 12.75;    // points, rows and header rows
+constexpr double AnchoInicial = 9.0;     // characters
+
+bool EsNumeroGuardado(const QVariant& valor) { return valor.typeId() == QMetaType::Double; }
+
+// QTableWidgetItem ignores a value that compares equal to the one it holds, and QVariant finds
+// "2.5" equal to 2.5: a change of kind goes through an empty value.
+void Guardar(QTableWidgetItem* celda, const QVariant& valor) {
+  if (celda->data(Qt::DisplayRole).typeId() != valor.typeId()) celda->setData(Qt::DisplayRole, QVariant());
+  celda->setData(Qt::DisplayRole, valor);
+}
+
+}  // namespace
+
+Grid::Grid(QWidget* parent) : QTableWidget(parent) {
+  encabezado_ = new EncabezadoGrid(this);
+  setHorizontalHeader(encabezado_);
+  verticalHeader()->setMinimumSectionSize(1);
+  verticalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+  verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
+  setItemDelegate(new DelegadoGrid(this));
+  setWordWrap(false);
+  setCornerButtonEnabled(true);
+  if (auto* esquina = findChild<QAbstractButton*>()) esquina->installEventFilter(this);
+
+  encabezado_->fijarAlto(0, PixelesDePuntos(AltoInicial));
+  verticalHeader()->setDefaultSectionSize(PixelesDePuntos(AltoInicial));
+  horizontalHeader()->setDefaultSectionSize(pixelesAncho(AnchoInicial));
+
+  connect(this, &QTableWidget::currentCellChanged, this, &Grid::alCambiarCeldaActual);
+  aplicarModo();
+}
+
+Grid::~Grid() = default;
+
+// ---- size of the sheet
+
+void Grid::fijarFilas(int filas) {
+  filas = std::max(0, filas);
+  const int antes = rowCount();
+  setRowCount(filas);
+  if (filas < antes) {
+    for (auto it = ajustesCelda_.begin(); it != ajustesCelda_.end();) {
+      if (static_cast<int>(it.key() >> 32) > filas) it = ajustesCelda_.erase(it); else ++it;
+    }
+  }
+}
+
+int Grid::filas() const { return rowCount(); }
+
+void Grid::fijarColumnas(int columnas) {
+  columnas = std::max(0, columnas);
+  const int antes = columnCount();
+  setColumnCount(columnas);
+  if (columnas < antes) {
+    for (auto it = ajustesCelda_.begin(); it != ajustesCelda_.end();) {
+      if (static_cast<int>(it.key() & 0xffffffffu) > columnas) it = ajustesCelda_.erase(it); else ++it;
+    }
+    for (auto it = ajustesColumna_.begin(); it != ajustesColumna_.end();) {
+      if (it.key() > columnas) it = ajustesColumna_.erase(it); else ++it;
+    }
+    encabezado_->recortar(columnas);
+  }
+}
+
+int Grid::columnas() const { return columnCount(); }
+
+// ---- contents
+
+QTableWidgetItem* Grid::item(int columna, int fila, bool crear) {
+  QTableWidgetItem* celda = QTableWidget::item(fila - 1, columna - 1);
+  if (!celda && crear) {
+    celda = new QTableWidgetItem;
+    setItem(fila - 1, columna - 1, celda);
+  }
+  return celda;
+}
+
+QVariant Grid::valorCrudo(int columna, int fila) const {
+  const QTableWidgetItem* celda = QTableWidget::item(fila - 1, columna - 1);
+  return celda ? celda->data(Qt::DisplayRole) : QVariant();
+}
+
+bool Grid::fijarTexto(int columna, int fila, const QString& texto) {
+  if (fila == 0 && columna == 0) {
+    textoEsquina_ = texto;
+    if (auto* esquina = findChild<QAbstractButton*>()) esquina->update();
+    return true;
+  }
+  if (fila == 0) {
+    if (columna < 1 || columna > columnas()) return false;
+    encabezado_->fijarTexto(0, columna - 1, texto);
+    return true;
+  }
+  if (columna == 0) {
+    if (fila < 1 || fila > filas()) return false;
+    setVerticalHeaderItem(fila - 1, texto.isEmpty() ? nullptr : new QTableWidgetItem(texto));
+    return true;
+  }
+  if (columna < 1 || columna > columnas() || fila < 1 || fila > filas()) return false;
+  if (texto.isEmpty()) {
+    delete takeItem(fila - 1, columna - 1);
+    return true;
+  }
+  const FormatoCelda f = formato(columna, fila);
+  if (f.tipo == TipoCelda::Numero) {
+    const auto valor = LeerNumero(texto, f.numero);
+    if (!valor) return false;
+    Guardar(item(columna, fila, true), *valor);
+  } else {
+    Guardar(item(columna, fila, true), texto);
+  }
+  return true;
+}
+
+QString Grid::texto(int columna, int fila) const {
+  if (fila == 0 && columna == 0) return textoEsquina_;
+  if (fila == 0) return encabezado_->texto(0, columna - 1);
+  if (columna == 0) {
+    const QTableWidgetItem* cabecera = verticalHeaderItem(fila - 1);
+    return cabecera ? cabecera->text() : QString::number(fila);
+  }
+  const QVariant valor = valorCrudo(columna, fila);
+  if (!valor.isValid()) return {};
+  const FormatoCelda f = formato(columna, fila);
+  if (EsNumeroGuardado(valor)) {
+    return f.tipo == TipoCelda::Numero ? TextoNumero(valor.toDouble(), f.numero)
+                                       : QString::number(valor.toDouble(), 'g', 15);
+  }
+  if (f.tipo == TipoCelda::Numero) {
+    const auto numeroLeido = LeerNumero(valor.toString(), f.numero);
+    return numeroLeido ? TextoNumero(*numeroLeido, f.numero) : QString();
+  }
+  return valor.toString();
+}
+
+void Grid::fijarNumero(int columna, int fila, double valor) {
+  if (columna < 1 || columna > columnas() || fila < 1 || fila > filas()) return;
+  if (formato(columna, fila).tipo == TipoCelda::Numero) Guardar(item(columna, fila, true), valor);
+  else Guardar(item(columna, fila, true), QString::number(valor, 'g', 15));
+}
+
+std::optional<double> Grid::numero(int columna, int fila) const {
+  if (columna < 1 || columna > columnas() || fila < 1 || fila > filas()) return std::nullopt;
+  const QVariant valor = valorCrudo(columna, fila);
+  if (!valor.isValid()) return std::nullopt;
+  if (EsNumeroGuardado(valor)) return valor.toDouble();
+  return LeerNumero(valor.toString(), formato(columna, fila).numero);
+}
+
+void Grid::borrarTextos(const Bloque& bloque) {
+  bool todas = false;
+  int c1 = 0, c2 = 0, f1 = 0, f2 = 0;
+  recorrer(bloque, todas, c1, c2, f1, f2);
+  if (todas) {
+    f1 = 1;
+    f2 = filas();
+  }
+  for (int c = c1; c <= c2; ++c)
+    for (int f = f1; f <= f2; ++f) delete takeItem(f - 1, c - 1);
+}
+
+bool Grid::entrada(int columna, int fila, const QString& texto) {
+  if (columna < 1 || columna > columnas() || fila < 1 || fila > filas()) return false;
+  const FormatoCelda f = formato(columna, fila);
+  const QString antes = this->texto(columna, fila);
+  if (f.tipo == TipoCelda::Numero && !texto.trimmed().isEmpty()) {
+    const auto valor = LeerNumero(texto, f.numero);
+    if (!valor) return false;
+    Guardar(item(columna, fila, true), std::clamp(*valor, f.numero.minimo, f.numero.maximo));
+  } else if (texto.trimmed().isEmpty() && f.tipo == TipoCelda::Numero) {
+    delete takeItem(fila - 1, columna - 1);
+  } else {
+    fijarTexto(columna, fila, texto);
+  }
+  if (this->texto(columna, fila) != antes) emit celdaCambiada(columna, fila);
+  return true;
+}
+
+// ---- formats
+
+void Grid::recorrer(const Bloque& bloque, bool& todasLasFilas, int& c1, int& c2, int& f1, int& f2) const {
+  if (bloque.columna1 == Bloque::Todas || bloque.columna2 == Bloque::Todas) {
+    c1 = 1;
+    c2 = columnas();
+  } else {
+    c1 = std::max(1, std::min(bloque.columna1, bloque.columna2));
+    c2 = std::min(columnas(), std::max(bloque.columna1, bloque.columna2));
+  }
+  todasLasFilas = bloque.fila1 == Bloque::Todas || bloque.fila2 == Bloque::Todas;
+  if (todasLasFilas) {
+    f1 = 1;
+    f2 = 0;
+  } else {
+    f1 = std::max(1, std::min(bloque.fila1, bloque.fila2));
+    f2 = std::min(filas(), std::max(bloque.fila1, bloque.fila2));
+  }
+}
+
+template <typename Campo, typename Valor>
+void Grid::aplicar(const Bloque& bloque, Campo Ajuste::*campo, const Valor& valor) {
+  bool todas = false;
+  int c1 = 0, c2 = 0, f1 = 0, f2 = 0;
+  recorrer(bloque, todas, c1, c2, f1, f2);
+  if (todas) {
+    for (int c = c1; c <= c2; ++c) ajustesColumna_[c].*campo = valor;
+    for (auto it = ajustesCelda_.begin(); it != ajustesCelda_.end(); ++it) {
+      const int c = static_cast<int>(it.key() & 0xffffffffu);
+      if (c >= c1 && c <= c2) (it.value().*campo).reset();
+    }
+  } else {
+    for (int c = c1; c <= c2; ++c)
+      for (int f = f1; f <= f2; ++f) ajustesCelda_[Clave(c, f)].*campo = valor;
+  }
+  viewport()->update();
+}
+
+void Grid::fijarFormatoNumero(const Bloque& bloque, const FormatoNumero& formatoNumero) {
+  // Texts already in the cells become numbers; what is not a number is emptied.
+  bool todas = false;
+  int c1 = 0, c2 = 0, f1 = 0, f2 = 0;
+  recorrer(bloque, todas, c1, c2, f1, f2);
+  if (todas) f2 = filas();
+  for (int c = c1; c <= c2; ++c) {
+    for (int f = f1; f <= f2; ++f) {
+      QTableWidgetItem* celda = item(c, f, false);
+      if (!celda || EsNumeroGuardado(celda->data(Qt::DisplayRole))) continue;
+      const auto valor = LeerNumero(celda->data(Qt::DisplayRole).toString(), formatoNumero);
+      if (valor) Guardar(celda, *valor);
+      else delete takeItem(f - 1, c - 1);
+    }
+  }
+  aplicar(bloque, &Ajuste::tipo, TipoCelda::Numero);
+  aplicar(bloque, &Ajuste::numero, formatoNumero);
+}
+
+void Grid::fijarFormatoTexto(const Bloque& bloque) {
+  // Numbers already in the cells keep the text they showed.
+  bool todas = false;
+  int c1 = 0, c2 = 0, f1 = 0, f2 = 0;
+  recorrer(bloque, todas, c1, c2, f1, f2);
+  if (todas) f2 = filas();
+  for (int c = c1; c <= c2; ++c) {
+    for (int f = f1; f <= f2; ++f) {
+      QTableWidgetItem* celda = item(c, f, false);
+      if (celda && EsNumeroGuardado(celda->data(Qt::DisplayRole)))
+        Guardar(celda, texto(c, f));
+    }
+  }
+  aplicar(bloque, &Ajuste::tipo, TipoCelda::Texto);
+}
+
+void Grid::fijarAlineacion(const Bloque& bloque, AlineacionH horizontal, AlineacionV vertical) {
+  aplicar(bloque, &Ajuste::horizontal, horizontal);
+  aplicar(bloque, &Ajuste::vertical, vertical);
+}
+
+void Grid::fijarColorFondo(const Bloque& bloque, const QColor& color) { aplicar(bloque, &Ajuste::fondo, color); }
+void Grid::fijarColorTexto(const Bloque& bloque, const QColor& color) { aplicar(bloque, &Ajuste::colorTexto, color); }
+void Grid::fijarNegrita(const Bloque& bloque, bool negrita) { aplicar(bloque, &Ajuste::negrita, negrita); }
+void Grid::fijarSubrayado(const Bloque& bloque, bool subrayado) { aplicar(bloque, &Ajuste::subrayado, subrayado); }
+void Grid::fijarTamanoLetra(const Bloque& bloque, double puntos) { aplicar(bloque, &Ajuste::tamanoLetra, puntos); }
+
+void Grid::fijarBorde(const Bloque& bloque, int lados, const QColor& color, EstiloBorde estilo) {
+  bool todas = false;
+  int c1 = 0, c2 = 0, f1 = 0, f2 = 0;
+  recorrer(bloque, todas, c1, c2, f1, f2);
+  const LineaBorde linea{estilo, estilo == EstiloBorde::Predeterminado ? QColor() : color};
+  const bool contorno = (lados & lado::Contorno) != 0;
+  auto lleva = [&](int c, int f, LadoCelda cual) {
+    switch (cual) {
+      case LadoCelda::Izquierdo: return (lados & lado::Izquierdo) || (contorno && c == c1);
+      case LadoCelda::Derecho: return (lados & lado::Derecho) || (contorno && c == c2);
+      case LadoCelda::Superior: return (lados & lado::Superior) || (contorno && !todas && f == f1);
+      case LadoCelda::Inferior: return (lados & lado::Inferior) || (contorno && !todas && f == f2);
+    }
+    return false;
+  };
+  constexpr LadoCelda todos[4] = {LadoCelda::Izquierdo, LadoCelda::Derecho, LadoCelda::Superior, LadoCelda::Inferior};
+  if (todas) {
+    for (int c = c1; c <= c2; ++c) {
+      for (LadoCelda cual : todos) {
+        if (!lleva(c, 0, cual)) continue;
+        const auto k = static_cast<size_t>(cual);
+        ajustesColumna_[c].bordes[k] = linea;
+        for (auto it = ajustesCelda_.begin(); it != ajustesCelda_.end(); ++it)
+          if (static_cast<int>(it.key() & 0xffffffffu) == c) it.value().bordes[k].reset();
+      }
+    }
+  } else {
+    for (int c = c1; c <= c2; ++c)
+      for (int f = f1; f <= f2; ++f)
+        for (LadoCelda cual : todos)
+          if (lleva(c, f, cual)) ajustesCelda_[Clave(c, f)].bordes[static_cast<size_t>(cual)] = linea;
+  }
+  viewport()->update();
+}
+
+FormatoCelda Grid::formato(int columna, int fila) const {
+  FormatoCelda f;
+  std::optional<AlineacionH> horizontal;
+  auto sobre = [&](const Ajuste& a) {
+    if (a.tipo) f.tipo = *a.tipo;
+    if (a.numero) f.numero = *a.numero;
+    if (a.horizontal) horizontal = a.horizontal;
+    if (a.vertical) f.vertical = *a.vertical;
+    if (a.fondo) f.fondo = *a.fondo;
+    if (a.colorTexto) f.colorTexto = *a.colorTexto;
+    if (a.negrita) f.negrita = *a.negrita;
+    if (a.subrayado) f.subrayado = *a.subrayado;
+    if (a.tamanoLetra) f.tamanoLetra = *a.tamanoLetra;
+    for (size_t k = 0; k < 4; ++k)
+      if (a.bordes[k]) f.bordes[k] = *a.bordes[k];
+  };
+  if (auto it = ajustesColumna_.constFind(columna); it != ajustesColumna_.cend()) sobre(*it);
+  if (auto it = ajustesCelda_.constFind(Clave(columna, fila)); it != ajustesCelda_.cend()) sobre(*it);
+  f.horizontal = horizontal.value_or(f.tipo == TipoCelda::Numero ? AlineacionH::Derecha : AlineacionH::Izquierda);
+  return f;
+}
+
+QFont Grid::fuenteCelda(const FormatoCelda& formato) const {
+  QFont fuente = font();
+  fuente.setBold(formato.negrita);
+  fuente.setUnderline(formato.subrayado);
+  if (formato.tamanoLetra > 0.0) fuente.setPixelSize(std::max(1, PixelesDePuntos(formato.tamanoLetra)));
+  return fuente;
+}
+
+// ---- header rows
+
+void Grid::fijarFilasEncabezado(int filas) {
+  encabezado_->fijarFilas(filas);
+  updateGeometries();
+}
+
+int Grid::filasEncabezado() const { return encabezado_->filas(); }
+
+void Grid::fijarTextoEncabezado(int filaEncabezado, int columna, const QString& texto) {
+  if (columna < 1) return;
+  encabezado_->fijarTexto(filaEncabezado - 1, columna - 1, texto);
+}
+
+QString Grid::textoEncabezado(int filaEncabezado, int columna) const {
+  return encabezado_->texto(filaEncabezado - 1, columna - 1);
+}
+
+void Grid::unirEncabezado(int filaEncabezado, int columna, int filas, int columnas) {
+  if (columna < 1) return;   // the corner covers every header row already
+  encabezado_->unir(filaEncabezado - 1, columna - 1, filas, columnas);
+}
+
+void Grid::fijarAltoEncabezado(int filaEncabezado, double puntos) {
+  const int px = PixelesDePuntos(puntos);
+  if (filaEncabezado == -1) {
+    for (int k = 0; k < encabezado_->filas(); ++k) encabezado_->fijarAlto(k, px);
+  } else {
+    encabezado_->fijarAlto(filaEncabezado - 1, px);
+  }
+  updateGeometries();
+}
+
+double Grid::altoEncabezado(int filaEncabezado) const {
+  return PuntosDePixeles(encabezado_->alto(filaEncabezado - 1));
+}
+
+void Grid::fijarEncabezadoColumnasVisible(bool visible) { horizontalHeader()->setVisible(visible); }
+void Grid::fijarEncabezadoFilasVisible(bool visible) { verticalHeader()->setVisible(visible); }
+
+// ---- sizes
+
+void Grid::fijarAltoFila(int fila, double puntos) {
+  const int px = std::max(0, PixelesDePuntos(puntos));
+  QHeaderView* cabecera = verticalHeader();
+  if (fila == -1) {
+    cabecera->setDefaultSectionSize(px);
+    for (int f = 0; f < rowCount(); ++f)
+      if (cabecera->sectionSize(f) != px) cabecera->resizeSection(f, px);
+  } else if (fila == 0) {
+    fijarAltoEncabezado(-1, puntos);
+  } else if (fila <= rowCount()) {
+    cabecera->resizeSection(fila - 1, px);
+  }
+}
+
+double Grid::altoFila(int fila) const {
+  if (fila == 0) return altoEncabezado(1);
+  if (fila == -1) return PuntosDePixeles(verticalHeader()->defaultSectionSize());
+  if (fila < 1 || fila > rowCount()) return 0.0;
+  return PuntosDePixeles(verticalHeader()->sectionSize(fila - 1));
+}
+
+int Grid::pixelesAncho(double caracteres) const {
+  return std::max(0, static_cast<int>(std::nearbyint(caracteres * fontMetrics().horizontalAdvance(QLatin1Char('0')))) + 5);
+}
+
+double Grid::caracteresAncho(int pixeles) const {
+  const int digito = std::max(1, fontMetrics().horizontalAdvance(QLatin1Char('0')));
+  return std::max(0, pixeles - 5) / static_cast<double>(digito);
+}
+
+void Grid::fijarAnchoColumna(int columna, double caracteres) {
+  const int px = pixelesAncho(caracteres);
+  QHeaderView* cabecera = horizontalHeader();
+  if (columna == -1) {
+    cabecera->setDefaultSectionSize(px);
+    for (int c = 0; c < columnCount(); ++c) cabecera->resizeSection(c, px);
+  } else if (columna == 0) {
+    verticalHeader()->setFixedWidth(px);
+  } else if (columna <= columnCount()) {
+    cabecera->resizeSection(columna - 1, px);
+  }
+}
+
+double Grid::anchoColumna(int columna) const {
+  if (columna == 0) return caracteresAncho(verticalHeader()->width());
+  if (columna < 1 || columna > columnCount()) return 0.0;
+  return caracteresAncho(horizontalHeader()->sectionSize(columna - 1));
+}
+
+// ---- active cell
+
+int Grid::filaActiva() const { return currentRow() < 0 ? 1 : currentRow() + 1; }
+int Grid::columnaActiva() const { return currentColumn() < 0 ? 1 : currentColumn() + 1; }
+
+void Grid::fijarCeldaActiva(int columna, int fila) {
+  if (columna < 1 || columna > columnas() || fila < 1 || fila > filas()) return;
+  setCurrentCell(fila - 1, columna - 1);
+}
+
+void Grid::alCambiarCeldaActual(int fila, int columna, int filaAnterior, int columnaAnterior) {
+  // With no cell current yet the active cell is (1, 1), as in the original.
+  const int viejaColumna = columnaAnterior < 0 ? 1 : columnaAnterior + 1;
+  const int viejaFila = filaAnterior < 0 ? 1 : filaAnterior + 1;
+  const int nuevaColumna = columna < 0 ? -1 : columna + 1;
+  const int nuevaFila = fila < 0 ? -1 : fila + 1;
+  if (nuevaColumna == viejaColumna && nuevaFila == viejaFila) return;
+  emit celdaAbandonada(viejaColumna, viejaFila, nuevaColumna, nuevaFila);
+}
+
+// ---- redraw, modes, selection
+
+void Grid::fijarRedibujar(bool redibujar) {
+  redibujar_ = redibujar;
+  setUpdatesEnabled(redibujar);
+  if (redibujar) viewport()->update();
+}
+
+bool Grid::redibujar() const { return redibujar_; }
+
+void Grid::fijarModo(ModoOperacion modo) {
+  modo_ = modo;
+  aplicarModo();
+}
+
+ModoOperacion Grid::modo() const { return modo_; }
+
+void Grid::fijarSeleccionBloques(bool permitida) {
+  seleccionBloques_ = permitida;
+  aplicarModo();
+}
+
+void Grid::aplicarModo() {
+  switch (modo_) {
+    case ModoOperacion::Normal:
+      setEditTriggers(AnyKeyPressed | DoubleClicked | EditKeyPressed);
+      setSelectionBehavior(SelectItems);
+      setSelectionMode(seleccionBloques_ ? ContiguousSelection : SingleSelection);
+      break;
+    case ModoOperacion::SoloLectura:
+      setEditTriggers(NoEditTriggers);
+      setSelectionBehavior(SelectItems);
+      setSelectionMode(SingleSelection);
+      break;
+    case ModoOperacion::SeleccionSencilla:
+      setEditTriggers(NoEditTriggers);
+      setSelectionBehavior(SelectRows);
+      setSelectionMode(SingleSelection);
+      break;
+  }
+}
+
+bool Grid::edit(const QModelIndex& indice, EditTrigger disparador, QEvent* evento) {
+  if (modo_ != ModoOperacion::Normal) return false;
+  if (disparador == AnyKeyPressed && evento && evento->type() == QEvent::KeyPress) {
+    // A number cell opens its editor only for a key its editor would take.
+    const FormatoCelda f = formato(indice.column() + 1, indice.row() + 1);
+    const QString tecla = static_cast<QKeyEvent*>(evento)->text();
+    if (f.tipo == TipoCelda::Numero && (tecla.isEmpty() || !EsNumeroParcial(tecla, f.numero))) return false;
+  }
+  return QTableWidget::edit(indice, disparador, evento);
+}
+
+void Grid::keyPressEvent(QKeyEvent* evento) {
+  if (evento->matches(QKeySequence::Copy)) {
+    copiarBloque(bloqueSeleccionado());
+    return;
+  }
+  if (evento->matches(QKeySequence::Paste)) {
+    pegar(columnaActiva(), filaActiva());
+    return;
+  }
+  QTableWidget::keyPressEvent(evento);
+}
+
+Bloque Grid::bloqueSeleccionado() const {
+  const auto rangos = selectedRanges();
+  if (rangos.isEmpty()) return Bloque::Celda(columnaActiva(), filaActiva());
+  int c1 = rangos.front().leftColumn(), c2 = rangos.front().rightColumn();
+  int f1 = rangos.front().topRow(), f2 = rangos.front().bottomRow();
+  for (const auto& r : rangos) {
+    c1 = std::min(c1, r.leftColumn());
+    c2 = std::max(c2, r.rightColumn());
+    f1 = std::min(f1, r.topRow());
+    f2 = std::max(f2, r.bottomRow());
+  }
+  return {c1 + 1, f1 + 1, c2 + 1, f2 + 1};
+}
+
+// ---- clipboard
+
+QString Grid::textoBloque(const Bloque& bloque) const {
+  bool todas = false;
+  int c1 = 0, c2 = 0, f1 = 0, f2 = 0;
+  recorrer(bloque, todas, c1, c2, f1, f2);
+  if (todas) f2 = filas();
+  QString salida;
+  for (int f = f1; f <= f2; ++f) {
+    for (int c = c1; c <= c2; ++c) {
+      if (c > c1) salida += QLatin1Char('\t');
+      salida += texto(c, f);
+    }
+    salida += QLatin1Char('\n');
+  }
+  return salida;
+}
+
+void Grid::copiarBloque(const Bloque& bloque) const {
+  QGuiApplication::clipboard()->setText(textoBloque(bloque));
+}
+
+bool Grid::pegarTexto(int columna, int fila, const QString& texto) {
+  if (modo_ != ModoOperacion::Normal) return false;
+  if (columna < 1 || fila < 1) return false;
+  QString normal = texto;
+  normal.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  normal.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  QStringList lineas = normal.split(QLatin1Char('\n'));
+  if (!lineas.isEmpty() && lineas.back().isEmpty()) lineas.pop_back();
+  bool pegado = false;
+  for (int i = 0; i < lineas.size(); ++i) {
+    const int f = fila + i;
+    if (f > filas()) break;   // only what fits in the sheet
+    const QStringList valores = lineas[i].split(QLatin1Char('\t'));
+    for (int j = 0; j < valores.size(); ++j) {
+      const int c = columna + j;
+      if (c > columnas()) break;
+      pegado = entrada(c, f, valores[j]) || pegado;
+    }
+  }
+  return pegado;
+}
+
+bool Grid::pegar(int columna, int fila) { return pegarTexto(columna, fila, QGuiApplication::clipboard()->text()); }
+
+// ---- corner
+
+bool Grid::eventFilter(QObject* objeto, QEvent* evento) {
+  if (evento->type() == QEvent::Paint && !textoEsquina_.isEmpty() && objeto == findChild<QAbstractButton*>()) {
+    auto* esquina = static_cast<QWidget*>(objeto);
+    QPainter pintor(esquina);
+    QStyleOptionHeader opcion;
+    opcion.initFrom(esquina);
+    opcion.rect = esquina->rect();
+    opcion.text = textoEsquina_;
+    opcion.textAlignment = Qt::AlignCenter;
+    opcion.position = QStyleOptionHeader::OnlyOneSection;
+    opcion.orientation = Qt::Horizontal;
+    esquina->style()->drawControl(QStyle::CE_Header, &opcion, &pintor, esquina);
+    return true;
+  }
+  return QTableWidget::eventFilter(objeto, evento);
+}
+
+// ---- snapshot
+
+InstantaneaGrid Grid::instantanea() const {
+  InstantaneaGrid s;
+  s.filas = filas();
+  s.columnas = columnas();
+  s.filasEncabezado = filasEncabezado();
+  s.encabezadoColumnasVisible = !horizontalHeader()->isHidden();
+  s.encabezadoFilasVisible = !verticalHeader()->isHidden();
+  s.fuente = font();
+  s.textoEsquina = textoEsquina_;
+
+  s.anchosColumna.resize(static_cast<size_t>(s.columnas + 1));
+  s.anchosColumna[0] = s.encabezadoFilasVisible ? verticalHeader()->width() : 0;
+  for (int c = 1; c <= s.columnas; ++c) s.anchosColumna[static_cast<size_t>(c)] = horizontalHeader()->sectionSize(c - 1);
+  s.altosFila.assign(static_cast<size_t>(s.filas + 1), 0);
+  s.textosFila.assign(static_cast<size_t>(s.filas + 1), QString());
+  for (int f = 1; f <= s.filas; ++f) {
+    s.altosFila[static_cast<size_t>(f)] = verticalHeader()->sectionSize(f - 1);
+    s.textosFila[static_cast<size_t>(f)] = texto(0, f);
+  }
+  for (int k = 0; k < s.filasEncabezado; ++k) s.altosEncabezado.push_back(encabezado_->alto(k));
+  for (int k = 0; k < s.filasEncabezado; ++k) {
+    for (int c = 0; c < s.columnas; ++c) {
+      int fa = 0, ca = 0;
+      encabezado_->ancla(k, c, fa, ca);
+      if (fa != k || ca != c) continue;
+      CeldaEncabezado celda;
+      celda.fila = k + 1;
+      celda.columna = c + 1;
+      encabezado_->extension(k, c, celda.filas, celda.columnas);
+      celda.columnas = std::min(celda.columnas, s.columnas - c);
+      celda.texto = encabezado_->texto(k, c);
+      s.encabezado.push_back(celda);
+    }
+  }
+
+  const QFont base = font();
+  const double puntosBase = base.pointSizeF() > 0 ? base.pointSizeF() : PuntosDePixeles(base.pixelSize());
+  s.celdas.reserve(static_cast<size_t>(s.filas) * static_cast<size_t>(s.columnas));
+  for (int f = 1; f <= s.filas; ++f) {
+    for (int c = 1; c <= s.columnas; ++c) {
+      CeldaInstantanea celda;
+      celda.formato = formato(c, f);
+      celda.fuente = fuenteCelda(celda.formato);
+      if (celda.formato.tamanoLetra <= 0.0) celda.formato.tamanoLetra = puntosBase;
+      celda.texto = texto(c, f);
+      if (celda.formato.tipo == TipoCelda::Numero) celda.numero = numero(c, f);
+      s.celdas.push_back(std::move(celda));
+    }
+  }
+  return s;
+}
+
+}  // namespace cimbra

@@ -1,0 +1,364 @@
+// The program's grid driven as a user drives it: keys through QTest, clipboard, offscreen.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <tuple>
+
+#include "platform/grid/EncabezadoGrid.h"
+#include "platform/grid/Grid.h"
+
+namespace cimbra {
+namespace {
+
+FormatoNumero Numero(int decimales, bool negativos) {
+  FormatoNumero f;
+  f.decimales = decimales;
+  f.minimo = negativos ? -9999999999.99 : 0.0;
+  return f;
+}
+
+class GridTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    grid.resize(600, 400);
+    grid.fijarColumnas(5);
+    grid.fijarFilas(6);
+    grid.show();
+    grid.activateWindow();
+    grid.setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+  }
+
+  QLineEdit* editor() { return grid.findChild<QLineEdit*>(); }
+
+  // Types `texto` into the active cell as a user would, then Enter.
+  void Teclear(const QString& texto) {
+    for (QChar c : texto) {
+      QWidget* destino = editor() ? static_cast<QWidget*>(editor()) : static_cast<QWidget*>(&grid);
+      QTest::keyClick(destino, c.toLatin1());
+    }
+    QWidget* destino = editor() ? static_cast<QWidget*>(editor()) : static_cast<QWidget*>(&grid);
+    QTest::keyClick(destino, Qt::Key_Return);
+    QApplication::processEvents();                                         // the queued commit
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);   // the closed editor goes
+  }
+
+  Grid grid;
+};
+
+TEST_F(GridTest, NumberCellsShowTheirDecimalsRoundedHalfAwayFromZero) {
+  const struct {
+    const char* caso;
+    double valor;
+    FormatoNumero formato;
+    const char* texto;
+  } casos[] = {
+      {"binary value just below the tie still rounds up", 2.675, Numero(2, true), "2.68"},
+      {"three decimals", 1.2667, Numero(3, false), "1.267"},
+      {"no decimals", 15.5, Numero(0, false), "16"},
+      {"negative keeps its sign and decimals", -3.1, Numero(3, true), "-3.100"},
+      {"thousands shown", 1234.5, [] { auto f = Numero(2, true); f.milesVisibles = true; return f; }(), "1,234.50"},
+  };
+  for (const auto& c : casos) {
+    grid.fijarFormatoNumero(Bloque::Celda(1, 1), c.formato);
+    grid.fijarNumero(1, 1, c.valor);
+    EXPECT_EQ(grid.texto(1, 1), QString::fromUtf8(c.texto)) << c.caso;
+    EXPECT_DOUBLE_EQ(*grid.numero(1, 1), c.valor) << c.caso << ": the value is kept whole";
+  }
+  EXPECT_EQ(grid.formato(1, 1).horizontal, AlineacionH::Derecha) << "number cells align right by default";
+}
+
+TEST_F(GridTest, TypingIntoNumberCells) {
+  const struct {
+    const char* caso;
+    bool negativos;
+    const char* teclas;
+    const char* texto;
+  } casos[] = {
+      {"a plain number", false, "12.5", "12.50"},
+      {"a minus is refused when negatives are not allowed", false, "-5", "5.00"},
+      {"a minus is taken when they are", true, "-5", "-5.00"},
+      {"letters are refused", false, "7a8", "78.00"},
+      {"no more decimals than the cell shows", false, "1.2345", "1.23"},
+      {"a second separator is refused", false, "1.2.3", "1.23"},
+      {"above the maximum the value is taken to it", false, "123456789012", "9999999999.99"},
+  };
+  for (const auto& c : casos) {
+    grid.fijarFormatoNumero(Bloque::Columnas(2, 2), Numero(2, c.negativos));
+    grid.fijarNumero(2, 3, 1.0);
+    grid.fijarCeldaActiva(2, 3);
+    Teclear(QString::fromLatin1(c.teclas));
+    EXPECT_EQ(grid.texto(2, 3), QString::fromLatin1(c.texto)) << c.caso;
+    EXPECT_EQ(editor(), nullptr) << c.caso << ": Enter closes the editor";
+  }
+}
+
+TEST_F(GridTest, ALetterOnANumberCellOpensNoEditorAndKeepsTheValue) {
+  grid.fijarFormatoNumero(Bloque::Columnas(1, 1), Numero(2, false));
+  grid.setItem(0, 1, new QTableWidgetItem(QStringLiteral("A1")));   // a cell a keyboard search would jump to
+  grid.fijarNumero(1, 1, 4.0);
+  grid.fijarCeldaActiva(1, 1);
+  QTest::keyClick(&grid, 'a');
+  EXPECT_EQ(editor(), nullptr);
+  EXPECT_EQ(grid.texto(1, 1), QStringLiteral("4.00"));
+  EXPECT_EQ(grid.columnaActiva(), 1) << "letters do not move the active cell";
+}
+
+TEST_F(GridTest, ProgramTextOnNumberCells) {
+  grid.fijarFormatoNumero(Bloque::Columnas(1, 1), Numero(3, false));
+  grid.fijarNumero(1, 1, 2.0);
+  EXPECT_FALSE(grid.fijarTexto(1, 1, QStringLiteral("abc")));
+  EXPECT_EQ(grid.texto(1, 1), QStringLiteral("2.000")) << "refused text leaves the cell as it was";
+  EXPECT_TRUE(grid.fijarTexto(1, 1, QStringLiteral("-4.5")));
+  EXPECT_EQ(grid.texto(1, 1), QStringLiteral("-4.500")) << "the program's numbers are kept as given";
+  EXPECT_TRUE(grid.fijarTexto(1, 1, QString()));
+  EXPECT_FALSE(grid.numero(1, 1).has_value());
+}
+
+TEST_F(GridTest, ChangingACellsTypeConvertsWhatItHolds) {
+  grid.fijarTexto(1, 1, QStringLiteral("3.14159"));
+  grid.fijarTexto(1, 2, QStringLiteral("texto"));
+  grid.fijarFormatoNumero(Bloque::Columnas(1, 1), Numero(2, false));
+  EXPECT_EQ(grid.texto(1, 1), QStringLiteral("3.14"));
+  EXPECT_EQ(grid.texto(1, 2), QString()) << "a text that is no number empties the cell";
+  grid.fijarFormatoTexto(Bloque::Columnas(1, 1));
+  EXPECT_EQ(grid.texto(1, 1), QStringLiteral("3.14")) << "a number keeps the text it showed";
+}
+
+TEST_F(GridTest, CopyAndPasteRoundTripABlock) {
+  grid.fijarFormatoNumero(Bloque::Columnas(2, 3), Numero(2, true));
+  grid.fijarTexto(1, 1, QStringLiteral("uno"));
+  grid.fijarNumero(2, 1, 1.5);
+  grid.fijarNumero(3, 1, -2.25);
+  grid.fijarTexto(1, 2, QStringLiteral("dos"));
+  grid.fijarNumero(2, 2, 1234.5);
+  grid.copiarBloque({1, 1, 3, 2});
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("uno\t1.50\t-2.25\ndos\t1234.50\t\n"));
+
+  ASSERT_TRUE(grid.pegar(1, 4));
+  for (int c = 1; c <= 3; ++c)
+    for (int f = 1; f <= 2; ++f) EXPECT_EQ(grid.texto(c, f + 3), grid.texto(c, f)) << c << "," << f;
+  EXPECT_DOUBLE_EQ(*grid.numero(2, 5), 1234.5);
+
+  // The same through the keyboard: select a block, Ctrl+C, move, Ctrl+V.
+  QApplication::clipboard()->clear();
+  grid.setRangeSelected(QTableWidgetSelectionRange(0, 1, 1, 2), true);
+  QTest::keyClick(&grid, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("1.50\t-2.25\n1234.50\t\n"));
+  grid.clearSelection();
+  grid.fijarCeldaActiva(4, 1);
+  QTest::keyClick(&grid, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(grid.texto(4, 1), QStringLiteral("1.50")) << "column 4 is a text cell: the text is taken as shown";
+  EXPECT_EQ(grid.texto(5, 2), QString());
+  EXPECT_EQ(grid.texto(4, 2), QStringLiteral("1234.50"));
+}
+
+TEST_F(GridTest, PastingNearTheEdgeKeepsOnlyWhatFits) {
+  // 5 columns x 6 rows; a 3 x 3 block pasted at (4, 5) keeps 2 columns x 2 rows.
+  ASSERT_TRUE(grid.pegarTexto(4, 5, QStringLiteral("a\tb\tc\r\nd\te\tf\r\ng\th\ti\r\n")));
+  EXPECT_EQ(grid.filas(), 6);
+  EXPECT_EQ(grid.columnas(), 5);
+  EXPECT_EQ(grid.textoBloque({4, 5, 5, 6}), QStringLiteral("a\tb\nd\te\n"));
+  EXPECT_EQ(grid.textoBloque({1, 1, 3, 4}), QStringLiteral("\t\t\n\t\t\n\t\t\n\t\t\n")) << "nothing lands elsewhere";
+}
+
+TEST_F(GridTest, PastingIntoNumberCellsRefusesTextAndClampsToTheLimits) {
+  grid.fijarFormatoNumero(Bloque::Columnas(1, 4), Numero(2, false));
+  grid.fijarNumero(2, 1, 9.0);
+  ASSERT_TRUE(grid.pegarTexto(1, 1, QStringLiteral("3.5\tabc\t-5\t99999999999\n")));
+  EXPECT_EQ(grid.texto(1, 1), QStringLiteral("3.50"));
+  EXPECT_EQ(grid.texto(2, 1), QStringLiteral("9.00")) << "text is refused; the cell keeps its value";
+  EXPECT_EQ(grid.texto(3, 1), QStringLiteral("0.00")) << "below the minimum: the minimum";
+  EXPECT_EQ(grid.texto(4, 1), QStringLiteral("9999999999.99")) << "above the maximum: the maximum";
+  ASSERT_TRUE(grid.pegarTexto(1, 2, QStringLiteral("1,234.5\n")));
+  EXPECT_DOUBLE_EQ(*grid.numero(1, 2), 1234.5) << "a copied number with thousands reads back";
+}
+
+TEST_F(GridTest, ReadOnlyAndSingleSelectionModesRefuseEdits) {
+  grid.fijarFormatoNumero(Bloque::Columnas(1, 1), Numero(2, false));
+  grid.fijarNumero(1, 1, 1.0);
+  grid.fijarTexto(2, 1, QStringLiteral("fijo"));
+  QApplication::clipboard()->setText(QStringLiteral("9\tpegado\n"));
+  for (ModoOperacion modo : {ModoOperacion::SoloLectura, ModoOperacion::SeleccionSencilla}) {
+    grid.fijarModo(modo);
+    grid.fijarCeldaActiva(1, 1);
+    QTest::keyClick(&grid, '5');
+    QTest::keyClick(&grid, Qt::Key_F2);
+    QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, grid.visualItemRect(grid.QTableWidget::item(0, 1)).center());
+    EXPECT_EQ(editor(), nullptr);
+    QTest::keyClick(&grid, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_FALSE(grid.pegar(1, 1));
+    EXPECT_EQ(grid.texto(1, 1), QStringLiteral("1.00"));
+    EXPECT_EQ(grid.texto(2, 1), QStringLiteral("fijo"));
+  }
+  // The active cell still moves in read-only mode, and single selection marks the whole row.
+  grid.fijarModo(ModoOperacion::SoloLectura);
+  grid.fijarCeldaActiva(1, 1);
+  QTest::keyClick(&grid, Qt::Key_Down);
+  EXPECT_EQ(grid.filaActiva(), 2);
+  grid.fijarModo(ModoOperacion::SeleccionSencilla);
+  grid.fijarCeldaActiva(1, 3);
+  EXPECT_EQ(grid.bloqueSeleccionado(), (Bloque{1, 3, 5, 3}));
+
+  grid.fijarModo(ModoOperacion::Normal);
+  grid.fijarCeldaActiva(1, 1);
+  Teclear(QStringLiteral("5"));
+  EXPECT_EQ(grid.texto(1, 1), QStringLiteral("5.00")) << "normal mode edits again";
+}
+
+TEST_F(GridTest, LeaveCellReportsOldAndNewCell) {
+  QSignalSpy espia(&grid, &Grid::celdaAbandonada);
+  using Evento = std::tuple<int, int, int, int>;
+  auto ultimo = [&] {
+    const auto a = espia.takeLast();
+    return Evento{a[0].toInt(), a[1].toInt(), a[2].toInt(), a[3].toInt()};
+  };
+
+  grid.fijarCeldaActiva(1, 1);
+  EXPECT_EQ(espia.count(), 0) << "(1, 1) is the active cell from the start";
+  QTest::keyClick(&grid, Qt::Key_Down);
+  ASSERT_EQ(espia.count(), 1);
+  EXPECT_EQ(ultimo(), (Evento{1, 1, 1, 2}));
+  QTest::keyClick(&grid, Qt::Key_Right);
+  EXPECT_EQ(ultimo(), (Evento{1, 2, 2, 2}));
+  grid.fijarCeldaActiva(3, 5);
+  EXPECT_EQ(ultimo(), (Evento{2, 2, 3, 5}));
+  QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(grid.model()->index(3, 0)).center());
+  EXPECT_EQ(ultimo(), (Evento{3, 5, 1, 4}));
+  grid.fijarFilas(0);
+  ASSERT_EQ(espia.count(), 1);
+  EXPECT_EQ(ultimo(), (Evento{1, 4, -1, -1})) << "no new row once the rows are gone";
+}
+
+TEST_F(GridTest, HeaderRowsWithSpans) {
+  grid.fijarColumnas(6);
+  grid.fijarFilasEncabezado(2);
+  grid.fijarAltoEncabezado(-1, 15);
+  grid.unirEncabezado(1, 1, 2, 1);
+  grid.unirEncabezado(1, 2, 2, 1);
+  grid.unirEncabezado(1, 3, 1, 2);
+  grid.fijarTextoEncabezado(1, 1, QStringLiteral("Diámetro"));
+  grid.fijarTextoEncabezado(1, 3, QStringLiteral("Medidas"));
+  grid.fijarTextoEncabezado(2, 3, QStringLiteral("cm"));
+  grid.fijarTextoEncabezado(2, 4, QStringLiteral("cm2"));
+  QApplication::processEvents();
+
+  EXPECT_EQ(grid.horizontalHeader()->height(), 40) << "two header rows of 15 points";
+  EXPECT_EQ(grid.texto(1, 0), QStringLiteral("Diámetro")) << "row 0 addresses the first header row";
+
+  const InstantaneaGrid s = grid.instantanea();
+  ASSERT_EQ(s.filasEncabezado, 2);
+  EXPECT_EQ(s.altosEncabezado, (std::vector<int>{20, 20}));
+  std::vector<std::tuple<int, int, int, int, QString>> celdas;
+  for (const auto& c : s.encabezado) celdas.emplace_back(c.fila, c.columna, c.filas, c.columnas, c.texto);
+  const std::vector<std::tuple<int, int, int, int, QString>> esperadas = {
+      {1, 1, 2, 1, QStringLiteral("Diámetro")}, {1, 2, 2, 1, QString()}, {1, 3, 1, 2, QStringLiteral("Medidas")},
+      {1, 5, 1, 1, QString()}, {1, 6, 1, 1, QString()},
+      {2, 3, 1, 1, QStringLiteral("cm")}, {2, 4, 1, 1, QStringLiteral("cm2")}, {2, 5, 1, 1, QString()},
+      {2, 6, 1, 1, QString()}};
+  EXPECT_EQ(celdas, esperadas);
+
+  // The spanned cell is painted once over both header rows: its text sits on the line between them.
+  const QImage imagen = grid.horizontalHeader()->grab().toImage();
+  const int x0 = grid.horizontalHeader()->sectionViewportPosition(0);
+  const int ancho = grid.horizontalHeader()->sectionSize(0);
+  auto tinta = [&](int y) {
+    int n = 0;
+    for (int x = x0 + 2; x < x0 + ancho - 2; ++x) n += qGray(imagen.pixel(x, y)) < 100;
+    return n;
+  };
+  EXPECT_GT(tinta(20), 0) << "text across the middle of the two rows";
+  EXPECT_EQ(tinta(5), 0);
+
+  grid.fijarColumnas(3);
+  EXPECT_EQ(grid.instantanea().encabezado.back().columna, 3) << "removed columns take their header cells along";
+}
+
+TEST_F(GridTest, FormatsOfEveryRowReplaceThoseOfSingleCells) {
+  grid.fijarColorFondo(Bloque::Celda(1, 2), QColor(1, 2, 3));
+  grid.fijarNegrita(Bloque::Celda(1, 2), true);
+  grid.fijarColorFondo(Bloque::Columnas(1, 1), QColor(255, 255, 255));
+  EXPECT_EQ(grid.formato(1, 2).fondo, QColor(255, 255, 255));
+  EXPECT_TRUE(grid.formato(1, 2).negrita) << "only the setting made for every row is replaced";
+  grid.fijarFilas(10);
+  EXPECT_EQ(grid.formato(1, 9).fondo, QColor(255, 255, 255)) << "new rows take the column's settings";
+
+  grid.fijarColorTexto(Bloque::Celda(2, 6), QColor(255, 0, 0));
+  grid.fijarFilas(5);
+  grid.fijarFilas(6);
+  EXPECT_EQ(grid.formato(2, 6).colorTexto, QColor(0, 0, 0)) << "a removed row takes its formats along";
+}
+
+TEST_F(GridTest, BordersAlongAColumnAndAroundABlock) {
+  const QColor azul(132, 163, 193);
+  grid.fijarBorde({2, 1, 2, -1}, lado::Contorno, azul, EstiloBorde::Solido);
+  const FormatoCelda f = grid.formato(2, 4);
+  EXPECT_EQ(f.bordes[0], (LineaBorde{EstiloBorde::Solido, azul}));
+  EXPECT_EQ(f.bordes[1], (LineaBorde{EstiloBorde::Solido, azul}));
+  EXPECT_EQ(f.bordes[2].estilo, EstiloBorde::Predeterminado);
+
+  grid.fijarBorde({3, 2, 4, 3}, lado::Contorno, Qt::black, EstiloBorde::Solido);
+  auto estilos = [&](int c, int r) {
+    std::array<EstiloBorde, 4> e{};
+    for (size_t k = 0; k < 4; ++k) e[k] = grid.formato(c, r).bordes[k].estilo;
+    return e;
+  };
+  using E = EstiloBorde;
+  EXPECT_EQ(estilos(3, 2), (std::array<E, 4>{E::Solido, E::Predeterminado, E::Solido, E::Predeterminado}));
+  EXPECT_EQ(estilos(4, 3), (std::array<E, 4>{E::Predeterminado, E::Solido, E::Predeterminado, E::Solido}));
+
+  grid.fijarBorde({3, 2, 4, 3}, lado::Contorno, QColor(), EstiloBorde::Predeterminado);
+  EXPECT_EQ(estilos(3, 2), (std::array<E, 4>{}));
+}
+
+TEST_F(GridTest, HeightsWidthsAndRedraw) {
+  grid.fijarAltoFila(2, 24);
+  grid.fijarAltoFila(-1, 20);
+  EXPECT_DOUBLE_EQ(grid.altoFila(2), 20.25) << "every row: single heights are replaced (27 px)";
+  grid.fijarAltoFila(3, 18);
+  EXPECT_EQ(grid.instantanea().altosFila[3], 24);
+  grid.fijarFilas(8);
+  EXPECT_EQ(grid.instantanea().altosFila[8], 27) << "new rows take the height of every row";
+
+  grid.fijarAnchoColumna(2, 10);
+  EXPECT_NEAR(grid.anchoColumna(2), 10.0, 0.01);
+
+  grid.fijarRedibujar(false);
+  EXPECT_FALSE(grid.updatesEnabled());
+  grid.fijarRedibujar(true);
+  EXPECT_TRUE(grid.updatesEnabled());
+}
+
+TEST_F(GridTest, SnapshotCarriesWhatTheGridShows) {
+  grid.fijarFormatoNumero(Bloque::Columnas(2, 2), Numero(3, false));
+  grid.fijarNumero(2, 1, 1.2666);
+  grid.fijarTexto(1, 1, QStringLiteral("TIPO: Z-1"));
+  grid.fijarNegrita(Bloque::Celda(1, 1), true);
+  grid.fijarTamanoLetra(Bloque::Celda(1, 1), 10);
+  grid.fijarColorFondo(Bloque::Celda(1, 1), QColor(206, 219, 244));
+  grid.fijarTexto(0, 0, QStringLiteral("No"));
+  grid.fijarTexto(2, 0, QStringLiteral("Cuadro"));
+
+  const InstantaneaGrid s = grid.instantanea();
+  EXPECT_EQ(s.filas, 6);
+  EXPECT_EQ(s.columnas, 5);
+  EXPECT_EQ(s.textoEsquina, QStringLiteral("No"));
+  EXPECT_EQ(s.textosFila[3], QStringLiteral("3"));
+  EXPECT_EQ(s.celda(2, 1).texto, QStringLiteral("1.267"));
+  EXPECT_DOUBLE_EQ(*s.celda(2, 1).numero, 1.2666);
+  EXPECT_EQ(s.celda(1, 1).texto, QStringLiteral("TIPO: Z-1"));
+  EXPECT_TRUE(s.celda(1, 1).fuente.bold());
+  EXPECT_DOUBLE_EQ(s.celda(1, 1).formato.tamanoLetra, 10.0);
+  EXPECT_EQ(s.celda(1, 1).fuente.pixelSize(), 13);
+  EXPECT_EQ(s.celda(1, 1).formato.fondo, QColor(206, 219, 244));
+  EXPECT_GT(s.celda(3, 1).formato.tamanoLetra, 0.0) << "the grid's own size when the cell sets none";
+  EXPECT_EQ(s.encabezado[1].texto, QStringLiteral("Cuadro"));
+  EXPECT_EQ(static_cast<int>(s.anchosColumna.size()), 6);
+}
+
+}  // namespace
+}  // namespace cimbra
