@@ -1,0 +1,71 @@
+#pragma once
+// A report as the reader sees it, before pages: the heading, the general groups and one
+// block per element, with every value already formatted. The page layout (PDF, printer,
+// viewer, PNG) and the flowing outputs (HTML, RTF, XLSX) are all written from this.
+#include <QImage>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "reports/engine/FuenteDatos.h"
+#include "reports/engine/PlantillaReporte.h"
+
+namespace cimbra {
+
+struct EncabezadoReporte {
+  QString usuario;
+  QString proyecto;
+  QString calculista;
+  QString fecha;
+  QString titulo;
+  QString version;
+};
+
+struct ValorArmado {
+  QString etiqueta;
+  QString simbolo;
+  QString valor;
+  QString unidad;
+  bool numerico = false;
+};
+
+struct TablaArmada {
+  QStringList encabezados;
+  QList<bool> numericas;  // per column: right-aligned
+  QList<QStringList> filas;
+};
+
+struct GrupoArmado {
+  GrupoPlantilla::Tipo tipo = GrupoPlantilla::Tipo::Campos;
+  QString titulo;
+  int columnas = 2;
+  QList<ValorArmado> valores;
+  TablaArmada tabla;
+  QImage imagen;
+  QString texto;
+};
+
+struct BloqueArmado {
+  QString titulo;
+  QString nombre;
+  QList<GrupoArmado> grupos;
+};
+
+struct ReporteArmado {
+  QString plantilla;
+  QString papel = QStringLiteral("Carta");
+  bool horizontal = false;
+  EncabezadoReporte encabezado;
+  QList<GrupoArmado> generales;
+  QList<BloqueArmado> bloques;
+};
+
+// Builds the report of a template from its rows. Throws ErrorReporte 3078 for a missing table
+// and 3021 when the main table has no rows.
+ReporteArmado ArmarReporte(const PlantillaReporte& plantilla, const FuenteDatosReporte& fuente);
+
+// A value as the template's format shows it: number patterns ("0.00", "#,##0.0") round half
+// away from zero on the value's shortest decimal form; "sino" gives "Sí" or "No".
+QString FormatearValor(const QVariant& valor, const QString& formato);
+
+}  // namespace cimbra

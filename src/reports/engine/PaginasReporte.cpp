@@ -1,0 +1,429 @@
+#include "reports/engine/PaginasReporte.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace cimbra {
+
+namespace {
+
+constexpr double Mm = PuntosPorPulgada / 25.4;   // dots per millimetre
+constexpr double Pt = PuntosPorPulgada / 72.0;   // dots per point
+
+const QColor ColorTexto(0x1A, 0x1A, 0x1A);
+const QColor ColorSuave(0x55, 0x5F, 0x6B);
+const QColor ColorRegla(0x3A, 0x4A, 0x5C);
+const QColor ColorBarra(0xDD, 0xE4, 0xEC);
+const QColor ColorCabeceraTabla(0xEE, 0xF1, 0xF5);
+const QColor ColorBorde(0x9A, 0xA5, 0xB1);
+
+QFont Crear(double puntos, bool negrita) {
+  QFont f(QStringLiteral("Liberation Sans"));
+  f.setStyleHint(QFont::SansSerif);
+  f.setHintingPreference(QFont::PreferNoHinting);
+  f.setPixelSize(int(std::lround(puntos * Pt)));
+  f.setBold(negrita);
+  return f;
+}
+
+const QFontMetricsF& Metricas(Letra letra) {
+  static QHash<int, QFontMetricsF*> cache;
+  auto it = cache.find(int(letra));
+  if (it == cache.end()) it = cache.insert(int(letra), new QFontMetricsF(FuenteLetra(letra)));
+  return **it;
+}
+
+double Alto(Letra letra, double factor = 1.35) { return Metricas(letra).height() * factor; }
+
+double AnchoTexto(Letra letra, const QString& texto) { return Metricas(letra).horizontalAdvance(texto); }
+
+double AltoEnvuelto(Letra letra, const QString& texto, double ancho) {
+  return Metricas(letra).boundingRect(QRectF(0, 0, ancho, 1e7), Qt::TextWordWrap, texto).height();
+}
+
+struct Geometria {
+  QSizeF pagina;
+  double izquierda = 20 * Mm, derecha = 15 * Mm, arriba = 12 * Mm, abajo = 12 * Mm;
+  double altoEncabezado = 0, altoPie = 0;
+  double Ancho() const { return pagina.width() - izquierda - derecha; }
+  double CuerpoArriba() const { return arriba + altoEncabezado; }
+  double CuerpoAbajo() const { return pagina.height() - abajo - altoPie; }
+  double AltoCuerpo() const { return CuerpoAbajo() - CuerpoArriba(); }
+};
+
+// A slice of a block: never split across pages.
+struct Tramo {
+  double alto = 0;
+  QList<PiezaPagina> piezas;  // y relative to the slice's top, x relative to the body's left
+  bool unirConSiguiente = false;
+  int encabezadoTabla = -1;   // index of the slice to repeat above this one on a new page
+};
+
+PiezaPagina Texto(QRectF r, const QString& t, Letra l, int al, QColor c = ColorTexto) {
+  PiezaPagina p;
+  p.tipo = PiezaPagina::Tipo::Texto;
+  p.rect = r;
+  p.texto = t;
+  p.letra = l;
+  p.alineacion = al;
+  p.color = c;
+  return p;
+}
+
+PiezaPagina Linea(QPointF a, QPointF b, double grosor, QColor c) {
+  PiezaPagina p;
+  p.tipo = PiezaPagina::Tipo::Linea;
+  p.rect = QRectF(a, b);
+  p.grosor = grosor;
+  p.color = c;
+  return p;
+}
+
+PiezaPagina Relleno(QRectF r, QColor c) {
+  PiezaPagina p;
+  p.tipo = PiezaPagina::Tipo::Relleno;
+  p.rect = r;
+  p.color = c;
+  return p;
+}
+
+PiezaPagina Marco(QRectF r, double grosor, QColor c) {
+  PiezaPagina p;
+  p.tipo = PiezaPagina::Tipo::Marco;
+  p.rect = r;
+  p.grosor = grosor;
+  p.color = c;
+  return p;
+}
+
+constexpr int Izq = Qt::AlignLeft | Qt::AlignVCenter;
+constexpr int Der = Qt::AlignRight | Qt::AlignVCenter;
+constexpr int Cen = Qt::AlignHCenter | Qt::AlignVCenter;
+
+class Compositor {
+ public:
+  explicit Compositor(const ReporteArmado& r) : r_(r) {
+    const bool a4 = r.papel == QLatin1String("A4");
+    QSizeF tam = a4 ? QSizeF(210 * Mm, 297 * Mm) : QSizeF(8.5 * PuntosPorPulgada, 11 * PuntosPorPulgada);
+    if (r.horizontal) tam.transpose();
+    g_.pagina = tam;
+    g_.altoEncabezado = Alto(Letra::Encabezado) * 2 + Alto(Letra::TituloReporte, 1.5) + 5 * Mm;
+    g_.altoPie = 9 * Mm;
+    doc_.tamano = tam;
+    doc_.horizontal = r.horizontal;
+    doc_.papel = r.papel;
+  }
+
+  DocumentoPaginado Componer() {
+    NuevaPagina();
+    if (!r_.generales.isEmpty()) {
+      QList<Tramo> tramos;
+      for (const GrupoArmado& grupo : r_.generales) AgregarGrupo(tramos, grupo);
+      Colocar(tramos, QString());
+    }
+    for (const BloqueArmado& b : r_.bloques) {
+      QList<Tramo> tramos;
+      tramos.append(BarraTitulo(b.titulo, b.nombre));
+      for (const GrupoArmado& grupo : b.grupos) AgregarGrupo(tramos, grupo);
+      Colocar(tramos, b.titulo);
+    }
+    Cerrar();
+    return doc_;
+  }
+
+ private:
+  double W() const { return g_.Ancho(); }
+
+  Tramo BarraTitulo(const QString& titulo, const QString& nombre) {
+    Tramo t;
+    const double alto = Alto(Letra::TituloBloque, 1.6);
+    t.piezas.append(Relleno(QRectF(0, 0, W(), alto), ColorBarra));
+    t.piezas.append(Linea(QPointF(0, alto), QPointF(W(), alto), 0.8 * Pt, ColorRegla));
+    const double pad = 2.5 * Mm;
+    const double anchoNombre = nombre.isEmpty() ? 0 : AnchoTexto(Letra::Negrita, nombre) + pad;
+    t.piezas.append(Texto(QRectF(pad, 0, W() - 2 * pad - anchoNombre, alto), titulo, Letra::TituloBloque, Izq));
+    if (!nombre.isEmpty())
+      t.piezas.append(Texto(QRectF(W() - pad - anchoNombre, 0, anchoNombre, alto), nombre, Letra::Negrita, Der));
+    t.alto = alto + 2.5 * Mm;
+    t.unirConSiguiente = true;
+    return t;
+  }
+
+  Tramo TituloGrupo(const QString& titulo) {
+    Tramo t;
+    const double alto = Alto(Letra::TituloGrupo, 1.45);
+    t.piezas.append(Texto(QRectF(0, 0, W(), alto), titulo, Letra::TituloGrupo, Izq, ColorRegla));
+    t.piezas.append(Linea(QPointF(0, alto), QPointF(W(), alto), 0.4 * Pt, ColorBorde));
+    t.alto = alto + 1.2 * Mm;
+    t.unirConSiguiente = true;
+    return t;
+  }
+
+  void AgregarGrupo(QList<Tramo>& tramos, const GrupoArmado& grupo) {
+    if (!grupo.titulo.isEmpty()) tramos.append(TituloGrupo(grupo.titulo));
+    switch (grupo.tipo) {
+      case GrupoPlantilla::Tipo::Campos: AgregarCampos(tramos, grupo); break;
+      case GrupoPlantilla::Tipo::Tabla: AgregarTabla(tramos, grupo.tabla); break;
+      case GrupoPlantilla::Tipo::Imagen: AgregarImagen(tramos, grupo); break;
+      case GrupoPlantilla::Tipo::Texto: AgregarParrafo(tramos, grupo.texto); break;
+    }
+    if (!tramos.isEmpty()) {
+      tramos.last().alto += 2.5 * Mm;
+      tramos.last().unirConSiguiente = false;
+    }
+  }
+
+  // Label, symbol, value right-aligned against its unit: two fields per line.
+  void AgregarCampos(QList<Tramo>& tramos, const GrupoArmado& grupo) {
+    const int columnas = grupo.columnas;
+    const double separacion = 7 * Mm;
+    const double anchoCol = (W() - separacion * (columnas - 1)) / columnas;
+    const double anchoUnidad = 13 * Mm, anchoValor = 17 * Mm, anchoSimbolo = 10 * Mm;
+    const double alto = Alto(Letra::Normal, 1.5);
+    for (int i = 0; i < grupo.valores.size(); i += columnas) {
+      Tramo t;
+      t.alto = alto;
+      for (int c = 0; c < columnas && i + c < grupo.valores.size(); ++c) {
+        const ValorArmado& v = grupo.valores[i + c];
+        const double x = c * (anchoCol + separacion);
+        const double xUnidad = x + anchoCol - anchoUnidad;
+        const double xValor = xUnidad - 1.5 * Mm - anchoValor;
+        const double xSimbolo = xValor - anchoSimbolo;
+        const QString etiqueta =
+            Metricas(Letra::Normal).elidedText(v.etiqueta, Qt::ElideRight, xSimbolo - x - 1 * Mm);
+        t.piezas.append(Texto(QRectF(x + 1 * Mm, 0, xSimbolo - x - 1 * Mm, alto), etiqueta, Letra::Normal, Izq));
+        if (!v.simbolo.isEmpty())
+          t.piezas.append(Texto(QRectF(xSimbolo, 0, anchoSimbolo, alto), v.simbolo, Letra::Normal, Izq, ColorSuave));
+        t.piezas.append(Texto(QRectF(xValor, 0, anchoValor, alto), v.valor, Letra::Negrita, Der));
+        if (!v.unidad.isEmpty())
+          t.piezas.append(Texto(QRectF(xUnidad, 0, anchoUnidad, alto), v.unidad, Letra::Normal, Izq, ColorSuave));
+      }
+      tramos.append(t);
+    }
+  }
+
+  void AgregarTabla(QList<Tramo>& tramos, const TablaArmada& tabla) {
+    const int n = int(tabla.encabezados.size());
+    if (n == 0) return;
+    const double pad = 1.6 * Mm;
+    // Column widths in proportion to their widest text, stretched to the body's width.
+    QList<double> anchos(n, 0.0);
+    for (int c = 0; c < n; ++c) {
+      anchos[c] = std::max(anchos[c], AnchoTexto(Letra::TablaNegrita, tabla.encabezados[c]) * 0.6);
+      for (const QStringList& fila : tabla.filas)
+        if (c < fila.size()) anchos[c] = std::max(anchos[c], AnchoTexto(Letra::Tabla, fila[c]));
+      anchos[c] = std::max(anchos[c] + 2 * pad, 12 * Mm);
+    }
+    const double suma = std::accumulate(anchos.begin(), anchos.end(), 0.0);
+    for (double& a : anchos) a *= W() / suma;
+    auto renglon = [&](const QStringList& celdas, bool cabecera) {
+      const Letra letra = cabecera ? Letra::TablaNegrita : Letra::Tabla;
+      double alto = Alto(letra, 1.0);
+      for (int c = 0; c < n; ++c)
+        alto = std::max(alto, AltoEnvuelto(letra, c < celdas.size() ? celdas[c] : QString(), anchos[c] - 2 * pad));
+      alto += 2 * 1.1 * Mm;
+      Tramo t;
+      t.alto = alto;
+      if (cabecera) t.piezas.append(Relleno(QRectF(0, 0, W(), alto), ColorCabeceraTabla));
+      double x = 0;
+      for (int c = 0; c < n; ++c) {
+        const bool derecha = !cabecera && c < tabla.numericas.size() && tabla.numericas[c];
+        const int al = (cabecera ? Qt::AlignHCenter : (derecha ? Qt::AlignRight : Qt::AlignLeft)) | Qt::AlignVCenter |
+                       Qt::TextWordWrap;
+        t.piezas.append(Texto(QRectF(x + pad, 0, anchos[c] - 2 * pad, alto), c < celdas.size() ? celdas[c] : QString(),
+                              letra, al));
+        t.piezas.append(Marco(QRectF(x, 0, anchos[c], alto), 0.5 * Pt, ColorBorde));
+        x += anchos[c];
+      }
+      return t;
+    };
+    const int indiceCabecera = int(tramos.size());
+    Tramo cab = renglon(tabla.encabezados, true);
+    cab.unirConSiguiente = true;
+    tramos.append(cab);
+    for (const QStringList& fila : tabla.filas) {
+      Tramo t = renglon(fila, false);
+      t.encabezadoTabla = indiceCabecera;
+      tramos.append(t);
+    }
+  }
+
+  void AgregarImagen(QList<Tramo>& tramos, const GrupoArmado& grupo) {
+    const QImage& img = grupo.imagen;
+    // Room left on an empty page under the title bar and the group's title.
+    const double maxAlto = g_.AltoCuerpo() - Alto(Letra::TituloBloque, 1.6) - Alto(Letra::TituloGrupo, 1.45) - 10 * Mm;
+    double ancho = W(), alto = ancho * img.height() / std::max(1, img.width());
+    if (alto > maxAlto) {
+      alto = maxAlto;
+      ancho = alto * img.width() / std::max(1, img.height());
+    }
+    Tramo t;
+    PiezaPagina p;
+    p.tipo = PiezaPagina::Tipo::Imagen;
+    p.rect = QRectF((W() - ancho) / 2, 1 * Mm, ancho, alto);
+    p.imagen = img;
+    t.piezas.append(p);
+    t.piezas.append(Marco(p.rect, 0.5 * Pt, ColorBorde));
+    t.alto = alto + 2 * Mm;
+    tramos.append(t);
+  }
+
+  void AgregarParrafo(QList<Tramo>& tramos, const QString& texto) {
+    for (const QString& linea : texto.split(QLatin1Char('\n'))) {
+      Tramo t;
+      t.alto = std::max(Alto(Letra::Normal), AltoEnvuelto(Letra::Normal, linea, W() - 2 * Mm) + 0.8 * Mm);
+      t.piezas.append(Texto(QRectF(1 * Mm, 0, W() - 2 * Mm, t.alto), linea, Letra::Normal,
+                            Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap));
+      tramos.append(t);
+    }
+  }
+
+  void NuevaPagina() {
+    doc_.paginas.append(PaginaReporte{});
+    y_ = g_.CuerpoArriba();
+  }
+
+  bool PaginaVacia() const { return y_ <= g_.CuerpoArriba() + 0.5; }
+
+  void Poner(const Tramo& t) {
+    for (PiezaPagina p : t.piezas) {
+      p.rect.translate(g_.izquierda, y_);
+      doc_.paginas.last().piezas.append(p);
+    }
+    y_ += t.alto;
+  }
+
+  void Colocar(const QList<Tramo>& tramos, const QString& titulo) {
+    double total = 0;
+    for (const Tramo& t : tramos) total += t.alto;
+    const double espacio = 5 * Mm;
+    // A block that fits on a page never breaks: it moves whole to the next page.
+    if (y_ + total > g_.CuerpoAbajo() && !PaginaVacia() && total <= g_.AltoCuerpo()) NuevaPagina();
+    for (int i = 0; i < tramos.size(); ++i) {
+      double necesario = tramos[i].alto;
+      if (tramos[i].unirConSiguiente && i + 1 < tramos.size()) necesario += tramos[i + 1].alto;
+      if (y_ + necesario > g_.CuerpoAbajo() && !PaginaVacia()) {
+        NuevaPagina();
+        if (!titulo.isEmpty()) {
+          Tramo c;
+          c.alto = Alto(Letra::Pequena, 1.6);
+          c.piezas.append(Texto(QRectF(0, 0, W(), c.alto), titulo + QStringLiteral(" (continuación)"), Letra::Pequena,
+                                Izq, ColorSuave));
+          Poner(c);
+        }
+        if (tramos[i].encabezadoTabla >= 0) Poner(tramos[tramos[i].encabezadoTabla]);
+      }
+      Poner(tramos[i]);
+    }
+    y_ += espacio;
+  }
+
+  void Cerrar() {
+    const int total = int(doc_.paginas.size());
+    const EncabezadoReporte& e = r_.encabezado;
+    const double x0 = g_.izquierda, w = W();
+    for (int i = 0; i < total; ++i) {
+      QList<PiezaPagina>& p = doc_.paginas[i].piezas;
+      double y = g_.arriba;
+      const double a1 = Alto(Letra::Encabezado);
+      p.append(Texto(QRectF(x0, y, w * 0.6, a1), e.usuario, Letra::Negrita, Izq));
+      if (!e.fecha.isEmpty())
+        p.append(Texto(QRectF(x0 + w * 0.6, y, w * 0.4, a1), QStringLiteral("Fecha: ") + e.fecha, Letra::Encabezado, Der));
+      y += a1;
+      if (!e.proyecto.isEmpty())
+        p.append(Texto(QRectF(x0, y, w * 0.6, a1), QStringLiteral("Proyecto: ") + e.proyecto, Letra::Encabezado, Izq));
+      if (!e.calculista.isEmpty())
+        p.append(Texto(QRectF(x0 + w * 0.6, y, w * 0.4, a1), QStringLiteral("Calculista: ") + e.calculista,
+                       Letra::Encabezado, Der));
+      y += a1;
+      const double at = Alto(Letra::TituloReporte, 1.5);
+      p.append(Texto(QRectF(x0, y, w, at), e.titulo, Letra::TituloReporte, Cen));
+      y += at;
+      p.append(Linea(QPointF(x0, y), QPointF(x0 + w, y), 1.0 * Pt, ColorRegla));
+
+      const double yPie = g_.pagina.height() - g_.abajo - Alto(Letra::Pequena);
+      p.append(Linea(QPointF(x0, yPie - 1 * Mm), QPointF(x0 + w, yPie - 1 * Mm), 0.5 * Pt, ColorBorde));
+      const QString programa = e.version.isEmpty() ? QStringLiteral("Cimbra") : QStringLiteral("Cimbra ") + e.version;
+      p.append(Texto(QRectF(x0, yPie, w / 2, Alto(Letra::Pequena)), programa, Letra::Pequena, Izq, ColorSuave));
+      p.append(Texto(QRectF(x0 + w / 2, yPie, w / 2, Alto(Letra::Pequena)),
+                     QStringLiteral("Página %1 de %2").arg(i + 1).arg(total), Letra::Pequena, Der, ColorSuave));
+    }
+  }
+
+  const ReporteArmado& r_;
+  Geometria g_;
+  DocumentoPaginado doc_;
+  double y_ = 0;
+};
+
+}  // namespace
+
+QFont FuenteLetra(Letra letra) {
+  switch (letra) {
+    case Letra::Normal: return Crear(9, false);
+    case Letra::Negrita: return Crear(9, true);
+    case Letra::Pequena: return Crear(8, false);
+    case Letra::Encabezado: return Crear(9, false);
+    case Letra::TituloReporte: return Crear(13, true);
+    case Letra::TituloBloque: return Crear(11, true);
+    case Letra::TituloGrupo: return Crear(9.5, true);
+    case Letra::Tabla: return Crear(8.5, false);
+    case Letra::TablaNegrita: return Crear(8.5, true);
+  }
+  return Crear(9, false);
+}
+
+DocumentoPaginado ComponerPaginas(const ReporteArmado& reporte) { return Compositor(reporte).Componer(); }
+
+void PintarPagina(QPainter& painter, const PaginaReporte& pagina) {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  painter.setRenderHint(QPainter::TextAntialiasing, true);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+  for (const PiezaPagina& p : pagina.piezas) {
+    switch (p.tipo) {
+      case PiezaPagina::Tipo::Texto:
+        painter.setFont(FuenteLetra(p.letra));
+        painter.setPen(p.color);
+        painter.drawText(p.rect, p.alineacion, p.texto);
+        break;
+      case PiezaPagina::Tipo::Linea:
+        painter.setPen(QPen(p.color, p.grosor));
+        painter.drawLine(p.rect.topLeft(), p.rect.bottomRight());
+        break;
+      case PiezaPagina::Tipo::Relleno:
+        painter.fillRect(p.rect, p.color);
+        break;
+      case PiezaPagina::Tipo::Marco:
+        painter.setPen(QPen(p.color, p.grosor));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(p.rect);
+        break;
+      case PiezaPagina::Tipo::Imagen:
+        painter.drawImage(p.rect, p.imagen);
+        break;
+    }
+  }
+  painter.restore();
+}
+
+QImage ImagenPagina(const DocumentoPaginado& documento, int indice, double dpi) {
+  const double escala = dpi / PuntosPorPulgada;
+  QImage img(QSize(int(std::ceil(documento.tamano.width() * escala)), int(std::ceil(documento.tamano.height() * escala))),
+             QImage::Format_RGB32);
+  img.setDotsPerMeterX(int(std::lround(dpi / 0.0254)));
+  img.setDotsPerMeterY(int(std::lround(dpi / 0.0254)));
+  img.fill(Qt::white);
+  if (indice < 0 || indice >= documento.paginas.size()) return img;
+  QPainter p(&img);
+  p.scale(escala, escala);
+  PintarPagina(p, documento.paginas[indice]);
+  return img;
+}
+
+}  // namespace cimbra

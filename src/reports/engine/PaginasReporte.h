@@ -1,0 +1,55 @@
+#pragma once
+// Page layout of a report: the heading on every page, one block per element that never
+// breaks when it fits on a page, "Página n de m" at the foot. Pages are lists of positioned
+// pieces in dots (1/1200 inch), painted the same way on PDF, printer, viewer and PNG.
+#include <QColor>
+#include <QImage>
+#include <QList>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+
+#include "reports/engine/ContenidoReporte.h"
+
+class QPainter;
+class QFont;
+
+namespace cimbra {
+
+inline constexpr double PuntosPorPulgada = 1200.0;  // layout unit: dots
+
+enum class Letra { Normal, Negrita, Pequena, Encabezado, TituloReporte, TituloBloque, TituloGrupo, Tabla, TablaNegrita };
+QFont FuenteLetra(Letra letra);
+
+struct PiezaPagina {
+  enum class Tipo { Texto, Linea, Relleno, Marco, Imagen };
+  Tipo tipo = Tipo::Texto;
+  QRectF rect;
+  QString texto;
+  Letra letra = Letra::Normal;
+  int alineacion = 0;  // Qt::Alignment flags, plus Qt::TextWordWrap
+  QColor color = Qt::black;
+  double grosor = 0;   // line width in dots
+  QImage imagen;
+};
+
+struct PaginaReporte {
+  QList<PiezaPagina> piezas;
+};
+
+struct DocumentoPaginado {
+  QSizeF tamano;  // page size in dots
+  bool horizontal = false;
+  QString papel;
+  QList<PaginaReporte> paginas;
+};
+
+DocumentoPaginado ComponerPaginas(const ReporteArmado& reporte);
+
+// Paints one page; the painter works in dots (scale it for devices of other resolutions).
+void PintarPagina(QPainter& painter, const PaginaReporte& pagina);
+
+// One page as a picture at the given resolution (viewer, PNG pages).
+QImage ImagenPagina(const DocumentoPaginado& documento, int indice, double dpi);
+
+}  // namespace cimbra

@@ -1,0 +1,359 @@
+#include "reports/engine/SalidasReporte.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QTemporaryFile>
+#include <cmath>
+
+#include "reports/engine/ErrorReporte.h"
+
+namespace cimbra {
+
+namespace {
+
+void ComprobarDestino(const QString& archivo) {
+  const QFileInfo info(archivo);
+  const QString nativo = QDir::toNativeSeparators(archivo);
+  if (archivo.trimmed().isEmpty() || info.fileName().isEmpty())
+    throw ErrorReporte(NumeroError::RutaNoEncontrada, QStringLiteral("No se indicó el nombre del archivo."));
+  if (!info.absoluteDir().exists())
+    throw ErrorReporte(NumeroError::RutaNoEncontrada, QStringLiteral("No se encontró la ruta de acceso: ") +
+                                                           QDir::toNativeSeparators(info.absolutePath()));
+  if (info.exists() && info.isDir())
+    throw ErrorReporte(NumeroError::PermisoDenegado, QStringLiteral("El nombre corresponde a una carpeta: ") + nativo);
+  // The owner's write bit, not access(): a file marked read-only stays so even for root.
+  if (info.exists() && !(info.permissions() & QFileDevice::WriteOwner))
+    throw ErrorReporte(NumeroError::PermisoDenegado,
+                       QStringLiteral("Permiso denegado: el archivo es de solo lectura: ") + nativo);
+}
+
+[[noreturn]] void FalloEscritura(const QString& archivo, const QString& detalle) {
+  throw ErrorReporte(NumeroError::ErrorEscritura, QStringLiteral("No se pudo escribir el archivo %1 (%2)")
+                                                      .arg(QDir::toNativeSeparators(archivo), detalle));
+}
+
+QString Html(const QString& t) { return t.toHtmlEscaped(); }
+
+QByteArray Png(const QImage& img) {
+  QByteArray datos;
+  QBuffer b(&datos);
+  b.open(QIODevice::WriteOnly);
+  img.save(&b, "PNG");
+  return datos;
+}
+
+const char* EstiloHtml =
+    "body{font-family:Arial,'Liberation Sans',Helvetica,sans-serif;font-size:10pt;color:#1a1a1a;margin:24px auto;"
+    "max-width:820px}\n"
+    "table.cab{width:100%;border-collapse:collapse}table.cab td{padding:1px 0}td.der{text-align:right}\n"
+    "h1{font-size:15pt;text-align:center;margin:6px 0 4px 0}\n"
+    "div.regla{border-bottom:2px solid #3a4a5c;margin-bottom:14px}\n"
+    "h2{font-size:12pt;background:#dde4ec;border-bottom:1px solid #3a4a5c;padding:4px 8px;margin:22px 0 6px 0}\n"
+    "h2 span.nombre{float:right;font-size:10pt}\n"
+    "h3{font-size:10pt;color:#3a4a5c;border-bottom:1px solid #9aa5b1;margin:10px 0 4px 0;padding-bottom:1px}\n"
+    "table.campos{width:100%;border-collapse:collapse}table.campos td{padding:2px 4px}\n"
+    "td.sim{color:#555f6b}td.val{text-align:right;font-weight:bold;white-space:nowrap}td.uni{color:#555f6b}\n"
+    "td.sep{width:28px}\n"
+    "table.tabla{width:100%;border-collapse:collapse;font-size:9pt}\n"
+    "table.tabla th{background:#eef1f5;border:1px solid #9aa5b1;padding:3px 5px}\n"
+    "table.tabla td{border:1px solid #9aa5b1;padding:3px 5px}td.num{text-align:right}\n"
+    "p.figura{text-align:center}p.figura img{max-width:100%;border:1px solid #9aa5b1}\n"
+    "p.pie{color:#555f6b;font-size:8pt;border-top:1px solid #9aa5b1;margin-top:24px;padding-top:3px}\n";
+
+void HtmlGrupo(QString& h, const GrupoArmado& g) {
+  if (!g.titulo.isEmpty()) h += QStringLiteral("<h3>") + Html(g.titulo) + QStringLiteral("</h3>\n");
+  switch (g.tipo) {
+    case GrupoPlantilla::Tipo::Campos: {
+      h += QStringLiteral("<table class=\"campos\">\n");
+      for (int i = 0; i < g.valores.size(); i += g.columnas) {
+        h += QStringLiteral("<tr>");
+        for (int c = 0; c < g.columnas; ++c) {
+          if (c > 0) h += QStringLiteral("<td class=\"sep\"></td>");
+          if (i + c >= g.valores.size()) {
+            h += QStringLiteral("<td></td><td></td><td></td><td></td>");
+            continue;
+          }
+          const ValorArmado& v = g.valores[i + c];
+          h += QStringLiteral("<td class=\"etq\">") + Html(v.etiqueta) + QStringLiteral("</td><td class=\"sim\">") +
+               Html(v.simbolo) + QStringLiteral("</td><td class=\"val\">") + Html(v.valor) +
+               QStringLiteral("</td><td class=\"uni\">") + Html(v.unidad) + QStringLiteral("</td>");
+        }
+        h += QStringLiteral("</tr>\n");
+      }
+      h += QStringLiteral("</table>\n");
+      break;
+    }
+    case GrupoPlantilla::Tipo::Tabla: {
+      h += QStringLiteral("<table class=\"tabla\">\n<tr>");
+      for (const QString& e : g.tabla.encabezados) h += QStringLiteral("<th>") + Html(e) + QStringLiteral("</th>");
+      h += QStringLiteral("</tr>\n");
+      for (const QStringList& fila : g.tabla.filas) {
+        h += QStringLiteral("<tr>");
+        for (int c = 0; c < fila.size(); ++c) {
+          const bool num = c < g.tabla.numericas.size() && g.tabla.numericas[c];
+          h += (num ? QStringLiteral("<td class=\"num\">") : QStringLiteral("<td>")) + Html(fila[c]) + QStringLiteral("</td>");
+        }
+        h += QStringLiteral("</tr>\n");
+      }
+      h += QStringLiteral("</table>\n");
+      break;
+    }
+    case GrupoPlantilla::Tipo::Imagen:
+      h += QStringLiteral("<p class=\"figura\"><img src=\"data:image/png;base64,") +
+           QString::fromLatin1(Png(g.imagen).toBase64()) + QStringLiteral("\" alt=\"") + Html(g.titulo) +
+           QStringLiteral("\" width=\"%1\" height=\"%2\"></p>\n").arg(g.imagen.width()).arg(g.imagen.height());
+      break;
+    case GrupoPlantilla::Tipo::Texto:
+      h += QStringLiteral("<p>") + Html(g.texto).replace(QLatin1Char('\n'), QLatin1String("<br>")) +
+           QStringLiteral("</p>\n");
+      break;
+  }
+}
+
+// RTF: 7-bit text, everything else as \uN with a "?" fallback.
+QByteArray Rtf(const QString& t) {
+  QByteArray s;
+  for (const QChar ch : t) {
+    const ushort u = ch.unicode();
+    if (u == '\\' || u == '{' || u == '}') {
+      s += '\\';
+      s += char(u);
+    } else if (u == '\n') {
+      s += "\\line ";
+    } else if (u == '\t') {
+      s += "\\tab ";
+    } else if (u < 0x80) {
+      s += char(u);
+    } else {
+      s += "\\u" + QByteArray::number(int(int16_t(u))) + '?';
+    }
+  }
+  return s;
+}
+
+constexpr int TwipsPorMm = 1440 * 10 / 254;  // about 56.7
+
+struct Rtfs {
+  QByteArray b;
+  int ancho = 0;  // text width in twips
+  void operator+=(const QByteArray& x) { b += x; }
+  void operator+=(const char* x) { b += x; }
+};
+
+void RtfFila(Rtfs& r, const QList<int>& anchos, const QList<QByteArray>& celdas, const QList<QByteArray>& alineaciones,
+             bool cabecera, bool bordes) {
+  r += "\\trowd\\trgaph70\\trleft0\\trkeep";
+  if (cabecera) r += "\\trhdr";
+  int x = 0;
+  for (int c = 0; c < anchos.size(); ++c) {
+    if (bordes)
+      r += "\\clbrdrt\\brdrs\\brdrw5\\brdrcf3\\clbrdrl\\brdrs\\brdrw5\\brdrcf3\\clbrdrb\\brdrs\\brdrw5\\brdrcf3"
+           "\\clbrdrr\\brdrs\\brdrw5\\brdrcf3";
+    if (cabecera) r += "\\clcbpat4";
+    x += anchos[c];
+    r += "\\cellx" + QByteArray::number(x);
+  }
+  r += "\n";
+  for (int c = 0; c < celdas.size(); ++c)
+    r += "\\pard\\intbl" + alineaciones[c] + (cabecera ? QByteArray("\\b ") : QByteArray(" ")) + celdas[c] +
+         (cabecera ? QByteArray("\\b0") : QByteArray()) + "\\cell\n";
+  r += "\\row\n";
+}
+
+void RtfGrupo(Rtfs& r, const GrupoArmado& g) {
+  if (!g.titulo.isEmpty())
+    r += "\\pard\\keepn\\sb160\\sa60\\brdrb\\brdrs\\brdrw5\\brdrcf3\\b\\fs20\\cf2 " + Rtf(g.titulo) + "\\b0\\cf1\\fs18\\par\n";
+  switch (g.tipo) {
+    case GrupoPlantilla::Tipo::Campos: {
+      // label, symbol, value (right), unit, in one or two column sets
+      const int sep = 8 * TwipsPorMm;
+      const int col = (r.ancho - sep * (g.columnas - 1)) / g.columnas;
+      const int unidad = 15 * TwipsPorMm, valor = 24 * TwipsPorMm, simbolo = 11 * TwipsPorMm;
+      QList<int> anchos;
+      QList<QByteArray> al;
+      for (int c = 0; c < g.columnas; ++c) {
+        if (c > 0) {
+          anchos << sep;
+          al << "\\ql";
+        }
+        anchos << col - unidad - valor - simbolo << simbolo << valor << unidad;
+        al << "\\ql" << "\\ql" << "\\qr" << "\\ql";
+      }
+      for (int i = 0; i < g.valores.size(); i += g.columnas) {
+        QList<QByteArray> celdas;
+        for (int c = 0; c < g.columnas; ++c) {
+          if (c > 0) celdas << QByteArray();
+          if (i + c < g.valores.size()) {
+            const ValorArmado& v = g.valores[i + c];
+            celdas << Rtf(v.etiqueta) << "\\cf3 " + Rtf(v.simbolo) + "\\cf1" << "\\b " + Rtf(v.valor) + "\\b0"
+                   << "\\cf3 " + Rtf(v.unidad) + "\\cf1";
+          } else {
+            celdas << QByteArray() << QByteArray() << QByteArray() << QByteArray();
+          }
+        }
+        RtfFila(r, anchos, celdas, al, false, false);
+      }
+      break;
+    }
+    case GrupoPlantilla::Tipo::Tabla: {
+      const int n = int(g.tabla.encabezados.size());
+      QList<int> anchos(n, r.ancho / std::max(1, n));
+      QList<QByteArray> alCab(n, "\\qc"), celdas;
+      for (const QString& e : g.tabla.encabezados) celdas << Rtf(e);
+      RtfFila(r, anchos, celdas, alCab, true, true);
+      QList<QByteArray> al;
+      for (int c = 0; c < n; ++c) al << ((c < g.tabla.numericas.size() && g.tabla.numericas[c]) ? "\\qr" : "\\ql");
+      for (const QStringList& fila : g.tabla.filas) {
+        celdas.clear();
+        for (int c = 0; c < n; ++c) celdas << Rtf(c < fila.size() ? fila[c] : QString());
+        RtfFila(r, anchos, celdas, al, false, true);
+      }
+      break;
+    }
+    case GrupoPlantilla::Tipo::Imagen: {
+      // Size on the page in twips, at most the text width, keeping the picture's proportions.
+      const double ancho = std::min<double>(r.ancho, g.imagen.width() * 15.0);
+      const double alto = ancho * g.imagen.height() / std::max(1, g.imagen.width());
+      r += "\\pard\\qc\\sb60\\sa60{\\pict\\pngblip\\picw" + QByteArray::number(g.imagen.width()) + "\\pich" +
+           QByteArray::number(g.imagen.height()) + "\\picwgoal" + QByteArray::number(int(std::lround(ancho))) +
+           "\\pichgoal" + QByteArray::number(int(std::lround(alto))) + "\n";
+      const QByteArray hex = Png(g.imagen).toHex();
+      for (qsizetype i = 0; i < hex.size(); i += 128) r += hex.mid(i, 128) + "\n";
+      r += "}\\par\n";
+      break;
+    }
+    case GrupoPlantilla::Tipo::Texto:
+      r += "\\pard\\sa60 " + Rtf(g.texto) + "\\par\n";
+      break;
+  }
+}
+
+}  // namespace
+
+void GuardarArchivoSeguro(const QString& archivo, const std::function<void(QIODevice&)>& escribir) {
+  ComprobarDestino(archivo);
+  QSaveFile f(archivo);
+  if (!f.open(QIODevice::WriteOnly)) {
+    if (f.error() == QFileDevice::OpenError || f.error() == QFileDevice::PermissionsError)
+      throw ErrorReporte(NumeroError::PermisoDenegado,
+                         QStringLiteral("Permiso denegado: ") + QDir::toNativeSeparators(archivo) + QStringLiteral(" (") +
+                             f.errorString() + QLatin1Char(')'));
+    FalloEscritura(archivo, f.errorString());
+  }
+  escribir(f);  // an exception here drops the temporary file (QSaveFile's destructor)
+  if (!f.commit()) FalloEscritura(archivo, f.errorString());
+}
+
+void GuardarArchivoSeguroRuta(const QString& archivo, const std::function<void(const QString&)>& escribir) {
+  ComprobarDestino(archivo);
+  const QFileInfo info(archivo);
+  QTemporaryFile temporal(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
+  if (!temporal.open())
+    throw ErrorReporte(NumeroError::PermisoDenegado, QStringLiteral("Permiso denegado: ") + QDir::toNativeSeparators(archivo) +
+                                                         QStringLiteral(" (") + temporal.errorString() + QLatin1Char(')'));
+  temporal.close();
+  escribir(temporal.fileName());
+  if (!QFileInfo(temporal.fileName()).isFile() || QFileInfo(temporal.fileName()).size() == 0)
+    FalloEscritura(archivo, QStringLiteral("archivo vacío"));
+  if (QFileInfo::exists(archivo) && !QFile::remove(archivo)) FalloEscritura(archivo, QStringLiteral("no se pudo reemplazar"));
+  if (!QFile::rename(temporal.fileName(), archivo)) FalloEscritura(archivo, QStringLiteral("no se pudo renombrar"));
+  temporal.setAutoRemove(false);
+}
+
+void EscribirPdf(const DocumentoPaginado& documento, const QString& titulo, const QString& archivo) {
+  GuardarArchivoSeguro(archivo, [&](QIODevice& dispositivo) {
+    QPdfWriter pdf(&dispositivo);
+    pdf.setResolution(int(PuntosPorPulgada));
+    pdf.setPageSize(QPageSize(documento.papel == QLatin1String("A4") ? QPageSize::A4 : QPageSize::Letter));
+    pdf.setPageOrientation(documento.horizontal ? QPageLayout::Landscape : QPageLayout::Portrait);
+    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+    pdf.setTitle(titulo);
+    pdf.setCreator(QStringLiteral("Cimbra 2024"));
+    QPainter painter;
+    if (!painter.begin(&pdf)) FalloEscritura(archivo, QStringLiteral("PDF"));
+    for (int i = 0; i < documento.paginas.size(); ++i) {
+      if (i > 0) pdf.newPage();
+      PintarPagina(painter, documento.paginas[i]);
+    }
+    painter.end();
+  });
+}
+
+void EscribirHtml(const ReporteArmado& reporte, const QString& archivo) {
+  const EncabezadoReporte& e = reporte.encabezado;
+  QString h;
+  h += QStringLiteral(
+      "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01//EN\" \"http://www.w3.org/TR/html4/strict.dtd\">\n"
+      "<html lang=\"es\">\n<head>\n<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">\n<title>");
+  h += Html(e.titulo) + QStringLiteral("</title>\n<style type=\"text/css\">\n") + QString::fromLatin1(EstiloHtml) +
+       QStringLiteral("</style>\n</head>\n<body>\n<table class=\"cab\">\n<tr><td><b>") + Html(e.usuario) +
+       QStringLiteral("</b></td><td class=\"der\">") + (e.fecha.isEmpty() ? QString() : QStringLiteral("Fecha: ") + Html(e.fecha)) +
+       QStringLiteral("</td></tr>\n<tr><td>") +
+       (e.proyecto.isEmpty() ? QString() : QStringLiteral("Proyecto: ") + Html(e.proyecto)) +
+       QStringLiteral("</td><td class=\"der\">") +
+       (e.calculista.isEmpty() ? QString() : QStringLiteral("Calculista: ") + Html(e.calculista)) +
+       QStringLiteral("</td></tr>\n</table>\n<h1>") + Html(e.titulo) + QStringLiteral("</h1>\n<div class=\"regla\"></div>\n");
+  for (const GrupoArmado& g : reporte.generales) HtmlGrupo(h, g);
+  for (const BloqueArmado& b : reporte.bloques) {
+    h += QStringLiteral("<div class=\"bloque\">\n<h2>");
+    if (!b.nombre.isEmpty()) h += QStringLiteral("<span class=\"nombre\">") + Html(b.nombre) + QStringLiteral("</span>");
+    h += Html(b.titulo) + QStringLiteral("</h2>\n");
+    for (const GrupoArmado& g : b.grupos) HtmlGrupo(h, g);
+    h += QStringLiteral("</div>\n");
+  }
+  h += QStringLiteral("<p class=\"pie\">Cimbra ") + Html(e.version) + QStringLiteral("</p>\n</body>\n</html>\n");
+  GuardarArchivoSeguro(archivo, [&h](QIODevice& d) { d.write(h.toUtf8()); });
+}
+
+void EscribirRtf(const ReporteArmado& reporte, const QString& archivo) {
+  const EncabezadoReporte& e = reporte.encabezado;
+  const bool a4 = reporte.papel == QLatin1String("A4");
+  int ancho = a4 ? 11906 : 12240, alto = a4 ? 16838 : 15840;
+  if (reporte.horizontal) std::swap(ancho, alto);
+  const int izq = 20 * TwipsPorMm, der = 15 * TwipsPorMm, arr = 15 * TwipsPorMm, aba = 15 * TwipsPorMm;
+  Rtfs r;
+  r.ancho = ancho - izq - der;
+  r += "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}}\n";
+  r += "{\\colortbl;\\red26\\green26\\blue26;\\red58\\green74\\blue92;\\red154\\green165\\blue177;"
+       "\\red238\\green241\\blue245;\\red221\\green228\\blue236;}\n";
+  r += "{\\info{\\title " + Rtf(e.titulo) + "}{\\author Cimbra 2024}}\n";
+  r += "\\paperw" + QByteArray::number(ancho) + "\\paperh" + QByteArray::number(alto) + "\\margl" + QByteArray::number(izq) +
+       "\\margr" + QByteArray::number(der) + "\\margt" + QByteArray::number(arr) + "\\margb" + QByteArray::number(aba) +
+       (reporte.horizontal ? "\\landscape" : "") + "\\headery567\\footery567\n";
+  const QByteArray tabDer = "\\tqr\\tx" + QByteArray::number(r.ancho);
+  r += "{\\header\\pard\\plain\\f0\\fs18\\cf1" + tabDer + "\\b " + Rtf(e.usuario) + "\\b0\\tab " +
+       (e.fecha.isEmpty() ? QByteArray() : "Fecha: " + Rtf(e.fecha)) + "\\par\n";
+  r += "\\pard" + tabDer + " " + (e.proyecto.isEmpty() ? QByteArray() : "Proyecto: " + Rtf(e.proyecto)) + "\\tab " +
+       (e.calculista.isEmpty() ? QByteArray() : "Calculista: " + Rtf(e.calculista)) + "\\par\n";
+  r += "\\pard\\qc\\sb60\\sa120\\brdrb\\brdrs\\brdrw15\\brdrcf2\\b\\fs26 " + Rtf(e.titulo) + "\\b0\\fs18\\par}\n";
+  r += "{\\footer\\pard\\plain\\f0\\fs16\\cf3\\brdrt\\brdrs\\brdrw5\\brdrcf3" + tabDer + " Cimbra " + Rtf(e.version) +
+       "\\tab " + Rtf(QStringLiteral("Página ")) + "{\\field{\\*\\fldinst PAGE}{\\fldrslt 1}} de " +
+       "{\\field{\\*\\fldinst NUMPAGES}{\\fldrslt 1}}\\par}\n";
+  r += "\\pard\\plain\\f0\\fs18\\cf1\n";
+  for (const GrupoArmado& g : reporte.generales) RtfGrupo(r, g);
+  for (const BloqueArmado& b : reporte.bloques) {
+    r += "\\pard\\keepn\\sb360\\sa100\\cbpat5\\brdrb\\brdrs\\brdrw10\\brdrcf2" + tabDer + "\\b\\fs22 " + Rtf(b.titulo) +
+         "\\tab\\fs18 " + Rtf(b.nombre) + "\\b0\\par\n";
+    for (const GrupoArmado& g : b.grupos) RtfGrupo(r, g);
+  }
+  r += "}\n";
+  GuardarArchivoSeguro(archivo, [&r](QIODevice& d) { d.write(r.b); });
+}
+
+void ExportarReporte(const ReporteArmado& reporte, SalidaReporte salida, const QString& archivo) {
+  switch (salida) {
+    case SalidaReporte::Pdf: EscribirPdf(ComponerPaginas(reporte), reporte.encabezado.titulo, archivo); break;
+    case SalidaReporte::Html: EscribirHtml(reporte, archivo); break;
+    case SalidaReporte::Excel: EscribirXlsx(reporte, archivo); break;
+    case SalidaReporte::Rtf: EscribirRtf(reporte, archivo); break;
+    case SalidaReporte::Vista: break;
+  }
+}
+
+}  // namespace cimbra

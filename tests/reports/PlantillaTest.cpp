@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <functional>
+
+#include "reports/engine/ContenidoReporte.h"
+#include "reports/engine/ErrorReporte.h"
+#include "reports/engine/EstadoReportes.h"
+#include "reports/engine/PlantillaReporte.h"
+#include "reports/engine/Reportes.h"
+#include "support/Soporte.h"
+
+namespace cimbra {
+namespace {
+
+int NumeroDe(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const ErrorReporte& e) {
+    return e.Numero();
+  }
+  return 0;
+}
+
+TEST(PlantillaReporte, ShippedTemplatesLoadAndNameTheirTables) {
+  struct Caso {
+    const char* nombre;
+    QStringList tablas;
+  } casos[] = {
+      {"ZapatasDirectas", {"Generales", "ZapatasD"}},
+      {"GraficoDirectas", {"Generales", "Grafico"}},
+  };
+  for (const Caso& c : casos) {
+    const PlantillaReporte p = CargarPlantilla(ArchivoPlantilla(QString::fromLatin1(c.nombre)));
+    EXPECT_EQ(p.nombre, QString::fromLatin1(c.nombre));
+    EXPECT_EQ(p.Tablas(), c.tablas) << c.nombre;
+  }
+}
+
+TEST(PlantillaReporte, BrokenTemplatesAreRefusedWithTheirErrorNumber) {
+  struct Caso {
+    const char* que;
+    QByteArray json;
+  } casos[] = {
+      {"not JSON", "{ \"plantilla\": "},
+      {"no main table", R"({"plantilla":"X","bloque":{"grupos":[{"campos":[]}]}})"},
+      {"group of two kinds", R"({"plantilla":"X","tabla":"T","bloque":{"grupos":[{"campos":[],"texto":"a"}]}})"},
+      {"table without columns", R"({"plantilla":"X","tabla":"T","bloque":{"grupos":[{"tabla":{"serie":["1"]}}]}})"},
+      {"unknown paper", R"({"plantilla":"X","papel":"Oficio","tabla":"T","bloque":{"grupos":[{"texto":"a"}]}})"},
+  };
+  for (const Caso& c : casos)
+    EXPECT_EQ(NumeroDe([&] { LeerPlantilla(c.json, QStringLiteral("prueba")); }), NumeroError::ArgumentoNoValido)
+        << c.que;
+  EXPECT_EQ(NumeroDe([] { CargarPlantilla(prueba::RaizDatos() + QStringLiteral("/NoExiste.json")); }),
+            NumeroError::ArchivoNoEncontrado);
+}
+
+TEST(PlantillaReporte, IndexMapAndDrawingTemplateChoice) {
+  EXPECT_EQ(PlantillaDeIndice(0), QStringLiteral("ZapatasDirectas"));
+  EXPECT_EQ(PlantillaDeIndice(11), QStringLiteral("LosaFDiseñoM"));
+  EXPECT_EQ(PlantillaDeIndice(21), QStringLiteral("Kerisel"));
+  EXPECT_TRUE(PlantillaDeIndice(22).isEmpty());
+  EXPECT_TRUE(PlantillaDeIndice(-1).isEmpty());
+  EXPECT_EQ(NumeroDe([] { AbrirReporteIndice(22); }), NumeroError::IndiceNoValido);
+
+  struct Caso {
+    uint8_t zapatas, horizontal, tabloide;
+    const char* plantilla;
+  } casos[] = {
+      {1, 1, 1, "GraficoDirectas"},  // the footing flag wins over a recorded mat sheet
+      {0, 0, 1, "Grafico"},          // portrait sheet whatever the tabloid check
+      {0, 1, 1, "GraficoLFT"},
+      {0, 1, 0, "GraficoLF"},
+  };
+  for (const Caso& c : casos) {
+    GraficosZapatas = c.zapatas;
+    HojaGraficoLosaF[0] = c.horizontal;
+    HojaGraficoLosaF[1] = c.tabloide;
+    EXPECT_EQ(PlantillaGrafico(), QString::fromLatin1(c.plantilla));
+  }
+  GraficosZapatas = 0;
+  HojaGraficoLosaF[0] = HojaGraficoLosaF[1] = 0;
+}
+
+TEST(FormatearValor, FormatsOfTheTemplates) {
+  struct Caso {
+    QVariant valor;
+    const char* formato;
+    const char* texto;
+  } casos[] = {
+      {2.675, "0.00", "2.68"},          // half away from zero on the shortest decimal form
+      {0.125, "0.00", "0.13"},
+      {1234.5, "#,##0.0", "1,234.5"},
+      {250, "0", "250"},
+      {-1, "sino", "Sí"},
+      {0, "sino", "No"},
+      {QVariant(), "0.00", ""},         // a NULL column stays empty, never "0.00"
+      {QStringLiteral("ø1/2\" @ .10"), "texto", "ø1/2\" @ .10"},
+      {QStringLiteral("12.5"), "0.00", "12.50"},  // numbers stored as text are still formatted
+  };
+  for (const Caso& c : casos)
+    EXPECT_EQ(FormatearValor(c.valor, QString::fromLatin1(c.formato)), QString::fromUtf8(c.texto)) << c.formato;
+}
+
+TEST(ArmarReporte, SeriesTableSkipsRejectedBarSizesAndSubTablesFollowTheirParent) {
+  const PlantillaReporte p = LeerPlantilla(R"({
+    "plantilla": "Prueba", "tabla": "Padres", "orden": "Numero", "encabezado": "Generales", "titulo": "RESPALDO",
+    "bloque": { "titulo": "{Titulo}", "nombre": "{Nombre}", "grupos": [
+      { "titulo": "Barras", "tabla": { "serie": ["3","4","5"], "omitir_vacias": true,
+        "columnas": [ {"titulo": "Barra", "valor": "#{n}"}, {"titulo": "X", "campo": "RX{n}"} ] } },
+      { "titulo": "Columnas", "tabla": { "subtabla": "Hijas", "enlace": {"Padre": "Nombre"}, "orden": "Eje",
+        "columnas": [ {"titulo": "Eje", "campo": "Eje"}, {"titulo": "P", "campo": "P", "formato": "0.00", "unidad": "tf"} ] } },
+      { "titulo": "Notas", "texto": "{Nota}" } ] } })",
+                                           QStringLiteral("prueba"));
+  FuenteDatosMemoria f;
+  f.CrearTabla(QStringLiteral("Generales"));
+  f.Agregar(QStringLiteral("Padres"), {{"Numero", 2}, {"Nombre", "B"}, {"Titulo", "SEGUNDO"}, {"RX3", ""}, {"RX4", "b4"}});
+  f.Agregar(QStringLiteral("Padres"), {{"Numero", 1}, {"Nombre", "A"}, {"Titulo", "PRIMERO"}, {"RX3", "a3"}, {"RX5", "a5"},
+                                       {"Nota", "ver plano"}});
+  f.Agregar(QStringLiteral("Hijas"), {{"Padre", "A"}, {"Eje", 2}, {"P", 10.0}});
+  f.Agregar(QStringLiteral("Hijas"), {{"Padre", "A"}, {"Eje", 1}, {"P", 5.255}});
+  f.Agregar(QStringLiteral("Hijas"), {{"Padre", "B"}, {"Eje", 1}, {"P", 7.0}});
+  const ReporteArmado r = ArmarReporte(p, f);
+  EXPECT_EQ(r.encabezado.titulo, QStringLiteral("RESPALDO"));  // an empty heading table keeps the template's title
+  ASSERT_EQ(r.bloques.size(), 2);
+  const BloqueArmado& a = r.bloques[0];
+  EXPECT_EQ(a.titulo, QStringLiteral("PRIMERO"));
+  ASSERT_EQ(a.grupos.size(), 3);
+  EXPECT_EQ(a.grupos[0].tabla.filas, (QList<QStringList>{{"#3", "a3"}, {"#5", "a5"}}));
+  EXPECT_EQ(a.grupos[1].tabla.encabezados, (QStringList{"Eje", "P (tf)"}));
+  EXPECT_EQ(a.grupos[1].tabla.filas, (QList<QStringList>{{"1", "5.26"}, {"2", "10.00"}}));
+  EXPECT_EQ(a.grupos[2].texto, QStringLiteral("ver plano"));
+  const BloqueArmado& b = r.bloques[1];
+  ASSERT_EQ(b.grupos.size(), 2);  // an empty note is left out
+  EXPECT_EQ(b.grupos[0].tabla.filas, (QList<QStringList>{{"#4", "b4"}}));
+  EXPECT_EQ(b.grupos[1].tabla.filas, (QList<QStringList>{{"1", "7.00"}}));
+
+  FuenteDatosMemoria vacia;
+  vacia.CrearTabla(QStringLiteral("Generales"));
+  vacia.CrearTabla(QStringLiteral("Padres"));
+  EXPECT_EQ(NumeroDe([&] { ArmarReporte(p, vacia); }), NumeroError::SinRegistros);
+  FuenteDatosMemoria sinTabla;
+  sinTabla.CrearTabla(QStringLiteral("Generales"));
+  EXPECT_EQ(NumeroDe([&] { ArmarReporte(p, sinTabla); }), NumeroError::TablaNoEncontrada);
+}
+
+}  // namespace
+}  // namespace cimbra

@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
+
+#include "BaseReporteFixture.h"
+#include "Herramientas.h"
+#include "core/engine/Caminos.h"
+#include "platform/db/BaseDatos.h"
+#include "reports/engine/ErrorReporte.h"
+#include "reports/engine/FuenteDatos.h"
+#include "reports/engine/PaginasReporte.h"
+#include "reports/engine/Reportes.h"
+#include "reports/engine/SalidasReporte.h"
+#include "support/Soporte.h"
+
+namespace cimbra {
+namespace {
+
+using prueba::ArchivosDe;
+using prueba::NumeroError;
+
+class ReporteZapatas : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    QDir().mkpath(CaminoTrabajo());
+    QString error;
+    ASSERT_TRUE(prueba::LlenarBaseZapatas(ArchivoBaseReporte(), opciones_, &error)) << error.toStdString();
+    salida_ = prueba::CarpetaNueva(QStringLiteral("salida"));
+  }
+  prueba::OpcionesFixture opciones_;
+  QString salida_;
+};
+
+TEST_F(ReporteZapatas, PdfHasTheFootingsTheirValuesAndPageNumbersAsText) {
+  // The result report alone: Generales has no Titulo, so the template's title heads the pages.
+  ASSERT_TRUE(prueba::LlenarBaseZapatas(ArchivoBaseReporte(), {3, false}));
+  const ReporteArmado r = AbrirReporteIndice(0);
+  const QString pdf = salida_ + QStringLiteral("/Zapatas.pdf");
+  ExportarReporte(r, SalidaReporte::Pdf, pdf);
+  const QString texto = prueba::TextoPdf(pdf);
+  ASSERT_FALSE(texto.isEmpty());
+  for (const char* esperado : {"ZAPATA TIPO: Z1", "ZAPATA TIPO: Z3", "Edificio Los Álamos", "Ing. Marta Ibáñez",
+                               "REPORTE DE ZAPATAS DIRECTAS", "Página 1 de", "ø5/8\" @ .15", "Datos generales de diseño"})
+    EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado))) << esperado;
+  // P of Z2 with its unit, MXX of Z1 rounded to two decimals (12.345 + 1 -> 13.35)
+  EXPECT_TRUE(texto.contains(QRegularExpression(QStringLiteral("70\\.00\\s+tf")))) << texto.toStdString();
+  EXPECT_TRUE(texto.contains(QRegularExpression(QStringLiteral("13\\.35\\s+tf·m"))));
+  const int paginas = int(ComponerPaginas(r).paginas.size());
+  EXPECT_TRUE(texto.contains(QStringLiteral("Página %1 de %1").arg(paginas)));
+}
+
+TEST_F(ReporteZapatas, BlocksThatFitAreNeverCutAcrossPages) {
+  FuenteDatosMemoria f = LeerBaseReporte(ArchivoBaseReporte(), {QStringLiteral("Generales"), QStringLiteral("ZapatasD")});
+  const FilaReporte modelo = f.Filas(QStringLiteral("ZapatasD")).first();
+  for (int k = 4; k <= 12; ++k) {
+    FilaReporte fila = modelo;
+    fila[QStringLiteral("Numero")] = k;
+    fila[QStringLiteral("Titulo")] = QStringLiteral("ZAPATA TIPO: Z%1").arg(k);
+    f.Agregar(QStringLiteral("ZapatasD"), fila);
+  }
+  const DocumentoPaginado d =
+      ComponerPaginas(ArmarReporte(CargarPlantilla(ArchivoPlantilla(QStringLiteral("ZapatasDirectas"))), f));
+  ASSERT_GT(d.paginas.size(), 2);
+  // Each block title appears on exactly one page, and no page carries a "(continuación)" line.
+  for (int k = 1; k <= 12; ++k) {
+    int veces = 0;
+    for (const PaginaReporte& p : d.paginas)
+      for (const PiezaPagina& pieza : p.piezas) {
+        if (pieza.texto == QStringLiteral("ZAPATA TIPO: Z%1").arg(k)) ++veces;
+        EXPECT_FALSE(pieza.texto.endsWith(QStringLiteral("(continuación)")));
+      }
+    EXPECT_EQ(veces, 1) << k;
+  }
+}
+
+TEST_F(ReporteZapatas, DrawingReportCarriesEveryPictureOfGrafico) {
+  const ReporteArmado r = AbrirReporte(QStringLiteral("GraficoDirectas"));
+  ASSERT_EQ(r.bloques.size(), 6);  // 3 footings, geometry and reinforcement
+  const QString pdf = salida_ + QStringLiteral("/Graficos.pdf");
+  ExportarReporte(r, SalidaReporte::Pdf, pdf);
+  const QStringList imagenes = prueba::ImagenesPdf(pdf);
+  EXPECT_EQ(imagenes.count(QStringLiteral("700x800")), 6) << imagenes.join(QLatin1Char(' ')).toStdString();
+  const QString texto = prueba::TextoPdf(pdf);
+  EXPECT_TRUE(texto.contains(QStringLiteral("ZAPATAS DIRECTAS DEL PROYECTO")));
+  EXPECT_TRUE(texto.contains(QStringLiteral("Página 6 de 6")));
+}
+
+TEST_F(ReporteZapatas, HtmlParsesAndHoldsTheValues) {
+  const QString html = salida_ + QStringLiteral("/Zapatas.htm");
+  ExportarReporte(AbrirReporteIndice(0), SalidaReporte::Html, html);
+  QFile f(html);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  QString texto = QString::fromUtf8(f.readAll());
+  // Parse the body as XML (our HTML closes every element but the void <meta>, <img>, <br>).
+  const int inicio = texto.indexOf(QStringLiteral("<body>")), fin = texto.indexOf(QStringLiteral("</body>"));
+  ASSERT_GT(inicio, 0);
+  QString cuerpo = texto.mid(inicio, fin - inicio + 7);
+  cuerpo.replace(QRegularExpression(QStringLiteral("<(img|br)([^>]*)>")), QStringLiteral("<\\1\\2/>"));
+  QXmlStreamReader xml(cuerpo);
+  QStringList titulos, valores;
+  while (!xml.atEnd()) {
+    if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+    if (xml.name() == QLatin1String("h2")) {
+      titulos << xml.readElementText(QXmlStreamReader::IncludeChildElements);
+    } else if (xml.name() == QLatin1String("td") && xml.attributes().value(QLatin1String("class")) == QLatin1String("val")) {
+      valores << xml.readElementText();
+    }
+  }
+  ASSERT_FALSE(xml.hasError()) << "HTML body does not parse: " << xml.errorString().toStdString();
+  ASSERT_EQ(titulos.size(), 3);
+  EXPECT_TRUE(titulos[1].contains(QStringLiteral("ZAPATA TIPO: Z2")));
+  EXPECT_TRUE(valores.contains(QStringLiteral("70.00")));
+  EXPECT_TRUE(valores.contains(QStringLiteral("13.35")));
+  EXPECT_TRUE(texto.contains(QStringLiteral("charset=utf-8")));
+}
+
+TEST_F(ReporteZapatas, RtfIsOneBalancedDocumentWithPageFields) {
+  const QString rtf = salida_ + QStringLiteral("/Zapatas.rtf");
+  ExportarReporte(AbrirReporteIndice(0), SalidaReporte::Rtf, rtf);
+  QFile f(rtf);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray b = f.readAll();
+  EXPECT_TRUE(b.startsWith("{\\rtf1"));
+  int nivel = 0, minimo = 1;
+  for (int i = 0; i < b.size(); ++i) {
+    if (b[i] == '\\') {
+      ++i;
+      continue;
+    }
+    if (b[i] == '{') ++nivel;
+    if (b[i] == '}') {
+      --nivel;
+      if (i + 1 < b.size() - 1) minimo = std::min(minimo, nivel);
+    }
+  }
+  EXPECT_EQ(nivel, 0);
+  EXPECT_GE(minimo, 1);  // the document group closes only at the end
+  EXPECT_TRUE(b.contains("ZAPATA TIPO: Z3"));
+  EXPECT_TRUE(b.contains("\\fldinst NUMPAGES"));
+  EXPECT_TRUE(b.contains("P\\u225?gina"));  // "Página", non-ASCII as \uN
+}
+
+// Bad input: the error number, no file left behind, nothing written in the target folder.
+TEST_F(ReporteZapatas, BadInputFailsWithItsNumberAndLeavesNoFile) {
+  const QString destino = salida_ + QStringLiteral("/Reporte.pdf");
+  struct Caso {
+    const char* que;
+    std::function<void()> preparar;
+    std::function<void()> ejecutar;
+    int numero;
+  };
+  const QString base = ArchivoBaseReporte();
+  Conexion bloqueo;
+  const Caso casos[] = {
+      {"missing template", [] {}, [&] { ExportarReporte(AbrirReporte(QStringLiteral("NoExiste")), SalidaReporte::Pdf, destino); },
+       NumeroError::ArchivoNoEncontrado},
+      {"missing working database", [&] { QFile::remove(base); },
+       [&] { ExportarReporte(AbrirReporteIndice(0), SalidaReporte::Pdf, destino); }, NumeroError::BaseNoEncontrada},
+      {"not a database",
+       [&] {
+         QFile::remove(base);
+         QFile f(base);
+         f.open(QIODevice::WriteOnly);
+         f.write(QByteArray(4096, 'J'));
+       },
+       [&] { ExportarReporte(AbrirReporteIndice(0), SalidaReporte::Pdf, destino); }, NumeroError::FormatoNoReconocido},
+      {"locked working database",
+       [&] {
+         AbrirConexion(bloqueo, base);
+         ASSERT_TRUE(bloqueo.ejecutar(QStringLiteral("BEGIN EXCLUSIVE")));
+         ASSERT_TRUE(bloqueo.ejecutar(QStringLiteral("DELETE FROM Grafico")));
+       },
+       [&] { ExportarReporte(AbrirReporteIndice(0), SalidaReporte::Pdf, destino); }, NumeroError::BaseBloqueada},
+      {"empty main table",
+       [&] {
+         Conexion c;
+         AbrirConexion(c, base);
+         ASSERT_TRUE(c.ejecutar(QStringLiteral("DELETE FROM ZapatasD")));
+       },
+       [&] { ExportarReporte(AbrirReporteIndice(0), SalidaReporte::Html, destino); }, NumeroError::SinRegistros},
+      {"missing target folder", [] {},
+       [&] { ExportarReporte(AbrirReporteIndice(0), SalidaReporte::Rtf, salida_ + QStringLiteral("/no/Reporte.rtf")); },
+       NumeroError::RutaNoEncontrada},
+  };
+  for (const Caso& c : casos) {
+    SetUp();
+    c.preparar();
+    EXPECT_EQ(NumeroError(c.ejecutar), c.numero) << c.que;
+    EXPECT_TRUE(ArchivosDe(salida_).isEmpty()) << c.que << ": " << ArchivosDe(salida_).join(' ').toStdString();
+    bloqueo.cerrar();
+  }
+}
+
+TEST_F(ReporteZapatas, ReadOnlyTargetIsKeptAndNameWithoutExtensionIsUsedAsTyped) {
+  const ReporteArmado r = AbrirReporteIndice(0);
+  const QString protegido = salida_ + QStringLiteral("/Anterior.pdf");
+  {
+    QFile f(protegido);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("contenido anterior");
+  }
+  QFile::setPermissions(protegido, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+  for (SalidaReporte s : {SalidaReporte::Pdf, SalidaReporte::Html, SalidaReporte::Rtf})
+    EXPECT_EQ(NumeroError([&] { ExportarReporte(r, s, protegido); }), NumeroError::PermisoDenegado);
+  QFile::setPermissions(protegido, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  QFile f(protegido);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), QByteArray("contenido anterior"));
+  EXPECT_EQ(ArchivosDe(salida_), QStringList{QStringLiteral("Anterior.pdf")});
+
+  const QString sinExtension = salida_ + QStringLiteral("/Reporte");
+  ExportarReporte(r, SalidaReporte::Pdf, sinExtension);
+  EXPECT_TRUE(QFileInfo(sinExtension).isFile());
+  EXPECT_EQ(ArchivosDe(salida_), (QStringList{QStringLiteral("Anterior.pdf"), QStringLiteral("Reporte")}));
+  EXPECT_TRUE(prueba::TextoPdf(sinExtension).contains(QStringLiteral("ZAPATA TIPO: Z1")));
+}
+
+}  // namespace
+}  // namespace cimbra
