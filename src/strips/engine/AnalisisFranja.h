@@ -1,0 +1,73 @@
+#pragma once
+// Plane stiffness analyses of the current strip (DatosFranja): the
+// continuous beam on its column supports and the beam on discrete soil springs.
+// Both check their input first and leave the record untouched when they refuse it.
+#include <QString>
+
+#include <vector>
+
+#include "platform/linalg/SistemaEcuaciones.h"
+#include "strips/engine/FuerzasEmpotramiento.h"
+
+namespace cimbra {
+
+enum class ErrorFranja {
+  Ninguno,
+  SinTramos,           // NT below 1
+  DatosIncompletos,    // LT, Columnas or the span loads hold fewer entries than the spans need
+  TramoNulo,           // a span of length 0 or less (Indice: the span)
+  DatoNoFinito,        // a length, load, dimension or factor is NaN or infinite (Indice: span or axis, 0 for the strip)
+  CargaFueraDelTramo,  // a loaded stretch leaves its span or ends before it starts (Indice: the span)
+  Mecanismo,           // fewer than two supports, or no springs: the strip can move freely
+  RigidezNula,         // f'c, a section width or height is 0 or less
+  IntervaloInvalido,   // a negative spring interval
+  TramoSinMiembros,    // a span not longer than half the interval gets no member (Indice: the span)
+  DemasiadosMiembros,  // more members or joints than the record's 16-bit counters hold
+  SistemaSingular,     // the factorisation found no unique solution
+};
+
+struct ResultadoAnalisis {
+  ErrorFranja Error = ErrorFranja::Ninguno;
+  int Indice = 0;  // span or axis (from 1) the error refers to; 0 when it is the whole strip
+  bool Correcto() const { return Error == ErrorFranja::Ninguno; }
+};
+
+// Spanish sentence for the caller's message box.
+QString TextoError(const ResultadoAnalisis& resultado);
+
+// Rigid strip: continuous beam on the axes whose column has Opcion set, under
+// the span loads FuerzasEmpotramiento::CargaW1, CargaW2, CargaInicio, CargaFin.
+// Rebuilds DatosFranja.Miembros (0..NT) with MuI, MuJ (positive with the loaded
+// face in tension), VuI (shear just inside I), VuJ (minus the shear just
+// inside J), MMax and LMax of every span. f'c from DatosGeneralesDiseno.FC.
+ResultadoAnalisis AnalisisVigaContinua(linalg::Almacenamiento almacenamiento = linalg::Almacenamiento::Banda);
+
+// Strip on elastic soil: each span cut into equal members of about Intervalo
+// (0 stands for 1.0 and is written back), a spring of tributary area × Balasto
+// at every joint, the service column loads at the axis joints. Writes
+// TramosElasticos, Juntas, NumeroJuntas, NumeroMiembros, QU of the columns
+// with Opcion set, and leaves Miembros cleared with entries 0..NumeroMiembros.
+ResultadoAnalisis AnalisisFranjaResortes(linalg::Almacenamiento almacenamiento = linalg::Almacenamiento::Banda);
+
+// The continuous-beam model shared by the strip, mat-strip and beam analyses.
+struct TramoVigaContinua {
+  double L = 0.0;                                       // m
+  FuerzasEmpotramiento::FuerzasExtremo Empotramiento;   // magnitudes of the span's load
+};
+
+struct ExtremosTramo {
+  double MI = 0.0;  // tf·m, bending moment at I, loaded face in tension positive
+  double MJ = 0.0;  // tf·m, at J
+  double VI = 0.0;  // tf, shear just inside I
+  double VJ = 0.0;  // tf, minus the shear just inside J
+};
+
+// Spans in order (tramos[0] is span 1), apoyos[k] true when axis k+1 is a
+// pinned support (tramos.size() + 1 entries), E in tf/m², I in m⁴, A in m².
+// Unrounded end forces of every span, in order, into extremos.
+ResultadoAnalisis ResolverVigaContinua(const std::vector<TramoVigaContinua>& tramos,
+                                       const std::vector<bool>& apoyos, double E, double I, double A,
+                                       std::vector<ExtremosTramo>& extremos,
+                                       linalg::Almacenamiento almacenamiento = linalg::Almacenamiento::Banda);
+
+}  // namespace cimbra
