@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "core/engine/Estado.h"
+#include "core/engine/Redondeo.h"
 #include "strips/engine/DatosFranja.h"
 
 namespace cimbra {
@@ -25,11 +26,6 @@ constexpr int kSemiAncho = 5;
 
 // Rounding to n decimals with halves to the even digit (the original's Round).
 // Local until the shared rounding helpers land in core/engine.
-double RedondearPar(double x, int decimales) {
-  const double escala = std::pow(10.0, decimales);
-  return std::nearbyint(x * escala) / escala;
-}
-
 // Modulus of the strip's concrete in tf/m², f'c in kgf/cm².
 double ModuloElasticidad(int32_t fc) { return 15100.0 * std::sqrt(static_cast<double>(fc)) * 10.0; }
 
