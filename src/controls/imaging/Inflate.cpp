@@ -250,6 +250,7 @@ int Descompresor::Inflate(std::vector<uint8_t>& buffer, std::size_t esperado, bo
       s.entrada += 4;
       if (len != (nlen ^ 0xFFFFu)) resultado = kLongitudAlmacenada;
       if (static_cast<std::size_t>(s.fin - s.entrada) < len || s.capacidad - s.posicion < len) {
+        if (s.capacidad - s.posicion < len) limiteAlcanzado_ = true;
         resultado = kErrorBloque;
         break;
       }

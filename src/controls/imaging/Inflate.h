@@ -31,8 +31,8 @@ class Descompresor {
   // longitudLarga: length code 285 carries 16 extra bits (3 + value).
   int Inflate(std::vector<uint8_t>& buffer, std::size_t esperado, bool longitudLarga = false);
 
-  // The last Inflate reached the end of its output room (a copy was cut or a
-  // literal found no room).
+  // The last Inflate reached the end of its output room (a copy was cut, or a
+  // literal or a stored block found no room).
   bool LimiteAlcanzado() const { return limiteAlcanzado_; }
 
   // Slots of one decoding table: first level indexed by `raiz` bits, then the

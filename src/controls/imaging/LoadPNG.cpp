@@ -217,8 +217,7 @@ bool LoadPNG::ReadZTXT(const uint8_t* d, std::size_t n) {
       esperado = std::min(kPNGTextoMaximo, std::max<std::size_t>(4 * esperado, 4096));
       continue;
     }
-    if (r == Descompresor::kTablaInvalida || (r == Descompresor::kDatosDanados && !descompresor_.LimiteAlcanzado()))
-      return false;
+    if (r != Descompresor::kCorrecto && !descompresor_.LimiteAlcanzado()) return false;
     zText_ += Ansi(texto.data(), texto.size()) + QChar(0);
     return true;
   }
@@ -242,8 +241,8 @@ void LoadPNG::DecodeImage() {
   // Only deflate (method 0) and the two interlace methods of the PNG standard
   // give rows that can be read.
   if (compression_ != 0) return;
-  const int r = descompresor_.Inflate(datos, esperado);
-  if (r == Descompresor::kTablaInvalida || r == Descompresor::kDatosDanados) {
+  // Any failure of the decompression is reported; a partial picture is not drawn.
+  if (descompresor_.Inflate(datos, esperado) != Descompresor::kCorrecto) {
     errorNumber_ = kPNGDatosDanados;
     return;
   }

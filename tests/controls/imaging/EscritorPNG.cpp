@@ -200,7 +200,7 @@ Bytes Trozo(const std::string& tipo, const Bytes& datos) {
   for (int i = 0; i < 4; ++i) t.push_back(static_cast<uint8_t>(tipo[static_cast<std::size_t>(i)]));
   for (const uint8_t b : datos) t.push_back(b);
   uLong crc = crc32(0, reinterpret_cast<const Bytef*>(tipo.data()), 4);
-  crc = crc32(crc, datos.data(), static_cast<uInt>(datos.size()));
+  if (!datos.empty()) crc = crc32(crc, datos.data(), static_cast<uInt>(datos.size()));
   t.push_back(static_cast<uint8_t>(crc >> 24));
   t.push_back(static_cast<uint8_t>(crc >> 16));
   t.push_back(static_cast<uint8_t>(crc >> 8));

@@ -212,7 +212,7 @@ TEST(Inflate, CasosLimite) {
       {"stored block longer than the input", Bytes{1, 9, 0, 0xF6, 0xFF, 'a'}, 9, -1, {}, false},
       {"stored block without room in the output: what came before is delivered",
        prueba::Unir({Almacenado(hola, false, 0xFFFA), Almacenado(Bytes(200, 'x'), true, 0xFF37)}), 5, -1, hola,
-       false},
+       true},
       {"block type 3", Bytes(tipo3.Datos()), 5, -1, {}, false},
       {"copy before the start of the output", FijoConCopia(2, 3, 5), 10, -4, {'a', 'b'}, false},
       {"copy past C = E + 100 is cut to C bytes", FijoConCopia(10, 258, 10), 0, 0,
