@@ -1,0 +1,402 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+
+#include "platform/workbook/LectorXlsx.h"
+#include "platform/workbook/LibroExcel.h"
+#include "support/Soporte.h"
+
+using namespace cimbra;
+using cimbra::prueba::LectorXlsx;
+
+namespace {
+
+#define REQUIERE_UNZIP()                                                          \
+  if (!prueba::HayUnzip()) GTEST_SKIP() << "the unzip command is not installed"
+
+QImage Dibujo(int ancho, int alto, QColor color) {
+  QImage imagen(ancho, alto, QImage::Format_RGB32);
+  imagen.fill(color);
+  return imagen;
+}
+
+// A workbook laid out as the isolated-footing export lays out its sheet.
+void LlenarHojaDeZapata(LibroExcel& libro, const QString& carpeta, bool colores, bool recuadro, bool paneles) {
+  HojaExcel& hoja = libro.Hoja(1);
+  hoja.FijarNombre(QStringLiteral("TIPO ( Z-1 )"));
+  hoja.OcultarLineasDivision();
+  libro.FuenteNormal() = FuenteExcel{};
+  hoja.Celdas().AlturaFila(20).Bloqueada(false).FormulaOculta(false);
+  const double alturas[] = {15, 30, 5, 18, 5, 24};
+  for (int f = 1; f <= 6; ++f) hoja.FijarAlturaFila(f, alturas[f - 1]);
+
+  hoja.InsertarImagen(7, 4, Dibujo(60, 40, Qt::red));
+  const QString bmp = carpeta + QStringLiteral("/Imagen2.bmp");
+  ASSERT_TRUE(Dibujo(30, 20, Qt::blue).save(bmp, "BMP"));
+  hoja.InsertarImagen(7, 10, bmp);
+
+  hoja.Rango(QStringLiteral("B2:F2")).Combinar();
+  hoja.Rango(QStringLiteral("B2")).TamanoFuente(14).Negrita(true).Bloqueada(true).AjustarTexto(true).Valor(
+      QStringLiteral("VYRTEK INGENIEROS"));
+  hoja.Rango(QStringLiteral("B4:F4"))
+      .AlineacionHorizontal(AlineacionH::Izquierda)
+      .AlineacionVertical(AlineacionV::Centro)
+      .AjustarTexto(false)
+      .Separar()
+      .Combinar();
+  hoja.Rango(QStringLiteral("B4")).TamanoFuente(13).Negrita(true).ColorFuente(colores ? 25 : 1).Valor(
+      QStringLiteral("ANÁLISIS Y DISEÑO DE ZAPATAS"));
+
+  // The sheet table from A5: heading in B6, rows in B7...
+  const QList<QVariantList> tabla = {
+      {QVariant(), QVariant()},
+      {QVariant(), QStringLiteral("ZAPATA Z-1")},
+      {QVariant(), QStringLiteral("DATOS GENERALES")},
+      {QVariant(), QStringLiteral(" Cargas de Servicio")},
+      {QVariant(), QStringLiteral(" P =  45.000 tf")},
+  };
+  hoja.Rango(QStringLiteral("A5")).Valores(tabla);
+  hoja.Rango(QStringLiteral("B6"))
+      .AlineacionHorizontal(AlineacionH::Centro)
+      .AlineacionVertical(AlineacionV::Centro)
+      .Valor(QStringLiteral("ANÁLISIS Y DISEÑO DE LA ZAPATA"));
+  if (colores) hoja.Rango(QStringLiteral("B6")).ColorInterior(40);
+  hoja.FijarAnchoColumna(1, 10);
+  hoja.FijarAnchoColumna(2, 55);
+  hoja.FijarAnchoColumna(3, 1);
+  hoja.Rango(QStringLiteral("B7:B9")).AlineacionHorizontal(AlineacionH::Izquierda).AlineacionVertical(AlineacionV::Centro);
+  PaletaExcel(libro);
+  hoja.FijarAlturaFila(7, 20);
+  RangoExcel seccion = hoja.Rango(QStringLiteral("B7"));
+  seccion.AlineacionHorizontal(AlineacionH::Centro);
+  if (colores) seccion.ColorInterior(47);
+  if (recuadro) BordesCelda(seccion, true, true, true, true, false, false);
+  hoja.Rango(QStringLiteral("B8")).Subrayado(true);
+  if (recuadro) {
+    RangoExcel bloque = hoja.Rango(QStringLiteral("B6:B9"));
+    BordesCelda(bloque, true, true, true, true, false, true);
+    RangoExcel cabeza = hoja.Rango(QStringLiteral("B6"));
+    BordesCelda(cabeza, true, true, true, true, false, false);
+  }
+  if (paneles) hoja.InmovilizarPaneles(7, 1);
+  hoja.SeleccionarCelda(7, 2);
+  libro.ActivarHoja(1);
+}
+
+class Libro : public ::testing::Test {
+ protected:
+  void SetUp() override { carpeta_ = prueba::CarpetaNueva(QStringLiteral("libro")); }
+  QString Ruta(const QString& nombre) const { return carpeta_ + QLatin1Char('/') + nombre; }
+  QString carpeta_;
+};
+
+TEST_F(Libro, HojaDeZapataSeLeeDeVuelta) {
+  REQUIERE_UNZIP();
+  LibroExcel libro;
+  LlenarHojaDeZapata(libro, carpeta_, true, true, true);
+  const QString ruta = Ruta(QStringLiteral("Zapatas.xlsx"));
+  QString error;
+  ASSERT_TRUE(libro.Guardar(ruta, &error)) << qPrintable(error);
+
+  LectorXlsx x(ruta);
+  ASSERT_TRUE(x.valido());
+  EXPECT_EQ(x.Hojas(), QStringList{QStringLiteral("TIPO ( Z-1 )")});
+  EXPECT_TRUE(x.LineasOcultas(1));
+  EXPECT_EQ(x.PanelInmovilizado(1), QStringLiteral("A7"));
+  EXPECT_EQ(x.FuenteNormal().nombre, QStringLiteral("Arial"));
+  EXPECT_EQ(x.FuenteNormal().tamano, 10);
+
+  // Texts, merges and the block from A5.
+  const auto b2 = x.Celda(1, QStringLiteral("B2"));
+  EXPECT_EQ(b2.valor, QStringLiteral("VYRTEK INGENIEROS"));
+  EXPECT_TRUE(b2.estilo.fuente.negrita);
+  EXPECT_EQ(b2.estilo.fuente.tamano, 14);
+  EXPECT_TRUE(b2.estilo.ajustar);
+  EXPECT_EQ(x.Combinaciones(1), (QStringList{QStringLiteral("B2:F2"), QStringLiteral("B4:F4")}));
+  const auto b4 = x.Celda(1, QStringLiteral("B4"));
+  EXPECT_EQ(b4.valor, QStringLiteral("ANÁLISIS Y DISEÑO DE ZAPATAS"));
+  EXPECT_EQ(b4.estilo.fuente.color, QStringLiteral("FF000080")) << "colour index 25";
+  EXPECT_EQ(b4.estilo.horizontal, QStringLiteral("left"));
+  EXPECT_EQ(b4.estilo.vertical, QStringLiteral("center"));
+  EXPECT_EQ(x.Celda(1, QStringLiteral("B6")).valor, QStringLiteral("ANÁLISIS Y DISEÑO DE LA ZAPATA"));
+  EXPECT_EQ(x.Celda(1, QStringLiteral("B9")).valor, QStringLiteral(" P =  45.000 tf"));
+  EXPECT_EQ(x.Celda(1, QStringLiteral("A5")).valor, QString()) << "null entries leave cells empty";
+
+  // Fills: index 40 of the standard palette, 47 as the program's palette redefines it.
+  EXPECT_EQ(x.Celda(1, QStringLiteral("B6")).estilo.relleno, QStringLiteral("FFFFCC99"));
+  EXPECT_EQ(x.Celda(1, QStringLiteral("B7")).estilo.relleno, QStringLiteral("FFC8D6F2"));
+  EXPECT_TRUE(x.Celda(1, QStringLiteral("B8")).estilo.fuente.subrayado);
+  EXPECT_FALSE(x.Celda(1, QStringLiteral("B9")).estilo.fuente.subrayado);
+
+  // Outline of B6:B9 and the box of the section row.
+  const auto b9 = x.Celda(1, QStringLiteral("B9"));
+  EXPECT_EQ(b9.estilo.inferior.estilo, QStringLiteral("thin"));
+  EXPECT_EQ(b9.estilo.izquierdo.estilo, QStringLiteral("thin"));
+  EXPECT_EQ(b9.estilo.derecho.estilo, QStringLiteral("thin"));
+  EXPECT_EQ(x.Celda(1, QStringLiteral("B9")).estilo.superior.estilo, QString()) << "no inside horizontal lines";
+  EXPECT_EQ(x.Celda(1, QStringLiteral("B8")).estilo.superior.estilo, QStringLiteral("thin")) << "the section box's bottom";
+  EXPECT_EQ(x.Celda(1, QStringLiteral("B7")).estilo.superior.estilo, QStringLiteral("thin"));
+  EXPECT_EQ(x.Celda(1, QStringLiteral("B10")).estilo.superior.estilo, QStringLiteral("thin"))
+      << "the cell under the outline shows the same line";
+
+  // Sizes and the unlocked cells.
+  EXPECT_EQ(x.AlturaPorDefecto(1), 20);
+  const auto alturas = x.AlturasFila(1);
+  EXPECT_EQ(alturas.value(2), 30);
+  EXPECT_EQ(alturas.value(3), 5);
+  EXPECT_EQ(alturas.value(6), 24);
+  const auto anchos = x.AnchosColumna(1);
+  EXPECT_NEAR(anchos.value(2), 55, 1.0);
+  EXPECT_NEAR(anchos.value(1), 10, 1.0);
+  EXPECT_FALSE(x.Celda(1, QStringLiteral("B9")).estilo.bloqueada);
+  EXPECT_TRUE(b2.estilo.bloqueada) << "B2 locked again after all cells were unlocked";
+
+  // Both pictures, anchored at D7 and J7, stored as PNG.
+  EXPECT_EQ(x.AnclasImagenes(1), (QStringList{QStringLiteral("D7"), QStringLiteral("J7")}));
+  EXPECT_TRUE(x.Miembros().contains(QStringLiteral("xl/media/image1.png")));
+  const QImage primera = QImage::fromData(x.Parte(QStringLiteral("xl/media/image1.png")));
+  EXPECT_EQ(primera.size(), QSize(60, 40));
+  EXPECT_EQ(QColor(primera.pixel(5, 5)), QColor(Qt::red));
+}
+
+TEST_F(Libro, SinColoresNiRecuadroNiPaneles) {
+  REQUIERE_UNZIP();
+  LibroExcel libro;
+  LlenarHojaDeZapata(libro, carpeta_, false, false, false);
+  const QString ruta = Ruta(QStringLiteral("Simple.xlsx"));
+  ASSERT_TRUE(libro.Guardar(ruta));
+  LectorXlsx x(ruta);
+  EXPECT_EQ(x.PanelInmovilizado(1), QString());
+  EXPECT_EQ(x.Celda(1, QStringLiteral("B4")).estilo.fuente.color, QStringLiteral("FF000000")) << "colour index 1";
+  for (const char* ref : {"B6", "B7", "B8", "B9"}) {
+    const auto c = x.Celda(1, QString::fromLatin1(ref));
+    EXPECT_EQ(c.estilo.relleno, QString()) << ref;
+    EXPECT_EQ(c.estilo.izquierdo.estilo, QString()) << ref;
+    EXPECT_EQ(c.estilo.inferior.estilo, QString()) << ref;
+  }
+}
+
+TEST_F(Libro, ValoresNumerosYLecturaDeVuelta) {
+  REQUIERE_UNZIP();
+  LibroExcel libro;
+  HojaExcel& hoja = libro.Hoja(1);
+  hoja.Rango(QStringLiteral("B9")).Valores({{12.5, QStringLiteral("Viga"), 3}, {-0.125, true, QVariant()}});
+  hoja.Rango(QStringLiteral("B9:B10")).FormatoNumero(QStringLiteral("#,##0.000;[Red]#,##0.000")).AlineacionHorizontal(AlineacionH::Derecha);
+  EXPECT_EQ(hoja.Rango(QStringLiteral("C9")).Valor(), QVariant(QStringLiteral("Viga")));
+  EXPECT_EQ(hoja.Valor(10, 2), QVariant(-0.125));
+  EXPECT_FALSE(hoja.Valor(10, 4).isValid());
+
+  const QString ruta = Ruta(QStringLiteral("Valores.xlsx"));
+  ASSERT_TRUE(libro.Guardar(ruta));
+  LectorXlsx x(ruta);
+  const auto b9 = x.Celda(1, QStringLiteral("B9"));
+  EXPECT_EQ(b9.tipo, QStringLiteral("n"));
+  EXPECT_EQ(b9.valor.toDouble(), 12.5);
+  EXPECT_EQ(b9.estilo.formatoNumero, QStringLiteral("#,##0.000;[Red]#,##0.000"));
+  EXPECT_EQ(b9.estilo.horizontal, QStringLiteral("right"));
+  EXPECT_EQ(x.Celda(1, QStringLiteral("C9")).tipo, QStringLiteral("s"));
+  EXPECT_EQ(x.Celda(1, QStringLiteral("D9")).valor, QStringLiteral("3"));
+  EXPECT_EQ(x.Celda(1, QStringLiteral("B10")).valor.toDouble(), -0.125);
+  EXPECT_EQ(x.Celda(1, QStringLiteral("C10")).tipo, QStringLiteral("b"));
+}
+
+TEST_F(Libro, LaUltimaOrdenGana) {
+  REQUIERE_UNZIP();
+  LibroExcel libro;
+  HojaExcel& hoja = libro.Hoja(1);
+  hoja.Rango(QStringLiteral("B2")).Negrita(true).Valor(QStringLiteral("a"));
+  hoja.Celdas().Negrita(false).TamanoFuente(9);  // all cells after: wins over B2's bold
+  hoja.Rango(QStringLiteral("C3")).Valor(QStringLiteral("b"));  // created later: takes the sheet's settings
+  hoja.Rango(QStringLiteral("D4")).TamanoFuente(12).Valor(QStringLiteral("c"));
+  // Merging keeps only the first cell's value.
+  hoja.Rango(QStringLiteral("E5:F5")).Valores({{QStringLiteral("queda"), QStringLiteral("se va")}});
+  hoja.Rango(QStringLiteral("E5:F5")).Combinar();
+  EXPECT_FALSE(hoja.Valor(5, 6).isValid());
+  // Grey top line, then a black bottom line on the row above: the shared edge ends black.
+  RangoExcel gris = hoja.Rango(QStringLiteral("B8:D8"));
+  BordesCeldaGris(gris, false, true, false, false, false, false);
+  RangoExcel negro = hoja.Rango(QStringLiteral("B7:D7"));
+  BordesCelda(negro, false, false, false, true, false, false);
+  // A later palette change shows in cells coloured before it.
+  hoja.Rango(QStringLiteral("B12")).ColorInterior(41);
+  libro.FijarColorPaleta(41, 0x0000FF);
+
+  const QString ruta = Ruta(QStringLiteral("Orden.xlsx"));
+  ASSERT_TRUE(libro.Guardar(ruta));
+  LectorXlsx x(ruta);
+  EXPECT_FALSE(x.Celda(1, QStringLiteral("B2")).estilo.fuente.negrita);
+  EXPECT_EQ(x.Celda(1, QStringLiteral("B2")).estilo.fuente.tamano, 9);
+  EXPECT_EQ(x.Celda(1, QStringLiteral("C3")).estilo.fuente.tamano, 9);
+  EXPECT_EQ(x.Celda(1, QStringLiteral("D4")).estilo.fuente.tamano, 12);
+  EXPECT_EQ(x.Celda(1, QStringLiteral("E5")).valor, QStringLiteral("queda"));
+  EXPECT_EQ(x.Celda(1, QStringLiteral("F5")).valor, QString());
+  EXPECT_EQ(x.Celda(1, QStringLiteral("C8")).estilo.superior.color, QString()) << "automatic black";
+  EXPECT_EQ(x.Celda(1, QStringLiteral("C7")).estilo.inferior.estilo, QStringLiteral("thin"));
+  EXPECT_EQ(x.Celda(1, QStringLiteral("B12")).estilo.relleno, QStringLiteral("FFFF0000"));
+}
+
+TEST_F(Libro, BordesInterioresYGrises) {
+  REQUIERE_UNZIP();
+  LibroExcel libro;
+  HojaExcel& hoja = libro.Hoja(1);
+  RangoExcel caja = hoja.Rango(QStringLiteral("B2:D3"));
+  BordesCelda(caja, true, true, true, true, false, false);
+  RangoExcel rejilla = hoja.Rango(QStringLiteral("B6:C7"));
+  BordesCeldaGris(rejilla, true, true, true, true, true, true);
+  RangoExcel columna = hoja.Rango(QStringLiteral("F2:F4"));
+  BordesCelda(columna, true, true, true, true, false, true);
+
+  const QString ruta = Ruta(QStringLiteral("Bordes.xlsx"));
+  ASSERT_TRUE(libro.Guardar(ruta));
+  LectorXlsx x(ruta);
+  const auto c2 = x.Celda(1, QStringLiteral("C2"));
+  EXPECT_EQ(c2.estilo.superior.estilo, QStringLiteral("thin"));
+  EXPECT_EQ(c2.estilo.inferior.estilo, QString()) << "a box leaves the inner lines without borders";
+  EXPECT_EQ(c2.estilo.izquierdo.estilo, QString());
+  EXPECT_EQ(x.Celda(1, QStringLiteral("D3")).estilo.derecho.estilo, QStringLiteral("thin"));
+  for (const char* ref : {"B6", "C6", "B7", "C7"}) {
+    const auto c = x.Celda(1, QString::fromLatin1(ref));
+    for (const auto* b : {&c.estilo.izquierdo, &c.estilo.superior, &c.estilo.derecho, &c.estilo.inferior}) {
+      EXPECT_EQ(b->estilo, QStringLiteral("thin")) << ref;
+      EXPECT_EQ(b->color, QStringLiteral("FFC0C0C0")) << ref << ": grey box on every cell";
+    }
+  }
+  EXPECT_EQ(x.Celda(1, QStringLiteral("F3")).estilo.superior.estilo, QString())
+      << "inside vertical lines on one column add nothing";
+}
+
+TEST_F(Libro, VariasHojas) {
+  REQUIERE_UNZIP();
+  LibroExcel libro;
+  libro.Hoja(1).FijarNombre(QStringLiteral("DISEÑO POR FLEXIÓN"));
+  libro.AgregarHoja().FijarNombre(QStringLiteral("DISEÑO POR CORTE"));
+  libro.AgregarHoja().FijarNombre(QStringLiteral("ESFUERZOS EN LOS RESORTES"));
+  libro.Hoja(3).Celda(9, 2).Valor(7);
+  libro.ActivarHoja(1);
+  const QString ruta = Ruta(QStringLiteral("Tres.xlsx"));
+  ASSERT_TRUE(libro.Guardar(ruta));
+  LectorXlsx x(ruta);
+  EXPECT_EQ(x.Hojas(), (QStringList{QStringLiteral("DISEÑO POR FLEXIÓN"), QStringLiteral("DISEÑO POR CORTE"),
+                                    QStringLiteral("ESFUERZOS EN LOS RESORTES")}));
+  EXPECT_EQ(x.Celda(3, QStringLiteral("B9")).valor, QStringLiteral("7"));
+}
+
+TEST_F(Libro, NombresDeHoja) {
+  LibroExcel libro;
+  HojaExcel& hoja = libro.Hoja(1);
+  libro.AgregarHoja().FijarNombre(QStringLiteral("Resumen"));
+  struct Caso {
+    const char* muestra;
+    QString nombre;
+    bool valido;
+  };
+  const Caso casos[] = {
+      {"nombre de zapata de 10 caracteres: 19 en total", QStringLiteral("TIPO ( ZAPATA-001 )"), true},
+      {"31 caracteres", QString(31, QLatin1Char('x')), true},
+      {"32 caracteres", QString(32, QLatin1Char('x')), false},
+      {"vacio", QString(), false},
+      {"dos puntos", QStringLiteral("A:B"), false},
+      {"corchete", QStringLiteral("Z[1]"), false},
+      {"barra", QStringLiteral("Z/1"), false},
+      {"asterisco", QStringLiteral("Z*"), false},
+      {"interrogacion", QStringLiteral("Z?"), false},
+      {"apostrofo inicial", QStringLiteral("'Z"), false},
+      {"nombre de otra hoja sin importar mayusculas", QStringLiteral("RESUMEN"), false},
+      {"acentos y parentesis", QStringLiteral("TIPO ( Ñandú )"), true},
+  };
+  for (const auto& c : casos) {
+    if (c.valido) {
+      EXPECT_NO_THROW(hoja.FijarNombre(c.nombre)) << c.muestra;
+      EXPECT_EQ(hoja.Nombre(), c.nombre) << c.muestra;
+    } else {
+      const QString antes = hoja.Nombre();
+      try {
+        hoja.FijarNombre(c.nombre);
+        ADD_FAILURE() << c.muestra << ": accepted";
+      } catch (const ErrorLibro& e) {
+        EXPECT_EQ(e.numero(), 1004) << c.muestra;
+      }
+      EXPECT_EQ(hoja.Nombre(), antes) << c.muestra << ": the name stays";
+    }
+  }
+}
+
+TEST_F(Libro, DireccionesYLetras) {
+  struct Caso {
+    int columna;
+    const char* letras;
+  };
+  const Caso letras[] = {{1, "A"}, {26, "Z"}, {27, "AA"}, {52, "AZ"}, {53, "BA"}, {702, "ZZ"}, {703, "AAA"}, {16384, "XFD"}};
+  for (const auto& c : letras) EXPECT_EQ(LetraColumna(c.columna), QString::fromLatin1(c.letras));
+
+  LibroExcel libro;
+  HojaExcel& hoja = libro.Hoja(1);
+  const RangoExcel r = hoja.Rango(QStringLiteral("AA10:$B$2"));
+  EXPECT_EQ(r.PrimeraFila(), 2);
+  EXPECT_EQ(r.PrimeraColumna(), 2);
+  EXPECT_EQ(r.UltimaFila(), 10);
+  EXPECT_EQ(r.UltimaColumna(), 27);
+  for (const char* mala : {"B", "6", "B6:", "Hoja!B6", "B0", "XFE1", "", "B6:C7:D8"})
+    EXPECT_THROW(hoja.Rango(QString::fromLatin1(mala)), ErrorLibro) << mala;
+  EXPECT_THROW(hoja.Celda(0, 1), ErrorLibro);
+  EXPECT_THROW(libro.Hoja(2), ErrorLibro);
+  EXPECT_THROW(hoja.InsertarImagen(7, 4, carpeta_ + QStringLiteral("/no-existe.bmp")), ErrorLibro);
+}
+
+TEST_F(Libro, Paleta) {
+  EXPECT_EQ(ColorPaletaEstandar(1), 0x000000u);
+  EXPECT_EQ(ColorPaletaEstandar(3), 0x0000FFu) << "red, with red in the low byte";
+  EXPECT_EQ(ColorPaletaEstandar(15), 0xC0C0C0u);
+  EXPECT_EQ(ColorPaletaEstandar(25), 0x800000u) << "navy";
+  EXPECT_EQ(ColorPaletaEstandar(40), 0x99CCFFu) << "RGB(255, 204, 153)";
+  EXPECT_EQ(ColorPaletaEstandar(56), 0x333333u);
+
+  LibroExcel libro;
+  PaletaExcel(libro);
+  EXPECT_EQ(libro.ColorPaleta(41), 0xB9ECFFu) << "RGB(255, 236, 185)";
+  EXPECT_EQ(libro.ColorPaleta(55), 0xD6F4FFu) << "RGB(255, 244, 214)";
+  EXPECT_EQ(libro.ColorPaleta(49), libro.ColorPaleta(41));
+  EXPECT_EQ(libro.ColorPaleta(53), libro.ColorPaleta(45));
+  EXPECT_EQ(libro.ColorPaleta(25), ColorPaletaEstandar(25)) << "index 25 keeps the standard colour";
+  EXPECT_EQ(libro.ColorPaleta(40), ColorPaletaEstandar(40));
+  EXPECT_THROW(libro.FijarColorPaleta(57, 0), ErrorLibro);
+}
+
+TEST_F(Libro, UnGuardadoFallidoNoTocaElArchivoAnterior) {
+  REQUIERE_UNZIP();
+  const QString ruta = Ruta(QStringLiteral("Bueno.xlsx"));
+  {
+    LibroExcel bueno;
+    bueno.Hoja(1).Celda(1, 1).Valor(QStringLiteral("versión buena"));
+    ASSERT_TRUE(bueno.Guardar(ruta));
+  }
+  QFile f(ruta);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray antes = f.readAll();
+  f.close();
+
+  // A text longer than a cell holds makes the writer fail half way.
+  LibroExcel malo;
+  malo.Hoja(1).Celda(1, 1).Valor(QString(40000, QLatin1Char('x')));
+  QString error;
+  EXPECT_FALSE(malo.Guardar(ruta, &error));
+  EXPECT_FALSE(error.isEmpty());
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), antes) << "the good file is untouched";
+  f.close();
+  EXPECT_EQ(QDir(carpeta_).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Bueno.xlsx")})
+      << "no temporary file left behind";
+
+  EXPECT_FALSE(malo.Guardar(carpeta_ + QStringLiteral("/no/existe/Libro.xlsx"), &error));
+
+  // A good save replaces the file without asking.
+  LibroExcel nuevo;
+  nuevo.Hoja(1).Celda(1, 1).Valor(QStringLiteral("versión nueva"));
+  ASSERT_TRUE(nuevo.Guardar(ruta));
+  EXPECT_EQ(LectorXlsx(ruta).Celda(1, QStringLiteral("A1")).valor, QStringLiteral("versión nueva"));
+  EXPECT_EQ(QDir(carpeta_).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Bueno.xlsx")});
+}
+
+}  // namespace
