@@ -1,0 +1,282 @@
+#include "footings/engine/GeneralDirectas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/engine/Diametros.h"
+#include "core/engine/FormulasConcreto.h"
+#include "core/engine/Redondeo.h"
+
+namespace cimbra {
+
+void InicializarZapata() {
+  DatosZapataT& z = DatosZapata;
+  z.Nombre.clear();
+  z.P = z.MX = z.MY = z.PU = z.MUX = z.MUY = z.BX = z.BY = 0;
+  z.AX = z.AY = 0.4;
+  z.D = 0;
+  z.D2 = 0;
+  z.OpcionLindero = 0;
+  z.VRB = z.VRH = 0.4;
+  z.H1 = z.BX1 = 0;
+  z.PorcMX = z.PorcMY = 50;
+  z.Traccion = 0;
+  z.DiametroT = 0;
+  z.DT = 0;
+  z.Df = 1.8;
+}
+
+void CopiarZapata() {
+  const DatosZapataT& z = DatosZapata;
+  DatosZapataT& c = CopiaZapata;
+  c.Nombre = z.Nombre;
+  c.P = z.P; c.MX = z.MX; c.MY = z.MY;
+  c.PU = z.PU; c.MUX = z.MUX; c.MUY = z.MUY;
+  c.BX = z.BX; c.BY = z.BY; c.AX = z.AX; c.AY = z.AY; c.D = z.D;
+  c.PorcMX = z.PorcMX; c.PorcMY = z.PorcMY;
+  c.OpcionLindero = z.OpcionLindero; c.H1 = z.H1; c.BX1 = z.BX1;
+  c.Traccion = z.Traccion; c.DiametroT = z.DiametroT;
+  c.Df = z.Df; c.VRB = z.VRB; c.VRH = z.VRH;
+  c.Titulo = z.Titulo; c.Fijar = z.Fijar;
+}
+
+QString NombreBarra(int fila, bool conSimbolo) {
+  if (fila < 1 || fila > NumeroDiametros) return {};
+  const auto& barra = TablaDiametros[fila];
+  if (OpcionDiametroBarras == 0) return conSimbolo ? QStringLiteral("ø") + barra.NombrePLG : barra.NombrePLG;
+  return barra.Designacion;
+}
+
+QString TextoArmadura(int i, double asPorMetro, double longitud) {
+  if (i < 1 || i > 6) return {};
+  const double a = AreaBarraZapata[static_cast<size_t>(i)];
+  const double s = RoundVyr(100.0 / (asPorMetro / a), 0);
+  if (!std::isfinite(s) || s < 8 || s > 30) return {};
+  // Two digits always: ".8" would read as 0.8 m where 8 cm is meant.
+  return NombreBarra(i) + QStringLiteral(" @ .") + Formato(s, QStringLiteral("00")) + QStringLiteral(" x ") +
+         Formato(longitud, QStringLiteral("0.00")) + QStringLiteral(" m");
+}
+
+void CalcularRefuerzo(double momentoX, double momentoY, double bx, double by, int32_t fc, int32_t fy,
+                      double d, double& asX, double& asY) {
+  auto area = [&](double m, double b) {
+    const double mn = m * 100000.0 / 0.9;  // kgf·cm
+    const double r = mn / ((100.0 * d) * (100.0 * d) * 100.0 * b * fc);
+    const double raiz = 1.0 - 2.0 * r / 0.85;
+    double j = 1.0;
+    if (raiz > 0.0) j = 1.0 - 0.59 * 0.85 * (1.0 - std::sqrt(raiz));
+    return mn / (fy * j * d * 100.0);
+  };
+  asX = area(momentoX, by);
+  asY = area(momentoY, bx);
+}
+
+bool LadoCuadradoMinimo(const DatosZapataT& z, const DatosGeneralesDisenoT& g, double& lado) {
+  const double pf = z.P * g.FactorB;
+  const double q = 10.0 * g.Qadm;
+  if (pf == 0.0 || !(q > 0.0)) return false;
+  const double ex = (z.PorcMY / 100.0) * std::fabs(z.MY) / pf;
+  const double ey = (z.PorcMX / 100.0) * std::fabs(z.MX) / pf;
+  double b = 0.8;
+  for (int i = 0; i < 20; ++i) b = std::sqrt((1.0 + 6.0 * ex / b + 6.0 * ey / b) * pf / q);
+  if (!std::isfinite(b)) return false;
+  lado = b;
+  return true;
+}
+
+bool CalcularArearMinima(const DatosZapataT& z, const DatosGeneralesDisenoT& g, double& minBX, double& minBY) {
+  double b;
+  if (!LadoCuadradoMinimo(z, g, b)) return false;
+  minBX = minBY = RedondearCincoCm(RoundVyr(b, 2));
+  return true;
+}
+
+bool AreaMinimaZapata(const DatosZapataT& z, const DatosGeneralesDisenoT& g, double& area) {
+  double b;
+  if (!LadoCuadradoMinimo(z, g, b)) return false;
+  const double bs = RoundVyr(b, 2);
+  area = RoundVyr(bs * bs, 2);
+  return true;
+}
+
+bool LadoZapataCuadrada(const DatosZapataT& z, const DatosGeneralesDisenoT& g, double& lado) {
+  double b;
+  if (!LadoCuadradoMinimo(z, g, b)) return false;
+  lado = RedondearCincoCm(RoundVyr(b, 2));
+  return true;
+}
+
+namespace {
+
+bool Finito(std::initializer_list<double> valores) {
+  return std::all_of(valores.begin(), valores.end(), [](double v) { return std::isfinite(v); });
+}
+
+}  // namespace
+
+ResultadoDisenoZapata DisenarZapata(DatosZapataT& z, const DatosGeneralesDisenoT& g, ArmadurasZapata& armaduras) {
+  ResultadoDisenoZapata res;
+  if (z.P == 0.0 || z.PU == 0.0 || g.Qadm == 0.0) {
+    res.estado = EstadoDiseno::SinCargas;
+    return res;
+  }
+  auto rechazar = [&](const QString& m) {
+    res.estado = EstadoDiseno::Rechazada;
+    res.mensaje = m;
+    return res;
+  };
+  if (g.FactorB * z.P == 0.0 || !Finito({z.P, z.PU, z.MX, z.MY, z.MUX, z.MUY, z.BX, z.BY, z.AX, z.AY}))
+    return rechazar(QStringLiteral("¡Revise las cargas de la zapata!"));
+  if (g.FC <= 0 || g.FY <= 0) return rechazar(QStringLiteral("¡Revise las resistencias F'c y Fy de los Datos Generales!"));
+  if (z.AX <= 0.0 || z.AY <= 0.0) return rechazar(QStringLiteral("¡Revise las dimensiones del pedestal AX y AY!"));
+
+  // Minimum plan.
+  double minBX = 0, minBY = 0;
+  if (CalcularArearMinima(z, g, minBX, minBY) && RoundVyr(z.BX * z.BY, 2) < RoundVyr(minBX * minBY, 2)) {
+    z.BX = minBX;
+    z.BY = minBY;
+    res.planoAgrandado = true;
+  }
+  const double area = RoundVyr(z.BX * z.BY, 2);
+  if (!(area > 0.0)) return rechazar(QStringLiteral("¡Las dimensiones BX y BY de la zapata deben ser mayores que cero!"));
+  if (z.AX > z.BX || z.AY > z.BY)
+    return rechazar(QStringLiteral("¡El pedestal no puede ser mayor que la zapata! Revise AX, AY, BX y BY."));
+
+  // Central third with service loads.
+  const double pf = g.FactorB * z.P;
+  z.EX = (z.PorcMY / 100.0) * std::fabs(z.MY) / pf;
+  z.EY = (z.PorcMX / 100.0) * std::fabs(z.MX) / pf;
+  const bool fuera = z.EX > z.BX / 6.0 || z.EY > z.BY / 6.0;
+
+  // Factored corner pressures.
+  const double ex = std::fabs(z.MUY) / z.PU;
+  const double ey = std::fabs(z.MUX) / z.PU;
+  const double kx = 6.0 * ex / z.BX;
+  const double ky = 6.0 * ey / z.BY;
+  const double q0 = z.PU / area;
+  z.Qu1 = q0 * (1.0 + kx + ky);
+  z.Qu2 = q0 * (1.0 - kx + ky);
+  z.Qu3 = q0 * (1.0 + kx - ky);
+  z.Qu4 = q0 * (1.0 - kx - ky);
+
+  // Design pressure and effective area.
+  double qu, ae = area;
+  if (!fuera) {
+    z.FueraTercio = 0;
+    qu = (z.Qu2 + z.Qu1) / 2.0;
+  } else {
+    z.FueraTercio = -1;
+    const double bxby = z.BX * z.BY;
+    if (z.Qu4 > 0.0 && z.Qu3 > 0.0) {
+      const double t1 = std::fabs(z.Qu2) * z.BY / (std::fabs(z.Qu2) + z.Qu4);
+      const double t2 = std::fabs(z.Qu2) * z.BX / (std::fabs(z.Qu2) + z.Qu3);
+      ae = bxby - 0.5 * t1 * t2;
+      qu = (z.Qu3 + z.Qu1 + z.Qu4) / 3.0;
+    } else if (z.Qu4 <= 0.0 && z.Qu3 > 0.0) {
+      // A corner pressure of exactly zero joins the branch with the larger design pressure.
+      const double t1 = std::fabs(z.Qu4) * z.BX / (std::fabs(z.Qu4) + z.Qu1);
+      const double t2 = std::fabs(z.Qu2) * z.BX / (std::fabs(z.Qu2) + z.Qu3);
+      ae = bxby - z.BY * (t1 + t2) / 2.0;
+      qu = (z.Qu3 + z.Qu1) / 2.0;
+    } else if (z.Qu4 > 0.0 && z.Qu3 <= 0.0) {
+      const double t1 = std::fabs(z.Qu2) * z.BY / (std::fabs(z.Qu2) + z.Qu4);
+      const double t2 = std::fabs(z.Qu3) * z.BY / (std::fabs(z.Qu3) + z.Qu1);
+      ae = bxby - z.BY * (t1 + t2) / 2.0;
+      qu = (z.Qu3 + z.Qu1) / 2.0;
+    } else {
+      // Both far corners lift off: the footing bears on a small corner. Design the whole
+      // plan for the largest corner pressure, the safe side for depth and steel.
+      qu = z.Qu1;
+      ae = area;
+    }
+  }
+  z.QuDiseno = qu;
+
+  // Punching at d/2 from the pedestal faces.
+  const double vc = 10.0 * 1.06 * std::sqrt(static_cast<double>(g.FC));
+  const double s = z.AX + z.AY;
+  const double a = 4.0 * 0.85 * vc + qu;
+  const double b = 1.7 * vc * s + qu * s;
+  const double c = qu * z.AX * z.AY - qu * ae;
+  const double disc = b * b - 4.0 * a * c;
+  if (disc < 0.0) return rechazar(QStringLiteral("¡El área de contacto es menor que la del pedestal! Aumente BX y BY."));
+  const double dP = (std::sqrt(disc) - b) / (2.0 * a);
+
+  // One-way shear at d from the faces.
+  const double vs = 10.0 * 0.53 * std::sqrt(static_cast<double>(g.FC));
+  const double cx = (z.BX - z.AX) / 2.0;
+  const double cy = (z.BY - z.AY) / 2.0;
+  const double dX = cx * qu * z.BY / (0.85 * vs * z.BY + qu * z.BY);
+  const double dY = cy * qu * z.BX / (0.85 * vs * z.BX + qu * z.BX);
+  const double dC = dX > dY ? dX : dY;
+
+  // Anchorage of the column bars.
+  double dA = 0.0;
+  if (z.Traccion != 0) {
+    double db = 0.0;
+    const int fila = z.DiametroT + 2;
+    if (z.DiametroT >= 0 && z.DiametroT <= 5 && fila <= NumeroDiametros)
+      db = TablaDiametros[fila].DiametroN;
+    const double fyMpa = g.FY / 10.197;
+    const double fcMpa = g.FC / 10.197;
+    const double la = 0.24 * fyMpa / std::sqrt(fcMpa) * db;
+    const double lb = 0.043 * fyMpa * db;
+    dA = std::max(la, lb) / 100.0;
+  }
+
+  z.D1 = RoundVyr(dP, 2);
+  z.D2 = RoundVyr(dC, 2);
+  z.DT = RoundVyr(dA, 2);
+  double d = std::max({z.D1, z.D2, z.DT});
+  if (d < 0.23) d = 0.23;
+  d = RedondearConDesfase(d, g.D8);
+  z.D = d;
+  z.H = d + g.D8;
+  Gancho = RedondearCincoCm(d / 2.0);
+
+  z.MXX = qu * z.BY * cx * cx / 2.0;
+  z.MYY = qu * z.BX * cy * cy / 2.0;
+
+  CalcularRefuerzo(z.MXX, z.MYY, z.BX, z.BY, g.FC, g.FY, z.D, z.ASXC, z.ASYC);
+  z.AsMin = 0.002 * z.D * 10000.0;
+  z.AsXD = z.ASXC / z.BY;
+  z.AsYD = z.ASYC / z.BX;
+  const double asX = z.AsXD > z.AsMin ? z.AsXD : z.AsMin;
+  const double asY = z.AsYD > z.AsMin ? z.AsYD : z.AsMin;
+
+  if (!Finito({z.Qu1, z.Qu2, z.Qu3, z.Qu4, z.QuDiseno, z.D, z.H, z.MXX, z.MYY, z.ASXC, z.ASYC, z.AsXD, z.AsYD}))
+    return rechazar(QStringLiteral("¡Los datos de la zapata no permiten el diseño! Revise cargas y dimensiones."));
+
+  // Bar arrangements.
+  if (BarraElegidaX == 0) BarraElegidaX = 1;
+  if (BarraElegidaY == 0) BarraElegidaY = 1;
+  armaduras = ArmadurasZapata{};
+  for (int i = 1; i <= 6; ++i) {
+    const size_t k = static_cast<size_t>(i);
+    armaduras.LongitudBarrasX[k] = z.BX - 2.0 * g.D8 + 2.0 * Gancho;
+    armaduras.TextosBarrasX[k].TextoPorMetro = TextoArmadura(i, asX, armaduras.LongitudBarrasX[k]);
+    armaduras.LongitudBarrasY[k] = z.BY - 2.0 * g.D8 + 2.0 * Gancho;
+    armaduras.TextosBarrasY[k].TextoPorMetro = TextoArmadura(i, asY, armaduras.LongitudBarrasY[k]);
+    auto total = [&](double asTotal, double longitud) {
+      const int n = RedondearEntero(asTotal / AreaBarraZapata[k] + 1.0);
+      return QString::number(n) + QLatin1Char(' ') + NombreBarra(i) + QStringLiteral(" x ") +
+             Formato(longitud, QStringLiteral("0.00")) + QStringLiteral(" m");
+    };
+    if (!armaduras.TextosBarrasX[k].TextoPorMetro.isEmpty()) {
+      armaduras.BarrasX.push_back(static_cast<int16_t>(i));
+      armaduras.TextosBarrasX[k].TextoTotal = total(z.ASXC, armaduras.LongitudBarrasX[k]);
+      armaduras.ListaX << NombreBarra(i, false);
+    }
+    if (!armaduras.TextosBarrasY[k].TextoPorMetro.isEmpty()) {
+      armaduras.BarrasY.push_back(static_cast<int16_t>(i));
+      armaduras.TextosBarrasY[k].TextoTotal = total(z.ASYC, armaduras.LongitudBarrasY[k]);
+      armaduras.ListaY << NombreBarra(i, false);
+    }
+  }
+  if (!armaduras.ListaX.isEmpty()) BarraElegidaX = 1;
+  if (!armaduras.ListaY.isEmpty()) BarraElegidaY = 1;
+  res.estado = EstadoDiseno::Disenada;
+  return res;
+}
+
+}  // namespace cimbra

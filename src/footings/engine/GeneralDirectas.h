@@ -1,0 +1,73 @@
+#pragma once
+// Design of centred isolated footings, shared in part with the edge footings.
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "core/engine/Estado.h"
+#include "footings/engine/DatosZapata.h"
+
+namespace cimbra {
+
+// Nominal areas of the bar sizes 1..6 (bars #3 to #8), cm2.
+inline constexpr std::array<double, 7> AreaBarraZapata = {0.0, 0.71, 1.27, 1.98, 2.85, 3.88, 5.07};
+
+struct TextoBarras {
+  QString TextoTotal;     // "12 ø5/8\" x 2.35 m"
+  QString TextoPorMetro;  // "ø5/8\" @ .15 x 2.35 m"
+};
+
+// Bar arrangements of the current footing, rebuilt by every design (indices 1..6).
+struct ArmadurasZapata {
+  std::array<TextoBarras, 7> TextosBarrasX{}, TextosBarrasY{};
+  std::array<double, 7> LongitudBarrasX{}, LongitudBarrasY{};
+  std::vector<int16_t> BarrasX, BarrasY;  // accepted sizes, increasing; entry k-1 is list item k
+  QStringList ListaX, ListaY;             // bar names shown in the window's two bar lists
+};
+inline ArmadurasZapata Armaduras;
+inline int16_t BarraElegidaX = 0;  // 1-based item chosen in the X bar list
+inline int16_t BarraElegidaY = 0;
+inline double Gancho = 0.0;        // length of each bent-up end of the bottom bars, m
+
+// Bar name by the project's naming: "ø" + inch name, or the designation.
+QString NombreBarra(int fila, bool conSimbolo = true);
+
+// Per-metre bar text of size i for As (cm2/m) and bar length L (m); empty when the
+// spacing rounded to whole centimetres lies outside 8..30 cm.
+QString TextoArmadura(int i, double asPorMetro, double longitud);
+
+// Total flexural steel (cm2) of both directions.
+void CalcularRefuerzo(double momentoX, double momentoY, double bx, double by, int32_t fc, int32_t fy,
+                      double d, double& asX, double& asY);
+
+// Side of the smallest square footing whose largest service pressure equals Qadm
+// (20 fixed-point rounds from 0.8 m), not yet rounded. Returns false when P x FactorB is 0.
+bool LadoCuadradoMinimo(const DatosZapataT& z, const DatosGeneralesDisenoT& g, double& lado);
+
+// Minimum plan of the window: a square, rounded to 2 decimals, then up to 5 cm.
+bool CalcularArearMinima(const DatosZapataT& z, const DatosGeneralesDisenoT& g, double& minBX, double& minBY);
+
+enum class EstadoDiseno {
+  Disenada,    // results and bar arrangements written
+  SinCargas,   // P, PU or Qadm is zero: nothing designed, previous results kept
+  Rechazada,   // data beyond what the procedure can compute; see mensaje
+};
+
+struct ResultadoDisenoZapata {
+  EstadoDiseno estado = EstadoDiseno::SinCargas;
+  bool planoAgrandado = false;  // BX, BY raised to the minimum: the caller saves them to the row
+  QString mensaje;              // Spanish explanation when Rechazada
+};
+
+// Designs z in place with the general data g; fills the bar arrangements.
+ResultadoDisenoZapata DisenarZapata(DatosZapataT& z, const DatosGeneralesDisenoT& g, ArmadurasZapata& armaduras);
+
+// ---- sizing of the data dialog ----
+// Minimum plan area (m2): the square side rounded to 2 decimals, squared, rounded to 2 decimals.
+bool AreaMinimaZapata(const DatosZapataT& z, const DatosGeneralesDisenoT& g, double& area);
+// Square footing side rounded to 2 decimals and up to 5 cm.
+bool LadoZapataCuadrada(const DatosZapataT& z, const DatosGeneralesDisenoT& g, double& lado);
+
+}  // namespace cimbra

@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "core/engine/Caminos.h"
+#include "core/engine/Diametros.h"
+#include "footings/engine/GeneralDirectas.h"
+
+using namespace cimbra;
+
+namespace {
+
+// Bar table from the shipped bar file, as the windows load it.
+class DisenoZapata : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    QDir().mkpath(CaminoBaseDatos());
+    const QString destino = CaminoBaseDatos() + "/DiametroVyr.cbl";
+    QFile::remove(destino);
+    ASSERT_TRUE(QFile::copy(RutaPrograma("Imagen/DiametroVyr.cbl"), destino));
+    CargarDiametros();
+    ASSERT_GE(NumeroDiametros, 7);
+  }
+  void SetUp() override {
+    g = DatosGeneralesDisenoT{};
+    OpcionDiametroBarras = 1;  // designations: "#5"
+    BarraElegidaX = BarraElegidaY = 0;
+  }
+  static DatosZapataT Zapata(double p, double mx, double my, double pu, double mux, double muy,
+                             double bx = 0, double by = 0) {
+    DatosZapataT z;
+    z.Nombre = "Z-1";
+    z.P = p; z.MX = mx; z.MY = my;
+    z.PU = pu; z.MUX = mux; z.MUY = muy;
+    z.BX = bx; z.BY = by;
+    return z;
+  }
+  DatosGeneralesDisenoT g;
+  ArmadurasZapata arm;
+};
+
+}  // namespace
+
+TEST_F(DisenoZapata, ZapataCentradaSinMomentos) {
+  // 100 tf on 2 kgf/cm2: side sqrt(5) = 2.236 -> 2.24 -> 2.25 m.
+  DatosZapataT z = Zapata(100, 0, 0, 155, 0, 0);
+  const ResultadoDisenoZapata r = DisenarZapata(z, g, arm);
+  ASSERT_EQ(r.estado, EstadoDiseno::Disenada);
+  EXPECT_TRUE(r.planoAgrandado);
+  EXPECT_DOUBLE_EQ(z.BX, 2.25);
+  EXPECT_DOUBLE_EQ(z.BY, 2.25);
+  EXPECT_EQ(z.FueraTercio, 0);
+  EXPECT_NEAR(z.QuDiseno, 155 / 5.06, 1e-9);  // contact area rounded to 5.06 m2
+  EXPECT_DOUBLE_EQ(z.D1, 0.33);
+  EXPECT_DOUBLE_EQ(z.D2, 0.28);
+  EXPECT_NEAR(z.D, 0.35, 1e-12);  // 0.33 plus the 5 cm cover lands on 0.40
+  EXPECT_NEAR(z.H, 0.40, 1e-12);
+  EXPECT_NEAR(Gancho, 0.20, 1e-12);
+  EXPECT_NEAR(z.MXX, 29.4861, 1e-4);
+  EXPECT_NEAR(z.ASXC, 22.9502, 1e-4);
+  EXPECT_NEAR(z.AsMin, 7.0, 1e-12);
+  // Spacings 7, 12, 19, 28, 38, 50 cm: only #4 (12) , #5 (19) and #6 (28) are accepted.
+  EXPECT_EQ(arm.BarrasX, (std::vector<int16_t>{2, 3, 4}));
+  EXPECT_EQ(arm.ListaX, (QStringList{"#4", "#5", "#6"}));
+  EXPECT_EQ(arm.TextosBarrasX[3].TextoPorMetro, "#5 @ .19 x 2.55 m");
+  EXPECT_EQ(arm.TextosBarrasX[3].TextoTotal, "13 #5 x 2.55 m");
+  EXPECT_TRUE(arm.TextosBarrasX[1].TextoPorMetro.isEmpty());
+  EXPECT_EQ(BarraElegidaX, 1);
+}
+
+TEST_F(DisenoZapata, BiaxialDentroDelTercioCentral) {
+  DatosZapataT z = Zapata(100, 10, 5, 155, 15.5, 7.75, 2.5, 2.5);
+  ASSERT_EQ(DisenarZapata(z, g, arm).estado, EstadoDiseno::Disenada);
+  EXPECT_EQ(z.FueraTercio, 0);
+  EXPECT_NEAR(z.Qu1, 33.728, 1e-9);
+  EXPECT_NEAR(z.Qu2, 27.776, 1e-9);
+  EXPECT_NEAR(z.Qu3, 21.824, 1e-9);
+  EXPECT_NEAR(z.Qu4, 15.872, 1e-9);
+  // Inside the central third the design pressure is the mean of Qu1 and Qu2.
+  EXPECT_NEAR(z.QuDiseno, 30.752, 1e-9);
+  EXPECT_DOUBLE_EQ(z.D1, 0.39);
+  EXPECT_NEAR(z.D, 0.40, 1e-12);
+}
+
+TEST_F(DisenoZapata, FueraDelTercioCentralConUnLadoLevantado) {
+  // e = 0.5 m > 2/6: Qu2 and Qu4 negative (-0.5 q0), Qu1 and Qu3 2.5 q0, q0 = 7.75.
+  DatosZapataT z = Zapata(20, 0, 10, 31, 0, 15.5, 2.0, 2.0);
+  z.PorcMY = 100;
+  ASSERT_EQ(DisenarZapata(z, g, arm).estado, EstadoDiseno::Disenada);
+  EXPECT_EQ(z.FueraTercio, -1);
+  EXPECT_NEAR(z.EX, 0.5, 1e-12);
+  EXPECT_NEAR(z.QuDiseno, 19.375, 1e-9);
+}
+
+TEST_F(DisenoZapata, FueraDelTercioCentralConTodasLasEsquinasComprimidas) {
+  // Service eccentricity 0.5 m (outside), factored one 10/31 m: every corner in compression.
+  DatosZapataT z = Zapata(20, 0, 10, 31, 0, 10, 2.0, 2.0);
+  z.PorcMY = 100;
+  ASSERT_EQ(DisenarZapata(z, g, arm).estado, EstadoDiseno::Disenada);
+  EXPECT_EQ(z.FueraTercio, -1);
+  EXPECT_NEAR(z.Qu1, 15.25, 1e-9);
+  EXPECT_NEAR(z.Qu4, 0.25, 1e-9);
+  EXPECT_NEAR(z.QuDiseno, 10.25, 1e-9);  // (Qu3 + Qu1 + Qu4) / 3
+}
+
+TEST_F(DisenoZapata, LevantamientoSinCasoPrevistoUsaLaMayorPresion) {
+  // A moment about X alone that lifts one side: Qu3 and Qu4 both negative, a case the three
+  // partial-contact rules do not cover. The whole plan is designed for the largest corner
+  // pressure instead of a zero pressure (which would leave minimum depth and steel).
+  DatosZapataT z = Zapata(20, 10, 0, 31, 15.5, 0, 2.0, 2.0);
+  z.PorcMX = 100;
+  ASSERT_EQ(DisenarZapata(z, g, arm).estado, EstadoDiseno::Disenada);
+  EXPECT_EQ(z.FueraTercio, -1);
+  EXPECT_LT(z.Qu3, 0.0);
+  EXPECT_LT(z.Qu4, 0.0);
+  EXPECT_NEAR(z.QuDiseno, 19.375, 1e-9);  // 2.5 q0
+  EXPECT_GT(z.MXX, 0.0);
+}
+
+TEST_F(DisenoZapata, ExcentricidadIgualAlSextoCuentaDentro) {
+  DatosZapataT z = Zapata(30, 0, 10, 46.5, 0, 15.5, 2.0, 2.0);
+  z.PorcMY = 100;  // EX = 10/30 = BX/6 exactly
+  ASSERT_EQ(DisenarZapata(z, g, arm).estado, EstadoDiseno::Disenada);
+  EXPECT_EQ(z.FueraTercio, 0);
+}
+
+TEST_F(DisenoZapata, ZapataPequenaTomaElPeralteMinimo) {
+  DatosZapataT z = Zapata(20, 0, 0, 31, 0, 0, 1.0, 1.0);
+  ASSERT_EQ(DisenarZapata(z, g, arm).estado, EstadoDiseno::Disenada);
+  EXPECT_NEAR(z.D, 0.25, 1e-12);
+  EXPECT_NEAR(z.H, 0.30, 1e-12);
+  // Minimum steel governs the spacing; the bar count still comes from the flexural steel.
+  EXPECT_NEAR(z.AsMin, 5.0, 1e-12);
+  EXPECT_EQ(arm.TextosBarrasX[1].TextoPorMetro, "#3 @ .14 x 1.20 m");
+  EXPECT_EQ(arm.TextosBarrasX[1].TextoTotal, "3 #3 x 1.20 m");
+}
+
+TEST_F(DisenoZapata, SinCargasNoSeDisena) {
+  struct Caso { const char* que; double p, pu, qadm; } casos[] = {
+      {"no service load", 0, 10, 2}, {"no factored load", 10, 0, 2}, {"no allowable pressure", 10, 15, 0}};
+  for (const Caso& c : casos) {
+    DatosZapataT z = Zapata(c.p, 0, 0, c.pu, 0, 0, 2, 2);
+    z.D = 0.77;
+    g.Qadm = c.qadm;
+    EXPECT_EQ(DisenarZapata(z, g, arm).estado, EstadoDiseno::SinCargas) << c.que;
+    EXPECT_EQ(z.D, 0.77) << c.que;  // previous results stay
+  }
+}
+
+TEST_F(DisenoZapata, DatosImposiblesSeRechazanSinNaN) {
+  struct Caso { const char* que; double ax, bx; int fc; } casos[] = {
+      {"pedestal larger than the footing", 3.0, 2.0, 250},
+      {"zero concrete strength", 0.4, 2.0, 0},
+  };
+  for (const Caso& c : casos) {
+    DatosZapataT z = Zapata(10, 0, 0, 15, 0, 0, c.bx, c.bx);
+    z.AX = c.ax;
+    g.FC = c.fc;
+    const ResultadoDisenoZapata r = DisenarZapata(z, g, arm);
+    EXPECT_EQ(r.estado, EstadoDiseno::Rechazada) << c.que;
+    EXPECT_FALSE(r.mensaje.isEmpty()) << c.que;
+    EXPECT_TRUE(std::isfinite(z.D) && std::isfinite(z.QuDiseno)) << c.que;
+  }
+}
+
+TEST_F(DisenoZapata, AnclajeDeLasBarrasDeLaColumna) {
+  DatosZapataT z = Zapata(20, 0, 0, 31, 0, 0, 1.0, 1.0);
+  z.Traccion = -1;
+  z.DiametroT = 3;  // row 5: #7, 2.222 cm
+  ASSERT_EQ(DisenarZapata(z, g, arm).estado, EstadoDiseno::Disenada);
+  // fy = 411.89 MPa, f'c = 24.52 MPa: la = 0.24 fy / sqrt(f'c) db = 44.36 cm governs.
+  EXPECT_DOUBLE_EQ(z.DT, 0.44);
+  EXPECT_NEAR(z.D, 0.45, 1e-12);
+
+  z.DiametroT = 9;  // outside 0..5: no bar, no anchorage depth
+  ASSERT_EQ(DisenarZapata(z, g, arm).estado, EstadoDiseno::Disenada);
+  EXPECT_EQ(z.DT, 0.0);
+  z.Traccion = 0;
+  z.DiametroT = 3;
+  DisenarZapata(z, g, arm);
+  EXPECT_EQ(z.DT, 0.0);
+}
+
+TEST(TextoArmadura, EspaciadoConDosCifrasYLimites) {
+  OpcionDiametroBarras = 1;
+  struct Caso { const char* que; int barra; double as; const char* texto; } casos[] = {
+      {"8 cm keeps two digits", 3, 1.98 * 100 / 8, "#5 @ .08 x 2.00 m"},
+      {"30 cm is the widest", 3, 1.98 * 100 / 30, "#5 @ .30 x 2.00 m"},
+      {"7 cm is rejected", 3, 1.98 * 100 / 7, ""},
+      {"31 cm is rejected", 3, 1.98 * 100 / 31, ""},
+      {"unknown size", 7, 10, ""},
+  };
+  for (const Caso& c : casos) EXPECT_EQ(TextoArmadura(c.barra, c.as, 2.0), QString::fromUtf8(c.texto)) << c.que;
+}
+
+TEST(ZapataInicial, ReiniciarDejaLosValoresDeArranque) {
+  DatosZapata.AX = 1.2;
+  DatosZapata.PorcMX = 10;
+  DatosZapata.Df = 3;
+  DatosZapata.Traccion = -1;
+  DatosZapata.QuDiseno = 12;
+  InicializarZapata();
+  EXPECT_EQ(DatosZapata.AX, 0.4);
+  EXPECT_EQ(DatosZapata.PorcMX, 50);
+  EXPECT_EQ(DatosZapata.Df, 1.8);
+  EXPECT_EQ(DatosZapata.Traccion, 0);
+  EXPECT_EQ(DatosZapata.QuDiseno, 12);  // results are kept
+}
+
+TEST(ZapataInicial, AreaMinimaDelDialogo) {
+  DatosZapataT z;
+  z.P = 100;
+  double area = 0, lado = 0;
+  ASSERT_TRUE(AreaMinimaZapata(z, DatosGeneralesDisenoT{}, area));
+  EXPECT_DOUBLE_EQ(area, 5.02);
+  ASSERT_TRUE(LadoZapataCuadrada(z, DatosGeneralesDisenoT{}, lado));
+  EXPECT_DOUBLE_EQ(lado, 2.25);
+  z.P = 0;
+  EXPECT_FALSE(AreaMinimaZapata(z, DatosGeneralesDisenoT{}, area));
+}
