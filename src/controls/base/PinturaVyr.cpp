@@ -171,9 +171,22 @@ void DrawTextVyr(QPainter& p, const QString& texto, QRect& rect, uint32_t bander
     if (banderas & DT_SINGLELINE) rect.setRight(rect.left() + medida.width() - 1);
     return;
   }
+  // A single line wider than its rectangle overflows on both sides when centred and
+  // on the left when right-aligned, as the platform draws it; the clip keeps it inside.
+  QRect dibujo = rect;
+  if (banderas & DT_SINGLELINE) {
+    const int ancho = QFontMetrics(p.font()).horizontalAdvance(QString(t).remove(QLatin1Char('&')));
+    const int sobra = ancho - rect.width();
+    if (sobra > 0) {
+      if (banderas & DT_RIGHT)
+        dibujo.setLeft(rect.left() - sobra - 1);
+      else if (banderas & DT_CENTER)
+        dibujo.adjust(-(sobra / 2) - 1, 0, sobra - sobra / 2 + 1, 0);
+    }
+  }
   p.save();
   p.setClipRect(rect, Qt::IntersectClip);
-  p.drawText(rect, f, t);
+  p.drawText(dibujo, f, t);
   p.restore();
 }
 

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <algorithm>
 #include <cmath>
 
@@ -262,13 +263,21 @@ int16_t MostrarMensaje(const QString& Mensaje, const QString& Encabezado, const 
 
   ventana.setFixedSize(PixelesDeTwips(anchoVentana), PixelesDeTwips(altoVentana));
   ventana.AreaTexto->setGeometry(RectTwips(kText1Left, kText1Top, anchoText1, altoVisibleText1));
+  // A wrapped body that needs more room than the layout gives it scrolls rather than
+  // being cut off.
+  const int anchoAreaPx = PixelesDeTwips(anchoText1);
+  const int altoAreaPx = PixelesDeTwips(altoVisibleText1);
+  int anchoPanelTexto = anchoAreaPx;
   int altoPanelTexto = PixelesDeTwips(altoText1);
-  if (altoVisibleText1 < altoText1 || envuelto) {
-    const int anchoPx = PixelesDeTwips(anchoText1);
-    if (altoVisibleText1 < altoText1)
-      altoPanelTexto = std::max(altoPanelTexto, AltoTextoEnvuelto(ventana.Text1->font(), Mensaje, anchoPx - 6) + 6);
+  if (envuelto || altoVisibleText1 < altoText1) {
+    // Text1's caption is inset 3 pixels on every side.
+    auto necesario = [&](int ancho) { return AltoTextoEnvuelto(ventana.Text1->font(), Mensaje, ancho - 6) + 6; };
+    if (std::max(altoPanelTexto, necesario(anchoAreaPx)) > altoAreaPx) {
+      anchoPanelTexto = anchoAreaPx - ventana.AreaTexto->verticalScrollBar()->sizeHint().width();
+      altoPanelTexto = std::max(altoPanelTexto, necesario(anchoPanelTexto));
+    }
   }
-  ventana.Text1->resize(PixelesDeTwips(anchoText1), altoPanelTexto);
+  ventana.Text1->resize(anchoPanelTexto, altoPanelTexto);
 
   const double anchoInterior = TwipsDePixeles(ventana.width());
   const double arribaBotones = kText1Top + altoVisibleText1 + 90;

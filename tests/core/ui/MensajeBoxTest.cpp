@@ -258,6 +258,9 @@ TEST(MensajeBox, AnchosMinimosYTope) {
   const Medidas tope = Medir(largo, 0);
   EXPECT_EQ(tope.ventana.width(), PixelesDeTwips(10500));
   EXPECT_EQ(tope.texto.width(), PixelesDeTwips(9600));
+  // Six wrapped lines do not fit in one line plus 500 twips: the body scrolls, nothing is cut.
+  EXPECT_GT(tope.maximoScroll, 0);
+  EXPECT_EQ(Medir(QStringLiteral("Listo."), 0).maximoScroll, 0);
 
   // Under the cap the window is the text area plus 1000 twips, and the text area's
   // height is the text's plus 200 (one line here) against plus 500 when capped.

@@ -1,0 +1,102 @@
+#include "core/ui/AyudasVentana.h"
+
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <cmath>
+
+#include "controls/base/ControlVyr.h"
+#include "controls/base/Fuentes.h"
+#include "controls/tooltip/VyrToolTip.h"
+#include "core/engine/Estado.h"
+
+namespace cimbra {
+
+namespace {
+
+AbridorUrl& Abridor() {
+  static AbridorUrl abridor;
+  return abridor;
+}
+
+QString RecortarEspacios(const QString& s) {
+  int a = 0, b = static_cast<int>(s.size());
+  while (a < b && s.at(a) == QLatin1Char(' ')) ++a;
+  while (b > a && s.at(b - 1) == QLatin1Char(' ')) --b;
+  return s.mid(a, b - a);
+}
+
+}  // namespace
+
+void ConfigurarToolTips(QWidget* Formulario, VyrToolTip* ControlToolTip) {
+  if (!ControlToolTip) return;
+  ConfiguracionToolTipsT& cfg = ConfiguracionToolTips;
+  ControlToolTip->SetCentered(cfg.Centrado != 0);
+  ControlToolTip->SetStyle(cfg.Tradicional != 0 ? VyrToolTip::Standard : VyrToolTip::Balloon);
+  if (cfg.TamanoLetra < 1 || cfg.TamanoLetra > 7) cfg.TamanoLetra = 4;
+  if (cfg.ColorFondo == 0) cfg.ColorFondo = RGBVyr(255, 244, 214);
+  static constexpr int kPuntos[] = {7, 8, 9, 10, 11, 12, 14};
+  ControlToolTip->SetBackColor(cfg.ColorFondo);
+  ControlToolTip->SetForeColor(cfg.ColorLetra);
+  ControlToolTip->SetFont(FuenteVyr(QStringLiteral("Arial"), kPuntos[cfg.TamanoLetra - 1]));
+  if (!Formulario) return;
+  for (QWidget* control : Formulario->findChildren<QWidget*>()) {
+    if (control == ControlToolTip) continue;
+    const QString texto = control->toolTip();
+    const QString tag = TagDe(control);
+    const QString titulo = tag.startsWith(QLatin1String("Tab0")) ? QString() : RecortarEspacios(tag);
+    if (RecortarEspacios(texto).isEmpty()) continue;
+    control->setToolTip(QString());
+    ControlToolTip->ControlName(control, texto, titulo, 0);
+  }
+}
+
+void CentrarFormulario(QWidget* Formulario, uint8_t EstadoVentana, double FraccionAncho, double FraccionAlto,
+                       bool AjustarAlto, bool AjustarAncho) {
+  if (!Formulario) return;
+  Formulario->setWindowState(Qt::WindowNoState);
+  const QScreen* pantalla = Formulario->screen() ? Formulario->screen() : QGuiApplication::primaryScreen();
+  if (!pantalla) return;
+  const QRect area = pantalla->geometry();
+  QSize tam = Formulario->size();
+  if (AjustarAlto) tam.setHeight(static_cast<int>(std::nearbyint(area.height() * FraccionAlto)));
+  if (AjustarAncho) tam.setWidth(static_cast<int>(std::nearbyint(area.width() * FraccionAncho)));
+  Formulario->resize(tam);
+  Formulario->move(area.x() + static_cast<int>(std::nearbyint((area.width() - tam.width()) / 2.0)),
+                   area.y() + static_cast<int>(std::nearbyint((area.height() - tam.height()) / 2.0)));
+  Formulario->setWindowState(Qt::WindowMaximized);
+  switch (EstadoVentana) {
+    case 1:
+      Formulario->setWindowState(Qt::WindowMinimized);
+      break;
+    case 2:
+      Formulario->setWindowState(Qt::WindowMaximized);
+      break;
+    default:
+      Formulario->setWindowState(Qt::WindowNoState);
+      break;
+  }
+}
+
+QString EnlaceCorreo(const QString& Direccion, const QString& Asunto, const QString& Cuerpo) {
+  QString enlace = Direccion;
+  if (Direccion.left(7).toLower() != QLatin1String("mailto:")) enlace.prepend(QLatin1String("mailto:"));
+  if (!Asunto.isEmpty()) enlace += QLatin1String("?subject=") + Asunto;
+  if (!Cuerpo.isEmpty()) enlace += (Asunto.isEmpty() ? QLatin1String("?") : QLatin1String("&")) + QLatin1String("body=") + Cuerpo;
+  return enlace;
+}
+
+void FijarAbridorUrl(AbridorUrl abridor) { Abridor() = std::move(abridor); }
+
+bool AbrirUrl(const QUrl& url) {
+  if (Abridor()) return Abridor()(url);
+  return QDesktopServices::openUrl(url);
+}
+
+bool AbrirCorreo(const QString& Direccion, const QString& Asunto, const QString& Cuerpo) {
+  const QUrl url(EnlaceCorreo(Direccion, Asunto, Cuerpo), QUrl::TolerantMode);
+  return !AbrirUrl(url);
+}
+
+}  // namespace cimbra

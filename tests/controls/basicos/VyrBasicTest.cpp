@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTest>
+#include <QWidget>
+
+#include "controls/base/BolsaPropiedades.h"
+#include "controls/vyrbasic/VyrButton.h"
+#include "controls/vyrbasic/VyrCheck.h"
+#include "controls/vyrbasic/VyrLabel.h"
+#include "controls/vyrbasic/VyrTab.h"
+
+namespace cimbra {
+namespace {
+
+void Clic(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
+
+TEST(VyrButton, ClicPorRatonYTeclado) {
+  QWidget ventana;
+  auto* b = new VyrButton(&ventana);
+  b->InitProperties();
+  b->SetCaption(QStringLiteral("Aceptar"));
+  b->setGeometry(10, 10, 85, 33);
+  ventana.show();
+  QSignalSpy clics(b, &ControlVyr::Click);
+  Clic(b);
+  QTest::keyClick(b, Qt::Key_Return);
+  QTest::keyClick(b, Qt::Key_Space);
+  EXPECT_EQ(clics.size(), 3);
+  // A press that ends outside the button is no click.
+  QTest::mousePress(b, Qt::LeftButton, {}, QPoint(5, 5));
+  QTest::mouseRelease(b, Qt::LeftButton, {}, QPoint(200, 5));
+  EXPECT_EQ(clics.size(), 3);
+  b->SetEnabled(false);
+  EXPECT_FALSE(b->isEnabled());
+  Clic(b);
+  EXPECT_EQ(clics.size(), 3) << "a disabled button raises no click";
+  EXPECT_FALSE(b->Value()) << "a button outside a group is never left pressed";
+}
+
+TEST(VyrButton, GrupoDeConmutacion) {
+  QWidget ventana;
+  auto nuevo = [&](int grupo, bool permitir) {
+    auto* b = new VyrButton(&ventana);
+    b->InitProperties();
+    b->SetGroupAllow(permitir);
+    b->SetGroupNumber(grupo);
+    b->resize(60, 25);
+    return b;
+  };
+  VyrButton* geometria = nuevo(1, true);
+  VyrButton* refuerzo = nuevo(1, true);
+  VyrButton* otroGrupo = nuevo(2, true);
+  VyrButton* suelto = nuevo(1, false);
+  ventana.show();
+
+  otroGrupo->SetValue(true);
+  Clic(geometria);
+  EXPECT_TRUE(geometria->Value());
+  Clic(refuerzo);
+  EXPECT_TRUE(refuerzo->Value());
+  EXPECT_FALSE(geometria->Value()) << "pressing one releases the others of its group";
+  EXPECT_TRUE(otroGrupo->Value()) << "another group number is another group";
+  Clic(suelto);
+  EXPECT_TRUE(refuerzo->Value()) << "a button without groupallow is not in the group";
+  // The view buttons read the pressed state after the click: a second click releases.
+  bool pulsadoAlClic = true;
+  QObject::connect(refuerzo, &ControlVyr::Click, [&] { pulsadoAlClic = refuerzo->Value(); });
+  Clic(refuerzo);
+  EXPECT_FALSE(pulsadoAlClic);
+
+  // Stored layouts hold the keys in lower case.
+  VyrButton leido;
+  leido.ReadProperties(BolsaPropiedades{{QStringLiteral("groupallow"), -1},
+                                        {QStringLiteral("groupnumber"), 3},
+                                        {QStringLiteral("value"), true},
+                                        {QStringLiteral("windowtheme"), 2}});
+  EXPECT_TRUE(leido.GroupAllow());
+  EXPECT_EQ(leido.GroupNumber(), 3);
+  EXPECT_TRUE(leido.Value());
+  BolsaPropiedades escrita;
+  leido.WriteProperties(escrita);
+  EXPECT_EQ(escrita.Leer(QStringLiteral("WindowTheme"), 0).toInt(), 2) << "look keys are kept";
+}
+
+TEST(VyrCheck, ClicCambiaElValor) {
+  QWidget ventana;
+  auto* c = new VyrCheck(&ventana);
+  c->InitProperties();
+  c->setGeometry(0, 0, 120, 20);
+  ventana.show();
+  QSignalSpy clics(c, &ControlVyr::Click);
+  Clic(c);
+  EXPECT_TRUE(c->Value());
+  QTest::keyClick(c, Qt::Key_Space);
+  EXPECT_FALSE(c->Value());
+  EXPECT_EQ(clics.size(), 2);
+  c->SetValue(true);
+  EXPECT_TRUE(c->Value());
+  EXPECT_EQ(clics.size(), 2) << "setting the value from code is no click";
+  EXPECT_TRUE(c->Propiedad(QStringLiteral("value")).toBool()) << "Value is reached by name too";
+}
+
+TEST(VyrLabel, CaptionYColorDeEdicion) {
+  VyrLabel l;
+  l.InitProperties();
+  l.SetCaption(QStringLiteral("Usuario"));
+  BolsaPropiedades bolsa;
+  l.WriteProperties(bolsa);
+  EXPECT_EQ(bolsa.Leer(QStringLiteral("captiontext"), QString()).toString(), QStringLiteral("Usuario"));
+
+  VyrLabel leido;
+  leido.ReadProperties(BolsaPropiedades{{QStringLiteral("captiontext"), QStringLiteral("Vyrtek")},
+                                        {QStringLiteral("wineditcolor"), 0x0000FF00u}});
+  EXPECT_EQ(leido.Caption(), QStringLiteral("Vyrtek"));
+  EXPECT_EQ(leido.WinEditColor(), 0x0000FF00u);
+  leido.SetCaption(QString());
+  leido.SetWinEditStyle(true);
+  leido.SetWinEditColor(RGBVyr(0, 0, 255));
+  leido.resize(40, 20);
+  leido.DrawControl(true);
+  EXPECT_EQ(leido.Superficie().pixelColor(20, 10), QColor(0, 0, 255)) << "a swatch shows its colour";
+
+  QWidget ventana;
+  auto* muestra = new VyrLabel(&ventana);
+  muestra->resize(30, 20);
+  ventana.show();
+  QSignalSpy clics(muestra, &ControlVyr::Click);
+  Clic(muestra);
+  EXPECT_EQ(clics.size(), 1);
+}
+
+TEST(VyrTab, PestanasDesdeUno) {
+  QWidget ventana;
+  auto* t = new VyrTab(&ventana);
+  t->InitProperties();
+  t->SetTabCount(3);
+  t->SetTabCaption(1, QStringLiteral("Fondo"));
+  t->SetTabCaption(2, QStringLiteral("ToolTips"));
+  t->setGeometry(0, 0, 300, 200);
+  ventana.show();
+  EXPECT_EQ(t->ActiveTab(), 1);
+  EXPECT_TRUE(t->Pagina(1)->isVisible());
+  EXPECT_FALSE(t->Pagina(2)->isVisible());
+  EXPECT_EQ(t->Pagina(4), nullptr);
+
+  QSignalSpy clics(t, &ControlVyr::Click);
+  QSignalSpy cambios(t, &VyrTab::TabChanged);
+  QTest::mouseClick(t, Qt::LeftButton, {}, t->RectPestana(2).center());
+  EXPECT_EQ(t->ActiveTab(), 2);
+  EXPECT_TRUE(t->Pagina(2)->isVisible());
+  EXPECT_FALSE(t->Pagina(1)->isVisible());
+  EXPECT_EQ(clics.size(), 1);
+  ASSERT_EQ(cambios.size(), 1);
+  EXPECT_EQ(cambios.at(0).at(0).toInt(), 2);
+
+  EXPECT_FALSE(t->SetActiveTab(0));
+  EXPECT_FALSE(t->SetActiveTab(4));
+  EXPECT_TRUE(t->SetActiveTab(1)) << "the settings window selects the first tab";
+  EXPECT_TRUE(t->Pagina(1)->isVisible());
+  EXPECT_EQ(clics.size(), 1) << "selecting from code raises no click";
+
+  BolsaPropiedades bolsa;
+  t->WriteProperties(bolsa);
+  VyrTab leido;
+  leido.ReadProperties(bolsa);
+  EXPECT_EQ(leido.TabCount(), 3);
+  EXPECT_EQ(leido.TabCaption(2), QStringLiteral("ToolTips"));
+  EXPECT_EQ(leido.TabCaption(3), QStringLiteral("Tab 2"));
+  leido.ReadProperties(BolsaPropiedades{{QStringLiteral("tabcount"), 2}, {QStringLiteral("activetab"), 2}});
+  EXPECT_EQ(leido.ActiveTab(), 2);
+  EXPECT_EQ(leido.TabCount(), 2);
+}
+
+}  // namespace
+}  // namespace cimbra
