@@ -8,6 +8,7 @@
 
 #include "BaseReporteFixture.h"
 #include "Herramientas.h"
+#include "LectorXlsx.h"
 #include "core/engine/Caminos.h"
 #include "platform/db/BaseDatos.h"
 #include "reports/engine/ErrorReporte.h"
@@ -118,6 +119,22 @@ TEST_F(ReporteZapatas, HtmlParsesAndHoldsTheValues) {
   EXPECT_TRUE(texto.contains(QStringLiteral("charset=utf-8")));
 }
 
+TEST_F(ReporteZapatas, XlsxCellsReadBackWithNumbersAsNumbers) {
+  const QString xlsx = salida_ + QStringLiteral("/Zapatas.xlsx");
+  ExportarReporte(AbrirReporteIndice(0), SalidaReporte::Excel, xlsx);
+  const QMap<QString, QString> celdas = prueba::CeldasXlsx(xlsx);
+  ASSERT_FALSE(celdas.isEmpty());
+  EXPECT_EQ(celdas.value(QStringLiteral("A1")), QStringLiteral("INGENIERÍA ESTRUCTURAL DEL SUR"));
+  const QStringList valores = celdas.values();
+  EXPECT_TRUE(valores.contains(QStringLiteral("ZAPATA TIPO: Z2")));
+  EXPECT_TRUE(valores.contains(QStringLiteral("Carga axial de servicio")));
+  // P of Z2 stored as the number 70, MXX of Z1 as 13.345 (formatted "0.00" by the cell, not rounded)
+  const QString filaP = celdas.key(QStringLiteral("Carga axial de servicio")).remove(QLatin1Char('A'));
+  EXPECT_DOUBLE_EQ(celdas.value(QStringLiteral("C") + filaP).toDouble(), 57.5);
+  EXPECT_TRUE(valores.contains(QStringLiteral("13.345")));
+  EXPECT_TRUE(valores.contains(QStringLiteral("ø5/8\" @ .15 x 1.60 m")));
+}
+
 TEST_F(ReporteZapatas, RtfIsOneBalancedDocumentWithPageFields) {
   const QString rtf = salida_ + QStringLiteral("/Zapatas.rtf");
   ExportarReporte(AbrirReporteIndice(0), SalidaReporte::Rtf, rtf);
@@ -204,7 +221,7 @@ TEST_F(ReporteZapatas, ReadOnlyTargetIsKeptAndNameWithoutExtensionIsUsedAsTyped)
     f.write("contenido anterior");
   }
   QFile::setPermissions(protegido, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
-  for (SalidaReporte s : {SalidaReporte::Pdf, SalidaReporte::Html, SalidaReporte::Rtf})
+  for (SalidaReporte s : {SalidaReporte::Pdf, SalidaReporte::Html, SalidaReporte::Rtf, SalidaReporte::Excel})
     EXPECT_EQ(NumeroError([&] { ExportarReporte(r, s, protegido); }), NumeroError::PermisoDenegado);
   QFile::setPermissions(protegido, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
   QFile f(protegido);

@@ -114,6 +114,8 @@ class Armador {
           v.valor = FormatearValor(Valor(fila, c.campo), c.formato);
           v.unidad = c.unidad;
           v.numerico = EsPatronNumerico(c.formato);
+          v.dato = c.campo.isEmpty() ? QVariant() : Valor(fila, c.campo);
+          v.formato = c.formato;
           a.valores.append(v);
         }
         break;
@@ -140,20 +142,28 @@ class Armador {
     for (const ColumnaPlantilla& c : p.columnas) {
       t.encabezados.append(c.unidad.isEmpty() ? c.titulo : c.titulo + QStringLiteral(" (") + c.unidad + QLatin1Char(')'));
       t.numericas.append(EsPatronNumerico(c.formato));
+      t.formatos.append(c.formato);
     }
     auto renglon = [&](const FilaReporte& datos, const QString& n) {
       QStringList celdas;
+      QVariantList valores;
       bool vacia = true;
       for (const ColumnaPlantilla& c : p.columnas) {
         if (c.campo.isEmpty()) {
           celdas.append(Sustituir(QString(c.valor).replace(QLatin1String("{n}"), n), fila));
+          valores.append(celdas.last());
         } else {
-          const QString texto = FormatearValor(Valor(datos, QString(c.campo).replace(QLatin1String("{n}"), n)), c.formato);
+          const QVariant v = Valor(datos, QString(c.campo).replace(QLatin1String("{n}"), n));
+          const QString texto = FormatearValor(v, c.formato);
           if (!texto.trimmed().isEmpty()) vacia = false;
           celdas.append(texto);
+          valores.append(v);
         }
       }
-      if (!(p.omitirVacias && vacia)) t.filas.append(celdas);
+      if (!(p.omitirVacias && vacia)) {
+        t.filas.append(celdas);
+        t.datos.append(valores);
+      }
     };
     if (!p.subtabla.isEmpty()) {
       for (const FilaReporte& hija : Hijas(p, fila)) renglon(hija, QString());

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include "reports/engine/FuenteDatos.h"
 #include "reports/engine/PlantillaReporte.h"
@@ -27,12 +28,16 @@ struct ValorArmado {
   QString valor;
   QString unidad;
   bool numerico = false;
+  QVariant dato;    // the column's value as read (workbooks keep numbers as numbers)
+  QString formato;  // the template's format
 };
 
 struct TablaArmada {
   QStringList encabezados;
   QList<bool> numericas;  // per column: right-aligned
+  QStringList formatos;   // per column: the template's format
   QList<QStringList> filas;
+  QList<QVariantList> datos;  // per row and column: the value as read (the text for literal columns)
 };
 
 struct GrupoArmado {

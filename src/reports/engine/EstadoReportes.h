@@ -4,6 +4,8 @@
 #include <QString>
 #include <cstdint>
 
+#include "core/engine/Estado.h"  // GraficosZapatas, VentanaActiva, ModoExportacion
+
 namespace cimbra {
 
 // Report dialogs.
@@ -18,7 +20,6 @@ inline int16_t RespuestaOpcionGrafico = 0; // -1 accepted, 0 cancelled
 inline uint8_t OpcionColorGrafico = 0;     // 0 colours, 1 emphasised, 2 grey scale, 3 black and white
 inline uint8_t OpcionAlcanceGrafico[2] = {1, 0};  // [0]: 1 all elements, 0 the selected one
 inline int16_t OpcionImagenesReporte = 0;  // -1 the rigid-strip report carries its drawings
-inline uint8_t GraficosZapatas = 0;        // 1 while the footing windows print their drawings
 inline uint8_t HojaGraficoLosaF[2] = {0, 0};  // [0] landscape sheet, [1] tabloid
 
 // Drawing export window.

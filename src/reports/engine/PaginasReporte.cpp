@@ -31,6 +31,8 @@ QFont Crear(double puntos, bool negrita) {
   return f;
 }
 
+QFont CrearLetra(Letra letra);
+
 const QFontMetricsF& Metricas(Letra letra) {
   static QHash<int, QFontMetricsF*> cache;
   auto it = cache.find(int(letra));
@@ -364,6 +366,16 @@ class Compositor {
 }  // namespace
 
 QFont FuenteLetra(Letra letra) {
+  static QHash<int, QFont> cache;
+  auto it = cache.constFind(int(letra));
+  if (it != cache.constEnd()) return *it;
+  QFont f = CrearLetra(letra);
+  cache.insert(int(letra), f);
+  return f;
+}
+
+namespace {
+QFont CrearLetra(Letra letra) {
   switch (letra) {
     case Letra::Normal: return Crear(9, false);
     case Letra::Negrita: return Crear(9, true);
@@ -377,6 +389,7 @@ QFont FuenteLetra(Letra letra) {
   }
   return Crear(9, false);
 }
+}  // namespace
 
 DocumentoPaginado ComponerPaginas(const ReporteArmado& reporte) { return Compositor(reporte).Componer(); }
 

@@ -17,7 +17,9 @@ namespace cimbra {
 
 namespace {
 
-void ComprobarDestino(const QString& archivo) {
+}  // namespace
+
+void ComprobarDestinoExportacion(const QString& archivo) {
   const QFileInfo info(archivo);
   const QString nativo = QDir::toNativeSeparators(archivo);
   if (archivo.trimmed().isEmpty() || info.fileName().isEmpty())
@@ -32,6 +34,8 @@ void ComprobarDestino(const QString& archivo) {
     throw ErrorReporte(NumeroError::PermisoDenegado,
                        QStringLiteral("Permiso denegado: el archivo es de solo lectura: ") + nativo);
 }
+
+namespace {
 
 [[noreturn]] void FalloEscritura(const QString& archivo, const QString& detalle) {
   throw ErrorReporte(NumeroError::ErrorEscritura, QStringLiteral("No se pudo escribir el archivo %1 (%2)")
@@ -237,7 +241,7 @@ void RtfGrupo(Rtfs& r, const GrupoArmado& g) {
 }  // namespace
 
 void GuardarArchivoSeguro(const QString& archivo, const std::function<void(QIODevice&)>& escribir) {
-  ComprobarDestino(archivo);
+  ComprobarDestinoExportacion(archivo);
   QSaveFile f(archivo);
   if (!f.open(QIODevice::WriteOnly)) {
     if (f.error() == QFileDevice::OpenError || f.error() == QFileDevice::PermissionsError)
@@ -251,7 +255,7 @@ void GuardarArchivoSeguro(const QString& archivo, const std::function<void(QIODe
 }
 
 void GuardarArchivoSeguroRuta(const QString& archivo, const std::function<void(const QString&)>& escribir) {
-  ComprobarDestino(archivo);
+  ComprobarDestinoExportacion(archivo);
   const QFileInfo info(archivo);
   QTemporaryFile temporal(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
   if (!temporal.open())

@@ -24,6 +24,10 @@ void EscribirRtf(const ReporteArmado& reporte, const QString& archivo);
 // A workbook with one sheet: heading, then each element's values with their units.
 void EscribirXlsx(const ReporteArmado& reporte, const QString& archivo);
 
+// The checks every export makes before writing: the folder exists, the target is not a folder
+// and not marked read-only. Throws ErrorReporte 76 or 70.
+void ComprobarDestinoExportacion(const QString& archivo);
+
 // Writes `archivo` through a temporary file in its folder. Throws ErrorReporte: 76 folder missing,
 // 70 target marked read-only or folder not writable, 75 write failure.
 void GuardarArchivoSeguro(const QString& archivo, const std::function<void(QIODevice&)>& escribir);

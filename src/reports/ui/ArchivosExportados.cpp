@@ -1,0 +1,50 @@
+#include "reports/ui/ArchivosExportados.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QUrl>
+
+#include "core/engine/Caminos.h"
+#include "core/ui/AyudasVentana.h"
+#include "core/ui/MensajeBox.h"
+#include "reports/engine/ErrorReporte.h"
+
+namespace cimbra {
+
+namespace {
+SelectorGuardar& Selector() {
+  static SelectorGuardar selector;
+  return selector;
+}
+
+// "*.pdf|*.pdf" -> "*.pdf (*.pdf)"
+QString FiltroQt(const QString& filtro) {
+  const QStringList partes = filtro.split(QLatin1Char('|'));
+  QStringList salida;
+  for (int i = 0; i + 1 < partes.size(); i += 2) salida << partes[i] + QStringLiteral(" (") + partes[i + 1] + QLatin1Char(')');
+  return salida.join(QStringLiteral(";;"));
+}
+}  // namespace
+
+void FijarSelectorGuardar(SelectorGuardar selector) { Selector() = std::move(selector); }
+
+QString ElegirArchivoGuardar(QWidget* padre, const QString& titulo, const QString& carpeta, const QString& filtro) {
+  if (Selector()) return Selector()(padre, titulo, carpeta, filtro);
+  // Qt's own dialog: it asks before overwriting and adds no extension, as the original's did.
+  return QFileDialog::getSaveFileName(padre, titulo, carpeta, FiltroQt(filtro), nullptr,
+                                      QFileDialog::DontUseNativeDialog);
+}
+
+QString CarpetaReportesExportados() {
+  const QString carpeta = RutaDatos(QStringLiteral("ReportesExportados"));
+  QDir().mkpath(carpeta);
+  return carpeta;
+}
+
+void AbrirConEscritorio(const QString& ruta) { AbrirUrl(QUrl::fromLocalFile(ruta)); }
+
+void MostrarErrorReporte(const ErrorReporte& error) {
+  MostrarMensaje(TextoErrorReporte(error), QStringLiteral("Error en Reporte..."), QStringLiteral("Cimbra 2024"), 0, 0, 2);
+}
+
+}  // namespace cimbra

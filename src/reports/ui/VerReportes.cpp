@@ -1,0 +1,212 @@
+#include "reports/ui/VerReportes.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include "controls/tooltip/VyrToolTip.h"
+#include "core/ui/AyudasVentana.h"
+#include "reports/ui/ArchivosExportados.h"
+
+namespace cimbra {
+
+bool ImprimirDocumento(const DocumentoPaginado& documento, QPrinter& impresora) {
+  impresora.setFullPage(true);
+  impresora.setPageSize(QPageSize(documento.papel == QLatin1String("A4") ? QPageSize::A4 : QPageSize::Letter));
+  impresora.setPageOrientation(documento.horizontal ? QPageLayout::Landscape : QPageLayout::Portrait);
+  const int total = int(documento.paginas.size());
+  int desde = 1, hasta = total;
+  if (impresora.printRange() == QPrinter::PageRange && impresora.fromPage() > 0) {
+    desde = std::max(1, impresora.fromPage());
+    hasta = std::min(total, impresora.toPage() > 0 ? impresora.toPage() : total);
+  }
+  QPainter p;
+  if (!p.begin(&impresora)) return false;
+  const double escala = impresora.resolution() / PuntosPorPulgada;
+  for (int i = desde; i <= hasta; ++i) {
+    if (i > desde) impresora.newPage();
+    p.save();
+    p.scale(escala, escala);
+    PintarPagina(p, documento.paginas[i - 1]);
+    p.restore();
+  }
+  return p.end();
+}
+
+MarcoMovil::MarcoMovil(const QString& titulo, QWidget* padre) : QFrame(padre) {
+  setFrameShape(QFrame::Box);
+  setAutoFillBackground(true);
+  auto* capa = new QVBoxLayout(this);
+  capa->setContentsMargins(6, 4, 6, 6);
+  auto* rotulo = new QLabel(titulo, this);
+  QFont f(QStringLiteral("Arial"));
+  f.setPointSizeF(9.75);
+  f.setBold(true);
+  rotulo->setFont(f);
+  rotulo->setAttribute(Qt::WA_TransparentForMouseEvents);
+  capa->addWidget(rotulo);
+  cuerpo_ = new QWidget(this);
+  capa->addWidget(cuerpo_, 1);
+}
+
+void MarcoMovil::mousePressEvent(QMouseEvent* e) {
+  arrastrando_ = e->button() == Qt::LeftButton && e->position().y() < 24;
+  agarre_ = e->position().toPoint();
+}
+
+void MarcoMovil::mouseMoveEvent(QMouseEvent* e) {
+  if (arrastrando_ && (e->buttons() & Qt::LeftButton)) move(mapToParent(e->position().toPoint() - agarre_));
+}
+
+namespace {
+QPushButton* Boton(const QString& texto, const char* nombre, const QString& tip, const QString& titulo, QWidget* padre) {
+  auto* b = new QPushButton(texto, padre);
+  b->setObjectName(QString::fromLatin1(nombre));
+  b->setToolTip(tip);
+  if (!titulo.isEmpty()) b->setProperty("Tag", titulo);
+  return b;
+}
+}  // namespace
+
+VerReportes::VerReportes(DocumentoPaginado documento, QWidget* padre) : QDialog(padre), documento_(std::move(documento)) {
+  setObjectName(QStringLiteral("VerReportes"));
+  setWindowFlags(Qt::Window | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+  tip_ = new VyrToolTip(this);
+  setWindowTitle(QStringLiteral("Vyr-Visualizador de Reportes").toUpper());
+
+  visor_ = new QScrollArea(this);
+  visor_->setObjectName(QStringLiteral("CRViewer1"));
+  visor_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  visor_->setBackgroundRole(QPalette::Dark);
+  hoja_ = new QLabel;
+  hoja_->setObjectName(QStringLiteral("Hoja"));
+  visor_->setWidget(hoja_);
+
+  panel_ = new QFrame(this);
+  panel_->setObjectName(QStringLiteral("QzPanel1"));
+  panel_->setFrameShape(QFrame::StyledPanel);
+  panel_->setAutoFillBackground(true);
+  auto* fila = new QHBoxLayout(panel_);
+  fila->setContentsMargins(4, 2, 4, 2);
+  primera_ = Boton(QStringLiteral("|<"), "Primera", QStringLiteral("Primera página "), QString(), panel_);
+  anterior_ = Boton(QStringLiteral("<"), "Anterior", QStringLiteral("Página anterior "), QString(), panel_);
+  etiquetaPagina_ = new QLabel(panel_);
+  etiquetaPagina_->setObjectName(QStringLiteral("EtiquetaPagina"));
+  etiquetaPagina_->setMinimumWidth(90);
+  etiquetaPagina_->setAlignment(Qt::AlignCenter);
+  siguiente_ = Boton(QStringLiteral(">"), "Siguiente", QStringLiteral("Página siguiente "), QString(), panel_);
+  ultima_ = Boton(QStringLiteral(">|"), "Ultima", QStringLiteral("Última página "), QString(), panel_);
+  zoomLista_ = new QComboBox(panel_);
+  zoomLista_->setObjectName(QStringLiteral("Zoom"));
+  for (int z : {25, 50, 75, 100, 125, 150, 200, 300}) zoomLista_->addItem(QString::number(z) + QLatin1Char('%'), z);
+  for (QWidget* w : {static_cast<QWidget*>(primera_), static_cast<QWidget*>(anterior_), static_cast<QWidget*>(etiquetaPagina_),
+                     static_cast<QWidget*>(siguiente_), static_cast<QWidget*>(ultima_), static_cast<QWidget*>(zoomLista_)})
+    fila->addWidget(w);
+  connect(primera_, &QPushButton::clicked, this, [this] { IrPagina(0); });
+  connect(anterior_, &QPushButton::clicked, this, [this] { IrPagina(pagina_ - 1); });
+  connect(siguiente_, &QPushButton::clicked, this, [this] { IrPagina(pagina_ + 1); });
+  connect(ultima_, &QPushButton::clicked, this, [this] { IrPagina(Paginas() - 1); });
+  connect(zoomLista_, &QComboBox::activated, this, [this](int i) { FijarZoom(zoomLista_->itemData(i).toInt()); });
+
+  marco_ = new MarcoMovil(QStringLiteral("Reportes"), this);
+  marco_->setObjectName(QStringLiteral("Frame3"));
+  auto* columna = new QVBoxLayout(marco_->Cuerpo());
+  columna->setContentsMargins(0, 0, 0, 0);
+  auto* imprimir = Boton(QStringLiteral("Imprimir"), "Button1", QStringLiteral("Imprimir el informe en la impresora seleccionada "),
+                         QStringLiteral("Imprimir"), marco_->Cuerpo());
+  auto* directorio = Boton(QStringLiteral("Directorio"), "Button3", QStringLiteral(" Explorador de Windows "), QString(), marco_->Cuerpo());
+  auto* retorno = Boton(QStringLiteral("Retorno"), "btoRetorno", QStringLiteral(" Retorno "), QString(), marco_->Cuerpo());
+  for (QPushButton* b : {imprimir, directorio, retorno}) {
+    b->setMinimumHeight(36);
+    columna->addWidget(b);
+  }
+  marco_->resize(150, 175);
+  connect(imprimir, &QPushButton::clicked, this, [this] {
+    Imprimir();
+    visor_->setFocus();
+  });
+  connect(directorio, &QPushButton::clicked, this, [] {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    AbrirConEscritorio(CarpetaReportesExportados());
+    QApplication::restoreOverrideCursor();
+  });
+  connect(retorno, &QPushButton::clicked, this, &QDialog::reject);
+
+  ConfigurarToolTips(this, tip_);
+  Mostrar();
+  CentrarFormulario(this, 2, 0.9, 0.9, true, true);
+  cargando_ = false;
+  Colocar();
+}
+
+void VerReportes::IrPagina(int pagina) {
+  pagina_ = std::clamp(pagina, 0, std::max(0, Paginas() - 1));
+  Mostrar();
+}
+
+void VerReportes::FijarZoom(int porcentaje) {
+  zoom_ = std::clamp(porcentaje, 10, 400);
+  const int i = zoomLista_->findData(zoom_);
+  if (i >= 0) zoomLista_->setCurrentIndex(i);
+  Mostrar();
+}
+
+void VerReportes::Mostrar() {
+  // 100 % shows the page at its printed size on a 96 dpi screen.
+  hoja_->setPixmap(QPixmap::fromImage(ImagenPagina(documento_, pagina_, 96.0 * zoom_ / 100.0)));
+  hoja_->adjustSize();
+  etiquetaPagina_->setText(QStringLiteral("%1 de %2").arg(pagina_ + 1).arg(Paginas()));
+  primera_->setEnabled(pagina_ > 0);
+  anterior_->setEnabled(pagina_ > 0);
+  siguiente_->setEnabled(pagina_ + 1 < Paginas());
+  ultima_->setEnabled(pagina_ + 1 < Paginas());
+  const int i = zoomLista_->findData(zoom_);
+  if (i >= 0) zoomLista_->setCurrentIndex(i);
+}
+
+void VerReportes::Imprimir() {
+  QPrinter impresora(QPrinter::HighResolution);
+  QPrintDialog dialogo(&impresora, this);
+  dialogo.setMinMax(1, std::max(1, Paginas()));
+  if (dialogo.exec() != QDialog::Accepted) return;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  ImprimirDocumento(documento_, impresora);
+  QApplication::restoreOverrideCursor();
+}
+
+void VerReportes::Colocar() {
+  if (cargando_) return;
+  visor_->setGeometry(0, 0, width(), std::max(0, height() - 1));
+  panel_->adjustSize();
+  panel_->move(width() - panel_->width() - 7, 3);
+  // The frame goes back 500 twips inside the viewer's right edge and 600 below its top.
+  marco_->move(visor_->x() + visor_->width() - marco_->width() - 33, visor_->y() + 40);
+  marco_->raise();
+  panel_->raise();
+}
+
+void VerReportes::resizeEvent(QResizeEvent* e) {
+  QDialog::resizeEvent(e);
+  Colocar();
+}
+
+void VerReportes::keyPressEvent(QKeyEvent* e) {
+  switch (e->key()) {
+    case Qt::Key_PageDown: IrPagina(pagina_ + 1); return;
+    case Qt::Key_PageUp: IrPagina(pagina_ - 1); return;
+    case Qt::Key_Home: IrPagina(0); return;
+    case Qt::Key_End: IrPagina(Paginas() - 1); return;
+    default: QDialog::keyPressEvent(e);
+  }
+}
+
+}  // namespace cimbra
