@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <memory>
 
 #include "controls/base/Twips.h"
 #include "controls/panel/VyrPanel.h"
@@ -28,9 +29,12 @@ frmMsgBox* CajaAbierta() {
 void CuandoAbra(std::function<void(frmMsgBox*)> accion, std::function<void(frmMsgBox*)> salida = {}) {
   auto* sondeo = new QTimer;
   sondeo->setInterval(5);
-  QObject::connect(sondeo, &QTimer::timeout, sondeo, [sondeo, accion, salida] {
+  auto intentos = std::make_shared<int>(0);
+  QObject::connect(sondeo, &QTimer::timeout, sondeo, [sondeo, accion, salida, intentos] {
     frmMsgBox* caja = CajaAbierta();
     if (!caja) return;
+    // Act once the window is active (the user's keys go to it), or after a second.
+    if (!caja->isActiveWindow() && ++*intentos < 200) return;
     sondeo->stop();
     sondeo->deleteLater();
     QPointer<frmMsgBox> vigilada(caja);
