@@ -1,0 +1,187 @@
+#pragma once
+// What the real-number box (VyrDouble) and the integer box (VyrLong) share: one frameless
+// inner edit (`Text1`) holding the number as text, the keystroke rules that let through only
+// keys that keep a valid number, the live normalising of every change of the text, `Value`
+// as text, the limits, the edit and display forms of the number that follow the focus, the
+// validation when the focus leaves, the layout pass and the frame painting.
+//
+// The number lives only in the edit's text; `Value` converts it each time. The two boxes
+// differ in the integer box's lack of decimals (the `entero` mode), in their texts and in
+// the names of two theme properties.
+#include <QLineEdit>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "controls/base/ControlVyr.h"
+#include "controls/double/TextoNumerico.h"
+#include "core/engine/Redondeo.h"
+
+namespace cimbra {
+
+class EditorNumero;
+
+// How the numeric boxes show a message: title, text and whether it is a validation warning
+// (exclamation icon) rather than a refused value (critical icon). Tests and hosts may replace
+// it; by default a modal message box with an OK button. The refused-property text goes
+// through AvisarPropiedadInvalida of the control base.
+using AvisoNumericoFn = std::function<void(const QString& titulo, const QString& texto, bool exclamacion)>;
+void FijarAvisoNumerico(AvisoNumericoFn aviso);
+
+class ControlNumerico : public ControlVyr {
+  Q_OBJECT
+
+ public:
+  enum TypeAppearance { WindowsAppearance = 0, Standard3DAppearance = 1 };
+  enum TypeBorder3DStyle {
+    NoneBorderStyle = 0,
+    LoweredBorderStyle = 1,
+    RaisedBorderStyle = 2,
+    FlatStandardBorderStyle = 3,
+    FlatLightBorderStyle = 4,
+    FlatShadowBorderStyle = 5,
+    GBRaisedBorderStyle = 6,
+  };
+  enum TypeEdit3DOption { UseSystemColor = 0, UseEdit3DColor = 1 };
+  enum TypeWinBorderColorOption { UseColors = 0, UseBorderColor = 1 };
+  enum TypeSelLength { AllText = 0, NoneSelLength = 1 };
+  enum TypeSelStart { PreviousPosition = 0, EndSelStart = 1, Biginning = 2 };
+  enum TypeButtonSpinEdit { DisabledEdit = 0, EnabledEdit = 1 };
+
+  ~ControlNumerico() override;
+
+  // `Value`: the box's number as plain text ("1234.5"); empty while the box holds no number
+  // (where the original raised its type-mismatch error).
+  virtual QString Value() const = 0;
+  // Sets the number from a text; false when the text is no readable number (nothing changes).
+  virtual bool SetValue(const QString& texto) = 0;
+  // The box's text read as a number, as it stands.
+  std::optional<double> Numero() const;
+  // The text as shown (display form without the focus, edit form with it).
+  QString Texto() const;
+
+  double MaxValue() const { return Valor(QStringLiteral("MaxValue")).toDouble(); }
+  void SetMaxValue(double valor) { FijarSinPintar(QStringLiteral("MaxValue"), valor); }
+  double MinValue() const { return Valor(QStringLiteral("MinValue")).toDouble(); }
+  void SetMinValue(double valor) { FijarSinPintar(QStringLiteral("MinValue"), valor); }
+  bool UseSeparator() const { return ValorLogico(QStringLiteral("UseSeparator")); }
+  void SetUseSeparator(bool valor) { FijarPropiedad(QStringLiteral("UseSeparator"), valor); }
+  bool Enabled() const { return ValorLogico(QStringLiteral("Enabled")); }
+  void SetEnabled(bool valor) { FijarPropiedad(QStringLiteral("Enabled"), valor); }
+  bool Locked() const { return ValorLogico(QStringLiteral("Locked")); }
+  void SetLocked(bool valor) { FijarPropiedad(QStringLiteral("Locked"), valor); }
+  int Appearance() const { return ValorEntero(QStringLiteral("Appearance")); }
+  void SetAppearance(int valor) { FijarPropiedad(QStringLiteral("Appearance"), valor); }
+  int Alignment() const { return ValorEntero(QStringLiteral("Alignment")); }
+  void SetAlignment(int valor) { FijarPropiedad(QStringLiteral("Alignment"), valor); }
+  int WinBorderWidth() const { return ValorEntero(QStringLiteral("WinBorderWidth")); }
+  void SetWinBorderWidth(int valor) { FijarPropiedad(QStringLiteral("WinBorderWidth"), valor); }
+  int SelLength() const { return ValorEntero(QStringLiteral("SelLength")); }
+  void SetSelLength(int valor) { FijarPropiedad(QStringLiteral("SelLength"), valor); }
+  int SelStart() const { return ValorEntero(QStringLiteral("SelStart")); }
+  void SetSelStart(int valor) { FijarPropiedad(QStringLiteral("SelStart"), valor); }
+  QFont Font() const { return qvariant_cast<QFont>(Valor(QStringLiteral("Font"))); }
+  void SetFont(const QFont& f) { FijarPropiedad(QStringLiteral("Font"), f); }
+  bool ButtonSpin() const { return ValorLogico(QStringLiteral("ButtonSpin")); }
+
+  // Whether the box has the focus (its text is then in the edit form).
+  bool HasFocus() const { return hasFocus_; }
+
+  void InitProperties() override;
+  bool ReadProperties(const BolsaPropiedades& bolsa) override;
+
+  // The inner edit (`Text1`), for tests and for hosts that need its window.
+  QLineEdit* Editor() const;
+
+  // The resize pass: re-applies every kept value to the edit, lays it out, grows the box to
+  // its text, repaints the frame and rewrites the number in the form that follows the focus.
+  void Redisponer();
+
+ signals:
+  // The text changed (after the box's own normalising).
+  void Change();
+  // The focus is leaving the box: a handler that sets Cancel keeps the focus in it.
+  void Validate(bool& Cancel);
+  // The focus has left the box, after the box's own validation and display rewrite.
+  void LostFocus();
+  // The focus has entered the box, after the box's edit rewrite.
+  void GotFocus();
+
+ protected:
+  ControlNumerico(bool entero, const QString& titulo, const QString& claveGetTheme, const QString& claveTema,
+                  QWidget* padre);
+
+  enum class Regla { Nada, Repintar, RepintarSiWindows, RepintarSi3D, RepintarSiSpin };
+  // Declares a kept property with the rule that follows its setter.
+  void DeclararKept(const QString& nombre, ClaseValor clase, const QVariant& defecto, Regla regla);
+  // Rows 1 to 24 of the property bag, the same in both boxes.
+  void DeclararComunes();
+
+  int Lugares() const;
+  QString ZeroText() const { return Formato(0.0, PatronEdicion(Lugares())); }
+  QString PatronEdicionActual() const { return PatronEdicion(Lugares()); }
+  QString PatronPresentacionActual() const { return PatronPresentacion(Lugares(), UseSeparator()); }
+
+  // Assigns the edit's text as the platform's text box does: caret to 0, nothing selected,
+  // and the change handling runs (unless `updating_`) when the text differs.
+  void SetText(const QString& texto);
+  // The text of a box just made, before any property was applied.
+  void IniciarTexto(const QString& texto);
+  void Aviso(const QString& texto, bool exclamacion) const;
+
+  void Pintar(QPainter& p) override;
+  QColor ColorLimpiar() const override;
+  void AlGuardar(const QString& nombre) override;
+  void CambioHover(bool dentro) override;
+  void AlClic() override;
+  void resizeEvent(QResizeEvent* e) override;
+  void changeEvent(QEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void keyReleaseEvent(QKeyEvent* e) override;
+
+  bool entero_;
+  QString titulo_;
+  QString claveGetTheme_, claveTema_;
+  bool updating_ = false;
+  bool newInstance_ = false;
+  bool hasFocus_ = false;
+  QString undoTextA_, undoTextB_, lastGoodText_, heldClipboardText_;
+  bool undoShown_ = false;
+  bool backspaceTyped_ = false;
+  // The separators the box learnt at start-up (the program's C locale: "." and ",").
+  QChar decimal_, grupo_;
+
+ private:
+  friend class EditorNumero;
+
+  // Key handling of the inner edit; each returns whether the edit should still process the key.
+  bool TeclaAbajo(QKeyEvent* e);
+  void TeclaArriba(QKeyEvent* e);
+  // Key-press rules for one character: returns the KeyAscii the edit should receive.
+  int16_t FiltrarCaracter(int16_t k);
+  void CambioTexto();
+  void EntrarFoco();
+  bool SalirFoco();  // false when the validation kept the focus
+  void ValidarTexto(bool& cancel);
+
+  int PosSeparador(const QString& t) const;
+  int SelInicio() const;
+  int SelLargo() const;
+  void FijarCursor(int pos);
+  double ValorDeTexto(const QString& t) const;
+  int LargoMax() const;
+  int LargoMin() const;
+  bool MinNegativo() const;
+
+  void OrganizarPartes();
+  void Paint3DFrame(QPainter& p, int W, int H) const;
+  uint32_t ColorMarco() const;
+
+  EditorNumero* edit_;
+  bool enPase_ = false;
+  bool restaurandoFoco_ = false;
+};
+
+}  // namespace cimbra

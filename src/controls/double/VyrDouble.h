@@ -1,0 +1,32 @@
+#pragma once
+// The real-number edit box: the number shown with `DecimalPlaces` decimals, typed only as a
+// valid number, kept at or below `MaxValue` while typing and raised to `MinValue` when the
+// focus leaves. `Value` reads and assigns it as text.
+#include "controls/double/ControlNumerico.h"
+
+namespace cimbra {
+
+class VyrDouble : public ControlNumerico {
+  Q_OBJECT
+
+ public:
+  enum TypeAlignment { LeftJustifyAlignment = 0, RightJustifyAlignment = 1, CenterAlignment = 2 };
+  enum TypeXPGetTheme { AutomaticGetTheme = 0, ManualGetTheme = 1 };
+  enum TypeWinTheme { BlueTheme = 0, SilverTheme = 1, OliveTheme = 2 };
+
+  explicit VyrDouble(QWidget* padre = nullptr);
+
+  // The number's plain text ("2.68", "1234567.89"); empty while the box holds no number.
+  QString Value() const override;
+  // Rounds the number to `DecimalPlaces` (halves away from zero) and shows it; a number above
+  // `MaxValue` is refused silently (the previous number stays). False when the text is no number.
+  bool SetValue(const QString& texto) override;
+  int DecimalPlaces() const { return ValorEntero(QStringLiteral("DecimalPlaces")); }
+  // A negative count is refused with the library's message.
+  void SetDecimalPlaces(int valor) { FijarPropiedad(QStringLiteral("DecimalPlaces"), valor); }
+
+  bool ReadProperties(const BolsaPropiedades& bolsa) override;
+  void WriteProperties(BolsaPropiedades& bolsa) const override;
+};
+
+}  // namespace cimbra

@@ -1,0 +1,82 @@
+#include "controls/long/VyrLong.h"
+
+namespace cimbra {
+
+VyrLong::VyrLong(QWidget* padre)
+    : ControlNumerico(true, QStringLiteral("Kesto LongInteger Error"), QStringLiteral("WinGetTheme"),
+                      QStringLiteral("XPTheme"), padre) {
+  using C = ClaseValor;
+  DeclararComunes();
+  DeclararKept(QStringLiteral("MaxValue"), C::Libre, 2147483647, Regla::Nada);
+  DeclararKept(QStringLiteral("MinValue"), C::Libre, -2147483648.0, Regla::Nada);
+  DeclararKept(QStringLiteral("UseSeparator"), C::Logico, false, Regla::Repintar);
+  DeclararKept(QStringLiteral("MousePointer"), C::Entero32, 0, Regla::Nada);
+  DeclararKept(QStringLiteral("WinGetTheme"), C::Entero16, 0, Regla::RepintarSiWindows);
+  DeclararKept(QStringLiteral("XPTheme"), C::Entero16, 0, Regla::RepintarSiWindows);
+  DeclararKept(QStringLiteral("WinBorderColorOption"), C::Entero16, 0, Regla::RepintarSiWindows);
+  // Spin-button settings: kept and persisted; the program never shows the buttons.
+  DeclararKept(QStringLiteral("ButtonSpin"), C::Logico, false, Regla::Repintar);
+  DeclararKept(QStringLiteral("ButtonSpinArrowColor"), C::Color, 0x80000012u, Regla::RepintarSiSpin);
+  DeclararKept(QStringLiteral("Edit3DColor"), C::Color, 0x8000000Fu, Regla::RepintarSiSpin);
+  DeclararKept(QStringLiteral("ButtonSpinEdit"), C::Entero16, 0, Regla::Nada);
+  DeclararKept(QStringLiteral("Locked"), C::Logico, false, Regla::Repintar);
+  DeclararPropiedad(QStringLiteral("ButtonSpinIncrement"), C::Entero32, 1, QVariant(), [this](const QVariant& v) {
+    if (v.toInt() < 0) {
+      Aviso(QStringLiteral("The property  value is not valid    "), false);
+      return;
+    }
+    FijarSinPintar(QStringLiteral("ButtonSpinIncrement"), v);
+  });
+  DeclararKept(QStringLiteral("ButtonSpinMax"), C::Entero32, 100, Regla::Nada);
+  DeclararKept(QStringLiteral("ButtonSpinMin"), C::Entero32, 0, Regla::Nada);
+  IniciarTexto(QStringLiteral("0"));
+}
+
+QString VyrLong::Value() const {
+  const auto n = LeerEntero(Texto());
+  return n ? QString::number(*n) : QString();
+}
+
+bool VyrLong::SetValue(const QString& texto) {
+  const auto n = LeerEntero(texto);
+  if (!n) return false;
+  if (ButtonSpin()) {
+    const int maximo = ValorEntero(QStringLiteral("ButtonSpinMax"));
+    const int minimo = ValorEntero(QStringLiteral("ButtonSpinMin"));
+    if (*n > maximo) {
+      Aviso(QStringLiteral("The Property ButtonSpin = True and Value > ") + TextoMensaje(maximo) + QStringLiteral("    "),
+            false);
+      return true;
+    }
+    if (*n < minimo) {
+      Aviso(QStringLiteral("The Property ButtonSpin = True and Value < ") + TextoMensaje(minimo) + QStringLiteral("    "),
+            false);
+      return true;
+    }
+  }
+  SetText(QString::number(*n));
+  updating_ = true;
+  SetText(FormatearTexto(Texto(), PatronEdicionActual()));
+  if (!hasFocus_) SetText(FormatearTexto(Texto(), PatronPresentacionActual()));
+  updating_ = false;
+  Notificar(QStringLiteral("Value"));
+  return true;
+}
+
+bool VyrLong::ReadProperties(const BolsaPropiedades& bolsa) {
+  updating_ = true;
+  const bool ok = ControlNumerico::ReadProperties(bolsa);
+  updating_ = true;
+  // The stored text goes in as it was saved; the layout pass formats it again.
+  if (ok) SetText(bolsa.Leer(QStringLiteral("Value"), QStringLiteral("0")).toString());
+  updating_ = false;
+  if (ok) Redisponer();
+  return ok;
+}
+
+void VyrLong::WriteProperties(BolsaPropiedades& bolsa) const {
+  ControlNumerico::WriteProperties(bolsa);
+  bolsa.Escribir(QStringLiteral("Value"), Texto(), QStringLiteral("0"));
+}
+
+}  // namespace cimbra
