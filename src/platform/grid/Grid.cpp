@@ -344,7 +344,9 @@ QFont Grid::fuenteCelda(const FormatoCelda& formato) const {
   QFont fuente = font();
   fuente.setBold(formato.negrita);
   fuente.setUnderline(formato.subrayado);
-  if (formato.tamanoLetra > 0.0) fuente.setPixelSize(std::max(1, PixelesDePuntos(formato.tamanoLetra)));
+  // Font sizes map to pixels as the platform's font mapper does: halves away from zero.
+  if (formato.tamanoLetra > 0.0)
+    fuente.setPixelSize(std::max(1, static_cast<int>(std::floor(formato.tamanoLetra * 96.0 / 72.0 + 0.5))));
   return fuente;
 }
 
