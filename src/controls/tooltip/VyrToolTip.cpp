@@ -28,6 +28,8 @@ VyrToolTip::VyrToolTip(QWidget* padre) : ControlVyr(padre) {
   DeclararPropiedad(QStringLiteral("Font"), C::Fuente, font());
   setAttribute(Qt::WA_TransparentForMouseEvents);
   resize(32, 32);
+  // The control has no face on the running window.
+  setVisible(false);
   timer1_.setInterval(kTick);
   timer2_.setInterval(kTick);
   espera_.setSingleShot(true);
