@@ -1,0 +1,114 @@
+#include "shell/ui/Arranque.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLocale>
+#include <QScreen>
+#include <QTimer>
+
+#include "controls/base/Fuentes.h"
+#include "controls/picture/VyrPicture.h"
+#include "core/engine/Caminos.h"
+#include "core/engine/Estado.h"
+#include "core/ui/MensajeBox.h"
+#include "shell/engine/ArchivoTapiz.h"
+#include "shell/engine/Carpetas.h"
+#include "shell/engine/ColocacionTapiz.h"
+#include "shell/ui/MenuPrincipal.h"
+
+namespace cimbra {
+
+int EjecutarPrograma(QApplication& app) {
+  // The program never changes the user's locale: it reads and writes its numbers in the C locale.
+  QLocale::setDefault(QLocale::c());
+  auto* splash = new Splash;
+  splash->setAttribute(Qt::WA_DeleteOnClose);
+  splash->show();
+  return app.exec();
+}
+
+Splash::Splash(QWidget* padre)
+    : QWidget(padre, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      qzLabel2_(new QLabel(this)),
+      image1_(new VyrPicture(this)),
+      timer1_(new QTimer(this)) {
+  setObjectName(QStringLiteral("Splash"));
+  setFont(FuenteVyr(QStringLiteral("Arial"), 9));
+  DatosUsuario(&fallos_);
+  setWindowTitle((QStringLiteral("Cimbra versión: ") + VersionPrograma).toUpper());
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  qzLabel2_->setObjectName(QStringLiteral("QzLabel2"));
+  qzLabel2_->setFont(FuenteVyr(QStringLiteral("Arial"), 15.75, true));
+  qzLabel2_->setAutoFillBackground(true);
+  qzLabel2_->setStyleSheet(QStringLiteral("background:white;"));
+  qzLabel2_->setAlignment(Qt::AlignCenter);
+  qzLabel2_->setFixedHeight(32);
+  qzLabel2_->setText(UsuarioPrograma);
+  image1_->setObjectName(QStringLiteral("Image1"));
+  image1_->FijarPropiedad(QStringLiteral("BackColor"), 0u);
+  setAutoFillBackground(true);
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, Qt::black);
+  setPalette(pal);
+  if (QScreen* s = QGuiApplication::primaryScreen()) {
+    const QRect r = s->availableGeometry();
+    const QSize t(int(r.width() * 0.75), int(r.height() * 0.8));
+    setGeometry(QRect(QPoint(r.x() + (r.width() - t.width()) / 2, r.y() + (r.height() - t.height()) / 2), t));
+  }
+  timer1_->setSingleShot(true);
+  connect(timer1_, &QTimer::timeout, this, &Splash::Entregar);
+  cargando_ = false;
+}
+
+void Splash::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  if (cargando_) return;
+  qzLabel2_->setGeometry(-1, 0, width() + 2, qzLabel2_->height());
+  if (!leido_) {
+    leido_ = true;
+    image1_->SetPictureAutoSize(VyrPicture::Adjusted);
+    const QString camino = LeerTapizArranque();
+    image1_->SetEffectPicture(EfectoTapiz);
+    image1_->CargarArchivo(camino);
+  }
+  const QPixmap pm = image1_->Picture();
+  if (!pm.isNull()) {
+    const int arriba = qzLabel2_->height();
+    const LugarTapiz l = ColocarTapizArranque(pm.width(), pm.height(), width(), height() - arriba, AjustarTapiz != 0,
+                                              AlineacionVertical, AlineacionHorizontal);
+    image1_->SetPictureAutoSize(l.autoSize == 1 ? VyrPicture::Stretch : VyrPicture::Adjusted);
+    image1_->setGeometry(l.left, arriba + l.top, l.width, l.height);
+  }
+  image1_->lower();
+}
+
+void Splash::changeEvent(QEvent* e) {
+  QWidget::changeEvent(e);
+  if (e->type() == QEvent::ActivationChange && isActiveWindow()) Activar();
+}
+
+void Splash::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  // Without a window manager no window is ever activated: being shown counts as the activation.
+  QTimer::singleShot(100, this, [this] { Activar(); });
+}
+
+void Splash::Activar() {
+  if (!activado_) {
+    activado_ = true;
+    timer1_->start(800);
+  }
+}
+
+void Splash::Entregar() {
+  disconnect(timer1_, nullptr, this, nullptr);
+  auto* principal = new MenuPrincipal;
+  principal->setAttribute(Qt::WA_DeleteOnClose);
+  principal->showMaximized();
+  close();
+  if (!fallos_.isEmpty())
+    MostrarMensaje(QStringLiteral("No se pudo preparar la carpeta de datos de Cimbra:\n") + fallos_.join(QLatin1Char('\n')),
+                   QStringLiteral("Carpeta de Datos..."), QStringLiteral("Cimbra 2024"), 0, 0, 2);
+}
+
+}  // namespace cimbra

@@ -1,0 +1,41 @@
+#pragma once
+// The program's start: the splash window prepares the data folders and shows the wallpaper,
+// and 800 ms after it is activated hands over to the main window.
+#include <QStringList>
+#include <QWidget>
+
+class QApplication;
+class QLabel;
+class QTimer;
+
+namespace cimbra {
+
+class VyrPicture;
+
+int EjecutarPrograma(QApplication& app);
+
+class Splash : public QWidget {
+  Q_OBJECT
+ public:
+  explicit Splash(QWidget* padre = nullptr);
+  const QStringList& Fallos() const { return fallos_; }
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override;
+  void changeEvent(QEvent* e) override;
+  void showEvent(QShowEvent* e) override;
+
+ private:
+  void Activar();
+  void Entregar();
+
+  QLabel* qzLabel2_;
+  VyrPicture* image1_;
+  QTimer* timer1_;
+  QStringList fallos_;
+  bool cargando_ = true;
+  bool leido_ = false;
+  bool activado_ = false;
+};
+
+}  // namespace cimbra

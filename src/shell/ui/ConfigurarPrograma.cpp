@@ -1,0 +1,332 @@
+#include "shell/ui/ConfigurarPrograma.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "controls/base/Fuentes.h"
+#include "controls/base/PinturaVyr.h"
+#include "controls/option/VyrOption.h"
+#include "controls/picture/VyrPicture.h"
+#include "controls/vyrbasic/VyrButton.h"
+#include "core/engine/Caminos.h"
+#include "core/engine/Estado.h"
+#include "core/ui/MensajeBox.h"
+#include "shell/engine/ArchivoTapiz.h"
+#include "shell/engine/Carpetas.h"
+#include "shell/ui/Escritorio.h"
+#include "shell/ui/MenuPrincipal.h"
+
+namespace cimbra {
+
+namespace {
+const int kTamanos[] = {6, 7, 8, 9, 10, 11, 12, 14};
+
+VyrButton* Boton(QWidget* padre, const QString& nombre, const QString& caption, const QString& tip = QString()) {
+  auto* b = new VyrButton(padre);
+  b->setObjectName(nombre);
+  b->SetCaption(caption);
+  if (!tip.isEmpty()) b->setToolTip(tip);
+  b->setMinimumSize(110, 30);
+  return b;
+}
+
+QString EstiloMuestra(uint32_t rgb) {
+  return QStringLiteral("background:%1; border:1px solid #84A3C1;").arg(ColorQt(rgb).name());
+}
+
+// RGB with red in the low byte from a Qt colour.
+uint32_t Rgb(const QColor& c) { return uint32_t(c.red()) | (uint32_t(c.green()) << 8) | (uint32_t(c.blue()) << 16); }
+
+class Muestra : public QLabel {
+ public:
+  Muestra(uint32_t rgb, std::function<void(uint32_t)> alClic, QWidget* padre)
+      : QLabel(padre), rgb_(rgb), alClic_(std::move(alClic)) {
+    setFixedSize(28, 20);
+    setStyleSheet(EstiloMuestra(rgb));
+    setToolTip(QStringLiteral(" Haga Clic para Seleccionar el Color "));
+  }
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent*) override { alClic_(rgb_); }
+
+ private:
+  uint32_t rgb_;
+  std::function<void(uint32_t)> alClic_;
+};
+}  // namespace
+
+ConfigurarPrograma::ConfigurarPrograma(QWidget* padre) : QDialog(padre) {
+  cargando_ = true;
+  setObjectName(QStringLiteral("ConfigurarPrograma"));
+  setWindowTitle(QStringLiteral("CONFIGURAR CIMBRA 2024"));
+  auto* raiz = new QVBoxLayout(this);
+  auto* tab1 = new QTabWidget(this);
+  tab1->setObjectName(QStringLiteral("Tab1"));
+  raiz->addWidget(tab1);
+
+  // Tab 1: wallpaper.
+  auto* pagina1 = new QWidget;
+  auto* h1 = new QHBoxLayout(pagina1);
+  auto* qzFrame1 = new QGroupBox(QStringLiteral("Seleccione las Opciones"), pagina1);
+  auto* v1 = new QVBoxLayout(qzFrame1);
+  image1_ = new VyrPicture(qzFrame1);
+  image1_->setObjectName(QStringLiteral("Image1"));
+  image1_->setFixedSize(320, 240);
+  image1_->SetPictureAutoSize(VyrPicture::Stretch);
+  v1->addWidget(image1_, 0, Qt::AlignCenter);
+  auto* abrir = Boton(qzFrame1, QStringLiteral("Abrir"), QStringLiteral("Capturar Imagen"));
+  abrir->setProperty("Tag", QStringLiteral("Anexar Imagen"));
+  abrir->setToolTip(QStringLiteral("Captura una imagen para colocarla \ncomo taìz en el menú principal. "));
+  check1_ = new QCheckBox(QStringLiteral("Ajustar la Imagen"), qzFrame1);
+  check1_->setObjectName(QStringLiteral("Check1"));
+  v1->addWidget(abrir, 0, Qt::AlignLeft);
+  v1->addWidget(check1_);
+  h1->addWidget(qzFrame1, 2);
+  auto* alineaciones = new QVBoxLayout;
+  const char* nombresV[] = {"Centrado", "Al tope", "Al fondo"};
+  const char* nombresH[] = {"A la izquierda", "Centrado", "A la derecha"};
+  auto* marcoV = new QGroupBox(QStringLiteral("Alineación Vertical"), pagina1);
+  auto* marcoH = new QGroupBox(QStringLiteral("Alineación Horizontal"), pagina1);
+  auto* lv = new QVBoxLayout(marcoV);
+  auto* lh = new QVBoxLayout(marcoH);
+  for (int i = 0; i < 3; ++i) {
+    vertical_[i] = new VyrOption(marcoV);
+    vertical_[i]->SetCaption(QString::fromUtf8(nombresV[i]));
+    vertical_[i]->setMinimumSize(150, 22);
+    lv->addWidget(vertical_[i]);
+    horizontal_[i] = new VyrOption(marcoH);
+    horizontal_[i]->SetCaption(QString::fromUtf8(nombresH[i]));
+    horizontal_[i]->setMinimumSize(150, 22);
+    lh->addWidget(horizontal_[i]);
+  }
+  alineaciones->addWidget(marcoV);
+  alineaciones->addWidget(marcoH);
+  alineaciones->addStretch();
+  h1->addLayout(alineaciones, 1);
+  tab1->addTab(pagina1, QStringLiteral("Imágen del Menú Principal"));
+
+  // Tab 2: tooltips.
+  auto* pagina2 = new QWidget;
+  auto* zibFrame1 = new QGroupBox(QStringLiteral("Descripción de la Ayuda de los Botones"), pagina2);
+  auto* v2 = new QVBoxLayout(pagina2);
+  v2->addWidget(zibFrame1);
+  auto* g2 = new QGridLayout(zibFrame1);
+  check3_ = new QCheckBox(QStringLiteral("ToolTip Centrado"), zibFrame1);
+  check4_ = new QCheckBox(QStringLiteral("ToolTip Tradicional"), zibFrame1);
+  combo1_ = new QComboBox(zibFrame1);
+  combo1_->setObjectName(QStringLiteral("Combo1"));
+  for (int t : kTamanos) combo1_->addItem(QString::number(t));
+  qzLabel1_ = new QLabel(zibFrame1);
+  qzLabel1_->setFixedSize(60, 22);
+  qzLabel2_ = new QLabel(zibFrame1);
+  qzLabel2_->setFixedSize(60, 22);
+  lColor_ = Boton(zibFrame1, QStringLiteral("LColor"), QStringLiteral("Color..."));
+  auto* zibButton3 =
+      Boton(zibFrame1, QStringLiteral("ZibButton3"), QStringLiteral("Color..."), QStringLiteral(" Seleccionar el Color de la Letra "));
+  g2->addWidget(check3_, 0, 0, 1, 2);
+  g2->addWidget(check4_, 1, 0, 1, 2);
+  g2->addWidget(new QLabel(QStringLiteral("Tamaño de  la Letra:"), zibFrame1), 2, 0);
+  g2->addWidget(combo1_, 2, 1);
+  g2->addWidget(new QLabel(QStringLiteral("Color de Fondo:"), zibFrame1), 3, 0);
+  g2->addWidget(qzLabel1_, 3, 1);
+  g2->addWidget(lColor_, 3, 2);
+  g2->addWidget(new QLabel(QStringLiteral("Color de la Letra:"), zibFrame1), 4, 0);
+  g2->addWidget(qzLabel2_, 4, 1);
+  g2->addWidget(zibButton3, 4, 2);
+  auto* presets = new QHBoxLayout;
+  for (uint32_t c : {Rgb(QColor(255, 244, 214)), Rgb(QColor(202, 255, 227)), Rgb(QColor(255, 225, 225)),
+                     Rgb(QColor(213, 227, 244)), Rgb(QColor(240, 225, 255))})
+    presets->addWidget(new Muestra(c, [this](uint32_t rgb) { ElegirColorFondo(rgb); }, zibFrame1));
+  presets->addStretch();
+  g2->addLayout(presets, 5, 0, 1, 3);
+  auto* zibButton1 = Boton(zibFrame1, QStringLiteral("ZibButton1"), QStringLiteral("Coloque el Cursor en el Botón"));
+  auto* zibButton2 = Boton(zibFrame1, QStringLiteral("ZibButton2"), QStringLiteral("Valores por Defecto"));
+  g2->addWidget(zibButton1, 6, 0, 1, 2);
+  g2->addWidget(new QLabel(QStringLiteral("Para Visualizar coloque el Cursor del Ratón sobre el Botón!"), zibFrame1), 7, 0,
+                1, 3);
+  g2->addWidget(zibButton2, 6, 2);
+  muestra_ = new QLabel(zibFrame1);
+  muestra_->setObjectName(QStringLiteral("Tip2"));
+  muestra_->setText(QStringLiteral("ToolTip Ejemplo de la descripción del\nbotón seleccionado. "));
+  g2->addWidget(muestra_, 8, 0, 1, 3);
+  tab1->addTab(pagina2, QStringLiteral("ToolTip de Ayuda de los Botones"));
+
+  auto* botones = new QHBoxLayout;
+  botones->addStretch();
+  auto* command6 = Boton(this, QStringLiteral("Command6"), QStringLiteral("Aceptar"), QStringLiteral(" Aceptar "));
+  auto* command5 = Boton(this, QStringLiteral("Command5"), QStringLiteral("Cancelar"), QStringLiteral(" Cancelar "));
+  botones->addWidget(command6);
+  botones->addWidget(command5);
+  raiz->addLayout(botones);
+
+  // ConfiguraToolTip.
+  const int indice = ConfiguracionToolTips.TamanoLetra <= 7 ? ConfiguracionToolTips.TamanoLetra : 4;
+  combo1_->setCurrentIndex(indice);
+  fondo_ = ConfiguracionToolTips.ColorFondo;
+  letra_ = ConfiguracionToolTips.ColorLetra;
+  check3_->setChecked(ConfiguracionToolTips.Centrado != 0);
+  check4_->setChecked(ConfiguracionToolTips.Tradicional != 0);
+  AbrirToolTipC();
+
+  // ColoqueTapiz.
+  cajaImagen_ = image1_->size();
+  camino_ = LeerCaminoTapiz(ArchivoTapiz());
+  if (!camino_.trimmed().isEmpty() && ArchivoPresente(camino_)) {
+    image1_->CargarArchivo(camino_);
+    natural_ = image1_->Picture().size();
+  }
+  vertical_[AlineacionVertical <= 2 ? AlineacionVertical : 0]->SetValue(true);
+  horizontal_[AlineacionHorizontal <= 2 ? AlineacionHorizontal : 0]->SetValue(true);
+  image1_->SetEffectPicture(EfectoTapiz <= 27 ? EfectoTapiz : 0);
+  check1_->setChecked(AjustarTapiz != 0);
+  AjustarImagen();
+  carpetaTapices_ = RutaDatos(QStringLiteral("Tapices"));
+  tab1->setCurrentIndex(0);
+
+  connect(abrir, &VyrButton::Click, this, &ConfigurarPrograma::AbrirImagen);
+  connect(combo1_, qOverload<int>(&QComboBox::activated), this, [this] {
+    if (!cargando_) AbrirToolTipC();
+  });
+  connect(check3_, &QCheckBox::clicked, this, [this] {
+    if (!cargando_) AbrirToolTipC();
+  });
+  connect(check4_, &QCheckBox::clicked, this, [this] {
+    if (!cargando_) AbrirToolTipC();
+  });
+  connect(lColor_, &VyrButton::Click, this, [this] {
+    const QColor c = QColorDialog::getColor(ColorQt(fondo_), this);
+    if (c.isValid()) ElegirColorFondo(Rgb(c));
+  });
+  connect(zibButton3, &VyrButton::Click, this, [this] {
+    const QColor c = QColorDialog::getColor(ColorQt(letra_), this);
+    if (!c.isValid()) return;
+    letra_ = Rgb(c);
+    AbrirToolTipC();
+  });
+  connect(zibButton2, &VyrButton::Click, this, &ConfigurarPrograma::ValoresPorDefecto);
+  connect(command6, &VyrButton::Click, this, &ConfigurarPrograma::AceptarConfiguracion);
+  connect(command5, &VyrButton::Click, this, &QDialog::reject);
+  while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+  cargando_ = false;
+}
+
+void ConfigurarPrograma::PintarMuestras() {
+  qzLabel1_->setStyleSheet(EstiloMuestra(fondo_));
+  qzLabel2_->setStyleSheet(EstiloMuestra(letra_));
+}
+
+void ConfigurarPrograma::AbrirToolTipC() {
+  const int indice = std::clamp(combo1_->currentIndex(), 0, 7);
+  ConfiguracionToolTips.TamanoLetra = uint8_t(indice);
+  if (cargando_) {
+    check3_->setChecked(ConfiguracionToolTips.Centrado != 0);
+    check4_->setChecked(ConfiguracionToolTips.Tradicional != 0);
+  }
+  PintarMuestras();
+  QFont f = FuenteVyr(QStringLiteral("Arial"), kTamanos[indice]);
+  muestra_->setFont(f);
+  muestra_->setAlignment(check3_->isChecked() ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+  const QString borde = check4_->isChecked() ? QStringLiteral("border:1px solid black;")
+                                             : QStringLiteral("border:1px solid black; border-radius:10px;");
+  muestra_->setStyleSheet(QStringLiteral("background:%1; color:%2; padding:6px; %3")
+                              .arg(ColorQt(fondo_).name(), ColorQt(letra_).name(), borde));
+}
+
+void ConfigurarPrograma::ElegirColorFondo(uint32_t rgb) {
+  fondo_ = rgb;
+  AbrirToolTipC();
+}
+
+void ConfigurarPrograma::ValoresPorDefecto() {
+  cargando_ = true;
+  combo1_->setCurrentIndex(4);
+  fondo_ = 14087423;
+  letra_ = Rgb(QApplication::palette().color(QPalette::ButtonText));
+  check3_->setChecked(false);
+  check4_->setChecked(false);
+  cargando_ = false;
+  AbrirToolTipC();
+}
+
+void ConfigurarPrograma::AjustarImagen() {
+  if (natural_.isEmpty()) return;
+  const double r = std::min(double(cajaImagen_.height()) / natural_.height(), double(cajaImagen_.width()) / natural_.width());
+  image1_->setFixedSize(int(natural_.width() * r), int(natural_.height() * r));
+}
+
+void ConfigurarPrograma::AbrirImagen() {
+  PeticionArchivo p;
+  p.titulo = QStringLiteral("Cambiar el Tapiz del Menú Principal");
+  p.filtro = QStringLiteral("Archivos de Dibujo (*.bmp *.jpg *.jpeg *.png *.gif *.dib)");
+  p.carpeta = carpetaTapices_;
+  QString elegido;
+  if (!PedirArchivo(this, p, &elegido)) return;
+  TomarImagen(elegido);
+}
+
+void ConfigurarPrograma::TomarImagen(const QString& archivo) {
+  if (!CaminoTapizAlmacenable(archivo)) {
+    // The settings file holds at most 126 characters of the Windows code page for the path.
+    MostrarMensaje(QStringLiteral("Archivo: ") + archivo +
+                       QStringLiteral("\nLa ruta de la imagen es demasiado larga o tiene caracteres que el archivo de "
+                                      "configuración no admite; elija otra ubicación."),
+                   QStringLiteral("Cambiar el Tapiz..."), QStringLiteral("Cimbra 2024"), 0, 0, 2);
+    return;
+  }
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  carpetaTapices_ = QFileInfo(archivo).absolutePath();
+  if (archivo.compare(camino_, Qt::CaseInsensitive) != 0) {
+    image1_->setFixedSize(cajaImagen_);
+    image1_->CargarArchivo(archivo);
+    natural_ = image1_->Picture().size();
+    AlineacionVertical = 0;
+    AlineacionHorizontal = 0;
+    vertical_[0]->SetValue(true);
+    horizontal_[1]->SetValue(true);
+    camino_ = archivo;
+    check1_->setChecked(false);
+    AjustarImagen();
+  }
+  image1_->SetEffectPicture(0);
+  EfectoTapiz = 0;
+  QApplication::restoreOverrideCursor();
+}
+
+void ConfigurarPrograma::AceptarConfiguracion() {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  MenuPrincipal* principal = VentanaPrincipal();
+  if (principal) principal->Imagen()->SetPicture(image1_->Picture());
+  for (int i = 0; i < 3; ++i) {
+    if (vertical_[i]->Value()) AlineacionVertical = uint8_t(i);
+    if (horizontal_[i]->Value()) AlineacionHorizontal = uint8_t(i);
+  }
+  AjustarTapiz = check1_->isChecked() ? -1 : 0;
+  ConfiguracionToolTips.TamanoLetra = uint8_t(std::clamp(combo1_->currentIndex(), 0, 7));
+  ConfiguracionToolTips.ColorFondo = fondo_;
+  ConfiguracionToolTips.ColorLetra = letra_;
+  ConfiguracionToolTips.Centrado = check3_->isChecked() ? -1 : 0;
+  ConfiguracionToolTips.Tradicional = check4_->isChecked() ? -1 : 0;
+  EfectoTapiz = uint8_t(image1_->EffectPicture());
+  if (principal) {
+    principal->setUpdatesEnabled(false);
+    principal->Imagen()->SetEffectPicture(EfectoTapiz);
+    principal->ColoqueImagen();
+    principal->setUpdatesEnabled(true);
+  }
+  CaminoTapiz = camino_;
+  GuardarConfiguracionTapiz(camino_);
+  accept();
+  QApplication::restoreOverrideCursor();
+}
+
+}  // namespace cimbra

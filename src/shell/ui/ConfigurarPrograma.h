@@ -1,0 +1,67 @@
+#pragma once
+// The settings window: the main window's wallpaper (picture, placement, fitting) and the look of
+// the tooltips, with previews; acceptance applies them and writes the settings file.
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QTabWidget;
+
+namespace cimbra {
+
+class VyrButton;
+class VyrOption;
+class VyrPicture;
+
+class ConfigurarPrograma : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit ConfigurarPrograma(QWidget* padre = nullptr);
+
+  VyrPicture* Image1() const { return image1_; }
+  QComboBox* Combo1() const { return combo1_; }
+  QCheckBox* Check1() const { return check1_; }
+  QCheckBox* Check3() const { return check3_; }
+  QCheckBox* Check4() const { return check4_; }
+  VyrOption* OpcionVertical(int valor) const { return vertical_[valor]; }
+  VyrOption* OpcionHorizontal(int valor) const { return horizontal_[valor]; }
+  QString CaminoElegido() const { return camino_; }
+  QLabel* MuestraToolTip() const { return muestra_; }
+  uint32_t ColorFondoElegido() const { return fondo_; }
+  uint32_t ColorLetraElegido() const { return letra_; }
+
+  // Takes a picture file as the new wallpaper (the picture dialog's choice).
+  void TomarImagen(const QString& archivo);
+  void ElegirColorFondo(uint32_t rgb);
+  void ValoresPorDefecto();
+  void AceptarConfiguracion();
+
+ private:
+  void AbrirImagen();
+  void AbrirToolTipC();
+  void AjustarImagen();
+  void PintarMuestras();
+
+  VyrPicture* image1_;
+  QSize cajaImagen_;
+  QSize natural_;
+  QCheckBox* check1_;
+  VyrOption* vertical_[3];
+  VyrOption* horizontal_[3];
+  QCheckBox* check3_;
+  QCheckBox* check4_;
+  QComboBox* combo1_;
+  QLabel* qzLabel1_;
+  QLabel* qzLabel2_;
+  QLabel* muestra_;
+  VyrButton* lColor_;
+  QString camino_;
+  QString carpetaTapices_;
+  uint32_t fondo_ = 0;
+  uint32_t letra_ = 0;
+  bool cargando_ = false;
+};
+
+}  // namespace cimbra

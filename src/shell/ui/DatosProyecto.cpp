@@ -1,0 +1,259 @@
+#include "shell/ui/DatosProyecto.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QTextCharFormat>
+#include <QVBoxLayout>
+
+#include "controls/datetime/VyrDate.h"
+#include "controls/option/VyrOption.h"
+#include "controls/textbox/VyrMText.h"
+#include "controls/textbox/VyrText.h"
+#include "controls/vyrbasic/VyrButton.h"
+#include "core/engine/Estado.h"
+#include "core/engine/Diametros.h"
+#include "core/ui/BDDiametros.h"
+#include "core/ui/MensajeBox.h"
+#include "platform/db/BaseDatos.h"
+#include "shell/engine/ProyectoArchivo.h"
+
+namespace cimbra {
+
+namespace {
+VyrButton* Boton(QWidget* padre, const QString& nombre, const QString& caption, const QString& tip) {
+  auto* b = new VyrButton(padre);
+  b->setObjectName(nombre);
+  b->SetCaption(caption);
+  b->setToolTip(tip);
+  b->setMinimumSize(96, 30);
+  return b;
+}
+
+QLabel* Etiqueta(const QString& texto, QWidget* padre) {
+  auto* l = new QLabel(texto, padre);
+  l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  return l;
+}
+
+void RecargarBarras() { CargarDiametros(); }
+}  // namespace
+
+DatosProyecto::DatosProyecto(QWidget* padre) : QDialog(padre) {
+  setObjectName(QStringLiteral("DatosProyecto"));
+  setWindowTitle((QStringLiteral("Cimbra 2024   Proyecto:[") + TituloProyecto + QStringLiteral("]")).toUpper());
+  auto* raiz = new QVBoxLayout(this);
+  auto* qzFrame1 = new QGroupBox(QStringLiteral("Datos Generales del Proyecto"), this);
+  raiz->addWidget(qzFrame1);
+  auto* g = new QGridLayout(qzFrame1);
+
+  text1_ = new VyrText(qzFrame1);
+  text1_->setObjectName(QStringLiteral("Text1"));
+  text1_->SetAutoCase(VyrText::Upper);
+  text2_ = new VyrText(qzFrame1);
+  text2_->setObjectName(QStringLiteral("Text2"));
+  text2_->SetAutoCase(VyrText::Upper);
+  text2_->SetMaxLength(50);
+  date1_ = new VyrDate(qzFrame1);
+  date1_->setObjectName(QStringLiteral("Date1"));
+  date1_->SetDateTimeFormat(3);
+  date1_->SetDateUserDefinedFormat(QStringLiteral("dd/mm/yyyy"));
+  date1_->setFixedWidth(110);
+  fecha_ = Boton(qzFrame1, QStringLiteral("Fecha"), QStringLiteral("Calendario"), QStringLiteral(" Calendario de Fechas "));
+  for (QWidget* w : std::initializer_list<QWidget*>{text1_, text2_, date1_}) w->setFixedHeight(24);
+  g->addWidget(Etiqueta(QStringLiteral("Proyecto:"), qzFrame1), 0, 0);
+  g->addWidget(text1_, 0, 1, 1, 3);
+  g->addWidget(Etiqueta(QStringLiteral("Calculista:"), qzFrame1), 1, 0);
+  g->addWidget(text2_, 1, 1, 1, 3);
+  g->addWidget(Etiqueta(QStringLiteral("Fecha:"), qzFrame1), 2, 0);
+  g->addWidget(date1_, 2, 1);
+  g->addWidget(fecha_, 2, 2, Qt::AlignLeft);
+
+  auto* qzFrame2 = new QGroupBox(QStringLiteral("Responsable del Estudio de Suelos"), qzFrame1);
+  auto* g2 = new QGridLayout(qzFrame2);
+  text3_ = new VyrText(qzFrame2);
+  text3_->setObjectName(QStringLiteral("Text3"));
+  text3_->SetAutoCase(VyrText::Upper);
+  text3_->SetMaxLength(50);
+  text3_->setFixedHeight(24);
+  text4_ = new VyrMText(qzFrame2);
+  text4_->setObjectName(QStringLiteral("Text4"));
+  text4_->setMinimumHeight(90);
+  g2->addWidget(Etiqueta(QStringLiteral("Responsable:"), qzFrame2), 0, 0);
+  g2->addWidget(text3_, 0, 1);
+  auto* rec = new QLabel(QStringLiteral("Recomendaciones del Estudio de Suelos:"), qzFrame2);
+  g2->addWidget(rec, 1, 0, 1, 2);
+  g2->addWidget(text4_, 2, 0, 1, 2);
+  g->addWidget(qzFrame2, 3, 0, 1, 4);
+
+  auto* vyrFrame1 = new QGroupBox(QStringLiteral("Opción Diámetro del Refuerzo"), qzFrame1);
+  auto* g3 = new QGridLayout(vyrFrame1);
+  option1_ = new VyrOption(vyrFrame1);
+  option1_->setObjectName(QStringLiteral("Option1"));
+  option1_->SetCaption(QStringLiteral("Diámetro de las Barras en Pulgadas (Ejemplo: 5/8\")"));
+  option2_ = new VyrOption(vyrFrame1);
+  option2_->setObjectName(QStringLiteral("Option2"));
+  option2_->SetCaption(QStringLiteral("Diámetro de las Barras por Designación (Ejemplo: #5)"));
+  for (VyrOption* o : {option1_, option2_}) o->setMinimumSize(420, 22);
+  option1_->SetValue(true);
+  qzButton4_ = Boton(vyrFrame1, QStringLiteral("QzButton4"), QStringLiteral("Diámetros"),
+                     QStringLiteral("Tablas de diámetros de las barras. "));
+  qzButton4_->setProperty("Tag", QStringLiteral("Diámetros Barras"));
+  g3->addWidget(option1_, 0, 0);
+  g3->addWidget(option2_, 1, 0);
+  g3->addWidget(qzButton4_, 0, 1, 2, 1, Qt::AlignVCenter);
+  g->addWidget(vyrFrame1, 4, 0, 1, 4);
+
+  auto* botones = new QHBoxLayout;
+  botones->addStretch();
+  qzButton2_ = Boton(this, QStringLiteral("QzButton2"), QStringLiteral("Aceptar"), QStringLiteral(" Aceptar "));
+  qzButton1_ = Boton(this, QStringLiteral("QzButton1"), QStringLiteral("Cancelar"), QStringLiteral(" Cancelar "));
+  botones->addWidget(qzButton2_);
+  botones->addWidget(qzButton1_);
+  raiz->addLayout(botones);
+
+  connect(qzButton2_, &VyrButton::Click, this, &DatosProyecto::AceptarDatos);
+  connect(qzButton1_, &VyrButton::Click, this, &QDialog::reject);
+  connect(fecha_, &VyrButton::Click, this, &DatosProyecto::ElegirFecha);
+  connect(qzButton4_, &VyrButton::Click, this, [this] {
+    MostrarBDDiametros(this);
+  });
+
+  // The project connection is this window's from loading to closing.
+  AbrirBaseProyecto(CaminoProyecto);
+  if (ProyectoNuevo != 0) {
+    text1_->SetText(QString());
+    text2_->SetText(QString());
+    date1_->SetValue(QDate::currentDate());
+    FilaProyecto f;
+    f.Fecha = QDate::currentDate();
+    f.Responsable = text3_->Text().trimmed();
+    f.Recomendaciones = text4_->Text();
+    QString error;
+    if (!EscribirFilaProyecto(ConexionProyecto, f, &error))
+      MostrarMensaje(QStringLiteral("PROYECTO: ") + TituloProyecto + QStringLiteral("\n") + error,
+                     QStringLiteral("Datos Generales"), QStringLiteral("Cimbra 2024"), 0, 0, 2);
+  } else {
+    FilaProyecto f;
+    if (LeerFilaProyecto(ConexionProyecto, &f)) {
+      text1_->SetText(f.Proyecto);
+      text2_->SetText(f.Calculista);
+      date1_->SetValue(f.Fecha.isValid() ? f.Fecha : QDate::currentDate());
+      text3_->SetText(f.Responsable);
+      text4_->SetText(f.Recomendaciones);
+      (f.OpcionDiametro == 0 ? option1_ : option2_)->SetValue(true);
+    }
+  }
+  resize(620, 560);
+  while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+}
+
+DatosProyecto::~DatosProyecto() { ConexionProyecto.cerrar(); }
+
+void DatosProyecto::AceptarDatos() {
+  FilaProyecto f;
+  f.Proyecto = text1_->Text().trimmed();
+  f.Calculista = text2_->Text().trimmed();
+  f.Fecha = date1_->Value();
+  f.Responsable = text3_->Text().trimmed();
+  f.Recomendaciones = text4_->Text();
+  f.OpcionDiametro = option1_->Value() ? 0 : 1;
+  OpcionDiametroBarras = uint8_t(f.OpcionDiametro);
+  RecargarBarras();
+  QString error;
+  if (!EscribirFilaProyecto(ConexionProyecto, f, &error)) {
+    MostrarMensaje(QStringLiteral("PROYECTO: ") + TituloProyecto +
+                       QStringLiteral("\n¡No se pudieron salvar los datos del proyecto!\n") + error,
+                   QStringLiteral("Datos Generales"), QStringLiteral("Cimbra 2024"), 0, 0, 2);
+    return;
+  }
+  accept();
+}
+
+void DatosProyecto::ElegirFecha() {
+  FechaCalendario = date1_->Value();
+  {
+    Calendario c(this);
+    c.exec();
+  }
+  if (RespuestaDialogo != 0) {
+    date1_->SetValue(FechaCalendario);
+    RespuestaDialogo = 0;
+  }
+  date1_->setFocus();
+}
+
+Calendario::Calendario(QWidget* padre) : QDialog(padre), calendario_(new QCalendarWidget(this)) {
+  setObjectName(QStringLiteral("Calendario"));
+  setWindowTitle(QStringLiteral("Calendario de Fechas"));
+  auto* raiz = new QVBoxLayout(this);
+  auto* marco = new QGroupBox(QStringLiteral("Calendario de Fechas"), this);
+  auto* m = new QVBoxLayout(marco);
+  calendario_->setObjectName(QStringLiteral("CSCalendar1"));
+  calendario_->setLocale(QLocale(QLocale::Spanish, QLocale::Spain));
+  calendario_->setFirstDayOfWeek(Qt::Sunday);
+  calendario_->setGridVisible(true);
+  calendario_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+  m->addWidget(calendario_);
+  raiz->addWidget(marco);
+  auto* botones = new QHBoxLayout;
+  botones->addStretch();
+  auto* command2 = new VyrButton(this);
+  command2->setObjectName(QStringLiteral("Command2"));
+  command2->SetCaption(QStringLiteral("Aceptar"));
+  command2->setToolTip(QStringLiteral(" Aceptar "));
+  command2->setMinimumSize(96, 30);
+  auto* command1 = new VyrButton(this);
+  command1->setObjectName(QStringLiteral("Command1"));
+  command1->SetCaption(QStringLiteral("Cancelar"));
+  command1->setToolTip(QStringLiteral(" Cancelar "));
+  command1->setMinimumSize(96, 30);
+  botones->addWidget(command2);
+  botones->addWidget(command1);
+  raiz->addLayout(botones);
+
+  // Only the lower limit of the original is kept: its upper limit (31/12/2020) would refuse
+  // every date of the current years.
+  calendario_->setMinimumDate(QDate(2005, 1, 1));
+  if (FechaCalendario.isValid()) calendario_->setSelectedDate(FechaCalendario);
+  ColoresCalendario();
+  RespuestaDialogo = 0;
+  connect(calendario_, &QCalendarWidget::currentPageChanged, this, [this] {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ColoresCalendario();
+    QApplication::restoreOverrideCursor();
+  });
+  connect(calendario_, &QCalendarWidget::activated, this, &Calendario::AceptarFecha);
+  connect(command2, &VyrButton::Click, this, &Calendario::AceptarFecha);
+  connect(command1, &VyrButton::Click, this, &QDialog::reject);
+}
+
+int Calendario::EstiloDia(const QDate& dia) const {
+  if (dia == QDate::currentDate()) return 1;
+  return dia.dayOfWeek() >= 6 ? 2 : 3;
+}
+
+void Calendario::ColoresCalendario() {
+  const QDate primero(calendario_->yearShown(), calendario_->monthShown(), 1);
+  QTextCharFormat estilos[4];
+  estilos[1].setFontWeight(QFont::Bold);
+  estilos[1].setBackground(QColor(255, 244, 214));
+  estilos[1].setForeground(QColor(0, 0, 160));
+  estilos[2].setForeground(QColor(192, 0, 0));
+  estilos[3].setForeground(QColor(0, 0, 0));
+  for (int d = 0; d < primero.daysInMonth(); ++d) {
+    const QDate dia = primero.addDays(d);
+    calendario_->setDateTextFormat(dia, estilos[EstiloDia(dia)]);
+  }
+}
+
+void Calendario::AceptarFecha() {
+  FechaCalendario = calendario_->selectedDate();
+  RespuestaDialogo = -1;
+  accept();
+}
+
+}  // namespace cimbra

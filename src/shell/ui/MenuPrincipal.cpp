@@ -1,0 +1,582 @@
+#include "shell/ui/MenuPrincipal.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScreen>
+#include <QToolBar>
+#include <QUrl>
+
+#include "controls/base/Fuentes.h"
+#include "controls/panel/VyrPanel.h"
+#include "controls/picture/VyrPicture.h"
+#include "core/engine/Caminos.h"
+#include "core/engine/Estado.h"
+#include "core/ui/AyudasVentana.h"
+#include "core/ui/MensajeBox.h"
+#include "platform/db/BaseDatos.h"
+#include "shell/engine/ArchivoTapiz.h"
+#include "shell/engine/Carpetas.h"
+#include "shell/engine/ColocacionTapiz.h"
+#include "shell/engine/Herramientas.h"
+#include "shell/engine/Instalacion.h"
+#include "shell/engine/ProyectoArchivo.h"
+#include "shell/engine/Version.h"
+#include "shell/ui/Abridores.h"
+#include "shell/ui/Compactar1.h"
+#include "shell/ui/ConfigurarPrograma.h"
+#include "shell/ui/DatosProyecto.h"
+#include "shell/ui/Escritorio.h"
+#include "shell/ui/Sobre.h"
+
+namespace cimbra {
+
+namespace {
+
+MenuPrincipal* principal = nullptr;
+
+const QString kCaption = QStringLiteral("Cimbra 2024");
+const QString kFiltroProyectos = QStringLiteral("Archivos de Proyectos (.kib) (*.kib)");
+
+// The button bar's pictures: a tile in the colour of the tool's category with a short mark.
+QIcon IconoHerramienta(const Herramienta& h) {
+  static const QHash<QString, QColor> colores = {
+      {QStringLiteral("Proyecto"), QColor(60, 88, 117)},     {QStringLiteral("Zapatas"), QColor(170, 96, 40)},
+      {QStringLiteral("Corridas"), QColor(46, 125, 90)},     {QStringLiteral("Cabezales"), QColor(120, 70, 140)},
+      {QStringLiteral("Losa"), QColor(40, 100, 160)},        {QStringLiteral("Muros"), QColor(150, 60, 60)},
+      {QStringLiteral("Ayuda"), QColor(90, 90, 90)},         {QStringLiteral("General"), QColor(90, 110, 60)},
+      {QStringLiteral("Capacidad Admisible"), QColor(130, 110, 40)}};
+  static const QHash<QString, QString> marcas = {
+      {QStringLiteral("ID_Abrir"), QStringLiteral("Ab")},     {QStringLiteral("ID_Nuevo"), QStringLiteral("Nu")},
+      {QStringLiteral("ID_Modificar"), QStringLiteral("Mo")}, {QStringLiteral("ID_ZapatasD"), QStringLiteral("ZA")},
+      {QStringLiteral("ID_ZapatasC"), QStringLiteral("BR")},  {QStringLiteral("ID_ZapatasT"), QStringLiteral("BT")},
+      {QStringLiteral("ID_ZapatasDR"), QStringLiteral("B2")}, {QStringLiteral("ID_ZapatasV"), QStringLiteral("BV")},
+      {QStringLiteral("ID_ZapatasL"), QStringLiteral("BL")},  {QStringLiteral("ID_FranjaR"), QStringLiteral("FR")},
+      {QStringLiteral("ID_FranjaF"), QStringLiteral("FE")},   {QStringLiteral("ID_CabezalesP"), QStringLiteral("CP")},
+      {QStringLiteral("ID_LosaF"), QStringLiteral("LF")},     {QStringLiteral("ID_LosaR"), QStringLiteral("LR")},
+      {QStringLiteral("ID_FranjaR1"), QStringLiteral("FL")},  {QStringLiteral("ID_Marcus"), QStringLiteral("Mk")},
+      {QStringLiteral("ID_FranjaL"), QStringLiteral("LD")},   {QStringLiteral("ID_FranjaR2"), QStringLiteral("VA")},
+      {QStringLiteral("ID_MurosC"), QStringLiteral("MC")},    {QStringLiteral("ID_MurosG"), QStringLiteral("MG")},
+      {QStringLiteral("ID_Manual"), QStringLiteral("?")},     {QStringLiteral("ID_Explorador"), QStringLiteral("Ex")}};
+  QPixmap pm(28, 28);
+  pm.fill(Qt::transparent);
+  QPainter p(&pm);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QColor c = colores.value(h.categoria, QColor(80, 80, 80));
+  QLinearGradient g(0, 0, 0, 28);
+  g.setColorAt(0, c.lighter(150));
+  g.setColorAt(1, c);
+  p.setBrush(g);
+  p.setPen(QPen(c.darker(140), 1));
+  p.drawRoundedRect(QRectF(1.5, 1.5, 25, 25), 5, 5);
+  p.setPen(Qt::white);
+  p.setFont(FuenteVyr(QStringLiteral("Verdana"), 8, true));
+  p.drawText(QRect(0, 0, 28, 28), Qt::AlignCenter, marcas.value(h.id, h.id.mid(3, 2)));
+  return QIcon(pm);
+}
+
+int Twips(double t) { return int(std::nearbyint(t / 15.0)); }
+
+}  // namespace
+
+MenuPrincipal* VentanaPrincipal() { return principal; }
+
+MenuPrincipal::MenuPrincipal(QWidget* padre) : QMainWindow(padre) {
+  principal = this;
+  setObjectName(QStringLiteral("MenuPrincipal"));
+  setAttribute(Qt::WA_DeleteOnClose, false);
+  cargandoFormulario_ = 1;
+  setWindowTitle(TituloVentanaPrincipal());
+
+  area_ = new QWidget(this);
+  area_->setObjectName(QStringLiteral("AreaPrincipal"));
+  area_->setAutoFillBackground(true);
+  QPalette pal = area_->palette();
+  pal.setColor(QPalette::Window, QColor(236, 241, 226));
+  area_->setPalette(pal);
+  setCentralWidget(area_);
+  area_->installEventFilter(this);
+
+  image1_ = new VyrPicture(area_);
+  image1_->setObjectName(QStringLiteral("Image1"));
+  image1_->FijarPropiedad(QStringLiteral("BackColor"), 0x00E2F1ECu);
+  qzLine1_ = new QFrame(area_);
+  qzLine1_->setObjectName(QStringLiteral("QzLine1"));
+  qzLine1_->setFrameShape(QFrame::HLine);
+  qzLine1_->setFrameShadow(QFrame::Sunken);
+  qzLine1_->setFixedHeight(2);
+  qzLine1_->move(0, -1000);  // out of sight until the first layout pass
+  qzPanel1_ = new VyrPanel(area_);
+  qzPanel1_->setObjectName(QStringLiteral("QzPanel1"));
+  qzPanel1_->SetCaption(QStringLiteral(" "));
+  qzPanel1_->resize(100, 22);
+  qzLabel3_ = new QLabel(area_);
+  qzLabel3_->setObjectName(QStringLiteral("QzLabel3"));
+  qzLabel3_->setText(QStringLiteral("Usuario"));
+  qzLabel3_->resize(Twips(3550), 20);
+  qzButtonT1_ = new VyrPanel(area_);
+  qzButtonT1_->setObjectName(QStringLiteral("QzButtonT1"));
+  qzButtonT1_->SetCaption(QStringLiteral("Usuario"));
+  qzButtonT1_->SetCaptionAlignment(VyrPanel::CenterMiddle);
+  qzButtonT1_->resize(Twips(5000), 30);
+  panel1_ = new VyrPanel(area_);
+  panel1_->setObjectName(QStringLiteral("Panel1"));
+  panel1_->SetCaption(QStringLiteral("Revisión"));
+  panel1_->SetCaptionAlignment(VyrPanel::CenterMiddle);
+  panel1_->resize(Twips(5000), 22);
+
+  CrearHerramientas();
+  QStringList fallos;
+  CrearDirectoriosPrincipal(&fallos);
+  if (QAction* a = acciones_.value(QStringLiteral("ID_SalvarComo"))) a->setEnabled(false);
+  ColoqueTapiz();
+  AyudaPrograma();
+  ConfigurarMenu();
+  OpcionCuadricula = -1;
+
+  if (QScreen* s = QGuiApplication::primaryScreen()) {
+    const QRect r = s->availableGeometry();
+    const QSize t(int(r.width() * 0.9), int(r.height() * 0.9));
+    setGeometry(QRect(QPoint(r.x() + (r.width() - t.width()) / 2, r.y() + (r.height() - t.height()) / 2), t));
+  }
+  qApp->installEventFilter(this);
+  cargandoFormulario_ = 0;
+}
+
+MenuPrincipal::~MenuPrincipal() {
+  qApp->removeEventFilter(this);
+  if (principal == this) principal = nullptr;
+}
+
+void MenuPrincipal::CrearHerramientas() {
+  for (const Herramienta& h : HerramientasPrincipal()) {
+    auto* a = new QAction(h.caption, this);
+    a->setObjectName(h.id);
+    a->setToolTip(h.tooltip);
+    a->setStatusTip(h.tooltip.trimmed());
+    a->setProperty("Categoria", h.categoria);
+    a->setIcon(IconoHerramienta(h));
+    const QString id = h.id;
+    connect(a, &QAction::triggered, this, [this, id] { EjecutarHerramienta(id); });
+    acciones_.insert(h.id, a);
+  }
+  for (const MenuPrincipalDef& m : MenusPrincipal()) {
+    QMenu* menu = menuBar()->addMenu(m.caption);
+    menu->setObjectName(m.id);
+    menu->setToolTipsVisible(true);
+    for (const QString& id : m.entradas) {
+      if (id == QLatin1String("|")) menu->addSeparator();
+      else menu->addAction(acciones_.value(id));
+    }
+  }
+  toolBar2_ = addToolBar(QStringLiteral("ToolBar2"));
+  toolBar2_->setObjectName(QStringLiteral("ToolBar2"));
+  toolBar2_->setMovable(false);
+  toolBar2_->setIconSize(QSize(28, 28));
+  for (const QString& id : BarraBotonesPrincipal()) {
+    if (id == QLatin1String("|")) toolBar2_->addSeparator();
+    else toolBar2_->addAction(acciones_.value(id));
+  }
+}
+
+void MenuPrincipal::ConfigurarMenu() {
+  const QFont fuente = FuenteVyr(QStringLiteral("Verdana"), 13, true);
+  qzLabel3_->setFont(fuente);
+  qzButtonT1_->SetFont(fuente);
+  qzLabel3_->setText(UsuarioPrograma);
+  qzButtonT1_->SetCaption(UsuarioPrograma);
+  const int w = QFontMetrics(fuente).horizontalAdvance(UsuarioPrograma) + Twips(500);
+  qzButtonT1_->resize(std::max(w, Twips(5000)), qzButtonT1_->height());
+  qzLabel3_->resize(std::max(w, Twips(3550)), qzLabel3_->height());
+  panel1_->SetCaption(QStringLiteral("Revisión: ") + TextoVersionArchivo());
+}
+
+void MenuPrincipal::AyudaPrograma() {
+  const QString ayuda = RutaPrograma(QStringLiteral("Ayuda/Cimbra24.html"));
+  if (ArchivoPresente(ayuda)) ArchivoAyuda = ayuda;
+}
+
+void MenuPrincipal::ColoqueTapiz() {
+  image1_->SetPictureAutoSize(VyrPicture::Adjusted);
+  const QString camino = LeerTapizPrincipal();
+  image1_->SetEffectPicture(EfectoTapiz);
+  if (!camino.isEmpty()) image1_->CargarArchivo(camino);
+}
+
+void MenuPrincipal::ColoqueImagen() {
+  const QPixmap pm = image1_->Picture();
+  if (pm.isNull()) return;
+  const int sw = area_->width();
+  const int sh = area_->height();
+  const LugarTapiz l = ColocarTapizPrincipal(pm.width(), pm.height(), sw, sh, qzPanel1_->height(), AjustarTapiz != 0,
+                                             AlineacionVertical, AlineacionHorizontal);
+  image1_->SetPictureAutoSize(l.autoSize == 1 ? VyrPicture::Stretch : VyrPicture::Adjusted);
+  image1_->setGeometry(l.left, l.top, l.width, l.height);
+}
+
+void MenuPrincipal::ConfigurarPantalla() {
+  ColoqueImagen();
+  const int sw = area_->width();
+  const int sh = area_->height();
+  qzLine1_->setGeometry(0, 0, sw, qzLine1_->height());
+  qzPanel1_->setGeometry(0, sh - qzPanel1_->height(), sw, qzPanel1_->height());
+  qzLabel3_->move(sw - qzLabel3_->width(), 0);
+  if (qzButtonT1_->width() < Twips(5000)) qzButtonT1_->resize(Twips(5000), qzButtonT1_->height());
+  qzButtonT1_->move(sw - qzButtonT1_->width() - Twips(90), qzLine1_->height() + Twips(25));
+  panel1_->setGeometry(qzButtonT1_->x(), qzButtonT1_->y() + qzButtonT1_->height() - Twips(15), qzButtonT1_->width(),
+                       panel1_->height());
+  image1_->lower();
+}
+
+void MenuPrincipal::ActualizarTitulo() { setWindowTitle(TituloVentanaPrincipal()); }
+
+void MenuPrincipal::resizeEvent(QResizeEvent* e) {
+  QMainWindow::resizeEvent(e);
+}
+
+void MenuPrincipal::changeEvent(QEvent* e) {
+  QMainWindow::changeEvent(e);
+  if (e->type() == QEvent::ActivationChange && isActiveWindow()) GraficosZapatas = 0;
+}
+
+bool MenuPrincipal::eventFilter(QObject* objeto, QEvent* evento) {
+  if (objeto == area_ && evento->type() == QEvent::Resize) {
+    if (!cargandoFormulario_) {
+      ConfigurarPantalla();
+      QApplication::restoreOverrideCursor();
+    }
+    return false;
+  }
+  // Key preview: the window sees Esc before its controls, while no other window is modal over it.
+  if (evento->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Escape) {
+    auto* w = qobject_cast<QWidget*>(objeto);
+    if (w && w->window() == this && !QApplication::activeModalWidget() && !QApplication::activePopupWidget()) {
+      if (salidaSolicitada_ == 0) {
+        salidaSolicitada_ = 1;
+        close();
+      } else {
+        salidaSolicitada_ = 0;
+      }
+      return true;
+    }
+  }
+  return QMainWindow::eventFilter(objeto, evento);
+}
+
+void MenuPrincipal::closeEvent(QCloseEvent* e) {
+  if (salidaSolicitada_ == 1) {
+    MensajeCaja = QStringLiteral("¿Desea Salir del programa de Cimbra 2024?");
+    RespuestaCaja = MostrarMensaje(MensajeCaja, QStringLiteral("Salir de Cimbra 2024..."), kCaption, 1, 0, 2);
+    if (RespuestaCaja != 1) {
+      e->ignore();
+      return;
+    }
+  }
+  e->accept();
+  if (!terminando_) {
+    terminando_ = true;
+    QCoreApplication::quit();
+  }
+}
+
+// ---- Dispatch ----
+
+void MenuPrincipal::EjecutarHerramienta(const QString& id) {
+  if (id == QLatin1String("ID_Nuevo")) return CrearNuevoProyecto();
+  if (id == QLatin1String("ID_Abrir")) return AbrirProyecto();
+  if (id == QLatin1String("ID_Modificar")) return ModificarProyecto();
+  if (id == QLatin1String("ID_SalvarComo")) return SalvarComo();
+  if (id == QLatin1String("ID_ConfigurarPantalla")) return ConfigurarTapiz();
+  if (id == QLatin1String("ID_Salida")) {
+    close();
+    return;
+  }
+  if (HerramientasDiseno().contains(id)) return AbrirVentanaDiseno(id);
+  if (id == QLatin1String("ID_Terzaghi") || id == QLatin1String("ID_Meyerhof") || id == QLatin1String("ID_Hansen"))
+    return MostrarVentana(id);
+  if (id == QLatin1String("ID_Arena")) return AbrirPeck();
+  if (id == QLatin1String("ID_CaquotKerisel")) return MostrarVentana(id);
+  if (id == QLatin1String("ID_Reparar")) {
+    Compactar1 d(this);
+    d.exec();
+    return;
+  }
+  if (id == QLatin1String("ID_Temas")) return TemasAyuda();
+  if (id == QLatin1String("ID_Soporte")) {
+    Soporte d(this);
+    d.exec();
+    return;
+  }
+  if (id == QLatin1String("ID_Manual")) return ManualVuzoduzurer();
+  if (id == QLatin1String("ID_Web")) return AbrePaginaWeb();
+  if (id == QLatin1String("ID_Correo")) return EnviarCorreo();
+  if (id == QLatin1String("ID_Sobre")) {
+    Sobre d(this);
+    d.exec();
+    return;
+  }
+  if (id == QLatin1String("ID_Explorador")) return AbreExplorador();
+  // Menu titles, ID_Eliminar and ID_Tutorial run nothing.
+}
+
+void MenuPrincipal::VentanaNoDisponible(const QString& id) {
+  const Herramienta* h = BuscarHerramienta(id);
+  QString nombre = h ? h->caption : id;
+  nombre.remove(QLatin1Char('&'));
+  if (nombre.endsWith(QLatin1String("..."))) nombre.chop(3);
+  MostrarMensaje(nombre + QStringLiteral("\nEsta ventana todavía no está disponible en esta versión de Cimbra."),
+                 QStringLiteral("Ventana no disponible..."), kCaption, 0, 0, 0);
+}
+
+void MenuPrincipal::MostrarVentana(const QString& id) {
+  const Abridor abrir = BuscarAbridor(id);
+  if (!abrir) return VentanaNoDisponible(id);
+  abrir();
+}
+
+void MenuPrincipal::AbrirVentanaDiseno(const QString& id) {
+  const Abridor abrir = BuscarAbridor(id);
+  if (!abrir) return VentanaNoDisponible(id);
+  if (TituloProyecto.trimmed().isEmpty()) {
+    AbrirProyecto();
+    if (aperturaCancelada_ == 1 || TituloProyecto.trimmed().isEmpty()) return;
+  }
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  if (id == QLatin1String("ID_ZapatasC")) ModoCombinadaDatos = 0;
+  else if (id == QLatin1String("ID_ZapatasT")) ModoCombinadaDatos = 1;
+  else if (id == QLatin1String("ID_FranjaR")) ModoFranjaRigida = 0;
+  else if (id == QLatin1String("ID_FranjaR1")) ModoFranjaRigida = 1;
+  abrir();
+  while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+}
+
+// ---- Project commands ----
+
+void MenuPrincipal::CrearNuevoProyecto() {
+  PeticionArchivo p;
+  p.titulo = QStringLiteral("Crear un Nuevo Proyecto");
+  p.filtro = kFiltroProyectos;
+  p.carpeta = CarpetaProyectos();
+  p.guardar = true;
+  p.sufijo = QStringLiteral("kib");
+  QString elegido;
+  for (;;) {
+    if (!PedirArchivo(this, p, &elegido)) {
+      while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+      return;
+    }
+    if (!QFileInfo::exists(elegido)) break;
+    MensajeCaja = QStringLiteral("PROYECTO: ") + TituloArchivo(elegido) +
+                  QStringLiteral("\n¿Esta Seguro de Reemplazar el Proyecto?");
+    RespuestaCaja = MostrarMensaje(MensajeCaja, QStringLiteral("Crear un Nuevo Proyecto..."), kCaption, 1, 1, 1);
+    if (RespuestaCaja == 1) break;
+  }
+  repaint();
+  RecordsetLista.cerrar();
+  ConexionProyecto.cerrar();
+  // The project is taken only once its file was made: a failed copy leaves the current one.
+  QString error;
+  if (!CrearArchivoProyecto(elegido, &error)) {
+    MostrarMensaje(QStringLiteral("PROYECTO: ") + TituloArchivo(elegido) +
+                       QStringLiteral("\n¡No se pudo crear el archivo del proyecto!\n") + error,
+                   QStringLiteral("Crear un Nuevo Proyecto..."), kCaption, 0, 0, 2);
+    return;
+  }
+  FijarProyecto(elegido);
+  ActualizarTitulo();
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  ProyectoNuevo = -1;
+  {
+    DatosProyecto d(this);
+    d.exec();
+  }
+  ProyectoNuevo = 0;
+  while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+}
+
+void MenuPrincipal::AbrirProyecto() {
+  aperturaCancelada_ = 0;
+  PeticionArchivo p;
+  p.titulo = QStringLiteral("Abrir un Proyecto Existente");
+  p.filtro = kFiltroProyectos;
+  p.carpeta = CarpetaProyectos();
+  QString elegido;
+  if (!PedirArchivo(this, p, &elegido)) {
+    aperturaCancelada_ = 1;
+    while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+    return;
+  }
+  const EstadoArchivoProyecto estado = ComprobarArchivoProyecto(elegido);
+  if (estado != EstadoArchivoProyecto::Bueno) {
+    // The current project stays as it was; for the openers this counts as no choice.
+    MostrarMensaje(MensajeArchivoProyecto(estado, elegido), QStringLiteral("Abrir un Proyecto Existente..."), kCaption,
+                   0, 0, 2);
+    aperturaCancelada_ = 1;
+    return;
+  }
+  FijarProyecto(elegido);
+  ActualizarTitulo();
+  if (QAction* a = acciones_.value(QStringLiteral("ID_SalvarComo"))) a->setEnabled(true);
+  repaint();
+}
+
+void MenuPrincipal::ModificarProyecto() {
+  if (TituloProyecto.trimmed().isEmpty()) {
+    AbrirProyecto();
+    if (aperturaCancelada_ == 1) return;
+  }
+  ProyectoNuevo = 0;
+  {
+    DatosProyecto d(this);
+    d.exec();
+  }
+  while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+}
+
+void MenuPrincipal::SalvarComo() {
+  PeticionArchivo p;
+  p.titulo = QStringLiteral("Salvar el Proyecto Como...");
+  p.filtro = kFiltroProyectos;
+  p.carpeta = CarpetaProyectos();
+  p.guardar = true;
+  p.confirmarSobrescritura = false;
+  p.sufijo = QStringLiteral("kib");
+  QString elegido;
+  for (;;) {
+    if (!PedirArchivo(this, p, &elegido)) return;
+    if (elegido.trimmed().toUpper() == CaminoProyecto.trimmed().toUpper()) {
+      MostrarMensaje(QStringLiteral("PROYECTO: ") + TituloArchivo(elegido) +
+                         QStringLiteral("\n!No se puede Salvar el Proyecto con el mismo Nombre!      "),
+                     QStringLiteral("Salvar el Proyecto Como..."), kCaption, 0, 0, 2);
+      continue;
+    }
+    if (!QFileInfo::exists(elegido)) break;
+    MensajeCaja = QStringLiteral("El Proyecto: ") + TituloArchivo(elegido) +
+                  QStringLiteral("  Ya Existe...\n¿Desea Usted Reemplazarlo?");
+    RespuestaCaja = MostrarMensaje(MensajeCaja, QStringLiteral("Salvar el Proyecto Como..."), kCaption, 1, 0, 2);
+    if (RespuestaCaja == 1) break;
+  }
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  QString error;
+  const bool copiado = CopiarArchivoProyecto(CaminoProyecto, elegido, &error);
+  while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+  if (!copiado) {
+    MostrarMensaje(QStringLiteral("PROYECTO: ") + TituloArchivo(elegido) +
+                       QStringLiteral("\n¡No se pudo salvar el proyecto con este nombre!\n") + error,
+                   QStringLiteral("Salvar el Proyecto Como..."), kCaption, 0, 0, 2);
+    return;
+  }
+  FijarProyecto(elegido);
+  ActualizarTitulo();
+}
+
+void MenuPrincipal::AbrirPeck() {
+  const Abridor opcion = BuscarAbridor(QStringLiteral("OpcionPeck"));
+  const Abridor arenas = BuscarAbridor(QStringLiteral("DatosArenas"));
+  if (!opcion || !arenas) return VentanaNoDisponible(QStringLiteral("ID_Arena"));
+  RespuestaDialogo = 0;
+  opcion();
+  if (RespuestaDialogo == 0) return;
+  RespuestaDialogo = 0;
+  PeticionArchivo p;
+  p.filtro = QStringLiteral("Archivos de Proyectos (.pck) (*.pck)");
+  p.carpeta = CarpetaProyectos();
+  p.sufijo = QStringLiteral("pck");
+  QString elegido;
+  if (OpcionArchivoPeck == 0) {
+    p.titulo = QStringLiteral("Abrir un Archivo Existente");
+    if (!PedirArchivo(this, p, &elegido)) {
+      while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+      return;
+    }
+  } else {
+    p.titulo = QStringLiteral("Crear un Nuevo Archivo");
+    p.guardar = true;
+    for (;;) {
+      if (!PedirArchivo(this, p, &elegido)) {
+        while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+        return;
+      }
+      if (!QFileInfo::exists(elegido)) break;
+      MensajeCaja = QStringLiteral("Archivo: ") + TituloArchivo(elegido) +
+                    QStringLiteral("     \n¿Esta Seguro de Reemplazar el Proyecto?");
+      RespuestaCaja = MostrarMensaje(MensajeCaja, QStringLiteral("Crear un Nuevo Proyecto..."), kCaption, 1, 1, 1);
+      if (RespuestaCaja == 1) break;
+    }
+    repaint();
+    QString error;
+    if (!CopiarArchivo(RutaPrograma(QStringLiteral("Imagen/Capacidad.vyr")), elegido, true, &error)) {
+      MostrarMensaje(QStringLiteral("Archivo: ") + TituloArchivo(elegido) +
+                         QStringLiteral("\n¡No se pudo crear el archivo!\n") + error,
+                     QStringLiteral("Crear un Nuevo Proyecto..."), kCaption, 0, 0, 2);
+      return;
+    }
+  }
+  AbrirConexion(ConexionProyecto, elegido);
+  arenas();
+  ConexionProyecto.cerrar();
+}
+
+// ---- Other commands ----
+
+void MenuPrincipal::ConfigurarTapiz() {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  {
+    ConfigurarPrograma d(this);
+    d.exec();
+  }
+  image1_->setFocus();
+  while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+}
+
+void MenuPrincipal::TemasAyuda() {
+  if (ArchivoAyuda.isEmpty() || !ArchivoPresente(ArchivoAyuda)) return;
+  AbrirUrl(QUrl::fromLocalFile(ArchivoAyuda));
+}
+
+void MenuPrincipal::ManualVuzoduzurer() {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const QString manual = RutaPrograma(QStringLiteral("Manual/Cimbra24.pdf"));
+  const bool abierto = ArchivoPresente(manual) && AbrirUrl(QUrl::fromLocalFile(manual));
+  while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+  if (!abierto)
+    MostrarMensaje(QStringLiteral("No se puede abrir el archivo:\n") + QDir::toNativeSeparators(manual),
+                   QStringLiteral("Vyrtek..."), kCaption, 0, 0, 2);
+}
+
+void MenuPrincipal::AbrePaginaWeb() {
+  const QString web = PaginaWebInstalacion();
+  const bool abierto = !web.isEmpty() && AbrirUrl(QUrl(web, QUrl::TolerantMode));
+  if (!abierto)
+    MostrarMensaje(QStringLiteral("Tiene Que Instalar el Explorador de Windows en su Computadora"),
+                   QStringLiteral("Página Web de Vyrtek"), kCaption, 0, 0, 2);
+}
+
+void MenuPrincipal::EnviarCorreo() {
+  if (MostrarMensaje(QStringLiteral("Enviar un Correo Electrónico a Vyrtek..."), QStringLiteral("Enviar Correo Electrónico..."),
+                     kCaption, 1, 1, 1) != 1)
+    return;
+  const QString correo = CorreoInstalacion();
+  if (correo.isEmpty() || AbrirCorreo(correo, QString(), QString()))
+    MostrarMensaje(QStringLiteral("Tiene Que Instalar un programa para el Correo Electrónico en su Computadora"),
+                   QStringLiteral("Correo Electrónico de Vyrtek..."), kCaption, 0, 0, 2);
+}
+
+void MenuPrincipal::AbreExplorador() {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  activateWindow();
+  AbrirUrl(QUrl::fromLocalFile(RutaDatos(QStringLiteral("Proyectos"))));
+  while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+}
+
+}  // namespace cimbra

@@ -1,0 +1,88 @@
+#include "shell/ui/Renombrar.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "controls/textbox/VyrText.h"
+#include "controls/vyrbasic/VyrButton.h"
+#include "core/engine/Estado.h"
+#include "core/ui/MensajeBox.h"
+#include "platform/db/BaseDatos.h"
+#include "shell/engine/RenombrarElementos.h"
+
+namespace cimbra {
+
+Renombrar::Renombrar(QWidget* padre) : QDialog(padre) {
+  setObjectName(QStringLiteral("Renombrar"));
+  setWindowTitle(QStringLiteral("RENOMBRAR"));
+  auto* raiz = new QVBoxLayout(this);
+  auto* marco = new QGroupBox(QStringLiteral("Entre el Nombre"), this);
+  auto* g = new QGridLayout(marco);
+  labelN_ = new QLabel(marco);
+  labelN_->setObjectName(QStringLiteral("LabelN"));
+  text1_ = new VyrText(marco);
+  text1_->setObjectName(QStringLiteral("Text1"));
+  text1_->SetAutoCase(VyrText::Upper);
+  text1_->SetMaxLength(50);
+  text1_->setFixedHeight(24);
+  text1_->setMinimumWidth(260);
+  g->addWidget(new QLabel(QStringLiteral("Nombre Actual:"), marco), 0, 0);
+  g->addWidget(labelN_, 0, 1);
+  g->addWidget(new QLabel(QStringLiteral("Nuevo Nombre:"), marco), 1, 0);
+  g->addWidget(text1_, 1, 1);
+  raiz->addWidget(marco);
+  auto* botones = new QHBoxLayout;
+  botones->addStretch();
+  command2_ = new VyrButton(this);
+  command2_->setObjectName(QStringLiteral("Command2"));
+  command2_->SetCaption(QStringLiteral("Aceptar"));
+  command2_->setToolTip(QStringLiteral(" Aceptar "));
+  command2_->setMinimumSize(96, 30);
+  auto* command1 = new VyrButton(this);
+  command1->setObjectName(QStringLiteral("Command1"));
+  command1->SetCaption(QStringLiteral("Cancelar"));
+  command1->setToolTip(QStringLiteral(" Cancelar "));
+  command1->setMinimumSize(96, 30);
+  botones->addWidget(command2_);
+  botones->addWidget(command1);
+  raiz->addLayout(botones);
+  connect(command2_, &VyrButton::Click, this, &Renombrar::AceptarNombre);
+  connect(command1, &VyrButton::Click, this, &QDialog::reject);
+
+  labelN_->setText(RecordsetLista.texto(QStringLiteral("Nombre")));
+  RespuestaDialogo = 0;
+  while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+}
+
+void Renombrar::AceptarNombre() {
+  if (text1_->Text().trimmed().isEmpty()) {
+    QApplication::beep();
+    text1_->setFocus();
+    return;
+  }
+  const QString nuevo = text1_->Text().trimmed();
+  const QString actual = RecordsetLista.texto(QStringLiteral("Nombre"));
+  if (NombreExisteEnTabla(ConexionProyecto, TablaBusquedaRenombrar(), nuevo)) {
+    MostrarMensaje(QStringLiteral("Nombre: ") + nuevo + QStringLiteral("\nEste Nombre ya Existe en el Proyecto..."),
+                   QStringLiteral("Renombrar..."), QStringLiteral("Cimbra 2024"), 0, 0, 2);
+    text1_->setFocus();
+    return;
+  }
+  MensajeCaja = QStringLiteral("Renombrar la Losa Rígida: ") + actual + QString(10, QLatin1Char(' ')) +
+                QStringLiteral("\nPor ") + nuevo + QStringLiteral("\n¿Esta Usted Seguro?");
+  RespuestaCaja = MostrarMensaje(MensajeCaja, QStringLiteral("Renombrar Fundación..."), QStringLiteral("Cimbra 2024"), 1,
+                                 1, 1);
+  if (RespuestaCaja == 1) {
+    NombreNuevo = nuevo;
+    RespuestaDialogo = -1;
+    accept();
+  } else {
+    text1_->setFocus();
+  }
+}
+
+}  // namespace cimbra
