@@ -116,7 +116,7 @@ bool Grid::fijarTexto(int columna, int fila, const QString& texto) {
   }
   if (columna == 0) {
     if (fila < 1 || fila > filas()) return false;
-    setVerticalHeaderItem(fila - 1, texto.isEmpty() ? nullptr : new QTableWidgetItem(texto));
+    setVerticalHeaderItem(fila - 1, new QTableWidgetItem(texto));
     return true;
   }
   if (columna < 1 || columna > columnas() || fila < 1 || fila > filas()) return false;
@@ -435,8 +435,14 @@ void Grid::fijarAnchoColumna(int columna, double caracteres) {
   }
 }
 
+int Grid::anchoEncabezadoFilas() const {
+  // As the table lays its row header out, whether or not it has been shown yet.
+  const QHeaderView* cabecera = verticalHeader();
+  return std::clamp(cabecera->sizeHint().width(), cabecera->minimumWidth(), cabecera->maximumWidth());
+}
+
 double Grid::anchoColumna(int columna) const {
-  if (columna == 0) return caracteresAncho(verticalHeader()->width());
+  if (columna == 0) return caracteresAncho(anchoEncabezadoFilas());
   if (columna < 1 || columna > columnCount()) return 0.0;
   return caracteresAncho(horizontalHeader()->sectionSize(columna - 1));
 }
@@ -618,7 +624,7 @@ InstantaneaGrid Grid::instantanea() const {
   s.textoEsquina = textoEsquina_;
 
   s.anchosColumna.resize(static_cast<size_t>(s.columnas + 1));
-  s.anchosColumna[0] = s.encabezadoFilasVisible ? verticalHeader()->width() : 0;
+  s.anchosColumna[0] = s.encabezadoFilasVisible ? anchoEncabezadoFilas() : 0;
   for (int c = 1; c <= s.columnas; ++c) s.anchosColumna[static_cast<size_t>(c)] = horizontalHeader()->sectionSize(c - 1);
   s.altosFila.assign(static_cast<size_t>(s.filas + 1), 0);
   s.textosFila.assign(static_cast<size_t>(s.filas + 1), QString());

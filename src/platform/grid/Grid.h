@@ -164,6 +164,7 @@ class Grid : public QTableWidget {
   void alCambiarCeldaActual(int fila, int columna, int filaAnterior, int columnaAnterior);
   void aplicarModo();
   int pixelesAncho(double caracteres) const;
+  int anchoEncabezadoFilas() const;
   double caracteresAncho(int pixeles) const;
   QFont fuenteCelda(const FormatoCelda& formato) const;
 

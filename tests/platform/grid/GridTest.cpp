@@ -326,6 +326,10 @@ TEST_F(GridTest, HeightsWidthsAndRedraw) {
 
   grid.fijarAnchoColumna(2, 10);
   EXPECT_NEAR(grid.anchoColumna(2), 10.0, 0.01);
+  grid.fijarAnchoColumna(0, 3);
+  EXPECT_NEAR(grid.anchoColumna(0), 3.0, 0.01) << "the row-header column";
+  QApplication::processEvents();
+  EXPECT_EQ(grid.instantanea().anchosColumna[0], grid.verticalHeader()->width());
 
   grid.fijarRedibujar(false);
   EXPECT_FALSE(grid.updatesEnabled());
