@@ -1,0 +1,170 @@
+#include "reports/ui/ExportarGrafico.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include "controls/base/Twips.h"
+#include "controls/picture/EfectosImagen.h"
+#include "controls/tooltip/VyrToolTip.h"
+#include "core/engine/Estado.h"
+#include "core/ui/AyudasVentana.h"
+#include "core/ui/MensajeBox.h"
+#include "reports/engine/DibujoExportacion.h"
+#include "reports/engine/ErrorReporte.h"
+#include "reports/engine/EstadoReportes.h"
+#include "reports/ui/ArchivosExportados.h"
+
+namespace cimbra {
+
+ExportarGrafico::ExportarGrafico(QWidget* padre) : QDialog(padre) {
+  setObjectName(QStringLiteral("ExportarGrafico"));
+  setWindowTitle(QStringLiteral("Exportar Graficos"));
+  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
+  tip_ = new VyrToolTip(this);
+  QFont arial(QStringLiteral("Arial"));
+  arial.setPointSize(9);
+  setFont(arial);
+
+  auto* marco = new QGroupBox(QStringLiteral("Exportar los Gráficos a Formato de Imagen  JPG o BMP"), this);
+  marco->setObjectName(QStringLiteral("QzFrame1"));
+  auto* columna = new QVBoxLayout(marco);
+  visor_ = new QScrollArea(marco);
+  visor_->setObjectName(QStringLiteral("Picture3"));
+  visor_->setFrameShape(QFrame::Box);
+  visor_->setAlignment(Qt::AlignCenter);
+  dibujo_ = new QLabel;
+  dibujo_->setObjectName(QStringLiteral("Picture2"));
+  dibujo_->setStyleSheet(QStringLiteral("background: white"));
+  visor_->setWidget(dibujo_);
+  columna->addWidget(visor_, 1);
+
+  auto* panel = new QHBoxLayout;
+  auto* rendicion = new QGroupBox(QStringLiteral("Opcion de Exportar"), marco);
+  rendicion->setObjectName(QStringLiteral("QzFrame2"));
+  auto* fr = new QHBoxLayout(rendicion);
+  const char* textos[3] = {"Exportar en Colores", "Escala de Grises", "En Blanco y Negro"};
+  const int efectos[3] = {0, 1, 3};
+  for (int i = 0; i < 3; ++i) {
+    Colores[i] = new QRadioButton(QString::fromUtf8(textos[i]), rendicion);
+    Colores[i]->setObjectName(QStringLiteral("QzOption1_%1").arg(efectos[i]));
+    fr->addWidget(Colores[i]);
+    connect(Colores[i], &QRadioButton::clicked, this, [this, e = efectos[i]] { Efecto(e); });
+  }
+  Colores[0]->setChecked(true);
+  auto* tipo = new QGroupBox(QStringLiteral("Salvar el Gráfico Como"), marco);
+  tipo->setObjectName(QStringLiteral("QzFrame3"));
+  auto* ft = new QHBoxLayout(tipo);
+  Bmp = new QRadioButton(QStringLiteral("Mapa de Bits (BMP)"), tipo);
+  Bmp->setObjectName(QStringLiteral("Option1"));
+  Jpg = new QRadioButton(QStringLiteral("Imagen (JPG)"), tipo);
+  Jpg->setObjectName(QStringLiteral("Option2"));
+  Bmp->setChecked(true);
+  ft->addWidget(Bmp);
+  ft->addWidget(Jpg);
+  panel->addWidget(rendicion, 7215);
+  panel->addWidget(tipo, 5085);
+  columna->addLayout(panel);
+
+  auto* botones = new QHBoxLayout;
+  auto* directorio = new QPushButton(QStringLiteral("Directorio"), marco);
+  directorio->setObjectName(QStringLiteral("QzButton1"));
+  directorio->setToolTip(QStringLiteral("Visualizar el directorio de los gráficos. "));
+  directorio->setProperty("Tag", QStringLiteral("Directorio Gráficos"));
+  auto* exportar = new QPushButton(QStringLiteral("Exportar el Gráfico"), marco);
+  exportar->setObjectName(QStringLiteral("QzButton8"));
+  exportar->setToolTip(QStringLiteral("Exportar el gráfico seleccdionado. "));
+  exportar->setProperty("Tag", QStringLiteral("Exportar Gráfico"));
+  auto* retorno = new QPushButton(QStringLiteral("Retorno"), marco);
+  retorno->setObjectName(QStringLiteral("QzButton6"));
+  retorno->setToolTip(QStringLiteral(" Cancelar "));
+  botones->addStretch(1);
+  for (QPushButton* b : {directorio, exportar, retorno}) {
+    b->setMinimumHeight(PixelesDeTwips(705));
+    botones->addWidget(b);
+  }
+  botones->addStretch(1);
+  columna->addLayout(botones);
+  (new QVBoxLayout(this))->addWidget(marco);
+
+  connect(directorio, &QPushButton::clicked, this, [] {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    AbrirConEscritorio(CarpetaGraficos.trimmed().isEmpty() ? CarpetaReportesExportados() : CarpetaGraficos);
+    QApplication::restoreOverrideCursor();
+  });
+  connect(exportar, &QPushButton::clicked, this, [this] { ExportarPantalla(); });
+  connect(retorno, &QPushButton::clicked, this, &QDialog::reject);
+
+  ConfigurarToolTips(this, tip_);
+  if (CarpetaGraficos.trimmed().isEmpty()) CarpetaGraficos = CarpetaReportesExportados();
+  ColoquePantalla();
+  const QScreen* pantalla = screen() ? screen() : QGuiApplication::primaryScreen();
+  const int alto = pantalla ? int(pantalla->availableGeometry().height() * 0.9) : PixelesDeTwips(8385);
+  setFixedSize(PixelesDeTwips(13185), std::min(alto, PixelesDeTwips(8385) + 200));
+}
+
+void ExportarGrafico::ColoquePantalla() {
+  original_ = (VentanaActiva >= 0 && VentanaActiva < CantidadVentanasDibujo) ? DibujoExportacion(VentanaActiva) : QImage();
+  mostrada_ = original_;
+  dibujo_->setPixmap(QPixmap::fromImage(mostrada_));
+  dibujo_->adjustSize();
+  // Arrow and page steps: a tenth of the picture.
+  visor_->verticalScrollBar()->setSingleStep(std::max(1, mostrada_.height() / 10));
+  visor_->verticalScrollBar()->setPageStep(std::max(1, mostrada_.height() / 10));
+  visor_->horizontalScrollBar()->setSingleStep(std::max(1, mostrada_.width() / 10));
+  visor_->horizontalScrollBar()->setPageStep(std::max(1, mostrada_.width() / 10));
+}
+
+void ExportarGrafico::Efecto(int indice) {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  mostrada_ = original_.isNull() ? original_ : AplicarEfecto(original_, indice);
+  dibujo_->setPixmap(QPixmap::fromImage(mostrada_));
+  QApplication::restoreOverrideCursor();
+}
+
+bool ExportarGrafico::ExportarPantalla() {
+  const bool bmp = Bmp->isChecked();
+  const QString archivo = ElegirArchivoGuardar(this, QStringLiteral("Salvar el Gráfico Seleccionado"), CarpetaGraficos,
+                                               bmp ? QStringLiteral("Image (*.bmp)|*.bmp") : QStringLiteral("Image (*.jpg)|*.jpg"));
+  if (archivo.isEmpty()) return false;
+  if (QFileInfo(archivo).fileName().trimmed().isEmpty()) return false;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  try {
+    GuardarDibujoExportado(mostrada_, NombreDibujoExportado(archivo, bmp), bmp);
+  } catch (const ErrorReporte& e) {
+    QApplication::restoreOverrideCursor();
+    // A failed save is reported as failed, never as exported.
+    MostrarMensaje(TextoErrorReporte(e), QStringLiteral("Exportar Gráficos..."), QStringLiteral("Cimbra 2024"), 0, 0, 2);
+    return false;
+  }
+  QApplication::restoreOverrideCursor();
+  MostrarMensaje(QStringLiteral("El Reporte se Exportó con Exito!"), QStringLiteral("Exportar Gráficos..."),
+                 QStringLiteral("Cimbra 2024"), 0, 0, 0);
+  return true;
+}
+
+void ExportarGrafico::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Escape) {
+    reject();
+    return;
+  }
+  QDialog::keyPressEvent(e);
+}
+
+void ExportarGrafico::resizeEvent(QResizeEvent* e) {
+  QDialog::resizeEvent(e);
+  // A drawing wider than the viewport opens centred horizontally.
+  QScrollBar* h = visor_->horizontalScrollBar();
+  h->setValue((h->maximum() + h->minimum()) / 2);
+}
+
+}  // namespace cimbra

@@ -1,0 +1,204 @@
+#include "reports/ui/OpcionImpreExcel2.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "controls/tooltip/VyrToolTip.h"
+#include "core/engine/Estado.h"
+#include "core/engine/General2022.h"
+#include "core/ui/AyudasVentana.h"
+#include "core/ui/MensajeBox.h"
+#include "reports/engine/ErrorReporte.h"
+#include "reports/engine/EstadoReportes.h"
+#include "reports/engine/LibroExportacion.h"
+#include "reports/ui/ArchivosExportados.h"
+
+namespace cimbra {
+
+namespace {
+QPushButton* Boton(const QString& texto, const char* nombre, const QString& tip, QWidget* padre) {
+  auto* b = new QPushButton(texto, padre);
+  b->setObjectName(QString::fromLatin1(nombre));
+  b->setToolTip(tip);
+  b->setMinimumHeight(32);
+  return b;
+}
+}  // namespace
+
+QString TextoAvisoProcesos(int cuenta) {
+  const QString lf = QStringLiteral("\n");
+  const QString texto =
+      QStringLiteral("Existe(n) ") + QString::number(cuenta) +
+      QStringLiteral(" Archivo(s) de Excel Abiertos o en Memoria de Procesos...") + lf + lf +
+      QStringLiteral("Los Archivos Abiertos de Excel o en memoria por errores producidos ") + lf +
+      QStringLiteral("por el programa serán cerrados...") + lf +
+      QStringLiteral("(A veces se Crean Procesos de Excel en que Saturan la Memoria") + lf +
+      QStringLiteral("por lo que Esta Acción Libera la Memoria del Computador)") + lf + lf +
+      QStringLiteral("¡Esta Acción Cerrará todos los Archivos de Excel Abiertos!") + lf + lf +
+      QStringLiteral("(Antes de ejecutar esta acción cierre los archivos de excel que no ") + lf +
+      QStringLiteral("tengan que ver con los del programa de Pellar)");
+  return texto.toUpper();
+}
+
+OpcionImpreExcel2::OpcionImpreExcel2(QWidget* padre) : QDialog(padre) {
+  setObjectName(QStringLiteral("OpcionImpreExcel2"));
+  setWindowTitle(QStringLiteral("EXPORTAR A MS EXCEL"));
+  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
+  tip_ = new VyrToolTip(this);
+  auto* capa = new QVBoxLayout(this);
+  auto* datos = new QGroupBox(QStringLiteral("Datos para la Exportación a Excel"), this);
+  datos->setObjectName(QStringLiteral("QzFrame3"));
+  auto* g = new QGridLayout(datos);
+  Colores = new QCheckBox(QStringLiteral("Formato en Colores"), datos);
+  Colores->setObjectName(QStringLiteral("Check1"));
+  Colores->setChecked(true);
+  Inmovilizar = new QCheckBox(QStringLiteral("Inmovilizar  Paneles"), datos);
+  Inmovilizar->setObjectName(QStringLiteral("Check2"));
+  Inmovilizar->setChecked(true);
+  Usuario = new QLabel(UsuarioPrograma.toUpper(), datos);
+  Usuario->setObjectName(QStringLiteral("Text1"));
+  Usuario->setFrameShape(QFrame::Panel);
+  Usuario->setFrameShadow(QFrame::Sunken);
+  auto* procesos = Boton(QStringLiteral("Procesos"), "VyrButton1", QStringLiteral("Cerrar todos los procesos de Excel abiertos.  "), datos);
+  auto* cancelar = Boton(QStringLiteral("Cancelar"), "Command1", QStringLiteral(" Cancelar "), datos);
+  auto* exportar = Boton(QStringLiteral("Exportar"), "Command2", QStringLiteral("Exporta el reporte a Excel. "), datos);
+  auto* directorio = Boton(QStringLiteral("Directorio"), "QzButton2",
+                           QStringLiteral("Visualizar el directorio de los reportes exportados. "), datos);
+  g->addWidget(Colores, 0, 0);
+  g->addWidget(Inmovilizar, 0, 1);
+  g->addWidget(Usuario, 1, 0, 1, 2);
+  g->addWidget(procesos, 2, 0);
+  g->addWidget(directorio, 2, 1);
+  g->addWidget(exportar, 3, 0);
+  g->addWidget(cancelar, 3, 1);
+  capa->addWidget(datos);
+
+  auto* letra = new QGroupBox(QStringLiteral("Tipo de Letra"), this);
+  letra->setObjectName(QStringLiteral("QzFrame2"));
+  auto* cl = new QVBoxLayout(letra);
+  Muestra = new QLabel(QStringLiteral("AaBbYyZz"), letra);
+  Muestra->setObjectName(QStringLiteral("SSpanel5"));
+  Muestra->setAlignment(Qt::AlignCenter);
+  Muestra->setMinimumHeight(40);
+  Letra = new QComboBox(letra);
+  Letra->setObjectName(QStringLiteral("Combo2"));
+  Letra->setEditable(true);
+  Letra->setInsertPolicy(QComboBox::NoInsert);
+  QStringList familias = QFontDatabase::families();
+  familias.sort(Qt::CaseInsensitive);
+  Letra->addItems(familias);
+  cl->addWidget(Muestra);
+  cl->addWidget(Letra);
+  capa->addWidget(letra);
+  SinRecuadro = new QCheckBox(QStringLiteral("Formato sin Recuadro"), this);
+  SinRecuadro->setObjectName(QStringLiteral("QzCheck3"));
+  capa->addWidget(SinRecuadro);
+
+  // The letter type offered: the last one chosen when it is installed, else Tahoma.
+  if (!FuenteExcel.trimmed().isEmpty()) {
+    const int i = Letra->findText(FuenteExcel.trimmed(), Qt::MatchFixedString);
+    if (i >= 0) {
+      Letra->setCurrentIndex(i);
+    } else {
+      FuenteExcel = QStringLiteral("Tahoma");
+      Letra->setCurrentIndex(Letra->findText(FuenteExcel, Qt::MatchFixedString));
+      Letra->setEditText(FuenteExcel);
+    }
+  } else {
+    Letra->setCurrentIndex(Letra->findText(QStringLiteral("Tahoma"), Qt::MatchFixedString));
+    Letra->setEditText(QStringLiteral("Tahoma"));
+  }
+  auto muestra = [this] {
+    QFont f(Letra->currentText().trimmed());
+    f.setPointSize(14);
+    Muestra->setFont(f);
+  };
+  muestra();
+  connect(Letra, &QComboBox::currentTextChanged, this, muestra);
+  connect(exportar, &QPushButton::clicked, this, &OpcionImpreExcel2::Exportar);
+  connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
+  connect(procesos, &QPushButton::clicked, this, &OpcionImpreExcel2::Procesos);
+  connect(directorio, &QPushButton::clicked, this, [] {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    AbrirConEscritorio(CarpetaReportesExportados());
+    QApplication::restoreOverrideCursor();
+  });
+  ConfigurarToolTips(this, tip_);
+  RespuestaExcel = 0;
+}
+
+void OpcionImpreExcel2::Exportar() {
+  FormatoColoresExcel = Colores->isChecked() ? 1 : 0;
+  SinRecuadroExcel = SinRecuadro->isChecked() ? 1 : 0;
+  FuenteExcel = Letra->currentText().trimmed();
+  InmovilizarPaneles = Inmovilizar->isChecked() ? -1 : 0;
+  RespuestaExcel = -1;
+  accept();
+}
+
+void OpcionImpreExcel2::Procesos() {
+  int16_t cuenta = 0;
+  ContarProcesos(QStringLiteral("Excel.exe"), cuenta);
+  const QString caption = QStringLiteral("Liberar Espacio en Memoria");
+  if (cuenta <= 0) {
+    MensajeCaja = QStringLiteral("No Existen Procesos Abiertos de Excel en Memoria...").toUpper();
+    MostrarMensaje(MensajeCaja, QStringLiteral("Liberar Mamoria (Excel) en el Computador..."), caption, 0, 0, 0);
+    return;
+  }
+  MensajeCaja = TextoAvisoProcesos(cuenta);
+  RespuestaCaja = MostrarMensaje(MensajeCaja, QStringLiteral("Liberar Mamoria (Excel) en el Computador..."), caption, 1, 0, 1);
+  if (RespuestaCaja != 1) return;
+  MensajeCaja = (QStringLiteral("¿Esta Seguro de cerrar los archivos de excel abiertos o ") + QLatin1Char('\n') +
+                 QStringLiteral("en memoria de procesos?"))
+                    .toUpper();
+  RespuestaCaja = MostrarMensaje(MensajeCaja, QStringLiteral("Liberar Memoria (Excel) en el Computador..."), caption, 1, 1, 1);
+  if (RespuestaCaja == 1) TerminarProceso(QStringLiteral("Excel.exe"));
+}
+
+void OpcionImpreExcel2::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Escape) {
+    reject();
+    return;
+  }
+  QDialog::keyPressEvent(e);
+}
+
+QString PedirArchivoExcel(QWidget* padre) {
+  {
+    OpcionImpreExcel2 opciones(padre);
+    opciones.exec();
+  }
+  if (RespuestaExcel == 0) return QString();
+  const QString ruta = ElegirArchivoGuardar(padre, QStringLiteral("Exportar Pantalla Actual a EXCEL"),
+                                            CarpetaReportesExportados(), QStringLiteral("*.xlsx|*.xlsx"));
+  if (ruta.isEmpty()) RespuestaExcel = 0;
+  return ruta;
+}
+
+bool TerminarExportacionExcel(const LibroExcel& libro, const QString& ruta) {
+  RespuestaExcel = 0;
+  try {
+    GuardarLibroExportacion(libro, ruta);
+  } catch (const ErrorReporte& e) {
+    while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+    MostrarMensaje(e.Descripcion(), QStringLiteral("Error: %1...").arg(e.Numero()), QStringLiteral("Cimbra 2024"), 0, 0, 2);
+    return false;
+  }
+  while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+  MensajeCaja = QStringLiteral("¿Desea Abrir el Archivo Creado de Excel?");
+  RespuestaCaja = MostrarMensaje(MensajeCaja, QStringLiteral("Abrir el Archivo con Excel..."), QStringLiteral("Cimbra 2024"), 1, 1, 1);
+  if (RespuestaCaja == 1) MaximizarExcel(ruta);
+  return true;
+}
+
+void MaximizarExcel(const QString& ruta) { AbrirConEscritorio(ruta); }
+
+}  // namespace cimbra

@@ -1,0 +1,52 @@
+#pragma once
+// The spreadsheet options asked before every workbook export ("EXPORTAR A MS EXCEL"), and the
+// protocol of a window's spreadsheet button around them.
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+
+namespace cimbra {
+
+class LibroExcel;
+class VyrToolTip;
+
+class OpcionImpreExcel2 : public QDialog {
+ public:
+  explicit OpcionImpreExcel2(QWidget* padre = nullptr);
+  void Exportar();   // writes the choices, RespuestaExcel = -1, closes
+  void Procesos();   // counts the spreadsheet processes of ours and offers to close them
+
+  QCheckBox* Colores;        // Check1 "Formato en Colores"
+  QCheckBox* Inmovilizar;    // Check2 "Inmovilizar  Paneles"
+  QCheckBox* SinRecuadro;    // QzCheck3 "Formato sin Recuadro"
+  QComboBox* Letra;          // Combo2
+  QLabel* Muestra;           // SSpanel5 "AaBbYyZz"
+  QLabel* Usuario;           // Text1
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
+
+ private:
+  VyrToolTip* tip_;
+};
+
+// The warning of "Procesos" for `cuenta` running processes, in capitals.
+QString TextoAvisoProcesos(int cuenta);
+
+// A window's spreadsheet button: the options dialog, then the save dialog ("Exportar Pantalla
+// Actual a EXCEL", .xlsx, in ReportesExportados). Returns the chosen path, or an empty text when
+// either was cancelled (RespuestaExcel is then 0).
+QString PedirArchivoExcel(QWidget* padre);
+
+// The end of a workbook export: saves over `ruta`, then asks "¿Desea Abrir el Archivo Creado de
+// Excel?" and opens the workbook with the desktop's handler on "Sí". A failed save is reported
+// ("Error: n..." with its description) and nothing is asked. RespuestaExcel goes back to 0.
+bool TerminarExportacionExcel(const LibroExcel& libro, const QString& ruta);
+
+// The workbook shown to the user: opened with the desktop's handler (the original maximised the
+// spreadsheet window it had left open, captioned "Tolvek 2120").
+void MaximizarExcel(const QString& ruta);
+
+}  // namespace cimbra

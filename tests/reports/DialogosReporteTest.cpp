@@ -1,0 +1,317 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QLabel>
+#include <QRadioButton>
+#include <QUrl>
+
+#include "BaseReporteFixture.h"
+#include "Herramientas.h"
+#include "LectorXlsx.h"
+#include "Modales.h"
+#include "core/engine/Caminos.h"
+#include "core/engine/Estado.h"
+#include "core/ui/AyudasVentana.h"
+#include "platform/workbook/LibroExcel.h"
+#include "reports/engine/DibujoExportacion.h"
+#include "reports/engine/EstadoReportes.h"
+#include "reports/engine/FuenteDatos.h"
+#include "reports/engine/LibroExportacion.h"
+#include "reports/ui/ArchivosExportados.h"
+#include "reports/ui/ExportarGrafico.h"
+#include "reports/ui/ImpreReport.h"
+#include "reports/ui/OpcionImpreExcel2.h"
+#include "reports/ui/OpcionesGrafico.h"
+#include "reports/ui/VerReportes.h"
+#include "support/Soporte.h"
+
+namespace cimbra {
+namespace {
+
+// Every test answers the save dialog with `archivo_` (empty: cancelled) and records what the
+// desktop was asked to open.
+class Dialogos : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    QDir().mkpath(CaminoTrabajo());
+    ASSERT_TRUE(prueba::LlenarBaseZapatas(ArchivoBaseReporte()));
+    salida_ = prueba::CarpetaNueva(QStringLiteral("exportados"));
+    FijarSelectorGuardar([this](QWidget*, const QString& titulo, const QString& carpeta, const QString& filtro) {
+      titulos_ << titulo;
+      carpetas_ << carpeta;
+      filtros_ << filtro;
+      return archivo_;
+    });
+    FijarAbridorUrl([this](const QUrl& u) {
+      abiertos_ << u.toLocalFile();
+      return true;
+    });
+    IndiceReporte = 0;
+    GraficosZapatas = 0;
+  }
+  void TearDown() override {
+    FijarSelectorGuardar({});
+    FijarAbridorUrl({});
+  }
+  QString salida_, archivo_;
+  QStringList titulos_, carpetas_, filtros_, abiertos_;
+};
+
+TEST_F(Dialogos, ReportDialogExportsEachKindAndAsksToOpenTheFile) {
+  struct Caso {
+    int tipo;
+    const char* archivo;
+    const char* titulo;
+    const char* filtro;
+  } casos[] = {
+      {1, "R.pdf", "Exportar el Reporte a formato: Adobe Acrobat(PDF)", "*.pdf|*.pdf"},
+      {3, "R.xlsx", "Exportar el Reporte a formato: Microsoft Excel 97-2000 (XLS)", "*.xlsx|*.xlsx"},
+      {4, "R.rtf", "Exportar el Reporte a formato: Microsoft Word (RTF)", "*.rtf|*.rtf"},
+      {2, "R.htm", "Exportar el Reporte a formato: HTLM 4.0", "*.htm|*.htm"},
+  };
+  for (const Caso& c : casos) {
+    ImpreReport d;
+    d.setObjectName(QStringLiteral("probado"));
+    d.Seleccionar(c.tipo);
+    archivo_ = salida_ + QLatin1Char('/') + QLatin1String(c.archivo);
+    prueba::Respondedor r(1);
+    EXPECT_TRUE(d.Exportar());
+    EXPECT_TRUE(QFileInfo(archivo_).size() > 0) << c.archivo;
+    EXPECT_EQ(titulos_.last(), QString::fromUtf8(c.titulo));
+    EXPECT_EQ(filtros_.last(), QString::fromLatin1(c.filtro));
+    EXPECT_EQ(carpetas_.last(), RutaDatos(QStringLiteral("ReportesExportados")));
+    ASSERT_EQ(r.mensajes.size(), 1);
+    EXPECT_EQ(r.mensajes[0].texto, QStringLiteral("¿Desea Abrir el Archivo %1? ").arg(QLatin1String(c.archivo)));
+    EXPECT_EQ(r.mensajes[0].encabezado, QStringLiteral("Abrir el Archivo Exportado..."));
+    EXPECT_EQ(abiertos_.last(), archivo_);
+    EXPECT_EQ(TipoSalidaReporte, 0);  // reset after a completed run
+    EXPECT_EQ(d.TipoSeleccionado(), c.tipo);  // the dialog stays with the same option
+  }
+}
+
+TEST_F(Dialogos, ReportDialogCancelAnswerNoAndFailures) {
+  ImpreReport d;
+  d.Seleccionar(1);
+  {
+    prueba::Respondedor r(0);
+    archivo_.clear();  // cancelled save dialog: nothing opened, nothing written, no message
+    EXPECT_FALSE(d.Exportar());
+    EXPECT_TRUE(r.mensajes.isEmpty());
+    EXPECT_TRUE(prueba::ArchivosDe(salida_).isEmpty());
+  }
+  {
+    prueba::Respondedor r(0);
+    archivo_ = salida_ + QStringLiteral("/Reporte.pdf");
+    EXPECT_TRUE(d.Exportar());
+    ASSERT_EQ(r.mensajes.size(), 1);
+    EXPECT_TRUE(abiertos_.isEmpty());  // "No": the file stays unopened
+  }
+  {
+    prueba::Respondedor r(0);
+    IndiceReporte = 22;
+    archivo_ = salida_ + QStringLiteral("/Otro.pdf");
+    EXPECT_FALSE(d.Exportar());
+    ASSERT_EQ(r.mensajes.size(), 1);
+    EXPECT_TRUE(r.mensajes[0].texto.startsWith(QStringLiteral("Error Número: 9\nDescripción: ")));
+    EXPECT_EQ(r.mensajes[0].encabezado, QStringLiteral("Error en Reporte..."));
+    EXPECT_EQ(r.mensajes[0].ventana, QStringLiteral("Cimbra 2024"));
+    EXPECT_FALSE(QFileInfo::exists(archivo_));
+  }
+  {
+    prueba::Respondedor r(1);
+    IndiceReporte = 0;
+    QFile::remove(ArchivoBaseReporte());
+    EXPECT_FALSE(d.Exportar());
+    ASSERT_EQ(r.mensajes.size(), 1);  // only the error: nothing is offered for opening
+    EXPECT_TRUE(r.mensajes[0].texto.startsWith(QStringLiteral("Error Número: 3024")));
+  }
+}
+
+TEST_F(Dialogos, PreviewShowsTheViewerAndDrawingReportUsesTheFootingTemplate) {
+  ImpreReport d;
+  prueba::Respondedor r;
+  int paginas = 0;
+  QString etiqueta;
+  r.alVerVentana = [&](QWidget* w) {
+    auto* v = static_cast<VerReportes*>(w);
+    paginas = v->Paginas();
+    v->IrPagina(99);  // clamped to the last page
+    etiqueta = w->findChild<QLabel*>(QStringLiteral("EtiquetaPagina"))->text();
+    v->FijarZoom(150);
+  };
+  EXPECT_TRUE(d.Exportar());
+  EXPECT_EQ(r.ventanasVistas, QStringList{QStringLiteral("VerReportes")});
+  EXPECT_EQ(paginas, 3);
+  EXPECT_EQ(etiqueta, QStringLiteral("3 de 3"));
+  EXPECT_TRUE(titulos_.isEmpty());  // "Impresión Normal" never shows the save dialog
+
+  GraficosZapatas = 1;
+  HojaGraficoLosaF[0] = 1;  // a recorded mat sheet does not matter for the footing windows
+  ImpreReport g(ImpreReport::Clase::Graficos);
+  g.Seleccionar(1);
+  archivo_ = salida_ + QStringLiteral("/Graficos.pdf");
+  prueba::Respondedor r2(0);
+  EXPECT_TRUE(g.Exportar());
+  EXPECT_EQ(prueba::ImagenesPdf(archivo_).size(), 6);
+  HojaGraficoLosaF[0] = 0;
+}
+
+TEST_F(Dialogos, DrawingOptionsAnswerThroughTheirVariables) {
+  RespuestaOpcionGrafico = 5;
+  {
+    OpcionGraficoE o;
+    EXPECT_EQ(RespuestaOpcionGrafico, 0);  // load clears the answer
+    EXPECT_TRUE(o.Todas->isChecked());
+    o.Seleccionada->setChecked(true);
+    o.Colores[1]->setChecked(true);
+    o.Aceptar();
+  }
+  EXPECT_EQ(RespuestaOpcionGrafico, -1);
+  EXPECT_EQ(OpcionColorGrafico, 2);
+  EXPECT_EQ(OpcionAlcanceGrafico[0], 0);
+  {
+    OpcionGraficoE o;  // cancelling writes nothing but the cleared answer
+    o.Colores[2]->setChecked(true);
+    o.reject();
+  }
+  EXPECT_EQ(RespuestaOpcionGrafico, 0);
+  EXPECT_EQ(OpcionColorGrafico, 2);
+  {
+    ImpreImagenes i;
+    i.Colores[2]->setChecked(true);
+    i.Exportar->setChecked(false);
+    EXPECT_FALSE(i.Colores[0]->isEnabled());
+    i.Retorno();  // the colour is stored even while greyed out
+  }
+  EXPECT_EQ(OpcionImagenesReporte, 0);
+  EXPECT_EQ(OpcionColorGrafico, 3);
+}
+
+TEST_F(Dialogos, DrawingExportSavesTheRenderingAtFullSize) {
+  QImage dibujo(TamanoDibujoExportacion(1), QImage::Format_RGB32);
+  dibujo.fill(QColor(255, 0, 0));
+  EXPECT_EQ(dibujo.size(), QSize(933, 633));
+  EXPECT_EQ(TamanoDibujoExportacion(0), QSize(700, 800));
+  EXPECT_EQ(TamanoDibujoExportacion(14, true), QSize(1000, 733));
+  VentanaActiva = 1;
+  FijarDibujoExportacion(1, dibujo);
+  CarpetaGraficos.clear();
+  struct Caso {
+    const char* nombre;
+    bool bmp;
+    int efecto;
+    const char* guardado;
+  } casos[] = {
+      {"Planta", true, 0, "Planta.bmp"},
+      {"Planta.BMP", true, 0, "Planta.BMP"},
+      {"Planta.png", false, 1, "Planta.png.jpg"},
+      {"Corte.jpg", false, 3, "Corte.jpg"},
+  };
+  for (const Caso& c : casos) {
+    ExportarGrafico e;
+    EXPECT_EQ(CarpetaGraficos, RutaDatos(QStringLiteral("ReportesExportados")));
+    (c.bmp ? e.Bmp : e.Jpg)->setChecked(true);
+    e.Efecto(c.efecto);
+    archivo_ = salida_ + QLatin1Char('/') + QLatin1String(c.nombre);
+    prueba::Respondedor r;
+    EXPECT_TRUE(e.ExportarPantalla());
+    ASSERT_EQ(r.mensajes.size(), 1);
+    EXPECT_EQ(r.mensajes[0].texto, QStringLiteral("El Reporte se Exportó con Exito!"));
+    const QString guardado = salida_ + QLatin1Char('/') + QLatin1String(c.guardado);
+    QImageReader lector(guardado);
+    EXPECT_EQ(lector.format(), c.bmp ? QByteArray("bmp") : QByteArray("jpeg")) << c.guardado;
+    const QImage leida = lector.read();
+    EXPECT_EQ(leida.size(), QSize(933, 633));
+    const QColor centro = leida.pixelColor(400, 300);
+    if (c.efecto == 0) {
+      EXPECT_GT(centro.red(), 200) << c.guardado;
+    } else {
+      EXPECT_NEAR(centro.red(), centro.green(), 8) << c.guardado;  // no colour left
+    }
+  }
+  {
+    ExportarGrafico e;  // a failed save is reported as failed, not as exported
+    archivo_ = salida_ + QStringLiteral("/falta/Planta");
+    prueba::Respondedor r;
+    EXPECT_FALSE(e.ExportarPantalla());
+    ASSERT_EQ(r.mensajes.size(), 1);
+    EXPECT_TRUE(r.mensajes[0].texto.startsWith(QStringLiteral("Error Número: 76")));
+  }
+  VentanaActiva = 16;
+  ExportarGrafico fuera;
+  EXPECT_TRUE(fuera.ImagenMostrada().isNull());
+  VentanaActiva = 0;
+  FijarDibujoExportacion(1, QImage());
+}
+
+TEST_F(Dialogos, SpreadsheetOptionsKeepTheLastAcceptedChoices) {
+  FuenteExcel.clear();
+  {
+    OpcionImpreExcel2 o;
+    EXPECT_TRUE(o.Colores->isChecked());
+    EXPECT_TRUE(o.Inmovilizar->isChecked());
+    EXPECT_FALSE(o.SinRecuadro->isChecked());
+    EXPECT_EQ(o.Letra->currentText(), QStringLiteral("Tahoma"));
+    EXPECT_TRUE(FuenteExcel.isEmpty());  // shown, not chosen
+    o.Colores->setChecked(false);
+    o.SinRecuadro->setChecked(true);
+    o.Letra->setEditText(QStringLiteral("  Liberation Sans  "));
+    o.Exportar();
+  }
+  EXPECT_EQ(RespuestaExcel, -1);
+  EXPECT_EQ(FormatoColoresExcel, 0);
+  EXPECT_EQ(SinRecuadroExcel, 1);
+  EXPECT_EQ(InmovilizarPaneles, -1);
+  EXPECT_EQ(FuenteExcel, QStringLiteral("Liberation Sans"));
+  {
+    OpcionImpreExcel2 o;  // a new opening shows the defaults and cancelling keeps the old values
+    EXPECT_TRUE(o.Colores->isChecked());
+    EXPECT_EQ(RespuestaExcel, 0);
+    o.reject();
+  }
+  EXPECT_EQ(FormatoColoresExcel, 0);
+  EXPECT_EQ(FuenteExcel, QStringLiteral("Liberation Sans"));
+  FuenteExcel = QStringLiteral("Letra Que No Existe");
+  {
+    OpcionImpreExcel2 o;
+    EXPECT_EQ(FuenteExcel, QStringLiteral("Tahoma"));
+    prueba::Respondedor r;
+    o.Procesos();
+    ASSERT_EQ(r.mensajes.size(), 1);
+    EXPECT_EQ(r.mensajes[0].texto, QStringLiteral("NO EXISTEN PROCESOS ABIERTOS DE EXCEL EN MEMORIA..."));
+    EXPECT_EQ(r.mensajes[0].ventana, QStringLiteral("Liberar Espacio en Memoria"));
+  }
+  EXPECT_TRUE(TextoAvisoProcesos(3).startsWith(
+      QStringLiteral("EXISTE(N) 3 ARCHIVO(S) DE EXCEL ABIERTOS O EN MEMORIA DE PROCESOS...\n\n")));
+  EXPECT_TRUE(TextoAvisoProcesos(3).endsWith(QStringLiteral("PELLAR)")));
+}
+
+TEST_F(Dialogos, WorkbookFrameSavesAndAsksOnlyAfterASave) {
+  LibroExcel libro;
+  PrepararLibroExportacion(libro, QStringLiteral("Muro"), 9);
+  libro.Hoja(1).Celda(7, 2).Valor(QStringLiteral("Empuje"));
+  EXPECT_EQ(libro.ColorPaleta(41), 0xB9ECFFu);  // RGB(255, 236, 185), red in the low byte
+  const QString ruta = salida_ + QStringLiteral("/Muro.xlsx");
+  {
+    prueba::Respondedor r(1);
+    EXPECT_TRUE(TerminarExportacionExcel(libro, ruta));
+    ASSERT_EQ(r.mensajes.size(), 1);
+    EXPECT_EQ(r.mensajes[0].texto, QStringLiteral("¿Desea Abrir el Archivo Creado de Excel?"));
+    EXPECT_EQ(abiertos_, QStringList{ruta});
+  }
+  EXPECT_EQ(prueba::CeldasXlsx(ruta).value(QStringLiteral("B7")), QStringLiteral("Empuje"));
+  {
+    prueba::Respondedor r(1);
+    EXPECT_FALSE(TerminarExportacionExcel(libro, salida_ + QStringLiteral("/falta/Muro.xlsx")));
+    ASSERT_EQ(r.mensajes.size(), 1);
+    EXPECT_EQ(r.mensajes[0].encabezado, QStringLiteral("Error: 76..."));
+  }
+}
+
+}  // namespace
+}  // namespace cimbra
