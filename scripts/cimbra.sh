@@ -16,7 +16,7 @@ paquetes=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   zlib1g-dev libpng-dev
   xvfb xauth fonts-liberation fonts-dejavu-core
-  poppler-utils
+  poppler-utils unzip
 )
 
 deps() {
