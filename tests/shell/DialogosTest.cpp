@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QTest>
+
+#include "controls/datetime/VyrDate.h"
+#include "controls/option/VyrOption.h"
+#include "controls/textbox/VyrMText.h"
+#include "controls/textbox/VyrText.h"
+#include "core/engine/Estado.h"
+#include "platform/db/BaseDatos.h"
+#include "shell/Contestador.h"
+#include "shell/EntornoShell.h"
+#include "shell/PlantillaPrueba.h"
+#include "shell/engine/ArchivoTapiz.h"
+#include "shell/engine/ProyectoArchivo.h"
+#include "shell/ui/Compactar1.h"
+#include "shell/ui/ConfigurarPrograma.h"
+#include "shell/ui/DatosProyecto.h"
+#include "shell/ui/Renombrar.h"
+#include "shell/ui/Sobre.h"
+
+namespace cimbra {
+namespace {
+
+using prueba::Contestador;
+
+class Dialogos : public ::testing::Test {
+ protected:
+  Dialogos() : e(QStringLiteral("dialogos")) {
+    prueba::CrearPlantillaProyecto(PlantillaProyecto());
+    QDir().mkpath(e.raiz() + QStringLiteral("/Proyectos"));
+    camino = e.raiz() + QStringLiteral("/Proyectos/d.kib");
+    CrearArchivoProyecto(camino);
+    FijarProyecto(camino);
+  }
+  ~Dialogos() override {
+    RecordsetLista.cerrar();
+    ConexionProyecto.cerrar();
+    CaminoProyecto.clear();
+    TituloProyecto.clear();
+    RespuestaDialogo = 0;
+  }
+  prueba::EntornoShell e;
+  QString camino;
+};
+
+TEST_F(Dialogos, DatosDelProyectoIdaYVueltaConLaOpcionDeDesignacion) {
+  ProyectoNuevo = -1;
+  {
+    DatosProyecto d;
+    d.Text1()->SetText(QStringLiteral("  edificio ñandú  "));
+    d.Text4()->SetText(QStringLiteral("  línea 1\nlínea 2 "));
+    d.Date1()->SetValue(QDate(2024, 3, 5));
+    d.Option2()->SetValue(true);
+    d.AceptarDatos();
+  }
+  ProyectoNuevo = 0;
+  EXPECT_EQ(OpcionDiametroBarras, 1);
+  DatosProyecto d;
+  EXPECT_EQ(d.Text1()->Text(), QStringLiteral("EDIFICIO ÑANDÚ"));
+  EXPECT_EQ(d.Text4()->Text(), QStringLiteral("  línea 1\nlínea 2 "));
+  EXPECT_EQ(d.Date1()->Value(), QDate(2024, 3, 5)) << "5 March, not 3 May";
+  EXPECT_TRUE(d.Option2()->Value());
+  EXPECT_FALSE(d.Option1()->Value());
+
+  // Cancelling the calendar leaves the date; accepting replaces it.
+  Contestador c;
+  c.Luego([](QWidget* w) { Contestador::PulsarBoton(w, QStringLiteral("Cancelar")); });
+  d.ElegirFecha();
+  EXPECT_EQ(d.Date1()->Value(), QDate(2024, 3, 5));
+  c.Luego([](QWidget* w) {
+    auto* cal = qobject_cast<Calendario*>(w);
+    ASSERT_NE(cal, nullptr);
+    cal->Calendario1()->setSelectedDate(QDate(2024, 12, 1));
+    Contestador::PulsarBoton(w, QStringLiteral("Aceptar"));
+  });
+  d.ElegirFecha();
+  EXPECT_EQ(d.Date1()->Value(), QDate(2024, 12, 1));
+  EXPECT_EQ(RespuestaDialogo, 0);
+  OpcionDiametroBarras = 0;
+}
+
+TEST_F(Dialogos, CalendarioPintaFinesDeSemanaYHoy) {
+  FechaCalendario = QDate(2023, 10, 1);  // a Sunday
+  Calendario c;
+  EXPECT_EQ(c.EstiloDia(QDate(2023, 10, 1)), 2);
+  EXPECT_EQ(c.EstiloDia(QDate(2023, 10, 2)), 3);
+  EXPECT_EQ(c.EstiloDia(QDate::currentDate()), 1);
+}
+
+TEST_F(Dialogos, RenombrarRechazaDuplicadosYDevuelveElNombre) {
+  AbrirBaseProyecto(camino);
+  for (const char* n : {"Z-1", "O'NEIL"})
+    ConexionProyecto.ejecutar(QStringLiteral("INSERT INTO ZapatasD (Nombre, Titulo) VALUES (?, 'T')"), {QString::fromUtf8(n)});
+  AbrirRecordset(ConexionProyecto, RecordsetLista, QStringLiteral("SELECT * FROM ZapatasD ORDER BY Nombre"));
+  TipoRenombrar = 0;
+  Renombrar r;
+  EXPECT_EQ(r.LabelN()->text(), QStringLiteral("O'NEIL"));
+  // Blank: nothing happens.
+  Contestador c;
+  r.Text1()->SetText(QStringLiteral("   "));
+  r.AceptarNombre();
+  EXPECT_TRUE(c.Mensajes().empty());
+  // A name the table holds, even the element's own, is refused.
+  c.Boton(QStringLiteral("Aceptar"));
+  r.Text1()->SetText(QStringLiteral("z-1"));
+  r.AceptarNombre();
+  ASSERT_EQ(c.Mensajes().size(), 1u);
+  EXPECT_EQ(c.Mensajes()[0].texto, QStringLiteral("Nombre: Z-1\nEste Nombre ya Existe en el Proyecto..."));
+  EXPECT_EQ(RespuestaDialogo, 0);
+  c.Boton(QStringLiteral("No"));
+  r.Text1()->SetText(QStringLiteral("d'arcy; \"2\""));
+  r.AceptarNombre();
+  EXPECT_EQ(RespuestaDialogo, 0);
+  EXPECT_EQ(r.Text1()->Text(), QStringLiteral("D'ARCY; \"2\"")) << "No keeps the text";
+  c.Boton(QStringLiteral("Sí"));
+  r.AceptarNombre();
+  ASSERT_EQ(c.Mensajes().size(), 3u);
+  EXPECT_EQ(c.Mensajes()[2].texto,
+            QStringLiteral("Renombrar la Losa Rígida: O'NEIL          \nPor D'ARCY; \"2\"\n¿Esta Usted Seguro?"));
+  EXPECT_EQ(RespuestaDialogo, -1);
+  EXPECT_EQ(NombreNuevo, QStringLiteral("D'ARCY; \"2\""));
+}
+
+TEST_F(Dialogos, CompactarSinMarcarAvisaYConMarcasInforma) {
+  QDir().mkpath(e.raiz() + QStringLiteral("/Temporales"));
+  CrearArchivoProyecto(e.raiz() + QStringLiteral("/Proyectos/e.kib"));
+  Compactar1 d;
+  ASSERT_EQ(d.Archivos()->count(), 2);
+  Contestador c;
+  c.Boton(QStringLiteral("Aceptar"));
+  d.Compactar();
+  ASSERT_EQ(c.Mensajes().size(), 1u);
+  EXPECT_EQ(c.Mensajes()[0].texto, QStringLiteral("No ha Seleccionado ningún Archivo..."));
+  d.MarcarTodas(true);
+  c.Boton(QStringLiteral("Aceptar"));
+  d.Compactar();
+  ASSERT_EQ(c.Mensajes().size(), 2u);
+  EXPECT_EQ(c.Mensajes()[1].texto, QStringLiteral("¡Se Repararon Y Compactaron ( 2 ) Archivos con Exito!"));
+  EXPECT_EQ(ComprobarArchivoProyecto(camino), EstadoArchivoProyecto::Bueno);
+}
+
+TEST_F(Dialogos, AceptarLaConfiguracionSinCambiosEscribeLoMismo) {
+  QDir().mkpath(e.raiz() + QStringLiteral("/Tapices"));
+  QImage img(40, 30, QImage::Format_RGB32);
+  img.fill(Qt::red);
+  img.save(TapizPorDefecto(), "JPG");
+  LeerTapizArranque();
+  LeerTapizPrincipal();
+  const QByteArray antes = prueba::LeerTodo(ArchivoTapiz());
+  {
+    ConfigurarPrograma d;
+    d.AceptarConfiguracion();
+  }
+  EXPECT_EQ(prueba::LeerTodo(ArchivoTapiz()), antes);
+  {
+    ConfigurarPrograma d;
+    d.Combo1()->setCurrentIndex(7);
+    d.ElegirColorFondo(0x00E3FFCA);
+    d.AceptarConfiguracion();
+  }
+  RegistrosTapiz r;
+  LeerRegistrosTapiz(ArchivoTapiz(), &r);
+  EXPECT_EQ(r.TamanoLetra, 7);
+  EXPECT_EQ(r.ColorFondo, 0x00E3FFCAu);
+  EXPECT_EQ(r.Camino, TapizPorDefecto());
+}
+
+TEST_F(Dialogos, AcercaDeMuestraLaVersion) {
+  UsuarioPrograma.clear();
+  Sobre s;
+  EXPECT_EQ(s.LblVersion()->text(), QStringLiteral("Versión 24.0.8"));
+  EXPECT_TRUE(s.SSPanel1()->text().isEmpty());
+}
+
+}  // namespace
+}  // namespace cimbra
