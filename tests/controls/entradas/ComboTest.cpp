@@ -1,0 +1,283 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+#include "controls/combo/VyrCombo.h"
+
+namespace cimbra {
+namespace {
+
+// A window with the combo and a plain edit; the events the host sees, in order.
+struct Anfitrion {
+  QWidget host;
+  VyrCombo* combo;
+  QLineEdit* otro;
+  QStringList eventos;
+
+  explicit Anfitrion(const QStringList& items = {}, int estilo = VyrCombo::DropDownListStyle) {
+    combo = new VyrCombo(&host);
+    otro = new QLineEdit(&host);
+    combo->setGeometry(10, 10, 120, 20);
+    otro->setGeometry(10, 60, 120, 20);
+    combo->SetStyle(estilo);
+    for (const QString& i : items) combo->AddItem(i);
+    QObject::connect(combo, &ControlVyr::Click, [this] { eventos << QStringLiteral("Click"); });
+    QObject::connect(combo, &VyrCombo::Change, [this] { eventos << QStringLiteral("Change"); });
+    QObject::connect(combo, &VyrCombo::DropDown, [this] { eventos << QStringLiteral("DropDown"); });
+    QObject::connect(combo, &ControlVyr::KeyDown,
+                     [this](int16_t& k, int16_t&) { eventos << QStringLiteral("KeyDown %1").arg(k); });
+    QObject::connect(combo, &ControlVyr::KeyPress,
+                     [this](int16_t& k) { eventos << QStringLiteral("KeyPress %1").arg(k); });
+    QObject::connect(combo, &ControlVyr::KeyUp,
+                     [this](int16_t& k, int16_t&) { eventos << QStringLiteral("KeyUp %1").arg(k); });
+    host.resize(300, 200);
+    host.show();
+    host.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&host));
+    combo->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    eventos.clear();
+  }
+  // Keys go to whatever has the keyboard: the open list, or the part with the focus.
+  void Tecla(Qt::Key k) {
+    QWidget* destino = combo->ListaAbierta() ? combo->Lista() : QApplication::focusWidget();
+    QTest::keyClick(destino, k);
+  }
+};
+
+QStringList Numerados(int n) {
+  QStringList l;
+  for (int i = 0; i < n; ++i) l << QStringLiteral("Item %1").arg(i);
+  return l;
+}
+
+TEST(VyrCombo, AgregarItemsSinEventos) {
+  Anfitrion a;
+  a.combo->AddItem(QStringLiteral("A"));
+  a.combo->AddItem(QStringLiteral("  B"));
+  a.combo->AddItem(QStringLiteral("C"), 0);
+  EXPECT_EQ(a.combo->List(0), QStringLiteral("A"));
+  EXPECT_EQ(a.combo->List(1), QStringLiteral("B")) << "leading blanks are not returned";
+  EXPECT_EQ(a.combo->List(2), QStringLiteral("C")) << "the index has no effect";
+  EXPECT_EQ(a.combo->ListCount(), 3);
+  EXPECT_EQ(a.combo->ListIndex(), -1);
+  EXPECT_EQ(a.combo->Text(), QString());
+  EXPECT_TRUE(a.eventos.isEmpty());
+  a.combo->SetListIndex(1);
+  EXPECT_EQ(a.combo->Text(), QStringLiteral("B"));
+}
+
+TEST(VyrCombo, ListIndexYTextoEnElEstiloLista) {
+  struct Caso {
+    const char* nombre;
+    int antes;   // ListIndex set first (-2: none)
+    int nuevo;
+    int leido;
+    const char* texto;
+    int clics;
+  };
+  const Caso casos[] = {
+      {"a duplicate text selects the first equal item", 1, 2, 0, "A", 1},
+      {"the same value raises Click again", 1, 1, 1, "B", 1},
+      {"past the end selects the last item, whose text is the first one's", -2, 5, 0, "A", 1},
+      {"minus one clears the text", 1, -1, -1, "", 1},
+  };
+  for (const Caso& c : casos) {
+    Anfitrion a({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("A")});
+    if (c.antes != -2) a.combo->SetListIndex(c.antes);
+    a.eventos.clear();
+    a.combo->SetListIndex(c.nuevo);
+    EXPECT_EQ(a.combo->ListIndex(), c.leido) << c.nombre;
+    EXPECT_EQ(a.combo->Text(), QString::fromLatin1(c.texto)) << c.nombre;
+    EXPECT_EQ(a.eventos, QStringList(c.clics, QStringLiteral("Click"))) << c.nombre;
+  }
+
+  Anfitrion a({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("A")});
+  a.combo->SetListIndex(0);
+  a.combo->SetListIndex(2);
+  EXPECT_EQ(a.combo->ListIndex(), 2) << "the text is already A: no search runs";
+
+  Anfitrion vacio;
+  vacio.combo->SetListIndex(0);
+  EXPECT_EQ(vacio.combo->ListIndex(), -1);
+  EXPECT_TRUE(vacio.eventos.isEmpty());
+}
+
+TEST(VyrCombo, TextoAsignadoYLimpiar) {
+  Anfitrion a({QStringLiteral("Alfa"), QStringLiteral("B")});
+  a.combo->SetText(QStringLiteral(" b "));
+  EXPECT_EQ(a.combo->Text(), QStringLiteral("B"));
+  EXPECT_EQ(a.combo->ListIndex(), 1);
+  a.combo->SetText(QStringLiteral("zeta"));
+  EXPECT_EQ(a.combo->Text(), QString());
+  EXPECT_EQ(a.combo->ListIndex(), 1) << "a text that matches no item leaves the selection";
+  EXPECT_EQ(a.eventos, (QStringList{QStringLiteral("Click"), QStringLiteral("Click")}));
+  a.eventos.clear();
+  a.combo->Clear();
+  EXPECT_EQ(a.combo->ListCount(), 0);
+  EXPECT_EQ(a.combo->ListIndex(), -1);
+  EXPECT_TRUE(a.eventos.isEmpty()) << "Clear raises nothing in the list style";
+
+  Anfitrion e({QStringLiteral("Apple")}, VyrCombo::DropDownComboStyle);
+  e.combo->Editor()->setText(QStringLiteral("apple"));
+  EXPECT_EQ(e.combo->Text(), QStringLiteral("Apple")) << "rewritten in the item's own letters";
+  EXPECT_EQ(e.combo->ListIndex(), 0);
+  EXPECT_EQ(e.eventos, QStringList{QStringLiteral("Change")});
+  e.eventos.clear();
+  e.combo->Clear();
+  EXPECT_EQ(e.eventos, QStringList{QStringLiteral("Change")});
+}
+
+TEST(VyrCombo, OrdenadoAlAbrir) {
+  Anfitrion a({QStringLiteral("C"), QStringLiteral("a"), QStringLiteral("B")});
+  a.combo->SetSorted(true);
+  EXPECT_EQ(a.combo->List(0), QStringLiteral("C"));
+  a.combo->AbrirLista();
+  EXPECT_EQ(a.combo->List(0), QStringLiteral("B")) << "by character code: capitals first";
+  EXPECT_EQ(a.combo->List(2), QStringLiteral("a"));
+  a.combo->CierreLista();
+}
+
+TEST(VyrCombo, TecladoMueveLaSeleccion) {
+  Anfitrion a(Numerados(5));
+  a.combo->SetListIndex(1);
+  a.eventos.clear();
+  a.Tecla(Qt::Key_Down);
+  EXPECT_EQ(a.combo->ListIndex(), 2);
+  EXPECT_EQ(a.combo->Text(), QStringLiteral("Item 2"));
+  EXPECT_EQ(a.eventos, (QStringList{QStringLiteral("KeyDown 40"), QStringLiteral("Click"), QStringLiteral("KeyUp 40")}));
+
+  a.combo->AbrirLista();
+  a.eventos.clear();
+  a.Tecla(Qt::Key_Down);
+  EXPECT_EQ(a.eventos,
+            (QStringList{QStringLiteral("KeyDown 40"), QStringLiteral("DropDown"), QStringLiteral("Click"), QStringLiteral("KeyUp 40")}));
+  EXPECT_EQ(a.combo->FilaMarcada(), 3);
+  a.Tecla(Qt::Key_Down);
+  a.eventos.clear();
+  a.Tecla(Qt::Key_Down);
+  EXPECT_EQ(a.combo->ListIndex(), 4);
+  EXPECT_EQ(a.eventos, (QStringList{QStringLiteral("KeyDown 40"), QStringLiteral("KeyUp 40")})) << "at the last item";
+
+  a.eventos.clear();
+  a.Tecla(Qt::Key_Escape);
+  EXPECT_FALSE(a.combo->ListaAbierta());
+  EXPECT_EQ(a.eventos, (QStringList{QStringLiteral("KeyDown 27"), QStringLiteral("KeyPress 0"), QStringLiteral("KeyUp 27")}));
+
+  // A host that zeroes the key code stops the move.
+  QObject::connect(a.combo, &ControlVyr::KeyDown, [](int16_t& k, int16_t&) { k = 0; });
+  a.Tecla(Qt::Key_Up);
+  EXPECT_EQ(a.combo->ListIndex(), 4);
+}
+
+TEST(VyrCombo, PaginasYVentanaDeFilas) {
+  Anfitrion a(Numerados(100));
+  a.combo->SetListIndex(3);
+  a.Tecla(Qt::Key_PageDown);
+  EXPECT_EQ(a.combo->ListIndex(), 4) << "before the first opening a page is one item";
+  a.combo->SetListIndex(3);
+  a.combo->AbrirLista();
+  a.combo->CierreLista();
+  a.Tecla(Qt::Key_PageDown);
+  EXPECT_EQ(a.combo->ListIndex(), 23);
+  EXPECT_EQ(a.combo->TopIndex(), 4);
+  a.combo->SetListIndex(50);
+  a.Tecla(Qt::Key_PageUp);
+  EXPECT_EQ(a.combo->ListIndex(), 30);
+  EXPECT_EQ(a.combo->TopIndex(), 11);
+}
+
+TEST(VyrCombo, AperturaMuestraLaSeleccion) {
+  struct Caso {
+    int indice, top, marcada;
+  };
+  const Caso casos[] = {{5, 0, 5}, {30, 30, 0}, {31, 12, 19}, {45, 26, 19}};
+  for (const Caso& c : casos) {
+    Anfitrion a(Numerados(50));
+    a.combo->SetListIndex(c.indice);
+    a.combo->AbrirLista();
+    EXPECT_TRUE(a.combo->ListaAbierta());
+    EXPECT_EQ(a.combo->TopIndex(), c.top) << c.indice;
+    EXPECT_EQ(a.combo->FilaMarcada(), c.marcada) << c.indice;
+    EXPECT_EQ(a.combo->FilasVisibles(), 20);
+    a.combo->CierreLista();
+  }
+  Anfitrion vacio;
+  vacio.combo->AbrirLista();
+  EXPECT_EQ(vacio.combo->Lista()->height(), QFontMetrics(vacio.combo->font()).height() + 4 + 2) << "one empty row";
+  vacio.combo->CierreLista();
+}
+
+TEST(VyrCombo, ClicEnFilaYLetras) {
+  Anfitrion a(Numerados(50));
+  a.combo->SetListIndex(29);
+  a.combo->AbrirLista();
+  a.combo->SetValue(10);
+  a.eventos.clear();
+  QWidget* lista = a.combo->Lista();
+  const int alto = QFontMetrics(a.combo->font()).height() + 4;
+  QTest::mouseClick(lista, Qt::LeftButton, {}, QPoint(10, 1 + 3 * alto + alto / 2));
+  EXPECT_EQ(a.combo->ListIndex(), 13);
+  EXPECT_EQ(a.combo->Text(), QStringLiteral("Item 13"));
+  EXPECT_FALSE(a.combo->ListaAbierta());
+  EXPECT_EQ(a.eventos, (QStringList{QStringLiteral("DropDown"), QStringLiteral("Click")}));
+
+  Anfitrion l({QStringLiteral("Alfa"), QStringLiteral("Beta"), QStringLiteral("Arco")});
+  const int esperado[] = {0, 2, 2, 0};
+  for (int e : esperado) {
+    QTest::keyClick(QApplication::focusWidget(), 'a');
+    EXPECT_EQ(l.combo->ListIndex(), e);
+  }
+}
+
+TEST(VyrCombo, EnterSeleccionaYCierra) {
+  Anfitrion a(Numerados(10));
+  a.combo->AbrirLista();
+  a.Tecla(Qt::Key_Return);
+  EXPECT_EQ(a.combo->ListIndex(), 0) << "no cursor and no marked item: the first";
+  EXPECT_FALSE(a.combo->ListaAbierta());
+  a.combo->AbrirLista();
+  for (int i = 0; i < 4; ++i) a.Tecla(Qt::Key_Down);
+  a.Tecla(Qt::Key_Return);
+  EXPECT_EQ(a.combo->ListIndex(), 4);
+  EXPECT_FALSE(a.combo->ListaAbierta());
+}
+
+TEST(VyrCombo, HabilitarReescribeYPropiedadesGuardadas) {
+  Anfitrion a({QStringLiteral("  X  "), QStringLiteral("Y")});
+  a.combo->SetListIndex(0);
+  a.combo->Editor()->setText(QStringLiteral("?"));
+  a.combo->SetEnabled(false);
+  EXPECT_EQ(a.combo->Text(), QStringLiteral("X"));
+
+  VyrCombo c;
+  EXPECT_TRUE(c.ReadProperties(BolsaPropiedades{{QStringLiteral("appearance"), 1},
+                                                {QStringLiteral("wincustomcolor"), 10460912}}));
+  EXPECT_EQ(c.Appearance(), 1);
+  EXPECT_EQ(c.Style(), VyrCombo::DropDownListStyle);
+  EXPECT_TRUE(c.Enabled());
+  EXPECT_EQ(c.Propiedad(QStringLiteral("DropDownWidth")).toInt(), 1);
+  EXPECT_EQ(c.Propiedad(QStringLiteral("OverColor")).toUInt(), 0x8000000Du);
+  // The custom frame is the custom colour 60 darker on each channel.
+  const QColor marco = c.Superficie().pixelColor(c.width() / 2, 0);
+  EXPECT_EQ(marco, QColor(0xF0 - 60, 0x9E - 60, 0x9F - 60));
+  const int alto = QFontMetrics(c.font()).height() + 2;
+  EXPECT_EQ(c.height(), alto + 5);
+  EXPECT_EQ(c.Editor()->geometry().topLeft(), QPoint(3, 3));
+}
+
+TEST(VyrCombo, ClicFueraCierraSinSeleccionar) {
+  Anfitrion a(Numerados(5));
+  a.combo->SetListIndex(2);
+  a.combo->AbrirLista();
+  a.eventos.clear();
+  QTest::mouseClick(a.combo->Lista(), Qt::LeftButton, {}, QPoint(-50, -50));
+  EXPECT_FALSE(a.combo->ListaAbierta());
+  EXPECT_EQ(a.combo->ListIndex(), 2);
+  EXPECT_TRUE(a.eventos.isEmpty());
+}
+
+}  // namespace
+}  // namespace cimbra
