@@ -9,6 +9,7 @@
 #include <QUuid>
 
 #include "core/engine/Caminos.h"
+#include "core/engine/Diametros.h"
 #include "platform/db/BaseDatos.h"
 #include "shell/engine/Carpetas.h"
 
@@ -174,6 +175,7 @@ bool LeerDatosGeneralesProyecto(Conexion& conexion) {
   DatosGeneralesProyecto.Responsable = f.Responsable;
   DatosGeneralesProyecto.Recomendaciones = f.Recomendaciones;
   DatosGeneralesProyecto.OpcionDiametro = uint8_t(f.OpcionDiametro);
+  CargarDiametros();
   OpcionDiametroBarras = uint8_t(f.OpcionDiametro);
   return true;
 }

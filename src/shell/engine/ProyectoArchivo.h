@@ -62,8 +62,8 @@ bool LeerFilaProyecto(Conexion& conexion, FilaProyecto* fila);
 // as given: the caller trims what the dialog trims.
 bool EscribirFilaProyecto(Conexion& conexion, const FilaProyecto& fila, QString* error = nullptr);
 
-// The general-data reader of the design windows: the first row into DatosGeneralesProyecto and
-// its OpcionDiametro into OpcionDiametroBarras (Descripcion stays empty).
+// The general-data reader of the design windows: the first row into DatosGeneralesProyecto, the
+// bar table reloaded, and OpcionDiametro into OpcionDiametroBarras (Descripcion stays empty).
 bool LeerDatosGeneralesProyecto(Conexion& conexion);
 
 }  // namespace cimbra
