@@ -1,0 +1,64 @@
+// Apart from the grid's headers: the workbook layer has alignment names of its own.
+#include <QDir>
+
+#include "platform/workbook/LibroExcel.h"
+#include "reports/engine/ErrorReporte.h"
+#include "reports/engine/ExportacionGrid.h"
+#include "reports/engine/SalidasReporte.h"
+
+namespace cimbra {
+
+void EscribirTablaXlsx(const TablaExportacion& t, const QString& archivo, const QString& nombreHoja) {
+  ComprobarDestinoExportacion(archivo);
+  try {
+    LibroExcel libro;
+    HojaExcel& hoja = libro.Hoja(1);
+    hoja.FijarNombre(nombreHoja);
+    // grid pixels: about 7 per character of column width, 0.75 points per pixel of row height
+    for (int c = 0; c < t.anchos.size(); ++c) hoja.FijarAnchoColumna(c + 1, std::max(4.0, (t.anchos[c] - 5) / 7.0));
+    int paleta = 20;  // free entries take the cells' own fill colours
+    QMap<QRgb, int> colores;
+    auto colorDe = [&](const QColor& c) {
+      if (c == Qt::white) return SinColor;
+      auto it = colores.find(c.rgb());
+      if (it != colores.end()) return *it;
+      if (paleta > 56) return SinColor;
+      libro.FijarColorPaleta(paleta, uint32_t(c.red()) | uint32_t(c.green()) << 8 | uint32_t(c.blue()) << 16);
+      colores.insert(c.rgb(), paleta);
+      return paleta++;
+    };
+    for (int f = 0; f < t.filas.size(); ++f) {
+      // header copies are 21 points tall, as the export makes them
+      hoja.FijarAlturaFila(f + 1, f < t.filasEncabezado ? 21.0 : t.altos.value(f) * 0.75);
+      for (int c = 0; c < t.filas[f].size(); ++c) {
+        const CeldaExportacion& e = t.filas[f][c];
+        RangoExcel r = hoja.Celda(f + 1, c + 1);
+        if (e.numero) {
+          r.Valor(*e.numero);
+          QString formato = e.miles ? QStringLiteral("#,##0") : QStringLiteral("0");
+          if (e.decimales > 0) formato += QLatin1Char('.') + QString(e.decimales, QLatin1Char('0'));
+          r.FormatoNumero(formato);
+        } else if (!e.texto.isEmpty()) {
+          r.Valor(e.texto);
+        }
+        if (e.negrita) r.Negrita(true);
+        const int fondo = colorDe(e.fondo);
+        if (fondo != SinColor) r.ColorInterior(fondo);
+        if (e.alineacion & Qt::AlignRight) r.AlineacionHorizontal(AlineacionH::Derecha);
+        if (e.alineacion & Qt::AlignHCenter) r.AlineacionHorizontal(AlineacionH::Centro);
+      }
+    }
+    if (!t.filas.isEmpty() && !t.filas[0].isEmpty()) {
+      RangoExcel todo = hoja.Rango(1, 1, int(t.filas.size()), int(t.filas[0].size()));
+      BordesCeldaGris(todo, true, true, true, true, true, true);  // pale grey lines on every cell
+    }
+    QString error;
+    if (!libro.Guardar(archivo, &error))
+      throw ErrorReporte(NumeroError::ErrorEscritura,
+                         QStringLiteral("No se pudo escribir el archivo %1 (%2)").arg(QDir::toNativeSeparators(archivo), error));
+  } catch (const ErrorLibro& e) {
+    throw ErrorReporte(e.numero(), QString::fromUtf8(e.what()));
+  }
+}
+
+}  // namespace cimbra

@@ -1,0 +1,822 @@
+#include "reports/ui/VistaPreviaR.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHash>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include "controls/tooltip/VyrToolTip.h"
+#include "core/engine/Estado.h"
+#include "core/ui/AyudasVentana.h"
+#include "core/ui/MensajeBox.h"
+#include "platform/grid/Grid.h"
+#include "reports/engine/ErrorReporte.h"
+#include "reports/engine/EstadoReportes.h"
+#include "reports/engine/ExportacionGrid.h"
+#include "reports/ui/ArchivosExportados.h"
+
+namespace cimbra {
+
+namespace {
+
+QHash<const Grid*, ConfiguracionImpresionGrid>& Preferencias() {
+  static QHash<const Grid*, ConfiguracionImpresionGrid> p;
+  return p;
+}
+
+ImpresoraGrid& ImpresoraFijada() {
+  static ImpresoraGrid i;
+  return i;
+}
+
+QPrinter& ImpresoraActual() {
+  static QPrinter p(QPrinter::HighResolution);
+  return p;
+}
+
+bool ImprimirEnImpresora(const ImpresionGrid& impresion, int desde, int hasta) {
+  QPrinter& p = ImpresoraActual();
+  p.setFullPage(true);
+  QPainter painter;
+  if (!painter.begin(&p)) return false;
+  const double escala = p.resolution() / 1440.0;
+  for (int n = desde; n <= hasta; ++n) {
+    if (n > desde) p.newPage();
+    painter.save();
+    painter.scale(escala, escala);
+    impresion.PintarPagina(painter, n);
+    painter.restore();
+  }
+  return painter.end();
+}
+
+QPushButton* Boton(const QString& texto, const char* nombre, const QString& tip, const QString& titulo, QWidget* padre) {
+  auto* b = new QPushButton(texto, padre);
+  b->setObjectName(QString::fromLatin1(nombre));
+  if (!tip.isEmpty()) b->setToolTip(tip);
+  if (!titulo.isEmpty()) b->setProperty("Tag", titulo);
+  return b;
+}
+
+}  // namespace
+
+ConfiguracionImpresionGrid& PreferenciasImpresion(const Grid* grid) {
+  if (!Preferencias().contains(grid) && grid)
+    QObject::connect(grid, &QObject::destroyed, [grid] { Preferencias().remove(grid); });
+  return Preferencias()[grid];
+}
+
+void FijarImpresoraGrid(ImpresoraGrid impresora) { ImpresoraFijada() = std::move(impresora); }
+
+// ---------------------------------------------------------------- page view
+
+VistaPaginasGrid::VistaPaginasGrid(QWidget* padre) : QWidget(padre) {
+  setObjectName(QStringLiteral("Preview1"));
+  area_ = new QScrollArea(this);
+  area_->setAlignment(Qt::AlignCenter);
+  area_->setBackgroundRole(QPalette::Dark);
+  hoja_ = new QLabel;
+  area_->setWidget(hoja_);
+  (new QVBoxLayout(this))->addWidget(area_);
+  layout()->setContentsMargins(0, 0, 0, 0);
+}
+
+void VistaPaginasGrid::Fijar(const ImpresionGrid* impresion) {
+  impresion_ = impresion;
+  Mostrar();
+}
+
+void VistaPaginasGrid::Mostrar() {
+  if (!impresion_) {
+    hoja_->clear();
+    return;
+  }
+  const QSizeF pagina = impresion_->TamanoPagina();  // twips
+  const QSize vista = area_->viewport()->size() - QSize(20, 20);
+  double dpi = 96;
+  switch (tipoVista) {
+    case 0: dpi = 1440.0 * std::min(vista.width() / pagina.width(), vista.height() / pagina.height()); break;
+    case 2: dpi = 96.0 * porcentaje / 100.0; break;
+    case 3: dpi = 1440.0 * vista.width() / pagina.width(); break;
+    case 4: dpi = 1440.0 * vista.height() / pagina.height(); break;
+    case 5:
+      dpi = 1440.0 * std::min(vista.width() / (pagina.width() * paginasAncho), vista.height() / (pagina.height() * paginasAlto));
+      break;
+    default: break;
+  }
+  dpi = std::max(dpi, 8.0);
+  if (tipoVista != 5) {
+    hoja_->setPixmap(QPixmap::fromImage(ImagenPaginaGrid(*impresion_, paginaActual, dpi)));
+  } else {
+    const QSize t(int(pagina.width() * dpi / 1440), int(pagina.height() * dpi / 1440));
+    QImage todo(QSize(t.width() * paginasAncho + 8 * (paginasAncho - 1), t.height() * paginasAlto + 8 * (paginasAlto - 1)),
+                QImage::Format_RGB32);
+    todo.fill(palette().color(QPalette::Dark));
+    QPainter p(&todo);
+    for (int k = 0; k < paginasAncho * paginasAlto; ++k) {
+      const int n = paginaActual + k;
+      if (n > impresion_->Paginas()) break;
+      p.drawImage(QPoint((k % paginasAncho) * (t.width() + 8), (k / paginasAncho) * (t.height() + 8)),
+                  ImagenPaginaGrid(*impresion_, n, dpi));
+    }
+    p.end();
+    hoja_->setPixmap(QPixmap::fromImage(todo));
+  }
+  hoja_->adjustSize();
+}
+
+void VistaPaginasGrid::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  if (tipoVista != 1 && tipoVista != 2) Mostrar();
+}
+
+// ---------------------------------------------------------------- preview window
+
+VistaPreviaR::VistaPreviaR(QWidget* padre) : QDialog(padre) {
+  setObjectName(QStringLiteral("VistaPreviaR"));
+  setWindowTitle(QStringLiteral("Vista Previa"));
+  setWindowFlags(Qt::Window | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+  tip_ = new VyrToolTip(this);
+  Grid* grid = SpreadVistaPrevia.data();
+  copia_ = std::make_unique<InstantaneaGrid>(grid ? grid->instantanea() : InstantaneaGrid{});
+  c_ = grid ? &PreferenciasImpresion(grid) : &propia_;
+
+  auto* capa = new QVBoxLayout(this);
+  capa->setContentsMargins(0, 0, 0, 0);
+  capa->setSpacing(0);
+  // SSPanel1: check boxes, page commands, page label, print and return
+  auto* barra = new QFrame(this);
+  barra->setObjectName(QStringLiteral("SSPanel1"));
+  barra->setFrameShape(QFrame::StyledPanel);
+  auto* fb = new QHBoxLayout(barra);
+  Check1 = new QCheckBox(QStringLiteral("Imprimir No. de Páginas"), barra);
+  Check1->setObjectName(QStringLiteral("Check1"));
+  Check3 = new QCheckBox(QStringLiteral("Centrar Horizontal"), barra);
+  Check3->setObjectName(QStringLiteral("Check3"));
+  Check4 = new QCheckBox(QStringLiteral("Centrar Vertical"), barra);
+  Check4->setObjectName(QStringLiteral("Check4"));
+  Command3 = Boton(QStringLiteral("|<"), "Command3", QStringLiteral("Ir a la página inicial. "), QStringLiteral("Primera Inicial"), barra);
+  Command5 = Boton(QStringLiteral("<"), "Command5", QStringLiteral("ir a la página anterior. "), QStringLiteral("Página Anterior"), barra);
+  Command6 = Boton(QStringLiteral(">"), "Command6", QStringLiteral("Ir a la siguiente página. "), QStringLiteral("Siguiente Página"), barra);
+  Command7 = Boton(QStringLiteral(">|"), "Command7", QStringLiteral("Ir a la página final.  "), QStringLiteral("Página Final"), barra);
+  Label1 = new QLabel(QStringLiteral("1 de 1"), barra);
+  Label1->setObjectName(QStringLiteral("Label1"));
+  Label1->setMinimumWidth(80);
+  Label1->setAlignment(Qt::AlignCenter);
+  auto* exportar = Boton(QStringLiteral("Exportar"), "Exportar", QStringLiteral("Exportar la vista previa a un archivo. "),
+                         QStringLiteral("Exportar"), barra);
+  auto* imprimir = Boton(QStringLiteral("Imprimir"), "Command4", QStringLiteral("Imprimir las páginas del reporte. "),
+                         QStringLiteral("Imprimir las Páginas"), barra);
+  auto* retorno = Boton(QStringLiteral("Retorno"), "Command1", QStringLiteral(" Retorno "), QString(), barra);
+  for (QWidget* w : {static_cast<QWidget*>(Check1), static_cast<QWidget*>(Check3), static_cast<QWidget*>(Check4)}) fb->addWidget(w);
+  fb->addSpacing(20);
+  for (QWidget* w : {static_cast<QWidget*>(Command3), static_cast<QWidget*>(Command5), static_cast<QWidget*>(Label1),
+                     static_cast<QWidget*>(Command6), static_cast<QWidget*>(Command7)})
+    fb->addWidget(w);
+  fb->addStretch(1);
+  fb->addWidget(exportar);
+  fb->addWidget(imprimir);
+  fb->addWidget(retorno);
+  capa->addWidget(barra);
+
+  // QzPanel1: title, alignment, view type, zoom, Normal and Ajustar
+  auto* titulo = new QFrame(this);
+  titulo->setObjectName(QStringLiteral("QzPanel1"));
+  titulo->setFrameShape(QFrame::StyledPanel);
+  auto* ft = new QHBoxLayout(titulo);
+  ft->addWidget(new QLabel(QStringLiteral("Título:"), titulo));
+  Text1 = new QLineEdit(titulo);
+  Text1->setObjectName(QStringLiteral("Text1"));
+  ft->addWidget(Text1, 1);
+  const char* tipsAlineacion[3][2] = {{"Justifica a la Izquierda", "Justificar el título a la izquierda. "},
+                                      {"Justificar al Centro", "Justifica el título al centro. "},
+                                      {"Justifica a la Derecha", "Justifica el título a la derecha. "}};
+  const QStyle::StandardPixmap iconos[3] = {QStyle::SP_ArrowLeft, QStyle::SP_ArrowUp, QStyle::SP_ArrowRight};
+  for (int i = 0; i < 3; ++i) {
+    auto* b = Boton(QString(), "QzButton8", QString::fromUtf8(tipsAlineacion[i][1]), QString::fromUtf8(tipsAlineacion[i][0]), titulo);
+    b->setObjectName(QStringLiteral("QzButton8_%1").arg(i));
+    b->setIcon(style()->standardIcon(iconos[i]));
+    ft->addWidget(b);
+    connect(b, &QPushButton::clicked, this, [this, i] { Alinear(i); });
+  }
+  Combo1 = new QComboBox(titulo);
+  Combo1->setObjectName(QStringLiteral("Combo1"));
+  Combo1->addItems({QStringLiteral("Página Entera"), QStringLiteral("Tamaño Normal"), QStringLiteral("Porcentaje"),
+                    QStringLiteral("Porcentaje Ancho"), QStringLiteral("Porcentaje Alto"), QStringLiteral("Múltiples Páginas")});
+  Combo2 = new QComboBox(titulo);
+  Combo2->setObjectName(QStringLiteral("Combo2"));
+  Combo2->addItems({QStringLiteral("500"), QStringLiteral("400"), QStringLiteral("300"), QStringLiteral("200"),
+                    QStringLiteral("100"), QStringLiteral("75"), QStringLiteral("50"), QStringLiteral("25")});
+  Combo3 = new QComboBox(titulo);
+  Combo3->setObjectName(QStringLiteral("Combo3"));
+  Combo4 = new QComboBox(titulo);
+  Combo4->setObjectName(QStringLiteral("Combo4"));
+  for (QComboBox* c : {Combo3, Combo4})
+    for (int k = 1; k <= 6; ++k) c->addItem(QString::number(k));
+  Combo1->setCurrentIndex(1);
+  Combo2->setCurrentIndex(4);
+  Combo3->setCurrentIndex(1);
+  Combo4->setCurrentIndex(1);
+  Combo2->hide();
+  Combo3->hide();
+  Combo4->hide();
+  auto* normal = Boton(QStringLiteral("Normal"), "QzButton7", QStringLiteral("Restablece la vista normal de las páginas. "),
+                       QStringLiteral("Restablece las Páginas"), titulo);
+  auto* ajustar = Boton(QStringLiteral("Ajustar"), "QzButton13", QStringLiteral("Ajustar todo a una sola Página. "),
+                        QStringLiteral("Ajustar la Pantalla"), titulo);
+  for (QWidget* w : {static_cast<QWidget*>(Combo1), static_cast<QWidget*>(Combo2), static_cast<QWidget*>(Combo3),
+                     static_cast<QWidget*>(Combo4), static_cast<QWidget*>(normal), static_cast<QWidget*>(ajustar)})
+    ft->addWidget(w);
+  capa->addWidget(titulo);
+
+  // QzPanel2: zoom, moves and orientation at the left; the page view beside it
+  auto* cuerpo = new QHBoxLayout;
+  auto* herramientas = new QFrame(this);
+  herramientas->setObjectName(QStringLiteral("QzPanel2"));
+  herramientas->setFrameShape(QFrame::StyledPanel);
+  auto* fh = new QVBoxLayout(herramientas);
+  struct B {
+    const char* nombre;
+    const char* texto;
+    const char* titulo;
+    const char* tip;
+  } bs[] = {
+      {"QzButton10", "+", "Aumenta Proporcianlmente", "Aumenta proporcionalmente el reporte en las páginas. "},
+      {"QzButton9", "-", "Disminuir Proporcionalmente", "Dismiye proporcionalmente el reporte en las páginas. "},
+      {"QzButton6", "↑", "Mover Arriba", "Mueve el reporte hacia arriba. "},
+      {"QzButton5", "↓", "Mover Abajo", "Mueve el reporet hacia abajo. "},
+      {"QzButton4", "→", "Mover a la Derecha", "Mueve el reporte hacia la derecha. "},
+      {"QzButton3", "←", "Mover a la Izquierda", "Mueve el reporte hacia la izquierda. "},
+      {"QzButton2", "H", "Orientación Horizontal", "Orientación horizontal de las páginas. "},
+      {"QzButton1", "V", "Orientación Vertical", "Orientación vertical de las páginas.  "},
+  };
+  QPushButton* herr[8];
+  for (int i = 0; i < 8; ++i) {
+    herr[i] = Boton(QString::fromUtf8(bs[i].texto), bs[i].nombre, QString::fromUtf8(bs[i].tip), QString::fromUtf8(bs[i].titulo),
+                    herramientas);
+    herr[i]->setFixedSize(40, 36);
+    fh->addWidget(herr[i]);
+  }
+  fh->addStretch(1);
+  cuerpo->addWidget(herramientas);
+  Preview1 = new VistaPaginasGrid(this);
+  cuerpo->addWidget(Preview1, 1);
+  capa->addLayout(cuerpo, 1);
+
+  // Auto-repeat: 500 ms before the first repeat, then 10 ms (moves) or 1 ms (zoom).
+  timer1_.setInterval(500);
+  timer2_.setInterval(500);
+  connect(&timer1_, &QTimer::timeout, this, [this] {
+    if (codigoRepeticion_ >= 1 && codigoRepeticion_ <= 4) {
+      const int paso[5] = {0, -100, 100, 100, -100};
+      if (codigoRepeticion_ <= 2)
+        c_->margenIzquierdo += paso[codigoRepeticion_];
+      else
+        c_->margenSuperior += paso[codigoRepeticion_];
+      Reconstruir();
+    }
+    timer1_.setInterval(10);
+  });
+  connect(&timer2_, &QTimer::timeout, this, [this] {
+    Zoom(codigoRepeticion_ == 2);
+    Reconstruir();
+    timer2_.setInterval(1);
+  });
+  connect(herr[0], &QPushButton::pressed, this, [this] { PresionarZoom(true); });
+  connect(herr[1], &QPushButton::pressed, this, [this] { PresionarZoom(false); });
+  connect(herr[0], &QPushButton::released, this, &VistaPreviaR::SoltarZoom);
+  connect(herr[1], &QPushButton::released, this, &VistaPreviaR::SoltarZoom);
+  const int codigos[4] = {4, 3, 2, 1};  // up, down, right, left
+  for (int i = 0; i < 4; ++i) {
+    connect(herr[2 + i], &QPushButton::pressed, this, [this, k = codigos[i]] { PresionarMover(k); });
+    connect(herr[2 + i], &QPushButton::released, this, &VistaPreviaR::SoltarMover);
+  }
+  connect(herr[6], &QPushButton::clicked, this, [this] { Orientacion(2); });
+  connect(herr[7], &QPushButton::clicked, this, [this] { Orientacion(1); });
+  connect(Command3, &QPushButton::clicked, this, &VistaPreviaR::Primera);
+  connect(Command5, &QPushButton::clicked, this, &VistaPreviaR::Anterior);
+  connect(Command6, &QPushButton::clicked, this, &VistaPreviaR::Siguiente);
+  connect(Command7, &QPushButton::clicked, this, &VistaPreviaR::Ultima);
+  connect(imprimir, &QPushButton::clicked, this, &VistaPreviaR::Imprimir);
+  connect(exportar, &QPushButton::clicked, this, &VistaPreviaR::ExportarReporte);
+  connect(retorno, &QPushButton::clicked, this, &QDialog::reject);
+  connect(normal, &QPushButton::clicked, this, &VistaPreviaR::Normal);
+  connect(ajustar, &QPushButton::clicked, this, &VistaPreviaR::Ajustar);
+  connect(Check1, &QCheckBox::toggled, this, [this] {
+    ColoquePreview();
+    Reconstruir();
+  });
+  connect(Check3, &QCheckBox::toggled, this, [this](bool si) {
+    c_->centrarHorizontal = si;
+    if (si) Alinear(1);
+    Reconstruir();
+  });
+  connect(Check4, &QCheckBox::toggled, this, [this](bool si) {
+    c_->centrarVertical = si;
+    Reconstruir();
+  });
+  connect(Text1, &QLineEdit::textChanged, this, [this](const QString& t) {
+    if (guardaTitulo_ || primeraVez_) return;
+    tituloEditado_ = t;
+    ColoquePreview();
+    Reconstruir();
+  });
+  connect(Combo1, &QComboBox::activated, this, [this](int i) {
+    Preview1->tipoVista = i;
+    Preview1->zoomUsuario = i != 2;
+    Combo2->setVisible(i == 2);
+    Combo3->setVisible(i == 5);
+    Combo4->setVisible(i == 5);
+    Preview1->Mostrar();
+  });
+  connect(Combo2, &QComboBox::activated, this, [this] {
+    Preview1->porcentaje = Combo2->currentText().toInt();
+    Preview1->Mostrar();
+    Etiqueta();
+  });
+  connect(Combo3, &QComboBox::activated, this, [this] {
+    Preview1->paginasAncho = Combo3->currentText().toInt();
+    Preview1->Mostrar();
+  });
+  connect(Combo4, &QComboBox::activated, this, [this] {
+    Preview1->paginasAlto = Combo4->currentText().toInt();
+    Preview1->Mostrar();
+  });
+
+  // Load.
+  ConfigurarToolTips(this, tip_);
+  c_->centrarHorizontal = true;
+  c_->color = true;
+  ColoquePreview();
+  primeraVez_ = false;
+  guardaTitulo_ = false;
+  c_->zoom = 1.0;
+  c_->tipo = 0;
+  Reconstruir();
+  Command3->setEnabled(false);
+  Command5->setEnabled(false);
+  Command6->setEnabled(paginas_ > 1);
+  Command7->setEnabled(paginas_ > 1);
+  Etiqueta();
+  setWindowState(Qt::WindowMaximized);
+}
+
+VistaPreviaR::~VistaPreviaR() {
+  // Closing: centring and zoom back; the other print settings stay with the grid.
+  c_->centrarHorizontal = c_->centrarVertical = false;
+  c_->zoom = 1.0;
+  SpreadVistaPrevia = nullptr;
+}
+
+void VistaPreviaR::ColoquePreview() {
+  const QString paginas = Check1->isChecked() ? QStringLiteral("/rPágina: /p/n") : QStringLiteral("/n");
+  const QString usuario = UsuarioPrograma, proyecto = DatosGeneralesProyecto.Proyecto;
+  if (primeraVez_) {
+    c_->orientacion = HorizontalVistaPrevia ? 2 : 1;
+    c_->margenSuperior = c_->margenIzquierdo = c_->margenDerecho = c_->margenInferior = 800;
+    alineacion_ = CentrarVistaPrevia ? QStringLiteral("/c") : QStringLiteral("/l");
+    c_->encabezado = QStringLiteral("/fn\"Tahoma\"/fz\"10\"/fb0") + paginas + QStringLiteral("/fz\"18\"/fb1") + usuario +
+                     QStringLiteral("/n/n/fz\"12\"/fb1PROYECTO: ") + proyecto + QStringLiteral("/n/fz\"16\"/fb1/n") + alineacion_ +
+                     TituloVistaPrevia + QStringLiteral("/fb0");
+    tituloEditado_ = TituloVistaPrevia;
+    Text1->setText(TituloVistaPrevia);
+    margenes_[0] = 800;
+    margenes_[1] = 800;
+    margenes_[2] = 1000;
+    margenes_[3] = 1500;
+    return;
+  }
+  c_->encabezado = QStringLiteral("/fn\"Tahoma\"/fz\"10\"/fb0") + paginas + QStringLiteral("/fz\"16\"/fb1") + usuario +
+                   QStringLiteral("/n/n/fz\"10\"/fb1PROYECTO: ") + proyecto + QStringLiteral("/fz\"16\"/fb1/n/n") + alineacion_ +
+                   tituloEditado_ + QStringLiteral("/fb0");
+}
+
+void VistaPreviaR::Reconstruir() {
+  impresion_ = std::make_unique<ImpresionGrid>(*copia_, *c_);
+  paginas_ = impresion_->Paginas();
+  Preview1->paginaActual = std::clamp(Preview1->paginaActual, 1, paginas_);
+  Preview1->Fijar(impresion_.get());
+  Etiqueta();
+}
+
+void VistaPreviaR::Reaplicar() {
+  c_->margenSuperior = margenes_[0];
+  c_->margenIzquierdo = margenes_[1];
+  c_->margenDerecho = margenes_[2];
+  c_->margenInferior = margenes_[3];
+  Reconstruir();
+  Command6->setEnabled(paginas_ > 1);
+  Command7->setEnabled(paginas_ > 1);
+  Preview1->setFocus();
+}
+
+QString VistaPreviaR::TextoPagina() const {
+  return QString::number(Preview1->paginaActual) + QStringLiteral("  de  ") + QString::number(paginas_);
+}
+
+void VistaPreviaR::Etiqueta() { Label1->setText(TextoPagina()); }
+
+void VistaPreviaR::Alinear(int indice) {
+  const QString codigos[3] = {QStringLiteral("/l"), QStringLiteral("/c"), QStringLiteral("/r")};
+  alineacion_ = codigos[indice];
+  const Qt::Alignment al[3] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
+  Text1->setAlignment(al[indice]);
+  ColoquePreview();
+  Reconstruir();
+  Preview1->setFocus();
+}
+
+void VistaPreviaR::Primera() {
+  // The first page of a page-range print, else 1.
+  Preview1->paginaActual = std::clamp(c_->tipo == 3 ? c_->paginaInicial : 1, 1, paginas_);
+  Preview1->Mostrar();
+  Etiqueta();
+  Command3->setEnabled(false);
+  Command5->setEnabled(false);
+  if (paginas_ > 1) {
+    Command6->setEnabled(true);
+    Command7->setEnabled(true);
+  }
+  Preview1->setFocus();
+}
+
+void VistaPreviaR::Anterior() {
+  if (Preview1->paginaActual > 1) {
+    Preview1->paginaActual = std::max(1, Preview1->paginaActual - Preview1->PaginasVisibles());
+    Preview1->Mostrar();
+    Etiqueta();
+  }
+  Command3->setEnabled(Preview1->paginaActual != 1);
+  Command5->setEnabled(Preview1->paginaActual != 1);
+  if (paginas_ > 1) {
+    Command6->setEnabled(true);
+    Command7->setEnabled(true);
+  }
+  Preview1->setFocus();
+}
+
+void VistaPreviaR::Siguiente() {
+  if (Preview1->paginaActual < paginas_) {
+    Preview1->paginaActual = std::min(paginas_, Preview1->paginaActual + Preview1->PaginasVisibles());
+    Preview1->Mostrar();
+    Etiqueta();
+  }
+  Command3->setEnabled(Preview1->paginaActual > 1);
+  Command5->setEnabled(Preview1->paginaActual > 1);
+  Command6->setEnabled(Preview1->paginaActual != paginas_);
+  Command7->setEnabled(Preview1->paginaActual != paginas_);
+  Preview1->setFocus();
+}
+
+void VistaPreviaR::Ultima() {
+  Preview1->paginaActual = paginas_;
+  Preview1->Mostrar();
+  Etiqueta();
+  Command6->setEnabled(false);
+  Command7->setEnabled(false);
+  if (paginas_ > 1) {
+    Command3->setEnabled(true);
+    Command5->setEnabled(true);
+  }
+  Preview1->setFocus();
+}
+
+void VistaPreviaR::Imprimir() {
+  {
+    ImpreVistaPrevia dialogo(*copia_, *c_, this);
+    dialogo.exec();
+  }
+  c_->color = true;
+  Reconstruir();
+  c_->tipo = 0;
+  Etiqueta();
+  Preview1->setFocus();
+}
+
+void VistaPreviaR::Normal() {
+  c_->zoom = 1.0;
+  c_->escalado = 0;
+  Reaplicar();
+}
+
+void VistaPreviaR::Ajustar() {
+  Primera();
+  c_->zoom = 1.0;
+  c_->escalado = 3;
+  Reaplicar();
+}
+
+void VistaPreviaR::Orientacion(int orientacion) {
+  if (c_->orientacion == orientacion) return;
+  c_->orientacion = orientacion;
+  c_->tipo = 0;
+  Reconstruir();
+  Command6->setEnabled(paginas_ > 1);
+  Command7->setEnabled(paginas_ > 1);
+  Preview1->setFocus();
+}
+
+void VistaPreviaR::Zoom(bool ampliar) {
+  // Steps of 0.05 between 0.2 and 2, compared on the hundredths to keep twenty steps exact.
+  const int centesimas = int(std::lround(c_->zoom * 100));
+  c_->zoom = ampliar ? (centesimas >= 200 ? 2.0 : (centesimas + 5) / 100.0) : (centesimas <= 20 ? 0.2 : (centesimas - 5) / 100.0);
+  c_->escalado = 2;
+}
+
+void VistaPreviaR::PresionarZoom(bool ampliar) {
+  Zoom(ampliar);
+  codigoRepeticion_ = ampliar ? 2 : 1;
+  timer2_.setInterval(500);
+  timer2_.start();
+}
+
+void VistaPreviaR::SoltarZoom() {
+  timer2_.stop();
+  timer2_.setInterval(500);
+  Reaplicar();
+}
+
+void VistaPreviaR::PresionarMover(int codigo) {
+  const int paso[5] = {0, -100, 100, 100, -100};
+  if (codigo <= 2)
+    c_->margenIzquierdo += paso[codigo];
+  else
+    c_->margenSuperior += paso[codigo];
+  Reconstruir();
+  codigoRepeticion_ = codigo;
+  timer1_.setInterval(500);
+  timer1_.start();
+}
+
+void VistaPreviaR::SoltarMover() {
+  timer1_.stop();
+  timer1_.setInterval(500);
+  Reconstruir();
+  Command6->setEnabled(Preview1->paginaActual != paginas_);
+  Command7->setEnabled(Preview1->paginaActual != paginas_);
+  Preview1->setFocus();
+}
+
+void VistaPreviaR::Mover(int codigo) {
+  PresionarMover(codigo);
+  SoltarMover();
+}
+
+void VistaPreviaR::ExportarReporte() {
+  RespuestaDialogo = 0;
+  {
+    OpcionExportar2 opcion(this);
+    opcion.exec();
+  }
+  Preview1->setFocus();
+  if (RespuestaDialogo != 0) {
+    repaint();
+    struct Formato {
+      const char* titulo;
+      const char* filtro;
+      const char* pregunta;
+      const char* encabezado;
+      const char* error;
+    };
+    static const Formato formatos[6] = {
+        {},
+        {"Crear Archivo EXCEL", "Archivos xlsx (*.xlsx)|*.xlsx", "¿Desea Abrir el Archivo con el Excel?",
+         "Abrir el Archivo con Excel...", "Error Creando el Archivo en Excel..."},
+        {"Crear Archivo HTML", "Archivos htm (*.htm)|*.htm", "¿Desea Abrir el Archivo con el Internet Explorer?",
+         "Abrir el Archivo con el Explorer...", "Error al Crear el Archivo en HTML..."},
+        {"Crear Archivo HTML", "Archivos htm (*.htm)|*.htm", "¿Desea Abrir el Archivo con el Internet Explorer?",
+         "Abrir el Archivo con el Explorer...", "Error al Crear el Archivo en HTML..."},
+        {"Crear Archivo de Texto", "Archivos txt (*.txt)|*.txt", "¿Desea Abrir el Archivo con el Block de Notas?",
+         "Abrir con el Block de Notas...", "Error Creando el Archivo de Texto..."},
+        {"Crear Archivo XML", "Archivos xls (*.xml)|*.xml", "¿Desea Abrir el Archivo XML?", "Abrir el Archivo XML...",
+         "Error Creando el Archivo XML..."},
+    };
+    const int tipo = std::clamp<int>(TipoSalidaReporte, 1, 5);
+    const Formato& f = formatos[tipo];
+    const QString archivo = ElegirArchivoGuardar(this, QString::fromUtf8(f.titulo), CarpetaReportesExportados(),
+                                                 QString::fromUtf8(f.filtro));
+    if (!archivo.isEmpty()) {
+      QApplication::setOverrideCursor(Qt::WaitCursor);
+      bool bien = true;
+      try {
+        switch (tipo) {
+          case 1: ExportarGridExcel(*copia_, archivo); break;
+          case 2: ExportarGridHtml(*copia_, archivo, false); break;
+          case 3: ExportarGridHtml(*copia_, archivo, true); break;
+          case 4: ExportarGridTexto(*copia_, archivo); break;
+          default: ExportarGridXml(*copia_, archivo); break;
+        }
+      } catch (const ErrorReporte&) {
+        bien = false;
+      }
+      QApplication::restoreOverrideCursor();
+      if (bien) {
+        MensajeCaja = QString::fromUtf8(f.pregunta);
+        RespuestaCaja = MostrarMensaje(MensajeCaja, QString::fromUtf8(f.encabezado), QStringLiteral("Cimbra 2024"), 1, 1, 1);
+        if (RespuestaCaja == 1) AbrirConEscritorio(archivo);
+      } else {
+        MostrarMensaje(QString::fromUtf8(f.error), QStringLiteral("Reportes Exportados..."), QStringLiteral("Cimbra 2024"), 0, 0, 2);
+      }
+    }
+    RespuestaDialogo = 0;
+  }
+}
+
+void VistaPreviaR::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Escape) {
+    reject();
+    return;
+  }
+  QDialog::keyPressEvent(e);
+}
+
+void VistaPreviaR::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  Reconstruir();
+}
+
+// ---------------------------------------------------------------- print dialog
+
+ImpreVistaPrevia::ImpreVistaPrevia(const InstantaneaGrid& copia, ConfiguracionImpresionGrid& c, QWidget* padre)
+    : QDialog(padre), copia_(copia), c_(c) {
+  setObjectName(QStringLiteral("ImpreVistaPrevia"));
+  setWindowTitle(QStringLiteral("Imprimir la Vista Previa"));
+  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
+  tip_ = new VyrToolTip(this);
+  auto* capa = new QVBoxLayout(this);
+  auto* marco = new QGroupBox(QStringLiteral("Condiciones de Impresión"), this);
+  marco->setObjectName(QStringLiteral("QzFrame3"));
+  auto* cm = new QVBoxLayout(marco);
+  auto* opciones = new QGroupBox(QStringLiteral("Opciones de Impresión"), marco);
+  opciones->setObjectName(QStringLiteral("QzFrame2"));
+  auto* co = new QVBoxLayout(opciones);
+  const char* textos[7] = {"Imprimir Columna Encabezado", "Imprimir Fila Encabezado", "Imprimir las Lineas del Grid",
+                           "Imprimir el Borde", "Imprimir Solo Datos Celdas", "Imprimir en Formato a Color", "Imprimir la Sombra"};
+  for (int i = 0; i < 7; ++i) {
+    Opciones[i] = new QCheckBox(QString::fromUtf8(textos[i]), opciones);
+    Opciones[i]->setObjectName(QStringLiteral("Check1_%1").arg(i));
+    Opciones[i]->setChecked(i != 4);
+    co->addWidget(Opciones[i]);
+  }
+  cm->addWidget(opciones);
+  auto* rango = new QGroupBox(QStringLiteral("Rango de la Página"), marco);
+  rango->setObjectName(QStringLiteral("QzFrame1"));
+  auto* cr = new QGridLayout(rango);
+  Todas = new QRadioButton(QStringLiteral("Todas la Páginas"), rango);
+  Todas->setObjectName(QStringLiteral("Option1_0"));
+  Rango = new QRadioButton(QStringLiteral("De la Página:"), rango);
+  Rango->setObjectName(QStringLiteral("Option1_3"));
+  Rango->setChecked(true);
+  Desde = new QSpinBox(rango);
+  Hasta = new QSpinBox(rango);
+  for (QSpinBox* s : {Desde, Hasta}) {
+    s->setRange(1, 99999);
+    s->setValue(1);
+  }
+  Hasta->setValue(std::max(1, ImpresionGrid(copia_, c_).Paginas()));
+  cr->addWidget(Todas, 0, 0, 1, 4);
+  cr->addWidget(Rango, 1, 0);
+  cr->addWidget(Desde, 1, 1);
+  cr->addWidget(new QLabel(QStringLiteral("a"), rango), 1, 2);
+  cr->addWidget(Hasta, 1, 3);
+  cm->addWidget(rango);
+  const QString nombre = ImpresoraActual().printerName().isEmpty() ? QPrinterInfo::defaultPrinterName() : ImpresoraActual().printerName();
+  Impresora = new QLabel(QStringLiteral("Actual: ") + nombre, marco);
+  Impresora->setObjectName(QStringLiteral("LabelP1"));
+  cm->addWidget(Impresora);
+  auto* botones = new QHBoxLayout;
+  auto* configurar = Boton(QString(), "QzButton4", QStringLiteral(" Configurar la Impresora "), QString(), marco);
+  configurar->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+  auto* aceptar = Boton(QString(), "QzButton6", QStringLiteral(" Aceptar "), QString(), marco);
+  aceptar->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
+  auto* cancelar = Boton(QString(), "Button2", QStringLiteral(" Cancelar "), QString(), marco);
+  cancelar->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+  for (QPushButton* b : {configurar, aceptar, cancelar}) {
+    b->setMinimumSize(56, 40);
+    botones->addWidget(b);
+  }
+  cm->addLayout(botones);
+  capa->addWidget(marco);
+  auto rangoActivo = [this] {
+    Desde->setEnabled(Rango->isChecked());
+    Hasta->setEnabled(Rango->isChecked());
+  };
+  connect(Todas, &QRadioButton::toggled, this, rangoActivo);
+  connect(configurar, &QPushButton::clicked, this, [this] {
+    // The printer set-up: the choice stays in force for the next prints; the label keeps its name.
+    QPrintDialog d(&ImpresoraActual(), this);
+    d.setOption(QAbstractPrintDialog::PrintToFile, true);
+    d.exec();
+    repaint();
+  });
+  connect(aceptar, &QPushButton::clicked, this, &ImpreVistaPrevia::Aceptar);
+  connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
+  ConfigurarToolTips(this, tip_);
+}
+
+bool ImpreVistaPrevia::Aceptar() {
+  RespuestaCaja = MostrarMensaje(QStringLiteral("¿Imprimir el Reporte?"), QStringLiteral("Reportes del Programa..."),
+                                 QStringLiteral("Cimbra 2024"), 1, 1, 1);
+  if (RespuestaCaja != 1) return false;
+  repaint();
+  c_.encabezadosColumna = Opciones[0]->isChecked();
+  c_.encabezadosFila = Opciones[1]->isChecked();
+  c_.borde = Opciones[3]->isChecked();
+  c_.color = Opciones[5]->isChecked();
+  c_.lineas = Opciones[2]->isChecked();
+  c_.sombra = Opciones[6]->isChecked();
+  c_.soloDatos = Opciones[4]->isChecked();
+  if (Todas->isChecked()) {
+    c_.tipo = 0;
+  } else {
+    c_.paginaInicial = Desde->value();
+    c_.paginaFinal = Hasta->value();
+    c_.tipo = 3;
+  }
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const ImpresionGrid impresion(copia_, c_);
+  // The range is the user's; pages outside the grid's are not printed.
+  const int desde = c_.tipo == 3 ? std::max(1, c_.paginaInicial) : 1;
+  const int hasta = c_.tipo == 3 ? std::min(impresion.Paginas(), c_.paginaFinal) : impresion.Paginas();
+  bool impreso = false;
+  if (desde <= hasta) impreso = ImpresoraFijada() ? ImpresoraFijada()(impresion, desde, hasta) : ImprimirEnImpresora(impresion, desde, hasta);
+  QApplication::restoreOverrideCursor();
+  c_.encabezadosColumna = c_.encabezadosFila = c_.borde = c_.color = c_.lineas = c_.sombra = true;
+  c_.soloDatos = false;
+  accept();
+  return impreso;
+}
+
+void ImpreVistaPrevia::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Escape) {
+    reject();
+    return;
+  }
+  QDialog::keyPressEvent(e);
+}
+
+// ---------------------------------------------------------------- export format dialog
+
+OpcionExportar2::OpcionExportar2(QWidget* padre) : QDialog(padre) {
+  setObjectName(QStringLiteral("OpcionExportar2"));
+  setWindowTitle(QStringLiteral("Exportar los Reportes"));
+  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
+  tip_ = new VyrToolTip(this);
+  auto* marco = new QGroupBox(QStringLiteral("Selecione el Formato:"), this);
+  marco->setObjectName(QStringLiteral("QzFrame1"));
+  auto* c = new QVBoxLayout(marco);
+  const char* textos[5] = {"Microsoft Excel (XLS)", "HTML con Borde", "HTML  sin Borde", "Archivo de Texto", "Archivo XML"};
+  for (int i = 0; i < 5; ++i) {
+    Opciones[i] = new QRadioButton(QString::fromUtf8(textos[i]), marco);
+    Opciones[i]->setObjectName(QStringLiteral("Option%1").arg(i + 1));
+    c->addWidget(Opciones[i]);
+  }
+  Opciones[0]->setChecked(true);
+  auto* botones = new QHBoxLayout;
+  auto* aceptar = Boton(QString(), "QzButton8", QStringLiteral(" Aceptar "), QString(), marco);
+  aceptar->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
+  auto* cancelar = Boton(QString(), "QzButton6", QStringLiteral(" Cancelar "), QString(), marco);
+  cancelar->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+  botones->addWidget(aceptar);
+  botones->addWidget(cancelar);
+  c->addLayout(botones);
+  (new QVBoxLayout(this))->addWidget(marco);
+  connect(aceptar, &QPushButton::clicked, this, &OpcionExportar2::Aceptar);
+  connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
+  ConfigurarToolTips(this, tip_);
+  RespuestaDialogo = 0;
+}
+
+void OpcionExportar2::Aceptar() {
+  for (int i = 0; i < 5; ++i)
+    if (Opciones[i]->isChecked()) TipoSalidaReporte = uint8_t(i + 1);
+  RespuestaDialogo = -1;
+  accept();
+}
+
+void OpcionExportar2::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Escape) {
+    reject();
+    return;
+  }
+  QDialog::keyPressEvent(e);
+}
+
+}  // namespace cimbra

@@ -1,0 +1,169 @@
+#pragma once
+// The grid print preview ("Vista Previa"), its print dialog (ImpreVistaPrevia) and its export
+// format dialog (OpcionExportar2). The preview works on a copy of the grid's contents; what it
+// writes are the grid's print settings, kept per grid (PreferenciasImpresion) as the original
+// kept them on the grid control, so a grid last shown "Ajustar" opens fitted again.
+//
+// Opening (a window's grid-preview button): when the grid has rows, SpreadVistaPrevia = the
+// grid, CentrarVistaPrevia, TituloVistaPrevia (in capitals) and HorizontalVistaPrevia set, then
+// VistaPreviaR(...).exec().
+#include <QDialog>
+#include <QPointer>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+#include "reports/engine/ImpresionGrid.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QScrollArea;
+class QSpinBox;
+
+namespace cimbra {
+
+class Grid;
+class VyrToolTip;
+
+inline QPointer<Grid> SpreadVistaPrevia;
+
+// The print settings of a grid, created with the defaults on first use.
+ConfiguracionImpresionGrid& PreferenciasImpresion(const Grid* grid);
+
+// The page view of the preview (the original's preview control).
+class VistaPaginasGrid : public QWidget {
+ public:
+  explicit VistaPaginasGrid(QWidget* padre = nullptr);
+  void Fijar(const ImpresionGrid* impresion);  // rebuilds the pages
+  int tipoVista = 1;       // 0 whole page, 1 normal size, 2 percentage, 3 page width, 4 page height, 5 several
+  int porcentaje = 100;
+  int paginasAncho = 2, paginasAlto = 2;
+  bool zoomUsuario = true;
+  int paginaActual = 1;
+  int PaginasVisibles() const { return tipoVista == 5 ? paginasAncho * paginasAlto : 1; }
+  void Mostrar();  // redisplays the current page
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  const ImpresionGrid* impresion_ = nullptr;
+  QScrollArea* area_;
+  QLabel* hoja_;
+};
+
+class VistaPreviaR : public QDialog {
+ public:
+  explicit VistaPreviaR(QWidget* padre = nullptr);
+  ~VistaPreviaR() override;
+
+  // The procedures of the window.
+  void ColoquePreview();
+  void ExportarReporte();
+  void Primera();
+  void Anterior();
+  void Siguiente();
+  void Ultima();
+  void Imprimir();
+  void Normal();
+  void Ajustar();
+  void Orientacion(int orientacion);  // 1 portrait, 2 landscape
+  // A press and release of a move (1 left - 100, 2 left + 100, 3 top + 100, 4 top - 100) or
+  // zoom button (ampliar): one step, then the release's re-apply.
+  void Mover(int codigo);
+  void Zoom(bool ampliar);
+  void PresionarZoom(bool ampliar);  // press: one step, repeats every 1 ms after 500 ms
+  void SoltarZoom();
+  void PresionarMover(int codigo);
+  void SoltarMover();
+
+  int PaginasTotales() const { return paginas_; }
+  const ConfiguracionImpresionGrid& Configuracion() const { return *c_; }
+  QString TextoPagina() const;
+
+  QCheckBox* Check1;
+  QCheckBox* Check3;
+  QCheckBox* Check4;
+  QPushButton* Command3;
+  QPushButton* Command5;
+  QPushButton* Command6;
+  QPushButton* Command7;
+  QLabel* Label1;
+  QLineEdit* Text1;
+  QComboBox* Combo1;
+  QComboBox* Combo2;
+  QComboBox* Combo3;
+  QComboBox* Combo4;
+  VistaPaginasGrid* Preview1;
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
+  void showEvent(QShowEvent* e) override;
+
+ private:
+  void Reconstruir();    // page count and pages from the settings (binding the preview)
+  void Reaplicar();      // the stored margins back, page count, label, page commands
+  void Etiqueta();
+  void Alinear(int indice);
+
+  std::unique_ptr<InstantaneaGrid> copia_;
+  std::unique_ptr<ImpresionGrid> impresion_;
+  ConfiguracionImpresionGrid* c_ = nullptr;
+  ConfiguracionImpresionGrid propia_;  // when no grid is set
+  int paginas_ = 1;
+  QString alineacion_ = QStringLiteral("/l");
+  QString tituloEditado_;
+  int margenes_[4] = {800, 800, 1000, 1500};  // top, left, right, bottom
+  bool primeraVez_ = true;
+  bool guardaTitulo_ = true;
+  int codigoRepeticion_ = 0;
+  QTimer timer1_, timer2_;
+  VyrToolTip* tip_;
+};
+
+// The print dialog of the preview.
+class ImpreVistaPrevia : public QDialog {
+ public:
+  ImpreVistaPrevia(const InstantaneaGrid& copia, ConfiguracionImpresionGrid& configuracion, QWidget* padre = nullptr);
+  // "Aceptar": asks "¿Imprimir el Reporte?" and prints on "Sí"; true when printed.
+  bool Aceptar();
+
+  QCheckBox* Opciones[7];
+  QRadioButton* Todas;   // Option1(0)
+  QRadioButton* Rango;   // Option1(3)
+  QSpinBox* Desde;
+  QSpinBox* Hasta;
+  QLabel* Impresora;     // LabelP1
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
+
+ private:
+  InstantaneaGrid copia_;
+  ConfiguracionImpresionGrid& c_;
+  VyrToolTip* tip_;
+};
+
+// How the preview prints (replaceable so that tests print without a printer): the grid's
+// pages of the configuration's range. True when printed.
+using ImpresoraGrid = std::function<bool(const ImpresionGrid&, int desde, int hasta)>;
+void FijarImpresoraGrid(ImpresoraGrid impresora);
+
+class OpcionExportar2 : public QDialog {
+ public:
+  explicit OpcionExportar2(QWidget* padre = nullptr);
+  void Aceptar();  // TipoSalidaReporte = 1..5, RespuestaDialogo = -1
+  QRadioButton* Opciones[5];
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
+
+ private:
+  VyrToolTip* tip_;
+};
+
+}  // namespace cimbra

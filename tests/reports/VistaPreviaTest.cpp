@@ -1,0 +1,275 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QUrl>
+
+#include "Herramientas.h"
+#include "LectorXlsx.h"
+#include "Modales.h"
+#include "core/engine/Caminos.h"
+#include "core/engine/Estado.h"
+#include "core/ui/AyudasVentana.h"
+#include "platform/grid/Grid.h"
+#include "reports/engine/ExportacionGrid.h"
+#include "reports/engine/EstadoReportes.h"
+#include "reports/engine/ImpresionGrid.h"
+#include "reports/ui/ArchivosExportados.h"
+#include "reports/ui/VistaPreviaR.h"
+#include "support/Soporte.h"
+
+namespace cimbra {
+namespace {
+
+// A result grid of `filas` rows and 12 columns under two header rows.
+std::unique_ptr<Grid> GridResultados(int filas) {
+  auto g = std::make_unique<Grid>();
+  g->fijarColumnas(12);
+  g->fijarFilas(filas);
+  g->fijarFilasEncabezado(2);
+  g->fijarTextoEncabezado(1, 1, QStringLiteral("Cargas"));
+  g->unirEncabezado(1, 1, 1, 6);
+  g->fijarTextoEncabezado(1, 7, QStringLiteral("Diseño"));
+  g->unirEncabezado(1, 7, 1, 6);
+  for (int c = 1; c <= 12; ++c) g->fijarTextoEncabezado(2, c, QStringLiteral("C%1").arg(c));
+  g->fijarFormatoNumero(Bloque::Columnas(2, 12), FormatoNumero{});
+  for (int f = 1; f <= filas; ++f) {
+    g->fijarTexto(1, f, QStringLiteral("Z%1").arg(f));
+    for (int c = 2; c <= 12; ++c) g->fijarNumero(c, f, f * 1.5 + c);
+  }
+  return g;
+}
+
+class Preview : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    UsuarioPrograma = QStringLiteral("INGENIERÍA DEL SUR");
+    DatosGeneralesProyecto.Proyecto = QStringLiteral("Los Álamos");
+    TituloVistaPrevia = QStringLiteral("RESULTADOS DE ZAPATAS");
+    CentrarVistaPrevia = 1;
+    HorizontalVistaPrevia = 0;
+    salida_ = prueba::CarpetaNueva(QStringLiteral("grid"));
+    FijarSelectorGuardar([this](QWidget*, const QString& t, const QString&, const QString& f) {
+      titulos_ << t;
+      filtros_ << f;
+      return archivo_;
+    });
+    FijarAbridorUrl([](const QUrl&) { return true; });
+  }
+  void TearDown() override {
+    FijarSelectorGuardar({});
+    FijarAbridorUrl({});
+    FijarImpresoraGrid({});
+  }
+  QString salida_, archivo_;
+  QStringList titulos_, filtros_;
+};
+
+TEST_F(Preview, LargeGridPagesHeaderAndNavigation) {
+  auto g = GridResultados(150);
+  SpreadVistaPrevia = g.get();
+  VistaPreviaR v;
+  const ConfiguracionImpresionGrid& c = v.Configuracion();
+  EXPECT_EQ(c.encabezado, QStringLiteral("/fn\"Tahoma\"/fz\"10\"/fb0/n/fz\"18\"/fb1INGENIERÍA DEL SUR/n/n/fz\"12\"/fb1"
+                                         "PROYECTO: Los Álamos/n/fz\"16\"/fb1/n/cRESULTADOS DE ZAPATAS/fb0"));
+  EXPECT_EQ(c.orientacion, 1);
+  EXPECT_TRUE(c.centrarHorizontal);  // centred although "Centrar Horizontal" shows unticked
+  EXPECT_FALSE(v.Check3->isChecked());
+  const int paginas = ImpresionGrid(g->instantanea(), c).Paginas();
+  ASSERT_GT(paginas, 2);
+  EXPECT_EQ(v.PaginasTotales(), paginas);
+  EXPECT_EQ(v.Label1->text(), QStringLiteral("1  de  %1").arg(paginas));
+  EXPECT_FALSE(v.Command3->isEnabled());
+  EXPECT_FALSE(v.Command5->isEnabled());
+  EXPECT_TRUE(v.Command6->isEnabled());
+  EXPECT_TRUE(v.Command7->isEnabled());
+  v.Siguiente();
+  EXPECT_EQ(v.Label1->text(), QStringLiteral("2  de  %1").arg(paginas));
+  EXPECT_TRUE(v.Command3->isEnabled());
+  v.Ultima();
+  EXPECT_FALSE(v.Command6->isEnabled());
+  EXPECT_EQ(v.Label1->text(), QStringLiteral("%1  de  %1").arg(paginas));
+
+  // Page numbers switch the header to the refresh form: user 16 points, project 10.
+  v.Check1->setChecked(true);
+  EXPECT_EQ(c.encabezado, QStringLiteral("/fn\"Tahoma\"/fz\"10\"/fb0/rPágina: /p/n/fz\"16\"/fb1INGENIERÍA DEL SUR/n/n/fz\"10\"/fb1"
+                                         "PROYECTO: Los Álamos/fz\"16\"/fb1/n/n/cRESULTADOS DE ZAPATAS/fb0"));
+  const QList<LineaEncabezado> lineas = LineasEncabezado(c.encabezado, 7);
+  ASSERT_GE(lineas.size(), 2);
+  EXPECT_EQ(lineas[0].last().texto, QStringLiteral("Página: 7"));
+  EXPECT_EQ(lineas[0].last().alineacion, QLatin1Char('r'));
+
+  // Landscape changes the pages; the same button again does nothing.
+  v.Orientacion(2);
+  EXPECT_EQ(v.PaginasTotales(), ImpresionGrid(g->instantanea(), c).Paginas());
+  EXPECT_EQ(c.orientacion, 2);
+}
+
+TEST_F(Preview, ZoomStepsMovesAndFittingStayWithTheGrid) {
+  auto g = GridResultados(150);
+  SpreadVistaPrevia = g.get();
+  {
+    VistaPreviaR v;
+    for (int i = 0; i < 20; ++i) v.Zoom(true);
+    EXPECT_DOUBLE_EQ(v.Configuracion().zoom, 2.0);  // twenty steps from 1 reach 2
+    v.Zoom(true);
+    EXPECT_DOUBLE_EQ(v.Configuracion().zoom, 2.0);
+    for (int i = 0; i < 40; ++i) v.Zoom(false);
+    EXPECT_DOUBLE_EQ(v.Configuracion().zoom, 0.2);
+    EXPECT_EQ(v.Configuracion().escalado, 2);
+    v.Mover(3);  // top + 100
+    v.Mover(2);  // left + 100
+    EXPECT_EQ(v.Configuracion().margenSuperior, 900);
+    EXPECT_EQ(v.Configuracion().margenIzquierdo, 900);
+    v.PresionarZoom(true);
+    v.SoltarZoom();  // the release puts the stored margins back
+    EXPECT_EQ(v.Configuracion().margenSuperior, 800);
+    EXPECT_EQ(v.Configuracion().margenDerecho, 1000);
+    EXPECT_EQ(v.Configuracion().margenInferior, 1500);
+    v.Ajustar();
+    EXPECT_EQ(v.PaginasTotales(), 1);
+    EXPECT_EQ(v.Label1->text(), QStringLiteral("1  de  1"));
+  }
+  SpreadVistaPrevia = g.get();
+  VistaPreviaR otra;  // a grid last shown "Ajustar" opens fitted to one page
+  EXPECT_EQ(otra.PaginasTotales(), 1);
+  EXPECT_FALSE(otra.Command6->isEnabled());
+  EXPECT_FALSE(otra.Command7->isEnabled());
+}
+
+TEST_F(Preview, PrintDialogPrintsTheRangeAfterConfirmation) {
+  auto g = GridResultados(150);
+  SpreadVistaPrevia = g.get();
+  VistaPreviaR v;
+  const int paginas = v.PaginasTotales();
+  QList<QPair<int, int>> impresos;
+  FijarImpresoraGrid([&](const ImpresionGrid& i, int desde, int hasta) {
+    EXPECT_EQ(i.Paginas(), paginas);
+    impresos.append({desde, hasta});
+    return true;
+  });
+  ConfiguracionImpresionGrid& c = PreferenciasImpresion(g.get());
+  {
+    ImpreVistaPrevia d(g->instantanea(), c);
+    EXPECT_EQ(d.Hasta->value(), paginas);
+    prueba::Respondedor r(0);
+    EXPECT_FALSE(d.Aceptar());  // "No": nothing printed
+    ASSERT_EQ(r.mensajes.size(), 1);
+    EXPECT_EQ(r.mensajes[0].texto, QStringLiteral("¿Imprimir el Reporte?"));
+    EXPECT_TRUE(impresos.isEmpty());
+  }
+  {
+    ImpreVistaPrevia d(g->instantanea(), c);
+    prueba::Respondedor r(1);
+    d.Opciones[4]->setChecked(true);
+    d.Opciones[3]->setChecked(false);
+    EXPECT_TRUE(d.Aceptar());  // the design choices print every page as a range
+    EXPECT_EQ(impresos.last(), qMakePair(1, paginas));
+    EXPECT_EQ(c.tipo, 3);
+    EXPECT_FALSE(c.soloDatos);  // switches back at their defaults
+    EXPECT_TRUE(c.borde);
+  }
+  {
+    ImpreVistaPrevia d(g->instantanea(), c);
+    d.Todas->setChecked(true);
+    EXPECT_FALSE(d.Desde->isEnabled());
+    d.Rango->setChecked(true);
+    d.Desde->setValue(3);
+    prueba::Respondedor r(1);
+    d.Aceptar();
+    EXPECT_EQ(impresos.last(), qMakePair(3, paginas));
+  }
+  v.Primera();  // after a range print from page 3 the first-page command goes to page 3
+  EXPECT_EQ(v.Label1->text(), QStringLiteral("3  de  %1").arg(paginas));
+}
+
+bool MismoContenido(const InstantaneaGrid& a, const InstantaneaGrid& b) {
+  if (a.filas != b.filas || a.columnas != b.columnas || a.filasEncabezado != b.filasEncabezado) return false;
+  for (size_t i = 0; i < a.celdas.size(); ++i)
+    if (a.celdas[i].texto != b.celdas[i].texto) return false;
+  return a.altosFila == b.altosFila && a.anchosColumna == b.anchosColumna;
+}
+
+TEST_F(Preview, ExportsWriteHeaderCopiesAndLeaveTheGridUnchanged) {
+  auto g = GridResultados(40);
+  const InstantaneaGrid antes = g->instantanea();
+  SpreadVistaPrevia = g.get();
+  VistaPreviaR v;
+  struct Caso {
+    int tipo;
+    const char* archivo;
+    const char* titulo;
+  } casos[] = {{1, "G.xlsx", "Crear Archivo EXCEL"},
+               {2, "G.htm", "Crear Archivo HTML"},
+               {3, "G2.htm", "Crear Archivo HTML"},
+               {4, "G.txt", "Crear Archivo de Texto"},
+               {5, "G.xml", "Crear Archivo XML"}};
+  for (const Caso& c : casos) {
+    archivo_ = salida_ + QLatin1Char('/') + QLatin1String(c.archivo);
+    prueba::Respondedor r(0);
+    r.alVerVentana = [&c](QWidget* w) {
+      auto* o = static_cast<OpcionExportar2*>(w);
+      o->Opciones[c.tipo - 1]->setChecked(true);
+      o->Aceptar();
+    };
+    v.ExportarReporte();
+    EXPECT_EQ(titulos_.last(), QString::fromUtf8(c.titulo));
+    ASSERT_EQ(r.mensajes.size(), 1) << c.archivo;
+    EXPECT_TRUE(r.mensajes[0].texto.startsWith(QStringLiteral("¿Desea Abrir el Archivo"))) << c.archivo;
+    EXPECT_TRUE(MismoContenido(antes, g->instantanea())) << c.archivo;
+    EXPECT_EQ(RespuestaDialogo, 0);
+  }
+  const QMap<QString, QString> celdas = prueba::CeldasXlsx(salida_ + QStringLiteral("/G.xlsx"));
+  EXPECT_EQ(celdas.value(QStringLiteral("A1")), QStringLiteral("Cargas"));
+  EXPECT_EQ(celdas.value(QStringLiteral("G1")), QStringLiteral("Diseño"));
+  EXPECT_EQ(celdas.value(QStringLiteral("C2")), QStringLiteral("C3"));
+  EXPECT_EQ(celdas.value(QStringLiteral("A3")), QStringLiteral("Z1"));
+  EXPECT_DOUBLE_EQ(celdas.value(QStringLiteral("B4")).toDouble(), 5.0);  // row 2, column 2: 2 * 1.5 + 2
+  EXPECT_EQ(celdas.value(QStringLiteral("A42")), QStringLiteral("Z40"));
+
+  auto leer = [this](const char* n) {
+    QFile f(salida_ + QLatin1Char('/') + QLatin1String(n));
+    f.open(QIODevice::ReadOnly);
+    return QString::fromUtf8(f.readAll());
+  };
+  const QStringList texto = leer("G.txt").split(QStringLiteral("\r\n"));
+  EXPECT_TRUE(texto[0].startsWith(QStringLiteral("Cargas\t")));
+  EXPECT_TRUE(texto[1].startsWith(QStringLiteral("C1\tC2\t")));
+  EXPECT_TRUE(texto[2].startsWith(QStringLiteral("Z1\t")));
+  EXPECT_TRUE(leer("G.htm").contains(QStringLiteral("border=\"1\"")));
+  EXPECT_TRUE(leer("G2.htm").contains(QStringLiteral("border=\"0\"")));
+  const QString xml = leer("G.xml");
+  EXPECT_TRUE(xml.contains(QStringLiteral("<root_element>")));
+  EXPECT_EQ(xml.count(QStringLiteral("<collection_element>")), 42);  // two header copies and 40 rows
+  EXPECT_TRUE(xml.contains(QStringLiteral("<C1>Z1</C1>")));
+
+  // A cancelled save dialog changes nothing; a failed export says so and asks nothing.
+  archivo_.clear();
+  {
+    prueba::Respondedor r(0);
+    r.alVerVentana = [](QWidget* w) { static_cast<OpcionExportar2*>(w)->Aceptar(); };
+    v.ExportarReporte();
+    EXPECT_TRUE(r.mensajes.isEmpty());
+  }
+  archivo_ = salida_ + QStringLiteral("/no/G.txt");
+  {
+    prueba::Respondedor r(1);
+    r.alVerVentana = [](QWidget* w) {
+      auto* o = static_cast<OpcionExportar2*>(w);
+      o->Opciones[3]->setChecked(true);
+      o->Aceptar();
+    };
+    v.ExportarReporte();
+    ASSERT_EQ(r.mensajes.size(), 1);
+    EXPECT_EQ(r.mensajes[0].texto, QStringLiteral("Error Creando el Archivo de Texto..."));
+    EXPECT_EQ(r.mensajes[0].encabezado, QStringLiteral("Reportes Exportados..."));
+  }
+  EXPECT_TRUE(MismoContenido(antes, g->instantanea()));
+}
+
+}  // namespace
+}  // namespace cimbra
