@@ -33,7 +33,7 @@ deps() {
 }
 
 configure() {
-  cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE="${CIMBRA_BUILD_TYPE:-RelWithDebInfo}" "$@" >/dev/null
+  cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE="${CIMBRA_BUILD_TYPE:-Release}" "$@" >/dev/null
 }
 
 case "${1:-}" in

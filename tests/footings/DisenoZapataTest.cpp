@@ -182,8 +182,7 @@ TEST_F(DisenoZapata, AnclajeDeLasBarrasDeLaColumna) {
   EXPECT_EQ(z.DT, 0.0);
 }
 
-TEST(TextoArmadura, EspaciadoConDosCifrasYLimites) {
-  OpcionDiametroBarras = 1;
+TEST_F(DisenoZapata, TextoArmaduraConDosCifrasYLimites) {
   struct Caso { const char* que; int barra; double as; const char* texto; } casos[] = {
       {"8 cm keeps two digits", 3, 1.98 * 100 / 8, "#5 @ .08 x 2.00 m"},
       {"30 cm is the widest", 3, 1.98 * 100 / 30, "#5 @ .30 x 2.00 m"},
