@@ -72,6 +72,7 @@ QList<LineaEncabezado> LineasEncabezado(const QString& texto, int pagina) {
       if (c == QLatin1Char('n')) {
         cerrar();
         lineas.append(LineaEncabezado{});
+        actual.alineacion = QLatin1Char('l');  // each line starts at the left; fonts carry on
         i += 2;
         continue;
       }

@@ -6,6 +6,7 @@
 //
 // Header codes: "/l" "/c" "/r" align what follows, "/n" starts a new line, "/p" is the page
 // number, /fn"Name" and /fz"size" set the font name and size, "/fb1" and "/fb0" bold on and off.
+// Fonts carry over to the next lines; each line starts left-aligned.
 #include <QList>
 #include <QPageSize>
 #include <QRectF>
