@@ -439,3 +439,149 @@ TEST(Arena, GolpesValidos) {
   EXPECT_FALSE(ValidarGolpes(40000).isEmpty());
   EXPECT_TRUE(ValidarGolpes(12).isEmpty());
 }
+
+// ------------------------------------------------------------------ Factor tables, 0 to 50 degrees
+
+namespace {
+
+// The formulas written out again from their text, with the program's literals, so that the
+// engine is checked against an independent evaluation at every 5 degrees.
+constexpr double kPiTexto = 3.141592654;
+constexpr double kETexto = 2.718281828;
+double RadTexto(double grados) { return grados * kPiTexto / 180.0; }
+
+struct Factores { double Nc, Nq, Ng; };
+
+// Passive coefficient of the unit-weight term at the table's own angles.
+double KpgDeLaTabla(int grados) {
+  static const double k[] = {10.8, 12.2, 14.7, 18.6, 25, 35, 52, 82, 141, 298, 800};
+  return k[grados / 5];
+}
+
+Factores TerzaghiTexto(int grados) {
+  if (grados == 0) return {5.7, 1.0, 0.0};
+  const double a = RadTexto(grados);
+  const double x = std::pow(kETexto, (2.3561944905 - a / 2) * std::tan(a));
+  const double c = std::cos(141.37166943 / 180.0 + a / 2);
+  const double nq = x * x / (2 * c * c);
+  return {(nq - 1) / std::tan(a), nq,
+          std::tan(a) / 2 * (KpgDeLaTabla(grados) / (std::cos(a) * std::cos(a)) - 1)};
+}
+
+Factores MeyerhofTexto(int grados) {
+  const double a = RadTexto(grados);
+  const double nphi = std::pow(std::tan(141.37166943 / 180.0 + a / 2), 2);
+  const double nq = std::pow(kETexto, kPiTexto * std::tan(a)) * nphi;
+  return {grados > 0 ? (nq - 1) / std::tan(a) : 5.14, nq, (nq - 1) * std::tan(1.4 * a)};
+}
+
+Factores HansenTexto(int grados) {
+  if (grados == 0) return {5.14, 1.0, 0.0};
+  const double a = RadTexto(grados);
+  const double nq = std::pow(kETexto, kPiTexto * std::tan(a)) * std::pow(std::tan(kPiTexto / 4 + a / 2), 2);
+  return {(nq - 1) / std::tan(a), nq, 1.5 * (nq - 1) * std::tan(a)};
+}
+
+void Comparar(const Factores& motor, const Factores& texto, int grados, const char* metodo) {
+  auto rel = [](double x) { return 1e-9 * std::max(1.0, std::abs(x)); };
+  EXPECT_NEAR(motor.Nc, texto.Nc, rel(texto.Nc)) << metodo << " Nc at " << grados;
+  EXPECT_NEAR(motor.Nq, texto.Nq, rel(texto.Nq)) << metodo << " Nq at " << grados;
+  EXPECT_NEAR(motor.Ng, texto.Ng, rel(texto.Ng)) << metodo << " Ng at " << grados;
+}
+
+}  // namespace
+
+TEST(FactoresDeCapacidad, CadaMetodoDe0A50GradosSigueSuFormula) {
+  for (int grados = 0; grados <= 50; grados += 5) {
+    ParametrosTerzaghiT t;
+    t.AnguloF = grados;
+    const ResultadoTerzaghi rt = CalcularTerzaghi(t);
+    ASSERT_FALSE(rt.error.hay()) << grados;
+    Comparar({rt.NC, rt.Nq, rt.Ng}, TerzaghiTexto(grados), grados, "Terzaghi");
+
+    ParametrosMeyerhofT m;
+    m.AnguloF = grados;
+    const ResultadoMeyerhof rm = CalcularMeyerhof(m);
+    ASSERT_FALSE(rm.error.hay()) << grados;
+    Comparar({rm.NC, rm.Nq, rm.Ng}, MeyerhofTexto(grados), grados, "Meyerhof");
+
+    ParametrosHansenT h;
+    h.AnguloF = grados;
+    const ResultadoHansen rh = CalcularHansen(h);
+    ASSERT_FALSE(rh.error.hay()) << grados;
+    Comparar({rh.NC, rh.Nq, rh.Ng}, HansenTexto(grados), grados, "Hansen");
+  }
+}
+
+TEST(FactoresDeCapacidad, ValoresPublicadosALosTreintaGrados) {
+  // The same factors as the windows show them, two decimals.
+  struct Caso { const char* metodo; Factores f; Factores esperado; } casos[] = {
+      {"Terzaghi", TerzaghiTexto(30), {37.16, 22.46, 19.73}},
+      {"Meyerhof", MeyerhofTexto(30), {30.14, 18.40, 15.67}},
+      {"Hansen", HansenTexto(30), {30.14, 18.40, 15.07}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.metodo);
+    Cerca(c.f.Nc, c.esperado.Nc);
+    Cerca(c.f.Nq, c.esperado.Nq);
+    Cerca(c.f.Ng, c.esperado.Ng);
+  }
+}
+
+TEST(FactoresDeCapacidad, FallaLocalUsaElAnguloReducidoEnCadaMetodo) {
+  for (int grados = 5; grados <= 50; grados += 5) {
+    const double reducido = std::atan(2.0 / 3.0 * std::tan(RadTexto(grados)));
+    const double nq = std::pow(kETexto, kPiTexto * std::tan(reducido)) *
+                      std::pow(std::tan(kPiTexto / 4 + reducido / 2), 2);
+    ParametrosMeyerhofT m;
+    m.AnguloF = grados;
+    m.Falla = 1;
+    EXPECT_NEAR(CalcularMeyerhof(m).Nq, nq, 1e-6 * nq) << grados;
+    ParametrosHansenT h;
+    h.AnguloF = grados;
+    h.Falla = 1;
+    EXPECT_NEAR(CalcularHansen(h).Nq, nq, 1e-6 * nq) << grados;
+  }
+}
+
+// ------------------------------------------------------------------ Caquot-Kerisel, layered soil
+
+TEST(Kerisel, PiloteEnTresEstratosConNivelFreaticoYRelleno) {
+  // Three strata (a cohesive crust, then two sands), water table at 5 m: the first stratum
+  // (bottom at 3 m) stays dry, the second (bottom at 7 m) and the third count submerged.
+  ParametrosKeriselT p;
+  p.L = 12;
+  p.DB = 0.8;
+  p.dl = 0.6;
+  p.CohesionB = 1.5;
+  p.AnguloF = 32;
+  p.PesoUnt = 1.9;
+  p.NivelFreatico = -1;
+  p.Z = 5;
+  p.FS = 3;
+  p.EspesorR = 2;
+  p.FNegativa = 1.2;
+  p.NEstratos = 3;
+  p.Estratos = {{3, 20, 1.7, 2.0}, {4, 30, 1.9, 0.0}, {5, 35, 2.0, 0.5}};
+  const ResultadoKerisel r = CalcularKerisel(p);
+  ASSERT_FALSE(r.error.hay()) << r.error.mensaje.toStdString();
+  // As the results window shows them ("#,##0.0").
+  struct Caso { const char* que; double valor, esperado; } casos[] = {
+      {"P1 tip friction", r.P1, 3.9},    {"P2 tip overburden", r.P2, 99.0},
+      {"P3 shaft friction", r.P3, 237.1}, {"P4 tip cohesion", r.P4, 26.8},
+      {"P5 shaft cohesion", r.P5, 39.1}, {"Pult", r.Pult, 405.9},
+      {"Pneg", r.PNeg, 4.5},             {"Padm", r.Padm, 130.8},
+  };
+  for (const Caso& c : casos) EXPECT_NEAR(c.valor, c.esperado, 0.05) << c.que;
+
+  // The strata enter only through their thickness-weighted averages: one stratum with the
+  // same averages gives the same pile.
+  ParametrosKeriselT uno = p;
+  uno.NivelFreatico = 0;
+  uno.NEstratos = 1;
+  const double gammaMedio = (3 * 1.7 + 4 * 0.9 + 5 * 1.0) / 12;
+  uno.Estratos = {{12, (3 * 20 + 4 * 30 + 5 * 35) / 12.0, gammaMedio, (3 * 2.0 + 5 * 0.5) / 12}};
+  const ResultadoKerisel u = CalcularKerisel(uno);
+  EXPECT_NEAR(u.Pult, r.Pult, 1e-9 * r.Pult);
+  EXPECT_NEAR(u.P5, r.P5, 1e-9 * r.P5);
+}
