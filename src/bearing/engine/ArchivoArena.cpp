@@ -1,0 +1,126 @@
+#include "bearing/engine/ArchivoArena.h"
+
+#include <QStringList>
+#include <QVariant>
+#include <algorithm>
+
+#include "bearing/engine/GeneralAdmisible.h"
+#include "platform/db/BaseDatos.h"
+
+namespace cimbra {
+
+namespace {
+
+QString ColumnaPerforacion(int k) { return QStringLiteral("Perforacion%1").arg(k); }
+
+void Fallo(QString* error, const QString& texto) {
+  if (error) *error = texto;
+}
+
+bool EscribirDatos(Registros& rs, const DatosPeck& d) {
+  return rs.fijar(QStringLiteral("Perforaciones"), int(d.Perforaciones)) &&
+         rs.fijar(QStringLiteral("Intervalos"), int(d.Intervalos)) &&
+         rs.fijar(QStringLiteral("Longitud"), d.Longitud) && rs.fijar(QStringLiteral("Cota"), d.Cota) &&
+         rs.fijar(QStringLiteral("PesoEspecifico"), d.PesoEspecifico) &&
+         rs.fijar(QStringLiteral("OpcionFreatico"), d.OpcionFreatico) &&
+         rs.fijar(QStringLiteral("Profundidad"), d.Profundidad);
+}
+
+}  // namespace
+
+bool LeerDatosPeck(Conexion& conexion, DatosPeck& datos, QString* error) {
+  Registros rs;
+  AbrirRecordset(conexion, rs, QStringLiteral("PeckDatos"));
+  if (!rs.abierto()) {
+    Fallo(error, QStringLiteral("No se puede leer la tabla PeckDatos del archivo."));
+    return false;
+  }
+  if (rs.cantidad() == 0) {
+    datos = DatosPeck{};
+    // The levels of the default row are written as the integer 0.
+    const bool bien = rs.agregarNuevo() && rs.fijar(QStringLiteral("Perforaciones"), 1) &&
+                      rs.fijar(QStringLiteral("Intervalos"), 0) && rs.fijar(QStringLiteral("Longitud"), 0.75) &&
+                      rs.fijar(QStringLiteral("Cota"), 0) && rs.fijar(QStringLiteral("PesoEspecifico"), 1.8) &&
+                      rs.fijar(QStringLiteral("OpcionFreatico"), false) && rs.fijar(QStringLiteral("Profundidad"), 0) &&
+                      rs.actualizar();
+    if (!bien) Fallo(error, rs.ultimoError());
+    return bien;
+  }
+  rs.moverPrimero();
+  datos.Perforaciones = static_cast<int16_t>(rs.entero(QStringLiteral("Perforaciones")));
+  datos.Intervalos = static_cast<int16_t>(rs.entero(QStringLiteral("Intervalos")));
+  datos.Longitud = rs.numero(QStringLiteral("Longitud"));
+  datos.Cota = rs.numero(QStringLiteral("Cota"));
+  datos.PesoEspecifico = rs.numero(QStringLiteral("PesoEspecifico"));
+  datos.OpcionFreatico = rs.entero(QStringLiteral("OpcionFreatico")) != 0;
+  datos.Profundidad = rs.numero(QStringLiteral("Profundidad"));
+  return true;
+}
+
+bool LeerGolpesPeck(Conexion& conexion, int perforaciones, std::vector<FilaGolpes>& filas, QString* error) {
+  filas.clear();
+  Registros rs;
+  AbrirRecordset(conexion, rs, QStringLiteral("SELECT * FROM PeckGolpes ORDER BY Numero"));
+  if (!rs.abierto()) {
+    Fallo(error, QStringLiteral("No se puede leer la tabla PeckGolpes del archivo."));
+    return false;
+  }
+  const int m = std::clamp(perforaciones, 0, MaximoPerforaciones);
+  for (rs.moverPrimero(); !rs.eof(); rs.moverSiguiente()) {
+    FilaGolpes f;
+    f.Intervalo = rs.numero(QStringLiteral("Intervalo"));
+    f.Cota = rs.numero(QStringLiteral("Cota"));
+    for (int k = 1; k <= m; ++k) f.golpes.push_back(static_cast<int>(rs.entero(ColumnaPerforacion(k))));
+    filas.push_back(std::move(f));
+  }
+  return true;
+}
+
+bool GuardarArchivoPeck(Conexion& conexion, const DatosPeck& datos, const std::vector<FilaGolpes>& filas,
+                        int perforaciones, QString* error) {
+  const int m = std::clamp(perforaciones, 0, MaximoPerforaciones);
+  for (const FilaGolpes& f : filas)
+    for (int k = 0; k < m && k < static_cast<int>(f.golpes.size()); ++k)
+      if (f.golpes[static_cast<size_t>(k)] < 0 || f.golpes[static_cast<size_t>(k)] > 32767) {
+        Fallo(error, ValidarGolpes(f.golpes[static_cast<size_t>(k)]));
+        return false;
+      }
+  if (!conexion.abierta() || !conexion.iniciarTransaccion()) {
+    Fallo(error, QStringLiteral("No se puede escribir en el archivo."));
+    return false;
+  }
+  bool bien;
+  {
+    Registros rs;
+    AbrirRecordset(conexion, rs, QStringLiteral("PeckDatos"));
+    bien = rs.abierto();
+    if (bien && rs.cantidad() == 0) bien = rs.agregarNuevo();
+    else if (bien) rs.moverPrimero();
+    bien = bien && EscribirDatos(rs, datos) && rs.actualizar();
+    if (!bien) Fallo(error, rs.ultimoError());
+  }
+  if (bien) {
+    bien = conexion.ejecutar(QStringLiteral("DELETE FROM PeckGolpes"));
+    QStringList columnas{QStringLiteral("Numero"), QStringLiteral("Intervalo"), QStringLiteral("Cota")};
+    for (int k = 1; k <= m; ++k) columnas << ColumnaPerforacion(k);
+    QStringList marcas;
+    for (int i = 0; i < columnas.size(); ++i) marcas << QStringLiteral("?");
+    const QString sql = QStringLiteral("INSERT INTO PeckGolpes (%1) VALUES (%2)")
+                            .arg(columnas.join(QLatin1Char(',')), marcas.join(QLatin1Char(',')));
+    for (size_t i = 0; bien && i < filas.size(); ++i) {
+      const FilaGolpes& f = filas[i];
+      QVariantList valores{static_cast<int>(i + 1), f.Intervalo, f.Cota};
+      for (int k = 0; k < m; ++k)
+        valores << (k < static_cast<int>(f.golpes.size()) ? f.golpes[static_cast<size_t>(k)] : 0);
+      bien = conexion.ejecutar(sql, valores);
+    }
+    if (!bien) Fallo(error, conexion.ultimoError());
+  }
+  if (!bien) {
+    conexion.deshacer();
+    return false;
+  }
+  return conexion.confirmar();
+}
+
+}  // namespace cimbra

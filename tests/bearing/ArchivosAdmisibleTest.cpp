@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "bearing/engine/ArchivoArena.h"
+#include "bearing/engine/GeneralAdmisible.h"
+#include "bearing/engine/ReportesAdmisible.h"
+#include "core/engine/Caminos.h"
+#include "core/engine/Estado.h"
+#include "platform/db/BaseDatos.h"
+#include "reports/engine/FuenteDatos.h"
+#include "support/Soporte.h"
+
+using namespace cimbra;
+
+namespace {
+
+QString ArchivoArenaNuevo(const QString& nombre) {
+  const QString destino = prueba::CarpetaNueva(nombre) + QStringLiteral("/Arena.pck");
+  EXPECT_TRUE(QFile::copy(RutaPrograma(QStringLiteral("Imagen/Capacidad.vyr")), destino));
+  QFile::setPermissions(destino, QFile::permissions(destino) | QFileDevice::WriteOwner);
+  return destino;
+}
+
+QList<FilaReporte> Filas(const QString& tabla) {
+  return LeerBaseReporte(ArchivoBaseReporte(), {tabla}).Filas(tabla);
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ sand file
+
+TEST(ArchivoPeck, UnArchivoNuevoRecibeLaFilaPorDefecto) {
+  const QString archivo = ArchivoArenaNuevo(QStringLiteral("nuevo"));
+  Conexion c;
+  AbrirConexion(c, archivo);
+  DatosPeck d;
+  d.Perforaciones = 7;
+  ASSERT_TRUE(LeerDatosPeck(c, d));
+  EXPECT_EQ(d.Perforaciones, 1);
+  EXPECT_EQ(d.Intervalos, 0);
+  EXPECT_DOUBLE_EQ(d.Longitud, 0.75);
+  EXPECT_DOUBLE_EQ(d.PesoEspecifico, 1.8);
+  EXPECT_FALSE(d.OpcionFreatico);
+  Registros rs;
+  AbrirRecordset(c, rs, QStringLiteral("PeckDatos"));
+  EXPECT_EQ(rs.cantidad(), 1);  // saved, not only shown
+  std::vector<FilaGolpes> filas;
+  ASSERT_TRUE(LeerGolpesPeck(c, 1, filas));
+  EXPECT_TRUE(filas.empty());
+}
+
+TEST(ArchivoPeck, GuardarYLeerDevuelveLoMismo) {
+  const QString archivo = ArchivoArenaNuevo(QStringLiteral("vuelta"));
+  Conexion c;
+  AbrirConexion(c, archivo);
+  DatosPeck d;
+  ASSERT_TRUE(LeerDatosPeck(c, d));
+  d.Perforaciones = 3;
+  d.Intervalos = 2;
+  d.Longitud = 0.5;
+  d.Cota = 1.0;
+  d.PesoEspecifico = 1.75;
+  d.OpcionFreatico = true;
+  d.Profundidad = 1.2;
+  const std::vector<FilaGolpes> filas = {{0.5, 1.5, {10, 12, 14}}, {1.0, 2.0, {20, 22, 24}}};
+  ASSERT_TRUE(GuardarArchivoPeck(c, d, filas, 3));
+  c.cerrar();
+
+  Conexion otra;
+  AbrirConexion(otra, archivo);
+  DatosPeck leido;
+  ASSERT_TRUE(LeerDatosPeck(otra, leido));
+  EXPECT_EQ(leido.Perforaciones, 3);
+  EXPECT_EQ(leido.Intervalos, 2);
+  EXPECT_DOUBLE_EQ(leido.Longitud, 0.5);
+  EXPECT_DOUBLE_EQ(leido.Cota, 1.0);
+  EXPECT_DOUBLE_EQ(leido.PesoEspecifico, 1.75);
+  EXPECT_TRUE(leido.OpcionFreatico);
+  EXPECT_DOUBLE_EQ(leido.Profundidad, 1.2);
+  std::vector<FilaGolpes> vuelta;
+  ASSERT_TRUE(LeerGolpesPeck(otra, 3, vuelta));
+  ASSERT_EQ(vuelta.size(), 2u);
+  EXPECT_EQ(vuelta[1].golpes, (std::vector<int>{20, 22, 24}));
+  EXPECT_DOUBLE_EQ(vuelta[0].Cota, 1.5);
+
+  // Fewer boreholes: the next save writes only their columns.
+  d.Perforaciones = 2;
+  ASSERT_TRUE(GuardarArchivoPeck(otra, d, {{0.5, 1.5, {7, 8}}}, 2));
+  Registros rs;
+  AbrirRecordset(otra, rs, QStringLiteral("PeckGolpes"));
+  ASSERT_EQ(rs.cantidad(), 1);
+  EXPECT_EQ(rs.entero(QStringLiteral("Perforacion2")), 8);
+  EXPECT_TRUE(rs.esNulo(QStringLiteral("Perforacion3")));
+}
+
+TEST(ArchivoPeck, UnGolpeFueraDeRangoNoEscribeNada) {
+  const QString archivo = ArchivoArenaNuevo(QStringLiteral("rango"));
+  Conexion c;
+  AbrirConexion(c, archivo);
+  DatosPeck d;
+  ASSERT_TRUE(LeerDatosPeck(c, d));
+  ASSERT_TRUE(GuardarArchivoPeck(c, d, {{0.75, 0.75, {9}}}, 1));
+  d.Intervalos = 5;
+  QString error;
+  EXPECT_FALSE(GuardarArchivoPeck(c, d, {{0.75, 0.75, {40000}}}, 1, &error));
+  EXPECT_EQ(error, QStringLiteral("¡El Número de Golpes es demasiado grande!"));
+  DatosPeck leido;
+  ASSERT_TRUE(LeerDatosPeck(c, leido));
+  EXPECT_EQ(leido.Intervalos, 0);
+  std::vector<FilaGolpes> filas;
+  ASSERT_TRUE(LeerGolpesPeck(c, 1, filas));
+  ASSERT_EQ(filas.size(), 1u);
+  EXPECT_EQ(filas[0].golpes[0], 9);
+}
+
+// ------------------------------------------------------------------ report tables
+
+TEST(ReportesAdmisible, TerzaghiGuardaLaRejillaComoSeMuestra) {
+  UsuarioPrograma = QStringLiteral("Usuario de Prueba");
+  const ParametrosTerzaghiT p;
+  const ResultadoTerzaghi r = CalcularTerzaghi(p);
+  ASSERT_TRUE(LLeneDatosTerzaghi(p, r));
+  const auto generales = Filas(QStringLiteral("Generales"));
+  ASSERT_EQ(generales.size(), 1);
+  EXPECT_EQ(generales[0].value(QStringLiteral("Usuario")).toString(), QStringLiteral("Usuario de Prueba"));
+  EXPECT_EQ(generales[0].value(QStringLiteral("Version")).toString(), VersionPrograma);
+  EXPECT_TRUE(generales[0].value(QStringLiteral("Proyecto")).isNull());
+  const auto t = Filas(QStringLiteral("Terzagui"));
+  ASSERT_EQ(t.size(), 1);
+  EXPECT_NEAR(t[0].value(QStringLiteral("NC")).toDouble(), r.NC, 1e-12);  // full precision
+  const auto filas = Filas(QStringLiteral("Terzagui1"));
+  ASSERT_EQ(filas.size(), 13);
+  EXPECT_DOUBLE_EQ(filas[0].value(QStringLiteral("Qult")).toDouble(), 74.83);
+  EXPECT_DOUBLE_EQ(filas[0].value(QStringLiteral("Qult2")).toDouble(), 2.49);
+  EXPECT_DOUBLE_EQ(filas[12].value(QStringLiteral("SumB")).toDouble(), 4.0);
+}
+
+TEST(ReportesAdmisible, CadaFiltroRehaceLaBaseYSoloDejaSusTablas) {
+  ParametrosKeriselT k;
+  k.L = 10;
+  k.DB = k.dl = 0.6;
+  k.NEstratos = 2;
+  k.Estratos = {{4, 30, 1.8, 0}, {6, 32, 1.9, 0.5}};
+  ASSERT_TRUE(LLeneDatosKerisel(k, CalcularKerisel(k)));
+  ASSERT_EQ(Filas(QStringLiteral("KeriselEstratos")).size(), 2);
+  const auto pilote = Filas(QStringLiteral("Kerisel"));
+  ASSERT_EQ(pilote.size(), 1);
+  const double pult = pilote[0].value(QStringLiteral("Pult")).toDouble();
+  EXPECT_DOUBLE_EQ(pult, ComoSeMuestra(CalcularKerisel(k).Pult, QStringLiteral("#,##0.0")));
+  EXPECT_EQ(pilote[0].value(QStringLiteral("NivelFreatico")).toInt(), 0);
+
+  const ParametrosMeyerhofT m;
+  ASSERT_TRUE(LLeneDatosMeyerhof(m, CalcularMeyerhof(m)));
+  EXPECT_TRUE(Filas(QStringLiteral("Kerisel")).isEmpty());  // a fresh copy of the template
+  const auto fila = Filas(QStringLiteral("Meyerhof"));
+  ASSERT_EQ(fila.size(), 1);
+  EXPECT_NEAR(fila[0].value(QStringLiteral("Q1")).toDouble(), 114.40, 0.005);
+  EXPECT_NEAR(fila[0].value(QStringLiteral("Q4")).toDouble(), 3.81, 0.005);
+}
+
+TEST(ReportesAdmisible, ArenaGuardaLosResultadosConDosDecimales) {
+  ParametrosArenaT p;
+  p.NIntervalos = 4;
+  const ResultadoArena r = ResultadosArena(50, 1.5, 10);
+  ASSERT_TRUE(LLeneDatosArena(p, 1.5, 50, 10, r));
+  const auto f = Filas(QStringLiteral("ArenaD"));
+  ASSERT_EQ(f.size(), 1);
+  EXPECT_DOUBLE_EQ(f[0].value(QStringLiteral("B")).toDouble(), 2.10);
+  EXPECT_DOUBLE_EQ(f[0].value(QStringLiteral("DFB")).toDouble(), 0.71);
+  EXPECT_DOUBLE_EQ(f[0].value(QStringLiteral("Q1")).toDouble(), 11.76);
+  EXPECT_DOUBLE_EQ(f[0].value(QStringLiteral("Q2")).toDouble(), 1.18);
+  EXPECT_DOUBLE_EQ(f[0].value(QStringLiteral("Area")).toDouble(), 4.41);
+  EXPECT_DOUBLE_EQ(f[0].value(QStringLiteral("Q3")).toDouble(), 11.34);
+  EXPECT_EQ(f[0].value(QStringLiteral("NPromedio")).toInt(), 10);
+}
