@@ -130,6 +130,8 @@ void InflateNuestro(benchmark::State& estado) {
   const Muestra& m = Elegir(static_cast<int>(estado.range(0)));
   cimbra::Descompresor d;
   const Bytes crudo(m.idat.begin() + 2, m.idat.end());
+  Bytes prueba = crudo;
+  if (d.Inflate(prueba, m.esperado) != 0 || prueba.size() != m.esperado) estado.SkipWithError("inflate");
   for (auto _ : estado) {
     Bytes b = crudo;
     d.Inflate(b, m.esperado);
@@ -152,6 +154,11 @@ void InflateZlib(benchmark::State& estado) {
 
 void DecodeNuestro(benchmark::State& estado) {
   const Muestra& m = Elegir(static_cast<int>(estado.range(0)));
+  {
+    cimbra::LoadPNG png;
+    png.OpenPNGBytes(m.png.data(), m.png.size());
+    if (png.ErrorNumber() != 0 || png.Imagen().isNull()) estado.SkipWithError("decode");
+  }
   for (auto _ : estado) {
     cimbra::LoadPNG png;
     png.OpenPNGBytes(m.png.data(), m.png.size());

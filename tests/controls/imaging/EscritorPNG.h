@@ -62,7 +62,7 @@ class EscritorBits {
 // Canonical Huffman codes of RFC 1951 for the given lengths.
 std::vector<uint32_t> CodigosCanonicos(const std::vector<int>& longitudes);
 
-// Fixed-Huffman pieces.
+// Fixed-Huffman codes.
 void LiteralFijo(EscritorBits& e, int simbolo);
 // A match in a fixed block: the length and distance codes with their extra bits.
 void CopiaFija(EscritorBits& e, int longitud, int distancia);

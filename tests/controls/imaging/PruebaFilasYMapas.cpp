@@ -11,7 +11,7 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-TEST(Filas, GeometriaDeLasPasadas) {
+TEST(FilasPNG, GeometriaDeLasPasadas) {
   struct Caso {
     const char* nombre;
     uint32_t ancho, alto;
@@ -31,7 +31,7 @@ TEST(Filas, GeometriaDeLasPasadas) {
   }
 }
 
-TEST(Filas, Filtros) {
+TEST(FilasPNG, Filtros) {
   struct Caso {
     const char* nombre;
     uint8_t tipo;
@@ -57,7 +57,7 @@ TEST(Filas, Filtros) {
   EXPECT_EQ(PaethPredictor(10, 20, 10), 20);
 }
 
-TEST(Filas, SalidasDeLasDosRutas) {
+TEST(FilasPNG, SalidasDeLasDosRutas) {
   // Non-interlaced 16-bit RGB 3 pixels wide: rows of 18 bytes, back to back.
   Bytes datos;
   for (int r = 0; r < 2; ++r) {
@@ -76,7 +76,7 @@ TEST(Filas, SalidasDeLasDosRutas) {
   EXPECT_EQ(px, (Bytes{3}));
 }
 
-TEST(Mapas, RampasYPaletas) {
+TEST(MapasDeBitsPNG, RampasYPaletas) {
   CBitmap b;
   const Bytes niveles = b.GreyRamp(4, false);
   ASSERT_EQ(niveles.size(), 48u);
@@ -99,7 +99,7 @@ TEST(Mapas, RampasYPaletas) {
   EXPECT_EQ(PixelsToTwips(QSize(60, 2)), QSize(900, 30));
 }
 
-TEST(Mapas, FilasDeVeinticuatroBits) {
+TEST(MapasDeBitsPNG, FilasDeVeinticuatroBits) {
   // 4 pixels wide: rows of 12 bytes; the last byte reaches the bitmap.
   Bytes filas(24);
   for (std::size_t i = 0; i < filas.size(); ++i) filas[i] = static_cast<uint8_t>(i * 10);
@@ -111,7 +111,7 @@ TEST(Mapas, FilasDeVeinticuatroBits) {
   EXPECT_EQ(b.Pendiente().pixel(0, 1), qRgb(20, 10, 0));
 }
 
-TEST(Transparencia, FondoSolido) {
+TEST(TransparenciaPNG, FondoSolido) {
   // RGB(10, 20, 30) on a picture 3 pixels wide: bytes 30, 20, 10 three times a
   // row, the 3 padding bytes left 0.
   const std::size_t paso = DibStride(24, 3);

@@ -23,7 +23,7 @@ QImage Colores(int lado, int n, QImage::Format formato) {
   return im;
 }
 
-TEST(Iconos, ArchivosQueQtLeeDeNuevo) {
+TEST(IconosICO, ArchivosQueQtLeeDeNuevo) {
   QImage conAlfa = Colores(16, 3, QImage::Format_ARGB32);
   conAlfa.setPixel(5, 5, qRgba(10, 20, 30, 77));
   QImage transparente = Colores(16, 20, QImage::Format_ARGB32);
@@ -78,7 +78,7 @@ TEST(Iconos, ArchivosQueQtLeeDeNuevo) {
   EXPECT_EQ(sinTocar, QByteArray("x"));
 }
 
-TEST(Iconos, BusquedaDeColoresYFilas) {
+TEST(IconosICO, BusquedaDeColoresYFilas) {
   int32_t found = 0;
   EXPECT_EQ(FindColour({}, 5, 0, found), 1);
   EXPECT_EQ(found, -1);
@@ -93,7 +93,7 @@ TEST(Iconos, BusquedaDeColoresYFilas) {
   EXPECT_EQ(DibRowBytes(4, 17), 12);
 }
 
-TEST(Iconos, BytesDeImagenes) {
+TEST(IconosICO, BytesDeImagenes) {
   QImage bmp(3, 2, QImage::Format_RGB32);
   bmp.fill(qRgb(1, 2, 3));
   QByteArray bytes;
@@ -104,7 +104,7 @@ TEST(Iconos, BytesDeImagenes) {
   EXPECT_TRUE(PictureFromBytes(QByteArray("no es una imagen")).isNull());
 }
 
-TEST(Filtros, BarrasANulos) {
+TEST(FiltrosDialogoAbrir, BarrasANulos) {
   const QString f = QStringLiteral("All Picture Files|*.bmp;*.ico;");
   EXPECT_EQ(MakeFilter(f), QStringLiteral("All Picture Files") + QChar(0) + "*.bmp;*.ico;" + QChar(0));
   EXPECT_EQ(FiltrosQt(f), QStringList{QStringLiteral("All Picture Files (*.bmp *.ico)")});

@@ -53,7 +53,7 @@ std::vector<Entrada> Entradas() {
 
 // Our inflate against zlib over every level and strategy: the output equals the
 // input and zlib's own inflate of the same data.
-TEST(Inflate, ReproduceZlibEnCadaNivelYEstrategia) {
+TEST(InflatePNG, ReproduceZlibEnCadaNivelYEstrategia) {
   const int estrategias[] = {Z_DEFAULT_STRATEGY, Z_FILTERED, Z_HUFFMAN_ONLY, Z_RLE, Z_FIXED};
   Descompresor d;
   for (const Entrada& entrada : Entradas()) {
@@ -75,7 +75,7 @@ TEST(Inflate, ReproduceZlibEnCadaNivelYEstrategia) {
 }
 
 // Streams zlib's deflate never writes, built by hand and checked against zlib's inflate.
-TEST(Inflate, CopiasDeDistancia32768YLongitud258) {
+TEST(InflatePNG, CopiasDeDistancia32768YLongitud258) {
   std::mt19937 gen(11);
   prueba::EscritorBits e;
   e.Poner(1, 1);
@@ -139,7 +139,7 @@ std::vector<int> LongitudesCL(int l8, int l9, int l1) {
   return cl;
 }
 
-TEST(Inflate, UnSoloCodigoDeDistanciaDeUnBitSeDecodificaComoZlib) {
+TEST(InflatePNG, UnSoloCodigoDeDistanciaDeUnBitSeDecodificaComoZlib) {
   Bytes crudo = BloqueDinamicoUnaDistancia(LongitudesCL(1, 2, 2));
   Bytes deZlib;
   ASSERT_TRUE(prueba::InflarConZlib(crudo, deZlib, 100));
@@ -149,7 +149,7 @@ TEST(Inflate, UnSoloCodigoDeDistanciaDeUnBitSeDecodificaComoZlib) {
   EXPECT_EQ(crudo, deZlib);
 }
 
-TEST(Inflate, TablaQueNoSePuedeConstruirEsUnErrorSinSalida) {
+TEST(InflatePNG, TablaQueNoSePuedeConstruirEsUnErrorSinSalida) {
   // Three code-length codes of one bit: over-subscribed.
   const Bytes crudo = BloqueDinamicoUnaDistancia(LongitudesCL(1, 1, 1));
   Bytes buffer = crudo;
@@ -189,7 +189,7 @@ Bytes SinExtra() {
   return e.Datos();
 }
 
-TEST(Inflate, CasosLimite) {
+TEST(InflatePNG, CasosLimite) {
   const Bytes hola = {'h', 'e', 'l', 'l', 'o'};
   struct Caso {
     const char* nombre;
@@ -232,7 +232,7 @@ TEST(Inflate, CasosLimite) {
   }
 }
 
-TEST(Inflate, LiteralMasAllaDeLaCapacidadEsUnError) {
+TEST(InflatePNG, LiteralMasAllaDeLaCapacidadEsUnError) {
   // 110 literals with room for E + 101 = 101 bytes.
   Descompresor d;
   Bytes buffer = FijoConCopia(110, 0, 0);
@@ -241,7 +241,7 @@ TEST(Inflate, LiteralMasAllaDeLaCapacidadEsUnError) {
   EXPECT_EQ(buffer.size(), 101u);
 }
 
-TEST(Inflate, CodigosDeDistancia30y31UsanBases32769y49153) {
+TEST(InflatePNG, CodigosDeDistancia30y31UsanBases32769y49153) {
   for (const int codigo : {30, 31}) {
     SCOPED_TRACE(codigo);
     const std::size_t base = codigo == 30 ? 32769 : 49153;
@@ -267,7 +267,7 @@ TEST(Inflate, CodigosDeDistancia30y31UsanBases32769y49153) {
   }
 }
 
-TEST(Inflate, BloquesFijosIgualesConYSinTablasFijasPrevias) {
+TEST(InflatePNG, BloquesFijosIgualesConYSinTablasFijasPrevias) {
   const Bytes datos = {'c', 'i', 'm', 'b', 'r', 'a', 'c', 'i', 'm', 'b', 'r', 'a', 'c', 'i', 'm'};
   const Bytes crudo = SinCabecera(prueba::Comprimir(datos, 9, Z_FIXED));
   Descompresor d;
@@ -278,7 +278,7 @@ TEST(Inflate, BloquesFijosIgualesConYSinTablasFijasPrevias) {
   }
 }
 
-TEST(Inflate, CodigoDeLongitudLargaLee16BitsExtra) {
+TEST(InflatePNG, CodigoDeLongitudLargaLee16BitsExtra) {
   // Literal 'q', then code 285 with 16 extra bits 997: length 1000, distance 1.
   prueba::EscritorBits e;
   e.Poner(1, 1);

@@ -43,7 +43,7 @@ void Decodificar(const Bytes& archivo, int32_t& error) {
   error = png.ErrorNumber();
 }
 
-TEST(Robustez, CadaTruncamientoDaUnError) {
+TEST(RobustezPNG, CadaTruncamientoDaUnError) {
   for (const auto& [nombre, archivo] : Archivos()) {
     SCOPED_TRACE(nombre);
     int32_t completo = -1;
@@ -60,7 +60,7 @@ TEST(Robustez, CadaTruncamientoDaUnError) {
   }
 }
 
-TEST(Robustez, CadaBitCambiadoDaUnResultadoConocido) {
+TEST(RobustezPNG, CadaBitCambiadoDaUnResultadoConocido) {
   for (const auto& [nombre, archivo] : Archivos()) {
     SCOPED_TRACE(nombre);
     for (std::size_t i = 0; i < archivo.size(); ++i) {

@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QTimer>
+#include <memory>
 
 #include "EscritorPNG.h"
 #include "controls/imaging/LoadPNG.h"
@@ -15,15 +17,20 @@
 namespace cimbra {
 namespace {
 
-// Runs `accion` on the file dialog once it is shown.
-void AlMostrarse(std::function<void(QFileDialog*)> accion) {
+// Calls `accion` on the shown file dialog every 10 ms until it returns true; after
+// 10 s the dialog is rejected, so that a failing test does not hang.
+void AlMostrarse(std::function<bool(QFileDialog*)> accion) {
   auto* temporizador = new QTimer;
   temporizador->setInterval(10);
-  QObject::connect(temporizador, &QTimer::timeout, [temporizador, accion]() {
-    if (auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+  auto vueltas = std::make_shared<int>(0);
+  QObject::connect(temporizador, &QTimer::timeout, [temporizador, accion, vueltas]() {
+    QWidget* modal = QApplication::activeModalWidget();
+    auto* d = qobject_cast<QFileDialog*>(modal);
+    const bool agotado = ++*vueltas > 1000;
+    if (agotado && modal) QMetaObject::invokeMethod(modal, "reject");
+    if (agotado || (d && accion(d))) {
       temporizador->stop();
       temporizador->deleteLater();
-      accion(d);
     }
   });
   temporizador->start();
@@ -43,20 +50,25 @@ TEST(DialogoAbrir, CanceladoYElegido) {
     titulo = d->windowTitle();
     filtros = d->nameFilters();
     d->reject();
+    return true;
   });
   EXPECT_EQ(ShowOpenFile("Load Picture", "PNG Files|*.png|All Files|*.*", "*.*"), QString());
   EXPECT_EQ(titulo, QStringLiteral("Load Picture"));
   EXPECT_EQ(filtros, (QStringList{"PNG Files (*.png)", "All Files (*.*)"}));
 
+  // The path typed into the dialog's file name box.
   AlMostrarse([&](QFileDialog* d) {
-    d->setDirectory(carpeta);
-    d->selectFile(ruta);
+    auto* nombre = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (!nombre) return false;
+    nombre->setText(ruta);
+    if (d->selectedFiles() != QStringList{ruta}) return false;
     QMetaObject::invokeMethod(d, "accept");
+    return true;
   });
   EXPECT_EQ(ShowOpenFile("Load Picture", "PNG Files|*.png", "*.*"), ruta + QChar(0));
 }
 
-TEST(CajaImagen, RecibeElDibujoYLeeSuFondo) {
+TEST(CajaImagenPNG, RecibeElDibujoYLeeSuFondo) {
   prueba::ImagenPrueba im;
   im.ancho = 3;
   im.alto = 2;
