@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -107,9 +108,6 @@ TEST(AnalisisVigaContinua, ResultadosConocidos) {
        5e-5},
       {"un tramo sin carga no tiene momento de tramo", {4.0, 4.0}, {{2, 2}, {0, 0}}, {true, true, true},
        {{kNoSe, kNoSe, kNoSe, kNoSe, kNoSe, kNoSe}, {kNoSe, kNoSe, kNoSe, kNoSe, 0, 0}}, 1e-12},
-      {"eje interior sin columna: continua sin apoyo; el momento en I cuenta en contra", {4.0, 6.0},
-       {{3, 3}, {3, 3}}, {true, false, true},
-       {{0, 36, 15, -3, 37.5, 5}, {36, 0, 3, 15, -34.5, kNoSe}}, 1e-7},
   };
   for (const Caso& c : casos) {
     for (Almacenamiento a : kTodos) {
@@ -118,6 +116,105 @@ TEST(AnalisisVigaContinua, ResultadosConocidos) {
       const ResultadoAnalisis r = AnalisisVigaContinua(a);
       ASSERT_TRUE(r.Correcto()) << TextoError(r).toStdString();
       Comprobar(c.esperado, c.tol);
+    }
+  }
+}
+
+// The largest moment of a span is the bending moment M(x) = MuI + VuI·x − (load
+// on 0..x), loaded face in tension positive like MuI, at the zero-shear point
+// when it lies in the span and at the nearer end when it does not. With the
+// middle axis free the strip is a simple beam on axes 1 and 3: reactions and
+// moments below come from statics of that beam (R1, R3 the end reactions).
+TEST(AnalisisVigaContinua, MomentoMaximoDentroDelTramo) {
+  struct Caso {
+    std::string que;
+    std::vector<double> luces;
+    std::vector<Carga> cargas;
+    std::vector<bool> columnas;
+    std::vector<Esperado> esperado;
+  };
+  const std::vector<Caso> casos = {
+      // 10 m under 3 tf/m: R1 = R3 = 15. At axis 2 (x = 4): M = 15·4 − 3·4²/2 = 36,
+      // shear 15 − 12 = 3. Zero shear at mid-length, 1 m into span 2: 15·5 − 3·5²/2 = 37.5.
+      {"eje interior sin columna: el máximo del tramo 1 queda en J y el tramo 2 suma el momento en I",
+       {4.0, 6.0}, {{3, 3}, {3, 3}}, {true, false, true},
+       {{0, 36, 15, -3, 36, 4}, {36, 0, 3, 15, 37.5, 1}}},
+      // The same beam turned round: M at x = 6 is 15·6 − 3·6²/2 = 36, shear 15 − 18 = −3,
+      // so the shear of span 2 is negative from I on and its moment falls from 36 to 0.
+      {"eje interior sin columna: cortante nulo antes de I, el máximo es el momento en I",
+       {6.0, 4.0}, {{3, 3}, {3, 3}}, {true, false, true},
+       {{0, 36, 15, 3, 37.5, 5}, {36, 0, -3, 15, 36, 0}}},
+      // Three moments, pinned ends: 2·M2·(1 + 10) = −2·(1³ + 10³)/4, M2 = −22.75.
+      // Span 1: VuI = 2·1/2 − 22.75/1 = −21.75, moment falls from 0 to −22.75.
+      // Span 2: VuI = 2·10/2 + 22.75/10 = 12.275, zero shear at 6.1375,
+      // M = −22.75 + 12.275²/(2·2) = 14.91890625.
+      {"columnas en todos los ejes, tramo corto junto a uno largo: cortante negativo en todo el tramo 1",
+       {1.0, 10.0}, {{2, 2}, {2, 2}}, {true, true, true},
+       {{0, -22.75, -21.75, 23.75, 0, 0}, {-22.75, 0, 12.275, 7.725, 14.91890625, 6.1375}}},
+      // Span 1 falls 4 → 2: 9 tf at 4/3 m from axis 1; span 2 carries 12 tf at 4.5 m.
+      // R3 = (9·4/3 + 12·4.5)/6 = 11, R1 = 10. At axis 2: M = 10·3 − 9·(3 − 4/3) = 15,
+      // shear 10 − 9 = 1 (still positive; it would vanish at 3.55 m). Span 2: zero
+      // shear at 1/4, M = 15 + 1/4 − 4·(1/4)²/2 = 15.125.
+      {"carga decreciente con el cortante nulo más allá de J", {3.0, 3.0}, {{4, 2}, {4, 4}},
+       {true, false, true}, {{0, 15, 10, -1, 15, 3}, {15, 0, 1, 11, 15.125, 0.25}}},
+      // As above with 24 tf on span 2: R3 = (12 + 24·4.5)/6 = 20, R1 = 13. At axis 2:
+      // M = 13·3 − 15 = 24, shear 13 − 9 = 4. In span 1 the shear 13 − 4x + x²/3 has
+      // no zero (16 − 4·13/3 < 0): it stays positive and M grows to 24 at J. Span 2:
+      // zero shear at 0.5, M = 24 + 4·0.5 − 8·0.5²/2 = 25.
+      {"carga decreciente cuyo cortante no se anula: el máximo está en J", {3.0, 3.0}, {{4, 2}, {8, 8}},
+       {true, false, true}, {{0, 24, 13, -4, 24, 3}, {24, 0, 4, 20, 25, 0.5}}},
+      // The previous beam turned round: R1 = 20, R3 = 13. Span 1: zero shear at 2.5,
+      // M = 20·2.5 − 8·2.5²/2 = 25; at axis 2 M = 60 − 36 = 24, shear 20 − 24 = −4.
+      // Span 2 rises 2 → 4: shear −4 − 2x − x²/3 never vanishes (4 − 16/3 < 0), the
+      // moment falls from 24 to 0.
+      {"carga creciente cuyo cortante no se anula: el máximo es el momento en I", {3.0, 3.0},
+       {{8, 8}, {2, 4}}, {true, false, true}, {{0, 24, 20, 4, 25, 2.5}, {24, 0, -4, 13, 24, 0}}},
+      // Span 1 rises 2 → 4: 9 tf at 5/3 m; span 2 carries 18 tf at 4.5 m.
+      // R3 = (9·5/3 + 18·4.5)/6 = 16, R1 = 11. At axis 2: M = 11·3 − 9·(3 − 5/3) = 21,
+      // shear 11 − 9 = 2 (it would vanish at 3.48 m). Span 2: zero shear at 1/3,
+      // M = 21 + 2/3 − 6·(1/3)²/2 = 21.333…
+      {"carga creciente con el cortante nulo más allá de J", {3.0, 3.0}, {{2, 4}, {6, 6}},
+       {true, false, true}, {{0, 21, 11, -2, 21, 3}, {21, 0, 2, 16, 64.0 / 3.0, 1.0 / 3.0}}},
+      // The falling case above turned round: R1 = 11, R3 = 10. Span 1: zero shear at
+      // 2.75, M = 11·2.75 − 4·2.75²/2 = 15.125; at axis 2 M = 33 − 18 = 15, shear −1.
+      // Span 2 rises 2 → 4: shear −1 − 2x − x²/3 would vanish 0.55 m before I.
+      {"carga creciente con el cortante nulo antes de I", {3.0, 3.0}, {{4, 4}, {2, 4}},
+       {true, false, true}, {{0, 15, 11, 1, 15.125, 2.75}, {15, 0, -1, 10, 15, 0}}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    PrepararFranja(c.luces, c.cargas, c.columnas);
+    const ResultadoAnalisis r = AnalisisVigaContinua();
+    ASSERT_TRUE(r.Correcto()) << TextoError(r).toStdString();
+    Comprobar(c.esperado, 1e-7);
+  }
+}
+
+// Whatever the supports, MMax is the largest bending moment found along the
+// span and LMax lies in the span, where the moment is MMax.
+TEST(AnalisisVigaContinua, MomentoMaximoEsElMayorDelTramo) {
+  const std::vector<double> luces = {3.2, 5.5, 4.1, 6.3, 2.2, 4.8};
+  const std::vector<Carga> cargas = {{4, 7}, {7, 6.5}, {6.5, 6.5}, {6.5, 2}, {2, 3}, {3, 8}};
+  const std::vector<std::vector<bool>> apoyos = {{true, true, true, true, true, true, true},
+                                                 {true, true, true, false, true, true, false},
+                                                 {false, true, false, true, true, false, true},
+                                                 {true, false, false, true, false, false, true}};
+  for (const std::vector<bool>& columnas : apoyos) {
+    PrepararFranja(luces, cargas, columnas);
+    ASSERT_TRUE(AnalisisVigaContinua().Correcto());
+    for (size_t i = 1; i <= luces.size(); ++i) {
+      SCOPED_TRACE("tramo " + std::to_string(i));
+      const MiembroFranja& m = DatosFranja.Miembros[i];
+      const double L = luces[i - 1], w1 = cargas[i - 1].w1, w2 = cargas[i - 1].w2;
+      auto momento = [&](double x) {
+        return m.MuI + m.VuI * x - w1 * x * x / 2 - (w2 - w1) * x * x * x / (6 * L);
+      };
+      ASSERT_GE(m.LMax, 0.0);
+      ASSERT_LE(m.LMax, L);
+      EXPECT_NEAR(momento(m.LMax), m.MMax, 1e-7);
+      double mayor = -INFINITY;
+      for (int k = 0; k <= 1000; ++k) mayor = std::max(mayor, momento(L * k / 1000));
+      EXPECT_GE(m.MMax, mayor - 1e-7);
     }
   }
 }

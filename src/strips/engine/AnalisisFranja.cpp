@@ -2,6 +2,7 @@
 
 #include <Eigen/Core>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -229,35 +230,38 @@ ResultadoAnalisis AnalisisVigaContinua(Almacenamiento almacenamiento) {
     m.VuI = RedondearPar(e.VI, 8);
     m.VuJ = RedondearPar(e.VJ, 8);
 
-    // Largest span moment where the shear vanishes; x is not held inside the
-    // span, and the end moment at I always counts against the span moment.
+    // Largest span moment where the shear vanishes. M(x) = MuI + V·x − (load on
+    // 0..x), with MuI as stored: loaded face in tension positive, as M(x) is, so
+    // a sagging MuI (an axis without a column) adds to the span moment. With a
+    // load that is not negative M'' = −w ≤ 0, so a zero-shear point outside the
+    // span puts the largest moment at the nearer end.
     const double V = RedondearPar(m.VuI, 8);
     const double w1 = FE::CargaW1[k];
     const double w2 = FE::CargaW2[k];
     const double L = f.LT[k];
     const double r1 = RedondearPar(w1, 8);
     const double r2 = RedondearPar(w2, 8);
-    const double mI = std::abs(m.MuI);
+    const double mI = m.MuI;
     double x = 0.0;
     double mMax = 0.0;
     if (r1 == r2) {
       const double q = w1;
       if (q > 0.0) {
-        x = V / q;
-        mMax = V * x - q * x * x / 2.0 - mI;
+        x = std::clamp(V / q, 0.0, L);
+        mMax = V * x - q * x * x / 2.0 + mI;
       }
     } else if (r1 > r2) {
       const double delta = w1 - w2;
       const double discriminante = w1 * w1 - 2.0 * delta * V / L;
-      if (discriminante > 0.0) {
-        x = (w1 - std::sqrt(discriminante)) / (delta / L);
-        mMax = V * x - w1 * x * x / 2.0 + delta * x * x * x / (6.0 * L) - mI;
-      }
+      // No zero: the shear stays positive and the moment grows up to J.
+      x = discriminante > 0.0 ? std::clamp((w1 - std::sqrt(discriminante)) / (delta / L), 0.0, L) : L;
+      mMax = V * x - w1 * x * x / 2.0 + delta * x * x * x / (6.0 * L) + mI;
     } else {
       const double delta = w2 - w1;
       const double discriminante = w1 * w1 + 2.0 * delta * V / L;
-      if (discriminante > 0.0) x = (std::sqrt(discriminante) - w1) / (delta / L);
-      mMax = RedondearPar(V * x - w1 * x * x / 2.0 - delta * x * x * x / (6.0 * L) - mI, 8);
+      // No zero: the shear stays negative and the largest moment is the one at I (x = 0).
+      if (discriminante > 0.0) x = std::clamp((std::sqrt(discriminante) - w1) / (delta / L), 0.0, L);
+      mMax = RedondearPar(V * x - w1 * x * x / 2.0 - delta * x * x * x / (6.0 * L) + mI, 8);
     }
     m.MMax = mMax;
     m.LMax = x;
