@@ -208,13 +208,16 @@ bool LoadPNG::ReadZTXT(const uint8_t* d, std::size_t n) {
   // Behind the keyword: NUL, compression method and the two zlib header bytes.
   const std::size_t inicio = std::min(n, fin + 4);
   const std::size_t comprimido = n - inicio;
-  std::size_t esperado = comprimido > 1 ? 12 * (comprimido - 1) : 0;
+  // The texts of one file share one budget, so that no file expands without bound.
+  const auto usado = static_cast<std::size_t>(zText_.size());
+  const std::size_t tope = kPNGTextoMaximo > usado ? kPNGTextoMaximo - usado : 0;
+  std::size_t esperado = std::min(tope, comprimido > 1 ? 12 * (comprimido - 1) : 0);
   for (;;) {
     std::vector<uint8_t> texto(d + inicio, d + n);
     const int r = descompresor_.Inflate(texto, esperado);
     // A text that expands more than its first estimate is decompressed again with more room.
-    if (descompresor_.LimiteAlcanzado() && esperado < kPNGTextoMaximo) {
-      esperado = std::min(kPNGTextoMaximo, std::max<std::size_t>(4 * esperado, 4096));
+    if (descompresor_.LimiteAlcanzado() && esperado < tope) {
+      esperado = std::min(tope, std::max<std::size_t>(4 * esperado, 4096));
       continue;
     }
     if (r != Descompresor::kCorrecto && !descompresor_.LimiteAlcanzado()) return false;

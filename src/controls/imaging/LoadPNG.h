@@ -27,7 +27,8 @@ enum ErrorPNG : int32_t {
 // Largest picture the decoder accepts: each side and the pixel count.
 inline constexpr uint32_t kPNGLadoMaximo = 65535;
 inline constexpr uint64_t kPNGPixelesMaximos = uint64_t{1} << 25;
-// Longest text that one zTXt chunk may expand to; longer texts are cut there.
+// Longest text that the zTXt chunks of one file may expand to together; what
+// passes it is cut (zText also keeps what earlier files on the object added).
 inline constexpr std::size_t kPNGTextoMaximo = std::size_t{8} << 20;
 
 class LoadPNG {

@@ -154,6 +154,15 @@ TEST(LoadPNG, TextosComprimidos) {
   EXPECT_EQ(Abrir(png, Unir({Cabecera(im), Trozo("zTXt", ztxt), IDATDe(im), kIEND})), 0);
   EXPECT_EQ(png.zText(), QStringLiteral("Comentario") + QChar(0) + QString(20000, 'a') + QChar(0));
 
+  // A text that would expand without bound is cut at the budget of the file's texts.
+  Bytes bomba = {'B', 0, 0};
+  const Bytes zb = prueba::Comprimir(Bytes(kPNGTextoMaximo + 50000, 'b'), 9);
+  bomba.insert(bomba.end(), zb.begin(), zb.end());
+  LoadPNG cortado;
+  EXPECT_EQ(Abrir(cortado, Unir({Cabecera(im), Trozo("zTXt", bomba), IDATDe(im), kIEND})), 0);
+  EXPECT_GE(static_cast<std::size_t>(cortado.zText().size()), kPNGTextoMaximo);
+  EXPECT_LE(static_cast<std::size_t>(cortado.zText().size()), kPNGTextoMaximo + 102);
+
   // A text whose compressed data are damaged is reported like damaged image data.
   Bytes danado = Unir({Bytes{'K', 0, 0, 0x78, 0x9C}, TablaImposible()});
   LoadPNG otro;
