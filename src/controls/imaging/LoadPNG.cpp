@@ -235,22 +235,19 @@ void LoadPNG::DecodeImage() {
   }
   const int d = bitdepht_;
   const int ct = colorType_;
-  const int bpp = BitsPerPixel(std::clamp(d, 0, 64), ct);
-  std::size_t esperado = 0;
-  if (interlacing_ == 0) esperado = h * ScanlineLength(w, bpp);
-  else if (interlacing_ == 1) esperado = InterlacedDataLength(w, h, bpp);
+  // Only the colour types and depths of the PNG standard, deflate (method 0) and
+  // the two interlace methods give rows that can be drawn.
+  if (!Combinacion(ct, d) || compression_ != 0 || (interlacing_ != 0 && interlacing_ != 1)) return;
+  const bool entrelazada = interlacing_ == 1;
+  const int bpp = BitsPerPixel(d, ct);
+  const std::size_t esperado = entrelazada ? InterlacedDataLength(w, h, bpp) : h * ScanlineLength(w, bpp);
 
   std::vector<uint8_t> datos(imageData_.begin() + std::min<std::size_t>(2, imageData_.size()), imageData_.end());
-  // Only deflate (method 0) and the two interlace methods of the PNG standard
-  // give rows that can be read.
-  if (compression_ != 0) return;
   // Any failure of the decompression is reported; a partial picture is not drawn.
   if (descompresor_.Inflate(datos, esperado) != Descompresor::kCorrecto) {
     errorNumber_ = kPNGDatosDanados;
     return;
   }
-  if (!Combinacion(ct, d) || (interlacing_ != 0 && interlacing_ != 1)) return;
-  const bool entrelazada = interlacing_ == 1;
   datos = entrelazada ? Deinterlace(datos, w, h, bpp) : UnfilterImage(datos, w, h, bpp);
 
   const bool transparencia = haveTransparence_ && setTrans_ && (ct == 0 || ct == 2 || ct == 3);
