@@ -135,10 +135,10 @@ RangoExcel& RangoExcel::ColorFuente(int indice) {
 RangoExcel& RangoExcel::ColorInterior(int indice) {
   return Aplicar([&](HojaExcel::Estilo& e) { e.interior = indice; });
 }
-RangoExcel& RangoExcel::AlineacionHorizontal(AlineacionH alineacion) {
+RangoExcel& RangoExcel::AlineacionHorizontal(AlineacionHExcel alineacion) {
   return Aplicar([&](HojaExcel::Estilo& e) { e.horizontal = alineacion; });
 }
-RangoExcel& RangoExcel::AlineacionVertical(AlineacionV alineacion) {
+RangoExcel& RangoExcel::AlineacionVertical(AlineacionVExcel alineacion) {
   return Aplicar([&](HojaExcel::Estilo& e) { e.vertical = alineacion; });
 }
 RangoExcel& RangoExcel::AjustarTexto(bool si) {
@@ -354,7 +354,7 @@ namespace {
 // Builds one lxw format per distinct resolved style.
 class Formatos {
  public:
-  Formatos(lxw_workbook* libro, const FuenteExcel& normal, const LibroExcel& paleta)
+  Formatos(lxw_workbook* libro, const LetraExcel& normal, const LibroExcel& paleta)
       : libro_(libro), normal_(normal), paleta_(paleta) {}
 
   template <class Estilo>
@@ -367,8 +367,8 @@ class Formatos {
     const bool tachado = e.tachado.value_or(normal_.Tachado);
     const int colorFuente = e.colorFuente.value_or(normal_.Color);
     const int interior = e.interior.value_or(SinColor);
-    const int horizontal = static_cast<int>(e.horizontal.value_or(AlineacionH::General));
-    const int vertical = static_cast<int>(e.vertical.value_or(AlineacionV::Inferior));
+    const int horizontal = static_cast<int>(e.horizontal.value_or(AlineacionHExcel::General));
+    const int vertical = static_cast<int>(e.vertical.value_or(AlineacionVExcel::Inferior));
     const bool ajustar = e.ajustar.value_or(false);
     const bool bloqueada = e.bloqueada.value_or(true);
     const bool oculta = e.formulaOculta.value_or(false);
@@ -395,16 +395,16 @@ class Formatos {
       format_set_pattern(f, LXW_PATTERN_SOLID);
       format_set_bg_color(f, static_cast<lxw_color_t>(Rgb(interior)));
     }
-    switch (static_cast<AlineacionH>(horizontal)) {
-      case AlineacionH::Izquierda: format_set_align(f, LXW_ALIGN_LEFT); break;
-      case AlineacionH::Centro: format_set_align(f, LXW_ALIGN_CENTER); break;
-      case AlineacionH::Derecha: format_set_align(f, LXW_ALIGN_RIGHT); break;
-      case AlineacionH::General: break;
+    switch (static_cast<AlineacionHExcel>(horizontal)) {
+      case AlineacionHExcel::Izquierda: format_set_align(f, LXW_ALIGN_LEFT); break;
+      case AlineacionHExcel::Centro: format_set_align(f, LXW_ALIGN_CENTER); break;
+      case AlineacionHExcel::Derecha: format_set_align(f, LXW_ALIGN_RIGHT); break;
+      case AlineacionHExcel::General: break;
     }
-    switch (static_cast<AlineacionV>(vertical)) {
-      case AlineacionV::Superior: format_set_align(f, LXW_ALIGN_VERTICAL_TOP); break;
-      case AlineacionV::Centro: format_set_align(f, LXW_ALIGN_VERTICAL_CENTER); break;
-      case AlineacionV::Inferior: break;
+    switch (static_cast<AlineacionVExcel>(vertical)) {
+      case AlineacionVExcel::Superior: format_set_align(f, LXW_ALIGN_VERTICAL_TOP); break;
+      case AlineacionVExcel::Centro: format_set_align(f, LXW_ALIGN_VERTICAL_CENTER); break;
+      case AlineacionVExcel::Inferior: break;
     }
     if (ajustar) format_set_text_wrap(f);
     if (!bloqueada) format_set_unlocked(f);
@@ -432,7 +432,7 @@ class Formatos {
   }
 
   lxw_workbook* libro_;
-  const FuenteExcel& normal_;
+  const LetraExcel& normal_;
   const LibroExcel& paleta_;
   std::map<QString, lxw_format*> cache_;
 };

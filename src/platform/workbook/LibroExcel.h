@@ -49,8 +49,8 @@ namespace cimbra {
 inline constexpr int ColorAutomatico = -4105;
 inline constexpr int SinColor = -4142;  // no fill
 
-enum class AlineacionH { General = 1, Izquierda = -4131, Centro = -4108, Derecha = -4152 };
-enum class AlineacionV { Superior = -4160, Centro = -4108, Inferior = -4107 };
+enum class AlineacionHExcel { General = 1, Izquierda = -4131, Centro = -4108, Derecha = -4152 };
+enum class AlineacionVExcel { Superior = -4160, Centro = -4108, Inferior = -4107 };
 // Border edges with the object model's numbers.
 enum class BordeExcel {
   Izquierdo = 7,
@@ -78,7 +78,7 @@ uint32_t ColorPaletaEstandar(int indice);
 // "A" for 1, "Z" for 26, "AA" for 27 ... (a column's letters in an address).
 QString LetraColumna(int columna);
 
-struct FuenteExcel {
+struct LetraExcel {
   QString Nombre = QStringLiteral("Arial");
   double Tamano = 10;
   bool Negrita = false;
@@ -119,8 +119,8 @@ class RangoExcel {
   RangoExcel& Tachado(bool si);
   RangoExcel& ColorFuente(int indice);    // palette index or ColorAutomatico
   RangoExcel& ColorInterior(int indice);  // palette index or SinColor
-  RangoExcel& AlineacionHorizontal(AlineacionH alineacion);
-  RangoExcel& AlineacionVertical(AlineacionV alineacion);
+  RangoExcel& AlineacionHorizontal(AlineacionHExcel alineacion);
+  RangoExcel& AlineacionVertical(AlineacionVExcel alineacion);
   RangoExcel& AjustarTexto(bool si);
   RangoExcel& Bloqueada(bool si);
   RangoExcel& FormulaOculta(bool si);
@@ -174,8 +174,8 @@ class HojaExcel {
     std::optional<double> tamano;
     std::optional<bool> negrita, cursiva, subrayado, tachado;
     std::optional<int> colorFuente, interior;
-    std::optional<AlineacionH> horizontal;
-    std::optional<AlineacionV> vertical;
+    std::optional<AlineacionHExcel> horizontal;
+    std::optional<AlineacionVExcel> vertical;
     std::optional<bool> ajustar, bloqueada, formulaOculta;
     std::optional<QString> formatoNumero;
     std::array<std::optional<int>, 4> bordes;  // left, top, right, bottom: colour when drawn
@@ -222,7 +222,7 @@ class LibroExcel {
   HojaExcel& AgregarHoja();  // after the last sheet, named "Hoja<n>"
   void ActivarHoja(int n);   // the sheet shown when the file is opened
 
-  FuenteExcel& FuenteNormal() { return fuenteNormal_; }  // the workbook's "Normal" style font
+  LetraExcel& FuenteNormal() { return fuenteNormal_; }  // the workbook's "Normal" style font
 
   // Palette entries 1 to 56 start as the standard palette; exports redefine some of them. Cells
   // keep their index, so a change shows in every cell that uses it, as in the application.
@@ -237,7 +237,7 @@ class LibroExcel {
  private:
   friend class HojaExcel;
   std::vector<std::unique_ptr<HojaExcel>> hojas_;
-  FuenteExcel fuenteNormal_;
+  LetraExcel fuenteNormal_;
   std::array<uint32_t, 56> paleta_;
   int activa_ = 1;
 };

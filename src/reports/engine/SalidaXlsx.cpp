@@ -38,20 +38,20 @@ class EscritorLibro {
     const EncabezadoReporte& e = r_.encabezado;
     h_.Celda(fila_, 1).Valor(e.usuario).Negrita(true);
     if (!e.fecha.isEmpty())
-      h_.Celda(fila_, ColumnasHoja).Valor(QStringLiteral("Fecha: ") + e.fecha).AlineacionHorizontal(AlineacionH::Derecha);
+      h_.Celda(fila_, ColumnasHoja).Valor(QStringLiteral("Fecha: ") + e.fecha).AlineacionHorizontal(AlineacionHExcel::Derecha);
     ++fila_;
     if (!e.proyecto.isEmpty()) h_.Celda(fila_, 1).Valor(QStringLiteral("Proyecto: ") + e.proyecto);
     if (!e.calculista.isEmpty())
       h_.Celda(fila_, ColumnasHoja)
           .Valor(QStringLiteral("Calculista: ") + e.calculista)
-          .AlineacionHorizontal(AlineacionH::Derecha);
+          .AlineacionHorizontal(AlineacionHExcel::Derecha);
     ++fila_;
     h_.Rango(fila_, 1, fila_, ColumnasHoja)
         .Combinar()
         .Valor(e.titulo)
         .Negrita(true)
         .TamanoFuente(13)
-        .AlineacionHorizontal(AlineacionH::Centro)
+        .AlineacionHorizontal(AlineacionHExcel::Centro)
         .Borde(BordeExcel::Inferior);
     h_.FijarAlturaFila(fila_, 22);
     fila_ += 2;
@@ -64,7 +64,7 @@ class EscritorLibro {
           .Combinar()
           .Valor(b.nombre)
           .Negrita(true)
-          .AlineacionHorizontal(AlineacionH::Derecha);
+          .AlineacionHorizontal(AlineacionHExcel::Derecha);
       h_.FijarAlturaFila(fila_, 20);
       ++fila_;
       for (const GrupoArmado& g : b.grupos) Grupo(g);
@@ -85,7 +85,7 @@ class EscritorLibro {
     } else if (!texto.isEmpty()) {
       c.Valor(texto);
     }
-    if (derecha) c.AlineacionHorizontal(AlineacionH::Derecha);
+    if (derecha) c.AlineacionHorizontal(AlineacionHExcel::Derecha);
   }
 
   void Grupo(const GrupoArmado& g) {
@@ -114,7 +114,7 @@ class EscritorLibro {
               .Valor(g.tabla.encabezados[c])
               .Negrita(true)
               .AjustarTexto(true)
-              .AlineacionHorizontal(AlineacionH::Centro)
+              .AlineacionHorizontal(AlineacionHExcel::Centro)
               .ColorInterior(ColorCabeceraTabla);
         BordesCeldaGris(h_.Rango(fila_, 1, fila_, n).AlturaFila(26), true, true, true, true, false, true);
         ++fila_;

@@ -44,8 +44,8 @@ void EscribirTablaXlsx(const TablaExportacion& t, const QString& archivo, const 
         if (e.negrita) r.Negrita(true);
         const int fondo = colorDe(e.fondo);
         if (fondo != SinColor) r.ColorInterior(fondo);
-        if (e.alineacion & Qt::AlignRight) r.AlineacionHorizontal(AlineacionH::Derecha);
-        if (e.alineacion & Qt::AlignHCenter) r.AlineacionHorizontal(AlineacionH::Centro);
+        if (e.alineacion & Qt::AlignRight) r.AlineacionHorizontal(AlineacionHExcel::Derecha);
+        if (e.alineacion & Qt::AlignHCenter) r.AlineacionHorizontal(AlineacionHExcel::Centro);
       }
     }
     if (!t.filas.isEmpty() && !t.filas[0].isEmpty()) {

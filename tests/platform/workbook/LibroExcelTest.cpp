@@ -27,7 +27,7 @@ void LlenarHojaDeZapata(LibroExcel& libro, const QString& carpeta, bool colores,
   HojaExcel& hoja = libro.Hoja(1);
   hoja.FijarNombre(QStringLiteral("TIPO ( Z-1 )"));
   hoja.OcultarLineasDivision();
-  libro.FuenteNormal() = FuenteExcel{};
+  libro.FuenteNormal() = LetraExcel{};
   hoja.Celdas().AlturaFila(20).Bloqueada(false).FormulaOculta(false);
   const double alturas[] = {15, 30, 5, 18, 5, 24};
   for (int f = 1; f <= 6; ++f) hoja.FijarAlturaFila(f, alturas[f - 1]);
@@ -41,8 +41,8 @@ void LlenarHojaDeZapata(LibroExcel& libro, const QString& carpeta, bool colores,
   hoja.Rango(QStringLiteral("B2")).TamanoFuente(14).Negrita(true).Bloqueada(true).AjustarTexto(true).Valor(
       QStringLiteral("VYRTEK INGENIEROS"));
   hoja.Rango(QStringLiteral("B4:F4"))
-      .AlineacionHorizontal(AlineacionH::Izquierda)
-      .AlineacionVertical(AlineacionV::Centro)
+      .AlineacionHorizontal(AlineacionHExcel::Izquierda)
+      .AlineacionVertical(AlineacionVExcel::Centro)
       .AjustarTexto(false)
       .Separar()
       .Combinar();
@@ -59,18 +59,18 @@ void LlenarHojaDeZapata(LibroExcel& libro, const QString& carpeta, bool colores,
   };
   hoja.Rango(QStringLiteral("A5")).Valores(tabla);
   hoja.Rango(QStringLiteral("B6"))
-      .AlineacionHorizontal(AlineacionH::Centro)
-      .AlineacionVertical(AlineacionV::Centro)
+      .AlineacionHorizontal(AlineacionHExcel::Centro)
+      .AlineacionVertical(AlineacionVExcel::Centro)
       .Valor(QStringLiteral("ANÁLISIS Y DISEÑO DE LA ZAPATA"));
   if (colores) hoja.Rango(QStringLiteral("B6")).ColorInterior(40);
   hoja.FijarAnchoColumna(1, 10);
   hoja.FijarAnchoColumna(2, 55);
   hoja.FijarAnchoColumna(3, 1);
-  hoja.Rango(QStringLiteral("B7:B9")).AlineacionHorizontal(AlineacionH::Izquierda).AlineacionVertical(AlineacionV::Centro);
+  hoja.Rango(QStringLiteral("B7:B9")).AlineacionHorizontal(AlineacionHExcel::Izquierda).AlineacionVertical(AlineacionVExcel::Centro);
   PaletaExcel(libro);
   hoja.FijarAlturaFila(7, 20);
   RangoExcel seccion = hoja.Rango(QStringLiteral("B7"));
-  seccion.AlineacionHorizontal(AlineacionH::Centro);
+  seccion.AlineacionHorizontal(AlineacionHExcel::Centro);
   if (colores) seccion.ColorInterior(47);
   if (recuadro) BordesCelda(seccion, true, true, true, true, false, false);
   hoja.Rango(QStringLiteral("B8")).Subrayado(true);
@@ -183,7 +183,7 @@ TEST_F(Libro, ValoresNumerosYLecturaDeVuelta) {
   LibroExcel libro;
   HojaExcel& hoja = libro.Hoja(1);
   hoja.Rango(QStringLiteral("B9")).Valores({{12.5, QStringLiteral("Viga"), 3}, {-0.125, true, QVariant()}});
-  hoja.Rango(QStringLiteral("B9:B10")).FormatoNumero(QStringLiteral("#,##0.000;[Red]#,##0.000")).AlineacionHorizontal(AlineacionH::Derecha);
+  hoja.Rango(QStringLiteral("B9:B10")).FormatoNumero(QStringLiteral("#,##0.000;[Red]#,##0.000")).AlineacionHorizontal(AlineacionHExcel::Derecha);
   EXPECT_EQ(hoja.Rango(QStringLiteral("C9")).Valor(), QVariant(QStringLiteral("Viga")));
   EXPECT_EQ(hoja.Valor(10, 2), QVariant(-0.125));
   EXPECT_FALSE(hoja.Valor(10, 4).isValid());
