@@ -46,6 +46,11 @@ TEST_F(FormulasConcreto, RedondearCincoCm) {
       {"1.203 baja", 1.203, 1.20},
       {"1.21 sube a 1.25", 1.21, 1.25},
       {"1.26 sube a 1.30", 1.26, 1.30},
+      // A remainder that is a decimal half rounds by the side its stored value lies on:
+      // 1.055 - 1.0 is 0.05499999999999994, 2.055 - 2.0 is 0.05500000000000016.
+      {"resto 0.005 por debajo en binario queda en cero", 2.005, 2.00},
+      {"resto 0.055 por debajo en binario queda en 0.05", 1.055, 1.05},
+      {"resto 0.055 por encima en binario sube", 2.055, 2.10},
   };
   for (const auto& c : casos) EXPECT_NEAR(RedondearCincoCm(c.longitud), c.esperado, 1e-12) << c.muestra;
 }
