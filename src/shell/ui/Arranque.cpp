@@ -11,6 +11,7 @@
 #include "core/engine/Caminos.h"
 #include "core/engine/Estado.h"
 #include "core/ui/MensajeBox.h"
+#include "platform/grid/FormatosGrid.h"
 #include "shell/engine/ArchivoTapiz.h"
 #include "shell/engine/Carpetas.h"
 #include "shell/engine/ColocacionTapiz.h"
@@ -21,6 +22,7 @@ namespace cimbra {
 int EjecutarPrograma(QApplication& app) {
   // The program never changes the user's locale: it reads and writes its numbers in the C locale.
   QLocale::setDefault(QLocale::c());
+  LeerSeparadores();
   auto* splash = new Splash;
   splash->setAttribute(Qt::WA_DeleteOnClose);
   splash->show();
