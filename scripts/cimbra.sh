@@ -19,18 +19,8 @@ paquetes=(
   poppler-utils unzip
 )
 
-deps() {
-  local faltan=()
-  for p in "${paquetes[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || faltan+=("$p")
-  done
-  [ ${#faltan[@]} -eq 0 ] && return 0
-  local sudo=()
-  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
-  echo "Instalando: ${faltan[*]}"
-  "${sudo[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${faltan[@]}"
-}
+. "$top/scripts/paquetes.sh"
+deps() { instalar_paquetes "${paquetes[@]}"; }
 
 configure() {
   cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE="${CIMBRA_BUILD_TYPE:-Release}" "$@" >/dev/null
@@ -47,6 +37,9 @@ case "${1:-}" in
   test)
     deps; configure
     cmake --build "$build" -j "$jobs"
+    # A short fuzz run of the picture decoder under AddressSanitizer and UBSan.
+    bash "$top/scripts/fuzz.sh" "${CIMBRA_FUZZ_SEGUNDOS:-60}" > "$build/fuzz.log" 2>&1 ||
+      { tail -40 "$build/fuzz.log"; echo "La prueba de fuzzing encontró un fallo."; exit 1; }
     cd "$build"
     QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs" --timeout 600
     ;;

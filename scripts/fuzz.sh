@@ -13,20 +13,9 @@ segundos=${1:-60}
 
 paquetes=(clang-14 libclang-rt-14-dev qt6-base-dev pkg-config)
 
-deps() {
-  local faltan=()
-  for p in "${paquetes[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || faltan+=("$p")
-  done
-  [ ${#faltan[@]} -eq 0 ] && return 0
-  local sudo=()
-  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
-  echo "Instalando: ${faltan[*]}"
-  "${sudo[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${faltan[@]}"
-}
 
-deps
+. "$top/scripts/paquetes.sh"
+instalar_paquetes "${paquetes[@]}"
 cxx=$(command -v clang++-14 || command -v clang++)
 mkdir -p "$build/corpus"
 
