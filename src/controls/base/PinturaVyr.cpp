@@ -96,8 +96,6 @@ uint32_t TranslateColor(ColorOle color) {
   return 0;
 }
 
-QColor ColorQt(uint32_t rgb) { return QColor(RojoDe(rgb), VerdeDe(rgb), AzulDe(rgb)); }
-
 uint32_t RgbDeQt(const QColor& c) { return RGBVyr(c.red(), c.green(), c.blue()); }
 
 uint32_t ShadeColor(uint32_t Color, int32_t Amount, bool Proportional) {

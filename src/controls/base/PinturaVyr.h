@@ -10,6 +10,8 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/drawing/ColorQt.h"
+
 namespace cimbra {
 
 // 0x00BBGGRR for an RGB colour, or 0x80000000 + index for a system colour.
@@ -47,7 +49,6 @@ uint32_t ColorSistema(int indice);
 
 // RGB value of an OLE colour; 0 (black) when it cannot be translated.
 uint32_t TranslateColor(ColorOle color);
-QColor ColorQt(uint32_t rgb);
 inline QColor ColorQtOle(ColorOle color) { return ColorQt(TranslateColor(color)); }
 uint32_t RgbDeQt(const QColor& c);
 

@@ -27,8 +27,6 @@ QPainter::CompositionMode Composicion(int16_t modo) {
 
 }  // namespace
 
-QColor ColorQt(uint32_t rgb) { return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF); }
-
 uint32_t ValorRGB(const QColor& color) { return RGB(color.red(), color.green(), color.blue()); }
 
 QPen LapizGDI(int ancho, int estilo, uint32_t color) {

@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/drawing/ColorQt.h"
+
 class QPainter;
 
 namespace cimbra {
@@ -23,7 +25,6 @@ constexpr uint32_t RGB(int r, int g, int b) {
   return (static_cast<uint32_t>(r) & 0xFF) | ((static_cast<uint32_t>(g) & 0xFF) << 8) |
          ((static_cast<uint32_t>(b) & 0xFF) << 16);
 }
-QColor ColorQt(uint32_t rgb);           // the low 24 bits as a QColor
 uint32_t ValorRGB(const QColor& color);  // back to red-in-the-low-byte
 
 // A pen as the device creates it: style 0 solid, 1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot,

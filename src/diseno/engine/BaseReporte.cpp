@@ -1,0 +1,64 @@
+#include "diseno/engine/BaseReporte.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QVariant>
+
+#include "core/engine/Caminos.h"
+#include "core/engine/Estado.h"
+#include "platform/db/BaseDatos.h"
+#include "reports/engine/FuenteDatos.h"
+
+namespace cimbra {
+
+bool RehacerBaseReporte(QString* error) {
+  const QString destino = ArchivoBaseReporte();
+  const QString plantilla = RutaPrograma(QStringLiteral("Imagen/Temporal.vyr"));
+  QDir().mkpath(QFileInfo(destino).absolutePath());
+  const QString temporal = destino + QStringLiteral(".nuevo");
+  QFile::remove(temporal);
+  if (!QFile::copy(plantilla, temporal)) {
+    if (error) *error = QStringLiteral("No se pudo copiar la plantilla ") + plantilla;
+    return false;
+  }
+  QFile::setPermissions(temporal, QFile::permissions(temporal) | QFileDevice::WriteOwner);
+  QFile::remove(destino);
+  if (!QFile::rename(temporal, destino)) {
+    QFile::remove(temporal);
+    if (error) *error = QStringLiteral("No se pudo reemplazar ") + destino;
+    return false;
+  }
+  return true;
+}
+
+bool EscribirGeneralesReporte(Conexion& conexion, const QString& titulo, bool conDatosDiseno) {
+  if (!conexion.abierta() || !conexion.iniciarTransaccion()) return false;
+  bool bien = conexion.ejecutar(QStringLiteral("DELETE FROM Generales"));
+  Registros rs;
+  AbrirRecordset(conexion, rs, QStringLiteral("Generales"));
+  const DatosGeneralesProyectoT& p = DatosGeneralesProyecto;
+  bien = bien && rs.abierto() && rs.agregarNuevo();
+  bien = bien && rs.fijar(QStringLiteral("Usuario"), UsuarioPrograma) &&
+         rs.fijar(QStringLiteral("Version"), VersionPrograma) &&
+         rs.fijar(QStringLiteral("Descripcion"), p.Descripcion) &&
+         rs.fijar(QStringLiteral("Calculista"), p.Calculista) && rs.fijar(QStringLiteral("Fecha"), p.Fecha) &&
+         rs.fijar(QStringLiteral("Proyecto"), p.Proyecto) && rs.fijar(QStringLiteral("Responsable"), p.Responsable) &&
+         rs.fijar(QStringLiteral("Recomendaciones"), p.Recomendaciones);
+  if (bien && !titulo.isNull()) bien = rs.fijar(QStringLiteral("Titulo"), titulo);
+  if (bien && conDatosDiseno) {
+    const DatosGeneralesDisenoT& g = DatosGeneralesDiseno;
+    bien = rs.fijar(QStringLiteral("Qadm"), g.Qadm) && rs.fijar(QStringLiteral("FC"), g.FC) &&
+           rs.fijar(QStringLiteral("FY"), g.FY) && rs.fijar(QStringLiteral("D8"), g.D8) &&
+           rs.fijar(QStringLiteral("FactorB"), g.FactorB) && rs.fijar(QStringLiteral("FS"), g.FS);
+  }
+  bien = bien && rs.actualizar();
+  rs.cerrar();
+  if (!bien) {
+    conexion.deshacer();
+    return false;
+  }
+  return conexion.confirmar();
+}
+
+}  // namespace cimbra

@@ -1,0 +1,40 @@
+#pragma once
+// The result sheet of a design window as rows of text: what the window's ColocarResultados
+// builds from its element, before the frame writes it into the grid. One column of text; each
+// row has a style (plain, section, sub-heading, warning) and a section its own background.
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+namespace cimbra {
+
+enum class EstiloFila : unsigned char {
+  Normal,     // left-aligned, black on white
+  Seccion,    // bold, 10 pt, RGB(60, 88, 117), centred, own background, solid outline, 24 pt high
+  Subtitulo,  // underlined
+  Aviso,      // red text
+};
+
+struct FilaResultado {
+  QString texto;
+  EstiloFila estilo = EstiloFila::Normal;
+  uint32_t fondo = 0;  // RGB with red in the low byte; sections only
+};
+
+struct HojaResultados {
+  QString encabezado;  // the column heading
+  std::vector<FilaResultado> filas;
+
+  void Agregar(const QString& texto, EstiloFila estilo = EstiloFila::Normal, uint32_t fondo = 0) {
+    filas.push_back({texto, estilo, fondo});
+  }
+  // " " + label + value in the pattern + unit (which carries its own leading blank).
+  void Valor(const QString& etiqueta, double valor, const QString& patron, const QString& unidad = QString());
+  void Seccion(const QString& texto, uint32_t fondo) { Agregar(texto, EstiloFila::Seccion, fondo); }
+  void Subtitulo(const QString& texto) { Agregar(QLatin1Char(' ') + texto, EstiloFila::Subtitulo); }
+};
+
+// Text colour of the section rows.
+inline constexpr uint32_t ColorTextoSeccion = (60u) | (88u << 8) | (117u << 16);
+
+}  // namespace cimbra

@@ -1,0 +1,78 @@
+#include "diseno/engine/LibroResultados.h"
+
+#include <QVariant>
+
+#include "platform/workbook/LibroExcel.h"
+#include "reports/engine/LibroExportacion.h"
+
+namespace cimbra {
+
+void ConstruirLibroResultados(LibroExcel& libro, const DisenoLibroResultados& d, const QString& encabezado,
+                              const QStringList& filas) {
+  const int R = static_cast<int>(filas.size());
+  PrepararLibroExportacion(libro, d.nombreHoja, 10);
+  HojaExcel& hoja = libro.Hoja(1);
+
+  for (const ImagenLibro& imagen : d.imagenes) hoja.InsertarImagen(imagen.fila, imagen.columna, imagen.archivo);
+
+  hoja.Rango(QStringLiteral("B2:F2")).Combinar();
+  hoja.Rango(QStringLiteral("B2")).TamanoFuente(14).Negrita(true).Bloqueada(true).AjustarTexto(true).Valor(d.usuario);
+
+  hoja.Rango(QStringLiteral("B4:F4"))
+      .AlineacionHorizontal(AlineacionHExcel::Izquierda)
+      .AlineacionVertical(AlineacionVExcel::Centro)
+      .AjustarTexto(false)
+      .Combinar();
+  hoja.Rango(QStringLiteral("B4")).TamanoFuente(13).Negrita(true).ColorFuente(d.colores ? 25 : 1).Valor(d.titulo);
+
+  // One block from A5: its row 0 and column A stay empty, the heading lands in B6 and grid row
+  // k in row k + 6; the table stops at row R, so the grid's empty closing row is not written.
+  QList<QVariantList> tabla;
+  tabla.reserve(R + 1);
+  tabla.append(QVariantList{QVariant(), QVariant()});
+  tabla.append(QVariantList{QVariant(), encabezado.trimmed()});
+  for (int k = 1; k < R; ++k) tabla.append(QVariantList{QVariant(), filas[k - 1].trimmed()});
+  hoja.Rango(QStringLiteral("A5")).Valores(tabla);
+
+  RangoExcel b6 = hoja.Rango(QStringLiteral("B6"));
+  b6.AlineacionHorizontal(AlineacionHExcel::Centro).AlineacionVertical(AlineacionVExcel::Centro);
+  if (d.colores) b6.ColorInterior(40);
+  b6.Valor(d.tituloHoja);
+
+  hoja.FijarAnchoColumna(1, 10);
+  hoja.FijarAnchoColumna(2, 55);
+  hoja.FijarAnchoColumna(3, 1);
+  if (R + 5 >= 7)
+    hoja.Rango(7, 2, R + 5, 2).AlineacionHorizontal(AlineacionHExcel::Izquierda).AlineacionVertical(AlineacionVExcel::Centro);
+
+  for (int k = 1; k <= R; ++k) {
+    const int n = k + 6;
+    RangoExcel celda = hoja.Celda(n, 2);
+    const QString s = celda.Valor().toString();
+    for (const SeccionLibro& seccion : d.secciones) {
+      if (s != seccion.titulo) continue;
+      hoja.FijarAlturaFila(n, 20);
+      celda.AlineacionHorizontal(AlineacionHExcel::Centro).AlineacionVertical(AlineacionVExcel::Centro);
+      if (d.colores) celda.ColorInterior(seccion.colorInterior);
+      if (!d.sinRecuadro) BordesCelda(celda, true, true, true, true, false, false);
+      break;
+    }
+    for (const QString& inicio : d.subrayados) {
+      if (s.startsWith(inicio, Qt::CaseSensitive)) {
+        celda.Subrayado(true);
+        break;
+      }
+    }
+  }
+
+  if (!d.sinRecuadro && R >= 1) {
+    RangoExcel bloque = hoja.Rango(6, 2, R + 5, 2);
+    BordesCelda(bloque, true, true, true, true, false, true);
+    BordesCelda(b6, true, true, true, true, false, false);
+  }
+  if (d.inmovilizar) hoja.InmovilizarPaneles(7, 1);
+  hoja.SeleccionarCelda(7, 2);
+  libro.ActivarHoja(1);
+}
+
+}  // namespace cimbra

@@ -1,0 +1,44 @@
+#pragma once
+// The workbook of a design window's spreadsheet export: one sheet with the user's name, a
+// title, the result sheet as a column of text with its sections coloured and outlined, and the
+// window's drawings beside it. The layout is the same for every design window; each window
+// gives its own titles, section colours, underlined rows and pictures.
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace cimbra {
+
+class LibroExcel;
+
+struct SeccionLibro {
+  QString titulo;      // the section row's text as the result sheet writes it
+  int colorInterior;   // palette index of its fill with the colour format
+};
+
+struct ImagenLibro {
+  int fila;            // top-left cell of the picture
+  int columna;
+  QString archivo;     // BMP, PNG or JPEG file
+};
+
+struct DisenoLibroResultados {
+  QString nombreHoja;             // "TIPO ( Z-1 )"
+  QString usuario;                // B2
+  QString titulo;                 // B4
+  QString tituloHoja;             // replaces the result sheet's heading in B6
+  std::vector<SeccionLibro> secciones;
+  QStringList subrayados;         // leading texts of the rows whose font is underlined
+  std::vector<ImagenLibro> imagenes;
+  bool colores = true;            // "Formato en Colores"
+  bool sinRecuadro = false;       // "Formato sin Recuadro"
+  bool inmovilizar = true;        // "Inmovilizar  Paneles": rows 1 to 6 and column A stay in view
+};
+
+// Builds sheet 1 of `libro` from the result sheet: its column heading and its rows 1 to R as the
+// grid holds them (R the grid's row count, the empty closing row included), texts trimmed.
+// Throws ErrorLibro where the spreadsheet would refuse a step (a sheet name, a picture file).
+void ConstruirLibroResultados(LibroExcel& libro, const DisenoLibroResultados& diseno, const QString& encabezado,
+                              const QStringList& filas);
+
+}  // namespace cimbra

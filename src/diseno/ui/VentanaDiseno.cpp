@@ -1,0 +1,1102 @@
+#include "diseno/ui/VentanaDiseno.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <QScreen>
+#include <QShortcut>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include "controls/base/Twips.h"
+#include "controls/panel/VyrPanel.h"
+#include "controls/picture/EfectosImagen.h"
+#include "controls/tooltip/VyrToolTip.h"
+#include "controls/vyrbasic/VyrButton.h"
+#include "core/engine/Caminos.h"
+#include "core/engine/Estado.h"
+#include "core/ui/AyudasVentana.h"
+#include "core/ui/MensajeBox.h"
+#include "diseno/engine/BaseReporte.h"
+#include "diseno/engine/EstadoZoom.h"
+#include "diseno/ui/ExportacionLibro.h"
+#include "diseno/ui/SuperficieVentana.h"
+#include "platform/db/BaseDatos.h"
+#include "platform/drawing/Dibujo.h"
+#include "platform/drawing/GraficoBD.h"
+#include "platform/grid/Grid.h"
+#include "reports/engine/DibujoExportacion.h"
+#include "reports/engine/EstadoReportes.h"
+#include "reports/engine/FuenteDatos.h"
+#include "reports/ui/ExportarGrafico.h"
+#include "reports/ui/ImpreReport.h"
+#include "reports/ui/OpcionImpreExcel2.h"
+#include "reports/ui/OpcionesGrafico.h"
+#include "shell/engine/ProyectoArchivo.h"
+#include "shell/engine/RenombrarElementos.h"
+#include "shell/ui/Escritorio.h"
+#include "shell/ui/MenuPrincipal.h"
+#include "shell/ui/Renombrar.h"
+
+namespace cimbra {
+
+namespace {
+
+const QString kCaption = QStringLiteral("Cimbra 2024");
+
+int Px(double twips) { return PixelesDeTwips(twips); }
+
+// Design sizes of the frame's controls (twips).
+constexpr double kAnchoPanel1 = 17925, kAltoPanel1 = 915;
+constexpr double kAnchoSpread3 = 2970, kAnchoSpread1 = 5055;
+constexpr double kAnchoExcel = 4305, kAltoExcel = 675;
+constexpr double kAnchoPanel3Vistas = 5025, kAltoPanel3Vistas = 705;
+constexpr double kAnchoPanelP = 9225, kAltoPanelP = 5985;
+
+VyrButton* Boton(QWidget* padre, const QString& nombre, const TextoBoton& t) {
+  auto* b = new VyrButton(padre);
+  b->setObjectName(nombre);
+  b->SetCaption(t.caption);
+  if (!t.titulo.isEmpty()) FijarTag(b, t.titulo);
+  if (!t.tip.isEmpty()) b->setToolTip(t.tip);
+  return b;
+}
+
+class Cursor {
+ public:
+  Cursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~Cursor() { Normal(); }
+  static void Normal() {
+    while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+  }
+};
+
+}  // namespace
+
+VentanaDiseno::VentanaDiseno(ConfiguracionMarco configuracion, QWidget* padre)
+    : QDialog(padre), config_(std::move(configuracion)) {
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
+                 Qt::WindowCloseButtonHint);
+  setModal(true);
+  setWindowTitle(QStringLiteral("VUZODUZURER DIRECTAS (ZAPATAS)"));
+  resize(Px(17655), Px(9285));
+  CrearControles();
+  // Esc closes the window whichever control has the focus.
+  auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  esc->setContext(Qt::WindowShortcut);
+  connect(esc, &QShortcut::activated, this, &QDialog::close);
+}
+
+VentanaDiseno::~VentanaDiseno() { Liberar(); }
+
+void VentanaDiseno::CrearControles() {
+  Tip1 = new VyrToolTip(this);
+  Tip1->setObjectName(QStringLiteral("Tip1"));
+
+  Panel2 = new VyrPanel(this);
+  Panel2->setObjectName(QStringLiteral("Panel2"));
+  Spread3 = new Grid(Panel2);
+  Spread3->setObjectName(QStringLiteral("Spread3"));
+  Spread3->fijarColumnas(1);
+  Spread3->fijarFilas(0);
+  Spread3->fijarTextoEncabezado(1, 1, config_.encabezadoLista);
+  Spread3->fijarEncabezadoFilasVisible(false);
+  Spread3->setFixedWidth(Px(kAnchoSpread3));
+  Spread3->fijarAnchoColumna(1, 24);
+  connect(Spread3, &Grid::celdaAbandonada, this, &VentanaDiseno::AlAbandonarCelda);
+  Spread3->installEventFilter(this);
+
+  Panel3 = new VyrPanel(this);
+  Panel3->setObjectName(QStringLiteral("Panel3"));
+  Spread1 = new Grid(Panel3);
+  Spread1->setObjectName(QStringLiteral("Spread1"));
+  Spread1->fijarColumnas(1);
+  Spread1->fijarFilas(0);
+  Spread1->fijarEncabezadoFilasVisible(false);
+  Spread1->setFixedWidth(Px(kAnchoSpread1));
+  Spread1->fijarAnchoColumna(1, 44);
+  Spread1->installEventFilter(this);
+  QzExcel = Boton(Panel3, QStringLiteral("QzExcel"), config_.excel);
+  QzExcel->setFixedSize(Px(kAnchoExcel), Px(kAltoExcel));
+  connect(QzExcel, &VyrButton::Click, this, &VentanaDiseno::ExportarExcel);
+
+  Container = new VyrPanel(this);
+  Container->setObjectName(QStringLiteral("Container"));
+  Picture1 = new SuperficieVentana(Container);
+  Picture1->setObjectName(QStringLiteral("Picture1"));
+  Picture1->installEventFilter(this);
+
+  QzPanel3 = new VyrPanel(Picture1);
+  QzPanel3->setObjectName(QStringLiteral("QzPanel3"));
+  QzPanel3->setFixedSize(Px(kAnchoPanel3Vistas), Px(kAltoPanel3Vistas));
+  const int nVistas = static_cast<int>(config_.vistas.size());
+  for (int i = 0; i < nVistas; ++i) {
+    const VistaMarco& v = config_.vistas[static_cast<size_t>(i)];
+    auto* b = Boton(QzPanel3, v.objeto, {v.caption, QString(), v.tip});
+    b->SetGroupAllow(true);
+    b->SetGroupNumber(1);
+    const int ancho = (QzPanel3->width() - 8 - 4 * (nVistas - 1)) / std::max(1, nVistas);
+    b->setGeometry(4 + i * (ancho + 4), 4, ancho, QzPanel3->height() - 8);
+    connect(b, &VyrButton::Click, this, [this, b, i] {
+      if (b->Value()) FijarVista(i);
+      Picture1->setFocus();
+    });
+    BotonesVista.push_back(b);
+  }
+  if (!BotonesVista.empty()) BotonesVista.front()->SetValue(true);
+
+  CrearHerramientas();
+
+  Panel1 = new VyrPanel(this);
+  Panel1->setObjectName(QStringLiteral("Panel1"));
+  Panel1->setFixedSize(Px(kAnchoPanel1), Px(kAltoPanel1));
+  BtoMove[0] = Boton(Panel1, QStringLiteral("BtoMove0"), {QStringLiteral("<"), QString(), config_.tipAnterior});
+  BtoMove[1] = Boton(Panel1, QStringLiteral("BtoMove1"), {QStringLiteral(">"), QString(), config_.tipSiguiente});
+  BtoMove[0]->setGeometry(Px(960), Px(60) + 4, Px(645), Px(525));
+  BtoMove[1]->setGeometry(Px(1650), Px(60) + 4, Px(645), Px(525));
+  BtoMove[0]->SetEnabled(false);
+  BtoMove[1]->SetEnabled(false);
+  connect(BtoMove[0], &VyrButton::Click, this, &VentanaDiseno::Anterior);
+  connect(BtoMove[1], &VyrButton::Click, this, &VentanaDiseno::Siguiente);
+
+  QzButton1 = Boton(Panel1, QStringLiteral("QzButton1"), config_.nuevo);
+  QzButton5 = Boton(Panel1, QStringLiteral("QzButton5"), config_.editar);
+  QzButton7 = Boton(Panel1, QStringLiteral("QzButton7"), config_.generales);
+  QzButton4 = Boton(Panel1, QStringLiteral("QzButton4"), config_.renombrar);
+  QzButton6 = Boton(Panel1, QStringLiteral("QzButton6"), config_.eliminar);
+  QzButton11 = Boton(Panel1, QStringLiteral("QzButton11"), config_.reporteGraficos);
+  Button1 = Boton(Panel1, QStringLiteral("Button1"), config_.exportarImagen);
+  QzButton9 = Boton(Panel1, QStringLiteral("QzButton9"), config_.reportes);
+  QzButton2 = Boton(Panel1, QStringLiteral("QzButton2"), config_.retorno);
+  VyrButton* barra[] = {QzButton1, QzButton5, QzButton7, QzButton4, QzButton6, QzButton11, Button1, QzButton9, QzButton2};
+  const int x0 = Px(1650) + Px(645) + 12;
+  const int ancho = (Panel1->width() - x0 - 8 - 8 * 4) / 9;
+  for (int i = 0; i < 9; ++i) barra[i]->setGeometry(x0 + i * (ancho + 4), 8, ancho, Panel1->height() - 16);
+  connect(QzButton1, &VyrButton::Click, this, &VentanaDiseno::NuevoElemento);
+  connect(QzButton5, &VyrButton::Click, this, &VentanaDiseno::EditarElemento);
+  connect(QzButton7, &VyrButton::Click, this, &VentanaDiseno::DatosGenerales);
+  connect(QzButton4, &VyrButton::Click, this, &VentanaDiseno::RenombrarElemento);
+  connect(QzButton6, &VyrButton::Click, this, &VentanaDiseno::EliminarElemento);
+  connect(QzButton11, &VyrButton::Click, this, &VentanaDiseno::ReporteGraficos);
+  connect(Button1, &VyrButton::Click, this, [this] {
+    EjecuteExportarGrafico();
+    Picture1->setFocus();
+  });
+  connect(QzButton9, &VyrButton::Click, this, &VentanaDiseno::ReporteResultados);
+  connect(QzButton2, &VyrButton::Click, this, &QDialog::close);
+
+  QzPanelP = new VyrPanel(this);
+  QzPanelP->setObjectName(QStringLiteral("QzPanelP"));
+  QzPanelP->setFixedSize(Px(kAnchoPanelP), Px(kAltoPanelP));
+  auto* capaP = new QVBoxLayout(QzPanelP);
+  auto* marcoP = new QLabel(QStringLiteral("Exportando las Losas"), QzPanelP);
+  marcoP->setObjectName(QStringLiteral("QzFrameP"));
+  auto* etiquetaP = new QLabel(QStringLiteral("Exportando..."), QzPanelP);
+  etiquetaP->setObjectName(QStringLiteral("QzLabel4"));
+  ProgressBar1 = new QProgressBar(QzPanelP);
+  ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+  ProgressBar1->setRange(0, 100);
+  capaP->addStretch();
+  capaP->addWidget(marcoP);
+  capaP->addWidget(etiquetaP);
+  capaP->addWidget(ProgressBar1);
+  capaP->addStretch();
+  QzPanelP->hide();
+}
+
+void VentanaDiseno::CrearHerramientas() {
+  barra_ = new QToolBar(Picture1);
+  barra_->setObjectName(QStringLiteral("ToolBar1"));
+  Menu1 = barra_;
+  barra_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  auto accion = [this](const char* id, const QString& caption, const QString& tip, bool estado) {
+    auto* a = new QAction(caption, this);
+    a->setObjectName(QLatin1String(id));
+    a->setToolTip(tip);
+    a->setCheckable(estado);
+    connect(a, &QAction::triggered, this, [this, a] { HerramientaPulsada(a->objectName()); });
+    return a;
+  };
+  QAction* abrir = accion("ID_Abrir", QStringLiteral("Abrir"), QStringLiteral(" Abrir un Proyecto Existente "), false);
+  QAction* cuadricula = accion("ID_Cuadricula", QStringLiteral("Colocar Cuadrícula de Fondo"),
+                               QStringLiteral(" Colocar Cuadrícula de Fondo "), true);
+  QAction* zoomIn = accion("ID_ZoomIN", QStringLiteral("Zoom In"), QStringLiteral(" Zoom In "), false);
+  QAction* zoomOut = accion("ID_ZoomOut", QStringLiteral("Zoom Out"), QStringLiteral(" Zoom Out "), false);
+  QAction* extents = accion("ID_ZoomExtents", QStringLiteral("Zoom Extents"), QStringLiteral(" Zoom Extents "), false);
+  QAction* pan = accion("ID_PanRealtime", QStringLiteral("Pan Realtime"), QStringLiteral(" Pan Realtime "), true);
+  QAction* editar = accion("ID_Editar", config_.textoEditarMenu, QStringLiteral(" Editar la Zapata Seleccionada "), false);
+  accion("ID_ExportarG", QStringLiteral("Exportar el Gráfico"), QStringLiteral(" Exportar el Gráfico "), false);
+  accion("ID_ZoomEstacionario", QStringLiteral("Zoom Estacionario"), QStringLiteral(" Zoom Estacionario "), true);
+  barra_->addAction(abrir);
+  barra_->addSeparator();
+  barra_->addAction(cuadricula);
+  barra_->addSeparator();
+  barra_->addAction(zoomIn);
+  barra_->addAction(zoomOut);
+  barra_->addSeparator();
+  barra_->addAction(extents);
+  barra_->addSeparator();
+  barra_->addAction(pan);
+  MenuPantalla = new QMenu(QStringLiteral("Pantalla"), this);
+  MenuPantalla->setObjectName(QStringLiteral("ID_Pantalla"));
+  MenuPantalla->addAction(editar);
+  MenuPantalla->addSeparator();
+  MenuPantalla->addAction(zoomIn);
+  MenuPantalla->addAction(zoomOut);
+  MenuPantalla->addSeparator();
+  MenuPantalla->addAction(pan);
+  MenuPantalla->addSeparator();
+  MenuPantalla->addAction(extents);
+  // The pointer comes back to the arrow whenever the menu closes.
+  connect(MenuPantalla, &QMenu::aboutToHide, this, [this] {
+    if (!panActivo_) Picture1->unsetCursor();
+  });
+}
+
+QAction* VentanaDiseno::Herramienta(const QString& id) const { return findChild<QAction*>(id); }
+
+// ---- load, layout, close ----
+
+void VentanaDiseno::Caption() {
+  setWindowTitle((config_.tituloVentana + QStringLiteral("  Proyecto:[") + TituloProyecto + QStringLiteral("]"))
+                     .toUpper());
+}
+
+void VentanaDiseno::InicializarToolTips() {
+  auto fijar = [](VyrButton* b, const TextoBoton& t) {
+    FijarTag(b, t.titulo);
+    b->setToolTip(t.tip);
+  };
+  fijar(QzButton7, config_.generales);
+  fijar(QzButton1, config_.nuevo);
+  fijar(QzButton5, config_.editar);
+  fijar(QzButton4, config_.renombrar);
+  fijar(QzButton6, config_.eliminar);
+  fijar(QzButton11, config_.reporteGraficos);
+  fijar(QzButton9, config_.reportes);
+  fijar(QzExcel, config_.excel);
+  fijar(Button1, config_.exportarImagen);
+}
+
+void VentanaDiseno::AbrirLista() {
+  AbrirRecordset(ConexionProyecto, RecordsetLista,
+                 QStringLiteral("SELECT * FROM ") + config_.tablaLista + QStringLiteral(" ORDER BY Nombre"));
+}
+
+void VentanaDiseno::Cargar() {
+  InicializarToolTips();
+  ConfigurarToolTips(this, Tip1);
+  cargando_ = 1;
+  Caption();
+  ConfigurarSpread();
+  QAction* cuadricula = Herramienta(QStringLiteral("ID_Cuadricula"));
+  cuadricula->setChecked(OpcionCuadricula != 0);
+  AbrirBaseProyecto(CaminoProyecto);
+  LeerDatosGenerales();
+  AbrirLista();
+  if (RecordsetLista.cantidad() > 0) {
+    RecordsetLista.moverPrimero();
+    if (RecordsetLista.cantidad() > 1) BtoMove[1]->SetEnabled(true);
+  }
+  ColoquePantalla();
+  opcionP_ = 0;
+  Spread1->fijarFilas(0);
+  InicializarElemento();
+  if (RecordsetLista.cantidad() > 0) {
+    RecordsetLista.moverPrimero();
+    NombreFundacion = RecordsetLista.texto(QStringLiteral("Nombre"));
+    LeaElemento();
+    Calcular();
+    ReglaOpciones();
+    FijarFilaActiva(1);
+  }
+  ReiniciarZoom();
+  setUpdatesEnabled(false);
+  CentrarFormulario(this, 2, 0.9, 0.9, true, true);
+  cargando_ = 0;
+}
+
+void VentanaDiseno::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  if (!activada_) {
+    activada_ = 1;
+    setUpdatesEnabled(true);
+    ConfigurarPantalla();
+    if (ListaVacia()) LimpiarDibujo();
+    else DibujarVistaActual();
+    Picture1->setFocus();
+  }
+}
+
+void VentanaDiseno::resizeEvent(QResizeEvent* e) {
+  QDialog::resizeEvent(e);
+  if (cargando_) return;
+  const bool bloqueo = updatesEnabled();
+  setUpdatesEnabled(false);
+  ConfigurarPantalla();
+  if (ListaVacia()) LimpiarDibujo();
+  else DibujarVistaActual();
+  setUpdatesEnabled(bloqueo);
+  Cursor::Normal();
+}
+
+void VentanaDiseno::ConfigurarPantalla() {
+  const int W = width(), H = height();
+  Panel1->move((W - Panel1->width()) / 2, H - Panel1->height() - Px(30));
+  Panel2->setGeometry(Px(60), Px(60), Spread3->width() + Px(30), std::max(10, Panel1->y() - Px(60) - Px(15)));
+  Spread3->setGeometry(Px(15), Px(15), Spread3->width(), std::max(10, Panel2->height() - Px(15) - Px(15)));
+  const int anchoP3 = Spread1->width() + Px(240);
+  Panel3->setGeometry(W - anchoP3 - Px(60), Panel2->y(), anchoP3, Panel2->height());
+  QzExcel->move((Panel3->width() - QzExcel->width()) / 2, Panel3->height() - QzExcel->height() - Px(180));
+  Spread1->setGeometry(Px(120), Px(120), Spread1->width(), std::max(10, QzExcel->y() - Px(120) - Px(180)));
+  const int izquierda = Panel2->x() + Panel2->width() + Px(30);
+  Container->setGeometry(izquierda, Panel2->y(), std::max(10, Panel3->x() - izquierda - Px(30)), Panel2->height());
+  Picture1->setGeometry(1, 1, std::max(1, Container->width() - 2), std::max(1, Container->height() - 2));
+  QzPanel3->move(4, 4);
+  if (QWidget* opciones = Picture1->findChild<QWidget*>(QStringLiteral("PanelC"), Qt::FindDirectChildrenOnly))
+    opciones->move(Picture1->width() - opciones->width() - 4, 4);
+  barra_->adjustSize();
+  barra_->move(4, Picture1->height() - barra_->height() - 4);
+  QzPanelP->move((W - QzPanelP->width()) / 2, (H - QzPanelP->height()) / 2);
+}
+
+void VentanaDiseno::ConfigurarSpread() {
+  for (Grid* g : {Spread3, Spread1}) {
+    g->fijarAltoEncabezado(-1, 20);
+    g->fijarAltoFila(-1, 20);
+  }
+  Spread3->fijarModo(ModoOperacion::SeleccionSencilla);
+  Spread1->fijarModo(ModoOperacion::SoloLectura);
+}
+
+void VentanaDiseno::closeEvent(QCloseEvent* e) {
+  Liberar();
+  QDialog::closeEvent(e);
+}
+
+void VentanaDiseno::Liberar() {
+  if (liberada_) return;
+  liberada_ = true;
+  RecordsetLista.cerrar();
+  RecordsetGenerales.cerrar();
+  RecordsetProyecto.cerrar();
+  ConexionProyecto.cerrar();
+}
+
+void VentanaDiseno::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Escape) {
+    close();
+    return;
+  }
+  QDialog::keyPressEvent(e);
+}
+
+// ---- the list ----
+
+int VentanaDiseno::FilasLista() const { return Spread3->filas(); }
+
+int VentanaDiseno::FilaActiva() const { return FilasLista() == 0 ? 0 : Spread3->filaActiva(); }
+
+void VentanaDiseno::FijarFilaActiva(int fila) {
+  moviendoLista_ = true;
+  Spread3->fijarCeldaActiva(1, fila);
+  moviendoLista_ = false;
+}
+
+void VentanaDiseno::ColoquePantalla() {
+  Spread3->fijarRedibujar(false);
+  const int n = RecordsetLista.cantidad();
+  if (n > 0) {
+    RecordsetLista.moverUltimo();
+    RecordsetLista.moverPrimero();
+  }
+  moviendoLista_ = true;
+  Spread3->fijarFilas(n);
+  for (int i = 1; i <= n; ++i) {
+    Spread3->fijarTexto(1, i, RecordsetLista.texto(QStringLiteral("Nombre")));
+    RecordsetLista.moverSiguiente();
+  }
+  moviendoLista_ = false;
+  Spread3->fijarRedibujar(true);
+}
+
+void VentanaDiseno::LeerFila(int fila) {
+  RecordsetLista.fijarPosicion(fila);
+  NombreFundacion = RecordsetLista.texto(QStringLiteral("Nombre"));
+  LeaElemento();
+  Calcular();
+  ReglaOpciones();
+}
+
+void VentanaDiseno::ActualizarMovimiento(int fila) {
+  BtoMove[0]->SetEnabled(fila != 1);
+  BtoMove[1]->SetEnabled(fila != FilasLista());
+}
+
+void VentanaDiseno::AlAbandonarCelda(int, int fila, int, int nuevaFila) {
+  if (moviendoLista_ || cargando_) return;
+  if (nuevaFila == -1 || nuevaFila == fila) return;
+  SeleccionarFila(nuevaFila);
+}
+
+void VentanaDiseno::SeleccionarFila(int fila) {
+  LeerFila(fila);
+  ActualizarMovimiento(fila);
+  ReiniciarZoom();
+  DibujarVistaActual();
+}
+
+void VentanaDiseno::ColoqueElemento(int fila) {
+  FijarFilaActiva(fila);
+  SeleccionarFila(fila);
+}
+
+void VentanaDiseno::Anterior() {
+  const int fila = FilaActiva() - 1;
+  if (fila < 1) return;
+  FijarFilaActiva(fila);
+  BtoMove[0]->SetEnabled(fila != 1);
+  BtoMove[1]->SetEnabled(true);
+  LeerFila(fila);
+  DibujarVistaActual();
+  Picture1->setFocus();
+}
+
+void VentanaDiseno::Siguiente() {
+  const int fila = FilaActiva() + 1;
+  if (fila > FilasLista()) return;
+  FijarFilaActiva(fila);
+  BtoMove[1]->SetEnabled(fila != FilasLista());
+  BtoMove[0]->SetEnabled(true);
+  LeerFila(fila);
+  DibujarVistaActual();
+  Picture1->setFocus();
+}
+
+// ---- design, sheet and drawing ----
+
+void VentanaDiseno::Calcular() {
+  const ResultadoCalculo r = CalcularElemento();
+  if (r == ResultadoCalculo::SinDiseno) {
+    if (!llenandoReporte_) LimpiarDibujo();
+    return;
+  }
+  if (llenandoReporte_) return;
+  if (r == ResultadoCalculo::Rechazado) {
+    EscribirHoja(HojaRechazo());
+    LimpiarDibujo();
+    return;
+  }
+  ColocarResultados();
+  DibujarVistaActual();
+}
+
+void VentanaDiseno::ColocarResultados() { EscribirHoja(HojaResultadosElemento()); }
+
+void VentanaDiseno::EscribirHoja(const HojaResultados& hoja) {
+  Grid& g = *Spread1;
+  g.fijarRedibujar(false);
+  g.fijarFilas(0);
+  const int n = static_cast<int>(hoja.filas.size());
+  g.fijarFilas(n + 1);
+  g.fijarAltoFila(-1, 18);
+  g.fijarAltoFila(0, 18);
+  const Bloque columna = Bloque::Columnas(1, 1);
+  g.borrarTextos(columna);
+  g.fijarSubrayado(columna, false);
+  g.fijarColorFondo(columna, Qt::white);
+  g.fijarAlineacion(columna, AlineacionH::Izquierda, AlineacionV::Centro);
+  g.fijarColorTexto(columna, Qt::black);
+  g.fijarBorde(columna, lado::Izquierdo | lado::Derecho | lado::Superior | lado::Inferior, Qt::black,
+               EstiloBorde::Predeterminado);
+  g.fijarTexto(1, 0, hoja.encabezado);
+  for (int i = 0; i < n; ++i) {
+    const FilaResultado& f = hoja.filas[static_cast<size_t>(i)];
+    const int fila = i + 1;
+    g.fijarTexto(1, fila, f.texto);
+    const Bloque celda = Bloque::Celda(1, fila);
+    switch (f.estilo) {
+      case EstiloFila::Normal:
+        break;
+      case EstiloFila::Seccion:
+        g.fijarNegrita(celda, true);
+        g.fijarTamanoLetra(celda, 10);
+        g.fijarColorTexto(celda, ColorQt(ColorTextoSeccion));
+        g.fijarAlineacion(celda, AlineacionH::Centro, AlineacionV::Centro);
+        g.fijarColorFondo(celda, ColorQt(f.fondo));
+        g.fijarBorde(celda, lado::Contorno, Qt::black, EstiloBorde::Solido);
+        g.fijarAltoFila(fila, 24);
+        break;
+      case EstiloFila::Subtitulo:
+        g.fijarSubrayado(celda, true);
+        break;
+      case EstiloFila::Aviso:
+        g.fijarColorTexto(celda, QColor(255, 0, 0));
+        break;
+    }
+  }
+  g.fijarAltoFila(-1, 18);
+  g.fijarCeldaActiva(1, 1);
+  g.fijarAltoFila(-1, 20);
+  g.fijarRedibujar(true);
+}
+
+void VentanaDiseno::LimpiarDibujo(int espaciado) {
+  Superficie& s = Picture1->Dibujo();
+  s.Cls();
+  DibujarCuadricula(s, espaciado);
+  Picture1->Refrescar();
+}
+
+void VentanaDiseno::DibujarVistaEn(Superficie& superficie) {
+  if (opcionP_ < 0 || opcionP_ >= static_cast<int>(config_.vistas.size())) return;
+  DibujarVista(superficie, opcionP_);
+}
+
+void VentanaDiseno::DibujarVistaActual(SuperficieVentana* superficie) {
+  SuperficieVentana* destino = superficie ? superficie : Picture1;
+  DibujarVistaEn(destino->Dibujo());
+  destino->Refrescar();
+}
+
+void VentanaDiseno::FijarVista(int vista) {
+  opcionP_ = vista;
+  AlCambiarVista(vista);
+  ReiniciarZoom();
+  if (!ListaVacia()) DibujarVistaActual();
+}
+
+// ---- zoom, pan, grid, toolbar ----
+
+void VentanaDiseno::EjecuteZoomIn() {
+  AcercarZoom();
+  DibujarVistaActual();
+  Picture1->setFocus();
+}
+
+void VentanaDiseno::EjecuteZoomOut() {
+  AlejarZoom();
+  DibujarVistaActual();
+  Picture1->setFocus();
+}
+
+void VentanaDiseno::EjecuteZoomExtents() {
+  Herramienta(QStringLiteral("ID_PanRealtime"))->setChecked(false);
+  ReiniciarZoom();
+  panActivo_ = 0;
+  DibujarVistaActual();
+  Picture1->unsetCursor();
+}
+
+void VentanaDiseno::EjecutePanRealtime() {
+  if (Herramienta(QStringLiteral("ID_PanRealtime"))->isChecked()) {
+    Picture1->setCursor(Qt::OpenHandCursor);
+    panActivo_ = 1;
+  } else {
+    Picture1->unsetCursor();
+    panActivo_ = 0;
+  }
+}
+
+void VentanaDiseno::CuadriculaFondo() {
+  OpcionCuadricula = Herramienta(QStringLiteral("ID_Cuadricula"))->isChecked() ? int16_t(-1) : int16_t(0);
+  if (cargando_) return;
+  if (ListaVacia()) LimpiarDibujo();
+  else DibujarVistaActual();
+  Picture1->setFocus();
+}
+
+void VentanaDiseno::HerramientaPulsada(const QString& id) {
+  if (cargando_) return;
+  if (id == QLatin1String("ID_Cuadricula")) CuadriculaFondo();
+  else if (id == QLatin1String("ID_ZoomIN")) EjecuteZoomIn();
+  else if (id == QLatin1String("ID_ZoomOut")) EjecuteZoomOut();
+  else if (id == QLatin1String("ID_ZoomExtents")) EjecuteZoomExtents();
+  else if (id == QLatin1String("ID_PanRealtime")) EjecutePanRealtime();
+  else if (id == QLatin1String("ID_ExportarG")) EjecuteExportarGrafico();
+  else if (id == QLatin1String("ID_Abrir")) AbrirProyecto();
+}
+
+void VentanaDiseno::ZoomMouseWheel(bool bDown) {
+  Picture1->setUpdatesEnabled(false);
+  if (bDown) EjecuteZoomIn();
+  else EjecuteZoomOut();
+  DibujarVistaActual();
+  Picture1->setUpdatesEnabled(true);
+}
+
+bool VentanaDiseno::eventFilter(QObject* objeto, QEvent* evento) {
+  if (objeto == Picture1) return EventoSuperficie(evento);
+  if (objeto == Spread3 || objeto == Spread1) {
+    Grid* g = static_cast<Grid*>(objeto);
+    if (evento->type() == QEvent::FocusIn) {
+      g->fijarModo(ModoOperacion::SoloLectura);
+      g->fijarSeleccionBloques(false);
+    } else if (evento->type() == QEvent::FocusOut) {
+      if (g == Spread3)
+        g->fijarModo(FilasLista() > 0 ? ModoOperacion::SeleccionSencilla : ModoOperacion::SoloLectura);
+      else
+        g->fijarModo(ModoOperacion::SoloLectura);
+    }
+  }
+  return QDialog::eventFilter(objeto, evento);
+}
+
+bool VentanaDiseno::EventoSuperficie(QEvent* evento) {
+  switch (evento->type()) {
+    case QEvent::KeyPress: {
+      auto* k = static_cast<QKeyEvent*>(evento);
+      const bool teclado = k->modifiers() & Qt::KeypadModifier;
+      if (k->key() == Qt::Key_Plus && teclado) EjecuteZoomIn();
+      else if (k->key() == Qt::Key_Minus && teclado) EjecuteZoomOut();
+      else if (k->key() == Qt::Key_Left) DesplazarDibujo(PasoTeclaPan, 0);
+      else if (k->key() == Qt::Key_Right) DesplazarDibujo(-PasoTeclaPan, 0);
+      else if (k->key() == Qt::Key_Up) DesplazarDibujo(0, PasoTeclaPan);
+      else if (k->key() == Qt::Key_Down) DesplazarDibujo(0, -PasoTeclaPan);
+      else return false;
+      if (k->key() == Qt::Key_Left || k->key() == Qt::Key_Right || k->key() == Qt::Key_Up || k->key() == Qt::Key_Down)
+        DibujarVistaActual();
+      return true;
+    }
+    case QEvent::MouseButtonPress: {
+      auto* m = static_cast<QMouseEvent*>(evento);
+      if (m->button() == Qt::LeftButton || m->button() == Qt::MiddleButton) {
+        if (m->button() == Qt::MiddleButton || panActivo_) Picture1->setCursor(Qt::ClosedHandCursor);
+        xPan_ = static_cast<float>(m->position().x());
+        yPan_ = static_cast<float>(m->position().y());
+      } else if (m->button() == Qt::RightButton) {
+        MenuPantalla->popup(Picture1->mapToGlobal(m->position().toPoint()));
+      }
+      return false;
+    }
+    case QEvent::MouseMove: {
+      auto* m = static_cast<QMouseEvent*>(evento);
+      const bool medio = m->buttons() & Qt::MiddleButton;
+      const bool izquierdo = (m->buttons() & Qt::LeftButton) && panActivo_;
+      if (medio || izquierdo) {
+        if (medio) Picture1->setCursor(Qt::ClosedHandCursor);
+        const float x = static_cast<float>(m->position().x());
+        const float y = static_cast<float>(m->position().y());
+        const float dx = x - xPan_, dy = y - yPan_;
+        if (dx != 0.0f || dy != 0.0f) {
+          DesplazarDibujo(dx, dy);
+          xPan_ = x;
+          yPan_ = y;
+          DibujarVistaActual();
+        }
+      } else if (m->buttons() == Qt::NoButton && panActivo_ && Picture1->cursor().shape() != Qt::OpenHandCursor) {
+        Picture1->setCursor(Qt::OpenHandCursor);
+      }
+      return false;
+    }
+    case QEvent::MouseButtonRelease: {
+      auto* m = static_cast<QMouseEvent*>(evento);
+      if (m->button() == Qt::LeftButton && panActivo_) Picture1->setCursor(Qt::OpenHandCursor);
+      else if (m->button() == Qt::MiddleButton) {
+        if (panActivo_) Picture1->setCursor(Qt::OpenHandCursor);
+        else Picture1->unsetCursor();
+      }
+      return false;
+    }
+    case QEvent::Wheel: {
+      // The wheel zooms only while the drawing surface has the focus; one notch, one step.
+      if (!Picture1->hasFocus()) return true;
+      auto* w = static_cast<QWheelEvent*>(evento);
+      ZoomMouseWheel(w->angleDelta().y() >= 0);
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+// ---- drawing export and report pictures ----
+
+void VentanaDiseno::EjecutePlotear() { DibujarVistaEn(Picture4); }
+
+void VentanaDiseno::EjecuteExportarGrafico() {
+  VentanaActiva = config_.ventanaActiva;
+  const QSize tamano = TamanoDibujoExportacion(config_.ventanaActiva);
+  Picture4.Redimensionar(tamano.width(), tamano.height());
+  Picture4.Cls();
+  ModoExportacion = -1;
+  EjecutePlotear();
+  FijarDibujoExportacion(config_.ventanaActiva, Picture4.Imagen());
+  {
+    ExportarGrafico dialogo(this);
+    dialogo.exec();
+  }
+  ModoExportacion = 0;
+  FijarDibujoExportacion(config_.ventanaActiva, QImage());
+  Picture4.Redimensionar(0, 0);
+}
+
+void VentanaDiseno::GuardeGraficos() {
+  Picture1->setUpdatesEnabled(false);
+  int efecto = -1;
+  switch (OpcionColorGrafico) {
+    case 0: efecto = NormalEffect; break;
+    case 1: efecto = SharpenEffect; break;
+    case 2: efecto = GreyScaleEffect; break;
+    case 3: efecto = BlackWhiteEffect; break;
+    default: break;
+  }
+  const int vistaAnterior = opcionP_;
+  // The drawing report relies on the working report database of an earlier report; a missing
+  // or unreadable one is made again from its template.
+  Conexion conexion;
+  if (!QFileInfo::exists(ArchivoBaseReporte())) RehacerBaseReporte();
+  AbrirConexion(conexion, ArchivoBaseReporte());
+  if (!conexion.abierta() || !EscribirGeneralesReporte(conexion, config_.tituloGraficos, false)) {
+    RehacerBaseReporte();
+    AbrirConexion(conexion, ArchivoBaseReporte());
+    EscribirGeneralesReporte(conexion, config_.tituloGraficos, false);
+  }
+  Picture4.Redimensionar(Px(10500), Px(12000));
+  conexion.iniciarTransaccion();
+  conexion.ejecutar(QStringLiteral("DELETE FROM Grafico"));
+  Registros graficos;
+  AbrirRecordset(conexion, graficos, QStringLiteral("Grafico"));
+  llenandoReporte_ = -1;
+  ModoExportacion = -1;
+  const int n = RecordsetLista.cantidad();
+  RecordsetLista.moverPrimero();
+  int numero = 1;
+  const double paso = n > 0 ? 100.0 / n : 100.0;
+  double progreso = paso;
+  QzPanelP->show();
+  QzPanelP->raise();
+  QzPanelP->setFocus();
+  QzPanelP->repaint();
+  for (int k = 1; k <= n; ++k) {
+    ProgressBar1->setValue(static_cast<int>(std::nearbyint(std::min(100.0, progreso))));
+    progreso += paso;
+    LeaElemento();
+    Calcular();
+    PrepararGraficosElemento();
+    for (int v = 0; v < static_cast<int>(config_.vistas.size()); ++v) {
+      opcionP_ = v;
+      Picture4.Cls();
+      DibujarVista(Picture4, v);
+      QImage imagen = Picture4.Imagen();
+      if (imagen.isNull()) continue;
+      if (efecto >= 0) imagen = AplicarEfecto(imagen, efecto);
+      graficos.agregarNuevo();
+      graficos.fijar(QStringLiteral("Numero"), numero);
+      graficos.fijar(QStringLiteral("Grafico"), BytesBMP(imagen));
+      graficos.actualizar();
+      ++numero;
+    }
+    RecordsetLista.moverSiguiente();
+  }
+  graficos.cerrar();
+  conexion.confirmar();
+  conexion.cerrar();
+  const int activa = FilaActiva();
+  if (activa > 0) {
+    RecordsetLista.fijarPosicion(activa);
+    LeaElemento();
+    Calcular();
+    ReglaOpciones();
+  }
+  opcionP_ = vistaAnterior;
+  QzPanelP->hide();
+  llenandoReporte_ = 0;
+  ModoExportacion = 0;
+  Picture4.Redimensionar(0, 0);
+  Picture1->setUpdatesEnabled(true);
+}
+
+// ---- commands ----
+
+void VentanaDiseno::NuevoElemento() {
+  if (MostrarNuevoElemento()) {
+    ColoquePantalla();
+    int fila = 0;
+    for (int i = 1; i <= FilasLista(); ++i) {
+      if (Spread3->texto(1, i).compare(NombreFundacion, Qt::CaseInsensitive) == 0) {
+        fila = i;
+        break;
+      }
+    }
+    if (fila > 0) {
+      FijarFilaActiva(fila);
+      RecordsetLista.fijarPosicion(fila);
+    }
+    RespuestaDialogo = 0;
+    InicializarElemento();
+    if (MostrarDatosElemento()) {
+      RecordsetLista.fijarPosicion(FilaActiva());
+      LeaElemento();
+      Calcular();
+      ReglaOpciones();
+      RespuestaDialogo = 0;
+      BtoMove[1]->SetEnabled(FilasLista() > 1);
+    }
+  }
+  Picture1->setFocus();
+}
+
+void VentanaDiseno::EditarElemento() {
+  if (!ListaVacia()) {
+    RecordsetLista.fijarPosicion(FilaActiva());
+    NombreFundacion = RecordsetLista.texto(QStringLiteral("Nombre"));
+    MostrarDatosElemento();
+    RespuestaDialogo = 0;
+    RecordsetLista.fijarPosicion(FilaActiva());
+    LeaElemento();
+    Calcular();
+    ReglaOpciones();
+    DibujarVistaActual();
+  }
+  Picture1->setFocus();
+}
+
+void VentanaDiseno::DatosGenerales() {
+  MostrarDatosGenerales();
+  Picture1->setFocus();
+}
+
+void VentanaDiseno::RenombrarElemento() {
+  if (!ListaVacia()) {
+    RecordsetLista.fijarPosicion(FilaActiva());
+    const QString anterior = RecordsetLista.texto(QStringLiteral("Nombre"));
+    TipoRenombrar = config_.tipoRenombrar;
+    {
+      Renombrar dialogo(this);
+      dialogo.exec();
+    }
+    if (RespuestaDialogo == -1) {
+      cimbra::RenombrarElemento(ConexionProyecto, config_.tablasRenombrar, anterior, NombreNuevo);
+      AbrirLista();
+      if (RecordsetLista.cantidad() > 0) {
+        RecordsetLista.moverUltimo();
+        RecordsetLista.moverPrimero();
+      }
+      ColoquePantalla();
+      if (FilasLista() > 0) {
+        FijarFilaActiva(1);
+        RecordsetLista.moverPrimero();
+        NombreFundacion = RecordsetLista.texto(QStringLiteral("Nombre"));
+        LeaElemento();
+        Calcular();
+        ReglaOpciones();
+        ActualizarMovimiento(1);
+      }
+      RespuestaDialogo = 0;
+    }
+  }
+  Picture1->setFocus();
+}
+
+void VentanaDiseno::EliminarElemento() {
+  if (!ListaVacia()) {
+    RecordsetLista.fijarPosicion(FilaActiva());
+    MensajeCaja = config_.prefijoEliminar + RecordsetLista.texto(QStringLiteral("Nombre")) + QLatin1Char('\n') +
+                  config_.preguntaEliminar;
+    RespuestaCaja = MostrarMensaje(MensajeCaja, config_.encabezadoEliminar, kCaption, 1, 0, 2);
+    if (RespuestaCaja == 1) {
+      RecordsetLista.eliminar();
+      ColoquePantalla();
+      InicializarElemento();
+      if (ListaVacia()) {
+        LimpiarDibujo();
+        Spread1->fijarFilas(0);
+        BtoMove[0]->SetEnabled(false);
+        BtoMove[1]->SetEnabled(false);
+      } else {
+        FijarFilaActiva(1);
+        RecordsetLista.moverPrimero();
+        NombreFundacion = RecordsetLista.texto(QStringLiteral("Nombre"));
+        LeaElemento();
+        Calcular();
+        ReglaOpciones();
+        ActualizarMovimiento(1);
+      }
+    }
+  }
+  Picture1->setFocus();
+}
+
+void VentanaDiseno::ReporteGraficos() {
+  if (ListaVacia()) return;
+  if (!ZoomEnExtension()) EjecuteZoomExtents();
+  GraficosZapatas = config_.graficosZapatas;
+  {
+    OpcionGraficoE opciones(this);
+    opciones.exec();
+  }
+  if (RespuestaOpcionGrafico != 0) {
+    repaint();
+    {
+      Cursor espera;
+      GuardeGraficos();
+    }
+    repaint();
+    RespuestaOpcionGrafico = 0;
+    Cursor::Normal();
+    std::unique_ptr<ImpreReport> dialogo(NuevoImpreGrafico(this));
+    dialogo->exec();
+  }
+  GraficosZapatas = 0;
+  Cursor::Normal();
+  Picture1->setFocus();
+}
+
+void VentanaDiseno::LLeneDatos() {
+  RehacerBaseReporte();
+  Conexion conexion;
+  AbrirConexion(conexion, ArchivoBaseReporte());
+  EscribirGeneralesReporte(conexion, QString(), true);
+  llenandoReporte_ = -1;
+  conexion.iniciarTransaccion();
+  conexion.ejecutar(QStringLiteral("DELETE FROM ") + TablaReporte());
+  Registros reporte;
+  AbrirRecordset(conexion, reporte, TablaReporte());
+  const int n = RecordsetLista.cantidad();
+  RecordsetLista.moverPrimero();
+  for (int i = 1; i <= n; ++i) {
+    LeaElemento();
+    Calcular();
+    AgregarFilaReporte(reporte, i);
+    RecordsetLista.moverSiguiente();
+  }
+  reporte.cerrar();
+  conexion.confirmar();
+  conexion.cerrar();
+  const int activa = FilaActiva();
+  if (activa > 0) {
+    RecordsetLista.fijarPosicion(activa);
+    LeaElemento();
+    Calcular();
+    ReglaOpciones();
+  }
+  llenandoReporte_ = 0;
+}
+
+void VentanaDiseno::ReporteResultados() {
+  if (ListaVacia()) return;
+  {
+    Cursor espera;
+    LLeneDatos();
+  }
+  IndiceReporte = config_.indiceReporte;
+  {
+    ImpreReport dialogo(ImpreReport::Clase::Resultados, this);
+    dialogo.exec();
+  }
+  Picture1->setFocus();
+}
+
+void VentanaDiseno::ExportarExcel() {
+  const QString camino = PedirArchivoExcel(this);
+  if (camino.isEmpty()) {
+    Spread1->setFocus();
+    return;
+  }
+  Spread1->fijarModo(ModoOperacion::SoloLectura);
+  Spread1->setFocus();
+  repaint();
+  {
+    Cursor espera;
+    ExportarPantallaExcel(camino);
+  }
+  Cursor::Normal();
+  RespuestaExcel = 0;
+}
+
+void VentanaDiseno::ExportarLibroResultados(const QString& camino, DisenoLibroResultados diseno,
+                                            const std::vector<std::pair<int, QPoint>>& vistas, QSize tamano) {
+  const int R = Spread1->filas();
+  const QString encabezado = Spread1->texto(1, 0).trimmed();
+  QStringList filas;
+  for (int k = 1; k <= R; ++k) filas << Spread1->texto(1, k).trimmed();
+
+  // The drawings carry no background grid; the option ends on, as after every export.
+  OpcionCuadricula = 0;
+  Picture4.Redimensionar(tamano.width(), tamano.height());
+  if (!ListaVacia()) {
+    RecordsetLista.fijarPosicion(FilaActiva());
+    LeaElemento();
+    Calcular();
+  }
+  const int vistaAnterior = opcionP_;
+  QDir().mkpath(CaminoTemporales());
+  int k = 1;
+  for (const auto& [vista, celda] : vistas) {
+    Picture4.Cls();
+    opcionP_ = vista;
+    DibujarVista(Picture4, vista);
+    const QString archivo = CaminoTemporales() + QStringLiteral("/Imagen%1.bmp").arg(k++);
+    QFile salida(archivo);
+    if (salida.open(QIODevice::WriteOnly)) salida.write(BytesBMP(Picture4.Imagen()));
+    salida.close();
+    diseno.imagenes.push_back({celda.x(), celda.y(), archivo});
+  }
+  opcionP_ = vistaAnterior;
+  OpcionCuadricula = -1;
+  Herramienta(QStringLiteral("ID_Cuadricula"))->setChecked(true);
+  Picture4.Redimensionar(0, 0);
+  DibujarVistaActual();
+
+  diseno.colores = FormatoColoresExcel != 0;
+  diseno.sinRecuadro = SinRecuadroExcel != 0;
+  diseno.inmovilizar = InmovilizarPaneles != 0;
+  GuardarLibroResultados(camino, diseno, encabezado, filas);
+}
+
+// ---- another project ----
+
+void VentanaDiseno::AbrirProyecto() {
+  PeticionArchivo p;
+  p.titulo = QStringLiteral("Abrir un Proyecto Existente");
+  p.filtro = QStringLiteral("Archivos de Proyectos (.kib) (*.kib)");
+  p.carpeta = CaminoDatos() + QStringLiteral("/Proyectos");
+  QString elegido;
+  if (!PedirArchivo(this, p, &elegido)) {
+    Cursor::Normal();
+    return;
+  }
+  FijarProyecto(elegido);
+  if (auto* principal = qobject_cast<MenuPrincipal*>(parentWidget() ? parentWidget()->window() : nullptr))
+    principal->ActualizarTitulo();
+  else if (parentWidget())
+    parentWidget()->window()->setWindowTitle(TituloVentanaPrincipal());
+  cargando_ = 1;
+  Caption();
+  AbrirBaseProyecto(CaminoProyecto);
+  LeerDatosGenerales();
+  AbrirLista();
+  if (RecordsetLista.cantidad() > 0) {
+    RecordsetLista.moverUltimo();
+    RecordsetLista.moverPrimero();
+  }
+  ColoquePantalla();
+  InicializarElemento();
+  Spread1->fijarFilas(0);
+  if (RecordsetLista.cantidad() > 0) {
+    FijarFilaActiva(1);
+    RecordsetLista.moverPrimero();
+    NombreFundacion = RecordsetLista.texto(QStringLiteral("Nombre"));
+    LeaElemento();
+    Calcular();
+    ReglaOpciones();
+  }
+  ReiniciarZoom();
+  repaint();
+  if (RecordsetLista.cantidad() > 0) DibujarVistaActual();
+  else LimpiarDibujo();
+  cargando_ = 0;
+  Picture1->setFocus();
+}
+
+}  // namespace cimbra

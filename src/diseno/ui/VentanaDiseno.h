@@ -1,0 +1,253 @@
+#pragma once
+// The frame every design window is built on: the list of the project's elements of the
+// window's kind, the result sheet, the drawing surface with its toolbar, zoom, pan, wheel,
+// keys and pop-up menu, previous/next, and the command buttons with their commands (new, edit,
+// general data, rename, delete, drawing report, drawing export, result report, spreadsheet
+// export, close).
+//
+// A window derives from it, fills a ConfiguracionMarco with its tables and texts, overrides the
+// procedures of its element kind (read, design, result sheet, views, dialogs, report rows,
+// workbook) and calls Cargar() at the end of its constructor. Everything the frame does follows
+// one sequence for all windows; a window supplies only its differences.
+//
+// Shared state it keeps, as every design window does: ConexionProyecto and RecordsetLista
+// (opened at load, released at close), NombreFundacion, the zoom and pan state, OpcionCuadricula,
+// VentanaActiva and ModoExportacion.
+#include <QDialog>
+#include <QImage>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <vector>
+
+#include "diseno/engine/EstadoDiseno.h"
+#include "diseno/engine/HojaResultados.h"
+#include "diseno/engine/LibroResultados.h"
+#include "platform/drawing/Superficie.h"
+
+class QAction;
+class QMenu;
+class QProgressBar;
+class QToolBar;
+class QLabel;
+
+namespace cimbra {
+
+class Grid;
+class Registros;
+class SuperficieVentana;
+class VyrButton;
+class VyrPanel;
+class VyrToolTip;
+
+// A command button of the frame: caption, tip title (its Tag) and tip text.
+struct TextoBoton {
+  QString caption;
+  QString titulo;
+  QString tip;
+};
+
+// A view of the drawing surface: its button on the view panel.
+struct VistaMarco {
+  QString objeto;    // object name of its button ("QzButton10")
+  QString caption;
+  QString tip;
+};
+
+struct ConfiguracionMarco {
+  QString tablaLista;            // "ZapatasD"; the list is "SELECT * FROM <tablaLista> ORDER BY Nombre"
+  QString encabezadoLista;       // "Tipos Zapatas"
+  QString tituloVentana;         // "Vuzoduzurer Directas": the caption is its capitals + "  Proyecto:[...]"
+  int ventanaActiva = 0;         // index of the window's drawing for the drawing export
+  std::vector<VistaMarco> vistas;
+  TextoBoton nuevo, editar, generales, renombrar, eliminar, reporteGraficos, exportarImagen, reportes, excel,
+      retorno;
+  QString tipAnterior = QStringLiteral(" Zapata Anterior ");
+  QString tipSiguiente = QStringLiteral(" Siguiente Zapata ");
+  // The delete question: prefijo + Nombre + "\n" + pregunta, under `encabezadoEliminar`.
+  QString prefijoEliminar, preguntaEliminar, encabezadoEliminar;
+  // Renaming: the element kind of the rename dialog and every table whose Nombre follows the
+  // element's name (the list table first).
+  uint8_t tipoRenombrar = 0;
+  QStringList tablasRenombrar;
+  // Reports: the result report's index and the drawing report's template switch and title.
+  int16_t indiceReporte = 0;
+  uint8_t graficosZapatas = 0;
+  QString tituloGraficos;
+  // The pop-up menu's first entry ("Editar la Zapata Seleccionada...").
+  QString textoEditarMenu;
+};
+
+// Outcome of a window's design of its current element.
+enum class ResultadoCalculo {
+  Disenado,    // results written: the sheet and the drawing show them
+  SinDiseno,   // nothing to design (zero loads): the drawing is cleared, the sheet keeps its rows
+  Rechazado,   // data the design cannot compute: the window's refusal sheet, a cleared drawing
+};
+
+class VentanaDiseno : public QDialog {
+  Q_OBJECT
+
+ public:
+  ~VentanaDiseno() override;
+
+  // ---- procedures of the frame, in the frame's order ----
+  void ColoquePantalla();       // fills the list from RecordsetLista
+  void ConfigurarPantalla();    // lays out panels, grids and the drawing surface
+  void ConfigurarSpread();      // row heights and idle mode of both grids
+  void Calcular();              // designs the current element, then sheet and drawing (not during reports)
+  void EjecuteZoomIn();
+  void EjecuteZoomOut();
+  void EjecuteZoomExtents();
+  void EjecutePanRealtime();
+  void ColocarResultados();     // writes the result sheet from HojaResultadosElemento()
+  void EjecuteExportarGrafico();
+  void GuardeGraficos();        // the drawing report's pictures into the working report database
+  void EjecutePlotear();        // the current view on the off-screen surface
+  void AbrirProyecto();
+  void ZoomMouseWheel(bool bDown);
+  void InicializarToolTips();
+  void CuadriculaFondo();
+  void ColoqueElemento(int fila);  // a dialog selects list row `fila` (1-based)
+
+  // ---- commands ----
+  void NuevoElemento();
+  void EditarElemento();
+  void DatosGenerales();
+  void RenombrarElemento();
+  void EliminarElemento();
+  void ReporteGraficos();
+  void ReporteResultados();
+  void ExportarExcel();
+  void Anterior();
+  void Siguiente();
+
+  // The drawing of the current view on `superficie` (nothing for an unknown view).
+  void DibujarVistaActual(SuperficieVentana* superficie = nullptr);
+  void DibujarVistaEn(Superficie& superficie);
+  void FijarVista(int vista);   // a view button's click
+  int Vista() const { return opcionP_; }
+  void HerramientaPulsada(const QString& id);  // a tool of the toolbar or the pop-up menu
+
+  // The list's active row (1-based; 0 when empty) and its row count.
+  int FilaActiva() const;
+  int FilasLista() const;
+  bool Cargando() const { return cargando_ != 0; }
+  int16_t LlenandoReporte() const { return llenandoReporte_; }
+  bool PanActivo() const { return panActivo_ != 0; }
+
+  // Controls, by the original's names.
+  VyrPanel* Panel1 = nullptr;     // command bar
+  VyrPanel* Panel2 = nullptr;     // frame of the list
+  VyrPanel* Panel3 = nullptr;     // results area
+  VyrPanel* Container = nullptr;  // frame of the drawing surface
+  Grid* Spread3 = nullptr;        // the list
+  Grid* Spread1 = nullptr;        // the result sheet
+  SuperficieVentana* Picture1 = nullptr;
+  Superficie Picture4;            // off-screen surface
+  QToolBar* Menu1 = nullptr;
+  QMenu* MenuPantalla = nullptr;  // pop-up ID_Pantalla
+  VyrPanel* QzPanel3 = nullptr;   // view buttons
+  std::vector<VyrButton*> BotonesVista;
+  VyrButton* BtoMove[2] = {nullptr, nullptr};
+  VyrButton* QzButton1 = nullptr;   // new
+  VyrButton* QzButton5 = nullptr;   // edit
+  VyrButton* QzButton7 = nullptr;   // general data
+  VyrButton* QzButton4 = nullptr;   // rename
+  VyrButton* QzButton6 = nullptr;   // delete
+  VyrButton* QzButton11 = nullptr;  // drawing report
+  VyrButton* Button1 = nullptr;     // drawing export
+  VyrButton* QzButton9 = nullptr;   // result report
+  VyrButton* QzButton2 = nullptr;   // close
+  VyrButton* QzExcel = nullptr;     // spreadsheet export
+  VyrPanel* QzPanelP = nullptr;     // progress panel
+  QProgressBar* ProgressBar1 = nullptr;
+  VyrToolTip* Tip1 = nullptr;
+  QAction* Herramienta(const QString& id) const;
+
+ protected:
+  explicit VentanaDiseno(ConfiguracionMarco configuracion, QWidget* padre = nullptr);
+
+  // The load sequence; a window calls it at the end of its constructor.
+  void Cargar();
+
+  // ---- what a window supplies ----
+  // Reads the project data and the window's general data (LeerDatosGenerales).
+  virtual bool LeerDatosGenerales() = 0;
+  // Reads the row at RecordsetLista's position into the window's current element.
+  virtual void LeaElemento() = 0;
+  // Resets the current element (before the data dialog of a new element, after a delete).
+  virtual void InicializarElemento() = 0;
+  // Designs the current element (without sheet or drawing: the frame does those).
+  virtual ResultadoCalculo CalcularElemento() = 0;
+  virtual HojaResultados HojaResultadosElemento() = 0;
+  // The refusal sheet after Rechazado.
+  virtual HojaResultados HojaRechazo() { return {}; }
+  virtual void DibujarVista(Superficie& superficie, int vista) = 0;
+  // Selects the element's stored options after it is read and designed (the footings' bar lists).
+  virtual void ReglaOpciones() {}
+  // A view was chosen (shows or hides the window's own panels).
+  virtual void AlCambiarVista(int vista) {}
+  // The window's dialogs: true when the element was created / saved.
+  virtual bool MostrarNuevoElemento() = 0;
+  virtual bool MostrarDatosElemento() = 0;
+  // The general-data command (dialog and whatever the window recomputes).
+  virtual void MostrarDatosGenerales() = 0;
+  // Report rows: the report table the frame empties and one row per element.
+  virtual QString TablaReporte() const = 0;
+  virtual bool AgregarFilaReporte(Registros& reporte, int numero) = 0;
+  // Before the drawing-report pictures of the element just read and designed.
+  virtual void PrepararGraficosElemento() {}
+  // The workbook export with the chosen path.
+  virtual void ExportarPantallaExcel(const QString& camino) = 0;
+  // The result report (LLeneDatos): the frame's fill of Generales and TablaReporte().
+  virtual void LLeneDatos();
+
+  // Helpers for the windows.
+  // The workbook of the result sheet with the drawings of `vistas`, each placed at its cell
+  // (row, column), drawn on a `tamano` off-screen surface and kept as Temporales/Imagen<k>.bmp.
+  void ExportarLibroResultados(const QString& camino, DisenoLibroResultados diseno,
+                               const std::vector<std::pair<int, QPoint>>& vistas, QSize tamano);
+  // Clears the drawing surface and draws the background grid of `espaciado` pixels.
+  void LimpiarDibujo(int espaciado = 40);
+  // Selects list row `fila`: position, name, read, design, options (steps shared by the list,
+  // previous/next and the dialogs).
+  void LeerFila(int fila);
+  void ActualizarMovimiento(int fila);
+  bool ListaVacia() const { return FilasLista() == 0; }
+  const ConfiguracionMarco& Configuracion() const { return config_; }
+
+  uint8_t flagResize_ = 0;  // 1 while the window itself sets its option lists
+
+  void resizeEvent(QResizeEvent* e) override;
+  void showEvent(QShowEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+ private:
+  void CrearControles();
+  void CrearHerramientas();
+  void AlAbandonarCelda(int columna, int fila, int nuevaColumna, int nuevaFila);
+  void SeleccionarFila(int fila);
+  void FijarFilaActiva(int fila);
+  void AbrirLista();
+  void Caption();
+  void Liberar();
+  void EscribirHoja(const HojaResultados& hoja);
+  bool EventoSuperficie(QEvent* evento);
+
+  ConfiguracionMarco config_;
+  int opcionP_ = 0;
+  uint8_t cargando_ = 0;
+  uint8_t activada_ = 0;
+  uint8_t panActivo_ = 0;
+  float xPan_ = 0, yPan_ = 0;
+  int16_t llenandoReporte_ = 0;
+  bool moviendoLista_ = false;
+  bool liberada_ = false;
+  QToolBar* barra_ = nullptr;
+};
+
+}  // namespace cimbra

@@ -1,0 +1,51 @@
+#include "footings/engine/ReporteZapatas.h"
+
+#include <QVariant>
+
+#include "platform/db/BaseDatos.h"
+
+namespace cimbra {
+
+bool AgregarFilaReporteZapata(Registros& rs, int numero, const DatosZapataT& z, const ArmadurasZapata& a) {
+  if (!rs.agregarNuevo()) return false;
+  const std::pair<const char*, QVariant> columnas[] = {
+      {"Numero", numero},    {"Nombre", z.Nombre},  {"Titulo", QStringLiteral("ZAPATA TIPO: ") + z.Nombre},
+      {"P", z.P},            {"MX", z.MX},          {"MY", z.MY},
+      {"PU", z.PU},          {"MUX", z.MUX},        {"MUY", z.MUY},
+      {"AX", z.AX},          {"AY", z.AY},          {"BX", z.BX},
+      {"BY", z.BY},          {"PorCX", z.PorcMX},   {"PorCY", z.PorcMY},
+      {"D1", z.D1},          {"D2", z.D2},          {"D", z.D},
+      {"H", z.H},            {"MXX", z.MXX},        {"MYY", z.MYY},
+      {"ASXC", z.ASXC},      {"ASYC", z.ASYC},      {"AsXD", z.AsXD},
+      {"AsYD", z.AsYD},      {"AsMin", z.AsMin},    {"Traccion", z.Traccion != 0},
+      {"DT", z.DT}};
+  bool bien = true;
+  for (const auto& [columna, valor] : columnas) bien = bien && rs.fijar(QLatin1String(columna), valor);
+  for (int i = 1; i <= 6 && bien; ++i) {
+    const QString n = QString::number(i + 2);
+    const size_t k = static_cast<size_t>(i);
+    bien = rs.fijar(QStringLiteral("RX") + n, a.TextosBarrasX[k].TextoPorMetro) &&
+           rs.fijar(QStringLiteral("RY") + n, a.TextosBarrasY[k].TextoPorMetro) &&
+           rs.fijar(QStringLiteral("RRX") + n, a.TextosBarrasX[k].TextoTotal) &&
+           rs.fijar(QStringLiteral("RRY") + n, a.TextosBarrasY[k].TextoTotal);
+  }
+  if (!bien) {
+    rs.cancelarActualizacion();
+    return false;
+  }
+  return rs.actualizar();
+}
+
+void LimpiarResultadosZapata(DatosZapataT& z, ArmadurasZapata& armaduras) {
+  z.QuDiseno = z.Qu1 = z.Qu2 = z.Qu3 = z.Qu4 = 0;
+  z.AsXD = z.AsYD = z.AsMin = 0;
+  z.H = 0;
+  z.ASXC = z.ASYC = 0;
+  z.D1 = z.D2 = z.DT = 0;
+  z.MXX = z.MYY = 0;
+  z.FueraTercio = 0;
+  z.EX = z.EY = 0;
+  armaduras = ArmadurasZapata{};
+}
+
+}  // namespace cimbra

@@ -1,0 +1,103 @@
+#include "footings/engine/ResultadosZapata.h"
+
+#include "core/engine/Redondeo.h"
+#include "platform/drawing/Superficie.h"
+
+namespace cimbra {
+
+namespace {
+
+const QString kEncabezado = QStringLiteral("Análisis y Diseño de Zapatas");
+
+void BarrasDireccion(HojaResultados& h, const std::array<TextoBarras, 7>& textos) {
+  for (int i = 1; i <= 6; ++i) {
+    const TextoBarras& t = textos[static_cast<size_t>(i)];
+    if (t.TextoPorMetro.trimmed().isEmpty()) continue;
+    h.Agregar(QStringLiteral("Diámetro: ø") + NombreBarra(i, false) + QStringLiteral("  (Gancho = ") +
+                  Formato(Gancho, QStringLiteral("0.00")) + QStringLiteral(")"),
+              EstiloFila::Subtitulo);
+    h.Agregar(QStringLiteral(" Por Metro Lineal: ") + t.TextoPorMetro);
+    h.Agregar(QStringLiteral(" Total Refuerzo: (") + t.TextoTotal + QStringLiteral(")"));
+  }
+}
+
+}  // namespace
+
+HojaResultados HojaResultadosZapata(const DatosZapataT& z, const DatosGeneralesDisenoT& g,
+                                    const ArmadurasZapata& armaduras) {
+  const QString p3 = QStringLiteral("0.000"), p2 = QStringLiteral("0.00"), p0 = QStringLiteral("0");
+  const QString tf = QStringLiteral(" tf"), tfm = QStringLiteral(" tf-m"), m = QStringLiteral(" m");
+  const QString kgf = QStringLiteral(" kgf/cm2"), tfm2 = QStringLiteral(" tf/m2"), cm2 = QStringLiteral(" cm2");
+  HojaResultados h;
+  h.encabezado = kEncabezado;
+  h.Agregar(QStringLiteral("TIPO: ") + z.Nombre);
+  h.Agregar(z.Titulo);
+  h.Seccion(SeccionDatosGenerales, RGB(206, 219, 244));
+  h.Subtitulo(QStringLiteral("Cargas de Servicio:"));
+  h.Valor(QStringLiteral("P = "), z.P, p3, tf);
+  h.Valor(QStringLiteral("MX = "), z.MX, p3, tfm);
+  h.Valor(QStringLiteral("MY = "), z.MY, p3, tfm);
+  h.Subtitulo(QStringLiteral("Cargas Mayoradas:"));
+  h.Valor(QStringLiteral("Pu = "), z.PU, p3, tf);
+  h.Valor(QStringLiteral("MUX = "), z.MUX, p3, tfm);
+  h.Valor(QStringLiteral("MUY = "), z.MUY, p3, tfm);
+  h.Subtitulo(QStringLiteral("Dimensiones del Pedestal:"));
+  h.Valor(QStringLiteral("AX = "), z.AX, p2, m);
+  h.Valor(QStringLiteral("AY = "), z.AY, p2, m);
+  h.Subtitulo(QStringLiteral("Datos para el Diseño:"));
+  h.Valor(QStringLiteral("Qadmisible = "), g.Qadm, p2, kgf);
+  h.Valor(QStringLiteral("Concreto F'C = "), g.FC, p0, kgf);
+  h.Valor(QStringLiteral("Refuerzo FY = "), g.FY, p0, kgf);
+  h.Valor(QStringLiteral("Recubrimiento R = "), g.D8, p2, m);
+  h.Valor(QStringLiteral("Factor de Peso Propio F = "), g.FactorB, p2);
+  h.Seccion(SeccionResultado, RGB(233, 226, 245));
+  h.Subtitulo(QStringLiteral("Dimensiones de la Base:"));
+  h.Valor(QStringLiteral("BX = "), z.BX, p2, m);
+  h.Valor(QStringLiteral("BY = "), z.BY, p2, m);
+  h.Valor(QStringLiteral("Area de la Base = "), z.BY * z.BX, p2, QStringLiteral(" m2"));
+  h.Subtitulo(QStringLiteral("Esfuerzos Últimos Actuantes:"));
+  h.Valor(QStringLiteral("Qu1 = "), z.Qu1, p2, tfm2);
+  h.Valor(QStringLiteral("Qu2 = "), z.Qu2, p2, tfm2);
+  h.Valor(QStringLiteral("Qu3 = "), z.Qu3, p2, tfm2);
+  h.Valor(QStringLiteral("Qu4 = "), z.Qu4, p2, tfm2);
+  if (z.FueraTercio != 0) {
+    h.Subtitulo(QStringLiteral("Excentricid en la Base:"));
+    h.Valor(QStringLiteral("EX = "), z.EX, p2, m);
+    h.Valor(QStringLiteral("EY = "), z.EY, p2, m);
+    h.Agregar(QStringLiteral("Resultante Fuera del Tercio Central"), EstiloFila::Aviso);
+    h.Agregar(QStringLiteral("(Aumente las Dimensiones)"), EstiloFila::Aviso);
+  }
+  h.Subtitulo(QStringLiteral("Altura Util (D) de la Base:"));
+  h.Valor(QStringLiteral("Altura util Por Punzonado D = "), z.D1, p2, m);
+  h.Valor(QStringLiteral("Altura util Por Corte D = "), z.D2, p2, m);
+  if (z.Traccion != 0) h.Valor(QStringLiteral("Por Tracción (Longitud Anclaje) D = "), z.DT, p2, m);
+  h.Valor(QStringLiteral("Altura Util Asumida D = "), z.D, p2, m);
+  h.Valor(QStringLiteral("Altura Total de la Base H = "), z.H, p2, m);
+  h.Seccion(SeccionRefuerzo, RGB(255, 236, 185));
+  h.Subtitulo(QStringLiteral("Refuerzo en la Dirección X:"));
+  h.Valor(QStringLiteral("Momento Actuante = "), z.MXX, p3, tfm);
+  h.Valor(QStringLiteral("Refuerzo Total ASX = "), z.ASXC, p2, cm2);
+  h.Valor(QStringLiteral("Refuerzo ASX Mínimo  = "), z.BY * z.AsMin, p2, cm2);
+  h.Valor(QStringLiteral("Por Metro Lineal ASX = "), z.AsXD, p2, QStringLiteral(" cm2/m"));
+  h.Subtitulo(QStringLiteral("Refuerzo en la Dirección Y:"));
+  h.Valor(QStringLiteral("Momento Actuante = "), z.MYY, p3, tfm);
+  h.Valor(QStringLiteral("Refuerzo Total ASY = "), z.ASYC, p2, cm2);
+  h.Valor(QStringLiteral("Refuerzo ASY Mínimo  = "), z.BX * z.AsMin, p2, cm2);
+  h.Valor(QStringLiteral("Por Metro Lineal ASY = "), z.AsYD, p2, QStringLiteral(" cm2/m"));
+  h.Seccion(SeccionDiametrosX, RGB(184, 209, 204));
+  BarrasDireccion(h, armaduras.TextosBarrasX);
+  h.Seccion(SeccionDiametrosY, RGB(251, 211, 183));
+  BarrasDireccion(h, armaduras.TextosBarrasY);
+  return h;
+}
+
+HojaResultados HojaZapataRechazada(const DatosZapataT& z, const QString& mensaje) {
+  HojaResultados h;
+  h.encabezado = kEncabezado;
+  h.Agregar(QStringLiteral("TIPO: ") + z.Nombre);
+  h.Agregar(z.Titulo);
+  h.Agregar(mensaje, EstiloFila::Aviso);
+  return h;
+}
+
+}  // namespace cimbra

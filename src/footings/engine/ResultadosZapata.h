@@ -1,0 +1,23 @@
+#pragma once
+// The result sheet of the current isolated footing: its data, the analysis, the depths, the
+// steel and the accepted bar arrangements of each direction, as rows of text.
+#include "core/engine/Estado.h"
+#include "diseno/engine/HojaResultados.h"
+#include "footings/engine/GeneralDirectas.h"
+
+namespace cimbra {
+
+// Section titles of the sheet, shared with the workbook export.
+inline const QString SeccionDatosGenerales = QStringLiteral("DATOS GENERALES");
+inline const QString SeccionResultado = QStringLiteral("RESULTADO DEL ANÁLISIS");
+inline const QString SeccionRefuerzo = QStringLiteral("REFUERZO EN LA BASE");
+inline const QString SeccionDiametrosX = QStringLiteral("DIÁMETROS REFUERZO DIRECCIÓN X");
+inline const QString SeccionDiametrosY = QStringLiteral("DIÁMETROS REFUERZO DIRECCIÓN Y");
+
+HojaResultados HojaResultadosZapata(const DatosZapataT& z, const DatosGeneralesDisenoT& g,
+                                    const ArmadurasZapata& armaduras);
+
+// The sheet of a footing the design refused: its name, its title and the reason in red.
+HojaResultados HojaZapataRechazada(const DatosZapataT& z, const QString& mensaje);
+
+}  // namespace cimbra

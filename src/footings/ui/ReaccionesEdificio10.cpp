@@ -1,0 +1,395 @@
+#include "footings/ui/ReaccionesEdificio10.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "controls/base/Twips.h"
+#include "controls/panel/VyrPanel.h"
+#include "controls/tooltip/VyrToolTip.h"
+#include "controls/vyrbasic/VyrButton.h"
+#include "core/engine/Estado.h"
+#include "core/engine/Redondeo.h"
+#include "core/ui/AyudasVentana.h"
+#include "core/ui/MensajeBox.h"
+#include "footings/ui/ZapataDatos.h"
+#include "platform/drawing/Superficie.h"
+#include "platform/grid/FormatosGrid.h"
+#include "platform/grid/Grid.h"
+#include "reports/engine/EstadoReportes.h"
+#include "reports/ui/VistaPreviaR.h"
+
+namespace cimbra {
+
+namespace {
+
+const QString kCaption = QStringLiteral("Cimbra 2024");
+const QColor kContornos(132, 163, 193);
+const QColor kSombraCaso(255, 244, 214);
+const QColor kSombraArea(236, 241, 226);
+const QColor kMarcada(250, 216, 216);
+const QColor kBandas[2] = {QColor(255, 206, 191), QColor(202, 209, 244)};
+constexpr int kTodos = lado::Izquierdo | lado::Derecho | lado::Superior | lado::Inferior;
+
+VyrButton* Boton(QWidget* padre, const char* nombre, const QString& caption, const QString& titulo, const QString& tip) {
+  auto* b = new VyrButton(padre);
+  b->setObjectName(QLatin1String(nombre));
+  b->SetCaption(caption);
+  if (!titulo.isEmpty()) FijarTag(b, titulo);
+  b->setToolTip(tip);
+  b->setMinimumSize(110, 32);
+  return b;
+}
+
+// Preview and print of a window's grid.
+void VistaPrevia(Grid* grid, const QString& titulo, QWidget* padre) {
+  if (grid->filas() == 0) return;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  SpreadVistaPrevia = grid;
+  grid->fijarRedibujar(false);
+  CentrarVistaPrevia = 1;
+  TituloVistaPrevia = titulo;
+  HorizontalVistaPrevia = 1;
+  {
+    VistaPreviaR vista(padre);
+    vista.exec();
+  }
+  grid->fijarRedibujar(true);
+  while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+}
+
+}  // namespace
+
+ReaccionesEdificio10::ReaccionesEdificio10(ZapataDatos* datos) : QDialog(datos), datos_(datos) {
+  setObjectName(QStringLiteral("ReaccionesEdificio10"));
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint);
+  Tip1 = new VyrToolTip(this);
+  auto* raiz = new QVBoxLayout(this);
+  Spread1 = new Grid(this);
+  Spread1->setObjectName(QStringLiteral("Spread1"));
+  Spread1->installEventFilter(this);
+  raiz->addWidget(Spread1, 1);
+  Panel1 = new VyrPanel(this);
+  Panel1->setObjectName(QStringLiteral("Panel1"));
+  auto* botones = new QHBoxLayout(Panel1);
+  QzButton7 = Boton(Panel1, "QzButton7", QStringLiteral("Capturar Reacciones"), QStringLiteral("Capturar Reacciones"),
+                    QStringLiteral("Capturar el caso de carga seleccionado. "));
+  QzButton6 = Boton(Panel1, "QzButton6", QStringLiteral("Casos Carga"), QStringLiteral("Casos de Carga"),
+                    QStringLiteral("Visualizar las descripciones de \nlos casos de carga. "));
+  QzButton2 = Boton(Panel1, "QzButton2", QStringLiteral("Pantalla"), QStringLiteral("Imprimir Pantalla"),
+                    QStringLiteral("Imprimir la pantalla actual. "));
+  QzButton9 = Boton(Panel1, "QzButton9", QStringLiteral("Filtrar Casos"), QStringLiteral("Filtrar Reacciones"),
+                    QStringLiteral("Filtrar las reacciones en las fundaciones\nmás desfavorables. "));
+  QzButton8 = Boton(Panel1, "QzButton8", QStringLiteral("Retorno"), QString(), QStringLiteral(" Retorno "));
+  SSPanel2 = new VyrPanel(Panel1);
+  SSPanel2->setObjectName(QStringLiteral("SSPanel2"));
+  SSPanel2->setToolTip(QStringLiteral(" La Base de Datos esta Filtrada "));
+  SSPanel2->SetCaption(QStringLiteral("Filtrado"));
+  SSPanel2->setFixedSize(80, 32);
+  SSPanel2->hide();
+  for (QWidget* w : std::initializer_list<QWidget*>{QzButton7, QzButton6, QzButton2, QzButton9, QzButton8, SSPanel2})
+    botones->addWidget(w);
+  raiz->addWidget(Panel1, 0, Qt::AlignHCenter);
+
+  Clip1 = new QMenu(QStringLiteral("Pantalla"), this);
+  Clip1->setObjectName(QStringLiteral("ID_Pantalla"));
+  QAction* copiar = Clip1->addAction(QStringLiteral("Copiar"));
+  copiar->setObjectName(QStringLiteral("ID_Copiar"));
+  Clip1->addSeparator();
+  QAction* pegar = Clip1->addAction(QStringLiteral("Pegar"));
+  pegar->setObjectName(QStringLiteral("ID_Pegar"));
+  connect(copiar, &QAction::triggered, this, [this] { Herramienta(QStringLiteral("ID_Copiar")); });
+  connect(pegar, &QAction::triggered, this, [this] { Herramienta(QStringLiteral("ID_Pegar")); });
+
+  connect(QzButton7, &VyrButton::Click, this, &ReaccionesEdificio10::Capturar);
+  connect(QzButton6, &VyrButton::Click, this, [this] {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    {
+      DCombinaciones casos(this);
+      casos.exec();
+    }
+    while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+    Spread1->setFocus();
+  });
+  connect(QzButton2, &VyrButton::Click, this, &ReaccionesEdificio10::Pantalla);
+  connect(QzButton9, &VyrButton::Click, this, &ReaccionesEdificio10::Filtrar);
+  connect(QzButton8, &VyrButton::Click, this, &ReaccionesEdificio10::Retorno);
+  connect(Spread1, &QTableWidget::itemSelectionChanged, this, [this] {
+    const Bloque b = Spread1->bloqueSeleccionado();
+    const bool columnasEnteras = Spread1->selectionModel() &&
+                                 !Spread1->selectionModel()->selectedColumns().isEmpty();
+    BloqueSeleccionado = {b.columna1, columnasEnteras ? 1 : b.fila1, b.columna2,
+                          columnasEnteras ? Spread1->filas() : b.fila2};
+  });
+
+  // Load.
+  InicializarToolTips();
+  ConfigurarToolTips(this, Tip1);
+  setWindowTitle((QStringLiteral("Reacciones Sobre Vuzoduzurer  Proyecto:[") + TituloReacciones + QStringLiteral("]")).toUpper());
+  ConfigurarSpread();
+  errorReacciones_ = 0;
+  if (!AbrirReacciones(conexion_, CaminoReacciones, generales_)) {
+    errorReacciones_ = 1;
+  } else {
+    ColoquePantalla();
+    if (Spread1->filas() > 0) Spread1->fijarCeldaActiva(3, 1);
+    RespuestaExcel = 0;
+  }
+  if (const QScreen* pantalla = screen()) resize(std::min(1100, pantalla->availableGeometry().width()),
+                                                 static_cast<int>(0.9 * pantalla->availableGeometry().height()));
+}
+
+ReaccionesEdificio10::~ReaccionesEdificio10() { conexion_.cerrar(); }
+
+void ReaccionesEdificio10::InicializarToolTips() {
+  FijarTag(QzButton7, QStringLiteral("Capturar Reacciones"));
+  QzButton7->setToolTip(QStringLiteral("Capturar el caso de carga seleccionado. "));
+  FijarTag(QzButton6, QStringLiteral("Casos de Carga"));
+  QzButton6->setToolTip(QStringLiteral("Visualizar las descripciones de \nlos casos de carga. "));
+  FijarTag(QzButton2, QStringLiteral("Imprimir Pantalla"));
+  QzButton2->setToolTip(QStringLiteral("Imprimir la pantalla actual. "));
+  FijarTag(QzButton9, QStringLiteral("Filtrar Reacciones"));
+  QzButton9->setToolTip(QStringLiteral("Filtrar las reacciones en las fundaciones\nmás desfavorables. "));
+}
+
+void ReaccionesEdificio10::ConfigurarSpread() {
+  Grid& g = *Spread1;
+  g.fijarColumnas(8);
+  g.fijarFilasEncabezado(3);
+  g.fijarTextoEncabezado(1, 1, QStringLiteral("Fundación"));
+  g.unirEncabezado(1, 1, 1, 2);
+  g.fijarTextoEncabezado(2, 1, QStringLiteral("Eje"));
+  g.unirEncabezado(2, 1, 2, 1);
+  g.fijarTextoEncabezado(2, 2, QStringLiteral("Caso"));
+  g.unirEncabezado(2, 2, 2, 1);
+  g.fijarTextoEncabezado(1, 3, QStringLiteral("Cargas de Servicio Sobre Vuzoduzurer"));
+  g.unirEncabezado(1, 3, 1, 3);
+  g.fijarTextoEncabezado(2, 3, QStringLiteral("P (Axial)"));
+  g.fijarTextoEncabezado(2, 4, QStringLiteral("MX"));
+  g.fijarTextoEncabezado(2, 5, QStringLiteral("MY"));
+  g.fijarTextoEncabezado(3, 3, QStringLiteral("tf"));
+  g.fijarTextoEncabezado(3, 4, QStringLiteral("tf/m"));
+  g.fijarTextoEncabezado(3, 5, QStringLiteral("tf/m"));
+  g.fijarTextoEncabezado(1, 6, QStringLiteral("Dimensiones Base"));
+  g.unirEncabezado(1, 6, 1, 2);
+  g.fijarTextoEncabezado(2, 6, QStringLiteral("Area"));
+  g.fijarTextoEncabezado(2, 7, QStringLiteral("B"));
+  g.fijarTextoEncabezado(3, 6, QStringLiteral("m2"));
+  g.fijarTextoEncabezado(3, 7, QStringLiteral("m"));
+  g.fijarTextoEncabezado(1, 8, QStringLiteral("Combinaciones de Carga en Vuzoduzurer"));
+  g.unirEncabezado(1, 8, 3, 1);
+  const double anchos[] = {15, 10, 14, 14, 14, 10, 10, 45};
+  for (int c = 1; c <= 8; ++c) g.fijarAnchoColumna(c, anchos[c - 1]);
+  g.fijarAltoEncabezado(1, 18);
+  g.fijarAltoEncabezado(2, 16);
+  g.fijarAltoEncabezado(3, 16);
+  g.fijarFormatoTexto(Bloque::Columnas(1, 2));
+  g.fijarFormatoTexto(Bloque::Columnas(8, 8));
+  FormatoCeldaNumerica(g, 3, 5, 3, 1, 2, true, true, true);
+  FormatoCeldaNumerica(g, 6, 6, 2, 1, 2, true, true, true);
+  FormatoCeldaNumerica(g, 7, 7, 2, 2, 2, true, true, true);
+  g.fijarColorFondo(Bloque::Columnas(2, 2), kSombraCaso);
+  g.fijarBorde(Bloque::Columnas(2, 2), kTodos, kContornos, EstiloBorde::Solido);
+  g.fijarColorFondo(Bloque::Columnas(6, 6), kSombraArea);
+  g.fijarBorde(Bloque::Columnas(6, 6), kTodos, kContornos, EstiloBorde::Solido);
+  g.fijarColorFondo(Bloque::Columnas(7, 7), kSombraCaso);
+  g.fijarBorde(Bloque::Columnas(7, 7), kTodos, kContornos, EstiloBorde::Solido);
+  g.fijarBorde(Bloque::Columnas(5, 5), lado::Derecho, Qt::black, EstiloBorde::Solido);
+  g.fijarModo(ModoOperacion::SoloLectura);
+}
+
+void ReaccionesEdificio10::ColoquePantalla() {
+  Grid& g = *Spread1;
+  filas_ = LeerReaccionesServicio(conexion_, DatosGeneralesDiseno.Qadm, DatosGeneralesDiseno.FactorB,
+                                  DatosZapata.PorcMX, DatosZapata.PorcMY);
+  const int n = static_cast<int>(filas_.size());
+  g.fijarRedibujar(false);
+  g.fijarFilas(n);
+  for (int r = 1; r <= n; ++r) {
+    const FilaReaccion& f = filas_[static_cast<size_t>(r - 1)];
+    if (f.NuevoEje)
+      g.fijarBorde({1, r, 8, r}, lado::Superior, Qt::black, EstiloBorde::Solido);
+    g.fijarColorFondo(Bloque::Celda(1, r), kBandas[f.BandaImpar ? 1 : 0]);
+    g.fijarTexto(1, r, f.Eje);
+    g.fijarTexto(2, r, f.Caso);
+    g.fijarNumero(3, r, f.P);
+    g.fijarNumero(4, r, f.MX);
+    g.fijarNumero(5, r, f.MY);
+    g.fijarNumero(6, r, f.Area);
+    g.fijarNumero(7, r, f.Lado);
+    g.fijarTexto(8, r, f.NombreCaso);
+    if (f.Marcada) g.fijarColorFondo(Bloque::Celda(7, r), kMarcada);
+  }
+  g.fijarAltoFila(-1, 20);
+  g.fijarRedibujar(true);
+}
+
+void ReaccionesEdificio10::ConfigurarPantalla() {}
+
+void ReaccionesEdificio10::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  if (activada_) return;
+  activada_ = 1;
+  if (errorReacciones_ != 1) return;
+  // The file could not be read: report it once the window is up, then close.
+  QTimer::singleShot(0, this, [this] {
+    Spread1->fijarFilas(0);
+    MostrarMensaje(QStringLiteral("Las Reacciones sobre Vuzoduzurer deben ser Exportadas\ndesde el programa NORVEL 2025..."),
+                   QStringLiteral("Error en Reacciones en Vuzoduzurer..."), kCaption, 0, 0, 2);
+    close();
+  });
+}
+
+void ReaccionesEdificio10::resizeEvent(QResizeEvent* e) {
+  QDialog::resizeEvent(e);
+  ConfigurarPantalla();
+}
+
+void ReaccionesEdificio10::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Escape) {
+    close();
+    return;
+  }
+  QDialog::keyPressEvent(e);
+}
+
+bool ReaccionesEdificio10::eventFilter(QObject* objeto, QEvent* evento) {
+  if (objeto == Spread1 && evento->type() == QEvent::ContextMenu) {
+    Clip1->popup(static_cast<QContextMenuEvent*>(evento)->globalPos());
+    return true;
+  }
+  return QDialog::eventFilter(objeto, evento);
+}
+
+void ReaccionesEdificio10::Capturar() {
+  if (Spread1->filas() == 0) {
+    QApplication::beep();
+    return;
+  }
+  const int fila = Spread1->filaActiva();
+  const double p = Spread1->numero(3, fila).value_or(0.0);
+  const double mx = Spread1->numero(4, fila).value_or(0.0);
+  const double my = Spread1->numero(5, fila).value_or(0.0);
+  const QString patron = QStringLiteral("#,##0.000");
+  MensajeCaja = QStringLiteral("ZAPATA: ") + DatosZapata.Nombre + QStringLiteral("\nCombinación de Carga:\nP = ") +
+                Formato(p, patron) + QStringLiteral("   MX = ") + Formato(mx, patron) + QStringLiteral("   MY = ") +
+                Formato(my, patron) + QStringLiteral("\n¿Capturar el Caso de Carga?");
+  RespuestaCaja = MostrarMensaje(MensajeCaja, QStringLiteral("Cargas sobre Vuzoduzurer..."), kCaption, 1, 1, 1);
+  if (RespuestaCaja != 1) {
+    Spread1->setFocus();
+    return;
+  }
+  CapturarReaccion(p, mx, my, DatosGeneralesDiseno.FS, CopiaZapata);
+  if (datos_) datos_->EscribirCargas(CopiaZapata);
+  RespuestaExcel = -1;
+  close();
+}
+
+void ReaccionesEdificio10::Filtrar() {
+  if (Spread1->filas() == 0) return;
+  for (int r = 1; r <= Spread1->filas(); ++r)
+    Spread1->setRowHidden(r - 1, !filas_[static_cast<size_t>(r - 1)].Marcada);
+  SSPanel2->show();
+  SSPanel2->SetPictureAnimEnabled(true);
+  QzButton8->setToolTip(QStringLiteral(" Quitar el Filtro "));
+  filtrado_ = -1;
+  Spread1->setFocus();
+}
+
+void ReaccionesEdificio10::Retorno() {
+  if (filtrado_ == 0) {
+    close();
+    return;
+  }
+  for (int r = 1; r <= Spread1->filas(); ++r) Spread1->setRowHidden(r - 1, false);
+  SSPanel2->SetPictureAnimEnabled(false);
+  SSPanel2->hide();
+  QzButton8->setToolTip(QStringLiteral(" Retorno "));
+  filtrado_ = 0;
+  if (Spread1->filas() > 0) Spread1->fijarCeldaActiva(3, 1);
+  Spread1->setFocus();
+}
+
+void ReaccionesEdificio10::Pantalla() {
+  VistaPrevia(Spread1, QStringLiteral("REACCIONES EN VUZODUZURER"), this);
+  Spread1->setFocus();
+}
+
+void ReaccionesEdificio10::Herramienta(const QString& id) {
+  if (id == QLatin1String("ID_Copiar")) {
+    if (BloqueSeleccionado.Columna1 == 0) {
+      BloqueSeleccionado = {Spread1->columnaActiva(), Spread1->filaActiva(), Spread1->columnaActiva(),
+                            Spread1->filaActiva()};
+    }
+    CopiarBloque(*Spread1, BloqueSeleccionado.Columna1, BloqueSeleccionado.Fila1, BloqueSeleccionado.Columna2,
+                 BloqueSeleccionado.Fila2);
+    BloqueSeleccionado.Columna1 = 0;
+    BloqueSeleccionado.Fila1 = 0;
+    Spread1->clearSelection();
+  } else if (id == QLatin1String("ID_Pegar")) {
+    PegarBloque(*Spread1, Spread1->columnaActiva(), Spread1->filaActiva());
+  }
+}
+
+// ---- load cases ----
+
+DCombinaciones::DCombinaciones(QWidget* padre) : QDialog(padre) {
+  setObjectName(QStringLiteral("DCombinaciones"));
+  setWindowTitle(QStringLiteral("Combinaciones de Carga"));
+  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setFixedSize(PixelesDeTwips(8130), PixelesDeTwips(8655));
+  Tip1 = new VyrToolTip(this);
+  auto* raiz = new QVBoxLayout(this);
+  auto* marco = new QGroupBox(QStringLiteral("Casos de las Combinaciones"), this);
+  marco->setObjectName(QStringLiteral("QzFrame1"));
+  auto* capa = new QVBoxLayout(marco);
+  Spread1 = new Grid(marco);
+  Spread1->setObjectName(QStringLiteral("Spread1"));
+  Spread1->fijarColumnas(2);
+  Spread1->fijarTextoEncabezado(1, 1, QStringLiteral("Caso"));
+  Spread1->fijarTextoEncabezado(1, 2, QStringLiteral("Combinaciones de Carga en Vuzoduzurer"));
+  Spread1->fijarAnchoColumna(1, 8);
+  Spread1->fijarAnchoColumna(2, 45);
+  Spread1->fijarModo(ModoOperacion::SoloLectura);
+  capa->addWidget(Spread1);
+  raiz->addWidget(marco, 1);
+  auto* botones = new QHBoxLayout;
+  botones->addStretch();
+  QzButton2 = Boton(this, "QzButton2", QStringLiteral("Imprimir"), QString(), QStringLiteral(" Imprimir la Pantalla Actual "));
+  QzButton8 = Boton(this, "QzButton8", QStringLiteral("Retorno"), QString(), QStringLiteral(" Retorno "));
+  botones->addWidget(QzButton2);
+  botones->addWidget(QzButton8);
+  raiz->addLayout(botones);
+  connect(QzButton2, &VyrButton::Click, this, &DCombinaciones::Imprimir);
+  connect(QzButton8, &VyrButton::Click, this, &QDialog::close);
+
+  ConfigurarToolTips(this, Tip1);
+  ColoquePantalla();
+  if (Spread1->filas() > 0) Spread1->fijarCeldaActiva(2, 1);
+  while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+  Spread1->fijarColorFondo(Bloque::Columnas(1, 1), kSombraCaso);
+  Spread1->fijarBorde(Bloque::Columnas(1, 1), kTodos, kContornos, EstiloBorde::Solido);
+}
+
+void DCombinaciones::ColoquePantalla() {
+  Conexion conexion;
+  AbrirConexion(conexion, CaminoReacciones);
+  const std::vector<CasoCarga> casos = LeerCasosCarga(conexion);
+  conexion.cerrar();
+  Spread1->fijarFilas(static_cast<int>(casos.size()));
+  for (const CasoCarga& c : casos) {
+    Spread1->fijarTexto(1, c.Numero, QString::number(c.Numero));
+    Spread1->fijarTexto(2, c.Numero, c.Nombre);
+  }
+}
+
+void DCombinaciones::Imprimir() { VistaPrevia(Spread1, QStringLiteral("CASOS DE CARGA EN VUZODUZURER"), this); }
+
+}  // namespace cimbra

@@ -1,0 +1,86 @@
+#pragma once
+// "REACCIONES SOBRE VUZODUZURER": the service reactions of every support and load case of a
+// building reaction file, with the square footing that would carry each and the most
+// unfavourable case of each support marked; it filters the marked cases, previews the list,
+// copies and pastes blocks, lists the load cases, and captures one row's loads into the footing
+// data dialog. DCombinaciones: the load cases of the file.
+#include <QDialog>
+#include <vector>
+
+#include "footings/engine/Reacciones.h"
+#include "platform/db/BaseDatos.h"
+
+class QMenu;
+
+namespace cimbra {
+
+class Grid;
+class VyrButton;
+class VyrPanel;
+class VyrToolTip;
+class ZapataDatos;
+
+class ReaccionesEdificio10 : public QDialog {
+  Q_OBJECT
+
+ public:
+  // `datos` receives a capture; without it the capture only sets CopiaZapata.
+  explicit ReaccionesEdificio10(ZapataDatos* datos = nullptr);
+  ~ReaccionesEdificio10() override;
+
+  void ColoquePantalla();
+  void ConfigurarSpread();
+  void ConfigurarPantalla();
+  void InicializarToolTips();
+  void Capturar();        // QzButton7
+  void Filtrar();         // QzButton9
+  void Retorno();         // QzButton8: close, or remove the filter
+  void Pantalla();        // QzButton2: preview and print
+  void Herramienta(const QString& id);  // pop-up menu ID_Copiar / ID_Pegar
+
+  bool ErrorLectura() const { return errorReacciones_ != 0; }
+  bool Filtrado() const { return filtrado_ != 0; }
+  const std::vector<FilaReaccion>& Filas() const { return filas_; }
+
+  Grid* Spread1 = nullptr;
+  VyrButton* QzButton7 = nullptr;
+  VyrButton* QzButton6 = nullptr;
+  VyrButton* QzButton2 = nullptr;
+  VyrButton* QzButton9 = nullptr;
+  VyrButton* QzButton8 = nullptr;
+  VyrPanel* SSPanel2 = nullptr;
+  VyrPanel* Panel1 = nullptr;
+  QMenu* Clip1 = nullptr;
+  VyrToolTip* Tip1 = nullptr;
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+ private:
+  ZapataDatos* datos_;
+  Conexion conexion_;
+  GeneralesReacciones generales_;
+  std::vector<FilaReaccion> filas_;
+  uint8_t errorReacciones_ = 0;
+  uint8_t activada_ = 0;
+  int16_t filtrado_ = 0;
+};
+
+class DCombinaciones : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit DCombinaciones(QWidget* padre = nullptr);
+  void ColoquePantalla();
+  void Imprimir();
+
+  Grid* Spread1 = nullptr;
+  VyrButton* QzButton2 = nullptr;
+  VyrButton* QzButton8 = nullptr;
+  VyrToolTip* Tip1 = nullptr;
+};
+
+}  // namespace cimbra

@@ -1,0 +1,155 @@
+#include "footings/ui/ZapataGenerales.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "controls/base/Twips.h"
+#include "controls/double/VyrDouble.h"
+#include "controls/long/VyrLong.h"
+#include "controls/tooltip/VyrToolTip.h"
+#include "controls/vyrbasic/VyrButton.h"
+#include "core/engine/Estado.h"
+#include "core/ui/AyudasVentana.h"
+#include "platform/db/BaseDatos.h"
+
+namespace cimbra {
+
+namespace {
+
+double Numero(const QString& texto) {
+  bool ok = false;
+  const double v = texto.toDouble(&ok);
+  return ok ? v : 0.0;
+}
+
+}  // namespace
+
+ZapataGenerales::ZapataGenerales(QWidget* padre) : QDialog(padre) {
+  setObjectName(QStringLiteral("ZapataGenerales"));
+  setWindowTitle(QStringLiteral("DATOS GENERALES"));
+  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setFixedSize(PixelesDeTwips(6360), PixelesDeTwips(5025));
+  Tip1 = new VyrToolTip(this);
+  auto* raiz = new QVBoxLayout(this);
+  auto* marco = new QGroupBox(QStringLiteral("Datos Generales para el Diseño"), this);
+  marco->setObjectName(QStringLiteral("QzFrame1"));
+  auto* g = new QGridLayout(marco);
+  auto real = [&](const char* nombre, int decimales) {
+    auto* d = new VyrDouble(marco);
+    d->setObjectName(QLatin1String(nombre));
+    d->SetMinValue(0);
+    d->SetDecimalPlaces(decimales);
+    d->setFixedSize(96, 24);
+    return d;
+  };
+  auto entero = [&](const char* nombre) {
+    auto* l = new VyrLong(marco);
+    l->setObjectName(QLatin1String(nombre));
+    l->SetMinValue(0);
+    l->SetMaxValue(10000);
+    l->setFixedSize(96, 24);
+    return l;
+  };
+  Double1 = real("Double1", 2);
+  Long2 = entero("Long2");
+  Long3 = entero("Long3");
+  Double2 = real("Double2", 3);
+  Double3 = real("Double3", 2);
+  Double4 = real("Double4", 2);
+  struct Fila {
+    int indice;
+    const char* texto;
+    QWidget* caja;
+  };
+  const Fila filas[] = {{3, "Capacidad Admisible (kgf/cm2)  Qadm =", Double1},
+                        {0, "Resistencia del Concreto (kgf/cm2)  F'c =", Long2},
+                        {1, "Resistencia del Refuerzo (kgf/cm2)  Fy =", Long3},
+                        {2, "Recubrimiento de Cálculo (m)  R =", Double2},
+                        {4, "Factor de Peso Propio de la Base  F =", Double3},
+                        {5, "FACTOR DE MAYOTACIÓN FS =", Double4}};
+  int r = 0;
+  for (const Fila& f : filas) {
+    auto* etiqueta = new QLabel(QString::fromUtf8(f.texto), marco);
+    etiqueta->setObjectName(QStringLiteral("QzLabel1_%1").arg(f.indice));
+    if (f.indice == 5) {
+      QFont fuente = etiqueta->font();
+      fuente.setBold(true);
+      etiqueta->setFont(fuente);
+      etiqueta->setStyleSheet(QStringLiteral("color: rgb(60, 88, 117);"));
+    }
+    g->addWidget(etiqueta, r, 0);
+    g->addWidget(f.caja, r, 1);
+    ++r;
+  }
+  raiz->addWidget(marco);
+  auto* botones = new QHBoxLayout;
+  botones->addStretch();
+  QzButton8 = new VyrButton(this);
+  QzButton8->setObjectName(QStringLiteral("QzButton8"));
+  QzButton8->SetCaption(QStringLiteral("Aceptar"));
+  QzButton8->setToolTip(QStringLiteral(" Aceptar "));
+  QzButton8->setMinimumSize(96, 30);
+  QzButton6 = new VyrButton(this);
+  QzButton6->setObjectName(QStringLiteral("QzButton6"));
+  QzButton6->SetCaption(QStringLiteral("Cancelar"));
+  QzButton6->setToolTip(QStringLiteral(" Cancelar "));
+  QzButton6->setMinimumSize(96, 30);
+  botones->addWidget(QzButton8);
+  botones->addWidget(QzButton6);
+  raiz->addLayout(botones);
+  connect(QzButton8, &VyrButton::Click, this, &ZapataGenerales::Aceptar);
+  connect(QzButton6, &VyrButton::Click, this, &QDialog::reject);
+
+  ConfigurarToolTips(this, Tip1);
+  const DatosGeneralesDisenoT& d = DatosGeneralesDiseno;
+  Double1->SetValue(QString::number(d.Qadm, 'g', 15));
+  Long2->SetValue(QString::number(d.FC));
+  Long3->SetValue(QString::number(d.FY));
+  Double2->SetValue(QString::number(d.D8, 'g', 15));
+  Double3->SetValue(QString::number(d.FactorB, 'g', 15));
+  Double4->SetValue(QString::number(d.FS, 'g', 15));
+  RespuestaDialogo = 0;
+  while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+}
+
+void ZapataGenerales::Aceptar() {
+  const double qadm = Numero(Double1->Value());
+  const double fc = Numero(Long2->Value());
+  const double fy = Numero(Long3->Value());
+  const double factorB = Numero(Double3->Value());
+  // An empty box counts as zero: the design divides by these four.
+  if (qadm == 0.0) return Double1->setFocus();
+  if (fc == 0.0) return Long2->setFocus();
+  if (fy == 0.0) return Long3->setFocus();
+  if (factorB == 0.0) return Double3->setFocus();
+  const double d8 = Numero(Double2->Value());
+  const double fsTecleado = Numero(Double4->Value());
+  const double fb = factorB > 1.0 ? factorB : 1.0;
+  const double fs = fsTecleado > 0.0 ? fsTecleado : 1.55;
+  Registros& g = RecordsetGenerales;
+  bool escrito = false;
+  if (g.cantidad() == 0) escrito = g.agregarNuevo();
+  else {
+    g.moverPrimero();
+    escrito = true;
+  }
+  escrito = escrito && g.fijar(QStringLiteral("Qadm"), qadm) && g.fijar(QStringLiteral("FC"), static_cast<int>(fc)) &&
+            g.fijar(QStringLiteral("FY"), static_cast<int>(fy)) && g.fijar(QStringLiteral("D8"), d8) &&
+            g.fijar(QStringLiteral("FactorB"), fb) && g.fijar(QStringLiteral("FS"), fs) && g.actualizar();
+  if (!escrito) g.cancelarActualizacion();
+  DatosGeneralesDisenoT& d = DatosGeneralesDiseno;
+  d.Qadm = qadm;
+  d.FC = static_cast<int32_t>(fc);
+  d.FY = static_cast<int32_t>(fy);
+  d.D8 = d8;
+  d.FactorB = fb;
+  d.FS = fs;
+  RespuestaDialogo = -1;
+  accept();
+}
+
+}  // namespace cimbra

@@ -1,0 +1,282 @@
+#include "footings/ui/ZapatasDirectas.h"
+
+#include <QApplication>
+#include <QPoint>
+
+#include "controls/base/Twips.h"
+#include "controls/combo/VyrCombo.h"
+#include "controls/panel/VyrPanel.h"
+#include "controls/vyrbasic/VyrLabel.h"
+#include "core/engine/Estado.h"
+#include "core/engine/Redondeo.h"
+#include "core/ui/MensajeBox.h"
+#include "diseno/ui/SuperficieVentana.h"
+#include "footings/engine/GraficoDirectas.h"
+#include "footings/engine/ReporteZapatas.h"
+#include "footings/engine/ResultadosZapata.h"
+#include "footings/engine/TablasZapatas.h"
+#include "footings/ui/ZapataDatos.h"
+#include "footings/ui/ZapataGenerales.h"
+#include "footings/ui/ZapataNueva.h"
+#include "platform/db/BaseDatos.h"
+#include "shell/ui/Abridores.h"
+
+namespace cimbra {
+
+namespace {
+
+ConfiguracionMarco ConfiguracionZapatas() {
+  ConfiguracionMarco c;
+  c.tablaLista = QStringLiteral("ZapatasD");
+  c.encabezadoLista = QStringLiteral("Tipos Zapatas");
+  c.tituloVentana = QStringLiteral("Vuzoduzurer Directas");
+  c.ventanaActiva = 0;
+  c.vistas = {{QStringLiteral("QzButton10"), QStringLiteral("Geometría de la Zapata"),
+               QStringLiteral("Mostra la geometría de la zapata. ")},
+              {QStringLiteral("QzButton8"), QStringLiteral("Refuerzo en la Zapata"),
+               QStringLiteral("Mostrar el refuerzo de la zapata. ")}};
+  c.generales = {QStringLiteral("Datos Generales"), QStringLiteral("Datos Generales"),
+                 QStringLiteral("Editar los datos generales para el diseño. ")};
+  c.nuevo = {QStringLiteral("Nueva Zapata"), QStringLiteral("Crear Zapata"),
+             QStringLiteral("Crear una nueva zapata directa. ")};
+  c.editar = {QStringLiteral("Editar Zapata"), QStringLiteral("Editar Zapata"),
+              QStringLiteral("Editar la zapata directa seleccionada. ")};
+  c.renombrar = {QStringLiteral("Renombrar"), QStringLiteral("Renombrar Zapata"),
+                 QStringLiteral("Renombrar la zapata directa seleccionada. ")};
+  c.eliminar = {QStringLiteral("Eliminar"), QStringLiteral("Eliminar Zapata"),
+                QStringLiteral("Eliminar la zapata directa seleccionada. ")};
+  c.reporteGraficos = {QStringLiteral("Exportar Gráficos"), QStringLiteral("Exportar Gráficos"),
+                       QStringLiteral("Exportar los gráficos de las zapatas directas. ")};
+  c.reportes = {QStringLiteral("Reportes"), QStringLiteral("Reportes"),
+                QStringLiteral("Exportar los reportes de los resultados.. ")};
+  c.excel = {QStringLiteral("Exportar el Análisis y Diseño a Excel"), QStringLiteral("Exportar Excel"),
+             QStringLiteral("Exportar los Resultados del Análisis a Excel. ")};
+  c.exportarImagen = {QStringLiteral("Exportar Imagen"), QStringLiteral("Exportar la Imagen"),
+                      QStringLiteral("Exportar la imagen seleccionada. ")};
+  c.retorno = {QStringLiteral("Retorno"), QString(), QStringLiteral(" Retorno ")};
+  c.prefijoEliminar = QStringLiteral("ZAPATA: ");
+  c.preguntaEliminar = QStringLiteral("¿Esta Usted Seguro de Eliminar la Zapata del Proyecto?");
+  c.encabezadoEliminar = QStringLiteral("Eliminar Zapata...");
+  c.tipoRenombrar = 0;
+  c.tablasRenombrar = {QStringLiteral("ZapatasD")};
+  c.indiceReporte = 0;
+  c.graficosZapatas = 1;
+  c.tituloGraficos = QStringLiteral("ZAPATAS DIRECTAS DEL PROYECTO");
+  c.textoEditarMenu = QStringLiteral("Editar la Zapata Seleccionada...");
+  return c;
+}
+
+}  // namespace
+
+ZapatasDirectas::ZapatasDirectas(QWidget* padre) : VentanaDiseno(ConfiguracionZapatas(), padre) {
+  setObjectName(QStringLiteral("ZapatasDirectas"));
+  PanelC = new VyrPanel(Picture1);
+  PanelC->setObjectName(QStringLiteral("PanelC"));
+  PanelC->setFixedSize(PixelesDeTwips(3285), PixelesDeTwips(855));
+  VyrLabel1 = new VyrLabel(PanelC);
+  VyrLabel1->setObjectName(QStringLiteral("VyrLabel1"));
+  VyrLabel1->SetCaption(QStringLiteral("Refuerzo Dirección X:"));
+  VyrLabel2 = new VyrLabel(PanelC);
+  VyrLabel2->setObjectName(QStringLiteral("VyrLabel2"));
+  VyrLabel2->SetCaption(QStringLiteral("Refuerzo Dirección Y:"));
+  Combo1 = new VyrCombo(PanelC);
+  Combo1->setObjectName(QStringLiteral("Combo1"));
+  Combo2 = new VyrCombo(PanelC);
+  Combo2->setObjectName(QStringLiteral("Combo2"));
+  const int anchoCombo = PixelesDeTwips(1215), altoCombo = PixelesDeTwips(330);
+  VyrLabel1->setGeometry(4, 4, PanelC->width() - anchoCombo - 12, altoCombo);
+  VyrLabel2->setGeometry(4, 8 + altoCombo, PanelC->width() - anchoCombo - 12, altoCombo);
+  Combo1->setGeometry(PanelC->width() - anchoCombo - 4, 4, anchoCombo, altoCombo);
+  Combo2->setGeometry(PanelC->width() - anchoCombo - 4, 8 + altoCombo, anchoCombo, altoCombo);
+  PanelC->hide();
+  connect(Combo1, &VyrCombo::Click, this, [this] { CambioBarra(true); });
+  connect(Combo2, &VyrCombo::Click, this, [this] { CambioBarra(false); });
+  Cargar();
+}
+
+bool ZapatasDirectas::LeerDatosGenerales() { return cimbra::LeerDatosGenerales(ConexionProyecto); }
+
+void ZapatasDirectas::LeaElemento() { LeaZapata(RecordsetLista); }
+
+void ZapatasDirectas::InicializarElemento() { InicializarZapata(); }
+
+bool ZapatasDirectas::CalcularArearMinima(double& minBX, double& minBY) {
+  DatosZapata.Nombre = RecordsetLista.texto(QStringLiteral("Nombre"));
+  return cimbra::CalcularArearMinima(DatosZapata, DatosGeneralesDiseno, minBX, minBY);
+}
+
+ResultadoCalculo ZapatasDirectas::CalcularElemento() {
+  DatosZapataT z = DatosZapata;
+  if (z.P == 0.0 || z.PU == 0.0 || DatosGeneralesDiseno.Qadm == 0.0) {
+    ultimo_ = {};
+    return ResultadoCalculo::SinDiseno;
+  }
+  z.Nombre = RecordsetLista.texto(QStringLiteral("Nombre"));
+  DatosZapata.Nombre = z.Nombre;
+  const double ganchoAnterior = Gancho;
+  const int16_t elegidaX = BarraElegidaX, elegidaY = BarraElegidaY;
+  ArmadurasZapata armaduras;
+  ultimo_ = DisenarZapata(z, DatosGeneralesDiseno, armaduras);
+  if (ultimo_.estado != EstadoDiseno::Disenada) {
+    // The record keeps the footing as read: nothing the design could not finish reaches the
+    // sheet, the drawing, the table or a report.
+    Gancho = ganchoAnterior;
+    BarraElegidaX = elegidaX;
+    BarraElegidaY = elegidaY;
+    return ultimo_.estado == EstadoDiseno::SinCargas ? ResultadoCalculo::SinDiseno : ResultadoCalculo::Rechazado;
+  }
+  DatosZapata = z;
+  Armaduras = std::move(armaduras);
+  if (ultimo_.planoAgrandado) GuardarPlanoZapata(RecordsetLista, z.BX, z.BY);
+  LlenarListasBarras();
+  return ResultadoCalculo::Disenado;
+}
+
+void ZapatasDirectas::LlenarListasBarras() {
+  flagResize_ = 1;
+  Combo1->Clear();
+  Combo2->Clear();
+  for (const QString& nombre : Armaduras.ListaX) Combo1->AddItem(nombre);
+  for (const QString& nombre : Armaduras.ListaY) Combo2->AddItem(nombre);
+  if (Combo1->ListCount() > 0) {
+    Combo1->SetListIndex(0);
+    BarraElegidaX = 1;
+  }
+  if (Combo2->ListCount() > 0) {
+    Combo2->SetListIndex(0);
+    BarraElegidaY = 1;
+  }
+  flagResize_ = 0;
+}
+
+void ZapatasDirectas::ReglaOpciones() {
+  flagResize_ = 1;
+  const int v1 = DatosZapata.ValCombo1, v2 = DatosZapata.ValCombo2;
+  Combo1->SetListIndex(v1 >= 0 && v1 <= Combo1->ListCount() - 1 ? v1 : 0);
+  Combo2->SetListIndex(v2 >= 0 && v2 <= Combo2->ListCount() - 1 ? v2 : 0);
+  flagResize_ = 0;
+  BarraElegidaX = static_cast<int16_t>(Combo1->ListIndex() + 1);
+  BarraElegidaY = static_cast<int16_t>(Combo2->ListIndex() + 1);
+}
+
+void ZapatasDirectas::CambioBarra(bool direccionX) {
+  if (Cargando() || flagResize_ == 1) return;
+  if (direccionX) BarraElegidaX = static_cast<int16_t>(Combo1->ListIndex() + 1);
+  else BarraElegidaY = static_cast<int16_t>(Combo2->ListIndex() + 1);
+  if (FilaActiva() > 0) {
+    RecordsetLista.fijarPosicion(FilaActiva());
+    const int v1 = std::max(0, Combo1->ListIndex()), v2 = std::max(0, Combo2->ListIndex());
+    GuardarOpcionesBarras(RecordsetLista, v1, v2);
+    DatosZapata.ValCombo1 = static_cast<int16_t>(v1);
+    DatosZapata.ValCombo2 = static_cast<int16_t>(v2);
+  }
+  DibujarVistaActual();
+  Picture1->setFocus();
+}
+
+HojaResultados ZapatasDirectas::HojaResultadosElemento() {
+  return HojaResultadosZapata(DatosZapata, DatosGeneralesDiseno, Armaduras);
+}
+
+HojaResultados ZapatasDirectas::HojaRechazo() { return HojaZapataRechazada(DatosZapata, ultimo_.mensaje); }
+
+void ZapatasDirectas::DibujarVista(Superficie& superficie, int vista) {
+  if (vista == 0) DibujarGeometriaZapata(superficie);
+  else if (vista == 1) DibujarRefuerzoZapata(superficie);
+}
+
+void ZapatasDirectas::AlCambiarVista(int vista) { PanelC->setVisible(vista == 1); }
+
+bool ZapatasDirectas::MostrarNuevoElemento() {
+  TipoZapataNueva = 0;
+  ZapataNueva dialogo(this);
+  dialogo.exec();
+  return RespuestaDialogo != 0;
+}
+
+bool ZapatasDirectas::MostrarDatosElemento() {
+  ZapataDatos dialogo(this);
+  dialogo.exec();
+  return RespuestaDialogo == -1;
+}
+
+void ZapatasDirectas::MostrarDatosGenerales() {
+  const double anterior = DatosGeneralesDiseno.Qadm;
+  {
+    ZapataGenerales dialogo(this);
+    dialogo.exec();
+  }
+  if (RespuestaDialogo == 0) return;
+  const double nueva = DatosGeneralesDiseno.Qadm;
+  if (nueva != anterior && !ListaVacia()) {
+    ConexionProyecto.iniciarTransaccion();
+    RecordsetLista.moverPrimero();
+    const int n = RecordsetLista.cantidad();
+    for (int i = 1; i <= n; ++i) {
+      LeaZapata(RecordsetLista);
+      double minBX = 0, minBY = 0;
+      // A footing without service load has no minimum plan: its row keeps its sides.
+      if (CalcularArearMinima(minBX, minBY)) GuardarPlanoZapata(RecordsetLista, minBX, minBY);
+      RecordsetLista.moverSiguiente();
+    }
+    ConexionProyecto.confirmar();
+    RecordsetLista.fijarPosicion(FilaActiva());
+    LeaElemento();
+    Calcular();
+    ReglaOpciones();
+    DibujarVistaActual();
+    MostrarMensaje(QStringLiteral("Anterior Q. Admisible del Suelo (kgf/cm2) = ") + Formato(anterior, QStringLiteral("0.00")) +
+                       QStringLiteral("\nNueva Q. Admisible del Suelo (kgf/cm3) = ") + Formato(nueva, QStringLiteral("0.00")) +
+                       QStringLiteral("\n¡Las Dimensiones BX Y BY de las Zapatas han sido Recalculados!\n"),
+                   QStringLiteral("Actualizar BX Y BY..."), QStringLiteral("Cimbra 2024"), 0, 0, 0);
+  } else if (!ListaVacia()) {
+    // Other general data changed: the footing on screen is designed again with them.
+    RecordsetLista.fijarPosicion(FilaActiva());
+    LeaElemento();
+    Calcular();
+    ReglaOpciones();
+    DibujarVistaActual();
+  }
+  RespuestaDialogo = 0;
+}
+
+bool ZapatasDirectas::AgregarFilaReporte(Registros& reporte, int numero) {
+  if (ultimo_.estado == EstadoDiseno::Disenada) return AgregarFilaReporteZapata(reporte, numero, DatosZapata, Armaduras);
+  DatosZapataT z = DatosZapata;
+  ArmadurasZapata vacias;
+  LimpiarResultadosZapata(z, vacias);
+  return AgregarFilaReporteZapata(reporte, numero, z, vacias);
+}
+
+void ZapatasDirectas::PrepararGraficosElemento() {
+  BarraElegidaX = static_cast<int16_t>(DatosZapata.ValCombo1 + 1);
+  BarraElegidaY = static_cast<int16_t>(DatosZapata.ValCombo2 + 1);
+}
+
+void ZapatasDirectas::ExportarPantallaExcel(const QString& camino) {
+  DisenoLibroResultados d;
+  d.nombreHoja = QStringLiteral("TIPO ( ") + RecordsetLista.texto(QStringLiteral("Nombre")) + QStringLiteral(" )");
+  d.usuario = UsuarioPrograma;
+  d.titulo = QStringLiteral("ANÁLISIS Y DISEÑO DE ZAPATAS");
+  d.tituloHoja = QStringLiteral("ANÁLISIS Y DISEÑO DE LA ZAPATA");
+  d.secciones = {{SeccionDatosGenerales, 47}, {SeccionResultado, 44}, {SeccionRefuerzo, 41},
+                 {SeccionDiametrosX, 42}, {SeccionDiametrosY, 46}};
+  d.subrayados = {QStringLiteral("Cargas de Servicio"), QStringLiteral("Cargas Mayoradas"),
+                  QStringLiteral("Dimensiones del Pedestal"), QStringLiteral("Datos para el Diseño"),
+                  QStringLiteral("Dimensiones de la Base"), QStringLiteral("Esfuerzos"),
+                  QStringLiteral("Altura Util (D)"), QStringLiteral("Refuerzo en la Dirección"),
+                  QStringLiteral("Diámetro:")};
+  // Geometry at D7, reinforcement at J7, each drawn on a 6750 x 7500 twips picture.
+  ExportarLibroResultados(camino, d, {{0, QPoint(7, 4)}, {1, QPoint(7, 10)}},
+                          QSize(PixelesDeTwips(6750), PixelesDeTwips(7500)));
+}
+
+void RegistrarZapatasDirectas() {
+  RegistrarAbridor(QStringLiteral("ID_ZapatasD"), [] {
+    QWidget* padre = QApplication::activeWindow();
+    ZapatasDirectas ventana(padre);
+    ventana.exec();
+  });
+}
+
+}  // namespace cimbra

@@ -1,0 +1,149 @@
+// The footing drawings on surfaces of known size: reference points, scale, guard, grid and zoom.
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QPainter>
+
+#include "Apoyo.h"
+#include "core/engine/Estado.h"
+#include "footings/engine/GeneralDirectas.h"
+#include "footings/engine/GraficoDirectas.h"
+#include "platform/drawing/Superficie.h"
+
+using namespace cimbra;
+
+namespace {
+
+QColor Pixel(Superficie& s, int x, int y) { return QColor(s.Imagen().pixel(x, y)); }
+bool Es(const QColor& c, int r, int g, int b) { return c.red() == r && c.green() == g && c.blue() == b; }
+
+class GraficoZapata : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    prueba::InstalarBarras();
+    DatosGeneralesDiseno = DatosGeneralesDisenoT{};
+    DatosZapataT z;
+    z.Nombre = "Z-1";
+    z.Titulo = "TITULO";
+    z.P = 50; z.PU = 77.5;
+    z.BX = 2.0; z.BY = 2.0; z.H = 0.5; z.AX = 0.4; z.AY = 0.4;
+    z.Df = 1.5; z.VRB = 0.3; z.VRH = 0.6;
+    DatosZapata = z;
+    FactorZoom = 1.0;
+    DesplazamientoX = DesplazamientoY = 0;
+    ModoExportacion = -1;
+    OpcionCuadricula = -1;
+    EscalaDibujo = {};
+  }
+  void TearDown() override { ModoExportacion = 0; }
+};
+
+// 800 x 600: s1 = 0.5 x 800 / 2 = 200, s2 = 0.75 x 600 / (2 + 0.6 + 0.5 + 2.5) = 80.357: the height
+// rule governs. xc = 400, yc = 300, yb = px(300 - 0.8 s) = px(235.71) = 236, yp = px(236 - 2 s) = 75.
+TEST_F(GraficoZapata, GeometriaEnSusPixeles) {
+  Superficie s(800, 600);
+  DibujarGeometriaZapata(s);
+  const double escala = 450.0 / 5.6;
+  EXPECT_NEAR(EscalaDibujo.EscalaBase, 1.0 / escala, 1e-12);
+  EXPECT_DOUBLE_EQ(EscalaDibujo.FactorTexto, 1.0);
+  EXPECT_DOUBLE_EQ(EscalaDibujo.FactorSimbolo, 1.0);
+  struct Punto {
+    const char* que;
+    int x, y, r, g, b;
+  };
+  const Punto puntos[] = {
+      {"footing outline, top edge of the elevation (y = px(236 - 0.5 s) = 196)", 400, 196, 26, 33, 34},
+      {"concrete inside the elevation", 360, 216, 176, 193, 198},
+      {"BX dimension line at px(yb + 0.5 s) = 276", 400, 276, 255, 0, 0},
+      {"BX left extension line at xl = px(400 - s) = 320", 320, 262, 255, 0, 0},
+      {"H dimension line at xh = px(400 + 1.3 s) = 504", 504, 216, 255, 0, 0},
+      {"Df dimension line at xd = px(400 - 1.4 s) = px(287.5) = 288, halves to even", 288, 150, 255, 0, 0},
+      {"BY dimension line beside the plan", 504, 380, 255, 0, 0},
+      {"plan of the footing from px(yb + 0.8 s) = 300", 340, 380, 176, 193, 198},
+      {"plan outline, top edge", 340, 300, 26, 33, 34},
+      {"load arrow shaft above its tip px(yp - 0.1 s) = 67", 400, 40, 240, 158, 159},
+      {"no background grid off-screen", 80, 590, 255, 255, 255},
+  };
+  for (const Punto& p : puntos) EXPECT_TRUE(Es(Pixel(s, p.x, p.y), p.r, p.g, p.b)) << p.que << " " << Pixel(s, p.x, p.y).name().toStdString();
+  // The pedestal hatch in plan shows the outline colour somewhere inside the pedestal.
+  int trama = 0;
+  for (int x = 386; x < 414; ++x) trama += Es(Pixel(s, x, 380), 26, 33, 34) ? 1 : 0;
+  EXPECT_GT(trama, 0);
+}
+
+TEST_F(GraficoZapata, PanYZoomMuevenYAgrandan) {
+  Superficie s(800, 600);
+  DibujarGeometriaZapata(s);
+  const double base = EscalaDibujo.EscalaBase;
+  DesplazamientoX = 10;
+  FactorZoom = 2.0;
+  DibujarGeometriaZapata(s);
+  EXPECT_DOUBLE_EQ(EscalaDibujo.EscalaBase, base) << "only drawings at zoom 1.0 set the base scale";
+  EXPECT_NEAR(EscalaDibujo.FactorTexto, 2.0, 1e-12);
+  EXPECT_NEAR(EscalaDibujo.FactorSimbolo, 2.0, 1e-12);
+  // s = 160.71, xc = 410: the BX dimension line runs at px(yb + 0.5 s) with yb = px(300 - 0.8 s) = 171.
+  EXPECT_TRUE(Es(Pixel(s, 410, 251), 255, 0, 0));
+  FactorZoom = 0.0;
+  DibujarGeometriaZapata(s);
+  EXPECT_EQ(FactorZoom, 1.0) << "a zero zoom becomes 1.0";
+}
+
+TEST_F(GraficoZapata, SuperficieAltaYAngostaUsaElAncho) {
+  Superficie s(200, 1000);
+  DibujarGeometriaZapata(s);
+  EXPECT_NEAR(EscalaDibujo.EscalaBase, 1.0 / 50.0, 1e-12);  // s1 = 0.5 x 200 / 2
+}
+
+TEST_F(GraficoZapata, SinCargasODatosImposiblesSoloLimpia) {
+  struct Caso {
+    const char* que;
+    void (*cambiar)(DatosZapataT&);
+  };
+  const Caso casos[] = {
+      {"no service load", [](DatosZapataT& z) { z.P = 0; }},
+      {"no factored load", [](DatosZapataT& z) { z.PU = 0; }},
+      {"a zero plan", [](DatosZapataT& z) { z.BX = 0; }},
+      {"a negative plan", [](DatosZapataT& z) { z.BY = -3; }},
+  };
+  for (const Caso& c : casos) {
+    SetUp();
+    c.cambiar(DatosZapata);
+    EscalaDibujo = {0.5, 0.5, 0.5};
+    for (auto dibujar : {&DibujarGeometriaZapata, &DibujarRefuerzoZapata}) {
+      Superficie s(300, 300);
+      s.Pintor().fillRect(0, 0, 300, 300, Qt::black);
+      dibujar(s);
+      EXPECT_TRUE(Es(Pixel(s, 150, 150), 255, 255, 255)) << c.que;
+      EXPECT_EQ(EscalaDibujo.EscalaBase, 0.5) << c.que;
+    }
+  }
+  // On screen the cleared surface shows the grid (every 80 pixels).
+  SetUp();
+  DatosGeneralesDiseno.Qadm = 0;
+  ModoExportacion = 0;
+  Superficie s(300, 300);
+  DibujarGeometriaZapata(s);
+  EXPECT_TRUE(Es(Pixel(s, 80, 150), 226, 232, 239));
+  OpcionCuadricula = 0;
+  DibujarGeometriaZapata(s);
+  EXPECT_TRUE(Es(Pixel(s, 80, 150), 255, 255, 255));
+}
+
+TEST_F(GraficoZapata, RefuerzoSobreConcretoPalido) {
+  DatosGeneralesDiseno.D8 = 0.06;
+  Gancho = 0.2;
+  Superficie s(800, 600);
+  DibujarRefuerzoZapata(s);
+  // Pale concrete painted in mask-pen mode over white.
+  EXPECT_TRUE(Es(Pixel(s, 340, 216), 204, 215, 217));
+  // Bottom bars along X at ye = px(236 - 0.07 s) = 230, 2 pixels wide, from px(400 - 0.93 s) = 325.
+  EXPECT_TRUE(Es(Pixel(s, 360, 230), 26, 33, 34));
+  // The bar along X in plan at px(yb + (0.78 BY + 0.6) s) = px(409.57) = 410, black.
+  EXPECT_TRUE(Es(Pixel(s, 360, 410), 0, 0, 0));
+  // On screen the grid shows through the pale concrete (each channel ANDed).
+  ModoExportacion = 0;
+  Superficie t(800, 600);
+  DibujarRefuerzoZapata(t);
+  EXPECT_TRUE(Es(Pixel(t, 340, 400), 226 & 204, 232 & 215, 239 & 217));
+}
+}

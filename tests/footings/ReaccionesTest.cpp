@@ -1,0 +1,101 @@
+// The building reaction file: units and signs, the square footing of each row, the marks of the
+// most unfavourable case of each support, the load cases and the capture.
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "Apoyo.h"
+#include "footings/engine/Reacciones.h"
+#include "platform/db/BaseDatos.h"
+#include "support/Soporte.h"
+
+using namespace cimbra;
+
+TEST(Reacciones, FilasConUnidadesSignosYMarcas) {
+  prueba::InstalarBarras();
+  Conexion c;
+  GeneralesReacciones g;
+  ASSERT_TRUE(AbrirReacciones(c, prueba::ArchivoReacciones("muestra"), g));
+  EXPECT_EQ(g.NumeroEjes, 2);
+  const std::vector<FilaReaccion> f = LeerReaccionesServicio(c, 2.0, 1.0, 50, 50);
+  ASSERT_EQ(f.size(), 6u);
+  // P / 1000; the footing's MX is -MY / 1000 and its MY is -MX / 1000.
+  EXPECT_DOUBLE_EQ(f[1].P, 41.2);
+  EXPECT_DOUBLE_EQ(f[1].MX, 0.64);
+  EXPECT_DOUBLE_EQ(f[1].MY, -2.15);
+  EXPECT_EQ(f[1].NombreCaso, " CP + CV + SX");
+  // Sides 1.45, 1.55, 1.55 on A-1 and 1.65, 1.75, 1.75 on B-2: the first largest is marked.
+  const double lados[] = {1.45, 1.55, 1.55, 1.65, 1.75, 1.75};
+  const bool marcas[] = {false, true, false, false, true, false};
+  for (size_t i = 0; i < 6; ++i) {
+    EXPECT_NEAR(f[i].Lado, lados[i], 1e-12) << i;
+    EXPECT_NEAR(f[i].Area, std::round(lados[i] * lados[i] * 100) / 100, 1e-12) << i;
+    EXPECT_EQ(f[i].Marcada, marcas[i]) << i;
+  }
+  EXPECT_FALSE(f[0].BandaImpar);
+  EXPECT_TRUE(f[3].BandaImpar);
+  EXPECT_TRUE(f[3].NuevoEje);
+  EXPECT_FALSE(f[0].NuevoEje);
+  const std::vector<CasoCarga> casos = LeerCasosCarga(c);
+  ASSERT_EQ(casos.size(), 3u);
+  EXPECT_EQ(casos[2].Numero, 3);
+  EXPECT_EQ(casos[2].Nombre, " CP + CV + SY");
+}
+
+TEST(Reacciones, LevantamientoYEjesSinCompresion) {
+  const QString archivo = prueba::ArchivoReacciones("levantamiento");
+  prueba::EjecutarSql(archivo, {"DELETE FROM ReaccionesServicio",
+                                "INSERT INTO ReaccionesServicio VALUES (1, 1, 'A', 'C1', -5000, 100, 100),"
+                                "(1, 2, 'A', 'C2', 0, 0, 0), (2, 1, 'B', 'C1', 20000, 0, 0),"
+                                "(2, 2, 'B', 'C2', 20000, 0, 0)"});
+  Conexion c;
+  GeneralesReacciones g;
+  ASSERT_TRUE(AbrirReacciones(c, archivo, g));
+  const std::vector<FilaReaccion> f = LeerReaccionesServicio(c, 2.0, 1.0, 50, 50);
+  ASSERT_EQ(f.size(), 4u);
+  EXPECT_EQ(f[0].Lado, 0.0) << "uplift gives no footing";
+  EXPECT_EQ(f[0].Area, 0.0);
+  EXPECT_FALSE(f[0].Marcada || f[1].Marcada) << "an axis whose rows all have B = 0 marks none";
+  EXPECT_TRUE(f[2].Marcada) << "ties mark the first row";
+  EXPECT_FALSE(f[3].Marcada);
+  // A zero allowable pressure sizes nothing rather than dividing by it.
+  for (const FilaReaccion& r : LeerReaccionesServicio(c, 0.0, 1.0, 50, 50)) EXPECT_EQ(r.Lado, 0.0);
+}
+
+TEST(Reacciones, TablaGeneralConElOtroNombreYArchivosIlegibles) {
+  const QString archivo = prueba::ArchivoReacciones("generales");
+  prueba::EjecutarSql(archivo, {"ALTER TABLE DGenerales RENAME TO Generales"});
+  Conexion c;
+  GeneralesReacciones g;
+  EXPECT_TRUE(AbrirReacciones(c, archivo, g));
+  EXPECT_EQ(g.NumeroEjes, 2);
+  EXPECT_FALSE(AbrirReacciones(c, prueba::CarpetaNueva("nada") + "/falta.rcf", g));
+  const QString jet = prueba::CarpetaNueva("jet") + "/antiguo.rcf";
+  QFile f(jet);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(QByteArray("\x00\x01\x00\x00Standard Jet DB\x00", 20));
+  f.close();
+  EXPECT_FALSE(AbrirReacciones(c, jet, g));
+}
+
+TEST(Reacciones, CapturaConservaSignosYSoloPQuedaPositiva) {
+  struct Caso {
+    const char* que;
+    double p, mx, my;
+    double P, PU, MUX, MUY;
+  };
+  const Caso casos[] = {
+      {"MX = -1.5 with FS 1.55", 41.2, -1.5, 0.64, 41.2, 63.86, -2.325, 0.992},
+      {"uplift is captured as its absolute value", -5.0, 0.1, -0.2, 5.0, 7.75, 0.155, -0.31},
+  };
+  for (const Caso& c : casos) {
+    DatosZapataT z;
+    CapturarReaccion(c.p, c.mx, c.my, 1.55, z);
+    EXPECT_DOUBLE_EQ(z.P, c.P) << c.que;
+    EXPECT_DOUBLE_EQ(z.MX, c.mx) << c.que;
+    EXPECT_DOUBLE_EQ(z.MY, c.my) << c.que;
+    EXPECT_NEAR(z.PU, c.PU, 1e-12) << c.que;
+    EXPECT_NEAR(z.MUX, c.MUX, 1e-12) << c.que;
+    EXPECT_NEAR(z.MUY, c.MUY, 1e-12) << c.que;
+  }
+}

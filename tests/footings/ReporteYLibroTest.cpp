@@ -1,0 +1,148 @@
+// The working report database as the footing report fills it, and the workbook of the export
+// read back from its file.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "Apoyo.h"
+#include "core/engine/Estado.h"
+#include "diseno/engine/BaseReporte.h"
+#include "diseno/engine/LibroResultados.h"
+#include "footings/engine/ReporteZapatas.h"
+#include "platform/db/BaseDatos.h"
+#include "platform/workbook/LectorXlsx.h"
+#include "platform/workbook/LibroExcel.h"
+#include "reports/engine/FuenteDatos.h"
+#include "support/Soporte.h"
+
+using namespace cimbra;
+
+TEST(ReporteZapatas, EncabezadoYFilasDeLaTabla) {
+  ASSERT_TRUE(RehacerBaseReporte());
+  UsuarioPrograma = "USUARIO";
+  DatosGeneralesProyecto.Proyecto = "OBRA";
+  DatosGeneralesDiseno = DatosGeneralesDisenoT{};
+  Conexion c;
+  AbrirConexion(c, ArchivoBaseReporte());
+  ASSERT_TRUE(EscribirGeneralesReporte(c, QString(), true));
+  ASSERT_TRUE(EscribirGeneralesReporte(c, "ZAPATAS DIRECTAS DEL PROYECTO", false));
+  Registros g;
+  AbrirRecordset(c, g, "Generales");
+  ASSERT_EQ(g.cantidad(), 1) << "the table is emptied before its row";
+  EXPECT_EQ(g.texto("Titulo"), "ZAPATAS DIRECTAS DEL PROYECTO");
+  EXPECT_EQ(g.texto("Version"), "2024");
+  EXPECT_TRUE(g.esNulo("Qadm")) << "the drawing report writes no design data";
+
+  DatosZapataT z;
+  z.Nombre = "Z1";
+  z.P = 45; z.BX = 1.5; z.ASXC = 8.4; z.Traccion = -1;
+  ArmadurasZapata a;
+  a.TextosBarrasY[1] = {"12 #3 x 1.70 m", "#3 @ .12 x 1.70 m"};
+  Registros r;
+  AbrirRecordset(c, r, "ZapatasD");
+  ASSERT_TRUE(AgregarFilaReporteZapata(r, 1, z, a));
+  AbrirRecordset(c, r, "ZapatasD");
+  ASSERT_EQ(r.cantidad(), 1);
+  EXPECT_EQ(r.entero("Numero"), 1);
+  EXPECT_EQ(r.texto("Titulo"), "ZAPATA TIPO: Z1");
+  EXPECT_DOUBLE_EQ(r.numero("ASXC"), 8.4);
+  EXPECT_EQ(r.entero("Traccion"), -1);
+  EXPECT_EQ(r.texto("RX3"), "") << "a size rejected along X writes an empty text";
+  EXPECT_EQ(r.texto("RY3"), "#3 @ .12 x 1.70 m");
+  EXPECT_EQ(r.texto("RRY3"), "12 #3 x 1.70 m");
+
+  LimpiarResultadosZapata(z, a);
+  EXPECT_EQ(z.ASXC, 0);
+  EXPECT_EQ(z.P, 45) << "the data stay";
+  EXPECT_TRUE(a.TextosBarrasY[1].TextoPorMetro.isEmpty());
+}
+
+namespace {
+
+QStringList FilasHoja() {
+  return {"TIPO: Z1", "TITULO", "DATOS GENERALES", " Cargas de Servicio:", " P = 45.000 tf",
+          "RESULTADO DEL ANÁLISIS", " Excentricid en la Base:", "Resultante Fuera del Tercio Central",
+          "DIÁMETROS REFUERZO DIRECCIÓN X", "Diámetro: ø#5  (Gancho = 0.15)", ""};
+}
+
+DisenoLibroResultados Diseno(const QString& imagen) {
+  DisenoLibroResultados d;
+  d.nombreHoja = "TIPO ( Z1 )";
+  d.usuario = "USUARIO";
+  d.titulo = "ANÁLISIS Y DISEÑO DE ZAPATAS";
+  d.tituloHoja = "ANÁLISIS Y DISEÑO DE LA ZAPATA";
+  d.secciones = {{"DATOS GENERALES", 47}, {"RESULTADO DEL ANÁLISIS", 44}, {"DIÁMETROS REFUERZO DIRECCIÓN X", 42}};
+  d.subrayados = {"Cargas de Servicio", "Diámetro:"};
+  d.imagenes = {{7, 4, imagen}, {7, 10, imagen}};
+  return d;
+}
+
+}  // namespace
+
+TEST(LibroResultados, HojaLeidaDelArchivo) {
+  if (!prueba::HayUnzip()) GTEST_SKIP() << "unzip is needed to read the workbook";
+  const QString carpeta = prueba::CarpetaNueva("libro");
+  const QString imagen = carpeta + "/dibujo.png";
+  QImage dibujo(40, 30, QImage::Format_RGB32);
+  dibujo.fill(Qt::white);
+  ASSERT_TRUE(dibujo.save(imagen));
+  struct Caso {
+    const char* que;
+    bool colores, sinRecuadro, inmovilizar;
+  };
+  const Caso casos[] = {{"colours, borders, frozen panes", true, false, true},
+                        {"no colours, no borders, no frozen panes", false, true, false}};
+  for (const Caso& c : casos) {
+    DisenoLibroResultados d = Diseno(imagen);
+    d.colores = c.colores;
+    d.sinRecuadro = c.sinRecuadro;
+    d.inmovilizar = c.inmovilizar;
+    LibroExcel libro;
+    ConstruirLibroResultados(libro, d, "Análisis y Diseño de Zapatas", FilasHoja());
+    const QString archivo = carpeta + "/libro.xlsx";
+    ASSERT_TRUE(libro.Guardar(archivo));
+    prueba::LectorXlsx x(archivo);
+    ASSERT_TRUE(x.valido()) << c.que;
+    EXPECT_EQ(x.Hojas(), QStringList{"TIPO ( Z1 )"});
+    EXPECT_EQ(x.Celda(1, "B2").valor, "USUARIO");
+    EXPECT_TRUE(x.Celda(1, "B2").estilo.fuente.negrita);
+    EXPECT_EQ(x.Celda(1, "B4").valor, "ANÁLISIS Y DISEÑO DE ZAPATAS");
+    EXPECT_EQ(x.Celda(1, "B4").estilo.fuente.tamano, 13);
+    EXPECT_EQ(x.Celda(1, "B6").valor, "ANÁLISIS Y DISEÑO DE LA ZAPATA") << "the sheet's heading is replaced";
+    EXPECT_EQ(x.Celda(1, "B7").valor, "TIPO: Z1");
+    EXPECT_EQ(x.Celda(1, "B11").valor, "P = 45.000 tf") << "texts are trimmed";
+    EXPECT_FALSE(x.Celda(1, "A7").existe && !x.Celda(1, "A7").valor.isEmpty());
+    EXPECT_EQ(x.Celda(1, "B16").valor, "Diámetro: ø#5  (Gancho = 0.15)");
+    EXPECT_EQ(x.Celda(1, "B17").valor, "") << "the empty closing row is not written";
+    EXPECT_TRUE(x.Combinaciones(1).contains("B2:F2"));
+    EXPECT_TRUE(x.Combinaciones(1).contains("B4:F4"));
+    EXPECT_TRUE(x.LineasOcultas(1));
+    EXPECT_EQ(x.AnclasImagenes(1), (QStringList{"D7", "J7"}));
+    EXPECT_EQ(x.AlturasFila(1).value(2), 30);
+    EXPECT_EQ(x.AlturasFila(1).value(9), 20) << "a section row";
+    const prueba::EstiloLeido seccion = x.Celda(1, "B9").estilo;
+    EXPECT_EQ(seccion.horizontal, "center");
+    EXPECT_TRUE(x.Celda(1, "B10").estilo.fuente.subrayado) << c.que;
+    EXPECT_TRUE(x.Celda(1, "B16").estilo.fuente.subrayado);
+    EXPECT_FALSE(x.Celda(1, "B13").estilo.fuente.subrayado) << "'Excentricid' is not among the underlined texts";
+    if (c.colores) {
+      EXPECT_EQ(seccion.relleno, "FFC8D6F2") << "palette 47 after the program's palette";
+      EXPECT_EQ(x.Celda(1, "B4").estilo.fuente.color, "FF000080") << "colour index 25";
+      EXPECT_EQ(seccion.izquierdo.estilo, "thin");
+      EXPECT_EQ(x.PanelInmovilizado(1), "A7");
+    } else {
+      EXPECT_EQ(seccion.relleno, "");
+      EXPECT_EQ(seccion.izquierdo.estilo, "");
+      EXPECT_EQ(x.Celda(1, "B8").estilo.derecho.estilo, "");
+      EXPECT_EQ(x.PanelInmovilizado(1), "");
+    }
+  }
+}
+
+TEST(LibroResultados, NombreDeHojaRechazado) {
+  DisenoLibroResultados d = Diseno(QString());
+  d.imagenes.clear();
+  d.nombreHoja = "TIPO ( A/B )";
+  LibroExcel libro;
+  EXPECT_THROW(ConstruirLibroResultados(libro, d, "x", FilasHoja()), ErrorLibro);
+}

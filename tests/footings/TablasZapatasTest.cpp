@@ -1,0 +1,137 @@
+// Reading and writing the footing tables of a project made from the shipped template.
+#include <gtest/gtest.h>
+
+#include "Apoyo.h"
+#include "core/engine/Estado.h"
+#include "footings/engine/GeneralDirectas.h"
+#include "footings/engine/TablasZapatas.h"
+#include "platform/db/BaseDatos.h"
+
+using namespace cimbra;
+
+namespace {
+
+class TablasZapatas : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    prueba::InstalarBarras();
+    archivo = prueba::ProyectoNuevo(QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    AbrirBaseProyecto(archivo);
+    ASSERT_TRUE(ConexionProyecto.abierta());
+  }
+  void TearDown() override {
+    RecordsetLista.cerrar();
+    RecordsetGenerales.cerrar();
+    RecordsetProyecto.cerrar();
+    ConexionProyecto.cerrar();
+  }
+  int Filas(const QString& tabla) {
+    Registros rs;
+    AbrirRecordset(ConexionProyecto, rs, tabla);
+    return rs.cantidad();
+  }
+  QString archivo;
+};
+
+}  // namespace
+
+TEST_F(TablasZapatas, DatosGeneralesConFilaPorDefectoUnaSolaVez) {
+  DatosGeneralesDiseno = DatosGeneralesDisenoT{};
+  DatosGeneralesDiseno.Qadm = 9;
+  ASSERT_TRUE(LeerDatosGenerales(ConexionProyecto));
+  EXPECT_EQ(Filas("ZapatasG"), 1);
+  EXPECT_DOUBLE_EQ(DatosGeneralesDiseno.Qadm, 2.0);
+  EXPECT_EQ(DatosGeneralesDiseno.FC, 250);
+  EXPECT_EQ(DatosGeneralesDiseno.FY, 4200);
+  EXPECT_DOUBLE_EQ(DatosGeneralesDiseno.D8, 0.05);
+  EXPECT_DOUBLE_EQ(DatosGeneralesDiseno.FactorB, 1.0);
+  EXPECT_DOUBLE_EQ(DatosGeneralesDiseno.FS, 1.55);
+  EXPECT_EQ(DatosGeneralesProyecto.Proyecto, "PROYECTO DE PRUEBA");
+  EXPECT_EQ(DatosGeneralesProyecto.Fecha, "02/03/2024");
+  EXPECT_EQ(OpcionDiametroBarras, 1);
+  // A second reading finds the row and writes nothing.
+  ASSERT_TRUE(LeerDatosGenerales(ConexionProyecto));
+  EXPECT_EQ(Filas("ZapatasG"), 1);
+}
+
+TEST_F(TablasZapatas, LecturaDeLaFilaYGancho) {
+  struct Caso {
+    const char* que;
+    double d;
+    double gancho;
+  };
+  const Caso casos[] = {{"a depth of 0 gives no hook", 0.0, 0.0}, {"0.33 / 2 = 0.165 rounds up to 0.20", 0.33, 0.20}};
+  for (const Caso& c : casos) {
+    prueba::EjecutarSql(archivo, {"DELETE FROM ZapatasD",
+                                  QStringLiteral("INSERT INTO ZapatasD (Nombre, D, DiametroT, Traccion) VALUES ('Z', %1, 9, -1)")
+                                      .arg(c.d)});
+    AbrirRecordset(ConexionProyecto, RecordsetLista, "SELECT * FROM ZapatasD ORDER BY Nombre");
+    DatosZapata.AX = 3;
+    DatosZapata.Df = 7;
+    LeaZapata(RecordsetLista);
+    EXPECT_NEAR(Gancho, c.gancho, 1e-12) << c.que;
+    EXPECT_EQ(DatosZapata.Titulo, "") << "a null title reads as empty text";
+    EXPECT_EQ(DatosZapata.DiametroT, 9) << "an out-of-range column bar is read unchanged";
+    EXPECT_EQ(DatosZapata.Traccion, -1);
+    EXPECT_EQ(DatosZapata.AX, 0) << "the columns the new-footing dialog leaves unset read as zero";
+  }
+}
+
+TEST_F(TablasZapatas, CreacionPorTipoConSusValoresYSuTabla) {
+  AbrirRecordset(ConexionProyecto, RecordsetLista, "SELECT * FROM ZapatasD ORDER BY Nombre");
+  ASSERT_TRUE(CrearZapata(RecordsetLista, 0, "Z-9", "TITULO"));
+  Registros rs;
+  AbrirRecordset(ConexionProyecto, rs, "SELECT * FROM ZapatasD WHERE Nombre = ?", {"Z-9"});
+  ASSERT_EQ(rs.cantidad(), 1);
+  EXPECT_EQ(rs.texto("Titulo"), "TITULO");
+  EXPECT_DOUBLE_EQ(rs.numero("AX"), 0.4);
+  EXPECT_DOUBLE_EQ(rs.numero("AY"), 0.4);
+  EXPECT_DOUBLE_EQ(rs.numero("PorcMX"), 50);
+  EXPECT_DOUBLE_EQ(rs.numero("PorcMY"), 50);
+  EXPECT_DOUBLE_EQ(rs.numero("VRB"), 0.4);
+  EXPECT_DOUBLE_EQ(rs.numero("VRH"), 0.4);
+  EXPECT_EQ(RecordsetLista.cantidad(), 1) << "the list is requeried";
+
+  AbrirRecordset(ConexionProyecto, RecordsetLista, "SELECT * FROM ZapatasL ORDER BY Nombre");
+  // Each kind checks its own table: the isolated footing's name is free for an edge footing.
+  EXPECT_TRUE(ZapataExiste(ConexionProyecto, TablaZapataNueva(0), "z-9"));
+  EXPECT_FALSE(ZapataExiste(ConexionProyecto, TablaZapataNueva(1), "Z-9"));
+  ASSERT_TRUE(CrearZapata(RecordsetLista, 1, "Z-9", "LINDERO"));
+  AbrirRecordset(ConexionProyecto, rs, "SELECT * FROM ZapatasL");
+  ASSERT_EQ(rs.cantidad(), 1);
+  EXPECT_DOUBLE_EQ(rs.numero("H1"), 1.8);
+  EXPECT_EQ(rs.entero("OpcionLindero"), 1);
+  EXPECT_FALSE(rs.tieneColumna("PorcMX"));
+  // A name with quotes travels as a value.
+  EXPECT_FALSE(ZapataExiste(ConexionProyecto, "ZapatasD", "Z'; DROP TABLE ZapatasD; --"));
+  EXPECT_EQ(Filas("ZapatasD"), 1);
+}
+
+TEST_F(TablasZapatas, ElDialogoGuardaSusColumnasYNadaMas) {
+  prueba::EjecutarSql(archivo, {"INSERT INTO ZapatasD (Nombre, ValCombo1, ValCombo2) VALUES ('Z-1', 2, 3)"});
+  AbrirRecordset(ConexionProyecto, RecordsetLista, "SELECT * FROM ZapatasD ORDER BY Nombre");
+  DatosZapataT c;
+  c.Nombre = "OTRO";
+  c.P = 10; c.MX = -1; c.MY = 2; c.PU = 15.5; c.MUX = -1.55; c.MUY = 3.1;
+  c.BX = 1.2; c.BY = 1.3; c.AX = 0.3; c.AY = 0.35; c.D = 0.25;
+  c.PorcMX = 40; c.PorcMY = 60; c.Traccion = -1; c.DiametroT = 4;
+  c.Df = 1.6; c.VRB = 0.25; c.VRH = 0.5; c.Fijar = 1; c.Titulo = "NUEVO";
+  c.ValCombo1 = 7;
+  ASSERT_TRUE(SalvarZapata(RecordsetLista, c));
+  Registros rs;
+  AbrirRecordset(ConexionProyecto, rs, "ZapatasD");
+  EXPECT_EQ(rs.texto("Nombre"), "Z-1");
+  EXPECT_EQ(rs.entero("ValCombo1"), 2);
+  EXPECT_EQ(rs.entero("ValCombo2"), 3);
+  EXPECT_DOUBLE_EQ(rs.numero("MUX"), -1.55);
+  EXPECT_EQ(rs.entero("Traccion"), -1);
+  EXPECT_EQ(rs.entero("DiametroT"), 4);
+  EXPECT_EQ(rs.entero("Fijar"), 1);
+  EXPECT_DOUBLE_EQ(rs.numero("D"), 0.25);
+  EXPECT_EQ(rs.texto("Titulo"), "NUEVO");
+  ASSERT_TRUE(GuardarOpcionesBarras(RecordsetLista, 1, 0));
+  ASSERT_TRUE(GuardarPlanoZapata(RecordsetLista, 2.05, 2.1));
+  AbrirRecordset(ConexionProyecto, rs, "ZapatasD");
+  EXPECT_EQ(rs.entero("ValCombo1"), 1);
+  EXPECT_DOUBLE_EQ(rs.numero("BY"), 2.1);
+}
