@@ -7,8 +7,10 @@
 
 #include "controls/double/VyrDouble.h"
 #include "controls/long/VyrLong.h"
+#include "controls/option/VyrOption.h"
 #include "controls/tooltip/VyrToolTip.h"
 #include "controls/vyrbasic/VyrButton.h"
+#include "controls/vyrbasic/VyrCheck.h"
 #include "core/engine/Redondeo.h"
 #include "core/ui/AyudasVentana.h"
 #include "core/ui/MensajeBox.h"
@@ -56,6 +58,39 @@ VyrButton* Boton(QWidget* padre, const QString& nombre, const QString& caption, 
   if (!tooltip.isEmpty()) b->setToolTip(tooltip);
   b->setMinimumSize(110, 30);
   return b;
+}
+
+VyrOption* Opcion(QWidget* padre, const QString& nombre, const QString& caption, bool elegida) {
+  auto* o = new VyrOption(padre);
+  o->setObjectName(nombre);
+  o->SetCaption(caption);
+  o->SetValue(elegida);
+  o->setMinimumSize(220, 22);
+  return o;
+}
+
+VyrCheck* Casilla(QWidget* padre, const QString& nombre, const QString& caption) {
+  auto* c = new VyrCheck(padre);
+  c->setObjectName(nombre);
+  c->SetCaption(caption);
+  c->setMinimumSize(200, 22);
+  return c;
+}
+
+bool RechazarCero(ControlNumerico* caja) {
+  if (ValorCaja(caja) != 0.0) return false;
+  QApplication::beep();
+  caja->setFocus();
+  return true;
+}
+
+QLabel* LineaMensaje(QWidget* padre) {
+  auto* m = new QLabel(padre);
+  m->setObjectName(QStringLiteral("Mensaje"));
+  m->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0); font-weight: bold;"));
+  m->setWordWrap(true);
+  m->hide();
+  return m;
 }
 
 QLabel* Fila(QGridLayout* g, const QString& caption, QWidget* control, const QString& nombreEtiqueta,
@@ -119,13 +154,22 @@ void VentanaAdmisible::reject() {
   if (PuedeCerrar()) QDialog::reject();
 }
 
+void VentanaAdmisible::keyPressEvent(QKeyEvent* e) {
+  // Esc was the keyboard preview's already; what reaches the window is not a second close.
+  if (e->key() == Qt::Key_Escape) return;
+  QDialog::keyPressEvent(e);
+}
+
 bool VentanaAdmisible::eventFilter(QObject* objeto, QEvent* evento) {
   if (evento->type() == QEvent::KeyPress && objeto->isWidgetType()) {
     auto* w = static_cast<QWidget*>(objeto);
     auto* tecla = static_cast<QKeyEvent*>(evento);
     // Only keys meant for this window while it is the one in front (a window it opened sees its own).
     QWidget* frente = QApplication::activeModalWidget();
-    if (tecla->key() == Qt::Key_Escape && w->window() == this && (frente == this || frente == nullptr))
+    // A key travels up to the parents of the control that ignores it: only its first receiver counts.
+    QWidget* foco = QApplication::focusWidget();
+    const bool primero = foco ? w == foco : w == this;
+    if (tecla->key() == Qt::Key_Escape && primero && w->window() == this && (frente == this || frente == nullptr))
       return TeclaEscape();
   }
   return QDialog::eventFilter(objeto, evento);

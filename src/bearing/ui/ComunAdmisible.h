@@ -14,8 +14,10 @@ namespace cimbra {
 
 class ControlNumerico;
 class VyrButton;
+class VyrCheck;
 class VyrDouble;
 class VyrLong;
+class VyrOption;
 class VyrToolTip;
 
 inline const QString CaptionPrograma = QStringLiteral("Cimbra 2024");
@@ -28,6 +30,14 @@ double ValorCaja(const ControlNumerico* caja);
 void FijarCaja(ControlNumerico* caja, double valor);
 
 VyrButton* Boton(QWidget* padre, const QString& nombre, const QString& caption, const QString& tooltip = QString());
+VyrOption* Opcion(QWidget* padre, const QString& nombre, const QString& caption, bool elegida);
+VyrCheck* Casilla(QWidget* padre, const QString& nombre, const QString& caption);
+
+// A box that holds 0 where the calculation needs a divisor: the system beep and the focus back
+// to the box. True when refused.
+bool RechazarCero(ControlNumerico* caja);
+// The line that shows why a results window has no numbers (hidden until needed).
+QLabel* LineaMensaje(QWidget* padre);
 
 // A caption label and its control in the next row of a grid layout; returns the label.
 QLabel* Fila(QGridLayout* g, const QString& caption, QWidget* control, const QString& nombreEtiqueta = QString(),
@@ -60,6 +70,7 @@ class VentanaAdmisible : public QDialog {
   explicit VentanaAdmisible(QWidget* padre = nullptr);
   ~VentanaAdmisible() override;
   VyrToolTip* Tip1() const { return tip1_; }
+  void reject() override;
 
  protected:
   // Esc pressed anywhere in the window; the default closes it. Return true to swallow the key
@@ -70,7 +81,7 @@ class VentanaAdmisible : public QDialog {
   // Registers the tooltips of every control (call at the end of the load step).
   void ConfigurarTips();
   bool eventFilter(QObject* objeto, QEvent* evento) override;
-  void reject() override;
+  void keyPressEvent(QKeyEvent* e) override;
 
  private:
   VyrToolTip* tip1_;

@@ -18,19 +18,6 @@
 
 namespace cimbra {
 
-namespace {
-
-VyrOption* Opcion(QWidget* padre, const QString& nombre, const QString& caption, bool elegida) {
-  auto* o = new VyrOption(padre);
-  o->setObjectName(nombre);
-  o->SetCaption(caption);
-  o->SetValue(elegida);
-  o->setMinimumSize(220, 22);
-  return o;
-}
-
-}  // namespace
-
 // ---------------------------------------------------------------- data dialog
 
 DatosTerzaghi::DatosTerzaghi(QWidget* padre) : VentanaAdmisible(padre) {
@@ -82,10 +69,7 @@ DatosTerzaghi::DatosTerzaghi(QWidget* padre) : VentanaAdmisible(padre) {
 
   QGroupBox* f5 = marco(QStringLiteral("QzFrame5"), QStringLiteral("Nivel Freático en el Suelo"), 2, 1);
   auto* g5 = new QGridLayout(f5);
-  Check1 = new VyrCheck(f5);
-  Check1->setObjectName(QStringLiteral("Check1"));
-  Check1->SetCaption(QStringLiteral("Existe Nivel Freático"));
-  Check1->setMinimumSize(200, 22);
+  Check1 = Casilla(f5, QStringLiteral("Check1"), QStringLiteral("Existe Nivel Freático"));
   g5->addWidget(Check1, 0, 0, 1, 2);
   Double[5] = CajaReal(f5, QStringLiteral("Double5"), 2, 0.0, 0.0);
   QzLabel1_5 = Fila(g5, QStringLiteral("Profundidad  (m)  Z ="), Double[5], QStringLiteral("QzLabel1_5"));
@@ -164,11 +148,7 @@ RTerzaghi::RTerzaghi(QWidget* padre) : VentanaAdmisible(padre) {
   QzLabel29 = new QLabel(qzFrame1);
   QzLabel29->setObjectName(QStringLiteral("QzLabel29"));
   cuerpo->addWidget(QzLabel29, 2, 0, 1, 2);
-  Mensaje = new QLabel(qzFrame1);
-  Mensaje->setObjectName(QStringLiteral("Mensaje"));
-  Mensaje->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0); font-weight: bold;"));
-  Mensaje->setWordWrap(true);
-  Mensaje->hide();
+  Mensaje = LineaMensaje(qzFrame1);
   cuerpo->addWidget(Mensaje, 3, 0, 1, 2);
 
   auto* izquierda = new QVBoxLayout;
