@@ -13,11 +13,14 @@
 #include <QVBoxLayout>
 
 #include "controls/panel/VyrPanel.h"
+#include "controls/tooltip/VyrToolTip.h"
 #include "controls/vyrbasic/VyrButton.h"
 #include "core/engine/Caminos.h"
+#include "core/ui/AyudasVentana.h"
 #include "core/ui/MensajeBox.h"
 #include "platform/db/BaseDatos.h"
 #include "shell/engine/Compactacion.h"
+#include "shell/ui/Disposicion.h"
 
 namespace cimbra {
 
@@ -91,6 +94,11 @@ Compactar1::Compactar1(QWidget* padre) : QDialog(padre) {
   connect(command2_, &VyrButton::Click, this, &Compactar1::Compactar);
   connect(command1, &VyrButton::Click, this, &QDialog::reject);
 
+  auto* tip1 = new VyrToolTip(this);
+  tip1->setObjectName(QStringLiteral("Tip1"));
+  tip1->hide();
+  DisponerControles(this);
+  ConfigurarToolTips(this, tip1);
   FijarCarpeta(RutaDatos(QStringLiteral("Proyectos")));
   const QModelIndex i = modelo_->index(carpeta_);
   if (i.isValid()) {

@@ -13,16 +13,20 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "controls/base/ControlVyr.h"
 #include "controls/base/Fuentes.h"
 #include "controls/base/PinturaVyr.h"
 #include "controls/option/VyrOption.h"
 #include "controls/picture/VyrPicture.h"
+#include "controls/tooltip/VyrToolTip.h"
 #include "controls/vyrbasic/VyrButton.h"
 #include "core/engine/Caminos.h"
 #include "core/engine/Estado.h"
+#include "core/ui/AyudasVentana.h"
 #include "core/ui/MensajeBox.h"
 #include "shell/engine/ArchivoTapiz.h"
 #include "shell/engine/Carpetas.h"
+#include "shell/ui/Disposicion.h"
 #include "shell/ui/Escritorio.h"
 #include "shell/ui/MenuPrincipal.h"
 
@@ -49,8 +53,9 @@ uint32_t Rgb(const QColor& c) { return uint32_t(c.red()) | (uint32_t(c.green()) 
 
 class Muestra : public QLabel {
  public:
-  Muestra(uint32_t rgb, std::function<void(uint32_t)> alClic, QWidget* padre)
+  Muestra(const QString& nombre, uint32_t rgb, std::function<void(uint32_t)> alClic, QWidget* padre)
       : QLabel(padre), rgb_(rgb), alClic_(std::move(alClic)) {
+    setObjectName(nombre);
     setFixedSize(28, 20);
     setStyleSheet(EstiloMuestra(rgb));
     setToolTip(QStringLiteral(" Haga Clic para Seleccionar el Color "));
@@ -85,12 +90,14 @@ ConfigurarPrograma::ConfigurarPrograma(QWidget* padre) : QDialog(padre) {
   image1_->SetPictureAutoSize(VyrPicture::Stretch);
   v1->addWidget(image1_, 0, Qt::AlignCenter);
   auto* abrir = Boton(qzFrame1, QStringLiteral("Abrir"), QStringLiteral("Capturar Imagen"));
-  abrir->setProperty("Tag", QStringLiteral("Anexar Imagen"));
+  FijarTag(abrir, QStringLiteral("Anexar Imagen"));
   abrir->setToolTip(QStringLiteral("Captura una imagen para colocarla \ncomo taìz en el menú principal. "));
   check1_ = new QCheckBox(QStringLiteral("Ajustar la Imagen"), qzFrame1);
   check1_->setObjectName(QStringLiteral("Check1"));
   v1->addWidget(abrir, 0, Qt::AlignLeft);
   v1->addWidget(check1_);
+  // The room a smaller preview gives up stays below the controls, which keep their sizes.
+  v1->addStretch();
   h1->addWidget(qzFrame1, 2);
   auto* alineaciones = new QVBoxLayout;
   const char* nombresV[] = {"Centrado", "Al tope", "Al fondo"};
@@ -122,13 +129,17 @@ ConfigurarPrograma::ConfigurarPrograma(QWidget* padre) : QDialog(padre) {
   v2->addWidget(zibFrame1);
   auto* g2 = new QGridLayout(zibFrame1);
   check3_ = new QCheckBox(QStringLiteral("ToolTip Centrado"), zibFrame1);
+  check3_->setObjectName(QStringLiteral("Check3"));
   check4_ = new QCheckBox(QStringLiteral("ToolTip Tradicional"), zibFrame1);
+  check4_->setObjectName(QStringLiteral("Check4"));
   combo1_ = new QComboBox(zibFrame1);
   combo1_->setObjectName(QStringLiteral("Combo1"));
   for (int t : kTamanos) combo1_->addItem(QString::number(t));
   qzLabel1_ = new QLabel(zibFrame1);
+  qzLabel1_->setObjectName(QStringLiteral("QzLabel1"));
   qzLabel1_->setFixedSize(60, 22);
   qzLabel2_ = new QLabel(zibFrame1);
+  qzLabel2_->setObjectName(QStringLiteral("QzLabel2"));
   qzLabel2_->setFixedSize(60, 22);
   lColor_ = Boton(zibFrame1, QStringLiteral("LColor"), QStringLiteral("Color..."));
   auto* zibButton3 =
@@ -144,21 +155,19 @@ ConfigurarPrograma::ConfigurarPrograma(QWidget* padre) : QDialog(padre) {
   g2->addWidget(qzLabel2_, 4, 1);
   g2->addWidget(zibButton3, 4, 2);
   auto* presets = new QHBoxLayout;
+  int numero = 3;
   for (uint32_t c : {Rgb(QColor(255, 244, 214)), Rgb(QColor(202, 255, 227)), Rgb(QColor(255, 225, 225)),
                      Rgb(QColor(213, 227, 244)), Rgb(QColor(240, 225, 255))})
-    presets->addWidget(new Muestra(c, [this](uint32_t rgb) { ElegirColorFondo(rgb); }, zibFrame1));
+    presets->addWidget(new Muestra(QStringLiteral("QzLabel%1").arg(numero++), c,
+                                   [this](uint32_t rgb) { ElegirColorFondo(rgb); }, zibFrame1));
   presets->addStretch();
   g2->addLayout(presets, 5, 0, 1, 3);
-  auto* zibButton1 = Boton(zibFrame1, QStringLiteral("ZibButton1"), QStringLiteral("Coloque el Cursor en el Botón"));
-  auto* zibButton2 = Boton(zibFrame1, QStringLiteral("ZibButton2"), QStringLiteral("Valores por Defecto"));
-  g2->addWidget(zibButton1, 6, 0, 1, 2);
+  zibButton1_ = Boton(zibFrame1, QStringLiteral("ZibButton1"), QStringLiteral("Coloque el Cursor en el Botón"));
+  zibButton2_ = Boton(zibFrame1, QStringLiteral("ZibButton2"), QStringLiteral("Valores por Defecto"));
+  g2->addWidget(zibButton1_, 6, 0, 1, 2);
   g2->addWidget(new QLabel(QStringLiteral("Para Visualizar coloque el Cursor del Ratón sobre el Botón!"), zibFrame1), 7, 0,
                 1, 3);
-  g2->addWidget(zibButton2, 6, 2);
-  muestra_ = new QLabel(zibFrame1);
-  muestra_->setObjectName(QStringLiteral("Tip2"));
-  muestra_->setText(QStringLiteral("ToolTip Ejemplo de la descripción del\nbotón seleccionado. "));
-  g2->addWidget(muestra_, 8, 0, 1, 3);
+  g2->addWidget(zibButton2_, 6, 2);
   tab1->addTab(pagina2, QStringLiteral("ToolTip de Ayuda de los Botones"));
 
   auto* botones = new QHBoxLayout;
@@ -169,9 +178,17 @@ ConfigurarPrograma::ConfigurarPrograma(QWidget* padre) : QDialog(padre) {
   botones->addWidget(command5);
   raiz->addLayout(botones);
 
-  // ConfiguraToolTip.
-  const int indice = ConfiguracionToolTips.TamanoLetra <= 7 ? ConfiguracionToolTips.TamanoLetra : 4;
-  combo1_->setCurrentIndex(indice);
+  tip1_ = new VyrToolTip(this);
+  tip1_->setObjectName(QStringLiteral("Tip1"));
+  tip1_->hide();
+  tip2_ = new VyrToolTip(this);
+  tip2_->setObjectName(QStringLiteral("Tip2"));
+  tip2_->hide();
+  DisponerControles(this);
+  ConfigurarToolTips(this, tip1_);
+
+  // ConfiguraToolTip: the size index is 1 to 7 once the tooltips are set up.
+  combo1_->setCurrentIndex(ConfiguracionToolTips.TamanoLetra);
   fondo_ = ConfiguracionToolTips.ColorFondo;
   letra_ = ConfiguracionToolTips.ColorLetra;
   check3_->setChecked(ConfiguracionToolTips.Centrado != 0);
@@ -213,7 +230,7 @@ ConfigurarPrograma::ConfigurarPrograma(QWidget* padre) : QDialog(padre) {
     letra_ = Rgb(c);
     AbrirToolTipC();
   });
-  connect(zibButton2, &VyrButton::Click, this, &ConfigurarPrograma::ValoresPorDefecto);
+  connect(zibButton2_, &VyrButton::Click, this, &ConfigurarPrograma::ValoresPorDefecto);
   connect(command6, &VyrButton::Click, this, &ConfigurarPrograma::AceptarConfiguracion);
   connect(command5, &VyrButton::Click, this, &QDialog::reject);
   while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
@@ -226,20 +243,23 @@ void ConfigurarPrograma::PintarMuestras() {
 }
 
 void ConfigurarPrograma::AbrirToolTipC() {
+  tip2_->SetCentered(check3_->isChecked());
+  tip2_->SetStyle(check4_->isChecked() ? VyrToolTip::Standard : VyrToolTip::Balloon);
+  tip2_->OptionTerminate(true);
   const int indice = std::clamp(combo1_->currentIndex(), 0, 7);
+  tip2_->SetFont(FuenteVyr(QStringLiteral("Arial"), kTamanos[indice]));
   ConfiguracionToolTips.TamanoLetra = uint8_t(indice);
   if (cargando_) {
     check3_->setChecked(ConfiguracionToolTips.Centrado != 0);
     check4_->setChecked(ConfiguracionToolTips.Tradicional != 0);
   }
   PintarMuestras();
-  QFont f = FuenteVyr(QStringLiteral("Arial"), kTamanos[indice]);
-  muestra_->setFont(f);
-  muestra_->setAlignment(check3_->isChecked() ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
-  const QString borde = check4_->isChecked() ? QStringLiteral("border:1px solid black;")
-                                             : QStringLiteral("border:1px solid black; border-radius:10px;");
-  muestra_->setStyleSheet(QStringLiteral("background:%1; color:%2; padding:6px; %3")
-                              .arg(ColorQt(fondo_).name(), ColorQt(letra_).name(), borde));
+  tip2_->SetBackColor(fondo_);
+  tip2_->SetForeColor(letra_);
+  tip2_->ControlName(zibButton1_, QStringLiteral("ToolTip Ejemplo de la descripción del\nbotón seleccionado. "),
+                     QStringLiteral("Mensaje del Botón"), 0);
+  tip2_->ControlName(zibButton2_, QStringLiteral(" Colocar los Valores por Defecto "), QString(), 0);
+  tip2_->ControlName(lColor_, QStringLiteral(" Seleccionar un Color de Fondo "), QString(), 0);
 }
 
 void ConfigurarPrograma::ElegirColorFondo(uint32_t rgb) {

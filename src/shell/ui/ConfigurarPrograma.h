@@ -13,6 +13,7 @@ namespace cimbra {
 class VyrButton;
 class VyrOption;
 class VyrPicture;
+class VyrToolTip;
 
 class ConfigurarPrograma : public QDialog {
   Q_OBJECT
@@ -28,7 +29,12 @@ class ConfigurarPrograma : public QDialog {
   VyrOption* OpcionVertical(int valor) const { return vertical_[valor]; }
   VyrOption* OpcionHorizontal(int valor) const { return horizontal_[valor]; }
   QString CaminoElegido() const { return camino_; }
-  QLabel* MuestraToolTip() const { return muestra_; }
+  VyrToolTip* Tip1() const { return tip1_; }
+  // The preview tip, bound to the sample buttons with the settings chosen in the window.
+  VyrToolTip* Tip2() const { return tip2_; }
+  VyrButton* ZibButton1() const { return zibButton1_; }
+  VyrButton* ZibButton2() const { return zibButton2_; }
+  VyrButton* LColor() const { return lColor_; }
   uint32_t ColorFondoElegido() const { return fondo_; }
   uint32_t ColorLetraElegido() const { return letra_; }
 
@@ -55,8 +61,11 @@ class ConfigurarPrograma : public QDialog {
   QComboBox* combo1_;
   QLabel* qzLabel1_;
   QLabel* qzLabel2_;
-  QLabel* muestra_;
   VyrButton* lColor_;
+  VyrButton* zibButton1_;
+  VyrButton* zibButton2_;
+  VyrToolTip* tip1_;
+  VyrToolTip* tip2_;
   QString camino_;
   QString carpetaTapices_;
   uint32_t fondo_ = 0;

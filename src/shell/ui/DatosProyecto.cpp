@@ -9,17 +9,21 @@
 #include <QTextCharFormat>
 #include <QVBoxLayout>
 
+#include "controls/base/ControlVyr.h"
 #include "controls/datetime/VyrDate.h"
 #include "controls/option/VyrOption.h"
 #include "controls/textbox/VyrMText.h"
 #include "controls/textbox/VyrText.h"
+#include "controls/tooltip/VyrToolTip.h"
 #include "controls/vyrbasic/VyrButton.h"
 #include "core/engine/Estado.h"
 #include "core/engine/Diametros.h"
+#include "core/ui/AyudasVentana.h"
 #include "core/ui/BDDiametros.h"
 #include "core/ui/MensajeBox.h"
 #include "platform/db/BaseDatos.h"
 #include "shell/engine/ProyectoArchivo.h"
+#include "shell/ui/Disposicion.h"
 
 namespace cimbra {
 
@@ -101,7 +105,7 @@ DatosProyecto::DatosProyecto(QWidget* padre) : QDialog(padre) {
   option1_->SetValue(true);
   qzButton4_ = Boton(vyrFrame1, QStringLiteral("QzButton4"), QStringLiteral("Diámetros"),
                      QStringLiteral("Tablas de diámetros de las barras. "));
-  qzButton4_->setProperty("Tag", QStringLiteral("Diámetros Barras"));
+  FijarTag(qzButton4_, QStringLiteral("Diámetros Barras"));
   g3->addWidget(option1_, 0, 0);
   g3->addWidget(option2_, 1, 0);
   g3->addWidget(qzButton4_, 0, 1, 2, 1, Qt::AlignVCenter);
@@ -121,6 +125,13 @@ DatosProyecto::DatosProyecto(QWidget* padre) : QDialog(padre) {
   connect(qzButton4_, &VyrButton::Click, this, [this] {
     MostrarBDDiametros(this);
   });
+
+  auto* tip1 = new VyrToolTip(this);
+  tip1->setObjectName(QStringLiteral("Tip1"));
+  tip1->hide();
+  resize(620, 560);
+  DisponerControles(this);
+  ConfigurarToolTips(this, tip1);
 
   // The project connection is this window's from loading to closing.
   AbrirBaseProyecto(CaminoProyecto);
@@ -147,7 +158,6 @@ DatosProyecto::DatosProyecto(QWidget* padre) : QDialog(padre) {
       (f.OpcionDiametro == 0 ? option1_ : option2_)->SetValue(true);
     }
   }
-  resize(620, 560);
   while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
 }
 
@@ -214,6 +224,11 @@ Calendario::Calendario(QWidget* padre) : QDialog(padre), calendario_(new QCalend
   botones->addWidget(command2);
   botones->addWidget(command1);
   raiz->addLayout(botones);
+  auto* tip1 = new VyrToolTip(this);
+  tip1->setObjectName(QStringLiteral("Tip1"));
+  tip1->hide();
+  DisponerControles(this);
+  ConfigurarToolTips(this, tip1);
 
   // Only the lower limit of the original is kept: its upper limit (31/12/2020) would refuse
   // every date of the current years.

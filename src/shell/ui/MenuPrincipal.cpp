@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -20,6 +21,7 @@
 #include "controls/base/Fuentes.h"
 #include "controls/panel/VyrPanel.h"
 #include "controls/picture/VyrPicture.h"
+#include "controls/tooltip/VyrToolTip.h"
 #include "core/engine/Caminos.h"
 #include "core/engine/Estado.h"
 #include "core/ui/AyudasVentana.h"
@@ -136,6 +138,10 @@ MenuPrincipal::MenuPrincipal(QWidget* padre) : QMainWindow(padre) {
   panel1_->resize(Twips(5000), 22);
 
   CrearHerramientas();
+  tip1_ = new VyrToolTip(this);
+  tip1_->setObjectName(QStringLiteral("Tip1"));
+  tip1_->hide();
+  ConfigurarTips();
   QStringList fallos;
   CrearDirectoriosPrincipal(&fallos);
   if (QAction* a = acciones_.value(QStringLiteral("ID_SalvarComo"))) a->setEnabled(false);
@@ -173,7 +179,6 @@ void MenuPrincipal::CrearHerramientas() {
   for (const MenuPrincipalDef& m : MenusPrincipal()) {
     QMenu* menu = menuBar()->addMenu(m.caption);
     menu->setObjectName(m.id);
-    menu->setToolTipsVisible(true);
     for (const QString& id : m.entradas) {
       if (id == QLatin1String("|")) menu->addSeparator();
       else menu->addAction(acciones_.value(id));
@@ -186,6 +191,20 @@ void MenuPrincipal::CrearHerramientas() {
   for (const QString& id : BarraBotonesPrincipal()) {
     if (id == QLatin1String("|")) toolBar2_->addSeparator();
     else toolBar2_->addAction(acciones_.value(id));
+  }
+}
+
+void MenuPrincipal::ConfigurarTips() {
+  // The bar is laid out at its whole length, so that each button is bound with its own size,
+  // also one that a narrow window moves into the bar's extension.
+  toolBar2_->ensurePolished();
+  toolBar2_->resize(toolBar2_->sizeHint());
+  if (QLayout* l = toolBar2_->layout()) l->activate();
+  ConfigurarToolTips(this, tip1_);
+  // Any change of a tool (enabled, checked) gives its button the tool's tip text again.
+  for (QAction* a : toolBar2_->actions()) {
+    QWidget* boton = toolBar2_->widgetForAction(a);
+    if (boton && !a->isSeparator()) connect(a, &QAction::changed, boton, [boton] { boton->setToolTip(QString()); });
   }
 }
 

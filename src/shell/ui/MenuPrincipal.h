@@ -13,6 +13,7 @@ namespace cimbra {
 
 class VyrPanel;
 class VyrPicture;
+class VyrToolTip;
 
 class MenuPrincipal : public QMainWindow {
   Q_OBJECT
@@ -45,6 +46,7 @@ class MenuPrincipal : public QMainWindow {
   VyrPicture* Imagen() const { return image1_; }
   QAction* Accion(const QString& id) const { return acciones_.value(id); }
   QToolBar* BarraBotones() const { return toolBar2_; }
+  VyrToolTip* Tip1() const { return tip1_; }
   bool AperturaCancelada() const { return aperturaCancelada_ != 0; }
   bool SalidaSolicitada() const { return salidaSolicitada_ != 0; }
 
@@ -56,6 +58,7 @@ class MenuPrincipal : public QMainWindow {
 
  private:
   void CrearHerramientas();
+  void ConfigurarTips();
   void ConfigurarMenu();
   void AyudaPrograma();
   void ColoqueTapiz();
@@ -72,6 +75,7 @@ class MenuPrincipal : public QMainWindow {
   VyrPanel* qzButtonT1_ = nullptr;
   VyrPanel* panel1_ = nullptr;
   VyrPicture* image1_ = nullptr;
+  VyrToolTip* tip1_ = nullptr;
 
   uint8_t cargandoFormulario_ = 0;
   uint8_t aperturaCancelada_ = 0;

@@ -8,11 +8,14 @@
 #include <QVBoxLayout>
 
 #include "controls/textbox/VyrText.h"
+#include "controls/tooltip/VyrToolTip.h"
 #include "controls/vyrbasic/VyrButton.h"
 #include "core/engine/Estado.h"
+#include "core/ui/AyudasVentana.h"
 #include "core/ui/MensajeBox.h"
 #include "platform/db/BaseDatos.h"
 #include "shell/engine/RenombrarElementos.h"
+#include "shell/ui/Disposicion.h"
 
 namespace cimbra {
 
@@ -53,6 +56,11 @@ Renombrar::Renombrar(QWidget* padre) : QDialog(padre) {
   connect(command2_, &VyrButton::Click, this, &Renombrar::AceptarNombre);
   connect(command1, &VyrButton::Click, this, &QDialog::reject);
 
+  auto* tip1 = new VyrToolTip(this);
+  tip1->setObjectName(QStringLiteral("Tip1"));
+  tip1->hide();
+  DisponerControles(this);
+  ConfigurarToolTips(this, tip1);
   labelN_->setText(RecordsetLista.texto(QStringLiteral("Nombre")));
   RespuestaDialogo = 0;
   while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();

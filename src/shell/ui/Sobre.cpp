@@ -8,10 +8,13 @@
 #include <QVBoxLayout>
 
 #include "controls/base/Fuentes.h"
+#include "controls/tooltip/VyrToolTip.h"
 #include "controls/vyrbasic/VyrButton.h"
 #include "core/engine/Estado.h"
+#include "core/ui/AyudasVentana.h"
 #include "shell/engine/Instalacion.h"
 #include "shell/engine/Version.h"
+#include "shell/ui/Disposicion.h"
 
 namespace cimbra {
 
@@ -53,6 +56,15 @@ QWidget* BotonRetorno(QDialog* d) {
   return b;
 }
 
+// The window's tooltip control, set up once its controls are laid out.
+void ConfigurarTip1(QDialog* d) {
+  auto* tip1 = new VyrToolTip(d);
+  tip1->setObjectName(QStringLiteral("Tip1"));
+  tip1->hide();
+  DisponerControles(d);
+  ConfigurarToolTips(d, tip1);
+}
+
 QLabel* Texto(const QString& t, QWidget* padre) {
   auto* l = new QLabel(t, padre);
   l->setWordWrap(true);
@@ -85,6 +97,7 @@ Sobre::Sobre(QWidget* padre) : QDialog(padre) {
   v->addStretch();
   v->addWidget(BotonRetorno(this), 0, Qt::AlignRight);
   h->addLayout(v);
+  ConfigurarTip1(this);
   while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
 }
 
@@ -113,6 +126,7 @@ Soporte::Soporte(QWidget* padre) : QDialog(padre) {
   v->addStretch();
   v->addWidget(BotonRetorno(this), 0, Qt::AlignRight);
   h->addLayout(v);
+  ConfigurarTip1(this);
   while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
 }
 

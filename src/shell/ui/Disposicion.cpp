@@ -1,0 +1,27 @@
+#include "shell/ui/Disposicion.h"
+
+#include <QTabWidget>
+#include <QWidget>
+
+namespace cimbra {
+
+void DisponerControles(QWidget* ventana) {
+  if (!ventana || ventana->isVisible()) return;
+  // Sized here, the window is not fitted again when shown, so later changes of its contents
+  // leave the bound controls as they are.
+  if (!ventana->testAttribute(Qt::WA_Resized)) ventana->adjustSize();
+  // Rendering a window that is not shown lays it out as showing it would, but only the pages
+  // that tab containers show, so each page is made current in turn.
+  ventana->grab(QRect(0, 0, 1, 1));
+  for (QTabWidget* pestanas : ventana->findChildren<QTabWidget*>()) {
+    const int actual = pestanas->currentIndex();
+    for (int i = 0; i < pestanas->count(); ++i) {
+      if (i == actual) continue;
+      pestanas->setCurrentIndex(i);
+      ventana->grab(QRect(0, 0, 1, 1));
+    }
+    pestanas->setCurrentIndex(actual);
+  }
+}
+
+}  // namespace cimbra
