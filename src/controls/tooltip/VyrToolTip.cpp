@@ -94,8 +94,11 @@ int VyrToolTip::BuscarRegistro(const QPoint& global) const {
     // A released entry, or a control without a window showing, cannot be located.
     if (!r.control || !r.control->isVisible()) continue;
     const QPoint origen = r.control->mapToGlobal(QPoint(0, 0));
-    if (origen.x() <= global.x() && global.x() <= origen.x() + r.tamano.width() && origen.y() <= global.y() &&
-        global.y() <= origen.y() + r.tamano.height())
+    // Layouts size and resize controls after their tips are bound (a maximised window, a
+    // tab shown later): the control's present size is its hit area.
+    const QSize tamano = r.control->size();
+    if (origen.x() <= global.x() && global.x() <= origen.x() + tamano.width() && origen.y() <= global.y() &&
+        global.y() <= origen.y() + tamano.height())
       return static_cast<int>(i);
   }
   return -1;

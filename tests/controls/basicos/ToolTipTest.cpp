@@ -60,7 +60,7 @@ TEST_F(Ventana, RegistroYAreaDeAcierto) {
   for (const Caso& c : casos) EXPECT_EQ(tip->BuscarRegistro(c.punto), c.esperado) << c.que;
 
   a->resize(200, 100);
-  EXPECT_EQ(tip->BuscarRegistro(Global(a, 150, 2)), -1) << "the hit size is the size at registration";
+  EXPECT_EQ(tip->BuscarRegistro(Global(a, 150, 2)), 0) << "a control resized by its layout is hit over its present size";
 }
 
 TEST_F(Ventana, OptionTerminateOlvidaLosControles) {
