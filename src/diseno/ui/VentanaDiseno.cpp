@@ -121,6 +121,7 @@ void VentanaDiseno::CrearControles() {
   Spread1->setObjectName(QStringLiteral("Spread1"));
   Spread1->fijarColumnas(1);
   Spread1->fijarFilas(0);
+  Spread1->fijarTextoEncabezado(1, 1, config_.encabezadoResultados);
   Spread1->fijarEncabezadoFilasVisible(false);
   Spread1->setFixedWidth(Px(kAnchoSpread1));
   Spread1->fijarAnchoColumna(1, 44);

@@ -58,6 +58,7 @@ struct VistaMarco {
 struct ConfiguracionMarco {
   QString tablaLista;            // "ZapatasD"; the list is "SELECT * FROM <tablaLista> ORDER BY Nombre"
   QString encabezadoLista;       // "Tipos Zapatas"
+  QString encabezadoResultados;  // the result sheet's heading before the first design
   QString tituloVentana;         // "Vuzoduzurer Directas": the caption is its capitals + "  Proyecto:[...]"
   int ventanaActiva = 0;         // index of the window's drawing for the drawing export
   std::vector<VistaMarco> vistas;

@@ -29,6 +29,7 @@ ConfiguracionMarco ConfiguracionZapatas() {
   ConfiguracionMarco c;
   c.tablaLista = QStringLiteral("ZapatasD");
   c.encabezadoLista = QStringLiteral("Tipos Zapatas");
+  c.encabezadoResultados = QStringLiteral("Datos y Resultados");
   c.tituloVentana = QStringLiteral("Vuzoduzurer Directas");
   c.ventanaActiva = 0;
   c.vistas = {{QStringLiteral("QzButton10"), QStringLiteral("Geometría de la Zapata"),
@@ -79,6 +80,10 @@ ZapatasDirectas::ZapatasDirectas(QWidget* padre) : VentanaDiseno(ConfiguracionZa
   VyrLabel2 = new VyrLabel(PanelC);
   VyrLabel2->setObjectName(QStringLiteral("VyrLabel2"));
   VyrLabel2->SetCaption(QStringLiteral("Refuerzo Dirección Y:"));
+  QFont letra(QStringLiteral("Tahoma"));
+  letra.setPointSizeF(8);
+  VyrLabel1->SetFont(letra);
+  VyrLabel2->SetFont(letra);
   Combo1 = new VyrCombo(PanelC);
   Combo1->setObjectName(QStringLiteral("Combo1"));
   Combo2 = new VyrCombo(PanelC);

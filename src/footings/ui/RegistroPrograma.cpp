@@ -1,0 +1,6 @@
+// Compiled into the program itself: the isolated-footing window joins the main toolbar at start-up.
+#include "footings/ui/ZapatasDirectas.h"
+
+namespace {
+const bool registrado = (cimbra::RegistrarZapatasDirectas(), true);
+}  // namespace

@@ -1,0 +1,69 @@
+#include "Guion.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QTest>
+
+#include "controls/panel/VyrPanel.h"
+#include "core/ui/frmMsgBox.h"
+
+namespace cimbra::prueba {
+
+Guion::Guion() {
+  connect(&timer_, &QTimer::timeout, this, &Guion::Revisar);
+  timer_.start(10);
+}
+
+Guion::~Guion() { timer_.stop(); }
+
+void Guion::Paso(const QString& objeto, std::function<void(QWidget*)> accion) {
+  pasos_.push_back({objeto, std::move(accion)});
+}
+
+void Guion::Responder(std::initializer_list<int> respuestas) {
+  for (int r : respuestas) respuestas_.push_back(r);
+}
+
+void Guion::Revisar() {
+  QWidget* w = QApplication::activeModalWidget();
+  if (!w || !w->isVisible()) return;
+  for (const QPointer<QWidget>& v : vistos_)
+    if (v == w) return;
+  if (auto* caja = qobject_cast<frmMsgBox*>(w)) {
+    mensajes.append({caja->Text1->Caption(), caja->Label1->Caption()});
+    int respuesta = 0;
+    if (!respuestas_.empty()) {
+      respuesta = respuestas_.front();
+      respuestas_.pop_front();
+    }
+    caja->Responder(static_cast<int16_t>(respuesta));
+    return;
+  }
+  vistos_.append(w);
+  ventanas << w->objectName();
+  if (!pasos_.empty() && pasos_.front().objeto == w->objectName()) {
+    auto accion = std::move(pasos_.front().accion);
+    pasos_.pop_front();
+    QPointer<QWidget> destino(w);
+    QTimer::singleShot(0, w, [destino, accion] {
+      if (destino) accion(destino);
+    });
+    return;
+  }
+  if (auto* d = qobject_cast<QDialog*>(w)) QTimer::singleShot(0, d, [d] { d->reject(); });
+}
+
+void Teclear(QWidget* edicion, const QString& texto, bool enter) {
+  QWidget* destino = edicion;
+  auto* e = edicion->findChild<QLineEdit*>();
+  if (e) destino = e;
+  destino->setFocus();
+  QApplication::processEvents();
+  // The whole text selected, as a click-and-drag over it leaves it: what is typed replaces it.
+  if (e) e->selectAll();
+  QTest::keyClicks(destino, texto);
+  if (enter) QTest::keyClick(destino, Qt::Key_Return);
+}
+
+}  // namespace cimbra::prueba

@@ -1,0 +1,53 @@
+#pragma once
+// Drives the modal windows that a command opens while a test clicks through a design window:
+// message boxes are recorded and answered from a queue of answers (0 when it is empty); other
+// modal dialogs run the next step written for their object name, or are closed when none is.
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <deque>
+#include <functional>
+
+class QWidget;
+
+namespace cimbra::prueba {
+
+struct MensajeMostrado {
+  QString texto;
+  QString encabezado;
+};
+
+class Guion : public QObject {
+ public:
+  Guion();
+  ~Guion() override;
+
+  // The next dialog named `objeto` runs `accion` (scheduled apart, so the action may open
+  // further modal windows of its own).
+  void Paso(const QString& objeto, std::function<void(QWidget*)> accion);
+  // Answers of the next message boxes, in order (1 "Sí", 0 "No"/"Aceptar", 2 "Cancelar").
+  void Responder(std::initializer_list<int> respuestas);
+
+  QList<MensajeMostrado> mensajes;
+  QStringList ventanas;   // object names of the dialogs seen, in order
+  bool PasosCumplidos() const { return pasos_.empty(); }
+
+ private:
+  void Revisar();
+  struct PasoGuion {
+    QString objeto;
+    std::function<void(QWidget*)> accion;
+  };
+  std::deque<PasoGuion> pasos_;
+  std::deque<int> respuestas_;
+  QList<QPointer<QWidget>> vistos_;
+  QTimer timer_;
+};
+
+// Types text into a control's line edit as the user does, then Enter.
+void Teclear(QWidget* edicion, const QString& texto, bool enter = true);
+
+}  // namespace cimbra::prueba

@@ -1,0 +1,631 @@
+// The isolated-footing window driven through its controls in the offscreen platform: the life
+// of a footing through its dialogs, the list, the drawing surface's state rules, the reports and
+// exports, the general data and the capture of building reactions.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QTest>
+#include <QWheelEvent>
+#include <cmath>
+
+#include "Apoyo.h"
+#include "Guion.h"
+#include "controls/combo/VyrCombo.h"
+#include "controls/double/VyrDouble.h"
+#include "controls/hscroll/VyrHScroll.h"
+#include "controls/long/VyrLong.h"
+#include "controls/panel/VyrPanel.h"
+#include "controls/textbox/VyrText.h"
+#include "controls/vyrbasic/VyrButton.h"
+#include "controls/vyrbasic/VyrCheck.h"
+#include "core/engine/Caminos.h"
+#include "core/engine/Estado.h"
+#include "diseno/ui/SuperficieVentana.h"
+#include "footings/engine/GeneralDirectas.h"
+#include "footings/engine/Reacciones.h"
+#include "footings/ui/ReaccionesEdificio10.h"
+#include "footings/ui/ZapataDatos.h"
+#include "footings/ui/ZapataGenerales.h"
+#include "footings/ui/ZapataNueva.h"
+#include "footings/ui/ZapatasDirectas.h"
+#include "platform/db/BaseDatos.h"
+#include "platform/grid/Grid.h"
+#include "platform/workbook/LectorXlsx.h"
+#include "reports/engine/EstadoReportes.h"
+#include "reports/engine/FuenteDatos.h"
+#include "reports/ui/ArchivosExportados.h"
+#include "reports/ui/ExportarGrafico.h"
+#include "reports/ui/OpcionImpreExcel2.h"
+#include "reports/ui/OpcionesGrafico.h"
+#include "shell/engine/ProyectoArchivo.h"
+#include "shell/ui/Abridores.h"
+#include "shell/ui/Escritorio.h"
+#include "shell/ui/Renombrar.h"
+#include "support/Soporte.h"
+
+using namespace cimbra;
+using prueba::Guion;
+using prueba::Teclear;
+
+namespace {
+
+void Pulsar(VyrButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center()); }
+
+template <class T>
+T* Hijo(QWidget* w, const char* nombre) {
+  T* h = w->findChild<T*>(QLatin1String(nombre));
+  EXPECT_NE(h, nullptr) << nombre;
+  return h;
+}
+
+QStringList Lista(ZapatasDirectas& w) {
+  QStringList nombres;
+  for (int i = 1; i <= w.Spread3->filas(); ++i) nombres << w.Spread3->texto(1, i);
+  return nombres;
+}
+
+QStringList Hoja(ZapatasDirectas& w) {
+  QStringList filas;
+  for (int i = 1; i <= w.Spread1->filas(); ++i) filas << w.Spread1->texto(1, i);
+  return filas;
+}
+
+class VentanaZapatas : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    prueba::InstalarBarras();
+    archivo = prueba::ProyectoNuevo(QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    FijarProyecto(archivo);
+    OpcionCuadricula = -1;
+    ModoExportacion = 0;
+    RespuestaDialogo = 0;
+  }
+  void Filas(const QStringList& sentencias) { ASSERT_TRUE(prueba::EjecutarSql(archivo, sentencias)); }
+  // Two footings: Z-1 needs a 2.25 m square (P 100), Z-2 a 1.55 m one (P 45).
+  void DosZapatas() {
+    Filas({prueba::FilaZapata("Z-2", 45, 1.2, 0.8, 69.75, 1.86, 1.24),
+           prueba::FilaZapata("Z-1", 100, 0, 0, 155, 0, 0)});
+  }
+  QString archivo;
+};
+
+}  // namespace
+
+TEST_F(VentanaZapatas, ProyectoVacio) {
+  ZapatasDirectas w;
+  w.show();
+  QApplication::processEvents();
+  EXPECT_EQ(w.windowTitle(), "VUZODUZURER DIRECTAS  PROYECTO:[" + TituloProyecto.toUpper() + "]");
+  EXPECT_EQ(w.Spread3->filas(), 0);
+  EXPECT_EQ(w.Spread1->filas(), 0);
+  EXPECT_FALSE(w.BtoMove[0]->Enabled());
+  EXPECT_FALSE(w.BtoMove[1]->Enabled());
+  // Only the background grid (every 40 pixels) on the drawing surface.
+  const QImage imagen = w.Picture1->Dibujo().Imagen();
+  EXPECT_EQ(QColor(imagen.pixel(40, 10)), QColor(226, 232, 239));
+  EXPECT_EQ(QColor(imagen.pixel(60, 10)), QColor(255, 255, 255));
+  // Commands that need a footing do nothing.
+  Guion g;
+  w.ReporteResultados();
+  w.EliminarElemento();
+  w.RenombrarElemento();
+  EXPECT_TRUE(g.ventanas.isEmpty());
+  EXPECT_TRUE(g.mensajes.isEmpty());
+}
+
+TEST_F(VentanaZapatas, VidaDeUnaZapataPorSusDialogos) {
+  Filas({prueba::FilaZapata("Z-5", 45, 1.2, 0.8, 69.75, 1.86, 1.24)});
+  ZapatasDirectas w;
+  w.show();
+  QApplication::processEvents();
+  ASSERT_EQ(Lista(w), QStringList{"Z-5"});
+  EXPECT_FALSE(w.BtoMove[1]->Enabled()) << "one footing: both buttons stay disabled";
+
+  Guion g;
+  // A name that sorts first; the dialog refuses a blank title and a repeated name.
+  g.Paso("ZapataNueva", [&](QWidget* d) {
+    auto* n = static_cast<ZapataNueva*>(d);
+    Teclear(n->Text1, "  z-5 ", false);
+    Teclear(n->Text2, "ZAPATA DE PRUEBA", false);
+    Pulsar(n->Button1);  // refused: the name exists
+    Teclear(n->Text1, " z-0 ", false);
+    Teclear(n->Text2, "   ", false);
+    Pulsar(n->Button1);  // refused: blank title, no message
+    EXPECT_TRUE(n->isVisible());
+    Teclear(n->Text2, "ZAPATA DE PRUEBA", false);
+    Pulsar(n->Button1);
+  });
+  g.Paso("ZapataDatos", [&](QWidget* d) {
+    auto* z = static_cast<ZapataDatos*>(d);
+    EXPECT_EQ(z->LabelN->text(), "TIPO: Z-0");
+    Teclear(z->Double6, "abc");
+    EXPECT_EQ(z->Double6->Value(), "0") << "letters are not taken";
+    Pulsar(z->QzButton2);  // P = 0
+    Teclear(z->Double6, "100");
+    EXPECT_EQ(z->Double12->Value(), "2.25") << "the load sizes the minimum square";
+    EXPECT_EQ(z->LblAreaC->text(), "") << "the minimum area is not recomputed when a load box changes";
+    Pulsar(z->QzButton2);  // PU = 0
+    Teclear(z->Double9, "90");
+    Pulsar(z->QzButton2);  // PU below P
+    Teclear(z->Double9, "155");
+    Teclear(z->Double7, "2");
+    Teclear(z->Double10, "1");
+    Pulsar(z->QzButton2);  // MUX below MX
+    Teclear(z->Double10, "3.1");
+    Teclear(z->Double4, "-0.6");
+    EXPECT_GE(z->Double4->Value().toDouble(), 0.0) << "no negative pedestal";
+    Teclear(z->Double4, "0");
+    Teclear(z->Text1, "ZAPATA EJE C-3", false);
+    Pulsar(z->QzButton2);
+    EXPECT_EQ(RespuestaDialogo, -1);
+    EXPECT_TRUE(z->isVisible()) << "the dialog stays open after a save";
+    Pulsar(z->QzButton1);
+  });
+  Pulsar(w.QzButton1);
+  ASSERT_TRUE(g.PasosCumplidos());
+  QStringList textos;
+  for (const auto& m : g.mensajes) textos << m.texto;
+  EXPECT_EQ(textos, (QStringList{"La Zapata: Z-5\nEsta Zapata ya Existe en el Proyecto... \n",
+                                 "¡Debe entrar la Carga Axial de Servicio!", "¡Debe entrar la Carga Axial Mayorada!",
+                                 "La Carga de Servicio no puede ser >= que la Carga Mayorada...",
+                                 "El Momento de Servicio no puede ser >= que la Momento Mayorado..."}));
+
+  // The new footing is in its sorted place, selected and designed.
+  EXPECT_EQ(Lista(w), (QStringList{"Z-0", "Z-5"}));
+  EXPECT_EQ(w.FilaActiva(), 1);
+  EXPECT_TRUE(w.BtoMove[1]->Enabled());
+  const QStringList hoja = Hoja(w);
+  ASSERT_EQ(hoja.size(), 48 + 2 * 3 * 3 + 1);  // 48 rows, three bar sizes of three rows per direction, the closing row
+  EXPECT_EQ(hoja[0], "TIPO: Z-0");
+  EXPECT_EQ(hoja[1], "ZAPATA EJE C-3");
+  EXPECT_EQ(hoja[4], " P = 100.000 tf");
+  EXPECT_EQ(hoja[5], " MX = 2.000 tf-m");
+  EXPECT_EQ(hoja[12], " AX = 0.40 m") << "a pedestal typed as 0 is saved as 0.4";
+  EXPECT_EQ(hoja[22], " BX = 2.30 m") << "the moment raises the minimum: the design enlarges the plan";
+  EXPECT_EQ(hoja.last(), "");
+  Registros rs;
+  AbrirRecordset(ConexionProyecto, rs, "SELECT * FROM ZapatasD WHERE Nombre = ?", {"Z-0"});
+  EXPECT_DOUBLE_EQ(rs.numero("P"), 100);
+  EXPECT_DOUBLE_EQ(rs.numero("PorcMX"), 50);
+  EXPECT_DOUBLE_EQ(rs.numero("BX"), 2.30) << "and saves it to the row";
+  AbrirRecordset(ConexionProyecto, rs, "SELECT * FROM ZapatasD WHERE Nombre = ?", {"Z-5"});
+  EXPECT_DOUBLE_EQ(rs.numero("P"), 45) << "the data dialog saved that footing and no other";
+
+  // Step through the list.
+  Pulsar(w.BtoMove[1]);
+  EXPECT_EQ(w.FilaActiva(), 2);
+  EXPECT_EQ(DatosZapata.Nombre, "Z-5");
+  EXPECT_FALSE(w.BtoMove[1]->Enabled());
+  EXPECT_TRUE(w.BtoMove[0]->Enabled());
+  Pulsar(w.BtoMove[0]);
+  EXPECT_EQ(w.FilaActiva(), 1);
+  EXPECT_FALSE(w.BtoMove[0]->Enabled());
+  w.Spread3->fijarCeldaActiva(1, 2);
+  EXPECT_EQ(Hoja(w).first(), "TIPO: Z-5");
+
+  // Rename Z-5 to Z-9: the first footing is selected afterwards.
+  g.Paso("Renombrar", [&](QWidget* d) {
+    auto* r = static_cast<Renombrar*>(d);
+    Teclear(r->Text1(), "Z-9", false);
+    Pulsar(r->Aceptar());
+  });
+  g.Responder({1});
+  Pulsar(w.QzButton4);
+  EXPECT_EQ(Lista(w), (QStringList{"Z-0", "Z-9"}));
+  EXPECT_EQ(w.FilaActiva(), 1);
+  EXPECT_EQ(DatosZapata.Nombre, "Z-0");
+
+  // Delete: No changes nothing, Sí deletes the selected footing.
+  w.Spread3->fijarCeldaActiva(1, 2);
+  const int antes = g.mensajes.size();
+  g.Responder({0});
+  Pulsar(w.QzButton6);
+  ASSERT_EQ(g.mensajes.size(), antes + 1);
+  EXPECT_EQ(g.mensajes.last().texto, "ZAPATA: Z-9\n¿Esta Usted Seguro de Eliminar la Zapata del Proyecto?");
+  EXPECT_EQ(g.mensajes.last().encabezado, "Eliminar Zapata...");
+  EXPECT_EQ(Lista(w), (QStringList{"Z-0", "Z-9"}));
+  g.Responder({1});
+  Pulsar(w.QzButton6);
+  EXPECT_EQ(Lista(w), QStringList{"Z-0"});
+  g.Responder({1});
+  Pulsar(w.QzButton6);
+  EXPECT_TRUE(Lista(w).isEmpty());
+  EXPECT_EQ(w.Spread1->filas(), 0);
+  EXPECT_EQ(QColor(w.Picture1->Dibujo().Imagen().pixel(40, 10)), QColor(226, 232, 239));
+  AbrirRecordset(ConexionProyecto, rs, "ZapatasD");
+  EXPECT_EQ(rs.cantidad(), 0);
+}
+
+TEST_F(VentanaZapatas, EstadoDelZoomYDelDesplazamiento) {
+  DosZapatas();
+  ZapatasDirectas w;
+  w.resize(1200, 800);
+  w.show();
+  QApplication::processEvents();
+  ASSERT_EQ(Lista(w), (QStringList{"Z-1", "Z-2"}));
+  QAction* zoomIn = w.Herramienta("ID_ZoomIN");
+  QAction* zoomOut = w.Herramienta("ID_ZoomOut");
+  for (int i = 0; i < 10; ++i) zoomOut->trigger();
+  EXPECT_EQ(FactorZoom, 0.2) << "zooming out stops at 0.2";
+  for (int i = 0; i < 3; ++i) zoomIn->trigger();
+  EXPECT_NEAR(FactorZoom, 0.5, 1e-12);
+  // Arrow keys: 8 pixels, left moves the drawing right, up moves it down.
+  w.Picture1->setFocus();
+  QTest::keyClick(w.Picture1, Qt::Key_Left);
+  QTest::keyClick(w.Picture1, Qt::Key_Up);
+  QTest::keyClick(w.Picture1, Qt::Key_Up);
+  EXPECT_EQ(DesplazamientoX, 8.0f);
+  EXPECT_EQ(DesplazamientoY, 16.0f);
+  QTest::keyClick(w.Picture1, Qt::Key_Plus, Qt::KeypadModifier);
+  EXPECT_NEAR(FactorZoom, 0.6, 1e-12);
+  QTest::keyClick(w.Picture1, Qt::Key_Plus);
+  EXPECT_NEAR(FactorZoom, 0.6, 1e-12) << "only the keypad's plus zooms";
+  // Wheel: one step per notch, a zero delta counts as zoom in; only with the focus.
+  auto rueda = [&](int delta) {
+    QWheelEvent e(QPointF(50, 50), w.Picture1->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, delta),
+                  Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w.Picture1, &e);
+  };
+  ASSERT_TRUE(w.Picture1->hasFocus());
+  rueda(-120);
+  EXPECT_NEAR(FactorZoom, 0.5, 1e-12);
+  rueda(0);
+  EXPECT_NEAR(FactorZoom, 0.6, 1e-12);
+  w.Spread3->setFocus();
+  rueda(120);
+  EXPECT_NEAR(FactorZoom, 0.6, 1e-12) << "without the focus the wheel does not zoom";
+  w.Picture1->setFocus();
+  // Middle drags always pan; left drags only with the pan tool pressed.
+  QTest::mousePress(w.Picture1, Qt::MiddleButton, {}, QPoint(100, 100));
+  QMouseEvent mover(QEvent::MouseMove, QPointF(110, 95), w.Picture1->mapToGlobal(QPointF(110, 95)), Qt::NoButton,
+                    Qt::MiddleButton, Qt::NoModifier);
+  QApplication::sendEvent(w.Picture1, &mover);
+  QTest::mouseRelease(w.Picture1, Qt::MiddleButton, {}, QPoint(110, 95));
+  EXPECT_EQ(DesplazamientoX, 18.0f);
+  EXPECT_EQ(DesplazamientoY, 11.0f);
+  auto arrastrarIzquierdo = [&] {
+    QTest::mousePress(w.Picture1, Qt::LeftButton, {}, QPoint(100, 100));
+    QMouseEvent m(QEvent::MouseMove, QPointF(120, 100), w.Picture1->mapToGlobal(QPointF(120, 100)), Qt::NoButton,
+                  Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w.Picture1, &m);
+    QTest::mouseRelease(w.Picture1, Qt::LeftButton, {}, QPoint(120, 100));
+  };
+  arrastrarIzquierdo();
+  EXPECT_EQ(DesplazamientoX, 18.0f) << "no pan tool: a left drag does nothing";
+  w.Herramienta("ID_PanRealtime")->trigger();
+  EXPECT_TRUE(w.PanActivo());
+  arrastrarIzquierdo();
+  EXPECT_EQ(DesplazamientoX, 38.0f);
+  // The pop-up menu opens on a right click; its entries act like the toolbar's.
+  QTest::mouseClick(w.Picture1, Qt::RightButton, {}, QPoint(200, 200));
+  EXPECT_TRUE(w.MenuPantalla->isVisible());
+  QAction* extents = nullptr;
+  for (QAction* a : w.MenuPantalla->actions())
+    if (a->objectName() == "ID_ZoomExtents") extents = a;
+  ASSERT_NE(extents, nullptr);
+  w.MenuPantalla->hide();
+  extents->trigger();
+  EXPECT_EQ(FactorZoom, 1.0);
+  EXPECT_EQ(DesplazamientoX, 0.0f);
+  EXPECT_FALSE(w.PanActivo()) << "zoom extents releases the pan tool";
+  EXPECT_FALSE(w.Herramienta("ID_PanRealtime")->isChecked());
+  // Previous/next keep the zoom; a selection in the list and a change of view reset it.
+  zoomIn->trigger();
+  Pulsar(w.BtoMove[1]);
+  EXPECT_NEAR(FactorZoom, 1.1, 1e-12);
+  w.Spread3->fijarCeldaActiva(1, 1);
+  EXPECT_EQ(FactorZoom, 1.0);
+  zoomIn->trigger();
+  Pulsar(w.BotonesVista[1]);
+  EXPECT_EQ(w.Vista(), 1);
+  EXPECT_EQ(FactorZoom, 1.0);
+  EXPECT_TRUE(w.PanelC->isVisible());
+  Pulsar(w.BotonesVista[0]);
+  EXPECT_FALSE(w.PanelC->isVisible());
+  // The background grid follows its tool.
+  w.Herramienta("ID_Cuadricula")->trigger();
+  EXPECT_EQ(OpcionCuadricula, 0);
+  EXPECT_EQ(QColor(w.Picture1->Dibujo().Imagen().pixel(0, w.Picture1->height() - 2)), QColor(255, 255, 255));
+  w.Herramienta("ID_Cuadricula")->trigger();
+  EXPECT_EQ(OpcionCuadricula, -1);
+  EXPECT_EQ(QColor(w.Picture1->Dibujo().Imagen().pixel(0, w.Picture1->height() - 2)), QColor(226, 232, 239));
+}
+
+TEST_F(VentanaZapatas, OpcionesDeBarrasSeGuardanEnLaFila) {
+  DosZapatas();
+  Filas({"UPDATE ZapatasD SET ValCombo1 = 2, ValCombo2 = 9 WHERE Nombre = 'Z-1'"});
+  ZapatasDirectas w;
+  w.show();
+  QApplication::processEvents();
+  // Z-1: the bars #4, #5 and #6 are accepted; a stored position beyond the list selects the first.
+  EXPECT_EQ(w.Combo1->ListCount(), 3);
+  EXPECT_EQ(w.Combo1->ListIndex(), 2);
+  EXPECT_EQ(w.Combo2->ListIndex(), 0);
+  EXPECT_EQ(BarraElegidaX, 3);
+  w.Combo2->SetListIndex(1);
+  Registros rs;
+  AbrirRecordset(ConexionProyecto, rs, "SELECT * FROM ZapatasD WHERE Nombre = ?", {"Z-1"});
+  EXPECT_EQ(rs.entero("ValCombo2"), 1);
+  EXPECT_EQ(rs.entero("ValCombo1"), 2);
+  EXPECT_EQ(BarraElegidaY, 2);
+}
+
+TEST_F(VentanaZapatas, DatosGeneralesRecalculanLosPlanos) {
+  Filas({prueba::FilaZapata("Z-1", 100, 0, 0, 155, 0, 0, 3, 3), prueba::FilaZapata("Z-2", 45, 0, 0, 70, 0, 0, 3, 3),
+         prueba::FilaZapata("Z-3", 80, 0, 0, 124, 0, 0, 3, 3)});
+  ZapatasDirectas w;
+  w.show();
+  QApplication::processEvents();
+  Guion g;
+  g.Paso("ZapataGenerales", [&](QWidget* d) {
+    auto* z = static_cast<ZapataGenerales*>(d);
+    Teclear(z->Double1, "0");
+    Pulsar(z->QzButton8);
+    EXPECT_TRUE(z->isVisible()) << "a zero Qadm keeps the dialog open";
+    Teclear(z->Double1, "2.5");
+    Teclear(z->Double3, "0.5");
+    Teclear(z->Double4, "0");
+    Pulsar(z->QzButton8);
+  });
+  Pulsar(w.QzButton7);
+  ASSERT_TRUE(g.PasosCumplidos());
+  EXPECT_DOUBLE_EQ(DatosGeneralesDiseno.Qadm, 2.5);
+  EXPECT_DOUBLE_EQ(DatosGeneralesDiseno.FactorB, 1.0) << "a self-weight factor of 0.5 is stored as 1";
+  EXPECT_DOUBLE_EQ(DatosGeneralesDiseno.FS, 1.55) << "a load factor of 0 is stored as 1.55";
+  ASSERT_EQ(g.mensajes.size(), 1);
+  EXPECT_EQ(g.mensajes[0].texto,
+            "Anterior Q. Admisible del Suelo (kgf/cm2) = 2.00\nNueva Q. Admisible del Suelo (kgf/cm3) = 2.50\n"
+            "¡Las Dimensiones BX Y BY de las Zapatas han sido Recalculados!\n");
+  // P = 100 on q = 25: sqrt(4) = 2.00; the fixed rows lose their 3 m sides too.
+  Registros rs;
+  AbrirRecordset(ConexionProyecto, rs, "SELECT * FROM ZapatasD ORDER BY Nombre");
+  EXPECT_DOUBLE_EQ(rs.numero("BX"), 2.0);
+  rs.moverSiguiente();
+  EXPECT_LT(rs.numero("BX"), 3.0);
+  AbrirRecordset(ConexionProyecto, rs, "ZapatasG");
+  EXPECT_DOUBLE_EQ(rs.numero("Qadm"), 2.5);
+}
+
+TEST_F(VentanaZapatas, ReportesYExportacionesDesdeLaVentana) {
+  DosZapatas();
+  Filas({prueba::FilaZapata("Z-0", 0, 0, 0, 0, 0, 0)});  // no loads: designed as nothing
+  ZapatasDirectas w;
+  w.show();
+  QApplication::processEvents();
+  w.Spread3->fijarCeldaActiva(1, 3);
+  ASSERT_EQ(DatosZapata.Nombre, "Z-2");
+  Guion g;
+
+  // Result report: the working database, then the report dialog.
+  w.ReporteResultados();
+  EXPECT_EQ(g.ventanas.value(0), "ImpreReport");
+  {
+    const FuenteDatosMemoria base = LeerBaseReporte(ArchivoBaseReporte(), {"Generales", "ZapatasD"});
+    const auto filas = base.Filas("ZapatasD");
+    ASSERT_EQ(filas.size(), 3);
+    EXPECT_EQ(filas[0].value("Nombre").toString(), "Z-0");
+    EXPECT_EQ(filas[0].value("ASXC").toDouble(), 0.0) << "a footing not designed carries no other footing's results";
+    EXPECT_EQ(filas[1].value("Titulo").toString(), "ZAPATA TIPO: Z-1");
+    EXPECT_EQ(filas[2].value("Numero").toInt(), 3);
+    EXPECT_EQ(base.Filas("Generales").size(), 1);
+    EXPECT_EQ(base.Filas("Generales")[0].value("FY").toInt(), 4200);
+  }
+  EXPECT_EQ(DatosZapata.Nombre, "Z-2") << "the selection is kept";
+  EXPECT_EQ(Hoja(w).first(), "TIPO: Z-2");
+
+  // Drawing report: options accepted, pictures stored, then the drawing-report dialog.
+  FactorZoom = 1.3;
+  g.Paso("OpcionGraficoE", [](QWidget* d) { static_cast<OpcionGraficoE*>(d)->Aceptar(); });
+  Pulsar(w.QzButton11);
+  EXPECT_EQ(FactorZoom, 1.0) << "the drawing report starts at the extents";
+  EXPECT_EQ(GraficosZapatas, 0);
+  EXPECT_EQ(ModoExportacion, 0);
+  {
+    const FuenteDatosMemoria base = LeerBaseReporte(ArchivoBaseReporte(), {"Generales", "Grafico"});
+    const auto pictures = base.Filas("Grafico");
+    ASSERT_EQ(pictures.size(), 6);
+    EXPECT_EQ(pictures[5].value("Numero").toInt(), 6);
+    EXPECT_TRUE(pictures[0].value("Grafico").toByteArray().startsWith("BM"));
+    EXPECT_EQ(base.Filas("Generales")[0].value("Titulo").toString(), "ZAPATAS DIRECTAS DEL PROYECTO");
+  }
+  EXPECT_EQ(w.Vista(), 0);
+  EXPECT_EQ(DatosZapata.Nombre, "Z-2");
+
+  // Drawing export: the picture saved by the export window.
+  const QString carpeta = prueba::CarpetaNueva("exportaciones");
+  FijarSelectorGuardar([&](QWidget*, const QString&, const QString&, const QString& filtro) {
+    return carpeta + (filtro.contains("xlsx") ? "/zapata.xlsx" : "/zapata.bmp");
+  });
+  g.Paso("ExportarGrafico", [&](QWidget* d) {
+    EXPECT_EQ(ModoExportacion, -1);
+    static_cast<ExportarGrafico*>(d)->ExportarPantalla();
+    static_cast<ExportarGrafico*>(d)->reject();
+  });
+  Pulsar(w.Button1);
+  EXPECT_TRUE(QFile::exists(carpeta + "/zapata.bmp"));
+  EXPECT_EQ(ModoExportacion, 0);
+  EXPECT_EQ(QImage(carpeta + "/zapata.bmp").size(), QSize(700, 800));
+
+  // Workbook export: options, save dialog, the workbook, the question.
+  g.Paso("OpcionImpreExcel2", [](QWidget* d) { static_cast<OpcionImpreExcel2*>(d)->Exportar(); });
+  g.Responder({0});
+  Pulsar(w.QzExcel);
+  FijarSelectorGuardar({});
+  ASSERT_TRUE(QFile::exists(carpeta + "/zapata.xlsx"));
+  EXPECT_EQ(g.mensajes.last().texto, "¿Desea Abrir el Archivo Creado de Excel?");
+  EXPECT_TRUE(QFile::exists(CaminoTemporales() + "/Imagen1.bmp"));
+  EXPECT_EQ(OpcionCuadricula, -1);
+  if (prueba::HayUnzip()) {
+    prueba::LectorXlsx x(carpeta + "/zapata.xlsx");
+    ASSERT_TRUE(x.valido());
+    EXPECT_EQ(x.Hojas(), QStringList{"TIPO ( Z-2 )"});
+    EXPECT_EQ(x.Celda(1, "B7").valor, "TIPO: Z-2");
+    EXPECT_EQ(x.Celda(1, "B9").valor, "DATOS GENERALES");
+    EXPECT_EQ(x.AnclasImagenes(1), (QStringList{"D7", "J7"}));
+  }
+}
+
+TEST_F(VentanaZapatas, CapturaDeReaccionesEnElDialogo) {
+  Filas({prueba::FilaZapata("Z-1", 10, 0, 0, 15.5, 0, 0)});
+  const QString reacciones = prueba::ArchivoReacciones("captura");
+  ZapatasDirectas w;
+  w.show();
+  QApplication::processEvents();
+  FijarDialogoArchivo([&](QWidget*, const PeticionArchivo& p, QString* elegido) {
+    EXPECT_EQ(p.titulo, "Reacciones Vuzoduzurer Norvel 2025");
+    *elegido = reacciones;
+    return true;
+  });
+  Guion g;
+  g.Paso("ZapataDatos", [&](QWidget* d) {
+    auto* z = static_cast<ZapataDatos*>(d);
+    Pulsar(z->QzButton3);
+    // Support A-1, case 2: P 41.2, MX 0.64, MY -2.15; FS 1.55.
+    EXPECT_EQ(z->Double6->Value(), "41.2");
+    EXPECT_EQ(z->Double7->Value(), "0.64");
+    EXPECT_EQ(z->Double8->Value(), "-2.15");
+    EXPECT_EQ(z->Double9->Value(), "63.86");
+    EXPECT_EQ(z->Double10->Value(), "0.992");
+    EXPECT_NEAR(CopiaZapata.MUY, -3.3325, 1e-12);
+    EXPECT_EQ(z->Double12->Value(), "1.55") << "a capture sizes the minimum square";
+    EXPECT_TRUE(z->Modificado());
+    // Closing with changes asks; Cancelar keeps the dialog, Sí saves and closes.
+    g.Responder({2, 1});
+    Pulsar(z->QzButton1);
+    EXPECT_TRUE(z->isVisible());
+    Pulsar(z->QzButton1);
+  });
+  g.Paso("ReaccionesEdificio10", [&](QWidget* d) {
+    auto* r = static_cast<ReaccionesEdificio10*>(d);
+    EXPECT_EQ(r->windowTitle(), "REACCIONES SOBRE VUZODUZURER  PROYECTO:[CAPTURA.RCF]");
+    ASSERT_EQ(r->Spread1->filas(), 6);
+    EXPECT_EQ(r->Spread1->texto(7, 2), "1.55");
+    r->Filtrar();
+    EXPECT_TRUE(r->Spread1->isRowHidden(0));
+    EXPECT_FALSE(r->Spread1->isRowHidden(1));
+    r->Retorno();
+    EXPECT_TRUE(r->isVisible()) << "while filtered the return button only removes the filter";
+    EXPECT_FALSE(r->Spread1->isRowHidden(0));
+    r->Spread1->fijarCeldaActiva(3, 2);
+    g.Responder({1});
+    Pulsar(r->QzButton7);
+  });
+  Pulsar(w.QzButton5);
+  FijarDialogoArchivo({});
+  ASSERT_TRUE(g.PasosCumplidos());
+  bool capturada = false;
+  for (const auto& m : g.mensajes)
+    capturada = capturada || m.texto == "ZAPATA: Z-1\nCombinación de Carga:\nP = 41.200   MX = 0.640   MY = -2.150\n"
+                                        "¿Capturar el Caso de Carga?";
+  EXPECT_TRUE(capturada);
+  Registros rs;
+  AbrirRecordset(ConexionProyecto, rs, "ZapatasD");
+  EXPECT_DOUBLE_EQ(rs.numero("P"), 41.2);
+  EXPECT_DOUBLE_EQ(rs.numero("MUY"), -3.333) << "the box's three decimals are saved";
+  EXPECT_EQ(Hoja(w)[4], " P = 41.200 tf");
+}
+
+TEST_F(VentanaZapatas, DatosQueElDisenoNoPuedeCalcular) {
+  // A pedestal larger than the footing, and negative sides, from rows the dialog never wrote.
+  Filas({prueba::FilaZapata("Z-1", 10, 0, 0, 15.5, 0, 0, 3, 3), prueba::FilaZapata("Z-2", 10, 0, 0, 15.5, 0, 0, -2, -2),
+         "UPDATE ZapatasD SET AX = 4 WHERE Nombre = 'Z-1'"});
+  ZapatasDirectas w;
+  w.show();
+  QApplication::processEvents();
+  for (int fila : {1, 2}) {
+    w.Spread3->fijarCeldaActiva(1, fila);
+    const QStringList hoja = Hoja(w);
+    ASSERT_EQ(hoja.size(), 4) << fila;
+    EXPECT_TRUE(hoja[2].startsWith("¡")) << hoja[2].toStdString();
+    EXPECT_EQ(w.Spread1->formato(1, 3).colorTexto, QColor(255, 0, 0));
+    for (const QString& t : hoja) EXPECT_FALSE(t.contains("nan") || t.contains("inf")) << t.toStdString();
+  }
+  Guion g;
+  w.ReporteResultados();
+  const FuenteDatosMemoria base = LeerBaseReporte(ArchivoBaseReporte(), {"ZapatasD"});
+  for (const auto& fila : base.Filas("ZapatasD")) {
+    for (const QVariant& v : fila) {
+      if (v.typeId() == QMetaType::Double) {
+        EXPECT_TRUE(std::isfinite(v.toDouble()));
+      }
+    }
+  }
+  Registros rs;
+  AbrirRecordset(ConexionProyecto, rs, "SELECT * FROM ZapatasD ORDER BY Nombre");
+  EXPECT_DOUBLE_EQ(rs.numero("BX"), 3.0) << "nothing of a refused design reaches the project";
+}
+
+TEST_F(VentanaZapatas, EscCierraDesdeCualquierControl) {
+  DosZapatas();
+  ZapatasDirectas w;
+  w.show();
+  QApplication::processEvents();
+  w.activateWindow();
+  w.Spread3->setFocus();
+  QApplication::processEvents();
+  QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w.Spread3, Qt::Key_Escape);
+  QApplication::processEvents();
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_FALSE(ConexionProyecto.abierta()) << "closing releases the project connection";
+}
+
+TEST_F(VentanaZapatas, LaHerramientaDelProgramaAbreLaVentana) {
+  RegistrarZapatasDirectas();
+  const Abridor abrir = BuscarAbridor("ID_ZapatasD");
+  ASSERT_TRUE(abrir);
+  Guion g;
+  abrir();
+  EXPECT_EQ(g.ventanas, QStringList{"ZapatasDirectas"});
+}
+
+TEST_F(VentanaZapatas, ZapatasDeLaMuestraConCargasDelArchivoDeReacciones) {
+  // The sample rows, on a project of their own: both are designed as captured.
+  QFile sql(prueba::RutaFuente("data/muestras/EjemploDemostrativo-zapatas.sql"));
+  ASSERT_TRUE(sql.open(QIODevice::ReadOnly));
+  Filas({QString::fromUtf8(sql.readAll())});
+  ZapatasDirectas w;
+  w.show();
+  QApplication::processEvents();
+  ASSERT_EQ(Lista(w), (QStringList{"Z-A1", "Z-B2"}));
+  EXPECT_EQ(w.UltimoDiseno().estado, EstadoDiseno::Disenada);
+  EXPECT_FALSE(w.UltimoDiseno().planoAgrandado) << "the captured plan is the minimum one";
+  w.Spread3->fijarCeldaActiva(1, 2);
+  EXPECT_EQ(w.UltimoDiseno().estado, EstadoDiseno::Disenada);
+  EXPECT_FALSE(w.UltimoDiseno().planoAgrandado);
+}
+
+TEST_F(VentanaZapatas, AbrirOtroProyectoDesdeLaVentana) {
+  DosZapatas();
+  const QString otro = prueba::ProyectoNuevo("otro");
+  prueba::EjecutarSql(otro, {prueba::FilaZapata("X-1", 30, 0, 0, 46.5, 0, 0)});
+  ZapatasDirectas w;
+  w.show();
+  QApplication::processEvents();
+  w.Spread3->fijarCeldaActiva(1, 2);
+  const QString titulo = w.windowTitle();
+  // Cancelling the open dialog changes nothing.
+  FijarDialogoArchivo([](QWidget*, const PeticionArchivo& p, QString*) {
+    EXPECT_EQ(p.titulo, "Abrir un Proyecto Existente");
+    return false;
+  });
+  w.Herramienta("ID_Abrir")->trigger();
+  EXPECT_EQ(w.windowTitle(), titulo);
+  EXPECT_EQ(w.FilaActiva(), 2);
+  FijarDialogoArchivo([&](QWidget*, const PeticionArchivo&, QString* elegido) {
+    *elegido = otro;
+    return true;
+  });
+  FactorZoom = 1.5;
+  w.Herramienta("ID_Abrir")->trigger();
+  FijarDialogoArchivo({});
+  EXPECT_EQ(w.windowTitle(), "VUZODUZURER DIRECTAS  PROYECTO:[OTRO.KIB]");
+  EXPECT_EQ(Lista(w), QStringList{"X-1"});
+  EXPECT_EQ(DatosZapata.Nombre, "X-1");
+  EXPECT_EQ(FactorZoom, 1.0);
+  EXPECT_EQ(CaminoProyecto, otro);
+}
