@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QTest>
@@ -54,7 +55,7 @@ using prueba::Teclear;
 
 namespace {
 
-void Pulsar(VyrButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center()); }
+void Pulsar(QWidget* b) { QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center()); }
 
 template <class T>
 T* Hijo(QWidget* w, const char* nombre) {
@@ -628,4 +629,63 @@ TEST_F(VentanaZapatas, AbrirOtroProyectoDesdeLaVentana) {
   EXPECT_EQ(DatosZapata.Nombre, "X-1");
   EXPECT_EQ(FactorZoom, 1.0);
   EXPECT_EQ(CaminoProyecto, otro);
+}
+
+TEST_F(VentanaZapatas, DialogoDeDatosRecorreLaListaYDimensiona) {
+  DosZapatas();
+  ZapatasDirectas w;
+  w.show();
+  QApplication::processEvents();
+  Guion g;
+  g.Paso("ZapataDatos", [&](QWidget* d) {
+    auto* z = static_cast<ZapataDatos*>(d);
+    EXPECT_TRUE(z->HScroll1->Enabled());
+    EXPECT_EQ(z->HScroll1->Max(), 2);
+    EXPECT_EQ(z->AreaMinima(), 5.02);
+    // Titles and tie-beam data mark nothing; a load does.
+    Teclear(z->Double1, "1.7");
+    EXPECT_FALSE(z->Modificado());
+    Teclear(z->Double6, "120");
+    EXPECT_TRUE(z->Modificado());
+    // Moving asks: Cancelar stays, No moves without saving.
+    g.Responder({2});
+    z->HScroll1->SetValue(2);
+    EXPECT_EQ(z->HScroll1->Value(), 1);
+    EXPECT_EQ(w.FilaActiva(), 1);
+    g.Responder({0});
+    z->HScroll1->SetValue(2);
+    EXPECT_EQ(w.FilaActiva(), 2);
+    EXPECT_EQ(z->LabelN->text(), "TIPO: Z-2");
+    EXPECT_EQ(z->Double6->Value(), "45");
+    EXPECT_FALSE(z->Modificado());
+    // The load factor: every factored load is the service load times the typed factor.
+    g.Paso("InputBox", [](QWidget* caja) {
+      auto* c = static_cast<QInputDialog*>(caja);
+      EXPECT_EQ(c->textValue(), "1.55");
+      c->setTextValue("2");
+      c->accept();
+    });
+    Pulsar(z->QzButton4);
+    EXPECT_EQ(z->Double9->Value(), "90");
+    EXPECT_EQ(z->Double10->Value(), "2.4");
+    // Fixed sides stay as typed.
+    Pulsar(z->Check1);
+    EXPECT_FALSE(z->VyrButton1->Enabled());
+    const QString by = z->Double13->Value();
+    Teclear(z->Double12, "0.9");
+    EXPECT_EQ(z->Double13->Value(), by);
+    EXPECT_EQ(z->Double12->Value(), "0.9");
+    // The recommended pedestal: a quarter of each side, up to 5 cm.
+    g.Responder({1});
+    Pulsar(z->VyrButton2);
+    EXPECT_EQ(z->Double4->Value(), "0.4");
+    g.Responder({0});
+    Pulsar(z->QzButton1);
+  });
+  Pulsar(w.QzButton5);
+  ASSERT_TRUE(g.PasosCumplidos());
+  Registros rs;
+  AbrirRecordset(ConexionProyecto, rs, "SELECT * FROM ZapatasD ORDER BY Nombre");
+  EXPECT_DOUBLE_EQ(rs.numero("P"), 100) << "the edit of Z-1 was dropped by the No";
+  EXPECT_EQ(w.FilaActiva(), 2);
 }

@@ -234,7 +234,9 @@ void VentanaDiseno::CrearHerramientas() {
   QAction* zoomOut = accion("ID_ZoomOut", QStringLiteral("Zoom Out"), QStringLiteral(" Zoom Out "), false);
   QAction* extents = accion("ID_ZoomExtents", QStringLiteral("Zoom Extents"), QStringLiteral(" Zoom Extents "), false);
   QAction* pan = accion("ID_PanRealtime", QStringLiteral("Pan Realtime"), QStringLiteral(" Pan Realtime "), true);
-  QAction* editar = accion("ID_Editar", config_.textoEditarMenu, QStringLiteral(" Editar la Zapata Seleccionada "), false);
+  QString tipEditar = config_.textoEditarMenu;
+  if (tipEditar.endsWith(QLatin1String("..."))) tipEditar.chop(3);
+  QAction* editar = accion("ID_Editar", config_.textoEditarMenu, QLatin1Char(' ') + tipEditar + QLatin1Char(' '), false);
   accion("ID_ExportarG", QStringLiteral("Exportar el Gráfico"), QStringLiteral(" Exportar el Gráfico "), false);
   accion("ID_ZoomEstacionario", QStringLiteral("Zoom Estacionario"), QStringLiteral(" Zoom Estacionario "), true);
   barra_->addAction(abrir);
@@ -762,7 +764,7 @@ void VentanaDiseno::GuardeGraficos() {
     AbrirConexion(conexion, ArchivoBaseReporte());
     EscribirGeneralesReporte(conexion, config_.tituloGraficos, false);
   }
-  Picture4.Redimensionar(Px(10500), Px(12000));
+  Picture4.Redimensionar(config_.tamanoGraficos.width(), config_.tamanoGraficos.height());
   conexion.iniciarTransaccion();
   conexion.ejecutar(QStringLiteral("DELETE FROM Grafico"));
   Registros graficos;

@@ -16,6 +16,7 @@
 #include <QDialog>
 #include <QImage>
 #include <QPoint>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -76,6 +77,7 @@ struct ConfiguracionMarco {
   int16_t indiceReporte = 0;
   uint8_t graficosZapatas = 0;
   QString tituloGraficos;
+  QSize tamanoGraficos = QSize(700, 800);  // pixels of each drawing-report picture (10500 x 12000 twips)
   // The pop-up menu's first entry ("Editar la Zapata Seleccionada...").
   QString textoEditarMenu;
 };

@@ -231,8 +231,6 @@ void ReaccionesEdificio10::ColoquePantalla() {
   g.fijarRedibujar(true);
 }
 
-void ReaccionesEdificio10::ConfigurarPantalla() {}
-
 void ReaccionesEdificio10::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
   if (activada_) return;
@@ -245,11 +243,6 @@ void ReaccionesEdificio10::showEvent(QShowEvent* e) {
                    QStringLiteral("Error en Reacciones en Vuzoduzurer..."), kCaption, 0, 0, 2);
     close();
   });
-}
-
-void ReaccionesEdificio10::resizeEvent(QResizeEvent* e) {
-  QDialog::resizeEvent(e);
-  ConfigurarPantalla();
 }
 
 void ReaccionesEdificio10::keyPressEvent(QKeyEvent* e) {

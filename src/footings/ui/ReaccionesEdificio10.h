@@ -30,7 +30,6 @@ class ReaccionesEdificio10 : public QDialog {
 
   void ColoquePantalla();
   void ConfigurarSpread();
-  void ConfigurarPantalla();
   void InicializarToolTips();
   void Capturar();        // QzButton7
   void Filtrar();         // QzButton9
@@ -55,7 +54,6 @@ class ReaccionesEdificio10 : public QDialog {
 
  protected:
   void showEvent(QShowEvent* e) override;
-  void resizeEvent(QResizeEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   bool eventFilter(QObject* objeto, QEvent* evento) override;
 

@@ -490,13 +490,13 @@ bool ZapataDatos::SalvarZapata() {
 }
 
 void ZapataDatos::FactorMayoracion() {
-  bool aceptado = false;
-  const QString respuesta =
-      QInputDialog::getText(this, QStringLiteral("Factor de Mayoración"),
-                            QStringLiteral("Multiplicar las Cargas de Servicio para obtener Cargas Últimas sobre la "
-                                           "Zapata...\n\n\n\n"),
-                            QLineEdit::Normal, Formato(DatosGeneralesDiseno.FS, QStringLiteral("0.00")), &aceptado)
-          .trimmed();
+  QInputDialog caja(this);
+  caja.setObjectName(QStringLiteral("InputBox"));
+  caja.setWindowTitle(QStringLiteral("Factor de Mayoración"));
+  caja.setLabelText(QStringLiteral("Multiplicar las Cargas de Servicio para obtener Cargas Últimas sobre la Zapata...\n\n\n\n"));
+  caja.setTextValue(Formato(DatosGeneralesDiseno.FS, QStringLiteral("0.00")));
+  const bool aceptado = caja.exec() == QDialog::Accepted;
+  const QString respuesta = caja.textValue().trimmed();
   if (!aceptado || respuesta.isEmpty()) {
     Double9->setFocus();
     return;
