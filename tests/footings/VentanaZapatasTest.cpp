@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMenu>
@@ -41,6 +42,7 @@
 #include "reports/engine/FuenteDatos.h"
 #include "reports/ui/ArchivosExportados.h"
 #include "reports/ui/ExportarGrafico.h"
+#include "reports/ui/ImpreReport.h"
 #include "reports/ui/OpcionImpreExcel2.h"
 #include "reports/ui/OpcionesGrafico.h"
 #include "shell/engine/ProyectoArchivo.h"
@@ -402,9 +404,25 @@ TEST_F(VentanaZapatas, ReportesYExportacionesDesdeLaVentana) {
   ASSERT_EQ(DatosZapata.Nombre, "Z-2");
   Guion g;
 
-  // Result report: the working database, then the report dialog.
+  // Result report: the working database, then the report dialog, which writes the PDF.
+  const QString carpeta = prueba::CarpetaNueva("exportaciones");
+  FijarSelectorGuardar([&](QWidget*, const QString&, const QString&, const QString& filtro) {
+    if (filtro.contains("xlsx")) return carpeta + "/zapata.xlsx";
+    if (filtro.contains("pdf", Qt::CaseInsensitive)) return carpeta + "/reporte.pdf";
+    return carpeta + "/zapata.bmp";
+  });
+  auto pdf = [](QWidget* d) {
+    auto* r = static_cast<ImpreReport*>(d);
+    r->Seleccionar(1);
+    EXPECT_TRUE(r->Exportar());
+    r->reject();
+  };
+  g.Paso("ImpreReport", pdf);
   w.ReporteResultados();
   EXPECT_EQ(g.ventanas.value(0), "ImpreReport");
+  ASSERT_TRUE(QFile::exists(carpeta + "/reporte.pdf"));
+  EXPECT_GT(QFileInfo(carpeta + "/reporte.pdf").size(), 1000);
+  QFile::remove(carpeta + "/reporte.pdf");
   {
     const FuenteDatosMemoria base = LeerBaseReporte(ArchivoBaseReporte(), {"Generales", "ZapatasD"});
     const auto filas = base.Filas("ZapatasD");
@@ -422,7 +440,9 @@ TEST_F(VentanaZapatas, ReportesYExportacionesDesdeLaVentana) {
   // Drawing report: options accepted, pictures stored, then the drawing-report dialog.
   FactorZoom = 1.3;
   g.Paso("OpcionGraficoE", [](QWidget* d) { static_cast<OpcionGraficoE*>(d)->Aceptar(); });
+  g.Paso("ImpreGrafico", pdf);
   Pulsar(w.QzButton11);
+  EXPECT_TRUE(QFile::exists(carpeta + "/reporte.pdf")) << "the drawing report through its template";
   EXPECT_EQ(FactorZoom, 1.0) << "the drawing report starts at the extents";
   EXPECT_EQ(GraficosZapatas, 0);
   EXPECT_EQ(ModoExportacion, 0);
@@ -438,10 +458,6 @@ TEST_F(VentanaZapatas, ReportesYExportacionesDesdeLaVentana) {
   EXPECT_EQ(DatosZapata.Nombre, "Z-2");
 
   // Drawing export: the picture saved by the export window.
-  const QString carpeta = prueba::CarpetaNueva("exportaciones");
-  FijarSelectorGuardar([&](QWidget*, const QString&, const QString&, const QString& filtro) {
-    return carpeta + (filtro.contains("xlsx") ? "/zapata.xlsx" : "/zapata.bmp");
-  });
   g.Paso("ExportarGrafico", [&](QWidget* d) {
     EXPECT_EQ(ModoExportacion, -1);
     static_cast<ExportarGrafico*>(d)->ExportarPantalla();
