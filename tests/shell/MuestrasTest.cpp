@@ -25,7 +25,7 @@ TEST(Muestras, ProyectoDeEjemploEsLaPlantillaConSusFilas) {
   FilaProyecto f;
   ASSERT_TRUE(LeerFilaProyecto(con, &f));
   EXPECT_EQ(f.Fecha, QDate(2024, 1, 15));
-  EXPECT_EQ(Filas(con, QStringLiteral("ZapatasD")), 2);
+  EXPECT_GE(Filas(con, QStringLiteral("ZapatasD")), 2);  // design subsystems add their own samples
   EXPECT_EQ(Filas(con, QStringLiteral("ZapatasG")), 1);
   // Every table of the template is there.
   Conexion plantilla;
