@@ -166,11 +166,13 @@ bool VentanaAdmisible::eventFilter(QObject* objeto, QEvent* evento) {
     auto* tecla = static_cast<QKeyEvent*>(evento);
     // Only keys meant for this window while it is the one in front (a window it opened sees its own).
     QWidget* frente = QApplication::activeModalWidget();
-    // A key travels up to the parents of the control that ignores it: only its first receiver counts.
-    QWidget* foco = QApplication::focusWidget();
-    const bool primero = foco ? w == foco : w == this;
-    if (tecla->key() == Qt::Key_Escape && primero && w->window() == this && (frente == this || frente == nullptr))
-      return TeclaEscape();
+    if (tecla->key() != Qt::Key_Escape || w->window() != this || (frente != this && frente != nullptr))
+      return QDialog::eventFilter(objeto, evento);
+    // A key that a control ignores travels up to its parents: only its first receiver counts.
+    const bool subiendo = evento == ultimaTecla_ && ultimoReceptor_ && w->isAncestorOf(ultimoReceptor_);
+    ultimaTecla_ = evento;
+    ultimoReceptor_ = w;
+    if (!subiendo) return TeclaEscape();
   }
   return QDialog::eventFilter(objeto, evento);
 }

@@ -3,6 +3,7 @@
 // the keyboard preview that sees Esc and Enter before the focused control, and the refusals.
 #include <QDialog>
 #include <QLabel>
+#include <QPointer>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -85,6 +86,8 @@ class VentanaAdmisible : public QDialog {
 
  private:
   VyrToolTip* tip1_;
+  const QEvent* ultimaTecla_ = nullptr;
+  QPointer<QWidget> ultimoReceptor_;
 };
 
 }  // namespace cimbra

@@ -1,0 +1,6 @@
+// Compiled into the program itself: the calculators join the main toolbar at start-up.
+#include "bearing/ui/RegistroAdmisible.h"
+
+namespace {
+const bool registrado = (cimbra::RegistrarCapacidadAdmisible(), true);
+}  // namespace
