@@ -232,6 +232,10 @@ TEST_F(Calculadoras, KeriselRechazos) {
     EXPECT_TRUE(TieneFoco(d.Double[caja])) << "Double" << caja;
     Escribir(d.Double[caja], QString::fromLatin1(texto));
   }
+  // Letters never reach a number cell.
+  Escribir(d.Long1, QStringLiteral("2"));
+  QTest::keyClick(d.Long1->Editor(), Qt::Key_Return);
+  EXPECT_FALSE(d.Spread1->entrada(1, 1, QStringLiteral("tres")));
   // A cell emptied after the defaults: the cell is shown and a message names the stratum.
   Escribir(d.Long1, QStringLiteral("2"));
   QTest::keyClick(d.Long1->Editor(), Qt::Key_Return);

@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QGroupBox>
-#include <iostream>
 
 #include "AyudaVentanas.h"
 #include "EntornoVentanas.h"
@@ -66,7 +65,6 @@ TEST_F(Terzaghi, CalculaMuestraLaRejillaYSacaElReporteEnPdf) {
   EXPECT_TRUE(d.isVisible());  // the data dialog stays open for another calculation
   EXPECT_EQ(ParametrosTerzaghi.Opcion, 2);
   EXPECT_EQ(ParametrosTerzaghi.Falla, 1);
-  if (qEnvironmentVariableIsSet("CIMBRA_VER_PDF")) std::cerr << textoPdf.toStdString();
   for (const char* clave : {"FÓRMULA DE TERZAGHI", "11.85", "3.88", "2.13", "28.18", "Qadmisible"})
     EXPECT_TRUE(textoPdf.contains(QString::fromUtf8(clave))) << clave << "\n" << textoPdf.toStdString();
 }
