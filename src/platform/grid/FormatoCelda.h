@@ -35,9 +35,9 @@ struct LineaBorde {
   bool operator==(const LineaBorde&) const = default;
 };
 
-// Index into BordesCelda: left, right, top, bottom.
+// Index into LineasBordeCelda: left, right, top, bottom.
 enum class LadoCelda : unsigned char { Izquierdo = 0, Derecho = 1, Superior = 2, Inferior = 3 };
-using BordesCelda = std::array<LineaBorde, 4>;
+using LineasBordeCelda = std::array<LineaBorde, 4>;
 
 // A number cell. Typed and pasted values outside [minimo, maximo] are taken to the nearer limit;
 // the shown text has `decimales` decimals, rounded half away from zero on the value's shortest
@@ -64,7 +64,7 @@ struct FormatoCelda {
   bool negrita = false;
   bool subrayado = false;
   double tamanoLetra = 0.0;   // points; the grid's font size when not set
-  BordesCelda bordes{};
+  LineasBordeCelda bordes{};
 };
 
 // Text of a number as a number cell shows it ("" for no value).

@@ -12,7 +12,7 @@ namespace {
 // Columns: label, symbol, value, unit, a gap, then the second set of the same four.
 constexpr int ColumnasHoja = 9;
 constexpr int ColorBarraBloque = 40;   // palette entry redefined to the report's title-bar colour
-constexpr int ColorCabeceraTabla = 39;
+constexpr int IndiceColorCabecera = 39;
 
 bool EsNumero(const QVariant& v, const QString& formato) {
   if (v.isNull() || formato.isEmpty() || formato == QLatin1String("texto") || formato == QLatin1String("sino")) return false;
@@ -29,7 +29,7 @@ class EscritorLibro {
     libro_.FuenteNormal().Nombre = QStringLiteral("Arial");
     libro_.FuenteNormal().Tamano = 9;
     libro_.FijarColorPaleta(ColorBarraBloque, 0xECE4DD);    // RGB(221, 228, 236), red in the low byte
-    libro_.FijarColorPaleta(ColorCabeceraTabla, 0xF5F1EE);  // RGB(238, 241, 245)
+    libro_.FijarColorPaleta(IndiceColorCabecera, 0xF5F1EE);  // RGB(238, 241, 245)
     h_.FijarNombre(QStringLiteral("Reporte"));
     h_.OcultarLineasDivision();
     const double anchos[ColumnasHoja] = {30, 7, 12, 8, 3, 30, 7, 12, 8};
@@ -115,7 +115,7 @@ class EscritorLibro {
               .Negrita(true)
               .AjustarTexto(true)
               .AlineacionHorizontal(AlineacionHExcel::Centro)
-              .ColorInterior(ColorCabeceraTabla);
+              .ColorInterior(IndiceColorCabecera);
         BordesCeldaGris(h_.Rango(fila_, 1, fila_, n).AlturaFila(26), true, true, true, true, false, true);
         ++fila_;
         for (int i = 0; i < g.tabla.filas.size(); ++i, ++fila_) {
