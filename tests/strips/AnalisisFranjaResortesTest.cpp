@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "strips/Almacenamientos.h"
 #include "core/engine/Estado.h"
 #include "strips/engine/AnalisisFranja.h"
 #include "strips/engine/DatosFranja.h"
@@ -50,8 +51,6 @@ int JuntaDelEje(int j) {
   for (int i = 1; i < j; ++i) k += DatosFranja.TramosElasticos[static_cast<size_t>(i)].NumeroMiembros;
   return k;
 }
-
-constexpr Almacenamiento kTodos[] = {Almacenamiento::Densa, Almacenamiento::Banda, Almacenamiento::Dispersa};
 
 }  // namespace
 

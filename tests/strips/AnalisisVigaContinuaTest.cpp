@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "strips/Almacenamientos.h"
 #include "core/engine/Estado.h"
 #include "strips/engine/AnalisisFranja.h"
 #include "strips/engine/DatosFranja.h"
@@ -74,8 +75,6 @@ void Comprobar(const std::vector<Esperado>& esperado, double tol) {
     cerca(m.LMax, e.LMax, "LMax");
   }
 }
-
-constexpr Almacenamiento kTodos[] = {Almacenamiento::Densa, Almacenamiento::Banda, Almacenamiento::Dispersa};
 
 }  // namespace
 

@@ -1,3 +1,4 @@
+#include "core/engine/Texto.h"
 #include "core/ui/AyudasVentana.h"
 
 #include <QDesktopServices>
@@ -18,13 +19,6 @@ namespace {
 AbridorUrl& Abridor() {
   static AbridorUrl abridor;
   return abridor;
-}
-
-QString RecortarEspacios(const QString& s) {
-  int a = 0, b = static_cast<int>(s.size());
-  while (a < b && s.at(a) == QLatin1Char(' ')) ++a;
-  while (b > a && s.at(b - 1) == QLatin1Char(' ')) --b;
-  return s.mid(a, b - a);
 }
 
 }  // namespace

@@ -17,14 +17,6 @@
 
 namespace cimbra {
 
-namespace {
-
-QRect RectTwips(int x, int y, int ancho, int alto) {
-  return {PixelesDeTwips(x), PixelesDeTwips(y), PixelesDeTwips(ancho), PixelesDeTwips(alto)};
-}
-
-}  // namespace
-
 BDDiametros::BDDiametros(QWidget* padre) : QDialog(padre) {
   setObjectName(QStringLiteral("BDDiametros"));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);

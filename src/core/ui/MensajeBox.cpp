@@ -1,3 +1,4 @@
+#include "core/engine/Texto.h"
 #include "core/ui/MensajeBox.h"
 
 #include <QApplication>
@@ -36,17 +37,6 @@ constexpr int kAltoBoton = 495;
 constexpr int kLimite16 = 32767;
 
 int Redondo(double x) { return static_cast<int>(std::nearbyint(x)); }
-
-QRect RectTwips(double izquierda, double arriba, double ancho, double alto) {
-  return QRect(PixelesDeTwips(izquierda), PixelesDeTwips(arriba), PixelesDeTwips(ancho), PixelesDeTwips(alto));
-}
-
-QString RecortarEspacios(const QString& s) {
-  int a = 0, b = static_cast<int>(s.size());
-  while (a < b && s.at(a) == QLatin1Char(' ')) ++a;
-  while (b > a && s.at(b - 1) == QLatin1Char(' ')) --b;
-  return s.mid(a, b - a);
-}
 
 QStringList Lineas(const QString& texto) {
   QString t = texto;
