@@ -61,6 +61,11 @@ bool Llenar(const QStringList& tablas, F escribir, QString* error) {
   return c.confirmar();
 }
 
+// A report whose one table holds one row.
+bool LlenarFila(const QString& tabla, const Columnas& columnas, QString* error) {
+  return Llenar({tabla}, [&](Conexion& c) { return Insertar(c, tabla, columnas); }, error);
+}
+
 QVariant Logico(int16_t v) { return QVariant(static_cast<int>(v != 0 ? -1 : 0)); }
 
 }  // namespace
@@ -107,86 +112,78 @@ bool LLeneDatosTerzaghi(const ParametrosTerzaghiT& p, const ResultadoTerzaghi& r
 }
 
 bool LLeneDatosMeyerhof(const ParametrosMeyerhofT& p, const ResultadoMeyerhof& r, QString* error) {
-  return Llenar(
-      {QStringLiteral("Meyerhof")},
-      [&](Conexion& c) {
-        return Insertar(c, QStringLiteral("Meyerhof"),
-                        {{QStringLiteral("AnguloI"), p.AnguloI},
-                         {QStringLiteral("Df"), p.Df},
-                         {QStringLiteral("B"), p.B},
-                         {QStringLiteral("L"), p.L},
-                         {QStringLiteral("Cohesion"), p.Cohesion},
-                         {QStringLiteral("AnguloF"), p.AnguloF},
-                         {QStringLiteral("PesoUnt"), p.PesoUnt},
-                         {QStringLiteral("Falla"), int(p.Falla)},
-                         {QStringLiteral("NivelFreatico"), Logico(p.NivelFreatico)},
-                         {QStringLiteral("Z"), p.Z},
-                         {QStringLiteral("FS"), p.FS},
-                         {QStringLiteral("NC"), r.NC},
-                         {QStringLiteral("Nq"), r.Nq},
-                         {QStringLiteral("Ng"), r.Ng},
-                         {QStringLiteral("DC"), r.DC},
-                         {QStringLiteral("Dq"), r.Dq},
-                         {QStringLiteral("Dg"), r.Dg},
-                         {QStringLiteral("Sc"), r.Sc},
-                         {QStringLiteral("Sq"), r.Sq},
-                         {QStringLiteral("Sg"), r.Sg},
-                         {QStringLiteral("Ic"), r.Ic},
-                         {QStringLiteral("Iq"), r.Iq},
-                         {QStringLiteral("ig"), r.ig},
-                         {QStringLiteral("Kw"), r.Kw},
-                         {QStringLiteral("Esfuerzo"), r.Esfuerzo},
-                         {QStringLiteral("Sk1"), r.CohesionCorregida},
-                         {QStringLiteral("Q1"), r.Qult},
-                         {QStringLiteral("Q2"), r.Qult / 10.0},
-                         {QStringLiteral("Q3"), r.Qult / p.FS},
-                         {QStringLiteral("Q4"), r.Qult / p.FS / 10.0}});
-      },
-      error);
+  return LlenarFila(QStringLiteral("Meyerhof"),
+                    {{QStringLiteral("AnguloI"), p.AnguloI},
+                     {QStringLiteral("Df"), p.Df},
+                     {QStringLiteral("B"), p.B},
+                     {QStringLiteral("L"), p.L},
+                     {QStringLiteral("Cohesion"), p.Cohesion},
+                     {QStringLiteral("AnguloF"), p.AnguloF},
+                     {QStringLiteral("PesoUnt"), p.PesoUnt},
+                     {QStringLiteral("Falla"), int(p.Falla)},
+                     {QStringLiteral("NivelFreatico"), Logico(p.NivelFreatico)},
+                     {QStringLiteral("Z"), p.Z},
+                     {QStringLiteral("FS"), p.FS},
+                     {QStringLiteral("NC"), r.NC},
+                     {QStringLiteral("Nq"), r.Nq},
+                     {QStringLiteral("Ng"), r.Ng},
+                     {QStringLiteral("DC"), r.DC},
+                     {QStringLiteral("Dq"), r.Dq},
+                     {QStringLiteral("Dg"), r.Dg},
+                     {QStringLiteral("Sc"), r.Sc},
+                     {QStringLiteral("Sq"), r.Sq},
+                     {QStringLiteral("Sg"), r.Sg},
+                     {QStringLiteral("Ic"), r.Ic},
+                     {QStringLiteral("Iq"), r.Iq},
+                     {QStringLiteral("ig"), r.ig},
+                     {QStringLiteral("Kw"), r.Kw},
+                     {QStringLiteral("Esfuerzo"), r.Esfuerzo},
+                     {QStringLiteral("Sk1"), r.CohesionCorregida},
+                     {QStringLiteral("Q1"), r.Qult},
+                     {QStringLiteral("Q2"), r.Qult / 10.0},
+                     {QStringLiteral("Q3"), r.Qult / p.FS},
+                     {QStringLiteral("Q4"), r.Qult / p.FS / 10.0}},
+                    error);
 }
 
 bool LLeneDatosHansen(const ParametrosHansenT& p, const ResultadoHansen& r, QString* error) {
-  return Llenar(
-      {QStringLiteral("Hansen")},
-      [&](Conexion& c) {
-        return Insertar(c, QStringLiteral("Hansen"),
-                        {{QStringLiteral("Df"), p.Df},
-                         {QStringLiteral("B"), p.B},
-                         {QStringLiteral("L"), p.L},
-                         {QStringLiteral("AnguloI"), p.AnguloI},
-                         {QStringLiteral("v"), p.v},
-                         {QStringLiteral("AnguloB"), p.AnguloB},
-                         {QStringLiteral("AnguloT"), p.AnguloT},
-                         {QStringLiteral("Cohesion"), p.Cohesion},
-                         {QStringLiteral("AnguloF"), p.AnguloF},
-                         {QStringLiteral("PesoUnt"), p.PesoUnt},
-                         {QStringLiteral("Falla"), int(p.Falla)},
-                         {QStringLiteral("NivelFreatico"), Logico(p.NivelFreatico)},
-                         {QStringLiteral("Z"), p.Z},
-                         {QStringLiteral("FS"), p.FS},
-                         {QStringLiteral("NC"), r.NC},
-                         {QStringLiteral("Nq"), r.Nq},
-                         {QStringLiteral("Ng"), r.Ng},
-                         {QStringLiteral("Sc"), r.Sc},
-                         {QStringLiteral("Sq"), r.Sq},
-                         {QStringLiteral("Sg"), r.Sg},
-                         {QStringLiteral("Ic"), r.Ic},
-                         {QStringLiteral("Iq"), r.Iq},
-                         {QStringLiteral("ig"), r.ig},
-                         {QStringLiteral("DC"), r.DC},
-                         {QStringLiteral("Dq"), r.Dq},
-                         {QStringLiteral("Dg"), r.Dg},
-                         {QStringLiteral("Gc"), r.Gc},
-                         {QStringLiteral("Gq"), r.Gq},
-                         {QStringLiteral("Gg"), r.Gg},
-                         {QStringLiteral("Bc"), r.Bc},
-                         {QStringLiteral("Bq"), r.Bq},
-                         {QStringLiteral("Bg"), r.Bg},
-                         {QStringLiteral("Kw"), r.Kw},
-                         {QStringLiteral("Esfuerzo"), r.Esfuerzo},
-                         {QStringLiteral("Qult"), r.Qult}});
-      },
-      error);
+  return LlenarFila(QStringLiteral("Hansen"),
+                    {{QStringLiteral("Df"), p.Df},
+                     {QStringLiteral("B"), p.B},
+                     {QStringLiteral("L"), p.L},
+                     {QStringLiteral("AnguloI"), p.AnguloI},
+                     {QStringLiteral("v"), p.v},
+                     {QStringLiteral("AnguloB"), p.AnguloB},
+                     {QStringLiteral("AnguloT"), p.AnguloT},
+                     {QStringLiteral("Cohesion"), p.Cohesion},
+                     {QStringLiteral("AnguloF"), p.AnguloF},
+                     {QStringLiteral("PesoUnt"), p.PesoUnt},
+                     {QStringLiteral("Falla"), int(p.Falla)},
+                     {QStringLiteral("NivelFreatico"), Logico(p.NivelFreatico)},
+                     {QStringLiteral("Z"), p.Z},
+                     {QStringLiteral("FS"), p.FS},
+                     {QStringLiteral("NC"), r.NC},
+                     {QStringLiteral("Nq"), r.Nq},
+                     {QStringLiteral("Ng"), r.Ng},
+                     {QStringLiteral("Sc"), r.Sc},
+                     {QStringLiteral("Sq"), r.Sq},
+                     {QStringLiteral("Sg"), r.Sg},
+                     {QStringLiteral("Ic"), r.Ic},
+                     {QStringLiteral("Iq"), r.Iq},
+                     {QStringLiteral("ig"), r.ig},
+                     {QStringLiteral("DC"), r.DC},
+                     {QStringLiteral("Dq"), r.Dq},
+                     {QStringLiteral("Dg"), r.Dg},
+                     {QStringLiteral("Gc"), r.Gc},
+                     {QStringLiteral("Gq"), r.Gq},
+                     {QStringLiteral("Gg"), r.Gg},
+                     {QStringLiteral("Bc"), r.Bc},
+                     {QStringLiteral("Bq"), r.Bq},
+                     {QStringLiteral("Bg"), r.Bg},
+                     {QStringLiteral("Kw"), r.Kw},
+                     {QStringLiteral("Esfuerzo"), r.Esfuerzo},
+                     {QStringLiteral("Qult"), r.Qult}},
+                    error);
 }
 
 bool LLeneDatosKerisel(const ParametrosKeriselT& p, const ResultadoKerisel& r, QString* error) {
@@ -232,29 +229,25 @@ bool LLeneDatosKerisel(const ParametrosKeriselT& p, const ResultadoKerisel& r, Q
 
 bool LLeneDatosArena(const ParametrosArenaT& p, double Df, double P, int N, const ResultadoArena& r,
                      QString* error) {
-  return Llenar(
-      {QStringLiteral("ArenaD")},
-      [&](Conexion& c) {
-        const QString f = QStringLiteral("0.00");
-        return Insertar(c, QStringLiteral("ArenaD"),
-                        {{QStringLiteral("Df"), Df},
-                         {QStringLiteral("Perforaciones"), int(p.Perforaciones)},
-                         {QStringLiteral("NIntervalos"), int(p.NIntervalos)},
-                         {QStringLiteral("LIntervalos"), p.LIntervalos},
-                         {QStringLiteral("CotaInicial"), p.CotaInicial},
-                         {QStringLiteral("PesoUnt"), p.PesoUnt},
-                         {QStringLiteral("Z"), p.Z},
-                         {QStringLiteral("NivelFreatico"), Logico(p.NivelFreatico)},
-                         {QStringLiteral("Carga"), P},
-                         {QStringLiteral("NPromedio"), N},
-                         {QStringLiteral("B"), ComoSeMuestra(r.B, f)},
-                         {QStringLiteral("DFB"), ComoSeMuestra(r.DFB, f)},
-                         {QStringLiteral("Q1"), ComoSeMuestra(r.Qadm, f)},
-                         {QStringLiteral("Q2"), ComoSeMuestra(r.Qadm / 10.0, f)},
-                         {QStringLiteral("Area"), ComoSeMuestra(r.Area, f)},
-                         {QStringLiteral("Q3"), ComoSeMuestra(r.Qact, f)}});
-      },
-      error);
+  const QString f = QStringLiteral("0.00");
+  return LlenarFila(QStringLiteral("ArenaD"),
+                    {{QStringLiteral("Df"), Df},
+                     {QStringLiteral("Perforaciones"), int(p.Perforaciones)},
+                     {QStringLiteral("NIntervalos"), int(p.NIntervalos)},
+                     {QStringLiteral("LIntervalos"), p.LIntervalos},
+                     {QStringLiteral("CotaInicial"), p.CotaInicial},
+                     {QStringLiteral("PesoUnt"), p.PesoUnt},
+                     {QStringLiteral("Z"), p.Z},
+                     {QStringLiteral("NivelFreatico"), Logico(p.NivelFreatico)},
+                     {QStringLiteral("Carga"), P},
+                     {QStringLiteral("NPromedio"), N},
+                     {QStringLiteral("B"), ComoSeMuestra(r.B, f)},
+                     {QStringLiteral("DFB"), ComoSeMuestra(r.DFB, f)},
+                     {QStringLiteral("Q1"), ComoSeMuestra(r.Qadm, f)},
+                     {QStringLiteral("Q2"), ComoSeMuestra(r.Qadm / 10.0, f)},
+                     {QStringLiteral("Area"), ComoSeMuestra(r.Area, f)},
+                     {QStringLiteral("Q3"), ComoSeMuestra(r.Qact, f)}},
+                    error);
 }
 
 }  // namespace cimbra

@@ -118,12 +118,10 @@ void OpcionPeck::Aceptar() {
 // ---------------------------------------------------------------- DatosArenas
 
 DatosArenas::DatosArenas(QWidget* padre) : VentanaAdmisible(padre) {
-  setObjectName(QStringLiteral("DatosArenas"));
-  setWindowTitle(QStringLiteral("Capacidad Admisible del Suelo en Vuzoduzurer Superficiales").toUpper());
-  auto* raiz = new QVBoxLayout(this);
-  auto* qzFrame1 = new QGroupBox(QStringLiteral("Capacidad Admisible de Zapatas en Arena  (STP Smáx = 2.5 cm)"), this);
-  qzFrame1->setObjectName(QStringLiteral("QzFrame1"));
-  raiz->addWidget(qzFrame1);
+  QGroupBox* qzFrame1 =
+      MarcoPrincipal(QStringLiteral("DatosArenas"),
+                     QStringLiteral("Capacidad Admisible del Suelo en Vuzoduzurer Superficiales").toUpper(),
+                     QStringLiteral("Capacidad Admisible de Zapatas en Arena  (STP Smáx = 2.5 cm)"));
   auto* v1 = new QVBoxLayout(qzFrame1);
   auto* qzFrame2 = new QGroupBox(
       QStringLiteral("Standar Penetration Text (STP)  Método de Peck - Hanson - Thurnburn"), qzFrame1);
@@ -153,12 +151,12 @@ DatosArenas::DatosArenas(QWidget* padre) : VentanaAdmisible(padre) {
   auto* g4 = new QGridLayout(qzFrame4);
   Double2 = CajaReal(qzFrame4, QStringLiteral("Double2"), 2, 0.0, 0.0);
   Fila(g4, QStringLiteral("Peso Específico Arena (tf/m3)  γ  ="), Double2, QStringLiteral("QzLabel1_8"));
-  Check1 = Casilla(qzFrame4, QStringLiteral("Check1"), QStringLiteral("Existe Nivel Freático"));
-  g4->addWidget(Check1, g4->rowCount(), 0, 1, 2);
-  Double3 = CajaReal(qzFrame4, QStringLiteral("Double3"), 2, 0.0, 0.0);
-  EtiquetaZ = Fila(g4, QStringLiteral("Profundidad  Nivel Freático (m)  Z ="), Double3, QStringLiteral("QzLabel1_10"));
-  EtiquetaZ->setEnabled(false);
-  Double3->setEnabled(false);
+  const FilasFreatico freatico = NivelFreatico(g4, g4->rowCount(), QStringLiteral("Double3"),
+                                               QStringLiteral("Profundidad  Nivel Freático (m)  Z ="),
+                                               QStringLiteral("QzLabel1_10"));
+  Check1 = freatico.casilla;
+  Double3 = freatico.caja;
+  EtiquetaZ = freatico.etiqueta;
   izquierda->addWidget(qzFrame4);
   izquierda->addStretch();
 
@@ -189,10 +187,6 @@ DatosArenas::DatosArenas(QWidget* padre) : VentanaAdmisible(padre) {
       if (codigo == 13) FinEdicionCaja();
     });
   }
-  connect(Check1, &VyrCheck::Click, this, [this] {
-    EtiquetaZ->setEnabled(Check1->Value());
-    Double3->setEnabled(Check1->Value());
-  });
   connect(Spread1, &Grid::celdaCambiada, this, [this](int, int) { edicionGrid_ = true; });
   connect(Spread1, &Grid::celdaAbandonada, this, [this](int, int, int, int) { Spread1->viewport()->update(); });
   connect(VyrButton1, &VyrButton::Click, this, &DatosArenas::Salvar);
@@ -396,9 +390,7 @@ void DatosArenas::Calcular() {
     for (int i = 1; i <= p.NIntervalos; ++i)
       p.Golpes[static_cast<size_t>(k)][static_cast<size_t>(i)] =
           static_cast<int16_t>(RedondearEntero(Spread1->numero(k + 2, i).value_or(0.0)));
-  CursorEspera espera;
-  RArena ventana(this);
-  ventana.exec();
+  AbrirResultados<RArena>(this);
 }
 
 void DatosArenas::Pantalla() { Vista(Spread1, QStringLiteral("NUMERO DE GOLPES"), this); }
@@ -427,12 +419,10 @@ bool DatosArenas::PuedeCerrar() {
 // ---------------------------------------------------------------- RArena
 
 RArena::RArena(QWidget* padre) : VentanaAdmisible(padre) {
-  setObjectName(QStringLiteral("RArena"));
-  setWindowTitle(QStringLiteral("Zapatas en Arena Método de Peck - Hanson - Thurnburn").toUpper());
-  auto* raiz = new QVBoxLayout(this);
-  auto* qzFrame1 = new QGroupBox(QStringLiteral("Standar Penetration Text (STP)  (Smáx = 2.5 cm)"), this);
-  qzFrame1->setObjectName(QStringLiteral("QzFrame1"));
-  raiz->addWidget(qzFrame1);
+  QGroupBox* qzFrame1 =
+      MarcoPrincipal(QStringLiteral("RArena"),
+                     QStringLiteral("Zapatas en Arena Método de Peck - Hanson - Thurnburn").toUpper(),
+                     QStringLiteral("Standar Penetration Text (STP)  (Smáx = 2.5 cm)"));
   auto* v1 = new QVBoxLayout(qzFrame1);
   Spread1 = new Grid(qzFrame1);
   Spread1->setObjectName(QStringLiteral("Spread1"));
@@ -633,9 +623,7 @@ void RArena::Reportes() {
     return;
   }
   LLeneDatosArena(ParametrosArena, ValorCaja(Double2), ValorCaja(Double1), RedondearEntero(ValorCaja(Long1)), r_);
-  IndiceReporte = ReporteArena;
-  ImpreReport dialogo(ImpreReport::Clase::Resultados, this);
-  dialogo.exec();
+  AbrirReporte(this, ReporteArena);
 }
 
 void RArena::Pantalla() { Vista(Spread1, QStringLiteral("CORRECCION DEL NUMERO DE GOLPES"), this); }

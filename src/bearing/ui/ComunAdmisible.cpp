@@ -2,9 +2,13 @@
 
 #include <QApplication>
 #include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QVBoxLayout>
 #include <cmath>
 
+#include "bearing/engine/GeneralAdmisible.h"
 #include "controls/double/VyrDouble.h"
 #include "controls/long/VyrLong.h"
 #include "controls/option/VyrOption.h"
@@ -14,6 +18,8 @@
 #include "core/engine/Redondeo.h"
 #include "core/ui/AyudasVentana.h"
 #include "core/ui/MensajeBox.h"
+#include "reports/engine/EstadoReportes.h"
+#include "reports/ui/ImpreReport.h"
 
 namespace cimbra {
 
@@ -118,6 +124,37 @@ QLabel* CeldaResultado(QWidget* padre, const QString& nombre) {
   return r;
 }
 
+QLabel* FilaDouble(QGridLayout* g, VyrDouble** cajas, int n, int decimales, std::optional<double> minimo, double valor,
+                   const QString& caption) {
+  cajas[n] = CajaReal(g->parentWidget(), QStringLiteral("Double%1").arg(n), decimales, minimo, valor);
+  return Fila(g, caption, cajas[n]);
+}
+
+QGroupBox* Marco(QGridLayout* cuerpo, const QString& caption, int fila, int columna, const QString& nombre,
+                 int filas) {
+  auto* f = new QGroupBox(caption, cuerpo->parentWidget());
+  if (!nombre.isEmpty()) f->setObjectName(nombre);
+  cuerpo->addWidget(f, fila, columna, filas, 1);
+  return f;
+}
+
+FilasFreatico NivelFreatico(QGridLayout* g, int fila, const QString& nombreCaja, const QString& caption,
+                            const QString& nombreEtiqueta) {
+  QWidget* padre = g->parentWidget();
+  FilasFreatico f{};
+  f.casilla = Casilla(padre, QStringLiteral("Check1"), QStringLiteral("Existe Nivel Freático"));
+  g->addWidget(f.casilla, fila, 0, 1, 2);
+  f.caja = CajaReal(padre, nombreCaja, 2, 0.0, 0.0);
+  f.etiqueta = Fila(g, caption, f.caja, nombreEtiqueta);
+  f.etiqueta->setEnabled(false);
+  f.caja->setEnabled(false);
+  QObject::connect(f.casilla, &VyrCheck::Click, padre, [f] {
+    f.etiqueta->setEnabled(f.casilla->Value());
+    f.caja->setEnabled(f.casilla->Value());
+  });
+  return f;
+}
+
 QString Con(double valor, const QString& patron) { return Formato(valor, patron); }
 
 QString NumeroSimple(double valor) { return QString::number(valor, 'g', 15); }
@@ -129,6 +166,18 @@ void AvisoAdmisible(const QString& mensaje, const QString& encabezado) {
 CursorEspera::CursorEspera() { QApplication::setOverrideCursor(Qt::WaitCursor); }
 CursorEspera::~CursorEspera() {
   while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+}
+
+bool SinResultados(const ErrorAdmisible& error) {
+  if (!error.hay()) return false;
+  QApplication::beep();
+  return true;
+}
+
+void AbrirReporte(QWidget* padre, int indice) {
+  IndiceReporte = static_cast<int16_t>(indice);
+  ImpreReport dialogo(ImpreReport::Clase::Resultados, padre);
+  dialogo.exec();
 }
 
 VentanaAdmisible::VentanaAdmisible(QWidget* padre) : QDialog(padre) {
@@ -144,6 +193,30 @@ VentanaAdmisible::VentanaAdmisible(QWidget* padre) : QDialog(padre) {
 VentanaAdmisible::~VentanaAdmisible() { qApp->removeEventFilter(this); }
 
 void VentanaAdmisible::ConfigurarTips() { ConfigurarToolTips(this, tip1_); }
+
+QGroupBox* VentanaAdmisible::MarcoPrincipal(const QString& nombre, const QString& titulo, const QString& marco) {
+  setObjectName(nombre);
+  setWindowTitle(titulo);
+  raiz_ = new QVBoxLayout(this);
+  auto* f = new QGroupBox(marco, this);
+  f->setObjectName(QStringLiteral("QzFrame1"));
+  raiz_->addWidget(f);
+  return f;
+}
+
+QHBoxLayout* VentanaAdmisible::BotonesVentana(const QString& caption, VyrButton*& accion, VyrButton*& retorno,
+                                              QWidget* padre) {
+  if (!padre) padre = this;
+  auto* botones = new QHBoxLayout;
+  botones->addStretch();
+  accion = Boton(padre, QStringLiteral("QzButton2"), caption);
+  retorno = Boton(padre, QStringLiteral("QzButton1"), QStringLiteral("Retorno"), QStringLiteral(" Retorno "));
+  botones->addWidget(accion);
+  botones->addWidget(retorno);
+  botones->addStretch();
+  connect(retorno, &VyrButton::Click, this, &VentanaAdmisible::reject);
+  return botones;
+}
 
 bool VentanaAdmisible::TeclaEscape() {
   reject();

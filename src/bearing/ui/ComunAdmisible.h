@@ -10,6 +10,8 @@
 
 class QGridLayout;
 class QGroupBox;
+class QHBoxLayout;
+class QVBoxLayout;
 
 namespace cimbra {
 
@@ -20,6 +22,7 @@ class VyrDouble;
 class VyrLong;
 class VyrOption;
 class VyrToolTip;
+struct ErrorAdmisible;
 
 inline const QString CaptionPrograma = QStringLiteral("Cimbra 2024");
 
@@ -45,6 +48,23 @@ QLabel* Fila(QGridLayout* g, const QString& caption, QWidget* control, const QSt
              const QString& unidad = QString());
 // A result label: a framed value in the window's result style.
 QLabel* CeldaResultado(QWidget* padre, const QString& nombre);
+// A real-number box `cajas[n]`, named "Double<n>", in the next row of a grid layout under its
+// caption; returns the caption's label.
+QLabel* FilaDouble(QGridLayout* g, VyrDouble** cajas, int n, int decimales, std::optional<double> minimo, double valor,
+                   const QString& caption);
+// A captioned frame in a cell of the grid layout `cuerpo`, made in the layout's own widget.
+QGroupBox* Marco(QGridLayout* cuerpo, const QString& caption, int fila, int columna, const QString& nombre = QString(),
+                 int filas = 1);
+
+// The water-table rows of a frame: "Existe Nivel Freático" (Check1) in row `fila`, then the depth
+// box `nombreCaja` under `caption`. The depth stays disabled until the box is ticked.
+struct FilasFreatico {
+  VyrCheck* casilla;
+  VyrDouble* caja;
+  QLabel* etiqueta;
+};
+FilasFreatico NivelFreatico(QGridLayout* g, int fila, const QString& nombreCaja, const QString& caption,
+                            const QString& nombreEtiqueta = QString());
 
 // "0.00" and the other Format patterns, in the C locale.
 QString Con(double valor, const QString& patron = QStringLiteral("0.00"));
@@ -61,6 +81,19 @@ class CursorEspera {
   CursorEspera();
   ~CursorEspera();
 };
+
+// A calculator's results window `Ventana` over `padre`, under the hourglass.
+template <typename Ventana>
+void AbrirResultados(QWidget* padre) {
+  CursorEspera espera;
+  Ventana ventana(padre);
+  ventana.exec();
+}
+
+// Results that stand on refused data have no report: the system beep. True when refused.
+bool SinResultados(const ErrorAdmisible& error);
+// The results report `indice` (its tables already filled) in the report dialog over `padre`.
+void AbrirReporte(QWidget* padre, int indice);
 
 // Base of the calculators' windows: the keyboard preview (the window sees Esc and Enter before
 // the focused control does) and the tooltip control `Tip1`.
@@ -81,11 +114,20 @@ class VentanaAdmisible : public QDialog {
   virtual bool PuedeCerrar() { return true; }
   // Registers the tooltips of every control (call at the end of the load step).
   void ConfigurarTips();
+  // Names and titles the window and fills it with its outer frame "QzFrame1" captioned `marco`.
+  QGroupBox* MarcoPrincipal(const QString& nombre, const QString& titulo, const QString& marco);
+  // The window's outer layout, made by MarcoPrincipal.
+  QVBoxLayout* Raiz() const { return raiz_; }
+  // `accion` (QzButton2, captioned `caption`) and "Retorno" (QzButton1, which closes the window),
+  // centred in a row; the buttons are made in `padre`, the window when none.
+  QHBoxLayout* BotonesVentana(const QString& caption, VyrButton*& accion, VyrButton*& retorno,
+                              QWidget* padre = nullptr);
   bool eventFilter(QObject* objeto, QEvent* evento) override;
   void keyPressEvent(QKeyEvent* e) override;
 
  private:
   VyrToolTip* tip1_;
+  QVBoxLayout* raiz_ = nullptr;
   const QEvent* ultimaTecla_ = nullptr;
   QPointer<QWidget> ultimoReceptor_;
 };

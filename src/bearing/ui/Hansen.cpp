@@ -1,9 +1,7 @@
 #include "bearing/ui/Hansen.h"
 
-#include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include "bearing/engine/ReportesAdmisible.h"
@@ -12,20 +10,15 @@
 #include "controls/panel/VyrPanel.h"
 #include "controls/vyrbasic/VyrButton.h"
 #include "controls/vyrbasic/VyrCheck.h"
-#include "reports/engine/EstadoReportes.h"
-#include "reports/ui/ImpreReport.h"
 
 namespace cimbra {
 
 // ---------------------------------------------------------------- data dialog
 
 DatosHansen::DatosHansen(QWidget* padre) : VentanaAdmisible(padre) {
-  setObjectName(QStringLiteral("DatosHansen"));
-  setWindowTitle(QStringLiteral("CAPACIDAD ADMISIBLE DE VUZODUZURER SUPERFICIALES"));
-  auto* raiz = new QVBoxLayout(this);
-  auto* qzFrame1 = new QGroupBox(QStringLiteral("Formula de Brinch Hansen"), this);
-  qzFrame1->setObjectName(QStringLiteral("QzFrame1"));
-  raiz->addWidget(qzFrame1);
+  QGroupBox* qzFrame1 = MarcoPrincipal(QStringLiteral("DatosHansen"),
+                                       QStringLiteral("CAPACIDAD ADMISIBLE DE VUZODUZURER SUPERFICIALES"),
+                                       QStringLiteral("Formula de Brinch Hansen"));
   auto* cuerpo = new QGridLayout(qzFrame1);
 
   auto* qzPanel1 = new VyrPanel(qzFrame1);
@@ -35,44 +28,37 @@ DatosHansen::DatosHansen(QWidget* padre) : VentanaAdmisible(padre) {
   cuerpo->addWidget(qzPanel1, 0, 0, 1, 2);
 
   auto marco = [&](const QString& caption, int fila, int columna) {
-    auto* f = new QGroupBox(caption, qzFrame1);
-    cuerpo->addWidget(f, fila, columna);
-    return new QGridLayout(f);
-  };
-  auto caja = [&](QGridLayout* g, int n, int decimales, std::optional<double> minimo, double valor,
-                  const QString& caption) {
-    Double[n] = CajaReal(g->parentWidget(), QStringLiteral("Double%1").arg(n), decimales, minimo, valor);
-    return Fila(g, caption, Double[n]);
+    return new QGridLayout(Marco(cuerpo, caption, fila, columna));
   };
 
   QGridLayout* g1 = marco(QStringLiteral("Geometría de la Zapata"), 1, 0);
-  caja(g1, 3, 2, 0.0, 1.5, QStringLiteral("Profundidad (m)  Df ="));
-  caja(g1, 4, 2, 0.0, 2.0, QStringLiteral("Ancho de la Base (m)  B ="));
-  caja(g1, 5, 2, 0.0, 2.0, QStringLiteral("Largo de la Base (m)  L ="));
+  FilaDouble(g1, Double, 3, 2, 0.0, 1.5, QStringLiteral("Profundidad (m)  Df ="));
+  FilaDouble(g1, Double, 4, 2, 0.0, 2.0, QStringLiteral("Ancho de la Base (m)  B ="));
+  FilaDouble(g1, Double, 5, 2, 0.0, 2.0, QStringLiteral("Largo de la Base (m)  L ="));
 
   QGridLayout* g2 = marco(QStringLiteral("Angulo de Inclinación de la Carga"), 1, 1);
-  caja(g2, 2, 2, 0.0, 0.0, QStringLiteral("Angulo Inclinación Carga (grd) ="));
-  caja(g2, 1, 3, 0.0, 0.0, QStringLiteral("Carga Vertical (tf)  V ="));
+  FilaDouble(g2, Double, 2, 2, 0.0, 0.0, QStringLiteral("Angulo Inclinación Carga (grd) ="));
+  FilaDouble(g2, Double, 1, 3, 0.0, 0.0, QStringLiteral("Carga Vertical (tf)  V ="));
 
   QGridLayout* g3 = marco(QStringLiteral("Inclinación de la Base o del Terreno"), 2, 0);
-  caja(g3, 6, 0, 0.0, 0.0, QStringLiteral("Angulo Inclinación Base (grd) ="));
-  caja(g3, 7, 0, 0.0, 0.0, QStringLiteral("Angulo Inclinación Terreno (grd) ="));
+  FilaDouble(g3, Double, 6, 0, 0.0, 0.0, QStringLiteral("Angulo Inclinación Base (grd) ="));
+  FilaDouble(g3, Double, 7, 0, 0.0, 0.0, QStringLiteral("Angulo Inclinación Terreno (grd) ="));
 
   QGridLayout* g4 = marco(QStringLiteral("Propiedades de Suelo en la Base"), 2, 1);
-  caja(g4, 8, 3, 0.0, 0.0, QStringLiteral("Cohesión  (tf/m2)  C ="));
-  caja(g4, 9, 0, 0.0, 30.0, QStringLiteral("Angulo de Fricción (grados)   φ  ="));
-  caja(g4, 10, 2, 0.0, 1.8, QStringLiteral("Peso Unitario (tf/m3)   γ  ="));
+  FilaDouble(g4, Double, 8, 3, 0.0, 0.0, QStringLiteral("Cohesión  (tf/m2)  C ="));
+  FilaDouble(g4, Double, 9, 0, 0.0, 30.0, QStringLiteral("Angulo de Fricción (grados)   φ  ="));
+  FilaDouble(g4, Double, 10, 2, 0.0, 1.8, QStringLiteral("Peso Unitario (tf/m3)   γ  ="));
 
   QGridLayout* g5 = marco(QStringLiteral("Nivel Freático en el Suelo"), 3, 0);
-  Check1 = Casilla(g5->parentWidget(), QStringLiteral("Check1"), QStringLiteral("Existe Nivel Freático"));
-  g5->addWidget(Check1, 0, 0, 1, 2);
-  EtiquetaZ = caja(g5, 11, 2, 0.0, 0.0, QStringLiteral("Profundidad  (m)  Z ="));
-  EtiquetaZ->setEnabled(false);
-  Double[11]->setEnabled(false);
+  const FilasFreatico freatico =
+      NivelFreatico(g5, 0, QStringLiteral("Double11"), QStringLiteral("Profundidad  (m)  Z ="));
+  Check1 = freatico.casilla;
+  Double[11] = freatico.caja;
+  EtiquetaZ = freatico.etiqueta;
 
   QGridLayout* g6 = marco(QStringLiteral("Factor Capacidad Admisible"), 3, 1);
   g6->addWidget(new QLabel(QStringLiteral("Q.Admisible = Qult / FS"), g6->parentWidget()), 0, 0, 1, 2);
-  caja(g6, 12, 2, std::nullopt, 3.0, QStringLiteral("Factor de Seguridad ="));
+  FilaDouble(g6, Double, 12, 2, std::nullopt, 3.0, QStringLiteral("Factor de Seguridad ="));
 
   QGridLayout* g7 = marco(QStringLiteral("Tipo de Falla del Suelo"), 4, 0);
   QzOption1 = Opcion(g7->parentWidget(), QStringLiteral("QzOption1"), QStringLiteral("Falla General de Corte"), true);
@@ -80,21 +66,8 @@ DatosHansen::DatosHansen(QWidget* padre) : VentanaAdmisible(padre) {
   g7->addWidget(QzOption1, 0, 0);
   g7->addWidget(QzOption2, 1, 0);
 
-  auto* botones = new QHBoxLayout;
-  botones->addStretch();
-  QzButton2 = Boton(this, QStringLiteral("QzButton2"), QStringLiteral("Calcular"));
-  QzButton1 = Boton(this, QStringLiteral("QzButton1"), QStringLiteral("Retorno"), QStringLiteral(" Retorno "));
-  botones->addWidget(QzButton2);
-  botones->addWidget(QzButton1);
-  botones->addStretch();
-  cuerpo->addLayout(botones, 4, 1);
-
-  connect(Check1, &VyrCheck::Click, this, [this] {
-    EtiquetaZ->setEnabled(Check1->Value());
-    Double[11]->setEnabled(Check1->Value());
-  });
+  cuerpo->addLayout(BotonesVentana(QStringLiteral("Calcular"), QzButton2, QzButton1), 4, 1);
   connect(QzButton2, &VyrButton::Click, this, &DatosHansen::Calcular);
-  connect(QzButton1, &VyrButton::Click, this, &DatosHansen::reject);
   ConfigurarTips();
 }
 
@@ -126,20 +99,15 @@ void DatosHansen::Calcular() {
     foco->setFocus();
     return;
   }
-  CursorEspera espera;
-  RHansen ventana(this);
-  ventana.exec();
+  AbrirResultados<RHansen>(this);
 }
 
 // ---------------------------------------------------------------- results window
 
 RHansen::RHansen(QWidget* padre) : VentanaAdmisible(padre) {
-  setObjectName(QStringLiteral("RHansen"));
-  setWindowTitle(QStringLiteral("RESULTADOS DE LA FÓRMULA DE HANSEN"));
-  auto* raiz = new QVBoxLayout(this);
-  auto* qzFrame1 = new QGroupBox(QStringLiteral("Fórmula de Hansen"), this);
-  qzFrame1->setObjectName(QStringLiteral("QzFrame1"));
-  raiz->addWidget(qzFrame1);
+  QGroupBox* qzFrame1 = MarcoPrincipal(QStringLiteral("RHansen"),
+                                       QStringLiteral("RESULTADOS DE LA FÓRMULA DE HANSEN"),
+                                       QStringLiteral("Fórmula de Hansen"));
   auto* cuerpo = new QGridLayout(qzFrame1);
   cuerpo->addWidget(new QLabel(QStringLiteral("Fórmula de la Capacidad Ultima del Suelo"), qzFrame1), 0, 0, 1, 3);
   auto* formulas = new QGridLayout;
@@ -160,8 +128,7 @@ RHansen::RHansen(QWidget* padre) : VentanaAdmisible(padre) {
 
   int casilla = 0;
   auto marco = [&](const QString& caption) {
-    auto* f = new QGroupBox(caption, qzFrame1);
-    cuerpo->addWidget(f, 3 + casilla / 3, casilla % 3);
+    QGroupBox* f = Marco(cuerpo, caption, 3 + casilla / 3, casilla % 3);
     ++casilla;
     return new QGridLayout(f);
   };
@@ -212,16 +179,8 @@ RHansen::RHansen(QWidget* padre) : VentanaAdmisible(padre) {
   fila(g, QStringLiteral("Qadm"), QStringLiteral("Qadm ="), QStringLiteral("tf/m2"));
   fila(g, QStringLiteral("Qadm10"), QStringLiteral("Qadm ="), QStringLiteral("kgf/cm2"));
 
-  auto* botones = new QHBoxLayout;
-  botones->addStretch();
-  QzButton2 = Boton(this, QStringLiteral("QzButton2"), QStringLiteral("Reportes"));
-  QzButton1 = Boton(this, QStringLiteral("QzButton1"), QStringLiteral("Retorno"), QStringLiteral(" Retorno "));
-  botones->addWidget(QzButton2);
-  botones->addWidget(QzButton1);
-  botones->addStretch();
-  raiz->addLayout(botones);
+  Raiz()->addLayout(BotonesVentana(QStringLiteral("Reportes"), QzButton2, QzButton1));
   connect(QzButton2, &VyrButton::Click, this, &RHansen::Reportes);
-  connect(QzButton1, &VyrButton::Click, this, &RHansen::reject);
 
   ConfigurarTips();
   ColoquePantalla();
@@ -264,14 +223,9 @@ void RHansen::ColoquePantalla() {
 }
 
 void RHansen::Reportes() {
-  if (r_.error.hay()) {
-    QApplication::beep();
-    return;
-  }
+  if (SinResultados(r_.error)) return;
   LLeneDatosHansen(ParametrosHansen, r_);
-  IndiceReporte = ReporteHansen;
-  ImpreReport dialogo(ImpreReport::Clase::Resultados, this);
-  dialogo.exec();
+  AbrirReporte(this, ReporteHansen);
 }
 
 }  // namespace cimbra

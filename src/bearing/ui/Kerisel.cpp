@@ -14,8 +14,6 @@
 #include "controls/vyrbasic/VyrCheck.h"
 #include "platform/grid/FormatosGrid.h"
 #include "platform/grid/Grid.h"
-#include "reports/engine/EstadoReportes.h"
-#include "reports/ui/ImpreReport.h"
 
 namespace cimbra {
 
@@ -32,46 +30,36 @@ constexpr double DefectoEstrato[4] = {0, 30, 1.8, 0};
 // ---------------------------------------------------------------- data dialog
 
 DatosCKerisel::DatosCKerisel(QWidget* padre) : VentanaAdmisible(padre) {
-  setObjectName(QStringLiteral("DatosCKerisel"));
-  setWindowTitle(QStringLiteral("CAPACIDAD ADMISIBLE EN PILOTES"));
-  auto* raiz = new QVBoxLayout(this);
-  auto* qzFrame1 = new QGroupBox(QStringLiteral("Pilotes Vaciado en Sitio (Fórmula de Caquot-Kerisel)"), this);
-  qzFrame1->setObjectName(QStringLiteral("QzFrame1"));
-  raiz->addWidget(qzFrame1);
+  QGroupBox* qzFrame1 = MarcoPrincipal(QStringLiteral("DatosCKerisel"),
+                                       QStringLiteral("CAPACIDAD ADMISIBLE EN PILOTES"),
+                                       QStringLiteral("Pilotes Vaciado en Sitio (Fórmula de Caquot-Kerisel)"));
   auto* cuerpo = new QGridLayout(qzFrame1);
 
   auto marco = [&](const QString& caption, int fila, int columna, int filas = 1) {
-    auto* f = new QGroupBox(caption, qzFrame1);
-    cuerpo->addWidget(f, fila, columna, filas, 1);
-    return new QGridLayout(f);
-  };
-  auto caja = [&](QGridLayout* g, int n, int decimales, std::optional<double> minimo, double valor,
-                  const QString& caption) {
-    Double[n] = CajaReal(g->parentWidget(), QStringLiteral("Double%1").arg(n), decimales, minimo, valor);
-    return Fila(g, caption, Double[n]);
+    return new QGridLayout(Marco(cuerpo, caption, fila, columna, QString(), filas));
   };
 
   QGridLayout* g1 = marco(QStringLiteral("Datos del Pilote"), 0, 0);
-  caja(g1, 1, 2, 0.0, 0.0, QStringLiteral("Longitud del Pilote (m)  L ="));
-  caja(g1, 2, 2, 0.0, 0.0, QStringLiteral("Diámetro en la Base (m)  DB ="));
-  caja(g1, 3, 2, 0.0, 0.0, QStringLiteral("Diámetro a lo Largo (m)  DL ="));
-  caja(g1, 4, 2, 0.0, 3.0, QStringLiteral("Factor de Seguridad  FS ="));
+  FilaDouble(g1, Double, 1, 2, 0.0, 0.0, QStringLiteral("Longitud del Pilote (m)  L ="));
+  FilaDouble(g1, Double, 2, 2, 0.0, 0.0, QStringLiteral("Diámetro en la Base (m)  DB ="));
+  FilaDouble(g1, Double, 3, 2, 0.0, 0.0, QStringLiteral("Diámetro a lo Largo (m)  DL ="));
+  FilaDouble(g1, Double, 4, 2, 0.0, 3.0, QStringLiteral("Factor de Seguridad  FS ="));
 
   QGridLayout* g2 = marco(QStringLiteral("Suelo en la Base (Punta del Pilote)"), 1, 0);
-  caja(g2, 5, 3, 0.0, 0.0, QStringLiteral("Cohesión en la Base (tf/m2)  C ="));
-  caja(g2, 6, 2, std::nullopt, 30.0, QStringLiteral("Angulo de Fricción (grados)   φ  ="));
-  caja(g2, 7, 2, std::nullopt, 1.8, QStringLiteral("Peso Específico (tf/m3)   γ  ="));
+  FilaDouble(g2, Double, 5, 3, 0.0, 0.0, QStringLiteral("Cohesión en la Base (tf/m2)  C ="));
+  FilaDouble(g2, Double, 6, 2, std::nullopt, 30.0, QStringLiteral("Angulo de Fricción (grados)   φ  ="));
+  FilaDouble(g2, Double, 7, 2, std::nullopt, 1.8, QStringLiteral("Peso Específico (tf/m3)   γ  ="));
 
   QGridLayout* g3 = marco(QStringLiteral("Nivel Freático"), 2, 0);
-  Check1 = Casilla(g3->parentWidget(), QStringLiteral("Check1"), QStringLiteral("Existe Nivel Freático"));
-  g3->addWidget(Check1, 0, 0, 1, 2);
-  EtiquetaZ = caja(g3, 8, 2, 0.0, 0.0, QStringLiteral("Profundidad  Nivel Freático (m)  Z ="));
-  EtiquetaZ->setEnabled(false);
-  Double[8]->setEnabled(false);
+  const FilasFreatico freatico =
+      NivelFreatico(g3, 0, QStringLiteral("Double8"), QStringLiteral("Profundidad  Nivel Freático (m)  Z ="));
+  Check1 = freatico.casilla;
+  Double[8] = freatico.caja;
+  EtiquetaZ = freatico.etiqueta;
 
   QGridLayout* g4 = marco(QStringLiteral("Estratos con Fricción Negativa (Relleno)"), 3, 0);
-  caja(g4, 9, 2, 0.0, 0.0, QStringLiteral("Espesor del Relleno (m)  LR ="));
-  caja(g4, 10, 2, std::nullopt, 0.0, QStringLiteral("Esfuerzo de Fricción Negativa (tf/m2) ="));
+  FilaDouble(g4, Double, 9, 2, 0.0, 0.0, QStringLiteral("Espesor del Relleno (m)  LR ="));
+  FilaDouble(g4, Double, 10, 2, std::nullopt, 0.0, QStringLiteral("Esfuerzo de Fricción Negativa (tf/m2) ="));
 
   QGridLayout* g5 = marco(QStringLiteral("Estratos con Fricción Positiva"), 0, 1, 4);
   Long1 = CajaEntera(g5->parentWidget(), QStringLiteral("Long1"), 0.0, 0.0);
@@ -84,19 +72,9 @@ DatosCKerisel::DatosCKerisel(QWidget* padre) : VentanaAdmisible(padre) {
 
   auto* panel = new VyrPanel(this);
   panel->setObjectName(QStringLiteral("Panel1"));
-  auto* botones = new QHBoxLayout(panel);
-  botones->addStretch();
-  QzButton2 = Boton(panel, QStringLiteral("QzButton2"), QStringLiteral("Calcular"));
-  QzButton1 = Boton(panel, QStringLiteral("QzButton1"), QStringLiteral("Retorno"), QStringLiteral(" Retorno "));
-  botones->addWidget(QzButton2);
-  botones->addWidget(QzButton1);
-  botones->addStretch();
-  raiz->addWidget(panel);
+  panel->setLayout(BotonesVentana(QStringLiteral("Calcular"), QzButton2, QzButton1, panel));
+  Raiz()->addWidget(panel);
 
-  connect(Check1, &VyrCheck::Click, this, [this] {
-    EtiquetaZ->setEnabled(Check1->Value());
-    Double[8]->setEnabled(Check1->Value());
-  });
   connect(Long1, &ControlNumerico::Change, this, [this] { notaEstratos_ = true; });
   connect(Long1, &ControlNumerico::LostFocus, this, &DatosCKerisel::FinEdicionEstratos);
   connect(Long1, &ControlNumerico::Validate, this, [this](bool&) { FinEdicionEstratos(); });
@@ -108,7 +86,6 @@ DatosCKerisel::DatosCKerisel(QWidget* padre) : VentanaAdmisible(padre) {
   connect(Spread1, &Grid::celdaCambiada, this, [this](int, int) { notaEdicion_ = true; });
   connect(Spread1, &Grid::celdaAbandonada, this, [this](int, int, int, int) { Spread1->viewport()->update(); });
   connect(QzButton2, &VyrButton::Click, this, &DatosCKerisel::Calcular);
-  connect(QzButton1, &VyrButton::Click, this, &DatosCKerisel::reject);
 
   ConfigurarTips();
   ConfiguraSpread();
@@ -209,20 +186,15 @@ void DatosCKerisel::Calcular() {
     else Double[6]->setFocus();
     return;
   }
-  CursorEspera espera;
-  RKerisel ventana(this);
-  ventana.exec();
+  AbrirResultados<RKerisel>(this);
 }
 
 // ---------------------------------------------------------------- results window
 
 RKerisel::RKerisel(QWidget* padre) : VentanaAdmisible(padre) {
-  setObjectName(QStringLiteral("RKerisel"));
-  setWindowTitle(QStringLiteral("CAPACIDAD ADMISIBLE EN PILOTES"));
-  auto* raiz = new QVBoxLayout(this);
-  auto* qzFrame1 = new QGroupBox(QStringLiteral("Pilotes Vaciado en Sitio (Fórmula de Caquot-Kerisel)"), this);
-  qzFrame1->setObjectName(QStringLiteral("QzFrame1"));
-  raiz->addWidget(qzFrame1);
+  QGroupBox* qzFrame1 = MarcoPrincipal(QStringLiteral("RKerisel"),
+                                       QStringLiteral("CAPACIDAD ADMISIBLE EN PILOTES"),
+                                       QStringLiteral("Pilotes Vaciado en Sitio (Fórmula de Caquot-Kerisel)"));
   auto* g = new QGridLayout(qzFrame1);
   Mensaje = LineaMensaje(qzFrame1);
   g->addWidget(Mensaje, 0, 0, 1, 3);
@@ -253,16 +225,8 @@ RKerisel::RKerisel(QWidget* padre) : VentanaAdmisible(padre) {
     Fila(g, QString::fromUtf8(captions[i]), Valor[i], QString(), QStringLiteral("( tf )"));
   }
 
-  auto* botones = new QHBoxLayout;
-  botones->addStretch();
-  QzButton2 = Boton(this, QStringLiteral("QzButton2"), QStringLiteral("Reportes"));
-  QzButton1 = Boton(this, QStringLiteral("QzButton1"), QStringLiteral("Retorno"), QStringLiteral(" Retorno "));
-  botones->addWidget(QzButton2);
-  botones->addWidget(QzButton1);
-  botones->addStretch();
-  raiz->addLayout(botones);
+  Raiz()->addLayout(BotonesVentana(QStringLiteral("Reportes"), QzButton2, QzButton1));
   connect(QzButton2, &VyrButton::Click, this, &RKerisel::Reportes);
-  connect(QzButton1, &VyrButton::Click, this, &RKerisel::reject);
 
   ConfigurarTips();
   ColoquePantalla();
@@ -281,14 +245,9 @@ void RKerisel::ColoquePantalla() {
 }
 
 void RKerisel::Reportes() {
-  if (r_.error.hay()) {
-    QApplication::beep();
-    return;
-  }
+  if (SinResultados(r_.error)) return;
   LLeneDatosKerisel(ParametrosKerisel, r_);
-  IndiceReporte = ReporteKerisel;
-  ImpreReport dialogo(ImpreReport::Clase::Resultados, this);
-  dialogo.exec();
+  AbrirReporte(this, ReporteKerisel);
 }
 
 }  // namespace cimbra

@@ -1,9 +1,7 @@
 #include "bearing/ui/Meyerhof.h"
 
-#include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include "bearing/engine/ReportesAdmisible.h"
@@ -13,20 +11,15 @@
 #include "controls/panel/VyrPanel.h"
 #include "controls/vyrbasic/VyrButton.h"
 #include "controls/vyrbasic/VyrCheck.h"
-#include "reports/engine/EstadoReportes.h"
-#include "reports/ui/ImpreReport.h"
 
 namespace cimbra {
 
 // ---------------------------------------------------------------- data dialog
 
 DatosMeyerhof::DatosMeyerhof(QWidget* padre) : VentanaAdmisible(padre) {
-  setObjectName(QStringLiteral("DatosMeyerhof"));
-  setWindowTitle(QStringLiteral("CAPACIDAD ADMISIBLE DE VUZODUZURER SUPERFICIALES"));
-  auto* raiz = new QVBoxLayout(this);
-  auto* qzFrame1 = new QGroupBox(QStringLiteral("Fórmula de Meyerhof"), this);
-  qzFrame1->setObjectName(QStringLiteral("QzFrame1"));
-  raiz->addWidget(qzFrame1);
+  QGroupBox* qzFrame1 = MarcoPrincipal(QStringLiteral("DatosMeyerhof"),
+                                       QStringLiteral("CAPACIDAD ADMISIBLE DE VUZODUZURER SUPERFICIALES"),
+                                       QStringLiteral("Fórmula de Meyerhof"));
   auto* cuerpo = new QGridLayout(qzFrame1);
 
   auto* qzPanel1 = new VyrPanel(qzFrame1);
@@ -35,14 +28,7 @@ DatosMeyerhof::DatosMeyerhof(QWidget* padre) : VentanaAdmisible(padre) {
   qzPanel1->setMinimumHeight(36);
   cuerpo->addWidget(qzPanel1, 0, 0, 1, 2);
 
-  auto marco = [&](const QString& nombre, const QString& caption, int fila, int columna) {
-    auto* f = new QGroupBox(caption, qzFrame1);
-    f->setObjectName(nombre);
-    cuerpo->addWidget(f, fila, columna);
-    return f;
-  };
-
-  QGroupBox* f2 = marco(QStringLiteral("QzFrame2"), QStringLiteral("Geometría de la Zapata"), 1, 0);
+  QGroupBox* f2 = Marco(cuerpo, QStringLiteral("Geometría de la Zapata"), 1, 0, QStringLiteral("QzFrame2"));
   auto* g2 = new QGridLayout(f2);
   Double1 = CajaEntera(f2, QStringLiteral("Double1"), 0.0, 0.0);
   Double[1] = Double1;
@@ -54,7 +40,7 @@ DatosMeyerhof::DatosMeyerhof(QWidget* padre) : VentanaAdmisible(padre) {
   Fila(g2, QStringLiteral("Ancho de la Zapata (m)  B ="), Double[3]);
   Fila(g2, QStringLiteral("Largo de la Zapata (m)  L ="), Double[4]);
 
-  QGroupBox* f3 = marco(QStringLiteral("QzFrame3"), QStringLiteral("Propiedades de Suelo en la Base"), 1, 1);
+  QGroupBox* f3 = Marco(cuerpo, QStringLiteral("Propiedades de Suelo en la Base"), 1, 1, QStringLiteral("QzFrame3"));
   auto* g3 = new QGridLayout(f3);
   Double[5] = CajaReal(f3, QStringLiteral("Double5"), 3, 0.0, 0.0);
   Double[6] = CajaReal(f3, QStringLiteral("Double6"), 0, 0.0, 30.0);
@@ -63,43 +49,28 @@ DatosMeyerhof::DatosMeyerhof(QWidget* padre) : VentanaAdmisible(padre) {
   Fila(g3, QStringLiteral("Angulo de Fricción (grados)   Φ  ="), Double[6]);
   Fila(g3, QStringLiteral("Peso Unitario (tf/m3)   γ  ="), Double[7]);
 
-  QGroupBox* f4 = marco(QStringLiteral("QzFrame4"), QStringLiteral("Tipo de Falla del Suelo"), 2, 0);
+  QGroupBox* f4 = Marco(cuerpo, QStringLiteral("Tipo de Falla del Suelo"), 2, 0, QStringLiteral("QzFrame4"));
   auto* g4 = new QVBoxLayout(f4);
   QzOption1 = Opcion(f4, QStringLiteral("QzOption1"), QStringLiteral("Falla General de Corte"), true);
   QzOption2 = Opcion(f4, QStringLiteral("QzOption2"), QStringLiteral("Falla Local de Corte"), false);
   g4->addWidget(QzOption1);
   g4->addWidget(QzOption2);
 
-  QGroupBox* f5 = marco(QStringLiteral("QzFrame5"), QStringLiteral("Nivel Freático en el Suelo"), 2, 1);
-  auto* g5 = new QGridLayout(f5);
-  Check1 = Casilla(f5, QStringLiteral("Check1"), QStringLiteral("Existe Nivel Freático"));
-  g5->addWidget(Check1, 0, 0, 1, 2);
-  Double[8] = CajaReal(f5, QStringLiteral("Double8"), 2, 0.0, 0.0);
-  QzLabel1_7 = Fila(g5, QStringLiteral("Profundidad  (m)  Z ="), Double[8], QStringLiteral("QzLabel1_7"));
-  QzLabel1_7->setEnabled(false);
-  Double[8]->setEnabled(false);
+  QGroupBox* f5 = Marco(cuerpo, QStringLiteral("Nivel Freático en el Suelo"), 2, 1, QStringLiteral("QzFrame5"));
+  const FilasFreatico freatico = NivelFreatico(new QGridLayout(f5), 0, QStringLiteral("Double8"),
+                                               QStringLiteral("Profundidad  (m)  Z ="), QStringLiteral("QzLabel1_7"));
+  Check1 = freatico.casilla;
+  Double[8] = freatico.caja;
+  QzLabel1_7 = freatico.etiqueta;
 
-  QGroupBox* f6 = marco(QStringLiteral("QzFrame6"), QStringLiteral("Factor Capacidad Admisible"), 3, 0);
+  QGroupBox* f6 = Marco(cuerpo, QStringLiteral("Factor Capacidad Admisible"), 3, 0, QStringLiteral("QzFrame6"));
   auto* g6 = new QGridLayout(f6);
   g6->addWidget(new QLabel(QStringLiteral("Q.Admisible = Qult / FS"), f6), 0, 0, 1, 2);
   Double[9] = CajaReal(f6, QStringLiteral("Double9"), 2, 0.0, 3.0);
   Fila(g6, QStringLiteral("Factor de Seguridad ="), Double[9]);
 
-  auto* botones = new QHBoxLayout;
-  botones->addStretch();
-  QzButton2 = Boton(this, QStringLiteral("QzButton2"), QStringLiteral("Calcular"));
-  QzButton1 = Boton(this, QStringLiteral("QzButton1"), QStringLiteral("Retorno"), QStringLiteral(" Retorno "));
-  botones->addWidget(QzButton2);
-  botones->addWidget(QzButton1);
-  botones->addStretch();
-  cuerpo->addLayout(botones, 3, 1);
-
-  connect(Check1, &VyrCheck::Click, this, [this] {
-    QzLabel1_7->setEnabled(Check1->Value());
-    Double[8]->setEnabled(Check1->Value());
-  });
+  cuerpo->addLayout(BotonesVentana(QStringLiteral("Calcular"), QzButton2, QzButton1), 3, 1);
   connect(QzButton2, &VyrButton::Click, this, &DatosMeyerhof::Calcular);
-  connect(QzButton1, &VyrButton::Click, this, &DatosMeyerhof::reject);
   ConfigurarTips();
 }
 
@@ -123,20 +94,15 @@ void DatosMeyerhof::Calcular() {
     (r.error.mensaje.contains(QStringLiteral("Inclinación")) ? Double[1] : Double[6])->setFocus();
     return;
   }
-  CursorEspera espera;
-  RMeyerhof ventana(this);
-  ventana.exec();
+  AbrirResultados<RMeyerhof>(this);
 }
 
 // ---------------------------------------------------------------- results window
 
 RMeyerhof::RMeyerhof(QWidget* padre) : VentanaAdmisible(padre) {
-  setObjectName(QStringLiteral("RMeyerhof"));
-  setWindowTitle(QStringLiteral("RESULTADOS DE LA FÓRMULA DE MEYERHOF"));
-  auto* raiz = new QVBoxLayout(this);
-  auto* qzFrame1 = new QGroupBox(QStringLiteral("Fórmula de Meyerhof"), this);
-  qzFrame1->setObjectName(QStringLiteral("QzFrame1"));
-  raiz->addWidget(qzFrame1);
+  QGroupBox* qzFrame1 = MarcoPrincipal(QStringLiteral("RMeyerhof"),
+                                       QStringLiteral("RESULTADOS DE LA FÓRMULA DE MEYERHOF"),
+                                       QStringLiteral("Fórmula de Meyerhof"));
   auto* cuerpo = new QGridLayout(qzFrame1);
 
   auto* qzLabel23 = new QLabel(QStringLiteral("Fórmula de la Capacidad Ultima del Suelo:"), qzFrame1);
@@ -160,10 +126,7 @@ RMeyerhof::RMeyerhof(QWidget* padre) : VentanaAdmisible(padre) {
   for (int i = 1; i <= 17; ++i) R[i] = CeldaResultado(qzFrame1, QStringLiteral("R%1").arg(i));
 
   auto marco = [&](const QString& nombre, const QString& caption, int fila, int columna) {
-    auto* f = new QGroupBox(caption, qzFrame1);
-    f->setObjectName(nombre);
-    cuerpo->addWidget(f, fila, columna);
-    return new QGridLayout(f);
+    return new QGridLayout(Marco(cuerpo, caption, fila, columna, nombre));
   };
 
   QGridLayout* g2 = marco(QStringLiteral("QzFrame2"), QStringLiteral("Factores de Capacidad de Carga"), 3, 0);
@@ -202,16 +165,8 @@ RMeyerhof::RMeyerhof(QWidget* padre) : VentanaAdmisible(padre) {
   Fila(g6, QStringLiteral("Qadm ="), R[16], QString(), QStringLiteral("tf/m2"));
   Fila(g6, QStringLiteral("Qadm ="), R[17], QString(), QStringLiteral("kgf/cm2"));
 
-  auto* botones = new QHBoxLayout;
-  botones->addStretch();
-  QzButton2 = Boton(this, QStringLiteral("QzButton2"), QStringLiteral("Reportes"));
-  QzButton1 = Boton(this, QStringLiteral("QzButton1"), QStringLiteral("Retorno"), QStringLiteral(" Retorno "));
-  botones->addWidget(QzButton2);
-  botones->addWidget(QzButton1);
-  botones->addStretch();
-  cuerpo->addLayout(botones, 5, 1);
+  cuerpo->addLayout(BotonesVentana(QStringLiteral("Reportes"), QzButton2, QzButton1), 5, 1);
   connect(QzButton2, &VyrButton::Click, this, &RMeyerhof::Reportes);
-  connect(QzButton1, &VyrButton::Click, this, &RMeyerhof::reject);
 
   ConfigurarTips();
   ColoquePantalla();
@@ -270,14 +225,9 @@ void RMeyerhof::ColoquePantalla() {
 }
 
 void RMeyerhof::Reportes() {
-  if (r_.error.hay()) {
-    QApplication::beep();
-    return;
-  }
+  if (SinResultados(r_.error)) return;
   LLeneDatosMeyerhof(ParametrosMeyerhof, r_);
-  IndiceReporte = ReporteMeyerhof;
-  ImpreReport dialogo(ImpreReport::Clase::Resultados, this);
-  dialogo.exec();
+  AbrirReporte(this, ReporteMeyerhof);
 }
 
 }  // namespace cimbra

@@ -2,7 +2,6 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include "bearing/engine/ReportesAdmisible.h"
@@ -13,20 +12,15 @@
 #include "controls/vyrbasic/VyrCheck.h"
 #include "platform/grid/FormatosGrid.h"
 #include "platform/grid/Grid.h"
-#include "reports/engine/EstadoReportes.h"
-#include "reports/ui/ImpreReport.h"
 
 namespace cimbra {
 
 // ---------------------------------------------------------------- data dialog
 
 DatosTerzaghi::DatosTerzaghi(QWidget* padre) : VentanaAdmisible(padre) {
-  setObjectName(QStringLiteral("DatosTerzaghi"));
-  setWindowTitle(QStringLiteral("CAPACIDAD ADMISIBLE DE VUZODUZURER SUPERFICIALES"));
-  auto* raiz = new QVBoxLayout(this);
-  auto* qzFrame1 = new QGroupBox(QStringLiteral("Fórmula de Karl Terzaghi"), this);
-  qzFrame1->setObjectName(QStringLiteral("QzFrame1"));
-  raiz->addWidget(qzFrame1);
+  QGroupBox* qzFrame1 = MarcoPrincipal(QStringLiteral("DatosTerzaghi"),
+                                       QStringLiteral("CAPACIDAD ADMISIBLE DE VUZODUZURER SUPERFICIALES"),
+                                       QStringLiteral("Fórmula de Karl Terzaghi"));
   auto* cuerpo = new QGridLayout(qzFrame1);
 
   auto* qzPanel1 = new VyrPanel(qzFrame1);
@@ -35,14 +29,7 @@ DatosTerzaghi::DatosTerzaghi(QWidget* padre) : VentanaAdmisible(padre) {
   qzPanel1->setMinimumHeight(36);
   cuerpo->addWidget(qzPanel1, 0, 0, 1, 2);
 
-  auto marco = [&](const QString& nombre, const QString& caption, int fila, int columna) {
-    auto* f = new QGroupBox(caption, qzFrame1);
-    f->setObjectName(nombre);
-    cuerpo->addWidget(f, fila, columna);
-    return f;
-  };
-
-  QGroupBox* f2 = marco(QStringLiteral("QzFrame2"), QStringLiteral("Geometría de la Zapata"), 1, 0);
+  QGroupBox* f2 = Marco(cuerpo, QStringLiteral("Geometría de la Zapata"), 1, 0, QStringLiteral("QzFrame2"));
   auto* g2 = new QGridLayout(f2);
   QzOption[1] = Opcion(f2, QStringLiteral("QzOption1"), QStringLiteral("La Zapata es Cuadrada"), true);
   QzOption[2] = Opcion(f2, QStringLiteral("QzOption2"), QStringLiteral("La Zapata es Circular"), false);
@@ -51,7 +38,7 @@ DatosTerzaghi::DatosTerzaghi(QWidget* padre) : VentanaAdmisible(padre) {
   Double[1] = CajaReal(f2, QStringLiteral("Double1"), 2, 0.0, 1.5);
   Fila(g2, QStringLiteral("Profundidad (m) Df ="), Double[1]);
 
-  QGroupBox* f3 = marco(QStringLiteral("QzFrame3"), QStringLiteral("Propiedades del Suelo en la Base"), 1, 1);
+  QGroupBox* f3 = Marco(cuerpo, QStringLiteral("Propiedades del Suelo en la Base"), 1, 1, QStringLiteral("QzFrame3"));
   auto* g3 = new QGridLayout(f3);
   Double[2] = CajaReal(f3, QStringLiteral("Double2"), 3, 0.0, 0.0);
   Double[3] = CajaReal(f3, QStringLiteral("Double3"), 0, 0.0, 30.0);
@@ -60,43 +47,28 @@ DatosTerzaghi::DatosTerzaghi(QWidget* padre) : VentanaAdmisible(padre) {
   Fila(g3, QStringLiteral("Angulo de Fricción (grados)   Φ  ="), Double[3]);
   Fila(g3, QStringLiteral("Peso Específico (tf/m3)   γ  ="), Double[4]);
 
-  QGroupBox* f4 = marco(QStringLiteral("QzFrame4"), QStringLiteral("Tipo de Falla del Suelo"), 2, 0);
+  QGroupBox* f4 = Marco(cuerpo, QStringLiteral("Tipo de Falla del Suelo"), 2, 0, QStringLiteral("QzFrame4"));
   auto* g4 = new QVBoxLayout(f4);
   QzOption[4] = Opcion(f4, QStringLiteral("QzOption4"), QStringLiteral("Falla General de Corte"), true);
   QzOption[5] = Opcion(f4, QStringLiteral("QzOption5"), QStringLiteral("Falla Local de Corte"), false);
   g4->addWidget(QzOption[4]);
   g4->addWidget(QzOption[5]);
 
-  QGroupBox* f5 = marco(QStringLiteral("QzFrame5"), QStringLiteral("Nivel Freático en el Suelo"), 2, 1);
-  auto* g5 = new QGridLayout(f5);
-  Check1 = Casilla(f5, QStringLiteral("Check1"), QStringLiteral("Existe Nivel Freático"));
-  g5->addWidget(Check1, 0, 0, 1, 2);
-  Double[5] = CajaReal(f5, QStringLiteral("Double5"), 2, 0.0, 0.0);
-  QzLabel1_5 = Fila(g5, QStringLiteral("Profundidad  (m)  Z ="), Double[5], QStringLiteral("QzLabel1_5"));
-  QzLabel1_5->setEnabled(false);
-  Double[5]->setEnabled(false);
+  QGroupBox* f5 = Marco(cuerpo, QStringLiteral("Nivel Freático en el Suelo"), 2, 1, QStringLiteral("QzFrame5"));
+  const FilasFreatico freatico = NivelFreatico(new QGridLayout(f5), 0, QStringLiteral("Double5"),
+                                               QStringLiteral("Profundidad  (m)  Z ="), QStringLiteral("QzLabel1_5"));
+  Check1 = freatico.casilla;
+  Double[5] = freatico.caja;
+  QzLabel1_5 = freatico.etiqueta;
 
-  QGroupBox* f6 = marco(QStringLiteral("QzFrame6"), QStringLiteral("Factor Capacidad Admisible"), 3, 0);
+  QGroupBox* f6 = Marco(cuerpo, QStringLiteral("Factor Capacidad Admisible"), 3, 0, QStringLiteral("QzFrame6"));
   auto* g6 = new QGridLayout(f6);
   g6->addWidget(new QLabel(QStringLiteral("Qadm = Qult / (Factor de Seguridad)"), f6), 0, 0, 1, 2);
   Double[6] = CajaReal(f6, QStringLiteral("Double6"), 2, 0.0, 3.0);
   Fila(g6, QStringLiteral("Factor de Seguridad ="), Double[6]);
 
-  auto* botones = new QHBoxLayout;
-  botones->addStretch();
-  QzButton2 = Boton(this, QStringLiteral("QzButton2"), QStringLiteral("Calcular"));
-  QzButton1 = Boton(this, QStringLiteral("QzButton1"), QStringLiteral("Retorno"), QStringLiteral(" Retorno "));
-  botones->addWidget(QzButton2);
-  botones->addWidget(QzButton1);
-  botones->addStretch();
-  cuerpo->addLayout(botones, 3, 1);
-
-  connect(Check1, &VyrCheck::Click, this, [this] {
-    QzLabel1_5->setEnabled(Check1->Value());
-    Double[5]->setEnabled(Check1->Value());
-  });
+  cuerpo->addLayout(BotonesVentana(QStringLiteral("Calcular"), QzButton2, QzButton1), 3, 1);
   connect(QzButton2, &VyrButton::Click, this, &DatosTerzaghi::Calcular);
-  connect(QzButton1, &VyrButton::Click, this, &DatosTerzaghi::reject);
   ConfigurarTips();
 }
 
@@ -121,20 +93,15 @@ void DatosTerzaghi::Calcular() {
     Double[3]->setFocus();
     return;
   }
-  CursorEspera espera;
-  RTerzaghi ventana(this);
-  ventana.exec();
+  AbrirResultados<RTerzaghi>(this);
 }
 
 // ---------------------------------------------------------------- results window
 
 RTerzaghi::RTerzaghi(QWidget* padre) : VentanaAdmisible(padre) {
-  setObjectName(QStringLiteral("RTerzaghi"));
-  setWindowTitle(QStringLiteral("RESULTADOS DE LA FÓRMULA DE TERZAGUI"));
-  auto* raiz = new QVBoxLayout(this);
-  auto* qzFrame1 = new QGroupBox(QStringLiteral("Fórmula de Karl Terzaghi"), this);
-  qzFrame1->setObjectName(QStringLiteral("QzFrame1"));
-  raiz->addWidget(qzFrame1);
+  QGroupBox* qzFrame1 = MarcoPrincipal(QStringLiteral("RTerzaghi"),
+                                       QStringLiteral("RESULTADOS DE LA FÓRMULA DE TERZAGUI"),
+                                       QStringLiteral("Fórmula de Karl Terzaghi"));
   auto* cuerpo = new QGridLayout(qzFrame1);
 
   auto* qzLabel23 = new QLabel(QStringLiteral("Fórmula de la Capacidad Ultima del Suelo:"), qzFrame1);
@@ -188,16 +155,8 @@ RTerzaghi::RTerzaghi(QWidget* padre) : VentanaAdmisible(padre) {
   Spread1->setObjectName(QStringLiteral("Spread1"));
   cuerpo->addWidget(Spread1, 4, 1);
 
-  auto* botones = new QHBoxLayout;
-  botones->addStretch();
-  QzButton2 = Boton(this, QStringLiteral("QzButton2"), QStringLiteral("Reportes"));
-  QzButton1 = Boton(this, QStringLiteral("QzButton1"), QStringLiteral("Retorno"), QStringLiteral(" Retorno "));
-  botones->addWidget(QzButton2);
-  botones->addWidget(QzButton1);
-  botones->addStretch();
-  raiz->addLayout(botones);
+  Raiz()->addLayout(BotonesVentana(QStringLiteral("Reportes"), QzButton2, QzButton1));
   connect(QzButton2, &VyrButton::Click, this, &RTerzaghi::Reportes);
-  connect(QzButton1, &VyrButton::Click, this, &RTerzaghi::reject);
 
   ConfigurarTips();
   ConfigurarSpread();
@@ -277,9 +236,7 @@ void RTerzaghi::ColoquePantalla() {
 void RTerzaghi::Reportes() {
   if (Spread1->filas() == 0) return;
   LLeneDatosTerzaghi(ParametrosTerzaghi, r_);
-  IndiceReporte = ReporteTerzaghi;
-  ImpreReport dialogo(ImpreReport::Clase::Resultados, this);
-  dialogo.exec();
+  AbrirReporte(this, ReporteTerzaghi);
 }
 
 }  // namespace cimbra
