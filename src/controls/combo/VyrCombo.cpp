@@ -661,6 +661,15 @@ void VyrCombo::ClicEnFila(int r) {
   openedByPress_ = false;
 }
 
+void VyrCombo::MarqueFilaCursor() {
+  marcada_ = -1;
+  if (overRow_ >= 0 && Style() != SimpleComboStyle && ListaAbierta()) {
+    marcada_ = overRow_;
+    searchStart_ = topIndex_ + overRow_;
+  }
+  if (ListaAbierta()) lista_->update();
+}
+
 void VyrCombo::SeleccioneSiguiente() {
   if (cursorItem_ > bottomIndex_) {
     ++topIndex_;
@@ -669,12 +678,7 @@ void VyrCombo::SeleccioneSiguiente() {
   } else {
     overRow_ = cursorItem_ - topIndex_;
   }
-  marcada_ = -1;
-  if (overRow_ >= 0 && Style() != SimpleComboStyle && ListaAbierta()) {
-    marcada_ = overRow_;
-    searchStart_ = topIndex_ + overRow_;
-  }
-  if (ListaAbierta()) lista_->update();
+  MarqueFilaCursor();
 }
 
 void VyrCombo::SeleccioneAnterior() {
@@ -685,12 +689,7 @@ void VyrCombo::SeleccioneAnterior() {
   } else {
     overRow_ = cursorItem_ - topIndex_;
   }
-  marcada_ = -1;
-  if (overRow_ >= 0 && Style() != SimpleComboStyle && ListaAbierta()) {
-    marcada_ = overRow_;
-    searchStart_ = topIndex_ + overRow_;
-  }
-  if (ListaAbierta()) lista_->update();
+  MarqueFilaCursor();
 }
 
 void VyrCombo::BajeBarra() {

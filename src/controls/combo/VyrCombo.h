@@ -129,6 +129,7 @@ class VyrCombo : public ControlVyr {
   void OrdeneLista();
   void SeleccioneSiguiente();
   void SeleccioneAnterior();
+  void MarqueFilaCursor();  // the cursor's row marked in an open drop-down list, which is repainted
   void BajeBarra();
   void SubaBarra();
   void BusqueTexto();

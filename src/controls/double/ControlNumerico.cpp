@@ -275,6 +275,42 @@ void ControlNumerico::DeclararComunes() {
   DeclararKept(QStringLiteral("Edit3DOption"), C::Entero16, 0, Regla::RepintarSi3D);
 }
 
+void ControlNumerico::DeclararApariencia() {
+  using C = ClaseValor;
+  DeclararKept(QStringLiteral("UseSeparator"), C::Logico, false, Regla::Repintar);
+  DeclararKept(QStringLiteral("MousePointer"), C::Entero32, 0, Regla::Nada);
+  DeclararKept(claveGetTheme_, C::Entero16, 0, Regla::RepintarSiWindows);
+  DeclararKept(claveTema_, C::Entero16, 0, Regla::RepintarSiWindows);
+  DeclararKept(QStringLiteral("WinBorderColorOption"), C::Entero16, 0, Regla::RepintarSiWindows);
+  // Spin-button settings: kept and persisted; the program never shows the buttons.
+  DeclararKept(QStringLiteral("ButtonSpin"), C::Logico, false, Regla::Repintar);
+  DeclararKept(QStringLiteral("ButtonSpinArrowColor"), C::Color, 0x80000012u, Regla::RepintarSiSpin);
+  DeclararKept(QStringLiteral("Edit3DColor"), C::Color, 0x8000000Fu, Regla::RepintarSiSpin);
+}
+
+bool ControlNumerico::FueraDeGiro(double numero, double maximo, double minimo) const {
+  if (!ButtonSpin()) return false;
+  if (numero > maximo) {
+    Aviso(QStringLiteral("The Property ButtonSpin = True and Value > ") + TextoMensaje(maximo) + QStringLiteral("    "),
+          false);
+    return true;
+  }
+  if (numero < minimo) {
+    Aviso(QStringLiteral("The Property ButtonSpin = True and Value < ") + TextoMensaje(minimo) + QStringLiteral("    "),
+          false);
+    return true;
+  }
+  return false;
+}
+
+void ControlNumerico::MostrarValorAsignado() {
+  updating_ = true;
+  SetText(FormatearTexto(Texto(), PatronEdicionActual()));
+  if (!hasFocus_) SetText(FormatearTexto(Texto(), PatronPresentacionActual()));
+  updating_ = false;
+  Notificar(QStringLiteral("Value"));
+}
+
 void ControlNumerico::AlGuardar(const QString& nombre) {
   if (nombre == QLatin1String("Font")) {
     edit_->setFont(Font());

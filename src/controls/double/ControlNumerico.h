@@ -117,6 +117,14 @@ class ControlNumerico : public ControlVyr {
   void DeclararKept(const QString& nombre, ClaseValor clase, const QVariant& defecto, Regla regla);
   // Rows 1 to 24 of the property bag, the same in both boxes.
   void DeclararComunes();
+  // The separator, pointer, theme, border-colour and spin-button rows, the same in both boxes
+  // but for the names of the two theme properties.
+  void DeclararApariencia();
+  // With the spin buttons shown, a number outside ButtonSpinMin..ButtonSpinMax is refused with the
+  // library's message; true when it was refused.
+  bool FueraDeGiro(double numero, double maximo, double minimo) const;
+  // The number just written to the edit shown in the form that follows the focus, then `Value` announced.
+  void MostrarValorAsignado();
 
   int Lugares() const;
   QString ZeroText() const { return Formato(0.0, PatronEdicion(Lugares())); }

@@ -18,15 +18,7 @@ VyrDouble::VyrDouble(QWidget* padre)
     Notificar(QStringLiteral("DecimalPlaces"));
     Redisponer();
   });
-  DeclararKept(QStringLiteral("UseSeparator"), C::Logico, false, Regla::Repintar);
-  DeclararKept(QStringLiteral("MousePointer"), C::Entero32, 0, Regla::Nada);
-  DeclararKept(QStringLiteral("XPGetTheme"), C::Entero16, 0, Regla::RepintarSiWindows);
-  DeclararKept(QStringLiteral("WinTheme"), C::Entero16, 0, Regla::RepintarSiWindows);
-  DeclararKept(QStringLiteral("WinBorderColorOption"), C::Entero16, 0, Regla::RepintarSiWindows);
-  // Spin-button settings: kept and persisted; the program never shows the buttons.
-  DeclararKept(QStringLiteral("ButtonSpin"), C::Logico, false, Regla::Repintar);
-  DeclararKept(QStringLiteral("ButtonSpinArrowColor"), C::Color, 0x80000012u, Regla::RepintarSiSpin);
-  DeclararKept(QStringLiteral("Edit3DColor"), C::Color, 0x8000000Fu, Regla::RepintarSiSpin);
+  DeclararApariencia();
   DeclararKept(QStringLiteral("ButtonSpinIncrement"), C::Libre, 1.0, Regla::Nada);
   DeclararKept(QStringLiteral("ButtonSpinMax"), C::Libre, 100.0, Regla::Nada);
   DeclararKept(QStringLiteral("ButtonSpinMin"), C::Libre, 0.0, Regla::Nada);
@@ -43,30 +35,13 @@ QString VyrDouble::Value() const {
 bool VyrDouble::SetValue(const QString& texto) {
   const auto v = LeerNumero(texto, decimal_, grupo_);
   if (!v) return false;
-  if (ButtonSpin()) {
-    const double maximo = Valor(QStringLiteral("ButtonSpinMax")).toDouble();
-    const double minimo = Valor(QStringLiteral("ButtonSpinMin")).toDouble();
-    if (*v > maximo) {
-      Aviso(QStringLiteral("The Property ButtonSpin = True and Value > ") + TextoMensaje(maximo) + QStringLiteral("    "),
-            false);
-      return true;
-    }
-    if (*v < minimo) {
-      Aviso(QStringLiteral("The Property ButtonSpin = True and Value < ") + TextoMensaje(minimo) + QStringLiteral("    "),
-            false);
-      return true;
-    }
-  }
+  if (FueraDeGiro(*v, Valor(QStringLiteral("ButtonSpinMax")).toDouble(), Valor(QStringLiteral("ButtonSpinMin")).toDouble()))
+    return true;
   // The assignment goes through the change handling, which refuses a number above MaxValue.
   SetText(TextoPlano(RedondearLugares(*v, Lugares()), decimal_));
-  updating_ = true;
-  SetText(FormatearTexto(Texto(), PatronEdicionActual()));
-  if (!hasFocus_) SetText(FormatearTexto(Texto(), PatronPresentacionActual()));
-  updating_ = false;
-  Notificar(QStringLiteral("Value"));
+  MostrarValorAsignado();
   return true;
 }
-
 
 bool VyrDouble::ReadProperties(const BolsaPropiedades& bolsa) {
   if (!ControlNumerico::ReadProperties(bolsa)) return false;

@@ -9,15 +9,7 @@ VyrLong::VyrLong(QWidget* padre)
   DeclararComunes();
   DeclararKept(QStringLiteral("MaxValue"), C::Libre, 2147483647, Regla::Nada);
   DeclararKept(QStringLiteral("MinValue"), C::Libre, -2147483648.0, Regla::Nada);
-  DeclararKept(QStringLiteral("UseSeparator"), C::Logico, false, Regla::Repintar);
-  DeclararKept(QStringLiteral("MousePointer"), C::Entero32, 0, Regla::Nada);
-  DeclararKept(QStringLiteral("WinGetTheme"), C::Entero16, 0, Regla::RepintarSiWindows);
-  DeclararKept(QStringLiteral("XPTheme"), C::Entero16, 0, Regla::RepintarSiWindows);
-  DeclararKept(QStringLiteral("WinBorderColorOption"), C::Entero16, 0, Regla::RepintarSiWindows);
-  // Spin-button settings: kept and persisted; the program never shows the buttons.
-  DeclararKept(QStringLiteral("ButtonSpin"), C::Logico, false, Regla::Repintar);
-  DeclararKept(QStringLiteral("ButtonSpinArrowColor"), C::Color, 0x80000012u, Regla::RepintarSiSpin);
-  DeclararKept(QStringLiteral("Edit3DColor"), C::Color, 0x8000000Fu, Regla::RepintarSiSpin);
+  DeclararApariencia();
   DeclararKept(QStringLiteral("ButtonSpinEdit"), C::Entero16, 0, Regla::Nada);
   DeclararKept(QStringLiteral("Locked"), C::Logico, false, Regla::Repintar);
   DeclararPropiedad(QStringLiteral("ButtonSpinIncrement"), C::Entero32, 1, QVariant(), [this](const QVariant& v) {
@@ -40,26 +32,10 @@ QString VyrLong::Value() const {
 bool VyrLong::SetValue(const QString& texto) {
   const auto n = LeerEntero(texto);
   if (!n) return false;
-  if (ButtonSpin()) {
-    const int maximo = ValorEntero(QStringLiteral("ButtonSpinMax"));
-    const int minimo = ValorEntero(QStringLiteral("ButtonSpinMin"));
-    if (*n > maximo) {
-      Aviso(QStringLiteral("The Property ButtonSpin = True and Value > ") + TextoMensaje(maximo) + QStringLiteral("    "),
-            false);
-      return true;
-    }
-    if (*n < minimo) {
-      Aviso(QStringLiteral("The Property ButtonSpin = True and Value < ") + TextoMensaje(minimo) + QStringLiteral("    "),
-            false);
-      return true;
-    }
-  }
+  if (FueraDeGiro(*n, ValorEntero(QStringLiteral("ButtonSpinMax")), ValorEntero(QStringLiteral("ButtonSpinMin"))))
+    return true;
   SetText(QString::number(*n));
-  updating_ = true;
-  SetText(FormatearTexto(Texto(), PatronEdicionActual()));
-  if (!hasFocus_) SetText(FormatearTexto(Texto(), PatronPresentacionActual()));
-  updating_ = false;
-  Notificar(QStringLiteral("Value"));
+  MostrarValorAsignado();
   return true;
 }
 

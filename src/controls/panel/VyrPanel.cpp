@@ -182,52 +182,46 @@ void VyrPanel::SetPictureAnimEnabled(bool valor) {
   Timer2.start();
 }
 
+void VyrPanel::CambiarFuente(const QFont& f, const QString& propiedad) {
+  Guardar(QStringLiteral("Font"), f);
+  Notificar(propiedad);
+  DrawControl(true);
+}
+
 void VyrPanel::SetFontBold(bool v) {
   QFont f = font();
   f.setBold(v);
-  Guardar(QStringLiteral("Font"), f);
-  Notificar(QStringLiteral("FontBold"));
-  DrawControl(true);
+  CambiarFuente(f, QStringLiteral("FontBold"));
 }
 
 void VyrPanel::SetFontItalic(bool v) {
   QFont f = font();
   f.setItalic(v);
-  Guardar(QStringLiteral("Font"), f);
-  Notificar(QStringLiteral("FontItalic"));
-  DrawControl(true);
+  CambiarFuente(f, QStringLiteral("FontItalic"));
 }
 
 void VyrPanel::SetFontUnderline(bool v) {
   QFont f = font();
   f.setUnderline(v);
-  Guardar(QStringLiteral("Font"), f);
-  Notificar(QStringLiteral("FontUnderline"));
-  DrawControl(true);
+  CambiarFuente(f, QStringLiteral("FontUnderline"));
 }
 
 void VyrPanel::SetFontStrikethru(bool v) {
   QFont f = font();
   f.setStrikeOut(v);
-  Guardar(QStringLiteral("Font"), f);
-  Notificar(QStringLiteral("FontStrikethru"));
-  DrawControl(true);
+  CambiarFuente(f, QStringLiteral("FontStrikethru"));
 }
 
 void VyrPanel::SetFontSize(double puntos) {
   QFont f = font();
   f.setPixelSize(std::max(1, PixelesFuente(puntos)));
-  Guardar(QStringLiteral("Font"), f);
-  Notificar(QStringLiteral("FontSize"));
-  DrawControl(true);
+  CambiarFuente(f, QStringLiteral("FontSize"));
 }
 
 void VyrPanel::SetFontName(const QString& nombre) {
   QFont f = font();
   f.setFamily(FamiliaFuente(nombre));
-  Guardar(QStringLiteral("Font"), f);
-  Notificar(QStringLiteral("FontName"));
-  DrawControl(true);
+  CambiarFuente(f, QStringLiteral("FontName"));
 }
 
 bool VyrPanel::CapturaFondo() const { return BackStyle() == Transparent; }
@@ -530,13 +524,7 @@ void VyrPanel::DrawCaption(QPainter& p) {
   const Alineacion al = AlineacionDe(CaptionAlignment());
   const bool envuelto = CaptionStyle() != StandardCaption;
   if (ValorLogico(QStringLiteral("CaptionEfect"))) {
-    if (!al.valida) return;
-    if (!envuelto) {
-      DrawCaptionEfect(p, rect, al.vertical, al.horizontal);
-    } else {
-      if (al.vertical != 0) rect.setTop(TopEnvuelto(p, rect, al.Envuelta(), al.vertical == DT_VCENTER, true));
-      DrawCaptionEfectWrapped(p, rect, al.horizontal);
-    }
+    if (al.valida) DrawCaptionConEfecto(p, rect, al.vertical, al.horizontal, envuelto);
     return;
   }
   const uint32_t fore = TranslateColor(ForeColor());
@@ -570,13 +558,7 @@ void VyrPanel::DrawCaption3D(QPainter& p) {
   const Alineacion al = AlineacionDe(CaptionAlignment());
   const bool envuelto = CaptionStyle() != StandardCaption;
   if (ValorLogico(QStringLiteral("CaptionEfect"))) {
-    if (!al.valida) return;
-    if (!envuelto) {
-      DrawCaptionEfect(p, rect, al.vertical, al.horizontal);
-    } else {
-      if (al.vertical != 0) rect.setTop(TopEnvuelto(p, rect, al.Envuelta(), al.vertical == DT_VCENTER, true));
-      DrawCaptionEfectWrapped(p, rect, al.horizontal);
-    }
+    if (al.valida) DrawCaptionConEfecto(p, rect, al.vertical, al.horizontal, envuelto);
     return;
   }
   if (!al.valida) return;
@@ -606,18 +588,24 @@ void VyrPanel::DrawCaption3D(QPainter& p) {
   Texto(p, Caption(), rect, al.Simple(), fore);
 }
 
+void VyrPanel::DrawCaptionConEfecto(QPainter& p, QRect rect, uint32_t vertical, uint32_t horizontal, bool envuelto) {
+  if (!envuelto) {
+    DrawCaptionEfect(p, rect, vertical, horizontal);
+  } else {
+    if (vertical != 0) rect.setTop(TopEnvuelto(p, rect, DT_WORDBREAK | horizontal, vertical == DT_VCENTER, true));
+    DrawCaptionEfectWrapped(p, rect, horizontal);
+  }
+}
+
 void VyrPanel::DrawCaptionEfect(QPainter& p, const QRect& rect, uint32_t vertical, uint32_t horizontal) {
-  const uint32_t banderas = DT_SINGLELINE | horizontal | vertical;
-  if (ValorLogico(QStringLiteral("CaptionGetShadow")))
-    Texto(p, Caption(), rect.translated(2, 2), banderas, TranslateColor(ValorColor(QStringLiteral("CaptionFontShadow"))));
-  const uint32_t fuera = TranslateColor(ValorColor(QStringLiteral("CaptionFontOut")));
-  for (const QPoint d : {QPoint(-1, 0), QPoint(0, -1), QPoint(1, 0), QPoint(0, 1)})
-    Texto(p, Caption(), rect.translated(d), banderas, fuera);
-  Texto(p, Caption(), rect, banderas, TranslateColor(ValorColor(QStringLiteral("CaptionFontIn"))));
+  TextoConEfecto(p, rect, DT_SINGLELINE | horizontal | vertical);
 }
 
 void VyrPanel::DrawCaptionEfectWrapped(QPainter& p, const QRect& rect, uint32_t horizontal) {
-  const uint32_t banderas = DT_WORDBREAK | horizontal;
+  TextoConEfecto(p, rect, DT_WORDBREAK | horizontal);
+}
+
+void VyrPanel::TextoConEfecto(QPainter& p, const QRect& rect, uint32_t banderas) {
   if (ValorLogico(QStringLiteral("CaptionGetShadow")))
     Texto(p, Caption(), rect.translated(2, 2), banderas, TranslateColor(ValorColor(QStringLiteral("CaptionFontShadow"))));
   const uint32_t fuera = TranslateColor(ValorColor(QStringLiteral("CaptionFontOut")));

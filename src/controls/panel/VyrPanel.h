@@ -76,14 +76,20 @@ class VyrPanel : public ControlVyr {
 
  private:
   void DeclararTabla();
+  // Stores the changed font, announces the font property that changed and repaints.
+  void CambiarFuente(const QFont& f, const QString& propiedad);
   void DrawWinStyle(QPainter& p);
   void Draw3DBorder(QPainter& p);
   void DrawCustomGradient(QPainter& p);
   void DrawCustomFrame(QPainter& p);
   void DrawCaption(QPainter& p);
   void DrawCaption3D(QPainter& p);
+  // The outlined caption (CaptionEfect) on one line or wrapped, placed by the alignment flags.
+  void DrawCaptionConEfecto(QPainter& p, QRect rect, uint32_t vertical, uint32_t horizontal, bool envuelto);
   void DrawCaptionEfect(QPainter& p, const QRect& rect, uint32_t vertical, uint32_t horizontal);
   void DrawCaptionEfectWrapped(QPainter& p, const QRect& rect, uint32_t horizontal);
+  // Shadow, outline and face of the outlined caption, drawn with the given text flags.
+  void TextoConEfecto(QPainter& p, const QRect& rect, uint32_t banderas);
   // Top of wrapped text placed at the middle or bottom; `efecto` for the outlined caption.
   int TopEnvuelto(QPainter& p, const QRect& rect, uint32_t banderasMedida, bool medio, bool efecto) const;
   bool CapturaFondo() const;

@@ -5,6 +5,7 @@
 #include <QTextCursor>
 
 #include "controls/textbox/CasoTexto.h"
+#include "controls/textbox/EditorTexto.h"
 
 namespace cimbra {
 
@@ -46,16 +47,13 @@ void VyrMText::AlGuardar(const QString& nombre) {
 
 void VyrMText::AplicarAspecto() {
   edit_->setReadOnly(ValorLogico(QStringLiteral("Locked")));
-  QPalette pal = edit_->palette();
-  pal.setColor(QPalette::Base, ColorQt(ValorColor(QStringLiteral("BackColor"))));
-  pal.setColor(QPalette::Text, ColorQt(ValorColor(QStringLiteral("ForeColor"))));
-  edit_->setPalette(pal);
-  edit_->setGeometry(rect().adjusted(3, 2, -3, -2));
+  ColorearEditor(edit_, ValorColor(QStringLiteral("BackColor")), ValorColor(QStringLiteral("ForeColor")));
+  edit_->setGeometry(AreaEditor(rect()));
 }
 
 void VyrMText::resizeEvent(QResizeEvent* e) {
   ControlVyr::resizeEvent(e);
-  edit_->setGeometry(rect().adjusted(3, 2, -3, -2));
+  edit_->setGeometry(AreaEditor(rect()));
 }
 
 void VyrMText::Pintar(QPainter& p) {

@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "controls/textbox/CasoTexto.h"
+#include "controls/textbox/EditorTexto.h"
 
 namespace cimbra {
 
@@ -78,16 +79,13 @@ void VyrText::AplicarAspecto() {
   edit_->setReadOnly(ValorLogico(QStringLiteral("Locked")));
   const QString clave = ValorTexto(QStringLiteral("PasswordChar"));
   edit_->setEchoMode(clave.isEmpty() ? QLineEdit::Normal : QLineEdit::Password);
-  QPalette pal = edit_->palette();
-  pal.setColor(QPalette::Base, ColorQt(ValorColor(QStringLiteral("BackColor"))));
-  pal.setColor(QPalette::Text, ColorQt(ValorColor(QStringLiteral("ForeColor"))));
-  edit_->setPalette(pal);
-  edit_->setGeometry(rect().adjusted(3, 2, -3, -2));
+  ColorearEditor(edit_, ValorColor(QStringLiteral("BackColor")), ValorColor(QStringLiteral("ForeColor")));
+  edit_->setGeometry(AreaEditor(rect()));
 }
 
 void VyrText::resizeEvent(QResizeEvent* e) {
   ControlVyr::resizeEvent(e);
-  edit_->setGeometry(rect().adjusted(3, 2, -3, -2));
+  edit_->setGeometry(AreaEditor(rect()));
 }
 
 void VyrText::Pintar(QPainter& p) {

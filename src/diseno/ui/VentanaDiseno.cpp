@@ -295,6 +295,34 @@ void VentanaDiseno::AbrirLista() {
                  QStringLiteral("SELECT * FROM ") + config_.tablaLista + QStringLiteral(" ORDER BY Nombre"));
 }
 
+void VentanaDiseno::ReabrirLista() {
+  AbrirLista();
+  if (RecordsetLista.cantidad() > 0) {
+    RecordsetLista.moverUltimo();
+    RecordsetLista.moverPrimero();
+  }
+  ColoquePantalla();
+}
+
+void VentanaDiseno::MostrarPrimerElemento() {
+  FijarFilaActiva(1);
+  RecordsetLista.moverPrimero();
+  NombreFundacion = RecordsetLista.texto(QStringLiteral("Nombre"));
+  LeaElemento();
+  Calcular();
+  ReglaOpciones();
+}
+
+void VentanaDiseno::VolverAFilaActiva() {
+  const int activa = FilaActiva();
+  if (activa > 0) {
+    RecordsetLista.fijarPosicion(activa);
+    LeaElemento();
+    Calcular();
+    ReglaOpciones();
+  }
+}
+
 void VentanaDiseno::Cargar() {
   InicializarToolTips();
   ConfigurarToolTips(this, Tip1);
@@ -804,13 +832,7 @@ void VentanaDiseno::GuardeGraficos() {
   graficos.cerrar();
   conexion.confirmar();
   conexion.cerrar();
-  const int activa = FilaActiva();
-  if (activa > 0) {
-    RecordsetLista.fijarPosicion(activa);
-    LeaElemento();
-    Calcular();
-    ReglaOpciones();
-  }
+  VolverAFilaActiva();
   opcionP_ = vistaAnterior;
   QzPanelP->hide();
   llenandoReporte_ = 0;
@@ -880,19 +902,9 @@ void VentanaDiseno::RenombrarElemento() {
     }
     if (RespuestaDialogo == -1) {
       cimbra::RenombrarElemento(ConexionProyecto, config_.tablasRenombrar, anterior, NombreNuevo);
-      AbrirLista();
-      if (RecordsetLista.cantidad() > 0) {
-        RecordsetLista.moverUltimo();
-        RecordsetLista.moverPrimero();
-      }
-      ColoquePantalla();
+      ReabrirLista();
       if (FilasLista() > 0) {
-        FijarFilaActiva(1);
-        RecordsetLista.moverPrimero();
-        NombreFundacion = RecordsetLista.texto(QStringLiteral("Nombre"));
-        LeaElemento();
-        Calcular();
-        ReglaOpciones();
+        MostrarPrimerElemento();
         ActualizarMovimiento(1);
       }
       RespuestaDialogo = 0;
@@ -917,12 +929,7 @@ void VentanaDiseno::EliminarElemento() {
         BtoMove[0]->SetEnabled(false);
         BtoMove[1]->SetEnabled(false);
       } else {
-        FijarFilaActiva(1);
-        RecordsetLista.moverPrimero();
-        NombreFundacion = RecordsetLista.texto(QStringLiteral("Nombre"));
-        LeaElemento();
-        Calcular();
-        ReglaOpciones();
+        MostrarPrimerElemento();
         ActualizarMovimiento(1);
       }
     }
@@ -976,13 +983,7 @@ void VentanaDiseno::LLeneDatos() {
   reporte.cerrar();
   conexion.confirmar();
   conexion.cerrar();
-  const int activa = FilaActiva();
-  if (activa > 0) {
-    RecordsetLista.fijarPosicion(activa);
-    LeaElemento();
-    Calcular();
-    ReglaOpciones();
-  }
+  VolverAFilaActiva();
   llenandoReporte_ = 0;
 }
 
@@ -1078,21 +1079,11 @@ void VentanaDiseno::AbrirProyecto() {
   Caption();
   AbrirBaseProyecto(CaminoProyecto);
   LeerDatosGenerales();
-  AbrirLista();
-  if (RecordsetLista.cantidad() > 0) {
-    RecordsetLista.moverUltimo();
-    RecordsetLista.moverPrimero();
-  }
-  ColoquePantalla();
+  ReabrirLista();
   InicializarElemento();
   Spread1->fijarFilas(0);
   if (RecordsetLista.cantidad() > 0) {
-    FijarFilaActiva(1);
-    RecordsetLista.moverPrimero();
-    NombreFundacion = RecordsetLista.texto(QStringLiteral("Nombre"));
-    LeaElemento();
-    Calcular();
-    ReglaOpciones();
+    MostrarPrimerElemento();
   }
   ReiniciarZoom();
   repaint();

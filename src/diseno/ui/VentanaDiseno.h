@@ -236,6 +236,9 @@ class VentanaDiseno : public QDialog {
   void SeleccionarFila(int fila);
   void FijarFilaActiva(int fila);
   void AbrirLista();
+  void ReabrirLista();           // AbrirLista, then the list's row count settled and the grid refilled
+  void MostrarPrimerElemento();  // selects row 1 and reads, designs and shows its element
+  void VolverAFilaActiva();      // reads, designs and shows the active row's element again, if any
   void Caption();
   void Liberar();
   void EscribirHoja(const HojaResultados& hoja);

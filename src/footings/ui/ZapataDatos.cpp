@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 #include <cmath>
+#include <functional>
 
 #include "controls/base/Twips.h"
 #include "controls/combo/VyrCombo.h"
@@ -64,6 +65,15 @@ VyrButton* Boton(QWidget* padre, const char* nombre, const QString& caption, con
   if (!tip.isEmpty()) b->setToolTip(tip);
   b->setMinimumSize(96, 30);
   return b;
+}
+
+// A typed value is taken on Enter, when the focus leaves the box and on its validation.
+void AlTomarValor(VyrDouble* caja, QObject* contexto, const std::function<void()>& tomar) {
+  QObject::connect(caja, &VyrDouble::KeyDown, contexto, [tomar](int16_t& codigo, int16_t&) {
+    if (codigo == 13) tomar();
+  });
+  QObject::connect(caja, &VyrDouble::LostFocus, contexto, tomar);
+  QObject::connect(caja, &VyrDouble::Validate, contexto, [tomar](bool&) { tomar(); });
 }
 
 }  // namespace
@@ -244,11 +254,7 @@ ZapataDatos::ZapataDatos(ZapatasDirectas* ventana) : QDialog(ventana), ventana_(
     auto tomar = [this, c, f] {
       if (cambioPendiente_ == 1 && !colocando_) CargaEditada(c, CopiaZapata.*f);
     };
-    connect(c, &VyrDouble::KeyDown, this, [tomar](int16_t& codigo, int16_t&) {
-      if (codigo == 13) tomar();
-    });
-    connect(c, &VyrDouble::LostFocus, this, tomar);
-    connect(c, &VyrDouble::Validate, this, [tomar](bool&) { tomar(); });
+    AlTomarValor(c, this, tomar);
   }
   const std::pair<VyrDouble*, enum LadoEditado> lados[] = {{Double12, LadoEditado::BX}, {Double13, LadoEditado::BY}};
   for (const auto& [caja, lado] : lados) {
@@ -260,11 +266,7 @@ ZapataDatos::ZapataDatos(ZapatasDirectas* ventana) : QDialog(ventana), ventana_(
     auto tomar = [this, c, l] {
       if (!colocando_ && !Check1->Value() && cambioPendiente_ == 1) LadoTecleado(c, l);
     };
-    connect(c, &VyrDouble::KeyDown, this, [tomar](int16_t& codigo, int16_t&) {
-      if (codigo == 13) tomar();
-    });
-    connect(c, &VyrDouble::LostFocus, this, tomar);
-    connect(c, &VyrDouble::Validate, this, [tomar](bool&) { tomar(); });
+    AlTomarValor(c, this, tomar);
   }
   auto marcarModificado = [this] {
     if (!colocando_) modificado_ = -1;
@@ -365,12 +367,7 @@ void ZapataDatos::ColoquePantalla() {
   Long4->SetValue(Texto(std::nearbyint(c.PorcMY)));
   FijarValor(Double4, c.AX);
   FijarValor(Double5, c.AY);
-  FijarValor(Double6, c.P);
-  FijarValor(Double7, c.MX);
-  FijarValor(Double8, c.MY);
-  FijarValor(Double9, c.PU);
-  FijarValor(Double10, c.MUX);
-  FijarValor(Double11, c.MUY);
+  FijarCargas(c);
   FijarValor(Double12, c.BX);
   FijarValor(Double13, c.BY);
   FijarValor(Double1, c.Df);
@@ -572,13 +569,17 @@ void ZapataDatos::CargasNorvel() {
 
 void ZapataDatos::EscribirCargas(const DatosZapataT& c) {
   colocando_ = true;
+  FijarCargas(c);
+  colocando_ = false;
+}
+
+void ZapataDatos::FijarCargas(const DatosZapataT& c) {
   FijarValor(Double6, c.P);
   FijarValor(Double7, c.MX);
   FijarValor(Double8, c.MY);
   FijarValor(Double9, c.PU);
   FijarValor(Double10, c.MUX);
   FijarValor(Double11, c.MUY);
-  colocando_ = false;
 }
 
 void ZapataDatos::AntesDeMover(int16_t& cancelar) {

@@ -99,6 +99,7 @@ class ZapataDatos : public QDialog {
   void MostrarArea(double area);
   void MostrarLados();
   void FijarValor(VyrDouble* caja, double valor);
+  void FijarCargas(const DatosZapataT& c);  // the six load boxes, as they are
   bool Preguntar();   // the question of the close; false when the user cancelled
 
   ZapatasDirectas* ventana_;
