@@ -2,5 +2,5 @@
 #include "bearing/ui/RegistroAdmisible.h"
 
 namespace {
-const bool registrado = (cimbra::RegistrarCapacidadAdmisible(), true);
+const bool calculadorasRegistradas = (cimbra::RegistrarCapacidadAdmisible(), true);
 }  // namespace

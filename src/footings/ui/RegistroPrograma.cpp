@@ -2,5 +2,5 @@
 #include "footings/ui/ZapatasDirectas.h"
 
 namespace {
-const bool registrado = (cimbra::RegistrarZapatasDirectas(), true);
+const bool zapatasRegistradas = (cimbra::RegistrarZapatasDirectas(), true);
 }  // namespace
