@@ -1,7 +1,10 @@
 # Warnings for our own targets, and the sanitizer build type.
 add_library(cimbra_warnings INTERFACE)
 target_compile_options(cimbra_warnings INTERFACE
-  -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Wno-unused-parameter)
+  -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Wno-unused-parameter
+  # A unity build includes sources into one file, where fixtures in unnamed namespaces
+  # would be taken for header types.
+  -Wno-subobject-linkage)
 
 # cmake -DCMAKE_BUILD_TYPE=Sanitize: AddressSanitizer and UBSan.
 set(CMAKE_CXX_FLAGS_SANITIZE "-O1 -g -fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize-recover=undefined"
