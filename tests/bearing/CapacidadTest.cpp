@@ -218,12 +218,12 @@ TEST(Hansen, NoDrenadoBaseYTerrenoHorizontales) {
   Cerca(r.Qult, 5.14 * 5 * (1 + 0.2 + 0.4 * 0.75) + 2.7);
 }
 
-TEST(Hansen, FallaLocalMuestraDosTerciosDeLaCohesion) {
+TEST(Hansen, FallaLocalMuestraTresCuartosDeLaCohesion) {
   ParametrosHansenT p;
   p.Falla = 1;
   p.Cohesion = 3;
   const ResultadoHansen r = CalcularHansen(p);
-  Cerca(r.CohesionMostrada, 2.0);
+  Cerca(r.CohesionMostrada, 2.25);
   // phiN = atan(2/3 tan 30) = 21.05 degrees
   Cerca(r.Nq, std::exp(M_PI * std::tan(21.05 * M_PI / 180)) * std::pow(std::tan(M_PI / 4 + 21.05 * M_PI / 360), 2), 0.02);
 }

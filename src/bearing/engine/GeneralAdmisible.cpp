@@ -298,10 +298,10 @@ ResultadoHansen CalcularHansen(const ParametrosHansenT& p) {
   }
 
   Sobrecarga(p.Df, p.PesoUnt, p.NivelFreatico != 0, p.Z, r.Esfuerzo, r.Kw);
-  // The formulas take the cohesion as typed; the local-shear reduction is shown, as 2/3 C,
-  // only on the cohesion row.
+  // The formulas take the cohesion as typed; the local-shear reduction is shown only on the
+  // cohesion row, as the 3/4 C its caption names.
   const double cf = p.Cohesion;
-  r.CohesionMostrada = local ? 2.0 / 3.0 * p.Cohesion : p.Cohesion;
+  r.CohesionMostrada = local ? 0.75 * p.Cohesion : p.Cohesion;
   if (friccion)
     r.Qult = cf * r.NC * r.Sc * r.Ic * r.DC * r.Gc * r.Bc +
              r.Esfuerzo * r.Nq * r.Sq * r.Iq * r.Dq * r.Gq * r.Bq +

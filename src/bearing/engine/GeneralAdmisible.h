@@ -104,7 +104,7 @@ struct ResultadoHansen {
   double Nq = 0, NC = 0, Ng = 0, Sc = 0, Sq = 0, Sg = 0, Ic = 0, Iq = 0, ig = 0;
   double DC = 0, Dq = 0, Dg = 0, Gc = 0, Gq = 0, Gg = 0, Bc = 0, Bq = 0, Bg = 0;
   double Esfuerzo = 0, Kw = 0, Qult = 0;
-  double CohesionMostrada = 0;  // 2/3 C in local shear, C otherwise
+  double CohesionMostrada = 0;  // 3/4 C in local shear, C otherwise
   double k = 0;                 // depth parameter
   bool noDrenada = false;       // phi = 0: the undrained formula
 };

@@ -197,7 +197,7 @@ void RHansen::ColoquePantalla() {
     Etiqueta[QStringLiteral("Nc")]->setText(QStringLiteral("Nc' ="));
     Etiqueta[QStringLiteral("Nq")]->setText(QStringLiteral("Nq' ="));
     Etiqueta[QStringLiteral("Ng")]->setText(QStringLiteral("N γ '="));
-    Etiqueta[QStringLiteral("Cohesion")]->setText(QStringLiteral("Corrección de la Cohesión por Falla (2/3)  C' ="));
+    Etiqueta[QStringLiteral("Cohesion")]->setText(QStringLiteral("Corrección de la Cohesión por Falla (3/4)  C' ="));
   }
   if (p.AnguloF == 0.0) {
     PanelGeneral->hide();
