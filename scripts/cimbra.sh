@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Cimbra on a Debian 12 machine.
 #   scripts/cimbra.sh run    install what is missing, build, start the program
-#   scripts/cimbra.sh test   install what is missing, build, run every test
+#   scripts/cimbra.sh test   install what is missing, build, run every test and a short fuzz run
+#   scripts/cimbra.sh bench  install what is missing, build in Release, run every benchmark
 #   scripts/cimbra.sh deps | build
+# Read from the environment: CIMBRA_BUILD_DIR (build folder, default build/), CIMBRA_BUILD_TYPE
+# (default Release), CIMBRA_FUZZ_SEGUNDOS (length of the fuzz run, default 60).
 set -euo pipefail
 
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -21,6 +24,43 @@ paquetes=(
 
 . "$top/scripts/paquetes.sh"
 deps() { instalar_paquetes "${paquetes[@]}"; }
+
+# Runs every benchmark program in $1 and prints each measurement with its ratio to the
+# reference that bench/referencias.txt names for it. Further arguments go to every program.
+benchmarks() {
+  local carpeta=$1 tabla=$2 salida
+  shift 2
+  salida=$(mktemp /tmp/cimbra-bench-XXXXXX)
+  for programa in "$carpeta"/*; do
+    [ -f "$programa" ] && [ -x "$programa" ] || continue
+    echo "Midiendo $(basename "$programa")..."
+    "$programa" --benchmark_format=csv "$@" 2>/dev/null | sed "s|^|$(basename "$programa"),|" >>"$salida" ||
+      { echo "$(basename "$programa") falló." >&2; rm -f "$salida"; return 1; }
+  done
+  awk -F, '
+    FNR == NR { if ($0 !~ /^#/ && split($0, t, " ") >= 2) ref[t[1]] = t[2]; next }
+    $2 == "name" { next }
+    {
+      prog = $1; linea = substr($0, length(prog) + 2)
+      if (substr(linea, 1, 1) == "\"") { k = index(substr(linea, 2), "\""); nombre = substr(linea, 2, k - 1); linea = substr(linea, k + 3) }
+      else { k = index(linea, ","); nombre = substr(linea, 1, k - 1); linea = substr(linea, k + 1) }
+      split(linea, c, ",")
+      n++; orden[n] = nombre; programa[nombre] = prog; real[nombre] = c[2]; cpu[nombre] = c[3]; unidad[nombre] = c[4]
+      error[nombre] = (c[8] == "true") ? c[9] : ""
+    }
+    END {
+      printf "%-16s %-34s %12s %12s   %s\n", "programa", "medida", "tiempo", "CPU", "razón a la referencia (CPU)"
+      for (i = 1; i <= n; i++) {
+        m = orden[i]
+        if (error[m] != "") { printf "%-16s %-34s ERROR: %s\n", programa[m], m, error[m]; continue }
+        r = ""
+        if ((m in ref) && (ref[m] in cpu) && cpu[ref[m]] > 0) r = sprintf("%.2f × %s", cpu[m] / cpu[ref[m]], ref[m])
+        else if (m in ref) r = "(falta la referencia " ref[m] ")"
+        printf "%-16s %-34s %9.3f %-2s %9.3f %-2s   %s\n", programa[m], m, real[m], unidad[m], cpu[m], unidad[m], r
+      }
+    }' "$tabla" "$salida"
+  rm -f "$salida"
+}
 
 configure() {
   cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE="${CIMBRA_BUILD_TYPE:-Release}" "$@" >/dev/null
@@ -43,5 +83,11 @@ case "${1:-}" in
     cd "$build"
     QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs" --timeout 600
     ;;
-  *) echo "uso: $0 run|test|deps|build" >&2; exit 2 ;;
+  bench)
+    deps
+    CIMBRA_BUILD_TYPE=Release configure
+    cmake --build "$build" -j "$jobs" --target cimbra_benchs
+    benchmarks "$build/bench" "$top/bench/referencias.txt" "${@:2}"
+    ;;
+  *) echo "uso: $0 run|test|bench|deps|build" >&2; exit 2 ;;
 esac
