@@ -1,0 +1,54 @@
+#pragma once
+// DalvoImage, the image-effects library: exports that read and write pixel
+// arrays owned by the caller, no windows, no files, nothing kept between calls
+// except the library's random generator.
+//
+// How a family of effects plugs in
+// ---------------------------------
+// * One family = one header and one source in src/imaging/dalvo/ (for example
+//   Ajustes.h / Ajustes.cpp). The folder's CMakeLists globs *.cpp: a new file is
+//   built without touching any shared list. Its tests go in a new file in
+//   tests/imaging/ (globbed the same way).
+// * Include "imaging/dalvo/DalvoImage.h" and declare the exports in namespace
+//   cimbra::dalvo with the names, arguments and order of the library's export
+//   list: pixel arrays as `const Imagen&`, kernels and lists as
+//   `const VistaArreglo<T>&`, by-reference scalars as references, reserved slots
+//   kept as `int32_t`. Every export returns `Llamada`.
+// * Before touching anything, bind every array the call will use
+//   (Pixeles::Enlazar with W and H, Matriz/Lista::Enlazar with the index range
+//   the call reads) and return Llamada::Rechazada when a binding fails or an
+//   argument lies outside the limits that keep accesses inside the arrays. A
+//   refused call writes nothing.
+// * Arithmetic through imaging/comun/Aritmetica.h only: sums rounded at every
+//   tap in `Extendido`, conversions with AEntero / GuardarEntero (halves to even,
+//   integer-indefinite for NaN), clamped stores with ByteAcotado, unclamped byte
+//   stores with ByteBajo, powers with Potencia, roots with RaizLibreria.
+//   Single-precision constants are written as float literals (0.299f).
+// * Colour procedures (SplitRGB, RGBToHSL, ...) are in imaging/comun/Colores.h;
+//   add a missing shared procedure there, not in a family file.
+// * Random draws come from GeneradorDalvo() in the loop order of the effect;
+//   tests pin its state with FijarEstado and its clock with FijarReloj.
+// * Unity build: helpers in an unnamed namespace need names unique to the file
+//   (prefix them with the family's name).
+#include <cstdint>
+
+#include "imaging/comun/Aleatorio.h"
+#include "imaging/comun/Aritmetica.h"
+#include "imaging/comun/Arreglo.h"
+#include "imaging/comun/Colores.h"
+#include "imaging/comun/Enlace.h"
+
+namespace cimbra::dalvo {
+
+using imagen::Extendido;
+using imagen::Llamada;
+using imagen::VistaArreglo;
+
+// A pixel array as the caller passes it: bytes indexed (channel, x, y) from 0,
+// channel 0 blue, 1 green, 2 red, 3 alpha.
+using Imagen = VistaArreglo<uint8_t>;
+
+// The library's one random generator (state 0xFFFFFFFF when the library starts).
+imagen::GeneradorAleatorio& GeneradorDalvo();
+
+}  // namespace cimbra::dalvo
