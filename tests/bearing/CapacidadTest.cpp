@@ -18,6 +18,8 @@ TEST(Terzaghi, CoeficienteKpgEnLaTablaYFuera) {
       {2.5, 11.5, "between 0 and 5"},  {5, 12.2, "table point 5"},    {30, 52, "table point 30"},
       {45, 298, "table point 45"},     {47.5, 549, "last band"},      {50, 800, "table end"},
       {55, 1302, "line continued past 50"}, {-1, 0, "negative angle"},
+      // 9.95 is stored just below the tie: the band is chosen on 9.9, up to the 10 degree point.
+      {9.95, 14.7 - 0.05 * 2.5 / 5, "band chosen on the stored value rounded halves to even"},
   };
   for (const Caso& c : casos) EXPECT_NEAR(CoeficienteKpg(c.angulo), c.kp, 1e-9) << c.que;
 }
@@ -108,6 +110,8 @@ TEST(Meyerhof, EjemplosDeLaVentana) {
       {"undrained, local shear", 0, -1, 0, 5, 1, 26.34},
       {"local shear phi 20", 0, -1, 20, 2, 1, 35.22},
       {"phi 5 below the 10 degree limit", 0, -1, 5, 1, 0, 13.71},
+      // No friction: ig = 0 and the cohesion carries the inclined load (ic = iq = 0.790).
+      {"undrained, inclined 10 degrees", 10, -1, 0, 5, 0, 25.49},
   };
   for (const Caso& c : casos) {
     ParametrosMeyerhofT p;
@@ -151,6 +155,18 @@ TEST(Meyerhof, FactoresDeLosEjemplos) {
   Cerca(r.NC, 6.49);
   EXPECT_EQ(r.Sq, 1.0);
   EXPECT_EQ(r.Dg, 1.0);
+}
+
+TEST(Meyerhof, SinFriccionLaCargaInclinadaUsaSoloLaCohesion) {
+  ParametrosMeyerhofT p;
+  p.AnguloF = 0;
+  p.Cohesion = 5;
+  p.AnguloI = 10;
+  const ResultadoMeyerhof r = CalcularMeyerhof(p);
+  ASSERT_FALSE(r.error.hay()) << r.error.mensaje.toStdString();
+  Cerca(r.Ic, 0.790);
+  Cerca(r.Iq, 0.790);
+  EXPECT_EQ(r.ig, 0.0);
 }
 
 TEST(Meyerhof, CargaMasInclinadaQueLaFriccionNoGanaCapacidad) {
@@ -229,11 +245,12 @@ TEST(Hansen, FallaLocalMuestraTresCuartosDeLaCohesion) {
 }
 
 TEST(Hansen, FactorDeReduccionNuloONegativoSeRechaza) {
-  struct Caso { const char* que; double anguloI, v, anguloT, anguloF, c; } casos[] = {
-      {"load inclination drives Iq below zero", 80, 100, 0, 30, 0},
-      {"steep ground drives Gq below zero", 0, 0, 80, 30, 0},
-      {"undrained inclined load larger than the cohesion allows", 60, 100, 0, 0, 1},
-      {"undrained inclined load without cohesion", 10, 100, 0, 0, 0},
+  struct Caso { const char* que; double anguloI, v, anguloT, anguloF, c; const char* mensaje; } casos[] = {
+      {"load inclination drives Iq below zero", 80, 100, 0, 30, 0, "factor de reducción"},
+      {"steep ground drives Gq below zero", 0, 0, 80, 30, 0, "factor de reducción"},
+      // H = 86.6 tf against A·C = 4 tf: the footing slides on its base.
+      {"undrained horizontal load above the base's adhesion", 60, 100, 0, 0, 1, "adherencia de la base (A·C)"},
+      {"undrained inclined load without cohesion", 10, 100, 0, 0, 0, "debe entrar la Cohesión"},
   };
   for (const Caso& c : casos) {
     ParametrosHansenT p;
@@ -243,7 +260,8 @@ TEST(Hansen, FactorDeReduccionNuloONegativoSeRechaza) {
     p.AnguloF = c.anguloF;
     p.Cohesion = c.c;
     const ResultadoHansen r = CalcularHansen(p);
-    EXPECT_TRUE(r.error.hay()) << c.que;
+    EXPECT_TRUE(r.error.mensaje.contains(QString::fromUtf8(c.mensaje))) << c.que << ": "
+                                                                         << r.error.mensaje.toStdString();
     EXPECT_EQ(r.Qult, 0.0) << c.que;
   }
 }
@@ -318,6 +336,21 @@ TEST(Kerisel, FriccionNegativaPuedeDejarCargaAdmisibleNegativa) {
   const ResultadoKerisel r = CalcularKerisel(p);
   ASSERT_FALSE(r.error.hay());
   EXPECT_LT(r.Padm, 0.0);
+}
+
+TEST(Kerisel, CargaAdmisibleRedondeadaAlParSobreElValorGuardado) {
+  // No friction, no strata: only the negative friction remains, PNeg = 0.15 exactly as stored
+  // (just below the tie), so Padm = -0.1 and not the -0.2 of rounding the product 1.5.
+  ParametrosKeriselT p;
+  p.L = 5;
+  p.DB = p.dl = 1;
+  p.AnguloF = 0;
+  p.EspesorR = 1;
+  p.FNegativa = 0.047746482921334203;
+  const ResultadoKerisel r = CalcularKerisel(p);
+  ASSERT_FALSE(r.error.hay());
+  ASSERT_EQ(r.PNeg, 0.15);
+  EXPECT_EQ(r.Padm, -0.1);
 }
 
 TEST(Kerisel, DatosRechazados) {

@@ -68,6 +68,13 @@ TEST_F(ArchivoProyecto, ComprobacionDelArchivoElegido) {
   EscribirTodo(texto, QByteArray("Esto es una carta, no una base de datos.").repeated(50));
   const QString ajena = carpeta + QStringLiteral("/ajena.kib");
   prueba::CrearBaseSql(ajena, {QStringLiteral("CREATE TABLE Otra (A INTEGER)")});
+  // The first page of a Jet 4 file and of an ACE file of the Windows version.
+  const QString jet = carpeta + QStringLiteral("/windows.kib");
+  EscribirTodo(jet, QByteArray("\x00\x01\x00\x00Standard Jet DB\x00\x01", 21) + QByteArray(2048, '\x7f'));
+  const QString ace = carpeta + QStringLiteral("/windows2010.kib");
+  EscribirTodo(ace, QByteArray("\x00\x01\x00\x00Standard ACE DB\x00\x02", 21) + QByteArray(2048, '\x11'));
+  const QString casiJet = carpeta + QStringLiteral("/casi.kib");
+  EscribirTodo(casiJet, QByteArray("\x00\x01\x00\x01Standard Jet DB\x00", 20) + QByteArray(2048, ' '));
 
   struct Caso {
     QString camino;
@@ -80,6 +87,9 @@ TEST_F(ArchivoProyecto, ComprobacionDelArchivoElegido) {
       {soloLectura, EstadoArchivoProyecto::SoloLectura},
       {texto, EstadoArchivoProyecto::NoEsBaseDatos},
       {ajena, EstadoArchivoProyecto::NoEsProyecto},
+      {jet, EstadoArchivoProyecto::FormatoWindows},
+      {ace, EstadoArchivoProyecto::FormatoWindows},
+      {casiJet, EstadoArchivoProyecto::NoEsBaseDatos},
   };
   for (const Caso& c : casos) {
     EXPECT_EQ(ComprobarArchivoProyecto(c.camino), c.estado) << c.camino.toStdString();
@@ -88,6 +98,8 @@ TEST_F(ArchivoProyecto, ComprobacionDelArchivoElegido) {
     }
   }
   EXPECT_EQ(LeerTodo(texto).left(5), QByteArray("Esto ")) << "checking never writes to the file";
+  EXPECT_TRUE(MensajeArchivoProyecto(EstadoArchivoProyecto::FormatoWindows, jet)
+                  .contains(QStringLiteral("deben convertirse primero")));
 }
 
 TEST_F(ArchivoProyecto, ArchivoBloqueadoPorOtraConexion) {

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "core/engine/Redondeo.h"
+
 namespace cimbra {
 
 namespace {
@@ -55,7 +57,7 @@ const QString kSinResultado =
 double CoeficienteKpg(double anguloF) {
   static constexpr double tabla[] = {10.8, 12.2, 14.7, 18.6, 25, 35, 52, 82, 141, 298, 800};
   // The band is chosen on the angle rounded to one decimal, halves to even.
-  const double fr = std::nearbyint(anguloF * 10.0) / 10.0;
+  const double fr = RedondearPar(anguloF, 1);
   if (fr < 0.0) return 0.0;
   int alto;  // index of the band's upper table angle
   if (fr <= 5.0) {
@@ -137,8 +139,9 @@ ResultadoMeyerhof CalcularMeyerhof(const ParametrosMeyerhofT& p) {
   if (e.isEmpty() && (!std::isfinite(p.AnguloI) || p.AnguloI < 0.0 || p.AnguloI >= 90.0))
     e = QStringLiteral("¡El Angulo de Inclinación de la Carga debe estar entre 0 y 90 grados!");
   // Past the friction angle the inclination factor of the unit-weight term would rise again:
-  // such a load slides, it gets no bearing capacity.
-  if (e.isEmpty() && p.AnguloI > 0.0 && p.AnguloI > p.AnguloF)
+  // such a load slides, it gets no bearing capacity. With no friction the unit-weight term
+  // drops out (ig = 0) and the cohesion carries the inclined load.
+  if (e.isEmpty() && p.AnguloF > 0.0 && p.AnguloI > p.AnguloF)
     e = QStringLiteral("¡La Inclinación de la Carga es mayor que el Angulo de Fricción: "
                        "la zapata desliza y no tiene capacidad de carga!");
   if (!e.isEmpty()) {
@@ -270,8 +273,11 @@ ResultadoHansen CalcularHansen(const ParametrosHansenT& p) {
         return r;
       }
       const double u = 1.0 - h / (area * p.Cohesion);
+      // Beyond the base's adhesion A·C nothing holds the footing sideways: it slides.
       if (u < 0.0) {
-        r.error.mensaje = sinCapacidad;
+        r.error.mensaje = QStringLiteral(
+            "¡La Carga Horizontal es mayor que la adherencia de la base (A·C): la zapata desliza "
+            "y no tiene capacidad de carga!");
         return r;
       }
       r.Ic = 0.5 - 0.5 * std::sqrt(u);
@@ -369,7 +375,7 @@ ResultadoKerisel CalcularKerisel(const ParametrosKeriselT& p) {
   r.P5 = cS * (2.0 * p.L / p.dl) * (1.0 + std::sin(phiS)) * std::pow(kE, (kPi / 2.0 + phiS) * ts) * as;
   r.Pult = r.P1 + r.P2 + r.P3 + r.P4 + r.P5;
   r.PNeg = p.FNegativa * p.EspesorR * kPi * p.dl;
-  r.Padm = std::nearbyint((r.Pult / p.FS - r.PNeg) * 10.0) / 10.0;
+  r.Padm = RedondearPar(r.Pult / p.FS - r.PNeg, 1);
   if (!TodosFinitos(r.P1, r.P2, r.P3, r.P4, r.P5, r.Pult, r.PNeg, r.Padm)) r.error.mensaje = kSinResultado;
   return r;
 }
@@ -408,7 +414,7 @@ std::vector<FilaCorreccion> TablaCorreccionArena(const ParametrosArenaT& p) {
       double campo = 0.0;
       if (static_cast<size_t>(k) < p.Golpes.size() && static_cast<size_t>(i) < p.Golpes[static_cast<size_t>(k)].size())
         campo = p.Golpes[static_cast<size_t>(k)][static_cast<size_t>(i)];
-      const double corregido = std::nearbyint(campo * f.CN);  // halves to even
+      const double corregido = RedondearPar(campo * f.CN, 0);
       suma += corregido;
       f.golpes[static_cast<size_t>(k - 1)] = {campo, corregido, i == 1 ? corregido : suma / i};
     }

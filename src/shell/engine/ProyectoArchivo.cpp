@@ -42,9 +42,19 @@ bool CopiarArchivoProyecto(const QString& origen, const QString& destino, QStrin
   return CopiarArchivo(origen, destino, true, error);
 }
 
+bool EsArchivoJet(const QString& camino) {
+  QFile archivo(camino);
+  if (!archivo.open(QIODevice::ReadOnly)) return false;
+  const QByteArray cabeza = archivo.read(19);
+  if (!cabeza.startsWith(QByteArray("\x00\x01\x00\x00", 4))) return false;
+  const QByteArray firma = cabeza.mid(4);
+  return firma == "Standard Jet DB" || firma == "Standard ACE DB";
+}
+
 EstadoArchivoProyecto ComprobarArchivoProyecto(const QString& camino) {
   const QFileInfo info(camino);
   if (!info.isFile()) return EstadoArchivoProyecto::NoExiste;
+  if (EsArchivoJet(camino)) return EstadoArchivoProyecto::FormatoWindows;
   // The write bits count, not only access(): the administrator may write any file, but a file
   // marked read-only stays so for the program.
   const auto escritura = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
@@ -99,6 +109,10 @@ QString MensajeArchivoProyecto(EstadoArchivoProyecto estado, const QString& cami
       return cabeza + QStringLiteral("¡El archivo no es una base de datos de Cimbra!");
     case EstadoArchivoProyecto::NoEsProyecto:
       return cabeza + QStringLiteral("¡El archivo no es un proyecto de Cimbra (le falta la tabla Proyecto)!");
+    case EstadoArchivoProyecto::FormatoWindows:
+      return cabeza + QStringLiteral("¡El archivo es un proyecto de la versión para Windows (formato Jet)! "
+                                     "Los proyectos de la versión para Windows deben convertirse primero al "
+                                     "formato de esta versión.");
   }
   return {};
 }

@@ -30,10 +30,13 @@ bool CrearArchivoProyecto(const QString& destino, QString* error = nullptr);
 // Save-as: the current project copied onto `destino`, the same way.
 bool CopiarArchivoProyecto(const QString& origen, const QString& destino, QString* error = nullptr);
 
-enum class EstadoArchivoProyecto { Bueno, NoExiste, SoloLectura, Bloqueado, NoEsBaseDatos, NoEsProyecto };
+enum class EstadoArchivoProyecto { Bueno, NoExiste, SoloLectura, Bloqueado, NoEsBaseDatos, NoEsProyecto, FormatoWindows };
+
+// Whether the file starts with the signature of a Jet or ACE database (the Windows version's).
+bool EsArchivoJet(const QString& camino);
 
 // Whether `camino` can be taken as the project: a present, writable SQLite file, not locked by
-// another connection, holding the table "Proyecto".
+// another connection, holding the table "Proyecto". A Jet file is FormatoWindows.
 EstadoArchivoProyecto ComprobarArchivoProyecto(const QString& camino);
 
 // The Spanish text that explains a state other than Bueno (empty for Bueno).
