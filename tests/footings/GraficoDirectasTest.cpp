@@ -2,10 +2,16 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QFile>
 #include <QPainter>
 
 #include "Apoyo.h"
+#include "core/engine/Caminos.h"
 #include "core/engine/Estado.h"
+#include "footings/engine/TablasZapatas.h"
+#include "platform/db/BaseDatos.h"
+#include "platform/drawing/Dibujo.h"
+#include "support/Soporte.h"
 #include "footings/engine/GeneralDirectas.h"
 #include "footings/engine/GraficoDirectas.h"
 #include "platform/drawing/Superficie.h"
@@ -147,3 +153,60 @@ TEST_F(GraficoZapata, RefuerzoSobreConcretoPalido) {
   EXPECT_TRUE(Es(Pixel(t, 340, 400), 226 & 204, 232 & 215, 239 & 217));
 }
 }
+
+// ---- label check on the sample project ----
+
+namespace {
+
+// Both views of every isolated footing of the shipped sample project, at the drawing surface's size in
+// the window on both screens, at the report picture's size and at the report's print resolution:
+// no two labels overlap, no bar crosses a label, and every label found a clear place.
+TEST(GraficoZapataMuestra, EtiquetasSinChoquesEnElProyectoDeEjemplo) {
+  const QString proyecto = prueba::CarpetaNueva(QStringLiteral("muestra-etiquetas")) + QStringLiteral("/Ejemplo.kib");
+  ASSERT_TRUE(QFile::copy(RutaPrograma(QStringLiteral("Imagen/Ejemplo Demostrativo.vyr")), proyecto));
+  QFile::setPermissions(proyecto, QFile::permissions(proyecto) | QFileDevice::WriteOwner);
+  prueba::InstalarBarras();
+  Conexion c;
+  AbrirConexion(c, proyecto);
+  ASSERT_TRUE(LeerDatosGenerales(c));
+  Registros lista;
+  AbrirRecordset(c, lista, QStringLiteral("SELECT * FROM ZapatasD ORDER BY Nombre"));
+  ASSERT_GE(lista.cantidad(), 2);
+  struct Tamano {
+    const char* que;
+    int ancho, alto, resolucion;
+  };
+  const Tamano tamanos[] = {
+      {"ventana en 1280x800", 560, 520, 1},
+      {"ventana en 1920x1080", 1080, 760, 1},
+      {"imagen del reporte", 700, 800, 1},
+      {"reporte a resolución de impresión", 700, 800, 3},
+  };
+  ModoExportacion = -1;
+  FactorZoom = 1.0;
+  DesplazamientoX = DesplazamientoY = 0;
+  int zapatas = 0;
+  for (lista.moverPrimero(); !lista.eof(); lista.moverSiguiente()) {
+    LeaZapata(lista);
+    DatosZapataT z = DatosZapata;
+    ASSERT_EQ(DisenarZapata(z, DatosGeneralesDiseno, Armaduras).estado, EstadoDiseno::Disenada) << z.Nombre.toStdString();
+    DatosZapata = z;
+    ++zapatas;
+    for (const Tamano& t : tamanos) {
+      for (auto [vista, dibujar] : {std::pair{"geometría", &DibujarGeometriaZapata}, std::pair{"refuerzo", &DibujarRefuerzoZapata}}) {
+        Superficie s(t.ancho, t.alto);
+        s.FijarResolucion(t.resolucion);
+        dibujar(s);
+        const std::string donde = z.Nombre.toStdString() + ", " + vista + ", " + t.que;
+        ASSERT_GE(s.Etiquetas().size(), 12u) << donde;
+        EXPECT_EQ(RevisarEtiquetas(s).join(QStringLiteral("; ")).toStdString(), "") << donde;
+        for (const EtiquetaColocada& e : s.Etiquetas())
+          EXPECT_TRUE(e.despejada) << donde << ": " << e.texto.toStdString();
+      }
+    }
+  }
+  EXPECT_GE(zapatas, 4) << "the sample project's isolated footings";
+  ModoExportacion = 0;
+}
+
+}  // namespace

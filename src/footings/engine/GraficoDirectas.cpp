@@ -87,6 +87,7 @@ void DibujarCuerpo(Superficie& sup, const Cuerpo& c, double s, bool refuerzo) {
   sup.Poligono(esquinas, 4);
   sup.SeleccionarLapiz(anterior);
   sup.FijarFillStyle(Superficie::RellenoTransparente);
+  for (int i = 0; i < 4; ++i) sup.RegistrarObstaculo(QLineF(esquinas[i], esquinas[(i + 1) % 4]), 1);
   if (refuerzo) {
     sup.FijarDrawMode(Superficie::ModoCopiar);
     return;
@@ -105,7 +106,11 @@ void DibujarTrama(Superficie& sup, double x1, double y1, double x2, double y2) {
   sup.FijarFillStyle(Superficie::RellenoTransparente);
 }
 
-void Linea(Superficie& sup, int x1, int y1, int x2, int y2) { LineaAPI(sup, x1, y1, x2, y2, 1, 0, kCota); }
+// Dimension and extension lines: labels keep off them as off the bars.
+void Linea(Superficie& sup, int x1, int y1, int x2, int y2) {
+  LineaAPI(sup, x1, y1, x2, y2, 1, 0, kCota);
+  sup.RegistrarObstaculo(QLineF(x1, y1, x2, y2), 1);
+}
 
 // A text in the surface's current font at `puntos` x FactorTexto.
 struct Medida {
@@ -155,7 +160,7 @@ void DibujarComun(Superficie& sup, const Marco& m, bool refuerzo) {
     DibujarPuntas(sup, xr - 1, yd, false, true, false, false, kCota);
     const QString t = QStringLiteral("BX = ") + Formato(z.BX, QStringLiteral("0.00")) + QStringLiteral(" m");
     const Medida md = Preparar(sup, t, 8, m);
-    TextoRotado(sup, t, px(xc - md.w / 2.0), px(yb + 0.23 * s), 0);
+    ColocarEtiqueta(sup, t, px(xc - md.w / 2.0), px(yb + 0.23 * s), 0);
   }
   // H right of the elevation.
   const int xh = px(xc + (z.BX / 2 + 0.3) * s);
@@ -172,23 +177,25 @@ void DibujarComun(Superficie& sup, const Marco& m, bool refuerzo) {
     sup.FijarFontBold(false);
     const QString t = QStringLiteral("H = ") + Formato(z.H, QStringLiteral("0.00")) + QStringLiteral(" m");
     const Medida md = Preparar(sup, t, 8, m);
-    TextoRotado(sup, t, px(xc + (z.BX / 2 + 0.38) * s), px(px(yb - z.H / 2 * s) - md.h / 2.0), 0);
+    ColocarEtiqueta(sup, t, px(xc + (z.BX / 2 + 0.38) * s), px(px(yb - z.H / 2 * s) - md.h / 2.0), 0);
   }
   {
     const QString t = QStringLiteral("PEDESTAL (") + Formato(z.AX, QStringLiteral("0.00")) + QStringLiteral(" x ") +
                       Formato(z.AY, QStringLiteral("0.00")) + QStringLiteral(")");
     const Medida md = Preparar(sup, t, 8, m);
-    TextoRotado(sup, t, px(xc + (z.AX / 2 + 0.15) * s), px(px(yb - (z.H + 0.6) * s) - md.h / 2.0), 0);
+    ColocarEtiqueta(sup, t, px(xc + (z.AX / 2 + 0.15) * s), px(px(yb - (z.H + 0.6) * s) - md.h / 2.0), 0);
   }
   {
     const QString t = QStringLiteral("VIGA RIOSTRA (") + Formato(z.VRB, QStringLiteral("0.00")) +
                       QStringLiteral(" x ") + Formato(z.VRH, QStringLiteral("0.00")) + QStringLiteral(")");
     const Medida md = Preparar(sup, t, 8, m);
-    TextoRotado(sup, t, px(xc + (z.AX / 2 + 0.65) * s), px(px(yb - (z.H + 1.25) * s) - md.h / 2.0), 0);
+    ColocarEtiqueta(sup, t, px(xc + (z.AX / 2 + 0.65) * s), px(px(yb - (z.H + 1.25) * s) - md.h / 2.0), 0);
   }
   // Column load.
   DibujarFlechas(sup, m.xc, px(m.yp - 0.1 * s), false, false, false, true, kFlecha, px(12 * fs), px(3 * fs),
                  px(55 * fs));
+  // The arrow keeps the title lines and the load texts off it.
+  sup.RegistrarObstaculo(QLineF(m.xc, px(m.yp - 0.1 * s), m.xc, px(m.yp - 0.1 * s) - px(55 * fs)), 2 * px(12 * fs));
   sup.FijarFillStyle(Superficie::RellenoTransparente);
   // Df left of the elevation.
   {
@@ -200,7 +207,7 @@ void DibujarComun(Superficie& sup, const Marco& m, bool refuerzo) {
     DibujarPuntas(sup, xd, m.yp, false, false, true, false, kCota);
     const QString t = Formato(z.Df, QStringLiteral("0.00")) + QStringLiteral(" m");
     const Medida md = Preparar(sup, t, 8, m);
-    TextoRotado(sup, t, px(xd - md.w - 0.05 * s), px(px(yb - (z.H + 1.5) / 2 * s) - md.h / 2.0), 0);
+    ColocarEtiqueta(sup, t, px(xd - md.w - 0.05 * s), px(px(yb - (z.H + 1.5) / 2 * s) - md.h / 2.0), 0);
   }
   // Loads beside the arrow: service loads in the geometry view, factored ones with the steel.
   {
@@ -213,7 +220,7 @@ void DibujarComun(Superficie& sup, const Marco& m, bool refuerzo) {
     for (int i = 0; i < 3; ++i) {
       const QString t = etiquetas[i] + Formato(valores[i], QStringLiteral("0.000")) + unidades[i];
       const Medida md = Preparar(sup, t, 9, m);
-      TextoRotado(sup, t, px(xc + 20 * fs), px(yb - (z.H + 1.5) * s - alturas[i] * fs) - md.h, 0);
+      ColocarEtiqueta(sup, t, px(xc + 20 * fs), px(yb - (z.H + 1.5) * s - alturas[i] * fs) - md.h, 0);
     }
   }
   // Plan.
@@ -242,17 +249,17 @@ void DibujarComun(Superficie& sup, const Marco& m, bool refuerzo) {
     DibujarPuntas(sup, xh, y2 - 1, false, false, false, true, kCota);
     const QString t = QStringLiteral("BY = ") + Formato(z.BY, QStringLiteral("0.00")) + QStringLiteral(" m");
     const Medida md = Preparar(sup, t, 8, m);
-    TextoRotado(sup, t, px(xc + (z.BX / 2 + 0.35) * s), px(md.w / 2.0 + px(yb + (z.BY / 2 + 0.8) * s)), 90);
+    ColocarEtiqueta(sup, t, px(xc + (z.BX / 2 + 0.35) * s), px(md.w / 2.0 + px(yb + (z.BY / 2 + 0.8) * s)), 90);
   }
   {
     const QString t = Formato(z.AX, QStringLiteral("0.00")) + QStringLiteral(" m");
     const Medida md = Preparar(sup, t, refuerzo ? 8 : 10, m);
-    TextoRotado(sup, t, px(xc - md.w / 2.0), px(yb + (z.AY / 2 + z.BY / 2 + 0.8) * s + 0.1 * s), 0);
+    ColocarEtiqueta(sup, t, px(xc - md.w / 2.0), px(yb + (z.AY / 2 + z.BY / 2 + 0.8) * s + 0.1 * s), 0);
   }
   {
     const QString t = Formato(z.AY, QStringLiteral("0.00")) + QStringLiteral(" m");
     const Medida md = Preparar(sup, t, 8, m);
-    TextoRotado(sup, t, px(xc + z.AX / 2 * s + 0.05 * s), px(md.w / 2.0 + px(yb + (z.BY / 2 + 0.8) * s)), 90);
+    ColocarEtiqueta(sup, t, px(xc + z.AX / 2 * s + 0.05 * s), px(md.w / 2.0 + px(yb + (z.BY / 2 + 0.8) * s)), 90);
   }
   // Titles to the upper left of the pedestal.
   int izquierdaTitulo = 0;
@@ -262,14 +269,14 @@ void DibujarComun(Superficie& sup, const Marco& m, bool refuerzo) {
     const QString t = QStringLiteral("TIPO: ") + z.Nombre;
     const Medida md = Preparar(sup, t, 12, m);
     izquierdaTitulo = px(xc - (z.BX / 2 + 0.3) * s) - md.w;
-    TextoRotado(sup, t, izquierdaTitulo, px(px(yb - (z.H + 1.5) * s - 64 * fs) - md.h / 2.0), 0);
+    ColocarEtiqueta(sup, t, izquierdaTitulo, px(px(yb - (z.H + 1.5) * s - 64 * fs) - md.h / 2.0), 0);
   }
   {
     sup.FijarFontBold(false);
     sup.FijarFontUnderline(false);
     const QString t = refuerzo ? QStringLiteral("REFUERZO EN LA ZAPATA") : z.Titulo;
     const Medida md = Preparar(sup, t, 8, m);
-    TextoRotado(sup, t, izquierdaTitulo, px(px(yb - (z.H + 1.5) * s - 41 * fs) - md.h / 2.0), 0);
+    ColocarEtiqueta(sup, t, izquierdaTitulo, px(px(yb - (z.H + 1.5) * s - 41 * fs) - md.h / 2.0), 0);
   }
 }
 
@@ -282,7 +289,9 @@ const TextoBarras* Elegida(const std::vector<int16_t>& barras, const std::array<
   return &textos[static_cast<size_t>(tamano)];
 }
 
-void DibujarAcero(Superficie& sup, const Marco& m) {
+// The steel of the reinforcement view. With `soloObstaculos` it draws nothing and only registers
+// every bar as an obstacle, so that the labels drawn before the steel keep clear of it too.
+void DibujarAcero(Superficie& sup, const Marco& m, bool soloObstaculos) {
   const DatosZapataT& z = DatosZapata;
   const double d8 = DatosGeneralesDiseno.D8;
   const double s = m.s;
@@ -290,7 +299,8 @@ void DibujarAcero(Superficie& sup, const Marco& m) {
   const int ancho1 = px(fs);
   const int ancho2 = px(2 * fs);
   auto trazo = [&](int x1, int y1, int x2, int y2, int ancho, uint32_t color) {
-    LineaAPI(sup, x1, y1, x2, y2, ancho, 0, color);
+    if (soloObstaculos) sup.RegistrarObstaculo(QLineF(x1, y1, x2, y2), std::max(ancho, 1));
+    else LineaAPI(sup, x1, y1, x2, y2, ancho, 0, color);
   };
   const int xl = px(xc - (z.BX / 2 - d8 - 0.01) * s);
   const int xr = px(xc + (z.BX / 2 - d8 - 0.01) * s);
@@ -317,12 +327,12 @@ void DibujarAcero(Superficie& sup, const Marco& m) {
   trazo(xl, ye, xr, ye, ancho2, kContorno);
   trazo(xl, ye, xl, px(ye - Gancho * s), ancho2, kContorno);
   trazo(xr, ye, xr, px(ye - Gancho * s), ancho2, kContorno);
-  {
+  if (!soloObstaculos) {
     QPainter& p = sup.Pintor();
     p.save();
-    p.resetTransform();
+    p.setTransform(sup.TransformacionBase());
     p.setRenderHint(QPainter::Antialiasing, false);
-    p.setPen(QPen(ColorQt(sup.ForeColor()), 0));
+    p.setPen(sup.LapizEnDispositivo(LapizGDI(1, 0, sup.ForeColor())));
     p.setBrush(Qt::NoBrush);
     double u = 0.02;
     const double paso = (z.BX - 2 * d8 - 0.06) / 10.0;
@@ -344,10 +354,11 @@ void DibujarAcero(Superficie& sup, const Marco& m) {
   const double asX = z.AsXD > z.AsMin ? z.ASXC : z.AsMin * z.BY;
   const double asY = z.AsYD > z.AsMin ? z.ASYC : z.AsMin * z.BX;
   auto texto = [&](const QString& t, double angulo, auto colocar) {
+    if (soloObstaculos) return;
     sup.FijarFontSize(8);
     const Medida md = Preparar(sup, t, 8, m);
     const QPoint pos = colocar(md);
-    TextoRotado(sup, t, pos.x(), pos.y(), angulo);
+    ColocarEtiqueta(sup, t, pos.x(), pos.y(), angulo);
   };
   texto(QStringLiteral("ASX = ") + Formato(asX, QStringLiteral("0.00")) + QStringLiteral(" cm2"), 0,
         [&](const Medida& md) { return QPoint(px(xc - md.w / 2.0), px(yb + (0.8 * z.BY + 0.6) * s)); });
@@ -411,8 +422,9 @@ void DibujarGeometriaZapata(Superficie& superficie) {
 void DibujarRefuerzoZapata(Superficie& superficie) {
   Marco m;
   if (!PrepararMarco(superficie, m)) return;
+  DibujarAcero(superficie, m, true);
   DibujarComun(superficie, m, true);
-  DibujarAcero(superficie, m);
+  DibujarAcero(superficie, m, false);
   superficie.Imagen();
 }
 

@@ -1,7 +1,9 @@
 #include "platform/drawing/Dibujo.h"
 
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <cmath>
 
 #include "core/engine/Estado.h"
 #include "core/engine/Redondeo.h"
@@ -20,6 +22,39 @@ constexpr uint32_t kColoresSistema[] = {
     0x000000, 0x000000, 0xB4B4B4, 0xF4F7FC, 0xABABAB, 0x0078D7, 0xFFFFFF, 0xF0F0F0,
     0xA0A0A0, 0x6D6D6D, 0x000000, 0x000000, 0xFFFFFF, 0x696969, 0xE3E3E3, 0x000000,
     0xFFFFE1, 0x000000, 0x0066CC, 0xB9D1EA, 0xD7E4F2, 0x3399FF, 0xF0F0F0};
+
+// True when the segment, thickened to its pen width, reaches inside the box.
+bool CruzaCaja(const ObstaculoEtiqueta& o, const QRect& caja) {
+  const double media = std::max(o.ancho, 1.0) / 2.0;
+  // The box as the pixels it covers, grown by half the pen; the segment's centre line must enter
+  // it strictly (touching an edge is not crossing).
+  const double x0 = caja.left() - media, x1 = caja.right() + 1 + media;
+  const double y0 = caja.top() - media, y1 = caja.bottom() + 1 + media;
+  const QPointF a = o.linea.p1(), b = o.linea.p2();
+  double t0 = 0.0, t1 = 1.0;
+  const double dx = b.x() - a.x(), dy = b.y() - a.y();
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {a.x() - x0, x1 - a.x(), a.y() - y0, y1 - a.y()};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0.0) {
+      if (q[i] <= 0.0) return false;
+      continue;
+    }
+    const double r = q[i] / p[i];
+    if (p[i] < 0.0) t0 = std::max(t0, r);
+    else t1 = std::min(t1, r);
+    if (t0 >= t1) return false;
+  }
+  return t1 - t0 > 1e-9;
+}
+
+bool CajaLibre(const Superficie& superficie, const QRect& caja) {
+  for (const EtiquetaColocada& e : superficie.Etiquetas())
+    if (e.caja.intersects(caja)) return false;
+  for (const ObstaculoEtiqueta& o : superficie.Obstaculos())
+    if (CruzaCaja(o, caja)) return false;
+  return true;
+}
 
 }  // namespace
 
@@ -52,13 +87,76 @@ void TextoRotado(Superficie& superficie, const QString& texto, int x, int y, dou
   const int escapamiento = RedondearEntero(Angulo * 10.0);  // tenths of a degree
   QPainter& p = superficie.Pintor();
   p.save();
-  p.resetTransform();
+  p.setTransform(superficie.TransformacionBase());
   p.setFont(superficie.Font());
   p.setPen(ColorQt(superficie.ForeColor()));
   p.translate(x, y);
   p.rotate(-escapamiento / 10.0);  // counter-clockwise on a y-down device
   p.drawText(QPointF(0.0, QFontMetricsF(superficie.Font()).ascent()), texto);
   p.restore();
+}
+
+QRect CajaTexto(const Superficie& superficie, const QString& texto, int x, int y, double Angulo) {
+  const QFontMetrics fm(superficie.Font());
+  int ancho = 0;
+  for (const QString& linea : texto.split(QLatin1Char('\n'))) ancho = std::max(ancho, fm.horizontalAdvance(linea));
+  const int alto = fm.height();
+  const double giro = RedondearEntero(Angulo * 10.0) / 10.0;
+  QTransform t;
+  t.translate(x, y);
+  t.rotate(-giro);
+  return t.mapRect(QRect(0, 0, ancho, alto));
+}
+
+QPoint ColocarEtiqueta(Superficie& superficie, const QString& texto, int x, int y, double Angulo) {
+  if (superficie.Vacia() || texto.isEmpty()) return {x, y};
+  const QRect pedida = CajaTexto(superficie, texto, x, y, Angulo);
+  const QRect lienzo(0, 0, superficie.ScaleWidth(), superficie.ScaleHeight());
+  const bool dentro = lienzo.contains(pedida);
+  EtiquetaColocada e{texto, {x, y}, {x, y}, Angulo, pedida, true};
+  if (!CajaLibre(superficie, pedida)) {
+    // Its own axis and the perpendicular one, in drawing pixels (y downwards).
+    const double rad = RedondearEntero(Angulo * 10.0) / 10.0 * M_PI / 180.0;
+    const QPointF eje(std::cos(rad), -std::sin(rad));
+    const QPointF normal(std::sin(rad), std::cos(rad));
+    const int largo = std::max(pedida.width(), pedida.height());
+    const int alcance = std::max(largo, 4 * QFontMetrics(superficie.Font()).height());
+    auto probar = [&](const QPointF& desplazamiento) {
+      const QPoint d(RedondearPixel(desplazamiento.x()), RedondearPixel(desplazamiento.y()));
+      const QRect caja = pedida.translated(d);
+      if ((dentro && !lienzo.contains(caja)) || !CajaLibre(superficie, caja)) return false;
+      e.colocado = QPoint(x, y) + d;
+      e.caja = caja;
+      return true;
+    };
+    // Nearest first; at each distance along the label's axis, then across it, then diagonally.
+    bool libre = false;
+    for (int d = 1; d <= alcance && !libre; ++d) {
+      libre = probar(eje * d) || probar(eje * -d) || probar(normal * d) || probar(normal * -d);
+      for (int k = 1; k <= d && !libre; ++k)
+        libre = probar(eje * d + normal * k) || probar(eje * -d + normal * k) || probar(eje * d - normal * k) ||
+                probar(eje * -d - normal * k) || probar(normal * d + eje * k) || probar(normal * d - eje * k) ||
+                probar(normal * -d + eje * k) || probar(normal * -d - eje * k);
+    }
+    e.despejada = libre;
+  }
+  TextoRotado(superficie, texto, e.colocado.x(), e.colocado.y(), Angulo);
+  superficie.AgregarEtiqueta(e);
+  return e.colocado;
+}
+
+QStringList RevisarEtiquetas(const Superficie& superficie) {
+  QStringList faltas;
+  const auto& etiquetas = superficie.Etiquetas();
+  for (size_t i = 0; i < etiquetas.size(); ++i) {
+    for (size_t j = i + 1; j < etiquetas.size(); ++j)
+      if (etiquetas[i].caja.intersects(etiquetas[j].caja))
+        faltas << QStringLiteral("\"%1\" se superpone a \"%2\"").arg(etiquetas[j].texto, etiquetas[i].texto);
+    for (const ObstaculoEtiqueta& o : superficie.Obstaculos())
+      if (CruzaCaja(o, etiquetas[i].caja))
+        faltas << QStringLiteral("una barra cruza \"%1\"").arg(etiquetas[i].texto);
+  }
+  return faltas;
 }
 
 void DibujarCuadricula(Superficie& superficie, int Espaciado) {

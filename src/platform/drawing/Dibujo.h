@@ -3,7 +3,10 @@
 // surface (x to the right, y downwards), already taken to whole pixels by the caller; colours
 // are RGB values with red in the low byte. The primitives only draw: they leave the surface's
 // pen, font and colours as they found them, except where said.
+#include <QPoint>
+#include <QRect>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 #include "platform/drawing/Superficie.h"
@@ -25,6 +28,21 @@ uint32_t ColorRGB(uint32_t color);
 // reference point (x, y), the top-left corner of the unturned text. The angle goes in tenths of
 // a degree rounded half to even (45.04 -> 45.0).
 void TextoRotado(Superficie& superficie, const QString& texto, int x, int y, double Angulo);
+
+// Box of a text as TextoRotado draws it at (x, y) in the surface's font, in drawing pixels.
+QRect CajaTexto(const Superficie& superficie, const QString& texto, int x, int y, double Angulo);
+
+// Every label of a drawing goes through here: TextoRotado at (x, y) when its box is free of the
+// labels placed before it and of the registered obstacles; otherwise at the nearest free place,
+// tried in a fixed order: at each distance of 1, 2, ... pixels, along the label's own axis
+// (forwards, backwards), then across it (down or right of the text, then up or left), then
+// combined. A label that started inside the surface stays inside. The label and where it went
+// are kept in the surface's list. Returns the top-left point used.
+QPoint ColocarEtiqueta(Superficie& superficie, const QString& texto, int x, int y, double Angulo);
+
+// The label check of a drawing: every pair of placed labels whose boxes overlap and every label
+// that a registered obstacle crosses, in words; empty when the drawing is clean.
+QStringList RevisarEtiquetas(const Superficie& superficie);
 
 // The pale background grid when OpcionCuadricula is on: vertical lines at x = 0, Espaciado, ...
 // up to ScaleWidth + 30, horizontal lines at y = 0, Espaciado, ... up to ScaleHeight + 30.

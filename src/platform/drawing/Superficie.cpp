@@ -12,10 +12,10 @@ namespace {
 
 constexpr int kPuntosPorMetro96 = 3780;  // 96 dpi
 
-QImage ImagenNueva(int ancho, int alto, uint32_t fondo) {
-  QImage imagen(std::max(ancho, 0), std::max(alto, 0), QImage::Format_RGB32);
-  imagen.setDotsPerMeterX(kPuntosPorMetro96);
-  imagen.setDotsPerMeterY(kPuntosPorMetro96);
+QImage ImagenNueva(int ancho, int alto, uint32_t fondo, int resolucion = 1) {
+  QImage imagen(std::max(ancho, 0) * resolucion, std::max(alto, 0) * resolucion, QImage::Format_RGB32);
+  imagen.setDotsPerMeterX(kPuntosPorMetro96 * resolucion);
+  imagen.setDotsPerMeterY(kPuntosPorMetro96 * resolucion);
   if (!imagen.isNull()) imagen.fill(ColorQt(fondo));
   return imagen;
 }
@@ -59,18 +59,36 @@ Superficie::Superficie(int ancho, int alto)
 
 Superficie::~Superficie() { TerminarPintor(); }
 
-int Superficie::ScaleWidth() const { return imagen_.width(); }
-int Superficie::ScaleHeight() const { return imagen_.height(); }
+int Superficie::ScaleWidth() const { return imagen_.width() / resolucion_; }
+int Superficie::ScaleHeight() const { return imagen_.height() / resolucion_; }
 bool Superficie::Vacia() const { return imagen_.isNull(); }
 
 void Superficie::Redimensionar(int ancho, int alto) {
   TerminarPintor();
-  QImage nueva = ImagenNueva(ancho, alto, fondo_);
+  QImage nueva = ImagenNueva(ancho, alto, fondo_, resolucion_);
   if (!nueva.isNull() && !imagen_.isNull()) {
     QPainter p(&nueva);
     p.drawImage(0, 0, imagen_);
   }
   imagen_ = nueva;
+}
+
+void Superficie::FijarResolucion(int factor) {
+  factor = std::max(1, factor);
+  if (factor == resolucion_) return;
+  const int ancho = ScaleWidth(), alto = ScaleHeight();
+  TerminarPintor();
+  resolucion_ = factor;
+  imagen_ = ImagenNueva(ancho, alto, fondo_, resolucion_);
+}
+
+QTransform Superficie::TransformacionBase() const { return QTransform::fromScale(resolucion_, resolucion_); }
+
+QPen Superficie::LapizEnDispositivo(const QPen& lapiz) const {
+  if (resolucion_ == 1 || !lapiz.isCosmetic()) return lapiz;
+  QPen ancho = lapiz;
+  ancho.setWidth(std::max(1, lapiz.width()) * resolucion_);
+  return ancho;
 }
 
 void Superficie::FijarDrawMode(int16_t modo) {
@@ -129,6 +147,8 @@ int Superficie::TextHeight(const QString& texto) const {
 
 void Superficie::Cls() {
   TerminarPintor();
+  etiquetas_.clear();
+  obstaculos_.clear();
   if (!imagen_.isNull()) imagen_.fill(ColorQt(fondo_));
 }
 
@@ -141,6 +161,7 @@ QPainter& Superficie::Pintor() {
       pintor_->setRenderHint(QPainter::TextAntialiasing, true);
       pintor_->setCompositionMode(Composicion(modoDibujo_));
       pintor_->setFont(fuente_);
+      pintor_->setTransform(TransformacionBase());
     }
   }
   return *pintor_;
@@ -153,6 +174,7 @@ const QImage& Superficie::Imagen() {
 
 void Superficie::FijarImagen(const QImage& imagen) {
   TerminarPintor();
+  resolucion_ = 1;
   imagen_ = imagen.convertToFormat(QImage::Format_RGB32);
   imagen_.setDotsPerMeterX(kPuntosPorMetro96);
   imagen_.setDotsPerMeterY(kPuntosPorMetro96);
@@ -172,7 +194,7 @@ void Superficie::Poligono(const QPoint* puntos, int cantidad) {
   const Qt::BrushStyle trama = estiloRelleno_ >= 0 && estiloRelleno_ <= 7 ? kTramas[estiloRelleno_] : Qt::NoBrush;
   QPainter& p = Pintor();
   p.save();
-  p.resetTransform();
+  p.setTransform(TransformacionBase());
   p.setPen(Qt::NoPen);
   p.setBrush(QBrush(ColorQt(colorRelleno_), trama));
   p.drawPolygon(puntos, cantidad);
@@ -186,7 +208,7 @@ void Superficie::Poligono(const QPoint* puntos, int cantidad) {
     }
   } else {
     p.setBrush(Qt::NoBrush);
-    p.setPen(lapiz_);
+    p.setPen(LapizEnDispositivo(lapiz_));
     p.drawPolygon(puntos, cantidad);
   }
   p.restore();
@@ -196,7 +218,7 @@ void Superficie::TrazarLinea(const QPen& lapiz, int x1, int y1, int x2, int y2) 
   if (imagen_.isNull() || lapiz.style() == Qt::NoPen) return;
   QPainter& p = Pintor();
   p.save();
-  p.resetTransform();
+  p.setTransform(TransformacionBase());
   if (!lapiz.isCosmetic()) {
     p.setPen(lapiz);
     p.drawLine(x1, y1, x2, y2);
@@ -204,6 +226,12 @@ void Superficie::TrazarLinea(const QPen& lapiz, int x1, int y1, int x2, int y2) 
     return;
   }
   if (x1 == x2 && y1 == y2) {  // a line to its own start draws nothing
+    p.restore();
+    return;
+  }
+  if (resolucion_ > 1) {  // the left-out end pixel is a detail of one-to-one pictures only
+    p.setPen(LapizEnDispositivo(lapiz));
+    p.drawLine(x1, y1, x2, y2);
     p.restore();
     return;
   }

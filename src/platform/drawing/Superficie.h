@@ -9,10 +9,14 @@
 #include <QFont>
 #include <QImage>
 #include <QPen>
+#include <QLineF>
 #include <QPoint>
+#include <QRect>
 #include <QString>
+#include <QTransform>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "platform/drawing/ColorQt.h"
 
@@ -31,6 +35,23 @@ uint32_t ValorRGB(const QColor& color);  // back to red-in-the-low-byte
 // 5 none; width 0 or 1 is the one-pixel (cosmetic) pen; a wider pen is always solid with round
 // ends (styled pens exist only one pixel wide).
 QPen LapizGDI(int ancho, int estilo, uint32_t color);
+
+// A label placed through ColocarEtiqueta: its text, the top-left point its drawing asked for,
+// the one it got (they differ when the label was moved clear) and its box, drawing pixels.
+struct EtiquetaColocada {
+  QString texto;
+  QPoint pedido;
+  QPoint colocado;
+  double angulo = 0;
+  QRect caja;
+  bool despejada = true;  // false when no nearby place was clear and it stayed where asked
+};
+
+// A bar or line that labels must not cross: a segment of the given pen width, drawing pixels.
+struct ObstaculoEtiqueta {
+  QLineF linea;
+  double ancho = 1;
+};
 
 class Superficie {
  public:
@@ -52,6 +73,24 @@ class Superficie {
   int ScaleHeight() const;
   bool Vacia() const;  // no picture (size 0): nothing is drawn
   void Redimensionar(int ancho, int alto);
+
+  // Device pixels per drawing pixel (1 by default). A report picture is drawn at a larger
+  // factor so that it prints sharp: every coordinate, size and font stays in drawing pixels,
+  // the picture holds factor x factor pixels for each, and one-pixel pens grow with it.
+  int Resolucion() const { return resolucion_; }
+  void FijarResolucion(int factor);
+  // The painter transform of drawing pixels; primitives that reset the painter's transform
+  // set this one instead.
+  QTransform TransformacionBase() const;
+  // A pen as it is drawn on this surface: a one-pixel (cosmetic) pen is `Resolucion` device
+  // pixels wide.
+  QPen LapizEnDispositivo(const QPen& lapiz) const;
+
+  // Label boxes placed so far and the obstacles registered for them; Cls starts both afresh.
+  const std::vector<EtiquetaColocada>& Etiquetas() const { return etiquetas_; }
+  const std::vector<ObstaculoEtiqueta>& Obstaculos() const { return obstaculos_; }
+  void AgregarEtiqueta(const EtiquetaColocada& etiqueta) { etiquetas_.push_back(etiqueta); }
+  void RegistrarObstaculo(const QLineF& linea, double ancho) { obstaculos_.push_back({linea, ancho}); }
 
   uint32_t BackColor() const { return fondo_; }
   void FijarBackColor(uint32_t rgb) { fondo_ = rgb; }
@@ -77,7 +116,7 @@ class Superficie {
   int TextWidth(const QString& texto) const;
   int TextHeight(const QString& texto) const;
 
-  // Clears the picture to BackColor.
+  // Clears the picture to BackColor and forgets the placed labels and obstacles.
   void Cls();
 
   // The painter on the picture, begun on first use with antialiasing off (the GDI look), the
@@ -109,6 +148,9 @@ class Superficie {
   uint32_t colorRelleno_ = 0;
   int16_t estiloRelleno_ = RellenoTransparente;
   int16_t modoDibujo_ = ModoCopiar;
+  int resolucion_ = 1;
+  std::vector<EtiquetaColocada> etiquetas_;
+  std::vector<ObstaculoEtiqueta> obstaculos_;
 };
 
 }  // namespace cimbra

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QPainter>
+#include <QLineF>
 #include <QRect>
+#include <QStringList>
 
 #include "core/engine/Estado.h"
 #include "platform/drawing/Dibujo.h"
@@ -337,6 +339,78 @@ TEST_F(Dibujo, ModoMascara) {
   s.FijarDrawMode(Superficie::ModoMascara);
   LineaSimple(s, 0, 5, 10, 5, RGB(255, 0, 255));
   EXPECT_EQ(Pixel(s, 3, 5), RGB(200, 0, 50)) << "destination AND pen";
+}
+
+TEST_F(Dibujo, LaRevisionDeEtiquetasDetectaChoques) {
+  Superficie s(200, 100);
+  s.FijarFontSize(8);
+  // Two labels drawn one over the other without the placement: the check names the pair.
+  const QRect a = CajaTexto(s, QStringLiteral("ASX = 8.42 cm2"), 50, 40, 0);
+  const QRect b = CajaTexto(s, QStringLiteral("0.40 m"), 70, 45, 0);
+  s.AgregarEtiqueta({QStringLiteral("ASX = 8.42 cm2"), a.topLeft(), a.topLeft(), 0, a, true});
+  EXPECT_TRUE(RevisarEtiquetas(s).isEmpty());
+  s.AgregarEtiqueta({QStringLiteral("0.40 m"), b.topLeft(), b.topLeft(), 0, b, true});
+  EXPECT_EQ(RevisarEtiquetas(s), QStringList{"\"0.40 m\" se superpone a \"ASX = 8.42 cm2\""});
+  // A bar through a label is caught; one that passes a pixel clear of it is not.
+  s.RegistrarObstaculo(QLineF(a.left() + 5, 0, a.left() + 5, 99), 2);
+  EXPECT_EQ(RevisarEtiquetas(s).size(), 2);
+  Superficie t(200, 100);
+  t.FijarFontSize(8);
+  t.AgregarEtiqueta({QStringLiteral("ASY"), a.topLeft(), a.topLeft(), 90, a, true});
+  t.RegistrarObstaculo(QLineF(0, a.top() - 2, 199, a.top() - 2), 2);
+  EXPECT_TRUE(RevisarEtiquetas(t).isEmpty());
+  t.Cls();
+  EXPECT_TRUE(t.Etiquetas().empty() && t.Obstaculos().empty()) << "a new drawing starts clean";
+}
+
+TEST_F(Dibujo, UnaEtiquetaQueChocaSeApartaAlLugarLibreMasCercano) {
+  struct Caso {
+    const char* que;
+    QLineF barra;          // registered before the second label
+    QPoint segunda;        // where the second label asks to go
+    double angulo;
+    QPoint esperado;
+  };
+  // The first label "MMMM" is placed at (40, 40); the second, "ABCD", asks to overlap it.
+  Superficie medida(10, 10);
+  medida.FijarFontSize(8);
+  const QRect primera = CajaTexto(medida, QStringLiteral("MMMM"), 40, 40, 0);
+  const int w = primera.width(), h = primera.height();
+  const int w2 = CajaTexto(medida, QStringLiteral("ABCD"), 0, 0, 0).width();
+  const int x = 40 + w - 3;  // 3 px over the first label's end
+  const Caso casos[] = {
+      {"clear: stays where asked", QLineF(), QPoint(40 + w + 5, 40), 0, QPoint(40 + w + 5, 40)},
+      {"3 px over the first: moves 3 px along its own axis", QLineF(), QPoint(x, 40), 0, QPoint(40 + w, 40)},
+      {"a bar just past its end blocks the axis: moves across, below the first",
+       QLineF(x + w2 + 1, 0, x + w2 + 1, 199), QPoint(x, 40), 0, QPoint(x, 40 + h)},
+      {"turned 90 its axis is upwards: moves up until its foot clears the first", QLineF(),
+       QPoint(60, 40 + h + 3), 90, QPoint(60, 40)},
+  };
+  for (const Caso& c : casos) {
+    Superficie s(300, 200);
+    s.FijarFontSize(8);
+    ColocarEtiqueta(s, QStringLiteral("MMMM"), 40, 40, 0);
+    if (!c.barra.isNull()) s.RegistrarObstaculo(c.barra, 2);
+    const QPoint puesto = ColocarEtiqueta(s, QStringLiteral("ABCD"), c.segunda.x(), c.segunda.y(), c.angulo);
+    EXPECT_EQ(puesto, c.esperado) << c.que;
+    EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << c.que;
+    ASSERT_EQ(s.Etiquetas().size(), 2u);
+    EXPECT_EQ(s.Etiquetas()[1].pedido, c.segunda) << c.que;
+    EXPECT_EQ(s.Etiquetas()[1].colocado, puesto) << c.que;
+  }
+}
+
+TEST_F(Dibujo, ResolucionDeImpresion) {
+  Superficie s(100, 50);
+  s.FijarResolucion(3);
+  EXPECT_EQ(s.ScaleWidth(), 100) << "the drawing keeps its pixel size";
+  EXPECT_EQ(s.Imagen().size(), QSize(300, 150));
+  EXPECT_EQ(s.Imagen().dotsPerMeterX(), 3780 * 3);
+  LineaSimple(s, 10, 20, 90, 20, RGB(255, 0, 0));
+  const QImage& im = s.Imagen();
+  int rojos = 0;
+  for (int y = 55; y < 65; ++y) rojos += QColor(im.pixel(150, y)) == QColor(255, 0, 0) ? 1 : 0;
+  EXPECT_EQ(rojos, 3) << "a one-pixel line is as wide as one drawing pixel";
 }
 
 }  // namespace
