@@ -2,9 +2,15 @@
 
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QItemDelegate>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
+#include <QPainter>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QTest>
+#include <QToolButton>
 
 #include "controls/datetime/VyrDate.h"
 #include "controls/option/VyrOption.h"
@@ -90,6 +96,52 @@ TEST_F(Dialogos, CalendarioPintaFinesDeSemanaYHoy) {
   EXPECT_EQ(c.EstiloDia(QDate(2023, 10, 1)), 2);
   EXPECT_EQ(c.EstiloDia(QDate(2023, 10, 2)), 3);
   EXPECT_EQ(c.EstiloDia(QDate::currentDate()), 1);
+}
+
+TEST_F(Dialogos, CalendarioNombraDiasYMesesComoLaVentanaSeaCualSeaElIdioma) {
+  const QLocale anterior;
+  const char* const dias[] = {"Dom", "Lun", "Mar", "Mié", "Jue", "Vie", "Sáb"};
+  for (const QLocale& idioma : {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::Spanish, QLocale::Spain)}) {
+    SCOPED_TRACE(idioma.name().toStdString());
+    QLocale::setDefault(idioma);
+    FechaCalendario = QDate(2024, 1, 15);
+    Calendario c;
+    auto* boton = c.Calendario1()->findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton"));
+    ASSERT_NE(boton, nullptr);
+    EXPECT_EQ(boton->text(), QStringLiteral("Enero"));
+    c.Calendario1()->setCurrentPage(2024, 9);
+    EXPECT_EQ(boton->text(), QStringLiteral("Septiembre"));
+    ASSERT_NE(boton->menu(), nullptr);
+    ASSERT_EQ(boton->menu()->actions().size(), 12);
+    EXPECT_EQ(boton->menu()->actions()[0]->text(), QStringLiteral("Enero"));
+    EXPECT_EQ(boton->menu()->actions()[11]->text(), QStringLiteral("Diciembre"));
+
+    // Each day-name cell paints exactly as a plain cell holding the stored name, in the header's format.
+    auto* vista = c.Calendario1()->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
+    ASSERT_NE(vista, nullptr);
+    for (int columna = 0; columna < 7; ++columna) {
+      const QModelIndex celda = vista->model()->index(0, columna);
+      QStandardItemModel modelo(1, 1);
+      QStandardItem* item = new QStandardItem(QString::fromUtf8(dias[columna]));
+      for (int rol : {int(Qt::FontRole), int(Qt::TextAlignmentRole), int(Qt::ForegroundRole), int(Qt::BackgroundRole)})
+        item->setData(celda.data(rol), rol);
+      modelo.setItem(0, 0, item);
+      QStyleOptionViewItem opcion;
+      opcion.initFrom(vista->viewport());
+      opcion.rect = QRect(0, 0, 64, 24);
+      opcion.font = vista->font();
+      auto pintar = [&](QAbstractItemDelegate* delegado, const QModelIndex& indice) {
+        QImage imagen(64, 24, QImage::Format_ARGB32);
+        imagen.fill(Qt::white);
+        QPainter p(&imagen);
+        delegado->paint(&p, opcion, indice);
+        return imagen;
+      };
+      QItemDelegate referencia;
+      EXPECT_EQ(pintar(vista->itemDelegate(), celda), pintar(&referencia, modelo.index(0, 0))) << dias[columna];
+    }
+  }
+  QLocale::setDefault(anterior);
 }
 
 TEST_F(Dialogos, RenombrarRechazaDuplicadosYDevuelveElNombre) {

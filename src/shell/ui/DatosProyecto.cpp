@@ -5,8 +5,13 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QItemDelegate>
 #include <QLabel>
+#include <QMenu>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QTextCharFormat>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "controls/base/ControlVyr.h"
@@ -196,6 +201,57 @@ void DatosProyecto::ElegirFecha() {
   date1_->setFocus();
 }
 
+namespace {
+// The calendar's names as the window stores them, whatever the system's locale would give
+// ("dom", "enero").
+const char* const kDiasCalendario[] = {"Lun", "Mar", "Mié", "Jue", "Vie", "Sáb", "Dom"};
+const char* const kMesesCalendario[] = {"Enero", "Febrero", "Marzo",     "Abril",   "Mayo",      "Junio",
+                                        "Julio", "Agosto",  "Septiembre", "Octubre", "Noviembre", "Diciembre"};
+
+// Paints the day-name row as a cell holding the stored name in the header's own format; every
+// other cell goes to the calendar's own delegate, which paints the dates.
+class DelegadoDiasCalendario : public QItemDelegate {
+ public:
+  DelegadoDiasCalendario(QCalendarWidget* calendario, QAbstractItemDelegate* propio)
+      : QItemDelegate(calendario), calendario_(calendario), propio_(propio), celda_(1, 1) {}
+
+  void paint(QPainter* p, const QStyleOptionViewItem& opcion, const QModelIndex& indice) const override {
+    const int primera = calendario_->verticalHeaderFormat() == QCalendarWidget::NoVerticalHeader ? 0 : 1;
+    if (indice.row() != 0 || indice.column() < primera ||
+        calendario_->horizontalHeaderFormat() == QCalendarWidget::NoHorizontalHeader) {
+      propio_->paint(p, opcion, indice);
+      return;
+    }
+    const int dia = (static_cast<int>(calendario_->firstDayOfWeek()) - 1 + indice.column() - primera) % 7;
+    auto* item = new QStandardItem(QString::fromUtf8(kDiasCalendario[dia]));
+    for (int rol : {int(Qt::FontRole), int(Qt::TextAlignmentRole), int(Qt::ForegroundRole), int(Qt::BackgroundRole)})
+      item->setData(indice.data(rol), rol);
+    celda_.setItem(0, 0, item);
+    QItemDelegate::paint(p, opcion, celda_.index(0, 0));
+  }
+  QSize sizeHint(const QStyleOptionViewItem& opcion, const QModelIndex& indice) const override {
+    return propio_->sizeHint(opcion, indice);
+  }
+
+ private:
+  QCalendarWidget* calendario_;
+  QAbstractItemDelegate* propio_;
+  mutable QStandardItemModel celda_;
+};
+
+// The month button and its menu, renamed after every page the calendar shows.
+void NombrarMesesCalendario(QCalendarWidget* calendario) {
+  auto* boton = calendario->findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton"));
+  if (!boton) return;
+  boton->setText(QString::fromUtf8(kMesesCalendario[calendario->monthShown() - 1]));
+  if (QMenu* menu = boton->menu()) {
+    const auto acciones = menu->actions();
+    for (int i = 0; i < acciones.size() && i < 12; ++i)
+      acciones[i]->setText(QString::fromUtf8(kMesesCalendario[i]));
+  }
+}
+}  // namespace
+
 Calendario::Calendario(QWidget* padre) : QDialog(padre), calendario_(new QCalendarWidget(this)) {
   setObjectName(QStringLiteral("Calendario"));
   setWindowTitle(QStringLiteral("Calendario de Fechas"));
@@ -207,6 +263,8 @@ Calendario::Calendario(QWidget* padre) : QDialog(padre), calendario_(new QCalend
   calendario_->setFirstDayOfWeek(Qt::Sunday);
   calendario_->setGridVisible(true);
   calendario_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+  if (auto* vista = calendario_->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview")))
+    vista->setItemDelegate(new DelegadoDiasCalendario(calendario_, vista->itemDelegate()));
   m->addWidget(calendario_);
   raiz->addWidget(marco);
   auto* botones = new QHBoxLayout;
@@ -235,9 +293,11 @@ Calendario::Calendario(QWidget* padre) : QDialog(padre), calendario_(new QCalend
   calendario_->setMinimumDate(QDate(2005, 1, 1));
   if (FechaCalendario.isValid()) calendario_->setSelectedDate(FechaCalendario);
   ColoresCalendario();
+  NombrarMesesCalendario(calendario_);
   RespuestaDialogo = 0;
   connect(calendario_, &QCalendarWidget::currentPageChanged, this, [this] {
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    NombrarMesesCalendario(calendario_);
     ColoresCalendario();
     QApplication::restoreOverrideCursor();
   });
