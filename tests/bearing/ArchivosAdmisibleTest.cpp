@@ -114,6 +114,43 @@ TEST(ArchivoPeck, UnGolpeFueraDeRangoNoEscribeNada) {
   EXPECT_EQ(filas[0].golpes[0], 9);
 }
 
+TEST(ArchivoPeck, ValoresDelArchivoFueraDeRangoSeRechazanNombrandoTablaYColumna) {
+  struct Caso { const char* que; const char* tabla; const char* columna; QVariant valor; } casos[] = {
+      {"negative intervals (sized a vector of -4)", "PeckDatos", "Intervalos", -5},
+      {"intervals that wrap a 16-bit count", "PeckDatos", "Intervalos", 70000},
+      {"no boreholes", "PeckDatos", "Perforaciones", 0},
+      {"more boreholes than the list offers", "PeckDatos", "Perforaciones", 11},
+      {"the text nan", "PeckDatos", "PesoEspecifico", QStringLiteral("nan")},
+      {"1e999 read as infinity", "PeckDatos", "Longitud", QStringLiteral("1e999")},
+      {"beyond the box", "PeckDatos", "Cota", -1e308},
+      {"a water table above ground", "PeckDatos", "Profundidad", -1.0},
+      {"a negative count", "PeckGolpes", "Perforacion1", -3},
+      {"a count beyond 16 bits", "PeckGolpes", "Perforacion1", 4294967546.0},
+      {"a depth of 1e308 squared", "PeckGolpes", "Cota", QStringLiteral("inf")},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    const QString archivo = ArchivoArenaNuevo(QStringLiteral("hostil"));
+    Conexion con;
+    AbrirConexion(con, archivo);
+    DatosPeck d;
+    ASSERT_TRUE(LeerDatosPeck(con, d));
+    ASSERT_TRUE(GuardarArchivoPeck(con, d, {{0.75, 0.75, {9}}}, 1));
+    ASSERT_TRUE(con.ejecutar(QStringLiteral("UPDATE %1 SET %2 = ?").arg(QLatin1String(c.tabla), QLatin1String(c.columna)),
+                             {c.valor}));
+    QString error;
+    DatosPeck leido;
+    std::vector<FilaGolpes> filas;
+    const bool bien = QLatin1String(c.tabla) == QLatin1String("PeckDatos") ? LeerDatosPeck(con, leido, &error)
+                                                                           : LeerGolpesPeck(con, 1, filas, &error);
+    EXPECT_FALSE(bien);
+    EXPECT_TRUE(error.contains(QStringLiteral("Arena.pck")) && error.contains(QLatin1String(c.tabla)) &&
+                error.contains(QLatin1String(c.columna)))
+        << error.toStdString();
+    EXPECT_TRUE(filas.empty());
+  }
+}
+
 // ------------------------------------------------------------------ report tables
 
 TEST(ReportesAdmisible, TerzaghiGuardaLaRejillaComoSeMuestra) {

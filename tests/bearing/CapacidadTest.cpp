@@ -188,6 +188,14 @@ TEST(Meyerhof, DatosRechazados) {
 
 // ------------------------------------------------------------------ Hansen
 
+TEST(Hansen, FactorDeSeguridadDiminutoONegativoSeRechaza) {
+  for (double fs : {1e-320, -3.0, 0.0}) {
+    ParametrosHansenT p;
+    p.FS = fs;
+    EXPECT_TRUE(CalcularHansen(p).error.hay()) << fs;
+  }
+}
+
 TEST(Hansen, ValoresIniciales) {
   const ResultadoHansen r = CalcularHansen(ParametrosHansenT{});
   ASSERT_FALSE(r.error.hay());
@@ -415,6 +423,29 @@ TEST(Arena, RedondeoDelGolpeCorregidoAlPar) {
   EXPECT_EQ(TablaCorreccionArena(p)[0].golpes[0][1], 0.0);
   EXPECT_EQ(std::nearbyint(12.5), 12.0);
   EXPECT_EQ(std::nearbyint(13.5), 14.0);
+}
+
+TEST(Arena, TablaDeCorreccionRechazaDatosQueNoDanNumeros) {
+  struct Caso { const char* que; double peso, cota, longitud; int16_t perforaciones, intervalos; } casos[] = {
+      {"denormal unit weight: CN would be infinite", 5e-324, 0, 0.75, 1, 3},
+      {"unit weight beyond the box", 1e308, 0, 0.75, 1, 3},
+      {"NaN unit weight", std::nan(""), 0, 0.75, 1, 3},
+      {"initial level of -1e308", 1.8, -1e308, 0.75, 1, 3},
+      {"infinite interval length", 1.8, 0, INFINITY, 1, 3},
+      {"negative intervals", 1.8, 0, 0.75, 1, -5},
+      {"no borehole", 1.8, 0, 0.75, 0, 3},
+  };
+  for (const Caso& c : casos) {
+    ParametrosArenaT p;
+    p.PesoUnt = c.peso;
+    p.CotaInicial = c.cota;
+    p.LIntervalos = c.longitud;
+    p.Perforaciones = c.perforaciones;
+    p.NIntervalos = c.intervalos;
+    ErrorAdmisible e;
+    EXPECT_TRUE(TablaCorreccionArena(p, &e).empty()) << c.que;
+    EXPECT_TRUE(e.hay()) << c.que;
+  }
 }
 
 TEST(Arena, EnUnPuntoDelAbacoLaMesetaEsLaTabla) {

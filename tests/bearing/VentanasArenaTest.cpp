@@ -168,6 +168,33 @@ TEST_F(Arena, GolpesCeroOFueraDeRangoSeRechazan) {
   d.reject();
 }
 
+TEST_F(Arena, ValoresHostilesDelArchivoNoLleganAlCalculo) {
+  // Negative intervals crashed "Calcular" (a vector sized -4): now the file is refused on opening.
+  ASSERT_TRUE(ConexionProyecto.ejecutar(QStringLiteral(
+      "INSERT INTO PeckDatos (Perforaciones, Intervalos, Longitud, Cota, PesoEspecifico, OpcionFreatico, Profundidad) "
+      "VALUES (1, -5, 0.75, 0, 1.8, 0, 0)")));
+  QString texto;
+  AlAbrirse([&](QWidget* w) { ResponderMensaje(w, 0, &texto); });
+  {
+    DatosArenas d;
+    EXPECT_FALSE(d.Cargado());
+  }
+  EXPECT_TRUE(texto.contains(QStringLiteral("PeckDatos")) && texto.contains(QStringLiteral("Intervalos")))
+      << texto.toStdString();
+
+  // 70000 typed intervals are held below the 16-bit limit, never wrapped to 4464 rows.
+  ASSERT_TRUE(ConexionProyecto.ejecutar(QStringLiteral("UPDATE PeckDatos SET Intervalos = 2")));
+  DatosArenas d;
+  ASSERT_TRUE(d.Cargado());
+  Mostrar(&d);
+  Intervalos(d, QStringLiteral("70000"));
+  EXPECT_LE(ValorCaja(d.Long2), 32767.0);
+  EXPECT_NE(d.Spread1->filas(), 4464);
+  EXPECT_EQ(d.Spread1->filas(), static_cast<int>(ValorCaja(d.Long2)));
+  AlAbrirse([&](QWidget* w) { ResponderMensaje(w, 0); });
+  d.reject();
+}
+
 TEST_F(Arena, ResultadosDePeckHansonThornburn) {
   DatosArenas d;
   Mostrar(&d);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <optional>
 
 #include "core/engine/Redondeo.h"
 
@@ -26,6 +28,30 @@ TEST(RedondearEntero, MitadesAlPar) {
       {"negativo no mitad", -2.49, -2},
   };
   for (const auto& c : casos) EXPECT_EQ(RedondearEntero(c.valor), c.esperado) << c.muestra;
+}
+
+TEST(EnteroComprobado, SoloValoresFinitosDentroDelRango) {
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Caso { const char* que; double valor; std::optional<int32_t> esperado; } casos[] = {
+      {"half to even", 2.5, 2},
+      {"negative half to even", -3.5, -4},
+      {"negative zero", -0.0, 0},
+      {"smallest denormal", 5e-324, 0},
+      {"NaN", std::nan(""), std::nullopt},
+      {"+inf", inf, std::nullopt},
+      {"-inf", -inf, std::nullopt},
+      {"1e308", 1e308, std::nullopt},
+      {"-1e308", -1e308, std::nullopt},
+      {"2^32 + 250 would wrap to 250", 4294967546.0, std::nullopt},
+      {"32-bit maximum", 2147483647.0, 2147483647},
+      {"one past the 32-bit maximum", 2147483648.0, std::nullopt},
+      {"32-bit minimum", -2147483648.0, std::numeric_limits<int32_t>::min()},
+  };
+  for (const auto& c : casos) EXPECT_EQ(EnteroComprobado<int32_t>(c.valor), c.esperado) << c.que;
+  EXPECT_EQ(EnteroComprobado<int16_t>(70000.0), std::nullopt) << "70000 would wrap to 4464 rows";
+  EXPECT_EQ(EnteroComprobado<int16_t>(-1.0, 0, 32767), std::nullopt);
+  EXPECT_EQ(EnteroComprobado(9.3e18, INT64_MIN, INT64_MAX), std::nullopt) << "beyond 2^63";
+  EXPECT_EQ(EnteroComprobado(-9223372036854775808.0, INT64_MIN, INT64_MAX), INT64_MIN);
 }
 
 TEST(RedondearPixel, MitadesAlPar) {

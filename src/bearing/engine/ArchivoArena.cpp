@@ -3,8 +3,10 @@
 #include <QStringList>
 #include <QVariant>
 #include <algorithm>
+#include <cstdint>
 
 #include "bearing/engine/GeneralAdmisible.h"
+#include "core/engine/Limites.h"
 #include "platform/db/BaseDatos.h"
 
 namespace cimbra {
@@ -47,13 +49,33 @@ bool LeerDatosPeck(Conexion& conexion, DatosPeck& datos, QString* error) {
     return bien;
   }
   rs.moverPrimero();
-  datos.Perforaciones = static_cast<int16_t>(rs.entero(QStringLiteral("Perforaciones")));
-  datos.Intervalos = static_cast<int16_t>(rs.entero(QStringLiteral("Intervalos")));
-  datos.Longitud = rs.numero(QStringLiteral("Longitud"));
-  datos.Cota = rs.numero(QStringLiteral("Cota"));
-  datos.PesoEspecifico = rs.numero(QStringLiteral("PesoEspecifico"));
-  datos.OpcionFreatico = rs.entero(QStringLiteral("OpcionFreatico")) != 0;
-  datos.Profundidad = rs.numero(QStringLiteral("Profundidad"));
+  // Each value passes the range of the box that shows it.
+  DatosPeck leidos;
+  QString columna;
+  auto entero = [&](const char* c, int64_t minimo, int64_t maximo, int16_t& destino) {
+    const auto v = rs.enteroEn(QLatin1String(c), minimo, maximo);
+    if (v) destino = static_cast<int16_t>(*v);
+    else if (columna.isEmpty()) columna = QLatin1String(c);
+  };
+  auto real = [&](const char* c, double& destino) {
+    const auto v = rs.numeroEn(QLatin1String(c), 0.0, MaximoCajaReal);
+    if (v) destino = *v;
+    else if (columna.isEmpty()) columna = QLatin1String(c);
+  };
+  entero("Perforaciones", 1, MaximoPerforaciones, leidos.Perforaciones);
+  entero("Intervalos", 0, MaximoEntero16, leidos.Intervalos);
+  real("Longitud", leidos.Longitud);
+  real("Cota", leidos.Cota);
+  real("PesoEspecifico", leidos.PesoEspecifico);
+  const auto freatico = rs.enteroEn(QStringLiteral("OpcionFreatico"), INT32_MIN, INT32_MAX);
+  if (!freatico && columna.isEmpty()) columna = QStringLiteral("OpcionFreatico");
+  leidos.OpcionFreatico = freatico.value_or(0) != 0;
+  real("Profundidad", leidos.Profundidad);
+  if (!columna.isEmpty()) {
+    Fallo(error, MensajeValorFueraDeRango(conexion.archivo(), QStringLiteral("PeckDatos"), columna));
+    return false;
+  }
+  datos = leidos;
   return true;
 }
 
@@ -68,9 +90,28 @@ bool LeerGolpesPeck(Conexion& conexion, int perforaciones, std::vector<FilaGolpe
   const int m = std::clamp(perforaciones, 0, MaximoPerforaciones);
   for (rs.moverPrimero(); !rs.eof(); rs.moverSiguiente()) {
     FilaGolpes f;
-    f.Intervalo = rs.numero(QStringLiteral("Intervalo"));
-    f.Cota = rs.numero(QStringLiteral("Cota"));
-    for (int k = 1; k <= m; ++k) f.golpes.push_back(static_cast<int>(rs.entero(ColumnaPerforacion(k))));
+    // The depths are kept for the record only (the grid recomputes them), but stay finite.
+    const auto intervalo = rs.numeroEn(QStringLiteral("Intervalo"), MinimoCajaReal, MaximoCajaReal);
+    const auto cota = rs.numeroEn(QStringLiteral("Cota"), MinimoCajaReal, MaximoCajaReal);
+    QString columna = !intervalo ? QStringLiteral("Intervalo") : !cota ? QStringLiteral("Cota") : QString();
+    f.Intervalo = intervalo.value_or(0.0);
+    f.Cota = cota.value_or(0.0);
+    for (int k = 1; k <= m && columna.isEmpty(); ++k) {
+      const auto n = rs.enteroEn(ColumnaPerforacion(k), 0, MaximoEntero16);
+      if (!n) columna = ColumnaPerforacion(k);
+      f.golpes.push_back(static_cast<int>(n.value_or(0)));
+    }
+    if (!columna.isEmpty()) {
+      filas.clear();
+      Fallo(error, MensajeValorFueraDeRango(conexion.archivo(), QStringLiteral("PeckGolpes"), columna));
+      return false;
+    }
+    // More rows than the grid can hold would wrap its 16-bit count.
+    if (static_cast<int64_t>(filas.size()) >= MaximoEntero16) {
+      filas.clear();
+      Fallo(error, MensajeValorFueraDeRango(conexion.archivo(), QStringLiteral("PeckGolpes"), QStringLiteral("Numero")));
+      return false;
+    }
     filas.push_back(std::move(f));
   }
   return true;

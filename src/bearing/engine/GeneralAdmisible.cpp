@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/engine/Limites.h"
 #include "core/engine/Redondeo.h"
 
 namespace cimbra {
@@ -119,11 +120,13 @@ ResultadoTerzaghi CalcularTerzaghi(const ParametrosTerzaghiT& p) {
     f.Qult = r.Sk1 + 0.5 * p.PesoUnt * f.B * r.Sg * r.Ng * r.Factorkw;
     f.Qult1 = f.Qult / 10.0;
     f.Qadm = f.Qult / 10.0 / p.FS;
-    if (!TodosFinitos(f.Qult, f.Qadm)) {
+    if (!TodosFinitos(f.Qult, f.Qult1, f.Qadm)) {
       r.error.mensaje = kSinResultado;
       return r;
     }
   }
+  if (!TodosFinitos(r.Sc, r.Sg, r.Nq, r.NC, r.Ng, r.Esfuerzo, r.Factorkw, r.Sk1, r.CohesionCorregida))
+    r.error.mensaje = kSinResultado;
   return r;
 }
 
@@ -177,7 +180,10 @@ ResultadoMeyerhof CalcularMeyerhof(const ParametrosMeyerhofT& p) {
   else
     r.Qult = c * r.NC * r.Ic * r.DC + r.Esfuerzo * r.Nq * r.Iq * r.Dq +
              0.5 * p.PesoUnt * p.B * r.Ng * r.ig * r.Dg * r.Kw;
-  if (!std::isfinite(r.Qult)) r.error.mensaje = kSinResultado;
+  // The window shows Qult / FS and Qult / 10 / FS beside every factor.
+  if (!TodosFinitos(r.Nq, r.NC, r.Ng, r.Sc, r.Sq, r.Sg, r.DC, r.Dq, r.Dg, r.Ic, r.Iq, r.ig, r.Esfuerzo, r.Kw,
+                    r.Qult, r.CohesionCorregida, r.Qult / p.FS, r.Qult / 10.0 / p.FS))
+    r.error.mensaje = kSinResultado;
   return r;
 }
 
@@ -187,8 +193,7 @@ ResultadoHansen CalcularHansen(const ParametrosHansenT& p) {
   ResultadoHansen r;
   QString e = RevisarPositivo(p.B, QStringLiteral("¡Debe entrar el Ancho de la Base B!"));
   if (e.isEmpty()) e = RevisarPositivo(p.L, QStringLiteral("¡Debe entrar el Largo de la Base L!"));
-  if (e.isEmpty() && (!std::isfinite(p.FS) || p.FS == 0.0))
-    e = QStringLiteral("¡Debe entrar el Factor de Seguridad!");
+  if (e.isEmpty()) e = RevisarPositivo(p.FS, QStringLiteral("¡Debe entrar el Factor de Seguridad!"));
   if (e.isEmpty()) e = RevisarAngulo(p.AnguloF);
   if (e.isEmpty()) e = RevisarNoNegativo(p.Df, QStringLiteral("¡La Profundidad Df no puede ser negativa!"));
   if (e.isEmpty() && (!TodosFinitos(p.AnguloI, p.AnguloB, p.AnguloT) || p.AnguloI < 0.0 ||
@@ -316,7 +321,10 @@ ResultadoHansen CalcularHansen(const ParametrosHansenT& p) {
     r.Qult = 5.14 * cf * (1.0 + r.Sc + r.DC - r.Bc - r.Gc) + r.Esfuerzo;
   else
     r.Qult = 5.14 * cf * (1.0 + r.DC - r.Ic - r.Bc - r.Gc) + r.Esfuerzo;
-  if (!std::isfinite(r.Qult)) r.error.mensaje = kSinResultado;
+  if (!TodosFinitos(r.Nq, r.NC, r.Ng, r.Sc, r.Sq, r.Sg, r.Ic, r.Iq, r.ig, r.DC, r.Dq, r.Dg, r.Gc, r.Gq, r.Gg,
+                    r.Bc, r.Bq, r.Bg, r.Esfuerzo, r.Kw, r.Qult, r.CohesionMostrada, r.k, r.Qult / p.FS,
+                    r.Qult / 10.0 / p.FS))
+    r.error.mensaje = kSinResultado;
   return r;
 }
 
@@ -376,7 +384,7 @@ ResultadoKerisel CalcularKerisel(const ParametrosKeriselT& p) {
   r.Pult = r.P1 + r.P2 + r.P3 + r.P4 + r.P5;
   r.PNeg = p.FNegativa * p.EspesorR * kPi * p.dl;
   r.Padm = RedondearPar(r.Pult / p.FS - r.PNeg, 1);
-  if (!TodosFinitos(r.P1, r.P2, r.P3, r.P4, r.P5, r.Pult, r.PNeg, r.Padm)) r.error.mensaje = kSinResultado;
+  if (!TodosFinitos(r.P1, r.P2, r.P3, r.P4, r.P5, r.Pult, r.PNeg, r.Padm, r.Ng, r.Nq)) r.error.mensaje = kSinResultado;
   return r;
 }
 
@@ -388,10 +396,21 @@ QString ValidarGolpes(int golpes) {
   return {};
 }
 
-std::vector<FilaCorreccion> TablaCorreccionArena(const ParametrosArenaT& p) {
+std::vector<FilaCorreccion> TablaCorreccionArena(const ParametrosArenaT& p, ErrorAdmisible* error) {
   std::vector<FilaCorreccion> filas;
-  const int n = std::max<int>(0, p.NIntervalos);
-  const int m = std::max<int>(0, p.Perforaciones);
+  auto rechazar = [&](const QString& mensaje) {
+    if (error) error->mensaje = mensaje;
+    return std::vector<FilaCorreccion>{};
+  };
+  if (error) error->mensaje.clear();
+  auto enCaja = [](double x) { return std::isfinite(x) && x >= 0.0 && x <= MaximoCajaReal; };
+  if (p.Perforaciones < 1 || p.Perforaciones > MaximoPerforaciones)
+    return rechazar(QStringLiteral("¡El Número de Perforaciones debe estar entre 1 y %1!").arg(MaximoPerforaciones));
+  if (p.NIntervalos < 0) return rechazar(QStringLiteral("¡El Número de Intervalos no puede ser negativo!"));
+  if (!enCaja(p.LIntervalos) || !enCaja(p.PesoUnt) || !enCaja(p.CotaInicial) || !enCaja(p.Z))
+    return rechazar(kSinResultado);
+  const int n = p.NIntervalos;
+  const int m = p.Perforaciones;
   filas.resize(static_cast<size_t>(n));
   double intervalo = 0.0, cota = p.CotaInicial;
   for (int i = 1; i <= n; ++i) {
@@ -418,6 +437,12 @@ std::vector<FilaCorreccion> TablaCorreccionArena(const ParametrosArenaT& p) {
       suma += corregido;
       f.golpes[static_cast<size_t>(k - 1)] = {campo, corregido, i == 1 ? corregido : suma / i};
     }
+  }
+  // A denormal unit weight puts the stress at 0+ and CN at infinity; a huge one the other way.
+  for (const FilaCorreccion& f : filas) {
+    bool finitos = TodosFinitos(f.Intervalo, f.Cota, f.Esfuerzo, f.CN);
+    for (const auto& g : f.golpes) finitos = finitos && TodosFinitos(g[0], g[1], g[2]);
+    if (!finitos) return rechazar(kSinResultado);
   }
   return filas;
 }

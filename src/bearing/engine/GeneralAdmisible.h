@@ -167,7 +167,9 @@ struct FilaCorreccion {
   // per borehole: field N, corrected N, running average
   std::vector<std::array<double, 3>> golpes;
 };
-std::vector<FilaCorreccion> TablaCorreccionArena(const ParametrosArenaT& p);
+// Refuses (empty table, message in `error`) data outside the boxes' ranges and a table that
+// would show a value that is not finite.
+std::vector<FilaCorreccion> TablaCorreccionArena(const ParametrosArenaT& p, ErrorAdmisible* error = nullptr);
 
 // Allowable pressure (tf/m2) of a square footing of width B from the chart.
 // Refuses N outside 1..50; a width at which the extrapolated chart gives no positive

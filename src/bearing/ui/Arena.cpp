@@ -16,6 +16,7 @@
 #include "controls/vyrbasic/VyrButton.h"
 #include "controls/vyrbasic/VyrCheck.h"
 #include "core/engine/Estado.h"
+#include "core/engine/Limites.h"
 #include "core/engine/Redondeo.h"
 #include "core/ui/MensajeBox.h"
 #include "platform/db/BaseDatos.h"
@@ -135,6 +136,7 @@ DatosArenas::DatosArenas(QWidget* padre) : VentanaAdmisible(padre) {
   qzFrame3->setObjectName(QStringLiteral("QzFrame3"));
   auto* g3 = new QGridLayout(qzFrame3);
   Long2 = CajaReal(qzFrame3, QStringLiteral("Long2"), 0, 0.0, 0.0);
+  Long2->SetMaxValue(MaximoEntero16);  // a 16-bit column: more would wrap
   Combo1 = new VyrCombo(qzFrame3);
   Combo1->setObjectName(QStringLiteral("Combo1"));
   Combo1->setMinimumWidth(96);
@@ -345,7 +347,7 @@ bool DatosArenas::Salvar() {
   if (MarcarGolpeInvalido(true)) return false;
   DatosPeck d;
   d.Perforaciones = static_cast<int16_t>(PerforacionesCombo());
-  d.Intervalos = static_cast<int16_t>(RedondearEntero(ValorCaja(Long2)));
+  d.Intervalos = EnteroComprobado<int16_t>(ValorCaja(Long2), 0, MaximoEntero16).value_or(0);
   d.Longitud = ValorCaja(Double1);
   d.Cota = ValorCaja(Double4);
   d.PesoEspecifico = ValorCaja(Double2);
@@ -377,19 +379,27 @@ void DatosArenas::Calcular() {
       return;
     }
   if (MarcarGolpeInvalido(false)) return;
-  ParametrosArenaT& p = ParametrosArena;
-  p.Perforaciones = static_cast<int16_t>(PerforacionesCombo());
+  ParametrosArenaT p;
+  p.Perforaciones = EnteroComprobado<int16_t>(PerforacionesCombo(), 1, MaximoPerforaciones).value_or(0);
   p.CotaInicial = ValorCaja(Double4);
-  p.NIntervalos = static_cast<int16_t>(RedondearEntero(ValorCaja(Long2)));
+  p.NIntervalos = EnteroComprobado<int16_t>(ValorCaja(Long2), 0, MaximoEntero16).value_or(-1);
   p.LIntervalos = ValorCaja(Double1);
   p.PesoUnt = ValorCaja(Double2);
   p.NivelFreatico = Check1->Value() ? -1 : 0;
   p.Z = ValorCaja(Double3);
+  // The file's values reach the boxes unchecked by their typing rules: the engine checks them.
+  ErrorAdmisible error;
+  TablaCorreccionArena(p, &error);
+  if (error.hay()) {
+    AvisoAdmisible(error.mensaje, QStringLiteral("Zapatas en Arena..."));
+    return;
+  }
   p.Golpes.assign(static_cast<size_t>(p.Perforaciones + 1), std::vector<int16_t>(static_cast<size_t>(p.NIntervalos + 1), 0));
   for (int k = 1; k <= p.Perforaciones; ++k)
     for (int i = 1; i <= p.NIntervalos; ++i)
       p.Golpes[static_cast<size_t>(k)][static_cast<size_t>(i)] =
-          static_cast<int16_t>(RedondearEntero(Spread1->numero(k + 2, i).value_or(0.0)));
+          EnteroComprobado<int16_t>(Spread1->numero(k + 2, i).value_or(0.0), 0, MaximoEntero16).value_or(0);
+  ParametrosArena = std::move(p);
   AbrirResultados<RArena>(this);
 }
 
@@ -524,9 +534,11 @@ void RArena::ConfigurarSpread() {
 
 void RArena::ColoquePantalla() {
   const ParametrosArenaT& p = ParametrosArena;
-  const int n = std::max<int>(0, p.NIntervalos);
-  const int m = std::clamp<int>(p.Perforaciones, 0, MaximoPerforaciones);
-  const std::vector<FilaCorreccion> tabla = TablaCorreccionArena(p);
+  ErrorAdmisible error;
+  const std::vector<FilaCorreccion> tabla = TablaCorreccionArena(p, &error);
+  // Refused data shows an empty table (the data window refuses it before opening this one).
+  const int n = static_cast<int>(tabla.size());
+  const int m = error.hay() ? 0 : std::clamp<int>(p.Perforaciones, 0, MaximoPerforaciones);
   Grid& g = *Spread1;
   g.fijarRedibujar(false);
   g.fijarFilas(n);

@@ -57,6 +57,16 @@ int32_t RedondearEntero(double valor) {
   return static_cast<int32_t>(std::nearbyint(valor));
 }
 
+std::optional<int64_t> EnteroComprobado(double valor, int64_t minimo, int64_t maximo) {
+  if (!std::isfinite(valor)) return std::nullopt;
+  const double r = std::nearbyint(valor);
+  // 2^63 is exact in a double; every double below it converts without overflow.
+  if (r < -9223372036854775808.0 || r >= 9223372036854775808.0) return std::nullopt;
+  const auto n = static_cast<int64_t>(r);
+  if (n < minimo || n > maximo) return std::nullopt;
+  return n;
+}
+
 double RedondearPar(double valor, int decimales) {
   if (!std::isfinite(valor) || decimales < 0 || decimales > 15) return valor;
   const double p = kPotencias[decimales];

@@ -6,11 +6,28 @@
 //  - device pixels to the nearest whole pixel, halves to the even neighbour.
 #include <QString>
 #include <cstdint>
+#include <limits>
+#include <optional>
 
 namespace cimbra {
 
-// CLng/CInt: nearest integer, halves to even (2.5 -> 2, 3.5 -> 4, -2.5 -> -2).
+// CLng/CInt: nearest integer, halves to even (2.5 -> 2, 3.5 -> 4, -2.5 -> -2). Saturates at the
+// 32-bit limits; NaN gives 0. For values that may lie outside, use EnteroComprobado.
 int32_t RedondearEntero(double valor);
+
+// The one checked conversion to an integer: the nearest integer (halves to even) when `valor` is
+// finite and that integer lies in [minimo, maximo]; nothing for NaN, infinities or a value outside
+// (a plain cast of 1e308 is undefined, and one of 4294967546 to 32 bits gives 250).
+std::optional<int64_t> EnteroComprobado(double valor, int64_t minimo, int64_t maximo);
+
+// The same within the range of T (int16_t, int32_t...) or [minimo, maximo].
+template <typename T>
+std::optional<T> EnteroComprobado(double valor, T minimo = std::numeric_limits<T>::min(),
+                                  T maximo = std::numeric_limits<T>::max()) {
+  const auto r = EnteroComprobado(valor, static_cast<int64_t>(minimo), static_cast<int64_t>(maximo));
+  if (!r) return std::nullopt;
+  return static_cast<T>(*r);
+}
 
 // Round(valor, decimales): halves to even on the binary value (Round(0.125, 2) = 0.12,
 // Round(2.675, 2) = 2.67 because 2.675 is stored just below the tie). decimales 0..15.

@@ -21,6 +21,7 @@
 #include <QVariantList>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace cimbra {
 
@@ -112,7 +113,14 @@ class Registros {
   bool esNulo(const QString& columna) const;
   double numero(const QString& columna) const;       // null reads 0
   int64_t entero(const QString& columna) const;      // null reads 0; a real is rounded half to even
+                                                     // (0 for NaN, infinities or beyond 64 bits)
   QString texto(const QString& columna) const;       // null reads ""
+
+  // Values read from a file are outside input: these give the value only when it passes the
+  // range of the box that would have taken it (null reads 0, then checked like any value);
+  // nothing for a text that is no number, NaN, infinities or a value outside [minimo, maximo].
+  std::optional<double> numeroEn(const QString& columna, double minimo, double maximo) const;
+  std::optional<int64_t> enteroEn(const QString& columna, int64_t minimo, int64_t maximo) const;
 
   // false: no row, unknown column, read-only source. A bool is stored as Jet's -1 / 0.
   bool fijar(const QString& columna, const QVariant& valor);
@@ -130,6 +138,9 @@ class Registros {
   struct Impl;
   std::unique_ptr<Impl> d;
 };
+
+// The refusal of a value read from a file: names the file, the table and the column.
+QString MensajeValorFueraDeRango(const QString& archivo, const QString& tabla, const QString& columna);
 
 // Opens `registros` on `fuente` (a table name or an SQL text with "?" for `valores`) over
 // `conexion`, replacing whatever it held; stands on the first row when there are rows.

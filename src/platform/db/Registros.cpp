@@ -2,8 +2,12 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <cmath>
+#include <limits>
 #include <vector>
 
+#include <QFileInfo>
+
+#include "core/engine/Redondeo.h"
 #include "platform/db/BaseDatos.h"
 #include "platform/db/ConexionInterna.h"
 
@@ -354,11 +358,55 @@ int64_t Registros::entero(const QString& columna) const {
   const QVariant v = valor(columna);
   if (v.isNull()) return 0;
   if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float || v.typeId() == QMetaType::QString) {
-    // CLng's rule: halves go to the even neighbour (nearbyint in the default rounding mode).
-    return static_cast<int64_t>(std::nearbyint(numero(columna)));
+    // CLng's rule: halves go to the even neighbour; a value no integer can hold reads 0.
+    return EnteroComprobado<int64_t>(numero(columna)).value_or(0);
   }
   if (v.typeId() == QMetaType::Bool) return v.toBool() ? -1 : 0;
   return v.toLongLong();
+}
+
+std::optional<double> Registros::numeroEn(const QString& columna, double minimo, double maximo) const {
+  const QVariant v = valor(columna);
+  double x = 0.0;
+  if (!v.isNull()) {
+    bool ok = false;
+    x = ComoNumero(v, &ok);
+    if (!ok) return std::nullopt;
+  }
+  if (!std::isfinite(x) || x < minimo || x > maximo) return std::nullopt;
+  return x;
+}
+
+std::optional<int64_t> Registros::enteroEn(const QString& columna, int64_t minimo, int64_t maximo) const {
+  const QVariant v = valor(columna);
+  if (v.isNull()) return EnteroComprobado(0.0, minimo, maximo);
+  switch (v.typeId()) {
+    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::Short:
+    case QMetaType::UShort: case QMetaType::Long: case QMetaType::Char: case QMetaType::SChar:
+    case QMetaType::UChar: {
+      const qlonglong n = v.toLongLong();
+      if (n < minimo || n > maximo) return std::nullopt;
+      return n;
+    }
+    case QMetaType::ULongLong: case QMetaType::ULong: {
+      const qulonglong n = v.toULongLong();
+      if (n > static_cast<qulonglong>(std::numeric_limits<int64_t>::max())) return std::nullopt;
+      if (static_cast<int64_t>(n) < minimo || static_cast<int64_t>(n) > maximo) return std::nullopt;
+      return static_cast<int64_t>(n);
+    }
+    default: {
+      bool ok = false;
+      const double x = ComoNumero(v, &ok);
+      if (!ok) return std::nullopt;
+      return EnteroComprobado(x, minimo, maximo);
+    }
+  }
+}
+
+QString MensajeValorFueraDeRango(const QString& archivo, const QString& tabla, const QString& columna) {
+  return QStringLiteral("¡El archivo %1 tiene en la tabla %2, columna %3, un valor que no es válido o está "
+                        "fuera de rango!")
+      .arg(QFileInfo(archivo).fileName(), tabla, columna);
 }
 
 QString Registros::texto(const QString& columna) const {

@@ -471,5 +471,47 @@ TEST(Conexion, TransaccionTodoONada) {
   EXPECT_EQ(r.cantidad(), 3);
 }
 
+TEST(Registros, ValoresHostilesSeLeenSinComportamientoIndefinido) {
+  const QString carpeta = prueba::CarpetaNueva(QStringLiteral("hostiles"));
+  const QString ruta = carpeta + QStringLiteral("/hostil.kib");
+  CrearBase(ruta, {QStringLiteral("CREATE TABLE T (N INTEGER, X DOUBLE, Texto TEXT)")});
+  Conexion c;
+  AbrirConexion(c, ruta);
+  struct Caso {
+    const char* que;
+    QVariant x;
+    int64_t entero;                   // what entero() gives
+    std::optional<int64_t> en16;      // enteroEn(0 .. 32767)
+    std::optional<double> enCaja;     // numeroEn(-1e12 .. 1e12)
+  } casos[] = {
+      {"an ordinary real", 20.5, 20, 20, 20.5},
+      {"1e308", 1e308, 0, std::nullopt, std::nullopt},
+      {"-1e308", -1e308, 0, std::nullopt, std::nullopt},
+      {"the text nan", QStringLiteral("nan"), 0, std::nullopt, std::nullopt},
+      {"the text 1e999", QStringLiteral("1e999"), 0, std::nullopt, std::nullopt},
+      {"the text -inf", QStringLiteral("-inf"), 0, std::nullopt, std::nullopt},
+      {"4294967546 would wrap to 250 in 32 bits", 4294967546.0, 4294967546LL, std::nullopt, 4294967546.0},
+      {"an integer beyond 16 bits", qlonglong(70000), 70000, std::nullopt, 70000.0},
+      {"a negative integer", qlonglong(-5), -5, std::nullopt, -5.0},
+      {"a text that is no number", QStringLiteral("abc"), 0, std::nullopt, std::nullopt},
+      {"NULL reads 0 and is checked as 0", QVariant(), 0, 0, 0.0},
+      {"5e-324", 5e-324, 0, 0, 5e-324},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.que);
+    ASSERT_TRUE(c.ejecutar(QStringLiteral("DELETE FROM T")));
+    ASSERT_TRUE(c.ejecutar(QStringLiteral("INSERT INTO T (Texto) VALUES (?)"), {caso.x}));
+    Registros r;
+    AbrirRecordset(c, r, QStringLiteral("T"));
+    ASSERT_EQ(r.cantidad(), 1);
+    EXPECT_EQ(r.entero(QStringLiteral("Texto")), caso.entero);
+    EXPECT_EQ(r.enteroEn(QStringLiteral("Texto"), 0, 32767), caso.en16);
+    EXPECT_EQ(r.numeroEn(QStringLiteral("Texto"), -1e12, 1e12), caso.enCaja);
+  }
+  EXPECT_EQ(MensajeValorFueraDeRango(ruta, QStringLiteral("T"), QStringLiteral("X")),
+            QStringLiteral("¡El archivo hostil.kib tiene en la tabla T, columna X, un valor que no es válido o está "
+                           "fuera de rango!"));
+}
+
 }  // namespace
 }  // namespace cimbra
