@@ -1,6 +1,7 @@
 #include "controls/imaging/LoadPNG.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -77,8 +78,9 @@ int32_t LoadPNG::OpenPNG(const QString& FileName) {
   hasBKGDChunk_ = false;
   haveTransparence_ = false;
   imageData_.clear();
+  // Only a regular file: opening a FIFO waits for a writer forever, a device never ends.
   QFile archivo(FileName);
-  if (!archivo.open(QIODevice::ReadOnly)) {
+  if (!QFileInfo(FileName).isFile() || !archivo.open(QIODevice::ReadOnly)) {
     errorNumber_ = kPNGSinFirma;
     return 0;
   }

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <sys/stat.h>
 #include <string>
 
 #include "CajaPrueba.h"
@@ -108,6 +109,15 @@ TEST(LoadPNG, ArchivoEnDisco) {
   ninguno.OpenPNG(prueba::CarpetaNueva("nada") + "/no-existe.png");
   EXPECT_EQ(ninguno.ErrorNumber(), 1);
   EXPECT_FALSE(QFile::exists(prueba::RaizDatos() + "/nada/no-existe.png"));
+
+  // A FIFO with no writer made the open wait forever; a folder or a device is no file either.
+  const QString fifo = prueba::CarpetaNueva("fifo") + "/tubo.png";
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  for (const QString& camino : {fifo, prueba::CarpetaNueva("carpeta"), QStringLiteral("/dev/zero")}) {
+    LoadPNG otro;
+    EXPECT_EQ(otro.OpenPNG(camino), 0) << camino.toStdString();
+    EXPECT_EQ(otro.ErrorNumber(), 1) << camino.toStdString();
+  }
 }
 
 TEST(LoadPNG, TrozosAuxiliaresYDatosPartidos) {
