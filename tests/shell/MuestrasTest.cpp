@@ -3,6 +3,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
 
 #include "core/engine/Caminos.h"
 #include "platform/db/BaseDatos.h"
@@ -58,6 +61,60 @@ TEST(Muestras, TapizAyudaYManual) {
   QFile pdf(RutaPrograma(QStringLiteral("Manual/Cimbra24.pdf")));
   ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
   EXPECT_EQ(pdf.read(5), QByteArray("%PDF-"));
+}
+
+// The help names its pictures and links its index by hand; the manual's index gives page numbers.
+TEST(Muestras, AyudaConSusImagenesYManualConIndice) {
+  QFile ayuda(RutaPrograma(QStringLiteral("Ayuda/Cimbra24.html")));
+  ASSERT_TRUE(ayuda.open(QIODevice::ReadOnly));
+  const QString html = QString::fromUtf8(ayuda.readAll());
+  int imagenes = 0;
+  static const QRegularExpression img(QStringLiteral("<img\\s[^>]*src=\"([^\"]+)\""));
+  for (auto it = img.globalMatch(html); it.hasNext(); ++imagenes) {
+    const QString src = it.next().captured(1);
+    EXPECT_FALSE(QImage(RutaPrograma(QStringLiteral("Ayuda/") + src)).isNull()) << src.toStdString();
+  }
+  EXPECT_GE(imagenes, 2);  // the isolated-footing window's views
+  QSet<QString> ids;
+  static const QRegularExpression id(QStringLiteral("\\sid=\"([^\"]+)\""));
+  for (auto it = id.globalMatch(html); it.hasNext();) ids.insert(it.next().captured(1));
+  static const QRegularExpression enlace(QStringLiteral("href=\"#([^\"]+)\""));
+  for (auto it = enlace.globalMatch(html); it.hasNext();) {
+    const QString destino = it.next().captured(1);
+    EXPECT_TRUE(ids.contains(destino)) << destino.toStdString();
+  }
+
+  const QString manual = RutaPrograma(QStringLiteral("Manual/Cimbra24.pdf"));
+  QFile pdf(manual);
+  ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+  const int paginas = int(pdf.readAll().count("/Type /Page\n"));
+  EXPECT_GT(paginas, 15);
+
+  // Each chapter the index lists opens the page the index gives for it.
+  auto texto = [&](int pagina) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(pagina), QStringLiteral("-l"),
+                                          QString::number(pagina), QStringLiteral("-layout"), manual, QStringLiteral("-")});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0) return QString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+  };
+  const QString indice = texto(2);
+  if (indice.isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) no está instalado";
+  ASSERT_TRUE(indice.contains(QStringLiteral("Índice")));
+  const QStringList capitulos = {QStringLiteral("Primeros pasos"), QStringLiteral("Proyectos"),
+                                 QStringLiteral("Zapatas aisladas"), QStringLiteral("Capacidad admisible del suelo"),
+                                 QStringLiteral("Reportes y exportaciones"), QStringLiteral("Lo que Cimbra no hace")};
+  for (const QString& c : capitulos) {
+    const QRegularExpression fila(QStringLiteral("^\\s*") + QRegularExpression::escape(c) + QStringLiteral("\\s+(\\d+)\\s*$"),
+                                  QRegularExpression::MultilineOption);
+    const auto m = fila.match(indice);
+    ASSERT_TRUE(m.hasMatch()) << c.toStdString();
+    const int pagina = m.captured(1).toInt();
+    ASSERT_GT(pagina, 2);
+    ASSERT_LE(pagina, paginas);
+    EXPECT_EQ(texto(pagina).trimmed().section(QLatin1Char('\n'), 0, 0).trimmed().toStdString(), c.toStdString())
+        << "página " << pagina;
+  }
 }
 
 }  // namespace

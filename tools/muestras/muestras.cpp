@@ -1,21 +1,16 @@
 // Build-time maker of the files shipped beside the program that are ours:
 //   cimbra_muestras proyecto <plantilla> <salida> <archivo.sql>...  template copy with rows added
 //   cimbra_muestras tapiz <salida.jpg>                                 the default wallpaper
-//   cimbra_muestras manual <ayuda.html> <salida.pdf>                   the manual from the help text
 // Every output is written under a temporary name and renamed into place.
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLinearGradient>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPdfWriter>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QTextDocument>
 #include <cstdio>
 
 namespace {
@@ -173,29 +168,6 @@ int Tapiz(const QString& salida) {
   return Poner(tmp, salida) ? 0 : Fallar(QStringLiteral("no se puede escribir %1").arg(salida));
 }
 
-int Manual(const QString& html, const QString& salida) {
-  QFile f(html);
-  if (!f.open(QIODevice::ReadOnly)) return Fallar(QStringLiteral("no se puede leer %1").arg(html));
-  QTextDocument doc;
-  doc.setHtml(QString::fromUtf8(f.readAll()));
-  const QString tmp = Temporal(salida);
-  {
-    QPdfWriter pdf(tmp);
-    pdf.setTitle(QStringLiteral("Manual de Cimbra 2024"));
-    pdf.setCreator(QStringLiteral("Cimbra 2024"));
-    pdf.setPageSize(QPageSize(QPageSize::A4));
-    pdf.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
-    pdf.setResolution(300);
-    doc.setPageSize(QSizeF(pdf.width(), pdf.height()));
-    QFont base(QStringLiteral("DejaVu Sans"));
-    base.setPointSizeF(10);
-    doc.setDefaultFont(base);
-    doc.print(&pdf);
-  }
-  if (QFileInfo(tmp).size() == 0) return Fallar(QStringLiteral("no se puede escribir %1").arg(salida));
-  return Poner(tmp, salida) ? 0 : Fallar(QStringLiteral("no se puede escribir %1").arg(salida));
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -204,6 +176,5 @@ int main(int argc, char** argv) {
   const QStringList a = app.arguments();
   if (a.size() >= 5 && a[1] == QLatin1String("proyecto")) return Proyecto(a[2], a[3], a.mid(4));
   if (a.size() == 3 && a[1] == QLatin1String("tapiz")) return Tapiz(a[2]);
-  if (a.size() == 4 && a[1] == QLatin1String("manual")) return Manual(a[2], a[3]);
-  return Fallar(QStringLiteral("uso: cimbra_muestras proyecto|tapiz|manual ..."));
+  return Fallar(QStringLiteral("uso: cimbra_muestras proyecto|tapiz ..."));
 }
