@@ -59,6 +59,10 @@ TEST(RedondearPixel, MitadesAlPar) {
   EXPECT_EQ(RedondearPixel(101.5), 102);
   EXPECT_EQ(RedondearPixel(-0.5), 0);
   EXPECT_EQ(RedondearPixel(7.49999), 7);
+  // Zoom 1000 or a huge pan: held where a coordinate plus an offset cannot overflow.
+  EXPECT_EQ(RedondearPixel(1e15), LimitePixel);
+  EXPECT_EQ(RedondearPixel(-INFINITY), -LimitePixel);
+  EXPECT_EQ(RedondearPixel(std::nan("")), 0);
 }
 
 struct CasoDecimal {

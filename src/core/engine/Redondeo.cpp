@@ -1,5 +1,6 @@
 #include "core/engine/Redondeo.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -92,7 +93,10 @@ double RoundVyr(double valor, int decimales) {
   return resultado == 0.0 ? 0.0 : resultado;
 }
 
-int RedondearPixel(double valor) { return static_cast<int>(RedondearEntero(valor)); }
+int RedondearPixel(double valor) {
+  if (std::isnan(valor)) return 0;
+  return static_cast<int>(RedondearEntero(std::clamp<double>(valor, -LimitePixel, LimitePixel)));
+}
 
 QString Formato(double valor, const QString& patron) {
   if (!std::isfinite(valor)) return QString::number(valor);

@@ -37,7 +37,9 @@ double RedondearPar(double valor, int decimales);
 // (1.266769 -> 1.267, 15.49 -> 15, 2.2049 -> 2.2, 2.675 -> 2.68, -2.5 -> -3).
 double RoundVyr(double valor, int decimales);
 
-// Device coordinate of a drawing: nearest whole pixel, halves to even (std::nearbyint).
+// Device coordinate of a drawing: nearest whole pixel, halves to even (std::nearbyint). Held
+// within +-LimitePixel (NaN gives 0), so that a coordinate plus an offset never overflows.
+inline constexpr int LimitePixel = 1000000000;
 int RedondearPixel(double valor);
 
 // Format(valor, patron) for the numeric patterns the program uses: "0", "00", "0.00",

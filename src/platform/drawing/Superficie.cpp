@@ -2,7 +2,9 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPolygonF>
 #include <algorithm>
+#include <cmath>
 
 #include "core/engine/Redondeo.h"
 
@@ -18,6 +20,68 @@ QImage ImagenNueva(int ancho, int alto, uint32_t fondo, int resolucion = 1) {
   imagen.setDotsPerMeterY(kPuntosPorMetro96 * resolucion);
   if (!imagen.isNull()) imagen.fill(ColorQt(fondo));
   return imagen;
+}
+
+// The picture's rectangle widened by a margin, in drawing pixels: lines and polygons are cut
+// to it before they reach the painter, whose fixed-point rasterizer overflows far outside.
+constexpr double kMargenRecorte = 64.0;
+
+// Liang-Barsky: the part of the segment inside `r`, and how far along it the part starts (0..1).
+bool RecortarSegmento(const QRectF& r, QPointF& a, QPointF& b, double* inicio) {
+  const double dx = b.x() - a.x(), dy = b.y() - a.y();
+  double t0 = 0.0, t1 = 1.0;
+  const double p[] = {-dx, dx, -dy, dy};
+  const double q[] = {a.x() - r.left(), r.right() - a.x(), a.y() - r.top(), r.bottom() - a.y()};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0.0) {
+      if (q[i] < 0.0) return false;
+      continue;
+    }
+    const double t = q[i] / p[i];
+    if (p[i] < 0.0) t0 = std::max(t0, t);
+    else t1 = std::min(t1, t);
+    if (t0 > t1) return false;
+  }
+  const QPointF a0 = a;
+  a = a0 + QPointF(dx, dy) * t0;
+  b = a0 + QPointF(dx, dy) * t1;
+  if (inicio) *inicio = t0;
+  return true;
+}
+
+// Sutherland-Hodgman against the four sides of `r`.
+QPolygonF RecortarPoligono(const QPolygonF& poligono, const QRectF& r) {
+  QPolygonF salida = poligono;
+  for (int lado = 0; lado < 4 && !salida.isEmpty(); ++lado) {
+    auto dentro = [&](const QPointF& q) {
+      switch (lado) {
+        case 0: return q.x() >= r.left();
+        case 1: return q.x() <= r.right();
+        case 2: return q.y() >= r.top();
+        default: return q.y() <= r.bottom();
+      }
+    };
+    auto corte = [&](const QPointF& a, const QPointF& b) {
+      const double t = lado == 0   ? (r.left() - a.x()) / (b.x() - a.x())
+                       : lado == 1 ? (r.right() - a.x()) / (b.x() - a.x())
+                       : lado == 2 ? (r.top() - a.y()) / (b.y() - a.y())
+                                   : (r.bottom() - a.y()) / (b.y() - a.y());
+      return a + (b - a) * t;
+    };
+    const QPolygonF entrada = salida;
+    salida.clear();
+    for (int i = 0; i < entrada.size(); ++i) {
+      const QPointF& actual = entrada[i];
+      const QPointF& previo = entrada[(i + entrada.size() - 1) % entrada.size()];
+      if (dentro(actual)) {
+        if (!dentro(previo)) salida << corte(previo, actual);
+        salida << actual;
+      } else if (dentro(previo)) {
+        salida << corte(previo, actual);
+      }
+    }
+  }
+  return salida;
 }
 
 QPainter::CompositionMode Composicion(int16_t modo) {
@@ -192,12 +256,18 @@ void Superficie::Poligono(const QPoint* puntos, int cantidad) {
                                                Qt::VerPattern,     Qt::BDiagPattern, Qt::FDiagPattern,
                                                Qt::CrossPattern,   Qt::DiagCrossPattern};
   const Qt::BrushStyle trama = estiloRelleno_ >= 0 && estiloRelleno_ <= 7 ? kTramas[estiloRelleno_] : Qt::NoBrush;
+  const QRectF marco = QRectF(0, 0, ScaleWidth(), ScaleHeight())
+                          .adjusted(-kMargenRecorte, -kMargenRecorte, kMargenRecorte, kMargenRecorte);
+  QPolygonF figura;
+  for (int i = 0; i < cantidad; ++i) figura << QPointF(puntos[i]);
+  const bool entera = marco.contains(figura.boundingRect());
   QPainter& p = Pintor();
   p.save();
   p.setTransform(TransformacionBase());
   p.setPen(Qt::NoPen);
   p.setBrush(QBrush(ColorQt(colorRelleno_), trama));
-  p.drawPolygon(puntos, cantidad);
+  if (entera) p.drawPolygon(puntos, cantidad);
+  else p.drawPolygon(RecortarPoligono(figura, marco));
   if (lapiz_.isCosmetic()) {
     // Edge by edge: each leaves out its last pixel, which the next edge starts on, so every
     // vertex is drawn, as the device outlines polygons.
@@ -206,16 +276,44 @@ void Superficie::Poligono(const QPoint* puntos, int cantidad) {
       const QPoint& b = puntos[(i + 1) % cantidad];
       TrazarLinea(lapiz_, a.x(), a.y(), b.x(), b.y());
     }
-  } else {
+  } else if (entera) {
     p.setBrush(Qt::NoBrush);
     p.setPen(LapizEnDispositivo(lapiz_));
     p.drawPolygon(puntos, cantidad);
+  } else {
+    for (int i = 0; i < cantidad; ++i) {
+      const QPoint& a = puntos[i];
+      const QPoint& b = puntos[(i + 1) % cantidad];
+      TrazarLinea(lapiz_, a.x(), a.y(), b.x(), b.y());
+    }
   }
   p.restore();
 }
 
 void Superficie::TrazarLinea(const QPen& lapiz, int x1, int y1, int x2, int y2) {
   if (imagen_.isNull() || lapiz.style() == Qt::NoPen) return;
+  const QRectF marco = QRectF(0, 0, ScaleWidth(), ScaleHeight())
+                          .adjusted(-kMargenRecorte, -kMargenRecorte, kMargenRecorte, kMargenRecorte);
+  if (!marco.contains(QPointF(x1, y1)) || !marco.contains(QPointF(x2, y2))) {
+    // Far outside (a zoom of 1000, a huge pan): only the part near the picture is drawn, with
+    // its dash pattern where the whole line would have it.
+    QPointF a(x1, y1), b(x2, y2);
+    double inicio = 0.0;
+    if (!RecortarSegmento(marco, a, b, &inicio)) return;
+    QPen recortado = lapiz;
+    if (lapiz.style() != Qt::SolidLine) {
+      const double ancho = std::max(1.0, lapiz.widthF());
+      const double desde = std::hypot(double(x2) - x1, double(y2) - y1) * inicio / ancho;
+      recortado.setDashOffset(recortado.dashOffset() + desde);
+    }
+    QPainter& p = Pintor();
+    p.save();
+    p.setTransform(TransformacionBase());
+    p.setPen(lapiz.isCosmetic() ? LapizEnDispositivo(recortado) : recortado);
+    p.drawLine(a, b);
+    p.restore();
+    return;
+  }
   QPainter& p = Pintor();
   p.save();
   p.setTransform(TransformacionBase());

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "core/engine/Estado.h"
+#include "core/engine/Redondeo.h"
 #include "platform/drawing/Dibujo.h"
 #include "platform/drawing/Superficie.h"
 
@@ -81,6 +82,27 @@ TEST_F(Dibujo, LineaDejaFueraSuUltimoPixel) {
 
   LineaSimple(s, 30, 10, 30, 10, RGB(0, 0, 255));
   EXPECT_EQ(Pixel(s, 30, 10), kBlanco) << "a line to its own start draws nothing";
+}
+
+TEST_F(Dibujo, CoordenadasLejanasSeRecortanSinDesbordar) {
+  // A zoom of 1000 or a huge pan puts points a billion pixels away: the visible part keeps its slope.
+  const int lejos = LimitePixel;
+  Superficie s(100, 100);
+  LineaSimple(s, -lejos, 50, lejos, 50, RGB(255, 0, 0));
+  for (int x : {0, 50, 99}) EXPECT_EQ(Pixel(s, x, 50), RGB(255, 0, 0)) << x;
+  LineaSimple(s, 10, 10, lejos, lejos, RGB(0, 0, 255));
+  for (int k : {10, 60, 99}) EXPECT_EQ(Pixel(s, k, k), RGB(0, 0, 255)) << k;
+  EXPECT_EQ(Pixel(s, 9, 9), kBlanco);
+  LineaSimple(s, lejos, -lejos, lejos, lejos, RGB(0, 255, 0));  // wholly outside: nothing
+  EXPECT_EQ(Tinta(s), QRect(0, 10, 100, 90) | QRect(0, 50, 100, 1));
+
+  // A polygon far larger than the picture fills it.
+  Superficie t(40, 30);
+  t.FijarFillColor(RGB(0, 128, 0));
+  t.FijarFillStyle(Superficie::RellenoSolido);
+  const QPoint triangulo[] = {{-lejos, -lejos}, {lejos, -lejos}, {0, lejos}};
+  t.Poligono(triangulo, 3);
+  for (QPoint q : {QPoint(0, 0), QPoint(39, 29), QPoint(20, 15)}) EXPECT_EQ(Pixel(t, q.x(), q.y()), RGB(0, 128, 0));
 }
 
 TEST_F(Dibujo, EstilosDeLapiz) {
