@@ -216,6 +216,10 @@ bool ControlVyr::Guardar(const QString& nombre, const QVariant& valor) {
   e->valor = convertido;
   AplicarVentana(*e);
   AlGuardar(e->nombre);
+  // The size hints follow the caption and the look.
+  if (e->nombre.contains(QLatin1String("Caption")) || e->nombre == QLatin1String("Appearance") ||
+      e->nombre == QLatin1String("WinEditStyle"))
+    updateGeometry();
   return true;
 }
 
@@ -268,7 +272,7 @@ void ControlVyr::WriteProperties(BolsaPropiedades& bolsa) const {
 
 QColor ControlVyr::ColorLimpiar() const {
   const QVariant fondo = Valor(QStringLiteral("BackColor"));
-  return fondo.isValid() ? ColorQtOle(fondo.toUInt()) : QColor(Qt::transparent);
+  return fondo.isValid() ? ColorQt(fondo.toUInt()) : QColor(Qt::transparent);
 }
 
 void ControlVyr::DrawControl(bool OptionCLS) {

@@ -1,47 +1,13 @@
 #include "controls/base/PinturaVyr.h"
 
 #include <QFontMetrics>
+#include <QWidget>
 #include <algorithm>
 #include <cstdlib>
 
 namespace cimbra {
 
 namespace {
-
-// Standard scheme of the desktop the controls were drawn for, by system index.
-constexpr std::array<uint32_t, 31> kColoresSistema = {
-    RGBVyr(200, 200, 200),  // 0 scroll bar
-    RGBVyr(0, 0, 0),        // 1 desktop
-    RGBVyr(153, 180, 209),  // 2 active caption
-    RGBVyr(191, 205, 219),  // 3 inactive caption
-    RGBVyr(240, 240, 240),  // 4 menu
-    RGBVyr(255, 255, 255),  // 5 window
-    RGBVyr(100, 100, 100),  // 6 window frame
-    RGBVyr(0, 0, 0),        // 7 menu text
-    RGBVyr(0, 0, 0),        // 8 window text
-    RGBVyr(0, 0, 0),        // 9 caption text
-    RGBVyr(180, 180, 180),  // 10 active border
-    RGBVyr(244, 247, 252),  // 11 inactive border
-    RGBVyr(171, 171, 171),  // 12 application workspace
-    RGBVyr(0, 120, 215),    // 13 highlight
-    RGBVyr(255, 255, 255),  // 14 highlight text
-    RGBVyr(240, 240, 240),  // 15 button face
-    RGBVyr(160, 160, 160),  // 16 button shadow
-    RGBVyr(109, 109, 109),  // 17 grey text
-    RGBVyr(0, 0, 0),        // 18 button text
-    RGBVyr(0, 0, 0),        // 19 inactive caption text
-    RGBVyr(255, 255, 255),  // 20 button highlight
-    RGBVyr(105, 105, 105),  // 21 3-D dark shadow
-    RGBVyr(227, 227, 227),  // 22 3-D light
-    RGBVyr(0, 0, 0),        // 23 tooltip text
-    RGBVyr(255, 255, 225),  // 24 tooltip background
-    RGBVyr(0, 0, 0),        // 25 (unused)
-    RGBVyr(0, 102, 204),    // 26 hot-tracked item
-    RGBVyr(185, 209, 234),  // 27 active caption gradient
-    RGBVyr(215, 228, 242),  // 28 inactive caption gradient
-    RGBVyr(0, 120, 215),    // 29 menu highlight
-    RGBVyr(240, 240, 240),  // 30 menu bar
-};
 
 int Acotar(int c, int32_t amount) {
   if (amount > 0 && c > 255) return 255;
@@ -81,20 +47,7 @@ int BanderasQt(uint32_t banderas) {
 
 }  // namespace
 
-uint32_t ColorSistema(int indice) {
-  if (indice < 0 || indice >= static_cast<int>(kColoresSistema.size())) return 0;
-  return kColoresSistema[static_cast<size_t>(indice)];
-}
-
-uint32_t TranslateColor(ColorOle color) {
-  const uint32_t alto = color >> 24;
-  if (alto == 0) return color;
-  if (alto == 0x80) {
-    const uint32_t indice = color & 0x00FFFFFFu;
-    if (indice < kColoresSistema.size()) return kColoresSistema[indice];
-  }
-  return 0;
-}
+uint32_t ColorSistema(int indice) { return indice < 0 ? 0u : RgbDeColor(ColorSistemaOle(indice)); }
 
 uint32_t RgbDeQt(const QColor& c) { return RGBVyr(c.red(), c.green(), c.blue()); }
 
@@ -192,6 +145,30 @@ int AltoTextoEnvuelto(const QFont& fuente, const QString& texto, int ancho) {
   const QFontMetrics fm(fuente);
   const int f = BanderasQt(DT_WORDBREAK);
   return fm.boundingRect(QRect(0, 0, std::max(1, ancho), 1 << 20), f, TextoPlataforma(texto)).height();
+}
+
+QSize MedidaTexto(const QFont& fuente, const QString& texto) {
+  if (texto.isEmpty()) return QSize(0, QFontMetrics(fuente).height());
+  return QFontMetrics(fuente).size(Qt::TextShowMnemonic, TextoPlataforma(texto));
+}
+
+// The combo box's own rule (a line plus 2, plus 5) sets the height every value box shares.
+int AltoCajaLinea(const QFont& fuente) { return QFontMetrics(fuente).height() + 7; }
+
+int AltoBotonTexto(const QFont& fuente) { return QFontMetrics(fuente).height() + 12; }
+
+QSize MedidaCajaLinea(const QFont& fuente, int caracteres) {
+  return QSize(QFontMetrics(fuente).averageCharWidth() * caracteres + 10, AltoCajaLinea(fuente));
+}
+
+void ColorearEditor(QWidget* editor, ColorOle backColor, ColorOle foreColor) {
+  QPalette pal = PaletaSistema(editor->palette());
+  for (auto grupo : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    pal.setColor(grupo, QPalette::Base, ColorQt(backColor));
+    pal.setColor(grupo, QPalette::Window, ColorQt(backColor));
+    if (grupo != QPalette::Disabled) pal.setColor(grupo, QPalette::Text, ColorQt(foreColor));
+  }
+  editor->setPalette(pal);
 }
 
 }  // namespace cimbra

@@ -6,11 +6,14 @@
 #include <QColor>
 #include <QPainter>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <array>
 #include <cstdint>
 
 #include "platform/drawing/ColorQt.h"
+
+class QWidget;
 
 namespace cimbra {
 
@@ -43,13 +46,11 @@ enum ColorSistemaIndice : int {
 
 inline constexpr ColorOle ColorSistemaOle(int indice) { return 0x80000000u | static_cast<uint32_t>(indice); }
 
-// The desktop's colours by system index (the standard scheme of the platform the
-// controls were drawn for; fixed so that every machine paints alike).
+// RGB value of a system colour by index, from the fixed scheme of ColorQt.h.
 uint32_t ColorSistema(int indice);
 
 // RGB value of an OLE colour; 0 (black) when it cannot be translated.
-uint32_t TranslateColor(ColorOle color);
-inline QColor ColorQtOle(ColorOle color) { return ColorQt(TranslateColor(color)); }
+inline uint32_t TranslateColor(ColorOle color) { return RgbDeColor(color); }
 uint32_t RgbDeQt(const QColor& c);
 
 // Adds `Amount` to each channel (blue in proportion to itself when `Proportional`),
@@ -89,6 +90,20 @@ enum BanderasTexto : uint32_t {
 // nothing is drawn and the rectangle's bottom (and right for a single line) is set
 // to the measured extent.
 void DrawTextVyr(QPainter& p, const QString& texto, QRect& rect, uint32_t banderas);
+// Size of a caption as DrawTextVyr lays it out unwrapped: its widest line by its lines ('&'
+// marks a mnemonic and takes no room).
+QSize MedidaTexto(const QFont& fuente, const QString& texto);
+// Standard heights at a font: a one-line value box (a line of text, the inner edit's margins
+// and the border) and a text button (a line of text and its padding).
+int AltoCajaLinea(const QFont& fuente);
+int AltoBotonTexto(const QFont& fuente);
+// A one-line value box `caracteres` average characters wide, at the standard box height.
+QSize MedidaCajaLinea(const QFont& fuente, int caracteres);
+
+// The palette of an inner edit of a box: the fixed system scheme with the box's BackColor and
+// ForeColor (OLE colours) as its base and text; disabled text in grey text.
+void ColorearEditor(QWidget* editor, ColorOle backColor, ColorOle foreColor);
+
 // Height in pixels of `texto` wrapped to `ancho` pixels with the painter's font.
 int AltoTextoEnvuelto(const QFont& fuente, const QString& texto, int ancho);
 

@@ -205,7 +205,7 @@ class ListaCombo : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
-    p.fillRect(rect(), ColorQtOle(0x80000005u));
+    p.fillRect(rect(), ColorQt(0x80000005u));
     const int ancho = width() - 2 - (barra_->isVisible() ? kArrowSize : 0);
     const int alineacion = dueno_->ValorEntero(QStringLiteral("DropDownAlignment"));
     for (int r = 0; r <= dueno_->lastRow_; ++r) {
@@ -213,8 +213,8 @@ class ListaCombo : public QWidget {
       if (i < 0 || i >= dueno_->items_.size()) break;
       const QRect fila(1, 1 + r * altoFila, ancho, altoFila);
       const bool marcada = r == dueno_->marcada_;
-      p.fillRect(fila, marcada ? ColorQtOle(dueno_->ValorColor(QStringLiteral("OverColor"))) : ColorQtOle(0x80000005u));
-      p.setPen(ColorQtOle(dueno_->ValorColor(marcada ? QStringLiteral("OverForecolor") : QStringLiteral("ForeColor"))));
+      p.fillRect(fila, marcada ? ColorQt(dueno_->ValorColor(QStringLiteral("OverColor"))) : ColorQt(0x80000005u));
+      p.setPen(ColorQt(dueno_->ValorColor(marcada ? QStringLiteral("OverForecolor") : QStringLiteral("ForeColor"))));
       const Qt::Alignment a = alineacion == 1 ? Qt::AlignRight : alineacion == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
       p.drawText(fila.adjusted(0, 0, -2, 0), a | Qt::AlignVCenter | Qt::TextSingleLine, dueno_->items_.at(i));
     }
@@ -274,6 +274,7 @@ VyrCombo::VyrCombo(QWidget* padre)
   text1_->setFrame(false);
   text1_->setTextMargins(0, 0, 0, 0);
   setFocusPolicy(Qt::StrongFocus);
+  setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   using C = ClaseValor;
   auto notificar = [this](const QString& nombre) {
     return [this, nombre](const QVariant& v) { FijarSinPintar(nombre, v); };
@@ -363,6 +364,7 @@ void VyrCombo::AddItem(const QString& Item, int Index) {
   }
   needsSort_ = true;
   if (ListaAbierta()) lista_->update();
+  updateGeometry();
 }
 
 void VyrCombo::Clear() {
@@ -373,6 +375,7 @@ void VyrCombo::Clear() {
   items_.clear();
   lista_->barra_->hide();
   text1_->setText(QString());
+  updateGeometry();
 }
 
 QString VyrCombo::List(int Index) const {
@@ -862,9 +865,9 @@ void VyrCombo::ColoresEtiqueta() {
   // The list style shows the focus in the marked-row colours while the list is closed.
   const bool enfocada = Style() == DropDownListStyle && tieneFoco_ && !ListaAbierta() && !dropPressed_;
   label1_->fondo = !activo ? QColor(235, 235, 228)
-                           : ColorQtOle(ValorColor(enfocada ? QStringLiteral("OverColor") : QStringLiteral("BackColor")));
+                           : ColorQt(ValorColor(enfocada ? QStringLiteral("OverColor") : QStringLiteral("BackColor")));
   label1_->color = !activo ? ColorQt(ColorSistema(ColorTextoGris))
-                           : ColorQtOle(ValorColor(enfocada ? QStringLiteral("OverForecolor") : QStringLiteral("ForeColor")));
+                           : ColorQt(ValorColor(enfocada ? QStringLiteral("OverForecolor") : QStringLiteral("ForeColor")));
   label1_->update();
 }
 
@@ -922,6 +925,21 @@ void VyrCombo::WriteProperties(BolsaPropiedades& bolsa) const {
   bolsa.Escribir(QStringLiteral("ListIndex"), listIndex_, -1);
 }
 
+// The longest item (at least eight characters) beside the drop button, at the box height
+// Redisponer gives the control.
+QSize VyrCombo::sizeHint() const {
+  const QFont fuente = qvariant_cast<QFont>(Valor(QStringLiteral("Font")));
+  const QFontMetrics fm(fuente);
+  int texto = fm.averageCharWidth() * 8;
+  for (const QString& item : items_) texto = std::max(texto, fm.horizontalAdvance(item));
+  return QSize(texto + 8 + kArrowSize, AltoCajaLinea(fuente));
+}
+
+QSize VyrCombo::minimumSizeHint() const {
+  const QFont fuente = qvariant_cast<QFont>(Valor(QStringLiteral("Font")));
+  return QSize(QFontMetrics(fuente).averageCharWidth() * 3 + 8 + kArrowSize, AltoCajaLinea(fuente));
+}
+
 void VyrCombo::Redisponer() {
   if (resizeBusy_) return;
   if (ValorEntero(QStringLiteral("WinGetTheme")) == AutomaticGetTheme) Guardar(QStringLiteral("WinGetTheme"), ManualXPGetTheme);
@@ -935,7 +953,8 @@ void VyrCombo::Redisponer() {
   text1_->setEnabled(activo);
   label1_->setEnabled(activo);
   resizeBusy_ = true;
-  resize(std::max(width(), kArrowSize + 4), T + 5);
+  resize(std::max(width(), kArrowSize + 4), AltoCajaLinea(fuente));
+  updateGeometry();
   resizeBusy_ = false;
   if (listCount_ == 0) listIndex_ = -1;
   const int estilo = Style();
@@ -944,12 +963,12 @@ void VyrCombo::Redisponer() {
   const int top = (H - T) / 2 + 1;
   text1_->setGeometry(3, top, estilo == SimpleComboStyle ? W - 5 : W - 4 - kArrowSize, T);
   label1_->setGeometry(text1_->geometry());
-  QPalette pal = text1_->palette();
+  QPalette pal = PaletaSistema(text1_->palette());
   const QColor fondo = ColorLimpiar();
   for (auto g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
     pal.setColor(g, QPalette::Base, fondo);
     pal.setColor(g, QPalette::Text,
-                 g == QPalette::Disabled ? ColorQt(ColorSistema(ColorTextoGris)) : ColorQtOle(ValorColor(QStringLiteral("ForeColor"))));
+                 g == QPalette::Disabled ? ColorQt(ColorSistema(ColorTextoGris)) : ColorQt(ValorColor(QStringLiteral("ForeColor"))));
   }
   text1_->setPalette(pal);
   if (estilo == DropDownListStyle) {
@@ -970,10 +989,10 @@ void VyrCombo::Redisponer() {
 QColor VyrCombo::ColorLimpiar() const {
   const bool activo = Enabled();
   switch (Appearance()) {
-    case WindowsComboAp: return activo ? ColorQtOle(0x80000005u) : QColor(235, 235, 228);
+    case WindowsComboAp: return activo ? ColorQt(0x80000005u) : QColor(235, 235, 228);
     case CustomComboAp:
-    case FlatComboAp: return activo ? ColorQtOle(ValorColor(QStringLiteral("BackColor"))) : QColor(235, 235, 228);
-    default: return ColorQtOle(0x80000005u);
+    case FlatComboAp: return activo ? ColorQt(ValorColor(QStringLiteral("BackColor"))) : QColor(235, 235, 228);
+    default: return ColorQt(0x80000005u);
   }
 }
 

@@ -23,6 +23,10 @@ class VyrCombo : public ControlVyr {
   Q_OBJECT
 
  public:
+  // Natural size from the font and the caption, so that layouts do not stretch the control.
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
   enum TypeAppearance { WindowsComboAp = 0, CustomComboAp = 1, FlatComboAp = 2 };
   enum TypeWinGetTheme { AutomaticGetTheme = 0, ManualXPGetTheme = 1 };
   enum TypeXPTheme { BlueTheme = 0, SilverTheme = 1, OliveTheme = 2 };

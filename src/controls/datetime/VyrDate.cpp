@@ -1,5 +1,6 @@
 #include "controls/datetime/VyrDate.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -18,6 +19,7 @@ VyrDate::VyrDate(QWidget* padre) : ControlVyr(padre), edit_(new QLineEdit(this))
   edit_->setFrame(false);
   edit_->installEventFilter(this);
   setFocusProxy(edit_);
+  setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   using C = ClaseValor;
   DeclararPropiedad(QStringLiteral("BackColor"), C::Color, 0x80000005u);
   DeclararPropiedad(QStringLiteral("ForeColor"), C::Color, 0x80000008u);
@@ -25,8 +27,17 @@ VyrDate::VyrDate(QWidget* padre) : ControlVyr(padre), edit_(new QLineEdit(this))
   DeclararPropiedad(QStringLiteral("DateTimeFormat"), C::Entero16, 3);
   DeclararPropiedad(QStringLiteral("DateUserDefinedFormat"), C::Texto, QStringLiteral("dd/mm/yyyy"));
   connect(edit_, &QLineEdit::textEdited, this, [this] { AlEditar(); });
+  ColorearEditor(edit_, ValorColor(QStringLiteral("BackColor")), ValorColor(QStringLiteral("ForeColor")));
   Mostrar();
 }
+
+// The date's text ("00/00/0000") with the inner margins, at the standard box height.
+QSize VyrDate::sizeHint() const {
+  const int texto = QFontMetrics(font()).horizontalAdvance(QStringLiteral("00/00/00000"));
+  return QSize(texto + 10, AltoCajaLinea(font()));
+}
+
+QSize VyrDate::minimumSizeHint() const { return sizeHint(); }
 
 QString VyrDate::TextoDe(const QDate& fecha) const {
   return fecha.toString(FormatoQt(DateUserDefinedFormat()));
@@ -42,6 +53,7 @@ void VyrDate::SetValue(const QDate& fecha) {
 
 void VyrDate::AlGuardar(const QString& nombre) {
   ControlVyr::AlGuardar(nombre);
+  ColorearEditor(edit_, ValorColor(QStringLiteral("BackColor")), ValorColor(QStringLiteral("ForeColor")));
   Mostrar();
 }
 

@@ -12,6 +12,10 @@ class VyrDate : public ControlVyr {
   Q_OBJECT
 
  public:
+  // Natural size from the font and the caption, so that layouts do not stretch the control.
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
   explicit VyrDate(QWidget* padre = nullptr);
 
   QDate Value() const { return valor_; }

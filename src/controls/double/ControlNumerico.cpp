@@ -176,6 +176,7 @@ ControlNumerico::ControlNumerico(bool entero, const QString& titulo, const QStri
   edit_->setContextMenuPolicy(Qt::NoContextMenu);
   setFocusProxy(edit_);
   setFocusPolicy(Qt::StrongFocus);
+  setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   // The learnt separators: the characters at positions 6 and 2 of 1234.45 written "#,##0.00".
   const QString muestra = Formato(1234.45, QStringLiteral("#,##0.00"));
   decimal_ = muestra.at(5);
@@ -186,6 +187,19 @@ ControlNumerico::ControlNumerico(bool entero, const QString& titulo, const QStri
 }
 
 ControlNumerico::~ControlNumerico() { edit_->dueno_ = nullptr; }
+
+// At least the standard box height, and the frame the look needs around the one-line edit.
+QSize ControlNumerico::sizeHint() const {
+  QSize s = MedidaCajaLinea(font(), 10);
+  s.setHeight(std::max(s.height(), QFontMetrics(font()).height() + 2 * std::max(1, WinBorderWidth()) + 2));
+  return s;
+}
+
+QSize ControlNumerico::minimumSizeHint() const {
+  QSize s = sizeHint();
+  s.setWidth(MedidaCajaLinea(font(), 3).width());
+  return s;
+}
 
 QLineEdit* ControlNumerico::Editor() const { return edit_; }
 
@@ -755,9 +769,9 @@ void ControlNumerico::Redisponer() {
   updating_ = false;
 
   edit_->setFont(Font());
-  QPalette pal = edit_->palette();
+  QPalette pal = PaletaSistema(edit_->palette());
   const QColor fondo = ColorLimpiar();
-  const QColor texto = ColorQtOle(MouseInside() && ValorLogico(QStringLiteral("FontOverEffect"))
+  const QColor texto = ColorQt(MouseInside() && ValorLogico(QStringLiteral("FontOverEffect"))
                                       ? ValorColor(QStringLiteral("FontOverColor"))
                                       : ValorColor(QStringLiteral("ForeColor")));
   for (auto grupo : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
@@ -842,7 +856,7 @@ void ControlNumerico::OrganizarPartes() {
 QColor ControlNumerico::ColorLimpiar() const {
   if (!Enabled() && Appearance() == WindowsAppearance && ValorEntero(claveGetTheme_) == 1)
     return QColor(235, 235, 228);
-  return ColorQtOle(ValorColor(QStringLiteral("BackColor")));
+  return ColorQt(ValorColor(QStringLiteral("BackColor")));
 }
 
 uint32_t ControlNumerico::ColorMarco() const {
@@ -929,7 +943,7 @@ void ControlNumerico::CambioHover(bool dentro) {
   const bool fuente = ValorLogico(QStringLiteral("FontOverEffect"));
   if (fuente) {
     QPalette pal = edit_->palette();
-    const QColor c = ColorQtOle(dentro ? ValorColor(QStringLiteral("FontOverColor")) : ValorColor(QStringLiteral("ForeColor")));
+    const QColor c = ColorQt(dentro ? ValorColor(QStringLiteral("FontOverColor")) : ValorColor(QStringLiteral("ForeColor")));
     pal.setColor(QPalette::Active, QPalette::Text, c);
     pal.setColor(QPalette::Inactive, QPalette::Text, c);
     edit_->setPalette(pal);

@@ -33,6 +33,10 @@ class ControlNumerico : public ControlVyr {
   Q_OBJECT
 
  public:
+  // Natural size from the font and the caption, so that layouts do not stretch the control.
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
   enum TypeAppearance { WindowsAppearance = 0, Standard3DAppearance = 1 };
   enum TypeBorder3DStyle {
     NoneBorderStyle = 0,

@@ -20,6 +20,7 @@ constexpr int kPrimeraRepeticion = 500, kTrasSoltar = 400, kRepeticion = 40;
 
 VyrHScroll::VyrHScroll(QWidget* padre) : ControlVyr(padre) {
   setFocusPolicy(Qt::StrongFocus);
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   repetir_.setInterval(kPrimeraRepeticion);
   connect(&repetir_, &QTimer::timeout, this, [this] { Repetir(); });
   using C = ClaseValor;
@@ -204,6 +205,11 @@ VyrHScroll::Parte VyrHScroll::ParteEn(QPoint p) const {
   if (RectPista().contains(p)) return Parte::Pista;
   return Parte::Ninguna;
 }
+
+// A standard horizontal scroll bar: room for both arrows and a thumb.
+QSize VyrHScroll::sizeHint() const { return QSize(6 * kArrowSize, kArrowSize); }
+
+QSize VyrHScroll::minimumSizeHint() const { return QSize(3 * kArrowSize, kArrowSize); }
 
 void VyrHScroll::Redisponer() {
   if (inLayout_) return;

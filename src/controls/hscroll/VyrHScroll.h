@@ -14,6 +14,10 @@ class VyrHScroll : public ControlVyr {
   Q_OBJECT
 
  public:
+  // Natural size from the font and the caption, so that layouts do not stretch the control.
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
   enum TypeAppearance { Windows = 0, Custom = 1, Flat = 2, Gradient = 3, PictureImage = 4 };
   enum TypeBarWidth { Variable = 0, Fixed = 1 };
   enum TypeHeightOption { HeightVariable = 0, HeightSystem = 1 };

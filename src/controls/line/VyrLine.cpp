@@ -15,6 +15,23 @@ VyrLine::VyrLine(QWidget* padre) : ControlVyr(padre) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
   // Never thinner than 2 pixels either way.
   setMinimumSize(2, 2);
+  AlGuardar(QStringLiteral("Orientation"));
+}
+
+// Its bands across, any length along.
+QSize VyrLine::sizeHint() const {
+  const int grueso = std::max(2, (LineStyle() == InsetLineStyle || LineStyle() == RaisedLineStyle ? 2 : 1) * LineWidth());
+  return Orientation() == VerticalOrientation ? QSize(grueso, 20) : QSize(20, grueso);
+}
+
+QSize VyrLine::minimumSizeHint() const { return sizeHint(); }
+
+void VyrLine::AlGuardar(const QString& nombre) {
+  ControlVyr::AlGuardar(nombre);
+  if (nombre == QLatin1String("Orientation"))
+    setSizePolicy(Orientation() == VerticalOrientation ? QSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding)
+                                                       : QSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed));
+  updateGeometry();
 }
 
 void VyrLine::Pintar(QPainter& p) {

@@ -29,9 +29,14 @@ class VyrLine : public ControlVyr {
   // Draws the line now.
   void DrawVyrLine() { DrawControl(true); }
 
+  // Natural size from the font and the caption, so that layouts do not stretch the control.
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
  protected:
   void Pintar(QPainter& p) override;
   QColor ColorLimpiar() const override { return Qt::transparent; }
+  void AlGuardar(const QString& nombre) override;
 };
 
 }  // namespace cimbra

@@ -7,6 +7,7 @@ namespace cimbra {
 
 VyrOption::VyrOption(QWidget* padre) : ControlVyr(padre) {
   setFocusPolicy(Qt::StrongFocus);
+  setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   using C = ClaseValor;
   DeclararPropiedad(QStringLiteral("BackColor"), C::Color, 0x8000000Fu);
   DeclararPropiedad(QStringLiteral("ForeColor"), C::Color, 0x80000012u);
@@ -14,6 +15,14 @@ VyrOption::VyrOption(QWidget* padre) : ControlVyr(padre) {
   DeclararPropiedad(QStringLiteral("Caption"), C::Texto, QString());
   DeclararPropiedad(QStringLiteral("Value"), C::Logico, false, {}, [this](const QVariant& v) { SetValue(v.toBool()); });
 }
+
+// The 13-pixel mark, 6 pixels of gap, the caption and room for the focus frame.
+QSize VyrOption::sizeHint() const {
+  const QSize texto = MedidaTexto(font(), Caption());
+  return QSize(1 + 13 + 6 + texto.width() + 3, std::max(13, texto.height()) + 6);
+}
+
+QSize VyrOption::minimumSizeHint() const { return sizeHint(); }
 
 void VyrOption::SetValue(bool valor) {
   if (valor && parentWidget()) {

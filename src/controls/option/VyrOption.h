@@ -16,6 +16,10 @@ class VyrOption : public ControlVyr {
   QString Caption() const { return ValorTexto(QStringLiteral("Caption")); }
   void SetCaption(const QString& texto) { FijarPlano(QStringLiteral("Caption"), texto); }
 
+  // Natural size from the font and the caption, so that layouts do not stretch the control.
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
  protected:
   void Pintar(QPainter& p) override;
   void AlClic() override;

@@ -39,6 +39,29 @@ void Texto(QPainter& p, const QString& texto, QRect rect, uint32_t banderas, uin
 
 }  // namespace
 
+// A panel holds its children (their layout's hint) and its caption inside its border insets.
+QSize VyrPanel::MedidaCaption() const {
+  QSize texto = MedidaTexto(font(), Caption());
+  if (CaptionStyle() != StandardCaption) {
+    // A wrapped caption is measured at forty characters a line at most.
+    texto.setWidth(std::min(texto.width(), QFontMetrics(font()).averageCharWidth() * 40));
+    texto.setHeight(AltoTextoEnvuelto(font(), Caption(), texto.width()));
+  }
+  return texto + QSize(12, 8);
+}
+
+QSize VyrPanel::sizeHint() const {
+  const QSize base = ControlVyr::sizeHint();
+  if (Caption().isEmpty()) return base;
+  return base.isValid() ? base.expandedTo(MedidaCaption()) : MedidaCaption();
+}
+
+QSize VyrPanel::minimumSizeHint() const {
+  const QSize base = ControlVyr::minimumSizeHint();
+  if (Caption().isEmpty()) return base;
+  return base.isValid() ? base.expandedTo(MedidaCaption()) : MedidaCaption();
+}
+
 VyrPanel::VyrPanel(QWidget* padre) : ControlVyr(padre) {
   setAttribute(Qt::WA_NoSystemBackground);
   DeclararTabla();
@@ -234,7 +257,7 @@ QColor VyrPanel::ColorLimpiar() const {
 
 void VyrPanel::Pintar(QPainter& p) {
   GetSystemColors(SysColors);
-  p.setPen(ColorQtOle(ForeColor()));
+  p.setPen(ColorQt(ForeColor()));
   clientWidth_ = width();
   clientHeight_ = height();
   switch (Appearance()) {
@@ -444,7 +467,7 @@ void VyrPanel::Draw3DBorder(QPainter& p) {
 }
 
 void VyrPanel::DrawCustomFrame(QPainter& p) {
-  const QColor c = ColorQtOle(ValorColor(QStringLiteral("CustomBorderColor")));
+  const QColor c = ColorQt(ValorColor(QStringLiteral("CustomBorderColor")));
   const int R = static_cast<int16_t>(clientWidth_), B = static_cast<int16_t>(clientHeight_);
   const int ancho = ValorEntero(QStringLiteral("CustomBorderWidth"));
   for (int k = 0; k < ancho; ++k) {

@@ -70,11 +70,16 @@ class VyrPanel : public ControlVyr {
   int ClientWidth() const { return clientWidth_; }
   int ClientHeight() const { return clientHeight_; }
 
+  // Natural size from the font and the caption, so that layouts do not stretch the control.
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
  protected:
   void Pintar(QPainter& p) override;
   QColor ColorLimpiar() const override;
 
  private:
+  QSize MedidaCaption() const;
   void DeclararTabla();
   // Stores the changed font, announces the font property that changed and repaints.
   void CambiarFuente(const QFont& f, const QString& propiedad);

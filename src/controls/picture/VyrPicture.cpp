@@ -24,8 +24,14 @@ VyrPicture::VyrPicture(QWidget* padre) : ControlVyr(padre) {
   });
 }
 
+// The picture's own size; a fitted or stretched picture may shrink.
+QSize VyrPicture::sizeHint() const { return imagen_.isNull() ? QSize(32, 32) : imagen_.size(); }
+
+QSize VyrPicture::minimumSizeHint() const { return PictureAutoSize() == NoneAutoSize || PictureAutoSize() == Adjusted ? sizeHint() : QSize(16, 16); }
+
 void VyrPicture::SetPicture(const QPixmap& imagen) {
   imagen_ = imagen;
+  updateGeometry();
   Ajustar();
   DrawControl(true);
   Refresh();

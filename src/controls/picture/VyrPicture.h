@@ -32,6 +32,10 @@ class VyrPicture : public ControlVyr {
   // 0 JPEG, 1 BMP (2 GIF and 3 TIFF are not written); the extension is appended when missing.
   bool Save(QString& PathName, int SaveAsJpegBmpGifTiff, int JPGQuality);
 
+  // Natural size from the font and the caption, so that layouts do not stretch the control.
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
  protected:
   void Pintar(QPainter& p) override;
   QColor ColorLimpiar() const override;

@@ -1,5 +1,6 @@
 #include "controls/textbox/VyrMText.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QTextCursor>
@@ -24,6 +25,17 @@ VyrMText::VyrMText(QWidget* padre) : ControlVyr(padre), edit_(new QPlainTextEdit
   DeclararPropiedad(QStringLiteral("MaxLength"), C::Entero32, 0);
   connect(edit_, &QPlainTextEdit::textChanged, this, [this] { AlCambiarTexto(); });
   AplicarAspecto();
+}
+
+// Four lines of text (two at least) inside the border.
+QSize VyrMText::sizeHint() const {
+  const QSize linea = MedidaCajaLinea(font(), 30);
+  return QSize(linea.width(), linea.height() + 3 * QFontMetrics(font()).lineSpacing());
+}
+
+QSize VyrMText::minimumSizeHint() const {
+  const QSize linea = MedidaCajaLinea(font(), 6);
+  return QSize(linea.width(), linea.height() + QFontMetrics(font()).lineSpacing());
 }
 
 void VyrMText::SetText(const QString& texto) {

@@ -11,6 +11,10 @@ class VyrMText : public ControlVyr {
   Q_OBJECT
 
  public:
+  // Natural size from the font and the caption, so that layouts do not stretch the control.
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
   explicit VyrMText(QWidget* padre = nullptr);
 
   // Line breaks travel as line feeds (code 10).

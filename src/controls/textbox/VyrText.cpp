@@ -13,6 +13,7 @@ VyrText::VyrText(QWidget* padre) : ControlVyr(padre), edit_(new QLineEdit(this))
   edit_->setFrame(false);
   edit_->installEventFilter(this);
   setFocusProxy(edit_);
+  setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   using C = ClaseValor;
   DeclararPropiedad(QStringLiteral("BackColor"), C::Color, 0x80000005u);
   DeclararPropiedad(QStringLiteral("ForeColor"), C::Color, 0x80000008u);
@@ -38,6 +39,10 @@ VyrText::VyrText(QWidget* padre) : ControlVyr(padre), edit_(new QLineEdit(this))
   connect(edit_, &QLineEdit::textChanged, this, [this] { AlCambiarTexto(); });
   AplicarAspecto();
 }
+
+QSize VyrText::sizeHint() const { return MedidaCajaLinea(font(), 15); }
+
+QSize VyrText::minimumSizeHint() const { return MedidaCajaLinea(font(), 4); }
 
 void VyrText::SetText(const QString& texto) {
   Guardar(QStringLiteral("Text"), texto);

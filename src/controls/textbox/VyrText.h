@@ -12,6 +12,10 @@ class VyrText : public ControlVyr {
   Q_OBJECT
 
  public:
+  // Natural size from the font and the caption, so that layouts do not stretch the control.
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
   enum TypeAutoCase { None = 0, Upper = 1, Lower = 2, Proper = 3 };
   enum TypeAlignment { LeftJustify = 0, RightJustify = 1, Center = 2 };
 

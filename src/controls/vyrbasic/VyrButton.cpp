@@ -10,6 +10,7 @@ namespace cimbra {
 
 VyrButton::VyrButton(QWidget* padre) : ControlVyr(padre) {
   setFocusPolicy(Qt::StrongFocus);
+  setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
   using C = ClaseValor;
   DeclararPropiedad(QStringLiteral("Caption"), C::Texto, QString());
   DeclararPropiedad(QStringLiteral("Enabled"), C::Logico, true);
@@ -28,6 +29,30 @@ VyrButton::VyrButton(QWidget* padre) : ControlVyr(padre) {
   DeclararPropiedad(QStringLiteral("WinOfficeBackColor"), C::Color, 0x8000000Fu);
   DeclararPropiedad(QStringLiteral("PictureBorderLR"), C::Entero16, 0);
   DeclararPropiedad(QStringLiteral("PictureDisabled"), C::Libre, QVariant());
+}
+
+QFont VyrButton::FuenteCaption() const {
+  QFont f = font();
+  if (predeterminado_) f.setBold(true);
+  return f;
+}
+
+// The standard height at the font; the width leaves the caption 12 pixels each side (4 at least).
+QSize VyrButton::sizeHint() const {
+  const QSize texto = MedidaTexto(FuenteCaption(), Caption());
+  return QSize(std::max(75, texto.width() + 24), std::max(AltoBotonTexto(font()), texto.height() + 8));
+}
+
+QSize VyrButton::minimumSizeHint() const {
+  const QSize texto = MedidaTexto(FuenteCaption(), Caption());
+  return QSize(texto.width() + 10, std::max(AltoBotonTexto(font()), texto.height() + 8));
+}
+
+void VyrButton::FijarPredeterminado(bool si) {
+  if (si == predeterminado_) return;
+  predeterminado_ = si;
+  updateGeometry();
+  DrawControl(true);
 }
 
 void VyrButton::SetValue(bool v) {
@@ -105,9 +130,14 @@ void VyrButton::Pintar(QPainter& p) {
   camino.addRoundedRect(marco, 3, 3);
   p.fillPath(camino, ColorQt(hundido ? ShadeColor(fondo, -25, false) : fondo));
   uint32_t borde = ShadeColor(fondo, -70, false);
-  if (isEnabled() && MouseInside()) borde = TranslateColor(HoverColor());
-  p.setPen(QPen(ColorQt(borde), (isEnabled() && MouseInside()) ? 2.0 : 1.0));
-  p.drawPath(camino);
+  const bool sobre = isEnabled() && MouseInside();
+  if (sobre) borde = TranslateColor(HoverColor());
+  else if (predeterminado_ && isEnabled()) borde = ColorSistema(ColorResaltado);
+  const bool grueso = sobre || (predeterminado_ && isEnabled());
+  QPainterPath marcoGrueso;
+  marcoGrueso.addRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 3, 3);
+  p.setPen(QPen(ColorQt(borde), grueso ? 2.0 : 1.0));
+  p.drawPath(grueso ? marcoGrueso : camino);
   p.setRenderHint(QPainter::Antialiasing, false);
   if (hasFocus()) {
     QPen punteado(ColorQt(ShadeColor(fondo, -110, false)), 1, Qt::DotLine);
@@ -116,7 +146,8 @@ void VyrButton::Pintar(QPainter& p) {
   }
   QRect texto = rect().adjusted(4, 2, -4, -2);
   if (hundido) texto.translate(1, 1);
-  p.setPen(isEnabled() ? ColorQtOle(ForeColor()) : ColorQt(ColorSistema(ColorTextoGris)));
+  p.setPen(isEnabled() ? ColorQt(ForeColor()) : ColorQt(ColorSistema(ColorTextoGris)));
+  p.setFont(FuenteCaption());
   DrawTextVyr(p, Caption(), texto, DT_SINGLELINE | DT_CENTER | DT_VCENTER);
 }
 

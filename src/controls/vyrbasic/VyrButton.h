@@ -38,6 +38,14 @@ class VyrButton : public ControlVyr {
 
   bool Presionado() const { return presionado_; }
 
+  // The button that Enter answers in a dialog: drawn with a bold caption inside an accent frame.
+  bool Predeterminado() const { return predeterminado_; }
+  void FijarPredeterminado(bool si);
+
+  // Natural size from the font and the caption, so that layouts do not stretch the control.
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
  protected:
   void Pintar(QPainter& p) override;
   QColor ColorLimpiar() const override { return Qt::transparent; }
@@ -50,7 +58,10 @@ class VyrButton : public ControlVyr {
   void keyReleaseEvent(QKeyEvent* e) override;
 
  private:
+  QFont FuenteCaption() const;
+
   bool presionado_ = false;
+  bool predeterminado_ = false;
   bool teclaEspacio_ = false;
 };
 

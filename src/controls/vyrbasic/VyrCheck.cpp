@@ -7,6 +7,7 @@ namespace cimbra {
 
 VyrCheck::VyrCheck(QWidget* padre) : ControlVyr(padre) {
   setFocusPolicy(Qt::StrongFocus);
+  setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   using C = ClaseValor;
   DeclararPropiedad(QStringLiteral("Value"), C::Logico, false);
   DeclararPropiedad(QStringLiteral("Caption"), C::Texto, QString());
@@ -18,6 +19,14 @@ VyrCheck::VyrCheck(QWidget* padre) : ControlVyr(padre) {
   DeclararPropiedad(QStringLiteral("BackColorOption"), C::Entero16, 0);
   DeclararPropiedad(QStringLiteral("BackColor1"), C::Color, 0x00FFFFFFu);
 }
+
+// The 13-pixel box, 6 pixels of gap, the caption and room for the focus frame.
+QSize VyrCheck::sizeHint() const {
+  const QSize texto = MedidaTexto(font(), Caption());
+  return QSize(13 + 6 + texto.width() + 3, std::max(13, texto.height()) + 6);
+}
+
+QSize VyrCheck::minimumSizeHint() const { return sizeHint(); }
 
 void VyrCheck::PerformClick() {
   if (!isEnabled()) return;
@@ -48,12 +57,12 @@ void VyrCheck::Pintar(QPainter& p) {
     tilde.moveTo(caja.left() + 3, caja.top() + 6.5);
     tilde.lineTo(caja.left() + 5.5, caja.top() + 9.5);
     tilde.lineTo(caja.left() + 10, caja.top() + 3.5);
-    p.setPen(QPen(isEnabled() ? ColorQtOle(ForeColor()) : ColorQt(ColorSistema(ColorTextoGris)), 1.8));
+    p.setPen(QPen(isEnabled() ? ColorQt(ForeColor()) : ColorQt(ColorSistema(ColorTextoGris)), 1.8));
     p.drawPath(tilde);
     p.setRenderHint(QPainter::Antialiasing, false);
   }
   QRect texto = rect().adjusted(lado + 6, 0, 0, 0);
-  p.setPen(isEnabled() ? ColorQtOle(ForeColor()) : ColorQt(ColorSistema(ColorTextoGris)));
+  p.setPen(isEnabled() ? ColorQt(ForeColor()) : ColorQt(ColorSistema(ColorTextoGris)));
   DrawTextVyr(p, Caption(), texto, DT_SINGLELINE | DT_VCENTER);
   if (hasFocus()) {
     QRect medida = texto;

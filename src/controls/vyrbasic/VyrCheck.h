@@ -24,6 +24,10 @@ class VyrCheck : public ControlVyr {
   // The user's click (mouse or Space): toggles Value, then raises Click.
   void PerformClick();
 
+  // Natural size from the font and the caption, so that layouts do not stretch the control.
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
  protected:
   void Pintar(QPainter& p) override;
   QColor ColorLimpiar() const override { return Qt::transparent; }

@@ -3,6 +3,7 @@
 namespace cimbra {
 
 VyrLabel::VyrLabel(QWidget* padre) : ControlVyr(padre) {
+  setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   using C = ClaseValor;
   DeclararPropiedad(QStringLiteral("Caption"), C::Texto, QString(), {},
                     [this](const QVariant& v) { SetCaption(v.toString()); });
@@ -17,6 +18,15 @@ VyrLabel::VyrLabel(QWidget* padre) : ControlVyr(padre) {
   DeclararPropiedad(QStringLiteral("Alignment"), C::Entero16, 0);
   DeclararPropiedad(QStringLiteral("Font"), C::Fuente, font());
 }
+
+// The caption unwrapped; in the edit-box look, a one-line box at least.
+QSize VyrLabel::sizeHint() const {
+  QSize s = MedidaTexto(font(), Caption());
+  if (WinEditStyle()) s = QSize(s.width() + 8, std::max(s.height() + 4, AltoCajaLinea(font())));
+  return s;
+}
+
+QSize VyrLabel::minimumSizeHint() const { return sizeHint(); }
 
 void VyrLabel::SetCaption(const QString& texto) {
   Guardar(QStringLiteral("CaptionText"), texto);
@@ -43,14 +53,14 @@ void VyrLabel::Pintar(QPainter& p) {
   QRect texto = rect();
   if (WinEditStyle()) {
     const int W = width(), H = height();
-    p.fillRect(rect(), ColorQtOle(WinEditColor()));
+    p.fillRect(rect(), ColorQt(WinEditColor()));
     Draw3DRing(p, W, H, 1, ColorSistema(ColorSombraBoton), ColorSistema(ColorLuzBoton));
     Draw3DRing(p, W, H, 2, ColorSistema(ColorSombraOscura3D), ColorSistema(ColorLuz3D));
     texto.adjust(4, 2, -4, -2);
   }
   const int al = Alignment();
   const uint32_t h = al == 1 ? uint32_t{DT_RIGHT} : (al == 2 ? uint32_t{DT_CENTER} : uint32_t{DT_LEFT});
-  p.setPen(isEnabled() ? ColorQtOle(ForeColor()) : ColorQt(ColorSistema(ColorTextoGris)));
+  p.setPen(isEnabled() ? ColorQt(ForeColor()) : ColorQt(ColorSistema(ColorTextoGris)));
   DrawTextVyr(p, Caption(), texto, DT_WORDBREAK | h);
 }
 

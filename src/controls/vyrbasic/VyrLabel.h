@@ -32,6 +32,10 @@ class VyrLabel : public ControlVyr {
 
   bool ReadProperties(const BolsaPropiedades& bolsa) override;
 
+  // Natural size from the font and the caption, so that layouts do not stretch the control.
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
  protected:
   void Pintar(QPainter& p) override;
   QColor ColorLimpiar() const override;

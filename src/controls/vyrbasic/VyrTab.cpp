@@ -63,6 +63,7 @@ QString VyrTab::TabCaption(int tab) const {
 void VyrTab::SetTabCaption(int tab, const QString& texto) {
   if (tab < 1 || tab > captions_.size()) return;
   captions_[tab - 1] = texto;
+  updateGeometry();
   Notificar(QStringLiteral("TabCaption"));
   DrawControl(true);
 }
@@ -91,6 +92,23 @@ void VyrTab::WriteProperties(BolsaPropiedades& bolsa) const {
   for (int i = 1; i <= captions_.size(); ++i)
     bolsa.Escribir(QStringLiteral("TabCaption%1").arg(i), captions_.at(i - 1), CaptionPorDefecto(i));
 }
+
+// Every tab header in a row over the largest page's contents.
+QSize VyrTab::MedidaConPaginas(bool minima) const {
+  QSize paginas(0, 0);
+  for (const QWidget* pagina : paginas_) {
+    QSize s = pagina->layout() ? (minima ? pagina->minimumSizeHint() : pagina->sizeHint())
+                               : QSize(pagina->childrenRect().right() + 1, pagina->childrenRect().bottom() + 1);
+    paginas = paginas.expandedTo(s);
+  }
+  const QRect ultima = RectPestana(TabCount());
+  const int anchoPestanas = ultima.isNull() ? 0 : ultima.right() + 1 + 4;
+  return QSize(std::max(anchoPestanas, paginas.width() + 4), AltoCabecera() + 4 + std::max(paginas.height(), 20));
+}
+
+QSize VyrTab::sizeHint() const { return MedidaConPaginas(false); }
+
+QSize VyrTab::minimumSizeHint() const { return MedidaConPaginas(true); }
 
 int VyrTab::AltoCabecera() const { return QFontMetrics(font()).height() + 8; }
 
@@ -155,14 +173,14 @@ void VyrTab::Pintar(QPainter& p) {
     QRect r = RectPestana(i);
     const bool activa = i == ActiveTab();
     if (activa) r.adjust(-2, -2, 2, 1);
-    p.fillRect(r.adjusted(1, 1, -1, 0), ColorQtOle(BackColor()));
+    p.fillRect(r.adjusted(1, 1, -1, 0), ColorQt(BackColor()));
     DrawLine(p, r.left(), r.bottom(), r.left(), r.top() + 2, luz);
     DrawLine(p, r.left(), r.top() + 2, r.left() + 2, r.top(), luz);
     DrawLine(p, r.left() + 2, r.top(), r.right() - 1, r.top(), luz);
     DrawLine(p, r.right() - 1, r.top() + 1, r.right() - 1, r.bottom() + 1, sombra);
     DrawLine(p, r.right(), r.top() + 2, r.right(), r.bottom() + 1, oscura);
     QRect texto = r.adjusted(3, 2, -3, 0);
-    p.setPen(isEnabled() ? ColorQtOle(ForeColor()) : ColorQt(ColorSistema(ColorTextoGris)));
+    p.setPen(isEnabled() ? ColorQt(ForeColor()) : ColorQt(ColorSistema(ColorTextoGris)));
     DrawTextVyr(p, TabCaption(i), texto, DT_SINGLELINE | DT_CENTER | DT_VCENTER);
     if (activa && hasFocus()) {
       p.setPen(QPen(ColorQt(ColorSistema(ColorTextoBoton)), 1, Qt::DotLine));

@@ -12,6 +12,10 @@ class VyrTab : public ControlVyr {
   Q_OBJECT
 
  public:
+  // Natural size from the font and the caption, so that layouts do not stretch the control.
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
   explicit VyrTab(QWidget* padre = nullptr);
 
   int TabCount() const { return ValorEntero(QStringLiteral("TabCount")); }
@@ -52,6 +56,7 @@ class VyrTab : public ControlVyr {
 
  private:
   int AltoCabecera() const;
+  QSize MedidaConPaginas(bool minima) const;
   void AjustarPaginas();
   void ElegirPorUsuario(int tab);
   static QString CaptionPorDefecto(int tab) { return QStringLiteral("Tab %1").arg(tab - 1); }

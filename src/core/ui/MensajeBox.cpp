@@ -32,7 +32,8 @@ constexpr int kText1Left = 600;
 constexpr int kText1Top = 780;
 constexpr int kAnchoMaximo = 10500;
 constexpr int kAnchoBoton = 1275;
-constexpr int kAltoBoton = 495;
+// Room left below the buttons, in pixels.
+constexpr int kMargenInferior = 12;
 // Measures and window sizes are 16-bit quantities: beyond this the body scrolls.
 constexpr int kLimite16 = 32767;
 
@@ -66,7 +67,7 @@ VyrButton* NuevoBoton(QWidget* padre, const char* nombre, ColorOle fondo) {
   b->SetFont(FuenteVyr(QStringLiteral("Arial"), 9));
   b->SetBackColor(fondo);
   b->SetHoverColor(RGBVyr(98, 133, 168));
-  b->setGeometry(RectTwips(0, 2790, kAnchoBoton, kAltoBoton));
+  b->setGeometry(PixelesDeTwips(0), PixelesDeTwips(2790), PixelesDeTwips(kAnchoBoton), b->sizeHint().height());
   b->hide();
   return b;
 }
@@ -77,7 +78,7 @@ frmMsgBox::frmMsgBox(QWidget* padre) : QDialog(padre) {
   setObjectName(QStringLiteral("frmMsgBox"));
   setFont(FuenteVyr(QStringLiteral("Arial"), 9.75));
   QPalette pal = palette();
-  pal.setColor(QPalette::Window, ColorQtOle(0x8000000Fu));
+  pal.setColor(QPalette::Window, ColorQt(0x8000000Fu));
   setPalette(pal);
   setAutoFillBackground(true);
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
@@ -135,6 +136,12 @@ frmMsgBox::frmMsgBox(QWidget* padre) : QDialog(padre) {
   connect(Button1, &VyrButton::Click, this, [this] { Responder(Button3->isHidden() ? 0 : 2); });
   connect(Button2, &VyrButton::Click, this, [this] { Responder(Button3->isHidden() ? 1 : 0); });
   connect(Button3, &VyrButton::Click, this, [this] { Responder(1); });
+  // The default look follows the focus among the buttons, as Enter answers the focused one.
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* ahora) {
+    auto* elegido = qobject_cast<VyrButton*>(ahora);
+    if (!elegido || elegido->window() != this) return;
+    for (VyrButton* b : {Button1, Button2, Button3}) b->FijarPredeterminado(b == elegido);
+  });
 }
 
 void frmMsgBox::QuitarBotonCerrar() {
@@ -155,6 +162,11 @@ void frmMsgBox::Activar() {
   activado_ = true;
   VyrButton* boton = BotonInicial == 0 ? Button1 : (BotonInicial == 1 ? Button2 : Button3);
   if (boton && !boton->isHidden()) boton->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void frmMsgBox::MarcarPredeterminado() {
+  VyrButton* boton = BotonInicial == 0 ? Button1 : (BotonInicial == 1 ? Button2 : Button3);
+  for (VyrButton* b : {Button1, Button2, Button3}) b->FijarPredeterminado(b == boton && !b->isHidden());
 }
 
 bool frmMsgBox::event(QEvent* e) {
@@ -238,7 +250,10 @@ int16_t MostrarMensaje(const QString& Mensaje, const QString& Encabezado, const 
     altoText1 = altoCuerpo + 500;
     envuelto = true;
   }
-  double altoVentana = Redondo(altoText1 + kText1Top + 1400);
+  // The window's height without its title bar and borders: the text, the gap, the buttons and a margin.
+  const int altoBoton = ventana.Button1->sizeHint().height();
+  const double pieVentana = 90 + TwipsDePixeles(altoBoton + kMargenInferior);
+  double altoVentana = Redondo(altoText1 + kText1Top + pieVentana);
   anchoVentana = std::max<double>(anchoVentana, Botones != 0 ? 4300 : 3900);
 
   // Beyond the 16-bit layout limit the window keeps to the screen and the body scrolls.
@@ -247,8 +262,8 @@ int16_t MostrarMensaje(const QString& Mensaje, const QString& Encabezado, const 
     double tope = kLimite16;
     if (const QScreen* pantalla = QGuiApplication::primaryScreen())
       tope = std::min(tope, TwipsDePixeles(pantalla->availableGeometry().height() - 40));
-    altoVentana = std::max(tope, kText1Top + 1400.0 + 1000.0);
-    altoVisibleText1 = altoVentana - kText1Top - 1400;
+    altoVentana = std::max(tope, kText1Top + pieVentana + 1000.0);
+    altoVisibleText1 = altoVentana - kText1Top - pieVentana;
   }
 
   ventana.setFixedSize(PixelesDeTwips(anchoVentana), PixelesDeTwips(altoVentana));
@@ -270,9 +285,9 @@ int16_t MostrarMensaje(const QString& Mensaje, const QString& Encabezado, const 
   ventana.Text1->resize(anchoPanelTexto, altoPanelTexto);
 
   const double anchoInterior = TwipsDePixeles(ventana.width());
-  const double arribaBotones = kText1Top + altoVisibleText1 + 90;
+  const int arribaBotones = ventana.AreaTexto->geometry().bottom() + 1 + PixelesDeTwips(90);
   auto colocar = [&](VyrButton* b, double izquierda) {
-    b->setGeometry(RectTwips(izquierda, arribaBotones, kAnchoBoton, kAltoBoton));
+    b->setGeometry(PixelesDeTwips(izquierda), arribaBotones, PixelesDeTwips(kAnchoBoton), altoBoton);
     b->show();
   };
   switch (Botones) {
@@ -309,6 +324,8 @@ int16_t MostrarMensaje(const QString& Mensaje, const QString& Encabezado, const 
   }
   ventana.BotonInicial = BotonInicial;
   ventana.TipoBotones = TipoBotones;
+  ventana.MarcarPredeterminado();
+  ventana.setFixedHeight(arribaBotones + altoBoton + kMargenInferior);
 
   const QString titulo = RecortarEspacios(TituloVentana);
   ventana.setWindowTitle(titulo.isEmpty() ? QStringLiteral("Vyr-Caja de Mensajes") : titulo);

@@ -37,6 +37,8 @@ class frmMsgBox : public QDialog {
   uint8_t TipoBotones = 0;
 
   void QuitarBotonCerrar();
+  // Draws the button that takes the focus (BotonInicial) as the default one, the others plain.
+  void MarcarPredeterminado();
   void Responder(int16_t respuesta);
 
  protected:

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/drawing/ColorQt.h"
 #include "platform/grid/DelegadoGrid.h"
 #include "platform/grid/EncabezadoGrid.h"
 
@@ -41,6 +42,8 @@ Grid::Grid(QWidget* parent) : QTableWidget(parent) {
   verticalHeader()->setSectionResizeMode(QHeaderView::Interactive);
   verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
   setItemDelegate(new DelegadoGrid(this));
+  // Selection and default cells in the program's fixed system colours, not the desktop theme's.
+  setPalette(PaletaSistema(palette()));
   setWordWrap(false);
   setCornerButtonEnabled(true);
   if (auto* esquina = findChild<QAbstractButton*>()) esquina->installEventFilter(this);

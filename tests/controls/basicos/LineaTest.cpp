@@ -20,7 +20,7 @@ TEST(VyrLine, TamanoMinimoYAnchoDeLinea) {
 }
 
 TEST(VyrLine, Estilos) {
-  const QColor sombra = ColorQtOle(0x80000010u), luz = ColorQtOle(0x80000014u);
+  const QColor sombra = ColorQt(0x80000010u), luz = ColorQt(0x80000014u);
   {
     VyrLine l;
     l.resize(20, 6);

@@ -104,13 +104,13 @@ TEST(VyrPanel, BiselHundidoDeUnPixel) {
   p.FijarPropiedad(QStringLiteral("Panel3DBorderStyle"), VyrPanel::Lowered3D);
   p.resize(10, 5);
   p.DrawControl(true);
-  const QColor DARK = ColorQtOle(0x80000010u), LIGHT = ColorQtOle(0x80000014u);
+  const QColor DARK = ColorQt(0x80000010u), LIGHT = ColorQt(0x80000014u);
   for (int x = 0; x <= 8; ++x) EXPECT_EQ(Pixel(p, x, 0), DARK) << "row 0, column " << x;
   EXPECT_EQ(Pixel(p, 9, 0), LIGHT);
   for (int y = 0; y <= 3; ++y) EXPECT_EQ(Pixel(p, 0, y), DARK) << "column 0, row " << y;
   for (int x = 0; x <= 9; ++x) EXPECT_EQ(Pixel(p, x, 4), LIGHT) << "row 4, column " << x;
   for (int y = 0; y <= 4; ++y) EXPECT_EQ(Pixel(p, 9, y), LIGHT) << "column 9, row " << y;
-  EXPECT_EQ(Pixel(p, 4, 2), ColorQtOle(0x8000000Fu)) << "inside: the back colour";
+  EXPECT_EQ(Pixel(p, 4, 2), ColorQt(0x8000000Fu)) << "inside: the back colour";
 }
 
 TEST(VyrPanel, DegradadoDeContrasteBajo) {

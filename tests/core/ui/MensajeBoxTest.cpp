@@ -152,15 +152,28 @@ TEST(MensajeBox, EnterPulsaElBotonConElFoco) {
   };
   for (const CasoFoco& c : casos) {
     QString foco;
+    QStringList predeterminados;
+    bool distinto = false;
     CuandoAbra([&](frmMsgBox* caja) {
       QWidget* f = QApplication::focusWidget();
       foco = f ? f->objectName() : QStringLiteral("(none)");
+      // Only the focused button looks like the default, whatever the set; the others are plain.
+      for (VyrButton* b : {caja->Button1, caja->Button2, caja->Button3})
+        if (b->Predeterminado()) predeterminados << b->objectName();
+      if (auto* b = qobject_cast<VyrButton*>(f)) {
+        const QImage marcado = b->grab().toImage();
+        b->FijarPredeterminado(false);
+        distinto = marcado != b->grab().toImage();
+        b->FijarPredeterminado(true);
+      }
       Teclear(caja, Qt::Key_Return);
     });
     EXPECT_EQ(MostrarMensaje(QStringLiteral("¿Desea continuar?"), QString(), QString(), c.botones, c.predeterminado, 1),
               c.respuesta)
         << c.que;
     EXPECT_EQ(foco, QString::fromLatin1(c.conFoco)) << c.que;
+    EXPECT_EQ(predeterminados, QStringList{QString::fromLatin1(c.conFoco)}) << c.que;
+    EXPECT_TRUE(distinto) << c.que << ": the default button is drawn apart from a plain one";
   }
 }
 
@@ -227,6 +240,7 @@ struct Medidas {
   QString textoCuerpo, textoEncabezado;
   bool icono = false;
   QRect boton1;
+  int altoBotonNatural = 0;
   int altoPanelTexto = 0;
   int maximoScroll = 0;
 };
@@ -241,6 +255,7 @@ Medidas Medir(const QString& mensaje, int32_t botones, int32_t icono = 0, const 
     m.textoEncabezado = caja->Label1->Caption();
     m.icono = !caja->Picture1->pixmap().isNull();
     m.boton1 = caja->Button1->geometry();
+    m.altoBotonNatural = caja->Button1->sizeHint().height();
     m.altoPanelTexto = caja->Text1->height();
     m.maximoScroll = caja->AreaTexto->verticalScrollBar()->maximum();
     caja->Responder(0);
@@ -273,15 +288,20 @@ TEST(MensajeBox, AnchosMinimosYTope) {
   EXPECT_GT(medio.ventana.width(), PixelesDeTwips(3900));
   EXPECT_NEAR(medio.ventana.width(), medio.texto.width() + PixelesDeTwips(1000), 1);
   EXPECT_NEAR(tope.texto.height() - medio.texto.height(), PixelesDeTwips(300), 1);
-  // Height: text area + 780 + 1400 twips.
-  EXPECT_NEAR(medio.ventana.height(), medio.texto.height() + PixelesDeTwips(2180), 1);
+  // Height: text area + 780 + 90 twips, the buttons and a 12-pixel margin, nothing more.
+  EXPECT_NEAR(medio.ventana.height(), medio.texto.height() + PixelesDeTwips(870) + medio.boton1.height() + 12, 1);
 }
 
 TEST(MensajeBox, BotonesDebajoDelTextoYCentrados) {
-  const Medidas m = Medir(QStringLiteral("Listo."), 0);
-  EXPECT_EQ(m.boton1.top(), m.texto.bottom() + 1 + PixelesDeTwips(90));
-  EXPECT_EQ(m.boton1.size(), QSize(PixelesDeTwips(1275), PixelesDeTwips(495)));
-  EXPECT_NEAR(m.boton1.left() * 2 + m.boton1.width(), m.ventana.width(), 1);
+  for (int32_t juego : {0, 1, 2}) {
+    const Medidas m = Medir(QStringLiteral("Listo."), juego);
+    EXPECT_EQ(m.boton1.top(), m.texto.bottom() + 1 + PixelesDeTwips(90)) << "set " << juego;
+    // The standard button height, and no dead space below the buttons.
+    EXPECT_EQ(m.boton1.size(), QSize(PixelesDeTwips(1275), m.altoBotonNatural)) << "set " << juego;
+    EXPECT_LE(m.boton1.height(), 34);
+    EXPECT_EQ(m.ventana.height() - 1 - m.boton1.bottom(), 12) << "set " << juego;
+    if (juego == 0) EXPECT_NEAR(m.boton1.left() * 2 + m.boton1.width(), m.ventana.width(), 1);
+  }
 }
 
 TEST(MensajeBox, TextosEIconos) {
