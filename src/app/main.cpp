@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/TraduccionesQt.h"
+
 #ifdef CIMBRA_HAS_SHELL
 #include "shell/ui/Arranque.h"
 #endif
@@ -21,6 +23,7 @@ int main(int argc, char* argv[]) {
   }
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Cimbra 2024"));
+  cimbra::CargarTraduccionesQt(app);
 #ifdef CIMBRA_HAS_SHELL
   return cimbra::EjecutarPrograma(app);
 #else

@@ -56,7 +56,8 @@ TEST(Muestras, ArchivoDeReaccionesTieneSusTresTablas) {
 
 TEST(Muestras, TapizAyudaYManual) {
   const QImage tapiz(RutaPrograma(QStringLiteral("Imagen/TapizVyr.jpg")));
-  EXPECT_FALSE(tapiz.isNull());
+  // Large enough to cover a 2560 x 1600 screen at its own size.
+  EXPECT_EQ(tapiz.size(), QSize(2560, 1600));
   EXPECT_TRUE(QFileInfo(RutaPrograma(QStringLiteral("Ayuda/Cimbra24.html"))).isFile());
   QFile pdf(RutaPrograma(QStringLiteral("Manual/Cimbra24.pdf")));
   ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));

@@ -98,70 +98,165 @@ int Proyecto(const QString& plantilla, const QString& salida, const QStringList&
   return Poner(tmp, salida) ? 0 : Fallar(QStringLiteral("no se puede escribir %1").arg(salida));
 }
 
-// The default wallpaper: a footing under a column on layered soil, with the program's name.
+// The default wallpaper: engineering sheets of foundations on layered soil, with the program's name.
+// At its own size it is placed at the left edge and centred vertically, so everything that must
+// be seen lies in the band that a 1280 x 800 screen shows (x below 1280, y 440 to 1160); wider and
+// taller windows see more of the same sheet.
+constexpr int kTapizAncho = 2560, kTapizAlto = 1600;
+
+const QColor kConcreto(196, 200, 204), kContorno(70, 84, 100), kAcero(178, 34, 34), kAcento(36, 88, 150);
+
+void Seccion(QPainter& p, const QPolygonF& forma) {
+  p.setPen(QPen(kContorno, 3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  p.setBrush(kConcreto);
+  p.drawPolygon(forma);
+}
+
+void Barras(QPainter& p, const QList<QPolygonF>& lineas, const QList<QPointF>& puntos) {
+  p.setPen(QPen(kAcero, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.setBrush(Qt::NoBrush);
+  for (const QPolygonF& l : lineas) p.drawPolyline(l);
+  p.setPen(Qt::NoPen);
+  p.setBrush(kAcero);
+  for (const QPointF& c : puntos) p.drawEllipse(c, 5, 5);
+}
+
+QPolygonF Rect(double x, double y, double w, double h) { return QPolygonF(QRectF(x, y, w, h)); }
+
+void Carga(QPainter& p, double x, double y1, double y2) {
+  p.setPen(QPen(kAcento, 5, Qt::SolidLine, Qt::FlatCap));
+  p.drawLine(QPointF(x, y1), QPointF(x, y2 - 22));
+  p.setPen(Qt::NoPen);
+  p.setBrush(kAcento);
+  p.drawPolygon(QPolygonF({QPointF(x - 14, y2 - 26), QPointF(x + 14, y2 - 26), QPointF(x, y2)}));
+}
+
 int Tapiz(const QString& salida) {
-  const int w = 1200, h = 760;
+  const int w = kTapizAncho, h = kTapizAlto;
+  const double suelo = 820;
   QImage img(w, h, QImage::Format_RGB32);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
-  QLinearGradient cielo(0, 0, 0, h);
-  cielo.setColorAt(0, QColor(214, 228, 242));
-  cielo.setColorAt(0.55, QColor(236, 241, 226));
-  cielo.setColorAt(1, QColor(196, 170, 128));
-  p.fillRect(img.rect(), cielo);
-  // Drawing grid.
-  p.setPen(QPen(QColor(255, 255, 255, 90), 1));
-  for (int x = 0; x < w; x += 40) p.drawLine(x, 0, x, h);
-  for (int y = 0; y < h; y += 40) p.drawLine(0, y, w, y);
-  // Soil layers.
-  const int suelo = 470;
-  const QColor capas[] = {QColor(170, 140, 100), QColor(150, 120, 84), QColor(128, 102, 72)};
-  for (int i = 0; i < 3; ++i) p.fillRect(0, suelo + i * 100, w, 100, capas[i]);
-  p.setPen(QPen(QColor(90, 70, 50), 2));
-  for (int x = 0; x < w; x += 22) p.drawLine(x, suelo, x - 14, suelo + 14);
-  // Footing, pedestal and column in section, with reinforcement, right of the name.
-  p.save();
-  p.translate(220, 0);
-  const QRect zapata(420, 600, 360, 80), pedestal(560, 520, 80, 80), columna(570, 180, 60, 340);
-  p.setPen(QPen(QColor(60, 88, 117), 3));
-  p.setBrush(QColor(200, 205, 210));
-  p.drawRect(zapata);
-  p.drawRect(pedestal);
-  p.drawRect(columna);
-  p.setPen(QPen(QColor(170, 40, 40), 3));
-  p.drawLine(430, 665, 770, 665);
-  p.drawLine(430, 665, 430, 640);
-  p.drawLine(770, 665, 770, 640);
-  for (int x : {580, 620}) p.drawLine(x, 190, x, 660);
-  // Soil pressure under the footing.
-  p.setPen(QPen(QColor(40, 90, 160), 2));
-  p.setBrush(QColor(40, 90, 160, 60));
-  QPainterPath presion;
-  presion.moveTo(420, 690);
-  presion.lineTo(780, 690);
-  presion.lineTo(780, 740);
-  presion.lineTo(420, 720);
-  presion.closeSubpath();
-  p.drawPath(presion);
-  for (int x = 440; x <= 760; x += 40) p.drawLine(x, 725 - (x - 420) / 18, x, 692);
-  // Load arrow.
-  p.setPen(QPen(QColor(60, 88, 117), 4));
-  p.drawLine(600, 60, 600, 165);
-  p.setBrush(QColor(60, 88, 117));
-  p.drawPolygon(QPolygon({QPoint(588, 150), QPoint(612, 150), QPoint(600, 175)}));
-  p.restore();
-  // Name.
+  QLinearGradient cielo(0, 0, 0, suelo);
+  cielo.setColorAt(0, QColor(222, 232, 242));
+  cielo.setColorAt(1, QColor(242, 245, 246));
+  p.fillRect(QRectF(0, 0, w, suelo), cielo);
+  // Soil: three layers, each a little darker, with a faint stipple.
+  const QColor capas[] = {QColor(222, 196, 148), QColor(208, 178, 126), QColor(190, 158, 108)};
+  const double techos[] = {suelo, 1100, 1340, double(h)};
+  for (int i = 0; i < 3; ++i) {
+    p.fillRect(QRectF(0, techos[i], w, techos[i + 1] - techos[i]), capas[i]);
+    p.setPen(QPen(capas[i].darker(118), 3, Qt::SolidLine, Qt::RoundCap));
+    for (int y = int(techos[i]) + 24; y < techos[i + 1] - 8; y += 36)
+      for (int x = (y / 36 % 2) * 27; x < w; x += 54) p.drawPoint(QPointF(x, y));
+    if (i > 0) {
+      p.setPen(QPen(capas[i].darker(130), 2, Qt::DashLine));
+      p.drawLine(QPointF(0, techos[i]), QPointF(w, techos[i]));
+    }
+  }
+  // Drawing grid over everything, minor and major lines.
+  for (int paso : {32, 160}) {
+    p.setPen(QPen(QColor(90, 120, 150, paso == 32 ? 22 : 40), 1));
+    for (int x = 0; x < w; x += paso) p.drawLine(x, 0, x, h);
+    for (int y = 0; y < h; y += paso) p.drawLine(0, y, w, y);
+  }
+  // Ground line with the earth mark.
+  p.setPen(QPen(QColor(110, 84, 50), 3));
+  p.drawLine(QPointF(0, suelo), QPointF(w, suelo));
+  p.setPen(QPen(QColor(110, 84, 50), 2));
+  for (int x = 0; x < w; x += 64)
+    for (int k = 0; k < 3; ++k) p.drawLine(QPointF(x + k * 12, suelo), QPointF(x + k * 12 - 14, suelo + 14));
+
+  // Isolated footing in section under its load, with the failure surface of the soil below it.
+  {
+    const double x0 = 620, b = 480, yz = suelo + 70, e = 96;  // footing left, width, top, thickness
+    const double xc = x0 + b / 2, fondo = yz + e, vertice = fondo + b * 0.3;
+    p.setPen(QPen(kAcento, 3, Qt::DashLine));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath falla;
+    falla.moveTo(x0, fondo);
+    falla.lineTo(xc, vertice);
+    falla.lineTo(x0 + b, fondo);
+    for (int lado : {-1, 1}) {
+      falla.moveTo(xc, vertice);
+      falla.cubicTo(xc + lado * b * 0.3, vertice + b * 0.02, xc + lado * b * 0.85, vertice + b * 0.08,
+                    xc + lado * b * 1.1, suelo);
+    }
+    p.drawPath(falla);
+    Seccion(p, Rect(x0, yz, b, e));
+    Seccion(p, Rect(xc - 70, suelo - 10, 140, yz - suelo + 10));
+    Seccion(p, Rect(xc - 45, 560, 90, suelo - 10 - 560));
+    // Bottom mat with hooks and cross bars, column bars anchored in the footing.
+    QList<QPointF> puntos;
+    for (double x = x0 + 40; x < x0 + b - 20; x += 44) puntos << QPointF(x, fondo - 28);
+    Barras(p,
+           {QPolygonF({QPointF(x0 + 18, yz + 40), QPointF(x0 + 18, fondo - 18), QPointF(x0 + b - 18, fondo - 18),
+                       QPointF(x0 + b - 18, yz + 40)}),
+            QPolygonF({QPointF(xc - 30, 572), QPointF(xc - 30, fondo - 34), QPointF(xc - 90, fondo - 34)}),
+            QPolygonF({QPointF(xc + 30, 572), QPointF(xc + 30, fondo - 34), QPointF(xc + 90, fondo - 34)})},
+           puntos);
+    Carga(p, xc, 470, 556);
+  }
+
+  // Pile cap on two piles (seen from 1920 px on).
+  {
+    const double x0 = 1430, b = 400, yz = suelo + 60, e = 110;
+    const double xc = x0 + b / 2;
+    for (double xp : {x0 + 60, x0 + b - 100}) Seccion(p, Rect(xp, yz + e, 40, 430));
+    Seccion(p, Rect(x0, yz, b, e));
+    Seccion(p, Rect(xc - 45, 600, 90, yz - 600));
+    QList<QPointF> puntos;
+    for (double x = x0 + 36; x < x0 + b - 20; x += 40) puntos << QPointF(x, yz + e - 30);
+    Barras(p,
+           {QPolygonF({QPointF(x0 + 16, yz + 46), QPointF(x0 + 16, yz + e - 18), QPointF(x0 + b - 16, yz + e - 18),
+                       QPointF(x0 + b - 16, yz + 46)}),
+            QPolygonF({QPointF(xc - 28, 612), QPointF(xc - 28, yz + e - 36)}),
+            QPolygonF({QPointF(xc + 28, 612), QPointF(xc + 28, yz + e - 36)})},
+           puntos);
+    Carga(p, xc, 490, 596);
+  }
+
+  // Cantilever retaining wall holding a higher fill (seen on the widest screens).
+  {
+    const double xb = 2060, base = 400, yb = suelo + 130, e = 70, xm = 2180, t = 56, corona = suelo - 240;
+    p.setPen(QPen(QColor(110, 84, 50), 3));
+    p.setBrush(capas[0]);
+    p.drawPolygon(QPolygonF({QPointF(xm + t, corona + 30), QPointF(w, corona + 30), QPointF(w, suelo),
+                             QPointF(xm + t, suelo)}));
+    p.setPen(QPen(QColor(110, 84, 50), 2));
+    for (double x = xm + t + 20; x < w; x += 64)
+      for (int k = 0; k < 3; ++k)
+        p.drawLine(QPointF(x + k * 12, corona + 30), QPointF(x + k * 12 - 14, corona + 44));
+    Seccion(p, QPolygonF({QPointF(xb, yb), QPointF(xm, yb), QPointF(xm + 10, corona), QPointF(xm + t, corona),
+                          QPointF(xm + t, yb), QPointF(xb + base, yb), QPointF(xb + base, yb + e),
+                          QPointF(xb, yb + e)}));
+    Barras(p,
+           {QPolygonF({QPointF(xm + t - 14, corona + 14), QPointF(xm + t - 14, yb + e - 16),
+                       QPointF(xm + t - 110, yb + e - 16)}),
+            QPolygonF({QPointF(xb + 14, yb + e - 16), QPointF(xb + base - 14, yb + e - 16)})},
+           {});
+    // Earth pressure on the stem.
+    p.setPen(QPen(kAcento, 2));
+    p.setBrush(QColor(36, 88, 150, 60));
+    p.drawPolygon(QPolygonF({QPointF(xm + t, corona + 30), QPointF(xm + t + 130, yb), QPointF(xm + t, yb)}));
+  }
+
+  // Name and line, on the left of the visible band.
   QFont f(QStringLiteral("DejaVu Sans"));
-  f.setPixelSize(72);
+  f.setPixelSize(132);
   f.setBold(true);
+  f.setLetterSpacing(QFont::AbsoluteSpacing, 6);
   p.setFont(f);
-  p.setPen(QColor(60, 88, 117, 220));
-  p.drawText(QRect(40, 40, 500, 100), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("CIMBRA"));
-  f.setPixelSize(30);
+  p.setPen(kAcento);
+  p.drawText(QRectF(70, 470, 900, 160), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("CIMBRA"));
+  p.fillRect(QRectF(78, 640, 520, 6), kAcero);
+  f.setPixelSize(34);
   f.setBold(false);
+  f.setLetterSpacing(QFont::AbsoluteSpacing, 0);
   p.setFont(f);
-  p.drawText(QRect(44, 130, 700, 50), Qt::AlignLeft | Qt::AlignVCenter,
-             QStringLiteral("Fundaciones y muros de concreto armado"));
+  p.setPen(kContorno);
+  p.drawText(QRectF(78, 656, 560, 120), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+             QStringLiteral("Fundaciones y muros\nde concreto armado"));
   p.end();
   const QString tmp = Temporal(salida);
   if (!img.save(tmp, "JPG", 90)) return Fallar(QStringLiteral("no se puede escribir %1").arg(salida));

@@ -7,8 +7,15 @@
 namespace cimbra {
 
 QString ArchivoInstalacion();   // <program>/Cimbra.ini
+// The name shown as the program's user: the installation's Usuario, else the account's.
 QString UsuarioInstalacion();
 QString PaginaWebInstalacion();
 QString CorreoInstalacion();
+
+// The account's full name as a desktop shows it: the first comma-separated part of the
+// account's comment field (GECOS), else the login name; empty only when both are empty.
+QString NombreDeCuenta(const char* gecos, const char* login);
+// NombreDeCuenta of the account running the program.
+QString UsuarioSistema();
 
 }  // namespace cimbra

@@ -19,6 +19,8 @@ class Splash : public QWidget {
  public:
   explicit Splash(QWidget* padre = nullptr);
   const QStringList& Fallos() const { return fallos_; }
+  QLabel* LineaUsuario() const { return qzLabel2_; }
+  VyrPicture* Imagen() const { return image1_; }
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
@@ -28,6 +30,9 @@ class Splash : public QWidget {
  private:
   void Activar();
   void Entregar();
+  void LeerTapiz();
+  int AltoUsuario() const;
+  QSize TamanoVentana(const QSize& pantalla) const;
 
   QLabel* qzLabel2_;
   VyrPicture* image1_;

@@ -13,7 +13,6 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPainter>
 #include <QScreen>
 #include <QToolBar>
 #include <QUrl>
@@ -39,6 +38,7 @@
 #include "shell/ui/ConfigurarPrograma.h"
 #include "shell/ui/DatosProyecto.h"
 #include "shell/ui/Escritorio.h"
+#include "shell/ui/IconosHerramientas.h"
 #include "shell/ui/Sobre.h"
 
 namespace cimbra {
@@ -49,43 +49,6 @@ MenuPrincipal* principal = nullptr;
 
 const QString kCaption = QStringLiteral("Cimbra 2024");
 const QString kFiltroProyectos = QStringLiteral("Archivos de Proyectos (.kib) (*.kib)");
-
-// The button bar's pictures: a tile in the colour of the tool's category with a short mark.
-QIcon IconoHerramienta(const Herramienta& h) {
-  static const QHash<QString, QColor> colores = {
-      {QStringLiteral("Proyecto"), QColor(60, 88, 117)},     {QStringLiteral("Zapatas"), QColor(170, 96, 40)},
-      {QStringLiteral("Corridas"), QColor(46, 125, 90)},     {QStringLiteral("Cabezales"), QColor(120, 70, 140)},
-      {QStringLiteral("Losa"), QColor(40, 100, 160)},        {QStringLiteral("Muros"), QColor(150, 60, 60)},
-      {QStringLiteral("Ayuda"), QColor(90, 90, 90)},         {QStringLiteral("General"), QColor(90, 110, 60)},
-      {QStringLiteral("Capacidad Admisible"), QColor(130, 110, 40)}};
-  static const QHash<QString, QString> marcas = {
-      {QStringLiteral("ID_Abrir"), QStringLiteral("Ab")},     {QStringLiteral("ID_Nuevo"), QStringLiteral("Nu")},
-      {QStringLiteral("ID_Modificar"), QStringLiteral("Mo")}, {QStringLiteral("ID_ZapatasD"), QStringLiteral("ZA")},
-      {QStringLiteral("ID_ZapatasC"), QStringLiteral("BR")},  {QStringLiteral("ID_ZapatasT"), QStringLiteral("BT")},
-      {QStringLiteral("ID_ZapatasDR"), QStringLiteral("B2")}, {QStringLiteral("ID_ZapatasV"), QStringLiteral("BV")},
-      {QStringLiteral("ID_ZapatasL"), QStringLiteral("BL")},  {QStringLiteral("ID_FranjaR"), QStringLiteral("FR")},
-      {QStringLiteral("ID_FranjaF"), QStringLiteral("FE")},   {QStringLiteral("ID_CabezalesP"), QStringLiteral("CP")},
-      {QStringLiteral("ID_LosaF"), QStringLiteral("LF")},     {QStringLiteral("ID_LosaR"), QStringLiteral("LR")},
-      {QStringLiteral("ID_FranjaR1"), QStringLiteral("FL")},  {QStringLiteral("ID_Marcus"), QStringLiteral("Mk")},
-      {QStringLiteral("ID_FranjaL"), QStringLiteral("LD")},   {QStringLiteral("ID_FranjaR2"), QStringLiteral("VA")},
-      {QStringLiteral("ID_MurosC"), QStringLiteral("MC")},    {QStringLiteral("ID_MurosG"), QStringLiteral("MG")},
-      {QStringLiteral("ID_Manual"), QStringLiteral("?")},     {QStringLiteral("ID_Explorador"), QStringLiteral("Ex")}};
-  QPixmap pm(28, 28);
-  pm.fill(Qt::transparent);
-  QPainter p(&pm);
-  p.setRenderHint(QPainter::Antialiasing);
-  const QColor c = colores.value(h.categoria, QColor(80, 80, 80));
-  QLinearGradient g(0, 0, 0, 28);
-  g.setColorAt(0, c.lighter(150));
-  g.setColorAt(1, c);
-  p.setBrush(g);
-  p.setPen(QPen(c.darker(140), 1));
-  p.drawRoundedRect(QRectF(1.5, 1.5, 25, 25), 5, 5);
-  p.setPen(Qt::white);
-  p.setFont(FuenteVyr(QStringLiteral("Verdana"), 8, true));
-  p.drawText(QRect(0, 0, 28, 28), Qt::AlignCenter, marcas.value(h.id, h.id.mid(3, 2)));
-  return QIcon(pm);
-}
 
 int Twips(double t) { return int(std::nearbyint(t / 15.0)); }
 
@@ -171,7 +134,7 @@ void MenuPrincipal::CrearHerramientas() {
     a->setToolTip(h.tooltip);
     a->setStatusTip(h.tooltip.trimmed());
     a->setProperty("Categoria", h.categoria);
-    a->setIcon(IconoHerramienta(h));
+    a->setIcon(IconoHerramienta(h.id));
     const QString id = h.id;
     connect(a, &QAction::triggered, this, [this, id] { EjecutarHerramienta(id); });
     acciones_.insert(h.id, a);
@@ -187,7 +150,7 @@ void MenuPrincipal::CrearHerramientas() {
   toolBar2_ = addToolBar(QStringLiteral("ToolBar2"));
   toolBar2_->setObjectName(QStringLiteral("ToolBar2"));
   toolBar2_->setMovable(false);
-  toolBar2_->setIconSize(QSize(28, 28));
+  toolBar2_->setIconSize(QSize(32, 32));
   for (const QString& id : BarraBotonesPrincipal()) {
     if (id == QLatin1String("|")) toolBar2_->addSeparator();
     else toolBar2_->addAction(acciones_.value(id));
