@@ -2,9 +2,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <cmath>
+#include <functional>
 
 #include "core/engine/Caminos.h"
 #include "core/engine/Diametros.h"
+#include "footings/engine/DimensionesZapata.h"
 #include "footings/engine/GeneralDirectas.h"
 
 using namespace cimbra;
@@ -173,9 +176,10 @@ TEST_F(DisenoZapata, AnclajeDeLasBarrasDeLaColumna) {
   EXPECT_DOUBLE_EQ(z.DT, 0.44);
   EXPECT_NEAR(z.D, 0.45, 1e-12);
 
-  z.DiametroT = 9;  // outside 0..5: no bar, no anchorage depth
-  ASSERT_EQ(DisenarZapata(z, g, arm).estado, EstadoDiseno::Disenada);
-  EXPECT_EQ(z.DT, 0.0);
+  z.DiametroT = 9;  // outside the list's 0..5 (a value from the file): refused, not designed without anchorage
+  const ResultadoDisenoZapata fuera = DisenarZapata(z, g, arm);
+  EXPECT_EQ(fuera.estado, EstadoDiseno::Rechazada);
+  EXPECT_TRUE(fuera.mensaje.contains(QStringLiteral("Diámetro de Barra"))) << fuera.mensaje.toStdString();
   z.Traccion = 0;
   z.DiametroT = 3;
   DisenarZapata(z, g, arm);
@@ -217,4 +221,99 @@ TEST(ZapataInicial, AreaMinimaDelDialogo) {
   EXPECT_DOUBLE_EQ(lado, 2.25);
   z.P = 0;
   EXPECT_FALSE(AreaMinimaZapata(z, DatosGeneralesDisenoT{}, area));
+}
+
+// ------------------------------------------------------------------ hostile values
+
+namespace {
+
+bool ResultadosFinitos(const DatosZapataT& z, const ArmadurasZapata& a) {
+  for (double v : {z.BX, z.BY, z.QuDiseno, z.Qu1, z.Qu2, z.Qu3, z.Qu4, z.AsXD, z.AsYD, z.AsMin, z.D, z.H, z.ASXC,
+                   z.ASYC, z.D1, z.D2, z.MXX, z.MYY, z.EX, z.EY, z.DT, Gancho})
+    if (!std::isfinite(v)) return false;
+  for (size_t i = 1; i <= 6; ++i)
+    if (!std::isfinite(a.LongitudBarrasX[i]) || !std::isfinite(a.LongitudBarrasY[i])) return false;
+  return true;
+}
+
+}  // namespace
+
+TEST_F(DisenoZapata, ValoresHostilesEnCadaEntradaSeRechazanODanResultadosFinitos) {
+  const double valores[] = {std::nan(""), INFINITY, -INFINITY, 1e308, -1e308, -0.0, 5e-324};
+  using Campo = std::pair<const char*, std::function<void(DatosZapataT&, DatosGeneralesDisenoT&, double)>>;
+  const Campo campos[] = {
+      {"P", [](DatosZapataT& z, DatosGeneralesDisenoT&, double v) { z.P = v; }},
+      {"MX", [](DatosZapataT& z, DatosGeneralesDisenoT&, double v) { z.MX = v; }},
+      {"MY", [](DatosZapataT& z, DatosGeneralesDisenoT&, double v) { z.MY = v; }},
+      {"PU", [](DatosZapataT& z, DatosGeneralesDisenoT&, double v) { z.PU = v; }},
+      {"MUX", [](DatosZapataT& z, DatosGeneralesDisenoT&, double v) { z.MUX = v; }},
+      {"MUY", [](DatosZapataT& z, DatosGeneralesDisenoT&, double v) { z.MUY = v; }},
+      {"BX", [](DatosZapataT& z, DatosGeneralesDisenoT&, double v) { z.BX = v; }},
+      {"BY", [](DatosZapataT& z, DatosGeneralesDisenoT&, double v) { z.BY = v; }},
+      {"AX", [](DatosZapataT& z, DatosGeneralesDisenoT&, double v) { z.AX = v; }},
+      {"AY", [](DatosZapataT& z, DatosGeneralesDisenoT&, double v) { z.AY = v; }},
+      {"PorcMX", [](DatosZapataT& z, DatosGeneralesDisenoT&, double v) { z.PorcMX = v; }},
+      {"PorcMY", [](DatosZapataT& z, DatosGeneralesDisenoT&, double v) { z.PorcMY = v; }},
+      {"Df", [](DatosZapataT& z, DatosGeneralesDisenoT&, double v) { z.Df = v; }},
+      {"VRB", [](DatosZapataT& z, DatosGeneralesDisenoT&, double v) { z.VRB = v; }},
+      {"VRH", [](DatosZapataT& z, DatosGeneralesDisenoT&, double v) { z.VRH = v; }},
+      {"Qadm", [](DatosZapataT&, DatosGeneralesDisenoT& g, double v) { g.Qadm = v; }},
+      {"D8", [](DatosZapataT&, DatosGeneralesDisenoT& g, double v) { g.D8 = v; }},
+      {"FactorB", [](DatosZapataT&, DatosGeneralesDisenoT& g, double v) { g.FactorB = v; }},
+      {"FS", [](DatosZapataT&, DatosGeneralesDisenoT& g, double v) { g.FS = v; }},
+  };
+  for (const auto& [nombre, fijar] : campos) {
+    for (double v : valores) {
+      SCOPED_TRACE(std::string(nombre) + " = " + std::to_string(v));
+      DatosZapataT z = Zapata(60, 4, -3, 90, 6, -4.5, 2.0, 2.0);
+      DatosGeneralesDisenoT gg = g;
+      fijar(z, gg, v);
+      ArmadurasZapata a;
+      const ResultadoDisenoZapata r = DisenarZapata(z, gg, a);
+      if (r.estado == EstadoDiseno::Rechazada) EXPECT_FALSE(r.mensaje.isEmpty());
+      if (r.estado == EstadoDiseno::Disenada) EXPECT_TRUE(ResultadosFinitos(z, a));
+
+      // The data dialog's sizing: false, or a plan that is finite and positive.
+      DatosZapataT c = Zapata(60, 4, -3, 90, 6, -4.5, 2.0, 2.0);
+      DatosGeneralesDisenoT gc = g;
+      fijar(c, gc, v);
+      double area = 0.0;
+      if (AreaMinimaZapata(c, gc, area)) {
+        EXPECT_TRUE(std::isfinite(area));
+        if (AjustarPlanoZapata(c, gc, area, LadoEditado::BX)) {
+          EXPECT_TRUE(std::isfinite(c.BX) && c.BX > 0 && std::isfinite(c.BY) && c.BY > 0);
+        }
+      }
+    }
+  }
+}
+
+TEST_F(DisenoZapata, CasosHostilesConocidos) {
+  struct Caso { const char* que; std::function<void(DatosZapataT&, DatosGeneralesDisenoT&)> cambio; } casos[] = {
+      {"P = 5e-324 gave EX = inf", [](DatosZapataT& z, DatosGeneralesDisenoT&) { z.P = 5e-324; }},
+      {"PorcMX = inf gave EY NaN", [](DatosZapataT& z, DatosGeneralesDisenoT&) { z.PorcMX = INFINITY; }},
+      {"PorcMY NaN", [](DatosZapataT& z, DatosGeneralesDisenoT&) { z.PorcMY = std::nan(""); }},
+      {"cover 1e308 gave AsMin -inf", [](DatosZapataT&, DatosGeneralesDisenoT& g) { g.D8 = 1e308; }},
+      {"cover -1e308", [](DatosZapataT&, DatosGeneralesDisenoT& g) { g.D8 = -1e308; }},
+      {"cover -1e9 overflowed the drawing", [](DatosZapataT&, DatosGeneralesDisenoT& g) { g.D8 = -1e9; }},
+      {"F'c read as 4294967546", [](DatosZapataT&, DatosGeneralesDisenoT& g) { g.FC = 1000000; }},
+  };
+  for (const Caso& c : casos) {
+    DatosZapataT z = Zapata(60, 4, -3, 90, 6, -4.5, 2.0, 2.0);
+    DatosGeneralesDisenoT gg = g;
+    c.cambio(z, gg);
+    const ResultadoDisenoZapata r = DisenarZapata(z, gg, arm);
+    EXPECT_EQ(r.estado, EstadoDiseno::Rechazada) << c.que;
+    EXPECT_FALSE(r.mensaje.isEmpty()) << c.que;
+  }
+}
+
+TEST_F(DisenoZapata, SinTablaDeBarrasNoSeDisena) {
+  const int antes = NumeroDiametros;
+  NumeroDiametros = 0;
+  DatosZapataT z = Zapata(60, 0, 0, 90, 0, 0, 2.0, 2.0);
+  const ResultadoDisenoZapata r = DisenarZapata(z, g, arm);
+  NumeroDiametros = static_cast<int16_t>(antes);
+  EXPECT_EQ(r.estado, EstadoDiseno::Rechazada);
+  EXPECT_TRUE(r.mensaje.contains(QStringLiteral("DiametroVyr.cbl"))) << r.mensaje.toStdString();
 }

@@ -1,5 +1,7 @@
 #include "footings/engine/DimensionesZapata.h"
 
+#include <cmath>
+
 #include "core/engine/FormulasConcreto.h"
 #include "core/engine/Redondeo.h"
 #include "footings/engine/GeneralDirectas.h"
@@ -8,8 +10,9 @@ namespace cimbra {
 
 bool AjustarPlanoZapata(DatosZapataT& c, const DatosGeneralesDisenoT& g, double areaMinima, LadoEditado lado) {
   double cuadrado = 0.0;
-  if (!LadoZapataCuadrada(c, g, cuadrado)) return false;
-  if (c.BX < 0.5 || c.BY < 0.5) c.BX = c.BY = cuadrado;
+  if (!LadoZapataCuadrada(c, g, cuadrado) || !std::isfinite(cuadrado) || !std::isfinite(areaMinima)) return false;
+  const double bx = c.BX, by = c.BY;
+  if (!(c.BX >= 0.5) || !(c.BY >= 0.5)) c.BX = c.BY = cuadrado;
   const double area = RoundVyr(c.BX * c.BY, 2);
   switch (lado) {
     case LadoEditado::BX:
@@ -21,6 +24,13 @@ bool AjustarPlanoZapata(DatosZapataT& c, const DatosGeneralesDisenoT& g, double 
     case LadoEditado::Ninguno:
       if (area < areaMinima) c.BX = c.BY = cuadrado;
       break;
+  }
+  // A plan that is no number (a side of 1e308 divides the area down to 0, a huge one to inf) is
+  // no adjustment: the sides stay as typed.
+  if (!std::isfinite(c.BX) || !std::isfinite(c.BY) || !(c.BX > 0.0) || !(c.BY > 0.0)) {
+    c.BX = bx;
+    c.BY = by;
+    return false;
   }
   return true;
 }

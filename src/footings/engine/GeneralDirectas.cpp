@@ -5,6 +5,7 @@
 
 #include "core/engine/Diametros.h"
 #include "core/engine/FormulasConcreto.h"
+#include "core/engine/Limites.h"
 #include "core/engine/Redondeo.h"
 
 namespace cimbra {
@@ -112,19 +113,53 @@ bool Finito(std::initializer_list<double> valores) {
   return std::all_of(valores.begin(), valores.end(), [](double v) { return std::isfinite(v); });
 }
 
+bool EnRango(double v, double minimo, double maximo) { return std::isfinite(v) && v >= minimo && v <= maximo; }
+
 }  // namespace
+
+QString RevisarDatosZapata(const DatosZapataT& z, const DatosGeneralesDisenoT& g) {
+  auto fuera = [](const char* campo) {
+    return QStringLiteral("¡El dato %1 no es válido o está fuera de rango!").arg(QString::fromUtf8(campo));
+  };
+  // The general-data boxes: reals from 0, F'c and Fy whole numbers up to 10000.
+  const std::pair<const char*, double> generales[] = {{"Qadm", g.Qadm}, {"R (recubrimiento)", g.D8},
+                                                      {"F (factor de peso propio)", g.FactorB}, {"FS", g.FS}};
+  for (const auto& [campo, v] : generales)
+    if (!EnRango(v, 0.0, MaximoCajaReal)) return fuera(campo);
+  if (g.FC < 0 || g.FC > 10000) return fuera("F'c");
+  if (g.FY < 0 || g.FY > 10000) return fuera("Fy");
+  // The footing's boxes: loads, pedestal and plan from 0, moments either sign, shares 16-bit.
+  const std::pair<const char*, double> positivos[] = {{"PS", z.P}, {"PU", z.PU}, {"AX", z.AX}, {"AY", z.AY},
+                                                      {"BX", z.BX}, {"BY", z.BY}};
+  for (const auto& [campo, v] : positivos)
+    if (!EnRango(v, 0.0, MaximoCajaReal)) return fuera(campo);
+  const std::pair<const char*, double> momentos[] = {{"MSX", z.MX}, {"MSY", z.MY}, {"MUX", z.MUX}, {"MUY", z.MUY},
+                                                     {"Df", z.Df}, {"VRB", z.VRB}, {"VRH", z.VRH}};
+  for (const auto& [campo, v] : momentos)
+    if (!EnRango(v, MinimoCajaReal, MaximoCajaReal)) return fuera(campo);
+  if (!EnRango(z.PorcMX, 0.0, MaximoEntero16)) return fuera("Porcentaje del Momento en X");
+  if (!EnRango(z.PorcMY, 0.0, MaximoEntero16)) return fuera("Porcentaje del Momento en Y");
+  if (z.Traccion != 0 && (z.DiametroT < 0 || z.DiametroT > 5)) return fuera("Diámetro de Barra de la Columna");
+  return {};
+}
 
 ResultadoDisenoZapata DisenarZapata(DatosZapataT& z, const DatosGeneralesDisenoT& g, ArmadurasZapata& armaduras) {
   ResultadoDisenoZapata res;
-  if (z.P == 0.0 || z.PU == 0.0 || g.Qadm == 0.0) {
-    res.estado = EstadoDiseno::SinCargas;
-    return res;
-  }
   auto rechazar = [&](const QString& m) {
     res.estado = EstadoDiseno::Rechazada;
     res.mensaje = m;
     return res;
   };
+  const QString revision = RevisarDatosZapata(z, g);
+  if (!revision.isEmpty()) return rechazar(revision);
+  if (z.P == 0.0 || z.PU == 0.0 || g.Qadm == 0.0) {
+    res.estado = EstadoDiseno::SinCargas;
+    return res;
+  }
+  // The procedure names bars 1 to 6 and reads the anchorage bar from the table.
+  if (NumeroDiametros < 6 || (z.Traccion != 0 && z.DiametroT + 2 > NumeroDiametros))
+    return rechazar(QStringLiteral("¡La tabla de diámetros de barras (DiametroVyr.cbl) está vacía o incompleta! "
+                                   "Revísela antes de diseñar."));
   if (g.FactorB * z.P == 0.0 || !Finito({z.P, z.PU, z.MX, z.MY, z.MUX, z.MUY, z.BX, z.BY, z.AX, z.AY}))
     return rechazar(QStringLiteral("¡Revise las cargas de la zapata!"));
   if (g.FC <= 0 || g.FY <= 0) return rechazar(QStringLiteral("¡Revise las resistencias F'c y Fy de los Datos Generales!"));
@@ -213,10 +248,8 @@ ResultadoDisenoZapata DisenarZapata(DatosZapataT& z, const DatosGeneralesDisenoT
   // Anchorage of the column bars.
   double dA = 0.0;
   if (z.Traccion != 0) {
-    double db = 0.0;
-    const int fila = z.DiametroT + 2;
-    if (z.DiametroT >= 0 && z.DiametroT <= 5 && fila <= NumeroDiametros)
-      db = TablaDiametros[fila].DiametroN;
+    // DiametroT 0..5 and its row in the table were checked above.
+    const double db = TablaDiametros[z.DiametroT + 2].DiametroN;
     const double fyMpa = g.FY / 10.197;
     const double fcMpa = g.FC / 10.197;
     const double la = 0.24 * fyMpa / std::sqrt(fcMpa) * db;
@@ -244,8 +277,11 @@ ResultadoDisenoZapata DisenarZapata(DatosZapataT& z, const DatosGeneralesDisenoT
   const double asX = z.AsXD > z.AsMin ? z.AsXD : z.AsMin;
   const double asY = z.AsYD > z.AsMin ? z.AsYD : z.AsMin;
 
-  if (!Finito({z.Qu1, z.Qu2, z.Qu3, z.Qu4, z.QuDiseno, z.D, z.H, z.MXX, z.MYY, z.ASXC, z.ASYC, z.AsXD, z.AsYD}))
-    return rechazar(QStringLiteral("¡Los datos de la zapata no permiten el diseño! Revise cargas y dimensiones."));
+  const QString sinDiseno =
+      QStringLiteral("¡Los datos de la zapata no permiten el diseño! Revise cargas y dimensiones.");
+  if (!Finito({z.Qu1, z.Qu2, z.Qu3, z.Qu4, z.QuDiseno, z.D, z.H, z.MXX, z.MYY, z.ASXC, z.ASYC, z.AsXD, z.AsYD,
+               z.EX, z.EY, z.AsMin, z.D1, z.D2, z.DT, z.BX, z.BY, Gancho, asX, asY}))
+    return rechazar(sinDiseno);
 
   // Bar arrangements.
   if (BarraElegidaX == 0) BarraElegidaX = 1;
@@ -258,7 +294,7 @@ ResultadoDisenoZapata DisenarZapata(DatosZapataT& z, const DatosGeneralesDisenoT
     armaduras.LongitudBarrasY[k] = z.BY - 2.0 * g.D8 + 2.0 * Gancho;
     armaduras.TextosBarrasY[k].TextoPorMetro = TextoArmadura(i, asY, armaduras.LongitudBarrasY[k]);
     auto total = [&](double asTotal, double longitud) {
-      const int n = RedondearEntero(asTotal / AreaBarraZapata[k] + 1.0);
+      const int64_t n = EnteroComprobado(asTotal / AreaBarraZapata[k] + 1.0, 0, INT32_MAX).value_or(0);
       return QString::number(n) + QLatin1Char(' ') + NombreBarra(i) + QStringLiteral(" x ") +
              Formato(longitud, QStringLiteral("0.00")) + QStringLiteral(" m");
     };
@@ -273,6 +309,9 @@ ResultadoDisenoZapata DisenarZapata(DatosZapataT& z, const DatosGeneralesDisenoT
       armaduras.ListaY << NombreBarra(i, false);
     }
   }
+  for (int i = 1; i <= 6; ++i)
+    if (!Finito({armaduras.LongitudBarrasX[static_cast<size_t>(i)], armaduras.LongitudBarrasY[static_cast<size_t>(i)]}))
+      return rechazar(sinDiseno);
   if (!armaduras.ListaX.isEmpty()) BarraElegidaX = 1;
   if (!armaduras.ListaY.isEmpty()) BarraElegidaY = 1;
   res.estado = EstadoDiseno::Disenada;

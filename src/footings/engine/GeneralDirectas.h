@@ -61,7 +61,13 @@ struct ResultadoDisenoZapata {
   QString mensaje;              // Spanish explanation when Rechazada
 };
 
-// Designs z in place with the general data g; fills the bar arrangements.
+// The data the design takes, within the ranges of the boxes that take them (a value read from a
+// file passes the same check): empty when good, else the Spanish refusal naming the field.
+QString RevisarDatosZapata(const DatosZapataT& z, const DatosGeneralesDisenoT& g);
+
+// Designs z in place with the general data g; fills the bar arrangements. Refuses data outside
+// the boxes' ranges, a bar table without the six bars it names, and any result that would show
+// a value that is not finite.
 ResultadoDisenoZapata DisenarZapata(DatosZapataT& z, const DatosGeneralesDisenoT& g, ArmadurasZapata& armaduras);
 
 // ---- sizing of the data dialog ----
