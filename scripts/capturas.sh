@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Screenshots of every registered window and dialog and of both views (geometry, reinforcement)
+# of every footing of the sample project, at each screen size, as PNG files:
+#   scripts/capturas.sh [folder]          (default: /tmp/cimbra-capturas)
+# writes <folder>/1280x800/*.png and <folder>/1920x1080/*.png. Uses the build in $CIMBRA_BUILD_DIR
+# (default build/), Qt's offscreen platform (no X server needed) and a fresh temporary data root.
+set -euo pipefail
+
+top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=${CIMBRA_BUILD_DIR:-$top/build}
+salida=${1:-/tmp/cimbra-capturas}
+
+[ -f "$build/CMakeCache.txt" ] || cmake -S "$top" -B "$build" >/dev/null
+cmake --build "$build" -j "$(nproc 2>/dev/null || echo 2)" --target capturas_cimbra cimbra_datos >/dev/null
+
+mkdir -p "$salida"
+for pantalla in 1280x800 1920x1080; do
+  rm -rf "${salida:?}/$pantalla"
+  datos=$(mktemp -d /tmp/cimbra-capturas-datos-XXXXXX)
+  CIMBRA_PANTALLA=$pantalla CIMBRA_DATA=$datos XDG_RUNTIME_DIR=$datos QT_QPA_PLATFORM=offscreen \
+    "$build/tests/capturas_cimbra" "$salida" 2> >(grep -v 'propagateSizeHints' >&2) >/dev/null || estado=$?
+  rm -rf "$datos"
+  [ "${estado:-0}" -eq 0 ] || { echo "capturas: falló en $pantalla" >&2; exit 1; }
+  echo "$salida/$pantalla: $(ls "$salida/$pantalla" | wc -l) imágenes"
+done

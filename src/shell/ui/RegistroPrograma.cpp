@@ -1,0 +1,55 @@
+// Compiled into the program itself (and into the look check): the main window, the project and
+// settings dialogs and the shared windows join the list of windows the look check walks.
+#include <QApplication>
+
+#include "core/ui/BDDiametros.h"
+#include "core/ui/MensajeBox.h"
+#include "core/ui/VentanasRevision.h"
+#include "shell/ui/Arranque.h"
+#include "shell/ui/Compactar1.h"
+#include "shell/ui/ConfigurarPrograma.h"
+#include "shell/ui/DatosProyecto.h"
+#include "shell/ui/MenuPrincipal.h"
+#include "shell/ui/Sobre.h"
+
+namespace {
+
+using namespace cimbra;
+
+template <class Ventana>
+FabricaVentana DialogoShell() {
+  return [](QWidget* dueno) -> QWidget* { return new Ventana(dueno); };
+}
+
+const bool ventanasShellRegistradas = [] {
+  RegistrarVentanaRevision(QStringLiteral("MenuPrincipal"), [](QWidget* dueno) -> QWidget* {
+    auto* ventana = new MenuPrincipal(dueno);
+    ventana->setWindowFlag(Qt::Window);
+    ventana->setWindowState(Qt::WindowMaximized);
+    return ventana;
+  });
+  RegistrarVentanaRevision(QStringLiteral("Splash"), [](QWidget* dueno) -> QWidget* {
+    auto* ventana = new Splash(dueno);
+    ventana->setWindowFlag(Qt::Window);
+    QApplication::restoreOverrideCursor();  // the start-up's hourglass
+    return ventana;
+  });
+  RegistrarVentanaRevision(QStringLiteral("DatosProyecto"), DialogoShell<DatosProyecto>());
+  RegistrarVentanaRevision(QStringLiteral("Calendario"), DialogoShell<Calendario>());
+  RegistrarVentanaRevision(QStringLiteral("Compactar1"), DialogoShell<Compactar1>());
+  RegistrarVentanaRevision(QStringLiteral("ConfigurarPrograma"), DialogoShell<ConfigurarPrograma>());
+  RegistrarVentanaRevision(QStringLiteral("Sobre"), DialogoShell<Sobre>());
+  RegistrarVentanaRevision(QStringLiteral("Soporte"), DialogoShell<Soporte>());
+  RegistrarVentanaRevision(QStringLiteral("BDDiametros"), DialogoShell<BDDiametros>());
+  RegistrarDialogoRevision(QStringLiteral("frmMsgBox Aceptar"), [] {
+    MostrarMensaje(QStringLiteral("El proyecto se guardó en la carpeta de datos."), QStringLiteral("Salvar Proyecto..."),
+                   QStringLiteral("Cimbra 2024"), 0, 0, 0);
+  });
+  RegistrarDialogoRevision(QStringLiteral("frmMsgBox SiNoCancelar"), [] {
+    MostrarMensaje(QStringLiteral("¿Desea salvar las modificaciones realizadas al archivo de perforaciones?"),
+                   QStringLiteral("Salvar Datos..."), QStringLiteral("Cimbra 2024"), 2, 0, 1);
+  });
+  return true;
+}();
+
+}  // namespace

@@ -1,0 +1,152 @@
+// The look check: every window and dialog the program registers, opened offscreen on the sample
+// project at each screen size (the first in this process, the other in a child process of this
+// program), checked widget by widget; and the check itself, shown failing on planted faults.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QFile>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <functional>
+#include <iostream>
+
+#include "RevisionAspecto.h"
+#include "UmbralesAspecto.h"
+#include "controls/textbox/VyrText.h"
+#include "core/ui/VentanasRevision.h"
+
+using namespace cimbra;
+using namespace cimbra::aspecto;
+
+namespace {
+
+// CIMBRA_FALLOS_ASPECTO names a file that collects the failures of every screen.
+void Anotar(const QList<FalloAspecto>& fallos) {
+  const QString archivo = qEnvironmentVariable("CIMBRA_FALLOS_ASPECTO");
+  if (archivo.isEmpty()) return;
+  QFile f(archivo);
+  if (!f.open(QIODevice::Append | QIODevice::Text)) return;
+  for (const FalloAspecto& x : fallos) f.write((Linea(x) + QLatin1Char('\n')).toUtf8());
+}
+
+QList<FalloAspecto> RevisarRegistrada(const VentanaRevision& v, bool* abierta) {
+  QList<FalloAspecto> fallos;
+  const QString nombre = v.nombre + QStringLiteral(" @") + NombrePantalla();
+  *abierta = VisitarVentana(v, [&](QWidget* w) {
+    MostrarEnPantalla(w);
+    fallos = RevisarVentana(w, nombre);
+  });
+  return fallos;
+}
+
+}  // namespace
+
+TEST(Aspecto, CadaVentanaRegistrada) {
+  AbrirProyectoEjemplo();
+  const QList<VentanaRevision> ventanas = VentanasRevision();
+  QStringList nombres;
+  for (const VentanaRevision& v : ventanas) nombres << v.nombre;
+  // One window of every library that registers: a registration that stops being linked shows here.
+  for (const char* n : {"MenuPrincipal", "DatosProyecto", "BDDiametros", "frmMsgBox Aceptar", "ZapatasDirectas",
+                        "ZapataDatos", "DatosTerzaghi", "RArena", "ImpreReport", "VerReportes Zapatas"})
+    EXPECT_TRUE(nombres.contains(QString::fromLatin1(n))) << n;
+
+  QList<FalloAspecto> todos;
+  for (const VentanaRevision& v : ventanas) {
+    bool abierta = false;
+    const QList<FalloAspecto> fallos = RevisarRegistrada(v, &abierta);
+    EXPECT_TRUE(abierta) << v.nombre.toStdString() << " did not open";
+    todos += fallos;
+  }
+  Anotar(todos);
+  for (const FalloAspecto& f : todos) std::cout << Linea(f).toStdString() << '\n';
+  EXPECT_TRUE(todos.isEmpty()) << todos.size() << " look failures on " << NombrePantalla().toStdString()
+                               << " (listed above)";
+}
+
+// The other screen sizes, each in a child process whose offscreen screen has that size.
+TEST(Aspecto, OtrasPantallas) {
+  if (!qEnvironmentVariableIsEmpty("CIMBRA_PANTALLA")) GTEST_SKIP() << "child process of one screen";
+  for (size_t i = 1; i < std::size(Pantallas); ++i) {
+    const QString pantalla = QStringLiteral("%1x%2").arg(Pantallas[i].ancho).arg(Pantallas[i].alto);
+    QProcess hijo;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("CIMBRA_PANTALLA"), pantalla);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    hijo.setProcessEnvironment(env);
+    hijo.setProcessChannelMode(QProcess::MergedChannels);
+    hijo.start(QCoreApplication::applicationFilePath(),
+               {QStringLiteral("--gtest_filter=Aspecto.CadaVentanaRegistrada"), QStringLiteral("--gtest_brief=1")});
+    ASSERT_TRUE(hijo.waitForFinished(120000)) << pantalla.toStdString();
+    std::cout << hijo.readAll().toStdString();
+    EXPECT_EQ(hijo.exitStatus(), QProcess::NormalExit) << pantalla.toStdString();
+    EXPECT_EQ(hijo.exitCode(), 0) << "look failures on " << pantalla.toStdString() << " (listed above)";
+  }
+}
+
+// Each planted fault fails the check exactly once, under its rule; the same window without the
+// fault passes.
+TEST(Aspecto, FallaEnDefectosSembrados) {
+  struct Caso {
+    const char* que;
+    const char* regla;
+    std::function<void(QDialog&, bool defecto)> armar;
+  };
+  const Caso casos[] = {
+      {"black text box", "contraste",
+       [](QDialog& d, bool defecto) {
+         auto* caja = new VyrText(&d);
+         caja->setObjectName(QStringLiteral("Text1"));
+         caja->SetText(QStringLiteral("Ejemplo Demostrativo"));
+         if (defecto) {
+           caja->FijarPropiedad(QStringLiteral("BackColor"), 0u);
+           caja->FijarPropiedad(QStringLiteral("ForeColor"), 0u);
+         } else {
+           caja->FijarPropiedad(QStringLiteral("BackColor"), 0xFFFFFFu);
+           caja->FijarPropiedad(QStringLiteral("ForeColor"), 0u);
+         }
+         caja->setGeometry(10, 10, 220, caja->sizeHint().height());
+       }},
+      {"clipped caption", "texto",
+       [](QDialog& d, bool defecto) {
+         auto* etiqueta = new QLabel(QStringLiteral("Exportar Gráficos"), &d);
+         etiqueta->setObjectName(QStringLiteral("Label1"));
+         etiqueta->setGeometry(10, 10, defecto ? 40 : etiqueta->sizeHint().width(), etiqueta->sizeHint().height());
+       }},
+      {"overlapping siblings", "solape",
+       [](QDialog& d, bool defecto) {
+         auto* a = new QPushButton(QStringLiteral("Aceptar"), &d);
+         auto* b = new QPushButton(QStringLiteral("Cancelar"), &d);
+         a->setObjectName(QStringLiteral("Command1"));
+         b->setObjectName(QStringLiteral("Command2"));
+         a->setGeometry(10, 10, 100, a->sizeHint().height());
+         b->setGeometry(defecto ? 60 : 120, 10, 100, b->sizeHint().height());
+       }},
+  };
+  for (const Caso& c : casos)
+    for (bool defecto : {false, true}) {
+      QDialog d;
+      d.resize(300, 120);
+      c.armar(d, defecto);
+      d.show();
+      Esperar(20);
+      const QList<FalloAspecto> fallos = RevisarVentana(&d, QString::fromLatin1(c.que));
+      QStringList lineas;
+      for (const FalloAspecto& f : fallos) lineas << Linea(f);
+      if (!defecto) {
+        EXPECT_TRUE(fallos.isEmpty()) << c.que << " without the fault: " << lineas.join(QLatin1Char('\n')).toStdString();
+      } else {
+        ASSERT_EQ(fallos.size(), 1) << c.que << ": " << lineas.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(fallos[0].regla, QString::fromLatin1(c.regla)) << c.que;
+      }
+    }
+}
+
+TEST(Aspecto, ContrasteWcag) {
+  EXPECT_NEAR(Contraste(0x000000, 0xFFFFFF), 21.0, 1e-9);
+  EXPECT_NEAR(Contraste(0x777777, 0xFFFFFF), 4.48, 0.01);
+  EXPECT_NEAR(Contraste(0x123456, 0x123456), 1.0, 1e-9);
+}

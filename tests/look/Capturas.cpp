@@ -1,0 +1,82 @@
+// Screenshots for looking at the program: every registered window and dialog, and both views
+// (geometry, reinforcement) of every footing of the sample project, as PNG files in
+//   <folder>/<screen>/  (the screen comes from CIMBRA_PANTALLA, default 1280x800)
+// scripts/capturas.sh runs it once per screen size.
+//   capturas_cimbra <folder>
+#include <QApplication>
+#include <QDir>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <cstdio>
+
+#include "RevisionAspecto.h"
+#include "controls/vyrbasic/VyrButton.h"
+#include "core/engine/Caminos.h"
+#include "core/ui/VentanasRevision.h"
+#include "footings/ui/ZapatasDirectas.h"
+#include "platform/grid/Grid.h"
+
+using namespace cimbra;
+
+namespace {
+
+QString Archivo(const QString& nombre) {
+  QString n = nombre;
+  n.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9._-]+")), QStringLiteral("_"));
+  return n + QStringLiteral(".png");
+}
+
+bool Guardar(QWidget* w, const QString& carpeta, const QString& nombre) {
+  const QString camino = carpeta + QLatin1Char('/') + Archivo(nombre);
+  if (!w->grab().save(camino)) {
+    std::fprintf(stderr, "no se pudo escribir %s\n", qPrintable(camino));
+    return false;
+  }
+  std::printf("%s\n", qPrintable(camino));
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QTemporaryDir raiz(QDir::tempPath() + QStringLiteral("/cimbra-capturas-XXXXXX"));
+  if (qEnvironmentVariableIsEmpty("CIMBRA_DATA")) qputenv("CIMBRA_DATA", raiz.path().toUtf8());
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Cimbra 2024"));
+  const QStringList args = app.arguments();
+  const QString carpeta = (args.size() > 1 ? args[1] : QDir::currentPath()) + QLatin1Char('/') + aspecto::NombrePantalla();
+  QDir().mkpath(carpeta);
+  FijarCaminoPrograma(QStringLiteral(CIMBRA_PROGRAM_DIR));
+  aspecto::AbrirProyectoEjemplo();
+
+  int errores = 0;
+  for (const VentanaRevision& v : VentanasRevision()) {
+    const bool abierta = VisitarVentana(v, [&](QWidget* w) {
+      aspecto::MostrarEnPantalla(w);
+      aspecto::Esperar(150);
+      if (!Guardar(w, carpeta, v.nombre)) ++errores;
+    });
+    if (!abierta) {
+      std::fprintf(stderr, "no se abrió %s\n", qPrintable(v.nombre));
+      ++errores;
+    }
+  }
+
+  // Both views of every footing of the sample project.
+  QWidget dueno;
+  auto* ventana = new ZapatasDirectas(&dueno);
+  aspecto::MostrarEnPantalla(ventana);
+  const char* const vistas[] = {"geometria", "refuerzo"};
+  for (int fila = 1; fila <= ventana->Spread3->filas(); ++fila) {
+    const QString elemento = ventana->Spread3->texto(1, fila).trimmed();
+    ventana->ColoqueZapata(fila);
+    for (int vista = 0; vista < 2 && vista < int(ventana->BotonesVista.size()); ++vista) {
+      ventana->BotonesVista.at(size_t(vista))->PerformClick();
+      aspecto::Esperar(150);
+      if (!Guardar(ventana, carpeta, QStringLiteral("ZapatasDirectas-%1-%2").arg(elemento, QLatin1String(vistas[vista]))))
+        ++errores;
+    }
+  }
+  delete ventana;
+  return errores == 0 ? 0 : 1;
+}
