@@ -89,6 +89,9 @@ MenuPrincipal::MenuPrincipal(QWidget* padre) : QMainWindow(padre) {
   qzLabel3_->setObjectName(QStringLiteral("QzLabel3"));
   qzLabel3_->setText(QStringLiteral("Usuario"));
   qzLabel3_->resize(Twips(3550), 20);
+  // It lies under the user panel, which shows the same name: only a sliver of clipped text
+  // would show, so it is kept (caption and place) but not drawn.
+  qzLabel3_->hide();
   qzButtonT1_ = new VyrPanel(area_);
   qzButtonT1_->setObjectName(QStringLiteral("QzButtonT1"));
   qzButtonT1_->SetCaption(QStringLiteral("Usuario"));
