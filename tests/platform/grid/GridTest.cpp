@@ -6,8 +6,10 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <cstdlib>
 #include <tuple>
 
+#include "platform/drawing/ColorQt.h"
 #include "platform/grid/EncabezadoGrid.h"
 #include "platform/grid/Grid.h"
 
@@ -276,6 +278,28 @@ TEST_F(GridTest, HeaderRowsWithSpans) {
 
   grid.fijarColumnas(3);
   EXPECT_EQ(grid.instantanea().encabezado.back().columna, 3) << "removed columns take their header cells along";
+}
+
+TEST_F(GridTest, SelectedCellsTakeTheFixedSystemColoursNotTheDesktops) {
+  grid.fijarTexto(1, 1, QStringLiteral("WWWW"));
+  grid.fijarCeldaActiva(1, 1);
+  grid.selectRow(0);
+  QApplication::processEvents();
+  const QRect celda = grid.visualRect(grid.model()->index(0, 0));
+  const QImage imagen = grid.viewport()->grab(celda).toImage();
+  const QColor resaltado = ColorQt(0x8000000Du);
+  EXPECT_EQ(grid.palette().color(QPalette::Active, QPalette::Highlight), resaltado);
+  EXPECT_EQ(grid.palette().color(QPalette::Active, QPalette::HighlightedText), ColorQt(0x8000000Eu));
+  int fondo = 0, tinta = 0;
+  for (int y = 0; y < imagen.height(); ++y)
+    for (int x = 0; x < imagen.width(); ++x) {
+      const QColor c = imagen.pixelColor(x, y);
+      fondo += std::abs(c.red() - resaltado.red()) + std::abs(c.green() - resaltado.green()) +
+                   std::abs(c.blue() - resaltado.blue()) < 24;
+      tinta += qGray(c.rgb()) > 220;
+    }
+  EXPECT_GT(fondo, imagen.width() * imagen.height() / 2) << "the selection's blue";
+  EXPECT_GT(tinta, 0) << "white text on it";
 }
 
 TEST_F(GridTest, FormatsOfEveryRowReplaceThoseOfSingleCells) {
