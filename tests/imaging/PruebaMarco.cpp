@@ -116,6 +116,17 @@ TEST(MarcoAritmetica, ConversionRedondeaAlParYDaElIndefinidoFueraDeRango) {
   EXPECT_EQ(GuardarEntero<int32_t>(-7.5L), -8);
 }
 
+TEST(MarcoAritmetica, RedondeoIgualANearbyint) {
+  // Halves, near-halves and large values, both signs.
+  for (Extendido base : {0.0L, 1.0L, 2.0L, 1e6L, 4503599627370496.0L, 9223372036854775807.0L})
+    for (Extendido resto : {0.0L, 0.5L, 0.49999999999999999L, 0.50000000000000001L, 0.25L, 0.75L, 1.5L})
+      for (Extendido signo : {1.0L, -1.0L}) {
+        const Extendido v = signo * (base + resto);
+        EXPECT_EQ(RedondearPar(v), std::nearbyint(v)) << static_cast<double>(v);
+      }
+  EXPECT_TRUE(std::isnan(RedondearPar(std::numeric_limits<Extendido>::quiet_NaN())));
+}
+
 TEST(MarcoAritmetica, SumasRedondeadasEnCadaPasoUsanPrecisionExtendida) {
   const double peso = 0.1;
   Extendido acumulado = 0;

@@ -26,8 +26,11 @@ constexpr Entero EnteroIndefinido() {
 }
 
 // Nearest whole number, halves to the even neighbour (2.5 → 2, 3.5 → 4, −2.5 → −2)
-// in the default rounding mode; never std::round.
-inline Extendido RedondearPar(Extendido v) { return std::nearbyint(v); }
+// in the default rounding mode; never std::round. std::rint gives the same value
+// as std::nearbyint (it may also set the inexact flag, which nothing reads) and
+// compiles to one frndint instead of a library call that saves and restores the
+// floating-point environment at every tap.
+inline Extendido RedondearPar(Extendido v) { return std::rint(v); }
 
 // A floating value converted to a signed integer of the given width: rounded
 // half to even; NaN, infinities and values outside the width give the
