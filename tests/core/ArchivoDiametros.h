@@ -35,6 +35,7 @@ inline void EscribirArchivoDiametros(const std::vector<FilaPulgadas>& filas) {
     QSqlQuery q(db);
     q.exec(QStringLiteral("CREATE TABLE Pulgadas (Numero SMALLINT, NombrePLG VARCHAR(20), "
                           "Designacion VARCHAR(10), DiametroN DOUBLE, GanchoL DOUBLE, GanchoV DOUBLE)"));
+    db.transaction();  // one write for many rows
     for (const FilaPulgadas& f : filas) {
       q.prepare(QStringLiteral("INSERT INTO Pulgadas VALUES (?, ?, ?, ?, ?, ?)"));
       q.addBindValue(f.Numero);
@@ -45,6 +46,7 @@ inline void EscribirArchivoDiametros(const std::vector<FilaPulgadas>& filas) {
       q.addBindValue(f.GanchoV);
       q.exec();
     }
+    db.commit();
     db.close();
   }
   QSqlDatabase::removeDatabase(nombre);

@@ -1,6 +1,7 @@
 // The bar table loaded from the bar file.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <stdexcept>
 
 #include "ArchivoDiametros.h"
@@ -74,6 +75,40 @@ TEST(CargarDiametros, AnUnreadableOrEmptyBarFileLeavesTheListAsItWas) {
   EXPECT_FALSE(CargarDiametros());
   EXPECT_EQ(NumeroDiametros, 3);
   EXPECT_DOUBLE_EQ(TablaDiametros[1].GanchoV, 0.11);
+}
+
+TEST(CargarDiametros, HostileValuesAreRefusedNamingTheColumnAndLeaveTheListAsItWas) {
+  struct Caso { const char* que; prueba::FilaPulgadas fila; const char* columna; } casos[] = {
+      {"a diameter of 1e308 gave infinite areas", {1, "X", "#X", 1e308, 0.1, 0.1}, "DiametroN"},
+      {"NaN diameter", {1, "X", "#X", std::nan(""), 0.1, 0.1}, "DiametroN"},
+      {"zero diameter", {1, "X", "#X", 0.0, 0.1, 0.1}, "DiametroN"},
+      {"negative diameter", {1, "X", "#X", -1.0, 0.1, 0.1}, "DiametroN"},
+      {"infinite 90 degree hook", {1, "X", "#X", 1.0, INFINITY, 0.1}, "GanchoL"},
+      {"negative 180 degree hook", {1, "X", "#X", 1.0, 0.1, -0.1}, "GanchoV"},
+  };
+  for (const Caso& c : casos) {
+    EscribirArchivoDiametros(Barras);
+    ASSERT_TRUE(CargarDiametros());
+    std::vector<prueba::FilaPulgadas> filas = Barras;
+    filas.push_back(c.fila);
+    EscribirArchivoDiametros(filas);
+    QString error;
+    EXPECT_FALSE(CargarDiametros(&error)) << c.que;
+    EXPECT_TRUE(error.contains(QStringLiteral("DiametroVyr.cbl")) && error.contains(QStringLiteral("Pulgadas")) &&
+                error.contains(QLatin1String(c.columna)))
+        << c.que << ": " << error.toStdString();
+    EXPECT_EQ(NumeroDiametros, 3) << c.que;
+  }
+}
+
+TEST(CargarDiametros, MoreRowsThanASixteenBitCountAreRefused) {
+  // 33,011 rows wrapped the count to -32,525.
+  std::vector<prueba::FilaPulgadas> filas(33011, {1, "3/8\"", "#3", 0.953, 0.12, 0.065});
+  EscribirArchivoDiametros(Barras);
+  ASSERT_TRUE(CargarDiametros());
+  EscribirArchivoDiametros(filas);
+  EXPECT_FALSE(CargarDiametros());
+  EXPECT_EQ(NumeroDiametros, 3);
 }
 
 TEST(AreaBarra, RoundsTheAreaAndWeightToThreeDecimals) {

@@ -99,3 +99,30 @@ TEST(Reacciones, CapturaConservaSignosYSoloPQuedaPositiva) {
     EXPECT_NEAR(z.MUY, c.MUY, 1e-12) << c.que;
   }
 }
+
+TEST(Reacciones, ValoresQueNoSonNumerosSeRechazanNombrandoLaColumna) {
+  struct Caso { const char* que; const char* valores; const char* columna; } casos[] = {
+      {"P infinite", "(1, 1, 'A', 'C1', '1e999', 0, 0)", "P"},
+      {"MX the text nan", "(1, 1, 'A', 'C1', 1000, 'nan', 0)", "MX"},
+      {"MY beyond the boxes", "(1, 1, 'A', 'C1', 1000, 0, -1e308)", "MY"},
+  };
+  for (const Caso& c : casos) {
+    const QString archivo = prueba::ArchivoReacciones("hostil");
+    prueba::EjecutarSql(archivo, {"DELETE FROM ReaccionesServicio",
+                                  QStringLiteral("INSERT INTO ReaccionesServicio VALUES ") + QString::fromUtf8(c.valores)});
+    Conexion con;
+    GeneralesReacciones g;
+    ASSERT_TRUE(AbrirReacciones(con, archivo, g));
+    QString error;
+    EXPECT_TRUE(LeerReaccionesServicio(con, 2.0, 1.0, 50, 50, &error).empty()) << c.que;
+    EXPECT_TRUE(error.contains("ReaccionesServicio") && error.contains(QLatin1String(c.columna))) << error.toStdString();
+  }
+  // The captured loads stay within the boxes, or nothing is captured.
+  DatosZapataT z;
+  z.PU = 7;
+  EXPECT_FALSE(CapturarReaccion(INFINITY, 0, 0, 1.55, z));
+  EXPECT_FALSE(CapturarReaccion(8e11, 0, 0, 1.55, z)) << "PU = 1.24e12 beyond the box";
+  EXPECT_FALSE(CapturarReaccion(10, std::nan(""), 0, 1.55, z));
+  EXPECT_EQ(z.PU, 7);
+  EXPECT_TRUE(CapturarReaccion(10, 1, 2, 1.55, z));
+}

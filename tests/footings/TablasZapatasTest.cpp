@@ -1,6 +1,8 @@
 // Reading and writing the footing tables of a project made from the shipped template.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "Apoyo.h"
 #include "core/engine/Estado.h"
 #include "footings/engine/GeneralDirectas.h"
@@ -68,12 +70,48 @@ TEST_F(TablasZapatas, LecturaDeLaFilaYGancho) {
     AbrirRecordset(ConexionProyecto, RecordsetLista, "SELECT * FROM ZapatasD ORDER BY Nombre");
     DatosZapata.AX = 3;
     DatosZapata.Df = 7;
-    LeaZapata(RecordsetLista);
+    const QString aviso = LeaZapata(RecordsetLista);
     EXPECT_NEAR(Gancho, c.gancho, 1e-12) << c.que;
     EXPECT_EQ(DatosZapata.Titulo, "") << "a null title reads as empty text";
-    EXPECT_EQ(DatosZapata.DiametroT, 9) << "an out-of-range column bar is read unchanged";
+    // A column bar outside the dialog's list 0..5 is named, not read.
+    EXPECT_EQ(DatosZapata.DiametroT, 0);
+    EXPECT_TRUE(aviso.contains("ZapatasD") && aviso.contains("DiametroT")) << aviso.toStdString();
     EXPECT_EQ(DatosZapata.Traccion, -1);
     EXPECT_EQ(DatosZapata.AX, 0) << "the columns the new-footing dialog leaves unset read as zero";
+  }
+}
+
+TEST_F(TablasZapatas, ValoresHostilesDelProyectoSeNombranYNoSeLeen) {
+  // F'c stored as 2^32 + 250 was read as 250 and designed.
+  struct Caso { const char* que; const char* sql; const char* columna; } generales[] = {
+      {"F'c beyond 32 bits", "UPDATE ZapatasG SET FC = 4294967546", "FC"},
+      {"Qadm the text nan", "UPDATE ZapatasG SET Qadm = 'nan'", "Qadm"},
+      {"a cover of -1e9", "UPDATE ZapatasG SET D8 = -1e9", "D8"},
+      {"FS the text 1e999", "UPDATE ZapatasG SET FS = '1e999'", "FS"},
+  };
+  ASSERT_TRUE(LeerDatosGenerales(ConexionProyecto));
+  for (const Caso& c : generales) {
+    prueba::EjecutarSql(archivo, {"DELETE FROM ZapatasG"});
+    ASSERT_TRUE(LeerDatosGenerales(ConexionProyecto));
+    const DatosGeneralesDisenoT antes = DatosGeneralesDiseno;
+    prueba::EjecutarSql(archivo, {QString::fromUtf8(c.sql)});
+    QString error;
+    EXPECT_FALSE(LeerDatosGenerales(ConexionProyecto, "ZapatasG", &error)) << c.que;
+    EXPECT_TRUE(error.contains("ZapatasG") && error.contains(QLatin1String(c.columna))) << error.toStdString();
+    EXPECT_EQ(DatosGeneralesDiseno.FC, antes.FC) << c.que;
+    EXPECT_EQ(DatosGeneralesDiseno.Qadm, antes.Qadm) << c.que;
+  }
+  const Caso zapatas[] = {
+      {"P = inf", "INSERT INTO ZapatasD (Nombre, P) VALUES ('Z', '1e999')", "P"},
+      {"PorcMX NaN", "INSERT INTO ZapatasD (Nombre, PorcMX) VALUES ('Z', 'nan')", "PorcMX"},
+      {"a moment of 1e308", "INSERT INTO ZapatasD (Nombre, MY) VALUES ('Z', 1e308)", "MY"},
+  };
+  for (const Caso& c : zapatas) {
+    prueba::EjecutarSql(archivo, {"DELETE FROM ZapatasD", QString::fromUtf8(c.sql)});
+    AbrirRecordset(ConexionProyecto, RecordsetLista, "SELECT * FROM ZapatasD ORDER BY Nombre");
+    const QString aviso = LeaZapata(RecordsetLista);
+    EXPECT_TRUE(aviso.contains("ZapatasD") && aviso.contains(QLatin1String(c.columna))) << aviso.toStdString();
+    for (double v : {DatosZapata.P, DatosZapata.PorcMX, DatosZapata.MY}) EXPECT_TRUE(std::isfinite(v)) << c.que;
   }
 }
 

@@ -35,11 +35,17 @@ inline int16_t NumeroDiametros = 0;
 
 // Fills TablaDiametros and NumeroDiametros from the bar file in Numero order, all seven fields;
 // Area and Peso are computed from each bar's own diameter. False, with the list left as it
-// was, when the bar file cannot be read or holds no bar.
-bool CargarDiametros();
+// was, when the bar file cannot be read, holds no bar, holds more bars than a 16-bit count
+// (32767), or a diameter outside 0 < DiametroN <= MaximoDiametroBarra cm or a hook outside
+// 0..MaximoGanchoBarra m (`error` then names the file, table and column).
+bool CargarDiametros(QString* error = nullptr);
 
 // The same without GanchoV, which stays 0 (the bar window's load).
-bool CargarDiametros2();
+bool CargarDiametros2(QString* error = nullptr);
+
+// The bars a design can name: a 10 cm bar is twice the largest standard one; hooks in m.
+inline constexpr double MaximoDiametroBarra = 10.0;
+inline constexpr double MaximoGanchoBarra = 10.0;
 
 // Area in cm2 of a bar of nominal diameter `DiametroN` cm, and its weight in kgf/m (steel of
 // 7850 kg/m3), both rounded to 3 decimals by RoundVyr.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/engine/FormulasConcreto.h"
+#include "core/engine/Limites.h"
 #include "core/engine/Redondeo.h"
 #include "platform/db/BaseDatos.h"
 
@@ -17,8 +18,14 @@ bool AbrirReacciones(Conexion& conexion, const QString& archivo, GeneralesReacci
     AbrirRecordset(conexion, rs, QStringLiteral("SELECT * FROM ") + tabla);
     if (!rs.abierto()) continue;
     if (rs.cantidad() > 0) {
-      generales.NumeroEjes = static_cast<int16_t>(rs.entero(QStringLiteral("NumeroEjes")));
-      generales.FactorDF = rs.numero(QStringLiteral("FactorDF"));
+      const auto ejes = rs.enteroEn(QStringLiteral("NumeroEjes"), 0, MaximoEntero16);
+      const auto factor = rs.numeroEn(QStringLiteral("FactorDF"), MinimoCajaReal, MaximoCajaReal);
+      if (!ejes || !factor) {
+        conexion.cerrar();
+        return false;
+      }
+      generales.NumeroEjes = static_cast<int16_t>(*ejes);
+      generales.FactorDF = *factor;
     }
     return true;
   }
@@ -42,7 +49,7 @@ double LadoReaccion(double pPrima, double mX, double mY, double factorB, double 
 }  // namespace
 
 std::vector<FilaReaccion> LeerReaccionesServicio(Conexion& conexion, double qadm, double factorB, double porcMX,
-                                                 double porcMY) {
+                                                 double porcMY, QString* error) {
   std::vector<FilaReaccion> filas;
   Registros rs;
   AbrirRecordset(conexion, rs, QStringLiteral("SELECT * FROM ReaccionesServicio ORDER BY Numero, Caso"));
@@ -66,10 +73,19 @@ std::vector<FilaReaccion> LeerReaccionesServicio(Conexion& conexion, double qadm
     }
     f.BandaImpar = banda;
     f.Caso = rs.texto(QStringLiteral("Caso"));
-    const double p = rs.numero(QStringLiteral("P"));
-    const double mx = rs.numero(QStringLiteral("MX"));
-    const double my = rs.numero(QStringLiteral("MY"));
-    f.P = RedondearPar(p / 1000.0, 3);
+    // kgf and kgf·m: in tf and tf·m they pass the range of the load boxes.
+    const auto p = rs.numeroEn(QStringLiteral("P"), MinimoCajaReal * 1000.0, MaximoCajaReal * 1000.0);
+    const auto mxLeido = rs.numeroEn(QStringLiteral("MX"), MinimoCajaReal * 1000.0, MaximoCajaReal * 1000.0);
+    const auto myLeido = rs.numeroEn(QStringLiteral("MY"), MinimoCajaReal * 1000.0, MaximoCajaReal * 1000.0);
+    if (!p || !mxLeido || !myLeido) {
+      if (error)
+        *error = MensajeValorFueraDeRango(conexion.archivo(), QStringLiteral("ReaccionesServicio"),
+                                          !p ? QStringLiteral("P") : !mxLeido ? QStringLiteral("MX") : QStringLiteral("MY"));
+      return {};
+    }
+    const double mx = *mxLeido;
+    const double my = *myLeido;
+    f.P = RedondearPar(*p / 1000.0, 3);
     f.MX = RedondearPar(-my / 1000.0, 3);
     f.MY = RedondearPar(-mx / 1000.0, 3);
     f.NombreCaso = QLatin1Char(' ') + rs.texto(QStringLiteral("NombreCaso"));
@@ -98,13 +114,17 @@ std::vector<CasoCarga> LeerCasosCarga(Conexion& conexion) {
   return casos;
 }
 
-void CapturarReaccion(double p, double mx, double my, double fs, DatosZapataT& c) {
-  c.P = std::fabs(p);
+bool CapturarReaccion(double p, double mx, double my, double fs, DatosZapataT& c) {
+  const double valores[] = {std::fabs(p), mx, my, std::fabs(p) * fs, mx * fs, my * fs};
+  for (double v : valores)
+    if (!std::isfinite(v) || v < MinimoCajaReal || v > MaximoCajaReal) return false;
+  c.P = valores[0];
   c.MX = mx;
   c.MY = my;
-  c.PU = std::fabs(p) * fs;
-  c.MUX = mx * fs;
-  c.MUY = my * fs;
+  c.PU = valores[3];
+  c.MUX = valores[4];
+  c.MUY = valores[5];
+  return true;
 }
 
 }  // namespace cimbra

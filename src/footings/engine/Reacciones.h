@@ -25,7 +25,8 @@ struct GeneralesReacciones {
 };
 
 // Opens the reaction file and reads the first row of its general table (DGenerales, or Generales
-// as the pile-cap capture names it). False when the file cannot be opened or that table read.
+// as the pile-cap capture names it). False when the file cannot be opened or that table read, or
+// when NumeroEjes (0..32767) or FactorDF (a finite number) is out of range.
 bool AbrirReacciones(Conexion& conexion, const QString& archivo, GeneralesReacciones& generales);
 
 struct FilaReaccion {
@@ -41,9 +42,11 @@ struct FilaReaccion {
 
 // Every row of ReaccionesServicio in Numero, Caso order, with the square footing of each under
 // q = 10 x Qadm and the marks of the largest side per axis. `porcMX` and `porcMY` are the
-// current footing's percentages. Empty when the table cannot be read.
+// current footing's percentages. Empty when the table cannot be read, or when a row's P, MX or MY
+// is no number or, in tf and tf·m, lies outside the load boxes' range (`error` then names the
+// file, table and column).
 std::vector<FilaReaccion> LeerReaccionesServicio(Conexion& conexion, double qadm, double factorB, double porcMX,
-                                                 double porcMY);
+                                                 double porcMY, QString* error = nullptr);
 
 struct CasoCarga {
   int Numero = 0;      // 1, 2, ... in Caso order
@@ -53,7 +56,8 @@ struct CasoCarga {
 std::vector<CasoCarga> LeerCasosCarga(Conexion& conexion);
 
 // A captured reaction as the data dialog takes it: P = |P|, MX, MY as they come, and the
-// factored loads PU = |P| x FS, MUX = MX x FS, MUY = MY x FS.
-void CapturarReaccion(double p, double mx, double my, double fs, DatosZapataT& copia);
+// factored loads PU = |P| x FS, MUX = MX x FS, MUY = MY x FS. False, with `copia` untouched, when
+// any of them would lie outside the load boxes' range or be no number.
+bool CapturarReaccion(double p, double mx, double my, double fs, DatosZapataT& copia);
 
 }  // namespace cimbra

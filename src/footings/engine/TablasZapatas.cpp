@@ -2,10 +2,12 @@
 
 #include <QDate>
 #include <QVariant>
+#include <cstdint>
 
 #include "core/engine/Diametros.h"
 #include "core/engine/Estado.h"
 #include "core/engine/FormulasConcreto.h"
+#include "core/engine/Limites.h"
 #include "footings/engine/GeneralDirectas.h"
 #include "platform/db/BaseDatos.h"
 
@@ -26,7 +28,7 @@ bool EsTablaPermitida(const QString& tabla) {
 
 }  // namespace
 
-bool LeerDatosGenerales(Conexion& conexion, const QString& tablaGenerales) {
+bool LeerDatosGenerales(Conexion& conexion, const QString& tablaGenerales, QString* error) {
   if (!EsTablaPermitida(tablaGenerales)) return false;
   AbrirRecordset(conexion, RecordsetProyecto, QStringLiteral("Proyecto"));
   if (!RecordsetProyecto.abierto()) return false;
@@ -37,7 +39,12 @@ bool LeerDatosGenerales(Conexion& conexion, const QString& tablaGenerales) {
   p.Fecha = FechaTexto(RecordsetProyecto.valor(QStringLiteral("Fecha")));
   p.Responsable = RecordsetProyecto.texto(QStringLiteral("Responsable"));
   p.Recomendaciones = RecordsetProyecto.texto(QStringLiteral("Recomendaciones"));
-  p.OpcionDiametro = static_cast<uint8_t>(RecordsetProyecto.entero(QStringLiteral("OpcionDiametro")));
+  const auto opcion = RecordsetProyecto.enteroEn(QStringLiteral("OpcionDiametro"), 0, 1);
+  if (!opcion) {
+    if (error) *error = MensajeValorFueraDeRango(conexion.archivo(), QStringLiteral("Proyecto"), QStringLiteral("OpcionDiametro"));
+    return false;
+  }
+  p.OpcionDiametro = static_cast<uint8_t>(*opcion);
   CargarDiametros();
   OpcionDiametroBarras = p.OpcionDiametro;
 
@@ -51,34 +58,65 @@ bool LeerDatosGenerales(Conexion& conexion, const QString& tablaGenerales) {
     if (!escrito) return false;
   }
   RecordsetGenerales.moverPrimero();
-  DatosGeneralesDisenoT& d = DatosGeneralesDiseno;
-  d.Qadm = RecordsetGenerales.numero(QStringLiteral("Qadm"));
-  d.FC = static_cast<int32_t>(RecordsetGenerales.entero(QStringLiteral("FC")));
-  d.FY = static_cast<int32_t>(RecordsetGenerales.entero(QStringLiteral("FY")));
-  d.D8 = RecordsetGenerales.numero(QStringLiteral("D8"));
-  d.FactorB = RecordsetGenerales.numero(QStringLiteral("FactorB"));
-  d.FS = RecordsetGenerales.numero(QStringLiteral("FS"));
+  // Each value passes the range of its box in the general-data dialog.
+  const Registros& rs = RecordsetGenerales;
+  DatosGeneralesDisenoT d = DatosGeneralesDiseno;
+  QString columna;
+  auto real = [&](const char* c, double& destino) {
+    const auto v = rs.numeroEn(QLatin1String(c), 0.0, MaximoCajaReal);
+    if (v) destino = *v;
+    else if (columna.isEmpty()) columna = QLatin1String(c);
+  };
+  auto entero = [&](const char* c, int32_t& destino) {
+    const auto v = rs.enteroEn(QLatin1String(c), 0, 10000);
+    if (v) destino = static_cast<int32_t>(*v);
+    else if (columna.isEmpty()) columna = QLatin1String(c);
+  };
+  real("Qadm", d.Qadm);
+  entero("FC", d.FC);
+  entero("FY", d.FY);
+  real("D8", d.D8);
+  real("FactorB", d.FactorB);
+  real("FS", d.FS);
+  if (!columna.isEmpty()) {
+    if (error) *error = MensajeValorFueraDeRango(conexion.archivo(), tablaGenerales, columna);
+    return false;
+  }
+  DatosGeneralesDiseno = d;
   return true;
 }
 
-void LeaZapata(Registros& lista) {
+QString LeaZapata(Registros& lista) {
   InicializarZapata();
   DatosZapataT& z = DatosZapata;
-  auto n = [&](const char* c) { return lista.numero(QLatin1String(c)); };
+  QString columna;
+  // A value outside its box keeps the field's initial value and is named to the caller.
+  auto real = [&](const char* c, double& destino, double minimo, double maximo = MaximoCajaReal) {
+    const auto v = lista.numeroEn(QLatin1String(c), minimo, maximo);
+    if (v) destino = *v;
+    else if (columna.isEmpty()) columna = QLatin1String(c);
+  };
+  auto entero = [&](const char* c, int64_t minimo, int64_t maximo) {
+    const auto v = lista.enteroEn(QLatin1String(c), minimo, maximo);
+    if (!v && columna.isEmpty()) columna = QLatin1String(c);
+    return v.value_or(0);
+  };
   z.Nombre = lista.texto(QStringLiteral("Nombre"));
   z.Titulo = lista.texto(QStringLiteral("Titulo"));
-  z.P = n("P"); z.MX = n("MX"); z.MY = n("MY");
-  z.PU = n("PU"); z.MUX = n("MUX"); z.MUY = n("MUY");
-  z.BX = n("BX"); z.BY = n("BY"); z.AX = n("AX"); z.AY = n("AY");
-  z.D = n("D");
-  z.PorcMX = n("PorcMX"); z.PorcMY = n("PorcMY");
-  z.Traccion = lista.entero(QStringLiteral("Traccion")) != 0 ? int16_t(-1) : int16_t(0);
-  z.DiametroT = static_cast<int16_t>(lista.entero(QStringLiteral("DiametroT")));
-  z.Df = n("Df"); z.VRB = n("VRB"); z.VRH = n("VRH");
-  z.ValCombo1 = static_cast<int16_t>(lista.entero(QStringLiteral("ValCombo1")));
-  z.ValCombo2 = static_cast<int16_t>(lista.entero(QStringLiteral("ValCombo2")));
-  z.Fijar = static_cast<uint8_t>(lista.entero(QStringLiteral("Fijar")));
+  real("P", z.P, 0.0); real("MX", z.MX, MinimoCajaReal); real("MY", z.MY, MinimoCajaReal);
+  real("PU", z.PU, 0.0); real("MUX", z.MUX, MinimoCajaReal); real("MUY", z.MUY, MinimoCajaReal);
+  real("BX", z.BX, 0.0); real("BY", z.BY, 0.0); real("AX", z.AX, 0.0); real("AY", z.AY, 0.0);
+  real("D", z.D, 0.0);
+  real("PorcMX", z.PorcMX, 0.0, MaximoEntero16); real("PorcMY", z.PorcMY, 0.0, MaximoEntero16);
+  z.Traccion = entero("Traccion", INT32_MIN, INT32_MAX) != 0 ? int16_t(-1) : int16_t(0);
+  z.DiametroT = static_cast<int16_t>(entero("DiametroT", 0, 5));
+  real("Df", z.Df, MinimoCajaReal); real("VRB", z.VRB, MinimoCajaReal); real("VRH", z.VRH, MinimoCajaReal);
+  z.ValCombo1 = static_cast<int16_t>(entero("ValCombo1", 0, MaximoEntero16));
+  z.ValCombo2 = static_cast<int16_t>(entero("ValCombo2", 0, MaximoEntero16));
+  z.Fijar = static_cast<uint8_t>(entero("Fijar", 0, 255));
   Gancho = RedondearCincoCm(z.D / 2.0);
+  if (columna.isEmpty()) return {};
+  return MensajeValorFueraDeRango(lista.archivo(), lista.tabla(), columna);
 }
 
 bool SalvarZapata(Registros& lista, const DatosZapataT& c) {

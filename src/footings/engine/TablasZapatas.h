@@ -17,12 +17,17 @@ inline uint8_t TipoZapataNueva = 0;
 // bar table, OpcionDiametroBarras, and the one row of `tablaGenerales` (through
 // RecordsetGenerales, which stays open for the general-data dialog) into DatosGeneralesDiseno.
 // An empty general-data table first gets its default row (Qadm 2, FC 250, FY 4200, D8 0.05,
-// FactorB 1, FS 1.55). False when the project or the general data cannot be read.
-bool LeerDatosGenerales(Conexion& conexion, const QString& tablaGenerales = QStringLiteral("ZapatasG"));
+// FactorB 1, FS 1.55). False when the project or the general data cannot be read, or a value of
+// the row lies outside its box's range (`error` then names the file, table and column; the data
+// keep their previous values).
+bool LeerDatosGenerales(Conexion& conexion, const QString& tablaGenerales = QStringLiteral("ZapatasG"),
+                        QString* error = nullptr);
 
 // LeaZapata: InicializarZapata, then the row at the current position of `lista` into
-// DatosZapata, and Gancho from its stored depth (half of D rounded up to 5 cm).
-void LeaZapata(Registros& lista);
+// DatosZapata, and Gancho from its stored depth (half of D rounded up to 5 cm). A value outside
+// its box's range (or no number) keeps the field's initial value; the returned text names the
+// file, table and column of the first such value (empty when all were good).
+QString LeaZapata(Registros& lista);
 
 // The data dialog's save: the columns it edits, from `copia`, into the current row of `lista`
 // (never Nombre, ValCombo1 or ValCombo2). False when the row could not be written.

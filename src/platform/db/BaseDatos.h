@@ -132,6 +132,11 @@ class Registros {
 
   QString ultimoError() const;
 
+  // The file of the connection it was opened on, and the table its source names (its source
+  // text when that is no single table): what a refusal of a read value names.
+  QString archivo() const;
+  QString tabla() const;
+
  private:
   friend void AbrirRecordset(Conexion&, Registros&, const QString&, const QVariantList&);
   friend void BuscarRegistro(Registros&, const QString&, const QVariant&);

@@ -103,6 +103,7 @@ struct Registros::Impl {
   enum class Modo { Ninguno, Edicion, Nuevo };
 
   std::weak_ptr<Enlace> enlace;
+  QString archivo;
   QString fuente;
   QVariantList parametros;
   QString tabla;  // empty: read-only
@@ -490,10 +491,20 @@ bool Registros::eliminar() {
 
 QString Registros::ultimoError() const { return d->error; }
 
+QString Registros::archivo() const { return d->archivo; }
+
+QString Registros::tabla() const {
+  if (!d->tabla.isEmpty()) return d->tabla;
+  QString consulta;
+  const QString t = TablaDeFuente(d->fuente, &consulta);
+  return t.isEmpty() ? d->fuente : t;
+}
+
 void AbrirRecordset(Conexion& conexion, Registros& registros, const QString& fuente, const QVariantList& valores) {
   registros.cerrar();
   registros.d->fuente = fuente;
   registros.d->parametros = valores;
+  registros.d->archivo = conexion.archivo();
   if (!conexion.d->enlace) {
     registros.d->error = QStringLiteral("La conexión no está abierta.");
     return;
