@@ -72,7 +72,11 @@ MenuPrincipal::MenuPrincipal(QWidget* padre) : QMainWindow(padre) {
   setCentralWidget(area_);
   area_->installEventFilter(this);
 
-  image1_ = new VyrPicture(area_);
+  // The wallpaper lies on a layer of its own under the panels, the size of the area: the
+  // picture may be larger than the area and is clipped by the layer.
+  fondo_ = new QWidget(area_);
+  fondo_->setObjectName(QStringLiteral("FondoTapiz"));
+  image1_ = new VyrPicture(fondo_);
   image1_->setObjectName(QStringLiteral("Image1"));
   image1_->FijarPropiedad(QStringLiteral("BackColor"), 0x00E2F1ECu);
   qzLine1_ = new QFrame(area_);
@@ -199,10 +203,11 @@ void MenuPrincipal::ColoqueTapiz() {
 }
 
 void MenuPrincipal::ColoqueImagen() {
-  const QPixmap pm = image1_->Picture();
-  if (pm.isNull()) return;
   const int sw = area_->width();
   const int sh = area_->height();
+  fondo_->setGeometry(0, 0, sw, sh);
+  const QPixmap pm = image1_->Picture();
+  if (pm.isNull()) return;
   const LugarTapiz l = ColocarTapizPrincipal(pm.width(), pm.height(), sw, sh, qzPanel1_->height(), AjustarTapiz != 0,
                                              AlineacionVertical, AlineacionHorizontal);
   image1_->SetPictureAutoSize(l.autoSize == 1 ? VyrPicture::Stretch : VyrPicture::Adjusted);
@@ -220,7 +225,7 @@ void MenuPrincipal::ConfigurarPantalla() {
   qzButtonT1_->move(sw - qzButtonT1_->width() - Twips(90), qzLine1_->height() + Twips(25));
   panel1_->setGeometry(qzButtonT1_->x(), qzButtonT1_->y() + qzButtonT1_->height() - Twips(15), qzButtonT1_->width(),
                        panel1_->height());
-  image1_->lower();
+  fondo_->lower();
 }
 
 void MenuPrincipal::ActualizarTitulo() { setWindowTitle(TituloVentanaPrincipal()); }

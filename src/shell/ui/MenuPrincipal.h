@@ -74,6 +74,7 @@ class MenuPrincipal : public QMainWindow {
   QLabel* qzLabel3_ = nullptr;
   VyrPanel* qzButtonT1_ = nullptr;
   VyrPanel* panel1_ = nullptr;
+  QWidget* fondo_ = nullptr;
   VyrPicture* image1_ = nullptr;
   VyrToolTip* tip1_ = nullptr;
 
