@@ -63,7 +63,7 @@ p.figura { text-align: center; font-size: 9pt; color: #4a5a6a; }
 
 // The browser page adds a readable measure and image scaling to the common style.
 const char* const kEstiloPagina = R"(
-body { max-width: 52em; margin: 2em auto; line-height: 1.45; }
+body { font-size: 12pt; max-width: 52em; margin: 2em auto; line-height: 1.45; }
 h1 { border-bottom: 2px solid #3c5875; margin-top: 2em; }
 img { max-width: 100%; height: auto; border: 1px solid #c8d4e0; }
 #indice li { margin: 0.15em 0; }
