@@ -53,6 +53,12 @@ TEST_F(FormulasConcreto, RedondearCincoCm) {
       {"resto 0.055 por encima en binario sube", 2.055, 2.10},
   };
   for (const auto& c : casos) EXPECT_NEAR(RedondearCincoCm(c.longitud), c.esperado, 1e-12) << c.muestra;
+  // 1e308 x 10 overflowed into NaN: such a length has no centimetres to round.
+  for (double v : {1e308, -1e308, 1e15}) {
+    EXPECT_EQ(RedondearCincoCm(v), v);
+    EXPECT_EQ(RedondearConDesfase(v, 0.05), v);
+  }
+  EXPECT_TRUE(std::isnan(RedondearCincoCm(std::nan("")))) << "no number stays no number, for the caller to refuse";
 }
 
 TEST_F(FormulasConcreto, RedondearConDesfase) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/engine/Estado.h"
 #include "core/engine/General2022.h"
 
@@ -18,6 +20,7 @@ TEST(ModuloBalasto, TablaDePresiones) {
   for (const auto& c : casos) EXPECT_DOUBLE_EQ(ModuloBalasto(c.presion), c.esperado) << c.presion;
   EXPECT_GT(ModuloBalasto(4.3), 8000);
   EXPECT_LT(ModuloBalasto(5.05), 0) << "negative from about 5.002 upwards";
+  for (double p : {1e308, -1e308, HUGE_VAL, std::nan("")}) EXPECT_EQ(ModuloBalasto(p), 0.0) << p;
 }
 
 TEST(ProbadorExcel, InformaUnaVersionXlsxYNingunProceso) {

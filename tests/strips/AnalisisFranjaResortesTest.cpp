@@ -267,3 +267,51 @@ TEST(AnalisisFranjaResortes, RechazaLaFranjaQueNoPuedeAnalizarYNoTocaElRegistro)
   }
   DatosGeneralesDiseno.FC = 250;
 }
+
+// Every numeric input of the spring model, fed NaN, infinities, ±1e308, -0.0 and the smallest
+// denormal: the analysis refuses with a message or every result it writes is finite.
+TEST(AnalisisFranjaResortes, ValoresHostilesSeRechazanODanResultadosFinitos) {
+  const double valores[] = {std::nan(""), INFINITY, -INFINITY, 1e308, -1e308, -0.0, 5e-324};
+  using Campo = std::pair<const char*, std::function<void(double)>>;
+  const Campo campos[] = {
+      {"B", [](double v) { DatosFranja.B = v; }},
+      {"H", [](double v) { DatosFranja.H = v; }},
+      {"Balasto", [](double v) { DatosFranja.Balasto = v; }},
+      {"Intervalo", [](double v) { DatosFranja.Intervalo = v; }},
+      {"FS", [](double v) { DatosFranja.FS = v; }},
+      {"LT[1]", [](double v) { DatosFranja.LT[1] = v; }},
+      {"P[2]", [](double v) { DatosFranja.Columnas[2].P = v; }},
+      {"M[1]", [](double v) { DatosFranja.Columnas[1].M = v; }},
+      {"BV", [](double v) { DatosFranja.OpcionViga = true; DatosFranja.BV = v; }},
+      {"HV", [](double v) { DatosFranja.OpcionViga = true; DatosFranja.HV = v; }},
+  };
+  for (const auto& [nombre, fijar] : campos) {
+    for (double v : valores) {
+      SCOPED_TRACE(std::string(nombre) + " = " + std::to_string(v));
+      PrepararFranja({4.0, 4.0}, {{10, 1}, {30, -2}, {10}}, 1.0);
+      fijar(v);
+      const ResultadoAnalisis r = AnalisisFranjaResortes();
+      if (!r.Correcto()) {
+        EXPECT_FALSE(TextoError(r).isEmpty());
+        continue;
+      }
+      const DatosFranjaT& f = DatosFranja;
+      for (size_t k = 1; k < f.Juntas.size(); ++k) {
+        const JuntaFranja& j = f.Juntas[k];
+        for (double x : {j.Ry, j.MI, j.MJ, j.V, j.X, j.DY, j.Giro, j.Area, j.Rigidez}) EXPECT_TRUE(std::isfinite(x)) << k;
+      }
+      for (size_t e = 1; e < f.Columnas.size(); ++e) EXPECT_TRUE(std::isfinite(f.Columnas[e].QU)) << e;
+    }
+  }
+  DatosGeneralesDiseno.FC = 250;
+}
+
+TEST(AnalisisFranjaResortes, FactorDeMayoracionEnormeNoDaPresionInfinita) {
+  // FS = ±1e308 gave QU = ±inf under the columns.
+  for (double fs : {1e308, -1e308}) {
+    PrepararFranja({4.0, 4.0}, {{10}, {30}, {10}}, 1.0);
+    DatosFranja.FS = fs;
+    const ResultadoAnalisis r = AnalisisFranjaResortes();
+    EXPECT_EQ(r.Error, ErrorFranja::DatoFueraDeRango) << fs;
+  }
+}

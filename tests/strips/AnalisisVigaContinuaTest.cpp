@@ -324,3 +324,36 @@ TEST(AnalisisVigaContinua, RechazaLaFranjaQueNoPuedeAnalizarYNoTocaElRegistro) {
   }
   DatosGeneralesDiseno.FC = 250;
 }
+
+// Every numeric input of the continuous beam, fed hostile values: refused with a message, or
+// every end force and span maximum finite.
+TEST(AnalisisVigaContinua, ValoresHostilesSeRechazanODanResultadosFinitos) {
+  const double valores[] = {std::nan(""), INFINITY, -INFINITY, 1e308, -1e308, -0.0, 5e-324};
+  using Campo = std::pair<const char*, std::function<void(double)>>;
+  const Campo campos[] = {
+      {"B", [](double v) { DatosFranja.B = v; }},
+      {"H", [](double v) { DatosFranja.H = v; }},
+      {"LT[2]", [](double v) { DatosFranja.LT[2] = v; }},
+      {"W1[1]", [](double v) { FE::CargaW1[1] = v; }},
+      {"W2[2]", [](double v) { FE::CargaW2[2] = v; }},
+      {"Inicio[1]", [](double v) { FE::CargaInicio[1] = v; }},
+      {"Fin[2]", [](double v) { FE::CargaFin[2] = v; }},
+  };
+  for (const auto& [nombre, fijar] : campos) {
+    for (double v : valores) {
+      SCOPED_TRACE(std::string(nombre) + " = " + std::to_string(v));
+      PrepararFranja({4.0, 5.0}, {{10, 10}, {12, 8}}, {true, true, true});
+      fijar(v);
+      const ResultadoAnalisis r = AnalisisVigaContinua();
+      if (!r.Correcto()) {
+        EXPECT_FALSE(TextoError(r).isEmpty());
+        continue;
+      }
+      for (size_t i = 1; i < DatosFranja.Miembros.size(); ++i) {
+        const MiembroFranja& m = DatosFranja.Miembros[i];
+        for (double x : {m.MuI, m.MuJ, m.VuI, m.VuJ, m.MMax, m.LMax}) EXPECT_TRUE(std::isfinite(x)) << i;
+      }
+    }
+  }
+  DatosGeneralesDiseno.FC = 250;
+}

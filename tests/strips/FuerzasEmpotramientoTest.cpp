@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/engine/FormulasConcreto.h"
 #include "strips/engine/DatosFranja.h"
 #include "strips/engine/FuerzasEmpotramiento.h"
 
@@ -330,4 +331,10 @@ TEST(SolicitacionesSeccion, LaLosaUsaLaCargaUniformeDelTramo) {
   EXPECT_DOUBLE_EQ(s.M, -2.0 + 6.0 * 1.5 - 4.0 * 1.5 * 1.5 / 2.0);
   EXPECT_DOUBLE_EQ(s.V, 6.0 - 4.0 * 1.5);
   EXPECT_THROW(SolicitacionesSeccionLosa(0, 1.0, 4.0), std::out_of_range);
+  // A section or load that is no number, or one that overflows, raises instead of giving NaN.
+  for (double x : {std::nan(""), HUGE_VAL}) {
+    EXPECT_THROW(SolicitacionesSeccionLosa(1, x, 4.0), ErrorCalculo);
+    EXPECT_THROW(SolicitacionesSeccionLosa(1, 1.0, x), ErrorCalculo);
+  }
+  EXPECT_THROW(SolicitacionesSeccionLosa(1, 1e200, 4.0), ErrorCalculo);
 }

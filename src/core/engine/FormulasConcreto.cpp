@@ -63,7 +63,11 @@ double AreaSimple(double Mn, double b, double d) {
 
 ErrorCalculo::ErrorCalculo(int numero) : std::runtime_error(Descripcion(numero)), numero_(numero) {}
 
+// Beyond 1e14 m a double holds no centimetres left to round (and 1e308 x 10 would overflow).
+constexpr double kSinCentimetros = 1e14;
+
 double RedondearCincoCm(double Longitud) {
+  if (!std::isfinite(Longitud) || std::fabs(Longitud) >= kSinCentimetros) return Longitud;
   const auto [base, r] = PasoDecimetro(Longitud);
   if (r <= 0.0) return base + r;
   if (r <= 0.05) return base + 0.05;
@@ -71,6 +75,7 @@ double RedondearCincoCm(double Longitud) {
 }
 
 double RedondearConDesfase(double Longitud, double Desfase) {
+  if (!std::isfinite(Longitud) || std::fabs(Longitud) >= kSinCentimetros) return Longitud;
   const auto [base, r] = PasoDecimetro(Longitud);
   const double k = 0.1 - Desfase;
   const double k5 = k + 0.05;

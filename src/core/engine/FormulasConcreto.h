@@ -29,7 +29,8 @@ class ErrorCalculo : public std::runtime_error {
 // While unset, AreaAceroFlexion raises ErrorCalculo(ArgumentoNoValido).
 inline const double* PeralteDatosCombinada = nullptr;
 
-// Longitud (m) rounded up to a 0.05 m step (1.21 -> 1.25, 1.203 -> 1.20).
+// Longitud (m) rounded up to a 0.05 m step (1.21 -> 1.25, 1.203 -> 1.20). A length that is no
+// number, or one beyond 1e14 m that holds no centimetres, is returned as it is.
 double RedondearCincoCm(double Longitud);
 
 // Depth such that depth + Desfase lands on a 0.05 m step at least 0.10 above the 0.1 m step

@@ -13,6 +13,8 @@ double ModuloBalasto(double Presion) {
       -0.57255626, 0.05400574,  0.00122858,  -0.00046549, 0.0000065,   -0.00000001};
   double p = 0.0;
   for (int i = 0; i < 12; ++i) p += kCoeficientes[i] * std::pow(Presion, i);  // each power on its own
+  // A pressure far outside the fit (|Presion| beyond about 1e25) overflows the polynomial: no modulus.
+  if (!std::isfinite(p)) return 0.0;
   // kgf/cm³ rounded to 2 decimals, then x 1000 to tf/m³.
   return 1000.0 * RoundVyr(p, 2);
 }

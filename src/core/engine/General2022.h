@@ -11,7 +11,8 @@ namespace cimbra {
 inline constexpr uint8_t VersionLibroXlsx = 16;
 
 // Subgrade (Winkler) modulus in tf/m³ for the allowable pressure Presion in kgf/cm², from the
-// fitted polynomial (valid up to about 4 kgf/cm²; it falls steeply above 4.3).
+// fitted polynomial (valid up to about 4 kgf/cm²; it falls steeply above 4.3). 0 (no modulus)
+// for a pressure that is no number or overflows the polynomial.
 double ModuloBalasto(double Presion);
 
 // Sets VersionExcel[0] to VersionLibroXlsx. Starts nothing.

@@ -1,5 +1,7 @@
 #include "strips/engine/AnalisisFranja.h"
 
+#include "core/engine/Limites.h"
+
 #include <Eigen/Core>
 
 #include <algorithm>
@@ -88,6 +90,10 @@ QString TextoError(const ResultadoAnalisis& r) {
       return QStringLiteral("El tramo %1 tiene longitud nula.").arg(n);
     case ErrorFranja::DatoNoFinito:
       return QStringLiteral("La franja tiene datos que no son números válidos.");
+    case ErrorFranja::DatoFueraDeRango:
+      return QStringLiteral("El ancho, el módulo de balasto o el factor de mayoración de la franja está fuera de rango.");
+    case ErrorFranja::ResultadoNoFinito:
+      return QStringLiteral("Los datos de la franja dan resultados que no son números válidos en el eje %1.").arg(n);
     case ErrorFranja::CargaFueraDelTramo:
       return QStringLiteral("La carga del tramo %1 se sale del tramo.").arg(n);
     case ErrorFranja::Mecanismo:
@@ -302,6 +308,9 @@ ResultadoAnalisis AnalisisFranjaResortes(Almacenamiento almacenamiento) {
   const Seccion s = SeccionFranja(f);
   if (const ResultadoAnalisis r = ComprobarSeccion(s, DatosGeneralesDiseno.FC); !r.Correcto()) return r;
   if (!Finito(f.B) || !Finito(f.Balasto) || !Finito(f.FS)) return Falla(ErrorFranja::DatoNoFinito);
+  // The boxes' range: FS = 1e308 would put QU at infinity.
+  for (double v : {f.B, f.Balasto, f.FS})
+    if (v < 0.0 || v > MaximoCajaReal) return Falla(ErrorFranja::DatoFueraDeRango);
   // The springs are the only supports.
   if (!(f.B > 0.0) || !(f.Balasto > 0.0)) return Falla(ErrorFranja::Mecanismo);
   for (size_t j = 1; j <= ejes; ++j) {
@@ -401,9 +410,13 @@ ResultadoAnalisis AnalisisFranjaResortes(Almacenamiento almacenamiento) {
     size_t k = 1;
     for (size_t j = 1; j <= ejes; ++j) {
       if (f.Columnas[j].Opcion) qu[j] = f.FS * juntas[k].Ry / juntas[k].Area;
+      if (!Finito(qu[j])) return Falla(ErrorFranja::ResultadoNoFinito, static_cast<int>(j));
       if (j <= static_cast<size_t>(nt)) k += static_cast<size_t>(tramos[j].NumeroMiembros);
     }
   }
+  for (const JuntaFranja& junta : juntas)
+    if (!Finito(junta.X) || !Finito(junta.DY) || !Finito(junta.Giro) || !Finito(junta.Area) || !Finito(junta.Rigidez))
+      return Falla(ErrorFranja::ResultadoNoFinito);
 
   f.Intervalo = intervalo;
   f.TramosElasticos = std::move(tramos);

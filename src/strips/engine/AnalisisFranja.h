@@ -17,6 +17,8 @@ enum class ErrorFranja {
   DatosIncompletos,    // LT, Columnas or the span loads hold fewer entries than the spans need
   TramoNulo,           // a span of length 0 or less (Indice: the span)
   DatoNoFinito,        // a length, load, dimension or factor is NaN or infinite (Indice: span or axis, 0 for the strip)
+  DatoFueraDeRango,    // a width, modulus or load factor outside its box's range (0 .. 9e11)
+  ResultadoNoFinito,   // the data give a result that is no number (Indice: the axis)
   CargaFueraDelTramo,  // a loaded stretch leaves its span or ends before it starts (Indice: the span)
   Mecanismo,           // fewer than two supports, or no springs: the strip can move freely
   RigidezNula,         // f'c, a section width or height is 0 or less

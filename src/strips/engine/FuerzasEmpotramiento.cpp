@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "core/engine/FormulasConcreto.h"
 #include "strips/engine/DatosFranja.h"
 
 namespace cimbra::FuerzasEmpotramiento {
@@ -169,6 +170,13 @@ CargaHasta RampaAscendente(double w, double c, double x) {
 
 }  // namespace
 
+namespace {
+SolicitacionSeccion SeccionFinita(const SolicitacionSeccion& s) {
+  if (!std::isfinite(s.M) || !std::isfinite(s.V)) throw ErrorCalculo(ErrorCalculo::Desbordamiento);
+  return s;
+}
+}  // namespace
+
 SolicitacionSeccion SolicitacionesSeccionViga(int i, double L, double x) {
   const DatosFranjaT& f = DatosFranja;
   if (i < 1 || static_cast<size_t>(i) >= f.Miembros.size() || static_cast<size_t>(i) >= f.CargasViga.size()) {
@@ -176,6 +184,7 @@ SolicitacionSeccion SolicitacionesSeccionViga(int i, double L, double x) {
   }
   const MiembroFranja& m = f.Miembros[static_cast<size_t>(i)];
   const CargaViga& c = f.CargasViga[static_cast<size_t>(i)];
+  if (!std::isfinite(L) || !std::isfinite(x)) throw ErrorCalculo(ErrorCalculo::ArgumentoNoValido);
 
   double R = c.W1 * x;
   double Mo = c.W1 * x * x / 2.0;
@@ -215,7 +224,7 @@ SolicitacionSeccion SolicitacionesSeccionViga(int i, double L, double x) {
     }
   }
 
-  return {m.MuI + m.VuI * x - Mo, m.VuI - R};
+  return SeccionFinita({m.MuI + m.VuI * x - Mo, m.VuI - R});
 }
 
 SolicitacionSeccion SolicitacionesSeccionLosa(int i, double x, double w) {
@@ -223,8 +232,9 @@ SolicitacionSeccion SolicitacionesSeccionLosa(int i, double x, double w) {
   if (i < 1 || static_cast<size_t>(i) >= f.Miembros.size()) {
     throw std::out_of_range("SolicitacionesSeccionLosa: tramo inexistente");
   }
+  if (!std::isfinite(x) || !std::isfinite(w)) throw ErrorCalculo(ErrorCalculo::ArgumentoNoValido);
   const MiembroFranja& m = f.Miembros[static_cast<size_t>(i)];
-  return {m.MuI + m.VuI * x - w * x * x / 2.0, m.VuI - w * x};
+  return SeccionFinita({m.MuI + m.VuI * x - w * x * x / 2.0, m.VuI - w * x});
 }
 
 }  // namespace cimbra::FuerzasEmpotramiento

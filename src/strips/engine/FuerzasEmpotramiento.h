@@ -62,7 +62,8 @@ struct SolicitacionSeccion {
 // Moment and shear at distance x (0..L) from end I of span i of a foundation
 // beam (horizontal), from MuI and VuI of DatosFranja.Miembros[i] and the loads
 // of DatosFranja.CargasViga[i]; a W2 or W3 not above 0 adds nothing, and a
-// trapezoid without ramps (La ≤ 0) acts as a uniform load W3.
+// trapezoid without ramps (La ≤ 0) acts as a uniform load W3. An x, L or w that is no number, or
+// a moment or shear that would not be one, raises ErrorCalculo (never a NaN result).
 SolicitacionSeccion SolicitacionesSeccionViga(int i, double L, double x);
 
 // The same for span i of a mat strip under its uniform load w (tf/m).
