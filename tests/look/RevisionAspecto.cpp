@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSizeGrip>
 #include <QStackedWidget>
 #include <QStyleOption>
 #include <QTabWidget>
@@ -110,7 +111,9 @@ QList<Texto> TextosDe(QWidget* w) {
     if (l->text().isEmpty() || (l->pixmap().isNull() == false)) return r;
     QRect c = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
     if (l->indent() > 0) c.adjust(l->indent(), 0, 0, 0);
-    r.append({Plano(l->text()), c, l->font(), l->wordWrap()});
+    // A label with a buddy shows its '&' as the mnemonic's underline.
+    const QString t = Plano(l->text());
+    r.append({l->buddy() ? SinAtajo(t) : t, c, l->font(), l->wordWrap()});
   } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
     if (b->text().isEmpty()) return r;
     if (auto* tb = qobject_cast<QToolButton*>(w); tb && tb->toolButtonStyle() == Qt::ToolButtonIconOnly) return r;
@@ -391,6 +394,8 @@ QList<FalloAspecto> RevisarVentana(QWidget* ventana, const QString& nombre) {
         QWidget* b = hijos[j];
         const QRect comun = a->geometry().intersected(b->geometry());
         if (comun.width() <= ToleranciaSolape || comun.height() <= ToleranciaSolape) continue;
+        // The size grip lies on the window's corner by design.
+        if (qobject_cast<QSizeGrip*>(a) || qobject_cast<QSizeGrip*>(b)) continue;
         if ((EsContenedor(a) && a->geometry().contains(b->geometry())) ||
             (EsContenedor(b) && b->geometry().contains(a->geometry())))
           continue;

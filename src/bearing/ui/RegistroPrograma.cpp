@@ -5,6 +5,7 @@
 
 #include "bearing/engine/ArchivoArena.h"
 #include "bearing/engine/GeneralAdmisible.h"
+#include "bearing/engine/ReportesAdmisible.h"
 #include "bearing/ui/Arena.h"
 #include "bearing/ui/Hansen.h"
 #include "bearing/ui/Kerisel.h"
@@ -14,6 +15,9 @@
 #include "core/engine/Caminos.h"
 #include "core/ui/VentanasRevision.h"
 #include "platform/db/BaseDatos.h"
+#include "reports/engine/PaginasReporte.h"
+#include "reports/engine/Reportes.h"
+#include "reports/ui/VerReportes.h"
 
 namespace {
 
@@ -82,6 +86,17 @@ QWidget* RevisionArenas(QWidget* dueno) {
   return ventana;
 }
 
+// A calculator's report of its sample case in the report viewer, as its "Reportes" button fills it.
+template <class Parametros, class Resultado>
+FabricaVentana ReporteCalculadora(Parametros& p, void (*datos)(), Resultado (*calcular)(const Parametros&),
+                                  bool (*llenar)(const Parametros&, const Resultado&, QString*), int indice) {
+  return [&p, datos, calcular, llenar, indice](QWidget* dueno) -> QWidget* {
+    datos();
+    llenar(p, calcular(p), nullptr);
+    return new VerReportes(ComponerPaginas(AbrirReporteIndice(indice)), dueno);
+  };
+}
+
 const bool calculadorasRegistradas = [] {
   RegistrarCapacidadAdmisible();
   RegistrarVentanaRevision(QStringLiteral("DatosTerzaghi"), VentanaCalculadora<DatosTerzaghi>());
@@ -95,6 +110,25 @@ const bool calculadorasRegistradas = [] {
   RegistrarVentanaRevision(QStringLiteral("OpcionPeck"), VentanaCalculadora<OpcionPeck>());
   RegistrarVentanaRevision(QStringLiteral("DatosArenas"), RevisionArenas);
   RegistrarVentanaRevision(QStringLiteral("RArena"), VentanaResultados<RArena>(DatosArenaMuestra));
+  RegistrarVentanaRevision(QStringLiteral("VerReportes Terzaghi"),
+                           ReporteCalculadora(ParametrosTerzaghi, [] { ParametrosTerzaghi = {}; }, CalcularTerzaghi,
+                                              LLeneDatosTerzaghi, ReporteTerzaghi));
+  RegistrarVentanaRevision(QStringLiteral("VerReportes Meyerhof"),
+                           ReporteCalculadora(ParametrosMeyerhof, [] { ParametrosMeyerhof = {}; }, CalcularMeyerhof,
+                                              LLeneDatosMeyerhof, ReporteMeyerhof));
+  RegistrarVentanaRevision(QStringLiteral("VerReportes Hansen"),
+                           ReporteCalculadora(ParametrosHansen, [] { ParametrosHansen = {}; }, CalcularHansen,
+                                              LLeneDatosHansen, ReporteHansen));
+  RegistrarVentanaRevision(QStringLiteral("VerReportes Kerisel"),
+                           ReporteCalculadora(ParametrosKerisel, DatosKeriselMuestra, CalcularKerisel, LLeneDatosKerisel,
+                                              ReporteKerisel));
+  RegistrarVentanaRevision(QStringLiteral("VerReportes Arena"), [](QWidget* dueno) -> QWidget* {
+    DatosArenaMuestra();
+    const double Df = 1.5, P = 80.0;
+    const int N = 15;
+    LLeneDatosArena(ParametrosArena, Df, P, N, ResultadosArena(P, Df, N));
+    return new VerReportes(ComponerPaginas(AbrirReporteIndice(ReporteArena)), dueno);
+  });
   return true;
 }();
 

@@ -5,10 +5,12 @@
 #include "core/ui/BDDiametros.h"
 #include "core/ui/MensajeBox.h"
 #include "core/ui/VentanasRevision.h"
+#include "shell/engine/ProyectoArchivo.h"
 #include "shell/ui/Arranque.h"
 #include "shell/ui/Compactar1.h"
 #include "shell/ui/ConfigurarPrograma.h"
 #include "shell/ui/DatosProyecto.h"
+#include "shell/ui/Escritorio.h"
 #include "shell/ui/MenuPrincipal.h"
 #include "shell/ui/Sobre.h"
 
@@ -49,6 +51,18 @@ const bool ventanasShellRegistradas = [] {
     MostrarMensaje(QStringLiteral("¿Desea salvar las modificaciones realizadas al archivo de perforaciones?"),
                    QStringLiteral("Salvar Datos..."), QStringLiteral("Cimbra 2024"), 2, 0, 1);
   });
+  // The standard open and save dialogs, as the project commands open them.
+  for (bool guardar : {false, true})
+    RegistrarDialogoRevision(guardar ? QStringLiteral("QFileDialog Guardar") : QStringLiteral("QFileDialog Abrir"),
+                             [guardar] {
+                               PeticionArchivo p;
+                               p.titulo = guardar ? QStringLiteral("Salvar Proyecto Como") : QStringLiteral("Abrir Proyecto");
+                               p.filtro = QStringLiteral("Archivos de Proyectos (.kib) (*.kib)");
+                               p.carpeta = CarpetaProyectos();
+                               p.guardar = guardar;
+                               QString elegido;
+                               PedirArchivo(nullptr, p, &elegido);
+                             });
   return true;
 }();
 
