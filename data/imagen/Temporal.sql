@@ -20,10 +20,14 @@ CREATE TABLE Generales (
   FS              DOUBLE
 );
 
--- Pictures of the drawing reports: a whole BMP file per row.
+-- Pictures of the drawing reports: a whole BMP file per row, the element and view it shows (for
+-- the report's band) and the same drawing at print resolution (PNG) for what prints.
 CREATE TABLE Grafico (
-  Numero  SMALLINT,
-  Grafico BLOB
+  Numero    SMALLINT,
+  Grafico   BLOB,
+  Nombre    VARCHAR(10),
+  Vista     VARCHAR(50),
+  Impresion BLOB
 );
 
 -- Report of the isolated footings; the edge-footing report writes its own columns of the same table.
@@ -71,5 +75,7 @@ CREATE TABLE ZapatasD (
   RX3 VARCHAR(255), RX4 VARCHAR(255), RX5 VARCHAR(255), RX6 VARCHAR(255), RX7 VARCHAR(255), RX8 VARCHAR(255),
   RY3 VARCHAR(255), RY4 VARCHAR(255), RY5 VARCHAR(255), RY6 VARCHAR(255), RY7 VARCHAR(255), RY8 VARCHAR(255),
   RRX3 VARCHAR(255), RRX4 VARCHAR(255), RRX5 VARCHAR(255), RRX6 VARCHAR(255), RRX7 VARCHAR(255), RRX8 VARCHAR(255),
-  RRY3 VARCHAR(255), RRY4 VARCHAR(255), RRY5 VARCHAR(255), RRY6 VARCHAR(255), RRY7 VARCHAR(255), RRY8 VARCHAR(255)
+  RRY3 VARCHAR(255), RRY4 VARCHAR(255), RRY5 VARCHAR(255), RRY6 VARCHAR(255), RRY7 VARCHAR(255), RRY8 VARCHAR(255),
+  -- the six bar sizes as the project's bar option names them ("ø3/8\"" or "#3")
+  Barra3 VARCHAR(20), Barra4 VARCHAR(20), Barra5 VARCHAR(20), Barra6 VARCHAR(20), Barra7 VARCHAR(20), Barra8 VARCHAR(20)
 );

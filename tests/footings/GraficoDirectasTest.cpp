@@ -8,6 +8,7 @@
 #include "Apoyo.h"
 #include "core/engine/Caminos.h"
 #include "core/engine/Estado.h"
+#include "diseno/engine/BaseReporte.h"
 #include "footings/engine/TablasZapatas.h"
 #include "platform/db/BaseDatos.h"
 #include "platform/drawing/Dibujo.h"
@@ -180,7 +181,7 @@ TEST(GraficoZapataMuestra, EtiquetasSinChoquesEnElProyectoDeEjemplo) {
       {"ventana en 1280x800", 560, 520, 1},
       {"ventana en 1920x1080", 1080, 760, 1},
       {"imagen del reporte", 700, 800, 1},
-      {"reporte a resolución de impresión", 700, 800, 3},
+      {"reporte a resolución de impresión", 700, 800, ResolucionGraficosReporte},
   };
   ModoExportacion = -1;
   FactorZoom = 1.0;

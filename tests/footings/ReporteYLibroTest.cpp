@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <tuple>
 
 #include "Apoyo.h"
 #include "core/engine/Estado.h"
@@ -50,6 +51,17 @@ TEST(ReporteZapatas, EncabezadoYFilasDeLaTabla) {
   EXPECT_EQ(r.texto("RX3"), "") << "a size rejected along X writes an empty text";
   EXPECT_EQ(r.texto("RY3"), "#3 @ .12 x 1.70 m");
   EXPECT_EQ(r.texto("RRY3"), "12 #3 x 1.70 m");
+  // The bar column names every size as the project's bar option does.
+  prueba::InstalarBarras();
+  for (auto [opcion, barra3, barra8] : {std::tuple{0, "ø3/8\"", "ø1\""}, std::tuple{1, "#3", "#8"}}) {
+    OpcionDiametroBarras = static_cast<uint8_t>(opcion);
+    ASSERT_TRUE(c.ejecutar("DELETE FROM ZapatasD"));
+    AbrirRecordset(c, r, "ZapatasD");
+    ASSERT_TRUE(AgregarFilaReporteZapata(r, 1, z, a));
+    AbrirRecordset(c, r, "ZapatasD");
+    EXPECT_EQ(r.texto("Barra3"), QString::fromUtf8(barra3)) << opcion;
+    EXPECT_EQ(r.texto("Barra8"), QString::fromUtf8(barra8)) << opcion;
+  }
 
   LimpiarResultadosZapata(z, a);
   EXPECT_EQ(z.ASXC, 0);

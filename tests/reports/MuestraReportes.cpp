@@ -1,16 +1,72 @@
-// Writes the PDF of the two footing templates from the fixture database, for the page renderer
-// (scripts/render-reports.sh). Usage: reportes_muestra <output folder> [footings]
+// Writes the PDF of the report templates for the page renderer (scripts/render-reports.sh): the
+// two footing templates, with the drawings of the sample project's footings, and the calculator
+// reports of Terzaghi and Meyerhof. Usage: reportes_muestra <output folder> [footings]
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <cstdio>
 
 #include "BaseReporteFixture.h"
+#include "bearing/engine/GeneralAdmisible.h"
+#include "bearing/engine/ReportesAdmisible.h"
 #include "core/engine/Caminos.h"
+#include "core/engine/Diametros.h"
+#include "core/engine/Estado.h"
+#include "diseno/engine/BaseReporte.h"
+#include "footings/engine/GeneralDirectas.h"
+#include "footings/engine/GraficoDirectas.h"
+#include "footings/engine/TablasZapatas.h"
+#include "platform/db/BaseDatos.h"
+#include "platform/drawing/Superficie.h"
 #include "reports/engine/ErrorReporte.h"
 #include "reports/engine/FuenteDatos.h"
 #include "reports/engine/Reportes.h"
 #include "reports/engine/SalidasReporte.h"
+
+namespace {
+
+// Replaces the fixture's pictures by both views of every footing of the sample project, drawn
+// as the window stores them and at print resolution.
+bool DibujosDelEjemplo(const QString& carpeta) {
+  using namespace cimbra;
+  const QString proyecto = carpeta + QStringLiteral("/Ejemplo.kib");
+  QDir().mkpath(CaminoBaseDatos());
+  QFile::copy(RutaPrograma(QStringLiteral("Imagen/DiametroVyr.cbl")), CaminoBaseDatos() + QStringLiteral("/DiametroVyr.cbl"));
+  if (!QFile::copy(RutaPrograma(QStringLiteral("Imagen/Ejemplo Demostrativo.vyr")), proyecto)) return false;
+  QFile::setPermissions(proyecto, QFile::permissions(proyecto) | QFileDevice::WriteOwner);
+  Conexion c;
+  AbrirConexion(c, proyecto);
+  if (!LeerDatosGenerales(c)) return false;
+  Registros lista;
+  AbrirRecordset(c, lista, QStringLiteral("SELECT * FROM ZapatasD ORDER BY Nombre"));
+  Conexion reporte;
+  AbrirConexion(reporte, ArchivoBaseReporte());
+  reporte.ejecutar(QStringLiteral("DELETE FROM Grafico"));
+  Registros graficos;
+  AbrirRecordset(reporte, graficos, QStringLiteral("Grafico"));
+  ModoExportacion = -1;
+  int numero = 1;
+  for (lista.moverPrimero(); !lista.eof(); lista.moverSiguiente()) {
+    LeaZapata(lista);
+    DatosZapataT z = DatosZapata;
+    DisenarZapata(z, DatosGeneralesDiseno, Armaduras);
+    DatosZapata = z;
+    const QString vistas[] = {QStringLiteral("Geometría de la Zapata"), QStringLiteral("Refuerzo en la Zapata")};
+    for (int v = 0; v < 2; ++v) {
+      Superficie imagen(700, 800), impresion(700, 800);
+      impresion.FijarResolucion(ResolucionGraficosReporte);
+      (v == 0 ? DibujarGeometriaZapata : DibujarRefuerzoZapata)(imagen);
+      (v == 0 ? DibujarGeometriaZapata : DibujarRefuerzoZapata)(impresion);
+      if (!AgregarGraficoReporte(graficos, numero++, imagen.Imagen(), z.Nombre, vistas[v], impresion.Imagen()))
+        return false;
+    }
+  }
+  ModoExportacion = 0;
+  return true;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 2) {
@@ -32,12 +88,30 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", qPrintable(error));
     return 1;
   }
+  if (!DibujosDelEjemplo(raiz.path())) {
+    std::fprintf(stderr, "no se pudieron dibujar las zapatas del proyecto de ejemplo\n");
+    return 1;
+  }
+  auto exportar = [&](const char* nombre) {
+    const QString archivo = salida + QLatin1Char('/') + QLatin1String(nombre) + QStringLiteral(".pdf");
+    cimbra::ExportarReporte(cimbra::AbrirReporte(QLatin1String(nombre)), cimbra::SalidaReporte::Pdf, archivo);
+    std::printf("%s\n", qPrintable(archivo));
+  };
   try {
-    for (const char* nombre : {"ZapatasDirectas", "GraficoDirectas"}) {
-      const QString archivo = salida + QLatin1Char('/') + QLatin1String(nombre) + QStringLiteral(".pdf");
-      cimbra::ExportarReporte(cimbra::AbrirReporte(QLatin1String(nombre)), cimbra::SalidaReporte::Pdf, archivo);
-      std::printf("%s\n", qPrintable(archivo));
-    }
+    exportar("ZapatasDirectas");
+    exportar("GraficoDirectas");
+    // The calculators with the heading the program completes: the sample project's data.
+    cimbra::UsuarioPrograma = QStringLiteral("INGENIERÍA ESTRUCTURAL DEL SUR");
+    cimbra::ParametrosTerzaghiT t;
+    t.Opcion = 1;
+    t.Cohesion = 2.5;
+    if (!cimbra::LLeneDatosTerzaghi(t, cimbra::CalcularTerzaghi(t), &error)) throw cimbra::ErrorReporte(0, error);
+    exportar("Terzaghi");
+    cimbra::ParametrosMeyerhofT m;
+    m.Falla = 1;
+    m.Cohesion = 2.5;
+    if (!cimbra::LLeneDatosMeyerhof(m, cimbra::CalcularMeyerhof(m), &error)) throw cimbra::ErrorReporte(0, error);
+    exportar("Meyerhof");
   } catch (const cimbra::ErrorReporte& e) {
     std::fprintf(stderr, "%s\n", qPrintable(cimbra::TextoErrorReporte(e)));
     return 1;

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QDate>
+#include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <functional>
 
+#include "core/engine/Caminos.h"
+#include "core/engine/Estado.h"
 #include "reports/engine/ContenidoReporte.h"
 #include "reports/engine/ErrorReporte.h"
 #include "reports/engine/EstadoReportes.h"
@@ -97,6 +102,10 @@ TEST(FormatearValor, FormatsOfTheTemplates) {
       {QVariant(), "0.00", ""},         // a NULL column stays empty, never "0.00"
       {QStringLiteral("ø1/2\" @ .10"), "texto", "ø1/2\" @ .10"},
       {QStringLiteral("12.5"), "0.00", "12.50"},  // numbers stored as text are still formatted
+      {0, "lista:General|Local", "General"},  // a code prints as its word
+      {1, "lista:General|Local", "Local"},
+      {2, "lista:Cuadrada|Circular|Continua", "Continua"},
+      {3, "lista:General|Local", "3"},        // a code outside the list stays a number
   };
   for (const Caso& c : casos)
     EXPECT_EQ(FormatearValor(c.valor, QString::fromLatin1(c.formato)), QString::fromUtf8(c.texto)) << c.formato;
@@ -142,6 +151,70 @@ TEST(ArmarReporte, SeriesTableSkipsRejectedBarSizesAndSubTablesFollowTheirParent
   FuenteDatosMemoria sinTabla;
   sinTabla.CrearTabla(QStringLiteral("Generales"));
   EXPECT_EQ(NumeroDe([&] { ArmarReporte(p, sinTabla); }), NumeroError::TablaNoEncontrada);
+}
+
+TEST(ArmarReporte, TheHeadingBlockIsCompletedFromTheProgramWhenTheTemplateAsksForIt) {
+  const QByteArray con = R"({"plantilla":"X","encabezado":"Generales","tabla":"T","bloque":{"grupos":[{"texto":"{A}"}]}})";
+  const QByteArray sin = R"({"plantilla":"X","tabla":"T","bloque":{"grupos":[{"texto":"{A}"}]}})";
+  FuenteDatosMemoria f;
+  // A calculator writes only the user and the version; the footing reports write the project too.
+  f.Agregar(QStringLiteral("Generales"), {{"Usuario", "ING. ROSA"}, {"Version", "2024"}, {"Calculista", ""}});
+  f.Agregar(QStringLiteral("T"), {{"A", "a"}});
+  EncabezadoReporte programa;
+  programa.usuario = QStringLiteral("OTRO");
+  programa.proyecto = QStringLiteral("Edificio Los Álamos");
+  programa.calculista = QStringLiteral("Ing. Marta Ibáñez");
+  programa.fecha = QStringLiteral("14/03/2024");
+  const ReporteArmado r = ArmarReporte(LeerPlantilla(con, QStringLiteral("prueba")), f, programa);
+  EXPECT_EQ(r.encabezado.usuario, QStringLiteral("ING. ROSA")) << "the row's value stays";
+  EXPECT_EQ(r.encabezado.proyecto, QStringLiteral("Edificio Los Álamos"));
+  EXPECT_EQ(r.encabezado.calculista, QStringLiteral("Ing. Marta Ibáñez")) << "an empty value is completed";
+  EXPECT_EQ(r.encabezado.fecha, QStringLiteral("14/03/2024"));
+  const ReporteArmado s = ArmarReporte(LeerPlantilla(sin, QStringLiteral("prueba")), f, programa);
+  EXPECT_TRUE(s.encabezado.proyecto.isEmpty()) << "a template without a heading gets none";
+  // Without project data the program names the open project's file and gives today's date.
+  DatosGeneralesProyecto = DatosGeneralesProyectoT{};
+  TituloProyecto = QStringLiteral("Obra Norte.kib");
+  const EncabezadoReporte e = EncabezadoPrograma();
+  EXPECT_EQ(e.proyecto, QStringLiteral("Obra Norte"));
+  EXPECT_EQ(e.fecha, QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+  EXPECT_EQ(e.version, VersionPrograma);
+  TituloProyecto.clear();
+}
+
+TEST(PlantillaReporte, CalculatorReportsPrintWordsNotCodes) {
+  struct Caso {
+    const char* plantilla;
+    const char* tabla;
+    FilaReporte fila;
+    QStringList palabras;
+  } casos[] = {
+      {"Terzaghi", "Terzagui", {{"Opcion", 1}, {"Falla", 0}}, {"Circular", "General"}},
+      {"Terzaghi", "Terzagui", {{"Opcion", 2}, {"Falla", 1}}, {"Continua", "Local"}},
+      {"Meyerhof", "Meyerhof", {{"Falla", 1}}, {"Local"}},
+      {"Hansen", "Hansen", {{"Falla", 0}}, {"General"}},
+  };
+  for (const Caso& c : casos) {
+    const PlantillaReporte p = CargarPlantilla(ArchivoPlantilla(QString::fromLatin1(c.plantilla)));
+    FuenteDatosMemoria f;
+    f.CrearTabla(QStringLiteral("Generales"));
+    f.Agregar(QString::fromLatin1(c.tabla), c.fila);
+    for (const QString& t : p.Tablas()) f.CrearTabla(t);
+    QStringList valores;
+    const ReporteArmado r = ArmarReporte(p, f);
+    for (const GrupoArmado& g : r.bloques.first().grupos)
+      for (const ValorArmado& v : g.valores) {
+        valores << v.valor;
+      }
+    for (const QString& palabra : c.palabras) EXPECT_TRUE(valores.contains(palabra)) << c.plantilla << " " << palabra.toStdString();
+  }
+  // No shipped template explains a code in its caption any more ("Falla (0 general, 1 local)").
+  for (const QString& archivo : QDir(CarpetaPlantillas()).entryList({QStringLiteral("*.json")})) {
+    QFile f(CarpetaPlantillas() + QLatin1Char('/') + archivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(QString::fromUtf8(f.readAll()).contains(QRegularExpression(QStringLiteral("\\(0 [a-z]"))))
+        << archivo.toStdString();
+  }
 }
 
 }  // namespace

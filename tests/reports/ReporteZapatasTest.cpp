@@ -50,6 +50,9 @@ TEST_F(ReporteZapatas, PdfHasTheFootingsTheirValuesAndPageNumbersAsText) {
   // P of Z2 with its unit, MXX of Z1 rounded to two decimals (12.345 + 1 -> 13.35)
   EXPECT_TRUE(texto.contains(QRegularExpression(QStringLiteral("70\\.00\\s+tf")))) << texto.toStdString();
   EXPECT_TRUE(texto.contains(QRegularExpression(QStringLiteral("13\\.35\\s+tf·m"))));
+  // The bar column names the bars as the project does (inches here), never "#3".
+  EXPECT_FALSE(texto.contains(QRegularExpression(QStringLiteral("#[3-8]\\b"))));
+  EXPECT_EQ(r.bloques.first().grupos.last().tabla.filas.first().first(), QStringLiteral("ø3/8\""));
   const int paginas = int(ComponerPaginas(r).paginas.size());
   EXPECT_TRUE(texto.contains(QStringLiteral("Página %1 de %1").arg(paginas)));
 }
@@ -84,9 +87,35 @@ TEST_F(ReporteZapatas, DrawingReportCarriesEveryPictureOfGrafico) {
   const QString pdf = salida_ + QStringLiteral("/Graficos.pdf");
   ExportarReporte(r, SalidaReporte::Pdf, pdf);
   const QStringList imagenes = prueba::ImagenesPdf(pdf);
-  EXPECT_EQ(imagenes.count(QStringLiteral("700x800")), 6) << imagenes.join(QLatin1Char(' ')).toStdString();
+  ASSERT_EQ(imagenes.size(), 6) << imagenes.join(QLatin1Char(' ')).toStdString();
+
   const QString texto = prueba::TextoPdf(pdf);
   EXPECT_TRUE(texto.contains(QStringLiteral("ZAPATAS DIRECTAS DEL PROYECTO")));
+  // Each band names the view and the element.
+  for (const char* banda : {"Geometría de la Zapata Z1", "Refuerzo en la Zapata Z1", "Refuerzo en la Zapata Z3"})
+    EXPECT_TRUE(texto.contains(QString::fromUtf8(banda))) << banda;
+  EXPECT_FALSE(texto.contains(QStringLiteral("Gráfico")));
+  // Each picture prints from its print-resolution copy, cut to its drawing, and fills its frame (to the frame's inner margin on two opposite
+  // sides) keeping its aspect.
+  for (const PaginaReporte& pagina : ComponerPaginas(r).paginas) {
+    QRectF marco, imagen;
+    QImage dibujo;
+    for (const PiezaPagina& pieza : pagina.piezas) {
+      if (pieza.tipo == PiezaPagina::Tipo::Imagen) {
+        imagen = pieza.rect;
+        dibujo = pieza.imagen;
+      }
+      if (pieza.tipo == PiezaPagina::Tipo::Marco && !imagen.isNull() && marco.isNull()) marco = pieza.rect;
+    }
+    if (imagen.isNull()) continue;
+    ASSERT_TRUE(marco.contains(imagen));
+    const double holgura = std::min(marco.right() - imagen.right(), marco.bottom() - imagen.bottom());
+    EXPECT_NEAR(std::min(holgura, std::min(imagen.left() - marco.left(), imagen.top() - marco.top())),
+                4 * PuntosPorPulgada / 25.4, 1.0);
+    EXPECT_NEAR(imagen.width() / imagen.height(), double(dibujo.width()) / dibujo.height(), 1e-9);
+    EXPECT_LT(dibujo.width(), 2100) << "the blank margins of the picture are cut away";
+    EXPECT_GT(dibujo.width() / (imagen.width() / PuntosPorPulgada), 250.0) << "dots per inch on paper";
+  }
   EXPECT_TRUE(texto.contains(QStringLiteral("Página 6 de 6")));
 }
 

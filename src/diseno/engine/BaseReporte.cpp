@@ -1,5 +1,6 @@
 #include "diseno/engine/BaseReporte.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -8,6 +9,7 @@
 #include "core/engine/Caminos.h"
 #include "core/engine/Estado.h"
 #include "platform/db/BaseDatos.h"
+#include "platform/drawing/GraficoBD.h"
 #include "reports/engine/FuenteDatos.h"
 
 namespace cimbra {
@@ -59,6 +61,27 @@ bool EscribirGeneralesReporte(Conexion& conexion, const QString& titulo, bool co
     return false;
   }
   return conexion.confirmar();
+}
+
+bool AgregarGraficoReporte(Registros& graficos, int numero, const QImage& imagen, const QString& nombre,
+                           const QString& vista, const QImage& impresion) {
+  if (!graficos.agregarNuevo()) return false;
+  if (!graficos.fijar(QStringLiteral("Numero"), numero) ||
+      !graficos.fijar(QStringLiteral("Grafico"), BytesBMP(imagen))) {
+    graficos.cancelarActualizacion();
+    return false;
+  }
+  QByteArray png;
+  if (!impresion.isNull()) {
+    QBuffer b(&png);
+    b.open(QIODevice::WriteOnly);
+    impresion.save(&b, "PNG");
+  }
+  // Optional columns: an older working database keeps its two.
+  graficos.fijar(QStringLiteral("Nombre"), nombre);
+  graficos.fijar(QStringLiteral("Vista"), vista);
+  if (!png.isEmpty()) graficos.fijar(QStringLiteral("Impresion"), png);
+  return graficos.actualizar();
 }
 
 }  // namespace cimbra

@@ -1,11 +1,18 @@
 #pragma once
 // The working report database as the design windows fill it: rebuilt from its empty template
 // before a result report, its heading row, and the walk over every element of a list.
+#include <QImage>
 #include <QString>
 
 namespace cimbra {
 
 class Conexion;
+class Registros;
+
+// Device pixels per drawing pixel of the drawing-report pictures at print resolution: the
+// drawing of a 700 x 800 picture, cut to what is drawn and printed as large as the report's frame
+// allows, comes out above 300 dpi.
+inline constexpr int ResolucionGraficosReporte = 4;
 
 // Replaces <data root>/Trabajo/Temporal.mdb by a fresh copy of Imagen/Temporal.vyr beside the
 // program. The copy is written beside the old file and put in its place only when complete.
@@ -15,5 +22,13 @@ bool RehacerBaseReporte(QString* error = nullptr);
 // report title when `titulo` is not null; the general design data (Qadm, FC, FY, D8, FactorB,
 // FS) when `conDatosDiseno`. One transaction.
 bool EscribirGeneralesReporte(Conexion& conexion, const QString& titulo, bool conDatosDiseno);
+
+// Adds and saves one picture row of `Grafico`: its number, the picture as the window stores it
+// (a BMP file), the element's name and the view's name for the report's band, and the same
+// drawing at print resolution (a PNG file) for what prints. A working database of an earlier
+// form without the last three columns still gets the number and the picture. False when the
+// row could not be written.
+bool AgregarGraficoReporte(Registros& graficos, int numero, const QImage& imagen, const QString& nombre,
+                           const QString& vista, const QImage& impresion);
 
 }  // namespace cimbra

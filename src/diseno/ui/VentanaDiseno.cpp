@@ -821,10 +821,14 @@ void VentanaDiseno::GuardeGraficos() {
       QImage imagen = Picture4.Imagen();
       if (imagen.isNull()) continue;
       if (efecto >= 0) imagen = AplicarEfecto(imagen, efecto);
-      graficos.agregarNuevo();
-      graficos.fijar(QStringLiteral("Numero"), numero);
-      graficos.fijar(QStringLiteral("Grafico"), BytesBMP(imagen));
-      graficos.actualizar();
+      // What prints is the same drawing at print resolution.
+      Superficie impresion(Picture4.ScaleWidth(), Picture4.ScaleHeight());
+      impresion.FijarResolucion(ResolucionGraficosReporte);
+      DibujarVista(impresion, v);
+      QImage nitida = impresion.Imagen();
+      if (efecto >= 0) nitida = AplicarEfecto(nitida, efecto);
+      AgregarGraficoReporte(graficos, numero, imagen, RecordsetLista.texto(QStringLiteral("Nombre")),
+                            config_.vistas[static_cast<size_t>(v)].caption, nitida);
       ++numero;
     }
     RecordsetLista.moverSiguiente();

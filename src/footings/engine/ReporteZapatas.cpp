@@ -27,7 +27,8 @@ bool AgregarFilaReporteZapata(Registros& rs, int numero, const DatosZapataT& z, 
     bien = rs.fijar(QStringLiteral("RX") + n, a.TextosBarrasX[k].TextoPorMetro) &&
            rs.fijar(QStringLiteral("RY") + n, a.TextosBarrasY[k].TextoPorMetro) &&
            rs.fijar(QStringLiteral("RRX") + n, a.TextosBarrasX[k].TextoTotal) &&
-           rs.fijar(QStringLiteral("RRY") + n, a.TextosBarrasY[k].TextoTotal);
+           rs.fijar(QStringLiteral("RRY") + n, a.TextosBarrasY[k].TextoTotal) &&
+           rs.fijar(QStringLiteral("Barra") + n, NombreBarra(i));
   }
   if (!bien) {
     rs.cancelarActualizacion();

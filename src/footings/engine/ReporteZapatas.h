@@ -7,8 +7,9 @@ namespace cimbra {
 class Registros;
 
 // Adds and saves one row: the running number, the name, "ZAPATA TIPO: " + name, the loads, the
-// plan and pedestal, the depths, moments and steel, and the bar texts of the six bar sizes of
-// each direction (empty for a rejected size). False when the row could not be written.
+// plan and pedestal, the depths, moments and steel, the bar texts of the six bar sizes of each
+// direction (empty for a rejected size) and the six bar names as the project names its bars.
+// False when the row could not be written.
 bool AgregarFilaReporteZapata(Registros& reporte, int numero, const DatosZapataT& z, const ArmadurasZapata& armaduras);
 
 // Results of a footing the design did not reach: zero results and no bar arrangement, so that a

@@ -13,7 +13,7 @@ void BarrasDireccion(HojaResultados& h, const std::array<TextoBarras, 7>& textos
   for (int i = 1; i <= 6; ++i) {
     const TextoBarras& t = textos[static_cast<size_t>(i)];
     if (t.TextoPorMetro.trimmed().isEmpty()) continue;
-    h.Agregar(QStringLiteral("Diámetro: ø") + NombreBarra(i, false) + QStringLiteral("  (Gancho = ") +
+    h.Agregar(QStringLiteral("Diámetro: ") + NombreBarra(i) + QStringLiteral("  (Gancho = ") +
                   Formato(Gancho, QStringLiteral("0.00")) + QStringLiteral(")"),
               EstiloFila::Subtitulo);
     h.Agregar(QStringLiteral(" Por Metro Lineal: ") + t.TextoPorMetro);

@@ -1,9 +1,15 @@
 #include "reports/engine/ContenidoReporte.h"
 
+#include <QDate>
+#include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
+#include "core/engine/Caminos.h"
+#include "core/engine/Estado.h"
 #include "core/engine/Redondeo.h"
 #include "reports/engine/ErrorReporte.h"
 
@@ -56,7 +62,8 @@ void Ordenar(QList<FilaReporte>& filas, const QString& columna) {
 
 class Armador {
  public:
-  Armador(const PlantillaReporte& p, const FuenteDatosReporte& f) : plantilla_(p), fuente_(f) {}
+  Armador(const PlantillaReporte& p, const FuenteDatosReporte& f, const EncabezadoReporte& programa)
+      : plantilla_(p), fuente_(f), programa_(programa) {}
 
   ReporteArmado Armar() {
     ReporteArmado r;
@@ -79,6 +86,15 @@ class Armador {
     r.encabezado.fecha = texto("Fecha");
     r.encabezado.version = texto("Version");
     r.encabezado.titulo = texto("Titulo");
+    if (!plantilla_.encabezado.isEmpty()) {
+      const EncabezadoReporte& p = programa_;
+      for (auto [valor, delPrograma] : {std::pair{&r.encabezado.usuario, &p.usuario},
+                                        std::pair{&r.encabezado.proyecto, &p.proyecto},
+                                        std::pair{&r.encabezado.calculista, &p.calculista},
+                                        std::pair{&r.encabezado.fecha, &p.fecha},
+                                        std::pair{&r.encabezado.version, &p.version}})
+        if (valor->isEmpty()) *valor = delPrograma->trimmed();
+    }
     if (r.encabezado.titulo.isEmpty()) r.encabezado.titulo = plantilla_.titulo;
     if (hayCabecera)
       for (const GrupoPlantilla& g : plantilla_.generales) Agregar(r.generales, g, cabecera);
@@ -128,6 +144,10 @@ class Armador {
         if (v.isNull()) return;
         a.imagen = QImage::fromData(v.toByteArray());
         if (a.imagen.isNull()) return;
+        if (!g.imagenImpresion.isEmpty()) {
+          const QVariant nitida = Valor(fila, g.imagenImpresion);
+          if (!nitida.isNull()) a.imagenImpresion = QImage::fromData(nitida.toByteArray());
+        }
         break;
       }
       case GrupoPlantilla::Tipo::Texto:
@@ -196,6 +216,7 @@ class Armador {
 
   const PlantillaReporte& plantilla_;
   const FuenteDatosReporte& fuente_;
+  const EncabezadoReporte& programa_;
   QHash<QString, QHash<QString, QList<FilaReporte>>> grupos_;
 };
 
@@ -210,6 +231,13 @@ QString FormatearValor(const QVariant& valor, const QString& formato) {
     const QString t = valor.toString().trimmed().toLower();
     return (t == QLatin1String("true") || t == QLatin1String("verdadero")) ? QStringLiteral("Sí") : QStringLiteral("No");
   }
+  if (formato.startsWith(QLatin1String("lista:"))) {
+    bool ok = false;
+    const double d = valor.toDouble(&ok);
+    const QStringList palabras = formato.mid(6).split(QLatin1Char('|'));
+    if (ok && d >= 0 && d < palabras.size() && d == std::floor(d)) return palabras[int(d)];
+    return ok ? Formato(d, QStringLiteral("0")) : valor.toString();
+  }
   if (EsPatronNumerico(formato)) {
     bool ok = false;
     const double d = valor.toDouble(&ok);
@@ -220,8 +248,20 @@ QString FormatearValor(const QVariant& valor, const QString& formato) {
   return valor.toString();
 }
 
-ReporteArmado ArmarReporte(const PlantillaReporte& plantilla, const FuenteDatosReporte& fuente) {
-  return Armador(plantilla, fuente).Armar();
+ReporteArmado ArmarReporte(const PlantillaReporte& plantilla, const FuenteDatosReporte& fuente,
+                           const EncabezadoReporte& programa) {
+  return Armador(plantilla, fuente, programa).Armar();
+}
+
+EncabezadoReporte EncabezadoPrograma() {
+  EncabezadoReporte e;
+  e.usuario = UsuarioPrograma;
+  e.version = VersionPrograma;
+  const DatosGeneralesProyectoT& p = DatosGeneralesProyecto;
+  e.proyecto = !p.Proyecto.trimmed().isEmpty() ? p.Proyecto : QFileInfo(TituloProyecto).completeBaseName();
+  e.calculista = p.Calculista;
+  e.fecha = !p.Fecha.trimmed().isEmpty() ? p.Fecha : QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+  return e;
 }
 
 }  // namespace cimbra

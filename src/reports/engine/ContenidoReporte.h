@@ -47,6 +47,7 @@ struct GrupoArmado {
   QList<ValorArmado> valores;
   TablaArmada tabla;
   QImage imagen;
+  QImage imagenImpresion;  // the same picture at print resolution, when the row holds one
   QString texto;
 };
 
@@ -67,10 +68,19 @@ struct ReporteArmado {
 
 // Builds the report of a template from its rows. Throws ErrorReporte 3078 for a missing table
 // and 3021 when the main table has no rows.
-ReporteArmado ArmarReporte(const PlantillaReporte& plantilla, const FuenteDatosReporte& fuente);
+// A template that asks for a heading gets it completed from `programa` where its heading row
+// leaves a value empty (the calculators write only the user and version).
+ReporteArmado ArmarReporte(const PlantillaReporte& plantilla, const FuenteDatosReporte& fuente,
+                           const EncabezadoReporte& programa = {});
+
+// The heading block the program puts on every report: the user of the installation, the open
+// project's name, calculist and date (its file name when no design window has read its data yet)
+// and the program's version; the date is today's when the project gives none.
+EncabezadoReporte EncabezadoPrograma();
 
 // A value as the template's format shows it: number patterns ("0.00", "#,##0.0") round half
-// away from zero on the value's shortest decimal form; "sino" gives "Sí" or "No".
+// away from zero on the value's shortest decimal form; "sino" gives "Sí" or "No"; "lista:A|B|C"
+// gives the word of the code 0, 1, 2 (the number itself for a code outside the list).
 QString FormatearValor(const QVariant& valor, const QString& formato);
 
 }  // namespace cimbra

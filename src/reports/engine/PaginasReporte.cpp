@@ -103,6 +103,28 @@ PiezaPagina Marco(QRectF r, double grosor, QColor c) {
   return p;
 }
 
+// The part of a picture that holds the drawing: every pixel unlike its top-left corner (the
+// background), with a margin of 2 % of the picture; the whole picture when it is blank.
+QRect CajaDibujo(const QImage& imagen) {
+  if (imagen.isNull()) return {};
+  const QImage im = imagen.convertToFormat(QImage::Format_RGB32);
+  const QRgb fondo = im.pixel(0, 0);
+  int x0 = im.width(), y0 = im.height(), x1 = -1, y1 = -1;
+  for (int y = 0; y < im.height(); ++y) {
+    const auto* fila = reinterpret_cast<const QRgb*>(im.constScanLine(y));
+    for (int x = 0; x < im.width(); ++x)
+      if (fila[x] != fondo) {
+        x0 = std::min(x0, x);
+        x1 = std::max(x1, x);
+        y0 = std::min(y0, y);
+        y1 = std::max(y1, y);
+      }
+  }
+  if (x1 < 0) return im.rect();
+  const int margen = std::max(im.width(), im.height()) / 50;
+  return QRect(QPoint(x0, y0), QPoint(x1, y1)).adjusted(-margen, -margen, margen, margen).intersected(im.rect());
+}
+
 constexpr int Izq = Qt::AlignLeft | Qt::AlignVCenter;
 constexpr int Der = Qt::AlignRight | Qt::AlignVCenter;
 constexpr int Cen = Qt::AlignHCenter | Qt::AlignVCenter;
@@ -264,13 +286,22 @@ class Compositor {
       alto = maxAlto;
       ancho = alto * img.width() / std::max(1, img.height());
     }
+    const QRectF marco((W() - ancho) / 2, 1 * Mm, ancho, alto);
+    // Pages print the print-resolution picture when the report has one, cut to what is drawn on
+    // it and as large as the frame allows, keeping its aspect.
+    const QImage& fuente = grupo.imagenImpresion.isNull() ? img : grupo.imagenImpresion;
+    const QImage dibujo = fuente.copy(CajaDibujo(fuente));
+    const QRectF dentro = marco.adjusted(4 * Mm, 4 * Mm, -4 * Mm, -4 * Mm);
+    const double escala = std::min(dentro.width() / std::max(1, dibujo.width()),
+                                   dentro.height() / std::max(1, dibujo.height()));
+    const QSizeF tam(dibujo.width() * escala, dibujo.height() * escala);
     Tramo t;
     PiezaPagina p;
     p.tipo = PiezaPagina::Tipo::Imagen;
-    p.rect = QRectF((W() - ancho) / 2, 1 * Mm, ancho, alto);
-    p.imagen = img;
+    p.rect = QRectF(dentro.center() - QPointF(tam.width() / 2, tam.height() / 2), tam);
+    p.imagen = dibujo;
     t.piezas.append(p);
-    t.piezas.append(Marco(p.rect, 0.5 * Pt, ColorBorde));
+    t.piezas.append(Marco(marco, 0.5 * Pt, ColorBorde));
     t.alto = alto + 2 * Mm;
     tramos.append(t);
   }
@@ -418,6 +449,8 @@ void PintarPagina(QPainter& painter, const PaginaReporte& pagina) {
         painter.drawRect(p.rect);
         break;
       case PiezaPagina::Tipo::Imagen:
+        // Drawings are lines and text: a PDF keeps them lossless, never as JPEG.
+        painter.setRenderHint(QPainter::LosslessImageRendering, true);
         painter.drawImage(p.rect, p.imagen);
         break;
     }

@@ -75,6 +75,7 @@ GrupoPlantilla LeerGrupo(const QJsonValue& v, const QString& origen) {
   } else if (o.contains(QLatin1String("imagen"))) {
     g.tipo = GrupoPlantilla::Tipo::Imagen;
     g.imagen = Texto(o, "imagen");
+    g.imagenImpresion = Texto(o, "impresion");
   } else {
     g.tipo = GrupoPlantilla::Tipo::Texto;
     g.texto = Texto(o, "texto");

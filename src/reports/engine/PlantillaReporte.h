@@ -9,8 +9,9 @@
 //     "titulo": "ZAPATAS DIRECTAS",            title used when the heading row's Titulo is empty
 //     "papel": "Carta" | "A4",                 page size (Carta)
 //     "orientacion": "vertical" | "horizontal",
-//     "encabezado": "Generales",               heading table; its first row gives Usuario, Proyecto,
-//                                              Calculista, Fecha, Titulo, Version on every page
+//     "encabezado": "Generales",               asks for the heading block on every page (user, date,
+//                                              project, calculist, title, version): the first row of
+//                                              this table, completed by the program (EncabezadoPrograma)
 //     "generales": [ group, ... ],             printed once, before the elements, from the heading row
 //     "tabla": "ZapatasD",                   * main table: one element block per row
 //     "orden": "Numero",                       column that orders the main table's rows
@@ -33,10 +34,12 @@
 //       "columnas": [ { "titulo": "Barra", "valor": "#{n}" },
 //                     { "titulo": "X por metro", "campo": "RX{n}", "formato": "texto" }, ... ] } }
 //   { "titulo": "Figura", "imagen": "Grafico" }     a picture (BMP/PNG/JPEG bytes) from a column
+//   { "imagen": "Grafico", "impresion": "Impresion" }   with the same picture at print resolution,
+//                                                    used on pages (PDF, printer, viewer) when present
 //   { "titulo": "Observaciones", "texto": "{Recomendaciones}" }   a paragraph; left out when empty
 // A field with an empty "campo" leaves its place blank (to keep X and Y values side by side).
 // Formats: a number pattern ("0", "0.00", "#,##0.000"), "sino" (Sí/No of a boolean), "texto"
-// (default for columns holding text). Numbers are right-aligned, with their unit after them.
+// (default for columns holding text), "lista:General|Local" (the word of a code 0, 1, ...). Numbers are right-aligned, with their unit after them.
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -77,6 +80,7 @@ struct GrupoPlantilla {
   QList<CampoPlantilla> campos;
   TablaPlantilla tabla;
   QString imagen;  // column holding the picture
+  QString imagenImpresion;  // column holding it at print resolution (optional)
   QString texto;   // paragraph with {Column} placeholders
 };
 

@@ -27,7 +27,7 @@ QString PlantillaGrafico() {
 ReporteArmado AbrirReporte(const QString& plantilla, const QString& baseDatos) {
   const PlantillaReporte p = CargarPlantilla(ArchivoPlantilla(plantilla));
   const FuenteDatosMemoria fuente = LeerBaseReporte(baseDatos.isEmpty() ? ArchivoBaseReporte() : baseDatos, p.Tablas());
-  return ArmarReporte(p, fuente);
+  return ArmarReporte(p, fuente, EncabezadoPrograma());
 }
 
 ReporteArmado AbrirReporteIndice(int indice, const QString& baseDatos) {

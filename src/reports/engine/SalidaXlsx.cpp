@@ -15,7 +15,9 @@ constexpr int ColorBarraBloque = 40;   // palette entry redefined to the report'
 constexpr int IndiceColorCabecera = 39;
 
 bool EsNumero(const QVariant& v, const QString& formato) {
-  if (v.isNull() || formato.isEmpty() || formato == QLatin1String("texto") || formato == QLatin1String("sino")) return false;
+  if (v.isNull() || formato.isEmpty() || formato == QLatin1String("texto") || formato == QLatin1String("sino") ||
+      formato.startsWith(QLatin1String("lista:")))
+    return false;
   bool ok = false;
   v.toDouble(&ok);
   return ok && formato.contains(QLatin1Char('0'));

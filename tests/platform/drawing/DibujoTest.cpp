@@ -373,7 +373,7 @@ TEST_F(Dibujo, LaRevisionDeEtiquetasDetectaChoques) {
   EXPECT_TRUE(RevisarEtiquetas(s).isEmpty());
   s.AgregarEtiqueta({QStringLiteral("0.40 m"), b.topLeft(), b.topLeft(), 0, b, true});
   EXPECT_EQ(RevisarEtiquetas(s), QStringList{"\"0.40 m\" se superpone a \"ASX = 8.42 cm2\""});
-  // A bar through a label is caught; one that passes a pixel clear of it is not.
+  // A bar through a label is caught; one that leaves a pixel of air is not.
   s.RegistrarObstaculo(QLineF(a.left() + 5, 0, a.left() + 5, 99), 2);
   EXPECT_EQ(RevisarEtiquetas(s).size(), 2);
   Superficie t(200, 100);
@@ -403,8 +403,8 @@ TEST_F(Dibujo, UnaEtiquetaQueChocaSeApartaAlLugarLibreMasCercano) {
   const Caso casos[] = {
       {"clear: stays where asked", QLineF(), QPoint(40 + w + 5, 40), 0, QPoint(40 + w + 5, 40)},
       {"3 px over the first: moves 3 px along its own axis", QLineF(), QPoint(x, 40), 0, QPoint(40 + w, 40)},
-      {"a bar just past its end blocks the axis: moves across, below the first",
-       QLineF(x + w2 + 1, 0, x + w2 + 1, 199), QPoint(x, 40), 0, QPoint(x, 40 + h)},
+      {"a bar a pixel past its end blocks the axis: moves across, below the first",
+       QLineF(x + w2 + 2, 0, x + w2 + 2, 199), QPoint(x, 40), 0, QPoint(x, 40 + h)},
       {"turned 90 its axis is upwards: moves up until its foot clears the first", QLineF(),
        QPoint(60, 40 + h + 3), 90, QPoint(60, 40)},
   };

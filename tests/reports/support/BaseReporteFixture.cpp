@@ -17,10 +17,11 @@ QString NombreZapata(int k) { return QStringLiteral("Z%1").arg(k); }
 
 double CargaZapata(int k) { return 45.0 + 12.5 * k; }
 
-QImage DibujoZapata(int k, int vista) {
-  QImage img(700, 800, QImage::Format_RGB32);
+QImage DibujoZapata(int k, int vista, int resolucion) {
+  QImage img(700 * resolucion, 800 * resolucion, QImage::Format_RGB32);
   img.fill(Qt::white);
   QPainter p(&img);
+  p.scale(resolucion, resolucion);
   p.setRenderHint(QPainter::Antialiasing);
   const double b = 1.2 + 0.1 * k;
   const double escala = 420 / (b + 0.6);
@@ -55,11 +56,11 @@ QImage DibujoZapata(int k, int vista) {
 
 namespace {
 
-QByteArray Bmp(const QImage& img) {
+QByteArray Bytes(const QImage& img, const char* formato) {
   QByteArray datos;
   QBuffer b(&datos);
   b.open(QIODevice::WriteOnly);
-  img.save(&b, "BMP");
+  img.save(&b, formato);
   return datos;
 }
 
@@ -104,11 +105,14 @@ bool LlenarBaseZapatas(const QString& archivo, const OpcionesFixture& o, QString
     v << QStringLiteral("22 ø3/8\" x %1 m").arg(bx) << QStringLiteral("13 ø1/2\" x %1 m").arg(bx)
       << QStringLiteral("9 ø5/8\" x %1 m").arg(bx) << QStringLiteral("6 ø3/4\" x %1 m").arg(bx) << QString() << QString();
     v << v[40] << v[41] << v[42] << v[43] << QString() << QString();
+    v << QStringLiteral("ø3/8\"") << QStringLiteral("ø1/2\"") << QStringLiteral("ø5/8\"") << QStringLiteral("ø3/4\"")
+      << QStringLiteral("ø7/8\"") << QStringLiteral("ø1\"");
     bien = c.ejecutar(QStringLiteral(
                           "INSERT INTO ZapatasD (Numero, Nombre, Titulo, P, MX, MY, PU, MUX, MUY, AX, AY, BX, BY, PorCX, "
                           "PorCY, D1, D2, D, H, MXX, MYY, ASXC, ASYC, AsXD, AsYD, AsMin, Traccion, DT, "
                           "RX3, RX4, RX5, RX6, RX7, RX8, RY3, RY4, RY5, RY6, RY7, RY8, "
-                          "RRX3, RRX4, RRX5, RRX6, RRX7, RRX8, RRY3, RRY4, RRY5, RRY6, RRY7, RRY8) VALUES (") +
+                          "RRX3, RRX4, RRX5, RRX6, RRX7, RRX8, RRY3, RRY4, RRY5, RRY6, RRY7, RRY8, "
+                          "Barra3, Barra4, Barra5, Barra6, Barra7, Barra8) VALUES (") +
                           QStringLiteral("?,").repeated(v.size() - 1) + QStringLiteral("?)"),
                       v);
   }
@@ -117,8 +121,11 @@ bool LlenarBaseZapatas(const QString& archivo, const OpcionesFixture& o, QString
     int n = 1;
     for (int k = 1; bien && k <= o.zapatas; ++k)
       for (int vista = 0; bien && vista < 2; ++vista)
-        bien = c.ejecutar(QStringLiteral("INSERT INTO Grafico (Numero, Grafico) VALUES (?, ?)"),
-                          {n++, Bmp(DibujoZapata(k, vista))});
+        bien = c.ejecutar(
+            QStringLiteral("INSERT INTO Grafico (Numero, Grafico, Nombre, Vista, Impresion) VALUES (?, ?, ?, ?, ?)"),
+            {n++, Bytes(DibujoZapata(k, vista), "BMP"), NombreZapata(k),
+             vista == 0 ? QStringLiteral("Geometría de la Zapata") : QStringLiteral("Refuerzo en la Zapata"),
+             Bytes(DibujoZapata(k, vista, 3), "PNG")});
   }
   if (!bien) {
     const QString e = c.ultimoError();
