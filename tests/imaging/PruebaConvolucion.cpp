@@ -1,6 +1,8 @@
 // Convolution with a caller's matrix and the sharpen filter.
 #include <gtest/gtest.h>
 
+#include <fenv.h>
+
 #include "ImagenesPrueba.h"
 #include "imaging/dalvo/Convolucion.h"
 
@@ -84,6 +86,20 @@ TEST(ConvolutionM, ValoresDeLosCasosTrabajados) {
       EXPECT_EQ(destino(ch, 4, 4), c.esquina) << c.que;
     }
   }
+}
+
+TEST(ConvolutionM, ModoDelProcesadorLoPoneLaLlamada) {
+  // Rounding upward would make every tap of 0.5 round up.
+  fesetround(FE_UPWARD);
+  auto origen = prueba::Gris(3, 3, 1, 1);
+  auto destino = imagen::ImagenPixeles(3, 3);
+  const Matriz mitades = prueba::Nucleo<double>(1, {{{-1, 0}, 0.5}, {{1, 0}, 0.5}});
+  const Llamada llamada = Convolucionar(origen, destino, mitades, 3, 3, {});
+  const int modo = fegetround();
+  fesetround(FE_TONEAREST);
+  ASSERT_EQ(llamada, Llamada::Hecha);
+  EXPECT_EQ(modo, FE_TONEAREST) << "left in the library's mode";
+  EXPECT_EQ(destino(0, 1, 1), 0) << "0.5 → 0, then 0.5 → 0";
 }
 
 TEST(ConvolutionM, SesgosYDesplazamiento) {

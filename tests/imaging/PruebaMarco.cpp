@@ -2,6 +2,9 @@
 // rules, the random generator and the colour procedures.
 #include <gtest/gtest.h>
 
+#include <fenv.h>
+#include <fpu_control.h>
+
 #include <cmath>
 #include <limits>
 
@@ -137,6 +140,27 @@ TEST(MarcoAritmetica, SumasRedondeadasEnCadaPasoUsanPrecisionExtendida) {
   }
   EXPECT_EQ(acumulado, 9) << "nine weights of 0.1 on a uniform 5";
   EXPECT_EQ(enDobles, 0) << "what 53-bit doubles would give";
+}
+
+TEST(MarcoAritmetica, ModoDelProcesadorAntesDeCadaEfecto) {
+  // A caller that left the unit rounding upward with a 53-bit significand.
+  fpu_control_t original;
+  _FPU_GETCW(original);
+  fpu_control_t doble = static_cast<fpu_control_t>((original & ~0x0300) | _FPU_DOUBLE);
+  _FPU_SETCW(doble);
+  fesetround(FE_UPWARD);
+  ModoAritmetico();
+  fpu_control_t ahora;
+  _FPU_GETCW(ahora);
+  EXPECT_EQ(ahora & 0x0F3F, 0x033F) << "masks set, extended precision, round to nearest";
+  EXPECT_EQ(fegetround(), FE_TONEAREST);
+  EXPECT_EQ(RedondearPar(2.5L), 2);
+  volatile Extendido decimo = 0.1;  // no folding at compile time
+  Extendido suma = 0;
+  for (int i = 0; i < 9; ++i) suma = RedondearPar(decimo * 5 + suma);
+  EXPECT_EQ(suma, 9);
+  _FPU_SETCW(original);
+  fesetround(FE_TONEAREST);
 }
 
 TEST(MarcoAritmetica, AlmacenesDeByte) {

@@ -1,5 +1,8 @@
 #include "imaging/comun/Aritmetica.h"
 
+#include <fenv.h>
+#include <fpu_control.h>
+
 namespace cimbra::imagen {
 
 uint8_t ByteBajo(Extendido v) {
@@ -15,6 +18,19 @@ int32_t DivisionEntera(Extendido a, Extendido b) {
   if (divisor == 0) return EnteroIndefinido<int32_t>();
   if (dividendo == EnteroIndefinido<int32_t>() && divisor == -1) return EnteroIndefinido<int32_t>();
   return dividendo / divisor;
+}
+
+void ModoAritmetico() {
+  // Control word: exception masks (bits 0..5) set, precision control (8..9)
+  // extended, rounding control (10..11) to nearest.
+  constexpr fpu_control_t kMascaras = 0x003F, kPrecision = 0x0300, kRedondeo = 0x0C00;
+  fpu_control_t palabra;
+  _FPU_GETCW(palabra);
+  const fpu_control_t deseada = static_cast<fpu_control_t>((palabra & ~(kMascaras | kPrecision | kRedondeo)) |
+                                                           kMascaras | _FPU_EXTENDED | _FPU_RC_NEAREST);
+  if (palabra != deseada) _FPU_SETCW(deseada);
+  fesetround(FE_TONEAREST);  // x87 and SSE alike
+  fedisableexcept(FE_ALL_EXCEPT);
 }
 
 namespace {

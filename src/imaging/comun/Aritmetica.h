@@ -84,6 +84,12 @@ Extendido Potencia(Extendido base, Extendido exponente);
 // Square root by the library's rule: a negative value (or a NaN) is returned unchanged.
 inline Extendido RaizLibreria(Extendido v) { return (std::isnan(v) || v < 0) ? v : std::sqrt(v); }
 
+// Puts the calling thread's floating-point unit into the libraries' mode: x87
+// with a 64-bit significand, rounding to nearest (ties to even) in both x87 and
+// SSE, every exception masked. Every export calls it first and leaves the mode
+// set when it returns; it costs nothing when the mode is already the default.
+void ModoAritmetico();
+
 // Pi as the library uses it: 15 significant digits, not the double nearest to pi.
 inline constexpr double kPiLibreria = 3.14159265358979;
 

@@ -53,6 +53,7 @@ TablaAjustes AjustesNiveles(int32_t negro, int32_t blanco) {
 Llamada ColorAdjustments(const Imagen& source, const Imagen& destination, int32_t width, int32_t height,
                          int32_t saturation, int16_t brightness, int16_t contrast, int32_t blackClip,
                          int32_t whiteClip, int32_t /*reserved*/, int32_t midtoneColour, uint8_t autoCorrect) {
+  imagen::ModoAritmetico();
   const auto origen = Pixeles::Enlazar(source, width, height);
   const auto destino = Pixeles::Enlazar(destination, width, height);
   if (!origen || !destino) return Llamada::Rechazada;
@@ -129,6 +130,7 @@ Llamada ColorAdjustments(const Imagen& source, const Imagen& destination, int32_
 }
 
 Llamada OptimalMidtone(const Imagen& source, int32_t width, const int32_t& height, int32_t& midtoneColour) {
+  imagen::ModoAritmetico();
   const int32_t alto = height;
   const auto origen = Pixeles::Enlazar(source, width, alto);
   if (!origen) return Llamada::Rechazada;

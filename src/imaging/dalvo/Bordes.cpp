@@ -24,6 +24,7 @@ Llamada DrawArtEdgeP(const Imagen& source, const Imagen& destination, int32_t wi
                      int32_t edgeOperator, int16_t arrangement, int16_t strength, int16_t tintSwitch,
                      int16_t invertSwitch, int32_t tintColour, int16_t redSwitch, int16_t greenSwitch,
                      int16_t blueSwitch, int32_t /*reserved*/) {
+  imagen::ModoAritmetico();
   const auto origen = Pixeles::Enlazar(source, width, height);
   const auto destino = Pixeles::Enlazar(destination, width, height);
   if (!origen || !destino) return Llamada::Rechazada;
@@ -147,6 +148,7 @@ Llamada DrawArtEdgeP(const Imagen& source, const Imagen& destination, int32_t wi
 Llamada DrawArtEdgeC(const Imagen& source, const Imagen& destination, int32_t width, int32_t height,
                      int16_t arrangement, int32_t /*reserved*/, int16_t redSwitch, int16_t greenSwitch,
                      int16_t blueSwitch) {
+  imagen::ModoAritmetico();
   const auto origen = Pixeles::Enlazar(source, width, height);
   const auto destino = Pixeles::Enlazar(destination, width, height);
   if (!origen || !destino) return Llamada::Rechazada;

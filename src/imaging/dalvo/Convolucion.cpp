@@ -53,6 +53,7 @@ Llamada ConvolutionM(const Imagen& source, const Imagen& destination, const Vist
                      int32_t width, int32_t height, double divisor, int32_t biasColour, int16_t direction,
                      int32_t kind, int16_t biasMode, int16_t radius, uint8_t biasSwitch, int32_t /*reserved*/,
                      int16_t offset) {
+  imagen::ModoAritmetico();
   const auto origen = Pixeles::Enlazar(source, width, height);
   const auto destino = Pixeles::Enlazar(destination, width, height);
   const int32_t r = radius;
@@ -111,6 +112,7 @@ Llamada ConvolutionM(const Imagen& source, const Imagen& destination, const Vist
 
 Llamada SharpenFilter(const Imagen& source, const Imagen& destination, int32_t width, int32_t height,
                       int16_t strength, int16_t sharpenType, int32_t /*reserved*/) {
+  imagen::ModoAritmetico();
   const auto origen = Pixeles::Enlazar(source, width, height);
   const auto destino = Pixeles::Enlazar(destination, width, height);
   if (!origen || !destino || sharpenType < 0 || sharpenType > 4) return Llamada::Rechazada;

@@ -14,7 +14,9 @@
 //   list: pixel arrays as `const Imagen&`, kernels and lists as
 //   `const VistaArreglo<T>&`, by-reference scalars as references, reserved slots
 //   kept as `int32_t`. Every export returns `Llamada`.
-// * Before touching anything, bind every array the call will use
+// * The first statement of every export is imagen::ModoAritmetico() (the
+//   floating-point mode the formulas assume). Then, before touching anything,
+//   bind every array the call will use
 //   (Pixeles::Enlazar with W and H, Matriz/Lista::Enlazar with the index range
 //   the call reads) and return Llamada::Rechazada when a binding fails or an
 //   argument lies outside the limits that keep accesses inside the arrays. A

@@ -55,6 +55,7 @@ Llamada DesenfoqueCaja(const Pixeles& origen, const Pixeles& destino, int32_t La
 
 Llamada BlurHorizontal(const Imagen& source, const Imagen& destination, int32_t width, int32_t height,
                        int16_t radius, int32_t /*reserved*/) {
+  imagen::ModoAritmetico();
   const auto origen = Pixeles::Enlazar(source, width, height);
   const auto destino = Pixeles::Enlazar(destination, width, height);
   if (!origen || !destino) return Llamada::Rechazada;
@@ -64,6 +65,7 @@ Llamada BlurHorizontal(const Imagen& source, const Imagen& destination, int32_t 
 
 Llamada BlurVertical(const Imagen& source, const Imagen& destination, int32_t width, int32_t height,
                      int16_t radius, int32_t /*reserved*/) {
+  imagen::ModoAritmetico();
   const auto origen = Pixeles::Enlazar(source, width, height);
   const auto destino = Pixeles::Enlazar(destination, width, height);
   if (!origen || !destino) return Llamada::Rechazada;

@@ -44,6 +44,7 @@ void DifusionColor(uint8_t* q, int32_t colour) {
 Llamada DitheringP1(const Imagen& source, const Imagen& destination, const Imagen& fill, const Imagen& alternate,
                     int32_t width, int32_t height, double divisor, uint8_t method, uint8_t outputMode,
                     int32_t brightColour, int32_t darkColour, int16_t useAlternate) {
+  imagen::ModoAritmetico();
   const auto origen = Pixeles::Enlazar(source, width, height);
   const auto destino = Pixeles::Enlazar(destination, width, height);
   if (!origen || !destino) return Llamada::Rechazada;

@@ -7,6 +7,7 @@ using imagen::Pixeles;
 
 Llamada GaussianBlurP(const Imagen& source, const Imagen& destination, const VistaArreglo<const int32_t>& kernel,
                       int32_t width, int32_t height, const int32_t& passes, int32_t /*reserved*/) {
+  imagen::ModoAritmetico();
   const auto origen = Pixeles::Enlazar(source, width, height);
   const auto destino = Pixeles::Enlazar(destination, width, height);
   const auto nucleo = Matriz<const int32_t>::Enlazar(kernel, -2, 2, -2, 2);

@@ -74,6 +74,7 @@ struct MedianaVentana {
 
 Llamada MedianBlur(const Imagen& source, const Imagen& destination, int32_t width, int32_t height, int32_t radius,
                    int16_t alphaFlag) {
+  imagen::ModoAritmetico();
   const auto origen = Pixeles::Enlazar(source, width, height);
   const auto destino = Pixeles::Enlazar(destination, width, height);
   if (!origen || !destino) return Llamada::Rechazada;

@@ -11,6 +11,7 @@ using imagen::GuardarEntero;
 using imagen::Pixeles;
 
 Llamada CalculeAlpha(const Imagen& source, const Imagen& destination, int32_t width, const int32_t& height) {
+  imagen::ModoAritmetico();
   const int32_t alto = height;
   const auto origen = Pixeles::Enlazar(source, width, alto);
   const auto destino = Pixeles::Enlazar(destination, width, alto);
@@ -22,6 +23,7 @@ Llamada CalculeAlpha(const Imagen& source, const Imagen& destination, int32_t wi
 
 Llamada TransparentBlend(const Imagen& source, const Imagen& destination, int32_t width, const int32_t& height,
                          int16_t transparency) {
+  imagen::ModoAritmetico();
   const int32_t alto = height;
   const auto origen = Pixeles::Enlazar(source, width, alto);
   const auto destino = Pixeles::Enlazar(destination, width, alto);
@@ -76,6 +78,7 @@ Llamada ImageBlendingCALC(const Imagen& first, const Imagen& result, const Image
                           double redFactor2, double greenFactor2, double blueFactor2, uint8_t redMode,
                           uint8_t greenMode, uint8_t blueMode, uint8_t useRed1, uint8_t useGreen1, uint8_t useBlue1,
                           uint8_t useRed2, uint8_t useGreen2, uint8_t useBlue2, int32_t blend) {
+  imagen::ModoAritmetico();
   const auto primera = Pixeles::Enlazar(first, width, height);
   const auto salida = Pixeles::Enlazar(result, width, height);
   if (!primera || !salida) return Llamada::Rechazada;

@@ -8,6 +8,7 @@ using imagen::Pixeles;
 Llamada ColourTintCAL(const Imagen& source, const Imagen& destination, int32_t width, int32_t height, double redTint,
                       double greenTint, double blueTint, double redMultiplier, double greenMultiplier,
                       double blueMultiplier) {
+  imagen::ModoAritmetico();
   const auto origen = Pixeles::Enlazar(source, width, height);
   const auto destino = Pixeles::Enlazar(destination, width, height);
   if (!origen || !destino) return Llamada::Rechazada;
