@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "bearing/engine/GeneralAdmisible.h"
 
@@ -648,4 +651,113 @@ TEST(Kerisel, PiloteEnTresEstratosConNivelFreaticoYRelleno) {
   const ResultadoKerisel u = CalcularKerisel(uno);
   EXPECT_NEAR(u.Pult, r.Pult, 1e-9 * r.Pult);
   EXPECT_NEAR(u.P5, r.P5, 1e-9 * r.P5);
+}
+
+// ------------------------------------------------------------------ hostile values
+
+namespace {
+
+const double kHostiles[] = {std::nan(""), INFINITY, -INFINITY, 1e308, -1e308, -0.0, 5e-324};
+
+template <typename P, typename R>
+void ProbarHostiles(const char* metodo, const std::vector<std::pair<const char*, double P::*>>& campos,
+                    R (*calcular)(const P&), const std::function<std::vector<double>(const R&)>& reportados,
+                    const std::function<void(P&)>& preparar = {}) {
+  for (const auto& [nombre, campo] : campos) {
+    for (double v : kHostiles) {
+      SCOPED_TRACE(std::string(metodo) + " " + nombre + " = " + std::to_string(v));
+      P p;
+      if (preparar) preparar(p);
+      p.*campo = v;
+      const R r = calcular(p);
+      if (r.error.hay()) continue;  // refused with its message
+      for (double x : reportados(r)) EXPECT_TRUE(std::isfinite(x));
+    }
+  }
+}
+
+}  // namespace
+
+TEST(ValoresHostiles, CadaEntradaDeCadaCalculadoraSeRechazaODaResultadosFinitos) {
+  using T = ParametrosTerzaghiT;
+  ProbarHostiles<T, ResultadoTerzaghi>(
+      "Terzaghi", {{"Df", &T::Df}, {"Cohesion", &T::Cohesion}, {"AnguloF", &T::AnguloF}, {"PesoUnt", &T::PesoUnt},
+                   {"Z", &T::Z}, {"FS", &T::FS}},
+      &CalcularTerzaghi, [](const ResultadoTerzaghi& r) {
+        std::vector<double> v{r.Sc, r.Sg, r.Nq, r.NC, r.Ng, r.Esfuerzo, r.Factorkw, r.Sk1, r.CohesionCorregida};
+        for (const FilaTerzaghi& f : r.filas) v.insert(v.end(), {f.B, f.Qult, f.Qult1, f.Qadm});
+        return v;
+      });
+  using M = ParametrosMeyerhofT;
+  ProbarHostiles<M, ResultadoMeyerhof>(
+      "Meyerhof", {{"AnguloI", &M::AnguloI}, {"Df", &M::Df}, {"B", &M::B}, {"L", &M::L}, {"Cohesion", &M::Cohesion},
+                   {"AnguloF", &M::AnguloF}, {"PesoUnt", &M::PesoUnt}, {"Z", &M::Z}, {"FS", &M::FS}},
+      &CalcularMeyerhof, [](const ResultadoMeyerhof& r) {
+        return std::vector<double>{r.Nq, r.NC, r.Ng, r.Sc, r.Sq, r.Sg, r.DC, r.Dq, r.Dg, r.Ic, r.Iq, r.ig,
+                                   r.Esfuerzo, r.Kw, r.Qult, r.CohesionCorregida};
+      });
+  using H = ParametrosHansenT;
+  ProbarHostiles<H, ResultadoHansen>(
+      "Hansen", {{"Df", &H::Df}, {"B", &H::B}, {"L", &H::L}, {"v", &H::v}, {"AnguloI", &H::AnguloI},
+                 {"AnguloB", &H::AnguloB}, {"AnguloT", &H::AnguloT}, {"Cohesion", &H::Cohesion},
+                 {"AnguloF", &H::AnguloF}, {"PesoUnt", &H::PesoUnt}, {"Z", &H::Z}, {"FS", &H::FS}},
+      &CalcularHansen,
+      [](const ResultadoHansen& r) {
+        return std::vector<double>{r.Nq, r.NC, r.Ng, r.Sc, r.Sq, r.Sg, r.Ic, r.Iq, r.ig, r.DC, r.Dq, r.Dg, r.Gc,
+                                   r.Gq, r.Gg, r.Bc, r.Bq, r.Bg, r.Esfuerzo, r.Kw, r.Qult, r.CohesionMostrada, r.k};
+      },
+      [](H& p) { p.v = 50; p.AnguloI = 5; p.Cohesion = 2; });
+  using K = ParametrosKeriselT;
+  ProbarHostiles<K, ResultadoKerisel>(
+      "Kerisel", {{"L", &K::L}, {"DB", &K::DB}, {"dl", &K::dl}, {"CohesionB", &K::CohesionB},
+                  {"AnguloF", &K::AnguloF}, {"PesoUnt", &K::PesoUnt}, {"Z", &K::Z}, {"FS", &K::FS},
+                  {"EspesorR", &K::EspesorR}, {"FNegativa", &K::FNegativa}},
+      &CalcularKerisel,
+      [](const ResultadoKerisel& r) {
+        return std::vector<double>{r.P1, r.P2, r.P3, r.P4, r.P5, r.Pult, r.PNeg, r.Padm, r.Ng, r.Nq};
+      },
+      [](K& p) {
+        p.L = 10;
+        p.DB = p.dl = 0.6;
+        p.NEstratos = 1;
+        p.Estratos = {{10, 30, 1.8, 1}};
+      });
+  // Each stratum value too.
+  for (double EstratoKerisel::*campo : {&EstratoKerisel::Espesor, &EstratoKerisel::AnguloF,
+                                         &EstratoKerisel::PesoUnt, &EstratoKerisel::Cohesion})
+    for (double v : kHostiles) {
+      K p;
+      p.L = 10;
+      p.DB = p.dl = 0.6;
+      p.NEstratos = 1;
+      p.Estratos = {{10, 30, 1.8, 1}};
+      p.Estratos[0].*campo = v;
+      const ResultadoKerisel r = CalcularKerisel(p);
+      if (r.error.hay()) continue;
+      for (double x : {r.P1, r.P2, r.P3, r.P4, r.P5, r.Pult, r.PNeg, r.Padm}) EXPECT_TRUE(std::isfinite(x)) << v;
+    }
+  // The sand correction table and the chart.
+  using A = ParametrosArenaT;
+  for (double A::*campo : {&A::LIntervalos, &A::PesoUnt, &A::CotaInicial, &A::Z})
+    for (double v : kHostiles) {
+      A p;
+      p.NIntervalos = 3;
+      p.NivelFreatico = -1;
+      p.Z = 1.0;
+      p.Golpes.assign(2, std::vector<int16_t>(4, 12));
+      p.*campo = v;
+      ErrorAdmisible e;
+      const auto tabla = TablaCorreccionArena(p, &e);
+      if (e.hay()) continue;
+      for (const FilaCorreccion& f : tabla) {
+        for (double x : {f.Intervalo, f.Cota, f.Esfuerzo, f.CN}) EXPECT_TRUE(std::isfinite(x)) << v;
+        for (const auto& g : f.golpes) for (double x : g) EXPECT_TRUE(std::isfinite(x)) << v;
+      }
+    }
+  for (double v : kHostiles)
+    for (int caso = 0; caso < 2; ++caso) {
+      const ResultadoArena r = caso == 0 ? ResultadosArena(v, 1.5, 20) : ResultadosArena(50, v, 20);
+      if (r.error.hay()) continue;
+      for (double x : {r.B, r.DFB, r.Qadm, r.Area, r.Qact}) EXPECT_TRUE(std::isfinite(x)) << v;
+    }
 }
