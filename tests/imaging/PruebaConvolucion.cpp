@@ -175,6 +175,23 @@ TEST(ConvolutionM, EscriturasDesplazadas) {
   }
 }
 
+TEST(ConvolutionM, NucleoMayorQueLaImagen) {
+  // r = 3 on a 2×1 picture: the outside taps only lower the divisor.
+  auto unos = prueba::Nucleo<double>(3);
+  for (auto& w : unos.Datos()) w = 1;
+  auto origen = imagen::ImagenPixeles(2, 1);
+  prueba::Poner(origen, 0, 0, {10, 20, 30, 40});
+  prueba::Poner(origen, 1, 0, {30, 40, 50, 60});
+  auto destino = imagen::ImagenPixeles(2, 1);
+  ASSERT_EQ(Convolucionar(origen, destino, unos, 2, 1, {.divisor = 49, .radio = 3}), Llamada::Hecha);
+  EXPECT_EQ(Leer(destino, 0, 0), (Bgra{20, 30, 40, 50})) << "divisor 49 − 47 = 2";
+  EXPECT_EQ(Leer(destino, 1, 0), (Bgra{20, 30, 40, 50}));
+  auto uno = prueba::Uniforme(1, 1, {9, 8, 7, 6});
+  auto d1 = imagen::ImagenPixeles(1, 1);
+  ASSERT_EQ(SharpenFilter(uno, d1, 1, 1, 10, 0, 0), Llamada::Hecha);
+  EXPECT_EQ(Leer(d1, 0, 0), (Bgra{9, 8, 7, 6})) << "5×5 kernel on one pixel: only the centre";
+}
+
 TEST(ConvolutionM, MismoArregloLeeLoYaEscrito) {
   // Weight 1 on the pixel above: row 0 loses its tap (divisor 0 → 0), and with
   // one array each later row reads the row just written.

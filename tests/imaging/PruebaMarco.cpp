@@ -55,6 +55,10 @@ TEST(MarcoArreglos, EnlaceDePixelesRechazaLoQueSaldriaDelArreglo) {
       {"not dimensioned", Arreglo<uint8_t>{}, 3, 2, false},
   };
   for (auto& c : casos) EXPECT_EQ(Pixeles::Enlazar(c.arreglo, c.ancho, c.alto).has_value(), c.acepta) << c.que;
+  const auto vacia = Pixeles::Enlazar(ImagenPixeles(1, 1), 50, 0);
+  ASSERT_TRUE(vacia);
+  EXPECT_EQ(vacia->Ancho(), 0) << "an empty rectangle is empty both ways";
+  EXPECT_EQ(vacia->Alto(), 0);
 
   VistaArreglo<uint8_t> falsa{nullptr, 3, {{{0, 4}, {0, 3}, {0, 2}}}};
   EXPECT_FALSE(Pixeles::Enlazar(falsa, 3, 2)) << "null data";

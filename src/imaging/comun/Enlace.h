@@ -57,7 +57,9 @@ class Pixeles {
     if (v.rango != 3 || enlace::Elementos(v) < 0) return std::nullopt;
     for (int d = 0; d < 3; ++d)
       if (ArrayLowerBound(&v, static_cast<int16_t>(d + 1)) != 0) return std::nullopt;
-    const int32_t w = ancho > 0 ? ancho : 0, h = alto > 0 ? alto : 0;
+    // An empty rectangle is empty both ways, so no loop over one axis alone reaches out.
+    const bool vacio = ancho <= 0 || alto <= 0;
+    const int32_t w = vacio ? 0 : ancho, h = vacio ? 0 : alto;
     if (ArrayUpperBound(&v, 1) < 3) return std::nullopt;
     if (w > 0 && h > 0 && (ArrayUpperBound(&v, 2) < w - 1 || ArrayUpperBound(&v, 3) < h - 1)) return std::nullopt;
     Pixeles p;
