@@ -75,6 +75,18 @@ TEST(BlurDireccional, CadaFilaPorSeparado) {
   EXPECT_EQ(Leer(destino, 2, 1), (Bgra{45, 45, 45, 0}));
 }
 
+TEST(BlurDireccional, ArregloMasAnchoQueLaImagen) {
+  // Columns from W on keep their bytes; rows are Nc·Nx bytes apart.
+  auto origen = prueba::Patron(5, 2);
+  auto destino = prueba::Patron(5, 2, 9);
+  const auto antes = destino;
+  ASSERT_EQ(BlurHorizontal(origen, destino, 3, 2, 0, 0), Llamada::Hecha);
+  for (int32_t y = 0; y < 2; ++y) {
+    for (int32_t x = 0; x < 3; ++x) EXPECT_EQ(Leer(destino, x, y), Leer(origen, x, y)) << x << "," << y;
+    for (int32_t x = 3; x < 5; ++x) EXPECT_EQ(Leer(destino, x, y), Leer(antes, x, y)) << x << "," << y;
+  }
+}
+
 TEST(BlurDireccional, VaciosYRechazos) {
   auto origen = prueba::Patron(3, 3);
   auto destino = prueba::Patron(3, 3, 1);
