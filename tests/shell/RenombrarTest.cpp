@@ -85,5 +85,22 @@ TEST_F(Renombrado, RenombraListaEHijasConValoresEnlazados) {
   EXPECT_FALSE(RenombrarElemento(con, {QStringLiteral("CorridasDatos1 --")}, QStringLiteral("a"), QStringLiteral("b")));
 }
 
+TEST_F(Renombrado, ElMotorRechazaDuplicadosYNombresNoValidosSinEscribir) {
+  struct Caso { const char* que; QString nuevo; } casos[] = {
+      {"a name the list holds", QStringLiteral("O'NEIL")},
+      {"the same name in other letters", QStringLiteral("z-1")},
+      {"blank", QStringLiteral("  ")},
+      {"a NUL inside", QString::fromUtf16(u"Z\u0000X", 3)},
+      {"a lone surrogate", QString::fromUtf16(u"Z\xD800")},
+  };
+  for (const Caso& c : casos) {
+    QString error;
+    EXPECT_FALSE(RenombrarElemento(con, {QStringLiteral("ZapatasD")}, QStringLiteral("ÑANDÚ"), c.nuevo, &error)) << c.que;
+    EXPECT_FALSE(error.isEmpty()) << c.que;
+  }
+  EXPECT_EQ(Contar(QStringLiteral("SELECT * FROM ZapatasD WHERE Nombre = ?"), {QStringLiteral("ÑANDÚ")}), 1);
+  EXPECT_EQ(Contar(QStringLiteral("ZapatasD")), 4);
+}
+
 }  // namespace
 }  // namespace cimbra

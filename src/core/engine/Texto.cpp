@@ -9,4 +9,21 @@ QString RecortarEspacios(const QString& s) {
   return s.mid(a, b - a);
 }
 
+bool CaracterXmlValido(const QString& s, qsizetype i) {
+  const char16_t c = s.at(i).unicode();
+  if (QChar::isHighSurrogate(c)) return i + 1 < s.size() && QChar::isLowSurrogate(s.at(i + 1).unicode());
+  if (QChar::isLowSurrogate(c)) return i > 0 && QChar::isHighSurrogate(s.at(i - 1).unicode());
+  if (c == 0x9 || c == 0xA || c == 0xD) return true;
+  return c >= 0x20 && c != 0xFFFE && c != 0xFFFF;
+}
+
+QString RevisarNombre(const QString& nombre) {
+  if (nombre.trimmed().isEmpty()) return QStringLiteral("¡Debe entrar un nombre!");
+  for (qsizetype i = 0; i < nombre.size(); ++i) {
+    if (nombre.at(i).category() == QChar::Other_Control || !CaracterXmlValido(nombre, i))
+      return QStringLiteral("¡El nombre tiene caracteres que no son válidos (caracteres de control)!");
+  }
+  return {};
+}
+
 }  // namespace cimbra

@@ -6,4 +6,13 @@ namespace cimbra {
 // Trim as the original did: blanks only, not tabs or line feeds.
 QString RecortarEspacios(const QString& s);
 
+// A name typed for an element or a project: empty when it can be taken, else the Spanish refusal.
+// Refused: a blank name (empty or only blanks, tabs, line feeds), control characters (NUL
+// included), a lone surrogate and the non-characters U+FFFE/U+FFFF, none of which a workbook's
+// XML or a report can hold.
+QString RevisarNombre(const QString& nombre);
+
+// Whether XML 1.0 can hold the character at `i` (a surrogate pair counts as one character).
+bool CaracterXmlValido(const QString& s, qsizetype i);
+
 }  // namespace cimbra

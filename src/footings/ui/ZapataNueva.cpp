@@ -12,6 +12,7 @@
 #include "controls/tooltip/VyrToolTip.h"
 #include "controls/vyrbasic/VyrButton.h"
 #include "core/engine/Estado.h"
+#include "core/engine/Texto.h"
 #include "core/ui/AyudasVentana.h"
 #include "core/ui/MensajeBox.h"
 #include "diseno/engine/EstadoDiseno.h"
@@ -82,7 +83,7 @@ void ZapataNueva::CrearTipo() {
 
 void ZapataNueva::Aceptar() {
   const QString nombre = Text1->Text().trimmed();
-  if (nombre.isEmpty()) {
+  if (!RevisarNombre(nombre).isEmpty()) {
     Text1->setFocus();
     return;
   }

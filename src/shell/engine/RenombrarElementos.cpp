@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include "core/engine/Estado.h"
+#include "core/engine/Texto.h"
 #include "platform/db/BaseDatos.h"
 
 namespace cimbra {
@@ -56,6 +57,10 @@ bool RenombrarElemento(Conexion& conexion, const QStringList& tablas, const QStr
   };
   for (const QString& t : tablas)
     if (!EsIdentificador(t)) return fallo(QStringLiteral("Nombre de tabla no válido: ") + t);
+  if (const QString revision = RevisarNombre(nuevo); !revision.isEmpty()) return fallo(revision);
+  // Only the dialog searched before: a duplicate would make two elements of one name.
+  if (!tablas.isEmpty() && NombreExisteEnTabla(conexion, tablas.front(), nuevo))
+    return fallo(QStringLiteral("Nombre: ") + nuevo + QStringLiteral("\nEste Nombre ya Existe en el Proyecto..."));
   if (!conexion.iniciarTransaccion()) return fallo(conexion.ultimoError());
   for (const QString& t : tablas) {
     if (!conexion.ejecutar(QStringLiteral("UPDATE ") + t + QStringLiteral(" SET Nombre = ? WHERE Nombre = ?"),

@@ -22,6 +22,8 @@ bool NombreExisteEnTabla(Conexion& conexion, const QString& tabla, const QString
 
 // Renames `anterior` to `nuevo` in column Nombre of every table of `tablas`, all or nothing.
 // Table names come from the caller's own fixed lists; anything that is not a plain identifier is refused.
+// The first table is the element list: a `nuevo` it already holds (compared as the recordset's
+// find does), a blank name or one with control characters is refused before anything is written.
 bool RenombrarElemento(Conexion& conexion, const QStringList& tablas, const QString& anterior,
                        const QString& nuevo, QString* error = nullptr);
 

@@ -11,6 +11,7 @@
 #include "controls/tooltip/VyrToolTip.h"
 #include "controls/vyrbasic/VyrButton.h"
 #include "core/engine/Estado.h"
+#include "core/engine/Texto.h"
 #include "core/ui/AyudasVentana.h"
 #include "core/ui/MensajeBox.h"
 #include "platform/db/BaseDatos.h"
@@ -67,7 +68,7 @@ Renombrar::Renombrar(QWidget* padre) : QDialog(padre) {
 }
 
 void Renombrar::AceptarNombre() {
-  if (text1_->Text().trimmed().isEmpty()) {
+  if (!RevisarNombre(text1_->Text()).isEmpty()) {
     QApplication::beep();
     text1_->setFocus();
     return;

@@ -1,0 +1,29 @@
+#include <gtest/gtest.h>
+
+#include "core/engine/Texto.h"
+
+using namespace cimbra;
+
+namespace {
+
+TEST(RevisarNombre, RechazaNombresEnBlancoYCaracteresQueUnLibroNoGuarda) {
+  struct Caso { const char* que; QString nombre; bool aceptado; } casos[] = {
+      {"an ordinary name", QStringLiteral("Z-1"), true},
+      {"accents and quotes", QStringLiteral("ZAPATA Ñ'1 \"B\""), true},
+      {"a letter beyond the BMP", QString::fromUcs4(U"Z\U0001D11E"), true},
+      {"empty", QString(), false},
+      {"one blank", QStringLiteral(" "), false},
+      {"tabs and line feeds only", QStringLiteral("\t\n "), false},
+      {"a NUL inside", QString::fromUtf16(u"Z\u0000A", 3), false},
+      {"a bell", QStringLiteral("Z\aA"), false},
+      {"a line feed inside", QStringLiteral("Z\nA"), false},
+      {"DEL", QStringLiteral("Z\x7f"), false},
+      {"a C1 control", QString::fromUtf16(u"Z\u0085"), false},
+      {"a lone high surrogate", QString::fromUtf16(u"Z\xD800"), false},
+      {"a lone low surrogate", QString::fromUtf16(u"\xDC00Z"), false},
+      {"a non-character", QString::fromUtf16(u"Z\xFFFF"), false},
+  };
+  for (const Caso& c : casos) EXPECT_EQ(RevisarNombre(c.nombre).isEmpty(), c.aceptado) << c.que;
+}
+
+}  // namespace
