@@ -24,15 +24,18 @@
 #include <QToolButton>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 
 #include "UmbralesAspecto.h"
 #include "controls/base/ControlVyr.h"
 #include "core/engine/Caminos.h"
 #include "core/engine/Estado.h"
 #include "platform/grid/EncabezadoGrid.h"
+#include "platform/grid/Grid.h"
 #include "shell/engine/Carpetas.h"
 #include "shell/engine/ProyectoArchivo.h"
 
@@ -58,10 +61,13 @@ const bool pantallaConfigurada = [] {
   const char* tmp = std::getenv("TMPDIR");
   const std::string camino = std::string(tmp && *tmp ? tmp : "/tmp") + "/cimbra-pantalla-" +
                              std::to_string(p.ancho) + "x" + std::to_string(p.alto) + ".json";
-  std::ofstream f(camino);
+  // Written aside and renamed: a run starting at the same moment never reads half a file.
+  const std::string aparte = camino + "." + std::to_string(getpid());
+  std::ofstream f(aparte);
   f << R"({"screens":[{"name":"Pantalla","x":0,"y":0,"width":)" << p.ancho << R"(,"height":)" << p.alto
     << R"(,"logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})";
   f.close();
+  std::rename(aparte.c_str(), camino.c_str());
   setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + camino).c_str(), 1);
   return true;
 }();
@@ -107,6 +113,13 @@ QString SinAtajo(QString t) {
 QList<Texto> TextosDe(QWidget* w) {
   QList<Texto> r;
   QStyle* st = w->style();
+  // The grid's corner button shows the grid's corner text ("No") in the header's font.
+  if (auto* grid = qobject_cast<Grid*>(w->parentWidget()); grid && qobject_cast<QAbstractButton*>(w)) {
+    const QString t = grid->texto(0, 0);
+    const int margen = st->pixelMetric(QStyle::PM_HeaderMargin, nullptr, grid->horizontalHeader());
+    if (!t.trimmed().isEmpty()) r.append({t, w->rect().adjusted(margen, 0, -margen, 0), grid->horizontalHeader()->font(), false});
+    return r;
+  }
   if (auto* l = qobject_cast<QLabel*>(w)) {
     if (l->text().isEmpty() || (l->pixmap().isNull() == false)) return r;
     QRect c = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
