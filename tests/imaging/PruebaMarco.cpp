@@ -125,7 +125,8 @@ TEST(MarcoAritmetica, ConversionRedondeaAlParYDaElIndefinidoFueraDeRango) {
 
 TEST(MarcoAritmetica, RedondeoIgualANearbyint) {
   // Halves, near-halves and large values, both signs.
-  for (Extendido base : {0.0L, 1.0L, 2.0L, 1e6L, 4503599627370496.0L, 9223372036854775807.0L})
+  for (Extendido base : {0.0L, 1.0L, 2.0L, 1e6L, 4503599627370496.0L, 4611686018427387903.0L,
+                         4611686018427387904.0L, 9223372036854775807.0L, 1e30L})
     for (Extendido resto : {0.0L, 0.5L, 0.49999999999999999L, 0.50000000000000001L, 0.25L, 0.75L, 1.5L})
       for (Extendido signo : {1.0L, -1.0L}) {
         const Extendido v = signo * (base + resto);

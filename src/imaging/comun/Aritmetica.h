@@ -26,11 +26,18 @@ constexpr Entero EnteroIndefinido() {
 }
 
 // Nearest whole number, halves to the even neighbour (2.5 → 2, 3.5 → 4, −2.5 → −2)
-// in the default rounding mode; never std::round. std::rint gives the same value
-// as std::nearbyint (it may also set the inexact flag, which nothing reads) and
-// compiles to one frndint instead of a library call that saves and restores the
-// floating-point environment at every tap.
-inline Extendido RedondearPar(Extendido v) { return std::rint(v); }
+// in the default rounding mode, the value std::nearbyint gives; never std::round.
+// It runs at every tap of the filters, so it is two additions instead of a library
+// call that saves and restores the floating-point environment each time (the
+// tests compare it with std::nearbyint across the whole range). It relies on the
+// 64-bit significand that ModoAritmetico sets.
+inline Extendido RedondearPar(Extendido v) {
+  // Below 2^62 adding 1.5·2^63 leaves a unit in the last place of 1: the sum is
+  // rounded to a whole number, halves to even, and subtracting gives it back.
+  constexpr Extendido kMagico = 13835058055282163712.0L;  // 1.5 · 2^63
+  if (v > -4611686018427387904.0L && v < 4611686018427387904.0L) return (v + kMagico) - kMagico;
+  return std::rint(v);
+}
 
 // A floating value converted to a signed integer of the given width: rounded
 // half to even; NaN, infinities and values outside the width give the
