@@ -1,7 +1,8 @@
 #pragma once
 // Report tables of the bearing-capacity calculators in the working report database
 // (<data root>/Trabajo/Temporal.mdb). Each filler rebuilds the database from its empty template,
-// writes the heading row (user and version only) and its own tables in one transaction.
+// writes the heading row (user and version; the report engine completes the project and the
+// date, as on every report) and its own tables in one transaction.
 // Values that the results windows show rounded are stored as shown: the Terzaghi width grid
 // and the sand results with 2 decimals, the pile loads with 1.
 #include <QString>
