@@ -7,7 +7,7 @@
 //
 // Working values of the effects keep their full value (they never wrap or
 // saturate) and are held as whole numbers in `Extendido`; only a NaN has no
-// whole value and is stored as the integer-indefinite of the Part's width.
+// whole value and is stored as the integer-indefinite of the working value's width.
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -54,7 +54,7 @@ Entero AEntero(Extendido v) {
 
 // A store into a working value: the whole number nearest to v (halves to even),
 // full size, infinities kept; a NaN stores the integer-indefinite of the width
-// the Part names for that working value.
+// the effect gives that working value (16 or 32 bits).
 template <class Entero>
 Extendido GuardarEntero(Extendido v) {
   if (std::isnan(v)) return static_cast<Extendido>(EnteroIndefinido<Entero>());
