@@ -1,11 +1,16 @@
 #include "platform/workbook/LibroExcel.h"
 
 #include <xlsxwriter.h>
+#include <zlib.h>
 
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryFile>
+#include <QXmlStreamReader>
+#include <cstring>
+
+#include "core/engine/Texto.h"
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
@@ -218,7 +223,96 @@ HojaExcel::Contenido& HojaExcel::CeldaEn(int fila, int columna) {
   return it->second;
 }
 
-void HojaExcel::FijarNombre(const QString& nombre) {
+QString TextoXml(const QString& texto) {
+  QString limpio;
+  limpio.reserve(texto.size());
+  for (qsizetype i = 0; i < texto.size(); ++i)
+    if (CaracterXmlValido(texto, i)) limpio += texto.at(i);
+  return limpio;
+}
+
+namespace {
+
+uint32_t Leer32(const QByteArray& b, qsizetype i) {
+  uint32_t v = 0;
+  for (int k = 3; k >= 0; --k) v = (v << 8) | static_cast<uint8_t>(b.at(i + k));
+  return v;
+}
+uint16_t Leer16(const QByteArray& b, qsizetype i) {
+  return static_cast<uint16_t>(static_cast<uint8_t>(b.at(i)) | (static_cast<uint8_t>(b.at(i + 1)) << 8));
+}
+
+// A stored or deflated member of the package, inflated; false when it cannot be.
+bool ExtraerMiembro(const QByteArray& zip, qsizetype datos, uint32_t comprimido, uint32_t tamano, uint16_t metodo,
+                    QByteArray* salida) {
+  if (datos < 0 || datos + static_cast<qsizetype>(comprimido) > zip.size()) return false;
+  if (metodo == 0) {
+    *salida = zip.mid(datos, comprimido);
+    return comprimido == tamano;
+  }
+  if (metodo != 8 || tamano > (256u << 20)) return false;
+  salida->resize(static_cast<qsizetype>(tamano));
+  z_stream zs;
+  std::memset(&zs, 0, sizeof zs);
+  if (inflateInit2(&zs, -MAX_WBITS) != Z_OK) return false;
+  zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(zip.constData() + datos));
+  zs.avail_in = comprimido;
+  zs.next_out = reinterpret_cast<Bytef*>(salida->data());
+  zs.avail_out = tamano;
+  const int r = inflate(&zs, Z_FINISH);
+  inflateEnd(&zs);
+  return r == Z_STREAM_END && zs.total_out == tamano;
+}
+
+}  // namespace
+
+bool ComprobarXlsx(const QString& ruta, QString* motivo) {
+  const auto fallar = [&](const QString& texto) {
+    if (motivo) *motivo = texto;
+    return false;
+  };
+  QFile archivo(ruta);
+  if (!archivo.open(QIODevice::ReadOnly)) return fallar(QStringLiteral("No se puede leer el libro escrito"));
+  const QByteArray zip = archivo.readAll();
+  // The end-of-directory record lies in the last 22 bytes plus a comment of up to 64 KiB.
+  qsizetype fin = -1;
+  for (qsizetype i = zip.size() - 22; i >= 0 && i >= zip.size() - 22 - 65535; --i)
+    if (Leer32(zip, i) == 0x06054b50u) {
+      fin = i;
+      break;
+    }
+  if (fin < 0) return fallar(QStringLiteral("El libro escrito no es un archivo .xlsx completo"));
+  const uint16_t miembros = Leer16(zip, fin + 10);
+  qsizetype p = Leer32(zip, fin + 16);
+  for (int n = 0; n < miembros; ++n) {
+    if (p + 46 > zip.size() || Leer32(zip, p) != 0x02014b50u)
+      return fallar(QStringLiteral("El directorio del libro escrito está dañado"));
+    const uint16_t metodo = Leer16(zip, p + 10);
+    const uint32_t comprimido = Leer32(zip, p + 20);
+    const uint32_t tamano = Leer32(zip, p + 24);
+    const uint16_t largoNombre = Leer16(zip, p + 28);
+    const qsizetype local = Leer32(zip, p + 42);
+    if (p + 46 + largoNombre > zip.size()) return fallar(QStringLiteral("El directorio del libro escrito está dañado"));
+    const QString nombre = QString::fromUtf8(zip.mid(p + 46, largoNombre));
+    p += 46 + largoNombre + Leer16(zip, p + 30) + Leer16(zip, p + 32);
+    if (!nombre.endsWith(QLatin1String(".xml")) && !nombre.endsWith(QLatin1String(".rels"))) continue;
+    if (local + 30 > zip.size() || Leer32(zip, local) != 0x04034b50u)
+      return fallar(QStringLiteral("El libro escrito está dañado en %1").arg(nombre));
+    const qsizetype datos = local + 30 + Leer16(zip, local + 26) + Leer16(zip, local + 28);
+    QByteArray xml;
+    if (!ExtraerMiembro(zip, datos, comprimido, tamano, metodo, &xml))
+      return fallar(QStringLiteral("El libro escrito está dañado en %1").arg(nombre));
+    QXmlStreamReader lector(xml);
+    while (!lector.atEnd()) lector.readNext();
+    if (lector.hasError())
+      return fallar(QStringLiteral("El libro escrito no es válido en %1: %2").arg(nombre, lector.errorString()));
+  }
+  return true;
+}
+
+void HojaExcel::FijarNombre(const QString& tecleado) {
+  // Characters XML cannot hold would leave workbook.xml unreadable: they are dropped.
+  const QString nombre = TextoXml(tecleado);
   static const QString kProhibidos = QStringLiteral(":\\/?*[]");
   bool valido = !nombre.isEmpty() && nombre.size() <= 31 && !nombre.startsWith(QLatin1Char('\'')) &&
                 !nombre.endsWith(QLatin1Char('\''));
@@ -383,7 +477,7 @@ class Formatos {
     if (const auto it = cache_.find(clave); it != cache_.end()) return it->second;
 
     lxw_format* f = workbook_add_format(libro_);
-    const QByteArray nombreUtf8 = nombre.toUtf8();
+    const QByteArray nombreUtf8 = TextoXml(nombre).toUtf8();
     format_set_font_name(f, nombreUtf8.constData());
     format_set_font_size(f, tamano);
     if (negrita) format_set_bold(f);
@@ -409,7 +503,7 @@ class Formatos {
     if (ajustar) format_set_text_wrap(f);
     if (!bloqueada) format_set_unlocked(f);
     if (oculta) format_set_hidden(f);
-    if (!numero.isEmpty()) format_set_num_format(f, numero.toUtf8().constData());
+    if (!numero.isEmpty()) format_set_num_format(f, TextoXml(numero).toUtf8().constData());
     using Lado = void (*)(lxw_format*, uint8_t);
     using ColorLado = void (*)(lxw_format*, lxw_color_t);
     static constexpr Lado kLados[] = {format_set_left, format_set_top, format_set_right, format_set_bottom};
@@ -462,7 +556,7 @@ bool LibroExcel::Guardar(const QString& ruta, QString* error) const {
 
   // The "Normal" style is the workbook's first format; libxlsxwriter has no call for it.
   if (lxw_format* normal = STAILQ_FIRST(libro->formats)) {
-    const QByteArray nombre = fuenteNormal_.Nombre.toUtf8();
+    const QByteArray nombre = TextoXml(fuenteNormal_.Nombre).toUtf8();
     format_set_font_name(normal, nombre.constData());
     format_set_font_size(normal, fuenteNormal_.Tamano);
     if (fuenteNormal_.Negrita) format_set_bold(normal);
@@ -481,7 +575,7 @@ bool LibroExcel::Guardar(const QString& ruta, QString* error) const {
 
   for (std::size_t n = 0; n < hojas_.size(); ++n) {
     const HojaExcel& h = *hojas_[n];
-    textos.push_back(h.nombre_.toUtf8());
+    textos.push_back(TextoXml(h.nombre_).toUtf8());
     lxw_worksheet* hoja = workbook_add_worksheet(libro, textos.back().constData());
     if (!hoja) {
       anotar(LXW_ERROR_SHEETNAME_ALREADY_USED);
@@ -535,7 +629,7 @@ bool LibroExcel::Guardar(const QString& ruta, QString* error) const {
           if (texto.isEmpty()) {
             anotar(worksheet_write_blank(hoja, fila, columna, f));
           } else {
-            textos.push_back(texto.toUtf8());
+            textos.push_back(TextoXml(texto).toUtf8());
             anotar(worksheet_write_string(hoja, fila, columna, textos.back().constData(), f));
           }
         }
@@ -561,6 +655,9 @@ bool LibroExcel::Guardar(const QString& ruta, QString* error) const {
   const lxw_error cierre = workbook_close(libro);
   if (primerError != LXW_NO_ERROR) return fallar(TextoError(primerError));
   if (cierre != LXW_NO_ERROR) return fallar(TextoError(cierre));
+  // What was written is read back before it replaces anything.
+  QString motivo;
+  if (!ComprobarXlsx(nombreTemporal, &motivo)) return fallar(motivo);
 
   std::error_code ec;
   std::filesystem::rename(std::filesystem::path(rutaTemporal.toStdString()),

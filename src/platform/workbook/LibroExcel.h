@@ -72,6 +72,14 @@ class ErrorLibro : public std::runtime_error {
   int numero_;
 };
 
+// The text without the characters XML cannot hold (control characters other than tab, line feed
+// and carriage return, lone surrogates, U+FFFE/U+FFFF): what the workbook writes of every text.
+QString TextoXml(const QString& texto);
+
+// Reads a written .xlsx back: every XML part of the package must be well-formed. False with the
+// reason in `motivo` otherwise (a save that writes such a file has failed).
+bool ComprobarXlsx(const QString& ruta, QString* motivo = nullptr);
+
 // The spreadsheet's standard 56-colour palette, as RGB values with red in the low byte.
 uint32_t ColorPaletaEstandar(int indice);
 

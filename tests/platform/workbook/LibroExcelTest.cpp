@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <zlib.h>
 
 #include "platform/workbook/LectorXlsx.h"
 #include "platform/workbook/LibroExcel.h"
@@ -400,3 +401,68 @@ TEST_F(Libro, UnGuardadoFallidoNoTocaElArchivoAnterior) {
 }
 
 }  // namespace
+
+namespace {
+
+// A one-member stored zip: what a broken package looks like to the read-back.
+QByteArray ZipAlmacenado(const QByteArray& nombre, const QByteArray& datos) {
+  auto u16 = [](QByteArray& b, uint16_t v) { b.append(char(v & 0xFF)).append(char(v >> 8)); };
+  auto u32 = [&](QByteArray& b, uint32_t v) { u16(b, uint16_t(v & 0xFFFF)); u16(b, uint16_t(v >> 16)); };
+  const uint32_t crc = static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(datos.constData()), uInt(datos.size())));
+  QByteArray z;
+  u32(z, 0x04034b50); u16(z, 20); u16(z, 0); u16(z, 0); u16(z, 0); u16(z, 0);
+  u32(z, crc); u32(z, uint32_t(datos.size())); u32(z, uint32_t(datos.size()));
+  u16(z, uint16_t(nombre.size())); u16(z, 0);
+  z += nombre + datos;
+  const uint32_t directorio = uint32_t(z.size());
+  u32(z, 0x02014b50); u16(z, 20); u16(z, 20); u16(z, 0); u16(z, 0); u16(z, 0); u16(z, 0);
+  u32(z, crc); u32(z, uint32_t(datos.size())); u32(z, uint32_t(datos.size()));
+  u16(z, uint16_t(nombre.size())); u16(z, 0); u16(z, 0); u16(z, 0); u16(z, 0); u32(z, 0); u32(z, 0);
+  z += nombre;
+  const uint32_t largo = uint32_t(z.size()) - directorio;
+  u32(z, 0x06054b50); u16(z, 0); u16(z, 0); u16(z, 1); u16(z, 1); u32(z, largo); u32(z, directorio); u16(z, 0);
+  return z;
+}
+
+}  // namespace
+
+TEST_F(Libro, CaracteresQueXmlNoGuardaSeQuitanYElLibroSeComprueba) {
+  REQUIERE_UNZIP();
+  // A footing named with a NUL and a bell made workbook.xml unreadable, and the save said it worked.
+  const QString sucio = QString::fromUtf16(u"Z\u0000-1\u0007", 5);
+  LibroExcel libro;
+  libro.Hoja(1).FijarNombre(QStringLiteral("TIPO ( ") + sucio + QStringLiteral(" )"));
+  EXPECT_EQ(libro.Hoja(1).Nombre(), QStringLiteral("TIPO ( Z-1 )"));
+  libro.Hoja(1).Celda(1, 1).Valor(QString::fromUtf16(u"A\u0001B\xD800" u"C\tD"));
+  const QString ruta = Ruta(QStringLiteral("Nombres.xlsx"));
+  QString error;
+  ASSERT_TRUE(libro.Guardar(ruta, &error)) << error.toStdString();
+  EXPECT_TRUE(ComprobarXlsx(ruta, &error)) << error.toStdString();
+  const LectorXlsx lector(ruta);
+  EXPECT_EQ(lector.Hojas(), QStringList{QStringLiteral("TIPO ( Z-1 )")});
+  EXPECT_EQ(lector.Celda(1, QStringLiteral("A1")).valor, QStringLiteral("ABC\tD"));
+
+  // The read-back refuses what is not a well-formed package.
+  struct Caso { const char* que; QByteArray bytes; } casos[] = {
+      {"no zip at all", QByteArray("esto no es un libro")},
+      {"a part that is not well-formed", ZipAlmacenado("xl/workbook.xml", "<workbook><sheet name=\"A\x01\"/></workbook>")},
+      {"an unclosed element", ZipAlmacenado("[Content_Types].xml", "<Types>")},
+  };
+  for (const Caso& c : casos) {
+    const QString malo = Ruta(QStringLiteral("Malo.xlsx"));
+    QFile f(malo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(c.bytes);
+    f.close();
+    QString motivo;
+    EXPECT_FALSE(ComprobarXlsx(malo, &motivo)) << c.que;
+    EXPECT_FALSE(motivo.isEmpty()) << c.que;
+  }
+  EXPECT_TRUE(ComprobarXlsx(Ruta(QStringLiteral("Nombres.xlsx"))));
+  const QString bueno = Ruta(QStringLiteral("BienFormado.xlsx"));
+  QFile f(bueno);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(ZipAlmacenado("xl/workbook.xml", "<workbook><sheet name=\"A\"/></workbook>"));
+  f.close();
+  EXPECT_TRUE(ComprobarXlsx(bueno)) << "the reader itself reads a stored member";
+}
