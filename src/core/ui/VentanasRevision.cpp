@@ -59,7 +59,12 @@ bool VisitarVentana(const VentanaRevision& ventana, const std::function<void(QWi
   if (!ventana.fabrica) return ventana.modal && VisitarModal(ventana.modal, revisar);
   auto dueno = std::make_unique<QWidget>();
   dueno->setObjectName(QStringLiteral("DuenoRevision"));
-  QPointer<QWidget> w = ventana.fabrica(dueno.get());
+  QPointer<QWidget> w;
+  try {
+    w = ventana.fabrica(dueno.get());
+  } catch (...) {
+    return false;  // a window whose data cannot be read did not open; the caller says which
+  }
   if (!w) return false;
   revisar(w);
   delete w.data();  // before its owner: its own closing steps still find what they use
