@@ -100,6 +100,17 @@ TEST_F(ArchivoProyecto, ComprobacionDelArchivoElegido) {
   EXPECT_EQ(LeerTodo(texto).left(5), QByteArray("Esto ")) << "checking never writes to the file";
   EXPECT_TRUE(MensajeArchivoProyecto(EstadoArchivoProyecto::FormatoWindows, jet)
                   .contains(QStringLiteral("deben convertirse primero")));
+
+  // A good file in a read-only folder passed as good, then every save failed.
+  const QString carpetaLectura = carpeta + QStringLiteral("/lectura");
+  QDir().mkpath(carpetaLectura);
+  const QString enCarpeta = carpetaLectura + QStringLiteral("/obra.kib");
+  CrearArchivoProyecto(enCarpeta);
+  QFile::setPermissions(carpetaLectura, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup);
+  EXPECT_EQ(ComprobarArchivoProyecto(enCarpeta), EstadoArchivoProyecto::CarpetaSoloLectura);
+  EXPECT_TRUE(MensajeArchivoProyecto(EstadoArchivoProyecto::CarpetaSoloLectura, enCarpeta)
+                  .contains(QStringLiteral("no se puede salvar")));
+  QFile::setPermissions(carpetaLectura, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 TEST_F(ArchivoProyecto, ArchivoBloqueadoPorOtraConexion) {

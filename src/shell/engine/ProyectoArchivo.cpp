@@ -60,6 +60,9 @@ EstadoArchivoProyecto ComprobarArchivoProyecto(const QString& camino) {
   const auto escritura = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
   if (!info.isReadable() || !info.isWritable() || !(info.permissions() & escritura))
     return EstadoArchivoProyecto::SoloLectura;
+  // Every save writes a journal beside the file: a folder that cannot take one fails them all.
+  const QFileInfo carpeta(info.absolutePath());
+  if (!carpeta.isWritable() || !(carpeta.permissions() & escritura)) return EstadoArchivoProyecto::CarpetaSoloLectura;
   EstadoArchivoProyecto estado = EstadoArchivoProyecto::Bueno;
   const QString nombre = QStringLiteral("cimbra-comprobar-") + QUuid::createUuid().toString(QUuid::Id128);
   {
@@ -109,6 +112,10 @@ QString MensajeArchivoProyecto(EstadoArchivoProyecto estado, const QString& cami
       return cabeza + QStringLiteral("¡El archivo no es una base de datos de Cimbra!");
     case EstadoArchivoProyecto::NoEsProyecto:
       return cabeza + QStringLiteral("¡El archivo no es un proyecto de Cimbra (le falta la tabla Proyecto)!");
+    case EstadoArchivoProyecto::CarpetaSoloLectura:
+      return cabeza + QStringLiteral("¡La carpeta del proyecto es de solo lectura: el proyecto no se puede salvar "
+                                     "allí! Cópielo a una carpeta donde pueda escribir.\n") +
+             QDir::toNativeSeparators(QFileInfo(camino).absolutePath());
     case EstadoArchivoProyecto::FormatoWindows:
       return cabeza + QStringLiteral("¡El archivo es un proyecto de la versión para Windows (formato Jet)! "
                                      "Los proyectos de la versión para Windows deben convertirse primero al "

@@ -30,7 +30,10 @@ bool CrearArchivoProyecto(const QString& destino, QString* error = nullptr);
 // Save-as: the current project copied onto `destino`, the same way.
 bool CopiarArchivoProyecto(const QString& origen, const QString& destino, QString* error = nullptr);
 
-enum class EstadoArchivoProyecto { Bueno, NoExiste, SoloLectura, Bloqueado, NoEsBaseDatos, NoEsProyecto, FormatoWindows };
+enum class EstadoArchivoProyecto {
+  Bueno, NoExiste, SoloLectura, Bloqueado, NoEsBaseDatos, NoEsProyecto, FormatoWindows,
+  CarpetaSoloLectura,  // the file may be written, its folder not: SQLite's journal cannot be made there
+};
 
 // Whether the file starts with the signature of a Jet or ACE database (the Windows version's).
 bool EsArchivoJet(const QString& camino);
