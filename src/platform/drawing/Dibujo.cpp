@@ -121,7 +121,11 @@ QPoint ColocarEtiqueta(Superficie& superficie, const QString& texto, int x, int 
     const QPointF eje(std::cos(rad), -std::sin(rad));
     const QPointF normal(std::sin(rad), std::cos(rad));
     const int largo = std::max(pedida.width(), pedida.height());
-    const int alcance = std::max(largo, 4 * QFontMetrics(superficie.Font()).height());
+    const int altoLetra = QFontMetrics(superficie.Font()).height();
+    const int alcance = std::max(largo, 4 * altoLetra);
+    // Steps of one pixel at the drawing's own size; a zoomed drawing steps with its letters, so
+    // that the search costs the same at every zoom.
+    const int paso = std::max(1, altoLetra / 12);
     auto probar = [&](const QPointF& desplazamiento) {
       const QPoint d(RedondearPixel(desplazamiento.x()), RedondearPixel(desplazamiento.y()));
       const QRect caja = pedida.translated(d);
@@ -132,9 +136,9 @@ QPoint ColocarEtiqueta(Superficie& superficie, const QString& texto, int x, int 
     };
     // Nearest first; at each distance along the label's axis, then across it, then diagonally.
     bool libre = false;
-    for (int d = 1; d <= alcance && !libre; ++d) {
+    for (int d = paso; d <= alcance && !libre; d += paso) {
       libre = probar(eje * d) || probar(eje * -d) || probar(normal * d) || probar(normal * -d);
-      for (int k = 1; k <= d && !libre; ++k)
+      for (int k = paso; k <= d && !libre; k += paso)
         libre = probar(eje * d + normal * k) || probar(eje * -d + normal * k) || probar(eje * d - normal * k) ||
                 probar(eje * -d - normal * k) || probar(normal * d + eje * k) || probar(normal * d - eje * k) ||
                 probar(normal * -d + eje * k) || probar(normal * -d - eje * k);

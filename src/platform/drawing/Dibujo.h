@@ -34,9 +34,9 @@ QRect CajaTexto(const Superficie& superficie, const QString& texto, int x, int y
 
 // Every label of a drawing goes through here: TextoRotado at (x, y) when its box is free of the
 // labels placed before it and of the registered obstacles; otherwise at the nearest free place,
-// tried in a fixed order: at each distance of 1, 2, ... pixels, along the label's own axis
-// (forwards, backwards), then across it (down or right of the text, then up or left), then
-// combined. A label that started inside the surface stays inside. The label and where it went
+// tried in a fixed order: at each distance of 1, 2, ... pixels (steps that grow with the letters
+// of a zoomed drawing), along the label's own axis (forwards, backwards), then across it (down or
+// right of the text, then up or left), then combined. A label that started inside the surface stays inside. The label and where it went
 // are kept in the surface's list. Returns the top-left point used.
 QPoint ColocarEtiqueta(Superficie& superficie, const QString& texto, int x, int y, double Angulo);
 
