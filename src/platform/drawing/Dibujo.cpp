@@ -159,7 +159,7 @@ QStringList RevisarEtiquetas(const Superficie& superficie) {
         faltas << QStringLiteral("\"%1\" se superpone a \"%2\"").arg(etiquetas[j].texto, etiquetas[i].texto);
     for (const ObstaculoEtiqueta& o : superficie.Obstaculos())
       if (CruzaCaja(o, etiquetas[i].caja))
-        faltas << QStringLiteral("una barra cruza \"%1\"").arg(etiquetas[i].texto);
+        faltas << QStringLiteral("una barra o línea cruza \"%1\"").arg(etiquetas[i].texto);
   }
   return faltas;
 }
