@@ -109,6 +109,15 @@ const bool zapatasRegistradas = [] {
   RegistrarVentanaRevision(QStringLiteral("VerReportes Zapatas"), RevisionReporteResultados);
   RegistrarVentanaRevision(QStringLiteral("VerReportes Graficos"), RevisionReporteGraficos);
   RegistrarVentanaRevision(QStringLiteral("VistaPreviaR"), RevisionVistaPrevia);
+  RegistrarVentanaRevision(QStringLiteral("ImpreVistaPrevia"), [](QWidget* dueno) -> QWidget* {
+    ZapatasDirectas* ventana = VentanaZapatas(dueno);
+    return new ImpreVistaPrevia(ventana->Spread1->instantanea(), PreferenciasImpresion(ventana->Spread1), ventana);
+  });
+  // The standard print dialog, as the report viewer's "Imprimir" opens it.
+  RegistrarDialogoRevision(QStringLiteral("QPrintDialog"), [] {
+    QWidget dueno;
+    static_cast<VerReportes*>(RevisionReporteResultados(&dueno))->Imprimir();
+  });
   return true;
 }();
 
