@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QToolBar>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
@@ -56,11 +57,13 @@ const QString kCaption = QStringLiteral("Cimbra 2024");
 int Px(double twips) { return PixelesDeTwips(twips); }
 
 // Design sizes of the frame's controls (twips).
-constexpr double kAnchoPanel1 = 17925, kAltoPanel1 = 915;
+constexpr double kAnchoPanel1 = 17925;
 constexpr double kAnchoSpread3 = 2970, kAnchoSpread1 = 5055;
-constexpr double kAnchoExcel = 4305, kAltoExcel = 675;
-constexpr double kAnchoPanel3Vistas = 5025, kAltoPanel3Vistas = 705;
+constexpr double kAnchoExcel = 4305;
+constexpr double kAnchoPanel3Vistas = 5025;
 constexpr double kAnchoPanelP = 9225, kAltoPanelP = 5985;
+// Gap between the frame's parts and around the buttons of a bar (pixels).
+constexpr int kHueco = 4;
 
 VyrButton* Boton(QWidget* padre, const QString& nombre, const TextoBoton& t) {
   auto* b = new VyrButton(padre);
@@ -127,7 +130,6 @@ void VentanaDiseno::CrearControles() {
   Spread1->fijarAnchoColumna(1, 44);
   Spread1->installEventFilter(this);
   QzExcel = Boton(Panel3, QStringLiteral("QzExcel"), config_.excel);
-  QzExcel->setFixedSize(Px(kAnchoExcel), Px(kAltoExcel));
   connect(QzExcel, &VyrButton::Click, this, &VentanaDiseno::ExportarExcel);
 
   Container = new VyrPanel(this);
@@ -136,17 +138,20 @@ void VentanaDiseno::CrearControles() {
   Picture1->setObjectName(QStringLiteral("Picture1"));
   Picture1->installEventFilter(this);
 
-  QzPanel3 = new VyrPanel(Picture1);
+  // The view buttons and the window's view options have a strip of their own above the drawing,
+  // so that nothing covers the drawing's title.
+  QzPanel3 = new VyrPanel(Container);
   QzPanel3->setObjectName(QStringLiteral("QzPanel3"));
-  QzPanel3->setFixedSize(Px(kAnchoPanel3Vistas), Px(kAltoPanel3Vistas));
+  auto* filaVistas = new QHBoxLayout(QzPanel3);
+  filaVistas->setContentsMargins(kHueco, kHueco, kHueco, kHueco);
+  filaVistas->setSpacing(kHueco);
   const int nVistas = static_cast<int>(config_.vistas.size());
   for (int i = 0; i < nVistas; ++i) {
     const VistaMarco& v = config_.vistas[static_cast<size_t>(i)];
     auto* b = Boton(QzPanel3, v.objeto, {v.caption, QString(), v.tip});
     b->SetGroupAllow(true);
     b->SetGroupNumber(1);
-    const int ancho = (QzPanel3->width() - 8 - 4 * (nVistas - 1)) / std::max(1, nVistas);
-    b->setGeometry(4 + i * (ancho + 4), 4, ancho, QzPanel3->height() - 8);
+    filaVistas->addWidget(b, 1);
     connect(b, &VyrButton::Click, this, [this, b, i] {
       if (b->Value()) FijarVista(i);
       Picture1->setFocus();
@@ -154,16 +159,14 @@ void VentanaDiseno::CrearControles() {
     BotonesVista.push_back(b);
   }
   if (!BotonesVista.empty()) BotonesVista.front()->SetValue(true);
+  QzPanel3->setVisible(nVistas > 0);
 
   CrearHerramientas();
 
   Panel1 = new VyrPanel(this);
   Panel1->setObjectName(QStringLiteral("Panel1"));
-  Panel1->setFixedSize(Px(kAnchoPanel1), Px(kAltoPanel1));
   BtoMove[0] = Boton(Panel1, QStringLiteral("BtoMove0"), {QStringLiteral("<"), QString(), config_.tipAnterior});
   BtoMove[1] = Boton(Panel1, QStringLiteral("BtoMove1"), {QStringLiteral(">"), QString(), config_.tipSiguiente});
-  BtoMove[0]->setGeometry(Px(960), Px(60) + 4, Px(645), Px(525));
-  BtoMove[1]->setGeometry(Px(1650), Px(60) + 4, Px(645), Px(525));
   BtoMove[0]->SetEnabled(false);
   BtoMove[1]->SetEnabled(false);
   connect(BtoMove[0], &VyrButton::Click, this, &VentanaDiseno::Anterior);
@@ -178,10 +181,18 @@ void VentanaDiseno::CrearControles() {
   Button1 = Boton(Panel1, QStringLiteral("Button1"), config_.exportarImagen);
   QzButton9 = Boton(Panel1, QStringLiteral("QzButton9"), config_.reportes);
   QzButton2 = Boton(Panel1, QStringLiteral("QzButton2"), config_.retorno);
-  VyrButton* barra[] = {QzButton1, QzButton5, QzButton7, QzButton4, QzButton6, QzButton11, Button1, QzButton9, QzButton2};
-  const int x0 = Px(1650) + Px(645) + 12;
-  const int ancho = (Panel1->width() - x0 - 8 - 8 * 4) / 9;
-  for (int i = 0; i < 9; ++i) barra[i]->setGeometry(x0 + i * (ancho + 4), 8, ancho, Panel1->height() - 16);
+  // The command bar: previous/next, then the nine commands sharing the bar's width; every button
+  // keeps its own height and at least the width of its caption.
+  auto* filaComandos = new QHBoxLayout(Panel1);
+  filaComandos->setContentsMargins(2 * kHueco, kHueco + 2, 2 * kHueco, kHueco + 2);
+  filaComandos->setSpacing(kHueco);
+  for (VyrButton* b : BtoMove) {
+    b->setMinimumWidth(Px(645));
+    filaComandos->addWidget(b);
+  }
+  filaComandos->addSpacing(2 * kHueco);
+  for (VyrButton* b : {QzButton1, QzButton5, QzButton7, QzButton4, QzButton6, QzButton11, Button1, QzButton9, QzButton2})
+    filaComandos->addWidget(b, 1);
   connect(QzButton1, &VyrButton::Click, this, &VentanaDiseno::NuevoElemento);
   connect(QzButton5, &VyrButton::Click, this, &VentanaDiseno::EditarElemento);
   connect(QzButton7, &VyrButton::Click, this, &VentanaDiseno::DatosGenerales);
@@ -215,7 +226,7 @@ void VentanaDiseno::CrearControles() {
 }
 
 void VentanaDiseno::CrearHerramientas() {
-  barra_ = new QToolBar(Picture1);
+  barra_ = new QToolBar(Container);
   barra_->setObjectName(QStringLiteral("ToolBar1"));
   Menu1 = barra_;
   barra_->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -352,6 +363,7 @@ void VentanaDiseno::Cargar() {
   }
   ReiniciarZoom();
   setUpdatesEnabled(false);
+  FijarTamanoMinimo();
   CentrarFormulario(this, 2, 0.9, 0.9, true, true);
   cargando_ = 0;
 }
@@ -382,22 +394,62 @@ void VentanaDiseno::resizeEvent(QResizeEvent* e) {
 
 void VentanaDiseno::ConfigurarPantalla() {
   const int W = width(), H = height();
-  Panel1->move((W - Panel1->width()) / 2, H - Panel1->height() - Px(30));
-  Panel2->setGeometry(Px(60), Px(60), Spread3->width() + Px(30), std::max(10, Panel1->y() - Px(60) - Px(15)));
-  Spread3->setGeometry(Px(15), Px(15), Spread3->width(), std::max(10, Panel2->height() - Px(15) - Px(15)));
+  // Command bar: its Part's width, wider only when its captions need it, at the buttons' height.
+  const QSize comandos = Panel1->layout()->sizeHint();
+  const int anchoP1 = std::min(W - 2 * kHueco, std::max(Px(kAnchoPanel1), comandos.width()));
+  Panel1->setGeometry((W - anchoP1) / 2, H - comandos.height() - kHueco, anchoP1, comandos.height());
+  // List, drawing and result sheet share the height above it; the drawing takes the extra width.
+  const int alto = std::max(10, Panel1->y() - 2 * kHueco);
+  Panel2->setGeometry(kHueco, kHueco, Spread3->width() + Px(30), alto);
+  Spread3->setGeometry(Px(15), Px(15), Spread3->width(), std::max(10, Panel2->height() - 2 * Px(15)));
   const int anchoP3 = Spread1->width() + Px(240);
-  Panel3->setGeometry(W - anchoP3 - Px(60), Panel2->y(), anchoP3, Panel2->height());
-  QzExcel->move((Panel3->width() - QzExcel->width()) / 2, Panel3->height() - QzExcel->height() - Px(180));
-  Spread1->setGeometry(Px(120), Px(120), Spread1->width(), std::max(10, QzExcel->y() - Px(120) - Px(180)));
-  const int izquierda = Panel2->x() + Panel2->width() + Px(30);
-  Container->setGeometry(izquierda, Panel2->y(), std::max(10, Panel3->x() - izquierda - Px(30)), Panel2->height());
-  Picture1->setGeometry(1, 1, std::max(1, Container->width() - 2), std::max(1, Container->height() - 2));
-  QzPanel3->move(4, 4);
-  if (QWidget* opciones = Picture1->findChild<QWidget*>(QStringLiteral("PanelC"), Qt::FindDirectChildrenOnly))
-    opciones->move(Picture1->width() - opciones->width() - 4, 4);
+  Panel3->setGeometry(W - anchoP3 - kHueco, kHueco, anchoP3, alto);
+  const QSize excel = QzExcel->sizeHint();
+  const int anchoExcel = std::min(Panel3->width() - 2 * kHueco, std::max(Px(kAnchoExcel), excel.width()));
+  QzExcel->setGeometry((Panel3->width() - anchoExcel) / 2, Panel3->height() - excel.height() - 2 * kHueco, anchoExcel,
+                       excel.height());
+  Spread1->setGeometry(Px(120), Px(120), Spread1->width(), std::max(10, QzExcel->y() - Px(120) - 2 * kHueco));
+  const int izquierda = Panel2->x() + Panel2->width() + kHueco;
+  Container->setGeometry(izquierda, kHueco, std::max(10, Panel3->x() - izquierda - kHueco), alto);
+  // Inside the drawing's frame: the view strip on top, the drawing, the toolbar underneath.
+  const int anchoC = std::max(1, Container->width() - 2);
+  int altoTira = 0;
+  if (QzPanel3->isVisibleTo(this) || opcionesVista_) {
+    const QSize vistas = QzPanel3->layout()->sizeHint();
+    const int anchoVistas = std::min(anchoC, std::max(Px(kAnchoPanel3Vistas), vistas.width()));
+    altoTira = vistas.height();
+    QSize opciones;
+    if (opcionesVista_) {
+      opciones = opcionesVista_->layout() ? opcionesVista_->layout()->sizeHint() : opcionesVista_->sizeHint();
+      altoTira = std::max(altoTira, opciones.height());
+    }
+    QzPanel3->setGeometry(1, 1, anchoVistas, altoTira);
+    if (opcionesVista_) {
+      const int anchoOpciones = std::min(opciones.width(), std::max(1, anchoC - anchoVistas - kHueco));
+      opcionesVista_->setGeometry(1 + anchoC - anchoOpciones, 1, anchoOpciones, altoTira);
+    }
+  }
   barra_->adjustSize();
-  barra_->move(4, Picture1->height() - barra_->height() - 4);
+  const int altoBarra = barra_->sizeHint().height();
+  barra_->setGeometry(1, Container->height() - 1 - altoBarra, anchoC, altoBarra);
+  Picture1->setGeometry(1, 1 + altoTira, anchoC, std::max(1, Container->height() - 2 - altoTira - altoBarra));
   QzPanelP->move((W - QzPanelP->width()) / 2, (H - QzPanelP->height()) / 2);
+}
+
+// The window never gets so small that a caption of its bars is cut: the command bar at its
+// captions' width, and the view strip between the list and the result sheet.
+void VentanaDiseno::FijarTamanoMinimo() {
+  const int comandos = Panel1->layout()->minimumSize().width();
+  int tira = QzPanel3->layout()->minimumSize().width();
+  if (opcionesVista_)
+    tira += kHueco + (opcionesVista_->layout() ? opcionesVista_->layout()->sizeHint() : opcionesVista_->sizeHint()).width();
+  const int cuerpo = Spread3->width() + Px(30) + Spread1->width() + Px(240) + tira + 2 + 4 * kHueco;
+  setMinimumSize(std::max(comandos + 2 * kHueco, cuerpo), Px(kAltoPanelP) + 4 * Panel1->layout()->sizeHint().height());
+}
+
+void VentanaDiseno::FijarOpcionesVista(QWidget* panel) {
+  opcionesVista_ = panel;
+  if (panel) panel->setParent(Container);
 }
 
 void VentanaDiseno::ConfigurarSpread() {
@@ -407,6 +459,13 @@ void VentanaDiseno::ConfigurarSpread() {
   }
   Spread3->fijarModo(ModoOperacion::SeleccionSencilla);
   Spread1->fijarModo(ModoOperacion::SoloLectura);
+  SinSeleccionHoja();
+}
+
+// The result sheet is read, not edited: no row of it shows as selected.
+void VentanaDiseno::SinSeleccionHoja() {
+  Spread1->setSelectionMode(QAbstractItemView::NoSelection);
+  Spread1->clearSelection();
 }
 
 void VentanaDiseno::closeEvent(QCloseEvent* e) {
@@ -578,6 +637,7 @@ void VentanaDiseno::EscribirHoja(const HojaResultados& hoja) {
   g.fijarAltoFila(-1, 18);
   g.fijarCeldaActiva(1, 1);
   g.fijarAltoFila(-1, 20);
+  SinSeleccionHoja();
   g.fijarRedibujar(true);
 }
 
@@ -1012,6 +1072,7 @@ void VentanaDiseno::ExportarExcel() {
     return;
   }
   Spread1->fijarModo(ModoOperacion::SoloLectura);
+  SinSeleccionHoja();
   Spread1->setFocus();
   repaint();
   {

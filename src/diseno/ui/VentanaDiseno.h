@@ -113,6 +113,9 @@ class VentanaDiseno : public QDialog {
   void InicializarToolTips();
   void CuadriculaFondo();
   void ColoqueElemento(int fila);  // a dialog selects list row `fila` (1-based)
+  // A window's own controls for its views (the footings' bar lists): they sit at the right of
+  // the view buttons' strip above the drawing.
+  void FijarOpcionesVista(QWidget* panel);
 
   // ---- commands ----
   void NuevoElemento();
@@ -242,6 +245,8 @@ class VentanaDiseno : public QDialog {
   void Caption();
   void Liberar();
   void EscribirHoja(const HojaResultados& hoja);
+  void SinSeleccionHoja();
+  void FijarTamanoMinimo();
   bool EventoSuperficie(QEvent* evento);
 
   ConfiguracionMarco config_;
@@ -254,6 +259,7 @@ class VentanaDiseno : public QDialog {
   bool moviendoLista_ = false;
   bool liberada_ = false;
   QToolBar* barra_ = nullptr;
+  QWidget* opcionesVista_ = nullptr;
 };
 
 }  // namespace cimbra

@@ -1,6 +1,7 @@
 #include "footings/ui/ZapatasDirectas.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QPoint>
 
 #include "controls/base/Twips.h"
@@ -71,9 +72,8 @@ ConfiguracionMarco ConfiguracionZapatas() {
 
 ZapatasDirectas::ZapatasDirectas(QWidget* padre) : VentanaDiseno(ConfiguracionZapatas(), padre) {
   setObjectName(QStringLiteral("ZapatasDirectas"));
-  PanelC = new VyrPanel(Picture1);
+  PanelC = new VyrPanel(this);
   PanelC->setObjectName(QStringLiteral("PanelC"));
-  PanelC->setFixedSize(PixelesDeTwips(3285), PixelesDeTwips(855));
   VyrLabel1 = new VyrLabel(PanelC);
   VyrLabel1->setObjectName(QStringLiteral("VyrLabel1"));
   VyrLabel1->SetCaption(QStringLiteral("Refuerzo Dirección X:"));
@@ -88,11 +88,17 @@ ZapatasDirectas::ZapatasDirectas(QWidget* padre) : VentanaDiseno(ConfiguracionZa
   Combo1->setObjectName(QStringLiteral("Combo1"));
   Combo2 = new VyrCombo(PanelC);
   Combo2->setObjectName(QStringLiteral("Combo2"));
-  const int anchoCombo = PixelesDeTwips(1215), altoCombo = PixelesDeTwips(330);
-  VyrLabel1->setGeometry(4, 4, PanelC->width() - anchoCombo - 12, altoCombo);
-  VyrLabel2->setGeometry(4, 8 + altoCombo, PanelC->width() - anchoCombo - 12, altoCombo);
-  Combo1->setGeometry(PanelC->width() - anchoCombo - 4, 4, anchoCombo, altoCombo);
-  Combo2->setGeometry(PanelC->width() - anchoCombo - 4, 8 + altoCombo, anchoCombo, altoCombo);
+  // Each caption on the line of its list.
+  auto* rejilla = new QGridLayout(PanelC);
+  rejilla->setContentsMargins(4, 4, 4, 4);
+  rejilla->setHorizontalSpacing(6);
+  rejilla->setVerticalSpacing(4);
+  rejilla->addWidget(VyrLabel1, 0, 0, Qt::AlignVCenter | Qt::AlignLeft);
+  rejilla->addWidget(Combo1, 0, 1, Qt::AlignVCenter);
+  rejilla->addWidget(VyrLabel2, 1, 0, Qt::AlignVCenter | Qt::AlignLeft);
+  rejilla->addWidget(Combo2, 1, 1, Qt::AlignVCenter);
+  for (VyrCombo* c : {Combo1, Combo2}) c->setMinimumWidth(PixelesDeTwips(1215));
+  FijarOpcionesVista(PanelC);
   PanelC->hide();
   connect(Combo1, &VyrCombo::Click, this, [this] { CambioBarra(true); });
   connect(Combo2, &VyrCombo::Click, this, [this] { CambioBarra(false); });
