@@ -16,13 +16,6 @@ void Trazar(Superficie& superficie, const QPen& lapiz, int x1, int y1, int x2, i
   superficie.TrazarLinea(lapiz, x1, y1, x2, y2);
 }
 
-// The standard Windows colours (0x800000nn codes), as RRGGBB.
-constexpr uint32_t kColoresSistema[] = {
-    0xC8C8C8, 0x000000, 0x99B4D1, 0xBFCDDB, 0xF0F0F0, 0xFFFFFF, 0x646464, 0x000000,
-    0x000000, 0x000000, 0xB4B4B4, 0xF4F7FC, 0xABABAB, 0x0078D7, 0xFFFFFF, 0xF0F0F0,
-    0xA0A0A0, 0x6D6D6D, 0x000000, 0x000000, 0xFFFFFF, 0x696969, 0xE3E3E3, 0x000000,
-    0xFFFFE1, 0x000000, 0x0066CC, 0xB9D1EA, 0xD7E4F2, 0x3399FF, 0xF0F0F0};
-
 // True when the segment, thickened to its pen width, reaches inside the box.
 bool CruzaCaja(const ObstaculoEtiqueta& o, const QRect& caja) {
   // Half the pen and one pixel of air, so that a label never sits on the edge of a bar.
@@ -67,21 +60,7 @@ void LineaSimple(Superficie& superficie, int x1, int y1, int x2, int y2, uint32_
   LineaAPI(superficie, x1, y1, x2, y2, 1, 0, color);
 }
 
-uint32_t ColorRGB(uint32_t color) {
-  switch (color >> 24) {
-    case 0x00:
-    case 0x02:  // palette-relative RGB: the RGB value itself
-      return color & 0xFFFFFF;
-    case 0x80: {
-      const uint32_t indice = color & 0xFFFFFF;
-      if (indice >= std::size(kColoresSistema)) return 0;
-      const uint32_t rrggbb = kColoresSistema[indice];
-      return RGB((rrggbb >> 16) & 0xFF, (rrggbb >> 8) & 0xFF, rrggbb & 0xFF);
-    }
-    default:
-      return 0;
-  }
-}
+uint32_t ColorRGB(uint32_t color) { return RgbDeColor(color); }
 
 void TextoRotado(Superficie& superficie, const QString& texto, int x, int y, double Angulo) {
   if (superficie.Vacia() || texto.isEmpty()) return;
