@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include <QDir>
 #include <QFile>
 #include <QtEndian>
@@ -250,6 +252,27 @@ TEST_F(LectoresTapiz, GuardarEscribeLosValoresEnMemoria) {
   CodificarCp1252(imagen, &c);
   EXPECT_EQ(LeerTodo(ArchivoTapiz()),
             Esperado(c, 2, 1, -1, 1, 7, 202 + (255 << 8) + (227 << 16), 5, -1, 0));
+}
+
+TEST(ArchivoTapiz, ImagenDemasiadoGrandeOIlegibleDiceElMotivo) {
+  const QString carpeta = prueba::CarpetaNueva(QStringLiteral("tapiz-grande"));
+  // A 30000 x 30000 PNG (header, an empty IDAT, IEND): 3.6 GB of pixels, far beyond the image limit.
+  const QByteArray png("\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x75\x30"
+                       "\x00\x00\x75\x30\x08\x02\x00\x00\x00\xe9\x45\x6f\xed\x00\x00\x00\x00\x49\x44\x41"
+                       "\x54\x35\xaf\x06\x1e\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82",
+                       57);
+  const QString grande = carpeta + QStringLiteral("/grande.png");
+  prueba::EscribirTodo(grande, png);
+  const QString pequena = carpeta + QStringLiteral("/pequena.png");
+  QImage(4, 4, QImage::Format_RGB32).save(pequena);
+  const QString basura = carpeta + QStringLiteral("/basura.jpg");
+  prueba::EscribirTodo(basura, QByteArray(300, 'x'));
+
+  EXPECT_TRUE(RevisarImagenTapiz(pequena).isEmpty());
+  const QString m = RevisarImagenTapiz(grande);
+  EXPECT_TRUE(m.contains(QStringLiteral("demasiado grande")) && m.contains(QStringLiteral("30000 x 30000")))
+      << m.toStdString();
+  EXPECT_FALSE(RevisarImagenTapiz(basura).isEmpty());
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "shell/engine/ArchivoTapiz.h"
 
+#include <QDir>
+#include <QImageReader>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
@@ -114,6 +117,23 @@ bool LeerRegistrosTapiz(const QString& archivo, RegistrosTapiz* r) {
   leidos.Tradicional = LeerEntero<int16_t>(f, 10);
   if (r) *r = leidos;
   return true;
+}
+
+QString RevisarImagenTapiz(const QString& camino) {
+  QImageReader lector(camino);
+  const QSize tamano = lector.size();
+  const qint64 limite = static_cast<qint64>(QImageReader::allocationLimit()) * 1024 * 1024;  // 0: none
+  if (tamano.isValid() && limite > 0 && static_cast<qint64>(tamano.width()) * tamano.height() * 4 > limite)
+    return QStringLiteral("Archivo: %1\nLa imagen es demasiado grande para el tapiz (%2 x %3 píxeles; el límite es "
+                          "de %4 MB). Elija una imagen más pequeña.")
+        .arg(QDir::toNativeSeparators(camino))
+        .arg(tamano.width())
+        .arg(tamano.height())
+        .arg(QImageReader::allocationLimit());
+  if (!lector.canRead())
+    return QStringLiteral("Archivo: %1\nNo se puede leer la imagen: %2")
+        .arg(QDir::toNativeSeparators(camino), lector.errorString());
+  return {};
 }
 
 QString LeerCaminoTapiz(const QString& archivo) {

@@ -47,6 +47,10 @@ QString LeerCaminoTapiz(const QString& archivo);
 // and the call answers false (the other records are written all the same).
 bool EscribirRegistrosTapiz(const QString& archivo, const RegistrosTapiz& registros);
 
+// Why a picture cannot be the wallpaper, in Spanish (empty when it can): it cannot be read, or it
+// is larger than the program's image limit (the picture would silently show nothing).
+QString RevisarImagenTapiz(const QString& camino);
+
 // The default record set with `tamanoLetra` in record 6.
 RegistrosTapiz RegistrosTapizPorDefecto(uint8_t tamanoLetra);
 bool EscribirTapizPorDefecto(const QString& archivo, uint8_t tamanoLetra);

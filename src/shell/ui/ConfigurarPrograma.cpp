@@ -40,7 +40,7 @@ VyrButton* Boton(QWidget* padre, const QString& nombre, const QString& caption, 
   b->setObjectName(nombre);
   b->SetCaption(caption);
   if (!tip.isEmpty()) b->setToolTip(tip);
-  b->setMinimumSize(110, 30);
+  b->setMinimumWidth(110);
   return b;
 }
 
@@ -303,6 +303,7 @@ void ConfigurarPrograma::TomarImagen(const QString& archivo) {
                    QStringLiteral("Cambiar el Tapiz..."), QStringLiteral("Cimbra 2024"), 0, 0, 2);
     return;
   }
+  if (const QString m = RevisarImagenTapiz(archivo); !m.isEmpty()) return void(MostrarMensaje(m, QStringLiteral("Cambiar el Tapiz..."), QStringLiteral("Cimbra 2024"), 0, 0, 2));
   QApplication::setOverrideCursor(Qt::WaitCursor);
   carpetaTapices_ = QFileInfo(archivo).absolutePath();
   if (archivo.compare(camino_, Qt::CaseInsensitive) != 0) {
