@@ -53,4 +53,24 @@ using Imagen = VistaArreglo<uint8_t>;
 // The library's one random generator (state 0xFFFFFFFF when the library starts).
 imagen::GeneradorAleatorio& GeneradorDalvo();
 
+// ---- Alfa: alpha display, alpha transfer and transparency (Alfa.cpp) ----
+// hasAlpha −1 when any pixel's alpha is below 255, else 0.
+Llamada TestAlphaDalvo(const Imagen& image, int32_t width, int32_t height, int16_t& hasAlpha);
+// In place: each pixel with alpha below 255 toned by its alpha and laid over an
+// 8 × 8 checkerboard (modes 0..3; any other mode black); alpha kept.
+Llamada ShowAlphaBlend(const Imagen& image, int32_t width, int32_t height, uint8_t backgroundMode);
+// ShowAlphaBlend over white.
+Llamada ShowTempBlendRGB(const Imagen& image, int32_t width, int32_t height);
+// The destination blended toward white by the source's alpha, which it takes.
+Llamada VerifiqueHasAlphaC(const Imagen& destination, const Imagen& source, int32_t width, int32_t height);
+// Undoes a blend toward white in [left, right) × [top, bottom); alpha 0 gives white.
+Llamada UndoMultCALC(const Imagen& image, int32_t left, int32_t top, int32_t right, int32_t bottom);
+// The source's alpha scaled onto the destination, nearest neighbour, halves to even.
+Llamada PreserveAlphaCALC(const Imagen& destination, const Imagen& source, int32_t sourceWidth,
+                          int32_t sourceHeight, int32_t destinationWidth, int32_t destinationHeight);
+// 0.7·source + 0.3·background per colour channel (single weights), source alpha.
+Llamada ApplyTransparency(const Imagen& source, const Imagen& destination, const Imagen& background, int32_t width,
+                          int32_t height);
+// ---- end Alfa ----
+
 }  // namespace cimbra::dalvo
