@@ -265,7 +265,8 @@ bool EsContenedor(QWidget* w) {
   if (qobject_cast<QLabel*>(w) || qobject_cast<QAbstractScrollArea*>(w)) return false;
   if (qobject_cast<QGroupBox*>(w) || qobject_cast<QFrame*>(w)) return true;
   const QString clase = QString::fromLatin1(w->metaObject()->className());
-  return clase == QLatin1String("QWidget") || clase == QLatin1String("cimbra::VyrPanel");
+  return clase == QLatin1String("QWidget") || clase == QLatin1String("cimbra::VyrPanel") ||
+         clase == QLatin1String("cimbra::VyrFrame");
 }
 
 // The contrast of the text drawn in `caja` (window coordinates) of the window's picture: the
