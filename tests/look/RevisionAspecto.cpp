@@ -32,6 +32,7 @@
 
 #include "UmbralesAspecto.h"
 #include "controls/base/ControlVyr.h"
+#include "controls/combo/VyrCombo.h"
 #include "core/engine/Caminos.h"
 #include "core/engine/Estado.h"
 #include "platform/grid/EncabezadoGrid.h"
@@ -178,6 +179,13 @@ QList<Texto> TextosDe(QWidget* w) {
     o.frame = cb->hasFrame();
     r.append({cb->currentText(), st->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, cb),
               cb->font(), false});
+  } else if (auto* vc = qobject_cast<VyrCombo*>(w)) {
+    // A list-style combo hides its editor and shows its text on a display child of its own.
+    if (vc->Editor()->isVisible() || vc->Text().isEmpty()) return r;
+    QWidget* pantalla = nullptr;
+    for (QWidget* h : vc->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (h->isVisible() && !h->isWindow() && (!pantalla || h->width() > pantalla->width())) pantalla = h;
+    if (pantalla) r.append({vc->Text(), pantalla->geometry().adjusted(1, 0, -1, 0), vc->font(), false});
   } else if (auto* v = qobject_cast<ControlVyr*>(w)) {
     if (!v->TienePropiedad(QStringLiteral("Caption"))) return r;
     const QString t = v->Propiedad(QStringLiteral("Caption")).toString();
