@@ -1,4 +1,5 @@
 #include "imaging/dalvo/Convolucion.h"
+#include "imaging/dalvo/DalvoImage.h"
 
 #include <array>
 #include <vector>
@@ -46,6 +47,7 @@ void ConvolucionPixel(const Pixeles& origen, const Nucleo& peso, int32_t r, doub
 
 constexpr std::array<int, 4> kConvolucionCanales{0, 1, 2, 3};  // blue, green, red, alpha
 constexpr std::array<int, 3> kEnfoqueCanales{2, 1, 0};         // red, green, blue
+constexpr std::array<int, 3> kConvolucionColores{0, 1, 2};     // blue, green, red
 
 }  // namespace
 
@@ -151,6 +153,46 @@ Llamada SharpenFilter(const Imagen& source, const Imagen& destination, int32_t w
       uint8_t* q = destino->Pixel(x, y);
       q[3] = (*origen)(3, x, y);
       q[2] = ByteAcotado(acumulado[0]), q[1] = ByteAcotado(acumulado[1]), q[0] = ByteAcotado(acumulado[2]);
+    }
+  return Llamada::Hecha;
+}
+
+Llamada ConvolutionMatrixCALC(const Imagen& source, const Imagen& destination,
+                              const VistaArreglo<const double>& kernel, int32_t width, int32_t height, double divisor,
+                              uint8_t offsetMode, int32_t offsetColour, int16_t kernelSize, uint8_t addOffset,
+                              int16_t divisorAdjust, int16_t divisorAddend) {
+  imagen::ModoAritmetico();
+  // Radius (size − 1) / 2, halves to even: sizes 2, 4 and 6 give 0, 2 and 2.
+  const int32_t r = imagen::AEntero<int32_t>((static_cast<Extendido>(kernelSize) - 1) / 2);
+  const auto origen = Pixeles::Enlazar(source, width, height);
+  const auto destino = Pixeles::Enlazar(destination, width, height);
+  const auto nucleo = Matriz<const double>::Enlazar(kernel, -r, r, -r, r);
+  if (!origen || !destino || !nucleo) return Llamada::Rechazada;
+  const int32_t W = origen->Ancho(), H = origen->Alto();
+  // Tap coordinates are 16-bit: width + r and height + r stay below 32768.
+  if (W > 0 && H > 0 && r > 0 && (W + r > 32767 || H + r > 32767)) return Llamada::Rechazada;
+
+  int16_t desplazamiento[3] = {0, 0, 0};  // blue, green, red
+  switch (offsetMode) {
+    case 0: break;
+    case 1: desplazamiento[0] = desplazamiento[1] = desplazamiento[2] = 255; break;
+    case 2: desplazamiento[0] = desplazamiento[1] = desplazamiento[2] = 128; break;
+    case 3: imagen::SplitRGB(offsetColour, desplazamiento[2], desplazamiento[1], desplazamiento[0]); break;
+    default: break;
+  }
+  const double d = divisorAdjust != 0 ? static_cast<double>(static_cast<Extendido>(divisor) + divisorAddend)
+                                      : divisor;
+
+  std::array<Extendido, 3> acumulado{};
+  for (int32_t y = 0; y < H; ++y)
+    for (int32_t x = 0; x < W; ++x) {
+      ConvolucionPixel<int32_t>(*origen, *nucleo, r, d, x, y, kConvolucionColores, acumulado);
+      if (addOffset == 1)
+        for (int c = 0; c < 3; ++c)
+          acumulado[c] += offsetMode <= 3 ? desplazamiento[c] : (*origen)(c, x, y);
+      uint8_t* q = destino->Pixel(x, y);
+      for (int c = 0; c < 3; ++c) q[c] = ByteAcotado(acumulado[c]);
+      q[3] = (*origen)(3, x, y);
     }
   return Llamada::Hecha;
 }
