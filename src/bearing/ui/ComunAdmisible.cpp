@@ -62,7 +62,7 @@ VyrButton* Boton(QWidget* padre, const QString& nombre, const QString& caption, 
   b->setObjectName(nombre);
   b->SetCaption(caption);
   if (!tooltip.isEmpty()) b->setToolTip(tooltip);
-  b->setMinimumSize(110, 30);
+  b->setMinimumWidth(110);
   return b;
 }
 

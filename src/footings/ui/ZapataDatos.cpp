@@ -63,7 +63,7 @@ VyrButton* Boton(QWidget* padre, const char* nombre, const QString& caption, con
   b->SetCaption(caption);
   if (!titulo.isEmpty()) FijarTag(b, titulo);
   if (!tip.isEmpty()) b->setToolTip(tip);
-  b->setMinimumSize(96, 30);
+  b->setMinimumWidth(96);
   return b;
 }
 

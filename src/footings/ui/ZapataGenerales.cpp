@@ -92,12 +92,12 @@ ZapataGenerales::ZapataGenerales(QWidget* padre) : QDialog(padre) {
   QzButton8->setObjectName(QStringLiteral("QzButton8"));
   QzButton8->SetCaption(QStringLiteral("Aceptar"));
   QzButton8->setToolTip(QStringLiteral(" Aceptar "));
-  QzButton8->setMinimumSize(96, 30);
+  QzButton8->setMinimumWidth(96);
   QzButton6 = new VyrButton(this);
   QzButton6->setObjectName(QStringLiteral("QzButton6"));
   QzButton6->SetCaption(QStringLiteral("Cancelar"));
   QzButton6->setToolTip(QStringLiteral(" Cancelar "));
-  QzButton6->setMinimumSize(96, 30);
+  QzButton6->setMinimumWidth(96);
   botones->addWidget(QzButton8);
   botones->addWidget(QzButton6);
   raiz->addLayout(botones);

@@ -56,12 +56,12 @@ ZapataNueva::ZapataNueva(QWidget* padre) : QDialog(padre) {
   Button1->setObjectName(QStringLiteral("Button1"));
   Button1->SetCaption(QStringLiteral("Aceptar"));
   Button1->setToolTip(QStringLiteral(" Aceptar "));
-  Button1->setMinimumSize(96, 30);
+  Button1->setMinimumWidth(96);
   Button2 = new VyrButton(this);
   Button2->setObjectName(QStringLiteral("Button2"));
   Button2->SetCaption(QStringLiteral("Cancelar"));
   Button2->setToolTip(QStringLiteral(" Cancelar "));
-  Button2->setMinimumSize(96, 30);
+  Button2->setMinimumWidth(96);
   botones->addWidget(Button1);
   botones->addWidget(Button2);
   raiz->addLayout(botones);

@@ -88,10 +88,7 @@ ExportarGrafico::ExportarGrafico(QWidget* padre) : QDialog(padre) {
   retorno->setObjectName(QStringLiteral("QzButton6"));
   retorno->setToolTip(QStringLiteral(" Cancelar "));
   botones->addStretch(1);
-  for (QPushButton* b : {directorio, exportar, retorno}) {
-    b->setMinimumHeight(PixelesDeTwips(705));
-    botones->addWidget(b);
-  }
+  for (QPushButton* b : {directorio, exportar, retorno}) botones->addWidget(b);
   botones->addStretch(1);
   columna->addLayout(botones);
   (new QVBoxLayout(this))->addWidget(marco);

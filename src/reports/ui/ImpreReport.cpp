@@ -46,7 +46,6 @@ QPushButton* Boton(const QString& texto, const char* nombre, const QString& tip,
   b->setObjectName(QString::fromLatin1(nombre));
   b->setToolTip(tip);
   if (!titulo.isEmpty()) b->setProperty("Tag", titulo);
-  b->setMinimumHeight(34);
   return b;
 }
 

@@ -28,7 +28,6 @@ QPushButton* Boton(const QString& texto, const char* nombre, const QString& tip,
   auto* b = new QPushButton(texto, padre);
   b->setObjectName(QString::fromLatin1(nombre));
   b->setToolTip(tip);
-  b->setMinimumHeight(32);
   return b;
 }
 }  // namespace

@@ -126,10 +126,10 @@ VerReportes::VerReportes(DocumentoPaginado documento, QWidget* padre) : QDialog(
   auto* directorio = Boton(QStringLiteral("Directorio"), "Button3", QStringLiteral(" Explorador de Windows "), QString(), marco_->Cuerpo());
   auto* retorno = Boton(QStringLiteral("Retorno"), "btoRetorno", QStringLiteral(" Retorno "), QString(), marco_->Cuerpo());
   for (QPushButton* b : {imprimir, directorio, retorno}) {
-    b->setMinimumHeight(36);
+    b->setMinimumWidth(121);  // 1815 twips
     columna->addWidget(b);
   }
-  marco_->resize(150, 175);
+  marco_->resize(marco_->sizeHint());
   connect(imprimir, &QPushButton::clicked, this, [this] {
     Imprimir();
     visor_->setFocus();
@@ -185,9 +185,12 @@ void VerReportes::Imprimir() {
 
 void VerReportes::Colocar() {
   if (cargando_) return;
-  visor_->setGeometry(0, 0, width(), std::max(0, height() - 1));
+  // The page bar has a strip of its own at the top, so it covers neither the page nor the
+  // viewer's scroll bars.
   panel_->adjustSize();
   panel_->move(width() - panel_->width() - 7, 3);
+  const int arriba = panel_->y() + panel_->height() + 3;
+  visor_->setGeometry(0, arriba, width(), std::max(0, height() - arriba - 1));
   // The frame goes back 500 twips inside the viewer's right edge and 600 below its top.
   marco_->move(visor_->x() + visor_->width() - marco_->width() - 33, visor_->y() + 40);
   marco_->raise();

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
+#include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -31,7 +32,7 @@ VyrButton* Boton(QWidget* padre, const QString& nombre, const QString& caption, 
   b->setObjectName(nombre);
   b->SetCaption(caption);
   b->setToolTip(tip);
-  b->setMinimumSize(110, 30);
+  b->setMinimumWidth(110);
   return b;
 }
 }  // namespace
@@ -100,12 +101,31 @@ Compactar1::Compactar1(QWidget* padre) : QDialog(padre) {
   DisponerControles(this);
   ConfigurarToolTips(this, tip1);
   FijarCarpeta(RutaDatos(QStringLiteral("Proyectos")));
-  const QModelIndex i = modelo_->index(carpeta_);
-  if (i.isValid()) {
-    folderView1_->setCurrentIndex(i);
-    folderView1_->scrollTo(i);
-  }
+  MostrarCarpetaEnArbol();
   while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+}
+
+// The tree opens on the projects folder: its branch expanded, the folder selected and in view.
+// The model reads folders in the background, so each level is opened as it arrives.
+void Compactar1::MostrarCarpetaEnArbol() {
+  const QString objetivo = carpeta_;
+  auto abrir = [this, objetivo] {
+    const QModelIndex i = modelo_->index(objetivo);
+    if (!i.isValid()) return false;
+    for (QModelIndex p = i.parent(); p.isValid(); p = p.parent()) folderView1_->expand(p);
+    folderView1_->setCurrentIndex(i);
+    folderView1_->scrollTo(i, QAbstractItemView::PositionAtCenter);
+    return true;
+  };
+  abrir();
+  // The model sorts a folder shortly after reading it, which moves the rows again: the folder is
+  // brought into view once that has happened.
+  connect(modelo_, &QFileSystemModel::directoryLoaded, this, [this, abrir, objetivo](const QString& cargada) {
+    if (!objetivo.startsWith(QDir::cleanPath(cargada))) return;
+    QTimer::singleShot(100, this, [this, abrir, objetivo] {
+      if (carpeta_ == objetivo) abrir();
+    });
+  });
 }
 
 void Compactar1::FijarCarpeta(const QString& carpeta) {

@@ -33,6 +33,7 @@ class Compactar1 : public QDialog {
 
  private:
   void LlenarArchivos();
+  void MostrarCarpetaEnArbol();
 
   QString carpeta_;
   QFileSystemModel* modelo_;

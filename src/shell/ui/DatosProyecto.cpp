@@ -38,7 +38,7 @@ VyrButton* Boton(QWidget* padre, const QString& nombre, const QString& caption, 
   b->setObjectName(nombre);
   b->SetCaption(caption);
   b->setToolTip(tip);
-  b->setMinimumSize(96, 30);
+  b->setMinimumWidth(96);
   return b;
 }
 
@@ -273,12 +273,12 @@ Calendario::Calendario(QWidget* padre) : QDialog(padre), calendario_(new QCalend
   command2->setObjectName(QStringLiteral("Command2"));
   command2->SetCaption(QStringLiteral("Aceptar"));
   command2->setToolTip(QStringLiteral(" Aceptar "));
-  command2->setMinimumSize(96, 30);
+  command2->setMinimumWidth(96);
   auto* command1 = new VyrButton(this);
   command1->setObjectName(QStringLiteral("Command1"));
   command1->SetCaption(QStringLiteral("Cancelar"));
   command1->setToolTip(QStringLiteral(" Cancelar "));
-  command1->setMinimumSize(96, 30);
+  command1->setMinimumWidth(96);
   botones->addWidget(command2);
   botones->addWidget(command1);
   raiz->addLayout(botones);

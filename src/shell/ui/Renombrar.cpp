@@ -45,12 +45,12 @@ Renombrar::Renombrar(QWidget* padre) : QDialog(padre) {
   command2_->setObjectName(QStringLiteral("Command2"));
   command2_->SetCaption(QStringLiteral("Aceptar"));
   command2_->setToolTip(QStringLiteral(" Aceptar "));
-  command2_->setMinimumSize(96, 30);
+  command2_->setMinimumWidth(96);
   auto* command1 = new VyrButton(this);
   command1->setObjectName(QStringLiteral("Command1"));
   command1->SetCaption(QStringLiteral("Cancelar"));
   command1->setToolTip(QStringLiteral(" Cancelar "));
-  command1->setMinimumSize(96, 30);
+  command1->setMinimumWidth(96);
   botones->addWidget(command2_);
   botones->addWidget(command1);
   raiz->addLayout(botones);
