@@ -1,6 +1,7 @@
 #pragma once
 // Every window and dialog of the program, for the look check (tests/look) and the screenshots
-// (scripts/capturas.sh). A window joins with one call in its subsystem's start-up registration:
+// (scripts/capturas.sh). A window joins with one call in its subsystem's start-up registration
+// (its ui/RegistroPrograma.cpp, compiled into the program; the look check compiles the same files):
 //   RegistrarVentanaRevision("ZapataNueva", [](QWidget* dueno) { return new ZapataNueva(dueno); });
 // The factory builds the window on the open project, non-modal and not yet shown. Everything it
 // creates hangs from `dueno` (a hidden widget the caller deletes afterwards); a window that is
