@@ -254,15 +254,20 @@ void ControlVyr::InitProperties() {
 }
 
 bool ControlVyr::ReadProperties(const BolsaPropiedades& bolsa) {
+  bool todo = true;
   for (auto& e : tabla_) {
     if (!e.persistida) continue;
     QVariant convertido;
-    if (!Convertir(e.clase, bolsa.Leer(e.nombre, e.defecto), convertido)) return false;
+    if (!Convertir(e.clase, bolsa.Leer(e.nombre, e.defecto), convertido)) {
+      if (!leerClavesPorSeparado_) return false;
+      todo = false;
+      convertido = e.defecto;
+    }
     e.valor = convertido;
     AplicarVentana(e);
     AlGuardar(e.nombre);
   }
-  return true;
+  return todo;
 }
 
 void ControlVyr::WriteProperties(BolsaPropiedades& bolsa) const {
@@ -276,6 +281,7 @@ QColor ControlVyr::ColorLimpiar() const {
 }
 
 void ControlVyr::DrawControl(bool OptionCLS) {
+  AntesDePintar();
   const QSize tam = size();
   if (tam.isEmpty()) return;
   if (superficie_.size() != tam) {

@@ -117,6 +117,9 @@ class ControlVyr : public QWidget {
   // Plain rule without the repaint.
   bool FijarSinPintar(const QString& nombre, const QVariant& valor);
 
+  // Runs at the start of DrawControl, before the surface is sized: a control that sets its own
+  // height does it here.
+  virtual void AntesDePintar() {}
   // Painting of the control's look on its surface (called by DrawControl).
   virtual void Pintar(QPainter& p) { Q_UNUSED(p); }
   // Colour the surface is cleared to; transparent controls return a transparent colour.
@@ -148,6 +151,9 @@ class ControlVyr : public QWidget {
   bool ElevarTeclas(QKeyEvent* e);
 
   bool presionadoDentro_ = false;
+  // Each key is read on its own: a stored value that cannot be converted leaves that property at
+  // its key default and the other keys are still read (ReadProperties then returns false).
+  bool leerClavesPorSeparado_ = false;
 
  private:
   struct Entrada {

@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace cimbra {
@@ -169,6 +170,142 @@ void ColorearEditor(QWidget* editor, ColorOle backColor, ColorOle foreColor) {
     if (grupo != QPalette::Disabled) pal.setColor(grupo, QPalette::Text, ColorQt(foreColor));
   }
   editor->setPalette(pal);
+}
+
+}  // namespace cimbra
+
+namespace cimbra {
+
+void RectanguloGdi(QPainter& p, int l, int t, int r, int b, int ancho, uint32_t borde, int elipse,
+                   const uint32_t* relleno) {
+  if (r <= l || b <= t) return;
+  const int w = std::max(1, ancho);
+  p.save();
+  if (elipse <= 0) {
+    if (relleno) p.fillRect(QRect(l, t, r - l, b - t), ColorQt(*relleno));
+    const QColor c = ColorQt(borde);
+    for (int k = 0; k < w; ++k) {
+      const int L = l + k, T = t + k, R = r - 1 - k, B = b - 1 - k;
+      if (R < L || B < T) break;
+      p.fillRect(QRect(QPoint(L, T), QPoint(R, T)), c);
+      p.fillRect(QRect(QPoint(L, B), QPoint(R, B)), c);
+      p.fillRect(QRect(QPoint(L, T), QPoint(L, B)), c);
+      p.fillRect(QRect(QPoint(R, T), QPoint(R, B)), c);
+    }
+  } else {
+    p.setRenderHint(QPainter::Antialiasing, false);
+    const double radio = elipse / 2.0;
+    const double m = w / 2.0;
+    const QRectF caja(l + m, t + m, (r - l) - w, (b - t) - w);
+    p.setPen(QPen(ColorQt(borde), w, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.setBrush(relleno ? QBrush(ColorQt(*relleno)) : QBrush(Qt::NoBrush));
+    p.drawRoundedRect(caja, std::max(0.0, radio - m), std::max(0.0, radio - m));
+  }
+  p.restore();
+}
+
+void PoligonoGdi(QPainter& p, const QPolygon& puntos, int ancho, uint32_t borde, uint32_t relleno) {
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.setPen(QPen(ColorQt(borde), std::max(1, ancho)));
+  p.setBrush(ColorQt(relleno));
+  p.drawPolygon(puntos);
+  p.restore();
+}
+
+void CajaLlena(QPainter& p, int x1, int y1, int x2, int y2, uint32_t rgb) {
+  p.fillRect(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2))),
+             ColorQt(rgb));
+}
+
+void TextoEnPasadas(QPainter& p, const QString& texto, const QRect& rect, uint32_t banderas,
+                    const std::vector<PasadaTexto>& pasadas, uint32_t frente) {
+  for (const PasadaTexto& s : pasadas) {
+    QRect r = rect.translated(s.dx, s.dy);
+    p.setPen(ColorQt(s.color));
+    DrawTextVyr(p, texto, r, banderas);
+  }
+  QRect r = rect;
+  p.setPen(ColorQt(frente));
+  DrawTextVyr(p, texto, r, banderas);
+}
+
+std::vector<PasadaTexto> PasadasRelieve(int estilo, int d, uint32_t luz, uint32_t sombra, uint32_t segunda,
+                                        int desplazamientoSombra, bool& valido) {
+  valido = estilo >= 0 && estilo <= 5;
+  switch (estilo) {
+    case 1: return {{d, d, luz}};
+    case 2: return {{-d, -d, luz}};
+    case 3: return {{d, d, luz}, {-d, -d, segunda}};
+    case 4: return {{d, d, segunda}, {-d, -d, luz}};
+    case 5: return {{desplazamientoSombra, desplazamientoSombra, sombra}};
+    default: return {};
+  }
+}
+
+int AnchoCuadro(int anchoTira, int cuadros) { return anchoTira / std::max(1, cuadros); }
+
+QImage CuadroDeTira(const QImage& tira, int indice, int cuadros) {
+  const int n = std::max(1, cuadros);
+  const int ancho = AnchoCuadro(tira.width(), n);
+  if (tira.isNull() || ancho <= 0) return QImage();
+  const int i = ((indice % n) + n) % n;
+  return tira.copy(ancho * i, 0, ancho, tira.height());
+}
+
+void DibujarConClave(QPainter& p, const QPoint& destino, const QImage& imagen, int64_t clave) {
+  if (imagen.isNull()) return;
+  QImage copia = imagen.convertToFormat(QImage::Format_ARGB32);
+  if (clave >= 0) {
+    const QRgb k = ColorQt(static_cast<uint32_t>(clave)).rgb() & 0xFFFFFFu;
+    for (int y = 0; y < copia.height(); ++y) {
+      QRgb* fila = reinterpret_cast<QRgb*>(copia.scanLine(y));
+      for (int x = 0; x < copia.width(); ++x)
+        if ((fila[x] & 0xFFFFFFu) == k && qAlpha(fila[x]) == 255) fila[x] = 0;
+    }
+  }
+  p.drawImage(destino, copia);
+}
+
+QImage SiluetaDeshabilitada(const QImage& fondo, const QImage& imagen, uint32_t color) {
+  QImage salida = fondo.convertToFormat(QImage::Format_ARGB32);
+  const QImage img = imagen.convertToFormat(QImage::Format_ARGB32);
+  const int w = std::min(salida.width(), img.width()), h = std::min(salida.height(), img.height());
+  const QRgb d = ColorQt(color).rgb();
+  for (int y = 0; y < h; ++y) {
+    const QRgb* fi = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+    QRgb* fo = reinterpret_cast<QRgb*>(salida.scanLine(y));
+    for (int x = 0; x < w; ++x) {
+      const QRgb c = fi[x];
+      if (qAlpha(c) == 0) continue;
+      const int suma = qRed(c) + qGreen(c) + qBlue(c);
+      if (suma != 0 && suma <= 384) fo[x] = d;
+    }
+  }
+  return salida;
+}
+
+void Mosaico(QPainter& p, const QRect& destino, const QImage& imagen, bool estirar) {
+  if (imagen.isNull() || imagen.width() <= 0 || imagen.height() <= 0 || destino.isEmpty()) return;
+  if (estirar) {
+    p.drawImage(destino, imagen);
+    return;
+  }
+  p.save();
+  p.setClipRect(destino, Qt::IntersectClip);
+  for (int y = destino.top(); y <= destino.bottom(); y += imagen.height())
+    for (int x = destino.left(); x <= destino.right(); x += imagen.width()) p.drawImage(x, y, imagen);
+  p.restore();
+}
+
+uint32_t ColorPasoGradiente(uint32_t P, uint32_t Q, double D, int k) {
+  if (D == 0) return P;
+  auto paso = [D](int a, int b) { return (b - a) / D; };
+  const double dr = paso(RojoDe(P), RojoDe(Q)), dg = paso(VerdeDe(P), VerdeDe(Q));
+  const float db = static_cast<float>(paso(AzulDe(P), AzulDe(Q)));
+  auto canal = [](double v) { return std::clamp(static_cast<int>(std::nearbyint(v)), 0, 255); };
+  return RGBVyr(canal(RojoDe(P) + k * dr), canal(VerdeDe(P) + k * dg),
+                canal(AzulDe(P) + static_cast<double>(static_cast<float>(k) * db)));
 }
 
 }  // namespace cimbra

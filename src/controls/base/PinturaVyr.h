@@ -8,7 +8,10 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QImage>
+#include <QPolygon>
 #include <array>
+#include <vector>
 #include <cstdint>
 
 #include "platform/drawing/ColorQt.h"
@@ -106,5 +109,46 @@ void ColorearEditor(QWidget* editor, ColorOle backColor, ColorOle foreColor);
 
 // Height in pixels of `texto` wrapped to `ancho` pixels with the painter's font.
 int AltoTextoEnvuelto(const QFont& fuente, const QString& texto, int ancho);
+
+// GDI-style box [l, t, r, b) (right and bottom exclusive) outlined with an inside-frame pen
+// `ancho` pixels wide (0 counts as 1) in `borde`, with corner ellipses `elipse` pixels wide
+// and high (0: square corners); `relleno` fills the inside when given.
+void RectanguloGdi(QPainter& p, int l, int t, int r, int b, int ancho, uint32_t borde, int elipse = 0,
+                   const uint32_t* relleno = nullptr);
+// Closed polygon outlined one pixel (or `ancho`) in `borde` and filled with `relleno`.
+void PoligonoGdi(QPainter& p, const QPolygon& puntos, int ancho, uint32_t borde, uint32_t relleno);
+// Filled box with both corners included, as the surface's own box drawing.
+void CajaLlena(QPainter& p, int x1, int y1, int x2, int y2, uint32_t rgb);
+
+// A text pass: the caption drawn moved by (dx, dy) in a colour.
+struct PasadaTexto {
+  int dx = 0, dy = 0;
+  uint32_t color = 0;
+};
+// Draws the passes in order and then the text itself in `frente` at its own place.
+void TextoEnPasadas(QPainter& p, const QString& texto, const QRect& rect, uint32_t banderas,
+                    const std::vector<PasadaTexto>& pasadas, uint32_t frente);
+// Passes of a 3-D caption style (0 none, 1 lowered, 2 raised, 3 lowered shading, 4 raised shading,
+// 5 shadow) at offset `d`: `segunda` is the colour of the second pass of the shading styles.
+// `valido` is false for a style outside 0 to 5 (no text at all).
+std::vector<PasadaTexto> PasadasRelieve(int estilo, int d, uint32_t luz, uint32_t sombra, uint32_t segunda,
+                                        int desplazamientoSombra, bool& valido);
+
+// Pictures: a strip of `cuadros` frames of equal width side by side. A count below 1 counts as 1,
+// so no stored value divides by zero.
+int AnchoCuadro(int anchoTira, int cuadros);
+QImage CuadroDeTira(const QImage& tira, int indice, int cuadros);
+// Copies `imagen` to `destino` leaving out the pixels of the key colour (none when `clave` is
+// negative); pixels with alpha are blended over what lies beneath.
+void DibujarConClave(QPainter& p, const QPoint& destino, const QImage& imagen, int64_t clave);
+// The disabled look of a picture: over a copy of `fondo`, every pixel of `imagen` that is not black,
+// not transparent and whose red + green + blue is at most 384 takes `color`. Works only inside
+// both images (the smaller extent of the two).
+QImage SiluetaDeshabilitada(const QImage& fondo, const QImage& imagen, uint32_t color);
+// Fills `destino` with `imagen` tiled from its top-left corner, or stretched to it.
+void Mosaico(QPainter& p, const QRect& destino, const QImage& imagen, bool estirar);
+// Two-colour step of a gradient: colour at step k of D from P to Q (red and green steps in double,
+// blue in single precision, each channel rounded half to even). D of 0 gives P.
+uint32_t ColorPasoGradiente(uint32_t P, uint32_t Q, double D, int k);
 
 }  // namespace cimbra

@@ -1,0 +1,262 @@
+#include "controls/base/PaginaPropiedades.h"
+
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "controls/base/ControlVyr.h"
+
+namespace cimbra {
+
+namespace {
+std::function<void(const QString&)>& AvisoPaginas() {
+  static std::function<void(const QString&)> aviso;
+  return aviso;
+}
+}  // namespace
+
+void DialogoPropiedades::FijarAviso(std::function<void(const QString& texto)> aviso) { AvisoPaginas() = std::move(aviso); }
+
+void DialogoPropiedades::Avisar(const QString& texto) {
+  if (AvisoPaginas()) {
+    AvisoPaginas()(texto);
+    return;
+  }
+  QMessageBox::warning(this, windowTitle(), texto);
+}
+
+QString DialogoPropiedades::TextoColor(uint32_t color) {
+  return QStringLiteral("&H%1&").arg(color, 8, 16, QLatin1Char('0')).toUpper();
+}
+
+bool DialogoPropiedades::LeerColor(const QString& texto, uint32_t& color) {
+  QString t = texto.trimmed();
+  bool ok = false;
+  qulonglong v = 0;
+  if (t.startsWith(QLatin1String("&H"), Qt::CaseInsensitive)) {
+    t = t.mid(2);
+    if (t.endsWith(QLatin1Char('&'))) t.chop(1);
+    if (t.isEmpty() || t.size() > 8) return false;
+    v = t.toULongLong(&ok, 16);
+  } else {
+    v = t.toULongLong(&ok, 10);
+  }
+  if (!ok || v > 0xFFFFFFFFull) return false;
+  color = static_cast<uint32_t>(v);
+  return true;
+}
+
+DialogoPropiedades::DialogoPropiedades(ControlVyr* control, const std::vector<DefinicionPagina>& paginas,
+                                       QWidget* padre)
+    : QDialog(padre), control_(control), pestanas_(new QTabWidget(this)) {
+  setWindowTitle(QStringLiteral("Propiedades"));
+  auto* raiz = new QVBoxLayout(this);
+  raiz->addWidget(pestanas_);
+  for (const DefinicionPagina& pagina : paginas) {
+    auto* hoja = new QWidget(pestanas_);
+    auto* forma = new QFormLayout(hoja);
+    for (const CampoPagina& campo : pagina.campos) {
+      Editor_ e;
+      e.campo = campo;
+      switch (campo.clase) {
+        case CampoPagina::Logico: {
+          auto* c = new QCheckBox(hoja);
+          connect(c, &QCheckBox::toggled, this, &DialogoPropiedades::Marcar);
+          e.widget = c;
+          break;
+        }
+        case CampoPagina::Lista: {
+          auto* c = new QComboBox(hoja);
+          for (int i = 0; i < campo.opciones.size(); ++i) c->addItem(campo.opciones[i], i);
+          connect(c, &QComboBox::currentIndexChanged, this, &DialogoPropiedades::Marcar);
+          e.widget = c;
+          break;
+        }
+        case CampoPagina::Imagen: {
+          auto* b = new QPushButton(QStringLiteral("Cargar…"), hoja);
+          const QString nombre = campo.propiedad;
+          connect(b, &QPushButton::clicked, this, [this, nombre] {
+            const QString ruta = QFileDialog::getOpenFileName(this, QStringLiteral("Abrir imagen"), QString(),
+                                                              QStringLiteral("Imágenes PNG (*.png)"));
+            if (!ruta.isEmpty()) CargarImagen(nombre, ruta);
+          });
+          e.widget = b;
+          break;
+        }
+        case CampoPagina::Color: {
+          auto* fila = new QWidget(hoja);
+          auto* h = new QHBoxLayout(fila);
+          h->setContentsMargins(0, 0, 0, 0);
+          auto* l = new QLineEdit(fila);
+          l->setObjectName(campo.propiedad);
+          auto* b = new QPushButton(QStringLiteral("…"), fila);
+          b->setFixedWidth(28);
+          h->addWidget(l);
+          h->addWidget(b);
+          connect(l, &QLineEdit::textEdited, this, &DialogoPropiedades::Marcar);
+          connect(b, &QPushButton::clicked, this, [this, l] {
+            uint32_t c = 0;
+            LeerColor(l->text(), c);
+            const QColor elegido = QColorDialog::getColor(ColorQt(c), this);
+            if (!elegido.isValid()) return;
+            l->setText(TextoColor(RgbDeQt(elegido)));
+            Marcar();
+          });
+          e.widget = l;
+          forma->addRow(campo.rotulo, fila);
+          editores_.push_back(e);
+          continue;
+        }
+        case CampoPagina::Entero:
+        case CampoPagina::Texto: {
+          auto* l = new QLineEdit(hoja);
+          connect(l, &QLineEdit::textEdited, this, &DialogoPropiedades::Marcar);
+          e.widget = l;
+          break;
+        }
+      }
+      e.widget->setObjectName(campo.propiedad);
+      forma->addRow(campo.rotulo, e.widget);
+      editores_.push_back(e);
+    }
+    pestanas_->addTab(hoja, pagina.nombre);
+  }
+  auto* botones = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Apply, this);
+  botones->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Aceptar"));
+  botones->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancelar"));
+  botones->button(QDialogButtonBox::Apply)->setText(QStringLiteral("Aplicar"));
+  botones->button(QDialogButtonBox::Apply)->setObjectName(QStringLiteral("Aplicar"));
+  botones->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("Aceptar"));
+  connect(botones->button(QDialogButtonBox::Apply), &QPushButton::clicked, this, [this] { Aplicar(); });
+  connect(botones, &QDialogButtonBox::accepted, this, [this] {
+    if (Aplicar()) accept();
+  });
+  connect(botones, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  raiz->addWidget(botones);
+  Cargar();
+}
+
+void DialogoPropiedades::Marcar() {
+  if (!cargando_) cambiado_ = true;
+}
+
+QWidget* DialogoPropiedades::Editor(const QString& propiedad) const {
+  for (const Editor_& e : editores_)
+    if (e.campo.propiedad.compare(propiedad, Qt::CaseInsensitive) == 0) return e.widget;
+  return nullptr;
+}
+
+void DialogoPropiedades::Cargar() {
+  cargando_ = true;
+  for (Editor_& e : editores_) {
+    const QVariant v = control_ ? control_->Propiedad(e.campo.propiedad) : QVariant();
+    e.cargado = v;
+    e.pendiente = QVariant();
+    switch (e.campo.clase) {
+      case CampoPagina::Logico: static_cast<QCheckBox*>(e.widget)->setChecked(v.toBool()); break;
+      case CampoPagina::Lista: {
+        auto* c = static_cast<QComboBox*>(e.widget);
+        const int i = v.toInt();
+        c->setCurrentIndex(i >= 0 && i < c->count() ? i : -1);
+        break;
+      }
+      case CampoPagina::Color: static_cast<QLineEdit*>(e.widget)->setText(TextoColor(v.toUInt())); break;
+      case CampoPagina::Entero: static_cast<QLineEdit*>(e.widget)->setText(QString::number(v.toInt())); break;
+      case CampoPagina::Texto: static_cast<QLineEdit*>(e.widget)->setText(v.toString()); break;
+      case CampoPagina::Imagen: break;
+    }
+  }
+  cargando_ = false;
+  cambiado_ = false;
+}
+
+bool DialogoPropiedades::CargarImagen(const QString& propiedad, const QString& ruta) {
+  for (Editor_& e : editores_) {
+    if (e.campo.propiedad.compare(propiedad, Qt::CaseInsensitive) != 0 || e.campo.clase != CampoPagina::Imagen)
+      continue;
+    QImage imagen;
+    QString error;
+    const bool ok = cargador_ ? cargador_(ruta, imagen, error) : imagen.load(ruta);
+    if (!ok || imagen.isNull()) {
+      Avisar(error.isEmpty() ? QStringLiteral("No se pudo leer la imagen \"%1\".").arg(ruta) : error);
+      return false;
+    }
+    e.pendiente = imagen;
+    e.esPNG = ruta.endsWith(QLatin1String(".png"), Qt::CaseInsensitive);
+    Marcar();
+    return true;
+  }
+  return false;
+}
+
+bool DialogoPropiedades::ValorDe(const Editor_& e, QVariant& valor, QString& error) const {
+  switch (e.campo.clase) {
+    case CampoPagina::Logico: valor = static_cast<QCheckBox*>(e.widget)->isChecked(); return true;
+    case CampoPagina::Lista: valor = static_cast<QComboBox*>(e.widget)->currentIndex(); return valor.toInt() >= 0;
+    case CampoPagina::Texto: valor = static_cast<QLineEdit*>(e.widget)->text(); return true;
+    case CampoPagina::Imagen: valor = e.pendiente; return true;
+    case CampoPagina::Color: {
+      uint32_t c = 0;
+      if (!LeerColor(static_cast<QLineEdit*>(e.widget)->text(), c)) {
+        error = QStringLiteral("\"%1\" no es un color válido (&&HBBGGRR&&).").arg(e.campo.rotulo);
+        return false;
+      }
+      valor = static_cast<uint>(c);
+      return true;
+    }
+    case CampoPagina::Entero: {
+      bool ok = false;
+      const int v = static_cast<QLineEdit*>(e.widget)->text().trimmed().toInt(&ok);
+      if (!ok || v < e.campo.minimo || v > e.campo.maximo) {
+        error = QStringLiteral("\"%1\" debe ser un número entero entre %2 y %3.")
+                    .arg(e.campo.rotulo)
+                    .arg(e.campo.minimo)
+                    .arg(e.campo.maximo);
+        return false;
+      }
+      valor = v;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool DialogoPropiedades::Aplicar() {
+  if (!control_) return false;
+  bool todo = true;
+  for (Editor_& e : editores_) {
+    QVariant valor;
+    QString error;
+    if (!ValorDe(e, valor, error)) {
+      Avisar(error);
+      todo = false;
+      continue;
+    }
+    if (e.campo.clase == CampoPagina::Imagen) {
+      if (!e.pendiente.isValid()) continue;
+      valor = QPixmap::fromImage(qvariant_cast<QImage>(e.pendiente));
+      const auto marca = marcas_.find(e.campo.propiedad);
+      if (marca != marcas_.end()) control_->FijarPropiedad(marca->second, e.esPNG);
+    } else if (BolsaPropiedades::Iguales(valor, e.cargado)) {
+      continue;  // unchanged: the control is not touched
+    }
+    if (!control_->FijarPropiedad(e.campo.propiedad, valor)) {
+      Avisar(QStringLiteral("El control no acepta el valor de \"%1\".").arg(e.campo.rotulo));
+      todo = false;
+    }
+  }
+  Cargar();
+  if (!todo) cambiado_ = true;
+  return todo;
+}
+
+}  // namespace cimbra

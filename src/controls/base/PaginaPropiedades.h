@@ -1,0 +1,86 @@
+#pragma once
+// Property pages of the controls: a dialog of pages whose fields load and apply by property name
+// on the selected control. Only the fields the user changed are applied; a number that does not
+// read, or a value the control refuses, is reported and the control keeps its old value.
+#include <QDialog>
+#include <QImage>
+#include <QStringList>
+#include <QVariant>
+#include <functional>
+#include <map>
+#include <vector>
+
+class QTabWidget;
+class QWidget;
+
+namespace cimbra {
+
+class ControlVyr;
+
+struct CampoPagina {
+  enum Clase { Entero, Color, Logico, Lista, Texto, Imagen };
+  QString propiedad;
+  QString rotulo;
+  Clase clase = Entero;
+  QStringList opciones;  // Lista: the texts of values 0, 1, 2, ...
+  int minimo = -32768, maximo = 32767;  // Entero
+};
+
+struct DefinicionPagina {
+  QString nombre;  // the page's name, shown on its tab
+  std::vector<CampoPagina> campos;
+};
+
+// Reads a picture file for an Imagen field; false with a message when it cannot.
+using CargadorImagen = std::function<bool(const QString& ruta, QImage& imagen, QString& error)>;
+
+class DialogoPropiedades : public QDialog {
+  Q_OBJECT
+
+ public:
+  DialogoPropiedades(ControlVyr* control, const std::vector<DefinicionPagina>& paginas, QWidget* padre = nullptr);
+
+  // Loads every field from the control (the pages' SelectionChanged).
+  void Cargar();
+  // Applies the changed fields (the pages' ApplyChanges); false when one was refused.
+  bool Aplicar();
+  bool Cambiado() const { return cambiado_; }
+
+  // The editor of a property's field (QLineEdit, QCheckBox, QComboBox or the picture button).
+  QWidget* Editor(const QString& propiedad) const;
+  // Puts a picture file into an Imagen field as the open button does, without the file dialog.
+  bool CargarImagen(const QString& propiedad, const QString& ruta);
+  void FijarCargador(CargadorImagen cargador) { cargador_ = std::move(cargador); }
+  // A property set with an applied picture: true when it came from a PNG file (the picture's PNG flag).
+  void FijarMarcaImagen(const QString& propiedadImagen, const QString& propiedadMarca) {
+    marcas_[propiedadImagen] = propiedadMarca;
+  }
+
+  // Text and reading of an OLE colour in the pages ("&H00C0C0C0&"); false when it does not read.
+  static QString TextoColor(uint32_t color);
+  static bool LeerColor(const QString& texto, uint32_t& color);
+  // How the pages' messages are shown (tests replace it; null: a warning box).
+  static void FijarAviso(std::function<void(const QString& texto)> aviso);
+
+ private:
+  struct Editor_ {
+    CampoPagina campo;
+    QWidget* widget = nullptr;
+    QVariant cargado;
+    QVariant pendiente;  // Imagen: the picture read, not yet applied
+    bool esPNG = false;
+  };
+  void Marcar();
+  void Avisar(const QString& texto);
+  bool ValorDe(const Editor_& e, QVariant& valor, QString& error) const;
+
+  ControlVyr* control_;
+  QTabWidget* pestanas_;
+  std::vector<Editor_> editores_;
+  CargadorImagen cargador_;
+  std::map<QString, QString> marcas_;
+  bool cambiado_ = false;
+  bool cargando_ = false;
+};
+
+}  // namespace cimbra

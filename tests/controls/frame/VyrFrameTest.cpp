@@ -1,0 +1,724 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QComboBox>
+#include <QFontMetricsF>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <cmath>
+
+#include "controls/base/BolsaPropiedades.h"
+#include "controls/base/PaginaPropiedades.h"
+#include "controls/frame/VyrFrame.h"
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QColor& c, std::ostream* os) { *os << c.name(QColor::HexArgb).toStdString(); }
+
+namespace cimbra {
+namespace {
+
+int N(double x) { return static_cast<int>(std::nearbyint(x)); }
+QColor Pixel(const VyrFrame& f, int x, int y) { return f.Superficie().pixelColor(x, y); }
+QColor Rgb(uint32_t c) { return ColorQt(c); }
+
+// A clock that ticks only when the test moves time on.
+class RelojFalso : public RelojVyr {
+ public:
+  static inline std::vector<RelojFalso*> relojes;
+  RelojFalso() { relojes.push_back(this); }
+  ~RelojFalso() override { std::erase(relojes, this); }
+  void Iniciar(int ms, std::function<void()> tic) override {
+    intervalo_ = ms;
+    tic_ = std::move(tic);
+    activo_ = true;
+    transcurrido_ = 0;
+  }
+  void Detener() override { activo_ = false; }
+  bool Activo() const override { return activo_; }
+  int Intervalo() const override { return intervalo_; }
+  static void Avanzar(int ms) {
+    for (RelojFalso* r : std::vector<RelojFalso*>(relojes)) {
+      if (!r->activo_) continue;
+      r->transcurrido_ += ms;
+      while (r->activo_ && r->transcurrido_ >= r->intervalo_) {
+        r->transcurrido_ -= r->intervalo_;
+        r->tic_();
+      }
+    }
+  }
+
+ private:
+  int intervalo_ = 0, transcurrido_ = 0;
+  bool activo_ = false;
+  std::function<void()> tic_;
+};
+
+struct ConRelojFalso {
+  ConRelojFalso() { FijarFabricaRelojes([] { return std::make_unique<RelojFalso>(); }); }
+  ~ConRelojFalso() { FijarFabricaRelojes({}); }
+};
+
+struct ConAvisos {
+  QStringList avisos;
+  ConAvisos() {
+    FijarAvisoPropiedad([this](const QString& t, const QString& x) { avisos << t + QLatin1Char('|') + x; });
+    DialogoPropiedades::FijarAviso([this](const QString& x) { avisos << x; });
+  }
+  ~ConAvisos() {
+    FijarAvisoPropiedad({});
+    DialogoPropiedades::FijarAviso({});
+  }
+};
+
+double AltoLinea(const VyrFrame& f) { return QFontMetricsF(f.font()).height(); }
+
+// ---- persistence ----
+
+TEST(VyrFrame, Persistencia) {
+  VyrFrame nuevo;
+  nuevo.setObjectName(QStringLiteral("Frame3"));
+  nuevo.InitProperties();
+  nuevo.resize(100, 40);
+  nuevo.DrawControl(true);
+  BolsaPropiedades bolsa;
+  nuevo.WriteProperties(bolsa);
+  QStringList claves = bolsa.Claves();
+  claves.sort();
+  EXPECT_EQ(claves, (QStringList{"Caption", "Caption3DHighLight", "Caption3DShadow", "CustomFontShadowColor",
+                                 "Frame3DHighLight", "Frame3DShadow", "VyrGuardaHeight"}))
+      << "a new frame keeps its name, the RGB system colours and its height";
+  EXPECT_EQ(bolsa.Leer(QStringLiteral("VyrGuardaHeight"), 0).toInt(), 600) << "40 pixels are 600 twips";
+
+  VyrFrame vacio;
+  ASSERT_TRUE(vacio.ReadProperties(BolsaPropiedades{}));
+  EXPECT_EQ(vacio.Propiedad(QStringLiteral("Caption3DHighLight")).toUInt(), 0x80000005u)
+      << "a stored frame without the key reads the key default, not the new frame's colour";
+  EXPECT_EQ(vacio.Propiedad(QStringLiteral("Frame3DStyle")).toInt(), 3);
+  vacio.resize(80, 30);
+  vacio.DrawControl(true);
+  BolsaPropiedades otra;
+  vacio.WriteProperties(otra);
+  EXPECT_EQ(otra.Claves(), QStringList{QStringLiteral("VyrGuardaHeight")});
+
+  // Round trip and lower-case keys of the stored layouts.
+  VyrFrame leido;
+  ASSERT_TRUE(leido.ReadProperties(bolsa));
+  BolsaPropiedades vuelta;
+  leido.WriteProperties(vuelta);
+  for (const QString& k : bolsa.Claves()) EXPECT_TRUE(BolsaPropiedades::Iguales(vuelta.Leer(k, {}), bolsa.Leer(k, {}))) << k.toStdString();
+  VyrFrame minusculas;
+  minusculas.ReadProperties(BolsaPropiedades{{QStringLiteral("appearance"), 4}, {QStringLiteral("customcaptionheight"), 24},
+                                              {QStringLiteral("pictureframes"), 4}, {QStringLiteral("vyrcanmove"), true}});
+  EXPECT_EQ(minusculas.Appearance(), 4);
+  EXPECT_EQ(minusculas.Propiedad(QStringLiteral("CustomCaptionHeight")).toInt(), 24);
+  EXPECT_TRUE(minusculas.Propiedad(QStringLiteral("VyrCanMove")).toBool());
+}
+
+TEST(VyrFrame, BolsaConValoresMalos) {
+  struct Caso {
+    const char* nombre;
+    BolsaPropiedades bolsa;
+    const char* propiedad;
+    QVariant esperado;
+  };
+  const Caso casos[] = {
+      {"an unreadable key does not stop the others",
+       {{QStringLiteral("appearance"), QStringLiteral("tres")}, {QStringLiteral("caption"), QStringLiteral("Datos")}},
+       "Caption", QStringLiteral("Datos")},
+      {"the unreadable key takes its default", {{QStringLiteral("appearance"), QStringLiteral("tres")}}, "Appearance", 0},
+      {"a stored frame count of 0 counts as 1", {{QStringLiteral("pictureframes"), 0}}, "PictureFrames", 1},
+      {"a stored negative 3-D width counts as 1", {{QStringLiteral("frame3dwidth"), -5}}, "Frame3DWidth", 1},
+      {"a picture key that is no picture reads as none", {{QStringLiteral("picture"), QStringLiteral("basura")}}, "Picture",
+       QVariant()},
+  };
+  for (const Caso& c : casos) {
+    VyrFrame f;
+    f.ReadProperties(c.bolsa);
+    EXPECT_TRUE(BolsaPropiedades::Iguales(f.Propiedad(QString::fromLatin1(c.propiedad)), c.esperado)) << c.nombre;
+    f.resize(60, 40);
+    f.SetPicture(QPixmap(8, 8));
+    f.DrawControl(true);  // paints without dividing by zero
+  }
+}
+
+TEST(VyrFrame, ReglasDeLosSetters) {
+  struct Caso {
+    const char* propiedad;
+    QVariant dado;
+    QVariant guardado;
+  };
+  const Caso casos[] = {
+      {"PictureFrames", 0, 1},       {"PictureFrames", -3, 1},     {"VyrBorderWidth", -2, 0},
+      {"Caption3DOffset", 0, 1},     {"CustomDistBorder", -1, 0},  {"FlatBorderWidth", -9, 0},
+      {"Frame3DShadow", 0x80000010u, ColorSistema(ColorSombraBoton)},
+      {"Frame3DHighLight", 0x80000010u, 0x80000010u},
+      {"CustomFontShadowColor", 0x80000010u, ColorSistema(ColorSombraBoton)},
+  };
+  VyrFrame f;
+  f.resize(50, 30);
+  for (const Caso& c : casos) {
+    ASSERT_TRUE(f.FijarPropiedad(QString::fromLatin1(c.propiedad), c.dado));
+    EXPECT_TRUE(BolsaPropiedades::Iguales(f.Propiedad(QString::fromLatin1(c.propiedad)), c.guardado)) << c.propiedad;
+  }
+  EXPECT_FALSE(f.FijarPropiedad(QStringLiteral("Appearance"), 70000)) << "does not fit in 16 bits";
+
+  ConAvisos avisos;
+  EXPECT_TRUE(f.SetPictureAnimDelay(32000));
+  EXPECT_FALSE(f.SetPictureAnimDelay(32001));
+  EXPECT_FALSE(f.SetPictureAnimDelay(0));
+  EXPECT_EQ(f.Propiedad(QStringLiteral("PictureAnimDelay")).toInt(), 32000);
+  EXPECT_EQ(avisos.avisos, (QStringList{QStringLiteral("Orla frame Error|The property  value is not valid    "),
+                                        QStringLiteral("Orla Frame Error|The property  value is not valid    ")}));
+
+  // The default member sets both texts; Caption alone leaves CaptionText.
+  f.SetCaptionText(QStringLiteral("Uno"));
+  f.SetCaption(QStringLiteral("Dos"));
+  EXPECT_EQ(f.CaptionText(), QStringLiteral("Uno"));
+  EXPECT_EQ(f.Caption(), QStringLiteral("Dos"));
+
+  // OptionPic, ClipControls and MousePointer do not redraw: the surface is not painted again.
+  for (const auto& [p, v] : std::vector<std::pair<const char*, QVariant>>{
+           {"OptionPic", true}, {"ClipControls", false}, {"MousePointer", 2}, {"Caption", QStringLiteral("Otra")}}) {
+    f.DrawControl(true);
+    const QImage antes = f.Superficie();
+    QSignalSpy cambios(&f, &ControlVyr::PropertyChanged);
+    f.FijarPropiedad(QString::fromLatin1(p), v);
+    EXPECT_EQ(cambios.size(), 1) << p;
+    const bool repintada = antes.constBits() != f.Superficie().constBits();
+    EXPECT_EQ(repintada, QByteArray(p) == "Caption") << p;
+  }
+}
+
+// ---- looks: expected pixels from the geometry of each look ----
+
+struct MarcoPrueba {
+  VyrFrame f;
+  explicit MarcoPrueba(int apariencia, int w = 120, int h = 80, const QString& caption = QString()) {
+    f.InitProperties();
+    f.resize(w, h);
+    f.FijarPropiedad(QStringLiteral("Appearance"), apariencia);
+    f.SetCaption(caption);
+  }
+  void Fijar(const char* p, const QVariant& v) { f.FijarPropiedad(QString::fromLatin1(p), v); }
+  QColor operator()(int x, int y) const { return Pixel(f, x, y); }
+};
+
+TEST(VyrFrame, AspectoWindowsYPlano) {
+  const uint32_t cara = ColorSistema(ColorCaraBoton);
+  const QColor oscura = Rgb(ShadeColor(cara, -30, true));
+  const QColor plana = Rgb(0x008C6C4Du);
+  struct Caso {
+    const char* nombre;
+    int apariencia;
+    int posicion;
+    QPoint (*punto)(int medio);  // from half the caption height
+    bool borde;
+  };
+  const Caso casos[] = {
+      {"top border through the caption line", 0, 0, [](int m) { return QPoint(60, m); }, true},
+      {"above the top border: back colour", 0, 0, [](int m) { return QPoint(60, m - 1); }, false},
+      {"left edge", 0, 0, [](int) { return QPoint(0, 50); }, true},
+      {"right edge", 0, 0, [](int) { return QPoint(119, 50); }, true},
+      {"bottom edge", 0, 0, [](int) { return QPoint(60, 79); }, true},
+      {"inside: not filled", 0, 0, [](int) { return QPoint(60, 40); }, false},
+      {"caption at the bottom: the bottom line moves up", 0, 1, [](int m) { return QPoint(60, N(80 - m) - 1); }, true},
+      {"caption at the bottom: top edge", 0, 1, [](int) { return QPoint(60, 0); }, true},
+      {"caption on the left: the left line moves in", 0, 2, [](int m) { return QPoint(m, 40); }, true},
+      {"caption on the right", 0, 4, [](int m) { return QPoint(N(120 - m) - 1, 40); }, true},
+      {"flat: top border", 2, 0, [](int m) { return QPoint(60, m); }, true},
+      {"flat: inside", 2, 0, [](int m) { return QPoint(60, m + 1); }, false},
+  };
+  for (const Caso& c : casos) {
+    MarcoPrueba m(c.apariencia);
+    m.Fijar("CaptionPosition", c.posicion);
+    const double medio = N(AltoLinea(m.f)) / 2.0;
+    const QPoint pt = c.punto(static_cast<int>(medio));
+    const QPoint exacto = c.posicion == 0 || c.posicion == 2 ? QPoint(pt.x() == 60 ? 60 : N(medio), pt.y() == 40 ? 40 : pt.y())
+                                                             : pt;
+    Q_UNUSED(exacto);
+    const QColor esperado = c.borde ? (c.apariencia == 0 ? oscura : plana) : Rgb(cara);
+    EXPECT_EQ(m(pt.x(), pt.y()), esperado) << c.nombre;
+  }
+  // A caption cuts its gap into the border: back colour behind the text, border before it.
+  MarcoPrueba m(VyrFrame::WindowsAppearance, 120, 80, QStringLiteral("Datos"));
+  const int medio = N(N(AltoLinea(m.f)) / 2.0);
+  EXPECT_EQ(m(3, medio), oscura);
+  EXPECT_EQ(m.f.CaptionRect().left(), 8) << "the text begins 8 pixels in";
+  bool hueco = true;
+  const double tw = QFontMetricsF(m.f.font()).horizontalAdvance(QStringLiteral("Datos"));
+  for (int x = 8; x < N(8 + tw); ++x) hueco = hueco && m(x, medio) != oscura;
+  EXPECT_TRUE(hueco) << "no border pixel behind the caption";
+  // Enabled: the text in WinForeColor; disabled: the greyed shadow.
+  auto tieneColor = [&](const QColor& c) {
+    for (int x = 8; x < N(8 + tw); ++x)
+      for (int y = 0; y < N(AltoLinea(m.f)); ++y)
+        if (m(x, y) == c) return true;
+    return false;
+  };
+  EXPECT_TRUE(tieneColor(Rgb(0x00D54600u)));
+  m.Fijar("Enabled", false);
+  EXPECT_FALSE(tieneColor(Rgb(0x00D54600u)));
+  EXPECT_TRUE(tieneColor(Rgb(ShadeColor(ColorSistema(ColorSombraBoton), 15, true))));
+  // Frame3DStyle 0 leaves the body unpainted in every look.
+  for (int apariencia = 0; apariencia <= 4; ++apariencia) {
+    MarcoPrueba n(apariencia);
+    n.Fijar("Frame3DStyle", 0);
+    n.Fijar("VyrBackColor", 0x80000005u);
+    bool limpio = true;
+    for (int x = 0; x < 120; x += 7)
+      for (int y = 0; y < 80; y += 5) limpio = limpio && n(x, y) == Rgb(cara);
+    EXPECT_TRUE(limpio) << "appearance " << apariencia;
+  }
+}
+
+TEST(VyrFrame, Bordes3D) {
+  const QColor sombra = Rgb(0x00404040u), luz = Rgb(0x00F0F0F0u), cara = Rgb(ColorSistema(ColorCaraBoton));
+  struct Caso {
+    const char* nombre;
+    int estilo;
+    int dx, dy;  // y measured from rnd(h) when dy >= 0 and from the bottom when negative
+    bool desdeAbajo;
+    QColor esperado;
+  };
+  MarcoPrueba base(VyrFrame::Windows3DAppearance);
+  const double h = N(AltoLinea(base.f)) / 2.0;
+  const Caso casos[] = {
+      {"lowered: top row is shadow", 1, 60, N(h), false, sombra},
+      {"lowered: left column is shadow", 1, 0, 50, false, sombra},
+      {"lowered: bottom row is highlight", 1, 60, 79, false, luz},
+      {"lowered: right column is highlight", 1, 119, 50, false, luz},
+      {"raised: top row is highlight", 2, 60, N(h), false, luz},
+      {"raised: bottom row is shadow", 2, 60, 79, false, sombra},
+      {"groove: outer top row shadow", 3, 60, N(h - 2), false, sombra},
+      {"groove: inner top row highlight", 3, 60, N(h - 1), false, luz},
+      {"groove: bottom row highlight", 3, 60, 79, false, luz},
+      {"groove: row above the bottom shadow", 3, 60, 78, false, sombra},
+      {"ridge: outer top row highlight", 4, 60, N(h - 2), false, luz},
+      {"ridge: second row shadow", 4, 60, N(h - 1), false, sombra},
+      {"ridge: row above the bottom highlight", 4, 60, 78, false, luz},
+      {"ridge: bottom row shadow", 4, 60, 79, false, sombra},
+      {"inside is the back colour", 1, 60, 40, false, cara},
+  };
+  for (const Caso& c : casos) {
+    MarcoPrueba m(VyrFrame::Windows3DAppearance);
+    m.Fijar("Frame3DShadow", 0x00404040u);
+    m.Fijar("Frame3DHighLight", 0x00F0F0F0u);
+    m.Fijar("Frame3DStyle", c.estilo);
+    EXPECT_EQ(m(c.dx, c.dy), c.esperado) << c.nombre;
+  }
+  // A width of 3 makes both sides three pixels thick.
+  MarcoPrueba m(VyrFrame::Windows3DAppearance);
+  m.Fijar("Frame3DShadow", 0x00404040u);
+  m.Fijar("Frame3DHighLight", 0x00F0F0F0u);
+  m.Fijar("Frame3DStyle", 1);
+  m.Fijar("Frame3DWidth", 3);
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_EQ(m(60, N(h) + k), sombra) << k;
+    EXPECT_EQ(m(60, 79 - k), luz) << k;
+  }
+  EXPECT_EQ(m(60, 76), cara);
+}
+
+TEST(VyrFrame, AspectoCustom) {
+  MarcoPrueba m(VyrFrame::CustomAppearance, 120, 80, QStringLiteral("Datos"));
+  const double th = AltoLinea(m.f);
+  int B = std::max(16, N(th));
+  if (th + 6 > B) B = N(th + 6);
+  const QColor borde = Rgb(0x00A88562u);
+  EXPECT_EQ(m(60, 0), borde) << "the band's box [0, 0, W, B]";
+  EXPECT_EQ(m(60, B - 1), borde);
+  EXPECT_EQ(m(0, 5), borde);
+  EXPECT_EQ(m(60, 1), Rgb(0x00F7E5DCu)) << "the band's shading starts at the base colour";
+  const int n = B - 2;
+  EXPECT_EQ(m(60, 1 + n - 1), Rgb(ShadeColor(0x00F7E5DCu, N(-(25.0 / n) * (n - 1)), true)));
+  EXPECT_EQ(m(0, 60), borde) << "the body border";
+  EXPECT_EQ(m(60, 79), borde);
+  EXPECT_EQ(m(60, 50), Rgb(ColorSistema(ColorCaraBoton))) << "no texture: the body keeps the back colour";
+  EXPECT_EQ(m.f.CaptionRect().bottom() + 1, B);
+  // A vertical two-colour band from red to blue.
+  m.Fijar("CustomCaptionOption", 2);
+  m.Fijar("CustomCaptionGradientStart", RGBVyr(255, 0, 0));
+  m.Fijar("CustomCaptionGradientEnds", RGBVyr(0, 0, 255));
+  // The gradient spans the text line plus 5 (the band's box is taller by its margin).
+  const QColor arriba = m(3, 1), abajo = m(3, 12);
+  EXPECT_GT(arriba.red(), abajo.red());
+  EXPECT_LT(arriba.blue(), abajo.blue());
+  // The caption at the bottom moves the band there.
+  m.Fijar("CustomCaptionOption", 3);
+  m.Fijar("CustomPosition", 1);
+  EXPECT_EQ(m(60, 79), borde);
+  EXPECT_EQ(m.f.CaptionRect().top(), N(80 - B - 6.0));
+}
+
+TEST(VyrFrame, AspectoVyr) {
+  MarcoPrueba m(VyrFrame::VyrAppearance, 120, 80, QStringLiteral("Vyr"));
+  const QColor borde = Rgb(0x008A4320u), fondo = Rgb(0x00F0CFBDu);
+  const int CB = N(AltoLinea(m.f)) + 8;
+  EXPECT_EQ(m(2, 2), borde) << "the tab is filled in the border colour";
+  EXPECT_EQ(m(2, CB + 3), fondo);
+  EXPECT_EQ(m(0, 60), borde) << "the border";
+  EXPECT_EQ(m(60, 2), fondo) << "right of the tab's slope";
+  // The close button points up while expanded: tip at (W - 16, 6), base at y = 14.
+  EXPECT_EQ(m(104, 7), borde);
+  EXPECT_EQ(m(104, 13), borde);
+  EXPECT_EQ(m(97, 13), borde);
+  EXPECT_EQ(m(97, 7), fondo);
+  // The whole-width bar draws the button in the fore colour on the bar.
+  m.Fijar("VyrBackStyle", 1);
+  EXPECT_EQ(m(60, 2), borde);
+  EXPECT_EQ(m(104, 10), Rgb(0x00FFFFFFu));
+  EXPECT_FALSE(m.f.mask().isEmpty()) << "round top corners";
+  EXPECT_FALSE(m.f.mask().contains(QPoint(0, 0)));
+  // The shadow narrows the body and draws darker strips along the bottom and right.
+  m.Fijar("VyrBackStyle", 0);
+  m.Fijar("VyrShadow", true);
+  const uint32_t P = ColorSistema(ColorCaraBoton);  // no container: the button face
+  EXPECT_EQ(m(60, 78), Rgb(ShadeColor(P, -40, true)));
+  EXPECT_EQ(m(60, 79), Rgb(ShadeColor(P, -20, true)));
+  EXPECT_EQ(m(2, 79), Rgb(P)) << "the first five pixels take the container's colour";
+}
+
+// ---- collapse, close box and events ----
+
+// A double click as the platform delivers it: press, release, double click, release.
+void DobleClic(QWidget* w, QPoint p) {
+  QTest::mousePress(w, Qt::LeftButton, {}, p);
+  QTest::mouseRelease(w, Qt::LeftButton, {}, p);
+  QMouseEvent d(QEvent::MouseButtonDblClick, QPointF(p), w->mapToGlobal(QPointF(p)), Qt::LeftButton, Qt::LeftButton,
+                Qt::NoModifier);
+  QApplication::sendEvent(w, &d);
+  QTest::mouseRelease(w, Qt::LeftButton, {}, p);
+}
+
+TEST(VyrFrame, CajaDeCerrarYColapso) {
+  QWidget forma;
+  forma.resize(400, 300);
+  auto* f = new VyrFrame(&forma);
+  f->InitProperties();
+  f->setGeometry(10, 10, 200, 120);
+  f->FijarPropiedad(QStringLiteral("Appearance"), VyrFrame::VyrAppearance);
+  f->SetCaption(QStringLiteral("Opciones"));
+  forma.show();
+  struct Caso {
+    QPoint donde;
+    bool colapsa;
+  };
+  for (const Caso& c : {Caso{{176, 7}, true}, Caso{{174, 7}, false}, Caso{{195, 17}, true}, Caso{{196, 10}, false},
+                        Caso{{180, 18}, false}}) {
+    f->SetVyrValue(false);
+    QTest::mousePress(f, Qt::LeftButton, {}, c.donde);
+    QTest::mouseRelease(f, Qt::LeftButton, {}, c.donde);
+    EXPECT_EQ(f->VyrValue(), c.colapsa) << c.donde.x() << "," << c.donde.y();
+  }
+  f->SetVyrValue(false);
+  EXPECT_EQ(f->height(), 120);
+  f->SetVyrValue(true);
+  EXPECT_EQ(f->height(), f->VyrCaptionHeight());
+  EXPECT_EQ(f->Propiedad(QStringLiteral("VyrGuardaHeight")).toInt(), 1800) << "the full height stays saved";
+  // Saved and loaded collapsed, it expands to the saved height.
+  BolsaPropiedades bolsa;
+  f->WriteProperties(bolsa);
+  auto* g = new VyrFrame(&forma);
+  g->ReadProperties(bolsa);
+  g->setGeometry(10, 150, 200, 120);
+  g->show();
+  EXPECT_EQ(g->height(), g->VyrCaptionHeight());
+  g->SetVyrValue(false);
+  EXPECT_EQ(g->height(), 120);
+  // A double click in the box: the press collapses, the second press expands again.
+  f->SetVyrValue(false);
+  DobleClic(f, QPoint(180, 10));
+  EXPECT_FALSE(f->VyrValue());
+  EXPECT_EQ(f->height(), 120);
+  // VyrCanClose False never collapses.
+  f->FijarPropiedad(QStringLiteral("VyrCanClose"), false);
+  f->SetVyrValue(true);
+  EXPECT_EQ(f->height(), 120);
+}
+
+struct Registro {
+  QStringList eventos;
+  explicit Registro(ControlVyr* c) {
+    auto r = [this](const char* n) {
+      return [this, n](int16_t b, int16_t s, float x, float y) {
+        eventos << QStringLiteral("%1 %2 %3 %4,%5").arg(QString::fromLatin1(n)).arg(b).arg(s).arg(x).arg(y);
+      };
+    };
+    QObject::connect(c, &ControlVyr::MouseDown, r("Down"));
+    QObject::connect(c, &ControlVyr::MouseMove, r("Move"));
+    QObject::connect(c, &ControlVyr::MouseUp, r("Up"));
+    QObject::connect(c, &ControlVyr::MouseEnter, r("Enter"));
+    QObject::connect(c, &ControlVyr::MouseExit, r("Exit"));
+    QObject::connect(c, &ControlVyr::Click, [this] { eventos << QStringLiteral("Click"); });
+    QObject::connect(c, &ControlVyr::DblClick, [this] { eventos << QStringLiteral("DblClick"); });
+    QObject::connect(c, &ControlVyr::PropertyChanged, [this](const QString& n) {
+      if (n == QLatin1String("VyrValue")) eventos << QStringLiteral("VyrValue");
+    });
+  }
+};
+
+void Mover(QWidget* w, QPoint p, Qt::MouseButtons botones) {
+  QMouseEvent e(QEvent::MouseMove, p, w->mapToGlobal(p), Qt::NoButton, botones, Qt::NoModifier);
+  QApplication::sendEvent(w, &e);
+}
+
+TEST(VyrFrame, SecuenciasDeEventos) {
+  struct Caso {
+    const char* nombre;
+    int apariencia;
+    bool puedeMover;
+    std::function<void(VyrFrame*)> accion;
+    QStringList esperados;
+  };
+  const std::vector<Caso> casos{
+      {"a click: down, up, click", 0, false,
+       [](VyrFrame* f) { QTest::mouseClick(f, Qt::LeftButton, {}, QPoint(50, 40)); },
+       {"Down 1 0 50,40", "Up 1 0 50,40", "Click"}},
+      {"hover: the first move enters, the next moves, leaving exits with the last move", 0, false,
+       [](VyrFrame* f) {
+         QEnterEvent entra(QPointF(5, 6), f->mapToGlobal(QPointF(5, 6)), f->mapToGlobal(QPointF(5, 6)));
+         QApplication::sendEvent(f, &entra);
+         Mover(f, QPoint(7, 8), Qt::NoButton);
+         QEvent sale(QEvent::Leave);
+         QApplication::sendEvent(f, &sale);
+       },
+       {"Enter 0 0 5,6", "Move 0 0 7,8", "Exit 0 0 7,8"}},
+      {"a move outside the frame raises nothing", 0, false, [](VyrFrame* f) { Mover(f, QPoint(500, 8), Qt::NoButton); },
+       {}},
+      {"Windows look: a left-button drag raises moves", 0, false,
+       [](VyrFrame* f) { Mover(f, QPoint(30, 30), Qt::LeftButton); }, {"Move 1 0 30,30"}},
+      {"Vyr look: no moves reach the host while the left button is down", 4, false,
+       [](VyrFrame* f) { Mover(f, QPoint(30, 30), Qt::LeftButton); }, {}},
+      {"close box: the press toggles before MouseDown", 4, false,
+       [](VyrFrame* f) { QTest::mousePress(f, Qt::LeftButton, {}, QPoint(180, 10)); },
+       {"VyrValue", "Down 1 0 180,10"}},
+      {"a double click in the close box toggles before DblClick", 4, false,
+       [](VyrFrame* f) { DobleClic(f, QPoint(180, 10)); },
+       {"VyrValue", "Down 1 0 180,10", "Up 1 0 180,10", "Click", "VyrValue", "DblClick", "Up 1 0 180,10"}},
+  };
+  for (const Caso& c : casos) {
+    QWidget forma;
+    forma.resize(400, 300);
+    auto* f = new VyrFrame(&forma);
+    f->InitProperties();
+    f->setGeometry(10, 10, 200, 120);
+    f->FijarPropiedad(QStringLiteral("Appearance"), c.apariencia);
+    f->FijarPropiedad(QStringLiteral("VyrCanMove"), c.puedeMover);
+    f->SetCaption(QStringLiteral("Marco"));
+    forma.show();
+    Registro r(f);
+    c.accion(f);
+    EXPECT_EQ(r.eventos, c.esperados) << c.nombre;
+  }
+}
+
+TEST(VyrFrame, ArrastrarLaBarraMueveElMarco) {
+  QWidget forma;
+  forma.resize(400, 300);
+  auto* f = new VyrFrame(&forma);
+  f->InitProperties();
+  f->setGeometry(10, 10, 200, 120);
+  f->FijarPropiedad(QStringLiteral("Appearance"), VyrFrame::VyrAppearance);
+  f->SetCaption(QStringLiteral("Marco"));
+  forma.show();
+  struct Caso {
+    const char* nombre;
+    bool puedeMover;
+    int backStyle;
+    QPoint desde;
+    bool mueve;
+  };
+  const Caso casos[] = {
+      {"movable bar", true, 1, {20, 5}, true},
+      {"not movable", false, 1, {20, 5}, false},
+      {"transparent frame", true, 0, {20, 5}, false},
+      {"a press in the close-box column", true, 1, {180, 5}, false},
+      {"a press below the bar", true, 1, {20, 80}, false},
+  };
+  for (const Caso& c : casos) {
+    f->move(10, 10);
+    f->FijarPropiedad(QStringLiteral("VyrCanMove"), c.puedeMover);
+    f->FijarPropiedad(QStringLiteral("BackStyle"), c.backStyle);
+    f->FijarPropiedad(QStringLiteral("VyrCanClose"), false);
+    QTest::mousePress(f, Qt::LeftButton, {}, c.desde);
+    QMouseEvent e(QEvent::MouseMove, QPointF(c.desde + QPoint(30, 20)), f->mapToGlobal(QPointF(c.desde + QPoint(30, 20))),
+                  Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(f, &e);
+    QTest::mouseRelease(f, Qt::LeftButton, {}, c.desde + QPoint(30, 20));
+    EXPECT_EQ(f->pos() != QPoint(10, 10), c.mueve) << c.nombre;
+  }
+}
+
+// ---- pictures and animation ----
+
+QPixmap Tira(const std::vector<QColor>& colores, int lado) {
+  QImage img(lado * static_cast<int>(colores.size()), lado, QImage::Format_RGB32);
+  for (size_t i = 0; i < colores.size(); ++i)
+    for (int y = 0; y < lado; ++y)
+      for (int x = 0; x < lado; ++x) img.setPixelColor(static_cast<int>(i) * lado + x, y, colores[i]);
+  return QPixmap::fromImage(img);
+}
+
+TEST(VyrFrame, AnimacionCuatroCuadrosA400ms) {
+  ConRelojFalso reloj;
+  const std::vector<QColor> colores{Qt::red, Qt::green, Qt::blue, Qt::yellow};
+  for (int apariencia : {0, 3, 4}) {
+    QWidget forma;
+    auto* f = new VyrFrame(&forma);
+    f->InitProperties();
+    f->resize(160, 90);
+    f->FijarPropiedad(QStringLiteral("Appearance"), apariencia);
+    f->SetCaption(QStringLiteral("Exportar"));
+    f->SetPicture(Tira(colores, 10));
+    // The order the program uses on its export-options window.
+    f->FijarPropiedad(QStringLiteral("PictureFrames"), 4);
+    f->FijarPropiedad(QStringLiteral("PictureAnimDelay"), 400);
+    f->FijarPropiedad(QStringLiteral("PictureAnimEnabled"), true);
+    ASSERT_TRUE(f->AnimacionActiva());
+    EXPECT_EQ(f->IntervaloAnimacion(), 400);
+    const QPoint c = f->PicturePos() + QPoint(5, 5);
+    EXPECT_EQ(Pixel(*f, c.x(), c.y()), QColor(Qt::red)) << "the first frame is painted by the redraw";
+    QList<QColor> vistos;
+    for (int paso = 0; paso < 5; ++paso) {
+      RelojFalso::Avanzar(399);
+      const QColor antes = Pixel(*f, c.x(), c.y());
+      RelojFalso::Avanzar(1);
+      vistos << Pixel(*f, c.x(), c.y());
+      if (paso > 0) EXPECT_EQ(antes, vistos[paso - 1]) << "nothing moves before 400 ms";
+    }
+    EXPECT_EQ(vistos, (QList<QColor>{Qt::red, Qt::green, Qt::blue, Qt::yellow, Qt::red})) << "appearance " << apariencia;
+    f->FijarPropiedad(QStringLiteral("PictureAnimEnabled"), false);
+    EXPECT_FALSE(f->AnimacionActiva());
+    // A picture removed while running is skipped without failing.
+    f->FijarPropiedad(QStringLiteral("PictureAnimEnabled"), true);
+    f->SetPicture(QPixmap());
+    RelojFalso::Avanzar(1200);
+  }
+  VyrFrame sinImagen;
+  sinImagen.FijarPropiedad(QStringLiteral("PictureAnimEnabled"), true);
+  EXPECT_FALSE(sinImagen.AnimacionActiva()) << "no picture: no timer";
+  // The first activation of the form starts it, at run time, with more than one frame.
+  QWidget forma;
+  auto* g = new VyrFrame(&forma);
+  g->ReadProperties(BolsaPropiedades{{QStringLiteral("pictureframes"), 4}, {QStringLiteral("pictureanimenabled"), true}});
+  g->SetPicture(Tira(colores, 10));
+  EXPECT_FALSE(g->AnimacionActiva());
+  g->ParentActivate();
+  EXPECT_TRUE(g->AnimacionActiva());
+}
+
+TEST(VyrFrame, ImagenConClaveYDeshabilitada) {
+  // A black-keyed picture: its black pixels let the back colour through.
+  QImage img(8, 8, QImage::Format_RGB32);
+  img.fill(Qt::black);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 8; ++x) img.setPixelColor(x, y, QColor(40, 40, 40));
+  MarcoPrueba m(VyrFrame::FlatAppearance, 120, 60, QStringLiteral("Uno"));
+  m.f.SetPicture(QPixmap::fromImage(img));
+  const QPoint p = m.f.PicturePos();
+  EXPECT_EQ(p.x(), 7) << "3D and Flat: 7 pixels in, picture on the left";
+  EXPECT_EQ(m(p.x() + 2, p.y() + 1), QColor(40, 40, 40));
+  EXPECT_EQ(m(p.x() + 2, p.y() + 6), Rgb(ColorSistema(ColorCaraBoton))) << "black is keyed out";
+  m.Fijar("PictureUseMask", true);
+  m.Fijar("PictureMask", 0x00282828u);
+  EXPECT_EQ(m(p.x() + 2, p.y() + 1), Rgb(ColorSistema(ColorCaraBoton))) << "the mask colour is keyed out";
+  EXPECT_EQ(m(p.x() + 2, p.y() + 6), QColor(Qt::black));
+  m.Fijar("PictureUseMask", false);
+  m.Fijar("Enabled", false);
+  EXPECT_EQ(m(p.x() + 2, p.y() + 1), Rgb(ShadeColor(ColorSistema(ColorSombraBoton), 10, false)))
+      << "disabled: dark tones become one flat colour";
+  EXPECT_EQ(m(p.x() + 2, p.y() + 6), Rgb(ColorSistema(ColorCaraBoton))) << "black stays transparent";
+  // The disabled look stays inside a picture larger than the frame.
+  MarcoPrueba grande(VyrFrame::FlatAppearance, 20, 12, QStringLiteral("X"));
+  grande.Fijar("Enabled", false);
+  grande.f.SetPicture(QPixmap::fromImage(img.scaled(64, 64)));
+}
+
+// ---- property pages ----
+
+TEST(VyrFrame, PaginasCarganCambianYAplican) {
+  ConAvisos avisos;
+  VyrFrame f;
+  f.InitProperties();
+  f.resize(100, 60);
+  f.SetCaption(QStringLiteral("Original"));
+  std::unique_ptr<DialogoPropiedades> d(PaginasVyrFrame(&f));
+  auto* caption = qobject_cast<QLineEdit*>(d->Editor(QStringLiteral("Caption")));
+  auto* radio = qobject_cast<QLineEdit*>(d->Editor(QStringLiteral("WinRadio")));
+  auto* apariencia = qobject_cast<QComboBox*>(d->Editor(QStringLiteral("Appearance")));
+  auto* sombra = qobject_cast<QCheckBox*>(d->Editor(QStringLiteral("VyrShadow")));
+  auto* plano = qobject_cast<QLineEdit*>(d->Editor(QStringLiteral("FlatBorderWidth")));
+  ASSERT_TRUE(caption && radio && apariencia && sombra && plano);
+  EXPECT_EQ(caption->text(), QStringLiteral("Original"));
+  EXPECT_EQ(apariencia->currentText(), QStringLiteral("0 - Windows"));
+  EXPECT_EQ(apariencia->count(), 5);
+  EXPECT_FALSE(d->Cambiado()) << "loading does not mark the page changed";
+
+  QSignalSpy cambios(&f, &ControlVyr::PropertyChanged);
+  radio->selectAll();
+  QTest::keyClicks(radio, QStringLiteral("6"));
+  apariencia->setCurrentIndex(2);
+  sombra->click();
+  EXPECT_TRUE(d->Cambiado());
+  QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("Aplicar")), Qt::LeftButton);
+  EXPECT_EQ(f.Propiedad(QStringLiteral("WinRadio")).toInt(), 6);
+  EXPECT_EQ(f.Appearance(), VyrFrame::FlatAppearance);
+  EXPECT_TRUE(f.Propiedad(QStringLiteral("VyrShadow")).toBool());
+  QStringList nombres;
+  for (const auto& c : cambios) nombres << c.at(0).toString();
+  EXPECT_EQ(nombres, (QStringList{"Appearance", "WinRadio", "VyrShadow"})) << "only the changed properties are applied";
+
+  // Bad input: a number that does not read, and a value the frame refuses.
+  plano->setText(QStringLiteral("dos"));
+  auto* retardo = qobject_cast<QLineEdit*>(d->Editor(QStringLiteral("PictureAnimDelay")));
+  retardo->setText(QStringLiteral("40000"));
+  EXPECT_FALSE(d->Aplicar());
+  EXPECT_EQ(f.Propiedad(QStringLiteral("FlatBorderWidth")).toInt(), 1);
+  EXPECT_EQ(f.Propiedad(QStringLiteral("PictureAnimDelay")).toInt(), 100);
+  EXPECT_EQ(avisos.avisos.size(), 2) << avisos.avisos.join(QLatin1Char('\n')).toStdString();
+
+  // Another selection loads its values.
+  d.reset(PaginasVyrFrame(&f));
+  EXPECT_EQ(qobject_cast<QLineEdit*>(d->Editor(QStringLiteral("WinRadio")))->text(), QStringLiteral("6"));
+}
+
+TEST(VyrFrame, PaginaDeImagen) {
+  ConAvisos avisos;
+  const QString carpeta = QDir::tempPath() + QStringLiteral("/vyrframe_imagen");
+  QDir().mkpath(carpeta);
+  QImage png(6, 4, QImage::Format_ARGB32);
+  png.fill(QColor(236, 233, 216));  // the key colour itself: it must stay as loaded
+  png.setPixelColor(0, 0, QColor(10, 20, 30, 128));
+  const QString buena = carpeta + QStringLiteral("/buena.png");
+  ASSERT_TRUE(png.save(buena));
+  const QString mala = carpeta + QStringLiteral("/mala.png");
+  {
+    QFile f(mala);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("\x89PNG\r\n\x1a\nbasura");
+  }
+  VyrFrame f;
+  f.InitProperties();
+  f.resize(100, 60);
+  std::unique_ptr<DialogoPropiedades> d(PaginasVyrFrame(&f));
+  EXPECT_FALSE(d->CargarImagen(QStringLiteral("Picture"), mala));
+  EXPECT_EQ(avisos.avisos.size(), 1) << "a PNG that does not decode is reported";
+  d->Aplicar();
+  EXPECT_TRUE(f.Picture().isNull()) << "and the picture stays as it was";
+  ASSERT_TRUE(d->CargarImagen(QStringLiteral("Picture"), buena));
+  d->Aplicar();
+  const QImage puesta = f.Picture().toImage().convertToFormat(QImage::Format_ARGB32);
+  ASSERT_EQ(puesta.size(), QSize(6, 4));
+  EXPECT_EQ(puesta.pixelColor(3, 2), QColor(236, 233, 216));
+  EXPECT_EQ(puesta.pixelColor(0, 0).alpha(), 128) << "the PNG keeps its alpha";
+  EXPECT_TRUE(f.Propiedad(QStringLiteral("OptionPic")).toBool());
+}
+
+}  // namespace
+}  // namespace cimbra
