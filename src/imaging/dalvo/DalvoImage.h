@@ -73,4 +73,30 @@ Llamada ApplyTransparency(const Imagen& source, const Imagen& destination, const
                           int32_t height);
 // ---- end Alfa ----
 
+// ---- Convolucion: caller's kernel with border-reduced divisor (Convolucion.cpp) ----
+// kernel(dx, dy) over −r..r, r = (kernelSize − 1) / 2 halves to even; taps
+// outside the picture lower the divisor (plus divisorAddend when divisorAdjust
+// ≠ 0). addOffset 1 adds offsetMode's offset (0 none, 1 white, 2 grey, 3
+// offsetColour, 4..255 the pixel itself). Clamped; alpha copied.
+Llamada ConvolutionMatrixCALC(const Imagen& source, const Imagen& destination,
+                              const VistaArreglo<const double>& kernel, int32_t width, int32_t height, double divisor,
+                              uint8_t offsetMode, int32_t offsetColour, int16_t kernelSize, uint8_t addOffset,
+                              int16_t divisorAdjust, int16_t divisorAddend);
+// ---- end Convolucion ----
+
+// ---- Bosquejo: sketches split at a lightness threshold (Bosquejo.cpp) ----
+// threshold in percent of HSL lightness. mode 1: two flat colours (tint 0) or
+// greys tinted by the light and dark colours; other modes: blend with the
+// blend image, dark pixels divided by 1.5. Alpha from the source.
+Llamada BosquejoImagen(const Imagen& source, const Imagen& destination, const Imagen& blend, int32_t width,
+                       int32_t height, int16_t mode, int16_t threshold, int32_t lightColour, int32_t darkColour,
+                       uint8_t tint);
+// Dark pixels: their own colour at 30 % lightness averaged with themselves;
+// light pixels: the average with the blend image. mode, colours and tint are
+// accepted and not read.
+Llamada BosquejoImagenH(const Imagen& source, const Imagen& destination, const Imagen& blend, int32_t width,
+                        int32_t height, int16_t mode, int16_t threshold, int32_t lightColour, int32_t darkColour,
+                        uint8_t tint);
+// ---- end Bosquejo ----
+
 }  // namespace cimbra::dalvo
