@@ -73,6 +73,16 @@ Llamada ApplyTransparency(const Imagen& source, const Imagen& destination, const
                           int32_t height);
 // ---- end Alfa ----
 
+// ---- EfectosRGB: RGB effect selector (EfectosRGB.cpp) ----
+// One of 111 colour formulas per pixel (any other mode keeps the colours), between
+// optional inversion before (invert 1) or after (invert 2) and the clamp to
+// 0..255; a channel is written only when its flag is exactly 1 (else the source's
+// channel); keepAlpha 0 gives alpha 255. The destination may be the source.
+Llamada RGBEffectsCALC(const Imagen& source, const Imagen& destination, int32_t width, int32_t height, int32_t mode,
+                       int16_t hueShift, uint8_t redFlag, uint8_t greenFlag, uint8_t blueFlag, int16_t invert,
+                       int16_t keepAlpha);
+// ---- end EfectosRGB ----
+
 // ---- Convolucion: caller's kernel with border-reduced divisor (Convolucion.cpp) ----
 // kernel(dx, dy) over −r..r, r = (kernelSize − 1) / 2 halves to even; taps
 // outside the picture lower the divisor (plus divisorAddend when divisorAdjust
