@@ -5,6 +5,7 @@
 // export will address lies inside the caller's array, and only then hands out
 // direct access. A binding that fails makes the export refuse the whole call,
 // so a refused call never writes a byte.
+#include <array>
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
@@ -143,6 +144,42 @@ class Lista {
   T* base_ = nullptr;
   int32_t inferior_ = 0;
   int32_t min_ = 0, max_ = -1;
+};
+
+// A bound three-dimensional array (pattern stack, table) indexed from its own
+// lower bounds; binding checks that it covers [min_d, max_d] in every dimension.
+template <class T>
+class Cubo {
+ public:
+  T& operator()(int32_t i1, int32_t i2, int32_t i3) const {
+    assert(i1 >= min_[0] && i1 <= max_[0] && i2 >= min_[1] && i2 <= max_[1] && i3 >= min_[2] && i3 <= max_[2]);
+    return base_[(static_cast<std::ptrdiff_t>(i1) - inferior_[0]) +
+                 (static_cast<std::ptrdiff_t>(i2) - inferior_[1]) * extension_[0] +
+                 (static_cast<std::ptrdiff_t>(i3) - inferior_[2]) * extension_[0] * extension_[1]];
+  }
+
+  template <class U>
+  static std::optional<Cubo> Enlazar(const VistaArreglo<U>& v, const std::array<int32_t, 3>& min,
+                                     const std::array<int32_t, 3>& max) {
+    if (v.rango != 3 || enlace::Elementos(v) < 0) return std::nullopt;
+    const bool vacio = min[0] > max[0] || min[1] > max[1] || min[2] > max[2];
+    Cubo c;
+    for (int d = 0; d < 3; ++d) {
+      if (!vacio && (v.dims[d].inferior > min[d] ||
+                     static_cast<int64_t>(v.dims[d].inferior) + v.dims[d].extension - 1 < max[d]))
+        return std::nullopt;
+      c.inferior_[d] = v.dims[d].inferior;
+      c.extension_[d] = v.dims[d].extension;
+    }
+    c.base_ = ArrayDataPointer(&v);
+    c.min_ = min, c.max_ = max;
+    return c;
+  }
+
+ private:
+  T* base_ = nullptr;
+  std::array<int32_t, 3> inferior_{}, min_{0, 0, 0}, max_{-1, -1, -1};
+  std::array<std::ptrdiff_t, 3> extension_{};
 };
 
 }  // namespace cimbra::imagen

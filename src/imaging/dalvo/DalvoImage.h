@@ -109,4 +109,33 @@ Llamada BosquejoImagenH(const Imagen& source, const Imagen& destination, const I
                         uint8_t tint);
 // ---- end Bosquejo ----
 
+// ---- Tramado: halftone cells and ordered dithering (Tramado.cpp, DosTonos.h) ----
+// Every pixel painted bright or dark by paintMode: 0 the two colours, 1 fill's
+// pixel / dark colour, 2 alternate's pixel (useImage −1) or bright colour / dark
+// colour, 3 bright colour / alternate's pixel (useImage −1) or dark colour, 4
+// source / source lowered by 80, 5 bright colour / source with raised
+// saturation; other modes paint nothing. Alpha copied from the source.
+// Halftone: 3 × 3 cells; thresholds 0..L−1 (9 for HTHalfToneP1, 3 for
+// HTLineP1) are first scaled in place by scale / 20; every level whose threshold
+// is at most the cell's mean grey (0 taken as 2) paints its pattern bright.
+// patterns(column 0..2, row 0..2, level) marks a pixel with 49. target must
+// not be source.
+Llamada HTHalfToneP1(const Imagen& source, const Imagen& target, const Imagen& fill, const Imagen& alternate,
+                     const VistaArreglo<int32_t>& thresholds, const VistaArreglo<const uint8_t>& patterns,
+                     int32_t width, int32_t height, double scale, int32_t brightColour, int32_t darkColour,
+                     uint8_t paintMode, int16_t useImage);
+Llamada HTLineP1(const Imagen& source, const Imagen& target, const Imagen& fill, const Imagen& alternate,
+                 const VistaArreglo<int32_t>& thresholds, const VistaArreglo<const uint8_t>& patterns, int32_t width,
+                 int32_t height, double scale, int32_t brightColour, int32_t darkColour, uint8_t paintMode,
+                 int16_t useImage);
+// Bright where matrix(x mod n, y mod n) + lightness > 2·level (16-bit); n = 4
+// for OrderedPC1, 8 for OrderedPC2. target may be source.
+Llamada OrderedPC1(const Imagen& source, const Imagen& target, const Imagen& fill, const Imagen& alternate,
+                   int32_t width, int32_t height, int16_t level, int32_t brightColour, int32_t darkColour,
+                   uint8_t paintMode, int16_t useImage);
+Llamada OrderedPC2(const Imagen& source, const Imagen& target, const Imagen& fill, const Imagen& alternate,
+                   int32_t width, int32_t height, int16_t level, int32_t brightColour, int32_t darkColour,
+                   uint8_t paintMode, int16_t useImage);
+// ---- end Tramado ----
+
 }  // namespace cimbra::dalvo

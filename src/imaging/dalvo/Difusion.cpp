@@ -1,5 +1,7 @@
 #include "imaging/dalvo/Difusion.h"
 
+#include "imaging/dalvo/DosTonos.h"
+
 #include <algorithm>
 #include <limits>
 #include <new>
@@ -33,12 +35,6 @@ const std::vector<DifusionCelda>& DifusionMatriz(uint8_t metodo) {
   return metodo <= 6 ? matrices[metodo] : ninguna;
 }
 
-void DifusionColor(uint8_t* q, int32_t colour) {
-  int16_t rojo, verde, azul;
-  imagen::SplitRGB(colour, rojo, verde, azul);
-  q[0] = static_cast<uint8_t>(azul), q[1] = static_cast<uint8_t>(verde), q[2] = static_cast<uint8_t>(rojo);
-}
-
 }  // namespace
 
 Llamada DitheringP1(const Imagen& source, const Imagen& destination, const Imagen& fill, const Imagen& alternate,
@@ -48,16 +44,9 @@ Llamada DitheringP1(const Imagen& source, const Imagen& destination, const Image
   const auto origen = Pixeles::Enlazar(source, width, height);
   const auto destino = Pixeles::Enlazar(destination, width, height);
   if (!origen || !destino) return Llamada::Rechazada;
-  std::optional<Pixeles> relleno, alterna;
-  if (outputMode == 1) {
-    relleno = Pixeles::Enlazar(fill, width, height);
-    if (!relleno) return Llamada::Rechazada;
-  }
-  const bool usaAlterna = (outputMode == 2 || outputMode == 3) && useAlternate == -1;
-  if (usaAlterna) {
-    alterna = Pixeles::Enlazar(alternate, width, height);
-    if (!alterna) return Llamada::Rechazada;
-  }
+  const auto pintura =
+      PinturaDosTonos::Preparar(fill, alternate, width, height, brightColour, darkColour, outputMode, useAlternate);
+  if (!pintura) return Llamada::Rechazada;
   const int32_t W = origen->Ancho(), H = origen->Alto();
   if (W == 0 || H == 0) return Llamada::Hecha;
   if (W > std::numeric_limits<int32_t>::max() - 3 || H > std::numeric_limits<int32_t>::max() - 3)
@@ -82,58 +71,15 @@ Llamada DitheringP1(const Imagen& source, const Imagen& destination, const Image
     for (int32_t x = 0; x < W; ++x) {
       const int32_t v = (*m)(x, y);
       const bool claro = v > umbral;
-      const uint8_t* p = origen->Pixel(x, y);
-      uint8_t* q = destino->Pixel(x, y);
-      const uint8_t azul = p[0], verde = p[1], rojo = p[2], alfa = p[3];
-      switch (outputMode) {
-        case 0: DifusionColor(q, claro ? brightColour : darkColour); break;
-        case 1:
-          if (claro)
-            std::copy_n(relleno->Pixel(x, y), 3, q);
-          else
-            DifusionColor(q, darkColour);
-          break;
-        case 2:
-          if (claro && usaAlterna)
-            std::copy_n(alterna->Pixel(x, y), 3, q);
-          else
-            DifusionColor(q, claro ? brightColour : darkColour);
-          break;
-        case 3:
-          if (!claro && usaAlterna)
-            std::copy_n(alterna->Pixel(x, y), 3, q);
-          else
-            DifusionColor(q, claro ? brightColour : darkColour);
-          break;
-        case 4:
-          if (claro) {
-            q[0] = azul, q[1] = verde, q[2] = rojo;
-          } else {
-            DifusionColor(q, imagen::AddToChannels(rojo + 256 * verde + 65536 * azul, -80));
-          }
-          break;
-        case 5:
-          if (claro) {
-            DifusionColor(q, brightColour);
-          } else {
-            const int16_t canal[3] = {azul, verde, rojo};
-            const int16_t media = imagen::AEntero<int16_t>(static_cast<Extendido>(verde + rojo + azul) / 3);
-            for (int c = 0; c < 3; ++c) {
-              int16_t nuevo = imagen::AEntero<int16_t>(1.5L * (canal[c] - media) + media);
-              imagen::ClampByteInt(nuevo);
-              q[c] = static_cast<uint8_t>(nuevo);
-            }
-          }
-          break;
-        default: break;
-      }
+      const uint8_t alfa = (*origen)(3, x, y);
+      pintura->Pintar(*origen, *destino, x, y, claro);
       const double error = claro ? static_cast<double>((static_cast<Extendido>(v) - 255) * reciproco)
                                  : static_cast<double>(v * static_cast<Extendido>(reciproco));
       for (const DifusionCelda& c : celdas) {
         int32_t& celda = (*m)(x + c.dx, y + c.dy);
         celda = imagen::AEntero<int32_t>(celda + static_cast<Extendido>(error) * c.peso);
       }
-      q[3] = alfa;
+      (*destino)(3, x, y) = alfa;
     }
   return Llamada::Hecha;
 }
