@@ -2,7 +2,9 @@
 
 #include "controls/base/Fuentes.h"
 
+#include <QEvent>
 #include <QFontMetrics>
+#include <QResizeEvent>
 #include <cmath>
 #include <limits>
 
@@ -63,13 +65,43 @@ QSize VyrPanel::minimumSizeHint() const {
 }
 
 VyrPanel::VyrPanel(QWidget* padre) : ControlVyr(padre) {
+  leerClavesPorSeparado_ = true;
   setAttribute(Qt::WA_NoSystemBackground);
   DeclararTabla();
-  connect(&Timer2, &QTimer::timeout, this, [this] {
-    const int cuadros = std::max(1, ValorEntero(QStringLiteral("PictureFrames")));
-    AnimFrameIndex = (AnimFrameIndex + 1) % cuadros;
-    DrawControl(false);
-  });
+  animacion_.AlAvanzar = [this](int cuadro) { AnimatePicture(cuadro); };
+  if (padre) {
+    formulario_ = padre->window();
+    formulario_->installEventFilter(this);
+  }
+}
+
+bool VyrPanel::ReadProperties(const BolsaPropiedades& bolsa) {
+  const bool ok = ControlVyr::ReadProperties(bolsa);
+  for (const char* n : {"Picture", "PictureBackground", "MouseIcon"}) {
+    const QVariant v = Valor(QString::fromLatin1(n));
+    if (v.isValid() && !v.canConvert<QPixmap>()) Guardar(QString::fromLatin1(n), QVariant());
+  }
+  // A stored count below 1 would divide by zero when the strip is cut into frames.
+  if (ValorEntero(QStringLiteral("PictureFrames")) < 1) Guardar(QStringLiteral("PictureFrames"), 1);
+  return ok;
+}
+
+void VyrPanel::ParentActivate() {
+  if (ParentActivated) return;
+  ParentActivated = true;
+  if (!Picture().isNull() && ValorLogico(QStringLiteral("Enabled")) && ValorLogico(QStringLiteral("PictureAnimEnabled")) &&
+      ValorEntero(QStringLiteral("PictureFrames")) > 1)
+    animacion_.Iniciar(ValorEntero(QStringLiteral("PictureAnimDelay")), ValorEntero(QStringLiteral("PictureFrames")));
+}
+
+bool VyrPanel::eventFilter(QObject* objeto, QEvent* evento) {
+  if (objeto == formulario_ && evento->type() == QEvent::WindowActivate) ParentActivate();
+  return ControlVyr::eventFilter(objeto, evento);
+}
+
+void VyrPanel::resizeEvent(QResizeEvent* e) {
+  AnimBackground = QImage();
+  ControlVyr::resizeEvent(e);
 }
 
 void VyrPanel::DeclararTabla() {
@@ -179,6 +211,7 @@ void VyrPanel::SetCaptionText(const QString& texto) {
 
 bool VyrPanel::SetAppearance(int valor) {
   if (!Guardar(QStringLiteral("Appearance"), valor)) return false;
+  AnimBackground = QImage();
   Notificar(QStringLiteral("Appearance"));
   DrawControl(true);
   return true;
@@ -195,14 +228,12 @@ bool VyrPanel::SetPictureAnimDelay(int valor) {
 void VyrPanel::SetPictureAnimEnabled(bool valor) {
   FijarSinPintar(QStringLiteral("PictureAnimEnabled"), valor);
   if (!valor) {
-    Timer2.stop();
+    animacion_.Detener();
     return;
   }
   if (Picture().isNull()) return;
   DrawControl(true);
-  AnimFrameIndex = 0;
-  Timer2.setInterval(ValorEntero(QStringLiteral("PictureAnimDelay")));
-  Timer2.start();
+  animacion_.Iniciar(ValorEntero(QStringLiteral("PictureAnimDelay")), ValorEntero(QStringLiteral("PictureFrames")));
 }
 
 void VyrPanel::CambiarFuente(const QFont& f, const QString& propiedad) {
@@ -260,26 +291,122 @@ void VyrPanel::Pintar(QPainter& p) {
   p.setPen(ColorQt(ForeColor()));
   clientWidth_ = width();
   clientHeight_ = height();
+  bool valido = true;
+  const int B3 = Profundidad3D(valido);
   switch (Appearance()) {
     case Windows:
       DrawWinStyle(p);
+      DrawPictureBackground(p, B3, valido);
+      DrawPictureFore(p, 0, true, false);
       DrawCaption(p);
       break;
     case Window3D:
+      DrawPictureBackground(p, B3, valido);
       Draw3DBorder(p);
+      DrawPictureFore(p, B3, valido, false);
       DrawCaption3D(p);
       break;
-    case Custom:
+    case Custom: {
+      const int ancho = ValorEntero(QStringLiteral("CustomBorderWidth"));
       if (ValorEntero(QStringLiteral("CustomGradientStyle")) != 0) {
         DrawCustomGradient(p);
       } else {
+        if (!CapturaFondo() || BackStyle() == Opaque) DrawPictureBackground(p, ancho, true);
         DrawCustomFrame(p);
       }
+      DrawPictureFore(p, ancho, true, true);
       DrawCaption(p);
       break;
+    }
     default:
       break;
   }
+}
+
+int VyrPanel::Profundidad3D(bool& valido) const {
+  const int Wd = ValorEntero(QStringLiteral("Panel3DBorderWidth"));
+  const int Off = ValorEntero(QStringLiteral("Panel3DBorderOffset"));
+  valido = true;
+  switch (ValorEntero(QStringLiteral("Panel3DBorderStyle"))) {
+    case None3D: return 0;
+    case Lowered3D:
+    case Raised3D: return Wd;
+    case GBLowered3D:
+    case GBRaised3D: return 2 * Wd + Off;
+    default: valido = false; return 0;
+  }
+}
+
+void VyrPanel::DrawPictureFore(QPainter& p, int B, bool valido, bool siempreCaptura) {
+  const QPixmap img = Picture();
+  if (img.isNull()) return;
+  const int cuadros = ValorEntero(QStringLiteral("PictureFrames"));
+  const int fw = AnchoCuadro(img.width(), cuadros), ph = img.height();
+  const int W = clientWidth_, H = clientHeight_, m = 3 + B;
+  const int al = ValorEntero(QStringLiteral("PictureAlignment"));
+  if (valido && al >= 0 && al <= 8) {
+    const int columna = al / 3;  // 0 left, 1 right, 2 centre
+    const int fila = columna == 2 ? al - 6 : al % 3;
+    PictureLeft = columna == 0 ? m : columna == 1 ? W - fw - m : Redondo((W - fw) / 2.0);
+    PictureTop = fila == 0 ? m : fila == 1 ? Redondo((H - ph) / 2.0) : H - ph - m;
+  }
+  const QRect lugar(PictureLeft, PictureTop, fw, ph);
+  if (ValorLogico(QStringLiteral("PictureAnimEnabled")) && cuadros >= 2 && (siempreCaptura || AnimBackground.isNull()))
+    AnimBackground = Superficie().copy(lugar);
+  // A PNG keeps its own alpha, so only the mask colour is keyed out.
+  const int64_t clave = ValorLogico(QStringLiteral("PictureUseMask"))
+                            ? int64_t{TranslateColor(ValorColor(QStringLiteral("PictureMaskColor")))}
+                            : int64_t{-1};
+  DibujarConClave(p, lugar.topLeft(), CuadroDeTira(img.toImage(), 0, cuadros), clave);
+}
+
+void VyrPanel::DrawPictureBackground(QPainter& p, int D, bool valido) {
+  const QPixmap img = qvariant_cast<QPixmap>(Valor(QStringLiteral("PictureBackground")));
+  if (img.isNull()) return;
+  const int W = clientWidth_, H = clientHeight_, pw = img.width(), ph = img.height();
+  QImage cuadro = img.toImage();
+  if (ValorLogico(QStringLiteral("PictureBackgroundUseMask"))) {
+    QImage copia(cuadro.size(), QImage::Format_ARGB32);
+    copia.fill(Qt::transparent);
+    QPainter q(&copia);
+    DibujarConClave(q, QPoint(0, 0), cuadro, TranslateColor(ValorColor(QStringLiteral("PictureMaskColor"))));
+    q.end();
+    cuadro = copia;
+  }
+  switch (ValorEntero(QStringLiteral("PictureBackgroundStyle"))) {
+    case 0: p.drawImage((W - pw) / 2, (H - ph) / 2, cuadro); break;
+    case 1:
+      if (valido) p.drawImage(QRect(D, D, W - D, H - D), cuadro);
+      break;
+    case 2: {
+      const int d = valido ? D : 0;
+      Mosaico(p, QRect(d, d, std::max(0, W - d), std::max(0, H - d)), cuadro, false);
+      break;
+    }
+    default: break;
+  }
+}
+
+void VyrPanel::AnimatePicture(int cuadro) {
+  const QPixmap img = Picture();
+  if (img.isNull() || Superficie().size() != size()) return;
+  const int cuadros = ValorEntero(QStringLiteral("PictureFrames"));
+  animacion_.FijarCuadros(cuadros);
+  const QImage imagen = CuadroDeTira(img.toImage(), cuadro, cuadros);
+  if (imagen.isNull()) return;
+  {
+    QPainter p(const_cast<QImage*>(&Superficie()));
+    if (!AnimBackground.isNull()) {
+      p.setCompositionMode(QPainter::CompositionMode_Source);
+      p.drawImage(PictureLeft, PictureTop, AnimBackground);
+      p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    }
+    DibujarConClave(p, QPoint(PictureLeft, PictureTop), imagen,
+                    ValorLogico(QStringLiteral("PictureUseMask"))
+                        ? int64_t{TranslateColor(ValorColor(QStringLiteral("PictureMaskColor")))}
+                        : int64_t{-1});
+  }
+  update(QRect(PictureLeft, PictureTop, imagen.width(), imagen.height()));
 }
 
 void VyrPanel::DrawWinStyle(QPainter& p) {

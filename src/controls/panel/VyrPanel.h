@@ -3,7 +3,8 @@
 // with edge borders, 3-D bevels, custom gradient with a frame), and a caption with
 // relief or outline effects. Other controls are placed on it as its children.
 #include <QPixmap>
-#include <QTimer>
+
+#include "controls/base/AnimacionVyr.h"
 
 #include "controls/base/ControlVyr.h"
 #include "controls/base/VyrGradiente.h"
@@ -49,6 +50,7 @@ class VyrPanel : public ControlVyr {
   void SetEnabled(bool valor) { FijarPlano(QStringLiteral("Enabled"), valor); }
   int Appearance() const { return ValorEntero(QStringLiteral("Appearance")); }
   bool SetAppearance(int valor);
+  bool ReadProperties(const BolsaPropiedades& bolsa) override;
   int BackStyle() const { return ValorEntero(QStringLiteral("BackStyle")); }
   bool SetBackStyle(int valor) { return FijarPlano(QStringLiteral("BackStyle"), valor); }
   QFont Font() const { return font(); }
@@ -65,6 +67,13 @@ class VyrPanel : public ControlVyr {
   void SetPictureAnimEnabled(bool valor);
   QPixmap Picture() const { return qvariant_cast<QPixmap>(Valor(QStringLiteral("Picture"))); }
   void SetPicture(const QPixmap& imagen) { FijarPlano(QStringLiteral("Picture"), imagen); }
+
+  // Where the last paint put the picture, and the frame the next tick draws.
+  QPoint PicturePos() const { return QPoint(PictureLeft, PictureTop); }
+  int AnimFrameIndex() const { return animacion_.Cuadro(); }
+  bool AnimacionActiva() const { return animacion_.Activa(); }
+  // The parent form was activated: the first activation starts the animation.
+  void ParentActivate();
 
   // Client rectangle of the last paint.
   int ClientWidth() const { return clientWidth_; }
@@ -98,12 +107,26 @@ class VyrPanel : public ControlVyr {
   // Top of wrapped text placed at the middle or bottom; `efecto` for the outlined caption.
   int TopEnvuelto(QPainter& p, const QRect& rect, uint32_t banderasMedida, bool medio, bool efecto) const;
   bool CapturaFondo() const;
+  // Border depth of the 3-D look (0 for a style outside the list: `valido` false).
+  int Profundidad3D(bool& valido) const;
+  void DrawPictureFore(QPainter& p, int B, bool valido, bool siempreCaptura);
+  void DrawPictureBackground(QPainter& p, int D, bool valido);
+  void AnimatePicture(int cuadro);
+  void resizeEvent(QResizeEvent* e) override;
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
 
   SysColorsT SysColors{};
   VyrGradiente GradientPainter;
   int clientWidth_ = 0, clientHeight_ = 0;
-  QTimer Timer2;
-  int AnimFrameIndex = 0;
+  AnimacionCuadros animacion_;
+  int PictureLeft = 0, PictureTop = 0;
+  QImage AnimBackground;  // the surface under the picture, for the animation ticks
+  bool ParentActivated = false;
+  QObject* formulario_ = nullptr;
 };
+
+// The panel's property pages: General, Windows-3D, Custom, Picture, colours and ImagePNG.
+class DialogoPropiedades;
+DialogoPropiedades* PaginasVyrPanel(VyrPanel* panel, QWidget* padre = nullptr);
 
 }  // namespace cimbra

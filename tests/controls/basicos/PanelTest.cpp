@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QSignalSpy>
 
 #include "controls/base/BolsaPropiedades.h"
+#include "controls/base/PaginaPropiedades.h"
 #include "controls/panel/VyrPanel.h"
+#include "../comun/RelojFalso.h"
 
 namespace cimbra {
 namespace {
@@ -170,6 +175,162 @@ TEST(VyrPanel, TextoSoloDentroDelRectanguloDeTexto) {
   // Too wide for its rectangle, the centred line overflows on both sides: ink at both ends.
   EXPECT_TRUE(hayTinta(3, 6));
   EXPECT_TRUE(hayTinta(53, 56));
+}
+
+QPixmap TiraPanel(const std::vector<QColor>& colores, int ancho, int alto) {
+  QImage img(ancho * static_cast<int>(colores.size()), alto, QImage::Format_RGB32);
+  for (size_t i = 0; i < colores.size(); ++i)
+    for (int y = 0; y < alto; ++y)
+      for (int x = 0; x < ancho; ++x) img.setPixelColor(static_cast<int>(i) * ancho + x, y, colores[i]);
+  return QPixmap::fromImage(img);
+}
+
+VyrPanel* PanelLimpio(VyrPanel& p, int apariencia, int w, int h) {
+  p.InitProperties();
+  p.SetCaption(QString());
+  p.SetAppearance(apariencia);
+  p.resize(w, h);
+  return &p;
+}
+
+TEST(VyrPanel, LugarDeLaImagen) {
+  struct Caso {
+    const char* nombre;
+    int apariencia;
+    int alineacion;
+    int w;
+    QPoint esperado;
+  };
+  // A 10 x 6 picture; margin 3 plus the border depth (3-D default: none; Custom: width 1).
+  const Caso casos[] = {
+      {"left top, Windows", 0, 0, 80, {3, 3}},
+      {"right bottom, Windows", 0, 5, 80, {80 - 10 - 3, 40 - 6 - 3}},
+      {"left middle: half of H - ph", 0, 1, 80, {3, 17}},
+      {"centre top, W - fw = 51: 25.5 rounds to 26", 0, 6, 61, {26, 3}},
+      {"centre top, W - fw = 53: 26.5 rounds to 26", 0, 6, 63, {26, 3}},
+      {"Custom adds its border width", 2, 0, 80, {4, 4}},
+      {"3-D lowered, width 1, adds it", 1, 3, 80, {80 - 10 - 3, 3}},
+  };
+  for (const Caso& c : casos) {
+    VyrPanel p;
+    PanelLimpio(p, c.apariencia, c.w, 40);
+    p.FijarPropiedad(QStringLiteral("Panel3DBorderStyle"), 0);
+    p.FijarPropiedad(QStringLiteral("PictureAlignment"), c.alineacion);
+    p.SetPicture(TiraPanel({Qt::red}, 10, 6));
+    EXPECT_EQ(p.PicturePos(), c.esperado) << c.nombre;
+    EXPECT_EQ(Pixel(p, c.esperado.x() + 1, c.esperado.y() + 1), QColor(Qt::red)) << c.nombre;
+  }
+  // A strip of three frames 100 pixels wide: frames 33 wide, only the first painted.
+  VyrPanel p;
+  PanelLimpio(p, 0, 120, 40);
+  p.FijarPropiedad(QStringLiteral("PictureFrames"), 3);
+  p.SetPicture(TiraPanel({Qt::red, Qt::green, Qt::blue}, 33, 6).copy(0, 0, 100, 6));
+  EXPECT_EQ(Pixel(p, 3 + 32, 4), QColor(Qt::red));
+  EXPECT_NE(Pixel(p, 3 + 33, 4), QColor(Qt::green));
+  // An alignment outside the list leaves the picture where it was.
+  p.FijarPropiedad(QStringLiteral("PictureAlignment"), 9);
+  EXPECT_EQ(p.PicturePos(), QPoint(3, 3));
+}
+
+TEST(VyrPanel, ImagenDeFondo) {
+  // Tiled with inset 0, W = 90 and a 30-pixel picture: columns at 0, 30 and 60 show it.
+  VyrPanel p;
+  PanelLimpio(p, 0, 90, 20);
+  for (const char* borde : {"WinBorderTopStyle", "WinBorderBottomStyle", "WinBorderLeftStyle", "WinBorderRightStyle"})
+    p.FijarPropiedad(QString::fromLatin1(borde), VyrPanel::NoneBorder);
+  QImage tesela(30, 10, QImage::Format_RGB32);
+  tesela.fill(Qt::blue);
+  tesela.setPixelColor(0, 0, Qt::red);
+  p.FijarPropiedad(QStringLiteral("PictureBackground"), QPixmap::fromImage(tesela));
+  p.FijarPropiedad(QStringLiteral("PictureBackgroundStyle"), 2);
+  for (int x : {0, 30, 60}) EXPECT_EQ(Pixel(p, x, 0), QColor(Qt::red)) << x;
+  EXPECT_EQ(Pixel(p, 0, 10), QColor(Qt::red)) << "the second row";
+  // Stretched under 3-D lowered width 2 on 100 x 50: left 2, top 2, to the right and bottom edges.
+  VyrPanel q;
+  PanelLimpio(q, 1, 100, 50);
+  q.FijarPropiedad(QStringLiteral("Panel3DBorderStyle"), VyrPanel::Lowered3D);
+  q.FijarPropiedad(QStringLiteral("Panel3DBorderWidth"), 2);
+  QImage verde(10, 10, QImage::Format_RGB32);
+  verde.fill(Qt::green);
+  q.FijarPropiedad(QStringLiteral("PictureBackground"), QPixmap::fromImage(verde));
+  q.FijarPropiedad(QStringLiteral("PictureBackgroundStyle"), 1);
+  EXPECT_EQ(Pixel(q, 2, 2), QColor(Qt::green));
+  EXPECT_EQ(Pixel(q, 97, 47), QColor(Qt::green));
+  EXPECT_EQ(Pixel(q, 1, 20), ColorQt(0x80000010u)) << "the 3-D border covers the rim";
+  // Centred, 5 pixels wider than the panel: at x = -2.
+  VyrPanel r;
+  PanelLimpio(r, 1, 20, 20);
+  QImage ancha(25, 4, QImage::Format_RGB32);
+  ancha.fill(Qt::blue);
+  ancha.setPixelColor(2, 0, Qt::red);
+  r.FijarPropiedad(QStringLiteral("PictureBackground"), QPixmap::fromImage(ancha));
+  EXPECT_EQ(Pixel(r, 0, 8), QColor(Qt::red));
+}
+
+TEST(VyrPanel, AnimacionDeTresCuadros) {
+  ConRelojFalso reloj;
+  for (int apariencia : {0, 1, 2}) {
+    VyrPanel p;
+    PanelLimpio(p, apariencia, 80, 40);
+    p.SetPicture(TiraPanel({Qt::red, Qt::green, Qt::blue}, 10, 10));
+    p.FijarPropiedad(QStringLiteral("PictureFrames"), 3);
+    p.FijarPropiedad(QStringLiteral("PictureAnimDelay"), 250);
+    p.SetPictureAnimEnabled(true);
+    ASSERT_TRUE(p.AnimacionActiva());
+    const QPoint c = p.PicturePos() + QPoint(5, 5);
+    QList<QColor> vistos;
+    for (int paso = 0; paso < 6; ++paso) {
+      RelojFalso::Avanzar(250);
+      vistos << Pixel(p, c.x(), c.y());
+    }
+    EXPECT_EQ(vistos, (QList<QColor>{Qt::red, Qt::green, Qt::blue, Qt::red, Qt::green, Qt::blue})) << apariencia;
+    p.SetPicture(QPixmap());
+    RelojFalso::Avanzar(1000);  // a removed picture: the ticks do nothing
+    p.SetPictureAnimEnabled(false);
+    EXPECT_FALSE(p.AnimacionActiva());
+  }
+}
+
+TEST(VyrPanel, BolsaConValoresMalosYFrames) {
+  VyrPanel p;
+  EXPECT_FALSE(p.ReadProperties(BolsaPropiedades{{QStringLiteral("appearance"), QStringLiteral("x")},
+                                                 {QStringLiteral("caption"), QStringLiteral("Sigue")},
+                                                 {QStringLiteral("pictureframes"), 0}}));
+  EXPECT_EQ(p.Caption(), QStringLiteral("Sigue")) << "the keys after a bad one are read";
+  EXPECT_EQ(p.Appearance(), 1) << "the bad key takes its default";
+  EXPECT_EQ(p.Propiedad(QStringLiteral("PictureFrames")).toInt(), 1);
+  p.resize(40, 30);
+  p.SetPicture(TiraPanel({Qt::red}, 8, 8));
+  p.DrawControl(true);
+}
+
+TEST(VyrPanel, PaginasDePropiedades) {
+  QStringList avisos;
+  DialogoPropiedades::FijarAviso([&](const QString& t) { avisos << t; });
+  VyrPanel p;
+  p.InitProperties();
+  p.resize(100, 50);
+  p.SetCaption(QStringLiteral("Panel"));
+  std::unique_ptr<DialogoPropiedades> d(PaginasVyrPanel(&p));
+  auto* estilo = qobject_cast<QComboBox*>(d->Editor(QStringLiteral("CaptionStyle")));
+  ASSERT_TRUE(estilo);
+  EXPECT_EQ(estilo->itemText(1), QStringLiteral("0 - Wrapped"));
+  EXPECT_EQ(qobject_cast<QLineEdit*>(d->Editor(QStringLiteral("Caption")))->text(), QStringLiteral("Panel"));
+  QSignalSpy cambios(&p, &ControlVyr::PropertyChanged);
+  estilo->setCurrentIndex(1);
+  qobject_cast<QLineEdit*>(d->Editor(QStringLiteral("Panel3DBorderWidth")))->setText(QStringLiteral("4"));
+  qobject_cast<QCheckBox*>(d->Editor(QStringLiteral("CaptionEfect")))->click();
+  EXPECT_TRUE(d->Aplicar());
+  EXPECT_EQ(p.CaptionStyle(), 1);
+  EXPECT_EQ(p.Propiedad(QStringLiteral("Panel3DBorderWidth")).toInt(), 4);
+  EXPECT_TRUE(p.Propiedad(QStringLiteral("CaptionEfect")).toBool());
+  EXPECT_EQ(cambios.size(), 3) << "only what changed is applied";
+  qobject_cast<QLineEdit*>(d->Editor(QStringLiteral("PictureFrames")))->setText(QStringLiteral("3,5"));
+  qobject_cast<QLineEdit*>(d->Editor(QStringLiteral("BackColor")))->setText(QStringLiteral("&HZZ"));
+  EXPECT_FALSE(d->Aplicar());
+  EXPECT_EQ(avisos.size(), 2);
+  EXPECT_EQ(p.Propiedad(QStringLiteral("PictureFrames")).toInt(), 1);
+  DialogoPropiedades::FijarAviso({});
 }
 
 }  // namespace

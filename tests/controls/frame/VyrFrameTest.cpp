@@ -16,6 +16,7 @@
 #include "controls/base/BolsaPropiedades.h"
 #include "controls/base/PaginaPropiedades.h"
 #include "controls/frame/VyrFrame.h"
+#include "../comun/RelojFalso.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 inline void PrintTo(const QColor& c, std::ostream* os) { *os << c.name(QColor::HexArgb).toStdString(); }
@@ -26,43 +27,6 @@ namespace {
 int N(double x) { return static_cast<int>(std::nearbyint(x)); }
 QColor Pixel(const VyrFrame& f, int x, int y) { return f.Superficie().pixelColor(x, y); }
 QColor Rgb(uint32_t c) { return ColorQt(c); }
-
-// A clock that ticks only when the test moves time on.
-class RelojFalso : public RelojVyr {
- public:
-  static inline std::vector<RelojFalso*> relojes;
-  RelojFalso() { relojes.push_back(this); }
-  ~RelojFalso() override { std::erase(relojes, this); }
-  void Iniciar(int ms, std::function<void()> tic) override {
-    intervalo_ = ms;
-    tic_ = std::move(tic);
-    activo_ = true;
-    transcurrido_ = 0;
-  }
-  void Detener() override { activo_ = false; }
-  bool Activo() const override { return activo_; }
-  int Intervalo() const override { return intervalo_; }
-  static void Avanzar(int ms) {
-    for (RelojFalso* r : std::vector<RelojFalso*>(relojes)) {
-      if (!r->activo_) continue;
-      r->transcurrido_ += ms;
-      while (r->activo_ && r->transcurrido_ >= r->intervalo_) {
-        r->transcurrido_ -= r->intervalo_;
-        r->tic_();
-      }
-    }
-  }
-
- private:
-  int intervalo_ = 0, transcurrido_ = 0;
-  bool activo_ = false;
-  std::function<void()> tic_;
-};
-
-struct ConRelojFalso {
-  ConRelojFalso() { FijarFabricaRelojes([] { return std::make_unique<RelojFalso>(); }); }
-  ~ConRelojFalso() { FijarFabricaRelojes({}); }
-};
 
 struct ConAvisos {
   QStringList avisos;
