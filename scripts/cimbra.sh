@@ -15,7 +15,7 @@ jobs=$(nproc 2>/dev/null || echo 2)
 paquetes=(
   build-essential cmake pkg-config git
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libgl-dev qt6-svg-dev qt6-translations-l10n
-  libxlsxwriter-dev libeigen3-dev
+  libxlsxwriter-dev libeigen3-dev libsuitesparse-dev libsqlite3-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   zlib1g-dev libpng-dev
   xvfb xauth fonts-liberation fonts-dejavu-core

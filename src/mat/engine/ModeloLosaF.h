@@ -1,0 +1,136 @@
+#pragma once
+// The one flexible mat held in memory (ModeloLosaF) and its record types.
+//
+// Every array is sized 0..count and used at 1..count (element 0 is never read); each count is a
+// field of its own. The mat lies in the plane Z = 0: a line "en Dirección X" runs parallel to X
+// (EjesX, LineasRX, stacked along Y, their spacings in TramosY); members with MDir 0 run along X.
+// Lengths m, forces tf, moments tf·m.
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace cimbra {
+
+// The largest mat the program handles: the generator refuses more, the analysis too. Element
+// numbers are 32-bit here, so every mat the generator makes can be stored and analysed.
+inline constexpr int32_t MaximoJuntasLosa = 50000;
+inline constexpr int32_t MaximoMiembrosLosa = 2 * MaximoJuntasLosa;
+
+struct PuntoLosaF {
+  double x = 0, Y = 0, Z = 0;
+};
+
+struct TipoVigaLosaF {
+  int32_t Tipo = 0;
+  double B = 0;  // width, m
+  double H = 0;  // height, m
+};
+
+// A vertical force P (positive downward) and the moments about X and Y of one load case.
+struct CargaColumnaLosaF {
+  double P = 0, MX = 0, MY = 0;
+};
+
+struct ColumnaLosaF {
+  int32_t NJunta = 0;  // the joint under the column; 0 while it stands on none
+  double CP_P = 0, CP_MX = 0, CP_MY = 0;
+  double CV_P = 0, CV_MX = 0, CV_MY = 0;
+  double SX_P = 0, SX_MX = 0, SX_MY = 0;
+  double SY_P = 0, SY_MX = 0, SY_MY = 0;
+  double BX = 0, BY = 0;  // column dimensions in X and Y, m
+
+  // The loads of load-case position 1..4 (CP, CV, SX, SY); zero loads for any other position.
+  CargaColumnaLosaF Carga(int caso) const;
+  void FijarCarga(int caso, const CargaColumnaLosaF& carga);
+};
+
+struct CasoCargaLosaF {
+  QString Corto;   // "CP"
+  QString Largo;   // "Carga Permanente"
+  double FD = 1;   // the case's reduction factor
+};
+
+struct CombinacionLosaF {
+  double Caso1 = 0, Caso2 = 0, Caso3 = 0, Caso4 = 0;
+  double Factor(int caso) const;
+};
+
+// Three translations then three rotations of a joint, or three forces then three moments.
+using Vector6LosaF = std::array<double, 6>;
+
+struct ModeloLosaFT {
+  QString Nombre;
+
+  int32_t NEjesX = 0, NEjesY = 0;
+  std::vector<QString> EjesX{1}, EjesY{1};
+  int32_t NTramosX = 0, NTramosY = 0;
+  std::vector<double> TramosX{0.0}, TramosY{0.0};
+
+  int32_t NJuntas = 0;
+  std::vector<double> XF{0.0}, YF{0.0}, ZF{0.0};
+  std::vector<int32_t> LineaX{0}, LineaY{0};
+  std::vector<double> Area{0.0};
+
+  int32_t NMiembros = 0;
+  std::vector<int32_t> I9{0}, J9{0};
+  std::vector<uint8_t> MDir{0};
+  std::vector<int32_t> VT{0};
+  std::vector<bool> Principal{false}, OpcionE{false};
+
+  std::vector<PuntoLosaF> LineasRX{1}, LineasRY{1};
+
+  int32_t NTiposViga = 0;
+  int32_t TipoVigaEditado = 0;
+  std::vector<TipoVigaLosaF> TiposViga{1};
+
+  int32_t NColumnas = 0;
+  std::vector<ColumnaLosaF> Columnas{1};
+
+  double NCasos = 0;  // a whole number
+  std::vector<CasoCargaLosaF> Casos{1};
+  int32_t NCombinaciones = 0;
+  std::vector<CombinacionLosaF> Combinaciones{1};
+
+  // Derived by CentrarCoordenadas.
+  std::vector<double> XC{0.0}, YC{0.0}, ZC{0.0};
+  std::vector<PuntoLosaF> LineasRXC{1}, LineasRYC{1};
+  double XCentro = 0, YCentro = 0, AnchoX = 0, AnchoY = 0;
+
+  // View fields.
+  double AnguloVista1 = -90, AnguloVista2 = 0;
+  uint8_t SoloSeleccion = 0;
+
+  int NumeroCasos() const;  // NCasos as a loop bound (0 for anything below 1)
+
+  // Resizes the joint arrays (or the member arrays) together to 0..n, keeping their contents.
+  void DimensionarJuntas(int32_t n);
+  void DimensionarMiembros(int32_t n);
+};
+
+inline ModeloLosaFT ModeloLosaF;
+
+// Selection and display state of the mat drawing that the model's procedures read.
+struct EstadoGraficoLosaFT {
+  std::vector<bool> JuntasSeleccionadas{false};
+  std::vector<bool> MiembrosSeleccionados{false};
+  int16_t MostrarLineaUnica = 0;
+  uint8_t ModoMarcadoLosaF = 0;  // 1 lines in X, 2 lines in Y, 3 principal members, 6 dimensions
+  int16_t LineaMostrada = 0;
+  uint8_t AjustarEscalaLosaF = 0;
+};
+inline EstadoGraficoLosaFT EstadoGraficoLosaF;
+
+// Selection arrays anew, all clear, for the model's counts.
+void LimpiarSeleccionLosaF();
+
+// The four standard load cases of a new mat: CP, CV (factor 1) and SX, SY (factor 1.4).
+std::vector<CasoCargaLosaF> CasosNormales();
+// The five combinations of the norm 1753-2006 over CP, CV, SX, SY.
+std::vector<CombinacionLosaF> CombinacionesNorma();
+// " U = 1.20 CP  + 1.60 CV ": the formula of a combination over the cases' codes (empty
+// factors left out).
+QString FormulaCombinacion(const CombinacionLosaF& combinacion, const std::vector<QString>& codigos);
+
+}  // namespace cimbra

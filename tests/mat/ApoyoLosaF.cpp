@@ -1,0 +1,55 @@
+#include "mat/ApoyoLosaF.h"
+
+#include <QFile>
+
+#include "core/engine/Caminos.h"
+#include "mat/engine/GeometriaLosaF.h"
+#include "support/Soporte.h"
+
+namespace cimbra::prueba {
+
+namespace {
+int gColumnasPorFila = 0;
+}
+
+void GridLosa(int cx, int cy, double ax, double ay, double h, const QString& nombre) {
+  DatosGridLosaF d;
+  for (int i = 1; i <= cy + 1; ++i) d.EjesX.push_back(NombreEjeLetra(i));
+  for (int i = 1; i <= cy; ++i) {
+    d.TramosY.push_back(ay);
+    d.JuntasY.push_back(0);
+  }
+  for (int i = 1; i <= cx + 1; ++i) d.EjesY.push_back(NombreEjeNumero(i));
+  for (int i = 1; i <= cx; ++i) {
+    d.TramosX.push_back(ax);
+    d.JuntasX.push_back(0);
+  }
+  d.AlturaLosa = h;
+  ModeloLosaF = ModeloLosaFT{};
+  ModeloLosaF.Nombre = nombre;
+  GenerarGrid(d);
+  ModeloLosaF.Casos = CasosNormales();
+  ModeloLosaF.NCasos = 1;
+  gColumnasPorFila = cx + 1;
+}
+
+void ColumnaLosa(int junta, double p, double mx, double my, int caso) {
+  auto& m = ModeloLosaF;
+  ColumnaLosaF c;
+  c.NJunta = junta;
+  c.FijarCarga(caso, {p, mx, my});
+  c.BX = c.BY = 0.4;
+  m.Columnas.push_back(c);
+  m.NColumnas = static_cast<int32_t>(m.Columnas.size()) - 1;
+}
+
+int JuntaGrid(int v, int l) { return (v - 1) * gColumnasPorFila + l; }
+
+QString ProyectoLosa(const QString& nombre) {
+  const QString archivo = CarpetaNueva(QStringLiteral("losas-") + nombre) + QLatin1Char('/') + nombre + QStringLiteral(".kib");
+  QFile::copy(RutaPrograma(QStringLiteral("Imagen/Cimbra.vyr")), archivo);
+  QFile::setPermissions(archivo, QFile::permissions(archivo) | QFileDevice::WriteOwner);
+  return archivo;
+}
+
+}  // namespace cimbra::prueba
