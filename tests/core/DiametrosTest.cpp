@@ -85,6 +85,8 @@ TEST(CargarDiametros, HostileValuesAreRefusedNamingTheColumnAndLeaveTheListAsItW
       {"negative diameter", {1, "X", "#X", -1.0, 0.1, 0.1}, "DiametroN"},
       {"infinite 90 degree hook", {1, "X", "#X", 1.0, INFINITY, 0.1}, "GanchoL"},
       {"negative 180 degree hook", {1, "X", "#X", 1.0, 0.1, -0.1}, "GanchoV"},
+      {"a blank inch name left the design's bar names blank", {1, " ", "#X", 1.0, 0.1, 0.1}, "NombrePLG"},
+      {"no designation", {1, "X", "", 1.0, 0.1, 0.1}, "Designacion"},
   };
   for (const Caso& c : casos) {
     EscribirArchivoDiametros(Barras);

@@ -132,6 +132,19 @@ TEST_F(ArchivoProyecto, ArchivoBloqueadoPorOtraConexion) {
   EXPECT_EQ(ComprobarArchivoProyecto(camino), EstadoArchivoProyecto::Bueno);
 }
 
+TEST_F(ArchivoProyecto, OpcionDeBarrasFueraDeRangoNoSeLee) {
+  const QString camino = carpeta + QStringLiteral("/opcion.kib");
+  CrearArchivoProyecto(camino);
+  Conexion c;
+  AbrirConexion(c, camino);
+  ASSERT_TRUE(AgregarFilaProyectoNueva(c, QDate(2024, 1, 2)));
+  for (const QVariant& v : {QVariant(7), QVariant(4294967296.0), QVariant(QStringLiteral("nan"))}) {
+    ASSERT_TRUE(c.ejecutar(QStringLiteral("UPDATE Proyecto SET OpcionDiametro = ?"), {v}));
+    FilaProyecto fila;
+    EXPECT_FALSE(LeerFilaProyecto(c, &fila)) << v.toString().toStdString();
+  }
+}
+
 TEST(FechaProyecto, DiaPrimeroSiempre) {
   struct Caso {
     const char* texto;

@@ -59,7 +59,7 @@ double CoeficienteKpg(double anguloF) {
   static constexpr double tabla[] = {10.8, 12.2, 14.7, 18.6, 25, 35, 52, 82, 141, 298, 800};
   // The band is chosen on the angle rounded to one decimal, halves to even.
   const double fr = RedondearPar(anguloF, 1);
-  if (fr < 0.0) return 0.0;
+  if (!(fr >= 0.0)) return 0.0;  // negative or no number: no band
   int alto;  // index of the band's upper table angle
   if (fr <= 5.0) {
     alto = 1;

@@ -36,6 +36,9 @@ bool Cargar(bool conGanchoV, QString* error) {
   for (DiametroT& barra : barras) {
     barra.NombrePLG = registros.texto(QStringLiteral("NombrePLG"));
     barra.Designacion = registros.texto(QStringLiteral("Designacion"));
+    // The designs name every bar they choose: a blank name would print as nothing.
+    if (barra.NombrePLG.trimmed().isEmpty()) return refusar(QStringLiteral("NombrePLG"));
+    if (barra.Designacion.trimmed().isEmpty()) return refusar(QStringLiteral("Designacion"));
     const auto diametro = registros.numeroEn(QStringLiteral("DiametroN"), 0.0, MaximoDiametroBarra);
     if (!diametro || !(*diametro > 0.0)) return refusar(QStringLiteral("DiametroN"));
     barra.DiametroN = *diametro;

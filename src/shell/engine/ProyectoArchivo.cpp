@@ -154,7 +154,10 @@ bool LeerFilaProyecto(Conexion& conexion, FilaProyecto* fila) {
   f.Fecha = LeerFecha(rs.texto(QStringLiteral("Fecha")));
   f.Responsable = rs.texto(QStringLiteral("Responsable"));
   f.Recomendaciones = rs.texto(QStringLiteral("Recomendaciones"));
-  f.OpcionDiametro = int16_t(rs.entero(QStringLiteral("OpcionDiametro")));
+  // The bar option is one of two: anything else would name bars from a list that is not there.
+  const auto opcion = rs.enteroEn(QStringLiteral("OpcionDiametro"), 0, 1);
+  if (!opcion) return false;
+  f.OpcionDiametro = static_cast<int16_t>(*opcion);
   rs.cerrar();
   if (fila) *fila = f;
   return true;

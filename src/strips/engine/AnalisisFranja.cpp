@@ -293,11 +293,11 @@ ResultadoAnalisis AnalisisFranjaResortes(Almacenamiento almacenamiento) {
     const double L = f.LT[static_cast<size_t>(i)];
     if (!Finito(L)) return Falla(ErrorFranja::DatoNoFinito, i);
     if (!(L > 0.0)) return Falla(ErrorFranja::TramoNulo, i);
-    const double cociente = std::nearbyint(L / intervalo);
-    if (!(cociente <= std::numeric_limits<int16_t>::max())) return Falla(ErrorFranja::DemasiadosMiembros, i);
-    if (cociente < 1.0) return Falla(ErrorFranja::TramoSinMiembros, i);
+    const auto cociente = EnteroComprobado<int16_t>(L / intervalo, 0, std::numeric_limits<int16_t>::max());
+    if (!cociente) return Falla(ErrorFranja::DemasiadosMiembros, i);
+    if (*cociente < 1) return Falla(ErrorFranja::TramoSinMiembros, i);
     TramoElastico& t = tramos[static_cast<size_t>(i)];
-    t.NumeroMiembros = static_cast<int16_t>(cociente);
+    t.NumeroMiembros = *cociente;
     t.LongitudMiembro = L / t.NumeroMiembros;
     numeroMiembros += t.NumeroMiembros;
   }
