@@ -83,6 +83,29 @@ Llamada RGBEffectsCALC(const Imagen& source, const Imagen& destination, int32_t 
                        int16_t keepAlpha);
 // ---- end EfectosRGB ----
 
+// ---- Tonos: gradient map, channel offsets and film noir (Tonos.cpp) ----
+// Five stops (indices 0..4 of each list) stretched over the source's brightness
+// range into a 256-entry table; invert 1 before the lookup, 2 after; flags exactly
+// 1 take the mapped channel; alpha kept. Sides above 32767 are refused.
+Llamada OstrelCALC(const Imagen& source, const Imagen& destination, const VistaArreglo<int16_t>& redStops,
+                   const VistaArreglo<int16_t>& greenStops, const VistaArreglo<int16_t>& blueStops, int32_t width,
+                   int32_t height, int32_t reserved8, int32_t reserved9, int32_t reserved10, int32_t reserved11,
+                   int32_t reserved12, uint8_t redFlag, uint8_t greenFlag, uint8_t blueFlag, uint8_t invert,
+                   int32_t reserved17);
+// Channel distances to |180 − level| routed by mode 1..6, then optional grey mean
+// and saturation × 1.25.
+Llamada DalvoEffectsCALC(const Imagen& source, const Imagen& destination, int32_t width, int32_t height, int16_t mode,
+                         int16_t level1, int16_t level2, int16_t level3, uint8_t redFlag, uint8_t greenFlag,
+                         uint8_t blueFlag, uint8_t grey, uint8_t saturate, int32_t reserved);
+// Luminance (213 R + 715 G + 72 B) / 1000 stretched, contrasted around a pivot,
+// grain from the library generator (one draw per pixel when grain > 0), optional
+// tint by the fully saturated tint colour; flags all 0 copy the pixel.
+Llamada FilmNoirCALC(const Imagen& source, const Imagen& destination, int32_t width, int32_t height,
+                     int32_t tintColour, int16_t blackPoint, int16_t whiteCut, int16_t contrast, int16_t pivotPercent,
+                     int16_t grain, uint8_t tint, uint8_t blueFlag, uint8_t greenFlag, uint8_t redFlag,
+                     uint8_t tintMode);
+// ---- end Tonos ----
+
 // ---- Convolucion: caller's kernel with border-reduced divisor (Convolucion.cpp) ----
 // kernel(dx, dy) over −r..r, r = (kernelSize − 1) / 2 halves to even; taps
 // outside the picture lower the divisor (plus divisorAddend when divisorAdjust
