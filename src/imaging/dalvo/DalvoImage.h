@@ -106,6 +106,17 @@ Llamada FilmNoirCALC(const Imagen& source, const Imagen& destination, int32_t wi
                      uint8_t tintMode);
 // ---- end Tonos ----
 
+// ---- Oleo: oil paint and quadrant smoothing (Oleo.cpp) ----
+// Mode 0: the mean colour of the most frequent of `levels` + 1 brightness levels
+// in the (2·radius + 1)-square window (levels above 255 refused); flags exactly 1
+// take a channel, 0 elsewhere, all three 0 take all. Mode 1: each channel the mean
+// of the least varied of four corner samplings at distance `radius` (negative
+// refused). Other modes write nothing. Source and destination must differ.
+Llamada OilPaintCALC(const Imagen& source, const Imagen& destination, int32_t width, int32_t height, int16_t mode,
+                     int16_t radius, int16_t levels, int32_t reserved8, uint8_t redFlag, uint8_t greenFlag,
+                     uint8_t blueFlag, int32_t reserved12);
+// ---- end Oleo ----
+
 // ---- Convolucion: caller's kernel with border-reduced divisor (Convolucion.cpp) ----
 // kernel(dx, dy) over −r..r, r = (kernelSize − 1) / 2 halves to even; taps
 // outside the picture lower the divisor (plus divisorAddend when divisorAdjust
