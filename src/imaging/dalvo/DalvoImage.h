@@ -172,4 +172,44 @@ Llamada OrderedPC2(const Imagen& source, const Imagen& target, const Imagen& fil
                    uint8_t paintMode, int16_t useImage);
 // ---- end Tramado ----
 
+// ---- Tono: greyscale, inversion, gamma and colour adjustments (Tono.cpp, PuntoTono.h) ----
+// Point operations: source and destination may be one array; alpha copied.
+// Grey by mode 1..8 (another mode keeps the previous pixel's grey, 0 at the
+// start); noise > 0 adds u·noise with one draw per pixel; tintSwitch 1 tints
+// by HSL (tintMethod 0; saturationSwitch ≠ 0 takes saturation 0.5) or linearly.
+Llamada GrayscaleCAL(const Imagen& source, const Imagen& destination, int32_t width, int32_t height, int32_t mode,
+                     double tintStrength, int32_t tintColour, uint8_t tintSwitch, uint8_t saturationSwitch,
+                     uint8_t tintMethod, int16_t noise);
+// 1 channels, 2 lightness, 3 hue mirrored about green, 4 channel products / 128; others copy.
+Llamada InvertImageCAL(const Imagen& source, const Imagen& destination, int32_t width, int32_t height, uint8_t mode);
+// Gammas times 100 (100 = no change); 0 gives a curve of 0, a negative gamma 255.
+Llamada GammaCorretionCAL(const Imagen& source, const Imagen& destination, int32_t width, int32_t height,
+                          int16_t redGamma, int16_t greenGamma, int16_t blueGamma);
+// Modes 0..2 one channel + amount, 3..5 one channel + amount over white, 6 luma
+// + amount; saturationSwitch 1 then sets saturation 0.5.
+Llamada RechannelCAL(const Imagen& source, const Imagen& destination, int32_t width, int32_t height, int16_t amount,
+                     uint8_t saturationSwitch, uint8_t mode);
+// Per channel: saturation about the perceived brightness, brightness offset,
+// contrast about level 74 (percent).
+Llamada SaturationSBCAL(const Imagen& source, const Imagen& destination, int32_t width, int32_t height,
+                        int16_t redSaturation, int16_t greenSaturation, int16_t blueSaturation, int16_t redBrightness,
+                        int16_t greenBrightness, int16_t blueBrightness, int16_t redContrast, int16_t greenContrast,
+                        int16_t blueContrast);
+// Midtone balance along cyan–red, magenta–green and yellow–blue.
+Llamada ColorBalanceCAL(const Imagen& source, const Imagen& destination, int32_t width, int32_t height,
+                        int16_t cyanRed, int16_t magentaGreen, const int16_t& yellowBlue);
+// One hue (240 a turn) and saturation (240 = 1, or the pixel's own when
+// saturationSource ≠ 0), lightness = luminance / 240 × the mean channel value.
+Llamada HueSaturationCAL(const Imagen& source, const Imagen& destination, int32_t width, int32_t height, int16_t hue,
+                         int16_t saturation, int16_t luminance, uint8_t saturationSource);
+// Red raised and blue lowered by temperature / 2, then green by tint / 2,
+// each step keeping the pixel's lightness.
+Llamada TempetarureCAL(const Imagen& source, const Imagen& destination, int32_t width, int32_t height,
+                       int16_t temperature, int16_t tint);
+// Each channel moved density % toward the filter colour; preserveLuminosity 1
+// restores the pixel's lightness.
+Llamada PhotoFilterCAL(const Imagen& source, const Imagen& destination, int32_t width, int32_t height,
+                       int32_t density, int32_t filterColour, uint8_t preserveLuminosity);
+// ---- end Tono ----
+
 }  // namespace cimbra::dalvo
