@@ -96,7 +96,9 @@ bool AreaMinimaZapata(const DatosZapataT& z, const DatosGeneralesDisenoT& g, dou
   double b;
   if (!LadoCuadradoMinimo(z, g, b)) return false;
   const double bs = RoundVyr(b, 2);
-  area = RoundVyr(bs * bs, 2);
+  const double a = RoundVyr(bs * bs, 2);
+  if (!std::isfinite(a)) return false;  // a side beyond 1e154 m squares to infinity
+  area = a;
   return true;
 }
 
