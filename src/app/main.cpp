@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/TraduccionesQt.h"
+#include "app/AspectoPrograma.h"
 
 #ifdef CIMBRA_HAS_SHELL
 #include "shell/ui/Arranque.h"
@@ -23,7 +23,7 @@ int main(int argc, char* argv[]) {
   }
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Cimbra 2024"));
-  cimbra::CargarTraduccionesQt(app);
+  cimbra::PrepararAspecto(app);
 #ifdef CIMBRA_HAS_SHELL
   return cimbra::EjecutarPrograma(app);
 #else

@@ -10,7 +10,7 @@
 #include <cstdio>
 
 #include "RevisionAspecto.h"
-#include "app/TraduccionesQt.h"
+#include "app/AspectoPrograma.h"
 #include "controls/vyrbasic/VyrButton.h"
 #include "core/engine/Caminos.h"
 #include "core/ui/VentanasRevision.h"
@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("CIMBRA_DATA")) qputenv("CIMBRA_DATA", raiz.path().toUtf8());
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Cimbra 2024"));
-  CargarTraduccionesQt(app);
+  PrepararAspecto(app);
   const QStringList args = app.arguments();
   const QString carpeta = (args.size() > 1 ? args[1] : QDir::currentPath()) + QLatin1Char('/') + aspecto::NombrePantalla();
   QDir().mkpath(carpeta);

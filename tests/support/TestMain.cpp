@@ -4,7 +4,7 @@
 #include <QTemporaryDir>
 #include <cstdlib>
 
-#include "app/TraduccionesQt.h"
+#include "app/AspectoPrograma.h"
 #include "core/engine/Caminos.h"
 
 int main(int argc, char** argv) {
@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
   // The standard dialogs speak Spanish in the tests as they do for the user.
-  cimbra::CargarTraduccionesQt(app);
+  cimbra::PrepararAspecto(app);
   cimbra::FijarCaminoPrograma(QStringLiteral(CIMBRA_TEST_PROGRAM_DIR));
   return RUN_ALL_TESTS();
 }
