@@ -4,6 +4,7 @@
 #include <Eigen/SparseCore>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <memory>
 #include <numeric>
@@ -448,7 +449,14 @@ QString TextoCaso(const ModeloLosaFT& m, int i) {
 }  // namespace
 
 SolucionLosaF ResolverLosaF(const ModeloLosaFT& m, double balasto, int32_t fc, bool shear, MetodoLosaF metodo,
-                            const ProgresoLosaF& progreso) {
+                            const ProgresoLosaF& progreso, TiemposLosaF* tiempos) {
+  using Reloj = std::chrono::steady_clock;
+  auto marca = Reloj::now();
+  auto medir = [&](double TiemposLosaF::*fase) {
+    const auto ahora = Reloj::now();
+    if (tiempos) tiempos->*fase += std::chrono::duration<double>(ahora - marca).count();
+    marca = ahora;
+  };
   SolucionLosaF s;
   const VerificacionLosaF v = VerificarAnalisisLosaF(m, balasto, fc, shear);
   if (!v.Correcta()) {
@@ -500,13 +508,19 @@ SolucionLosaF ResolverLosaF(const ModeloLosaFT& m, double balasto, int32_t fc, b
   std::unique_ptr<linalg::SistemaEcuaciones> denso;
   if (metodo == MetodoLosaF::Dispersa) {
     EnsamblarDispersa(m, n, geo, shear, balasto, K);
+    medir(&TiemposLosaF::Ensamblaje);
+    // AMD alone: on these grids it orders as well as the default trials and saves their time.
+    cholmod.cholmod().nmethods = 1;
+    cholmod.cholmod().method[0].ordering = CHOLMOD_AMD;
     cholmod.compute(K);
+    medir(&TiemposLosaF::Factorizacion);
     if (cholmod.info() != Eigen::Success) {
       const int e = cholmod.ColumnaNula();
       s.Mensaje = e >= 0 ? pivoteNulo(e) : QStringLiteral("No se pudo Factorizar la Matriz de Rigidez del Grid...");
       return s;
     }
     x = cholmod.solve(b);
+    medir(&TiemposLosaF::Solucion);
     multiplicar = [&](const Eigen::VectorXd& y) -> Eigen::VectorXd { return K.selfadjointView<Eigen::Lower>() * y; };
   } else {
     denso = linalg::CrearSistema(linalg::Almacenamiento::Densa, neq, 0);
@@ -521,6 +535,7 @@ SolucionLosaF ResolverLosaF(const ModeloLosaFT& m, double balasto, int32_t fc, b
     }
     for (size_t j = 1; j <= nj; ++j) denso->Sumar(n.Ecuacion(static_cast<int32_t>(j), 1), n.Ecuacion(static_cast<int32_t>(j), 1), balasto * m.Area[j]);
     for (int r : n.restringidas) denso->Fijar(r);
+    medir(&TiemposLosaF::Ensamblaje);
     if (denso->Factorizar() != linalg::EstadoSolucion::Correcta) {
       s.Mensaje = QStringLiteral("No se pudo Factorizar la Matriz de Rigidez del Grid...");
       return s;
@@ -530,6 +545,7 @@ SolucionLosaF ResolverLosaF(const ModeloLosaFT& m, double balasto, int32_t fc, b
       denso->Sustituir(y);
       x.col(c) = y;
     }
+    medir(&TiemposLosaF::Factorizacion);
     multiplicar = [&](const Eigen::VectorXd& y) {
       Eigen::VectorXd r(neq);
       denso->Multiplicar(y, r);
@@ -561,6 +577,7 @@ SolucionLosaF ResolverLosaF(const ModeloLosaFT& m, double balasto, int32_t fc, b
     }
   }
 
+  medir(&TiemposLosaF::Solucion);
   // Per case: displacements in the six places, member end forces, reactions.
   std::vector<double> d6(6 * (nj + 1));
   std::vector<double> r6(6 * (nj + 1));
@@ -612,6 +629,7 @@ SolucionLosaF ResolverLosaF(const ModeloLosaFT& m, double balasto, int32_t fc, b
       for (int g = 0; g < 6; ++g) res.Reacciones[j][static_cast<size_t>(g)] = r6[6 * j + static_cast<size_t>(g)];
     s.Casos.push_back(std::move(res));
   }
+  medir(&TiemposLosaF::Fuerzas);
   s.Correcta = true;
   return s;
 }

@@ -70,12 +70,17 @@ struct SolucionLosaF {
   int Ecuaciones = 0;
 };
 
+// Seconds spent in each phase of one solution (for the benchmarks).
+struct TiemposLosaF {
+  double Ensamblaje = 0, Factorizacion = 0, Solucion = 0, Fuerzas = 0;
+};
+
 // Assembles, factors and solves every load case of `modelo` (which VerificarAnalisisLosaF
 // accepted), then computes member end forces and reactions. Two column records on one joint add
 // their loads. A zero pivot (a joint no member reaches, a group without enough springs) is
 // reported naming a joint.
 SolucionLosaF ResolverLosaF(const ModeloLosaFT& modelo, double balasto, int32_t fc, bool shear, MetodoLosaF metodo,
-                            const ProgresoLosaF& progreso = {});
+                            const ProgresoLosaF& progreso = {}, TiemposLosaF* tiempos = nullptr);
 
 // The message shown after a successful analysis.
 inline const QString MensajeAnalisisExitoso = QStringLiteral("¡El Análisis se Realizó con Éxito!");

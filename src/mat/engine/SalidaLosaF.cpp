@@ -50,7 +50,7 @@ double R8(double v) {
 
 QString ArchivoSalidaLosaF(const QString& proyecto, const QString& nombre) {
   QString seguro;
-  for (const QChar c : nombre.trimmed())
+  for (const QChar c : nombre.trimmed().toUpper())
     seguro += (c.isLetterOrNumber() && c.unicode() < 0x250) || c == QLatin1Char('-') || c == QLatin1Char('_') ? c : QLatin1Char('_');
   if (seguro.isEmpty()) seguro = QStringLiteral("Losa");
   const QByteArray clave = (ProyectoCanonico(proyecto) + QLatin1Char('\n') + nombre.trimmed().toUpper()).toUtf8();

@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlQuery>
+
+#include "core/engine/Estado.h"
+#include "mat/ApoyoLosaF.h"
+#include "mat/engine/AnalisisLosaF.h"
+#include "mat/engine/GeometriaLosaF.h"
+#include "mat/engine/SalidaLosaF.h"
+#include "mat/engine/TablasLosaF.h"
+#include "platform/db/BaseDatos.h"
+
+using namespace cimbra;
+using namespace cimbra::prueba;
+
+namespace {
+
+int Filas(Conexion& c, const QString& tabla, const QString& nombre) {
+  QSqlQuery q(c.db());
+  q.prepare(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Nombre = ?").arg(tabla));
+  q.addBindValue(nombre);
+  return q.exec() && q.next() ? q.value(0).toInt() : -1;
+}
+
+// A saved 2 × 2 mat with columns, cases, combinations and odd line points.
+void LosaCompleta(const QString& nombre) {
+  GridLosa(2, 2, 3, 2.5, 0.45, nombre);
+  auto& m = ModeloLosaF;
+  m.ZF[3] = 0.125;
+  m.LineasRX[2].Z = -0.5;
+  m.Principal[2] = true;
+  m.OpcionE[3] = true;
+  ColumnaLosa(5, 100, 5, -3);
+  ColumnaLosa(5, 20, 0, 1, 2);
+  m.Columnas[2].BX = 0.3;
+  m.NCasos = 4;
+  m.Combinaciones = CombinacionesNorma();
+  m.NCombinaciones = 5;
+}
+
+}  // namespace
+
+class TablasLosaF : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    archivo = ProyectoLosa(QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    AbrirConexion(c, archivo);
+    ASSERT_TRUE(c.abierta());
+    CaminoProyecto = archivo;
+  }
+  QString archivo;
+  Conexion c;
+};
+
+TEST_F(TablasLosaF, GuardarYLeerDevuelveElMismoModelo) {
+  LosaCompleta(QStringLiteral("O'HARA"));
+  ASSERT_TRUE(EscribirFilaLosa(c, ModeloLosaF.Nombre, QStringLiteral("TITULO")));
+  ASSERT_TRUE(SalvarLosa(c));
+  const ModeloLosaFT guardado = ModeloLosaF;
+  ModeloLosaF = ModeloLosaFT{};
+  QString error;
+  ASSERT_TRUE(LeaDatosLosa(c, QStringLiteral("O'HARA"), &error)) << error.toStdString();
+  const auto& m = ModeloLosaF;
+  EXPECT_EQ(m.NJuntas, guardado.NJuntas);
+  EXPECT_EQ(m.XF, guardado.XF);
+  EXPECT_EQ(m.YF, guardado.YF);
+  EXPECT_EQ(m.ZF, guardado.ZF);
+  EXPECT_EQ(m.Area, guardado.Area);
+  EXPECT_EQ(m.I9, guardado.I9);
+  EXPECT_EQ(m.J9, guardado.J9);
+  EXPECT_EQ(m.VT, guardado.VT);
+  EXPECT_EQ(m.MDir, guardado.MDir);
+  EXPECT_EQ(m.Principal, guardado.Principal);
+  EXPECT_EQ(m.OpcionE, guardado.OpcionE);
+  EXPECT_EQ(m.EjesX, guardado.EjesX);
+  EXPECT_EQ(m.TramosY, guardado.TramosY);
+  ASSERT_EQ(m.LineasRX.size(), guardado.LineasRX.size());
+  EXPECT_EQ(m.LineasRX[2].Z, -0.5);
+  EXPECT_EQ(m.NTiposViga, guardado.NTiposViga);
+  EXPECT_EQ(m.TiposViga[1].B, guardado.TiposViga[1].B);
+  ASSERT_EQ(m.NColumnas, 2);
+  EXPECT_EQ(m.Columnas[1].CP_MY, -3);
+  EXPECT_EQ(m.Columnas[2].CV_P, 20);
+  EXPECT_EQ(m.Columnas[2].BX, 0.3);
+  EXPECT_EQ(m.NCasos, 4);
+  EXPECT_EQ(m.Casos[3].Largo, QStringLiteral("Sismo en Dirección X"));
+  EXPECT_EQ(m.NCombinaciones, 5);
+  EXPECT_EQ(m.Combinaciones[3].Caso3, -1.0);
+  EXPECT_EQ(TextosCasosLosaF(m).first(), QStringLiteral("CP - Carga Permanente"));
+  EXPECT_EQ(m.XC[1], -3) << "the read centres the coordinates";
+}
+
+TEST_F(TablasLosaF, MiembrosSinJuntasSeDescartanYLosHuecosSeCierran) {
+  LosaCompleta(QStringLiteral("M1"));
+  const int32_t n = ModeloLosaF.NMiembros;
+  const int32_t j4 = ModeloLosaF.J9[4];
+  ModeloLosaF.I9[3] = 0;
+  ASSERT_TRUE(SalvarLosa(c));
+  EXPECT_EQ(Filas(c, QStringLiteral("LosaFMiembros"), QStringLiteral("M1")), n - 1);
+  ASSERT_TRUE(LeaDatosLosa(c, QStringLiteral("M1")));
+  EXPECT_EQ(ModeloLosaF.NMiembros, n - 1);
+  EXPECT_EQ(ModeloLosaF.J9[3], j4);
+}
+
+TEST_F(TablasLosaF, UnGuardadoFallidoDejaLaLosaAnterior) {
+  LosaCompleta(QStringLiteral("T1"));
+  ASSERT_TRUE(SalvarLosa(c));
+  ASSERT_TRUE(c.ejecutar(QStringLiteral("CREATE TRIGGER falla BEFORE INSERT ON LosaFColumnas BEGIN "
+                                        "SELECT RAISE(ABORT, 'disco lleno'); END")));
+  const int32_t juntas = ModeloLosaF.NJuntas;
+  GridLosa(4, 4, 1, 1, 0.5, QStringLiteral("T1"));
+  ColumnaLosa(3, 10);
+  QString error;
+  EXPECT_FALSE(SalvarLosa(c, &error));
+  EXPECT_TRUE(error.contains(QStringLiteral("disco lleno"))) << error.toStdString();
+  EXPECT_EQ(Filas(c, QStringLiteral("LosaFJuntas"), QStringLiteral("T1")), juntas);
+  EXPECT_EQ(Filas(c, QStringLiteral("LosaFColumnas"), QStringLiteral("T1")), 2);
+  ModeloLosaFT leido;
+  ASSERT_TRUE(LeerLosa(c, QStringLiteral("T1"), leido));
+  EXPECT_EQ(leido.NJuntas, juntas);
+}
+
+TEST_F(TablasLosaF, ValorFueraDeRangoNombraTablaYColumnaSinTocarElModelo) {
+  LosaCompleta(QStringLiteral("V1"));
+  ASSERT_TRUE(SalvarLosa(c));
+  ASSERT_TRUE(c.ejecutar(QStringLiteral("UPDATE LosaFJuntas SET Area = 'mucho' WHERE Numero = 2")));
+  ModeloLosaF.Nombre = QStringLiteral("SIN CAMBIO");
+  QString error;
+  EXPECT_FALSE(LeaDatosLosa(c, QStringLiteral("V1"), &error));
+  EXPECT_TRUE(error.contains(QStringLiteral("LosaFJuntas")) && error.contains(QStringLiteral("Area"))) << error.toStdString();
+  EXPECT_EQ(ModeloLosaF.Nombre, QStringLiteral("SIN CAMBIO"));
+}
+
+TEST_F(TablasLosaF, DatosGeneralesPorDefectoYGuardados) {
+  DatosGeneralesDiseno.Balasto = 1;
+  ASSERT_TRUE(LeerDatosGeneralesLosaF(c));
+  EXPECT_EQ(DatosGeneralesDiseno.Balasto, 2000);
+  EXPECT_EQ(DatosGeneralesDiseno.FC, 250);
+  ASSERT_TRUE(LeerDatosGeneralesLosaF(c));
+  QSqlQuery q(c.db());
+  q.exec(QStringLiteral("SELECT COUNT(*) FROM LosaFG"));
+  q.next();
+  EXPECT_EQ(q.value(0).toInt(), 1);
+  DatosGeneralesLosaF d = DatosGeneralesLosaFActuales();
+  d.Balasto = 2500;
+  d.Shear = true;
+  ASSERT_TRUE(GuardarDatosGeneralesLosaF(c, d));
+  EXPECT_EQ(DatosGeneralesDiseno.Balasto, 2500.0);
+  d.FC = -5;
+  EXPECT_FALSE(GuardarDatosGeneralesLosaF(c, d)) << "f'c outside its box";
+  DatosGeneralesDiseno.Balasto = 0;
+  ASSERT_TRUE(LeerDatosGeneralesLosaF(c));
+  EXPECT_EQ(DatosGeneralesDiseno.Balasto, 2500.0);
+  EXPECT_NE(DatosGeneralesDiseno.Shear, 0.0);
+}
+
+TEST_F(TablasLosaF, CrearVaciaCopiarRenombrarEliminar) {
+  ASSERT_TRUE(c.ejecutar(QStringLiteral("INSERT INTO LosaFVigas (Nombre, Tipo, B, H) VALUES ('NUEVA', 7, 9, 9)")));
+  ASSERT_TRUE(CrearLosaVacia(c, QStringLiteral(" NUEVA "), QStringLiteral(" LOSA VACIA ")));
+  ASSERT_TRUE(LeaDatosLosa(c, QStringLiteral("NUEVA")));
+  EXPECT_EQ(ModeloLosaF.NTiposViga, 1) << "leftover rows are replaced";
+  EXPECT_EQ(ModeloLosaF.TiposViga[1].H, 0.4);
+  EXPECT_EQ(ModeloLosaF.NCasos, 4);
+  EXPECT_EQ(ModeloLosaF.NJuntas, 0);
+  EXPECT_EQ(TituloLosa(c, QStringLiteral("NUEVA")), QStringLiteral("LOSA VACIA"));
+
+  LosaCompleta(QStringLiteral("BASE"));
+  ASSERT_TRUE(EscribirFilaLosa(c, QStringLiteral("BASE"), QStringLiteral("B")));
+  ASSERT_TRUE(SalvarLosa(c));
+  ASSERT_TRUE(CopiarLosa(c, QStringLiteral("COPIA"), QStringLiteral("C"), QStringLiteral("BASE")));
+  ModeloLosaFT a, b;
+  ASSERT_TRUE(LeerLosa(c, QStringLiteral("BASE"), a));
+  ASSERT_TRUE(LeerLosa(c, QStringLiteral("COPIA"), b));
+  EXPECT_EQ(a.XF, b.XF);
+  EXPECT_EQ(a.I9, b.I9);
+  EXPECT_EQ(a.NColumnas, b.NColumnas);
+  EXPECT_EQ(a.NCombinaciones, b.NCombinaciones);
+  EXPECT_TRUE(ExisteLosa(c, QStringLiteral("copia")));
+
+  // Results travel with a rename; a delete takes them away.
+  DatosGeneralesDiseno.Balasto = 2000;
+  DatosGeneralesDiseno.FC = 250;
+  DatosGeneralesDiseno.Shear = 0;
+  ModeloLosaF = b;
+  ModeloLosaF.NCasos = 2;
+  QString mensaje;
+  ASSERT_TRUE(AnalisisGrid(archivo, {}, &mensaje)) << mensaje.toStdString();
+  const QString antes = ArchivoSalidaLosaF(archivo, QStringLiteral("COPIA"));
+  ASSERT_TRUE(QFileInfo::exists(antes));
+  EXPECT_FALSE(RenombrarLosa(c, QStringLiteral("COPIA"), QStringLiteral("base"))) << "a name in use";
+  ASSERT_TRUE(RenombrarLosa(c, QStringLiteral("COPIA"), QStringLiteral(" OTRA ")));
+  EXPECT_FALSE(QFileInfo::exists(antes));
+  EXPECT_EQ(Filas(c, QStringLiteral("LosaFJuntas"), QStringLiteral("OTRA")), a.NJuntas);
+  EXPECT_EQ(Filas(c, QStringLiteral("LosaFJuntas"), QStringLiteral("COPIA")), 0);
+  ModeloLosaF.Nombre = QStringLiteral("OTRA");
+  EXPECT_TRUE(ResultadosVigentesLosaF(archivo, ModeloLosaF, 2000, 250, false)) << "the results followed the rename";
+  ASSERT_TRUE(EliminarLosa(c, QStringLiteral("OTRA")));
+  EXPECT_FALSE(QFileInfo::exists(ArchivoSalidaLosaF(archivo, QStringLiteral("OTRA"))));
+  for (const char* t : {"LosaFDatos", "LosaFJuntas", "LosaFColumnas", "LosaFCombinaciones"})
+    EXPECT_EQ(Filas(c, QLatin1String(t), QStringLiteral("OTRA")), 0) << t;
+  EXPECT_EQ(ListaLosas(c), (QStringList{QStringLiteral("BASE"), QStringLiteral("NUEVA")}));
+}
+
+TEST_F(TablasLosaF, GridGeneradoSeGuardaConUnSoloCasoYElBalasto) {
+  LosaCompleta(QStringLiteral("G1"));
+  ASSERT_TRUE(EscribirFilaLosa(c, QStringLiteral("G1"), QStringLiteral("ANTES")));
+  ASSERT_TRUE(SalvarLosa(c));
+  EXPECT_TRUE(RegenerarPierdeCargas(ModeloLosaF)) << "the window asks before discarding loads and combinations";
+  DatosGridLosaF d;
+  d.EjesX = {{}, "A", "B"};
+  d.TramosY = {0, 4};
+  d.JuntasY = {0, 3};
+  d.EjesY = {{}, "1", "2"};
+  d.TramosX = {0, 4};
+  d.JuntasX = {0, 1};
+  ASSERT_TRUE(GenerarGrid(d));
+  DatosGeneralesDiseno.Balasto = 2000;
+  ASSERT_TRUE(SalvarDatosGrid(c, true, QString(), 3100));
+  EXPECT_EQ(DatosGeneralesDiseno.Balasto, 3100) << "the next analysis uses the new Ks";
+  ModeloLosaFT leido;
+  ASSERT_TRUE(LeerLosa(c, QStringLiteral("G1"), leido));
+  EXPECT_EQ(leido.NJuntas, 15);
+  EXPECT_EQ(leido.NColumnas, 0);
+  EXPECT_EQ(leido.NCombinaciones, 0);
+  EXPECT_EQ(leido.NCasos, 1);
+  EXPECT_EQ(TituloLosa(c, QStringLiteral("G1")), QStringLiteral("ANTES"));
+  ASSERT_TRUE(LeerDatosGeneralesLosaF(c));
+  EXPECT_EQ(DatosGeneralesDiseno.Balasto, 3100);
+}
