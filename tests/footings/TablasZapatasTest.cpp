@@ -73,8 +73,8 @@ TEST_F(TablasZapatas, LecturaDeLaFilaYGancho) {
     const QString aviso = LeaZapata(RecordsetLista);
     EXPECT_NEAR(Gancho, c.gancho, 1e-12) << c.que;
     EXPECT_EQ(DatosZapata.Titulo, "") << "a null title reads as empty text";
-    // A column bar outside the dialog's list 0..5 is named, not read.
-    EXPECT_EQ(DatosZapata.DiametroT, 0);
+    // A column bar outside the dialog's list 0..5 is named, and kept for the design to refuse.
+    EXPECT_EQ(DatosZapata.DiametroT, 9);
     EXPECT_TRUE(aviso.contains("ZapatasD") && aviso.contains("DiametroT")) << aviso.toStdString();
     EXPECT_EQ(DatosZapata.Traccion, -1);
     EXPECT_EQ(DatosZapata.AX, 0) << "the columns the new-footing dialog leaves unset read as zero";
@@ -112,6 +112,8 @@ TEST_F(TablasZapatas, ValoresHostilesDelProyectoSeNombranYNoSeLeen) {
     const QString aviso = LeaZapata(RecordsetLista);
     EXPECT_TRUE(aviso.contains("ZapatasD") && aviso.contains(QLatin1String(c.columna))) << aviso.toStdString();
     for (double v : {DatosZapata.P, DatosZapata.PorcMX, DatosZapata.MY}) EXPECT_TRUE(std::isfinite(v)) << c.que;
+    ArmadurasZapata a;
+    EXPECT_NE(DisenarZapata(DatosZapata, DatosGeneralesDiseno, a).estado, EstadoDiseno::Disenada) << c.que;
   }
 }
 

@@ -2,12 +2,14 @@
 
 #include <QDate>
 #include <QVariant>
+#include <cmath>
 #include <cstdint>
 
 #include "core/engine/Diametros.h"
 #include "core/engine/Estado.h"
 #include "core/engine/FormulasConcreto.h"
 #include "core/engine/Limites.h"
+#include "core/engine/Redondeo.h"
 #include "footings/engine/GeneralDirectas.h"
 #include "platform/db/BaseDatos.h"
 
@@ -90,16 +92,23 @@ QString LeaZapata(Registros& lista) {
   InicializarZapata();
   DatosZapataT& z = DatosZapata;
   QString columna;
-  // A value outside its box keeps the field's initial value and is named to the caller.
+  // A value outside its box is named to the caller. A number is kept as read, so that the design
+  // refuses it naming the field; what is no number (NaN, infinities, a text) keeps the initial value.
   auto real = [&](const char* c, double& destino, double minimo, double maximo = MaximoCajaReal) {
     const auto v = lista.numeroEn(QLatin1String(c), minimo, maximo);
-    if (v) destino = *v;
-    else if (columna.isEmpty()) columna = QLatin1String(c);
+    if (v) {
+      destino = *v;
+      return;
+    }
+    if (columna.isEmpty()) columna = QLatin1String(c);
+    const double leido = lista.numero(QLatin1String(c));
+    if (std::isfinite(leido)) destino = leido;
   };
-  auto entero = [&](const char* c, int64_t minimo, int64_t maximo) {
+  auto entero = [&](const char* c, int64_t minimo, int64_t maximo) -> int64_t {
     const auto v = lista.enteroEn(QLatin1String(c), minimo, maximo);
-    if (!v && columna.isEmpty()) columna = QLatin1String(c);
-    return v.value_or(0);
+    if (v) return *v;
+    if (columna.isEmpty()) columna = QLatin1String(c);
+    return EnteroComprobado<int16_t>(lista.numero(QLatin1String(c))).value_or(0);
   };
   z.Nombre = lista.texto(QStringLiteral("Nombre"));
   z.Titulo = lista.texto(QStringLiteral("Titulo"));

@@ -24,9 +24,10 @@ bool LeerDatosGenerales(Conexion& conexion, const QString& tablaGenerales = QStr
                         QString* error = nullptr);
 
 // LeaZapata: InicializarZapata, then the row at the current position of `lista` into
-// DatosZapata, and Gancho from its stored depth (half of D rounded up to 5 cm). A value outside
-// its box's range (or no number) keeps the field's initial value; the returned text names the
-// file, table and column of the first such value (empty when all were good).
+// DatosZapata, and Gancho from its stored depth (half of D rounded up to 5 cm). The returned text
+// names the file, table and column of the first value outside its box's range (empty when all
+// were good); such a number is kept as read (the design refuses it), what is no number keeps the
+// field's initial value.
 QString LeaZapata(Registros& lista);
 
 // The data dialog's save: the columns it edits, from `copia`, into the current row of `lista`

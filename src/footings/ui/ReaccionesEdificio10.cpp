@@ -207,8 +207,10 @@ void ReaccionesEdificio10::ConfigurarSpread() {
 
 void ReaccionesEdificio10::ColoquePantalla() {
   Grid& g = *Spread1;
+  QString error;
   filas_ = LeerReaccionesServicio(conexion_, DatosGeneralesDiseno.Qadm, DatosGeneralesDiseno.FactorB,
-                                  DatosZapata.PorcMX, DatosZapata.PorcMY);
+                                  DatosZapata.PorcMX, DatosZapata.PorcMY, &error);
+  if (!error.isEmpty()) MostrarMensaje(error, QStringLiteral("Cargas sobre Vuzoduzurer..."), kCaption, 0, 0, 2);
   const int n = static_cast<int>(filas_.size());
   g.fijarRedibujar(false);
   g.fijarFilas(n);
@@ -279,7 +281,12 @@ void ReaccionesEdificio10::Capturar() {
     Spread1->setFocus();
     return;
   }
-  CapturarReaccion(p, mx, my, DatosGeneralesDiseno.FS, CopiaZapata);
+  if (!CapturarReaccion(p, mx, my, DatosGeneralesDiseno.FS, CopiaZapata)) {
+    MostrarMensaje(QStringLiteral("¡Las cargas de este caso por el Factor de Mayoración FS quedan fuera de rango!"),
+                   QStringLiteral("Cargas sobre Vuzoduzurer..."), kCaption, 0, 0, 2);
+    Spread1->setFocus();
+    return;
+  }
   if (datos_) datos_->EscribirCargas(CopiaZapata);
   RespuestaExcel = -1;
   close();
