@@ -5,14 +5,17 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -427,8 +430,11 @@ QList<FalloAspecto> RevisarVentana(QWidget* ventana, const QString& nombre) {
       }
   }
 
-  // Every single-line value box of the window has one height.
-  if (cajasPorAlto.size() > 1) {
+  // Every single-line value box of the window has one height. Qt's own standard dialogs (file,
+  // print, colour) keep Qt's proportions: they are held to every rule but this one.
+  const bool dialogoQt = qobject_cast<QFileDialog*>(ventana) || qobject_cast<QPrintDialog*>(ventana) ||
+                         qobject_cast<QColorDialog*>(ventana);
+  if (cajasPorAlto.size() > 1 && !dialogoQt) {
     int comun = 0, mas = -1;
     for (auto it = cajasPorAlto.cbegin(); it != cajasPorAlto.cend(); ++it)
       if (int(it.value().size()) > mas) {
