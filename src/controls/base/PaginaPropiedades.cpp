@@ -252,6 +252,9 @@ bool DialogoPropiedades::Aplicar() {
     if (!control_->FijarPropiedad(e.campo.propiedad, valor)) {
       Avisar(QStringLiteral("El control no acepta el valor de \"%1\".").arg(e.campo.rotulo));
       todo = false;
+    } else if (e.campo.clase != CampoPagina::Imagen &&
+               BolsaPropiedades::Iguales(control_->Propiedad(e.campo.propiedad), e.cargado)) {
+      todo = false;  // refused by the control's setter, which has said so itself
     }
   }
   Cargar();

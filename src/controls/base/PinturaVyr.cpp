@@ -267,7 +267,9 @@ void DibujarConClave(QPainter& p, const QPoint& destino, const QImage& imagen, i
   p.drawImage(destino, copia);
 }
 
-QImage SiluetaDeshabilitada(const QImage& fondo, const QImage& imagen, uint32_t color) {
+QImage SiluetaDeshabilitada(const QImage& fondo, const QImage& imagen, uint32_t color, bool negroTransparente,
+                            int64_t clave) {
+  const QRgb k = clave >= 0 ? (ColorQt(static_cast<uint32_t>(clave)).rgb() & 0xFFFFFFu) : 0xFFFFFFFFu;
   QImage salida = fondo.convertToFormat(QImage::Format_ARGB32);
   const QImage img = imagen.convertToFormat(QImage::Format_ARGB32);
   const int w = std::min(salida.width(), img.width()), h = std::min(salida.height(), img.height());
@@ -277,9 +279,9 @@ QImage SiluetaDeshabilitada(const QImage& fondo, const QImage& imagen, uint32_t 
     QRgb* fo = reinterpret_cast<QRgb*>(salida.scanLine(y));
     for (int x = 0; x < w; ++x) {
       const QRgb c = fi[x];
-      if (qAlpha(c) == 0) continue;
+      if (qAlpha(c) == 0 || (c & 0xFFFFFFu) == k) continue;
       const int suma = qRed(c) + qGreen(c) + qBlue(c);
-      if (suma != 0 && suma <= 384) fo[x] = d;
+      if ((suma != 0 || !negroTransparente) && suma <= 384) fo[x] = d;
     }
   }
   return salida;

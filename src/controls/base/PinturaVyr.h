@@ -141,10 +141,12 @@ QImage CuadroDeTira(const QImage& tira, int indice, int cuadros);
 // Copies `imagen` to `destino` leaving out the pixels of the key colour (none when `clave` is
 // negative); pixels with alpha are blended over what lies beneath.
 void DibujarConClave(QPainter& p, const QPoint& destino, const QImage& imagen, int64_t clave);
-// The disabled look of a picture: over a copy of `fondo`, every pixel of `imagen` that is not black,
-// not transparent and whose red + green + blue is at most 384 takes `color`. Works only inside
-// both images (the smaller extent of the two).
-QImage SiluetaDeshabilitada(const QImage& fondo, const QImage& imagen, uint32_t color);
+// The disabled look of a picture: over a copy of `fondo`, every pixel of `imagen` that is not
+// transparent, not of the key colour `clave` (none when negative), not black when
+// `negroTransparente`, and whose red + green + blue is at most 384 takes `color`. Works only
+// inside both images (the smaller extent of the two), whatever their sizes.
+QImage SiluetaDeshabilitada(const QImage& fondo, const QImage& imagen, uint32_t color, bool negroTransparente = true,
+                            int64_t clave = -1);
 // Fills `destino` with `imagen` tiled from its top-left corner, or stretched to it.
 void Mosaico(QPainter& p, const QRect& destino, const QImage& imagen, bool estirar);
 // Two-colour step of a gradient: colour at step k of D from P to Q (red and green steps in double,

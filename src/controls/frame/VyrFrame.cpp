@@ -745,18 +745,19 @@ void VyrFrame::DrawCaptionStandard(QPainter& p, int estilo) {
   const uint32_t fondo = TranslateColor(ValorColor(QStringLiteral("BackColor")));
   const int pos = ValorEntero(QStringLiteral("CaptionPosition")), al = ValorEntero(QStringLiteral("CaptionAlignment"));
   const bool izq = ValorEntero(QStringLiteral("PictureAlignment")) == 0;
-  const uint32_t gris = ShadeColor(SysShadow, 15, true);
+  // Disabled text in the scheme's grey text: the shifted button shadow is too pale to read.
+  const uint32_t gris = ColorSistema(ColorTextoGris);
   uint32_t frente = 0;
   std::vector<PasadaTexto> pasadas;
   bool conTexto = true;
   if (estilo == WindowsAppearance) {
     frente = activo ? TranslateColor(ValorColor(QStringLiteral("WinForeColor"))) : gris;
   } else if (estilo == FlatAppearance) {
-    frente = activo ? TranslateColor(ValorColor(QStringLiteral("ForeColor"))) : SysShadow;
+    frente = activo ? TranslateColor(ValorColor(QStringLiteral("ForeColor"))) : gris;
   } else {
-    frente = activo ? TranslateColor(ValorColor(QStringLiteral("ForeColor"))) : SysShadow;
+    frente = activo ? TranslateColor(ValorColor(QStringLiteral("ForeColor"))) : gris;
     const uint32_t luz = activo ? TranslateColor(ValorColor(QStringLiteral("Caption3DHighLight"))) : 0x00FFFFFFu;
-    const uint32_t sombra = activo ? TranslateColor(ValorColor(QStringLiteral("Caption3DShadow"))) : gris;
+    const uint32_t sombra = activo ? TranslateColor(ValorColor(QStringLiteral("Caption3DShadow"))) : SysShadow;
     pasadas = PasadasRelieve(ValorEntero(QStringLiteral("Caption3DStyle")), ValorEntero(QStringLiteral("Caption3DOffset")),
                              luz, sombra, pos <= 1 ? fondo : sombra, ValorEntero(QStringLiteral("Caption3DOffset")),
                              conTexto);

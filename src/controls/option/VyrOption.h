@@ -1,6 +1,12 @@
 #pragma once
-// Option button: choosing one clears the other options of the same container.
+// Option button: a round mark in one of five looks (themed, classic 3-D, Office, IE, custom
+// gradient), a caption with relief or outline effects, an optional (animated) picture, and the
+// group rule: choosing one clears the other options of the same container.
+#include <QPixmap>
+
+#include "controls/base/AnimacionVyr.h"
 #include "controls/base/ControlVyr.h"
+#include "controls/base/VyrGradiente.h"
 
 namespace cimbra {
 
@@ -8,13 +14,37 @@ class VyrOption : public ControlVyr {
   Q_OBJECT
 
  public:
+  enum TypeAppearance {
+    WindowsThemeOption = 0, Standard3DOption = 1, OfficeThemeOption = 2, IEWindowsOption = 3, CustomOption = 4
+  };
+  enum TypePictureAlignment {
+    LeftCaptionPicture = 0, RightCaptionPicture = 1, LeftJustifyPicture = 2, RightJustifyPicture = 3
+  };
+
   explicit VyrOption(QWidget* padre = nullptr);
 
+  void InitProperties() override;
+  bool ReadProperties(const BolsaPropiedades& bolsa) override;
+
   bool Value() const { return ValorLogico(QStringLiteral("Value")); }
-  // Writing true chooses this option and clears the others of the same container.
+  // Writing true chooses this option, clears the others of the same container and raises Click.
   void SetValue(bool valor);
   QString Caption() const { return ValorTexto(QStringLiteral("Caption")); }
   void SetCaption(const QString& texto) { FijarPlano(QStringLiteral("Caption"), texto); }
+  int Appearance() const { return ValorEntero(QStringLiteral("Appearance")); }
+  bool SetPictureAnimDelay(int valor);
+  void SetPictureAnimEnabled(bool valor);
+  // The parent form was resized: the first time starts the animation.
+  void ParentResize();
+
+  // State of the last paint.
+  bool MouseOver() const { return MouseInside(); }
+  bool Pressed() const { return Pressed_; }
+  QPoint PicturePos() const { return QPoint(PictureLeft, PictureTop); }
+  QRect MarkRect() const { return marca_; }
+  QRect TextRect() const { return texto_; }
+  int AnimFrame() const { return animacion_.Cuadro(); }
+  bool AnimacionActiva() const { return animacion_.Activa(); }
 
   // Natural size from the font and the caption, so that layouts do not stretch the control.
   QSize sizeHint() const override;
@@ -22,8 +52,56 @@ class VyrOption : public ControlVyr {
 
  protected:
   void Pintar(QPainter& p) override;
-  void AlClic() override;
+  QColor ColorLimpiar() const override;
+  void AlGuardar(const QString& nombre) override;
+  void CambioHover(bool dentro) override;
+  void CambioFoco(bool conFoco) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
+  void keyReleaseEvent(QKeyEvent* e) override;
+  void enterEvent(QEnterEvent* e) override;
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+ private:
+  void DeclararTabla();
+  // Selects this button without the put's own Click (the user's selection raises its own).
+  void Seleccionar();
+  void ClearGroup();
+  void SetGroupTabStops(bool soloElegidos);
+  QPixmap PictureActual() const;
+  void GetPictureSize();
+  bool Deshabilitado() const;
+  int OrigenX(int pintor) const;
+  void DrawWinOption(QPainter& p);
+  void Draw3DOption(QPainter& p);
+  void DrawOfficeOption(QPainter& p);
+  void DrawIEOption(QPainter& p);
+  void DrawCustomOption(QPainter& p);
+  void Anillo(QPainter& p, int X0, int Y0, uint32_t color);
+  void Relleno(QPainter& p, int X0, int Y0, uint32_t color);
+  void Punto(QPainter& p, int X0, int Y0, uint32_t color);
+  void DrawCaptionAll(QPainter& p);
+  void DrawPicture(QPainter& p);
+  void DrawAnimationFrame(int cuadro);
+
+  SysColorsT SysColors{};
+  VyrGradiente Gradient;
+  AnimacionCuadros animacion_;
+  bool Pressed_ = false;
+  bool ParentResizeDone = false;
+  bool enCambioDeGrupo_ = false;
+  int BorderInset = 0, MarkWidth = 13, MarkHeight = 13, PictureWidth = 0, PictureHeight = 0;
+  int PictureLeft = 0, PictureTop = 0;
+  QImage AnimBackground;
+  QRect marca_, texto_;
+  QObject* formulario_ = nullptr;
 };
+
+// The option button's property pages: General, Picture, colours and images.
+class DialogoPropiedades;
+DialogoPropiedades* PaginasVyrOption(VyrOption* opcion, QWidget* padre = nullptr);
 
 }  // namespace cimbra

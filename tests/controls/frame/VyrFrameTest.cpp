@@ -228,7 +228,7 @@ TEST(VyrFrame, AspectoWindowsYPlano) {
   EXPECT_TRUE(tieneColor(Rgb(0x00D54600u)));
   m.Fijar("Enabled", false);
   EXPECT_FALSE(tieneColor(Rgb(0x00D54600u)));
-  EXPECT_TRUE(tieneColor(Rgb(ShadeColor(ColorSistema(ColorSombraBoton), 15, true))));
+  EXPECT_TRUE(tieneColor(Rgb(ColorSistema(ColorTextoGris)))) << "disabled text stays readable";
   // Frame3DStyle 0 leaves the body unpainted in every look.
   for (int apariencia = 0; apariencia <= 4; ++apariencia) {
     MarcoPrueba n(apariencia);

@@ -1,29 +1,433 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEnterEvent>
+#include <QLineEdit>
+#include <QSignalSpy>
 #include <QTest>
+#include <QVBoxLayout>
 
+#include "controls/base/BolsaPropiedades.h"
+#include "controls/base/PaginaPropiedades.h"
 #include "controls/option/VyrOption.h"
+#include "../comun/RelojFalso.h"
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QColor& c, std::ostream* os) { *os << c.name(QColor::HexArgb).toStdString(); }
 
 namespace cimbra {
 namespace {
 
+QColor Rgb(uint32_t c) { return ColorQt(c); }
+QColor Px(const VyrOption& o, int x, int y) { return o.Superficie().pixelColor(x, y); }
+
+struct Avisos {
+  QStringList textos;
+  Avisos() {
+    FijarAvisoPropiedad([this](const QString& t, const QString& x) { textos << t + QLatin1Char('|') + x; });
+    DialogoPropiedades::FijarAviso([this](const QString& x) { textos << x; });
+  }
+  ~Avisos() {
+    FijarAvisoPropiedad({});
+    DialogoPropiedades::FijarAviso({});
+  }
+};
+
+struct Eventos {
+  QStringList lista;
+  explicit Eventos(VyrOption* o) {
+    QObject::connect(o, &ControlVyr::Click, [this] { lista << QStringLiteral("Click"); });
+    QObject::connect(o, &ControlVyr::DblClick, [this] { lista << QStringLiteral("DblClick"); });
+    QObject::connect(o, &ControlVyr::MouseDown, [this](int16_t b, int16_t, float, float) { lista << QStringLiteral("MouseDown %1").arg(b); });
+    QObject::connect(o, &ControlVyr::MouseUp, [this](int16_t b, int16_t, float, float) { lista << QStringLiteral("MouseUp %1").arg(b); });
+    QObject::connect(o, &ControlVyr::MouseMove, [this](int16_t, int16_t, float, float) { lista << QStringLiteral("MouseMove"); });
+    QObject::connect(o, &ControlVyr::MouseEnter, [this](int16_t, int16_t, float, float) { lista << QStringLiteral("MouseEnter"); });
+    QObject::connect(o, &ControlVyr::MouseExit, [this](int16_t, int16_t, float, float) { lista << QStringLiteral("MouseExit"); });
+    QObject::connect(o, &ControlVyr::KeyDown, [this](int16_t& k, int16_t&) { lista << QStringLiteral("KeyDown %1").arg(k); });
+    QObject::connect(o, &ControlVyr::KeyPress, [this](int16_t& k) { lista << QStringLiteral("KeyPress %1").arg(k); });
+    QObject::connect(o, &ControlVyr::KeyUp, [this](int16_t& k, int16_t&) { lista << QStringLiteral("KeyUp %1").arg(k); });
+  }
+};
+
 TEST(VyrOption, ElegirUnaLimpiaLasDemasDelMismoContenedor) {
-  QWidget marco1, marco2;
-  auto* a = new VyrOption(&marco1);
-  auto* b = new VyrOption(&marco1);
-  auto* c = new VyrOption(&marco2);
-  a->resize(100, 20);
-  b->resize(100, 20);
-  a->SetValue(true);
-  c->SetValue(true);
+  QWidget forma;
+  auto* marco = new QWidget(&forma);
+  VyrOption* enMarco[3];
+  for (auto*& o : enMarco) {
+    o = new VyrOption(marco);
+    o->resize(100, 20);
+  }
+  auto* a = new VyrOption(&forma);
+  auto* b = new VyrOption(&forma);
   b->SetValue(true);
+  enMarco[0]->SetValue(true);
+  enMarco[2]->SetValue(true);
+  EXPECT_FALSE(enMarco[0]->Value());
+  EXPECT_TRUE(enMarco[2]->Value());
+  EXPECT_TRUE(b->Value()) << "the form's pair keeps its choice";
   EXPECT_FALSE(a->Value());
-  EXPECT_TRUE(b->Value());
-  EXPECT_TRUE(c->Value()) << "another container keeps its choice";
-  marco1.show();
+  EXPECT_EQ(enMarco[2]->focusPolicy(), Qt::StrongFocus) << "the frame's tab stop moves to the chosen option";
+  EXPECT_EQ(enMarco[0]->focusPolicy(), Qt::ClickFocus);
+  forma.show();
   QTest::mouseClick(a, Qt::LeftButton, {}, QPoint(5, 10));
   EXPECT_TRUE(a->Value());
   EXPECT_FALSE(b->Value());
+  EXPECT_TRUE(enMarco[2]->Value());
+}
+
+TEST(VyrOption, Persistencia) {
+  VyrOption nuevo;
+  nuevo.setObjectName(QStringLiteral("Option4"));
+  nuevo.InitProperties();
+  EXPECT_EQ(nuevo.Caption(), QStringLiteral("Option4"));
+  BolsaPropiedades bolsa;
+  nuevo.WriteProperties(bolsa);
+  EXPECT_EQ(bolsa.Claves(), QStringList{QStringLiteral("Caption")}) << "a new button saves only what differs";
+  VyrOption vacio;
+  EXPECT_TRUE(vacio.ReadProperties(BolsaPropiedades{}));
+  EXPECT_EQ(vacio.Caption(), QString());
+  EXPECT_EQ(vacio.Propiedad(QStringLiteral("OptionOfficeBackColor")).toUInt(), 0x00D8E9ECu);
+  EXPECT_TRUE(vacio.Propiedad(QStringLiteral("DrawFocus")).toBool());
+  // Round trip and lower-case keys; a bad key does not stop the rest.
+  VyrOption leido;
+  EXPECT_FALSE(leido.ReadProperties(BolsaPropiedades{{QStringLiteral("appearance"), QStringLiteral("nueve")},
+                                                     {QStringLiteral("value"), true},
+                                                     {QStringLiteral("pictureframes"), 0},
+                                                     {QStringLiteral("optioniemarkcolor"), 0x00112233u},
+                                                     {QStringLiteral("caption"), QStringLiteral("Sí")}}));
+  EXPECT_EQ(leido.Appearance(), 0);
+  EXPECT_TRUE(leido.Value());
+  EXPECT_EQ(leido.Propiedad(QStringLiteral("PictureFrames")).toInt(), 1);
+  BolsaPropiedades otra;
+  leido.WriteProperties(otra);
+  VyrOption vuelta;
+  EXPECT_TRUE(vuelta.ReadProperties(otra));
+  for (const QString& k : vuelta.NombresPropiedades())
+    EXPECT_TRUE(BolsaPropiedades::Iguales(vuelta.Propiedad(k), leido.Propiedad(k)) || k == QLatin1String("Font"))
+        << k.toStdString();
+}
+
+TEST(VyrOption, ReglasDeLosSetters) {
+  Avisos avisos;
+  VyrOption o;
+  o.resize(120, 21);
+  for (int v : {0, -3}) {
+    o.FijarPropiedad(QStringLiteral("PictureFrames"), v);
+    EXPECT_EQ(o.Propiedad(QStringLiteral("PictureFrames")).toInt(), 1);
+  }
+  for (int v : {1, 32000}) EXPECT_TRUE(o.SetPictureAnimDelay(v));
+  for (int v : {0, -5, 32001}) EXPECT_FALSE(o.SetPictureAnimDelay(v));
+  EXPECT_EQ(o.Propiedad(QStringLiteral("PictureAnimDelay")).toInt(), 32000);
+  ASSERT_EQ(avisos.textos.size(), 3);
+  EXPECT_EQ(avisos.textos[0], QStringLiteral("Tarvo OptionButton Error|The property  value is not valid    "));
+  EXPECT_FALSE(o.FijarPropiedad(QStringLiteral("Alignment"), 40000)) << "does not fit in 16 bits";
+  // A colour of another look is stored without a repaint; switching the look shows it.
+  o.FijarPropiedad(QStringLiteral("Appearance"), 2);
+  const QImage antes = o.Superficie();
+  o.FijarPropiedad(QStringLiteral("OptionIEOverColor"), 0x00FF0000u);
+  EXPECT_EQ(antes.constBits(), o.Superficie().constBits());
+  o.FijarPropiedad(QStringLiteral("Appearance"), 3);
+  EXPECT_NE(antes.constBits(), o.Superficie().constBits());
+}
+
+TEST(VyrOption, ClickDeLosPutsDeValue) {
+  QWidget forma;
+  auto* o = new VyrOption(&forma);
+  o->resize(100, 20);
+  forma.show();
+  Eventos ev(o);
+  o->SetValue(true);
+  o->SetValue(true);
+  o->SetValue(false);
+  EXPECT_EQ(ev.lista, (QStringList{"Click", "Click"})) << "every put of True raises Click, False none";
+  ev.lista.clear();
+  QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(5, 10));
+  o->SetValue(true);
+  EXPECT_EQ(ev.lista.count(QStringLiteral("Click")), 2) << "a selection by the mouse does not silence the next put";
+}
+
+TEST(VyrOption, SecuenciasDeEventos) {
+  struct Caso {
+    const char* nombre;
+    bool elegida;
+    bool bloqueada;
+    std::function<void(VyrOption*)> accion;
+    QStringList esperados;
+    bool elegidaDespues;
+  };
+  auto click = [](Qt::MouseButton b) { return [b](VyrOption* o) { QTest::mouseClick(o, b, {}, QPoint(5, 10)); }; };
+  auto espacio = [](VyrOption* o) {
+    QTest::keyPress(o, Qt::Key_Space);
+    QTest::keyRelease(o, Qt::Key_Space);
+  };
+  const std::vector<Caso> casos{
+      {"left click on an unselected button", false, false, click(Qt::LeftButton), {"MouseDown 1", "MouseUp 1", "Click"}, true},
+      {"left click on the selected button", true, false, click(Qt::LeftButton), {"MouseDown 1"}, true},
+      {"right click selects nothing", false, false, click(Qt::RightButton), {"MouseDown 2"}, false},
+      {"locked: the mouse does not select", false, true, click(Qt::LeftButton), {"MouseDown 1"}, false},
+      {"space on an unselected button: one Click", false, false, espacio,
+       {"KeyDown 32", "KeyPress 32", "Click", "KeyUp 32"}, true},
+      {"space on the selected button", true, false, espacio, {"KeyDown 32", "KeyPress 32", "Click", "KeyUp 32"}, true},
+      {"locked: space selects nothing", false, true, espacio, {"KeyDown 32", "KeyPress 32", "KeyUp 32"}, false},
+      {"double click on an unselected button", false, false,
+       [](VyrOption* o) {
+         QTest::mousePress(o, Qt::LeftButton, {}, QPoint(5, 10));
+         QTest::mouseRelease(o, Qt::LeftButton, {}, QPoint(5, 10));
+         QMouseEvent d(QEvent::MouseButtonDblClick, QPointF(5, 10), o->mapToGlobal(QPointF(5, 10)), Qt::LeftButton,
+                       Qt::LeftButton, Qt::NoModifier);
+         QApplication::sendEvent(o, &d);
+         QTest::mouseRelease(o, Qt::LeftButton, {}, QPoint(5, 10));
+       },
+       {"MouseDown 1", "MouseUp 1", "Click", "DblClick"}, true},
+      {"hover: enter, move, exit", false, false,
+       [](VyrOption* o) {
+         QEnterEvent entra(QPointF(3, 3), o->mapToGlobal(QPointF(3, 3)), o->mapToGlobal(QPointF(3, 3)));
+         QApplication::sendEvent(o, &entra);
+         QMouseEvent m(QEvent::MouseMove, QPointF(4, 4), o->mapToGlobal(QPointF(4, 4)), Qt::NoButton, Qt::NoButton,
+                       Qt::NoModifier);
+         QApplication::sendEvent(o, &m);
+         QEvent sale(QEvent::Leave);
+         QApplication::sendEvent(o, &sale);
+       },
+       {"MouseEnter", "MouseMove", "MouseExit"}, false},
+      {"a move with a button held raises nothing", false, false,
+       [](VyrOption* o) {
+         QMouseEvent m(QEvent::MouseMove, QPointF(4, 4), o->mapToGlobal(QPointF(4, 4)), Qt::NoButton, Qt::LeftButton,
+                       Qt::NoModifier);
+         QApplication::sendEvent(o, &m);
+       },
+       {}, false},
+  };
+  for (const Caso& c : casos) {
+    QWidget forma;
+    auto* o = new VyrOption(&forma);
+    o->SetCaption(QStringLiteral("Opción"));
+    o->resize(120, 21);
+    forma.show();
+    o->setFocus();
+    if (c.elegida) o->SetValue(true);
+    o->FijarPropiedad(QStringLiteral("Locked"), c.bloqueada);
+    Eventos ev(o);
+    c.accion(o);
+    EXPECT_EQ(ev.lista, c.esperados) << c.nombre;
+    EXPECT_EQ(o->Value(), c.elegidaDespues) << c.nombre;
+  }
+}
+
+// ---- looks: expected pixels from the mark maps ----
+
+struct Opcion {
+  QWidget forma;
+  VyrOption* o;
+  explicit Opcion(int apariencia, bool valor = true) {
+    o = new VyrOption(&forma);
+    o->InitProperties();
+    o->SetCaption(QStringLiteral("Zapata"));
+    o->resize(120, 21);
+    o->FijarPropiedad(QStringLiteral("Appearance"), apariencia);
+    if (valor) o->SetValue(true);
+    forma.resize(200, 60);
+    forma.show();
+  }
+  void Encima() {
+    QEnterEvent entra(QPointF(3, 3), o->mapToGlobal(QPointF(3, 3)), o->mapToGlobal(QPointF(3, 3)));
+    QApplication::sendEvent(o, &entra);
+  }
+  void Pulsar() { QTest::mousePress(o, Qt::LeftButton, {}, QPoint(60, 10)); }
+  void Deshabilitar() { o->FijarPropiedad(QStringLiteral("Enabled"), false); }
+  QColor operator()(int dx, int dy) const { return Px(*o, o->MarkRect().x() + dx, o->MarkRect().y() + dy); }
+};
+
+TEST(VyrOption, MarcaClasica3D) {
+  const uint32_t S = ColorSistema(ColorSombraBoton), D = ColorSistema(ColorSombraOscura3D), H = ColorSistema(ColorLuzBoton),
+                 F = ColorSistema(ColorCaraBoton);
+  struct Caso {
+    const char* estado;
+    int x0;
+    std::vector<std::pair<QPoint, uint32_t>> pixeles;
+  };
+  const Caso casos[] = {
+      {"idle", 0, {{{4, 0}, S}, {{4, 1}, D}, {{4, 2}, H}, {{11, 5}, H}, {{5, 5}, 0}, {{2, 3}, D}, {{10, 9}, H}}},
+      {"pressed: moves one pixel, face fill", 1, {{{4, 0}, S}, {{3, 3}, F}, {{5, 5}, 0}}},
+      {"disabled: shadow dot", 0, {{{4, 0}, S}, {{5, 5}, S}}},
+  };
+  for (const Caso& c : casos) {
+    Opcion op(VyrOption::Standard3DOption);
+    if (QByteArray(c.estado).startsWith("pressed")) op.Pulsar();
+    if (QByteArray(c.estado).startsWith("disabled")) op.Deshabilitar();
+    EXPECT_EQ(op.o->MarkRect().x(), c.x0) << c.estado;
+    EXPECT_EQ(op.o->MarkRect().y(), (21 - 11) / 2) << c.estado;
+    for (const auto& [pt, color] : c.pixeles) EXPECT_EQ(op(pt.x(), pt.y()), Rgb(color)) << c.estado << " " << pt.x() << "," << pt.y();
+  }
+  Opcion sinValor(VyrOption::Standard3DOption, false);
+  EXPECT_EQ(sinValor(5, 5), Rgb(H)) << "no dot without Value";
+}
+
+TEST(VyrOption, MarcasOfficeIEYPropia) {
+  const uint32_t S = ColorSistema(ColorSombraBoton);
+  const uint32_t over = 0x00C56A31u, back = 0x00D8E9ECu;
+  const uint32_t ie = 0x00FFFFFFu;
+  struct Caso {
+    const char* nombre;
+    int apariencia;
+    int estado;  // 0 idle, 1 hover, 2 hover and pressed, 3 disabled
+    QPoint punto;
+    uint32_t esperado;
+  };
+  const Caso casos[] = {
+      {"office idle: ring", 2, 0, {4, 0}, over},
+      {"office idle: fill", 2, 0, {3, 3}, back},
+      {"office idle: dot", 2, 0, {5, 5}, 0},
+      {"office hover: light fill", 2, 1, {3, 3}, LightenColor(over, 176)},
+      {"office pressed: darker fill", 2, 2, {3, 3}, ShadeColor(LightenColor(over, 176), -25, true)},
+      {"office disabled: shadow ring", 2, 3, {4, 0}, S},
+      {"office disabled: shadow dot", 2, 3, {5, 5}, S},
+      {"IE idle: fixed ring", 3, 0, {4, 0}, RGBVyr(137, 173, 228)},
+      {"IE idle: pale fill", 3, 0, {3, 3}, LightenColor(ie, 176)},
+      {"IE hover: dark ring", 3, 1, {4, 0}, ShadeColor(ie, -58, true)},
+      {"IE disabled: dot only", 3, 3, {5, 5}, S},
+      {"custom: ring", 4, 0, {4, 0}, 0x00C56A31u},
+      {"custom: dot", 4, 0, {5, 5}, 0},
+      {"custom: top of the gradient is the start colour", 4, 0, {5, 1}, 0x00FFFFFFu},
+      {"custom pressed: the ends swap", 4, 2, {5, 1}, 0x00FFC0C0u},
+      {"custom disabled: shadow ring", 4, 3, {4, 0}, S},
+  };
+  for (const Caso& c : casos) {
+    Opcion op(c.apariencia);
+    if (c.estado == 1 || c.estado == 2) op.Encima();
+    if (c.estado == 2) op.Pulsar();
+    if (c.estado == 3) op.Deshabilitar();
+    EXPECT_EQ(op(c.punto.x(), c.punto.y()), Rgb(c.esperado)) << c.nombre;
+  }
+  // The custom gradient fills the whole interior, its open sides copied from the band.
+  Opcion op(VyrOption::CustomOption, false);
+  EXPECT_EQ(op(1, 5), op(2, 5));
+  EXPECT_EQ(op(10, 5), op(9, 5));
+  EXPECT_NE(op(5, 1), op(5, 10));
+}
+
+TEST(VyrOption, MarcaDelTemaYTexto) {
+  Opcion op(VyrOption::WindowsThemeOption);
+  EXPECT_EQ(op.o->MarkRect(), QRect(1, 4, 13, 13));
+  EXPECT_EQ(op(0, 0), Rgb(ColorSistema(ColorCaraBoton))) << "the corner around the circle is keyed out";
+  EXPECT_EQ(op(6, 6).green() > op(6, 6).red(), true) << "a green dot when chosen";
+  EXPECT_EQ(op.o->TextRect().left(), 13 + 5) << "the caption starts five pixels after the mark";
+  // Right-justified: the mark at the right edge, the caption right-aligned before it.
+  op.o->FijarPropiedad(QStringLiteral("Alignment"), 1);
+  EXPECT_EQ(op.o->MarkRect().x(), 120 - 13 - 1);
+  EXPECT_EQ(op.o->TextRect().right() + 1, 120 - 13 - 5);
+  // Alignment outside 0 and 1: no mark and no caption.
+  op.o->FijarPropiedad(QStringLiteral("Alignment"), 2);
+  EXPECT_TRUE(op.o->MarkRect().isNull());
+  EXPECT_TRUE(op.o->TextRect().isNull());
+  // The caption's ink contrasts with the back colour, enabled and disabled.
+  for (bool activo : {true, false}) {
+    Opcion t(VyrOption::Standard3DOption);
+    if (!activo) t.Deshabilitar();
+    const QColor esperado = activo ? Rgb(ColorSistema(ColorTextoBoton)) : Rgb(ColorSistema(ColorTextoGris));
+    bool hay = false;
+    for (int x = t.o->TextRect().left(); x < 110; ++x)
+      for (int y = 0; y < 21; ++y) hay = hay || Px(*t.o, x, y) == esperado;
+    EXPECT_TRUE(hay) << activo;
+  }
+}
+
+void Enfocar(VyrOption* o) {
+  o->window()->activateWindow();
+  QApplication::setActiveWindow(o->window());
+  o->setFocus();
+  QFocusEvent entra(QEvent::FocusIn, Qt::TabFocusReason);
+  QApplication::sendEvent(o, &entra);
+  ASSERT_TRUE(o->hasFocus());
+}
+
+TEST(VyrOption, RectanguloFocoYBorde) {
+  Opcion op(VyrOption::OfficeThemeOption);
+  op.o->FijarPropiedad(QStringLiteral("RectangleOption"), true);
+  EXPECT_EQ(Px(*op.o, 60, 1), Rgb(0x00D2F5FFu)) << "the chosen option is filled with RectangleBackColor";
+  EXPECT_EQ(Px(*op.o, 60, 0), Rgb(0x00A88562u)) << "and framed in BorderColor";
+  Enfocar(op.o);
+  EXPECT_EQ(Px(*op.o, 60, 1), Rgb(0x00B9ECFFu)) << "with focus: RectangleColorFocus";
+  // The dotted focus rectangle around the caption of a focused plain option.
+  Opcion f(VyrOption::Standard3DOption);
+  Enfocar(f.o);
+  const int arriba = std::max(0, f.o->TextRect().top() - 2);
+  bool punteado = false;
+  for (int x = f.o->TextRect().left(); x < f.o->TextRect().left() + 20; ++x)
+    punteado = punteado || Px(*f.o, x, arriba) == Rgb(ColorSistema(ColorTextoBoton));
+  EXPECT_TRUE(punteado);
+  f.o->FijarPropiedad(QStringLiteral("Locked"), true);
+  f.o->DrawControl(true);
+  bool sigue = false;
+  for (int x = f.o->TextRect().left(); x < f.o->TextRect().left() + 20; ++x)
+    sigue = sigue || Px(*f.o, x, arriba) == Rgb(ColorSistema(ColorTextoBoton));
+  EXPECT_FALSE(sigue) << "a locked option draws no focus rectangle";
+}
+
+QPixmap TiraOpcion(const std::vector<QColor>& colores, int lado) {
+  QImage img(lado * static_cast<int>(colores.size()), lado, QImage::Format_RGB32);
+  for (size_t i = 0; i < colores.size(); ++i)
+    for (int y = 0; y < lado; ++y)
+      for (int x = 0; x < lado; ++x) img.setPixelColor(static_cast<int>(i) * lado + x, y, colores[i]);
+  return QPixmap::fromImage(img);
+}
+
+TEST(VyrOption, ImagenAnimadaYGris) {
+  ConRelojFalso reloj;
+  Opcion op(VyrOption::Standard3DOption);
+  op.o->FijarPropiedad(QStringLiteral("Picture"), TiraOpcion({Qt::red, Qt::green, Qt::blue, Qt::yellow}, 10));
+  op.o->FijarPropiedad(QStringLiteral("PictureFrames"), 4);
+  op.o->FijarPropiedad(QStringLiteral("PictureAnimDelay"), 400);
+  op.o->FijarPropiedad(QStringLiteral("PictureAnimEnabled"), true);
+  EXPECT_EQ(op.o->PicturePos(), QPoint(13 + 0 + 3, (21 - 10) / 2)) << "picture beside the mark";
+  const QPoint c = op.o->PicturePos() + QPoint(5, 5);
+  QList<QColor> vistos;
+  for (int i = 0; i < 5; ++i) {
+    RelojFalso::Avanzar(400);
+    vistos << Px(*op.o, c.x(), c.y());
+  }
+  EXPECT_EQ(vistos, (QList<QColor>{Qt::red, Qt::green, Qt::blue, Qt::yellow, Qt::red}));
+  // Disabled: dark tones (black included) become the shadow colour; a pale frame vanishes.
+  op.o->FijarPropiedad(QStringLiteral("PictureAnimEnabled"), false);
+  op.o->FijarPropiedad(QStringLiteral("PictureFrames"), 1);
+  QImage img(10, 10, QImage::Format_RGB32);
+  img.fill(Qt::black);
+  for (int x = 0; x < 10; ++x) img.setPixelColor(x, 0, Qt::white);
+  op.o->FijarPropiedad(QStringLiteral("Picture"), QPixmap::fromImage(img));
+  op.Deshabilitar();
+  const QPoint p = op.o->PicturePos();
+  EXPECT_EQ(Px(*op.o, p.x() + 5, p.y() + 5), Rgb(ShadeColor(ColorSistema(ColorSombraBoton), 10, false)));
+  EXPECT_EQ(Px(*op.o, p.x() + 5, p.y()), Rgb(ColorSistema(ColorCaraBoton)));
+  // A picture far larger than the button stays inside its bitmap and the surface.
+  op.o->FijarPropiedad(QStringLiteral("Picture"), QPixmap::fromImage(img.scaled(300, 300)));
+  op.o->DrawControl(true);
+}
+
+TEST(VyrOption, PaginasDePropiedades) {
+  Avisos avisos;
+  VyrOption o;
+  o.InitProperties();
+  o.resize(120, 21);
+  o.SetCaption(QStringLiteral("Uno"));
+  std::unique_ptr<DialogoPropiedades> d(PaginasVyrOption(&o));
+  auto* aspecto = qobject_cast<QComboBox*>(d->Editor(QStringLiteral("Appearance")));
+  ASSERT_TRUE(aspecto);
+  EXPECT_EQ(aspecto->itemText(3), QStringLiteral("3 - IE Windows"));
+  EXPECT_EQ(qobject_cast<QLineEdit*>(d->Editor(QStringLiteral("Caption")))->text(), QStringLiteral("Uno"));
+  QSignalSpy cambios(&o, &ControlVyr::PropertyChanged);
+  aspecto->setCurrentIndex(4);
+  qobject_cast<QCheckBox*>(d->Editor(QStringLiteral("Value")))->click();
+  qobject_cast<QLineEdit*>(d->Editor(QStringLiteral("PictureAnimDelay")))->setText(QStringLiteral("0"));
+  EXPECT_FALSE(d->Aplicar()) << "the refused delay is reported";
+  EXPECT_EQ(o.Appearance(), 4);
+  EXPECT_TRUE(o.Value());
+  EXPECT_EQ(o.Propiedad(QStringLiteral("PictureAnimDelay")).toInt(), 100);
+  QStringList nombres;
+  for (const auto& c : cambios) nombres << c.at(0).toString();
+  EXPECT_EQ(nombres, (QStringList{"Value", "Appearance"}));
+  EXPECT_EQ(avisos.textos.size(), 1);
 }
 
 }  // namespace
