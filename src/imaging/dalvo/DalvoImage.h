@@ -117,6 +117,44 @@ Llamada OilPaintCALC(const Imagen& source, const Imagen& destination, int32_t wi
                      uint8_t blueFlag, int32_t reserved12);
 // ---- end Oleo ----
 
+// ---- ArteModerno: channel blends, modern-art hue, sculpture and fades (ArteModerno.cpp) ----
+// A's colours scaled by (1 − amount/100) blended under blendMode (1..16; any
+// other value black) with C's (textureSwitch ≠ 0) or A's own colours scaled by
+// (1 + amount/100); precomposite −1 first lays A over C in place. B's alpha 255.
+Llamada ModernArtBlend(const Imagen& sourceA, const Imagen& destinationB, const Imagen& textureC, int32_t width,
+                       int32_t height, int32_t blendMode, int32_t textureSwitch, int16_t amount,
+                       int16_t precomposite);
+// Mode 0 (and 1 without colourise, 2 without texture): each channel blended toward
+// the colour at `opacity` percent through a table (colour channels outside 0..255
+// refused there); 1 with colourise: the pixel's saturation and lightness under the
+// colour's hue order; 2 with texture: C blended under textureBlendMode with the
+// strength; other modes copy A. B takes A's alpha.
+Llamada AddTransparencyCALC(const Imagen& sourceA, const Imagen& destinationB, const Imagen& textureC, int32_t width,
+                            int32_t height, int16_t mode, int16_t opacity, double strength, uint8_t colourise,
+                            uint8_t texture, int32_t textureBlendMode, int16_t red, int16_t green, int16_t blue,
+                            int32_t unused);
+// In place on A when (firstTarget −1 and rotationSwitch 0) or (secondTarget −1 and
+// rotationSwitch −1), else on B: channel rotation 1..5 when rotationSwitch is −1,
+// then (hueSwitch exactly 1) one hue of hueAngle degrees, lightness at most 0.9.
+Llamada ModernArtHue(const Imagen& firstA, const Imagen& secondB, int32_t width, int32_t height, uint8_t hueSwitch,
+                     int16_t hueAngle, const int16_t& rotationMode, int16_t rotationSwitch, const int16_t& firstTarget,
+                     const int16_t& secondTarget);
+// A multiplied by a relief map of C (128 leaves a pixel unchanged), row y by map
+// row y + 1; relief alone (grey or colour) or mixed with C by amount. Alpha 255.
+Llamada ModernArtSculture(const Imagen& sourceA, const Imagen& destinationB, const Imagen& textureC, int32_t width,
+                          int32_t height, int16_t amount, int16_t reliefOnly, uint8_t colourRelief,
+                          int16_t precomposite);
+// Fades toward C (or the source itself) outside a clear circle, band, rectangle or
+// from an edge (modes 1..8), zone size size / 20; alpha 255 in modes 1..8.
+Llamada ModernArtGradient(const Imagen& sourceA, const Imagen& destinationB, const Imagen& textureC, int32_t width,
+                          int32_t height, int16_t size, int32_t mode, int32_t textureSwitch, int16_t precomposite);
+// A soft border toward the colour or C in the same zones (border percentage p);
+// alphaFade exactly 1 fades the alpha too. Mode 2 leaves its first pass in A.
+Llamada BlendBorderCAL(const Imagen& sourceA, const Imagen& destinationB, const Imagen& textureC, int32_t width,
+                       int32_t height, int16_t borderPercentage, int32_t mode, int32_t colour, int16_t colourSwitch,
+                       int32_t textureSwitch, int32_t centreOffsetX, int32_t centreOffsetY, uint8_t alphaFade);
+// ---- end ArteModerno ----
+
 // ---- Convolucion: caller's kernel with border-reduced divisor (Convolucion.cpp) ----
 // kernel(dx, dy) over −r..r, r = (kernelSize − 1) / 2 halves to even; taps
 // outside the picture lower the divisor (plus divisorAddend when divisorAdjust
@@ -211,5 +249,40 @@ Llamada TempetarureCAL(const Imagen& source, const Imagen& destination, int32_t 
 Llamada PhotoFilterCAL(const Imagen& source, const Imagen& destination, int32_t width, int32_t height,
                        int32_t density, int32_t filterColour, uint8_t preserveLuminosity);
 // ---- end Tono ----
+
+// ---- Arcoiris: colourise and rainbow gradient tint (Arcoiris.cpp) ----
+// Point operations; alpha copied. The rainbow hue of a pixel is its x after a
+// rotation by the angle about the centre, as a fraction of the width (0 for a
+// one-column picture), plus the offset.
+// mode 0 as HueSaturationCAL; 1 mix toward the pure hue; 2 rainbow gradient in
+// HSV (saturationSource ≠ 0: own saturation × 1.5); 3 hue rotation with the
+// mean channel value as lightness; others copy.
+Llamada ColorizeCALC(const Imagen& source, const Imagen& destination, int32_t width, int32_t height, uint8_t mode,
+                     int16_t hue, int16_t saturation, int16_t luminance, uint8_t saturationSource, int16_t mixAmount,
+                     int16_t gradientOffset, int16_t gradientAngle, int16_t gradientMix);
+// style 0 mixes the rainbow in (snap 1: channels 0 or full), another style takes
+// 1.4·|luma − (255 − rainbow)|; greyDifference 1 then greys by |luma − (127 − M)|;
+// a channel switch 0 restores that channel. Width and height up to 32767.
+Llamada RainbowCALC(const Imagen& source, const Imagen& destination, int32_t width, int32_t height, int16_t hueOffset,
+                    int16_t angle, int16_t saturationBoost, int16_t mixAmount, uint8_t snap, uint8_t greyDifference,
+                    uint8_t style, uint8_t useRed, uint8_t useGreen, uint8_t useBlue);
+// ---- end Arcoiris ----
+
+// ---- Umbral: two-tone threshold and solarisation (Umbral.cpp) ----
+// Bright when the grey (greyMethod 1: channel mean, else green) ≥ threshold.
+// mode 0 light/dark colours, 4 white/black (clearAlpha 1: painted bright pixels
+// transparent), 1 first overlay by firstSelector, 2 second overlay by
+// secondSelector with dark pixels blend % of it; keepBright ≠ 0 leaves bright
+// pixels (modes 0, 4); invert 1 inverts. Both overlays are always bound.
+Llamada BitonalCALC(const Imagen& source, const Imagen& destination, const Imagen& firstOverlay,
+                    const Imagen& secondOverlay, int32_t width, int32_t height, int16_t threshold, int16_t blend,
+                    int32_t greyMethod, int32_t lightColour, int32_t darkColour, uint8_t mode, uint8_t keepBright,
+                    int16_t firstSelector, uint8_t invert, int16_t secondSelector, uint8_t clearAlpha);
+// Each channel below its threshold inverted, at or above it folded; modes 1..8
+// mix the channels; invert 1 inverts the result.
+Llamada SolariseCALC(const Imagen& source, const Imagen& destination, int32_t width, int32_t height,
+                     int16_t blueThreshold, int16_t greenThreshold, int16_t redThreshold, int32_t mode,
+                     uint8_t invert);
+// ---- end Umbral ----
 
 }  // namespace cimbra::dalvo

@@ -42,4 +42,14 @@ inline int16_t Luma16(int32_t rojo, int32_t verde, int32_t azul) {
                   static_cast<Extendido>(0.114f) * azul);
 }
 
+// One hue h0 and saturation (s0, or the pixel's own when propia) with the
+// lightness l0 times the pixel's mean channel value (not its HSL lightness).
+inline void ColorearPixel(double h0, double s0, double l0, bool propia, int16_t& rojo, int16_t& verde,
+                          int16_t& azul) {
+  const double m = (rojo + verde + azul) / 765.0;
+  double h, s, L;
+  imagen::RGBToHSL(rojo, verde, azul, h, s, L);
+  imagen::HSLToRGB(h0, propia ? s : s0, static_cast<double>(static_cast<Extendido>(l0) * m), rojo, verde, azul);
+}
+
 }  // namespace cimbra::dalvo

@@ -204,11 +204,7 @@ Llamada HueSaturationCAL(const Imagen& source, const Imagen& destination, int32_
   imagen::ModoAritmetico();
   const double h0 = hue / 40.0, s0 = saturation / 240.0, l0 = luminance / 240.0;
   return RecorrerPuntos(source, destination, width, height, [&](int16_t& R, int16_t& G, int16_t& B, uint8_t&, int32_t, int32_t) {
-    const double m = (R + G + B) / 765.0;
-    double h, s, L;
-    RGBToHSL(R, G, B, h, s, L);
-    // The new lightness is the setting times the mean channel value, not the HSL lightness.
-    HSLToRGB(h0, saturationSource == 0 ? s0 : s, static_cast<double>(static_cast<Extendido>(l0) * m), R, G, B);
+    ColorearPixel(h0, s0, l0, saturationSource != 0, R, G, B);
   });
 }
 
