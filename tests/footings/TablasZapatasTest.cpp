@@ -98,8 +98,13 @@ TEST_F(TablasZapatas, ValoresHostilesDelProyectoSeNombranYNoSeLeen) {
     QString error;
     EXPECT_FALSE(LeerDatosGenerales(ConexionProyecto, "ZapatasG", &error)) << c.que;
     EXPECT_TRUE(error.contains("ZapatasG") && error.contains(QLatin1String(c.columna))) << error.toStdString();
-    EXPECT_EQ(DatosGeneralesDiseno.FC, antes.FC) << c.que;
-    EXPECT_EQ(DatosGeneralesDiseno.Qadm, antes.Qadm) << c.que;
+    if (QLatin1String(c.columna) == QLatin1String("FC")) EXPECT_NE(DatosGeneralesDiseno.FC, 250) << "never wrapped";
+    // The design refuses what was read instead of designing with another value.
+    DatosZapataT z;
+    z.P = 60; z.PU = 90; z.BX = z.BY = 2;
+    ArmadurasZapata a;
+    EXPECT_EQ(DisenarZapata(z, DatosGeneralesDiseno, a).estado, EstadoDiseno::Rechazada) << c.que;
+    DatosGeneralesDiseno = antes;
   }
   const Caso zapatas[] = {
       {"P = inf", "INSERT INTO ZapatasD (Nombre, P) VALUES ('Z', '1e999')", "P"},

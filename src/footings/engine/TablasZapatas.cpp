@@ -60,19 +60,21 @@ bool LeerDatosGenerales(Conexion& conexion, const QString& tablaGenerales, QStri
     if (!escrito) return false;
   }
   RecordsetGenerales.moverPrimero();
-  // Each value passes the range of its box in the general-data dialog.
+  // Each value passes the range of its box in the general-data dialog. One that does not is
+  // taken as read (whole numbers held at their 32-bit limits, never wrapped): the design then
+  // refuses it by name instead of designing with another value.
   const Registros& rs = RecordsetGenerales;
-  DatosGeneralesDisenoT d = DatosGeneralesDiseno;
+  DatosGeneralesDisenoT& d = DatosGeneralesDiseno;
   QString columna;
   auto real = [&](const char* c, double& destino) {
     const auto v = rs.numeroEn(QLatin1String(c), 0.0, MaximoCajaReal);
-    if (v) destino = *v;
-    else if (columna.isEmpty()) columna = QLatin1String(c);
+    if (!v && columna.isEmpty()) columna = QLatin1String(c);
+    destino = v ? *v : rs.numero(QLatin1String(c));
   };
   auto entero = [&](const char* c, int32_t& destino) {
     const auto v = rs.enteroEn(QLatin1String(c), 0, 10000);
-    if (v) destino = static_cast<int32_t>(*v);
-    else if (columna.isEmpty()) columna = QLatin1String(c);
+    if (!v && columna.isEmpty()) columna = QLatin1String(c);
+    destino = v ? static_cast<int32_t>(*v) : RedondearEntero(rs.numero(QLatin1String(c)));
   };
   real("Qadm", d.Qadm);
   entero("FC", d.FC);
@@ -84,7 +86,6 @@ bool LeerDatosGenerales(Conexion& conexion, const QString& tablaGenerales, QStri
     if (error) *error = MensajeValorFueraDeRango(conexion.archivo(), tablaGenerales, columna);
     return false;
   }
-  DatosGeneralesDiseno = d;
   return true;
 }
 

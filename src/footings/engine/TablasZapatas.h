@@ -18,8 +18,8 @@ inline uint8_t TipoZapataNueva = 0;
 // RecordsetGenerales, which stays open for the general-data dialog) into DatosGeneralesDiseno.
 // An empty general-data table first gets its default row (Qadm 2, FC 250, FY 4200, D8 0.05,
 // FactorB 1, FS 1.55). False when the project or the general data cannot be read, or a value of
-// the row lies outside its box's range (`error` then names the file, table and column; the data
-// keep their previous values).
+// the row lies outside its box's range (`error` then names the file, table and column; the value
+// is taken as read, whole numbers held at their 32-bit limits, so that the design refuses it).
 bool LeerDatosGenerales(Conexion& conexion, const QString& tablaGenerales = QStringLiteral("ZapatasG"),
                         QString* error = nullptr);
 
