@@ -270,8 +270,12 @@ TEST_F(DisenoZapata, ValoresHostilesEnCadaEntradaSeRechazanODanResultadosFinitos
       fijar(z, gg, v);
       ArmadurasZapata a;
       const ResultadoDisenoZapata r = DisenarZapata(z, gg, a);
-      if (r.estado == EstadoDiseno::Rechazada) EXPECT_FALSE(r.mensaje.isEmpty());
-      if (r.estado == EstadoDiseno::Disenada) EXPECT_TRUE(ResultadosFinitos(z, a));
+      if (r.estado == EstadoDiseno::Rechazada) {
+        EXPECT_FALSE(r.mensaje.isEmpty());
+      }
+      if (r.estado == EstadoDiseno::Disenada) {
+        EXPECT_TRUE(ResultadosFinitos(z, a));
+      }
 
       // The data dialog's sizing: false, or a plan that is finite and positive.
       DatosZapataT c = Zapata(60, 4, -3, 90, 6, -4.5, 2.0, 2.0);

@@ -98,7 +98,9 @@ TEST_F(TablasZapatas, ValoresHostilesDelProyectoSeNombranYNoSeLeen) {
     QString error;
     EXPECT_FALSE(LeerDatosGenerales(ConexionProyecto, "ZapatasG", &error)) << c.que;
     EXPECT_TRUE(error.contains("ZapatasG") && error.contains(QLatin1String(c.columna))) << error.toStdString();
-    if (QLatin1String(c.columna) == QLatin1String("FC")) EXPECT_NE(DatosGeneralesDiseno.FC, 250) << "never wrapped";
+    if (QLatin1String(c.columna) == QLatin1String("FC")) {
+      EXPECT_NE(DatosGeneralesDiseno.FC, 250) << "never wrapped";
+    }
     // The design refuses what was read instead of designing with another value.
     DatosZapataT z;
     z.P = 60; z.PU = 90; z.BX = z.BY = 2;
