@@ -44,7 +44,7 @@ VyrButton* Boton(QWidget* padre, const char* nombre, const QString& caption, con
   b->SetCaption(caption);
   if (!titulo.isEmpty()) FijarTag(b, titulo);
   b->setToolTip(tip);
-  b->setMinimumSize(110, 32);
+  b->setMinimumWidth(110);
   return b;
 }
 

@@ -184,7 +184,7 @@ ConfigurarPrograma::ConfigurarPrograma(QWidget* padre) : QDialog(padre) {
   tip2_ = new VyrToolTip(this);
   tip2_->setObjectName(QStringLiteral("Tip2"));
   tip2_->hide();
-  DisponerControles(this);
+  DisponerControles(this, true);
   ConfigurarToolTips(this, tip1_);
 
   // ConfiguraToolTip: the size index is 1 to 7 once the tooltips are set up.

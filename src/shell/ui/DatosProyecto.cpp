@@ -97,6 +97,9 @@ DatosProyecto::DatosProyecto(QWidget* padre) : QDialog(padre) {
   g2->addWidget(rec, 1, 0, 1, 2);
   g2->addWidget(text4_, 2, 0, 1, 2);
   g->addWidget(qzFrame2, 3, 0, 1, 4);
+  // Room the window gains goes to the recommendations.
+  g2->setRowStretch(2, 1);
+  g->setRowStretch(3, 1);
 
   auto* vyrFrame1 = new QGroupBox(QStringLiteral("Opción Diámetro del Refuerzo"), qzFrame1);
   auto* g3 = new QGridLayout(vyrFrame1);
@@ -113,7 +116,7 @@ DatosProyecto::DatosProyecto(QWidget* padre) : QDialog(padre) {
   FijarTag(qzButton4_, QStringLiteral("Diámetros Barras"));
   g3->addWidget(option1_, 0, 0);
   g3->addWidget(option2_, 1, 0);
-  g3->addWidget(qzButton4_, 0, 1, 2, 1, Qt::AlignVCenter);
+  g3->addWidget(qzButton4_, 0, 1, 2, 1, Qt::AlignRight | Qt::AlignVCenter);
   g->addWidget(vyrFrame1, 4, 0, 1, 4);
 
   auto* botones = new QHBoxLayout;

@@ -5,7 +5,7 @@
 
 namespace cimbra {
 
-void DisponerControles(QWidget* ventana) {
+void DisponerControles(QWidget* ventana, bool tamanoFijo) {
   if (!ventana || ventana->isVisible()) return;
   // Sized here, the window is not fitted again when shown, so later changes of its contents
   // leave the bound controls as they are.
@@ -21,6 +21,10 @@ void DisponerControles(QWidget* ventana) {
       ventana->grab(QRect(0, 0, 1, 1));
     }
     pestanas->setCurrentIndex(actual);
+  }
+  if (tamanoFijo) {
+    ventana->setFixedSize(ventana->size());
+    ventana->setWindowFlag(Qt::WindowMaximizeButtonHint, false);
   }
 }
 

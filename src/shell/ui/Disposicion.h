@@ -8,6 +8,8 @@ namespace cimbra {
 // bound, so a window arranged by layouts is laid out before its tooltips are set up. A window
 // not sized yet takes its preferred size and keeps it when shown; every page of its tab
 // containers is placed, and the page each one shows is kept.
-void DisponerControles(QWidget* ventana);
+// A form dialog (boxes and options, no list, sheet or drawing that could use more room) passes
+// `tamanoFijo`: it keeps that size, so it can never be stretched into empty areas.
+void DisponerControles(QWidget* ventana, bool tamanoFijo = false);
 
 }  // namespace cimbra

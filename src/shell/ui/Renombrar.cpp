@@ -60,7 +60,7 @@ Renombrar::Renombrar(QWidget* padre) : QDialog(padre) {
   auto* tip1 = new VyrToolTip(this);
   tip1->setObjectName(QStringLiteral("Tip1"));
   tip1->hide();
-  DisponerControles(this);
+  DisponerControles(this, true);
   ConfigurarToolTips(this, tip1);
   labelN_->setText(RecordsetLista.texto(QStringLiteral("Nombre")));
   RespuestaDialogo = 0;
