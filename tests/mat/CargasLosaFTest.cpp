@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+#include "core/engine/Estado.h"
+#include "mat/ApoyoLosaF.h"
+#include "mat/engine/CargasLosaF.h"
+#include "platform/workbook/LectorXlsx.h"
+#include "support/Soporte.h"
+
+using namespace cimbra;
+using namespace cimbra::prueba;
+
+namespace {
+
+// A reaction file with the general table and the broken-down reactions given (kgf, kgf·m).
+QString ArchivoNorvel(const QString& nombre, const QStringList& filas) {
+  const QString archivo = CarpetaNueva(QStringLiteral("rcf-") + nombre) + QLatin1Char('/') + nombre + QStringLiteral(".rcf");
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("rcf"));
+    db.setDatabaseName(archivo);
+    db.open();
+    QSqlQuery q(db);
+    q.exec(QStringLiteral("CREATE TABLE DGenerales (NumeroEjes INTEGER, FactorDF DOUBLE)"));
+    q.exec(QStringLiteral("INSERT INTO DGenerales VALUES (2, 1.0)"));
+    q.exec(QStringLiteral("CREATE TABLE ReaccionesDesglosadas (Numero INTEGER, PFCP DOUBLE, MFYCP DOUBLE, MFXCP DOUBLE, "
+                          "PFCV DOUBLE, PFCVt DOUBLE, MFYCV DOUBLE, MFYCVt DOUBLE, MFXCV DOUBLE, MFXCVt DOUBLE, "
+                          "PXCS DOUBLE, MXCS DOUBLE, PYCS DOUBLE, MYCS DOUBLE)"));
+    for (const QString& f : filas) q.exec(QStringLiteral("INSERT INTO ReaccionesDesglosadas VALUES (%1)").arg(f));
+    db.close();
+  }
+  QSqlDatabase::removeDatabase(QStringLiteral("rcf"));
+  return archivo;
+}
+
+}  // namespace
+
+TEST(CargasLosaF, CopiaDeTrabajoDimensionesYSignos) {
+  GridLosa(2, 2, 2, 2);
+  ColumnaLosa(5, 100, 3, -4);
+  ModeloLosaF.Columnas[1].BX = 0;
+  ModeloLosaF.Columnas[1].BY = 0.6;
+  auto copia = LLeneCargas(ModeloLosaF);
+  ASSERT_EQ(copia.size(), 2u);
+  EXPECT_EQ(copia[1].BX, 0.4);
+  EXPECT_EQ(ModeloLosaF.Columnas[1].BX, 0.4) << "the model takes 0.4 too, even if the dialog is cancelled";
+  EXPECT_EQ(copia[1].BY, 0.6);
+  DimensionarCargas(copia, 3);
+  ASSERT_EQ(copia.size(), 4u);
+  EXPECT_EQ(copia[3].NJunta, 0);
+  EXPECT_EQ(copia[3].BX, 0.4);
+  CambiarSignoCargas(copia, ComponenteCargaLosaF::P);
+  CambiarSignoCargas(copia, ComponenteCargaLosaF::MY);
+  EXPECT_EQ(copia[1].CP_P, -100);
+  EXPECT_EQ(copia[1].CP_MX, 3);
+  EXPECT_EQ(copia[1].CP_MY, 4);
+  DimensionarCargas(copia, 1);
+  EXPECT_EQ(copia.size(), 2u);
+
+  EXPECT_EQ(VerificarJuntaColumna(10, 9).toStdString(), "El Número de la Junta no puede ser > 9");
+  EXPECT_EQ(VerificarJuntaColumna(9, 9), QString());
+  EXPECT_EQ(VerificarNumeroColumnas(12, 9).toStdString(), "El Número de Columnas no puede ser > 9");
+
+  // Acceptance refuses a column on a joint that does not exist; the model keeps its list.
+  auto mala = copia;
+  DimensionarCargas(mala, 2);
+  QString error;
+  EXPECT_FALSE(AsumirCargas(ModeloLosaF, mala, &error));
+  EXPECT_EQ(error.toStdString(), "La Columna 2 está en la Junta 0, que no existe en la Losa...");
+  EXPECT_EQ(ModeloLosaF.Columnas[1].CP_P, 100);
+  ASSERT_TRUE(AsumirCargas(ModeloLosaF, copia, &error));
+  EXPECT_EQ(ModeloLosaF.NColumnas, 1);
+  EXPECT_EQ(ModeloLosaF.Columnas[1].CP_P, -100);
+}
+
+TEST(CargasLosaF, ImportarDeNorvel) {
+  const QString archivo = ArchivoNorvel(QStringLiteral("norvel"),
+                                        {QStringLiteral("3, -3000, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0"),
+                                         QStringLiteral("1, -25000, 1200, -800, -8000, -2000, 100, 50, 30, 20, -700, 400, -600, 900"),
+                                         QStringLiteral("2, -2000, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0")});
+  std::vector<ColumnaLosaF> copia(2);
+  copia[1].NJunta = 7;
+  copia[1].BX = 0.5;
+  copia[1].SX_MX = 99;
+  QString error;
+  ASSERT_TRUE(ImportarCargasNorvel(archivo, copia, &error)) << error.toStdString();
+  ASSERT_EQ(copia.size(), 4u);
+  const auto& c = copia[1];
+  EXPECT_EQ(c.NJunta, 7) << "joints and dimensions of kept rows stay";
+  EXPECT_EQ(c.BX, 0.5);
+  EXPECT_DOUBLE_EQ(c.CP_P, 25.0);
+  EXPECT_DOUBLE_EQ(c.CP_MX, -1.2);
+  EXPECT_DOUBLE_EQ(c.CP_MY, 0.8);
+  EXPECT_DOUBLE_EQ(c.CV_P, 10.0);
+  EXPECT_DOUBLE_EQ(c.CV_MX, -0.15);
+  EXPECT_DOUBLE_EQ(c.CV_MY, -0.05);
+  EXPECT_DOUBLE_EQ(c.SX_P, 0.7);
+  EXPECT_DOUBLE_EQ(c.SX_MX, 0) << "SX_MX is 0 after every import";
+  EXPECT_DOUBLE_EQ(c.SX_MY, -0.4);
+  EXPECT_DOUBLE_EQ(c.SY_P, 0.6);
+  EXPECT_DOUBLE_EQ(c.SY_MX, -0.9);
+  EXPECT_DOUBLE_EQ(c.SY_MY, 0);
+  EXPECT_DOUBLE_EQ(copia[2].CP_P, 2.0) << "rows in Numero order";
+  EXPECT_DOUBLE_EQ(copia[3].CP_P, 3.0);
+  EXPECT_EQ(copia[3].NJunta, 0);
+  EXPECT_EQ(copia[3].BY, 0.4);
+
+  struct Caso {
+    const char* que;
+    QStringList filas;
+  };
+  const Caso malos[] = {
+      {"no rows", {}},
+      {"a value that is no number", {QStringLiteral("1, 'x', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0")}},
+      {"a value beyond the boxes", {QStringLiteral("1, -1e17, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0")}},
+  };
+  int n = 0;
+  for (const auto& m : malos) {
+    const QString a = ArchivoNorvel(QStringLiteral("malo%1").arg(++n), m.filas);
+    auto intacta = copia;
+    EXPECT_FALSE(ImportarCargasNorvel(a, intacta, &error)) << m.que;
+    EXPECT_FALSE(error.isEmpty()) << m.que;
+    EXPECT_EQ(intacta.size(), copia.size()) << m.que << ": nothing changes";
+  }
+  EXPECT_FALSE(ImportarCargasNorvel(QStringLiteral("/no/existe.rcf"), copia, &error));
+}
+
+TEST(CargasLosaF, LibroDeCargas) {
+  if (!HayUnzip()) GTEST_SKIP() << "the unzip command is not installed";
+  GridLosa(2, 2, 2, 2);
+  ModeloLosaF.NCasos = 2;
+  ColumnaLosa(5, -12.5, 1, 2);
+  auto copia = LLeneCargas(ModeloLosaF);
+  DatosGeneralesProyecto.Proyecto = QStringLiteral("EDIFICIO");
+  const QString archivo = CarpetaNueva(QStringLiteral("libro-cargas")) + QStringLiteral("/cargas.xlsx");
+  OpcionesLibroCargas o;
+  o.Colores = true;
+  o.Inmovilizar = true;
+  QString error;
+  ASSERT_TRUE(ExportarCargasExcel(archivo, ModeloLosaF, copia, o, &error)) << error.toStdString();
+  LectorXlsx x(archivo);
+  ASSERT_TRUE(x.valido());
+  EXPECT_EQ(x.Hojas(), QStringList{QStringLiteral("CARGAS EN VUZODUZURER")});
+  EXPECT_EQ(x.Celda(1, QStringLiteral("B4")).valor, QStringLiteral("PROYECTO: EDIFICIO"));
+  EXPECT_EQ(x.Celda(1, QStringLiteral("C9")).valor, QStringLiteral("Carga Permanente"));
+  EXPECT_EQ(x.Celda(1, QStringLiteral("B12")).tipo, QStringLiteral("n"));
+  EXPECT_EQ(x.Celda(1, QStringLiteral("B12")).valor, QStringLiteral("5"));
+  EXPECT_EQ(x.Celda(1, QStringLiteral("C12")).valor.toDouble(), -12.5);
+  EXPECT_EQ(x.Celda(1, QStringLiteral("C12")).estilo.formatoNumero, QStringLiteral("#,##0.000;[Red]#,##0.000"));
+  EXPECT_EQ(x.AnchosColumna(1).value(9), 0) << "two cases: columns I to N hidden";
+  EXPECT_GT(x.AnchosColumna(1).value(6), 11);
+  EXPECT_EQ(x.PanelInmovilizado(1), QStringLiteral("A12"));
+  EXPECT_TRUE(x.Combinaciones(1).contains(QStringLiteral("C9:E9")));
+}
+
+TEST(CombinacionesLosaF, NormaYFormula) {
+  const auto n = CombinacionesNorma();
+  ASSERT_EQ(n.size(), 6u);
+  const std::vector<QString> codigos{{}, "CP", "CV", "SX", "SY"};
+  EXPECT_EQ(FormulaCombinacion(n[1], codigos).toStdString(), " U = 1.20 CP  + 1.60 CV ");
+  EXPECT_EQ(FormulaCombinacion(n[3], codigos).toStdString(), " U = 1.10 CP  + 1.00 CV  - 1.00 SX ");
+  EXPECT_EQ(FormulaCombinacion({-1.2, 0, 0, 2}, codigos).toStdString(), " U = -1.20 CP  + 2.00 SY ");
+  const auto c = CasosNormales();
+  EXPECT_EQ(c[3].Largo, QStringLiteral("Sismo en Dirección X"));
+  EXPECT_EQ(c[4].FD, 1.4);
+}
