@@ -801,6 +801,11 @@ void VyrFrame::DrawCaptionStandard(QPainter& p, int estilo) {
                           8,      SH - tw - 8, (SH - tw + 8) / 2, SH - 8, tw + 8, (SH + tw + 8) / 2};
     y = t[fila];
   }
+  // A picture at the start of a left-aligned caption moves the text on past it.
+  if (al == LeftCaptionAlignment && izq && !Picture().isNull()) {
+    const bool haciaArriba = pos == 2 || pos == 5;
+    y += haciaArriba ? -(PW + 2) : (PW + 2);
+  }
   const double x = pos <= 3 ? 0 : SW;
   DrawCaptionRotated(p, x, y, (pos == 2 || pos == 5) ? 900 : -900, frente, conTexto ? pasadas : std::vector<PasadaTexto>{});
 }

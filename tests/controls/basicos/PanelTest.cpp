@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -331,6 +332,27 @@ TEST(VyrPanel, PaginasDePropiedades) {
   EXPECT_EQ(avisos.size(), 2);
   EXPECT_EQ(p.Propiedad(QStringLiteral("PictureFrames")).toInt(), 1);
   DialogoPropiedades::FijarAviso({});
+}
+
+TEST(VyrPanel, TransparenteMuestraElContenidoActualDelContenedor) {
+  QWidget forma;
+  forma.setAutoFillBackground(true);
+  forma.resize(160, 100);
+  auto* p = new VyrPanel(&forma);
+  p->InitProperties();
+  p->setGeometry(10, 10, 120, 70);
+  p->SetCaption(QString());
+  p->SetBackStyle(VyrPanel::Transparent);
+  for (const char* borde : {"WinBorderTopStyle", "WinBorderBottomStyle", "WinBorderLeftStyle", "WinBorderRightStyle"})
+    p->FijarPropiedad(QString::fromLatin1(borde), VyrPanel::NoneBorder);
+  forma.show();
+  for (const QColor fondo : {QColor(200, 30, 30), QColor(30, 30, 200)}) {
+    QPalette pal = forma.palette();
+    pal.setColor(QPalette::Window, fondo);
+    forma.setPalette(pal);
+    QApplication::processEvents();
+    EXPECT_EQ(forma.grab().toImage().pixelColor(70, 50), fondo);
+  }
 }
 
 }  // namespace

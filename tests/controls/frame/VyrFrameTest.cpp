@@ -684,5 +684,25 @@ TEST(VyrFrame, PaginaDeImagen) {
   EXPECT_TRUE(f.Propiedad(QStringLiteral("OptionPic")).toBool());
 }
 
+TEST(VyrFrame, TransparenteMuestraElContenidoActualDelContenedor) {
+  // The body of a transparent frame shows what its container paints now, not an old capture.
+  QWidget forma;
+  forma.setAutoFillBackground(true);
+  forma.resize(160, 100);
+  auto* f = new VyrFrame(&forma);
+  f->InitProperties();
+  f->setGeometry(10, 10, 120, 70);
+  f->SetCaption(QStringLiteral("Marco"));
+  f->FijarPropiedad(QStringLiteral("BackStyle"), 0);
+  forma.show();
+  for (const QColor fondo : {QColor(200, 30, 30), QColor(30, 30, 200)}) {
+    QPalette pal = forma.palette();
+    pal.setColor(QPalette::Window, fondo);
+    forma.setPalette(pal);
+    QApplication::processEvents();
+    EXPECT_EQ(forma.grab().toImage().pixelColor(70, 50), fondo);
+  }
+}
+
 }  // namespace
 }  // namespace cimbra

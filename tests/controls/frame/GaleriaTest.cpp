@@ -1,0 +1,200 @@
+// Gallery of the looks of the frame, panel and option button: every look in its states, painted
+// into one picture. The test checks that each cell was painted; with CIMBRA_GALERIA set to a file
+// name it also writes the picture there for review (tests/controls/galeria_controles.sh).
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QEnterEvent>
+#include <QFocusEvent>
+#include <QPainter>
+#include <QTest>
+
+#include "controls/frame/VyrFrame.h"
+#include "controls/option/VyrOption.h"
+#include "controls/panel/VyrPanel.h"
+
+namespace cimbra {
+namespace {
+
+QPixmap TiraGaleria() {
+  QImage img(64, 16, QImage::Format_RGB32);
+  const QColor colores[4] = {QColor(200, 40, 40), QColor(40, 160, 40), QColor(40, 60, 200), QColor(220, 170, 20)};
+  for (int i = 0; i < 4; ++i) {
+    QPainter p(&img);
+    p.fillRect(i * 16, 0, 16, 16, Qt::white);
+    p.setBrush(colores[i]);
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(i * 16 + 2, 2, 12, 12);
+  }
+  return QPixmap::fromImage(img);
+}
+
+struct Celda {
+  QString titulo;
+  QImage imagen;
+};
+
+class Galeria {
+ public:
+  void Agregar(const QString& titulo, const QImage& imagen) { celdas_.push_back({titulo, imagen}); }
+  QImage Componer(int columnas) const {
+    const int anchoCelda = 240, altoCelda = 130;
+    const int filas = (static_cast<int>(celdas_.size()) + columnas - 1) / columnas;
+    QImage hoja(columnas * anchoCelda, filas * altoCelda, QImage::Format_RGB32);
+    hoja.fill(QColor(250, 250, 250));
+    QPainter p(&hoja);
+    p.setFont(QFont(QStringLiteral("DejaVu Sans"), 7));
+    for (int i = 0; i < static_cast<int>(celdas_.size()); ++i) {
+      const int x = (i % columnas) * anchoCelda, y = (i / columnas) * altoCelda;
+      p.setPen(Qt::black);
+      p.drawText(QRect(x + 4, y + 2, anchoCelda - 8, 14), Qt::AlignLeft | Qt::AlignVCenter, celdas_[i].titulo);
+      p.drawImage(x + 8, y + 18, celdas_[i].imagen);
+    }
+    return hoja;
+  }
+  const std::vector<Celda>& Celdas() const { return celdas_; }
+
+ private:
+  std::vector<Celda> celdas_;
+};
+
+QImage Foto(QWidget* w) {
+  QApplication::processEvents();
+  return w->grab().toImage();
+}
+
+template <class F>
+void Estados(Galeria& g, const QString& nombre, F crear) {
+  const char* estados[] = {"reposo", "encima", "pulsado", "inactivo", "foco"};
+  for (int e = 0; e < 5; ++e) {
+    QWidget forma;
+    forma.setAutoFillBackground(true);
+    QPalette pal = forma.palette();
+    pal.setColor(QPalette::Window, ColorQt(0x8000000Fu));
+    forma.setPalette(pal);
+    forma.resize(230, 110);
+    ControlVyr* c = crear(&forma);
+    forma.show();
+    switch (e) {
+      case 1: {
+        QEnterEvent entra(QPointF(5, 5), c->mapToGlobal(QPointF(5, 5)), c->mapToGlobal(QPointF(5, 5)));
+        QApplication::sendEvent(c, &entra);
+        break;
+      }
+      case 2: {
+        QEnterEvent entra(QPointF(5, 5), c->mapToGlobal(QPointF(5, 5)), c->mapToGlobal(QPointF(5, 5)));
+        QApplication::sendEvent(c, &entra);
+        QTest::mousePress(c, Qt::LeftButton, {}, QPoint(40, 8));
+        break;
+      }
+      case 3: c->FijarPropiedad(QStringLiteral("Enabled"), false); break;
+      case 4: {
+        forma.activateWindow();
+        c->setFocus();
+        QFocusEvent foco(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(c, &foco);
+        break;
+      }
+      default: break;
+    }
+    g.Agregar(nombre + QStringLiteral(" · ") + QString::fromLatin1(estados[e]), Foto(&forma));
+  }
+}
+
+TEST(Galeria, TodosLosAspectosDeLosTresControles) {
+  Galeria g;
+  const char* marcos[] = {"Windows", "3D", "Flat", "Custom", "Vyr"};
+  for (int a = 0; a <= 4; ++a) {
+    for (int pos : {0, 1, 2, 4}) {
+      if (a >= 3 && pos > 1) continue;
+      QWidget forma;
+      forma.resize(230, 110);
+      auto* f = new VyrFrame(&forma);
+      f->InitProperties();
+      f->setGeometry(5, 5, 220, 100);
+      f->FijarPropiedad(QStringLiteral("Appearance"), a);
+      f->FijarPropiedad(QStringLiteral("CaptionPosition"), pos);
+      f->FijarPropiedad(QStringLiteral("CustomPosition"), pos);
+      f->SetCaption(QStringLiteral("Datos de la zapata"));
+      f->SetPicture(TiraGaleria());
+      f->FijarPropiedad(QStringLiteral("PictureFrames"), 4);
+      forma.show();
+      g.Agregar(QStringLiteral("VyrFrame %1, lado %2").arg(QString::fromLatin1(marcos[a])).arg(pos), Foto(&forma));
+    }
+  }
+  {
+    QWidget forma;
+    forma.resize(230, 110);
+    auto* f = new VyrFrame(&forma);
+    f->InitProperties();
+    f->setGeometry(5, 5, 220, 100);
+    f->FijarPropiedad(QStringLiteral("Appearance"), 4);
+    f->FijarPropiedad(QStringLiteral("VyrBackStyle"), 1);
+    f->FijarPropiedad(QStringLiteral("VyrShadow"), true);
+    f->FijarPropiedad(QStringLiteral("VyrCanMove"), true);
+    f->SetCaption(QStringLiteral("Barra completa"));
+    forma.show();
+    g.Agregar(QStringLiteral("VyrFrame Vyr, barra redonda y sombra"), Foto(&forma));
+  }
+  const char* paneles[] = {"Windows", "3D", "Custom"};
+  for (int a = 0; a <= 2; ++a) {
+    for (int estilo : {1, 3}) {
+      QWidget forma;
+      forma.resize(230, 110);
+      auto* p = new VyrPanel(&forma);
+      p->InitProperties();
+      p->setGeometry(5, 5, 220, 100);
+      p->SetAppearance(a);
+      p->FijarPropiedad(QStringLiteral("Panel3DBorderStyle"), estilo);
+      p->FijarPropiedad(QStringLiteral("PanelFont3D"), estilo);
+      p->FijarPropiedad(QStringLiteral("CaptionEfect"), estilo == 3 && a == 2);
+      p->SetCaption(QStringLiteral("Panel de datos"));
+      p->SetPicture(TiraGaleria());
+      p->FijarPropiedad(QStringLiteral("PictureFrames"), 4);
+      forma.show();
+      g.Agregar(QStringLiteral("VyrPanel %1, estilo %2").arg(QString::fromLatin1(paneles[a])).arg(estilo), Foto(&forma));
+    }
+  }
+  const char* opciones[] = {"Tema", "3D", "Office", "IE", "Custom"};
+  for (int a = 0; a <= 4; ++a) {
+    Estados(g, QStringLiteral("VyrOption %1").arg(QString::fromLatin1(opciones[a])), [a](QWidget* forma) {
+      auto* o = new VyrOption(forma);
+      o->InitProperties();
+      o->setGeometry(5, 5, 200, 22);
+      o->FijarPropiedad(QStringLiteral("Appearance"), a);
+      o->SetCaption(QStringLiteral("Zapata aislada"));
+      o->SetValue(true);
+      auto* otra = new VyrOption(forma);
+      otra->InitProperties();
+      otra->setGeometry(5, 32, 200, 22);
+      otra->FijarPropiedad(QStringLiteral("Appearance"), a);
+      otra->FijarPropiedad(QStringLiteral("CaptionEffect"), a == 4);
+      otra->SetCaption(QStringLiteral("Zapata combinada"));
+      auto* rect = new VyrOption(forma);
+      rect->InitProperties();
+      rect->setGeometry(5, 60, 200, 24);
+      rect->FijarPropiedad(QStringLiteral("Appearance"), a);
+      rect->FijarPropiedad(QStringLiteral("RectangleOption"), true);
+      rect->FijarPropiedad(QStringLiteral("Picture"), TiraGaleria());
+      rect->FijarPropiedad(QStringLiteral("PictureFrames"), 4);
+      rect->SetCaption(QStringLiteral("Con imagen"));
+      return o;
+    });
+  }
+  const QImage hoja = g.Componer(6);
+  // Every cell shows something besides the blank form.
+  for (const Celda& c : g.Celdas()) {
+    bool pintada = false;
+    const QColor fondo = c.imagen.pixelColor(0, 0);
+    for (int y = 0; y < c.imagen.height() && !pintada; y += 2)
+      for (int x = 0; x < c.imagen.width() && !pintada; x += 2) pintada = c.imagen.pixelColor(x, y) != fondo;
+    EXPECT_TRUE(pintada) << c.titulo.toStdString();
+  }
+  const QByteArray destino = qgetenv("CIMBRA_GALERIA");
+  if (!destino.isEmpty()) {
+    ASSERT_TRUE(hoja.save(QString::fromLocal8Bit(destino))) << destino.constData();
+  }
+}
+
+}  // namespace
+}  // namespace cimbra
