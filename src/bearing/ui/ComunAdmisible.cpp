@@ -233,6 +233,11 @@ void VentanaAdmisible::keyPressEvent(QKeyEvent* e) {
   QDialog::keyPressEvent(e);
 }
 
+void VentanaAdmisible::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  setFixedSize(size());
+}
+
 bool VentanaAdmisible::eventFilter(QObject* objeto, QEvent* evento) {
   if (evento->type() == QEvent::KeyPress && objeto->isWidgetType()) {
     auto* w = static_cast<QWidget*>(objeto);

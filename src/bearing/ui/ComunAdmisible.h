@@ -124,6 +124,8 @@ class VentanaAdmisible : public QDialog {
                               QWidget* padre = nullptr);
   bool eventFilter(QObject* objeto, QEvent* evento) override;
   void keyPressEvent(QKeyEvent* e) override;
+  // The calculators' windows have fixed borders: each keeps the size it first shows with.
+  void showEvent(QShowEvent* e) override;
 
  private:
   VyrToolTip* tip1_;

@@ -86,6 +86,7 @@ ZapataDatos::ZapataDatos(ZapatasDirectas* ventana) : QDialog(ventana), ventana_(
   Tip1->SetCentered(true);
 
   auto* raiz = new QVBoxLayout(this);
+  raiz->setSizeConstraint(QLayout::SetFixedSize);  // a fixed dialog: nothing in it could use more room
   auto* marco = new QGroupBox(QStringLiteral("Datos Generales de la Zapata Directa"), this);
   marco->setObjectName(QStringLiteral("QzFrame1"));
   raiz->addWidget(marco);
