@@ -165,3 +165,23 @@ TEST(CombinacionesLosaF, NormaYFormula) {
   EXPECT_EQ(c[3].Largo, QStringLiteral("Sismo en Dirección X"));
   EXPECT_EQ(c[4].FD, 1.4);
 }
+
+TEST(CombinacionesLosaF, AceptacionDeCasosYCombinaciones) {
+  GridLosa(1, 1, 2, 2);
+  auto casos = CasosNormales();
+  casos.resize(3);  // two cases
+  auto combinaciones = CombinacionesNorma();
+  QString error;
+  ASSERT_TRUE(AsumirCasosCombinaciones(ModeloLosaF, casos, combinaciones, &error));
+  EXPECT_EQ(ModeloLosaF.NCasos, 2);
+  EXPECT_EQ(ModeloLosaF.NCombinaciones, 5);
+  EXPECT_EQ(ModeloLosaF.Combinaciones[2].Caso3, 0) << "factors of cases without a column become 0";
+  casos[2].FD = 0;
+  EXPECT_FALSE(AsumirCasosCombinaciones(ModeloLosaF, casos, {}, &error));
+  EXPECT_EQ(error.toStdString(), "El Factor del Caso 2 debe ser > 0...");
+  EXPECT_FALSE(AsumirCasosCombinaciones(ModeloLosaF, std::vector<CasoCargaLosaF>(1), {}, &error));
+  EXPECT_EQ(ModeloLosaF.NCombinaciones, 5) << "a refusal leaves the model";
+  casos[2].FD = 1;
+  ASSERT_TRUE(AsumirCasosCombinaciones(ModeloLosaF, casos, {}, &error));
+  EXPECT_EQ(ModeloLosaF.NCombinaciones, 0);
+}

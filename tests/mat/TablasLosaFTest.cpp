@@ -11,6 +11,8 @@
 #include "mat/engine/SalidaLosaF.h"
 #include "mat/engine/TablasLosaF.h"
 #include "platform/db/BaseDatos.h"
+#include "core/engine/Caminos.h"
+#include "support/Soporte.h"
 
 using namespace cimbra;
 using namespace cimbra::prueba;
@@ -228,4 +230,26 @@ TEST_F(TablasLosaF, GridGeneradoSeGuardaConUnSoloCasoYElBalasto) {
   EXPECT_EQ(TituloLosa(c, QStringLiteral("G1")), QStringLiteral("ANTES"));
   ASSERT_TRUE(LeerDatosGeneralesLosaF(c));
   EXPECT_EQ(DatosGeneralesDiseno.Balasto, 3100);
+}
+
+// The sample project's mat reads, keeps the areas and beam types the engine derives, and analyses.
+TEST(EjemploDemostrativoLosaF, SeLeeYSeAnaliza) {
+  const QString archivo = CarpetaNueva(QStringLiteral("ejemplo-losa")) + QStringLiteral("/Ejemplo.kib");
+  ASSERT_TRUE(QFile::copy(RutaPrograma(QStringLiteral("Imagen/Ejemplo Demostrativo.vyr")), archivo));
+  QFile::setPermissions(archivo, QFile::permissions(archivo) | QFileDevice::WriteOwner);
+  Conexion c;
+  AbrirConexion(c, archivo);
+  ASSERT_EQ(ListaLosas(c), QStringList{QStringLiteral("LF-1")});
+  ASSERT_TRUE(LeerDatosGeneralesLosaF(c));
+  ASSERT_TRUE(LeaDatosLosa(c, QStringLiteral("LF-1")));
+  const ModeloLosaFT leido = ModeloLosaF;
+  RecalcularResortes();
+  RecalcularDimensiones(0.6, false);
+  EXPECT_EQ(ModeloLosaF.Area, leido.Area);
+  EXPECT_EQ(ModeloLosaF.VT, leido.VT);
+  EXPECT_EQ(ModeloLosaF.TiposViga[2].B, leido.TiposViga[2].B);
+  QString mensaje;
+  EXPECT_TRUE(AnalisisGrid(archivo, {}, &mensaje)) << mensaje.toStdString();
+  EXPECT_TRUE(ResultadosVigentesLosaF(archivo, ModeloLosaF, DatosGeneralesDiseno.Balasto, DatosGeneralesDiseno.FC,
+                                      DatosGeneralesDiseno.Shear != 0));
 }

@@ -85,6 +85,36 @@ std::vector<CombinacionLosaF> CombinacionesNorma() {
           {1.1, 1.0, 0, -1.0}};
 }
 
+bool AsumirCasosCombinaciones(ModeloLosaFT& m, const std::vector<CasoCargaLosaF>& casos,
+                              const std::vector<CombinacionLosaF>& combinaciones, QString* error) {
+  const auto n = static_cast<int>(casos.size()) - 1;
+  if (n < 1 || n > 4) {
+    if (error) *error = QStringLiteral("Debe haber de 1 a 4 Casos de Carga...");
+    return false;
+  }
+  for (int i = 1; i <= n; ++i)
+    if (!std::isfinite(casos[static_cast<size_t>(i)].FD) || !(casos[static_cast<size_t>(i)].FD > 0)) {
+      if (error) *error = QStringLiteral("El Factor del Caso %1 debe ser > 0...").arg(i);
+      return false;
+    }
+  std::vector<CombinacionLosaF> c = combinaciones.empty() ? std::vector<CombinacionLosaF>(1) : combinaciones;
+  for (size_t j = 1; j < c.size(); ++j) {
+    double* f[] = {&c[j].Caso1, &c[j].Caso2, &c[j].Caso3, &c[j].Caso4};
+    for (int k = 0; k < 4; ++k) {
+      if (k >= n) *f[k] = 0;
+      if (!std::isfinite(*f[k])) {
+        if (error) *error = QStringLiteral("La Combinación %1 tiene un Factor que no es un Número...").arg(j);
+        return false;
+      }
+    }
+  }
+  m.Casos = casos;
+  m.NCasos = n;
+  m.Combinaciones = std::move(c);
+  m.NCombinaciones = static_cast<int32_t>(m.Combinaciones.size()) - 1;
+  return true;
+}
+
 QString FormulaCombinacion(const CombinacionLosaF& c, const std::vector<QString>& codigos) {
   QString texto = QStringLiteral(" U = ");
   for (int k = 1; k <= 4; ++k) {

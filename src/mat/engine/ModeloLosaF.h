@@ -129,6 +129,12 @@ void LimpiarSeleccionLosaF();
 std::vector<CasoCargaLosaF> CasosNormales();
 // The five combinations of the norm 1753-2006 over CP, CV, SX, SY.
 std::vector<CombinacionLosaF> CombinacionesNorma();
+// The load-case dialog's acceptance: 1 to 4 cases (1..n of `casos`), each with a factor above 0,
+// and the combinations 1..m of `combinaciones`, whose factors of cases beyond n become 0. False,
+// with the model unchanged and `error` set, otherwise.
+bool AsumirCasosCombinaciones(ModeloLosaFT& modelo, const std::vector<CasoCargaLosaF>& casos,
+                              const std::vector<CombinacionLosaF>& combinaciones, QString* error = nullptr);
+
 // " U = 1.20 CP  + 1.60 CV ": the formula of a combination over the cases' codes (empty
 // factors left out).
 QString FormulaCombinacion(const CombinacionLosaF& combinacion, const std::vector<QString>& codigos);
