@@ -174,10 +174,18 @@ bool VyrOption::ReadProperties(const BolsaPropiedades& bolsa) {
 void VyrOption::AlGuardar(const QString& nombre) {
   if (nombre == QLatin1String("Value") || nombre == QLatin1String("SelectedBold")) {
     // SelectedBold: the caption is bold exactly while the option is chosen.
-    if (ValorLogico(QStringLiteral("SelectedBold")) && font().bold() != Value()) {
+    if (ValorLogico(QStringLiteral("SelectedBold"))) {
+      if (font().bold() != Value()) {
+        QFont f = font();
+        f.setBold(Value());
+        setFont(f);
+      }
+      BoldBySelection = Value();
+    } else if (BoldBySelection) {
       QFont f = font();
-      f.setBold(Value());
+      f.setBold(false);
       setFont(f);
+      BoldBySelection = false;
     }
   }
   if (nombre == QLatin1String("Value") || nombre == QLatin1String("Locked")) SetGroupTabStops(true);

@@ -92,7 +92,7 @@ class VyrOption : public ControlVyr {
   AnimacionCuadros animacion_;
   bool Pressed_ = false;
   bool ParentResizeDone = false;
-  bool enCambioDeGrupo_ = false;
+  bool BoldBySelection = false;  // the font is bold because of SelectedBold
   int BorderInset = 0, MarkWidth = 13, MarkHeight = 13, PictureWidth = 0, PictureHeight = 0;
   int PictureLeft = 0, PictureTop = 0;
   QImage AnimBackground;

@@ -96,6 +96,8 @@ void VyrPanel::ParentActivate() {
 
 bool VyrPanel::eventFilter(QObject* objeto, QEvent* evento) {
   if (objeto == formulario_ && evento->type() == QEvent::WindowActivate) ParentActivate();
+  // The form unloads: the animation stops.
+  if (objeto == formulario_ && evento->type() == QEvent::Close) animacion_.Detener();
   return ControlVyr::eventFilter(objeto, evento);
 }
 

@@ -519,6 +519,27 @@ TEST(VyrFrame, ArrastrarLaBarraMueveElMarco) {
   }
 }
 
+TEST(VyrFrame, TeclasYEstadoInactivo) {
+  QWidget forma;
+  auto* f = new VyrFrame(&forma);
+  f->InitProperties();
+  f->setGeometry(0, 0, 120, 60);
+  forma.show();
+  QStringList eventos;
+  QObject::connect(f, &ControlVyr::KeyDown, [&](int16_t& k, int16_t& s) { eventos << QStringLiteral("KeyDown %1 %2").arg(k).arg(s); });
+  QObject::connect(f, &ControlVyr::KeyPress, [&](int16_t& k) { eventos << QStringLiteral("KeyPress %1").arg(k); });
+  QObject::connect(f, &ControlVyr::KeyUp, [&](int16_t& k, int16_t& s) { eventos << QStringLiteral("KeyUp %1 %2").arg(k).arg(s); });
+  QObject::connect(f, &ControlVyr::MouseDown, [&](int16_t, int16_t, float, float) { eventos << QStringLiteral("MouseDown"); });
+  QTest::keyClick(f, Qt::Key_A);
+  EXPECT_EQ(eventos, (QStringList{"KeyDown 65 0", "KeyPress 97", "KeyUp 65 0"}));
+  // A disabled frame takes no input and paints its disabled look.
+  eventos.clear();
+  f->FijarPropiedad(QStringLiteral("Enabled"), false);
+  EXPECT_FALSE(f->isEnabled());
+  QTest::mouseClick(f, Qt::LeftButton, {}, QPoint(30, 30));
+  EXPECT_TRUE(eventos.isEmpty());
+}
+
 // ---- pictures and animation ----
 
 QPixmap Tira(const std::vector<QColor>& colores, int lado) {

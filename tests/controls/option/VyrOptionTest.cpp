@@ -405,6 +405,24 @@ TEST(VyrOption, ImagenAnimadaYGris) {
   op.o->DrawControl(true);
 }
 
+TEST(VyrOption, NegritaDeLaElegida) {
+  QWidget forma;
+  auto* a = new VyrOption(&forma);
+  auto* b = new VyrOption(&forma);
+  for (VyrOption* o : {a, b}) {
+    o->resize(120, 21);
+    o->FijarPropiedad(QStringLiteral("SelectedBold"), true);
+  }
+  a->SetValue(true);
+  EXPECT_TRUE(a->font().bold());
+  EXPECT_FALSE(b->font().bold());
+  b->SetValue(true);
+  EXPECT_FALSE(a->font().bold()) << "the option cleared by the group loses its bold";
+  EXPECT_TRUE(b->font().bold());
+  b->FijarPropiedad(QStringLiteral("SelectedBold"), false);
+  EXPECT_FALSE(b->font().bold()) << "bold set by the selection goes with SelectedBold";
+}
+
 TEST(VyrOption, PaginasDePropiedades) {
   Avisos avisos;
   VyrOption o;
