@@ -1,6 +1,7 @@
 #include "bearing/ui/Arena.h"
 
 #include <QApplication>
+#include <cmath>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -289,7 +290,7 @@ void DatosArenas::ColoquePantalla() {
   g.fijarRedibujar(false);
   const int nB = PerforacionesCombo();
   perforaciones_ = nB;
-  const int nI = static_cast<int>(ValorCaja(Long2));
+  const int nI = EnteroComprobado<int16_t>(std::trunc(ValorCaja(Long2)), 0, MaximoEntero16).value_or(0);
   const double L = ValorCaja(Double1);
   if (nB <= 0) {
     g.fijarColumnas(2);
@@ -335,7 +336,7 @@ bool DatosArenas::MarcarGolpeInvalido(bool soloLimite) {
       Spread1->fijarCeldaActiva(k + 2, i);
       Spread1->setFocus();
       if (n != 0.0) {
-        AvisoAdmisible(ValidarGolpes(static_cast<int>(std::min(n, 2147483647.0))), QStringLiteral("Zapatas en Arena..."));
+        AvisoAdmisible(ValidarGolpes(RedondearEntero(n)), QStringLiteral("Zapatas en Arena..."));
         Spread1->setFocus();
       }
       return true;
