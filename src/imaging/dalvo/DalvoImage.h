@@ -155,6 +155,19 @@ Llamada BlendBorderCAL(const Imagen& sourceA, const Imagen& destinationB, const 
                        int32_t textureSwitch, int32_t centreOffsetX, int32_t centreOffsetY, uint8_t alphaFade);
 // ---- end ArteModerno ----
 
+// ---- ArteErosionado: eroded art and litho (ArteErosionado.cpp) ----
+// Each channel XORed with 8·level (or, randomSwitch ≠ 0, with round(u·8·level),
+// three draws per pixel, blue first), stretched by amount / 10 around a pivot of
+// 0 or 1, saturation × 1.3; switches exactly 1 take the new channel. Alpha kept.
+Llamada ArtErodedCALC(const Imagen& sourceA, const Imagen& destinationB, int32_t width, int32_t height, int16_t level,
+                      uint8_t redSwitch, const uint8_t& greenSwitch, const uint8_t& blueSwitch, uint8_t randomSwitch,
+                      int16_t amount, int32_t unused);
+// 5 × 5 sharpening (centre 90 + weight, inner ring −10, outer ring −1) inside a
+// two-pixel margin; sides above 32768 refused.
+Llamada LithoImageCAL(const Imagen& sourceA, const Imagen& destinationB, int32_t width, int32_t height,
+                      int16_t weight);
+// ---- end ArteErosionado ----
+
 // ---- Convolucion: caller's kernel with border-reduced divisor (Convolucion.cpp) ----
 // kernel(dx, dy) over −r..r, r = (kernelSize − 1) / 2 halves to even; taps
 // outside the picture lower the divisor (plus divisorAddend when divisorAdjust
