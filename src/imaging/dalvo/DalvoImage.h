@@ -298,4 +298,16 @@ Llamada SolariseCALC(const Imagen& source, const Imagen& destination, int32_t wi
                      uint8_t invert);
 // ---- end Umbral ----
 
+// ---- Ruido: noise, grain and tint (Ruido.cpp, Campos.h) ----
+// Modes 1..12 (others copy); amount is a strength, a hue in degrees (8, 9, 12)
+// or the first grid step (10, not 0). A channel is written only when its flag
+// is 1; alpha always from the source. Modes 1..10 continue the generator's
+// sequence; 11 and 12 reseed it from the clock and need permutation(0..511)
+// with every element in 0..255 (the table must be a one-dimensional array in
+// every mode). source and destination may be one array.
+Llamada NoiseCALC(const Imagen& source, const Imagen& destination, const VistaArreglo<const int32_t>& permutation,
+                  int32_t width, int32_t height, int16_t amount, uint8_t redFlag, uint8_t greenFlag, uint8_t blueFlag,
+                  uint8_t mode);
+// ---- end Ruido ----
+
 }  // namespace cimbra::dalvo
