@@ -200,7 +200,10 @@ bool ControlVyr::FijarPropiedad(const QString& nombre, const QVariant& valor) {
   Entrada* e = Buscar(nombre);
   if (!e) return false;
   QVariant convertido;
-  if (!Convertir(e->clase, valor, convertido)) return false;
+  if (!Convertir(e->clase, valor, convertido)) {
+    if (!TituloError().isEmpty()) AvisarPropiedadInvalida(TituloError());
+    return false;
+  }
   if (e->setter) {
     e->setter(convertido);
     return true;

@@ -117,6 +117,9 @@ class ControlVyr : public QWidget {
   // Plain rule without the repaint.
   bool FijarSinPintar(const QString& nombre, const QVariant& valor);
 
+  // Title of the library's message for a value that does not fit its property; empty: the put
+  // fails without a message (the caller sees false).
+  virtual QString TituloError() const { return QString(); }
   // Runs at the start of DrawControl, before the surface is sized: a control that sets its own
   // height does it here.
   virtual void AntesDePintar() {}

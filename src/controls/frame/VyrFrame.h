@@ -61,6 +61,8 @@ class VyrFrame : public ControlVyr {
   QSize minimumSizeHint() const override;
 
  protected:
+  // A value that does not fit its property is refused with the library's message.
+  QString TituloError() const override { return QStringLiteral("Orla Frame Error"); }
   void AntesDePintar() override;
   void Pintar(QPainter& p) override;
   QColor ColorLimpiar() const override;

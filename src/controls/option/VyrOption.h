@@ -51,6 +51,8 @@ class VyrOption : public ControlVyr {
   QSize minimumSizeHint() const override;
 
  protected:
+  // A value that does not fit its property is refused with the library's message.
+  QString TituloError() const override { return QStringLiteral("Tarvo OptionButton Error"); }
   void Pintar(QPainter& p) override;
   QColor ColorLimpiar() const override;
   void AlGuardar(const QString& nombre) override;

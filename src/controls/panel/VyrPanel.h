@@ -84,6 +84,8 @@ class VyrPanel : public ControlVyr {
   QSize minimumSizeHint() const override;
 
  protected:
+  // A value that does not fit its property is refused with the library's message.
+  QString TituloError() const override { return QStringLiteral("Tarvo Panel Error"); }
   void Pintar(QPainter& p) override;
   QColor ColorLimpiar() const override;
 

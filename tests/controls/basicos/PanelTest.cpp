@@ -61,7 +61,11 @@ TEST(VyrPanel, LimitesDeLosSetters) {
     EXPECT_EQ(p.Propiedad(nombre).toInt(), c.guardado) << c.propiedad << " " << c.dado;
   }
 
+  QStringList avisos;
+  FijarAvisoPropiedad([&](const QString& titulo, const QString&) { avisos << titulo; });
   EXPECT_FALSE(p.FijarPropiedad(QStringLiteral("Appearance"), 70000)) << "does not fit in 16 bits";
+  FijarAvisoPropiedad({});
+  EXPECT_EQ(avisos, QStringList{QStringLiteral("Tarvo Panel Error")}) << "refused with the library's message";
   EXPECT_EQ(p.Appearance(), 1);
   EXPECT_TRUE(p.FijarPropiedad(QStringLiteral("Appearance"), 7)) << "no membership test";
   BolsaPropiedades bolsa;

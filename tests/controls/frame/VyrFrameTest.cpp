@@ -130,9 +130,11 @@ TEST(VyrFrame, ReglasDeLosSetters) {
     ASSERT_TRUE(f.FijarPropiedad(QString::fromLatin1(c.propiedad), c.dado));
     EXPECT_TRUE(BolsaPropiedades::Iguales(f.Propiedad(QString::fromLatin1(c.propiedad)), c.guardado)) << c.propiedad;
   }
-  EXPECT_FALSE(f.FijarPropiedad(QStringLiteral("Appearance"), 70000)) << "does not fit in 16 bits";
-
   ConAvisos avisos;
+  EXPECT_FALSE(f.FijarPropiedad(QStringLiteral("Appearance"), 70000)) << "does not fit in 16 bits";
+  EXPECT_EQ(f.Appearance(), 0);
+  ASSERT_EQ(avisos.avisos.size(), 1);
+  EXPECT_EQ(avisos.avisos.takeFirst(), QStringLiteral("Orla Frame Error|The property  value is not valid    "));
   EXPECT_TRUE(f.SetPictureAnimDelay(32000));
   EXPECT_FALSE(f.SetPictureAnimDelay(32001));
   EXPECT_FALSE(f.SetPictureAnimDelay(0));

@@ -123,6 +123,7 @@ TEST(VyrOption, ReglasDeLosSetters) {
   ASSERT_EQ(avisos.textos.size(), 3);
   EXPECT_EQ(avisos.textos[0], QStringLiteral("Tarvo OptionButton Error|The property  value is not valid    "));
   EXPECT_FALSE(o.FijarPropiedad(QStringLiteral("Alignment"), 40000)) << "does not fit in 16 bits";
+  EXPECT_EQ(avisos.textos.size(), 4) << "refused with the library's message";
   // A colour of another look is stored without a repaint; switching the look shows it.
   o.FijarPropiedad(QStringLiteral("Appearance"), 2);
   const QImage antes = o.Superficie();
