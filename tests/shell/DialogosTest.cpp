@@ -116,7 +116,10 @@ TEST_F(Dialogos, CalendarioNombraDiasYMesesComoLaVentanaSeaCualSeaElIdioma) {
     EXPECT_EQ(boton->menu()->actions()[0]->text(), QStringLiteral("Enero"));
     EXPECT_EQ(boton->menu()->actions()[11]->text(), QStringLiteral("Diciembre"));
 
-    // Each day-name cell paints exactly as a plain cell holding the stored name, in the header's format.
+    // Each day-name cell paints exactly as a plain cell holding the stored name, in the header's
+    // format, whole (the first column is the narrowest and cut "Dom" to "D...").
+    c.show();
+    QApplication::processEvents();
     auto* vista = c.Calendario1()->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
     ASSERT_NE(vista, nullptr);
     for (int columna = 0; columna < 7; ++columna) {
@@ -130,6 +133,7 @@ TEST_F(Dialogos, CalendarioNombraDiasYMesesComoLaVentanaSeaCualSeaElIdioma) {
       opcion.initFrom(vista->viewport());
       opcion.rect = QRect(0, 0, 64, 24);
       opcion.font = vista->font();
+      opcion.textElideMode = Qt::ElideNone;  // the names are never cut
       auto pintar = [&](QAbstractItemDelegate* delegado, const QModelIndex& indice) {
         QImage imagen(64, 24, QImage::Format_ARGB32);
         imagen.fill(Qt::white);

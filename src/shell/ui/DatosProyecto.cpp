@@ -230,7 +230,10 @@ class DelegadoDiasCalendario : public QItemDelegate {
     for (int rol : {int(Qt::FontRole), int(Qt::TextAlignmentRole), int(Qt::ForegroundRole), int(Qt::BackgroundRole)})
       item->setData(indice.data(rol), rol);
     celda_.setItem(0, 0, item);
-    QItemDelegate::paint(p, opcion, celda_.index(0, 0));
+    // The stored names are a little wider than the locale's ("Dom" against "dom"): never cut them.
+    QStyleOptionViewItem entero = opcion;
+    entero.textElideMode = Qt::ElideNone;
+    QItemDelegate::paint(p, entero, celda_.index(0, 0));
   }
   QSize sizeHint(const QStyleOptionViewItem& opcion, const QModelIndex& indice) const override {
     return propio_->sizeHint(opcion, indice);
