@@ -310,4 +310,18 @@ Llamada NoiseCALC(const Imagen& source, const Imagen& destination, const VistaAr
                   uint8_t mode);
 // ---- end Ruido ----
 
+// ---- Degradado: gradient difference and rainbow fill (Degradado.cpp) ----
+// Per channel, the source's luma against a second colour (colourSource 0: the
+// second picture, −1: colour, other: black; greySecond 1 greys it): mode 1
+// 2·(128 − distance), other modes 1.2·distance; invert −1 complements. A channel
+// is written when its flag is 1; alpha from the source.
+Llamada GradientCALC(const Imagen& source, const Imagen& destination, const Imagen& second, int32_t width,
+                     int32_t height, int32_t colour, int16_t colourSource, uint8_t greySecond, int16_t invert,
+                     uint8_t mode, uint8_t redFlag, uint8_t greenFlag, uint8_t blueFlag);
+// Rainbow along the angle from the hue offset (degrees); brightness 0, 1, 2 is
+// value 0.5, 0.7, 1, any other black; invert 1 complements; alpha 255.
+Llamada DrawRainbowGradientCALC(const Imagen& image, int32_t width, int32_t height, int16_t hueOffset, int16_t angle,
+                                uint8_t brightness, uint8_t invert);
+// ---- end Degradado ----
+
 }  // namespace cimbra::dalvo
