@@ -5,6 +5,7 @@
 // to its bar and move it around its container).
 #include <QPixmap>
 
+#include "controls/base/AcercaVyr.h"
 #include "controls/base/AnimacionVyr.h"
 #include "controls/base/ControlVyr.h"
 
@@ -59,6 +60,10 @@ class VyrFrame : public ControlVyr {
 
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
+
+  // The library's About box, modal.
+  void Acerca() { MostrarAcerca(TituloAcerca()); }
+  static QString TituloAcerca() { return QStringLiteral("About Zib Frame"); }
 
  protected:
   // A value that does not fit its property is refused with the library's message.

@@ -4,6 +4,7 @@
 // group rule: choosing one clears the other options of the same container.
 #include <QPixmap>
 
+#include "controls/base/AcercaVyr.h"
 #include "controls/base/AnimacionVyr.h"
 #include "controls/base/ControlVyr.h"
 #include "controls/base/VyrGradiente.h"
@@ -49,6 +50,10 @@ class VyrOption : public ControlVyr {
   // Natural size from the font and the caption, so that layouts do not stretch the control.
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
+
+  // The library's About box, modal.
+  void Acerca() { MostrarAcerca(TituloAcerca()); }
+  static QString TituloAcerca() { return QStringLiteral("About VyrOptionButton"); }
 
  protected:
   // A value that does not fit its property is refused with the library's message.

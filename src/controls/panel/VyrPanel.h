@@ -4,6 +4,7 @@
 // relief or outline effects. Other controls are placed on it as its children.
 #include <QPixmap>
 
+#include "controls/base/AcercaVyr.h"
 #include "controls/base/AnimacionVyr.h"
 
 #include "controls/base/ControlVyr.h"
@@ -82,6 +83,10 @@ class VyrPanel : public ControlVyr {
   // Natural size from the font and the caption, so that layouts do not stretch the control.
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
+
+  // The library's About box, modal.
+  void Acerca() { MostrarAcerca(TituloAcerca()); }
+  static QString TituloAcerca() { return QStringLiteral("About VyrPanel"); }
 
  protected:
   // A value that does not fit its property is refused with the library's message.

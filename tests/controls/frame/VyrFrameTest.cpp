@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QLabel>
+#include <QPointer>
 #include <QFile>
 #include <QComboBox>
 #include <QFontMetricsF>
@@ -14,7 +16,10 @@
 #include <cmath>
 
 #include "controls/base/BolsaPropiedades.h"
+#include "controls/base/AcercaVyr.h"
 #include "controls/base/PaginaPropiedades.h"
+#include "controls/option/VyrOption.h"
+#include "controls/panel/VyrPanel.h"
 #include "controls/frame/VyrFrame.h"
 #include "../comun/RelojFalso.h"
 
@@ -540,6 +545,24 @@ TEST(VyrFrame, TeclasYEstadoInactivo) {
   EXPECT_FALSE(f->isEnabled());
   QTest::mouseClick(f, Qt::LeftButton, {}, QPoint(30, 30));
   EXPECT_TRUE(eventos.isEmpty());
+}
+
+TEST(VyrFrame, AcercaDeCadaLibreria) {
+  const QString titulos[] = {VyrFrame::TituloAcerca(), VyrPanel::TituloAcerca(), VyrOption::TituloAcerca()};
+  EXPECT_EQ(titulos[0], QStringLiteral("About Zib Frame"));
+  EXPECT_EQ(titulos[1], QStringLiteral("About VyrPanel"));
+  EXPECT_EQ(titulos[2], QStringLiteral("About VyrOptionButton"));
+  for (const QString& t : titulos) {
+    QPointer<QDialog> d = CrearAcerca(t);
+    d->show();
+    EXPECT_EQ(d->windowTitle(), t);
+    EXPECT_EQ(d->findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("Version: 3.0.64"));
+    QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+    EXPECT_EQ(d->result(), QDialog::Accepted);
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(d.isNull()) << "closing the box releases it; the next Acerca builds it anew";
+  }
 }
 
 // ---- pictures and animation ----
