@@ -168,6 +168,23 @@ Llamada LithoImageCAL(const Imagen& sourceA, const Imagen& destinationB, int32_t
                       int16_t weight);
 // ---- end ArteErosionado ----
 
+// ---- Pixelado: block, brick, hexagon and diamond pixelation (Pixelado.cpp, Poligonos.h) ----
+// Each cell takes the colour (and, alphaMode −1, the alpha) of one source sample
+// near its centre; cells are painted in a fixed order, later ones over earlier
+// ones. Sizes below 1 are refused. Source and destination should differ.
+Llamada PixelizeCALC(const Imagen& source, const Imagen& destination, int32_t width, int32_t height, int32_t blockSize,
+                     int16_t alphaMode);
+// Bricks 2n wide and n high, every second row shifted by n.
+Llamada PixelBricksCALC(const Imagen& source, const Imagen& destination, int32_t width, int32_t height,
+                        int32_t brickHeight, const int16_t& alphaMode);
+// Flat-topped hexagons of circumradius `size`, six triangles each.
+Llamada PixelHexagonsCALC(const Imagen& source, const Imagen& destination, int32_t width, int32_t height, int32_t size,
+                          int16_t alphaMode);
+// Diamonds of half-diagonal `size` (odd columns inset by 1/√2), two triangles each.
+Llamada PixelDiamondsCALC(const Imagen& source, const Imagen& destination, int32_t width, int32_t height, int32_t size,
+                          int16_t alphaMode);
+// ---- end Pixelado ----
+
 // ---- Convolucion: caller's kernel with border-reduced divisor (Convolucion.cpp) ----
 // kernel(dx, dy) over −r..r, r = (kernelSize − 1) / 2 halves to even; taps
 // outside the picture lower the divisor (plus divisorAddend when divisorAdjust
