@@ -341,4 +341,16 @@ Llamada DrawRainbowGradientCALC(const Imagen& image, int32_t width, int32_t heig
                                 uint8_t brightness, uint8_t invert);
 // ---- end Degradado ----
 
+// ---- Lapiz: pencil drawings (Lapiz.cpp) ----
+// Strokes where the neighbour-difference sum exceeds 255 − sensitivity
+// (PencilDrawingCALC) or by the Sobel magnitude of strength % of the brightness
+// (PencilPlusCALC); whitePaper 1 draws on white, other values on a lightened
+// copy; colourMode ≠ 0 draws in the pencil colour. The destination must not be
+// the source; alpha from the source.
+Llamada PencilDrawingCALC(const Imagen& source, const Imagen& destination, int32_t width, int32_t height,
+                          int16_t sensitivity, int32_t pencilColour, uint8_t whitePaper, uint8_t colourMode);
+Llamada PencilPlusCALC(const Imagen& source, const Imagen& destination, int32_t width, int32_t height,
+                       int16_t strength, int32_t pencilColour, uint8_t whitePaper, uint8_t colourMode);
+// ---- end Lapiz ----
+
 }  // namespace cimbra::dalvo
