@@ -18,6 +18,32 @@
 namespace cimbra {
 
 namespace {
+CampoPagina Campo(const char* propiedad, const char* rotulo, CampoPagina::Clase clase) {
+  CampoPagina c;
+  c.propiedad = QString::fromLatin1(propiedad);
+  c.rotulo = QString::fromUtf8(rotulo);
+  c.clase = clase;
+  return c;
+}
+}  // namespace
+
+CampoPagina CampoPagina::Numero(const char* propiedad, const char* rotulo, int minimo, int maximo) {
+  CampoPagina c = Campo(propiedad, rotulo, Entero);
+  c.minimo = minimo;
+  c.maximo = maximo;
+  return c;
+}
+CampoPagina CampoPagina::Casilla(const char* propiedad, const char* rotulo) { return Campo(propiedad, rotulo, Logico); }
+CampoPagina CampoPagina::De(const char* propiedad, const char* rotulo, QStringList opciones) {
+  CampoPagina c = Campo(propiedad, rotulo, Lista);
+  c.opciones = std::move(opciones);
+  return c;
+}
+CampoPagina CampoPagina::TextoLibre(const char* propiedad, const char* rotulo) { return Campo(propiedad, rotulo, Texto); }
+CampoPagina CampoPagina::ColorOle(const char* propiedad) { return Campo(propiedad, propiedad, Color); }
+CampoPagina CampoPagina::Picture(const char* propiedad) { return Campo(propiedad, propiedad, Imagen); }
+
+namespace {
 std::function<void(const QString&)>& AvisoPaginas() {
   static std::function<void(const QString&)> aviso;
   return aviso;

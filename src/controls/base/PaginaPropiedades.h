@@ -24,6 +24,14 @@ struct CampoPagina {
   Clase clase = Entero;
   QStringList opciones;  // Lista: the texts of values 0, 1, 2, ...
   int minimo = -32768, maximo = 32767;  // Entero
+
+  // One field of each kind; a colour or picture field is labelled with its property's name.
+  static CampoPagina Numero(const char* propiedad, const char* rotulo, int minimo = -32768, int maximo = 32767);
+  static CampoPagina Casilla(const char* propiedad, const char* rotulo);
+  static CampoPagina De(const char* propiedad, const char* rotulo, QStringList opciones);
+  static CampoPagina TextoLibre(const char* propiedad, const char* rotulo);
+  static CampoPagina ColorOle(const char* propiedad);
+  static CampoPagina Picture(const char* propiedad);
 };
 
 struct DefinicionPagina {

@@ -20,10 +20,6 @@ namespace {
 
 int N(double x) { return static_cast<int>(std::nearbyint(x)); }
 
-constexpr uint32_t kClavePNG = 0x00D8E9ECu;  // the colour the PNG page composes pictures over
-
-const char* const kTituloError = "Orla Frame Error";
-
 }  // namespace
 
 VyrFrame::VyrFrame(QWidget* padre) : ControlVyr(padre) {
@@ -180,7 +176,8 @@ void VyrFrame::SetCaptionText(const QString& texto) {
 
 bool VyrFrame::SetPictureAnimDelay(int valor) {
   if (valor > 32000 || valor < 1) {
-    AvisarPropiedadInvalida(valor > 32000 ? QStringLiteral("Orla frame Error") : QString::fromLatin1(kTituloError));
+    // The library's two spellings: "frame" for a delay too long, "Frame" for one too short.
+    AvisarPropiedadInvalida(valor > 32000 ? QStringLiteral("Orla frame Error") : TituloError());
     return false;
   }
   return FijarSinPintar(QStringLiteral("PictureAnimDelay"), valor);
@@ -333,12 +330,10 @@ void VyrFrame::SetupCustomStyle() {
 }
 
 void VyrFrame::SetupVyrStyle() {
-  const bool sombra = ValorLogico(QStringLiteral("VyrShadow"));
   const double SW = width(), SH = height();
   InicioComun();
   const int CH = CaptionVisible() ? A + 6 : 0;
   captionRect_ = QRect(QPoint(PW + 8, 0), QPoint(N(TW() + PW + 8) - 1, CH - 1));
-  Q_UNUSED(sombra);
   // The window's shape: round top corners for the bar across the whole width.
   if (ValorEntero(QStringLiteral("VyrBackStyle")) == 1) {
     QRegion region(QRect(QPoint(0, CH), QPoint(N(SW - 1) - 1, N(SH) - 1)));
@@ -1040,11 +1035,6 @@ void VyrFrame::mouseMoveEvent(QMouseEvent* e) {
   }
   if (x < 0 || y < 0 || x >= width() || y >= height()) return;
   ControlVyr::mouseMoveEvent(e);
-}
-
-void VyrFrame::enterEvent(QEnterEvent* e) {
-  // Hover starts with the first move inside (MouseEnter carries that move).
-  ControlVyr::enterEvent(e);
 }
 
 void VyrFrame::mouseReleaseEvent(QMouseEvent* e) {

@@ -76,7 +76,6 @@ class VyrFrame : public ControlVyr {
   void mouseMoveEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
-  void enterEvent(QEnterEvent* e) override;
   bool eventFilter(QObject* objeto, QEvent* evento) override;
 
  private:

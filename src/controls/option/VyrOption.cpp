@@ -6,7 +6,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyleOptionFocusRect>
 #include <cmath>
 
 namespace cimbra {
@@ -14,8 +13,6 @@ namespace cimbra {
 namespace {
 
 int Rnd(double x) { return static_cast<int>(std::nearbyint(x)); }
-
-constexpr uint32_t kClaveOpcionPNG = 0x00D8E9ECu;
 
 // The six marks of the themed look, drawn once: 13 x 13 on magenta, which is keyed out.
 enum class EstadoMarca { Reposo, Encima, Pulsada };
@@ -734,16 +731,12 @@ void VyrOption::DrawPicture(QPainter& p) {
   if (ValorLogico(QStringLiteral("PictureAnimEnabled")) && cuadros > 1 && AnimBackground.isNull())
     AnimBackground = Superficie().copy(lugar);
   const QImage cuadro = CuadroDeTira(img.toImage(), 0, cuadros);
-  const bool optioned = ValorLogico(QStringLiteral("PictureSelect"));
-  const QString marca = !optioned ? QStringLiteral("OptionPic")
-                                  : (Value() ? QStringLiteral("OptionPicOptioned") : QStringLiteral("OptionPicUnOptioned"));
   if (Deshabilitado()) {
     const QImage fondo = Superficie().copy(lugar);
     p.drawImage(lugar.topLeft(), SiluetaDeshabilitada(fondo, cuadro, ShadeColor(SysColors[3], 10, false), false));
     return;
   }
   // A PNG picture keeps its own alpha; only the mask colour is keyed out.
-  Q_UNUSED(marca);
   const int64_t clave = ValorLogico(QStringLiteral("PictureUseMask"))
                             ? int64_t{TranslateColor(ValorColor(QStringLiteral("PictureMaskColor")))}
                             : int64_t{-1};

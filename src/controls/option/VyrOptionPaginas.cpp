@@ -8,60 +8,44 @@ namespace {
 
 using KO = CampoPagina;
 
-CampoPagina ListaOpcion(const char* propiedad, const char* rotulo, QStringList opciones) {
-  return {QString::fromLatin1(propiedad), QString::fromUtf8(rotulo), KO::Lista, std::move(opciones)};
-}
-CampoPagina CasillaOpcion(const char* propiedad, const char* rotulo) {
-  return {QString::fromLatin1(propiedad), QString::fromUtf8(rotulo), KO::Logico};
-}
-CampoPagina NumeroOpcion(const char* propiedad, const char* rotulo) {
-  return {QString::fromLatin1(propiedad), QString::fromUtf8(rotulo), KO::Entero};
-}
-CampoPagina ColorOpcion(const char* propiedad) {
-  return {QString::fromLatin1(propiedad), QString::fromLatin1(propiedad), KO::Color};
-}
-CampoPagina ImagenOpcion(const char* propiedad) {
-  return {QString::fromLatin1(propiedad), QString::fromLatin1(propiedad), KO::Imagen};
-}
-
 }  // namespace
 
 // Fields in each page's order of reading.
 DialogoPropiedades* PaginasVyrOption(VyrOption* opcion, QWidget* padre) {
   std::vector<DefinicionPagina> paginas{
       {QStringLiteral("General"),
-       {CasillaOpcion("Locked", "Locked"), CasillaOpcion("CaptionFontShadow", "Caption Font Shadow"),
-        CasillaOpcion("CaptionEffect", "Caption Effect"), CasillaOpcion("Value", "Option Value"),
-        CasillaOpcion("DrawFocus", "Draw Focus"),
-        {QStringLiteral("Caption"), QStringLiteral("Caption:"), KO::Texto},
-        CasillaOpcion("Enabled", "Enabled"),
-        ListaOpcion("Appearance", "Appearance:",
+       {KO::Casilla("Locked", "Locked"), KO::Casilla("CaptionFontShadow", "Caption Font Shadow"),
+        KO::Casilla("CaptionEffect", "Caption Effect"), KO::Casilla("Value", "Option Value"),
+        KO::Casilla("DrawFocus", "Draw Focus"),
+        KO::TextoLibre("Caption", "Caption:"),
+        KO::Casilla("Enabled", "Enabled"),
+        KO::De("Appearance", "Appearance:",
                     {QStringLiteral("0 - Windows"), QStringLiteral("1 - 3D Standard"), QStringLiteral("2 - Office"),
                      QStringLiteral("3 - IE Windows"), QStringLiteral("4 - Custom")}),
-        ListaOpcion("CaptionStyle", "Caption Style:", {QStringLiteral("0 - Standard"), QStringLiteral("1 - Wrapped")}),
-        ListaOpcion("BackStyle", "BackStyle:", {QStringLiteral("0 - Transparent"), QStringLiteral("1 - Opaque")}),
-        ListaOpcion("Alignment", "Alignment:", {QStringLiteral("0 - Left Justify"), QStringLiteral("1 - Right Justify")}),
-        ListaOpcion("OptionCustomStyle", "Check Custom Style:",
+        KO::De("CaptionStyle", "Caption Style:", {QStringLiteral("0 - Standard"), QStringLiteral("1 - Wrapped")}),
+        KO::De("BackStyle", "BackStyle:", {QStringLiteral("0 - Transparent"), QStringLiteral("1 - Opaque")}),
+        KO::De("Alignment", "Alignment:", {QStringLiteral("0 - Left Justify"), QStringLiteral("1 - Right Justify")}),
+        KO::De("OptionCustomStyle", "Check Custom Style:",
                     {QStringLiteral("0 - Top Light"), QStringLiteral("1 - Bottom Light"), QStringLiteral("2 - Left Light"),
                      QStringLiteral("3 - Right Light")})}},
       {QStringLiteral("Picture"),
-       {NumeroOpcion("PictureFrames", "Picture Frames:"), CasillaOpcion("PictureUseMask", "Picture Use Mask"),
-        NumeroOpcion("PictureAnimDelay", "Picture Animation Delay:"),
-        CasillaOpcion("PictureAnimEnabled", "Picture Animation Enabled"),
-        ListaOpcion("PictureAlignment", "Picture Alignment:",
+       {KO::Numero("PictureFrames", "Picture Frames:"), KO::Casilla("PictureUseMask", "Picture Use Mask"),
+        KO::Numero("PictureAnimDelay", "Picture Animation Delay:"),
+        KO::Casilla("PictureAnimEnabled", "Picture Animation Enabled"),
+        KO::De("PictureAlignment", "Picture Alignment:",
                     {QStringLiteral("0 - Left Caption"), QStringLiteral("1 - Right Caption"), QStringLiteral("2 - Left Justify"),
                      QStringLiteral("3 - Right Justify")}),
-        CasillaOpcion("PictureSelect", "Picture Select Option")}},
+        KO::Casilla("PictureSelect", "Picture Select Option")}},
       {QStringLiteral("Colores"),
-       {ColorOpcion("BackColor"), ColorOpcion("ForeColor"), ColorOpcion("OptionOfficeOverColor"),
-        ColorOpcion("OptionOfficeBackColor"), ColorOpcion("OptionOfficeMarkColor"), ColorOpcion("OptionIEOverColor"),
-        ColorOpcion("OptionIEMarkColor"), ColorOpcion("OptionCustomStartColor"), ColorOpcion("OptionCustomEndsColor"),
-        ColorOpcion("OptionCustomBorderColor"), ColorOpcion("OptionCustomMarkColor"), ColorOpcion("CaptionFontIn"),
-        ColorOpcion("CaptionFontOut"), ColorOpcion("CaptionShadowColor"), ColorOpcion("BorderColor"),
-        ColorOpcion("RectangleBackColor"), ColorOpcion("PictureMaskColor")}},
+       {KO::ColorOle("BackColor"), KO::ColorOle("ForeColor"), KO::ColorOle("OptionOfficeOverColor"),
+        KO::ColorOle("OptionOfficeBackColor"), KO::ColorOle("OptionOfficeMarkColor"), KO::ColorOle("OptionIEOverColor"),
+        KO::ColorOle("OptionIEMarkColor"), KO::ColorOle("OptionCustomStartColor"), KO::ColorOle("OptionCustomEndsColor"),
+        KO::ColorOle("OptionCustomBorderColor"), KO::ColorOle("OptionCustomMarkColor"), KO::ColorOle("CaptionFontIn"),
+        KO::ColorOle("CaptionFontOut"), KO::ColorOle("CaptionShadowColor"), KO::ColorOle("BorderColor"),
+        KO::ColorOle("RectangleBackColor"), KO::ColorOle("PictureMaskColor")}},
       {QStringLiteral("ImagePNG"),
-       {ImagenOpcion("Picture"), ImagenOpcion("PictureOptioned"), ImagenOpcion("PictureUnOptioned"),
-        ImagenOpcion("MouseIcon")}},
+       {KO::Picture("Picture"), KO::Picture("PictureOptioned"), KO::Picture("PictureUnOptioned"),
+        KO::Picture("MouseIcon")}},
   };
   auto* dialogo = new DialogoPropiedades(opcion, paginas, padre);
   dialogo->FijarCargador(LeerImagenPagina);

@@ -600,7 +600,9 @@ TEST(VyrFrame, AnimacionCuatroCuadrosA400ms) {
       const QColor antes = Pixel(*f, c.x(), c.y());
       RelojFalso::Avanzar(1);
       vistos << Pixel(*f, c.x(), c.y());
-      if (paso > 0) EXPECT_EQ(antes, vistos[paso - 1]) << "nothing moves before 400 ms";
+      if (paso > 0) {
+        EXPECT_EQ(antes, vistos[paso - 1]) << "nothing moves before 400 ms";
+      }
     }
     EXPECT_EQ(vistos, (QList<QColor>{Qt::red, Qt::green, Qt::blue, Qt::yellow, Qt::red})) << "appearance " << apariencia;
     f->FijarPropiedad(QStringLiteral("PictureAnimEnabled"), false);
