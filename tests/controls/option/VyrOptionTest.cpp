@@ -424,6 +424,31 @@ TEST(VyrOption, NegritaDeLaElegida) {
   EXPECT_FALSE(b->font().bold()) << "bold set by the selection goes with SelectedBold";
 }
 
+TEST(VyrOption, FlechasMuevenElFocoSinElegir) {
+  QWidget forma;
+  auto* capa = new QVBoxLayout(&forma);
+  VyrOption* o[3];
+  for (auto*& x : o) {
+    x = new VyrOption(&forma);
+    x->SetCaption(QStringLiteral("Opción"));
+    capa->addWidget(x);
+  }
+  o[1]->SetValue(true);
+  forma.show();
+  forma.activateWindow();
+  QApplication::setActiveWindow(&forma);
+  o[1]->setFocus();
+  ASSERT_TRUE(o[1]->hasFocus());
+  QTest::keyPress(o[1], Qt::Key_Down);
+  EXPECT_TRUE(o[2]->hasFocus()) << "down moves to the next option";
+  EXPECT_EQ(o[0]->focusPolicy(), Qt::StrongFocus) << "while the arrow is held every option is a tab stop";
+  QTest::keyRelease(o[2], Qt::Key_Down);
+  EXPECT_TRUE(o[1]->Value());
+  EXPECT_FALSE(o[2]->Value()) << "the arrows do not choose";
+  EXPECT_EQ(o[0]->focusPolicy(), Qt::ClickFocus) << "after the key only the chosen option is a tab stop";
+  EXPECT_EQ(o[1]->focusPolicy(), Qt::StrongFocus);
+}
+
 TEST(VyrOption, PaginasDePropiedades) {
   Avisos avisos;
   VyrOption o;
