@@ -59,7 +59,7 @@ TEST(GradientCALC, CasosDePixel) {
   EXPECT_EQ(GradientCALC(o, d, chica, 3, 3, 0, -1, 0, 0, 1, 1, 1, 1), Llamada::Hecha) << "not read with a fixed colour";
 }
 
-prueba::ImagenPrueba Arco(int32_t w, int32_t h, int16_t desplazamiento, int16_t angulo, uint8_t brillo,
+prueba::ImagenPrueba ArcoRelleno(int32_t w, int32_t h, int16_t desplazamiento, int16_t angulo, uint8_t brillo,
                           uint8_t invertir) {
   auto im = prueba::Patron(w, h);
   EXPECT_EQ(DrawRainbowGradientCALC(im, w, h, desplazamiento, angulo, brillo, invertir), Llamada::Hecha);
@@ -67,26 +67,26 @@ prueba::ImagenPrueba Arco(int32_t w, int32_t h, int16_t desplazamiento, int16_t 
 }
 
 TEST(DrawRainbowGradientCALC, BandaDeColor) {
-  const auto a = Arco(7, 2, 0, 0, 2, 0);
+  const auto a = ArcoRelleno(7, 2, 0, 0, 2, 0);
   EXPECT_EQ(Leer(a, 0, 0), (Bgra{0, 0, 255, 255})) << "hue 0 at the left";
   EXPECT_EQ(Leer(a, 2, 1), (Bgra{0, 255, 0, 255})) << "hue 1/3: green";
   EXPECT_EQ(Leer(a, 4, 0), (Bgra{255, 0, 0, 255})) << "hue 2/3: blue";
   EXPECT_EQ(Leer(a, 6, 1), (Bgra{0, 0, 255, 255})) << "hue 1 taken as 0";
-  EXPECT_EQ(Leer(Arco(7, 1, 0, 0, 0, 0), 0, 0), (Bgra{0, 0, 128, 255})) << "brightness 0: value 0.5";
-  EXPECT_EQ(Leer(Arco(7, 1, 0, 0, 1, 0), 0, 0), (Bgra{0, 0, 178, 255})) << "brightness 1: 0.7 single";
-  EXPECT_EQ(Leer(Arco(7, 1, 0, 0, 1, 1), 0, 0), (Bgra{255, 255, 77, 255})) << "inverted";
+  EXPECT_EQ(Leer(ArcoRelleno(7, 1, 0, 0, 0, 0), 0, 0), (Bgra{0, 0, 128, 255})) << "brightness 0: value 0.5";
+  EXPECT_EQ(Leer(ArcoRelleno(7, 1, 0, 0, 1, 0), 0, 0), (Bgra{0, 0, 178, 255})) << "brightness 1: 0.7 single";
+  EXPECT_EQ(Leer(ArcoRelleno(7, 1, 0, 0, 1, 1), 0, 0), (Bgra{255, 255, 77, 255})) << "inverted";
   for (uint8_t b : {3, 255}) {
-    EXPECT_EQ(Leer(Arco(7, 2, 0, 0, b, 0), 3, 1), (Bgra{0, 0, 0, 255}));
-    EXPECT_EQ(Leer(Arco(7, 2, 0, 0, b, 1), 3, 1), (Bgra{255, 255, 255, 255}));
+    EXPECT_EQ(Leer(ArcoRelleno(7, 2, 0, 0, b, 0), 3, 1), (Bgra{0, 0, 0, 255}));
+    EXPECT_EQ(Leer(ArcoRelleno(7, 2, 0, 0, b, 1), 3, 1), (Bgra{255, 255, 255, 255}));
   }
   // Offset 360: x > 0 wraps back into 0..1, x = 0 keeps hue 1, taken as 0.
-  EXPECT_EQ(Arco(7, 2, 360, 0, 2, 0).Datos(), a.Datos());
+  EXPECT_EQ(ArcoRelleno(7, 2, 360, 0, 2, 0).Datos(), a.Datos());
   // Angle 90: the hue runs down the rows, along a row it stays.
-  const auto v = Arco(7, 7, 0, 90, 2, 0);
+  const auto v = ArcoRelleno(7, 7, 0, 90, 2, 0);
   EXPECT_EQ(Leer(v, 0, 3), Leer(v, 6, 3));
   EXPECT_EQ(Leer(v, 3, 3), (Bgra{255, 255, 0, 255})) << "middle row: hue 0.5";
   EXPECT_EQ(Leer(v, 3, 1), (Bgra{255, 0, 255, 255})) << "row 1: hue 5/6";
-  EXPECT_EQ(Leer(Arco(1, 3, 0, 0, 2, 0), 0, 2), (Bgra{0, 0, 255, 255})) << "one column: position 0";
+  EXPECT_EQ(Leer(ArcoRelleno(1, 3, 0, 0, 2, 0), 0, 2), (Bgra{0, 0, 255, 255})) << "one column: position 0";
   auto im = prueba::Patron(2, 2);
   const auto antes = im;
   EXPECT_EQ(DrawRainbowGradientCALC(im, 3, 2, 0, 0, 2, 0), Llamada::Rechazada);

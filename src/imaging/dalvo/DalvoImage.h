@@ -353,4 +353,22 @@ Llamada PencilPlusCALC(const Imagen& source, const Imagen& destination, int32_t 
                        int16_t strength, int32_t pencilColour, uint8_t whitePaper, uint8_t colourMode);
 // ---- end Lapiz ----
 
+// ---- Erosion: channel caps and 3 × 3 minimum erosion (Erosion.cpp) ----
+// Filter 1..6 caps green+blue, red+blue, red+green, blue, green or red at the
+// level (its low byte when negative); other filters copy. source and
+// destination may be one array.
+Llamada ColorFiltersCALC(const Imagen& source, const Imagen& destination, int32_t width, int32_t height,
+                         int16_t level, int16_t filter);
+// Each pass writes the 3 × 3 minimum of every interior pixel into work, then
+// copies work's colour channels (its border included) back into image. work
+// must not be image.
+Llamada ErodeFiltersCALC(const Imagen& image, const Imagen& work, int32_t width, int32_t height, int16_t passes);
+// ---- end Erosion ----
+
+// ---- FilasBmp: 24-bit row packing (FilasBmp.cpp) ----
+// buffer(3x + c, y) = source(c, x, y) for c = blue, green, red; buffer indexed
+// by its own bounds, covering 0..3·width − 1 and 0..height − 1.
+Llamada SaveBMPCALC(const Imagen& source, const VistaArreglo<uint8_t>& buffer, int32_t width, int32_t height);
+// ---- end FilasBmp ----
+
 }  // namespace cimbra::dalvo
