@@ -185,6 +185,21 @@ Llamada PixelDiamondsCALC(const Imagen& source, const Imagen& destination, int32
                           int16_t alphaMode);
 // ---- end Pixelado ----
 
+// ---- Celdas: Voronoi cells and mosaic tiles (Celdas.cpp) ----
+// A grid of cells of about cellSize (5 counts as 8), one seed each (random in the
+// middle half, two draws per cell, or the centre in mode 2), each pixel in the
+// colour of the nearest of nine seeds by mode 0..6 (modes 1 and 2 shaded by the
+// distance; other modes and negative sizes refused); cellSize 0 writes nothing.
+// Alpha: the source's (alphaMode −1) or 255.
+Llamada VoronoiCALC(const Imagen& source, const Imagen& destination, int32_t width, int32_t height, int32_t cellSize,
+                    int16_t mode, int16_t alphaMode);
+// Square tiles in their sample's colour with one-pixel borders of the source
+// jittered by −5..5 (three draws per border pixel, four in alphaMode −1); tiles
+// past the right or bottom edge are pulled back. Sizes below 1 refused.
+Llamada MosaicCALC(const Imagen& source, const Imagen& destination, int32_t width, int32_t height, int32_t tileSize,
+                   int16_t alphaMode);
+// ---- end Celdas ----
+
 // ---- Convolucion: caller's kernel with border-reduced divisor (Convolucion.cpp) ----
 // kernel(dx, dy) over −r..r, r = (kernelSize − 1) / 2 halves to even; taps
 // outside the picture lower the divisor (plus divisorAddend when divisorAdjust
