@@ -200,6 +200,31 @@ Llamada MosaicCALC(const Imagen& source, const Imagen& destination, int32_t widt
                    int16_t alphaMode);
 // ---- end Celdas ----
 
+// ---- Rotacion: rotation about the centre, channel rotation and mirror flip (Rotacion.cpp) ----
+// B(x, y) from A at the inverse rotation by `angle` degrees (counter-clockwise with
+// row 0 at the top), nearest pixel; targets without a source are not written. With
+// compositeFlag −1 and keepAlpha 0 each pixel is toned by its alpha and flattened
+// onto the background: mode 0 the colour, 1 C at the target (RotateCALC); mode 0 C
+// at the source, 1 C at the target (RotateCALCImage). RotateCALCD flattens when
+// the flag is not 0: onto the colour, or (mode 2) onto C in a pass over all of B.
+// A and B must not share memory.
+Llamada RotateCALC(const Imagen& sourceA, const Imagen& targetB, const Imagen& backgroundC, int32_t width,
+                   int32_t height, double angle, int32_t backgroundColour, uint8_t keepAlpha, uint8_t backgroundMode,
+                   int16_t compositeFlag);
+Llamada RotateCALCImage(const Imagen& sourceA, const Imagen& targetB, const Imagen& backgroundC, int32_t width,
+                        int32_t height, double angle, int32_t backgroundColour, uint8_t keepAlpha,
+                        uint8_t backgroundMode, int16_t compositeFlag);
+Llamada RotateCALCD(const Imagen& sourceA, const Imagen& targetB, const Imagen& backgroundC, int32_t width,
+                    int32_t height, double angle, int32_t backgroundColour, uint8_t keepAlpha, uint8_t backgroundMode,
+                    int16_t compositeFlag);
+// Channels with flag 1 rotated (raised by 1.2 over a mixed picture unless the sine
+// is 0), flag 0 copied in place, other flags cleared; alpha 255.
+Llamada RotateColorCALC(const Imagen& sourceA, const Imagen& targetB, int32_t width, int32_t height, double angle,
+                        uint8_t redFlag, uint8_t greenFlag, uint8_t blueFlag);
+// Mode 0 mirrors left to right, 1 top to bottom, others write nothing.
+Llamada FlipImageCAL(const Imagen& sourceA, const Imagen& targetB, int32_t width, int32_t height, uint8_t flipMode);
+// ---- end Rotacion ----
+
 // ---- Convolucion: caller's kernel with border-reduced divisor (Convolucion.cpp) ----
 // kernel(dx, dy) over −r..r, r = (kernelSize − 1) / 2 halves to even; taps
 // outside the picture lower the divisor (plus divisorAddend when divisorAdjust
@@ -385,5 +410,17 @@ Llamada ErodeFiltersCALC(const Imagen& image, const Imagen& work, int32_t width,
 // by its own bounds, covering 0..3·width − 1 and 0..height − 1.
 Llamada SaveBMPCALC(const Imagen& source, const VistaArreglo<uint8_t>& buffer, int32_t width, int32_t height);
 // ---- end FilasBmp ----
+
+// ---- Texturas: clouds, marble and wood rings (Texturas.cpp) ----
+// Fill the picture (alpha 255) without reading it. PerlinNoise and Marble draw
+// width × height values for an octave field whose first grid step is scale (not
+// 0); Marble's veins make scale half-periods across the field's range. colour
+// is the texture's colour (PerlinNoise), the veins' middle tone (Marble).
+Llamada PerlinNoise(const Imagen& image, int32_t width, int32_t height, int32_t colour, int16_t scale);
+Llamada Marble(const Imagen& image, int32_t width, int32_t height, int32_t colour, int16_t scale);
+// Rings of period 16 around the centre, bent by mode 0..13, shaded from a dark
+// brown to colour; other modes paint the brown. No random draws.
+Llamada WoodRings(const Imagen& image, int32_t width, int32_t height, int32_t colour, int16_t mode);
+// ---- end Texturas ----
 
 }  // namespace cimbra::dalvo
