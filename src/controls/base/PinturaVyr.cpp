@@ -253,18 +253,21 @@ QImage CuadroDeTira(const QImage& tira, int indice, int cuadros) {
   return tira.copy(ancho * i, 0, ancho, tira.height());
 }
 
+QImage ConClaveTransparente(const QImage& imagen, int64_t clave) {
+  QImage copia = imagen.convertToFormat(QImage::Format_ARGB32);
+  if (clave < 0) return copia;
+  const QRgb k = ColorQt(static_cast<uint32_t>(clave)).rgb() & 0xFFFFFFu;
+  for (int y = 0; y < copia.height(); ++y) {
+    QRgb* fila = reinterpret_cast<QRgb*>(copia.scanLine(y));
+    for (int x = 0; x < copia.width(); ++x)
+      if ((fila[x] & 0xFFFFFFu) == k && qAlpha(fila[x]) == 255) fila[x] = 0;
+  }
+  return copia;
+}
+
 void DibujarConClave(QPainter& p, const QPoint& destino, const QImage& imagen, int64_t clave) {
   if (imagen.isNull()) return;
-  QImage copia = imagen.convertToFormat(QImage::Format_ARGB32);
-  if (clave >= 0) {
-    const QRgb k = ColorQt(static_cast<uint32_t>(clave)).rgb() & 0xFFFFFFu;
-    for (int y = 0; y < copia.height(); ++y) {
-      QRgb* fila = reinterpret_cast<QRgb*>(copia.scanLine(y));
-      for (int x = 0; x < copia.width(); ++x)
-        if ((fila[x] & 0xFFFFFFu) == k && qAlpha(fila[x]) == 255) fila[x] = 0;
-    }
-  }
-  p.drawImage(destino, copia);
+  p.drawImage(destino, ConClaveTransparente(imagen, clave));
 }
 
 QImage SiluetaDeshabilitada(const QImage& fondo, const QImage& imagen, uint32_t color, bool negroTransparente,

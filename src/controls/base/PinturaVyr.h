@@ -141,6 +141,9 @@ QImage CuadroDeTira(const QImage& tira, int indice, int cuadros);
 // Copies `imagen` to `destino` leaving out the pixels of the key colour (none when `clave` is
 // negative); pixels with alpha are blended over what lies beneath.
 void DibujarConClave(QPainter& p, const QPoint& destino, const QImage& imagen, int64_t clave);
+// A copy of `imagen` whose pixels of the key colour are transparent (the copy itself when
+// `clave` is negative), for pictures and textures drawn with a mask colour.
+QImage ConClaveTransparente(const QImage& imagen, int64_t clave);
 // The disabled look of a picture: over a copy of `fondo`, every pixel of `imagen` that is not
 // transparent, not of the key colour `clave` (none when negative), not black when
 // `negroTransparente`, and whose red + green + blue is at most 384 takes `color`. Works only

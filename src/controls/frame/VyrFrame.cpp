@@ -631,6 +631,9 @@ void VyrFrame::DrawFrameCustom(QPainter& p, int W, int H, double C) {
   const QPixmap texturaCuerpo = qvariant_cast<QPixmap>(Valor(QStringLiteral("CustomTextureFrame")));
   const QPixmap texturaBanda = qvariant_cast<QPixmap>(Valor(QStringLiteral("CustomTextureCaption")));
   const int pos = ValorEntero(QStringLiteral("CustomPosition"));
+  const int64_t claveTextura = ValorLogico(QStringLiteral("CustomTextureUseMask"))
+                                   ? int64_t{TranslateColor(ValorColor(QStringLiteral("PictureMask")))}
+                                   : int64_t{-1};
   auto sombreado = [&](uint32_t base, int N_, int desde, auto linea) {
     if (N_ <= 0) return;
     for (int k = desde; k <= N_; ++k) linea(k, ShadeColor(base, N(-(25.0 / N_) * k), true));
@@ -638,7 +641,8 @@ void VyrFrame::DrawFrameCustom(QPainter& p, int W, int H, double C) {
   auto cuerpo = [&] {
     if (opcionCuerpo <= 0) {
       if (!texturaCuerpo.isNull())
-        Mosaico(p, QRect(CBW, pos == 0 ? N(B / 2.0) : 0, W - 2 * CBW, H - CBW), texturaCuerpo.toImage(),
+        Mosaico(p, QRect(CBW, pos == 0 ? N(B / 2.0) : 0, W - 2 * CBW, H - CBW),
+                ConClaveTransparente(texturaCuerpo.toImage(), claveTextura),
                 ValorEntero(QStringLiteral("CustomTextureFrameStyle")) == 1);
     } else if (opcionCuerpo <= 2) {
       DrawFrameGradient(p, W, H);
@@ -653,7 +657,8 @@ void VyrFrame::DrawFrameCustom(QPainter& p, int W, int H, double C) {
     if (opcionBanda <= 0) {
       if (!texturaBanda.isNull()) {
         const QRect r = pos == 0 ? QRect(CDB, 0, W - 2 * CDB, B) : QRect(CDB, N(H - (B + 6.0)), W - 2 * CDB, B + 6);
-        Mosaico(p, r, texturaBanda.toImage(), ValorEntero(QStringLiteral("CustomTextureCaptionStyle")) == 1);
+        Mosaico(p, r, ConClaveTransparente(texturaBanda.toImage(), claveTextura),
+                ValorEntero(QStringLiteral("CustomTextureCaptionStyle")) == 1);
       }
     } else if (opcionBanda <= 2) {
       DrawCaptionGradient(p, W, H);

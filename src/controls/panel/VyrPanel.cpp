@@ -366,15 +366,10 @@ void VyrPanel::DrawPictureBackground(QPainter& p, int D, bool valido) {
   const QPixmap img = qvariant_cast<QPixmap>(Valor(QStringLiteral("PictureBackground")));
   if (img.isNull()) return;
   const int W = clientWidth_, H = clientHeight_, pw = img.width(), ph = img.height();
-  QImage cuadro = img.toImage();
-  if (ValorLogico(QStringLiteral("PictureBackgroundUseMask"))) {
-    QImage copia(cuadro.size(), QImage::Format_ARGB32);
-    copia.fill(Qt::transparent);
-    QPainter q(&copia);
-    DibujarConClave(q, QPoint(0, 0), cuadro, TranslateColor(ValorColor(QStringLiteral("PictureMaskColor"))));
-    q.end();
-    cuadro = copia;
-  }
+  const QImage cuadro =
+      ConClaveTransparente(img.toImage(), ValorLogico(QStringLiteral("PictureBackgroundUseMask"))
+                                              ? int64_t{TranslateColor(ValorColor(QStringLiteral("PictureMaskColor")))}
+                                              : int64_t{-1});
   switch (ValorEntero(QStringLiteral("PictureBackgroundStyle"))) {
     case 0: p.drawImage((W - pw) / 2, (H - ph) / 2, cuadro); break;
     case 1:

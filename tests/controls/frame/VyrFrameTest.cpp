@@ -325,6 +325,20 @@ TEST(VyrFrame, AspectoCustom) {
   m.Fijar("CustomPosition", 1);
   EXPECT_EQ(m(60, 79), borde);
   EXPECT_EQ(m.f.CaptionRect().top(), N(80 - B - 6.0));
+
+  // A tiled body texture, its mask colour left out when CustomTextureUseMask is set.
+  MarcoPrueba t(VyrFrame::CustomAppearance, 120, 80, QStringLiteral("Datos"));
+  QImage textura(10, 10, QImage::Format_RGB32);
+  textura.fill(QColor(0, 128, 0));
+  textura.setPixelColor(5, 5, QColor(255, 0, 255));
+  t.Fijar("CustomTextureFrame", QPixmap::fromImage(textura));
+  // Tiles start at the body's border, from half the band down; the band covers their top.
+  int y = N(B / 2.0) + 5;
+  while (y <= B + 1) y += 10;
+  EXPECT_EQ(t(31, y + 1), QColor(0, 128, 0)) << "tiles cover the body";
+  EXPECT_EQ(t(1 + 5, y), QColor(255, 0, 255));
+  t.Fijar("CustomTextureUseMask", true);
+  EXPECT_EQ(t(1 + 5, y), Rgb(ColorSistema(ColorCaraBoton))) << "the mask colour lets the back colour through";
 }
 
 TEST(VyrFrame, AspectoVyr) {
