@@ -579,6 +579,29 @@ TEST(VyrFrame, AcercaDeCadaLibreria) {
   }
 }
 
+TEST(VyrFrame, EntrarYSalirConHijos) {
+  // The pointer over a control inside the frame keeps the frame hovered.
+  QWidget forma;
+  forma.resize(300, 200);
+  auto* f = new VyrFrame(&forma);
+  f->InitProperties();
+  f->setGeometry(20, 20, 200, 120);
+  auto* hijo = new QWidget(f);
+  hijo->setGeometry(40, 40, 60, 40);
+  forma.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&forma));
+  QStringList eventos;
+  QObject::connect(f, &ControlVyr::MouseEnter, [&](int16_t, int16_t, float, float) { eventos << QStringLiteral("Enter"); });
+  QObject::connect(f, &ControlVyr::MouseExit, [&](int16_t, int16_t, float, float) { eventos << QStringLiteral("Exit"); });
+  QTest::mouseMove(forma.windowHandle(), QPoint(5, 5));
+  QTest::mouseMove(forma.windowHandle(), QPoint(30, 30));
+  QTest::mouseMove(forma.windowHandle(), QPoint(80, 80));
+  QTest::mouseMove(forma.windowHandle(), QPoint(30, 30));
+  EXPECT_EQ(eventos, QStringList{QStringLiteral("Enter")}) << "into the child and back: still hovering";
+  QTest::mouseMove(forma.windowHandle(), QPoint(280, 180));
+  EXPECT_EQ(eventos, (QStringList{"Enter", "Exit"}));
+}
+
 // ---- pictures and animation ----
 
 QPixmap Tira(const std::vector<QColor>& colores, int lado) {
