@@ -139,6 +139,12 @@ QString TituloLosa(Conexion& conexion, const QString& nombre) {
   return {};
 }
 
+bool GuardarTituloLosa(Conexion& conexion, const QString& nombre, const QString& titulo, QString* error) {
+  if (titulo.trimmed().isEmpty()) return false;
+  return Sentencia(conexion, QStringLiteral("UPDATE LosaFDatos SET Titulo = ? WHERE Nombre = ?"), {titulo.trimmed(), nombre},
+                   error);
+}
+
 bool ExisteLosa(Conexion& conexion, const QString& nombre) {
   if (!conexion.abierta()) return false;
   QSqlQuery q(conexion.db());

@@ -14,6 +14,8 @@ class Conexion;
 // The mats of the project in Nombre order.
 QStringList ListaLosas(Conexion& conexion);
 QString TituloLosa(Conexion& conexion, const QString& nombre);
+// The title dialog's acceptance: the trimmed title into the mat's list row; false for a blank one.
+bool GuardarTituloLosa(Conexion& conexion, const QString& nombre, const QString& titulo, QString* error = nullptr);
 // VerifiqueNombre: a row of LosaFDatos has this name (names compare without regard to case).
 bool ExisteLosa(Conexion& conexion, const QString& nombre);
 

@@ -1,0 +1,351 @@
+#include "mat/ui/OpcionesLosaF.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "controls/combo/VyrCombo.h"
+#include "controls/option/VyrOption.h"
+#include "controls/textbox/VyrText.h"
+#include "controls/tooltip/VyrToolTip.h"
+#include "controls/vyrbasic/VyrButton.h"
+#include "controls/vyrbasic/VyrCheck.h"
+#include "core/engine/Estado.h"
+#include "core/ui/AyudasVentana.h"
+#include "core/ui/MensajeBox.h"
+#include "diseno/engine/EstadoDiseno.h"
+#include "mat/engine/EstadoLosaF.h"
+#include "mat/engine/TablasLosaF.h"
+#include "platform/db/BaseDatos.h"
+#include "reports/engine/EstadoReportes.h"
+
+namespace cimbra {
+
+namespace {
+
+const QString kCaptionLosaF = QStringLiteral("Cimbra 2024");
+
+VyrButton* BotonLosaF(QWidget* padre, const QString& nombre, const QString& caption, const QString& tip) {
+  auto* b = new VyrButton(padre);
+  b->setObjectName(nombre);
+  b->SetCaption(caption);
+  b->setToolTip(tip);
+  b->setMinimumWidth(96);
+  return b;
+}
+
+VyrOption* OpcionLosaF(QWidget* padre, const QString& nombre, const QString& caption) {
+  auto* o = new VyrOption(padre);
+  o->setObjectName(nombre);
+  o->SetCaption(caption);
+  o->setMinimumSize(300, 22);
+  return o;
+}
+
+void Fijo(QDialog* d, const QString& nombre, const QString& titulo) {
+  d->setObjectName(nombre);
+  d->setWindowTitle(titulo);
+  d->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+}
+
+void PunteroNormal() {
+  while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+}
+
+}  // namespace
+
+DialogoOpcionLosaF::DialogoOpcionLosaF(QWidget* padre, const QString& nombre, const QString& titulo,
+                                       const QString& opcion1, const QString& opcion2)
+    : QDialog(padre) {
+  Fijo(this, nombre, titulo);
+  Tip1 = new VyrToolTip(this);
+  auto* raiz = new QVBoxLayout(this);
+  auto* marco = new QGroupBox(QStringLiteral("Seleccione la Opción"), this);
+  marco->setObjectName(QStringLiteral("QzFrame1"));
+  auto* v = new QVBoxLayout(marco);
+  QzOption1 = OpcionLosaF(marco, QStringLiteral("QzOption1"), opcion1);
+  QzOption2 = OpcionLosaF(marco, QStringLiteral("QzOption2"), opcion2);
+  v->addWidget(QzOption1);
+  v->addWidget(QzOption2);
+  QzOption1->SetValue(true);
+  raiz->addWidget(marco);
+  auto* botones = new QHBoxLayout;
+  botones->addStretch();
+  QzButton2 = BotonLosaF(this, QStringLiteral("QzButton2"), QStringLiteral("Aceptar"), QStringLiteral(" Aceptar "));
+  QzButton1 = BotonLosaF(this, QStringLiteral("QzButton1"), QStringLiteral("Cancelar"), QStringLiteral(" Cancelar "));
+  botones->addWidget(QzButton2);
+  botones->addWidget(QzButton1);
+  raiz->addLayout(botones);
+  connect(QzButton2, &VyrButton::Click, this, [this] { Aceptar(); });
+  connect(QzButton1, &VyrButton::Click, this, &QDialog::reject);
+  ConfigurarToolTips(this, Tip1);
+  PunteroNormal();
+}
+
+LosaFOpcion::LosaFOpcion(QWidget* padre)
+    : DialogoOpcionLosaF(padre, QStringLiteral("LosaFOpcion"), QStringLiteral("REPORTE DE LOS RESULTADOS"),
+                         QStringLiteral("Reporte del Análisis de la Losa"), QStringLiteral("Reporte del Diseño de la Losa")) {}
+
+void LosaFOpcion::Aceptar() {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const auto& abrir = QzOption1->Value() ? AbrirReporteAnalisisLosaF : AbrirReporteDisenoLosaF;
+  PunteroNormal();
+  // The dialog stays open so that the other report can be chosen next.
+  if (abrir) abrir();
+}
+
+LosaFOpcion1::LosaFOpcion1(QWidget* padre)
+    : DialogoOpcionLosaF(padre, QStringLiteral("LosaFOpcion1"), QStringLiteral("REPORT SE RESULTADOS"),
+                         QStringLiteral("Solicitaciones de los Miembros"), QStringLiteral("Solicitaciones de las Juntas")) {
+  RespuestaDialogo = 0;
+}
+
+void LosaFOpcion1::Aceptar() {
+  OpcionReporteLosaF = QzOption1->Value() ? 0 : 1;
+  RespuestaDialogo = -1;
+  accept();
+}
+
+LosaFOpcion2::LosaFOpcion2(QWidget* padre)
+    : DialogoOpcionLosaF(padre, QStringLiteral("LosaFOpcion2"), QStringLiteral("REPORTE DEL DISEÑO"),
+                         QStringLiteral("Diseño de Miembros por Flexión"), QStringLiteral("Diseño de Miembros por Corte")) {
+  RespuestaDialogo = 0;
+}
+
+void LosaFOpcion2::Aceptar() {
+  OpcionReporteLosaF = QzOption1->Value() ? 0 : 1;
+  RespuestaDialogo = -1;
+  accept();
+}
+
+LosaFTitulo::LosaFTitulo(QWidget* padre) : QDialog(padre) {
+  Fijo(this, QStringLiteral("LosaFTitulo"), QStringLiteral("LOSAS FLEXIBLE"));
+  Tip1 = new VyrToolTip(this);
+  auto* raiz = new QVBoxLayout(this);
+  auto* marco = new QGroupBox(QStringLiteral("Título de la Losa Flexible"), this);
+  marco->setObjectName(QStringLiteral("VyrFrame1"));
+  auto* g = new QGridLayout(marco);
+  Text1 = new VyrText(marco);
+  Text1->setObjectName(QStringLiteral("Text1"));
+  Text1->SetLocked(true);
+  Text1->setFixedHeight(24);
+  Text2 = new VyrText(marco);
+  Text2->setObjectName(QStringLiteral("Text2"));
+  Text2->SetAutoCase(1);
+  Text2->SetMaxLength(70);
+  Text2->setFixedHeight(24);
+  Text2->setMinimumWidth(420);
+  auto* l1 = new QLabel(QStringLiteral("Nombre:"), marco);
+  l1->setObjectName(QStringLiteral("Label1"));
+  auto* l2 = new QLabel(QStringLiteral("Título:"), marco);
+  l2->setObjectName(QStringLiteral("Label2"));
+  g->addWidget(l1, 0, 0);
+  g->addWidget(Text1, 0, 1);
+  g->addWidget(l2, 1, 0);
+  g->addWidget(Text2, 1, 1);
+  raiz->addWidget(marco);
+  auto* botones = new QHBoxLayout;
+  botones->addStretch();
+  Button1 = BotonLosaF(this, QStringLiteral("Button1"), QStringLiteral("Aceptar"), QStringLiteral(" Aceptar "));
+  Button2 = BotonLosaF(this, QStringLiteral("Button2"), QStringLiteral("Cancelar"), QStringLiteral(" Cancelar "));
+  botones->addWidget(Button1);
+  botones->addWidget(Button2);
+  raiz->addLayout(botones);
+  connect(Button1, &VyrButton::Click, this, &LosaFTitulo::Aceptar);
+  connect(Button2, &VyrButton::Click, this, &QDialog::reject);
+  Text1->SetText(NombreFundacion);
+  Text2->SetText(TituloLosa(ConexionProyecto, NombreFundacion));
+  RespuestaDialogo = 0;
+  ConfigurarToolTips(this, Tip1);
+  PunteroNormal();
+}
+
+void LosaFTitulo::Aceptar() {
+  if (Text2->Text().trimmed().isEmpty()) {
+    MostrarMensaje(QStringLiteral("¡Debe entrar el nombre de la Losa Flexible!"), QStringLiteral("Losa Flaxible..."),
+                   kCaptionLosaF, 0, 0, 2);
+    Text2->setFocus();
+    return;
+  }
+  QString error;
+  if (!GuardarTituloLosa(ConexionProyecto, NombreFundacion, Text2->Text(), &error)) {
+    MostrarMensaje(error, QStringLiteral("Losa Flaxible..."), kCaptionLosaF, 0, 0, 2);
+    return;
+  }
+  RespuestaDialogo = -1;
+  accept();
+}
+
+LosaFExportar::LosaFExportar(QWidget* padre) : QDialog(padre) {
+  Fijo(this, QStringLiteral("LosaFExportar"), QStringLiteral("EXPORTAR LOS GRÁFICOS"));
+  Tip1 = new VyrToolTip(this);
+  auto* raiz = new QVBoxLayout(this);
+  auto* marco = new QGroupBox(QStringLiteral("Orientación de la Hoja"), this);
+  marco->setObjectName(QStringLiteral("QzFrame1"));
+  auto* v = new QVBoxLayout(marco);
+  Option1 = OpcionLosaF(marco, QStringLiteral("Option1"), QStringLiteral("Horientación Horizontal"));
+  Option2 = OpcionLosaF(marco, QStringLiteral("Option2"), QStringLiteral("Horientación Vertical"));
+  Option1->SetValue(true);
+  v->addWidget(Option1);
+  v->addWidget(Option2);
+  raiz->addWidget(marco);
+  CheckT = new VyrCheck(this);
+  CheckT->setObjectName(QStringLiteral("CheckT"));
+  CheckT->SetCaption(QStringLiteral("Tamaño Tabloide"));
+  CheckT->setMinimumSize(200, 22);
+  raiz->addWidget(CheckT);
+  auto* botones = new QHBoxLayout;
+  botones->addStretch();
+  btoRetorno = BotonLosaF(this, QStringLiteral("btoRetorno"), QStringLiteral("Aceptar"), QStringLiteral(" Retorno "));
+  botones->addWidget(btoRetorno);
+  raiz->addLayout(botones);
+  connect(btoRetorno, &VyrButton::Click, this, &LosaFExportar::Aceptar);
+  ConfigurarToolTips(this, Tip1);
+  PunteroNormal();
+}
+
+void LosaFExportar::Aceptar() {
+  HojaGraficoLosaF[0] = Option1->Value() ? 1 : 0;
+  HojaGraficoLosaF[1] = CheckT->Value() ? 1 : 0;
+  accept();
+}
+
+void LosaFExportar::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Escape) {
+    e->accept();
+    return;
+  }
+  QDialog::keyPressEvent(e);
+}
+
+NuevoGrid::NuevoGrid(QWidget* padre) : QDialog(padre) {
+  Fijo(this, QStringLiteral("NuevoGrid"), QStringLiteral("Crear Losa"));
+  Tip1 = new VyrToolTip(this);
+  auto* raiz = new QVBoxLayout(this);
+  auto* marco = new QGroupBox(QStringLiteral("Crear Nueva Losa Flexible"), this);
+  marco->setObjectName(QStringLiteral("QzFrame1"));
+  auto* g = new QGridLayout(marco);
+  Text1 = new VyrText(marco);
+  Text1->setObjectName(QStringLiteral("Text1"));
+  Text1->SetAutoCase(1);
+  Text1->SetMaxLength(10);
+  Text1->setFixedHeight(24);
+  Text2 = new VyrText(marco);
+  Text2->setObjectName(QStringLiteral("Text2"));
+  Text2->SetAutoCase(1);
+  Text2->SetMaxLength(70);
+  Text2->setFixedHeight(24);
+  Text2->setMinimumWidth(360);
+  auto* l1 = new QLabel(QStringLiteral("Nombre:"), marco);
+  l1->setObjectName(QStringLiteral("Label1"));
+  auto* l2 = new QLabel(QStringLiteral("Título:"), marco);
+  l2->setObjectName(QStringLiteral("Label2"));
+  g->addWidget(l1, 0, 0);
+  g->addWidget(Text1, 0, 1);
+  g->addWidget(l2, 1, 0);
+  g->addWidget(Text2, 1, 1);
+  auto* condiciones = new QGroupBox(QStringLiteral("Condiciones de la Geometría"), marco);
+  condiciones->setObjectName(QStringLiteral("QzFrame2"));
+  auto* v = new QVBoxLayout(condiciones);
+  QzOption1 = OpcionLosaF(condiciones, QStringLiteral("QzOption1"), QStringLiteral("Generar Automáticamente los Datos"));
+  QzOption3 = OpcionLosaF(condiciones, QStringLiteral("QzOption3"), QStringLiteral("Copiar los Datos de una Losa Existente"));
+  QzOption2 = OpcionLosaF(condiciones, QStringLiteral("QzOption2"), QStringLiteral("No Generar Datos de la Losa Flaxible"));
+  Combo1 = new VyrCombo(condiciones);
+  Combo1->setObjectName(QStringLiteral("Combo1"));
+  Combo1->setFixedHeight(24);
+  v->addWidget(QzOption1);
+  v->addWidget(QzOption3);
+  v->addWidget(QzOption2);
+  v->addWidget(Combo1);
+  g->addWidget(condiciones, 2, 0, 1, 2);
+  raiz->addWidget(marco);
+  auto* botones = new QHBoxLayout;
+  botones->addStretch();
+  Button1 = BotonLosaF(this, QStringLiteral("Button1"), QStringLiteral("Aceptar"), QStringLiteral(" Aceptar "));
+  Button2 = BotonLosaF(this, QStringLiteral("Button2"), QStringLiteral("Cancelar"), QStringLiteral(" Cancelar "));
+  botones->addWidget(Button1);
+  botones->addWidget(Button2);
+  raiz->addLayout(botones);
+  QzOption1->SetValue(true);
+  Combo1->setEnabled(false);
+  connect(QzOption3, &VyrOption::Click, this, [this] { Combo1->setEnabled(true); });
+  connect(QzOption1, &VyrOption::Click, this, [this] { Combo1->setEnabled(false); });
+  connect(QzOption2, &VyrOption::Click, this, [this] { Combo1->setEnabled(false); });
+  connect(Button1, &VyrButton::Click, this, &NuevoGrid::Aceptar);
+  connect(Button2, &VyrButton::Click, this, &QDialog::reject);
+  ConfigurarToolTips(this, Tip1);
+  LLeneCombo();
+  PunteroNormal();
+}
+
+void NuevoGrid::LLeneCombo() {
+  Combo1->Clear();
+  const QStringList losas = ListaLosas(ConexionProyecto);
+  for (const QString& n : losas) Combo1->AddItem(n);
+  if (losas.isEmpty())
+    QzOption3->setEnabled(false);
+  else
+    Combo1->SetListIndex(0);
+}
+
+bool NuevoGrid::VerifiqueNombre(const QString& nombre) { return ExisteLosa(ConexionProyecto, nombre); }
+
+void NuevoGrid::Aceptar() {
+  const QString nombre = Text1->Text().trimmed();
+  if (nombre.isEmpty()) {
+    Text1->setFocus();
+    return;
+  }
+  if (Text2->Text().trimmed().isEmpty()) {
+    MostrarMensaje(QStringLiteral("¡Debe entrar el Título de la Losa Flexible!"), QStringLiteral("Losa Flexible..."),
+                   kCaptionLosaF, 0, 0, 2);
+    Text2->setFocus();
+    return;
+  }
+  if (VerifiqueNombre(nombre)) {
+    MostrarMensaje(QStringLiteral("La Fundación: ") + nombre +
+                       QStringLiteral("\nEsta Losa de Fundación ya Existe en el Proyecto... "),
+                   QStringLiteral("Nueva Losa de Fundación..."), kCaptionLosaF, 0, 0, 2);
+    Text1->setFocus();
+    return;
+  }
+  const QString titulo = Text2->Text().trimmed();
+  QString error;
+  if (QzOption1->Value()) {
+    NombreFundacion = nombre;
+    TituloNuevo = titulo;
+    LosaExistente = 0;
+    RespuestaDialogo = 0;
+    if (AbrirNuevaLosaF) AbrirNuevaLosaF(this);
+    if (RespuestaDialogo != 0) accept();
+    return;
+  }
+  if (QzOption2->Value()) {
+    if (MostrarMensaje(QStringLiteral("Crear Nueva Losa No Generando Datos?"), QStringLiteral("Crear Nueva Losa..."),
+                       kCaptionLosaF, 1, 1, 1) != 1)
+      return;
+    if (!CrearLosaVacia(ConexionProyecto, nombre, titulo, &error)) {
+      MostrarMensaje(error, QStringLiteral("Crear Nueva Losa..."), kCaptionLosaF, 0, 0, 2);
+      return;
+    }
+    RespuestaDialogo = -1;
+    accept();
+    return;
+  }
+  if (MostrarMensaje(QStringLiteral("Crear Nueva Losa Y Copiando los Datos de       \n") + Combo1->Text() +
+                         QStringLiteral("?       \n"),
+                     QStringLiteral("Crear Nueva Losa..."), kCaptionLosaF, 1, 1, 1) != 1)
+    return;
+  if (!CopiarLosa(ConexionProyecto, nombre, titulo, Combo1->Text(), &error)) {
+    MostrarMensaje(error, QStringLiteral("Crear Nueva Losa..."), kCaptionLosaF, 0, 0, 2);
+    return;
+  }
+  RespuestaDialogo = -1;
+  accept();
+}
+
+}  // namespace cimbra
