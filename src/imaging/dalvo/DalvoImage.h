@@ -423,4 +423,16 @@ Llamada Marble(const Imagen& image, int32_t width, int32_t height, int32_t colou
 Llamada WoodRings(const Imagen& image, int32_t width, int32_t height, int32_t colour, int16_t mode);
 // ---- end Texturas ----
 
+// ---- Marcas: grains, stalks and pebbles on white (Marcas.cpp, Trazo.h) ----
+// A random field of the picture's size gives each mark its brightness times
+// colour (black when all three channels fall below 100); one draw per pixel
+// decides whether it starts a mark: Grains above 1 − amount / 10, Stalks above
+// 1.05 − density / 10 (two more draws for each upward stroke; only stroke
+// pixels get alpha 255), Pebbles above (size − 3) / 150 + 0.9 (one more draw
+// for the size bump, at most 12). Later pixels' white covers earlier marks.
+Llamada Grains(const Imagen& image, int32_t width, int32_t height, int32_t colour, int16_t amount);
+Llamada Stalks(const Imagen& image, int32_t width, int32_t height, int32_t colour, int16_t density);
+Llamada Pebbles(const Imagen& image, int32_t width, int32_t height, int32_t colour, int16_t size);
+// ---- end Marcas ----
+
 }  // namespace cimbra::dalvo
