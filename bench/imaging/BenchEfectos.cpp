@@ -12,6 +12,7 @@
 #include "imaging/dalvo/Ajustes.h"
 #include "imaging/dalvo/Bordes.h"
 #include "imaging/dalvo/Convolucion.h"
+#include "imaging/dalvo/DalvoImage.h"
 #include "imaging/dalvo/Desenfoques.h"
 #include "imaging/dalvo/Difusion.h"
 #include "imaging/dalvo/Gaussiano.h"
@@ -144,6 +145,25 @@ const bool kRegistrados = [] {
   });
   Registrar("DitheringP1/2", [](Imagenes& im) {
     return dalvo::DitheringP1(im.origen, im.destino, im.segunda, im.segunda, kAncho, kAlto, 42, 2, 0, 0xFFFFFF, 0, 0);
+  });
+  // Colour formulas, neighbourhoods, blends, cells and geometry.
+  Registrar("RGBEffectsCALC/27", [](Imagenes& im) {
+    return dalvo::RGBEffectsCALC(im.origen, im.destino, kAncho, kAlto, 27, 0, 1, 1, 1, 0, 1);
+  });
+  Registrar("OilPaintCALC/3", [](Imagenes& im) {
+    return dalvo::OilPaintCALC(im.origen, im.destino, kAncho, kAlto, 0, 3, 30, 0, 0, 0, 0, 0);
+  });
+  Registrar("ModernArtBlend/13", [](Imagenes& im) {
+    return dalvo::ModernArtBlend(im.origen, im.destino, im.segunda, kAncho, kAlto, 13, 1, 20, 0);
+  });
+  Registrar("VoronoiCALC/1", [](Imagenes& im) {
+    return dalvo::VoronoiCALC(im.origen, im.destino, kAncho, kAlto, 16, 1, -1);
+  });
+  Registrar("PixelHexagonsCALC/8", [](Imagenes& im) {
+    return dalvo::PixelHexagonsCALC(im.origen, im.destino, kAncho, kAlto, 8, -1);
+  });
+  Registrar("RotateCALC/30", [](Imagenes& im) {
+    return dalvo::RotateCALC(im.origen, im.destino, im.segunda, kAncho, kAlto, 30, 0xFFFFFF, 0, 0, -1);
   });
   return true;
 }();

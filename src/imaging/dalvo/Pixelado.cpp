@@ -132,6 +132,8 @@ Llamada PixelBricksCALC(const Imagen& source, const Imagen& destination, int32_t
   const auto d = Pixeles::Enlazar(destination, width, height);
   if (!s || !d || brickHeight < 1) return Llamada::Rechazada;
   const int32_t W = s->Ancho(), H = s->Alto();
+  // The offset rows start above and left of the picture: an empty picture must stop here.
+  if (W == 0) return Llamada::Hecha;
   const int16_t modoAlfa = alphaMode;
   const int64_t n = brickHeight;
   const double bw = 2.0 * n, bh = static_cast<double>(static_cast<Extendido>(bw) / 2);
