@@ -38,7 +38,12 @@ BDDiametros::BDDiametros(QWidget* padre) : QDialog(padre) {
   QzButton1->SetCaption(QStringLiteral("Retorno"));
   QzButton1->SetFont(FuenteVyr(QStringLiteral("Arial"), 9));
   QzButton1->setToolTip(QStringLiteral(" Retorno "));
-  QzButton1->setGeometry(RectTwips(3772, 4440, 1500, 555));
+  // The button keeps its natural height, centred on the place its design gives it.
+  QRect sitio = RectTwips(3772, 4440, 1500, 555);
+  const int alto = QzButton1->sizeHint().height();
+  sitio.setTop(sitio.center().y() - alto / 2);
+  sitio.setHeight(alto);
+  QzButton1->setGeometry(sitio);
   connect(QzButton1, &VyrButton::Click, this, &QDialog::close);
 
   Tip1 = new VyrToolTip(this);
