@@ -8,14 +8,16 @@ namespace cimbra {
 
 struct DatosZapataT {
   QString Nombre;
-  double P = 0, MX = 0, MY = 0;      // service loads
+  double P = 0, MX = 0, MY = 0;      // service loads (edge footings: MX, MY the design moments)
   double PU = 0, MUX = 0, MUY = 0;   // factored loads
   double BX = 0, BY = 0;             // plan
   double QuDiseno = 0;               // design soil pressure
   double Qu1 = 0, Qu2 = 0, Qu3 = 0, Qu4 = 0;  // factored corner pressures
   double AX = 0.4, AY = 0.4;         // pedestal
   double AsXD = 0, AsYD = 0;         // flexural steel per metre
-  double ASXT = 0, ASYT = 0;         // edge footings
+  double ASXT = 0, ASYT = 0;         // edge footings: flexural steel over BY and over BX, cm2
+  double ASX = 0, Asy = 0;           // edge footings: steel per metre, not below AsMin
+  double ASTX = 0, ASTY = 0;         // edge footings: tie steel, cm2
   double AsMin = 0;                  // minimum steel per metre
   double D = 0;                      // effective depth
   double H = 0;                      // total depth

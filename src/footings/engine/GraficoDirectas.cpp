@@ -407,6 +407,318 @@ void DibujarAcero(Superficie& sup, const Marco& m, bool soloObstaculos) {
   texto(gancho, 0, [&](const Medida& md) { return QPoint(px(xq - md.w / 2.0 - Gancho / 2 * s), px(ybt + 0.05 * s)); });
 }
 
+// ---- edge footings ----
+
+constexpr uint32_t kTensor = RGB(255, 244, 214);
+
+struct MarcoLindero {
+  double s = 0;   // pixels per metre
+  double k = 1;   // zoom ratio of offsets, arrows and fonts
+  int xc = 0;     // centre line of the footing
+  int yb = 0;     // underside of the footing in the elevation
+  int x0 = 0, x1 = 0;  // left face (the property line) and right face
+  int yP = 0, yC = 0;  // upper edge and middle of the plan
+  double T = 0;   // footing thickness, m
+};
+
+// Scale, origin and zoom ratio; false when nothing is drawn past the cleared surface.
+bool PrepararMarcoLindero(Superficie& sup, MarcoLindero& m, bool refuerzo) {
+  const double fraccionAlto = refuerzo ? 0.65 : 0.7;
+  const DatosZapataT& z = DatosZapata;
+  sup.Cls();
+  if (ModoExportacion == 0) DibujarCuadricula(sup, EspaciadoCuadriculaZapatas);
+  if (z.P == 0.0 || z.PU == 0.0 || DatosGeneralesDiseno.Qadm == 0.0 || z.BX == 0.0) return false;
+  sup.FijarFontName(QStringLiteral("Tahoma"));
+  sup.FijarForeColor(ColorRGB(kTextoBoton));
+  const double W = sup.ScaleWidth();
+  const double Hs = sup.ScaleHeight();
+  const double T = z.D + DatosGeneralesDiseno.D8;
+  const double alto = T + z.H1 + z.BY;
+  // No scale can be formed on an empty surface or for a footing without height or sides.
+  if (W <= 0 || Hs <= 0 || !(alto > 0.0) || !(z.BX > 0.0) || !(z.BY > 0.0) || !std::isfinite(alto) ||
+      !std::isfinite(z.BX))
+    return false;
+  const double sW = 0.8 * W / (z.BX + 1.0);
+  const double sH = fraccionAlto * Hs / alto;
+  double s = sW > sH ? sH : sW;
+  // What the drawing shows above the pedestal (load arrow, its text, the title) and below the
+  // plan (the X bar detail), in metres and in pixels: a picture that would run past the top or
+  // the bottom is made smaller and centred, so the title is never cut.
+  const double altoMetros = z.H1 + 0.6 + z.BY + (refuerzo ? T : 0.0);
+  const double arriba = 80, abajo = refuerzo ? 30 : 20;
+  if (altoMetros * s + arriba + abajo > Hs) s = std::max((Hs - arriba - abajo) / altoMetros, 0.5 * s);
+  if (FactorZoom == 0.0) FactorZoom = 1.0;
+  s *= FactorZoom;
+  if (!(s > 0.0) || !std::isfinite(s)) return false;
+  if (FactorZoom == 1.0) EscalaDibujo.EscalaBase = 1.0 / s;
+  EscalaDibujo.FactorSimbolo = EscalaDibujo.EscalaBase * s;
+  EscalaDibujo.FactorTexto = EscalaDibujo.EscalaBase * s;
+  m.s = s;
+  m.k = EscalaDibujo.FactorTexto;
+  m.T = T;
+  m.xc = px(W / 2.0 + DesplazamientoX);
+  double yb = Hs / 2.0 - 0.6 * s;
+  const double tope = yb - z.H1 * s - arriba * m.k;
+  const double pie = yb + (altoMetros - z.H1) * s + abajo * m.k;
+  if (tope < 0.0 || pie > Hs) yb += (Hs - (pie - tope)) / 2.0 - tope;
+  m.yb = px(yb + DesplazamientoY);
+  m.x0 = px(m.xc - s * z.BX / 2.0);
+  m.x1 = px(m.xc + s * z.BX / 2.0);
+  m.yP = px(m.yb + 0.6 * s);
+  m.yC = px(m.yP + s * z.BY / 2.0);
+  return true;
+}
+
+// A dimension: main line, an extension line across each end, the two arrowheads (pointing out
+// from the middle) one pixel inside the ends.
+void Cota(Superficie& sup, bool vertical, int fijo, int a, int b, int ext1, int ext2) {
+  if (vertical) {
+    Linea(sup, fijo, a, fijo, b);
+    Linea(sup, ext1, a, ext2, a);
+    Linea(sup, ext1, b, ext2, b);
+    const bool aArriba = a > b;  // the end at `a` lies below the end at `b`
+    DibujarPuntas(sup, fijo, aArriba ? a - 1 : a + 1, false, false, !aArriba, aArriba, kCota);
+    DibujarPuntas(sup, fijo, aArriba ? b + 1 : b - 1, false, false, aArriba, !aArriba, kCota);
+  } else {
+    Linea(sup, a, fijo, b, fijo);
+    Linea(sup, a, ext1, a, ext2);
+    Linea(sup, b, ext1, b, ext2);
+    DibujarPuntas(sup, a + 1, fijo, true, false, false, false, kCota);
+    DibujarPuntas(sup, b - 1, fijo, false, true, false, false, kCota);
+  }
+}
+
+// A label of `puntos` x k points at the point `donde` gives for its measured size.
+template <class Donde>
+void Etiqueta(Superficie& sup, const MarcoLindero& m, const QString& t, double puntos, double angulo, Donde donde) {
+  sup.FijarFontSize(puntos * m.k);
+  const Medida md{sup.TextWidth(t), sup.TextHeight(t)};
+  const QPoint p = donde(md);
+  ColocarEtiqueta(sup, t, p.x(), p.y(), angulo);
+}
+
+void BandaTensor(Superficie& sup, int x1, int y1, int x2, int y2) {
+  const QPoint esquinas[4] = {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}};
+  sup.FijarFillStyle(Superficie::RellenoTransparente);
+  const QPen anterior = sup.SeleccionarLapiz(LapizGDI(1, 2, kContorno));
+  sup.Poligono(esquinas, 4);
+  sup.SeleccionarLapiz(anterior);
+}
+
+// The bar record chosen in one direction of the edge footing's lists; null without one.
+const TextoBarras* ElegidaLindero(bool x) {
+  return x ? Elegida(Armaduras.BarrasX, Armaduras.TextosBarrasX, BarraElegidaX)
+           : Elegida(Armaduras.BarrasY, Armaduras.TextosBarrasY, BarraElegidaY);
+}
+
+// The steel of the reinforcement view; with `soloObstaculos` only its lines are registered, so
+// that the labels drawn before the steel keep off it too.
+void AceroLindero(Superficie& sup, const MarcoLindero& m, bool soloObstaculos) {
+  const DatosZapataT& z = DatosZapata;
+  const double s = m.s, k = m.k, d8 = DatosGeneralesDiseno.D8, lg = Gancho;
+  const int grueso = std::max(1, px(2 * k));
+  auto trazo = [&](int xa, int ya, int xb, int yb2, int ancho) {
+    if (soloObstaculos) sup.RegistrarObstaculo(QLineF(xa, ya, xb, yb2), ancho);
+    else LineaAPI(sup, xa, ya, xb, yb2, ancho, 0, kAcero);
+  };
+  auto texto = [&](const QString& t, double angulo, auto donde) {
+    if (!soloObstaculos) Etiqueta(sup, m, t, 8, angulo, donde);
+  };
+  // Footing bars in the elevation with their legs.
+  const int xa = px(m.x0 + d8 * s), xb = px(m.x1 - d8 * s);
+  const int yBarra = px(m.yb - d8 * s), yPata = px(m.yb - (d8 + lg) * s);
+  trazo(xa, yBarra, xb, yBarra, grueso);
+  trazo(xa, yBarra, xa, yPata, grueso);
+  trazo(xb, yBarra, xb, yPata, grueso);
+  if (!soloObstaculos) {
+    QPainter& p = sup.Pintor();
+    p.save();
+    p.setTransform(sup.TransformacionBase());
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(sup.LapizEnDispositivo(LapizGDI(1, 0, sup.ForeColor())));
+    p.setBrush(Qt::NoBrush);
+    for (int i = 0; i <= 8; ++i) {
+      const double e = i == 0 ? 3 * k : (i == 8 ? -2 * k : 0.0);
+      const QPointF centro(px(m.x0 + (d8 + i * (z.BX - 2 * d8) / 8.0) * s + e), px(m.yb - d8 * s - 3 * k));
+      p.drawEllipse(centro, 2 * k, 2 * k);
+    }
+    p.restore();
+  }
+  // Plan bars and the steel per metre.
+  if (z.OpcionLindero == 0 || z.OpcionLindero == 1) {
+    const bool borde = z.OpcionLindero == 0;
+    const int yX = px(m.yP + (borde ? 0.75 : 0.25) * z.BY * s);
+    trazo(xa, yX, xb, yX, grueso);
+    texto(Formato(z.ASX, QStringLiteral("0.00")) + QStringLiteral(" cm2/metro"), 0, [&](const Medida& md) {
+      return QPoint(px(m.xc - md.w / 2.0), borde ? px(yX + 2 * k) : yX);
+    });
+    const int xY = px(m.xc + s * z.BX / 4.0);
+    trazo(xY, px(m.yP + d8 * s), xY, px(m.yP + (z.BY - d8) * s), grueso);
+    texto(Formato(z.Asy, QStringLiteral("0.00")) + QStringLiteral(" cm2/metro"), 90,
+          [&](const Medida& md) { return QPoint(xY, px(m.yC + md.w / 2.0)); });
+  }
+  // Tie-beam bars.
+  const int xt0 = px(m.x0 + d8 * s), xt1 = px(m.x0 + (z.AX + 1.2) * s);
+  const int ySup = px(m.yb - (z.H1 - d8) * s), yInf = px(m.yb - (z.H1 - 0.4 + d8) * s);
+  const int unoPx = 1;
+  trazo(xt0, ySup, xt1, ySup, unoPx);
+  trazo(xt0, yInf, xt1, yInf, unoPx);
+  trazo(xt0, ySup, xt0, px(ySup + 0.15 * s), unoPx);
+  trazo(xt0, yInf, xt0, px(yInf - 0.15 * s), unoPx);
+  const int yT = px(m.yb - (z.H1 - 0.2) * s);
+  texto(Formato(z.ASTX, QStringLiteral("0.00")) + QStringLiteral(" cm2"), 0, [&](const Medida& md) {
+    return QPoint(px(m.x0 + (z.AX + 0.5) * s - md.w / 2.0), px(yT - md.h / 2.0));
+  });
+  // Bar details: X under the plan, Y right of it, each with the arrangement chosen.
+  const QString gancho = Formato(lg, QStringLiteral("0.00"));
+  const int yR = px(m.yb + (0.6 + z.BY + m.T) * s);
+  const int xl = px(m.x0 + (d8 + 0.01) * s), xr = px(m.x1 - (d8 + 0.01) * s);
+  trazo(xl, yR, xr, yR, grueso);
+  trazo(xl, yR, xl, px(yR - lg * s), grueso);
+  trazo(xr, yR, xr, px(yR - lg * s), grueso);
+  const double xm = (xl + xr) / 2.0;
+  if (const TextoBarras* b = ElegidaLindero(true)) {
+    texto(b->TextoPorMetro, 0, [&](const Medida& md) { return QPoint(px(xm - md.w / 2.0), px(yR - md.h - 0.06 * s)); });
+    texto(QStringLiteral("(") + b->TextoTotal + QStringLiteral(")"), 0,
+          [&](const Medida& md) { return QPoint(px(xm - md.w / 2.0), px(yR + 0.05 * s)); });
+  }
+  texto(gancho, 0, [&](const Medida& md) { return QPoint(px(xl - md.w - 0.1 * s), px(yR - md.h / 2.0 - s * lg / 2)); });
+  texto(gancho, 0, [&](const Medida& md) { return QPoint(px(xr + 0.1 * s), px(yR - md.h / 2.0 - s * lg / 2)); });
+  const int xR = px(m.x1 + 0.9 * s);
+  const int yt = px(m.yP + (d8 + 0.01) * s), yw = px(m.yP + (z.BY - d8 - 0.01) * s);
+  trazo(xR, yt, xR, yw, grueso);
+  trazo(xR, yt, px(xR - lg * s), yt, grueso);
+  trazo(xR, yw, px(xR - lg * s), yw, grueso);
+  const double ym = (yt + yw) / 2.0;
+  if (const TextoBarras* b = ElegidaLindero(false)) {
+    texto(b->TextoPorMetro, 90,
+          [&](const Medida& md) { return QPoint(px(xR - md.h - 0.05 * s), px(ym + md.w / 2.0)); });
+    texto(QStringLiteral("(") + b->TextoTotal + QStringLiteral(")"), 90,
+          [&](const Medida& md) { return QPoint(px(xR + 0.05 * s), px(ym + md.w / 2.0)); });
+  }
+  texto(gancho, 0, [&](const Medida& md) { return QPoint(px(xR - md.w / 2.0 - s * lg / 2), px(yt - md.h - 0.05 * s)); });
+  texto(gancho, 0, [&](const Medida& md) { return QPoint(px(xR - md.w / 2.0 - s * lg / 2), px(yw + 0.05 * s)); });
+}
+
+void DibujarLindero(Superficie& sup, bool refuerzo) {
+  MarcoLindero m;
+  if (!PrepararMarcoLindero(sup, m, refuerzo)) return;
+  const DatosZapataT& z = DatosZapata;
+  const double s = m.s, k = m.k, T = m.T;
+  const double x0 = m.x0, x1 = m.x1, yb = m.yb;
+  const QString f2 = QStringLiteral("0.00");
+  if (refuerzo) AceroLindero(sup, m, true);
+
+  // Elevation: footing, pedestal on the property line, 1 m of tie beam 0.4 m deep.
+  DibujarCuerpo(sup, {x0, yb - T * s, x1, yb, double(m.xc), yb - s * T / 2, z.BX, T, true, true, true, true}, s, refuerzo);
+  DibujarCuerpo(sup,
+                {x0, yb - z.H1 * s, x0 + z.AX * s, yb - T * s, x0 + s * z.AX / 2, yb - s * (T + (z.H1 - T) / 2), z.AX,
+                 z.H1 - T, true, true, true, false},
+                s, false);
+  DibujarCuerpo(sup,
+                {x0 + z.AX * s, yb - z.H1 * s, x0 + (z.AX + 1.0) * s, yb - (z.H1 - 0.4) * s,
+                 x0 + (z.AX + 0.5) * s, yb - (z.H1 - 0.2) * s, 1.0, 0.4, false, true, true, true},
+                s, refuerzo);
+
+  // Dimensions of the elevation.
+  const int yd = px(yb + 0.3 * s);
+  Cota(sup, false, yd, m.x0, m.x1, px(yb + 0.1 * s), px(yb + 0.5 * s));
+  Etiqueta(sup, m, QStringLiteral("BX = ") + Formato(z.BX, f2) + QStringLiteral(" m"), 8, 0,
+           [&](const Medida& md) { return QPoint(px(m.xc - md.w / 2.0), px(yd + 0.6 * k)); });
+  const int xdT = px(x1 + 0.3 * s);
+  const int yTope = px(yb - T * s);
+  Cota(sup, true, xdT, m.yb, yTope, px(x1 + 0.1 * s), px(x1 + 0.5 * s));
+  Etiqueta(sup, m, Formato(T, f2) + QStringLiteral(" m"), 8, 0,
+           [&](const Medida& md) { return QPoint(px(x1 + 0.38 * s), px(px(yb - s * T / 2) - md.h / 2.0)); });
+  const int xdH = px(x0 - 0.3 * s);
+  const int yH1 = px(yb - z.H1 * s);
+  Cota(sup, true, xdH, m.yb, yH1, px(x0 - 0.1 * s), px(x0 - 0.5 * s));
+  Etiqueta(sup, m, Formato(z.H1, f2) + QStringLiteral(" m"), 8, 0, [&](const Medida& md) {
+    return QPoint(px(xdH - md.w - 3 * k), px(px(yb - s * z.H1 / 2) - md.h / 2.0));
+  });
+
+  // Pedestal, tie and load.
+  Etiqueta(sup, m,
+           QStringLiteral("PEDESTAL ") + Formato(z.AX, f2) + QStringLiteral(" x ") + Formato(z.AY, f2), 8, 0,
+           [&](const Medida& md) {
+             return QPoint(px(x0 + z.AX * s + 10 * k), px(px(yb - s * (T + (z.H1 - T - 0.3) / 2)) - md.h / 2.0));
+           });
+  const int yT = px(yb - (z.H1 - 0.2) * s);
+  const int xe = px(x0 + (z.AX + 1.0) * s);
+  DibujarFlechas(sup, px(px(xe + 45 * k) + 3 * k), yT, false, true, false, false, kTensor, px(10 * k), px(4 * k),
+                 px(40 * k));
+  sup.RegistrarObstaculo(QLineF(px(xe + 45 * k) + 3 * k - 40 * k, yT, px(xe + 45 * k) + 3 * k, yT), 8 * k);
+  sup.FijarFillStyle(Superficie::RellenoTransparente);
+  const int xTensor = px(px(x0 + (z.AX + 1.1) * s + 45 * k) + 4 * k);
+  if (z.OpcionLindero == 1) {
+    Etiqueta(sup, m, QStringLiteral("TENSOR en X "), 8, 0, [&](const Medida& md) { return QPoint(xTensor, yT - md.h); });
+    Etiqueta(sup, m, QStringLiteral("TENSOR en Y "), 8, 0, [&](const Medida&) { return QPoint(xTensor, px(yT + 0.2 * k)); });
+  } else {
+    Etiqueta(sup, m, QStringLiteral("TENSOR"), 8, 0,
+             [&](const Medida& md) { return QPoint(xTensor, px(yT - md.h / 2.0)); });
+  }
+  const int xCarga = px(x0 + s * z.AX / 2);
+  const int yCarga = px(yH1 - 3 * k);
+  DibujarFlechas(sup, xCarga, yCarga, false, false, false, true, kFlecha, px(10 * k), px(3 * k), px(40 * k));
+  sup.RegistrarObstaculo(QLineF(xCarga, yCarga, xCarga, yCarga - 40 * k), 20 * k);
+  sup.FijarFillStyle(Superficie::RellenoTransparente);
+  const QString carga = refuerzo ? QStringLiteral("PU = ") + Formato(z.PU, QStringLiteral("0.000")) + QStringLiteral(" tf")
+                                 : QStringLiteral("P = ") + Formato(z.P, QStringLiteral("0.000")) + QStringLiteral(" tf");
+  Etiqueta(sup, m, carga, 8, 0, [&](const Medida& md) {
+    return QPoint(px(xCarga + 15 * k), px(yb - (z.H1 + 0.3) * s - md.h));
+  });
+  Etiqueta(sup, m,
+           QStringLiteral("VIGA RIOSTRA (") + Formato(z.VRB, f2) + QStringLiteral(" x ") + Formato(z.VRH, f2) +
+               QStringLiteral(")"),
+           8, 0, [&](const Medida& md) { return QPoint(px(x0 + z.AX * s + 2 * k), px(yH1 - md.h - 5 * k)); });
+
+  // Plan.
+  const double yP = m.yP, yC = m.yC;
+  DibujarCuerpo(sup, {x0, yP, x1, yP + z.BY * s, double(m.xc), double(yC), z.BX, z.BY, true, true, true, true}, s,
+                refuerzo);
+  if (z.OpcionLindero == 0 || z.OpcionLindero == 1) {
+    const bool borde = z.OpcionLindero == 0;
+    const double pa = borde ? yC - s * z.AY / 2 : yP + (z.BY - z.AY) * s;
+    const double pb = borde ? yC + s * z.AY / 2 : yP + z.BY * s;
+    BandaTensor(sup, m.x0, px(pa), m.x1, px(pb));
+    if (!borde) BandaTensor(sup, m.x0, m.yP, px(x0 + z.AX * s), px(yP + z.BY * s));
+    DibujarCuerpo(sup, {x0, pa, x0 + z.AX * s, pb, x0 + s * z.AX / 2, (pa + pb) / 2, z.AX, z.AY, true, true, true, true},
+                  s, false);
+    DibujarTrama(sup, x0, pa, x0 + z.AX * s, pb);
+    if (!refuerzo) {
+      const QString unidad = borde ? QStringLiteral(" m") : QString();
+      Etiqueta(sup, m, Formato(z.AX, f2) + unidad, 8, 0, [&](const Medida& md) {
+        return QPoint(px(x0 + s * z.AX / 2 - md.w / 2.0), borde ? px(pb) : px(px(pa) - md.h));
+      });
+      Etiqueta(sup, m, Formato(z.AY, f2) + unidad, 8, 90, [&](const Medida& md) {
+        return QPoint(px(x0 + z.AX * s), px(px((pa + pb) / 2) + md.w / 2.0));
+      });
+    }
+  }
+  const int yPf = px(yP + z.BY * s);
+  Cota(sup, true, xdT, m.yP, yPf, px(x1 + 0.1 * s), px(x1 + 0.5 * s));
+  // The length reads without unit in the reinforcement view, as its sheet has always printed it.
+  Etiqueta(sup, m, QStringLiteral("BY = ") + Formato(z.BY, f2) + (refuerzo ? QString() : QStringLiteral(" m")), 8, 90,
+           [&](const Medida& md) { return QPoint(xdT, px(yC + md.w / 2.0)); });
+
+  // Title and subtitle above the elevation's upper left.
+  sup.FijarFontBold(true);
+  sup.FijarFontUnderline(true);
+  int xTitulo = 0;
+  Etiqueta(sup, m, z.Titulo, 10, 0, [&](const Medida& md) {
+    // Ending 0.6 m left of the footing, but never cut by the surface's left edge.
+    xTitulo = std::max(px(px(x0 - 0.6 * s) - md.w), px(4 * k));
+    return QPoint(xTitulo, px(yH1 - 25 * k - md.h));
+  });
+  sup.FijarFontBold(false);
+  sup.FijarFontUnderline(false);
+  Etiqueta(sup, m, refuerzo ? QStringLiteral("REFUERZO METÁLICO") : QStringLiteral("GEOMETRÍA DE LA ZAPATA"), 8, 0,
+           [&](const Medida&) { return QPoint(xTitulo, px(yH1 - 20 * k)); });
+  if (refuerzo) AceroLindero(sup, m, false);
+  sup.FijarFontSize(8);
+  sup.Imagen();
+}
+
 }  // namespace
 
 void DibujarGeometriaZapata(Superficie& superficie) {
@@ -427,5 +739,9 @@ void DibujarRefuerzoZapata(Superficie& superficie) {
   DibujarAcero(superficie, m, false);
   superficie.Imagen();
 }
+
+void DibujarGeometriaLindero(Superficie& superficie) { DibujarLindero(superficie, false); }
+
+void DibujarRefuerzoLindero(Superficie& superficie) { DibujarLindero(superficie, true); }
 
 }  // namespace cimbra

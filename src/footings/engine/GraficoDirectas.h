@@ -19,4 +19,13 @@ inline constexpr int EspaciadoCuadriculaZapatas = 80;
 void DibujarGeometriaZapata(Superficie& superficie);
 void DibujarRefuerzoZapata(Superficie& superficie);
 
+// The two views of the current edge footing, drawn the same way: an elevation along X with the
+// pedestal on the property line, the tie beam, the load and tie arrows, and a plan below it with
+// the pedestal at mid-side (OpcionLindero 0) or in the corner (1) and the tie bands. The
+// reinforcement view adds the footing bars, the tie-beam bars and the two bar details of the
+// arrangements chosen in the window's lists. Nothing but the cleared surface (and the grid on
+// screen) when P, PU, BX or Qadm is zero.
+void DibujarGeometriaLindero(Superficie& superficie);
+void DibujarRefuerzoLindero(Superficie& superficie);
+
 }  // namespace cimbra

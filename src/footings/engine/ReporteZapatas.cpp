@@ -6,19 +6,13 @@
 
 namespace cimbra {
 
-bool AgregarFilaReporteZapata(Registros& rs, int numero, const DatosZapataT& z, const ArmadurasZapata& a) {
+namespace {
+
+// The columns of one row, then the bar texts of the six bar sizes (RX3, RY3, RRX3, RRY3, ... and
+// the bar names Barra3 ...), then the update; the row is dropped when a column cannot be written.
+bool EscribirFilaReporte(Registros& rs, std::initializer_list<std::pair<const char*, QVariant>> columnas,
+                         const ArmadurasZapata& a) {
   if (!rs.agregarNuevo()) return false;
-  const std::pair<const char*, QVariant> columnas[] = {
-      {"Numero", numero},    {"Nombre", z.Nombre},  {"Titulo", QStringLiteral("ZAPATA TIPO: ") + z.Nombre},
-      {"P", z.P},            {"MX", z.MX},          {"MY", z.MY},
-      {"PU", z.PU},          {"MUX", z.MUX},        {"MUY", z.MUY},
-      {"AX", z.AX},          {"AY", z.AY},          {"BX", z.BX},
-      {"BY", z.BY},          {"PorCX", z.PorcMX},   {"PorCY", z.PorcMY},
-      {"D1", z.D1},          {"D2", z.D2},          {"D", z.D},
-      {"H", z.H},            {"MXX", z.MXX},        {"MYY", z.MYY},
-      {"ASXC", z.ASXC},      {"ASYC", z.ASYC},      {"AsXD", z.AsXD},
-      {"AsYD", z.AsYD},      {"AsMin", z.AsMin},    {"Traccion", z.Traccion != 0},
-      {"DT", z.DT}};
   bool bien = true;
   for (const auto& [columna, valor] : columnas) bien = bien && rs.fijar(QLatin1String(columna), valor);
   for (int i = 1; i <= 6 && bien; ++i) {
@@ -37,6 +31,36 @@ bool AgregarFilaReporteZapata(Registros& rs, int numero, const DatosZapataT& z, 
   return rs.actualizar();
 }
 
+}  // namespace
+
+bool AgregarFilaReporteLindero(Registros& rs, int numero, const DatosZapataT& z, const ArmadurasZapata& a) {
+  return EscribirFilaReporte(
+      rs,
+      {{"Numero", numero}, {"Nombre", z.Nombre}, {"P", z.P},         {"PU", z.PU},       {"AX", z.AX},
+       {"AY", z.AY},       {"BX", z.BX},       {"BY", z.BY},         {"H1", z.H1},       {"DD1", z.DD1},
+       {"DD2", z.DD2},     {"D", z.D},         {"H", z.H},           {"MX", z.MX},       {"MY", z.MY},
+       {"ASXT", z.ASXT},   {"ASYT", z.ASYT},   {"ASX", z.ASX},       {"Asy", z.Asy},     {"AsMin", z.AsMin},
+       {"Tx", z.Tx},       {"TY", z.TY},       {"ASTX", z.ASTX},     {"ASTY", z.ASTY},
+       {"OpcionLindero", static_cast<int>(z.OpcionLindero)}},
+      a);
+}
+
+bool AgregarFilaReporteZapata(Registros& rs, int numero, const DatosZapataT& z, const ArmadurasZapata& a) {
+  return EscribirFilaReporte(
+      rs,
+      {{"Numero", numero},    {"Nombre", z.Nombre},  {"Titulo", QStringLiteral("ZAPATA TIPO: ") + z.Nombre},
+       {"P", z.P},            {"MX", z.MX},          {"MY", z.MY},
+       {"PU", z.PU},          {"MUX", z.MUX},        {"MUY", z.MUY},
+       {"AX", z.AX},          {"AY", z.AY},          {"BX", z.BX},
+       {"BY", z.BY},          {"PorCX", z.PorcMX},   {"PorCY", z.PorcMY},
+       {"D1", z.D1},          {"D2", z.D2},          {"D", z.D},
+       {"H", z.H},            {"MXX", z.MXX},        {"MYY", z.MYY},
+       {"ASXC", z.ASXC},      {"ASYC", z.ASYC},      {"AsXD", z.AsXD},
+       {"AsYD", z.AsYD},      {"AsMin", z.AsMin},    {"Traccion", z.Traccion != 0},
+       {"DT", z.DT}},
+      a);
+}
+
 void LimpiarResultadosZapata(DatosZapataT& z, ArmadurasZapata& armaduras) {
   z.QuDiseno = z.Qu1 = z.Qu2 = z.Qu3 = z.Qu4 = 0;
   z.AsXD = z.AsYD = z.AsMin = 0;
@@ -45,6 +69,7 @@ void LimpiarResultadosZapata(DatosZapataT& z, ArmadurasZapata& armaduras) {
   z.D1 = z.D2 = z.DT = 0;
   z.MXX = z.MYY = 0;
   z.FueraTercio = 0;
+  z.DD1 = z.DD2 = z.ASXT = z.ASYT = z.ASX = z.Asy = z.Tx = z.TY = z.ASTX = z.ASTY = 0;
   z.EX = z.EY = 0;
   armaduras = ArmadurasZapata{};
 }

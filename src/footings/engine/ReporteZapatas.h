@@ -12,6 +12,11 @@ class Registros;
 // False when the row could not be written.
 bool AgregarFilaReporteZapata(Registros& reporte, int numero, const DatosZapataT& z, const ArmadurasZapata& armaduras);
 
+// The edge-footing row of the same table: the running number, the name, loads, pedestal, base,
+// H1, the depths, moments, steel, tie forces and tie steel, OpcionLindero and the bar texts; the
+// columns of the isolated footings stay empty. False when the row could not be written.
+bool AgregarFilaReporteLindero(Registros& reporte, int numero, const DatosZapataT& z, const ArmadurasZapata& armaduras);
+
 // Results of a footing the design did not reach: zero results and no bar arrangement, so that a
 // report never carries the results of the footing handled before it.
 void LimpiarResultadosZapata(DatosZapataT& z, ArmadurasZapata& armaduras);

@@ -9,11 +9,13 @@ namespace {
 
 const QString kEncabezado = QStringLiteral("Análisis y Diseño de Zapatas");
 
-void BarrasDireccion(HojaResultados& h, const std::array<TextoBarras, 7>& textos) {
+// Three rows per accepted bar size. The edge footings name every bar with "ø", also by designation.
+void BarrasDireccion(HojaResultados& h, const std::array<TextoBarras, 7>& textos, bool simboloSiempre = false) {
   for (int i = 1; i <= 6; ++i) {
     const TextoBarras& t = textos[static_cast<size_t>(i)];
     if (t.TextoPorMetro.trimmed().isEmpty()) continue;
-    h.Agregar(QStringLiteral("Diámetro: ") + NombreBarra(i) + QStringLiteral("  (Gancho = ") +
+    const QString nombre = simboloSiempre ? QStringLiteral("ø") + NombreBarra(i, false) : NombreBarra(i);
+    h.Agregar(QStringLiteral("Diámetro: ") + nombre + QStringLiteral("  (Gancho = ") +
                   Formato(Gancho, QStringLiteral("0.00")) + QStringLiteral(")"),
               EstiloFila::Subtitulo);
     h.Agregar(QStringLiteral(" Por Metro Lineal: ") + t.TextoPorMetro);
@@ -88,6 +90,62 @@ HojaResultados HojaResultadosZapata(const DatosZapataT& z, const DatosGeneralesD
   BarrasDireccion(h, armaduras.TextosBarrasX);
   h.Seccion(SeccionDiametrosY, RGB(251, 211, 183));
   BarrasDireccion(h, armaduras.TextosBarrasY);
+  return h;
+}
+
+HojaResultados HojaResultadosLindero(const DatosZapataT& z, const DatosGeneralesDisenoT& g,
+                                     const ArmadurasZapata& armaduras) {
+  const QString p3 = QStringLiteral("0.000"), p2 = QStringLiteral("0.00"), p0 = QStringLiteral("0");
+  const QString tf = QStringLiteral(" tf"), tfm = QStringLiteral(" tf-m"), m = QStringLiteral(" m");
+  const QString kgf = QStringLiteral(" kgf/cm2"), cm2 = QStringLiteral(" cm2"), cm2m = QStringLiteral(" cm2/m");
+  HojaResultados h;
+  h.encabezado = QStringLiteral("Análisis y Diseño Zapatas Lindero");
+  h.Agregar(QStringLiteral("TIPO: ") + z.Nombre);
+  h.Agregar(z.Titulo);
+  h.Seccion(SeccionDatosGenerales, RGB(206, 219, 244));
+  h.Subtitulo(QStringLiteral("Carga Axial en la Columna:"));
+  h.Valor(QStringLiteral("P = "), z.P, p3, tf);
+  h.Valor(QStringLiteral("Pu = "), z.PU, p3, tf);
+  h.Subtitulo(QStringLiteral("Pedestal:"));
+  h.Valor(QStringLiteral("AX = "), z.AX, p2, m);
+  h.Valor(QStringLiteral("AY = "), z.AY, p2, m);
+  h.Subtitulo(QStringLiteral("Datos para el Diseño:"));
+  h.Valor(QStringLiteral("Qadmisible = "), g.Qadm, p2, kgf);
+  h.Valor(QStringLiteral("Concreto F'C = "), g.FC, p0, kgf);
+  h.Valor(QStringLiteral("Refuerzo FY = "), g.FY, p0, kgf);
+  h.Valor(QStringLiteral("Recubrimiento R = "), g.D8, p2, m);
+  h.Valor(QStringLiteral("Factor de Peso Propio F = "), g.FactorB, p2);
+  h.Seccion(SeccionResultadosLindero, RGB(233, 226, 245));
+  h.Subtitulo(QStringLiteral("Dimensiones de la Base:"));
+  h.Valor(QStringLiteral("BX = "), z.BX, p2, m);
+  h.Valor(QStringLiteral("BY = "), z.BY, p2, m);
+  h.Subtitulo(QStringLiteral("Altura Util:"));
+  h.Valor(QStringLiteral("Por Punzonado D = "), z.DD1, p2, m);
+  h.Valor(QStringLiteral("Por Corte D = "), z.DD2, p2, m);
+  h.Valor(QStringLiteral("Altura Util Asumida D = "), z.D, p2, m);
+  h.Valor(QStringLiteral("Altura Total H = "), z.H, p2, m);
+  h.Seccion(SeccionRefuerzo, RGB(255, 244, 214));
+  h.Subtitulo(QStringLiteral("Refuerzo en Dirección X:"));
+  h.Valor(QStringLiteral("MUX = "), z.MX, p3, tfm);
+  h.Valor(QStringLiteral("Refuerzo Total ASX = "), z.ASXT, p2, cm2);
+  h.Valor(QStringLiteral("Por Metro Lineal ASX = "), z.ASX, p2, cm2m);
+  h.Valor(QStringLiteral("Refuerzo Mínimo ASMín = "), z.AsMin, p2, cm2m);
+  h.Subtitulo(QStringLiteral("Refuerzo en Dirección Y:"));
+  h.Valor(QStringLiteral("MUY = "), z.MY, p3, tfm);
+  h.Valor(QStringLiteral("Refuerzo Total ASY = "), z.ASYT, p2, cm2);
+  h.Valor(QStringLiteral("Por Metro Lineal ASY = "), z.Asy, p2, cm2m);
+  h.Valor(QStringLiteral("Refuerzo Mínimo ASMín = "), z.AsMin, p2, cm2m);
+  h.Seccion(SeccionTensorLindero, RGB(228, 235, 214));
+  h.Valor(QStringLiteral("Fuerza en el Tensor TX = "), z.Tx, p3, tf);
+  h.Valor(QStringLiteral("Tensor ASX Total = "), z.ASTX, p2, cm2);
+  if (z.OpcionLindero != 0) {
+    h.Valor(QStringLiteral("Fuerza en el Tensor TY = "), z.TY, p3, tf);
+    h.Valor(QStringLiteral("Tensor ASY Total = "), z.ASTY, p2, cm2);
+  }
+  h.Seccion(SeccionDiametrosXLindero, RGB(252, 225, 205));
+  BarrasDireccion(h, armaduras.TextosBarrasX, true);
+  h.Seccion(SeccionDiametrosYLindero, RGB(252, 225, 205));
+  BarrasDireccion(h, armaduras.TextosBarrasY, true);
   return h;
 }
 

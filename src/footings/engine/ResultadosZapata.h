@@ -14,8 +14,19 @@ inline const QString SeccionRefuerzo = QStringLiteral("REFUERZO EN LA BASE");
 inline const QString SeccionDiametrosX = QStringLiteral("DIÁMETROS REFUERZO DIRECCIÓN X");
 inline const QString SeccionDiametrosY = QStringLiteral("DIÁMETROS REFUERZO DIRECCIÓN Y");
 
+// Section titles of the edge-footing sheet that differ from the isolated footing's.
+inline const QString SeccionResultadosLindero = QStringLiteral("RESULTADOS DEL ANÁLISIS");
+inline const QString SeccionTensorLindero = QStringLiteral("REFUERZO EN EL TENSOR");
+inline const QString SeccionDiametrosXLindero = QStringLiteral("DIÁMETROS EN DIRECCIÓN X");
+inline const QString SeccionDiametrosYLindero = QStringLiteral("DIÁMETROS EN DIRECCIÓN Y");
+
 HojaResultados HojaResultadosZapata(const DatosZapataT& z, const DatosGeneralesDisenoT& g,
                                     const ArmadurasZapata& armaduras);
+
+// The sheet of the current edge footing: data, base, depths, steel of the base, the tie (its Y
+// rows for a corner footing only) and the accepted bar sizes of each direction.
+HojaResultados HojaResultadosLindero(const DatosZapataT& z, const DatosGeneralesDisenoT& g,
+                                     const ArmadurasZapata& armaduras);
 
 // The sheet of a footing the design refused: its name, its title and the reason in red.
 HojaResultados HojaZapataRechazada(const DatosZapataT& z, const QString& mensaje);

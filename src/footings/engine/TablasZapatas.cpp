@@ -89,44 +89,99 @@ bool LeerDatosGenerales(Conexion& conexion, const QString& tablaGenerales, QStri
   return true;
 }
 
-QString LeaZapata(Registros& lista) {
-  InicializarZapata();
-  DatosZapataT& z = DatosZapata;
-  QString columna;
-  // A value outside its box is named to the caller. A number is kept as read, so that the design
-  // refuses it naming the field; what is no number (NaN, infinities, a text) keeps the initial value.
-  auto real = [&](const char* c, double& destino, double minimo, double maximo = MaximoCajaReal) {
-    const auto v = lista.numeroEn(QLatin1String(c), minimo, maximo);
+namespace {
+
+// Reads the columns of the current row of a footing list. A value outside its box is named to the
+// caller; a number is kept as read, so that the design refuses it naming the field; what is no
+// number (NaN, infinities, a text) keeps the field's initial value.
+class LectorFila {
+ public:
+  explicit LectorFila(Registros& lista) : lista_(lista) {}
+  void Real(const char* c, double& destino, double minimo, double maximo = MaximoCajaReal) {
+    const auto v = lista_.numeroEn(QLatin1String(c), minimo, maximo);
     if (v) {
       destino = *v;
       return;
     }
-    if (columna.isEmpty()) columna = QLatin1String(c);
-    const double leido = lista.numero(QLatin1String(c));
+    Anotar(c);
+    const double leido = lista_.numero(QLatin1String(c));
     if (std::isfinite(leido)) destino = leido;
-  };
-  auto entero = [&](const char* c, int64_t minimo, int64_t maximo) -> int64_t {
-    const auto v = lista.enteroEn(QLatin1String(c), minimo, maximo);
+  }
+  int64_t Entero(const char* c, int64_t minimo, int64_t maximo) {
+    const auto v = lista_.enteroEn(QLatin1String(c), minimo, maximo);
     if (v) return *v;
-    if (columna.isEmpty()) columna = QLatin1String(c);
-    return EnteroComprobado<int16_t>(lista.numero(QLatin1String(c))).value_or(0);
-  };
+    Anotar(c);
+    return EnteroComprobado<int16_t>(lista_.numero(QLatin1String(c))).value_or(0);
+  }
+  QString Mensaje() const {
+    if (columna_.isEmpty()) return {};
+    return MensajeValorFueraDeRango(lista_.archivo(), lista_.tabla(), columna_);
+  }
+
+ private:
+  void Anotar(const char* c) {
+    if (columna_.isEmpty()) columna_ = QLatin1String(c);
+  }
+  Registros& lista_;
+  QString columna_;
+};
+
+bool FijarColumnas(Registros& lista, std::initializer_list<std::pair<const char*, QVariant>> columnas) {
+  if (lista.posicion() == 0) return false;
+  for (const auto& [columna, valor] : columnas) {
+    if (!lista.fijar(QLatin1String(columna), valor)) {
+      lista.cancelarActualizacion();
+      return false;
+    }
+  }
+  return lista.actualizar();
+}
+
+}  // namespace
+
+QString LeaZapata(Registros& lista) {
+  InicializarZapata();
+  DatosZapataT& z = DatosZapata;
+  LectorFila f(lista);
   z.Nombre = lista.texto(QStringLiteral("Nombre"));
   z.Titulo = lista.texto(QStringLiteral("Titulo"));
-  real("P", z.P, 0.0); real("MX", z.MX, MinimoCajaReal); real("MY", z.MY, MinimoCajaReal);
-  real("PU", z.PU, 0.0); real("MUX", z.MUX, MinimoCajaReal); real("MUY", z.MUY, MinimoCajaReal);
-  real("BX", z.BX, 0.0); real("BY", z.BY, 0.0); real("AX", z.AX, 0.0); real("AY", z.AY, 0.0);
-  real("D", z.D, 0.0);
-  real("PorcMX", z.PorcMX, 0.0, MaximoEntero16); real("PorcMY", z.PorcMY, 0.0, MaximoEntero16);
-  z.Traccion = entero("Traccion", INT32_MIN, INT32_MAX) != 0 ? int16_t(-1) : int16_t(0);
-  z.DiametroT = static_cast<int16_t>(entero("DiametroT", 0, 5));
-  real("Df", z.Df, MinimoCajaReal); real("VRB", z.VRB, MinimoCajaReal); real("VRH", z.VRH, MinimoCajaReal);
-  z.ValCombo1 = static_cast<int16_t>(entero("ValCombo1", 0, MaximoEntero16));
-  z.ValCombo2 = static_cast<int16_t>(entero("ValCombo2", 0, MaximoEntero16));
-  z.Fijar = static_cast<uint8_t>(entero("Fijar", 0, 255));
+  f.Real("P", z.P, 0.0); f.Real("MX", z.MX, MinimoCajaReal); f.Real("MY", z.MY, MinimoCajaReal);
+  f.Real("PU", z.PU, 0.0); f.Real("MUX", z.MUX, MinimoCajaReal); f.Real("MUY", z.MUY, MinimoCajaReal);
+  f.Real("BX", z.BX, 0.0); f.Real("BY", z.BY, 0.0); f.Real("AX", z.AX, 0.0); f.Real("AY", z.AY, 0.0);
+  f.Real("D", z.D, 0.0);
+  f.Real("PorcMX", z.PorcMX, 0.0, MaximoEntero16); f.Real("PorcMY", z.PorcMY, 0.0, MaximoEntero16);
+  z.Traccion = f.Entero("Traccion", INT32_MIN, INT32_MAX) != 0 ? int16_t(-1) : int16_t(0);
+  z.DiametroT = static_cast<int16_t>(f.Entero("DiametroT", 0, 5));
+  f.Real("Df", z.Df, MinimoCajaReal); f.Real("VRB", z.VRB, MinimoCajaReal); f.Real("VRH", z.VRH, MinimoCajaReal);
+  z.ValCombo1 = static_cast<int16_t>(f.Entero("ValCombo1", 0, MaximoEntero16));
+  z.ValCombo2 = static_cast<int16_t>(f.Entero("ValCombo2", 0, MaximoEntero16));
+  z.Fijar = static_cast<uint8_t>(f.Entero("Fijar", 0, 255));
   Gancho = RedondearCincoCm(z.D / 2.0);
-  if (columna.isEmpty()) return {};
-  return MensajeValorFueraDeRango(lista.archivo(), lista.tabla(), columna);
+  return f.Mensaje();
+}
+
+QString LeaZapataLindero(Registros& lista) {
+  InicializarZapata();
+  DatosZapataT& z = DatosZapata;
+  LectorFila f(lista);
+  z.Nombre = lista.texto(QStringLiteral("Nombre"));
+  z.Titulo = lista.texto(QStringLiteral("Titulo"));
+  f.Real("P", z.P, 0.0); f.Real("PU", z.PU, 0.0);
+  f.Real("BX", z.BX, 0.0); f.Real("BY", z.BY, 0.0); f.Real("AX", z.AX, 0.0); f.Real("AY", z.AY, 0.0);
+  f.Real("D", z.D, 0.0);
+  z.OpcionLindero = static_cast<uint8_t>(f.Entero("OpcionLindero", 0, 1));
+  f.Real("H1", z.H1, 0.0); f.Real("BX1", z.BX1, 0.0);
+  f.Real("VRB", z.VRB, 0.0); f.Real("VRH", z.VRH, 0.0);
+  z.ValCombo1 = static_cast<int16_t>(f.Entero("ValCombo1", 0, MaximoEntero16));
+  z.ValCombo2 = static_cast<int16_t>(f.Entero("ValCombo2", 0, MaximoEntero16));
+  Gancho = RedondearCincoCm(z.D / 2.0);
+  return f.Mensaje();
+}
+
+bool SalvarZapataLindero(Registros& lista, const DatosZapataT& z) {
+  return FijarColumnas(lista, {{"P", z.P}, {"PU", z.PU}, {"BX", z.BX}, {"BY", z.BY}, {"AX", z.AX}, {"AY", z.AY},
+                               {"D", z.D}, {"OpcionLindero", static_cast<int>(z.OpcionLindero)}, {"H1", z.H1}, {"BX1", z.BX1},
+                               {"VRB", z.VRB}, {"VRH", z.VRH}, {"Titulo", z.Titulo}});
 }
 
 bool SalvarZapata(Registros& lista, const DatosZapataT& c) {

@@ -30,6 +30,15 @@ bool LeerDatosGenerales(Conexion& conexion, const QString& tablaGenerales = QStr
 // field's initial value.
 QString LeaZapata(Registros& lista);
 
+// LeaZapata of an edge footing (table ZapatasL): InicializarZapata, then Nombre, Titulo, P, PU,
+// BX, BY, AX, AY, D, OpcionLindero, H1, BX1, VRB, VRH, ValCombo1, ValCombo2 of the current row,
+// and Gancho from the stored depth. Returns what LeaZapata returns.
+QString LeaZapataLindero(Registros& lista);
+
+// The edge-footing data dialog's save: P, PU, BX, BY, AX, AY, D, OpcionLindero, H1, BX1, VRB,
+// VRH and Titulo of `z` into the current row of `lista` (ZapatasL). False when not written.
+bool SalvarZapataLindero(Registros& lista, const DatosZapataT& z);
+
 // The data dialog's save: the columns it edits, from `copia`, into the current row of `lista`
 // (never Nombre, ValCombo1 or ValCombo2). False when the row could not be written.
 bool SalvarZapata(Registros& lista, const DatosZapataT& copia);
