@@ -45,6 +45,8 @@ TEST(ModernArtBlend, ModosDeMezcla) {
   EXPECT_EQ(Blend({5, 7, 200, 1}, {1, 1, 1, 1}, 1, 0, 50), (Bgra{2, 4, 100, 255}))
       << "without texture mode 1 writes round((1 − k) A): 2.5 and 3.5 to even";
   EXPECT_EQ(Blend({5, 7, 200, 1}, {1, 1, 1, 1}, 1, 0, 0), (Bgra{5, 7, 200, 255})) << "amount 0 copies";
+  for (int32_t interruptor : {-1, 2, 255})
+    EXPECT_EQ(Blend(a, t, 1, interruptor), (Bgra{11, 11, 11, 255})) << "texture switch " << interruptor << " is on";
   EXPECT_EQ(Blend({100, 100, 100, 1}, {100, 100, 100, 1}, 3, 1, 255), (Bgra{255, 255, 255, 255}))
       << "amount 255: a′ = −155, t′ = 355, their root sum 387 clamps";
 }
@@ -208,6 +210,18 @@ TEST(ModernArtSculture, MapaDeRelieve) {
     EXPECT_EQ(Leer(B, 0, 0), c.salida) << c.que;
     if (c.relieve == -1) EXPECT_EQ(Leer(B, 1, 0), (Bgra{100, 100, 100, 255})) << "the last pixel's relief is 128";
   }
+  // Pre-composite: A over the flat texture first, kept in A.
+  auto medio = prueba::Uniforme(2, 1, {200, 200, 200, 0});
+  for (int16_t interruptor : {0, 1, 2, 255}) {
+    auto B = imagen::ImagenPixeles(2, 1);
+    ASSERT_EQ(ModernArtSculture(medio, B, plana, 2, 1, 0, -1, 0, interruptor), Llamada::Hecha);
+    EXPECT_EQ(Leer(B, 0, 0), (Bgra{200, 200, 200, 255})) << "switch " << interruptor << " does not pre-composite";
+  }
+  auto B = imagen::ImagenPixeles(2, 1);
+  ASSERT_EQ(ModernArtSculture(medio, B, plana, 2, 1, 0, -1, 0, -1), Llamada::Hecha);
+  EXPECT_EQ(Leer(medio, 0, 0), (Bgra{77, 77, 77, 255})) << "alpha 0: A becomes the texture";
+  EXPECT_EQ(Leer(B, 0, 0), (Bgra{77, 77, 77, 255}));
+
   // Row y takes map row y + 1, the last row map row 0.
   auto A2 = prueba::Gris(1, 2, 100);
   auto C2 = prueba::Gris(1, 2, 0);
