@@ -165,6 +165,33 @@ const bool kRegistrados = [] {
   Registrar("RotateCALC/30", [](Imagenes& im) {
     return dalvo::RotateCALC(im.origen, im.destino, im.segunda, kAncho, kAlto, 30, 0xFFFFFF, 0, 0, -1);
   });
+  Registrar("ConvolutionMatrixCALC/3x3", [](Imagenes& im) {
+    static const imagen::Arreglo<double> nucleo = [] {
+      imagen::Arreglo<double> k{{-1, 1}, {-1, 1}};
+      for (auto& w : k.Datos()) w = -1;
+      k(0, 0) = 9;
+      return k;
+    }();
+    return dalvo::ConvolutionMatrixCALC(im.origen, im.destino, nucleo, kAncho, kAlto, 1, 2, 0, 3, 0, 0, 0);
+  });
+  Registrar("HueSaturationCAL", [](Imagenes& im) {
+    return dalvo::HueSaturationCAL(im.origen, im.destino, kAncho, kAlto, 30, 180, 200, 0);
+  });
+  Registrar("OrderedPC2", [](Imagenes& im) {
+    return dalvo::OrderedPC2(im.origen, im.destino, im.segunda, im.segunda, kAncho, kAlto, 128, 0xFFFFFF, 0, 5, 0);
+  });
+  Registrar("NoiseCALC/11", [](Imagenes& im) {
+    static const imagen::Arreglo<int32_t> tabla = [] {
+      imagen::Arreglo<int32_t> t{{0, 511}};
+      for (int32_t i = 0; i < 256; ++i) t(i) = t(i + 256) = (i * 167 + 13) % 256;
+      return t;
+    }();
+    return dalvo::NoiseCALC(im.origen, im.destino, tabla, kAncho, kAlto, 0, 1, 1, 1, 11);
+  });
+  Registrar("PencilPlusCALC", [](Imagenes& im) {
+    return dalvo::PencilPlusCALC(im.origen, im.destino, kAncho, kAlto, 100, 0x204080, 0, 1);
+  });
+  Registrar("WoodRings/0", [](Imagenes& im) { return dalvo::WoodRings(im.destino, kAncho, kAlto, 0x3366CC, 0); });
   return true;
 }();
 
