@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <QSqlQuery>
+
+#include "Guion.h"
+#include "controls/long/VyrLong.h"
+#include "controls/option/VyrOption.h"
+#include "controls/textbox/VyrText.h"
+#include "controls/vyrbasic/VyrCheck.h"
+#include "core/engine/Estado.h"
+#include "diseno/engine/EstadoDiseno.h"
+#include "mat/ApoyoLosaF.h"
+#include "mat/engine/EstadoLosaF.h"
+#include "mat/engine/TablasLosaF.h"
+#include "mat/ui/NuevaLosaF.h"
+#include "mat/ui/OpcionesLosaF.h"
+#include "platform/db/BaseDatos.h"
+#include "platform/grid/Grid.h"
+#include "reports/engine/EstadoReportes.h"
+
+using namespace cimbra;
+using namespace cimbra::prueba;
+
+namespace {
+
+// The grid generator filled with axes A, B (4 m, one joint) and 1, 2, 3 (5 m each).
+void LlenarGenerador(NuevaLosaF& d) {
+  d.Long1->SetValue(QStringLiteral("2"));
+  d.AplicarEjes(0);
+  d.NombrarEjes(0, true);
+  d.Long2->SetValue(QStringLiteral("3"));
+  d.AplicarEjes(1);
+  d.NombrarEjes(1, false);
+  d.Spread4->entrada(1, 1, QStringLiteral("4"));
+  d.Spread4->entrada(2, 1, QStringLiteral("1"));
+  for (int i = 1; i <= 2; ++i) d.Spread3->entrada(1, i, QStringLiteral("5"));
+}
+
+}  // namespace
+
+class DialogosLosaF : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    CaminoProyecto = ProyectoLosa(QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    AbrirBaseProyecto(CaminoProyecto);
+    ASSERT_TRUE(ConexionProyecto.abierta());
+    AbrirNuevaLosaF = [](QWidget* padre) {
+      NuevaLosaF d(padre);
+      d.exec();
+    };
+  }
+  void TearDown() override { ConexionProyecto.cerrar(); }
+};
+
+TEST_F(DialogosLosaF, NuevaLosaVaciaYNombreRepetido) {
+  Guion guion;
+  guion.Responder({1});
+  NuevoGrid d;
+  EXPECT_FALSE(d.QzOption3->isEnabled()) << "no mat to copy yet";
+  d.Text1->SetText(QStringLiteral("L-1"));
+  d.Text2->SetText(QStringLiteral("PRIMERA"));
+  d.QzOption2->SetValue(true);
+  d.Aceptar();
+  EXPECT_EQ(RespuestaDialogo, -1);
+  EXPECT_TRUE(ExisteLosa(ConexionProyecto, QStringLiteral("L-1")));
+  NuevoGrid otro;
+  otro.Text1->SetText(QStringLiteral("l-1"));
+  otro.Text2->SetText(QStringLiteral("OTRA"));
+  otro.Aceptar();
+  ASSERT_FALSE(guion.mensajes.isEmpty());
+  EXPECT_EQ(guion.mensajes.last().texto.toStdString(), "La Fundación: L-1\nEsta Losa de Fundación ya Existe en el Proyecto... ");
+}
+
+TEST_F(DialogosLosaF, GenerarDesdeElDialogoDeNuevaLosa) {
+  Guion guion;
+  guion.Paso(QStringLiteral("NuevaLosaF"), [](QWidget* w) {
+    auto* d = static_cast<NuevaLosaF*>(w);
+    LlenarGenerador(*d);
+    d->Aceptar();
+  });
+  guion.Responder({1});
+  NuevoGrid d;
+  d.Text1->SetText(QStringLiteral("GEN"));
+  d.Text2->SetText(QStringLiteral("GENERADA"));
+  d.Aceptar();
+  EXPECT_TRUE(guion.PasosCumplidos());
+  EXPECT_EQ(RespuestaDialogo, -1);
+  ModeloLosaFT m;
+  ASSERT_TRUE(LeerLosa(ConexionProyecto, QStringLiteral("GEN"), m));
+  EXPECT_EQ(m.NJuntas, 9);
+  EXPECT_EQ(m.NCasos, 1);
+  EXPECT_EQ(TituloLosa(ConexionProyecto, QStringLiteral("GEN")), QStringLiteral("GENERADA"));
+}
+
+TEST_F(DialogosLosaF, NoEnElGeneradorNoCreaNadaYLoDice) {
+  Guion guion;
+  guion.Responder({0, 0});
+  NombreFundacion = QStringLiteral("NADA");
+  TituloNuevo = QStringLiteral("T");
+  LosaExistente = 0;
+  NuevaLosaF d;
+  LlenarGenerador(d);
+  d.Aceptar();
+  EXPECT_EQ(RespuestaDialogo, 0);
+  EXPECT_FALSE(ExisteLosa(ConexionProyecto, QStringLiteral("NADA")));
+  ASSERT_EQ(guion.mensajes.size(), 2);
+  EXPECT_EQ(guion.mensajes[1].texto.toStdString(), "No se Generaron los Datos: la Losa no se Creó ni se Modificó...");
+  // A span of zero stops the acceptance on its cell, without a question.
+  NuevaLosaF cero;
+  LlenarGenerador(cero);
+  cero.Spread3->entrada(1, 2, QStringLiteral("0"));
+  cero.Aceptar();
+  EXPECT_EQ(guion.mensajes.size(), 2);
+}
+
+TEST_F(DialogosLosaF, OpcionesTituloYHoja) {
+  LosaFOpcion1 o1;
+  o1.QzOption2->SetValue(true);
+  o1.Aceptar();
+  EXPECT_EQ(OpcionReporteLosaF, 1);
+  EXPECT_EQ(RespuestaDialogo, -1);
+  LosaFOpcion2 o2;
+  EXPECT_EQ(RespuestaDialogo, 0);
+  o2.Aceptar();
+  EXPECT_EQ(OpcionReporteLosaF, 0);
+  LosaFExportar e;
+  e.Aceptar();
+  EXPECT_EQ(HojaGraficoLosaF[0], 1);
+  EXPECT_EQ(HojaGraficoLosaF[1], 0);
+  LosaFExportar t;
+  t.Option2->SetValue(true);
+  t.CheckT->SetValue(true);
+  t.Aceptar();
+  EXPECT_EQ(HojaGraficoLosaF[0], 0);
+  EXPECT_EQ(HojaGraficoLosaF[1], 1);
+
+  ASSERT_TRUE(CrearLosaVacia(ConexionProyecto, QStringLiteral("T1"), QStringLiteral("ANTES")));
+  NombreFundacion = QStringLiteral("T1");
+  Guion guion;
+  LosaFTitulo titulo;
+  EXPECT_EQ(titulo.Text2->Text(), QStringLiteral("ANTES"));
+  titulo.Text2->SetText(QStringLiteral("   "));
+  titulo.Aceptar();
+  ASSERT_EQ(guion.mensajes.size(), 1);
+  EXPECT_EQ(guion.mensajes[0].texto.toStdString(), "¡Debe entrar el nombre de la Losa Flexible!");
+  titulo.Text2->SetText(QStringLiteral("  DESPUES "));
+  titulo.Aceptar();
+  EXPECT_EQ(TituloLosa(ConexionProyecto, QStringLiteral("T1")), QStringLiteral("DESPUES"));
+}
