@@ -39,7 +39,8 @@ void ArtePrecomponer(const Pixeles& A, const Pixeles& C) {
       const uint8_t* c = C.Pixel(x, y);
       const double g = a[3] / 255.0;
       const Extendido gg = g, resto = 1 - gg;
-      for (int k = 0; k < 3; ++k) a[k] = imagen::ByteBajo(imagen::RedondearPar(gg * a[k] + resto * c[k]));
+      // A weighted mean of two bytes stays within 0..255.
+      for (int k = 0; k < 3; ++k) a[k] = static_cast<uint8_t>(imagen::RedondearPar(gg * a[k] + resto * c[k]));
       a[3] = 255;
     }
 }
@@ -161,9 +162,9 @@ bool ArteDesvanecido(const ArteZona& z, int32_t x, int32_t y, int32_t W, int32_t
   }
 }
 
-// B's colour channel c = round((T − a) × f + a).
+// B's colour channel c = round((T − a) × f + a); with f in 0..1 it lies between a and T.
 uint8_t ArteFundido(uint8_t a, uint8_t t, double f) {
-  return imagen::ByteBajo(imagen::RedondearPar((static_cast<Extendido>(t) - a) * f + a));
+  return static_cast<uint8_t>(imagen::RedondearPar((static_cast<Extendido>(t) - a) * f + a));
 }
 
 int32_t ArteCentro(int32_t lado) { return AEntero<int32_t>(static_cast<Extendido>(lado) / 2); }
@@ -342,13 +343,14 @@ Llamada ModernArtSculture(const Imagen& sourceA, const Imagen& destinationB, con
       }
       std::array<uint8_t, 3>& d = mapa[static_cast<std::size_t>(y) * W + x];
       if (reliefOnly == -1 && colourRelief == 0) {
-        const uint8_t g = imagen::ByteBajo(imagen::RedondearPar(peso[0] * e[0] + peso[1] * e[1] + peso[2] * e[2]));
+        const uint8_t g = static_cast<uint8_t>(imagen::RedondearPar(peso[0] * e[0] + peso[1] * e[1] + peso[2] * e[2]));
         d = {g, g, g};
       } else if (reliefOnly == -1) {
         d = {static_cast<uint8_t>(e[0]), static_cast<uint8_t>(e[1]), static_cast<uint8_t>(e[2])};
       } else {
         const Extendido kk = k, resto = 1 - kk;
-        for (int i = 0; i < 3; ++i) d[i] = imagen::ByteBajo(imagen::RedondearPar(kk * c[i] + resto * e[i]));
+        // Amounts beyond 0..100 leave 0..255: the map keeps the low 8 bits.
+        for (int i = 0; i < 3; ++i) d[i] = imagen::ByteBajo(AEntero<int64_t>(kk * c[i] + resto * e[i]));
       }
     }
   // Row y is modulated by map row y + 1, the last row by row 0; the last row is written first.
@@ -476,7 +478,7 @@ Llamada BlendBorderCAL(const Imagen& sourceA, const Imagen& destinationB, const 
           const uint8_t* t = deTextura ? C->Pixel(x, y) : color;
           const uint8_t fuente[4] = {a[0], a[1], a[2], a[3]};
           for (int c = 0; c < 3; ++c) b[c] = ArteFundido(fuente[c], t[c], f);
-          b[3] = alphaFade == 1 ? imagen::ByteBajo(imagen::RedondearPar(static_cast<Extendido>(fuente[3]) * (1 - f)))
+          b[3] = alphaFade == 1 ? static_cast<uint8_t>(imagen::RedondearPar(static_cast<Extendido>(fuente[3]) * (1 - f)))
                                 : fuente[3];
         } else if (copiaClara) {
           for (int c = 0; c < 4; ++c) b[c] = a[c];

@@ -70,9 +70,10 @@ bool BuildVoronoiCells(const Pixeles& s, int32_t W, int32_t H, int32_t tam, int1
   return true;
 }
 
+// Offsets are whole numbers far below 2^26, so every distance is exact in doubles.
 double DistanciaVoronoi(int16_t modo, int32_t x, int32_t y, const CeldaVoronoi& c) {
-  const Extendido dx = static_cast<Extendido>(x) - c.sx, dy = static_cast<Extendido>(y) - c.sy;
-  const Extendido ax = std::fabs(dx), ay = std::fabs(dy);
+  const double dx = static_cast<double>(x - c.sx), dy = static_cast<double>(y - c.sy);
+  const double ax = std::fabs(dx), ay = std::fabs(dy);
   switch (modo) {
     case 3: return static_cast<double>(std::max(ax, ay));
     case 4: return static_cast<double>(ax + ay);
@@ -99,23 +100,27 @@ Llamada VoronoiCALC(const Imagen& source, const Imagen& destination, int32_t wid
   for (int32_t j = 0; j < red.filas; ++j)
     for (int32_t i = 0; i < red.columnas; ++i) {
       const CeldaVoronoi& propia = red.En(i, j);
+      // The nine candidates, in the order that settles ties.
+      const CeldaVoronoi* candidatas[9];
+      for (int dj = -1, n = 0; dj <= 1; ++dj)
+        for (int di = -1; di <= 1; ++di) candidatas[n++] = &red.En(i + di, j + dj);
       for (int32_t y = propia.ys; y <= propia.ye; ++y)
         for (int32_t x = propia.xs; x <= propia.xe; ++x) {
-          const CeldaVoronoi* gana = nullptr;
-          double mejor = 0;
-          for (int dj = -1; dj <= 1; ++dj)
-            for (int di = -1; di <= 1; ++di) {
-              const CeldaVoronoi& c = red.En(i + di, j + dj);
-              const double D = DistanciaVoronoi(mode, x, y, c);
-              if (gana == nullptr || D < mejor) gana = &c, mejor = D;
-            }
+          const CeldaVoronoi* gana = candidatas[0];
+          double mejor = DistanciaVoronoi(mode, x, y, *gana);
+          for (int n = 1; n < 9; ++n) {
+            const double D = DistanciaVoronoi(mode, x, y, *candidatas[n]);
+            if (D < mejor) gana = candidatas[n], mejor = D;
+          }
           uint8_t* p = d->Pixel(x, y);
           if (!sombreado) {
             p[0] = gana->color[0], p[1] = gana->color[1], p[2] = gana->color[2];
           } else {
             const Extendido D = mejor, M = static_cast<Extendido>(gana->alcance);
             const double f = static_cast<double>(1 - (M > D ? D / M : M / D));
-            for (int c = 0; c < 3; ++c) p[c] = imagen::ByteBajo(imagen::RedondearPar(f * static_cast<Extendido>(gana->color[c])));
+            // f lies in 0..1: the products stay within 0..255.
+            for (int c = 0; c < 3; ++c)
+              p[c] = static_cast<uint8_t>(imagen::RedondearPar(f * static_cast<Extendido>(gana->color[c])));
           }
         }
     }
