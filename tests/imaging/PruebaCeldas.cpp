@@ -93,6 +93,7 @@ TEST(MosaicCALC, BordesConTemblor) {
 }
 
 TEST(MosaicCALC, TeselasRetrasadas) {
+  GeneradorDalvo().FijarEstado(0xFFFFFFFFu);  // the borders' jitter; the checks below hold for any draw
   // Width 100, size 30: the last tile pulled back to column 84.
   auto s = imagen::ImagenPixeles(100, 100);
   for (int32_t y = 0; y < 100; ++y)

@@ -65,6 +65,7 @@ imagen::Arreglo<T> ArteArreglo(ArteAzar& a, int rangoUsual, std::array<int32_t, 
 
 TEST(RobustezArte, LlamadasAlAzarNoSalenDeLosArreglos) {
   ArteAzar a(1217);
+  GeneradorDalvo().FijarEstado(0xFFFFFFFFu);  // the library's own draws, so that a failing round repeats
   int hechas = 0, rechazadas = 0;
   for (int vuelta = 0; vuelta < 4000; ++vuelta) {
     const int32_t W = a.Entre(-2, 9), H = a.Entre(-2, 9);
