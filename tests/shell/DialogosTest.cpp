@@ -2,6 +2,8 @@
 
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QDir>
+#include <QFileSystemModel>
 #include <QItemDelegate>
 #include <QLabel>
 #include <QListWidget>
@@ -11,6 +13,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
+#include <QTreeView>
 
 #include "controls/datetime/VyrDate.h"
 #include "controls/option/VyrOption.h"
@@ -198,6 +201,19 @@ TEST_F(Dialogos, CompactarSinMarcarAvisaYConMarcasInforma) {
   ASSERT_EQ(c.Mensajes().size(), 2u);
   EXPECT_EQ(c.Mensajes()[1].texto, QStringLiteral("¡Se Repararon Y Compactaron ( 2 ) Archivos con Exito!"));
   EXPECT_EQ(ComprobarArchivoProyecto(camino), EstadoArchivoProyecto::Bueno);
+}
+
+TEST_F(Dialogos, CompactarAbreElArbolEnLaCarpetaDeProyectos) {
+  Compactar1 d;
+  d.show();
+  auto* arbol = d.findChild<QTreeView*>(QStringLiteral("FolderView1"));
+  ASSERT_NE(arbol, nullptr);
+  const QString proyectos = QDir::cleanPath(e.raiz() + QStringLiteral("/Proyectos"));
+  auto* modelo = static_cast<QFileSystemModel*>(arbol->model());
+  // The folders are read in the background: the tree follows as they arrive.
+  QTRY_COMPARE_WITH_TIMEOUT(modelo->filePath(arbol->currentIndex()), proyectos, 5000);
+  QTRY_VERIFY_WITH_TIMEOUT(arbol->viewport()->rect().contains(arbol->visualRect(arbol->currentIndex()).center()), 5000);
+  EXPECT_TRUE(arbol->isExpanded(arbol->currentIndex().parent()));
 }
 
 TEST_F(Dialogos, AceptarLaConfiguracionSinCambiosEscribeLoMismo) {
