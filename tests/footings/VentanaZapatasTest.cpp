@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QTest>
+#include <QToolBar>
 #include <QWheelEvent>
 #include <cmath>
 
@@ -25,6 +26,7 @@
 #include "controls/textbox/VyrText.h"
 #include "controls/vyrbasic/VyrButton.h"
 #include "controls/vyrbasic/VyrCheck.h"
+#include "controls/vyrbasic/VyrLabel.h"
 #include "core/engine/Caminos.h"
 #include "core/engine/Estado.h"
 #include "diseno/ui/SuperficieVentana.h"
@@ -704,4 +706,45 @@ TEST_F(VentanaZapatas, DialogoDeDatosRecorreLaListaYDimensiona) {
   AbrirRecordset(ConexionProyecto, rs, "SELECT * FROM ZapatasD ORDER BY Nombre");
   EXPECT_DOUBLE_EQ(rs.numero("P"), 100) << "the edit of Z-1 was dropped by the No";
   EXPECT_EQ(w.FilaActiva(), 2);
+}
+
+TEST_F(VentanaZapatas, NadaCubreElDibujoYLosBotonesGuardanSuAltura) {
+  DosZapatas();
+  ZapatasDirectas w;
+  w.show();
+  QApplication::processEvents();
+  auto enVentana = [&w](QWidget* c) { return QRect(c->mapTo(&w, QPoint(0, 0)), c->size()); };
+  for (const QSize pantalla : {QSize(1276, 796), QSize(1916, 1076), w.minimumSize()}) {
+    w.resize(pantalla);
+    QApplication::processEvents();
+    for (int vista : {0, 1}) {
+      w.BotonesVista[static_cast<size_t>(vista)]->PerformClick();
+      QApplication::processEvents();
+      const QRect dibujo = enVentana(w.Picture1);
+      // The view buttons, the bar lists of the reinforcement view and the toolbar lie beside the
+      // drawing, not on it.
+      for (QWidget* c : {static_cast<QWidget*>(w.QzPanel3), static_cast<QWidget*>(w.PanelC),
+                         static_cast<QWidget*>(w.Menu1)})
+        if (c->isVisible()) EXPECT_FALSE(enVentana(c).intersects(dibujo)) << c->objectName().toStdString();
+      EXPECT_FALSE(enVentana(w.QzPanel3).intersects(enVentana(w.PanelC)));
+      // Each caption of the bar lists on the line of its list.
+      if (vista == 1) {
+        EXPECT_NEAR(enVentana(w.VyrLabel1).center().y(), enVentana(w.Combo1).center().y(), 1);
+        EXPECT_NEAR(enVentana(w.VyrLabel2).center().y(), enVentana(w.Combo2).center().y(), 1);
+      }
+    }
+    // Every button at its own height, with room for its whole caption.
+    for (VyrButton* b : w.findChildren<VyrButton*>()) {
+      if (!b->isVisible()) continue;
+      EXPECT_EQ(b->height(), b->sizeHint().height()) << b->Caption().toStdString();
+      EXPECT_GE(b->width(), b->fontMetrics().horizontalAdvance(b->Caption())) << b->Caption().toStdString();
+    }
+    // The drawing takes the width the list and the sheet leave.
+    EXPECT_GT(w.Picture1->width(), w.width() - w.Spread3->width() - w.Spread1->width() - 80);
+  }
+  // The result sheet is read, not selected.
+  EXPECT_GT(w.Spread1->filas(), 1);
+  EXPECT_TRUE(w.Spread1->selectedItems().isEmpty());
+  Pulsar(w.BtoMove[1]);
+  EXPECT_TRUE(w.Spread1->selectedItems().isEmpty());
 }

@@ -137,17 +137,25 @@ TEST_F(Dialogos, PreviewShowsTheViewerAndDrawingReportUsesTheFootingTemplate) {
   prueba::Respondedor r;
   int paginas = 0;
   QString etiqueta;
+  bool barraCubre = false;
   r.alVerVentana = [&](QWidget* w) {
     auto* v = static_cast<VerReportes*>(w);
     paginas = v->Paginas();
     v->IrPagina(99);  // clamped to the last page
     etiqueta = w->findChild<QLabel*>(QStringLiteral("EtiquetaPagina"))->text();
     v->FijarZoom(150);
+    // The page bar has its own strip: it covers neither the pages nor the scroll bar.
+    for (const QSize tamano : {QSize(1276, 796), QSize(900, 600)}) {
+      v->resize(tamano);  // a shown window lays itself out at once
+      barraCubre = barraCubre || w->findChild<QWidget*>(QStringLiteral("QzPanel1"))->geometry().intersects(
+                                     w->findChild<QWidget*>(QStringLiteral("CRViewer1"))->geometry());
+    }
   };
   EXPECT_TRUE(d.Exportar());
   EXPECT_EQ(r.ventanasVistas, QStringList{QStringLiteral("VerReportes")});
   EXPECT_EQ(paginas, 3);
   EXPECT_EQ(etiqueta, QStringLiteral("3 de 3"));
+  EXPECT_FALSE(barraCubre);
   EXPECT_TRUE(titulos_.isEmpty());  // "Impresión Normal" never shows the save dialog
 
   GraficosZapatas = 1;
