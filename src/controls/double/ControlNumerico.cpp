@@ -11,6 +11,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <limits>
 
 #include "controls/base/Twips.h"
 
@@ -44,9 +45,7 @@ int16_t CaracterDe(const QKeyEvent* e) {
   return static_cast<int16_t>(u);
 }
 
-bool EsDigito(int16_t k) { return k >= '0' && k <= '9'; }
 
-bool EnBlanco(const QString& s) { return s.trimmed().isEmpty(); }
 
 Qt::CursorShape FormaPuntero(int codigo, Qt::CursorShape defecto) {
   switch (codigo) {
@@ -72,50 +71,19 @@ Qt::CursorShape FormaPuntero(int codigo, Qt::CursorShape defecto) {
 
 void FijarAvisoNumerico(AvisoNumericoFn aviso) { AvisoGlobal() = std::move(aviso); }
 
-// The inner edit: its keys, focus changes and mouse events go to the box first.
+// The inner edit: its keys, focus changes and mouse events go to the box first; its text
+// follows the box's number engine.
 class EditorNumero : public QLineEdit {
  public:
   explicit EditorNumero(ControlNumerico* dueno) : QLineEdit(dueno), dueno_(dueno) {}
   ControlNumerico* dueno_;
+  // The edit's own handling of a key the box lets through (caret moves, selection).
+  void Propio(QKeyEvent* e) { QLineEdit::keyPressEvent(e); }
 
  protected:
   void keyPressEvent(QKeyEvent* e) override {
-    if (!dueno_) {
-      QLineEdit::keyPressEvent(e);
-      return;
-    }
-    const bool procesar = dueno_->TeclaAbajo(e);
-    const int16_t original = CaracterDe(e);
-    if (original < 0) {
-      if (procesar) QLineEdit::keyPressEvent(e);
-      else e->accept();
-      return;
-    }
-    const int16_t k = dueno_->FiltrarCaracter(original);
-    if (original == 13 || original == 27) {
-      // Enter and Esc insert nothing; the window may still act on them (default and cancel buttons).
-      if (procesar) e->ignore();
-      else e->accept();
-      return;
-    }
-    if (k == 0) {
-      e->accept();
-      return;
-    }
-    if (k == original) {
-      QLineEdit::keyPressEvent(e);
-      return;
-    }
-    e->accept();
-    switch (k) {
-      case 8: backspace(); break;
-      case 3: copy(); break;
-      case 22: paste(); break;
-      case 24: cut(); break;
-      default:
-        if (k >= 32 && k < 256) insert(QString(QChar(char16_t(uint8_t(k)))));
-        break;
-    }
+    if (dueno_) dueno_->TeclaEditor(e);
+    else QLineEdit::keyPressEvent(e);
   }
   void keyReleaseEvent(QKeyEvent* e) override {
     if (dueno_) dueno_->TeclaArriba(e);
@@ -170,19 +138,26 @@ ControlNumerico::ControlNumerico(bool entero, const QString& titulo, const QStri
       titulo_(titulo),
       claveGetTheme_(claveGetTheme),
       claveTema_(claveTema),
+      motor_(entero),
       edit_(new EditorNumero(this)) {
   edit_->setFrame(false);
   edit_->setTextMargins(0, 0, 0, 0);
   edit_->setContextMenuPolicy(Qt::NoContextMenu);
+  // The engine bounds the text; the edit's own 32,767-character cap would cut it silently.
+  edit_->setMaxLength(std::numeric_limits<int>::max());
   setFocusProxy(edit_);
   setFocusPolicy(Qt::StrongFocus);
   setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-  // The learnt separators: the characters at positions 6 and 2 of 1234.45 written "#,##0.00".
-  const QString muestra = Formato(1234.45, QStringLiteral("#,##0.00"));
-  decimal_ = muestra.at(5);
-  grupo_ = muestra.at(1);
+  decimal_ = motor_.Decimal();
+  grupo_ = motor_.Grupo();
+  motor_.alCambiar = [this] { emit Change(); };
+  // An edit the box did not make itself (a word deleted with Ctrl+Backspace, a drop) still
+  // goes through the change handling.
   connect(edit_, &QLineEdit::textChanged, this, [this] {
-    if (!enPase_) CambioTexto();
+    if (enPase_) return;
+    Tomar();
+    motor_.CambioTexto();
+    Volcar();
   });
 }
 
@@ -207,12 +182,62 @@ QString ControlNumerico::Texto() const { return edit_->text(); }
 
 std::optional<double> ControlNumerico::Numero() const { return LeerNumero(edit_->text(), decimal_, grupo_); }
 
-void ControlNumerico::IniciarTexto(const QString& texto) {
+QString ControlNumerico::Value() const {
+  MotorNumero m(entero_);
+  m.Cargar(edit_->text(), 0, 0);
+  return m.Valor();
+}
+
+void ControlNumerico::Tomar() {
+  MotorNumero::Ajustes& a = motor_.Config();
+  a.lugares = Lugares();
+  a.maximo = MaxValue();
+  a.minimo = MinValue();
+  a.agrupar = UseSeparator();
+  a.soloLectura = edit_->isReadOnly();
+  a.giro = ButtonSpin();
+  a.giroMax = Valor(QStringLiteral("ButtonSpinMax")).toDouble();
+  a.giroMin = Valor(QStringLiteral("ButtonSpinMin")).toDouble();
+  const int inicio = edit_->hasSelectedText() ? edit_->selectionStart() : edit_->cursorPosition();
+  motor_.Cargar(edit_->text(), inicio, static_cast<int>(edit_->selectedText().size()));
+}
+
+void ControlNumerico::Volcar() {
   enPase_ = true;
-  edit_->setText(texto);
-  edit_->setCursorPosition(0);
+  if (edit_->text() != motor_.Texto()) edit_->setText(motor_.Texto());
+  if (motor_.Largo() > 0) edit_->setSelection(motor_.Inicio(), motor_.Largo());
+  else edit_->setCursorPosition(motor_.Inicio());
   enPase_ = false;
-  undoTextA_ = undoTextB_ = lastGoodText_ = texto;
+}
+
+void ControlNumerico::IniciarTexto(const QString& texto) {
+  motor_.Iniciar(texto);
+  Volcar();
+}
+
+void ControlNumerico::SetText(const QString& texto) {
+  Tomar();
+  motor_.AsignarTexto(texto);
+  Volcar();
+}
+
+bool ControlNumerico::SetValue(const QString& texto) {
+  Tomar();
+  std::optional<double> v;
+  if (entero_) {
+    if (const auto n = LeerEntero(texto)) v = *n;
+  } else {
+    v = LeerNumero(texto, decimal_, grupo_);
+  }
+  if (!v) return false;
+  if (FueraDeGiro(*v, Valor(QStringLiteral("ButtonSpinMax")).toDouble(),
+                  Valor(QStringLiteral("ButtonSpinMin")).toDouble()))
+    return false;
+  const auto r = motor_.AsignarValor(texto);
+  Volcar();
+  if (r != MotorNumero::Asignacion::Hecha) return false;
+  Notificar(QStringLiteral("Value"));
+  return true;
 }
 
 int ControlNumerico::Lugares() const {
@@ -317,14 +342,6 @@ bool ControlNumerico::FueraDeGiro(double numero, double maximo, double minimo) c
   return false;
 }
 
-void ControlNumerico::MostrarValorAsignado() {
-  updating_ = true;
-  SetText(FormatearTexto(Texto(), PatronEdicionActual()));
-  if (!hasFocus_) SetText(FormatearTexto(Texto(), PatronPresentacionActual()));
-  updating_ = false;
-  Notificar(QStringLiteral("Value"));
-}
-
 void ControlNumerico::AlGuardar(const QString& nombre) {
   if (nombre == QLatin1String("Font")) {
     edit_->setFont(Font());
@@ -338,10 +355,7 @@ void ControlNumerico::InitProperties() {
   ControlVyr::InitProperties();
   newInstance_ = true;
   // A new box is assigned the number 0 before its settings take their values: no decimals yet.
-  updating_ = true;
-  SetText(QStringLiteral("0"));
-  updating_ = false;
-  undoTextA_ = Value();
+  IniciarTexto(QStringLiteral("0"));
   edit_->setFont(font());
   Redisponer();
 }
@@ -353,98 +367,81 @@ bool ControlNumerico::ReadProperties(const BolsaPropiedades& bolsa) {
   return ok;
 }
 
-// ----- Text and selection helpers -----
-
-void ControlNumerico::SetText(const QString& texto) {
-  const bool distinto = texto != edit_->text();
-  enPase_ = true;
-  edit_->setText(texto);
-  edit_->setCursorPosition(0);
-  enPase_ = false;
-  if (distinto) CambioTexto();
-}
-
-int ControlNumerico::PosSeparador(const QString& t) const {
-  if (entero_) return 0;
-  return static_cast<int>(t.indexOf(decimal_)) + 1;
-}
-
-int ControlNumerico::SelInicio() const {
-  return edit_->hasSelectedText() ? edit_->selectionStart() : edit_->cursorPosition();
-}
-
-int ControlNumerico::SelLargo() const { return static_cast<int>(edit_->selectedText().size()); }
-
-void ControlNumerico::FijarCursor(int pos) {
-  edit_->setCursorPosition(std::clamp(pos, 0, static_cast<int>(edit_->text().size())));
-}
-
-// A text that is no number counts as 0 where the key rules only compare a value.
-double ControlNumerico::ValorDeTexto(const QString& t) const {
-  const auto v = LeerNumero(t, decimal_, grupo_);
-  return v ? *v : 0.0;
-}
-
-int ControlNumerico::LargoMax() const {
-  const QString t = TextoPlano(MaxValue(), decimal_);
-  if (entero_) return static_cast<int>(t.size());
-  const int p = static_cast<int>(t.indexOf(decimal_));
-  return p < 0 ? static_cast<int>(t.size()) : p;
-}
-
-int ControlNumerico::LargoMin() const {
-  const QString t = TextoPlano(MinValue(), decimal_);
-  int n = static_cast<int>(t.size());
-  if (!entero_) {
-    const int p = static_cast<int>(t.indexOf(decimal_));
-    if (p >= 0) n = p;
-  }
-  return t.startsWith(QLatin1Char('-')) ? n - 1 : n;
-}
-
-bool ControlNumerico::MinNegativo() const { return TextoPlano(MinValue(), decimal_).startsWith(QLatin1Char('-')); }
-
-// ----- Keys -----
-
-bool ControlNumerico::TeclaAbajo(QKeyEvent* e) {
-  const int16_t inicial = CodigoTeclaVB(e->key());
-  int16_t codigo = inicial;
-  int16_t shift = EstadoShiftVB(e->modifiers());
-  const bool soloLectura = edit_->isReadOnly();
+void ControlNumerico::CargarValor(const BolsaPropiedades& bolsa, const QString& defecto) {
+  // Loading raises no Change: the host did not edit anything.
+  motor_.cargando = true;
   updating_ = true;
-  // Ctrl+Z swaps the shown text with the kept one (key code 122 is F11, which acts the same).
-  if (!soloLectura && shift == 2 && (codigo == 90 || codigo == 122)) {
-    if (!undoShown_) {
-      undoTextB_ = edit_->text();
-      SetText(undoTextA_);
-      undoShown_ = true;
-    } else {
-      undoTextA_ = edit_->text();
-      SetText(undoTextB_);
-      undoShown_ = false;
-    }
-  }
-  if (codigo == 46 && !soloLectura) {
-    const QString t = edit_->text();
-    const int ss = SelInicio(), sl = SelLargo();
-    if (sl > 0 && sl == t.size()) {
-      SetText(ZeroText());
-    } else if (sl > 0) {
-      // All but the last selected character go here; the edit's own Delete removes that one.
-      SetText(t.left(ss) + t.mid(ss + sl - 1));
-      FijarCursor(ss);
-    } else if (t.size() == 2 && t.startsWith(QLatin1Char('-'))) {
-      SetText(ZeroText());
-    }
-    // Delete never removes the decimal separator: the caret jumps over it.
-    if (!entero_ && SelLargo() == 0 && SelInicio() + 1 == PosSeparador(edit_->text())) {
-      codigo = 0;
-      FijarCursor(SelInicio() + 1);
+  Tomar();
+  motor_.actualizando = true;
+  motor_.AsignarTexto(bolsa.Leer(QStringLiteral("Value"), defecto).toString());
+  motor_.actualizando = false;
+  Volcar();
+  if (!entero_) {
+    // A number stored under a locale with the other decimal symbol: its first grouping
+    // symbol becomes the decimal one and the number is assigned again.
+    const QString t = Texto();
+    const int p = static_cast<int>(t.indexOf(grupo_));
+    if (p >= 0) {
+      const QString reparado = t.left(p) + decimal_ + t.mid(p + 1);
+      if (const auto v = LeerNumero(reparado, decimal_, grupo_)) {
+        SetValue(TextoPlano(*v, decimal_));
+      } else {
+        motor_.actualizando = true;
+        SetText(reparado);
+        motor_.actualizando = false;
+      }
     }
   }
   updating_ = false;
+  Redisponer();
+  motor_.cargando = false;
+}
+
+// ----- Keys -----
+
+void ControlNumerico::TeclaEditor(QKeyEvent* e) {
+  Tomar();
+  const int16_t inicial = CodigoTeclaVB(e->key());
+  int16_t shift = EstadoShiftVB(e->modifiers());
+  int16_t codigo = motor_.TeclaAbajo(inicial, shift);
+  Volcar();
   emit KeyDown(codigo, shift);
-  return !(inicial != 0 && codigo == 0);
+  const bool procesar = !(inicial != 0 && codigo == 0);
+  const int16_t original = CaracterDe(e);
+  if (original < 0) {
+    if (!procesar) {
+      e->accept();
+    } else if (inicial == 46) {
+      Tomar();
+      motor_.Suprimir();
+      Volcar();
+      e->accept();
+    } else {
+      edit_->Propio(e);
+    }
+    return;
+  }
+  Tomar();
+  // The clipboard is only read: a paste the rules hold back leaves it as it was.
+  const QString clip = original == 22 ? QGuiApplication::clipboard()->text() : QString();
+  int16_t k = motor_.FiltrarCaracter(original, clip);
+  Volcar();
+  emit KeyPress(k);
+  if (original == 13 || original == 27) {
+    // Enter and Esc insert nothing; the window may still act on them (default and cancel buttons).
+    if (procesar) e->ignore();
+    else e->accept();
+    return;
+  }
+  e->accept();
+  if (k == 0) return;
+  if (k == 3) {
+    edit_->copy();
+    return;
+  }
+  Tomar();
+  motor_.AplicarCaracter(k, clip);
+  Volcar();
 }
 
 void ControlNumerico::TeclaArriba(QKeyEvent* e) {
@@ -453,305 +450,37 @@ void ControlNumerico::TeclaArriba(QKeyEvent* e) {
   emit KeyUp(codigo, shift);
 }
 
-int16_t ControlNumerico::FiltrarCaracter(int16_t k) {
-  const QChar sep = decimal_;
-  const QString menos = QStringLiteral("-");
-  auto fin = [&]() {
-    updating_ = false;
-    emit KeyPress(k);
-    return k;
-  };
-  auto tragar = [&]() {
-    k = 0;
-    return fin();
-  };
-
-  if (k == 13 || k == 27) return tragar();
-  if (k == 8) backspaceTyped_ = true;
-  if (edit_->isReadOnly()) return tragar();
-  if (!entero_ && sep == QLatin1Char(',') && k == '.') k = ',';
-
-  QString t = edit_->text();
-  int ss = SelInicio(), sl = SelLargo();
-  QString sinSel = t.left(ss) + t.mid(ss + sl);
-  const int sepPos = PosSeparador(t);
-
-  if (EsDigito(k)) {
-    if (k == '0' && sl == t.size()) {
-      k = 0;
-      SetText(ZeroText());
-      FijarCursor(1);
-      return fin();
-    }
-    if (EnBlanco(sinSel)) {
-      SetText(QString(QChar(char16_t(k))));
-      k = 0;
-      FijarCursor(1);
-      return fin();
-    }
-  }
-  // No zero right behind a leading minus.
-  if (k == '0' && ss == 1 && t.startsWith(menos) && (entero_ || t.mid(1, 1) != QString(sep))) return tragar();
-
-  if (EsDigito(k)) {
-    const QString recortado = t.trimmed();
-    if (entero_) {
-      if (recortado != menos) {
-        if (ValorDeTexto(t) < 0) {
-          if (t.size() - 1 >= LargoMin()) return tragar();
-        } else if (t.size() > LargoMax()) {
-          return tragar();
-        }
-      }
-    } else if (recortado != menos + sep && recortado != menos && recortado != QString(sep)) {
-      if (Lugares() >= 1) {
-        if (sl == 0 && ss < sepPos) {
-          if (!t.startsWith(menos) && ValorDeTexto(t) >= 0) {
-            if (sepPos - 1 >= LargoMax()) return tragar();
-          } else if (sepPos - 2 >= LargoMin()) {
-            return tragar();
-          }
-        }
-      } else if (ValorDeTexto(t) >= 0) {
-        if (t.size() >= LargoMax()) return tragar();
-      } else if (t.size() - 1 >= LargoMin()) {
-        return tragar();
-      }
-    }
-  }
-  // Nothing goes behind the last allowed decimal, control characters included.
-  if (!entero_ && k != 8 && Lugares() >= 1 && ss >= sepPos + Lugares()) return tragar();
-  if (k == '-' && !MinNegativo()) return tragar();
-  if (!entero_ && k == sep.unicode() && Lugares() < 1) return tragar();
-  if (k == 8 && sl == 0 && ss == 0) return tragar();
-  if (ss == 0 && sl == 0 && t.isEmpty() && k != '-' && k != 8) return tragar();
-
-  updating_ = true;
-  if (!entero_ && k == sep.unicode()) {
-    if (sepPos == 0) return fin();
-    if (sl == 0) {
-      FijarCursor(sepPos);
-      k = 0;
-      return fin();
-    }
-    SetText(ZeroText());
-    FijarCursor(2);
-    k = 0;
-    return fin();
-  }
-  if (k == '-') {
-    if (sl > 0) {
-      if (EnBlanco(sinSel)) {
-        SetText(ZeroText());
-        FijarCursor(0);
-        return fin();
-      }
-      if (sinSel.contains(menos)) {
-        k = 0;
-        if (ss == 0) FijarCursor(1);
-        return fin();
-      }
-      return fin();
-    }
-    if (t.contains(menos)) {
-      k = 0;
-      if (ss == 0) FijarCursor(1);
-      return fin();
-    }
-    if (ss != 0) return tragar();
-    return fin();
-  }
-  // A typed character replaces a leading zero, unchecked: the change handling refuses a non-number.
-  if (t.startsWith(QLatin1Char('0')) && k != 8 && ss == 1) {
-    SetText(t.mid(1));
-    FijarCursor(0);
-    return fin();
-  }
-  const bool permitido = EsDigito(k) || (!entero_ && k == sep.unicode()) || k == '-' || k == 8 || k == 3 || k == 22;
-  if (!permitido) k = 0;
-  updating_ = false;
-
-  if (k == 8) {
-    if (t.size() == 1 || (t.size() == 2 && t.startsWith(menos))) {
-      k = 0;
-      FijarCursor(0);
-      SetText(ZeroText());
-    }
-    if (!entero_ && SelLargo() == 0 && SelInicio() == PosSeparador(edit_->text())) {
-      // Backspace never removes the separator: the caret steps over it.
-      k = 0;
-      if (SelInicio() > 0) FijarCursor(SelInicio() - 1);
-    }
-    if (SelLargo() == edit_->text().size()) {
-      k = 0;
-      SetText(QStringLiteral("0"));
-    }
-  }
-  if (!entero_ && k == '0') {
-    t = edit_->text();
-    if (SelInicio() == 0 && !t.startsWith(QLatin1Char('0')) && t.mid(1, 1) == QString(sep)) {
-      SetText(t.mid(1));
-      FijarCursor(0);
-    }
-  }
-  if (k == 22) {
-    QClipboard* portapapeles = QGuiApplication::clipboard();
-    const QString clip = portapapeles->text();
-    t = edit_->text();
-    ss = SelInicio();
-    sl = SelLargo();
-    sinSel = t.left(ss) + t.mid(ss + sl);
-    // A paste with a sign or a separator would land inside the number: it is held back.
-    if (!EnBlanco(clip) && !EnBlanco(sinSel) && (clip.contains(menos) || (!entero_ && clip.contains(sep)))) {
-      heldClipboardText_ = clip;
-      portapapeles->setText(QString());
-    }
-  }
-  return fin();
-}
-
-// ----- Change handling -----
-
-void ControlNumerico::CambioTexto() {
-  if (updating_) return;
-  updating_ = true;
-  const QChar sep = decimal_;
-  const QString menos = QStringLiteral("-");
-  QString w = edit_->text();
-  bool rechazar = false;
-
-  if (!EnBlanco(w) && (w.startsWith(QLatin1Char('0')) || w.startsWith(QStringLiteral("-0")) ||
-                       (!entero_ && w.startsWith(menos + sep)))) {
-    QString t = edit_->text();
-    const int cursor = edit_->cursorPosition();
-    if (!entero_ && t.startsWith(menos + sep)) {
-      const auto v = LeerNumero(t, sep, grupo_);
-      if (!v) {
-        rechazar = true;
-      } else {
-        t = w = TextoPlano(*v, sep);
-        SetText(t);
-      }
-    } else if (t.startsWith(menos)) {
-      const auto v = LeerNumero(t, sep, grupo_);
-      if (!v) rechazar = true;
-      else if (*v == 0) w = Lugares() >= 1 ? QStringLiteral("-0") + sep + QString(Lugares(), QLatin1Char('0')) : QStringLiteral("-0");
-    }
-    if (!rechazar) {
-      FijarCursor(cursor);
-      if (edit_->text().startsWith(menos)) {
-        // Makes up for the leading zero that the reformatting removes.
-        const auto v = LeerNumero(w, sep, grupo_);
-        if (!v) rechazar = true;
-        else if (*v == 0) FijarCursor(cursor + 1);
-        else if (cursor != 0) FijarCursor(cursor - 1);
-      }
-    }
-  }
-  if (!rechazar) {
-    if (!entero_ && w.trimmed() == QString(sep)) w = QStringLiteral("0");
-    if (EnBlanco(w)) w = QStringLiteral("0");
-    if (!entero_ && w.startsWith(sep)) w.prepend(QLatin1Char('0'));
-    if (w.trimmed() == menos) {
-      w = ZeroText();
-      SetText(w);
-    }
-    const auto v = LeerNumero(w, sep, grupo_);
-    if (!v || *v > MaxValue()) rechazar = true;
-  }
-  if (rechazar) {
-    SetText(lastGoodText_);
-    FijarCursor(static_cast<int>(edit_->text().size()));
-  } else {
-    if (!entero_) {
-      const int p = static_cast<int>(w.indexOf(sep));
-      if (p >= 0) w = w.left(p + 1 + Lugares());
-    }
-    const int P = edit_->cursorPosition();
-    const bool saltar = P == 1 && edit_->text().startsWith(menos);
-    const double valor = ValorDeTexto(w);
-    if (!saltar) {
-      if (valor == 0 && w.startsWith(menos)) {
-        FijarCursor(2);
-      } else {
-        const int Q = edit_->cursorPosition();
-        SetText(Formato(valor, PatronEdicionActual()));
-        FijarCursor(Q);
-      }
-    } else if (!(backspaceTyped_ && w.startsWith(menos))) {
-      FijarCursor(P);
-    }
-    // The caret never stands in front of a leading zero.
-    if (edit_->text().startsWith(QLatin1Char('0')) && edit_->cursorPosition() == 0) FijarCursor(1);
-    updating_ = false;
-    if (!EnBlanco(heldClipboardText_)) {
-      QGuiApplication::clipboard()->setText(heldClipboardText_);
-      heldClipboardText_.clear();
-    }
-  }
-  updating_ = false;
-  backspaceTyped_ = false;
-  lastGoodText_ = edit_->text();
-  emit Change();
-}
-
 // ----- Focus -----
 
 void ControlNumerico::EntrarFoco() {
-  if (hasFocus_) return;
-  updating_ = true;
-  SetText(FormatearTexto(edit_->text(), PatronEdicionActual()));
-  if (SelLength() == AllText) {
-    edit_->selectAll();
-  } else if (SelLength() == NoneSelLength) {
-    if (SelStart() == EndSelStart) FijarCursor(static_cast<int>(edit_->text().size()));
-    else if (SelStart() == Biginning) FijarCursor(0);
-  }
-  hasFocus_ = true;
-  updating_ = false;
+  if (motor_.TieneFoco()) return;
+  Tomar();
+  motor_.EntrarFoco(SelLength(), SelStart());
+  Volcar();
   emit GotFocus();
 }
 
-void ControlNumerico::ValidarTexto(bool& cancel) {
-  const auto v = LeerNumero(edit_->text(), decimal_, grupo_);
-  if (!ButtonSpin()) {
-    if (v && *v < MinValue()) SetText(TextoPlano(MinValue(), decimal_));
-    return;
-  }
-  const double maximo = Valor(QStringLiteral("ButtonSpinMax")).toDouble();
-  const double minimo = Valor(QStringLiteral("ButtonSpinMin")).toDouble();
-  const double n = v ? *v : 0.0;
-  if (n > maximo) {
-    Aviso(QStringLiteral("The value cannot be bigger than ") + TextoMensaje(maximo) + QStringLiteral("    "), true);
-    cancel = true;
-  }
-  if (n < minimo) {
-    Aviso(QStringLiteral("The value cannot be smaller than ") + TextoMensaje(minimo) + QStringLiteral("    "), true);
-    cancel = true;
-  }
-}
-
 bool ControlNumerico::SalirFoco() {
-  if (!hasFocus_) return true;
+  if (!motor_.TieneFoco()) return true;
+  if (restaurandoFoco_) return false;
+  Tomar();
   bool cancel = false;
-  ValidarTexto(cancel);
+  const QString aviso = motor_.ValidarGiro();
+  if (!aviso.isEmpty()) {
+    Aviso(aviso, true);
+    cancel = true;
+  }
   if (!cancel) emit Validate(cancel);
   if (cancel) {
     // The focus stays in the box: it comes back without a new entry.
+    restaurandoFoco_ = true;
     edit_->setFocus(Qt::OtherFocusReason);
+    restaurandoFoco_ = false;
     return false;
   }
-  const QString recortado = edit_->text().trimmed();
-  const QString menos = QStringLiteral("-");
-  if (recortado.isEmpty() || recortado == menos ||
-      (!entero_ && (recortado == QString(decimal_) || recortado == menos + decimal_)))
-    SetText(QStringLiteral("0"));
-  updating_ = true;
-  undoTextA_ = undoTextB_ = lastGoodText_ = edit_->text();
-  if (const auto v = LeerNumero(edit_->text(), decimal_, grupo_)) SetText(TextoPlano(*v, decimal_));
-  SetText(FormatearTexto(edit_->text(), PatronPresentacionActual()));
-  hasFocus_ = false;
-  updating_ = false;
+  Tomar();
+  motor_.SalirFoco();
+  Volcar();
   emit LostFocus();
   return true;
 }
@@ -763,10 +492,14 @@ void ControlNumerico::Redisponer() {
   // No visual-style library on this platform: the automatic look becomes the own frame, silently.
   if (ValorEntero(claveGetTheme_) == 0) Guardar(claveGetTheme_, 1);
 
-  updating_ = true;
-  SetText(FormatearTexto(edit_->text(), PatronEdicionActual()));
-  undoTextA_ = undoTextB_ = lastGoodText_ = edit_->text();
-  updating_ = false;
+  // With the focus, the text stays as the user typed it; without it, the edit form is the
+  // one undo keeps.
+  Tomar();
+  if (!motor_.TieneFoco()) {
+    motor_.Reescribir(false);
+    motor_.GuardarDeshacer();
+    Volcar();
+  }
 
   edit_->setFont(Font());
   QPalette pal = PaletaSistema(edit_->palette());
@@ -813,10 +546,10 @@ void ControlNumerico::Redisponer() {
   }
   edit_->setToolTip(toolTip());
 
-  if (!hasFocus_) {
-    updating_ = true;
-    SetText(FormatearTexto(edit_->text(), PatronPresentacionActual()));
-    updating_ = false;
+  if (!motor_.TieneFoco()) {
+    Tomar();
+    motor_.Reescribir(true);
+    Volcar();
   }
   DrawControl(true);
 }

@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "controls/base/ControlVyr.h"
+#include "controls/double/MotorNumero.h"
 #include "controls/double/TextoNumerico.h"
 #include "core/engine/Redondeo.h"
 
@@ -55,11 +56,13 @@ class ControlNumerico : public ControlVyr {
 
   ~ControlNumerico() override;
 
-  // `Value`: the box's number as plain text ("1234.5"); empty while the box holds no number
-  // (where the original raised its type-mismatch error).
-  virtual QString Value() const = 0;
-  // Sets the number from a text; false when the text is no readable number (nothing changes).
-  virtual bool SetValue(const QString& texto) = 0;
+  // `Value`: the box's number as plain text ("1234.5"; the integer box's halves to even);
+  // empty while the box holds no number, so a text that is no number never reaches it.
+  QString Value() const;
+  // Sets the number from a text, rounded to the box's decimals and shown in the form that
+  // follows the focus. False, with nothing changed, when the text is no number or the number
+  // lies above MaxValue or below MinValue (or outside the spin limits, with their message).
+  bool SetValue(const QString& texto);
   // The box's text read as a number, as it stands.
   std::optional<double> Numero() const;
   // The text as shown (display form without the focus, edit form with it).
@@ -90,7 +93,7 @@ class ControlNumerico : public ControlVyr {
   bool ButtonSpin() const { return ValorLogico(QStringLiteral("ButtonSpin")); }
 
   // Whether the box has the focus (its text is then in the edit form).
-  bool HasFocus() const { return hasFocus_; }
+  bool HasFocus() const { return motor_.TieneFoco(); }
 
   void InitProperties() override;
   bool ReadProperties(const BolsaPropiedades& bolsa) override;
@@ -127,8 +130,6 @@ class ControlNumerico : public ControlVyr {
   // With the spin buttons shown, a number outside ButtonSpinMin..ButtonSpinMax is refused with the
   // library's message; true when it was refused.
   bool FueraDeGiro(double numero, double maximo, double minimo) const;
-  // The number just written to the edit shown in the form that follows the focus, then `Value` announced.
-  void MostrarValorAsignado();
 
   int Lugares() const;
   QString ZeroText() const { return Formato(0.0, PatronEdicion(Lugares())); }
@@ -140,6 +141,9 @@ class ControlNumerico : public ControlVyr {
   void SetText(const QString& texto);
   // The text of a box just made, before any property was applied.
   void IniciarTexto(const QString& texto);
+  // Reads the stored `Value` without raising Change, repairing a number stored under a
+  // locale with the other decimal symbol, then runs the resize pass.
+  void CargarValor(const BolsaPropiedades& bolsa, const QString& defecto);
   void Aviso(const QString& texto, bool exclamacion) const;
 
   void Pintar(QPainter& p) override;
@@ -158,34 +162,23 @@ class ControlNumerico : public ControlVyr {
   QString claveGetTheme_, claveTema_;
   bool updating_ = false;
   bool newInstance_ = false;
-  bool hasFocus_ = false;
-  QString undoTextA_, undoTextB_, lastGoodText_, heldClipboardText_;
-  bool undoShown_ = false;
-  bool backspaceTyped_ = false;
+  MotorNumero motor_;
   // The separators the box learnt at start-up (the program's C locale: "." and ",").
   QChar decimal_, grupo_;
 
  private:
   friend class EditorNumero;
 
-  // Key handling of the inner edit; each returns whether the edit should still process the key.
-  bool TeclaAbajo(QKeyEvent* e);
+  // A key of the inner edit through the engine's key-down and key-press rules, with the
+  // host's KeyDown and KeyPress events between.
+  void TeclaEditor(QKeyEvent* e);
   void TeclaArriba(QKeyEvent* e);
-  // Key-press rules for one character: returns the KeyAscii the edit should receive.
-  int16_t FiltrarCaracter(int16_t k);
-  void CambioTexto();
   void EntrarFoco();
   bool SalirFoco();  // false when the validation kept the focus
-  void ValidarTexto(bool& cancel);
-
-  int PosSeparador(const QString& t) const;
-  int SelInicio() const;
-  int SelLargo() const;
-  void FijarCursor(int pos);
-  double ValorDeTexto(const QString& t) const;
-  int LargoMax() const;
-  int LargoMin() const;
-  bool MinNegativo() const;
+  // The engine takes the edit's text, selection and the box's settings; the edit takes the
+  // engine's text and selection back.
+  void Tomar();
+  void Volcar();
 
   void OrganizarPartes();
   void Paint3DFrame(QPainter& p, int W, int H) const;

@@ -27,37 +27,9 @@ VyrDouble::VyrDouble(QWidget* padre)
   IniciarTexto(QStringLiteral("0.00"));
 }
 
-QString VyrDouble::Value() const {
-  const auto v = Numero();
-  return v ? TextoPlano(*v, decimal_) : QString();
-}
-
-bool VyrDouble::SetValue(const QString& texto) {
-  const auto v = LeerNumero(texto, decimal_, grupo_);
-  if (!v) return false;
-  if (FueraDeGiro(*v, Valor(QStringLiteral("ButtonSpinMax")).toDouble(), Valor(QStringLiteral("ButtonSpinMin")).toDouble()))
-    return true;
-  // The assignment goes through the change handling, which refuses a number above MaxValue.
-  SetText(TextoPlano(RedondearLugares(*v, Lugares()), decimal_));
-  MostrarValorAsignado();
-  return true;
-}
-
 bool VyrDouble::ReadProperties(const BolsaPropiedades& bolsa) {
   if (!ControlNumerico::ReadProperties(bolsa)) return false;
-  updating_ = true;
-  SetText(bolsa.Leer(QStringLiteral("Value"), QStringLiteral("0.00")).toString());
-  // A number stored under a locale with the other decimal symbol: its first grouping symbol
-  // becomes the decimal one and the number is assigned again.
-  const QString t = Texto();
-  const int p = static_cast<int>(t.indexOf(grupo_));
-  if (p >= 0) {
-    const QString reparado = t.left(p) + decimal_ + t.mid(p + 1);
-    if (const auto v = LeerNumero(reparado, decimal_, grupo_)) SetValue(TextoPlano(*v, decimal_));
-    else SetText(reparado);
-  }
-  updating_ = false;
-  Redisponer();
+  CargarValor(bolsa, QStringLiteral("0.00"));
   return true;
 }
 

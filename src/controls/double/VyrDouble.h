@@ -16,11 +16,6 @@ class VyrDouble : public ControlNumerico {
 
   explicit VyrDouble(QWidget* padre = nullptr);
 
-  // The number's plain text ("2.68", "1234567.89"); empty while the box holds no number.
-  QString Value() const override;
-  // Rounds the number to `DecimalPlaces` (halves away from zero) and shows it; a number above
-  // `MaxValue` is refused silently (the previous number stays). False when the text is no number.
-  bool SetValue(const QString& texto) override;
   int DecimalPlaces() const { return ValorEntero(QStringLiteral("DecimalPlaces")); }
   // A negative count is refused with the library's message.
   void SetDecimalPlaces(int valor) { FijarPropiedad(QStringLiteral("DecimalPlaces"), valor); }

@@ -24,30 +24,11 @@ VyrLong::VyrLong(QWidget* padre)
   IniciarTexto(QStringLiteral("0"));
 }
 
-QString VyrLong::Value() const {
-  const auto n = LeerEntero(Texto());
-  return n ? QString::number(*n) : QString();
-}
-
-bool VyrLong::SetValue(const QString& texto) {
-  const auto n = LeerEntero(texto);
-  if (!n) return false;
-  if (FueraDeGiro(*n, ValorEntero(QStringLiteral("ButtonSpinMax")), ValorEntero(QStringLiteral("ButtonSpinMin"))))
-    return true;
-  SetText(QString::number(*n));
-  MostrarValorAsignado();
-  return true;
-}
-
 bool VyrLong::ReadProperties(const BolsaPropiedades& bolsa) {
-  updating_ = true;
-  const bool ok = ControlNumerico::ReadProperties(bolsa);
-  updating_ = true;
+  if (!ControlNumerico::ReadProperties(bolsa)) return false;
   // The stored text goes in as it was saved; the layout pass formats it again.
-  if (ok) SetText(bolsa.Leer(QStringLiteral("Value"), QStringLiteral("0")).toString());
-  updating_ = false;
-  if (ok) Redisponer();
-  return ok;
+  CargarValor(bolsa, QStringLiteral("0"));
+  return true;
 }
 
 void VyrLong::WriteProperties(BolsaPropiedades& bolsa) const {

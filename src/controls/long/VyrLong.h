@@ -14,12 +14,6 @@ class VyrLong : public ControlNumerico {
 
   explicit VyrLong(QWidget* padre = nullptr);
 
-  // The whole number's text ("-12"); empty while the box holds no number or one beyond 32 bits.
-  QString Value() const override;
-  // The text read as a whole number (halves to the even neighbour) and shown; a number above
-  // `MaxValue` is refused silently. False when the text is no number or lies beyond 32 bits.
-  bool SetValue(const QString& texto) override;
-
   bool ReadProperties(const BolsaPropiedades& bolsa) override;
   void WriteProperties(BolsaPropiedades& bolsa) const override;
 };

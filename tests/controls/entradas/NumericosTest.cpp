@@ -218,11 +218,8 @@ TEST(VyrDouble, PegadoConSignoSeRetieneYDeshacer) {
   clip->setText(QStringLiteral("1.5"));
   v.Preparar(QStringLiteral("3"), 0);
   Pulsar(v.Edit(), QStringLiteral("^V"));
-  EXPECT_EQ(v.Edit()->text(), QStringLiteral("3.00"));
-  EXPECT_EQ(clip->text(), QString()) << "held back until the next accepted change";
-  v.Edit()->setCursorPosition(1);
-  Pulsar(v.Edit(), QStringLiteral("<BS>"));
-  EXPECT_EQ(clip->text(), QStringLiteral("1.5"));
+  EXPECT_EQ(v.Edit()->text(), QStringLiteral("3.00")) << "a separator would land inside the number";
+  EXPECT_EQ(clip->text(), QStringLiteral("1.5")) << "the clipboard is never emptied";
 
   clip->setText(QStringLiteral("abc"));
   v.Preparar(QStringLiteral("0"), 1);
@@ -290,8 +287,8 @@ TEST(VyrDouble, ValorDecimalesYFormasDeLaFoco) {
   EXPECT_FALSE(v.caja->SetValue(QString()));
   EXPECT_EQ(v.caja->Texto(), QStringLiteral("8.000"));
   EXPECT_EQ(v.cambios, 0);
-  EXPECT_TRUE(v.caja->SetValue(QStringLiteral("1E12")));
-  EXPECT_EQ(v.caja->Texto(), QStringLiteral("8.000")) << "above the default MaxValue: refused silently";
+  EXPECT_FALSE(v.caja->SetValue(QStringLiteral("1E12"))) << "above the default MaxValue: refused";
+  EXPECT_EQ(v.caja->Texto(), QStringLiteral("8.000"));
   EXPECT_TRUE(v.mensajes.size() == 1u);
 }
 
