@@ -303,6 +303,13 @@ TEST(BlendBorderCAL, Zonas) {
   EXPECT_EQ(Leer(D, 60, 50), (Bgra{7, 7, 7, 7})) << "x offset 10: centre at 40";
   EXPECT_NE(Leer(D, 99, 50), (Bgra{7, 7, 7, 7}));
 
+  // Circle of radius 0 on 13 × 9 (centre (6, 4), ramp 100): at distance 3 the alpha
+  // 250 × (1 − 0.03) is 242.5000…03 in extended precision, 242.4999… with a double 1 − f.
+  auto a9 = prueba::Gris(13, 9, 0, 250), c9 = prueba::Gris(13, 9, 0);
+  auto b9 = imagen::ImagenPixeles(13, 9);
+  ASSERT_EQ(Bordear(a9, b9, c9, 13, 9, {.p = 100, .alfa = 1}), Llamada::Hecha);
+  EXPECT_EQ(b9(3, 6, 1), 243);
+
   // Edges, 4 rows.
   auto a = prueba::Gris(3, 4, 0, 200), c = prueba::Gris(3, 4, 0);
   struct Caso {

@@ -478,7 +478,7 @@ Llamada BlendBorderCAL(const Imagen& sourceA, const Imagen& destinationB, const 
           const uint8_t* t = deTextura ? C->Pixel(x, y) : color;
           const uint8_t fuente[4] = {a[0], a[1], a[2], a[3]};
           for (int c = 0; c < 3; ++c) b[c] = ArteFundido(fuente[c], t[c], f);
-          b[3] = alphaFade == 1 ? static_cast<uint8_t>(imagen::RedondearPar(static_cast<Extendido>(fuente[3]) * (1 - f)))
+          b[3] = alphaFade == 1 ? static_cast<uint8_t>(imagen::RedondearPar(fuente[3] * (1 - static_cast<Extendido>(f))))
                                 : fuente[3];
         } else if (copiaClara) {
           for (int c = 0; c < 4; ++c) b[c] = a[c];
