@@ -435,4 +435,43 @@ Llamada Stalks(const Imagen& image, int32_t width, int32_t height, int32_t colou
 Llamada Pebbles(const Imagen& image, int32_t width, int32_t height, int32_t colour, int16_t size);
 // ---- end Marcas ----
 
+// ---- Polares: lens, flutter, swirl and star fan (Polares.cpp, Composicion.h) ----
+// The distortions take the source pixel nearest to a mapped position inside the
+// picture and pass it through the composition step (Composicion.h): with
+// useAlpha −1 and keepTransparency 0 the sample is toned by its alpha and blended
+// over the background (composeMode 0 or 2) or the fill colour (1) with alpha 255.
+// Source and target may be one array; the scan order then decides what is read.
+// Pixels inside a lens of radius `radius` × half the diagonal, centred one pixel
+// right of and below (centerX, centerY), magnified; every other pixel copied.
+Llamada LensEffectCAL(const Imagen& source, const Imagen& target, const Imagen& background, int32_t width,
+                      int32_t height, double radius, int32_t centerX, int32_t centerY, int32_t fillColor,
+                      const uint8_t& keepTransparency, uint8_t composeMode, int16_t useAlpha);
+// Concentric waves of the rounded amplitude along the radius (single precision);
+// the last column and row are not written.
+Llamada FluttingCAL(const Imagen& source, const Imagen& target, const Imagen& background, int32_t width,
+                    int32_t height, double amplitude, double centerX, double centerY, int32_t fillColor,
+                    uint8_t keepTransparency, uint8_t composeMode, int16_t useAlpha);
+// Each pixel turned by twist × distance / diagonal; a negative twist mirrors the rows.
+Llamada SwirlCALC(const Imagen& source, const Imagen& target, const Imagen& background, int32_t width,
+                  int32_t height, double twist, double centerX, double centerY, int32_t fillColor,
+                  uint8_t keepTransparency, uint8_t composeMode, int16_t useAlpha);
+// Polar angle scaled by factor / 10, radius stretched to sqrt(M · r).
+Llamada StarsCALC(const Imagen& source, const Imagen& target, const Imagen& background, int32_t width,
+                  int32_t height, double factor, double centerX, double centerY, int32_t fillColor,
+                  uint8_t keepTransparency, uint8_t composeMode, int16_t useAlpha);
+// ---- end Polares ----
+
+// ---- GiroCentro: disc rotation and random stir about a centre (GiroCentro.cpp) ----
+// The disc about (centerX, centerY) of radius min(half the width, half the height
+// in whole pixels) turned by `angle` degrees; the rest of the target untouched.
+Llamada RotateCircleCALC(const Imagen& source, const Imagen& target, const Imagen& background, int32_t width,
+                         int32_t height, double angle, double centerX, double centerY, int32_t fillColor,
+                         uint8_t keepTransparency, uint8_t composeMode, int16_t useAlpha);
+// Each pixel turned by its own random angle below 4 × round(amount) degrees (one
+// draw of the library generator per pixel, rows outer).
+Llamada StirCALC(const Imagen& source, const Imagen& target, const Imagen& background, int32_t width,
+                 int32_t height, double amount, double centerX, double centerY, int32_t fillColor,
+                 uint8_t keepTransparency, uint8_t composeMode, int16_t useAlpha);
+// ---- end GiroCentro ----
+
 }  // namespace cimbra::dalvo
