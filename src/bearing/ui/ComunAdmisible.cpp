@@ -235,7 +235,9 @@ void VentanaAdmisible::keyPressEvent(QKeyEvent* e) {
 
 void VentanaAdmisible::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
-  setFixedSize(size());
+  // A window sized by its load step keeps that size; the others follow their contents.
+  if (testAttribute(Qt::WA_Resized) || !layout()) setFixedSize(size());
+  else layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 bool VentanaAdmisible::eventFilter(QObject* objeto, QEvent* evento) {
