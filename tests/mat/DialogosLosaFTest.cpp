@@ -12,6 +12,7 @@
 #include "mat/ApoyoLosaF.h"
 #include "mat/engine/EstadoLosaF.h"
 #include "mat/engine/TablasLosaF.h"
+#include "mat/ui/LosaFCargas.h"
 #include "mat/ui/NuevaLosaF.h"
 #include "mat/ui/OpcionesLosaF.h"
 #include "platform/db/BaseDatos.h"
@@ -146,4 +147,26 @@ TEST_F(DialogosLosaF, OpcionesTituloYHoja) {
   titulo.Text2->SetText(QStringLiteral("  DESPUES "));
   titulo.Aceptar();
   EXPECT_EQ(TituloLosa(ConexionProyecto, QStringLiteral("T1")), QStringLiteral("DESPUES"));
+}
+
+TEST_F(DialogosLosaF, CargasEnColumnas) {
+  GridLosa(2, 2, 2, 2);
+  ColumnaLosa(5, 100, 3, 0);
+  ModeloLosaF.Columnas[1].BX = 0;
+  Guion guion;
+  guion.Responder({0, 1, 1});  // the joint notice, the sign change, the acceptance
+  LosaFCargas d;
+  EXPECT_EQ(ModeloLosaF.Columnas[1].BX, 0.4) << "opening gives zero dimensions 0.4 m";
+  EXPECT_EQ(d.Spread1->numero(2, 1).value_or(0), 100);
+  // A joint beyond the mat is refused and the cell shows the previous joint.
+  d.Spread1->entrada(1, 1, QStringLiteral("12"));
+  ASSERT_EQ(guion.mensajes.size(), 1);
+  EXPECT_EQ(guion.mensajes[0].texto.toStdString(), "El Número de la Junta no puede ser > 9");
+  EXPECT_EQ(d.Spread1->numero(1, 1).value_or(0), 5);
+  d.Spread1->entrada(3, 1, QStringLiteral("-7"));
+  d.CambiarSigno(ComponenteCargaLosaF::P);
+  d.Aceptar();
+  EXPECT_EQ(RespuestaDialogo, -1);
+  EXPECT_EQ(ModeloLosaF.Columnas[1].CP_P, -100);
+  EXPECT_EQ(ModeloLosaF.Columnas[1].CP_MX, -7);
 }

@@ -5,6 +5,8 @@
 #include "diseno/engine/EstadoDiseno.h"
 #include "mat/engine/EstadoLosaF.h"
 #include "controls/long/VyrLong.h"
+#include "mat/engine/TablasLosaF.h"
+#include "mat/ui/LosaFCargas.h"
 #include "mat/ui/NuevaLosaF.h"
 #include "mat/ui/OpcionesLosaF.h"
 #include "platform/db/BaseDatos.h"
@@ -13,9 +15,16 @@ namespace {
 
 using namespace cimbra;
 
-// The dialogs work on the project connection that the mat window holds open.
-void AbrirProyectoLosaF() {
-  if (!ConexionProyecto.abierta()) AbrirBaseProyecto(CaminoProyecto);
+// The dialogs work on the project connection that the mat window holds open; the check opens it
+// for the dialog and closes it with the dialog, leaving the shared state as the next window expects.
+template <typename Dialogo>
+QWidget* ConProyecto(QWidget* dueno, const std::function<void()>& preparar = {}) {
+  const bool abrir = !ConexionProyecto.abierta();
+  if (abrir) AbrirBaseProyecto(CaminoProyecto);
+  if (preparar) preparar();
+  auto* d = new Dialogo(dueno);
+  if (abrir) QObject::connect(d, &QObject::destroyed, [] { ConexionProyecto.cerrar(); });
+  return d;
 }
 
 const bool losaFRegistrada = [] {
@@ -29,18 +38,15 @@ const bool losaFRegistrada = [] {
   RegistrarVentanaRevision(QStringLiteral("LosaFOpcion2"), [](QWidget* dueno) -> QWidget* { return new LosaFOpcion2(dueno); });
   RegistrarVentanaRevision(QStringLiteral("LosaFExportar"), [](QWidget* dueno) -> QWidget* { return new LosaFExportar(dueno); });
   RegistrarVentanaRevision(QStringLiteral("LosaFTitulo"), [](QWidget* dueno) -> QWidget* {
-    AbrirProyectoLosaF();
-    NombreFundacion = QStringLiteral("LF-1");
-    return new LosaFTitulo(dueno);
+    return ConProyecto<LosaFTitulo>(dueno, [] { NombreFundacion = QStringLiteral("LF-1"); });
   });
-  RegistrarVentanaRevision(QStringLiteral("NuevoGrid"), [](QWidget* dueno) -> QWidget* {
-    AbrirProyectoLosaF();
-    return new NuevoGrid(dueno);
+  RegistrarVentanaRevision(QStringLiteral("NuevoGrid"), [](QWidget* dueno) -> QWidget* { return ConProyecto<NuevoGrid>(dueno); });
+  RegistrarVentanaRevision(QStringLiteral("LosaFCargas"), [](QWidget* dueno) -> QWidget* {
+    return ConProyecto<LosaFCargas>(dueno, [] { LeaDatosLosa(ConexionProyecto, QStringLiteral("LF-1")); });
   });
   RegistrarVentanaRevision(QStringLiteral("NuevaLosaF"), [](QWidget* dueno) -> QWidget* {
-    AbrirProyectoLosaF();
     NombreFundacion = QStringLiteral("LF-2");
-    auto* d = new NuevaLosaF(dueno);
+    auto* d = static_cast<NuevaLosaF*>(ConProyecto<NuevaLosaF>(dueno));
     d->Long1->SetValue(QStringLiteral("3"));
     d->AplicarEjes(0);
     d->NombrarEjes(0, true);
