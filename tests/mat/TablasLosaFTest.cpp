@@ -253,3 +253,22 @@ TEST(EjemploDemostrativoLosaF, SeLeeYSeAnaliza) {
   EXPECT_TRUE(ResultadosVigentesLosaF(archivo, ModeloLosaF, DatosGeneralesDiseno.Balasto, DatosGeneralesDiseno.FC,
                                       DatosGeneralesDiseno.Shear != 0));
 }
+
+// The analyse command works on the stored mat: edits not yet saved do not reach the results,
+// and results computed from the stored mat are not current for the edited one.
+TEST_F(TablasLosaF, ElAnalisisEsDelModeloGuardado) {
+  DatosGeneralesDiseno.Balasto = 2000;
+  DatosGeneralesDiseno.FC = 250;
+  DatosGeneralesDiseno.Shear = 0;
+  GridLosa(2, 2, 2, 2, 0.5, QStringLiteral("G"));
+  ColumnaLosa(5, 100);
+  ASSERT_TRUE(EscribirFilaLosa(c, QStringLiteral("G"), QStringLiteral("T")));
+  ASSERT_TRUE(SalvarLosa(c));
+  const ModeloLosaFT guardado = ModeloLosaF;
+  ModeloLosaF.Columnas[1].CP_P = 300;  // edited, not saved
+  QString mensaje;
+  ASSERT_TRUE(AnalisisGridGuardado(c, QStringLiteral("G"), {}, &mensaje)) << mensaje.toStdString();
+  EXPECT_TRUE(ResultadosVigentesLosaF(archivo, guardado, 2000, 250, false));
+  EXPECT_FALSE(ResultadosVigentesLosaF(archivo, ModeloLosaF, 2000, 250, false));
+  EXPECT_FALSE(AnalisisGridGuardado(c, QStringLiteral("NO EXISTE"), {}, &mensaje));
+}

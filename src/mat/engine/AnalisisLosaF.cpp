@@ -11,6 +11,8 @@
 
 #include "core/engine/Caminos.h"
 #include "core/engine/Estado.h"
+#include "mat/engine/TablasLosaF.h"
+#include "platform/db/BaseDatos.h"
 #include "platform/linalg/SistemaEcuaciones.h"
 
 namespace cimbra {
@@ -636,8 +638,24 @@ SolucionLosaF ResolverLosaF(const ModeloLosaFT& m, double balasto, int32_t fc, b
 
 bool AnalisisGrid(const QString& proyecto, const ProgresoLosaF& progreso, QString* mensaje, QString* titulo,
                   MetodoLosaF metodo) {
+  return AnalizarLosaF(proyecto, ModeloLosaF, progreso, mensaje, titulo, metodo);
+}
+
+bool AnalisisGridGuardado(Conexion& conexion, const QString& nombre, const ProgresoLosaF& progreso, QString* mensaje,
+                          QString* titulo) {
+  ModeloLosaFT m;
+  QString error;
+  if (!LeerLosa(conexion, nombre, m, &error)) {
+    if (mensaje) *mensaje = error;
+    if (titulo) *titulo = QStringLiteral("Análisis del Grid...");
+    return false;
+  }
+  return AnalizarLosaF(conexion.archivo(), m, progreso, mensaje, titulo);
+}
+
+bool AnalizarLosaF(const QString& proyecto, const ModeloLosaFT& m, const ProgresoLosaF& progreso, QString* mensaje,
+                   QString* titulo, MetodoLosaF metodo) {
   const auto& g = DatosGeneralesDiseno;
-  const ModeloLosaFT& m = ModeloLosaF;
   const bool shear = g.Shear != 0;
   auto fallar = [&](const QString& texto, const QString& encabezado) {
     if (mensaje) *mensaje = texto;

@@ -23,6 +23,8 @@
 
 namespace cimbra {
 
+class Conexion;
+
 // Section and material of one member (tf, m).
 struct PropiedadesMiembroLosaF {
   double E = 0, G = 0, A = 0, Iz = 0, Iy = 0, Asy = 0, Asz = 0, Jt = 0, L = 0;
@@ -91,5 +93,12 @@ inline const QString MensajeAnalisisExitoso = QStringLiteral("¡El Análisis se 
 // mat without joints or members) and `titulo` its heading, and no results file is left current.
 bool AnalisisGrid(const QString& proyecto, const ProgresoLosaF& progreso, QString* mensaje, QString* titulo = nullptr,
                   MetodoLosaF metodo = MetodoLosaF::Dispersa);
+// The same on `modelo`.
+bool AnalizarLosaF(const QString& proyecto, const ModeloLosaFT& modelo, const ProgresoLosaF& progreso, QString* mensaje,
+                   QString* titulo = nullptr, MetodoLosaF metodo = MetodoLosaF::Dispersa);
+// The analyse command: the mat `nombre` as it is saved in the project open on `conexion` (the
+// window saves first), so the results file always belongs to a stored model.
+bool AnalisisGridGuardado(Conexion& conexion, const QString& nombre, const ProgresoLosaF& progreso, QString* mensaje,
+                          QString* titulo = nullptr);
 
 }  // namespace cimbra
