@@ -474,4 +474,34 @@ Llamada StirCALC(const Imagen& source, const Imagen& target, const Imagen& backg
                  uint8_t keepTransparency, uint8_t composeMode, int16_t useAlpha);
 // ---- end GiroCentro ----
 
+// ---- Ondulaciones: ripples, wave and rounded rectangle (Ondulaciones.cpp) ----
+// The ripples carry each source pixel forward (the later one wins; unreached
+// target pixels keep their content): columns squeezed between sine margins of
+// amplitude (H − 1) / amount, rows likewise with the axes exchanged.
+Llamada RippleHorzCALC(const Imagen& source, const Imagen& target, const Imagen& background, int32_t width,
+                       int32_t height, double amount, int32_t fillColor, uint8_t keepTransparency,
+                       uint8_t composeMode, int16_t useAlpha);
+Llamada RippleVertCALC(const Imagen& source, const Imagen& target, const Imagen& background, int32_t width,
+                       int32_t height, double amount, int32_t fillColor, uint8_t keepTransparency,
+                       uint8_t composeMode, int16_t useAlpha);
+// Every column shifted up by a sine of x (round(amount) half waves), the bottom
+// rows repeating the last source row.
+Llamada WavyCALC(const Imagen& source, const Imagen& target, const Imagen& background, int32_t width, int32_t height,
+                 double amount, int32_t fillColor, uint8_t keepTransparency, uint8_t composeMode, int16_t useAlpha);
+// Rows near the top and bottom squeezed inwards along circular corners of radius
+// cornerRadius × (W − 1); the other rows shifted one pixel right.
+Llamada RoundRectCALC(const Imagen& source, const Imagen& target, const Imagen& background, int32_t width,
+                      int32_t height, double cornerRadius, int32_t fillColor, uint8_t keepTransparency,
+                      uint8_t composeMode, int16_t useAlpha);
+// ---- end Ondulaciones ----
+
+// ---- DifusionAleatoria: frosted-glass diffusion (DifusionAleatoria.cpp) ----
+// Each target pixel from a source pixel offset by round(amount · u − amount \ 2)
+// on each axis (two draws per pixel, y offset first; an offset leaving the
+// picture becomes 0), composed, colour clamped, alpha the source's at (x, y).
+Llamada DiffuseCALC(const Imagen& source, const Imagen& target, const Imagen& background, int32_t width,
+                    int32_t height, int16_t amount, int32_t fillColor, uint8_t keepTransparency, uint8_t composeMode,
+                    int16_t useAlpha);
+// ---- end DifusionAleatoria ----
+
 }  // namespace cimbra::dalvo
