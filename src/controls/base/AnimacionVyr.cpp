@@ -15,6 +15,7 @@ class RelojQt : public RelojVyr {
     timer_.start(ms);
   }
   void Detener() override { timer_.stop(); }
+  void FijarIntervalo(int ms) override { timer_.setInterval(ms); }
   bool Activo() const override { return timer_.isActive(); }
   int Intervalo() const override { return timer_.interval(); }
 

@@ -14,6 +14,8 @@ class RelojVyr {
   // Calls `tic` every `ms` milliseconds until stopped.
   virtual void Iniciar(int ms, std::function<void()> tic) = 0;
   virtual void Detener() = 0;
+  // A new interval for the running timer, from the current tick on (the tick stays the same).
+  virtual void FijarIntervalo(int ms) = 0;
   virtual bool Activo() const = 0;
   virtual int Intervalo() const = 0;
 };

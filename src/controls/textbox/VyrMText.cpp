@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTextCursor>
 
 #include "controls/textbox/CasoTexto.h"
@@ -10,8 +11,37 @@
 
 namespace cimbra {
 
-VyrMText::VyrMText(QWidget* padre) : ControlVyr(padre), edit_(new QPlainTextEdit(this)) {
+namespace {
+
+// Lines of the edit's font that fit in its viewport, halves to even.
+int LineasVisiblesEditor(const QPlainTextEdit* edit) {
+  return std::max(1, GeometriaBarra::LineasVisibles(edit->viewport()->height(),
+                                                    QFontMetrics(edit->font()).lineSpacing()));
+}
+
+}  // namespace
+
+
+VyrMText::VyrMText(QWidget* padre)
+    : ControlVyr(padre), edit_(new QPlainTextEdit(this)), barra_(new BarraVyr(this)) {
   edit_->setFrameShape(QFrame::NoFrame);
+  // The box's own bar stands in for the edit's.
+  edit_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  barra_->primeraVisible = [this] { return edit_->verticalScrollBar()->value(); };
+  barra_->lineas = [this] {
+    const QScrollBar* b = edit_->verticalScrollBar();
+    return std::max(1, b->maximum() + LineasVisiblesEditor(edit_));
+  };
+  barra_->lineasVisibles = [this] { return LineasVisiblesEditor(edit_); };
+  barra_->desplazar = [this](int n) {
+    QScrollBar* b = edit_->verticalScrollBar();
+    b->setValue(b->value() + n);
+  };
+  barra_->devolverFoco = [this] { edit_->setFocus(Qt::MouseFocusReason); };
+  connect(edit_->verticalScrollBar(), &QScrollBar::valueChanged, barra_, [this] { barra_->SeguirContenido(); });
+  connect(edit_->verticalScrollBar(), &QScrollBar::rangeChanged, barra_, [this] {
+    if (!cargando_ && !barra_->isHidden()) barra_->Actualizar();
+  });
   edit_->setTabChangesFocus(true);
   edit_->installEventFilter(this);
   setFocusProxy(edit_);
@@ -23,6 +53,14 @@ VyrMText::VyrMText(QWidget* padre) : ControlVyr(padre), edit_(new QPlainTextEdit
   DeclararPropiedad(QStringLiteral("Text"), C::Texto, QString(), {}, [this](const QVariant& v) { SetText(v.toString()); });
   DeclararPropiedad(QStringLiteral("AutoCase"), C::Entero16, 0, {}, [this](const QVariant& v) { SetAutoCase(v.toInt()); });
   DeclararPropiedad(QStringLiteral("MaxLength"), C::Entero32, 0);
+  DeclararPropiedad(QStringLiteral("Appearance"), C::Entero16, 0);
+  DeclararPropiedad(QStringLiteral("WinGetTheme"), C::Entero16, 0);
+  DeclararPropiedad(QStringLiteral("XPTheme"), C::Entero16, 0);
+  DeclararPropiedad(QStringLiteral("ScrollBar"), C::Logico, true);
+  DeclararPropiedad(QStringLiteral("WinCustomColor"), C::Color, 0x00E9B8A0u);
+  DeclararPropiedad(QStringLiteral("WinCustomArrowColor"), C::Color, 0x002C140Au);
+  DeclararPropiedad(QStringLiteral("WinFlatColor"), C::Color, 0x00EDC5B1u);
+  DeclararPropiedad(QStringLiteral("WinFlatArrowColor"), C::Color, 0x002C140Au);
   connect(edit_, &QPlainTextEdit::textChanged, this, [this] { AlCambiarTexto(); });
   AplicarAspecto();
 }
@@ -36,6 +74,27 @@ QSize VyrMText::sizeHint() const {
 QSize VyrMText::minimumSizeHint() const {
   const QSize linea = MedidaCajaLinea(font(), 6);
   return QSize(linea.width(), linea.height() + QFontMetrics(font()).lineSpacing());
+}
+
+int VyrMText::AnchoBarra() {
+  // The platform's scroll-arrow height, 20 pixels in the system metrics the box follows.
+  return 20 + 1;
+}
+
+void VyrMText::InitProperties() {
+  cargando_ = true;
+  ControlVyr::InitProperties();
+  cargando_ = false;
+  Disponer();
+}
+
+bool VyrMText::ReadProperties(const BolsaPropiedades& bolsa) {
+  cargando_ = true;
+  const bool ok = ControlVyr::ReadProperties(bolsa);
+  if (ok && edit_->toPlainText() != ValorTexto(QStringLiteral("Text"))) edit_->setPlainText(ValorTexto(QStringLiteral("Text")));
+  cargando_ = false;
+  AplicarAspecto();
+  return ok;
 }
 
 void VyrMText::SetText(const QString& texto) {
@@ -60,12 +119,34 @@ void VyrMText::AlGuardar(const QString& nombre) {
 void VyrMText::AplicarAspecto() {
   edit_->setReadOnly(ValorLogico(QStringLiteral("Locked")));
   ColorearEditor(edit_, ValorColor(QStringLiteral("BackColor")), ValorColor(QStringLiteral("ForeColor")));
-  edit_->setGeometry(AreaEditor(rect()));
+  const int aspecto = Appearance();
+  const bool custom = aspecto == CustomText;
+  barra_->FijarAspecto(aspecto, ValorEntero(QStringLiteral("XPTheme")),
+                       TranslateColor(ValorColor(custom ? QStringLiteral("WinCustomColor") : QStringLiteral("WinFlatColor"))),
+                       TranslateColor(ValorColor(custom ? QStringLiteral("WinCustomArrowColor")
+                                                        : QStringLiteral("WinFlatArrowColor"))));
+  barra_->setEnabled(ValorLogico(QStringLiteral("Enabled")));
+  Disponer();
+}
+
+// The edit fills the box inside its border, short of the scroll bar's strip when it is shown.
+void VyrMText::Disponer() {
+  QRect area = AreaEditor(rect());
+  const int w = AnchoBarra();
+  // The bar shows when the box is tall enough for its two buttons.
+  const bool conBarra = ScrollBar() && height() >= 2 * w + 2;
+  if (conBarra) {
+    area.setRight(std::min(area.right(), width() - w - 3));
+    barra_->Colocar(width(), height(), w);
+  }
+  edit_->setGeometry(area);
+  barra_->setVisible(conBarra);
+  if (conBarra && !cargando_) barra_->Actualizar();
 }
 
 void VyrMText::resizeEvent(QResizeEvent* e) {
   ControlVyr::resizeEvent(e);
-  edit_->setGeometry(AreaEditor(rect()));
+  Disponer();
 }
 
 void VyrMText::Pintar(QPainter& p) {
@@ -90,6 +171,8 @@ void VyrMText::AlCambiarTexto() {
   }
   convirtiendo_ = false;
   Guardar(QStringLiteral("Text"), texto);
+  if (cargando_) return;
+  if (!barra_->isHidden()) barra_->Actualizar();
   emit Change();
 }
 

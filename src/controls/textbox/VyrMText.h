@@ -1,8 +1,10 @@
 #pragma once
 // Multi-line text box: an inner plain-text edit with the case conversion and length limit of
-// the single-line box; Enter breaks the line, Tab moves the focus on.
+// the single-line box; Enter breaks the line, Tab moves the focus on. With `ScrollBar` it shows
+// the controls' own vertical scroll bar at its right edge, drawn in the box's `Appearance`.
 #include <QPlainTextEdit>
 
+#include "controls/base/BarraVyr.h"
 #include "controls/base/ControlVyr.h"
 
 namespace cimbra {
@@ -27,7 +29,19 @@ class VyrMText : public ControlVyr {
   bool Locked() const { return ValorLogico(QStringLiteral("Locked")); }
   void SetLocked(bool valor) { FijarPlano(QStringLiteral("Locked"), valor); }
 
+  enum TypeAppearanceM { WindowsText = 0, CustomText = 1, FlatText = 2 };
+  int Appearance() const { return ValorEntero(QStringLiteral("Appearance")); }
+  void SetAppearance(int valor) { FijarPropiedad(QStringLiteral("Appearance"), valor); }
+  bool ScrollBar() const { return ValorLogico(QStringLiteral("ScrollBar")); }
+  void SetScrollBar(bool valor) { FijarPropiedad(QStringLiteral("ScrollBar"), valor); }
+
   QPlainTextEdit* Editor() const { return edit_; }
+  BarraVyr* Barra() const { return barra_; }
+  // Width of the scroll bar's pieces: the system's scroll-arrow height plus 1.
+  static int AnchoBarra();
+
+  void InitProperties() override;
+  bool ReadProperties(const BolsaPropiedades& bolsa) override;
 
  signals:
   void Change();
@@ -41,8 +55,11 @@ class VyrMText : public ControlVyr {
  private:
   void AlCambiarTexto();
   void AplicarAspecto();
+  void Disponer();
 
   QPlainTextEdit* edit_;
+  BarraVyr* barra_;
+  bool cargando_ = false;
   bool convirtiendo_ = false;
 };
 

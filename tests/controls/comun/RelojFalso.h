@@ -22,6 +22,7 @@ class RelojFalso : public RelojVyr {
     transcurrido_ = 0;
   }
   void Detener() override { activo_ = false; }
+  void FijarIntervalo(int ms) override { intervalo_ = ms; }
   bool Activo() const override { return activo_; }
   int Intervalo() const override { return intervalo_; }
   static void Avanzar(int ms) {

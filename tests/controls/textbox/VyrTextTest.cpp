@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QTest>
 
 #include "controls/textbox/CasoTexto.h"
@@ -96,6 +97,40 @@ TEST(VyrMText, SaltosDeLineaYMayusculas) {
   EXPECT_EQ(m.Text(), QStringLiteral("  línea uno\nlínea dos  "));
   m.SetAutoCase(1);
   EXPECT_EQ(m.Text(), QStringLiteral("  LÍNEA UNO\nLÍNEA DOS  "));
+}
+
+TEST(VyrMText, BarraPropiaSigueAlTexto) {
+  VyrMText m;
+  m.resize(200, 120);
+  m.show();
+  QStringList lineas;
+  for (int i = 0; i < 60; ++i) lineas << QStringLiteral("línea %1").arg(i);
+  m.SetText(lineas.join(QLatin1Char('\n')));
+  BarraVyr* b = m.Barra();
+  ASSERT_FALSE(b->isHidden());
+  EXPECT_FALSE(m.Editor()->verticalScrollBar()->isVisible()) << "the edit's own bar stays hidden";
+  EXPECT_FALSE(b->Geometria().Deshabilitada());
+  EXPECT_TRUE(b->Geometria().PulgarVisible());
+  // The edit ends where the bar's strip begins: no overlap.
+  EXPECT_LE(m.Editor()->geometry().right(), b->geometry().left());
+
+  const QPoint abajo = b->Rectangulo(BarraVyr::BotonAbajo).center();
+  QTest::mouseClick(b, Qt::LeftButton, {}, abajo);
+  EXPECT_EQ(m.Editor()->verticalScrollBar()->value(), 1);
+  // Scrolling by other means (keys, wheel) moves the thumb too.
+  const float antes = b->Geometria().Arriba();
+  m.Editor()->verticalScrollBar()->setValue(30);
+  EXPECT_GT(b->Geometria().Arriba(), antes);
+
+  // A short text: the bar shows disabled.
+  m.SetText(QStringLiteral("corto"));
+  EXPECT_TRUE(b->Geometria().Deshabilitada());
+  EXPECT_EQ(b->EstadoDe(BarraVyr::BotonArriba), BarraVyr::Inhabilitado);
+
+  // Without the bar the edit takes the whole width again.
+  m.SetScrollBar(false);
+  EXPECT_TRUE(b->isHidden());
+  EXPECT_GT(m.Editor()->geometry().right(), b->geometry().left());
 }
 
 }  // namespace

@@ -1,0 +1,81 @@
+#pragma once
+// The controls' own vertical scroll bar: up and down arrow buttons, the track and the thumb,
+// laid over the right edge of a scrolled text (the multi-line box) or list (the combo's list).
+// It scrolls line by line through the functions its owner gives: pressing a button scrolls one
+// line and repeats while held; holding the track scrolls toward the pointer and stops when the
+// thumb gets there; dragging the thumb scrolls at every move. With everything in view the bar
+// shows disabled. Drawn in three looks: the Windows look in the blue, silver or olive scheme,
+// a raised 3-D look and a flat one.
+#include <QWidget>
+#include <functional>
+
+#include "controls/base/GeometriaBarra.h"
+#include "controls/base/RepeticionVyr.h"
+
+namespace cimbra {
+
+class BarraVyr : public QWidget {
+  Q_OBJECT
+
+ public:
+  enum Pieza { Ninguna = 0, BotonArriba, BotonAbajo, Pista, Pulgar };
+  enum Estado { Normal = 0, Luz = 1, Pulsado = 2, Inhabilitado = 3 };
+  enum Aspecto { AspectoWindows = 0, AspectoRelieve = 1, AspectoPlano = 2 };
+
+  explicit BarraVyr(QWidget* padre = nullptr);
+
+  // The scrolled content.
+  std::function<int()> primeraVisible;
+  std::function<int()> lineas;
+  std::function<int()> lineasVisibles;
+  std::function<void(int)> desplazar;  // lines, negative upwards
+  // Called where a click should give the focus back to the content.
+  std::function<void()> devolverFoco;
+
+  // Lays the bar over the right edge of a box `ancho` x `alto` with pieces `w` wide.
+  void Colocar(int ancho, int alto, int w);
+  // Brings the bar in line with the content and repaints it.
+  void Actualizar(bool modoUsuario = true);
+  // After the content scrolled by other means (keys): the thumb follows.
+  void SeguirContenido();
+  // Look: 0 Windows (scheme 0 blue, 1 silver, 2 olive), 1 raised, 2 flat; the raised and flat
+  // looks paint their pieces in `cara` with arrows in `flecha` (RGB values).
+  void FijarAspecto(int aspecto, int esquema, uint32_t cara, uint32_t flecha);
+
+  const GeometriaBarra& Geometria() const { return g_; }
+  Estado EstadoDe(Pieza pieza) const;
+  // The track's pressed part while it is held: +1 below the thumb, -1 above, 0 none.
+  int PistaPulsada() const { return pistaPulsada_; }
+  const RepeticionVyr& Repeticion() const { return repeticion_; }
+  // Which piece lies under a point of the bar.
+  Pieza PiezaEn(const QPoint& p) const;
+  QRect Rectangulo(Pieza pieza) const;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
+  void leaveEvent(QEvent* e) override;
+  void changeEvent(QEvent* e) override;
+
+ private:
+  void Desplazar(int lineas);
+  void PasoRepetido();
+  void SoltarPista();
+  void Pintar(QPainter& p) const;
+
+  GeometriaBarra g_;
+  RepeticionVyr repeticion_;
+  int aspecto_ = AspectoWindows;
+  int esquema_ = 0;
+  uint32_t cara_ = 0xE9B8A0, flecha_ = 0x2C140A;
+  Pieza luz_ = Ninguna;       // the piece lit by the pointer
+  Pieza pulsada_ = Ninguna;   // the piece held with the left button
+  int sentidoRepeticion_ = 0; // the held button's or track's direction
+  int pistaPulsada_ = 0;
+  int punteroPista_ = 0;      // the pointer's y in the track while the track is held
+};
+
+}  // namespace cimbra
