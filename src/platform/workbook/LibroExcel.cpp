@@ -9,6 +9,7 @@
 #include <QTemporaryFile>
 #include <QXmlStreamReader>
 #include <cstring>
+#include <sys/stat.h>
 
 #include "core/engine/Texto.h"
 #include <algorithm>
@@ -385,8 +386,11 @@ void HojaExcel::SeleccionarCelda(int fila, int columna) {
   seleccion_ = {fila, columna};
 }
 
-void HojaExcel::InsertarImagen(int fila, int columna, const QImage& imagen) {
+void HojaExcel::InsertarImagen(int fila, int columna, const QImage& imagen) { InsertarImagen(fila, columna, imagen, 1.0); }
+
+void HojaExcel::InsertarImagen(int fila, int columna, const QImage& imagen, double escala, int dx, int dy) {
   Verificar(fila, columna);
+  if (!(escala > 0)) throw ErrorLibro(QStringLiteral("Escala de imagen no válida"));
   if (imagen.isNull()) throw ErrorLibro(QStringLiteral("La imagen está vacía"));
   QImage copia = imagen.convertToFormat(QImage::Format_RGB32);
   copia.setDotsPerMeterX(kPuntosPorMetro96);
@@ -395,7 +399,13 @@ void HojaExcel::InsertarImagen(int fila, int columna, const QImage& imagen) {
   QBuffer buffer(&png);
   buffer.open(QIODevice::WriteOnly);
   if (!copia.save(&buffer, "PNG")) throw ErrorLibro(QStringLiteral("No se pudo convertir la imagen"));
-  imagenes_.push_back({fila, columna, png});
+  imagenes_.push_back({fila, columna, png, escala, dx, dy});
+}
+
+void HojaExcel::ConfigurarPagina(const PaginaExcel& pagina) {
+  for (int fila : pagina.saltos) Verificar(fila, 1);
+  if (pagina.primeraFilaTitulos > 0) Verificar(pagina.ultimaFilaTitulos, 1);
+  pagina_ = pagina;
 }
 
 void HojaExcel::InsertarImagen(int fila, int columna, const QString& archivo) {
@@ -535,6 +545,21 @@ QString TextoError(lxw_error e) { return QString::fromUtf8(lxw_strerror(e)); }
 
 }  // namespace
 
+QFileDevice::Permissions PermisosArchivoNuevo(const QString& ruta) {
+  if (QFileInfo::exists(ruta)) return QFile::permissions(ruta);
+  const mode_t mascara = ::umask(0);
+  ::umask(mascara);
+  const mode_t modo = 0666 & ~mascara;
+  QFileDevice::Permissions p;
+  const std::pair<mode_t, QFileDevice::Permissions> bits[] = {
+      {S_IRUSR, QFileDevice::ReadOwner | QFileDevice::ReadUser}, {S_IWUSR, QFileDevice::WriteOwner | QFileDevice::WriteUser},
+      {S_IRGRP, QFileDevice::ReadGroup}, {S_IWGRP, QFileDevice::WriteGroup},
+      {S_IROTH, QFileDevice::ReadOther}, {S_IWOTH, QFileDevice::WriteOther}};
+  for (const auto& [bit, permiso] : bits)
+    if (modo & bit) p |= permiso;
+  return p;
+}
+
 bool LibroExcel::Guardar(const QString& ruta, QString* error) const {
   const auto fallar = [&](const QString& motivo) {
     if (error) *error = motivo;
@@ -635,11 +660,41 @@ bool LibroExcel::Guardar(const QString& ruta, QString* error) const {
         }
       }
     }
-    for (const auto& imagen : h.imagenes_)
-      anotar(worksheet_insert_image_buffer(hoja, static_cast<lxw_row_t>(imagen.fila - 1),
-                                           static_cast<lxw_col_t>(imagen.columna - 1),
-                                           reinterpret_cast<const unsigned char*>(imagen.png.constData()),
-                                           static_cast<size_t>(imagen.png.size())));
+    for (const auto& imagen : h.imagenes_) {
+      lxw_image_options opciones{};
+      opciones.x_offset = imagen.dx;
+      opciones.y_offset = imagen.dy;
+      opciones.x_scale = opciones.y_scale = imagen.escala;
+      opciones.object_position = LXW_OBJECT_DONT_MOVE_DONT_SIZE;
+      anotar(worksheet_insert_image_buffer_opt(hoja, static_cast<lxw_row_t>(imagen.fila - 1),
+                                               static_cast<lxw_col_t>(imagen.columna - 1),
+                                               reinterpret_cast<const unsigned char*>(imagen.png.constData()),
+                                               static_cast<size_t>(imagen.png.size()), &opciones));
+    }
+    std::vector<lxw_row_t> saltos;  // kept until the workbook is closed
+    if (h.pagina_) {
+      const PaginaExcel& p = *h.pagina_;
+      if (p.horizontal)
+        worksheet_set_landscape(hoja);
+      else
+        worksheet_set_portrait(hoja);
+      worksheet_set_paper(hoja, p.a4 ? 9 : 1);
+      worksheet_set_margins(hoja, p.margenIzquierdo, p.margenDerecho, p.margenSuperior, p.margenInferior);
+      if (p.centrarHorizontal) worksheet_center_horizontally(hoja);
+      if (p.paginasAncho > 0) worksheet_fit_to_pages(hoja, static_cast<uint16_t>(p.paginasAncho), 0);
+      if (p.primeraFilaTitulos > 0)
+        anotar(worksheet_repeat_rows(hoja, static_cast<lxw_row_t>(p.primeraFilaTitulos - 1),
+                                     static_cast<lxw_row_t>(p.ultimaFilaTitulos - 1)));
+      // A break before row r (1-based) is written as r - 1; row 1 never takes one.
+      for (int fila : p.saltos)
+        if (fila > 1) saltos.push_back(static_cast<lxw_row_t>(fila - 1));
+      if (!saltos.empty()) {
+        std::sort(saltos.begin(), saltos.end());
+        saltos.erase(std::unique(saltos.begin(), saltos.end()), saltos.end());
+        saltos.push_back(0);
+        anotar(worksheet_set_h_pagebreaks(hoja, saltos.data()));
+      }
+    }
     if (h.sinLineas_) worksheet_gridlines(hoja, LXW_HIDE_ALL_GRIDLINES);
     if (h.paneles_)
       worksheet_freeze_panes(hoja, static_cast<lxw_row_t>(h.paneles_->first - 1),
@@ -659,6 +714,8 @@ bool LibroExcel::Guardar(const QString& ruta, QString* error) const {
   QString motivo;
   if (!ComprobarXlsx(nombreTemporal, &motivo)) return fallar(motivo);
 
+  // The temporary file was made private; the saved file is the user's.
+  QFile::setPermissions(nombreTemporal, PermisosArchivoNuevo(destino.absoluteFilePath()));
   std::error_code ec;
   std::filesystem::rename(std::filesystem::path(rutaTemporal.toStdString()),
                           std::filesystem::path(QFile::encodeName(destino.absoluteFilePath()).toStdString()), ec);

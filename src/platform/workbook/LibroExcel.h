@@ -25,11 +25,13 @@
 //   .RowHeight / Columns(c).ColumnWidth      AlturaFila() / FijarAnchoColumna()
 //   ActiveSheet.Pictures.Insert at a cell    InsertarImagen(fila, columna, imagen or file)
 //   ActiveWorkbook.Colors(i) = RGB           FijarColorPaleta(i, rgb); PaletaExcel(libro)
+//   ActiveSheet.PageSetup                    ConfigurarPagina(PaginaExcel)
 //   SaveAs path                              Guardar(path)
 // Orientation 0, no indent and no shrink-to-fit are the cells' defaults: nothing to call.
 //
 // Rows and columns count from 1 as in the application (A1 is row 1, column 1).
 #include <QByteArray>
+#include <QFileDevice>
 #include <QImage>
 #include <QList>
 #include <QString>
@@ -80,6 +82,10 @@ QString TextoXml(const QString& texto);
 // reason in `motivo` otherwise (a save that writes such a file has failed).
 bool ComprobarXlsx(const QString& ruta, QString* motivo = nullptr);
 
+// The permissions a file written at `ruta` through a private temporary file should end with:
+// those of the file it replaces, or for a new file 0666 less the process's umask.
+QFileDevice::Permissions PermisosArchivoNuevo(const QString& ruta);
+
 // The spreadsheet's standard 56-colour palette, as RGB values with red in the low byte.
 uint32_t ColorPaletaEstandar(int indice);
 
@@ -98,6 +104,18 @@ struct LetraExcel {
 
 class HojaExcel;
 class LibroExcel;
+
+// How a sheet prints (the sheet's page set-up).
+struct PaginaExcel {
+  bool horizontal = false;
+  bool a4 = false;             // else Letter
+  int paginasAncho = 0;        // fit to this many pages across (0: print at 100 %)
+  double margenIzquierdo = 0.5, margenDerecho = 0.5, margenSuperior = 0.6, margenInferior = 0.6;  // inches
+  int primeraFilaTitulos = 0;  // rows repeated at the top of every page (0: none)
+  int ultimaFilaTitulos = 0;
+  std::vector<int> saltos;     // rows that start a new page
+  bool centrarHorizontal = true;
+};
 
 // A block of cells of one sheet (or all its cells). Every setter applies to each cell of the
 // block at once and returns the range, so settings chain.
@@ -172,6 +190,12 @@ class HojaExcel {
   void InsertarImagen(int fila, int columna, const QImage& imagen);
   // The picture file (BMP, PNG, JPEG) as above; throws ErrorLibro when it cannot be read.
   void InsertarImagen(int fila, int columna, const QString& archivo);
+  // The picture shown at `escala` of its pixels (a print-resolution copy shown at screen size
+  // prints sharply), its corner `dx`, `dy` pixels right of and below the cell's corner. The
+  // picture neither moves nor stretches with the cells.
+  void InsertarImagen(int fila, int columna, const QImage& imagen, double escala, int dx = 0, int dy = 0);
+  void ConfigurarPagina(const PaginaExcel& pagina);
+  const std::optional<PaginaExcel>& Pagina() const { return pagina_; }
 
  private:
   friend class RangoExcel;
@@ -195,6 +219,8 @@ class HojaExcel {
   struct Imagen {
     int fila, columna;
     QByteArray png;
+    double escala = 1;
+    int dx = 0, dy = 0;
   };
   struct Combinacion {
     int f1, c1, f2, c2;
@@ -216,6 +242,7 @@ class HojaExcel {
   bool sinLineas_ = false;
   std::optional<std::pair<int, int>> paneles_;
   std::optional<std::pair<int, int>> seleccion_;
+  std::optional<PaginaExcel> pagina_;
 };
 
 class LibroExcel {
@@ -239,6 +266,7 @@ class LibroExcel {
 
   // Writes the .xlsx file: first to a temporary file beside `ruta`, which replaces `ruta` only
   // when complete, so a failed save neither leaves a half file nor touches an existing one.
+  // The file gets the mode of the file it replaces, or for a new file the mode the umask gives.
   // False with the reason in `error` when the file could not be written.
   bool Guardar(const QString& ruta, QString* error = nullptr) const;
 

@@ -105,10 +105,12 @@ LectorXlsx::LectorXlsx(const QString& archivo) : archivo_(archivo) {
 }
 
 QByteArray LectorXlsx::Parte(const QString& miembro) const {
+  const auto it = partes_.constFind(miembro);
+  if (it != partes_.constEnd()) return *it;
   QProcess unzip;
   unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), archivo_, miembro});
   if (!unzip.waitForFinished(30000) || unzip.exitCode() != 0) return {};
-  return unzip.readAllStandardOutput();
+  return partes_[miembro] = unzip.readAllStandardOutput();
 }
 
 QStringList LectorXlsx::Miembros() const {
@@ -236,6 +238,92 @@ QStringList LectorXlsx::AnclasImagenes(int hoja) const {
     }
   }
   return anclas;
+}
+
+QList<ImagenLeida> LectorXlsx::Imagenes(int hoja) const {
+  const QString rels = QString::fromUtf8(Parte(QStringLiteral("xl/worksheets/_rels/sheet%1.xml.rels").arg(hoja)));
+  const auto m = QRegularExpression(QStringLiteral(R"re(Target="\.\./drawings/(drawing\d+\.xml)")re")).match(rels);
+  if (!m.hasMatch()) return {};
+  QList<ImagenLeida> lista;
+  QXmlStreamReader x(Parte(QStringLiteral("xl/drawings/") + m.captured(1)));
+  ImagenLeida actual;
+  enum { Nada, Desde, Hasta } donde = Nada;
+  while (!x.atEnd()) {
+    x.readNext();
+    if (x.isStartElement()) {
+      if (x.name() == u"from") donde = Desde;
+      else if (x.name() == u"to") donde = Hasta;
+      else if (x.name() == u"col" && donde != Nada) (donde == Desde ? actual.columna1 : actual.columna2) = x.readElementText().toInt();
+      else if (x.name() == u"row" && donde != Nada) (donde == Desde ? actual.fila1 : actual.fila2) = x.readElementText().toInt();
+      else if (x.name() == u"ext" && x.namespaceUri().contains(QLatin1String("drawingml/2006/main")) &&
+               x.attributes().hasAttribute(QLatin1String("cx"))) {
+        actual.anchoEmu = x.attributes().value(QLatin1String("cx")).toLongLong();
+        actual.altoEmu = x.attributes().value(QLatin1String("cy")).toLongLong();
+      }
+    } else if (x.isEndElement()) {
+      if (x.name() == u"from" || x.name() == u"to") donde = Nada;
+      if (x.name() == u"twoCellAnchor" || x.name() == u"oneCellAnchor") {
+        lista << actual;
+        actual = ImagenLeida();
+      }
+    }
+  }
+  return lista;
+}
+
+PaginaLeida LectorXlsx::Pagina(int hoja) const {
+  PaginaLeida p;
+  QXmlStreamReader x(Parte(QStringLiteral("xl/worksheets/sheet%1.xml").arg(hoja)));
+  bool filas = false;
+  while (!x.atEnd()) {
+    x.readNext();
+    if (x.isEndElement() && x.name() == u"rowBreaks") filas = false;
+    if (!x.isStartElement()) continue;
+    const auto a = x.attributes();
+    if (x.name() == u"pageSetUpPr") p.ajustarAPagina = a.value(QLatin1String("fitToPage")) == u"1";
+    if (x.name() == u"pageSetup") {
+      p.orientacion = a.value(QLatin1String("orientation")).toString();
+      p.papel = a.value(QLatin1String("paperSize")).toInt();
+      // absent means 1, as the format says
+      p.ajusteAncho = a.hasAttribute(QLatin1String("fitToWidth")) ? a.value(QLatin1String("fitToWidth")).toInt() : 1;
+      p.ajusteAlto = a.hasAttribute(QLatin1String("fitToHeight")) ? a.value(QLatin1String("fitToHeight")).toInt() : 1;
+    }
+    if (x.name() == u"rowBreaks") filas = true;
+    if (filas && x.name() == u"brk") p.saltos << a.value(QLatin1String("id")).toInt() + 1;
+  }
+  return p;
+}
+
+QString LectorXlsx::FilasTitulos(int hoja) const {
+  QXmlStreamReader x(Parte(QStringLiteral("xl/workbook.xml")));
+  while (!x.atEnd()) {
+    x.readNext();
+    if (x.isStartElement() && x.name() == u"definedName" &&
+        x.attributes().value(QLatin1String("name")) == u"_xlnm.Print_Titles" &&
+        x.attributes().value(QLatin1String("localSheetId")).toInt() == hoja - 1) {
+      const QString t = x.readElementText();
+      return t.mid(t.lastIndexOf(QLatin1Char('!')) + 1);
+    }
+  }
+  return {};
+}
+
+QList<std::pair<QString, QString>> LectorXlsx::TextosConRango(int hoja) const {
+  const QStringList rangos = Combinaciones(hoja);
+  QList<std::pair<QString, QString>> lista;
+  QXmlStreamReader x(Parte(QStringLiteral("xl/worksheets/sheet%1.xml").arg(hoja)));
+  while (!x.atEnd()) {
+    x.readNext();
+    if (!(x.isStartElement() && x.name() == u"c")) continue;
+    const QString ref = x.attributes().value(QLatin1String("r")).toString();
+    const CeldaLeida c = Celda(hoja, ref);
+    if (c.valor.isEmpty()) continue;
+    QString rango = ref;
+    for (const QString& r : rangos)
+      if (r.startsWith(ref + QLatin1Char(':'))) rango = r;
+    lista.append({c.valor, rango});
+  }
+  return lista;
 }
 
 FuenteLeida LectorXlsx::FuenteNormal() const { return normal_; }

@@ -2,9 +2,12 @@
 // Reads back an .xlsx written by the workbook layer, for tests: the parts through the `unzip`
 // command, cells with their values and resolved styles, merges, rows, columns, panes, pictures.
 #include <QByteArray>
+#include <QHash>
+#include <QList>
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <utility>
 #include <vector>
 
 namespace cimbra::prueba {
@@ -41,6 +44,20 @@ struct CeldaLeida {
   EstiloLeido estilo;
 };
 
+struct PaginaLeida {
+  QString orientacion;              // "portrait", "landscape", "" when not set
+  int ajusteAncho = -1, ajusteAlto = -1;  // fitToWidth / fitToHeight, -1 when absent
+  bool ajustarAPagina = false;      // sheetPr/pageSetUpPr fitToPage
+  int papel = 0;
+  QList<int> saltos;                // rows (1-based) that start a new page
+};
+
+// A picture's cell-anchored rectangle, 0-based as written: from (col, row) to (col, row).
+struct ImagenLeida {
+  int columna1 = 0, fila1 = 0, columna2 = 0, fila2 = 0;
+  qint64 anchoEmu = 0, altoEmu = 0;  // its size on the sheet
+};
+
 class LectorXlsx {
  public:
   explicit LectorXlsx(const QString& archivo);
@@ -60,10 +77,17 @@ class LectorXlsx {
   bool LineasOcultas(int hoja) const;
   // Top-left cells ("D7") of the sheet's pictures, in drawing order.
   QStringList AnclasImagenes(int hoja) const;
+  QList<ImagenLeida> Imagenes(int hoja) const;
   FuenteLeida FuenteNormal() const;
+  PaginaLeida Pagina(int hoja) const;
+  // The rows printed at the top of every page, as written ("$1:$3"), "" when none.
+  QString FilasTitulos(int hoja) const;
+  // A cell's text and the merged range that holds it ("B4:F4", or the cell itself), sheet order.
+  QList<std::pair<QString, QString>> TextosConRango(int hoja) const;
 
  private:
   QString archivo_;
+  mutable QHash<QString, QByteArray> partes_;  // read once
   bool valido_ = false;
   QStringList compartidas_;
   std::vector<EstiloLeido> estilos_;

@@ -466,3 +466,53 @@ TEST_F(Libro, CaracteresQueXmlNoGuardaSeQuitanYElLibroSeComprueba) {
   f.close();
   EXPECT_TRUE(ComprobarXlsx(bueno)) << "the reader itself reads a stored member";
 }
+
+TEST_F(Libro, PaginaYEscalaDeImagenSeLeenDeVuelta) {
+  REQUIERE_UNZIP();
+  struct Caso {
+    const char* que;
+    PaginaExcel pagina;
+    const char* orientacion;
+    int papel;
+    QString titulos;
+  };
+  PaginaExcel vertical;
+  vertical.paginasAncho = 1;
+  vertical.primeraFilaTitulos = 1;
+  vertical.ultimaFilaTitulos = 3;
+  vertical.saltos = {40, 12, 1, 12};  // unordered, repeated, and row 1, which takes no break
+  PaginaExcel horizontal;
+  horizontal.horizontal = true;
+  horizontal.a4 = true;
+  const Caso casos[] = {{"portrait Letter, fitted, titles, breaks", vertical, "portrait", 1, QStringLiteral("$1:$3")},
+                        {"landscape A4, no fitting", horizontal, "landscape", 9, QString()}};
+  for (const Caso& c : casos) {
+    LibroExcel libro;
+    HojaExcel& hoja = libro.Hoja(1);
+    hoja.Celda(50, 1).Valor(1);
+    // a 400 x 200 picture drawn at 4x, shown at a quarter, 10 pixels in from its cell
+    hoja.InsertarImagen(2, 2, Dibujo(400, 200, Qt::red), 0.25, 10, 0);
+    hoja.ConfigurarPagina(c.pagina);
+    const QString archivo = carpeta_ + QStringLiteral("/pagina.xlsx");
+    ASSERT_TRUE(libro.Guardar(archivo));
+    prueba::LectorXlsx x(archivo);
+    const prueba::PaginaLeida p = x.Pagina(1);
+    EXPECT_EQ(p.orientacion, QLatin1String(c.orientacion)) << c.que;
+    EXPECT_EQ(p.papel, c.papel) << c.que;
+    EXPECT_EQ(p.ajustarAPagina, c.pagina.paginasAncho > 0) << c.que;
+    if (c.pagina.paginasAncho > 0) {
+      EXPECT_EQ(p.ajusteAncho, 1);
+      EXPECT_EQ(p.ajusteAlto, 0) << "as many pages down as needed";
+    }
+    EXPECT_EQ(p.saltos, c.pagina.horizontal ? QList<int>{} : (QList<int>{12, 40})) << c.que;
+    EXPECT_EQ(x.FilasTitulos(1), c.titulos) << c.que;
+    const QList<prueba::ImagenLeida> imagenes = x.Imagenes(1);
+    ASSERT_EQ(imagenes.size(), 1);
+    // 9525 EMU a screen pixel; the PNG's 3780 dots per metre are 96.01 dpi, hence the tolerance
+    EXPECT_NEAR(imagenes[0].anchoEmu, 100 * 9525, 300) << "100 screen pixels wide";
+    EXPECT_NEAR(imagenes[0].altoEmu, 50 * 9525, 150);
+    EXPECT_EQ(imagenes[0].columna1, 1);
+  }
+  LibroExcel libro;
+  EXPECT_THROW(libro.Hoja(1).InsertarImagen(1, 1, Dibujo(4, 4, Qt::red), 0.0), ErrorLibro);
+}
