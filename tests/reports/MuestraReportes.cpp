@@ -1,6 +1,8 @@
 // Writes the PDF of the report templates for the page renderer (scripts/render-reports.sh): the
 // two footing templates, with the drawings of the sample project's footings, and the calculator
-// reports of Terzaghi and Meyerhof. Usage: reportes_muestra <output folder> [footings]
+// reports of Terzaghi and Meyerhof. With "todas" the same reports also go to workbook, RTF and
+// HTML, for scripts/revisar-exportaciones.sh.
+// Usage: reportes_muestra <output folder> [footings] [todas]
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -92,10 +94,19 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "no se pudieron dibujar las zapatas del proyecto de ejemplo\n");
     return 1;
   }
+  const bool todas = argc > 3 && QLatin1String(argv[3]) == QLatin1String("todas");
   auto exportar = [&](const char* nombre) {
-    const QString archivo = salida + QLatin1Char('/') + QLatin1String(nombre) + QStringLiteral(".pdf");
-    cimbra::ExportarReporte(cimbra::AbrirReporte(QLatin1String(nombre)), cimbra::SalidaReporte::Pdf, archivo);
-    std::printf("%s\n", qPrintable(archivo));
+    const cimbra::ReporteArmado reporte = cimbra::AbrirReporte(QLatin1String(nombre));
+    const std::pair<cimbra::SalidaReporte, const char*> salidas[] = {{cimbra::SalidaReporte::Pdf, ".pdf"},
+                                                                       {cimbra::SalidaReporte::Excel, ".xlsx"},
+                                                                       {cimbra::SalidaReporte::Rtf, ".rtf"},
+                                                                       {cimbra::SalidaReporte::Html, ".htm"}};
+    for (const auto& [tipo, extension] : salidas) {
+      if (tipo != cimbra::SalidaReporte::Pdf && !todas) continue;
+      const QString archivo = salida + QLatin1Char('/') + QLatin1String(nombre) + QLatin1String(extension);
+      cimbra::ExportarReporte(reporte, tipo, archivo);
+      std::printf("%s\n", qPrintable(archivo));
+    }
   };
   try {
     exportar("ZapatasDirectas");

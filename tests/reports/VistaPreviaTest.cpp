@@ -244,8 +244,8 @@ TEST_F(Preview, ExportsWriteHeaderCopiesAndLeaveTheGridUnchanged) {
   EXPECT_TRUE(leer("G2.htm").contains(QStringLiteral("border=\"0\"")));
   const QString xml = leer("G.xml");
   EXPECT_TRUE(xml.contains(QStringLiteral("<root_element>")));
-  EXPECT_EQ(xml.count(QStringLiteral("<collection_element>")), 42);  // two header copies and 40 rows
-  EXPECT_TRUE(xml.contains(QStringLiteral("<C1>Z1</C1>")));
+  EXPECT_EQ(xml.count(QStringLiteral("<collection_element>")), 40);  // the data rows, no header copies
+  EXPECT_TRUE(xml.contains(QStringLiteral("<Cargas_C1>Z1</Cargas_C1>")));
 
   // A cancelled save dialog changes nothing; a failed export says so and asks nothing.
   archivo_.clear();

@@ -1,11 +1,46 @@
 #include "diseno/engine/LibroResultados.h"
 
 #include <QVariant>
+#include <cmath>
+#include <map>
 
 #include "platform/workbook/LibroExcel.h"
 #include "reports/engine/LibroExportacion.h"
 
 namespace cimbra {
+
+namespace {
+
+// Screen pixels of a column of the sheet: 7 per character of the Normal font and 5 of padding;
+// columns that were given no width keep the default 8.43 characters.
+int PixelesColumnaLibro(const std::map<int, double>& anchos, int columna) {
+  const auto it = anchos.find(columna);
+  const double w = it == anchos.end() ? 8.43 : it->second;
+  return w < 1 ? int(w * 12 + 0.5) : int(w * 7 + 0.5) + 5;
+}
+
+// Each picture at its cell, moved right past the pictures before it where it would cover one.
+void ColocarImagenes(HojaExcel& hoja, const std::vector<ImagenLibro>& imagenes) {
+  const std::map<int, double> anchos = {{1, 10}, {2, 55}, {3, 1}};
+  auto izquierda = [&](int columna) {
+    int x = 0;
+    for (int c = 1; c < columna; ++c) x += PixelesColumnaLibro(anchos, c);
+    return x;
+  };
+  int derecha = 0;  // right edge of the pictures placed so far, pixels
+  for (const ImagenLibro& i : imagenes) {
+    const QImage imagen = i.imagen.isNull() ? QImage(i.archivo) : i.imagen;
+    if (imagen.isNull()) throw ErrorLibro(QStringLiteral("No se puede leer la imagen \"%1\"").arg(i.archivo));
+    int columna = i.columna;
+    // one column of air between two pictures
+    if (derecha > 0)
+      while (izquierda(columna) < derecha + PixelesColumnaLibro(anchos, columna)) ++columna;
+    hoja.InsertarImagen(i.fila, columna, imagen, i.escala);
+    derecha = std::max(derecha, izquierda(columna) + int(std::ceil(imagen.width() * i.escala)));
+  }
+}
+
+}  // namespace
 
 void ConstruirLibroResultados(LibroExcel& libro, const DisenoLibroResultados& d, const QString& encabezado,
                               const QStringList& filas) {
@@ -13,7 +48,6 @@ void ConstruirLibroResultados(LibroExcel& libro, const DisenoLibroResultados& d,
   PrepararLibroExportacion(libro, d.nombreHoja, 10);
   HojaExcel& hoja = libro.Hoja(1);
 
-  for (const ImagenLibro& imagen : d.imagenes) hoja.InsertarImagen(imagen.fila, imagen.columna, imagen.archivo);
 
   hoja.Rango(QStringLiteral("B2:F2")).Combinar();
   hoja.Rango(QStringLiteral("B2")).TamanoFuente(14).Negrita(true).Bloqueada(true).AjustarTexto(true).Valor(d.usuario);
@@ -70,6 +104,13 @@ void ConstruirLibroResultados(LibroExcel& libro, const DisenoLibroResultados& d,
     BordesCelda(bloque, true, true, true, true, false, true);
     BordesCelda(b6, true, true, true, true, false, false);
   }
+  ColocarImagenes(hoja, d.imagenes);
+  PaginaExcel pagina;
+  pagina.horizontal = true;
+  pagina.paginasAncho = 1;
+  pagina.primeraFilaTitulos = 1;
+  pagina.ultimaFilaTitulos = 6;
+  hoja.ConfigurarPagina(pagina);
   if (d.inmovilizar) hoja.InmovilizarPaneles(7, 1);
   hoja.SeleccionarCelda(7, 2);
   libro.ActivarHoja(1);

@@ -3,6 +3,7 @@
 // title, the result sheet as a column of text with its sections coloured and outlined, and the
 // window's drawings beside it. The layout is the same for every design window; each window
 // gives its own titles, section colours, underlined rows and pictures.
+#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -17,9 +18,11 @@ struct SeccionLibro {
 };
 
 struct ImagenLibro {
-  int fila;            // top-left cell of the picture
-  int columna;
-  QString archivo;     // BMP, PNG or JPEG file
+  int fila;            // top-left cell of the picture; a picture that would cover an earlier one
+  int columna;         // moves right to the first column clear of it
+  QString archivo;     // BMP, PNG or JPEG file, when `imagen` is empty
+  QImage imagen;       // the picture itself, at any resolution
+  double escala = 1;   // shown at this fraction of its pixels: 0.25 for a picture drawn at 4x
 };
 
 struct DisenoLibroResultados {
@@ -36,7 +39,8 @@ struct DisenoLibroResultados {
 };
 
 // Builds sheet 1 of `libro` from the result sheet: its column heading and its rows 1 to R as the
-// grid holds them (R the grid's row count, the empty closing row included), texts trimmed.
+// grid holds them (R the grid's row count, the empty closing row included), texts trimmed. The
+// sheet prints in landscape, one page wide, with its title rows on every page.
 // Throws ErrorLibro where the spreadsheet would refuse a step (a sheet name, a picture file).
 void ConstruirLibroResultados(LibroExcel& libro, const DisenoLibroResultados& diseno, const QString& encabezado,
                               const QStringList& filas);

@@ -3,6 +3,10 @@
 #include <QImageWriter>
 #include <QMap>
 #include <cmath>
+#include <csetjmp>
+#include <cstdio>
+#include <cstdlib>
+#include <jpeglib.h>
 
 #include "reports/engine/ErrorReporte.h"
 #include "reports/engine/SalidasReporte.h"
@@ -16,6 +20,57 @@ QMap<int, QImage>& Dibujos() {
 }
 
 int Pixeles(int twips) { return int(std::nearbyint(twips / 15.0)); }
+
+struct FalloJpeg {
+  jpeg_error_mgr base;
+  std::jmp_buf salto;
+  char mensaje[JMSG_LENGTH_MAX];
+};
+
+void SalirJpeg(j_common_ptr info) {
+  auto* fallo = reinterpret_cast<FalloJpeg*>(info->err);
+  info->err->format_message(info, fallo->mensaje);
+  std::longjmp(fallo->salto, 1);
+}
+
+// Baseline JPEG with every component at full resolution (4:4:4): thin coloured lines keep
+// their colour, which chroma subsampling would smear over their grey neighbours.
+QByteArray JpegSinSubmuestreo(const QImage& imagen, int calidad, QString* error) {
+  const QImage rgb = imagen.convertToFormat(QImage::Format_RGB888);
+  jpeg_compress_struct info{};
+  FalloJpeg fallo{};
+  info.err = jpeg_std_error(&fallo.base);
+  fallo.base.error_exit = SalirJpeg;
+  unsigned char* memoria = nullptr;
+  unsigned long tamano = 0;
+  if (setjmp(fallo.salto)) {
+    jpeg_destroy_compress(&info);
+    std::free(memoria);
+    *error = QString::fromLocal8Bit(fallo.mensaje);
+    return {};
+  }
+  jpeg_create_compress(&info);
+  jpeg_mem_dest(&info, &memoria, &tamano);
+  info.image_width = JDIMENSION(rgb.width());
+  info.image_height = JDIMENSION(rgb.height());
+  info.input_components = 3;
+  info.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&info);
+  jpeg_set_quality(&info, calidad, TRUE);
+  for (int c = 0; c < info.num_components; ++c) info.comp_info[c].h_samp_factor = info.comp_info[c].v_samp_factor = 1;
+  info.density_unit = 1;  // dots per inch
+  info.X_density = info.Y_density = 96;
+  jpeg_start_compress(&info, TRUE);
+  while (info.next_scanline < info.image_height) {
+    JSAMPROW fila = const_cast<JSAMPROW>(rgb.constScanLine(int(info.next_scanline)));
+    jpeg_write_scanlines(&info, &fila, 1);
+  }
+  jpeg_finish_compress(&info);
+  jpeg_destroy_compress(&info);
+  QByteArray datos(reinterpret_cast<const char*>(memoria), qsizetype(tamano));
+  std::free(memoria);
+  return datos;
+}
 }  // namespace
 
 QSize TamanoDibujoExportacion(int ventana, bool desdeBoton) {
@@ -51,8 +106,15 @@ void GuardarDibujoExportado(const QImage& imagen, const QString& archivo, bool b
   if (imagen.isNull())
     throw ErrorReporte(NumeroError::ErrorEscritura, QStringLiteral("No hay gráfico para exportar."));
   GuardarArchivoSeguro(archivo, [&](QIODevice& d) {
-    QImageWriter w(&d, bmp ? QByteArrayLiteral("BMP") : QByteArrayLiteral("JPEG"));
-    if (!bmp) w.setQuality(100);
+    if (!bmp) {
+      QString error;
+      const QByteArray jpeg = JpegSinSubmuestreo(imagen, 100, &error);
+      if (jpeg.isEmpty() || d.write(jpeg) != jpeg.size())
+        throw ErrorReporte(NumeroError::ErrorEscritura, QStringLiteral("No se pudo escribir el gráfico: ") +
+                                                            (error.isEmpty() ? d.errorString() : error));
+      return;
+    }
+    QImageWriter w(&d, QByteArrayLiteral("BMP"));
     if (!w.write(imagen.convertToFormat(QImage::Format_RGB32)))
       throw ErrorReporte(NumeroError::ErrorEscritura, QStringLiteral("No se pudo escribir el gráfico: ") + w.errorString());
   });

@@ -1,6 +1,7 @@
 #include "reports/engine/ExportacionGrid.h"
 
-#include <QRegularExpression>
+#include <QFileInfo>
+#include <QMap>
 #include <QXmlStreamWriter>
 
 #include "platform/grid/InstantaneaGrid.h"
@@ -16,23 +17,78 @@ int Alineacion(const FormatoCelda& f) {
   return a | Qt::AlignVCenter;
 }
 
-// Header text of each (header row, column), the text at its first column for a spanned cell.
+// Header text over each (header row, column): a spanning heading stands over every column and
+// row it covers.
 QList<QStringList> TextosEncabezado(const InstantaneaGrid& g) {
   const int n = std::max(1, g.filasEncabezado);
   QList<QStringList> t(n, QStringList(g.columnas));
   for (const CeldaEncabezado& h : g.encabezado)
-    if (h.columna >= 1 && h.columna <= g.columnas && h.fila >= 1 && h.fila <= n) t[h.fila - 1][h.columna - 1] = h.texto;
+    for (int f = h.fila; f < h.fila + std::max(1, h.filas); ++f)
+      for (int c = h.columna; c < h.columna + std::max(1, h.columnas); ++c)
+        if (c >= 1 && c <= g.columnas && f >= 1 && f <= n) t[f - 1][c - 1] = h.texto;
   return t;
 }
 
-QString NombreElemento(const QString& texto, int columna) {
-  QString n = texto.trimmed();
-  n.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_.\\-]")), QStringLiteral("_"));
-  if (n.isEmpty() || !(n[0].isLetter() || n[0] == QLatin1Char('_'))) n = QStringLiteral("Columna%1").arg(columna);
+QString NombreXml(const QString& texto) {
+  QString n;
+  for (const QChar ch : texto.trimmed()) {
+    if (ch.isLetterOrNumber() || ch == QLatin1Char('_') || ch == QLatin1Char('-') || ch == QLatin1Char('.'))
+      n += ch;
+    else if (!n.endsWith(QLatin1Char('_')))
+      n += QLatin1Char('_');
+  }
+  while (n.endsWith(QLatin1Char('_'))) n.chop(1);
+  while (n.startsWith(QLatin1Char('_'))) n.remove(0, 1);
+  if (n.isEmpty()) return n;
+  if (!(n[0].isLetter()) || n.startsWith(QLatin1String("xml"), Qt::CaseInsensitive)) n.prepend(QLatin1Char('_'));
   return n;
 }
 
+QString CssColor(const QColor& c) { return c.name(QColor::HexRgb); }
+
+// The grid's font family with the generic family that stands in when the reader lacks it.
+QString FamiliaCss(const QFont& f) {
+  const QString familia = f.family();
+  QString generica = QStringLiteral("sans-serif");
+  if (f.styleHint() == QFont::Monospace || f.styleHint() == QFont::TypeWriter || familia.contains(QLatin1String("Mono")) ||
+      familia.contains(QLatin1String("Courier")))
+    generica = QStringLiteral("monospace");
+  else if (f.styleHint() == QFont::Serif || familia.contains(QLatin1String("Times")) ||
+           (familia.contains(QLatin1String("Serif")) && !familia.contains(QLatin1String("Sans"))))
+    generica = QStringLiteral("serif");
+  QString limpia = familia;
+  limpia.remove(QLatin1Char('\'')).remove(QLatin1Char('"')).remove(QLatin1Char(';'));
+  return limpia.isEmpty() ? generica : QStringLiteral("'%1',%2").arg(limpia, generica);
+}
+
 }  // namespace
+
+QColor TintaCelda(const CeldaInstantanea& k) {
+  if (k.formato.tipo == TipoCelda::Numero && k.formato.numero.negativosEnRojo && k.numero && *k.numero < 0.0)
+    return QColor(255, 0, 0);
+  return k.formato.colorTexto;
+}
+
+QStringList NombresElementosXml(const InstantaneaGrid& g) {
+  const QList<QStringList> cab = TextosEncabezado(g);
+  QStringList nombres(g.columnas);
+  for (int c = 0; c < g.columnas; ++c) nombres[c] = NombreXml(cab[0][c]);
+  for (int k = 1; k < cab.size(); ++k) {
+    const QStringList antes = nombres;  // shared names as they stood before this row
+    for (int c = 0; c < g.columnas; ++c) {
+      if (!antes[c].isEmpty() && antes.count(antes[c]) == 1) continue;
+      const QString abajo = NombreXml(cab[k][c]);
+      if (!abajo.isEmpty() && !antes[c].endsWith(abajo))
+        nombres[c] = antes[c].isEmpty() ? abajo : antes[c] + QLatin1Char('_') + abajo;
+    }
+  }
+  for (int c = 0; c < g.columnas; ++c)
+    if (nombres[c].isEmpty()) nombres[c] = QStringLiteral("Columna%1").arg(c + 1);
+  QMap<QString, int> vistos;
+  for (int c = 0; c < g.columnas; ++c)
+    if (const int n = ++vistos[nombres[c]]; n > 1) nombres[c] += QStringLiteral("_%1").arg(n);
+  return nombres;
+}
 
 TablaExportacion TablaDeGrid(const InstantaneaGrid& g) {
   TablaExportacion t;
@@ -62,7 +118,7 @@ TablaExportacion TablaDeGrid(const InstantaneaGrid& g) {
       e.miles = k.formato.numero.milesVisibles;
       e.negrita = k.formato.negrita;
       e.fondo = k.formato.fondo;
-      e.tinta = k.formato.colorTexto;
+      e.tinta = TintaCelda(k);
       e.alineacion = Alineacion(k.formato);
       fila.append(e);
     }
@@ -70,6 +126,11 @@ TablaExportacion TablaDeGrid(const InstantaneaGrid& g) {
     t.altos.append(size_t(f) < g.altosFila.size() ? g.altosFila[size_t(f)] : 20);
   }
   for (int c = 1; c <= g.columnas; ++c) t.anchos.append(size_t(c) < g.anchosColumna.size() ? g.anchosColumna[size_t(c)] : 64);
+  for (const CeldaEncabezado& h : g.encabezado) {
+    const int filas = std::min(h.filas, t.filasEncabezado - h.fila + 1), columnas = std::min(h.columnas, g.columnas - h.columna + 1);
+    if (h.fila >= 1 && h.columna >= 1 && (filas > 1 || columnas > 1))
+      t.combinaciones.append({h.fila - 1, h.columna - 1, filas, columnas});
+  }
   return t;
 }
 
@@ -77,13 +138,16 @@ void ExportarGridExcel(const InstantaneaGrid& grid, const QString& archivo, cons
   EscribirTablaXlsx(TablaDeGrid(grid), archivo, hoja);
 }
 
-void ExportarGridHtml(const InstantaneaGrid& g, const QString& archivo, bool sinBordes) {
+void ExportarGridHtml(const InstantaneaGrid& g, const QString& archivo, bool sinBordes, const QString& titulo) {
+  const QString nombre = titulo.isEmpty() ? QFileInfo(archivo).completeBaseName() : titulo;
   QString h = QStringLiteral(
       "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">\n<html>\n<head>\n"
-      "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">\n<title></title>\n</head>\n<body>\n");
+      "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">\n<title>");
+  h += nombre.toHtmlEscaped() + QStringLiteral("</title>\n</head>\n<body>\n");
   h += sinBordes ? QStringLiteral("<table border=\"0\" cellspacing=\"0\" cellpadding=\"3\">\n")
                  : QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n");
-  const QString fuente = QStringLiteral(" style=\"font-family:%1;font-size:%2pt\"").arg(g.fuente.family()).arg(g.fuente.pointSizeF());
+  const QString familia = FamiliaCss(g.fuente);
+  const QString fuente = QStringLiteral(" style=\"font-family:%1;font-size:%2pt\"").arg(familia).arg(g.fuente.pointSizeF());
   for (int k = 1; k <= std::max(1, g.filasEncabezado); ++k) {
     h += QStringLiteral("<tr>");
     for (const CeldaEncabezado& c : g.encabezado) {
@@ -101,9 +165,9 @@ void ExportarGridHtml(const InstantaneaGrid& g, const QString& archivo, bool sin
       const CeldaInstantanea& k = g.celda(c, f);
       const char* al = k.formato.horizontal == AlineacionH::Derecha ? "right" : (k.formato.horizontal == AlineacionH::Centro ? "center" : "left");
       h += QStringLiteral("<td align=\"%1\" bgcolor=\"%2\" style=\"font-family:%3;font-size:%4pt;color:%5%6\">")
-               .arg(QLatin1String(al), k.formato.fondo.name(), g.fuente.family())
+               .arg(QLatin1String(al), CssColor(k.formato.fondo), familia)
                .arg(g.fuente.pointSizeF())
-               .arg(k.formato.colorTexto.name(), k.formato.negrita ? QStringLiteral(";font-weight:bold") : QString());
+               .arg(CssColor(TintaCelda(k)), k.formato.negrita ? QStringLiteral(";font-weight:bold") : QString());
       h += k.texto.isEmpty() ? QStringLiteral("&nbsp;") : k.texto.toHtmlEscaped();
       h += QStringLiteral("</td>");
     }
@@ -126,17 +190,15 @@ void ExportarGridTexto(const InstantaneaGrid& g, const QString& archivo) {
 
 void ExportarGridXml(const InstantaneaGrid& g, const QString& archivo, const QString& raiz, const QString& coleccion) {
   const TablaExportacion t = TablaDeGrid(g);
-  QStringList nombres;
-  for (int c = 0; c < g.columnas; ++c)
-    nombres << NombreElemento(t.filasEncabezado > 0 ? t.filas[t.filasEncabezado - 1][c].texto : QString(), c + 1);
+  const QStringList nombres = NombresElementosXml(g);
   GuardarArchivoSeguro(archivo, [&](QIODevice& d) {
     QXmlStreamWriter x(&d);
     x.setAutoFormatting(true);
     x.writeStartDocument();
     x.writeStartElement(raiz);
-    for (const auto& fila : t.filas) {
+    for (int f = t.filasEncabezado; f < t.filas.size(); ++f) {  // the data rows, not the header copies
       x.writeStartElement(coleccion);
-      for (int c = 0; c < fila.size(); ++c) x.writeTextElement(nombres[c], fila[c].texto);
+      for (int c = 0; c < t.filas[f].size(); ++c) x.writeTextElement(nombres[c], t.filas[f][c].texto);
       x.writeEndElement();
     }
     x.writeEndElement();

@@ -103,28 +103,6 @@ PiezaPagina Marco(QRectF r, double grosor, QColor c) {
   return p;
 }
 
-// The part of a picture that holds the drawing: every pixel unlike its top-left corner (the
-// background), with a margin of 2 % of the picture; the whole picture when it is blank.
-QRect CajaDibujo(const QImage& imagen) {
-  if (imagen.isNull()) return {};
-  const QImage im = imagen.convertToFormat(QImage::Format_RGB32);
-  const QRgb fondo = im.pixel(0, 0);
-  int x0 = im.width(), y0 = im.height(), x1 = -1, y1 = -1;
-  for (int y = 0; y < im.height(); ++y) {
-    const auto* fila = reinterpret_cast<const QRgb*>(im.constScanLine(y));
-    for (int x = 0; x < im.width(); ++x)
-      if (fila[x] != fondo) {
-        x0 = std::min(x0, x);
-        x1 = std::max(x1, x);
-        y0 = std::min(y0, y);
-        y1 = std::max(y1, y);
-      }
-  }
-  if (x1 < 0) return im.rect();
-  const int margen = std::max(im.width(), im.height()) / 50;
-  return QRect(QPoint(x0, y0), QPoint(x1, y1)).adjusted(-margen, -margen, margen, margen).intersected(im.rect());
-}
-
 constexpr int Izq = Qt::AlignLeft | Qt::AlignVCenter;
 constexpr int Der = Qt::AlignRight | Qt::AlignVCenter;
 constexpr int Cen = Qt::AlignHCenter | Qt::AlignVCenter;
@@ -155,6 +133,8 @@ class Compositor {
       tramos.append(BarraTitulo(b.titulo, b.nombre));
       for (const GrupoArmado& grupo : b.grupos) AgregarGrupo(tramos, grupo);
       Colocar(tramos, b.titulo);
+      doc_.bloqueAbrePagina.append(abrioPagina_);
+      doc_.bloqueCabe.append(cabe_);
     }
     Cerrar();
     return doc_;
@@ -322,6 +302,8 @@ class Compositor {
   }
 
   bool PaginaVacia() const { return y_ <= g_.CuerpoArriba() + 0.5; }
+  bool abrioPagina_ = false;  // the block just placed began at the top of a page
+  bool cabe_ = false;         // and fits on one page
 
   void Poner(const Tramo& t) {
     for (PiezaPagina p : t.piezas) {
@@ -337,6 +319,8 @@ class Compositor {
     const double espacio = 5 * Mm;
     // A block that fits on a page never breaks: it moves whole to the next page.
     if (y_ + total > g_.CuerpoAbajo() && !PaginaVacia() && total <= g_.AltoCuerpo()) NuevaPagina();
+    abrioPagina_ = PaginaVacia();
+    cabe_ = total <= g_.AltoCuerpo();
     for (int i = 0; i < tramos.size(); ++i) {
       double necesario = tramos[i].alto;
       if (tramos[i].unirConSiguiente && i + 1 < tramos.size()) necesario += tramos[i + 1].alto;
@@ -395,6 +379,26 @@ class Compositor {
 };
 
 }  // namespace
+
+QRect CajaDibujo(const QImage& imagen) {
+  if (imagen.isNull()) return {};
+  const QImage im = imagen.convertToFormat(QImage::Format_RGB32);
+  const QRgb fondo = im.pixel(0, 0);
+  int x0 = im.width(), y0 = im.height(), x1 = -1, y1 = -1;
+  for (int y = 0; y < im.height(); ++y) {
+    const auto* fila = reinterpret_cast<const QRgb*>(im.constScanLine(y));
+    for (int x = 0; x < im.width(); ++x)
+      if (fila[x] != fondo) {
+        x0 = std::min(x0, x);
+        x1 = std::max(x1, x);
+        y0 = std::min(y0, y);
+        y1 = std::max(y1, y);
+      }
+  }
+  if (x1 < 0) return im.rect();
+  const int margen = std::max(im.width(), im.height()) / 50;
+  return QRect(QPoint(x0, y0), QPoint(x1, y1)).adjusted(-margen, -margen, margen, margen).intersected(im.rect());
+}
 
 QFont FuenteLetra(Letra letra) {
   static QHash<int, QFont> cache;

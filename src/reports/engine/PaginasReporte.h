@@ -42,9 +42,16 @@ struct DocumentoPaginado {
   bool horizontal = false;
   QString papel;
   QList<PaginaReporte> paginas;
+  QList<bool> bloqueAbrePagina;  // per element block: it begins at the top of a page
+  QList<bool> bloqueCabe;        // per element block: it fits on one page (and is never cut)
 };
 
 DocumentoPaginado ComponerPaginas(const ReporteArmado& reporte);
+
+// The part of a picture that holds the drawing: every pixel unlike its top-left corner (the
+// background), with a margin of 2 % of the picture; the whole picture when it is blank. Every
+// output prints a report's drawings cut to this.
+QRect CajaDibujo(const QImage& imagen);
 
 // Paints one page; the painter works in dots (scale it for devices of other resolutions).
 void PintarPagina(QPainter& painter, const PaginaReporte& pagina);

@@ -1,5 +1,9 @@
 #include <QDir>
+#include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
+#include <map>
+#include <vector>
 
 #include "platform/workbook/LibroExcel.h"
 #include "reports/engine/ErrorReporte.h"
@@ -9,9 +13,14 @@ namespace cimbra {
 
 namespace {
 
-// Columns: label, symbol, value, unit, a gap, then the second set of the same four.
-constexpr int ColumnasHoja = 9;
-constexpr int ColorBarraBloque = 40;   // palette entry redefined to the report's title-bar colour
+// The sheet is a row of narrow, equal columns; every text lies in a merged range as wide as it
+// needs, so fields and tables each get their own widths on one sheet.
+constexpr double AnchoColumnaHoja = 3;  // characters: 3 digits of the Normal font and the cell padding
+constexpr int PixelesColumnaHoja = 26;  // what that width is on screen (7 pixels a digit, 5 of padding)
+constexpr double PixelesAire = 8;       // room a cell keeps around its text
+constexpr double AltoFila = 13.5;       // points: one line of the 9-point font
+constexpr double AltoLinea = 11.5;      // points per further line of a wrapped text
+constexpr int ColorBarraBloque = 40;    // palette entry redefined to the report's title-bar colour
 constexpr int IndiceColorCabecera = 39;
 
 bool EsNumero(const QVariant& v, const QString& formato) {
@@ -23,9 +32,81 @@ bool EsNumero(const QVariant& v, const QString& formato) {
   return ok && formato.contains(QLatin1Char('0'));
 }
 
+// Pixels of a text in the Normal font (Arial 9) at the sheet's 96 pixels per inch.
+double AnchoTexto(const QString& texto, bool negrita, double puntos = 9) {
+  return AnchoTextoArial(texto, puntos, negrita) * 96 / 72;
+}
+
+// The widest word: the narrowest a wrapped text can be.
+double AnchoPalabra(const QString& texto, bool negrita) {
+  double ancho = 0;
+  for (const QString& p : texto.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+    ancho = std::max(ancho, AnchoTexto(p, negrita));
+  return ancho;
+}
+
+int ColumnasPara(double pixeles) { return std::max(1, int(std::ceil((pixeles + PixelesAire) / PixelesColumnaHoja))); }
+
+// Lines of the text wrapped at word breaks into `pixeles` (what the spreadsheet does with it).
+int Lineas(const QString& texto, double pixeles, bool negrita) {
+  const double espacio = AnchoTexto(QStringLiteral(" "), negrita);
+  int lineas = 0;
+  for (const QString& parrafo : texto.split(QLatin1Char('\n'))) {
+    ++lineas;
+    double x = 0;
+    for (const QString& palabra : parrafo.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+      const double w = AnchoTexto(palabra, negrita);
+      if (x > 0 && x + espacio + w > pixeles) {
+        ++lineas;
+        x = w;
+      } else {
+        x += (x > 0 ? espacio : 0) + w;
+      }
+    }
+  }
+  return std::max(1, lineas);
+}
+
+double AltoLineas(int lineas) { return AltoFila + (lineas - 1) * AltoLinea; }
+
+// Splits `total` columns among widths that need `minimos`, the rest in proportion to the needs.
+QList<int> Repartir(const QList<double>& necesarios, int total) {
+  QList<int> spans;
+  int usados = 0;
+  for (double n : necesarios) {
+    spans << ColumnasPara(n);
+    usados += spans.last();
+  }
+  double suma = 0;
+  for (double n : necesarios) suma += n + PixelesAire;
+  for (int libres = total - usados; libres > 0; --libres) {
+    // the column furthest below its share of the width gets the next one
+    int mejor = 0;
+    double falta = -1e300;
+    for (int c = 0; c < spans.size(); ++c) {
+      const double parte = (necesarios[c] + PixelesAire) / suma * total - spans[c];
+      if (parte > falta) {
+        falta = parte;
+        mejor = c;
+      }
+    }
+    ++spans[mejor];
+  }
+  return spans;
+}
+
 class EscritorLibro {
  public:
-  explicit EscritorLibro(const ReporteArmado& r) : r_(r), h_(libro_.Hoja(1)) {}
+  explicit EscritorLibro(const ReporteArmado& r) : r_(r), h_(libro_.Hoja(1)) {
+    const bool a4 = r.papel == QLatin1String("A4");
+    anchoPapel_ = a4 ? 210 / 25.4 : 8.5;
+    altoPapel_ = a4 ? 297 / 25.4 : 11.0;
+    if (r.horizontal) std::swap(anchoPapel_, altoPapel_);
+    pagina_.horizontal = r.horizontal;
+    pagina_.a4 = a4;
+    pagina_.paginasAncho = 1;
+    columnas_ = int((anchoPapel_ - pagina_.margenIzquierdo - pagina_.margenDerecho) * 96 / PixelesColumnaHoja);
+  }
 
   void Escribir(const QString& archivo) {
     libro_.FuenteNormal().Nombre = QStringLiteral("Arial");
@@ -34,43 +115,31 @@ class EscritorLibro {
     libro_.FijarColorPaleta(IndiceColorCabecera, 0xF5F1EE);  // RGB(238, 241, 245)
     h_.FijarNombre(QStringLiteral("Reporte"));
     h_.OcultarLineasDivision();
-    const double anchos[ColumnasHoja] = {30, 7, 12, 8, 3, 30, 7, 12, 8};
-    for (int c = 0; c < ColumnasHoja; ++c) h_.FijarAnchoColumna(c + 1, anchos[c]);
 
-    const EncabezadoReporte& e = r_.encabezado;
-    h_.Celda(fila_, 1).Valor(e.usuario).Negrita(true);
-    if (!e.fecha.isEmpty())
-      h_.Celda(fila_, ColumnasHoja).Valor(QStringLiteral("Fecha: ") + e.fecha).AlineacionHorizontal(AlineacionHExcel::Derecha);
-    ++fila_;
-    if (!e.proyecto.isEmpty()) h_.Celda(fila_, 1).Valor(QStringLiteral("Proyecto: ") + e.proyecto);
-    if (!e.calculista.isEmpty())
-      h_.Celda(fila_, ColumnasHoja)
-          .Valor(QStringLiteral("Calculista: ") + e.calculista)
-          .AlineacionHorizontal(AlineacionHExcel::Derecha);
-    ++fila_;
-    h_.Rango(fila_, 1, fila_, ColumnasHoja)
-        .Combinar()
-        .Valor(e.titulo)
-        .Negrita(true)
-        .TamanoFuente(13)
-        .AlineacionHorizontal(AlineacionHExcel::Centro)
-        .Borde(BordeExcel::Inferior);
-    h_.FijarAlturaFila(fila_, 22);
-    fila_ += 2;
-    for (const GrupoArmado& g : r_.generales) Grupo(g);
-    for (const BloqueArmado& b : r_.bloques) {
-      ++fila_;
-      h_.Rango(fila_, 1, fila_, ColumnasHoja).ColorInterior(ColorBarraBloque).Borde(BordeExcel::Inferior);
-      h_.Rango(fila_, 1, fila_, 6).Combinar().Valor(b.titulo).Negrita(true).TamanoFuente(11);
-      h_.Rango(fila_, 7, fila_, ColumnasHoja)
-          .Combinar()
-          .Valor(b.nombre)
-          .Negrita(true)
-          .AlineacionHorizontal(AlineacionHExcel::Derecha);
-      h_.FijarAlturaFila(fila_, 20);
-      ++fila_;
-      for (const GrupoArmado& g : b.grupos) Grupo(g);
+    Encabezado();
+    if (!r_.generales.isEmpty()) {
+      Bloque b;
+      for (const GrupoArmado& g : r_.generales) Grupo(g, b);
+      bloques_.push_back(b);
     }
+    for (const BloqueArmado& bloque : r_.bloques) {
+      Bloque b;
+      Fila(8);  // air between elements
+      const int fila = Fila(20);
+      const int anchoNombre = bloque.nombre.isEmpty() ? 0 : ColumnasPara(AnchoTexto(bloque.nombre, true));
+      h_.Rango(fila, 1, fila, columnas_).ColorInterior(ColorBarraBloque).Borde(BordeExcel::Inferior);
+      Texto(fila, 1, columnas_ - anchoNombre, bloque.titulo).Negrita(true).TamanoFuente(11);
+      if (anchoNombre > 0)
+        Texto(fila, columnas_ - anchoNombre + 1, anchoNombre, bloque.nombre)
+            .Negrita(true)
+            .AlineacionHorizontal(AlineacionHExcel::Derecha);
+      b.tramos.push_back({fila - 1, fila, true});
+      for (const GrupoArmado& g : bloque.grupos) Grupo(g, b);
+      bloques_.push_back(b);
+    }
+    for (int c = 1; c <= std::max(columnas_, usadas_); ++c) h_.FijarAnchoColumna(c, AnchoColumnaHoja);
+    Saltos();
+    h_.ConfigurarPagina(pagina_);
     h_.SeleccionarCelda(1, 1);
     ComprobarDestinoExportacion(archivo);
     QString error;
@@ -80,73 +149,254 @@ class EscritorLibro {
   }
 
  private:
-  void Valor(int fila, int columna, const QVariant& dato, const QString& texto, const QString& formato, bool derecha) {
+  // Rows that print together on one page; `unir` keeps the slice on the page of the next one.
+  struct Tramo {
+    int desde, hasta;
+    bool unir = false;
+  };
+  struct Bloque {
+    std::vector<Tramo> tramos;
+  };
+
+  int Fila(double alto) {
+    h_.FijarAlturaFila(fila_, alto);
+    altos_[fila_] = alto;
+    return fila_++;
+  }
+
+  // A text in `span` merged columns from `columna`.
+  RangoExcel Texto(int fila, int columna, int span, const QString& texto) {
+    RangoExcel r = h_.Rango(fila, columna, fila, columna + span - 1);
+    r.Combinar();
+    if (!texto.isEmpty()) h_.Celda(fila, columna).Valor(texto);
+    usadas_ = std::max(usadas_, columna + span - 1);
+    return r;
+  }
+
+  void Encabezado() {
+    const EncabezadoReporte& e = r_.encabezado;
+    const QString fecha = e.fecha.isEmpty() ? QString() : QStringLiteral("Fecha: ") + e.fecha;
+    const QString calculista = e.calculista.isEmpty() ? QString() : QStringLiteral("Calculista: ") + e.calculista;
+    const int derecha = std::min(columnas_ / 2, ColumnasPara(std::max(AnchoTexto(fecha, false), AnchoTexto(calculista, false))));
+    const int izquierda = columnas_ - derecha;
+    int f = Fila(AltoFila);
+    Texto(f, 1, izquierda, e.usuario).Negrita(true);
+    Texto(f, izquierda + 1, derecha, fecha).AlineacionHorizontal(AlineacionHExcel::Derecha);
+    f = Fila(AltoFila);
+    Texto(f, 1, izquierda, e.proyecto.isEmpty() ? QString() : QStringLiteral("Proyecto: ") + e.proyecto);
+    Texto(f, izquierda + 1, derecha, calculista).AlineacionHorizontal(AlineacionHExcel::Derecha);
+    f = Fila(22);
+    Texto(f, 1, columnas_, e.titulo)
+        .Negrita(true)
+        .TamanoFuente(13)
+        .AlineacionHorizontal(AlineacionHExcel::Centro)
+        .AlineacionVertical(AlineacionVExcel::Centro)
+        .Borde(BordeExcel::Inferior);
+    // The heading prints on every page, as on the report's pages.
+    pagina_.primeraFilaTitulos = 1;
+    pagina_.ultimaFilaTitulos = f;
+    Fila(6);
+  }
+
+  void Valor(int fila, int columna, int span, const QVariant& dato, const QString& texto, const QString& formato,
+             bool derecha) {
+    RangoExcel r = Texto(fila, columna, span, QString());
     RangoExcel c = h_.Celda(fila, columna);
     if (EsNumero(dato, formato)) {
       c.Valor(dato.toDouble()).FormatoNumero(formato);
     } else if (!texto.isEmpty()) {
       c.Valor(texto);
     }
-    if (derecha) c.AlineacionHorizontal(AlineacionHExcel::Derecha);
+    if (derecha) r.AlineacionHorizontal(AlineacionHExcel::Derecha);
   }
 
-  void Grupo(const GrupoArmado& g) {
+  void Grupo(const GrupoArmado& g, Bloque& b) {
     if (!g.titulo.isEmpty()) {
-      h_.Rango(fila_, 1, fila_, ColumnasHoja).Borde(BordeExcel::Inferior, 15);
-      h_.Celda(fila_, 1).Valor(g.titulo).Negrita(true);
-      ++fila_;
+      const int f = Fila(AltoFila + 2);
+      Texto(f, 1, columnas_, g.titulo).Negrita(true).AlineacionVertical(AlineacionVExcel::Inferior);
+      h_.Rango(f, 1, f, columnas_).Borde(BordeExcel::Inferior, 15);
+      b.tramos.push_back({f, f, true});
     }
     switch (g.tipo) {
-      case GrupoPlantilla::Tipo::Campos:
-        for (int i = 0; i < g.valores.size(); i += g.columnas, ++fila_)
-          for (int c = 0; c < g.columnas && i + c < g.valores.size(); ++c) {
-            const ValorArmado& v = g.valores[i + c];
-            const int col = 1 + c * 5;
-            if (!v.etiqueta.isEmpty()) h_.Celda(fila_, col).Valor(v.etiqueta);
-            if (!v.simbolo.isEmpty()) h_.Celda(fila_, col + 1).Valor(v.simbolo);
-            Valor(fila_, col + 2, v.dato, v.valor, v.formato, true);
-            h_.Celda(fila_, col + 2).Negrita(true);
-            if (!v.unidad.isEmpty()) h_.Celda(fila_, col + 3).Valor(v.unidad);
-          }
-        break;
-      case GrupoPlantilla::Tipo::Tabla: {
-        const int n = int(g.tabla.encabezados.size());
-        for (int c = 0; c < n; ++c)
-          h_.Celda(fila_, c + 1)
-              .Valor(g.tabla.encabezados[c])
-              .Negrita(true)
-              .AjustarTexto(true)
-              .AlineacionHorizontal(AlineacionHExcel::Centro)
-              .ColorInterior(IndiceColorCabecera);
-        BordesCeldaGris(h_.Rango(fila_, 1, fila_, n).AlturaFila(26), true, true, true, true, false, true);
-        ++fila_;
-        for (int i = 0; i < g.tabla.filas.size(); ++i, ++fila_) {
-          for (int c = 0; c < n; ++c)
-            Valor(fila_, c + 1, g.tabla.datos[i].value(c), g.tabla.filas[i].value(c), g.tabla.formatos.value(c),
-                  g.tabla.numericas.value(c));
-          RangoExcel r = h_.Rango(fila_, 1, fila_, n);
-          BordesCeldaGris(r, true, true, true, true, false, true);
-        }
+      case GrupoPlantilla::Tipo::Campos: Campos(g, b); break;
+      case GrupoPlantilla::Tipo::Tabla: Tabla(g.tabla, b); break;
+      case GrupoPlantilla::Tipo::Imagen: Imagen(g, b); break;
+      case GrupoPlantilla::Tipo::Texto: {
+        const int f = Fila(AltoLineas(Lineas(g.texto, columnas_ * PixelesColumnaHoja - PixelesAire, false)));
+        Texto(f, 1, columnas_, g.texto).AjustarTexto(true).AlineacionVertical(AlineacionVExcel::Superior);
+        b.tramos.push_back({f, f});
         break;
       }
-      case GrupoPlantilla::Tipo::Imagen:
-        h_.InsertarImagen(fila_, 1, g.imagen);
-        // 20 pixels per row at the default row height of 15 points
-        fila_ += int(std::ceil(g.imagen.height() / 20.0)) + 1;
-        break;
-      case GrupoPlantilla::Tipo::Texto:
-        h_.Rango(fila_, 1, fila_, ColumnasHoja).Combinar().Valor(g.texto).AjustarTexto(true);
-        h_.FijarAlturaFila(fila_, 15.0 * (1 + g.texto.count(QLatin1Char('\n')) + g.texto.size() / 150));
-        ++fila_;
-        break;
     }
-    ++fila_;
+    const int aire = Fila(6);
+    if (!b.tramos.empty()) b.tramos.back().hasta = aire;
+  }
+
+  // Label, symbol, value and unit, in one or more sets across; each part as wide as its widest.
+  void Campos(const GrupoArmado& g, Bloque& b) {
+    const int sets = std::max(1, g.columnas);
+    const int hueco = sets > 1 ? 1 : 0;
+    const int anchoSet = (columnas_ - hueco * (sets - 1)) / sets;
+    double simbolo = 0, valor = 0, unidad = 0;
+    for (const ValorArmado& v : g.valores) {
+      simbolo = std::max(simbolo, AnchoTexto(v.simbolo, false));
+      valor = std::max(valor, AnchoTexto(v.valor, true));
+      unidad = std::max(unidad, AnchoTexto(v.unidad, false));
+    }
+    const int sSim = simbolo > 0 ? ColumnasPara(simbolo) : 0;
+    const int sVal = ColumnasPara(valor);
+    const int sUni = unidad > 0 ? ColumnasPara(unidad) : 0;
+    const int sEtq = std::max(2, anchoSet - sSim - sVal - sUni);
+    for (int i = 0; i < g.valores.size(); i += sets) {
+      int lineas = 1;
+      for (int c = 0; c < sets && i + c < g.valores.size(); ++c)
+        lineas = std::max(lineas, Lineas(g.valores[i + c].etiqueta, sEtq * PixelesColumnaHoja - PixelesAire, false));
+      const int f = Fila(AltoLineas(lineas));
+      for (int c = 0; c < sets && i + c < g.valores.size(); ++c) {
+        const ValorArmado& v = g.valores[i + c];
+        int col = 1 + c * (anchoSet + hueco);
+        Texto(f, col, sEtq, v.etiqueta).AjustarTexto(lineas > 1).AlineacionVertical(AlineacionVExcel::Centro);
+        col += sEtq;
+        if (sSim > 0) {
+          Texto(f, col, sSim, v.simbolo).ColorFuente(16).AlineacionVertical(AlineacionVExcel::Centro);
+          col += sSim;
+        }
+        Valor(f, col, sVal, v.dato, v.valor, v.formato, true);
+        h_.Rango(f, col, f, col + sVal - 1).Negrita(true).AlineacionVertical(AlineacionVExcel::Centro);
+        col += sVal;
+        if (sUni > 0) Texto(f, col, sUni, v.unidad).ColorFuente(16).AlineacionVertical(AlineacionVExcel::Centro);
+      }
+      b.tramos.push_back({f, f});
+    }
+  }
+
+  void Tabla(const TablaArmada& t, Bloque& b) {
+    const int n = int(t.encabezados.size());
+    if (n == 0) return;
+    // Each column as wide as its widest cell and its heading on one line when the page allows,
+    // else with the heading wrapped at its words; a table wider still widens the sheet, which
+    // then prints scaled to the page's width.
+    QList<double> completo, minimo;
+    for (int c = 0; c < n; ++c) {
+      double celdas = 0;
+      for (const QStringList& fila : t.filas) celdas = std::max(celdas, AnchoTexto(fila.value(c), false));
+      completo << std::max(celdas, AnchoTexto(t.encabezados[c], true));
+      minimo << std::max(celdas, AnchoPalabra(t.encabezados[c], true));
+    }
+    auto suma = [](const QList<double>& l) {
+      int s = 0;
+      for (double x : l) s += ColumnasPara(x);
+      return s;
+    };
+    const QList<int> spans = Repartir(suma(completo) <= columnas_ ? completo : minimo, std::max(columnas_, suma(minimo)));
+    QList<int> inicio;
+    for (int c = 0, x = 1; c < n; x += spans[c++]) inicio << x;
+    const int ultima = inicio.last() + spans.last() - 1;
+
+    int lineas = 1;
+    for (int c = 0; c < n; ++c)
+      lineas = std::max(lineas, Lineas(t.encabezados[c], spans[c] * PixelesColumnaHoja - PixelesAire, true));
+    const int fc = Fila(AltoLineas(lineas) + 4);
+    for (int c = 0; c < n; ++c)
+      Texto(fc, inicio[c], spans[c], t.encabezados[c])
+          .Negrita(true)
+          .AjustarTexto(lineas > 1)
+          .AlineacionHorizontal(AlineacionHExcel::Centro)
+          .AlineacionVertical(AlineacionVExcel::Centro)
+          .ColorInterior(IndiceColorCabecera);
+    RangoExcel cabecera = h_.Rango(fc, 1, fc, ultima);
+    BordesCeldaGris(cabecera, true, true, true, true, false, false);
+    for (int c = 1; c < n; ++c) h_.Rango(fc, inicio[c], fc, inicio[c]).Borde(BordeExcel::Izquierdo, 15);
+    b.tramos.push_back({fc, fc, true});
+    for (int i = 0; i < t.filas.size(); ++i) {
+      const int f = Fila(AltoFila + 2);
+      for (int c = 0; c < n; ++c) {
+        Valor(f, inicio[c], spans[c], t.datos.value(i).value(c), t.filas[i].value(c), t.formatos.value(c), t.numericas.value(c));
+        h_.Rango(f, inicio[c], f, inicio[c] + spans[c] - 1).AlineacionVertical(AlineacionVExcel::Centro);
+        if (c > 0) h_.Rango(f, inicio[c], f, inicio[c]).Borde(BordeExcel::Izquierdo, 15);
+      }
+      RangoExcel r = h_.Rango(f, 1, f, ultima);
+      BordesCeldaGris(r, true, false, true, true, false, false);
+      b.tramos.push_back({f, f});
+    }
+  }
+
+  // The drawing cut to what is drawn, from the print-resolution copy when the report has one,
+  // shown as large as the page's width and height allow: it prints sharply and whole.
+  void Imagen(const GrupoArmado& g, Bloque& b) {
+    const QImage& fuente = g.imagenImpresion.isNull() ? g.imagen : g.imagenImpresion;
+    if (fuente.isNull()) return;
+    const QImage dibujo = fuente.copy(CajaDibujo(fuente));
+    // Screen pixels of the drawing at the picture's own size.
+    const double porPixel = g.imagenImpresion.isNull() || g.imagen.isNull() ? 1.0
+                                                                             : double(g.imagen.width()) / g.imagenImpresion.width();
+    const double anchoPagina = columnas_ * PixelesColumnaHoja;
+    const double altoMaximo = (AltoCuerpo() - 60) * 96 / 72;  // under a title bar and a group title
+    double escala = std::min({anchoPagina / dibujo.width(), altoMaximo / dibujo.height(), 1.6 * porPixel});
+    if (!(escala > 0)) escala = porPixel;
+    const double ancho = dibujo.width() * escala, alto = dibujo.height() * escala;
+    const int filas = int(std::ceil((alto + 8) / (AltoFila * 96 / 72)));
+    const int primera = fila_;
+    for (int k = 0; k < filas; ++k) Fila(AltoFila);
+    h_.InsertarImagen(primera, 1, dibujo, escala, int(std::lround((anchoPagina - ancho) / 2)), 4);
+    b.tramos.push_back({primera, fila_ - 1});
+  }
+
+  // The body of a page in points of the sheet, under the repeated heading, at the scale the
+  // sheet prints at (fitted to the page's width); a little kept back for the programs' rounding.
+  double AltoCuerpo() const {
+    const double ancho = std::max(columnas_, usadas_) * PixelesColumnaHoja;
+    const double util = (anchoPapel_ - pagina_.margenIzquierdo - pagina_.margenDerecho) * 96;
+    const double escala = std::min(1.0, util / ancho);
+    double titulos = 0;
+    for (int f = pagina_.primeraFilaTitulos; f >= 1 && f <= pagina_.ultimaFilaTitulos; ++f) titulos += altos_.at(f);
+    return ((altoPapel_ - pagina_.margenSuperior - pagina_.margenInferior) * 72 * 0.97) / escala - titulos;
+  }
+
+  double Alto(int desde, int hasta) const {
+    double a = 0;
+    for (int f = desde; f <= hasta; ++f) a += altos_.count(f) ? altos_.at(f) : 15.0;
+    return a;
+  }
+
+  // Page breaks as the report's pages have them: an element that fits on a page is never cut and
+  // moves whole to the next page; a longer one breaks between rows, never inside a picture, and
+  // never right after a title.
+  void Saltos() {
+    const double cuerpo = AltoCuerpo();
+    double y = Alto(pagina_.ultimaFilaTitulos + 1, bloques_.empty() || bloques_[0].tramos.empty()
+                                                       ? pagina_.ultimaFilaTitulos
+                                                       : bloques_[0].tramos.front().desde - 1);
+    for (const Bloque& b : bloques_) {
+      if (b.tramos.empty()) continue;
+      const double total = Alto(b.tramos.front().desde, b.tramos.back().hasta);
+      if (y + total > cuerpo && y > 0 && total <= cuerpo) {
+        pagina_.saltos.push_back(b.tramos.front().desde);
+        y = 0;
+      }
+      for (size_t i = 0; i < b.tramos.size(); ++i) {
+        const Tramo& t = b.tramos[i];
+        double necesario = Alto(t.desde, t.hasta);
+        if (t.unir && i + 1 < b.tramos.size()) necesario += Alto(b.tramos[i + 1].desde, b.tramos[i + 1].hasta);
+        if (y + necesario > cuerpo && y > 0) {
+          pagina_.saltos.push_back(t.desde);
+          y = 0;
+        }
+        y += Alto(t.desde, t.hasta);
+      }
+    }
   }
 
   const ReporteArmado& r_;
   LibroExcel libro_;
   HojaExcel& h_;
+  PaginaExcel pagina_;
+  double anchoPapel_ = 8.5, altoPapel_ = 11;  // inches
+  int columnas_ = 27;                         // columns across the page
+  int usadas_ = 0;                            // the rightmost column written
   int fila_ = 1;
+  std::map<int, double> altos_;
+  std::vector<Bloque> bloques_;
 };
 
 }  // namespace

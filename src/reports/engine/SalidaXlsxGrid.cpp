@@ -18,11 +18,12 @@ void EscribirTablaXlsx(const TablaExportacion& t, const QString& archivo, const 
     for (int c = 0; c < t.anchos.size(); ++c) hoja.FijarAnchoColumna(c + 1, std::max(4.0, (t.anchos[c] - 5) / 7.0));
     int paleta = 20;  // free entries take the cells' own fill colours
     QMap<QRgb, int> colores;
-    auto colorDe = [&](const QColor& c) {
-      if (c == Qt::white) return SinColor;
+    // Fills and inks take free palette entries; white fill and black ink are the cells' defaults.
+    auto colorDe = [&](const QColor& c, int porDefecto) {
+      if (c == (porDefecto == SinColor ? QColor(Qt::white) : QColor(Qt::black))) return porDefecto;
       auto it = colores.find(c.rgb());
       if (it != colores.end()) return *it;
-      if (paleta > 56) return SinColor;
+      if (paleta > 56) return porDefecto;
       libro.FijarColorPaleta(paleta, uint32_t(c.red()) | uint32_t(c.green()) << 8 | uint32_t(c.blue()) << 16);
       colores.insert(c.rgb(), paleta);
       return paleta++;
@@ -42,12 +43,19 @@ void EscribirTablaXlsx(const TablaExportacion& t, const QString& archivo, const 
           r.Valor(e.texto);
         }
         if (e.negrita) r.Negrita(true);
-        const int fondo = colorDe(e.fondo);
+        const int fondo = colorDe(e.fondo, SinColor);
         if (fondo != SinColor) r.ColorInterior(fondo);
+        const int tinta = colorDe(e.tinta, ColorAutomatico);
+        if (tinta != ColorAutomatico) r.ColorFuente(tinta);
         if (e.alineacion & Qt::AlignRight) r.AlineacionHorizontal(AlineacionHExcel::Derecha);
         if (e.alineacion & Qt::AlignHCenter) r.AlineacionHorizontal(AlineacionHExcel::Centro);
       }
     }
+    for (const CombinacionExportacion& m : t.combinaciones)
+      hoja.Rango(m.fila + 1, m.columna + 1, m.fila + m.filas, m.columna + m.columnas)
+          .Combinar()
+          .AlineacionHorizontal(AlineacionHExcel::Centro)
+          .AlineacionVertical(AlineacionVExcel::Centro);
     if (!t.filas.isEmpty() && !t.filas[0].isEmpty()) {
       RangoExcel todo = hoja.Rango(1, 1, int(t.filas.size()), int(t.filas[0].size()));
       BordesCeldaGris(todo, true, true, true, true, true, true);  // pale grey lines on every cell

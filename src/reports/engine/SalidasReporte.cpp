@@ -4,6 +4,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QRegularExpression>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -11,6 +15,7 @@
 #include <QTemporaryFile>
 #include <cmath>
 
+#include "platform/workbook/LibroExcel.h"
 #include "reports/engine/ErrorReporte.h"
 
 namespace cimbra {
@@ -33,6 +38,24 @@ void ComprobarDestinoExportacion(const QString& archivo) {
   if (info.exists() && !(info.permissions() & QFileDevice::WriteOwner))
     throw ErrorReporte(NumeroError::PermisoDenegado,
                        QStringLiteral("Permiso denegado: el archivo es de solo lectura: ") + nativo);
+}
+
+double AnchoTextoArial(const QString& texto, double puntos, bool negrita) {
+  // Measured at ten times the size, for whole-pixel fonts that still scale evenly.
+  static QHash<int, QFontMetricsF*> cache;
+  const int clave = int(std::lround(puntos * 20)) * 2 + (negrita ? 1 : 0);
+  auto it = cache.find(clave);
+  if (it == cache.end()) {
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setStyleHint(QFont::SansSerif);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    f.setPixelSize(int(std::lround(puntos * 10)));
+    f.setBold(negrita);
+    it = cache.insert(clave, new QFontMetricsF(f));
+  }
+  double ancho = 0;
+  for (const QString& linea : texto.split(QLatin1Char('\n'))) ancho = std::max(ancho, (*it)->horizontalAdvance(linea) / 10);
+  return ancho;
 }
 
 namespace {
@@ -142,43 +165,89 @@ QByteArray Rtf(const QString& t) {
 }
 
 constexpr int TwipsPorMm = 1440 * 10 / 254;  // about 56.7
+constexpr int AireCeldaRtf = 2 * 70;            // \trgaph70 on each side of a cell's text
+
+// Twips a text needs in the body's 9-point Arial.
+int TwipsTexto(const QString& t, bool negrita = false, double puntos = 9) {
+  return int(std::ceil(AnchoTextoArial(t, puntos, negrita) * 20));
+}
+
+int TwipsPalabra(const QString& t, bool negrita) {
+  int ancho = 0;
+  for (const QString& p : t.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+    ancho = std::max(ancho, TwipsTexto(p, negrita));
+  return ancho;
+}
 
 struct Rtfs {
   QByteArray b;
-  int ancho = 0;  // text width in twips
+  int ancho = 0;      // text width in twips
+  int altoMaximo = 0; // the tallest a picture may be to share a page with its titles
+  bool juntar = false; // the element being written fits a page: keep it on one
   void operator+=(const QByteArray& x) { b += x; }
   void operator+=(const char* x) { b += x; }
 };
 
+// `ultima`: the element's last row, which needs no keeping with what follows.
 void RtfFila(Rtfs& r, const QList<int>& anchos, const QList<QByteArray>& celdas, const QList<QByteArray>& alineaciones,
-             bool cabecera, bool bordes) {
+             bool cabecera, bool bordes, bool ultima = false) {
   r += "\\trowd\\trgaph70\\trleft0\\trkeep";
+  if (cabecera || (r.juntar && !ultima)) r += "\\trkeepfollow";
   if (cabecera) r += "\\trhdr";
   int x = 0;
   for (int c = 0; c < anchos.size(); ++c) {
     if (bordes)
       r += "\\clbrdrt\\brdrs\\brdrw5\\brdrcf3\\clbrdrl\\brdrs\\brdrw5\\brdrcf3\\clbrdrb\\brdrs\\brdrw5\\brdrcf3"
            "\\clbrdrr\\brdrs\\brdrw5\\brdrcf3";
-    if (cabecera) r += "\\clcbpat4";
+    if (cabecera) r += "\\clcbpat4\\clvertalc";
     x += anchos[c];
     r += "\\cellx" + QByteArray::number(x);
   }
   r += "\n";
+  const QByteArray juntos = cabecera || (r.juntar && !ultima) ? QByteArray("\\keepn") : QByteArray();
   for (int c = 0; c < celdas.size(); ++c)
-    r += "\\pard\\intbl" + alineaciones[c] + (cabecera ? QByteArray("\\b ") : QByteArray(" ")) + celdas[c] +
+    r += "\\pard\\intbl" + juntos + alineaciones[c] + (cabecera ? QByteArray("\\b ") : QByteArray(" ")) + celdas[c] +
          (cabecera ? QByteArray("\\b0") : QByteArray()) + "\\cell\n";
   r += "\\row\n";
 }
 
-void RtfGrupo(Rtfs& r, const GrupoArmado& g) {
+// Splits `total` twips among columns that need `necesarios`, the rest in proportion to the needs;
+// when they do not fit, every column gets its share of `total`.
+QList<int> RepartirTwips(const QList<int>& necesarios, int total) {
+  QList<int> anchos;
+  double suma = 0;
+  for (int n : necesarios) suma += n;
+  if (suma <= 0) return QList<int>(necesarios.size(), total / std::max<qsizetype>(1, necesarios.size()));
+  const double libre = std::max(0.0, total - suma);
+  int usado = 0;
+  for (int c = 0; c < necesarios.size(); ++c) {
+    const double w = suma <= total ? necesarios[c] + libre * necesarios[c] / suma : total * necesarios[c] / suma;
+    anchos << int(std::floor(w));
+    usado += anchos.last();
+  }
+  anchos.last() += total - usado;
+  return anchos;
+}
+
+void RtfGrupo(Rtfs& r, const GrupoArmado& g, bool ultimoGrupo) {
+  const QByteArray juntos = r.juntar ? QByteArray("\\keepn") : QByteArray();
   if (!g.titulo.isEmpty())
     r += "\\pard\\keepn\\sb160\\sa60\\brdrb\\brdrs\\brdrw5\\brdrcf3\\b\\fs20\\cf2 " + Rtf(g.titulo) + "\\b0\\cf1\\fs18\\par\n";
   switch (g.tipo) {
     case GrupoPlantilla::Tipo::Campos: {
-      // label, symbol, value (right), unit, in one or two column sets
-      const int sep = 8 * TwipsPorMm;
+      // label, symbol, value (right), unit, in one or two column sets; symbol, value and unit as
+      // wide as their widest text, the label the rest
+      const int sep = 6 * TwipsPorMm;
       const int col = (r.ancho - sep * (g.columnas - 1)) / g.columnas;
-      const int unidad = 15 * TwipsPorMm, valor = 24 * TwipsPorMm, simbolo = 11 * TwipsPorMm;
+      int simbolo = 0, valor = 0, unidad = 0;
+      for (const ValorArmado& v : g.valores) {
+        simbolo = std::max(simbolo, TwipsTexto(v.simbolo));
+        valor = std::max(valor, TwipsTexto(v.valor, true));
+        unidad = std::max(unidad, TwipsTexto(v.unidad));
+      }
+      simbolo += AireCeldaRtf + 20;
+      valor += AireCeldaRtf + 20;
+      unidad += AireCeldaRtf + 20;
       QList<int> anchos;
       QList<QByteArray> al;
       for (int c = 0; c < g.columnas; ++c) {
@@ -186,7 +255,7 @@ void RtfGrupo(Rtfs& r, const GrupoArmado& g) {
           anchos << sep;
           al << "\\ql";
         }
-        anchos << col - unidad - valor - simbolo << simbolo << valor << unidad;
+        anchos << std::max(col / 4, col - unidad - valor - simbolo) << simbolo << valor << unidad;
         al << "\\ql" << "\\ql" << "\\qr" << "\\ql";
       }
       for (int i = 0; i < g.valores.size(); i += g.columnas) {
@@ -201,39 +270,56 @@ void RtfGrupo(Rtfs& r, const GrupoArmado& g) {
             celdas << QByteArray() << QByteArray() << QByteArray() << QByteArray();
           }
         }
-        RtfFila(r, anchos, celdas, al, false, false);
+        RtfFila(r, anchos, celdas, al, false, false, ultimoGrupo && i + g.columnas >= g.valores.size());
       }
       break;
     }
     case GrupoPlantilla::Tipo::Tabla: {
       const int n = int(g.tabla.encabezados.size());
-      QList<int> anchos(n, r.ancho / std::max(1, n));
+      if (n == 0) break;
+      // Each column as wide as its widest cell and its heading on one line when the page allows,
+      // else with the heading wrapped at its words.
+      QList<int> completo, minimo;
+      int sumaCompleta = 0;
+      for (int c = 0; c < n; ++c) {
+        int celdas = 0;
+        for (const QStringList& fila : g.tabla.filas) celdas = std::max(celdas, TwipsTexto(fila.value(c)));
+        completo << std::max(celdas, TwipsTexto(g.tabla.encabezados[c], true)) + AireCeldaRtf + 20;
+        minimo << std::max(celdas, TwipsPalabra(g.tabla.encabezados[c], true)) + AireCeldaRtf + 20;
+        sumaCompleta += completo.last();
+      }
+      const QList<int> anchos = RepartirTwips(sumaCompleta <= r.ancho ? completo : minimo, r.ancho);
       QList<QByteArray> alCab(n, "\\qc"), celdas;
       for (const QString& e : g.tabla.encabezados) celdas << Rtf(e);
       RtfFila(r, anchos, celdas, alCab, true, true);
       QList<QByteArray> al;
       for (int c = 0; c < n; ++c) al << ((c < g.tabla.numericas.size() && g.tabla.numericas[c]) ? "\\qr" : "\\ql");
-      for (const QStringList& fila : g.tabla.filas) {
+      for (int i = 0; i < g.tabla.filas.size(); ++i) {
+        const QStringList& fila = g.tabla.filas[i];
         celdas.clear();
         for (int c = 0; c < n; ++c) celdas << Rtf(c < fila.size() ? fila[c] : QString());
-        RtfFila(r, anchos, celdas, al, false, true);
+        RtfFila(r, anchos, celdas, al, false, true, ultimoGrupo && i + 1 == g.tabla.filas.size());
       }
       break;
     }
     case GrupoPlantilla::Tipo::Imagen: {
-      // Size on the page in twips, at most the text width, keeping the picture's proportions.
-      const double ancho = std::min<double>(r.ancho, g.imagen.width() * 15.0);
-      const double alto = ancho * g.imagen.height() / std::max(1, g.imagen.width());
-      r += "\\pard\\qc\\sb60\\sa60{\\pict\\pngblip\\picw" + QByteArray::number(g.imagen.width()) + "\\pich" +
-           QByteArray::number(g.imagen.height()) + "\\picwgoal" + QByteArray::number(int(std::lround(ancho))) +
+      // The drawing cut to what is drawn, from the print-resolution copy when there is one, as
+      // large as the text width and the page allow next to its titles.
+      const QImage& fuente = g.imagenImpresion.isNull() ? g.imagen : g.imagenImpresion;
+      if (fuente.isNull()) break;
+      const QImage dibujo = fuente.copy(CajaDibujo(fuente));
+      const double escala = std::min(double(r.ancho) / dibujo.width(), double(r.altoMaximo) / dibujo.height());
+      const double ancho = dibujo.width() * escala, alto = dibujo.height() * escala;
+      r += "\\pard\\qc\\sb60\\sa60" + juntos + "{\\pict\\pngblip\\picw" + QByteArray::number(dibujo.width()) + "\\pich" +
+           QByteArray::number(dibujo.height()) + "\\picwgoal" + QByteArray::number(int(std::lround(ancho))) +
            "\\pichgoal" + QByteArray::number(int(std::lround(alto))) + "\n";
-      const QByteArray hex = Png(g.imagen).toHex();
+      const QByteArray hex = Png(dibujo).toHex();
       for (qsizetype i = 0; i < hex.size(); i += 128) r += hex.mid(i, 128) + "\n";
       r += "}\\par\n";
       break;
     }
     case GrupoPlantilla::Tipo::Texto:
-      r += "\\pard\\sa60 " + Rtf(g.texto) + "\\par\n";
+      r += "\\pard\\sa60" + (ultimoGrupo ? QByteArray() : juntos) + " " + Rtf(g.texto) + "\\par\n";
       break;
   }
 }
@@ -265,6 +351,7 @@ void GuardarArchivoSeguroRuta(const QString& archivo, const std::function<void(c
   escribir(temporal.fileName());
   if (!QFileInfo(temporal.fileName()).isFile() || QFileInfo(temporal.fileName()).size() == 0)
     FalloEscritura(archivo, QStringLiteral("archivo vacío"));
+  QFile::setPermissions(temporal.fileName(), PermisosArchivoNuevo(archivo));  // not the temporary file's 0600
   if (QFileInfo::exists(archivo) && !QFile::remove(archivo)) FalloEscritura(archivo, QStringLiteral("no se pudo reemplazar"));
   if (!QFile::rename(temporal.fileName(), archivo)) FalloEscritura(archivo, QStringLiteral("no se pudo renombrar"));
   temporal.setAutoRemove(false);
@@ -340,11 +427,20 @@ void EscribirRtf(const ReporteArmado& reporte, const QString& archivo) {
        "\\tab " + Rtf(QStringLiteral("Página ")) + "{\\field{\\*\\fldinst PAGE}{\\fldrslt 1}} de " +
        "{\\field{\\*\\fldinst NUMPAGES}{\\fldrslt 1}}\\par}\n";
   r += "\\pard\\plain\\f0\\fs18\\cf1\n";
-  for (const GrupoArmado& g : reporte.generales) RtfGrupo(r, g);
-  for (const BloqueArmado& b : reporte.bloques) {
-    r += "\\pard\\keepn\\sb360\\sa100\\cbpat5\\brdrb\\brdrs\\brdrw10\\brdrcf2" + tabDer + "\\b\\fs22 " + Rtf(b.titulo) +
-         "\\tab\\fs18 " + Rtf(b.nombre) + "\\b0\\par\n";
-    for (const GrupoArmado& g : b.grupos) RtfGrupo(r, g);
+  // Under the page's heading (three lines and the title), the element's bar and a group title.
+  r.altoMaximo = alto - arr - aba - 567 - 1500 - 1100;
+  for (int i = 0; i < reporte.generales.size(); ++i) RtfGrupo(r, reporte.generales[i], i + 1 == reporte.generales.size());
+  // Pages break as the PDF's do: an element that fits on a page is kept on one, and starts a
+  // page where the PDF starts one for it.
+  const DocumentoPaginado paginas = ComponerPaginas(reporte);
+  for (int i = 0; i < reporte.bloques.size(); ++i) {
+    const BloqueArmado& b = reporte.bloques[i];
+    const bool nuevaPagina = (i > 0 || !reporte.generales.isEmpty()) && paginas.bloqueAbrePagina.value(i);
+    r.juntar = paginas.bloqueCabe.value(i);
+    r += QByteArray("\\pard\\keepn") + (nuevaPagina ? "\\pagebb" : "") + "\\sb360\\sa100\\cbpat5\\brdrb\\brdrs\\brdrw10\\brdrcf2" +
+         tabDer + "\\b\\fs22 " + Rtf(b.titulo) + "\\tab\\fs18 " + Rtf(b.nombre) + "\\b0\\par\n";
+    for (int k = 0; k < b.grupos.size(); ++k) RtfGrupo(r, b.grupos[k], k + 1 == b.grupos.size());
+    r.juntar = false;
   }
   r += "}\n";
   GuardarArchivoSeguro(archivo, [&r](QIODevice& d) { d.write(r.b); });

@@ -24,6 +24,10 @@ void EscribirRtf(const ReporteArmado& reporte, const QString& archivo);
 // A workbook with one sheet: heading, then each element's values with their units.
 void EscribirXlsx(const ReporteArmado& reporte, const QString& archivo);
 
+// Width in points of a text in the reports' Arial (Liberation Sans) of `puntos` points: the
+// flowing outputs size their columns from it. Lines are measured apart; the widest counts.
+double AnchoTextoArial(const QString& texto, double puntos, bool negrita);
+
 // The checks every export makes before writing: the folder exists, the target is not a folder
 // and not marked read-only. Throws ErrorReporte 76 or 70.
 void ComprobarDestinoExportacion(const QString& archivo);

@@ -1,0 +1,404 @@
+// The exports as other programs read them: the report workbook's widths, merges and page set-up,
+// the RTF report's columns and page breaks, the grid's XML, workbook and HTML, the drawing's
+// JPEG and the modes of the files written.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
+#include <cmath>
+#include <functional>
+
+#include "BaseReporteFixture.h"
+#include "core/engine/Caminos.h"
+#include "platform/grid/InstantaneaGrid.h"
+#include "platform/workbook/LectorXlsx.h"
+#include "platform/workbook/LibroExcel.h"
+#include "reports/engine/DibujoExportacion.h"
+#include "reports/engine/ExportacionGrid.h"
+#include "reports/engine/LibroExportacion.h"
+#include "reports/engine/PaginasReporte.h"
+#include "reports/engine/Reportes.h"
+#include "reports/engine/SalidasReporte.h"
+#include "support/Soporte.h"
+
+namespace cimbra {
+namespace {
+
+class Exportaciones : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    QDir().mkpath(CaminoTrabajo());
+    QString error;
+    ASSERT_TRUE(prueba::LlenarBaseZapatas(ArchivoBaseReporte(), {}, &error)) << error.toStdString();
+    salida_ = prueba::CarpetaNueva(QStringLiteral("exportaciones"));
+  }
+  QString salida_;
+};
+
+// "B4:F4" -> first and last column, 1-based.
+std::pair<int, int> ColumnasDe(const QString& rango) {
+  auto columna = [](const QString& ref) {
+    int c = 0;
+    for (const QChar ch : ref) {
+      if (!ch.isLetter()) break;
+      c = c * 26 + (ch.unicode() - 'A' + 1);
+    }
+    return c;
+  };
+  const QStringList partes = rango.split(QLatin1Char(':'));
+  return {columna(partes.first()), columna(partes.last())};
+}
+
+int FilaDe(const QString& rango) {
+  const QString ref = rango.section(QLatin1Char(':'), 0, 0);
+  return ref.mid(ref.indexOf(QRegularExpression(QStringLiteral("\\d")))).toInt();
+}
+
+// Screen pixels of a column of the width written (7 per character of the Normal font).
+int PixelesColumna(const QMap<int, double>& anchos, int c) { return int(std::lround(anchos.value(c, 8.43) * 7)); }
+
+TEST_F(Exportaciones, ReportWorkbookCutsNoTextAndPrintsAsAReport) {
+  if (!prueba::HayUnzip()) GTEST_SKIP() << "unzip is needed to read the workbook";
+  const QString xlsx = salida_ + QStringLiteral("/Zapatas.xlsx");
+  const ReporteArmado r = AbrirReporteIndice(0);
+  ExportarReporte(r, SalidaReporte::Excel, xlsx);
+  prueba::LectorXlsx x(xlsx);
+  ASSERT_TRUE(x.valido());
+  const QMap<int, double> anchos = x.AnchosColumna(1);
+  const QMap<int, double> altos = x.AlturasFila(1);
+
+  // Every text lies in a range at least as wide as the text; a wrapped one (table headings) at
+  // least as wide as its widest word, in a row tall enough for its lines.
+  int textos = 0, barras = 0;
+  for (const auto& [texto, rango] : x.TextosConRango(1)) {
+    const auto [c1, c2] = ColumnasDe(rango);
+    int pixeles = 0;
+    for (int c = c1; c <= c2; ++c) pixeles += PixelesColumna(anchos, c);
+    const prueba::CeldaLeida celda = x.Celda(1, rango.section(QLatin1Char(':'), 0, 0));
+    const bool negrita = celda.estilo.fuente.negrita;
+    const double tamano = celda.estilo.fuente.tamano > 0 ? celda.estilo.fuente.tamano : 9;
+    QString mostrado = texto;
+    if (celda.tipo == QLatin1String("n"))  // the number as its format shows it
+      mostrado = QString::number(texto.toDouble(), 'f', celda.estilo.formatoNumero.section(QLatin1Char('.'), 1).size());
+    const double ancho = AnchoTextoArial(mostrado, tamano, negrita) * 96 / 72;
+    if (celda.estilo.ajustar) {
+      double palabra = 0;
+      for (const QString& p : mostrado.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        palabra = std::max(palabra, AnchoTextoArial(p, tamano, negrita) * 96 / 72);
+      EXPECT_LE(palabra, pixeles) << mostrado.toStdString() << " in " << rango.toStdString();
+      const int lineas = int(std::ceil(ancho / (pixeles - 6)));
+      EXPECT_GE(altos.value(FilaDe(rango)), 11.0 * lineas) << mostrado.toStdString();
+    } else {
+      EXPECT_LE(ancho, pixeles) << mostrado.toStdString() << " in " << rango.toStdString();
+    }
+    ++textos;
+    if (texto.startsWith(QStringLiteral("ø"))) ++barras;
+  }
+  EXPECT_GT(textos, 100);
+  EXPECT_GE(barras, 24) << "the bar tables of the three footings";
+
+  // Portrait, one page wide, the heading rows on every page.
+  const prueba::PaginaLeida p = x.Pagina(1);
+  EXPECT_EQ(p.orientacion, QStringLiteral("portrait"));
+  EXPECT_TRUE(p.ajustarAPagina);
+  EXPECT_EQ(p.ajusteAncho, 1);
+  EXPECT_EQ(p.ajusteAlto, 0);
+  EXPECT_EQ(p.papel, r.papel == QLatin1String("A4") ? 9 : 1);
+  EXPECT_EQ(x.FilasTitulos(1), QStringLiteral("$1:$3"));
+  EXPECT_EQ(x.Celda(1, QStringLiteral("A3")).valor, r.encabezado.titulo);
+
+  // Each footing starts a page of its own, as in the PDF, where it does not fit after the last.
+  QStringList inicios;
+  for (const int fila : p.saltos) inicios << x.Celda(1, QStringLiteral("A%1").arg(fila + 1)).valor;
+  EXPECT_EQ(inicios, (QStringList{QStringLiteral("ZAPATA TIPO: Z2"), QStringLiteral("ZAPATA TIPO: Z3")}));
+}
+
+TEST_F(Exportaciones, DrawingWorkbookPicturesArePrintSharpWholeAndNeverCutByAPage) {
+  if (!prueba::HayUnzip()) GTEST_SKIP() << "unzip is needed to read the workbook";
+  const QString xlsx = salida_ + QStringLiteral("/Graficos.xlsx");
+  const ReporteArmado r = AbrirReporte(QStringLiteral("GraficoDirectas"));
+  ExportarReporte(r, SalidaReporte::Excel, xlsx);
+  prueba::LectorXlsx x(xlsx);
+  ASSERT_TRUE(x.valido());
+  const QList<prueba::ImagenLeida> imagenes = x.Imagenes(1);
+  ASSERT_EQ(imagenes.size(), 6);
+  const prueba::PaginaLeida p = x.Pagina(1);
+  const int columnas = x.AnchosColumna(1).size();
+  for (int i = 0; i < imagenes.size(); ++i) {
+    const prueba::ImagenLeida& im = imagenes[i];
+    for (const int salto : p.saltos)  // a break before row `salto` (0-based salto - 1)
+      EXPECT_FALSE(salto - 1 > im.fila1 && salto - 1 <= im.fila2) << "picture " << i << " cut before row " << salto;
+    EXPECT_LT(im.columna2, columnas) << "inside the page's width";
+    if (i > 0) EXPECT_GT(im.fila1, imagenes[i - 1].fila2) << "pictures one under another, none over another";
+  }
+  EXPECT_EQ(p.saltos.size(), 5) << "one drawing per page, as in the PDF";
+  // The stored pictures are the print-resolution copies, cut to the drawing: well above 200 dpi.
+  int png = 0;
+  for (const QString& m : x.Miembros()) {
+    if (!m.startsWith(QStringLiteral("xl/media/"))) continue;
+    const QImage im = QImage::fromData(x.Parte(m));
+    ASSERT_FALSE(im.isNull());
+    const double pulgadas = imagenes[png].anchoEmu / 914400.0;
+    EXPECT_GT(im.width() / pulgadas, 200.0) << m.toStdString();
+    ++png;
+  }
+  EXPECT_EQ(png, 6);
+}
+
+// RTF cell texts as the reader shows them (control words dropped, \uN decoded).
+QString TextoRtf(QByteArray c) {
+  QString t;
+  for (int i = 0; i < c.size(); ++i) {
+    if (c[i] == '\\') {
+      const auto m = QRegularExpression(QStringLiteral("^\\\\(u-?\\d+\\??|[a-z]+-?\\d* ?|[\\\\{}])"))
+                         .match(QString::fromLatin1(c.mid(i, 20)));
+      if (!m.hasMatch()) continue;
+      const QString w = m.captured(1);
+      if (w.startsWith(QLatin1Char('u')) && w.size() > 1 && (w[1].isDigit() || w[1] == QLatin1Char('-')))
+        t += QChar(ushort(w.mid(1).remove(QLatin1Char('?')).toInt()));
+      else if (w.size() == 1)
+        t += w;
+      i += int(m.capturedLength()) - 1;
+    } else if (c[i] != '{' && c[i] != '}' && c[i] != '\n') {
+      t += QLatin1Char(c[i]);
+    }
+  }
+  return t.trimmed();
+}
+
+TEST_F(Exportaciones, RtfColumnsFitTheirTextsAndElementsBreakPagesAsInThePdf) {
+  const ReporteArmado r = AbrirReporteIndice(0);
+  const QString rtf = salida_ + QStringLiteral("/Zapatas.rtf");
+  ExportarReporte(r, SalidaReporte::Rtf, rtf);
+  QFile f(rtf);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray b = f.readAll();
+
+  // Every row: its cells' right edges, then its cells. No text outside a table heading is wider
+  // than its cell (70 twips of air each side); heading words fit too.
+  int filas = 0, simbolos = 0;
+  for (qsizetype i = b.indexOf("\\trowd"); i >= 0; i = b.indexOf("\\trowd", i + 1)) {
+    const qsizetype fin = b.indexOf("\\row\n", i);
+    const QByteArray fila = b.mid(i, fin - i);
+    const bool cabecera = fila.contains("\\trhdr");
+    QList<int> bordes{0};
+    for (const auto& m : QRegularExpression(QStringLiteral("\\\\cellx(\\d+)")).globalMatch(QString::fromLatin1(fila)))
+      bordes << m.captured(1).toInt();
+    const QList<QByteArray> celdas = fila.mid(fila.indexOf("\\pard")).split('\n');
+    int c = 0;
+    for (const QByteArray& celda : celdas) {
+      if (!celda.endsWith("\\cell")) continue;
+      const QString texto = TextoRtf(celda.left(celda.size() - 5).mid(celda.indexOf(' ')));
+      const int ancho = bordes.value(c + 1) - bordes.value(c) - 140;
+      const bool negrita = cabecera || celda.contains("\\b ");
+      if (cabecera) {
+        for (const QString& p : texto.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+          EXPECT_LE(AnchoTextoArial(p, 9, true) * 20, ancho) << p.toStdString();
+      } else {
+        EXPECT_LE(AnchoTextoArial(texto, 9, negrita) * 20, ancho) << texto.toStdString();
+      }
+      if (texto == QStringLiteral("as mín") || texto == QStringLiteral("Qadm")) ++simbolos;
+      ++c;
+    }
+    ++filas;
+  }
+  EXPECT_GT(filas, 50);
+  EXPECT_GE(simbolos, 2);
+
+  // An element the PDF starts on a fresh page starts one in the RTF; an element that fits on a
+  // page keeps its rows together.
+  const DocumentoPaginado pdf = ComponerPaginas(r);
+  int nuevas = 0;
+  for (bool abre : pdf.bloqueAbrePagina) nuevas += abre ? 1 : 0;
+  EXPECT_EQ(b.count("\\pagebb"), nuevas);
+  EXPECT_GE(nuevas, 2);
+  const qsizetype z2 = b.indexOf("ZAPATA TIPO: Z2"), z3 = b.indexOf("ZAPATA TIPO: Z3");
+  const QByteArray bloque = b.mid(z2, z3 - z2);
+  EXPECT_EQ(bloque.count("\\trowd"), bloque.count("\\trkeepfollow") + 1) << "every row but the last keeps with the next";
+}
+
+// A grid of three columns: two header rows, the lower one holding units, two spanning headings,
+// a negative red number and a coloured cell.
+InstantaneaGrid GridDePrueba() {
+  InstantaneaGrid g;
+  g.columnas = 5;
+  g.filas = 3;
+  g.filasEncabezado = 2;
+  g.fuente = QFont(QStringLiteral("Sans Serif"), 9);
+  g.anchosColumna = {40, 80, 70, 70, 70, 70};
+  g.altosFila = {0, 20, 20, 20};
+  g.altosEncabezado = {24, 24};
+  g.encabezado = {{1, 1, 2, 1, QStringLiteral("Elemento")},  {1, 2, 1, 2, QStringLiteral("Momentos")},
+                  {1, 4, 2, 1, QStringLiteral("3 Cargas")},  {1, 5, 2, 1, QStringLiteral("xml Nota")},
+                  {2, 2, 1, 1, QStringLiteral("tf·m")},      {2, 3, 1, 1, QStringLiteral("tf·m")}};
+  for (int f = 1; f <= g.filas; ++f)
+    for (int c = 1; c <= g.columnas; ++c) {
+      CeldaInstantanea k;
+      if (c == 1) {
+        k.texto = QStringLiteral("Z%1").arg(f);
+      } else {
+        k.formato.tipo = TipoCelda::Numero;
+        k.formato.horizontal = AlineacionH::Derecha;
+        k.formato.numero.negativosEnRojo = true;
+        k.numero = (f == 2 && c == 3) ? -1.25 : f + c / 10.0;
+        k.texto = QString::number(*k.numero, 'f', 2);
+      }
+      if (f == 3 && c == 1) k.formato.fondo = QColor(255, 236, 185);
+      g.celdas.push_back(k);
+    }
+  return g;
+}
+
+TEST(ExportacionGrid, XmlNamesElementsFromTheHeadingsAndWritesDataRowsOnly) {
+  const InstantaneaGrid g = GridDePrueba();
+  // The spanning heading is shared, so the row below names each of its columns; the units row
+  // never does where the heading alone is unique.
+  EXPECT_EQ(NombresElementosXml(g), (QStringList{QStringLiteral("Elemento"), QStringLiteral("Momentos_tf_m"),
+                                                 QStringLiteral("Momentos_tf_m_2"), QStringLiteral("_3_Cargas"),
+                                                 QStringLiteral("_xml_Nota")}));
+  const QString archivo = prueba::CarpetaNueva(QStringLiteral("xml")) + QStringLiteral("/G.xml");
+  ExportarGridXml(g, archivo);
+  QFile f(archivo);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  QXmlStreamReader x(&f);
+  int registros = 0;
+  QStringList nombres, primeros;
+  while (!x.atEnd()) {
+    x.readNext();
+    if (!x.isStartElement()) continue;
+    if (x.name() == u"collection_element") {
+      ++registros;
+    } else if (x.name() != u"root_element") {
+      if (registros == 1) nombres << x.name().toString();
+      const QString t = x.readElementText();
+      if (registros == 1) primeros << t;
+    }
+  }
+  ASSERT_FALSE(x.hasError()) << x.errorString().toStdString();
+  EXPECT_EQ(registros, 3) << "no header copies among the records";
+  EXPECT_EQ(nombres, NombresElementosXml(g));
+  EXPECT_EQ(primeros.first(), QStringLiteral("Z1"));
+}
+
+TEST(ExportacionGrid, WorkbookMergesHeadingsAndHtmlKeepsColoursFontAndTitle) {
+  if (!prueba::HayUnzip()) GTEST_SKIP() << "unzip is needed to read the workbook";
+  const InstantaneaGrid g = GridDePrueba();
+  const QString carpeta = prueba::CarpetaNueva(QStringLiteral("gridx"));
+  ExportarGridExcel(g, carpeta + QStringLiteral("/G.xlsx"));
+  prueba::LectorXlsx x(carpeta + QStringLiteral("/G.xlsx"));
+  ASSERT_TRUE(x.valido());
+  const QStringList merges = x.Combinaciones(1);
+  for (const char* m : {"A1:A2", "B1:C1", "D1:D2", "E1:E2"}) EXPECT_TRUE(merges.contains(QLatin1String(m))) << m;
+  EXPECT_EQ(x.Celda(1, QStringLiteral("B1")).valor, QStringLiteral("Momentos"));
+  EXPECT_EQ(x.Celda(1, QStringLiteral("C4")).valor, QStringLiteral("-1.25"));
+  EXPECT_EQ(x.Celda(1, QStringLiteral("C4")).estilo.fuente.color, QStringLiteral("FFFF0000")) << "negative in red";
+  EXPECT_NE(x.Celda(1, QStringLiteral("C3")).estilo.fuente.color, QStringLiteral("FFFF0000"));
+  EXPECT_EQ(x.Celda(1, QStringLiteral("A5")).estilo.relleno, QStringLiteral("FFFFECB9"));
+
+  ExportarGridHtml(g, carpeta + QStringLiteral("/Resultados.htm"), false);
+  QFile f(carpeta + QStringLiteral("/Resultados.htm"));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QString h = QString::fromUtf8(f.readAll());
+  EXPECT_TRUE(h.contains(QStringLiteral("<title>Resultados</title>")));
+  EXPECT_TRUE(h.contains(QStringLiteral("font-family:'Sans Serif',sans-serif")));
+  EXPECT_FALSE(h.contains(QStringLiteral("font-family:Sans Serif")));
+  const QRegularExpression negativo(QStringLiteral("color:#ff0000[^>]*>-1\\.25<"));
+  EXPECT_TRUE(h.contains(negativo));
+  EXPECT_EQ(h.count(QStringLiteral("color:#ff0000")), 1);
+}
+
+// The sampling factors of a baseline JPEG's frame header, per component ("11" is full resolution).
+QStringList Muestreo(const QByteArray& j) {
+  QStringList s;
+  for (int i = 2; i + 4 < j.size();) {
+    if (uchar(j[i]) != 0xFF) return {};
+    const uchar marca = uchar(j[i + 1]);
+    const int largo = (uchar(j[i + 2]) << 8) | uchar(j[i + 3]);
+    if (marca == 0xC0 || marca == 0xC1 || marca == 0xC2) {
+      const int n = uchar(j[i + 9]);
+      for (int k = 0; k < n; ++k) s << QString::number(uchar(j[i + 11 + 3 * k]), 16);
+      return s;
+    }
+    i += 2 + largo;
+  }
+  return s;
+}
+
+TEST(DibujoExportacion, JpegKeepsThinRedLinesAtFullColourResolution) {
+  QImage dibujo(120, 80, QImage::Format_RGB32);
+  dibujo.fill(Qt::white);
+  for (int x = 10; x < 110; ++x) dibujo.setPixel(x, 40, qRgb(255, 0, 0));  // a one-pixel red line
+  const QString archivo = prueba::CarpetaNueva(QStringLiteral("jpeg")) + QStringLiteral("/Dibujo.jpg");
+  GuardarDibujoExportado(dibujo, archivo, false);
+  QFile f(archivo);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray j = f.readAll();
+  EXPECT_EQ(Muestreo(j), (QStringList{QStringLiteral("11"), QStringLiteral("11"), QStringLiteral("11")}));
+  // Quality 100: every quantisation step is 1.
+  const qsizetype dqt = j.indexOf("\xFF\xDB");
+  ASSERT_GT(dqt, 0);
+  for (int k = 0; k < 64; ++k) EXPECT_EQ(uchar(j[dqt + 5 + k]), 1) << k;
+  const QImage leida(archivo);
+  const QColor linea = leida.pixelColor(60, 40);
+  EXPECT_GT(linea.red(), 235);
+  EXPECT_LT(linea.green(), 40);
+  EXPECT_LT(linea.blue(), 40);
+}
+
+TEST_F(Exportaciones, FilesTakeTheModeTheUmaskGives) {
+  const ReporteArmado r = AbrirReporteIndice(0);
+  QImage dibujo(20, 20, QImage::Format_RGB32);
+  dibujo.fill(Qt::white);
+  const InstantaneaGrid g = GridDePrueba();
+  struct Caso {
+    const char* archivo;
+    std::function<void(const QString&)> escribir;
+  };
+  const Caso casos[] = {
+      {"R.xlsx", [&](const QString& a) { ExportarReporte(r, SalidaReporte::Excel, a); }},
+      {"R.pdf", [&](const QString& a) { ExportarReporte(r, SalidaReporte::Pdf, a); }},
+      {"R.rtf", [&](const QString& a) { ExportarReporte(r, SalidaReporte::Rtf, a); }},
+      {"G.xlsx", [&](const QString& a) { ExportarGridExcel(g, a); }},
+      {"G.xml", [&](const QString& a) { ExportarGridXml(g, a); }},
+      {"D.jpg", [&](const QString& a) { GuardarDibujoExportado(dibujo, a, false); }},
+      {"L.xlsx", [&](const QString& a) {
+         LibroExcel libro;
+         PrepararLibroExportacion(libro, QStringLiteral("Hoja"), 10);
+         GuardarLibroExportacion(libro, a);
+       }},
+      {"S.txt", [&](const QString& a) {
+         GuardarArchivoSeguroRuta(a, [](const QString& t) {
+           QFile f(t);
+           f.open(QIODevice::WriteOnly);
+           f.write("x");
+         });
+       }},
+  };
+  const mode_t antes = ::umask(0);
+  for (const mode_t mascara : {mode_t(022), mode_t(027)}) {
+    ::umask(mascara);
+    for (const Caso& c : casos) {
+      const QString archivo = salida_ + QStringLiteral("/%1-%2").arg(int(mascara), 0, 8).arg(QLatin1String(c.archivo));
+      c.escribir(archivo);
+      struct stat st {};
+      ASSERT_EQ(::stat(QFile::encodeName(archivo).constData(), &st), 0) << c.archivo;
+      EXPECT_EQ(st.st_mode & 0777, 0666 & ~mascara) << c.archivo << " umask " << std::oct << mascara;
+    }
+  }
+  // A file that is replaced keeps the mode its owner gave it.
+  const QString privado = salida_ + QStringLiteral("/privado.xlsx");
+  ExportarReporte(r, SalidaReporte::Excel, privado);
+  ::chmod(QFile::encodeName(privado).constData(), 0600);
+  ExportarReporte(r, SalidaReporte::Excel, privado);
+  struct stat st {};
+  ASSERT_EQ(::stat(QFile::encodeName(privado).constData(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, mode_t(0600));
+  ::umask(antes);
+}
+
+}  // namespace
+}  // namespace cimbra
