@@ -2,7 +2,8 @@
 // Caller arrays of the image libraries. A caller hands an export a view of its
 // array: the data pointer, the rank and, per dimension, the lower bound and the
 // extent. The element (i1, i2, i3) lies at (i1 − L1) + (i2 − L2)·N1 + (i3 − L3)·N1·N2
-// elements from the data pointer: the first index varies fastest.
+// elements from the data pointer (and so on for a fourth index): the first index
+// varies fastest.
 #include <array>
 #include <cstdint>
 #include <initializer_list>
@@ -16,7 +17,7 @@ struct Dimension {
   int32_t extension = 0;  // upper bound − lower bound + 1
 };
 
-inline constexpr int kRangoMaximo = 3;
+inline constexpr int kRangoMaximo = 4;
 
 template <class T>
 struct VistaArreglo {
@@ -77,8 +78,8 @@ class Arreglo {
   operator VistaArreglo<const T>() const { return vista_; }
 
   // Element by absolute indices, checked (for callers, not for the exports).
-  T& operator()(int32_t i1, int32_t i2 = 0, int32_t i3 = 0) {
-    const std::array<int32_t, 3> indices{i1, i2, i3};
+  T& operator()(int32_t i1, int32_t i2 = 0, int32_t i3 = 0, int32_t i4 = 0) {
+    const std::array<int32_t, kRangoMaximo> indices{i1, i2, i3, i4};
     std::size_t desplazamiento = 0, paso = 1;
     for (int d = 0; d < vista_.rango; ++d) {
       const int64_t relativo = static_cast<int64_t>(indices[d]) - vista_.dims[d].inferior;
@@ -88,7 +89,9 @@ class Arreglo {
     }
     return datos_[desplazamiento];
   }
-  T operator()(int32_t i1, int32_t i2 = 0, int32_t i3 = 0) const { return const_cast<Arreglo&>(*this)(i1, i2, i3); }
+  T operator()(int32_t i1, int32_t i2 = 0, int32_t i3 = 0, int32_t i4 = 0) const {
+    return const_cast<Arreglo&>(*this)(i1, i2, i3, i4);
+  }
   std::vector<T>& Datos() { return datos_; }
   const std::vector<T>& Datos() const { return datos_; }
 

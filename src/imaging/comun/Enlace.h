@@ -182,4 +182,43 @@ class Cubo {
   std::array<std::ptrdiff_t, 3> extension_{};
 };
 
+// A bound four-dimensional array (response stack per channel), as Cubo with a fourth index.
+template <class T>
+class Cubo4 {
+ public:
+  T& operator()(int32_t i1, int32_t i2, int32_t i3, int32_t i4) const {
+    assert(i1 >= min_[0] && i1 <= max_[0] && i2 >= min_[1] && i2 <= max_[1] && i3 >= min_[2] && i3 <= max_[2] &&
+           i4 >= min_[3] && i4 <= max_[3]);
+    return base_[(static_cast<std::ptrdiff_t>(i1) - inferior_[0]) +
+                 (static_cast<std::ptrdiff_t>(i2) - inferior_[1]) * paso_[1] +
+                 (static_cast<std::ptrdiff_t>(i3) - inferior_[2]) * paso_[2] +
+                 (static_cast<std::ptrdiff_t>(i4) - inferior_[3]) * paso_[3]];
+  }
+
+  template <class U>
+  static std::optional<Cubo4> Enlazar(const VistaArreglo<U>& v, const std::array<int32_t, 4>& min,
+                                      const std::array<int32_t, 4>& max) {
+    if (v.rango != 4 || enlace::Elementos(v) < 0) return std::nullopt;
+    const bool vacio = min[0] > max[0] || min[1] > max[1] || min[2] > max[2] || min[3] > max[3];
+    Cubo4 c;
+    std::ptrdiff_t paso = 1;
+    for (int d = 0; d < 4; ++d) {
+      if (!vacio && (v.dims[d].inferior > min[d] ||
+                     static_cast<int64_t>(v.dims[d].inferior) + v.dims[d].extension - 1 < max[d]))
+        return std::nullopt;
+      c.inferior_[d] = v.dims[d].inferior;
+      c.paso_[d] = paso;
+      paso *= v.dims[d].extension;
+    }
+    c.base_ = ArrayDataPointer(&v);
+    c.min_ = min, c.max_ = max;
+    return c;
+  }
+
+ private:
+  T* base_ = nullptr;
+  std::array<int32_t, 4> inferior_{}, min_{0, 0, 0, 0}, max_{-1, -1, -1, -1};
+  std::array<std::ptrdiff_t, 4> paso_{};
+};
+
 }  // namespace cimbra::imagen
