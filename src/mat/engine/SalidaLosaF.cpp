@@ -40,6 +40,62 @@ struct BaseSqlite {
   QString Error() const { return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString(); }
 };
 
+// Rows inserted 64 at a time through one prepared statement of 64 value groups (the rest one by
+// one): the per-statement cost of SQLite dominates rows this short. The first `enteros` values of
+// a row are integers.
+class LotesSalida {
+ public:
+  static constexpr int kFilas = 64;
+  LotesSalida(BaseSqlite& b, const QByteArray& prefijo, int enteros, int reales)
+      : b_(b), enteros_(enteros), columnas_(enteros + reales) {
+    QByteArray grupo = "(?";
+    for (int c = 1; c < columnas_; ++c) grupo += ",?";
+    grupo += ")";
+    QByteArray varias = prefijo;
+    for (int f = 0; f < kFilas; ++f) varias += (f ? "," : "") + grupo;
+    lote_ = b_.Preparar(varias);
+    una_ = b_.Preparar(prefijo + grupo);
+    pendientes_.reserve(static_cast<size_t>(kFilas * columnas_));
+  }
+  bool Agregar(const double* fila) {
+    if (!lote_ || !una_) return false;
+    pendientes_.insert(pendientes_.end(), fila, fila + columnas_);
+    if (static_cast<int>(pendientes_.size()) < kFilas * columnas_) return true;
+    const bool ok = Ejecutar(lote_, kFilas);
+    pendientes_.clear();
+    return ok;
+  }
+  bool Terminar() {
+    if (!lote_ || !una_) return false;
+    const int filas = static_cast<int>(pendientes_.size()) / columnas_;
+    for (int f = 0; f < filas; ++f)
+      if (!Ejecutar(una_, 1, static_cast<size_t>(f * columnas_))) return false;
+    pendientes_.clear();
+    return true;
+  }
+
+ private:
+  bool Ejecutar(sqlite3_stmt* s, int filas, size_t desde = 0) {
+    int i = 1;
+    for (int f = 0; f < filas; ++f)
+      for (int c = 0; c < columnas_; ++c, ++i) {
+        const double v = pendientes_[desde + static_cast<size_t>(f * columnas_ + c)];
+        if (c < enteros_)
+          sqlite3_bind_int64(s, i, static_cast<sqlite3_int64>(v));
+        else
+          sqlite3_bind_double(s, i, v);
+      }
+    const bool ok = sqlite3_step(s) == SQLITE_DONE;
+    sqlite3_reset(s);
+    return ok;
+  }
+  BaseSqlite& b_;
+  int enteros_, columnas_;
+  sqlite3_stmt* lote_ = nullptr;
+  sqlite3_stmt* una_ = nullptr;
+  std::vector<double> pendientes_;
+};
+
 // Every stored real is rounded to 8 decimals, halves to even.
 double R8(double v) {
   const double r = RedondearPar(v, 8);
@@ -117,41 +173,34 @@ bool EscribirSalidaLosaF(const QString& archivo, const QString& proyecto, const 
         const auto& r = casos[c];
         ok = b.Ejecutar(("DELETE FROM " + p + "_Dpz").constData()) && b.Ejecutar(("DELETE FROM " + p + "_Miembros").constData()) &&
              b.Ejecutar(("DELETE FROM " + p + "_Reacciones").constData());
-        sqlite3_stmt* dpz = ok ? b.Preparar("INSERT INTO " + p + "_Dpz (Numero, DX, DY, DZ, GXX, GYY, GZZ) VALUES (?,?,?,?,?,?,?)") : nullptr;
-        sqlite3_stmt* mie = ok ? b.Preparar("INSERT INTO " + p +
-                                            "_Miembros (Numero, i, j, Vxi, Vyi, vzi, Mxi, Myi, Mzi, Vxj, Vyj, vzj, Mxj, Myj, Mzj) "
-                                            "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)")
-                               : nullptr;
-        sqlite3_stmt* rea = ok ? b.Preparar("INSERT INTO " + p + "_Reacciones (Numero, VX, VY, VZ, MX, MY, Mz) VALUES (?,?,?,?,?,?,?)") : nullptr;
-        ok = dpz && mie && rea;
         // DY and VY with the sign reversed: a settlement and an upward soil reaction are positive.
+        LotesSalida dpz(b, "INSERT INTO " + p + "_Dpz (Numero, DX, DY, DZ, GXX, GYY, GZZ) VALUES ", 1, 6);
         for (int32_t j = 1; ok && j <= m.NJuntas; ++j) {
           const auto& v = r.Desplazamientos[static_cast<size_t>(j)];
-          sqlite3_bind_int(dpz, 1, j);
-          for (int k = 0; k < 6; ++k) sqlite3_bind_double(dpz, 2 + k, k == 1 ? -R8(v[1]) : R8(v[static_cast<size_t>(k)]));
-          ok = sqlite3_step(dpz) == SQLITE_DONE;
-          sqlite3_reset(dpz);
+          double fila[7] = {static_cast<double>(j), R8(v[0]), -R8(v[1]), R8(v[2]), R8(v[3]), R8(v[4]), R8(v[5])};
+          ok = dpz.Agregar(fila);
         }
+        ok = ok && dpz.Terminar();
+        LotesSalida mie(b, "INSERT INTO " + p + "_Miembros (Numero, i, j, Vxi, Vyi, vzi, Mxi, Myi, Mzi, Vxj, Vyj, vzj, Mxj, Myj, Mzj) VALUES ",
+                        3, 12);
         for (int32_t k = 1; ok && k <= m.NMiembros; ++k) {
           const auto u = static_cast<size_t>(k);
-          sqlite3_bind_int(mie, 1, k);
-          sqlite3_bind_int(mie, 2, m.I9[u]);
-          sqlite3_bind_int(mie, 3, m.J9[u]);
-          for (int e = 0; e < 6; ++e) {
-            const double vi = R8(r.FuerzasI[u][static_cast<size_t>(e)]), vj = R8(r.FuerzasJ[u][static_cast<size_t>(e)]);
-            sqlite3_bind_double(mie, 4 + e, e == 1 ? -vi : vi);
-            sqlite3_bind_double(mie, 10 + e, e == 1 ? -vj : vj);
+          double fila[15] = {static_cast<double>(k), static_cast<double>(m.I9[u]), static_cast<double>(m.J9[u])};
+          for (size_t e = 0; e < 6; ++e) {
+            const double vi = R8(r.FuerzasI[u][e]), vj = R8(r.FuerzasJ[u][e]);
+            fila[3 + e] = e == 1 ? -vi : vi;
+            fila[9 + e] = e == 1 ? -vj : vj;
           }
-          ok = sqlite3_step(mie) == SQLITE_DONE;
-          sqlite3_reset(mie);
+          ok = mie.Agregar(fila);
         }
+        ok = ok && mie.Terminar();
+        LotesSalida rea(b, "INSERT INTO " + p + "_Reacciones (Numero, VX, VY, VZ, MX, MY, Mz) VALUES ", 1, 6);
         for (int32_t j = 1; ok && j <= m.NJuntas; ++j) {
           const auto& v = r.Reacciones[static_cast<size_t>(j)];
-          sqlite3_bind_int(rea, 1, j);
-          for (int k = 0; k < 6; ++k) sqlite3_bind_double(rea, 2 + k, k == 1 ? -R8(v[1]) : R8(v[static_cast<size_t>(k)]));
-          ok = sqlite3_step(rea) == SQLITE_DONE;
-          sqlite3_reset(rea);
+          double fila[7] = {static_cast<double>(j), R8(v[0]), -R8(v[1]), R8(v[2]), R8(v[3]), R8(v[4]), R8(v[5])};
+          ok = rea.Agregar(fila);
         }
+        ok = ok && rea.Terminar();
       }
       if (ok) {
         sqlite3_stmt* o = b.Preparar("INSERT INTO Origen (Proyecto, Nombre, Huella, Casos) VALUES (?,?,?,?)");
