@@ -310,6 +310,40 @@ TEST_F(GraficoLindero, GeometriaEnSusPixeles) {
   EXPECT_EQ(RevisarEtiquetas(s).join("; ").toStdString(), "");
 }
 
+// The same footing's reinforcement on 400 x 900 (s = 133.33 from the width; yb 370, x0 107, x1 293):
+// the bottom bar at px(370 - 0.05 s) = 363 from px(107 + 0.05 s) = 114; the plan's X bar at three
+// quarters of BY, px(450 + 0.75 x 1.25 s) = 575; the tie's upper bar at px(370 - 1.75 s) = 137 to
+// px(107 + 1.6 s) = 320; the X bar detail at px(370 + 2.25 s) = 670.
+TEST_F(GraficoLindero, RefuerzoEnSusPixeles) {
+  Disenar(Lindero(0, 35, 52.5, 0.4, 0.4, 1.8, 1.4));
+  BarraElegidaX = BarraElegidaY = 1;
+  Superficie s(400, 900);
+  DibujarRefuerzoLindero(s);
+  struct Punto {
+    const char* que;
+    int x, y, r, g, b;
+  };
+  const Punto puntos[] = {
+      {"bottom bar of the footing", 200, 363, 0, 0, 0},
+      {"pale footing fill", 250, 330, 204, 215, 217},
+      {"opaque pedestal", 115, 200, 176, 193, 198},
+      {"X bar of the plan at 0.75 BY", 150, 575, 0, 0, 0},
+      {"upper tie-beam bar, 0.2 m past the beam's end", 300, 137, 0, 0, 0},
+      {"X bar detail under the plan", 200, 670, 0, 0, 0},
+  };
+  for (const Punto& p : puntos)
+    EXPECT_TRUE(EsColor(PixelLindero(s, p.x, p.y), p.r, p.g, p.b))
+        << p.que << " at (" << p.x << ", " << p.y << "): " << PixelLindero(s, p.x, p.y).name().toStdString();
+  QStringList textos;
+  for (const EtiquetaColocada& e : s.Etiquetas()) textos << e.texto;
+  EXPECT_TRUE(textos.contains("REFUERZO METÁLICO"));
+  EXPECT_TRUE(textos.contains("TENSOR"));
+  EXPECT_TRUE(textos.contains("BY = 1.25")) << "the reinforcement view prints BY without unit";
+  EXPECT_TRUE(textos.contains(Formato(DatosZapata.ASTX, "0.00") + " cm2"));
+  EXPECT_TRUE(textos.contains(Armaduras.TextosBarrasX[static_cast<size_t>(Armaduras.BarrasX[0])].TextoPorMetro));
+  EXPECT_EQ(RevisarEtiquetas(s).join("; ").toStdString(), "");
+}
+
 TEST_F(GraficoLindero, ZoomPanYGuarda) {
   Disenar(Lindero(1, 22, 33, 0.35, 0.35, 1.6, 0));
   Superficie s(800, 600);

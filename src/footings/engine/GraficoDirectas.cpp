@@ -112,6 +112,25 @@ void Linea(Superficie& sup, int x1, int y1, int x2, int y2) {
   sup.RegistrarObstaculo(QLineF(x1, y1, x2, y2), 1);
 }
 
+// A dimension: main line, an extension line across each end, the two arrowheads (pointing out
+// from the middle) one pixel inside the ends.
+void Cota(Superficie& sup, bool vertical, int fijo, int a, int b, int ext1, int ext2) {
+  if (vertical) {
+    Linea(sup, fijo, a, fijo, b);
+    Linea(sup, ext1, a, ext2, a);
+    Linea(sup, ext1, b, ext2, b);
+    const bool aArriba = a > b;  // the end at `a` lies below the end at `b`
+    DibujarPuntas(sup, fijo, aArriba ? a - 1 : a + 1, false, false, !aArriba, aArriba, kCota);
+    DibujarPuntas(sup, fijo, aArriba ? b + 1 : b - 1, false, false, aArriba, !aArriba, kCota);
+  } else {
+    Linea(sup, a, fijo, b, fijo);
+    Linea(sup, a, ext1, a, ext2);
+    Linea(sup, b, ext1, b, ext2);
+    DibujarPuntas(sup, a + 1, fijo, true, false, false, false, kCota);
+    DibujarPuntas(sup, b - 1, fijo, false, true, false, false, kCota);
+  }
+}
+
 // A text in the surface's current font at `puntos` x FactorTexto.
 struct Medida {
   int w, h;
@@ -153,11 +172,7 @@ void DibujarComun(Superficie& sup, const Marco& m, bool refuerzo) {
     const int yd = px(yb + 0.5 * s);
     const int xl = px(xc - z.BX / 2 * s);
     const int xr = px(xc + z.BX / 2 * s);
-    Linea(sup, xl, yd, xr, yd);
-    Linea(sup, xl, px(yb + 0.3 * s), xl, px(yb + 0.7 * s));
-    DibujarPuntas(sup, xl + 1, yd, true, false, false, false, kCota);
-    Linea(sup, xr, px(yb + 0.3 * s), xr, px(yb + 0.7 * s));
-    DibujarPuntas(sup, xr - 1, yd, false, true, false, false, kCota);
+    Cota(sup, false, yd, xl, xr, px(yb + 0.3 * s), px(yb + 0.7 * s));
     const QString t = QStringLiteral("BX = ") + Formato(z.BX, QStringLiteral("0.00")) + QStringLiteral(" m");
     const Medida md = Preparar(sup, t, 8, m);
     ColocarEtiqueta(sup, t, px(xc - md.w / 2.0), px(yb + 0.23 * s), 0);
@@ -168,11 +183,7 @@ void DibujarComun(Superficie& sup, const Marco& m, bool refuerzo) {
     const int yh = px(yb - z.H * s);
     const int e1 = px(xc + (z.BX / 2 + 0.1) * s);
     const int e2 = px(xc + (z.BX / 2 + 0.5) * s);
-    Linea(sup, xh, m.yb, xh, yh);
-    Linea(sup, e1, m.yb, e2, m.yb);
-    DibujarPuntas(sup, xh, m.yb - 1, false, false, false, true, kCota);
-    Linea(sup, e1, yh, e2, yh);
-    DibujarPuntas(sup, xh, yh + 1, false, false, true, false, kCota);
+    Cota(sup, true, xh, m.yb, yh, e1, e2);
     sup.FijarFontName(QStringLiteral("Arial"));
     sup.FijarFontBold(false);
     const QString t = QStringLiteral("H = ") + Formato(z.H, QStringLiteral("0.00")) + QStringLiteral(" m");
@@ -242,11 +253,7 @@ void DibujarComun(Superficie& sup, const Marco& m, bool refuerzo) {
     const int y2 = px(yb + (z.BY + 0.8) * s);
     const int e1 = px(xc + (z.BX / 2 + 0.1) * s);
     const int e2 = px(xc + (z.BX / 2 + 0.5) * s);
-    Linea(sup, xh, y1, xh, y2);
-    Linea(sup, e1, y1, e2, y1);
-    DibujarPuntas(sup, xh, y1 + 1, false, false, true, false, kCota);
-    Linea(sup, e1, y2, e2, y2);
-    DibujarPuntas(sup, xh, y2 - 1, false, false, false, true, kCota);
+    Cota(sup, true, xh, y1, y2, e1, e2);
     const QString t = QStringLiteral("BY = ") + Formato(z.BY, QStringLiteral("0.00")) + QStringLiteral(" m");
     const Medida md = Preparar(sup, t, 8, m);
     ColocarEtiqueta(sup, t, px(xc + (z.BX / 2 + 0.35) * s), px(md.w / 2.0 + px(yb + (z.BY / 2 + 0.8) * s)), 90);
@@ -469,25 +476,6 @@ bool PrepararMarcoLindero(Superficie& sup, MarcoLindero& m, bool refuerzo) {
   return true;
 }
 
-// A dimension: main line, an extension line across each end, the two arrowheads (pointing out
-// from the middle) one pixel inside the ends.
-void Cota(Superficie& sup, bool vertical, int fijo, int a, int b, int ext1, int ext2) {
-  if (vertical) {
-    Linea(sup, fijo, a, fijo, b);
-    Linea(sup, ext1, a, ext2, a);
-    Linea(sup, ext1, b, ext2, b);
-    const bool aArriba = a > b;  // the end at `a` lies below the end at `b`
-    DibujarPuntas(sup, fijo, aArriba ? a - 1 : a + 1, false, false, !aArriba, aArriba, kCota);
-    DibujarPuntas(sup, fijo, aArriba ? b + 1 : b - 1, false, false, aArriba, !aArriba, kCota);
-  } else {
-    Linea(sup, a, fijo, b, fijo);
-    Linea(sup, a, ext1, a, ext2);
-    Linea(sup, b, ext1, b, ext2);
-    DibujarPuntas(sup, a + 1, fijo, true, false, false, false, kCota);
-    DibujarPuntas(sup, b - 1, fijo, false, true, false, false, kCota);
-  }
-}
-
 // A label of `puntos` x k points at the point `donde` gives for its measured size.
 template <class Donde>
 void Etiqueta(Superficie& sup, const MarcoLindero& m, const QString& t, double puntos, double angulo, Donde donde) {
@@ -560,11 +548,11 @@ void AceroLindero(Superficie& sup, const MarcoLindero& m, bool soloObstaculos) {
   // Tie-beam bars.
   const int xt0 = px(m.x0 + d8 * s), xt1 = px(m.x0 + (z.AX + 1.2) * s);
   const int ySup = px(m.yb - (z.H1 - d8) * s), yInf = px(m.yb - (z.H1 - 0.4 + d8) * s);
-  const int unoPx = 1;
-  trazo(xt0, ySup, xt1, ySup, unoPx);
-  trazo(xt0, yInf, xt1, yInf, unoPx);
-  trazo(xt0, ySup, xt0, px(ySup + 0.15 * s), unoPx);
-  trazo(xt0, yInf, xt0, px(yInf - 0.15 * s), unoPx);
+  // One-pixel bars; at the pedestal's outer face the upper one turns down and the lower one up.
+  trazo(xt0, ySup, xt1, ySup, 1);
+  trazo(xt0, yInf, xt1, yInf, 1);
+  trazo(xt0, ySup, xt0, px(ySup + 0.15 * s), 1);
+  trazo(xt0, yInf, xt0, px(yInf - 0.15 * s), 1);
   const int yT = px(m.yb - (z.H1 - 0.2) * s);
   texto(Formato(z.ASTX, QStringLiteral("0.00")) + QStringLiteral(" cm2"), 0, [&](const Medida& md) {
     return QPoint(px(m.x0 + (z.AX + 0.5) * s - md.w / 2.0), px(yT - md.h / 2.0));
