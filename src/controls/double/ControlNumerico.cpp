@@ -95,6 +95,8 @@ class EditorNumero : public QLineEdit {
   }
   void focusOutEvent(QFocusEvent* e) override {
     QLineEdit::focusOutEvent(e);
+    // A held spin never outlives the focus, whoever took it (a host's modal window included).
+    if (dueno_) dueno_->DetenerGiro();
     // Switching windows or opening a menu leaves the box's focus where it was.
     if (dueno_ && e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason)
       dueno_->SalirFoco();
@@ -131,6 +133,40 @@ class EditorNumero : public QLineEdit {
   bool presionado_ = false;
 };
 
+// A spin button: its picture follows the box's look and its state; its mouse goes to the box.
+class BotonGiro : public QWidget {
+ public:
+  BotonGiro(ControlNumerico* dueno, bool arriba) : QWidget(dueno), dueno_(dueno), arriba_(arriba) {
+    setFocusPolicy(Qt::NoFocus);
+    setMouseTracking(true);
+    setCursor(Qt::ArrowCursor);
+    hide();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    PintarBotonGiro(p, width(), height(), arriba_, dueno_->EstadoGiro(arriba_), dueno_->AspectoDeGiro());
+  }
+  void mousePressEvent(QMouseEvent* e) override {
+    if (e->button() == Qt::LeftButton) dueno_->PulsarGiro(arriba_);
+  }
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    if (e->button() == Qt::LeftButton) dueno_->SoltarGiro(arriba_);
+  }
+  void mouseDoubleClickEvent(QMouseEvent* e) override {
+    if (e->button() == Qt::LeftButton) dueno_->DobleClicGiro(arriba_);
+  }
+  void mouseMoveEvent(QMouseEvent* e) override {
+    if (e->buttons() == Qt::NoButton && rect().contains(e->position().toPoint())) dueno_->HoverGiro(arriba_, true);
+  }
+  void leaveEvent(QEvent*) override { dueno_->HoverGiro(arriba_, false); }
+
+ private:
+  ControlNumerico* dueno_;
+  bool arriba_;
+};
+
 ControlNumerico::ControlNumerico(bool entero, const QString& titulo, const QString& claveGetTheme,
                                  const QString& claveTema, QWidget* padre)
     : ControlVyr(padre),
@@ -139,7 +175,11 @@ ControlNumerico::ControlNumerico(bool entero, const QString& titulo, const QStri
       claveGetTheme_(claveGetTheme),
       claveTema_(claveTema),
       motor_(entero),
-      edit_(new EditorNumero(this)) {
+      edit_(new EditorNumero(this)),
+      giroArriba_(new BotonGiro(this, true)),
+      giroAbajo_(new BotonGiro(this, false)),
+      // A held spin steps at the press, again after 500 ms, then every 70 ms (60 ms in the integer box).
+      repeticion_(std::make_unique<RepeticionVyr>(500, entero ? 60 : 70, 500)) {
   edit_->setFrame(false);
   edit_->setTextMargins(0, 0, 0, 0);
   edit_->setContextMenuPolicy(Qt::NoContextMenu);
@@ -177,6 +217,8 @@ QSize ControlNumerico::minimumSizeHint() const {
 }
 
 QLineEdit* ControlNumerico::Editor() const { return edit_; }
+QWidget* ControlNumerico::BotonGiroArriba() const { return giroArriba_; }
+QWidget* ControlNumerico::BotonGiroAbajo() const { return giroAbajo_; }
 
 QString ControlNumerico::Texto() const { return edit_->text(); }
 
@@ -343,6 +385,14 @@ bool ControlNumerico::FueraDeGiro(double numero, double maximo, double minimo) c
 }
 
 void ControlNumerico::AlGuardar(const QString& nombre) {
+  // With the spin buttons shown, their limits pull the number in (not while loading).
+  if ((nombre == QLatin1String("ButtonSpin") || nombre == QLatin1String("ButtonSpinMax") ||
+       nombre == QLatin1String("ButtonSpinMin")) &&
+      !updating_ && ButtonSpin()) {
+    Tomar();
+    motor_.AjustarAGiro();
+    Volcar();
+  }
   if (nombre == QLatin1String("Font")) {
     edit_->setFont(Font());
   } else if (nombre == QLatin1String("Alignment")) {
@@ -485,6 +535,87 @@ bool ControlNumerico::SalirFoco() {
   return true;
 }
 
+// ----- Spin buttons -----
+
+void ControlNumerico::PasoGiro(bool arriba) {
+  Tomar();
+  motor_.Paso(arriba, Valor(QStringLiteral("ButtonSpinIncrement")).toDouble());
+  Volcar();
+}
+
+void ControlNumerico::PulsarGiro(bool arriba) {
+  if (arriba && SelLength() == AllText) {
+    selLengthCambiado_ = true;
+    SetSelLength(NoneSelLength);
+  }
+  giroPulsado_ = true;
+  repeticion_->Iniciar([this, arriba] { PasoGiro(arriba); });
+  (arriba ? estadoArriba_ : estadoAbajo_) = 2;
+  PintarGiros();
+  PasoGiro(arriba);
+}
+
+void ControlNumerico::SoltarGiro(bool arriba) {
+  if (arriba && selLengthCambiado_) {
+    selLengthCambiado_ = false;
+    SetSelLength(AllText);
+  }
+  const bool pulsado = giroPulsado_;
+  DetenerGiro();
+  if (!pulsado) return;  // a held spin already stopped (focus lost): no second ButtonSpin
+  (arriba ? estadoArriba_ : estadoAbajo_) = (arriba ? calienteArriba_ : calienteAbajo_) ? 1 : 0;
+  PintarGiros();
+  edit_->setFocus(Qt::MouseFocusReason);
+  emit ButtonSpinEvent();
+}
+
+// Qt delivers the second press of a double click as a press followed by this event. The real box
+// treats it as one more press (done already); the integer box's second press only steps.
+void ControlNumerico::DobleClicGiro(bool arriba) {
+  if (!entero_) return;
+  repeticion_->Soltar();
+  (arriba ? estadoArriba_ : estadoAbajo_) = 0;
+  PintarGiros();
+}
+
+void ControlNumerico::HoverGiro(bool arriba, bool dentro) {
+  (arriba ? calienteArriba_ : calienteAbajo_) = dentro;
+  int& estado = arriba ? estadoArriba_ : estadoAbajo_;
+  if (estado == 2) return;
+  const int nuevo = dentro ? 1 : 0;
+  if (estado == nuevo) return;
+  estado = nuevo;
+  PintarGiros();
+}
+
+void ControlNumerico::DetenerGiro() {
+  giroPulsado_ = false;
+  repeticion_->Soltar();
+  if (estadoArriba_ == 2) estadoArriba_ = 0;
+  if (estadoAbajo_ == 2) estadoAbajo_ = 0;
+  PintarGiros();
+}
+
+AspectoGiro ControlNumerico::AspectoDeGiro() const {
+  AspectoGiro a;
+  a.appearance = Appearance();
+  a.getTheme = ValorEntero(claveGetTheme_);
+  a.tema = ValorEntero(claveTema_);
+  a.estilo3D = ValorEntero(QStringLiteral("Border3DStyle"));
+  a.colorPropio = ValorEntero(QStringLiteral("Edit3DOption")) != 0;
+  a.edit3D = TranslateColor(ValorColor(QStringLiteral("Edit3DColor")));
+  a.flecha = TranslateColor(ValorColor(QStringLiteral("ButtonSpinArrowColor")));
+  // Spin-only mode (the edit read-only through ButtonSpinEdit) keeps the buttons enabled.
+  const bool soloGiro = ButtonSpin() && ValorEntero(QStringLiteral("ButtonSpinEdit")) == DisabledEdit;
+  a.habilitado = Enabled() && (!edit_->isReadOnly() || soloGiro) && !Locked();
+  return a;
+}
+
+void ControlNumerico::PintarGiros() {
+  giroArriba_->update();
+  giroAbajo_->update();
+}
+
 // ----- Layout and painting -----
 
 void ControlNumerico::Redisponer() {
@@ -530,12 +661,23 @@ void ControlNumerico::Redisponer() {
     if (estilo >= 0 && estilo <= 5) necesario = alto + 4;
     else if (estilo == 6) necesario = alto + 6;
   }
-  if (height() < necesario) resize(width(), necesario);
+  if (height() < necesario) {
+    resize(width(), necesario);
+    OrganizarPartes();
+  }
   edit_->move(edit_->x(), (height() - alto) / 2);
   enPase_ = false;
 
   const bool soloLectura = Locked() || (ButtonSpin() && ValorEntero(QStringLiteral("ButtonSpinEdit")) == DisabledEdit);
   edit_->setReadOnly(soloLectura);
+  // The spin buttons: disabled while locked; in spin-only mode the edit alone is read-only.
+  for (BotonGiro* b : {giroArriba_, giroAbajo_}) {
+    b->setEnabled(Enabled() && !Locked());
+    b->setVisible(ButtonSpin());
+  }
+  if (!ButtonSpin()) DetenerGiro();
+  estadoArriba_ = estadoAbajo_ = 0;
+  PintarGiros();
   const int puntero = ValorEntero(QStringLiteral("MousePointer"));
   if (soloLectura) {
     edit_->setCursor(Qt::ArrowCursor);
@@ -554,36 +696,59 @@ void ControlNumerico::Redisponer() {
   DrawControl(true);
 }
 
+// The spin buttons' width: the platform's horizontal scroll-arrow width.
+constexpr int kAnchoGiro = 17;
+
 void ControlNumerico::OrganizarPartes() {
-  const int W = width();
+  const int W = width(), H = height();
   const int B = WinBorderWidth();
+  const int S = kAnchoGiro;
+  const bool giro = ButtonSpin();
   const int alto = QFontMetrics(edit_->font()).height();
   int ancho = edit_->width(), izquierda = edit_->x();
   const int alineacion = Alignment();
   const int apariencia = Appearance();
   const int estilo = ValorEntero(QStringLiteral("Border3DStyle"));
-  // The spin buttons are never shown, so the widths keep the whole inner width.
+  // Look A: the own frame; C: 3-D styles 0 to 5; D: 3-D style 6. With the spin buttons the edit
+  // ends where they begin, except centred in A and D, where it runs under them.
+  char look = 0;
   if (apariencia == WindowsAppearance) {
+    look = 'A';
     if (alineacion == 0) {
-      ancho = W - (2 * B + 2) - 2;
+      ancho = W - (2 * B + 2) - (giro ? S : 2);
       izquierda = B + 2;
     } else if (alineacion == 1) {
-      ancho = W - (2 * B + 2) - 1;
+      ancho = W - (2 * B + 2) - (giro ? S : 1);
       izquierda = B;
     } else {
       ancho = W - 2 * B;
       izquierda = B;
     }
   } else if (apariencia == Standard3DAppearance && estilo >= 0 && estilo <= 5) {
-    ancho = alineacion == 2 ? W - 4 : W - 6;
+    look = 'C';
+    ancho = alineacion == 2 ? (giro ? W - 2 - S : W - 4) : W - 6 - (giro ? S : 0);
     izquierda = alineacion == 0 ? 4 : 2;
   } else if (apariencia == Standard3DAppearance && estilo == 6) {
-    ancho = alineacion == 2 ? W - 6 : W - 8;
+    look = 'D';
+    ancho = alineacion == 2 ? W - 6 : W - 8 - (giro ? S : 0);
     izquierda = alineacion == 0 ? 5 : 3;
   }
   // A negative size is refused: the edit keeps its previous one.
   if (ancho < 0) ancho = edit_->width();
   edit_->setGeometry(izquierda, std::max(edit_->y(), 1), ancho, alto);
+
+  int altoGiro = giroArriba_->height(), x = giroArriba_->x(), y = giroArriba_->y();
+  const int margen = look == 'A' ? B : look == 'C' ? 2 : look == 'D' ? 3 : -1;
+  if (margen >= 0) {
+    altoGiro = H / 2 - margen;
+    x = W - margen - S;
+    y = margen;
+  }
+  if (altoGiro < 0) altoGiro = giroArriba_->height();
+  giroArriba_->setGeometry(x, y, S, altoGiro);
+  giroAbajo_->setGeometry(x, H / 2, S, altoGiro);
+  giroArriba_->raise();
+  giroAbajo_->raise();
 }
 
 QColor ControlNumerico::ColorLimpiar() const {
@@ -708,6 +873,7 @@ void ControlNumerico::resizeEvent(QResizeEvent* e) {
 
 void ControlNumerico::changeEvent(QEvent* e) {
   ControlVyr::changeEvent(e);
+  if (e->type() == QEvent::ActivationChange && !isActiveWindow()) DetenerGiro();
   if (e->type() == QEvent::EnabledChange && !enPase_) Redisponer();
 }
 

@@ -12,16 +12,20 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "controls/base/ControlVyr.h"
+#include "controls/base/RepeticionVyr.h"
 #include "controls/double/MotorNumero.h"
+#include "controls/double/PinturaGiro.h"
 #include "controls/double/TextoNumerico.h"
 #include "core/engine/Redondeo.h"
 
 namespace cimbra {
 
 class EditorNumero;
+class BotonGiro;
 
 // How the numeric boxes show a message: title, text and whether it is a validation warning
 // (exclamation icon) rather than a refused value (critical icon). Tests and hosts may replace
@@ -100,6 +104,14 @@ class ControlNumerico : public ControlVyr {
 
   // The inner edit (`Text1`), for tests and for hosts that need its window.
   QLineEdit* Editor() const;
+  // The spin buttons (shown with ButtonSpin) and the state each is drawn in: 0 normal, 1 hot,
+  // 2 pressed.
+  QWidget* BotonGiroArriba() const;
+  QWidget* BotonGiroAbajo() const;
+  int EstadoGiro(bool arriba) const { return arriba ? estadoArriba_ : estadoAbajo_; }
+  // The look the spin buttons are drawn in, from the box's properties.
+  AspectoGiro AspectoDeGiro() const;
+  const RepeticionVyr& RepeticionGiro() const { return *repeticion_; }
 
   // The resize pass: re-applies every kept value to the edit, lays it out, grows the box to
   // its text, repaints the frame and rewrites the number in the form that follows the focus.
@@ -114,6 +126,8 @@ class ControlNumerico : public ControlVyr {
   void LostFocus();
   // The focus has entered the box, after the box's edit rewrite.
   void GotFocus();
+  // A left press on a spin button has ended (`ButtonSpin` event), whether the number moved or not.
+  void ButtonSpinEvent();
 
  protected:
   ControlNumerico(bool entero, const QString& titulo, const QString& claveGetTheme, const QString& claveTema,
@@ -153,6 +167,15 @@ class ControlNumerico : public ControlVyr {
   void AlClic() override;
   void resizeEvent(QResizeEvent* e) override;
   void changeEvent(QEvent* e) override;
+  // Press, release, double click and hover of a spin button.
+  void PulsarGiro(bool arriba);
+  void SoltarGiro(bool arriba);
+  void DobleClicGiro(bool arriba);
+  void HoverGiro(bool arriba, bool dentro);
+  // Stops a held spin (release, focus lost, window deactivated).
+  void DetenerGiro();
+  void PintarGiros();
+  void PasoGiro(bool arriba);
   void mouseDoubleClickEvent(QMouseEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void keyReleaseEvent(QKeyEvent* e) override;
@@ -168,6 +191,7 @@ class ControlNumerico : public ControlVyr {
 
  private:
   friend class EditorNumero;
+  friend class BotonGiro;
 
   // A key of the inner edit through the engine's key-down and key-press rules, with the
   // host's KeyDown and KeyPress events between.
@@ -185,6 +209,13 @@ class ControlNumerico : public ControlVyr {
   uint32_t ColorMarco() const;
 
   EditorNumero* edit_;
+  BotonGiro* giroArriba_;
+  BotonGiro* giroAbajo_;
+  std::unique_ptr<RepeticionVyr> repeticion_;
+  int estadoArriba_ = 0, estadoAbajo_ = 0;
+  bool selLengthCambiado_ = false;
+  bool calienteArriba_ = false, calienteAbajo_ = false;
+  bool giroPulsado_ = false;
   bool enPase_ = false;
   bool restaurandoFoco_ = false;
 };

@@ -459,6 +459,32 @@ void MotorNumero::SalirFoco() {
   actualizando = false;
 }
 
+// ----- Spin steps -----
+
+bool MotorNumero::Paso(bool arriba, double incremento) {
+  const auto v = Numero();
+  if (!v) return false;
+  if (arriba) {
+    if (*v >= ajustes_.giroMax) return true;
+    AsignarTexto(TextoPlano(*v + incremento, decimal_));
+    const auto n = Numero();
+    if (n && *n > ajustes_.giroMax) AsignarTexto(TextoPlano(ajustes_.giroMax, decimal_));
+  } else {
+    if (*v <= ajustes_.giroMin) return true;
+    AsignarTexto(TextoPlano(*v - incremento, decimal_));
+    const auto n = Numero();
+    if (n && *n < ajustes_.giroMin) AsignarTexto(TextoPlano(ajustes_.giroMin, decimal_));
+  }
+  return true;
+}
+
+void MotorNumero::AjustarAGiro() {
+  const auto v = Numero();
+  if (!v) return;
+  if (*v > ajustes_.giroMax) AsignarTexto(TextoPlano(ajustes_.giroMax, decimal_));
+  else if (*v < ajustes_.giroMin) AsignarTexto(TextoPlano(ajustes_.giroMin, decimal_));
+}
+
 // ----- Value -----
 
 std::optional<double> MotorNumero::Numero() const { return LeerNumero(texto_, decimal_, grupo_); }

@@ -86,6 +86,13 @@ class MotorNumero {
   // text, and the number goes to the display form.
   void SalirFoco();
 
+  // One spin step by `incremento`, up or down, never past the spin limits: a number already at
+  // or beyond the limit stays; a step past it lands on it. The new text goes through the change
+  // handling (so a number above MaxValue is refused there). False when the text is no number.
+  bool Paso(bool arriba, double incremento);
+  // The spin limits pulled in: a number beyond either becomes that limit.
+  void AjustarAGiro();
+
   // Assigns a number given as text: rounded to the decimals, limits checked, written in
   // the form that follows the focus. Nothing changes unless it comes back Hecha.
   Asignacion AsignarValor(const QString& texto);

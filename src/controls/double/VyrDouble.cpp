@@ -19,7 +19,13 @@ VyrDouble::VyrDouble(QWidget* padre)
     Redisponer();
   });
   DeclararApariencia();
-  DeclararKept(QStringLiteral("ButtonSpinIncrement"), C::Libre, 1.0, Regla::Nada);
+  DeclararPropiedad(QStringLiteral("ButtonSpinIncrement"), C::Libre, 1.0, QVariant(), [this](const QVariant& v) {
+    if (v.toDouble() < 0) {
+      Aviso(QStringLiteral("The property  value is not valid    "), false);
+      return;
+    }
+    FijarSinPintar(QStringLiteral("ButtonSpinIncrement"), v);
+  });
   DeclararKept(QStringLiteral("ButtonSpinMax"), C::Libre, 100.0, Regla::Nada);
   DeclararKept(QStringLiteral("ButtonSpinMin"), C::Libre, 0.0, Regla::Nada);
   DeclararKept(QStringLiteral("ButtonSpinEdit"), C::Entero16, 0, Regla::Nada);

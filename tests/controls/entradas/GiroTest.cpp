@@ -1,0 +1,318 @@
+// Spin buttons of the numeric boxes: steps and limits, held-button timing on a fake clock,
+// and the pictures of the buttons and of the boxes' frames.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTest>
+
+#include "../comun/RelojFalso.h"
+#include "controls/double/MotorNumero.h"
+#include "controls/double/PinturaGiro.h"
+#include "controls/double/VyrDouble.h"
+#include "controls/long/VyrLong.h"
+
+namespace cimbra {
+namespace {
+
+TEST(MotorNumero, PasosDeGiroEntreSusLimites) {
+  struct Caso {
+    bool entero;
+    const char* valor;
+    bool arriba;
+    double incremento, maximo, minimo;
+    const char* texto;
+  };
+  const Caso casos[] = {
+      {false, "99.5", true, 1, 100, 0, "100.00"},  // past the limit: lands on it
+      {false, "100", true, 1, 100, 0, "100.00"},   // at the limit: stays
+      {false, "0", false, 1, 100, 0, "0.00"},
+      {false, "5", false, 0.25, 100, 0, "4.75"},
+      {false, "3", true, 0, 100, 0, "3.00"},       // a zero step changes nothing
+      {true, "9", true, 3, 10, 0, "10"},
+      {true, "-3", false, 5, 10, -5, "-5"},
+  };
+  for (const Caso& c : casos) {
+    MotorNumero m(c.entero);
+    m.Config().giro = true;
+    m.Config().giroMax = c.maximo;
+    m.Config().giroMin = c.minimo;
+    m.EntrarFoco(MotorNumero::SinSeleccion, MotorNumero::PosicionPrevia);
+    ASSERT_EQ(m.AsignarValor(QString::fromLatin1(c.valor)), MotorNumero::Asignacion::Hecha);
+    EXPECT_TRUE(m.Paso(c.arriba, c.incremento));
+    EXPECT_EQ(m.Texto(), QString::fromLatin1(c.texto)) << c.valor << (c.arriba ? " up" : " down");
+  }
+  // A step past MaxValue is refused by the change handling: the text keeps its number.
+  MotorNumero m(false);
+  m.Config().maximo = 50;
+  m.Config().giro = true;
+  m.Config().giroMax = 100;
+  m.EntrarFoco(MotorNumero::SinSeleccion, MotorNumero::PosicionPrevia);
+  ASSERT_EQ(m.AsignarValor(QStringLiteral("49.5")), MotorNumero::Asignacion::Hecha);
+  m.Paso(true, 1);
+  EXPECT_EQ(m.Texto(), QStringLiteral("49.50"));
+}
+
+// A box with spin buttons (limits 0 to 100) and a second edit to take the focus.
+template <class Caja>
+struct CajaConGiro {
+  ConRelojFalso reloj;
+  QWidget host;
+  Caja* caja;
+  QLineEdit* otro;
+  int soltados = 0;
+  CajaConGiro() {
+    caja = new Caja(&host);
+    otro = new QLineEdit(&host);
+    caja->setGeometry(10, 10, 120, 24);
+    otro->setGeometry(10, 50, 120, 21);
+    caja->FijarPropiedad(QStringLiteral("ButtonSpin"), true);
+    caja->SetValue(QStringLiteral("10"));
+    QObject::connect(caja, &ControlNumerico::ButtonSpinEvent, [this] { ++soltados; });
+    host.resize(200, 100);
+    host.show();
+    host.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&host));
+  }
+  QWidget* Boton(bool arriba) const { return arriba ? caja->BotonGiroArriba() : caja->BotonGiroAbajo(); }
+  void Enviar(bool arriba, QEvent::Type tipo, Qt::MouseButton boton = Qt::LeftButton) {
+    const QPointF c = Boton(arriba)->rect().center();
+    QMouseEvent ev(tipo, c, Boton(arriba)->mapToGlobal(c), boton,
+                   tipo == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(boton), Qt::NoModifier);
+    QApplication::sendEvent(Boton(arriba), &ev);
+  }
+};
+
+TEST(VyrDouble, GiroSostenido500y70) {
+  CajaConGiro<VyrDouble> v;
+  ASSERT_TRUE(v.Boton(true)->isVisible());
+  v.Enviar(true, QEvent::MouseButtonPress);
+  EXPECT_EQ(v.caja->Value(), QStringLiteral("11")) << "one step at the press";
+  EXPECT_EQ(v.caja->EstadoGiro(true), 2);
+  EXPECT_EQ(v.caja->SelLength(), ControlNumerico::NoneSelLength) << "switched during a press on Up";
+  RelojFalso::Avanzar(499);
+  EXPECT_EQ(v.caja->Value(), QStringLiteral("11"));
+  RelojFalso::Avanzar(1);
+  EXPECT_EQ(v.caja->Value(), QStringLiteral("12")) << "the next after 500 ms";
+  RelojFalso::Avanzar(69);
+  EXPECT_EQ(v.caja->Value(), QStringLiteral("12"));
+  RelojFalso::Avanzar(1);
+  EXPECT_EQ(v.caja->Value(), QStringLiteral("13")) << "then every 70 ms";
+  v.Enviar(true, QEvent::MouseButtonRelease);
+  EXPECT_EQ(v.soltados, 1);
+  EXPECT_EQ(v.caja->SelLength(), ControlNumerico::AllText);
+  RelojFalso::Avanzar(1000);
+  EXPECT_EQ(v.caja->Value(), QStringLiteral("13"));
+
+  // The next hold waits 500 ms again, and stops at ButtonSpinMax.
+  v.caja->SetValue(QStringLiteral("98"));
+  v.Enviar(true, QEvent::MouseButtonPress);
+  RelojFalso::Avanzar(499);
+  EXPECT_EQ(v.caja->Value(), QStringLiteral("99"));
+  RelojFalso::Avanzar(1 + 70 * 5);
+  EXPECT_EQ(v.caja->Value(), QStringLiteral("100"));
+  v.Enviar(true, QEvent::MouseButtonRelease);
+
+  // A press on Down leaves SelLength alone; the right button neither steps nor raises ButtonSpin.
+  v.Enviar(false, QEvent::MouseButtonPress);
+  EXPECT_EQ(v.caja->SelLength(), ControlNumerico::AllText);
+  v.Enviar(false, QEvent::MouseButtonRelease);
+  EXPECT_EQ(v.caja->Value(), QStringLiteral("99"));
+  v.soltados = 0;
+  v.Enviar(false, QEvent::MouseButtonPress, Qt::RightButton);
+  v.Enviar(false, QEvent::MouseButtonRelease, Qt::RightButton);
+  EXPECT_EQ(v.caja->Value(), QStringLiteral("99"));
+  EXPECT_EQ(v.soltados, 0);
+
+  // A double click steps twice and raises ButtonSpin twice.
+  for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonPress,
+                         QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease})
+    v.Enviar(false, t);
+  EXPECT_EQ(v.caja->Value(), QStringLiteral("97"));
+  EXPECT_EQ(v.soltados, 2);
+}
+
+TEST(VyrDouble, GiroSeDetieneAlPerderElFoco) {
+  CajaConGiro<VyrDouble> v;
+  v.caja->setFocus();
+  QApplication::processEvents();
+  v.Enviar(true, QEvent::MouseButtonPress);
+  RelojFalso::Avanzar(500);
+  EXPECT_EQ(v.caja->Value(), QStringLiteral("12"));
+  // A host's handler opens a window that takes the focus: the release never arrives.
+  v.otro->setFocus(Qt::ActiveWindowFocusReason);
+  QApplication::processEvents();
+  RelojFalso::Avanzar(1000);
+  EXPECT_EQ(v.caja->Value(), QStringLiteral("12"));
+  EXPECT_FALSE(v.caja->RepeticionGiro().Activa());
+  EXPECT_EQ(v.caja->EstadoGiro(true), 0);
+}
+
+TEST(VyrLong, GiroSostenido60YDobleClicSinRepeticion) {
+  CajaConGiro<VyrLong> v;
+  v.Enviar(false, QEvent::MouseButtonPress);
+  EXPECT_EQ(v.caja->Value(), QStringLiteral("9"));
+  RelojFalso::Avanzar(500);
+  EXPECT_EQ(v.caja->Value(), QStringLiteral("8"));
+  RelojFalso::Avanzar(59);
+  EXPECT_EQ(v.caja->Value(), QStringLiteral("8"));
+  RelojFalso::Avanzar(1);
+  EXPECT_EQ(v.caja->Value(), QStringLiteral("7")) << "every 60 ms in the integer box";
+  RelojFalso::Avanzar(60 * 20);
+  EXPECT_EQ(v.caja->Value(), QStringLiteral("0")) << "stops at ButtonSpinMin";
+  v.Enviar(false, QEvent::MouseButtonRelease);
+
+  // The second press of a double click only steps: not drawn pressed, no repeat while held.
+  v.soltados = 0;
+  for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonPress,
+                         QEvent::MouseButtonDblClick})
+    v.Enviar(true, t);
+  EXPECT_EQ(v.caja->Value(), QStringLiteral("2"));
+  EXPECT_EQ(v.caja->EstadoGiro(true), 0);
+  RelojFalso::Avanzar(2000);
+  EXPECT_EQ(v.caja->Value(), QStringLiteral("2"));
+  v.Enviar(true, QEvent::MouseButtonRelease);
+  EXPECT_EQ(v.soltados, 2);
+}
+
+TEST(VyrDouble, LimitesDeGiroAlActivarlosYAlAsignar) {
+  ConRelojFalso reloj;
+  VyrDouble d;
+  d.SetValue(QStringLiteral("250"));
+  d.FijarPropiedad(QStringLiteral("ButtonSpin"), true);
+  EXPECT_EQ(d.Value(), QStringLiteral("100"));
+  d.FijarPropiedad(QStringLiteral("ButtonSpin"), false);
+  d.SetValue(QStringLiteral("-5"));
+  d.FijarPropiedad(QStringLiteral("ButtonSpin"), true);
+  EXPECT_EQ(d.Value(), QStringLiteral("0"));
+  d.FijarPropiedad(QStringLiteral("ButtonSpinMin"), 20);
+  EXPECT_EQ(d.Value(), QStringLiteral("20"));
+
+  std::vector<QString> mensajes;
+  FijarAvisoNumerico([&](const QString&, const QString& t, bool) { mensajes.push_back(t); });
+  FijarAvisoPropiedad([&](const QString&, const QString& t) { mensajes.push_back(t); });
+  EXPECT_FALSE(d.SetValue(QStringLiteral("150")));
+  ASSERT_EQ(mensajes.size(), 1u);
+  EXPECT_EQ(mensajes[0], QStringLiteral("The Property ButtonSpin = True and Value >  100    "));
+  d.FijarPropiedad(QStringLiteral("ButtonSpinIncrement"), -1);
+  ASSERT_EQ(mensajes.size(), 2u);
+  EXPECT_EQ(mensajes[1], QStringLiteral("The property  value is not valid    "));
+  EXPECT_DOUBLE_EQ(d.Propiedad(QStringLiteral("ButtonSpinIncrement")).toDouble(), 1.0);
+  FijarAvisoNumerico({});
+  FijarAvisoPropiedad({});
+}
+
+QImage PintarGiro(int W, int H, bool arriba, int estado, const AspectoGiro& a) {
+  QImage img(W, H, QImage::Format_RGB32);
+  QPainter p(&img);
+  PintarBotonGiro(p, W, H, arriba, estado, a);
+  return img;
+}
+
+QColor Rgb(uint32_t c) { return QColor(RojoDe(c), VerdeDe(c), AzulDe(c)); }
+
+TEST(PinturaGiro, CarasDeCadaAspecto) {
+  AspectoGiro a3d;
+  a3d.appearance = 1;
+  a3d.flecha = RGBVyr(10, 20, 30);
+  const QColor cara = Rgb(ColorSistema(ColorCaraBoton)), luz = Rgb(ColorSistema(ColorLuzBoton)),
+               sombra = Rgb(ColorSistema(ColorSombraBoton)), texto = Rgb(ColorSistema(ColorTextoBoton));
+  struct Caso {
+    const char* nombre;
+    int estilo, estado;
+    int x, y;
+    QColor color;
+  };
+  // A 15 x 10 button: the arrow's centre is (7, 5).
+  const Caso casos[] = {
+      {"raised face", 1, 0, 12, 7, cara},
+      {"raised top edge lit", 1, 0, 5, 1, luz},
+      {"raised bottom edge in shadow", 1, 0, 5, 9, sombra},
+      {"raised pressed: top in shadow", 2, 2, 5, 1, sombra},
+      {"raised pressed: bottom lit", 6, 2, 5, 9, luz},
+      {"flat standard: white face", 3, 0, 12, 7, QColor(Qt::white)},
+      {"flat standard: outline in button text", 3, 0, 0, 5, texto},
+      {"flat light: face", 4, 0, 12, 5, cara},
+      {"flat shadow: outline", 5, 0, 14, 5, sombra},
+      {"up arrow tip", 1, 0, 7, 3, QColor(10, 20, 30)},
+      {"up arrow: wide row's middle open", 1, 0, 7, 6, cara},
+      {"up arrow: wide row's end", 1, 0, 4, 6, QColor(10, 20, 30)},
+      {"style 7: white under the arrow", 7, 0, 1, 1, QColor(Qt::white)},
+  };
+  for (const Caso& c : casos) {
+    a3d.estilo3D = c.estilo;
+    EXPECT_EQ(PintarGiro(15, 10, true, c.estado, a3d).pixelColor(c.x, c.y), c.color) << c.nombre;
+  }
+  // Hot is drawn as normal in the 3-D look; the down arrow has its open pixel at the top.
+  a3d.estilo3D = 1;
+  EXPECT_EQ(PintarGiro(15, 10, true, 0, a3d), PintarGiro(15, 10, true, 1, a3d));
+  EXPECT_EQ(PintarGiro(15, 10, false, 0, a3d).pixelColor(7, 3), cara);
+  EXPECT_EQ(PintarGiro(15, 10, false, 0, a3d).pixelColor(7, 6), QColor(10, 20, 30));
+  // Disabled: the arrow in grey text.
+  a3d.habilitado = false;
+  EXPECT_EQ(PintarGiro(15, 10, true, 0, a3d).pixelColor(7, 3), Rgb(ColorSistema(ColorTextoGris)));
+
+  // The Windows look's schemes: white outer frame, edge ring, the arrow 4 pixels high from y 4.
+  AspectoGiro w;
+  struct Esquema {
+    int tema, estado;
+    QColor anillo, flecha;
+  };
+  const Esquema esquemas[] = {
+      {0, 0, QColor(0xBC, 0xCE, 0xF7), QColor(0x4D, 0x61, 0x85)},
+      {0, 2, QColor(0x88, 0x93, 0xDB), QColor(0x4D, 0x61, 0x85)},
+      {1, 1, QColor(0x5B, 0x66, 0x65), QColor(0x4D, 0x61, 0x85)},
+      {2, 0, QColor(0x8E, 0x99, 0x7D), QColor(Qt::white)},
+  };
+  for (const Esquema& e : esquemas) {
+    w.tema = e.tema;
+    const QImage img = PintarGiro(15, 10, true, e.estado, w);
+    EXPECT_EQ(img.pixelColor(7, 0), QColor(Qt::white)) << e.tema;
+    EXPECT_EQ(img.pixelColor(7, 1), e.anillo) << e.tema << " " << e.estado;
+    EXPECT_EQ(img.pixelColor(7, 4), e.flecha) << e.tema;
+    EXPECT_NE(img.pixelColor(7, 7), e.flecha) << "wide row's middle open, scheme " << e.tema;
+    EXPECT_EQ(img.pixelColor(4, 7), e.flecha) << e.tema;
+  }
+  // Another visual style than the schemes draws nothing.
+  w.getTheme = 2;
+  EXPECT_EQ(PintarGiro(15, 10, true, 0, w).pixelColor(7, 4), QColor(Qt::white));
+}
+
+// The boxes' frames in every look, read on the control's surface.
+TEST(VyrDouble, MarcosDeCadaAspecto) {
+  const QColor luz = Rgb(ColorSistema(ColorLuzBoton)), sombra = Rgb(ColorSistema(ColorSombraBoton)),
+               cara = Rgb(ColorSistema(ColorCaraBoton));
+  const QColor oscuro = Rgb(ShadeColor(ColorSistema(ColorSombraBoton), -60, false));
+  struct Caso {
+    const char* nombre;
+    int appearance, estilo, tema;
+    QColor arriba0, arriba1, abajo0;  // outer top, inner top, outer bottom at x = 20
+  };
+  const Caso casos[] = {
+      {"own frame, blue", 0, 1, 0, QColor(127, 157, 185), QColor(Qt::white), QColor(127, 157, 185)},
+      {"own frame, silver", 0, 1, 1, QColor(165, 172, 178), QColor(Qt::white), QColor(165, 172, 178)},
+      {"own frame, olive", 0, 1, 2, QColor(164, 185, 127), QColor(Qt::white), QColor(164, 185, 127)},
+      {"lowered", 1, 1, 0, sombra, oscuro, luz},
+      {"raised", 1, 2, 0, luz, cara, oscuro},
+      {"flat standard", 1, 3, 0, oscuro, QColor(Qt::white), oscuro},
+      {"flat light", 1, 4, 0, luz, cara, luz},
+      {"flat shadow", 1, 5, 0, sombra, cara, sombra},
+      {"GB raised", 1, 6, 0, luz, cara, sombra},
+  };
+  for (const Caso& c : casos) {
+    VyrDouble d;
+    d.resize(80, 24);
+    d.FijarPropiedad(QStringLiteral("Appearance"), c.appearance);
+    d.FijarPropiedad(QStringLiteral("Border3DStyle"), c.estilo);
+    d.FijarPropiedad(QStringLiteral("WinTheme"), c.tema);
+    d.Redisponer();
+    const QImage& s = d.Superficie();
+    EXPECT_EQ(s.pixelColor(20, 0), c.arriba0) << c.nombre;
+    EXPECT_EQ(s.pixelColor(20, 1), c.arriba1) << c.nombre;
+    EXPECT_EQ(s.pixelColor(20, s.height() - 1), c.abajo0) << c.nombre;
+  }
+}
+
+}  // namespace
+}  // namespace cimbra
