@@ -1,7 +1,9 @@
 // Writes the PDF of the report templates for the page renderer (scripts/render-reports.sh): the
 // two footing templates, with the drawings of the sample project's footings, and the calculator
 // reports of Terzaghi and Meyerhof. With "todas" the same reports also go to workbook, RTF and
-// HTML, for scripts/revisar-exportaciones.sh.
+// HTML, and the other exports of the sample project are written too (the isolated-footing
+// window's workbook, a result grid as workbook, HTML and XML, a drawing as JPEG), for
+// scripts/revisar-exportaciones.sh.
 // Usage: reportes_muestra <output folder> [footings] [todas]
 #include <QDir>
 #include <QFile>
@@ -16,6 +18,13 @@
 #include "core/engine/Diametros.h"
 #include "core/engine/Estado.h"
 #include "diseno/engine/BaseReporte.h"
+#include "diseno/engine/LibroResultados.h"
+#include "footings/engine/ResultadosZapata.h"
+#include "platform/grid/InstantaneaGrid.h"
+#include "platform/workbook/LibroExcel.h"
+#include "reports/engine/DibujoExportacion.h"
+#include "reports/engine/ExportacionGrid.h"
+#include "reports/engine/LibroExportacion.h"
 #include "footings/engine/GeneralDirectas.h"
 #include "footings/engine/GraficoDirectas.h"
 #include "footings/engine/TablasZapatas.h"
@@ -66,6 +75,83 @@ bool DibujosDelEjemplo(const QString& carpeta) {
   }
   ModoExportacion = 0;
   return true;
+}
+
+// The other exports of the sample project's first footing and of its footings' result grid.
+void OtrasExportaciones(const QString& carpeta, const QString& salida) {
+  using namespace cimbra;
+  const QString proyecto = carpeta + QStringLiteral("/Ejemplo.kib");
+  Conexion c;
+  AbrirConexion(c, proyecto);
+  Registros lista;
+  AbrirRecordset(c, lista, QStringLiteral("SELECT * FROM ZapatasD ORDER BY Nombre"));
+  InstantaneaGrid g;
+  g.columnas = 6;
+  g.filasEncabezado = 2;
+  g.fuente = QFont(QStringLiteral("Sans Serif"), 9);
+  g.anchosColumna = {40, 70, 80, 80, 80, 80, 80};
+  g.altosEncabezado = {22, 22};
+  g.altosFila = {0};
+  g.encabezado = {{1, 1, 2, 1, QStringLiteral("Zapata")}, {1, 2, 1, 3, QStringLiteral("Cargas de servicio")},
+                  {1, 5, 1, 2, QStringLiteral("Base")},   {2, 2, 1, 1, QStringLiteral("P (tf)")},
+                  {2, 3, 1, 1, QStringLiteral("MX (tf·m)")}, {2, 4, 1, 1, QStringLiteral("MY (tf·m)")},
+                  {2, 5, 1, 1, QStringLiteral("BX (m)")}, {2, 6, 1, 1, QStringLiteral("BY (m)")}};
+  bool primera = true;
+  for (lista.moverPrimero(); !lista.eof(); lista.moverSiguiente()) {
+    LeaZapata(lista);
+    DatosZapataT z = DatosZapata;
+    DisenarZapata(z, DatosGeneralesDiseno, Armaduras);
+    DatosZapata = z;
+    const double valores[] = {z.P, z.MX, z.MY, z.BX, z.BY};
+    ++g.filas;
+    g.altosFila.push_back(20);
+    CeldaInstantanea nombre;
+    nombre.texto = z.Nombre;
+    g.celdas.push_back(nombre);
+    for (double v : valores) {
+      CeldaInstantanea k;
+      k.formato.tipo = TipoCelda::Numero;
+      k.formato.horizontal = AlineacionH::Derecha;
+      k.formato.numero.negativosEnRojo = true;
+      k.numero = v;
+      k.texto = QString::number(v, 'f', 2);
+      g.celdas.push_back(k);
+    }
+    if (!primera) continue;
+    primera = false;
+    // The window's workbook: its sheet and both views, drawn as the window draws them.
+    const HojaResultados hoja = HojaResultadosZapata(z, DatosGeneralesDiseno, Armaduras);
+    QStringList filas;
+    for (const FilaResultado& f : hoja.filas) filas << f.texto;
+    filas << QString();
+    DisenoLibroResultados d;
+    d.nombreHoja = QStringLiteral("TIPO ( ") + z.Nombre + QStringLiteral(" )");
+    d.usuario = UsuarioPrograma;
+    d.titulo = QStringLiteral("ANÁLISIS Y DISEÑO DE ZAPATAS");
+    d.tituloHoja = QStringLiteral("ANÁLISIS Y DISEÑO DE LA ZAPATA");
+    d.secciones = {{SeccionDatosGenerales, 47}, {SeccionResultado, 44}, {SeccionRefuerzo, 41},
+                   {SeccionDiametrosX, 42}, {SeccionDiametrosY, 46}};
+    const QSize ventana = TamanoDibujoExportacion(0);
+    OpcionCuadricula = 0;  // the window exports its drawings without the background grid
+    for (int v = 0; v < 2; ++v) {
+      Superficie dibujo(ventana.width(), ventana.height());
+      dibujo.FijarResolucion(ResolucionGraficosReporte);
+      (v == 0 ? DibujarGeometriaZapata : DibujarRefuerzoZapata)(dibujo);
+      d.imagenes.push_back({7, v == 0 ? 4 : 10, QString(), dibujo.Imagen(), 1.0 / ResolucionGraficosReporte});
+      if (v == 1) {
+        Superficie pantalla(ventana.width(), ventana.height());
+        DibujarRefuerzoZapata(pantalla);
+        GuardarDibujoExportado(pantalla.Imagen(), salida + QStringLiteral("/Dibujo.jpg"), false);
+      }
+    }
+    OpcionCuadricula = -1;
+    LibroExcel libro;
+    ConstruirLibroResultados(libro, d, hoja.encabezado, filas);
+    GuardarLibroExportacion(libro, salida + QStringLiteral("/LibroZapata.xlsx"));
+  }
+  ExportarGridExcel(g, salida + QStringLiteral("/Grid.xlsx"));
+  ExportarGridHtml(g, salida + QStringLiteral("/Grid.htm"), false);
+  ExportarGridXml(g, salida + QStringLiteral("/Grid.xml"));
 }
 
 }  // namespace
@@ -123,6 +209,10 @@ int main(int argc, char** argv) {
     m.Cohesion = 2.5;
     if (!cimbra::LLeneDatosMeyerhof(m, cimbra::CalcularMeyerhof(m), &error)) throw cimbra::ErrorReporte(0, error);
     exportar("Meyerhof");
+    if (todas) OtrasExportaciones(raiz.path(), salida);
+  } catch (const cimbra::ErrorLibro& e) {
+    std::fprintf(stderr, "%s\n", e.what());
+    return 1;
   } catch (const cimbra::ErrorReporte& e) {
     std::fprintf(stderr, "%s\n", qPrintable(cimbra::TextoErrorReporte(e)));
     return 1;
