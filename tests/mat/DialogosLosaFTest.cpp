@@ -13,6 +13,7 @@
 #include "mat/engine/EstadoLosaF.h"
 #include "mat/engine/TablasLosaF.h"
 #include "mat/ui/LosaFCargas.h"
+#include "mat/ui/LosaFD1.h"
 #include "mat/ui/NuevaLosaF.h"
 #include "mat/ui/OpcionesLosaF.h"
 #include "platform/db/BaseDatos.h"
@@ -169,4 +170,26 @@ TEST_F(DialogosLosaF, CargasEnColumnas) {
   EXPECT_EQ(RespuestaDialogo, -1);
   EXPECT_EQ(ModeloLosaF.Columnas[1].CP_P, -100);
   EXPECT_EQ(ModeloLosaF.Columnas[1].CP_MX, -7);
+}
+
+TEST_F(DialogosLosaF, DatosGeneralesSeGuardanSoloConSi) {
+  ASSERT_TRUE(LeerDatosGeneralesLosaF(ConexionProyecto));
+  Guion guion;
+  guion.Responder({0, 1});
+  {
+    LosaFD1 d;
+    EXPECT_EQ(d.Long3->Value(), QStringLiteral("2000"));
+    d.Long3->SetValue(QStringLiteral("2500"));
+    d.Aceptar();  // "No": nothing stored
+  }
+  EXPECT_EQ(DatosGeneralesDiseno.Balasto, 2000);
+  LosaFD1 d;
+  d.Long3->SetValue(QStringLiteral("2500"));
+  d.Check1->SetValue(true);
+  d.Aceptar();
+  EXPECT_EQ(DatosGeneralesDiseno.Balasto, 2500);
+  EXPECT_NE(DatosGeneralesDiseno.Shear, 0);
+  DatosGeneralesDiseno.Balasto = 0;
+  ASSERT_TRUE(LeerDatosGeneralesLosaF(ConexionProyecto));
+  EXPECT_EQ(DatosGeneralesDiseno.Balasto, 2500);
 }

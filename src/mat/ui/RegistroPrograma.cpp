@@ -7,6 +7,7 @@
 #include "controls/long/VyrLong.h"
 #include "mat/engine/TablasLosaF.h"
 #include "mat/ui/LosaFCargas.h"
+#include "mat/ui/LosaFD1.h"
 #include "mat/ui/NuevaLosaF.h"
 #include "mat/ui/OpcionesLosaF.h"
 #include "platform/db/BaseDatos.h"
@@ -44,6 +45,7 @@ const bool losaFRegistrada = [] {
   RegistrarVentanaRevision(QStringLiteral("LosaFCargas"), [](QWidget* dueno) -> QWidget* {
     return ConProyecto<LosaFCargas>(dueno, [] { LeaDatosLosa(ConexionProyecto, QStringLiteral("LF-1")); });
   });
+  RegistrarVentanaRevision(QStringLiteral("LosaFD1"), [](QWidget* dueno) -> QWidget* { return ConProyecto<LosaFD1>(dueno); });
   RegistrarVentanaRevision(QStringLiteral("NuevaLosaF"), [](QWidget* dueno) -> QWidget* {
     NombreFundacion = QStringLiteral("LF-2");
     auto* d = static_cast<NuevaLosaF*>(ConProyecto<NuevaLosaF>(dueno));
