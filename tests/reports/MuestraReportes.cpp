@@ -119,7 +119,7 @@ void OtrasExportaciones(const QString& carpeta, const QString& salida) {
     }
     if (!primera) continue;
     primera = false;
-    // The window's workbook: its sheet and both views, drawn as the window draws them.
+    // The window's workbook: its sheet and both views, each whole and drawn at print resolution.
     const HojaResultados hoja = HojaResultadosZapata(z, DatosGeneralesDiseno, Armaduras);
     QStringList filas;
     for (const FilaResultado& f : hoja.filas) filas << f.texto;
