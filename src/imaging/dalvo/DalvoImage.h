@@ -516,4 +516,35 @@ Llamada CASTControlCALC(const Imagen& source, const Imagen& target, const Imagen
                         uint8_t composeMode, int16_t useAlpha);
 // ---- end MosaicoFormas ----
 
+// ---- Vidrios: square glass, figured glass and magnifier (Vidrios.cpp) ----
+// Square cells of round(cellSize) pixels (turned 45° when rotated ≠ 0), each
+// sample pushed 16 · tan(π u / n) from the middle; columns outer. Tone step only
+// in compose modes above 0.
+Llamada SquareGlassCALC(const Imagen& source, const Imagen& target, const Imagen& background, int32_t width,
+                        int32_t height, double cellSize, uint8_t rotated, int32_t fillColor, uint8_t keepTransparency,
+                        uint8_t composeMode, int16_t useAlpha);
+// Each pixel from the circle of radius n = round(scale) about (x, y + n) at an
+// angle from gradient noise over the permutation table (0..511, values 0..255,
+// else refused); positions held inside the picture. Reseeds the library
+// generator with −1 before every pixel. Tone step only in modes above 0.
+Llamada FigureGlassCALC(const Imagen& source, const Imagen& target, const Imagen& background,
+                        const VistaArreglo<const int32_t>& permutation, int32_t width, int32_t height, double scale,
+                        int32_t reserved, int32_t fillColor, uint8_t keepTransparency, uint8_t composeMode,
+                        int16_t useAlpha);
+// Zoom percent about one pixel before the middle (200 magnifies twice); zoom 0 or
+// less touches nothing. useAlpha −1 with keepTransparency 1 clears each target
+// alpha first.
+Llamada MinMagCALC(const Imagen& source, const Imagen& target, const Imagen& background, int32_t width,
+                   int32_t height, double zoom, int32_t fillColor, uint8_t keepTransparency, uint8_t composeMode,
+                   int16_t useAlpha);
+// ---- end Vidrios ----
+
+// ---- Azulejos: tile (Azulejos.cpp) ----
+// Every n-th pixel of every n-th row (n = round(tiles); below 1 refused),
+// composed, packed into the top-left block, which is then repeated over the
+// target. Tone step only in modes above 0.
+Llamada TileCALC(const Imagen& source, const Imagen& target, const Imagen& background, int32_t width, int32_t height,
+                 double tiles, int32_t fillColor, uint8_t keepTransparency, uint8_t composeMode, int16_t useAlpha);
+// ---- end Azulejos ----
+
 }  // namespace cimbra::dalvo
