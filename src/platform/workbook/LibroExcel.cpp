@@ -547,8 +547,18 @@ QString TextoError(lxw_error e) { return QString::fromUtf8(lxw_strerror(e)); }
 
 QFileDevice::Permissions PermisosArchivoNuevo(const QString& ruta) {
   if (QFileInfo::exists(ruta)) return QFile::permissions(ruta);
-  const mode_t mascara = ::umask(0);
-  ::umask(mascara);
+  // The kernel reports the umask without changing it; setting it back and forth is the fallback.
+  mode_t mascara = 0;
+  bool leida = false;
+  QFile estado(QStringLiteral("/proc/self/status"));
+  if (estado.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    for (const QByteArray& linea : estado.readAll().split('\n'))
+      if (linea.startsWith("Umask:")) mascara = static_cast<mode_t>(linea.mid(6).trimmed().toUInt(&leida, 8));
+  }
+  if (!leida) {
+    mascara = ::umask(0);
+    ::umask(mascara);
+  }
   const mode_t modo = 0666 & ~mascara;
   QFileDevice::Permissions p;
   const std::pair<mode_t, QFileDevice::Permissions> bits[] = {
