@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QTest>
 
+#include "../comun/Galeria.h"
 #include "controls/frame/VyrFrame.h"
 #include "controls/option/VyrOption.h"
 #include "controls/panel/VyrPanel.h"
@@ -28,35 +29,6 @@ QPixmap TiraGaleria() {
   }
   return QPixmap::fromImage(img);
 }
-
-struct Celda {
-  QString titulo;
-  QImage imagen;
-};
-
-class Galeria {
- public:
-  void Agregar(const QString& titulo, const QImage& imagen) { celdas_.push_back({titulo, imagen}); }
-  QImage Componer(int columnas) const {
-    const int anchoCelda = 240, altoCelda = 130;
-    const int filas = (static_cast<int>(celdas_.size()) + columnas - 1) / columnas;
-    QImage hoja(columnas * anchoCelda, filas * altoCelda, QImage::Format_RGB32);
-    hoja.fill(QColor(250, 250, 250));
-    QPainter p(&hoja);
-    p.setFont(QFont(QStringLiteral("DejaVu Sans"), 7));
-    for (int i = 0; i < static_cast<int>(celdas_.size()); ++i) {
-      const int x = (i % columnas) * anchoCelda, y = (i / columnas) * altoCelda;
-      p.setPen(Qt::black);
-      p.drawText(QRect(x + 4, y + 2, anchoCelda - 8, 14), Qt::AlignLeft | Qt::AlignVCenter, celdas_[i].titulo);
-      p.drawImage(x + 8, y + 18, celdas_[i].imagen);
-    }
-    return hoja;
-  }
-  const std::vector<Celda>& Celdas() const { return celdas_; }
-
- private:
-  std::vector<Celda> celdas_;
-};
 
 QImage Foto(QWidget* w) {
   QApplication::processEvents();
