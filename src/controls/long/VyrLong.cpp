@@ -33,7 +33,9 @@ bool VyrLong::ReadProperties(const BolsaPropiedades& bolsa) {
 
 void VyrLong::WriteProperties(BolsaPropiedades& bolsa) const {
   ControlNumerico::WriteProperties(bolsa);
-  bolsa.Escribir(QStringLiteral("Value"), Texto(), QStringLiteral("0"));
+  // Stored as the plain number, without grouping, so that any locale reads it back the same.
+  const QString valor = Value();
+  bolsa.Escribir(QStringLiteral("Value"), valor.isEmpty() ? Texto() : valor, QStringLiteral("0"));
 }
 
 }  // namespace cimbra

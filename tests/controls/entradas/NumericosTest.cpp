@@ -446,3 +446,64 @@ TEST(VyrLong, ValorEnteroYFormas) {
 
 }  // namespace
 }  // namespace cimbra
+
+namespace cimbra {
+namespace {
+
+// Every stored setting comes back as it was saved, whatever the default locale; the number is
+// stored without grouping, and loading raises no Change.
+TEST(CajasNumericas, IdaYVueltaPorLaBolsa) {
+  struct Caso {
+    bool entero;
+    int lugares;
+    bool agrupar;
+    const char* valor;
+    const char* guardado;  // under the key "Value"; null when it equals the default
+  };
+  const Caso casos[] = {
+      {false, 2, true, "1234567.891", "1234567.89"}, {false, 0, false, "12", "12."},
+      {false, 3, false, "-0.5", "-0.500"},           {false, 2, false, "0", nullptr},
+      {true, 0, true, "-2147483", "-2147483"},        {true, 0, false, "0", nullptr},
+  };
+  for (const char* locale : {"C", "de_DE", "es_AR"}) {
+    QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
+    for (const Caso& c : casos) {
+      std::unique_ptr<ControlNumerico> a, b;
+      if (c.entero) {
+        a = std::make_unique<VyrLong>();
+        b = std::make_unique<VyrLong>();
+      } else {
+        a = std::make_unique<VyrDouble>();
+        b = std::make_unique<VyrDouble>();
+        a->FijarPropiedad(QStringLiteral("DecimalPlaces"), c.lugares);
+      }
+      a->SetMinValue(-1e7);
+      a->SetMaxValue(1e7);
+      a->SetUseSeparator(c.agrupar);
+      a->FijarPropiedad(QStringLiteral("Appearance"), 1);
+      a->FijarPropiedad(QStringLiteral("Border3DStyle"), 6);
+      a->FijarPropiedad(QStringLiteral("ButtonSpinMax"), 500);
+      ASSERT_TRUE(a->SetValue(QString::fromLatin1(c.valor))) << c.valor;
+      BolsaPropiedades bolsa;
+      a->WriteProperties(bolsa);
+      if (c.guardado) {
+        EXPECT_EQ(bolsa.Leer(QStringLiteral("Value"), QString()).toString(), QString::fromLatin1(c.guardado))
+            << locale << " " << c.valor;
+      } else {
+        EXPECT_FALSE(bolsa.Contiene(QStringLiteral("Value"))) << locale << " " << c.valor;
+      }
+      int cambios = 0;
+      QObject::connect(b.get(), &ControlNumerico::Change, [&] { ++cambios; });
+      ASSERT_TRUE(b->ReadProperties(bolsa));
+      EXPECT_EQ(cambios, 0) << "no Change while loading";
+      EXPECT_EQ(b->Texto(), a->Texto()) << locale << " " << c.valor;
+      EXPECT_EQ(b->Value(), a->Value());
+      for (const char* clave : {"MinValue", "MaxValue", "UseSeparator", "Appearance", "Border3DStyle", "ButtonSpinMax"})
+        EXPECT_EQ(b->Propiedad(QString::fromLatin1(clave)), a->Propiedad(QString::fromLatin1(clave))) << clave;
+    }
+  }
+  QLocale::setDefault(QLocale::c());
+}
+
+}  // namespace
+}  // namespace cimbra
