@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QSqlQuery>
 
 #include "Guion.h"
@@ -13,6 +14,7 @@
 #include "mat/engine/EstadoLosaF.h"
 #include "mat/engine/TablasLosaF.h"
 #include "mat/ui/LosaFCargas.h"
+#include "mat/ui/LosaFCombinaciones.h"
 #include "mat/ui/LosaFD1.h"
 #include "mat/ui/NuevaLosaF.h"
 #include "mat/ui/OpcionesLosaF.h"
@@ -192,4 +194,26 @@ TEST_F(DialogosLosaF, DatosGeneralesSeGuardanSoloConSi) {
   DatosGeneralesDiseno.Balasto = 0;
   ASSERT_TRUE(LeerDatosGeneralesLosaF(ConexionProyecto));
   EXPECT_EQ(DatosGeneralesDiseno.Balasto, 2500);
+}
+
+TEST_F(DialogosLosaF, CasosYCombinaciones) {
+  GridLosa(1, 1, 2, 2);
+  ModeloLosaF.NCasos = 2;
+  ModeloLosaF.NCombinaciones = 0;
+  Guion guion;
+  guion.Responder({1, 1, 1});
+  LosaFCombinaciones d;
+  EXPECT_EQ(d.Spread1->filas(), 2);
+  EXPECT_EQ(d.Spread2->columnas(), 2);
+  d.CasosPorDefecto();
+  d.CombinacionesNorma();
+  EXPECT_EQ(d.QzLabel1->text().toStdString(), " U = 1.20 CP  + 1.60 CV ");
+  d.ColoqueFormula(3);
+  EXPECT_EQ(d.QzLabel1->text().toStdString(), " U = 1.10 CP  + 1.00 CV  - 1.00 SX ");
+  d.Aceptar();
+  EXPECT_EQ(RespuestaDialogo, -1);
+  EXPECT_EQ(ModeloLosaF.NCasos, 4);
+  EXPECT_EQ(ModeloLosaF.NCombinaciones, 5);
+  EXPECT_EQ(ModeloLosaF.Combinaciones[5].Caso4, -1);
+  EXPECT_EQ(ModeloLosaF.Casos[3].FD, 1.4);
 }

@@ -7,6 +7,7 @@
 #include "controls/long/VyrLong.h"
 #include "mat/engine/TablasLosaF.h"
 #include "mat/ui/LosaFCargas.h"
+#include "mat/ui/LosaFCombinaciones.h"
 #include "mat/ui/LosaFD1.h"
 #include "mat/ui/NuevaLosaF.h"
 #include "mat/ui/OpcionesLosaF.h"
@@ -44,6 +45,9 @@ const bool losaFRegistrada = [] {
   RegistrarVentanaRevision(QStringLiteral("NuevoGrid"), [](QWidget* dueno) -> QWidget* { return ConProyecto<NuevoGrid>(dueno); });
   RegistrarVentanaRevision(QStringLiteral("LosaFCargas"), [](QWidget* dueno) -> QWidget* {
     return ConProyecto<LosaFCargas>(dueno, [] { LeaDatosLosa(ConexionProyecto, QStringLiteral("LF-1")); });
+  });
+  RegistrarVentanaRevision(QStringLiteral("LosaFCombinaciones"), [](QWidget* dueno) -> QWidget* {
+    return ConProyecto<LosaFCombinaciones>(dueno, [] { LeaDatosLosa(ConexionProyecto, QStringLiteral("LF-1")); });
   });
   RegistrarVentanaRevision(QStringLiteral("LosaFD1"), [](QWidget* dueno) -> QWidget* { return ConProyecto<LosaFD1>(dueno); });
   RegistrarVentanaRevision(QStringLiteral("NuevaLosaF"), [](QWidget* dueno) -> QWidget* {
