@@ -14,6 +14,7 @@
 
 #include "BaseReporteFixture.h"
 #include "core/engine/Caminos.h"
+#include "diseno/engine/LibroResultados.h"
 #include "platform/grid/InstantaneaGrid.h"
 #include "platform/workbook/LectorXlsx.h"
 #include "platform/workbook/LibroExcel.h"
@@ -147,6 +148,38 @@ TEST_F(Exportaciones, DrawingWorkbookPicturesArePrintSharpWholeAndNeverCutByAPag
     ++png;
   }
   EXPECT_EQ(png, 6);
+}
+
+TEST(LibroResultados, PicturesNeverCoverEachOtherAndTheSheetPrintsOnePageWide) {
+  if (!prueba::HayUnzip()) GTEST_SKIP() << "unzip is needed to read the workbook";
+  DisenoLibroResultados d;
+  d.nombreHoja = QStringLiteral("TIPO ( Z-1 )");
+  d.titulo = QStringLiteral("ANÁLISIS Y DISEÑO DE ZAPATAS");
+  QImage vista(2800, 3200, QImage::Format_RGB32);  // a 700 x 800 view drawn at 4x
+  vista.fill(Qt::white);
+  // Anchored as the isolated-footing window anchors its two views, D7 and J7: six default
+  // columns apart, less than one view's width.
+  d.imagenes = {{7, 4, QString(), vista, 0.25}, {7, 10, QString(), vista, 0.25}};
+  LibroExcel libro;
+  ConstruirLibroResultados(libro, d, QStringLiteral("Análisis"), {QStringLiteral("TIPO: Z-1"), QString()});
+  const QString archivo = prueba::CarpetaNueva(QStringLiteral("libro")) + QStringLiteral("/L.xlsx");
+  GuardarLibroExportacion(libro, archivo);
+  prueba::LectorXlsx x(archivo);
+  const QList<prueba::ImagenLeida> imagenes = x.Imagenes(1);
+  ASSERT_EQ(imagenes.size(), 2);
+  EXPECT_EQ(imagenes[0].columna1, 3) << "the first stays at D";
+  EXPECT_GT(imagenes[1].columna1, imagenes[0].columna2) << "the second starts right of the first";
+  EXPECT_EQ(imagenes[0].fila1, imagenes[1].fila1);
+  for (const prueba::ImagenLeida& i : imagenes) {
+    EXPECT_NEAR(i.anchoEmu, 700 * 9525, 7000) << "shown at screen size (the PNG says 96.01 dpi)";
+    EXPECT_NEAR(i.altoEmu, 800 * 9525, 8000);
+  }
+  const prueba::PaginaLeida p = x.Pagina(1);
+  EXPECT_EQ(p.orientacion, QStringLiteral("landscape"));
+  EXPECT_TRUE(p.ajustarAPagina);
+  EXPECT_EQ(p.ajusteAncho, 1);
+  EXPECT_EQ(p.ajusteAlto, 0);
+  EXPECT_EQ(x.FilasTitulos(1), QStringLiteral("$1:$6"));
 }
 
 // RTF cell texts as the reader shows them (control words dropped, \uN decoded).

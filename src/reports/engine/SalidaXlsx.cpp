@@ -33,15 +33,15 @@ bool EsNumero(const QVariant& v, const QString& formato) {
 }
 
 // Pixels of a text in the Normal font (Arial 9) at the sheet's 96 pixels per inch.
-double AnchoTexto(const QString& texto, bool negrita, double puntos = 9) {
+double PixelesTexto(const QString& texto, bool negrita, double puntos = 9) {
   return AnchoTextoArial(texto, puntos, negrita) * 96 / 72;
 }
 
 // The widest word: the narrowest a wrapped text can be.
-double AnchoPalabra(const QString& texto, bool negrita) {
+double PixelesPalabra(const QString& texto, bool negrita) {
   double ancho = 0;
   for (const QString& p : texto.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
-    ancho = std::max(ancho, AnchoTexto(p, negrita));
+    ancho = std::max(ancho, PixelesTexto(p, negrita));
   return ancho;
 }
 
@@ -49,13 +49,13 @@ int ColumnasPara(double pixeles) { return std::max(1, int(std::ceil((pixeles + P
 
 // Lines of the text wrapped at word breaks into `pixeles` (what the spreadsheet does with it).
 int Lineas(const QString& texto, double pixeles, bool negrita) {
-  const double espacio = AnchoTexto(QStringLiteral(" "), negrita);
+  const double espacio = PixelesTexto(QStringLiteral(" "), negrita);
   int lineas = 0;
   for (const QString& parrafo : texto.split(QLatin1Char('\n'))) {
     ++lineas;
     double x = 0;
     for (const QString& palabra : parrafo.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-      const double w = AnchoTexto(palabra, negrita);
+      const double w = PixelesTexto(palabra, negrita);
       if (x > 0 && x + espacio + w > pixeles) {
         ++lineas;
         x = w;
@@ -69,7 +69,8 @@ int Lineas(const QString& texto, double pixeles, bool negrita) {
 
 double AltoLineas(int lineas) { return AltoFila + (lineas - 1) * AltoLinea; }
 
-// Splits `total` columns among widths that need `minimos`, the rest in proportion to the needs.
+// Splits `total` columns among texts `necesarios` pixels wide: each gets what it needs, the
+// columns left over go in proportion to the needs.
 QList<int> Repartir(const QList<double>& necesarios, int total) {
   QList<int> spans;
   int usados = 0;
@@ -126,7 +127,7 @@ class EscritorLibro {
       Bloque b;
       Fila(8);  // air between elements
       const int fila = Fila(20);
-      const int anchoNombre = bloque.nombre.isEmpty() ? 0 : ColumnasPara(AnchoTexto(bloque.nombre, true));
+      const int anchoNombre = bloque.nombre.isEmpty() ? 0 : ColumnasPara(PixelesTexto(bloque.nombre, true));
       h_.Rango(fila, 1, fila, columnas_).ColorInterior(ColorBarraBloque).Borde(BordeExcel::Inferior);
       Texto(fila, 1, columnas_ - anchoNombre, bloque.titulo).Negrita(true).TamanoFuente(11);
       if (anchoNombre > 0)
@@ -177,7 +178,7 @@ class EscritorLibro {
     const EncabezadoReporte& e = r_.encabezado;
     const QString fecha = e.fecha.isEmpty() ? QString() : QStringLiteral("Fecha: ") + e.fecha;
     const QString calculista = e.calculista.isEmpty() ? QString() : QStringLiteral("Calculista: ") + e.calculista;
-    const int derecha = std::min(columnas_ / 2, ColumnasPara(std::max(AnchoTexto(fecha, false), AnchoTexto(calculista, false))));
+    const int derecha = std::min(columnas_ / 2, ColumnasPara(std::max(PixelesTexto(fecha, false), PixelesTexto(calculista, false))));
     const int izquierda = columnas_ - derecha;
     int f = Fila(AltoFila);
     Texto(f, 1, izquierda, e.usuario).Negrita(true);
@@ -239,9 +240,9 @@ class EscritorLibro {
     const int anchoSet = (columnas_ - hueco * (sets - 1)) / sets;
     double simbolo = 0, valor = 0, unidad = 0;
     for (const ValorArmado& v : g.valores) {
-      simbolo = std::max(simbolo, AnchoTexto(v.simbolo, false));
-      valor = std::max(valor, AnchoTexto(v.valor, true));
-      unidad = std::max(unidad, AnchoTexto(v.unidad, false));
+      simbolo = std::max(simbolo, PixelesTexto(v.simbolo, false));
+      valor = std::max(valor, PixelesTexto(v.valor, true));
+      unidad = std::max(unidad, PixelesTexto(v.unidad, false));
     }
     const int sSim = simbolo > 0 ? ColumnasPara(simbolo) : 0;
     const int sVal = ColumnasPara(valor);
@@ -279,9 +280,9 @@ class EscritorLibro {
     QList<double> completo, minimo;
     for (int c = 0; c < n; ++c) {
       double celdas = 0;
-      for (const QStringList& fila : t.filas) celdas = std::max(celdas, AnchoTexto(fila.value(c), false));
-      completo << std::max(celdas, AnchoTexto(t.encabezados[c], true));
-      minimo << std::max(celdas, AnchoPalabra(t.encabezados[c], true));
+      for (const QStringList& fila : t.filas) celdas = std::max(celdas, PixelesTexto(fila.value(c), false));
+      completo << std::max(celdas, PixelesTexto(t.encabezados[c], true));
+      minimo << std::max(celdas, PixelesPalabra(t.encabezados[c], true));
     }
     auto suma = [](const QList<double>& l) {
       int s = 0;
