@@ -17,15 +17,17 @@ int Alineacion(const FormatoCelda& f) {
   return a | Qt::AlignVCenter;
 }
 
-// Header text over each (header row, column): a spanning heading stands over every column and
-// row it covers.
-QList<QStringList> TextosEncabezado(const InstantaneaGrid& g) {
+// Header text of each (header row, column): a spanning heading's text at its first column, or
+// with `cubrir` over every column and row it spans.
+QList<QStringList> TextosEncabezado(const InstantaneaGrid& g, bool cubrir) {
   const int n = std::max(1, g.filasEncabezado);
   QList<QStringList> t(n, QStringList(g.columnas));
-  for (const CeldaEncabezado& h : g.encabezado)
-    for (int f = h.fila; f < h.fila + std::max(1, h.filas); ++f)
-      for (int c = h.columna; c < h.columna + std::max(1, h.columnas); ++c)
+  for (const CeldaEncabezado& h : g.encabezado) {
+    const int filas = cubrir ? std::max(1, h.filas) : 1, columnas = cubrir ? std::max(1, h.columnas) : 1;
+    for (int f = h.fila; f < h.fila + filas; ++f)
+      for (int c = h.columna; c < h.columna + columnas; ++c)
         if (c >= 1 && c <= g.columnas && f >= 1 && f <= n) t[f - 1][c - 1] = h.texto;
+  }
   return t;
 }
 
@@ -70,7 +72,7 @@ QColor TintaCelda(const CeldaInstantanea& k) {
 }
 
 QStringList NombresElementosXml(const InstantaneaGrid& g) {
-  const QList<QStringList> cab = TextosEncabezado(g);
+  const QList<QStringList> cab = TextosEncabezado(g, true);
   QStringList nombres(g.columnas);
   for (int c = 0; c < g.columnas; ++c) nombres[c] = NombreXml(cab[0][c]);
   for (int k = 1; k < cab.size(); ++k) {
@@ -92,7 +94,7 @@ QStringList NombresElementosXml(const InstantaneaGrid& g) {
 
 TablaExportacion TablaDeGrid(const InstantaneaGrid& g) {
   TablaExportacion t;
-  const QList<QStringList> cab = TextosEncabezado(g);
+  const QList<QStringList> cab = TextosEncabezado(g, false);
   t.filasEncabezado = int(cab.size());
   for (int k = 0; k < cab.size(); ++k) {
     QList<CeldaExportacion> fila;

@@ -160,6 +160,7 @@ class EscritorLibro {
   };
 
   int Fila(double alto) {
+    alto = std::min(alto, 409.0);  // the tallest row a sheet holds
     h_.FijarAlturaFila(fila_, alto);
     altos_[fila_] = alto;
     return fila_++;
