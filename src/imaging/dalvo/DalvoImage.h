@@ -547,4 +547,44 @@ Llamada TileCALC(const Imagen& source, const Imagen& target, const Imagen& backg
                  double tiles, int32_t fillColor, uint8_t keepTransparency, uint8_t composeMode, int16_t useAlpha);
 // ---- end Azulejos ----
 
+// ---- Fundido: melt (Fundido.cpp) ----
+// With composition on, the source is first composed in place and copied to the
+// target. Then |round(passes)| passes: each target pixel takes its partner k rows
+// below (passes > 0) or above (< 0) when that partner outweighs the source pixel
+// at its place (sum of the four channel differences below 0). Tone step only in
+// modes above 0. Source and target are meant to be different arrays.
+Llamada MeltCALC(const Imagen& source, const Imagen& target, const Imagen& background, int32_t width, int32_t height,
+                 double passes, int32_t fillColor, uint8_t keepTransparency, uint8_t composeMode, int16_t useAlpha);
+// ---- end Fundido ----
+
+// ---- Estrias: fluted glass (Estrias.cpp) ----
+// P = round(2 + 2 · density) flutes (P 0 refused); in each, samples run ahead one
+// pixel per pixel. Horizontal flutes displace along y (row 0 never written),
+// vertical ones along x with the flute width taken from the height, HV both with
+// truncated widths. Tone step only in modes above 0.
+Llamada FluteHorzCALC(const Imagen& source, const Imagen& target, const Imagen& background, int32_t width,
+                      int32_t height, double density, int32_t reserved, int32_t fillColor, uint8_t keepTransparency,
+                      uint8_t composeMode, int16_t useAlpha);
+Llamada FluteVertCALC(const Imagen& source, const Imagen& target, const Imagen& background, int32_t width,
+                      int32_t height, double density, int32_t reserved, int32_t fillColor, uint8_t keepTransparency,
+                      uint8_t composeMode, int16_t useAlpha);
+Llamada FluteHVCALC(const Imagen& source, const Imagen& target, const Imagen& background, int32_t width,
+                    int32_t height, double density, int32_t reserved, int32_t fillColor, uint8_t keepTransparency,
+                    uint8_t composeMode, int16_t useAlpha);
+// ---- end Estrias ----
+
+// ---- Arrugado: random scrunch and rotation about the middle (Arrugado.cpp) ----
+// A random walk of one offset per column (along y) and one per row (along x),
+// the generator reseeded with round(amount) first (width + height draws). Tone
+// step only in modes above 0.
+Llamada ScrunchRCALC(const Imagen& source, const Imagen& target, const Imagen& background, int32_t width,
+                     int32_t height, double amount, int32_t fillColor, uint8_t keepTransparency, uint8_t composeMode,
+                     int16_t useAlpha);
+// Rotation by `angle` degrees about the middle; useAlpha −1 with keepTransparency
+// 1 clears each target alpha first (a transparent surround).
+Llamada RotateCastCALC(const Imagen& source, const Imagen& target, const Imagen& background, int32_t width,
+                       int32_t height, double angle, int32_t fillColor, uint8_t keepTransparency, uint8_t composeMode,
+                       int16_t useAlpha);
+// ---- end Arrugado ----
+
 }  // namespace cimbra::dalvo
