@@ -46,7 +46,9 @@ class GraficoZapata : public ::testing::Test {
 };
 
 // 800 x 600: s1 = 0.5 x 800 / 2 = 200, s2 = 0.75 x 600 / (2 + 0.6 + 0.5 + 2.5) = 80.357: the height
-// rule governs. xc = 400, yc = 300, yb = px(300 - 0.8 s) = px(235.71) = 236, yp = px(236 - 2 s) = 75.
+// rule governs. The title and loads need 80 pixels above 2.8 s over the middle, 6 from the top: the
+// middle moves from 300 down to 311. xc = 400, yb = px(311 - 0.8 s) = px(246.71) = 247,
+// yp = px(247 - 2 s) = 86.
 TEST_F(GraficoZapata, GeometriaEnSusPixeles) {
   Superficie s(800, 600);
   DibujarGeometriaZapata(s);
@@ -59,22 +61,22 @@ TEST_F(GraficoZapata, GeometriaEnSusPixeles) {
     int x, y, r, g, b;
   };
   const Punto puntos[] = {
-      {"footing outline, top edge of the elevation (y = px(236 - 0.5 s) = 196)", 400, 196, 26, 33, 34},
-      {"concrete inside the elevation", 360, 216, 176, 193, 198},
-      {"BX dimension line at px(yb + 0.5 s) = 276", 400, 276, 255, 0, 0},
-      {"BX left extension line at xl = px(400 - s) = 320", 320, 262, 255, 0, 0},
-      {"H dimension line at xh = px(400 + 1.3 s) = 504", 504, 216, 255, 0, 0},
-      {"Df dimension line at xd = px(400 - 1.4 s) = px(287.5) = 288, halves to even", 288, 150, 255, 0, 0},
-      {"BY dimension line beside the plan", 504, 380, 255, 0, 0},
-      {"plan of the footing from px(yb + 0.8 s) = 300", 340, 380, 176, 193, 198},
-      {"plan outline, top edge", 340, 300, 26, 33, 34},
-      {"load arrow shaft above its tip px(yp - 0.1 s) = 67", 400, 40, 240, 158, 159},
+      {"footing outline, top edge of the elevation (y = px(247 - 0.5 s) = 207)", 400, 207, 26, 33, 34},
+      {"concrete inside the elevation", 360, 227, 176, 193, 198},
+      {"BX dimension line at px(yb + 0.5 s) = 287", 400, 287, 255, 0, 0},
+      {"BX left extension line at xl = px(400 - s) = 320", 320, 273, 255, 0, 0},
+      {"H dimension line at xh = px(400 + 1.3 s) = 504", 504, 227, 255, 0, 0},
+      {"Df dimension line at xd = px(400 - 1.4 s) = px(287.5) = 288, halves to even", 288, 161, 255, 0, 0},
+      {"BY dimension line beside the plan", 504, 391, 255, 0, 0},
+      {"plan of the footing from px(yb + 0.8 s) = 311", 340, 391, 176, 193, 198},
+      {"plan outline, top edge", 340, 311, 26, 33, 34},
+      {"load arrow shaft above its tip px(yp - 0.1 s) = 78", 400, 51, 240, 158, 159},
       {"no background grid off-screen", 80, 590, 255, 255, 255},
   };
   for (const Punto& p : puntos) EXPECT_TRUE(Es(Pixel(s, p.x, p.y), p.r, p.g, p.b)) << p.que << " " << Pixel(s, p.x, p.y).name().toStdString();
   // The pedestal hatch in plan shows the outline colour somewhere inside the pedestal.
   int trama = 0;
-  for (int x = 386; x < 414; ++x) trama += Es(Pixel(s, x, 380), 26, 33, 34) ? 1 : 0;
+  for (int x = 386; x < 414; ++x) trama += Es(Pixel(s, x, 391), 26, 33, 34) ? 1 : 0;
   EXPECT_GT(trama, 0);
 }
 
@@ -88,8 +90,8 @@ TEST_F(GraficoZapata, PanYZoomMuevenYAgrandan) {
   EXPECT_DOUBLE_EQ(EscalaDibujo.EscalaBase, base) << "only drawings at zoom 1.0 set the base scale";
   EXPECT_NEAR(EscalaDibujo.FactorTexto, 2.0, 1e-12);
   EXPECT_NEAR(EscalaDibujo.FactorSimbolo, 2.0, 1e-12);
-  // s = 160.71, xc = 410: the BX dimension line runs at px(yb + 0.5 s) with yb = px(300 - 0.8 s) = 171.
-  EXPECT_TRUE(Es(Pixel(s, 410, 251), 255, 0, 0));
+  // s = 160.71, xc = 410: the BX dimension line runs at px(yb + 0.5 s) with yb = px(311 - 0.8 s) = 182.
+  EXPECT_TRUE(Es(Pixel(s, 410, 262), 255, 0, 0));
   FactorZoom = 0.0;
   DibujarGeometriaZapata(s);
   EXPECT_EQ(FactorZoom, 1.0) << "a zero zoom becomes 1.0";
@@ -99,6 +101,27 @@ TEST_F(GraficoZapata, SuperficieAltaYAngostaUsaElAncho) {
   Superficie s(200, 1000);
   DibujarGeometriaZapata(s);
   EXPECT_NEAR(EscalaDibujo.EscalaBase, 1.0 / 50.0, 1e-12);  // s1 = 0.5 x 200 / 2
+}
+
+// Low surfaces (the window at its minimum size, a short report frame): the picture gets smaller
+// and moves down, and every label, the title and the loads first, lies inside the surface.
+TEST_F(GraficoZapata, EnSuperficiesBajasLasEtiquetasQuedanDentro) {
+  const QSize tamanos[] = {{800, 600}, {560, 330}, {480, 260}, {700, 800}, {1080, 760}};
+  for (const QSize t : tamanos) {
+    for (auto [vista, dibujar] : {std::pair{"geometría", &DibujarGeometriaZapata}, std::pair{"refuerzo", &DibujarRefuerzoZapata}}) {
+      Superficie s(t.width(), t.height());
+      dibujar(s);
+      const std::string donde = std::to_string(t.width()) + "x" + std::to_string(t.height()) + ", " + vista;
+      int vistas = 0;
+      for (const EtiquetaColocada& e : s.Etiquetas()) {
+        EXPECT_TRUE(QRect(0, 0, t.width(), t.height()).contains(e.caja)) << donde << ": " << e.texto.toStdString();
+        if (e.texto == QStringLiteral("TIPO: Z-1") || e.texto.startsWith(QStringLiteral("P = ")) ||
+            e.texto.startsWith(QStringLiteral("PU = ")))
+          ++vistas;
+      }
+      EXPECT_EQ(vistas, 2) << donde << ": the title and the axial load";
+    }
+  }
 }
 
 TEST_F(GraficoZapata, SinCargasODatosImposiblesSoloLimpia) {
@@ -142,11 +165,11 @@ TEST_F(GraficoZapata, RefuerzoSobreConcretoPalido) {
   Superficie s(800, 600);
   DibujarRefuerzoZapata(s);
   // Pale concrete painted in mask-pen mode over white.
-  EXPECT_TRUE(Es(Pixel(s, 340, 216), 204, 215, 217));
-  // Bottom bars along X at ye = px(236 - 0.07 s) = 230, 2 pixels wide, from px(400 - 0.93 s) = 325.
-  EXPECT_TRUE(Es(Pixel(s, 360, 230), 26, 33, 34));
-  // The bar along X in plan at px(yb + (0.78 BY + 0.6) s) = px(409.57) = 410, black.
-  EXPECT_TRUE(Es(Pixel(s, 360, 410), 0, 0, 0));
+  EXPECT_TRUE(Es(Pixel(s, 340, 227), 204, 215, 217));
+  // Bottom bars along X at ye = px(247 - 0.07 s) = 241, 2 pixels wide, from px(400 - 0.93 s) = 325.
+  EXPECT_TRUE(Es(Pixel(s, 360, 241), 26, 33, 34));
+  // The bar along X in plan at px(yb + (0.78 BY + 0.6) s) = px(420.57) = 421, black.
+  EXPECT_TRUE(Es(Pixel(s, 360, 421), 0, 0, 0));
   // On screen the grid shows through the pale concrete (each channel ANDed).
   ModoExportacion = 0;
   Superficie t(800, 600);

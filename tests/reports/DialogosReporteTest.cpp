@@ -144,11 +144,15 @@ TEST_F(Dialogos, PreviewShowsTheViewerAndDrawingReportUsesTheFootingTemplate) {
     v->IrPagina(99);  // clamped to the last page
     etiqueta = w->findChild<QLabel*>(QStringLiteral("EtiquetaPagina"))->text();
     v->FijarZoom(150);
-    // The page bar has its own strip: it covers neither the pages nor the scroll bar.
+    // The page bar and the "Reportes" frame have their own strips: neither covers the pages nor
+    // the scroll bars, and both stay inside the window.
     for (const QSize tamano : {QSize(1276, 796), QSize(900, 600)}) {
       v->resize(tamano);  // a shown window lays itself out at once
-      barraCubre = barraCubre || w->findChild<QWidget*>(QStringLiteral("QzPanel1"))->geometry().intersects(
-                                     w->findChild<QWidget*>(QStringLiteral("CRViewer1"))->geometry());
+      const QRect paginas = w->findChild<QWidget*>(QStringLiteral("CRViewer1"))->geometry();
+      for (const char* otro : {"QzPanel1", "Frame3"}) {
+        const QRect g = w->findChild<QWidget*>(QLatin1String(otro))->geometry();
+        barraCubre = barraCubre || g.intersects(paginas) || !w->rect().contains(g);
+      }
     }
   };
   EXPECT_TRUE(d.Exportar());

@@ -29,7 +29,8 @@ void Preparar(ControlNumerico* c, const QString& nombre, std::optional<double> m
   c->setObjectName(nombre);
   if (minimo) c->SetMinValue(*minimo);
   c->setMinimumWidth(96);
-  c->setFixedHeight(22);
+  // Its natural height, the one every value box of the calculators keeps.
+  c->setSizePolicy(c->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
 }
 
 }  // namespace

@@ -66,6 +66,7 @@ void BDDiametros::ConfigurarSpread() {
   Grid& g = *Spread1;
   g.fijarColumnas(6);
   g.fijarModo(ModoOperacion::SoloLectura);
+  g.fijarSinCeldaHastaClic(true);
   FormatoCeldaNumerica(g, 3, 5, 3, 2, 2, false, false, false);
   FormatoCeldaNumerica(g, 6, 6, 2, 2, 2, false, false, false);
   g.fijarAltoFila(-1, 20);

@@ -460,13 +460,7 @@ void VentanaDiseno::ConfigurarSpread() {
   }
   Spread3->fijarModo(ModoOperacion::SeleccionSencilla);
   Spread1->fijarModo(ModoOperacion::SoloLectura);
-  SinSeleccionHoja();
-}
-
-// The result sheet is read, not edited: no row of it shows as selected.
-void VentanaDiseno::SinSeleccionHoja() {
-  Spread1->setSelectionMode(QAbstractItemView::NoSelection);
-  Spread1->clearSelection();
+  Spread1->fijarSinCeldaHastaClic(true);  // the result sheet is read: no row shows as selected
 }
 
 void VentanaDiseno::closeEvent(QCloseEvent* e) {
@@ -638,7 +632,6 @@ void VentanaDiseno::EscribirHoja(const HojaResultados& hoja) {
   g.fijarAltoFila(-1, 18);
   g.fijarCeldaActiva(1, 1);
   g.fijarAltoFila(-1, 20);
-  SinSeleccionHoja();
   g.fijarRedibujar(true);
 }
 
@@ -1073,7 +1066,6 @@ void VentanaDiseno::ExportarExcel() {
     return;
   }
   Spread1->fijarModo(ModoOperacion::SoloLectura);
-  SinSeleccionHoja();
   Spread1->setFocus();
   repaint();
   {

@@ -245,7 +245,6 @@ class VentanaDiseno : public QDialog {
   void Caption();
   void Liberar();
   void EscribirHoja(const HojaResultados& hoja);
-  void SinSeleccionHoja();
   void FijarTamanoMinimo();
   bool EventoSuperficie(QEvent* evento);
 

@@ -50,6 +50,16 @@ bool PrepararMarco(Superficie& sup, Marco& m) {
   const double s1 = 0.5 * W / z.BX;
   const double s2 = 0.75 * Hp / presupuesto;
   double s = s1 > s2 ? s2 : s1;
+  // Above the pedestal's top stand the load arrow, the load texts and the title, in pixels that do
+  // not scale with the drawing; below the plan, the reinforcement's bar detail and its texts (both
+  // views keep one frame). On a low surface the picture is made smaller and moved down until the
+  // title and the loads lie inside it.
+  const double sobreCentro = 2 * z.H + 1.8, bajoCentro = std::max(0.0, z.BY + 1.3 - z.H);  // metres
+  const double arriba = 80, abajo = 24, margen = 6;  // pixels
+  if ((sobreCentro + bajoCentro) * s + arriba + abajo + 2 * margen > Hp)
+    s = std::max((Hp - arriba - abajo - 2 * margen) / (sobreCentro + bajoCentro), 0.25 * s);
+  double yc = Hp / 2.0;
+  if (const double tope = yc - sobreCentro * s - arriba; tope < margen) yc += margen - tope;
   if (FactorZoom == 0.0) FactorZoom = 1.0;
   s *= FactorZoom;
   if (!(s > 0.0) || !std::isfinite(s)) return false;
@@ -60,7 +70,7 @@ bool PrepararMarco(Superficie& sup, Marco& m) {
   m.fs = EscalaDibujo.FactorSimbolo;
   m.ft = EscalaDibujo.FactorTexto;
   m.xc = px(W / 2.0 + DesplazamientoX);
-  m.yc = px(Hp / 2.0 + DesplazamientoY);
+  m.yc = px(yc + DesplazamientoY);
   m.yb = px(m.yc - z.H * s - 0.3 * s);
   m.yp = px(m.yb - (z.H + 1.5) * s);
   return true;

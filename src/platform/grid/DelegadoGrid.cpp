@@ -65,6 +65,7 @@ void DelegadoGrid::initStyleOption(QStyleOptionViewItem* opcion, const QModelInd
     if (valor && *valor < 0.0) texto = QColor(255, 0, 0);
   }
   opcion->palette.setColor(QPalette::Text, texto);
+  if (!grid_->muestraCeldaActual()) opcion->state &= ~QStyle::State_HasFocus;
 }
 
 void DelegadoGrid::paint(QPainter* pintor, const QStyleOptionViewItem& opcion, const QModelIndex& indice) const {

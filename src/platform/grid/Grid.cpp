@@ -64,6 +64,10 @@ void Grid::fijarFilas(int filas) {
   filas = std::max(0, filas);
   const int antes = rowCount();
   setRowCount(filas);
+  if (filas == 0 && sinCeldaHastaClic_ && tocada_) {
+    tocada_ = false;
+    aplicarModo();
+  }
   if (filas < antes) {
     for (auto it = ajustesCelda_.begin(); it != ajustesCelda_.end();) {
       if (static_cast<int>(it.key() >> 32) > filas) it = ajustesCelda_.erase(it); else ++it;
@@ -109,6 +113,7 @@ QVariant Grid::valorCrudo(int columna, int fila) const {
 bool Grid::fijarTexto(int columna, int fila, const QString& texto) {
   if (fila == 0 && columna == 0) {
     textoEsquina_ = texto;
+    ajustarEsquina();
     if (auto* esquina = findChild<QAbstractButton*>()) esquina->update();
     return true;
   }
@@ -432,7 +437,7 @@ void Grid::fijarAnchoColumna(int columna, double caracteres) {
     cabecera->setDefaultSectionSize(px);
     for (int c = 0; c < columnCount(); ++c) cabecera->resizeSection(c, px);
   } else if (columna == 0) {
-    verticalHeader()->setFixedWidth(px);
+    verticalHeader()->setFixedWidth(std::max(px, anchoEsquina()));
   } else if (columna <= columnCount()) {
     cabecera->resizeSection(columna - 1, px);
   }
@@ -492,7 +497,31 @@ void Grid::fijarSeleccionBloques(bool permitida) {
   aplicarModo();
 }
 
+void Grid::fijarSinCeldaHastaClic(bool activo) {
+  sinCeldaHastaClic_ = activo;
+  tocada_ = false;
+  aplicarModo();
+}
+
+bool Grid::muestraCeldaActual() const { return !sinCeldaHastaClic_ || tocada_; }
+
+void Grid::tocar() {
+  if (muestraCeldaActual()) return;
+  tocada_ = true;
+  aplicarModo();
+}
+
 void Grid::aplicarModo() {
+  if (!muestraCeldaActual()) {
+    setSelectionMode(NoSelection);
+    clearSelection();
+    viewport()->update();
+    switch (modo_) {
+      case ModoOperacion::Normal: setEditTriggers(AnyKeyPressed | DoubleClicked | EditKeyPressed); break;
+      default: setEditTriggers(NoEditTriggers); break;
+    }
+    return;
+  }
   switch (modo_) {
     case ModoOperacion::Normal:
       setEditTriggers(AnyKeyPressed | DoubleClicked | EditKeyPressed);
@@ -532,7 +561,14 @@ void Grid::keyPressEvent(QKeyEvent* evento) {
     pegar(columnaActiva(), filaActiva());
     return;
   }
+  if (evento->key() != Qt::Key_Tab && evento->key() != Qt::Key_Backtab && !evento->text().isEmpty()) tocar();
+  else if (evento->key() >= Qt::Key_Home && evento->key() <= Qt::Key_PageDown) tocar();
   QTableWidget::keyPressEvent(evento);
+}
+
+void Grid::mousePressEvent(QMouseEvent* evento) {
+  tocar();
+  QTableWidget::mousePressEvent(evento);
 }
 
 Bloque Grid::bloqueSeleccionado() const {
@@ -596,6 +632,32 @@ bool Grid::pegarTexto(int columna, int fila, const QString& texto) {
 bool Grid::pegar(int columna, int fila) { return pegarTexto(columna, fila, QGuiApplication::clipboard()->text()); }
 
 // ---- corner
+
+int Grid::anchoEsquina() const {
+  if (textoEsquina_.trimmed().isEmpty()) return 0;
+  // The corner is as wide as the row-header column: that column makes room for the corner's text
+  // in the header's font and in the corner button's own.
+  const QHeaderView* cabecera = horizontalHeader();
+  const int margen = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, cabecera);
+  int texto = 0;
+  for (const QString& linea : textoEsquina_.split(QLatin1Char('\n')))
+    texto = std::max({texto, cabecera->fontMetrics().horizontalAdvance(linea), fontMetrics().horizontalAdvance(linea)});
+  return texto + 2 * margen + 2;
+}
+
+void Grid::ajustarEsquina() {
+  QHeaderView* filas = verticalHeader();
+  const int ancho = anchoEsquina();
+  if (ancho == 0) return;
+  filas->setMinimumWidth(ancho);
+  if (filas->maximumWidth() < ancho) filas->setMaximumWidth(ancho);
+  updateGeometries();
+}
+
+void Grid::changeEvent(QEvent* evento) {
+  QTableWidget::changeEvent(evento);
+  if (evento->type() == QEvent::FontChange) ajustarEsquina();
+}
 
 bool Grid::eventFilter(QObject* objeto, QEvent* evento) {
   if (evento->type() == QEvent::Paint && !textoEsquina_.isEmpty() && objeto == findChild<QAbstractButton*>()) {

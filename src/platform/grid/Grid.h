@@ -113,6 +113,10 @@ class Grid : public QTableWidget {
   void fijarModo(ModoOperacion modo);
   ModoOperacion modo() const;
   void fijarSeleccionBloques(bool permitida);   // block selection in Normal mode
+  // A sheet that is read rather than worked in: no cell shows as current or selected until the
+  // user clicks the sheet or moves in it with the keys; emptying the sheet starts it over.
+  void fijarSinCeldaHastaClic(bool activo);
+  bool muestraCeldaActual() const;
 
   // The selected block (the active cell when nothing is selected).
   Bloque bloqueSeleccionado() const;
@@ -136,8 +140,10 @@ class Grid : public QTableWidget {
  protected:
   bool edit(const QModelIndex& indice, EditTrigger disparador, QEvent* evento) override;
   void keyPressEvent(QKeyEvent* evento) override;
+  void mousePressEvent(QMouseEvent* evento) override;
   void keyboardSearch(const QString&) override {}
   bool eventFilter(QObject* objeto, QEvent* evento) override;
+  void changeEvent(QEvent* evento) override;
 
  private:
   // Settings made explicitly on a column (every row) or on one cell; unset fields fall through.
@@ -163,8 +169,11 @@ class Grid : public QTableWidget {
   QVariant valorCrudo(int columna, int fila) const;
   void alCambiarCeldaActual(int fila, int columna, int filaAnterior, int columnaAnterior);
   void aplicarModo();
+  void tocar();
   int pixelesAncho(double caracteres) const;
   int anchoEncabezadoFilas() const;
+  int anchoEsquina() const;   // the row-header width the corner's text needs
+  void ajustarEsquina();
   double caracteresAncho(int pixeles) const;
   QFont fuenteCelda(const FormatoCelda& formato) const;
 
@@ -176,6 +185,8 @@ class Grid : public QTableWidget {
   QString textoEsquina_;
   ModoOperacion modo_ = ModoOperacion::Normal;
   bool seleccionBloques_ = true;
+  bool sinCeldaHastaClic_ = false;
+  bool tocada_ = false;   // the user has clicked or moved in the sheet
   bool redibujar_ = true;
 };
 

@@ -190,9 +190,10 @@ void VerReportes::Colocar() {
   panel_->adjustSize();
   panel_->move(width() - panel_->width() - 7, 3);
   const int arriba = panel_->y() + panel_->height() + 3;
-  visor_->setGeometry(0, arriba, width(), std::max(0, height() - arriba - 1));
-  // The frame goes back 500 twips inside the viewer's right edge and 600 below its top.
-  marco_->move(visor_->x() + visor_->width() - marco_->width() - 33, visor_->y() + 40);
+  // The "Reportes" frame keeps a column of its own at the right, so no page lies under it.
+  const int columna = marco_->width() + 12;
+  visor_->setGeometry(0, arriba, std::max(0, width() - columna), std::max(0, height() - arriba - 1));
+  marco_->move(visor_->x() + visor_->width() + 6, arriba);
   marco_->raise();
   panel_->raise();
 }

@@ -271,7 +271,7 @@ VistaPreviaR::VistaPreviaR(QWidget* padre) : QDialog(padre) {
   for (int i = 0; i < 8; ++i) {
     herr[i] = Boton(QString::fromUtf8(bs[i].texto), bs[i].nombre, QString::fromUtf8(bs[i].tip), QString::fromUtf8(bs[i].titulo),
                     herramientas);
-    herr[i]->setFixedSize(40, 36);
+    herr[i]->setFixedWidth(40);  // the natural height: the preview takes the rest of the column
     fh->addWidget(herr[i]);
   }
   fh->addStretch(1);

@@ -93,6 +93,21 @@ TEST_F(BDDiametrosTest, GanchoVIsZeroWhileOpenAndRestoredAfterClosing) {
   }
 }
 
+TEST_F(BDDiametrosTest, OpensWithNoCellSelectedUntilTheUserClicksOne) {
+  BDDiametros ventana;
+  ventana.show();
+  ventana.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+  ventana.Spread1->setFocus();
+  QApplication::processEvents();
+  EXPECT_TRUE(ventana.Spread1->selectedItems().isEmpty());
+  EXPECT_FALSE(ventana.Spread1->muestraCeldaActual());
+  const QRect celda = ventana.Spread1->visualRect(ventana.Spread1->model()->index(2, 1));
+  QTest::mouseClick(ventana.Spread1->viewport(), Qt::LeftButton, {}, celda.center());
+  EXPECT_EQ(ventana.Spread1->filaActiva(), 3);
+  EXPECT_EQ(ventana.Spread1->selectedItems().size(), 1);
+}
+
 TEST_F(BDDiametrosTest, AnUnreadableBarFileShowsAnEmptyTable) {
   prueba::BorrarArchivoDiametros();
   BDDiametros ventana;

@@ -3,8 +3,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTest>
 #include <cstdlib>
 #include <tuple>
@@ -359,6 +361,46 @@ TEST_F(GridTest, HeightsWidthsAndRedraw) {
   EXPECT_FALSE(grid.updatesEnabled());
   grid.fijarRedibujar(true);
   EXPECT_TRUE(grid.updatesEnabled());
+}
+
+TEST_F(GridTest, TheRowHeaderColumnMakesRoomForTheCornerText) {
+  // Rows without captions would leave the column a few pixels wide, narrower than "No".
+  for (int f = 1; f <= grid.filas(); ++f) grid.fijarTexto(0, f, QString());
+  grid.fijarAnchoColumna(0, 0);
+  grid.fijarTexto(0, 0, QStringLiteral("No"));
+  QFont grande = grid.font();
+  grande.setPointSizeF(grande.pointSizeF() * 2);
+  grid.setFont(grande);  // a later font keeps the room too
+  QApplication::processEvents();
+  const int margen = grid.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, grid.horizontalHeader());
+  const int texto = std::max(grid.horizontalHeader()->fontMetrics().horizontalAdvance(QStringLiteral("No")),
+                             grid.fontMetrics().horizontalAdvance(QStringLiteral("No")));
+  EXPECT_GE(grid.verticalHeader()->width(), texto + 2 * margen);
+}
+
+TEST_F(GridTest, ASheetWithoutCurrentCellShowsNoneUntilTheUserClicks) {
+  grid.fijarModo(ModoOperacion::SoloLectura);
+  grid.fijarSinCeldaHastaClic(true);
+  grid.fijarTexto(1, 1, QStringLiteral("a"));
+  grid.fijarCeldaActiva(1, 1);  // as a window does while it fills the sheet
+  grid.fijarModo(ModoOperacion::SoloLectura);
+  grid.setFocus();
+  QApplication::processEvents();
+  EXPECT_TRUE(grid.selectionModel()->selectedIndexes().isEmpty());
+  EXPECT_FALSE(grid.muestraCeldaActual());
+
+  const QRect celda = grid.visualRect(grid.model()->index(1, 2));
+  QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, celda.center());
+  EXPECT_TRUE(grid.muestraCeldaActual());
+  ASSERT_EQ(grid.selectionModel()->selectedIndexes().size(), 1);
+  EXPECT_EQ(grid.filaActiva(), 2);
+
+  grid.fijarFilas(0);  // a new sheet starts over
+  grid.fijarFilas(3);
+  grid.fijarCeldaActiva(1, 1);
+  EXPECT_TRUE(grid.selectionModel()->selectedIndexes().isEmpty());
+  QTest::keyClick(&grid, Qt::Key_Down);
+  EXPECT_FALSE(grid.selectionModel()->selectedIndexes().isEmpty()) << "moving with the keys shows the cell too";
 }
 
 TEST_F(GridTest, SnapshotCarriesWhatTheGridShows) {
