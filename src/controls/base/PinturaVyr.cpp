@@ -313,4 +313,72 @@ uint32_t ColorPasoGradiente(uint32_t P, uint32_t Q, double D, int k) {
                 canal(AzulDe(P) + static_cast<double>(static_cast<float>(k) * db)));
 }
 
+uint32_t ColorMarcoTema(int tema) {
+  switch (tema) {
+    case 0: return RGBVyr(127, 157, 185);
+    case 1: return RGBVyr(165, 172, 178);
+    case 2: return RGBVyr(164, 185, 127);
+    default: return 0;
+  }
+}
+
+void MarcoInterior(QPainter& p, int W, int H, int ancho, uint32_t color) {
+  const QColor c = ColorQt(color);
+  const int B = std::max(1, ancho);
+  p.fillRect(0, 0, W, B, c);
+  p.fillRect(0, H - B, W, B, c);
+  p.fillRect(0, 0, B, H, c);
+  p.fillRect(W - B, 0, B, H, c);
+}
+
+void Marco3D(QPainter& p, int W, int H, int estilo, bool colorPropio, uint32_t base) {
+  uint32_t sombra, luz, oscuro, cara;
+  if (colorPropio) {
+    sombra = ShadeColor(base, -50, false);
+    luz = ShadeColor(base, 90, false);
+    oscuro = ShadeColor(base, -90, false);
+    cara = ShadeColor(base, -10, false);
+  } else {
+    sombra = ColorSistema(ColorSombraBoton);
+    luz = ColorSistema(ColorLuzBoton);
+    oscuro = ShadeColor(sombra, -60, false);
+    cara = ColorSistema(ColorCaraBoton);
+  }
+  // The lines of the three rings, start and end points; the end point is not painted.
+  struct Linea {
+    int x1, y1, x2, y2;
+  };
+  const Linea T0{0, 0, W - 1, 0}, L0{0, 0, 0, H - 1}, B0{0, H - 1, W - 1, H - 1}, R0{W - 1, 0, W - 1, H};
+  const Linea T1{1, 1, W - 1, 1}, L1{1, 1, 1, H - 1}, B1{1, H - 2, W - 1, H - 2}, R1{W - 2, 1, W - 2, H - 1};
+  const Linea T2{2, 2, W - 2, 2}, L2{2, 2, 2, H - 2}, B2{2, H - 3, W - 2, H - 3}, R2{W - 3, 2, W - 3, H - 2};
+  auto linea = [&](const Linea& l, uint32_t c) { DrawLine(p, l.x1, l.y1, l.x2, l.y2, c); };
+  switch (estilo) {
+    case 1:
+      linea(T0, sombra), linea(L0, sombra), linea(B0, luz), linea(R0, luz);
+      linea(T1, oscuro), linea(L1, oscuro), linea(B1, cara), linea(R1, cara);
+      break;
+    case 2:
+      linea(T0, luz), linea(L0, luz), linea(T1, cara), linea(L1, cara);
+      linea(B0, oscuro), linea(R0, oscuro), linea(B1, sombra), linea(R1, sombra);
+      break;
+    case 3:
+      linea(T0, oscuro), linea(L0, oscuro), linea(B0, oscuro), linea(R0, oscuro);
+      break;
+    case 4:
+      linea(T0, luz), linea(L0, luz), linea(T1, cara), linea(L1, cara);
+      linea(B0, luz), linea(R0, luz), linea(B1, cara), linea(R1, cara);
+      break;
+    case 5:
+      linea(T0, sombra), linea(L0, sombra), linea(T1, cara), linea(L1, cara);
+      linea(B0, sombra), linea(R0, sombra), linea(B1, cara), linea(R1, cara);
+      break;
+    case 6:
+      linea(T0, luz), linea(L0, luz), linea(T1, cara), linea(L1, cara), linea(T2, sombra), linea(L2, sombra);
+      linea(B0, sombra), linea(R0, sombra), linea(B1, cara), linea(R1, cara), linea(B2, cara), linea(R2, cara);
+      break;
+    default:
+      break;
+  }
+}
+
 }  // namespace cimbra

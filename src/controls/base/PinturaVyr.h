@@ -117,6 +117,16 @@ void RectanguloGdi(QPainter& p, int l, int t, int r, int b, int ancho, uint32_t 
                    const uint32_t* relleno = nullptr);
 // Closed polygon outlined one pixel (or `ancho`) in `borde` and filled with `relleno`.
 void PoligonoGdi(QPainter& p, const QPolygon& puntos, int ancho, uint32_t borde, uint32_t relleno);
+// Frames of the edit boxes (number and text boxes).
+// The built-in colour of the own Windows frame per scheme: 0 blue, 1 silver, 2 olive; black otherwise.
+uint32_t ColorMarcoTema(int tema);
+// An inside-frame rectangle `ancho` pixels wide (at least 1) along the edges of a W x H surface.
+void MarcoInterior(QPainter& p, int W, int H, int ancho, uint32_t color);
+// The 3-D border of a W x H surface in one of the styles 1 lowered, 2 raised, 3 flat standard,
+// 4 flat light, 5 flat shadow, 6 GB raised (0 and others: nothing), in the system's button
+// colours or, with `colorPropio`, in shades of `base` (RGB).
+void Marco3D(QPainter& p, int W, int H, int estilo, bool colorPropio, uint32_t base);
+
 // Filled box with both corners included, as the surface's own box drawing.
 void CajaLlena(QPainter& p, int x1, int y1, int x2, int y2, uint32_t rgb);
 

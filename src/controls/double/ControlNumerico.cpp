@@ -247,6 +247,7 @@ void ControlNumerico::Tomar() {
 void ControlNumerico::Volcar() {
   enPase_ = true;
   if (edit_->text() != motor_.Texto()) edit_->setText(motor_.Texto());
+  if (Valor(QStringLiteral("Value")).toString() != motor_.Valor()) Guardar(QStringLiteral("Value"), motor_.Valor());
   if (motor_.Largo() > 0) edit_->setSelection(motor_.Inicio(), motor_.Largo());
   else edit_->setCursorPosition(motor_.Inicio());
   enPase_ = false;
@@ -363,6 +364,10 @@ void ControlNumerico::DeclararApariencia() {
   DeclararKept(claveGetTheme_, C::Entero16, 0, Regla::RepintarSiWindows);
   DeclararKept(claveTema_, C::Entero16, 0, Regla::RepintarSiWindows);
   DeclararKept(QStringLiteral("WinBorderColorOption"), C::Entero16, 0, Regla::RepintarSiWindows);
+  // `Value` by name, for the property pages: it lives in the edit and is stored by the boxes themselves.
+  DeclararPropiedad(QStringLiteral("Value"), C::Texto, QString(), QVariant(),
+                    [this](const QVariant& v) { SetValue(v.toString()); });
+  NoPersistir(QStringLiteral("Value"));
   // Spin-button settings: kept and persisted; the program never shows the buttons.
   DeclararKept(QStringLiteral("ButtonSpin"), C::Logico, false, Regla::Repintar);
   DeclararKept(QStringLiteral("ButtonSpinArrowColor"), C::Color, 0x80000012u, Regla::RepintarSiSpin);
@@ -760,80 +765,18 @@ QColor ControlNumerico::ColorLimpiar() const {
 uint32_t ControlNumerico::ColorMarco() const {
   if (ValorEntero(QStringLiteral("WinBorderColorOption")) != 0)
     return TranslateColor(ValorColor(QStringLiteral("WinBorderColor")));
-  switch (ValorEntero(claveTema_)) {
-    case 0: return RGBVyr(127, 157, 185);
-    case 1: return RGBVyr(165, 172, 178);
-    case 2: return RGBVyr(164, 185, 127);
-    default: return 0;
-  }
+  return ColorMarcoTema(ValorEntero(claveTema_));
 }
 
 void ControlNumerico::Pintar(QPainter& p) {
   const int W = width(), H = height();
   if (Appearance() == WindowsAppearance) {
     const bool sobre = MouseInside() && ValorLogico(QStringLiteral("WinBorderEffect"));
-    const QColor c = ColorQt(sobre ? TranslateColor(ValorColor(QStringLiteral("WinBorderOverColor"))) : ColorMarco());
-    // An inside-frame pen: the whole width of the line stays inside the box.
-    const int B = std::max(1, WinBorderWidth());
-    p.fillRect(0, 0, W, B, c);
-    p.fillRect(0, H - B, W, B, c);
-    p.fillRect(0, 0, B, H, c);
-    p.fillRect(W - B, 0, B, H, c);
+    MarcoInterior(p, W, H, WinBorderWidth(),
+                  sobre ? TranslateColor(ValorColor(QStringLiteral("WinBorderOverColor"))) : ColorMarco());
   } else if (Appearance() == Standard3DAppearance) {
-    Paint3DFrame(p, W, H);
-  }
-}
-
-void ControlNumerico::Paint3DFrame(QPainter& p, int W, int H) const {
-  uint32_t sombra, luz, oscuro, cara;
-  if (ValorEntero(QStringLiteral("Edit3DOption")) != 0) {
-    const uint32_t base = TranslateColor(ValorColor(QStringLiteral("Edit3DColor")));
-    sombra = ShadeColor(base, -50, false);
-    luz = ShadeColor(base, 90, false);
-    oscuro = ShadeColor(base, -90, false);
-    cara = ShadeColor(base, -10, false);
-  } else {
-    sombra = ColorSistema(ColorSombraBoton);
-    luz = ColorSistema(ColorLuzBoton);
-    oscuro = ShadeColor(sombra, -60, false);
-    cara = ColorSistema(ColorCaraBoton);
-  }
-  // The lines of the three rings, start and end points; the end point is not painted.
-  struct Linea {
-    int x1, y1, x2, y2;
-  };
-  const Linea T0{0, 0, W - 1, 0}, L0{0, 0, 0, H - 1}, B0{0, H - 1, W - 1, H - 1}, R0{W - 1, 0, W - 1, H};
-  const Linea T1{1, 1, W - 1, 1}, L1{1, 1, 1, H - 1}, B1{1, H - 2, W - 1, H - 2}, R1{W - 2, 1, W - 2, H - 1};
-  const Linea T2{2, 2, W - 2, 2}, L2{2, 2, 2, H - 2}, B2{2, H - 3, W - 2, H - 3}, R2{W - 3, 2, W - 3, H - 2};
-  auto linea = [&](const Linea& l, uint32_t c) { DrawLine(p, l.x1, l.y1, l.x2, l.y2, c); };
-  switch (ValorEntero(QStringLiteral("Border3DStyle"))) {
-    case LoweredBorderStyle:
-      linea(T0, sombra), linea(L0, sombra), linea(B0, luz), linea(R0, luz);
-      linea(T1, oscuro), linea(L1, oscuro), linea(B1, cara), linea(R1, cara);
-      break;
-    case RaisedBorderStyle:
-      linea(T0, luz), linea(L0, luz), linea(T1, cara), linea(L1, cara);
-      linea(B0, oscuro), linea(R0, oscuro), linea(B1, sombra), linea(R1, sombra);
-      break;
-    case FlatStandardBorderStyle:
-      linea(T0, oscuro), linea(L0, oscuro), linea(B0, oscuro), linea(R0, oscuro);
-      break;
-    case FlatLightBorderStyle:
-      linea(T0, luz), linea(L0, luz), linea(T1, cara), linea(L1, cara);
-      linea(B0, luz), linea(R0, luz), linea(B1, cara), linea(R1, cara);
-      break;
-    case FlatShadowBorderStyle:
-      linea(T0, sombra), linea(L0, sombra), linea(T1, cara), linea(L1, cara);
-      linea(B0, sombra), linea(R0, sombra), linea(B1, cara), linea(R1, cara);
-      break;
-    case GBRaisedBorderStyle:
-      linea(T0, luz), linea(L0, luz), linea(T1, cara), linea(L1, cara), linea(T2, sombra),
-          linea(L2, sombra);
-      linea(B0, sombra), linea(R0, sombra), linea(B1, cara), linea(R1, cara), linea(B2, cara),
-          linea(R2, cara);
-      break;
-    default:
-      break;
+    Marco3D(p, W, H, ValorEntero(QStringLiteral("Border3DStyle")), ValorEntero(QStringLiteral("Edit3DOption")) != 0,
+            TranslateColor(ValorColor(QStringLiteral("Edit3DColor"))));
   }
 }
 

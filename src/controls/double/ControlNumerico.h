@@ -96,6 +96,8 @@ class ControlNumerico : public ControlVyr {
   void SetFont(const QFont& f) { FijarPropiedad(QStringLiteral("Font"), f); }
   bool ButtonSpin() const { return ValorLogico(QStringLiteral("ButtonSpin")); }
 
+  // The integer box (no decimals).
+  bool EsEntero() const { return entero_; }
   // Whether the box has the focus (its text is then in the edit form).
   bool HasFocus() const { return motor_.TieneFoco(); }
 
@@ -205,7 +207,6 @@ class ControlNumerico : public ControlVyr {
   void Volcar();
 
   void OrganizarPartes();
-  void Paint3DFrame(QPainter& p, int W, int H) const;
   uint32_t ColorMarco() const;
 
   EditorNumero* edit_;

@@ -54,6 +54,10 @@ VyrMText::VyrMText(QWidget* padre)
   DeclararPropiedad(QStringLiteral("AutoCase"), C::Entero16, 0, {}, [this](const QVariant& v) { SetAutoCase(v.toInt()); });
   DeclararPropiedad(QStringLiteral("MaxLength"), C::Entero32, 0);
   DeclararPropiedad(QStringLiteral("Appearance"), C::Entero16, 0);
+  DeclararPropiedad(QStringLiteral("WinBorderColor"), C::Color, 0x00C00000u);
+  DeclararPropiedad(QStringLiteral("WinBorderEffect"), C::Logico, false);
+  DeclararPropiedad(QStringLiteral("WinBorderOverColor"), C::Color, 0x00FF0000u);
+  DeclararPropiedad(QStringLiteral("WinBorderColorOption"), C::Entero16, 0);
   DeclararPropiedad(QStringLiteral("WinGetTheme"), C::Entero16, 0);
   DeclararPropiedad(QStringLiteral("XPTheme"), C::Entero16, 0);
   DeclararPropiedad(QStringLiteral("ScrollBar"), C::Logico, true);
@@ -118,7 +122,7 @@ void VyrMText::AlGuardar(const QString& nombre) {
 
 void VyrMText::AplicarAspecto() {
   edit_->setReadOnly(ValorLogico(QStringLiteral("Locked")));
-  ColorearEditor(edit_, ValorColor(QStringLiteral("BackColor")), ValorColor(QStringLiteral("ForeColor")));
+  ColorearEditor(edit_, ColorOle(RgbDeQt(ColorFondo())), ValorColor(QStringLiteral("ForeColor")));
   const int aspecto = Appearance();
   const bool custom = aspecto == CustomText;
   barra_->FijarAspecto(aspecto, ValorEntero(QStringLiteral("XPTheme")),
@@ -149,10 +153,40 @@ void VyrMText::resizeEvent(QResizeEvent* e) {
   Disponer();
 }
 
+// A disabled box takes the pale field colour.
+QColor VyrMText::ColorFondo() const {
+  if (!ValorLogico(QStringLiteral("Enabled"))) return QColor(235, 235, 228);
+  return ColorQt(ValorColor(QStringLiteral("BackColor")));
+}
+
+// One-pixel frames: the own Windows frame (lit by the pointer with WinBorderEffect), or the
+// custom and flat looks' colour darkened.
 void VyrMText::Pintar(QPainter& p) {
-  p.fillRect(rect(), ColorQt(ValorColor(QStringLiteral("BackColor"))));
-  p.setPen(ColorQt(0x7A7A7Au));
-  p.drawRect(rect().adjusted(0, 0, -1, -1));
+  const int W = width(), H = height();
+  p.fillRect(rect(), ColorFondo());
+  switch (Appearance()) {
+    case WindowsText: {
+      const bool sobre = MouseInside() && ValorLogico(QStringLiteral("WinBorderEffect"));
+      const uint32_t color = sobre ? TranslateColor(ValorColor(QStringLiteral("WinBorderOverColor")))
+                             : ValorEntero(QStringLiteral("WinBorderColorOption")) != 0
+                                 ? TranslateColor(ValorColor(QStringLiteral("WinBorderColor")))
+                                 : ColorMarcoTema(ValorEntero(QStringLiteral("XPTheme")));
+      MarcoInterior(p, W, H, 1, color);
+      break;
+    }
+    case CustomText:
+    case FlatText: {
+      const QString clave = Appearance() == CustomText ? QStringLiteral("WinCustomColor") : QStringLiteral("WinFlatColor");
+      MarcoInterior(p, W, H, 1, ShadeColor(TranslateColor(ValorColor(clave)), -60, false));
+      break;
+    }
+    default: break;
+  }
+}
+
+void VyrMText::CambioHover(bool dentro) {
+  Q_UNUSED(dentro);
+  if (Appearance() == WindowsText && ValorLogico(QStringLiteral("WinBorderEffect"))) DrawControl(true);
 }
 
 void VyrMText::AlCambiarTexto() {

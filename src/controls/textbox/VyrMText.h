@@ -50,12 +50,14 @@ class VyrMText : public ControlVyr {
   void Pintar(QPainter& p) override;
   void AlGuardar(const QString& nombre) override;
   void resizeEvent(QResizeEvent* e) override;
+  void CambioHover(bool dentro) override;
   bool eventFilter(QObject* objeto, QEvent* evento) override;
 
  private:
   void AlCambiarTexto();
   void AplicarAspecto();
   void Disponer();
+  QColor ColorFondo() const;
 
   QPlainTextEdit* edit_;
   BarraVyr* barra_;

@@ -36,6 +36,26 @@ VyrText::VyrText(QWidget* padre) : ControlVyr(padre), edit_(new QLineEdit(this))
   DeclararPropiedad(QStringLiteral("AutoCase"), C::Entero16, 0, {}, [this](const QVariant& v) { SetAutoCase(v.toInt()); });
   DeclararPropiedad(QStringLiteral("MaxLength"), C::Entero32, 0, {},
                     [this](const QVariant& v) { SetMaxLength(v.toInt()); });
+  // The frame: the own Windows frame (scheme colour or WinBorderColor, lit by the pointer with
+  // WinBorderEffect) or a 3-D border.
+  DeclararPropiedad(QStringLiteral("WinBorderWidth"), C::Entero16, 1, {}, [this](const QVariant& v) {
+    if (v.toInt() < 1) {
+      AvisarPropiedadInvalida(QStringLiteral("VyrText Error"));
+      return;
+    }
+    FijarPlano(QStringLiteral("WinBorderWidth"), v);
+  });
+  DeclararPropiedad(QStringLiteral("WinBorderColor"), C::Color, 0x00C00000u);
+  DeclararPropiedad(QStringLiteral("WinBorderEffect"), C::Logico, false);
+  DeclararPropiedad(QStringLiteral("WinBorderOverColor"), C::Color, 0x00FF0000u);
+  DeclararPropiedad(QStringLiteral("FontOverEffect"), C::Logico, false);
+  DeclararPropiedad(QStringLiteral("FontOverColor"), C::Color, 0x000000FFu);
+  DeclararPropiedad(QStringLiteral("Border3DStyle"), C::Entero16, 1);
+  DeclararPropiedad(QStringLiteral("Edit3DOption"), C::Entero16, 0);
+  DeclararPropiedad(QStringLiteral("Edit3DColor"), C::Color, 0x00FFFFFFu);
+  DeclararPropiedad(QStringLiteral("WinGetTheme"), C::Entero16, 0);
+  DeclararPropiedad(QStringLiteral("XPTheme"), C::Entero16, 0);
+  DeclararPropiedad(QStringLiteral("WinBorderColorOption"), C::Entero16, 0);
   connect(edit_, &QLineEdit::textChanged, this, [this] { AlCambiarTexto(); });
   AplicarAspecto();
 }
@@ -84,19 +104,54 @@ void VyrText::AplicarAspecto() {
   edit_->setReadOnly(ValorLogico(QStringLiteral("Locked")));
   const QString clave = ValorTexto(QStringLiteral("PasswordChar"));
   edit_->setEchoMode(clave.isEmpty() ? QLineEdit::Normal : QLineEdit::Password);
-  ColorearEditor(edit_, ValorColor(QStringLiteral("BackColor")), ValorColor(QStringLiteral("ForeColor")));
-  edit_->setGeometry(AreaEditor(rect()));
+  const bool sobre = MouseInside() && ValorLogico(QStringLiteral("FontOverEffect")) &&
+                    ValorEntero(QStringLiteral("Appearance")) == 0;
+  ColorearEditor(edit_, ColorOle(RgbDeQt(ColorFondo())),
+                 ValorColor(sobre ? QStringLiteral("FontOverColor") : QStringLiteral("ForeColor")));
+  Disponer();
+}
+
+// Without the platform's visual styles the Windows look is the own frame; a disabled box there
+// takes the pale field colour.
+QColor VyrText::ColorFondo() const {
+  if (!ValorLogico(QStringLiteral("Enabled")) && ValorEntero(QStringLiteral("Appearance")) == 0)
+    return QColor(235, 235, 228);
+  return ColorQt(ValorColor(QStringLiteral("BackColor")));
+}
+
+// The edit lies inside the frame, clear of a wide Windows frame.
+void VyrText::Disponer() {
+  const int ancho = ValorEntero(QStringLiteral("Appearance")) == 0 ? ValorEntero(QStringLiteral("WinBorderWidth")) : 1;
+  const int extra = std::max(0, ancho - 1);
+  edit_->setGeometry(AreaEditor(rect()).adjusted(extra, extra, -extra, -extra));
 }
 
 void VyrText::resizeEvent(QResizeEvent* e) {
   ControlVyr::resizeEvent(e);
-  edit_->setGeometry(AreaEditor(rect()));
+  Disponer();
+}
+
+void VyrText::CambioHover(bool dentro) {
+  Q_UNUSED(dentro);
+  if (ValorEntero(QStringLiteral("Appearance")) != 0) return;
+  if (ValorLogico(QStringLiteral("FontOverEffect"))) AplicarAspecto();
+  if (ValorLogico(QStringLiteral("WinBorderEffect")) || ValorLogico(QStringLiteral("FontOverEffect"))) DrawControl(true);
 }
 
 void VyrText::Pintar(QPainter& p) {
-  p.fillRect(rect(), ColorQt(ValorColor(QStringLiteral("BackColor"))));
-  p.setPen(ColorQt(ValorLogico(QStringLiteral("Enabled")) ? 0x7A7A7Au : 0xBFBFBFu));
-  p.drawRect(rect().adjusted(0, 0, -1, -1));
+  const int W = width(), H = height();
+  p.fillRect(rect(), ColorFondo());
+  if (ValorEntero(QStringLiteral("Appearance")) == 0) {
+    const bool sobre = MouseInside() && ValorLogico(QStringLiteral("WinBorderEffect"));
+    const uint32_t color = sobre ? TranslateColor(ValorColor(QStringLiteral("WinBorderOverColor")))
+                           : ValorEntero(QStringLiteral("WinBorderColorOption")) != 0
+                               ? TranslateColor(ValorColor(QStringLiteral("WinBorderColor")))
+                               : ColorMarcoTema(ValorEntero(QStringLiteral("XPTheme")));
+    MarcoInterior(p, W, H, ValorEntero(QStringLiteral("WinBorderWidth")), color);
+  } else if (ValorEntero(QStringLiteral("Appearance")) == 1) {
+    Marco3D(p, W, H, ValorEntero(QStringLiteral("Border3DStyle")), ValorEntero(QStringLiteral("Edit3DOption")) != 0,
+            TranslateColor(ValorColor(QStringLiteral("Edit3DColor"))));
+  }
 }
 
 void VyrText::AlCambiarTexto() {

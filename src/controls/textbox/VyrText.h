@@ -46,12 +46,15 @@ class VyrText : public ControlVyr {
   void Pintar(QPainter& p) override;
   void AlGuardar(const QString& nombre) override;
   void resizeEvent(QResizeEvent* e) override;
+  void CambioHover(bool dentro) override;
   void focusInEvent(QFocusEvent* e) override;
   bool eventFilter(QObject* objeto, QEvent* evento) override;
 
  private:
   void AlCambiarTexto();
   void AplicarAspecto();
+  void Disponer();
+  QColor ColorFondo() const;
 
   QLineEdit* edit_;
   bool convirtiendo_ = false;

@@ -133,5 +133,65 @@ TEST(VyrMText, BarraPropiaSigueAlTexto) {
   EXPECT_GT(m.Editor()->geometry().right(), b->geometry().left());
 }
 
+// The frames of the text boxes, read on the control's surface at x = 20.
+TEST(VyrText, MarcosDeCadaAspecto) {
+  const auto rgb = [](uint32_t c) { return QColor(RojoDe(c), VerdeDe(c), AzulDe(c)); };
+  const QColor luz = rgb(ColorSistema(ColorLuzBoton)), sombra = rgb(ColorSistema(ColorSombraBoton)),
+               cara = rgb(ColorSistema(ColorCaraBoton)), oscuro = rgb(ShadeColor(ColorSistema(ColorSombraBoton), -60, false));
+  struct Caso {
+    const char* nombre;
+    int appearance, estilo, tema, ancho;
+    QColor arriba0, arriba1, abajo0;
+  };
+  const Caso casos[] = {
+      {"own frame, blue", 0, 1, 0, 1, QColor(127, 157, 185), QColor(Qt::white), QColor(127, 157, 185)},
+      {"own frame, silver, 2 wide", 0, 1, 1, 2, QColor(165, 172, 178), QColor(165, 172, 178), QColor(165, 172, 178)},
+      {"own frame, olive", 0, 1, 2, 1, QColor(164, 185, 127), QColor(Qt::white), QColor(164, 185, 127)},
+      {"no border", 1, 0, 0, 1, QColor(Qt::white), QColor(Qt::white), QColor(Qt::white)},
+      {"lowered", 1, 1, 0, 1, sombra, oscuro, luz},
+      {"raised", 1, 2, 0, 1, luz, cara, oscuro},
+      {"flat standard", 1, 3, 0, 1, oscuro, QColor(Qt::white), oscuro},
+      {"flat light", 1, 4, 0, 1, luz, cara, luz},
+      {"flat shadow", 1, 5, 0, 1, sombra, cara, sombra},
+      {"GB raised", 1, 6, 0, 1, luz, cara, sombra},
+  };
+  for (const Caso& c : casos) {
+    VyrText t;
+    t.resize(80, 24);
+    t.FijarPropiedad(QStringLiteral("Appearance"), c.appearance);
+    t.FijarPropiedad(QStringLiteral("Border3DStyle"), c.estilo);
+    t.FijarPropiedad(QStringLiteral("XPTheme"), c.tema);
+    t.FijarPropiedad(QStringLiteral("WinBorderWidth"), c.ancho);
+    const QImage& s = t.Superficie();
+    EXPECT_EQ(s.pixelColor(20, 0), c.arriba0) << c.nombre;
+    EXPECT_EQ(s.pixelColor(20, 1), c.arriba1) << c.nombre;
+    EXPECT_EQ(s.pixelColor(20, s.height() - 1), c.abajo0) << c.nombre;
+  }
+
+  // The multi-line box: one-pixel frames; custom and flat in their colour darkened by 60.
+  struct CasoM {
+    int appearance;
+    QColor borde;
+  };
+  const CasoM casosM[] = {{0, QColor(127, 157, 185)},
+                          {1, rgb(ShadeColor(0x00E9B8A0u, -60, false))},
+                          {2, rgb(ShadeColor(0x00EDC5B1u, -60, false))}};
+  for (const CasoM& c : casosM) {
+    VyrMText m;
+    m.resize(100, 20);
+    m.SetAppearance(c.appearance);
+    const QImage& s = m.Superficie();
+    EXPECT_EQ(s.pixelColor(50, 0), c.borde) << c.appearance;
+    EXPECT_EQ(s.pixelColor(0, 10), c.borde) << c.appearance;
+    EXPECT_EQ(s.pixelColor(99, 19), c.borde) << c.appearance;
+    EXPECT_EQ(s.pixelColor(50, 1), QColor(Qt::white)) << c.appearance;
+  }
+  // Disabled: the pale field colour inside the frame.
+  VyrMText m;
+  m.resize(100, 20);
+  m.FijarPropiedad(QStringLiteral("Enabled"), false);
+  EXPECT_EQ(m.Superficie().pixelColor(50, 1), QColor(235, 235, 228));
+}
+
 }  // namespace
 }  // namespace cimbra
