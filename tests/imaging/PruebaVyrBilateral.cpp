@@ -159,14 +159,13 @@ TEST(VyrCuantizacion, NivelesDeIgualPoblacion) {
       {"levels 1 leaves the plane", {100}, 1, 1, {100}},
       {"levels 0", {100}, 0, 1, {100}},
       {"levels −1", {100}, -1, 1, {100}},
-      {"out of range is clamped and stays so", {300}, 255, 1, {-1}},
+      {"300 clamps to 255, whose one group 0..255 has the level round(255 / 2)", {300}, 255, 1, {128}},
   };
   for (const auto& c : casos) {
     imagen::Arreglo<LabValue> plano{{0, 0}, {0, 0}};
     plano(0, 0) = {c.L[0], 127.5, 127.5};
     ASSERT_EQ(QuantizeLuminanceC(dst, plano, 0, 0, c.niveles, c.mezcla), Llamada::Hecha) << c.que;
-    if (c.esperado[0] >= 0) EXPECT_DOUBLE_EQ(plano(0, 0).primero, c.esperado[0]) << c.que;
-    else EXPECT_LE(plano(0, 0).primero, 255) << c.que;
+    EXPECT_DOUBLE_EQ(plano(0, 0).primero, c.esperado[0]) << c.que;
     EXPECT_EQ(plano(0, 0).segundo, 127.5) << c.que;
     EXPECT_EQ(dst(3, 0, 0), 44) << c.que;
   }

@@ -35,7 +35,9 @@ TEST(VyrContornos, ModeloHSPYDistanciaDeTono) {
     RGBToHSP(c.r, c.g, c.b, h, s, p);
     EXPECT_NEAR(h, c.tono, 1e-9) << c.que;
     EXPECT_NEAR(s, c.saturacion, 1e-9) << c.que;
-    if (c.brillo >= 0) EXPECT_NEAR(p, c.brillo, 1e-9) << c.que;
+    if (c.brillo >= 0) {
+      EXPECT_NEAR(p, c.brillo, 1e-9) << c.que;
+    }
   }
   EXPECT_EQ(HueDistance(10, 250), 15);
   EXPECT_EQ(HueDistance(250, 10), 15);

@@ -276,7 +276,9 @@ TEST(VyrCapas, UnTrazoDeBaseTieneElAlcanceDeSuNucleo) {
         if (c.lienzo(1, x, y) < 255) maxI = std::max(maxI, std::abs(x - 20)), maxJ = std::max(maxJ, std::abs(y - 20));
     EXPECT_LE(maxI, caso.hx) << caso.codigo;
     EXPECT_LE(maxJ, caso.hy) << caso.codigo;
-    if (caso.codigo == 0) EXPECT_EQ(maxJ, 14) << "a line across the code's direction";
+    if (caso.codigo == 0) {
+      EXPECT_EQ(maxJ, 14) << "a line across the code's direction";
+    }
   }
   Capas fuera(41, 41);
   fuera.modo = 7;
