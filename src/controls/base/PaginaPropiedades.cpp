@@ -1,5 +1,7 @@
 #include "controls/base/PaginaPropiedades.h"
 
+#include <cmath>
+
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
@@ -40,6 +42,7 @@ CampoPagina CampoPagina::De(const char* propiedad, const char* rotulo, QStringLi
   return c;
 }
 CampoPagina CampoPagina::TextoLibre(const char* propiedad, const char* rotulo) { return Campo(propiedad, rotulo, Texto); }
+CampoPagina CampoPagina::NumeroReal(const char* propiedad, const char* rotulo) { return Campo(propiedad, rotulo, Real); }
 CampoPagina CampoPagina::ColorOle(const char* propiedad) { return Campo(propiedad, propiedad, Color); }
 CampoPagina CampoPagina::Picture(const char* propiedad) { return Campo(propiedad, propiedad, Imagen); }
 
@@ -143,6 +146,7 @@ DialogoPropiedades::DialogoPropiedades(ControlVyr* control, const std::vector<De
           continue;
         }
         case CampoPagina::Entero:
+        case CampoPagina::Real:
         case CampoPagina::Texto: {
           auto* l = new QLineEdit(hoja);
           connect(l, &QLineEdit::textEdited, this, &DialogoPropiedades::Marcar);
@@ -197,6 +201,7 @@ void DialogoPropiedades::Cargar() {
       }
       case CampoPagina::Color: static_cast<QLineEdit*>(e.widget)->setText(TextoColor(v.toUInt())); break;
       case CampoPagina::Entero: static_cast<QLineEdit*>(e.widget)->setText(QString::number(v.toInt())); break;
+      case CampoPagina::Real: static_cast<QLineEdit*>(e.widget)->setText(QString::number(v.toDouble(), 'g', 15)); break;
       case CampoPagina::Texto: static_cast<QLineEdit*>(e.widget)->setText(v.toString()); break;
       case CampoPagina::Imagen: break;
     }
@@ -237,6 +242,16 @@ bool DialogoPropiedades::ValorDe(const Editor_& e, QVariant& valor, QString& err
         return false;
       }
       valor = static_cast<uint>(c);
+      return true;
+    }
+    case CampoPagina::Real: {
+      bool ok = false;
+      const double v = static_cast<QLineEdit*>(e.widget)->text().trimmed().toDouble(&ok);
+      if (!ok || !std::isfinite(v)) {
+        error = QStringLiteral("\"%1\" debe ser un número.").arg(e.campo.rotulo);
+        return false;
+      }
+      valor = v;
       return true;
     }
     case CampoPagina::Entero: {

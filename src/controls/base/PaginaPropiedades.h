@@ -18,7 +18,7 @@ namespace cimbra {
 class ControlVyr;
 
 struct CampoPagina {
-  enum Clase { Entero, Color, Logico, Lista, Texto, Imagen };
+  enum Clase { Entero, Color, Logico, Lista, Texto, Imagen, Real };
   QString propiedad;
   QString rotulo;
   Clase clase = Entero;
@@ -30,6 +30,8 @@ struct CampoPagina {
   static CampoPagina Casilla(const char* propiedad, const char* rotulo);
   static CampoPagina De(const char* propiedad, const char* rotulo, QStringList opciones);
   static CampoPagina TextoLibre(const char* propiedad, const char* rotulo);
+  // A real number, shown and read with the program's point for decimals.
+  static CampoPagina NumeroReal(const char* propiedad, const char* rotulo);
   static CampoPagina ColorOle(const char* propiedad);
   static CampoPagina Picture(const char* propiedad);
 };

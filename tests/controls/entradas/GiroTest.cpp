@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTest>
+#include <memory>
 
 #include "../comun/RelojFalso.h"
+#include "controls/base/PaginaPropiedades.h"
 #include "controls/double/MotorNumero.h"
+#include "controls/double/PaginasNumericas.h"
 #include "controls/double/PinturaGiro.h"
 #include "controls/double/VyrDouble.h"
 #include "controls/long/VyrLong.h"
@@ -312,6 +316,53 @@ TEST(VyrDouble, MarcosDeCadaAspecto) {
     EXPECT_EQ(s.pixelColor(20, 1), c.arriba1) << c.nombre;
     EXPECT_EQ(s.pixelColor(20, s.height() - 1), c.abajo0) << c.nombre;
   }
+}
+
+}  // namespace
+}  // namespace cimbra
+
+namespace cimbra {
+namespace {
+
+TEST(CajasNumericas, PaginasDePropiedades) {
+  std::vector<QString> avisos;
+  DialogoPropiedades::FijarAviso([&](const QString& t) { avisos.push_back(t); });
+  FijarAvisoPropiedad([&](const QString&, const QString& t) { avisos.push_back(t); });
+
+  VyrDouble d;
+  d.SetValue(QStringLiteral("12.5"));
+  std::unique_ptr<DialogoPropiedades> p(PaginasCajaNumerica(&d));
+  auto* valor = qobject_cast<QLineEdit*>(p->Editor(QStringLiteral("Value")));
+  ASSERT_TRUE(valor);
+  EXPECT_EQ(valor->text(), QStringLiteral("12.5"));
+  auto* tema = qobject_cast<QComboBox*>(p->Editor(QStringLiteral("WinTheme")));
+  ASSERT_TRUE(tema);
+  EXPECT_EQ(tema->itemText(2), QStringLiteral("2 - Olive"));
+  ASSERT_TRUE(p->Editor(QStringLiteral("DecimalPlaces")));
+  valor->setText(QStringLiteral("7.125"));
+  qobject_cast<QLineEdit*>(p->Editor(QStringLiteral("DecimalPlaces")))->setText(QStringLiteral("3"));
+  qobject_cast<QLineEdit*>(p->Editor(QStringLiteral("MaxValue")))->setText(QStringLiteral("250.5"));
+  qobject_cast<QLineEdit*>(p->Editor(QStringLiteral("ButtonSpinIncrement")))->setText(QStringLiteral("-1"));
+  tema->setCurrentIndex(1);
+  p->Aplicar();
+  EXPECT_EQ(d.Value(), QStringLiteral("7.125"));
+  EXPECT_EQ(d.DecimalPlaces(), 3);
+  EXPECT_DOUBLE_EQ(d.MaxValue(), 250.5);
+  EXPECT_EQ(d.Propiedad(QStringLiteral("WinTheme")).toInt(), 1);
+  EXPECT_DOUBLE_EQ(d.Propiedad(QStringLiteral("ButtonSpinIncrement")).toDouble(), 1.0) << "a negative step is refused";
+  EXPECT_FALSE(avisos.empty());
+
+  // The integer box: its own theme names and no DecimalPlaces.
+  VyrLong l;
+  std::unique_ptr<DialogoPropiedades> q(PaginasCajaNumerica(&l));
+  EXPECT_TRUE(q->Editor(QStringLiteral("XPTheme")));
+  EXPECT_TRUE(q->Editor(QStringLiteral("WinGetTheme")));
+  EXPECT_FALSE(q->Editor(QStringLiteral("DecimalPlaces")));
+  qobject_cast<QLineEdit*>(q->Editor(QStringLiteral("Value")))->setText(QStringLiteral("42"));
+  EXPECT_TRUE(q->Aplicar());
+  EXPECT_EQ(l.Value(), QStringLiteral("42"));
+  DialogoPropiedades::FijarAviso({});
+  FijarAvisoPropiedad({});
 }
 
 }  // namespace

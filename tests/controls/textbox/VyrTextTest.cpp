@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <memory>
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QTest>
 
+#include "controls/base/PaginaPropiedades.h"
 #include "controls/textbox/CasoTexto.h"
+#include "controls/textbox/PaginasTexto.h"
 #include "controls/textbox/VyrMText.h"
 #include "controls/textbox/VyrText.h"
 
@@ -191,6 +197,32 @@ TEST(VyrText, MarcosDeCadaAspecto) {
   m.resize(100, 20);
   m.FijarPropiedad(QStringLiteral("Enabled"), false);
   EXPECT_EQ(m.Superficie().pixelColor(50, 1), QColor(235, 235, 228));
+}
+
+TEST(VyrText, PaginasDePropiedades) {
+  VyrText t;
+  t.SetText(QStringLiteral("uno"));
+  std::unique_ptr<DialogoPropiedades> p(PaginasVyrText(&t));
+  auto* texto = qobject_cast<QLineEdit*>(p->Editor(QStringLiteral("Text")));
+  ASSERT_TRUE(texto);
+  EXPECT_EQ(texto->text(), QStringLiteral("uno"));
+  texto->setText(QStringLiteral("dos"));
+  qobject_cast<QComboBox*>(p->Editor(QStringLiteral("AutoCase")))->setCurrentIndex(1);
+  qobject_cast<QLineEdit*>(p->Editor(QStringLiteral("WinBorderWidth")))->setText(QStringLiteral("2"));
+  EXPECT_TRUE(p->Aplicar());
+  EXPECT_EQ(t.Text(), QStringLiteral("DOS"));
+  EXPECT_EQ(t.Propiedad(QStringLiteral("WinBorderWidth")).toInt(), 2);
+
+  VyrMText m;
+  std::unique_ptr<DialogoPropiedades> q(PaginasVyrMText(&m));
+  auto* barra = qobject_cast<QCheckBox*>(q->Editor(QStringLiteral("ScrollBar")));
+  ASSERT_TRUE(barra);
+  EXPECT_TRUE(barra->isChecked());
+  barra->click();
+  qobject_cast<QComboBox*>(q->Editor(QStringLiteral("Appearance")))->setCurrentIndex(2);
+  EXPECT_TRUE(q->Aplicar());
+  EXPECT_FALSE(m.ScrollBar());
+  EXPECT_EQ(m.Appearance(), VyrMText::FlatText);
 }
 
 }  // namespace

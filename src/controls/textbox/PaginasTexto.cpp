@@ -1,0 +1,55 @@
+#include "controls/textbox/PaginasTexto.h"
+
+#include "controls/base/PaginaPropiedades.h"
+#include "controls/textbox/VyrMText.h"
+#include "controls/textbox/VyrText.h"
+
+namespace cimbra {
+
+namespace {
+
+using KT = CampoPagina;
+
+const QStringList kAparienciaTexto{QStringLiteral("0 - Windows"), QStringLiteral("1 - Custom"), QStringLiteral("2 - Flat")};
+const QStringList kCasoTexto{QStringLiteral("0 - None"), QStringLiteral("1 - Upper"), QStringLiteral("2 - Lower"),
+                             QStringLiteral("3 - Proper")};
+const QStringList kAlineacionTexto{QStringLiteral("0 - Left Justify"), QStringLiteral("1 - Right Justify"),
+                                   QStringLiteral("2 - Center")};
+const QStringList kOpcionBorde{QStringLiteral("0 - Use Colors"), QStringLiteral("1 - Use BorderColor")};
+const QStringList kObtenerTema{QStringLiteral("0 - Automatic"), QStringLiteral("1 - Manual")};
+const QStringList kTemas{QStringLiteral("0 - Blue"), QStringLiteral("1 - Silver"), QStringLiteral("2 - Olive")};
+
+}  // namespace
+
+// Fields in each page's order of loading and applying.
+DialogoPropiedades* PaginasVyrText(VyrText* caja, QWidget* padre) {
+  const std::vector<DefinicionPagina> paginas{
+      {QStringLiteral("General"),
+       {KT::TextoLibre("Text", "Text:"), KT::De("Appearance", "Appearance:", kAparienciaTexto),
+        KT::De("Alignment", "Alignment:", kAlineacionTexto), KT::De("AutoCase", "Auto Case:", kCasoTexto),
+        KT::Casilla("FontOverEffect", "Font Over Efect"), KT::Casilla("Locked", "Locked"),
+        KT::Casilla("Enabled", "Enabled"), KT::Numero("MaxLength", "MaxLength:", 0, 2147483647),
+        KT::TextoLibre("PasswordChar", "Password Char:")}},
+      {QStringLiteral("Windows"),
+       {KT::De("WinBorderColorOption", "Border Color Option:", kOpcionBorde),
+        KT::De("WinGetTheme", "Get Theme:", kObtenerTema), KT::De("XPTheme", "Theme:", kTemas),
+        KT::Numero("WinBorderWidth", "Border Width:", 1, 32767)}},
+  };
+  return new DialogoPropiedades(caja, paginas, padre);
+}
+
+DialogoPropiedades* PaginasVyrMText(VyrMText* caja, QWidget* padre) {
+  const std::vector<DefinicionPagina> paginas{
+      {QStringLiteral("General"),
+       {KT::De("Appearance", "Appearance:", kAparienciaTexto), KT::De("AutoCase", "Auto Case:", kCasoTexto),
+        KT::TextoLibre("Text", "Text:"), KT::Casilla("ScrollBar", "ScrollBar"), KT::Casilla("Locked", "Locked"),
+        KT::Casilla("Enabled", "Enabled")}},
+      {QStringLiteral(" Windows"),
+       {KT::De("WinBorderColorOption", "Border Color Option:", kOpcionBorde),
+        KT::Casilla("WinBorderEffect", "Border Efect"), KT::De("WinGetTheme", "Get Theme:", kObtenerTema),
+        KT::De("XPTheme", "Theme:", kTemas)}},
+  };
+  return new DialogoPropiedades(caja, paginas, padre);
+}
+
+}  // namespace cimbra
