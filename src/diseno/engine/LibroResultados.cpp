@@ -6,6 +6,7 @@
 
 #include "platform/workbook/LibroExcel.h"
 #include "reports/engine/LibroExportacion.h"
+#include "reports/engine/PaginasReporte.h"
 
 namespace cimbra {
 
@@ -29,8 +30,9 @@ void ColocarImagenes(HojaExcel& hoja, const std::vector<ImagenLibro>& imagenes) 
   };
   int derecha = 0;  // right edge of the pictures placed so far, pixels
   for (const ImagenLibro& i : imagenes) {
-    const QImage imagen = i.imagen.isNull() ? QImage(i.archivo) : i.imagen;
+    QImage imagen = i.imagen.isNull() ? QImage(i.archivo) : i.imagen;
     if (imagen.isNull()) throw ErrorLibro(QStringLiteral("No se puede leer la imagen \"%1\"").arg(i.archivo));
+    imagen = imagen.copy(CajaDibujo(imagen));  // the blank margins would only shrink the printed sheet
     int columna = i.columna;
     // one column of air between two pictures
     if (derecha > 0)
