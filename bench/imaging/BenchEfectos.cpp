@@ -19,6 +19,7 @@
 #include "imaging/dalvo/Mediana.h"
 #include "imaging/dalvo/Mezclas.h"
 #include "imaging/dalvo/Tinte.h"
+#include "imaging/vyrimage/VyrImage.h"
 
 namespace {
 
@@ -192,6 +193,26 @@ const bool kRegistrados = [] {
     return dalvo::PencilPlusCALC(im.origen, im.destino, kAncho, kAlto, 100, 0x204080, 0, 1);
   });
   Registrar("WoodRings/0", [](Imagenes& im) { return dalvo::WoodRings(im.destino, kAncho, kAlto, 0x3366CC, 0); });
+  // VyrImage filters: a table-driven tone pass and one bilateral smoothing pass.
+  Registrar("NewQuarnBriscoBCS", [](Imagenes& im) {
+    return vyr::NewQuarnBriscoBCS(im.destino, 270, 20, 300, kAncho - 1, kAlto - 1);
+  });
+  Registrar("BetterImage/2", [](Imagenes& im) {
+    static imagen::Arreglo<uint8_t> trabajo = imagen::ImagenPixeles(kAncho, kAlto);
+    static const imagen::Arreglo<double> rango = [] {
+      imagen::Arreglo<double> t{{0, 255}, {0, 255}};
+      for (int32_t a = 0; a < 256; ++a)
+        for (int32_t b = 0; b < 256; ++b) t(a, b) = std::exp(-(a - b) * (a - b) / 800.0);
+      return t;
+    }();
+    static const imagen::Arreglo<double> espacio = [] {
+      imagen::Arreglo<double> k{{-2, 2}, {-2, 2}};
+      for (int32_t i = -2; i <= 2; ++i)
+        for (int32_t j = -2; j <= 2; ++j) k(i, j) = std::exp(-(i * i + j * j) / 4.0);
+      return k;
+    }();
+    return vyr::BetterImage(im.destino, trabajo, rango, espacio, 2, 1, kAncho - 1, kAlto - 1, -1);
+  });
   return true;
 }();
 
