@@ -148,9 +148,6 @@ class ControlNumerico : public ControlVyr {
   bool FueraDeGiro(double numero, double maximo, double minimo) const;
 
   int Lugares() const;
-  QString ZeroText() const { return Formato(0.0, PatronEdicion(Lugares())); }
-  QString PatronEdicionActual() const { return PatronEdicion(Lugares()); }
-  QString PatronPresentacionActual() const { return PatronPresentacion(Lugares(), UseSeparator()); }
 
   // Assigns the edit's text as the platform's text box does: caret to 0, nothing selected,
   // and the change handling runs (unless `updating_`) when the text differs.

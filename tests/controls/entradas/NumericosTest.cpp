@@ -507,3 +507,22 @@ TEST(CajasNumericas, IdaYVueltaPorLaBolsa) {
 
 }  // namespace
 }  // namespace cimbra
+
+namespace cimbra {
+namespace {
+
+// A layout pass while the user types leaves the typed text alone; the new form shows on exit.
+TEST(VyrDouble, ConFocoElTextoTecleadoSeMantiene) {
+  Ventana<VyrDouble> v;
+  v.Preparar(QStringLiteral("5"), 1);
+  Pulsar(v.Edit(), QStringLiteral("<BS>7"));
+  EXPECT_EQ(v.Edit()->text(), QStringLiteral("7.00"));
+  v.caja->SetDecimalPlaces(3);
+  v.caja->resize(140, 24);
+  EXPECT_EQ(v.Edit()->text(), QStringLiteral("7.00"));
+  v.Salir();
+  EXPECT_EQ(v.caja->Texto(), QStringLiteral("7.000"));
+}
+
+}  // namespace
+}  // namespace cimbra
