@@ -587,4 +587,43 @@ Llamada RotateCastCALC(const Imagen& source, const Imagen& target, const Imagen&
                        int16_t useAlpha);
 // ---- end Arrugado ----
 
+// ---- Envoltura: wrapper ellipse (Envoltura.cpp) ----
+// Half the width from column `offset` (wrapping past the right edge) laid over
+// each row's span leftEdge(j) .. leftEdge(j) + spanWidth(j) with a half-cosine
+// profile, each source pixel written to four columns; table row j is the j-th
+// entry from each table's lower bound (tables shorter than the height refused).
+// flipRows ≠ 0 writes table row j to image row H − 1 − j. Tone step only in
+// modes above 0; the background is read at (column, j). One column writes nothing.
+Llamada WrapperEllipseCALC(const Imagen& source, const Imagen& target, const Imagen& background,
+                           const VistaArreglo<const double>& leftEdge, const VistaArreglo<const double>& spanWidth,
+                           int32_t width, int32_t height, int16_t offset, int32_t fillColor, uint8_t flipRows,
+                           uint8_t keepTransparency, uint8_t composeMode, int16_t useAlpha);
+// ---- end Envoltura ----
+
+// ---- Persianas: blinds (Persianas.cpp) ----
+// Colour scaled by a ramp k / round(period) that restarts every period + 1 rows
+// (horizontal) or every period columns (vertical); alpha 255. A period below 1
+// gives black.
+Llamada BlindsHCALC(const Imagen& source, const Imagen& target, int32_t width, int32_t height, double period);
+Llamada BlindsVCALC(const Imagen& source, const Imagen& target, int32_t width, int32_t height, double period);
+// ---- end Persianas ----
+
+// ---- TunelEspejos: tunnel and mirror copies (TunelEspejos.cpp) ----
+// Copies reduced by 1 / s for s = 1, 1.05, … up to (round(steps) − 1) / 20 + 1,
+// each centred; steps above 2^20 refused.
+Llamada TunnelEffectCALC(const Imagen& source, const Imagen& target, int32_t width, int32_t height, double steps,
+                         int32_t reserved);
+// Mode 1 left half onto the right, 2 right onto left, 3 bottom onto top, 4 top
+// onto bottom; any other writes nothing.
+Llamada MirrosCALC(const Imagen& source, const Imagen& target, int32_t width, int32_t height, int16_t mirrorMode);
+// ---- end TunelEspejos ----
+
+// ---- ColorArcoiris: colour rainbow (ColorArcoiris.cpp) ----
+// Each pixel's saturation and lightness under the hue of a 361-colour rainbow
+// from startHue (mirrored round the circle) running along x (direction 0) or y
+// (1); any other direction gives hue 0. Alpha copied.
+Llamada ColorRainbowCALC(const Imagen& source, const Imagen& target, int32_t width, int32_t height, int16_t startHue,
+                         uint8_t direction);
+// ---- end ColorArcoiris ----
+
 }  // namespace cimbra::dalvo
