@@ -82,7 +82,10 @@ void VyrText::SetAlignment(int valor) { FijarPlano(QStringLiteral("Alignment"), 
 void VyrText::SetLocked(bool valor) { FijarPlano(QStringLiteral("Locked"), valor); }
 
 bool VyrText::ReadProperties(const BolsaPropiedades& bolsa) {
+  // Loading raises no Change: the host did not edit anything.
+  cargando_ = true;
   const bool ok = ControlVyr::ReadProperties(bolsa);
+  cargando_ = false;
   // The stored text is written before AutoCase counts: it is converted at its next change.
   AplicarAspecto();
   return ok;
@@ -163,7 +166,7 @@ void VyrText::AlCambiarTexto() {
   edit_->setCursorPosition(cursor);
   convirtiendo_ = false;
   Guardar(QStringLiteral("Text"), edit_->text());
-  emit Change();
+  if (!cargando_) emit Change();
 }
 
 void VyrText::focusInEvent(QFocusEvent* e) {

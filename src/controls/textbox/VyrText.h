@@ -58,6 +58,7 @@ class VyrText : public ControlVyr {
 
   QLineEdit* edit_;
   bool convirtiendo_ = false;
+  bool cargando_ = false;
 };
 
 }  // namespace cimbra

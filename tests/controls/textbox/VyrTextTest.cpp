@@ -225,5 +225,21 @@ TEST(VyrText, PaginasDePropiedades) {
   EXPECT_EQ(m.Appearance(), VyrMText::FlatText);
 }
 
+// Loading stored text raises no Change in either box.
+TEST(VyrText, CargarNoAvisaCambio) {
+  int cambios = 0;
+  VyrText t;
+  QObject::connect(&t, &VyrText::Change, [&] { ++cambios; });
+  ASSERT_TRUE(t.ReadProperties(BolsaPropiedades{{QStringLiteral("Text"), QStringLiteral("guardado")}}));
+  EXPECT_EQ(t.Text(), QStringLiteral("guardado"));
+  VyrMText m;
+  QObject::connect(&m, &VyrMText::Change, [&] { ++cambios; });
+  ASSERT_TRUE(m.ReadProperties(BolsaPropiedades{{QStringLiteral("Text"), QStringLiteral("uno\ndos")}}));
+  EXPECT_EQ(m.Text(), QStringLiteral("uno\ndos"));
+  EXPECT_EQ(cambios, 0);
+  t.SetText(QStringLiteral("otro"));
+  EXPECT_EQ(cambios, 1);
+}
+
 }  // namespace
 }  // namespace cimbra
