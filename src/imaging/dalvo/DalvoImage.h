@@ -626,4 +626,28 @@ Llamada ColorRainbowCALC(const Imagen& source, const Imagen& target, int32_t wid
                          uint8_t direction);
 // ---- end ColorArcoiris ----
 
+// ---- TonoHSL: intense white, saturation boost and hue art (TonoHSL.cpp, PuntoTono.h) ----
+// Grey of lightness min(1, 1.5 L).
+Llamada BlancoIntenso(const Imagen& source, const Imagen& target, int32_t width, int32_t height);
+// Saturation doubled (at most 1).
+Llamada VerifiqueLuminosidad(const Imagen& source, const Imagen& target, int32_t width, int32_t height);
+// One hue (sixths of the circle), own saturation, lightness the channel mean.
+Llamada EfectoArteHueT(const Imagen& source, const Imagen& target, int32_t width, int32_t height, double hue);
+// Channels permuted (modes 1..6) or mixed with the previous output pixel (7..12;
+// any other mode takes that pixel whole), hue turned by hueShift / 72 sixths,
+// lightness the mean of the mixed channels.
+Llamada EfectoArteHueC(const Imagen& source, const Imagen& target, int32_t width, int32_t height, int32_t mixMode,
+                       int16_t hueShift);
+// ---- end TonoHSL ----
+
+// ---- Entramado: weave bands (Entramado.cpp) ----
+// Gradient bands from the first colour (colorOrder 1; else the second) towards
+// the other, `count` of them down the picture (H) or across it (V; band width by
+// bandMode 0, 1 or 2 columns otherwise); alpha 255. Count 0 paints nothing.
+Llamada EfectoEntramadoHC(const Imagen& image, int32_t width, int32_t height, uint8_t bandMode, int16_t count,
+                          int32_t color1, int32_t color2, uint8_t colorOrder);
+Llamada EfectoEntramadoVC(const Imagen& image, int32_t width, int32_t height, uint8_t bandMode, int16_t count,
+                          int32_t color1, int32_t color2, uint8_t colorOrder);
+// ---- end Entramado ----
+
 }  // namespace cimbra::dalvo
