@@ -193,6 +193,13 @@ const bool kRegistrados = [] {
     return dalvo::PencilPlusCALC(im.origen, im.destino, kAncho, kAlto, 100, 0x204080, 0, 1);
   });
   Registrar("WoodRings/0", [](Imagenes& im) { return dalvo::WoodRings(im.destino, kAncho, kAlto, 0x3366CC, 0); });
+  // Distortions: a trigonometric inverse map and a random one, both composed over the second picture.
+  Registrar("SwirlCALC/2", [](Imagenes& im) {
+    return dalvo::SwirlCALC(im.origen, im.destino, im.segunda, kAncho, kAlto, 2, 999.5, 749.5, 0, 0, 0, -1);
+  });
+  Registrar("DiffuseCALC/8", [](Imagenes& im) {
+    return dalvo::DiffuseCALC(im.origen, im.destino, im.segunda, kAncho, kAlto, 8, 0, 0, 0, -1);
+  });
   // VyrImage filters: a table-driven tone pass and one bilateral smoothing pass.
   Registrar("NewQuarnBriscoBCS", [](Imagenes& im) {
     return vyr::NewQuarnBriscoBCS(im.destino, 270, 20, 300, kAncho - 1, kAlto - 1);
