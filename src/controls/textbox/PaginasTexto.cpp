@@ -42,7 +42,8 @@ DialogoPropiedades* PaginasVyrMText(VyrMText* caja, QWidget* padre) {
   const std::vector<DefinicionPagina> paginas{
       {QStringLiteral("General"),
        {KT::De("Appearance", "Appearance:", kAparienciaTexto), KT::De("AutoCase", "Auto Case:", kCasoTexto),
-        KT::TextoLibre("Text", "Text:"), KT::Casilla("ScrollBar", "ScrollBar"), KT::Casilla("Locked", "Locked"),
+        KT::TextoLibre("Text", "Text:"), KT::De("Alignment", "Alignment:", kAlineacionTexto),
+        KT::Casilla("ScrollBar", "ScrollBar"), KT::Casilla("Locked", "Locked"),
         KT::Casilla("Enabled", "Enabled")}},
       {QStringLiteral(" Windows"),
        {KT::De("WinBorderColorOption", "Border Color Option:", kOpcionBorde),

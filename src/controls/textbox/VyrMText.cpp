@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QTextCursor>
+#include <QTextDocument>
+#include <QTextOption>
 
 #include "controls/textbox/CasoTexto.h"
 #include "controls/textbox/EditorTexto.h"
@@ -54,6 +56,7 @@ VyrMText::VyrMText(QWidget* padre)
   DeclararPropiedad(QStringLiteral("AutoCase"), C::Entero16, 0, {}, [this](const QVariant& v) { SetAutoCase(v.toInt()); });
   DeclararPropiedad(QStringLiteral("MaxLength"), C::Entero32, 0);
   DeclararPropiedad(QStringLiteral("Appearance"), C::Entero16, 0);
+  DeclararPropiedad(QStringLiteral("Alignment"), C::Entero16, 0);
   DeclararPropiedad(QStringLiteral("WinBorderColor"), C::Color, 0x00C00000u);
   DeclararPropiedad(QStringLiteral("WinBorderEffect"), C::Logico, false);
   DeclararPropiedad(QStringLiteral("WinBorderOverColor"), C::Color, 0x00FF0000u);
@@ -122,6 +125,13 @@ void VyrMText::AlGuardar(const QString& nombre) {
 
 void VyrMText::AplicarAspecto() {
   edit_->setReadOnly(ValorLogico(QStringLiteral("Locked")));
+  const int a = ValorEntero(QStringLiteral("Alignment"));
+  QTextOption opcion = edit_->document()->defaultTextOption();
+  const Qt::Alignment alineacion = a == 1 ? Qt::AlignRight : a == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
+  if (opcion.alignment() != alineacion) {
+    opcion.setAlignment(alineacion);
+    edit_->document()->setDefaultTextOption(opcion);
+  }
   ColorearEditor(edit_, ColorOle(RgbDeQt(ColorFondo())), ValorColor(QStringLiteral("ForeColor")));
   const int aspecto = Appearance();
   const bool custom = aspecto == CustomText;

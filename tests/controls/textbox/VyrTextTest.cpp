@@ -7,6 +7,7 @@
 #include <memory>
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QTextDocument>
 #include <QTest>
 
 #include "controls/base/PaginaPropiedades.h"
@@ -220,9 +221,11 @@ TEST(VyrText, PaginasDePropiedades) {
   EXPECT_TRUE(barra->isChecked());
   barra->click();
   qobject_cast<QComboBox*>(q->Editor(QStringLiteral("Appearance")))->setCurrentIndex(2);
+  qobject_cast<QComboBox*>(q->Editor(QStringLiteral("Alignment")))->setCurrentIndex(1);
   EXPECT_TRUE(q->Aplicar());
   EXPECT_FALSE(m.ScrollBar());
   EXPECT_EQ(m.Appearance(), VyrMText::FlatText);
+  EXPECT_EQ(m.Editor()->document()->defaultTextOption().alignment(), Qt::AlignRight);
 }
 
 // Loading stored text raises no Change in either box.
