@@ -12,6 +12,7 @@
 #include "core/engine/Redondeo.h"
 #include "footings/engine/GeneralDirectas.h"
 #include "platform/db/BaseDatos.h"
+#include "platform/db/FilaRegistros.h"
 
 namespace cimbra {
 
@@ -25,7 +26,8 @@ QString FechaTexto(const QVariant& v) {
 
 bool EsTablaPermitida(const QString& tabla) {
   return tabla == QLatin1String("ZapatasD") || tabla == QLatin1String("ZapatasL") ||
-         tabla == QLatin1String("ZapatasG") || tabla == QLatin1String("ZapatasGL");
+         tabla == QLatin1String("ZapatasG") || tabla == QLatin1String("ZapatasGL") ||
+         tabla == QLatin1String("ZapatasGR");
 }
 
 }  // namespace
@@ -88,56 +90,6 @@ bool LeerDatosGenerales(Conexion& conexion, const QString& tablaGenerales, QStri
   }
   return true;
 }
-
-namespace {
-
-// Reads the columns of the current row of a footing list. A value outside its box is named to the
-// caller; a number is kept as read, so that the design refuses it naming the field; what is no
-// number (NaN, infinities, a text) keeps the field's initial value.
-class LectorFila {
- public:
-  explicit LectorFila(Registros& lista) : lista_(lista) {}
-  void Real(const char* c, double& destino, double minimo, double maximo = MaximoCajaReal) {
-    const auto v = lista_.numeroEn(QLatin1String(c), minimo, maximo);
-    if (v) {
-      destino = *v;
-      return;
-    }
-    Anotar(c);
-    const double leido = lista_.numero(QLatin1String(c));
-    if (std::isfinite(leido)) destino = leido;
-  }
-  int64_t Entero(const char* c, int64_t minimo, int64_t maximo) {
-    const auto v = lista_.enteroEn(QLatin1String(c), minimo, maximo);
-    if (v) return *v;
-    Anotar(c);
-    return EnteroComprobado<int16_t>(lista_.numero(QLatin1String(c))).value_or(0);
-  }
-  QString Mensaje() const {
-    if (columna_.isEmpty()) return {};
-    return MensajeValorFueraDeRango(lista_.archivo(), lista_.tabla(), columna_);
-  }
-
- private:
-  void Anotar(const char* c) {
-    if (columna_.isEmpty()) columna_ = QLatin1String(c);
-  }
-  Registros& lista_;
-  QString columna_;
-};
-
-bool FijarColumnas(Registros& lista, std::initializer_list<std::pair<const char*, QVariant>> columnas) {
-  if (lista.posicion() == 0) return false;
-  for (const auto& [columna, valor] : columnas) {
-    if (!lista.fijar(QLatin1String(columna), valor)) {
-      lista.cancelarActualizacion();
-      return false;
-    }
-  }
-  return lista.actualizar();
-}
-
-}  // namespace
 
 QString LeaZapata(Registros& lista) {
   InicializarZapata();

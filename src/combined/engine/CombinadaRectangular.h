@@ -1,0 +1,31 @@
+#pragma once
+// Design of a rectangular combined footing: width from the allowable pressure, factored soil
+// pressure, beam forces along the footing, depth from one-way shear and punching, longitudinal
+// and transverse steel.
+#include <QString>
+
+#include "combined/engine/DatosCombinada.h"
+#include "core/engine/Estado.h"
+#include "footings/engine/GeneralDirectas.h"
+
+namespace cimbra {
+
+struct ResultadoDisenoCombinada {
+  EstadoDiseno estado = EstadoDiseno::SinCargas;
+  QString mensaje;  // Spanish explanation when Rechazada
+};
+
+// The two end pressures count as equal (uniform pressure) within a relative 1e-9.
+bool PresionesIguales(double a, double b);
+
+// The data the design takes, within the ranges of the data dialog's boxes and with both columns
+// on the footing: empty when good, else the Spanish refusal naming what to check.
+QString RevisarDatosCombinada(const DatosCombinadaT& c, const DatosGeneralesDisenoT& g);
+
+// CalcularCombinada: designs `c` in place (BY, D, H, the depths, pressures, forces and steel)
+// with `nombre` as its name. Nothing is computed when P1, P2, PU1, PU2, S or Qadm is 0. The
+// record is left as it was when the design is refused: data out of range, columns off the
+// footing, no width or depth found within bounds, or any result that is not finite.
+ResultadoDisenoCombinada CalcularCombinada(DatosCombinadaT& c, const DatosGeneralesDisenoT& g, const QString& nombre);
+
+}  // namespace cimbra

@@ -1,0 +1,63 @@
+#pragma once
+// Reading and writing the current row of an element list, shared by every element table.
+#include <QString>
+#include <QVariant>
+#include <cmath>
+#include <cstdint>
+#include <initializer_list>
+#include <utility>
+
+#include "core/engine/Limites.h"
+#include "core/engine/Redondeo.h"
+#include "platform/db/BaseDatos.h"
+
+namespace cimbra {
+
+// Reads the columns of the current row of a list. A value outside its box is named to the
+// caller; a number is kept as read, so that the design refuses it naming the field; what is no
+// number (NaN, infinities, a text) keeps the field's initial value.
+class LectorFila {
+ public:
+  explicit LectorFila(Registros& lista) : lista_(lista) {}
+  void Real(const char* c, double& destino, double minimo, double maximo = MaximoCajaReal) {
+    const auto v = lista_.numeroEn(QLatin1String(c), minimo, maximo);
+    if (v) {
+      destino = *v;
+      return;
+    }
+    Anotar(c);
+    const double leido = lista_.numero(QLatin1String(c));
+    if (std::isfinite(leido)) destino = leido;
+  }
+  int64_t Entero(const char* c, int64_t minimo, int64_t maximo) {
+    const auto v = lista_.enteroEn(QLatin1String(c), minimo, maximo);
+    if (v) return *v;
+    Anotar(c);
+    return EnteroComprobado<int16_t>(lista_.numero(QLatin1String(c))).value_or(0);
+  }
+  QString Mensaje() const {
+    if (columna_.isEmpty()) return {};
+    return MensajeValorFueraDeRango(lista_.archivo(), lista_.tabla(), columna_);
+  }
+
+ private:
+  void Anotar(const char* c) {
+    if (columna_.isEmpty()) columna_ = QLatin1String(c);
+  }
+  Registros& lista_;
+  QString columna_;
+};
+
+// Sets the columns on the current row and writes it: all or none (a failed column cancels the edit).
+inline bool FijarColumnas(Registros& lista, std::initializer_list<std::pair<const char*, QVariant>> columnas) {
+  if (lista.posicion() == 0) return false;
+  for (const auto& [columna, valor] : columnas) {
+    if (!lista.fijar(QLatin1String(columna), valor)) {
+      lista.cancelarActualizacion();
+      return false;
+    }
+  }
+  return lista.actualizar();
+}
+
+}  // namespace cimbra
