@@ -215,6 +215,8 @@ TEST(VyrReduccion, LimitesDeAmbasEtapasYRechazos) {
   EXPECT_EQ(NewReducePicBy2(completa, pequeno, 11, 11), Llamada::Rechazada) << "target too small";
   EXPECT_EQ(NewReducePicBy2(pequeno, mitad, 11, 11), Llamada::Rechazada) << "source too small";
   EXPECT_EQ(NewReducePicBy4(mitad, pequeno, 11, 11), Llamada::Rechazada) << "the quarter needs columns 0..2";
+  EXPECT_EQ(NewReducePicBy2(completa, mitad, std::numeric_limits<int32_t>::max(), 11), Llamada::Rechazada)
+      << "a size beyond 32 bits";
 }
 
 }  // namespace

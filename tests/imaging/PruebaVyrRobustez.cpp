@@ -76,7 +76,7 @@ class AzarVyr {
 // Same bytes (a NaN equals itself).
 template <class T>
 bool MismosBitsVyr(const std::vector<T>& a, const std::vector<T>& b) {
-  return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0;
+  return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
 }
 
 TEST(VyrRobustez, LlamadasAlAzarNoSalenDeLosArreglos) {

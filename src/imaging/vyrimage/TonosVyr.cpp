@@ -158,6 +158,7 @@ Llamada TonosVyrReducir(const Imagen& Src, const Imagen& Dst, int32_t ultimoX, i
   imagen::ModoAritmetico();
   if (ultimoX < 1 || ultimoY < 1) return Llamada::Hecha;
   // Source read up to ultimo + 2, target written up to ultimo \ 2 + 1.
+  if (ultimoX > INT32_MAX - 3 || ultimoY > INT32_MAX - 3) return Llamada::Rechazada;
   const auto src = Pixeles::Enlazar(Src, ultimoX + 3, ultimoY + 3);
   const auto dst = Pixeles::Enlazar(Dst, ultimoX / 2 + 2, ultimoY / 2 + 2);
   if (!src || !dst) return Llamada::Rechazada;
