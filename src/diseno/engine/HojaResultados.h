@@ -34,6 +34,17 @@ struct HojaResultados {
   void Subtitulo(const QString& texto) { Agregar(QLatin1Char(' ') + texto, EstiloFila::Subtitulo); }
 };
 
+// The sheet of an element the design refused: its name line, its title and the reason in red.
+inline HojaResultados HojaElementoRechazado(const QString& encabezado, const QString& lineaNombre,
+                                            const QString& titulo, const QString& mensaje) {
+  HojaResultados h;
+  h.encabezado = encabezado;
+  h.Agregar(lineaNombre);
+  h.Agregar(titulo);
+  h.Agregar(mensaje, EstiloFila::Aviso);
+  return h;
+}
+
 // Text colour of the section rows.
 inline constexpr uint32_t ColorTextoSeccion = (60u) | (88u << 8) | (117u << 16);
 

@@ -150,12 +150,7 @@ HojaResultados HojaResultadosLindero(const DatosZapataT& z, const DatosGenerales
 }
 
 HojaResultados HojaZapataRechazada(const DatosZapataT& z, const QString& mensaje) {
-  HojaResultados h;
-  h.encabezado = kEncabezado;
-  h.Agregar(QStringLiteral("TIPO: ") + z.Nombre);
-  h.Agregar(z.Titulo);
-  h.Agregar(mensaje, EstiloFila::Aviso);
-  return h;
+  return HojaElementoRechazado(kEncabezado, QStringLiteral("TIPO: ") + z.Nombre, z.Titulo, mensaje);
 }
 
 }  // namespace cimbra

@@ -60,4 +60,16 @@ inline bool FijarColumnas(Registros& lista, std::initializer_list<std::pair<cons
   return lista.actualizar();
 }
 
+// Adds a row with the columns set and writes it: all or none.
+inline bool AgregarFila(Registros& lista, std::initializer_list<std::pair<const char*, QVariant>> columnas) {
+  if (!lista.agregarNuevo()) return false;
+  for (const auto& [columna, valor] : columnas) {
+    if (!lista.fijar(QLatin1String(columna), valor)) {
+      lista.cancelarActualizacion();
+      return false;
+    }
+  }
+  return lista.actualizar();
+}
+
 }  // namespace cimbra

@@ -1,0 +1,24 @@
+#pragma once
+// The result sheet of the current rectangular combined footing: its data, the general design
+// data, the analysis and the steel along and across the footing, as rows of text.
+#include <QString>
+
+#include "combined/engine/DatosCombinada.h"
+#include "core/engine/Estado.h"
+#include "diseno/engine/HojaResultados.h"
+
+namespace cimbra {
+
+// Section titles of the sheet, shared with the workbook export.
+inline const QString SeccionDatosCombinada = QStringLiteral("DATOS GENERALES");
+inline const QString SeccionResultadoCombinada = QStringLiteral("RESULTADO DEL ANÁLISIS");
+inline const QString SeccionRefuerzoX = QStringLiteral("REFUERZO EN DIRECCIÓN X");
+inline const QString SeccionRefuerzoY = QStringLiteral("REFUERZO EN DIRECCIÓN Y");
+
+// The 78 lines; `nombre` is the footing selected in the window's list.
+HojaResultados HojaResultadosCombinada(const DatosCombinadaT& c, const DatosGeneralesDisenoT& g, const QString& nombre);
+
+// The sheet of a footing the design refused: its name, its title and the reason in red.
+HojaResultados HojaCombinadaRechazada(const DatosCombinadaT& c, const QString& nombre, const QString& mensaje);
+
+}  // namespace cimbra
