@@ -232,7 +232,12 @@ bool DialogoPropiedades::CargarImagen(const QString& propiedad, const QString& r
 bool DialogoPropiedades::ValorDe(const Editor_& e, QVariant& valor, QString& error) const {
   switch (e.campo.clase) {
     case CampoPagina::Logico: valor = static_cast<QCheckBox*>(e.widget)->isChecked(); return true;
-    case CampoPagina::Lista: valor = static_cast<QComboBox*>(e.widget)->currentIndex(); return valor.toInt() >= 0;
+    case CampoPagina::Lista: {
+      // A list that shows no entry (a value it does not offer) leaves the value as it was.
+      const int i = static_cast<QComboBox*>(e.widget)->currentIndex();
+      valor = i >= 0 ? QVariant(i) : e.cargado;
+      return true;
+    }
     case CampoPagina::Texto: valor = static_cast<QLineEdit*>(e.widget)->text(); return true;
     case CampoPagina::Imagen: valor = e.pendiente; return true;
     case CampoPagina::Color: {

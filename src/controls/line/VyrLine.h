@@ -2,6 +2,7 @@
 // Separator line across the control's width (horizontal) or height (vertical): one or
 // two bands of LineWidth one-pixel lines, sunken, raised, simple or in a shade of the
 // system's button shadow. Outside the bands the control is transparent.
+#include "controls/base/AcercaVyr.h"
 #include "controls/base/ControlVyr.h"
 
 namespace cimbra {
@@ -28,6 +29,9 @@ class VyrLine : public ControlVyr {
 
   // Draws the line now.
   void DrawVyrLine() { DrawControl(true); }
+  // The library's About box, modal.
+  void Acerca() { MostrarAcerca(TituloAcerca()); }
+  static QString TituloAcerca() { return QStringLiteral("About VyrLine"); }
 
   // Natural size from the font and the caption, so that layouts do not stretch the control.
   QSize sizeHint() const override;
@@ -38,5 +42,9 @@ class VyrLine : public ControlVyr {
   QColor ColorLimpiar() const override { return Qt::transparent; }
   void AlGuardar(const QString& nombre) override;
 };
+
+// The property pages of a line: "General" (orientation, style, width) and the two colours.
+class DialogoPropiedades;
+DialogoPropiedades* PaginasVyrLine(VyrLine* linea, QWidget* padre = nullptr);
 
 }  // namespace cimbra

@@ -69,6 +69,7 @@ void VyrToolTip::SetFontName(const QString& nombre) {
 }
 
 QString VyrToolTip::ControlName(QWidget* LName, const QString& LCaption, const QString& LTitle, int IconType) {
+  if (IconType < INT16_MIN || IconType > INT16_MAX) return QString();
   Registro r;
   r.control = LName;
   r.texto = LCaption;

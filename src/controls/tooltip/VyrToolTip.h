@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "controls/base/AcercaVyr.h"
 #include "controls/base/ControlVyr.h"
 
 namespace cimbra {
@@ -40,7 +41,12 @@ class VyrToolTip : public ControlVyr {
   void SetFontSize(double puntos);
   void SetFontName(const QString& nombre);
 
+  // The library's About box, modal.
+  void Acerca() { MostrarAcerca(TituloAcerca()); }
+  static QString TituloAcerca() { return QStringLiteral("About VyrToolTip"); }
+
   // Registers `LName` with its tip text, title and icon kind; returns an empty string.
+  // An icon kind beyond 16 bits is refused: nothing is registered.
   QString ControlName(QWidget* LName, const QString& LCaption, const QString& LTitle, int IconType);
   // True: forgets every registered control, stops the search and ends the tip that
   // is up. Returns false either way.
@@ -81,5 +87,9 @@ class VyrToolTip : public ControlVyr {
   QTimer espera_;  // the rest before a new tip shows
   QPoint cursorTip_;
 };
+
+// The property pages of a tooltip control: "General" (style, centred, enabled) and the two colours.
+class DialogoPropiedades;
+DialogoPropiedades* PaginasVyrToolTip(VyrToolTip* tip, QWidget* padre = nullptr);
 
 }  // namespace cimbra

@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <memory>
 #include <QCursor>
 #include <QTest>
 #include <QWidget>
 
+#include "controls/base/BolsaPropiedades.h"
 #include "controls/base/Fuentes.h"
+#include "controls/base/PaginaPropiedades.h"
 #include "controls/tooltip/VentanaTip.h"
 #include "controls/tooltip/VyrToolTip.h"
 
@@ -143,6 +149,67 @@ TEST_F(Ventana, DeshabilitarTerminaElTip) {
   EXPECT_FALSE(tip->Vigilando());
   tip->SetEnabled(true);
   EXPECT_TRUE(tip->Buscando());
+}
+
+TEST_F(Ventana, ValoresFueraDeRangoYPersistencia) {
+  EXPECT_EQ(tip->ControlName(a, QStringLiteral("x"), QString(), 70000), QString());
+  EXPECT_EQ(tip->Cantidad(), 0) << "an icon kind beyond 16 bits registers nothing";
+  EXPECT_FALSE(tip->Buscando());
+  tip->ControlName(a, QStringLiteral("x"), QString(), -1);
+  EXPECT_EQ(tip->RegistroEn(0).icono, -1);
+  EXPECT_FALSE(tip->SetStyle(40000));
+  EXPECT_EQ(tip->Style(), VyrToolTip::Balloon) << "the style keeps its value";
+  tip->SetCentered(true);
+  tip->SetBackColor(0);
+  BolsaPropiedades bolsa;
+  tip->WriteProperties(bolsa);
+  EXPECT_TRUE(bolsa.Leer(QStringLiteral("Centered"), false).toBool());
+  EXPECT_FALSE(bolsa.Contiene(QStringLiteral("Style"))) << "a default is not written";
+  VyrToolTip leido;
+  ASSERT_TRUE(leido.ReadProperties(bolsa));
+  EXPECT_TRUE(leido.Centered());
+  EXPECT_EQ(leido.BackColor(), 0u);
+  EXPECT_EQ(leido.Style(), VyrToolTip::Balloon);
+  EXPECT_EQ(VyrToolTip::TituloAcerca(), QStringLiteral("About VyrToolTip"));
+  // A black background is not applied either: the tip keeps the platform's.
+  tip->Buscar(Global(a, 3, 3));
+  ASSERT_NE(tip->TipActual(), nullptr);
+  EXPECT_EQ(tip->TipActual()->ColorFondo(), ColorQt(ColorSistema(ColorFondoInfo)));
+}
+
+TEST_F(Ventana, PaginaGeneralYColores) {
+  QStringList avisos;
+  DialogoPropiedades::FijarAviso([&](const QString& t) { avisos << t; });
+  tip->SetCentered(true);
+  std::unique_ptr<DialogoPropiedades> d(PaginasVyrToolTip(tip));
+  auto* estilo = qobject_cast<QComboBox*>(d->Editor(QStringLiteral("Style")));
+  auto* centrado = qobject_cast<QCheckBox*>(d->Editor(QStringLiteral("Centered")));
+  auto* activo = qobject_cast<QCheckBox*>(d->Editor(QStringLiteral("Enabled")));
+  ASSERT_TRUE(estilo && centrado && activo);
+  ASSERT_EQ(estilo->count(), 2);
+  EXPECT_EQ(estilo->itemText(0), QStringLiteral("0 - Standard"));
+  EXPECT_EQ(estilo->itemText(1), QStringLiteral("1 - Balloon"));
+  EXPECT_EQ(estilo->currentIndex(), 1);
+  EXPECT_TRUE(centrado->isChecked());
+  EXPECT_TRUE(activo->isChecked());
+  EXPECT_FALSE(d->Cambiado());
+  estilo->setCurrentIndex(0);
+  centrado->click();
+  activo->click();
+  EXPECT_TRUE(d->Cambiado());
+  EXPECT_TRUE(d->Aplicar());
+  EXPECT_EQ(tip->Style(), VyrToolTip::Standard);
+  EXPECT_FALSE(tip->Centered());
+  EXPECT_FALSE(tip->Enabled());
+  EXPECT_FALSE(tip->Buscando()) << "disabled through the page: idle";
+  auto* fondo = qobject_cast<QLineEdit*>(d->Editor(QStringLiteral("BackColor")));
+  ASSERT_TRUE(fondo);
+  ASSERT_TRUE(d->Editor(QStringLiteral("ForeColor")));
+  fondo->setText(QStringLiteral("&H00102030&"));
+  EXPECT_TRUE(d->Aplicar());
+  EXPECT_EQ(tip->BackColor(), 0x00102030u);
+  EXPECT_TRUE(avisos.isEmpty());
+  DialogoPropiedades::FijarAviso({});
 }
 
 }  // namespace
