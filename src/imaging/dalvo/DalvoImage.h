@@ -650,4 +650,38 @@ Llamada EfectoEntramadoVC(const Imagen& image, int32_t width, int32_t height, ui
                           int32_t color1, int32_t color2, uint8_t colorOrder);
 // ---- end Entramado ----
 
+// ---- Aplastar: squash distortions (Aplastar.cpp) ----
+// Each source pixel composed over the background at its own place (tone step
+// only in modes above 0) and carried to one rounded target position; unreached
+// target pixels keep their content, the later pixel in scan order wins.
+// Rows (HZ) or columns (VT) scaled about their middle by 1 − 2|amount|/100.
+Llamada SquashHZCALC(const Imagen& source, const Imagen& target, const Imagen& background, int32_t width,
+                     int32_t height, int32_t amount, int32_t fillColor, uint8_t keepTransparency, uint8_t composeMode,
+                     int16_t useAlpha);
+Llamada SquashVTCALC(const Imagen& source, const Imagen& target, const Imagen& background, int32_t width,
+                     int32_t height, int32_t amount, int32_t fillColor, uint8_t keepTransparency, uint8_t composeMode,
+                     int16_t useAlpha);
+// Rows (HZ) or columns (VT) fitted into an ellipse; amount in tenths (0..10
+// grows it across the lines, 10..20 shrinks it along them).
+Llamada SquashEllipseHZCALC(const Imagen& source, const Imagen& target, const Imagen& background, int32_t width,
+                            int32_t height, int32_t amount, int32_t fillColor, uint8_t keepTransparency,
+                            uint8_t composeMode, int16_t useAlpha);
+Llamada SquashEllipseVTCALC(const Imagen& source, const Imagen& target, const Imagen& background, int32_t width,
+                            int32_t height, int32_t amount, int32_t fillColor, uint8_t keepTransparency,
+                            uint8_t composeMode, int16_t useAlpha);
+// Rows (AB) or columns (LR) fitted into a trapezoid whose narrow edge is 1/|amount|
+// of the full one (1 counts as 1.333); the sign picks the narrow edge.
+Llamada SquashABCALC(const Imagen& source, const Imagen& target, const Imagen& background, int32_t width,
+                     int32_t height, int32_t amount, int32_t fillColor, uint8_t keepTransparency, uint8_t composeMode,
+                     int16_t useAlpha);
+Llamada SquashLRCALC(const Imagen& source, const Imagen& target, const Imagen& background, int32_t width,
+                     int32_t height, int32_t amount, int32_t fillColor, uint8_t keepTransparency, uint8_t composeMode,
+                     int16_t useAlpha);
+// Radial, backward: target (W − 1 − x, y) takes the point at sqrt(amount · d) from
+// the centre on its ray; the circle of radius amount stays in place.
+Llamada SquashSqueezeCALC(const Imagen& source, const Imagen& target, const Imagen& background, int32_t width,
+                          int32_t height, int32_t amount, int32_t fillColor, uint8_t keepTransparency,
+                          uint8_t composeMode, int16_t useAlpha);
+// ---- end Aplastar ----
+
 }  // namespace cimbra::dalvo
