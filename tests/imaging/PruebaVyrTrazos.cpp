@@ -371,5 +371,30 @@ TEST(VyrCapas, Rechazos) {
   EXPECT_EQ(c.dst.Datos(), antes.Datos());
 }
 
+TEST(VyrTrazos, BusquedasEnEspiralYEnAnillos) {
+  const double pi = imagen::kPiLibreria;
+  imagen::Arreglo<double> m{{0, 20}, {0, 20}}, d{{0, 20}, {0, 20}};
+  const auto mag = imagen::Matriz<double>::Enlazar(m.Vista(), 0, 20, 0, 20);
+  const auto dir = imagen::Matriz<double>::Enlazar(d.Vista(), 0, 20, 0, 20);
+  ASSERT_TRUE(mag && dir);
+  EXPECT_EQ(SpiralDirectionSearch(10, 10, 0.4, *mag, *dir, 20, 20), pi / 4) << "nothing found: the search gives up";
+  EXPECT_EQ(RingDirectionSearch(10, 10, 0.4, *mag, *dir, 20, 20), pi / 4);
+  // The first spiral sample is (x + 2, y); the first ring is radius 2, from angle 0.
+  m(12, 10) = 0.5, d(12, 10) = 1.25;
+  m(10, 12) = 0.9, d(10, 12) = 2.5;  // stronger, later on the ring
+  EXPECT_EQ(SpiralDirectionSearch(10, 10, 0.4, *mag, *dir, 20, 20), 1.25);
+  EXPECT_EQ(RingDirectionSearch(10, 10, 0.4, *mag, *dir, 20, 20), 2.5) << "the ring's strongest wins";
+  m(10, 12) = 0.5;
+  EXPECT_EQ(RingDirectionSearch(10, 10, 0.4, *mag, *dir, 20, 20), 1.25) << "equal: the first by angle";
+  EXPECT_EQ(RingDirectionSearch(10, 10, 0.5, *mag, *dir, 20, 20), pi / 4) << "the threshold is strict";
+  m(12, 10) = 0, m(10, 12) = 0;
+  m(0, 10) = 1, d(0, 10) = 3;  // column 0 is never taken
+  m(13, 10) = 1, d(13, 10) = 0.75;
+  EXPECT_EQ(RingDirectionSearch(10, 10, 0.4, *mag, *dir, 20, 20), 0.75) << "radius 3";
+  m(13, 10) = 0;
+  EXPECT_EQ(RingDirectionSearch(1, 10, 0.4, *mag, *dir, 20, 20), pi / 4) << "(0, 10) is on the border";
+  EXPECT_EQ(SpiralDirectionSearch(1, 10, 0.4, *mag, *dir, 20, 20), pi / 4);
+}
+
 }  // namespace
 }  // namespace cimbra::vyr

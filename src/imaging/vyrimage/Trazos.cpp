@@ -148,6 +148,16 @@ double TrazosAnillos(const TrazosCampo& campo, int32_t x, int32_t y, double umbr
 
 }  // namespace
 
+double SpiralDirectionSearch(int32_t x, int32_t y, double threshold, const Matriz<double>& magnitude,
+                             const Matriz<double>& direction, int32_t MaxX, int32_t MaxY) {
+  return TrazosEspiral(TrazosCampo{magnitude, direction, MaxX, MaxY}, x, y, threshold);
+}
+
+double RingDirectionSearch(int32_t x, int32_t y, double threshold, const Matriz<double>& magnitude,
+                           const Matriz<double>& direction, int32_t MaxX, int32_t MaxY) {
+  return TrazosAnillos(TrazosCampo{magnitude, direction, MaxX, MaxY}, x, y, threshold);
+}
+
 Llamada NewApply3(const VistaArreglo<double>& KernelX, const VistaArreglo<double>& KernelY, const Imagen& Src,
                   const VistaArreglo<double>& GradientMagnitude, const VistaArreglo<double>& GradientDirection,
                   const Imagen& Reduced, const VistaArreglo<int32_t>& StrokeCount,
@@ -209,7 +219,6 @@ Llamada NewApply3(const VistaArreglo<double>& KernelX, const VistaArreglo<double
   for (int32_t x = 0; x < w; ++x)
     for (int32_t y = 0; y < h; ++y) (*magnitud)(x, y) /= maximo;
 
-  const TrazosCampo campo{*magnitud, *direccion, MaxX, MaxY};
   const double umbral = EdgeThreshold, relleno = FillStrength;
   const int16_t busqueda = SearchMode;
   int32_t angulo = 0;
@@ -227,8 +236,10 @@ Llamada NewApply3(const VistaArreglo<double>& KernelX, const VistaArreglo<double
       } else if (relleno != 0 && x % 2 == 0 && y % 2 == 0) {
         const uint8_t* p = reducida->Pixel(x / 4, y / 4);
         tinta[0] = 255 - p[2], tinta[1] = 255 - p[1], tinta[2] = 255 - p[0];
-        if (busqueda == 0) angulo = imagen::AEntero<int32_t>(TrazosEspiral(campo, x, y, 0.8 * umbral) * grados);
-        if (busqueda == 1) angulo = imagen::AEntero<int32_t>(TrazosAnillos(campo, x, y, 0.8 * umbral) * grados);
+        if (busqueda == 0)
+          angulo = imagen::AEntero<int32_t>(SpiralDirectionSearch(x, y, 0.8 * umbral, *magnitud, *direccion, MaxX, MaxY) * grados);
+        if (busqueda == 1)
+          angulo = imagen::AEntero<int32_t>(RingDirectionSearch(x, y, 0.8 * umbral, *magnitud, *direccion, MaxX, MaxY) * grados);
         t = relleno * 0.5;
         StrokeSize = imagen::AEntero<int16_t>(7 * std::sqrt(m) + 7);
       }

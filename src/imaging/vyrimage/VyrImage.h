@@ -72,6 +72,14 @@ Llamada NewApply3(const VistaArreglo<double>& KernelX, const VistaArreglo<double
                   const int16_t& SearchMode, double Scratch, int32_t KernelRadius, int32_t MaxX, int32_t MaxY);
 // Direction of the gradient (gx, gy), 0 (inclusive) to 2π; (0, 0) gives 3π/2.
 double GradientAngle(const double& gx, const double& gy);
+// Direction for a fill stroke at (x, y): of the first pixel a golden-angle spiral
+// finds stronger than the threshold (spiral), or of the strongest pixel on the
+// first ring that holds one (ring); π/4 when the search gives up. The maps cover
+// (0..MaxX, 0..MaxY); only pixels strictly inside are read.
+double SpiralDirectionSearch(int32_t x, int32_t y, double threshold, const imagen::Matriz<double>& magnitude,
+                             const imagen::Matriz<double>& direction, int32_t MaxX, int32_t MaxY);
+double RingDirectionSearch(int32_t x, int32_t y, double threshold, const imagen::Matriz<double>& magnitude,
+                           const imagen::Matriz<double>& direction, int32_t MaxX, int32_t MaxY);
 // ---- end stroke painter ----
 
 // ---- Layered stroke painter and its base layer modes ----
