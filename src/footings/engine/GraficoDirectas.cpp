@@ -7,16 +7,15 @@
 #include "core/engine/Redondeo.h"
 #include "footings/engine/GeneralDirectas.h"
 #include "platform/drawing/Dibujo.h"
+#include "platform/drawing/PiezasDibujo.h"
 #include "platform/drawing/Superficie.h"
 
 namespace cimbra {
 
 namespace {
 
-constexpr uint32_t kContorno = RGB(26, 33, 34);
-constexpr uint32_t kConcreto = RGB(176, 193, 198);
-constexpr uint32_t kConcretoRefuerzo = RGB(204, 215, 217);
-constexpr uint32_t kCota = RGB(255, 0, 0);
+constexpr uint32_t kContorno = ColorContornoDibujo;
+constexpr uint32_t kCota = ColorCotaDibujo;
 constexpr uint32_t kFlecha = RGB(240, 158, 159);
 constexpr uint32_t kAcero = RGB(0, 0, 0);
 constexpr uint32_t kTextoBoton = 0x80000012u;  // the system's button-text colour
@@ -74,71 +73,6 @@ bool PrepararMarco(Superficie& sup, Marco& m) {
   m.yb = px(m.yc - z.H * s - 0.3 * s);
   m.yp = px(m.yb - (z.H + 1.5) * s);
   return true;
-}
-
-// A four-corner body; the geometry view fills it with concrete and bevels the chosen edges,
-// the reinforcement view paints it pale in mask-pen mode so the grid shows through.
-struct Cuerpo {
-  double x1, y1, x2, y2;   // pixels, before rounding
-  double cx, cy, w, h;     // bevel centre (pixels) and size (m)
-  bool izq, der, arr, aba;
-};
-
-void DibujarCuerpo(Superficie& sup, const Cuerpo& c, double s, bool refuerzo) {
-  const QPoint esquinas[4] = {{px(c.x1), px(c.y1)}, {px(c.x2), px(c.y1)}, {px(c.x2), px(c.y2)}, {px(c.x1), px(c.y2)}};
-  if (refuerzo) {
-    sup.FijarDrawMode(Superficie::ModoMascara);
-    sup.FijarFillColor(kConcretoRefuerzo);
-  } else {
-    sup.FijarFillColor(kConcreto);
-  }
-  sup.FijarFillStyle(Superficie::RellenoSolido);
-  const QPen anterior = sup.SeleccionarLapiz(LapizGDI(1, 0, kContorno));
-  sup.Poligono(esquinas, 4);
-  sup.SeleccionarLapiz(anterior);
-  sup.FijarFillStyle(Superficie::RellenoTransparente);
-  for (int i = 0; i < 4; ++i) sup.RegistrarObstaculo(QLineF(esquinas[i], esquinas[(i + 1) % 4]), 1);
-  if (refuerzo) {
-    sup.FijarDrawMode(Superficie::ModoCopiar);
-    return;
-  }
-  DibujarBordes(sup, c.cx, c.cy, c.w, c.h, s, c.izq, c.der, c.arr, c.aba);
-}
-
-// The plan pedestal once more with a diagonal hatch rising to the right.
-void DibujarTrama(Superficie& sup, double x1, double y1, double x2, double y2) {
-  const QPoint esquinas[4] = {{px(x1), px(y1)}, {px(x2), px(y1)}, {px(x2), px(y2)}, {px(x1), px(y2)}};
-  sup.FijarFillColor(kContorno);
-  sup.FijarFillStyle(4);
-  const QPen anterior = sup.SeleccionarLapiz(LapizGDI(1, 0, sup.ForeColor()));
-  sup.Poligono(esquinas, 4);
-  sup.SeleccionarLapiz(anterior);
-  sup.FijarFillStyle(Superficie::RellenoTransparente);
-}
-
-// Dimension and extension lines: labels keep off them as off the bars.
-void Linea(Superficie& sup, int x1, int y1, int x2, int y2) {
-  LineaAPI(sup, x1, y1, x2, y2, 1, 0, kCota);
-  sup.RegistrarObstaculo(QLineF(x1, y1, x2, y2), 1);
-}
-
-// A dimension: main line, an extension line across each end, the two arrowheads (pointing out
-// from the middle) one pixel inside the ends.
-void Cota(Superficie& sup, bool vertical, int fijo, int a, int b, int ext1, int ext2) {
-  if (vertical) {
-    Linea(sup, fijo, a, fijo, b);
-    Linea(sup, ext1, a, ext2, a);
-    Linea(sup, ext1, b, ext2, b);
-    const bool aArriba = a > b;  // the end at `a` lies below the end at `b`
-    DibujarPuntas(sup, fijo, aArriba ? a - 1 : a + 1, false, false, !aArriba, aArriba, kCota);
-    DibujarPuntas(sup, fijo, aArriba ? b + 1 : b - 1, false, false, aArriba, !aArriba, kCota);
-  } else {
-    Linea(sup, a, fijo, b, fijo);
-    Linea(sup, a, ext1, a, ext2);
-    Linea(sup, b, ext1, b, ext2);
-    DibujarPuntas(sup, a + 1, fijo, true, false, false, false, kCota);
-    DibujarPuntas(sup, b - 1, fijo, false, true, false, false, kCota);
-  }
 }
 
 // A text in the surface's current font at `puntos` x FactorTexto.
@@ -221,9 +155,9 @@ void DibujarComun(Superficie& sup, const Marco& m, bool refuerzo) {
   // Df left of the elevation.
   {
     const int xd = px(xc - (z.BX / 2 + 0.4) * s);
-    Linea(sup, xd, m.yb, xd, m.yp);
-    Linea(sup, px(xd - 0.3 * s), m.yb, px(xd + 0.3 * s), m.yb);
-    Linea(sup, px(xd - 0.3 * s), m.yp, px(xd + 0.3 * s), m.yp);
+    LineaCota(sup, xd, m.yb, xd, m.yp);
+    LineaCota(sup, px(xd - 0.3 * s), m.yb, px(xd + 0.3 * s), m.yb);
+    LineaCota(sup, px(xd - 0.3 * s), m.yp, px(xd + 0.3 * s), m.yp);
     DibujarPuntas(sup, xd, m.yb, false, false, false, true, kCota);
     DibujarPuntas(sup, xd, m.yp, false, false, true, false, kCota);
     const QString t = Formato(z.Df, QStringLiteral("0.00")) + QStringLiteral(" m");

@@ -1,0 +1,63 @@
+#include "platform/drawing/PiezasDibujo.h"
+
+#include "core/engine/Redondeo.h"
+#include "platform/drawing/Dibujo.h"
+
+namespace cimbra {
+
+void DibujarCuerpo(Superficie& sup, const CuerpoDibujo& c, double s, bool refuerzo) {
+  auto px = [](double v) { return RedondearPixel(v); };
+  const QPoint esquinas[4] = {{px(c.x1), px(c.y1)}, {px(c.x2), px(c.y1)}, {px(c.x2), px(c.y2)}, {px(c.x1), px(c.y2)}};
+  if (refuerzo) {
+    sup.FijarDrawMode(Superficie::ModoMascara);
+    sup.FijarFillColor(ColorConcretoRefuerzo);
+  } else {
+    sup.FijarFillColor(ColorConcretoDibujo);
+  }
+  sup.FijarFillStyle(Superficie::RellenoSolido);
+  const QPen anterior = sup.SeleccionarLapiz(LapizGDI(1, 0, ColorContornoDibujo));
+  sup.Poligono(esquinas, 4);
+  sup.SeleccionarLapiz(anterior);
+  sup.FijarFillStyle(Superficie::RellenoTransparente);
+  for (int i = 0; i < 4; ++i) sup.RegistrarObstaculo(QLineF(esquinas[i], esquinas[(i + 1) % 4]), 1);
+  if (refuerzo) {
+    sup.FijarDrawMode(Superficie::ModoCopiar);
+    return;
+  }
+  DibujarBordes(sup, c.cx, c.cy, c.w, c.h, s, c.izq, c.der, c.arr, c.aba);
+}
+
+void DibujarTrama(Superficie& sup, double x1, double y1, double x2, double y2) {
+  auto px = [](double v) { return RedondearPixel(v); };
+  const QPoint esquinas[4] = {{px(x1), px(y1)}, {px(x2), px(y1)}, {px(x2), px(y2)}, {px(x1), px(y2)}};
+  sup.FijarFillColor(ColorContornoDibujo);
+  sup.FijarFillStyle(4);
+  const QPen anterior = sup.SeleccionarLapiz(LapizGDI(1, 0, sup.ForeColor()));
+  sup.Poligono(esquinas, 4);
+  sup.SeleccionarLapiz(anterior);
+  sup.FijarFillStyle(Superficie::RellenoTransparente);
+}
+
+void LineaCota(Superficie& sup, int x1, int y1, int x2, int y2) {
+  LineaAPI(sup, x1, y1, x2, y2, 1, 0, ColorCotaDibujo);
+  sup.RegistrarObstaculo(QLineF(x1, y1, x2, y2), 1);
+}
+
+void Cota(Superficie& sup, bool vertical, int fijo, int a, int b, int ext1, int ext2) {
+  if (vertical) {
+    LineaCota(sup, fijo, a, fijo, b);
+    LineaCota(sup, ext1, a, ext2, a);
+    LineaCota(sup, ext1, b, ext2, b);
+    const bool aArriba = a > b;  // the end at `a` lies below the end at `b`
+    DibujarPuntas(sup, fijo, aArriba ? a - 1 : a + 1, false, false, !aArriba, aArriba, ColorCotaDibujo);
+    DibujarPuntas(sup, fijo, aArriba ? b + 1 : b - 1, false, false, aArriba, !aArriba, ColorCotaDibujo);
+  } else {
+    LineaCota(sup, a, fijo, b, fijo);
+    LineaCota(sup, a, ext1, a, ext2);
+    LineaCota(sup, b, ext1, b, ext2);
+    DibujarPuntas(sup, a + 1, fijo, true, false, false, false, ColorCotaDibujo);
+    DibujarPuntas(sup, b - 1, fijo, false, true, false, false, ColorCotaDibujo);
+  }
+}
+
+}  // namespace cimbra

@@ -1,0 +1,38 @@
+#pragma once
+// The pieces the foundation drawings share: concrete bodies with their bevels, the hatch of a
+// cut column, red dimension lines with their extension lines and arrowheads. Every piece
+// registers its edges and lines as obstacles, so that ColocarEtiqueta keeps labels off them.
+#include "platform/drawing/Superficie.h"
+
+namespace cimbra {
+
+inline constexpr uint32_t ColorContornoDibujo = RGB(26, 33, 34);
+inline constexpr uint32_t ColorConcretoDibujo = RGB(176, 193, 198);
+inline constexpr uint32_t ColorConcretoRefuerzo = RGB(204, 215, 217);
+inline constexpr uint32_t ColorCotaDibujo = RGB(255, 0, 0);
+inline constexpr uint32_t ColorFlechaCarga = RGB(240, 158, 159);
+
+// A four-corner body: two opposite corners in pixels (before rounding), the bevel's centre in
+// pixels and its size in metres, and the bevelled edges.
+struct CuerpoDibujo {
+  double x1, y1, x2, y2;
+  double cx, cy, w, h;
+  bool izq, der, arr, aba;
+};
+
+// The geometry view fills the body with concrete and bevels the chosen edges (s pixels per
+// metre); the reinforcement view (`refuerzo`) paints it pale in mask-pen mode so the grid shows
+// through, without bevels.
+void DibujarCuerpo(Superficie& sup, const CuerpoDibujo& c, double s, bool refuerzo);
+
+// A cut column once more, hatched with lines rising to the right in the outline colour.
+void DibujarTrama(Superficie& sup, double x1, double y1, double x2, double y2);
+
+// A solid one-pixel red dimension or extension line.
+void LineaCota(Superficie& sup, int x1, int y1, int x2, int y2);
+
+// A dimension: main line at `fijo` from `a` to `b`, an extension line across each end from
+// `ext1` to `ext2`, and the two arrowheads pointing out from the middle, one pixel inside the ends.
+void Cota(Superficie& sup, bool vertical, int fijo, int a, int b, int ext1, int ext2);
+
+}  // namespace cimbra

@@ -1,0 +1,128 @@
+// The views of the combined footing drawn off-screen: the Part's pixel positions of the layout,
+// the guard, and no label over another label, a body edge or a dimension line.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "combined/engine/CombinadaRectangular.h"
+#include "combined/engine/GraficoCombinadas.h"
+#include "core/engine/Estado.h"
+#include "core/engine/Redondeo.h"
+#include "platform/drawing/Dibujo.h"
+#include "platform/drawing/PiezasDibujo.h"
+#include "platform/drawing/Superficie.h"
+
+using namespace cimbra;
+
+namespace {
+
+class GraficoCombinadas : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    DatosGeneralesDiseno = DatosGeneralesDisenoT{};
+    DatosGeneralesDiseno.FactorB = 1.1;
+    DatosCombinadaT c;
+    c.S = 4.0;
+    c.L1 = c.L2 = 0.30;
+    c.P1 = 50;
+    c.M1 = 2.5;
+    c.PU1 = 75;
+    c.P2 = 100;
+    c.PU2 = 150;
+    c.BX = 5.0;
+    c.Titulo = QStringLiteral("ZAPATA COMBINADA EJES A-B");
+    ASSERT_EQ(CalcularCombinada(c, DatosGeneralesDiseno, QStringLiteral("C-1")).estado, EstadoDiseno::Disenada);
+    DatosCombinada = c;
+    FactorZoom = 1.0;
+    DesplazamientoX = DesplazamientoY = 0;
+    ModoExportacion = -1;
+  }
+  void TearDown() override { ModoExportacion = 0; }
+
+  static const EtiquetaColocada* Buscar(const Superficie& sup, const QString& texto) {
+    for (const auto& e : sup.Etiquetas())
+      if (e.texto == texto) return &e;
+    return nullptr;
+  }
+};
+
+TEST_F(GraficoCombinadas, GeometriaEnLasPosicionesDelDibujo) {
+  Superficie sup(700, 800);
+  DibujarGeometriaRectangular(sup);
+  const DatosCombinadaT& c = DatosCombinada;
+  // k: the width candidate 0.8 x 700 / 7 = 80 against the height 0.7 x 800 / (0.40 + 3.00 + 2.6).
+  const double s = std::min(0.8 * 700 / (c.BX + 2), 0.7 * 800 / (c.H + c.BY + 2.6));
+  EXPECT_NEAR(EscalaDibujo.EscalaBase, 1.0 / s, 1e-12);
+  EXPECT_DOUBLE_EQ(EscalaDibujo.FactorTexto, 1.0);
+  const int x0 = 350;
+  const int yB = RedondearPixel(400 - c.BY / 2 * s);
+  const int yP = RedondearPixel(yB + (c.H / 2 + 0.9) * s);
+  const int xL = RedondearPixel(x0 - c.BX / 2 * s);
+  const int x1 = RedondearPixel(x0 - (c.BX / 2 - c.L1 - c.AX1 / 2) * s);
+
+  const EtiquetaColocada* titulo = Buscar(sup, "GEOMETRÍA");
+  ASSERT_NE(titulo, nullptr);
+  EXPECT_EQ(titulo->pedido, QPoint(xL, RedondearPixel(yP + (c.BY + 0.9) * s + 20)));
+  const EtiquetaColocada* nombre = Buscar(sup, c.Titulo);
+  ASSERT_NE(nombre, nullptr);
+  EXPECT_EQ(nombre->pedido, QPoint(xL, RedondearPixel(yP + (c.BY + 0.9) * s)));
+  const EtiquetaColocada* p1 = Buscar(sup, "P1 = 50.000 tf");
+  ASSERT_NE(p1, nullptr);
+  EXPECT_EQ(p1->pedido.x(), RedondearPixel(x1 + 15));
+  ASSERT_NE(Buscar(sup, "M1 = 2.500 tf-m"), nullptr);
+  ASSERT_NE(Buscar(sup, "P2 = 100.000 tf"), nullptr);
+  const EtiquetaColocada* by = Buscar(sup, "3.00");
+  ASSERT_NE(by, nullptr);
+  EXPECT_EQ(by->angulo, 90);
+
+  QImage img = sup.Imagen();
+  // The footing in elevation is concrete, the column section hatched; outside, the blank sheet.
+  EXPECT_EQ(ValorRGB(img.pixelColor(x0, RedondearPixel(yB - c.H / 2 * s))), ColorConcretoDibujo);
+  EXPECT_EQ(ValorRGB(img.pixelColor(3, 3)), RGB(255, 255, 255));
+  EXPECT_EQ(ValorRGB(img.pixelColor(xL + 5, RedondearPixel(yB + (c.H / 2 + 0.3) * s))), ColorCotaDibujo);
+
+  EXPECT_TRUE(RevisarEtiquetas(sup).isEmpty()) << RevisarEtiquetas(sup).join('\n').toStdString();
+}
+
+TEST_F(GraficoCombinadas, GeometriaSinEtiquetasEncimadasEnVentanaYConZoom) {
+  struct Caso {
+    int ancho, alto;
+    double zoom;
+    float dx, dy;
+  };
+  const Caso casos[] = {{700, 800, 1.0, 0, 0}, {900, 560, 1.0, 0, 0}, {1300, 700, 1.0, 0, 0},
+                        {900, 560, 1.6, -40, 25}, {900, 560, 0.6, 0, 0}};
+  for (const auto& caso : casos) {
+    FactorZoom = 1.0;
+    Superficie sup(caso.ancho, caso.alto);
+    DibujarGeometriaRectangular(sup);  // sets the base scale at zoom 1
+    FactorZoom = caso.zoom;
+    DesplazamientoX = caso.dx;
+    DesplazamientoY = caso.dy;
+    DibujarGeometriaRectangular(sup);
+    EXPECT_TRUE(RevisarEtiquetas(sup).isEmpty())
+        << caso.ancho << "x" << caso.alto << " zoom " << caso.zoom << ": "
+        << RevisarEtiquetas(sup).join('\n').toStdString();
+    DesplazamientoX = DesplazamientoY = 0;
+  }
+}
+
+TEST_F(GraficoCombinadas, SinCargasSoloLaHojaLimpia) {
+  DatosCombinada.PU2 = 0;
+  Superficie sup(300, 200);
+  DibujarGeometriaRectangular(sup);
+  EXPECT_TRUE(sup.Etiquetas().empty());
+  const QImage img = sup.Imagen();
+  for (int y = 0; y < img.height(); y += 7)
+    for (int x = 0; x < img.width(); x += 7) ASSERT_EQ(ValorRGB(img.pixelColor(x, y)), RGB(255, 255, 255));
+}
+
+TEST_F(GraficoCombinadas, FactorZoomNuloSeTomaComoUno) {
+  FactorZoom = 0;
+  Superficie sup(700, 800);
+  DibujarGeometriaRectangular(sup);
+  EXPECT_EQ(FactorZoom, 1.0);
+  EXPECT_DOUBLE_EQ(EscalaDibujo.FactorSimbolo, 1.0);
+}
+
+}  // namespace
