@@ -228,6 +228,23 @@ TEST(BarraVyr, ArrastreDelPulgarYBarraInhabilitada) {
   EXPECT_EQ(b.barra->Geometria().Arriba(), 110);
   QTest::mouseRelease(b.barra, Qt::LeftButton, {}, QPoint(9, 24 + 91));
 
+  // Dragged past the bottom: the thumb lands flush with the down button (bottom D) at the release.
+  QTest::mousePress(b.barra, Qt::LeftButton, {}, QPoint(9, 115));
+  QMouseEvent abajo(QEvent::MouseMove, QPointF(9, 400), QPointF(9, 400), Qt::NoButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(b.barra, &abajo);
+  QTest::mouseRelease(b.barra, Qt::LeftButton, {}, QPoint(9, 400));
+  EXPECT_EQ(b.texto.primera, 90);
+  EXPECT_FLOAT_EQ(b.barra->Geometria().Arriba() + b.barra->Geometria().Largo(), b.barra->Geometria().D());
+  EXPECT_EQ(b.barra->EstadoDe(BarraVyr::Pulgar), BarraVyr::Normal) << "released outside it";
+
+  // The pointer over a button lights it; the track has no lit state.
+  QTest::mouseMove(b.barra, b.Centro(BarraVyr::BotonArriba));
+  EXPECT_EQ(b.barra->EstadoDe(BarraVyr::BotonArriba), BarraVyr::Luz);
+  QTest::mouseMove(b.barra, QPoint(9, 60));
+  EXPECT_EQ(b.barra->EstadoDe(BarraVyr::BotonArriba), BarraVyr::Normal);
+  EXPECT_EQ(b.barra->EstadoDe(BarraVyr::Pista), BarraVyr::Normal);
+
   // A text that fits whole: the buttons show disabled, no thumb, no piece reacts.
   BarraEnPrueba corto(3);
   EXPECT_EQ(corto.barra->EstadoDe(BarraVyr::BotonArriba), BarraVyr::Inhabilitado);
