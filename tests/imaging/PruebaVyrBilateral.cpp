@@ -126,6 +126,28 @@ TEST(VyrCaricatura, SinPasadasReproduceYConPasadasPromedia) {
   EXPECT_EQ(dst(2, 2, 1), 15) << "last column and row used: (20 + 0 + 41 + 0) / 4";
 }
 
+TEST(VyrCaricatura, ModoLabSuavizaSoloLaLuminosidad) {
+  TablasCaricatura tablas;
+  ImagenPrueba src = prueba::Uniforme(3, 2, {40, 120, 200, 66}), dst = Gris(3, 2, 0, 0);
+  src(2, 2, 1) = 100;  // one redder pixel: its lightness is pulled toward its neighbours'
+  imagen::Arreglo<LabValue> plano{{0, 2}, {0, 1}};
+  imagen::Arreglo<double> suave{{0, 2}, {0, 2}, {0, 1}}, trabajo{{0, 2}, {0, 2}, {0, 1}};
+  ASSERT_EQ(DrawCartoonizerP(dst, plano, suave, trabajo, src, tablas.rango, tablas.espacio, 1, 1, 0, 2, 1, 0),
+            Llamada::Hecha);
+  double L, a, b;
+  RGBToLab(200, 120, 40, L, a, b);
+  EXPECT_EQ(trabajo(1, 0, 0), 100 * a) << "a and b are carried unchanged";
+  EXPECT_EQ(trabajo(0, 0, 0), 100 * b);
+  EXPECT_EQ(trabajo(2, 0, 0), std::nearbyint(trabajo(2, 0, 0))) << "lightness in whole hundredths";
+  double L100, a100, b100;
+  RGBToLab(100, 120, 40, L100, a100, b100);
+  EXPECT_GT(trabajo(2, 2, 1), 100 * L100) << "pulled toward its brighter neighbours";
+  EXPECT_LT(trabajo(2, 2, 1), 100 * L);
+  EXPECT_EQ(trabajo(1, 2, 1), 100 * a100);
+  EXPECT_DOUBLE_EQ(plano(0, 0).primero, trabajo(2, 0, 0) * 0.01);
+  EXPECT_EQ(dst(3, 1, 1), 66) << "alpha from the source";
+}
+
 TEST(VyrCaricatura, Rechazos) {
   TablasCaricatura tablas;
   ImagenPrueba src = Patron(3, 2), dst = Patron(3, 2, 3), antes = dst;
