@@ -684,4 +684,32 @@ Llamada SquashSqueezeCALC(const Imagen& source, const Imagen& target, const Imag
                           uint8_t composeMode, int16_t useAlpha);
 // ---- end Aplastar ----
 
+// ---- Inclinar: slant distortions (Inclinar.cpp) ----
+// The squash family's forward map. Parallelograms: amount 1..40, 20 copies the
+// picture exactly, below 20 the shift grows towards the last row (HZ) or
+// column (VT), above 20 towards the first; positions held inside the picture.
+Llamada SquashSlantHZCALC(const Imagen& source, const Imagen& target, const Imagen& background, int32_t width,
+                          int32_t height, int32_t amount, int32_t fillColor, uint8_t keepTransparency,
+                          uint8_t composeMode, int16_t useAlpha);
+Llamada SquashSlantVTCALC(const Imagen& source, const Imagen& target, const Imagen& background, int32_t width,
+                          int32_t height, int32_t amount, int32_t fillColor, uint8_t keepTransparency,
+                          uint8_t composeMode, int16_t useAlpha);
+// Shears by amount / 10 of the side: rows sideways with the last row moving (AB)
+// or the first (BW), columns up or down with the first column moving (LF) or the
+// last (RT). A target index jumping more than 1 from the previous one is pulled
+// one back toward it, carried across lines.
+Llamada SquashSlantABCALC(const Imagen& source, const Imagen& target, const Imagen& background, int32_t width,
+                          int32_t height, int32_t amount, int32_t fillColor, uint8_t keepTransparency,
+                          uint8_t composeMode, int16_t useAlpha);
+Llamada SquashSlantBWCALC(const Imagen& source, const Imagen& target, const Imagen& background, int32_t width,
+                          int32_t height, int32_t amount, int32_t fillColor, uint8_t keepTransparency,
+                          uint8_t composeMode, int16_t useAlpha);
+Llamada SquashSlantLFCALC(const Imagen& source, const Imagen& target, const Imagen& background, int32_t width,
+                          int32_t height, int32_t amount, int32_t fillColor, uint8_t keepTransparency,
+                          uint8_t composeMode, int16_t useAlpha);
+Llamada SquashSlantRTCALC(const Imagen& source, const Imagen& target, const Imagen& background, int32_t width,
+                          int32_t height, int32_t amount, int32_t fillColor, uint8_t keepTransparency,
+                          uint8_t composeMode, int16_t useAlpha);
+// ---- end Inclinar ----
+
 }  // namespace cimbra::dalvo
