@@ -2,6 +2,7 @@
 // The real-number edit box: the number shown with `DecimalPlaces` decimals, typed only as a
 // valid number, kept at or below `MaxValue` while typing and raised to `MinValue` when the
 // focus leaves. `Value` reads and assigns it as text.
+#include "controls/base/AcercaVyr.h"
 #include "controls/double/ControlNumerico.h"
 
 namespace cimbra {
@@ -19,6 +20,10 @@ class VyrDouble : public ControlNumerico {
   int DecimalPlaces() const { return ValorEntero(QStringLiteral("DecimalPlaces")); }
   // A negative count is refused with the library's message.
   void SetDecimalPlaces(int valor) { FijarPropiedad(QStringLiteral("DecimalPlaces"), valor); }
+
+  // The library's About box, modal.
+  void Acerca() { MostrarAcerca(TituloAcerca()); }
+  static QString TituloAcerca() { return QStringLiteral("About Control VyrDouble"); }
 
   bool ReadProperties(const BolsaPropiedades& bolsa) override;
   void WriteProperties(BolsaPropiedades& bolsa) const override;

@@ -1,5 +1,6 @@
 #pragma once
 // The integer edit box: the twin of VyrDouble for whole numbers (no decimals, other limits).
+#include "controls/base/AcercaVyr.h"
 #include "controls/double/ControlNumerico.h"
 
 namespace cimbra {
@@ -13,6 +14,10 @@ class VyrLong : public ControlNumerico {
   enum TypeXPTheme { BlueTheme = 0, SilverTheme = 1, OliveTheme = 2 };
 
   explicit VyrLong(QWidget* padre = nullptr);
+
+  // The library's About box, modal.
+  void Acerca() { MostrarAcerca(TituloAcerca()); }
+  static QString TituloAcerca() { return QStringLiteral("About VyrLong"); }
 
   bool ReadProperties(const BolsaPropiedades& bolsa) override;
   void WriteProperties(BolsaPropiedades& bolsa) const override;

@@ -367,3 +367,16 @@ TEST(CajasNumericas, PaginasDePropiedades) {
 
 }  // namespace
 }  // namespace cimbra
+
+namespace cimbra {
+namespace {
+
+TEST(CajasNumericas, AcercaDeCadaLibreria) {
+  EXPECT_EQ(VyrDouble::TituloAcerca(), QStringLiteral("About Control VyrDouble"));
+  EXPECT_EQ(VyrLong::TituloAcerca(), QStringLiteral("About VyrLong"));
+  std::unique_ptr<QDialog> d(CrearAcerca(VyrLong::TituloAcerca()));
+  EXPECT_EQ(d->windowTitle(), QStringLiteral("About VyrLong"));
+}
+
+}  // namespace
+}  // namespace cimbra
