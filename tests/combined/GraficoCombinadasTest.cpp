@@ -125,4 +125,55 @@ TEST_F(GraficoCombinadas, FactorZoomNuloSeTomaComoUno) {
   EXPECT_DOUBLE_EQ(EscalaDibujo.FactorSimbolo, 1.0);
 }
 
+TEST_F(GraficoCombinadas, DiagramasEnLasPosicionesDelDibujo) {
+  // 800 x 600 at zoom 1 with BX 5, H 0.6, BY 2: s = 75 px/m, x0 = 400, yB = 167, ends at 212 and
+  // 588, shear axis 347, moment axis 490.
+  DatosCombinada.H = 0.6;
+  DatosCombinada.BY = 2.0;
+  Superficie sup(800, 600);
+  DibujarDiagramasRectangular(sup);
+  EXPECT_NEAR(EscalaDibujo.EscalaBase, 1.0 / 75, 1e-12);
+  const QImage img = sup.Imagen();
+  EXPECT_EQ(ValorRGB(img.pixelColor(400, 347)), RGB(0, 0, 255));
+  EXPECT_EQ(ValorRGB(img.pixelColor(400, 490)), RGB(255, 0, 0));
+  EXPECT_EQ(ValorRGB(img.pixelColor(211, 150)), RGB(255, 255, 255));
+  EXPECT_EQ(ValorRGB(img.pixelColor(222, 150)), ColorConcretoDibujo);
+  EXPECT_EQ(ValorRGB(img.pixelColor(578, 150)), ColorConcretoDibujo);
+  EXPECT_EQ(ValorRGB(img.pixelColor(590, 150)), RGB(255, 255, 255));
+  // The span shear runs below the axis beside column 1 (V2 > 0), the span moment above it.
+  const int x1 = RedondearPixel(400 - (2.5 - 0.3 - 0.2) * 75);
+  EXPECT_EQ(ValorRGB(img.pixelColor(x1 + 4, 350)), RGB(165, 191, 235));
+  const int xMax = RedondearPixel(x1 + DatosCombinada.XMMax * 75);
+  EXPECT_EQ(ValorRGB(img.pixelColor(xMax + 6, 487)), RGB(247, 194, 187));
+  ASSERT_NE(Buscar(sup, "SOLICITACIONES DE CORTES Y MOMENTOS (MAYORADOS)"), nullptr);
+  ASSERT_NE(Buscar(sup, "Progr. (m)"), nullptr);
+  EXPECT_EQ(Buscar(sup, "-1.425")->pedido, QPoint(RedondearPixel(x1 + 0.05 * 75), RedondearPixel(490 + 1.425 * 0.6 / 84.99 * 75)))
+      << "the column moment beside its column";
+}
+
+TEST_F(GraficoCombinadas, DiagramasSinEtiquetasEncimadas) {
+  struct Caso {
+    int ancho, alto;
+    double L1;
+  };
+  const Caso casos[] = {{700, 800, 0.30}, {900, 560, 0.30}, {1300, 700, 0.30}, {900, 560, 0.0}};
+  for (const auto& caso : casos) {
+    DatosCombinada.L1 = caso.L1;
+    Superficie sup(caso.ancho, caso.alto);
+    DibujarDiagramasRectangular(sup);
+    EXPECT_FALSE(sup.Etiquetas().empty());
+    EXPECT_TRUE(RevisarEtiquetas(sup).isEmpty())
+        << caso.ancho << "x" << caso.alto << ": " << RevisarEtiquetas(sup).join('\n').toStdString();
+  }
+}
+
+TEST_F(GraficoCombinadas, DiagramasSinMomentosNiCortes) {
+  // Ordinates all zero leave their diagram out instead of dividing by zero.
+  DatosCombinada.V1 = DatosCombinada.V2 = DatosCombinada.V3 = DatosCombinada.V4 = 0;
+  DatosCombinada.MM1 = DatosCombinada.MM2 = DatosCombinada.MMax = 0;
+  Superficie sup(700, 800);
+  DibujarDiagramasRectangular(sup);
+  EXPECT_NE(Buscar(sup, "VU"), nullptr);
+}
+
 }  // namespace

@@ -1,6 +1,8 @@
 #include "combined/engine/GraficoCombinadas.h"
 
 #include <QLineF>
+#include <QPen>
+#include <QPointF>
 #include <algorithm>
 #include <cmath>
 
@@ -187,6 +189,221 @@ void DibujarGeometriaRectangular(Superficie& sup) {
   sup.FijarFontBold(false);
   sup.FijarFontUnderline(false);
   etiqueta(QStringLiteral("GEOMETRÍA"), 8, [&](MedidaCombinada) { return QPoint(xL, pxc(yP + (BY + 0.9) * s + 20 * z)); }, 0);
+  sup.FijarFontSize(8);
+}
+
+void DibujarDiagramasRectangular(Superficie& sup) {
+  if (!PrepararSuperficieCombinada(sup)) return;
+  const DatosCombinadaT& c = DatosCombinada;
+  const double W = sup.ScaleWidth(), Hs = sup.ScaleHeight();
+  const double BX = c.BX, BY = c.BY, H = c.H;
+  const double sW = W * 0.75 / (BX + 1.0), sH = Hs * 0.65 / (H + BY + 0.8 + 1.8);
+  double s = 0, z = 1;
+  if (!EscalaCombinada(sW > sH ? sH : sW, s, z)) return;
+  const int x0 = pxc(W / 2.0 + DesplazamientoX);
+  const int yC = pxc(Hs / 2.0 + DesplazamientoY);
+  const int yB = pxc(yC - Hs / 4.5);
+  const double xL = x0 - (BX / 2.0) * s, xR = x0 + (BX / 2.0) * s;
+  const double x1 = x0 - (BX / 2.0 - c.L1 - c.AX1 / 2.0) * s, x2 = x0 + (BX / 2.0 - c.L2 - c.AX2 / 2.0) * s;
+  const double yT = yB - (H + 0.8) * s;
+  const double Vmax = std::max({std::fabs(c.V1), std::fabs(c.V2), std::fabs(c.V3), std::fabs(c.V4)});
+  const double Mmax = std::max({std::fabs(c.MM1), std::fabs(c.MM2), std::fabs(c.MMax)});
+  const double qmax = std::max(std::fabs(c.Qu1), std::fabs(c.QU4));
+  const double alcance = FactorZoom / z * s;
+  const double kV = Vmax > 0.0 ? 0.6 / Vmax * alcance : 0.0;
+  const double kM = Mmax > 0.0 ? 0.6 / Mmax * alcance : 0.0;
+  const double kQ = qmax > 0.0 ? 0.4 / qmax * alcance : 0.0;
+  const int yV = pxc(yB + (H / 2.0 + 2.1) * s);
+  const int yM = pxc(yB + (H / 2.0 + 4.0) * s);
+  const double yG = yB + (H / 2.0 + 4.3 + 0.6 * FactorZoom / z) * s;
+
+  auto texto = [&](const QString& t, double puntos, auto posicion, double angulo) {
+    const MedidaCombinada m = FuenteTexto(sup, t, puntos, z);
+    const QPointF p = posicion(m);
+    ColocarEtiqueta(sup, t, pxc(p.x()), pxc(p.y()), angulo);
+  };
+
+  // Elevation and factored loads.
+  DibujarCuerpo(sup, {xL, double(yB), xR, yB - H * s, double(x0), yB - (H / 2.0) * s, BX, H, true, true, true, true}, s, false);
+  auto columna = [&](double xa, double xb, double xe, double ax, double PU, double Mu, const char* nP, const char* nM,
+                     double dxM) {
+    DibujarCuerpo(sup, {xa, yB - H * s, xb, yT, xe, yB - (H + 0.4) * s, ax, 0.8, true, true, true, false}, s, false);
+    const int punta = pxc(yT - 3 * z), largo = pxc(45 * z), cabeza = pxc(10 * z);
+    DibujarFlechas(sup, pxc(xe), punta, false, false, false, true, ColorFlechaCarga, cabeza, pxc(3 * z), largo);
+    sup.RegistrarObstaculo(QLineF(pxc(xe), punta, pxc(xe), punta - largo), 2 * cabeza);
+    sup.FijarFillStyle(Superficie::RellenoTransparente);
+    texto(QString::fromLatin1(nP) + Tres(PU) + QStringLiteral(" tf"), 8,
+          [&](MedidaCombinada m) { return QPointF(xe + 15 * z, yT - 65 * z + m.h); }, 0);
+    texto(QString::fromLatin1(nM) + Tres(Mu) + QStringLiteral(" tf-m"), 8,
+          [&](MedidaCombinada m) { return QPointF(xe + dxM * z, yT - 45 * z + m.h); }, 0);
+  };
+  columna(x0 - (BX / 2.0 - c.L1) * s, x0 - (BX / 2.0 - c.L1 - c.AX1) * s, x1, c.AX1, c.PU1, c.Mu1, "PU1 = ", "MU1 = ", 10);
+  columna(x0 + (BX / 2.0 - c.L2) * s, x0 + (BX / 2.0 - c.L2 - c.AX2) * s, x2, c.AX2, c.PU2, c.Mu2, "PU2 = ", "MU2 = ", 15);
+
+  // Factored soil reaction, painted so that the grid shows through.
+  if (kQ > 0.0) {
+    const QPoint suelo[4] = {{pxc(xL), pxc(yB + 2 * z)}, {pxc(xL), pxc(yB + 2 * z + c.Qu1 * kQ)},
+                             {pxc(xR), pxc(yB + 2 * z + c.QU4 * kQ)}, {pxc(xR), pxc(yB + 2 * z)}};
+    sup.FijarDrawMode(Superficie::ModoMascara);
+    PoligonoLleno(sup, suelo, 4, RGB(203, 188, 231), RGB(35, 21, 60));
+    sup.FijarDrawMode(Superficie::ModoCopiar);
+    for (int i = 0; i < 4; ++i) sup.RegistrarObstaculo(QLineF(suelo[i], suelo[(i + 1) % 4]), 1);
+  }
+  texto(QStringLiteral("WU = ") + Dos(c.Qu1 * BY), 8, [&](MedidaCombinada m) {
+    return QPointF(x0 - (BX / 2.0 + 0.1) * s - m.w, yB + 2 + (c.Qu1 / 2.0) * kQ - m.h / 2.0);
+  }, 0);
+  texto(QStringLiteral("WU = ") + Dos(c.QU4 * BY), 8, [&](MedidaCombinada m) {
+    return QPointF(x0 + (BX / 2.0 + 0.1) * s, yB + 2 + (c.QU4 / 2.0) * kQ - m.h / 2.0);
+  }, 0);
+
+  // Dimensions: the chain below the footing, its height, the overhangs above it.
+  const int yD = pxc(yB + (H / 2.0 + 0.6) * s);
+  const int iL = pxc(xL), iR = pxc(xR), i1 = pxc(x1), i2 = pxc(x2);
+  LineaCota(sup, iL, yD, iR, yD);
+  for (int x : {iL, i1, i2, iR}) LineaCota(sup, x, pxc(yB + (H / 2.0 + 0.4) * s), x, pxc(yB + (H / 2.0 + 0.9) * s));
+  DibujarPuntas(sup, iL + 1, yD, true, false, false, false, ColorCotaDibujo);
+  DibujarPuntas(sup, i1 + 1, yD, true, false, false, false, ColorCotaDibujo);
+  DibujarPuntas(sup, i1 - 1, yD, false, true, false, false, ColorCotaDibujo);
+  DibujarPuntas(sup, i2 + 1, yD, true, false, false, false, ColorCotaDibujo);
+  DibujarPuntas(sup, i2 - 1, yD, false, true, false, false, ColorCotaDibujo);
+  DibujarPuntas(sup, iR - 1, yD, false, true, false, false, ColorCotaDibujo);
+  auto centrada = [&](double xc, double y) { return [xc, y](MedidaCombinada m) { return QPointF(xc - m.w / 2.0, y); }; };
+  texto(Dos(c.S), 8, centrada(x0, yD), 0);
+  texto(Dos(c.L1 + c.AX1 / 2.0), 8, centrada(x0 - (BX / 2.0 - (c.AX1 / 2.0 + c.L1) / 2.0) * s, yD), 0);
+  texto(Dos(c.L2 + c.AX2 / 2.0), 8, centrada(x0 + (BX / 2.0 - (c.AX2 / 2.0 + c.L2) / 2.0) * s, yD), 0);
+  {
+    const int xH = pxc(xR + 0.4 * s), yH = pxc(yB - H * s);
+    LineaCota(sup, pxc(xR + 0.2 * s), yB, pxc(xR + 0.6 * s), yB);
+    LineaCota(sup, pxc(xR + 0.2 * s), yH, pxc(xR + 0.6 * s), yH);
+    LineaCota(sup, xH, yB, xH, yH);
+    DibujarPuntas(sup, xH, pxc(yB - z), false, false, false, true, ColorCotaDibujo);
+    DibujarPuntas(sup, xH, pxc(yB - H * s + z), false, false, true, false, ColorCotaDibujo);
+    texto(Dos(H), 8, [&](MedidaCombinada m) { return QPointF(xR + 0.3 * s + m.w / 2.0, yB - (H / 2.0) * s - m.h / 2.0); }, 0);
+  }
+  const int yL = pxc(yB - (H + 0.5) * s);
+  if (c.L1 > 0.0) {
+    const int xF1 = pxc(x0 - (BX / 2.0 - c.L1) * s);
+    LineaCota(sup, iL, pxc(yB - (H + 0.7) * s), iL, pxc(yB - (H + 0.3) * s));
+    LineaCota(sup, iL, yL, xF1, yL);
+    DibujarPuntas(sup, iL + 1, yL, true, false, false, false, ColorCotaDibujo);
+    DibujarPuntas(sup, xF1 - 1, yL, false, true, false, false, ColorCotaDibujo);
+    texto(Dos(c.L1), 8, [&](MedidaCombinada m) {
+      return QPointF(x0 - (BX / 2.0 - c.L1 / 2.0) * s - m.w / 2.0, yB - (H + 0.52) * s - m.h);
+    }, 0);
+  }
+  if (c.L2 > 0.0) {
+    const int xF2 = pxc(x0 + (BX / 2.0 - c.L2) * s);
+    LineaCota(sup, iR, pxc(yB - (H + 0.7) * s), iR, pxc(yB - (H + 0.3) * s));
+    LineaCota(sup, iR, yL, xF2, yL);
+    DibujarPuntas(sup, pxc(xR - z), yL, false, true, false, false, ColorCotaDibujo);
+    DibujarPuntas(sup, pxc(xF2 + z), yL, true, false, false, false, ColorCotaDibujo);
+    texto(Dos(c.L2), 8, [&](MedidaCombinada m) {
+      return QPointF(x0 + (BX / 2.0 - c.L2 / 2.0) * s - m.w / 2.0, yB - (H + 0.52) * s - m.h);
+    }, 0);
+  }
+
+  // Axes and diagrams, piece by piece: overhang 1, span, overhang 2.
+  LineaAPI(sup, iL, yV, iR, yV, 1, 0, RGB(0, 0, 255));
+  LineaAPI(sup, iL, yM, iR, yM, 1, 0, RGB(255, 0, 0));
+  sup.RegistrarObstaculo(QLineF(iL, yV, iR, yV), 1);
+  sup.RegistrarObstaculo(QLineF(iL, yM, iR, yM), 1);
+  struct Pieza {
+    double inicio, largo, a, b;
+    double V0, M0;       // shear and moment at the piece's start (0 for overhang 1)
+    bool voladizo1;      // overhang 1: the load alone, drawn from zero
+  };
+  const double ell1 = c.L1 + c.AX1 / 2.0, ell2 = c.L2 + c.AX2 / 2.0;
+  const Pieza piezas[3] = {{xL, ell1, c.Qu1 * BY, c.Qu2 * BY, 0.0, 0.0, true},
+                           {x1, c.S, c.Qu2 * BY, c.QU3 * BY, c.V2, c.MM1, false},
+                           {x2, ell2, c.QU3 * BY, c.QU4 * BY, c.V4, c.MM2, false}};
+  auto segmentos = [](double largo) {
+    const auto n = EnteroComprobado<int16_t>(4.0 * largo);
+    return n ? int(*n) : 0;
+  };
+  for (const Pieza& p : piezas) {
+    const int n = segmentos(p.largo);
+    if (n < 1) continue;
+    const double d = p.largo / n;
+    auto F = [&](double t) { return p.a * t + (p.b - p.a) * t * t / (2.0 * p.largo); };
+    auto G = [&](double t) { return p.a * t * t / 2.0 + (p.b - p.a) * t * t * t / (6.0 * p.largo); };
+    auto filaV = [&](double t) { return p.voladizo1 ? yV - F(t) * kV : yV + (p.V0 - F(t)) * kV; };
+    auto filaM = [&](double t) { return p.voladizo1 ? yM + G(t) * kM : yM - (p.V0 * t - G(t) - p.M0) * kM; };
+    double t = 0, vAnt = p.voladizo1 ? yV : yV + p.V0 * kV, mAnt = p.voladizo1 ? yM : yM + p.M0 * kM;
+    for (int i = 1; i <= n; ++i) {
+      const double tp = t;
+      t += d;
+      const int xp = pxc(p.inicio + tp * s), xt = pxc(p.inicio + t * s);
+      const double vT = filaV(t), mT = filaM(t);
+      if (kV > 0.0) {
+        const QPoint corte[4] = {{xp, yV}, {xt, yV}, {xt, pxc(vT)}, {xp, pxc(vAnt)}};
+        PoligonoLleno(sup, corte, 4, RGB(165, 191, 235), ColorRGB(RGB(0, 0, 255)));
+      }
+      if (kM > 0.0) {
+        const QPoint momento[4] = {{xp, yM}, {xt, yM}, {xt, pxc(mT)}, {xp, pxc(mAnt)}};
+        PoligonoLleno(sup, momento, 4, RGB(247, 194, 187), ColorRGB(RGB(255, 0, 0)));
+      }
+      vAnt = vT;
+      mAnt = mT;
+    }
+  }
+
+  // Values, kept off the guide lines drawn after them.
+  const QPen guia = LapizGDI(1, 4, RGB(0, 0, 0));
+  const double guias[] = {xL, x1, x1 + c.XMMax * s, x2, xR};
+  for (double x : guias) sup.RegistrarObstaculo(QLineF(pxc(x), pxc(yB + (H / 2.0 + 0.9) * s), pxc(x), pxc(yG)), 1);
+  texto(QStringLiteral("VU"), 8, [&](MedidaCombinada m) { return QPointF(x0 - (BX / 2.0 + 0.3) * s - m.w, yV - m.h / 2.0); }, 0);
+  texto(Tres(c.V1), 8, [&](MedidaCombinada) { return QPointF(x1, yB + (H / 2.0 + 2.05) * s); }, 90);
+  texto(Tres(c.V2), 8, [&](MedidaCombinada m) { return QPointF(x1 - m.h, pxc(yB + (H / 2.0 + 2.15) * s) + m.w); }, 90);
+  texto(Tres(c.V3), 8, [&](MedidaCombinada) { return QPointF(x2, yB + (H / 2.0 + 2.05) * s); }, 90);
+  texto(Tres(c.V4), 8, [&](MedidaCombinada m) { return QPointF(x2 - m.h, pxc(yB + (H / 2.0 + 2.15) * s) + m.w); }, 90);
+  texto(QStringLiteral("MU"), 8, [&](MedidaCombinada m) { return QPointF(x0 - (BX / 2.0 + 0.3) * s - m.w, yM - m.h / 2.0); }, 0);
+  texto(Tres(c.MMax), 8, [&](MedidaCombinada m) {
+    return QPointF(x1 + c.XMMax * s - m.h, pxc(yM - c.MMax * kM) - z);
+  }, 90);
+  texto(QStringLiteral("-") + Tres(c.MM1), 8, [&](MedidaCombinada) { return QPointF(x1 + 0.05 * s, yM + c.MM1 * kM); }, 0);
+  texto(QStringLiteral("-") + Tres(c.MM2), 8, [&](MedidaCombinada) { return QPointF(x2 + 0.05 * s, yM + c.MM2 * kM); }, 0);
+
+  // Guide lines through the ends, the column centres and the section of the largest span moment.
+  for (double x : guias) sup.TrazarLinea(guia, pxc(x), pxc(yB + (H / 2.0 + 0.9) * s), pxc(x), pxc(yG));
+
+  // Stations: the distance to the nearer end of each piece.
+  const double yEst = yG + 25 * z;
+  auto estacion = [&](double x, double valor) {
+    texto(Dos(valor), 8, [&](MedidaCombinada m) { return QPointF(x - m.h / 2.0, yEst); }, 90);
+  };
+  auto estaciones = [&](double inicio, double largo, bool conCero) {
+    const int n = segmentos(largo);
+    if (n < 1) return;
+    const double d = largo / n;
+    double t = 0;
+    if (conCero) estacion(inicio, 0.0);
+    for (int i = 1; i <= n; ++i) {
+      t += d;
+      estacion(inicio + t * s, t <= largo / 2.0 ? t : largo - t);
+    }
+  };
+  if (c.L1 > 0.0) {
+    estaciones(xL, ell1, true);
+    estaciones(x1, c.S, false);
+  } else if (c.L1 == 0.0) {
+    estacion(xL, c.AX1 / 2.0);
+    estaciones(x1, c.S, true);
+  }
+  if (c.L2 > 0.0)
+    estaciones(x2, ell2, false);
+  else if (c.L2 == 0.0)
+    estacion(xR, c.AX2 / 2.0);
+  texto(QStringLiteral("Progr. (m)"), 8, [&](MedidaCombinada m) {
+    return QPointF(x0 - (BX / 2.0 + 0.1) * s - 10 * z - m.w, yEst - m.h);
+  }, 0);
+
+  // Title and caption.
+  sup.FijarFontUnderline(true);
+  texto(c.Titulo, 9, [&](MedidaCombinada) { return QPointF(xL, yG + 40 * z); }, 0);
+  sup.FijarFontBold(false);
+  sup.FijarFontUnderline(false);
+  texto(QStringLiteral("SOLICITACIONES DE CORTES Y MOMENTOS (MAYORADOS)"), 8,
+        [&](MedidaCombinada) { return QPointF(xL, yG + 60 * z); }, 0);
   sup.FijarFontSize(8);
 }
 

@@ -18,4 +18,10 @@ inline constexpr int EspaciadoCuadriculaCombinadas = 80;
 // sections, the overhangs, distances to the column axes, spacing, length, width and height.
 void DibujarGeometriaRectangular(Superficie& superficie);
 
+// "SOLICITACIONES DE CORTES Y MOMENTOS (MAYORADOS)": the elevation with the factored column
+// loads, the factored soil reaction, the shear and moment diagrams along the footing (drawn from
+// the stored pressures, shears and moments), guide lines, station distances and the title. A
+// diagram whose largest ordinate is zero, or a piece too short for one segment, is left out.
+void DibujarDiagramasRectangular(Superficie& superficie);
+
 }  // namespace cimbra

@@ -5,20 +5,20 @@
 
 namespace cimbra {
 
+void PoligonoLleno(Superficie& sup, const QPoint* puntos, int cantidad, uint32_t relleno, uint32_t contorno) {
+  sup.FijarFillColor(relleno);
+  sup.FijarFillStyle(Superficie::RellenoSolido);
+  const QPen anterior = sup.SeleccionarLapiz(LapizGDI(1, 0, contorno));
+  sup.Poligono(puntos, cantidad);
+  sup.SeleccionarLapiz(anterior);
+  sup.FijarFillStyle(Superficie::RellenoTransparente);
+}
+
 void DibujarCuerpo(Superficie& sup, const CuerpoDibujo& c, double s, bool refuerzo) {
   auto px = [](double v) { return RedondearPixel(v); };
   const QPoint esquinas[4] = {{px(c.x1), px(c.y1)}, {px(c.x2), px(c.y1)}, {px(c.x2), px(c.y2)}, {px(c.x1), px(c.y2)}};
-  if (refuerzo) {
-    sup.FijarDrawMode(Superficie::ModoMascara);
-    sup.FijarFillColor(ColorConcretoRefuerzo);
-  } else {
-    sup.FijarFillColor(ColorConcretoDibujo);
-  }
-  sup.FijarFillStyle(Superficie::RellenoSolido);
-  const QPen anterior = sup.SeleccionarLapiz(LapizGDI(1, 0, ColorContornoDibujo));
-  sup.Poligono(esquinas, 4);
-  sup.SeleccionarLapiz(anterior);
-  sup.FijarFillStyle(Superficie::RellenoTransparente);
+  if (refuerzo) sup.FijarDrawMode(Superficie::ModoMascara);
+  PoligonoLleno(sup, esquinas, 4, refuerzo ? ColorConcretoRefuerzo : ColorConcretoDibujo, ColorContornoDibujo);
   for (int i = 0; i < 4; ++i) sup.RegistrarObstaculo(QLineF(esquinas[i], esquinas[(i + 1) % 4]), 1);
   if (refuerzo) {
     sup.FijarDrawMode(Superficie::ModoCopiar);

@@ -20,6 +20,10 @@ struct CuerpoDibujo {
   bool izq, der, arr, aba;
 };
 
+// A closed polygon filled solid in `relleno`, outlined with a one-pixel pen in `contorno`; the
+// fill style is left transparent.
+void PoligonoLleno(Superficie& sup, const QPoint* puntos, int cantidad, uint32_t relleno, uint32_t contorno);
+
 // The geometry view fills the body with concrete and bevels the chosen edges (s pixels per
 // metre); the reinforcement view (`refuerzo`) paints it pale in mask-pen mode so the grid shows
 // through, without bevels.
