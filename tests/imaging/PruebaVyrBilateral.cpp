@@ -220,9 +220,12 @@ TEST(VyrMejorImagen, SuavizadoConAlfa) {
   Poner(im, 0, 1, {30, 30, 30, 128});
   Poner(im, 1, 1, {41, 41, 41, 255});
   ImagenPrueba copia = im;
-  ASSERT_EQ(BetterImage(copia, trabajo, rango, espacio, 1, 1, 1, 1, 0), Llamada::Hecha);
-  EXPECT_EQ(Leer(copia, 0, 0), (Bgra{25, 25, 25, 255})) << "other alpha modes: alpha 255, no mixing";
-  EXPECT_EQ(trabajo.Datos(), copia.Datos());
+  for (int16_t modo : {int16_t(0), int16_t(1), int16_t(2), int16_t(255)}) {
+    copia = im;
+    ASSERT_EQ(BetterImage(copia, trabajo, rango, espacio, 1, 1, 1, 1, modo), Llamada::Hecha);
+    EXPECT_EQ(Leer(copia, 0, 0), (Bgra{25, 25, 25, 255})) << "alpha mode " << modo << ": alpha 255, no mixing";
+    EXPECT_EQ(trabajo.Datos(), copia.Datos());
+  }
   copia = im;
   ASSERT_EQ(BetterImage(copia, trabajo, rango, espacio, 1, 1, 1, 1, -1), Llamada::Hecha);
   EXPECT_EQ(Leer(copia, 0, 0), (Bgra{255, 255, 255, 0})) << "alpha 0 turns white";

@@ -233,12 +233,15 @@ struct Capas {
 
 TEST(VyrCapas, SinBaseNiTintaQuedaBlancoYElBordeNoSePinta) {
   Capas c(9, 9);
-  c.pintarBase = 0;
   for (auto& f : c.fuerza.Datos()) f = 500;
   c.tinta = Gris(9, 9, 255);
-  ASSERT_EQ(c.Pintar(), Llamada::Hecha);
-  for (int32_t x = 0; x < 9; ++x)
-    for (int32_t y = 0; y < 9; ++y) EXPECT_EQ(Leer(c.dst, x, y), (Bgra{255, 255, 255, 255}));
+  for (int16_t pintar : {int16_t(0), int16_t(1), int16_t(2), int16_t(255)}) {
+    c.pintarBase = pintar;
+    ASSERT_EQ(c.Pintar(), Llamada::Hecha);
+    for (int32_t x = 0; x < 9; ++x)
+      for (int32_t y = 0; y < 9; ++y) EXPECT_EQ(Leer(c.dst, x, y), (Bgra{255, 255, 255, 255})) << "switch " << pintar;
+  }
+  c.pintarBase = 0;
   c.tintaBorde = 1;
   ASSERT_EQ(c.Pintar(), Llamada::Hecha);
   EXPECT_LT(c.dst(0, 4, 4), 255) << "edge strokes from 3 to MaxX − 4";
