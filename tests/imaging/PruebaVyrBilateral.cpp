@@ -210,6 +210,19 @@ TEST(VyrCuantizacion, NivelesDeIgualPoblacion) {
   EXPECT_EQ(QuantizeLuminanceC(grande, mil, 39, 24, 2, std::nan("")), Llamada::Rechazada);
 }
 
+TEST(VyrMejorImagen, SumasRedondeadasEnCadaTomaEnPrecisionExtendida) {
+  // Nine weights of 0.1 on a uniform 5: each tap adds 0.1·5, just above one half in
+  // extended precision, so the rounded running sum reaches 9 (0 with doubles);
+  // 9 / 0.9 then gives 10.
+  imagen::Arreglo<double> rango{{0, 255}, {0, 255}}, espacio{{-1, 1}, {-1, 1}};
+  for (auto& w : rango.Datos()) w = 1;
+  for (auto& w : espacio.Datos()) w = 0.1;
+  ImagenPrueba im = Gris(3, 3, 5), trabajo = Gris(3, 3, 0);
+  ASSERT_EQ(BetterImage(im, trabajo, rango, espacio, 1, 1, 2, 2, 0), Llamada::Hecha);
+  EXPECT_EQ(im(2, 1, 1), 10);
+  EXPECT_EQ(im(0, 0, 0), 10) << "a corner: four taps, 4 / 0.4";
+}
+
 TEST(VyrMejorImagen, SuavizadoConAlfa) {
   imagen::Arreglo<double> rango{{0, 255}, {0, 255}}, espacio{{-1, 1}, {-1, 1}};
   for (auto& w : rango.Datos()) w = 1;
