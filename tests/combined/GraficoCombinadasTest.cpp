@@ -176,4 +176,49 @@ TEST_F(GraficoCombinadas, DiagramasSinMomentosNiCortes) {
   EXPECT_NE(Buscar(sup, "VU"), nullptr);
 }
 
+TEST_F(GraficoCombinadas, RefuerzoEnLasPosicionesDelDibujo) {
+  // 800 x 600 at zoom 1 with BX 5, BY 2, H 0.6: s = 75, yB = 167, the band view from 437 to 520.
+  DatosCombinadaT& c = DatosCombinada;
+  c.H = 0.6;
+  c.BY = 2.0;
+  c.D = 0.5;
+  c.AsT = 30;
+  c.AS1 = 16;
+  c.As3 = 12;
+  c.B1 = 1.15;
+  Superficie sup(800, 600);
+  DibujarRefuerzoRectangular(sup);
+  const QImage img = sup.Imagen();
+  EXPECT_EQ(ValorRGB(img.pixelColor(330, 437)), RGB(0, 0, 0));
+  EXPECT_EQ(ValorRGB(img.pixelColor(330, 520)), RGB(0, 0, 0));
+  EXPECT_EQ(ValorRGB(img.pixelColor(330, 478)), ColorConcretoRefuerzo);
+  // Steel per metre never below the minimum 0.002 x D x 10000 = 10 cm2/m.
+  ASSERT_NE(Buscar(sup, "15.00 cm2/metro"), nullptr);
+  int minimos = 0;
+  for (const auto& e : sup.Etiquetas()) minimos += e.texto == "10.00 cm2/metro";
+  EXPECT_EQ(minimos, 3) << "the minimum line and the bars under both columns (8.00 and 3.74 raised to it)";
+  ASSERT_NE(Buscar(sup, " 10.43 cm2/metro"), nullptr);
+  ASSERT_NE(Buscar(sup, " 5.00 cm2/metro"), nullptr);
+  const EtiquetaColocada* titulo = Buscar(sup, "REFUERZO EN LA BASE DE LA FUNDACIÓN");
+  ASSERT_NE(titulo, nullptr);
+  EXPECT_EQ(titulo->pedido.y(), RedondearPixel(167 + (0.3 + 5.6) * 75 + 20));
+}
+
+TEST_F(GraficoCombinadas, RefuerzoSinEtiquetasEncimadas) {
+  struct Caso {
+    int ancho, alto;
+    double L1, L2;
+  };
+  const Caso casos[] = {{700, 800, 0.30, 0.30}, {900, 700, 0.30, 0.30}, {1300, 900, 0.30, 0.30}, {900, 700, 0.0, 0.6}};
+  for (const auto& caso : casos) {
+    DatosCombinada.L1 = caso.L1;
+    DatosCombinada.L2 = caso.L2;
+    Superficie sup(caso.ancho, caso.alto);
+    DibujarRefuerzoRectangular(sup);
+    EXPECT_FALSE(sup.Etiquetas().empty());
+    EXPECT_TRUE(RevisarEtiquetas(sup).isEmpty())
+        << caso.ancho << "x" << caso.alto << " L1 " << caso.L1 << ": " << RevisarEtiquetas(sup).join('\n').toStdString();
+  }
+}
+
 }  // namespace

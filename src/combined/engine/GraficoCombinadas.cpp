@@ -5,6 +5,7 @@
 #include <QPointF>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "combined/engine/DatosCombinada.h"
 #include "core/engine/Estado.h"
@@ -404,6 +405,282 @@ void DibujarDiagramasRectangular(Superficie& sup) {
   sup.FijarFontUnderline(false);
   texto(QStringLiteral("SOLICITACIONES DE CORTES Y MOMENTOS (MAYORADOS)"), 8,
         [&](MedidaCombinada) { return QPointF(xL, yG + 60 * z); }, 0);
+  sup.FijarFontSize(8);
+}
+
+void DibujarRefuerzoRectangular(Superficie& sup) {
+  if (!PrepararSuperficieCombinada(sup)) return;
+  const DatosCombinadaT& c = DatosCombinada;
+  const double W = sup.ScaleWidth(), Hs = sup.ScaleHeight();
+  const double BX = c.BX, BY = c.BY, H = c.H, D8 = DatosGeneralesDiseno.D8;
+  const double sW = W * 0.75 / (BX + 1.0), sH = Hs * 0.65 / (H + BY + 0.8 + 1.8);
+  double s = 0, z = 1;
+  if (!EscalaCombinada(sW > sH ? sH : sW, s, z)) return;
+  const int x0 = pxc(W / 2.0 + DesplazamientoX);
+  const int yC = pxc(Hs / 2.0 + DesplazamientoY);
+  const int yB = pxc(yC - Hs / 4.5);
+  auto X = [&](double u) { return pxc(x0 + (u - BX / 2.0) * s); };
+  auto yv = [&](double v) { return pxc(yB - v * s); };
+  auto yw = [&](double w) { return pxc(yB + w * s); };
+  const int xL = X(0), xR = X(BX);
+  const int xa1 = X(c.L1), xb1 = X(c.L1 + c.AX1), xa2 = X(BX - c.L2 - c.AX2), xb2 = X(BX - c.L2);
+  const int x1 = X(c.L1 + c.AX1 / 2.0), x2 = X(BX - c.L2 - c.AX2 / 2.0);
+  const int yT = yv(H + 0.8);
+  const double Am = 0.002 * c.D * 10000.0;
+  const double hw1 = c.L1 <= 0.0 ? c.AX1 / 2.0 : std::min(0.75 * c.D + c.AX1 / 2.0, c.L1 + c.AX1 / 2.0);
+  const double hw2 = c.L2 <= 0.0 ? c.AX2 / 2.0 : std::min(0.75 * c.D + c.AX2 / 2.0, c.L2 + c.AX2 / 2.0);
+  const int xm = pxc(x0 + ((c.L1 - c.L2) / 2.0) * s);
+  const int anchoBarra = pxc(z), anchoDiagrama = pxc(2 * z);
+  constexpr uint32_t kNegro = RGB(0, 0, 0);
+
+  // Labels are placed after every bar and line is drawn, so that each one finds them all.
+  struct Pendiente {
+    QString texto;
+    double puntos;
+    int x, y;
+  };
+  std::vector<Pendiente> pendientes;
+  auto texto = [&](const QString& t, double puntos, auto posicion) {
+    const MedidaCombinada m = FuenteTexto(sup, t, puntos, z);
+    const QPointF p = posicion(m);
+    pendientes.push_back({t, puntos, pxc(p.x()), pxc(p.y())});
+  };
+  auto centrado = [](double xc, double y) { return [xc, y](MedidaCombinada m) { return QPointF(xc - m.w / 2.0, y); }; };
+  auto barra = [&](int xa, int ya, int xb, int yb, int ancho, int estilo, uint32_t color) {
+    LineaAPI(sup, xa, ya, xb, yb, ancho, estilo, color);
+    sup.RegistrarObstaculo(QLineF(xa, ya, xb, yb), std::max(ancho, 1));
+  };
+  auto acero = [&](double area, double ancho) { return std::max(area / ancho, Am); };
+  const QString cm2 = QStringLiteral(" cm2/metro");
+
+  // Upper elevation.
+  DibujarCuerpo(sup, {double(xL), double(yB), double(xR), double(yv(H)), 0, 0, 0, 0, false, false, false, false}, s, true);
+  auto columna = [&](int xa, int xb, int xe, double PU, double Mu, const char* nP, const char* nM) {
+    DibujarCuerpo(sup, {double(xa), double(yv(H)), double(xb), double(yT), 0, 0, 0, 0, false, false, false, false}, s, true);
+    const int punta = pxc(yT - 3 * z), largo = pxc(45 * z), cabeza = pxc(10 * z);
+    DibujarFlechas(sup, xe, punta, false, false, false, true, ColorFlechaCarga, cabeza, pxc(3 * z), largo);
+    sup.RegistrarObstaculo(QLineF(xe, punta, xe, punta - largo), 2 * cabeza);
+    sup.FijarFillStyle(Superficie::RellenoTransparente);
+    const int xt = pxc(xe + 15 * z);
+    texto(QString::fromLatin1(nP) + Tres(PU) + QStringLiteral(" tf"), 8,
+          [&](MedidaCombinada m) { return QPointF(xt, pxc(yB - (H + 0.8) * s - 65 * z) + m.h); });
+    texto(QString::fromLatin1(nM) + Tres(Mu) + QStringLiteral(" tf-m"), 8,
+          [&](MedidaCombinada m) { return QPointF(xt, pxc(yB - (H + 0.8) * s - 45 * z) + m.h); });
+  };
+  columna(xa1, xb1, x1, c.PU1, c.Mu1, "PU1 = ", "MU1 = ");
+  columna(xb2, xa2, x2, c.PU2, c.Mu2, "PU2 = ", "MU2 = ");
+
+  // Dimensions of the upper elevation.
+  const int yD = yw(H / 2.0 + 0.3);
+  LineaCota(sup, xL, yD, xR, yD);
+  for (int x : {xL, x1, x2, xR}) LineaCota(sup, x, yw(H / 2.0 + 0.1), x, yw(H / 2.0 + 0.6));
+  DibujarPuntas(sup, xL + 1, yD, true, false, false, false, ColorCotaDibujo);
+  DibujarPuntas(sup, x1 + 1, yD, true, false, false, false, ColorCotaDibujo);
+  DibujarPuntas(sup, x1 - 1, yD, false, true, false, false, ColorCotaDibujo);
+  DibujarPuntas(sup, x2 + 1, yD, true, false, false, false, ColorCotaDibujo);
+  DibujarPuntas(sup, x2 - 1, yD, false, true, false, false, ColorCotaDibujo);
+  DibujarPuntas(sup, xR - 1, yD, false, true, false, false, ColorCotaDibujo);
+  const int yCadena = yw(H / 2.0 + 0.35);
+  texto(Dos(c.S), 8, centrado(x0, yCadena));
+  texto(Dos(c.L1 + c.AX1 / 2.0), 8, centrado(pxc(x0 - (BX / 2.0 - (c.AX1 / 2.0 + c.L1) / 2.0) * s), yCadena));
+  texto(Dos(c.L2 + c.AX2 / 2.0), 8, centrado(pxc(x0 + (BX / 2.0 - (c.AX2 / 2.0 + c.L2) / 2.0) * s), yCadena));
+  const int xH = pxc(x0 + (BX / 2.0 + 0.4) * s);
+  Cota(sup, true, xH, yB, yv(H), pxc(x0 + (BX / 2.0 + 0.2) * s), pxc(x0 + (BX / 2.0 + 0.6) * s));
+  texto(Dos(H), 8, [&](MedidaCombinada m) {
+    return QPointF(pxc(x0 + (BX / 2.0 + 0.3) * s) + m.w / 2.0, pxc(yB - (H / 2.0) * s) - m.h / 2.0);
+  });
+  if (c.L1 > 0.0) {
+    LineaCota(sup, xL, yv(H + 0.7), xL, yv(H + 0.3));
+    LineaCota(sup, xL, yv(H + 0.5), xa1, yv(H + 0.5));
+    DibujarPuntas(sup, xL + 1, yv(H + 0.5), true, false, false, false, ColorCotaDibujo);
+    DibujarPuntas(sup, xa1 - 1, yv(H + 0.5), false, true, false, false, ColorCotaDibujo);
+    texto(Dos(c.L1), 8, [&](MedidaCombinada m) {
+      return QPointF(pxc(x0 - (BX / 2.0 - c.L1 / 2.0) * s) - m.w / 2.0, yv(H + 0.5) - m.h);
+    });
+  }
+  if (c.L2 > 0.0) {
+    LineaCota(sup, xR, yv(H + 0.7), xR, yv(H + 0.3));
+    LineaCota(sup, xR, yv(H + 0.5), xb2, yv(H + 0.5));
+    DibujarPuntas(sup, xR - 1, yv(H + 0.5), false, true, false, false, ColorCotaDibujo);
+    DibujarPuntas(sup, xb2 + 1, yv(H + 0.5), true, false, false, false, ColorCotaDibujo);
+    texto(Dos(c.L2), 8, [&](MedidaCombinada m) {
+      return QPointF(pxc(x0 + (BX / 2.0 - c.L2 / 2.0) * s) - m.w / 2.0, yv(H + 0.52) - m.h);
+    });
+  }
+
+  // Longitudinal bars, dowels and ties.
+  const int xi = X(D8), xf = X(BX - D8);
+  barra(xi, yv(H - D8), xf, yv(H - D8), anchoBarra, 0, kNegro);
+  barra(xi, yv(H - D8), xi, yv(H - D8 - 0.15), anchoBarra, 0, kNegro);
+  barra(xf, yv(H - D8), xf, yv(H - D8 - 0.15), anchoBarra, 0, kNegro);
+  barra(xi, yv(D8), xf, yv(D8), anchoBarra, 0, kNegro);
+  barra(xi, yv(D8), xi, yv(D8 + 0.15), anchoBarra, 0, kNegro);
+  barra(xf, yv(D8), xf, yv(D8 + 0.15), anchoBarra, 0, kNegro);
+  const int yPie = yv(D8 + 0.05);
+  const double paso = (H + 0.8 - D8 - 0.2) / 6.0;
+  auto anclajes = [&](double uExt, double uInt, double pieExt, double pieInt) {
+    barra(X(uExt), yPie, X(uExt), yv(H + 1.0), 1, 0, kNegro);
+    barra(X(uExt), yPie, X(pieExt), yPie, 1, 0, kNegro);
+    barra(X(uInt), yPie, X(uInt), yv(H + 1.0), 1, 0, kNegro);
+    barra(X(uInt), yPie, X(pieInt), yPie, 1, 0, kNegro);
+    double v = D8 + 0.05 + 0.05;
+    for (int k = 0; k <= 6; ++k) {
+      barra(X(uExt), yv(v), X(uInt), yv(v), 1, 0, ColorContornoDibujo);
+      v += paso;
+    }
+  };
+  anclajes(c.L1 + 0.05, c.L1 + c.AX1 - 0.05, c.L1 > 0.0 ? c.L1 - 0.25 : c.L1 + 0.3, c.L1 + c.AX1 + 0.25);
+  anclajes(BX - c.L2 - 0.05, BX - c.L2 - c.AX2 + 0.05, c.L2 > 0.0 ? BX - c.L2 + 0.25 : BX - c.L2 - 0.3,
+           BX - c.L2 - c.AX2 - 0.25);
+
+  // Guide lines and the bar diagrams with their steel per metre.
+  for (int x : {xL, x1, x2, xR}) barra(x, yw(H / 2.0 + 0.6), x, yw(H / 2.0 + 2.5), 1, 4, kNegro);
+  const int yT1 = yw(H / 2.0 + 1.2);
+  barra(xi, yT1, xf, yT1, anchoDiagrama, 0, kNegro);
+  barra(xi, yT1, xi, yw(H / 2.0 + 1.35), anchoDiagrama, 0, kNegro);
+  barra(xf, yT1, xf, yw(H / 2.0 + 1.35), anchoDiagrama, 0, kNegro);
+  texto(Dos(acero(c.AsT, BY)) + cm2, 8, [&](MedidaCombinada m) { return QPointF(x0 - m.w / 2.0, pxc(yT1 - m.h - 2 * z)); });
+  const int yB1 = yw(H / 2.0 + 1.9);
+  LineaAPI(sup, xi, yB1, xf, yB1, 1, 2, kNegro);
+  texto(Dos(Am) + cm2, 8, [&](MedidaCombinada m) { return QPointF(xm - m.w / 2.0, pxc(yB1 - m.h - 2 * z)); });
+  const double largo1 = c.L1 + c.AX1 / 2.0 + c.S / 4.0, largo2 = c.L2 + c.AX2 / 2.0 + c.S / 4.0;
+  barra(xi, yB1, X(D8 + largo1), yB1, anchoDiagrama, 0, kNegro);
+  barra(xi, yB1, xi, yw(H / 2.0 + 1.75), anchoDiagrama, 0, kNegro);
+  texto(Dos(acero(c.AS1, BY)) + cm2, 8, centrado(X(D8 + largo1 / 2.0), yB1 + 1));
+  barra(xf, yB1, X(BX - D8 - largo2), yB1, anchoDiagrama, 0, kNegro);
+  barra(xf, yB1, xf, yw(H / 2.0 + 1.75), anchoDiagrama, 0, kNegro);
+  texto(Dos(acero(c.AS2, BY)) + cm2, 8, centrado(X(BX - D8 - largo2 / 2.0), yB1 + 1));
+
+  // Band view: its dimension chain first, then the footing, stubs and bars.
+  const int yU = pxc(yB + (H / 2.0 + 3.9 - H) * s);
+  const int yDb = yw(H / 2.0 + 4.4);
+  const int yChain = yw(H / 2.0 + 5.1);
+  LineaCota(sup, xL, yChain, xR, yChain);
+  auto estacion = [&](int e, double izquierda, double derecha, bool inicio, bool fin) {
+    LineaCota(sup, e, yw(H / 2.0 + 4.8), e, yw(H / 2.0 + 5.4));
+    if (!fin) DibujarPuntas(sup, pxc(izquierda), yChain, true, false, false, false, ColorCotaDibujo);
+    if (!inicio) DibujarPuntas(sup, pxc(derecha), yChain, false, true, false, false, ColorCotaDibujo);
+    barra(e, yw(H / 2.0 + 2.6), e, yw(H / 2.0 + 4.8), 1, 3, kNegro);
+  };
+  estacion(xL, xL + 1, 0, true, false);
+  estacion(xR, 0, xR - 1, false, true);
+  if (c.L1 > 0.0) {
+    const int e1 = X(c.L1 + c.AX1 / 2.0 - hw1), e2 = X(c.L1 + c.AX1 / 2.0 + c.B1 / 2.0);
+    estacion(e1, e1 + z, e1 - z, false, false);
+    estacion(e2, e2 + z, e2 - z, false, false);
+  } else {
+    const int e = X(D8 + c.B1);
+    estacion(e, e + 1, e - 1, false, false);
+  }
+  if (c.L2 > 0.0) {
+    const int e1 = X(BX - c.L2 - c.AX2 / 2.0 + hw2), e2 = X(BX - c.L2 - c.AX2 / 2.0 - c.B2 / 2.0);
+    estacion(e1, e1 + z, e1 - z, false, false);
+    estacion(e2, e2 + 1, e2 - 1, false, false);
+  } else {
+    const int e = X(BX - D8 - c.B2);
+    estacion(e, e + z, e - z, false, false);
+  }
+  auto cuerpoNegro = [&](int xa, int ya, int xb, int yb) {
+    const QPoint esquinas[4] = {{xa, ya}, {xb, ya}, {xb, yb}, {xa, yb}};
+    sup.FijarDrawMode(Superficie::ModoMascara);
+    PoligonoLleno(sup, esquinas, 4, ColorConcretoRefuerzo, kNegro);
+    sup.FijarDrawMode(Superficie::ModoCopiar);
+    for (int i = 0; i < 4; ++i) sup.RegistrarObstaculo(QLineF(esquinas[i], esquinas[(i + 1) % 4]), 1);
+  };
+  cuerpoNegro(xL, yDb, xR, yU);
+  const int yU8 = pxc(yB + (H / 2.0 + 3.9) * s - (H + 0.8) * s);
+  cuerpoNegro(xa1, yU, xb1, yU8);
+  cuerpoNegro(xb2, yU, xa2, yU8);
+  const int yUb = pxc(yB + (H / 2.0 + 3.9 + 2 * D8 - H) * s);
+  const int yUg = pxc(yB + (H / 2.0 + 3.9 + 2 * D8 + 0.15 - H) * s);
+  barra(xi, yUb, xf, yUb, anchoBarra, 0, kNegro);
+  barra(xi, yUb, xi, yUg, anchoBarra, 0, kNegro);
+  barra(xf, yUb, xf, yUg, anchoBarra, 0, kNegro);
+  const int yDbb = yw(H / 2.0 + 4.4 - 2 * D8);
+  barra(xi, yDbb, xf, yDbb, anchoBarra, 0, kNegro);
+  barra(xi, yDbb, xi, yw(H / 2.0 + 4.4 - 2 * D8 - 0.15), anchoBarra, 0, kNegro);
+  barra(xf, yDbb, xf, yw(H / 2.0 + 4.4 - 2 * D8 - 0.15), anchoBarra, 0, kNegro);
+
+  // Texts of the band chain.
+  const double yBanda = yw(H / 2.0 + 5.35);
+  auto abajo = [&](double xc) { return [xc, yBanda](MedidaCombinada m) { return QPointF(xc - m.w / 2.0, yBanda - m.h); }; };
+  texto(Dos(c.B1), 8, abajo(pxc(x0 - (BX / 2.0 - c.L1 - c.AX1 / 2.0 - (c.B1 / 2.0 - hw1) / 2.0) * s)));
+  texto(Dos(c.B2), 8, abajo(pxc(x0 + (BX / 2.0 - c.L2 - c.AX2 / 2.0 - (c.B2 / 2.0 - hw2) / 2.0) * s)));
+  texto(Dos(c.S - (0.75 * c.D + c.AX2 / 2.0) - (0.75 * c.D + c.AX1 / 2.0)), 8, abajo(xm));
+  if (c.AX1 / 2.0 < hw1) {
+    const double r1 = c.AX1 / 2.0 + c.L1 - hw1;
+    texto(Dos(r1), 8, abajo(X(r1 / 2.0)));
+  }
+  if (c.AX2 / 2.0 < hw2) {
+    const double r2 = c.AX2 / 2.0 + c.L2 - hw2;
+    texto(Dos(r2), 8, abajo(X(BX - r2 / 2.0)));
+  }
+
+  // Transverse steel: bar sections under each column, labelled through a leader.
+  const int ybFila = pxc(yB + (H / 2.0 + 4.4 - 2 * D8) * s - 3 * z);
+  const int ytFila = pxc(yB + (H / 2.0 + 3.9 + 2 * D8 - H) * s + 3 * z);
+  struct Lider {
+    int xa, ya, xb, yb;
+  };
+  std::vector<Lider> lideres;
+  auto fila = [&](int ultimo, double espaciado, auto u, auto desplazamiento, double radio, int rotulado, double xTexto,
+                  double area, double ancho) {
+    double off = 0;
+    for (int k = 0; k <= ultimo; ++k) {
+      const double cx = pxc(x0 + (u(off) - BX / 2.0) * s + desplazamiento(k));
+      CirculoBarra(sup, cx, ybFila, radio);
+      if (k == rotulado) {
+        const QString t = QLatin1Char(' ') + Dos(acero(area, ancho)) + cm2;  // transverse steel starts with a blank
+        const MedidaCombinada m = FuenteTexto(sup, t, 8, z);
+        const int yTexto = pxc(yB + (H / 2.0 + 4.9) * s - m.h);
+        pendientes.push_back({t, 8, pxc(xTexto), yTexto});
+        lideres.push_back({int(cx), ybFila, pxc(xTexto), pxc(yTexto + m.h / 2.0)});
+      }
+      off += espaciado;
+    }
+  };
+  if (c.L1 == 0.0)
+    fila(3, c.B1 / 3.0, [&](double off) { return D8 + off; },
+         [&](int k) { return k == 0 ? 3 * z : (k == 3 ? -2 * z : 0.0); }, 2 * z, 1, X(c.AX1), c.As3, c.B1);
+  else if (c.L1 > 0.0)
+    fila(6, c.B1 / 6.0, [&](double off) { return c.L1 - hw1 / 2.0 + off; },
+         [&](int k) { return k == 0 ? 2 * z : (k == 6 ? -2 * z : 0.0); }, 2.0, 1, x1, c.As3, c.B1);
+  if (c.L2 == 0.0)
+    fila(3, c.B2 / 3.0, [&](double off) { return BX - D8 - off; },
+         [&](int k) { return k == 0 ? -3 * z : (k == 3 ? 2 * z : 0.0); }, 2 * z, 1, X(BX - c.AX2), c.As4, c.B2);
+  else if (c.L2 > 0.0)
+    fila(6, c.B2 / 6.0, [&](double off) { return BX - c.L2 + hw2 / 2.0 - off; },
+         [&](int k) { return k == 0 ? 0.0 : (k == 6 ? 6 * z : 3 * z); }, 2 * z, 5, x2, c.As4, c.B2);
+  const int xIzq = pxc(x0 + ((c.L1 - c.L2) / 2.0) * s - 12 * z), xDer = pxc(x0 + ((c.L1 - c.L2) / 2.0) * s + 12 * z);
+  for (int y : {ybFila, ytFila})
+    for (int x : {xm, xIzq, xDer}) CirculoBarra(sup, x, y, 2 * z);
+  {
+    const QString t = QLatin1Char(' ') + Dos(Am / 2.0) + cm2;
+    const MedidaCombinada m = FuenteTexto(sup, t, 8, z);
+    const int yTexto = pxc(pxc(yB + 4.15 * s) - m.h / 2.0);
+    pendientes.push_back({t, 8, xm, yTexto});
+    const int yLider = pxc(yTexto + m.h / 2.0);
+    lideres.push_back({xIzq, ybFila, xm, yLider});
+    lideres.push_back({xIzq, ytFila, xm, yLider});
+  }
+  for (const Lider& l : lideres) LineaAPI(sup, l.xa, l.ya, l.xb, l.yb, 1, 0, kNegro);
+
+  for (const Pendiente& p : pendientes) {
+    sup.FijarFontSize(p.puntos);
+    sup.FijarFontSize(p.puntos * z);
+    ColocarEtiqueta(sup, p.texto, p.x, p.y, 0);
+  }
+
+  // Title and caption.
+  sup.FijarFontSize(9);
+  sup.FijarFontSize(9 * z);
+  sup.FijarFontUnderline(true);
+  ColocarEtiqueta(sup, c.Titulo, xL, yw(H / 2.0 + 5.6), 0);
+  sup.FijarFontSize(8);
+  sup.FijarFontSize(8 * z);
+  sup.FijarFontBold(false);
+  sup.FijarFontUnderline(false);
+  ColocarEtiqueta(sup, QStringLiteral("REFUERZO EN LA BASE DE LA FUNDACIÓN"), xL, pxc(yB + (H / 2.0 + 5.6) * s + 20 * z), 0);
   sup.FijarFontSize(8);
 }
 

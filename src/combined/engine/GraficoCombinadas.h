@@ -24,4 +24,9 @@ void DibujarGeometriaRectangular(Superficie& superficie);
 // diagram whose largest ordinate is zero, or a piece too short for one segment, is left out.
 void DibujarDiagramasRectangular(Superficie& superficie);
 
+// "REFUERZO EN LA BASE DE LA FUNDACIÓN": the elevation with the longitudinal bars, dowels and
+// ties, the bar diagrams with the steel per metre (never below the minimum), and the band view
+// with the transverse steel as bar sections under each column and between the bands.
+void DibujarRefuerzoRectangular(Superficie& superficie);
+
 }  // namespace cimbra

@@ -1,5 +1,7 @@
 #include "platform/drawing/PiezasDibujo.h"
 
+#include <QPainter>
+
 #include "core/engine/Redondeo.h"
 #include "platform/drawing/Dibujo.h"
 
@@ -36,6 +38,17 @@ void DibujarTrama(Superficie& sup, double x1, double y1, double x2, double y2) {
   sup.Poligono(esquinas, 4);
   sup.SeleccionarLapiz(anterior);
   sup.FijarFillStyle(Superficie::RellenoTransparente);
+}
+
+void CirculoBarra(Superficie& sup, double x, double y, double radio) {
+  QPainter& p = sup.Pintor();
+  p.save();
+  p.setTransform(sup.TransformacionBase());
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.setPen(sup.LapizEnDispositivo(LapizGDI(1, 0, sup.ForeColor())));
+  p.setBrush(Qt::NoBrush);
+  p.drawEllipse(QPointF(x, y), radio, radio);
+  p.restore();
 }
 
 void LineaCota(Superficie& sup, int x1, int y1, int x2, int y2) {

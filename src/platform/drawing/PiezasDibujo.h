@@ -32,6 +32,9 @@ void DibujarCuerpo(Superficie& sup, const CuerpoDibujo& c, double s, bool refuer
 // A cut column once more, hatched with lines rising to the right in the outline colour.
 void DibujarTrama(Superficie& sup, double x1, double y1, double x2, double y2);
 
+// A bar section: the outline of a circle of radius `radio` pixels about (x, y) in ForeColor.
+void CirculoBarra(Superficie& sup, double x, double y, double radio);
+
 // A solid one-pixel red dimension or extension line.
 void LineaCota(Superficie& sup, int x1, int y1, int x2, int y2);
 
