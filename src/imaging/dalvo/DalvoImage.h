@@ -712,4 +712,16 @@ Llamada SquashSlantRTCALC(const Imagen& source, const Imagen& target, const Imag
                           uint8_t composeMode, int16_t useAlpha);
 // ---- end Inclinar ----
 
+// ---- Cuadricula: grid art (Cuadricula.cpp) ----
+// Square cells, `cells` along the shorter side, recoloured by one of twelve
+// styles whose channel treatment rotates from cell to cell (styles 2, 11, 12 draw
+// one number per pixel); border ≠ 0 halves each cell's first row and column.
+// Other styles copy only the alpha. Cells below half a pixel are refused.
+Llamada ArteCuadriculaCALC(const Imagen& source, const Imagen& target, int32_t width, int32_t height,
+                           int32_t gridStyle, int16_t cells, uint8_t border);
+// Style 1 without border.
+Llamada RelieveCuadriculaCALC(const Imagen& source, const Imagen& target, int32_t width, int32_t height,
+                              int16_t cells);
+// ---- end Cuadricula ----
+
 }  // namespace cimbra::dalvo
