@@ -2,7 +2,15 @@
 // the guard, and no label over another label, a body edge or a dimension line.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QImage>
+
+#include "Apoyo.h"
+#include "core/engine/Caminos.h"
+#include "combined/engine/TablasCombinada.h"
+#include "diseno/engine/BaseReporte.h"
+#include "platform/db/BaseDatos.h"
+#include "support/Soporte.h"
 
 #include "combined/engine/CombinadaRectangular.h"
 #include "combined/engine/GraficoCombinadas.h"
@@ -219,6 +227,51 @@ TEST_F(GraficoCombinadas, RefuerzoSinEtiquetasEncimadas) {
     EXPECT_TRUE(RevisarEtiquetas(sup).isEmpty())
         << caso.ancho << "x" << caso.alto << " L1 " << caso.L1 << ": " << RevisarEtiquetas(sup).join('\n').toStdString();
   }
+}
+
+// The three views of every rectangular combined footing of the shipped sample project, at the
+// surface's size in the window on both screens, at the report picture's size and at print
+// resolution: no two labels overlap and no line crosses a label.
+TEST(GraficoCombinadaMuestra, EtiquetasSinChoquesEnElProyectoDeEjemplo) {
+  const QString proyecto = prueba::CarpetaNueva(QStringLiteral("muestra-combinadas")) + QStringLiteral("/Ejemplo.kib");
+  ASSERT_TRUE(QFile::copy(RutaPrograma(QStringLiteral("Imagen/Ejemplo Demostrativo.vyr")), proyecto));
+  QFile::setPermissions(proyecto, QFile::permissions(proyecto) | QFileDevice::WriteOwner);
+  prueba::InstalarBarras();
+  Conexion cn;
+  AbrirConexion(cn, proyecto);
+  ASSERT_TRUE(LeerDatosGeneralesCombinada(cn));
+  Registros lista;
+  AbrirRecordset(cn, lista, QStringLiteral("SELECT * FROM ZapatasR ORDER BY Nombre"));
+  ASSERT_GE(lista.cantidad(), 1);
+  struct Tamano {
+    const char* que;
+    int ancho, alto, resolucion;
+  };
+  const Tamano tamanos[] = {{"ventana en 1280x800", 560, 520, 1},
+                            {"ventana en 1920x1080", 1080, 760, 1},
+                            {"imagen del reporte", 700, 800, 1},
+                            {"reporte a resolución de impresión", 700, 800, ResolucionGraficosReporte}};
+  void (*vistas[])(Superficie&) = {DibujarGeometriaRectangular, DibujarDiagramasRectangular, DibujarRefuerzoRectangular};
+  ModoExportacion = -1;
+  FactorZoom = 1.0;
+  DesplazamientoX = DesplazamientoY = 0;
+  for (lista.moverPrimero(); !lista.eof(); lista.moverSiguiente()) {
+    DatosCombinadaT c;
+    ASSERT_TRUE(LeaCombinada(lista, c, DatosGeneralesDiseno.D8).isEmpty());
+    ASSERT_EQ(CalcularCombinada(c, DatosGeneralesDiseno, c.Nombre).estado, EstadoDiseno::Disenada) << c.Nombre.toStdString();
+    DatosCombinada = c;
+    for (const Tamano& t : tamanos)
+      for (int v = 0; v < 3; ++v) {
+        Superficie sup(t.ancho, t.alto);
+        sup.FijarResolucion(t.resolucion);
+        vistas[v](sup);
+        EXPECT_FALSE(sup.Etiquetas().empty());
+        EXPECT_TRUE(RevisarEtiquetas(sup).isEmpty())
+            << c.Nombre.toStdString() << ", " << t.que << ", vista " << v << ": "
+            << RevisarEtiquetas(sup).join('\n').toStdString();
+      }
+  }
+  ModoExportacion = 0;
 }
 
 }  // namespace
