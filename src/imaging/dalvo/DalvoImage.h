@@ -724,4 +724,36 @@ Llamada RelieveCuadriculaCALC(const Imagen& source, const Imagen& target, int32_
                               int16_t cells);
 // ---- end Cuadricula ----
 
+// ---- MezclaHSL: HSL blends of two pictures (MezclaHSL.cpp) ----
+// Each pixel from the source and the overlay (any two arrays may be one),
+// clamped, with the source alpha. Overlay hue and saturation over 0.8 of the
+// source lightness / 1.5 plus 0.2 of the overlay's.
+Llamada MezclaImagenesCALC(const Imagen& source, const Imagen& target, const Imagen& overlay, int32_t width,
+                           int32_t height);
+// Per channel: the overlay saturated × 1.5 where brighter, else 0.3 : 0.7.
+Llamada ArteColoresClarosCALC(const Imagen& source, const Imagen& target, const Imagen& overlay, int32_t width,
+                              int32_t height);
+// Per channel: half the saturated overlay and half the source where the source is
+// brighter than the overlay, else 0.8 source + 0.2 overlay.
+Llamada ArteMezclaSiluetaCALC(const Imagen& source, const Imagen& target, const Imagen& overlay, int32_t width,
+                              int32_t height);
+// The overlay saturated × 1.4; where its lightness is at most 0.1, 0.8 of it and 0.2 of the source.
+Llamada EfectoResaltanteCALC(const Imagen& source, const Imagen& target, const Imagen& overlay, int32_t width,
+                             int32_t height);
+// The target's colour (its negative with invertTarget 1) mixed 0.7 over the
+// source, at the source's lightness, then a contrast step per channel about the
+// luma by (100 + contrast) %.
+Llamada PreserveSAturationM(const Imagen& source, const Imagen& target, int32_t width, int32_t height,
+                            int16_t contrastRed, int16_t contrastGreen, int16_t contrastBlue, uint8_t invertTarget);
+// ---- end MezclaHSL ----
+
+// ---- ArteHSL: surreal bands and HSL relief (ArteHSL.cpp) ----
+// Eight lightness bands, each a random hue (the generator reseeded from the
+// clock) at a fixed lightness; keepAlpha −1 keeps the source alpha, else 255.
+Llamada ArteSurrealistaCalC(const Imagen& source, const Imagen& target, int32_t width, int32_t height,
+                            int16_t keepAlpha);
+// Middle tones' saturation × 1.8 (when below 0.9), shadows' lightness × 0.8.
+Llamada EfectoRelieveHSLCALC(const Imagen& source, const Imagen& target, int32_t width, int32_t height);
+// ---- end ArteHSL ----
+
 }  // namespace cimbra::dalvo
