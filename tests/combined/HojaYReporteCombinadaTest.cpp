@@ -7,6 +7,9 @@
 #include "diseno/engine/BaseReporte.h"
 #include "platform/db/BaseDatos.h"
 #include "reports/engine/FuenteDatos.h"
+#include "reports/engine/PaginasReporte.h"
+#include "reports/engine/Reportes.h"
+#include "core/engine/Estado.h"
 
 using namespace cimbra;
 
@@ -142,6 +145,31 @@ TEST(ReporteCombinada, FilaDeLaTablaCombinada) {
   EXPECT_EQ(limpia.AsT, 0.0);
   EXPECT_EQ(limpia.P1, 50.0) << "the data stay";
   EXPECT_EQ(limpia.BY, 3.0) << "the plan stays, as the table holds it";
+}
+
+TEST(ReporteCombinada, PlantillaCombinadaRLeeLasTablas) {
+  ASSERT_TRUE(RehacerBaseReporte());
+  DatosGeneralesDiseno = DatosGeneralesDisenoT{};
+  DatosGeneralesProyecto.Proyecto = QStringLiteral("OBRA DE PRUEBA");
+  const DatosCombinadaT c = ZapataDisenada();
+  {
+    Conexion cn;
+    AbrirConexion(cn, ArchivoBaseReporte());
+    ASSERT_TRUE(EscribirGeneralesReporte(cn, QString(), true));
+    Registros r;
+    AbrirRecordset(cn, r, "Combinada");
+    ASSERT_TRUE(AgregarFilaReporteCombinada(r, 1, "C-1", "EJES A-B", c));
+    ASSERT_TRUE(AgregarFilaReporteCombinada(r, 2, "C-2", "", c));
+  }
+  const ReporteArmado reporte = AbrirReporteIndice(1);
+  ASSERT_EQ(reporte.bloques.size(), 2);
+  QStringList textos;
+  for (const PaginaReporte& p : ComponerPaginas(reporte).paginas)
+    for (const PiezaPagina& pieza : p.piezas) textos << pieza.texto;
+  const QString todo = textos.join('\n');
+  for (const char* esperado : {"REPORTE DE ZAPATAS COMBINADAS RECTANGULARES", "OBRA DE PRUEBA", "Zapata C-1", "Zapata C-2",
+                               "EJES A-B", "Ancho de la zapata", "Acero del tramo", "68.69"})
+    EXPECT_TRUE(todo.contains(QString::fromUtf8(esperado))) << esperado << "\n" << todo.toStdString();
 }
 
 }  // namespace
