@@ -11,6 +11,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QTest>
 #include <QToolBar>
 #include <QWheelEvent>
@@ -244,6 +245,52 @@ TEST_F(VentanaZapatas, VidaDeUnaZapataPorSusDialogos) {
   EXPECT_EQ(QColor(w.Picture1->Dibujo().Imagen().pixel(40, 10)), QColor(226, 232, 239));
   AbrirRecordset(ConexionProyecto, rs, "ZapatasD");
   EXPECT_EQ(rs.cantidad(), 0);
+}
+
+// A stored value outside its box's range is named when the footing is read, on every reading.
+TEST_F(VentanaZapatas, ValorFueraDeRangoSeAvisaAlLeerLaZapata) {
+  DosZapatas();
+  Filas({"UPDATE ZapatasD SET DiametroT = 9 WHERE Nombre = 'Z-2'"});
+  Guion g;
+  ZapatasDirectas w;
+  w.show();
+  QApplication::processEvents();
+  ASSERT_EQ(Lista(w), (QStringList{"Z-1", "Z-2"}));
+  EXPECT_TRUE(g.mensajes.isEmpty()) << "Z-1 reads clean";
+  Pulsar(w.BtoMove[1]);
+  ASSERT_EQ(g.mensajes.size(), 1);
+  EXPECT_EQ(g.mensajes[0].texto, "¡El archivo " + QFileInfo(archivo).fileName() +
+                                     " tiene en la tabla ZapatasD, columna DiametroT, un valor que no es válido o está "
+                                     "fuera de rango!");
+  EXPECT_EQ(g.mensajes[0].encabezado, "Leer Zapata...");
+  Pulsar(w.BtoMove[0]);
+  EXPECT_EQ(g.mensajes.size(), 1) << "back on Z-1: nothing to say";
+  Pulsar(w.BtoMove[1]);
+  EXPECT_EQ(g.mensajes.size(), 2) << "each reading of Z-2 says it again";
+}
+
+// At the smallest size the window allows, both views keep the title, its second line and the
+// loads inside the drawing surface.
+TEST_F(VentanaZapatas, EnElTamanoMinimoElDibujoGuardaTituloYCargas) {
+  DosZapatas();
+  ZapatasDirectas w;
+  w.show();
+  w.resize(w.minimumSize());
+  QApplication::processEvents();
+  for (int vista : {0, 1}) {
+    Pulsar(w.BotonesVista[static_cast<size_t>(vista)]);
+    QApplication::processEvents();
+    Superficie& s = w.Picture1->Dibujo();
+    const QRect dentro(0, 0, int(s.ScaleWidth()), int(s.ScaleHeight()));
+    QStringList vistas;
+    for (const EtiquetaColocada& e : s.Etiquetas()) {
+      static const QRegularExpression titulosYCargas("^(TIPO: |TITULO |REFUERZO EN LA ZAPATA|P = |MX = |MY = |PU = |MUX = |MUY = )");
+      if (!titulosYCargas.match(e.texto).hasMatch()) continue;
+      EXPECT_TRUE(dentro.contains(e.caja)) << vista << ": " << e.texto.toStdString();
+      vistas << e.texto.section(QLatin1Char(' '), 0, 0);
+    }
+    EXPECT_EQ(vistas.size(), 5) << vista << ": " << vistas.join(", ").toStdString();
+  }
 }
 
 TEST_F(VentanaZapatas, EstadoDelZoomYDelDesplazamiento) {
@@ -485,7 +532,14 @@ TEST_F(VentanaZapatas, ReportesYExportacionesDesdeLaVentana) {
     EXPECT_EQ(x.Hojas(), QStringList{"TIPO ( Z-2 )"});
     EXPECT_EQ(x.Celda(1, "B7").valor, "TIPO: Z-2");
     EXPECT_EQ(x.Celda(1, "B9").valor, "DATOS GENERALES");
-    EXPECT_EQ(x.AnclasImagenes(1), (QStringList{"D7", "J7"}));
+    // The reinforcement view beside the geometry on row 7, moved right past it: never over it.
+    const QStringList anclas = x.AnclasImagenes(1);
+    ASSERT_EQ(anclas.size(), 2);
+    EXPECT_EQ(anclas[0], "D7");
+    const QList<prueba::ImagenLeida> imagenes = x.Imagenes(1);
+    ASSERT_EQ(imagenes.size(), 2);
+    EXPECT_EQ(imagenes[1].fila1, imagenes[0].fila1);
+    EXPECT_GT(imagenes[1].columna1, imagenes[0].columna2);
   }
 }
 
@@ -553,6 +607,7 @@ TEST_F(VentanaZapatas, DatosQueElDisenoNoPuedeCalcular) {
   // A pedestal larger than the footing, and negative sides, from rows the dialog never wrote.
   Filas({prueba::FilaZapata("Z-1", 10, 0, 0, 15.5, 0, 0, 3, 3), prueba::FilaZapata("Z-2", 10, 0, 0, 15.5, 0, 0, -2, -2),
          "UPDATE ZapatasD SET AX = 4 WHERE Nombre = 'Z-1'"});
+  Guion g;
   ZapatasDirectas w;
   w.show();
   QApplication::processEvents();
@@ -564,7 +619,9 @@ TEST_F(VentanaZapatas, DatosQueElDisenoNoPuedeCalcular) {
     EXPECT_EQ(w.Spread1->formato(1, 3).colorTexto, QColor(255, 0, 0));
     for (const QString& t : hoja) EXPECT_FALSE(t.contains("nan") || t.contains("inf")) << t.toStdString();
   }
-  Guion g;
+  // The negative side is out of its box's range: reading Z-2 names it.
+  ASSERT_FALSE(g.mensajes.isEmpty());
+  EXPECT_TRUE(g.mensajes.last().texto.contains("tabla ZapatasD, columna BX,")) << g.mensajes.last().texto.toStdString();
   w.ReporteResultados();
   const FuenteDatosMemoria base = LeerBaseReporte(ArchivoBaseReporte(), {"ZapatasD"});
   for (const auto& fila : base.Filas("ZapatasD")) {

@@ -28,7 +28,12 @@ struct Marco {
   int xc = 0, yc = 0, yb = 0, yp = 0;
   double fs = 1;  // FactorSimbolo
   double ft = 1;  // FactorTexto
+  double ancho = 0;      // surface width, pixels
+  bool ajuste = false;   // the fitted picture (zoom 1, no pan): title and loads kept inside
 };
+
+// How far the fitted picture keeps its title and loads from the surface's edges, pixels.
+constexpr double kMargenDibujo = 6;
 
 // F1 to F7; false when the drawing stops at the guard (the surface stays cleared).
 bool PrepararMarco(Superficie& sup, Marco& m) {
@@ -54,7 +59,7 @@ bool PrepararMarco(Superficie& sup, Marco& m) {
   // views keep one frame). On a low surface the picture is made smaller and moved down until the
   // title and the loads lie inside it.
   const double sobreCentro = 2 * z.H + 1.8, bajoCentro = std::max(0.0, z.BY + 1.3 - z.H);  // metres
-  const double arriba = 80, abajo = 24, margen = 6;  // pixels
+  const double arriba = 80, abajo = 24, margen = kMargenDibujo;  // pixels
   if ((sobreCentro + bajoCentro) * s + arriba + abajo + 2 * margen > Hp)
     s = std::max((Hp - arriba - abajo - 2 * margen) / (sobreCentro + bajoCentro), 0.25 * s);
   double yc = Hp / 2.0;
@@ -68,6 +73,8 @@ bool PrepararMarco(Superficie& sup, Marco& m) {
   m.s = s;
   m.fs = EscalaDibujo.FactorSimbolo;
   m.ft = EscalaDibujo.FactorTexto;
+  m.ancho = W;
+  m.ajuste = FactorZoom == 1.0 && DesplazamientoX == 0 && DesplazamientoY == 0;
   m.xc = px(W / 2.0 + DesplazamientoX);
   m.yc = px(yc + DesplazamientoY);
   m.yb = px(m.yc - z.H * s - 0.3 * s);
@@ -175,7 +182,10 @@ void DibujarComun(Superficie& sup, const Marco& m, bool refuerzo) {
     for (int i = 0; i < 3; ++i) {
       const QString t = etiquetas[i] + Formato(valores[i], QStringLiteral("0.000")) + unidades[i];
       const Medida md = Preparar(sup, t, 9, m);
-      ColocarEtiqueta(sup, t, px(xc + 20 * fs), px(yb - (z.H + 1.5) * s - alturas[i] * fs) - md.h, 0);
+      int x = px(xc + 20 * fs);
+      // On a narrow surface the loads come left until they end inside it.
+      if (m.ajuste) x = std::max(px(kMargenDibujo), std::min(x, px(m.ancho - kMargenDibujo - md.w)));
+      ColocarEtiqueta(sup, t, x, px(yb - (z.H + 1.5) * s - alturas[i] * fs) - md.h, 0);
     }
   }
   // Plan.
@@ -220,6 +230,7 @@ void DibujarComun(Superficie& sup, const Marco& m, bool refuerzo) {
     const QString t = QStringLiteral("TIPO: ") + z.Nombre;
     const Medida md = Preparar(sup, t, 12, m);
     izquierdaTitulo = px(xc - (z.BX / 2 + 0.3) * s) - md.w;
+    if (m.ajuste) izquierdaTitulo = std::max(izquierdaTitulo, px(kMargenDibujo));  // never cut on the left
     ColocarEtiqueta(sup, t, izquierdaTitulo, px(px(yb - (z.H + 1.5) * s - 64 * fs) - md.h / 2.0), 0);
   }
   {

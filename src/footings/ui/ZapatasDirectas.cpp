@@ -107,7 +107,12 @@ ZapatasDirectas::ZapatasDirectas(QWidget* padre) : VentanaDiseno(ConfiguracionZa
 
 bool ZapatasDirectas::LeerDatosGenerales() { return cimbra::LeerDatosGenerales(ConexionProyecto); }
 
-void ZapatasDirectas::LeaElemento() { LeaZapata(RecordsetLista); }
+void ZapatasDirectas::LeaElemento() {
+  // A value outside its box's range is kept as read and the design refuses it; the user learns
+  // here which file, table and column hold it.
+  const QString aviso = LeaZapata(RecordsetLista);
+  if (!aviso.isEmpty()) MostrarMensaje(aviso, QStringLiteral("Leer Zapata..."), QStringLiteral("Cimbra 2024"), 0, 0, 2);
+}
 
 void ZapatasDirectas::InicializarElemento() { InicializarZapata(); }
 
