@@ -756,4 +756,45 @@ Llamada ArteSurrealistaCalC(const Imagen& source, const Imagen& target, int32_t 
 Llamada EfectoRelieveHSLCALC(const Imagen& source, const Imagen& target, int32_t width, int32_t height);
 // ---- end ArteHSL ----
 
+// ---- BajoRelieve: bas-relief stripes (BajoRelieve.cpp) ----
+// Brightness ramps across stripes of stripeWidth pixels (below 1 refused):
+// mode 0 vertical, 1 horizontal, 2 both averaged, 3 and 4 alternating; other
+// modes write nothing. Colours × (1 + brightness %), then contrast about the mean.
+Llamada DrawVBasrCALCP(const Imagen& source, const Imagen& target, int32_t width, int32_t height,
+                       int16_t stripeWidth, uint8_t reliefMode, int16_t brightnessPercent, int16_t contrastPercent,
+                       uint8_t invertRamp);
+// ---- end BajoRelieve ----
+
+// ---- TinteOpaco: tint blending and opaque alpha (TinteOpaco.cpp, PuntoTono.h) ----
+// Each channel mixed with the tint (mode 0, or 1 without colorize; tint channels
+// outside 0..255 refused) or the overlay (mode 2) by its own percentage through
+// integer tables; mode 1 with colorize: hue tintHue / 72 at the pixel's own
+// saturation and mean. Other modes copy. Source alpha kept.
+Llamada AddTransparencyCALCP(const Imagen& source, const Imagen& target, const Imagen& overlay, int32_t width,
+                             int32_t height, int16_t tintMode, int16_t percentBlue, int16_t percentGreen,
+                             int16_t percentRed, int16_t tintRed, int16_t tintGreen, int16_t tintBlue,
+                             uint8_t colorize, int16_t tintHue);
+// Alpha 255 everywhere; colours untouched.
+Llamada SetOpenTransparency(const Imagen& target, int32_t width, int32_t height);
+// ---- end TinteOpaco ----
+
+// ---- Ecualizar: histogram equalisation (Ecualizar.cpp) ----
+// In place on the target: each channel flagged exactly 1 mapped through its
+// clipped cumulative histogram. The source is not used.
+Llamada EqualizeColorsCALC(const Imagen& source, const Imagen& target, int32_t width, int32_t height,
+                           uint8_t equalizeRed, uint8_t equalizeGreen, uint8_t equalizeBlue);
+// ---- end Ecualizar ----
+
+// ---- Burbujas: pixel exchange diffusion and bubbles (Burbujas.cpp) ----
+// Each pixel exchanged with a partner in a random window (pattern 0) or along a
+// sine/cosine wave, clamped (wrap 0) or wrapped once by the side less one; a
+// partner still outside is skipped. Two draws per pixel.
+Llamada DiffuseCALCF(const Imagen& source, const Imagen& target, int32_t width, int32_t height, uint8_t pattern,
+                     int16_t spreadX, int16_t spreadY, uint8_t wrap);
+// A grid of magnifying bubbles of radius diagonal × bubbleSize / 500; no radius,
+// no bubble; one wider than the picture's width plus height refused. Leaves the
+// library generator reseeded with 1.
+Llamada BublyCAL(const Imagen& source, const Imagen& target, int32_t width, int32_t height, int16_t bubbleSize);
+// ---- end Burbujas ----
+
 }  // namespace cimbra::dalvo
