@@ -1,0 +1,305 @@
+#include <QCoreApplication>
+#include <algorithm>
+#include <cmath>
+
+#include "core/engine/Estado.h"
+#include "core/engine/FormulasConcreto.h"
+#include "core/engine/Limites.h"
+#include "core/engine/Redondeo.h"
+#include "walls/engine/DatosMuros.h"
+#include "walls/engine/ValidacionMuros.h"
+
+namespace cimbra {
+
+namespace {
+
+// The walls' conversion of degrees, with pi as the program takes it.
+double RadianesMuro(double grados) { return grados * 3.141592654 / 180.0; }
+
+// More sections than this would be a stem thousands of metres high.
+constexpr int MaximoSeccionesPantalla = 10000;
+
+}  // namespace
+
+ResultadoCalculoMuro CalcularMuroCantilever(const DatosMuroCantileverT& m, ResultadosMuroT& salida) {
+  ResultadoCalculoMuro res;
+  const auto falla = [&](const QString& texto) {
+    res.Mensaje = texto;
+    return res;
+  };
+  if (QString f = ValidarDatosMuro({{"H", m.H}, {"A", m.A}, {"B", m.B}, {"C", m.C}, {"D", m.D}, {"E", m.E},
+                                    {"LD", m.LD}, {"BD", m.BD}, {"Hd", m.Hd}, {"Df", m.Df}, {"PesoET", m.PesoET},
+                                    {"CohesionT", m.CohesionT}, {"SobreCargaT", m.SobreCargaT},
+                                    {"PesoEB", m.PesoEB}, {"CohesionB", m.CohesionB}, {"FD", m.FD}},
+                                   m.AnguloFT, m.AnguloFB, m.AnguloIT, m.Ao);
+      !f.isEmpty())
+    return falla(f);
+  if (m.Tipo < 1 || m.Tipo > 3) return falla(QStringLiteral("El tipo de muro debe ser 1, 2 ó 3."));
+  // A wall without toe (2) or heel (3) has none, whatever the record holds for its width.
+  const double A = m.Tipo == 2 ? 0.0 : m.A;
+  const double B = m.B;
+  const double C = m.Tipo == 3 ? 0.0 : m.C;
+  const double D = m.D, E = m.E, H = m.H;
+  const double L = A + B + C;
+  if (H == 0.0 || L == 0.0) {
+    res.Vacio = true;
+    return res;
+  }
+  const double D8 = DatosGeneralesDiseno.D8;
+  const double PesoC = DatosGeneralesDiseno.PesoC;
+  if (!(H - E > 0.0)) return falla(QStringLiteral("La altura total H debe ser mayor que el espesor de la base E."));
+  if (!(D > D8) || !(B > D8) || !(E > D8))
+    return falla(QStringLiteral("Los espesores de la pantalla (B, D) y de la base (E) deben ser mayores que el recubrimiento."));
+  if (m.OpcionDentellon && !(m.BD > D8))
+    return falla(QStringLiteral("El espesor del dentellón BD debe ser mayor que el recubrimiento."));
+  if (!(m.PesoET > 0.0)) return falla(QStringLiteral("El peso específico del relleno debe ser mayor que cero."));
+  if (m.OpcionSismo && !(m.FD > 0.0)) return falla(QStringLiteral("El factor FD debe ser mayor que cero."));
+  if (!(DatosGeneralesDiseno.FC > 0) || !(DatosGeneralesDiseno.FY > 0) || !(PesoC > 0.0) || !std::isfinite(PesoC) ||
+      !std::isfinite(D8) || D8 < 0.0)
+    return falla(QStringLiteral("Los datos generales de diseño (f'c, fy, recubrimiento, peso del concreto) no son válidos."));
+  const auto nSecciones = EnteroComprobado<int>((H - E) * 2.5, 0, MaximoSeccionesPantalla);
+  if (!nSecciones) return falla(QStringLiteral("La pantalla es demasiado alta para el cálculo."));
+
+  ResultadosMuroT r = salida;
+  // Section, counter-clockwise, x from the toe's front edge, y up from the underside of the base.
+  std::vector<VerticeMuro> v;
+  if (m.Tipo == 1)
+    v = {{0, 0}, {L, 0}, {L, E}, {A + B, E}, {A + B, H}, {A + B - D, H}, {A, E}, {0, E}};
+  else if (m.Tipo == 2)
+    v = {{0, 0}, {B + C, 0}, {B + C, E}, {B, E}, {B, H}, {B - D, H}};
+  else
+    v = {{0, 0}, {A + B, 0}, {A + B, H}, {A + B - D, H}, {A, E}, {0, E}};
+  const PropiedadesSeccion sec = PropiedadesPoligono(v);
+  const double PesoMuro = PesoC * sec.Area;
+
+  const double phiT = RadianesMuro(m.AnguloFT), phiB = RadianesMuro(m.AnguloFB), beta = RadianesMuro(m.AnguloIT);
+  const double delta = 2.0 / 3.0 * phiB;
+  const double gT = m.PesoET, gB = m.PesoEB, cB = m.CohesionB, q = m.SobreCargaT;
+  const double hb = C * std::tan(beta);
+  const double Hp = H + hb;
+  const double Ka = CoeficienteRankine(phiT, beta);
+  const double Kac = CoeficienteCohesion(Ka, m.CohesionT, gT, Hp);
+  const double KP = 1.0 / std::pow(std::tan(RadianesMuro(45.0) - phiB / 2.0), 2);
+
+  const double Ea = 0.5 * gT * Hp * Hp * Kac;
+  const double EaX = Ea * std::cos(beta), EaY = Ea * std::sin(beta);
+  const double Ews = gT * (q / gT) * Hp * Kac;
+
+  const double Df = m.Df, Hd = m.Hd;
+  double EP1 = 0, EP2 = 0, EP_1 = 0, LEP1 = 0, EP_2 = 0, LEP2 = 0;
+  if (m.OpcionDentellon && m.OpcionPasivo) {
+    EP1 = 0.5 * gB * (Hd + Df) * (Hd + Df) * KP;
+    EP2 = 2.0 * cB * (Hd + Df) * std::sqrt(KP);
+  } else if (m.OpcionDentellon) {
+    EP1 = 0.5 * (Df * gB * KP + (Hd + Df) * gB * KP) * Hd;
+    EP2 = 2.0 * cB * Hd * std::sqrt(KP);
+  } else if (m.OpcionPasivo) {
+    EP1 = 0.5 * gB * Df * Df * KP;
+    EP2 = 2.0 * cB * Df * std::sqrt(KP);
+  }
+  if (m.OpcionPasivo) {
+    EP_1 = 0.5 * gB * Df * Df * KP;
+    LEP1 = Df / 3.0;
+    EP_2 = 2.0 * cB * Df * std::sqrt(KP);
+    LEP2 = Df / 2.0;
+  }
+  const double EP = EP1 + EP2;
+  const double MVolc = EaX > 0.0 ? H * Ews / 2.0 + Hp * EaX / 3.0 : 0.0;
+
+  double Bloque1 = 0, Lax1 = 0, Bloque2 = 0, Lax2 = 0, Bloque3 = 0, Lax3 = 0;
+  if (m.Tipo != 3) {
+    Bloque1 = (Hp - E) * gT * C;
+    Lax1 = A + B + C / 2.0;
+    Bloque2 = 0.5 * C * hb * gT;
+    Lax2 = A + B + 2.0 * C / 3.0;
+  }
+  if (m.Tipo != 2 && m.OpcionDfPuntera && Df - E > 0.0) {
+    Bloque3 = (Df - E) * gB * A;
+    Lax3 = A / 2.0;
+  }
+  const double FSobreCarga = (C + D) * q;
+  const double Lws = L - (C + D) / 2.0;
+
+  const double MEstb = Bloque1 * Lax1 + sec.XG * PesoMuro + Bloque2 * Lax2 + FSobreCarga * Lws + Bloque3 * Lax3 +
+                       EaY * L + EP_2 * LEP2 + EP_1 * LEP1;
+  const double FSVol = MVolc > 0.0 ? MEstb / MVolc : 0.0;
+  const double N = Bloque1 + PesoMuro + Bloque2 + Bloque3 + FSobreCarga + EaY;
+  const double FzaRoce = std::tan(delta) * N + cB / 2.0 * L;
+  const double FzaE = FzaRoce + EP;
+  const double FzaD = Ews + EaX;
+  const double FSDzl = FzaD > 0.0 ? FzaE / FzaD : 0.0;
+  const PresionesBase pe = PresionesBajoBase(N, MEstb - MVolc, L);
+  if (!pe.Mensaje.isEmpty()) return falla(pe.Mensaje);
+
+  double kh = 0, kv = 0, DKae = 0, FSMuro = 0, DeltaEa = 0, Lys = 0, MVolcS = 0, MEstbS = 0, FSVolS = 0;
+  double FzaRoceS = 0, FzaES = 0, FzaDS = 0, FSDzlS = 0;
+  PresionesBase ps;
+  if (m.OpcionSismo) {
+    kh = m.Ao * 0.5;
+    kv = 0.7 * kh;
+    if (!(1.0 - kv > 0.0)) return falla(QStringLiteral("El coeficiente sísmico Ao es demasiado grande (kv ≥ 1)."));
+    const double theta = std::atan(kh / (1.0 - kv));
+    FSMuro = kh * PesoMuro;
+    const CoeficienteSismico mo = CoeficienteMononobeOkabe(phiT, beta, delta, theta);
+    if (!mo.Mensaje.isEmpty()) return falla(mo.Mensaje);
+    DKae = std::max(0.0, mo.Kae - Ka);
+    DeltaEa = 0.5 * gT * Hp * Hp * DKae * (1.0 - kv);
+    Lys = 2.0 / 3.0 * Hp;
+    MVolcS = Hp * EaX / 3.0 + sec.YG * FSMuro + Lys * DeltaEa;
+    MEstbS = MEstb - FSobreCarga * Lws;
+    FSVolS = MVolcS > 0.0 ? MEstbS / MVolcS : 0.0;
+    const double Ns = Bloque1 + PesoMuro + Bloque2 + Bloque3 + EaY;
+    FzaRoceS = std::tan(delta) * Ns + cB / 2.0 * L;
+    FzaES = FzaRoceS + EP;
+    FzaDS = DeltaEa + EaX + FSMuro;
+    FSDzlS = FzaDS > 0.0 ? FzaES / FzaDS : 0.0;
+    const double Mx = sec.YG * FSMuro / m.FD + Hp * EaX / 3.0 + Lys * DeltaEa / m.FD;
+    ps = PresionesBajoBase(Ns, MEstbS - Mx, L);
+    if (!ps.Mensaje.isEmpty()) return falla(ps.Mensaje);
+  }
+
+  LimpiarResultadosMuro(r);
+  r.Area = sec.Area;
+  r.XG = sec.XG;
+  r.YG = sec.YG;
+  r.PesoMuro = PesoMuro;
+  r.FzaE = FzaE;
+  r.FzaD = FzaD;
+  r.Ka = Ka;
+  r.KP = KP;
+  r.EaX = EaX;
+  r.EaY = EaY;
+  r.LaY = Hp / 3.0;
+  r.Ews = Ews;
+  r.Lws = Lws;
+  r.Bloque1 = Bloque1;
+  r.Lax1 = Lax1;
+  r.Bloque2 = Bloque2;
+  r.Lax2 = Lax2;
+  r.Bloque3 = Bloque3;
+  r.Lax3 = Lax3;
+  r.FSVol = FSVol;
+  r.FSDzl = FSDzl;
+  r.GMax = pe.GMax;
+  r.GMin = pe.GMin;
+  r.FSMuro = FSMuro;
+  r.DeltaEa = DeltaEa;
+  r.Lys = Lys;
+  r.MVolc = MVolc;
+  r.MEstb = MEstb;
+  r.MVolcS = MVolcS;
+  r.MEstbS = MEstbS;
+  r.FSVolS = FSVolS;
+  r.FzaDS = FzaDS;
+  r.FzaES = FzaES;
+  r.FSDzlS = FSDzlS;
+  r.GMaxS = ps.GMax;
+  r.GMinS = ps.GMin;
+  r.FSobreCarga = FSobreCarga;
+  r.FzaRoce = FzaRoce;
+  r.FzaRoceS = FzaRoceS;
+  r.EP = EP;
+  r.EP1 = EP1;
+  r.EP2 = EP2;
+  r.EP_1 = EP_1;
+  r.EP_2 = EP_2;
+  r.LEP1 = LEP1;
+  r.LEP2 = LEP2;
+  r.L = L;
+
+  try {
+    // Stem sections, about one every 0.4 m.
+    const int n = std::max(1, *nSecciones);
+    const double ds = (H - E) / n;
+    const double W0 = 0.5 * gT * hb * hb * Ka;
+    r.SeccionesPantalla.assign(static_cast<size_t>(n) + 1, SeccionPantalla{});
+    double s = 0.0;
+    for (int i = 0; i <= n; ++i) {
+      const double t = D + (B - D) * s / (H - E);
+      const double p = gT * Kac * s;
+      const double VE = gT * hb * Kac * s + W0 + 0.5 * p * s;
+      const double ME = 0.5 * gT * hb * Kac * s * s + W0 * (s + hb / 3.0) + p * s * s / 6.0;
+      const double Vs = VE + q * Kac * s;
+      const double Ms = ME + 0.5 * q * Kac * s * s;
+      double VuS = 0.0, MuS = 0.0;
+      if (m.OpcionSismo) {
+        const PropiedadesParte parte = PropiedadesCuadrilatero(t, s, D);
+        const double Fi = parte.Area * kh * PesoC;
+        const double dE = 0.5 * gT * (hb + s) * (hb + s) * DKae * (1.0 - kv);
+        VuS = 1.6 * VE + Fi + dE;
+        MuS = 1.6 * ME + Fi * parte.Y + dE * 2.0 * s / 3.0;
+      }
+      SeccionPantalla& sp = r.SeccionesPantalla[static_cast<size_t>(i)];
+      sp.x = s;
+      sp.v = std::max(1.6 * Vs, VuS);
+      sp.M = std::max(1.6 * Ms, MuS);
+      sp.AsF = AreaAceroFlexionD(sp.M, 1.0, t - D8);
+      sp.AsMin = 14.0 / DatosGeneralesDiseno.FY * (t - D8) * 10000.0;
+      sp.VC = 0.75 * 0.53 * std::sqrt(static_cast<double>(DatosGeneralesDiseno.FC)) * 10.0 * (t - D8);
+      s += ds;
+    }
+
+    // Toe and heel: the soil pressure up, own weight, soil and surcharge down; shear and moment at
+    // the stem's faces. The seismic forces are factored by f, the static ones by 1.6; each part is
+    // designed for the larger of its two cases.
+    r.VSup = r.MSup = r.AsSup = r.VInf = r.MInf = r.AsInf = r.VC = r.AsMin = 0.0;
+    const double denominadorF = FSMuro + EaX + DeltaEa;
+    const double f = denominadorF > 0.0 ? (1.6 * EaX + DeltaEa + FSMuro) / denominadorF : 1.6;
+    if (m.Tipo != 2) {
+      const double Wt = E * A * PesoC;
+      const auto puntera = [&](const PresionesBase& p, double& V, double& M) {
+        const CargaPresion c = IntegrarPresion(p, L, 0.0, A, A);
+        V = c.Fuerza - Wt;
+        M = -c.Momento - Wt * A / 2.0;
+      };
+      double Vt, Mt;
+      puntera(pe, Vt, Mt);
+      double Vd = 1.6 * Vt, Md = 1.6 * Mt;
+      if (m.OpcionSismo) {
+        puntera(ps, Vt, Mt);
+        Vd = std::max(Vd, f * Vt);
+        Md = std::max(Md, f * Mt);
+      }
+      r.VInf = std::max(Vd, 0.0);
+      r.MInf = std::max(Md, 0.0);
+      r.AsInf = AreaAceroFlexionD(r.MInf, 1.0, E - D8);
+    }
+    if (m.Tipo != 3) {
+      const double Wh = E * C * PesoC;
+      const auto talon = [&](const PresionesBase& p, double Q, double& V, double& M) {
+        const CargaPresion c = IntegrarPresion(p, L, A + B, L, A + B);
+        V = Bloque1 + Wh + Bloque2 + Q - c.Fuerza;
+        M = Bloque1 * C / 2.0 + Wh * C / 2.0 + Bloque2 * 2.0 * C / 3.0 + Q * C / 2.0 - c.Momento;
+      };
+      double Vh, Mh;
+      talon(pe, C * q, Vh, Mh);
+      double Vd = 1.6 * Vh, Md = 1.6 * Mh;
+      if (m.OpcionSismo) {
+        talon(ps, 0.0, Vh, Mh);
+        Vd = std::max(Vd, f * Vh);
+        Md = std::max(Md, f * Mh);
+      }
+      r.VSup = std::max(Vd, 0.0);
+      r.MSup = std::max(Md, 0.0);
+      r.AsSup = AreaAceroFlexionD(r.MSup, 1.0, E - D8);
+    }
+    r.AsMin = 0.002 * (E - D8) * 10000.0;
+    r.VC = 0.75 * 0.53 * std::sqrt(static_cast<double>(DatosGeneralesDiseno.FC)) * 10.0 * (E - D8);
+
+    if (m.OpcionDentellon) {
+      // Passive pressure of the foundation soil on the key, without cohesion.
+      const double F1 = Df * gB * KP * Hd;
+      const double F2 = 0.5 * gB * KP * Hd * Hd;
+      const double Mk = F1 * Hd / 2.0 + F2 * 2.0 * Hd / 3.0;
+      r.DentellonAs = AreaAceroFlexionD(1.6 * Mk, 1.0, m.BD - D8);
+    }
+  } catch (const ErrorCalculo&) {
+    return falla(QStringLiteral("El diseño de la sección no tiene solución con estos datos (momento excesivo para el espesor)."));
+  }
+  if (!ResultadosMuroFinitos(r))
+    return falla(QStringLiteral("Los datos del muro dan resultados fuera de rango; revise las dimensiones y los suelos."));
+  salida = std::move(r);
+  return res;
+}
+
+}  // namespace cimbra

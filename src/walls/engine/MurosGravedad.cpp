@@ -1,0 +1,212 @@
+#include <algorithm>
+#include <cmath>
+
+#include "core/engine/Estado.h"
+#include "core/engine/Limites.h"
+#include "walls/engine/DatosMuros.h"
+#include "walls/engine/ValidacionMuros.h"
+
+namespace cimbra {
+
+namespace {
+
+double RadianesGravedad(double grados) { return grados * 3.141592654 / 180.0; }
+
+// Proper crossing of two edges that share no vertex.
+bool LadosSeCruzan(const VerticeMuro& a, const VerticeMuro& b, const VerticeMuro& c, const VerticeMuro& d) {
+  const auto orient = [](const VerticeMuro& p, const VerticeMuro& q, const VerticeMuro& r) {
+    const double v = (q.x - p.x) * (r.Y - p.Y) - (q.Y - p.Y) * (r.x - p.x);
+    return (v > 0.0) - (v < 0.0);
+  };
+  const int o1 = orient(a, b, c), o2 = orient(a, b, d), o3 = orient(c, d, a), o4 = orient(c, d, b);
+  return o1 * o2 < 0 && o3 * o4 < 0;
+}
+
+// A usable outline: at least three finite vertices within the boxes' range, no edges crossing, a
+// positive area once listed counter-clockwise (a clockwise outline is reversed).
+QString PrepararPoligono(std::vector<VerticeMuro>& v, const QString& cual) {
+  if (v.size() < 3) return QStringLiteral("El polígono %1 necesita al menos tres vértices.").arg(cual);
+  for (const VerticeMuro& p : v)
+    if (!std::isfinite(p.x) || !std::isfinite(p.Y) || std::fabs(p.x) > MaximoCajaReal ||
+        std::fabs(p.Y) > MaximoCajaReal)
+      return QStringLiteral("El polígono %1 tiene coordenadas no válidas.").arg(cual);
+  const size_t n = v.size();
+  for (size_t i = 0; i < n; ++i)
+    for (size_t j = i + 2; j < n; ++j) {
+      if (i == 0 && j == n - 1) continue;
+      if (LadosSeCruzan(v[i], v[(i + 1) % n], v[j], v[(j + 1) % n]))
+        return QStringLiteral("El polígono %1 tiene lados que se cruzan.").arg(cual);
+    }
+  double doble = 0.0;
+  for (size_t i = 0; i < n; ++i) doble += (v[i].x - v[(i + 1) % n].x) * (v[i].Y + v[(i + 1) % n].Y);
+  if (doble < 0.0) std::reverse(v.begin(), v.end());
+  if (!(std::fabs(doble) > 0.0)) return QStringLiteral("El polígono %1 no tiene área.").arg(cual);
+  return {};
+}
+
+}  // namespace
+
+ResultadoCalculoMuro CalcularMuroGravedad(const DatosMuroGravedadT& m, ResultadosMuroT& salida) {
+  ResultadoCalculoMuro res;
+  const auto falla = [&](const QString& texto) {
+    res.Mensaje = texto;
+    return res;
+  };
+  if (m.VerticesP.empty()) {
+    res.Vacio = true;
+    return res;
+  }
+  if (QString f = ValidarDatosMuro({{"Df", m.Df}, {"PesoET", m.PesoET}, {"CohesionT", m.CohesionT},
+                                    {"SobreCargaT", m.SobreCargaT}, {"PesoEB", m.PesoEB},
+                                    {"CohesionB", m.CohesionB}, {"FD", m.FD}},
+                                   m.AnguloFT, m.AnguloFB, m.AnguloIT, m.Ao);
+      !f.isEmpty())
+    return falla(f);
+  if (!std::isfinite(m.x) || std::fabs(m.x) > MaximoCajaReal || !std::isfinite(m.Y) ||
+      std::fabs(m.Y) > MaximoCajaReal)
+    return falla(QStringLiteral("El punto de inicio del talud no es válido."));
+  if (!(m.PesoET > 0.0)) return falla(QStringLiteral("El peso específico del relleno debe ser mayor que cero."));
+  if (m.OpcionSismo && !(m.FD > 0.0)) return falla(QStringLiteral("El factor FD debe ser mayor que cero."));
+  const double pesoUnitario = DatosGeneralesDiseno.PesoMuro;
+  if (!std::isfinite(pesoUnitario) || !(pesoUnitario > 0.0))
+    return falla(QStringLiteral("El peso específico del muro debe ser mayor que cero."));
+
+  std::vector<VerticeMuro> muro = m.VerticesP;
+  if (QString f = PrepararPoligono(muro, QStringLiteral("del muro")); !f.isEmpty()) return falla(f);
+  std::vector<VerticeMuro> tierra = m.VerticesN;
+  if (!tierra.empty())
+    if (QString f = PrepararPoligono(tierra, QStringLiteral("del relleno")); !f.isEmpty()) return falla(f);
+
+  ResultadosMuroT r = salida;
+  double Xmin = muro[0].x, Xmax = muro[0].x, Ymin = muro[0].Y, Ymax = muro[0].Y;
+  for (const VerticeMuro& p : muro) {
+    Xmin = std::min(Xmin, p.x);
+    Xmax = std::max(Xmax, p.x);
+    Ymin = std::min(Ymin, p.Y);
+    Ymax = std::max(Ymax, p.Y);
+  }
+  // The toe is the wall's lowest-left corner: arms and heights are measured from Xmin and Ymin.
+  const double L = Xmax - Xmin;
+  const double HMuro = Ymax - Ymin;
+  const PropiedadesSeccion sec = PropiedadesPoligono(muro);
+  const double PesoMuro = sec.Area * pesoUnitario;
+  const double brazoMuro = sec.XG - Xmin, alturaMuro = sec.YG - Ymin;
+
+  const double phiT = RadianesGravedad(m.AnguloFT), phiB = RadianesGravedad(m.AnguloFB);
+  const double beta = RadianesGravedad(m.AnguloIT);
+  const double delta = 2.0 / 3.0 * phiB;
+  const double HTalud = std::max(0.0, (Xmax - m.x) * std::tan(beta));
+  const double Hp = HMuro + HTalud;
+  if (!(L > 0.0) || !(Hp > 0.0)) return falla(QStringLiteral("El muro no tiene ancho de base o altura."));
+  const double Ka = CoeficienteRankine(phiT, beta);
+  const double Kac = CoeficienteCohesion(Ka, m.CohesionT, m.PesoET, Hp);
+  const double KP = 1.0 / std::pow(std::tan(141.37166943 / 180.0 - phiB / 2.0), 2);
+  const double Ea = 0.5 * m.PesoET * Hp * Hp * Kac;
+  const double EaX = Ea * std::cos(beta), EaY = Ea * std::sin(beta);
+  const double Ews = m.PesoET * (m.SobreCargaT / m.PesoET) * Hp * Kac;
+  const double Lws = HMuro / 2.0;
+  double EP1 = 0, EP2 = 0, LEP1 = 0, LEP2 = 0;
+  if (m.OpcionPasivo) {
+    EP1 = 0.5 * m.PesoEB * m.Df * m.Df * KP;
+    LEP1 = m.Df / 3.0;
+    EP2 = 2.0 * m.CohesionB * m.Df * std::sqrt(KP);
+    LEP2 = m.Df / 2.0;
+  }
+  const double EP = EP1 + EP2;
+  const double MVolc = HMuro * Ews / 2.0 + Hp * EaX / 3.0;
+
+  double AreaT = r.AreaT, XGT = r.XGT, YGT = r.YGT, PesoTierra = 0.0, brazoTierra = 0.0;
+  if (!tierra.empty()) {
+    const PropiedadesSeccion st = PropiedadesPoligono(tierra);
+    AreaT = st.Area;
+    XGT = st.XG;
+    YGT = st.YG;
+    PesoTierra = AreaT * m.PesoET;
+    brazoTierra = XGT - Xmin;
+  }
+  const double MEstb = brazoTierra * PesoTierra + brazoMuro * PesoMuro + EaY * L + EP1 * LEP1 + EP2 * LEP2;
+  const double FSVol = MVolc > 0.0 ? MEstb / MVolc : 0.0;
+  const double N = PesoTierra + PesoMuro + EaY;
+  const double FzaRoce = std::tan(delta) * N + m.CohesionB / 2.0 * L;
+  const double FzaE = FzaRoce + EP;
+  const double FzaD = Ews + EaX;
+  const double FSDzl = FzaD > 0.0 ? FzaE / FzaD : 0.0;
+  const PresionesBase pe = PresionesBajoBase(N, MEstb - MVolc, L);
+  if (!pe.Mensaje.isEmpty()) return falla(pe.Mensaje);
+
+  double FSMuro = 0, DeltaEa = 0, Lys = 0, MVolcS = 0, MEstbS = 0, FSVolS = 0, FzaDS = 0, FzaES = 0, FSDzlS = 0;
+  double NS = 0;
+  PresionesBase ps;
+  if (m.OpcionSismo) {
+    const double kh = m.Ao / 2.0, kv = 0.7 * kh;
+    if (!(1.0 - kv > 0.0)) return falla(QStringLiteral("El coeficiente sísmico Ao es demasiado grande (kv ≥ 1)."));
+    const double theta = std::atan(kh / (1.0 - kv));
+    FSMuro = kh * PesoMuro;
+    const CoeficienteSismico mo = CoeficienteMononobeOkabe(phiT, beta, delta, theta);
+    if (!mo.Mensaje.isEmpty()) return falla(mo.Mensaje);
+    DeltaEa = 0.5 * m.PesoET * Hp * Hp * std::max(0.0, mo.Kae - Ka) * (1.0 - kv);
+    Lys = 2.0 / 3.0 * Hp;
+    MVolcS = Hp * EaX / 3.0 + alturaMuro * FSMuro + Lys * DeltaEa;
+    MEstbS = brazoTierra * PesoTierra + brazoMuro * PesoMuro + EaY * L;
+    FSVolS = MVolcS > 0.0 ? MEstbS / MVolcS : 0.0;
+    NS = PesoTierra + PesoMuro + EaY;
+    FzaDS = DeltaEa + EaX + FSMuro;
+    FzaES = std::tan(delta) * NS + m.CohesionB / 2.0 * L + EP;
+    FSDzlS = FzaDS > 0.0 ? FzaES / FzaDS : 0.0;
+    const double Mx = alturaMuro * FSMuro / m.FD + Hp * EaX / 3.0 + DeltaEa / m.FD * Lys;
+    ps = PresionesBajoBase(NS, MEstbS - Mx, L);
+    if (!ps.Mensaje.isEmpty()) return falla(ps.Mensaje);
+  }
+
+  LimpiarResultadosMuro(r);
+  r.XG = sec.XG;
+  r.YG = sec.YG;
+  r.Area = sec.Area;
+  r.PesoMuro = PesoMuro;
+  r.Ka = Ka;
+  r.KP = KP;
+  r.EaX = EaX;
+  r.EaY = EaY;
+  r.LaY = Hp / 3.0;
+  r.Ews = Ews;
+  r.Lws = Lws;
+  r.EP = EP;
+  r.EP1 = EP1;
+  r.EP2 = EP2;
+  r.LEP1 = LEP1;
+  r.LEP2 = LEP2;
+  r.MVolc = MVolc;
+  r.MEstb = MEstb;
+  r.FSVol = FSVol;
+  r.FzaE = FzaE;
+  r.FzaD = FzaD;
+  r.FSDzl = FSDzl;
+  r.GMax = pe.GMax;
+  r.GMin = pe.GMin;
+  r.FSMuro = FSMuro;
+  r.DeltaEa = DeltaEa;
+  r.Lys = Lys;
+  r.MVolcS = MVolcS;
+  r.MEstbS = MEstbS;
+  r.FSVolS = FSVolS;
+  r.FzaDS = FzaDS;
+  r.FzaES = FzaES;
+  r.FSDzlS = FSDzlS;
+  r.GMaxS = ps.GMax;
+  r.GMinS = ps.GMin;
+  r.FzaRoce = FzaRoce;
+  r.FzaRoceS = std::tan(delta) * NS + m.CohesionB / 2.0 * L;
+  r.L = L;
+  r.XGT = XGT;
+  r.YGT = YGT;
+  r.AreaT = AreaT;
+  r.PesoTierra = PesoTierra;
+  r.HMuro = HMuro;
+  r.HTalud = HTalud;
+  if (!ResultadosMuroFinitos(r))
+    return falla(QStringLiteral("Los datos del muro dan resultados fuera de rango; revise el polígono y los suelos."));
+  salida = std::move(r);
+  return res;
+}
+
+}  // namespace cimbra
