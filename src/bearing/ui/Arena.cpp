@@ -531,6 +531,7 @@ void RArena::ConfigurarSpread() {
   g.fijarAltoEncabezado(3, 16);
   SombrearProfundidades(g);
   g.fijarModo(ModoOperacion::SoloLectura);
+  g.fijarSinCeldaHastaClic(true);  // results are read: no cell shows as current
 }
 
 void RArena::ColoquePantalla() {

@@ -118,6 +118,9 @@ QLabel* CeldaResultado(QWidget* padre, const QString& nombre) {
   r->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   r->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   r->setMinimumWidth(90);
+  // As tall as the value boxes beside it, so that results and data line up.
+  static const int alto = VyrDouble().sizeHint().height();
+  r->setFixedHeight(alto);
   r->setAutoFillBackground(true);
   QPalette p = r->palette();
   p.setColor(QPalette::Window, QColor(255, 244, 214));

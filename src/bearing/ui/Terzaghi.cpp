@@ -186,6 +186,7 @@ void RTerzaghi::ConfigurarSpread() {
   g.fijarBorde(Bloque::Columnas(1, 1), lado::Derecho, borde, EstiloBorde::Solido);
   FormatoCeldaNumerica(g, 1, 4, 2, 2, 2, false, false, false);
   g.fijarModo(ModoOperacion::SoloLectura);
+  g.fijarSinCeldaHastaClic(true);  // results are read: no cell shows as current
   g.setMinimumWidth(420);
 }
 
