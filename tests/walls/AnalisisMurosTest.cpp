@@ -6,10 +6,16 @@
 #include <cmath>
 #include <limits>
 
+#include <QFile>
+
+#include "core/engine/Caminos.h"
 #include "core/engine/Estado.h"
 #include "core/engine/FormulasConcreto.h"
 #include "walls/engine/DatosMuros.h"
+#include "walls/engine/TablasMuros.h"
 #include "walls/engine/ValidacionMuros.h"
+#include "platform/db/BaseDatos.h"
+#include "support/Soporte.h"
 
 using namespace cimbra;
 
@@ -611,5 +617,104 @@ TEST(MuroGravedad, ValoresHostilesRechazadosOFinitos) {
   DatosGeneralesDiseno.PesoMuro = 0;
   ResultadosMuroT r;
   EXPECT_FALSE(CalcularMuroGravedad(MuroTrapecio(), r).Correcto());
+  GeneralesMuros();
+}
+
+// The walls of the shipped sample project read back from their tables and design; a saved
+// cantilever row reads back the same.
+TEST(MurosProyecto, MurosDelProyectoDeEjemplo) {
+  const QString proyecto = prueba::CarpetaNueva(QStringLiteral("muestra-muros")) + QStringLiteral("/Ejemplo.kib");
+  ASSERT_TRUE(QFile::copy(RutaPrograma(QStringLiteral("Imagen/Ejemplo Demostrativo.vyr")), proyecto));
+  QFile::setPermissions(proyecto, QFile::permissions(proyecto) | QFileDevice::WriteOwner);
+  Conexion cn;
+  AbrirConexion(cn, proyecto);
+  ASSERT_TRUE(cn.abierta());
+
+  ASSERT_TRUE(LeerGeneralesMurosC(cn).isEmpty());
+  EXPECT_EQ(DatosGeneralesDiseno.FC, 250);
+  EXPECT_EQ(DatosGeneralesDiseno.PesoC, 2.5);
+  Registros lista;
+  AbrirRecordset(cn, lista, QStringLiteral("SELECT * FROM MurosCDatos  ORDER BY Nombre"));
+  ASSERT_EQ(lista.cantidad(), 1);
+  DatosMuroCantileverT m;
+  ASSERT_TRUE(LeaMuroCantilever(lista, m).isEmpty());
+  EXPECT_EQ(m.Nombre, "MC-1");
+  EXPECT_TRUE(m.OpcionDentellon);
+  EXPECT_TRUE(m.OpcionSismo);
+  EXPECT_TRUE(m.OpcionDfPuntera);
+  ResultadosMuroT r;
+  const ResultadoCalculoMuro c = CalcularMuroCantilever(m, r);
+  ASSERT_TRUE(c.Correcto()) << c.Mensaje.toStdString();
+  EXPECT_GT(r.DentellonAs, 0.0);
+  EXPECT_GT(r.DeltaEa, 0.0);
+  EXPECT_GE(r.FSVol, LimiteFSEstatico);
+  EXPECT_GE(r.FSDzl, LimiteFSEstatico);
+  EXPECT_GE(r.FSVolS, LimiteFSSismico);
+  EXPECT_GE(r.FSDzlS, LimiteFSSismico);
+  EXPECT_LE(r.GMax / 10, DatosGeneralesDiseno.Qadm);
+  EXPECT_TRUE(ResultadosMuroFinitos(r));
+
+  // Saving and reading again gives the same wall.
+  m.Titulo = QStringLiteral("  MURO EDITADO ");
+  m.Hd = 0.7;
+  ASSERT_TRUE(SalvarMuroCantilever(lista, m));
+  lista.reconsultar();
+  DatosMuroCantileverT otra;
+  ASSERT_TRUE(LeaMuroCantilever(lista, otra).isEmpty());
+  EXPECT_EQ(otra.Titulo, "MURO EDITADO");
+  EXPECT_EQ(otra.Hd, 0.7);
+  EXPECT_EQ(otra.OpcionDentellon, m.OpcionDentellon);
+  EXPECT_EQ(otra.H, m.H);
+  EXPECT_EQ(otra.Tipo, m.Tipo);
+
+  ASSERT_TRUE(LeerGeneralesMurosG(cn).isEmpty());
+  EXPECT_EQ(DatosGeneralesDiseno.PesoMuro, 2.2);
+  Registros gravedad;
+  AbrirRecordset(cn, gravedad, QStringLiteral("SELECT * FROM MurosGDatos  ORDER BY Nombre"));
+  ASSERT_EQ(gravedad.cantidad(), 1);
+  DatosMuroGravedadT g;
+  ASSERT_TRUE(LeaMuroGravedad(cn, gravedad, g).isEmpty());
+  EXPECT_EQ(g.NVP, 4);
+  EXPECT_EQ(g.NVN, 3);
+  ASSERT_TRUE(CalcularMuroGravedad(g, r).Correcto());
+  EXPECT_NEAR(r.L, 2.2, 1e-12);
+  EXPECT_NEAR(r.HMuro, 3.0, 1e-12);
+  EXPECT_NEAR(r.Area, (2.2 + 0.5) / 2 * 3, 1e-12);
+  EXPECT_GE(r.FSVol, LimiteFSEstatico);
+  EXPECT_GE(r.FSDzl, LimiteFSEstatico);
+  EXPECT_GT(r.GMin, 0.0);
+  GeneralesMuros();
+}
+
+TEST(MurosProyecto, TablasVaciasYValoresFueraDeRango) {
+  const QString proyecto = prueba::CarpetaNueva(QStringLiteral("plantilla-muros")) + QStringLiteral("/Nuevo.kib");
+  ASSERT_TRUE(QFile::copy(RutaPrograma(QStringLiteral("Imagen/Cimbra.vyr")), proyecto));
+  QFile::setPermissions(proyecto, QFile::permissions(proyecto) | QFileDevice::WriteOwner);
+  Conexion cn;
+  AbrirConexion(cn, proyecto);
+  // An empty MurosCG gains exactly one default row.
+  for (int vez = 0; vez < 2; ++vez) ASSERT_TRUE(LeerGeneralesMurosC(cn).isEmpty());
+  Registros g;
+  AbrirRecordset(cn, g, QStringLiteral("MurosCG"));
+  EXPECT_EQ(g.cantidad(), 1);
+  EXPECT_EQ(DatosGeneralesDiseno.FY, 4200);
+  EXPECT_EQ(DatosGeneralesDiseno.D8, 0.05);
+
+  // A row as the new-wall dialog adds it reads back; a NaN and an angle beyond 50 are named.
+  ASSERT_TRUE(cn.ejecutar(QStringLiteral(
+      "INSERT INTO MurosCDatos (Nombre, Titulo, Tipo, OpcionDfPuntera, Df, PesoET, AnguloFT, PesoEB, AnguloFB, Ao, FD) "
+      "VALUES ('M1', NULL, 1, -1, 1, 1.8, 30, 1.8, 30, 0.3, 1.4)")));
+  Registros lista;
+  AbrirRecordset(cn, lista, QStringLiteral("SELECT * FROM MurosCDatos  ORDER BY Nombre"));
+  DatosMuroCantileverT m;
+  EXPECT_TRUE(LeaMuroCantilever(lista, m).isEmpty());
+  EXPECT_EQ(m.Titulo, "");
+  ResultadosMuroT r;
+  EXPECT_TRUE(CalcularMuroCantilever(m, r).Vacio);
+  ASSERT_TRUE(cn.ejecutar(QStringLiteral("UPDATE MurosCDatos SET AnguloFT = 75, H = ?"), {1e308}));
+  lista.reconsultar();
+  const QString mensaje = LeaMuroCantilever(lista, m);
+  EXPECT_FALSE(mensaje.isEmpty());
+  EXPECT_FALSE(CalcularMuroCantilever(m, r).Correcto());
   GeneralesMuros();
 }

@@ -1,0 +1,127 @@
+#include "walls/engine/TablasMuros.h"
+
+#include <cmath>
+
+#include "core/engine/Estado.h"
+#include "core/engine/Limites.h"
+#include "platform/db/BaseDatos.h"
+#include "platform/db/FilaRegistros.h"
+
+namespace cimbra {
+
+namespace {
+
+bool Booleano(Registros& lista, const char* columna) { return lista.numero(QLatin1String(columna)) != 0.0; }
+
+QString LeerVertices(Conexion& conexion, const QString& tabla, const QString& nombre, std::vector<VerticeMuro>& v) {
+  Registros filas;
+  AbrirRecordset(conexion, filas, QStringLiteral("SELECT * FROM %1 WHERE Nombre = ? ORDER BY Numero").arg(tabla),
+                 {nombre});
+  v.clear();
+  if (!filas.abierto()) return QStringLiteral("No se pudo leer la tabla %1 del proyecto.").arg(tabla);
+  LectorFila f(filas);
+  for (filas.moverPrimero(); !filas.eof(); filas.moverSiguiente()) {
+    VerticeMuro p;
+    f.Real("x", p.x, MinimoCajaReal);
+    f.Real("Y", p.Y, MinimoCajaReal);
+    v.push_back(p);
+  }
+  filas.cerrar();
+  return f.Mensaje();
+}
+
+}  // namespace
+
+QString LeerGeneralesMurosC(Conexion& conexion) {
+  Registros& g = RecordsetGenerales;
+  AbrirRecordset(conexion, g, QStringLiteral("MurosCG"));
+  if (!g.abierto()) return QStringLiteral("No se pudo leer la tabla MurosCG del proyecto.");
+  if (g.cantidad() <= 0 &&
+      !AgregarFila(g, {{"Qadm", 2.0}, {"FC", 250}, {"FY", 4200}, {"D8", 0.05}, {"PesoC", 2.5}}))
+    return QStringLiteral("No se pudieron escribir los datos generales de los muros.");
+  g.moverPrimero();
+  LectorFila f(g);
+  DatosGeneralesDisenoT& d = DatosGeneralesDiseno;
+  f.Real("Qadm", d.Qadm, 0.0);
+  d.FC = static_cast<int32_t>(f.Entero("FC", 0, MaximoEntero16));
+  d.FY = static_cast<int32_t>(f.Entero("FY", 0, MaximoEntero16));
+  f.Real("D8", d.D8, 0.0);
+  f.Real("PesoC", d.PesoC, 0.0);
+  return f.Mensaje();
+}
+
+QString LeerGeneralesMurosG(Conexion& conexion) {
+  Registros& g = RecordsetGenerales;
+  AbrirRecordset(conexion, g, QStringLiteral("MurosGG"));
+  if (!g.abierto()) return QStringLiteral("No se pudo leer la tabla MurosGG del proyecto.");
+  if (g.cantidad() <= 0 && !AgregarFila(g, {{"Qadm", 2}, {"PesoMuro", 2}, {"FS", 1.55}}))
+    return QStringLiteral("No se pudieron escribir los datos generales de los muros.");
+  g.moverPrimero();
+  LectorFila f(g);
+  DatosGeneralesDisenoT& d = DatosGeneralesDiseno;
+  f.Real("Qadm", d.Qadm, 0.0);
+  f.Real("PesoMuro", d.PesoMuro, 0.0);
+  f.Real("FS", d.FS, 0.0);
+  return f.Mensaje();
+}
+
+QString LeaMuroCantilever(Registros& lista, DatosMuroCantileverT& m) {
+  InicializarMuroCantilever(m);
+  LectorFila f(lista);
+  m.Nombre = lista.texto(QStringLiteral("Nombre"));
+  m.Titulo = lista.texto(QStringLiteral("Titulo"));
+  m.Tipo = static_cast<int16_t>(f.Entero("Tipo", 1, 3));
+  f.Real("H", m.H, 0.0); f.Real("A", m.A, 0.0); f.Real("B", m.B, 0.0);
+  f.Real("C", m.C, 0.0); f.Real("D", m.D, 0.0); f.Real("E", m.E, 0.0);
+  m.OpcionDentellon = Booleano(lista, "OpcionDentellon");
+  f.Real("LD", m.LD, 0.0); f.Real("BD", m.BD, 0.0); f.Real("Hd", m.Hd, 0.0);
+  m.OpcionPasivo = Booleano(lista, "OpcionPasivo");
+  m.OpcionDfPuntera = Booleano(lista, "OpcionDfPuntera");
+  f.Real("Df", m.Df, 0.0); f.Real("PesoET", m.PesoET, 0.0);
+  f.Real("AnguloFT", m.AnguloFT, 0.0, 50.0); f.Real("AnguloIT", m.AnguloIT, 0.0, 50.0);
+  f.Real("CohesionT", m.CohesionT, 0.0); f.Real("SobreCargaT", m.SobreCargaT, 0.0);
+  f.Real("PesoEB", m.PesoEB, 0.0); f.Real("AnguloFB", m.AnguloFB, 0.0, 50.0);
+  f.Real("CohesionB", m.CohesionB, 0.0);
+  m.OpcionSismo = Booleano(lista, "OpcionSismo");
+  f.Real("Ao", m.Ao, 0.0, 10.0); f.Real("FD", m.FD, 0.0);
+  return f.Mensaje();
+}
+
+bool SalvarMuroCantilever(Registros& lista, const DatosMuroCantileverT& m) {
+  // Booleans as Jet's True, -1.
+  const auto b = [](bool v) { return QVariant(v ? -1 : 0); };
+  return FijarColumnas(lista, {{"Tipo", m.Tipo}, {"Titulo", m.Titulo.trimmed()}, {"H", m.H}, {"A", m.A},
+                               {"B", m.B}, {"C", m.C}, {"D", m.D}, {"E", m.E},
+                               {"OpcionDentellon", b(m.OpcionDentellon)}, {"LD", m.LD}, {"BD", m.BD},
+                               {"Hd", m.Hd}, {"OpcionPasivo", b(m.OpcionPasivo)},
+                               {"OpcionDfPuntera", b(m.OpcionDfPuntera)}, {"Df", m.Df}, {"PesoET", m.PesoET},
+                               {"AnguloFT", m.AnguloFT}, {"AnguloIT", m.AnguloIT}, {"CohesionT", m.CohesionT},
+                               {"SobreCargaT", m.SobreCargaT}, {"PesoEB", m.PesoEB}, {"AnguloFB", m.AnguloFB},
+                               {"CohesionB", m.CohesionB}, {"OpcionSismo", b(m.OpcionSismo)}, {"Ao", m.Ao},
+                               {"FD", m.FD}});
+}
+
+QString LeaMuroGravedad(Conexion& conexion, Registros& lista, DatosMuroGravedadT& g) {
+  InicializarMuroGravedad(g);
+  LectorFila f(lista);
+  g.Nombre = lista.texto(QStringLiteral("Nombre"));
+  g.Titulo = lista.texto(QStringLiteral("Titulo"));
+  f.Real("Df", g.Df, 0.0);
+  g.OpcionPasivo = Booleano(lista, "OpcionPasivo");
+  f.Real("PesoET", g.PesoET, 0.0); f.Real("AnguloFT", g.AnguloFT, 0.0, 50.0);
+  f.Real("AnguloIT", g.AnguloIT, 0.0, 50.0); f.Real("CohesionT", g.CohesionT, 0.0);
+  f.Real("SobreCargaT", g.SobreCargaT, 0.0); f.Real("PesoEB", g.PesoEB, 0.0);
+  f.Real("AnguloFB", g.AnguloFB, 0.0, 50.0); f.Real("CohesionB", g.CohesionB, 0.0);
+  g.OpcionSismo = Booleano(lista, "OpcionSismo");
+  f.Real("Ao", g.Ao, 0.0, 10.0); f.Real("FD", g.FD, 0.0);
+  f.Real("x", g.x, MinimoCajaReal); f.Real("Y", g.Y, MinimoCajaReal);
+  QString mensaje = f.Mensaje();
+  const QString p = LeerVertices(conexion, QStringLiteral("MurosGAreaP"), g.Nombre, g.VerticesP);
+  const QString n = LeerVertices(conexion, QStringLiteral("MurosGAreaN"), g.Nombre, g.VerticesN);
+  g.NVP = static_cast<int16_t>(std::min<size_t>(g.VerticesP.size(), MaximoEntero16));
+  g.NVN = static_cast<int16_t>(std::min<size_t>(g.VerticesN.size(), MaximoEntero16));
+  if (mensaje.isEmpty()) mensaje = p.isEmpty() ? n : p;
+  return mensaje;
+}
+
+}  // namespace cimbra

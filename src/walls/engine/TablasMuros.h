@@ -1,0 +1,32 @@
+#pragma once
+// The wall tables of a project: the general design data (MurosCG, MurosGG), the cantilever rows
+// (MurosCDatos) and the gravity rows with their two outlines (MurosGDatos, MurosGAreaP, MurosGAreaN).
+#include <QString>
+
+#include "walls/engine/DatosMuros.h"
+
+namespace cimbra {
+
+class Conexion;
+class Registros;
+
+// The one row of MurosCG (added as 2, 250, 4200, 0.05, 2.5 when the table is empty) into
+// DatosGeneralesDiseno: Qadm, FC, FY, D8, PesoC. Empty when read, else the message.
+QString LeerGeneralesMurosC(Conexion& conexion);
+
+// The one row of MurosGG (added as Qadm 2, PesoMuro 2, FS 1.55 when empty): Qadm, PesoMuro, FS.
+QString LeerGeneralesMurosG(Conexion& conexion);
+
+// LeaDatosMuros of the cantilever walls: the record reset to its defaults, then the current row of
+// `lista` (MurosCDatos). A value outside its box's range is named in the message and kept as read,
+// so that the analysis refuses it.
+QString LeaMuroCantilever(Registros& lista, DatosMuroCantileverT& m);
+
+// SalvarMuro: the input fields into the current row (Nombre is the key and is not written).
+bool SalvarMuroCantilever(Registros& lista, const DatosMuroCantileverT& m);
+
+// LeaDatosMuros of the gravity walls: the record reset, the current row of `lista` (MurosGDatos)
+// and the wall's vertices of MurosGAreaP and MurosGAreaN in Numero order (the row counts win).
+QString LeaMuroGravedad(Conexion& conexion, Registros& lista, DatosMuroGravedadT& g);
+
+}  // namespace cimbra
