@@ -154,14 +154,14 @@ TEST(CASTControlCALC, Rechazos) {
   auto B = prueba::Patron(8, 8, 5);
   const auto antes = B;
   const uint32_t estado = GeneradorDalvo().Estado();
-  EXPECT_EQ(CASTControlCALC(A, B, A, 8, 8, 6, (1 << 20) + 1, 0, 0, 0, 0), Llamada::Rechazada);
-  EXPECT_EQ(CASTControlCALC(A, B, A, 8, 8, 6, -(1 << 21), 0, 0, 0, 0), Llamada::Rechazada);
+  EXPECT_EQ(CASTControlCALC(A, B, A, 8, 8, 6, 65, 0, 0, 0, 0), Llamada::Rechazada) << "beyond max(64, 4 · 16)";
+  EXPECT_EQ(CASTControlCALC(A, B, A, 8, 8, 6, INT32_MIN, 0, 0, 0, 0), Llamada::Rechazada);
   EXPECT_EQ(CASTControlCALC(A, imagen::ImagenPixeles(8, 7), A, 8, 8, 5, 3, 0, 0, 0, 0), Llamada::Rechazada);
   EXPECT_EQ(CASTControlCALC(A, B, imagen::ImagenPixeles(2, 2), 8, 8, 5, 3, 0, 0, 2, -1), Llamada::Rechazada);
   EXPECT_EQ(CASTControlCALC(A, B, A, 0, 8, 5, 3, 0, 0, 2, -1), Llamada::Hecha);
   EXPECT_EQ(B.Datos(), antes.Datos());
   EXPECT_EQ(GeneradorDalvo().Estado(), estado);
-  for (int32_t dispersion : {1 << 20, -(1 << 20), -7})
+  for (int32_t dispersion : {64, -64, -7})
     for (int32_t forma : {4, 5, 6}) EXPECT_EQ(CASTControlCALC(A, B, A, 8, 8, forma, dispersion, 0, 0, 1, -1), Llamada::Hecha);
 }
 

@@ -510,7 +510,7 @@ Llamada DiffuseCALC(const Imagen& source, const Imagen& target, const Imagen& ba
 // draws per block, six for ellipses); the first block's shape has alpha 0 in
 // alpha mode −1. With useAlpha −1 and keepTransparency 0 the painted target is
 // then blended by its alpha over the background (mode 0, 2) or fill colour (1).
-// Spreads beyond ±2^20 are refused.
+// Spreads beyond ±max(64, 4 (W + H)) are refused.
 Llamada CASTControlCALC(const Imagen& source, const Imagen& target, const Imagen& background, int32_t width,
                         int32_t height, int32_t shape, int32_t spread, int32_t fillColor, uint8_t keepTransparency,
                         uint8_t composeMode, int16_t useAlpha);

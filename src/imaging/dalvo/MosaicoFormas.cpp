@@ -11,9 +11,9 @@ namespace {
 
 using imagen::Pixeles;
 
-// Spreads beyond this would only paint shapes far larger than any picture, at
-// a cost that grows with the spread: refused.
-constexpr int32_t kMosaicoDispersionMaxima = 1 << 20;
+// Spreads beyond four times the picture's width plus height only paint shapes
+// far larger than the picture, at a cost per block that grows with the spread: refused.
+int64_t MosaicoDispersionMaxima(int32_t W, int32_t H) { return std::max<int64_t>(64, 4 * (int64_t{W} + H)); }
 
 struct MosaicoColor {
   uint8_t rojo, verde, azul, alfa;
@@ -93,7 +93,8 @@ Llamada CASTControlCALC(const Imagen& source, const Imagen& target, const Imagen
   imagen::ModoAritmetico();
   const auto origen = Pixeles::Enlazar(source, width, height);
   const auto destino = Pixeles::Enlazar(target, width, height);
-  if (!origen || !destino || std::llabs(spread) > kMosaicoDispersionMaxima) return Llamada::Rechazada;
+  if (!origen || !destino || std::llabs(spread) > MosaicoDispersionMaxima(origen->Ancho(), origen->Alto()))
+    return Llamada::Rechazada;
   // The final pass is the composition's blend without its tone step.
   const auto composicion = Composicion::Preparar(background, width, height, fillColor, keepTransparency, composeMode,
                                                  useAlpha, PasoTono::ModoPositivo);
