@@ -718,3 +718,42 @@ TEST(MurosProyecto, TablasVaciasYValoresFueraDeRango) {
   EXPECT_FALSE(CalcularMuroCantilever(m, r).Correcto());
   GeneralesMuros();
 }
+
+TEST(ComprobacionesMuro, RedondeoADosDecimalesAntesDelLimite) {
+  struct Caso {
+    const char* que;
+    double valor, limite;
+    bool cumple;
+  };
+  const Caso factores[] = {
+      {"1.497 rounds to 1.50 and passes", 1.497, LimiteFSEstatico, true},
+      {"1.494 rounds to 1.49 and fails", 1.494, LimiteFSEstatico, false},
+      {"seismic 1.395 rounds to 1.40 and passes", 1.395, LimiteFSSismico, true},
+      {"seismic 1.394 fails", 1.394, LimiteFSSismico, false},
+      {"NaN never passes", std::nan(""), LimiteFSEstatico, false},
+  };
+  for (const Caso& c : factores) EXPECT_EQ(CumpleFactorSeguridad(c.valor, c.limite), c.cumple) << c.que;
+  const Caso presiones[] = {
+      {"25 tf/m² against 2.5 kgf/cm² passes", 25, 2.5, true},
+      {"25.06 gives 2.506, rounds to 2.51 and fails", 25.06, 2.5, false},
+      {"25.04 rounds to 2.50 and passes", 25.04, 2.5, true},
+  };
+  for (const Caso& c : presiones) EXPECT_EQ(CumplePresion(c.valor, c.limite), c.cumple) << c.que;
+}
+
+TEST(MuroCantilever, TalonConSismoNoBajaDelCasoEstatico) {
+  // A heavy surcharge loads the heel in the static case only: with a small seismic coefficient the
+  // static design governs, and the seismic option must not lower it.
+  GeneralesMuros();
+  DatosMuroCantileverT m = MuroEjemplo();
+  m.SobreCargaT = 3;
+  ResultadosMuroT estatico, sismico;
+  ASSERT_TRUE(CalcularMuroCantilever(m, estatico).Correcto());
+  m.OpcionSismo = true;
+  m.Ao = 0.05;
+  ASSERT_TRUE(CalcularMuroCantilever(m, sismico).Correcto());
+  EXPECT_GT(estatico.MSup, 0.0);
+  EXPECT_DOUBLE_EQ(sismico.MSup, estatico.MSup);
+  EXPECT_DOUBLE_EQ(sismico.VSup, estatico.VSup);
+  EXPECT_DOUBLE_EQ(sismico.AsSup, estatico.AsSup);
+}

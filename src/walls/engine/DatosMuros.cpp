@@ -1,9 +1,19 @@
 #include "walls/engine/DatosMuros.h"
 
+#include "core/engine/Redondeo.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace cimbra {
+
+bool CumpleFactorSeguridad(double fs, double limite) {
+  return std::isfinite(fs) && RoundVyr(fs, 2) >= limite;
+}
+
+bool CumplePresion(double presion, double Qadm) {
+  return std::isfinite(presion) && RoundVyr(presion / 10.0, 2) <= Qadm;
+}
 
 void InicializarMuroCantilever(DatosMuroCantileverT& muro) {
   const DatosMuroCantileverT inicial;

@@ -85,6 +85,11 @@ inline ResultadosMuroT ResultadosMuro;
 inline constexpr double LimiteFSEstatico = 1.5;
 inline constexpr double LimiteFSSismico = 1.4;
 
+// The checks of the sheets and drawings: the value rounded to 2 decimals as the sheet shows it
+// ("0.00", half away from zero) against the limit; pressures in tf/m² against Qadm in kgf/cm².
+bool CumpleFactorSeguridad(double fs, double limite);
+bool CumplePresion(double presion, double Qadm);
+
 void InicializarMuroCantilever(DatosMuroCantileverT& muro);
 void InicializarMuroGravedad(DatosMuroGravedadT& muro);  // Titulo is kept
 void LimpiarResultadosMuro(ResultadosMuroT& r);
