@@ -76,9 +76,9 @@ ImpreReport::ImpreReport(Clase clase, QWidget* padre) : QDialog(padre), clase_(c
     opciones_[i]->setObjectName(QStringLiteral("Option%1").arg(i + 1));
     opciones_[i]->setFont(fo);
     columna->addWidget(opciones_[i]);
+    columna->addStretch(1);  // the options share the frame's height instead of leaving a gap
   }
   opciones_[0]->setChecked(true);
-  columna->addStretch(1);
   auto* botones = new QHBoxLayout;
   auto* directorio = Boton(QStringLiteral("Directorio"), "QzButton2",
                            graficos ? QStringLiteral("Visualizar el directorio de reportes exportados. ")
