@@ -757,3 +757,60 @@ TEST(MuroCantilever, TalonConSismoNoBajaDelCasoEstatico) {
   EXPECT_DOUBLE_EQ(sismico.VSup, estatico.VSup);
   EXPECT_DOUBLE_EQ(sismico.AsSup, estatico.AsSup);
 }
+
+TEST(MuroCantilever, RellenoInclinadoYContactoParcial) {
+  GeneralesMuros();
+  ResultadosMuroT r;
+  {
+    SCOPED_TRACE("backfill sloping 15°: the rise over the heel, the wedge and the inclined thrust");
+    DatosMuroCantileverT m = MuroEjemplo();
+    m.AnguloIT = 15;
+    ASSERT_TRUE(CalcularMuroCantilever(m, r).Correcto());
+    const double hb = 1.6 * std::tan(15 * Rad), Hp = 4 + hb;
+    EXPECT_NEAR(r.Bloque1, (Hp - 0.4) * 1.8 * 1.6, 1e-9);
+    EXPECT_NEAR(r.Bloque2, 0.5 * 1.6 * hb * 1.8, 1e-9);
+    EXPECT_NEAR(r.Lax2, 0.8 + 0.4 + 2 * 1.6 / 3, 1e-12);
+    const double Ea = 0.5 * 1.8 * Hp * Hp * r.Ka;
+    EXPECT_NEAR(r.EaX, Ea * std::cos(15 * Rad), 1e-9);
+    EXPECT_NEAR(r.EaY, Ea * std::sin(15 * Rad), 1e-9);
+    EXPECT_NEAR(r.LaY, Hp / 3, 1e-12);
+  }
+  {
+    SCOPED_TRACE("toe in partial contact: the no-tension triangle over 3X");
+    DatosMuroCantileverT m = MuroEjemplo();
+    m.C = 0.9;
+    m.A = 0.3;
+    m.SobreCargaT = 0;
+    ASSERT_TRUE(CalcularMuroCantilever(m, r).Correcto());
+    const double N = r.Bloque1 + r.PesoMuro + r.Bloque2 + r.Bloque3 + r.FSobreCarga + r.EaY;
+    const double contacto = 3 * (r.MEstb - r.MVolc) / N;
+    ASSERT_GT(contacto, 0.3) << r.GMax;
+    ASSERT_LT(contacto, r.L);
+    EXPECT_EQ(r.GMin, 0.0);
+    const double gA = r.GMax * (1 - 0.3 / contacto), Wt = 0.4 * 0.3 * 2.5;
+    EXPECT_NEAR(r.VInf, 1.6 * ((r.GMax + gA) / 2 * 0.3 - Wt), 1e-9);
+    EXPECT_NEAR(r.MInf, 1.6 * (gA * 0.09 / 2 + (r.GMax - gA) * 0.3 / 2 * 0.2 - Wt * 0.15), 1e-9);
+  }
+  {
+    SCOPED_TRACE("the key's steel ignores the foundation cohesion and the passive option");
+    DatosMuroCantileverT m = MuroEjemplo();
+    m.OpcionDentellon = true;
+    m.BD = 0.3;
+    m.Hd = 0.5;
+    ASSERT_TRUE(CalcularMuroCantilever(m, r).Correcto());
+    const double llave = r.DentellonAs;
+    m.CohesionB = 1;
+    m.OpcionPasivo = true;
+    ASSERT_TRUE(CalcularMuroCantilever(m, r).Correcto());
+    EXPECT_EQ(r.DentellonAs, llave);
+    EXPECT_NEAR(r.EP1, 0.5 * 1.8 * 1.5 * 1.5 * 3, 1e-8);
+    EXPECT_NEAR(r.EP2, 2 * 1 * 1.5 * std::sqrt(3.0), 1e-8);
+  }
+  {
+    SCOPED_TRACE("a wall without a key keeps the key steel of the wall before");
+    ResultadosMuroT previo;
+    previo.DentellonAs = 7.5;
+    ASSERT_TRUE(CalcularMuroCantilever(MuroEjemplo(), previo).Correcto());
+    EXPECT_EQ(previo.DentellonAs, 7.5);
+  }
+}
