@@ -1,6 +1,8 @@
 #include "walls/engine/DatosMuros.h"
 
+#include "core/engine/Limites.h"
 #include "core/engine/Redondeo.h"
+#include "walls/engine/ValidacionMuros.h"
 
 #include <algorithm>
 #include <cmath>
@@ -157,13 +159,6 @@ CargaPresion IntegrarPresion(const PresionesBase& p, double L, double desde, dou
   c.Momento = m1 + m2;
   return c;
 }
-
-}  // namespace cimbra
-
-#include "core/engine/Limites.h"
-#include "walls/engine/ValidacionMuros.h"
-
-namespace cimbra {
 
 QString ValidarDatosMuro(std::initializer_list<std::pair<const char*, double>> valores, double AnguloFT,
                          double AnguloFB, double AnguloIT, double Ao) {
