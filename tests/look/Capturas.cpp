@@ -15,6 +15,7 @@
 #include "core/engine/Caminos.h"
 #include "core/ui/VentanasRevision.h"
 #include "footings/ui/ZapatasDirectas.h"
+#include "footings/ui/ZapatasLindero.h"
 #include "platform/grid/Grid.h"
 
 using namespace cimbra;
@@ -64,21 +65,24 @@ int main(int argc, char** argv) {
     }
   }
 
-  // Both views of every footing of the sample project.
-  QWidget dueno;
-  auto* ventana = new ZapatasDirectas(&dueno);
-  aspecto::MostrarEnPantalla(ventana);
+  // Both views of every footing of the sample project, isolated and edge footings.
   const char* const vistas[] = {"geometria", "refuerzo"};
-  for (int fila = 1; fila <= ventana->Spread3->filas(); ++fila) {
-    const QString elemento = ventana->Spread3->texto(1, fila).trimmed();
-    ventana->ColoqueZapata(fila);
-    for (int vista = 0; vista < 2 && vista < int(ventana->BotonesVista.size()); ++vista) {
-      ventana->BotonesVista.at(size_t(vista))->PerformClick();
-      aspecto::Esperar(150);
-      if (!Guardar(ventana, carpeta, QStringLiteral("ZapatasDirectas-%1-%2").arg(elemento, QLatin1String(vistas[vista]))))
-        ++errores;
+  auto vistasDe = [&](VentanaDiseno* ventana, const QString& prefijo) {
+    aspecto::MostrarEnPantalla(ventana);
+    for (int fila = 1; fila <= ventana->Spread3->filas(); ++fila) {
+      const QString elemento = ventana->Spread3->texto(1, fila).trimmed();
+      ventana->ColoqueElemento(fila);
+      for (int vista = 0; vista < 2 && vista < int(ventana->BotonesVista.size()); ++vista) {
+        ventana->BotonesVista.at(size_t(vista))->PerformClick();
+        aspecto::Esperar(150);
+        if (!Guardar(ventana, carpeta, QStringLiteral("%1-%2-%3").arg(prefijo, elemento, QLatin1String(vistas[vista]))))
+          ++errores;
+      }
     }
-  }
-  delete ventana;
+    delete ventana;
+  };
+  QWidget dueno;
+  vistasDe(new ZapatasDirectas(&dueno), QStringLiteral("ZapatasDirectas"));
+  vistasDe(new ZapatasLindero(&dueno), QStringLiteral("ZapatasLindero"));
   return errores == 0 ? 0 : 1;
 }

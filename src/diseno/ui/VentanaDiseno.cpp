@@ -974,8 +974,9 @@ void VentanaDiseno::RenombrarElemento() {
 void VentanaDiseno::EliminarElemento() {
   if (!ListaVacia()) {
     RecordsetLista.fijarPosicion(FilaActiva());
+    const QString detalle = DetalleEliminar();
     MensajeCaja = config_.prefijoEliminar + RecordsetLista.texto(QStringLiteral("Nombre")) + QLatin1Char('\n') +
-                  config_.preguntaEliminar;
+                  (detalle.isEmpty() ? QString() : detalle + QLatin1Char('\n')) + config_.preguntaEliminar;
     RespuestaCaja = MostrarMensaje(MensajeCaja, config_.encabezadoEliminar, kCaption, 1, 0, 2);
     if (RespuestaCaja == 1) {
       RecordsetLista.eliminar();

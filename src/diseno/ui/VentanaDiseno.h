@@ -203,6 +203,8 @@ class VentanaDiseno : public QDialog {
   // Report rows: the report table the frame empties and one row per element.
   virtual QString TablaReporte() const = 0;
   virtual bool AgregarFilaReporte(Registros& reporte, int numero) = 0;
+  // Lines of the delete question between the element's name and the question (empty: none).
+  virtual QString DetalleEliminar() { return {}; }
   // Before the drawing-report pictures of the element just read and designed.
   virtual void PrepararGraficosElemento() {}
   // The workbook export with the chosen path.

@@ -10,6 +10,8 @@
 #include "footings/ui/ZapataGenerales.h"
 #include "footings/ui/ZapataNueva.h"
 #include "footings/ui/ZapatasDirectas.h"
+#include "footings/ui/ZapatasLindero.h"
+#include "footings/ui/LinderoDatos.h"
 #include "platform/db/BaseDatos.h"
 #include "platform/grid/Grid.h"
 #include "reports/engine/DibujoExportacion.h"
@@ -44,6 +46,15 @@ class ZapatasConReporte : public ZapatasDirectas {
 };
 
 ZapatasDirectas* VentanaZapatas(QWidget* dueno) { return new ZapatasDirectas(dueno); }
+
+ZapatasLindero* VentanaLindero(QWidget* dueno) { return new ZapatasLindero(dueno); }
+
+// The edge-footing window with its report fill reachable, as its report command runs it.
+class LinderoConReporte : public ZapatasLindero {
+ public:
+  using ZapatasLindero::ZapatasLindero;
+  using ZapatasLindero::LLeneDatos;
+};
 
 QWidget* RevisionReacciones(QWidget* dueno) {
   CaminoReacciones = RutaDatos(QStringLiteral("ReaccionesEdificios/EjemploTarn24.rcf"));
@@ -112,6 +123,27 @@ const bool zapatasRegistradas = [] {
   RegistrarVentanaRevision(QStringLiteral("ImpreVistaPrevia"), [](QWidget* dueno) -> QWidget* {
     ZapatasDirectas* ventana = VentanaZapatas(dueno);
     return new ImpreVistaPrevia(ventana->Spread1->instantanea(), PreferenciasImpresion(ventana->Spread1), ventana);
+  });
+  RegistrarZapatasLindero();
+  RegistrarVentanaRevision(QStringLiteral("ZapatasLindero"), [](QWidget* dueno) -> QWidget* { return VentanaLindero(dueno); });
+  // The data dialog on the list's first footing, as "Editar" opens it.
+  RegistrarVentanaRevision(QStringLiteral("LinderoDatos"), [](QWidget* dueno) -> QWidget* {
+    ZapatasLindero* ventana = VentanaLindero(dueno);
+    RecordsetLista.fijarPosicion(1);
+    return new LinderoDatos(ventana);
+  });
+  RegistrarVentanaRevision(QStringLiteral("ZapataNueva Lindero"), [](QWidget* dueno) -> QWidget* {
+    ZapatasLindero* ventana = VentanaLindero(dueno);
+    TipoZapataNueva = 1;
+    return new ZapataNueva(ventana);
+  });
+  RegistrarVentanaRevision(QStringLiteral("ZapataGenerales Lindero"),
+                           [](QWidget* dueno) -> QWidget* { return new ZapataGenerales(VentanaLindero(dueno)); });
+  RegistrarVentanaRevision(QStringLiteral("VerReportes Lindero"), [](QWidget* dueno) -> QWidget* {
+    auto* ventana = new LinderoConReporte(dueno);
+    ventana->LLeneDatos();
+    IndiceReporte = 5;
+    return new VerReportes(ComponerPaginas(AbrirReporteIndice(5)), dueno);
   });
   // The standard print dialog, as the report viewer's "Imprimir" opens it.
   RegistrarDialogoRevision(QStringLiteral("QPrintDialog"), [] {

@@ -14,6 +14,8 @@
 #include "controls/vyrbasic/VyrButton.h"
 #include "core/engine/Estado.h"
 #include "core/ui/AyudasVentana.h"
+#include "core/ui/MensajeBox.h"
+#include "footings/engine/GeneralLindero.h"
 #include "platform/db/BaseDatos.h"
 
 namespace cimbra {
@@ -127,6 +129,14 @@ void ZapataGenerales::Aceptar() {
   if (fy == 0.0) return Long3->setFocus();
   if (factorB == 0.0) return Double3->setFocus();
   const double d8 = Numero(Double2->Value());
+  // The edge footings' depth searches start 0.30 m less the cover down: a thicker cover leaves none.
+  if (RecordsetGenerales.tabla().compare(QStringLiteral("ZapatasGL"), Qt::CaseInsensitive) == 0 &&
+      d8 >= AlturaInicialLindero) {
+    MostrarMensaje(QStringLiteral("¡El recubrimiento R debe ser menor que 0.30 m en las zapatas de lindero!"),
+                   QStringLiteral("Datos Generales..."), QStringLiteral("Cimbra 2024"), 0, 0, 2);
+    Double2->setFocus();
+    return;
+  }
   const double fsTecleado = Numero(Double4->Value());
   const double fb = factorB > 1.0 ? factorB : 1.0;
   const double fs = fsTecleado > 0.0 ? fsTecleado : 1.55;

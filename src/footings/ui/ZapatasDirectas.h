@@ -2,15 +2,11 @@
 // The design window of centred isolated footings (table ZapatasD): the frame of every design
 // window with the footing's record, design, result sheet, two views (geometry, reinforcement),
 // the bar options of the reinforcement view and the footing dialogs.
-#include "diseno/ui/VentanaDiseno.h"
-#include "footings/engine/GeneralDirectas.h"
+#include "footings/ui/MarcoZapatas.h"
 
 namespace cimbra {
 
-class VyrCombo;
-class VyrLabel;
-
-class ZapatasDirectas : public VentanaDiseno {
+class ZapatasDirectas : public MarcoZapatas {
   Q_OBJECT
 
  public:
@@ -20,14 +16,6 @@ class ZapatasDirectas : public VentanaDiseno {
   void ColoqueZapata(int fila) { ColoqueElemento(fila); }
   // Minimum plan of the footing read last (unchanged, false, when P x FactorB is zero).
   bool CalcularArearMinima(double& minBX, double& minBY);
-  // The design of the last footing read.
-  const ResultadoDisenoZapata& UltimoDiseno() const { return ultimo_; }
-
-  VyrPanel* PanelC = nullptr;
-  VyrLabel* VyrLabel1 = nullptr;
-  VyrLabel* VyrLabel2 = nullptr;
-  VyrCombo* Combo1 = nullptr;
-  VyrCombo* Combo2 = nullptr;
 
  protected:
   bool LeerDatosGenerales() override;
@@ -37,21 +25,12 @@ class ZapatasDirectas : public VentanaDiseno {
   HojaResultados HojaResultadosElemento() override;
   HojaResultados HojaRechazo() override;
   void DibujarVista(Superficie& superficie, int vista) override;
-  void ReglaOpciones() override;
-  void AlCambiarVista(int vista) override;
   bool MostrarNuevoElemento() override;
   bool MostrarDatosElemento() override;
   void MostrarDatosGenerales() override;
   QString TablaReporte() const override { return QStringLiteral("ZapatasD"); }
   bool AgregarFilaReporte(Registros& reporte, int numero) override;
-  void PrepararGraficosElemento() override;
   void ExportarPantallaExcel(const QString& camino) override;
-
- private:
-  void LlenarListasBarras();
-  void CambioBarra(bool direccionX);
-
-  ResultadoDisenoZapata ultimo_;
 };
 
 // Makes the main toolbar's tool ID_ZapatasD open the window.

@@ -1,0 +1,52 @@
+#pragma once
+// What the footing windows add to the design-window frame: the bar lists of the reinforcement
+// view (their panel, their filling after a design, the saved choices of the row, a new choice
+// saved at once), the design of the current footing that keeps the record as read when the
+// design does not finish, and the new-footing dialog of a kind.
+#include "diseno/ui/VentanaDiseno.h"
+#include "footings/engine/GeneralDirectas.h"
+
+namespace cimbra {
+
+class VyrCombo;
+class VyrLabel;
+
+class MarcoZapatas : public VentanaDiseno {
+  Q_OBJECT
+
+ public:
+  // The design of the last footing read.
+  const ResultadoDisenoZapata& UltimoDiseno() const { return ultimo_; }
+
+  VyrPanel* PanelC = nullptr;
+  VyrLabel* VyrLabel1 = nullptr;
+  VyrLabel* VyrLabel2 = nullptr;
+  VyrCombo* Combo1 = nullptr;
+  VyrCombo* Combo2 = nullptr;
+
+ protected:
+  using Disenador = ResultadoDisenoZapata (*)(DatosZapataT&, const DatosGeneralesDisenoT&, ArmadurasZapata&);
+
+  explicit MarcoZapatas(ConfiguracionMarco configuracion, QWidget* padre = nullptr);
+
+  // DatosZapata designed by `disenar`; on success the record, the bar arrangements and the lists
+  // take the design, otherwise everything stays as read.
+  ResultadoCalculo CalcularZapataCon(Disenador disenar);
+  // The footing's report row, with its results cleared when the design did not finish.
+  bool AgregarFilaZapata(Registros& reporte, int numero,
+                         bool (*agregar)(Registros&, int, const DatosZapataT&, const ArmadurasZapata&));
+  // The new-element dialog for footings of `tipo` (0 isolated, 1 edge).
+  bool MostrarNuevaZapata(uint8_t tipo);
+
+  void ReglaOpciones() override;
+  void AlCambiarVista(int vista) override;
+  void PrepararGraficosElemento() override;
+
+  ResultadoDisenoZapata ultimo_;
+
+ private:
+  void LlenarListasBarras();
+  void CambioBarra(bool direccionX);
+};
+
+}  // namespace cimbra

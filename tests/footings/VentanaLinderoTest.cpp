@@ -1,0 +1,361 @@
+// The edge-footing window driven through its controls offscreen: a footing's life through the
+// new-footing and data dialogs, the list, the result sheet, the reports and exports, and the
+// cover that the general data refuse.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QTest>
+
+#include "Apoyo.h"
+#include "Guion.h"
+#include "controls/double/VyrDouble.h"
+#include "controls/option/VyrOption.h"
+#include "controls/textbox/VyrText.h"
+#include "controls/vyrbasic/VyrButton.h"
+#include "core/engine/Caminos.h"
+#include "core/engine/Estado.h"
+#include "diseno/ui/SuperficieVentana.h"
+#include "footings/ui/LinderoDatos.h"
+#include "footings/ui/ZapataGenerales.h"
+#include "footings/ui/ZapataNueva.h"
+#include "footings/ui/ZapatasLindero.h"
+#include "platform/db/BaseDatos.h"
+#include "platform/grid/Grid.h"
+#include "platform/workbook/LectorXlsx.h"
+#include "reports/engine/EstadoReportes.h"
+#include "reports/engine/FuenteDatos.h"
+#include "reports/ui/ArchivosExportados.h"
+#include "reports/ui/ExportarGrafico.h"
+#include "reports/ui/ImpreReport.h"
+#include "reports/ui/OpcionImpreExcel2.h"
+#include "reports/ui/OpcionesGrafico.h"
+#include "shell/engine/ProyectoArchivo.h"
+#include "shell/ui/Abridores.h"
+#include "shell/ui/Renombrar.h"
+#include "support/Soporte.h"
+
+using namespace cimbra;
+using prueba::Guion;
+using prueba::Teclear;
+
+namespace {
+
+void Clic(QWidget* b) { QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center()); }
+
+QStringList ListaLindero(ZapatasLindero& w) {
+  QStringList nombres;
+  for (int i = 1; i <= w.Spread3->filas(); ++i) nombres << w.Spread3->texto(1, i);
+  return nombres;
+}
+
+QStringList HojaLindero(ZapatasLindero& w) {
+  QStringList filas;
+  for (int i = 1; i <= w.Spread1->filas(); ++i) filas << w.Spread1->texto(1, i);
+  return filas;
+}
+
+QString FilaLindero(const QString& nombre, int opcion, double p, double pu, double h1, double bx1) {
+  return QStringLiteral("INSERT INTO ZapatasL (Nombre, Titulo, P, PU, AX, AY, OpcionLindero, H1, BX1, VRB, VRH) "
+                        "VALUES ('%1', 'ZAPATA %1', %2, %3, 0.4, 0.4, %4, %5, %6, 0.3, 0.5)")
+      .arg(nombre)
+      .arg(p)
+      .arg(pu)
+      .arg(opcion)
+      .arg(h1)
+      .arg(bx1);
+}
+
+class VentanaLindero : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    prueba::InstalarBarras();
+    archivo = prueba::ProyectoNuevo(QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    FijarProyecto(archivo);
+    OpcionCuadricula = -1;
+    ModoExportacion = 0;
+    RespuestaDialogo = 0;
+  }
+  void Filas(const QStringList& sentencias) { ASSERT_TRUE(prueba::EjecutarSql(archivo, sentencias)); }
+  QString archivo;
+};
+
+TEST_F(VentanaLindero, ProyectoVacioYDatosGeneralesPorDefecto) {
+  ZapatasLindero w;
+  w.show();
+  QApplication::processEvents();
+  EXPECT_EQ(w.windowTitle(), "VUZODUZURER DIRECTAS ATENSORADAS  PROYECTO:[" + TituloProyecto.toUpper() + "]");
+  EXPECT_EQ(w.Spread3->filas(), 0);
+  EXPECT_FALSE(w.BtoMove[0]->Enabled());
+  EXPECT_FALSE(w.BtoMove[1]->Enabled());
+  Registros g;
+  AbrirRecordset(ConexionProyecto, g, "ZapatasGL");
+  ASSERT_EQ(g.cantidad(), 1) << "the default row is written";
+  EXPECT_DOUBLE_EQ(g.numero("FS"), 1.55);
+}
+
+TEST_F(VentanaLindero, VidaDeUnaZapataPorSusDialogos) {
+  Filas({FilaLindero("ZL-5", 1, 22, 33, 1.6, 0)});
+  ZapatasLindero w;
+  w.show();
+  QApplication::processEvents();
+  ASSERT_EQ(ListaLindero(w), QStringList{"ZL-5"});
+  EXPECT_EQ(HojaLindero(w).value(0), "TIPO: ZL-5");
+
+  Guion g;
+  g.Paso("ZapataNueva", [&](QWidget* d) {
+    auto* n = static_cast<ZapataNueva*>(d);
+    Teclear(n->Text1, "ZL-1", false);
+    Teclear(n->Text2, "ZAPATA DE BORDE", false);
+    Clic(n->Button1);
+  });
+  g.Paso("LinderoDatos", [&](QWidget* d) {
+    auto* l = static_cast<LinderoDatos*>(d);
+    EXPECT_TRUE(l->Option1->Value()) << "a reset footing shows as an edge footing";
+    EXPECT_EQ(l->Text1->Text(), "ZAPATA DE BORDE") << "its own title, not the previous footing's";
+    Clic(l->QzButton2);  // H1 is 0: the focus goes to it, silently
+    Teclear(l->Double1, "1.8");
+    Clic(l->QzButton2);  // Bx is 0
+    Teclear(l->Double2, "1.4");
+    Teclear(l->Double5, "35");
+    Teclear(l->Double6, "34.999");
+    Clic(l->QzButton2);  // PU below P
+    Teclear(l->Double6, "52.5");
+    Teclear(l->Text1, "   ", false);
+    Clic(l->QzButton2);  // blank title
+    Teclear(l->Text1, "zapata eje a-3", false);
+    Clic(l->QzButton2);
+    EXPECT_EQ(RespuestaDialogo, -1);
+    EXPECT_TRUE(l->isVisible()) << "the dialog stays open after a save";
+    Clic(l->QzButton1);
+  });
+  Clic(w.QzButton1);
+  ASSERT_TRUE(g.PasosCumplidos());
+  QStringList textos;
+  for (const auto& m : g.mensajes) textos << m.texto;
+  EXPECT_EQ(textos, (QStringList{"La Carga de Servicio no puede ser >= que la Carga Mayorada...       ",
+                                 "¡Debe entrar al Título de la Zapata!"}));
+  EXPECT_EQ(ListaLindero(w), (QStringList{"ZL-1", "ZL-5"}));
+  EXPECT_EQ(w.FilaActiva(), 1);
+  // Edge footing: the tie block ends on row 38 and the X bars start on 39.
+  const QStringList hoja = HojaLindero(w);
+  ASSERT_GE(hoja.size(), 42);
+  EXPECT_EQ(hoja[1], "ZAPATA EJE A-3");
+  EXPECT_EQ(hoja[17], " BX = 1.40 m");
+  EXPECT_EQ(hoja[18], " BY = 1.25 m");
+  EXPECT_EQ(hoja[22], " Altura Util Asumida D = 0.35 m");
+  EXPECT_EQ(hoja[35], "REFUERZO EN EL TENSOR");
+  EXPECT_EQ(hoja[38], "DIÁMETROS EN DIRECCIÓN X");
+  EXPECT_TRUE(hoja[39].startsWith("Diámetro: ø")) << hoja[39].toStdString();
+  EXPECT_TRUE(hoja.contains("DIÁMETROS EN DIRECCIÓN Y"));
+  EXPECT_EQ(hoja.last(), "");
+  Registros rs;
+  AbrirRecordset(ConexionProyecto, rs, "SELECT * FROM ZapatasL WHERE Nombre = ?", {"ZL-1"});
+  EXPECT_EQ(rs.entero("OpcionLindero"), 0);
+  EXPECT_DOUBLE_EQ(rs.numero("BX1"), 1.4);
+  EXPECT_EQ(rs.texto("Titulo"), "ZAPATA EJE A-3");
+
+  // The corner footing ZL-5 by next; its tie block has the Y rows.
+  Clic(w.BtoMove[1]);
+  EXPECT_EQ(w.FilaActiva(), 2);
+  EXPECT_FALSE(w.BtoMove[1]->Enabled());
+  EXPECT_EQ(HojaLindero(w).value(38), " Fuerza en el Tensor TY = 4.469 tf") << "22 x (1.05 - 0.40) / 2 / 1.6";
+  EXPECT_EQ(HojaLindero(w).value(40), "DIÁMETROS EN DIRECCIÓN X");
+
+  // Switch it to an edge footing without a stored width: the width box takes the focus.
+  g.Paso("LinderoDatos", [&](QWidget* d) {
+    auto* l = static_cast<LinderoDatos*>(d);
+    EXPECT_TRUE(l->Option2->Value());
+    EXPECT_FALSE(l->Double2->isEnabled());
+    EXPECT_EQ(l->Double2->Value(), "0");
+    l->Option1->SetValue(true);
+    EXPECT_TRUE(l->Double2->isEnabled());
+    EXPECT_FALSE(l->Salvar());
+    EXPECT_EQ(RespuestaDialogo, 0);
+    g.Responder({0});  // closing asks: No
+    Clic(l->QzButton1);
+  });
+  Clic(w.QzButton5);
+  ASSERT_TRUE(g.PasosCumplidos());
+  EXPECT_EQ(g.mensajes.last().texto, "ZAPATA: ZL-5\n¿Desea Salvar las Modificaciones?");
+  EXPECT_EQ(g.mensajes.last().encabezado, "Zapatas Directas...");
+
+  // Rename ZL-5 to ZL-0: it sorts first and the first footing is selected.
+  g.Paso("Renombrar", [&](QWidget* d) {
+    auto* r = static_cast<Renombrar*>(d);
+    Teclear(r->Text1(), "ZL-0", false);
+    Clic(r->Aceptar());
+  });
+  g.Responder({1});
+  Clic(w.QzButton4);
+  EXPECT_EQ(ListaLindero(w), (QStringList{"ZL-0", "ZL-1"}));
+  EXPECT_EQ(w.FilaActiva(), 1);
+  EXPECT_EQ(DatosZapata.Nombre, "ZL-0");
+
+  // Delete asks first.
+  g.Responder({1});
+  Clic(w.QzButton6);
+  EXPECT_EQ(g.mensajes.last().texto, "ZAPATA: ZL-0\nZAPATA ZL-5\n¿Esta Usted Seguro de Eliminar la Zapata del Proyecto?");
+  EXPECT_EQ(ListaLindero(w), QStringList{"ZL-1"});
+}
+
+// A corner footing keeps its stored width; the load factor fills Pu only, by its absolute value;
+// a factor that is no number is refused with its message.
+TEST_F(VentanaLindero, EsquineraYFactorDeMayoracion) {
+  Filas({FilaLindero("ZL-1", 1, 30, 45, 1.6, 1.2)});
+  ZapatasLindero w;
+  w.show();
+  QApplication::processEvents();
+  Guion g;
+  g.Paso("LinderoDatos", [&](QWidget* d) {
+    auto* l = static_cast<LinderoDatos*>(d);
+    EXPECT_TRUE(l->Option2->Value());
+    EXPECT_EQ(l->Double2->Value(), "0");
+    l->Option1->SetValue(true);
+    EXPECT_EQ(l->Double2->Value(), "1.2") << "the edge option brings back the stored width";
+    l->Option2->SetValue(true);
+    g.Paso("InputBox", [](QWidget* caja) {
+      auto* c = static_cast<QInputDialog*>(caja);
+      EXPECT_EQ(c->textValue(), "1.55");
+      c->setTextValue("-1.4");
+      c->accept();
+    });
+    Clic(l->QzButton4);
+    EXPECT_DOUBLE_EQ(l->Double5->Value().toDouble(), 30.0) << "the service load stays";
+    EXPECT_DOUBLE_EQ(l->Double6->Value().toDouble(), 42.0);
+    g.Paso("InputBox", [](QWidget* caja) {
+      auto* c = static_cast<QInputDialog*>(caja);
+      c->setTextValue("x");
+      c->accept();
+    });
+    Clic(l->QzButton4);
+    EXPECT_DOUBLE_EQ(l->Double6->Value().toDouble(), 42.0);
+    EXPECT_TRUE(l->Salvar());
+    Clic(l->QzButton1);
+  });
+  Clic(w.QzButton5);
+  ASSERT_TRUE(g.PasosCumplidos());
+  ASSERT_EQ(g.mensajes.size(), 1);
+  EXPECT_EQ(g.mensajes[0].texto, "Debe Introducir un Número...");
+  Registros rs;
+  AbrirRecordset(ConexionProyecto, rs, "SELECT * FROM ZapatasL WHERE Nombre = ?", {"ZL-1"});
+  EXPECT_EQ(rs.entero("OpcionLindero"), 1);
+  EXPECT_DOUBLE_EQ(rs.numero("BX1"), 1.2) << "a corner footing keeps its former width";
+  EXPECT_DOUBLE_EQ(rs.numero("PU"), 42);
+  EXPECT_EQ(HojaLindero(w).value(5), " Pu = 42.000 tf") << "designed again after the dialog";
+}
+
+TEST_F(VentanaLindero, ReportesYExportaciones) {
+  Filas({FilaLindero("ZL-2", 1, 22, 33, 1.6, 0), FilaLindero("ZL-1", 0, 35, 52.5, 1.8, 1.4)});
+  ZapatasLindero w;
+  w.show();
+  QApplication::processEvents();
+  w.Spread3->fijarCeldaActiva(1, 2);
+  ASSERT_EQ(DatosZapata.Nombre, "ZL-2");
+  Guion g;
+  const QString carpeta = prueba::CarpetaNueva("exportaciones-lindero");
+  FijarSelectorGuardar([&](QWidget*, const QString&, const QString&, const QString& filtro) {
+    if (filtro.contains("xlsx")) return carpeta + "/lindero.xlsx";
+    if (filtro.contains("pdf", Qt::CaseInsensitive)) return carpeta + "/reporte.pdf";
+    return carpeta + "/lindero.bmp";
+  });
+  auto pdf = [](QWidget* d) {
+    auto* r = static_cast<ImpreReport*>(d);
+    r->Seleccionar(1);
+    EXPECT_TRUE(r->Exportar());
+    r->reject();
+  };
+  g.Paso("ImpreReport", pdf);
+  w.ReporteResultados();
+  EXPECT_EQ(IndiceReporte, 5);
+  ASSERT_TRUE(QFile::exists(carpeta + "/reporte.pdf"));
+  EXPECT_GT(QFileInfo(carpeta + "/reporte.pdf").size(), 1000);
+  QFile::remove(carpeta + "/reporte.pdf");
+  {
+    const FuenteDatosMemoria base = LeerBaseReporte(ArchivoBaseReporte(), {"Generales", "ZapatasD"});
+    const auto filas = base.Filas("ZapatasD");
+    ASSERT_EQ(filas.size(), 2);
+    EXPECT_EQ(filas[0].value("Nombre").toString(), "ZL-1");
+    EXPECT_EQ(filas[0].value("OpcionLindero").toInt(), 0);
+    EXPECT_DOUBLE_EQ(filas[0].value("BX").toDouble(), 1.4);
+    EXPECT_EQ(filas[1].value("Numero").toInt(), 2);
+    EXPECT_GT(filas[1].value("ASTY").toDouble(), 0.0);
+    EXPECT_DOUBLE_EQ(base.Filas("Generales")[0].value("FS").toDouble(), 1.55);
+  }
+  EXPECT_EQ(DatosZapata.Nombre, "ZL-2") << "the selection is kept";
+
+  g.Paso("OpcionGraficoE", [](QWidget* d) { static_cast<OpcionGraficoE*>(d)->Aceptar(); });
+  g.Paso("ImpreGrafico", pdf);
+  Clic(w.QzButton11);
+  EXPECT_TRUE(QFile::exists(carpeta + "/reporte.pdf"));
+  {
+    const FuenteDatosMemoria base = LeerBaseReporte(ArchivoBaseReporte(), {"Generales", "Grafico"});
+    ASSERT_EQ(base.Filas("Grafico").size(), 4) << "both views of both footings";
+    EXPECT_EQ(base.Filas("Generales")[0].value("Titulo").toString(), "VUZODUZURER DE LINDERO (ATENSORADAS)");
+  }
+
+  g.Paso("ExportarGrafico", [&](QWidget* d) {
+    static_cast<ExportarGrafico*>(d)->ExportarPantalla();
+    static_cast<ExportarGrafico*>(d)->reject();
+  });
+  Clic(w.Button1);
+  EXPECT_EQ(VentanaActiva, 5);
+  ASSERT_TRUE(QFile::exists(carpeta + "/lindero.bmp"));
+  EXPECT_EQ(QImage(carpeta + "/lindero.bmp").size(), QSize(933, 633));
+
+  g.Paso("OpcionImpreExcel2", [](QWidget* d) { static_cast<OpcionImpreExcel2*>(d)->Exportar(); });
+  g.Responder({0});
+  Clic(w.QzExcel);
+  FijarSelectorGuardar({});
+  ASSERT_TRUE(QFile::exists(carpeta + "/lindero.xlsx"));
+  if (prueba::HayUnzip()) {
+    prueba::LectorXlsx x(carpeta + "/lindero.xlsx");
+    ASSERT_TRUE(x.valido());
+    EXPECT_EQ(x.Hojas(), QStringList{"ZAPATA LINDERO"});
+    EXPECT_EQ(x.Celda(1, "B4").valor, "ANÁLISIS Y DISEÑO DE ZAPATS DE LINDERO");
+    EXPECT_EQ(x.Celda(1, "B6").valor, "DATOS GENERALES Y RESULTADOS");
+    EXPECT_EQ(x.Celda(1, "B7").valor, "TIPO: ZL-2");
+    EXPECT_EQ(x.Celda(1, "B11").valor, "P = 22.000 tf") << "texts arrive trimmed";
+    // The geometry at D7; the reinforcement beside it on row 7, moved right of K7 when the 550-pixel
+    // geometry picture would reach over it.
+    const QStringList anclas = x.AnclasImagenes(1);
+    ASSERT_EQ(anclas.size(), 2);
+    EXPECT_EQ(anclas[0], "D7");
+    EXPECT_TRUE(anclas[1].endsWith("7") && anclas[1] >= "K7") << anclas[1].toStdString();
+  }
+}
+
+TEST_F(VentanaLindero, RecubrimientoSinAlturaUtilSeRechaza) {
+  Filas({FilaLindero("ZL-1", 0, 35, 52.5, 1.8, 1.4)});
+  ZapatasLindero w;
+  w.show();
+  QApplication::processEvents();
+  Guion g;
+  g.Paso("ZapataGenerales", [&](QWidget* d) {
+    auto* z = static_cast<ZapataGenerales*>(d);
+    Teclear(z->Double2, "0.30");
+    Clic(z->QzButton8);
+    EXPECT_TRUE(z->isVisible()) << "refused";
+    Teclear(z->Double2, "0.075");
+    Clic(z->QzButton8);
+  });
+  Clic(w.QzButton7);
+  ASSERT_TRUE(g.PasosCumplidos());
+  ASSERT_EQ(g.mensajes.size(), 1);
+  EXPECT_EQ(g.mensajes[0].texto, "¡El recubrimiento R debe ser menor que 0.30 m en las zapatas de lindero!");
+  EXPECT_DOUBLE_EQ(DatosGeneralesDiseno.D8, 0.075);
+  EXPECT_EQ(HojaLindero(w).value(13), " Recubrimiento R = 0.08 m") << "the footing is designed again";
+}
+
+TEST_F(VentanaLindero, LaHerramientaDelProgramaAbreLaVentana) {
+  RegistrarZapatasLindero();
+  const Abridor abrir = BuscarAbridor("ID_ZapatasL");
+  ASSERT_TRUE(abrir);
+  Guion g;
+  abrir();
+  EXPECT_EQ(g.ventanas, QStringList{"ZapatasLindero"});
+}
+
+}  // namespace
