@@ -92,16 +92,21 @@ TEST(Muestras, AyudaConSusImagenesYManualConIndice) {
   EXPECT_GT(paginas, 15);
 
   // Each chapter the index lists opens the page the index gives for it.
-  auto texto = [&](int pagina) {
+  auto texto = [&](int desde, int hasta) {
     QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(pagina), QStringLiteral("-l"),
-                                          QString::number(pagina), QStringLiteral("-layout"), manual, QStringLiteral("-")});
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(desde), QStringLiteral("-l"),
+                                          QString::number(hasta), QStringLiteral("-layout"), manual, QStringLiteral("-")});
     if (!p.waitForFinished(30000) || p.exitCode() != 0) return QString();
     return QString::fromUtf8(p.readAllStandardOutput());
   };
-  const QString indice = texto(2);
+  // The index follows the cover and runs up to the page of the first chapter.
+  QString indice = texto(2, 2);
   if (indice.isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) no está instalado";
   ASSERT_TRUE(indice.contains(QStringLiteral("Índice")));
+  const auto primero = QRegularExpression(QStringLiteral("Primeros pasos\\s+(\\d+)")).match(indice);
+  ASSERT_TRUE(primero.hasMatch());
+  ASSERT_GT(primero.captured(1).toInt(), 2);
+  indice = texto(2, primero.captured(1).toInt() - 1);
   const QStringList capitulos = {QStringLiteral("Primeros pasos"), QStringLiteral("Proyectos"),
                                  QStringLiteral("Zapatas aisladas"), QStringLiteral("Capacidad admisible del suelo"),
                                  QStringLiteral("Reportes y exportaciones"), QStringLiteral("Lo que Cimbra no hace")};
@@ -113,8 +118,8 @@ TEST(Muestras, AyudaConSusImagenesYManualConIndice) {
     const int pagina = m.captured(1).toInt();
     ASSERT_GT(pagina, 2);
     ASSERT_LE(pagina, paginas);
-    EXPECT_EQ(texto(pagina).trimmed().section(QLatin1Char('\n'), 0, 0).trimmed().toStdString(), c.toStdString())
-        << "página " << pagina;
+    const QString primeraLinea = texto(pagina, pagina).trimmed().section(QLatin1Char('\n'), 0, 0).trimmed();
+    EXPECT_EQ(primeraLinea.toStdString(), c.toStdString()) << "página " << pagina;
   }
 }
 
