@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -58,7 +59,7 @@ td, th { border: 1px solid #84a3c1; padding: 3px; vertical-align: top; }
 th { background-color: #e4ecf4; text-align: left; }
 p.formula { margin-left: 18pt; font-size: 11pt; }
 p.nota { background-color: #f4f1e4; }
-p.figura { text-align: center; font-size: 9pt; color: #4a5a6a; }
+p.figura { text-align: center; font-size: 9pt; color: #4a5a6a; line-height: 100%; }
 )";
 
 // The browser page adds a readable measure and image scaling to the common style.
@@ -283,13 +284,25 @@ int main(int argc, char** argv) {
   }
   const QList<Titulo> titulos = Titulos(cuerpo);
 
-  // A picture the text names but the help folder lacks would be laid out as an empty box.
+  // A picture the text names but the help folder lacks would be laid out as an empty box. A picture
+  // given only its width gets the height of its proportions: the manual's layout would otherwise
+  // keep the room of its unscaled height below it.
   const QString carpetaAyuda = QFileInfo(a[2]).absolutePath();
-  static const QRegularExpression img(QStringLiteral("<img\\s[^>]*src=\"([^\"]+)\""));
-  for (auto it = img.globalMatch(cuerpo); it.hasNext();) {
-    const QString src = it.next().captured(1);
-    if (!QFileInfo(carpetaAyuda + QLatin1Char('/') + src).isFile())
-      return Fallar(QStringLiteral("falta la imagen %1 en %2").arg(src, carpetaAyuda));
+  static const QRegularExpression img(QStringLiteral("<img\\s[^>]*src=\"([^\"]+)\"[^>]*>"));
+  static const QRegularExpression ancho(QStringLiteral("\\swidth=\"(\\d+)\""));
+  for (qsizetype desde = 0;;) {
+    const QRegularExpressionMatch m = img.match(cuerpo, desde);
+    if (!m.hasMatch()) break;
+    QString etiqueta = m.captured(0);
+    const QImage imagen(carpetaAyuda + QLatin1Char('/') + m.captured(1));
+    if (imagen.isNull()) return Fallar(QStringLiteral("falta la imagen %1 en %2").arg(m.captured(1), carpetaAyuda));
+    const QRegularExpressionMatch w = ancho.match(etiqueta);
+    if (w.hasMatch() && !etiqueta.contains(QLatin1String(" height="))) {
+      const int alto = qRound(w.captured(1).toDouble() * imagen.height() / imagen.width());
+      etiqueta.insert(w.capturedEnd(0), QStringLiteral(" height=\"%1\"").arg(alto));
+      cuerpo.replace(m.capturedStart(0), m.capturedLength(0), etiqueta);
+    }
+    desde = m.capturedStart(0) + etiqueta.size();
   }
 
   const QString html = a[2];
