@@ -1,0 +1,622 @@
+#include "strips/engine/DisenoFranja.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <optional>
+
+#include "core/engine/FormulasConcreto.h"
+#include "core/engine/Redondeo.h"
+#include "strips/engine/AnalisisFranja.h"
+#include "strips/engine/DatosFranja.h"
+#include "strips/engine/FuerzasEmpotramiento.h"
+
+namespace cimbra {
+
+namespace {
+
+namespace FE = FuerzasEmpotramiento;
+
+constexpr double kPasoPeralte = 0.01;  // m per pass of every depth search
+constexpr int kPasadasAnchoMaximas = 200000;
+
+ResultadoDiseno Rechazo(const QString& mensaje) { return {false, mensaje}; }
+
+bool FinitoDF(double x) { return std::isfinite(x); }
+
+// Depth search from d0 in 0.01 m steps while the stress is at least the limit.
+// Returns the depth where it stopped and the stress there; nothing when no
+// depth up to PeralteMaximoFranja is enough.
+struct Busqueda {
+  double d = 0.0;
+  double v = 0.0;
+};
+std::optional<Busqueda> BuscarPeralte(double d0, double limite, const std::function<double(double)>& tension) {
+  for (double d = d0; d <= PeralteMaximoFranja + 1e-9; d += kPasoPeralte) {
+    const double v = tension(d);
+    if (!FinitoDF(v)) return std::nullopt;
+    if (!(v >= limite)) return Busqueda{d, v};
+  }
+  return std::nullopt;
+}
+
+QString TextoSinPeralte(const QString& que) {
+  return QStringLiteral("%1 no se resiste con un peralte efectivo de hasta %2 m: revise las dimensiones y las cargas.")
+      .arg(que)
+      .arg(PeralteMaximoFranja, 0, 'f', 2);
+}
+
+// Checks shared by both kinds of strip; nothing is changed when they refuse.
+ResultadoDiseno ComprobarFranja(bool elastica, bool dimensionesDadas, uint8_t modo) {
+  const DatosFranjaT& f = DatosFranja;
+  const DatosGeneralesDisenoT& g = DatosGeneralesDiseno;
+  if (f.NT < 1) return Rechazo(QStringLiteral("La franja no tiene tramos."));
+  const auto ejes = static_cast<size_t>(f.NT) + 1;
+  if (f.LT.size() < ejes || f.Columnas.size() < ejes + 1) {
+    return Rechazo(QStringLiteral("Faltan datos de los tramos o de las columnas de la franja."));
+  }
+  for (double v : {f.B, f.H, f.FS, f.BV, f.HV, f.Qu1, f.Qu2, f.Balasto, g.Qadm, g.D8, g.FactorB}) {
+    if (!FinitoDF(v)) return Rechazo(QStringLiteral("Un dato de la franja no es un número."));
+  }
+  for (size_t i = 1; i < ejes; ++i) {
+    if (!FinitoDF(f.LT[i])) return Rechazo(QStringLiteral("Un dato de la franja no es un número."));
+    if (!(f.LT[i] > 0.0)) return Rechazo(QStringLiteral("El tramo %1 debe tener una longitud mayor que cero.").arg(i));
+  }
+  int apoyos = 0;
+  for (size_t j = 1; j <= ejes; ++j) {
+    const ColumnaFranja& c = f.Columnas[j];
+    for (double v : {c.P, c.M, c.AX, c.AY}) {
+      if (!FinitoDF(v)) return Rechazo(QStringLiteral("Un dato de la columna del eje %1 no es un número.").arg(j));
+    }
+    if (c.AX < 0.0 || c.AY < 0.0) {
+      return Rechazo(QStringLiteral("Las dimensiones de la columna del eje %1 no pueden ser negativas.").arg(j));
+    }
+    if (c.Opcion) ++apoyos;
+  }
+  if (!elastica && apoyos < 2) return Rechazo(QStringLiteral("La franja necesita al menos dos columnas de apoyo."));
+  if (g.FC <= 0 || g.FY <= 0) return Rechazo(QStringLiteral("f'c y fy deben ser mayores que cero."));
+  if (g.D8 < 0.0) return Rechazo(QStringLiteral("El recubrimiento no puede ser negativo."));
+  if (!(f.FS > 0.0)) return Rechazo(QStringLiteral("El factor de carga debe ser mayor que cero."));
+  if (f.OpcionViga && (!(f.BV > 0.0) || !(f.HV - g.D8 > 0.0))) {
+    return Rechazo(QStringLiteral("La viga debe tener un ancho mayor que cero y una altura mayor que el recubrimiento."));
+  }
+  if (elastica) {
+    if (!(f.Balasto > 0.0)) return Rechazo(QStringLiteral("El módulo de balasto debe ser mayor que cero."));
+    if (!(f.B > 0.0)) return Rechazo(QStringLiteral("El ancho de la franja debe ser mayor que cero."));
+    if (!(f.H - g.D8 > 0.0)) return Rechazo(QStringLiteral("El espesor de la franja debe ser mayor que el recubrimiento."));
+    return {};
+  }
+  if (dimensionesDadas) {
+    if (!(f.B > 0.0)) return Rechazo(QStringLiteral("El ancho de la franja debe ser mayor que cero."));
+    if (!(f.H - g.D8 > 0.0)) return Rechazo(QStringLiteral("El espesor de la franja debe ser mayor que el recubrimiento."));
+  } else if (!(g.Qadm > 0.0)) {
+    return Rechazo(QStringLiteral("La presión admisible del suelo debe ser mayor que cero."));
+  }
+  if (modo == 0) {
+    double N = 0.0;
+    for (size_t j = 1; j <= ejes; ++j) N += g.FactorB * f.Columnas[j].P;
+    if (!(N > 0.0)) return Rechazo(QStringLiteral("La suma de las cargas de las columnas debe ser mayor que cero."));
+  }
+  return {};
+}
+
+// Pressures and span loads of a rigid strip, shared by both rigid designs.
+struct PresionesRigidas {
+  std::vector<double> x;  // 1..NT+1, distance of axis j from axis 1
+  double S = 0.0;
+  double L = 0.0;
+  double qu1 = 0.0;  // tf/m², factored, at edge 1
+  double qu2 = 0.0;
+};
+
+// Factored load per metre at distance x from axis 1, linear over the whole
+// length from edge 1 (x = −AX(1)/2) to edge 2.
+double CargaEn(const PresionesRigidas& p, double B, double x0, double x) {
+  return B * (p.qu1 + (p.qu2 - p.qu1) * (x + x0) / p.L);
+}
+
+ResultadoDiseno CargarFranjaRigida(uint8_t modo, PresionesRigidas& p) {
+  DatosFranjaT& f = DatosFranja;
+  const DatosGeneralesDisenoT& g = DatosGeneralesDiseno;
+  const int nt = f.NT;
+  const auto ejes = static_cast<size_t>(nt) + 1;
+  const bool dadas = modo == 1 || f.OpcionBase;
+  const double qa = 10.0 * g.Qadm;
+
+  p.x.assign(ejes + 1, 0.0);
+  double N = 0.0, Nu = 0.0, Mr = 0.0;
+  for (size_t j = 1; j <= ejes; ++j) {
+    if (j > 1) p.x[j] = p.x[j - 1] + f.LT[j - 1];
+    if (modo == 0) {
+      const ColumnaFranja& c = f.Columnas[j];
+      N += g.FactorB * c.P;
+      Nu += f.FS * c.P;
+      Mr += p.x[j] * g.FactorB * c.P + c.M;
+    }
+  }
+  p.S = p.x[ejes];
+  const double x0 = f.Columnas[1].AX / 2.0;  // edge 1 lies this far before axis 1
+  p.L = x0 + p.S + f.Columnas[ejes].AX / 2.0;
+  double e = 0.0;
+  if (modo == 0) e = (p.L / 2.0 - x0) - Mr / N;  // from the footing's centre
+  const double M = N * e;
+  const double Mu = Nu * e;
+
+  double B = f.B;
+  double q1 = 0.0, q2 = 0.0;
+  auto presiones = [&](double ancho) {
+    const double A = ancho * p.L;
+    const double I = ancho * p.L * p.L * p.L / 12.0;
+    q1 = N / A + (p.L / 2.0) * M / I;
+    q2 = N / A - (p.L / 2.0) * M / I;
+  };
+  if (modo == 1) {
+    q1 = 10.0 * f.Qu1;
+    q2 = 10.0 * f.Qu2;
+  } else if (dadas) {
+    presiones(B);
+  } else {
+    B = N / (qa * p.L);
+    int pasadas = 0;
+    for (;;) {
+      B = RedondearCincoCm(B);
+      presiones(B);
+      if (!FinitoDF(B) || !FinitoDF(q1) || !FinitoDF(q2) || ++pasadas > kPasadasAnchoMaximas) {
+        return Rechazo(QStringLiteral("No se encuentra un ancho de franja para la presión admisible del suelo."));
+      }
+      if (!(std::max(q1, q2) > qa)) break;
+      B += 0.01;
+    }
+  }
+  if (modo == 1) {
+    p.qu1 = f.FS * q1;
+    p.qu2 = f.FS * q2;
+  } else {
+    const double A = B * p.L;
+    const double I = B * p.L * p.L * p.L / 12.0;
+    p.qu1 = Nu / A + (p.L / 2.0) * Mu / I;
+    p.qu2 = Nu / A - (p.L / 2.0) * Mu / I;
+  }
+  if (!FinitoDF(q1) || !FinitoDF(q2) || !FinitoDF(p.qu1) || !FinitoDF(p.qu2)) {
+    return Rechazo(QStringLiteral("Las presiones del suelo de la franja no son números."));
+  }
+
+  f.B = B;
+  f.L = p.L;
+  f.SumaLT = p.S;
+  f.Area = B * p.L;
+  f.Qact1 = q1 / 10.0;
+  f.Qact2 = q2 / 10.0;
+
+  FE::CargaW1.assign(ejes, 0.0);
+  FE::CargaW2.assign(ejes, 0.0);
+  FE::CargaInicio.assign(ejes, 0.0);
+  FE::CargaFin.assign(ejes, 0.0);
+  for (size_t i = 1; i < ejes; ++i) {
+    FE::CargaW1[i] = CargaEn(p, B, x0, p.x[i]);
+    FE::CargaW2[i] = CargaEn(p, B, x0, p.x[i + 1]);
+    FE::CargaFin[i] = f.LT[i];
+  }
+
+  // The support moments of a beam on fixed supports do not depend on its
+  // stiffness: a strip whose thickness is still to be found uses the first trial.
+  const double hAnterior = f.H;
+  if (!f.OpcionViga && !(f.H > 0.0)) f.H = 0.30;
+  const ResultadoAnalisis r = AnalisisVigaContinua();
+  if (!f.OpcionViga && !(hAnterior > 0.0)) f.H = hAnterior;
+  if (!r.Correcto()) return Rechazo(TextoError(r));
+  return {};
+}
+
+// Shear along span i at x from axis i, with V0 the shear just inside I.
+double CortanteTramo(double V0, double wI, double wJ, double L, double x) {
+  return V0 - wI * x - (wJ - wI) * x * x / (2.0 * L);
+}
+
+double Vc(int32_t fc) { return 0.53 * std::sqrt(static_cast<double>(fc)) * 10.0; }
+
+double MinimoLosa(double D) { return 0.002 * D * 10000.0; }
+
+bool MiembrosFinitos(size_t hasta) {
+  const DatosFranjaT& f = DatosFranja;
+  for (size_t i = 1; i <= hasta && i < f.Miembros.size(); ++i) {
+    const MiembroFranja& m = f.Miembros[i];
+    for (double v : {m.MuI, m.MuJ, m.VuI, m.VuJ, m.MMax, m.LMax, m.AsI, m.AsJ, m.AsT, m.AsCT, m.AsCI, m.AsCJ,
+                     m.SeparacionEstribos, m.AsMinV, m.VC, m.Vu1, m.Vu2}) {
+      if (!FinitoDF(v)) return false;
+    }
+  }
+  for (size_t j = 1; j < f.Columnas.size(); ++j) {
+    const ColumnaFranja& c = f.Columnas[j];
+    for (double v : {c.Asy, c.B, c.AsMin, c.VC, c.Vu}) {
+      if (!FinitoDF(v)) return false;
+    }
+  }
+  for (double v : {f.B, f.D, f.H, f.DD1, f.DD2, f.Asy, f.Qact1, f.Qact2, f.Area, f.L, f.SumaLT}) {
+    if (!FinitoDF(v)) return false;
+  }
+  return true;
+}
+
+ResultadoDiseno Finalizar(size_t miembros) {
+  if (!MiembrosFinitos(miembros)) return Rechazo(QStringLiteral("El diseño de la franja da valores que no son números."));
+  return {};
+}
+
+template <typename F>
+ResultadoDiseno Protegido(F&& diseno) {
+  try {
+    return diseno();
+  } catch (const ErrorCalculo& error) {
+    return Rechazo(QStringLiteral("Error de cálculo en el diseño de la franja: %1.").arg(QString::fromUtf8(error.what())));
+  }
+}
+
+}  // namespace
+
+Estribos DisenarEstribos(double ve, double BV, double dv, int32_t fy) {
+  struct Juego {
+    double Av;
+    int16_t ramas;
+    bool media;
+  };
+  static constexpr Juego kJuegos[] = {{1.42, 2, false}, {2.84, 4, false}, {2.54, 2, true}, {5.08, 4, true}};
+  Estribos e;
+  double s = 50.0 * dv;  // half the effective depth, cm
+  if (ve > 0.0) {
+    double sj = 0.0;
+    for (const Juego& j : kJuegos) {
+      sj = fy * j.Av / (BV * 100.0 * ve);
+      e.Ramas = j.ramas;
+      e.Media = j.media;
+      if (sj >= 8.0) break;
+    }
+    s = std::min(sj, 50.0 * dv);
+  }
+  s = std::min(s, 30.0);
+  e.Separacion = RedondearEntero(s);
+  return e;
+}
+
+ResultadoDiseno CalcularFranjaRigida(uint8_t modo) {
+  return Protegido([&]() -> ResultadoDiseno {
+    DatosFranjaT& f = DatosFranja;
+    const DatosGeneralesDisenoT& g = DatosGeneralesDiseno;
+    const bool dadas = modo == 1 || f.OpcionBase;
+    if (ResultadoDiseno r = ComprobarFranja(false, dadas, modo); !r.Correcto) return r;
+    PresionesRigidas p;
+    if (ResultadoDiseno r = CargarFranjaRigida(modo, p); !r.Correcto) return r;
+
+    const int nt = f.NT;
+    const auto ejes = static_cast<size_t>(nt) + 1;
+    const double B = f.B;
+    const double d0 = 0.30 - g.D8;
+    const double vc = Vc(g.FC);
+    const double vp = 1.06 * std::sqrt(static_cast<double>(g.FC)) * 10.0;
+    const double dDado = f.H - g.D8;
+
+    // One-way shear along the strip at the column faces.
+    double dL = 0.0;
+    for (size_t i = 1; i < ejes; ++i) {
+      MiembroFranja& m = f.Miembros[i];
+      m.VC = vc;
+      m.Mensaje.clear();
+      const double wI = FE::CargaW1[i], wJ = FE::CargaW2[i], Lt = f.LT[i];
+      for (int lado = 0; lado < 2; ++lado) {
+        const ColumnaFranja& c = f.Columnas[lado == 0 ? i : i + 1];
+        auto tension = [&](double d) {
+          const double x = lado == 0 ? c.AX / 2.0 + d : Lt - (c.AX / 2.0 + d);
+          return std::fabs(CortanteTramo(m.VuI, wI, wJ, Lt, x)) / (0.85 * B * d);
+        };
+        double& vu = lado == 0 ? m.Vu1 : m.Vu2;
+        if (c.Opcion) {
+          const auto b = BuscarPeralte(d0, vc, tension);
+          if (!b) return Rechazo(TextoSinPeralte(QStringLiteral("El cortante a lo largo de la franja")));
+          vu = b->v;
+          dL = std::max(dL, b->d);
+        } else if (dadas) {
+          vu = tension(dDado);
+          if (vu > vc) m.Mensaje = QStringLiteral("Falla");
+        }
+      }
+    }
+
+    // One-way shear across the strip, 1 m wide; a section beyond the edge carries none.
+    double suma = 0.0;
+    int columnas = 0;
+    for (size_t j = 1; j <= ejes; ++j) {
+      if (f.Columnas[j].Opcion) {
+        suma += f.Columnas[j].AY;
+        ++columnas;
+      }
+    }
+    const double c = (B - (columnas > 0 ? suma / columnas : 0.0)) / 2.0;
+    const double qm = std::max(p.qu1, p.qu2);
+    const auto transversal =
+        BuscarPeralte(d0, vc, [&](double d) { return std::fabs(std::max(c - d, 0.0) * qm) / (0.85 * d); });
+    if (!transversal) return Rechazo(TextoSinPeralte(QStringLiteral("El cortante transversal de la franja")));
+    f.DD1 = std::max(dL, transversal->d);
+
+    // Punching. At an end axis the column's outer face is the strip's end: the
+    // section is cut there and has three sides.
+    const double x0 = f.Columnas[1].AX / 2.0;
+    auto presionEje = [&](size_t j) { return CargaEn(p, B, x0, p.x[j]) / B; };
+    double dP = 0.0;
+    bool buscado = false;
+    for (size_t j = 1; j <= ejes; ++j) {
+      ColumnaFranja& col = f.Columnas[j];
+      col.VC = vp;
+      col.Mensaje.clear();
+      if (!col.Opcion) continue;
+      const bool extremo = j == 1 || j == ejes;
+      const double q = presionEje(j);
+      auto tension = [&](double d) {
+        const double largo = extremo ? col.AX + d / 2.0 : col.AX + d;
+        const double ancho = col.AY + d;
+        const double bo = extremo ? 2.0 * largo + ancho : 2.0 * (largo + ancho);
+        return (f.FS * col.P - q * largo * ancho) / (0.85 * bo * d);
+      };
+      if (dadas) {
+        col.Vu = tension(dDado);
+        if (col.Vu > vp) col.Mensaje = QStringLiteral("Falla");
+      } else {
+        const auto b = BuscarPeralte(d0, vp, tension);
+        if (!b) return Rechazo(TextoSinPeralte(QStringLiteral("El punzonamiento del eje %1").arg(j)));
+        col.Vu = b->v;
+        dP = std::max(dP, b->d);
+        buscado = true;
+      }
+    }
+    f.DD2 = buscado ? dP : 0.0;
+
+    if (dadas) {
+      f.D = dDado;
+    } else {
+      f.D = RedondearConDesfase(std::max(f.DD1, f.DD2), g.D8);
+      f.H = g.D8 + f.D;
+    }
+    const double D = f.D;
+
+    for (size_t i = 1; i < ejes; ++i) {
+      MiembroFranja& m = f.Miembros[i];
+      m.AsI = DisenoDobleArmado(m.MuI, B, D).AreaTraccion;
+      m.AsJ = DisenoDobleArmado(m.MuJ, B, D).AreaTraccion;
+      const ResultadoDobleArmado t = DisenoDobleArmado(m.MMax, B, D);
+      m.AsT = t.AreaTraccion;
+      m.AsCT = t.AreaCompresion;
+      m.AsMin = 0.0;
+    }
+
+    // Transverse steel under each column: the cantilever runs from the column's
+    // side across the strip.
+    for (size_t j = 1; j <= ejes; ++j) {
+      ColumnaFranja& col = f.Columnas[j];
+      if (!col.Opcion) continue;
+      const bool extremo = j == 1 || j == ejes;
+      const double bw = col.AX + (extremo ? 0.75 : 1.5) * D;
+      const double voladizo = std::max((B - col.AY) / 2.0, 0.0);
+      const double Mu = presionEje(j) * bw * voladizo * voladizo / 2.0;
+      col.Asy = AreaAceroFlexionD(Mu, bw, D);
+      col.B = bw;
+      col.AsMin = MinimoLosa(D);
+    }
+    return Finalizar(ejes - 1);
+  });
+}
+
+ResultadoDiseno CalcularFranjaRigida1(uint8_t modo) {
+  return Protegido([&]() -> ResultadoDiseno {
+    DatosFranjaT& f = DatosFranja;
+    const DatosGeneralesDisenoT& g = DatosGeneralesDiseno;
+    const bool dadas = modo == 1 || f.OpcionBase;
+    if (ResultadoDiseno r = ComprobarFranja(false, dadas, modo); !r.Correcto) return r;
+    PresionesRigidas p;
+    if (ResultadoDiseno r = CargarFranjaRigida(modo, p); !r.Correcto) return r;
+
+    const int nt = f.NT;
+    const auto ejes = static_cast<size_t>(nt) + 1;
+    const double B = f.B;
+    const double d0 = 0.30 - g.D8;
+    const double vc = Vc(g.FC);
+
+    double suma = 0.0, ayMin = 0.0;
+    int columnas = 0;
+    for (size_t j = 1; j <= ejes; ++j) {
+      const ColumnaFranja& col = f.Columnas[j];
+      if (!col.Opcion) continue;
+      suma += col.AY;
+      ayMin = columnas == 0 ? col.AY : std::min(ayMin, col.AY);
+      ++columnas;
+    }
+    const double c = (B - (columnas > 0 ? suma / columnas : 0.0)) / 2.0;
+    const double qm = std::max(p.qu1, p.qu2);
+    const auto transversal =
+        BuscarPeralte(d0, vc, [&](double d) { return std::fabs(std::max(c - d, 0.0) * qm) / (0.85 * d); });
+    if (!transversal) return Rechazo(TextoSinPeralte(QStringLiteral("El cortante transversal de la losa")));
+    f.DD1 = transversal->d;
+    if (dadas) {
+      f.D = f.H - g.D8;
+    } else {
+      f.D = RedondearConDesfase(f.DD1, g.D8);
+      f.H = g.D8 + f.D;
+    }
+
+    // Stirrups for the worse of the two column faces of each span.
+    const double dv = f.HV - g.D8;
+    for (size_t i = 1; i < ejes; ++i) {
+      MiembroFranja& m = f.Miembros[i];
+      const double wI = FE::CargaW1[i], wJ = FE::CargaW2[i], Lt = f.LT[i];
+      const double x1 = f.Columnas[i].AX / 2.0 + dv;
+      const double x2 = Lt - (f.Columnas[i + 1].AX / 2.0 + dv);
+      const double Vd = std::max(std::fabs(CortanteTramo(m.VuI, wI, wJ, Lt, x1)),
+                                 std::fabs(CortanteTramo(m.VuI, wI, wJ, Lt, x2)));
+      const double vu = Vd / (0.85 * f.BV * dv);
+      const Estribos e = DisenarEstribos((vu - vc) / 10.0, f.BV, dv, g.FY);
+      m.SeparacionEstribos = e.Separacion;
+      m.RamasEstribos = e.Ramas;
+      m.Estribo12 = e.Media;
+
+      m.AsI = DisenoDobleArmado(m.MuI, f.BV, dv).AreaTraccion;
+      m.AsJ = DisenoDobleArmado(m.MuJ, f.BV, dv).AreaTraccion;
+      const ResultadoDobleArmado t = DisenoDobleArmado(m.MMax, f.BV, dv);
+      m.AsT = t.AreaTraccion;
+      m.AsCT = t.AreaCompresion;
+      m.AsMinV = 14.0 / g.FY * f.BV * dv * 10000.0;
+    }
+
+    // Slab steel across the strip, per metre of its length.
+    const double D = f.D;
+    for (size_t j = 1; j <= ejes; ++j) {
+      if (f.Columnas[j].Opcion) f.Columnas[j].AsMin = MinimoLosa(D);
+    }
+    const double voladizo = std::max((B - ayMin) / 2.0, 0.0);
+    const double Mu = qm * voladizo * voladizo / 2.0;
+    f.Asy = std::max(AreaAceroFlexionD(Mu, 1.0, D), MinimoLosa(D));
+    return Finalizar(ejes - 1);
+  });
+}
+
+namespace {
+
+// Span values of the strip on elastic soil and their flexural steel on b × d.
+void ValoresTramosElasticos(double b, double d) {
+  DatosFranjaT& f = DatosFranja;
+  const int nt = f.NT;
+  size_t m0 = 1;
+  for (int i = 1; i <= nt; ++i) {
+    MiembroFranja& tramo = f.Miembros[static_cast<size_t>(i)];
+    const TramoElastico& t = f.TramosElasticos[static_cast<size_t>(i)];
+    const int n = t.NumeroMiembros;
+    tramo.MMax = 0.0;
+    tramo.LMax = 0.0;
+    double x = 0.0;
+    for (int c = 1; c <= n; ++c) {
+      const size_t m = m0 + static_cast<size_t>(c) - 1;
+      const JuntaFranja& j = f.Juntas[m];
+      if (c == 1) {
+        tramo.MuI = std::fabs(j.MJ) > std::fabs(j.MI) ? j.MJ : j.MI;
+        tramo.VuI = j.V;
+      }
+      if (j.MJ < 0.0) {
+        if (std::fabs(j.MJ) > tramo.MMax) {
+          tramo.MMax = std::fabs(j.MJ);
+          tramo.LMax = x;
+        }
+        if (std::fabs(j.MI) > tramo.MMax) {
+          tramo.MMax = std::fabs(j.MI);
+          tramo.LMax = x;
+        }
+      }
+      if (c == n) {
+        const JuntaFranja& fin = f.Juntas[m + 1];
+        tramo.MuJ = std::fabs(fin.MI) > std::fabs(fin.MJ) ? fin.MI : fin.MJ;
+        tramo.VuJ = j.V;
+      } else {
+        x += t.LongitudMiembro;
+      }
+    }
+    m0 += static_cast<size_t>(n);
+
+    const ResultadoDobleArmado ai = DisenoDobleArmado(f.FS * tramo.MuI, b, d);
+    const ResultadoDobleArmado aj = DisenoDobleArmado(f.FS * tramo.MuJ, b, d);
+    const ResultadoDobleArmado at = DisenoDobleArmado(f.FS * tramo.MMax, b, d);
+    tramo.AsI = ai.AreaTraccion;
+    tramo.AsCI = ai.AreaCompresion;
+    tramo.AsJ = aj.AreaTraccion;
+    tramo.AsCJ = aj.AreaCompresion;
+    tramo.AsT = at.AreaTraccion;
+    tramo.AsCT = at.AreaCompresion;
+  }
+}
+
+ResultadoDiseno AnalizarFranjaElastica() {
+  if (ResultadoDiseno r = ComprobarFranja(true, true, 0); !r.Correcto) return r;
+  DatosFranjaT& f = DatosFranja;
+  double suma = 0.0;
+  for (int i = 1; i <= f.NT; ++i) suma += f.LT[static_cast<size_t>(i)];
+  const ResultadoAnalisis r = AnalisisFranjaResortes();
+  if (!r.Correcto()) return Rechazo(TextoError(r));
+  f.SumaLT = suma;
+  f.D = f.H - DatosGeneralesDiseno.D8;
+  return {};
+}
+
+}  // namespace
+
+ResultadoDiseno CalcularFranjaElastica() {
+  return Protegido([]() -> ResultadoDiseno {
+    if (ResultadoDiseno r = AnalizarFranjaElastica(); !r.Correcto) return r;
+    DatosFranjaT& f = DatosFranja;
+    const auto ejes = static_cast<size_t>(f.NT) + 1;
+    const double d = f.D;
+    for (size_t j = 1; j <= ejes; ++j) {
+      ColumnaFranja& col = f.Columnas[j];
+      if (!col.Opcion) continue;
+      const bool extremo = j == 1 || j == ejes;
+      const double w = col.AX + (extremo ? 0.75 : 1.5) * d;
+      const double c = std::max((f.B - col.AY) / 2.0, 0.0);
+      col.Asy = AreaAceroFlexionD(col.QU * w * c * c / 2.0, w, d);
+      col.B = w;
+    }
+    ValoresTramosElasticos(f.B, d);
+    return Finalizar(static_cast<size_t>(f.NT));
+  });
+}
+
+ResultadoDiseno CalcularFranjaElastica1() {
+  return Protegido([]() -> ResultadoDiseno {
+    if (ResultadoDiseno r = AnalizarFranjaElastica(); !r.Correcto) return r;
+    DatosFranjaT& f = DatosFranja;
+    const DatosGeneralesDisenoT& g = DatosGeneralesDiseno;
+    const int nt = f.NT;
+    const auto ejes = static_cast<size_t>(nt) + 1;
+    const double dv = f.HV - g.D8;
+    const double vc = Vc(g.FC);
+
+    // Stirrups for the larger member shear at the two critical sections of each span.
+    double x0 = 0.0;
+    int k0 = 1;
+    for (int i = 1; i <= nt; ++i) {
+      const auto ii = static_cast<size_t>(i);
+      const double x1 = x0 + f.Columnas[ii].AX / 2.0 + dv;
+      const double x2 = x0 + f.LT[ii] - (f.Columnas[ii + 1].AX / 2.0 + dv);
+      double Vmax = 0.0;
+      for (int k = k0; k <= f.NumeroMiembros; ++k) {
+        const JuntaFranja& a = f.Juntas[static_cast<size_t>(k)];
+        const JuntaFranja& b = f.Juntas[static_cast<size_t>(k) + 1];
+        if (a.X < x1 && x1 <= b.X) Vmax = std::max(Vmax, std::fabs(a.V));
+        if (a.X < x2 && x2 <= b.X) {
+          Vmax = std::max(Vmax, std::fabs(a.V));
+          k0 = k;
+          break;
+        }
+      }
+      const double vu = f.FS * Vmax / (0.85 * f.BV * dv);
+      const Estribos e = DisenarEstribos((vu - vc) / 10.0, f.BV, dv, g.FY);
+      MiembroFranja& m = f.Miembros[ii];
+      m.SeparacionEstribos = e.Separacion;
+      m.RamasEstribos = e.Ramas;
+      m.Estribo12 = e.Media;
+      x0 += f.LT[ii];
+    }
+
+    // Slab steel across the strip, per metre of its length.
+    double suma = 0.0, qmax = 0.0;
+    int columnas = 0;
+    for (size_t j = 1; j <= ejes; ++j) {
+      const ColumnaFranja& col = f.Columnas[j];
+      if (!col.Opcion) continue;
+      suma += col.AY;
+      qmax = std::max(qmax, col.QU);
+      ++columnas;
+    }
+    if (columnas > 0) {
+      const double c = std::max((f.B - suma / columnas) / 2.0, 0.0);
+      f.Asy = std::max(AreaAceroFlexionD(c * c * qmax / 2.0, 1.0, f.D), MinimoLosa(f.D));
+    }
+    ValoresTramosElasticos(f.BV, dv);
+    return Finalizar(static_cast<size_t>(nt));
+  });
+}
+
+}  // namespace cimbra

@@ -1,0 +1,50 @@
+#pragma once
+// Design of the current strip (DatosFranja): the rigid strip, whose soil
+// pressure varies linearly along it, and the strip on elastic soil, designed
+// from the beam-on-springs analysis. Each comes as a slab strip and as a strip
+// with a beam along the column axis. Results go to the record; a refused
+// design says why in Spanish and reports no value that is not a number.
+#include <QString>
+
+#include <cstdint>
+
+#include "core/engine/Estado.h"
+
+namespace cimbra {
+
+struct ResultadoDiseno {
+  bool Correcto = true;
+  QString Mensaje;  // for the caller's message box; empty when the design ran
+};
+
+// Deepest effective depth (m) any search of the strip designs tries before it
+// refuses the strip.
+inline constexpr double PeralteMaximoFranja = 5.0;
+
+// Rigid slab strip. modo 0: footing strip with column loads; 1: strip cut from
+// a rigid mat, with the service edge pressures Qu1 and Qu2 and given dimensions.
+// The soil pressure is the rigid-footing distribution under the whole length L
+// (outer faces of the end columns), its eccentricity taken from that length's
+// centre, so the soil load balances the column loads.
+ResultadoDiseno CalcularFranjaRigida(uint8_t modo = ModoFranjaRigida);
+
+// Rigid strip with a beam of BV × HV along the column axis.
+ResultadoDiseno CalcularFranjaRigida1(uint8_t modo = ModoFranjaRigida);
+
+// Strip on elastic soil, slab strip and strip with beam. Span values of span i
+// go to Miembros[i] (1..NT): MuI, MuJ (signed service moments at its axes,
+// bottom face in tension positive), VuI, VuJ (service shears of its first and
+// last member), MMax, LMax (largest top-face moment, its distance from axis i),
+// and the steel for FS times those moments.
+ResultadoDiseno CalcularFranjaElastica();
+ResultadoDiseno CalcularFranjaElastica1();
+
+// Stirrups of a beam BV × dv (m) for the excess shear stress ve (kgf/cm²).
+struct Estribos {
+  int Separacion = 0;  // cm, whole
+  int16_t Ramas = 2;
+  bool Media = false;  // 1/2-inch bars; otherwise 3/8-inch
+};
+Estribos DisenarEstribos(double ve, double BV, double dv, int32_t fy);
+
+}  // namespace cimbra

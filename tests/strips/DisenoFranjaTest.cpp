@@ -1,0 +1,372 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "core/engine/Estado.h"
+#include "core/engine/FormulasConcreto.h"
+#include "strips/engine/DatosFranja.h"
+#include "strips/engine/DisenoFranja.h"
+#include "strips/engine/FuerzasEmpotramiento.h"
+
+using namespace cimbra;
+namespace FE = cimbra::FuerzasEmpotramiento;
+
+namespace {
+
+struct ColumnaDiseno {
+  double P = 0.0;
+  double M = 0.0;
+  double AX = 0.4;
+  double AY = 0.4;
+  bool Opcion = true;
+};
+
+// A strip of the given spans and columns with the default general data
+// (Qadm 2 kgf/cm², f'c 250, fy 4200, cover 0.05 m, FactorB 1) and FS 1.55.
+// B and H above 0 make the dimensions given.
+void FranjaDiseno(const std::vector<double>& luces, const std::vector<ColumnaDiseno>& columnas, double B = 0.0,
+                  double H = 0.0) {
+  DatosGeneralesDiseno = DatosGeneralesDisenoT{};
+  InicializarDatosFranja();
+  DatosFranjaT& f = DatosFranja;
+  const size_t nt = luces.size();
+  f.NT = static_cast<int16_t>(nt);
+  f.FS = 1.55;
+  f.OpcionBase = B > 0.0;
+  f.B = B;
+  f.H = H;
+  f.D = H > 0.0 ? H - 0.05 : 0.0;
+  f.LT.assign(nt + 1, 0.0);
+  for (size_t i = 1; i <= nt; ++i) f.LT[i] = luces[i - 1];
+  f.Columnas.assign(nt + 2, ColumnaFranja{});
+  for (size_t j = 1; j <= nt + 1; ++j) {
+    ColumnaFranja& c = f.Columnas[j];
+    c.P = columnas[j - 1].P;
+    c.M = columnas[j - 1].M;
+    c.AX = columnas[j - 1].AX;
+    c.AY = columnas[j - 1].AY;
+    c.Opcion = columnas[j - 1].Opcion;
+  }
+}
+
+// Resultant (tf) and its distance from axis 1 (m) of a pressure varying
+// linearly from p1 at edge 1 to p2 at edge 2 over the strip's length, per m of width.
+struct Resultante {
+  double R, x;
+};
+Resultante ResultanteLineal(double p1, double p2) {
+  const DatosFranjaT& f = DatosFranja;
+  const double L = f.L;
+  const double R = (p1 + p2) / 2.0 * L;
+  const double xBorde = L * (p1 + 2.0 * p2) / (3.0 * (p1 + p2));
+  return {R, xBorde - f.Columnas[1].AX / 2.0};
+}
+
+// Factored load per metre at the two edges, extended from the span loads at the axes.
+std::pair<double, double> CargasEnBordes() {
+  const DatosFranjaT& f = DatosFranja;
+  const double w1 = FE::CargaW1[1];
+  const double wn = FE::CargaW2[static_cast<size_t>(f.NT)];
+  const double pendiente = (wn - w1) / f.SumaLT;
+  return {w1 - pendiente * f.Columnas[1].AX / 2.0,
+          wn + pendiente * f.Columnas[static_cast<size_t>(f.NT) + 1].AX / 2.0};
+}
+
+}  // namespace
+
+TEST(DisenoFranja, EstribosSegunElExcesoDeCortante) {
+  struct Caso {
+    const char* que;
+    double ve, dv;
+    int separacion, ramas;
+    bool media;
+  };
+  const Caso casos[] = {
+      {"5 kgf/cm² en viga de 0.45 m: 29.82 cm limitados a d/2 = 22.5, par a 22", 5.0, 0.45, 22, 2, false},
+      {"20 kgf/cm²: cuatro ramas de 3/8 a 14.91", 20.0, 0.45, 15, 4, false},
+      {"40 kgf/cm²: cuatro ramas de 1/2 a 13.335", 40.0, 0.45, 13, 4, true},
+      {"sin exceso: d/2 = 22.5 a 22 con dos ramas de 3/8", 0.0, 0.45, 22, 2, false},
+      {"sin exceso y dv 0.70: 35 limitados a 30", 0.0, 0.70, 30, 2, false},
+      {"5 kgf/cm² en viga de 0.95 m: 29.82 redondeado a 30", 5.0, 0.95, 30, 2, false},
+      {"80 kgf/cm²: cuatro ramas de 1/2 a 6.668, bajo 8 se conserva", 80.0, 0.95, 7, 4, true},
+      {"exceso negativo: 47.5 limitados a 30", -3.0, 0.95, 30, 2, false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    const Estribos e = DisenarEstribos(c.ve, 0.40, c.dv, 4200);
+    EXPECT_EQ(e.Separacion, c.separacion);
+    EXPECT_EQ(e.Ramas, c.ramas);
+    EXPECT_EQ(e.Media, c.media);
+  }
+}
+
+TEST(DisenoFranja, FranjaRigidaSimetricaTienePresionUniformeYAnchoQueCumpleQadm) {
+  FranjaDiseno({5.0, 5.0}, {{60.0}, {120.0}, {60.0}});
+  const ResultadoDiseno r = CalcularFranjaRigida(0);
+  ASSERT_TRUE(r.Correcto) << r.Mensaje.toStdString();
+  const DatosFranjaT& f = DatosFranja;
+  EXPECT_DOUBLE_EQ(f.L, 10.4);
+  EXPECT_DOUBLE_EQ(f.SumaLT, 10.0);
+  EXPECT_NEAR(f.Qact1, f.Qact2, 1e-12);
+  EXPECT_LE(f.Qact1, 2.0 + 1e-12);
+  EXPECT_NEAR(std::fmod(f.B * 100.0 + 1e-6, 5.0), 0.0, 1e-5) << f.B;
+  EXPECT_GT(240.0 / ((f.B - 0.05) * f.L), 20.0) << "one step narrower would exceed Qadm";
+  EXPECT_NEAR(FE::CargaW1[1], FE::CargaW2[2], 1e-9);
+  EXPECT_NEAR(f.Area, f.B * f.L, 1e-12);
+  EXPECT_DOUBLE_EQ(f.D, RedondearConDesfase(std::max(f.DD1, f.DD2), 0.05));
+  EXPECT_DOUBLE_EQ(f.H, f.D + 0.05);
+  // Symmetric strip, symmetric results.
+  EXPECT_NEAR(f.Miembros[1].MuI, f.Miembros[2].MuJ, 1e-6);
+  EXPECT_NEAR(f.Miembros[1].AsI, f.Miembros[2].AsJ, 1e-6);
+}
+
+TEST(DisenoFranja, LaPresionDelSueloEquilibraLasCargasDeLasColumnas) {
+  struct Caso {
+    const char* que;
+    std::vector<double> luces;
+    std::vector<ColumnaDiseno> columnas;
+    double B, H;
+  };
+  const Caso casos[] = {
+      {"columnas extremas de distinto ancho, ancho calculado", {4.0, 6.0}, {{40.0, 0, 0.3, 0.3}, {90.0}, {70.0, 0, 0.8, 0.5}}, 0, 0},
+      {"momentos en las columnas, dimensiones dadas", {5.0, 4.0, 5.0}, {{50.0, 5.0}, {80.0, -3.0}, {80.0}, {30.0, 2.0, 0.6, 0.6}}, 2.5, 0.6},
+      {"un eje sin columna sigue cargando", {3.0, 3.0}, {{40.0}, {30.0, 0, 0.4, 0.4, false}, {40.0}}, 0, 0},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    FranjaDiseno(c.luces, c.columnas, c.B, c.H);
+    const ResultadoDiseno r = CalcularFranjaRigida(0);
+    ASSERT_TRUE(r.Correcto) << r.Mensaje.toStdString();
+    const DatosFranjaT& f = DatosFranja;
+    double N = 0.0, Mr = 0.0, x = 0.0;
+    for (size_t j = 1; j < f.Columnas.size(); ++j) {
+      N += f.Columnas[j].P;
+      Mr += f.Columnas[j].P * x + f.Columnas[j].M;
+      if (j < c.luces.size() + 1) x += c.luces[j - 1];
+    }
+    const Resultante servicio = ResultanteLineal(f.Qact1 * 10.0 * f.B, f.Qact2 * 10.0 * f.B);
+    EXPECT_NEAR(servicio.R, N, 1e-9 * N);
+    EXPECT_NEAR(servicio.R * servicio.x, Mr, 1e-9 * N);
+    const auto [w1, w2] = CargasEnBordes();
+    const Resultante mayorada = ResultanteLineal(w1, w2);
+    EXPECT_NEAR(mayorada.R, 1.55 * N, 1e-9 * N);
+    EXPECT_NEAR(mayorada.x, Mr / N, 1e-9);
+  }
+}
+
+TEST(DisenoFranja, TresTramosIgualesCumplenLaEcuacionDeLosTresMomentos) {
+  // Equal loads on four axes of a 0-wide column: uniform load w; the three-moment
+  // equation gives w·L²/10 at the interior supports and w·L/2 ∓ M/L as end shears.
+  FranjaDiseno({4.0, 4.0, 4.0}, {{50.0, 0, 0, 0.4}, {50.0, 0, 0, 0.4}, {50.0, 0, 0, 0.4}, {50.0, 0, 0, 0.4}}, 2.0, 0.5);
+  ASSERT_TRUE(CalcularFranjaRigida(0).Correcto);
+  const DatosFranjaT& f = DatosFranja;
+  const double w = 1.55 * 200.0 / 12.0;
+  EXPECT_NEAR(FE::CargaW1[2], w, 1e-9);
+  EXPECT_NEAR(std::fabs(f.Miembros[1].MuJ), w * 16.0 / 10.0, 1e-6);
+  EXPECT_NEAR(std::fabs(f.Miembros[3].MuI), w * 16.0 / 10.0, 1e-6);
+  EXPECT_NEAR(std::fabs(f.Miembros[2].MuI), w * 16.0 / 10.0, 1e-6);
+  EXPECT_NEAR(std::fabs(f.Miembros[1].VuI), w * 2.0 - w * 1.6 / 4.0, 1e-6);
+}
+
+TEST(DisenoFranja, PunzonamientoConSeccionDeTresLadosCortadaEnElExtremo) {
+  // Given dimensions: B 2.0, H 0.6, d 0.55; columns 0.4 × 0.5.
+  FranjaDiseno({5.0, 5.0}, {{80.0, 0, 0.4, 0.5}, {160.0, 0, 0.4, 0.5}, {80.0, 0, 0.4, 0.5}}, 2.0, 0.6);
+  ASSERT_TRUE(CalcularFranjaRigida(0).Correcto);
+  const DatosFranjaT& f = DatosFranja;
+  const double d = 0.55;
+  const double q = FE::CargaW1[1] / 2.0;
+  EXPECT_NEAR(q, 1.55 * 320.0 / (2.0 * 10.4), 1e-9);
+  struct Caso {
+    const char* que;
+    size_t eje;
+    double largo, ancho, bo;
+  };
+  const Caso casos[] = {
+      {"eje extremo: AX + d/2 a lo largo, tres lados", 1, 0.4 + d / 2.0, 0.5 + d, 2.0 * (0.4 + d / 2.0) + 0.5 + d},
+      {"eje interior: cuatro lados a d/2 de las caras", 2, 0.4 + d, 0.5 + d, 2.0 * (0.4 + d + 0.5 + d)},
+      {"el otro extremo igual que el primero", 3, 0.4 + d / 2.0, 0.5 + d, 2.0 * (0.4 + d / 2.0) + 0.5 + d},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    const ColumnaFranja& col = f.Columnas[c.eje];
+    EXPECT_NEAR(col.Vu, (1.55 * col.P - q * c.largo * c.ancho) / (0.85 * c.bo * d), 1e-9);
+    EXPECT_NEAR(col.VC, 1.06 * std::sqrt(250.0) * 10.0, 1e-9);
+    EXPECT_EQ(col.Mensaje.isEmpty(), col.Vu <= col.VC);
+  }
+}
+
+TEST(DisenoFranja, AceroTransversalConVoladizoDesdeElCostadoDeLaColumna) {
+  // A column long along the strip and narrow across it: (B − AX)/2 would be 0.4 m, the real cantilever 0.9 m.
+  FranjaDiseno({5.0}, {{80.0, 0, 1.2, 0.2}, {80.0, 0, 1.2, 0.2}}, 2.0, 0.6);
+  ASSERT_TRUE(CalcularFranjaRigida(0).Correcto);
+  const DatosFranjaT& f = DatosFranja;
+  const ColumnaFranja& col = f.Columnas[1];
+  const double D = 0.55;
+  const double bw = 1.2 + 0.75 * D;
+  const double q = FE::CargaW1[1] / 2.0;
+  EXPECT_DOUBLE_EQ(col.B, bw);
+  EXPECT_DOUBLE_EQ(col.Asy, AreaAceroFlexionD(q * bw * 0.9 * 0.9 / 2.0, bw, D));
+  EXPECT_DOUBLE_EQ(col.AsMin, 11.0);
+}
+
+TEST(DisenoFranja, DimensionesDadasMarcanLaFallaSinCambiarElEspesor) {
+  // A thin strip under heavy loads: punching fails and is marked; H stays.
+  FranjaDiseno({4.0}, {{150.0}, {150.0}}, 1.5, 0.30);
+  ASSERT_TRUE(CalcularFranjaRigida(0).Correcto);
+  const DatosFranjaT& f = DatosFranja;
+  EXPECT_DOUBLE_EQ(f.H, 0.30);
+  EXPECT_DOUBLE_EQ(f.D, 0.25);
+  EXPECT_EQ(f.Columnas[1].Mensaje, QStringLiteral("Falla"));
+  EXPECT_GT(f.Qact1, 2.0) << "the pressure above Qadm is reported, not refused";
+}
+
+TEST(DisenoFranja, FranjaDeLosaRigidaUsaLasPresionesDadas) {
+  FranjaDiseno({5.0}, {{0.0}, {0.0}}, 2.0, 0.5);
+  DatosFranja.Qu1 = 1.0;
+  DatosFranja.Qu2 = 0.5;
+  ASSERT_TRUE(CalcularFranjaRigida(1).Correcto);
+  const DatosFranjaT& f = DatosFranja;
+  EXPECT_DOUBLE_EQ(f.Qact1, 1.0);
+  EXPECT_DOUBLE_EQ(f.Qact2, 0.5);
+  const auto [w1, w2] = CargasEnBordes();
+  EXPECT_NEAR(w1, 2.0 * 1.55 * 10.0, 1e-9);
+  EXPECT_NEAR(w2, 2.0 * 1.55 * 5.0, 1e-9);
+  EXPECT_LT(f.Columnas[1].Vu, 0.0);
+  EXPECT_TRUE(f.Columnas[1].Mensaje.isEmpty());
+}
+
+TEST(DisenoFranja, FranjaConVigaMinimosYLosaPorCortanteTransversal) {
+  FranjaDiseno({5.0, 5.0}, {{40.0}, {80.0}, {40.0}});
+  DatosFranja.OpcionViga = true;
+  const ResultadoDiseno r = CalcularFranjaRigida1(0);
+  ASSERT_TRUE(r.Correcto) << r.Mensaje.toStdString();
+  const DatosFranjaT& f = DatosFranja;
+  EXPECT_DOUBLE_EQ(f.D, 0.25) << "short cantilever: the first trial depth";
+  EXPECT_DOUBLE_EQ(f.H, 0.30);
+  EXPECT_NEAR(f.Miembros[1].AsMinV, 6.0, 1e-9);
+  EXPECT_GE(f.Asy, 5.0 - 1e-12);
+  EXPECT_DOUBLE_EQ(f.Columnas[1].AsMin, 5.0);
+  for (size_t i = 1; i <= 2; ++i) {
+    EXPECT_GT(f.Miembros[i].SeparacionEstribos, 0.0);
+    EXPECT_LE(f.Miembros[i].SeparacionEstribos, 30.0);
+  }
+}
+
+TEST(DisenoFranja, FranjasEspecularesRecibenLosMismosEstribos) {
+  const std::vector<ColumnaDiseno> columnas = {{120.0, 0, 0.5, 0.5}, {60.0}, {20.0, 0, 0.3, 0.3, false}, {90.0}};
+  std::vector<ColumnaDiseno> espejo(columnas.rbegin(), columnas.rend());
+  for (ColumnaDiseno& c : espejo) c.M = -c.M;
+  std::vector<double> separacion[2];
+  std::vector<int> ramas[2];
+  int k = 0;
+  const std::vector<ColumnaDiseno>* listas[] = {&columnas, &espejo};
+  for (const auto* cols : listas) {
+    FranjaDiseno({4.0, 5.0, 3.0}, *cols, 2.0, 0.5);
+    if (k == 1) std::swap(DatosFranja.LT[1], DatosFranja.LT[3]);
+    DatosFranja.OpcionViga = true;
+    DatosFranja.BV = 0.3;
+    DatosFranja.HV = 0.6;
+    const ResultadoDiseno r = CalcularFranjaRigida1(0);
+    ASSERT_TRUE(r.Correcto) << r.Mensaje.toStdString();
+    for (size_t i = 1; i <= 3; ++i) {
+      separacion[k].push_back(DatosFranja.Miembros[i].SeparacionEstribos);
+      ramas[k].push_back(DatosFranja.Miembros[i].RamasEstribos);
+    }
+    ++k;
+  }
+  EXPECT_NE(DatosFranja.Qact1, DatosFranja.Qact2);
+  for (size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(separacion[0][i], separacion[1][2 - i]) << "span " << i + 1;
+    EXPECT_EQ(ramas[0][i], ramas[1][2 - i]) << "span " << i + 1;
+  }
+}
+
+TEST(DisenoFranja, RechazaLaFranjaQueNoSePuedeDisenarConUnMensaje) {
+  struct Caso {
+    const char* que;
+    std::vector<double> luces;
+    std::vector<ColumnaDiseno> columnas;
+    double B, H, Qadm, balasto;
+    bool elastica;
+  };
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const Caso casos[] = {
+      {"sin tramos", {}, {{50.0}}, 2.0, 0.5, 2.0, 2000.0, false},
+      {"un solo apoyo", {4.0}, {{50.0}, {50.0, 0, 0.4, 0.4, false}}, 2.0, 0.5, 2.0, 2000.0, false},
+      {"tramo de longitud cero", {0.0}, {{50.0}, {50.0}}, 2.0, 0.5, 2.0, 2000.0, false},
+      {"carga que no es un número", {4.0}, {{nan}, {50.0}}, 2.0, 0.5, 2.0, 2000.0, false},
+      {"columnas sin carga", {4.0}, {{0.0}, {0.0}}, 0.0, 0.0, 2.0, 2000.0, false},
+      {"presión admisible nula con ancho por calcular", {4.0}, {{50.0}, {50.0}}, 0.0, 0.0, 0.0, 2000.0, false},
+      {"espesor dado menor que el recubrimiento", {4.0}, {{50.0}, {50.0}}, 2.0, 0.04, 2.0, 2000.0, false},
+      {"balasto nulo", {4.0}, {{50.0}, {50.0}}, 2.0, 0.5, 2.0, 0.0, true},
+      {"franja elástica sin tramos", {}, {{50.0}}, 2.0, 0.5, 2.0, 2000.0, true},
+      {"franja elástica de ancho nulo", {4.0}, {{50.0}, {50.0}}, 0.0, 0.5, 2.0, 2000.0, true},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    FranjaDiseno(c.luces, c.columnas, c.B, c.H);
+    DatosGeneralesDiseno.Qadm = c.Qadm;
+    DatosFranja.Balasto = c.balasto;
+    DatosFranja.Intervalo = 0.5;
+    const double B = DatosFranja.B, H = DatosFranja.H;
+    for (bool viga : {false, true}) {
+      DatosFranja.OpcionViga = viga;
+      const ResultadoDiseno r = c.elastica ? (viga ? CalcularFranjaElastica1() : CalcularFranjaElastica())
+                                           : (viga ? CalcularFranjaRigida1(0) : CalcularFranjaRigida(0));
+      EXPECT_FALSE(r.Correcto);
+      EXPECT_FALSE(r.Mensaje.isEmpty());
+      EXPECT_EQ(DatosFranja.B, B);
+      EXPECT_EQ(DatosFranja.H, H);
+    }
+  }
+}
+
+TEST(DisenoFranja, FranjaElasticaValoresDeTramoYAceroTransversal) {
+  // Three columns on 2 × 4 m, base 1.5 × 0.6, columns 0.6 along, 0.3 across.
+  FranjaDiseno({4.0, 4.0}, {{40.0, 0, 0.6, 0.3}, {80.0, 0, 0.6, 0.3}, {40.0, 0, 0.6, 0.3}}, 1.5, 0.6);
+  DatosFranja.Balasto = 2000.0;
+  DatosFranja.Intervalo = 0.5;
+  const ResultadoDiseno r = CalcularFranjaElastica();
+  ASSERT_TRUE(r.Correcto) << r.Mensaje.toStdString();
+  const DatosFranjaT& f = DatosFranja;
+  EXPECT_DOUBLE_EQ(f.SumaLT, 8.0);
+  EXPECT_DOUBLE_EQ(f.D, 0.55);
+  // Soil load balances the column loads.
+  double suma = 0.0;
+  for (int k = 1; k <= f.NumeroJuntas; ++k) suma += f.Juntas[static_cast<size_t>(k)].Rigidez * f.Juntas[static_cast<size_t>(k)].DY;
+  EXPECT_NEAR(suma, 160.0, 1e-6);
+  const JuntaFranja& centro = f.Juntas[9];
+  EXPECT_DOUBLE_EQ(centro.X, 4.0);
+  EXPECT_DOUBLE_EQ(f.Miembros[1].MuJ, std::fabs(centro.MJ) > std::fabs(centro.MI) ? centro.MJ : centro.MI);
+  EXPECT_GT(f.Miembros[1].MuJ, 0.0) << "bottom face in tension under the column";
+  EXPECT_NEAR(f.Miembros[1].MuJ, f.Miembros[2].MuI, 1e-9);
+  EXPECT_NEAR(f.Miembros[1].MMax, f.Miembros[2].MMax, 1e-6) << "symmetric strip";
+  EXPECT_NEAR(f.Miembros[1].LMax + f.Miembros[2].LMax, 4.0, 1e-9);
+  EXPECT_DOUBLE_EQ(f.Miembros[1].AsJ, DisenoDobleArmado(1.55 * f.Miembros[1].MuJ, 1.5, 0.55).AreaTraccion);
+  const ColumnaFranja& medio = f.Columnas[2];
+  const double w = 0.6 + 1.5 * 0.55;
+  EXPECT_DOUBLE_EQ(medio.B, w);
+  EXPECT_DOUBLE_EQ(medio.Asy, AreaAceroFlexionD(medio.QU * w * 0.6 * 0.6 / 2.0, w, 0.55));
+  EXPECT_DOUBLE_EQ(f.Columnas[1].B, 0.6 + 0.75 * 0.55);
+}
+
+TEST(DisenoFranja, FranjaElasticaConVigaConservaElSignoDeLaReaccion) {
+  // A large end moment lifts the far end: its pressure stays negative (uplift).
+  FranjaDiseno({6.0}, {{30.0, -120.0}, {5.0}}, 1.2, 0.4);
+  DatosFranja.OpcionViga = true;
+  DatosFranja.BV = 0.4;
+  DatosFranja.HV = 0.8;
+  DatosFranja.Balasto = 3000.0;
+  DatosFranja.Intervalo = 0.25;
+  const ResultadoDiseno r = CalcularFranjaElastica1();
+  ASSERT_TRUE(r.Correcto) << r.Mensaje.toStdString();
+  const DatosFranjaT& f = DatosFranja;
+  EXPECT_LT(f.Columnas[1].QU * f.Columnas[2].QU, 0.0) << "one end pressed, the other lifted";
+  EXPECT_GE(f.Asy, 0.002 * 0.35 * 10000.0 - 1e-12);
+  EXPECT_GT(f.Miembros[1].SeparacionEstribos, 0.0);
+  EXPECT_LE(f.Miembros[1].SeparacionEstribos, 30.0);
+  for (double v : {f.Miembros[1].AsI, f.Miembros[1].AsJ, f.Miembros[1].AsT}) EXPECT_TRUE(std::isfinite(v));
+}
