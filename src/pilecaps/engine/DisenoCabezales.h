@@ -1,0 +1,28 @@
+#pragma once
+// Strut-and-tie design of pile caps of 1 to 10 piles from the column's service loads: plan from the
+// pile spacing, depth from a 50° strut rounded up to 5 cm, the most loaded pile, ties at fs = 0.5·fy.
+#include <QString>
+#include <vector>
+
+#include "pilecaps/engine/DatosCabezal.h"
+
+namespace cimbra {
+
+struct PilotePlanta {
+  double x = 0, y = 0;   // m, from the column's centre; x along L1
+};
+
+// Designs the cap of type c.NP with fy (kgf/cm²) and writes its result fields. Data that would
+// divide by zero or give no finite result are refused: the message says why and the record keeps
+// its earlier results. Empty when designed.
+QString CalcularCabezal(DatosCabezalT& c, double FY);
+
+// Pile centres of a designed cap (uses E, F, F1, F2, g of the record).
+std::vector<PilotePlanta> PosicionesPilotes(const DatosCabezalT& c);
+
+// Rigid-cap reaction of each pile under P + W, MX (uneven along x) and MY (uneven along y):
+// R = (P + W)/n + MX·x/Σx² + MY·y/Σy².
+std::vector<double> ReaccionesRigidas(const std::vector<PilotePlanta>& pilotes, double carga, double MX,
+                                      double MY);
+
+}  // namespace cimbra

@@ -1,0 +1,44 @@
+#include "pilecaps/engine/TablasCabezales.h"
+
+#include "footings/engine/TablasZapatas.h"
+#include "platform/db/BaseDatos.h"
+#include "platform/db/FilaRegistros.h"
+
+namespace cimbra {
+
+bool LeerDatosGeneralesCabezales(Conexion& conexion, QString* error) {
+  return LeerDatosGenerales(conexion, QStringLiteral("ZapatasGR"), error);
+}
+
+QString LeaCabezal(Registros& lista, DatosCabezalT& c) {
+  LectorFila f(lista);
+  c.Nombre = lista.texto(QStringLiteral("Nombre"));
+  c.Titulo = lista.texto(QStringLiteral("Titulo"));
+  f.Real("P", c.P, -MaximoCajaReal);
+  f.Real("MX", c.MX, -MaximoCajaReal);
+  f.Real("MY", c.MY, -MaximoCajaReal);
+  c.NP = static_cast<int16_t>(f.Entero("NP", 0, 10));
+  f.Real("Diam", c.Diam, 0.0);
+  f.Real("AX", c.AX, 0.0);
+  f.Real("AY", c.AY, 0.0);
+  c.OpcionSeparacion = static_cast<uint8_t>(f.Entero("OpcionSeparacion", 0, 255));
+  return f.Mensaje();
+}
+
+bool AgregarFilaReporteCabezal(Registros& reporte, int numero, const QString& nombre, const QString& titulo,
+                               const DatosCabezalT& c) {
+  return AgregarFila(reporte, {{"Numero", numero}, {"Nombre", nombre}, {"Titulo", titulo}, {"P", c.P},
+                               {"MX", c.MX}, {"MY", c.MY}, {"NP", c.NP}, {"Diam", c.Diam}, {"AX", c.AX},
+                               {"AY", c.AY}, {"OpcionSeparacion", c.OpcionSeparacion}, {"RP", c.RP},
+                               {"E", c.E}, {"B", c.B}, {"C", c.C}, {"C1", c.C1}, {"F", c.F}, {"F1", c.F1},
+                               {"F2", c.F2}, {"g", c.g}, {"L1", c.L1}, {"L2", c.L2}, {"D", c.D}, {"H", c.H},
+                               {"Volumen", c.Volumen}, {"Tx", c.Tx}, {"TY", c.TY}, {"ASX", c.ASX},
+                               {"Asy", c.Asy}});
+}
+
+void LimpiarResultadosCabezal(DatosCabezalT& c) {
+  c.E = c.B = c.C1 = c.C = c.D = c.H = c.L1 = c.L2 = c.F = c.F1 = c.F2 = c.g = 0;
+  c.Tx = c.TY = c.ASX = c.Asy = c.Volumen = c.RP = 0;
+}
+
+}  // namespace cimbra
