@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <QSqlDatabase>
+#include <QRegularExpression>
+#include <QSqlQuery>
+#include <QStringList>
+
+#include "core/engine/Estado.h"
+#include "platform/db/BaseDatos.h"
+#include "strips/engine/DatosFranja.h"
+#include "strips/engine/TablasFranja.h"
+#include "support/Soporte.h"
+
+using namespace cimbra;
+
+namespace {
+
+// A project file holding only the strip tables, filled by the given statements.
+QString ProyectoFranjas(const QString& nombre, const QStringList& sentencias) {
+  const QString archivo = prueba::CarpetaNueva(nombre) + QStringLiteral("/Proyecto.kib");
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nombre);
+    db.setDatabaseName(archivo);
+    EXPECT_TRUE(db.open());
+    QSqlQuery q(db);
+    const QStringList tablas = {
+        "CREATE TABLE CorridasDatos (Nombre TEXT, Titulo TEXT, OpcionViga INTEGER, BV REAL, HV REAL, B REAL, D REAL, "
+        "H REAL, OpcionBase INTEGER, FS REAL, Qu1 REAL, Qu2 REAL, NT INTEGER)",
+        "CREATE TABLE CorridasDatos1 AS SELECT * FROM CorridasDatos",
+        "CREATE TABLE CorridasLT (Nombre TEXT, Numero INTEGER, LT REAL)",
+        "CREATE TABLE CorridasLT1 AS SELECT * FROM CorridasLT",
+        "CREATE TABLE CorridasEjes (Nombre TEXT, Numero INTEGER, Eje TEXT)",
+        "CREATE TABLE CorridasEjes1 AS SELECT * FROM CorridasEjes",
+        "CREATE TABLE CorridasColumna (Nombre TEXT, Numero INTEGER, Eje TEXT, Opcion INTEGER, P REAL, M REAL, AX REAL, "
+        "AY REAL)",
+        "CREATE TABLE CorridasColumna1 AS SELECT * FROM CorridasColumna",
+        "CREATE TABLE ElasticaDatos (Nombre TEXT, Titulo TEXT, OpcionViga INTEGER, BV REAL, HV REAL, B REAL, D REAL, "
+        "H REAL, Balasto REAL, Intervalo REAL, FS REAL, NT INTEGER)",
+        "CREATE TABLE ElasticaLT AS SELECT * FROM CorridasLT",
+        "CREATE TABLE ElasticaEjes AS SELECT * FROM CorridasEjes",
+        "CREATE TABLE ElasticaColumna AS SELECT * FROM CorridasColumna",
+    };
+    for (const QString& s : tablas + sentencias) EXPECT_TRUE(q.exec(s)) << s.toStdString();
+  }
+  QSqlDatabase::removeDatabase(nombre);
+  return archivo;
+}
+
+const QStringList kHijas = {
+    // Stored out of order; the other strip's rows share a prefix and a quote.
+    "INSERT INTO %1LT VALUES ('F''1', 2, 5.0), ('F''1', 1, 4.0), ('F''1 B', 1, 9.0)",
+    "INSERT INTO %1Ejes VALUES ('F''1', 3, 'C'), ('F''1', 1, 'A'), ('F''1', 2, 'B')",
+    "INSERT INTO %1Columna VALUES ('F''1', 2, 'B', 0, 80, -2, 0.5, 0.6), ('F''1', 1, 'A', 1, 40, 3, 0.4, 0.3), "
+    "('F''1', 3, 'C', 1, 60, 0, 0.3, 0.3), ('F''1 B', 1, 'X', 1, 999, 0, 1, 1)",
+};
+
+QStringList Hijas(const QString& prefijo) {
+  QStringList r;
+  for (const QString& s : kHijas) r << s.arg(prefijo);
+  return r;
+}
+
+}  // namespace
+
+TEST(TablasFranja, FranjaRigidaSeLeeEnOrdenYSoloConSusFilas) {
+  for (uint8_t modo : {uint8_t{0}, uint8_t{1}}) {
+    SCOPED_TRACE(static_cast<int>(modo));
+    const QString s = modo == 1 ? QStringLiteral("1") : QString();
+    QStringList sentencias = Hijas(QStringLiteral("Corridas") + s.left(0));
+    if (modo == 1) {
+      for (QString& t : sentencias) t.replace(QRegularExpression(QStringLiteral("INSERT INTO (Corridas\\w+)")), QStringLiteral("INSERT INTO \\11"));
+    }
+    sentencias << QStringLiteral("INSERT INTO CorridasDatos%1 VALUES ('F''1', NULL, 1, 0.3, 0.7, 2.0, 0.45, 0.5, 0, 1.6, 1.2, 0.8, 7)").arg(s);
+    const QString archivo = ProyectoFranjas(QStringLiteral("rigida%1").arg(modo), sentencias);
+    Conexion c;
+    AbrirConexion(c, archivo);
+    ASSERT_TRUE(c.abierta());
+    Registros lista;
+    AbrirRecordset(c, lista, QStringLiteral("CorridasDatos") + s);
+    ASSERT_EQ(lista.cantidad(), 1);
+    EXPECT_TRUE(LeaDatosCorrida(c, lista, modo).isEmpty());
+    const DatosFranjaT& f = DatosFranja;
+    EXPECT_EQ(f.Nombre, QStringLiteral("F'1"));
+    EXPECT_TRUE(f.Titulo.isEmpty());
+    EXPECT_TRUE(f.OpcionViga);
+    EXPECT_DOUBLE_EQ(f.HV, 0.7);
+    EXPECT_DOUBLE_EQ(f.FS, 1.6);
+    EXPECT_EQ(f.NT, 2) << "the span rows count, not the NT column";
+    EXPECT_DOUBLE_EQ(f.LT[1], 4.0);
+    EXPECT_DOUBLE_EQ(f.LT[2], 5.0);
+    EXPECT_EQ(f.Eje[1], QStringLiteral("A"));
+    EXPECT_EQ(f.Eje[3], QStringLiteral("C"));
+    ASSERT_EQ(f.Columnas.size(), 4u);
+    EXPECT_TRUE(f.Columnas[1].Opcion);
+    EXPECT_FALSE(f.Columnas[2].Opcion);
+    EXPECT_DOUBLE_EQ(f.Columnas[2].AY, 0.6);
+    EXPECT_EQ(f.OpcionBase, modo == 1);
+    EXPECT_DOUBLE_EQ(f.Columnas[1].P, modo == 0 ? 40.0 : 0.0);
+    EXPECT_DOUBLE_EQ(f.Columnas[1].M, modo == 0 ? 3.0 : 0.0);
+    EXPECT_DOUBLE_EQ(f.Qu1, modo == 1 ? 1.2 : 0.0);
+    EXPECT_DOUBLE_EQ(f.Qu2, modo == 1 ? 0.8 : 0.0);
+  }
+}
+
+TEST(TablasFranja, FranjaElasticaSinTramosYConColumnasPorNumero) {
+  QStringList sentencias = Hijas(QStringLiteral("Elastica"));
+  sentencias << "INSERT INTO ElasticaColumna VALUES ('F''1', 2, 'B2', 1, 1, 1, 1, 1)"  // axis 2 twice: no column
+             << "INSERT INTO ElasticaDatos VALUES ('F''1', 'T', 0, 0.4, 0.5, 1.5, 0.55, 0.6, 2500, 0.5, 1.5, 4)"
+             << "INSERT INTO ElasticaDatos (Nombre, Titulo) VALUES ('Nueva', 'N')";
+  const QString archivo = ProyectoFranjas(QStringLiteral("elastica"), sentencias);
+  Conexion c;
+  AbrirConexion(c, archivo);
+  ASSERT_TRUE(c.abierta());
+  Registros lista;
+  AbrirRecordset(c, lista, QStringLiteral("SELECT * FROM ElasticaDatos ORDER BY rowid"));
+  ASSERT_EQ(lista.cantidad(), 2);
+  EXPECT_TRUE(LeaDatosFranjaElastica(c, lista).isEmpty());
+  const DatosFranjaT& f = DatosFranja;
+  EXPECT_EQ(f.NT, 2);
+  EXPECT_DOUBLE_EQ(f.Balasto, 2500.0);
+  EXPECT_DOUBLE_EQ(f.Intervalo, 0.5);
+  ASSERT_EQ(f.Columnas.size(), 4u);
+  EXPECT_DOUBLE_EQ(f.Columnas[1].P, 40.0);
+  EXPECT_FALSE(f.Columnas[2].Opcion);
+  EXPECT_TRUE(f.Columnas[2].Eje.isEmpty());
+  EXPECT_DOUBLE_EQ(f.Columnas[3].P, 60.0);
+
+  lista.moverSiguiente();
+  LeaDatosFranjaElastica(c, lista);
+  EXPECT_EQ(f.Nombre, QStringLiteral("Nueva"));
+  EXPECT_EQ(f.NT, 0);
+  EXPECT_TRUE(f.Columnas.empty());
+  EXPECT_DOUBLE_EQ(f.FS, 1.55);
+  EXPECT_DOUBLE_EQ(f.BV, 0.4);
+}
