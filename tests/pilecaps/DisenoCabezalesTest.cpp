@@ -208,22 +208,33 @@ TEST(DisenoCabezal, EstaticaDelCabezalRigido) {
   EXPECT_GT(nueve.RP, *std::max_element(r9.begin(), r9.end()) + 0.1);
 }
 
-// Each pile of the outer row carries its strut from the column node, at the lever x − a/4 (at the
-// column centre where the column does not count), down the depth d: the tie across the cap in x
-// takes the sum of the horizontal pushes of that row.
+// Each pile carries its strut from the column node down the depth d; the horizontal push of the
+// piles on one side of the column, at the lever x − a/4 where the column counts (at the column's
+// centre in the caps of 6 to 10 piles), is what the tie across the cap in that direction takes.
+// The 3-pile cap's ties run along its sides, 30° off the apex pile's radial push.
 TEST(DisenoCabezal, TirantesEnEquilibrioConLasBielas) {
-  for (int NP : {3, 4, 9}) {
+  for (int NP = 1; NP <= 10; ++NP) {
+    SCOPED_TRACE(testing::Message() << "NP " << NP);
     DatosCabezalT c = CabezalEjemplo(NP);
     ASSERT_EQ(CalcularCabezal(c, 4200), QString());
-    const double a = std::min(c.AX, c.AY);
-    const double palancaColumna = NP == 9 ? 0 : a / 4;
-    double xMax = 0;
-    for (const PilotePlanta& p : PosicionesPilotes(c)) xMax = std::max(xMax, p.x);
-    double empuje = 0;
-    for (const PilotePlanta& p : PosicionesPilotes(c))
-      if (std::abs(p.x - xMax) < 1e-9) empuje += c.RP * (p.x - palancaColumna) / c.D;
-    EXPECT_NEAR(c.Tx, empuje, 1e-9) << NP;
-    EXPECT_NEAR(c.TY, empuje, 1e-9) << NP;
+    const double a = NP == 1 ? c.AX : std::min(c.AX, c.AY);
+    if (NP == 2) {
+      const double radio = c.F1;   // apex pile to the centroid, S/√3
+      const double radial = c.RP * (radio - std::sqrt(2.0) * a / 6) / c.D;
+      EXPECT_NEAR(c.Tx, radial / std::sqrt(3.0), 1e-9);
+      continue;
+    }
+    const double desfase = NP <= 4 ? a / 4 : 0;
+    double empujeX = 0, empujeY = 0;
+    for (const PilotePlanta& p : PosicionesPilotes(c)) {
+      if (p.x > 1e-9) empujeX += c.RP * (p.x - desfase) / c.D;
+      if (p.y > 1e-9) empujeY += c.RP * (p.y - desfase) / c.D;
+    }
+    // cos 30° from the design's π (3.141592654) against √3/2 of the layout: 1e-10 relative.
+    EXPECT_NEAR(c.Tx, empujeX, 1e-9 * c.Tx);
+    if (NP >= 3) {
+      EXPECT_NEAR(c.TY, empujeY, 1e-9 * c.TY);
+    }
   }
 }
 

@@ -192,8 +192,6 @@ QString CalcularCabezal(DatosCabezalT& c, double FY) {
     r.Tx = r.TY = r.ASX = r.Asy = 0;
   } else {
     if (FY <= 0) return QStringLiteral("La resistencia del acero (fy) debe ser mayor que cero.");
-    const double S = c.OpcionSeparacion == 0 ? c.Diam * 2.5 : c.Diam * 3;
-    if (S < c.Diam) return QStringLiteral("La separación de los pilotes es menor que su diámetro.");
     DisenarVariosPilotes(r, FY);
     if (r.D <= 0)
       return QStringLiteral("El peralte del cabezal resulta nulo: el diámetro de los pilotes es muy pequeño.");
