@@ -192,6 +192,14 @@ QString CalcularCabezal(DatosCabezalT& c, double FY) {
     r.Tx = r.TY = r.ASX = r.Asy = 0;
   } else {
     if (FY <= 0) return QStringLiteral("La resistencia del acero (fy) debe ser mayor que cero.");
+    // In the caps of 2 to 5 piles the column's node shortens the struts' lever; a column as wide
+    // as that lever would turn the ties into compression.
+    const double S = c.OpcionSeparacion == 0 ? c.Diam * 2.5 : c.Diam * 3;
+    const double a = c.AX <= c.AY ? c.AX : c.AY;
+    const double palanca[] = {0, 2 * S - c.AX, 2 * std::sqrt(3.0) * S - std::sqrt(2.0) * a, 2 * S - a,
+                              2 * std::sqrt(2.0) * S - a};
+    if (c.NP <= 4 && palanca[c.NP] <= 0)
+      return QStringLiteral("La columna es demasiado grande para la separación de los pilotes.");
     DisenarVariosPilotes(r, FY);
     if (r.D <= 0)
       return QStringLiteral("El peralte del cabezal resulta nulo: el diámetro de los pilotes es muy pequeño.");
