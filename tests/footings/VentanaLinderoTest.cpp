@@ -11,6 +11,7 @@
 
 #include "Apoyo.h"
 #include "Guion.h"
+#include "ImagenesLibro.h"
 #include "controls/double/VyrDouble.h"
 #include "controls/option/VyrOption.h"
 #include "controls/textbox/VyrText.h"
@@ -203,6 +204,26 @@ TEST_F(VentanaLindero, VidaDeUnaZapataPorSusDialogos) {
 
 // A corner footing keeps its stored width; the load factor fills Pu only, by its absolute value;
 // a factor that is no number is refused with its message.
+// A stored value out of range is named when the footing is read, as in the isolated-footing window.
+TEST_F(VentanaLindero, ValorFueraDeRangoSeAvisaAlLeerLaZapata) {
+  Filas({FilaLindero("ZL-1", 1, 22, 33, 1.6, 0), FilaLindero("ZL-2", 1, 22, 33, 1.6, 0),
+         "UPDATE ZapatasL SET OpcionLindero = 5 WHERE Nombre = 'ZL-2'"});
+  Guion g;
+  ZapatasLindero w;
+  w.show();
+  QApplication::processEvents();
+  ASSERT_EQ(ListaLindero(w), (QStringList{"ZL-1", "ZL-2"}));
+  EXPECT_TRUE(g.mensajes.isEmpty()) << "ZL-1 reads clean";
+  Clic(w.BtoMove[1]);
+  ASSERT_EQ(g.mensajes.size(), 1);
+  EXPECT_EQ(g.mensajes[0].texto, "¡El archivo " + QFileInfo(archivo).fileName() +
+                                     " tiene en la tabla ZapatasL, columna OpcionLindero, un valor que no es válido o "
+                                     "está fuera de rango!");
+  EXPECT_EQ(g.mensajes[0].encabezado, "Leer Zapata...");
+  Clic(w.BtoMove[0]);
+  EXPECT_EQ(g.mensajes.size(), 1) << "back on ZL-1: nothing to say";
+}
+
 TEST_F(VentanaLindero, EsquineraYFactorDeMayoracion) {
   Filas({FilaLindero("ZL-1", 1, 30, 45, 1.6, 1.2)});
   ZapatasLindero w;
@@ -286,6 +307,7 @@ TEST_F(VentanaLindero, ReportesYExportaciones) {
   }
   EXPECT_EQ(DatosZapata.Nombre, "ZL-2") << "the selection is kept";
 
+  QList<QImage> impresionesZL2;  // ZL-2's views at print resolution, for the workbook
   g.Paso("OpcionGraficoE", [](QWidget* d) { static_cast<OpcionGraficoE*>(d)->Aceptar(); });
   g.Paso("ImpreGrafico", pdf);
   Clic(w.QzButton11);
@@ -293,6 +315,7 @@ TEST_F(VentanaLindero, ReportesYExportaciones) {
   {
     const FuenteDatosMemoria base = LeerBaseReporte(ArchivoBaseReporte(), {"Generales", "Grafico"});
     ASSERT_EQ(base.Filas("Grafico").size(), 4) << "both views of both footings";
+    for (int k : {2, 3}) impresionesZL2 << QImage::fromData(base.Filas("Grafico")[k].value("Impresion").toByteArray());
     EXPECT_EQ(base.Filas("Generales")[0].value("Titulo").toString(), "VUZODUZURER DE LINDERO (ATENSORADAS)");
   }
 
@@ -318,12 +341,13 @@ TEST_F(VentanaLindero, ReportesYExportaciones) {
     EXPECT_EQ(x.Celda(1, "B6").valor, "DATOS GENERALES Y RESULTADOS");
     EXPECT_EQ(x.Celda(1, "B7").valor, "TIPO: ZL-2");
     EXPECT_EQ(x.Celda(1, "B11").valor, "P = 22.000 tf") << "texts arrive trimmed";
-    // The geometry at D7; the reinforcement beside it on row 7, moved right of K7 when the 550-pixel
+    // The geometry at D7; the reinforcement beside it on row 7, moved right of K7 when the
     // geometry picture would reach over it.
     const QStringList anclas = x.AnclasImagenes(1);
     ASSERT_EQ(anclas.size(), 2);
     EXPECT_EQ(anclas[0], "D7");
     EXPECT_TRUE(anclas[1].endsWith("7") && anclas[1] >= "K7") << anclas[1].toStdString();
+    prueba::ComprobarImagenesLibro(carpeta + "/lindero.xlsx", impresionesZL2);
   }
 }
 

@@ -19,6 +19,7 @@
 
 #include "Apoyo.h"
 #include "Guion.h"
+#include "ImagenesLibro.h"
 #include "controls/combo/VyrCombo.h"
 #include "controls/double/VyrDouble.h"
 #include "controls/hscroll/VyrHScroll.h"
@@ -267,6 +268,19 @@ TEST_F(VentanaZapatas, ValorFueraDeRangoSeAvisaAlLeerLaZapata) {
   EXPECT_EQ(g.mensajes.size(), 1) << "back on Z-1: nothing to say";
   Pulsar(w.BtoMove[1]);
   EXPECT_EQ(g.mensajes.size(), 2) << "each reading of Z-2 says it again";
+
+  // A new Qadm recalculates every plan: Z-2's message once, although it is read again to be shown.
+  g.Paso("ZapataGenerales", [&](QWidget* d) {
+    auto* z = static_cast<ZapataGenerales*>(d);
+    Teclear(z->Double1, "2.5");
+    Pulsar(z->QzButton8);
+  });
+  Pulsar(w.QzButton7);
+  ASSERT_TRUE(g.PasosCumplidos());
+  ASSERT_EQ(g.mensajes.size(), 4);
+  EXPECT_EQ(g.mensajes[2].encabezado, "Leer Zapata...");
+  EXPECT_EQ(g.mensajes[2].texto, g.mensajes[0].texto);
+  EXPECT_EQ(g.mensajes[3].encabezado, "Actualizar BX Y BY...");
 }
 
 // At the smallest size the window allows, both views keep the title, its second line and the
@@ -487,6 +501,7 @@ TEST_F(VentanaZapatas, ReportesYExportacionesDesdeLaVentana) {
   EXPECT_EQ(Hoja(w).first(), "TIPO: Z-2");
 
   // Drawing report: options accepted, pictures stored, then the drawing-report dialog.
+  QList<QImage> impresionesZ2;  // Z-2's views at print resolution, for the workbook
   FactorZoom = 1.3;
   g.Paso("OpcionGraficoE", [](QWidget* d) { static_cast<OpcionGraficoE*>(d)->Aceptar(); });
   g.Paso("ImpreGrafico", pdf);
@@ -501,6 +516,7 @@ TEST_F(VentanaZapatas, ReportesYExportacionesDesdeLaVentana) {
     ASSERT_EQ(pictures.size(), 6);
     EXPECT_EQ(pictures[5].value("Numero").toInt(), 6);
     EXPECT_TRUE(pictures[0].value("Grafico").toByteArray().startsWith("BM"));
+    for (int k : {4, 5}) impresionesZ2 << QImage::fromData(pictures[k].value("Impresion").toByteArray());
     EXPECT_EQ(base.Filas("Generales")[0].value("Titulo").toString(), "ZAPATAS DIRECTAS DEL PROYECTO");
   }
   EXPECT_EQ(w.Vista(), 0);
@@ -518,10 +534,13 @@ TEST_F(VentanaZapatas, ReportesYExportacionesDesdeLaVentana) {
   EXPECT_EQ(QImage(carpeta + "/zapata.bmp").size(), QSize(700, 800));
 
   // Workbook export: options, save dialog, the workbook, the question.
+  // The workbook's views are whole whatever the screen's zoom, which stays.
+  FactorZoom = 1.5;
   g.Paso("OpcionImpreExcel2", [](QWidget* d) { static_cast<OpcionImpreExcel2*>(d)->Exportar(); });
   g.Responder({0});
   Pulsar(w.QzExcel);
   FijarSelectorGuardar({});
+  EXPECT_EQ(FactorZoom, 1.5);
   ASSERT_TRUE(QFile::exists(carpeta + "/zapata.xlsx"));
   EXPECT_EQ(g.mensajes.last().texto, "¿Desea Abrir el Archivo Creado de Excel?");
   EXPECT_TRUE(QFile::exists(CaminoTemporales() + "/Imagen1.bmp"));
@@ -540,6 +559,7 @@ TEST_F(VentanaZapatas, ReportesYExportacionesDesdeLaVentana) {
     ASSERT_EQ(imagenes.size(), 2);
     EXPECT_EQ(imagenes[1].fila1, imagenes[0].fila1);
     EXPECT_GT(imagenes[1].columna1, imagenes[0].columna2);
+    prueba::ComprobarImagenesLibro(carpeta + "/zapata.xlsx", impresionesZ2);
   }
 }
 

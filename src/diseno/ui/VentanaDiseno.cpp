@@ -1093,6 +1093,12 @@ void VentanaDiseno::ExportarLibroResultados(const QString& camino, DisenoLibroRe
     Calcular();
   }
   const int vistaAnterior = opcionP_;
+  // Each view whole: at the extents, not at the zoom and pan of the screen, which come back after.
+  const double zoom = FactorZoom;
+  const float panX = DesplazamientoX, panY = DesplazamientoY;
+  const EscalaDibujoT escala = EscalaDibujo;
+  FactorZoom = 1.0;
+  DesplazamientoX = DesplazamientoY = 0.0f;
   QDir().mkpath(CaminoTemporales());
   int k = 1;
   for (const auto& [vista, celda] : vistas) {
@@ -1103,9 +1109,17 @@ void VentanaDiseno::ExportarLibroResultados(const QString& camino, DisenoLibroRe
     QFile salida(archivo);
     if (salida.open(QIODevice::WriteOnly)) salida.write(BytesBMP(Picture4.Imagen()));
     salida.close();
-    diseno.imagenes.push_back({celda.x(), celda.y(), archivo});
+    // The workbook gets the same view drawn at print resolution, shown at the screen size.
+    Superficie impresion(Picture4.ScaleWidth(), Picture4.ScaleHeight());
+    impresion.FijarResolucion(ResolucionGraficosReporte);
+    DibujarVista(impresion, vista);
+    diseno.imagenes.push_back({celda.x(), celda.y(), QString(), impresion.Imagen(), 1.0 / ResolucionGraficosReporte});
   }
   opcionP_ = vistaAnterior;
+  FactorZoom = zoom;
+  DesplazamientoX = panX;
+  DesplazamientoY = panY;
+  EscalaDibujo = escala;
   OpcionCuadricula = -1;
   Herramienta(QStringLiteral("ID_Cuadricula"))->setChecked(true);
   Picture4.Redimensionar(0, 0);

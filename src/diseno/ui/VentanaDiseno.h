@@ -214,7 +214,8 @@ class VentanaDiseno : public QDialog {
 
   // Helpers for the windows.
   // The workbook of the result sheet with the drawings of `vistas`, each placed at its cell
-  // (row, column), drawn on a `tamano` off-screen surface and kept as Temporales/Imagen<k>.bmp.
+  // (row, column): drawn whole on a `tamano` off-screen surface (kept as Temporales/Imagen<k>.bmp)
+  // and handed to the workbook at print resolution.
   void ExportarLibroResultados(const QString& camino, DisenoLibroResultados diseno,
                                const std::vector<std::pair<int, QPoint>>& vistas, QSize tamano);
   // Clears the drawing surface and draws the background grid of `espaciado` pixels.

@@ -8,6 +8,7 @@
 #include "controls/panel/VyrPanel.h"
 #include "controls/vyrbasic/VyrLabel.h"
 #include "core/engine/Estado.h"
+#include "core/ui/MensajeBox.h"
 #include "diseno/ui/SuperficieVentana.h"
 #include "footings/engine/ReporteZapatas.h"
 #include "footings/engine/TablasZapatas.h"
@@ -48,6 +49,16 @@ MarcoZapatas::MarcoZapatas(ConfiguracionMarco configuracion, QWidget* padre)
   PanelC->hide();
   connect(Combo1, &VyrCombo::Click, this, [this] { CambioBarra(true); });
   connect(Combo2, &VyrCombo::Click, this, [this] { CambioBarra(false); });
+}
+
+void MarcoZapatas::LeaElemento() {
+  // A value outside its box's range is kept as read and the design refuses it; the user learns
+  // here which file, table and column hold it.
+  AvisarLectura(LeerZapata());
+}
+
+void MarcoZapatas::AvisarLectura(const QString& aviso) {
+  if (!aviso.isEmpty()) MostrarMensaje(aviso, QStringLiteral("Leer Zapata..."), QStringLiteral("Cimbra 2024"), 0, 0, 2);
 }
 
 ResultadoCalculo MarcoZapatas::CalcularZapataCon(Disenador disenar) {

@@ -29,6 +29,15 @@ class MarcoZapatas : public VentanaDiseno {
 
   explicit MarcoZapatas(ConfiguracionMarco configuracion, QWidget* padre = nullptr);
 
+  // Reads the footing at the list's row; a stored value out of range is named in a message.
+  void LeaElemento() final;
+
+  // The footing at the list's row into DatosZapata; returns the message naming the file, table
+  // and column of a stored value out of range, empty when every value is valid.
+  virtual QString LeerZapata() = 0;
+  // Shows the message of a footing read, when there is one ("Leer Zapata...").
+  void AvisarLectura(const QString& aviso);
+
   // DatosZapata designed by `disenar`; on success the record, the bar arrangements and the lists
   // take the design, otherwise everything stays as read.
   ResultadoCalculo CalcularZapataCon(Disenador disenar);

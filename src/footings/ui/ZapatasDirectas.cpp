@@ -77,12 +77,7 @@ ZapatasDirectas::ZapatasDirectas(QWidget* padre) : MarcoZapatas(ConfiguracionZap
 
 bool ZapatasDirectas::LeerDatosGenerales() { return cimbra::LeerDatosGenerales(ConexionProyecto); }
 
-void ZapatasDirectas::LeaElemento() {
-  // A value outside its box's range is kept as read and the design refuses it; the user learns
-  // here which file, table and column hold it.
-  const QString aviso = LeaZapata(RecordsetLista);
-  if (!aviso.isEmpty()) MostrarMensaje(aviso, QStringLiteral("Leer Zapata..."), QStringLiteral("Cimbra 2024"), 0, 0, 2);
-}
+QString ZapatasDirectas::LeerZapata() { return LeaZapata(RecordsetLista); }
 
 void ZapatasDirectas::InicializarElemento() { InicializarZapata(); }
 
@@ -134,7 +129,7 @@ void ZapatasDirectas::MostrarDatosGenerales() {
     RecordsetLista.moverPrimero();
     const int n = RecordsetLista.cantidad();
     for (int i = 1; i <= n; ++i) {
-      LeaZapata(RecordsetLista);
+      AvisarLectura(LeerZapata());
       double minBX = 0, minBY = 0;
       // A footing without service load has no minimum plan: its row keeps its sides.
       if (CalcularArearMinima(minBX, minBY)) GuardarPlanoZapata(RecordsetLista, minBX, minBY);
@@ -142,7 +137,7 @@ void ZapatasDirectas::MostrarDatosGenerales() {
     }
     ConexionProyecto.confirmar();
     RecordsetLista.fijarPosicion(FilaActiva());
-    LeaElemento();
+    LeerZapata();  // its message, if any, was shown in the pass above
     Calcular();
     ReglaOpciones();
     DibujarVistaActual();
@@ -178,9 +173,9 @@ void ZapatasDirectas::ExportarPantallaExcel(const QString& camino) {
                   QStringLiteral("Dimensiones de la Base"), QStringLiteral("Esfuerzos"),
                   QStringLiteral("Altura Util (D)"), QStringLiteral("Refuerzo en la Dirección"),
                   QStringLiteral("Diámetro:")};
-  // Geometry at D7, reinforcement at J7, each drawn on a 6750 x 7500 twips picture.
-  ExportarLibroResultados(camino, d, {{0, QPoint(7, 4)}, {1, QPoint(7, 10)}},
-                          QSize(PixelesDeTwips(6750), PixelesDeTwips(7500)));
+  // Geometry at D7, reinforcement at J7 (or the first column clear of the geometry), each
+  // view whole: drawn on the drawing report's picture size.
+  ExportarLibroResultados(camino, d, {{0, QPoint(7, 4)}, {1, QPoint(7, 10)}}, Configuracion().tamanoGraficos);
 }
 
 void RegistrarZapatasDirectas() {

@@ -19,7 +19,7 @@ class ZapatasDirectas : public MarcoZapatas {
 
  protected:
   bool LeerDatosGenerales() override;
-  void LeaElemento() override;
+  QString LeerZapata() override;
   void InicializarElemento() override;
   ResultadoCalculo CalcularElemento() override;
   HojaResultados HojaResultadosElemento() override;

@@ -70,7 +70,7 @@ bool ZapatasLindero::LeerDatosGenerales() {
   return cimbra::LeerDatosGenerales(ConexionProyecto, QStringLiteral("ZapatasGL"));
 }
 
-void ZapatasLindero::LeaElemento() { LeaZapataLindero(RecordsetLista); }
+QString ZapatasLindero::LeerZapata() { return LeaZapataLindero(RecordsetLista); }
 
 void ZapatasLindero::InicializarElemento() {
   InicializarZapata();
@@ -137,9 +137,9 @@ void ZapatasLindero::ExportarPantallaExcel(const QString& camino) {
   d.subrayados = {QStringLiteral("Carga Axial"), QStringLiteral("Pedestal"), QStringLiteral("Datos para el Diseño"),
                   QStringLiteral("Dimensiones de la Base"), QStringLiteral("Altura Util:"),
                   QStringLiteral("Refuerzo en Dirección"), QStringLiteral("Diámetro:")};
-  // Geometry at D7, reinforcement at K7, each drawn on an 8250 x 9000 twips picture.
-  ExportarLibroResultados(camino, d, {{0, QPoint(7, 4)}, {1, QPoint(7, 11)}},
-                          QSize(PixelesDeTwips(8250), PixelesDeTwips(9000)));
+  // Geometry at D7, reinforcement at K7 (or the first column clear of the geometry), each
+  // view whole: drawn on the drawing report's picture size.
+  ExportarLibroResultados(camino, d, {{0, QPoint(7, 4)}, {1, QPoint(7, 11)}}, Configuracion().tamanoGraficos);
 }
 
 void RegistrarZapatasLindero() {

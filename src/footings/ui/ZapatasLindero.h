@@ -15,7 +15,7 @@ class ZapatasLindero : public MarcoZapatas {
 
  protected:
   bool LeerDatosGenerales() override;
-  void LeaElemento() override;
+  QString LeerZapata() override;
   void InicializarElemento() override;
   ResultadoCalculo CalcularElemento() override;
   HojaResultados HojaResultadosElemento() override;
