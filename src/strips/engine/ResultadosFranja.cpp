@@ -1,0 +1,146 @@
+#include "strips/engine/ResultadosFranja.h"
+
+#include <cmath>
+#include <limits>
+
+#include "core/engine/Redondeo.h"
+#include "platform/drawing/Superficie.h"
+#include "strips/engine/FuerzasEmpotramiento.h"
+
+namespace cimbra {
+
+HojaResultados HojaResultadosFranjaRigida(const DatosFranjaT& f, const DatosGeneralesDisenoT& g, const QString& nombre,
+                                          uint8_t modo) {
+  HojaResultados h;
+  const int nt = f.NT;
+  const auto ejes = static_cast<size_t>(nt) + 1;
+  if (nt < 1 || f.Eje.size() < ejes + 1 || f.Columnas.size() < ejes + 1 || f.LT.size() < ejes ||
+      f.Miembros.size() < ejes || FuerzasEmpotramiento::CargaW1.size() < 2 ||
+      FuerzasEmpotramiento::CargaW2.size() < ejes) {
+    return h;
+  }
+  const bool viga = f.OpcionViga;
+  const QString p3 = QStringLiteral("0.000"), p2 = QStringLiteral("0.00"), p0 = QStringLiteral("0");
+  const QString m = QStringLiteral(" m"), tf = QStringLiteral(" tf"), tfm = QStringLiteral(" tf-m");
+  const QString kgf = QStringLiteral(" kgf/cm2"), cm2m = QStringLiteral(" cm2/m");
+  auto eje = [&](size_t j) { return f.Eje[j]; };
+  auto cabeceraTramo = [&](size_t k) {
+    h.Subtitulo(QStringLiteral("Tramo%1 (%2) - (%3)").arg(k).arg(eje(k), eje(k + 1)));
+  };
+
+  h.Agregar(viga ? nombre : QStringLiteral("TIPO: ") + nombre);
+  h.Agregar(f.Titulo);
+
+  h.Seccion(SeccionDatosFranja, RGB(206, 219, 244));
+  h.Valor(QStringLiteral("Número de Tramos = "), nt, p0);
+  if (viga) {
+    h.Subtitulo(QStringLiteral("Dimensiones de la Viga:"));
+    h.Valor(QStringLiteral("B = "), f.BV, p2, m);
+    h.Valor(QStringLiteral("H = "), f.HV, p2, m);
+  } else {
+    h.Agregar(QStringLiteral(" Losa Sobre Columnas"));
+  }
+  h.Subtitulo(QStringLiteral("Dimensiones de la Base:"));
+  if (f.OpcionBase) {
+    h.Agregar(QStringLiteral(" Fijar Dimensiones"));
+    h.Valor(QStringLiteral("Ancho B = "), f.B, p2, m);
+    h.Valor(QStringLiteral("Altura Losa H = "), f.H, p2, m);
+  } else {
+    h.Agregar(QStringLiteral(" Calcular Dimensiones con Qadmisible"));
+  }
+  h.Subtitulo(QStringLiteral("Longitud de los Tramos:"));
+  for (size_t i = 1; i < ejes; ++i) {
+    h.Valor(QStringLiteral("Tramo ") + eje(i) + QStringLiteral(" - ") + eje(i + 1) + QStringLiteral(" = "), f.LT[i], p2, m);
+  }
+  for (size_t j = 1; j <= ejes; ++j) {
+    const ColumnaFranja& c = f.Columnas[j];
+    if (!c.Opcion) continue;
+    h.Subtitulo(QStringLiteral("Columna del Eje(") + eje(j) + QLatin1Char(')'));
+    if (modo == 0) {
+      h.Valor(QStringLiteral("P = "), c.P, p3, tf);
+      h.Valor(QStringLiteral("M = "), c.M, p3, tfm);
+    }
+    h.Valor(QStringLiteral("AX = "), c.AX, p2, m);
+    h.Valor(QStringLiteral("AY = "), c.AY, p2, m);
+  }
+  h.Valor(QStringLiteral("Factor Mayoración FS = "), f.FS, p2);
+  h.Subtitulo(QStringLiteral("Datos para el Diseño"));
+  if (!f.OpcionBase) h.Valor(QStringLiteral("Qadmisible  = "), g.Qadm, p2, kgf);
+  h.Valor(QStringLiteral("Concreto F'C  = "), g.FC, p0, kgf);
+  h.Valor(QStringLiteral("Refuerzo FY  = "), g.FY, p0, kgf);
+  h.Valor(QStringLiteral("Recubrimiento RC  = "), g.D8, p2, m);
+  h.Valor(QStringLiteral("Factor Peso Propio = "), g.FactorB, p2);
+
+  h.Seccion(SeccionResultadosFranja, RGB(233, 226, 245));
+  h.Subtitulo(QStringLiteral("Dimensiones de la Base"));
+  h.Valor(QStringLiteral("DirecciónX  L  = "), f.L, p2, m);
+  h.Valor(QStringLiteral("DirecciónY  B  = "), f.B, p2, m);
+  h.Valor(QStringLiteral("Area  = "), f.Area, p2, QStringLiteral(" m2"));
+  h.Subtitulo(QStringLiteral("Esfuerzos Actuantes"));
+  h.Valor(QStringLiteral("Qadmisible = "), g.Qadm, p2, kgf);
+  h.Valor(QStringLiteral("Borde1 Qact1 = "), f.Qact1, p2, kgf);
+  if (f.Qact1 > g.Qadm) h.Agregar(QStringLiteral(" Qact1 > Qadmisible "), EstiloFila::Aviso);
+  h.Valor(QStringLiteral("Borde2 Qact2 = "), f.Qact2, p2, kgf);
+  if (f.Qact2 > g.Qadm) h.Agregar(QStringLiteral(" Qact2 > Qadmisible "), EstiloFila::Aviso);
+  h.Subtitulo(QStringLiteral("Reacción en la Base:"));
+  h.Valor(QStringLiteral("WU1 = "), FuerzasEmpotramiento::CargaW1[1], p2, QStringLiteral(" tf/m"));
+  h.Valor(QStringLiteral("WU2 = "), FuerzasEmpotramiento::CargaW2[static_cast<size_t>(nt)], p2, QStringLiteral(" tf/m"));
+  h.Subtitulo(QStringLiteral("Solicitaciones en los Tramos:"));
+  for (size_t k = 1; k < ejes; ++k) {
+    const MiembroFranja& mb = f.Miembros[k];
+    cabeceraTramo(k);
+    h.Valor(QStringLiteral("MU(I) = "), -mb.MuI, p3, tfm);
+    h.Valor(QStringLiteral("VU(I) = "), mb.VuI, p3, tf);
+    if (RedondearPar(mb.LMax, 2) > 0.0 && std::fabs(RedondearPar(mb.MMax, 3)) != 0.0) {
+      h.Valor(QStringLiteral("Tramo MMAX = "), mb.MMax, p3, tfm);
+      h.Valor(QStringLiteral("Tramo LMAX = "), mb.LMax, p2, m);
+    }
+    h.Valor(QStringLiteral("MU(J) = "), -mb.MuJ, p3, tfm);
+    h.Valor(QStringLiteral("VU(J) = "), mb.VuJ, p3, tf);
+  }
+  h.Subtitulo(QStringLiteral("Altura Util de la Losa:"));
+  h.Valor(QStringLiteral("Por Corte D = "), f.DD1, p2, m);
+  if (!viga) h.Valor(QStringLiteral("Por Punzonado D = "), f.DD2, p2, m);
+  h.Valor(QStringLiteral("Altura Util Asumida D = "), f.D, p2, m);
+  h.Valor(QStringLiteral("Altura Total H = "), f.H, p2, m);
+
+  // Per-metre areas need a width: a strip the design never sized shows none.
+  const double B = f.B > 0.0 ? f.B : std::numeric_limits<double>::quiet_NaN();
+  auto porMetro = [&](const QString& etiqueta, double area) {
+    if (std::isfinite(B)) h.Valor(etiqueta, area / B, p2, cm2m);
+  };
+  h.Seccion(viga ? SeccionRefuerzoVigaFranja : SeccionRefuerzoLosaFranja, RGB(255, 244, 214));
+  h.Subtitulo(viga ? QStringLiteral("Refuerzo en la Viga:") : QStringLiteral("Refuerzo en DirecciónX:"));
+  for (size_t k = 1; k < ejes; ++k) {
+    const MiembroFranja& mb = f.Miembros[k];
+    cabeceraTramo(k);
+    porMetro(QStringLiteral("AS(I)(-) = "), mb.AsI);
+    if (mb.LMax > 0.0) porMetro(QStringLiteral("Tramo AST (+) = "), mb.AsT);
+    if (viga) {
+      h.Agregar(QStringLiteral(" Estribos = ") + (mb.Estribo12 ? QStringLiteral("E 1/2@") : QStringLiteral("E 3/8@")) +
+                Formato(mb.SeparacionEstribos, p0) + QLatin1Char(' ') + Formato(mb.RamasEstribos, p0) +
+                QLatin1Char('R'));
+    }
+    porMetro(QStringLiteral("AS(J)(-) = "), mb.AsJ);
+    h.Valor(QStringLiteral("ASMín = "), viga ? mb.AsMinV : mb.AsMin, p2, cm2m);
+  }
+  if (viga) {
+    h.Subtitulo(QStringLiteral("Refuerzo en la Losa:"));
+    h.Valor(QStringLiteral("ASY = "), f.Asy, p2, cm2m);
+    return h;
+  }
+  h.Subtitulo(QStringLiteral("Refuerzo en DirecciónY:"));
+  for (size_t j = 1; j <= ejes; ++j) {
+    const ColumnaFranja& c = f.Columnas[j];
+    if (!c.Opcion) continue;
+    h.Subtitulo(QStringLiteral("EJE (") + eje(j) + QStringLiteral(") "));
+    h.Valor(QStringLiteral("Ancho B = "), c.B, p2, m);
+    h.Valor(QStringLiteral("Refuerzo AS(-) = "), c.Asy, p2, cm2m);
+    h.Valor(QStringLiteral("Refuerzo ASMín = "), c.AsMin, p2, cm2m);
+  }
+  h.Subtitulo(QStringLiteral("En los Tramos:"));
+  h.Valor(QStringLiteral("Refuerzo ASMín/2 = "), f.Columnas[1].AsMin / 2.0, p2, cm2m);
+  return h;
+}
+
+}  // namespace cimbra
