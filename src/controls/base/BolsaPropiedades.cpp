@@ -32,7 +32,10 @@ bool EsNumero(const QVariant& v) {
 }  // namespace
 
 BolsaPropiedades::BolsaPropiedades(std::initializer_list<std::pair<QString, QVariant>> valores) {
-  for (const auto& [clave, valor] : valores) valores_.insert(clave.toLower(), Entrada{clave, valor});
+  for (const auto& [clave, valor] : valores) {
+    if (!valores_.contains(clave.toLower())) orden_ << clave.toLower();
+    valores_.insert(clave.toLower(), Entrada{clave, valor});
+  }
 }
 
 QVariant BolsaPropiedades::Leer(const QString& clave, const QVariant& defecto) const {
@@ -42,19 +45,23 @@ QVariant BolsaPropiedades::Leer(const QString& clave, const QVariant& defecto) c
 
 void BolsaPropiedades::Escribir(const QString& clave, const QVariant& valor, const QVariant& defecto) {
   if (Iguales(valor, defecto)) {
-    valores_.remove(clave.toLower());
+    Quitar(clave);
     return;
   }
+  if (!valores_.contains(clave.toLower())) orden_ << clave.toLower();
   valores_.insert(clave.toLower(), Entrada{clave, valor});
 }
 
 bool BolsaPropiedades::Contiene(const QString& clave) const { return valores_.contains(clave.toLower()); }
 
-void BolsaPropiedades::Quitar(const QString& clave) { valores_.remove(clave.toLower()); }
+void BolsaPropiedades::Quitar(const QString& clave) {
+  valores_.remove(clave.toLower());
+  orden_.removeAll(clave.toLower());
+}
 
 QStringList BolsaPropiedades::Claves() const {
   QStringList claves;
-  for (const auto& e : valores_) claves << e.clave;
+  for (const QString& k : orden_) claves << valores_.value(k).clave;
   return claves;
 }
 

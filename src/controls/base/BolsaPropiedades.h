@@ -23,7 +23,7 @@ class BolsaPropiedades {
   bool Contiene(const QString& clave) const;
   void Quitar(const QString& clave);
   int Cantidad() const { return valores_.size(); }
-  // The keys as they were written (original case), in no particular order.
+  // The keys as they were written (original case), in the order they were first written.
   QStringList Claves() const;
 
   // Equality as the bag sees it: numbers compare by value whatever their type.
@@ -35,6 +35,7 @@ class BolsaPropiedades {
     QVariant valor;
   };
   QHash<QString, Entrada> valores_;  // by lower-case key
+  QStringList orden_;                // lower-case keys, in writing order
 };
 
 }  // namespace cimbra

@@ -1,11 +1,14 @@
 #include "controls/base/ControlVyr.h"
 
+#include "controls/base/Fuentes.h"
+
 #include <QEnterEvent>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <limits>
 
 namespace cimbra {
@@ -176,6 +179,60 @@ void ControlVyr::NoPersistir(const QString& nombre) {
   if (Entrada* e = Buscar(nombre)) e->persistida = false;
 }
 
+void ControlVyr::EscribirAlFinal(const QString& nombre) {
+  if (Entrada* e = Buscar(nombre)) e->alFinal = true;
+}
+
+Qt::CursorShape FormaPuntero(int codigo, Qt::CursorShape defecto) {
+  switch (codigo) {
+    case 1: return Qt::ArrowCursor;
+    case 2: return Qt::CrossCursor;
+    case 3: return Qt::IBeamCursor;
+    case 5:
+    case 15: return Qt::SizeAllCursor;
+    case 6: return Qt::SizeBDiagCursor;
+    case 7: return Qt::SizeVerCursor;
+    case 8: return Qt::SizeFDiagCursor;
+    case 9: return Qt::SizeHorCursor;
+    case 10: return Qt::UpArrowCursor;
+    case 11: return Qt::WaitCursor;
+    case 12: return Qt::ForbiddenCursor;
+    case 13: return Qt::BusyCursor;
+    case 14: return Qt::WhatsThisCursor;
+    default: return defecto;
+  }
+}
+
+QVariant ControlVyr::LeerAtributoFuente(AtributoFuente atributo) const {
+  const QFont f = font();
+  switch (atributo) {
+    case AtributoFuente::Negrita: return f.bold();
+    case AtributoFuente::Cursiva: return f.italic();
+    case AtributoFuente::Subrayado: return f.underline();
+    case AtributoFuente::Tachado: return f.strikeOut();
+    case AtributoFuente::Tamano: return PuntosFuente(f);
+    case AtributoFuente::Nombre: return f.family();
+  }
+  return {};
+}
+
+void ControlVyr::FijarAtributoFuente(AtributoFuente atributo, const QVariant& valor, const QString& miembro) {
+  QFont f = font();
+  switch (atributo) {
+    case AtributoFuente::Negrita: f.setBold(valor.toBool()); break;
+    case AtributoFuente::Cursiva: f.setItalic(valor.toBool()); break;
+    case AtributoFuente::Subrayado: f.setUnderline(valor.toBool()); break;
+    case AtributoFuente::Tachado: f.setStrikeOut(valor.toBool()); break;
+    case AtributoFuente::Tamano: f.setPixelSize(std::max(1, PixelesFuente(valor.toDouble()))); break;
+    case AtributoFuente::Nombre: f.setFamily(FamiliaFuente(valor.toString())); break;
+  }
+  // Kept in "Font", so the saved layout carries it without a key of its own.
+  if (!Guardar(QStringLiteral("Font"), f)) setFont(f);
+  Notificar(miembro);
+  updateGeometry();
+  DrawControl(true);
+}
+
 QStringList ControlVyr::NombresPropiedades() const {
   QStringList n;
   for (const auto& e : tabla_) n << e.nombre;
@@ -274,8 +331,9 @@ bool ControlVyr::ReadProperties(const BolsaPropiedades& bolsa) {
 }
 
 void ControlVyr::WriteProperties(BolsaPropiedades& bolsa) const {
-  for (const auto& e : tabla_)
-    if (e.persistida) bolsa.Escribir(e.nombre, e.valor, e.defecto);
+  for (const bool alFinal : {false, true})
+    for (const auto& e : tabla_)
+      if (e.persistida && e.alFinal == alFinal) bolsa.Escribir(e.nombre, e.valor, e.defecto);
 }
 
 QColor ControlVyr::ColorLimpiar() const {

@@ -31,6 +31,9 @@ void FijarTag(QObject* control, const QString& tag);
 int16_t CodigoTeclaVB(int teclaQt);
 int16_t EstadoShiftVB(Qt::KeyboardModifiers mods);
 int16_t BotonesVB(Qt::MouseButtons botones);
+// The pointer shape of a `MousePointer` value (1 arrow, 3 I-beam, 11 hourglass, ...); `defecto`
+// for 0, 4, 99 and unknown values.
+Qt::CursorShape FormaPuntero(int codigo, Qt::CursorShape defecto);
 
 // A rejected property value is reported by the library's message (critical icon, OK
 // button). Tests and hosts may replace how it is shown.
@@ -102,6 +105,15 @@ class ControlVyr : public QWidget {
                          const QVariant& nuevo = QVariant(), Setter setter = Setter());
   // A property that is not written to the bag (read-only or kept elsewhere).
   void NoPersistir(const QString& nombre);
+  // A property read in its table place but written after all the others.
+  void EscribirAlFinal(const QString& nombre);
+
+  // The font members of the boxes that offer them (FontBold, FontSize, ...): a write changes one
+  // attribute of "Font", notifies the member's own name and lays the control out again; a read
+  // gives what the font actually took (a size in points, a face name).
+  enum class AtributoFuente { Negrita, Cursiva, Subrayado, Tachado, Tamano, Nombre };
+  QVariant LeerAtributoFuente(AtributoFuente atributo) const;
+  void FijarAtributoFuente(AtributoFuente atributo, const QVariant& valor, const QString& miembro);
 
   QVariant Valor(const QString& nombre) const;
   bool ValorLogico(const QString& nombre) const { return Valor(nombre).toBool(); }
@@ -167,6 +179,7 @@ class ControlVyr : public QWidget {
     QVariant valor;
     Setter setter;
     bool persistida = true;
+    bool alFinal = false;
   };
   const Entrada* Buscar(const QString& nombre) const;
   Entrada* Buscar(const QString& nombre);

@@ -37,4 +37,11 @@ int16_t FiltrarTecla(int16_t k, int autoCase) {
   return k;
 }
 
+int16_t FiltrarTeclaMultilinea(int16_t k, int autoCase) {
+  if (k == 27) return 0;
+  if (autoCase == 1 && k >= 97 && k <= 122) return int16_t(k - 32);
+  if (autoCase == 2 && k >= 65 && k <= 90) return int16_t(k + 32);
+  return k;
+}
+
 }  // namespace cimbra

@@ -12,4 +12,8 @@ QString ConvertirCaso(const QString& texto, int autoCase);
 // a..z and á é í ó ú ñ become capitals, with Lower A..Z become small; nothing else changes.
 int16_t FiltrarTecla(int16_t keyAscii, int autoCase);
 
+// The multi-line box's typing conversion: only Esc becomes 0 (Enter breaks the line, Tab moves
+// on); with Upper a..z become capitals, with Lower A..Z small; accented letters wait for the focus exit.
+int16_t FiltrarTeclaMultilinea(int16_t keyAscii, int autoCase);
+
 }  // namespace cimbra

@@ -48,26 +48,48 @@ VyrMText::VyrMText(QWidget* padre)
   edit_->installEventFilter(this);
   setFocusProxy(edit_);
   using C = ClaseValor;
+  // In the order a saved layout is read; "Text" is written last. "Text" comes before "AutoCase",
+  // so a loaded text shows as it was stored.
+  auto soloMarcar = [this](const char* nombre) {
+    return [this, nombre](const QVariant& v) { FijarSinPintar(QLatin1String(nombre), v); };
+  };
   DeclararPropiedad(QStringLiteral("BackColor"), C::Color, 0x80000005u);
   DeclararPropiedad(QStringLiteral("ForeColor"), C::Color, 0x80000008u);
   DeclararPropiedad(QStringLiteral("Enabled"), C::Logico, true);
-  DeclararPropiedad(QStringLiteral("Locked"), C::Logico, false);
-  DeclararPropiedad(QStringLiteral("Text"), C::Texto, QString(), {}, [this](const QVariant& v) { SetText(v.toString()); });
-  DeclararPropiedad(QStringLiteral("AutoCase"), C::Entero16, 0, {}, [this](const QVariant& v) { SetAutoCase(v.toInt()); });
-  DeclararPropiedad(QStringLiteral("MaxLength"), C::Entero32, 0);
+  DeclararPropiedad(QStringLiteral("Font"), C::Fuente, font());
   DeclararPropiedad(QStringLiteral("Appearance"), C::Entero16, 0);
   DeclararPropiedad(QStringLiteral("Alignment"), C::Entero16, 0);
+  // Data-exchange links and drag modes travel with the layout; the program uses none of them.
+  DeclararPropiedad(QStringLiteral("LinkItem"), C::Texto, QString(), {}, soloMarcar("LinkItem"));
+  DeclararPropiedad(QStringLiteral("LinkMode"), C::Entero16, 0, {}, soloMarcar("LinkMode"));
+  DeclararPropiedad(QStringLiteral("LinkTimeout"), C::Entero16, 50, {}, soloMarcar("LinkTimeout"));
+  DeclararPropiedad(QStringLiteral("LinkTopic"), C::Texto, QString(), {}, soloMarcar("LinkTopic"));
+  DeclararPropiedad(QStringLiteral("MouseIcon"), C::Libre, QVariant(), {}, soloMarcar("MouseIcon"));
+  DeclararPropiedad(QStringLiteral("OLEDragMode"), C::Entero16, 0, {}, soloMarcar("OLEDragMode"));
+  DeclararPropiedad(QStringLiteral("OLEDropMode"), C::Entero16, 0, {}, soloMarcar("OLEDropMode"));
+  DeclararPropiedad(QStringLiteral("RightToLeft"), C::Logico, false);
+  // Focus-entry modes, not a caret position and a length.
+  DeclararPropiedad(QStringLiteral("SelLength"), C::Entero32, 1, {}, soloMarcar("SelLength"));
+  DeclararPropiedad(QStringLiteral("SelStart"), C::Entero32, 0, {}, soloMarcar("SelStart"));
+  DeclararPropiedad(QStringLiteral("Text"), C::Texto, QString(), {}, [this](const QVariant& v) { SetText(v.toString()); });
+  EscribirAlFinal(QStringLiteral("Text"));
+  DeclararPropiedad(QStringLiteral("AutoCase"), C::Entero16, 0, {}, [this](const QVariant& v) { SetAutoCase(v.toInt()); });
   DeclararPropiedad(QStringLiteral("WinBorderColor"), C::Color, 0x00C00000u);
-  DeclararPropiedad(QStringLiteral("WinBorderEffect"), C::Logico, false);
-  DeclararPropiedad(QStringLiteral("WinBorderOverColor"), C::Color, 0x00FF0000u);
-  DeclararPropiedad(QStringLiteral("WinBorderColorOption"), C::Entero16, 0);
+  DeclararPropiedad(QStringLiteral("WinBorderEffect"), C::Logico, false, {}, soloMarcar("WinBorderEffect"));
+  DeclararPropiedad(QStringLiteral("WinBorderOverColor"), C::Color, 0x00FF0000u, {}, soloMarcar("WinBorderOverColor"));
+  DeclararPropiedad(QStringLiteral("Locked"), C::Logico, false);
+  DeclararPropiedad(QStringLiteral("MousePointer"), C::Entero32, 0, {}, soloMarcar("MousePointer"));
   DeclararPropiedad(QStringLiteral("WinGetTheme"), C::Entero16, 0);
   DeclararPropiedad(QStringLiteral("XPTheme"), C::Entero16, 0);
+  DeclararPropiedad(QStringLiteral("WinBorderColorOption"), C::Entero16, 0);
   DeclararPropiedad(QStringLiteral("ScrollBar"), C::Logico, true);
   DeclararPropiedad(QStringLiteral("WinCustomColor"), C::Color, 0x00E9B8A0u);
   DeclararPropiedad(QStringLiteral("WinCustomArrowColor"), C::Color, 0x002C140Au);
   DeclararPropiedad(QStringLiteral("WinFlatColor"), C::Color, 0x00EDC5B1u);
   DeclararPropiedad(QStringLiteral("WinFlatArrowColor"), C::Color, 0x002C140Au);
+  DeclararPropiedad(QStringLiteral("MaxLength"), C::Entero32, 0, {}, soloMarcar("MaxLength"));
+  // Read each time the edit takes the focus.
+  DeclararPropiedad(QStringLiteral("Show_Caret"), C::Logico, true, {}, soloMarcar("Show_Caret"));
   connect(edit_, &QPlainTextEdit::textChanged, this, [this] { AlCambiarTexto(); });
   AplicarAspecto();
 }
@@ -105,26 +127,42 @@ bool VyrMText::ReadProperties(const BolsaPropiedades& bolsa) {
 }
 
 void VyrMText::SetText(const QString& texto) {
-  Guardar(QStringLiteral("Text"), texto);
+  Guardar(QStringLiteral("Text"), ConvertirCaso(texto, AutoCase()));
   Notificar(QStringLiteral("Text"));
 }
 
 void VyrMText::SetAutoCase(int valor) {
   Guardar(QStringLiteral("AutoCase"), valor);
-  AlCambiarTexto();
+  ConvertirTexto();
   Notificar(QStringLiteral("AutoCase"));
 }
 
 void VyrMText::AlGuardar(const QString& nombre) {
   ControlVyr::AlGuardar(nombre);
-  if (nombre.compare(QLatin1String("Text"), Qt::CaseInsensitive) == 0 &&
-      edit_->toPlainText() != ValorTexto(nombre))
-    edit_->setPlainText(ValorTexto(nombre));
+  if (nombre.compare(QLatin1String("Text"), Qt::CaseInsensitive) == 0) {
+    if (edit_->toPlainText() != ValorTexto(nombre)) edit_->setPlainText(ValorTexto(nombre));
+    return;
+  }
+  // Members that only take effect at the next focus entry or hover leave the box as it is.
+  static const QStringList kSinEfecto = {
+      QStringLiteral("SelLength"),   QStringLiteral("SelStart"),    QStringLiteral("Show_Caret"),
+      QStringLiteral("MousePointer"), QStringLiteral("WinBorderOverColor"), QStringLiteral("WinBorderEffect"),
+      QStringLiteral("LinkItem"),    QStringLiteral("LinkMode"),    QStringLiteral("LinkTimeout"),
+      QStringLiteral("LinkTopic"),   QStringLiteral("MouseIcon"),   QStringLiteral("OLEDragMode"),
+      QStringLiteral("OLEDropMode"), QStringLiteral("AutoCase"),    QStringLiteral("MaxLength")};
+  if (kSinEfecto.contains(nombre, Qt::CaseInsensitive)) return;
   AplicarAspecto();
+}
+
+// The whole text in the chosen case (the writes of Text and AutoCase, and focus exit).
+void VyrMText::ConvertirTexto() {
+  const QString convertido = ConvertirCaso(edit_->toPlainText(), AutoCase());
+  if (convertido != edit_->toPlainText()) edit_->setPlainText(convertido);
 }
 
 void VyrMText::AplicarAspecto() {
   edit_->setReadOnly(ValorLogico(QStringLiteral("Locked")));
+  edit_->setLayoutDirection(ValorLogico(QStringLiteral("RightToLeft")) ? Qt::RightToLeft : Qt::LeftToRight);
   const int a = ValorEntero(QStringLiteral("Alignment"));
   QTextOption opcion = edit_->document()->defaultTextOption();
   const Qt::Alignment alineacion = a == 1 ? Qt::AlignRight : a == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
@@ -199,15 +237,17 @@ void VyrMText::CambioHover(bool dentro) {
   if (Appearance() == WindowsText && ValorLogico(QStringLiteral("WinBorderEffect"))) DrawControl(true);
 }
 
+// A change keeps the case as typed or pasted (the case is settled when the focus leaves); only the
+// length limit is kept here, as the edit has none of its own.
 void VyrMText::AlCambiarTexto() {
   if (convirtiendo_) return;
   convirtiendo_ = true;
-  QTextCursor c = edit_->textCursor();
-  const int posicion = c.position();
-  QString texto = ConvertirCaso(edit_->toPlainText(), AutoCase());
+  QString texto = edit_->toPlainText();
   const int maximo = MaxLength();
-  if (maximo > 0 && texto.size() > maximo) texto.truncate(maximo);
-  if (texto != edit_->toPlainText()) {
+  if (maximo > 0 && texto.size() > maximo) {
+    QTextCursor c = edit_->textCursor();
+    const int posicion = c.position();
+    texto.truncate(maximo);
     edit_->setPlainText(texto);
     c = edit_->textCursor();
     c.setPosition(std::min<int>(posicion, int(texto.size())));
@@ -221,24 +261,66 @@ void VyrMText::AlCambiarTexto() {
 }
 
 bool VyrMText::eventFilter(QObject* objeto, QEvent* evento) {
-  if (objeto != edit_ || evento->type() != QEvent::KeyPress) return ControlVyr::eventFilter(objeto, evento);
-  auto* k = static_cast<QKeyEvent*>(evento);
-  int16_t codigo = CodigoTeclaVB(k->key());
-  int16_t shift = EstadoShiftVB(k->modifiers());
-  emit KeyDown(codigo, shift);
-  const QString t = k->text();
-  if (t.size() != 1) return false;
-  const char16_t u = t.at(0).unicode();
-  if (u > 0xFF || (u < 32 && u != 13)) return false;
-  const int16_t original = int16_t(u);
-  int16_t ascii = original == 13 ? original : FiltrarTecla(original, AutoCase());
-  emit KeyPress(ascii);
-  if (ascii == 0) return true;
-  if (ascii != original) {
-    edit_->insertPlainText(QString(QChar(char16_t(uint8_t(ascii)))));
-    return true;
+  if (objeto != edit_) return ControlVyr::eventFilter(objeto, evento);
+  switch (evento->type()) {
+    case QEvent::FocusIn: {
+      edit_->setCursorWidth(ValorLogico(QStringLiteral("Show_Caret")) ? 1 : 0);
+      QTextCursor c = edit_->textCursor();
+      const int largo = edit_->document()->characterCount() - 1;
+      if (ValorEntero(QStringLiteral("SelLength")) == 0) {
+        c.setPosition(0);
+        c.setPosition(largo, QTextCursor::KeepAnchor);
+      } else if (ValorEntero(QStringLiteral("SelStart")) == 1) {
+        c.setPosition(largo);
+      } else if (ValorEntero(QStringLiteral("SelStart")) == 2) {
+        c.setPosition(0);
+      } else {
+        break;
+      }
+      edit_->setTextCursor(c);
+      break;
+    }
+    case QEvent::FocusOut:
+      ConvertirTexto();
+      break;
+    case QEvent::KeyPress: {
+      auto* k = static_cast<QKeyEvent*>(evento);
+      int16_t codigo = CodigoTeclaVB(k->key());
+      int16_t sinShift = 0;
+      // The host hears a key-up with no shift before each key-down, as the thumb follows the text.
+      emit KeyUp(codigo, sinShift);
+      int16_t shift = EstadoShiftVB(k->modifiers());
+      emit KeyDown(codigo, shift);
+      const QString t = k->text();
+      if (t.size() != 1) return false;
+      const char16_t u = t.at(0).unicode();
+      if (u > 0xFF || (u < 32 && u != 9 && u != 13 && u != 27)) return false;
+      const int16_t original = int16_t(u);
+      int16_t ascii = FiltrarTeclaMultilinea(original, AutoCase());
+      emit KeyPress(ascii);
+      if (original == 9 || original == 27) return false;  // Tab moves on, Esc goes to the window
+      if (ascii == 0) return true;
+      if (ascii != original) {
+        edit_->insertPlainText(QString(QChar(char16_t(uint8_t(ascii)))));
+        return true;
+      }
+      return false;
+    }
+    case QEvent::KeyRelease: {
+      auto* k = static_cast<QKeyEvent*>(evento);
+      int16_t codigo = CodigoTeclaVB(k->key());
+      int16_t shift = EstadoShiftVB(k->modifiers());
+      emit KeyUp(codigo, shift);
+      break;
+    }
+    default:
+      break;
   }
   return false;
 }
+
+void VyrMText::keyPressEvent(QKeyEvent* e) { e->ignore(); }
+
+void VyrMText::keyReleaseEvent(QKeyEvent* e) { e->ignore(); }
 
 }  // namespace cimbra

@@ -35,6 +35,13 @@ class VyrMText : public ControlVyr {
   bool ScrollBar() const { return ValorLogico(QStringLiteral("ScrollBar")); }
   void SetScrollBar(bool valor) { FijarPropiedad(QStringLiteral("ScrollBar"), valor); }
 
+  int SelStart() const { return ValorEntero(QStringLiteral("SelStart")); }
+  void SetSelStart(int valor) { FijarPropiedad(QStringLiteral("SelStart"), valor); }
+  int SelLength() const { return ValorEntero(QStringLiteral("SelLength")); }
+  void SetSelLength(int valor) { FijarPropiedad(QStringLiteral("SelLength"), valor); }
+  bool Show_Caret() const { return ValorLogico(QStringLiteral("Show_Caret")); }
+  void SetShow_Caret(bool valor) { FijarPropiedad(QStringLiteral("Show_Caret"), valor); }
+
   QPlainTextEdit* Editor() const { return edit_; }
   BarraVyr* Barra() const { return barra_; }
   // Width of the scroll bar's pieces: the system's scroll-arrow height plus 1.
@@ -52,9 +59,13 @@ class VyrMText : public ControlVyr {
   void resizeEvent(QResizeEvent* e) override;
   void CambioHover(bool dentro) override;
   bool eventFilter(QObject* objeto, QEvent* evento) override;
+  // Keys reach the box through its edit; what the edit leaves (Esc) goes on to the window.
+  void keyPressEvent(QKeyEvent* e) override;
+  void keyReleaseEvent(QKeyEvent* e) override;
 
  private:
   void AlCambiarTexto();
+  void ConvertirTexto();
   void AplicarAspecto();
   void Disponer();
   QColor ColorFondo() const;

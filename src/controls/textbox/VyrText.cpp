@@ -1,11 +1,12 @@
 #include "controls/textbox/VyrText.h"
 
 #include <QFocusEvent>
+#include <QFontMetrics>
+#include <QLayout>
 #include <QKeyEvent>
 #include <QPainter>
 
 #include "controls/textbox/CasoTexto.h"
-#include "controls/textbox/EditorTexto.h"
 
 namespace cimbra {
 
@@ -15,13 +16,26 @@ VyrText::VyrText(QWidget* padre) : ControlVyr(padre), edit_(new QLineEdit(this))
   setFocusProxy(edit_);
   setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   using C = ClaseValor;
+  // In the order a saved layout is read; "Text" is written last. "Text" comes before "AutoCase",
+  // so a loaded text shows as it was stored until its next change.
+  auto soloMarcar = [this](const char* nombre) {
+    return [this, nombre](const QVariant& v) { FijarSinPintar(QLatin1String(nombre), v); };
+  };
   DeclararPropiedad(QStringLiteral("BackColor"), C::Color, 0x80000005u);
   DeclararPropiedad(QStringLiteral("ForeColor"), C::Color, 0x80000008u);
   DeclararPropiedad(QStringLiteral("Enabled"), C::Logico, true);
+  DeclararPropiedad(QStringLiteral("Font"), C::Fuente, font());
   DeclararPropiedad(QStringLiteral("Appearance"), C::Entero16, 0);
   DeclararPropiedad(QStringLiteral("Alignment"), C::Entero16, 0, {},
                     [this](const QVariant& v) { SetAlignment(v.toInt()); });
-  DeclararPropiedad(QStringLiteral("Locked"), C::Logico, false, {}, [this](const QVariant& v) { SetLocked(v.toBool()); });
+  // Data-exchange links and drag modes travel with the layout; the program uses none of them.
+  DeclararPropiedad(QStringLiteral("LinkItem"), C::Texto, QString(), {}, soloMarcar("LinkItem"));
+  DeclararPropiedad(QStringLiteral("LinkMode"), C::Entero16, 0, {}, soloMarcar("LinkMode"));
+  DeclararPropiedad(QStringLiteral("LinkTimeout"), C::Entero16, 50, {}, soloMarcar("LinkTimeout"));
+  DeclararPropiedad(QStringLiteral("LinkTopic"), C::Texto, QString(), {}, soloMarcar("LinkTopic"));
+  DeclararPropiedad(QStringLiteral("MouseIcon"), C::Libre, QVariant(), {}, soloMarcar("MouseIcon"));
+  DeclararPropiedad(QStringLiteral("OLEDragMode"), C::Entero16, 0, {}, soloMarcar("OLEDragMode"));
+  DeclararPropiedad(QStringLiteral("OLEDropMode"), C::Entero16, 0, {}, soloMarcar("OLEDropMode"));
   DeclararPropiedad(QStringLiteral("PasswordChar"), C::Texto, QString(), {}, [this](const QVariant& v) {
     const QString s = v.toString();
     if (s.size() > 1) {
@@ -30,12 +44,13 @@ VyrText::VyrText(QWidget* padre) : ControlVyr(padre), edit_(new QLineEdit(this))
     }
     FijarSinPintar(QStringLiteral("PasswordChar"), s);
   });
-  DeclararPropiedad(QStringLiteral("SelLength"), C::Entero32, 1);
-  DeclararPropiedad(QStringLiteral("SelStart"), C::Entero32, 0);
+  DeclararPropiedad(QStringLiteral("RightToLeft"), C::Logico, false, {}, soloMarcar("RightToLeft"));
+  // Focus-entry modes, not a caret position and a length.
+  DeclararPropiedad(QStringLiteral("SelLength"), C::Entero32, 1, {}, soloMarcar("SelLength"));
+  DeclararPropiedad(QStringLiteral("SelStart"), C::Entero32, 0, {}, soloMarcar("SelStart"));
   DeclararPropiedad(QStringLiteral("Text"), C::Texto, QString(), {}, [this](const QVariant& v) { SetText(v.toString()); });
+  EscribirAlFinal(QStringLiteral("Text"));
   DeclararPropiedad(QStringLiteral("AutoCase"), C::Entero16, 0, {}, [this](const QVariant& v) { SetAutoCase(v.toInt()); });
-  DeclararPropiedad(QStringLiteral("MaxLength"), C::Entero32, 0, {},
-                    [this](const QVariant& v) { SetMaxLength(v.toInt()); });
   // The frame: the own Windows frame (scheme colour or WinBorderColor, lit by the pointer with
   // WinBorderEffect) or a 3-D border.
   DeclararPropiedad(QStringLiteral("WinBorderWidth"), C::Entero16, 1, {}, [this](const QVariant& v) {
@@ -46,23 +61,33 @@ VyrText::VyrText(QWidget* padre) : ControlVyr(padre), edit_(new QLineEdit(this))
     FijarPlano(QStringLiteral("WinBorderWidth"), v);
   });
   DeclararPropiedad(QStringLiteral("WinBorderColor"), C::Color, 0x00C00000u);
-  DeclararPropiedad(QStringLiteral("WinBorderEffect"), C::Logico, false);
-  DeclararPropiedad(QStringLiteral("WinBorderOverColor"), C::Color, 0x00FF0000u);
-  DeclararPropiedad(QStringLiteral("FontOverEffect"), C::Logico, false);
-  DeclararPropiedad(QStringLiteral("FontOverColor"), C::Color, 0x000000FFu);
+  DeclararPropiedad(QStringLiteral("WinBorderOverColor"), C::Color, 0x00FF0000u, {}, soloMarcar("WinBorderOverColor"));
+  DeclararPropiedad(QStringLiteral("FontOverEffect"), C::Logico, false, {}, soloMarcar("FontOverEffect"));
+  DeclararPropiedad(QStringLiteral("FontOverColor"), C::Color, 0x000000FFu, {}, soloMarcar("FontOverColor"));
   DeclararPropiedad(QStringLiteral("Border3DStyle"), C::Entero16, 1);
+  DeclararPropiedad(QStringLiteral("Locked"), C::Logico, false, {}, [this](const QVariant& v) { SetLocked(v.toBool()); });
   DeclararPropiedad(QStringLiteral("Edit3DOption"), C::Entero16, 0);
   DeclararPropiedad(QStringLiteral("Edit3DColor"), C::Color, 0x00FFFFFFu);
+  DeclararPropiedad(QStringLiteral("MousePointer"), C::Entero32, 0, {}, soloMarcar("MousePointer"));
   DeclararPropiedad(QStringLiteral("WinGetTheme"), C::Entero16, 0);
   DeclararPropiedad(QStringLiteral("XPTheme"), C::Entero16, 0);
   DeclararPropiedad(QStringLiteral("WinBorderColorOption"), C::Entero16, 0);
+  DeclararPropiedad(QStringLiteral("MaxLength"), C::Entero32, 0, {},
+                    [this](const QVariant& v) { SetMaxLength(v.toInt()); });
+  DeclararPropiedad(QStringLiteral("WinBorderEffect"), C::Logico, false, {}, soloMarcar("WinBorderEffect"));
   connect(edit_, &QLineEdit::textChanged, this, [this] { AlCambiarTexto(); });
   AplicarAspecto();
 }
 
-QSize VyrText::sizeHint() const { return MedidaCajaLinea(font(), 15); }
+QSize VyrText::sizeHint() const {
+  const QSize s = MedidaCajaLinea(font(), 15);
+  return {s.width(), std::max(s.height(), AltoNecesario())};
+}
 
-QSize VyrText::minimumSizeHint() const { return MedidaCajaLinea(font(), 4); }
+QSize VyrText::minimumSizeHint() const {
+  const QSize s = MedidaCajaLinea(font(), 4);
+  return {s.width(), std::max(s.height(), AltoNecesario())};
+}
 
 void VyrText::SetText(const QString& texto) {
   Guardar(QStringLiteral("Text"), texto);
@@ -94,8 +119,18 @@ bool VyrText::ReadProperties(const BolsaPropiedades& bolsa) {
 void VyrText::AlGuardar(const QString& nombre) {
   ControlVyr::AlGuardar(nombre);
   // The text lives in the inner edit; writing it runs the change handling there.
-  if (nombre.compare(QLatin1String("Text"), Qt::CaseInsensitive) == 0 && edit_->text() != ValorTexto(nombre))
-    edit_->setText(ValorTexto(nombre));
+  if (nombre.compare(QLatin1String("Text"), Qt::CaseInsensitive) == 0) {
+    if (edit_->text() != ValorTexto(nombre)) edit_->setText(ValorTexto(nombre));
+    return;
+  }
+  // Members that only take effect at the next focus entry, hover or layout leave the box as it is.
+  static const QStringList kSinEfecto = {
+      QStringLiteral("SelLength"),      QStringLiteral("SelStart"),      QStringLiteral("MousePointer"),
+      QStringLiteral("FontOverEffect"), QStringLiteral("FontOverColor"), QStringLiteral("WinBorderOverColor"),
+      QStringLiteral("WinBorderEffect"), QStringLiteral("LinkItem"),     QStringLiteral("LinkMode"),
+      QStringLiteral("LinkTimeout"),    QStringLiteral("LinkTopic"),     QStringLiteral("MouseIcon"),
+      QStringLiteral("OLEDragMode"),    QStringLiteral("OLEDropMode"),   QStringLiteral("AutoCase")};
+  if (kSinEfecto.contains(nombre, Qt::CaseInsensitive)) return;
   AplicarAspecto();
 }
 
@@ -104,29 +139,86 @@ void VyrText::AplicarAspecto() {
   edit_->setMaxLength(maximo > 0 ? maximo : 32767);
   const int a = ValorEntero(QStringLiteral("Alignment"));
   edit_->setAlignment((a == 1 ? Qt::AlignRight : a == 2 ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
-  edit_->setReadOnly(ValorLogico(QStringLiteral("Locked")));
+  edit_->setLayoutDirection(ValorLogico(QStringLiteral("RightToLeft")) ? Qt::RightToLeft : Qt::LeftToRight);
+  const bool bloqueado = ValorLogico(QStringLiteral("Locked"));
+  edit_->setReadOnly(bloqueado);
   const QString clave = ValorTexto(QStringLiteral("PasswordChar"));
   edit_->setEchoMode(clave.isEmpty() ? QLineEdit::Normal : QLineEdit::Password);
-  const bool sobre = MouseInside() && ValorLogico(QStringLiteral("FontOverEffect")) &&
-                    ValorEntero(QStringLiteral("Appearance")) == 0;
+  // A locked box shows the arrow whatever MousePointer says; otherwise the margin shows the I-beam
+  // unless a pointer is chosen.
+  const int puntero = ValorEntero(QStringLiteral("MousePointer"));
+  if (bloqueado) {
+    edit_->setCursor(Qt::ArrowCursor);
+    setCursor(Qt::ArrowCursor);
+  } else {
+    edit_->setCursor(FormaPuntero(puntero, Qt::IBeamCursor));
+    setCursor(puntero > 0 ? FormaPuntero(puntero, Qt::IBeamCursor) : Qt::IBeamCursor);
+  }
+  const bool sobre = MouseInside() && ValorLogico(QStringLiteral("FontOverEffect"));
   ColorearEditor(edit_, ColorOle(RgbDeQt(ColorFondo())),
                  ValorColor(sobre ? QStringLiteral("FontOverColor") : QStringLiteral("ForeColor")));
   Disponer();
+  DrawControl(true);
 }
 
-// Without the platform's visual styles the Windows look is the own frame; a disabled box there
-// takes the pale field colour.
+// A disabled box with the own Windows frame takes the pale field colour.
 QColor VyrText::ColorFondo() const {
   if (!ValorLogico(QStringLiteral("Enabled")) && ValorEntero(QStringLiteral("Appearance")) == 0)
     return QColor(235, 235, 228);
   return ColorQt(ValorColor(QStringLiteral("BackColor")));
 }
 
-// The edit lies inside the frame, clear of a wide Windows frame.
+std::optional<ColocacionLinea> ColocarEditorLinea(int appearance, int winGetTheme, int border3DStyle,
+                                                  int winBorderWidth, int alignment, int anchoSuperficie) {
+  if (alignment < 0 || alignment > 2) return std::nullopt;
+  const int16_t sw = int16_t(anchoSuperficie), b = int16_t(winBorderWidth);
+  // Left edge and width for left, right and centred text.
+  int16_t izq[3], ancho[3];
+  if (appearance == 0 && winGetTheme != 1) {
+    const int16_t i[3] = {3, 1, 1}, w[3] = {int16_t(sw - 4), int16_t(sw - 4), int16_t(sw - 2)};
+    std::copy(i, i + 3, izq), std::copy(w, w + 3, ancho);
+  } else if (appearance == 0) {
+    const int16_t i[3] = {int16_t(b + 2), b, b};
+    const int16_t w[3] = {int16_t(sw - 2 * (b + 1)), int16_t(sw - 2 * (b + 1)), int16_t(sw - 2 * b)};
+    std::copy(i, i + 3, izq), std::copy(w, w + 3, ancho);
+  } else if (appearance == 1 && border3DStyle >= 0 && border3DStyle <= 5) {
+    const int16_t i[3] = {3, 2, 2}, w[3] = {int16_t(sw - 6), int16_t(sw - 6), int16_t(sw - 4)};
+    std::copy(i, i + 3, izq), std::copy(w, w + 3, ancho);
+  } else if (appearance == 1 && border3DStyle == 6) {
+    const int16_t i[3] = {5, 3, 3}, w[3] = {int16_t(sw - 8), int16_t(sw - 8), int16_t(sw - 6)};
+    std::copy(i, i + 3, izq), std::copy(w, w + 3, ancho);
+  } else {
+    return std::nullopt;
+  }
+  int margen = 0;
+  if (appearance == 0) margen = 2 * winBorderWidth;
+  else margen = border3DStyle == 6 ? 6 : 4;
+  return ColocacionLinea{izq[alignment], ancho[alignment], margen};
+}
+
+int VyrText::AltoNecesario() const {
+  const auto c = ColocarEditorLinea(ValorEntero(QStringLiteral("Appearance")), ValorEntero(QStringLiteral("WinGetTheme")),
+                                    ValorEntero(QStringLiteral("Border3DStyle")),
+                                    ValorEntero(QStringLiteral("WinBorderWidth")), 0, width());
+  return c ? QFontMetrics(font()).height() + c->margen : 0;
+}
+
+// The edit takes the text's height, centred with the odd pixel below, and its columns by look and
+// alignment; a look without a rule leaves it where it was.
 void VyrText::Disponer() {
-  const int ancho = ValorEntero(QStringLiteral("Appearance")) == 0 ? ValorEntero(QStringLiteral("WinBorderWidth")) : 1;
-  const int extra = std::max(0, ancho - 1);
-  edit_->setGeometry(AreaEditor(rect()).adjusted(extra, extra, -extra, -extra));
+  const auto c = ColocarEditorLinea(ValorEntero(QStringLiteral("Appearance")), ValorEntero(QStringLiteral("WinGetTheme")),
+                                    ValorEntero(QStringLiteral("Border3DStyle")),
+                                    ValorEntero(QStringLiteral("WinBorderWidth")), Alignment(), width());
+  if (!c) return;
+  const int alto = QFontMetrics(font()).height();
+  // Never lower than the text and its frame; a box placed by a layout gets that from its size hints.
+  const QWidget* padre = parentWidget();
+  const bool enDisposicion = padre && padre->layout() && padre->layout()->indexOf(this) >= 0;
+  if (!enDisposicion && height() < alto + c->margen) {
+    resize(width(), alto + c->margen);
+    return;  // the resize lays the box out again
+  }
+  edit_->setGeometry(c->izquierda, (height() - alto) / 2, std::max(0, c->ancho), alto);
 }
 
 void VyrText::resizeEvent(QResizeEvent* e) {
@@ -134,11 +226,14 @@ void VyrText::resizeEvent(QResizeEvent* e) {
   Disponer();
 }
 
+// The hover colour of the text follows the pointer in both looks; only the Windows frame is redrawn.
 void VyrText::CambioHover(bool dentro) {
-  Q_UNUSED(dentro);
-  if (ValorEntero(QStringLiteral("Appearance")) != 0) return;
-  if (ValorLogico(QStringLiteral("FontOverEffect"))) AplicarAspecto();
-  if (ValorLogico(QStringLiteral("WinBorderEffect")) || ValorLogico(QStringLiteral("FontOverEffect"))) DrawControl(true);
+  const bool fuente = ValorLogico(QStringLiteral("FontOverEffect"));
+  if (fuente)
+    ColorearEditor(edit_, ColorOle(RgbDeQt(ColorFondo())),
+                   ValorColor(dentro ? QStringLiteral("FontOverColor") : QStringLiteral("ForeColor")));
+  if (ValorEntero(QStringLiteral("Appearance")) == 0 && (fuente || ValorLogico(QStringLiteral("WinBorderEffect"))))
+    DrawControl(true);
 }
 
 void VyrText::Pintar(QPainter& p) {
@@ -173,6 +268,10 @@ void VyrText::focusInEvent(QFocusEvent* e) {
   ControlVyr::focusInEvent(e);
   edit_->setFocus(e->reason());
 }
+
+void VyrText::keyPressEvent(QKeyEvent* e) { e->ignore(); }
+
+void VyrText::keyReleaseEvent(QKeyEvent* e) { e->ignore(); }
 
 bool VyrText::eventFilter(QObject* objeto, QEvent* evento) {
   if (objeto != edit_) return ControlVyr::eventFilter(objeto, evento);

@@ -3,10 +3,23 @@
 // (case conversion while typing and after every change, Tab/Enter/Esc insert nothing),
 // a length limit and what focus entry does with the caret.
 #include <QLineEdit>
+#include <optional>
 
 #include "controls/base/ControlVyr.h"
 
 namespace cimbra {
+
+// Where the single-line box puts its inner edit: left edge and width in pixels of the surface,
+// and the frame margin the box's height must leave beside the text.
+struct ColocacionLinea {
+  int izquierda = 0;
+  int ancho = 0;
+  int margen = 0;
+};
+// By look (Appearance 0 Windows, 1 Standard3D), theme mode, 3-D style, frame width, alignment and
+// surface width; empty for a combination that leaves the edit where it was.
+std::optional<ColocacionLinea> ColocarEditorLinea(int appearance, int winGetTheme, int border3DStyle,
+                                                  int winBorderWidth, int alignment, int anchoSuperficie);
 
 class VyrText : public ControlVyr {
   Q_OBJECT
@@ -36,6 +49,24 @@ class VyrText : public ControlVyr {
   int SelLength() const { return ValorEntero(QStringLiteral("SelLength")); }
   void SetSelLength(int valor) { FijarSinPintar(QStringLiteral("SelLength"), valor); }
 
+  bool HideSelection() const { return true; }
+  int MousePointer() const { return ValorEntero(QStringLiteral("MousePointer")); }
+  void SetMousePointer(int valor) { FijarPropiedad(QStringLiteral("MousePointer"), valor); }
+  QFont Font() const { return font(); }
+  void SetFont(const QFont& f) { FijarPropiedad(QStringLiteral("Font"), f); }
+  bool FontBold() const { return LeerAtributoFuente(AtributoFuente::Negrita).toBool(); }
+  void SetFontBold(bool v) { FijarAtributoFuente(AtributoFuente::Negrita, v, QStringLiteral("FontBold")); }
+  bool FontItalic() const { return LeerAtributoFuente(AtributoFuente::Cursiva).toBool(); }
+  void SetFontItalic(bool v) { FijarAtributoFuente(AtributoFuente::Cursiva, v, QStringLiteral("FontItalic")); }
+  bool FontUnderline() const { return LeerAtributoFuente(AtributoFuente::Subrayado).toBool(); }
+  void SetFontUnderline(bool v) { FijarAtributoFuente(AtributoFuente::Subrayado, v, QStringLiteral("FontUnderline")); }
+  bool FontStrikethru() const { return LeerAtributoFuente(AtributoFuente::Tachado).toBool(); }
+  void SetFontStrikethru(bool v) { FijarAtributoFuente(AtributoFuente::Tachado, v, QStringLiteral("FontStrikethru")); }
+  double FontSize() const { return LeerAtributoFuente(AtributoFuente::Tamano).toDouble(); }
+  void SetFontSize(double puntos) { FijarAtributoFuente(AtributoFuente::Tamano, puntos, QStringLiteral("FontSize")); }
+  QString FontName() const { return LeerAtributoFuente(AtributoFuente::Nombre).toString(); }
+  void SetFontName(const QString& n) { FijarAtributoFuente(AtributoFuente::Nombre, n, QStringLiteral("FontName")); }
+
   bool ReadProperties(const BolsaPropiedades& bolsa) override;
   QLineEdit* Editor() const { return edit_; }
 
@@ -48,12 +79,16 @@ class VyrText : public ControlVyr {
   void resizeEvent(QResizeEvent* e) override;
   void CambioHover(bool dentro) override;
   void focusInEvent(QFocusEvent* e) override;
+  // Keys reach the box through its edit; what the edit leaves (Enter, Esc) goes on to the window.
+  void keyPressEvent(QKeyEvent* e) override;
+  void keyReleaseEvent(QKeyEvent* e) override;
   bool eventFilter(QObject* objeto, QEvent* evento) override;
 
  private:
   void AlCambiarTexto();
   void AplicarAspecto();
   void Disponer();
+  int AltoNecesario() const;
   QColor ColorFondo() const;
 
   QLineEdit* edit_;

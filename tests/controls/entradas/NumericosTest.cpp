@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
@@ -522,6 +523,41 @@ TEST(VyrDouble, ConFocoElTextoTecleadoSeMantiene) {
   EXPECT_EQ(v.Edit()->text(), QStringLiteral("7.00"));
   v.Salir();
   EXPECT_EQ(v.caja->Texto(), QStringLiteral("7.000"));
+}
+
+TEST(VyrLong, AtributosDeFuenteSobreLaFuenteDelEditor) {
+  VyrLong l;
+  l.resize(120, 20);
+  l.show();
+  QStringList avisos;
+  QObject::connect(&l, &ControlVyr::PropertyChanged, [&](const QString& n) { avisos << n; });
+  l.SetFontBold(true);
+  l.SetFontItalic(true);
+  l.SetFontStrikethru(true);
+  l.SetFontName(QStringLiteral("Arial"));
+  l.SetFontSize(14.25);
+  EXPECT_EQ(avisos, (QStringList{"FontBold", "FontItalic", "FontStrikethru", "FontName", "FontSize"}));
+  EXPECT_TRUE(l.FontBold());
+  EXPECT_TRUE(l.Font().bold()) << "Font returns the same font";
+  EXPECT_TRUE(l.FontItalic());
+  EXPECT_TRUE(l.FontStrikethru());
+  EXPECT_FALSE(l.FontUnderline());
+  EXPECT_EQ(l.Font().family(), QStringLiteral("Liberation Sans"));
+  EXPECT_EQ(l.Font().pixelSize(), 19);
+  EXPECT_NEAR(l.FontSize(), 14.25, 0.5);
+  auto* edit = l.findChild<QLineEdit*>();
+  ASSERT_NE(edit, nullptr);
+  EXPECT_TRUE(edit->font().bold()) << "the inner edit takes the font";
+  EXPECT_GE(l.sizeHint().height(), QFontMetrics(l.Font()).height() + 2) << "the box makes room for the larger text";
+
+  BolsaPropiedades bolsa;
+  l.WriteProperties(bolsa);
+  for (const char* k : {"FontBold", "FontItalic", "FontSize", "FontName", "FontStrikethru", "FontUnderline"})
+    EXPECT_FALSE(bolsa.Contiene(QLatin1String(k))) << k;
+  VyrLong vuelta;
+  ASSERT_TRUE(vuelta.ReadProperties(bolsa));
+  EXPECT_TRUE(vuelta.FontBold() && vuelta.FontItalic() && vuelta.FontStrikethru()) << "kept through Font alone";
+  EXPECT_EQ(vuelta.Font().pixelSize(), 19);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <vector>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -242,6 +244,250 @@ TEST(VyrText, CargarNoAvisaCambio) {
   EXPECT_EQ(cambios, 0);
   t.SetText(QStringLiteral("otro"));
   EXPECT_EQ(cambios, 1);
+}
+
+TEST(VyrText, BolsaCompletaEnSuOrdenYDeIdaYVuelta) {
+  // Every persisted member with a value other than its default, in the order a layout is read.
+  const std::vector<std::pair<QString, QVariant>> valores = {
+      {"BackColor", 0x00E0F0FFu},  {"ForeColor", 0x00102030u},   {"Enabled", false},
+      {"Appearance", 1},           {"Alignment", 2},             {"LinkItem", QStringLiteral("R1C1")},
+      {"LinkMode", 2},             {"LinkTimeout", 80},          {"LinkTopic", QStringLiteral("Excel|Hoja1")},
+      {"OLEDragMode", 1},          {"OLEDropMode", 2},           {"PasswordChar", QStringLiteral("*")},
+      {"RightToLeft", true},       {"SelLength", 0},             {"SelStart", 2},
+      {"AutoCase", 1},             {"WinBorderWidth", 3},        {"WinBorderColor", 0x00123456u},
+      {"WinBorderOverColor", 0x00654321u}, {"FontOverEffect", true}, {"FontOverColor", 0x0000FF00u},
+      {"Border3DStyle", 6},        {"Locked", true},             {"Edit3DOption", 1},
+      {"Edit3DColor", 0x00C0C0C0u}, {"MousePointer", 2},         {"WinGetTheme", 1},
+      {"XPTheme", 2},              {"WinBorderColorOption", 1},  {"MaxLength", 10},
+      {"WinBorderEffect", true},   {"Text", QStringLiteral("zapata")}};
+  VyrText t;
+  QStringList orden;
+  for (const auto& [clave, valor] : valores) {
+    ASSERT_TRUE(t.FijarPropiedad(clave, valor)) << clave.toStdString();
+    orden << clave;
+  }
+  QFont fuente = t.Font();
+  fuente.setItalic(true);
+  t.SetFont(fuente);
+  orden.insert(3, QStringLiteral("Font"));
+  BolsaPropiedades bolsa;
+  t.WriteProperties(bolsa);
+  EXPECT_EQ(bolsa.Claves(), orden) << "the table's order, the text written last";
+  EXPECT_EQ(t.Text(), QStringLiteral("ZAPATA")) << "AutoCase converted the text at once";
+
+  // Read back from lower-case keys: every member comes back; the text stays as stored until it changes.
+  BolsaPropiedades minusculas;
+  for (const QString& k : bolsa.Claves()) minusculas.Escribir(k.toLower(), bolsa.Leer(k, {}), QVariant());
+  minusculas.Escribir(QStringLiteral("text"), QStringLiteral("abc"), QString());
+  VyrText vuelta;
+  ASSERT_TRUE(vuelta.ReadProperties(minusculas));
+  for (const auto& [clave, valor] : valores)
+    if (clave != QLatin1String("Text"))
+      EXPECT_TRUE(BolsaPropiedades::Iguales(vuelta.Propiedad(clave), valor)) << clave.toStdString();
+  EXPECT_TRUE(vuelta.Font().italic());
+  EXPECT_EQ(vuelta.Text(), QStringLiteral("abc"));
+
+  // A bag without keys gives the defaults, and a new control writes nothing.
+  VyrText vacia;
+  ASSERT_TRUE(vacia.ReadProperties(BolsaPropiedades{}));
+  BolsaPropiedades nada;
+  vacia.WriteProperties(nada);
+  EXPECT_EQ(nada.Claves(), QStringList());
+  EXPECT_EQ(vacia.Propiedad(QStringLiteral("LinkTimeout")).toInt(), 50);
+  EXPECT_EQ(vacia.SelLength(), 1);
+}
+
+TEST(VyrText, AtributosDeFuenteViajanEnFont) {
+  VyrText t;
+  QStringList avisos;
+  QObject::connect(&t, &ControlVyr::PropertyChanged, [&](const QString& n) { avisos << n; });
+  t.SetFontBold(true);
+  t.SetFontUnderline(true);
+  t.SetFontSize(14.25);
+  EXPECT_TRUE(t.FontBold());
+  EXPECT_TRUE(t.Font().bold()) << "the same font object";
+  EXPECT_TRUE(t.FontUnderline());
+  EXPECT_EQ(t.Font().pixelSize(), 19);
+  EXPECT_EQ(avisos, (QStringList{"FontBold", "FontUnderline", "FontSize"}));
+  BolsaPropiedades bolsa;
+  t.WriteProperties(bolsa);
+  EXPECT_FALSE(bolsa.Contiene(QStringLiteral("FontBold")));
+  VyrText vuelta;
+  ASSERT_TRUE(vuelta.ReadProperties(bolsa));
+  EXPECT_TRUE(vuelta.FontBold()) << "kept through the Font key alone";
+  EXPECT_GE(vuelta.sizeHint().height(), QFontMetrics(vuelta.Font()).height() + 2);
+}
+
+TEST(VyrText, ColocacionDelEditorPorAspecto) {
+  struct Caso {
+    const char* nombre;
+    int appearance, tema, estilo, ancho, alineacion;
+    int izquierda, anchura, margen;
+  };
+  const Caso casos[] = {
+      {"windows automatic, left", 0, 0, 1, 1, 0, 3, 96, 2},
+      {"windows automatic, right", 0, 0, 1, 1, 1, 1, 96, 2},
+      {"windows automatic, centred", 0, 0, 1, 1, 2, 1, 98, 2},
+      {"windows manual 2 wide, left", 0, 1, 1, 2, 0, 4, 94, 4},
+      {"windows manual 2 wide, right", 0, 1, 1, 2, 1, 2, 94, 4},
+      {"windows manual 2 wide, centred", 0, 1, 1, 2, 2, 2, 96, 4},
+      {"3-D lowered, left", 1, 0, 1, 1, 0, 3, 94, 4},
+      {"3-D none, right", 1, 0, 0, 1, 1, 2, 94, 4},
+      {"3-D flat shadow, centred", 1, 0, 5, 1, 2, 2, 96, 4},
+      {"3-D raised GB, left", 1, 0, 6, 1, 0, 5, 92, 6},
+      {"3-D raised GB, right", 1, 0, 6, 1, 1, 3, 92, 6},
+      {"3-D raised GB, centred", 1, 0, 6, 1, 2, 3, 94, 6},
+  };
+  for (const Caso& c : casos) {
+    const auto r = ColocarEditorLinea(c.appearance, c.tema, c.estilo, c.ancho, c.alineacion, 100);
+    ASSERT_TRUE(r.has_value()) << c.nombre;
+    EXPECT_EQ(r->izquierda, c.izquierda) << c.nombre;
+    EXPECT_EQ(r->ancho, c.anchura) << c.nombre;
+    EXPECT_EQ(r->margen, c.margen) << c.nombre;
+  }
+  EXPECT_FALSE(ColocarEditorLinea(1, 0, 7, 1, 0, 100)) << "a 3-D style without a rule leaves the edit";
+  EXPECT_FALSE(ColocarEditorLinea(2, 0, 1, 1, 0, 100));
+  EXPECT_FALSE(ColocarEditorLinea(0, 0, 1, 1, 3, 100)) << "an unknown alignment leaves the edit";
+
+  // On the control: centred vertically with the odd pixel below; a box too low for its text grows.
+  VyrText t;
+  const int alto = QFontMetrics(t.Font()).height();
+  t.show();
+  t.resize(100, alto + 7);
+  EXPECT_EQ(t.Editor()->geometry(), QRect(3, 3, 96, alto));
+  t.SetAlignment(VyrText::Center);
+  EXPECT_EQ(t.Editor()->geometry(), QRect(1, 3, 98, alto));
+  t.resize(100, 4);
+  EXPECT_EQ(t.height(), alto + 2);
+  EXPECT_EQ(t.Editor()->y(), 1);
+  t.FijarPropiedad(QStringLiteral("Appearance"), 1);
+  t.FijarPropiedad(QStringLiteral("Border3DStyle"), 6);
+  EXPECT_EQ(t.height(), alto + 6) << "the raised frame needs three pixels a side";
+}
+
+TEST(VyrText, TeclasCasosYPunteros) {
+  VyrText t;
+  t.resize(200, 24);
+  t.show();
+  QList<int> pulsadas, bajadas;
+  QObject::connect(&t, &ControlVyr::KeyPress, [&](int16_t& k) { pulsadas << k; });
+  QObject::connect(&t, &ControlVyr::KeyDown, [&](int16_t& k, int16_t&) { bajadas << k; });
+  for (int tecla : {Qt::Key_Return, Qt::Key_Tab, Qt::Key_Escape}) {
+    const QString texto = tecla == Qt::Key_Return ? "\r" : tecla == Qt::Key_Tab ? "\t" : "\x1b";
+    QKeyEvent pulsa(QEvent::KeyPress, tecla, Qt::NoModifier, texto);
+    QApplication::sendEvent(t.Editor(), &pulsa);
+  }
+  EXPECT_EQ(pulsadas, (QList<int>{0, 0, 0})) << "Enter, Tab and Esc insert nothing";
+  EXPECT_EQ(bajadas, (QList<int>{13, 9, 27})) << "KeyDown keeps their codes";
+  EXPECT_TRUE(t.Text().isEmpty());
+
+  struct Caso {
+    int autoCase;
+    const char* tecleado;
+    const char* texto;
+  };
+  const Caso casos[] = {{VyrText::Upper, "güemes", "GÜEMES"},
+                        {VyrText::Lower, "ÁREA Útil", "área útil"},
+                        {VyrText::Proper, "McDonald", "Mcdonald"},
+                        {VyrText::None, "MeZcla", "MeZcla"}};
+  for (const Caso& c : casos) {
+    VyrText u;
+    u.SetAutoCase(c.autoCase);
+    u.show();
+    int cambios = 0;
+    QObject::connect(&u, &VyrText::Change, [&] { ++cambios; });
+    Teclear(u.Editor(), QString::fromUtf8(c.tecleado));
+    EXPECT_EQ(u.Text(), QString::fromUtf8(c.texto)) << c.tecleado;
+    EXPECT_EQ(u.Editor()->cursorPosition(), u.Text().size()) << "the caret stays after the re-casing";
+    EXPECT_EQ(cambios, QString::fromUtf8(c.tecleado).size()) << "one Change per key";
+  }
+
+  // Setting AutoCase converts at once; setting it back keeps the text.
+  VyrText v;
+  v.SetText(QStringLiteral("abc"));
+  v.SetAutoCase(VyrText::Upper);
+  EXPECT_EQ(v.Text(), QStringLiteral("ABC"));
+  v.SetAutoCase(VyrText::None);
+  EXPECT_EQ(v.Text(), QStringLiteral("ABC"));
+
+  // A locked box shows the arrow whatever the pointer; otherwise the margin shows the I-beam.
+  v.SetMousePointer(2);
+  v.SetLocked(false);
+  EXPECT_EQ(v.cursor().shape(), Qt::CrossCursor);
+  EXPECT_EQ(v.Editor()->cursor().shape(), Qt::CrossCursor);
+  v.SetLocked(true);
+  EXPECT_EQ(v.cursor().shape(), Qt::ArrowCursor);
+  EXPECT_EQ(v.Editor()->cursor().shape(), Qt::ArrowCursor);
+  v.SetMousePointer(0);
+  EXPECT_EQ(v.cursor().shape(), Qt::ArrowCursor) << "the pointer takes effect at the next layout";
+  v.SetLocked(false);
+  EXPECT_EQ(v.cursor().shape(), Qt::IBeamCursor);
+}
+
+TEST(VyrText, ModosDeFocoYSalida) {
+  struct Caso {
+    int selLength, selStart;
+    int cursorPrevio;
+    int cursor;
+    bool todo;
+  };
+  // "CIMBRA": the caret is left at 3 before the focus leaves.
+  const Caso casos[] = {{0, 2, 3, 6, true},   // All Text selects everything whatever SelStart says
+                        {1, 0, 3, 3, false},  // Previous Position
+                        {1, 1, 3, 6, false},  // End
+                        {1, 2, 3, 0, false}}; // Beginning
+  for (const Caso& c : casos) {
+    QWidget ventana;
+    auto* t = new VyrText(&ventana);
+    auto* otro = new VyrText(&ventana);
+    t->SetText(QStringLiteral("CIMBRA"));
+    ventana.show();
+    QApplication::setActiveWindow(&ventana);
+    t->setFocus();
+    QApplication::processEvents();
+    t->Editor()->setCursorPosition(c.cursorPrevio);
+    otro->setFocus();
+    QApplication::processEvents();
+    t->SetSelLength(c.selLength);
+    t->SetSelStart(c.selStart);
+    t->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(t->Editor()->cursorPosition(), c.cursor) << c.selLength << "/" << c.selStart;
+    EXPECT_EQ(t->Editor()->hasSelectedText(), c.todo) << c.selLength << "/" << c.selStart;
+  }
+
+  // Leaving the box converts a loaded text that was stored in another case.
+  QWidget ventana;
+  auto* t = new VyrText(&ventana);
+  auto* otro = new VyrText(&ventana);
+  ASSERT_TRUE(t->ReadProperties(BolsaPropiedades{{"text", QStringLiteral("abc")}, {"autocase", 1}}));
+  EXPECT_EQ(t->Text(), QStringLiteral("abc"));
+  ventana.show();
+  QApplication::setActiveWindow(&ventana);
+  t->setFocus();
+  QApplication::processEvents();
+  otro->setFocus();
+  QApplication::processEvents();
+  EXPECT_EQ(t->Text(), QStringLiteral("ABC"));
+}
+
+TEST(VyrText, HoverDelColorDeTextoEnAmbosAspectos) {
+  for (int aspecto : {0, 1}) {
+    VyrText t;
+    t.resize(120, 24);
+    t.FijarPropiedad(QStringLiteral("Appearance"), aspecto);
+    t.FijarPropiedad(QStringLiteral("FontOverEffect"), true);
+    t.show();
+    int entradas = 0;
+    QObject::connect(&t, &ControlVyr::MouseEnter, [&](int16_t, int16_t, float, float) { ++entradas; });
+    const QColor antes = t.Editor()->palette().color(QPalette::Active, QPalette::Text);
+    QTest::mouseMove(&t, QPoint(1, 1));
+    QApplication::processEvents();
+    if (!t.MouseInside()) GTEST_SKIP() << "the offscreen platform delivers no pointer moves";
+    EXPECT_EQ(entradas, 1);
+    EXPECT_EQ(t.Editor()->palette().color(QPalette::Active, QPalette::Text), QColor(255, 0, 0)) << aspecto;
+    EXPECT_NE(antes, QColor(255, 0, 0));
+  }
 }
 
 }  // namespace
