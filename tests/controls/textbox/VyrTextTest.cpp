@@ -490,5 +490,91 @@ TEST(VyrText, HoverDelColorDeTextoEnAmbosAspectos) {
   }
 }
 
+TEST(VyrMText, BolsaCompletaEnSuOrdenYDeIdaYVuelta) {
+  const std::vector<std::pair<QString, QVariant>> valores = {
+      {"BackColor", 0x00E0F0FFu},     {"ForeColor", 0x00102030u},      {"Enabled", false},
+      {"Appearance", 2},              {"Alignment", 1},                {"LinkItem", QStringLiteral("R1C1")},
+      {"LinkMode", 3},                {"LinkTimeout", 10},             {"LinkTopic", QStringLiteral("Excel|Hoja1")},
+      {"OLEDragMode", 1},             {"OLEDropMode", 1},              {"RightToLeft", true},
+      {"SelLength", 0},               {"SelStart", 1},                 {"AutoCase", 2},
+      {"WinBorderColor", 0x00123456u}, {"WinBorderEffect", true},      {"WinBorderOverColor", 0x00654321u},
+      {"Locked", true},               {"MousePointer", 11},            {"WinGetTheme", 1},
+      {"XPTheme", 1},                 {"WinBorderColorOption", 1},     {"ScrollBar", false},
+      {"WinCustomColor", 0x00010203u}, {"WinCustomArrowColor", 0x00040506u}, {"WinFlatColor", 0x00070809u},
+      {"WinFlatArrowColor", 0x000A0B0Cu}, {"MaxLength", 70},           {"Show_Caret", false},
+      {"Text", QStringLiteral("Uno\nDos")}};
+  VyrMText m;
+  QStringList orden;
+  for (const auto& [clave, valor] : valores) {
+    ASSERT_TRUE(m.FijarPropiedad(clave, valor)) << clave.toStdString();
+    orden << clave;
+  }
+  BolsaPropiedades bolsa;
+  m.WriteProperties(bolsa);
+  EXPECT_EQ(bolsa.Claves(), orden) << "the table's order, the text written last";
+  EXPECT_EQ(m.Text(), QStringLiteral("uno\ndos")) << "writing Text converts it by AutoCase";
+
+  BolsaPropiedades minusculas;
+  for (const QString& k : bolsa.Claves()) minusculas.Escribir(k.toLower(), bolsa.Leer(k, {}), QVariant());
+  minusculas.Escribir(QStringLiteral("text"), QStringLiteral("ABC"), QString());
+  VyrMText vuelta;
+  int cambios = 0;
+  QObject::connect(&vuelta, &VyrMText::Change, [&] { ++cambios; });
+  ASSERT_TRUE(vuelta.ReadProperties(minusculas));
+  for (const auto& [clave, valor] : valores)
+    if (clave != QLatin1String("Text"))
+      EXPECT_TRUE(BolsaPropiedades::Iguales(vuelta.Propiedad(clave), valor)) << clave.toStdString();
+  EXPECT_EQ(vuelta.Text(), QStringLiteral("ABC")) << "a loaded text keeps its stored case";
+  EXPECT_EQ(cambios, 0) << "loading raises no Change";
+}
+
+TEST(VyrMText, TeclasFocoYCursor) {
+  QWidget ventana;
+  auto* m = new VyrMText(&ventana);
+  auto* otro = new VyrText(&ventana);
+  m->resize(200, 80);
+  m->SetAutoCase(1);
+  ventana.show();
+  QApplication::setActiveWindow(&ventana);
+  m->setFocus();
+  QApplication::processEvents();
+  QList<int> pulsadas, orden;
+  QObject::connect(m, &ControlVyr::KeyPress, [&](int16_t& k) { pulsadas << k; });
+  QObject::connect(m, &ControlVyr::KeyUp, [&](int16_t& k, int16_t&) { orden << -k; });
+  QObject::connect(m, &ControlVyr::KeyDown, [&](int16_t& k, int16_t&) { orden << k; });
+  Teclear(m->Editor(), QStringLiteral("añ"));
+  QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
+  QApplication::sendEvent(m->Editor(), &esc);
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+  QApplication::sendEvent(m->Editor(), &enter);
+  EXPECT_EQ(pulsadas, (QList<int>{'A', 241, 0, 13})) << "ñ waits for the focus exit; Esc gives 0; Enter passes";
+  EXPECT_EQ(orden.mid(0, 3), (QList<int>{-65, 65, -65})) << "a key-up with no shift comes before each key-down";
+  EXPECT_EQ(m->Text(), QStringLiteral("Añ\n"));
+  otro->setFocus();
+  QApplication::processEvents();
+  EXPECT_EQ(m->Text(), QStringLiteral("AÑ\n")) << "the case is settled when the focus leaves";
+
+  // Focus-entry modes and the caret shown or hidden.
+  struct Caso {
+    int selLength, selStart;
+    bool caret;
+    int posicion;
+    bool todo;
+  };
+  const Caso casos[] = {{0, 1, true, 3, true}, {1, 1, true, 3, false}, {1, 2, false, 0, false}};
+  for (const Caso& c : casos) {
+    m->SetSelLength(c.selLength);
+    m->SetSelStart(c.selStart);
+    m->SetShow_Caret(c.caret);
+    m->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(m->Editor()->textCursor().position(), c.posicion) << c.selLength << "/" << c.selStart;
+    EXPECT_EQ(m->Editor()->textCursor().hasSelection(), c.todo) << c.selLength << "/" << c.selStart;
+    EXPECT_EQ(m->Editor()->cursorWidth() > 0, c.caret);
+    otro->setFocus();
+    QApplication::processEvents();
+  }
+}
+
 }  // namespace
 }  // namespace cimbra
