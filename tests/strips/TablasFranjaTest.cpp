@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QSqlDatabase>
+#include <QFile>
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <QStringList>
@@ -23,23 +24,16 @@ QString ProyectoFranjas(const QString& nombre, const QStringList& sentencias) {
     db.setDatabaseName(archivo);
     EXPECT_TRUE(db.open());
     QSqlQuery q(db);
-    const QStringList tablas = {
-        "CREATE TABLE CorridasDatos (Nombre TEXT, Titulo TEXT, OpcionViga INTEGER, BV REAL, HV REAL, B REAL, D REAL, "
-        "H REAL, OpcionBase INTEGER, FS REAL, Qu1 REAL, Qu2 REAL, NT INTEGER)",
-        "CREATE TABLE CorridasDatos1 AS SELECT * FROM CorridasDatos",
-        "CREATE TABLE CorridasLT (Nombre TEXT, Numero INTEGER, LT REAL)",
-        "CREATE TABLE CorridasLT1 AS SELECT * FROM CorridasLT",
-        "CREATE TABLE CorridasEjes (Nombre TEXT, Numero INTEGER, Eje TEXT)",
-        "CREATE TABLE CorridasEjes1 AS SELECT * FROM CorridasEjes",
-        "CREATE TABLE CorridasColumna (Nombre TEXT, Numero INTEGER, Eje TEXT, Opcion INTEGER, P REAL, M REAL, AX REAL, "
-        "AY REAL)",
-        "CREATE TABLE CorridasColumna1 AS SELECT * FROM CorridasColumna",
-        "CREATE TABLE ElasticaDatos (Nombre TEXT, Titulo TEXT, OpcionViga INTEGER, BV REAL, HV REAL, B REAL, D REAL, "
-        "H REAL, Balasto REAL, Intervalo REAL, FS REAL, NT INTEGER)",
-        "CREATE TABLE ElasticaLT AS SELECT * FROM CorridasLT",
-        "CREATE TABLE ElasticaEjes AS SELECT * FROM CorridasEjes",
-        "CREATE TABLE ElasticaColumna AS SELECT * FROM CorridasColumna",
-    };
+    // The tables as the project template defines them.
+    QFile esquema(prueba::RutaFuente(QStringLiteral("data/imagen/Cimbra-franjas.sql")));
+    EXPECT_TRUE(esquema.open(QIODevice::ReadOnly));
+    QStringList tablas;
+    for (const QString& s : QString::fromUtf8(esquema.readAll()).split(QLatin1Char(';'))) {
+      QStringList lineas;
+      for (const QString& l : s.split(QLatin1Char('\n')))
+        if (!l.trimmed().startsWith(QStringLiteral("--"))) lineas << l;
+      if (!lineas.join(QLatin1Char('\n')).trimmed().isEmpty()) tablas << lineas.join(QLatin1Char('\n'));
+    }
     for (const QString& s : tablas + sentencias) EXPECT_TRUE(q.exec(s)) << s.toStdString();
   }
   QSqlDatabase::removeDatabase(nombre);
@@ -48,9 +42,9 @@ QString ProyectoFranjas(const QString& nombre, const QStringList& sentencias) {
 
 const QStringList kHijas = {
     // Stored out of order; the other strip's rows share a prefix and a quote.
-    "INSERT INTO %1LT VALUES ('F''1', 2, 5.0), ('F''1', 1, 4.0), ('F''1 B', 1, 9.0)",
-    "INSERT INTO %1Ejes VALUES ('F''1', 3, 'C'), ('F''1', 1, 'A'), ('F''1', 2, 'B')",
-    "INSERT INTO %1Columna VALUES ('F''1', 2, 'B', 0, 80, -2, 0.5, 0.6), ('F''1', 1, 'A', 1, 40, 3, 0.4, 0.3), "
+    "INSERT INTO %1LT (Nombre, Numero, LT) VALUES ('F''1', 2, 5.0), ('F''1', 1, 4.0), ('F''1 B', 1, 9.0)",
+    "INSERT INTO %1Ejes (Nombre, Numero, Eje) VALUES ('F''1', 3, 'C'), ('F''1', 1, 'A'), ('F''1', 2, 'B')",
+    "INSERT INTO %1Columna (Nombre, Numero, Eje, Opcion, P, M, AX, AY) VALUES ('F''1', 2, 'B', 0, 80, -2, 0.5, 0.6), ('F''1', 1, 'A', 1, 40, 3, 0.4, 0.3), "
     "('F''1', 3, 'C', 1, 60, 0, 0.3, 0.3), ('F''1 B', 1, 'X', 1, 999, 0, 1, 1)",
 };
 
@@ -70,7 +64,10 @@ TEST(TablasFranja, FranjaRigidaSeLeeEnOrdenYSoloConSusFilas) {
     if (modo == 1) {
       for (QString& t : sentencias) t.replace(QRegularExpression(QStringLiteral("INSERT INTO (Corridas\\w+)")), QStringLiteral("INSERT INTO \\11"));
     }
-    sentencias << QStringLiteral("INSERT INTO CorridasDatos%1 VALUES ('F''1', NULL, 1, 0.3, 0.7, 2.0, 0.45, 0.5, 0, 1.6, 1.2, 0.8, 7)").arg(s);
+    sentencias << (modo == 1 ? QStringLiteral("INSERT INTO CorridasDatos1 (Nombre, Titulo, OpcionViga, BV, HV, B, D, H, OpcionBase, FS, Qu1, Qu2, NT) "
+                                                 "VALUES ('F''1', NULL, 1, 0.3, 0.7, 2.0, 0.45, 0.5, 0, 1.6, 1.2, 0.8, 7)")
+                                : QStringLiteral("INSERT INTO CorridasDatos (Nombre, Titulo, OpcionViga, BV, HV, B, D, H, OpcionBase, FS, NT) "
+                                                 "VALUES ('F''1', NULL, 1, 0.3, 0.7, 2.0, 0.45, 0.5, 0, 1.6, 7)"));
     const QString archivo = ProyectoFranjas(QStringLiteral("rigida%1").arg(modo), sentencias);
     Conexion c;
     AbrirConexion(c, archivo);
@@ -104,8 +101,9 @@ TEST(TablasFranja, FranjaRigidaSeLeeEnOrdenYSoloConSusFilas) {
 
 TEST(TablasFranja, FranjaElasticaSinTramosYConColumnasPorNumero) {
   QStringList sentencias = Hijas(QStringLiteral("Elastica"));
-  sentencias << "INSERT INTO ElasticaColumna VALUES ('F''1', 2, 'B2', 1, 1, 1, 1, 1)"  // axis 2 twice: no column
-             << "INSERT INTO ElasticaDatos VALUES ('F''1', 'T', 0, 0.4, 0.5, 1.5, 0.55, 0.6, 2500, 0.5, 1.5, 4)"
+  sentencias << "INSERT INTO ElasticaColumna (Nombre, Numero, Eje, Opcion, P, M, AX, AY) VALUES ('F''1', 2, 'B2', 1, 1, 1, 1, 1)"  // axis 2 twice: no column
+             << "INSERT INTO ElasticaDatos (Nombre, Titulo, OpcionViga, BV, HV, B, D, H, Balasto, Intervalo, FS, NT) "
+                "VALUES ('F''1', 'T', 0, 0.4, 0.5, 1.5, 0.55, 0.6, 2500, 0.5, 1.5, 4)"
              << "INSERT INTO ElasticaDatos (Nombre, Titulo) VALUES ('Nueva', 'N')";
   const QString archivo = ProyectoFranjas(QStringLiteral("elastica"), sentencias);
   Conexion c;
