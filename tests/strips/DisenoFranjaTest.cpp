@@ -303,6 +303,7 @@ TEST(DisenoFranja, RechazaLaFranjaQueNoSePuedeDisenarConUnMensaje) {
       {"espesor dado menor que el recubrimiento", {4.0}, {{50.0}, {50.0}}, 2.0, 0.04, 2.0, 2000.0, false},
       {"balasto nulo", {4.0}, {{50.0}, {50.0}}, 2.0, 0.5, 2.0, 0.0, true},
       {"franja elástica sin tramos", {}, {{50.0}}, 2.0, 0.5, 2.0, 2000.0, true},
+      {"cargas que ningún peralte de hasta 5 m resiste", {4.0}, {{20000.0, 0, 0.3, 0.3}, {20000.0, 0, 0.3, 0.3}}, 0.0, 0.0, 2.0, 2000.0, false},
       {"franja elástica de ancho nulo", {4.0}, {{50.0}, {50.0}}, 0.0, 0.5, 2.0, 2000.0, true},
   };
   for (const Caso& c : casos) {
@@ -320,6 +321,7 @@ TEST(DisenoFranja, RechazaLaFranjaQueNoSePuedeDisenarConUnMensaje) {
       EXPECT_FALSE(r.Mensaje.isEmpty());
       EXPECT_EQ(DatosFranja.B, B);
       EXPECT_EQ(DatosFranja.H, H);
+      EXPECT_TRUE(DatosFranja.Miembros.empty()) << "a refused design leaves no results";
     }
   }
 }

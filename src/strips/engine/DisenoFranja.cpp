@@ -243,13 +243,25 @@ ResultadoDiseno Finalizar(size_t miembros) {
   return {};
 }
 
+// Runs a design; a refused one leaves the record and the span loads as they were.
 template <typename F>
 ResultadoDiseno Protegido(F&& diseno) {
+  const DatosFranjaT copia = DatosFranja;
+  const std::vector<double> w1 = FE::CargaW1, w2 = FE::CargaW2, inicio = FE::CargaInicio, fin = FE::CargaFin;
+  ResultadoDiseno r;
   try {
-    return diseno();
+    r = diseno();
   } catch (const ErrorCalculo& error) {
-    return Rechazo(QStringLiteral("Error de cálculo en el diseño de la franja: %1.").arg(QString::fromUtf8(error.what())));
+    r = Rechazo(QStringLiteral("Error de cálculo en el diseño de la franja: %1.").arg(QString::fromUtf8(error.what())));
   }
+  if (!r.Correcto) {
+    DatosFranja = copia;
+    FE::CargaW1 = w1;
+    FE::CargaW2 = w2;
+    FE::CargaInicio = inicio;
+    FE::CargaFin = fin;
+  }
+  return r;
 }
 
 }  // namespace
