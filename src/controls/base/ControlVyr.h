@@ -171,6 +171,7 @@ class ControlVyr : public QWidget {
   bool leerClavesPorSeparado_ = false;
 
  private:
+  friend class MiembrosFuenteVyr;
   struct Entrada {
     QString nombre;
     ClaseValor clase = ClaseValor::Libre;
@@ -192,6 +193,32 @@ class ControlVyr : public QWidget {
   bool mouseInside_ = false;
   int16_t lastButton_ = 0, lastShift_ = 0;
   float lastX_ = 0, lastY_ = 0;
+};
+
+// The font members of the boxes that offer them, each a view of one attribute of the box's "Font"
+// (no keys of their own): a write notifies the member's name and lays the box out again.
+class MiembrosFuenteVyr {
+ public:
+  bool FontBold() const { return c_->LeerAtributoFuente(A::Negrita).toBool(); }
+  void SetFontBold(bool v) { c_->FijarAtributoFuente(A::Negrita, v, QStringLiteral("FontBold")); }
+  bool FontItalic() const { return c_->LeerAtributoFuente(A::Cursiva).toBool(); }
+  void SetFontItalic(bool v) { c_->FijarAtributoFuente(A::Cursiva, v, QStringLiteral("FontItalic")); }
+  bool FontUnderline() const { return c_->LeerAtributoFuente(A::Subrayado).toBool(); }
+  void SetFontUnderline(bool v) { c_->FijarAtributoFuente(A::Subrayado, v, QStringLiteral("FontUnderline")); }
+  bool FontStrikethru() const { return c_->LeerAtributoFuente(A::Tachado).toBool(); }
+  void SetFontStrikethru(bool v) { c_->FijarAtributoFuente(A::Tachado, v, QStringLiteral("FontStrikethru")); }
+  // Points; a read gives the size the font took.
+  double FontSize() const { return c_->LeerAtributoFuente(A::Tamano).toDouble(); }
+  void SetFontSize(double puntos) { c_->FijarAtributoFuente(A::Tamano, puntos, QStringLiteral("FontSize")); }
+  QString FontName() const { return c_->LeerAtributoFuente(A::Nombre).toString(); }
+  void SetFontName(const QString& n) { c_->FijarAtributoFuente(A::Nombre, n, QStringLiteral("FontName")); }
+
+ protected:
+  explicit MiembrosFuenteVyr(ControlVyr* control) : c_(control) {}
+
+ private:
+  using A = ControlVyr::AtributoFuente;
+  ControlVyr* c_;
 };
 
 }  // namespace cimbra

@@ -4,7 +4,8 @@ namespace cimbra {
 
 VyrLong::VyrLong(QWidget* padre)
     : ControlNumerico(true, QStringLiteral("Kesto LongInteger Error"), QStringLiteral("WinGetTheme"),
-                      QStringLiteral("XPTheme"), padre) {
+                      QStringLiteral("XPTheme"), padre),
+      MiembrosFuenteVyr(this) {
   using C = ClaseValor;
   DeclararComunes();
   DeclararKept(QStringLiteral("MaxValue"), C::Libre, 2147483647, Regla::Nada);

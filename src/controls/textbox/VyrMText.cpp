@@ -25,7 +25,7 @@ int LineasVisiblesEditor(const QPlainTextEdit* edit) {
 
 
 VyrMText::VyrMText(QWidget* padre)
-    : ControlVyr(padre), edit_(new QPlainTextEdit(this)), barra_(new BarraVyr(this)) {
+    : ControlVyr(padre), MiembrosFuenteVyr(this), edit_(new QPlainTextEdit(this)), barra_(new BarraVyr(this)) {
   edit_->setFrameShape(QFrame::NoFrame);
   // The box's own bar stands in for the edit's.
   edit_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

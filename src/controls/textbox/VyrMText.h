@@ -5,11 +5,12 @@
 #include <QPlainTextEdit>
 
 #include "controls/base/BarraVyr.h"
+#include "controls/base/AcercaVyr.h"
 #include "controls/base/ControlVyr.h"
 
 namespace cimbra {
 
-class VyrMText : public ControlVyr {
+class VyrMText : public ControlVyr, public MiembrosFuenteVyr {
   Q_OBJECT
 
  public:
@@ -41,6 +42,11 @@ class VyrMText : public ControlVyr {
   void SetSelLength(int valor) { FijarPropiedad(QStringLiteral("SelLength"), valor); }
   bool Show_Caret() const { return ValorLogico(QStringLiteral("Show_Caret")); }
   void SetShow_Caret(bool valor) { FijarPropiedad(QStringLiteral("Show_Caret"), valor); }
+
+  // The library's About box, modal.
+  void Acerca() { MostrarAcerca(QStringLiteral("About VyrMText")); }
+  QFont Font() const { return font(); }
+  void SetFont(const QFont& f) { FijarPropiedad(QStringLiteral("Font"), f); }
 
   QPlainTextEdit* Editor() const { return edit_; }
   BarraVyr* Barra() const { return barra_; }

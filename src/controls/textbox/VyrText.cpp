@@ -10,7 +10,7 @@
 
 namespace cimbra {
 
-VyrText::VyrText(QWidget* padre) : ControlVyr(padre), edit_(new QLineEdit(this)) {
+VyrText::VyrText(QWidget* padre) : ControlVyr(padre), MiembrosFuenteVyr(this), edit_(new QLineEdit(this)) {
   edit_->setFrame(false);
   edit_->installEventFilter(this);
   setFocusProxy(edit_);

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <optional>
 
+#include "controls/base/AcercaVyr.h"
 #include "controls/base/ControlVyr.h"
 
 namespace cimbra {
@@ -21,7 +22,7 @@ struct ColocacionLinea {
 std::optional<ColocacionLinea> ColocarEditorLinea(int appearance, int winGetTheme, int border3DStyle,
                                                   int winBorderWidth, int alignment, int anchoSuperficie);
 
-class VyrText : public ControlVyr {
+class VyrText : public ControlVyr, public MiembrosFuenteVyr {
   Q_OBJECT
 
  public:
@@ -54,18 +55,9 @@ class VyrText : public ControlVyr {
   void SetMousePointer(int valor) { FijarPropiedad(QStringLiteral("MousePointer"), valor); }
   QFont Font() const { return font(); }
   void SetFont(const QFont& f) { FijarPropiedad(QStringLiteral("Font"), f); }
-  bool FontBold() const { return LeerAtributoFuente(AtributoFuente::Negrita).toBool(); }
-  void SetFontBold(bool v) { FijarAtributoFuente(AtributoFuente::Negrita, v, QStringLiteral("FontBold")); }
-  bool FontItalic() const { return LeerAtributoFuente(AtributoFuente::Cursiva).toBool(); }
-  void SetFontItalic(bool v) { FijarAtributoFuente(AtributoFuente::Cursiva, v, QStringLiteral("FontItalic")); }
-  bool FontUnderline() const { return LeerAtributoFuente(AtributoFuente::Subrayado).toBool(); }
-  void SetFontUnderline(bool v) { FijarAtributoFuente(AtributoFuente::Subrayado, v, QStringLiteral("FontUnderline")); }
-  bool FontStrikethru() const { return LeerAtributoFuente(AtributoFuente::Tachado).toBool(); }
-  void SetFontStrikethru(bool v) { FijarAtributoFuente(AtributoFuente::Tachado, v, QStringLiteral("FontStrikethru")); }
-  double FontSize() const { return LeerAtributoFuente(AtributoFuente::Tamano).toDouble(); }
-  void SetFontSize(double puntos) { FijarAtributoFuente(AtributoFuente::Tamano, puntos, QStringLiteral("FontSize")); }
-  QString FontName() const { return LeerAtributoFuente(AtributoFuente::Nombre).toString(); }
-  void SetFontName(const QString& n) { FijarAtributoFuente(AtributoFuente::Nombre, n, QStringLiteral("FontName")); }
+
+  // The library's About box, modal.
+  void Acerca() { MostrarAcerca(QStringLiteral("About VyrText")); }
 
   bool ReadProperties(const BolsaPropiedades& bolsa) override;
   QLineEdit* Editor() const { return edit_; }

@@ -316,6 +316,17 @@ TEST(VyrText, AtributosDeFuenteViajanEnFont) {
   ASSERT_TRUE(vuelta.ReadProperties(bolsa));
   EXPECT_TRUE(vuelta.FontBold()) << "kept through the Font key alone";
   EXPECT_GE(vuelta.sizeHint().height(), QFontMetrics(vuelta.Font()).height() + 2);
+
+  VyrMText m;
+  m.SetFontItalic(true);
+  m.SetFontName(QStringLiteral("Courier New"));
+  EXPECT_TRUE(m.Editor()->font().italic()) << "the multi-line edit takes the font";
+  EXPECT_EQ(m.FontName(), QStringLiteral("Liberation Mono"));
+  BolsaPropiedades bm;
+  m.WriteProperties(bm);
+  VyrMText mv;
+  ASSERT_TRUE(mv.ReadProperties(bm));
+  EXPECT_TRUE(mv.FontItalic());
 }
 
 TEST(VyrText, ColocacionDelEditorPorAspecto) {
