@@ -27,6 +27,7 @@ deps() { instalar_paquetes "${paquetes[@]}"; }
 
 # Runs every benchmark program in $1 and prints each measurement with its ratio to the
 # reference that bench/referencias.txt names for it. Further arguments go to every program.
+# JSON output: the CSV reporter refuses programs whose benchmarks report different counters.
 benchmarks() {
   local carpeta=$1 tabla=$2 salida
   shift 2
@@ -34,19 +35,22 @@ benchmarks() {
   for programa in "$carpeta"/*; do
     [ -f "$programa" ] && [ -x "$programa" ] || continue
     echo "Midiendo $(basename "$programa")..."
-    "$programa" --benchmark_format=csv "$@" 2>/dev/null | sed "s|^|$(basename "$programa"),|" >>"$salida" ||
+    "$programa" --benchmark_format=json "$@" 2>/dev/null |
+      awk -v prog="$(basename "$programa")" '
+        function valor(l) { sub(/^[^:]*:[ ]*/, "", l); sub(/,[ ]*$/, "", l); gsub(/^"|"$/, "", l); return l }
+        /^[ ]*"name":/ { nombre = valor($0); real = cpu = unidad = error = "" }
+        /^[ ]*"real_time":/ { real = valor($0) }
+        /^[ ]*"cpu_time":/ { cpu = valor($0) }
+        /^[ ]*"time_unit":/ { unidad = valor($0) }
+        /^[ ]*"error_message":/ { error = valor($0) }
+        /^[ ]*}/ { if (nombre != "") printf "%s\t%s\t%s\t%s\t%s\t%s\n", prog, nombre, real, cpu, unidad, error; nombre = "" }
+      ' >>"$salida" ||
       { echo "$(basename "$programa") falló." >&2; rm -f "$salida"; return 1; }
   done
-  awk -F, '
+  awk -F'\t' '
     FNR == NR { if ($0 !~ /^#/ && split($0, t, " ") >= 2) ref[t[1]] = t[2]; next }
-    $2 == "name" { next }
     {
-      prog = $1; linea = substr($0, length(prog) + 2)
-      if (substr(linea, 1, 1) == "\"") { k = index(substr(linea, 2), "\""); nombre = substr(linea, 2, k - 1); linea = substr(linea, k + 3) }
-      else { k = index(linea, ","); nombre = substr(linea, 1, k - 1); linea = substr(linea, k + 1) }
-      split(linea, c, ",")
-      n++; orden[n] = nombre; programa[nombre] = prog; real[nombre] = c[2]; cpu[nombre] = c[3]; unidad[nombre] = c[4]
-      error[nombre] = (c[8] == "true") ? c[9] : ""
+      n++; m = $2; orden[n] = m; programa[m] = $1; real[m] = $3; cpu[m] = $4; unidad[m] = $5; error[m] = $6
     }
     END {
       printf "%-16s %-34s %12s %12s   %s\n", "programa", "medida", "tiempo", "CPU", "razón a la referencia (CPU)"
