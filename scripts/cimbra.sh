@@ -81,7 +81,7 @@ case "${1:-}" in
   test)
     deps; configure
     cmake --build "$build" -j "$jobs"
-    # A short fuzz run of the picture decoder under AddressSanitizer and UBSan.
+    # A short fuzz run of the picture decoder and the file readers under AddressSanitizer and UBSan.
     bash "$top/scripts/fuzz.sh" "${CIMBRA_FUZZ_SEGUNDOS:-60}" > "$build/fuzz.log" 2>&1 ||
       { tail -40 "$build/fuzz.log"; echo "La prueba de fuzzing encontró un fallo."; exit 1; }
     cd "$build"
