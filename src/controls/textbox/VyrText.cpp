@@ -106,6 +106,13 @@ void VyrText::SetAlignment(int valor) { FijarPlano(QStringLiteral("Alignment"), 
 
 void VyrText::SetLocked(bool valor) { FijarPlano(QStringLiteral("Locked"), valor); }
 
+void VyrText::InitProperties() {
+  nuevaInstancia_ = true;
+  ControlVyr::InitProperties();
+  // AutoCase is still None here, so the name shows as it is.
+  Guardar(QStringLiteral("Text"), objectName());
+}
+
 bool VyrText::ReadProperties(const BolsaPropiedades& bolsa) {
   // Loading raises no Change: the host did not edit anything.
   cargando_ = true;
@@ -223,7 +230,14 @@ void VyrText::Disponer() {
 
 void VyrText::resizeEvent(QResizeEvent* e) {
   ControlVyr::resizeEvent(e);
+  // 285 twips.
+  if (nuevaInstancia_) {
+    nuevaInstancia_ = false;
+    if (height() < 19) resize(width(), 19);
+  }
   Disponer();
+  // The host's tip shows over the edit too; one set later shows after the next resize.
+  edit_->setToolTip(toolTip());
 }
 
 // The hover colour of the text follows the pointer in both looks; only the Windows frame is redrawn.

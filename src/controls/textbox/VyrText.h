@@ -59,6 +59,8 @@ class VyrText : public ControlVyr, public MiembrosFuenteVyr {
   // The library's About box, modal.
   void Acerca() { MostrarAcerca(QStringLiteral("About VyrText")); }
 
+  // A newly placed box shows its own name and is made at least 19 pixels high at its first resize.
+  void InitProperties() override;
   bool ReadProperties(const BolsaPropiedades& bolsa) override;
   QLineEdit* Editor() const { return edit_; }
 
@@ -86,6 +88,7 @@ class VyrText : public ControlVyr, public MiembrosFuenteVyr {
   QLineEdit* edit_;
   bool convirtiendo_ = false;
   bool cargando_ = false;
+  bool nuevaInstancia_ = false;
 };
 
 }  // namespace cimbra

@@ -376,6 +376,30 @@ TEST(VyrText, ColocacionDelEditorPorAspecto) {
   EXPECT_EQ(t.height(), alto + 6) << "the raised frame needs three pixels a side";
 }
 
+TEST(VyrText, NuevaInstanciaYPista) {
+  VyrText t;
+  t.setObjectName(QStringLiteral("txtNombre"));
+  t.InitProperties();
+  EXPECT_EQ(t.Text(), QStringLiteral("txtNombre")) << "a new box shows its own name";
+  BolsaPropiedades bolsa;
+  t.WriteProperties(bolsa);
+  EXPECT_EQ(bolsa.Claves(), QStringList{QStringLiteral("Text")});
+  t.setToolTip(QStringLiteral("Nombre de la zapata"));
+  t.resize(120, 13);
+  t.show();
+  QApplication::processEvents();
+  EXPECT_GE(t.height(), 19) << "a new box is at least 285 twips high";
+  EXPECT_EQ(t.Editor()->toolTip(), QStringLiteral("Nombre de la zapata"));
+
+  VyrText cargada;
+  ASSERT_TRUE(cargada.ReadProperties(BolsaPropiedades{}));
+  const int justo = QFontMetrics(cargada.Font()).height() + 2;
+  cargada.resize(120, justo);
+  cargada.show();
+  QApplication::processEvents();
+  EXPECT_EQ(cargada.height(), justo) << "a loaded box keeps its height when its text fits";
+}
+
 TEST(VyrText, TeclasCasosYPunteros) {
   VyrText t;
   t.resize(200, 24);
