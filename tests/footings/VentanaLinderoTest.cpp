@@ -224,6 +224,33 @@ TEST_F(VentanaLindero, ValorFueraDeRangoSeAvisaAlLeerLaZapata) {
   EXPECT_EQ(g.mensajes.size(), 1) << "back on ZL-1: nothing to say";
 }
 
+// At the smallest size the window allows, both views of each edge footing keep every
+// label inside the drawing surface.
+TEST_F(VentanaLindero, EnElTamanoMinimoElDibujoGuardaTodasSusEtiquetas) {
+  Filas({FilaLindero("ZL-1", 1, 22, 33, 1.6, 0), FilaLindero("ZL-2", 1, 30, 45, 1.8, 0)});
+  ZapatasLindero w;
+  w.show();
+  w.setWindowState(Qt::WindowNoState);  // the window opens maximized
+  w.resize(w.minimumSize());
+  QApplication::processEvents();
+  ASSERT_EQ(w.size(), w.minimumSize());
+  EXPECT_LE(w.minimumWidth(), 1280 - 16) << "the window still fits a 1280 x 800 screen";
+  EXPECT_LE(w.minimumHeight(), 800 - 60);
+  for (int fila : {1, 2}) {
+    w.Spread3->fijarCeldaActiva(1, fila);
+    for (int vista : {0, 1}) {
+      Clic(w.BotonesVista[static_cast<size_t>(vista)]);
+      QApplication::processEvents();
+      Superficie& s = w.Picture1->Dibujo();
+      const QRect dentro(0, 0, int(s.ScaleWidth()), int(s.ScaleHeight()));
+      EXPECT_FALSE(s.Etiquetas().empty()) << fila << " view " << vista;
+      for (const EtiquetaColocada& e : s.Etiquetas())
+        EXPECT_TRUE(dentro.contains(e.caja)) << DatosZapata.Nombre.toStdString() << " view " << vista << ": "
+                                             << e.texto.toStdString();
+    }
+  }
+}
+
 TEST_F(VentanaLindero, EsquineraYFactorDeMayoracion) {
   Filas({FilaLindero("ZL-1", 1, 30, 45, 1.6, 1.2)});
   ZapatasLindero w;

@@ -283,9 +283,9 @@ TEST_F(VentanaZapatas, ValorFueraDeRangoSeAvisaAlLeerLaZapata) {
   EXPECT_EQ(g.mensajes[3].encabezado, "Actualizar BX Y BY...");
 }
 
-// At the smallest size the window allows, both views keep the title, its second line and the
-// loads inside the drawing surface.
-TEST_F(VentanaZapatas, EnElTamanoMinimoElDibujoGuardaTituloYCargas) {
+// On a screen narrower than the window (it opens maximized, here on an 800-pixel screen), both
+// views keep the title, its second line and the loads inside the narrow drawing surface.
+TEST_F(VentanaZapatas, EnPantallaEstrechaElDibujoGuardaTituloYCargas) {
   DosZapatas();
   ZapatasDirectas w;
   w.show();
@@ -304,6 +304,39 @@ TEST_F(VentanaZapatas, EnElTamanoMinimoElDibujoGuardaTituloYCargas) {
       vistas << e.texto.section(QLatin1Char(' '), 0, 0);
     }
     EXPECT_EQ(vistas.size(), 5) << vista << ": " << vistas.join(", ").toStdString();
+  }
+}
+
+// At the smallest size the window allows, both views of each footing keep every label (title, its
+// second line, loads, "PEDESTAL", "H =", the bar texts) inside the drawing surface.
+TEST_F(VentanaZapatas, EnElTamanoMinimoElDibujoGuardaTodasSusEtiquetas) {
+  DosZapatas();
+  ZapatasDirectas w;
+  w.show();
+  w.setWindowState(Qt::WindowNoState);  // the window opens maximized
+  w.resize(w.minimumSize());
+  QApplication::processEvents();
+  ASSERT_EQ(w.size(), w.minimumSize());
+  EXPECT_LE(w.minimumWidth(), 1280 - 16) << "the window still fits a 1280 x 800 screen";
+  EXPECT_LE(w.minimumHeight(), 800 - 60);
+  EXPECT_GE(w.Picture1->width(), 420) << "the narrowest surface the footing drawings fit";
+  for (int fila : {1, 2}) {
+    w.Spread3->fijarCeldaActiva(1, fila);
+    for (int vista : {0, 1}) {
+      Pulsar(w.BotonesVista[static_cast<size_t>(vista)]);
+      QApplication::processEvents();
+      Superficie& s = w.Picture1->Dibujo();
+      const QRect dentro(0, 0, int(s.ScaleWidth()), int(s.ScaleHeight()));
+      QStringList vistas;
+      for (const EtiquetaColocada& e : s.Etiquetas()) {
+        EXPECT_TRUE(dentro.contains(e.caja)) << DatosZapata.Nombre.toStdString() << " view " << vista << ": "
+                                             << e.texto.toStdString() << " right edge " << e.caja.right() << " of "
+                                             << dentro.right();
+        static const QRegularExpression titulosYCargas("^(TIPO: |TITULO |REFUERZO EN LA ZAPATA|P = |MX = |MY = |PU = |MUX = |MUY = )");
+        if (titulosYCargas.match(e.texto).hasMatch()) vistas << e.texto.section(QLatin1Char(' '), 0, 0);
+      }
+      EXPECT_EQ(vistas.size(), 5) << vista << ": " << vistas.join(", ").toStdString();
+    }
   }
 }
 

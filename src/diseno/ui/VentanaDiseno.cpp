@@ -437,13 +437,15 @@ void VentanaDiseno::ConfigurarPantalla() {
 }
 
 // The window never gets so small that a caption of its bars is cut: the command bar at its
-// captions' width, and the view strip and the toolbar between the list and the result sheet.
+// captions' width, and the view strip, the toolbar and the drawing's labels between the list and
+// the result sheet.
 void VentanaDiseno::FijarTamanoMinimo() {
   const int comandos = Panel1->layout()->minimumSize().width();
   int tira = QzPanel3->layout()->minimumSize().width();
   if (opcionesVista_)
     tira += kHueco + (opcionesVista_->layout() ? opcionesVista_->layout()->sizeHint() : opcionesVista_->sizeHint()).width();
   tira = std::max(tira, barra_->sizeHint().width());  // the toolbar under the drawing, too
+  tira = std::max(tira, config_.anchoMinimoDibujo);     // and the labels of the drawings
   const int cuerpo = Spread3->width() + Px(30) + Spread1->width() + Px(240) + tira + 2 + 4 * kHueco;
   setMinimumSize(std::max(comandos + 2 * kHueco, cuerpo), Px(kAltoPanelP) + 4 * Panel1->layout()->sizeHint().height());
 }

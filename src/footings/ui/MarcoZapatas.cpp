@@ -17,8 +17,20 @@
 
 namespace cimbra {
 
+namespace {
+
+// "VIGA RIOSTRA (b x h)", "PEDESTAL (a x b)" and "H = ..." stand right of the pedestal in pixels
+// that do not scale with the footing: below this width they run past the surface's right edge
+// (typical footings need about 390 pixels at zoom 1).
+ConfiguracionMarco ConAnchoDibujoZapatas(ConfiguracionMarco c) {
+  c.anchoMinimoDibujo = 420;
+  return c;
+}
+
+}  // namespace
+
 MarcoZapatas::MarcoZapatas(ConfiguracionMarco configuracion, QWidget* padre)
-    : VentanaDiseno(std::move(configuracion), padre) {
+    : VentanaDiseno(ConAnchoDibujoZapatas(std::move(configuracion)), padre) {
   PanelC = new VyrPanel(this);
   PanelC->setObjectName(QStringLiteral("PanelC"));
   VyrLabel1 = new VyrLabel(PanelC);
