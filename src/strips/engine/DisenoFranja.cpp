@@ -115,12 +115,15 @@ double CargaEn(const PresionesRigidas& p, double B, double x0, double x) {
   return B * (p.qu1 + (p.qu2 - p.qu1) * (x + x0) / p.L);
 }
 
+// The footing's sizes are the user's (checked, not designed) in mode 1 or when the strip says so.
+bool DimensionesDadas(uint8_t modo) { return modo == 1 || DatosFranja.OpcionBase; }
+
 ResultadoDiseno CargarFranjaRigida(uint8_t modo, PresionesRigidas& p) {
   DatosFranjaT& f = DatosFranja;
   const DatosGeneralesDisenoT& g = DatosGeneralesDiseno;
   const int nt = f.NT;
   const auto ejes = static_cast<size_t>(nt) + 1;
-  const bool dadas = modo == 1 || f.OpcionBase;
+  const bool dadas = DimensionesDadas(modo);
   const double qa = 10.0 * g.Qadm;
 
   p.x.assign(ejes + 1, 0.0);
@@ -290,14 +293,44 @@ Estribos DisenarEstribos(double ve, double BV, double dv, int32_t fy) {
   return e;
 }
 
+// The checks and the soil pressures every rigid-strip design starts from.
+ResultadoDiseno EntradaFranjaRigida(uint8_t modo, PresionesRigidas& p) {
+  if (ResultadoDiseno r = ComprobarFranja(false, DimensionesDadas(modo), modo); !r.Correcto) return r;
+  return CargarFranjaRigida(modo, p);
+}
+
+// The mean and the least width across the strip of the columns that are present (0 without any).
+struct AnchosColumnas {
+  double media = 0.0, minimo = 0.0;
+};
+AnchosColumnas AnchosColumnasFranja(size_t ejes) {
+  double suma = 0.0, minimo = 0.0;
+  int columnas = 0;
+  for (size_t j = 1; j <= ejes; ++j) {
+    const ColumnaFranja& col = DatosFranja.Columnas[j];
+    if (!col.Opcion) continue;
+    suma += col.AY;
+    minimo = columnas == 0 ? col.AY : std::min(minimo, col.AY);
+    ++columnas;
+  }
+  return {columnas > 0 ? suma / columnas : 0.0, minimo};
+}
+
+// The least depth for one-way shear across the strip over the mean overhang beside the columns.
+std::optional<Busqueda> PeralteTransversal(const PresionesRigidas& p, double B, double d0, double vc,
+                                           double anchoMedio) {
+  const double c = (B - anchoMedio) / 2.0;
+  const double qm = std::max(p.qu1, p.qu2);
+  return BuscarPeralte(d0, vc, [&](double d) { return std::fabs(std::max(c - d, 0.0) * qm) / (0.85 * d); });
+}
+
 ResultadoDiseno CalcularFranjaRigida(uint8_t modo) {
   return Protegido([&]() -> ResultadoDiseno {
     DatosFranjaT& f = DatosFranja;
     const DatosGeneralesDisenoT& g = DatosGeneralesDiseno;
-    const bool dadas = modo == 1 || f.OpcionBase;
-    if (ResultadoDiseno r = ComprobarFranja(false, dadas, modo); !r.Correcto) return r;
+    const bool dadas = DimensionesDadas(modo);
     PresionesRigidas p;
-    if (ResultadoDiseno r = CargarFranjaRigida(modo, p); !r.Correcto) return r;
+    if (ResultadoDiseno r = EntradaFranjaRigida(modo, p); !r.Correcto) return r;
 
     const int nt = f.NT;
     const auto ejes = static_cast<size_t>(nt) + 1;
@@ -334,18 +367,7 @@ ResultadoDiseno CalcularFranjaRigida(uint8_t modo) {
     }
 
     // One-way shear across the strip, 1 m wide; a section beyond the edge carries none.
-    double suma = 0.0;
-    int columnas = 0;
-    for (size_t j = 1; j <= ejes; ++j) {
-      if (f.Columnas[j].Opcion) {
-        suma += f.Columnas[j].AY;
-        ++columnas;
-      }
-    }
-    const double c = (B - (columnas > 0 ? suma / columnas : 0.0)) / 2.0;
-    const double qm = std::max(p.qu1, p.qu2);
-    const auto transversal =
-        BuscarPeralte(d0, vc, [&](double d) { return std::fabs(std::max(c - d, 0.0) * qm) / (0.85 * d); });
+    const auto transversal = PeralteTransversal(p, B, d0, vc, AnchosColumnasFranja(ejes).media);
     if (!transversal) return Rechazo(TextoSinPeralte(QStringLiteral("El cortante transversal de la franja")));
     f.DD1 = std::max(dL, transversal->d);
 
@@ -420,10 +442,9 @@ ResultadoDiseno CalcularFranjaRigida1(uint8_t modo) {
   return Protegido([&]() -> ResultadoDiseno {
     DatosFranjaT& f = DatosFranja;
     const DatosGeneralesDisenoT& g = DatosGeneralesDiseno;
-    const bool dadas = modo == 1 || f.OpcionBase;
-    if (ResultadoDiseno r = ComprobarFranja(false, dadas, modo); !r.Correcto) return r;
+    const bool dadas = DimensionesDadas(modo);
     PresionesRigidas p;
-    if (ResultadoDiseno r = CargarFranjaRigida(modo, p); !r.Correcto) return r;
+    if (ResultadoDiseno r = EntradaFranjaRigida(modo, p); !r.Correcto) return r;
 
     const int nt = f.NT;
     const auto ejes = static_cast<size_t>(nt) + 1;
@@ -431,19 +452,9 @@ ResultadoDiseno CalcularFranjaRigida1(uint8_t modo) {
     const double d0 = 0.30 - g.D8;
     const double vc = Vc(g.FC);
 
-    double suma = 0.0, ayMin = 0.0;
-    int columnas = 0;
-    for (size_t j = 1; j <= ejes; ++j) {
-      const ColumnaFranja& col = f.Columnas[j];
-      if (!col.Opcion) continue;
-      suma += col.AY;
-      ayMin = columnas == 0 ? col.AY : std::min(ayMin, col.AY);
-      ++columnas;
-    }
-    const double c = (B - (columnas > 0 ? suma / columnas : 0.0)) / 2.0;
-    const double qm = std::max(p.qu1, p.qu2);
-    const auto transversal =
-        BuscarPeralte(d0, vc, [&](double d) { return std::fabs(std::max(c - d, 0.0) * qm) / (0.85 * d); });
+    const AnchosColumnas anchos = AnchosColumnasFranja(ejes);
+    const double ayMin = anchos.minimo;
+    const auto transversal = PeralteTransversal(p, B, d0, vc, anchos.media);
     if (!transversal) return Rechazo(TextoSinPeralte(QStringLiteral("El cortante transversal de la losa")));
     f.DD1 = transversal->d;
     if (dadas) {
@@ -482,7 +493,7 @@ ResultadoDiseno CalcularFranjaRigida1(uint8_t modo) {
       if (f.Columnas[j].Opcion) f.Columnas[j].AsMin = MinimoLosa(D);
     }
     const double voladizo = std::max((B - ayMin) / 2.0, 0.0);
-    const double Mu = qm * voladizo * voladizo / 2.0;
+    const double Mu = std::max(p.qu1, p.qu2) * voladizo * voladizo / 2.0;
     f.Asy = std::max(AreaAceroFlexionD(Mu, 1.0, D), MinimoLosa(D));
     return Finalizar(ejes - 1);
   });
