@@ -5,9 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <limits>
-#include <random>
 
+#include "AzarRobustez.h"
 #include "imaging/dalvo/Ajustes.h"
 #include "imaging/dalvo/Bordes.h"
 #include "imaging/dalvo/Convolucion.h"
@@ -21,64 +20,31 @@
 namespace cimbra::dalvo {
 namespace {
 
-class Azar {
+class Azar : public prueba::AzarRobustez {
  public:
-  explicit Azar(uint32_t semilla) : g_(semilla) {}
-  int32_t Entre(int32_t a, int32_t b) { return std::uniform_int_distribution<int32_t>(a, b)(g_); }
-  bool Moneda(int en = 2) { return Entre(0, en - 1) == 0; }
+  using AzarRobustez::AzarRobustez;
   int16_t Interruptor() {
     static const int16_t valores[] = {0, 1, -1, 2, 255, 3, 4, 5, 6, 7, 8, -32768, 32767};
-    return valores[Entre(0, 12)];
+    return DeTabla(valores);
   }
   uint8_t Byte() { return static_cast<uint8_t>(Entre(0, 255) < 128 ? Entre(0, 9) : Entre(0, 255)); }
-  double Real() {
-    switch (Entre(0, 9)) {
-      case 0: return std::numeric_limits<double>::quiet_NaN();
-      case 1: return std::numeric_limits<double>::infinity() * (Moneda() ? 1 : -1);
-      case 2: return 1e300 * (Moneda() ? 1 : -1);
-      case 3: return 0;
-      default: return std::uniform_real_distribution<double>(-3, 3)(g_);
-    }
-  }
-  int32_t Entero() {
-    switch (Entre(0, 5)) {
-      case 0: return std::numeric_limits<int32_t>::max();
-      case 1: return std::numeric_limits<int32_t>::min();
-      default: return Entre(-300, 300);
-    }
-  }
-  std::mt19937& Motor() { return g_; }
-
- private:
-  std::mt19937 g_;
+  double Real() { return RealExtremo(3, true); }
+  int32_t Entero() { return EnteroExtremo(6, false, -300, 300); }
 };
 
-// A caller array of exact size: mostly a proper pixel array, sometimes of
-// another rank, other lower bounds or too small.
 template <class T>
-imagen::Arreglo<T> ArregloAlAzar(Azar& a, int rangoUsual, int32_t ancho, int32_t alto) {
-  const int rango = a.Moneda(8) ? a.Entre(1, 3) : rangoUsual;
-  auto limite = [&](int32_t extension) {
-    const int32_t inferior = a.Moneda(6) ? a.Entre(-3, 2) : 0;
-    const int32_t n = a.Moneda(5) ? a.Entre(0, extension + 1) : extension;
-    return std::pair<int32_t, int32_t>{inferior, inferior + n - 1};
-  };
-  imagen::Arreglo<T> arr;
-  if (rango == 1) arr = imagen::Arreglo<T>{limite(ancho)};
-  if (rango == 2) arr = imagen::Arreglo<T>{limite(ancho), limite(alto)};
-  if (rango == 3) arr = imagen::Arreglo<T>{limite(4), limite(ancho), limite(alto)};
-  for (auto& v : arr.Datos()) v = static_cast<T>(a.Entre(0, 255));
-  return arr;
+imagen::Arreglo<T> ArregloEfecto(Azar& a, int rangoUsual, int32_t ancho, int32_t alto) {
+  return prueba::ArregloAlAzar<T>(a, rangoUsual, {4, ancho, alto}, {8, 6, 5, true});
 }
 
 imagen::Arreglo<uint8_t> Pixeles(Azar& a, int32_t w, int32_t h) {
-  return ArregloAlAzar<uint8_t>(a, 3, std::max(w, 1), std::max(h, 1));
+  return ArregloEfecto<uint8_t>(a, 3, std::max(w, 1), std::max(h, 1));
 }
 
 template <class T>
 imagen::Arreglo<T> Nucleo(Azar& a, int32_t r) {
   const int32_t n = std::max(r, 0);
-  if (a.Moneda(6)) return ArregloAlAzar<T>(a, 2, 2 * n + 1, 2 * n + 1);
+  if (a.Moneda(6)) return ArregloEfecto<T>(a, 2, 2 * n + 1, 2 * n + 1);
   imagen::Arreglo<T> k{{-n, n}, {-n, n}};
   for (auto& v : k.Datos()) v = static_cast<T>(a.Moneda(4) ? 0 : a.Entre(-300, 300));
   return k;
@@ -105,7 +71,7 @@ TEST(RobustezEfectos, LlamadasAlAzarNoSalenDeLosArreglos) {
       }
       case 2: {
         const int16_t r = static_cast<int16_t>(a.Entre(-2, 4));
-        auto k = ArregloAlAzar<double>(a, 2, 2 * std::max<int32_t>(r, 0) + 1, 2 * std::max<int32_t>(r, 0) + 1);
+        auto k = ArregloEfecto<double>(a, 2, 2 * std::max<int32_t>(r, 0) + 1, 2 * std::max<int32_t>(r, 0) + 1);
         if (!a.Moneda(5)) {
           k = imagen::Arreglo<double>{{-std::max<int32_t>(r, 0), std::max<int32_t>(r, 0)},
                                       {-std::max<int32_t>(r, 0), std::max<int32_t>(r, 0)}};

@@ -5,63 +5,26 @@
 // outside them shows under AddressSanitizer; a refused call leaves every array as it was.
 #include <gtest/gtest.h>
 
-#include <limits>
-#include <random>
-
+#include "AzarRobustez.h"
 #include "imaging/dalvo/DalvoImage.h"
 
 namespace cimbra::dalvo {
 namespace {
 
-class ArteAzar {
+class ArteAzar : public prueba::AzarRobustez {
  public:
-  explicit ArteAzar(uint32_t semilla) : g_(semilla) {}
-  int32_t Entre(int32_t a, int32_t b) { return std::uniform_int_distribution<int32_t>(a, b)(g_); }
-  bool Moneda(int en = 2) { return Entre(0, en - 1) == 0; }
+  using AzarRobustez::AzarRobustez;
   int16_t Corto() {
     static const int16_t valores[] = {0, 1, -1, 2, 255, 3, 5, 7, 10, 50, 100, 180, 360, -100, -32768, 32767};
-    return Moneda(3) ? static_cast<int16_t>(Entre(-300, 300)) : valores[Entre(0, 15)];
+    return Moneda(3) ? static_cast<int16_t>(Entre(-300, 300)) : DeTabla(valores);
   }
-  int32_t Largo() {
-    switch (Entre(0, 7)) {
-      case 0: return std::numeric_limits<int32_t>::max();
-      case 1: return std::numeric_limits<int32_t>::min();
-      case 2: return Entre(0, 0xFFFFFF);
-      default: return Entre(-20, 120);
-    }
-  }
+  int32_t Largo() { return EnteroExtremo(8, true, -20, 120); }
   uint8_t Byte() {
     static const uint8_t valores[] = {0, 1, 2, 255, 1, 0};
-    return Moneda(4) ? static_cast<uint8_t>(Entre(0, 255)) : valores[Entre(0, 5)];
+    return Moneda(4) ? static_cast<uint8_t>(Entre(0, 255)) : DeTabla(valores);
   }
-  double Real() {
-    switch (Entre(0, 7)) {
-      case 0: return std::numeric_limits<double>::quiet_NaN();
-      case 1: return std::numeric_limits<double>::infinity() * (Moneda() ? 1 : -1);
-      case 2: return 1e300 * (Moneda() ? 1 : -1);
-      default: return std::uniform_real_distribution<double>(-400, 400)(g_);
-    }
-  }
-
- private:
-  std::mt19937 g_;
+  double Real() { return RealExtremo(400, false); }
 };
-
-template <class T>
-imagen::Arreglo<T> ArteArreglo(ArteAzar& a, int rangoUsual, std::array<int32_t, 3> extension) {
-  const int rango = a.Moneda(10) ? a.Entre(1, 3) : rangoUsual;
-  auto limite = [&](int32_t n) {
-    const int32_t inferior = a.Moneda(8) ? a.Entre(-3, 2) : 0;
-    const int32_t m = a.Moneda(6) ? a.Entre(0, n + 1) : n;
-    return std::pair<int32_t, int32_t>{inferior, inferior + m - 1};
-  };
-  imagen::Arreglo<T> arr;
-  if (rango == 1) arr = imagen::Arreglo<T>{limite(extension[0])};
-  if (rango == 2) arr = imagen::Arreglo<T>{limite(extension[0]), limite(extension[1])};
-  if (rango == 3) arr = imagen::Arreglo<T>{limite(extension[0]), limite(extension[1]), limite(extension[2])};
-  for (auto& v : arr.Datos()) v = static_cast<T>(a.Entre(0, 255));
-  return arr;
-}
 
 TEST(RobustezArte, LlamadasAlAzarNoSalenDeLosArreglos) {
   ArteAzar a(1217);
@@ -70,10 +33,10 @@ TEST(RobustezArte, LlamadasAlAzarNoSalenDeLosArreglos) {
   for (int vuelta = 0; vuelta < 4000; ++vuelta) {
     const int32_t W = a.Entre(-2, 9), H = a.Entre(-2, 9);
     const std::array<int32_t, 3> lados{4, std::max(W, 1), std::max(H, 1)};
-    auto s = ArteArreglo<uint8_t>(a, 3, lados), d = ArteArreglo<uint8_t>(a, 3, lados),
-         t = ArteArreglo<uint8_t>(a, 3, lados);
-    auto p0 = ArteArreglo<int16_t>(a, 1, {5, 1, 1}), p1 = ArteArreglo<int16_t>(a, 1, {5, 1, 1}),
-         p2 = ArteArreglo<int16_t>(a, 1, {5, 1, 1});
+    auto s = prueba::ArregloAlAzar<uint8_t>(a, 3, lados), d = prueba::ArregloAlAzar<uint8_t>(a, 3, lados),
+         t = prueba::ArregloAlAzar<uint8_t>(a, 3, lados);
+    auto p0 = prueba::ArregloAlAzar<int16_t>(a, 1, {5, 1, 1}), p1 = prueba::ArregloAlAzar<int16_t>(a, 1, {5, 1, 1}),
+         p2 = prueba::ArregloAlAzar<int16_t>(a, 1, {5, 1, 1});
     const auto s0 = s.Datos(), d0 = d.Datos(), t0 = t.Datos();
     // Sometimes one array in two places, where the effect allows it or not.
     const imagen::Arreglo<uint8_t>& dd = a.Moneda(5) ? s : d;

@@ -6,69 +6,30 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <limits>
-#include <random>
 
+#include "AzarRobustez.h"
 #include "imaging/dalvo/DalvoImage.h"
 
 namespace cimbra::dalvo {
 namespace {
 
-class FuzzAzar {
+class FuzzAzar : public prueba::AzarRobustez {
  public:
-  explicit FuzzAzar(uint32_t semilla) : g_(semilla) {}
-  int32_t Entre(int32_t a, int32_t b) { return std::uniform_int_distribution<int32_t>(a, b)(g_); }
-  bool Moneda(int en = 2) { return Entre(0, en - 1) == 0; }
+  using AzarRobustez::AzarRobustez;
   int16_t Corto() {
     static const int16_t valores[] = {0, 1, -1, 2, 255, 3, 4, 5, 6, 7, 8, 12, 13, 100, 240, -32768, 32767};
-    return Moneda(3) ? valores[Entre(0, 16)] : static_cast<int16_t>(Entre(-300, 300));
+    return Moneda(3) ? DeTabla(valores) : static_cast<int16_t>(Entre(-300, 300));
   }
   uint8_t Byte() {
     static const uint8_t valores[] = {0, 1, 2, 3, 4, 5, 7, 11, 12, 255};
-    return Moneda(2) ? valores[Entre(0, 9)] : static_cast<uint8_t>(Entre(0, 255));
+    return Moneda(2) ? DeTabla(valores) : static_cast<uint8_t>(Entre(0, 255));
   }
-  int32_t Largo() {
-    switch (Entre(0, 5)) {
-      case 0: return std::numeric_limits<int32_t>::max();
-      case 1: return std::numeric_limits<int32_t>::min();
-      case 2: return Entre(0, 0xFFFFFF);
-      default: return Entre(-300, 300);
-    }
-  }
-  double Real() {
-    switch (Entre(0, 9)) {
-      case 0: return std::numeric_limits<double>::quiet_NaN();
-      case 1: return std::numeric_limits<double>::infinity() * (Moneda() ? 1 : -1);
-      case 2: return 1e300 * (Moneda() ? 1 : -1);
-      case 3: return 0;
-      default: return std::uniform_real_distribution<double>(-30, 30)(g_);
-    }
-  }
-
- private:
-  std::mt19937 g_;
+  int32_t Largo() { return EnteroExtremo(6, true, -300, 300); }
+  double Real() { return RealExtremo(30, true); }
 };
 
-// Mostly a proper array of the rank asked for, sometimes another rank, other
-// lower bounds or too small; elements random in 0..255.
-template <class T>
-imagen::Arreglo<T> FuzzArreglo(FuzzAzar& a, int rango, std::array<int32_t, 3> ext) {
-  if (a.Moneda(10)) rango = a.Entre(1, 3);
-  auto limite = [&](int32_t extension) {
-    const int32_t inferior = a.Moneda(8) ? a.Entre(-3, 2) : 0;
-    const int32_t n = a.Moneda(6) ? a.Entre(0, extension + 1) : extension;
-    return std::pair<int32_t, int32_t>{inferior, inferior + n - 1};
-  };
-  imagen::Arreglo<T> arr;
-  if (rango == 1) arr = imagen::Arreglo<T>{limite(ext[0])};
-  if (rango == 2) arr = imagen::Arreglo<T>{limite(ext[0]), limite(ext[1])};
-  if (rango == 3) arr = imagen::Arreglo<T>{limite(ext[0]), limite(ext[1]), limite(ext[2])};
-  for (auto& v : arr.Datos()) v = static_cast<T>(a.Entre(0, 255));
-  return arr;
-}
-
 imagen::Arreglo<uint8_t> FuzzPixeles(FuzzAzar& a, int32_t w, int32_t h) {
-  return FuzzArreglo<uint8_t>(a, 3, {4, std::max(w, 1), std::max(h, 1)});
+  return prueba::ArregloAlAzar<uint8_t>(a, 3, {4, std::max(w, 1), std::max(h, 1)});
 }
 
 TEST(RobustezTonos, LlamadasAlAzarNoSalenDeLosArreglos) {
@@ -79,16 +40,16 @@ TEST(RobustezTonos, LlamadasAlAzarNoSalenDeLosArreglos) {
   for (int vuelta = 0; vuelta < 41 * 120; ++vuelta) {
     const int32_t W = a.Entre(-2, 9), H = a.Entre(-2, 9);
     auto s = FuzzPixeles(a, W, H), d = FuzzPixeles(a, W, H), t = FuzzPixeles(a, W, H), u = FuzzPixeles(a, W, H);
-    auto k = FuzzArreglo<double>(a, 2, {7, 7, 1});
+    auto k = prueba::ArregloAlAzar<double>(a, 2, {7, 7, 1});
     if (!a.Moneda(4)) {
       const int32_t r = a.Entre(0, 3);
       k = imagen::Arreglo<double>{{-r, r}, {-r, r}};
       for (auto& v : k.Datos()) v = a.Moneda(3) ? 0 : a.Real();
     }
-    auto lista = FuzzArreglo<int32_t>(a, 1, {a.Moneda(3) ? 512 : a.Entre(0, 10), 1, 1});
-    auto patrones = FuzzArreglo<uint8_t>(a, 3, {3, 3, a.Moneda() ? 9 : 3});
+    auto lista = prueba::ArregloAlAzar<int32_t>(a, 1, {a.Moneda(3) ? 512 : a.Entre(0, 10), 1, 1});
+    auto patrones = prueba::ArregloAlAzar<uint8_t>(a, 3, {3, 3, a.Moneda() ? 9 : 3});
     for (auto& v : patrones.Datos()) v = a.Moneda() ? 49 : v;
-    auto buffer = FuzzArreglo<uint8_t>(a, 2, {3 * std::max(W, 1) + a.Entre(-1, 2), std::max(H, 1), 1});
+    auto buffer = prueba::ArregloAlAzar<uint8_t>(a, 2, {3 * std::max(W, 1) + a.Entre(-1, 2), std::max(H, 1), 1});
     const auto s0 = s.Datos(), d0 = d.Datos(), t0 = t.Datos(), u0 = u.Datos(), b0 = buffer.Datos();
     const auto l0 = lista.Datos();
     const auto& D = a.Moneda(4) ? s : d;  // sometimes in place

@@ -5,40 +5,22 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
-#include <limits>
-#include <random>
 
+#include "AzarRobustez.h"
 #include "imaging/vyrimage/VyrImage.h"
 
 namespace cimbra::vyr {
 namespace {
 
-class AzarVyr {
+class AzarVyr : public prueba::AzarRobustez {
  public:
-  explicit AzarVyr(uint32_t semilla) : g_(semilla) {}
-  int32_t Entre(int32_t a, int32_t b) { return std::uniform_int_distribution<int32_t>(a, b)(g_); }
-  bool Moneda(int en = 2) { return Entre(0, en - 1) == 0; }
+  using AzarRobustez::AzarRobustez;
   int16_t Interruptor() {
     static const int16_t valores[] = {0, 1, -1, 2, 255, 3, 4, 5, -32768, 32767};
-    return valores[Entre(0, 9)];
+    return DeTabla(valores);
   }
-  double Real() {
-    switch (Entre(0, 9)) {
-      case 0: return std::numeric_limits<double>::quiet_NaN();
-      case 1: return std::numeric_limits<double>::infinity() * (Moneda() ? 1 : -1);
-      case 2: return 1e300 * (Moneda() ? 1 : -1);
-      case 3: return 0;
-      default: return std::uniform_real_distribution<double>(-3, 3)(g_);
-    }
-  }
-  int32_t Entero() {
-    switch (Entre(0, 5)) {
-      case 0: return std::numeric_limits<int32_t>::max();
-      case 1: return std::numeric_limits<int32_t>::min();
-      default: return Entre(-300, 300);
-    }
-  }
+  double Real() { return RealExtremo(3, true); }
+  int32_t Entero() { return EnteroExtremo(6, false, -300, 300); }
 
   // An array of the usual rank over the given (lower, upper) pairs, sometimes
   // of another rank, with other lower bounds or shorter.
@@ -70,14 +52,7 @@ class AzarVyr {
     else if constexpr (std::is_floating_point_v<T>) return Moneda(3) ? T(Entre(0, 255)) : T(Real());
     else return static_cast<T>(Entre(-20, 700));
   }
-  std::mt19937 g_;
 };
-
-// Same bytes (a NaN equals itself).
-template <class T>
-bool MismosBitsVyr(const std::vector<T>& a, const std::vector<T>& b) {
-  return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
-}
 
 TEST(VyrRobustez, LlamadasAlAzarNoSalenDeLosArreglos) {
   AzarVyr a(20261217);
@@ -195,9 +170,9 @@ TEST(VyrRobustez, LlamadasAlAzarNoSalenDeLosArreglos) {
       EXPECT_EQ(s.Datos(), s0) << "call " << vuelta;
       EXPECT_EQ(d.Datos(), d0) << "call " << vuelta;
       EXPECT_EQ(t.Datos(), t0) << "call " << vuelta;
-      EXPECT_TRUE(MismosBitsVyr(m1.Datos(), m10)) << "call " << vuelta;
-      EXPECT_TRUE(MismosBitsVyr(lienzo.Datos(), l0)) << "call " << vuelta;
-      EXPECT_TRUE(MismosBitsVyr(ternas.Datos(), ter0)) << "call " << vuelta;
+      EXPECT_TRUE(prueba::MismosBits(m1.Datos(), m10)) << "call " << vuelta;
+      EXPECT_TRUE(prueba::MismosBits(lienzo.Datos(), l0)) << "call " << vuelta;
+      EXPECT_TRUE(prueba::MismosBits(ternas.Datos(), ter0)) << "call " << vuelta;
     } else {
       ++hechas;
     }
