@@ -3,9 +3,7 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QVBoxLayout>
 
 #include "controls/combo/VyrCombo.h"
@@ -16,6 +14,7 @@
 #include "controls/vyrbasic/VyrCheck.h"
 #include "core/engine/Estado.h"
 #include "core/ui/AyudasVentana.h"
+#include "core/ui/ConstruirDialogo.h"
 #include "core/ui/MensajeBox.h"
 #include "diseno/engine/EstadoDiseno.h"
 #include "mat/engine/EstadoLosaF.h"
@@ -29,29 +28,6 @@ namespace {
 
 const QString kCaptionLosaF = QStringLiteral("Cimbra 2024");
 
-VyrButton* BotonLosaF(QWidget* padre, const QString& nombre, const QString& caption, const QString& tip) {
-  auto* b = new VyrButton(padre);
-  b->setObjectName(nombre);
-  b->SetCaption(caption);
-  b->setToolTip(tip);
-  b->setMinimumWidth(96);
-  return b;
-}
-
-VyrOption* OpcionLosaF(QWidget* padre, const QString& nombre, const QString& caption) {
-  auto* o = new VyrOption(padre);
-  o->setObjectName(nombre);
-  o->SetCaption(caption);
-  o->setMinimumSize(300, 22);
-  return o;
-}
-
-void Fijo(QDialog* d, const QString& nombre, const QString& titulo) {
-  d->setObjectName(nombre);
-  d->setWindowTitle(titulo);
-  d->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-}
-
 void PunteroNormal() {
   while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
 }
@@ -61,25 +37,21 @@ void PunteroNormal() {
 DialogoOpcionLosaF::DialogoOpcionLosaF(QWidget* padre, const QString& nombre, const QString& titulo,
                                        const QString& opcion1, const QString& opcion2)
     : QDialog(padre) {
-  Fijo(this, nombre, titulo);
+  FijarDialogoFijo(this, nombre, titulo);
   Tip1 = new VyrToolTip(this);
   auto* raiz = new QVBoxLayout(this);
   auto* marco = new QGroupBox(QStringLiteral("Seleccione la Opción"), this);
   marco->setObjectName(QStringLiteral("QzFrame1"));
   auto* v = new QVBoxLayout(marco);
-  QzOption1 = OpcionLosaF(marco, QStringLiteral("QzOption1"), opcion1);
-  QzOption2 = OpcionLosaF(marco, QStringLiteral("QzOption2"), opcion2);
+  QzOption1 = OpcionDialogo(marco, QStringLiteral("QzOption1"), opcion1);
+  QzOption2 = OpcionDialogo(marco, QStringLiteral("QzOption2"), opcion2);
   v->addWidget(QzOption1);
   v->addWidget(QzOption2);
   QzOption1->SetValue(true);
   raiz->addWidget(marco);
-  auto* botones = new QHBoxLayout;
-  botones->addStretch();
-  QzButton2 = BotonLosaF(this, QStringLiteral("QzButton2"), QStringLiteral("Aceptar"), QStringLiteral(" Aceptar "));
-  QzButton1 = BotonLosaF(this, QStringLiteral("QzButton1"), QStringLiteral("Cancelar"), QStringLiteral(" Cancelar "));
-  botones->addWidget(QzButton2);
-  botones->addWidget(QzButton1);
-  raiz->addLayout(botones);
+  QzButton2 = BotonDialogo(this, QStringLiteral("QzButton2"), QStringLiteral("Aceptar"), QStringLiteral(" Aceptar "));
+  QzButton1 = BotonDialogo(this, QStringLiteral("QzButton1"), QStringLiteral("Cancelar"), QStringLiteral(" Cancelar "));
+  FilaBotones(raiz, {QzButton2, QzButton1});
   connect(QzButton2, &VyrButton::Click, this, [this] { Aceptar(); });
   connect(QzButton1, &VyrButton::Click, this, &QDialog::reject);
   ConfigurarToolTips(this, Tip1);
@@ -123,38 +95,20 @@ void LosaFOpcion2::Aceptar() {
 }
 
 LosaFTitulo::LosaFTitulo(QWidget* padre) : QDialog(padre) {
-  Fijo(this, QStringLiteral("LosaFTitulo"), QStringLiteral("LOSAS FLEXIBLE"));
+  FijarDialogoFijo(this, QStringLiteral("LosaFTitulo"), QStringLiteral("LOSAS FLEXIBLE"));
   Tip1 = new VyrToolTip(this);
   auto* raiz = new QVBoxLayout(this);
   auto* marco = new QGroupBox(QStringLiteral("Título de la Losa Flexible"), this);
   marco->setObjectName(QStringLiteral("VyrFrame1"));
-  auto* g = new QGridLayout(marco);
-  Text1 = new VyrText(marco);
-  Text1->setObjectName(QStringLiteral("Text1"));
+  Text1 = TextoDialogo(marco, QStringLiteral("Text1"));
   Text1->SetLocked(true);
-  Text1->setFixedHeight(24);
-  Text2 = new VyrText(marco);
-  Text2->setObjectName(QStringLiteral("Text2"));
-  Text2->SetAutoCase(1);
-  Text2->SetMaxLength(70);
-  Text2->setFixedHeight(24);
+  Text2 = TextoDialogo(marco, QStringLiteral("Text2"), 70);
   Text2->setMinimumWidth(420);
-  auto* l1 = new QLabel(QStringLiteral("Nombre:"), marco);
-  l1->setObjectName(QStringLiteral("Label1"));
-  auto* l2 = new QLabel(QStringLiteral("Título:"), marco);
-  l2->setObjectName(QStringLiteral("Label2"));
-  g->addWidget(l1, 0, 0);
-  g->addWidget(Text1, 0, 1);
-  g->addWidget(l2, 1, 0);
-  g->addWidget(Text2, 1, 1);
+  FilasNombreTitulo(marco, QStringLiteral("Nombre:"), Text1, Text2);
   raiz->addWidget(marco);
-  auto* botones = new QHBoxLayout;
-  botones->addStretch();
-  Button1 = BotonLosaF(this, QStringLiteral("Button1"), QStringLiteral("Aceptar"), QStringLiteral(" Aceptar "));
-  Button2 = BotonLosaF(this, QStringLiteral("Button2"), QStringLiteral("Cancelar"), QStringLiteral(" Cancelar "));
-  botones->addWidget(Button1);
-  botones->addWidget(Button2);
-  raiz->addLayout(botones);
+  Button1 = BotonDialogo(this, QStringLiteral("Button1"), QStringLiteral("Aceptar"), QStringLiteral(" Aceptar "));
+  Button2 = BotonDialogo(this, QStringLiteral("Button2"), QStringLiteral("Cancelar"), QStringLiteral(" Cancelar "));
+  FilaBotones(raiz, {Button1, Button2});
   connect(Button1, &VyrButton::Click, this, &LosaFTitulo::Aceptar);
   connect(Button2, &VyrButton::Click, this, &QDialog::reject);
   Text1->SetText(NombreFundacion);
@@ -181,14 +135,14 @@ void LosaFTitulo::Aceptar() {
 }
 
 LosaFExportar::LosaFExportar(QWidget* padre) : QDialog(padre) {
-  Fijo(this, QStringLiteral("LosaFExportar"), QStringLiteral("EXPORTAR LOS GRÁFICOS"));
+  FijarDialogoFijo(this, QStringLiteral("LosaFExportar"), QStringLiteral("EXPORTAR LOS GRÁFICOS"));
   Tip1 = new VyrToolTip(this);
   auto* raiz = new QVBoxLayout(this);
   auto* marco = new QGroupBox(QStringLiteral("Orientación de la Hoja"), this);
   marco->setObjectName(QStringLiteral("QzFrame1"));
   auto* v = new QVBoxLayout(marco);
-  Option1 = OpcionLosaF(marco, QStringLiteral("Option1"), QStringLiteral("Horientación Horizontal"));
-  Option2 = OpcionLosaF(marco, QStringLiteral("Option2"), QStringLiteral("Horientación Vertical"));
+  Option1 = OpcionDialogo(marco, QStringLiteral("Option1"), QStringLiteral("Horientación Horizontal"));
+  Option2 = OpcionDialogo(marco, QStringLiteral("Option2"), QStringLiteral("Horientación Vertical"));
   Option1->SetValue(true);
   v->addWidget(Option1);
   v->addWidget(Option2);
@@ -198,11 +152,8 @@ LosaFExportar::LosaFExportar(QWidget* padre) : QDialog(padre) {
   CheckT->SetCaption(QStringLiteral("Tamaño Tabloide"));
   CheckT->setMinimumSize(200, 22);
   raiz->addWidget(CheckT);
-  auto* botones = new QHBoxLayout;
-  botones->addStretch();
-  btoRetorno = BotonLosaF(this, QStringLiteral("btoRetorno"), QStringLiteral("Aceptar"), QStringLiteral(" Retorno "));
-  botones->addWidget(btoRetorno);
-  raiz->addLayout(botones);
+  btoRetorno = BotonDialogo(this, QStringLiteral("btoRetorno"), QStringLiteral("Aceptar"), QStringLiteral(" Retorno "));
+  FilaBotones(raiz, {btoRetorno});
   connect(btoRetorno, &VyrButton::Click, this, &LosaFExportar::Aceptar);
   ConfigurarToolTips(this, Tip1);
   PunteroNormal();
@@ -223,37 +174,21 @@ void LosaFExportar::keyPressEvent(QKeyEvent* e) {
 }
 
 NuevoGrid::NuevoGrid(QWidget* padre) : QDialog(padre) {
-  Fijo(this, QStringLiteral("NuevoGrid"), QStringLiteral("Crear Losa"));
+  FijarDialogoFijo(this, QStringLiteral("NuevoGrid"), QStringLiteral("Crear Losa"));
   Tip1 = new VyrToolTip(this);
   auto* raiz = new QVBoxLayout(this);
   auto* marco = new QGroupBox(QStringLiteral("Crear Nueva Losa Flexible"), this);
   marco->setObjectName(QStringLiteral("QzFrame1"));
-  auto* g = new QGridLayout(marco);
-  Text1 = new VyrText(marco);
-  Text1->setObjectName(QStringLiteral("Text1"));
-  Text1->SetAutoCase(1);
-  Text1->SetMaxLength(10);
-  Text1->setFixedHeight(24);
-  Text2 = new VyrText(marco);
-  Text2->setObjectName(QStringLiteral("Text2"));
-  Text2->SetAutoCase(1);
-  Text2->SetMaxLength(70);
-  Text2->setFixedHeight(24);
+  Text1 = TextoDialogo(marco, QStringLiteral("Text1"), 10);
+  Text2 = TextoDialogo(marco, QStringLiteral("Text2"), 70);
   Text2->setMinimumWidth(360);
-  auto* l1 = new QLabel(QStringLiteral("Nombre:"), marco);
-  l1->setObjectName(QStringLiteral("Label1"));
-  auto* l2 = new QLabel(QStringLiteral("Título:"), marco);
-  l2->setObjectName(QStringLiteral("Label2"));
-  g->addWidget(l1, 0, 0);
-  g->addWidget(Text1, 0, 1);
-  g->addWidget(l2, 1, 0);
-  g->addWidget(Text2, 1, 1);
+  auto* g = FilasNombreTitulo(marco, QStringLiteral("Nombre:"), Text1, Text2);
   auto* condiciones = new QGroupBox(QStringLiteral("Condiciones de la Geometría"), marco);
   condiciones->setObjectName(QStringLiteral("QzFrame2"));
   auto* v = new QVBoxLayout(condiciones);
-  QzOption1 = OpcionLosaF(condiciones, QStringLiteral("QzOption1"), QStringLiteral("Generar Automáticamente los Datos"));
-  QzOption3 = OpcionLosaF(condiciones, QStringLiteral("QzOption3"), QStringLiteral("Copiar los Datos de una Losa Existente"));
-  QzOption2 = OpcionLosaF(condiciones, QStringLiteral("QzOption2"), QStringLiteral("No Generar Datos de la Losa Flaxible"));
+  QzOption1 = OpcionDialogo(condiciones, QStringLiteral("QzOption1"), QStringLiteral("Generar Automáticamente los Datos"));
+  QzOption3 = OpcionDialogo(condiciones, QStringLiteral("QzOption3"), QStringLiteral("Copiar los Datos de una Losa Existente"));
+  QzOption2 = OpcionDialogo(condiciones, QStringLiteral("QzOption2"), QStringLiteral("No Generar Datos de la Losa Flaxible"));
   Combo1 = new VyrCombo(condiciones);
   Combo1->setObjectName(QStringLiteral("Combo1"));
   Combo1->setFixedHeight(24);
@@ -263,13 +198,9 @@ NuevoGrid::NuevoGrid(QWidget* padre) : QDialog(padre) {
   v->addWidget(Combo1);
   g->addWidget(condiciones, 2, 0, 1, 2);
   raiz->addWidget(marco);
-  auto* botones = new QHBoxLayout;
-  botones->addStretch();
-  Button1 = BotonLosaF(this, QStringLiteral("Button1"), QStringLiteral("Aceptar"), QStringLiteral(" Aceptar "));
-  Button2 = BotonLosaF(this, QStringLiteral("Button2"), QStringLiteral("Cancelar"), QStringLiteral(" Cancelar "));
-  botones->addWidget(Button1);
-  botones->addWidget(Button2);
-  raiz->addLayout(botones);
+  Button1 = BotonDialogo(this, QStringLiteral("Button1"), QStringLiteral("Aceptar"), QStringLiteral(" Aceptar "));
+  Button2 = BotonDialogo(this, QStringLiteral("Button2"), QStringLiteral("Cancelar"), QStringLiteral(" Cancelar "));
+  FilaBotones(raiz, {Button1, Button2});
   QzOption1->SetValue(true);
   Combo1->setEnabled(false);
   connect(QzOption3, &VyrOption::Click, this, [this] { Combo1->setEnabled(true); });

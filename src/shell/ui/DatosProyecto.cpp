@@ -4,7 +4,6 @@
 #include <QCalendarWidget>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QItemDelegate>
 #include <QLabel>
 #include <QMenu>
@@ -24,6 +23,7 @@
 #include "core/engine/Estado.h"
 #include "core/engine/Diametros.h"
 #include "core/ui/AyudasVentana.h"
+#include "core/ui/ConstruirDialogo.h"
 #include "core/ui/BDDiametros.h"
 #include "core/ui/MensajeBox.h"
 #include "platform/db/BaseDatos.h"
@@ -33,15 +33,6 @@
 namespace cimbra {
 
 namespace {
-VyrButton* Boton(QWidget* padre, const QString& nombre, const QString& caption, const QString& tip) {
-  auto* b = new VyrButton(padre);
-  b->setObjectName(nombre);
-  b->SetCaption(caption);
-  b->setToolTip(tip);
-  b->setMinimumWidth(96);
-  return b;
-}
-
 QLabel* Etiqueta(const QString& texto, QWidget* padre) {
   auto* l = new QLabel(texto, padre);
   l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -71,7 +62,7 @@ DatosProyecto::DatosProyecto(QWidget* padre) : QDialog(padre) {
   date1_->SetDateTimeFormat(3);
   date1_->SetDateUserDefinedFormat(QStringLiteral("dd/mm/yyyy"));
   date1_->setFixedWidth(110);
-  fecha_ = Boton(qzFrame1, QStringLiteral("Fecha"), QStringLiteral("Calendario"), QStringLiteral(" Calendario de Fechas "));
+  fecha_ = BotonDialogo(qzFrame1, QStringLiteral("Fecha"), QStringLiteral("Calendario"), QStringLiteral(" Calendario de Fechas "));
   for (QWidget* w : std::initializer_list<QWidget*>{text1_, text2_, date1_}) w->setFixedHeight(24);
   g->addWidget(Etiqueta(QStringLiteral("Proyecto:"), qzFrame1), 0, 0);
   g->addWidget(text1_, 0, 1, 1, 3);
@@ -103,15 +94,12 @@ DatosProyecto::DatosProyecto(QWidget* padre) : QDialog(padre) {
 
   auto* vyrFrame1 = new QGroupBox(QStringLiteral("Opción Diámetro del Refuerzo"), qzFrame1);
   auto* g3 = new QGridLayout(vyrFrame1);
-  option1_ = new VyrOption(vyrFrame1);
-  option1_->setObjectName(QStringLiteral("Option1"));
-  option1_->SetCaption(QStringLiteral("Diámetro de las Barras en Pulgadas (Ejemplo: 5/8\")"));
-  option2_ = new VyrOption(vyrFrame1);
-  option2_->setObjectName(QStringLiteral("Option2"));
-  option2_->SetCaption(QStringLiteral("Diámetro de las Barras por Designación (Ejemplo: #5)"));
-  for (VyrOption* o : {option1_, option2_}) o->setMinimumSize(420, 22);
+  option1_ = OpcionDialogo(vyrFrame1, QStringLiteral("Option1"),
+                           QStringLiteral("Diámetro de las Barras en Pulgadas (Ejemplo: 5/8\")"), 420);
+  option2_ = OpcionDialogo(vyrFrame1, QStringLiteral("Option2"),
+                           QStringLiteral("Diámetro de las Barras por Designación (Ejemplo: #5)"), 420);
   option1_->SetValue(true);
-  qzButton4_ = Boton(vyrFrame1, QStringLiteral("QzButton4"), QStringLiteral("Diámetros"),
+  qzButton4_ = BotonDialogo(vyrFrame1, QStringLiteral("QzButton4"), QStringLiteral("Diámetros"),
                      QStringLiteral("Tablas de diámetros de las barras. "));
   FijarTag(qzButton4_, QStringLiteral("Diámetros Barras"));
   g3->addWidget(option1_, 0, 0);
@@ -119,13 +107,9 @@ DatosProyecto::DatosProyecto(QWidget* padre) : QDialog(padre) {
   g3->addWidget(qzButton4_, 0, 1, 2, 1, Qt::AlignRight | Qt::AlignVCenter);
   g->addWidget(vyrFrame1, 4, 0, 1, 4);
 
-  auto* botones = new QHBoxLayout;
-  botones->addStretch();
-  qzButton2_ = Boton(this, QStringLiteral("QzButton2"), QStringLiteral("Aceptar"), QStringLiteral(" Aceptar "));
-  qzButton1_ = Boton(this, QStringLiteral("QzButton1"), QStringLiteral("Cancelar"), QStringLiteral(" Cancelar "));
-  botones->addWidget(qzButton2_);
-  botones->addWidget(qzButton1_);
-  raiz->addLayout(botones);
+  qzButton2_ = BotonDialogo(this, QStringLiteral("QzButton2"), QStringLiteral("Aceptar"), QStringLiteral(" Aceptar "));
+  qzButton1_ = BotonDialogo(this, QStringLiteral("QzButton1"), QStringLiteral("Cancelar"), QStringLiteral(" Cancelar "));
+  FilaBotones(raiz, {qzButton2_, qzButton1_});
 
   connect(qzButton2_, &VyrButton::Click, this, &DatosProyecto::AceptarDatos);
   connect(qzButton1_, &VyrButton::Click, this, &QDialog::reject);
@@ -273,21 +257,9 @@ Calendario::Calendario(QWidget* padre) : QDialog(padre), calendario_(new QCalend
     vista->setItemDelegate(new DelegadoDiasCalendario(calendario_, vista->itemDelegate()));
   m->addWidget(calendario_);
   raiz->addWidget(marco);
-  auto* botones = new QHBoxLayout;
-  botones->addStretch();
-  auto* command2 = new VyrButton(this);
-  command2->setObjectName(QStringLiteral("Command2"));
-  command2->SetCaption(QStringLiteral("Aceptar"));
-  command2->setToolTip(QStringLiteral(" Aceptar "));
-  command2->setMinimumWidth(96);
-  auto* command1 = new VyrButton(this);
-  command1->setObjectName(QStringLiteral("Command1"));
-  command1->SetCaption(QStringLiteral("Cancelar"));
-  command1->setToolTip(QStringLiteral(" Cancelar "));
-  command1->setMinimumWidth(96);
-  botones->addWidget(command2);
-  botones->addWidget(command1);
-  raiz->addLayout(botones);
+  auto* command2 = BotonDialogo(this, QStringLiteral("Command2"), QStringLiteral("Aceptar"), QStringLiteral(" Aceptar "));
+  auto* command1 = BotonDialogo(this, QStringLiteral("Command1"), QStringLiteral("Cancelar"), QStringLiteral(" Cancelar "));
+  FilaBotones(raiz, {command2, command1});
   auto* tip1 = new VyrToolTip(this);
   tip1->setObjectName(QStringLiteral("Tip1"));
   tip1->hide();

@@ -1,0 +1,68 @@
+#include "core/ui/ConstruirDialogo.h"
+
+#include <QBoxLayout>
+#include <QDialog>
+#include <QGridLayout>
+#include <QLabel>
+
+#include "controls/option/VyrOption.h"
+#include "controls/textbox/VyrText.h"
+#include "controls/vyrbasic/VyrButton.h"
+
+namespace cimbra {
+
+void FijarDialogoFijo(QDialog* d, const QString& nombre, const QString& titulo) {
+  d->setObjectName(nombre);
+  d->setWindowTitle(titulo);
+  d->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+}
+
+VyrButton* BotonDialogo(QWidget* padre, const QString& nombre, const QString& caption, const QString& tip) {
+  auto* b = new VyrButton(padre);
+  b->setObjectName(nombre);
+  b->SetCaption(caption);
+  b->setToolTip(tip);
+  b->setMinimumWidth(96);
+  return b;
+}
+
+VyrOption* OpcionDialogo(QWidget* padre, const QString& nombre, const QString& caption, int ancho) {
+  auto* o = new VyrOption(padre);
+  o->setObjectName(nombre);
+  o->SetCaption(caption);
+  o->setMinimumSize(ancho, 22);
+  return o;
+}
+
+VyrText* TextoDialogo(QWidget* padre, const QString& nombre, int largoMaximo) {
+  auto* t = new VyrText(padre);
+  t->setObjectName(nombre);
+  if (largoMaximo > 0) {
+    t->SetAutoCase(1);
+    t->SetMaxLength(largoMaximo);
+  }
+  t->setFixedHeight(24);
+  return t;
+}
+
+QGridLayout* FilasNombreTitulo(QWidget* marco, const QString& etiquetaNombre, VyrText* nombre, VyrText* titulo) {
+  auto* g = new QGridLayout(marco);
+  auto* l1 = new QLabel(etiquetaNombre, marco);
+  l1->setObjectName(QStringLiteral("Label1"));
+  auto* l2 = new QLabel(QStringLiteral("Título:"), marco);
+  l2->setObjectName(QStringLiteral("Label2"));
+  g->addWidget(l1, 0, 0);
+  g->addWidget(nombre, 0, 1);
+  g->addWidget(l2, 1, 0);
+  g->addWidget(titulo, 1, 1);
+  return g;
+}
+
+void FilaBotones(QBoxLayout* raiz, std::initializer_list<QWidget*> botones) {
+  auto* fila = new QHBoxLayout;
+  fila->addStretch();
+  for (QWidget* b : botones) fila->addWidget(b);
+  raiz->addLayout(fila);
+}
+
+}  // namespace cimbra

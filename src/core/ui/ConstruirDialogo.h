@@ -1,0 +1,37 @@
+#pragma once
+// Building blocks of the small fixed dialogs (name and title boxes, option lists,
+// the Aceptar/Cancelar row), so that they all look and behave alike.
+#include <QString>
+#include <initializer_list>
+
+class QBoxLayout;
+class QDialog;
+class QGridLayout;
+class QWidget;
+
+namespace cimbra {
+
+class VyrButton;
+class VyrOption;
+class VyrText;
+
+// Names and titles the dialog and gives it a fixed frame with only the close button.
+void FijarDialogoFijo(QDialog* d, const QString& nombre, const QString& titulo);
+
+// A push button at least 96 pixels wide whose tip text is `tip`.
+VyrButton* BotonDialogo(QWidget* padre, const QString& nombre, const QString& caption, const QString& tip);
+
+// An option button at least `ancho` pixels wide and 22 high.
+VyrOption* OpcionDialogo(QWidget* padre, const QString& nombre, const QString& caption, int ancho = 300);
+
+// A one-line text box 24 pixels high; with `largoMaximo` above 0 it also takes capitals
+// and at most that many characters.
+VyrText* TextoDialogo(QWidget* padre, const QString& nombre, int largoMaximo = 0);
+
+// The two labelled rows of a name box and a "Título:" box (labels "Label1", "Label2").
+QGridLayout* FilasNombreTitulo(QWidget* marco, const QString& etiquetaNombre, VyrText* nombre, VyrText* titulo);
+
+// Adds to `raiz` a row with the buttons flush right.
+void FilaBotones(QBoxLayout* raiz, std::initializer_list<QWidget*> botones);
+
+}  // namespace cimbra
