@@ -10,14 +10,11 @@ const QString kEncabezadoCombinada = QStringLiteral("Datos y Resultados");
 }  // namespace
 
 HojaResultados HojaResultadosCombinada(const DatosCombinadaT& c, const DatosGeneralesDisenoT& g, const QString& nombre) {
-  const QString p3 = QStringLiteral("0.000"), p2 = QStringLiteral("0.00"), p0 = QStringLiteral("0");
+  const QString p3 = QStringLiteral("0.000"), p2 = QStringLiteral("0.00");
   const QString tf = QStringLiteral(" tf"), tfm = QStringLiteral(" tf-m"), m = QStringLiteral(" m");
   const QString kgf = QStringLiteral(" kgf/cm2"), tfml = QStringLiteral(" tf/m"), cm2 = QStringLiteral(" cm2");
   const QString cm2m = QStringLiteral(" cm2/m");
-  HojaResultados h;
-  h.encabezado = kEncabezadoCombinada;
-  h.Agregar(QStringLiteral("ZAPATA: ") + nombre);
-  h.Agregar(c.Titulo);
+  HojaResultados h = AbrirHoja(kEncabezadoCombinada, QStringLiteral("ZAPATA: ") + nombre, c.Titulo);
   h.Seccion(SeccionDatosCombinada, RGB(206, 219, 244));
   h.Subtitulo(QStringLiteral("Dimensiones de la Zapata:"));
   h.Valor(QStringLiteral("Separación S = "), c.S, p2, m);
@@ -37,12 +34,7 @@ HojaResultados HojaResultadosCombinada(const DatosCombinadaT& c, const DatosGene
   h.Valor(QStringLiteral("M2 = "), c.M2, p3, tfm);
   h.Valor(QStringLiteral("PU2 = "), c.PU2, p3, tf);
   h.Valor(QStringLiteral("MU2 = "), c.Mu2, p3, tfm);
-  h.Subtitulo(QStringLiteral("Datos para el Diseño:"));
-  h.Valor(QStringLiteral("Qadm = "), g.Qadm, p2, kgf);
-  h.Valor(QStringLiteral("Concreto F'C = "), g.FC, p0, kgf);
-  h.Valor(QStringLiteral("Refuerzo FY = "), g.FY, p0, kgf);
-  h.Valor(QStringLiteral("Recubrimiento R = "), g.D8, p2, m);
-  h.Valor(QStringLiteral("Factor Peso Propio F = "), g.FactorB, p2);
+  h.DatosDiseno(g, QStringLiteral("Qadm = "), QStringLiteral("Factor Peso Propio F = "));
 
   h.Seccion(SeccionResultadoCombinada, RGB(233, 226, 245));
   h.Subtitulo(QStringLiteral("Dimensiones de la Base:"));

@@ -2,6 +2,8 @@
 // The result sheet of a design window as rows of text: what the window's ColocarResultados
 // builds from its element, before the frame writes it into the grid. One column of text; each
 // row has a style (plain, section, sub-heading, warning) and a section its own background.
+#include "core/engine/Estado.h"
+
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -32,15 +34,23 @@ struct HojaResultados {
   void Valor(const QString& etiqueta, double valor, const QString& patron, const QString& unidad = QString());
   void Seccion(const QString& texto, uint32_t fondo) { Agregar(texto, EstiloFila::Seccion, fondo); }
   void Subtitulo(const QString& texto) { Agregar(QLatin1Char(' ') + texto, EstiloFila::Subtitulo); }
+  // "Datos para el Diseño:" and the design's general data; the windows word two labels their own way.
+  void DatosDiseno(const DatosGeneralesDisenoT& g, const QString& etiquetaQadm, const QString& etiquetaFactor);
 };
 
-// The sheet of an element the design refused: its name line, its title and the reason in red.
-inline HojaResultados HojaElementoRechazado(const QString& encabezado, const QString& lineaNombre,
-                                            const QString& titulo, const QString& mensaje) {
+// A sheet opened with its heading, the element's name line and its title.
+inline HojaResultados AbrirHoja(const QString& encabezado, const QString& lineaNombre, const QString& titulo) {
   HojaResultados h;
   h.encabezado = encabezado;
   h.Agregar(lineaNombre);
   h.Agregar(titulo);
+  return h;
+}
+
+// The sheet of an element the design refused: its name line, its title and the reason in red.
+inline HojaResultados HojaElementoRechazado(const QString& encabezado, const QString& lineaNombre,
+                                            const QString& titulo, const QString& mensaje) {
+  HojaResultados h = AbrirHoja(encabezado, lineaNombre, titulo);
   h.Agregar(mensaje, EstiloFila::Aviso);
   return h;
 }

@@ -23,35 +23,40 @@ void BarrasDireccion(HojaResultados& h, const std::array<TextoBarras, 7>& textos
   }
 }
 
+// The opening lines, the general-data section with the given loads and the pedestal under
+// its own sub-heading, and the design data: the same for centred and edge footings.
+template <typename Cargas>
+HojaResultados AbrirHojaZapata(const QString& encabezado, const DatosZapataT& z, const DatosGeneralesDisenoT& g,
+                               const QString& tituloPedestal, Cargas cargas) {
+  const QString p2 = QStringLiteral("0.00"), m = QStringLiteral(" m");
+  HojaResultados h = AbrirHoja(encabezado, QStringLiteral("TIPO: ") + z.Nombre, z.Titulo);
+  h.Seccion(SeccionDatosGenerales, RGB(206, 219, 244));
+  cargas(h);
+  h.Subtitulo(tituloPedestal);
+  h.Valor(QStringLiteral("AX = "), z.AX, p2, m);
+  h.Valor(QStringLiteral("AY = "), z.AY, p2, m);
+  h.DatosDiseno(g, QStringLiteral("Qadmisible = "), QStringLiteral("Factor de Peso Propio F = "));
+  return h;
+}
+
 }  // namespace
 
 HojaResultados HojaResultadosZapata(const DatosZapataT& z, const DatosGeneralesDisenoT& g,
                                     const ArmadurasZapata& armaduras) {
-  const QString p3 = QStringLiteral("0.000"), p2 = QStringLiteral("0.00"), p0 = QStringLiteral("0");
+  const QString p3 = QStringLiteral("0.000"), p2 = QStringLiteral("0.00");
   const QString tf = QStringLiteral(" tf"), tfm = QStringLiteral(" tf-m"), m = QStringLiteral(" m");
-  const QString kgf = QStringLiteral(" kgf/cm2"), tfm2 = QStringLiteral(" tf/m2"), cm2 = QStringLiteral(" cm2");
-  HojaResultados h;
-  h.encabezado = kEncabezado;
-  h.Agregar(QStringLiteral("TIPO: ") + z.Nombre);
-  h.Agregar(z.Titulo);
-  h.Seccion(SeccionDatosGenerales, RGB(206, 219, 244));
-  h.Subtitulo(QStringLiteral("Cargas de Servicio:"));
-  h.Valor(QStringLiteral("P = "), z.P, p3, tf);
-  h.Valor(QStringLiteral("MX = "), z.MX, p3, tfm);
-  h.Valor(QStringLiteral("MY = "), z.MY, p3, tfm);
-  h.Subtitulo(QStringLiteral("Cargas Mayoradas:"));
-  h.Valor(QStringLiteral("Pu = "), z.PU, p3, tf);
-  h.Valor(QStringLiteral("MUX = "), z.MUX, p3, tfm);
-  h.Valor(QStringLiteral("MUY = "), z.MUY, p3, tfm);
-  h.Subtitulo(QStringLiteral("Dimensiones del Pedestal:"));
-  h.Valor(QStringLiteral("AX = "), z.AX, p2, m);
-  h.Valor(QStringLiteral("AY = "), z.AY, p2, m);
-  h.Subtitulo(QStringLiteral("Datos para el Diseño:"));
-  h.Valor(QStringLiteral("Qadmisible = "), g.Qadm, p2, kgf);
-  h.Valor(QStringLiteral("Concreto F'C = "), g.FC, p0, kgf);
-  h.Valor(QStringLiteral("Refuerzo FY = "), g.FY, p0, kgf);
-  h.Valor(QStringLiteral("Recubrimiento R = "), g.D8, p2, m);
-  h.Valor(QStringLiteral("Factor de Peso Propio F = "), g.FactorB, p2);
+  const QString tfm2 = QStringLiteral(" tf/m2"), cm2 = QStringLiteral(" cm2");
+  auto cargas = [&](HojaResultados& c) {
+    c.Subtitulo(QStringLiteral("Cargas de Servicio:"));
+    c.Valor(QStringLiteral("P = "), z.P, p3, tf);
+    c.Valor(QStringLiteral("MX = "), z.MX, p3, tfm);
+    c.Valor(QStringLiteral("MY = "), z.MY, p3, tfm);
+    c.Subtitulo(QStringLiteral("Cargas Mayoradas:"));
+    c.Valor(QStringLiteral("Pu = "), z.PU, p3, tf);
+    c.Valor(QStringLiteral("MUX = "), z.MUX, p3, tfm);
+    c.Valor(QStringLiteral("MUY = "), z.MUY, p3, tfm);
+  };
+  HojaResultados h = AbrirHojaZapata(kEncabezado, z, g, QStringLiteral("Dimensiones del Pedestal:"), cargas);
   h.Seccion(SeccionResultado, RGB(233, 226, 245));
   h.Subtitulo(QStringLiteral("Dimensiones de la Base:"));
   h.Valor(QStringLiteral("BX = "), z.BX, p2, m);
@@ -95,26 +100,16 @@ HojaResultados HojaResultadosZapata(const DatosZapataT& z, const DatosGeneralesD
 
 HojaResultados HojaResultadosLindero(const DatosZapataT& z, const DatosGeneralesDisenoT& g,
                                      const ArmadurasZapata& armaduras) {
-  const QString p3 = QStringLiteral("0.000"), p2 = QStringLiteral("0.00"), p0 = QStringLiteral("0");
+  const QString p3 = QStringLiteral("0.000"), p2 = QStringLiteral("0.00");
   const QString tf = QStringLiteral(" tf"), tfm = QStringLiteral(" tf-m"), m = QStringLiteral(" m");
-  const QString kgf = QStringLiteral(" kgf/cm2"), cm2 = QStringLiteral(" cm2"), cm2m = QStringLiteral(" cm2/m");
-  HojaResultados h;
-  h.encabezado = QStringLiteral("Análisis y Diseño Zapatas Lindero");
-  h.Agregar(QStringLiteral("TIPO: ") + z.Nombre);
-  h.Agregar(z.Titulo);
-  h.Seccion(SeccionDatosGenerales, RGB(206, 219, 244));
-  h.Subtitulo(QStringLiteral("Carga Axial en la Columna:"));
-  h.Valor(QStringLiteral("P = "), z.P, p3, tf);
-  h.Valor(QStringLiteral("Pu = "), z.PU, p3, tf);
-  h.Subtitulo(QStringLiteral("Pedestal:"));
-  h.Valor(QStringLiteral("AX = "), z.AX, p2, m);
-  h.Valor(QStringLiteral("AY = "), z.AY, p2, m);
-  h.Subtitulo(QStringLiteral("Datos para el Diseño:"));
-  h.Valor(QStringLiteral("Qadmisible = "), g.Qadm, p2, kgf);
-  h.Valor(QStringLiteral("Concreto F'C = "), g.FC, p0, kgf);
-  h.Valor(QStringLiteral("Refuerzo FY = "), g.FY, p0, kgf);
-  h.Valor(QStringLiteral("Recubrimiento R = "), g.D8, p2, m);
-  h.Valor(QStringLiteral("Factor de Peso Propio F = "), g.FactorB, p2);
+  const QString cm2 = QStringLiteral(" cm2"), cm2m = QStringLiteral(" cm2/m");
+  auto cargas = [&](HojaResultados& c) {
+    c.Subtitulo(QStringLiteral("Carga Axial en la Columna:"));
+    c.Valor(QStringLiteral("P = "), z.P, p3, tf);
+    c.Valor(QStringLiteral("Pu = "), z.PU, p3, tf);
+  };
+  HojaResultados h =
+      AbrirHojaZapata(QStringLiteral("Análisis y Diseño Zapatas Lindero"), z, g, QStringLiteral("Pedestal:"), cargas);
   h.Seccion(SeccionResultadosLindero, RGB(233, 226, 245));
   h.Subtitulo(QStringLiteral("Dimensiones de la Base:"));
   h.Valor(QStringLiteral("BX = "), z.BX, p2, m);
