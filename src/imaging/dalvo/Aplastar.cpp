@@ -7,38 +7,22 @@ namespace cimbra::dalvo {
 
 namespace {
 
-std::optional<MarcoDistorsion> AplastarMarco(const Imagen& source, const Imagen& target, const Imagen& background,
-                                             int32_t width, int32_t height, int32_t fillColor,
-                                             uint8_t keepTransparency, uint8_t composeMode, int16_t useAlpha) {
-  imagen::ModoAritmetico();
-  return MarcoDistorsion::Preparar(source, target, background, width, height, fillColor, keepTransparency,
-                                   composeMode, useAlpha, PasoTono::ModoPositivo);
-}
-
 // The forward map: source pixel (x, y), composed over the background at (x, y),
 // written at the rounded target position.
 void AplastarLlevar(const MarcoDistorsion& m, int32_t x, int32_t y, double tx, double ty) {
   m.Muestra(x, y, x, y, PixelMasCercano(tx), PixelMasCercano(ty));
 }
 
-// A limited coordinate: anything not at or below the last index (a NaN too) becomes it.
-double AplastarLimitar(double v, int32_t ultima) {
-  if (!(v <= ultima)) return ultima;
-  return v < 0 ? 0 : v;
-}
-
-enum class AplastarEje { Filas, Columnas };
-
 Llamada AplastarEscala(const Imagen& source, const Imagen& target, const Imagen& background, int32_t width,
                        int32_t height, int32_t amount, int32_t fillColor, uint8_t keepTransparency,
-                       uint8_t composeMode, int16_t useAlpha, AplastarEje eje) {
-  const auto m =
-      AplastarMarco(source, target, background, width, height, fillColor, keepTransparency, composeMode, useAlpha);
+                       uint8_t composeMode, int16_t useAlpha, EjeDistorsion eje) {
+  const auto m = AbrirDistorsion(source, target, background, width, height, fillColor, keepTransparency,
+                                 composeMode, useAlpha, PasoTono::ModoPositivo);
   if (!m) return Llamada::Rechazada;
   const Extendido cantidad = std::llabs(static_cast<int64_t>(amount));
   const double k = static_cast<double>(cantidad / 100), f = static_cast<double>(1 - cantidad * 2 / 100);
   const int32_t Wm = m->Ancho() - 1, Hm = m->Alto() - 1;
-  if (eje == AplastarEje::Filas) {
+  if (eje == EjeDistorsion::Filas) {
     for (int32_t y = 0; y <= Hm; ++y)
       for (int32_t x = 0; x <= Wm; ++x) {
         const double tx = static_cast<double>(static_cast<Extendido>(k) * Wm + static_cast<Extendido>(f) * x);
@@ -58,13 +42,13 @@ Llamada AplastarEscala(const Imagen& source, const Imagen& target, const Imagen&
 // pixels), `ancho` the axis the lines are stacked on.
 Llamada AplastarElipse(const Imagen& source, const Imagen& target, const Imagen& background, int32_t width,
                        int32_t height, int32_t amount, int32_t fillColor, uint8_t keepTransparency,
-                       uint8_t composeMode, int16_t useAlpha, AplastarEje eje) {
-  const auto m =
-      AplastarMarco(source, target, background, width, height, fillColor, keepTransparency, composeMode, useAlpha);
+                       uint8_t composeMode, int16_t useAlpha, EjeDistorsion eje) {
+  const auto m = AbrirDistorsion(source, target, background, width, height, fillColor, keepTransparency,
+                                 composeMode, useAlpha, PasoTono::ModoPositivo);
   if (!m) return Llamada::Rechazada;
   const int32_t Wm = m->Ancho() - 1, Hm = m->Alto() - 1;
   // Rows: lines are rows (pixels along x), stacked along y. Columns: exchanged.
-  const bool filas = eje == AplastarEje::Filas;
+  const bool filas = eje == EjeDistorsion::Filas;
   const int32_t Lm = filas ? Wm : Hm;  // along a line
   const int32_t Sm = filas ? Hm : Wm;  // across the lines
   const double s = amount / 10.0;
@@ -89,7 +73,7 @@ Llamada AplastarElipse(const Imagen& source, const Imagen& target, const Imagen&
     const double r = static_cast<double>(static_cast<Extendido>(b) * std::sqrt(static_cast<Extendido>(q)));
     const double inicio = cl - r;
     const double g = static_cast<double>(2 * static_cast<Extendido>(r) / (static_cast<Extendido>(Lm) - 1));
-    const double tj = AplastarLimitar(
+    const double tj = PosicionLimitada(
         static_cast<double>(cs + 0.5L + static_cast<Extendido>(a) * (j - static_cast<Extendido>(e)) / e), Sm);
     for (int32_t i = 0; i <= ultimoPixel; ++i) {
       const double ti = static_cast<double>(inicio + 0.5L + static_cast<Extendido>(g) * i);
@@ -105,12 +89,12 @@ Llamada AplastarElipse(const Imagen& source, const Imagen& target, const Imagen&
 
 Llamada AplastarTrapecio(const Imagen& source, const Imagen& target, const Imagen& background, int32_t width,
                          int32_t height, int32_t amount, int32_t fillColor, uint8_t keepTransparency,
-                         uint8_t composeMode, int16_t useAlpha, AplastarEje eje) {
-  const auto m =
-      AplastarMarco(source, target, background, width, height, fillColor, keepTransparency, composeMode, useAlpha);
+                         uint8_t composeMode, int16_t useAlpha, EjeDistorsion eje) {
+  const auto m = AbrirDistorsion(source, target, background, width, height, fillColor, keepTransparency,
+                                 composeMode, useAlpha, PasoTono::ModoPositivo);
   if (!m) return Llamada::Rechazada;
   const int32_t Wm = m->Ancho() - 1, Hm = m->Alto() - 1;
-  const bool filas = eje == AplastarEje::Filas;
+  const bool filas = eje == EjeDistorsion::Filas;
   const int32_t Lm = filas ? Wm : Hm, Sm = filas ? Hm : Wm;
   double k = static_cast<double>(std::llabs(static_cast<int64_t>(amount)));
   if (k == 1) k = 1.333f;
@@ -139,49 +123,49 @@ Llamada SquashHZCALC(const Imagen& source, const Imagen& target, const Imagen& b
                      int32_t height, int32_t amount, int32_t fillColor, uint8_t keepTransparency, uint8_t composeMode,
                      int16_t useAlpha) {
   return AplastarEscala(source, target, background, width, height, amount, fillColor, keepTransparency, composeMode,
-                        useAlpha, AplastarEje::Filas);
+                        useAlpha, EjeDistorsion::Filas);
 }
 
 Llamada SquashVTCALC(const Imagen& source, const Imagen& target, const Imagen& background, int32_t width,
                      int32_t height, int32_t amount, int32_t fillColor, uint8_t keepTransparency, uint8_t composeMode,
                      int16_t useAlpha) {
   return AplastarEscala(source, target, background, width, height, amount, fillColor, keepTransparency, composeMode,
-                        useAlpha, AplastarEje::Columnas);
+                        useAlpha, EjeDistorsion::Columnas);
 }
 
 Llamada SquashEllipseHZCALC(const Imagen& source, const Imagen& target, const Imagen& background, int32_t width,
                             int32_t height, int32_t amount, int32_t fillColor, uint8_t keepTransparency,
                             uint8_t composeMode, int16_t useAlpha) {
   return AplastarElipse(source, target, background, width, height, amount, fillColor, keepTransparency, composeMode,
-                        useAlpha, AplastarEje::Filas);
+                        useAlpha, EjeDistorsion::Filas);
 }
 
 Llamada SquashEllipseVTCALC(const Imagen& source, const Imagen& target, const Imagen& background, int32_t width,
                             int32_t height, int32_t amount, int32_t fillColor, uint8_t keepTransparency,
                             uint8_t composeMode, int16_t useAlpha) {
   return AplastarElipse(source, target, background, width, height, amount, fillColor, keepTransparency, composeMode,
-                        useAlpha, AplastarEje::Columnas);
+                        useAlpha, EjeDistorsion::Columnas);
 }
 
 Llamada SquashABCALC(const Imagen& source, const Imagen& target, const Imagen& background, int32_t width,
                      int32_t height, int32_t amount, int32_t fillColor, uint8_t keepTransparency, uint8_t composeMode,
                      int16_t useAlpha) {
   return AplastarTrapecio(source, target, background, width, height, amount, fillColor, keepTransparency,
-                          composeMode, useAlpha, AplastarEje::Filas);
+                          composeMode, useAlpha, EjeDistorsion::Filas);
 }
 
 Llamada SquashLRCALC(const Imagen& source, const Imagen& target, const Imagen& background, int32_t width,
                      int32_t height, int32_t amount, int32_t fillColor, uint8_t keepTransparency, uint8_t composeMode,
                      int16_t useAlpha) {
   return AplastarTrapecio(source, target, background, width, height, amount, fillColor, keepTransparency,
-                          composeMode, useAlpha, AplastarEje::Columnas);
+                          composeMode, useAlpha, EjeDistorsion::Columnas);
 }
 
 Llamada SquashSqueezeCALC(const Imagen& source, const Imagen& target, const Imagen& background, int32_t width,
                           int32_t height, int32_t amount, int32_t fillColor, uint8_t keepTransparency,
                           uint8_t composeMode, int16_t useAlpha) {
-  const auto m =
-      AplastarMarco(source, target, background, width, height, fillColor, keepTransparency, composeMode, useAlpha);
+  const auto m = AbrirDistorsion(source, target, background, width, height, fillColor, keepTransparency,
+                                 composeMode, useAlpha, PasoTono::ModoPositivo);
   if (!m) return Llamada::Rechazada;
   const int32_t Wm = m->Ancho() - 1, Hm = m->Alto() - 1;
   const double P = amount, cx = Wm / 2.0, cy = Hm / 2.0;
@@ -194,8 +178,7 @@ Llamada SquashSqueezeCALC(const Imagen& source, const Imagen& target, const Imag
       const double sx = static_cast<double>(cx + r * std::cos(static_cast<Extendido>(theta)));
       const double sy = static_cast<double>(cy + r * std::sin(static_cast<Extendido>(theta)));
       // Written at the mirrored column; the background is read at (x, y).
-      if (PosicionDentro(sx, Wm) && PosicionDentro(sy, Hm))
-        m->Muestra(PixelMasCercano(sx), PixelMasCercano(sy), x, y, Wm - x, y);
+      m->MuestraDentro(sx, sy, x, y, Wm - x, y);
     }
   return Llamada::Hecha;
 }

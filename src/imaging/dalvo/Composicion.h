@@ -51,6 +51,18 @@ inline void EscribirPixel(const imagen::Pixeles& p, int32_t x, int32_t y, const 
   for (int c = 0; c < 4; ++c) q[c] = imagen::ByteBajo(static_cast<int64_t>(v[c]));
 }
 
+// Nearest whole pixel position, halves to even, when 0 ≤ s ≤ limite (tested on
+// the unrounded value; a NaN fails).
+inline bool PosicionDentro(double s, int32_t limite) { return s >= 0 && s <= limite; }
+inline int32_t PixelMasCercano(double s) { return imagen::AEntero<int32_t>(s); }
+
+// A position held to 0..ultima: anything not at or below the last index (a NaN
+// too) becomes it.
+inline double PosicionLimitada(double v, int32_t ultima) {
+  if (!(v <= ultima)) return ultima;
+  return v < 0 ? 0 : v;
+}
+
 // The three pictures of a distortion call, bound, and its composition.
 struct MarcoDistorsion {
   imagen::Pixeles origen, destino;
@@ -72,11 +84,40 @@ struct MarcoDistorsion {
     composicion.Componer(origen, sx, sy, bx, by, v);
     EscribirPixel(destino, tx, ty, v);
   }
+
+  // The source pixel nearest to (sx, sy) sampled as Muestra does, when that
+  // position lies within the picture.
+  void MuestraDentro(double sx, double sy, int32_t bx, int32_t by, int32_t tx, int32_t ty) const {
+    if (PosicionDentro(sx, Ancho() - 1) && PosicionDentro(sy, Alto() - 1))
+      Muestra(PixelMasCercano(sx), PixelMasCercano(sy), bx, by, tx, ty);
+  }
 };
 
-// Nearest whole pixel position, halves to even, when 0 ≤ s ≤ limite (tested on
-// the unrounded value; a NaN fails).
-inline bool PosicionDentro(double s, int32_t limite) { return s >= 0 && s <= limite; }
-inline int32_t PixelMasCercano(double s) { return imagen::AEntero<int32_t>(s); }
+// The opening of the exports that hand their work to a shared routine: the
+// arithmetic mode, then Preparar.
+inline std::optional<MarcoDistorsion> AbrirDistorsion(const Imagen& source, const Imagen& target,
+                                                      const Imagen& background, int32_t width, int32_t height,
+                                                      int32_t fillColor, uint8_t keepTransparency,
+                                                      uint8_t composeMode, int16_t useAlpha, PasoTono tono) {
+  imagen::ModoAritmetico();
+  return MarcoDistorsion::Preparar(source, target, background, width, height, fillColor, keepTransparency,
+                                   composeMode, useAlpha, tono);
+}
+
+// Which lines a one-axis distortion moves: rows (pixels along x) or columns.
+enum class EjeDistorsion { Filas, Columnas };
+
+// Every target pixel, rows outer: origen(x, y, sx, sy) sets the source position
+// whose nearest pixel is composed over (x, y) and written there when it lies in
+// the picture.
+template <class F>
+void RecorrerDestino(const MarcoDistorsion& m, F&& origen) {
+  for (int32_t y = 0; y < m.Alto(); ++y)
+    for (int32_t x = 0; x < m.Ancho(); ++x) {
+      double sx, sy;
+      origen(x, y, sx, sy);
+      m.MuestraDentro(sx, sy, x, y, x, y);
+    }
+}
 
 }  // namespace cimbra::dalvo

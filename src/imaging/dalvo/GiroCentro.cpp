@@ -66,17 +66,13 @@ Llamada StirCALC(const Imagen& source, const Imagen& target, const Imagen& backg
   const int16_t a = imagen::AEntero<int16_t>(amount);
   const GiroCentroMapa mapa{centerX, centerY};
   auto& generador = GeneradorDalvo();
-  for (int32_t y = 0; y < m->Alto(); ++y)
-    for (int32_t x = 0; x < m->Ancho(); ++x) {
-      const double u = generador.Siguiente();
-      const double phi = static_cast<double>(a * (4 * static_cast<Extendido>(u)) * grado);
-      const double c = static_cast<double>(std::cos(static_cast<Extendido>(phi)));
-      const double s = static_cast<double>(std::sin(static_cast<Extendido>(phi)));
-      double sx, sy;
-      mapa.Origen(c, s, x, y, sx, sy);
-      if (PosicionDentro(sx, m->Ancho() - 1) && PosicionDentro(sy, m->Alto() - 1))
-        m->Muestra(PixelMasCercano(sx), PixelMasCercano(sy), x, y, x, y);
-    }
+  RecorrerDestino(*m, [&](int32_t x, int32_t y, double& sx, double& sy) {
+    const double u = generador.Siguiente();
+    const double phi = static_cast<double>(a * (4 * static_cast<Extendido>(u)) * grado);
+    const double c = static_cast<double>(std::cos(static_cast<Extendido>(phi)));
+    const double s = static_cast<double>(std::sin(static_cast<Extendido>(phi)));
+    mapa.Origen(c, s, x, y, sx, sy);
+  });
   return Llamada::Hecha;
 }
 

@@ -6,30 +6,14 @@ namespace cimbra::dalvo {
 
 namespace {
 
-std::optional<MarcoDistorsion> InclinarMarco(const Imagen& source, const Imagen& target, const Imagen& background,
-                                             int32_t width, int32_t height, int32_t fillColor,
-                                             uint8_t keepTransparency, uint8_t composeMode, int16_t useAlpha) {
-  imagen::ModoAritmetico();
-  return MarcoDistorsion::Preparar(source, target, background, width, height, fillColor, keepTransparency,
-                                   composeMode, useAlpha, PasoTono::ModoPositivo);
-}
-
-// Anything not at or below the last index (a NaN too) becomes it; below 0, 0.
-double InclinarLimitar(double v, int32_t ultima) {
-  if (!(v <= ultima)) return ultima;
-  return v < 0 ? 0 : v;
-}
-
-enum class InclinarEje { Filas, Columnas };
-
 Llamada InclinarParalelogramo(const Imagen& source, const Imagen& target, const Imagen& background, int32_t width,
                               int32_t height, int32_t amount, int32_t fillColor, uint8_t keepTransparency,
-                              uint8_t composeMode, int16_t useAlpha, InclinarEje eje) {
-  const auto m =
-      InclinarMarco(source, target, background, width, height, fillColor, keepTransparency, composeMode, useAlpha);
+                              uint8_t composeMode, int16_t useAlpha, EjeDistorsion eje) {
+  const auto m = AbrirDistorsion(source, target, background, width, height, fillColor, keepTransparency,
+                                 composeMode, useAlpha, PasoTono::ModoPositivo);
   if (!m) return Llamada::Rechazada;
   const int32_t Wm = m->Ancho() - 1, Hm = m->Alto() - 1;
-  const bool filas = eje == InclinarEje::Filas;
+  const bool filas = eje == EjeDistorsion::Filas;
   // 21 pairs with 20 and 40 with 1: the same strength slanting the other way.
   const Extendido q = amount > 20 ? 41 - static_cast<Extendido>(amount) : static_cast<Extendido>(amount);
   const double s1 = static_cast<double>(1 - 1 / q);
@@ -48,7 +32,7 @@ Llamada InclinarParalelogramo(const Imagen& source, const Imagen& target, const 
         continue;
       }
       const int32_t desde = amount > 20 ? Sm - j : j;
-      const double t = InclinarLimitar(
+      const double t = PosicionLimitada(
           static_cast<double>(static_cast<Extendido>(s1) * i + static_cast<Extendido>(s2) * desde), Lm);
       const int32_t ti = PixelMasCercano(t);
       if (filas)
@@ -71,8 +55,8 @@ struct InclinarCizalla {
 Llamada InclinarCizallar(const Imagen& source, const Imagen& target, const Imagen& background, int32_t width,
                          int32_t height, int32_t amount, int32_t fillColor, uint8_t keepTransparency,
                          uint8_t composeMode, int16_t useAlpha, const InclinarCizalla& c) {
-  const auto m =
-      InclinarMarco(source, target, background, width, height, fillColor, keepTransparency, composeMode, useAlpha);
+  const auto m = AbrirDistorsion(source, target, background, width, height, fillColor, keepTransparency,
+                                 composeMode, useAlpha, PasoTono::ModoPositivo);
   if (!m) return Llamada::Rechazada;
   const int32_t Wm = m->Ancho() - 1, Hm = m->Alto() - 1;
   const int32_t L = c.filas ? Wm : Hm, S = c.filas ? Hm : Wm;
@@ -112,14 +96,14 @@ Llamada SquashSlantHZCALC(const Imagen& source, const Imagen& target, const Imag
                           int32_t height, int32_t amount, int32_t fillColor, uint8_t keepTransparency,
                           uint8_t composeMode, int16_t useAlpha) {
   return InclinarParalelogramo(source, target, background, width, height, amount, fillColor, keepTransparency,
-                               composeMode, useAlpha, InclinarEje::Filas);
+                               composeMode, useAlpha, EjeDistorsion::Filas);
 }
 
 Llamada SquashSlantVTCALC(const Imagen& source, const Imagen& target, const Imagen& background, int32_t width,
                           int32_t height, int32_t amount, int32_t fillColor, uint8_t keepTransparency,
                           uint8_t composeMode, int16_t useAlpha) {
   return InclinarParalelogramo(source, target, background, width, height, amount, fillColor, keepTransparency,
-                               composeMode, useAlpha, InclinarEje::Columnas);
+                               composeMode, useAlpha, EjeDistorsion::Columnas);
 }
 
 Llamada SquashSlantABCALC(const Imagen& source, const Imagen& target, const Imagen& background, int32_t width,

@@ -10,12 +10,36 @@ constexpr Extendido kPiOndas = imagen::kPiLibreria;
 // The scale factor that stands in for 0, a single.
 constexpr double kEscalaMinimaOndas = 0.001f;
 
-std::optional<MarcoDistorsion> OndasMarco(const Imagen& source, const Imagen& target, const Imagen& background,
-                                          int32_t width, int32_t height, int32_t fillColor, uint8_t keepTransparency,
-                                          uint8_t composeMode, int16_t useAlpha) {
-  imagen::ModoAritmetico();
-  return MarcoDistorsion::Preparar(source, target, background, width, height, fillColor, keepTransparency,
-                                   composeMode, useAlpha, PasoTono::AlComponer);
+// One ripple: each line across the wave (a column for the horizontal ripple, a
+// row for the vertical one) is scaled and shifted along itself by the sine of
+// its index.
+Llamada OndasRizo(const Imagen& source, const Imagen& target, const Imagen& background, int32_t width,
+                  int32_t height, double amount, int32_t fillColor, uint8_t keepTransparency, uint8_t composeMode,
+                  int16_t useAlpha, EjeDistorsion eje) {
+  const auto m = AbrirDistorsion(source, target, background, width, height, fillColor, keepTransparency,
+                                 composeMode, useAlpha, PasoTono::AlComponer);
+  if (!m) return Llamada::Rechazada;
+  const bool columnas = eje == EjeDistorsion::Columnas;
+  const Extendido wm = static_cast<Extendido>(width) - 1, hm = static_cast<Extendido>(height) - 1;
+  const Extendido largo = columnas ? hm : wm, ancho = columnas ? wm : hm;
+  const double amp = static_cast<double>(largo / amount);
+  const double f = static_cast<double>(amount * kPiOndas / ancho);
+  const int32_t lineas = columnas ? m->Ancho() : m->Alto(), ultimo = (columnas ? m->Alto() : m->Ancho()) - 1;
+  for (int32_t i = 0; i < lineas; ++i) {
+    const double off = static_cast<double>((1 + std::sin(static_cast<Extendido>(i) * f)) * amp);
+    double k = static_cast<double>(1 - 2 * static_cast<Extendido>(off) / largo);
+    if (k == 0) k = kEscalaMinimaOndas;
+    for (int32_t j = 0; j <= ultimo; ++j) {
+      const double t = static_cast<double>(static_cast<Extendido>(j) * k + off);
+      // Rows keep strictly right of column 0; columns may reach row 0.
+      if (columnas ? !PosicionDentro(t, ultimo) : !(t > 0 && t <= ultimo)) continue;
+      if (columnas)
+        m->Muestra(i, j, i, j, i, PixelMasCercano(t));
+      else
+        m->Muestra(j, i, j, i, PixelMasCercano(t), i);
+    }
+  }
+  return Llamada::Hecha;
 }
 
 }  // namespace
@@ -23,50 +47,21 @@ std::optional<MarcoDistorsion> OndasMarco(const Imagen& source, const Imagen& ta
 Llamada RippleHorzCALC(const Imagen& source, const Imagen& target, const Imagen& background, int32_t width,
                        int32_t height, double amount, int32_t fillColor, uint8_t keepTransparency,
                        uint8_t composeMode, int16_t useAlpha) {
-  const auto m = OndasMarco(source, target, background, width, height, fillColor, keepTransparency, composeMode,
-                            useAlpha);
-  if (!m) return Llamada::Rechazada;
-  const Extendido wm = static_cast<Extendido>(width) - 1, hm = static_cast<Extendido>(height) - 1;
-  const double amp = static_cast<double>(hm / amount);
-  const double f = static_cast<double>(amount * kPiOndas / wm);
-  for (int32_t x = 0; x < m->Ancho(); ++x) {
-    const double off = static_cast<double>((1 + std::sin(static_cast<Extendido>(x) * f)) * amp);
-    double k = static_cast<double>(1 - 2 * static_cast<Extendido>(off) / hm);
-    if (k == 0) k = kEscalaMinimaOndas;
-    for (int32_t y = 0; y < m->Alto(); ++y) {
-      const double ty = static_cast<double>(static_cast<Extendido>(y) * k + off);
-      if (PosicionDentro(ty, m->Alto() - 1)) m->Muestra(x, y, x, y, x, PixelMasCercano(ty));
-    }
-  }
-  return Llamada::Hecha;
+  return OndasRizo(source, target, background, width, height, amount, fillColor, keepTransparency, composeMode,
+                   useAlpha, EjeDistorsion::Columnas);
 }
 
 Llamada RippleVertCALC(const Imagen& source, const Imagen& target, const Imagen& background, int32_t width,
                        int32_t height, double amount, int32_t fillColor, uint8_t keepTransparency,
                        uint8_t composeMode, int16_t useAlpha) {
-  const auto m = OndasMarco(source, target, background, width, height, fillColor, keepTransparency, composeMode,
-                            useAlpha);
-  if (!m) return Llamada::Rechazada;
-  const Extendido wm = static_cast<Extendido>(width) - 1, hm = static_cast<Extendido>(height) - 1;
-  const double amp = static_cast<double>(wm / amount);
-  const double f = static_cast<double>(amount * kPiOndas / hm);
-  for (int32_t y = 0; y < m->Alto(); ++y) {
-    const double off = static_cast<double>((1 + std::sin(static_cast<Extendido>(y) * f)) * amp);
-    double k = static_cast<double>(1 - 2 * static_cast<Extendido>(off) / wm);
-    if (k == 0) k = kEscalaMinimaOndas;
-    for (int32_t x = 0; x < m->Ancho(); ++x) {
-      const double tx = static_cast<double>(static_cast<Extendido>(x) * k + off);
-      // Strictly right of column 0, unlike the horizontal ripple.
-      if (tx > 0 && tx <= m->Ancho() - 1) m->Muestra(x, y, x, y, PixelMasCercano(tx), y);
-    }
-  }
-  return Llamada::Hecha;
+  return OndasRizo(source, target, background, width, height, amount, fillColor, keepTransparency, composeMode,
+                   useAlpha, EjeDistorsion::Filas);
 }
 
 Llamada WavyCALC(const Imagen& source, const Imagen& target, const Imagen& background, int32_t width, int32_t height,
                  double amount, int32_t fillColor, uint8_t keepTransparency, uint8_t composeMode, int16_t useAlpha) {
-  const auto m = OndasMarco(source, target, background, width, height, fillColor, keepTransparency, composeMode,
-                            useAlpha);
+  const auto m = AbrirDistorsion(source, target, background, width, height, fillColor, keepTransparency,
+                                 composeMode, useAlpha, PasoTono::AlComponer);
   if (!m) return Llamada::Rechazada;
   const int32_t a = imagen::AEntero<int32_t>(amount);
   const double h = static_cast<double>(static_cast<Extendido>(a) / 2);
@@ -77,12 +72,8 @@ Llamada WavyCALC(const Imagen& source, const Imagen& target, const Imagen& backg
   for (int32_t x = 0; x < m->Ancho(); ++x) {
     const double off = static_cast<double>((1 + std::sin(static_cast<Extendido>(x) * f)) * amp);
     for (int32_t y = 0; y < m->Alto(); ++y) {
-      double sy = static_cast<double>(static_cast<Extendido>(off) + y);
       // A shift that is not a number (a one-column picture) takes the last row.
-      if (sy < 0)
-        sy = 0;
-      else if (!(sy <= ultima))
-        sy = ultima;
+      const double sy = PosicionLimitada(static_cast<double>(static_cast<Extendido>(off) + y), ultima);
       const int32_t iy = PixelMasCercano(sy);
       m->Muestra(x, iy, x, y, x, y);
     }
@@ -93,8 +84,8 @@ Llamada WavyCALC(const Imagen& source, const Imagen& target, const Imagen& backg
 Llamada RoundRectCALC(const Imagen& source, const Imagen& target, const Imagen& background, int32_t width,
                       int32_t height, double cornerRadius, int32_t fillColor, uint8_t keepTransparency,
                       uint8_t composeMode, int16_t useAlpha) {
-  const auto m = OndasMarco(source, target, background, width, height, fillColor, keepTransparency, composeMode,
-                            useAlpha);
+  const auto m = AbrirDistorsion(source, target, background, width, height, fillColor, keepTransparency,
+                                 composeMode, useAlpha, PasoTono::AlComponer);
   if (!m) return Llamada::Rechazada;
   const Extendido wm = static_cast<Extendido>(width) - 1;
   const int32_t hm = height - 1;

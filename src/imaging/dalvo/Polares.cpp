@@ -5,8 +5,22 @@
 namespace cimbra::dalvo {
 
 namespace {
+
 constexpr Extendido kPiPolares = imagen::kPiLibreria;
+
+// Every target pixel with its offsets from (cx, cy) and its distance from there;
+// origen(dx, dy, r, sx, sy) sets the source position sampled for it.
+template <class F>
+void PolaresRecorrer(const MarcoDistorsion& m, double cx, double cy, F&& origen) {
+  RecorrerDestino(m, [&](int32_t x, int32_t y, double& sx, double& sy) {
+    const double dx = static_cast<double>(x - static_cast<Extendido>(cx));
+    const double dy = static_cast<double>(y - static_cast<Extendido>(cy));
+    const double r = static_cast<double>(std::sqrt(static_cast<Extendido>(dy) * dy + static_cast<Extendido>(dx) * dx));
+    origen(dx, dy, r, sx, sy);
+  });
 }
+
+}  // namespace
 
 Llamada LensEffectCAL(const Imagen& source, const Imagen& target, const Imagen& background, int32_t width,
                       int32_t height, double radius, int32_t centerX, int32_t centerY, int32_t fillColor,
@@ -61,8 +75,7 @@ Llamada FluttingCAL(const Imagen& source, const Imagen& target, const Imagen& ba
       const float rp = static_cast<float>(r + A * std::sin(2 * kPiPolares * r * A / h - 1));
       const float sx = static_cast<float>(std::cos(static_cast<Extendido>(theta)) * rp + centerX);
       const float sy = static_cast<float>(std::sin(static_cast<Extendido>(theta)) * rp + centerY);
-      if (PosicionDentro(sx, m->Ancho() - 1) && PosicionDentro(sy, m->Alto() - 1))
-        m->Muestra(PixelMasCercano(sx), PixelMasCercano(sy), x, y, x, y);
+      m->MuestraDentro(sx, sy, x, y, x, y);
     }
   return Llamada::Hecha;
 }
@@ -79,18 +92,11 @@ Llamada SwirlCALC(const Imagen& source, const Imagen& target, const Imagen& back
   const double D = static_cast<double>(std::sqrt(wm * wm + hm * hm));
   // Only the sine term carries the sign: a negative twist also mirrors about the centre row.
   const int signo = T < 0 ? -1 : 1;
-  for (int32_t y = 0; y < m->Alto(); ++y)
-    for (int32_t x = 0; x < m->Ancho(); ++x) {
-      const double dx = static_cast<double>(x - static_cast<Extendido>(centerX));
-      const double dy = static_cast<double>(y - static_cast<Extendido>(centerY));
-      const double r = static_cast<double>(std::sqrt(static_cast<Extendido>(dy) * dy + static_cast<Extendido>(dx) * dx));
-      const double angulo = static_cast<double>(imagen::ArcTan2(dy, dx) + static_cast<Extendido>(T) * (r / D));
-      const double sx = static_cast<double>(std::cos(static_cast<Extendido>(angulo)) * r + centerX);
-      const double sy =
-          static_cast<double>(static_cast<Extendido>(signo) * r * std::sin(static_cast<Extendido>(angulo)) + centerY);
-      if (PosicionDentro(sx, m->Ancho() - 1) && PosicionDentro(sy, m->Alto() - 1))
-        m->Muestra(PixelMasCercano(sx), PixelMasCercano(sy), x, y, x, y);
-    }
+  PolaresRecorrer(*m, centerX, centerY, [&](double dx, double dy, double r, double& sx, double& sy) {
+    const double angulo = static_cast<double>(imagen::ArcTan2(dy, dx) + static_cast<Extendido>(T) * (r / D));
+    sx = static_cast<double>(std::cos(static_cast<Extendido>(angulo)) * r + centerX);
+    sy = static_cast<double>(static_cast<Extendido>(signo) * r * std::sin(static_cast<Extendido>(angulo)) + centerY);
+  });
   return Llamada::Hecha;
 }
 
@@ -103,20 +109,14 @@ Llamada StarsCALC(const Imagen& source, const Imagen& target, const Imagen& back
   if (!m) return Llamada::Rechazada;
   const Extendido ex = static_cast<Extendido>(width) - 1 - centerX, ey = static_cast<Extendido>(height) - 1 - centerY;
   const double M = static_cast<double>(std::sqrt(ex * ex + ey * ey));
-  for (int32_t y = 0; y < m->Alto(); ++y)
-    for (int32_t x = 0; x < m->Ancho(); ++x) {
-      const double dx = static_cast<double>(x - static_cast<Extendido>(centerX));
-      const double dy = static_cast<double>(y - static_cast<Extendido>(centerY));
-      // The angle scale is in tenths, with 0.1 as a single.
-      const double angulo = static_cast<double>(static_cast<Extendido>(factor) * imagen::ArcTan2(dy, dx) *
-                                                static_cast<Extendido>(0.1f));
-      const double r = static_cast<double>(std::sqrt(static_cast<Extendido>(dy) * dy + static_cast<Extendido>(dx) * dx));
-      const double rp = static_cast<double>(imagen::RaizLibreria(static_cast<Extendido>(M) * r));
-      const double sx = static_cast<double>(std::cos(static_cast<Extendido>(angulo)) * rp + centerX);
-      const double sy = static_cast<double>(std::sin(static_cast<Extendido>(angulo)) * rp + centerY);
-      if (PosicionDentro(sx, m->Ancho() - 1) && PosicionDentro(sy, m->Alto() - 1))
-        m->Muestra(PixelMasCercano(sx), PixelMasCercano(sy), x, y, x, y);
-    }
+  PolaresRecorrer(*m, centerX, centerY, [&](double dx, double dy, double r, double& sx, double& sy) {
+    // The angle scale is in tenths, with 0.1 as a single.
+    const double angulo = static_cast<double>(static_cast<Extendido>(factor) * imagen::ArcTan2(dy, dx) *
+                                              static_cast<Extendido>(0.1f));
+    const double rp = static_cast<double>(imagen::RaizLibreria(static_cast<Extendido>(M) * r));
+    sx = static_cast<double>(std::cos(static_cast<Extendido>(angulo)) * rp + centerX);
+    sy = static_cast<double>(std::sin(static_cast<Extendido>(angulo)) * rp + centerY);
+  });
   return Llamada::Hecha;
 }
 
