@@ -6,17 +6,24 @@
 #include "core/engine/Limites.h"
 #include "core/engine/Redondeo.h"
 #include "walls/engine/DatosMuros.h"
+#include "walls/engine/EstabilidadMuros.h"
 #include "walls/engine/ValidacionMuros.h"
 
 namespace cimbra {
 
 namespace {
 
-// The walls' conversion of degrees, with pi as the program takes it.
-double RadianesMuro(double grados) { return grados * 3.141592654 / 180.0; }
-
 // More sections than this would be a stem thousands of metres high.
 constexpr int MaximoSeccionesPantalla = 10000;
+
+struct EsfuerzoParte {
+  double V = 0.0, M = 0.0;
+};
+
+// Shear strength of the concrete of a 1 m strip of depth d (m).
+double CortanteConcretoMuro(double d) {
+  return 0.75 * 0.53 * std::sqrt(static_cast<double>(DatosGeneralesDiseno.FC)) * 10.0 * d;
+}
 
 }  // namespace
 
@@ -76,13 +83,9 @@ ResultadoCalculoMuro CalcularMuroCantilever(const DatosMuroCantileverT& m, Resul
   const double gT = m.PesoET, gB = m.PesoEB, cB = m.CohesionB, q = m.SobreCargaT;
   const double hb = C * std::tan(beta);
   const double Hp = H + hb;
-  const double Ka = CoeficienteRankine(phiT, beta);
-  const double Kac = CoeficienteCohesion(Ka, m.CohesionT, gT, Hp);
+  const EmpujeMuro empuje = EmpujeActivoMuro(phiT, beta, gT, m.CohesionT, q, Hp);
+  const double Ka = empuje.Ka, Kac = empuje.Kac, EaX = empuje.EaX, EaY = empuje.EaY, Ews = empuje.Ews;
   const double KP = 1.0 / std::pow(std::tan(RadianesMuro(45.0) - phiB / 2.0), 2);
-
-  const double Ea = 0.5 * gT * Hp * Hp * Kac;
-  const double EaX = Ea * std::cos(beta), EaY = Ea * std::sin(beta);
-  const double Ews = gT * (q / gT) * Hp * Kac;
 
   const double Df = m.Df, Hd = m.Hd;
   double EP1 = 0, EP2 = 0, EP_1 = 0, LEP1 = 0, EP_2 = 0, LEP2 = 0;
@@ -121,55 +124,27 @@ ResultadoCalculoMuro CalcularMuroCantilever(const DatosMuroCantileverT& m, Resul
 
   const double MEstb = Bloque1 * Lax1 + sec.XG * PesoMuro + Bloque2 * Lax2 + FSobreCarga * Lws + Bloque3 * Lax3 +
                        EaY * L + EP_2 * LEP2 + EP_1 * LEP1;
-  const double FSVol = MVolc > 0.0 ? MEstb / MVolc : 0.0;
   const double N = Bloque1 + PesoMuro + Bloque2 + Bloque3 + FSobreCarga + EaY;
-  const double FzaRoce = std::tan(delta) * N + cB / 2.0 * L;
-  const double FzaE = FzaRoce + EP;
-  const double FzaD = Ews + EaX;
-  const double FSDzl = FzaD > 0.0 ? FzaE / FzaD : 0.0;
-  const PresionesBase pe = PresionesBajoBase(N, MEstb - MVolc, L);
+  const EstabilidadMuro est = EstabilidadEstatica(empuje, N, MEstb, MVolc, delta, cB, L, EP);
+  const PresionesBase& pe = est.Presiones;
   if (!pe.Mensaje.isEmpty()) return falla(pe.Mensaje);
 
-  double kh = 0, kv = 0, DKae = 0, FSMuro = 0, DeltaEa = 0, Lys = 0, MVolcS = 0, MEstbS = 0, FSVolS = 0;
-  double FzaRoceS = 0, FzaES = 0, FzaDS = 0, FSDzlS = 0;
+  SismoMuro sismo;
   PresionesBase ps;
   if (m.OpcionSismo) {
-    kh = m.Ao * 0.5;
-    kv = 0.7 * kh;
-    if (!(1.0 - kv > 0.0)) return falla(QStringLiteral("El coeficiente sísmico Ao es demasiado grande (kv ≥ 1)."));
-    const double theta = std::atan(kh / (1.0 - kv));
-    FSMuro = kh * PesoMuro;
-    const CoeficienteSismico mo = CoeficienteMononobeOkabe(phiT, beta, delta, theta);
-    if (!mo.Mensaje.isEmpty()) return falla(mo.Mensaje);
-    DKae = std::max(0.0, mo.Kae - Ka);
-    DeltaEa = 0.5 * gT * Hp * Hp * DKae * (1.0 - kv);
-    Lys = 2.0 / 3.0 * Hp;
-    MVolcS = Hp * EaX / 3.0 + sec.YG * FSMuro + Lys * DeltaEa;
-    MEstbS = MEstb - FSobreCarga * Lws;
-    FSVolS = MVolcS > 0.0 ? MEstbS / MVolcS : 0.0;
     const double Ns = Bloque1 + PesoMuro + Bloque2 + Bloque3 + EaY;
-    FzaRoceS = std::tan(delta) * Ns + cB / 2.0 * L;
-    FzaES = FzaRoceS + EP;
-    FzaDS = DeltaEa + EaX + FSMuro;
-    FSDzlS = FzaDS > 0.0 ? FzaES / FzaDS : 0.0;
-    const double Mx = sec.YG * FSMuro / m.FD + Hp * EaX / 3.0 + Lys * DeltaEa / m.FD;
-    ps = PresionesBajoBase(Ns, MEstbS - Mx, L);
+    sismo = EstabilidadSismica(empuje, {.Ao = m.Ao, .PesoMuro = PesoMuro, .alturaCG = sec.YG, .phi = phiT, .beta = beta,
+                                        .delta = delta, .peso = gT, .MEstbS = MEstb - FSobreCarga * Lws, .Ns = Ns,
+                                        .cohesionBase = cB, .L = L, .EP = EP});
+    if (!sismo.Mensaje.isEmpty()) return falla(sismo.Mensaje);
+    const double Mx = sec.YG * sismo.FSMuro / m.FD + Hp * EaX / 3.0 + sismo.Lys * sismo.DeltaEa / m.FD;
+    ps = PresionesBajoBase(Ns, sismo.MEstbS - Mx, L);
     if (!ps.Mensaje.isEmpty()) return falla(ps.Mensaje);
   }
+  const double kh = sismo.kh, kv = sismo.kv, DKae = sismo.DKae, FSMuro = sismo.FSMuro, DeltaEa = sismo.DeltaEa;
 
-  LimpiarResultadosMuro(r);
-  r.Area = sec.Area;
-  r.XG = sec.XG;
-  r.YG = sec.YG;
-  r.PesoMuro = PesoMuro;
-  r.FzaE = FzaE;
-  r.FzaD = FzaD;
-  r.Ka = Ka;
+  GuardarEstabilidadMuro(r, sec, PesoMuro, L, empuje, est, sismo, ps);
   r.KP = KP;
-  r.EaX = EaX;
-  r.EaY = EaY;
-  r.LaY = Hp / 3.0;
-  r.Ews = Ews;
   r.Lws = Lws;
   r.Bloque1 = Bloque1;
   r.Lax1 = Lax1;
@@ -177,26 +152,7 @@ ResultadoCalculoMuro CalcularMuroCantilever(const DatosMuroCantileverT& m, Resul
   r.Lax2 = Lax2;
   r.Bloque3 = Bloque3;
   r.Lax3 = Lax3;
-  r.FSVol = FSVol;
-  r.FSDzl = FSDzl;
-  r.GMax = pe.GMax;
-  r.GMin = pe.GMin;
-  r.FSMuro = FSMuro;
-  r.DeltaEa = DeltaEa;
-  r.Lys = Lys;
-  r.MVolc = MVolc;
-  r.MEstb = MEstb;
-  r.MVolcS = MVolcS;
-  r.MEstbS = MEstbS;
-  r.FSVolS = FSVolS;
-  r.FzaDS = FzaDS;
-  r.FzaES = FzaES;
-  r.FSDzlS = FSDzlS;
-  r.GMaxS = ps.GMax;
-  r.GMinS = ps.GMin;
   r.FSobreCarga = FSobreCarga;
-  r.FzaRoce = FzaRoce;
-  r.FzaRoceS = FzaRoceS;
   r.EP = EP;
   r.EP1 = EP1;
   r.EP2 = EP2;
@@ -204,7 +160,6 @@ ResultadoCalculoMuro CalcularMuroCantilever(const DatosMuroCantileverT& m, Resul
   r.EP_2 = EP_2;
   r.LEP1 = LEP1;
   r.LEP2 = LEP2;
-  r.L = L;
 
   try {
     // Stem sections, about one every 0.4 m.
@@ -234,7 +189,7 @@ ResultadoCalculoMuro CalcularMuroCantilever(const DatosMuroCantileverT& m, Resul
       sp.M = std::max(1.6 * Ms, MuS);
       sp.AsF = AreaAceroFlexionD(sp.M, 1.0, t - D8);
       sp.AsMin = 14.0 / DatosGeneralesDiseno.FY * (t - D8) * 10000.0;
-      sp.VC = 0.75 * 0.53 * std::sqrt(static_cast<double>(DatosGeneralesDiseno.FC)) * 10.0 * (t - D8);
+      sp.VC = CortanteConcretoMuro(t - D8);
       s += ds;
     }
 
@@ -244,46 +199,42 @@ ResultadoCalculoMuro CalcularMuroCantilever(const DatosMuroCantileverT& m, Resul
     r.VSup = r.MSup = r.AsSup = r.VInf = r.MInf = r.AsInf = r.VC = r.AsMin = 0.0;
     const double denominadorF = FSMuro + EaX + DeltaEa;
     const double f = denominadorF > 0.0 ? (1.6 * EaX + DeltaEa + FSMuro) / denominadorF : 1.6;
+    // 1.6 times the static case, or f times the seismic one when larger; never below zero.
+    const auto disenar = [&](const auto& esfuerzos, double& V, double& M, double& As) {
+      const EsfuerzoParte e = esfuerzos(pe, false);
+      double Vd = 1.6 * e.V, Md = 1.6 * e.M;
+      if (m.OpcionSismo) {
+        const EsfuerzoParte es = esfuerzos(ps, true);
+        Vd = std::max(Vd, f * es.V);
+        Md = std::max(Md, f * es.M);
+      }
+      V = std::max(Vd, 0.0);
+      M = std::max(Md, 0.0);
+      As = AreaAceroFlexionD(M, 1.0, E - D8);
+    };
     if (m.Tipo != 2) {
       const double Wt = E * A * PesoC;
-      const auto puntera = [&](const PresionesBase& p, double& V, double& M) {
-        const CargaPresion c = IntegrarPresion(p, L, 0.0, A, A);
-        V = c.Fuerza - Wt;
-        M = -c.Momento - Wt * A / 2.0;
-      };
-      double Vt, Mt;
-      puntera(pe, Vt, Mt);
-      double Vd = 1.6 * Vt, Md = 1.6 * Mt;
-      if (m.OpcionSismo) {
-        puntera(ps, Vt, Mt);
-        Vd = std::max(Vd, f * Vt);
-        Md = std::max(Md, f * Mt);
-      }
-      r.VInf = std::max(Vd, 0.0);
-      r.MInf = std::max(Md, 0.0);
-      r.AsInf = AreaAceroFlexionD(r.MInf, 1.0, E - D8);
+      disenar(
+          [&](const PresionesBase& p, bool) {
+            const CargaPresion c = IntegrarPresion(p, L, 0.0, A, A);
+            return EsfuerzoParte{c.Fuerza - Wt, -c.Momento - Wt * A / 2.0};
+          },
+          r.VInf, r.MInf, r.AsInf);
     }
     if (m.Tipo != 3) {
       const double Wh = E * C * PesoC;
-      const auto talon = [&](const PresionesBase& p, double Q, double& V, double& M) {
-        const CargaPresion c = IntegrarPresion(p, L, A + B, L, A + B);
-        V = Bloque1 + Wh + Bloque2 + Q - c.Fuerza;
-        M = Bloque1 * C / 2.0 + Wh * C / 2.0 + Bloque2 * 2.0 * C / 3.0 + Q * C / 2.0 - c.Momento;
-      };
-      double Vh, Mh;
-      talon(pe, C * q, Vh, Mh);
-      double Vd = 1.6 * Vh, Md = 1.6 * Mh;
-      if (m.OpcionSismo) {
-        talon(ps, 0.0, Vh, Mh);
-        Vd = std::max(Vd, f * Vh);
-        Md = std::max(Md, f * Mh);
-      }
-      r.VSup = std::max(Vd, 0.0);
-      r.MSup = std::max(Md, 0.0);
-      r.AsSup = AreaAceroFlexionD(r.MSup, 1.0, E - D8);
+      // The surcharge is not taken with the earthquake.
+      disenar(
+          [&](const PresionesBase& p, bool sismico) {
+            const double Q = sismico ? 0.0 : C * q;
+            const CargaPresion c = IntegrarPresion(p, L, A + B, L, A + B);
+            return EsfuerzoParte{Bloque1 + Wh + Bloque2 + Q - c.Fuerza,
+                                 Bloque1 * C / 2.0 + Wh * C / 2.0 + Bloque2 * 2.0 * C / 3.0 + Q * C / 2.0 - c.Momento};
+          },
+          r.VSup, r.MSup, r.AsSup);
     }
     r.AsMin = 0.002 * (E - D8) * 10000.0;
-    r.VC = 0.75 * 0.53 * std::sqrt(static_cast<double>(DatosGeneralesDiseno.FC)) * 10.0 * (E - D8);
+    r.VC = CortanteConcretoMuro(E - D8);
 
     if (m.OpcionDentellon) {
       // Passive pressure of the foundation soil on the key, without cohesion.

@@ -4,13 +4,12 @@
 #include "core/engine/Estado.h"
 #include "core/engine/Limites.h"
 #include "walls/engine/DatosMuros.h"
+#include "walls/engine/EstabilidadMuros.h"
 #include "walls/engine/ValidacionMuros.h"
 
 namespace cimbra {
 
 namespace {
-
-double RadianesGravedad(double grados) { return grados * 3.141592654 / 180.0; }
 
 // Proper crossing of two edges that share no vertex.
 bool LadosSeCruzan(const VerticeMuro& a, const VerticeMuro& b, const VerticeMuro& c, const VerticeMuro& d) {
@@ -92,18 +91,15 @@ ResultadoCalculoMuro CalcularMuroGravedad(const DatosMuroGravedadT& m, Resultado
   const double PesoMuro = sec.Area * pesoUnitario;
   const double brazoMuro = sec.XG - Xmin, alturaMuro = sec.YG - Ymin;
 
-  const double phiT = RadianesGravedad(m.AnguloFT), phiB = RadianesGravedad(m.AnguloFB);
-  const double beta = RadianesGravedad(m.AnguloIT);
+  const double phiT = RadianesMuro(m.AnguloFT), phiB = RadianesMuro(m.AnguloFB);
+  const double beta = RadianesMuro(m.AnguloIT);
   const double delta = 2.0 / 3.0 * phiB;
   const double HTalud = std::max(0.0, (Xmax - m.x) * std::tan(beta));
   const double Hp = HMuro + HTalud;
   if (!(L > 0.0) || !(Hp > 0.0)) return falla(QStringLiteral("El muro no tiene ancho de base o altura."));
-  const double Ka = CoeficienteRankine(phiT, beta);
-  const double Kac = CoeficienteCohesion(Ka, m.CohesionT, m.PesoET, Hp);
+  const EmpujeMuro empuje = EmpujeActivoMuro(phiT, beta, m.PesoET, m.CohesionT, m.SobreCargaT, Hp);
+  const double EaX = empuje.EaX, EaY = empuje.EaY, Ews = empuje.Ews;
   const double KP = 1.0 / std::pow(std::tan(141.37166943 / 180.0 - phiB / 2.0), 2);
-  const double Ea = 0.5 * m.PesoET * Hp * Hp * Kac;
-  const double EaX = Ea * std::cos(beta), EaY = Ea * std::sin(beta);
-  const double Ews = m.PesoET * (m.SobreCargaT / m.PesoET) * Hp * Kac;
   const double Lws = HMuro / 2.0;
   double EP1 = 0, EP2 = 0, LEP1 = 0, LEP2 = 0;
   if (m.OpcionPasivo) {
@@ -125,78 +121,34 @@ ResultadoCalculoMuro CalcularMuroGravedad(const DatosMuroGravedadT& m, Resultado
     brazoTierra = XGT - Xmin;
   }
   const double MEstb = brazoTierra * PesoTierra + brazoMuro * PesoMuro + EaY * L + EP1 * LEP1 + EP2 * LEP2;
-  const double FSVol = MVolc > 0.0 ? MEstb / MVolc : 0.0;
   const double N = PesoTierra + PesoMuro + EaY;
-  const double FzaRoce = std::tan(delta) * N + m.CohesionB / 2.0 * L;
-  const double FzaE = FzaRoce + EP;
-  const double FzaD = Ews + EaX;
-  const double FSDzl = FzaD > 0.0 ? FzaE / FzaD : 0.0;
-  const PresionesBase pe = PresionesBajoBase(N, MEstb - MVolc, L);
-  if (!pe.Mensaje.isEmpty()) return falla(pe.Mensaje);
+  const EstabilidadMuro est = EstabilidadEstatica(empuje, N, MEstb, MVolc, delta, m.CohesionB, L, EP);
+  if (!est.Presiones.Mensaje.isEmpty()) return falla(est.Presiones.Mensaje);
 
-  double FSMuro = 0, DeltaEa = 0, Lys = 0, MVolcS = 0, MEstbS = 0, FSVolS = 0, FzaDS = 0, FzaES = 0, FSDzlS = 0;
-  double NS = 0;
+  SismoMuro sismo;
   PresionesBase ps;
   if (m.OpcionSismo) {
-    const double kh = m.Ao / 2.0, kv = 0.7 * kh;
-    if (!(1.0 - kv > 0.0)) return falla(QStringLiteral("El coeficiente sísmico Ao es demasiado grande (kv ≥ 1)."));
-    const double theta = std::atan(kh / (1.0 - kv));
-    FSMuro = kh * PesoMuro;
-    const CoeficienteSismico mo = CoeficienteMononobeOkabe(phiT, beta, delta, theta);
-    if (!mo.Mensaje.isEmpty()) return falla(mo.Mensaje);
-    DeltaEa = 0.5 * m.PesoET * Hp * Hp * std::max(0.0, mo.Kae - Ka) * (1.0 - kv);
-    Lys = 2.0 / 3.0 * Hp;
-    MVolcS = Hp * EaX / 3.0 + alturaMuro * FSMuro + Lys * DeltaEa;
-    MEstbS = brazoTierra * PesoTierra + brazoMuro * PesoMuro + EaY * L;
-    FSVolS = MVolcS > 0.0 ? MEstbS / MVolcS : 0.0;
-    NS = PesoTierra + PesoMuro + EaY;
-    FzaDS = DeltaEa + EaX + FSMuro;
-    FzaES = std::tan(delta) * NS + m.CohesionB / 2.0 * L + EP;
-    FSDzlS = FzaDS > 0.0 ? FzaES / FzaDS : 0.0;
-    const double Mx = alturaMuro * FSMuro / m.FD + Hp * EaX / 3.0 + DeltaEa / m.FD * Lys;
+    const double MEstbS = brazoTierra * PesoTierra + brazoMuro * PesoMuro + EaY * L;
+    const double NS = PesoTierra + PesoMuro + EaY;
+    sismo = EstabilidadSismica(empuje, {.Ao = m.Ao, .PesoMuro = PesoMuro, .alturaCG = alturaMuro, .phi = phiT,
+                                        .beta = beta, .delta = delta, .peso = m.PesoET, .MEstbS = MEstbS, .Ns = NS,
+                                        .cohesionBase = m.CohesionB, .L = L, .EP = EP});
+    if (!sismo.Mensaje.isEmpty()) return falla(sismo.Mensaje);
+    const double Mx = alturaMuro * sismo.FSMuro / m.FD + Hp * EaX / 3.0 + sismo.DeltaEa / m.FD * sismo.Lys;
     ps = PresionesBajoBase(NS, MEstbS - Mx, L);
     if (!ps.Mensaje.isEmpty()) return falla(ps.Mensaje);
   }
 
-  LimpiarResultadosMuro(r);
-  r.XG = sec.XG;
-  r.YG = sec.YG;
-  r.Area = sec.Area;
-  r.PesoMuro = PesoMuro;
-  r.Ka = Ka;
+  GuardarEstabilidadMuro(r, sec, PesoMuro, L, empuje, est, sismo, ps);
   r.KP = KP;
-  r.EaX = EaX;
-  r.EaY = EaY;
-  r.LaY = Hp / 3.0;
-  r.Ews = Ews;
   r.Lws = Lws;
   r.EP = EP;
   r.EP1 = EP1;
   r.EP2 = EP2;
   r.LEP1 = LEP1;
   r.LEP2 = LEP2;
-  r.MVolc = MVolc;
-  r.MEstb = MEstb;
-  r.FSVol = FSVol;
-  r.FzaE = FzaE;
-  r.FzaD = FzaD;
-  r.FSDzl = FSDzl;
-  r.GMax = pe.GMax;
-  r.GMin = pe.GMin;
-  r.FSMuro = FSMuro;
-  r.DeltaEa = DeltaEa;
-  r.Lys = Lys;
-  r.MVolcS = MVolcS;
-  r.MEstbS = MEstbS;
-  r.FSVolS = FSVolS;
-  r.FzaDS = FzaDS;
-  r.FzaES = FzaES;
-  r.FSDzlS = FSDzlS;
-  r.GMaxS = ps.GMax;
-  r.GMinS = ps.GMin;
-  r.FzaRoce = FzaRoce;
-  r.FzaRoceS = std::tan(delta) * NS + m.CohesionB / 2.0 * L;
-  r.L = L;
+  // Without earthquake the sheet still shows the base soil's cohesion as the seismic friction.
+  r.FzaRoceS = RoceBase(delta, sismo.Ns, m.CohesionB, L);
   r.XGT = XGT;
   r.YGT = YGT;
   r.AreaT = AreaT;
