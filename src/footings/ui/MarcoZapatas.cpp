@@ -1,7 +1,9 @@
 #include "footings/ui/MarcoZapatas.h"
 
 #include <QGridLayout>
+#include <QPoint>
 #include <algorithm>
+#include <utility>
 
 #include "controls/base/Twips.h"
 #include "controls/combo/VyrCombo.h"
@@ -158,6 +160,20 @@ void MarcoZapatas::AlCambiarVista(int vista) { PanelC->setVisible(vista == 1); }
 void MarcoZapatas::PrepararGraficosElemento() {
   BarraElegidaX = static_cast<int16_t>(DatosZapata.ValCombo1 + 1);
   BarraElegidaY = static_cast<int16_t>(DatosZapata.ValCombo2 + 1);
+}
+
+void MarcoZapatas::RedisenarActual() {
+  RecordsetLista.fijarPosicion(FilaActiva());
+  LeaElemento();
+  Calcular();
+  ReglaOpciones();
+  DibujarVistaActual();
+}
+
+void MarcoZapatas::ExportarLibroZapata(const QString& camino, DisenoLibroResultados d, int columnaRefuerzo) {
+  d.usuario = UsuarioPrograma;
+  ExportarLibroResultados(camino, std::move(d), {{0, QPoint(7, 4)}, {1, QPoint(7, columnaRefuerzo)}},
+                          Configuracion().tamanoGraficos);
 }
 
 }  // namespace cimbra

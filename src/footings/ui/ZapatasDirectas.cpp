@@ -2,7 +2,7 @@
 
 #include <QApplication>
 #include <QGridLayout>
-#include <QPoint>
+#include <utility>
 
 #include "controls/base/Twips.h"
 #include "controls/combo/VyrCombo.h"
@@ -147,11 +147,7 @@ void ZapatasDirectas::MostrarDatosGenerales() {
                    QStringLiteral("Actualizar BX Y BY..."), QStringLiteral("Cimbra 2024"), 0, 0, 0);
   } else if (!ListaVacia()) {
     // Other general data changed: the footing on screen is designed again with them.
-    RecordsetLista.fijarPosicion(FilaActiva());
-    LeaElemento();
-    Calcular();
-    ReglaOpciones();
-    DibujarVistaActual();
+    RedisenarActual();
   }
   RespuestaDialogo = 0;
 }
@@ -163,7 +159,6 @@ bool ZapatasDirectas::AgregarFilaReporte(Registros& reporte, int numero) {
 void ZapatasDirectas::ExportarPantallaExcel(const QString& camino) {
   DisenoLibroResultados d;
   d.nombreHoja = QStringLiteral("TIPO ( ") + RecordsetLista.texto(QStringLiteral("Nombre")) + QStringLiteral(" )");
-  d.usuario = UsuarioPrograma;
   d.titulo = QStringLiteral("ANÁLISIS Y DISEÑO DE ZAPATAS");
   d.tituloHoja = QStringLiteral("ANÁLISIS Y DISEÑO DE LA ZAPATA");
   d.secciones = {{SeccionDatosGenerales, 47}, {SeccionResultado, 44}, {SeccionRefuerzo, 41},
@@ -173,9 +168,7 @@ void ZapatasDirectas::ExportarPantallaExcel(const QString& camino) {
                   QStringLiteral("Dimensiones de la Base"), QStringLiteral("Esfuerzos"),
                   QStringLiteral("Altura Util (D)"), QStringLiteral("Refuerzo en la Dirección"),
                   QStringLiteral("Diámetro:")};
-  // Geometry at D7, reinforcement at J7 (or the first column clear of the geometry), each
-  // view whole: drawn on the drawing report's picture size.
-  ExportarLibroResultados(camino, d, {{0, QPoint(7, 4)}, {1, QPoint(7, 10)}}, Configuracion().tamanoGraficos);
+  ExportarLibroZapata(camino, std::move(d), 10);  // reinforcement at J7
 }
 
 void RegistrarZapatasDirectas() {

@@ -1,7 +1,7 @@
 #include "footings/ui/ZapatasLindero.h"
 
 #include <QApplication>
-#include <QPoint>
+#include <utility>
 
 #include "controls/base/Twips.h"
 #include "core/engine/Estado.h"
@@ -113,11 +113,7 @@ void ZapatasLindero::MostrarDatosGenerales() {
     dialogo.exec();
   }
   if (RespuestaDialogo != 0 && !ListaVacia()) {
-    RecordsetLista.fijarPosicion(FilaActiva());
-    LeaElemento();
-    Calcular();
-    ReglaOpciones();
-    DibujarVistaActual();
+    RedisenarActual();
   }
   RespuestaDialogo = 0;
 }
@@ -129,7 +125,6 @@ bool ZapatasLindero::AgregarFilaReporte(Registros& reporte, int numero) {
 void ZapatasLindero::ExportarPantallaExcel(const QString& camino) {
   DisenoLibroResultados d;
   d.nombreHoja = QStringLiteral("ZAPATA LINDERO");
-  d.usuario = UsuarioPrograma;
   d.titulo = QStringLiteral("ANÁLISIS Y DISEÑO DE ZAPATS DE LINDERO");
   d.tituloHoja = QStringLiteral("DATOS GENERALES Y RESULTADOS");
   d.secciones = {{SeccionDatosGenerales, 47}, {SeccionResultadosLindero, 44}, {SeccionRefuerzo, 41},
@@ -137,9 +132,7 @@ void ZapatasLindero::ExportarPantallaExcel(const QString& camino) {
   d.subrayados = {QStringLiteral("Carga Axial"), QStringLiteral("Pedestal"), QStringLiteral("Datos para el Diseño"),
                   QStringLiteral("Dimensiones de la Base"), QStringLiteral("Altura Util:"),
                   QStringLiteral("Refuerzo en Dirección"), QStringLiteral("Diámetro:")};
-  // Geometry at D7, reinforcement at K7 (or the first column clear of the geometry), each
-  // view whole: drawn on the drawing report's picture size.
-  ExportarLibroResultados(camino, d, {{0, QPoint(7, 4)}, {1, QPoint(7, 11)}}, Configuracion().tamanoGraficos);
+  ExportarLibroZapata(camino, std::move(d), 11);  // reinforcement at K7
 }
 
 void RegistrarZapatasLindero() {
