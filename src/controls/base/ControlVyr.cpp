@@ -52,6 +52,14 @@ int16_t CodigoTeclaVB(int k) {
   }
 }
 
+int16_t CaracterTecladoVB(const QKeyEvent* e) {
+  const QString t = e->text();
+  if (t.size() != 1) return -1;
+  const char16_t u = t.at(0).unicode();
+  if (u > 0xFF || (u < 32 && u != 9 && u != 13 && u != 27)) return -1;
+  return int16_t(u);
+}
+
 int16_t EstadoShiftVB(Qt::KeyboardModifiers mods) {
   int16_t s = 0;
   if (mods & Qt::ShiftModifier) s |= 1;
@@ -445,10 +453,14 @@ void ControlVyr::keyPressEvent(QKeyEvent* e) {
   e->ignore();
 }
 
-void ControlVyr::keyReleaseEvent(QKeyEvent* e) {
+void ControlVyr::ElevarTeclaSoltada(QKeyEvent* e) {
   int16_t codigo = CodigoTeclaVB(e->key());
   int16_t shift = EstadoShiftVB(e->modifiers());
   emit KeyUp(codigo, shift);
+}
+
+void ControlVyr::keyReleaseEvent(QKeyEvent* e) {
+  ElevarTeclaSoltada(e);
   e->ignore();
 }
 

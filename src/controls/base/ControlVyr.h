@@ -31,6 +31,9 @@ void FijarTag(QObject* control, const QString& tag);
 int16_t CodigoTeclaVB(int teclaQt);
 int16_t EstadoShiftVB(Qt::KeyboardModifiers mods);
 int16_t BotonesVB(Qt::MouseButtons botones);
+// The Latin-1 code a key press types when it is one character a text box hears (printable,
+// Tab, Enter or Esc); -1 otherwise.
+int16_t CaracterTecladoVB(const QKeyEvent* e);
 // The pointer shape of a `MousePointer` value (1 arrow, 3 I-beam, 11 hourglass, ...); `defecto`
 // for 0, 4, 99 and unknown values.
 Qt::CursorShape FormaPuntero(int codigo, Qt::CursorShape defecto);
@@ -164,6 +167,8 @@ class ControlVyr : public QWidget {
 
   // Raises KeyDown and KeyPress; true when a handler cancelled the key (code set to 0).
   bool ElevarTeclas(QKeyEvent* e);
+  // Raises KeyUp for a key released over the control or over an inner edit.
+  void ElevarTeclaSoltada(QKeyEvent* e);
 
   bool presionadoDentro_ = false;
   // Each key is read on its own: a stored value that cannot be converted leaves that property at

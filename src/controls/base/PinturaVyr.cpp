@@ -270,6 +270,20 @@ void DibujarConClave(QPainter& p, const QPoint& destino, const QImage& imagen, i
   p.drawImage(destino, ConClaveTransparente(imagen, clave));
 }
 
+QImage PintarCuadroAnimado(QImage& superficie, const QPoint& destino, const QImage& fondo, const QImage& tira,
+                           int indice, int cuadros, int64_t clave) {
+  const QImage imagen = CuadroDeTira(tira, indice, cuadros);
+  if (imagen.isNull()) return imagen;
+  QPainter p(&superficie);
+  if (!fondo.isNull()) {
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(destino, fondo);
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  }
+  DibujarConClave(p, destino, imagen, clave);
+  return imagen;
+}
+
 QImage SiluetaDeshabilitada(const QImage& fondo, const QImage& imagen, uint32_t color, bool negroTransparente,
                             int64_t clave) {
   const QRgb k = clave >= 0 ? (ColorQt(static_cast<uint32_t>(clave)).rgb() & 0xFFFFFFu) : 0xFFFFFFFFu;

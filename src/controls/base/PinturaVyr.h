@@ -151,6 +151,11 @@ QImage CuadroDeTira(const QImage& tira, int indice, int cuadros);
 // Copies `imagen` to `destino` leaving out the pixels of the key colour (none when `clave` is
 // negative); pixels with alpha are blended over what lies beneath.
 void DibujarConClave(QPainter& p, const QPoint& destino, const QImage& imagen, int64_t clave);
+// One animation tick on a drawing surface: puts `fondo` (the saved surface under the picture; none
+// when null) back at `destino`, alpha included, then draws frame `indice` of the strip there keyed by
+// `clave`. Returns the frame drawn; null, with nothing drawn, when the strip has no such frame.
+QImage PintarCuadroAnimado(QImage& superficie, const QPoint& destino, const QImage& fondo, const QImage& tira,
+                           int indice, int cuadros, int64_t clave);
 // A copy of `imagen` whose pixels of the key colour are transparent (the copy itself when
 // `clave` is negative), for pictures and textures drawn with a mask colour.
 QImage ConClaveTransparente(const QImage& imagen, int64_t clave);

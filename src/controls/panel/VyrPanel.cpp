@@ -389,20 +389,12 @@ void VyrPanel::AnimatePicture(int cuadro) {
   if (img.isNull() || Superficie().size() != size()) return;
   const int cuadros = ValorEntero(QStringLiteral("PictureFrames"));
   animacion_.FijarCuadros(cuadros);
-  const QImage imagen = CuadroDeTira(img.toImage(), cuadro, cuadros);
+  const int64_t clave = ValorLogico(QStringLiteral("PictureUseMask"))
+                            ? int64_t{TranslateColor(ValorColor(QStringLiteral("PictureMaskColor")))}
+                            : int64_t{-1};
+  const QImage imagen = PintarCuadroAnimado(const_cast<QImage&>(Superficie()), QPoint(PictureLeft, PictureTop),
+                                            AnimBackground, img.toImage(), cuadro, cuadros, clave);
   if (imagen.isNull()) return;
-  {
-    QPainter p(const_cast<QImage*>(&Superficie()));
-    if (!AnimBackground.isNull()) {
-      p.setCompositionMode(QPainter::CompositionMode_Source);
-      p.drawImage(PictureLeft, PictureTop, AnimBackground);
-      p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    }
-    DibujarConClave(p, QPoint(PictureLeft, PictureTop), imagen,
-                    ValorLogico(QStringLiteral("PictureUseMask"))
-                        ? int64_t{TranslateColor(ValorColor(QStringLiteral("PictureMaskColor")))}
-                        : int64_t{-1});
-  }
   update(QRect(PictureLeft, PictureTop, imagen.width(), imagen.height()));
 }
 

@@ -291,11 +291,8 @@ bool VyrMText::eventFilter(QObject* objeto, QEvent* evento) {
       emit KeyUp(codigo, sinShift);
       int16_t shift = EstadoShiftVB(k->modifiers());
       emit KeyDown(codigo, shift);
-      const QString t = k->text();
-      if (t.size() != 1) return false;
-      const char16_t u = t.at(0).unicode();
-      if (u > 0xFF || (u < 32 && u != 9 && u != 13 && u != 27)) return false;
-      const int16_t original = int16_t(u);
+      const int16_t original = CaracterTecladoVB(k);
+      if (original < 0) return false;
       int16_t ascii = FiltrarTeclaMultilinea(original, AutoCase());
       emit KeyPress(ascii);
       if (original == 9 || original == 27) return false;  // Tab moves on, Esc goes to the window
@@ -306,13 +303,9 @@ bool VyrMText::eventFilter(QObject* objeto, QEvent* evento) {
       }
       return false;
     }
-    case QEvent::KeyRelease: {
-      auto* k = static_cast<QKeyEvent*>(evento);
-      int16_t codigo = CodigoTeclaVB(k->key());
-      int16_t shift = EstadoShiftVB(k->modifiers());
-      emit KeyUp(codigo, shift);
+    case QEvent::KeyRelease:
+      ElevarTeclaSoltada(static_cast<QKeyEvent*>(evento));
       break;
-    }
     default:
       break;
   }
