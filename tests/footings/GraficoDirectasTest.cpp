@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include "Apoyo.h"
+#include "PuntosColor.h"
 #include "core/engine/Caminos.h"
 #include "core/engine/Estado.h"
 #include "diseno/engine/BaseReporte.h"
@@ -20,9 +21,6 @@
 using namespace cimbra;
 
 namespace {
-
-QColor Pixel(Superficie& s, int x, int y) { return QColor(s.Imagen().pixel(x, y)); }
-bool Es(const QColor& c, int r, int g, int b) { return c.red() == r && c.green() == g && c.blue() == b; }
 
 class GraficoZapata : public ::testing::Test {
  protected:
@@ -56,11 +54,7 @@ TEST_F(GraficoZapata, GeometriaEnSusPixeles) {
   EXPECT_NEAR(EscalaDibujo.EscalaBase, 1.0 / escala, 1e-12);
   EXPECT_DOUBLE_EQ(EscalaDibujo.FactorTexto, 1.0);
   EXPECT_DOUBLE_EQ(EscalaDibujo.FactorSimbolo, 1.0);
-  struct Punto {
-    const char* que;
-    int x, y, r, g, b;
-  };
-  const Punto puntos[] = {
+  prueba::ComprobarPuntos(s, {
       {"footing outline, top edge of the elevation (y = px(247 - 0.5 s) = 207)", 400, 207, 26, 33, 34},
       {"concrete inside the elevation", 360, 227, 176, 193, 198},
       {"BX dimension line at px(yb + 0.5 s) = 287", 400, 287, 255, 0, 0},
@@ -72,11 +66,10 @@ TEST_F(GraficoZapata, GeometriaEnSusPixeles) {
       {"plan outline, top edge", 340, 311, 26, 33, 34},
       {"load arrow shaft above its tip px(yp - 0.1 s) = 78", 400, 51, 240, 158, 159},
       {"no background grid off-screen", 80, 590, 255, 255, 255},
-  };
-  for (const Punto& p : puntos) EXPECT_TRUE(Es(Pixel(s, p.x, p.y), p.r, p.g, p.b)) << p.que << " " << Pixel(s, p.x, p.y).name().toStdString();
+  });
   // The pedestal hatch in plan shows the outline colour somewhere inside the pedestal.
   int trama = 0;
-  for (int x = 386; x < 414; ++x) trama += Es(Pixel(s, x, 391), 26, 33, 34) ? 1 : 0;
+  for (int x = 386; x < 414; ++x) trama += prueba::EsColor(prueba::PixelEn(s, x, 391), 26, 33, 34) ? 1 : 0;
   EXPECT_GT(trama, 0);
 }
 
@@ -91,7 +84,7 @@ TEST_F(GraficoZapata, PanYZoomMuevenYAgrandan) {
   EXPECT_NEAR(EscalaDibujo.FactorTexto, 2.0, 1e-12);
   EXPECT_NEAR(EscalaDibujo.FactorSimbolo, 2.0, 1e-12);
   // s = 160.71, xc = 410: the BX dimension line runs at px(yb + 0.5 s) with yb = px(311 - 0.8 s) = 182.
-  EXPECT_TRUE(Es(Pixel(s, 410, 262), 255, 0, 0));
+  EXPECT_TRUE(prueba::EsColor(prueba::PixelEn(s, 410, 262), 255, 0, 0));
   FactorZoom = 0.0;
   DibujarGeometriaZapata(s);
   EXPECT_EQ(FactorZoom, 1.0) << "a zero zoom becomes 1.0";
@@ -143,7 +136,7 @@ TEST_F(GraficoZapata, SinCargasODatosImposiblesSoloLimpia) {
       Superficie s(300, 300);
       s.Pintor().fillRect(0, 0, 300, 300, Qt::black);
       dibujar(s);
-      EXPECT_TRUE(Es(Pixel(s, 150, 150), 255, 255, 255)) << c.que;
+      EXPECT_TRUE(prueba::EsColor(prueba::PixelEn(s, 150, 150), 255, 255, 255)) << c.que;
       EXPECT_EQ(EscalaDibujo.EscalaBase, 0.5) << c.que;
     }
   }
@@ -153,10 +146,10 @@ TEST_F(GraficoZapata, SinCargasODatosImposiblesSoloLimpia) {
   ModoExportacion = 0;
   Superficie s(300, 300);
   DibujarGeometriaZapata(s);
-  EXPECT_TRUE(Es(Pixel(s, 80, 150), 226, 232, 239));
+  EXPECT_TRUE(prueba::EsColor(prueba::PixelEn(s, 80, 150), 226, 232, 239));
   OpcionCuadricula = 0;
   DibujarGeometriaZapata(s);
-  EXPECT_TRUE(Es(Pixel(s, 80, 150), 255, 255, 255));
+  EXPECT_TRUE(prueba::EsColor(prueba::PixelEn(s, 80, 150), 255, 255, 255));
 }
 
 TEST_F(GraficoZapata, RefuerzoSobreConcretoPalido) {
@@ -165,16 +158,16 @@ TEST_F(GraficoZapata, RefuerzoSobreConcretoPalido) {
   Superficie s(800, 600);
   DibujarRefuerzoZapata(s);
   // Pale concrete painted in mask-pen mode over white.
-  EXPECT_TRUE(Es(Pixel(s, 340, 227), 204, 215, 217));
+  EXPECT_TRUE(prueba::EsColor(prueba::PixelEn(s, 340, 227), 204, 215, 217));
   // Bottom bars along X at ye = px(247 - 0.07 s) = 241, 2 pixels wide, from px(400 - 0.93 s) = 325.
-  EXPECT_TRUE(Es(Pixel(s, 360, 241), 26, 33, 34));
+  EXPECT_TRUE(prueba::EsColor(prueba::PixelEn(s, 360, 241), 26, 33, 34));
   // The bar along X in plan at px(yb + (0.78 BY + 0.6) s) = px(420.57) = 421, black.
-  EXPECT_TRUE(Es(Pixel(s, 360, 421), 0, 0, 0));
+  EXPECT_TRUE(prueba::EsColor(prueba::PixelEn(s, 360, 421), 0, 0, 0));
   // On screen the grid shows through the pale concrete (each channel ANDed).
   ModoExportacion = 0;
   Superficie t(800, 600);
   DibujarRefuerzoZapata(t);
-  EXPECT_TRUE(Es(Pixel(t, 340, 400), 226 & 204, 232 & 215, 239 & 217));
+  EXPECT_TRUE(prueba::EsColor(prueba::PixelEn(t, 340, 400), 226 & 204, 232 & 215, 239 & 217));
 }
 }
 

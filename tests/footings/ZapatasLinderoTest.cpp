@@ -6,6 +6,7 @@
 #include <QFile>
 
 #include "Apoyo.h"
+#include "PuntosColor.h"
 #include "core/engine/Caminos.h"
 #include "core/engine/Diametros.h"
 #include "core/engine/Estado.h"
@@ -256,9 +257,6 @@ TEST_F(DisenoLindero, FilaDelProyecto) {
 
 // ---- drawings ----
 
-QColor PixelLindero(Superficie& s, int x, int y) { return QColor(s.Imagen().pixel(x, y)); }
-bool EsColor(const QColor& c, int r, int g, int b) { return c.red() == r && c.green() == g && c.blue() == b; }
-
 class GraficoLindero : public DisenoLindero {
  protected:
   void SetUp() override {
@@ -288,11 +286,7 @@ TEST_F(GraficoLindero, GeometriaEnSusPixeles) {
   DibujarGeometriaLindero(s);
   const double escala = 320.0 / 2.4;
   EXPECT_NEAR(EscalaDibujo.EscalaBase, 1.0 / escala, 1e-12);
-  struct Punto {
-    const char* que;
-    int x, y, r, g, b;
-  };
-  const Punto puntos[] = {
+  prueba::ComprobarPuntos(s, {
       {"footing outline, top at px(370 - 0.40 s) = 317", 250, 317, 26, 33, 34},
       {"footing concrete", 250, 340, 176, 193, 198},
       {"pedestal concrete between the footing and px(370 - 1.8 s) = 130", 115, 200, 176, 193, 198},
@@ -303,10 +297,7 @@ TEST_F(GraficoLindero, GeometriaEnSusPixeles) {
       {"plan outline, top edge at yP = 450", 250, 450, 26, 33, 34},
       {"plan concrete", 250, 480, 176, 193, 198},
       {"BY dimension line beside the plan", 333, 480, 255, 0, 0},
-  };
-  for (const Punto& p : puntos)
-    EXPECT_TRUE(EsColor(PixelLindero(s, p.x, p.y), p.r, p.g, p.b))
-        << p.que << " at (" << p.x << ", " << p.y << "): " << PixelLindero(s, p.x, p.y).name().toStdString();
+  });
   EXPECT_EQ(RevisarEtiquetas(s).join("; ").toStdString(), "");
 }
 
@@ -319,21 +310,14 @@ TEST_F(GraficoLindero, RefuerzoEnSusPixeles) {
   BarraElegidaX = BarraElegidaY = 1;
   Superficie s(400, 900);
   DibujarRefuerzoLindero(s);
-  struct Punto {
-    const char* que;
-    int x, y, r, g, b;
-  };
-  const Punto puntos[] = {
+  prueba::ComprobarPuntos(s, {
       {"bottom bar of the footing", 200, 363, 0, 0, 0},
       {"pale footing fill", 250, 330, 204, 215, 217},
       {"opaque pedestal", 115, 200, 176, 193, 198},
       {"X bar of the plan at 0.75 BY", 150, 575, 0, 0, 0},
       {"upper tie-beam bar, 0.2 m past the beam's end", 300, 137, 0, 0, 0},
       {"X bar detail under the plan", 200, 670, 0, 0, 0},
-  };
-  for (const Punto& p : puntos)
-    EXPECT_TRUE(EsColor(PixelLindero(s, p.x, p.y), p.r, p.g, p.b))
-        << p.que << " at (" << p.x << ", " << p.y << "): " << PixelLindero(s, p.x, p.y).name().toStdString();
+  });
   QStringList textos;
   for (const EtiquetaColocada& e : s.Etiquetas()) textos << e.texto;
   EXPECT_TRUE(textos.contains("REFUERZO METÁLICO"));
@@ -361,7 +345,7 @@ TEST_F(GraficoLindero, ZoomPanYGuarda) {
   EscalaDibujo = {};
   DibujarGeometriaLindero(s);
   EXPECT_TRUE(s.Etiquetas().empty());
-  EXPECT_TRUE(EsColor(PixelLindero(s, 400, 300), 255, 255, 255));
+  EXPECT_TRUE(prueba::EsColor(prueba::PixelEn(s, 400, 300), 255, 255, 255));
   EXPECT_EQ(EscalaDibujo.EscalaBase, EscalaDibujoT{}.EscalaBase) << "the scale is left unchanged";
 }
 
