@@ -1,13 +1,19 @@
 #pragma once
 // A review sheet of control pictures: cells with a caption, composed into one image that the
 // gallery script (tests/controls/galeria_controles.sh) saves when CIMBRA_GALERIA names a file.
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QFont>
 #include <QImage>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QPalette>
 #include <QString>
 #include <QWidget>
 #include <vector>
+
+#include "platform/drawing/ColorQt.h"
 
 namespace cimbra {
 
@@ -19,6 +25,8 @@ struct Celda {
 class Galeria {
  public:
   void Agregar(const QString& titulo, const QImage& imagen) { celdas_.push_back({titulo, imagen}); }
+  // A cell picturing `forma` as it is now, titled "<nombre> · <estado>".
+  void AgregarEstado(const QString& nombre, const char* estado, QWidget* forma);
   QImage Componer(int columnas, int anchoCelda = 240, int altoCelda = 130) const {
     const int filas = (static_cast<int>(celdas_.size()) + columnas - 1) / columnas;
     QImage hoja(columnas * anchoCelda, filas * altoCelda, QImage::Format_RGB32);
@@ -47,6 +55,11 @@ class Galeria {
     const QByteArray destino = qgetenv(variable);
     return destino.isEmpty() || Componer(columnas).save(QString::fromLocal8Bit(destino));
   }
+  // Every cell was painted, and the sheet is saved when asked.
+  void ComprobarYGuardar(int columnas) const {
+    for (const Celda& c : celdas_) EXPECT_TRUE(Pintada(c.imagen)) << c.titulo.toStdString();
+    EXPECT_TRUE(GuardarSiSePide(columnas));
+  }
 
  private:
   std::vector<Celda> celdas_;
@@ -56,5 +69,37 @@ inline QImage FotoGaleria(QWidget* w) {
   QApplication::processEvents();
   return w->grab().toImage();
 }
+
+inline void Galeria::AgregarEstado(const QString& nombre, const char* estado, QWidget* forma) {
+  Agregar(nombre + QStringLiteral(" · ") + QString::fromLatin1(estado), FotoGaleria(forma));
+}
+
+// A cell's form: button-face background, `ancho` x `alto` pixels.
+inline void FormaGaleria(QWidget& forma, int ancho, int alto) {
+  forma.setAutoFillBackground(true);
+  QPalette pal = forma.palette();
+  pal.setColor(QPalette::Window, ColorQt(0x8000000Fu));
+  forma.setPalette(pal);
+  forma.resize(ancho, alto);
+}
+
+// A plain move, or a left-button press or release, at `p` (in `w`'s coordinates) sent to `w` alone.
+inline void EnviarRatonGaleria(QWidget* w, QEvent::Type tipo, const QPointF& p) {
+  QMouseEvent ev(tipo, p, w->mapToGlobal(p), tipo == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                 tipo == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(w, &ev);
+}
+
+// The border looks the boxes share: their own frame in its three themes (appearance 0) and the
+// 3-D styles 0 to 6 (appearance 1).
+struct AspectoMarco {
+  const char* nombre;
+  int appearance, estilo, tema;
+};
+inline constexpr AspectoMarco kAspectosMarco[] = {
+    {"azul", 0, 1, 0},         {"plata", 0, 1, 1},     {"oliva", 0, 1, 2},          {"3D sin borde", 1, 0, 0},
+    {"3D hundido", 1, 1, 0},   {"3D realzado", 1, 2, 0}, {"3D plano", 1, 3, 0},     {"3D plano claro", 1, 4, 0},
+    {"3D plano sombra", 1, 5, 0}, {"3D GB realzado", 1, 6, 0},
+};
 
 }  // namespace cimbra

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QEnterEvent>
-#include <QMouseEvent>
 
 #include "../comun/Galeria.h"
 #include "../comun/RelojFalso.h"
@@ -13,35 +12,17 @@
 namespace cimbra {
 namespace {
 
-void EnviarAGiro(QWidget* boton, QEvent::Type tipo) {
-  const QPointF c = boton->rect().center();
-  QMouseEvent ev(tipo, c, boton->mapToGlobal(c), tipo == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
-                 tipo == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-  QApplication::sendEvent(boton, &ev);
-}
+void EnviarAGiro(QWidget* boton, QEvent::Type tipo) { EnviarRatonGaleria(boton, tipo, boton->rect().center()); }
 
 TEST(GaleriaEntradas, TodosLosAspectosDeLasCajasNumericas) {
   ConRelojFalso reloj;
   Galeria g;
-  struct Aspecto {
-    const char* nombre;
-    int appearance, estilo, tema;
-  };
-  const Aspecto aspectos[] = {
-      {"marco propio azul", 0, 1, 0}, {"marco propio plata", 0, 1, 1}, {"marco propio oliva", 0, 1, 2},
-      {"3D sin borde", 1, 0, 0},      {"3D hundido", 1, 1, 0},         {"3D realzado", 1, 2, 0},
-      {"3D plano", 1, 3, 0},          {"3D plano claro", 1, 4, 0},     {"3D plano sombra", 1, 5, 0},
-      {"3D GB realzado", 1, 6, 0},
-  };
   const char* estados[] = {"reposo", "giro encima", "giro pulsado", "inactivo", "foco"};
-  for (const Aspecto& a : aspectos) {
+  for (const AspectoMarco& a : kAspectosMarco) {
+    const QString nombre = (a.appearance == 0 ? QStringLiteral("marco propio ") : QString()) + QString::fromLatin1(a.nombre);
     for (int e = 0; e < 5; ++e) {
       QWidget forma;
-      forma.setAutoFillBackground(true);
-      QPalette pal = forma.palette();
-      pal.setColor(QPalette::Window, ColorQt(0x8000000Fu));
-      forma.setPalette(pal);
-      forma.resize(230, 100);
+      FormaGaleria(forma, 230, 100);
       auto* d = new VyrDouble(&forma);
       d->setGeometry(10, 10, 120, 24);
       d->FijarPropiedad(QStringLiteral("Appearance"), a.appearance);
@@ -72,13 +53,11 @@ TEST(GaleriaEntradas, TodosLosAspectosDeLasCajasNumericas) {
           break;
         default: break;
       }
-      g.Agregar(QString::fromLatin1(a.nombre) + QStringLiteral(" · ") + QString::fromLatin1(estados[e]),
-                FotoGaleria(&forma));
+      g.AgregarEstado(nombre, estados[e], &forma);
       if (e == 2) EnviarAGiro(d->BotonGiroAbajo(), QEvent::MouseButtonRelease);
     }
   }
-  for (const Celda& c : g.Celdas()) EXPECT_TRUE(Galeria::Pintada(c.imagen)) << c.titulo.toStdString();
-  EXPECT_TRUE(g.GuardarSiSePide(5));
+  g.ComprobarYGuardar(5);
 }
 
 }  // namespace

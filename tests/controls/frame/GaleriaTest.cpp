@@ -30,21 +30,12 @@ QPixmap TiraGaleria() {
   return QPixmap::fromImage(img);
 }
 
-QImage Foto(QWidget* w) {
-  QApplication::processEvents();
-  return w->grab().toImage();
-}
-
 template <class F>
 void Estados(Galeria& g, const QString& nombre, F crear) {
   const char* estados[] = {"reposo", "encima", "pulsado", "inactivo", "foco"};
   for (int e = 0; e < 5; ++e) {
     QWidget forma;
-    forma.setAutoFillBackground(true);
-    QPalette pal = forma.palette();
-    pal.setColor(QPalette::Window, ColorQt(0x8000000Fu));
-    forma.setPalette(pal);
-    forma.resize(230, 110);
+    FormaGaleria(forma, 230, 110);
     ControlVyr* c = crear(&forma);
     forma.show();
     switch (e) {
@@ -69,7 +60,7 @@ void Estados(Galeria& g, const QString& nombre, F crear) {
       }
       default: break;
     }
-    g.Agregar(nombre + QStringLiteral(" · ") + QString::fromLatin1(estados[e]), Foto(&forma));
+    g.AgregarEstado(nombre, estados[e], &forma);
   }
 }
 
@@ -91,7 +82,7 @@ TEST(Galeria, TodosLosAspectosDeLosTresControles) {
       f->SetPicture(TiraGaleria());
       f->FijarPropiedad(QStringLiteral("PictureFrames"), 4);
       forma.show();
-      g.Agregar(QStringLiteral("VyrFrame %1, lado %2").arg(QString::fromLatin1(marcos[a])).arg(pos), Foto(&forma));
+      g.Agregar(QStringLiteral("VyrFrame %1, lado %2").arg(QString::fromLatin1(marcos[a])).arg(pos), FotoGaleria(&forma));
     }
   }
   {
@@ -106,7 +97,7 @@ TEST(Galeria, TodosLosAspectosDeLosTresControles) {
     f->FijarPropiedad(QStringLiteral("VyrCanMove"), true);
     f->SetCaption(QStringLiteral("Barra completa"));
     forma.show();
-    g.Agregar(QStringLiteral("VyrFrame Vyr, barra redonda y sombra"), Foto(&forma));
+    g.Agregar(QStringLiteral("VyrFrame Vyr, barra redonda y sombra"), FotoGaleria(&forma));
   }
   const char* paneles[] = {"Windows", "3D", "Custom"};
   for (int a = 0; a <= 2; ++a) {
@@ -124,7 +115,7 @@ TEST(Galeria, TodosLosAspectosDeLosTresControles) {
       p->SetPicture(TiraGaleria());
       p->FijarPropiedad(QStringLiteral("PictureFrames"), 4);
       forma.show();
-      g.Agregar(QStringLiteral("VyrPanel %1, estilo %2").arg(QString::fromLatin1(paneles[a])).arg(estilo), Foto(&forma));
+      g.Agregar(QStringLiteral("VyrPanel %1, estilo %2").arg(QString::fromLatin1(paneles[a])).arg(estilo), FotoGaleria(&forma));
     }
   }
   const char* opciones[] = {"Tema", "3D", "Office", "IE", "Custom"};
@@ -153,19 +144,8 @@ TEST(Galeria, TodosLosAspectosDeLosTresControles) {
       return o;
     });
   }
-  const QImage hoja = g.Componer(6);
   // Every cell shows something besides the blank form.
-  for (const Celda& c : g.Celdas()) {
-    bool pintada = false;
-    const QColor fondo = c.imagen.pixelColor(0, 0);
-    for (int y = 0; y < c.imagen.height() && !pintada; y += 2)
-      for (int x = 0; x < c.imagen.width() && !pintada; x += 2) pintada = c.imagen.pixelColor(x, y) != fondo;
-    EXPECT_TRUE(pintada) << c.titulo.toStdString();
-  }
-  const QByteArray destino = qgetenv("CIMBRA_GALERIA");
-  if (!destino.isEmpty()) {
-    ASSERT_TRUE(hoja.save(QString::fromLocal8Bit(destino))) << destino.constData();
-  }
+  g.ComprobarYGuardar(6);
 }
 
 }  // namespace

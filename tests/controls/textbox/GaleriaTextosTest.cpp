@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QEnterEvent>
-#include <QMouseEvent>
 
 #include "../comun/Galeria.h"
 #include "../comun/RelojFalso.h"
@@ -12,12 +11,6 @@
 
 namespace cimbra {
 namespace {
-
-void EnviarABarra(BarraVyr* b, QEvent::Type tipo, const QPoint& p) {
-  QMouseEvent ev(tipo, QPointF(p), b->mapToGlobal(QPointF(p)), tipo == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
-                 tipo == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-  QApplication::sendEvent(b, &ev);
-}
 
 TEST(GaleriaTextos, CajasDeTextoYBarraPropia) {
   ConRelojFalso reloj;
@@ -29,11 +22,7 @@ TEST(GaleriaTextos, CajasDeTextoYBarraPropia) {
   for (int a = 0; a < 5; ++a) {
     for (int e = 0; e < 5; ++e) {
       QWidget forma;
-      forma.setAutoFillBackground(true);
-      QPalette pal = forma.palette();
-      pal.setColor(QPalette::Window, ColorQt(0x8000000Fu));
-      forma.setPalette(pal);
-      forma.resize(230, 110);
+      FormaGaleria(forma, 230, 110);
       auto* t = new VyrText(&forma);
       t->setGeometry(5, 5, 215, 22);
       t->SetText(QStringLiteral("Edificio Los Álamos"));
@@ -44,37 +33,24 @@ TEST(GaleriaTextos, CajasDeTextoYBarraPropia) {
       m->SetText(e == 3 ? QStringLiteral("Una línea") : lineas.join(QLatin1Char('\n')));
       forma.show();
       BarraVyr* b = m->Barra();
-      if (e == 1) EnviarABarra(b, QEvent::MouseMove, b->Rectangulo(BarraVyr::BotonAbajo).center());
-      if (e == 2) EnviarABarra(b, QEvent::MouseButtonPress, QPoint(b->width() / 2, b->height() - 25));
+      if (e == 1) EnviarRatonGaleria(b, QEvent::MouseMove, b->Rectangulo(BarraVyr::BotonAbajo).center());
+      if (e == 2) EnviarRatonGaleria(b, QEvent::MouseButtonPress, QPoint(b->width() / 2, b->height() - 25));
       if (e == 4) {
         t->FijarPropiedad(QStringLiteral("Enabled"), false);
         m->FijarPropiedad(QStringLiteral("Enabled"), false);
       }
-      g.Agregar(QString::fromLatin1(aspectos[a]) + QStringLiteral(" · ") + QString::fromLatin1(estados[e]),
-                FotoGaleria(&forma));
-      if (e == 2) EnviarABarra(b, QEvent::MouseButtonRelease, QPoint(b->width() / 2, b->height() - 25));
+      g.AgregarEstado(QString::fromLatin1(aspectos[a]), estados[e], &forma);
+      if (e == 2) EnviarRatonGaleria(b, QEvent::MouseButtonRelease, QPoint(b->width() / 2, b->height() - 25));
     }
   }
   // The single-line box in each of its looks: normal, pointer over it (border and text lit), disabled.
-  struct AspectoTexto {
-    const char* nombre;
-    int appearance, estilo, tema;
-  };
-  const AspectoTexto aspectosTexto[] = {
-      {"texto Windows azul", 0, 1, 0}, {"texto Windows plata", 0, 1, 1}, {"texto Windows oliva", 0, 1, 2},
-      {"texto 3D sin borde", 1, 0, 0}, {"texto 3D hundido", 1, 1, 0},    {"texto 3D realzado", 1, 2, 0},
-      {"texto 3D plano", 1, 3, 0},     {"texto 3D plano claro", 1, 4, 0}, {"texto 3D plano sombra", 1, 5, 0},
-      {"texto 3D GB realzado", 1, 6, 0},
-  };
   const char* estadosTexto[] = {"reposo", "encima", "inactivo"};
-  for (const AspectoTexto& a : aspectosTexto) {
+  for (const AspectoMarco& a : kAspectosMarco) {
+    const QString nombre = (a.appearance == 0 ? QStringLiteral("texto Windows ") : QStringLiteral("texto ")) +
+                           QString::fromLatin1(a.nombre);
     for (int e = 0; e < 3; ++e) {
       QWidget forma;
-      forma.setAutoFillBackground(true);
-      QPalette pal = forma.palette();
-      pal.setColor(QPalette::Window, ColorQt(0x8000000Fu));
-      forma.setPalette(pal);
-      forma.resize(230, 110);
+      FormaGaleria(forma, 230, 110);
       auto* t = new VyrText(&forma);
       t->setGeometry(10, 10, 200, 24);
       t->FijarPropiedad(QStringLiteral("Appearance"), a.appearance);
@@ -97,12 +73,10 @@ TEST(GaleriaTextos, CajasDeTextoYBarraPropia) {
         QApplication::sendEvent(t, &entra);
       }
       if (e == 2) t->FijarPropiedad(QStringLiteral("Enabled"), false);
-      g.Agregar(QString::fromLatin1(a.nombre) + QStringLiteral(" · ") + QString::fromLatin1(estadosTexto[e]),
-                FotoGaleria(&forma));
+      g.AgregarEstado(nombre, estadosTexto[e], &forma);
     }
   }
-  for (const Celda& c : g.Celdas()) EXPECT_TRUE(Galeria::Pintada(c.imagen)) << c.titulo.toStdString();
-  EXPECT_TRUE(g.GuardarSiSePide(5));
+  g.ComprobarYGuardar(5);
 }
 
 }  // namespace
