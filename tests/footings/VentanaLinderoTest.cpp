@@ -12,6 +12,7 @@
 #include "Apoyo.h"
 #include "Guion.h"
 #include "ImagenesLibro.h"
+#include "PasosExportacion.h"
 #include "controls/double/VyrDouble.h"
 #include "controls/option/VyrOption.h"
 #include "controls/textbox/VyrText.h"
@@ -304,18 +305,8 @@ TEST_F(VentanaLindero, ReportesYExportaciones) {
   ASSERT_EQ(DatosZapata.Nombre, "ZL-2");
   Guion g;
   const QString carpeta = prueba::CarpetaNueva("exportaciones-lindero");
-  FijarSelectorGuardar([&](QWidget*, const QString&, const QString&, const QString& filtro) {
-    if (filtro.contains("xlsx")) return carpeta + "/lindero.xlsx";
-    if (filtro.contains("pdf", Qt::CaseInsensitive)) return carpeta + "/reporte.pdf";
-    return carpeta + "/lindero.bmp";
-  });
-  auto pdf = [](QWidget* d) {
-    auto* r = static_cast<ImpreReport*>(d);
-    r->Seleccionar(1);
-    EXPECT_TRUE(r->Exportar());
-    r->reject();
-  };
-  g.Paso("ImpreReport", pdf);
+  prueba::GuardarExportacionesEn(carpeta, "lindero");
+  g.Paso("ImpreReport", &prueba::ExportarReportePdf);
   w.ReporteResultados();
   EXPECT_EQ(IndiceReporte, 5);
   ASSERT_TRUE(QFile::exists(carpeta + "/reporte.pdf"));
@@ -335,8 +326,7 @@ TEST_F(VentanaLindero, ReportesYExportaciones) {
   EXPECT_EQ(DatosZapata.Nombre, "ZL-2") << "the selection is kept";
 
   QList<QImage> impresionesZL2;  // ZL-2's views at print resolution, for the workbook
-  g.Paso("OpcionGraficoE", [](QWidget* d) { static_cast<OpcionGraficoE*>(d)->Aceptar(); });
-  g.Paso("ImpreGrafico", pdf);
+  prueba::PasosReporteGrafico(g);
   Clic(w.QzButton11);
   EXPECT_TRUE(QFile::exists(carpeta + "/reporte.pdf"));
   {
@@ -346,17 +336,13 @@ TEST_F(VentanaLindero, ReportesYExportaciones) {
     EXPECT_EQ(base.Filas("Generales")[0].value("Titulo").toString(), "VUZODUZURER DE LINDERO (ATENSORADAS)");
   }
 
-  g.Paso("ExportarGrafico", [&](QWidget* d) {
-    static_cast<ExportarGrafico*>(d)->ExportarPantalla();
-    static_cast<ExportarGrafico*>(d)->reject();
-  });
+  prueba::PasoExportarPantalla(g);
   Clic(w.Button1);
   EXPECT_EQ(VentanaActiva, 5);
   ASSERT_TRUE(QFile::exists(carpeta + "/lindero.bmp"));
   EXPECT_EQ(QImage(carpeta + "/lindero.bmp").size(), QSize(933, 633));
 
-  g.Paso("OpcionImpreExcel2", [](QWidget* d) { static_cast<OpcionImpreExcel2*>(d)->Exportar(); });
-  g.Responder({0});
+  prueba::PasosLibro(g);
   Clic(w.QzExcel);
   FijarSelectorGuardar({});
   ASSERT_TRUE(QFile::exists(carpeta + "/lindero.xlsx"));

@@ -20,6 +20,7 @@
 #include "Apoyo.h"
 #include "Guion.h"
 #include "ImagenesLibro.h"
+#include "PasosExportacion.h"
 #include "controls/combo/VyrCombo.h"
 #include "controls/double/VyrDouble.h"
 #include "controls/hscroll/VyrHScroll.h"
@@ -502,18 +503,8 @@ TEST_F(VentanaZapatas, ReportesYExportacionesDesdeLaVentana) {
 
   // Result report: the working database, then the report dialog, which writes the PDF.
   const QString carpeta = prueba::CarpetaNueva("exportaciones");
-  FijarSelectorGuardar([&](QWidget*, const QString&, const QString&, const QString& filtro) {
-    if (filtro.contains("xlsx")) return carpeta + "/zapata.xlsx";
-    if (filtro.contains("pdf", Qt::CaseInsensitive)) return carpeta + "/reporte.pdf";
-    return carpeta + "/zapata.bmp";
-  });
-  auto pdf = [](QWidget* d) {
-    auto* r = static_cast<ImpreReport*>(d);
-    r->Seleccionar(1);
-    EXPECT_TRUE(r->Exportar());
-    r->reject();
-  };
-  g.Paso("ImpreReport", pdf);
+  prueba::GuardarExportacionesEn(carpeta, "zapata");
+  g.Paso("ImpreReport", &prueba::ExportarReportePdf);
   w.ReporteResultados();
   EXPECT_EQ(g.ventanas.value(0), "ImpreReport");
   ASSERT_TRUE(QFile::exists(carpeta + "/reporte.pdf"));
@@ -536,8 +527,7 @@ TEST_F(VentanaZapatas, ReportesYExportacionesDesdeLaVentana) {
   // Drawing report: options accepted, pictures stored, then the drawing-report dialog.
   QList<QImage> impresionesZ2;  // Z-2's views at print resolution, for the workbook
   FactorZoom = 1.3;
-  g.Paso("OpcionGraficoE", [](QWidget* d) { static_cast<OpcionGraficoE*>(d)->Aceptar(); });
-  g.Paso("ImpreGrafico", pdf);
+  prueba::PasosReporteGrafico(g);
   Pulsar(w.QzButton11);
   EXPECT_TRUE(QFile::exists(carpeta + "/reporte.pdf")) << "the drawing report through its template";
   EXPECT_EQ(FactorZoom, 1.0) << "the drawing report starts at the extents";
@@ -556,11 +546,7 @@ TEST_F(VentanaZapatas, ReportesYExportacionesDesdeLaVentana) {
   EXPECT_EQ(DatosZapata.Nombre, "Z-2");
 
   // Drawing export: the picture saved by the export window.
-  g.Paso("ExportarGrafico", [&](QWidget* d) {
-    EXPECT_EQ(ModoExportacion, -1);
-    static_cast<ExportarGrafico*>(d)->ExportarPantalla();
-    static_cast<ExportarGrafico*>(d)->reject();
-  });
+  prueba::PasoExportarPantalla(g, [] { EXPECT_EQ(ModoExportacion, -1); });
   Pulsar(w.Button1);
   EXPECT_TRUE(QFile::exists(carpeta + "/zapata.bmp"));
   EXPECT_EQ(ModoExportacion, 0);
@@ -569,8 +555,7 @@ TEST_F(VentanaZapatas, ReportesYExportacionesDesdeLaVentana) {
   // Workbook export: options, save dialog, the workbook, the question.
   // The workbook's views are whole whatever the screen's zoom, which stays.
   FactorZoom = 1.5;
-  g.Paso("OpcionImpreExcel2", [](QWidget* d) { static_cast<OpcionImpreExcel2*>(d)->Exportar(); });
-  g.Responder({0});
+  prueba::PasosLibro(g);
   Pulsar(w.QzExcel);
   FijarSelectorGuardar({});
   EXPECT_EQ(FactorZoom, 1.5);
