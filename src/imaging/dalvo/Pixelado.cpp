@@ -103,6 +103,44 @@ void PaintDiamond(PixeladoCelda& k, double d, double e, double cx, double cy) {
   k.Triangulo(x1, y1, x2, y2, x3, y3);
 }
 
+// The opening of the staggered tilings: binds the pictures and runs
+// teselar(celda) over them; an empty picture paints nothing.
+template <class F>
+Llamada PixeladoTeselar(const Imagen& source, const Imagen& destination, int32_t width, int32_t height, int32_t size,
+                        int16_t alphaMode, F&& teselar) {
+  imagen::ModoAritmetico();
+  const auto s = Pixeles::Enlazar(source, width, height);
+  const auto d = Pixeles::Enlazar(destination, width, height);
+  if (!s || !d || size < 1) return Llamada::Rechazada;
+  if (s->Ancho() == 0) return Llamada::Hecha;
+  PixeladoCelda k{*s, *d, s->Ancho(), s->Alto(), alphaMode};
+  teselar(k);
+  return Llamada::Hecha;
+}
+
+// The columns of a staggered tiling, the even ones and then the odd ones: each
+// starts at inicio[paridad][0] for columns 0 and 1 (painted there) or at
+// inicio[paridad][1] (not painted), and steps down by `paso` at most N times;
+// pintar(paridad, x, y) paints one cell. Centres only move down a column and
+// right across columns: once past the image, the rest of the column (or of the
+// columns) paints nothing.
+template <class Abscisa, class Pintar>
+void PixeladoColumnas(const PixeladoCelda& k, int32_t N, double margenX, double margenY, Extendido paso,
+                      const double (&inicio)[2][2], Abscisa&& abscisa, Pintar&& pintar) {
+  auto columna = [&](int paridad, double x, double y, bool pintarPrimero) {
+    if (pintarPrimero) pintar(paridad, x, y);
+    for (int32_t i = 0; i < N && y - margenY - 2 <= k.H; ++i) {
+      y = static_cast<double>(static_cast<Extendido>(y) + paso);
+      pintar(paridad, x, y);
+    }
+  };
+  for (int paridad = 0; paridad < 2; ++paridad) {
+    columna(paridad, abscisa(paridad), inicio[paridad][0], true);
+    for (int64_t m = paridad + 2; m <= N && abscisa(m) - margenX - 2 <= k.W; m += 2)
+      columna(paridad, abscisa(m), inicio[paridad][1], false);
+  }
+}
+
 }  // namespace
 
 Llamada PixelizeCALC(const Imagen& source, const Imagen& destination, int32_t width, int32_t height, int32_t blockSize,
@@ -155,68 +193,37 @@ Llamada PixelBricksCALC(const Imagen& source, const Imagen& destination, int32_t
 
 Llamada PixelHexagonsCALC(const Imagen& source, const Imagen& destination, int32_t width, int32_t height, int32_t size,
                           int16_t alphaMode) {
-  imagen::ModoAritmetico();
-  const auto s = Pixeles::Enlazar(source, width, height);
-  const auto d = Pixeles::Enlazar(destination, width, height);
-  if (!s || !d || size < 1) return Llamada::Rechazada;
-  const int32_t W = s->Ancho(), H = s->Alto();
-  if (W == 0) return Llamada::Hecha;
-  PixeladoCelda k{*s, *d, W, H, alphaMode};
-  const int32_t r = size;
-  const double a = static_cast<double>(0.5L * r);
-  const double raiz3 = std::sqrt(3.0);
-  const double mediaRaiz = raiz3 / 2;
-  const double b = static_cast<double>(static_cast<Extendido>(mediaRaiz) * r);
-  const double v = static_cast<double>(static_cast<Extendido>(raiz3) * r);
-  const int32_t N = (height > width ? H : W) / r;
-  // Centres only move down a column and right across columns: once past the
-  // image, the rest of the column (or of the columns) paints nothing.
-  auto columna = [&](double x, double y, bool pintarPrimero) {
-    if (pintarPrimero) PaintHexagon(k, r, a, b, x, y);
-    for (int32_t i = 0; i < N && y - b - 2 <= H; ++i) {
-      y = static_cast<double>(static_cast<Extendido>(y) + v);
-      PaintHexagon(k, r, a, b, x, y);
-    }
-  };
-  auto abscisa = [&](int64_t m) { return static_cast<double>(static_cast<Extendido>(3 * m * r) / 2); };
-  columna(0, 0, true);
-  for (int64_t m = 2; m <= N && abscisa(m) - r - 2 <= W; m += 2) columna(abscisa(m), -v, false);
-  columna(abscisa(1), static_cast<double>(-static_cast<Extendido>(v) / 2), true);
-  for (int64_t m = 3; m <= N && abscisa(m) - r - 2 <= W; m += 2)
-    columna(abscisa(m), static_cast<double>(-static_cast<Extendido>(v) / 2), false);
-  return Llamada::Hecha;
+  return PixeladoTeselar(source, destination, width, height, size, alphaMode, [&](PixeladoCelda& k) {
+    const int32_t r = size;
+    const double a = static_cast<double>(0.5L * r);
+    const double raiz3 = std::sqrt(3.0);
+    const double mediaRaiz = raiz3 / 2;
+    const double b = static_cast<double>(static_cast<Extendido>(mediaRaiz) * r);
+    const double v = static_cast<double>(static_cast<Extendido>(raiz3) * r);
+    const int32_t N = (height > width ? k.H : k.W) / r;
+    const double mediaV = static_cast<double>(-static_cast<Extendido>(v) / 2);
+    const double inicio[2][2] = {{0, -v}, {mediaV, mediaV}};
+    PixeladoColumnas(
+        k, N, r, b, v, inicio, [&](int64_t m) { return static_cast<double>(static_cast<Extendido>(3 * m * r) / 2); },
+        [&](int, double x, double y) { PaintHexagon(k, r, a, b, x, y); });
+  });
 }
 
 Llamada PixelDiamondsCALC(const Imagen& source, const Imagen& destination, int32_t width, int32_t height, int32_t size,
                           int16_t alphaMode) {
-  imagen::ModoAritmetico();
-  const auto s = Pixeles::Enlazar(source, width, height);
-  const auto d = Pixeles::Enlazar(destination, width, height);
-  if (!s || !d || size < 1) return Llamada::Rechazada;
-  const int32_t W = s->Ancho(), H = s->Alto();
-  if (W == 0) return Llamada::Hecha;
-  PixeladoCelda k{*s, *d, W, H, alphaMode};
-  const int32_t r = size;
-  const double dd = r;
-  const double q = 0.7071067811865475;  // 1 / √2
-  const int64_t lado = (H - 1 > W - 1 ? H : W) - 1;
-  const int32_t N = PixeladoRedondear(static_cast<Extendido>(lado) / dd + r / 2);
-  const Extendido D = dd;
-  auto columna = [&](double e, double x, double y, bool pintarPrimero) {
-    if (pintarPrimero) PaintDiamond(k, dd, e, x, y);
-    for (int32_t i = 0; i < N && y - dd - 2 <= H; ++i) {
-      y = static_cast<double>(static_cast<Extendido>(y) + 2 * D);
-      PaintDiamond(k, dd, e, x, y);
-    }
-  };
-  auto abscisa = [&](int64_t m) { return static_cast<double>(m * D + 1); };
-  columna(0, 1, 1, true);
-  for (int64_t m = 2; m <= N && abscisa(m) - dd - 2 <= W; m += 2)
-    columna(0, abscisa(m), static_cast<double>(1 - 2 * D), false);
-  columna(q, static_cast<double>(D + 1), static_cast<double>(D + 1 - 1), true);
-  for (int64_t m = 3; m <= N && abscisa(m) - dd - 2 <= W; m += 2)
-    columna(q, abscisa(m), static_cast<double>(1 - 3 * D - 1), false);
-  return Llamada::Hecha;
+  return PixeladoTeselar(source, destination, width, height, size, alphaMode, [&](PixeladoCelda& k) {
+    const int32_t r = size;
+    const double dd = r;
+    const double q = 0.7071067811865475;  // 1 / √2
+    const int64_t lado = (k.H - 1 > k.W - 1 ? k.H : k.W) - 1;
+    const int32_t N = PixeladoRedondear(static_cast<Extendido>(lado) / dd + r / 2);
+    const Extendido D = dd;
+    const double inicio[2][2] = {{1, static_cast<double>(1 - 2 * D)},
+                                 {static_cast<double>(D + 1 - 1), static_cast<double>(1 - 3 * D - 1)}};
+    PixeladoColumnas(
+        k, N, dd, dd, 2 * D, inicio, [&](int64_t m) { return static_cast<double>(m * D + 1); },
+        [&](int impar, double x, double y) { PaintDiamond(k, dd, impar ? q : 0, x, y); });
+  });
 }
 
 }  // namespace cimbra::dalvo
