@@ -1,5 +1,6 @@
 #include "controls/base/ControlVyr.h"
 
+#include "controls/base/AnimacionVyr.h"
 #include "controls/base/Fuentes.h"
 
 #include <QEnterEvent>
@@ -457,6 +458,17 @@ void ControlVyr::ElevarTeclaSoltada(QKeyEvent* e) {
   int16_t codigo = CodigoTeclaVB(e->key());
   int16_t shift = EstadoShiftVB(e->modifiers());
   emit KeyUp(codigo, shift);
+}
+
+void ControlVyr::FijarAnimacionImagen(AnimacionCuadros& animacion, bool valor, bool hayImagen) {
+  FijarSinPintar(QStringLiteral("PictureAnimEnabled"), valor);
+  if (!valor) {
+    animacion.Detener();
+    return;
+  }
+  if (!hayImagen) return;
+  DrawControl(true);
+  animacion.Iniciar(ValorEntero(QStringLiteral("PictureAnimDelay")), ValorEntero(QStringLiteral("PictureFrames")));
 }
 
 void ControlVyr::keyReleaseEvent(QKeyEvent* e) {

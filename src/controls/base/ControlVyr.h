@@ -44,6 +44,8 @@ using AvisoPropiedadFn = std::function<void(const QString& titulo, const QString
 void FijarAvisoPropiedad(AvisoPropiedadFn aviso);
 void AvisarPropiedadInvalida(const QString& titulo);
 
+class AnimacionCuadros;
+
 class ControlVyr : public QWidget {
   Q_OBJECT
 
@@ -169,6 +171,9 @@ class ControlVyr : public QWidget {
   bool ElevarTeclas(QKeyEvent* e);
   // Raises KeyUp for a key released over the control or over an inner edit.
   void ElevarTeclaSoltada(QKeyEvent* e);
+  // Writes PictureAnimEnabled without repainting; off stops `animacion`, on with a picture repaints
+  // and starts it at PictureAnimDelay over PictureFrames.
+  void FijarAnimacionImagen(AnimacionCuadros& animacion, bool valor, bool hayImagen);
 
   bool presionadoDentro_ = false;
   // Each key is read on its own: a stored value that cannot be converted leaves that property at

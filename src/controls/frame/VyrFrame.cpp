@@ -183,16 +183,7 @@ bool VyrFrame::SetPictureAnimDelay(int valor) {
   return FijarSinPintar(QStringLiteral("PictureAnimDelay"), valor);
 }
 
-void VyrFrame::SetPictureAnimEnabled(bool valor) {
-  FijarSinPintar(QStringLiteral("PictureAnimEnabled"), valor);
-  if (!valor) {
-    animacion_.Detener();
-    return;
-  }
-  if (Picture().isNull()) return;
-  DrawControl(true);
-  animacion_.Iniciar(ValorEntero(QStringLiteral("PictureAnimDelay")), ValorEntero(QStringLiteral("PictureFrames")));
-}
+void VyrFrame::SetPictureAnimEnabled(bool valor) { FijarAnimacionImagen(animacion_, valor, !Picture().isNull()); }
 
 void VyrFrame::ParentActivate() {
   if (ParentActivated) return;

@@ -234,16 +234,7 @@ bool VyrOption::SetPictureAnimDelay(int valor) {
   return FijarSinPintar(QStringLiteral("PictureAnimDelay"), valor);
 }
 
-void VyrOption::SetPictureAnimEnabled(bool valor) {
-  FijarSinPintar(QStringLiteral("PictureAnimEnabled"), valor);
-  if (!valor) {
-    animacion_.Detener();
-    return;
-  }
-  if (qvariant_cast<QPixmap>(Valor(QStringLiteral("Picture"))).isNull()) return;
-  DrawControl(true);
-  animacion_.Iniciar(ValorEntero(QStringLiteral("PictureAnimDelay")), ValorEntero(QStringLiteral("PictureFrames")));
-}
+void VyrOption::SetPictureAnimEnabled(bool valor) { FijarAnimacionImagen(animacion_, valor, !qvariant_cast<QPixmap>(Valor(QStringLiteral("Picture"))).isNull()); }
 
 void VyrOption::ParentResize() {
   if (ParentResizeDone) return;

@@ -227,16 +227,7 @@ bool VyrPanel::SetPictureAnimDelay(int valor) {
   return FijarPlano(QStringLiteral("PictureAnimDelay"), valor);
 }
 
-void VyrPanel::SetPictureAnimEnabled(bool valor) {
-  FijarSinPintar(QStringLiteral("PictureAnimEnabled"), valor);
-  if (!valor) {
-    animacion_.Detener();
-    return;
-  }
-  if (Picture().isNull()) return;
-  DrawControl(true);
-  animacion_.Iniciar(ValorEntero(QStringLiteral("PictureAnimDelay")), ValorEntero(QStringLiteral("PictureFrames")));
-}
+void VyrPanel::SetPictureAnimEnabled(bool valor) { FijarAnimacionImagen(animacion_, valor, !Picture().isNull()); }
 
 void VyrPanel::CambiarFuente(const QFont& f, const QString& propiedad) {
   Guardar(QStringLiteral("Font"), f);
