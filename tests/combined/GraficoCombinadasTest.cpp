@@ -233,10 +233,8 @@ TEST_F(GraficoCombinadas, RefuerzoSinEtiquetasEncimadas) {
 // surface's size in the window on both screens, at the report picture's size and at print
 // resolution: no two labels overlap and no line crosses a label.
 TEST(GraficoCombinadaMuestra, EtiquetasSinChoquesEnElProyectoDeEjemplo) {
-  const QString proyecto = prueba::CarpetaNueva(QStringLiteral("muestra-combinadas")) + QStringLiteral("/Ejemplo.kib");
-  ASSERT_TRUE(QFile::copy(RutaPrograma(QStringLiteral("Imagen/Ejemplo Demostrativo.vyr")), proyecto));
-  QFile::setPermissions(proyecto, QFile::permissions(proyecto) | QFileDevice::WriteOwner);
-  prueba::InstalarBarras();
+  const QString proyecto = prueba::CopiaProyectoEjemplo(QStringLiteral("muestra-combinadas"));
+  ASSERT_FALSE(proyecto.isEmpty());
   Conexion cn;
   AbrirConexion(cn, proyecto);
   ASSERT_TRUE(LeerDatosGeneralesCombinada(cn));

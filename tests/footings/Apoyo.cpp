@@ -38,6 +38,14 @@ bool EjecutarSql(const QString& archivo, const QStringList& sentencias) {
   return bien;
 }
 
+QString CopiaProyectoEjemplo(const QString& carpeta) {
+  const QString proyecto = CarpetaNueva(carpeta) + QStringLiteral("/Ejemplo.kib");
+  if (!QFile::copy(RutaPrograma(QStringLiteral("Imagen/Ejemplo Demostrativo.vyr")), proyecto)) return QString();
+  QFile::setPermissions(proyecto, QFile::permissions(proyecto) | QFileDevice::WriteOwner);
+  InstalarBarras();
+  return proyecto;
+}
+
 QString ProyectoNuevo(const QString& nombre) {
   const QString carpeta = CarpetaNueva(QStringLiteral("proyectos-") + nombre);
   const QString archivo = carpeta + QLatin1Char('/') + nombre + QStringLiteral(".kib");

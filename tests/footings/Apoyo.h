@@ -12,6 +12,10 @@ void InstalarBarras();
 // A new project file copied from Imagen/Cimbra.vyr, with its Proyecto row; returns its path.
 QString ProyectoNuevo(const QString& nombre);
 
+// The shipped sample project copied, writable, as Ejemplo.kib into a new folder `carpeta`, with
+// the bar table installed; its path, empty when the copy failed.
+QString CopiaProyectoEjemplo(const QString& carpeta);
+
 // Runs SQL statements on a database file (created when missing).
 bool EjecutarSql(const QString& archivo, const QStringList& sentencias);
 

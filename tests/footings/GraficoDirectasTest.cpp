@@ -179,10 +179,8 @@ namespace {
 // the window on both screens, at the report picture's size and at the report's print resolution:
 // no two labels overlap, no bar crosses a label, and every label found a clear place.
 TEST(GraficoZapataMuestra, EtiquetasSinChoquesEnElProyectoDeEjemplo) {
-  const QString proyecto = prueba::CarpetaNueva(QStringLiteral("muestra-etiquetas")) + QStringLiteral("/Ejemplo.kib");
-  ASSERT_TRUE(QFile::copy(RutaPrograma(QStringLiteral("Imagen/Ejemplo Demostrativo.vyr")), proyecto));
-  QFile::setPermissions(proyecto, QFile::permissions(proyecto) | QFileDevice::WriteOwner);
-  prueba::InstalarBarras();
+  const QString proyecto = prueba::CopiaProyectoEjemplo(QStringLiteral("muestra-etiquetas"));
+  ASSERT_FALSE(proyecto.isEmpty());
   Conexion c;
   AbrirConexion(c, proyecto);
   ASSERT_TRUE(LeerDatosGenerales(c));

@@ -352,10 +352,8 @@ TEST_F(GraficoLindero, ZoomPanYGuarda) {
 // Both views of the sample project's edge footings at the window's sizes on both screens and at
 // the report's: no label over another label or a bar, and the title inside the picture.
 TEST(GraficoLinderoMuestra, EtiquetasSinChoquesEnElProyectoDeEjemplo) {
-  const QString proyecto = prueba::CarpetaNueva(QStringLiteral("muestra-lindero")) + QStringLiteral("/Ejemplo.kib");
-  ASSERT_TRUE(QFile::copy(RutaPrograma(QStringLiteral("Imagen/Ejemplo Demostrativo.vyr")), proyecto));
-  QFile::setPermissions(proyecto, QFile::permissions(proyecto) | QFileDevice::WriteOwner);
-  prueba::InstalarBarras();
+  const QString proyecto = prueba::CopiaProyectoEjemplo(QStringLiteral("muestra-lindero"));
+  ASSERT_FALSE(proyecto.isEmpty());
   Conexion c;
   AbrirConexion(c, proyecto);
   ASSERT_TRUE(LeerDatosGenerales(c, QStringLiteral("ZapatasGL")));
