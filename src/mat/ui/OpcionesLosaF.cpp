@@ -70,29 +70,25 @@ void LosaFOpcion::Aceptar() {
   if (abrir) abrir();
 }
 
-LosaFOpcion1::LosaFOpcion1(QWidget* padre)
-    : DialogoOpcionLosaF(padre, QStringLiteral("LosaFOpcion1"), QStringLiteral("REPORT SE RESULTADOS"),
-                         QStringLiteral("Solicitaciones de los Miembros"), QStringLiteral("Solicitaciones de las Juntas")) {
+EleccionReporteLosaF::EleccionReporteLosaF(QWidget* padre, const QString& nombre, const QString& titulo,
+                                           const QString& opcion1, const QString& opcion2)
+    : DialogoOpcionLosaF(padre, nombre, titulo, opcion1, opcion2) {
   RespuestaDialogo = 0;
 }
 
-void LosaFOpcion1::Aceptar() {
+void EleccionReporteLosaF::Aceptar() {
   OpcionReporteLosaF = QzOption1->Value() ? 0 : 1;
   RespuestaDialogo = -1;
   accept();
 }
+
+LosaFOpcion1::LosaFOpcion1(QWidget* padre)
+    : EleccionReporteLosaF(padre, QStringLiteral("LosaFOpcion1"), QStringLiteral("REPORT SE RESULTADOS"),
+                           QStringLiteral("Solicitaciones de los Miembros"), QStringLiteral("Solicitaciones de las Juntas")) {}
 
 LosaFOpcion2::LosaFOpcion2(QWidget* padre)
-    : DialogoOpcionLosaF(padre, QStringLiteral("LosaFOpcion2"), QStringLiteral("REPORTE DEL DISEÑO"),
-                         QStringLiteral("Diseño de Miembros por Flexión"), QStringLiteral("Diseño de Miembros por Corte")) {
-  RespuestaDialogo = 0;
-}
-
-void LosaFOpcion2::Aceptar() {
-  OpcionReporteLosaF = QzOption1->Value() ? 0 : 1;
-  RespuestaDialogo = -1;
-  accept();
-}
+    : EleccionReporteLosaF(padre, QStringLiteral("LosaFOpcion2"), QStringLiteral("REPORTE DEL DISEÑO"),
+                           QStringLiteral("Diseño de Miembros por Flexión"), QStringLiteral("Diseño de Miembros por Corte")) {}
 
 LosaFTitulo::LosaFTitulo(QWidget* padre) : QDialog(padre) {
   FijarDialogoFijo(this, QStringLiteral("LosaFTitulo"), QStringLiteral("LOSAS FLEXIBLE"));

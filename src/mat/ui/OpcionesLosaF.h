@@ -39,20 +39,28 @@ class LosaFOpcion : public DialogoOpcionLosaF {
   void Aceptar() override;
 };
 
-// "REPORT SE RESULTADOS": member actions (0) or joint results (1) into OpcionReporteLosaF.
-class LosaFOpcion1 : public DialogoOpcionLosaF {
+// A report choice that accepts with the first option as 0 and the second as 1 in
+// OpcionReporteLosaF (RespuestaDialogo -1; 0 when cancelled).
+class EleccionReporteLosaF : public DialogoOpcionLosaF {
   Q_OBJECT
  public:
-  explicit LosaFOpcion1(QWidget* padre = nullptr);
+  EleccionReporteLosaF(QWidget* padre, const QString& nombre, const QString& titulo, const QString& opcion1,
+                       const QString& opcion2);
   void Aceptar() override;
 };
 
-// "REPORTE DEL DISEÑO": flexure (0) or shear (1) into OpcionReporteLosaF.
-class LosaFOpcion2 : public DialogoOpcionLosaF {
+// "REPORT SE RESULTADOS": member actions (0) or joint results (1).
+class LosaFOpcion1 : public EleccionReporteLosaF {
+  Q_OBJECT
+ public:
+  explicit LosaFOpcion1(QWidget* padre = nullptr);
+};
+
+// "REPORTE DEL DISEÑO": flexure (0) or shear (1).
+class LosaFOpcion2 : public EleccionReporteLosaF {
   Q_OBJECT
  public:
   explicit LosaFOpcion2(QWidget* padre = nullptr);
-  void Aceptar() override;
 };
 
 // "LOSAS FLEXIBLE": the title of the mat NombreFundacion in the open project.
