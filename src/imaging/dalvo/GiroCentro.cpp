@@ -21,9 +21,8 @@ struct GiroCentroMapa {
 Llamada RotateCircleCALC(const Imagen& source, const Imagen& target, const Imagen& background, int32_t width,
                          int32_t height, double angle, double centerX, double centerY, int32_t fillColor,
                          uint8_t keepTransparency, uint8_t composeMode, int16_t useAlpha) {
-  imagen::ModoAritmetico();
-  const auto m = MarcoDistorsion::Preparar(source, target, background, width, height, fillColor, keepTransparency,
-                                           composeMode, useAlpha, PasoTono::AlComponer);
+  const auto m = AbrirDistorsion(source, target, background, width, height, fillColor, keepTransparency,
+                                 composeMode, useAlpha, PasoTono::AlComponer);
   if (!m) return Llamada::Rechazada;
   const double grado = static_cast<double>(static_cast<Extendido>(imagen::kPiLibreria) / 180);
   const double t = static_cast<double>(static_cast<Extendido>(grado) * angle);
@@ -58,9 +57,8 @@ Llamada RotateCircleCALC(const Imagen& source, const Imagen& target, const Image
 Llamada StirCALC(const Imagen& source, const Imagen& target, const Imagen& background, int32_t width,
                  int32_t height, double amount, double centerX, double centerY, int32_t fillColor,
                  uint8_t keepTransparency, uint8_t composeMode, int16_t useAlpha) {
-  imagen::ModoAritmetico();
-  const auto m = MarcoDistorsion::Preparar(source, target, background, width, height, fillColor, keepTransparency,
-                                           composeMode, useAlpha, PasoTono::AlComponer);
+  const auto m = AbrirDistorsion(source, target, background, width, height, fillColor, keepTransparency,
+                                 composeMode, useAlpha, PasoTono::AlComponer);
   if (!m) return Llamada::Rechazada;
   const Extendido grado = static_cast<double>(static_cast<Extendido>(imagen::kPiLibreria) / 180);
   const int16_t a = imagen::AEntero<int16_t>(amount);

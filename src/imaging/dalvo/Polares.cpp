@@ -25,9 +25,8 @@ void PolaresRecorrer(const MarcoDistorsion& m, double cx, double cy, F&& origen)
 Llamada LensEffectCAL(const Imagen& source, const Imagen& target, const Imagen& background, int32_t width,
                       int32_t height, double radius, int32_t centerX, int32_t centerY, int32_t fillColor,
                       const uint8_t& keepTransparency, uint8_t composeMode, int16_t useAlpha) {
-  imagen::ModoAritmetico();
-  const auto m = MarcoDistorsion::Preparar(source, target, background, width, height, fillColor, keepTransparency,
-                                           composeMode, useAlpha, PasoTono::AlComponer);
+  const auto m = AbrirDistorsion(source, target, background, width, height, fillColor, keepTransparency,
+                                 composeMode, useAlpha, PasoTono::AlComponer);
   if (!m) return Llamada::Rechazada;
   const Extendido mx = (static_cast<Extendido>(width) - 1) / 2, my = (static_cast<Extendido>(height) - 1) / 2;
   const double R = static_cast<double>(std::sqrt(mx * mx + my * my));
@@ -60,9 +59,8 @@ Llamada LensEffectCAL(const Imagen& source, const Imagen& target, const Imagen& 
 Llamada FluttingCAL(const Imagen& source, const Imagen& target, const Imagen& background, int32_t width,
                     int32_t height, double amplitude, double centerX, double centerY, int32_t fillColor,
                     uint8_t keepTransparency, uint8_t composeMode, int16_t useAlpha) {
-  imagen::ModoAritmetico();
-  const auto m = MarcoDistorsion::Preparar(source, target, background, width, height, fillColor, keepTransparency,
-                                           composeMode, useAlpha, PasoTono::AlComponer);
+  const auto m = AbrirDistorsion(source, target, background, width, height, fillColor, keepTransparency,
+                                 composeMode, useAlpha, PasoTono::AlComponer);
   if (!m) return Llamada::Rechazada;
   const int32_t A = imagen::AEntero<int32_t>(amplitude);
   const int32_t h = std::min(m->Ancho() - 1, m->Alto() - 1) / 2;
@@ -83,9 +81,8 @@ Llamada FluttingCAL(const Imagen& source, const Imagen& target, const Imagen& ba
 Llamada SwirlCALC(const Imagen& source, const Imagen& target, const Imagen& background, int32_t width,
                   int32_t height, double twist, double centerX, double centerY, int32_t fillColor,
                   uint8_t keepTransparency, uint8_t composeMode, int16_t useAlpha) {
-  imagen::ModoAritmetico();
-  const auto m = MarcoDistorsion::Preparar(source, target, background, width, height, fillColor, keepTransparency,
-                                           composeMode, useAlpha, PasoTono::AlComponer);
+  const auto m = AbrirDistorsion(source, target, background, width, height, fillColor, keepTransparency,
+                                 composeMode, useAlpha, PasoTono::AlComponer);
   if (!m) return Llamada::Rechazada;
   const double T = twist == 0 ? 1e-08 : twist;
   const Extendido wm = static_cast<Extendido>(width) - 1, hm = static_cast<Extendido>(height) - 1;
@@ -103,9 +100,8 @@ Llamada SwirlCALC(const Imagen& source, const Imagen& target, const Imagen& back
 Llamada StarsCALC(const Imagen& source, const Imagen& target, const Imagen& background, int32_t width,
                   int32_t height, double factor, double centerX, double centerY, int32_t fillColor,
                   uint8_t keepTransparency, uint8_t composeMode, int16_t useAlpha) {
-  imagen::ModoAritmetico();
-  const auto m = MarcoDistorsion::Preparar(source, target, background, width, height, fillColor, keepTransparency,
-                                           composeMode, useAlpha, PasoTono::AlComponer);
+  const auto m = AbrirDistorsion(source, target, background, width, height, fillColor, keepTransparency,
+                                 composeMode, useAlpha, PasoTono::AlComponer);
   if (!m) return Llamada::Rechazada;
   const Extendido ex = static_cast<Extendido>(width) - 1 - centerX, ey = static_cast<Extendido>(height) - 1 - centerY;
   const double M = static_cast<double>(std::sqrt(ex * ex + ey * ey));
