@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "Apoyo.h"
+#include "ProyectoAbierto.h"
 #include "combined/engine/DatosCombinada.h"
 #include "combined/engine/TablasCombinada.h"
 #include "core/engine/Estado.h"
@@ -11,25 +12,12 @@ using namespace cimbra;
 
 namespace {
 
-class TablasCombinada : public ::testing::Test {
+class TablasCombinada : public prueba::ProyectoAbierto {
  protected:
-  void SetUp() override {
-    prueba::InstalarBarras();
-    archivo = prueba::ProyectoNuevo(QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    AbrirBaseProyecto(archivo);
-    ASSERT_TRUE(ConexionProyecto.abierta());
-  }
-  void TearDown() override {
-    RecordsetLista.cerrar();
-    RecordsetGenerales.cerrar();
-    RecordsetProyecto.cerrar();
-    ConexionProyecto.cerrar();
-  }
   void AbrirLista() {
     AbrirRecordset(ConexionProyecto, RecordsetLista, QStringLiteral("SELECT * FROM ZapatasR ORDER BY Nombre"));
     ASSERT_TRUE(RecordsetLista.abierto());
   }
-  QString archivo;
 };
 
 TEST_F(TablasCombinada, DatosGeneralesConFilaPorDefectoUnaSolaVez) {

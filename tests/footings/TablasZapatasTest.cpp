@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Apoyo.h"
+#include "ProyectoAbierto.h"
 #include "core/engine/Estado.h"
 #include "footings/engine/GeneralDirectas.h"
 #include "footings/engine/TablasZapatas.h"
@@ -13,26 +14,13 @@ using namespace cimbra;
 
 namespace {
 
-class TablasZapatas : public ::testing::Test {
+class TablasZapatas : public prueba::ProyectoAbierto {
  protected:
-  void SetUp() override {
-    prueba::InstalarBarras();
-    archivo = prueba::ProyectoNuevo(QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    AbrirBaseProyecto(archivo);
-    ASSERT_TRUE(ConexionProyecto.abierta());
-  }
-  void TearDown() override {
-    RecordsetLista.cerrar();
-    RecordsetGenerales.cerrar();
-    RecordsetProyecto.cerrar();
-    ConexionProyecto.cerrar();
-  }
   int Filas(const QString& tabla) {
     Registros rs;
     AbrirRecordset(ConexionProyecto, rs, tabla);
     return rs.cantidad();
   }
-  QString archivo;
 };
 
 }  // namespace
