@@ -34,11 +34,7 @@ class GraficoZapata : public ::testing::Test {
     z.BX = 2.0; z.BY = 2.0; z.H = 0.5; z.AX = 0.4; z.AY = 0.4;
     z.Df = 1.5; z.VRB = 0.3; z.VRH = 0.6;
     DatosZapata = z;
-    FactorZoom = 1.0;
-    DesplazamientoX = DesplazamientoY = 0;
-    ModoExportacion = -1;
-    OpcionCuadricula = -1;
-    EscalaDibujo = {};
+    prueba::DibujoFueraDePantalla();
   }
   void TearDown() override { ModoExportacion = 0; }
 };

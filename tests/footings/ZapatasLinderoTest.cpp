@@ -262,11 +262,7 @@ class GraficoLindero : public DisenoLindero {
   void SetUp() override {
     DisenoLindero::SetUp();
     DatosGeneralesDiseno = g;
-    FactorZoom = 1.0;
-    DesplazamientoX = DesplazamientoY = 0;
-    ModoExportacion = -1;
-    OpcionCuadricula = -1;
-    EscalaDibujo = {};
+    prueba::DibujoFueraDePantalla();
   }
   void TearDown() override { ModoExportacion = 0; }
   void Disenar(DatosZapataT z) {
