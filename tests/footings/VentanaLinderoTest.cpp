@@ -13,6 +13,7 @@
 #include "Guion.h"
 #include "ImagenesLibro.h"
 #include "PasosExportacion.h"
+#include "VentanaProyecto.h"
 #include "controls/double/VyrDouble.h"
 #include "controls/option/VyrOption.h"
 #include "controls/textbox/VyrText.h"
@@ -70,19 +71,7 @@ QString FilaLindero(const QString& nombre, int opcion, double p, double pu, doub
       .arg(bx1);
 }
 
-class VentanaLindero : public ::testing::Test {
- protected:
-  void SetUp() override {
-    prueba::InstalarBarras();
-    archivo = prueba::ProyectoNuevo(QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    FijarProyecto(archivo);
-    OpcionCuadricula = -1;
-    ModoExportacion = 0;
-    RespuestaDialogo = 0;
-  }
-  void Filas(const QStringList& sentencias) { ASSERT_TRUE(prueba::EjecutarSql(archivo, sentencias)); }
-  QString archivo;
-};
+class VentanaLindero : public prueba::VentanaProyecto {};
 
 TEST_F(VentanaLindero, ProyectoVacioYDatosGeneralesPorDefecto) {
   ZapatasLindero w;

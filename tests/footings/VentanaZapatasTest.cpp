@@ -21,6 +21,7 @@
 #include "Guion.h"
 #include "ImagenesLibro.h"
 #include "PasosExportacion.h"
+#include "VentanaProyecto.h"
 #include "controls/combo/VyrCombo.h"
 #include "controls/double/VyrDouble.h"
 #include "controls/hscroll/VyrHScroll.h"
@@ -83,23 +84,13 @@ QStringList Hoja(ZapatasDirectas& w) {
   return filas;
 }
 
-class VentanaZapatas : public ::testing::Test {
+class VentanaZapatas : public prueba::VentanaProyecto {
  protected:
-  void SetUp() override {
-    prueba::InstalarBarras();
-    archivo = prueba::ProyectoNuevo(QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    FijarProyecto(archivo);
-    OpcionCuadricula = -1;
-    ModoExportacion = 0;
-    RespuestaDialogo = 0;
-  }
-  void Filas(const QStringList& sentencias) { ASSERT_TRUE(prueba::EjecutarSql(archivo, sentencias)); }
   // Two footings: Z-1 needs a 2.25 m square (P 100), Z-2 a 1.55 m one (P 45).
   void DosZapatas() {
     Filas({prueba::FilaZapata("Z-2", 45, 1.2, 0.8, 69.75, 1.86, 1.24),
            prueba::FilaZapata("Z-1", 100, 0, 0, 155, 0, 0)});
   }
-  QString archivo;
 };
 
 }  // namespace
