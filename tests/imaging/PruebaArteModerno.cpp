@@ -208,7 +208,7 @@ TEST(ModernArtSculture, MapaDeRelieve) {
     auto B = imagen::ImagenPixeles(2, 1);
     ASSERT_EQ(ModernArtSculture(A, B, C, 2, 1, c.cantidad, c.relieve, c.color, 0), Llamada::Hecha);
     EXPECT_EQ(Leer(B, 0, 0), c.salida) << c.que;
-    if (c.relieve == -1) EXPECT_EQ(Leer(B, 1, 0), (Bgra{100, 100, 100, 255})) << "the last pixel's relief is 128";
+    if (c.relieve == -1) { EXPECT_EQ(Leer(B, 1, 0), (Bgra{100, 100, 100, 255})) << "the last pixel's relief is 128"; }
   }
   // Pre-composite: A over the flat texture first, kept in A.
   auto medio = prueba::Uniforme(2, 1, {200, 200, 200, 0});

@@ -126,7 +126,7 @@ TEST(Stalks, TrazosHaciaArriba) {
         ++negros;
         EXPECT_EQ(p.a, 255) << "stroke pixels get alpha 255";
       }
-      if (p.a == 7) EXPECT_TRUE(blanco) << "a pixel no stroke reached keeps its alpha";
+      if (p.a == 7) { EXPECT_TRUE(blanco) << "a pixel no stroke reached keeps its alpha"; }
     }
   EXPECT_GT(negros, 0);
 }

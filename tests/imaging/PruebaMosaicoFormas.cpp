@@ -143,7 +143,7 @@ TEST(CASTControlCALC, TriangulosYElipses) {
     for (int32_t y = 0; y < 16; ++y)
       for (int32_t x = 0; x < 16; ++x) {
         const Bgra v = Leer(T, x, y);
-        if (v != Bgra{1, 2, 3, 4}) EXPECT_EQ(v, (Bgra{40, 50, 60, 4})) << "triangle at " << x << ", " << y;
+        if (v != Bgra{1, 2, 3, 4}) { EXPECT_EQ(v, (Bgra{40, 50, 60, 4})) << "triangle at " << x << ", " << y; }
       }
   }
   EXPECT_GT(pintadas, 0);

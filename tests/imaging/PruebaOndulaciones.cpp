@@ -156,7 +156,7 @@ TEST(DiffuseCALC, Desplazamientos) {
         DifusionDesplazamiento(cantidad, u1, u2, dx, dy);
         if (x + dx < 0 || x + dx > 5) dx = 0;
         if (y + dy < 0 || y + dy > 4) dy = 0;
-        if (cantidad == 1) EXPECT_TRUE(dx >= 0 && dx <= 1 && dy >= 0 && dy <= 1);
+        if (cantidad == 1) { EXPECT_TRUE(dx >= 0 && dx <= 1 && dy >= 0 && dy <= 1); }
         Bgra esperado = Leer(A, x + dx, y + dy);
         esperado.a = A(3, x, y);
         EXPECT_EQ(Leer(B, x, y), esperado) << "amount " << cantidad << " at " << x << ", " << y;

@@ -32,7 +32,7 @@ TEST(PerlinNoise, CampoDeOctavasEnUnColor) {
       const Bgra p = Leer(im, x, y);
       EXPECT_EQ(p.a, 255);
       EXPECT_TRUE(p.b == p.g && p.g == p.r) << "white: every channel is t";
-      if (x == 0) EXPECT_EQ(p.b, 0) << "odd width: column 0 is black";
+      if (x == 0) { EXPECT_EQ(p.b, 0) << "odd width: column 0 is black"; }
       if (x > 0) mayor = std::max(mayor, p.b), menor = std::min(menor, p.b);
     }
   EXPECT_EQ(mayor, 255) << "the largest value gives 256, limited";

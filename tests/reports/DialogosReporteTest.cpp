@@ -148,10 +148,10 @@ TEST_F(Dialogos, PreviewShowsTheViewerAndDrawingReportUsesTheFootingTemplate) {
     // the scroll bars, and both stay inside the window.
     for (const QSize tamano : {QSize(1276, 796), QSize(900, 600)}) {
       v->resize(tamano);  // a shown window lays itself out at once
-      const QRect paginas = w->findChild<QWidget*>(QStringLiteral("CRViewer1"))->geometry();
+      const QRect visor = w->findChild<QWidget*>(QStringLiteral("CRViewer1"))->geometry();
       for (const char* otro : {"QzPanel1", "Frame3"}) {
         const QRect g = w->findChild<QWidget*>(QLatin1String(otro))->geometry();
-        barraCubre = barraCubre || g.intersects(paginas) || !w->rect().contains(g);
+        barraCubre = barraCubre || g.intersects(visor) || !w->rect().contains(g);
       }
     }
   };

@@ -134,7 +134,7 @@ TEST_F(Exportaciones, DrawingWorkbookPicturesArePrintSharpWholeAndNeverCutByAPag
     for (const int salto : p.saltos)  // a break before row `salto` (0-based salto - 1)
       EXPECT_FALSE(salto - 1 > im.fila1 && salto - 1 <= im.fila2) << "picture " << i << " cut before row " << salto;
     EXPECT_LT(im.columna2, columnas) << "inside the page's width";
-    if (i > 0) EXPECT_GT(im.fila1, imagenes[i - 1].fila2) << "pictures one under another, none over another";
+    if (i > 0) { EXPECT_GT(im.fila1, imagenes[i - 1].fila2) << "pictures one under another, none over another"; }
   }
   EXPECT_EQ(p.saltos.size(), 5) << "one drawing per page, as in the PDF";
   // The stored pictures are the print-resolution copies, cut to the drawing: well above 200 dpi.

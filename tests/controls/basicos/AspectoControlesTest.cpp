@@ -216,7 +216,7 @@ TEST(AspectoControles, TamanosNaturalesPorFuenteYLeyenda) {
     const int linea = fm.height();
     const QSize hint = c->sizeHint(), minimo = c->minimumSizeHint();
     ASSERT_TRUE(hint.isValid()) << caso.nombre;
-    if (caso.leyenda) EXPECT_GE(minimo.width(), fm.horizontalAdvance(texto)) << caso.nombre << ": the caption fits";
+    if (caso.leyenda) { EXPECT_GE(minimo.width(), fm.horizontalAdvance(texto)) << caso.nombre << ": the caption fits"; }
     switch (caso.forma) {
       case Forma::Caja:
         EXPECT_EQ(c->sizePolicy().verticalPolicy(), QSizePolicy::Fixed) << caso.nombre;

@@ -130,7 +130,7 @@ struct BarraEnPrueba {
   QWidget caja;
   BarraVyr* barra;
   TextoFalso texto;
-  explicit BarraEnPrueba(int lineas, int visibles = 10) : texto{lineas, visibles} {
+  explicit BarraEnPrueba(int lineas, int visibles = 10) : texto{lineas, visibles, 0, {}} {
     caja.resize(200, 238);
     barra = new BarraVyr(&caja);
     texto.Conectar(*barra);

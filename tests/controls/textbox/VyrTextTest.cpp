@@ -282,8 +282,9 @@ TEST(VyrText, BolsaCompletaEnSuOrdenYDeIdaYVuelta) {
   VyrText vuelta;
   ASSERT_TRUE(vuelta.ReadProperties(minusculas));
   for (const auto& [clave, valor] : valores)
-    if (clave != QLatin1String("Text"))
+    if (clave != QLatin1String("Text")) {
       EXPECT_TRUE(BolsaPropiedades::Iguales(vuelta.Propiedad(clave), valor)) << clave.toStdString();
+    }
   EXPECT_TRUE(vuelta.Font().italic());
   EXPECT_EQ(vuelta.Text(), QStringLiteral("abc"));
 
@@ -557,8 +558,9 @@ TEST(VyrMText, BolsaCompletaEnSuOrdenYDeIdaYVuelta) {
   QObject::connect(&vuelta, &VyrMText::Change, [&] { ++cambios; });
   ASSERT_TRUE(vuelta.ReadProperties(minusculas));
   for (const auto& [clave, valor] : valores)
-    if (clave != QLatin1String("Text"))
+    if (clave != QLatin1String("Text")) {
       EXPECT_TRUE(BolsaPropiedades::Iguales(vuelta.Propiedad(clave), valor)) << clave.toStdString();
+    }
   EXPECT_EQ(vuelta.Text(), QStringLiteral("ABC")) << "a loaded text keeps its stored case";
   EXPECT_EQ(cambios, 0) << "loading raises no Change";
 }

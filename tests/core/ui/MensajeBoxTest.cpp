@@ -300,7 +300,7 @@ TEST(MensajeBox, BotonesDebajoDelTextoYCentrados) {
     EXPECT_EQ(m.boton1.size(), QSize(PixelesDeTwips(1275), m.altoBotonNatural)) << "set " << juego;
     EXPECT_LE(m.boton1.height(), 34);
     EXPECT_EQ(m.ventana.height() - 1 - m.boton1.bottom(), 12) << "set " << juego;
-    if (juego == 0) EXPECT_NEAR(m.boton1.left() * 2 + m.boton1.width(), m.ventana.width(), 1);
+    if (juego == 0) { EXPECT_NEAR(m.boton1.left() * 2 + m.boton1.width(), m.ventana.width(), 1); }
   }
 }
 
