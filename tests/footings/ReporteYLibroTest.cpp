@@ -85,7 +85,7 @@ DisenoLibroResultados Diseno(const QString& imagen) {
   d.tituloHoja = "ANÁLISIS Y DISEÑO DE LA ZAPATA";
   d.secciones = {{"DATOS GENERALES", 47}, {"RESULTADO DEL ANÁLISIS", 44}, {"DIÁMETROS REFUERZO DIRECCIÓN X", 42}};
   d.subrayados = {"Cargas de Servicio", "Diámetro:"};
-  d.imagenes = {{7, 4, imagen}, {7, 10, imagen}};
+  d.imagenes = {{7, 4, imagen, {}, 1}, {7, 10, imagen, {}, 1}};
   return d;
 }
 

@@ -811,7 +811,7 @@ TEST_F(VentanaZapatas, NadaCubreElDibujoYLosBotonesGuardanSuAltura) {
       // drawing, not on it.
       for (QWidget* c : {static_cast<QWidget*>(w.QzPanel3), static_cast<QWidget*>(w.PanelC),
                          static_cast<QWidget*>(w.Menu1)})
-        if (c->isVisible()) EXPECT_FALSE(enVentana(c).intersects(dibujo)) << c->objectName().toStdString();
+        if (c->isVisible()) { EXPECT_FALSE(enVentana(c).intersects(dibujo)) << c->objectName().toStdString(); }
       EXPECT_FALSE(enVentana(w.QzPanel3).intersects(enVentana(w.PanelC)));
       // Each caption of the bar lists on the line of its list.
       if (vista == 1) {

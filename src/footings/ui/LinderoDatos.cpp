@@ -146,8 +146,8 @@ LinderoDatos::LinderoDatos(QWidget* padre) : QDialog(padre) {
   }
   capa->addWidget(tipo);
 
-  auto real = [](QWidget* padre, const char* nombre, int decimales) {
-    auto* d = new VyrDouble(padre);
+  auto real = [](QWidget* contenedor, const char* nombre, int decimales) {
+    auto* d = new VyrDouble(contenedor);
     d->setObjectName(QLatin1String(nombre));
     d->SetDecimalPlaces(decimales);
     d->SetMinValue(0);
