@@ -1,5 +1,7 @@
 #include "RevisionAspecto.h"
 
+#include "shell/engine/ArchivoTapiz.h"
+
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
@@ -479,6 +481,8 @@ void MostrarEnPantalla(QWidget* ventana) {
 
 void AbrirProyectoEjemplo() {
   DatosUsuario();
+  // As at start-up: the settings file and the default wallpaper exist before any window opens.
+  LeerTapizArranque();
   FijarProyecto(RutaDatos(QStringLiteral("Proyectos/Ejemplo Demostrativo.kib")));
 }
 
