@@ -141,6 +141,7 @@ ZapataDatos::ZapataDatos(ZapatasDirectas* ventana) : QDialog(ventana), ventana_(
   QzButton4 = Boton(cargas, "QzButton4", QStringLiteral("x FS"), QStringLiteral("Factor Mayoración"),
                     QStringLiteral("Multiplicar las cargas de servicio por\nun factor de mayoración. "));
   gc->addWidget(QzButton4, 6, 0, 1, 2);
+  gc->setRowStretch(7, 1);  // the frame is as tall as its neighbours: its rows stay together at the top
   capa->addWidget(cargas, 2, 0, 2, 1);
 
   auto* pedestal = new QGroupBox(QStringLiteral("Datos del Pedestal de la Columna"), marco);
