@@ -20,7 +20,7 @@
 #include "controls/vyrbasic/VyrButton.h"
 #include "core/ui/VentanasRevision.h"
 #include "diseno/ui/SuperficieVentana.h"
-#include "footings/ui/ZapatasDirectas.h"
+#include "diseno/ui/VentanaDiseno.h"
 #include "platform/drawing/Dibujo.h"
 #include "platform/grid/Grid.h"
 
@@ -77,35 +77,26 @@ TEST(Aspecto, CadaVentanaRegistrada) {
 // drawing layer's label check, and no label under the view buttons that lie on the drawing.
 TEST(Aspecto, EtiquetasDeLosDibujos) {
   AbrirProyectoEjemplo();
-  QWidget dueno;
-  auto* ventana = new ZapatasDirectas(&dueno);
-  MostrarEnPantalla(ventana);
   QList<FalloAspecto> fallos;
-  const char* const vistas[] = {"geometria", "refuerzo"};
-  ASSERT_GT(ventana->Spread3->filas(), 0);
-  for (int fila = 1; fila <= ventana->Spread3->filas(); ++fila) {
-    const QString elemento = ventana->Spread3->texto(1, fila).trimmed();
-    ventana->ColoqueZapata(fila);
-    for (int vista = 0; vista < int(ventana->BotonesVista.size()) && vista < 2; ++vista) {
-      ventana->BotonesVista.at(size_t(vista))->PerformClick();
-      Esperar(20);
-      const QString nombre = QStringLiteral("ZapatasDirectas %1 %2 @%3").arg(elemento, QLatin1String(vistas[vista]), NombrePantalla());
-      const Superficie& dibujo = ventana->Picture1->Dibujo();
-      EXPECT_FALSE(dibujo.Etiquetas().empty()) << nombre.toStdString();
-      for (const QString& r : RevisarEtiquetas(dibujo)) fallos.append({nombre, QString(), QStringLiteral("etiqueta"), r});
-      // The buttons' panel in the drawing's pixels (the surface shows the drawing one to one).
-      QRect botones;
-      if (ventana->QzPanel3 && ventana->QzPanel3->isVisible())
-        botones = QRect(ventana->Picture1->mapFrom(ventana, ventana->QzPanel3->mapTo(ventana, QPoint(0, 0))),
-                        ventana->QzPanel3->size())
-                      .intersected(ventana->Picture1->rect());
-      for (const EtiquetaColocada& e : dibujo.Etiquetas())
-        if (e.caja.intersects(botones))
-          fallos.append({nombre, QStringLiteral("\"%1\"").arg(e.texto), QStringLiteral("etiqueta"),
-                         QStringLiteral("bajo los botones de vista")});
-    }
-  }
-  delete ventana;
+  int vistas = 0;
+  RecorrerVistasDiseno([&](VentanaDiseno* ventana, const QString& vista) {
+    ++vistas;
+    const QString nombre = vista + QStringLiteral(" @") + NombrePantalla();
+    const Superficie& dibujo = ventana->Picture1->Dibujo();
+    EXPECT_FALSE(dibujo.Etiquetas().empty()) << nombre.toStdString();
+    for (const QString& r : RevisarEtiquetas(dibujo)) fallos.append({nombre, QString(), QStringLiteral("etiqueta"), r});
+    // The buttons' panel in the drawing's pixels (the surface shows the drawing one to one).
+    QRect botones;
+    if (ventana->QzPanel3 && ventana->QzPanel3->isVisible())
+      botones = QRect(ventana->Picture1->mapFrom(ventana, ventana->QzPanel3->mapTo(ventana, QPoint(0, 0))),
+                      ventana->QzPanel3->size())
+                    .intersected(ventana->Picture1->rect());
+    for (const EtiquetaColocada& e : dibujo.Etiquetas())
+      if (e.caja.intersects(botones))
+        fallos.append({nombre, QStringLiteral("\"%1\"").arg(e.texto), QStringLiteral("etiqueta"),
+                       QStringLiteral("bajo los botones de vista")});
+  });
+  EXPECT_GT(vistas, 0);
   Anotar(fallos);
   for (const FalloAspecto& f : fallos) std::cout << Linea(f).toStdString() << '\n';
   EXPECT_TRUE(fallos.isEmpty()) << fallos.size() << " drawing label failures on " << NombrePantalla().toStdString();

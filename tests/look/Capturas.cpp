@@ -1,5 +1,5 @@
 // Screenshots for looking at the program: every registered window and dialog, and both views
-// (geometry, reinforcement) of every footing of the sample project, as PNG files in
+// of every element of the sample project in every design window, as PNG files in
 //   <folder>/<screen>/  (the screen comes from CIMBRA_PANTALLA, default 1280x800)
 // scripts/capturas.sh runs it once per screen size.
 //   capturas_cimbra <folder>
@@ -14,8 +14,7 @@
 #include "controls/vyrbasic/VyrButton.h"
 #include "core/engine/Caminos.h"
 #include "core/ui/VentanasRevision.h"
-#include "footings/ui/ZapatasDirectas.h"
-#include "footings/ui/ZapatasLindero.h"
+#include "diseno/ui/VentanaDiseno.h"
 #include "platform/grid/Grid.h"
 
 using namespace cimbra;
@@ -65,24 +64,9 @@ int main(int argc, char** argv) {
     }
   }
 
-  // Both views of every footing of the sample project, isolated and edge footings.
-  const char* const vistas[] = {"geometria", "refuerzo"};
-  auto vistasDe = [&](VentanaDiseno* ventana, const QString& prefijo) {
-    aspecto::MostrarEnPantalla(ventana);
-    for (int fila = 1; fila <= ventana->Spread3->filas(); ++fila) {
-      const QString elemento = ventana->Spread3->texto(1, fila).trimmed();
-      ventana->ColoqueElemento(fila);
-      for (int vista = 0; vista < 2 && vista < int(ventana->BotonesVista.size()); ++vista) {
-        ventana->BotonesVista.at(size_t(vista))->PerformClick();
-        aspecto::Esperar(150);
-        if (!Guardar(ventana, carpeta, QStringLiteral("%1-%2-%3").arg(prefijo, elemento, QLatin1String(vistas[vista]))))
-          ++errores;
-      }
-    }
-    delete ventana;
-  };
-  QWidget dueno;
-  vistasDe(new ZapatasDirectas(&dueno), QStringLiteral("ZapatasDirectas"));
-  vistasDe(new ZapatasLindero(&dueno), QStringLiteral("ZapatasLindero"));
+  // Every view of every element of the sample project, in every registered design window.
+  aspecto::RecorrerVistasDiseno([&](VentanaDiseno* ventana, const QString& nombre) {
+    if (!Guardar(ventana, carpeta, nombre)) ++errores;
+  });
   return errores == 0 ? 0 : 1;
 }

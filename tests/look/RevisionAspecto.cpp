@@ -40,6 +40,9 @@
 #include "controls/combo/VyrCombo.h"
 #include "core/engine/Caminos.h"
 #include "core/engine/Estado.h"
+#include "core/ui/VentanasRevision.h"
+#include "diseno/ui/VentanaDiseno.h"
+#include "controls/vyrbasic/VyrButton.h"
 #include "platform/grid/EncabezadoGrid.h"
 #include "platform/grid/Grid.h"
 #include "shell/engine/Carpetas.h"
@@ -484,6 +487,31 @@ void AbrirProyectoEjemplo() {
   // As at start-up: the settings file and the default wallpaper exist before any window opens.
   LeerTapizArranque();
   FijarProyecto(RutaDatos(QStringLiteral("Proyectos/Ejemplo Demostrativo.kib")));
+}
+
+void RecorrerVistasDiseno(const std::function<void(VentanaDiseno*, const QString& nombre)>& visitar) {
+  for (const VentanaRevision& v : VentanasDisenoRevision()) {
+    VisitarVentana(v, [&](QWidget* w) {
+      auto* ventana = dynamic_cast<VentanaDiseno*>(w);
+      if (!ventana) return;
+      MostrarEnPantalla(ventana);
+      for (int fila = 1; fila <= ventana->Spread3->filas(); ++fila) {
+        const QString elemento = ventana->Spread3->texto(1, fila).trimmed();
+        ventana->ColoqueElemento(fila);
+        for (size_t vista = 0; vista < ventana->BotonesVista.size(); ++vista) {
+          VyrButton* boton = ventana->BotonesVista.at(vista);
+          if (!boton->isVisible()) continue;
+          boton->PerformClick();
+          Esperar(60);
+          QString titulo = boton->Caption().remove(QLatin1Char('&')).trimmed().toLower();
+          titulo.replace(QChar(0x00ED), QLatin1Char('i')).replace(QChar(0x00E1), QLatin1Char('a'));
+          titulo.replace(QChar(0x00F3), QLatin1Char('o')).replace(QChar(0x00E9), QLatin1Char('e'));
+          if (titulo.isEmpty()) titulo = QString::number(vista + 1);
+          visitar(ventana, QStringLiteral("%1-%2-%3").arg(v.nombre, elemento, titulo));
+        }
+      }
+    });
+  }
 }
 
 }  // namespace cimbra::aspecto

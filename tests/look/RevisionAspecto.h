@@ -6,7 +6,13 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 class QWidget;
+
+namespace cimbra {
+class VentanaDiseno;
+}
 
 namespace cimbra::aspecto {
 
@@ -39,5 +45,10 @@ void Esperar(int ms);
 // Opens the sample project "Ejemplo Demostrativo" of a fresh data root (the start-up's
 // preparation of the data folders, then the project), as the program does on first start.
 void AbrirProyectoEjemplo();
+
+// Opens each registered design window, shows it on the screen, selects every element of its
+// list in turn and presses each view button, calling `visitar` with the window and a name
+// "<window>-<element>-<view>" while the view is on screen.
+void RecorrerVistasDiseno(const std::function<void(VentanaDiseno*, const QString& nombre)>& visitar);
 
 }  // namespace cimbra::aspecto

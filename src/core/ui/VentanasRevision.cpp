@@ -17,6 +17,11 @@ QMap<QString, VentanaRevision>& ventanasRevision() {
   return t;
 }
 
+QMap<QString, VentanaRevision>& ventanasDisenoRevision() {
+  static QMap<QString, VentanaRevision> t;
+  return t;
+}
+
 // Waits for the modal dialog that `abrir` opens (polled, since it opens inside its own event
 // loop), visits it and closes it with done(0), which no close rule of the dialog refuses.
 bool VisitarModal(const AperturaModal& abrir, const std::function<void(QWidget*)>& revisar) {
@@ -54,6 +59,13 @@ void RegistrarDialogoRevision(const QString& nombre, AperturaModal abrir) {
 }
 
 QList<VentanaRevision> VentanasRevision() { return ventanasRevision().values(); }
+
+void RegistrarVentanaDisenoRevision(const QString& nombre, FabricaVentana fabrica) {
+  if (fabrica) ventanasDisenoRevision().insert(nombre, {nombre, std::move(fabrica), {}});
+  else ventanasDisenoRevision().remove(nombre);
+}
+
+QList<VentanaRevision> VentanasDisenoRevision() { return ventanasDisenoRevision().values(); }
 
 bool VisitarVentana(const VentanaRevision& ventana, const std::function<void(QWidget*)>& revisar) {
   if (!ventana.fabrica) return ventana.modal && VisitarModal(ventana.modal, revisar);

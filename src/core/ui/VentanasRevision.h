@@ -31,6 +31,12 @@ void RegistrarDialogoRevision(const QString& nombre, AperturaModal abrir);
 // The registered windows, by name.
 QList<VentanaRevision> VentanasRevision();
 
+// Design windows (of the design frame) whose every element of the sample project and every view
+// the screenshots and the drawing-label check walk. The window registers here as well as above:
+//   RegistrarVentanaDisenoRevision("ZapatasDirectas", [](QWidget* dueno) { return new ZapatasDirectas(dueno); });
+void RegistrarVentanaDisenoRevision(const QString& nombre, FabricaVentana fabrica);
+QList<VentanaRevision> VentanasDisenoRevision();
+
 // Builds (or opens) the window under a fresh owner, hands it to `revisar` while it exists, then
 // deletes (or closes) it. `revisar` shows, sizes and looks at the window. False when the window
 // did not open.

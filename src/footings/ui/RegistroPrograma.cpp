@@ -95,6 +95,7 @@ QWidget* RevisionVistaPrevia(QWidget* dueno) {
 const bool zapatasRegistradas = [] {
   RegistrarZapatasDirectas();
   RegistrarVentanaRevision(QStringLiteral("ZapatasDirectas"), [](QWidget* dueno) -> QWidget* { return VentanaZapatas(dueno); });
+  RegistrarVentanaDisenoRevision(QStringLiteral("ZapatasDirectas"), [](QWidget* dueno) -> QWidget* { return VentanaZapatas(dueno); });
   RegistrarVentanaRevision(QStringLiteral("ZapataDatos"),
                            [](QWidget* dueno) -> QWidget* { return new ZapataDatos(VentanaZapatas(dueno)); });
   RegistrarVentanaRevision(QStringLiteral("ZapataNueva"), [](QWidget* dueno) -> QWidget* {
@@ -126,6 +127,7 @@ const bool zapatasRegistradas = [] {
   });
   RegistrarZapatasLindero();
   RegistrarVentanaRevision(QStringLiteral("ZapatasLindero"), [](QWidget* dueno) -> QWidget* { return VentanaLindero(dueno); });
+  RegistrarVentanaDisenoRevision(QStringLiteral("ZapatasLindero"), [](QWidget* dueno) -> QWidget* { return VentanaLindero(dueno); });
   // The data dialog on the list's first footing, as "Editar" opens it.
   RegistrarVentanaRevision(QStringLiteral("LinderoDatos"), [](QWidget* dueno) -> QWidget* {
     ZapatasLindero* ventana = VentanaLindero(dueno);
