@@ -69,6 +69,31 @@ class Preview : public ::testing::Test {
   QStringList titulos_, filtros_;
 };
 
+// A negative value of a column that asks for red prints red on a colour page, black on a
+// black-and-white one, as the grid shows it.
+TEST_F(Preview, NegativesPrintRedOnlyInColour) {
+  auto g = GridResultados(3);
+  FormatoNumero rojo;
+  rojo.negativosEnRojo = true;
+  g->fijarFormatoNumero(Bloque::Columnas(2, 2), rojo);
+  g->fijarNumero(2, 2, -12345.5);
+  const InstantaneaGrid foto = g->instantanea();
+  auto pixelesRojos = [&](bool color) {
+    ConfiguracionImpresionGrid c;
+    c.color = color;
+    const QImage pagina = ImagenPaginaGrid(ImpresionGrid(foto, c), 1, 96);
+    int rojos = 0;
+    for (int y = 0; y < pagina.height(); ++y)
+      for (int x = 0; x < pagina.width(); ++x) {
+        const QColor p = pagina.pixelColor(x, y);
+        if (p.red() > 180 && p.green() < 90 && p.blue() < 90) ++rojos;
+      }
+    return rojos;
+  };
+  EXPECT_GT(pixelesRojos(true), 10);
+  EXPECT_EQ(pixelesRojos(false), 0);
+}
+
 TEST_F(Preview, LargeGridPagesHeaderAndNavigation) {
   auto g = GridResultados(150);
   SpreadVistaPrevia = g.get();

@@ -59,12 +59,7 @@ void DelegadoGrid::initStyleOption(QStyleOptionViewItem* opcion, const QModelInd
   opcion->fontMetrics = QFontMetrics(opcion->font);
   opcion->displayAlignment = Alineacion(formato);
   opcion->backgroundBrush = formato.fondo;
-  QColor texto = formato.colorTexto;
-  if (formato.tipo == TipoCelda::Numero && formato.numero.negativosEnRojo) {
-    const auto valor = grid_->numero(columna, fila);
-    if (valor && *valor < 0.0) texto = QColor(255, 0, 0);
-  }
-  opcion->palette.setColor(QPalette::Text, texto);
+  opcion->palette.setColor(QPalette::Text, ColorTextoCelda(formato, grid_->numero(columna, fila)));
   if (!grid_->muestraCeldaActual()) opcion->state &= ~QStyle::State_HasFocus;
 }
 

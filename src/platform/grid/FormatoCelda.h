@@ -67,6 +67,14 @@ struct FormatoCelda {
   LineasBordeCelda bordes{};
 };
 
+// The colour a cell's text is drawn in: red for a negative value of a number cell that asks for
+// it, the cell's own colour otherwise. The grid, its preview and its exports all use it.
+inline QColor ColorTextoCelda(const FormatoCelda& formato, std::optional<double> valor) {
+  if (formato.tipo == TipoCelda::Numero && formato.numero.negativosEnRojo && valor && *valor < 0.0)
+    return QColor(255, 0, 0);
+  return formato.colorTexto;
+}
+
 // Text of a number as a number cell shows it ("" for no value).
 QString TextoNumero(double valor, const FormatoNumero& formato);
 

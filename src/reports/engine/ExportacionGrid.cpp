@@ -65,11 +65,7 @@ QString FamiliaCss(const QFont& f) {
 
 }  // namespace
 
-QColor TintaCelda(const CeldaInstantanea& k) {
-  if (k.formato.tipo == TipoCelda::Numero && k.formato.numero.negativosEnRojo && k.numero && *k.numero < 0.0)
-    return QColor(255, 0, 0);
-  return k.formato.colorTexto;
-}
+QColor TintaCelda(const CeldaInstantanea& k) { return ColorTextoCelda(k.formato, k.numero); }
 
 QStringList NombresElementosXml(const InstantaneaGrid& g) {
   const QList<QStringList> cab = TextosEncabezado(g, true);

@@ -291,7 +291,7 @@ void ImpresionGrid::PintarPagina(QPainter& painter, int n) const {
       const CeldaInstantanea& k = g_.celda(col, f);
       const QRectF r(xs[col - p.columna1], ya, xs[col - p.columna1 + 1] - xs[col - p.columna1], yb - ya);
       celda(r, k.texto, FuentePixeles(k.fuente), c_.color ? k.formato.fondo : QColor(Qt::white),
-            c_.color ? k.formato.colorTexto : QColor(Qt::black), Alineacion(k.formato.horizontal, k.formato.vertical),
+            c_.color ? ColorTextoCelda(k.formato, k.numero) : QColor(Qt::black), Alineacion(k.formato.horizontal, k.formato.vertical),
             c_.lineas);
     }
   }
