@@ -86,9 +86,10 @@ AvisoPropiedadFn& Aviso() {
 
 void FijarAvisoPropiedad(AvisoPropiedadFn aviso) { Aviso() = std::move(aviso); }
 
-void AvisarPropiedadInvalida(const QString& titulo) {
+void AvisarPropiedadInvalida(const QString& titulo, const QString& motivo) {
   // Two blanks after "property", four at the end: the library's own text.
-  const QString texto = QStringLiteral("The property  value is not valid    ");
+  QString texto = QStringLiteral("The property  value is not valid    ");
+  if (!motivo.isEmpty()) texto += QLatin1Char('\r') + motivo;
   if (Aviso()) {
     Aviso()(titulo, texto);
     return;

@@ -42,7 +42,8 @@ Qt::CursorShape FormaPuntero(int codigo, Qt::CursorShape defecto);
 // button). Tests and hosts may replace how it is shown.
 using AvisoPropiedadFn = std::function<void(const QString& titulo, const QString& texto)>;
 void FijarAvisoPropiedad(AvisoPropiedadFn aviso);
-void AvisarPropiedadInvalida(const QString& titulo);
+// `motivo`, when given, follows the library's text after a carriage return ("Value > Max").
+void AvisarPropiedadInvalida(const QString& titulo, const QString& motivo = QString());
 
 class AnimacionCuadros;
 
