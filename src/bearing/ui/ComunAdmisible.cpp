@@ -1,5 +1,6 @@
 #include "bearing/ui/ComunAdmisible.h"
 
+#include <algorithm>
 #include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -132,6 +133,17 @@ QLabel* FilaDouble(QGridLayout* g, VyrDouble** cajas, int n, int decimales, std:
                    const QString& caption) {
   cajas[n] = CajaReal(g->parentWidget(), QStringLiteral("Double%1").arg(n), decimales, minimo, valor);
   return Fila(g, caption, cajas[n]);
+}
+
+void IgualarColumnaEtiquetas(const QList<QGridLayout*>& marcos) {
+  int ancho = 0;
+  for (QGridLayout* g : marcos)
+    for (int i = 0; i < g->count(); ++i) {
+      int fila = 0, columna = 0, filas = 0, columnas = 0;
+      g->getItemPosition(i, &fila, &columna, &filas, &columnas);
+      if (columna == 0 && columnas == 1) ancho = std::max(ancho, g->itemAt(i)->sizeHint().width());
+    }
+  for (QGridLayout* g : marcos) g->setColumnMinimumWidth(0, ancho);
 }
 
 QGroupBox* Marco(QGridLayout* cuerpo, const QString& caption, int fila, int columna, const QString& nombre,

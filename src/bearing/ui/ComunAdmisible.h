@@ -53,6 +53,10 @@ QLabel* CeldaResultado(QWidget* padre, const QString& nombre);
 QLabel* FilaDouble(QGridLayout* g, VyrDouble** cajas, int n, int decimales, std::optional<double> minimo, double valor,
                    const QString& caption);
 // A captioned frame in a cell of the grid layout `cuerpo`, made in the layout's own widget.
+// Frames stacked one over another: their captions' column takes the widest caption of all of them,
+// so their value boxes line up.
+void IgualarColumnaEtiquetas(const QList<QGridLayout*>& marcos);
+
 QGroupBox* Marco(QGridLayout* cuerpo, const QString& caption, int fila, int columna, const QString& nombre = QString(),
                  int filas = 1);
 

@@ -66,6 +66,9 @@ DatosHansen::DatosHansen(QWidget* padre) : VentanaAdmisible(padre) {
   g7->addWidget(QzOption1, 0, 0);
   g7->addWidget(QzOption2, 1, 0);
 
+  IgualarColumnaEtiquetas({g1, g3, g5});
+  IgualarColumnaEtiquetas({g2, g4, g6});
+
   cuerpo->addLayout(BotonesVentana(QStringLiteral("Calcular"), QzButton2, QzButton1), 4, 1);
   connect(QzButton2, &VyrButton::Click, this, &DatosHansen::Calcular);
   ConfigurarTips();

@@ -61,6 +61,8 @@ DatosCKerisel::DatosCKerisel(QWidget* padre) : VentanaAdmisible(padre) {
   FilaDouble(g4, Double, 9, 2, 0.0, 0.0, QStringLiteral("Espesor del Relleno (m)  LR ="));
   FilaDouble(g4, Double, 10, 2, std::nullopt, 0.0, QStringLiteral("Esfuerzo de Fricción Negativa (tf/m2) ="));
 
+  IgualarColumnaEtiquetas({g1, g2, g3, g4});
+
   QGridLayout* g5 = marco(QStringLiteral("Estratos con Fricción Positiva"), 0, 1, 4);
   Long1 = CajaEntera(g5->parentWidget(), QStringLiteral("Long1"), 0.0, 0.0);
   Long1->SetMaxValue(MaximoEstratos);

@@ -57,7 +57,8 @@ DatosMeyerhof::DatosMeyerhof(QWidget* padre) : VentanaAdmisible(padre) {
   g4->addWidget(QzOption2);
 
   QGroupBox* f5 = Marco(cuerpo, QStringLiteral("Nivel Freático en el Suelo"), 2, 1, QStringLiteral("QzFrame5"));
-  const FilasFreatico freatico = NivelFreatico(new QGridLayout(f5), 0, QStringLiteral("Double8"),
+  auto* g5 = new QGridLayout(f5);
+  const FilasFreatico freatico = NivelFreatico(g5, 0, QStringLiteral("Double8"),
                                                QStringLiteral("Profundidad  (m)  Z ="), QStringLiteral("QzLabel1_7"));
   Check1 = freatico.casilla;
   Double[8] = freatico.caja;
@@ -68,6 +69,9 @@ DatosMeyerhof::DatosMeyerhof(QWidget* padre) : VentanaAdmisible(padre) {
   g6->addWidget(new QLabel(QStringLiteral("Q.Admisible = Qult / FS"), f6), 0, 0, 1, 2);
   Double[9] = CajaReal(f6, QStringLiteral("Double9"), 2, 0.0, 3.0);
   Fila(g6, QStringLiteral("Factor de Seguridad ="), Double[9]);
+
+  IgualarColumnaEtiquetas({g2, g6});
+  IgualarColumnaEtiquetas({g3, g5});
 
   cuerpo->addLayout(BotonesVentana(QStringLiteral("Calcular"), QzButton2, QzButton1), 3, 1);
   connect(QzButton2, &VyrButton::Click, this, &DatosMeyerhof::Calcular);
