@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <optional>
 
+#include "combined/engine/PasosCombinada.h"
 #include "core/engine/FormulasConcreto.h"
 #include "core/engine/Limites.h"
 #include "core/engine/Redondeo.h"
@@ -13,36 +14,14 @@ namespace cimbra {
 
 namespace {
 
-constexpr double kPasoPeralte = 0.01;
 constexpr double kFactorCorte = 0.85;
-// Bounds of the searches that need not end: a width of 10 km, an effective depth of 20 m.
+// Bound of the width search, which need not end: 10 km.
 constexpr double kAnchoMaximo = 10000.0;
-constexpr double kPeralteMaximo = 20.0;
 // BX is stored rounded to 0.01 m by the data dialog.
 constexpr double kToleranciaLargo = 0.005 + 1e-9;
 
 bool EnRangoCombinada(double v, double minimo, double maximo) {
   return std::isfinite(v) && v >= minimo && v <= maximo;
-}
-
-// Points the shared steel formula at the depth of the record being designed, and back.
-class PeralteEnUso {
- public:
-  explicit PeralteEnUso(const double* d) : anterior_(PeralteDatosCombinada) { PeralteDatosCombinada = d; }
-  ~PeralteEnUso() { PeralteDatosCombinada = anterior_; }
-  PeralteEnUso(const PeralteEnUso&) = delete;
-  PeralteEnUso& operator=(const PeralteEnUso&) = delete;
-
- private:
-  const double* anterior_;
-};
-
-// The first trial depth and its 0.01 m steps until `cumple`; nothing past the bound.
-template <typename F>
-std::optional<double> BuscarPeralte(double inicio, F cumple) {
-  for (double d = inicio; d <= kPeralteMaximo; d += kPasoPeralte)
-    if (cumple(d)) return RoundVyr(d, 2);
-  return std::nullopt;
 }
 
 }  // namespace
@@ -82,9 +61,8 @@ ResultadoDisenoCombinada CalcularCombinada(DatosCombinadaT& c, const DatosGenera
   const QString revision = RevisarDatosCombinada(c, g);
   if (!revision.isEmpty()) return rechazar(revision);
   if (c.P1 == 0.0 || c.P2 == 0.0 || c.PU1 == 0.0 || c.PU2 == 0.0 || c.S == 0.0 || g.Qadm == 0.0) return res;
-  if (g.FC <= 0 || g.FY <= 0) return rechazar(QStringLiteral("¡Revise las resistencias F'c y Fy de los Datos Generales!"));
-  if (c.AX1 <= 0.0 || c.AY1 <= 0.0 || c.AX2 <= 0.0 || c.AY2 <= 0.0)
-    return rechazar(QStringLiteral("¡Revise las dimensiones de las columnas AX1, AY1, AX2 y AY2!"));
+  const QString columnas = RevisarResistenciasYColumnas(c, g);
+  if (!columnas.isEmpty()) return rechazar(columnas);
   const double x1 = c.L1 + c.AX1 / 2.0;
   const double x2 = c.L2 + c.AX2 / 2.0;
   if (!(c.BX > 0.0) || x1 + c.S + x2 > c.BX + kToleranciaLargo)
@@ -136,8 +114,6 @@ ResultadoDisenoCombinada CalcularCombinada(DatosCombinadaT& c, const DatosGenera
   const double inicio = 0.30 - g.D8;
   const double vc1 = 0.53 * std::sqrt(static_cast<double>(g.FC)) * 10.0;
   const double vc2 = 1.06 * std::sqrt(static_cast<double>(g.FC)) * 10.0;
-  const QString sinPeralte =
-      QStringLiteral("¡No se encontró un peralte que resista el corte de la zapata! Revise sus datos.");
   const auto d1c1 = BuscarPeralte(inicio, [&](double d) {
     const double u = t.AX1 / 2.0 + d;
     const double Vu = t.V2 - (w1 * u - (w1 - w2) * u * u / (2.0 * S));
@@ -164,7 +140,7 @@ ResultadoDisenoCombinada CalcularCombinada(DatosCombinadaT& c, const DatosGenera
   };
   const auto dp1 = punzonado(t.L1, t.AX1, t.AY1, t.PU1, t.Qu2);
   const auto dp2 = punzonado(t.L2, t.AX2, t.AY2, t.PU2, t.QU3);
-  if (!d1c1 || !d1c2 || !d3c1 || !d3c2 || !dp1 || !dp2) return rechazar(sinPeralte);
+  if (!d1c1 || !d1c2 || !d3c1 || !d3c2 || !dp1 || !dp2) return rechazar(MensajeSinPeralte);
   t.D1 = std::max(*d1c1, *d1c2);
   t.D3 = std::max(*d3c1, *d3c2);
   t.D2 = *dp1 < *dp2 ? *dp2 : *dp1;
@@ -219,7 +195,7 @@ ResultadoDisenoCombinada CalcularCombinada(DatosCombinadaT& c, const DatosGenera
     t.As3 = AreaAceroFlexion(t.PU1 * c1 * c1 / (2.0 * t.BY), t.B1);
     t.As4 = AreaAceroFlexion(t.PU2 * c2 * c2 / (2.0 * t.BY), t.B2);
   } catch (const ErrorCalculo&) {
-    return rechazar(QStringLiteral("¡El acero de la zapata no pudo calcularse! Revise sus datos."));
+    return rechazar(MensajeSinAcero);
   }
   t.AsMin = 0.002 * t.D * 10000.0;
 
@@ -227,7 +203,7 @@ ResultadoDisenoCombinada CalcularCombinada(DatosCombinadaT& c, const DatosGenera
                                t.MM1, t.MM2, t.MMax, t.XMMax, t.D1, t.D2, t.D3, t.D, t.H, t.AS1, t.AS2,
                                t.AsT, t.ASMax, t.B1, t.B2, t.As3, t.As4, t.AsMin};
   if (!std::all_of(std::begin(resultados), std::end(resultados), [](double v) { return std::isfinite(v); }))
-    return rechazar(QStringLiteral("¡La zapata no pudo diseñarse con estos datos! Revise las cargas y las dimensiones."));
+    return rechazar(MensajeNoDisenable);
   c = t;
   res.estado = EstadoDiseno::Disenada;
   return res;

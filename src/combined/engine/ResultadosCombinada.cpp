@@ -9,12 +9,9 @@ namespace {
 const QString kEncabezadoCombinada = QStringLiteral("Datos y Resultados");
 }  // namespace
 
-HojaResultados HojaResultadosCombinada(const DatosCombinadaT& c, const DatosGeneralesDisenoT& g, const QString& nombre) {
+void AgregarDatosCombinada(HojaResultados& h, const DatosCombinadaT& c, const DatosGeneralesDisenoT& g) {
   const QString p3 = QStringLiteral("0.000"), p2 = QStringLiteral("0.00");
   const QString tf = QStringLiteral(" tf"), tfm = QStringLiteral(" tf-m"), m = QStringLiteral(" m");
-  const QString kgf = QStringLiteral(" kgf/cm2"), tfml = QStringLiteral(" tf/m"), cm2 = QStringLiteral(" cm2");
-  const QString cm2m = QStringLiteral(" cm2/m");
-  HojaResultados h = AbrirHoja(kEncabezadoCombinada, QStringLiteral("ZAPATA: ") + nombre, c.Titulo);
   h.Seccion(SeccionDatosCombinada, RGB(206, 219, 244));
   h.Subtitulo(QStringLiteral("Dimensiones de la Zapata:"));
   h.Valor(QStringLiteral("Separación S = "), c.S, p2, m);
@@ -35,6 +32,15 @@ HojaResultados HojaResultadosCombinada(const DatosCombinadaT& c, const DatosGene
   h.Valor(QStringLiteral("PU2 = "), c.PU2, p3, tf);
   h.Valor(QStringLiteral("MU2 = "), c.Mu2, p3, tfm);
   h.DatosDiseno(g, QStringLiteral("Qadm = "), QStringLiteral("Factor Peso Propio F = "));
+}
+
+HojaResultados HojaResultadosCombinada(const DatosCombinadaT& c, const DatosGeneralesDisenoT& g, const QString& nombre) {
+  const QString p3 = QStringLiteral("0.000"), p2 = QStringLiteral("0.00");
+  const QString tf = QStringLiteral(" tf"), tfm = QStringLiteral(" tf-m"), m = QStringLiteral(" m");
+  const QString kgf = QStringLiteral(" kgf/cm2"), tfml = QStringLiteral(" tf/m"), cm2 = QStringLiteral(" cm2");
+  const QString cm2m = QStringLiteral(" cm2/m");
+  HojaResultados h = AbrirHoja(kEncabezadoCombinada, QStringLiteral("ZAPATA: ") + nombre, c.Titulo);
+  AgregarDatosCombinada(h, c, g);
 
   h.Seccion(SeccionResultadoCombinada, RGB(233, 226, 245));
   h.Subtitulo(QStringLiteral("Dimensiones de la Base:"));

@@ -15,6 +15,10 @@ inline const QString SeccionResultadoCombinada = QStringLiteral("RESULTADO DEL A
 inline const QString SeccionRefuerzoX = QStringLiteral("REFUERZO EN DIRECCIÓN X");
 inline const QString SeccionRefuerzoY = QStringLiteral("REFUERZO EN DIRECCIÓN Y");
 
+// "DATOS GENERALES": spacing, overhangs, column sides, loads and the design data, as the
+// rectangular and trapezoidal sheets show them.
+void AgregarDatosCombinada(HojaResultados& h, const DatosCombinadaT& c, const DatosGeneralesDisenoT& g);
+
 // The 78 lines; `nombre` is the footing selected in the window's list.
 HojaResultados HojaResultadosCombinada(const DatosCombinadaT& c, const DatosGeneralesDisenoT& g, const QString& nombre);
 

@@ -1,0 +1,112 @@
+-- Trapezoidal, two-rectangle and strap-beam combined footings: one row per footing and the one
+-- row of each kind's general design data. Numeric columns default to 0 (Solidaria to no) so that a
+-- new row holding only Nombre, Titulo and the column sides reads back.
+CREATE TABLE ZapatasT (
+  Nombre VARCHAR(10) COLLATE NOCASE,
+  Titulo VARCHAR(70),
+  S         DOUBLE DEFAULT 0,
+  L1        DOUBLE DEFAULT 0,
+  L2        DOUBLE DEFAULT 0,
+  P1        DOUBLE DEFAULT 0,
+  M1        DOUBLE DEFAULT 0,
+  PU1       DOUBLE DEFAULT 0,
+  Mu1       DOUBLE DEFAULT 0,
+  P2        DOUBLE DEFAULT 0,
+  M2        DOUBLE DEFAULT 0,
+  PU2       DOUBLE DEFAULT 0,
+  Mu2       DOUBLE DEFAULT 0,
+  BX        DOUBLE DEFAULT 0,
+  BY1       DOUBLE DEFAULT 0,
+  BY2       DOUBLE DEFAULT 0,
+  AX1       DOUBLE DEFAULT 0,
+  AY1       DOUBLE DEFAULT 0,
+  AX2       DOUBLE DEFAULT 0,
+  AY2       DOUBLE DEFAULT 0,
+  D         DOUBLE DEFAULT 0,
+  H         DOUBLE DEFAULT 0
+);
+
+CREATE TABLE ZapatasGT (
+  Qadm    DOUBLE DEFAULT 0,
+  FC      SMALLINT DEFAULT 0,
+  FY      SMALLINT DEFAULT 0,
+  D8      DOUBLE DEFAULT 0,
+  FactorB DOUBLE DEFAULT 0,
+  FS      DOUBLE DEFAULT 0
+);
+
+CREATE TABLE ZapatasDR (
+  Nombre VARCHAR(10) COLLATE NOCASE,
+  Titulo VARCHAR(70),
+  S         DOUBLE DEFAULT 0,
+  L1        DOUBLE DEFAULT 0,
+  L2        DOUBLE DEFAULT 0,
+  P1        DOUBLE DEFAULT 0,
+  M1        DOUBLE DEFAULT 0,
+  PU1       DOUBLE DEFAULT 0,
+  Mu1       DOUBLE DEFAULT 0,
+  P2        DOUBLE DEFAULT 0,
+  M2        DOUBLE DEFAULT 0,
+  PU2       DOUBLE DEFAULT 0,
+  Mu2       DOUBLE DEFAULT 0,
+  BX        DOUBLE DEFAULT 0,
+  BM        DOUBLE DEFAULT 0,
+  BX1       DOUBLE DEFAULT 0,
+  BX2       DOUBLE DEFAULT 0,
+  BY1       DOUBLE DEFAULT 0,
+  BY2       DOUBLE DEFAULT 0,
+  AX1       DOUBLE DEFAULT 0,
+  AY1       DOUBLE DEFAULT 0,
+  AX2       DOUBLE DEFAULT 0,
+  AY2       DOUBLE DEFAULT 0,
+  D         DOUBLE DEFAULT 0,
+  H         DOUBLE DEFAULT 0
+);
+
+CREATE TABLE ZapatasGDR (
+  Qadm    DOUBLE DEFAULT 0,
+  FC      SMALLINT DEFAULT 0,
+  FY      SMALLINT DEFAULT 0,
+  D8      DOUBLE DEFAULT 0,
+  FactorB DOUBLE DEFAULT 0,
+  FS      DOUBLE DEFAULT 0
+);
+
+CREATE TABLE ZapatasV (
+  Nombre VARCHAR(10) COLLATE NOCASE,
+  Titulo VARCHAR(70),
+  S         DOUBLE DEFAULT 0,
+  AX1       DOUBLE DEFAULT 0,
+  AY1       DOUBLE DEFAULT 0,
+  AX2       DOUBLE DEFAULT 0,
+  AY2       DOUBLE DEFAULT 0,
+  P1        DOUBLE DEFAULT 0,
+  M1        DOUBLE DEFAULT 0,
+  PU1       DOUBLE DEFAULT 0,
+  Mu1       DOUBLE DEFAULT 0,
+  P2        DOUBLE DEFAULT 0,
+  M2        DOUBLE DEFAULT 0,
+  PU2       DOUBLE DEFAULT 0,
+  Mu2       DOUBLE DEFAULT 0,
+  BX1       DOUBLE DEFAULT 0,
+  BY1       DOUBLE DEFAULT 0,
+  BX2       DOUBLE DEFAULT 0,
+  BY2       DOUBLE DEFAULT 0,
+  D1        DOUBLE DEFAULT 0,
+  D2        DOUBLE DEFAULT 0,
+  H1        DOUBLE DEFAULT 0,
+  H2        DOUBLE DEFAULT 0,
+  BV        DOUBLE DEFAULT 0,
+  HV        DOUBLE DEFAULT 0,
+  PPV       DOUBLE DEFAULT 0,
+  Solidaria SMALLINT DEFAULT 0
+);
+
+CREATE TABLE ZapatasGV (
+  Qadm    DOUBLE DEFAULT 0,
+  FC      SMALLINT DEFAULT 0,
+  FY      SMALLINT DEFAULT 0,
+  D8      DOUBLE DEFAULT 0,
+  FactorB DOUBLE DEFAULT 0,
+  FS      DOUBLE DEFAULT 0
+);

@@ -1,0 +1,176 @@
+#include "combined/engine/CombinadaCantilever.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "combined/engine/PasosCombinada.h"
+#include "core/engine/FormulasConcreto.h"
+#include "core/engine/Limites.h"
+#include "core/engine/Redondeo.h"
+
+namespace cimbra {
+
+namespace {
+
+constexpr double kCorteCantilever = 0.85;
+constexpr double kPesoVigaMayorado = 1.4;
+constexpr double kEstriboDosRamas = 1.42;   // cm², two legs of a 3/8" bar
+constexpr double kEstriboCuatroRamas = 2.84;
+constexpr double kSeparacionMaxima = 30.0;  // cm
+
+}  // namespace
+
+QString RevisarDatosCantilever(const DatosCombinadaT& c, const DatosGeneralesDisenoT& g) {
+  auto fuera = [](const char* campo) {
+    return QStringLiteral("¡El dato %1 no es válido o está fuera de rango!").arg(QString::fromUtf8(campo));
+  };
+  const std::pair<const char*, double> generales[] = {{"Qadm", g.Qadm}, {"R (recubrimiento)", g.D8},
+                                                      {"F (factor de peso propio)", g.FactorB}};
+  for (const auto& [campo, v] : generales)
+    if (!(std::isfinite(v) && v >= 0.0 && v <= MaximoCajaReal)) return fuera(campo);
+  if (g.FC < 0 || g.FC > 10000) return fuera("F'c");
+  if (g.FY < 0 || g.FY > 10000) return fuera("Fy");
+  const std::pair<const char*, double> positivos[] = {
+      {"S", c.S},     {"BX1", c.BX1}, {"BV", c.BV},   {"PPV", c.PPV}, {"AX1", c.AX1}, {"AY1", c.AY1},
+      {"AX2", c.AX2}, {"AY2", c.AY2}, {"P1", c.P1},   {"PU1", c.PU1}, {"P2", c.P2},   {"PU2", c.PU2}};
+  for (const auto& [campo, v] : positivos)
+    if (!(std::isfinite(v) && v >= 0.0 && v <= MaximoCajaReal)) return fuera(campo);
+  return {};
+}
+
+ResultadoDisenoCombinada CalcularCombinadaCantilever(DatosCombinadaT& c, const DatosGeneralesDisenoT& g,
+                                                    const QString& nombre) {
+  ResultadoDisenoCombinada res;
+  auto rechazar = [&](const QString& m) {
+    res.estado = EstadoDiseno::Rechazada;
+    res.mensaje = m;
+    return res;
+  };
+  const QString revision = RevisarDatosCantilever(c, g);
+  if (!revision.isEmpty()) return rechazar(revision);
+  if (c.P1 == 0.0 || c.P2 == 0.0 || c.PU1 == 0.0 || c.PU2 == 0.0 || c.S == 0.0 || g.Qadm == 0.0) return res;
+  const QString columnas = RevisarResistenciasYColumnas(c, g);
+  if (!columnas.isEmpty()) return rechazar(columnas);
+  if (!(g.FactorB > 0.0)) return rechazar(QStringLiteral("¡El factor de peso propio F de los Datos Generales debe ser mayor que cero!"));
+  if (!(c.BX1 > 0.0) || !(c.BV > 0.0))
+    return rechazar(QStringLiteral("¡El largo BX1 de la zapata 1 y el ancho B de la viga deben ser mayores que cero!"));
+  if (!(c.BX1 / 2.0 - c.AX1 / 2.0 < c.S))
+    return rechazar(QStringLiteral("¡La zapata 1 es tan larga que su excentricidad alcanza la separación S: "
+                                   "la viga no puede equilibrarla! Revise BX1 y S."));
+
+  DatosCombinadaT t = c;
+  t.Nombre = nombre;
+  const double qa = 10.0 * g.Qadm;
+  const double S = t.S;
+  t.PesoViga = t.PPV * S;
+  const double Ps = g.FactorB * (t.P1 + t.P2 + t.PesoViga);
+  const double Pu = t.PU1 + t.PU2 + kPesoVigaMayorado * t.PesoViga;
+  t.FactorM = (t.PU1 + t.PU2) / (t.P1 + t.P2);
+  const double vc1 = 0.53 * std::sqrt(static_cast<double>(g.FC)) * 10.0;
+  const double vc2 = 1.06 * std::sqrt(static_cast<double>(g.FC)) * 10.0;
+  const bool solidaria = t.Solidaria != 0;
+
+  // Service resultants, by moments about column 2.
+  t.VueloX1 = t.BX1 / 2.0 - t.AX1 / 2.0;
+  t.RR1 = g.FactorB * (t.P1 + t.PesoViga / 2.0) * S / (S - t.VueloX1);
+  t.RR2 = Ps - t.RR1;
+
+  // Footings: 1 from its given length, 2 square (1.00 m when footing 1 takes the whole load).
+  t.BY1 = RedondearCincoCm((t.RR1 / qa) / t.BX1);
+  const double A2 = t.RR2 / qa;
+  t.BX2 = RedondearCincoCm(A2 < 0.0 ? 1.0 : std::sqrt(A2));
+  t.BY2 = RedondearCincoCm(t.BX2);
+  const double A = t.BX1 * t.BY1 + t.BX2 * t.BY2;
+  t.QuUniforme = Pu / A;
+  t.Qact = (Ps / A) / 10.0;
+  const double qu = t.QuUniforme;
+
+  // Depths: one-way shear of each footing's cantilever across the axis, punching at column 2.
+  const double inicio = 0.30 - g.D8;
+  auto corte = [&](double ancho, double ay) {
+    return BuscarPeralte(inicio, [&](double d) { return qu * ((ancho - ay) / 2.0 - d) / (kCorteCantilever * d) < vc1; });
+  };
+  const auto d1 = corte(t.BY1, t.AY1);
+  const auto dp = BuscarPeralte(inicio, [&](double d) {
+    const double lx = solidaria ? (t.AX2 + t.BX2) / 2.0 + d : t.AX2 + d;
+    const double b0 = solidaria ? 2.0 * lx + (t.AY2 + d) : 2.0 * (lx + t.AY2 + d);
+    const double Vp = t.PU2 + kPesoVigaMayorado * t.PesoViga - qu * lx * (t.AY2 + d);
+    return Vp / (kCorteCantilever * b0 * d) < vc2;
+  });
+  const auto d3 = corte(t.BY2, t.AY2);
+  if (!d1 || !dp || !d3) return rechazar(MensajeSinPeralte);
+  t.D1 = *d1;
+  t.DD1 = RedondearConDesfase(t.D1, g.D8);
+  t.H1 = t.DD1 + g.D8;
+  t.D3 = *d3;
+  t.D2 = *dp < t.D3 ? t.D3 : *dp;
+  t.DD2 = RedondearConDesfase(t.D2, g.D8);
+  t.H2 = t.DD2 + g.D8;
+
+  // Strap: height by stiffness, loads, statics and moment.
+  t.HV = RedondearCincoCm(std::cbrt(2.0 * t.BX1 * t.H1 * t.H1 * t.H1 / t.BV));
+  const double dV = t.HV - g.D8;
+  if (!(dV > 0.0)) return rechazar(QStringLiteral("¡La viga de conexión no es más alta que el recubrimiento! Revise el recubrimiento R."));
+  t.W1 = qu * t.BY1;
+  t.W2 = qu * t.BY2;
+  t.V1 = t.W1 * t.AX1 / 2.0;
+  t.MM1 = t.W1 * (t.AX1 / 2.0) * (t.AX1 / 2.0) / 2.0;
+  t.V4 = solidaria ? t.W2 * t.BX2 / 2.0 : 0.0;
+  t.MM2 = solidaria ? t.W2 * (t.BX2 / 2.0) * (t.BX2 / 2.0) / 2.0 : 0.0;
+  const double L1 = t.BX1 - t.AX1 / 2.0;
+  const double h2 = solidaria ? t.BX2 / 2.0 : 0.0;
+  const double a = S - L1;
+  const double cc = S - h2;
+  t.V2 = (t.W1 * L1 * (a + L1 / 2.0) + t.W2 * h2 * h2 / 2.0 + t.MM1 - t.MM2) / S;
+  t.V3 = (t.W2 * h2 * (cc + h2 / 2.0) + t.W1 * L1 * L1 / 2.0 - (t.MM1 - t.MM2)) / S;
+  t.XMMax = t.V2 / t.W1;
+  t.MMax = t.V2 * t.XMMax - t.W1 * t.XMMax * t.XMMax / 2.0 - t.MM1;
+
+  try {
+    // Footing steel.
+    const double c1 = (t.BY1 - t.AY1) / 2.0;
+    t.AsY1 = AreaAceroFlexionD(qu * t.BX1 * c1 * c1 / 2.0, t.BX1, t.DD1) / t.BX1;
+    t.ASMin1 = 0.002 * t.DD1 * 10000.0;
+    t.ASX1 = t.ASMin1;
+    const double c2 = (t.BY2 - t.AY2) / 2.0;
+    t.ASX2 = t.AsY2 = AreaAceroFlexionD(qu * t.BX2 * c2 * c2 / 2.0, t.BX2, t.DD2) / t.BY2;
+    t.ASMin2 = 0.002 * t.DD2 * 10000.0;
+
+    // Strap steel and stirrups.
+    t.ASMax = AreaAceroFlexionD(t.MMax, t.BV, dV);
+  } catch (const ErrorCalculo&) {
+    return rechazar(MensajeSinAcero);
+  }
+  t.AsMinV = 14.0 / g.FY * t.BV * dV * 10000.0;
+  t.ASP = 0.1 * t.ASMax;
+  const double xv = std::min(L1, t.AX1 / 2.0 + dV);
+  const double Vu = std::fabs(t.V2 - t.W1 * xv);
+  const double vu = Vu / (kCorteCantilever * t.BV * dV);
+  const double vs = std::max(0.0, (vu - vc1) / 10.0);
+  double s = dV / 2.0 * 100.0;
+  t.RamasEstribos = 2;
+  if (vs > 0.0) {
+    s = g.FY * kEstriboDosRamas / (vs * t.BV * 100.0);
+    if (s < 8.0) {
+      t.RamasEstribos = 4;
+      s = g.FY * kEstriboCuatroRamas / (vs * t.BV * 100.0);
+    }
+    s = std::min(s, dV / 2.0 * 100.0);
+  }
+  if (s > kSeparacionMaxima) {
+    s = kSeparacionMaxima;
+    t.RamasEstribos = 2;
+  }
+  t.SeparacionEstribos = s;
+
+  if (!TodosFinitos({t.PesoViga, t.VueloX1, t.RR1, t.RR2, t.BY1, t.BX2, t.BY2, t.QuUniforme, t.Qact, t.D1, t.DD1,
+                     t.H1, t.D2, t.D3, t.DD2, t.H2, t.HV, t.W1, t.W2, t.V1, t.V2, t.V3, t.V4, t.MM1, t.MM2, t.XMMax,
+                     t.MMax, t.AsY1, t.ASX1, t.ASMin1, t.ASX2, t.AsY2, t.ASMin2, t.ASMax, t.AsMinV, t.ASP,
+                     t.SeparacionEstribos}))
+    return rechazar(MensajeNoDisenable);
+  c = t;
+  res.estado = EstadoDiseno::Disenada;
+  return res;
+}
+
+}  // namespace cimbra

@@ -1,0 +1,60 @@
+#pragma once
+// Steps the designs of every combined-footing shape share: the depth search and the pointing of
+// the shared steel formula at the depth of the record being designed.
+#include <QString>
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <optional>
+
+#include "combined/engine/DatosCombinada.h"
+#include "core/engine/FormulasConcreto.h"
+#include "core/engine/Redondeo.h"
+#include "footings/engine/GeneralDirectas.h"
+
+namespace cimbra {
+
+inline constexpr double PasoPeralteCombinada = 0.01;
+// The searches have no end of their own: an effective depth of 20 m is beyond any footing.
+inline constexpr double PeralteMaximoCombinada = 20.0;
+
+// Points AreaAceroFlexion at the depth of the record being designed, and back.
+class PeralteEnUso {
+ public:
+  explicit PeralteEnUso(const double* d) : anterior_(PeralteDatosCombinada) { PeralteDatosCombinada = d; }
+  ~PeralteEnUso() { PeralteDatosCombinada = anterior_; }
+  PeralteEnUso(const PeralteEnUso&) = delete;
+  PeralteEnUso& operator=(const PeralteEnUso&) = delete;
+
+ private:
+  const double* anterior_;
+};
+
+// The first trial depth and its 0.01 m steps (each added to the last) until `cumple`, rounded to
+// two decimals; nothing past the bound.
+template <typename F>
+std::optional<double> BuscarPeralte(double inicio, F cumple) {
+  for (double d = inicio; d <= PeralteMaximoCombinada; d += PasoPeralteCombinada)
+    if (cumple(d)) return RoundVyr(d, 2);
+  return std::nullopt;
+}
+
+// Strengths and column sides a design divides by: empty when all are positive, else the refusal.
+inline QString RevisarResistenciasYColumnas(const DatosCombinadaT& c, const DatosGeneralesDisenoT& g) {
+  if (g.FC <= 0 || g.FY <= 0) return QStringLiteral("¡Revise las resistencias F'c y Fy de los Datos Generales!");
+  if (c.AX1 <= 0.0 || c.AY1 <= 0.0 || c.AX2 <= 0.0 || c.AY2 <= 0.0)
+    return QStringLiteral("¡Revise las dimensiones de las columnas AX1, AY1, AX2 y AY2!");
+  return {};
+}
+
+inline bool TodosFinitos(std::initializer_list<double> valores) {
+  return std::all_of(valores.begin(), valores.end(), [](double v) { return std::isfinite(v); });
+}
+
+inline const QString MensajeNoDisenable =
+    QStringLiteral("¡La zapata no pudo diseñarse con estos datos! Revise las cargas y las dimensiones.");
+inline const QString MensajeSinPeralte =
+    QStringLiteral("¡No se encontró un peralte que resista el corte de la zapata! Revise sus datos.");
+inline const QString MensajeSinAcero = QStringLiteral("¡El acero de la zapata no pudo calcularse! Revise sus datos.");
+
+}  // namespace cimbra
