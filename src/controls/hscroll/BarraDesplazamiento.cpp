@@ -1,0 +1,610 @@
+#include "controls/hscroll/BarraDesplazamiento.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+#include "controls/base/VyrGradiente.h"
+
+namespace cimbra {
+
+BarraDesplazamientoVyr::BarraDesplazamientoVyr(Qt::Orientation orientacion, const Rasgos& rasgos, QWidget* padre)
+    : ControlVyr(padre), orientacion_(orientacion), rasgos_(rasgos), repeticion_(kPrimeraPausa, kRitmo, kPausaTrasSoltar) {
+  setFocusPolicy(Qt::StrongFocus);
+  if (Vertical()) setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+  else setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void BarraDesplazamientoVyr::ValidarPaso(const QString& nombre, const QVariant& v, bool repinta) {
+  if (v.toInt() < 1) {
+    AvisarPropiedadInvalida(QString::fromLatin1(rasgos_.tituloPaso));
+    return;
+  }
+  Guardar(nombre, v);
+  Notificar(nombre);
+  if (repinta) Redisponer();
+}
+
+void BarraDesplazamientoVyr::DeclararPasos() {
+  using C = ClaseValor;
+  DeclararPropiedad(QStringLiteral("Max"), C::Entero32, 2100000000, {}, [this](const QVariant& v) { SetMax(v.toInt()); });
+  DeclararPropiedad(QStringLiteral("Min"), C::Entero32, 0, {}, [this](const QVariant& v) { SetMin(v.toInt()); });
+  DeclararPropiedad(QStringLiteral("LargeChange"), C::Entero32, 1, {},
+                    [this](const QVariant& v) { ValidarPaso(QStringLiteral("LargeChange"), v, true); });
+  DeclararPropiedad(QStringLiteral("SmallChange"), C::Entero32, 1, {},
+                    [this](const QVariant& v) { ValidarPaso(QStringLiteral("SmallChange"), v, false); });
+  DeclararPropiedad(QStringLiteral("Value"), C::Entero32, 0, {}, [this](const QVariant& v) {
+    int n = v.toInt();
+    if (Admitir(n)) AsignarValor(n);
+  });
+}
+
+// ----- Value model -----
+
+int BarraDesplazamientoVyr::Value() {
+  if (ValorEntero(QStringLiteral("Value")) > Max()) Guardar(QStringLiteral("Value"), Max());
+  update();
+  return ValorEntero(QStringLiteral("Value"));
+}
+
+void BarraDesplazamientoVyr::AsignarValor(int NewValue) {
+  if (NewValue == ValorEntero(QStringLiteral("Value")) && !forceChange_) return;
+  if (!draggingBarra_ && !pressingFondo_) emit BeforeChange(cancelScrollFlag_);
+  forceChange_ = false;
+  if (cancelScrollFlag_ != 0) {
+    cancelScrollFlag_ = 0;
+    return;
+  }
+  Guardar(QStringLiteral("Value"), NewValue);
+  // A BeforeChange handler may have moved the range meanwhile.
+  const int v = ValorEntero(QStringLiteral("Value"));
+  if (v < Min()) Guardar(QStringLiteral("Value"), Min());
+  else if (v > Max()) Guardar(QStringLiteral("Value"), Max());
+  ColocarBarra();
+  DrawControl(true);
+  emit Change();
+  Notificar(QStringLiteral("Value"));
+}
+
+void BarraDesplazamientoVyr::SetMax(int NewMax) {
+  if (NewMax < Min()) SetMin(NewMax);
+  const int anterior = ValorEntero(QStringLiteral("Value"));
+  Guardar(QStringLiteral("Max"), NewMax);
+  if (NewMax < anterior) AsignarValor(NewMax);
+  Notificar(QStringLiteral("Max"));
+  Redisponer();
+}
+
+void BarraDesplazamientoVyr::SetMin(int NewMin) {
+  if (NewMin > Max()) Guardar(QStringLiteral("Max"), NewMin);
+  Guardar(QStringLiteral("Min"), NewMin);
+  if (ValorEntero(QStringLiteral("Value")) < NewMin) Guardar(QStringLiteral("Value"), NewMin);
+  Notificar(QStringLiteral("Min"));
+  Redisponer();
+}
+
+// Steps clamped to Min..Max, formed in 64 bits so that limits near the 32-bit range cannot wrap.
+int BarraDesplazamientoVyr::HaciaMin(int d) const {
+  const int64_t v = int64_t(ValorEntero(QStringLiteral("Value"))) - d;
+  return v > Min() ? static_cast<int>(v) : Min();
+}
+
+int BarraDesplazamientoVyr::HaciaMax(int d) const {
+  const int64_t v = int64_t(ValorEntero(QStringLiteral("Value"))) + d;
+  return v < Max() ? static_cast<int>(v) : Max();
+}
+
+// ----- Layout -----
+
+bool BarraDesplazamientoVyr::ReadProperties(const BolsaPropiedades& bolsa) {
+  const bool ok = ControlVyr::ReadProperties(bolsa);
+  Redisponer();
+  return ok;
+}
+
+void BarraDesplazamientoVyr::CalcularDimensiones() {
+  if (ValorEntero(QString::fromLatin1(rasgos_.claveGrosorFijo)) == 1 && Grosor() != kArrowSize) {
+    inLayout_ = true;
+    if (Vertical()) resize(kArrowSize, height());
+    else resize(width(), kArrowSize);
+    inLayout_ = false;
+  }
+  const bool sinFlechas = Appearance() == Gradient && ValorEntero(QStringLiteral("GradAppearance")) == GradCustom;
+  largoMenor_ = largoMayor_ = sinFlechas ? 0 : kArrowSize;
+  inicioPista_ = sinFlechas ? 1 : kArrowSize;
+  barraMin_ = barraMargen_ = sinFlechas ? 1 : kArrowSize;
+  if (!sinFlechas && 2 * kArrowSize > Largo()) {
+    // Never shorter than its two arrow boxes.
+    inLayout_ = true;
+    if (Vertical()) resize(width(), 2 * kArrowSize);
+    else resize(2 * kArrowSize, height());
+    inLayout_ = false;
+  }
+  largoPista_ = sinFlechas ? Largo() - 2 : Largo() - 2 * kArrowSize;
+  const int64_t rango = int64_t(Max()) - Min();
+  const bool inicial = Max() >= rasgos_.maxPulgarFijo && Min() == 0 && LargeChange() == 1 && SmallChange() == 1;
+  if (ValorEntero(QString::fromLatin1(rasgos_.claveGrosorBarra)) != 0 || inicial) {
+    barraLargo_ = kArrowSize;
+  } else {
+    barraLargo_ = double(largoPista_) * LargeChange() / (double(LargeChange()) + double(rango));
+    if (barraLargo_ < 10) barraLargo_ = 10;
+  }
+  ColocarBarra();
+}
+
+void BarraDesplazamientoVyr::ColocarBarra() {
+  const int64_t rango = int64_t(Max()) - Min();
+  const int inicio = Appearance() == Gradient && ValorEntero(QStringLiteral("GradAppearance")) == GradCustom ? 1 : largoMenor_;
+  if (rango != 0) {
+    const double v = double(ValorEntero(QStringLiteral("Value"))) - Min();
+    barraInicio_ = static_cast<float>(v / double(rango) * (largoPista_ - barraLargo_) + inicio);
+  } else {
+    barraInicio_ = inicio;
+  }
+}
+
+QRect BarraDesplazamientoVyr::RectBarra() const {
+  return Tramo(static_cast<int>(std::nearbyint(barraInicio_)), static_cast<int>(std::nearbyint(barraLargo_)));
+}
+
+BarraDesplazamientoVyr::Parte BarraDesplazamientoVyr::ParteEn(QPoint p) const {
+  if (!rect().contains(p)) return Parte::Ninguna;
+  if (barraVisible_ && RectBarra().contains(p)) return Parte::Barra;
+  if (RectMenor().contains(p)) return Parte::Menor;
+  if (RectMayor().contains(p)) return Parte::Mayor;
+  if (RectPista().contains(p)) return Parte::Pista;
+  return Parte::Ninguna;
+}
+
+// A standard scroll bar: room for both arrows and a thumb.
+QSize BarraDesplazamientoVyr::sizeHint() const {
+  return Vertical() ? QSize(kArrowSize, 6 * kArrowSize) : QSize(6 * kArrowSize, kArrowSize);
+}
+
+QSize BarraDesplazamientoVyr::minimumSizeHint() const {
+  return Vertical() ? QSize(kArrowSize, 3 * kArrowSize) : QSize(3 * kArrowSize, kArrowSize);
+}
+
+void BarraDesplazamientoVyr::Redisponer() {
+  if (inLayout_) return;
+  if (ValorEntero(QStringLiteral("WinGetTheme")) == AutomaticGetTheme) Guardar(QStringLiteral("WinGetTheme"), ManualGetTheme);
+  CalcularDimensiones();
+  barraVisible_ = !(barraLargo_ + 2 * kArrowSize > Largo());
+  if (!Enabled()) barraVisible_ = false;
+  lastMoveValue_ = -10000;
+  DrawControl(true);
+}
+
+void BarraDesplazamientoVyr::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  Redisponer();
+}
+
+void BarraDesplazamientoVyr::changeEvent(QEvent* e) {
+  ControlVyr::changeEvent(e);
+  if (e->type() == QEvent::EnabledChange && !inLayout_) {
+    if (!isEnabled()) PerderRaton();
+    Redisponer();
+  }
+  if (e->type() == QEvent::ActivationChange && !isActiveWindow()) PerderRaton();
+}
+
+void BarraDesplazamientoVyr::hideEvent(QHideEvent* e) {
+  ControlVyr::hideEvent(e);
+  PerderRaton();
+}
+
+void BarraDesplazamientoVyr::focusOutEvent(QFocusEvent* e) {
+  ControlVyr::focusOutEvent(e);
+  // A popup or another window took the mouse along with the focus.
+  if (e->reason() == Qt::PopupFocusReason || e->reason() == Qt::ActiveWindowFocusReason) PerderRaton();
+}
+
+void BarraDesplazamientoVyr::PerderRaton() {
+  const bool algo = repeticion_.Activa() || draggingBarra_ || pressingFondo_ || forceChange_ || presionada_ != Parte::Ninguna;
+  repeticion_.Soltar();
+  draggingBarra_ = false;
+  pressingFondo_ = false;
+  forceChange_ = false;
+  presionada_ = Parte::Ninguna;
+  iluminada_ = Parte::Ninguna;
+  if (!algo) return;
+  ColocarBarra();
+  DrawControl(true);
+}
+
+// ----- Painting -----
+
+void BarraDesplazamientoVyr::PintarPistaGradiente(QPainter& p, const QRect& r) {
+  // Start, centre and end colours along the track (two colours and the back colour by option).
+  const int opcion = ValorEntero(QStringLiteral("GradientOption"));
+  const uint32_t a = TranslateColor(ValorColor(QStringLiteral("GradientStart")));
+  const uint32_t c = TranslateColor(ValorColor(QStringLiteral("GradientCenter")));
+  const uint32_t z = TranslateColor(ValorColor(QStringLiteral("GradientEnd")));
+  if (opcion == 3) {
+    p.fillRect(r, ColorQt(TranslateColor(ValorColor(QStringLiteral("GradientBackColor")))));
+    return;
+  }
+  std::vector<uint32_t> colores = opcion == 2 ? std::vector<uint32_t>{a, z} : std::vector<uint32_t>{a, c, z};
+  if (ValorLogico(QStringLiteral("GradientInverse"))) std::reverse(colores.begin(), colores.end());
+  VyrGradiente g;
+  g.Attach(&p);
+  g.SetColours(colores);
+  g.UseColourPositions = false;
+  if (Vertical()) g.DrawLinearGradient(r.left(), r.top(), r.width(), r.height() - 1, true, 0);
+  else g.DrawLinearGradient(r.left(), r.top(), r.width() - 1, r.height(), false, 0);
+}
+
+void BarraDesplazamientoVyr::Pintar(QPainter& p) {
+  const int apariencia = Appearance();
+  if (apariencia < Windows || apariencia > PictureImage) return;
+  uint32_t base, flecha;
+  switch (apariencia) {
+    case Flat:
+      base = TranslateColor(ValorColor(QStringLiteral("WinFlatColor")));
+      flecha = TranslateColor(ValorColor(QStringLiteral("WinFlatArrowColor")));
+      break;
+    case Windows: {
+      // The built-in scheme of XPTheme: blue, silver, olive.
+      static constexpr uint32_t caras[3] = {RGBVyr(193, 210, 238), RGBVyr(218, 218, 228), RGBVyr(209, 223, 172)};
+      static constexpr uint32_t flechas[3] = {RGBVyr(77, 97, 133), RGBVyr(86, 86, 102), RGBVyr(106, 128, 74)};
+      const int tema = std::clamp(ValorEntero(QStringLiteral("XPTheme")), 0, 2);
+      base = caras[tema];
+      flecha = flechas[tema];
+      break;
+    }
+    default:
+      base = TranslateColor(ValorColor(QStringLiteral("WinCustomColor")));
+      flecha = TranslateColor(ValorColor(QStringLiteral("WinCustomArrowColor")));
+      break;
+  }
+  const bool activo = Enabled();
+  if (!activo) {
+    base = ColorSistema(ColorCaraBoton);
+    flecha = ColorSistema(ColorTextoGris);
+  }
+  const uint32_t pista = LightenColor(base, 150);
+  const QRect rp = RectPista();
+  if (apariencia == Gradient && activo) {
+    PintarPistaGradiente(p, rp);
+  } else if (apariencia == PictureImage && activo && Valor(QStringLiteral("PictureBackground")).canConvert<QPixmap>() &&
+             !qvariant_cast<QPixmap>(Valor(QStringLiteral("PictureBackground"))).isNull()) {
+    Mosaico(p, rp, qvariant_cast<QPixmap>(Valor(QStringLiteral("PictureBackground"))).toImage(),
+            ValorLogico(QStringLiteral("PictureAutoSize")));
+  } else {
+    p.fillRect(rp, ColorQt(pista));
+  }
+  if (pressingFondo_ && activo) {
+    // The pressed side of the track, between the thumb and the arrow.
+    const QRect b = RectBarra();
+    const int ib = Vertical() ? b.top() : b.left(), fb = Vertical() ? b.bottom() : b.right();
+    const int fp = Vertical() ? rp.bottom() : rp.right();
+    const QRect lado = punteroPista_ + inicioPista_ < ib ? Tramo(inicioPista_, ib - inicioPista_) : Tramo(fb + 1, fp - fb);
+    p.fillRect(lado, ColorQt(ShadeColor(pista, -40, false)));
+  }
+  auto cara = [&](Parte parte) {
+    if (!activo) return base;
+    if (presionada_ == parte) return ShadeColor(base, -35, false);
+    if (iluminada_ == parte) return LightenColor(base, 70);
+    return base;
+  };
+  auto boton = [&](const QRect& r, Parte parte) {
+    if (r.width() <= 0 || r.height() <= 0) return;
+    p.fillRect(r, ColorQt(cara(parte)));
+    if (apariencia != Flat) {
+      p.setPen(ColorQt(ShadeColor(cara(parte), -60, false)));
+      p.setBrush(Qt::NoBrush);
+      p.drawRect(r.adjusted(0, 0, -1, -1));
+    }
+  };
+  // A small triangle pointing toward Min (left or up) or toward Max.
+  auto triangulo = [&](const QRect& r, bool haciaMin) {
+    if (r.width() <= 0 || r.height() <= 0) return;
+    const QPoint c = r.center();
+    p.setPen(Qt::NoPen);
+    p.setBrush(ColorQt(flecha));
+    const int s = haciaMin ? -1 : 1;
+    QPoint t[3];
+    if (Vertical()) {
+      t[0] = QPoint(c.x(), c.y() + s * 2 + (haciaMin ? 0 : 1));
+      t[1] = QPoint(c.x() - 4, c.y() - s * 2 + (haciaMin ? 0 : 1) - (haciaMin ? 0 : 0));
+      t[2] = QPoint(c.x() + 4, c.y() - s * 2 + (haciaMin ? 0 : 1));
+    } else {
+      t[0] = QPoint(c.x() + s * 2 + (haciaMin ? 0 : 1), c.y());
+      t[1] = QPoint(c.x() - s * 2 + (haciaMin ? 0 : 1), c.y() - 4);
+      t[2] = QPoint(c.x() - s * 2 + (haciaMin ? 0 : 1), c.y() + 4);
+    }
+    p.drawPolygon(t, 3);
+  };
+  boton(RectMenor(), Parte::Menor);
+  triangulo(RectMenor(), true);
+  boton(RectMayor(), Parte::Mayor);
+  triangulo(RectMayor(), false);
+  if (barraVisible_) boton(RectBarra(), Parte::Barra);
+}
+
+// ----- Mouse -----
+
+void BarraDesplazamientoVyr::mousePressEvent(QMouseEvent* e) {
+  ultimoPuntero_ = e->position().toPoint();
+  const Parte parte = ParteEn(ultimoPuntero_);
+  if (!Enabled()) return;
+  setFocus(Qt::MouseFocusReason);
+  if (parte == Parte::Barra) {
+    if (e->button() == Qt::LeftButton) {
+      lastScrollValue_ = Value();
+      presionada_ = Parte::Barra;
+      dragOffset_ = A(e->position()) - barraInicio_;
+      draggingBarra_ = true;
+      emit BeforeChange(cancelScrollFlag_);
+      DrawControl(true);
+    }
+    emit ScrollDown();
+    return;
+  }
+  if (e->button() != Qt::LeftButton) return;
+  if (parte == Parte::Menor || parte == Parte::Mayor) PresionarFlecha(parte);
+  else if (parte == Parte::Pista) PresionarPista(A(e->position()) - inicioPista_);
+}
+
+void BarraDesplazamientoVyr::mouseDoubleClickEvent(QMouseEvent* e) {
+  // The second press of a double click on an arrow steps once more.
+  const Parte parte = ParteEn(e->position().toPoint());
+  if (Enabled() && e->button() == Qt::LeftButton && (parte == Parte::Menor || parte == Parte::Mayor)) {
+    ultimoPuntero_ = e->position().toPoint();
+    PresionarFlecha(parte);
+  } else {
+    mousePressEvent(e);
+  }
+}
+
+void BarraDesplazamientoVyr::mouseMoveEvent(QMouseEvent* e) {
+  ultimoPuntero_ = e->position().toPoint();
+  if (draggingBarra_ && (e->buttons() & Qt::LeftButton)) {
+    const int minimo = Min(), maximo = Max();
+    const int actual = ValorEntero(QStringLiteral("Value"));
+    if (actual < minimo || actual > maximo) {
+      // The host narrowed the range during the drag.
+      Guardar(QStringLiteral("Value"), std::clamp(actual, std::min(minimo, maximo), maximo));
+      AsignarValor(ValorEntero(QStringLiteral("Value")));
+      return;
+    }
+    const double L = A(e->position()) - dragOffset_;
+    int valor;
+    if (L < barraMin_) {
+      barraInicio_ = barraMin_;
+      valor = minimo;
+    } else if (L + barraLargo_ > Largo() - barraMargen_) {
+      barraInicio_ = Largo() - barraLargo_ - barraMargen_;
+      valor = maximo;
+    } else if (minimo < maximo) {
+      barraInicio_ = L;
+      const double recorrido = double(largoPista_) - barraLargo_;
+      valor = recorrido > 0
+                  ? static_cast<int>(std::nearbyint(minimo + (barraInicio_ - barraMin_) * (double(maximo) - minimo) / recorrido))
+                  : minimo;
+    } else {
+      valor = minimo;
+    }
+    Guardar(QStringLiteral("Value"), valor);
+    DrawControl(true);
+    // Scroll once the value rests: two moves in a row at a value not yet announced.
+    if (valor == lastMoveValue_) {
+      if (Value() != lastScrollValue_) {
+        lastScrollValue_ = Value();
+        emit Scroll();
+      }
+      lastMoveValue_ = -10000;
+    } else {
+      lastMoveValue_ = valor;
+    }
+    AsignarValor(valor);
+    return;
+  }
+  if (pressingFondo_ && (e->buttons() & Qt::LeftButton)) {
+    punteroPista_ = A(e->position()) - inicioPista_;
+    return;
+  }
+  if (e->buttons() == Qt::NoButton) {
+    const Parte parte = Enabled() ? ParteEn(ultimoPuntero_) : Parte::Ninguna;
+    const Parte luz = parte == Parte::Pista ? Parte::Ninguna : parte;
+    if (luz != iluminada_) {
+      iluminada_ = luz;
+      DrawControl(true);
+    }
+  }
+  ControlVyr::mouseMoveEvent(e);
+}
+
+void BarraDesplazamientoVyr::mouseReleaseEvent(QMouseEvent* e) {
+  ultimoPuntero_ = e->position().toPoint();
+  if (draggingBarra_ || (presionada_ == Parte::Barra)) {
+    if (e->button() == Qt::LeftButton) {
+      forceChange_ = true;
+      // Left pending when the value did not move: the next assignment goes through.
+      if (Value() != lastScrollValue_) AsignarValor(Value());
+      draggingBarra_ = false;
+      presionada_ = Parte::Ninguna;
+      const int v = ValorEntero(QStringLiteral("Value"));
+      if (v == Min()) barraInicio_ = barraMin_;
+      else if (v == Max()) barraInicio_ = Largo() - barraLargo_ - barraMargen_;
+      else ColocarBarra();
+      DrawControl(true);
+      emit Change();
+    }
+    emit ScrollUp();
+    return;
+  }
+  if (e->button() != Qt::LeftButton) return;
+  if (presionada_ == Parte::Menor || presionada_ == Parte::Mayor) SoltarFlecha();
+  else if (pressingFondo_) SoltarPista(A(e->position()) - inicioPista_);
+}
+
+void BarraDesplazamientoVyr::PresionarFlecha(Parte flecha) {
+  presionada_ = flecha;
+  DrawControl(true);
+  const bool menor = flecha == Parte::Menor;
+  const int v = ValorEntero(QStringLiteral("Value"));
+  if (menor ? v <= Min() : v >= Max()) return;  // pressed look only
+  repeatKind_ = menor ? LineaMenor : LineaMayor;
+  AsignarValor(menor ? HaciaMin(SmallChange()) : HaciaMax(SmallChange()));
+  ColocarBarra();
+  if (ParteEn(ultimoPuntero_) == flecha) repeticion_.Iniciar([this] { Repetir(); });
+  else SoltarFlecha();
+  DrawControl(true);
+}
+
+void BarraDesplazamientoVyr::SoltarFlecha() {
+  presionada_ = Parte::Ninguna;
+  repeticion_.Soltar();
+  DrawControl(true);
+}
+
+void BarraDesplazamientoVyr::PresionarPista(double a) {
+  pressingFondo_ = true;
+  emit BeforeChange(cancelScrollFlag_);
+  if (ValorEntero(QStringLiteral("LargeChangeOption")) != LargeDefault) return;
+  if (barraInicio_ + barraLargo_ < inicioPista_ + a) {
+    punteroPista_ = a;
+    if (ValorEntero(QStringLiteral("Value")) < Max()) {
+      repeatKind_ = PaginaMayor;
+      repeticion_.Iniciar([this] { Repetir(); });
+      AsignarValor(HaciaMax(LargeChange()));
+      ColocarBarra();
+    }
+  }
+  // Tested against the thumb as it now stands: a page past the pointer comes back in the same press.
+  if (inicioPista_ + a < barraInicio_) {
+    punteroPista_ = a;
+    if (ValorEntero(QStringLiteral("Value")) > Min()) {
+      repeatKind_ = PaginaMenor;
+      repeticion_.Iniciar([this] { Repetir(); });
+      AsignarValor(HaciaMin(LargeChange()));
+      ColocarBarra();
+    }
+  }
+  DrawControl(true);
+}
+
+void BarraDesplazamientoVyr::SoltarPista(double a) {
+  pressingFondo_ = false;
+  repeticion_.Soltar();
+  if (ValorEntero(QStringLiteral("LargeChangeOption")) == LargeCustom) {
+    // The thumb's middle goes to the pointer.
+    const int mitad = static_cast<int>(std::nearbyint(barraLargo_)) / 2;
+    const int T = static_cast<int>(std::nearbyint(largoPista_ - barraLargo_));
+    int valor;
+    if (a >= mitad && a <= largoPista_ - barraLargo_) {
+      const double t = a - mitad;
+      valor = T > 0 ? Min() + static_cast<int>((int64_t(Max()) - Min()) * int64_t(std::nearbyint(t)) / T) : Min();
+    } else if (a > mitad) {
+      valor = Max();
+    } else {
+      valor = Min();
+    }
+    // A free travel of zero or a value past the range stays inside Min..Max.
+    valor = std::clamp(valor, std::min(Min(), Max()), Max());
+    if (Admitir(valor)) AsignarValor(valor);
+    ColocarBarra();
+  }
+  DrawControl(true);
+}
+
+void BarraDesplazamientoVyr::Repetir() {
+  const int v = ValorEntero(QStringLiteral("Value"));
+  switch (repeatKind_) {
+    case LineaMenor: if (v > Min()) AsignarValor(HaciaMin(SmallChange())); break;
+    case LineaMayor: if (v < Max()) AsignarValor(HaciaMax(SmallChange())); break;
+    case PaginaMenor: if (v > Min()) AsignarValor(HaciaMin(LargeChange())); break;
+    case PaginaMayor: if (v < Max()) AsignarValor(HaciaMax(LargeChange())); break;
+    default: break;
+  }
+  ColocarBarra();
+  const Parte bajo = ParteEn(ultimoPuntero_);
+  if (repeatKind_ == LineaMenor || repeatKind_ == LineaMayor) {
+    const Parte flecha = repeatKind_ == LineaMenor ? Parte::Menor : Parte::Mayor;
+    if (bajo != flecha) {
+      SoltarFlecha();
+      Detener();
+      return;
+    }
+  } else {
+    // A page stops once the thumb has reached the pointer.
+    const bool alcanzado = repeatKind_ == PaginaMenor ? inicioPista_ + punteroPista_ >= barraInicio_
+                                                      : barraInicio_ + barraLargo_ >= inicioPista_ + punteroPista_;
+    if (alcanzado || bajo != Parte::Pista) {
+      pressingFondo_ = false;
+      Detener();
+      return;
+    }
+  }
+  const int nuevo = ValorEntero(QStringLiteral("Value"));
+  if (!(Min() < nuevo && nuevo < Max())) Detener();
+  DrawControl(true);
+}
+
+void BarraDesplazamientoVyr::Detener() {
+  repeticion_.Soltar();
+  DrawControl(true);
+}
+
+// ----- Keys -----
+
+void BarraDesplazamientoVyr::keyPressEvent(QKeyEvent* e) {
+  int16_t codigo = CodigoTeclaVB(e->key());
+  int16_t shift = EstadoShiftVB(e->modifiers());
+  const int v = ValorEntero(QStringLiteral("Value"));
+  if (Enabled()) {
+    switch (codigo) {
+      case 37:
+      case 38:
+        presionada_ = Parte::Menor;
+        if (v > Min()) AsignarValor(HaciaMin(SmallChange()));
+        break;
+      case 39:
+      case 40:
+        presionada_ = Parte::Mayor;
+        if (v < Max()) AsignarValor(HaciaMax(SmallChange()));
+        break;
+      case 36:
+        if (v > Min()) AsignarValor(Min());
+        break;
+      case 35:
+        if (v < Max()) AsignarValor(Max());
+        break;
+      case 34: AsignarValor(HaciaMax(LargeChange())); break;
+      case 33: AsignarValor(HaciaMin(LargeChange())); break;
+      default: break;
+    }
+    ColocarBarra();
+    DrawControl(true);
+  }
+  // The keyboard's own repeat steps again; the bar's repeat never runs for keys.
+  repeticion_.Soltar();
+  emit KeyDown(codigo, shift);
+  const QString t = e->text();
+  if (t.size() == 1 && t.at(0).unicode() < 256 && t.at(0).unicode() >= 8) {
+    int16_t ascii = static_cast<int16_t>(t.at(0).unicode());
+    emit KeyPress(ascii);
+  }
+  const bool navegacion = codigo >= 33 && codigo <= 40;
+  if (navegacion) e->accept();
+  else e->ignore();
+}
+
+void BarraDesplazamientoVyr::keyReleaseEvent(QKeyEvent* e) {
+  int16_t codigo = CodigoTeclaVB(e->key());
+  int16_t shift = EstadoShiftVB(e->modifiers());
+  if (codigo >= 37 && codigo <= 40) {
+    presionada_ = Parte::Ninguna;
+    repeticion_.Soltar();
+    DrawControl(true);
+  }
+  emit KeyUp(codigo, shift);
+  e->ignore();
+}
+
+}  // namespace cimbra

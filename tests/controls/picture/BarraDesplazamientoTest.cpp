@@ -1,0 +1,338 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include "../comun/RelojFalso.h"
+#include "controls/hscroll/VyrHScroll.h"
+#include "controls/vscroll/VyrVScroll.h"
+
+namespace cimbra {
+namespace {
+
+// A bar with its events written down as they come.
+template <class B>
+struct Traza {
+  ConRelojFalso reloj;
+  B bar;
+  QStringList eventos;
+  int16_t respuesta = 0;  // what the host answers in BeforeChange
+  Traza() {
+    QObject::connect(&bar, &B::BeforeChange, [this](int16_t& cancel) {
+      eventos << QStringLiteral("BeforeChange %1").arg(cancel);
+      cancel = respuesta;
+    });
+    QObject::connect(&bar, &B::Change, [this] { eventos << QStringLiteral("Change %1").arg(bar.Propiedad(QStringLiteral("Value")).toInt()); });
+    QObject::connect(&bar, &B::Scroll, [this] { eventos << QStringLiteral("Scroll"); });
+    QObject::connect(&bar, &B::ScrollDown, [this] { eventos << QStringLiteral("ScrollDown"); });
+    QObject::connect(&bar, &B::ScrollUp, [this] { eventos << QStringLiteral("ScrollUp"); });
+  }
+  QStringList Tomar() {
+    QStringList r = eventos;
+    eventos.clear();
+    return r;
+  }
+};
+
+void Raton(QWidget* w, QEvent::Type tipo, QPointF p, bool boton = true) {
+  const Qt::MouseButton b = tipo == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+  const Qt::MouseButtons sostenidos = (tipo == QEvent::MouseButtonRelease || !boton) ? Qt::NoButton : Qt::LeftButton;
+  QMouseEvent ev(tipo, p, w->mapToGlobal(p), b, sostenidos, Qt::NoModifier);
+  QApplication::sendEvent(w, &ev);
+}
+
+void Tecla(QWidget* w, int tecla) {
+  QKeyEvent d(QEvent::KeyPress, tecla, Qt::NoModifier);
+  QApplication::sendEvent(w, &d);
+  QKeyEvent u(QEvent::KeyRelease, tecla, Qt::NoModifier);
+  QApplication::sendEvent(w, &u);
+}
+
+TEST(VyrVScroll, TrazaDeEventosDelValor) {
+  Traza<VyrVScroll> t;
+  VyrVScroll& b = t.bar;
+  b.resize(21, 200);
+  b.SetMax(10);
+  struct Paso {
+    const char* nombre;
+    std::function<int()> accion;  // returns the error number of the call
+    int16_t respuesta;
+    QStringList eventos;
+    int valor;
+  };
+  const std::vector<Paso> pasos = {
+      {"a new value", [&] { return b.SetValue(5); }, 0, {"BeforeChange 0", "Change 5"}, 5},
+      {"the same value raises nothing", [&] { return b.SetValue(5); }, 0, {}, 5},
+      {"Max + 1 is refused", [&] { return b.SetValue(11); }, 0, {}, 5},
+      {"Min − 1 is refused", [&] { return b.SetValue(-1); }, 0, {}, 5},
+      {"Max itself", [&] { return b.SetValue(10); }, 0, {"BeforeChange 0", "Change 10"}, 10},
+      {"the host cancels", [&] { return b.SetValue(7); }, 1, {"BeforeChange 0"}, 10},
+      {"the next assignment finds the cancel cleared", [&] { return b.SetValue(7); }, 0, {"BeforeChange 0", "Change 7"}, 7},
+      {"Max lowered under Value moves it with its events", [&] { b.SetMax(4); return 0; }, 0, {"BeforeChange 0", "Change 4"}, 4},
+      {"Min raised over Value moves it silently", [&] { b.SetMin(6); return 0; }, 0, {}, 6},
+      {"Max under Min lowers Min first, then moves Value", [&] { b.SetMax(2); return 0; }, 0, {"BeforeChange 0", "Change 2"}, 2},
+  };
+  for (const Paso& p : pasos) {
+    SCOPED_TRACE(p.nombre);
+    t.respuesta = p.respuesta;
+    const int error = p.accion();
+    EXPECT_EQ(t.Tomar(), p.eventos);
+    EXPECT_EQ(b.Propiedad(QStringLiteral("Value")).toInt(), p.valor);
+    if (QString::fromLatin1(p.nombre).contains(QStringLiteral("refused"))) {
+      EXPECT_EQ(error, VyrVScroll::kErrorFueraDeRango);
+      EXPECT_EQ(b.UltimoError().origen, QStringLiteral("Zib Tools Control"));
+      EXPECT_EQ(b.UltimoError().descripcion, QStringLiteral(" Min =< VScroll.Value <= Max   "));
+    } else {
+      EXPECT_EQ(error, 0);
+    }
+  }
+  EXPECT_EQ(b.Min(), 2);
+  // The horizontal bar takes a value beyond the range into it instead.
+  Traza<VyrHScroll> h;
+  h.bar.SetMax(10);
+  h.bar.SetValue(50);
+  EXPECT_EQ(h.Tomar(), (QStringList{"BeforeChange 0", "Change 10"}));
+}
+
+TEST(VyrVScroll, PasosMenoresQueUnoSeRechazan) {
+  QStringList avisos;
+  FijarAvisoPropiedad([&](const QString& titulo, const QString& texto) { avisos << titulo + QLatin1Char('|') + texto; });
+  VyrVScroll b;
+  b.SetLargeChange(0);
+  b.SetSmallChange(-5);
+  EXPECT_EQ(b.LargeChange(), 1);
+  EXPECT_EQ(b.SmallChange(), 1);
+  EXPECT_EQ(avisos, QStringList(2, QStringLiteral("Q_VScroll Error|The property  value is not valid    ")));
+  FijarAvisoPropiedad({});
+}
+
+TEST(BarraDesplazamiento, TamanoYLugarDelPulgar) {
+  struct Caso {
+    const char* nombre;
+    bool vertical;
+    int largo, min, max, grande, valor, fija;
+    int inicio, tamano;  // of the thumb along the bar
+  };
+  const Caso casos[] = {
+      {"vertical default range: proportional, at least 10", true, 242, 0, 2100000000, 1, 0, 0, 21, 10},
+      {"vertical with the largest Max: fixed", true, 242, 0, 2147483647, 1, 0, 0, 21, 21},
+      {"horizontal default range: fixed", false, 242, 0, 2100000000, 1, 0, 0, 21, 21},
+      {"200 x 10 / (10 + 90) = 20", true, 242, 0, 90, 10, 0, 0, 21, 20},
+      {"at Max: the far end of the track", true, 242, 0, 90, 10, 90, 0, 201, 20},
+      {"half way: 21 + 0.5 x 180", true, 242, 0, 90, 10, 45, 0, 111, 20},
+      {"fixed thumb by option: 110.5 to even", true, 242, 0, 90, 10, 45, 1, 110, 21},
+      {"Min equal to Max: at the top", true, 242, 5, 5, 1, 5, 0, 21, 200},
+      {"horizontal half way", false, 242, 0, 90, 10, 45, 0, 111, 20},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    std::unique_ptr<BarraDesplazamientoVyr> b;
+    if (c.vertical) {
+      auto* v = new VyrVScroll;
+      v->resize(21, c.largo);
+      b.reset(v);
+    } else {
+      auto* h = new VyrHScroll;
+      h->resize(c.largo, 21);
+      b.reset(h);
+    }
+    b->FijarPropiedad(c.vertical ? QStringLiteral("BarHeight") : QStringLiteral("BarWidth"), c.fija);
+    b->SetMax(c.max);
+    b->SetMin(c.min);
+    b->SetLargeChange(c.grande);
+    b->FijarPropiedad(QStringLiteral("Value"), c.valor);
+    const QRect r = b->RectBarra();
+    EXPECT_EQ(c.vertical ? r.top() : r.left(), c.inicio);
+    EXPECT_EQ(c.vertical ? r.height() : r.width(), c.tamano);
+  }
+}
+
+TEST(BarraDesplazamiento, RepeticionDeFlechaEnRelojFalso) {
+  Traza<VyrVScroll> t;
+  VyrVScroll& b = t.bar;
+  b.resize(21, 242);
+  b.SetMax(1000);
+  const QPointF abajo = b.RectMayor().center();
+  struct Paso {
+    int ms;      // time moved on before the check
+    int valor;   // value expected
+    int intervalo;
+  };
+  Raton(&b, QEvent::MouseButtonPress, abajo);
+  EXPECT_EQ(b.Propiedad(QStringLiteral("Value")).toInt(), 1) << "one step at the press";
+  const Paso primera[] = {{499, 1, 500}, {1, 2, 40}, {39, 2, 40}, {1, 3, 40}, {80, 5, 40}};
+  for (const Paso& p : primera) {
+    RelojFalso::Avanzar(p.ms);
+    EXPECT_EQ(b.Propiedad(QStringLiteral("Value")).toInt(), p.valor) << p.ms;
+    EXPECT_EQ(b.Repeticion().Intervalo(), p.intervalo);
+  }
+  Raton(&b, QEvent::MouseButtonRelease, abajo);
+  EXPECT_FALSE(b.Repeticion().Activa());
+  // After a release the next press waits 400 ms.
+  Raton(&b, QEvent::MouseButtonPress, abajo);
+  const Paso segunda[] = {{399, 6, 400}, {1, 7, 40}};
+  for (const Paso& p : segunda) {
+    RelojFalso::Avanzar(p.ms);
+    EXPECT_EQ(b.Propiedad(QStringLiteral("Value")).toInt(), p.valor) << p.ms;
+  }
+  // Leaving the arrow while holding stops the repeat at the next tick.
+  Raton(&b, QEvent::MouseMove, b.RectPista().center());
+  RelojFalso::Avanzar(40);
+  EXPECT_FALSE(b.Repeticion().Activa());
+  const int quieto = b.Propiedad(QStringLiteral("Value")).toInt();
+  RelojFalso::Avanzar(400);
+  EXPECT_EQ(b.Propiedad(QStringLiteral("Value")).toInt(), quieto);
+  // Reaching Max ends the repeat.
+  Raton(&b, QEvent::MouseButtonRelease, abajo);
+  b.SetValue(998);
+  Raton(&b, QEvent::MouseButtonPress, abajo);
+  RelojFalso::Avanzar(400 + 40 * 5);
+  EXPECT_EQ(b.Value(), 1000);
+  EXPECT_FALSE(b.Repeticion().Activa());
+}
+
+TEST(BarraDesplazamiento, PaginarSeDetieneEnElPuntero) {
+  Traza<VyrVScroll> t;
+  VyrVScroll& b = t.bar;
+  b.resize(21, 242);  // track from 21 to 221
+  b.SetMax(90);
+  b.SetLargeChange(10);  // thumb 20 pixels
+  const QPointF puntero(10, 150);
+  Raton(&b, QEvent::MouseButtonPress, puntero);
+  EXPECT_EQ(t.Tomar(), (QStringList{"BeforeChange 0", "Change 10"})) << "BeforeChange once, at the press";
+  RelojFalso::Avanzar(500 + 40 * 20);
+  EXPECT_FALSE(b.Repeticion().Activa());
+  const QRect r = b.RectBarra();
+  EXPECT_GE(r.top() + r.height(), 150) << "the thumb's bottom edge reached the pointer";
+  EXPECT_LT(r.top(), 150) << "and did not run past it";
+  EXPECT_EQ(b.Value(), 60);
+  QStringList cambios = t.Tomar();
+  EXPECT_FALSE(cambios.contains(QStringLiteral("BeforeChange 0"))) << "the repeated pages raise only Change";
+  Raton(&b, QEvent::MouseButtonRelease, puntero);
+  // A page up from below the pointer, with the pointer moved while holding.
+  b.SetValue(90);
+  Raton(&b, QEvent::MouseButtonPress, QPointF(10, 30));
+  Raton(&b, QEvent::MouseMove, QPointF(10, 120));
+  RelojFalso::Avanzar(500 + 40 * 20);
+  EXPECT_LE(b.RectBarra().top(), 120);
+  EXPECT_EQ(b.Value(), 40);
+  Raton(&b, QEvent::MouseButtonRelease, QPointF(10, 120));
+  // Jump mode: the press changes nothing, the release centres the thumb on the pointer.
+  b.FijarPropiedad(QStringLiteral("LargeChangeOption"), BarraDesplazamientoVyr::LargeCustom);
+  t.Tomar();
+  Raton(&b, QEvent::MouseButtonPress, QPointF(10, 31));
+  EXPECT_EQ(t.Tomar(), QStringList{"BeforeChange 0"});
+  Raton(&b, QEvent::MouseButtonRelease, QPointF(10, 31));
+  EXPECT_EQ(b.Value(), 0) << "the thumb's middle on the pointer: at the top";
+  Raton(&b, QEvent::MouseButtonPress, QPointF(10, 21 + 100));
+  Raton(&b, QEvent::MouseButtonRelease, QPointF(10, 21 + 100));
+  EXPECT_EQ(b.Value(), 45) << "(100 − 10) x 90 / 180";
+}
+
+TEST(BarraDesplazamiento, TablaDeTeclas) {
+  struct Caso {
+    int tecla, desde, valor;
+    bool eventos;
+  };
+  const Caso casos[] = {
+      {Qt::Key_Up, 50, 49, true},      {Qt::Key_Left, 50, 49, true},    {Qt::Key_Down, 50, 51, true},
+      {Qt::Key_Right, 50, 51, true},   {Qt::Key_Home, 50, 0, true},     {Qt::Key_End, 50, 100, true},
+      {Qt::Key_PageDown, 50, 60, true}, {Qt::Key_PageUp, 50, 40, true}, {Qt::Key_Home, 0, 0, false},
+      {Qt::Key_End, 100, 100, false},  {Qt::Key_PageDown, 100, 100, false}, {Qt::Key_Up, 0, 0, false},
+      {Qt::Key_A, 50, 50, false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.tecla);
+    Traza<VyrVScroll> t;
+    t.bar.resize(21, 242);
+    t.bar.SetMax(100);
+    t.bar.SetLargeChange(10);
+    t.bar.SetValue(c.desde);
+    int teclas = 0;
+    QObject::connect(&t.bar, &ControlVyr::KeyDown, [&](int16_t&, int16_t&) { ++teclas; });
+    t.Tomar();
+    Tecla(&t.bar, c.tecla);
+    EXPECT_EQ(t.bar.Value(), c.valor);
+    EXPECT_EQ(!t.Tomar().isEmpty(), c.eventos);
+    EXPECT_EQ(teclas, 1) << "KeyDown always";
+  }
+}
+
+TEST(BarraDesplazamiento, ArrastreDelPulgar) {
+  // Track 200 long, thumb 20: 180 pixels of travel for 0..90.
+  struct Caso {
+    int destino;  // where the thumb's top is dragged to
+    int valor;
+  };
+  const Caso casos[] = {{21, 0}, {111, 45}, {22, 0} /* 0.5 rounds to even */, {23, 1}, {201, 90}, {250, 90}, {0, 0}};
+  for (bool vertical : {true, false}) {
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(c.destino);
+      ConRelojFalso reloj;
+      std::unique_ptr<BarraDesplazamientoVyr> b(vertical ? static_cast<BarraDesplazamientoVyr*>(new VyrVScroll)
+                                                         : static_cast<BarraDesplazamientoVyr*>(new VyrHScroll));
+      b->resize(vertical ? QSize(21, 242) : QSize(242, 21));
+      b->SetMax(90);
+      b->SetLargeChange(10);
+      const QRect r = b->RectBarra();
+      const QPointF agarre = r.topLeft() + QPointF(5, 5);
+      Raton(b.get(), QEvent::MouseButtonPress, agarre);
+      const QPointF a = vertical ? QPointF(5, c.destino + 5) : QPointF(c.destino + 5, 5);
+      Raton(b.get(), QEvent::MouseMove, a);
+      Raton(b.get(), QEvent::MouseButtonRelease, a);
+      EXPECT_EQ(b->Value(), c.valor);
+    }
+  }
+}
+
+TEST(BarraDesplazamiento, PerderElRatonDetieneRepeticionYCambioForzado) {
+  Traza<VyrVScroll> t;
+  VyrVScroll& b = t.bar;
+  b.resize(21, 242);
+  b.SetMax(1000);
+  Raton(&b, QEvent::MouseButtonPress, b.RectMayor().center());
+  RelojFalso::Avanzar(540);
+  ASSERT_TRUE(b.Repeticion().Activa());
+  b.PerderRaton();
+  EXPECT_FALSE(b.Repeticion().Activa());
+  const int v = b.Value();
+  RelojFalso::Avanzar(1000);
+  EXPECT_EQ(b.Value(), v) << "no step after the mouse was lost";
+  // A thumb release at the value it started from leaves the change forced ...
+  const QPointF agarre = b.RectBarra().center();
+  Raton(&b, QEvent::MouseButtonPress, agarre);
+  Raton(&b, QEvent::MouseButtonRelease, agarre);
+  EXPECT_TRUE(b.CambioForzado());
+  // ... until the control loses the mouse (here: it is hidden).
+  b.show();
+  b.hide();
+  EXPECT_FALSE(b.CambioForzado());
+  t.Tomar();
+  b.SetValue(v);
+  EXPECT_TRUE(t.Tomar().isEmpty()) << "the same value raises nothing again";
+  // A drag cut short by the control being disabled ends without a pending change.
+  Raton(&b, QEvent::MouseButtonPress, b.RectBarra().center());
+  ASSERT_TRUE(b.Arrastrando());
+  b.SetEnabled(false);
+  EXPECT_FALSE(b.Arrastrando());
+}
+
+TEST(BarraDesplazamiento, DisposicionMinimaYSinFlechas) {
+  VyrVScroll b;
+  b.resize(21, 10);
+  b.Redisponer();
+  EXPECT_EQ(b.height(), 42) << "never shorter than its two arrow boxes";
+  b.resize(40, 242);
+  b.FijarPropiedad(QStringLiteral("WidthOption"), VyrVScroll::WidthSystem);
+  EXPECT_EQ(b.width(), 21);
+  b.FijarPropiedad(QStringLiteral("Appearance"), BarraDesplazamientoVyr::Gradient);
+  b.FijarPropiedad(QStringLiteral("GradAppearance"), BarraDesplazamientoVyr::GradCustom);
+  EXPECT_EQ(b.RectPista(), QRect(0, 1, 21, 240));
+  EXPECT_EQ(b.RectBarra().top(), 1) << "the thumb travels from pixel 1";
+  b.resize(0, 0);  // a control of no size lays out without failing
+  b.Redisponer();
+}
+
+}  // namespace
+}  // namespace cimbra
