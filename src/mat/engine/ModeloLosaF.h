@@ -115,10 +115,43 @@ inline ModeloLosaFT ModeloLosaF;
 struct EstadoGraficoLosaFT {
   std::vector<bool> JuntasSeleccionadas{false};
   std::vector<bool> MiembrosSeleccionados{false};
-  int16_t MostrarLineaUnica = 0;
-  uint8_t ModoMarcadoLosaF = 0;  // 1 lines in X, 2 lines in Y, 3 principal members, 6 dimensions
-  int16_t LineaMostrada = 0;
+  int16_t MostrarLineaUnica = 0;  // SoloLineaActual: only the current line is drawn
+  uint8_t ModoMarcadoLosaF = 0;   // ModoVista: 0 whole grid, 1 a line in X, 2 a line in Y, 3 principal, 6 one type
+  int16_t LineaMostrada = 0;      // LineaActual
   uint8_t AjustarEscalaLosaF = 0;
+
+  // ---- the picture (DibujoLosaF) ----
+  uint8_t RecalcularEscala = 1, RecalcularVista = 1;  // the next redraw fits the scale again
+  double EscalaBase = 0;      // pixels per metre at zoom 1
+  double EscalaPantalla = 0;  // EscalaBase x FactorZoom (x 0.9 while plotting)
+  int32_t CentroX = 0, CentroY = 0;
+  double EscalaUnidad = 0;    // 1 / EscalaPantalla of the last redraw at zoom exactly 1
+  double FactorTamano = 1;    // S: widths, marks and letters grow with the zoom
+  std::vector<double> XP{0.0}, YP{0.0};  // projected joints, m
+  double AnchoProyectado = 0, AltoProyectado = 0;
+  double DistanciaPerspectiva = 0, DistanciaMinima = 0;  // D and Dmin, m; D 0 = not set
+  int16_t SinPerspectiva = 0;  // -1: parallel projection instead of perspective (ID_QPerspectiva)
+  uint8_t ModoPloteo = 0;       // the drawing export: 0.9 of the fitted scale
+  uint8_t ModoGuardarGraficos = 0;
+
+  // ---- display switches (16-bit on at -1, bytes on at 1) ----
+  int16_t ModoSeleccion = 0;  // 0 none, 1 joints, 2 members, 3 members along X, 4 along Y
+  uint8_t ModoZoom = 0;       // 0 none, 1 window, 2 realtime, 3 stationary, 4 pan
+  int16_t ModoInsercion = 0;
+  int16_t JuntasVisibles = -1;
+  int16_t NumerarJuntas = 0;
+  uint8_t VerNumJuntasTemporal = 0;
+  uint8_t NumerarMiembrosX = 0, NumerarMiembrosY = 0;
+  uint8_t LongitudMiembrosX = 0, LongitudMiembrosY = 0;
+  uint8_t DimensionMiembrosX = 0, DimensionMiembrosY = 0;
+  int16_t NumeracionLineas = 0, VerNumLineasFijar = 0;
+  uint8_t VerNumLineasTemporal = 0;
+  int16_t VerColumnas = 0;
+  uint8_t GraficarColumnas = 0;
+  int16_t VerResortes = 0;
+  uint8_t VerCargasColumnas = 0, CasoCargasColumnas = 1;
+  int32_t JuntaResaltada = 0;
+  std::vector<bool> JuntasPrincipales{false};
 };
 inline EstadoGraficoLosaFT EstadoGraficoLosaF;
 

@@ -1,0 +1,588 @@
+#include "mat/engine/DibujoLosaF.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "core/engine/Estado.h"
+#include "core/engine/Redondeo.h"
+#include "mat/engine/VistaLosaF.h"
+#include "platform/drawing/Dibujo.h"
+#include "platform/drawing/PiezasDibujo.h"
+
+namespace cimbra {
+
+namespace {
+
+struct TuboLosaF {
+  double ancho[3];
+  uint32_t color[3];
+};
+// Outer, middle and inner strokes: a rod.
+constexpr TuboLosaF kTuboGris{{6, 4, 2}, {RGB(132, 163, 193), RGB(224, 224, 224), RGB(255, 255, 255)}};
+constexpr TuboLosaF kTuboPrincipalAncho{{7, 5, 2}, {RGB(35, 4, 57), RGB(183, 102, 242), RGB(216, 172, 249)}};
+constexpr TuboLosaF kTuboPrincipal{{6, 4, 2}, {RGB(35, 4, 57), RGB(183, 102, 242), RGB(216, 172, 249)}};
+constexpr TuboLosaF kTuboAmbar{{6, 4, 2}, {RGB(55, 37, 0), RGB(182, 123, 1), RGB(254, 175, 9)}};
+constexpr TuboLosaF kTuboRojo{{8, 6, 2}, {RGB(74, 0, 0), RGB(254, 0, 0), RGB(253, 179, 179)}};
+
+// The axes triad sits in the very corner, clear of the axis bubbles that the fit leaves near it.
+constexpr double kOrigenTriada = 15, kLargoTriada = 30;
+
+int Px(double v) { return static_cast<int>(std::nearbyint(std::clamp(v, -1e9, 1e9))); }
+
+// The painter in drawing pixels, for strokes drawn in batches.
+QPainter& PintorDibujo(Superficie& s) {
+  QPainter& p = s.Pintor();
+  p.setTransform(s.TransformacionBase());
+  p.setRenderHint(QPainter::Antialiasing, false);
+  return p;
+}
+
+QPen LapizSolido(double ancho, uint32_t color) {
+  QPen lapiz(ColorQt(color));
+  lapiz.setWidthF(std::max(1.0, ancho));
+  lapiz.setCapStyle(Qt::RoundCap);
+  lapiz.setJoinStyle(Qt::RoundJoin);
+  return lapiz;
+}
+
+// Segments of one kind of tube, drawn pass by pass (every outer stroke, then every middle one,
+// then every inner one): thousands of members cost three pen changes, and the tubes join cleanly.
+class LoteTubos {
+ public:
+  LoteTubos(const TuboLosaF& tubo, double S) : tubo_(tubo), S_(S) {}
+  void Agregar(QPoint a, QPoint b) { lineas_.emplace_back(a, b); }
+  void Dibujar(Superficie& s) {
+    if (lineas_.empty()) return;
+    QPainter& p = PintorDibujo(s);
+    for (int k = 0; k < 3; ++k) {
+      p.setPen(LapizSolido(Px(tubo_.ancho[k] * S_), tubo_.color[k]));
+      p.drawLines(lineas_.data(), static_cast<int>(lineas_.size()));
+    }
+    lineas_.clear();
+  }
+
+ private:
+  TuboLosaF tubo_;
+  double S_;
+  std::vector<QLine> lineas_;
+};
+
+// A disc with an optional shine, drawn once into a sprite and stamped at every joint.
+class SelloDisco {
+ public:
+  SelloDisco(const Superficie& s, int radio, uint32_t relleno, uint32_t contorno, int radioBrillo, int desplazamiento,
+             uint32_t rellenoBrillo, uint32_t contornoBrillo)
+      : radio_(radio), res_(s.Resolucion()) {
+    const int lado = (2 * radio + 3) * res_;
+    sello_ = QImage(lado, lado, QImage::Format_ARGB32_Premultiplied);
+    sello_.fill(Qt::transparent);
+    QPainter p(&sello_);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.scale(res_, res_);
+    const double c = radio + 1;
+    QPen pen(ColorQt(contorno));
+    pen.setWidthF(1.0);
+    p.setPen(pen);
+    p.setBrush(ColorQt(relleno));
+    p.drawEllipse(QPointF(c, c), radio, radio);
+    if (radioBrillo > 0) {
+      QPen penB(ColorQt(contornoBrillo));
+      penB.setWidthF(1.0);
+      p.setPen(penB);
+      p.setBrush(ColorQt(rellenoBrillo));
+      p.drawEllipse(QPointF(c - desplazamiento, c - desplazamiento), radioBrillo, radioBrillo);
+    }
+  }
+  void Estampar(QPainter& p, QPoint centro) const {
+    p.drawImage(QPoint((centro.x() - radio_ - 1) * res_, (centro.y() - radio_ - 1) * res_), sello_);
+  }
+  int Radio() const { return radio_; }
+
+ private:
+  int radio_;
+  int res_;
+  QImage sello_;
+};
+
+// The painter in device pixels, for sprites.
+QPainter& PintorDispositivo(Superficie& s) {
+  QPainter& p = s.Pintor();
+  p.resetTransform();
+  return p;
+}
+
+bool Visible(const Superficie& s, QPoint p, int margen) {
+  return p.x() >= -margen && p.y() >= -margen && p.x() <= s.ScaleWidth() + margen && p.y() <= s.ScaleHeight() + margen;
+}
+
+bool SegmentoVisible(const Superficie& s, QPoint a, QPoint b, int margen) {
+  if (a.x() < -margen && b.x() < -margen) return false;
+  if (a.y() < -margen && b.y() < -margen) return false;
+  const int W = s.ScaleWidth() + margen, H = s.ScaleHeight() + margen;
+  if (a.x() > W && b.x() > W) return false;
+  if (a.y() > H && b.y() > H) return false;
+  return true;
+}
+
+void FijarLetra(Superficie& s, const QString& nombre, double puntos, bool negrita = false) {
+  QFont f(nombre);
+  f.setBold(negrita);
+  s.FijarFont(f);
+  s.FijarFontSize(std::max(1.0, puntos));
+}
+
+void Texto(Superficie& s, const QString& t, double x, double y) { ColocarEtiqueta(s, t, Px(x), Px(y), 0); }
+
+class PinturaLosaF {
+ public:
+  PinturaLosaF(Superficie& s, ModeloLosaFT& m, EstadoGraficoLosaFT& e) : s_(s), m_(m), e_(e), S_(e.FactorTamano) {}
+
+  QPoint P(int32_t j) const { return PixelJunta(e_, j); }
+  bool EtiquetasMiembro() const {
+    return e_.NumerarMiembrosX || e_.NumerarMiembrosY || e_.LongitudMiembrosX || e_.LongitudMiembrosY ||
+           e_.DimensionMiembrosX || e_.DimensionMiembrosY;
+  }
+
+  void Resortes() {
+    const double u = S_ / e_.EscalaPantalla;
+    const double simbolo[8][2] = {{0, 0}, {0, 10}, {-10, 15}, {10, 20}, {0, 25}, {0, 35}, {10, 35}, {-10, 35}};
+    const double a1 = m_.AnguloVista1 * 3.141592654 / 180.0, a2 = m_.AnguloVista2 * 3.141592654 / 180.0;
+    double px[8], py[8];
+    for (int k = 0; k < 8; ++k) ProyectarPunto(e_, simbolo[k][0] * u, -simbolo[k][1] * u, 0, a1, a2, px[k], py[k]);
+    std::vector<QLine> lineas;
+    lineas.reserve(static_cast<size_t>(m_.NJuntas) * 7);
+    for (int32_t j = 1; j <= m_.NJuntas; ++j) {
+      const auto i = static_cast<size_t>(j);
+      QPoint q[8];
+      for (int k = 0; k < 8; ++k) q[k] = PixelDe(e_, px[k] + e_.XP[i], py[k] + e_.YP[i]);
+      if (!Visible(s_, q[0], Px(40 * S_))) continue;
+      for (int k = 0; k < 7; ++k) lineas.emplace_back(q[k], q[k + 1]);
+    }
+    QPainter& p = PintorDibujo(s_);
+    QPen lapiz(Qt::black);
+    lapiz.setWidthF(std::max(1, Px(S_)));
+    p.setPen(lapiz);
+    p.drawLines(lineas.data(), static_cast<int>(lineas.size()));
+  }
+
+  void Miembros(const QString& titulo) {
+    FijarLetra(s_, QStringLiteral("Arial"), 13, true);
+    s_.FijarForeColor(RGB(0, 0, 0));
+    Texto(s_, titulo + QStringLiteral("  (") + m_.Nombre + QLatin1Char(')'), 40, 45);
+    FijarLetra(s_, QStringLiteral("Tahoma"), 13);
+    const uint8_t vista = e_.ModoMarcadoLosaF;
+    const int margen = Px(8 * S_);
+    LoteTubos gris(kTuboGris, S_), principalAncho(kTuboPrincipalAncho, S_), principal(kTuboPrincipal, S_),
+        ambar(kTuboAmbar, S_);
+    if ((vista == 1 || vista == 2) && e_.MostrarLineaUnica == 0) {
+      const uint8_t otra = vista == 1 ? 1 : 0;
+      for (int32_t k = 1; k <= m_.NMiembros; ++k)
+        if (m_.MDir[static_cast<size_t>(k)] == otra) Agregar(gris, k, margen);
+    }
+    for (int32_t k = 1; k <= m_.NMiembros; ++k) {
+      const auto c = static_cast<size_t>(k);
+      const bool principalM = m_.Principal[c];
+      switch (vista) {
+        case 0:
+        case 6:
+          Agregar(principalM ? principalAncho : ambar, k, margen);
+          break;
+        case 1:
+        case 2:
+          if (m_.MDir[c] != (vista == 1 ? 0 : 1)) break;
+          if (MiembroEnVista(m_, e_, k)) Agregar(principalM ? principal : ambar, k, margen);
+          else if (e_.MostrarLineaUnica == 0) Agregar(gris, k, margen);
+          break;
+        case 3:
+          Agregar(principalM ? principal : gris, k, margen);
+          break;
+        default:
+          break;
+      }
+    }
+    gris.Dibujar(s_);
+    ambar.Dibujar(s_);
+    principal.Dibujar(s_);
+    principalAncho.Dibujar(s_);
+    if (m_.NMiembros >= 1) {
+      if (vista == 1 || vista == 2) {
+        FijarLetra(s_, QStringLiteral("Tahoma"), 9);
+        Texto(s_,
+              (vista == 1 ? QStringLiteral("LÍNEA RESISTENTE DIRECCION X = ") : QStringLiteral("LÍNEA RESISTENTE DIRECCIÓN Y = ")) +
+                  QString::number(e_.LineaMostrada),
+              5, 65);
+      } else if (vista == 3) {
+        FijarLetra(s_, QStringLiteral("Tahoma"), 8 * S_);
+        Texto(s_, QStringLiteral("MIEMBROS PRINCIPALES"), 5, 50);
+      }
+    }
+  }
+
+  void Agregar(LoteTubos& lote, int32_t k, int margen) {
+    const auto c = static_cast<size_t>(k);
+    const QPoint a = P(m_.I9[c]), b = P(m_.J9[c]);
+    if (!SegmentoVisible(s_, a, b, margen)) return;
+    lote.Agregar(a, b);
+    if (EtiquetasMiembro() && m_.NMiembros <= 5000) s_.RegistrarObstaculo(QLineF(a, b), 6 * S_);
+  }
+
+  void MiembrosSeleccionados() {
+    LoteTubos rojo(kTuboRojo, S_);
+    const int margen = Px(8 * S_);
+    for (int32_t k = 1; k <= m_.NMiembros; ++k)
+      if (static_cast<size_t>(k) < e_.MiembrosSeleccionados.size() && e_.MiembrosSeleccionados[static_cast<size_t>(k)])
+        Agregar(rojo, k, margen);
+    rojo.Dibujar(s_);
+  }
+
+  // The start point of resistant line i, moved 30·S pixels back along the line, in pixels.
+  QPoint InicioLinea(bool enX, int i) {
+    const PuntoLosaF& q = enX ? m_.LineasRXC[static_cast<size_t>(i)] : m_.LineasRYC[static_cast<size_t>(i)];
+    const double d = 30 * S_ / e_.EscalaPantalla;
+    const double x = q.x - (enX ? d : 0), y = q.Y - (enX ? 0 : d);
+    double u, v;
+    ProyectarPunto(e_, x, q.Z, y, m_.AnguloVista1 * 3.141592654 / 180.0, m_.AnguloVista2 * 3.141592654 / 180.0, u, v);
+    return PixelDe(e_, u, v);
+  }
+
+  void NombresEjes() {
+    FijarLetra(s_, QStringLiteral("Tahoma"), 8 * S_);
+    const int r = Px(s_.TextWidth(QStringLiteral("9999")) / 2.0);
+    for (int pasada = 0; pasada < 2; ++pasada) {
+      const bool enX = pasada == 0;
+      const int n = enX ? m_.NEjesX : m_.NEjesY;
+      auto& ejes = enX ? m_.EjesX : m_.EjesY;
+      if (static_cast<int>(ejes.size()) < n + 1) ejes.resize(static_cast<size_t>(n) + 1);
+      const auto& lineas = enX ? m_.LineasRXC : m_.LineasRYC;
+      for (int i = 1; i <= n && i < static_cast<int>(lineas.size()); ++i) {
+        const QString nombre = ejes[static_cast<size_t>(i)].trimmed();
+        if (nombre.isEmpty()) continue;
+        const QPoint c = InicioLinea(enX, i);
+        s_.FijarFillColor(RGB(255, 236, 185));
+        s_.FijarFillStyle(Superficie::RellenoSolido);
+        QPainter& p = PintorDibujo(s_);
+        p.setPen(LapizSolido(1, s_.ForeColor()));
+        p.setBrush(ColorQt(RGB(255, 236, 185)));
+        p.drawEllipse(c, r, r);
+        p.setBrush(Qt::NoBrush);
+        // The name belongs inside its bubble: it is part of the symbol, not a free label.
+        TextoRotado(s_, nombre, c.x() - s_.TextWidth(nombre) / 2, c.y() - s_.TextHeight(nombre) / 2, 0);
+        s_.AgregarEtiqueta({nombre, c, c, 0, QRect(c.x() - r, c.y() - r, 2 * r, 2 * r), true});
+      }
+    }
+    s_.FijarFillStyle(Superficie::RellenoTransparente);
+  }
+
+  void NumeracionLineas() {
+    if (e_.MostrarLineaUnica != 0) return;
+    FijarLetra(s_, QStringLiteral("Tahoma"), 9 * S_);
+    for (int pasada = 0; pasada < 2; ++pasada) {
+      const bool enX = pasada == 0;
+      const int n = enX ? m_.NEjesX : m_.NEjesY;
+      const auto& lineas = enX ? m_.LineasRXC : m_.LineasRYC;
+      for (int i = 1; i <= n && i < static_cast<int>(lineas.size()); ++i) {
+        QPoint c = InicioLinea(enX, i);
+        if (enX) c.rx() -= Px(10 * S_);
+        const QString t = (enX ? QStringLiteral("LRX ( ") : QStringLiteral("LRY ( ")) + QString::number(i) + QStringLiteral(" )");
+        Texto(s_, t, c.x() - s_.TextWidth(t) / 2.0, c.y() - s_.TextHeight(t) / 2.0);
+      }
+    }
+  }
+
+  bool EtiquetaVisible(int32_t k) const {
+    if (e_.ModoMarcadoLosaF == 6) return false;
+    if (e_.ModoMarcadoLosaF == 0) return true;
+    return MiembroEnVista(m_, e_, k);
+  }
+
+  // Member numbers, lengths and sections, along X then along Y.
+  void EtiquetasMiembros() {
+    if (!EtiquetasMiembro()) return;
+    for (int dir = 0; dir < 2; ++dir) {
+      const bool numeros = dir == 0 ? e_.NumerarMiembrosX : e_.NumerarMiembrosY;
+      const bool longitudes = dir == 0 ? e_.LongitudMiembrosX : e_.LongitudMiembrosY;
+      const bool secciones = dir == 0 ? e_.DimensionMiembrosX : e_.DimensionMiembrosY;
+      if (!numeros && !longitudes && !secciones) continue;
+      for (int32_t k = 1; k <= m_.NMiembros; ++k) {
+        const auto c = static_cast<size_t>(k);
+        if (m_.MDir[c] != dir || !EtiquetaVisible(k)) continue;
+        const QPoint a = P(m_.I9[c]), b = P(m_.J9[c]);
+        const double mx = (a.x() + b.x()) / 2.0, my = (a.y() + b.y()) / 2.0;
+        if (!Visible(s_, QPoint(Px(mx), Px(my)), 0)) continue;
+        FijarLetra(s_, QStringLiteral("Tahoma"), 8);
+        const int th = s_.TextHeight(QStringLiteral("9"));
+        double y = my - th / 2.0;
+        if (numeros) {
+          const QString t = QString::number(k);
+          Texto(s_, t, mx - s_.TextWidth(t) / 2.0, y);
+          y -= th + 1;
+        }
+        if (longitudes) {
+          const auto i = static_cast<size_t>(m_.I9[c]), j = static_cast<size_t>(m_.J9[c]);
+          const double l = std::sqrt(std::pow(m_.XC[j] - m_.XC[i], 2) + std::pow(m_.YC[j] - m_.YC[i], 2) +
+                                     std::pow(m_.ZC[j] - m_.ZC[i], 2));
+          const QString t = Formato(l, QStringLiteral("0.000"));
+          Texto(s_, t, mx - s_.TextWidth(t) / 2.0, y);
+          y -= th + 1;
+        }
+        if (secciones) {
+          const int32_t vt = m_.VT[c];
+          if (vt >= 1 && vt <= m_.NTiposViga && static_cast<size_t>(vt) < m_.TiposViga.size()) {
+            FijarLetra(s_, QStringLiteral("Tahoma"), 7);
+            const TipoVigaLosaF& tv = m_.TiposViga[static_cast<size_t>(vt)];
+            const QString t = Formato(tv.B, QStringLiteral("0.00")) + QStringLiteral(" x ") + Formato(tv.H, QStringLiteral("0.00"));
+            Texto(s_, t, mx - s_.TextWidth(t) / 2.0, y);
+          }
+        }
+      }
+    }
+  }
+
+  void Juntas() {
+    const int R = std::max(5, Px(5 * S_));
+    const uint8_t vista = e_.ModoMarcadoLosaF;
+    if (vista == 3) {
+      e_.JuntasSeleccionadas.assign(static_cast<size_t>(m_.NJuntas) + 1, false);
+      e_.MiembrosSeleccionados.assign(static_cast<size_t>(m_.NMiembros) + 1, false);
+    }
+    if (vista != 0 && vista != 1 && vista != 2 && vista != 3 && vista != 6) return;
+    const SelloDisco azulBrillo(s_, R, ColorJuntaLosaF, RGB(26, 33, 34), Px(R / 3.0), Px(S_), RGB(199, 226, 250),
+                                ColorJuntaLosaF);
+    const SelloDisco azul(s_, R, ColorJuntaLosaF, RGB(26, 33, 34), 0, 0, 0, 0);
+    const SelloDisco gris(s_, R, RGB(194, 194, 194), RGB(126, 126, 126), 0, 0, 0, 0);
+    QPainter& p = PintorDispositivo(s_);
+    for (int32_t j = 1; j <= m_.NJuntas; ++j) {
+      const QPoint c = P(j);
+      if (!Visible(s_, c, R + 2)) continue;
+      const bool enVista = JuntaEnVista(m_, e_, j);
+      if (vista == 0 || vista == 6) azulBrillo.Estampar(p, c);
+      else if (enVista) azul.Estampar(p, c);
+      else if (e_.JuntasVisibles != 0 && !(vista != 3 && e_.MostrarLineaUnica != 0)) gris.Estampar(p, c);
+    }
+  }
+
+  void NumerosJuntas() {
+    FijarLetra(s_, QStringLiteral("Tahoma"), 8 * S_);
+    const int h = s_.TextHeight(QStringLiteral("9"));
+    const int r = Px(2.5 * S_ + h);
+    QPainter& p = PintorDibujo(s_);
+    p.setPen(LapizSolido(1, RGB(31, 66, 139)));
+    p.setBrush(ColorQt(RGB(255, 236, 185)));
+    std::vector<std::pair<QPoint, int32_t>> visibles;
+    for (int32_t j = 1; j <= m_.NJuntas; ++j) {
+      if (!JuntaEnVista(m_, e_, j)) continue;
+      const QPoint c = P(j);
+      if (!Visible(s_, c, r + 2)) continue;
+      p.drawEllipse(c, r, r);
+      visibles.emplace_back(c, j);
+    }
+    p.setBrush(Qt::NoBrush);
+    p.setPen(ColorQt(RGB(0, 0, 0)));
+    p.setFont(s_.Font());
+    const QFontMetrics fm(s_.Font());
+    for (const auto& [c, j] : visibles) {
+      // The number belongs inside its bubble.
+      const QString t = QString::number(j);
+      p.drawText(QPointF(c.x() - fm.horizontalAdvance(t) / 2.0, c.y() - h / 2.0 + fm.ascent()), t);
+    }
+  }
+
+  void Columnas() {
+    const uint8_t vista = e_.ModoMarcadoLosaF;
+    const double a1 = m_.AnguloVista1 * 3.141592654 / 180.0, a2 = m_.AnguloVista2 * 3.141592654 / 180.0;
+    auto proyectar = [&](double x, double y, double z) {
+      double u, v;
+      ProyectarPunto(e_, x, z, y, a1, a2, u, v);
+      return PixelDe(e_, u, v);
+    };
+    auto valida = [&](int32_t j) { return j >= 1 && j <= m_.NJuntas; };
+    if (e_.VerColumnas == 0) {
+      QPainter& p = PintorDibujo(s_);
+      for (int32_t k = 1; k <= m_.NColumnas; ++k) {
+        const int32_t j = m_.Columnas[static_cast<size_t>(k)].NJunta;
+        if (!valida(j)) continue;
+        const auto i = static_cast<size_t>(j);
+        bool enVista = vista == 0 || vista == 3 || vista == 6;
+        if (vista == 1) enVista = m_.LineaX[i] == e_.LineaMostrada;
+        if (vista == 2) enVista = m_.LineaY[i] == e_.LineaMostrada;
+        if (!enVista && e_.MostrarLineaUnica != 0) continue;
+        const QPoint base = proyectar(m_.XC[i], m_.YC[i], m_.ZC[i]);
+        const QPoint tope = proyectar(m_.XC[i], m_.YC[i], m_.ZC[i] + 60 * S_ / e_.EscalaPantalla);
+        p.setPen(LapizSolido(Px(6 * S_), enVista ? RGB(26, 33, 34) : RGB(132, 163, 193)));
+        p.drawLine(base, tope);
+        p.setPen(LapizSolido(Px(4 * S_), enVista ? RGB(176, 193, 198) : RGB(243, 243, 243)));
+        p.drawLine(base, tope);
+      }
+    }
+    if (e_.GraficarColumnas != 1) return;
+    if (VistaEnPlanta(m_)) {
+      for (int32_t k = 1; k <= m_.NMiembros; ++k) {
+        const auto c = static_cast<size_t>(k);
+        if (!m_.OpcionE[c]) continue;
+        const int32_t vt = m_.VT[c];
+        if (vt < 1 || vt > m_.NTiposViga) continue;
+        const double b = m_.TiposViga[static_cast<size_t>(vt)].B / 2 * e_.EscalaPantalla;
+        const QPoint p1 = P(m_.I9[c]), p2 = P(m_.J9[c]);
+        QPoint q[4];
+        if (m_.MDir[c] != 0) {
+          q[0] = {Px(p1.x() + b), p1.y()}; q[1] = {Px(p2.x() + b), p2.y()};
+          q[2] = {Px(p2.x() - b), p2.y()}; q[3] = {Px(p1.x() - b), p1.y()};
+        } else {
+          q[0] = {p1.x(), Px(p1.y() + b)}; q[1] = {p2.x(), Px(p2.y() + b)};
+          q[2] = {p2.x(), Px(p2.y() - b)}; q[3] = {p1.x(), Px(p1.y() - b)};
+        }
+        PoligonoLleno(s_, q, 4, RGB(176, 193, 198), RGB(26, 33, 34));
+      }
+    }
+    if (e_.VerColumnas != 0) return;
+    for (int32_t k = 1; k <= m_.NColumnas; ++k) {
+      const ColumnaLosaF& col = m_.Columnas[static_cast<size_t>(k)];
+      if (!valida(col.NJunta)) continue;
+      const auto i = static_cast<size_t>(col.NJunta);
+      const double x = m_.XC[i], y = m_.YC[i], z = m_.ZC[i];
+      QPoint q[4] = {proyectar(x - col.BX / 2, y + col.BY / 2, z), proyectar(x - col.BX / 2, y - col.BY / 2, z),
+                     proyectar(x + col.BX / 2, y - col.BY / 2, z), proyectar(x + col.BX / 2, y + col.BY / 2, z)};
+      PoligonoLleno(s_, q, 4, RGB(97, 125, 133), RGB(26, 33, 34));
+    }
+  }
+
+  void JuntasSeleccionadas() {
+    int e = Px(10 * S_), r = Px(6 * S_);
+    if (6 * S_ < 6) {
+      e = 10;
+      r = 6;
+    }
+    const SelloDisco disco(s_, r, ColorJuntaSeleccionadaLosaF, RGB(2, 83, 56), std::max(1, Px(r / 5.0)), Px(S_),
+                           RGB(186, 254, 232), RGB(186, 254, 232));
+    std::vector<QLine> cruces;
+    std::vector<QPoint> centros;
+    for (int32_t j = 1; j <= m_.NJuntas; ++j) {
+      if (static_cast<size_t>(j) >= e_.JuntasSeleccionadas.size() || !e_.JuntasSeleccionadas[static_cast<size_t>(j)])
+        continue;
+      const QPoint c = P(j);
+      if (!Visible(s_, c, e + 2)) continue;
+      cruces.emplace_back(c, c + QPoint(-e, e));
+      cruces.emplace_back(c, c + QPoint(e, e));
+      cruces.emplace_back(c, c + QPoint(-e, -e));
+      cruces.emplace_back(c, c + QPoint(e, -e));
+      centros.push_back(c);
+    }
+    QPainter& p = PintorDibujo(s_);
+    p.setPen(LapizSolido(2, RGB(2, 83, 56)));
+    p.drawLines(cruces.data(), static_cast<int>(cruces.size()));
+    QPainter& d = PintorDispositivo(s_);
+    for (const QPoint& c : centros) disco.Estampar(d, c);
+  }
+
+  void CargasColumnas() {
+    const int caso = std::clamp<int>(e_.CasoCargasColumnas, 1, 4);
+    FijarLetra(s_, QStringLiteral("Tahoma"), 8 * S_);
+    s_.FijarForeColor(RGB(0, 0, 0));
+    for (int32_t k = 1; k <= m_.NColumnas; ++k) {
+      const ColumnaLosaF& col = m_.Columnas[static_cast<size_t>(k)];
+      if (col.NJunta < 1 || col.NJunta > m_.NJuntas) continue;
+      const QPoint c = P(col.NJunta);
+      if (!Visible(s_, c, 0)) continue;
+      const CargaColumnaLosaF q = col.Carga(caso);
+      const QString textos[3] = {QStringLiteral("P= ") + Formato(q.P, QStringLiteral("0.000")),
+                                 QStringLiteral("Mx= ") + Formato(q.MX, QStringLiteral("0.000")),
+                                 QStringLiteral("My= ") + Formato(q.MY, QStringLiteral("0.000"))};
+      const double desfase[3] = {18, 16, 14};
+      for (int n = 0; n < 3; ++n) {
+        const int th = s_.TextHeight(textos[n]);
+        Texto(s_, textos[n], c.x() + 5, c.y() - (3 - n) * th - desfase[n] * S_);
+      }
+    }
+  }
+
+  void EjesCoordenados() {
+    const double a1 = m_.AnguloVista1 * 3.141592654 / 180.0, a2 = m_.AnguloVista2 * 3.141592654 / 180.0;
+    const double H = s_.ScaleHeight();
+    auto lugar = [&](double x, double y, double z) {
+      double u, v;
+      ProyectarPunto(e_, x, z, y, a1, a2, u, v);
+      return QPoint(Px(u * e_.EscalaPantalla + kOrigenTriada), Px(H - kOrigenTriada - v * e_.EscalaPantalla));
+    };
+    const QPoint o = lugar(0, 0, 0);
+    const double l = kLargoTriada / e_.EscalaPantalla;
+    const QPoint fines[3] = {lugar(l, 0, 0), lugar(0, l, 0), lugar(0, 0, l)};
+    const uint32_t colores[3] = {RGB(254, 0, 0), RGB(0, 160, 0), RGB(0, 0, 254)};
+    const QString nombres[3] = {QStringLiteral(" X "), QStringLiteral(" Y "), QStringLiteral(" Z ")};
+    FijarLetra(s_, QStringLiteral("Tahoma"), 9);
+    s_.FijarForeColor(RGB(0, 0, 0));
+    for (int k = 0; k < 3; ++k) {
+      LineaAPI(s_, o.x(), o.y(), fines[k].x(), fines[k].y(), 1, 0, RGB(0, 0, 0));
+      s_.RegistrarObstaculo(QLineF(o, fines[k]), 1);
+      QPainter& p = PintorDibujo(s_);
+      p.setPen(LapizSolido(1, RGB(26, 33, 34)));
+      p.setBrush(ColorQt(colores[k]));
+      p.drawRect(fines[k].x() - 4, fines[k].y() - 4, 9, 9);
+      p.setBrush(Qt::NoBrush);
+      Texto(s_, nombres[k], fines[k].x() + 8, fines[k].y() - s_.TextHeight(nombres[k]) / 2.0);
+    }
+  }
+
+ private:
+  Superficie& s_;
+  ModeloLosaFT& m_;
+  EstadoGraficoLosaFT& e_;
+  double S_;
+};
+
+}  // namespace
+
+void DibujarLosa(Superficie& s, ModeloLosaFT& m, EstadoGraficoLosaFT& e, const QString& titulo) {
+  s.Cls();
+  if (s.Vacia()) return;
+  if (ModoExportacion == 0) DibujarCuadricula(s, 80);
+  if (m.NJuntas <= 0) return;
+  FijarLetra(s, QStringLiteral("Tahoma"), 8);
+  s.FijarForeColor(RGB(0, 0, 0));
+  PrepararTransformacion(m, e, s.ScaleWidth(), s.ScaleHeight());
+  PinturaLosaF pintura(s, m, e);
+  const uint8_t vista = e.ModoMarcadoLosaF;
+  const bool lineasR = vista == 1 || vista == 2 || e.NumeracionLineas != 0 || e.VerNumLineasTemporal == 1 ||
+                       e.VerNumLineasFijar != 0;
+  if (e.VerResortes != 0) pintura.Resortes();
+  pintura.Miembros(titulo);
+  if (vista == 6 || e.ModoSeleccion >= 2) pintura.MiembrosSeleccionados();
+  if ((vista == 0 || vista == 3 || vista == 6) && !lineasR) pintura.NombresEjes();
+  if (lineasR) pintura.NumeracionLineas();
+  pintura.EtiquetasMiembros();
+  const bool numeros = e.NumerarJuntas != 0 || e.VerNumJuntasTemporal == 1;
+  if (!numeros) pintura.Juntas();
+  else pintura.NumerosJuntas();
+  pintura.Columnas();
+  if (e.ModoSeleccion == 1) pintura.JuntasSeleccionadas();
+  if (e.VerCargasColumnas == 1) pintura.CargasColumnas();
+  pintura.EjesCoordenados();
+  if (e.ModoGuardarGraficos) {
+    LimitesProyectados(m, e);
+    e.EscalaBase = EscalaAjuste(m, e.AnchoProyectado, e.AltoProyectado, s.ScaleWidth(), s.ScaleHeight());
+    e.RecalcularEscala = e.RecalcularVista = 0;
+  }
+}
+
+void ResaltarJunta(Superficie& s, const ModeloLosaFT& m, const EstadoGraficoLosaFT& e) {
+  const int32_t j = e.JuntaResaltada;
+  if (j < 1 || j > m.NJuntas || static_cast<size_t>(j) >= e.XP.size()) return;
+  const int R = std::max(5, Px(5 * e.FactorTamano));
+  const SelloDisco rojo(s, R, RGB(254, 0, 0), RGB(74, 0, 0), std::max(1, Px(R / 5.0)), Px(e.FactorTamano),
+                        RGB(254, 208, 208), RGB(254, 208, 208));
+  rojo.Estampar(PintorDispositivo(s), PixelJunta(e, j));
+}
+
+void PlotearSeccion(Superficie& s, const TipoVigaLosaF& tipo) {
+  s.Cls();
+  if (s.Vacia() || tipo.B <= 0 || tipo.H <= 0) return;
+  const double W = s.ScaleWidth(), H = s.ScaleHeight();
+  const double escala = std::min(0.8 * W / tipo.B, 0.8 * H / tipo.H);
+  const double w = tipo.B * escala, h = tipo.H * escala;
+  const QPoint q[4] = {{Px((W - w) / 2), Px((H - h) / 2)}, {Px((W + w) / 2), Px((H - h) / 2)},
+                       {Px((W + w) / 2), Px((H + h) / 2)}, {Px((W - w) / 2), Px((H + h) / 2)}};
+  PoligonoLleno(s, q, 4, ColorConcretoDibujo, ColorContornoDibujo);
+}
+
+}  // namespace cimbra

@@ -1,0 +1,33 @@
+#pragma once
+// The mat picture (DibujarLosa): one drawing of the mat in memory on any surface, shared by the
+// window's drawing surface, the drawing export and the report pictures. It fits and maps the
+// projected joints (VistaLosaF) and draws its layers in a fixed order:
+//   1 springs, 2 members with the title and the view's caption, 3 selected members,
+//   4 axis-name bubbles or 5 resistant-line labels, 6 member numbers, 7 member lengths,
+//   8 member sections, 9 joints or 10 joint-number bubbles, 11 columns, 12 selected joints,
+//   13 column loads, 14 the axes triad.
+// Widths, marks and letters are multiplied by the size factor S (FactorTamano). Every free label
+// (title, caption, member labels, line labels, column loads, triad letters) is placed through
+// ColocarEtiqueta; the tubes near labelled members are its obstacles.
+#include <QString>
+
+#include "mat/engine/ModeloLosaF.h"
+#include "platform/drawing/Superficie.h"
+
+namespace cimbra {
+
+inline constexpr uint32_t ColorJuntaLosaF = RGB(64, 143, 191);
+inline constexpr uint32_t ColorMiembroLosaF = RGB(182, 123, 1);
+inline constexpr uint32_t ColorSeleccionLosaF = RGB(254, 0, 0);
+inline constexpr uint32_t ColorJuntaSeleccionadaLosaF = RGB(3, 180, 122);
+
+// The whole picture. `titulo` is the list row's title; the caption adds "  (Nombre)".
+void DibujarLosa(Superficie& superficie, ModeloLosaFT& modelo, EstadoGraficoLosaFT& estado, const QString& titulo);
+
+// The hover mark: a red disc on JuntaResaltada over the current picture (0: nothing).
+void ResaltarJunta(Superficie& superficie, const ModeloLosaFT& modelo, const EstadoGraficoLosaFT& estado);
+
+// The section of a beam type drawn to fit a W x H surface (the section preview).
+void PlotearSeccion(Superficie& superficie, const TipoVigaLosaF& tipo);
+
+}  // namespace cimbra

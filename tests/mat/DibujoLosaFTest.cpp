@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include "core/engine/Estado.h"
+#include "mat/ApoyoLosaF.h"
+#include "mat/engine/DibujoLosaF.h"
+#include "mat/engine/GeometriaLosaF.h"
+#include "mat/engine/VistaLosaF.h"
+#include "platform/drawing/Dibujo.h"
+
+using namespace cimbra;
+using namespace cimbra::prueba;
+
+namespace {
+
+// A 2 x 1 grid of 5 x 4 m cells, a column on joint 3, drawn in plan on 400 x 300 at zoom 1.
+struct DibujoFijo : ::testing::Test {
+  EstadoGraficoLosaFT e;
+  Superficie s{400, 300};
+  void SetUp() override {
+    GridLosa(2, 1, 5, 4, 0.5, QStringLiteral("LF-T"));
+    ColumnaLosa(3, 25, 1, 2);
+    CentrarCoordenadas();
+    InicializarValoresLosaF(ModeloLosaF, e);
+    OpcionCuadricula = 0;
+    ModoExportacion = 0;
+  }
+  void Dibujar() { DibujarLosa(s, ModeloLosaF, e, QStringLiteral("Losa de prueba")); }
+  QColor En(QPoint p) { return s.Imagen().pixelColor(p); }
+  QPoint Medio(int32_t a, int32_t b) { return (PixelJunta(e, a) + PixelJunta(e, b)) / 2; }
+};
+
+}  // namespace
+
+// The layers lie in their fixed order: springs under members, members under joints, joints
+// under columns, selected members over members and selected joints over everything below them.
+TEST_F(DibujoFijo, OrdenDeCapasYPosiciones) {
+  Dibujar();
+  // 10 x 4 m in 400 x 300: min(28, 52.5) = 28 px/m; joint 1 at (−5, −2) m.
+  EXPECT_DOUBLE_EQ(e.EscalaBase, 28);
+  EXPECT_EQ(PixelJunta(e, 1), QPoint(200 - 140, 150 + 56));
+  EXPECT_EQ(En(PixelJunta(e, 1) + QPoint(3, 2)), QColor(64, 143, 191)) << "joint disc";
+  EXPECT_EQ(En(PixelJunta(e, 1)), QColor(199, 226, 250)) << "the disc's shine";
+  EXPECT_EQ(En(Medio(1, 2)), QColor(254, 175, 9)) << "inner stroke of an amber tube";
+  QList<QColor> corte;
+  for (int dy = -4; dy <= 4; ++dy) corte << En(Medio(1, 2) + QPoint(0, dy));
+  EXPECT_TRUE(corte.contains(QColor(182, 123, 1)) && corte.contains(QColor(55, 37, 0))) << "middle and outer strokes";
+  EXPECT_EQ(En(PixelJunta(e, 3)), QColor(176, 193, 198)) << "the column stub covers its joint";
+
+  e.VerResortes = -1;
+  Dibujar();
+  EXPECT_EQ(En(Medio(1, 2)), QColor(254, 175, 9)) << "springs lie under the members";
+  // In plan a spring is a horizontal dash through its joint.
+  EXPECT_EQ(En(PixelJunta(e, 1) + QPoint(-8, 0)), QColor(0, 0, 0)) << "joint 1's spring";
+
+  e.ModoSeleccion = 2;
+  e.MiembrosSeleccionados[1] = true;
+  Dibujar();
+  EXPECT_EQ(En(Medio(ModeloLosaF.I9[1], ModeloLosaF.J9[1])), QColor(253, 179, 179)) << "red tube over amber";
+  EXPECT_EQ(En(PixelJunta(e, ModeloLosaF.I9[1]) + QPoint(3, 2)), QColor(64, 143, 191)) << "joints over the red tube";
+
+  e.ModoSeleccion = 1;
+  e.JuntasSeleccionadas[5] = true;
+  Dibujar();
+  EXPECT_EQ(En(PixelJunta(e, 5) + QPoint(2, 2)), QColor(3, 180, 122)) << "selected joint's disc";
+
+  e.NumerarJuntas = -1;
+  Dibujar();
+  EXPECT_EQ(En(PixelJunta(e, 2) + QPoint(-6, 0)), QColor(255, 236, 185)) << "numbered bubble instead of the disc";
+}
+
+TEST_F(DibujoFijo, EtiquetasSinChoquesYCargasDeColumna) {
+  e.NumerarMiembrosX = e.NumerarMiembrosY = 1;
+  e.LongitudMiembrosX = e.LongitudMiembrosY = 1;
+  e.DimensionMiembrosX = 1;
+  e.VerCargasColumnas = 1;
+  e.CasoCargasColumnas = 1;
+  for (const QSize tamano : {QSize(400, 300), QSize(900, 600), QSize(1400, 900)}) {
+    s.Redimensionar(tamano.width(), tamano.height());
+    e.RecalcularEscala = 1;
+    Dibujar();
+    EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << RevisarEtiquetas(s).join(QLatin1Char('\n')).toStdString();
+    QStringList textos;
+    for (const auto& et : s.Etiquetas()) textos << et.texto;
+    EXPECT_TRUE(textos.contains(QStringLiteral("Losa de prueba  (LF-T)")));
+    EXPECT_TRUE(textos.contains(QStringLiteral("P= 25.000")));
+    EXPECT_TRUE(textos.contains(QStringLiteral("Mx= 1.000")));
+    EXPECT_TRUE(textos.contains(QStringLiteral("5.000")));
+    EXPECT_TRUE(textos.filter(QStringLiteral(" x 0.50")).size() > 0) << textos.join(QLatin1Char('|')).toStdString();
+  }
+}
+
+TEST_F(DibujoFijo, VistaDeUnaLineaYExportacion) {
+  // One resistant line in X alone: only its members in colour, the caption names it.
+  e.ModoMarcadoLosaF = 1;
+  e.LineaMostrada = 1;
+  e.MostrarLineaUnica = -1;
+  Dibujar();
+  QStringList textos;
+  for (const auto& et : s.Etiquetas()) textos << et.texto;
+  EXPECT_TRUE(textos.contains(QStringLiteral("LÍNEA RESISTENTE DIRECCION X = 1")));
+  EXPECT_EQ(En(Medio(4, 5)), QColor(255, 255, 255)) << "the other line is not drawn";
+  // The export draws at 0.9 of the fitted scale, with no background grid.
+  e.ModoMarcadoLosaF = 0;
+  e.MostrarLineaUnica = 0;
+  e.ModoPloteo = 1;
+  ModoExportacion = -1;
+  OpcionCuadricula = -1;
+  Dibujar();
+  EXPECT_DOUBLE_EQ(e.EscalaPantalla, 28 * 0.9);
+  EXPECT_EQ(En(QPoint(80, 80)), QColor(255, 255, 255));
+  ModoExportacion = 0;
+}

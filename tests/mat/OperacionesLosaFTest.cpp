@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "mat/ApoyoLosaF.h"
+#include "mat/engine/GeometriaLosaF.h"
+#include "mat/engine/OperacionesLosaF.h"
+
+using namespace cimbra;
+using namespace cimbra::prueba;
+
+namespace {
+
+std::vector<bool> Seleccion(std::initializer_list<int> juntas, int n) {
+  std::vector<bool> s(static_cast<size_t>(n) + 1, false);
+  for (int j : juntas) s[static_cast<size_t>(j)] = true;
+  return s;
+}
+
+int32_t MiembroEntre(const ModeloLosaFT& m, int32_t a, int32_t b) {
+  for (int32_t k = 1; k <= m.NMiembros; ++k) {
+    const auto c = static_cast<size_t>(k);
+    if ((m.I9[c] == a && m.J9[c] == b) || (m.I9[c] == b && m.J9[c] == a)) return k;
+  }
+  return 0;
+}
+
+}  // namespace
+
+// Joints 3, 7 and 12 on one line (Y = 0) among joints elsewhere: joined 3 → 7 → 12.
+TEST(ConectarJuntas, CadenaDeTresDaDosMiembros) {
+  ModeloLosaF = ModeloLosaFT{};
+  std::vector<JuntaNuevaLosaF> juntas;
+  for (int k = 1; k <= 12; ++k) juntas.push_back({double(k), 5.0 + k, 0, 0, 0});
+  juntas[2] = {0, 0, 0, 0, 0};
+  juntas[6] = {4, 0, 0, 0, 0};
+  juntas[11] = {8, 0, 0, 0, 0};
+  ASSERT_TRUE(AnexarJuntasLosaF(ModeloLosaF, juntas));
+  ModeloLosaF.TiposViga = {{}, {1, 1, 0.4}};
+  ModeloLosaF.NTiposViga = 1;
+  EXPECT_EQ(ConectarJuntasSeleccionadas(ModeloLosaF, Seleccion({12, 3, 7}, 12), true), 2);
+  EXPECT_EQ(ModeloLosaF.NMiembros, 2);
+  EXPECT_GT(MiembroEntre(ModeloLosaF, 3, 7), 0);
+  EXPECT_GT(MiembroEntre(ModeloLosaF, 7, 12), 0);
+  EXPECT_EQ(ModeloLosaF.MDir[1], 0);
+  EXPECT_EQ(ModeloLosaF.VT[1], 1);
+  // Again: the members exist, nothing is added.
+  EXPECT_EQ(ConectarJuntasSeleccionadas(ModeloLosaF, Seleccion({3, 7, 12}, 12), true), 0);
+}
+
+// A member added by hand from right to left is stored from its left joint with the direction of
+// its geometry, so the cells and the springs come out as for the generated grid.
+TEST(CrearMiembros, DireccionYSentidoDeLaGeometria) {
+  GridLosa(2, 1, 5, 4);
+  RecalcularResortes();
+  const std::vector<double> areas = ModeloLosaF.Area;
+  const int32_t k = MiembroEntre(ModeloLosaF, 2, 3);
+  ASSERT_GT(k, 0);
+  EstadoGraficoLosaF.MiembrosSeleccionados.assign(static_cast<size_t>(ModeloLosaF.NMiembros) + 1, false);
+  EstadoGraficoLosaF.MiembrosSeleccionados[static_cast<size_t>(k)] = true;
+  EliminarMiembros();
+  ASSERT_TRUE(CrearMiembrosLosaF(ModeloLosaF, {{3, 2, 0, false, false}}));
+  const auto n = static_cast<size_t>(ModeloLosaF.NMiembros);
+  EXPECT_EQ(ModeloLosaF.I9[n], 2);
+  EXPECT_EQ(ModeloLosaF.J9[n], 3);
+  EXPECT_EQ(ModeloLosaF.MDir[n], 0);
+  EXPECT_EQ(ModeloLosaF.VT[n], ModeloLosaF.VT[1]);
+  RecalcularResortes();
+  for (int32_t j = 1; j <= ModeloLosaF.NJuntas; ++j)
+    EXPECT_NEAR(ModeloLosaF.Area[static_cast<size_t>(j)], areas[static_cast<size_t>(j)], 1e-12) << "joint " << j;
+  // Along Y, given top to bottom, to a joint above the mat.
+  ASSERT_TRUE(AnexarJuntasLosaF(ModeloLosaF, {{5, 8, 0}}));
+  ASSERT_TRUE(CrearMiembrosLosaF(ModeloLosaF, {{7, 5, 0, false, false}}));
+  EXPECT_EQ(ModeloLosaF.MDir[n + 1], 1);
+  EXPECT_EQ(ModeloLosaF.I9[n + 1], 5);
+}
+
+TEST(Operaciones, EntradasRechazadasDejanElModelo) {
+  GridLosa(2, 1, 5, 4);
+  const ModeloLosaFT antes = ModeloLosaF;
+  struct Caso {
+    const char* que;
+    std::function<bool(QString*)> operacion;
+  };
+  const std::vector<Caso> casos = {
+      {"member of zero length", [](QString* e) { return CrearMiembrosLosaF(ModeloLosaF, {{2, 2}}, e); }},
+      {"member that exists", [](QString* e) { return CrearMiembrosLosaF(ModeloLosaF, {{1, 2}}, e); }},
+      {"member to a missing joint", [](QString* e) { return CrearMiembrosLosaF(ModeloLosaF, {{1, 99}}, e); }},
+      {"beam type that does not exist", [](QString* e) { return CrearMiembrosLosaF(ModeloLosaF, {{1, 5, 9}}, e); }},
+      {"joint on an existing joint", [](QString* e) { return AnexarJuntasLosaF(ModeloLosaF, {{5, 0, 0}}, e); }},
+      {"two new joints at one point", [](QString* e) { return AnexarJuntasLosaF(ModeloLosaF, {{20, 0}, {20, 0.0004}}, e); }},
+      {"joint at NaN", [](QString* e) { return AnexarJuntasLosaF(ModeloLosaF, {{std::nan(""), 0}}, e); }},
+      {"joint beyond 100 km", [](QString* e) { return AnexarJuntasLosaF(ModeloLosaF, {{2e5, 0}}, e); }},
+      {"line that does not exist", [](QString* e) { return AnexarJuntasLosaF(ModeloLosaF, {{30, 0, 0, 9, 0}}, e); }},
+      {"move onto another joint",
+       [](QString* e) { return MoverJuntasLosaF(ModeloLosaF, Seleccion({1}, 6), 5, 0, 0, e); }},
+      {"rotation about a point far away",
+       [](QString* e) { return RotarJuntasLosaF(ModeloLosaF, Seleccion({1}, 6), 90, 1e5, 0, e); }},
+  };
+  for (const auto& c : casos) {
+    QString error;
+    EXPECT_FALSE(c.operacion(&error)) << c.que;
+    EXPECT_FALSE(error.isEmpty()) << c.que;
+    EXPECT_EQ(ModeloLosaF.NJuntas, antes.NJuntas) << c.que;
+    EXPECT_EQ(ModeloLosaF.NMiembros, antes.NMiembros) << c.que;
+    EXPECT_EQ(ModeloLosaF.XF, antes.XF) << c.que;
+    EXPECT_EQ(ModeloLosaF.I9, antes.I9) << c.que;
+  }
+}
+
+TEST(Operaciones, MoverDuplicarGirarYFusionar) {
+  GridLosa(2, 1, 5, 4);  // joints 1..3 at Y 0, 4..6 at Y 4
+  ASSERT_TRUE(MoverJuntasLosaF(ModeloLosaF, Seleccion({6}, 6), 0.5, 0, 0.1));
+  EXPECT_DOUBLE_EQ(ModeloLosaF.XF[6], 10.5);
+  EXPECT_DOUBLE_EQ(ModeloLosaF.ZF[6], 0.1);
+
+  // Two copies of joints 1 and 2 at 0, 8 m: four joints on the lines through them.
+  auto sel = Seleccion({1, 2}, 6);
+  EXPECT_EQ(DuplicarJuntasLosaF(ModeloLosaF, sel, 0, 8, 2), 4);
+  EXPECT_EQ(ModeloLosaF.NJuntas, 10);
+  EXPECT_DOUBLE_EQ(ModeloLosaF.YF[7], 8);
+  EXPECT_DOUBLE_EQ(ModeloLosaF.YF[10], 16);
+  EXPECT_EQ(ModeloLosaF.LineaY[7], ModeloLosaF.LineaY[1]);
+  EXPECT_TRUE(sel[10]);
+  // A copy onto an existing joint is dropped.
+  auto sel1 = Seleccion({1}, 10);
+  EXPECT_EQ(DuplicarJuntasLosaF(ModeloLosaF, sel1, 5, 0, 1), 0);
+
+  // Turning joint 3 by 180° about joint 2 lands it on joint 1: the two merge, the column on
+  // joint 3 moves to joint 1 and its load adds; the member 2-3 now doubles 1-2 and goes.
+  GridLosa(2, 1, 5, 4);
+  ColumnaLosa(1, 100);
+  ColumnaLosa(3, 40);
+  const int32_t miembros = ModeloLosaF.NMiembros;
+  ASSERT_TRUE(RotarJuntasLosaF(ModeloLosaF, Seleccion({3}, 6), 180, 5, 0));
+  EXPECT_EQ(ModeloLosaF.NJuntas, 5);
+  EXPECT_EQ(ModeloLosaF.Columnas[2].NJunta, 1);
+  EXPECT_LT(ModeloLosaF.NMiembros, miembros);
+  for (int32_t k = 1; k <= ModeloLosaF.NMiembros; ++k) {
+    const auto c = static_cast<size_t>(k);
+    EXPECT_NE(ModeloLosaF.I9[c], ModeloLosaF.J9[c]);
+    EXPECT_GE(ModeloLosaF.I9[c], 1);
+    EXPECT_LE(ModeloLosaF.J9[c], ModeloLosaF.NJuntas);
+  }
+}
+
+TEST(AnexarJuntasEnMiembros, PartesIgualesYLineasNuevas) {
+  GridLosa(1, 1, 6, 4);  // joints 1, 2 at Y 0 and 3, 4 at Y 4; members 1-2 and 3-4 along X
+  std::vector<bool> juntas, miembros(static_cast<size_t>(ModeloLosaF.NMiembros) + 1, false);
+  miembros[static_cast<size_t>(MiembroEntre(ModeloLosaF, 1, 2))] = true;
+  miembros[static_cast<size_t>(MiembroEntre(ModeloLosaF, 3, 4))] = true;
+  const int32_t lineasY = ModeloLosaF.NEjesY;
+  EXPECT_EQ(AnexarJuntasEnMiembros(ModeloLosaF, juntas, miembros, true, 2, true), 4);
+  EXPECT_EQ(ModeloLosaF.NJuntas, 8);
+  EXPECT_DOUBLE_EQ(ModeloLosaF.XF[5], 2);
+  EXPECT_DOUBLE_EQ(ModeloLosaF.XF[6], 4);
+  EXPECT_EQ(ModeloLosaF.NEjesY, lineasY + 2) << "one new line for X = 2 and one for X = 4";
+  EXPECT_EQ(ModeloLosaF.LineaY[5], ModeloLosaF.LineaY[7]);
+  // Each split member became three; the new joints are joined across (two members along Y).
+  EXPECT_GT(MiembroEntre(ModeloLosaF, 5, 7), 0);
+  EXPECT_GT(MiembroEntre(ModeloLosaF, 6, 8), 0);
+  EXPECT_GT(MiembroEntre(ModeloLosaF, 6, 2), 0);
+  QString error;
+  EXPECT_EQ(AnexarJuntasEnMiembros(ModeloLosaF, juntas, miembros, true, 0, false, &error), 0);
+  EXPECT_FALSE(error.isEmpty());
+}
