@@ -40,6 +40,7 @@ ResultadoDisenoCombinada CalcularCombinada2Rectangulos(DatosCombinadaT& c, const
 
   DatosCombinadaT t = c;
   t.Nombre = nombre;
+  const DatosGeneralesEnUso generales(g);
   const PeralteEnUso peralte(&t.D);
   const double qa = 10.0 * g.Qadm;
   const double e1 = t.AX1 / 2.0 + t.L1;

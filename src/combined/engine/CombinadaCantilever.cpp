@@ -60,6 +60,7 @@ ResultadoDisenoCombinada CalcularCombinadaCantilever(DatosCombinadaT& c, const D
 
   DatosCombinadaT t = c;
   t.Nombre = nombre;
+  const DatosGeneralesEnUso generales(g);
   const double qa = 10.0 * g.Qadm;
   const double S = t.S;
   t.PesoViga = t.PPV * S;

@@ -48,6 +48,7 @@ ResultadoDisenoCombinada CalcularCombinadaTrapezoidal(DatosCombinadaT& c, const 
 
   DatosCombinadaT t = c;
   t.Nombre = nombre;
+  const DatosGeneralesEnUso generales(g);
   const PeralteEnUso peralte(&t.D);
   const double BX = t.BX;
   const double S = t.S;

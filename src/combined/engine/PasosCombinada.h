@@ -30,6 +30,21 @@ class PeralteEnUso {
   const double* anterior_;
 };
 
+// The shared concrete formulas read f'c, fy and the cover from DatosGeneralesDiseno: while a
+// design runs they read the general data it was given, and the old ones after.
+class DatosGeneralesEnUso {
+ public:
+  explicit DatosGeneralesEnUso(const DatosGeneralesDisenoT& g) : anterior_(DatosGeneralesDiseno) {
+    DatosGeneralesDiseno = g;
+  }
+  ~DatosGeneralesEnUso() { DatosGeneralesDiseno = anterior_; }
+  DatosGeneralesEnUso(const DatosGeneralesEnUso&) = delete;
+  DatosGeneralesEnUso& operator=(const DatosGeneralesEnUso&) = delete;
+
+ private:
+  DatosGeneralesDisenoT anterior_;
+};
+
 // The first trial depth and its 0.01 m steps (each added to the last) until `cumple`, rounded to
 // two decimals; nothing past the bound.
 template <typename F>

@@ -37,7 +37,7 @@ bool PresionSuperaAdmisible(double qactuante, double qadm) {
 
 QString TextoEstribos(double separacion, int ramas) {
   return QStringLiteral("Estribos = E 3/8\"@") + Formato(separacion, QStringLiteral("0")) +
-         Formato(ramas, QStringLiteral(" 0")) + QStringLiteral("R");
+         QLatin1Char(' ') + Formato(ramas, QStringLiteral("0")) + QStringLiteral("R");
 }
 
 HojaResultados HojaResultadosTrapezoidal(const DatosCombinadaT& c, const DatosGeneralesDisenoT& g,

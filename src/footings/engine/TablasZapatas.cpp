@@ -27,7 +27,8 @@ QString FechaTexto(const QVariant& v) {
 bool EsTablaPermitida(const QString& tabla) {
   return tabla == QLatin1String("ZapatasD") || tabla == QLatin1String("ZapatasL") ||
          tabla == QLatin1String("ZapatasG") || tabla == QLatin1String("ZapatasGL") ||
-         tabla == QLatin1String("ZapatasGR");
+         tabla == QLatin1String("ZapatasGR") || tabla == QLatin1String("ZapatasGT") ||
+         tabla == QLatin1String("ZapatasGDR") || tabla == QLatin1String("ZapatasGV");
 }
 
 }  // namespace
