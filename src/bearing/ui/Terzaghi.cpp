@@ -150,6 +150,7 @@ RTerzaghi::RTerzaghi(QWidget* padre) : VentanaAdmisible(padre) {
   QzLabel15 = Fila(g4, QStringLiteral("Esfuerzo por Peso Espesífico (tf/m2)   σ   ="), R[8], QStringLiteral("QzLabel15"));
   izquierda->addWidget(QzFrame4);
   izquierda->addStretch();
+  IgualarColumnaEtiquetas({g2, g3, g4});
 
   Spread1 = new Grid(qzFrame1);
   Spread1->setObjectName(QStringLiteral("Spread1"));
@@ -187,7 +188,7 @@ void RTerzaghi::ConfigurarSpread() {
   FormatoCeldaNumerica(g, 1, 4, 2, 2, 2, false, false, false);
   g.fijarModo(ModoOperacion::SoloLectura);
   g.fijarSinCeldaHastaClic(true);  // results are read: no cell shows as current
-  g.setMinimumWidth(420);
+  g.setFixedWidth(g.anchoParaColumnas());
 }
 
 void RTerzaghi::ColoquePantalla() {

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyleOptionHeader>
 #include <algorithm>
 #include <cmath>
@@ -447,6 +448,14 @@ int Grid::anchoEncabezadoFilas() const {
   // As the table lays its row header out, whether or not it has been shown yet.
   const QHeaderView* cabecera = verticalHeader();
   return std::clamp(cabecera->sizeHint().width(), cabecera->minimumWidth(), cabecera->maximumWidth());
+}
+
+int Grid::anchoParaColumnas() const {
+  int ancho = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+  if (!verticalHeader()->isHidden()) ancho += anchoEncabezadoFilas();
+  for (int c = 0; c < columnCount(); ++c)
+    if (!isColumnHidden(c)) ancho += columnWidth(c);
+  return ancho;
 }
 
 double Grid::anchoColumna(int columna) const {

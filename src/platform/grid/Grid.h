@@ -100,6 +100,9 @@ class Grid : public QTableWidget {
   // Column -1: every column; column 0: the row-header column.
   void fijarAnchoColumna(int columna, double caracteres);
   double anchoColumna(int columna) const;
+  // The width that shows every column whole beside the row header and the vertical scroll bar,
+  // for a grid that should take no more room than its columns.
+  int anchoParaColumnas() const;
 
   // The active cell.
   int filaActiva() const;
