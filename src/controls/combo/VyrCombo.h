@@ -4,22 +4,28 @@
 // with a scroll bar of its own. The program fills it with `AddItem`, selects with
 // `ListIndex`, reads `Text`, `ListIndex` and `ListCount`, and serves `Click` and `DropDown`.
 //
-// Every item is stored with one leading blank (the rows show it as a margin); `List` returns
-// it without leading blanks and the edit area shows it trimmed. The edit box's text is the
-// authority for `Text`.
+// The items, the selection, the text and the list's window of rows live in ModeloCombo; this
+// class shows them, paints the looks and turns keys, typing and clicks into the model's moves.
 #include <QLineEdit>
+#include <QPointer>
 #include <QStringList>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "controls/base/ControlVyr.h"
+#include "controls/combo/ModeloCombo.h"
+#include "controls/combo/PinturaCombo.h"
 
 namespace cimbra {
 
+class BarraVyr;
+class DialogoPropiedades;
 class EditorCombo;
 class EtiquetaCombo;
 class ListaCombo;
 
-class VyrCombo : public ControlVyr {
+class VyrCombo : public ControlVyr, public MiembrosFuenteVyr {
   Q_OBJECT
 
  public:
@@ -39,27 +45,30 @@ class VyrCombo : public ControlVyr {
   explicit VyrCombo(QWidget* padre = nullptr);
   ~VyrCombo() override;
 
-  // Appends an item; `Index` is accepted and has no effect. No event, no change of selection.
-  void AddItem(const QString& Item, int Index = -1);
+  // Appends an item, or inserts it before item Index; false for an index outside 0..ListCount.
+  // No event; the selection stays on its item.
+  bool AddItem(const QString& Item, int Index = -1);
   // Removes every item and the selection (styles 0 and 1 raise Change when there was text).
   void Clear();
   // The item without its leading blanks; empty outside 0..ListCount-1.
-  QString List(int Index) const;
-  // Kept only as the persisted "List" string; the items are not touched.
-  void SetList(int Index, const QString& valor);
-  int ListCount() const { return listCount_; }
-  void SetListCount(int valor);
-  int ListIndex() const { return listIndex_; }
+  QString List(int Index) const { return modelo_.List(Index); }
+  // Replaces item Index and keeps the value as the persisted "List"; false outside the items.
+  bool SetList(int Index, const QString& valor);
+  int ListCount() const { return modelo_.ListCount(); }
+  // Grows the list with empty items or cuts it; false for a negative count.
+  bool SetListCount(int valor);
+  int ListIndex() const { return modelo_.ListIndex(); }
   // Selects item n (the last one for n >= ListCount, none for -1) and raises DropDown (list
   // open) and Click (style 2) or Change (styles 0 and 1), also for the same value. Nothing
   // happens on an empty combo.
   void SetListIndex(int n);
   // The edit area's text.
-  QString Text() const;
+  QString Text() const { return modelo_.Text(); }
   // Selects the first item equal to `s` (blanks and case aside); a text that matches no item
   // is cleared. Raises Click (style 2) or Change.
   void SetText(const QString& s);
-  void RemoveItem(int Index);
+  // Removes item Index; false outside the items. Removing the selected item clears the selection.
+  bool RemoveItem(int Index);
 
   bool Enabled() const { return ValorLogico(QStringLiteral("Enabled")); }
   void SetEnabled(bool valor) { FijarPropiedad(QStringLiteral("Enabled"), valor); }
@@ -68,11 +77,14 @@ class VyrCombo : public ControlVyr {
   bool Sorted() const { return ValorLogico(QStringLiteral("Sorted")); }
   void SetSorted(bool valor) { FijarPropiedad(QStringLiteral("Sorted"), valor); }
   int Appearance() const { return ValorEntero(QStringLiteral("Appearance")); }
-  // The list's scroll position (item in its first row).
-  int Value() const { return value_; }
+  // The list's scroll position (item in its first row); a negative position does nothing.
+  int Value() const { return modelo_.Value(); }
   void SetValue(int n);
-  // Switches the tooltip controls of the hosting window off (True) or on again.
+  // Switches the tooltip controls of the hosting window off (True); False gives each back the
+  // setting it had before.
   void DisableVyrToolTipText(bool DisableOption);
+  // Design mode: `Alignment` may be assigned (the property page works in it).
+  void FijarModoDiseno(bool diseno) { modoDiseno_ = diseno; }
 
   // Whether the drop-down list is open.
   bool ListaAbierta() const;
@@ -81,16 +93,21 @@ class VyrCombo : public ControlVyr {
   // Closes the list without changing the selection.
   void CierreLista();
   // Rows of the open list: the item of row r is TopIndex + r; -1 when no row is marked.
-  int TopIndex() const { return topIndex_; }
-  int FilaMarcada() const { return marcada_; }
-  int FilasVisibles() const { return lastRow_ + 1; }
+  int TopIndex() const { return modelo_.TopIndex(); }
+  int FilaMarcada() const { return modelo_.FilaMarcada(); }
+  int FilasVisibles() const { return modelo_.FilasVisibles(); }
+  const ModeloCombo& Modelo() const { return modelo_; }
   // A click on row r of the open list, as the mouse gives it.
   void ClicEnFila(int r);
+  // The drop button's painted state: 0 normal, 1 hot, 2 pressed.
+  int EstadoDrop() const { return estadoDrop_; }
   // The parts, for tests and hosts.
   QLineEdit* Editor() const;
   QWidget* Etiqueta() const;
   QWidget* Lista() const;
+  BarraVyr* BarraLista() const;
   QRect RectanguloBoton() const;
+  int AltoFila() const;
 
   void InitProperties() override;
   bool ReadProperties(const BolsaPropiedades& bolsa) override;
@@ -127,51 +144,33 @@ class VyrCombo : public ControlVyr {
   bool TeclaAbajo(QKeyEvent* e);
   int16_t TeclaPulsada(int16_t k);
   void TeclaArriba(QKeyEvent* e);
-  void CambioTexto1();
-  void EscribirTextoItem(int i);
-  void OrdenarSiToca();
-  void OrdeneLista();
-  void SeleccioneSiguiente();
-  void SeleccioneAnterior();
-  void MarqueFilaCursor();  // the cursor's row marked in an open drop-down list, which is repainted
-  void BajeBarra();
-  void SubaBarra();
-  void BusqueTexto();
-  void LleneFilas();
+  void MostrarTexto();
+  void SincronizarModelo();
   void EntrarFoco();
   void SalirFoco();
   void AlCerrarLista();
   void ColoresEtiqueta();
+  void PintarDrop(int estado);
+  AspectoDrop AspectoDeDrop() const;
   uint32_t ColorMarcoRgb() const;
   QColor ColorMarco() const;
 
+  ModeloCombo modelo_;
   EditorCombo* text1_;
   EtiquetaCombo* label1_;
   ListaCombo* lista_;
 
-  QStringList items_;
-  int listCount_ = 0;
-  int listIndex_ = -1;
-  QString text_;
-  QString listText_;
-  int value_ = 0;
-  int topIndex_ = 0, bottomIndex_ = 0;
-  int cursorItem_ = -1, overItem_ = -1, overRow_ = -1;
-  int marcada_ = -1;  // the row painted in the marked colours
-  int lastRow_ = 0;
-  int maxTopIndex_ = 19, minTopIndex_ = 0;
-  int fillState_ = 0;
-  int searchStart_ = 0;
-  bool needsSort_ = false;
-  bool typed_ = false;
-  bool updating_ = false;
-  bool keyScrolling_ = false;
-  bool dropPressed_ = false;
+  std::vector<std::pair<QPointer<QWidget>, bool>> tipsApagados_;  // each tooltip control's own setting
+  int estadoDrop_ = 0;
+  bool escribiendo_ = false;  // the control writes the edit box: no change handling
   bool dropHot_ = false;
-  bool dropPush_ = false;
   bool openedByPress_ = false;
   bool resizeBusy_ = false;
   bool tieneFoco_ = false;
+  bool modoDiseno_ = false;
 };
+
+// The property page "General" of a combo box (appearance, theme, alignments, list width).
+DialogoPropiedades* PaginasVyrCombo(VyrCombo* combo, QWidget* padre = nullptr);
 
 }  // namespace cimbra

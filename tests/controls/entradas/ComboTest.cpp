@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <memory>
 #include <QLineEdit>
 #include <QTest>
 
+#include "controls/base/BarraVyr.h"
+#include "controls/base/PaginaPropiedades.h"
 #include "controls/combo/VyrCombo.h"
+#include "controls/tooltip/VyrToolTip.h"
 
 namespace cimbra {
 namespace {
@@ -47,7 +52,7 @@ struct Anfitrion {
   }
 };
 
-QStringList Numerados(int n) {
+QStringList ItemsNumeradosCombo(int n) {
   QStringList l;
   for (int i = 0; i < n; ++i) l << QStringLiteral("Item %1").arg(i);
   return l;
@@ -58,14 +63,14 @@ TEST(VyrCombo, AgregarItemsSinEventos) {
   a.combo->AddItem(QStringLiteral("A"));
   a.combo->AddItem(QStringLiteral("  B"));
   a.combo->AddItem(QStringLiteral("C"), 0);
-  EXPECT_EQ(a.combo->List(0), QStringLiteral("A"));
-  EXPECT_EQ(a.combo->List(1), QStringLiteral("B")) << "leading blanks are not returned";
-  EXPECT_EQ(a.combo->List(2), QStringLiteral("C")) << "the index has no effect";
+  EXPECT_EQ(a.combo->List(0), QStringLiteral("C")) << "an index inserts before that item";
+  EXPECT_EQ(a.combo->List(1), QStringLiteral("A"));
+  EXPECT_EQ(a.combo->List(2), QStringLiteral("B")) << "leading blanks are not returned";
   EXPECT_EQ(a.combo->ListCount(), 3);
   EXPECT_EQ(a.combo->ListIndex(), -1);
   EXPECT_EQ(a.combo->Text(), QString());
   EXPECT_TRUE(a.eventos.isEmpty());
-  a.combo->SetListIndex(1);
+  a.combo->SetListIndex(2);
   EXPECT_EQ(a.combo->Text(), QStringLiteral("B"));
 }
 
@@ -141,7 +146,7 @@ TEST(VyrCombo, OrdenadoAlAbrir) {
 }
 
 TEST(VyrCombo, TecladoMueveLaSeleccion) {
-  Anfitrion a(Numerados(5));
+  Anfitrion a(ItemsNumeradosCombo(5));
   a.combo->SetListIndex(1);
   a.eventos.clear();
   a.Tecla(Qt::Key_Down);
@@ -173,7 +178,7 @@ TEST(VyrCombo, TecladoMueveLaSeleccion) {
 }
 
 TEST(VyrCombo, PaginasYVentanaDeFilas) {
-  Anfitrion a(Numerados(100));
+  Anfitrion a(ItemsNumeradosCombo(100));
   a.combo->SetListIndex(3);
   a.Tecla(Qt::Key_PageDown);
   EXPECT_EQ(a.combo->ListIndex(), 4) << "before the first opening a page is one item";
@@ -195,7 +200,7 @@ TEST(VyrCombo, AperturaMuestraLaSeleccion) {
   };
   const Caso casos[] = {{5, 0, 5}, {30, 30, 0}, {31, 12, 19}, {45, 26, 19}};
   for (const Caso& c : casos) {
-    Anfitrion a(Numerados(50));
+    Anfitrion a(ItemsNumeradosCombo(50));
     a.combo->SetListIndex(c.indice);
     a.combo->AbrirLista();
     EXPECT_TRUE(a.combo->ListaAbierta());
@@ -211,7 +216,7 @@ TEST(VyrCombo, AperturaMuestraLaSeleccion) {
 }
 
 TEST(VyrCombo, ClicEnFilaYLetras) {
-  Anfitrion a(Numerados(50));
+  Anfitrion a(ItemsNumeradosCombo(50));
   a.combo->SetListIndex(29);
   a.combo->AbrirLista();
   a.combo->SetValue(10);
@@ -233,7 +238,7 @@ TEST(VyrCombo, ClicEnFilaYLetras) {
 }
 
 TEST(VyrCombo, EnterSeleccionaYCierra) {
-  Anfitrion a(Numerados(10));
+  Anfitrion a(ItemsNumeradosCombo(10));
   a.combo->AbrirLista();
   a.Tecla(Qt::Key_Return);
   EXPECT_EQ(a.combo->ListIndex(), 0) << "no cursor and no marked item: the first";
@@ -269,7 +274,7 @@ TEST(VyrCombo, HabilitarReescribeYPropiedadesGuardadas) {
 }
 
 TEST(VyrCombo, ClicFueraCierraSinSeleccionar) {
-  Anfitrion a(Numerados(5));
+  Anfitrion a(ItemsNumeradosCombo(5));
   a.combo->SetListIndex(2);
   a.combo->AbrirLista();
   a.eventos.clear();
@@ -277,6 +282,114 @@ TEST(VyrCombo, ClicFueraCierraSinSeleccionar) {
   EXPECT_FALSE(a.combo->ListaAbierta());
   EXPECT_EQ(a.combo->ListIndex(), 2);
   EXPECT_TRUE(a.eventos.isEmpty());
+}
+
+
+TEST(VyrCombo, TextoGuardadoSobreviveAlPrimerArreglo) {
+  QWidget host;
+  auto* c = new VyrCombo(&host);
+  ASSERT_TRUE(c->ReadProperties(BolsaPropiedades{{QStringLiteral("text"), QStringLiteral("Zapata 1")}}));
+  c->setGeometry(10, 10, 140, 20);
+  host.show();
+  QApplication::processEvents();
+  c->resize(160, 40);
+  EXPECT_EQ(c->Text(), QStringLiteral("Zapata 1"));
+  EXPECT_EQ(c->Editor()->text(), QStringLiteral("Zapata 1"));
+  BolsaPropiedades escrita;
+  c->WriteProperties(escrita);
+  EXPECT_EQ(escrita.Leer(QStringLiteral("Text"), QString()).toString(), QStringLiteral("Zapata 1"));
+}
+
+TEST(VyrCombo, CerrarDevuelveCadaTipASuEstado) {
+  Anfitrion a(ItemsNumeradosCombo(3));
+  auto* encendido = new VyrToolTip(&a.host);
+  auto* apagado = new VyrToolTip(&a.host);
+  apagado->SetEnabled(false);
+  a.combo->AbrirLista();
+  EXPECT_FALSE(encendido->Enabled());
+  EXPECT_FALSE(apagado->Enabled());
+  a.combo->CierreLista();
+  EXPECT_TRUE(encendido->Enabled());
+  EXPECT_FALSE(apagado->Enabled()) << "a tooltip control that was off stays off";
+  a.combo->DisableVyrToolTipText(false);
+  EXPECT_FALSE(apagado->Enabled()) << "switching on without a list is no 'all on'";
+}
+
+TEST(VyrCombo, ListaAbajoOArribaSegunElEspacio) {
+  struct Caso {
+    const char* nombre;
+    bool alFondo;
+    bool abajo;
+  };
+  const Caso casos[] = {{"room below: opens below", false, true}, {"at the screen's bottom: opens above", true, false}};
+  for (const Caso& c : casos) {
+    Anfitrion a(ItemsNumeradosCombo(30));
+    const QRect pantalla = a.combo->screen()->availableGeometry();
+    a.host.move(pantalla.left(), c.alFondo ? pantalla.bottom() - 60 : pantalla.top());
+    QApplication::processEvents();
+    a.combo->AbrirLista();
+    const QRect control(a.combo->mapToGlobal(QPoint(0, 0)), a.combo->size());
+    const QRect lista = a.combo->Lista()->geometry();
+    if (c.abajo) EXPECT_EQ(lista.top(), control.bottom() + 2) << c.nombre;
+    else EXPECT_EQ(lista.bottom(), control.top() - 2) << c.nombre;
+    EXPECT_EQ(lista.height(), 20 * a.combo->AltoFila() + 2) << c.nombre;
+    a.combo->CierreLista();
+  }
+}
+
+TEST(VyrCombo, ArrastreDelPulgarNoCierraYAvisaScroll) {
+  Anfitrion a(ItemsNumeradosCombo(50));
+  int scrolls = 0;
+  QObject::connect(a.combo, &VyrCombo::Scroll, [&] { ++scrolls; });
+  a.combo->AbrirLista();
+  BarraVyr* barra = a.combo->BarraLista();
+  ASSERT_TRUE(barra->isVisible());
+  const QPoint pulgar = barra->Rectangulo(BarraVyr::Pulgar).center();
+  QTest::mousePress(barra, Qt::LeftButton, {}, pulgar);
+  QTest::mouseMove(barra, pulgar + QPoint(-300, 120));
+  QTest::mouseRelease(barra, Qt::LeftButton, {}, pulgar + QPoint(-300, 120));
+  EXPECT_TRUE(a.combo->ListaAbierta()) << "a thumb drag outside the list keeps it open";
+  EXPECT_GT(a.combo->TopIndex(), 0);
+  EXPECT_GE(scrolls, 1);
+  EXPECT_TRUE(a.eventos.isEmpty()) << "scrolling selects nothing";
+  QTest::mouseClick(a.combo->Lista(), Qt::LeftButton, {}, QPoint(-20, -20));
+  EXPECT_FALSE(a.combo->ListaAbierta());
+}
+
+TEST(VyrCombo, ElementosLargosYMuchos) {
+  Anfitrion a;
+  for (int i = 0; i < 3000; ++i) a.combo->AddItem(i == 7 ? QString(20000, QLatin1Char('W')) : QString::number(i));
+  EXPECT_LE(a.combo->sizeHint().width(), 1300) << "a long item does not stretch the layout";
+  a.combo->SetListIndex(7);
+  a.combo->AbrirLista();
+  EXPECT_LE(a.combo->Lista()->width(), a.combo->screen()->availableGeometry().width());
+  a.Tecla(Qt::Key_End);
+  a.Tecla(Qt::Key_PageDown);
+  EXPECT_EQ(a.combo->ListIndex(), 27);
+  a.combo->CierreLista();
+  EXPECT_FALSE(a.combo->RemoveItem(3000));
+  EXPECT_TRUE(a.combo->RemoveItem(0));
+  EXPECT_EQ(a.combo->ListIndex(), 26) << "the selection stays on its item";
+}
+
+TEST(VyrCombo, PaginaGeneral) {
+  VyrCombo c;
+  c.FijarPropiedad(QStringLiteral("XPTheme"), 2);
+  std::unique_ptr<DialogoPropiedades> p(PaginasVyrCombo(&c));
+  const char* propiedades[] = {"Appearance", "WinGetTheme", "XPTheme", "Alignment", "DropDownAlignment", "DropDownWidth"};
+  for (const char* nombre : propiedades) ASSERT_TRUE(qobject_cast<QComboBox*>(p->Editor(QString::fromLatin1(nombre)))) << nombre;
+  auto* tema = qobject_cast<QComboBox*>(p->Editor(QStringLiteral("XPTheme")));
+  EXPECT_EQ(tema->currentIndex(), 2) << "loaded from the control";
+  EXPECT_EQ(tema->itemText(1), QStringLiteral("1 - Silver"));
+  EXPECT_EQ(qobject_cast<QComboBox*>(p->Editor(QStringLiteral("DropDownWidth")))->itemText(1), QStringLiteral("1 - MaxText Width"));
+  qobject_cast<QComboBox*>(p->Editor(QStringLiteral("Appearance")))->setCurrentIndex(2);
+  qobject_cast<QComboBox*>(p->Editor(QStringLiteral("Alignment")))->setCurrentIndex(1);
+  EXPECT_TRUE(p->Aplicar());
+  EXPECT_EQ(c.Appearance(), VyrCombo::FlatComboAp);
+  EXPECT_EQ(c.Propiedad(QStringLiteral("Alignment")).toInt(), 1) << "the page works as at design time";
+  p.reset();
+  c.FijarPropiedad(QStringLiteral("Alignment"), 2);
+  EXPECT_EQ(c.Propiedad(QStringLiteral("Alignment")).toInt(), 1) << "at run time an assigned alignment is ignored";
 }
 
 }  // namespace
