@@ -42,8 +42,8 @@ QPainter& PintorDibujo(Superficie& s) {
 QPen LapizSolido(double ancho, uint32_t color) {
   QPen lapiz(ColorQt(color));
   lapiz.setWidthF(std::max(1.0, ancho));
-  lapiz.setCapStyle(Qt::RoundCap);
-  lapiz.setJoinStyle(Qt::RoundJoin);
+  // Flat ends: the joints' discs cover the tubes' ends, and flat ends draw several times faster.
+  lapiz.setCapStyle(Qt::FlatCap);
   return lapiz;
 }
 
@@ -367,25 +367,39 @@ class PinturaLosaF {
     FijarLetra(s_, QStringLiteral("Tahoma"), 8 * S_);
     const int h = s_.TextHeight(QStringLiteral("9"));
     const int r = Px(2.5 * S_ + h);
-    QPainter& p = PintorDibujo(s_);
-    p.setPen(LapizSolido(1, RGB(31, 66, 139)));
-    p.setBrush(ColorQt(RGB(255, 236, 185)));
-    std::vector<std::pair<QPoint, int32_t>> visibles;
+    const SelloDisco burbuja(s_, r, RGB(255, 236, 185), RGB(31, 66, 139), 0, 0, 0, 0);
+    // Digits drawn once and stamped: ten thousand numbers cost ten texts.
+    const int res = s_.Resolucion();
+    const QFontMetrics fm(s_.Font());
+    QImage digitos[10];
+    int ancho[10];
+    for (int d = 0; d < 10; ++d) {
+      const QString t = QString::number(d);
+      ancho[d] = fm.horizontalAdvance(t);
+      digitos[d] = QImage((ancho[d] + 2) * res, (h + 2) * res, QImage::Format_ARGB32_Premultiplied);
+      digitos[d].fill(Qt::transparent);
+      QPainter p(&digitos[d]);
+      p.scale(res, res);
+      p.setFont(s_.Font());
+      p.setPen(Qt::black);
+      p.drawText(QPointF(0, fm.ascent()), t);
+    }
+    QPainter& p = PintorDispositivo(s_);
     for (int32_t j = 1; j <= m_.NJuntas; ++j) {
       if (!JuntaEnVista(m_, e_, j)) continue;
       const QPoint c = P(j);
       if (!Visible(s_, c, r + 2)) continue;
-      p.drawEllipse(c, r, r);
-      visibles.emplace_back(c, j);
-    }
-    p.setBrush(Qt::NoBrush);
-    p.setPen(ColorQt(RGB(0, 0, 0)));
-    p.setFont(s_.Font());
-    const QFontMetrics fm(s_.Font());
-    for (const auto& [c, j] : visibles) {
-      // The number belongs inside its bubble.
+      burbuja.Estampar(p, c);
       const QString t = QString::number(j);
-      p.drawText(QPointF(c.x() - fm.horizontalAdvance(t) / 2.0, c.y() - h / 2.0 + fm.ascent()), t);
+      int w = 0;
+      for (QChar ch : t) w += ancho[ch.digitValue()];
+      double x = c.x() - w / 2.0;
+      const double y = c.y() - h / 2.0;
+      for (QChar ch : t) {
+        const int d = ch.digitValue();
+        p.drawImage(QPointF(x * res, y * res), digitos[d]);
+        x += ancho[d];
+      }
     }
   }
 
