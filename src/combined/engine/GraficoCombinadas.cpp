@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "combined/engine/DatosCombinada.h"
+#include "combined/engine/PiezasGraficoCombinadas.h"
 #include "core/engine/Estado.h"
 #include "core/engine/Redondeo.h"
 #include "platform/drawing/Dibujo.h"
@@ -15,61 +16,6 @@
 #include "platform/drawing/Superficie.h"
 
 namespace cimbra {
-
-namespace {
-
-constexpr uint32_t kTextoBotonCombinada = 0x80000012u;  // the system's button-text colour
-
-int pxc(double v) { return RedondearPixel(v); }
-
-// The common set-up of the views: cleared surface, grid on screen, guard, font and text colour.
-bool PrepararSuperficieCombinada(Superficie& sup) {
-  const DatosCombinadaT& c = DatosCombinada;
-  sup.Cls();
-  if (ModoExportacion == 0) DibujarCuadricula(sup, EspaciadoCuadriculaCombinadas);
-  if (c.P1 == 0.0 || c.P2 == 0.0 || c.PU1 == 0.0 || c.PU2 == 0.0 || c.S == 0.0 || DatosGeneralesDiseno.Qadm == 0.0)
-    return false;
-  sup.FijarFontName(QStringLiteral("Tahoma"));
-  sup.FijarForeColor(ColorRGB(kTextoBotonCombinada));
-  return sup.ScaleWidth() > 0 && sup.ScaleHeight() > 0;
-}
-
-// Zoom of the fitted scale k; false when no finite positive scale results (an empty surface,
-// dimensions the design never produced).
-bool EscalaCombinada(double k, double& s, double& z) {
-  if (!(k > 0.0) || !std::isfinite(k)) return false;
-  if (FactorZoom == 0.0) FactorZoom = 1.0;
-  s = FactorZoom * k;
-  if (!(s > 0.0) || !std::isfinite(s)) return false;
-  if (FactorZoom == 1.0) EscalaDibujo.EscalaBase = 1.0 / s;
-  z = EscalaDibujo.EscalaBase * s;
-  EscalaDibujo.FactorSimbolo = z;
-  EscalaDibujo.FactorTexto = z;
-  return true;
-}
-
-struct MedidaCombinada {
-  double w, h;
-};
-
-MedidaCombinada FuenteTexto(Superficie& sup, const QString& texto, double puntos, double z) {
-  sup.FijarFontSize(puntos);
-  sup.FijarFontSize(puntos * z);
-  return {double(sup.TextWidth(texto)), double(sup.TextHeight(texto))};
-}
-
-QString Dos(double v) { return Formato(v, QStringLiteral("0.00")); }
-QString Tres(double v) { return Formato(v, QStringLiteral("0.000")); }
-
-// A load arrow pointing down with its tip at (x, y); labels keep off its head and shaft.
-void FlechaCarga(Superficie& sup, int x, int y, double z) {
-  const int largo = pxc(50 * z), cabeza = pxc(12 * z);
-  DibujarFlechas(sup, x, y, false, false, false, true, ColorFlechaCarga, cabeza, pxc(3 * z), largo);
-  sup.RegistrarObstaculo(QLineF(x, y, x, y - largo), 2 * cabeza);
-  sup.FijarFillStyle(Superficie::RellenoTransparente);
-}
-
-}  // namespace
 
 void DibujarGeometriaRectangular(Superficie& sup) {
   if (!PrepararSuperficieCombinada(sup)) return;

@@ -1,0 +1,770 @@
+#include "combined/engine/GraficoCombinadasFormas.h"
+
+#include <QLineF>
+#include <QPoint>
+#include <QPointF>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "combined/engine/PiezasGraficoCombinadas.h"
+#include "combined/engine/CombinadaTrapezoidal.h"
+#include "combined/engine/ResultadosCombinadasFormas.h"
+
+namespace cimbra {
+
+namespace {
+
+constexpr uint32_t kNegroForma = RGB(0, 0, 0);
+constexpr uint32_t kColorCorteForma = RGB(0, 0, 255);
+constexpr uint32_t kColorMomentoForma = RGB(255, 0, 0);
+// Height of a column stub above the footing in every elevation, m of drawing.
+constexpr double kAltoPedestal = 0.8;
+
+// One view of a combined footing: u metres along it from its left end, v metres above the
+// underside of the elevation (below it when negative). Labels are measured when asked for and
+// placed at the end, once every body, bar and line they must avoid has been drawn.
+class VistaForma {
+ public:
+  VistaForma(Superficie& sup, double s, double z, double xIzquierda, double yBase)
+      : sup(sup), s(s), z(z), xi_(xIzquierda), yb_(yBase) {}
+
+  Superficie& sup;
+  const double s, z;
+
+  double Xd(double u) const { return xi_ + u * s; }
+  int X(double u) const { return pxc(Xd(u)); }
+  double Yd(double v) const { return yb_ - v * s; }
+  int Y(double v) const { return pxc(Yd(v)); }
+
+  template <typename F>
+  void Texto(const QString& t, double puntos, F posicion, double angulo = 0, bool subrayado = false) {
+    sup.FijarFontUnderline(subrayado);
+    const MedidaCombinada m = FuenteTexto(sup, t, puntos, z);
+    sup.FijarFontUnderline(false);
+    const QPointF p = posicion(m);
+    pendientes_.push_back({t, puntos, pxc(p.x()), pxc(p.y()), angulo, subrayado});
+  }
+  // Centred on the pixel column xc, its top at the pixel row y (its bottom there when `encima`).
+  void Centrado(const QString& t, double xc, double y, bool encima = false) {
+    Texto(t, 8, [&](MedidaCombinada m) { return QPointF(xc - m.w / 2.0, encima ? y - m.h : y); });
+  }
+
+  void Linea(int x1, int y1, int x2, int y2, int ancho, int estilo, uint32_t color) {
+    LineaAPI(sup, x1, y1, x2, y2, ancho, estilo, color);
+    sup.RegistrarObstaculo(QLineF(x1, y1, x2, y2), std::max(ancho, 1));
+  }
+  void Barra(double u1, double v1, double u2, double v2, int ancho = 0) {
+    Linea(X(u1), Y(v1), X(u2), Y(v2), ancho > 0 ? ancho : std::max(1, pxc(z)), 0, kNegroForma);
+  }
+  // A bar with 0.15 m hooks at both ends, turned towards `gancho` (+1 up, -1 down).
+  void BarraConGanchos(double u1, double u2, double v, int gancho, int ancho = 0) {
+    Barra(u1, v, u2, v, ancho);
+    Barra(u1, v, u1, v + 0.15 * gancho, ancho);
+    Barra(u2, v, u2, v + 0.15 * gancho, ancho);
+  }
+
+  void Cuerpo(double u1, double v1, double u2, double v2, bool izq, bool der, bool arr, bool aba, bool refuerzo = false) {
+    DibujarCuerpo(sup, {Xd(u1), Yd(v1), Xd(u2), Yd(v2), (Xd(u1) + Xd(u2)) / 2.0, (Yd(v1) + Yd(v2)) / 2.0,
+                        std::fabs(u2 - u1), std::fabs(v2 - v1), izq, der, arr, aba},
+                  s, refuerzo);
+  }
+  // A plan body from pixel corners, outlined and registered as an obstacle.
+  void Poligono(const std::vector<QPoint>& p, bool refuerzo = false) {
+    if (refuerzo) sup.FijarDrawMode(Superficie::ModoMascara);
+    PoligonoLleno(sup, p.data(), int(p.size()), refuerzo ? ColorConcretoRefuerzo : ColorConcretoDibujo,
+                  ColorContornoDibujo);
+    if (refuerzo) sup.FijarDrawMode(Superficie::ModoCopiar);
+    for (size_t i = 0; i < p.size(); ++i) sup.RegistrarObstaculo(QLineF(p[i], p[(i + 1) % p.size()]), 1);
+  }
+  // A hatched column section in plan, centred on the pixel row yc.
+  void Seccion(double u1, double u2, double yc, double ay, bool refuerzo = false) {
+    const int ya = pxc(yc + ay / 2.0 * s), yb = pxc(yc - ay / 2.0 * s);
+    DibujarCuerpo(sup, {Xd(u1), double(ya), Xd(u2), double(yb), (Xd(u1) + Xd(u2)) / 2.0, yc, u2 - u1, ay, true, true,
+                        true, true},
+                  s, refuerzo);
+    DibujarTrama(sup, X(u1), ya, X(u2), yb);
+  }
+
+  // A horizontal dimension on the pixel row y from u1 to u2, its value centred above the line.
+  void CotaH(double u1, double u2, int y, double valor, bool debajo = false) {
+    Cota(sup, false, y, X(u1), X(u2), pxc(y - 0.2 * s), pxc(y + 0.2 * s));
+    Centrado(Dos(valor), (Xd(u1) + Xd(u2)) / 2.0, debajo ? y + 2 : y - 1, !debajo);
+  }
+  // A vertical dimension on the pixel column x from pixel row y1 to y2, its value beside it.
+  void CotaV(int x, int y1, int y2, double valor, bool izquierda) {
+    Cota(sup, true, x, y1, y2, pxc(x - 0.2 * s), pxc(x + 0.2 * s));
+    Texto(Dos(valor), 8, [&](MedidaCombinada m) {
+      return QPointF(izquierda ? x - 0.25 * s - m.h : x + 0.25 * s, (y1 + y2) / 2.0 + m.w / 2.0);
+    }, 90);
+  }
+  // A chain of dimensions on the pixel row y through the stations `u`, each value above its piece.
+  void Cadena(int y, const std::vector<double>& u) {
+    if (u.size() < 2) return;
+    LineaCota(sup, X(u.front()), y, X(u.back()), y);
+    for (size_t i = 0; i < u.size(); ++i) {
+      const int x = X(u[i]);
+      LineaCota(sup, x, pxc(y - 0.2 * s), x, pxc(y + 0.2 * s));
+      if (i > 0) DibujarPuntas(sup, x - 1, y, false, true, false, false, ColorCotaDibujo);
+      if (i + 1 < u.size()) DibujarPuntas(sup, x + 1, y, true, false, false, false, ColorCotaDibujo);
+    }
+    for (size_t i = 0; i + 1 < u.size(); ++i)
+      if (u[i + 1] - u[i] > 1e-9) Centrado(Dos(u[i + 1] - u[i]), (Xd(u[i]) + Xd(u[i + 1])) / 2.0, y - 1, true);
+  }
+
+  // A column's load arrow, its tip at the pixel row y over the axis u, and its two labels.
+  void Carga(double u, int y, const QString& carga, const QString& momento) {
+    const int x = X(u);
+    FlechaCarga(sup, x, pxc(y - 3 * z), z);
+    const double xt = x + 15 * z;
+    Texto(carga, 8, [&](MedidaCombinada m) { return QPointF(xt, y - 65 * z + m.h); });
+    if (!momento.isEmpty()) Texto(momento, 8, [&](MedidaCombinada m) { return QPointF(xt, y - 45 * z + m.h); });
+  }
+
+  // The element's title, underlined, and the view's name under it, flush with the pixel column x.
+  void Titulos(const QString& titulo, const QString& vista, double x, double y) {
+    Texto(titulo, 9, [&](MedidaCombinada) { return QPointF(x, y); }, 0, true);
+    Texto(vista, 8, [&](MedidaCombinada) { return QPointF(x, y + 20 * z); });
+  }
+
+  void Colocar() {
+    sup.FijarFontBold(false);
+    for (const auto& p : pendientes_) {
+      sup.FijarFontUnderline(p.subrayado);
+      sup.FijarFontSize(p.puntos);
+      sup.FijarFontSize(p.puntos * z);
+      ColocarEtiqueta(sup, p.texto, p.x, p.y, p.angulo);
+    }
+    sup.FijarFontUnderline(false);
+    sup.FijarFontSize(8);
+  }
+
+ private:
+  struct Pendiente {
+    QString texto;
+    double puntos;
+    int x, y;
+    double angulo;
+    bool subrayado;
+  };
+  double xi_, yb_;
+  std::vector<Pendiente> pendientes_;
+};
+
+// The scale that fits `ancho` x `alto` metres of drawing into the given share of the surface.
+bool EscalaForma(Superficie& sup, double ancho, double alto, double fx, double fy, double& s, double& z) {
+  const double sx = sup.ScaleWidth() * fx / ancho, sy = sup.ScaleHeight() * fy / alto;
+  return EscalaCombinada(std::min(sx, sy), s, z);
+}
+
+// The scale and the underside's pixel row of a view reaching `arriba` metres above the underside
+// and `abajo` below it, with room for the load labels over it and the titles under it (pixels at
+// zoom 1), centred on the surface under the pan.
+bool MarcoForma(Superficie& sup, double ancho, double arriba, double abajo, double fx, double margenAbajo, double& s,
+                double& z, double& Ye) {
+  constexpr double kMargenArriba = 80.0;
+  const double SW = sup.ScaleWidth(), SH = sup.ScaleHeight();
+  const double sx = SW * fx / ancho;
+  const double sy = (SH * 0.92 - kMargenArriba - margenAbajo) / (arriba + abajo);
+  if (!EscalaCombinada(std::min(sx, sy), s, z)) return false;
+  Ye = SH / 2.0 + DesplazamientoY - (abajo - arriba) / 2.0 * s - (margenAbajo - kMargenArriba) / 2.0 * z;
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Beam diagrams: the footing as a beam loaded upwards by the soil (per metre, linear by pieces)
+// and held down at the column axes by the reactions the design found. Shear drawn up from its
+// axis, moment down from its axis: the overhangs' hogging moments hang below.
+
+struct TramoCargaForma {
+  double u0, u1, w0, w1;  // tf/m at each end
+};
+struct ApoyoForma {
+  double u, R;  // tf
+};
+struct VigaForma {
+  double uIni, uFin;
+  std::vector<TramoCargaForma> cargas;
+  std::vector<ApoyoForma> apoyos;
+
+  double Corte(double u, bool derecha) const {
+    double v = 0.0;
+    for (const auto& c : cargas) {
+      if (u <= c.u0) continue;
+      const double L = c.u1 - c.u0, t = std::min(u, c.u1) - c.u0;
+      v += c.w0 * t + (L > 0.0 ? (c.w1 - c.w0) * t * t / (2.0 * L) : 0.0);
+    }
+    for (const auto& a : apoyos)
+      if (u > a.u || (derecha && u == a.u)) v -= a.R;
+    return v;
+  }
+  double Momento(double u) const {
+    double m = 0.0;
+    for (const auto& c : cargas) {
+      if (u <= c.u0) continue;
+      const double L = c.u1 - c.u0, t = std::min(u, c.u1) - c.u0;
+      const double k = L > 0.0 ? (c.w1 - c.w0) / L : 0.0;
+      const double area = c.w0 * t + k * t * t / 2.0;
+      const double primero = c.w0 * t * t / 2.0 + k * t * t * t / 3.0;  // about u0
+      m += area * (u - c.u0) - primero;
+    }
+    for (const auto& a : apoyos)
+      if (u > a.u) m -= a.R * (u - a.u);
+    return m;
+  }
+  // The ends of the pieces: the beam's ends, the loads' ends and the columns.
+  std::vector<double> Quiebres() const {
+    std::vector<double> q{uIni, uFin};
+    for (const auto& c : cargas) q.insert(q.end(), {c.u0, c.u1});
+    for (const auto& a : apoyos) q.push_back(a.u);
+    std::sort(q.begin(), q.end());
+    q.erase(std::unique(q.begin(), q.end(), [](double a, double b) { return std::fabs(a - b) < 1e-9; }), q.end());
+    q.erase(std::remove_if(q.begin(), q.end(), [&](double u) { return u < uIni - 1e-9 || u > uFin + 1e-9; }), q.end());
+    return q;
+  }
+};
+
+// The two diagrams on the axes yV and yM, each at most `alto` metres of drawing high; returns
+// the lowest pixel row the moment diagram reaches.
+double DibujarDiagramasViga(VistaForma& v, const VigaForma& viga, int yV, int yM, double alto) {
+  const std::vector<double> q = viga.Quiebres();
+  double vMax = 0.0, mMax = 0.0;
+  std::vector<std::pair<double, double>> tramos;
+  for (size_t i = 0; i + 1 < q.size(); ++i) {
+    const double a = q[i], b = q[i + 1];
+    const auto n = EnteroComprobado<int16_t>(4.0 * (b - a));
+    const int partes = std::max(1, n ? int(*n) : 1);
+    for (int k = 0; k < partes; ++k) tramos.push_back({a + (b - a) * k / partes, a + (b - a) * (k + 1) / partes});
+  }
+  for (const auto& [a, b] : tramos) {
+    vMax = std::max({vMax, std::fabs(viga.Corte(a, true)), std::fabs(viga.Corte(b, false))});
+    mMax = std::max({mMax, std::fabs(viga.Momento(a)), std::fabs(viga.Momento(b))});
+  }
+  const double kV = vMax > 0.0 ? alto * v.s / vMax : 0.0;
+  const double kM = mMax > 0.0 ? alto * v.s / mMax : 0.0;
+  v.Linea(v.X(viga.uIni), yV, v.X(viga.uFin), yV, 1, 0, kColorCorteForma);
+  v.Linea(v.X(viga.uIni), yM, v.X(viga.uFin), yM, 1, 0, kColorMomentoForma);
+  double fondo = yM;
+  for (const auto& [a, b] : tramos) {
+    const int xa = v.X(a), xb = v.X(b);
+    if (kV > 0.0) {
+      const QPoint corte[4] = {{xa, yV}, {xb, yV}, {xb, pxc(yV - viga.Corte(b, false) * kV)},
+                               {xa, pxc(yV - viga.Corte(a, true) * kV)}};
+      PoligonoLleno(v.sup, corte, 4, RGB(165, 191, 235), kColorCorteForma);
+      v.sup.RegistrarObstaculo(QLineF(corte[2], corte[3]), 1);
+    }
+    if (kM > 0.0) {
+      const QPoint momento[4] = {{xa, yM}, {xb, yM}, {xb, pxc(yM + viga.Momento(b) * kM)},
+                                 {xa, pxc(yM + viga.Momento(a) * kM)}};
+      PoligonoLleno(v.sup, momento, 4, RGB(247, 194, 187), kColorMomentoForma);
+      v.sup.RegistrarObstaculo(QLineF(momento[2], momento[3]), 1);
+      fondo = std::max({fondo, double(momento[2].y()), double(momento[3].y())});
+    }
+  }
+  return fondo;
+}
+
+// The soil load per metre under the elevation, from 2 pixels below its underside.
+void DibujarCargaSuelo(VistaForma& v, const std::vector<TramoCargaForma>& cargas, double alto) {
+  double wMax = 0.0;
+  for (const auto& c : cargas) wMax = std::max({wMax, std::fabs(c.w0), std::fabs(c.w1)});
+  if (!(wMax > 0.0)) return;
+  const double k = alto * v.s / wMax;
+  const int y0 = pxc(v.Yd(0) + 2 * v.z);
+  for (const auto& c : cargas) {
+    const std::vector<QPoint> p{{v.X(c.u0), y0}, {v.X(c.u0), pxc(y0 + c.w0 * k)}, {v.X(c.u1), pxc(y0 + c.w1 * k)},
+                                {v.X(c.u1), y0}};
+    v.sup.FijarDrawMode(Superficie::ModoMascara);
+    PoligonoLleno(v.sup, p.data(), 4, RGB(203, 188, 231), RGB(35, 21, 60));
+    v.sup.FijarDrawMode(Superficie::ModoCopiar);
+    for (int i = 0; i < 4; ++i) v.sup.RegistrarObstaculo(QLineF(p[i], p[(i + 1) % 4]), 1);
+  }
+}
+
+// Labels of the diagrams: the names, the values beside each column (just left and right of its
+// axis), the column moments and the largest span moment, guide lines and station distances.
+void RotularDiagramas(VistaForma& v, const VigaForma& viga, int yV, int yM, double fondo, double xMomento,
+                      const QString& nombreCorte, const QString& nombreMomento) {
+  v.Texto(nombreCorte, 8, [&](MedidaCombinada m) { return QPointF(v.Xd(viga.uIni - 0.3) - m.w, yV - m.h / 2.0); });
+  v.Texto(nombreMomento, 8, [&](MedidaCombinada m) { return QPointF(v.Xd(viga.uIni - 0.3) - m.w, yM - m.h / 2.0); });
+  for (const auto& a : viga.apoyos) {
+    const double x = v.Xd(a.u);
+    const double izq = viga.Corte(a.u, false), der = viga.Corte(a.u, true);
+    if (std::fabs(izq) > 1e-9) v.Texto(Dos(std::fabs(izq)), 8, [&](MedidaCombinada) { return QPointF(x + 2, yV - 2); }, 90);
+    if (std::fabs(der) > 1e-9)
+      v.Texto(Dos(std::fabs(der)), 8, [&](MedidaCombinada m) { return QPointF(x - m.h - 2, yV + m.w + 2); }, 90);
+    const double M = viga.Momento(a.u);
+    if (std::fabs(M) > 1e-9) v.Texto(QStringLiteral("-") + Dos(M), 8, [&](MedidaCombinada) { return QPointF(x + 3, yM + 3); });
+  }
+  const double mTramo = viga.Momento(xMomento);
+  v.Texto(Dos(-mTramo), 8, [&](MedidaCombinada m) { return QPointF(v.Xd(xMomento) - m.h / 2.0, yM - 4); }, 90);
+
+  // Guide lines through the ends, the columns and the largest span moment.
+  const QPen guia = LapizGDI(1, 4, kNegroForma);
+  std::vector<double> guias{viga.uIni, viga.uFin, xMomento};
+  for (const auto& a : viga.apoyos) guias.push_back(a.u);
+  const int yArriba = pxc(v.Yd(0) + 0.3 * v.s), yAbajo = pxc(fondo + 0.3 * v.s);
+  for (double u : guias) {
+    v.sup.TrazarLinea(guia, v.X(u), yArriba, v.X(u), yAbajo);
+    v.sup.RegistrarObstaculo(QLineF(v.X(u), yArriba, v.X(u), yAbajo), 1);
+  }
+  // Stations: the distance from the left end at each guide line.
+  std::sort(guias.begin(), guias.end());
+  guias.erase(std::unique(guias.begin(), guias.end(), [](double a, double b) { return std::fabs(a - b) < 0.05; }),
+              guias.end());
+  const double yEst = yAbajo + 8 * v.z;
+  for (double u : guias)
+    v.Texto(Dos(u - viga.uIni), 8, [&](MedidaCombinada m) { return QPointF(v.Xd(u) - m.h / 2.0, yEst + m.w); }, 90);
+  v.Texto(QStringLiteral("Progr. (m)"), 8,
+          [&](MedidaCombinada m) { return QPointF(v.Xd(viga.uIni - 0.3) - m.w, yEst + 10 * v.z); });
+}
+
+// Steel per metre shown on a bar: never below the minimum.
+double PorMetro(double area, double ancho, double minimo) {
+  return std::max(ancho > 0.0 ? area / ancho : 0.0, minimo);
+}
+const QString kCm2Metro = QStringLiteral(" cm2/m");
+
+// ---------------------------------------------------------------------------------------------
+// Trapezoid and two rectangles: one slab of thickness H along BX with the two column stubs.
+
+struct LosaForma {
+  double BX, H;
+  double a1, a2;  // column axes from the left end
+};
+
+LosaForma LosaDe(const DatosCombinadaT& c) {
+  return {c.BX, c.H, c.L1 + c.AX1 / 2.0, c.BX - c.L2 - c.AX2 / 2.0};
+}
+
+// The elevation: slab, stubs, loads with their labels, the chain through the column axes, the
+// thickness on the right and the overhangs above the slab.
+void ElevacionLosa(VistaForma& v, const DatosCombinadaT& c, const LosaForma& l, bool mayoradas, bool refuerzo) {
+  v.Cuerpo(0, 0, l.BX, l.H, true, true, true, true, refuerzo);
+  v.Cuerpo(c.L1, l.H, c.L1 + c.AX1, l.H + kAltoPedestal, true, true, true, false, refuerzo);
+  v.Cuerpo(l.BX - c.L2 - c.AX2, l.H, l.BX - c.L2, l.H + kAltoPedestal, true, true, true, false, refuerzo);
+  const int yT = v.Y(l.H + kAltoPedestal);
+  const QString tf = QStringLiteral(" tf"), tfm = QStringLiteral(" tf-m");
+  if (mayoradas) {
+    v.Carga(l.a1, yT, QStringLiteral("PU1 = ") + Tres(c.PU1) + tf, QStringLiteral("MU1 = ") + Tres(c.Mu1) + tfm);
+    v.Carga(l.a2, yT, QStringLiteral("PU2 = ") + Tres(c.PU2) + tf, QStringLiteral("MU2 = ") + Tres(c.Mu2) + tfm);
+  } else {
+    v.Carga(l.a1, yT, QStringLiteral("P1 = ") + Tres(c.P1) + tf, QStringLiteral("M1 = ") + Tres(c.M1) + tfm);
+    v.Carga(l.a2, yT, QStringLiteral("P2 = ") + Tres(c.P2) + tf, QStringLiteral("M2 = ") + Tres(c.M2) + tfm);
+  }
+  v.CotaV(v.X(l.BX + 0.4), v.Y(0), v.Y(l.H), l.H, false);
+  if (c.L1 > 0.0) v.CotaH(0, c.L1, v.Y(l.H + 0.5), c.L1);
+  if (c.L2 > 0.0) v.CotaH(l.BX - c.L2, l.BX, v.Y(l.H + 0.5), c.L2);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Trapezoid
+
+// Plan corners of the trapezoid, its wider end's upper corner on the pixel row yp.
+std::vector<QPoint> PlantaTrapecio(const VistaForma& v, const DatosCombinadaT& c, double yp) {
+  const double Bm = std::max(c.BY1, c.BY2);
+  auto y = [&](double d) { return pxc(yp + d * v.s); };
+  return {{v.X(0), y((Bm - c.BY1) / 2.0)},
+          {v.X(c.BX), y((Bm - c.BY2) / 2.0)},
+          {v.X(c.BX), y((Bm + c.BY2) / 2.0)},
+          {v.X(0), y((Bm + c.BY1) / 2.0)}};
+}
+
+}  // namespace
+
+void DibujarGeometriaTrapezoidal(Superficie& sup) {
+  if (!PrepararSuperficieCombinada(sup)) return;
+  const DatosCombinadaT& c = DatosCombinada;
+  const LosaForma l = LosaDe(c);
+  const double Bm = std::max(c.BY1, c.BY2);
+  const bool pantalla = ModoExportacion == 0;
+  double s = 0, z = 1;
+  if (!EscalaForma(sup, l.BX + 1.0, Bm + l.H + kAltoPedestal + 2.0, pantalla ? 0.6 : 0.8, pantalla ? 0.75 : 0.8, s, z))
+    return;
+  const double SW = sup.ScaleWidth(), SH = sup.ScaleHeight();
+  const int X0 = pxc(SW / 2.0 + DesplazamientoX);
+  const int Y0 = pxc(SH / 2.0 + (l.H / 2.0) * s + DesplazamientoY);
+  const int Ye = pxc(Y0 - SH / 4.5);
+  VistaForma v(sup, s, z, X0 - (l.BX / 2.0) * s, Ye);
+  ElevacionLosa(v, c, l, false, false);
+  v.Cadena(v.Y(-(l.H / 2.0 + 0.3)), {0.0, l.a1, l.a2, l.BX});
+
+  const int Yp = pxc((l.H / 2.0 + 0.9) * s + Ye);
+  v.Poligono(PlantaTrapecio(v, c, Yp));
+  const double yc = Yp + (Bm / 2.0) * s;
+  v.Seccion(c.L1, c.L1 + c.AX1, yc, c.AY1);
+  v.Seccion(l.BX - c.L2 - c.AX2, l.BX - c.L2, yc, c.AY2);
+  v.CotaH(0, l.BX, pxc(Yp + (Bm + 0.5) * s), l.BX, true);
+  v.CotaV(v.X(-0.4), pxc(yc + c.BY1 / 2.0 * s), pxc(yc - c.BY1 / 2.0 * s), c.BY1, true);
+  v.CotaV(v.X(l.BX + 0.4), pxc(yc + c.BY2 / 2.0 * s), pxc(yc - c.BY2 / 2.0 * s), c.BY2, false);
+  auto lados = [&](double uAxis, double uCara, double ax, double ay) {
+    v.Centrado(Dos(ax), v.Xd(uAxis), yc + ay / 2.0 * s + 2);
+    v.Texto(Dos(ay), 8, [&](MedidaCombinada m) { return QPointF(v.Xd(uCara) + 2, yc + m.w / 2.0); }, 90);
+  };
+  lados(l.a1, c.L1 + c.AX1, c.AX1, c.AY1);
+  lados(l.a2, l.BX - c.L2, c.AX2, c.AY2);
+  v.Titulos(c.Titulo, QStringLiteral("GEOMETRÍA"), v.X(0), pxc((Bm + 0.85) * s + Yp));
+  v.Colocar();
+}
+
+void DibujarDiagramasTrapezoidal(Superficie& sup) {
+  if (!PrepararSuperficieCombinada(sup)) return;
+  const DatosCombinadaT& c = DatosCombinada;
+  const LosaForma l = LosaDe(c);
+  double s = 0, z = 1, Ye = 0;
+  if (!MarcoForma(sup, l.BX + 1.6, l.H + kAltoPedestal, l.H / 2.0 + 5.0, ModoExportacion == 0 ? 0.65 : 0.8, 110, s, z, Ye))
+    return;
+  VistaForma v(sup, s, z, sup.ScaleWidth() / 2.0 + DesplazamientoX - (l.BX / 2.0) * s, Ye);
+  ElevacionLosa(v, c, l, true, false);
+  const std::vector<TramoCargaForma> suelo{{0.0, l.BX, c.Qu1, c.QU4}};
+  DibujarCargaSuelo(v, suelo, 0.4);
+  v.Texto(QStringLiteral("WU = ") + Dos(c.Qu1), 8, [&](MedidaCombinada m) { return QPointF(v.Xd(-0.1) - m.w, Ye + 4); });
+  v.Texto(QStringLiteral("WU = ") + Dos(c.QU4), 8, [&](MedidaCombinada) { return QPointF(v.Xd(l.BX + 0.1), Ye + 4); });
+  v.Cadena(v.Y(-(l.H / 2.0 + 0.6)), {0.0, l.a1, l.a2, l.BX});
+  const VigaForma viga{0.0, l.BX, suelo, {{l.a1, c.V1 + c.V2}, {l.a2, c.V3 + c.V4}}};
+  const int yV = v.Y(-(l.H / 2.0 + 2.1)), yM = v.Y(-(l.H / 2.0 + 4.0));
+  const double fondo = DibujarDiagramasViga(v, viga, yV, yM, 0.7);
+  RotularDiagramas(v, viga, yV, yM, fondo, l.a1 + c.XMMax, QStringLiteral("VU"), QStringLiteral("MU"));
+  v.Titulos(c.Titulo, QStringLiteral("CORTES Y MOMENTOS (Mayorados)"), v.X(0), fondo + 0.3 * s + 60 * z);
+  v.Colocar();
+}
+
+void DibujarRefuerzoTrapezoidal(Superficie& sup) {
+  if (!PrepararSuperficieCombinada(sup)) return;
+  const DatosCombinadaT& c = DatosCombinada;
+  const LosaForma l = LosaDe(c);
+  const double Bm = std::max(c.BY1, c.BY2), D8 = DatosGeneralesDiseno.D8;
+  double s = 0, z = 1, Ye = 0;
+  if (!MarcoForma(sup, l.BX + 1.6, l.H + kAltoPedestal, l.H / 2.0 + 2.4 + Bm + 0.8, 0.8, 50, s, z, Ye)) return;
+  VistaForma v(sup, s, z, sup.ScaleWidth() / 2.0 + DesplazamientoX - (l.BX / 2.0) * s, Ye);
+  ElevacionLosa(v, c, l, true, true);
+
+  // Bars in elevation: the span's top steel, the bottom steel under the columns and its minimum.
+  const double Am = c.AsMin;
+  v.BarraConGanchos(D8, l.BX - D8, l.H - D8, -1);
+  v.BarraConGanchos(D8, l.BX - D8, D8, 1);
+  for (double u : {c.L1 + 0.05, c.L1 + c.AX1 - 0.05, l.BX - c.L2 - c.AX2 + 0.05, l.BX - c.L2 - 0.05})
+    v.Barra(u, D8 + 0.05, u, l.H + kAltoPedestal + 0.2, 1);
+  const int yArriba = v.Y(-(l.H / 2.0 + 0.9));
+  const int yAbajo = v.Y(-(l.H / 2.0 + 1.6));
+  v.Linea(v.X(D8), yArriba, v.X(l.BX - D8), yArriba, std::max(1, pxc(2 * z)), 0, kNegroForma);
+  v.Centrado(Dos(PorMetro(c.AsT, c.La3, Am)) + kCm2Metro, v.Xd(l.a1 + c.XMMax), yArriba - 2, true);
+  v.Linea(v.X(D8), yAbajo, v.X(l.BX - D8), yAbajo, 1, 2, kNegroForma);
+  v.Centrado(Dos(Am) + kCm2Metro, v.Xd(l.BX / 2.0), yAbajo - 2, true);
+  const double largo1 = l.a1 + c.S / 4.0, largo2 = l.BX - l.a2 + c.S / 4.0;
+  v.Linea(v.X(D8), yAbajo, v.X(largo1), yAbajo, std::max(1, pxc(2 * z)), 0, kNegroForma);
+  v.Centrado(Dos(PorMetro(c.AS1, c.La1, Am)) + kCm2Metro, v.Xd(largo1 / 2.0), yAbajo + 3);
+  v.Linea(v.X(l.BX - largo2), yAbajo, v.X(l.BX - D8), yAbajo, std::max(1, pxc(2 * z)), 0, kNegroForma);
+  v.Centrado(Dos(PorMetro(c.AS2, c.La2, Am)) + kCm2Metro, v.Xd(l.BX - largo2 / 2.0), yAbajo + 3);
+
+  // Plan: the trapezoid with the transverse bands under the columns and their bars.
+  const int Yp = pxc(Ye + (l.H / 2.0 + 2.4) * s);
+  v.Poligono(PlantaTrapecio(v, c, Yp), true);
+  const double yc = Yp + (Bm / 2.0) * s;
+  auto banda = [&](double centro, double ancho, double area, bool derecha) {
+    const double u1 = std::max(0.0, centro - ancho / 2.0), u2 = std::min(l.BX, centro + ancho / 2.0);
+    const double b = std::min(AnchoTrapecio(c, u1), AnchoTrapecio(c, u2)) - 2 * D8;
+    const int barras = 5;
+    for (int k = 0; k <= barras; ++k) {
+      const double u = u1 + (u2 - u1) * k / barras;
+      v.Linea(v.X(u), pxc(yc - b / 2.0 * v.s), v.X(u), pxc(yc + b / 2.0 * v.s), 1, 0, kNegroForma);
+    }
+    const double uTexto = derecha ? u2 : u1;
+    v.Texto(Dos(PorMetro(area, ancho, Am)) + kCm2Metro, 8, [&](MedidaCombinada m) {
+      return QPointF(derecha ? v.Xd(uTexto) + 4 : v.Xd(uTexto) - m.w - 4, yc - b / 2.0 * v.s - m.h - 2);
+    });
+    v.CotaH(u1, u2, pxc(yc + (Bm / 2.0 + 0.35) * s), u2 - u1, true);
+  };
+  banda(c.L1 <= 0.0 ? (c.AX1 + 0.75 * c.D) / 2.0 : l.a1, c.B1, c.As3, false);
+  banda(c.L2 <= 0.0 ? l.BX - (c.AX2 + 0.75 * c.D) / 2.0 : l.a2, c.B2, c.As4, true);
+  v.Seccion(c.L1, c.L1 + c.AX1, yc, c.AY1, true);
+  v.Seccion(l.BX - c.L2 - c.AX2, l.BX - c.L2, yc, c.AY2, true);
+  v.Titulos(c.Titulo, QStringLiteral("REFUERZO EN LA BASE DE LA FUNDACIÓN"), v.X(0), yc + (Bm / 2.0 + 0.8) * s);
+  v.Colocar();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Two rectangles
+
+namespace {
+
+// Plan of the two rectangles about one axis, the row yc in pixels; both registered as obstacles.
+void PlantaDosRectangulos(VistaForma& v, const DatosCombinadaT& c, double yc, bool refuerzo) {
+  auto rect = [&](double u1, double u2, double b) {
+    v.Poligono({{v.X(u1), pxc(yc - b / 2.0 * v.s)},
+                {v.X(u2), pxc(yc - b / 2.0 * v.s)},
+                {v.X(u2), pxc(yc + b / 2.0 * v.s)},
+                {v.X(u1), pxc(yc + b / 2.0 * v.s)}},
+               refuerzo);
+  };
+  rect(0, c.BX1, c.BY1);
+  rect(c.BX1, c.BX, c.BY2);
+}
+
+}  // namespace
+
+void DibujarGeometriaDosRectangulos(Superficie& sup) {
+  if (!PrepararSuperficieCombinada(sup)) return;
+  const DatosCombinadaT& c = DatosCombinada;
+  const LosaForma l = LosaDe(c);
+  const double Bm = std::max(c.BY1, c.BY2);
+  double s = 0, z = 1, Ye = 0;
+  if (!MarcoForma(sup, l.BX + 1.6, l.H + kAltoPedestal, l.H / 2.0 + 0.9 + Bm + 1.3, ModoExportacion == 0 ? 0.6 : 0.8, 50,
+                  s, z, Ye))
+    return;
+  VistaForma v(sup, s, z, sup.ScaleWidth() / 2.0 + DesplazamientoX - (l.BX / 2.0) * s, Ye);
+  ElevacionLosa(v, c, l, false, false);
+  v.Cadena(v.Y(-(l.H / 2.0 + 0.3)), {0.0, l.a1, l.a2, l.BX});
+
+  const int Yp = pxc((l.H / 2.0 + 0.9) * s + Ye);
+  const double yc = Yp + (Bm / 2.0) * s;
+  PlantaDosRectangulos(v, c, yc, false);
+  v.Seccion(c.L1, c.L1 + c.AX1, yc, c.AY1);
+  v.Seccion(l.BX - c.L2 - c.AX2, l.BX - c.L2, yc, c.AY2);
+  v.Cadena(pxc(Yp + (Bm + 0.4) * s), {0.0, c.BX1, l.BX});
+  v.CotaH(0, l.BX, pxc(Yp + (Bm + 0.9) * s), l.BX, true);
+  v.CotaV(v.X(-0.4), pxc(yc + c.BY1 / 2.0 * s), pxc(yc - c.BY1 / 2.0 * s), c.BY1, true);
+  v.CotaV(v.X(l.BX + 0.4), pxc(yc + c.BY2 / 2.0 * s), pxc(yc - c.BY2 / 2.0 * s), c.BY2, false);
+  v.Centrado(Dos(c.AX1), v.Xd(l.a1), yc + c.AY1 / 2.0 * s + 2);
+  v.Centrado(Dos(c.AX2), v.Xd(l.a2), yc + c.AY2 / 2.0 * s + 2);
+  v.Titulos(c.Titulo, QStringLiteral("GEOMETRÍA"), v.X(0), pxc((Bm + 1.3) * s + Yp));
+  v.Colocar();
+}
+
+void DibujarDiagramasDosRectangulos(Superficie& sup) {
+  if (!PrepararSuperficieCombinada(sup)) return;
+  const DatosCombinadaT& c = DatosCombinada;
+  const LosaForma l = LosaDe(c);
+  double s = 0, z = 1, Ye = 0;
+  if (!MarcoForma(sup, l.BX + 1.6, l.H + kAltoPedestal, l.H / 2.0 + 5.0, ModoExportacion == 0 ? 0.65 : 0.8, 110, s, z, Ye))
+    return;
+  VistaForma v(sup, s, z, sup.ScaleWidth() / 2.0 + DesplazamientoX - (l.BX / 2.0) * s, Ye);
+  ElevacionLosa(v, c, l, true, false);
+  const std::vector<TramoCargaForma> suelo{{0.0, c.BX1, c.Qu1, c.Qu1}, {c.BX1, l.BX, c.Qu2, c.Qu2}};
+  DibujarCargaSuelo(v, suelo, 0.4);
+  v.Texto(QStringLiteral("WU = ") + Dos(c.Qu1), 8, [&](MedidaCombinada m) { return QPointF(v.Xd(-0.1) - m.w, Ye + 4); });
+  v.Texto(QStringLiteral("WU = ") + Dos(c.Qu2), 8, [&](MedidaCombinada) { return QPointF(v.Xd(l.BX + 0.1), Ye + 4); });
+  v.Cadena(v.Y(-(l.H / 2.0 + 0.6)), {0.0, l.a1, l.a2, l.BX});
+  const VigaForma viga{0.0, l.BX, suelo, {{l.a1, c.V1 + c.V2}, {l.a2, c.V3 + c.V4}}};
+  const int yV = v.Y(-(l.H / 2.0 + 2.1)), yM = v.Y(-(l.H / 2.0 + 4.0));
+  const double fondo = DibujarDiagramasViga(v, viga, yV, yM, 0.7);
+  RotularDiagramas(v, viga, yV, yM, fondo, l.a1 + c.XMMax, QStringLiteral("VU"), QStringLiteral("MU"));
+  v.Titulos(c.Titulo, QStringLiteral("CORTES Y MOMENTOS (Mayorados)"), v.X(0), fondo + 0.3 * s + 60 * z);
+  v.Colocar();
+}
+
+void DibujarRefuerzoDosRectangulos(Superficie& sup) {
+  if (!PrepararSuperficieCombinada(sup)) return;
+  const DatosCombinadaT& c = DatosCombinada;
+  const LosaForma l = LosaDe(c);
+  const double Bm = std::max(c.BY1, c.BY2), D8 = DatosGeneralesDiseno.D8;
+  double s = 0, z = 1, Ye = 0;
+  if (!MarcoForma(sup, l.BX + 1.6, l.H + kAltoPedestal, l.H / 2.0 + 2.4 + Bm + 0.8, 0.8, 50, s, z, Ye)) return;
+  VistaForma v(sup, s, z, sup.ScaleWidth() / 2.0 + DesplazamientoX - (l.BX / 2.0) * s, Ye);
+  ElevacionLosa(v, c, l, true, true);
+
+  // Elevation: the beam's and the base's top bars, the bottom bars, the stirrups of the beam.
+  v.BarraConGanchos(D8, l.BX - D8, l.H - D8, -1);
+  v.BarraConGanchos(D8, l.BX - D8, D8, 1);
+  const double paso = c.SeparacionEstribos / 100.0;
+  if (paso > 0.0)
+    for (double u = D8 + paso / 2.0; u < c.BX1 - D8; u += paso) v.Barra(u, D8, u, l.H - D8, 1);
+  for (double u : {c.L1 + 0.05, c.L1 + c.AX1 - 0.05, l.BX - c.L2 - c.AX2 + 0.05, l.BX - c.L2 - 0.05})
+    v.Barra(u, D8 + 0.05, u, l.H + kAltoPedestal + 0.2, 1);
+  const int yArriba = v.Y(-(l.H / 2.0 + 0.9));
+  const int yAbajo = v.Y(-(l.H / 2.0 + 1.6));
+  const int grueso = std::max(1, pxc(2 * z));
+  v.Linea(v.X(D8), yArriba, v.X(c.BX1), yArriba, grueso, 0, kNegroForma);
+  v.Centrado(Dos(std::max(c.ASVTG, c.ASMinVG)) + QStringLiteral(" cm2"), v.Xd(c.BX1 / 2.0), yArriba - 2, true);
+  v.Linea(v.X(c.BX1), yArriba, v.X(l.BX - D8), yArriba, grueso, 0, kNegroForma);
+  v.Centrado(Dos(std::max(c.ASTB1, c.AsMin)) + kCm2Metro, v.Xd((c.BX1 + l.BX) / 2.0), yArriba - 2, true);
+  v.Linea(v.X(D8), yAbajo, v.X(l.BX - D8), yAbajo, grueso, 0, kNegroForma);
+  v.Centrado(Dos(std::max(c.ASXB1, c.AsMin)) + kCm2Metro, v.Xd((c.BX1 + l.BX) / 2.0), yAbajo + 3);
+  v.Centrado(QLatin1Char(' ') + TextoEstribos(c.SeparacionEstribos, c.RamasEstribos), v.Xd(c.BX1 / 2.0), yAbajo + 3);
+
+  // Plan: the two rectangles with the base's transverse bars.
+  const int Yp = pxc(Ye + (l.H / 2.0 + 2.4) * s);
+  const double yc = Yp + (Bm / 2.0) * s;
+  PlantaDosRectangulos(v, c, yc, true);
+  const int barras = std::max(2, int(std::floor((l.BX - c.BX1) / 0.4)));
+  for (int k = 0; k <= barras; ++k) {
+    const double u = c.BX1 + D8 + (l.BX - c.BX1 - 2 * D8) * k / barras;
+    v.Linea(v.X(u), pxc(yc - (c.BY2 / 2.0 - D8) * s), v.X(u), pxc(yc + (c.BY2 / 2.0 - D8) * s), 1, 0, kNegroForma);
+  }
+  v.Texto(Dos(std::max(c.ASYB1, c.AsMin)) + kCm2Metro, 8, [&](MedidaCombinada m) {
+    return QPointF(v.Xd(l.BX) + 6, yc - m.h / 2.0);
+  });
+  v.Seccion(c.L1, c.L1 + c.AX1, yc, c.AY1, true);
+  v.Seccion(l.BX - c.L2 - c.AX2, l.BX - c.L2, yc, c.AY2, true);
+  v.Cadena(pxc(yc + (Bm / 2.0 + 0.4) * s), {0.0, c.BX1, l.BX});
+  v.Titulos(c.Titulo, QStringLiteral("REFUERZO EN LA BASE DE LA FUNDACIÓN"), v.X(0), yc + (Bm / 2.0 + 0.8) * s);
+  v.Colocar();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Strap beam: u from the outer edge of footing 1, where column 1's outer face stands.
+
+namespace {
+
+struct PlanoCantilever {
+  double c1, c2;   // column axes
+  double f2a, f2b; // ends of footing 2
+  double largo;    // from the outer edge of footing 1 to the far end of the drawing
+  double alto;     // the taller of the two footings with the beam and the stubs
+};
+
+PlanoCantilever PlanoDe(const DatosCombinadaT& c) {
+  PlanoCantilever p;
+  p.c1 = c.AX1 / 2.0;
+  p.c2 = p.c1 + c.S;
+  p.f2a = p.c2 - c.BX2 / 2.0;
+  p.f2b = p.c2 + c.BX2 / 2.0;
+  p.largo = std::max(p.f2b, p.c2 + c.AX2 / 2.0);
+  p.alto = std::max({c.H1, c.H2, c.HV + 0.15}) + kAltoPedestal;
+  return p;
+}
+
+// Elevation: both footings, the strap beam (0.15 m above the underside when cast with the
+// footings), the two columns on it and their loads.
+void ElevacionCantilever(VistaForma& v, const DatosCombinadaT& c, const PlanoCantilever& p, bool mayoradas,
+                         bool refuerzo) {
+  const bool solidaria = c.Solidaria != 0;
+  const double vb = solidaria ? 0.15 : 0.0;
+  const double top = vb + c.HV;
+  v.Cuerpo(0, vb, p.c2 + c.AX2 / 2.0, top, true, true, true, true, refuerzo);
+  v.Cuerpo(0, 0, c.BX1, c.H1, true, true, true, true, refuerzo);
+  v.Cuerpo(p.f2a, 0, p.f2b, c.H2, true, true, true, true, refuerzo);
+  v.Cuerpo(0, top, c.AX1, top + kAltoPedestal, true, true, true, false, refuerzo);
+  v.Cuerpo(p.c2 - c.AX2 / 2.0, top, p.c2 + c.AX2 / 2.0, top + kAltoPedestal, true, true, true, false, refuerzo);
+  const int yT = v.Y(top + kAltoPedestal);
+  const QString tf = QStringLiteral(" tf");
+  const double mitadViga = 1.4 * c.PesoViga / 2.0;
+  if (mayoradas) {
+    v.Carga(p.c1, yT, QStringLiteral("PU1 = ") + Tres(c.PU1 + mitadViga) + tf, QString());
+    v.Carga(p.c2, yT, QStringLiteral("PU2 = ") + Tres(c.PU2 + mitadViga) + tf, QString());
+  } else {
+    v.Carga(p.c1, yT, QStringLiteral("P1 = ") + Tres(c.P1) + tf, QString());
+    v.Carga(p.c2, yT, QStringLiteral("P2 = ") + Tres(c.P2) + tf, QString());
+  }
+  v.Centrado(QStringLiteral("Viga Cantilever"), (v.Xd(c.BX1) + v.Xd(p.f2a)) / 2.0, v.Y(top) - 1, true);
+  v.CotaV(v.X(-0.4), v.Y(0), v.Y(c.H1), c.H1, true);
+  v.CotaV(v.X(p.largo + 0.4), v.Y(0), v.Y(c.H2), c.H2, false);
+}
+
+}  // namespace
+
+void DibujarGeometriaCantilever(Superficie& sup) {
+  if (!PrepararSuperficieCombinada(sup)) return;
+  const DatosCombinadaT& c = DatosCombinada;
+  const PlanoCantilever p = PlanoDe(c);
+  const double Bm = std::max({c.BY1, c.BY2, c.BV});
+  double s = 0, z = 1, Ye = 0;
+  if (!MarcoForma(sup, p.largo + 1.6, p.alto, 1.2 + Bm + 0.5, ModoExportacion == 0 ? 0.6 : 0.8, 50, s, z, Ye)) return;
+  VistaForma v(sup, s, z, sup.ScaleWidth() / 2.0 + DesplazamientoX - (p.largo / 2.0) * s, Ye);
+  ElevacionCantilever(v, c, p, false, false);
+  v.Cadena(v.Y(-0.3), {0.0, c.BX1});
+  v.Cadena(v.Y(-0.3), {p.f2a, p.f2b});
+  v.Cadena(v.Y(-0.75), {p.c1, p.c2});
+
+  const int Yp = pxc(Ye + 1.2 * s);
+  const double yc = Yp + (Bm / 2.0) * s;
+  auto rect = [&](double u1, double u2, double b) {
+    v.Poligono({{v.X(u1), pxc(yc - b / 2.0 * s)}, {v.X(u2), pxc(yc - b / 2.0 * s)},
+                {v.X(u2), pxc(yc + b / 2.0 * s)}, {v.X(u1), pxc(yc + b / 2.0 * s)}});
+  };
+  rect(c.BX1, p.f2a, c.BV);
+  rect(0, c.BX1, c.BY1);
+  rect(p.f2a, p.f2b, c.BY2);
+  v.Seccion(0, c.AX1, yc, c.AY1);
+  v.Seccion(p.c2 - c.AX2 / 2.0, p.c2 + c.AX2 / 2.0, yc, c.AY2);
+  v.CotaV(v.X(-0.4), pxc(yc + c.BY1 / 2.0 * s), pxc(yc - c.BY1 / 2.0 * s), c.BY1, true);
+  v.CotaV(v.X(p.largo + 0.4), pxc(yc + c.BY2 / 2.0 * s), pxc(yc - c.BY2 / 2.0 * s), c.BY2, false);
+  v.Texto(QStringLiteral("B = ") + Dos(c.BV), 8, [&](MedidaCombinada m) {
+    return QPointF((v.Xd(c.BX1) + v.Xd(p.f2a)) / 2.0 - m.w / 2.0, yc - c.BV / 2.0 * s - m.h - 2);
+  });
+  v.Titulos(c.Titulo, QStringLiteral("GEOMETRÍA"), v.X(0), yc + (Bm / 2.0 + 0.5) * s);
+  v.Colocar();
+}
+
+void DibujarDiagramasCantilever(Superficie& sup) {
+  if (!PrepararSuperficieCombinada(sup)) return;
+  const DatosCombinadaT& c = DatosCombinada;
+  const PlanoCantilever p = PlanoDe(c);
+  double s = 0, z = 1, Ye = 0;
+  if (!MarcoForma(sup, p.largo + 1.6, p.alto, 4.9, ModoExportacion == 0 ? 0.65 : 0.8, 110, s, z, Ye)) return;
+  VistaForma v(sup, s, z, sup.ScaleWidth() / 2.0 + DesplazamientoX - (p.largo / 2.0) * s, Ye);
+  ElevacionCantilever(v, c, p, true, false);
+  const bool solidaria = c.Solidaria != 0;
+  std::vector<TramoCargaForma> suelo{{0.0, c.BX1, c.W1, c.W1}};
+  if (solidaria) suelo.push_back({p.f2a, p.f2b, c.W2, c.W2});
+  DibujarCargaSuelo(v, suelo, 0.4);
+  v.Texto(Dos(c.W1), 8, [&](MedidaCombinada m) { return QPointF(v.Xd(c.BX1 / 2.0) - m.w / 2.0, Ye + 4); });
+  if (solidaria) v.Texto(Dos(c.W2), 8, [&](MedidaCombinada m) { return QPointF(v.Xd(p.c2) - m.w / 2.0, Ye + 4); });
+  v.Cadena(v.Y(-0.75), {p.c1, p.c2});
+  const VigaForma viga{0.0, solidaria ? p.f2b : p.c2, suelo, {{p.c1, c.V1 + c.V2}, {p.c2, c.V3 + c.V4}}};
+  const int yV = v.Y(-2.0), yM = v.Y(-3.9);
+  const double fondo = DibujarDiagramasViga(v, viga, yV, yM, 0.7);
+  RotularDiagramas(v, viga, yV, yM, fondo, p.c1 + c.XMMax, QStringLiteral("Vu (tf)"), QStringLiteral("Mu (tf·m)"));
+  v.Titulos(c.Titulo, QStringLiteral("CORTES Y MOMENTOS (Mayorados)"), v.X(0), fondo + 0.3 * s + 60 * z);
+  v.Colocar();
+}
+
+void DibujarRefuerzoCantilever(Superficie& sup) {
+  if (!PrepararSuperficieCombinada(sup)) return;
+  const DatosCombinadaT& c = DatosCombinada;
+  const PlanoCantilever p = PlanoDe(c);
+  const double Bm = std::max({c.BY1, c.BY2, c.BV}), D8 = DatosGeneralesDiseno.D8;
+  double s = 0, z = 1, Ye = 0;
+  if (!MarcoForma(sup, p.largo + 1.6, p.alto, 1.4 + Bm + 0.5, 0.8, 50, s, z, Ye)) return;
+  VistaForma v(sup, s, z, sup.ScaleWidth() / 2.0 + DesplazamientoX - (p.largo / 2.0) * s, Ye);
+  ElevacionCantilever(v, c, p, true, true);
+
+  // Elevation: the footings' bottom bars, the strap's top and bottom bars and its stirrups.
+  const double vb = c.Solidaria != 0 ? 0.15 : 0.0;
+  v.BarraConGanchos(D8, c.BX1 - D8, D8, 1);
+  v.BarraConGanchos(p.f2a + D8, p.f2b - D8, D8, 1);
+  v.BarraConGanchos(D8, p.c2 + c.AX2 / 2.0 - D8, vb + c.HV - D8, -1);
+  v.BarraConGanchos(D8, p.c2 + c.AX2 / 2.0 - D8, vb + D8, 1);
+  const double paso = c.SeparacionEstribos / 100.0;
+  if (paso > 0.0)
+    for (double u = c.AX1 + paso / 2.0; u < p.c2 - c.AX2 / 2.0; u += paso) v.Barra(u, vb + D8, u, vb + c.HV - D8, 1);
+  const int yTexto = v.Y(-0.35);
+  v.Centrado(Dos(std::max(c.ASX1, c.ASMin1)) + kCm2Metro, v.Xd(c.BX1 / 2.0), yTexto);
+  v.Centrado(Dos(std::max(c.ASX2, c.ASMin2)) + kCm2Metro, v.Xd(p.c2), yTexto);
+  const double uViga = (c.BX1 + p.f2a) / 2.0;
+  v.Centrado(QStringLiteral("AST = ") + Dos(c.ASMax) + QStringLiteral(" cm2"), v.Xd(uViga), v.Y(vb + c.HV) - 3, true);
+  v.Centrado(QStringLiteral("ASI = ") + Dos(c.AsMinV) + QStringLiteral(" cm2"), v.Xd(uViga), v.Y(0) + 3);
+  v.Centrado(QStringLiteral("ASP = ") + Dos(c.ASP) + QStringLiteral(" cm2 por cara"), v.Xd(uViga), v.Y(0) + 3 + 16 * z);
+  v.Centrado(TextoEstribos(c.SeparacionEstribos, c.RamasEstribos), v.Xd(uViga), v.Y(0) + 3 + 32 * z);
+
+  // Plan: both footings with a bar each way and the strap's outline.
+  const int Yp = pxc(Ye + 1.4 * s);
+  const double yc = Yp + (Bm / 2.0) * s;
+  auto rect = [&](double u1, double u2, double b) {
+    v.Poligono({{v.X(u1), pxc(yc - b / 2.0 * s)}, {v.X(u2), pxc(yc - b / 2.0 * s)},
+                {v.X(u2), pxc(yc + b / 2.0 * s)}, {v.X(u1), pxc(yc + b / 2.0 * s)}},
+               true);
+  };
+  rect(c.BX1, p.f2a, c.BV);
+  rect(0, c.BX1, c.BY1);
+  rect(p.f2a, p.f2b, c.BY2);
+  auto cruz = [&](double u1, double u2, double b, double asx, double asy) {
+    const int yBarra = pxc(yc + b / 4.0 * s);
+    v.Linea(v.X(u1 + D8), yBarra, v.X(u2 - D8), yBarra, std::max(1, pxc(2 * z)), 0, kNegroForma);
+    const double uBarra = u1 + (u2 - u1) * 0.75;
+    v.Linea(v.X(uBarra), pxc(yc - (b / 2.0 - D8) * s), v.X(uBarra), pxc(yc + (b / 2.0 - D8) * s),
+            std::max(1, pxc(2 * z)), 0, kNegroForma);
+    v.Centrado(QStringLiteral("ASX = ") + Dos(asx) + kCm2Metro, v.Xd((u1 + u2) / 2.0), yc + b / 2.0 * s + 3);
+    v.Texto(QStringLiteral("ASY = ") + Dos(asy) + kCm2Metro, 8, [&](MedidaCombinada m) {
+      return QPointF(v.Xd(uBarra) + 3, yc + m.w / 2.0);
+    }, 90);
+  };
+  cruz(0, c.BX1, c.BY1, std::max(c.ASX1, c.ASMin1), std::max(c.AsY1, c.ASMin1));
+  cruz(p.f2a, p.f2b, c.BY2, std::max(c.ASX2, c.ASMin2), std::max(c.AsY2, c.ASMin2));
+  v.Seccion(0, c.AX1, yc, c.AY1, true);
+  v.Seccion(p.c2 - c.AX2 / 2.0, p.c2 + c.AX2 / 2.0, yc, c.AY2, true);
+  v.Titulos(c.Titulo, QStringLiteral("REFUERZO METÁLICO"), v.X(0), yc + (Bm / 2.0 + 0.5) * s);
+  v.Colocar();
+}
+
+}  // namespace cimbra

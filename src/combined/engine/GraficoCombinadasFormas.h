@@ -1,0 +1,39 @@
+#pragma once
+// The three views of the trapezoidal, two-rectangle and strap-beam combined footings (the current
+// footing, DatosCombinada, with DatosGeneralesDiseno) on any drawing surface, with the same frame
+// as the rectangular footing's views: fitted to the surface under the program's zoom and pan, no
+// background grid off-screen (ModoExportacion -1), every label placed through ColocarEtiqueta
+// after the bodies, bars and dimension lines it must keep off. Nothing but the cleared surface
+// (and the grid on screen) when P1, P2, PU1, PU2, S or Qadm is zero.
+namespace cimbra {
+
+class Superficie;
+
+// "GEOMETRÍA": elevation with the column stubs and their service loads, the dimension chain, the
+// plan of the trapezoid with the hatched column sections, its length and both end widths.
+void DibujarGeometriaTrapezoidal(Superficie& superficie);
+// "CORTES Y MOMENTOS (Mayorados)": the factored loads, the soil load per metre (linear), the
+// shear and moment diagrams along the footing, guide lines and station distances.
+void DibujarDiagramasTrapezoidal(Superficie& superficie);
+// "REFUERZO EN LA BASE DE LA FUNDACIÓN": bars in elevation with their steel per metre of the
+// width each section was designed on (never below the minimum), and the plan with the
+// transverse bands under the columns.
+void DibujarRefuerzoTrapezoidal(Superficie& superficie);
+
+// The same three views of the footing of two rectangles: the narrow rectangle 1 (the equivalent
+// beam, width BM) and the larger base, rectangle 2; the soil load per metre steps at their joint.
+void DibujarGeometriaDosRectangulos(Superficie& superficie);
+void DibujarDiagramasDosRectangulos(Superficie& superficie);
+// The beam's top steel, the base's bottom, top and transverse steel per metre, and the stirrups.
+void DibujarRefuerzoDosRectangulos(Superficie& superficie);
+
+// The strap-beam footing: footing 1 with column 1's outer face on its edge, the square footing 2
+// centred under column 2, the strap beam between the column axes (cast with the footings or not).
+void DibujarGeometriaCantilever(Superficie& superficie);
+// Shear "Vu (tf)" and moment "Mu (tf·m)" along the strap, from the strap's own loads and reactions.
+void DibujarDiagramasCantilever(Superficie& superficie);
+// "REFUERZO METÁLICO": the footings' bars per metre, the strap's top, bottom and side steel and
+// its stirrups, in elevation and in plan.
+void DibujarRefuerzoCantilever(Superficie& superficie);
+
+}  // namespace cimbra

@@ -1,0 +1,201 @@
+// The views of the trapezoidal, two-rectangle and strap-beam footings drawn off-screen and on
+// screen: the frame's pixel positions, the guard, and no label over another label, a body edge,
+// a bar or a dimension line, at several sizes and zooms.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "Apoyo.h"
+#include "combined/engine/Combinada2Rectangulos.h"
+#include "combined/engine/CombinadaCantilever.h"
+#include "combined/engine/CombinadaTrapezoidal.h"
+#include "combined/engine/GraficoCombinadasFormas.h"
+#include "core/engine/Estado.h"
+#include "core/engine/Redondeo.h"
+#include "platform/drawing/Dibujo.h"
+#include "platform/drawing/PiezasDibujo.h"
+#include "platform/drawing/Superficie.h"
+
+using namespace cimbra;
+
+namespace {
+
+DatosCombinadaT TrapecioDibujo() {
+  DatosCombinadaT c;
+  c.S = 4.0;
+  c.L1 = c.L2 = 0.30;
+  c.P1 = 100;
+  c.M1 = 1.0;
+  c.PU1 = 150;
+  c.P2 = 70;
+  c.PU2 = 105;
+  c.BX = 5.0;
+  c.Titulo = QStringLiteral("ZAPATA TRAPEZOIDAL EJES A-1 Y B-1");
+  EXPECT_EQ(CalcularCombinadaTrapezoidal(c, DatosGeneralesDiseno, "ZT-1").estado, EstadoDiseno::Disenada);
+  return c;
+}
+
+DatosCombinadaT DosRectangulosDibujo() {
+  DatosCombinadaT c;
+  c.S = 4.0;
+  c.L1 = c.L2 = 0.30;
+  c.AX2 = c.AY2 = 0.50;
+  c.BM = 0.60;
+  c.P1 = 40;
+  c.P2 = 80;
+  c.PU1 = 62;
+  c.PU2 = 124;
+  c.Titulo = QStringLiteral("ZAPATA DE DOS RECTANGULOS");
+  EXPECT_EQ(CalcularCombinada2Rectangulos(c, DatosGeneralesDiseno, "ZDR-1").estado, EstadoDiseno::Disenada);
+  return c;
+}
+
+DatosCombinadaT CantileverDibujo(bool solidaria) {
+  DatosCombinadaT c;
+  c.S = 5.0;
+  c.P1 = 50;
+  c.PU1 = 75;
+  c.P2 = 80;
+  c.PU2 = 120;
+  c.BX1 = 1.20;
+  c.BV = 0.40;
+  c.PPV = 0.60;
+  c.Solidaria = solidaria ? -1 : 0;
+  c.Titulo = QStringLiteral("ZAPATA CONECTADA");
+  EXPECT_EQ(CalcularCombinadaCantilever(c, DatosGeneralesDiseno, "ZV-1").estado, EstadoDiseno::Disenada);
+  return c;
+}
+
+struct VistaPrueba {
+  const char* nombre;
+  DatosCombinadaT (*zapata)();
+  void (*dibujar)(Superficie&);
+  const char* vista;           // the view's name, always drawn
+  std::vector<const char*> textos;
+};
+
+DatosCombinadaT CantileverSolidaria() { return CantileverDibujo(true); }
+DatosCombinadaT CantileverSuelta() { return CantileverDibujo(false); }
+
+const std::vector<VistaPrueba>& Vistas() {
+  static const std::vector<VistaPrueba> vistas = {
+      {"trapezoid geometry", TrapecioDibujo, DibujarGeometriaTrapezoidal, "GEOMETRÍA", {"P1 = 100.000 tf", "M1 = 1.000 tf-m", "5.00"}},
+      {"trapezoid diagrams", TrapecioDibujo, DibujarDiagramasTrapezoidal, "CORTES Y MOMENTOS (Mayorados)",
+       {"VU", "MU", "PU2 = 105.000 tf", "Progr. (m)"}},
+      {"trapezoid reinforcement", TrapecioDibujo, DibujarRefuerzoTrapezoidal, "REFUERZO EN LA BASE DE LA FUNDACIÓN", {}},
+      {"two-rectangle geometry", DosRectangulosDibujo, DibujarGeometriaDosRectangulos, "GEOMETRÍA", {"5.05", "P2 = 80.000 tf"}},
+      {"two-rectangle diagrams", DosRectangulosDibujo, DibujarDiagramasDosRectangulos, "CORTES Y MOMENTOS (Mayorados)",
+       {"WU = 18.60", "WU = 56.07", "9.30", "52.70", "-8.48"}},
+      {"two-rectangle reinforcement", DosRectangulosDibujo, DibujarRefuerzoDosRectangulos,
+       "REFUERZO EN LA BASE DE LA FUNDACIÓN", {" Estribos = E 3/8\"@25 2R"}},
+      {"strap-beam geometry", CantileverSolidaria, DibujarGeometriaCantilever, "GEOMETRÍA", {"Viga Cantilever", "P1 = 50.000 tf"}},
+      {"strap-beam diagrams", CantileverSolidaria, DibujarDiagramasCantilever, "CORTES Y MOMENTOS (Mayorados)",
+       {"Vu (tf)", "Mu (tf·m)", "13.73", "62.05", "26.67", "PU1 = 77.100 tf"}},
+      {"strap-beam diagrams, beam not cast with the footings", CantileverSuelta, DibujarDiagramasCantilever,
+       "CORTES Y MOMENTOS (Mayorados)", {"Mu (tf·m)", "6.59"}},
+      {"strap-beam reinforcement", CantileverSolidaria, DibujarRefuerzoCantilever, "REFUERZO METÁLICO",
+       {"AST = 12.40 cm2", "Estribos = E 3/8\"@30 2R"}},
+  };
+  return vistas;
+}
+
+class GraficoFormas : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    DatosGeneralesDiseno = DatosGeneralesDisenoT{};
+    FactorZoom = 1.0;
+    DesplazamientoX = DesplazamientoY = 0;
+    ModoExportacion = -1;
+  }
+  void TearDown() override {
+    ModoExportacion = 0;
+    FactorZoom = 1.0;
+    DesplazamientoX = DesplazamientoY = 0;
+  }
+  static const EtiquetaColocada* Buscar(const Superficie& sup, const QString& texto) {
+    for (const auto& e : sup.Etiquetas())
+      if (e.texto == texto) return &e;
+    return nullptr;
+  }
+};
+
+TEST_F(GraficoFormas, CadaVistaRotulaSinEncimarEnVariosTamanosYZooms) {
+  struct Tamano {
+    int ancho, alto;
+    double zoom;
+    float dx, dy;
+    int16_t exportacion;
+  };
+  const Tamano tamanos[] = {{1050, 1200, 1.0, 0, 0, -1}, {900, 560, 1.0, 0, 0, 0}, {1300, 700, 1.0, 0, 0, 0},
+                            {900, 560, 1.6, -40, 25, 0}, {900, 560, 0.6, 0, 0, 0}};
+  for (const VistaPrueba& vista : Vistas()) {
+    DatosCombinada = vista.zapata();
+    for (const Tamano& t : tamanos) {
+      SCOPED_TRACE(std::string(vista.nombre) + " " + std::to_string(t.ancho) + "x" + std::to_string(t.alto) +
+                   " zoom " + std::to_string(t.zoom));
+      ModoExportacion = t.exportacion;
+      FactorZoom = 1.0;
+      Superficie sup(t.ancho, t.alto);
+      vista.dibujar(sup);  // the base scale at zoom 1
+      FactorZoom = t.zoom;
+      DesplazamientoX = t.dx;
+      DesplazamientoY = t.dy;
+      vista.dibujar(sup);
+      EXPECT_TRUE(RevisarEtiquetas(sup).isEmpty()) << RevisarEtiquetas(sup).join('\n').toStdString();
+      EXPECT_NE(Buscar(sup, QString::fromUtf8(vista.vista)), nullptr);
+      EXPECT_NE(Buscar(sup, DatosCombinada.Titulo), nullptr);
+      for (const char* texto : vista.textos) EXPECT_NE(Buscar(sup, QString::fromUtf8(texto)), nullptr) << texto;
+      DesplazamientoX = DesplazamientoY = 0;
+    }
+  }
+}
+
+TEST_F(GraficoFormas, SinCargasSoloLaHojaLimpia) {
+  for (const VistaPrueba& vista : Vistas()) {
+    DatosCombinada = vista.zapata();
+    DatosCombinada.PU1 = 0;
+    Superficie sup(300, 200);
+    vista.dibujar(sup);
+    EXPECT_TRUE(sup.Etiquetas().empty()) << vista.nombre;
+    const QImage img = sup.Imagen();
+    for (int y = 0; y < img.height(); y += 9)
+      for (int x = 0; x < img.width(); x += 9) ASSERT_EQ(ValorRGB(img.pixelColor(x, y)), RGB(255, 255, 255)) << vista.nombre;
+  }
+}
+
+TEST_F(GraficoFormas, GeometriaTrapezoidalEnLasPosicionesDelMarco) {
+  // Off-screen 1050 x 1200: sx = 0.8 x 1050 / 6 = 140 against sy = 0.8 x 1200 / (Bm + H + 2.8).
+  DatosCombinada = TrapecioDibujo();
+  const DatosCombinadaT& c = DatosCombinada;
+  Superficie sup(1050, 1200);
+  DibujarGeometriaTrapezoidal(sup);
+  const double Bm = std::max(c.BY1, c.BY2);
+  const double s = std::min(0.8 * 1050 / (c.BX + 1), 0.8 * 1200 / (Bm + c.H + 0.8 + 2));
+  EXPECT_NEAR(EscalaDibujo.EscalaBase, 1.0 / s, 1e-12);
+  const int X0 = 525;
+  const int Y0 = RedondearPixel(600 + c.H / 2 * s);
+  const int Ye = RedondearPixel(Y0 - 1200 / 4.5);
+  const int Yp = RedondearPixel((c.H / 2 + 0.9) * s + Ye);
+  const int xL = RedondearPixel(X0 - c.BX / 2 * s);
+  const EtiquetaColocada* titulo = Buscar(sup, c.Titulo);
+  ASSERT_NE(titulo, nullptr);
+  EXPECT_EQ(titulo->pedido, QPoint(xL, RedondearPixel((Bm + 0.85) * s + Yp)));
+  const QImage img = sup.Imagen();
+  // Concrete in the elevation above Ye and in the plan on its axis; white under the narrow end's corner.
+  EXPECT_EQ(ValorRGB(img.pixelColor(X0, RedondearPixel(Ye - c.H / 2 * s))), ColorConcretoDibujo);
+  EXPECT_EQ(ValorRGB(img.pixelColor(X0, RedondearPixel(Yp + Bm / 2 * s))), ColorConcretoDibujo);
+  EXPECT_EQ(ValorRGB(img.pixelColor(RedondearPixel(X0 + c.BX / 2 * s) - 3, Yp + 3)), RGB(255, 255, 255))
+      << "end 2 is the narrower end";
+}
+
+TEST_F(GraficoFormas, DiagramaDeLaVigaCantileverCierraEnCero) {
+  // The strap's own loads balance its reactions: the shear returns to the axis at the far end.
+  DatosCombinada = CantileverDibujo(true);
+  const DatosCombinadaT& c = DatosCombinada;
+  const double cargas = c.W1 * c.BX1 + c.W2 * c.BX2;
+  EXPECT_NEAR(cargas, c.V1 + c.V2 + c.V3 + c.V4, 1e-9);
+  DatosCombinada = CantileverDibujo(false);
+  EXPECT_NEAR(DatosCombinada.W1 * DatosCombinada.BX1, DatosCombinada.V1 + DatosCombinada.V2 + DatosCombinada.V3, 1e-9);
+}
+
+}  // namespace
