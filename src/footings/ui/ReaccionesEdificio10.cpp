@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "controls/base/Twips.h"
 #include "controls/panel/VyrPanel.h"
@@ -67,7 +68,14 @@ void VistaPrevia(Grid* grid, const QString& titulo, QWidget* padre) {
 
 }  // namespace
 
-ReaccionesEdificio10::ReaccionesEdificio10(ZapataDatos* datos) : QDialog(datos), datos_(datos) {
+ReaccionesEdificio10::ReaccionesEdificio10(ZapataDatos* datos) : QDialog(datos), datos_(datos) { Iniciar(); }
+
+ReaccionesEdificio10::ReaccionesEdificio10(QWidget* padre, CapturaReacciones captura)
+    : QDialog(padre), captura_(std::move(captura)) {
+  Iniciar();
+}
+
+void ReaccionesEdificio10::Iniciar() {
   setObjectName(QStringLiteral("ReaccionesEdificio10"));
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint);
   Tip1 = new VyrToolTip(this);
@@ -142,7 +150,9 @@ ReaccionesEdificio10::ReaccionesEdificio10(ZapataDatos* datos) : QDialog(datos),
     if (Spread1->filas() > 0) Spread1->fijarCeldaActiva(3, 1);
     RespuestaExcel = 0;
   }
-  if (const QScreen* pantalla = screen()) resize(std::min(1100, pantalla->availableGeometry().width()),
+  if (captura_.leer)
+    for (int c = 6; c <= 8; ++c) Spread1->setColumnHidden(c - 1, true);
+  if (const QScreen* pantalla = screen()) resize(std::min(captura_.leer ? 760 : 1100, pantalla->availableGeometry().width()),
                                                  static_cast<int>(0.9 * pantalla->availableGeometry().height()));
 }
 
@@ -208,8 +218,9 @@ void ReaccionesEdificio10::ConfigurarSpread() {
 void ReaccionesEdificio10::ColoquePantalla() {
   Grid& g = *Spread1;
   QString error;
-  filas_ = LeerReaccionesServicio(conexion_, DatosGeneralesDiseno.Qadm, DatosGeneralesDiseno.FactorB,
-                                  DatosZapata.PorcMX, DatosZapata.PorcMY, &error);
+  filas_ = captura_.leer ? captura_.leer(conexion_, &error)
+                         : LeerReaccionesServicio(conexion_, DatosGeneralesDiseno.Qadm, DatosGeneralesDiseno.FactorB,
+                                                  DatosZapata.PorcMX, DatosZapata.PorcMY, &error);
   if (!error.isEmpty()) MostrarMensaje(error, QStringLiteral("Cargas sobre Vuzoduzurer..."), kCaption, 0, 0, 2);
   const int n = static_cast<int>(filas_.size());
   g.fijarRedibujar(false);
@@ -273,6 +284,24 @@ void ReaccionesEdificio10::Capturar() {
   const double mx = Spread1->numero(4, fila).value_or(0.0);
   const double my = Spread1->numero(5, fila).value_or(0.0);
   const QString patron = QStringLiteral("#,##0.000");
+  if (captura_.capturar) {
+    MensajeCaja = captura_.elemento + QStringLiteral("\n\nCargas de Servicio:\nP = ") + Formato(p, patron) +
+                  QStringLiteral("  MX = ") + Formato(mx, patron) + QStringLiteral(" MY = ") + Formato(my, patron) +
+                  QStringLiteral("\n\n¿Capturar el Caso de Carga?");
+    RespuestaCaja = MostrarMensaje(MensajeCaja, QStringLiteral("Cargas sobre Vuzoduzurer..."), kCaption, 1, 1, 1);
+    if (RespuestaCaja != 1) {
+      Spread1->setFocus();
+      return;
+    }
+    if (!captura_.capturar(p, mx, my)) {
+      MostrarMensaje(QStringLiteral("¡Las cargas de este caso quedan fuera de rango!"),
+                     QStringLiteral("Cargas sobre Vuzoduzurer..."), kCaption, 0, 0, 2);
+      Spread1->setFocus();
+      return;
+    }
+    close();
+    return;
+  }
   MensajeCaja = QStringLiteral("ZAPATA: ") + DatosZapata.Nombre + QStringLiteral("\nCombinación de Carga:\nP = ") +
                 Formato(p, patron) + QStringLiteral("   MX = ") + Formato(mx, patron) + QStringLiteral("   MY = ") +
                 Formato(my, patron) + QStringLiteral("\n¿Capturar el Caso de Carga?");

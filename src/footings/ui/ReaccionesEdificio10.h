@@ -5,6 +5,7 @@
 // copies and pastes blocks, lists the load cases, and captures one row's loads into the footing
 // data dialog. DCombinaciones: the load cases of the file.
 #include <QDialog>
+#include <functional>
 #include <vector>
 
 #include "footings/engine/Reacciones.h"
@@ -20,12 +21,22 @@ class VyrPanel;
 class VyrToolTip;
 class ZapataDatos;
 
+// The list for a dialog other than the footing's: its own reading of the rows (the footing's
+// area and side columns stay hidden), the element's line of the question and its capture.
+struct CapturaReacciones {
+  QString elemento;  // "CABEZAL: CP-1"
+  std::function<std::vector<FilaReaccion>(Conexion&, QString*)> leer;
+  // false when the values lie outside the receiving boxes' range
+  std::function<bool(double p, double mx, double my)> capturar;
+};
+
 class ReaccionesEdificio10 : public QDialog {
   Q_OBJECT
 
  public:
   // `datos` receives a capture; without it the capture only sets CopiaZapata.
   explicit ReaccionesEdificio10(ZapataDatos* datos = nullptr);
+  ReaccionesEdificio10(QWidget* padre, CapturaReacciones captura);
   ~ReaccionesEdificio10() override;
 
   void ColoquePantalla();
@@ -58,7 +69,10 @@ class ReaccionesEdificio10 : public QDialog {
   bool eventFilter(QObject* objeto, QEvent* evento) override;
 
  private:
-  ZapataDatos* datos_;
+  void Iniciar();
+
+  ZapataDatos* datos_ = nullptr;
+  CapturaReacciones captura_;
   Conexion conexion_;
   GeneralesReacciones generales_;
   std::vector<FilaReaccion> filas_;

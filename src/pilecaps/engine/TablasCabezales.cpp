@@ -36,6 +36,44 @@ bool AgregarFilaReporteCabezal(Registros& reporte, int numero, const QString& no
                                {"Asy", c.Asy}});
 }
 
+bool CrearCabezal(Registros& lista, const QString& nombre, const QString& titulo) {
+  if (!lista.agregarNuevo()) return false;
+  const bool bien = lista.fijar(QStringLiteral("Nombre"), nombre) && lista.fijar(QStringLiteral("Titulo"), titulo) &&
+                    lista.fijar(QStringLiteral("P"), 0.0) && lista.fijar(QStringLiteral("MX"), 0.0) &&
+                    lista.fijar(QStringLiteral("MY"), 0.0) && lista.fijar(QStringLiteral("NP"), 0) &&
+                    lista.fijar(QStringLiteral("Diam"), 0.5) && lista.fijar(QStringLiteral("AX"), 0.4) &&
+                    lista.fijar(QStringLiteral("AY"), 0.4) && lista.fijar(QStringLiteral("OpcionSeparacion"), 0);
+  if (!bien) {
+    lista.cancelarActualizacion();
+    return false;
+  }
+  return lista.actualizar();
+}
+
+bool SalvarCabezal(Registros& lista, const DatosCabezalT& c) {
+  const bool bien = lista.fijar(QStringLiteral("Titulo"), c.Titulo) && lista.fijar(QStringLiteral("P"), c.P) &&
+                    lista.fijar(QStringLiteral("MX"), c.MX) && lista.fijar(QStringLiteral("MY"), c.MY) &&
+                    lista.fijar(QStringLiteral("NP"), static_cast<int>(c.NP)) &&
+                    lista.fijar(QStringLiteral("Diam"), c.Diam) && lista.fijar(QStringLiteral("AX"), c.AX) &&
+                    lista.fijar(QStringLiteral("AY"), c.AY) &&
+                    lista.fijar(QStringLiteral("OpcionSeparacion"), static_cast<int>(c.OpcionSeparacion));
+  if (!bien) {
+    lista.cancelarActualizacion();
+    return false;
+  }
+  return lista.actualizar();
+}
+
+bool GuardarGeneralesCabezales(Registros& generales, int fc, int fy) {
+  bool bien = generales.cantidad() == 0 ? generales.agregarNuevo() : (generales.moverPrimero(), true);
+  bien = bien && generales.fijar(QStringLiteral("FC"), fc) && generales.fijar(QStringLiteral("FY"), fy);
+  if (!bien) {
+    generales.cancelarActualizacion();
+    return false;
+  }
+  return generales.actualizar();
+}
+
 void LimpiarResultadosCabezal(DatosCabezalT& c) {
   c.E = c.B = c.C1 = c.C = c.D = c.H = c.L1 = c.L2 = c.F = c.F1 = c.F2 = c.g = 0;
   c.Tx = c.TY = c.ASX = c.Asy = c.Volumen = c.RP = 0;

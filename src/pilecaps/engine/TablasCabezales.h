@@ -23,6 +23,17 @@ QString LeaCabezal(Registros& lista, DatosCabezalT& c);
 bool AgregarFilaReporteCabezal(Registros& reporte, int numero, const QString& nombre, const QString& titulo,
                                const DatosCabezalT& c);
 
+// The new-cap dialog's row: name and title (trimmed by the caller), no loads, the 1-pile cap, piles of
+// 0.5 m at 2.5 diameters under a 0.4 m square column; saved at once, the list not requeried, so
+// the new row stands at its end. False when it could not be written.
+bool CrearCabezal(Registros& lista, const QString& nombre, const QString& titulo);
+
+// The data dialog's save: every column but Nombre, from `c`, into the current row of `lista`.
+bool SalvarCabezal(Registros& lista, const DatosCabezalT& c);
+
+// The general-data dialog's accept: FC and FY into the one row of `generales` (ZapatasGR).
+bool GuardarGeneralesCabezales(Registros& generales, int fc, int fy);
+
 // Results of a cap the design refused: zeros, so that its report row never carries the results of
 // the cap designed before it.
 void LimpiarResultadosCabezal(DatosCabezalT& c);

@@ -1,6 +1,7 @@
 #include "platform/drawing/PiezasDibujo.h"
 
 #include <QPainter>
+#include <cmath>
 
 #include "core/engine/Redondeo.h"
 #include "platform/drawing/Dibujo.h"
@@ -49,6 +50,25 @@ void CirculoBarra(Superficie& sup, double x, double y, double radio) {
   p.setBrush(Qt::NoBrush);
   p.drawEllipse(QPointF(x, y), radio, radio);
   p.restore();
+}
+
+void CirculoLleno(Superficie& sup, double x, double y, double radio, uint32_t relleno) {
+  QPainter& p = sup.Pintor();
+  p.save();
+  p.setTransform(sup.TransformacionBase());
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.setPen(sup.LapizEnDispositivo(LapizGDI(1, 0, sup.ForeColor())));
+  p.setBrush(ColorQt(relleno));
+  p.drawEllipse(QPointF(x, y), radio, radio);
+  p.restore();
+  // The circle as a polygon of sixteen chords, enough to keep labels off it.
+  constexpr int kLados = 16;
+  for (int i = 0; i < kLados; ++i) {
+    const double a1 = 2 * M_PI * i / kLados, a2 = 2 * M_PI * (i + 1) / kLados;
+    sup.RegistrarObstaculo(QLineF(x + radio * std::cos(a1), y + radio * std::sin(a1), x + radio * std::cos(a2),
+                                  y + radio * std::sin(a2)),
+                           1);
+  }
 }
 
 void LineaCota(Superficie& sup, int x1, int y1, int x2, int y2) {

@@ -1,0 +1,706 @@
+#include "pilecaps/engine/GraficoCabezales.h"
+
+#include <QLineF>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+#include "core/engine/Estado.h"
+#include "core/engine/Redondeo.h"
+#include "pilecaps/engine/DisenoCabezales.h"
+#include "platform/drawing/Dibujo.h"
+#include "platform/drawing/PiezasDibujo.h"
+#include "platform/drawing/Superficie.h"
+
+namespace cimbra {
+
+namespace {
+
+constexpr uint32_t kCotaCab = ColorCotaDibujo;
+constexpr uint32_t kPiloteAlzado = RGB(204, 215, 217);
+constexpr uint32_t kPilotePlanta = RGB(140, 145, 144);
+constexpr uint32_t kAceroCab = RGB(0, 0, 0);
+constexpr uint32_t kEstriboCab = RGB(0, 0, 255);
+constexpr uint32_t kTextoBotonCab = 0x80000012u;  // the system's button-text colour
+
+int I(double v) { return RedondearPixel(v); }
+QString F2(double v) { return Formato(v, QStringLiteral("0.00")); }
+
+// The row of constants that fits a cap type to the surface: width candidate
+// SW x kAncho / (factorLargo x largo + extraLargo), height candidate SH x kAlto / (alto + extraAlto),
+// and the distance in metres beyond half the cap's length from the surface's centre to each view.
+struct AjusteTipo {
+  double kAncho, factorLargo, extraLargo;
+  double kAlto, extraAlto;
+  double separacion;
+};
+
+// Index: the cap type. The 1-pile cap keeps its own fit (three lengths, views 0.8 m apart); the
+// others leave room for the dimension chains on both sides of each view.
+constexpr AjusteTipo kAjustes[11] = {
+    {0.80, 3.0, 0.0, 0.75, 1.5, 0.40},  // 1 pile
+    {0.80, 2.0, 2.4, 0.75, 2.2, 0.60},  // 2 piles
+    {0.80, 2.0, 2.4, 0.75, 2.2, 0.60},  // 3 piles
+    {0.80, 2.0, 2.4, 0.75, 2.2, 0.60},  // 4 piles
+    {0.80, 2.0, 2.4, 0.75, 2.2, 0.60},  // 5 piles
+    {0.80, 2.0, 2.6, 0.75, 2.2, 0.65},  // 6 hexagonal
+    {0.80, 2.0, 2.4, 0.75, 2.2, 0.60},  // 6 rectangular
+    {0.80, 2.0, 2.6, 0.75, 2.2, 0.65},  // 7 hexagonal
+    {0.80, 2.0, 2.4, 0.75, 2.2, 0.60},  // 8 piles
+    {0.80, 2.0, 2.4, 0.75, 2.2, 0.60},  // 9 piles
+    {0.80, 2.0, 2.6, 0.75, 2.2, 0.65},  // 10 piles
+};
+
+// The drawing's scale and the factor by which labels, offsets and symbols follow the zoom.
+struct Lienzo {
+  Superficie& sup;
+  double s = 0;   // pixels per metre
+  double t = 1;   // EscalaDibujo's text and symbol factor (t2 = t3)
+  int xc = 0, yc = 0;
+};
+
+// A view: its centre in whole pixels; model points in metres from it, y downwards.
+struct Vista {
+  int x = 0, y = 0;
+  double s = 0;
+  int X(double u) const { return I(x + u * s); }
+  int Y(double v) const { return I(y + v * s); }
+};
+
+// The scale from the two candidates (the smaller; equal ones give the width's), the zoom and
+// EscalaDibujo, and the centre. False, with EscalaDibujo untouched, when the surface gives no scale.
+bool Ajustar(Lienzo& L, double candidatoAncho, double candidatoAlto) {
+  const double escogido = candidatoAncho > candidatoAlto ? candidatoAlto : candidatoAncho;
+  if (FactorZoom == 0.0) FactorZoom = 1.0;
+  const double s = FactorZoom * escogido;
+  if (!(s > 0.0) || !std::isfinite(s)) return false;
+  if (FactorZoom == 1.0) EscalaDibujo.EscalaBase = 1.0 / s;
+  EscalaDibujo.FactorSimbolo = EscalaDibujo.EscalaBase * s;
+  EscalaDibujo.FactorTexto = EscalaDibujo.EscalaBase * s;
+  L.s = s;
+  L.t = EscalaDibujo.FactorSimbolo;
+  L.xc = I(static_cast<float>(L.sup.ScaleWidth()) / 2.0f + DesplazamientoX);
+  L.yc = I(static_cast<float>(L.sup.ScaleHeight()) / 2.0f + DesplazamientoY);
+  return true;
+}
+
+struct Medida {
+  int w = 0, h = 0;
+};
+
+// The label font (8 points, then `puntos` x t) and the text's size in it.
+Medida Fuente(Lienzo& L, const QString& texto, double puntos = 8) {
+  L.sup.FijarFontSize(8);
+  L.sup.FijarFontSize(puntos * L.t);
+  return {L.sup.TextWidth(texto), L.sup.TextHeight(texto)};
+}
+
+// One row of dimension values in metres at this scale: a label's height and a gap, so that chains
+// stacked beside a view keep their values clear of each other whatever the cap's size.
+double Renglon(Lienzo& L) {
+  const Medida m = Fuente(L, QStringLiteral("0.00"));
+  return (m.h + 6) / L.s;
+}
+
+void Etiqueta(Lienzo& L, const QString& texto, int x, int y, double angulo = 0) {
+  ColocarEtiqueta(L.sup, texto, x, y, angulo);
+}
+
+// ---- arrowheads, one-pixel red lines ----
+
+void PuntaIzquierda(Lienzo& L, int x, int y) { DibujarPuntas(L.sup, I(x + L.t), y, true, false, false, false, kCotaCab); }
+void PuntaDerecha(Lienzo& L, int x, int y) { DibujarPuntas(L.sup, I(x - L.t), y, false, true, false, false, kCotaCab); }
+void PuntaArriba(Lienzo& L, int x, int y) { DibujarPuntas(L.sup, x, y + 1, false, false, true, false, kCotaCab); }
+void PuntaAbajo(Lienzo& L, int x, int y) { DibujarPuntas(L.sup, x, I(y - L.t), false, false, false, true, kCotaCab); }
+
+// Where a chain's values stand.
+enum class Rotulo {
+  Sobre,          // horizontal chain: standing on the line
+  Debajo,         // horizontal chain: hanging 3 pixels below it
+  Derecha90,      // vertical chain: turned, reading upwards, right of the line
+  Izquierda90,    // vertical chain: turned, left of the line with a 2-pixel gap
+  Ninguno,
+};
+
+// A horizontal chain of dimensions on the row v through the marks `us` (metres, left to right), a
+// witness line at each mark from w1 to w2, arrowheads pointing out of every segment and each
+// segment's length (or `textos`) as its value.
+void CadenaH(Lienzo& L, const Vista& V, double v, const std::vector<double>& us, double w1, double w2, Rotulo r,
+             const QStringList& textos = {}) {
+  if (us.size() < 2) return;
+  const int y = V.Y(v);
+  LineaCota(L.sup, V.X(us.front()), y, V.X(us.back()), y);
+  for (size_t i = 0; i < us.size(); ++i) {
+    const int x = V.X(us[i]);
+    LineaCota(L.sup, x, V.Y(w1), x, V.Y(w2));
+    if (i > 0) PuntaDerecha(L, x, y);
+    if (i + 1 < us.size()) PuntaIzquierda(L, x, y);
+  }
+  if (r == Rotulo::Ninguno) return;
+  for (size_t i = 0; i + 1 < us.size(); ++i) {
+    const QString texto = i < static_cast<size_t>(textos.size()) ? textos[static_cast<int>(i)] : F2(us[i + 1] - us[i]);
+    const Medida m = Fuente(L, texto);
+    const double medio = V.x + (us[i] + us[i + 1]) / 2 * V.s;
+    int x = I(medio - m.w / 2.0);
+    // A value wider than its segment stands outside the chain's end, clear of the witness lines.
+    if (m.w + 4 > V.X(us[i + 1]) - V.X(us[i])) {
+      if (i == 0) x = V.X(us[0]) - m.w - 3;
+      else if (i + 2 == us.size()) x = V.X(us.back()) + 3;
+    }
+    Etiqueta(L, texto, x, r == Rotulo::Debajo ? y + 3 : y - m.h);
+  }
+}
+
+// The same along a column u through the marks `vs` (metres, top to bottom).
+void CadenaV(Lienzo& L, const Vista& V, double u, const std::vector<double>& vs, double w1, double w2, Rotulo r,
+             const QStringList& textos = {}) {
+  if (vs.size() < 2) return;
+  const int x = V.X(u);
+  LineaCota(L.sup, x, V.Y(vs.front()), x, V.Y(vs.back()));
+  for (size_t i = 0; i < vs.size(); ++i) {
+    const int y = V.Y(vs[i]);
+    LineaCota(L.sup, V.X(w1), y, V.X(w2), y);
+    if (i + 1 < vs.size()) PuntaArriba(L, x, y);
+    if (i > 0) PuntaAbajo(L, x, y);
+  }
+  if (r == Rotulo::Ninguno) return;
+  for (size_t i = 0; i + 1 < vs.size(); ++i) {
+    const QString texto = i < static_cast<size_t>(textos.size()) ? textos[static_cast<int>(i)] : F2(vs[i + 1] - vs[i]);
+    const Medida m = Fuente(L, texto);
+    const double medio = V.y + (vs[i] + vs[i + 1]) / 2 * V.s;
+    const int xt = r == Rotulo::Derecha90 ? x + 2 : x - m.h - 2;
+    int yt = I(medio + m.w / 2.0);
+    // A value longer than its segment stands beyond the chain's end.
+    if (m.w + 4 > V.Y(vs[i + 1]) - V.Y(vs[i])) {
+      if (i == 0) yt = V.Y(vs[0]) - 3;
+      else if (i + 2 == vs.size()) yt = V.Y(vs.back()) + 3 + m.w;
+    }
+    Etiqueta(L, texto, xt, yt, 90);
+  }
+}
+
+// ---- bodies ----
+
+// A polygon of model points, filled and outlined; in the reinforcement view pale, in mask mode.
+void Poligono(Lienzo& L, const Vista& V, const std::vector<QPointF>& puntos, uint32_t relleno, bool mascara) {
+  std::vector<QPoint> p;
+  p.reserve(puntos.size());
+  for (const QPointF& q : puntos) p.emplace_back(V.X(q.x()), V.Y(q.y()));
+  if (mascara) L.sup.FijarDrawMode(Superficie::ModoMascara);
+  PoligonoLleno(L.sup, p.data(), static_cast<int>(p.size()), relleno, ColorContornoDibujo);
+  if (mascara) L.sup.FijarDrawMode(Superficie::ModoCopiar);
+  for (size_t i = 0; i < p.size(); ++i) L.sup.RegistrarObstaculo(QLineF(p[i], p[(i + 1) % p.size()]), 1);
+}
+
+// The corners of a rectangle in the order upper left, lower left, lower right, upper right.
+std::vector<QPointF> Rectangulo(double u1, double v1, double u2, double v2) {
+  return {{u1, v1}, {u1, v2}, {u2, v2}, {u2, v1}};
+}
+
+// A cap or column rectangle: filled, then its bevel on the chosen edges (geometry view only).
+void Bloque(Lienzo& L, const Vista& V, double u1, double v1, double u2, double v2, bool refuerzo, bool izq, bool der,
+            bool arr, bool aba, double cx, double cy) {
+  Poligono(L, V, Rectangulo(u1, v1, u2, v2), refuerzo ? ColorConcretoRefuerzo : ColorConcretoDibujo, refuerzo);
+  if (!refuerzo) DibujarBordes(L.sup, cx, cy, u2 - u1, v2 - v1, V.s, izq, der, arr, aba);
+}
+
+void Pilote(Lienzo& L, const Vista& V, double u, double v, double diametro) {
+  CirculoLleno(L.sup, V.x + u * V.s, V.y + v * V.s, diametro / 2 * V.s, kPilotePlanta);
+}
+
+// The cut column in plan: filled and bevelled (geometry) or pale, then hatched.
+void ColumnaPlanta(Lienzo& L, const Vista& V, double ax, double ay, bool refuerzo) {
+  Bloque(L, V, -ax / 2, -ay / 2, ax / 2, ay / 2, refuerzo, true, true, true, true, V.x, V.y);
+  DibujarTrama(L.sup, V.X(-ax / 2), V.Y(-ay / 2), V.X(ax / 2), V.Y(ay / 2));
+}
+
+// A bar line of pen width `ancho` pixels; it is an obstacle for the labels.
+void Barra(Lienzo& L, int x1, int y1, int x2, int y2, int ancho, uint32_t color, int estilo = 0) {
+  LineaAPI(L.sup, x1, y1, x2, y2, std::max(1, ancho), estilo, color);
+  L.sup.RegistrarObstaculo(QLineF(x1, y1, x2, y2), std::max(1, ancho));
+}
+
+// The load arrow onto the column's top (row `ytop`) and the load labels, P highest.
+void Cargas(Lienzo& L, int xe, double ytopExacto, bool momentos) {
+  const DatosCabezalT& c = DatosCabezal;
+  const int ytop = I(ytopExacto);
+  DibujarFlechas(L.sup, xe, I(ytop - 3 * L.t), false, false, false, true, ColorFlechaCarga, I(10 * L.t), I(3 * L.t),
+                 I(35 * L.t));
+  L.sup.RegistrarObstaculo(QLineF(xe, I(ytop - 3 * L.t), xe, I(ytop - 38 * L.t)), 6 * L.t);
+  QStringList textos = {QStringLiteral("P = ") + Formato(c.P, QStringLiteral("0.000")) + QStringLiteral(" tf")};
+  if (momentos) {
+    textos << QStringLiteral("MX = ") + Formato(c.MX, QStringLiteral("0.000")) + QStringLiteral(" tf-m");
+    textos << QStringLiteral("MY = ") + Formato(c.MY, QStringLiteral("0.000")) + QStringLiteral(" tf-m");
+  }
+  int nivel = I(ytopExacto - 30 * L.t);
+  for (const QString& texto : textos) {
+    const Medida m = Fuente(L, texto);
+    Etiqueta(L, texto, I(xe + 15 * L.t), nivel - m.h);
+    nivel = I(nivel + 15 * L.t);
+  }
+}
+
+void Titulo(Lienzo& L, int x, int y) {
+  const DatosCabezalT& c = DatosCabezal;
+  const QString texto = c.Titulo + QStringLiteral(" ( ") + c.Nombre + QStringLiteral(" )");
+  L.sup.FijarFontSize(8);
+  L.sup.FijarFontSize(10 * L.t);
+  L.sup.FijarFontUnderline(true);
+  Etiqueta(L, texto, x, y);
+  L.sup.FijarFontUnderline(false);
+}
+
+void Cerrar(Lienzo& L) {
+  L.sup.FijarFontSize(8);
+  L.sup.FijarFontBold(false);
+  L.sup.FijarFontUnderline(false);
+}
+
+// Distinct values, sorted, of nearly equal ones the first.
+std::vector<double> Distintos(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  std::vector<double> r;
+  for (double x : v)
+    if (r.empty() || x - r.back() > 1e-6) r.push_back(x);
+  return r;
+}
+
+struct Extension {
+  double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+};
+
+Extension ExtensionDe(const std::vector<QPointF>& contorno) {
+  Extension e{1e300, -1e300, 1e300, -1e300};
+  for (const QPointF& p : contorno) {
+    e.x1 = std::min(e.x1, p.x());
+    e.x2 = std::max(e.x2, p.x());
+    e.y1 = std::min(e.y1, p.y());
+    e.y2 = std::max(e.y2, p.y());
+  }
+  return e;
+}
+
+// Where the row y (or the column x, `vertical`) crosses the outline: the first and last crossing.
+bool CorteContorno(const std::vector<QPointF>& contorno, double valor, bool vertical, double& a, double& b) {
+  a = 1e300;
+  b = -1e300;
+  for (size_t i = 0; i < contorno.size(); ++i) {
+    const QPointF p = contorno[i], q = contorno[(i + 1) % contorno.size()];
+    const double p1 = vertical ? p.x() : p.y(), q1 = vertical ? q.x() : q.y();
+    const double p2 = vertical ? p.y() : p.x(), q2 = vertical ? q.y() : q.x();
+    if ((valor < std::min(p1, q1)) || (valor > std::max(p1, q1))) continue;
+    if (std::abs(q1 - p1) < 1e-12) {
+      a = std::min({a, p2, q2});
+      b = std::max({b, p2, q2});
+      continue;
+    }
+    const double w = p2 + (valor - p1) / (q1 - p1) * (q2 - p2);
+    a = std::min(a, w);
+    b = std::max(b, w);
+  }
+  return b > a;
+}
+
+// ---- the 1-pile cap's geometry, on its own layout ----
+
+void Geometria1Pilote(Lienzo& L) {
+  const DatosCabezalT& c = DatosCabezal;
+  const AjusteTipo& k = kAjustes[0];
+  const double SW = L.sup.ScaleWidth(), SH = L.sup.ScaleHeight();
+  if (!Ajustar(L, SW * k.kAncho / (k.factorLargo * c.L1), SH * k.kAlto / (c.H + k.extraAlto))) return;
+  const double s = L.s, t = L.t;
+  const Vista E{I(L.xc - (c.L1 / 2 + k.separacion) * s), L.yc, s};
+  const Vista P{I(L.xc + (c.L1 / 2 + k.separacion) * s), L.yc, s};
+  const double l = c.L1 / 2, h = c.H / 2;
+
+  // Elevation: cap, column stub, pile head.
+  Bloque(L, E, -l, -h, l, h, false, true, true, true, true, E.x, E.y);
+  Poligono(L, E, {{-c.AX / 2, -h}, {c.AX / 2, -h}, {c.AX / 2, -(h + 0.4)}, {-c.AX / 2, -(h + 0.4)}},
+           ColorConcretoDibujo, false);
+  DibujarBordes(L.sup, E.x, E.y - (h + 0.2) * s, c.AX, 0.4, s, true, true, true, false);
+  Poligono(L, E, Rectangulo(-c.Diam / 2, h - 0.1, c.Diam / 2, h + 0.3), kPiloteAlzado, true);
+
+  // Elevation dimensions.
+  {
+    const int y = E.Y(h + 0.45);
+    LineaCota(L.sup, E.X(-l), y, E.X(l), y);
+    LineaCota(L.sup, E.X(-l), E.Y(h + 0.1), E.X(-l), E.Y(h + 0.55));
+    PuntaIzquierda(L, E.X(-l), y);
+    LineaCota(L.sup, E.X(l), E.Y(h + 0.1), E.X(l), E.Y(h + 0.55));
+    PuntaDerecha(L, E.X(l), y);
+    const QString texto = F2(c.L1);
+    const Medida m = Fuente(L, texto);
+    Etiqueta(L, texto, I(E.x - m.w / 2.0), y + 3);
+  }
+  {
+    const int x = E.X(-(l + 0.15));
+    LineaCota(L.sup, x, E.Y(-h), x, E.Y(h));
+    LineaCota(L.sup, E.X(-(l + 0.05)), E.Y(-h), E.X(-(l + 0.25)), E.Y(-h));
+    PuntaArriba(L, x, E.Y(-h));
+    LineaCota(L.sup, E.X(-(l + 0.05)), E.Y(h), E.X(-(l + 0.25)), E.Y(h));
+    PuntaAbajo(L, x, E.Y(h));
+    const QString texto = QStringLiteral("H >= ") + F2(c.H);
+    const Medida m = Fuente(L, texto);
+    Etiqueta(L, texto, x - m.w - 3, I(L.yc - m.h / 2.0));
+  }
+  {
+    const QString texto = F2(0.15);
+    const int y = E.Y(h + 0.1);
+    Medida m = Fuente(L, texto);
+    Etiqueta(L, texto, I(E.x - (l - 0.075) * s - m.w / 2.0), y - m.h);
+    m = Fuente(L, texto);
+    Etiqueta(L, texto, I(I(E.x + (l - 0.075) * s) - m.w / 2.0 + t), y - m.h);
+  }
+  {
+    const int y = E.Y(h + 0.15);
+    LineaCota(L.sup, E.X(-(l - 0.15)), y, E.X(-(l - 0.25)), y);
+    PuntaIzquierda(L, E.X(-(l - 0.15)), y);
+    LineaCota(L.sup, E.X(-(l - c.Diam - 0.15)), y, E.X(-(l - c.Diam - 0.05)), y);
+    PuntaDerecha(L, E.X(-(l - c.Diam - 0.15)), y);
+    const QString texto = F2(c.Diam);
+    const Medida m = Fuente(L, texto);
+    Etiqueta(L, texto, I(E.x - m.w / 2.0), I(y - m.h / 2.0));
+  }
+  Cargas(L, E.x, L.yc - (h + 0.4) * s, false);
+
+  // Plan.
+  Bloque(L, P, -l, -c.L2 / 2, l, c.L2 / 2, false, true, true, true, false, P.x, P.y);
+  Pilote(L, P, 0, 0, c.Diam);
+  const double b = c.L2 / 2;
+  CadenaH(L, P, b + 0.25, {-l, -(l - 0.15), l - 0.15, l}, b + 0.1, b + 0.35, Rotulo::Sobre,
+          {F2(0.15), F2(c.Diam), F2(0.15)});
+  // The outer witness lines reach the overall row below.
+  LineaCota(L.sup, P.X(-l), P.Y(b + 0.35), P.X(-l), P.Y(b + 0.6));
+  LineaCota(L.sup, P.X(l), P.Y(b + 0.35), P.X(l), P.Y(b + 0.6));
+  {
+    const int y = P.Y(b + 0.5);
+    LineaCota(L.sup, P.X(-l), y, P.X(l), y);
+    PuntaIzquierda(L, P.X(-l), y);
+    PuntaDerecha(L, P.X(l), y);
+    const QString texto = F2(c.L1);
+    const Medida m = Fuente(L, texto);
+    Etiqueta(L, texto, I(P.x - m.w / 2.0), y - m.h);
+  }
+  CadenaV(L, P, l + 0.15, {-b, b}, l + 0.05, l + 0.25, Rotulo::Derecha90, {F2(c.L2)});
+  CadenaV(L, P, -(l + 0.15), {-b, -(b - 0.15), b - 0.15, b}, -(l + 0.05), -(l + 0.25), Rotulo::Izquierda90,
+          {F2(0.15), F2(c.Diam), F2(0.15)});
+  ColumnaPlanta(L, P, c.AX, c.AY, false);
+  Titulo(L, I(E.x - l * s), I(L.yc + (h + 0.6) * s));
+  Cerrar(L);
+}
+
+// ---- the other caps' geometry: one layout for all, fit by their row of constants ----
+
+void GeometriaVariosPilotes(Lienzo& L) {
+  const DatosCabezalT& c = DatosCabezal;
+  const AjusteTipo& k = kAjustes[c.NP];
+  const std::vector<QPointF> contorno = ContornoCabezal(c);
+  const Extension e = ExtensionDe(contorno);
+  const double largo = e.x2 - e.x1, ancho = e.y2 - e.y1;
+  const double SW = L.sup.ScaleWidth(), SH = L.sup.ScaleHeight();
+  const double alto = std::max(c.H + k.extraAlto, ancho + 1.4);
+  if (!Ajustar(L, SW * k.kAncho / (k.factorLargo * largo + k.extraLargo), SH * k.kAlto / alto)) return;
+  const double s = L.s;
+  const Vista E{I(L.xc - (largo / 2 + k.separacion) * s), L.yc, s};
+  const Vista P{I(L.xc + (largo / 2 + k.separacion) * s), L.yc, s};
+  const double h = c.H / 2;
+  const std::vector<PilotePlanta> pilotes = PosicionesPilotes(c);
+  std::vector<double> xs, ys;
+  for (const PilotePlanta& p : pilotes) {
+    xs.push_back(p.x);
+    ys.push_back(p.y);
+  }
+  xs = Distintos(xs);
+  ys = Distintos(ys);
+
+  // Elevation: the section along x through the cap's widest row, the piles of every row behind it.
+  Bloque(L, E, e.x1, -h, e.x2, h, false, true, true, true, true, E.x + (e.x1 + e.x2) / 2 * s, E.y);
+  Poligono(L, E, {{-c.AX / 2, -h}, {c.AX / 2, -h}, {c.AX / 2, -(h + 0.4)}, {-c.AX / 2, -(h + 0.4)}},
+           ColorConcretoDibujo, false);
+  DibujarBordes(L.sup, E.x, E.y - (h + 0.2) * s, c.AX, 0.4, s, true, true, true, false);
+  for (double x : xs) Poligono(L, E, Rectangulo(x - c.Diam / 2, h - 0.1, x + c.Diam / 2, h + 0.3), kPiloteAlzado, true);
+
+  std::vector<double> marcas = {e.x1};
+  marcas.insert(marcas.end(), xs.begin(), xs.end());
+  marcas.push_back(e.x2);
+  marcas = Distintos(marcas);
+  const double renglon = Renglon(L);
+  const double fila1 = h + 0.3 + renglon, fila2 = fila1 + renglon;
+  CadenaH(L, E, fila1, marcas, h + 0.32, fila1 + 0.05, Rotulo::Sobre);
+  CadenaH(L, E, fila2, {e.x1, e.x2}, fila1 + 0.05, fila2 + 0.05, Rotulo::Sobre);
+  // Depth on the left, effective depth and its 0.15 m on the right.
+  {
+    const int x = E.X(e.x1 - 0.15);
+    CadenaV(L, E, e.x1 - 0.15, {-h, h}, e.x1 - 0.05, e.x1 - 0.25, Rotulo::Ninguno);
+    const QString texto = QStringLiteral("H = ") + F2(c.H);
+    const Medida m = Fuente(L, texto);
+    Etiqueta(L, texto, x - m.w - 3, I(L.yc - m.h / 2.0));
+  }
+  CadenaV(L, E, e.x2 + 0.2, {-h, h - 0.15, h}, e.x2 + 0.05, e.x2 + 0.3, Rotulo::Derecha90,
+          {QStringLiteral("D = ") + F2(c.D), F2(0.15)});
+  Cargas(L, E.x, L.yc - (h + 0.4) * s, true);
+  const double planta1 = e.y2 + renglon, planta2 = planta1 + renglon;
+  const double lado1 = e.x2 + renglon, lado2 = lado1 + renglon;
+
+  // Plan.
+  if (contorno.size() == 4)
+    Bloque(L, P, e.x1, e.y1, e.x2, e.y2, false, true, true, true, false, P.x, P.y);
+  else
+    Poligono(L, P, contorno, ColorConcretoDibujo, false);
+  for (const PilotePlanta& p : pilotes) Pilote(L, P, p.x, p.y, c.Diam);
+  marcas = {e.x1};
+  marcas.insert(marcas.end(), xs.begin(), xs.end());
+  marcas.push_back(e.x2);
+  CadenaH(L, P, planta1, Distintos(marcas), e.y2 + 0.05, planta1 + 0.05, Rotulo::Sobre);
+  CadenaH(L, P, planta2, {e.x1, e.x2}, planta1 + 0.05, planta2 + 0.05, Rotulo::Sobre);
+  marcas = {e.y1};
+  marcas.insert(marcas.end(), ys.begin(), ys.end());
+  marcas.push_back(e.y2);
+  CadenaV(L, P, lado1, Distintos(marcas), e.x2 + 0.05, lado1 + 0.05, Rotulo::Izquierda90);
+  CadenaV(L, P, lado2, {e.y1, e.y2}, lado1 + 0.05, lado2 + 0.05, Rotulo::Izquierda90);
+  ColumnaPlanta(L, P, c.AX, c.AY, false);
+  Titulo(L, I(E.x + e.x1 * s), E.Y(fila2) + 8);
+  Cerrar(L);
+}
+
+// ---- reinforcement: section, bar detail, plan with its bar grids ----
+
+// Positions of `n` bars spread over [a, b] (one bar in the middle; none for n <= 0).
+std::vector<double> Repartir(double a, double b, int n) {
+  std::vector<double> r;
+  if (n <= 0) return r;
+  if (n == 1) return {(a + b) / 2};
+  for (int i = 0; i < n; ++i) r.push_back(a + (b - a) * i / (n - 1));
+  return r;
+}
+
+QString EtiquetaAcero(const QString& nombre, double area) {
+  return nombre + QStringLiteral(" = ") + F2(area) + QStringLiteral(" cm2");
+}
+
+void RefuerzoCabezalComun(Lienzo& L) {
+  const DatosCabezalT& c = DatosCabezal;
+  const AjusteTipo& k = kAjustes[c.NP];
+  const std::vector<QPointF> contorno = ContornoCabezal(c);
+  const Extension e = ExtensionDe(contorno);
+  const double largo = e.x2 - e.x1, ancho = e.y2 - e.y1;
+  const double SW = L.sup.ScaleWidth(), SH = L.sup.ScaleHeight();
+  // Section and bar detail stand one above the other on the left.
+  const double alto = std::max(2 * c.H + 2.6, ancho + 1.4);
+  const double factorLargo = c.NP == 0 ? 2.0 : k.factorLargo;
+  const double extraLargo = c.NP == 0 ? 2.4 : k.extraLargo;
+  if (!Ajustar(L, SW * k.kAncho / (factorLargo * largo + extraLargo), SH * k.kAlto / alto)) return;
+  const double s = L.s, t = L.t;
+  const double h = c.H / 2;
+  const double separacion = c.NP == 0 ? 0.6 : k.separacion;
+  const Vista E{I(L.xc - (largo / 2 + separacion) * s), I(L.yc - (h + 0.75) * s), s};
+  const Vista D{E.x, I(L.yc + (h + 0.65) * s), s};
+  const Vista P{I(L.xc + (largo / 2 + separacion) * s), L.yc, s};
+  const std::vector<PilotePlanta> pilotes = PosicionesPilotes(c);
+  std::vector<double> xs;
+  for (const PilotePlanta& p : pilotes) xs.push_back(p.x);
+  xs = Distintos(xs);
+  const int grueso = std::max(1, I(2 * t));
+  const bool unPilote = c.NP == 0;
+
+  // Section: pale concrete, piles dashed, column stub.
+  Bloque(L, E, e.x1, -h, e.x2, h, true, false, false, false, false, 0, 0);
+  Poligono(L, E, Rectangulo(-c.AX / 2, -(h + 0.5), c.AX / 2, -h), ColorConcretoRefuerzo, true);
+  for (double x : xs) {
+    Poligono(L, E, Rectangulo(x - c.Diam / 2, h - 0.1, x + c.Diam / 2, h + 0.35), ColorConcretoRefuerzo, true);
+    const int ya = E.Y(h - 0.1), yb = E.Y(h + 0.35);
+    for (double u : {x - c.Diam / 2 + 0.07, x + c.Diam / 2 - 0.07}) Barra(L, E.X(u), ya, E.X(u), yb, 1, kAceroCab, 1);
+  }
+  // Bottom tie with its hooks, top bar with its legs.
+  const double xa = e.x1 + 0.05, xb = e.x2 - 0.05;
+  const double vInf = h - 0.1, vSup = -h + 0.05, gancho = std::min(0.3, c.H - 0.2);
+  Barra(L, E.X(xa), E.Y(vInf), E.X(xb), E.Y(vInf), grueso, kAceroCab);
+  Barra(L, E.X(xa), E.Y(vInf), E.X(xa), E.Y(vInf - gancho), grueso, kAceroCab);
+  Barra(L, E.X(xb), E.Y(vInf), E.X(xb), E.Y(vInf - gancho), grueso, kAceroCab);
+  Barra(L, E.X(xa), E.Y(vSup), E.X(xb), E.Y(vSup), grueso, kAceroCab);
+  Barra(L, E.X(xa), E.Y(vSup), E.X(xa), E.Y(vSup + gancho), grueso, kAceroCab);
+  Barra(L, E.X(xb), E.Y(vSup), E.X(xb), E.Y(vSup + gancho), grueso, kAceroCab);
+  // Stirrup legs at about 0.15 m.
+  const int nEstribos = BarrasEnAncho(largo, 0.05, 0.15);
+  for (double u : Repartir(xa, xb, nEstribos)) {
+    if (u <= xa + 1e-9 || u >= xb - 1e-9) continue;
+    Barra(L, E.X(u), E.Y(vSup + 0.01), E.X(u), E.Y(vInf - 0.01), 1, kEstriboCab);
+  }
+  // Column bars down into the cap with their feet.
+  for (int lado : {-1, 1}) {
+    const double u = lado * (c.AX / 2 - 0.05);
+    Barra(L, E.X(u), E.Y(-(h + 0.5)), E.X(u), E.Y(vInf - 0.05), grueso, kAceroCab);
+    Barra(L, E.X(u), E.Y(vInf - 0.05), E.X(u + lado * 0.25), E.Y(vInf - 0.05), grueso, kAceroCab);
+  }
+  CadenaV(L, E, e.x1 - 0.15, {-h, h}, e.x1 - 0.05, e.x1 - 0.25, Rotulo::Izquierda90,
+          {QStringLiteral("H = ") + F2(c.H)});
+  CadenaV(L, E, e.x2 + 0.2, {-h, h - 0.15, h}, e.x2 + 0.05, e.x2 + 0.3, Rotulo::Derecha90,
+          {QStringLiteral("D = ") + F2(c.D), F2(0.15)});
+  std::vector<double> marcas = {e.x1};
+  marcas.insert(marcas.end(), xs.begin(), xs.end());
+  marcas.push_back(e.x2);
+  const double renglon = Renglon(L);
+  CadenaH(L, E, h + 0.35 + renglon, Distintos(marcas), h + 0.37, h + 0.4 + renglon, Rotulo::Sobre);
+
+  // Bar detail: the top bar over the bottom one, the stirrups between them, their labels.
+  const QString textoSuperior = QStringLiteral("Acero Superior 1/2\"@20");
+  const QString textoInferior =
+      unPilote ? QStringLiteral("E 1/2\"@15 2R")
+               : EtiquetaAcero(c.NP <= 2 ? QStringLiteral("AS") : QStringLiteral("ASX"), c.ASX);
+  const QString textoEstribos = unPilote ? QStringLiteral("Cercos: 1/2\"@20") : QStringLiteral("Estribos 1/2\"@25 2R");
+  const double d0 = -h + 0.05, d1 = h - 0.1;
+  Barra(L, D.X(xa), D.Y(d0 + gancho), D.X(xa), D.Y(d0), grueso, kAceroCab);
+  Barra(L, D.X(xa), D.Y(d0), D.X(xb), D.Y(d0), grueso, kAceroCab);
+  Barra(L, D.X(xb), D.Y(d0), D.X(xb), D.Y(d0 + gancho), grueso, kAceroCab);
+  Barra(L, D.X(xa), D.Y(d1 - gancho), D.X(xa), D.Y(d1), grueso, kAceroCab);
+  Barra(L, D.X(xa), D.Y(d1), D.X(xb), D.Y(d1), grueso, kAceroCab);
+  Barra(L, D.X(xb), D.Y(d1), D.X(xb), D.Y(d1 - gancho), grueso, kAceroCab);
+  const std::vector<double> estribos = Repartir(xa + (xb - xa) / 5, xb - (xb - xa) / 5, 4);
+  for (double u : estribos) Barra(L, D.X(u), D.Y(d0 + 0.02), D.X(u), D.Y(d1 - 0.02), 1, kEstriboCab);
+  {
+    Medida m = Fuente(L, textoSuperior);
+    Etiqueta(L, textoSuperior, I(D.x + (xa + xb) / 2 * s - m.w / 2.0), D.Y(d0) - m.h - 2);
+    m = Fuente(L, textoInferior);
+    Etiqueta(L, textoInferior, I(D.x + (xa + xb) / 2 * s - m.w / 2.0), I(D.Y(d1) + 2 * t));
+    m = Fuente(L, textoEstribos);
+    Etiqueta(L, textoEstribos, I(D.X(estribos.front()) - m.h - t), I(D.y + m.w / 2.0), 90);
+  }
+
+  // Plan: the cap pale, the piles, the bars of each direction clipped to the outline.
+  Poligono(L, P, contorno, ColorConcretoRefuerzo, true);
+  for (const PilotePlanta& p : pilotes) Pilote(L, P, p.x, p.y, c.Diam);
+  const bool enX = unPilote || c.ASX > 0, enY = unPilote || c.Asy > 0;
+  const double paso = unPilote ? 0.15 : 0.20;
+  if (enX) {
+    for (double v : Repartir(e.y1 + 0.1, e.y2 - 0.1, BarrasEnAncho(ancho, 0.1, paso))) {
+      double a = 0, b = 0;
+      if (!CorteContorno(contorno, v, false, a, b)) continue;
+      Barra(L, P.X(a + 0.05), P.Y(v), P.X(b - 0.05), P.Y(v), grueso, kAceroCab);
+    }
+  }
+  if (enY) {
+    for (double u : Repartir(e.x1 + 0.1, e.x2 - 0.1, BarrasEnAncho(largo, 0.1, paso))) {
+      double a = 0, b = 0;
+      if (!CorteContorno(contorno, u, true, a, b)) continue;
+      Barra(L, P.X(u), P.Y(a + 0.05), P.X(u), P.Y(b - 0.05), unPilote ? grueso : 1, unPilote ? kAceroCab : kEstriboCab);
+    }
+  }
+  ColumnaPlanta(L, P, c.AX, c.AY, true);
+  CadenaH(L, P, e.y2 + renglon, {e.x1, e.x2}, e.y2 + 0.05, e.y2 + 0.05 + renglon, Rotulo::Sobre);
+  CadenaV(L, P, e.x2 + renglon, {e.y1, e.y2}, e.x2 + 0.05, e.x2 + 0.05 + renglon, Rotulo::Izquierda90);
+  if (!unPilote) {
+    const QString textoX = EtiquetaAcero(c.NP <= 2 ? QStringLiteral("AS") : QStringLiteral("ASX"), c.ASX);
+    Medida m = Fuente(L, textoX, 10);
+    Etiqueta(L, textoX, I(P.x + (e.x1 + e.x2) / 2 * s - m.w / 2.0), I(P.Y(e.y1) - m.h - 6 * t));
+    if (c.Asy > 0) {
+      const QString textoY = EtiquetaAcero(QStringLiteral("ASY"), c.Asy);
+      m = Fuente(L, textoY, 10);
+      Etiqueta(L, textoY, I(P.X(e.x2 + renglon) + 6 * t), I(P.y + m.w / 2.0), 90);
+    }
+  }
+  Titulo(L, I(P.x + e.x1 * s), P.Y(e.y2 + renglon) + 8);
+  Cerrar(L);
+}
+
+// The shared entry of both views: cleared surface, grid on screen, nothing while P is 0.
+bool PrepararSuperficie(Superficie& sup) {
+  sup.Cls();
+  if (ModoExportacion == 0) DibujarCuadricula(sup, EspaciadoCuadriculaCabezales);
+  if (DatosCabezal.P == 0.0) return false;
+  if (FactorZoom == 0.0) FactorZoom = 1.0;
+  sup.FijarFontName(QStringLiteral("Tahoma"));
+  sup.FijarForeColor(ColorRGB(kTextoBotonCab));
+  return DatosCabezal.NP >= 0 && DatosCabezal.NP <= 10 && sup.ScaleWidth() > 0 && sup.ScaleHeight() > 0;
+}
+
+// A record the design never filled (no plan, no depth) draws nothing more than the entry.
+bool MedidasDibujables(const DatosCabezalT& c) {
+  for (double v : {c.L1, c.L2, c.H, c.Diam})
+    if (!(v > 0.0) || !std::isfinite(v)) return false;
+  return std::isfinite(c.AX) && std::isfinite(c.AY);
+}
+
+}  // namespace
+
+int BarrasEnAncho(double ancho, double recubrimiento, double separacion) {
+  const double util = ancho - 2 * recubrimiento;
+  if (!(util >= 0.0) || !(separacion > 0.0) || !std::isfinite(util)) return 0;
+  return I(util / separacion) + 1;
+}
+
+std::vector<QPointF> ContornoCabezal(const DatosCabezalT& c) {
+  const bool poligonal = c.NP == 2 || c.NP == 5 || c.NP == 7 || c.NP == 10;
+  if (!poligonal || !(c.B > 0.0)) {
+    const double l = c.L1 / 2, b = c.L2 / 2;
+    return {{-l, -b}, {-l, b}, {l, b}, {l, -b}};
+  }
+  // The convex hull of the piles, counter-clockwise on the drawing (y downwards).
+  std::vector<QPointF> p;
+  for (const PilotePlanta& q : PosicionesPilotes(c)) p.emplace_back(q.x, q.y);
+  std::sort(p.begin(), p.end(), [](const QPointF& a, const QPointF& b) {
+    return a.x() < b.x() - 1e-12 || (std::abs(a.x() - b.x()) <= 1e-12 && a.y() < b.y());
+  });
+  const auto giro = [](const QPointF& o, const QPointF& a, const QPointF& b) {
+    return (a.x() - o.x()) * (b.y() - o.y()) - (a.y() - o.y()) * (b.x() - o.x());
+  };
+  std::vector<QPointF> h;
+  for (int pasada = 0; pasada < 2; ++pasada) {
+    const size_t inicio = h.size();
+    for (const QPointF& q : p) {
+      while (h.size() >= inicio + 2 && giro(h[h.size() - 2], h.back(), q) <= 1e-12) h.pop_back();
+      h.push_back(q);
+    }
+    h.pop_back();
+    std::reverse(p.begin(), p.end());
+  }
+  const size_t n = h.size();
+  // Outward normal of edge i (from h[i] to h[i+1]); the hull turns one way throughout.
+  std::vector<QPointF> normal(n);
+  double area = 0;
+  for (size_t i = 0; i < n; ++i) area += giro(QPointF(0, 0), h[i], h[(i + 1) % n]);
+  for (size_t i = 0; i < n; ++i) {
+    const QPointF d = h[(i + 1) % n] - h[i];
+    const double largo = std::hypot(d.x(), d.y());
+    QPointF m(d.y() / largo, -d.x() / largo);
+    if (area < 0) m = -m;
+    normal[i] = m;
+  }
+  // Lines n·x = k as (n, k); the corner of two of them.
+  const auto corte = [](QPointF n1, double k1, QPointF n2, double k2) {
+    const double det = n1.x() * n2.y() - n1.y() * n2.x();
+    return QPointF((k1 * n2.y() - k2 * n1.y()) / det, (n1.x() * k2 - n2.x() * k1) / det);
+  };
+  std::vector<QPointF> r;
+  for (size_t j = 0; j < n; ++j) {
+    const QPointF n1 = normal[(j + n - 1) % n], n2 = normal[j];
+    const QPointF v = h[j];
+    const double k1 = n1.x() * v.x() + n1.y() * v.y() + c.B, k2 = n2.x() * v.x() + n2.y() * v.y() + c.B;
+    const double coseno = n1.x() * n2.x() + n1.y() * n2.y();
+    if (coseno < -1e-9) {
+      // A corner sharper than square: cut across its bisector, B from the pile.
+      QPointF u = n1 + n2;
+      u /= std::hypot(u.x(), u.y());
+      const double ku = u.x() * v.x() + u.y() * v.y() + c.B;
+      r.push_back(corte(n1, k1, u, ku));
+      r.push_back(corte(u, ku, n2, k2));
+    } else {
+      r.push_back(corte(n1, k1, n2, k2));
+    }
+  }
+  return r;
+}
+
+void DibujarGeometriaCabezal(Superficie& superficie) {
+  if (!PrepararSuperficie(superficie) || !MedidasDibujables(DatosCabezal)) return;
+  Lienzo L{superficie};
+  if (DatosCabezal.NP == 0) Geometria1Pilote(L);
+  else GeometriaVariosPilotes(L);
+}
+
+void DibujarRefuerzoCabezal(Superficie& superficie) {
+  if (!PrepararSuperficie(superficie) || !MedidasDibujables(DatosCabezal)) return;
+  Lienzo L{superficie};
+  RefuerzoCabezalComun(L);
+}
+
+}  // namespace cimbra

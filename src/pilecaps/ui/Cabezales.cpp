@@ -1,0 +1,173 @@
+#include "pilecaps/ui/Cabezales.h"
+
+#include <QApplication>
+#include <utility>
+
+#include "core/engine/Estado.h"
+#include "core/ui/MensajeBox.h"
+#include "footings/engine/Reacciones.h"
+#include "pilecaps/engine/DatosCabezal.h"
+#include "pilecaps/engine/DisenoCabezales.h"
+#include "pilecaps/engine/GraficoCabezales.h"
+#include "pilecaps/engine/ResultadosCabezal.h"
+#include "pilecaps/engine/TablasCabezales.h"
+#include "pilecaps/ui/CabezalDatos.h"
+#include "pilecaps/ui/CabezalNueva.h"
+#include "pilecaps/ui/CabezalesG.h"
+#include "platform/db/BaseDatos.h"
+#include "platform/drawing/Dibujo.h"
+#include "platform/drawing/Superficie.h"
+#include "shell/ui/Abridores.h"
+
+namespace cimbra {
+
+namespace {
+
+ConfiguracionMarco ConfiguracionCabezales() {
+  ConfiguracionMarco c;
+  c.tablaLista = QStringLiteral("CabezalesP");
+  c.encabezadoLista = QStringLiteral("Tipos Cabezales");
+  c.encabezadoResultados = QStringLiteral("Datos y Resultados");
+  c.tituloVentana = QStringLiteral("Cabezales de Pilotes (Método de la Bielas)");
+  c.ventanaActiva = 8;
+  c.vistas = {{QStringLiteral("QzButton10"), QStringLiteral("Geometría del Cabezal"),
+               QStringLiteral("Mostra la geometría del cabezal seleccionado. ")},
+              {QStringLiteral("QzButton8"), QStringLiteral("Refuerzo del Cabezal"),
+               QStringLiteral("Mostrar el refuerzo del cabezal seleccionado. ")}};
+  c.generales = {QStringLiteral("General"), QStringLiteral("Datos Generales"),
+                 QStringLiteral("Editar los datos generales para el diseño. ")};
+  c.nuevo = {QStringLiteral("Nueva"), QStringLiteral("Crear Cabezal"), QStringLiteral("Crear un nuevo cabezal de pilotes. ")};
+  c.editar = {QStringLiteral("Editar"), QStringLiteral("Editar Cabezal"),
+              QStringLiteral("Editar el cabezal de pilotes seleccionado. ")};
+  c.renombrar = {QStringLiteral("Renombrar"), QStringLiteral("Renombrar Cabezal"),
+                 QStringLiteral("Renombrar el cabezal de pilotes seleccionado. ")};
+  c.eliminar = {QStringLiteral("Eliminar"), QStringLiteral("Eliminar Cabezal"),
+                QStringLiteral("Eliminar el cabezal de pilotes seleccionado. ")};
+  c.reporteGraficos = {QStringLiteral("Exportar Gráficos"), QStringLiteral("Gráficos Cabezales"),
+                       QStringLiteral("Exportar los gráficos de los cabezales de pilotes. ")};
+  c.reportes = {QStringLiteral("Reportes"), QStringLiteral("Exportar Reportes"),
+                QStringLiteral("Exportar los resportes de los cabezales de pilotes. ")};
+  c.excel = {QStringLiteral("Exportar el Análisis y Diseño a Excel"), QStringLiteral("Exportar Excel"),
+             QStringLiteral("Exportar los Resultados del Análisis a Excel. ")};
+  c.exportarImagen = {QStringLiteral("Exportar Imagen"), QStringLiteral("Exportar la Imagen"),
+                      QStringLiteral("Exportar la imagen seleccionada. ")};
+  c.retorno = {QStringLiteral("Retorno"), QString(), QStringLiteral(" Retorno ")};
+  c.tipAnterior = QStringLiteral(" Cabezal Anterior ");
+  c.tipSiguiente = QStringLiteral(" Siguiente Cabezal ");
+  c.prefijoEliminar = QStringLiteral("CABEZAL: ");
+  c.preguntaEliminar = QStringLiteral("¿Esta Usted Seguro de Eliminar el Cabezal Seleccionado?");
+  c.encabezadoEliminar = QStringLiteral("Eliminar Cabezales...");
+  c.tipoRenombrar = 8;
+  c.tablasRenombrar = {QStringLiteral("CabezalesP")};
+  c.indiceReporte = 8;
+  // The drawing report's template that names each picture's element and view.
+  c.graficosZapatas = 1;
+  c.tituloGraficos = QStringLiteral("CABEZALES DE PILOTES");
+  c.textoEditarMenu = QStringLiteral("Editar el Cabezal Seleccionado...");
+  // The plan's chains and the loads stand beside the views in pixels that do not scale.
+  c.anchoMinimoDibujo = 420;
+  return c;
+}
+
+}  // namespace
+
+Cabezales::Cabezales(QWidget* padre) : VentanaDiseno(ConfiguracionCabezales(), padre) {
+  setObjectName(QStringLiteral("Cabezales"));
+  // The first capture after the window opens asks for the reaction file.
+  CaminoReacciones.clear();
+  TituloReacciones.clear();
+  Cargar();
+}
+
+bool Cabezales::LeerDatosGenerales() { return LeerDatosGeneralesCabezales(ConexionProyecto); }
+
+void Cabezales::LeaElemento() {
+  // A value outside its box's range is kept as read and the design refuses it; the user learns
+  // here which file, table and column hold it.
+  const QString aviso = LeaCabezal(RecordsetLista, DatosCabezal);
+  if (!aviso.isEmpty()) MostrarMensaje(aviso, QStringLiteral("Leer Cabezal..."), QStringLiteral("Cimbra 2024"), 0, 0, 2);
+}
+
+void Cabezales::InicializarElemento() { InicializarDatosCabezal(DatosCabezal); }
+
+ResultadoCalculo Cabezales::CalcularElemento() {
+  rechazo_ = CalcularCabezal(DatosCabezal, DatosGeneralesDiseno.FY);
+  if (rechazo_.isEmpty()) return ResultadoCalculo::Disenado;
+  // Nothing of an earlier cap stays in the record's results.
+  LimpiarResultadosCabezal(DatosCabezal);
+  return ResultadoCalculo::Rechazado;
+}
+
+HojaResultados Cabezales::HojaResultadosElemento() {
+  return HojaResultadosCabezal(DatosCabezal, NombreFundacion);
+}
+
+HojaResultados Cabezales::HojaRechazo() {
+  return HojaElementoRechazado(Configuracion().encabezadoResultados, QStringLiteral("CABEZAL: ") + NombreFundacion,
+                               DatosCabezal.Titulo, rechazo_);
+}
+
+void Cabezales::DibujarVista(Superficie& superficie, int vista) {
+  // A refused cap has no plan to draw: the cleared surface (with its grid on screen) only.
+  if (!rechazo_.isEmpty()) {
+    superficie.Cls();
+    if (ModoExportacion == 0) DibujarCuadricula(superficie, EspaciadoCuadriculaCabezales);
+    return;
+  }
+  if (vista == 0) DibujarGeometriaCabezal(superficie);
+  else if (vista == 1) DibujarRefuerzoCabezal(superficie);
+}
+
+bool Cabezales::MostrarNuevoElemento() {
+  CabezalNueva dialogo(this);
+  dialogo.exec();
+  return RespuestaDialogo != 0;
+}
+
+bool Cabezales::MostrarDatosElemento() {
+  CabezalDatos dialogo(this);
+  dialogo.exec();
+  return RespuestaDialogo == -1;
+}
+
+void Cabezales::MostrarDatosGenerales() {
+  {
+    CabezalesG dialogo(this);
+    dialogo.exec();
+  }
+  if (RespuestaDialogo == -1 && !ListaVacia()) {
+    RecordsetLista.fijarPosicion(FilaActiva());
+    LeaElemento();
+    Calcular();
+    DibujarVistaActual();
+  }
+  RespuestaDialogo = 0;
+}
+
+bool Cabezales::AgregarFilaReporte(Registros& reporte, int numero) {
+  return AgregarFilaReporteCabezal(reporte, numero, RecordsetLista.texto(QStringLiteral("Nombre")),
+                                   RecordsetLista.texto(QStringLiteral("Titulo")), DatosCabezal);
+}
+
+void Cabezales::ExportarPantallaExcel(const QString& camino) {
+  DisenoLibroResultados d;
+  d.nombreHoja = QStringLiteral("CABEZALES DE PILOTES");
+  d.usuario = UsuarioPrograma;
+  d.titulo = QStringLiteral("Cabezales de Pilotes por Método de las Bielas").toUpper();
+  d.tituloHoja = QStringLiteral("DATOS GENERALES Y RESULTADOS");
+  d.secciones = {{QStringLiteral("DATOS GENERALES"), 47}, {QStringLiteral("RESULTADOS DEL ANÁLISIS"), 44}};
+  d.subrayados = {QStringLiteral("Dimensiones"), QStringLiteral("Cargas de"), QStringLiteral("Datos de"),
+                  QStringLiteral("Estribos")};
+  // Geometry at D7, reinforcement at J7, each drawn whole on 9000 x 7500 twips.
+  ExportarLibroResultados(camino, std::move(d), {{0, QPoint(7, 4)}, {1, QPoint(7, 10)}}, QSize(600, 500));
+}
+
+void RegistrarCabezales() {
+  RegistrarAbridor(QStringLiteral("ID_CabezalesP"), [] {
+    QWidget* padre = QApplication::activeWindow();
+    Cabezales ventana(padre);
+    ventana.exec();
+  });
+}
+
+}  // namespace cimbra

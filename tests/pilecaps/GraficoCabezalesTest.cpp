@@ -1,0 +1,216 @@
+// Pile-cap drawings: the 1-pile cap's geometry at its pixel positions on a known surface, the
+// zoom and guard rules of both views, the cap outlines, bar counts that reach zero, and both
+// views of a cap of every type with every label clear of the others and of the lines.
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <cmath>
+
+#include "core/engine/Estado.h"
+#include "pilecaps/engine/DatosCabezal.h"
+#include "pilecaps/engine/DisenoCabezales.h"
+#include "pilecaps/engine/GraficoCabezales.h"
+#include "platform/drawing/Dibujo.h"
+#include "platform/drawing/Superficie.h"
+
+using namespace cimbra;
+
+namespace {
+
+QColor Pixel(Superficie& s, int x, int y) { return QColor(s.Imagen().pixel(x, y)); }
+bool Rojo(Superficie& s, int x, int y) { return Pixel(s, x, y) == QColor(255, 0, 0); }
+
+// Each test starts at zoom 1 without pan, on screen.
+class DibujoCabezal : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    FactorZoom = 1.0;
+    DesplazamientoX = DesplazamientoY = 0;
+    ModoExportacion = 0;
+    OpcionCuadricula = -1;
+  }
+};
+
+// The 1-pile cap of the worked drawing: D 0.5, L1 = L2 = 0.8, H 1.0, column 0.4 x 0.4.
+DatosCabezalT UnPilote() {
+  DatosCabezalT c;
+  c.Nombre = QStringLiteral("CP-1");
+  c.Titulo = QStringLiteral("CABEZAL DE PRUEBA");
+  c.P = 45;
+  c.NP = 0;
+  c.Diam = 0.5;
+  c.AX = c.AY = 0.4;
+  c.L1 = c.L2 = 0.8;
+  c.H = 1.0;
+  c.D = 0.85;
+  return c;
+}
+
+DatosCabezalT Disenado(int NP) {
+  DatosCabezalT c;
+  c.Nombre = QStringLiteral("C-%1").arg(NP);
+  c.Titulo = QStringLiteral("CABEZAL TIPO %1").arg(NP);
+  c.NP = static_cast<int16_t>(NP);
+  c.P = 150;
+  c.MX = 10;
+  c.MY = 5;
+  c.Diam = 0.5;
+  c.AX = 0.4;
+  c.AY = 0.5;
+  EXPECT_EQ(CalcularCabezal(c, 4200), QString());
+  return c;
+}
+
+}  // namespace
+
+TEST_F(DibujoCabezal, GeometriaDeUnPiloteEnSusPixeles) {
+  DatosCabezal = UnPilote();
+  Superficie s(800, 400);
+  DibujarGeometriaCabezal(s);
+  EXPECT_DOUBLE_EQ(EscalaDibujo.EscalaBase, 1.0 / 120) << "the height candidate 120 governs";
+  EXPECT_DOUBLE_EQ(EscalaDibujo.FactorTexto, 1.0);
+  // Elevation (XE 304): the cap x 256 to 352, y 140 to 260; the pile head below to 296.
+  EXPECT_EQ(Pixel(s, 300, 200), QColor(176, 193, 198)) << "cap in concrete";
+  EXPECT_EQ(Pixel(s, 304, 120), QColor(176, 193, 198)) << "column stub up to y 92";
+  EXPECT_NE(Pixel(s, 304, 290), QColor(255, 255, 255)) << "pile head down to y 296";
+  for (int x : {262, 300, 346}) EXPECT_TRUE(Rojo(s, x, 314)) << "length's line on y 314, x " << x;
+  EXPECT_TRUE(Rojo(s, 256, 280)) << "its witness line from y 272 to 326";
+  EXPECT_TRUE(Rojo(s, 238, 200)) << "depth's line on x 238";
+  EXPECT_TRUE(Rojo(s, 280, 278)) << "the diameter's short line from x 274 to 286 on y 278";
+  EXPECT_TRUE(Rojo(s, 328, 278)) << "and from 334 to 322";
+  EXPECT_NE(Pixel(s, 304, 80), QColor(255, 255, 255)) << "load arrow above its tip at y 89";
+  // Plan (XP 496): cap x 448 to 544, y 152 to 248; pile of radius 30; column hatched.
+  EXPECT_EQ(Pixel(s, 496, 228), QColor(140, 145, 144)) << "pile disc outside the column";
+  EXPECT_EQ(Pixel(s, 452, 170), QColor(176, 193, 198)) << "cap corner beyond the pile";
+  for (int x : {452, 496, 540}) EXPECT_TRUE(Rojo(s, x, 278) || Rojo(s, x + 1, 278)) << "chain on y 278, x " << x;
+  EXPECT_TRUE(Rojo(s, 470, 308)) << "overall on y 308";
+  EXPECT_TRUE(Rojo(s, 562, 200)) << "width on x 562";
+  EXPECT_TRUE(Rojo(s, 430, 200)) << "left chain on x 430";
+  // The labels asked for their places and got them, the title under the elevation's left face.
+  bool titulo = false;
+  for (const EtiquetaColocada& e : s.Etiquetas()) {
+    if (e.texto == "CABEZAL DE PRUEBA ( CP-1 )") {
+      titulo = true;
+      EXPECT_EQ(e.pedido, QPoint(256, 332));
+    }
+    if (e.texto == "P = 45.000 tf") EXPECT_EQ(e.pedido.x(), 319);
+    if (e.texto.startsWith("H >= ")) EXPECT_EQ(e.texto, "H >= 1.00");
+  }
+  EXPECT_TRUE(titulo);
+  EXPECT_EQ(RevisarEtiquetas(s), QStringList());
+}
+
+TEST_F(DibujoCabezal, ZoomGuardiaYExportacion) {
+  DatosCabezal = UnPilote();
+  Superficie s(800, 400);
+  DibujarGeometriaCabezal(s);
+  // Zoom 2 about the same centre: twice the scale, labels and symbols twice as large.
+  FactorZoom = 2.0;
+  DibujarGeometriaCabezal(s);
+  EXPECT_DOUBLE_EQ(EscalaDibujo.EscalaBase, 1.0 / 120) << "kept from the drawing at zoom 1";
+  EXPECT_DOUBLE_EQ(EscalaDibujo.FactorSimbolo, 2.0);
+  EXPECT_EQ(Pixel(s, 400, 200), QColor(226, 232, 239)) << "the views move apart about the centre";
+  // A zoom of 0 draws at 1 and stays 1.
+  FactorZoom = 0;
+  DibujarRefuerzoCabezal(s);
+  EXPECT_EQ(FactorZoom, 1.0);
+  // P = 0: the grid alone; in export mode not even that.
+  DatosCabezal.P = 0;
+  DibujarGeometriaCabezal(s);
+  EXPECT_TRUE(s.Etiquetas().empty());
+  EXPECT_EQ(Pixel(s, 80, 100), QColor(226, 232, 239));
+  ModoExportacion = -1;
+  DatosCabezal = UnPilote();
+  DatosCabezal.NP = 11;
+  DibujarRefuerzoCabezal(s);
+  EXPECT_EQ(Pixel(s, 80, 100), QColor(255, 255, 255)) << "a type outside 0 to 10 draws nothing";
+  // A surface without size and a record the design never filled draw nothing and fail in nothing.
+  DatosCabezal = UnPilote();
+  Superficie vacia(0, 0);
+  DibujarGeometriaCabezal(vacia);
+  DatosCabezal.L1 = 0;
+  DibujarRefuerzoCabezal(s);
+  EXPECT_TRUE(s.Etiquetas().empty());
+}
+
+TEST_F(DibujoCabezal, ContornosDeLosCabezales) {
+  struct Caso {
+    int NP;
+    const char* que;
+    size_t lados;
+  };
+  const Caso casos[] = {{1, "dos pilotes: rectángulo", 4}, {2, "tres pilotes: triángulo con esquinas cortadas", 6},
+                        {5, "seis en hexágono", 6},      {7, "siete en hexágono", 6},
+                        {9, "nueve: rectángulo", 4},     {10, "diez: hexágono alargado", 6}};
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.que);
+    const DatosCabezalT c = Disenado(k.NP);
+    const std::vector<QPointF> contorno = ContornoCabezal(c);
+    ASSERT_EQ(contorno.size(), k.lados);
+    // Every pile's face lies at least 0.15 m inside the edges, the outer piles' exactly: centres B
+    // or more from every side.
+    double menor = 1e9;
+    for (const PilotePlanta& p : PosicionesPilotes(c)) {
+      double cercana = 1e9;
+      for (size_t i = 0; i < contorno.size(); ++i) {
+        const QPointF a = contorno[i], b = contorno[(i + 1) % contorno.size()];
+        const QPointF d = b - a;
+        const double largo = std::hypot(d.x(), d.y());
+        cercana = std::min(cercana, std::abs((p.x - a.x()) * d.y() - (p.y - a.y()) * d.x()) / largo);
+      }
+      EXPECT_GE(cercana, c.B - 1e-9);
+      menor = std::min(menor, cercana);
+    }
+    EXPECT_NEAR(menor, c.B, 1e-9);
+    if (k.NP == 2 || k.NP == 5 || k.NP == 7 || k.NP == 10) {
+      // The long sides are L1; the triangle's three cut sides are C1.
+      std::vector<double> lados;
+      for (size_t i = 0; i < contorno.size(); ++i)
+        lados.push_back(std::hypot(contorno[(i + 1) % 6].x() - contorno[i].x(), contorno[(i + 1) % 6].y() - contorno[i].y()));
+      std::sort(lados.begin(), lados.end());
+      EXPECT_NEAR(lados.back(), c.L1, 1e-9);
+      if (k.NP == 2) EXPECT_NEAR(lados.front(), c.C1, 1e-9);
+      double y1 = 1e9, y2 = -1e9;
+      for (const QPointF& q : contorno) {
+        y1 = std::min(y1, q.y());
+        y2 = std::max(y2, q.y());
+      }
+      EXPECT_NEAR(y2 - y1, c.L2, 1e-9) << "the depth across";
+    }
+  }
+}
+
+TEST_F(DibujoCabezal, BarrasQueNoCabenNoDividenPorCero) {
+  EXPECT_EQ(BarrasEnAncho(2.05, 0.1, 0.2), 10);
+  EXPECT_EQ(BarrasEnAncho(0.2, 0.1, 0.2), 1) << "no room beyond the cover: one bar in the middle";
+  EXPECT_EQ(BarrasEnAncho(0.15, 0.1, 0.2), 0);
+  EXPECT_EQ(BarrasEnAncho(1.0, 0.1, 0), 0);
+  // A cap too narrow for its bars: the reinforcement view draws the rest.
+  DatosCabezal = Disenado(3);
+  DatosCabezal.L2 = 0.15;
+  Superficie s(900, 600);
+  DibujarRefuerzoCabezal(s);
+  EXPECT_FALSE(s.Etiquetas().empty());
+}
+
+TEST_F(DibujoCabezal, CadaTipoEnSusDosVistasSinEtiquetasEncimadas) {
+  for (int NP = 0; NP <= 10; ++NP) {
+    for (QSize tamano : {QSize(900, 600), QSize(1400, 800)}) {
+      SCOPED_TRACE(QStringLiteral("tipo %1, %2 x %3").arg(NP).arg(tamano.width()).arg(tamano.height()).toStdString());
+      DatosCabezal = Disenado(NP);
+      Superficie s(tamano.width(), tamano.height());
+      DibujarGeometriaCabezal(s);
+      EXPECT_EQ(RevisarEtiquetas(s).join(" | ").toStdString(), "");
+      bool titulo = false;
+      for (const EtiquetaColocada& e : s.Etiquetas()) {
+        titulo = titulo || e.texto.endsWith("( " + DatosCabezal.Nombre + " )");
+        EXPECT_TRUE(QRect(0, 0, tamano.width(), tamano.height()).contains(e.caja)) << e.texto.toStdString();
+      }
+      EXPECT_TRUE(titulo);
+      DibujarRefuerzoCabezal(s);
+      EXPECT_EQ(RevisarEtiquetas(s).join(" | ").toStdString(), "");
+      for (const EtiquetaColocada& e : s.Etiquetas())
+        EXPECT_TRUE(QRect(0, 0, tamano.width(), tamano.height()).contains(e.caja)) << e.texto.toStdString();
+    }
+  }
+}

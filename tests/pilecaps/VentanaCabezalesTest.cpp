@@ -1,0 +1,352 @@
+// The pile-cap window driven through its controls offscreen: the life of a cap through its
+// dialogs, the list and the move buttons, the general data, a design the window refuses, the
+// reports and exports, the capture of building reactions and the toolbar's opener.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QTest>
+
+#include "Apoyo.h"
+#include "Guion.h"
+#include "PasosExportacion.h"
+#include "VentanaProyecto.h"
+#include "controls/combo/VyrCombo.h"
+#include "controls/double/VyrDouble.h"
+#include "controls/long/VyrLong.h"
+#include "controls/option/VyrOption.h"
+#include "controls/textbox/VyrText.h"
+#include "controls/vyrbasic/VyrButton.h"
+#include "core/engine/Caminos.h"
+#include "core/engine/Estado.h"
+#include "footings/engine/Reacciones.h"
+#include "footings/ui/ReaccionesEdificio10.h"
+#include "pilecaps/engine/DatosCabezal.h"
+#include "pilecaps/ui/CabezalDatos.h"
+#include "pilecaps/ui/CabezalNueva.h"
+#include "pilecaps/ui/Cabezales.h"
+#include "pilecaps/ui/CabezalesG.h"
+#include "platform/db/BaseDatos.h"
+#include "platform/grid/Grid.h"
+#include "platform/workbook/LectorXlsx.h"
+#include "reports/engine/EstadoReportes.h"
+#include "reports/engine/FuenteDatos.h"
+#include "reports/ui/ArchivosExportados.h"
+#include "shell/ui/Abridores.h"
+#include "shell/ui/Escritorio.h"
+#include "support/Soporte.h"
+
+using namespace cimbra;
+using prueba::Guion;
+using prueba::Teclear;
+
+namespace {
+
+void PulsarCab(QWidget* b) { QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center()); }
+
+QStringList ListaCab(Cabezales& w) {
+  QStringList nombres;
+  for (int i = 1; i <= w.Spread3->filas(); ++i) nombres << w.Spread3->texto(1, i);
+  return nombres;
+}
+
+QStringList HojaCab(Cabezales& w) {
+  QStringList filas;
+  for (int i = 1; i <= w.Spread1->filas(); ++i) filas << w.Spread1->texto(1, i);
+  return filas;
+}
+
+QString FilaCabezal(const QString& nombre, double p, int np, double diam = 0.5, double ax = 0.4, double ay = 0.4) {
+  return QStringLiteral("INSERT INTO CabezalesP (Nombre, Titulo, P, MX, MY, NP, Diam, AX, AY, OpcionSeparacion) "
+                        "VALUES ('%1', 'CABEZAL %1', %2, 5, 3, %3, %4, %5, %6, 0)")
+      .arg(nombre)
+      .arg(p)
+      .arg(np)
+      .arg(diam)
+      .arg(ax)
+      .arg(ay);
+}
+
+class VentanaCabezales : public prueba::VentanaProyecto {};
+
+}  // namespace
+
+TEST_F(VentanaCabezales, VidaDeUnCabezalPorSusDialogos) {
+  Filas({FilaCabezal("C-5", 120, 3)});
+  Cabezales w;
+  w.show();
+  QApplication::processEvents();
+  ASSERT_EQ(ListaCab(w), QStringList{"C-5"});
+  EXPECT_TRUE(w.windowTitle().startsWith("CABEZALES DE PILOTES (MÉTODO DE LA BIELAS)  PROYECTO:["));
+  EXPECT_EQ(HojaCab(w).value(0), "CABEZAL: C-5");
+
+  Guion g;
+  g.Paso("CabezalNueva", [&](QWidget* d) {
+    auto* n = static_cast<CabezalNueva*>(d);
+    Teclear(n->Text1, " c-5 ", false);
+    Teclear(n->Text2, "CABEZAL NUEVO", false);
+    PulsarCab(n->Button1);  // refused: the name exists
+    EXPECT_TRUE(n->isVisible());
+    Teclear(n->Text1, " c-1 ", false);
+    Teclear(n->Text2, "   ", false);
+    PulsarCab(n->Button1);  // refused: blank title, no message
+    Teclear(n->Text2, " CABEZAL NUEVO ", false);
+    PulsarCab(n->Button1);
+  });
+  g.Paso("CabezalDatos", [&](QWidget* d) {
+    auto* c = static_cast<CabezalDatos*>(d);
+    EXPECT_EQ(c->LabelNombre->text(), "TIPO: C-1");
+    EXPECT_EQ(c->Combo1->ListIndex(), 0) << "a new cap starts on one pile";
+    EXPECT_TRUE(c->R1->isHidden()) << "one pile: no spacing shown";
+    EXPECT_EQ(c->Double4->Value(), "0.5");
+    EXPECT_EQ(c->Double5->Value(), "0.4");
+    PulsarCab(c->QzButton2);  // P = 0: refused without a message
+    Teclear(c->Double1, "150");
+    Teclear(c->Double2, "-8");
+    // The type list counts once it has been dropped down.
+    emit c->Combo1->DropDown();
+    c->Combo1->SetListIndex(3);
+    emit c->Combo1->Click();
+    EXPECT_FALSE(c->R1->isHidden());
+    EXPECT_EQ(c->R1->text(), "1.25") << "2.5 x 0.5 m with two decimals";
+    c->Option2->SetValue(true);
+    EXPECT_EQ(c->R1->text(), "1.5") << "the option shows the stored diameter times 3";
+    Teclear(c->Double6, "0");
+    Teclear(c->Text1, "", false);
+    Teclear(c->Text1, "   ", false);
+    PulsarCab(c->QzButton2);  // blank title: message
+    Teclear(c->Text1, "CABEZAL DE CUATRO", false);
+    PulsarCab(c->QzButton2);
+    EXPECT_EQ(RespuestaDialogo, -1);
+    EXPECT_TRUE(c->isVisible()) << "the dialog stays open after a save";
+    EXPECT_FALSE(c->Modificado());
+    PulsarCab(c->QzButton1);
+  });
+  PulsarCab(w.QzButton1);
+  ASSERT_TRUE(g.PasosCumplidos());
+  QStringList textos;
+  for (const auto& m : g.mensajes) textos << m.texto;
+  ASSERT_EQ(textos.size(), 2);
+  EXPECT_TRUE(textos[0].startsWith("El Cabezal: C-5\n")) << textos[0].toStdString();
+  EXPECT_TRUE(textos[0].endsWith("Este Cabezal de Pilotes ya Existe en el Proyecto... \n"));
+  EXPECT_EQ(g.mensajes[0].encabezado, "Crear Nueva Zapata...");
+  EXPECT_EQ(textos[1], "¡Debe entrar el Título del Cabezal!");
+
+  // The new cap closes the list, selected there, until the list is read again.
+  EXPECT_EQ(ListaCab(w), (QStringList{"C-5", "C-1"}));
+  EXPECT_EQ(w.FilaActiva(), 2);
+  Registros rs;
+  AbrirRecordset(ConexionProyecto, rs, "SELECT * FROM CabezalesP WHERE Nombre = ?", {"C-1"});
+  EXPECT_EQ(rs.texto("Titulo"), "CABEZAL DE CUATRO");
+  EXPECT_DOUBLE_EQ(rs.numero("P"), 150);
+  EXPECT_DOUBLE_EQ(rs.numero("MX"), -8);
+  EXPECT_EQ(static_cast<int>(rs.numero("NP")), 3);
+  EXPECT_DOUBLE_EQ(rs.numero("AY"), 0.4) << "an AY of 0 is saved as AX";
+  EXPECT_EQ(static_cast<int>(rs.numero("OpcionSeparacion")), 1);
+  const QStringList hoja = HojaCab(w);
+  ASSERT_EQ(hoja.size(), 29);
+  EXPECT_EQ(hoja[0], "CABEZAL: C-1");
+  EXPECT_EQ(hoja[8], " Número de Pilotes = 4");
+  EXPECT_EQ(hoja[10], " 3.0 Diámetro del Pilote = 1.50 m");
+  EXPECT_EQ(hoja.last(), "");
+
+  // Step through the list with the move buttons.
+  w.Spread3->fijarCeldaActiva(1, 1);
+  QApplication::processEvents();
+  EXPECT_EQ(DatosCabezal.Nombre, "C-5");
+  EXPECT_FALSE(w.BtoMove[0]->Enabled());
+  EXPECT_TRUE(w.BtoMove[1]->Enabled());
+  PulsarCab(w.BtoMove[1]);
+  EXPECT_EQ(w.FilaActiva(), 2);
+  EXPECT_EQ(DatosCabezal.Nombre, "C-1");
+  EXPECT_TRUE(w.BtoMove[0]->Enabled());
+  EXPECT_FALSE(w.BtoMove[1]->Enabled());
+
+  // Editing and closing at once asks nothing and saves nothing.
+  g.Paso("CabezalDatos", [&](QWidget* d) { PulsarCab(static_cast<CabezalDatos*>(d)->QzButton1); });
+  const int antes = g.mensajes.size();
+  PulsarCab(w.QzButton5);
+  EXPECT_EQ(g.mensajes.size(), antes);
+
+  // Delete: the title and the name in the question; "Sí" removes the row.
+  g.Responder({1});
+  PulsarCab(w.QzButton6);
+  EXPECT_EQ(g.mensajes.last().texto,
+            "CABEZAL: C-1\nCABEZAL DE CUATRO\n¿Esta Usted Seguro de Eliminar el Cabezal Seleccionado?");
+  EXPECT_EQ(g.mensajes.last().encabezado, "Eliminar Cabezales...");
+  EXPECT_EQ(ListaCab(w), QStringList{"C-5"});
+}
+
+TEST_F(VentanaCabezales, DatosGeneralesYDisenoRechazado) {
+  // A column larger than the cap of one pile: the design refuses it and nothing is drawn.
+  Filas({FilaCabezal("A", 80, 0, 0.5, 1.2, 1.2), FilaCabezal("B", 150, 6)});
+  Cabezales w;
+  w.show();
+  QApplication::processEvents();
+  ASSERT_EQ(DatosCabezal.Nombre, "A");
+  EXPECT_EQ(w.MensajeRechazo(), "La columna es mayor que el cabezal.");
+  EXPECT_EQ(HojaCab(w).value(2), "La columna es mayor que el cabezal.");
+  EXPECT_TRUE(w.Picture1 != nullptr);
+  w.Spread3->fijarCeldaActiva(1, 2);
+  QApplication::processEvents();
+  ASSERT_EQ(DatosCabezal.Nombre, "B");
+  EXPECT_TRUE(w.MensajeRechazo().isEmpty());
+  const double asx4200 = DatosCabezal.ASX;
+
+  Guion g;
+  g.Paso("CabezalesG", [&](QWidget* d) {
+    auto* c = static_cast<CabezalesG*>(d);
+    EXPECT_EQ(c->Long1->Value(), "250");
+    EXPECT_EQ(c->Long2->Value(), "4200");
+    Teclear(c->Long2, "2800");
+    PulsarCab(c->QzButton8);
+  });
+  PulsarCab(w.QzButton7);
+  ASSERT_TRUE(g.PasosCumplidos());
+  EXPECT_EQ(DatosGeneralesDiseno.FY, 2800);
+  EXPECT_NEAR(DatosCabezal.ASX, asx4200 * 4200 / 2800, 1e-9) << "the cap on screen is designed again";
+  Registros rs;
+  AbrirRecordset(ConexionProyecto, rs, "ZapatasGR");
+  EXPECT_EQ(static_cast<int>(rs.numero("FY")), 2800);
+  EXPECT_EQ(static_cast<int>(rs.numero("FC")), 250);
+  // Esc leaves the table as it was.
+  g.Paso("CabezalesG", [&](QWidget* d) {
+    Teclear(static_cast<CabezalesG*>(d)->Long2, "5000");
+    QTest::keyClick(d, Qt::Key_Escape);
+  });
+  PulsarCab(w.QzButton7);
+  EXPECT_EQ(DatosGeneralesDiseno.FY, 2800);
+}
+
+TEST_F(VentanaCabezales, ReportesYExportaciones) {
+  Filas({FilaCabezal("C-2", 100, 1), FilaCabezal("C-3", 130, 2), FilaCabezal("C-9", 420, 9, 0.6, 0.7, 0.7)});
+  Cabezales w;
+  w.show();
+  QApplication::processEvents();
+  w.Spread3->fijarCeldaActiva(1, 2);
+  QApplication::processEvents();
+  ASSERT_EQ(DatosCabezal.Nombre, "C-3");
+  Guion g;
+  const QString carpeta = prueba::CarpetaNueva("exportaciones-cabezales");
+  prueba::GuardarExportacionesEn(carpeta, "cabezal");
+
+  // Result report: one row per cap from the template Cabezales.
+  g.Paso("ImpreReport", &prueba::ExportarReportePdf);
+  w.ReporteResultados();
+  ASSERT_TRUE(QFile::exists(carpeta + "/reporte.pdf"));
+  EXPECT_GT(QFileInfo(carpeta + "/reporte.pdf").size(), 1000);
+  QFile::remove(carpeta + "/reporte.pdf");
+  {
+    const FuenteDatosMemoria base = LeerBaseReporte(ArchivoBaseReporte(), {"Generales", "Cabezales"});
+    const auto filas = base.Filas("Cabezales");
+    ASSERT_EQ(filas.size(), 3);
+    EXPECT_EQ(filas[0].value("Nombre").toString(), "C-2");
+    EXPECT_EQ(filas[2].value("Numero").toInt(), 3);
+    EXPECT_EQ(filas[2].value("NP").toInt(), 9);
+    EXPECT_GT(filas[2].value("ASX").toDouble(), 0.0);
+    EXPECT_EQ(filas[1].value("Titulo").toString(), "CABEZAL C-3");
+    EXPECT_EQ(base.Filas("Generales")[0].value("FC").toInt(), 250);
+  }
+  EXPECT_EQ(DatosCabezal.Nombre, "C-3") << "the selection is kept";
+  EXPECT_EQ(HojaCab(w).first(), "CABEZAL: C-3");
+
+  // Drawing report: both views of every cap.
+  prueba::PasosReporteGrafico(g);
+  PulsarCab(w.QzButton11);
+  EXPECT_TRUE(QFile::exists(carpeta + "/reporte.pdf"));
+  {
+    const FuenteDatosMemoria base = LeerBaseReporte(ArchivoBaseReporte(), {"Generales", "Grafico"});
+    const auto pictures = base.Filas("Grafico");
+    ASSERT_EQ(pictures.size(), 6);
+    EXPECT_EQ(pictures[5].value("Numero").toInt(), 6);
+    EXPECT_EQ(base.Filas("Generales")[0].value("Titulo").toString(), "CABEZALES DE PILOTES");
+  }
+  EXPECT_EQ(w.Vista(), 0);
+  EXPECT_EQ(ModoExportacion, 0);
+
+  // Drawing export at 14000 x 9500 twips.
+  prueba::PasoExportarPantalla(g);
+  PulsarCab(w.Button1);
+  EXPECT_EQ(QImage(carpeta + "/cabezal.bmp").size(), QSize(933, 633));
+
+  // Workbook: the sheet's lines from B7, the two views at D7 and beside it.
+  prueba::PasosLibro(g);
+  PulsarCab(w.QzExcel);
+  FijarSelectorGuardar({});
+  ASSERT_TRUE(QFile::exists(carpeta + "/cabezal.xlsx"));
+  EXPECT_EQ(g.mensajes.last().texto, "¿Desea Abrir el Archivo Creado de Excel?");
+  EXPECT_EQ(OpcionCuadricula, -1);
+  if (prueba::HayUnzip()) {
+    prueba::LectorXlsx x(carpeta + "/cabezal.xlsx");
+    ASSERT_TRUE(x.valido());
+    EXPECT_EQ(x.Hojas(), QStringList{"CABEZALES DE PILOTES"});
+    EXPECT_EQ(x.Celda(1, "B4").valor, "CABEZALES DE PILOTES POR MÉTODO DE LAS BIELAS");
+    EXPECT_EQ(x.Celda(1, "B6").valor, "DATOS GENERALES Y RESULTADOS");
+    EXPECT_EQ(x.Celda(1, "B7").valor, "CABEZAL: C-3");
+    EXPECT_EQ(x.Celda(1, "B9").valor, "DATOS GENERALES");
+    const QStringList anclas = x.AnclasImagenes(1);
+    ASSERT_EQ(anclas.size(), 2);
+    EXPECT_EQ(anclas[0], "D7");
+  }
+}
+
+TEST_F(VentanaCabezales, CapturaDeReaccionesEnElDialogo) {
+  Filas({FilaCabezal("C-1", 10, 1)});
+  const QString reacciones = prueba::ArchivoReacciones("captura-cabezal");
+  Cabezales w;
+  w.show();
+  QApplication::processEvents();
+  int pedidos = 0;
+  FijarDialogoArchivo([&](QWidget*, const PeticionArchivo& p, QString* elegido) {
+    EXPECT_EQ(p.titulo, "Reacciones Vuzoduzurer Norvel 2025");
+    ++pedidos;
+    *elegido = reacciones;
+    return true;
+  });
+  Guion g;
+  g.Paso("CabezalDatos", [&](QWidget* d) {
+    auto* c = static_cast<CabezalDatos*>(d);
+    PulsarCab(c->QzButton3);
+    // Support A-1, case 2: P 41.2, MX 0.64, MY -2.15.
+    EXPECT_EQ(c->Double1->Value(), "41.2");
+    EXPECT_EQ(c->Double2->Value(), "0.64");
+    EXPECT_EQ(c->Double3->Value(), "-2.15");
+    EXPECT_TRUE(c->Modificado()) << "a capture counts as a change";
+    g.Responder({1});  // closing asks; "Sí" saves
+    PulsarCab(c->QzButton1);
+  });
+  g.Paso("ReaccionesEdificio10", [&](QWidget* d) {
+    auto* r = static_cast<ReaccionesEdificio10*>(d);
+    ASSERT_EQ(r->Spread1->filas(), 6);
+    EXPECT_TRUE(r->Spread1->isColumnHidden(5)) << "no footing area for a cap";
+    r->Spread1->fijarCeldaActiva(3, 2);
+    g.Responder({1});
+    PulsarCab(r->QzButton7);
+  });
+  PulsarCab(w.QzButton5);
+  FijarDialogoArchivo({});
+  ASSERT_TRUE(g.PasosCumplidos());
+  EXPECT_EQ(pedidos, 1);
+  bool capturada = false;
+  for (const auto& m : g.mensajes)
+    capturada = capturada || m.texto == "CABEZAL: C-1\n\nCargas de Servicio:\nP = 41.200  MX = 0.640 MY = -2.150\n\n"
+                                        "¿Capturar el Caso de Carga?";
+  EXPECT_TRUE(capturada);
+  Registros rs;
+  AbrirRecordset(ConexionProyecto, rs, "CabezalesP");
+  EXPECT_DOUBLE_EQ(rs.numero("P"), 41.2);
+  EXPECT_DOUBLE_EQ(rs.numero("MY"), -2.15);
+  EXPECT_EQ(HojaCab(w)[4], " P = 41.200 tf");
+}
+
+TEST_F(VentanaCabezales, LaHerramientaDelProgramaAbreLaVentana) {
+  Filas({FilaCabezal("C-1", 10, 0)});
+  RegistrarCabezales();
+  const Abridor abrir = BuscarAbridor("ID_CabezalesP");
+  ASSERT_TRUE(abrir);
+  Guion g;
+  abrir();
+  EXPECT_EQ(g.ventanas, QStringList{"Cabezales"});
+}
