@@ -2,7 +2,8 @@
 # Renders every look of the controls (each look in its states) into PNG sheets for review:
 # tests/controls/galeria_controles.sh [build folder] [output.png]
 # The frame, panel and option button go to output.png; the number boxes to output_entradas.png;
-# the text boxes and their scroll bar to output_textos.png.
+# the text boxes and their scroll bar to output_textos.png; the combo boxes to output_combos.png and
+# the date boxes to output_fechas.png.
 set -e
 build="${1:-build}"
 salida="${2:-galeria_controles.png}"
@@ -16,4 +17,10 @@ QT_QPA_PLATFORM=offscreen CIMBRA_DATA="$datos" CIMBRA_GALERIA="${base}_entradas.
   "$build/tests/test_controls_entradas" --gtest_filter='GaleriaEntradas.*'
 QT_QPA_PLATFORM=offscreen CIMBRA_DATA="$datos" CIMBRA_GALERIA="${base}_textos.png" \
   "$build/tests/test_controls_textbox" --gtest_filter='GaleriaTextos.*'
-echo "$salida" "${base}_entradas.png" "${base}_textos.png"
+QT_QPA_PLATFORM=offscreen CIMBRA_DATA="$datos" CIMBRA_GALERIA_COMBO="${base}_combos.png" \
+  "$build/tests/test_controls_entradas" --gtest_filter='GaleriaCombo.*'
+QT_QPA_PLATFORM=offscreen CIMBRA_DATA="$datos" CIMBRA_GALERIA="${base}_fechas.png" \
+  "$build/tests/test_controls_datetime" --gtest_filter='GaleriaFecha.*'
+QT_QPA_PLATFORM=offscreen CIMBRA_DATA="$datos" CIMBRA_GALERIA="${base}_barras.png" CIMBRA_GALERIA_IMAGEN="${base}_imagen.png" \
+  "$build/tests/test_controls_picture" --gtest_filter='GaleriaBarras.*'
+echo "$salida" "${base}_entradas.png" "${base}_textos.png" "${base}_barras.png" "${base}_imagen.png" "${base}_combos.png" "${base}_fechas.png"

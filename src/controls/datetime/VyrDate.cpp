@@ -1,118 +1,593 @@
 #include "controls/datetime/VyrDate.h"
 
+#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QTime>
+#include <QTimer>
+
+#include <algorithm>
+
+#include "controls/base/AnimacionVyr.h"
+#include "controls/base/PaginaPropiedades.h"
+#include "controls/base/RepeticionVyr.h"
 
 namespace cimbra {
 
 namespace {
-// The box's user format in Qt's terms: "m" of the format is the month.
-QString FormatoQt(const QString& formato) {
-  QString f = formato.isEmpty() ? QStringLiteral("dd/mm/yyyy") : formato;
-  f.replace(QLatin1Char('m'), QLatin1Char('M'));
-  return f;
-}
+
+// Width of each spin button: the system's horizontal scroll-arrow width.
+constexpr int kAnchoGiro = 17;
+const QDate kFechaCero(1899, 12, 30);
+
 }  // namespace
 
-VyrDate::VyrDate(QWidget* padre) : ControlVyr(padre), edit_(new QLineEdit(this)), valor_(QDate::currentDate()) {
+// A spin button of the date box: the upper one steps the field under the caret up, the lower one
+// down, once at the press and again while held.
+class BotonFecha : public QWidget {
+ public:
+  BotonFecha(VyrDate* dueno, bool arriba) : QWidget(dueno), dueno_(dueno), arriba_(arriba) {
+    setFocusPolicy(Qt::NoFocus);
+    setMouseTracking(true);
+    setCursor(Qt::ArrowCursor);
+    hide();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    PintarBotonGiro(p, width(), height(), arriba_, dueno_->EstadoBoton(arriba_), dueno_->AspectoDeGiro());
+  }
+  void mousePressEvent(QMouseEvent* e) override {
+    if (e->button() == Qt::LeftButton) dueno_->PulsarBoton(arriba_);
+  }
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    if (e->button() == Qt::LeftButton) dueno_->SoltarBoton(arriba_);
+  }
+  void mouseDoubleClickEvent(QMouseEvent* e) override {
+    if (e->button() == Qt::LeftButton) dueno_->Pasar(arriba_ ? 1 : -1);
+  }
+  void mouseMoveEvent(QMouseEvent* e) override {
+    if (e->buttons() == Qt::NoButton && rect().contains(e->position().toPoint())) dueno_->HoverBoton(arriba_, true);
+  }
+  void leaveEvent(QEvent*) override { dueno_->HoverBoton(arriba_, false); }
+
+ private:
+  VyrDate* dueno_;
+  bool arriba_;
+};
+
+VyrDate::VyrDate(QWidget* padre)
+    : ControlVyr(padre),
+      MiembrosFuenteVyr(this),
+      edit_(new QLineEdit(this)),
+      arriba_(new BotonFecha(this, true)),
+      abajo_(new BotonFecha(this, false)),
+      repeticion_(std::make_unique<RepeticionVyr>(500, 50, 500)),
+      reloj_(CrearReloj()) {
   edit_->setFrame(false);
+  edit_->setTextMargins(0, 0, 0, 0);
   edit_->installEventFilter(this);
   setFocusProxy(edit_);
   setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   using C = ClaseValor;
-  DeclararPropiedad(QStringLiteral("BackColor"), C::Color, 0x80000005u);
-  DeclararPropiedad(QStringLiteral("ForeColor"), C::Color, 0x80000008u);
-  DeclararPropiedad(QStringLiteral("Enabled"), C::Logico, true);
-  DeclararPropiedad(QStringLiteral("DateTimeFormat"), C::Entero16, 3);
-  DeclararPropiedad(QStringLiteral("DateUserDefinedFormat"), C::Texto, QStringLiteral("dd/mm/yyyy"));
-  connect(edit_, &QLineEdit::textEdited, this, [this] { AlEditar(); });
-  ColorearEditor(edit_, ValorColor(QStringLiteral("BackColor")), ValorColor(QStringLiteral("ForeColor")));
-  Mostrar();
+  const auto disponer = [this](const QString& nombre, int apariencia) {
+    return [this, nombre, apariencia](const QVariant& v) {
+      if (!Guardar(nombre, v)) return;
+      Notificar(nombre);
+      if (apariencia < 0 || ValorEntero(QStringLiteral("Appearance")) == apariencia) Redisponer();
+    };
+  };
+  const auto notificar = [this](const QString& nombre) {
+    return [this, nombre](const QVariant& v) { FijarSinPintar(nombre, v); };
+  };
+  DeclararPropiedad(QStringLiteral("BackColor"), C::Color, 0x80000005u, {}, disponer(QStringLiteral("BackColor"), -1));
+  DeclararPropiedad(QStringLiteral("ForeColor"), C::Color, 0x80000008u, {}, disponer(QStringLiteral("ForeColor"), -1));
+  DeclararPropiedad(QStringLiteral("Enabled"), C::Logico, true, {}, disponer(QStringLiteral("Enabled"), -1));
+  DeclararPropiedad(QStringLiteral("Font"), C::Fuente, font(), {}, disponer(QStringLiteral("Font"), -1));
+  DeclararPropiedad(QStringLiteral("Appearance"), C::Entero16, 0, {}, disponer(QStringLiteral("Appearance"), -1));
+  DeclararPropiedad(QStringLiteral("Alignment"), C::Entero16, 0, {}, disponer(QStringLiteral("Alignment"), -1));
+  DeclararPropiedad(QStringLiteral("LinkItem"), C::Texto, QString(), {}, notificar(QStringLiteral("LinkItem")));
+  DeclararPropiedad(QStringLiteral("LinkMode"), C::Entero16, 0, {}, notificar(QStringLiteral("LinkMode")));
+  DeclararPropiedad(QStringLiteral("LinkTimeout"), C::Entero16, 50, {}, notificar(QStringLiteral("LinkTimeout")));
+  DeclararPropiedad(QStringLiteral("LinkTopic"), C::Texto, QString(), {}, notificar(QStringLiteral("LinkTopic")));
+  DeclararPropiedad(QStringLiteral("OLEDragMode"), C::Entero16, 0, {}, notificar(QStringLiteral("OLEDragMode")));
+  DeclararPropiedad(QStringLiteral("OLEDropMode"), C::Entero16, 0, {}, notificar(QStringLiteral("OLEDropMode")));
+  DeclararPropiedad(QStringLiteral("RightToLeft"), C::Logico, false, {}, notificar(QStringLiteral("RightToLeft")));
+  DeclararPropiedad(QStringLiteral("SelLength"), C::Entero32, 1, {}, notificar(QStringLiteral("SelLength")));
+  DeclararPropiedad(QStringLiteral("SelStart"), C::Entero32, 0, {}, notificar(QStringLiteral("SelStart")));
+  DeclararPropiedad(QStringLiteral("WinBorderWidth"), C::Entero16, 1, {}, [this](const QVariant& v) {
+    if (v.toInt() <= 0) {
+      AvisarPropiedadInvalida(TituloError());
+      return;
+    }
+    if (!Guardar(QStringLiteral("WinBorderWidth"), v)) return;
+    Notificar(QStringLiteral("WinBorderWidth"));
+    if (ValorEntero(QStringLiteral("Appearance")) == WindowsAppearance) Redisponer();
+  });
+  DeclararPropiedad(QStringLiteral("WinBorderColor"), C::Color, 0xC00000u, {}, disponer(QStringLiteral("WinBorderColor"), 0));
+  DeclararPropiedad(QStringLiteral("WinBorderEffect"), C::Logico, false, {}, disponer(QStringLiteral("WinBorderEffect"), 0));
+  DeclararPropiedad(QStringLiteral("WinBorderOverColor"), C::Color, 0xFF0000u, {}, notificar(QStringLiteral("WinBorderOverColor")));
+  DeclararPropiedad(QStringLiteral("FontOverEffect"), C::Logico, false, {}, notificar(QStringLiteral("FontOverEffect")));
+  DeclararPropiedad(QStringLiteral("FontOverColor"), C::Color, 255u, {}, notificar(QStringLiteral("FontOverColor")));
+  DeclararPropiedad(QStringLiteral("Border3DStyle"), C::Entero16, 1, {}, disponer(QStringLiteral("Border3DStyle"), 1));
+  DeclararPropiedad(QStringLiteral("Locked"), C::Logico, false, {}, disponer(QStringLiteral("Locked"), -1));
+  DeclararPropiedad(QStringLiteral("Edit3DOption"), C::Entero16, 0, {}, disponer(QStringLiteral("Edit3DOption"), 1));
+  DeclararPropiedad(QStringLiteral("Edit3DColor"), C::Color, 0xFFFFFFu, {}, disponer(QStringLiteral("Edit3DColor"), 1));
+  DeclararPropiedad(QStringLiteral("MousePointer"), C::Entero32, 0, {}, notificar(QStringLiteral("MousePointer")));
+  DeclararPropiedad(QStringLiteral("WinGetTheme"), C::Entero16, 0, {}, disponer(QStringLiteral("WinGetTheme"), 0));
+  DeclararPropiedad(QStringLiteral("XPTheme"), C::Entero16, 0, {}, disponer(QStringLiteral("XPTheme"), 0));
+  DeclararPropiedad(QStringLiteral("WinBorderColorOption"), C::Entero16, 0, {}, disponer(QStringLiteral("WinBorderColorOption"), 0));
+  DeclararPropiedad(QStringLiteral("DateTimeFormat"), C::Entero16, 0, {}, disponer(QStringLiteral("DateTimeFormat"), -1));
+  DeclararPropiedad(QStringLiteral("Text"), C::Texto, QStringLiteral("VivoDateTime"), {},
+                    [this](const QVariant& v) { SetText(v.toString()); });
+  DeclararPropiedad(QStringLiteral("Value"), C::Libre, kFechaCero, {}, [this](const QVariant& v) {
+    QDate f = v.toDate();
+    if (!f.isValid()) {
+      const std::optional<FechaHora> leida = ModeloFecha::Leer(v.toString());
+      if (leida) f = leida->fecha;
+      else f = QDate::fromString(v.toString(), Qt::ISODate);
+    }
+    SetValue(f);
+  });
+  DeclararPropiedad(QStringLiteral("DateUserDefinedFormat"), C::Texto, QString(), {}, [this](const QVariant& v) {
+    QString patron = v.toString();
+    patron.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (!Guardar(QStringLiteral("DateUserDefinedFormat"), patron)) return;
+    Notificar(QStringLiteral("DateUserDefinedFormat"));
+    Redisponer();
+  });
+  DeclararPropiedad(QStringLiteral("Date_Day"), C::Entero16, 0, {}, [this](const QVariant& v) {
+    FijarParte(v.toInt(), modelo_.Fecha().month(), modelo_.Fecha().year(), QStringLiteral("Date_Day"));
+  });
+  DeclararPropiedad(QStringLiteral("Date_Month"), C::Entero16, 0, {}, [this](const QVariant& v) {
+    FijarParte(modelo_.Fecha().day(), v.toInt(), modelo_.Fecha().year(), QStringLiteral("Date_Month"));
+  });
+  DeclararPropiedad(QStringLiteral("Date_Year"), C::Entero16, 0, {}, [this](const QVariant& v) {
+    FijarParte(modelo_.Fecha().day(), modelo_.Fecha().month(), v.toInt(), QStringLiteral("Date_Year"));
+  });
+  DeclararPropiedad(QStringLiteral("ButtonSpinArrowColor"), C::Color, 0x80000012u, {},
+                    disponer(QStringLiteral("ButtonSpinArrowColor"), -1));
+  DeclararPropiedad(QStringLiteral("ButtonSpin"), C::Logico, false, {}, disponer(QStringLiteral("ButtonSpin"), -1));
+  DeclararPropiedad(QStringLiteral("SystemTime"), C::Logico, true, {}, disponer(QStringLiteral("SystemTime"), -1));
+  DeclararPropiedad(QStringLiteral("AutoCaseLongDate"), C::Entero16, 3, {}, [this](const QVariant& v) {
+    if (!Guardar(QStringLiteral("AutoCaseLongDate"), v)) return;
+    Notificar(QStringLiteral("AutoCaseLongDate"));
+    modelo_.caso = ValorEntero(QStringLiteral("AutoCaseLongDate"));
+    // Only the long date is rewritten now; another value than 0 to 3 leaves the text as it is.
+    if (DateTimeFormat() == LongDate && modelo_.caso >= 0 && modelo_.caso <= 3) {
+      modelo_.Mostrar();
+      EscribirTexto(false);
+    }
+  });
+  connect(edit_, &QLineEdit::textChanged, this, [this](const QString& t) {
+    Guardar(QStringLiteral("Text"), t);
+    if (!actualizando_) emit Change();
+  });
+  // A new box holds today's date.
+  modelo_.FijarFecha(QDate::currentDate());
+  GuardarPartes();
+  Redisponer();
 }
+
+VyrDate::~VyrDate() {
+  if (reloj_) reloj_->Detener();
+  repeticion_->Soltar();
+}
+
+QWidget* VyrDate::BotonArriba() const { return arriba_; }
+QWidget* VyrDate::BotonAbajo() const { return abajo_; }
 
 // The date's text ("00/00/0000") with the inner margins, at the standard box height.
 QSize VyrDate::sizeHint() const {
-  const int texto = QFontMetrics(font()).horizontalAdvance(QStringLiteral("00/00/00000"));
-  return QSize(texto + 10, AltoCajaLinea(font()));
+  const QFontMetrics fm(font());
+  const int texto = fm.horizontalAdvance(std::max(QStringLiteral("00/00/00000"), edit_->text(),
+                                                  [](const QString& a, const QString& b) { return a.size() < b.size(); }));
+  const int giro = ValorLogico(QStringLiteral("ButtonSpin")) ? kAnchoGiro : 0;
+  return QSize(texto + 10 + giro, AltoCajaLinea(font()));
 }
 
 QSize VyrDate::minimumSizeHint() const { return sizeHint(); }
 
 QString VyrDate::TextoDe(const QDate& fecha) const {
-  return fecha.toString(FormatoQt(DateUserDefinedFormat()));
+  ModeloFecha m = modelo_;
+  m.FijarFechaGuardada(fecha);
+  return m.TextoFormato();
+}
+
+QString VyrDate::Text() const { return edit_->text(); }
+
+void VyrDate::SetText(const QString& texto) {
+  actualizando_ = false;
+  edit_->setText(texto);
+  const std::optional<FechaHora> leida = ModeloFecha::Leer(texto);
+  if (leida && ModeloFecha::EnRango(leida->fecha)) {
+    modelo_.FijarFechaGuardada(leida->fecha);
+    Guardar(QStringLiteral("Value"), leida->fecha);
+  }
+  modelo_.texto = texto;
+  Notificar(QStringLiteral("Text"));
 }
 
 void VyrDate::SetValue(const QDate& fecha) {
-  if (!fecha.isValid()) return;
-  const bool cambia = fecha != valor_;
-  valor_ = fecha;
-  Mostrar();
-  if (cambia) emit Change();
+  if (!modelo_.FijarFecha(fecha)) return;
+  Guardar(QStringLiteral("Value"), fecha);
+  Notificar(QStringLiteral("Value"));
+  EscribirTexto(false);
+  GuardarPartes();
 }
 
-void VyrDate::AlGuardar(const QString& nombre) {
-  ControlVyr::AlGuardar(nombre);
-  ColorearEditor(edit_, ValorColor(QStringLiteral("BackColor")), ValorColor(QStringLiteral("ForeColor")));
-  Mostrar();
+void VyrDate::GuardarPartes() {
+  const QDate f = modelo_.Fecha();
+  Guardar(QStringLiteral("Date_Day"), f.day());
+  Guardar(QStringLiteral("Date_Month"), f.month());
+  Guardar(QStringLiteral("Date_Year"), f.year());
 }
 
-void VyrDate::Mostrar() {
-  if (!edit_) return;
-  mostrando_ = true;
-  const int cursor = edit_->cursorPosition();
-  QString mascara = FormatoQt(DateUserDefinedFormat());
-  for (QChar& c : mascara)
-    if (c.isLetter()) c = QLatin1Char('0');
-  edit_->setInputMask(mascara);
-  edit_->setText(TextoDe(valor_));
-  edit_->setCursorPosition(cursor);
-  mostrando_ = false;
+// A part out of range (a day past the month's end, month 13, a year outside 1900 to 9999) shows
+// the library's message and nothing changes.
+bool VyrDate::FijarParte(int dia, int mes, int anio, const QString& nombre) {
+  const bool mesValido = mes >= 1 && mes <= 12;
+  const bool anioValido = anio >= ModeloFecha::kAnioMinimo && anio <= ModeloFecha::kAnioMaximo;
+  const QDate primero = mesValido && anioValido ? QDate(anio, mes, 1) : QDate();
+  bool valido = mesValido && anioValido;
+  if (nombre == QLatin1String("Date_Day")) valido = dia >= 1 && dia <= modelo_.Fecha().daysInMonth();
+  if (!valido) {
+    AvisarPropiedadInvalida(TituloError());
+    return false;
+  }
+  // The other parts are kept as they are; a day past the new month's end carries into the next.
+  const QDate nueva = ModeloFecha::Construir(anio, mes, dia);
+  if (!ModeloFecha::EnRango(nueva) || !primero.isValid()) {
+    AvisarPropiedadInvalida(TituloError());
+    return false;
+  }
+  SetValue(nueva);
+  Notificar(nombre);
+  return true;
 }
 
-void VyrDate::AlEditar() {
-  if (mostrando_) return;
-  const QDate d = QDate::fromString(edit_->text(), FormatoQt(DateUserDefinedFormat()));
-  if (d.isValid() && d != valor_) {
-    valor_ = d;
-    emit Change();
+void VyrDate::EscribirTexto(bool pasoPropio) {
+  const bool antes = actualizando_;
+  actualizando_ = pasoPropio;
+  if (edit_->text() != modelo_.texto) edit_->setText(modelo_.texto);
+  actualizando_ = antes;
+}
+
+// The model takes the box's text and caret as the user left them.
+void VyrDate::LeerEditor() {
+  modelo_.texto = edit_->text();
+  if (edit_->hasSelectedText()) {
+    modelo_.cursor = edit_->selectionStart();
+    modelo_.seleccion = static_cast<int>(edit_->selectedText().size());
+  } else {
+    modelo_.cursor = edit_->cursorPosition();
+    modelo_.seleccion = 0;
   }
 }
 
-void VyrDate::Paso(int delta) {
-  const QString f = FormatoQt(DateUserDefinedFormat());
-  const int pos = std::min<int>(edit_->cursorPosition(), int(f.size()) - 1);
-  const QChar parte = pos >= 0 ? f.at(pos) : QLatin1Char('d');
-  QDate d = valor_;
-  if (parte == QLatin1Char('M')) d = d.addMonths(delta);
-  else if (parte == QLatin1Char('y')) d = d.addYears(delta);
-  else d = d.addDays(delta);
-  const int cursor = edit_->cursorPosition();
-  SetValue(d);
-  edit_->setCursorPosition(cursor);
+void VyrDate::Pasar(int sentido) {
+  LeerEditor();
+  modelo_.bloqueado = Locked();
+  const bool cambio = modelo_.Paso(sentido);
+  if (modelo_.seleccion == 0 && !cambio) return;
+  EscribirTexto(true);
+  if (cambio) {
+    Guardar(QStringLiteral("Value"), modelo_.Fecha());
+    emit Change();
+  }
+  edit_->setSelection(modelo_.cursor, modelo_.seleccion);
+}
+
+bool VyrDate::TeclaAbajo(QKeyEvent* e) {
+  int16_t codigo = CodigoTeclaVB(e->key());
+  int16_t shift = EstadoShiftVB(e->modifiers());
+  if (modelo_.Editable()) {
+    if (codigo == 38 || codigo == 40) {
+      Pasar(codigo == 38 ? 1 : -1);
+      codigo = 0;
+    } else if (codigo == 46) {
+      LeerEditor();
+      modelo_.Suprimir();
+      edit_->setCursorPosition(modelo_.cursor);
+      codigo = 0;
+    }
+  }
+  emit KeyDown(codigo, shift);
+  return codigo == 0 && CodigoTeclaVB(e->key()) != 0;
+}
+
+// A typed character in the editable formats: digits overwrite the field under the caret, the
+// rest only moves the caret or is swallowed; the host's KeyPress always hears 0.
+bool VyrDate::TeclaPulsada(QKeyEvent* e) {
+  if (!modelo_.Editable()) return false;
+  int16_t k = e->key() == Qt::Key_Backspace ? int16_t(8) : CaracterTecladoVB(e);
+  if (k < 0 || k == 9) return false;
+  LeerEditor();
+  modelo_.bloqueado = Locked();
+  const bool cambio = modelo_.Caracter(char16_t(k));
+  if (modelo_.rechazado) return true;
+  if (cambio) {
+    EscribirTexto(false);
+    Guardar(QStringLiteral("Value"), modelo_.Fecha());
+  }
+  edit_->setCursorPosition(modelo_.cursor);
+  k = 0;
+  emit KeyPress(k);
+  return true;
+}
+
+bool VyrDate::eventFilter(QObject* objeto, QEvent* evento) {
+  if (objeto != edit_) return ControlVyr::eventFilter(objeto, evento);
+  switch (evento->type()) {
+    case QEvent::KeyPress: {
+      auto* k = static_cast<QKeyEvent*>(evento);
+      if (!modelo_.Editable()) return ControlVyr::eventFilter(objeto, evento);
+      if (TeclaAbajo(k)) return true;
+      if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Escape) {
+        // Swallowed by the box, heard by the window (its default and cancel buttons).
+        int16_t cero = 0;
+        emit KeyPress(cero);
+        return false;
+      }
+      if (TeclaPulsada(k)) return true;
+      // Caret keys (Left, Right, Home, End) reach the box; nothing else changes the text.
+      return !(k->text().isEmpty() || k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab);
+    }
+    case QEvent::KeyRelease: {
+      auto* k = static_cast<QKeyEvent*>(evento);
+      ElevarTeclaSoltada(k);
+      break;
+    }
+    case QEvent::FocusIn: {
+      // The selection the control makes when it receives the focus.
+      QTimer::singleShot(0, edit_, [this] {
+        if (ValorEntero(QStringLiteral("SelLength")) == 0) edit_->selectAll();
+        else if (ValorEntero(QStringLiteral("SelStart")) == 1) edit_->end(false);
+        else if (ValorEntero(QStringLiteral("SelStart")) == 2) edit_->home(false);
+      });
+      break;
+    }
+    case QEvent::FocusOut:
+      // A half-typed year out of range gives way to the date held.
+      if (modelo_.Editable() && modelo_.texto != modelo_.TextoFormato()) {
+        modelo_.Mostrar();
+        EscribirTexto(false);
+      }
+      break;
+    case QEvent::MouseButtonRelease:
+      if (static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton) emit Click();
+      break;
+    case QEvent::MouseButtonDblClick: emit DblClick(); break;
+    default: break;
+  }
+  return ControlVyr::eventFilter(objeto, evento);
+}
+
+// ----- Spin buttons -----
+
+void VyrDate::PulsarBoton(bool arriba) {
+  if (!Enabled() || Locked()) return;
+  (arriba ? estadoArriba_ : estadoAbajo_) = 2;
+  (arriba ? static_cast<QWidget*>(arriba_) : abajo_)->update();
+  // The upper button counts up, the lower one down, as the arrow keys do.
+  const int sentido = arriba ? 1 : -1;
+  Pasar(sentido);
+  repeticion_->Iniciar([this, sentido] {
+    Pasar(sentido);
+    edit_->setFocus();
+  });
+}
+
+void VyrDate::SoltarBoton(bool arriba) {
+  repeticion_->Soltar();
+  edit_->setFocus();
+  BotonFecha* b = arriba ? arriba_ : abajo_;
+  (arriba ? estadoArriba_ : estadoAbajo_) = b->underMouse() ? 1 : 0;
+  b->update();
+}
+
+void VyrDate::HoverBoton(bool arriba, bool dentro) {
+  int& estado = arriba ? estadoArriba_ : estadoAbajo_;
+  if (estado == 2) return;
+  const int nuevo = dentro ? 1 : 0;
+  if (nuevo == estado) return;
+  estado = nuevo;
+  (arriba ? static_cast<QWidget*>(arriba_) : abajo_)->update();
+}
+
+AspectoGiro VyrDate::AspectoDeGiro() const {
+  AspectoGiro a;
+  a.appearance = ValorEntero(QStringLiteral("Appearance"));
+  a.getTheme = 1;
+  a.tema = ValorEntero(QStringLiteral("XPTheme"));
+  a.estilo3D = ValorEntero(QStringLiteral("Border3DStyle"));
+  a.colorPropio = ValorEntero(QStringLiteral("Edit3DOption")) == 1;
+  a.edit3D = TranslateColor(ValorColor(QStringLiteral("Edit3DColor")));
+  a.habilitado = Enabled() && (ValorLogico(QStringLiteral("ButtonSpin")) || !Locked());
+  a.flecha = a.habilitado ? TranslateColor(ValorColor(QStringLiteral("ButtonSpinArrowColor"))) : ColorSistema(ColorTextoGris);
+  return a;
+}
+
+// ----- Layout and painting -----
+
+void VyrDate::AlGuardar(const QString& nombre) {
+  if (nombre.compare(QLatin1String("Font"), Qt::CaseInsensitive) == 0)
+    edit_->setFont(qvariant_cast<QFont>(Valor(QStringLiteral("Font"))));
+}
+
+void VyrDate::InitProperties() {
+  ControlVyr::InitProperties();
+  modelo_.FijarFecha(QDate::currentDate());
+  Guardar(QStringLiteral("Value"), modelo_.Fecha());
+  GuardarPartes();
+  if (height() * 15 < 285) resize(width(), 19);  // 285 twips
+  Redisponer();
+}
+
+bool VyrDate::ReadProperties(const BolsaPropiedades& bolsa) {
+  const bool ok = ControlVyr::ReadProperties(bolsa);
+  // The stored date is shown as it was kept, even a zero date; edits start from it.
+  const QVariant v = Valor(QStringLiteral("Value"));
+  QDate f = v.toDate();
+  if (!f.isValid()) f = QDate::fromString(v.toString(), Qt::ISODate);
+  modelo_.FijarFechaGuardada(f.isValid() ? f : kFechaCero);
+  edit_->setText(ValorTexto(QStringLiteral("Text")));
+  Redisponer();
+  return ok;
+}
+
+void VyrDate::Redisponer() {
+  if (disponiendo_) return;
+  disponiendo_ = true;
+  // No visual-style library on this platform: the automatic look is the built-in one.
+  if (ValorEntero(QStringLiteral("WinGetTheme")) == 0) Guardar(QStringLiteral("WinGetTheme"), 1);
+  modelo_.formato = DateTimeFormat();
+  modelo_.patronUsuario = DateUserDefinedFormat();
+  modelo_.caso = ValorEntero(QStringLiteral("AutoCaseLongDate"));
+  modelo_.bloqueado = Locked();
+  const QFont fuente = qvariant_cast<QFont>(Valor(QStringLiteral("Font")));
+  edit_->setFont(fuente);
+  if (modelo_.formato >= ShortDate && modelo_.formato <= UserDefined) {
+    edit_->setMaxLength(32767);
+    modelo_.Mostrar();
+    EscribirTexto(false);
+  }
+  // The long date is read-only and shown from its start; the long time is a plain box, as long
+  // as its text.
+  edit_->setReadOnly(modelo_.formato == LongDate);
+  if (modelo_.formato == LongDate) edit_->setCursorPosition(0);
+  if (modelo_.formato == LongTime) edit_->setMaxLength(std::max(1, static_cast<int>(edit_->text().size())));
+  const bool activo = Enabled();
+  const int apariencia = ValorEntero(QStringLiteral("Appearance"));
+  edit_->setEnabled(activo);
+  ColorearEditor(edit_, !activo && apariencia == WindowsAppearance ? RGBVyr(235, 235, 228) : ValorColor(QStringLiteral("BackColor")),
+                 ValorColor(QStringLiteral("ForeColor")));
+  // Places: the text box and the spin buttons inside the frame.
+  const int B = std::max(1, ValorEntero(QStringLiteral("WinBorderWidth")));
+  const int estilo = ValorEntero(QStringLiteral("Border3DStyle"));
+  const int alto = QFontMetrics(fuente).height();
+  const int minimo = apariencia == WindowsAppearance ? alto + 2 * B
+                     : estilo >= 0 && estilo <= 5    ? alto + 4
+                     : estilo == 6                    ? alto + 6
+                                                      : 0;
+  if (height() < minimo) resize(width(), minimo);
+  const int W = width(), H = height();
+  const bool giro = ValorLogico(QStringLiteral("ButtonSpin"));
+  const int S = kAnchoGiro;
+  const int alineacion = ValorEntero(QStringLiteral("Alignment"));
+  int izquierda, ancho, margen;
+  if (apariencia == WindowsAppearance) {
+    margen = B;
+    izquierda = alineacion == 0 ? B + 2 : B;
+    ancho = alineacion == 2 ? W - 2 * B : giro ? W - 2 * (B + 1) - S : W - 2 * (B + 1) - (alineacion == 0 ? 2 : 1);
+  } else {
+    const int k = estilo == 6 ? 3 : 2;
+    margen = k;
+    izquierda = alineacion == 0 ? k + 2 : k;
+    ancho = alineacion == 2 ? W - 2 * k : giro ? W - 2 * k - 2 - S : W - 2 * k - 2;
+  }
+  const int top = std::max(1, (H - alto) / 2);
+  edit_->setGeometry(izquierda, top, std::max(1, ancho), alto);
+  edit_->setAlignment((alineacion == 1 ? Qt::AlignRight : alineacion == 2 ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
+  const int h = H / 2;
+  arriba_->setGeometry(W - margen - S, margen, S, std::max(1, h - margen));
+  abajo_->setGeometry(W - margen - S, h, S, std::max(1, h - margen));
+  arriba_->setVisible(giro);
+  abajo_->setVisible(giro);
+  arriba_->setEnabled(activo && !Locked());
+  abajo_->setEnabled(activo && !Locked());
+  arriba_->raise();
+  abajo_->raise();
+  estadoArriba_ = estadoAbajo_ = 0;
+  arriba_->update();
+  abajo_->update();
+  // The live clock of the long time.
+  reloj_->Detener();
+  if (modelo_.formato == LongTime && ValorLogico(QStringLiteral("SystemTime"))) reloj_->Iniciar(10, [this] { Reloj(); });
+  disponiendo_ = false;
+  updateGeometry();
+  DrawControl(true);
+}
+
+void VyrDate::Reloj() {
+  const QString ahora = ModeloFecha::Formatear(kFechaCero, QTime::currentTime(), ModeloFecha::PatronHora());
+  if (edit_->text() != ahora) {
+    edit_->setMaxLength(32767);
+    edit_->setText(ahora);
+  }
+}
+
+uint32_t VyrDate::ColorMarco() const {
+  if (MouseInside() && ValorLogico(QStringLiteral("WinBorderEffect")))
+    return TranslateColor(ValorColor(QStringLiteral("WinBorderOverColor")));
+  if (ValorEntero(QStringLiteral("WinBorderColorOption")) != 0) return TranslateColor(ValorColor(QStringLiteral("WinBorderColor")));
+  return ColorMarcoTema(ValorEntero(QStringLiteral("XPTheme")));
+}
+
+QColor VyrDate::ColorLimpiar() const {
+  if (!Enabled() && ValorEntero(QStringLiteral("Appearance")) == WindowsAppearance) return QColor(235, 235, 228);
+  return ColorQt(ValorColor(QStringLiteral("BackColor")));
+}
+
+void VyrDate::Pintar(QPainter& p) {
+  const int W = width(), H = height();
+  switch (ValorEntero(QStringLiteral("Appearance"))) {
+    case WindowsAppearance: MarcoInterior(p, W, H, std::max(1, ValorEntero(QStringLiteral("WinBorderWidth"))), ColorMarco()); break;
+    case Standard3DAppearance:
+      Marco3D(p, W, H, ValorEntero(QStringLiteral("Border3DStyle")), ValorEntero(QStringLiteral("Edit3DOption")) == 1,
+              TranslateColor(ValorColor(QStringLiteral("Edit3DColor"))));
+      break;
+    default: break;
+  }
+}
+
+void VyrDate::CambioHover(bool dentro) {
+  if (ValorLogico(QStringLiteral("FontOverEffect"))) {
+    QPalette pal = edit_->palette();
+    pal.setColor(QPalette::Text,
+                 ColorQt(ValorColor(dentro ? QStringLiteral("FontOverColor") : QStringLiteral("ForeColor"))));
+    edit_->setPalette(pal);
+  }
+  if (ValorLogico(QStringLiteral("WinBorderEffect"))) DrawControl(true);
 }
 
 void VyrDate::resizeEvent(QResizeEvent* e) {
   ControlVyr::resizeEvent(e);
-  edit_->setGeometry(rect().adjusted(3, 2, -3, -2));
+  Redisponer();
 }
 
-void VyrDate::Pintar(QPainter& p) {
-  p.fillRect(rect(), ColorQt(ValorColor(QStringLiteral("BackColor"))));
-  p.setPen(ColorQt(0x7A7A7Au));
-  p.drawRect(rect().adjusted(0, 0, -1, -1));
-}
-
-bool VyrDate::eventFilter(QObject* objeto, QEvent* evento) {
-  if (objeto == edit_ && evento->type() == QEvent::KeyPress) {
-    auto* k = static_cast<QKeyEvent*>(evento);
-    if (k->key() == Qt::Key_Up || k->key() == Qt::Key_Down) {
-      Paso(k->key() == Qt::Key_Up ? 1 : -1);
-      return true;
-    }
-  }
-  if (objeto == edit_ && evento->type() == QEvent::FocusOut) Mostrar();
-  return ControlVyr::eventFilter(objeto, evento);
+DialogoPropiedades* PaginasVyrDate(VyrDate* fecha, QWidget* padre) {
+  using KP = CampoPagina;
+  const std::vector<DefinicionPagina> paginas{
+      {QStringLiteral("General"),
+       {KP::Casilla("ButtonSpin", "ButtonSpin"), KP::Casilla("FontOverEffect", "Font Over Efect"),
+        KP::Casilla("Locked", "Locked"), KP::Casilla("Enabled", "Enabled"),
+        KP::De("Appearance", "Appearance:", {QStringLiteral("0 - Windows"), QStringLiteral("1 - 3D Standard")}),
+        KP::De("Alignment", "Alignment:",
+               {QStringLiteral("0 - Left Justify"), QStringLiteral("1 - Right Justify"), QStringLiteral("2 - Center")}),
+        KP::De("AutoCaseLongDate", "AutoCase:",
+               {QStringLiteral("0 - None"), QStringLiteral("1 - Upper"), QStringLiteral("2 - Lower"), QStringLiteral("3 - Proper")})}},
+      {QStringLiteral("Windows"),
+       {KP::Casilla("WinBorderEffect", "XP Border Efect"), KP::Numero("WinBorderWidth", "XPBorderWidth:"),
+        KP::De("WinGetTheme", "Get Theme:", {QStringLiteral("0 - Automatic"), QStringLiteral("1 - Manual XP")}),
+        KP::De("XPTheme", "XP Theme:", {QStringLiteral("0 - Blue"), QStringLiteral("1 - Silver"), QStringLiteral("2 - Olive")}),
+        KP::De("WinBorderColorOption", "XP Border Color Option:",
+               {QStringLiteral("0 - Use Color"), QStringLiteral("1 - Use Border Color")})}},
+      {QStringLiteral("Format"),
+       {KP::Casilla("SystemTime", "SystemTime"), KP::Numero("Date_Year", "Date_Year:"),
+        KP::Numero("Date_Month", "Date_Month:"), KP::Numero("Date_Day", "Date_Day:"),
+        KP::TextoLibre("DateUserDefinedFormat", "Date User Defined Format:"), KP::TextoLibre("Value", "Value:"),
+        KP::De("DateTimeFormat", "DateTime Format:",
+               {QStringLiteral("0 - Short Date"), QStringLiteral("1 - Long Date (Read Only)"), QStringLiteral("2 - Long Time"),
+                QStringLiteral("3 - User Defined")})}},
+  };
+  auto* d = new DialogoPropiedades(fecha, paginas, padre);
+  d->Cargar();
+  return d;
 }
 
 }  // namespace cimbra

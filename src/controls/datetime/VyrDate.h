@@ -1,14 +1,27 @@
 #pragma once
-// Date box: a date shown and typed in a fixed day-first layout ("dd/mm/yyyy" user format),
-// with Up and Down stepping the part under the caret.
+// Date box: one date shown in a frameless text box in one of four formats (short date, long date,
+// long time, a pattern of the user's), typed digit by digit over the day, month and year or
+// stepped field by field with the arrow keys and the two spin buttons. Its frame is the Windows
+// look (a scheme colour or a colour of its own, with a hover colour) or a 3-D border.
+//
+// The date, its text and the editing live in ModeloFecha; this class shows them, keeps the
+// properties and turns keys and clicks into the model's steps.
 #include <QDate>
 #include <QLineEdit>
+#include <memory>
 
 #include "controls/base/ControlVyr.h"
+#include "controls/datetime/ModeloFecha.h"
+#include "controls/double/PinturaGiro.h"
 
 namespace cimbra {
 
-class VyrDate : public ControlVyr {
+class BotonFecha;
+class DialogoPropiedades;
+class RelojVyr;
+class RepeticionVyr;
+
+class VyrDate : public ControlVyr, public MiembrosFuenteVyr {
   Q_OBJECT
 
  public:
@@ -16,36 +29,91 @@ class VyrDate : public ControlVyr {
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
 
-  explicit VyrDate(QWidget* padre = nullptr);
+  enum TypeDateTimeFormat { ShortDate = 0, LongDate = 1, LongTime = 2, UserDefined = 3 };
+  enum TypeAppearance { WindowsAppearance = 0, Standard3DAppearance = 1 };
 
-  QDate Value() const { return valor_; }
+  explicit VyrDate(QWidget* padre = nullptr);
+  ~VyrDate() override;
+
+  // The date held; a date outside 1900 to 9999 is refused and nothing changes.
+  QDate Value() const { return modelo_.Fecha(); }
   void SetValue(const QDate& fecha);
   int DateTimeFormat() const { return ValorEntero(QStringLiteral("DateTimeFormat")); }
-  void SetDateTimeFormat(int valor) { FijarPlano(QStringLiteral("DateTimeFormat"), valor); }
+  void SetDateTimeFormat(int valor) { FijarPropiedad(QStringLiteral("DateTimeFormat"), valor); }
   QString DateUserDefinedFormat() const { return ValorTexto(QStringLiteral("DateUserDefinedFormat")); }
-  void SetDateUserDefinedFormat(const QString& formato) { FijarPlano(QStringLiteral("DateUserDefinedFormat"), formato); }
+  // A backslash in the pattern is stored as "/".
+  void SetDateUserDefinedFormat(const QString& formato) { FijarPropiedad(QStringLiteral("DateUserDefinedFormat"), formato); }
+  // The box's text; an assigned text that reads as a date in range becomes the value too.
+  QString Text() const;
+  void SetText(const QString& texto);
+  // The parts of the date last stored through the value (typing does not update them). Each
+  // assignment rebuilds the value from the other two parts; one out of range shows the
+  // library's message and changes nothing.
+  int Date_Day() const { return ValorEntero(QStringLiteral("Date_Day")); }
+  int Date_Month() const { return ValorEntero(QStringLiteral("Date_Month")); }
+  int Date_Year() const { return ValorEntero(QStringLiteral("Date_Year")); }
+  void SetDate_Day(int d) { FijarPropiedad(QStringLiteral("Date_Day"), d); }
+  void SetDate_Month(int m) { FijarPropiedad(QStringLiteral("Date_Month"), m); }
+  void SetDate_Year(int y) { FijarPropiedad(QStringLiteral("Date_Year"), y); }
+  bool Locked() const { return ValorLogico(QStringLiteral("Locked")); }
+  void SetLocked(bool v) { FijarPropiedad(QStringLiteral("Locked"), v); }
+  bool Enabled() const { return ValorLogico(QStringLiteral("Enabled")); }
+  void SetEnabled(bool v) { FijarPropiedad(QStringLiteral("Enabled"), v); }
 
-  // The text of a date in the box's format ("dd/mm/yyyy": mm is the month).
+  // The text of a date in the box's current format.
   QString TextoDe(const QDate& fecha) const;
   QLineEdit* Editor() const { return edit_; }
+  QWidget* BotonArriba() const;
+  QWidget* BotonAbajo() const;
+  int EstadoBoton(bool arriba) const { return arriba ? estadoArriba_ : estadoAbajo_; }
+  AspectoGiro AspectoDeGiro() const;
+  const ModeloFecha& Modelo() const { return modelo_; }
+  // The layout pass: text for the format, parts placed, colours, clock and frame.
+  void Redisponer();
+
+  void InitProperties() override;
+  bool ReadProperties(const BolsaPropiedades& bolsa) override;
 
  signals:
   void Change();
 
  protected:
+  QString TituloError() const override { return QStringLiteral("VivoDateTime Error"); }
   void Pintar(QPainter& p) override;
+  QColor ColorLimpiar() const override;
   void AlGuardar(const QString& nombre) override;
+  void CambioHover(bool dentro) override;
   void resizeEvent(QResizeEvent* e) override;
   bool eventFilter(QObject* objeto, QEvent* evento) override;
 
  private:
-  void Mostrar();
-  void Paso(int delta);
-  void AlEditar();
+  friend class BotonFecha;
+  // Writes the model's text into the box (no Change when `pasoPropio`: the step raises its own).
+  void EscribirTexto(bool pasoPropio);
+  void LeerEditor();
+  bool TeclaAbajo(QKeyEvent* e);
+  bool TeclaPulsada(QKeyEvent* e);
+  void PulsarBoton(bool arriba);
+  void SoltarBoton(bool arriba);
+  void HoverBoton(bool arriba, bool dentro);
+  void Pasar(int sentido);
+  void GuardarPartes();
+  bool FijarParte(int dia, int mes, int anio, const QString& nombre);
+  void Reloj();
+  uint32_t ColorMarco() const;
 
+  ModeloFecha modelo_;
   QLineEdit* edit_;
-  QDate valor_;
-  bool mostrando_ = false;
+  BotonFecha* arriba_;
+  BotonFecha* abajo_;
+  std::unique_ptr<RepeticionVyr> repeticion_;
+  std::unique_ptr<RelojVyr> reloj_;
+  int estadoArriba_ = 0, estadoAbajo_ = 0;
+  bool actualizando_ = false;  // the control writes the box: no Change from its handling
+  bool disponiendo_ = false;
 };
+
+// The property pages "General", "Windows" and "Format" of a date box.
+DialogoPropiedades* PaginasVyrDate(VyrDate* fecha, QWidget* padre = nullptr);
 
 }  // namespace cimbra

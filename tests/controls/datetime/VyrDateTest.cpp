@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QTest>
+#include <memory>
 
+#include "../comun/RelojFalso.h"
+#include "controls/base/PaginaPropiedades.h"
 #include "controls/datetime/VyrDate.h"
 
 namespace cimbra {
@@ -27,6 +34,241 @@ TEST(VyrDate, DiaPrimeroAlMostrarYAlTeclear) {
   d.Editor()->setCursorPosition(0);
   QTest::keyClick(d.Editor(), Qt::Key_Down);
   EXPECT_EQ(d.Value(), QDate(2023, 2, 11));
+}
+
+
+// A shown date box with a record of what the host hears.
+struct CajaFecha {
+  QWidget host;
+  VyrDate* d;
+  QStringList eventos;
+  explicit CajaFecha(const QDate& fecha = QDate(2024, 3, 5)) {
+    d = new VyrDate(&host);
+    d->setGeometry(10, 10, 140, 24);
+    d->FijarPropiedad(QStringLiteral("ButtonSpin"), true);
+    d->SetValue(fecha);
+    QObject::connect(d, &VyrDate::Change, [this] { eventos << QStringLiteral("Change"); });
+    QObject::connect(d, &ControlVyr::KeyDown, [this](int16_t& k, int16_t&) { eventos << QStringLiteral("KeyDown %1").arg(k); });
+    QObject::connect(d, &ControlVyr::KeyPress, [this](int16_t& k) { eventos << QStringLiteral("KeyPress %1").arg(k); });
+    host.resize(200, 60);
+    host.show();
+    d->Editor()->setFocus();
+    QApplication::processEvents();
+    eventos.clear();
+  }
+  void Caret(int c) { d->Editor()->setCursorPosition(c); }
+  void Pulsar(QWidget* boton) {
+    QTest::mousePress(boton, Qt::LeftButton, {}, boton->rect().center());
+    QTest::mouseRelease(boton, Qt::LeftButton, {}, boton->rect().center());
+  }
+};
+
+TEST(VyrDate, BotonSuperiorSubeYTeclasComoEventos) {
+  struct Caso {
+    const char* nombre;
+    int caret;
+    bool superior;
+    QDate esperada;
+  };
+  const Caso casos[] = {
+      {"the upper button counts the day up", 0, true, {2024, 3, 6}},
+      {"the lower button counts the day down", 0, false, {2024, 3, 4}},
+      {"the upper button counts the month up", 3, true, {2024, 4, 5}},
+      {"the lower button counts the year down", 8, false, {2023, 3, 5}},
+  };
+  for (const Caso& c : casos) {
+    CajaFecha f;
+    f.Caret(c.caret);
+    f.Pulsar(c.superior ? f.d->BotonArriba() : f.d->BotonAbajo());
+    EXPECT_EQ(f.d->Value(), c.esperada) << c.nombre;
+    EXPECT_EQ(f.eventos, QStringList{QStringLiteral("Change")}) << c.nombre;
+  }
+  CajaFecha f;
+  f.Caret(0);
+  QTest::keyClick(f.d->Editor(), Qt::Key_Up);
+  EXPECT_EQ(f.eventos, (QStringList{QStringLiteral("Change"), QStringLiteral("KeyDown 0")})) << "one Change, then KeyDown with 0";
+  EXPECT_EQ(f.d->Editor()->selectedText(), QStringLiteral("06")) << "the stepped field stays selected";
+  f.eventos.clear();
+  f.Caret(0);
+  QTest::keyClick(f.d->Editor(), '1');
+  EXPECT_EQ(f.d->Text(), QStringLiteral("16/03/2024"));
+  EXPECT_EQ(f.eventos, (QStringList{QStringLiteral("KeyDown 49"), QStringLiteral("Change"), QStringLiteral("KeyPress 0")}));
+  f.eventos.clear();
+  f.Caret(0);
+  QTest::keyClick(f.d->Editor(), '7');
+  EXPECT_EQ(f.d->Text(), QStringLiteral("16/03/2024"));
+  EXPECT_EQ(f.eventos, QStringList{QStringLiteral("KeyDown 55")}) << "a refused digit: no KeyPress";
+}
+
+TEST(VyrDate, BotonSostenidoRepite) {
+  ConRelojFalso reloj;
+  CajaFecha f(QDate(2024, 3, 5));
+  f.Caret(0);
+  QWidget* b = f.d->BotonArriba();
+  QTest::mousePress(b, Qt::LeftButton, {}, b->rect().center());
+  EXPECT_EQ(f.d->EstadoBoton(true), 2);
+  RelojFalso::Avanzar(500);
+  RelojFalso::Avanzar(50);
+  RelojFalso::Avanzar(50);
+  QTest::mouseRelease(b, Qt::LeftButton, {}, b->rect().center());
+  EXPECT_EQ(f.d->Value(), QDate(2024, 3, 9)) << "the press, then after 500 ms, then every 50 ms";
+  RelojFalso::Avanzar(1000);
+  EXPECT_EQ(f.d->Value(), QDate(2024, 3, 9)) << "the release stops it";
+}
+
+TEST(VyrDate, BloqueadaNoCambiaNada) {
+  CajaFecha f;
+  f.d->SetLocked(true);
+  f.Caret(0);
+  QTest::keyClicks(f.d->Editor(), QStringLiteral("12"));
+  QTest::keyClick(f.d->Editor(), Qt::Key_Up);
+  QTest::keyClick(f.d->Editor(), Qt::Key_Down);
+  f.Pulsar(f.d->BotonArriba());
+  f.Pulsar(f.d->BotonAbajo());
+  QTest::keyClicks(f.d->Editor(), QStringLiteral("hola"));
+  EXPECT_EQ(f.d->Value(), QDate(2024, 3, 5));
+  EXPECT_EQ(f.d->Text(), QStringLiteral("05/03/2024"));
+  EXPECT_FALSE(f.eventos.contains(QStringLiteral("Change")));
+  EXPECT_FALSE(f.d->BotonArriba()->isEnabled());
+}
+
+TEST(VyrDate, FormatosLargaSoloLecturaYReloj) {
+  ConRelojFalso reloj;
+  CajaFecha f(QDate(2021, 12, 15));
+  f.d->SetDateTimeFormat(VyrDate::LongDate);
+  EXPECT_EQ(f.d->Text(), QString::fromUtf8("Miércoles, 15 De Diciembre De 2021"));
+  EXPECT_TRUE(f.d->Editor()->isReadOnly());
+  QTest::keyClicks(f.d->Editor(), QStringLiteral("99"));
+  EXPECT_EQ(f.d->Value(), QDate(2021, 12, 15));
+  f.d->FijarPropiedad(QStringLiteral("AutoCaseLongDate"), 1);
+  EXPECT_EQ(f.d->Text(), QString::fromUtf8("MIÉRCOLES, 15 DE DICIEMBRE DE 2021")) << "rewritten at once";
+  f.d->FijarPropiedad(QStringLiteral("AutoCaseLongDate"), 7);
+  EXPECT_EQ(f.d->Text(), QString::fromUtf8("MIÉRCOLES, 15 DE DICIEMBRE DE 2021")) << "an unknown casing leaves the text";
+
+  f.d->SetDateTimeFormat(VyrDate::LongTime);
+  f.d->Editor()->setText(QStringLiteral("x"));
+  RelojFalso::Avanzar(10);
+  EXPECT_TRUE(QTime::fromString(f.d->Text(), QStringLiteral("H:mm:ss")).isValid()) << "the clock writes the time";
+  f.d->FijarPropiedad(QStringLiteral("SystemTime"), false);
+  f.d->Editor()->setText(QStringLiteral("x"));
+  RelojFalso::Avanzar(100);
+  EXPECT_EQ(f.d->Text(), QStringLiteral("x")) << "with the clock off the text stays";
+  EXPECT_EQ(f.d->Value(), QDate(2021, 12, 15));
+  f.d->SetDateTimeFormat(VyrDate::ShortDate);
+  EXPECT_EQ(f.d->Text(), QStringLiteral("15/12/2021"));
+}
+
+TEST(VyrDate, PartesDeLaFechaYValoresFueraDeRango) {
+  std::vector<QString> avisos;
+  FijarAvisoPropiedad([&](const QString& titulo, const QString&) { avisos.push_back(titulo); });
+  struct Caso {
+    const char* nombre;
+    QDate desde;
+    const char* parte;
+    int valor;
+    QDate queda;
+    bool aviso;
+  };
+  const Caso casos[] = {
+      {"month 2 on 31 January carries into March", {2023, 1, 31}, "Date_Month", 2, {2023, 3, 3}, false},
+      {"year 2023 on 29 February", {2024, 2, 29}, "Date_Year", 2023, {2023, 3, 1}, false},
+      {"day 31 in April", {2024, 4, 10}, "Date_Day", 31, {2024, 4, 10}, true},
+      {"month 13", {2024, 4, 10}, "Date_Month", 13, {2024, 4, 10}, true},
+      {"year 1800", {2024, 4, 10}, "Date_Year", 1800, {2024, 4, 10}, true},
+  };
+  for (const Caso& c : casos) {
+    avisos.clear();
+    VyrDate d;
+    d.SetValue(c.desde);
+    d.FijarPropiedad(QString::fromLatin1(c.parte), c.valor);
+    EXPECT_EQ(d.Value(), c.queda) << c.nombre;
+    EXPECT_EQ(!avisos.empty(), c.aviso) << c.nombre;
+    if (c.aviso) EXPECT_EQ(avisos.front(), QStringLiteral("VivoDateTime Error")) << c.nombre;
+  }
+  VyrDate d;
+  d.SetValue(QDate(2024, 3, 5));
+  for (const QDate& f : {QDate(1899, 12, 31), QDate(), QDate(12000, 1, 1)}) d.SetValue(f);
+  EXPECT_EQ(d.Value(), QDate(2024, 3, 5));
+  EXPECT_EQ(d.Date_Day(), 5);
+  d.SetText(QStringLiteral("no es fecha"));
+  EXPECT_EQ(d.Value(), QDate(2024, 3, 5));
+  d.SetDateUserDefinedFormat(QStringLiteral("dd\\mm\\yyyy"));
+  EXPECT_EQ(d.DateUserDefinedFormat(), QStringLiteral("dd/mm/yyyy"));
+  FijarAvisoPropiedad({});
+}
+
+TEST(VyrDate, PersistenciaYPaginas) {
+  VyrDate vacia;
+  ASSERT_TRUE(vacia.ReadProperties(BolsaPropiedades{}));
+  EXPECT_EQ(vacia.Text(), QStringLiteral("30/12/1899")) << "a bag without keys shows the zero date";
+  EXPECT_EQ(vacia.Date_Day(), 0);
+
+  VyrDate d;
+  d.SetDateTimeFormat(VyrDate::UserDefined);
+  d.SetDateUserDefinedFormat(QStringLiteral("dd-mm-yyyy"));
+  d.SetValue(QDate(2024, 3, 5));
+  BolsaPropiedades bolsa;
+  d.WriteProperties(bolsa);
+  EXPECT_FALSE(bolsa.Contiene(QStringLiteral("ButtonSpin"))) << "defaults are not written";
+  VyrDate leida;
+  ASSERT_TRUE(leida.ReadProperties(bolsa));
+  EXPECT_EQ(leida.Value(), QDate(2024, 3, 5));
+  EXPECT_EQ(leida.Text(), QStringLiteral("05-03-2024"));
+
+  std::vector<QString> avisos;
+  FijarAvisoPropiedad([&](const QString&, const QString& t) { avisos.push_back(t); });
+  DialogoPropiedades::FijarAviso([&](const QString& t) { avisos.push_back(t); });
+  std::unique_ptr<DialogoPropiedades> p(PaginasVyrDate(&leida));
+  auto* formato = qobject_cast<QComboBox*>(p->Editor(QStringLiteral("DateTimeFormat")));
+  ASSERT_TRUE(formato);
+  EXPECT_EQ(formato->currentIndex(), 3);
+  EXPECT_EQ(formato->itemText(1), QStringLiteral("1 - Long Date (Read Only)"));
+  EXPECT_EQ(qobject_cast<QComboBox*>(p->Editor(QStringLiteral("AutoCaseLongDate")))->currentIndex(), 3);
+  ASSERT_TRUE(qobject_cast<QCheckBox*>(p->Editor(QStringLiteral("ButtonSpin"))));
+  ASSERT_TRUE(qobject_cast<QComboBox*>(p->Editor(QStringLiteral("WinBorderColorOption"))));
+  qobject_cast<QLineEdit*>(p->Editor(QStringLiteral("Date_Month")))->setText(QStringLiteral("13"));
+  qobject_cast<QCheckBox*>(p->Editor(QStringLiteral("ButtonSpin")))->setChecked(true);
+  formato->setCurrentIndex(0);
+  p->Aplicar();
+  EXPECT_EQ(avisos.size(), 1u) << "month 13 is refused once";
+  EXPECT_TRUE(leida.Propiedad(QStringLiteral("ButtonSpin")).toBool());
+  EXPECT_EQ(leida.DateTimeFormat(), 0) << "the properties after the refused one are still applied";
+  EXPECT_EQ(leida.Value(), QDate(2024, 3, 5));
+  FijarAvisoPropiedad({});
+  DialogoPropiedades::FijarAviso({});
+}
+
+
+TEST(VyrDate, FlechasDeLosBotonesDeGiro) {
+  // A 3-D box 24 pixels high: each button is 17 x 10, cx 8 and cy 5.
+  VyrDate d;
+  d.resize(140, 24);
+  d.FijarPropiedad(QStringLiteral("Appearance"), 1);
+  d.FijarPropiedad(QStringLiteral("ButtonSpin"), true);
+  d.FijarPropiedad(QStringLiteral("ButtonSpinArrowColor"), 0x0000FFu);
+  d.show();
+  struct Caso {
+    bool arriba;
+    std::vector<QPoint> flecha, fuera;
+  };
+  const Caso casos[] = {
+      {true,
+       {{8, 3}, {8, 4}, {8, 5}, {7, 4}, {7, 6}, {9, 5}, {6, 5}, {10, 6}, {5, 6}, {11, 6}},
+       {{8, 2}, {8, 6}, {7, 3}, {6, 4}, {5, 5}, {12, 6}}},
+      {false,
+       {{8, 4}, {8, 5}, {8, 6}, {7, 3}, {7, 5}, {9, 4}, {6, 3}, {10, 4}, {5, 3}, {11, 3}},
+       {{8, 3}, {8, 7}, {7, 6}, {6, 5}, {5, 4}, {12, 3}}},
+  };
+  for (const Caso& c : casos) {
+    QWidget* b = c.arriba ? d.BotonArriba() : d.BotonAbajo();
+    ASSERT_EQ(b->size(), QSize(17, 10));
+    const QImage img = b->grab().toImage();
+    for (const QPoint& q : c.flecha) EXPECT_EQ(img.pixelColor(q), QColor(255, 0, 0)) << c.arriba << " " << q.x() << "," << q.y();
+    for (const QPoint& q : c.fuera) EXPECT_NE(img.pixelColor(q), QColor(255, 0, 0)) << c.arriba << " " << q.x() << "," << q.y();
+  }
+  d.SetEnabled(false);
+  const QImage gris = d.BotonArriba()->grab().toImage();
+  EXPECT_EQ(gris.pixelColor(8, 3), ColorQt(ColorSistema(ColorTextoGris))) << "a disabled box draws the arrow grey";
 }
 
 }  // namespace
