@@ -1,10 +1,17 @@
 #pragma once
-// Picture view: a picture placed by PictureAutoSize, drawn with one of the picture effects,
-// readable back as the rendered image and savable as JPEG or BMP.
+// Picture view: a picture placed by PictureAutoSize, PictureAlignment and ZoomFactor over the
+// background, drawn through one of the 28 picture effects, then brightened or colour-shifted,
+// stripped of channels, turned and mirrored as its properties say, and framed by its border. The
+// rendered image reads back as `Image` and saves as JPEG, BMP, GIF or TIFF.
 #include <QImage>
 #include <QPixmap>
+#include <functional>
 
+#include "controls/base/AcercaVyr.h"
 #include "controls/base/ControlVyr.h"
+#include "controls/picture/CodificadorImagen.h"
+#include "controls/picture/EfectosImagen.h"
+#include "imaging/comun/Aleatorio.h"
 
 namespace cimbra {
 
@@ -12,38 +19,78 @@ class VyrPicture : public ControlVyr {
   Q_OBJECT
 
  public:
-  // 0 none (picture at its size, top-left), 1 proportional (fitted, keeping its proportions),
-  // 2 stretched over the control, 3 adjusted (the control takes the picture's size).
-  enum TypePictureAutoSize { NoneAutoSize = 0, Proportional = 1, Stretch = 2, Adjusted = 3 };
+  // 0 none (picture at its size), 1 proportional (fitted, keeping its proportions), 2 stretched
+  // over the control, 3 adjusted (the control takes the picture's size).
+  enum TypePictureAutoSize {
+    NoneAutoSize = 0,
+    ProportionalAutoSize = 1,
+    StretchAutoSize = 2,
+    AdjustedAutoSize = 3,
+    Proportional = ProportionalAutoSize,
+    Stretch = StretchAutoSize,
+    Adjusted = AdjustedAutoSize,
+  };
+  enum TypeRotate { NoneRotate = 0, By90Rotate = 1, By180Rotate = 2, By270Rotate = 3, SetAngleRotate = 4 };
+  enum TypeRotateFlip { FlipNone = 0, FlipVertical = 1, FlipHorizontal = 2 };
+  enum TypeBrightnessOption { UseBrightnessValue = 0, UseShiftColor = 1 };
+  // The largest placed picture, in pixels a side: a zoom beyond it is refused.
+  static constexpr int kLadoMaximo = 16384;
 
   explicit VyrPicture(QWidget* padre = nullptr);
 
-  QPixmap Picture() const { return imagen_; }
+  QPixmap Picture() const { return qvariant_cast<QPixmap>(Valor(QStringLiteral("Picture"))); }
   void SetPicture(const QPixmap& imagen);
-  bool CargarArchivo(const QString& camino);  // empties the picture when the file is no picture
+  // Empties the picture and returns false when the file is missing or no readable picture.
+  bool CargarArchivo(const QString& camino);
   int PictureAutoSize() const { return ValorEntero(QStringLiteral("PictureAutoSize")); }
-  void SetPictureAutoSize(int valor);
+  void SetPictureAutoSize(int valor) { FijarPropiedad(QStringLiteral("PictureAutoSize"), valor); }
   int EffectPicture() const { return ValorEntero(QStringLiteral("EffectPicture")); }
-  void SetEffectPicture(int valor);
+  void SetEffectPicture(int valor) { FijarPropiedad(QStringLiteral("EffectPicture"), valor); }
   int EffectBlackWhiteFactor() const { return ValorEntero(QStringLiteral("EffectBlackWhiteFactor")); }
+  double ZoomFactor() const { return zoom_; }
+  // False, with nothing changed, for a factor not above 0 or one that would place a picture
+  // larger than kLadoMaximo a side.
+  bool SetZoomFactor(double factor);
+  // The control's random sequence (the diffuse, rain and brush effects draw from it).
+  imagen::GeneradorAleatorio& Azar() { return azar_; }
 
-  // The shown picture as rendered with the current effect, at the control's size.
+  // The whole rendering; every look setter ends with it.
+  void DrawImageControl();
+  // The shown picture as rendered, at the control's size.
   QImage Image() const;
-  // 0 JPEG, 1 BMP (2 GIF and 3 TIFF are not written); the extension is appended when missing.
+  // Writes what the control shows inside its border. The format's extension is appended when the
+  // name's last four characters differ from it; the quality is taken into 1..100. False when nothing
+  // was written (a format outside 0..3 is announced; a bad folder or a full disk is reported by
+  // UltimoErrorGuardar and the old file stays).
   bool Save(QString& PathName, int SaveAsJpegBmpGifTiff, int JPGQuality);
+  QString UltimoErrorGuardar() const { return errorGuardar_; }
+  // How the format message is shown (tests replace it; null: a warning box).
+  static void FijarAvisoGuardar(std::function<void(const QString& titulo, const QString& texto)> aviso);
+  void Acerca() { MostrarAcerca(QStringLiteral("About VyrPicture")); }
 
-  // Natural size from the font and the caption, so that layouts do not stretch the control.
+  // Where the last rendering placed the picture and its sizes, in pixels of the control.
+  QRect RectImagen() const { return QRect(picLeft_, picTop_, picWidth_, picHeight_); }
+  QSize TamanoGirado() const { return QSize(rotatedWidth_, rotatedHeight_); }
+
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
 
  protected:
   void Pintar(QPainter& p) override;
   QColor ColorLimpiar() const override;
+  void resizeEvent(QResizeEvent* e) override;
 
  private:
-  void Ajustar();
+  void DeclararTabla();
+  bool Colocar();
+  AjustesEfecto Ajustes() const;
 
-  QPixmap imagen_;
+  imagen::GeneradorAleatorio azar_;
+  double zoom_ = 1;
+  int picWidth_ = 0, picHeight_ = 0, extentWidth_ = 0, extentHeight_ = 0, rotatedWidth_ = 0, rotatedHeight_ = 0;
+  int picLeft_ = 0, picTop_ = 0, borde_ = 0;
+  bool dibujando_ = false;
+  QString errorGuardar_;
 };
 
 }  // namespace cimbra

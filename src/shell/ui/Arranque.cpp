@@ -50,6 +50,7 @@ Splash::Splash(QWidget* padre)
   qzLabel2_->setVisible(!UsuarioPrograma.trimmed().isEmpty());
   image1_->setObjectName(QStringLiteral("Image1"));
   image1_->FijarPropiedad(QStringLiteral("BackColor"), 0u);
+  image1_->FijarPropiedad(QStringLiteral("BorderStyle"), 0);  // the splash picture runs to the edges
   setAutoFillBackground(true);
   QPalette pal = palette();
   pal.setColor(QPalette::Window, Qt::black);

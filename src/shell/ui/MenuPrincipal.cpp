@@ -79,6 +79,7 @@ MenuPrincipal::MenuPrincipal(QWidget* padre) : QMainWindow(padre) {
   image1_ = new VyrPicture(fondo_);
   image1_->setObjectName(QStringLiteral("Image1"));
   image1_->FijarPropiedad(QStringLiteral("BackColor"), 0x00E2F1ECu);
+  image1_->FijarPropiedad(QStringLiteral("BorderStyle"), 0);  // the wallpaper runs to the edges
   qzLine1_ = new QFrame(area_);
   qzLine1_->setObjectName(QStringLiteral("QzLine1"));
   qzLine1_->setFrameShape(QFrame::HLine);

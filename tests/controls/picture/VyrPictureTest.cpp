@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 
 #include "controls/picture/EfectosImagen.h"
 #include "controls/picture/VyrPicture.h"
@@ -72,6 +74,186 @@ TEST(VyrPicture, ImagenConEfectoYGuardarJpeg) {
   grande.fill(Qt::blue);
   v.SetPicture(grande);
   EXPECT_EQ(v.size(), QSize(40, 30));
+}
+
+
+// A control showing a 20 x 10 red picture stretched over it, without a border.
+void Rojo(VyrPicture& v, int w = 20, int h = 10) {
+  v.resize(w, h);
+  v.FijarPropiedad(QStringLiteral("BorderStyle"), 0);
+  v.SetPictureAutoSize(VyrPicture::Stretch);
+  QPixmap pm(20, 10);
+  pm.fill(QColor(255, 0, 0));
+  v.SetPicture(pm);
+}
+
+QByteArray Cabecera(const QString& camino, int n) {
+  QFile f(camino);
+  return f.open(QIODevice::ReadOnly) ? f.read(n) : QByteArray();
+}
+
+TEST(VyrPicture, GuardarNombresFirmasRecorteYCalidad) {
+  const QString dir = prueba::CarpetaNueva(QStringLiteral("guardar"));
+  struct Caso {
+    const char* nombre;
+    int formato;
+    const char* usado;
+    QByteArray firma;
+  };
+  const Caso casos[] = {
+      {"plan", 0, "plan.jpg", QByteArray("\xFF\xD8\xFF", 3)},
+      {"plan.JPG", 0, "plan.JPG", QByteArray("\xFF\xD8\xFF", 3)},
+      {"plan.jpeg", 0, "plan.jpeg.jpg", QByteArray("\xFF\xD8\xFF", 3)},
+      {"plan.bmp", 0, "plan.bmp.jpg", QByteArray("\xFF\xD8\xFF", 3)},
+      {"a", 1, "a.bmp", QByteArray("BM")},
+      {"plan.gif", 2, "plan.gif", QByteArray("GIF89a")},
+      {"plan.TIF", 3, "plan.TIF", QByteArray("II*\0", 4)},
+      {"plan.tiff", 3, "plan.tiff.tif", QByteArray("II*\0", 4)},
+  };
+  VyrPicture v;
+  Rojo(v, 100, 80);
+  for (const Caso& c : casos) {
+    QString camino = dir + QLatin1Char('/') + QString::fromLatin1(c.nombre);
+    ASSERT_TRUE(v.Save(camino, c.formato, 100)) << c.nombre << " " << v.UltimoErrorGuardar().toStdString();
+    EXPECT_EQ(camino, dir + QLatin1Char('/') + QString::fromLatin1(c.usado));
+    EXPECT_EQ(Cabecera(camino, c.firma.size()), c.firma) << c.nombre;
+  }
+  // GIF and TIFF read back with their pixels (red is a colour of the GIF palette).
+  for (const char* n : {"plan.gif", "plan.TIF"}) {
+    const QString camino = dir + QLatin1Char('/') + QString::fromLatin1(n);
+    if (!QImageReader(camino).canRead()) continue;  // no TIFF reader installed
+    const QImage r(camino);
+    EXPECT_EQ(r.size(), QSize(100, 80)) << n;
+    EXPECT_EQ(r.pixel(50, 40), qRgb(255, 0, 0)) << n;
+  }
+  // The border is left out: BorderStyle 1, BorderWidth 3, 100 x 80 writes 94 x 74 from (3, 3).
+  v.FijarPropiedad(QStringLiteral("BorderStyle"), 1);
+  v.FijarPropiedad(QStringLiteral("BorderWidth"), 3);
+  QString recorte = dir + QStringLiteral("/recorte");
+  ASSERT_TRUE(v.Save(recorte, 1, 100));
+  EXPECT_EQ(QImage(recorte).size(), QSize(94, 74));
+  // Quality: 1 writes a smaller JPEG than 100; quality outside 1..100 is taken into it.
+  v.FijarPropiedad(QStringLiteral("EffectPicture"), DiffuseEffect);
+  QString baja = dir + QStringLiteral("/baja"), alta = dir + QStringLiteral("/alta"), cero = dir + QStringLiteral("/cero");
+  ASSERT_TRUE(v.Save(baja, 0, 1));
+  ASSERT_TRUE(v.Save(alta, 0, 100));
+  ASSERT_TRUE(v.Save(cero, 0, -5));
+  EXPECT_LT(QFileInfo(baja).size(), QFileInfo(alta).size());
+  EXPECT_GT(QFileInfo(cero).size(), 0);
+}
+
+TEST(VyrPicture, GuardarFallidoSeInformaYConservaElArchivo) {
+  QStringList avisos;
+  VyrPicture::FijarAvisoGuardar([&](const QString& t, const QString& x) { avisos << t + QLatin1Char('|') + x; });
+  VyrPicture v;
+  Rojo(v);
+  const QString dir = prueba::CarpetaNueva(QStringLiteral("fallido"));
+  QString nombre = dir + QStringLiteral("/x");
+  EXPECT_FALSE(v.Save(nombre, 4, 100));
+  EXPECT_EQ(nombre, dir + QStringLiteral("/x")) << "the name is not touched";
+  ASSERT_EQ(avisos.size(), 1);
+  EXPECT_EQ(avisos[0], QStringLiteral("SaveAsJpegBmpGifTiff|SaveAsJpegBmpGifTiff Option:    \rJPEG = 0 \rBMP  = 1 \rGIF   = 2 \rTIFF = 3 \r"));
+  EXPECT_FALSE(QFileInfo::exists(nombre));
+  QString sinCarpeta = dir + QStringLiteral("/no/existe/plano");
+  EXPECT_FALSE(v.Save(sinCarpeta, 1, 100));
+  EXPECT_FALSE(v.UltimoErrorGuardar().isEmpty());
+  // A save that cannot write leaves the old file as it was.
+  QString viejo = dir + QStringLiteral("/viejo.bmp");
+  ASSERT_TRUE(v.Save(viejo, 1, 100));
+  const QByteArray antes = Cabecera(viejo, 1 << 20);
+  v.FijarPropiedad(QStringLiteral("BorderStyle"), 1);
+  v.FijarPropiedad(QStringLiteral("BorderWidth"), 10);  // nothing inside the border of a 20 x 10 control
+  EXPECT_FALSE(v.Save(viejo, 1, 100));
+  EXPECT_EQ(Cabecera(viejo, 1 << 20), antes);
+  VyrPicture::FijarAvisoGuardar({});
+}
+
+TEST(VyrPicture, ColocacionGiroVolteoYAjustes) {
+  VyrPicture v;
+  v.resize(60, 40);
+  v.FijarPropiedad(QStringLiteral("BorderStyle"), 0);
+  v.FijarPropiedad(QStringLiteral("BackColor"), 0x00FF00u);  // green
+  QImage img(20, 10, QImage::Format_RGB32);
+  img.fill(qRgb(0, 0, 255));
+  for (int y = 0; y < 10; ++y) img.setPixel(0, y, qRgb(255, 0, 0));
+  v.SetPicture(QPixmap::fromImage(img));
+  struct Caso {
+    const char* nombre;
+    int alineacion, rotar;
+    QRect lugar;
+    QSize girado;
+  };
+  const Caso casos[] = {
+      {"left top", 0, 0, QRect(0, 0, 20, 10), QSize(20, 10)},
+      {"right bottom: + 1 at the right", 5, 0, QRect(41, 30, 20, 10), QSize(20, 10)},
+      {"centre middle", 7, 0, QRect(20, 15, 20, 10), QSize(20, 10)},
+      {"a quarter turn swaps the sizes", 7, 1, QRect(25, 10, 20, 10), QSize(10, 20)},
+      {"a half turn keeps them", 0, 2, QRect(0, 0, 20, 10), QSize(20, 10)},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    v.FijarPropiedad(QStringLiteral("PictureAlignment"), c.alineacion);
+    v.FijarPropiedad(QStringLiteral("Rotate"), c.rotar);
+    EXPECT_EQ(v.RectImagen(), c.lugar);
+    EXPECT_EQ(v.TamanoGirado(), c.girado);
+  }
+  // A quarter turn at the top left: the picture stands 10 wide and 20 high on the green background.
+  v.FijarPropiedad(QStringLiteral("PictureAlignment"), 0);
+  v.FijarPropiedad(QStringLiteral("Rotate"), 1);
+  EXPECT_EQ(v.Image().pixel(5, 10), qRgb(0, 0, 255));
+  EXPECT_EQ(v.Image().pixel(15, 5), qRgb(0, 255, 0));
+  // A vertical flip mirrors the whole surface.
+  v.FijarPropiedad(QStringLiteral("Rotate"), 0);
+  v.FijarPropiedad(QStringLiteral("RotateFlip"), VyrPicture::FlipVertical);
+  EXPECT_EQ(v.Image().pixel(5, 35), qRgb(0, 0, 255));
+  EXPECT_EQ(v.Image().pixel(5, 5), qRgb(0, 255, 0));
+  v.FijarPropiedad(QStringLiteral("RotateFlip"), VyrPicture::FlipNone);
+  // Brightness, then channel removal, on the shown picture.
+  v.FijarPropiedad(QStringLiteral("BrightnessValue"), 40);
+  EXPECT_EQ(v.Image().pixel(5, 5), qRgb(40, 40, 255));
+  v.FijarPropiedad(QStringLiteral("DeleteBlue"), true);  // by position: red
+  EXPECT_EQ(v.Image().pixel(5, 5), qRgb(0, 40, 255));
+  // An effect outside 0..27 shows no picture; the background stays.
+  v.FijarPropiedad(QStringLiteral("BrightnessValue"), 0);
+  v.FijarPropiedad(QStringLiteral("DeleteBlue"), false);
+  v.SetEffectPicture(40);
+  EXPECT_EQ(v.Image().pixel(5, 5), qRgb(0, 255, 0));
+}
+
+TEST(VyrPicture, EntradasMalasSinFallar) {
+  QStringList avisos;
+  FijarAvisoPropiedad([&](const QString& t, const QString&) { avisos << t; });
+  VyrPicture v;
+  Rojo(v);
+  EXPECT_FALSE(v.SetZoomFactor(0));
+  EXPECT_FALSE(v.SetZoomFactor(1e9)) << "a huge zoom is refused";
+  EXPECT_TRUE(v.SetZoomFactor(2));
+  EXPECT_EQ(v.RectImagen().size(), QSize(40, 20));
+  v.FijarPropiedad(QStringLiteral("EffectSnowFactor"), 0);
+  v.FijarPropiedad(QStringLiteral("BrightnessValue"), 300);
+  EXPECT_EQ(avisos.size(), 2);
+  EXPECT_EQ(v.Propiedad(QStringLiteral("EffectSnowFactor")).toInt(), 10);
+  // A corrupt picture file empties the picture.
+  const QString dir = prueba::CarpetaNueva(QStringLiteral("corrupto"));
+  QFile f(dir + QStringLiteral("/roto.png"));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("\x89PNG\r\n\x1a\n garbage");
+  f.close();
+  EXPECT_FALSE(v.CargarArchivo(f.fileName()));
+  EXPECT_TRUE(v.Picture().isNull());
+  // Zero-size controls and pictures render nothing and do not fail.
+  v.resize(0, 0);
+  v.DrawImageControl();
+  v.SetPicture(QPixmap());
+  v.resize(5, 5);
+  for (int e = 0; e < kNumeroEfectos; ++e) {
+    v.SetEffectPicture(e);
+    QPixmap uno(1, 1);
+    uno.fill(Qt::white);
+    v.SetPicture(uno);
+    v.FijarPropiedad(QStringLiteral("Rotate"), e % 5);
+  }
+  FijarAvisoPropiedad({});
 }
 
 }  // namespace
