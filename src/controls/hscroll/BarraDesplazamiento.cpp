@@ -6,13 +6,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
+#include "controls/base/PaginaPropiedades.h"
 #include "controls/base/VyrGradiente.h"
 
 namespace cimbra {
 
 BarraDesplazamientoVyr::BarraDesplazamientoVyr(Qt::Orientation orientacion, const Rasgos& rasgos, QWidget* padre)
-    : ControlVyr(padre), orientacion_(orientacion), rasgos_(rasgos), repeticion_(kPrimeraPausa, kRitmo, kPausaTrasSoltar) {
+    : ControlVyr(padre),
+      orientacion_(orientacion),
+      rasgos_(rasgos),
+      repeticion_(kPrimeraPausa, kRitmo, kPausaTrasSoltar),
+      parpadeo_(CrearReloj()) {
   setFocusPolicy(Qt::StrongFocus);
   if (Vertical()) setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
   else setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -197,8 +203,42 @@ void BarraDesplazamientoVyr::hideEvent(QHideEvent* e) {
   PerderRaton();
 }
 
+void BarraDesplazamientoVyr::focusInEvent(QFocusEvent* e) {
+  ControlVyr::focusInEvent(e);
+  IniciarParpadeo();
+}
+
+void BarraDesplazamientoVyr::leaveEvent(QEvent* e) {
+  ControlVyr::leaveEvent(e);
+  if (iluminada_ != Parte::Ninguna) {
+    iluminada_ = Parte::Ninguna;
+    DrawControl(true);
+  }
+}
+
+void BarraDesplazamientoVyr::IniciarParpadeo() { parpadeo_->Iniciar(3, [this] { TicParpadeo(); }); }
+
+void BarraDesplazamientoVyr::DetenerParpadeo() {
+  parpadeo_->Detener();
+  if (encendido_) {
+    encendido_ = false;
+    DrawControl(true);
+  }
+}
+
+void BarraDesplazamientoVyr::TicParpadeo() {
+  if (iluminada_ != Parte::Barra) {
+    encendido_ = faseParpadeo_ == 0;
+    faseParpadeo_ = encendido_ ? 1 : 0;
+    DrawControl(true);
+  }
+  parpadeo_->FijarIntervalo(600);
+}
+
 void BarraDesplazamientoVyr::focusOutEvent(QFocusEvent* e) {
   ControlVyr::focusOutEvent(e);
+  // Losing the focus stops the blink without repainting the thumb.
+  parpadeo_->Detener();
   // A popup or another window took the mouse along with the focus.
   if (e->reason() == Qt::PopupFocusReason || e->reason() == Qt::ActiveWindowFocusReason) PerderRaton();
 }
@@ -288,7 +328,7 @@ void BarraDesplazamientoVyr::Pintar(QPainter& p) {
   auto cara = [&](Parte parte) {
     if (!activo) return base;
     if (presionada_ == parte) return ShadeColor(base, -35, false);
-    if (iluminada_ == parte) return LightenColor(base, 70);
+    if (iluminada_ == parte || (parte == Parte::Barra && encendido_)) return LightenColor(base, 70);
     return base;
   };
   auto boton = [&](const QRect& r, Parte parte) {
@@ -452,14 +492,19 @@ void BarraDesplazamientoVyr::PresionarFlecha(Parte flecha) {
   repeatKind_ = menor ? LineaMenor : LineaMayor;
   AsignarValor(menor ? HaciaMin(SmallChange()) : HaciaMax(SmallChange()));
   ColocarBarra();
-  if (ParteEn(ultimoPuntero_) == flecha) repeticion_.Iniciar([this] { Repetir(); });
-  else SoltarFlecha();
+  if (ParteEn(ultimoPuntero_) == flecha) {
+    repeticion_.Iniciar([this] { Repetir(); });
+    DetenerParpadeo();
+  } else {
+    SoltarFlecha();
+  }
   DrawControl(true);
 }
 
 void BarraDesplazamientoVyr::SoltarFlecha() {
   presionada_ = Parte::Ninguna;
   repeticion_.Soltar();
+  if (hasFocus()) IniciarParpadeo();
   DrawControl(true);
 }
 
@@ -472,6 +517,7 @@ void BarraDesplazamientoVyr::PresionarPista(double a) {
     if (ValorEntero(QStringLiteral("Value")) < Max()) {
       repeatKind_ = PaginaMayor;
       repeticion_.Iniciar([this] { Repetir(); });
+      DetenerParpadeo();
       AsignarValor(HaciaMax(LargeChange()));
       ColocarBarra();
     }
@@ -482,6 +528,7 @@ void BarraDesplazamientoVyr::PresionarPista(double a) {
     if (ValorEntero(QStringLiteral("Value")) > Min()) {
       repeatKind_ = PaginaMenor;
       repeticion_.Iniciar([this] { Repetir(); });
+      DetenerParpadeo();
       AsignarValor(HaciaMin(LargeChange()));
       ColocarBarra();
     }
@@ -492,6 +539,7 @@ void BarraDesplazamientoVyr::PresionarPista(double a) {
 void BarraDesplazamientoVyr::SoltarPista(double a) {
   pressingFondo_ = false;
   repeticion_.Soltar();
+  if (hasFocus()) IniciarParpadeo();
   if (ValorEntero(QStringLiteral("LargeChangeOption")) == LargeCustom) {
     // The thumb's middle goes to the pointer.
     const int mitad = static_cast<int>(std::nearbyint(barraLargo_)) / 2;
@@ -548,6 +596,7 @@ void BarraDesplazamientoVyr::Repetir() {
 
 void BarraDesplazamientoVyr::Detener() {
   repeticion_.Soltar();
+  if (hasFocus()) IniciarParpadeo();
   DrawControl(true);
 }
 
@@ -557,6 +606,7 @@ void BarraDesplazamientoVyr::keyPressEvent(QKeyEvent* e) {
   int16_t codigo = CodigoTeclaVB(e->key());
   int16_t shift = EstadoShiftVB(e->modifiers());
   const int v = ValorEntero(QStringLiteral("Value"));
+  if (Enabled() && codigo >= 33 && codigo <= 40) DetenerParpadeo();
   if (Enabled()) {
     switch (codigo) {
       case 37:
@@ -598,6 +648,7 @@ void BarraDesplazamientoVyr::keyPressEvent(QKeyEvent* e) {
 void BarraDesplazamientoVyr::keyReleaseEvent(QKeyEvent* e) {
   int16_t codigo = CodigoTeclaVB(e->key());
   int16_t shift = EstadoShiftVB(e->modifiers());
+  if (hasFocus()) IniciarParpadeo();
   if (codigo >= 37 && codigo <= 40) {
     presionada_ = Parte::Ninguna;
     repeticion_.Soltar();
@@ -605,6 +656,37 @@ void BarraDesplazamientoVyr::keyReleaseEvent(QKeyEvent* e) {
   }
   emit KeyUp(codigo, shift);
   e->ignore();
+}
+
+DialogoPropiedades* PaginasBarraDesplazamiento(BarraDesplazamientoVyr* barra, QWidget* padre) {
+  using KP = CampoPagina;
+  auto lista = [](std::initializer_list<const char*> textos) {
+    QStringList l;
+    for (const char* t : textos) l << QString::fromLatin1(t);
+    return l;
+  };
+  constexpr int kMin = std::numeric_limits<int>::min(), kMax = std::numeric_limits<int>::max();
+  const bool vertical = barra->Orientacion() == Qt::Vertical;
+  // In the page's write order: Value first, so a new value meets the old range.
+  std::vector<DefinicionPagina> paginas{
+      {QStringLiteral("General"),
+       {KP::Numero("Value", "Value:", kMin, kMax), KP::Numero("SmallChange", "SmallChange:", kMin, kMax),
+        KP::Numero("LargeChange", "LargeChange:", kMin, kMax), KP::Numero("Min", "Min:", kMin, kMax),
+        KP::Numero("Max", "Max:", kMin, kMax), KP::Casilla("Enabled", "Enabled"),
+        KP::De("Appearance", "Appearance:",
+               lista({"0 - Windows", "1 - Custom", "2 - Flat", "3 - Gradient", "4 - Picture Background"})),
+        KP::De(vertical ? "BarHeight" : "BarWidth", "Border Width:", lista({"0 - Variable", "1 - fixed"})),
+        KP::De("XPTheme", "Theme:", lista({"0 - Blue", "0 - Silver", "0 - Olive"})),
+        KP::De("WinGetTheme", vertical ? "Appearance:" : "XP Get Theme:", lista({"0 - Automatic", "1 - Manual"})),
+        KP::De("GradientOption", "Gradient Option:",
+               lista({"0 - WallPaper", "1 - Three Colors", "2 - Two Colors", "3 - Gradient BackColor"})),
+        KP::De("GradAppearance", "Gradient Appearance:", lista({"Gradient Normal", "Gradient Custom"})),
+        KP::De("PictureAlignment", "Picture Alignment:",
+               lista({"Left Top", "Left Middle", "Left Bottom", "Right Top", "Right Middle", "Right Bottom", "Center Top",
+                      "Center Middle", "Center Bottom"})),
+        KP::Casilla("PictureAutoSize", "Picture AutoSize"), KP::Casilla("GradientInverse", "Gradient Inverse")}},
+  };
+  return new DialogoPropiedades(barra, paginas, padre);
 }
 
 }  // namespace cimbra

@@ -6,7 +6,9 @@
 // `Change`. The two controls differ in their property tables and in what an assignment outside
 // Min..Max does (the horizontal bar takes it into the range, the vertical one refuses it).
 #include <cstdint>
+#include <memory>
 
+#include "controls/base/AnimacionVyr.h"
 #include "controls/base/ControlVyr.h"
 #include "controls/base/RepeticionVyr.h"
 
@@ -57,6 +59,9 @@ class BarraDesplazamientoVyr : public ControlVyr {
   // The repeat of a held arrow or track (its interval is the pause or pace now in force).
   const RepeticionVyr& Repeticion() const { return repeticion_; }
   bool Arrastrando() const { return draggingBarra_; }
+  // The thumb as the focus blink shows it now (lit or normal), and whether the blink runs.
+  bool PulgarEncendido() const { return encendido_; }
+  bool Parpadea() const { return parpadeo_->Activo(); }
   bool CambioForzado() const { return forceChange_; }
 
   bool ReadProperties(const BolsaPropiedades& bolsa) override;
@@ -99,7 +104,9 @@ class BarraDesplazamientoVyr : public ControlVyr {
   void resizeEvent(QResizeEvent* e) override;
   void changeEvent(QEvent* e) override;
   void hideEvent(QHideEvent* e) override;
+  void focusInEvent(QFocusEvent* e) override;
   void focusOutEvent(QFocusEvent* e) override;
+  void leaveEvent(QEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
@@ -126,6 +133,11 @@ class BarraDesplazamientoVyr : public ControlVyr {
   void Repetir();
   void Detener();
   void PintarPistaGradiente(QPainter& p, const QRect& r);
+  // The focus blink of the thumb: first toggle 3 ms after a (re)start, then every 600 ms; paused
+  // while the pointer lights the thumb.
+  void IniciarParpadeo();
+  void DetenerParpadeo();
+  void TicParpadeo();
 
   Qt::Orientation orientacion_;
   Rasgos rasgos_;
@@ -143,6 +155,14 @@ class BarraDesplazamientoVyr : public ControlVyr {
   Parte presionada_ = Parte::Ninguna;
   Parte iluminada_ = Parte::Ninguna;
   QPoint ultimoPuntero_;
+  std::unique_ptr<RelojVyr> parpadeo_;
+  int faseParpadeo_ = 0;
+  bool encendido_ = false;
 };
+
+class DialogoPropiedades;
+// The scroll bar's "General" property page (range, steps, value, look); the vertical bar edits
+// BarHeight where the horizontal one edits BarWidth.
+DialogoPropiedades* PaginasBarraDesplazamiento(BarraDesplazamientoVyr* barra, QWidget* padre = nullptr);
 
 }  // namespace cimbra

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
 #include "../comun/RelojFalso.h"
+#include "controls/base/PaginaPropiedades.h"
 #include "controls/hscroll/VyrHScroll.h"
 #include "controls/vscroll/VyrVScroll.h"
 
@@ -332,6 +335,83 @@ TEST(BarraDesplazamiento, DisposicionMinimaYSinFlechas) {
   EXPECT_EQ(b.RectBarra().top(), 1) << "the thumb travels from pixel 1";
   b.resize(0, 0);  // a control of no size lays out without failing
   b.Redisponer();
+}
+
+}  // namespace
+}  // namespace cimbra
+
+namespace cimbra {
+namespace {
+
+TEST(BarraDesplazamiento, ParpadeoDelPulgarConElFoco) {
+  ConRelojFalso reloj;
+  VyrHScroll b;
+  b.resize(200, 21);
+  b.SetMax(100);
+  QFocusEvent entra(QEvent::FocusIn, Qt::TabFocusReason);
+  QApplication::sendEvent(&b, &entra);
+  struct Paso {
+    int ms;
+    bool encendido;
+  };
+  const Paso pasos[] = {{2, false}, {1, true}, {599, true}, {1, false}, {600, true}};
+  for (const Paso& p : pasos) {
+    RelojFalso::Avanzar(p.ms);
+    EXPECT_EQ(b.PulgarEncendido(), p.encendido) << p.ms;
+  }
+  // A key stops it (the thumb shown normal); the key's release starts it again only with the focus.
+  QKeyEvent tecla(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+  QApplication::sendEvent(&b, &tecla);
+  EXPECT_FALSE(b.Parpadea());
+  EXPECT_FALSE(b.PulgarEncendido());
+  QApplication::sendEvent(&b, &entra);
+  RelojFalso::Avanzar(3);
+  EXPECT_TRUE(b.Parpadea());
+  // The pointer over the thumb pauses the blink and keeps its phase.
+  const bool antes = b.PulgarEncendido();
+  Raton(&b, QEvent::MouseMove, b.RectBarra().center(), false);
+  RelojFalso::Avanzar(1200);
+  EXPECT_EQ(b.PulgarEncendido(), antes);
+  QFocusEvent sale(QEvent::FocusOut, Qt::TabFocusReason);
+  QApplication::sendEvent(&b, &sale);
+  EXPECT_FALSE(b.Parpadea());
+}
+
+TEST(BarraDesplazamiento, PaginaGeneralEnSuOrden) {
+  QStringList avisos;
+  FijarAvisoPropiedad([&](const QString& t, const QString&) { avisos << t; });
+  DialogoPropiedades::FijarAviso([](const QString&) {});
+  // Horizontal: Max lowered under Value moves it through the value rule.
+  Traza<VyrHScroll> h;
+  h.bar.SetMax(100);
+  h.bar.SetValue(50);
+  h.Tomar();
+  std::unique_ptr<DialogoPropiedades> d(PaginasBarraDesplazamiento(&h.bar));
+  d->Cargar();
+  qobject_cast<QLineEdit*>(d->Editor(QStringLiteral("Max")))->setText(QStringLiteral("20"));
+  qobject_cast<QLineEdit*>(d->Editor(QStringLiteral("SmallChange")))->setText(QStringLiteral("0"));
+  qobject_cast<QComboBox*>(d->Editor(QStringLiteral("XPTheme")))->setCurrentIndex(2);
+  qobject_cast<QComboBox*>(d->Editor(QStringLiteral("BarWidth")))->setCurrentText(QStringLiteral("1 - fixed"));
+  d->Aplicar();
+  EXPECT_EQ(h.bar.Max(), 20);
+  EXPECT_EQ(h.bar.Value(), 20);
+  EXPECT_EQ(h.Tomar(), (QStringList{"BeforeChange 0", "Change 20"}));
+  EXPECT_EQ(avisos, QStringList{QStringLiteral("VyrVScroll Error")}) << "SmallChange 0, once; the rest applied";
+  EXPECT_EQ(h.bar.Propiedad(QStringLiteral("XPTheme")).toInt(), 2);
+  EXPECT_EQ(h.bar.Propiedad(QStringLiteral("BarWidth")).toInt(), 1);
+  // Vertical: Value is written before Max, so 150 meets the old range and is refused.
+  Traza<VyrVScroll> v;
+  v.bar.SetMax(100);
+  std::unique_ptr<DialogoPropiedades> e(PaginasBarraDesplazamiento(&v.bar));
+  e->Cargar();
+  qobject_cast<QLineEdit*>(e->Editor(QStringLiteral("Value")))->setText(QStringLiteral("150"));
+  qobject_cast<QLineEdit*>(e->Editor(QStringLiteral("Max")))->setText(QStringLiteral("200"));
+  EXPECT_FALSE(e->Aplicar());
+  EXPECT_EQ(v.bar.Value(), 0);
+  EXPECT_EQ(v.bar.UltimoError().numero, VyrVScroll::kErrorFueraDeRango);
+  EXPECT_NE(e->Editor(QStringLiteral("BarHeight")), nullptr);
+  DialogoPropiedades::FijarAviso({});
+  FijarAvisoPropiedad({});
 }
 
 }  // namespace
