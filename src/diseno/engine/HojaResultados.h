@@ -15,12 +15,13 @@ enum class EstiloFila : unsigned char {
   Seccion,    // bold, 10 pt, RGB(60, 88, 117), centred, own background, solid outline, 24 pt high
   Subtitulo,  // underlined
   Aviso,      // red text
+  Verificacion,  // a check: centred, its own background (passed or failed), thin black outline
 };
 
 struct FilaResultado {
   QString texto;
   EstiloFila estilo = EstiloFila::Normal;
-  uint32_t fondo = 0;  // RGB with red in the low byte; sections only
+  uint32_t fondo = 0;  // RGB with red in the low byte; sections and checks only
 };
 
 struct HojaResultados {

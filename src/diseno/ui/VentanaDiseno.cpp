@@ -629,6 +629,11 @@ void VentanaDiseno::EscribirHoja(const HojaResultados& hoja) {
       case EstiloFila::Aviso:
         g.fijarColorTexto(celda, QColor(255, 0, 0));
         break;
+      case EstiloFila::Verificacion:
+        g.fijarAlineacion(celda, AlineacionH::Centro, AlineacionV::Centro);
+        g.fijarColorFondo(celda, ColorQt(f.fondo));
+        g.fijarBorde(celda, lado::Contorno, Qt::black, EstiloBorde::Solido);
+        break;
     }
   }
   g.fijarAltoFila(-1, 18);
@@ -871,6 +876,7 @@ void VentanaDiseno::GuardeGraficos() {
     Calcular();
     PrepararGraficosElemento();
     for (int v = 0; v < static_cast<int>(config_.vistas.size()); ++v) {
+      if (!VistaEnReporte(v)) continue;
       opcionP_ = v;
       Picture4.Cls();
       DibujarVista(Picture4, v);
@@ -956,10 +962,14 @@ void VentanaDiseno::RenombrarElemento() {
     RecordsetLista.fijarPosicion(FilaActiva());
     const QString anterior = RecordsetLista.texto(QStringLiteral("Nombre"));
     TipoRenombrar = config_.tipoRenombrar;
+    // The dialog looks the new name up in the window's own list table, whatever table its kind
+    // code names.
+    TablaRenombrar = config_.tablasRenombrar.value(0);
     {
       Renombrar dialogo(this);
       dialogo.exec();
     }
+    TablaRenombrar.clear();
     if (RespuestaDialogo == -1) {
       cimbra::RenombrarElemento(ConexionProyecto, config_.tablasRenombrar, anterior, NombreNuevo);
       ReabrirLista();
@@ -1031,6 +1041,7 @@ void VentanaDiseno::LLeneDatos() {
   llenandoReporte_ = -1;
   conexion.iniciarTransaccion();
   conexion.ejecutar(QStringLiteral("DELETE FROM ") + TablaReporte());
+  PrepararReporte(conexion);
   Registros reporte;
   AbrirRecordset(conexion, reporte, TablaReporte());
   const int n = RecordsetLista.cantidad();
@@ -1041,6 +1052,7 @@ void VentanaDiseno::LLeneDatos() {
     AgregarFilaReporte(reporte, i);
     RecordsetLista.moverSiguiente();
   }
+  TerminarReporte();
   reporte.cerrar();
   conexion.confirmar();
   conexion.cerrar();

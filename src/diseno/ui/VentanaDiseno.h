@@ -35,6 +35,7 @@ class QLabel;
 
 namespace cimbra {
 
+class Conexion;
 class Grid;
 class Registros;
 class SuperficieVentana;
@@ -209,10 +210,17 @@ class VentanaDiseno : public QDialog {
   virtual QString DetalleEliminar() { return {}; }
   // Before the drawing-report pictures of the element just read and designed.
   virtual void PrepararGraficosElemento() {}
+  // Whether the drawing report holds view `vista` of the element just read and designed (a view
+  // that does not apply to it, like a seismic view without the seismic case, is left out).
+  virtual bool VistaEnReporte(int vista) const { return true; }
   // The workbook export with the chosen path.
   virtual void ExportarPantallaExcel(const QString& camino) = 0;
   // The result report (LLeneDatos): the frame's fill of Generales and TablaReporte().
   virtual void LLeneDatos();
+  // A window whose report has more tables than TablaReporte() empties and opens them here on the
+  // report's connection (inside its transaction) and closes them in TerminarReporte.
+  virtual void PrepararReporte(Conexion& conexion) {}
+  virtual void TerminarReporte() {}
 
   // Helpers for the windows.
   // The workbook of the result sheet with the drawings of `vistas`, each placed at its cell
