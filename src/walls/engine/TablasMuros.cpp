@@ -124,4 +124,44 @@ QString LeaMuroGravedad(Conexion& conexion, Registros& lista, DatosMuroGravedadT
   return mensaje;
 }
 
+QString TablaMuroNuevo(uint8_t tipo) {
+  return tipo == 1 ? QStringLiteral("MurosGDatos") : QStringLiteral("MurosCDatos");
+}
+
+bool MuroExiste(Conexion& conexion, uint8_t tipo, const QString& nombre) {
+  Registros rs;
+  AbrirRecordset(conexion, rs, TablaMuroNuevo(tipo));
+  if (!rs.abierto()) return false;
+  BuscarRegistro(rs, QStringLiteral("Nombre"), nombre);
+  rs.cerrar();
+  return RegistroEncontrado == 1;
+}
+
+bool CrearMuro(Registros& lista, uint8_t tipo, const QString& nombre, const QString& titulo) {
+  if (!lista.agregarNuevo()) return false;
+  bool bien = lista.fijar(QStringLiteral("Nombre"), nombre) && lista.fijar(QStringLiteral("Titulo"), titulo);
+  if (tipo == 0) bien = bien && lista.fijar(QStringLiteral("Tipo"), 1) && lista.fijar(QStringLiteral("OpcionDfPuntera"), -1);
+  const std::pair<const char*, QVariant> iniciales[] = {{"Df", 1},       {"PesoET", 1.8}, {"AnguloFT", 30}, {"PesoEB", 1.8},
+                                                        {"AnguloFB", 30}, {"Ao", 0.3},     {"FD", 1.4}};
+  for (const auto& [columna, valor] : iniciales) bien = bien && lista.fijar(QLatin1String(columna), valor);
+  if (!bien) {
+    lista.cancelarActualizacion();
+    return false;
+  }
+  bien = lista.actualizar();
+  lista.reconsultar();
+  return bien;
+}
+
+bool SalvarGeneralesMurosC(const DatosGeneralesDisenoT& d) {
+  Registros& g = RecordsetGenerales;
+  if (!g.abierto()) return false;
+  bool escrito = g.cantidad() == 0 ? g.agregarNuevo() : (g.moverPrimero(), true);
+  escrito = escrito && g.fijar(QStringLiteral("Qadm"), d.Qadm) && g.fijar(QStringLiteral("FC"), d.FC) &&
+            g.fijar(QStringLiteral("FY"), d.FY) && g.fijar(QStringLiteral("D8"), d.D8) &&
+            g.fijar(QStringLiteral("PesoC"), d.PesoC) && g.actualizar();
+  if (!escrito) g.cancelarActualizacion();
+  return escrito;
+}
+
 }  // namespace cimbra

@@ -3,6 +3,7 @@
 // (MurosCDatos) and the gravity rows with their two outlines (MurosGDatos, MurosGAreaP, MurosGAreaN).
 #include <QString>
 
+#include "core/engine/Estado.h"
 #include "walls/engine/DatosMuros.h"
 
 namespace cimbra {
@@ -28,5 +29,19 @@ bool SalvarMuroCantilever(Registros& lista, const DatosMuroCantileverT& m);
 // LeaDatosMuros of the gravity walls: the record reset, the current row of `lista` (MurosGDatos)
 // and the wall's vertices of MurosGAreaP and MurosGAreaN in Numero order (the row counts win).
 QString LeaMuroGravedad(Conexion& conexion, Registros& lista, DatosMuroGravedadT& g);
+
+// The list table of the new-wall kind: 0 cantilever (MurosCDatos), 1 gravity (MurosGDatos).
+QString TablaMuroNuevo(uint8_t tipo);
+
+// True when the table of the kind holds a wall named `nombre` (matched as a value).
+bool MuroExiste(Conexion& conexion, uint8_t tipo, const QString& nombre);
+
+// A new row in `lista` with its starting values (Tipo 1 and OpcionDfPuntera for a cantilever
+// wall; Df 1, PesoET 1.8, AnguloFT 30, PesoEB 1.8, AnguloFB 30, Ao 0.3, FD 1.4 for both), then
+// the list queried again. False when the row could not be written.
+bool CrearMuro(Registros& lista, uint8_t tipo, const QString& nombre, const QString& titulo);
+
+// The one row of MurosCG (RecordsetGenerales, opened by LeerGeneralesMurosC) from `d`.
+bool SalvarGeneralesMurosC(const DatosGeneralesDisenoT& d);
 
 }  // namespace cimbra

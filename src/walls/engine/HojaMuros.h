@@ -1,0 +1,24 @@
+#pragma once
+// The result sheet of a cantilever wall as rows of text: the data, the coefficients, every force
+// with its arm about the toe (point (1)), the factors of safety and base pressures with their
+// three checks, for the static case and, with the seismic option, the seismic case.
+#include "diseno/engine/HojaResultados.h"
+#include "walls/engine/DatosMuros.h"
+
+namespace cimbra {
+
+inline constexpr uint32_t FondoVerificacionCumple = (220u) | (228u << 8) | (205u << 16);
+inline constexpr uint32_t FondoVerificacionFalla = (250u) | (216u << 8) | (216u << 16);
+
+// "FS DESPLAZAMIENTO ( 1.13 ) < 1.50 No Cumple": the factor and the limit in "0.00"; the check
+// compares the factor rounded to 2 decimals, so 1.497 passes at 1.50 and 1.494 fails.
+FilaResultado LineaFactorSeguridad(const QString& nombre, double fs, double limite);
+// "Q ACTUANTE (1) ( 2.50 ) <= 2.50 OK", the pressure in tf/m² shown and checked in kgf/cm².
+FilaResultado LineaPresionSuelo(double presion, double Qadm);
+
+HojaResultados HojaResultadosMuroCantilever(const DatosMuroCantileverT& m, const ResultadosMuroT& r,
+                                            const DatosGeneralesDisenoT& g);
+// The sheet of a wall the analysis refused: name, title and the reason in red.
+HojaResultados HojaMuroCantileverRechazado(const DatosMuroCantileverT& m, const QString& mensaje);
+
+}  // namespace cimbra

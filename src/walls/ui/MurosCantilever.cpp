@@ -1,0 +1,231 @@
+#include "walls/ui/MurosCantilever.h"
+
+#include <QApplication>
+#include <utility>
+
+#include "controls/vyrbasic/VyrButton.h"
+#include "core/engine/Estado.h"
+#include "core/ui/MensajeBox.h"
+#include "platform/db/BaseDatos.h"
+#include "platform/drawing/Dibujo.h"
+#include "shell/engine/ProyectoArchivo.h"
+#include "shell/ui/Abridores.h"
+#include "walls/engine/DatosMuros.h"
+#include "walls/engine/GraficoMuros.h"
+#include "walls/engine/HojaMuros.h"
+#include "walls/engine/ReporteMuros.h"
+#include "walls/engine/TablasMuros.h"
+#include "walls/ui/MuroCD.h"
+#include "walls/ui/MuroNuevo.h"
+#include "walls/ui/MurosDatosC.h"
+
+namespace cimbra {
+
+namespace {
+
+ConfiguracionMarco ConfiguracionMurosC() {
+  ConfiguracionMarco c;
+  c.tablaLista = QStringLiteral("MurosCDatos");
+  c.encabezadoLista = QStringLiteral("Muros Cantilever");
+  c.encabezadoResultados = QStringLiteral("Datos y Resultados");
+  c.tituloVentana = QStringLiteral("Muros en Cantilever");
+  c.ventanaActiva = 14;
+  c.vistas = {{QStringLiteral("QzButton10"), QStringLiteral("Geometría"), QStringLiteral("Geometría del muro en cantilever. ")},
+              {QStringLiteral("QzButton7Vista"), QStringLiteral("Empuje"), QStringLiteral("Empuje del terreno + sobrecarga. ")},
+              {QStringLiteral("QzButton8Vista"), QStringLiteral("Sismo"), QStringLiteral("Empuje del terreno + sismo. ")},
+              {QStringLiteral("QzButton12"), QStringLiteral("Diagramas"), QStringLiteral("Envolvente de cortes y momentos. ")},
+              {QStringLiteral("QzButton14"), QStringLiteral("Refuerzo"), QStringLiteral("Refuerzo en el muro en cantilever. ")}};
+  c.nuevo = {QStringLiteral("Nueva"), QStringLiteral("Crear Muro"), QStringLiteral("Crear un nuevo muro en cantilever. ")};
+  c.editar = {QStringLiteral("Editar"), QStringLiteral("Crear Muro"),
+              QStringLiteral("Editar el muro en cantilever Seleccionado. ")};
+  c.generales = {QStringLiteral("Generales"), QStringLiteral("Datos Generales"), QStringLiteral("Editar los datos generales.")};
+  c.renombrar = {QStringLiteral("Renombrar"), QStringLiteral("Renombrar"),
+                 QStringLiteral("Renombrar el muro en cantilever Seleccionado. ")};
+  c.eliminar = {QStringLiteral("Eliminar"), QStringLiteral("Eliminar"),
+                QStringLiteral("Eliminar el muro en cantilever Seleccionado. ")};
+  c.reporteGraficos = {QStringLiteral("Exportar Gráficos"), QStringLiteral("Exportar Gráficos"),
+                       QStringLiteral("Exportar los gráficos del muro en cantilever. ")};
+  c.reportes = {QStringLiteral("Reportes"), QStringLiteral("Exportar Resultados"),
+                QStringLiteral("Exportar los resultados del muro en cantilever. ")};
+  c.excel = {QStringLiteral("Exportar el Análisis y Diseño a Excel"), QStringLiteral("Exportar Excel"),
+             QStringLiteral("Exportar los Resultados del Análisis a Excel. ")};
+  c.exportarImagen = {QStringLiteral("Exportar Imagen"), QStringLiteral("Exportar la Imagen"),
+                      QStringLiteral("Exportar la imagen seleccionada. ")};
+  c.retorno = {QStringLiteral("Retorno"), QString(), QStringLiteral(" Retorno ")};
+  c.tipAnterior = QStringLiteral(" Muro Anterior ");
+  c.tipSiguiente = QStringLiteral(" Siguiente Muro ");
+  c.prefijoEliminar = QString();
+  c.preguntaEliminar = QStringLiteral("Esta Usted Seguro de Eliminar la Losa del Proyecto?       ");
+  c.encabezadoEliminar = QStringLiteral("Eliminar Losa...");
+  c.tipoRenombrar = 11;
+  c.tablasRenombrar = {QStringLiteral("MurosCDatos")};
+  c.indiceReporte = 15;
+  c.graficosZapatas = 0;
+  c.tituloGraficos = QStringLiteral("MUROS EN CANTILEVER");
+  c.textoEditarMenu = QStringLiteral("Editar la Zapata Seleccionada...");
+  // The labels of the pressure views stand right of the wall's back, in pixels that do not scale.
+  c.anchoMinimoDibujo = 460;
+  return c;
+}
+
+constexpr int kVistaSismo = 2;
+
+}  // namespace
+
+MurosCantilever::MurosCantilever(QWidget* padre) : VentanaDiseno(ConfiguracionMurosC(), padre) {
+  setObjectName(QStringLiteral("MurosCantilever"));
+  Cargar();
+  ReglaOpciones();
+}
+
+bool MurosCantilever::LeerDatosGenerales() {
+  const bool proyecto = LeerDatosGeneralesProyecto(ConexionProyecto);
+  const QString aviso = LeerGeneralesMurosC(ConexionProyecto);
+  if (!aviso.isEmpty())
+    MostrarMensaje(aviso, QStringLiteral("Muros en Cantilever..."), QStringLiteral("Cimbra 2024"), 0, 0, 2);
+  return proyecto && aviso.isEmpty();
+}
+
+void MurosCantilever::LeaElemento() {
+  // A value outside its box's range is kept as read and the analysis refuses it; the user learns
+  // here which file, table and column hold it.
+  const QString aviso = LeaMuroCantilever(RecordsetLista, DatosMuroCantilever);
+  if (!aviso.isEmpty())
+    MostrarMensaje(aviso, QStringLiteral("Leer Muro..."), QStringLiteral("Cimbra 2024"), 0, 0, 2);
+}
+
+void MurosCantilever::InicializarElemento() { InicializarMuroCantilever(DatosMuroCantilever); }
+
+ResultadoCalculo MurosCantilever::CalcularElemento() {
+  const ResultadoCalculoMuro r = CalcularMuroCantilever(DatosMuroCantilever, ResultadosMuro);
+  mensaje_ = r.Mensaje;
+  analizado_ = r.Correcto() && !r.Vacio;
+  if (r.Vacio) return ResultadoCalculo::SinDiseno;
+  return r.Correcto() ? ResultadoCalculo::Disenado : ResultadoCalculo::Rechazado;
+}
+
+HojaResultados MurosCantilever::HojaResultadosElemento() {
+  return HojaResultadosMuroCantilever(DatosMuroCantilever, ResultadosMuro, DatosGeneralesDiseno);
+}
+
+HojaResultados MurosCantilever::HojaRechazo() { return HojaMuroCantileverRechazado(DatosMuroCantilever, mensaje_); }
+
+void MurosCantilever::DibujarVista(Superficie& superficie, int vista) {
+  // A wall the analysis refused has no results of its own: only its geometry is drawn.
+  if (!analizado_ && vista != 0) {
+    superficie.Cls();
+    if (ModoExportacion == 0) DibujarCuadricula(superficie, 80);
+    return;
+  }
+  switch (vista) {
+    case 0: DibujarGeometriaMuroC(superficie); break;
+    case 1: DibujarEmpujeMuroC(superficie); break;
+    case 2: DibujarEmpujeSismoMuroC(superficie); break;
+    case 3: DibujarDiagramasMuroC(superficie); break;
+    case 4: DibujarRefuerzoMuroC(superficie); break;
+    default: break;
+  }
+}
+
+void MurosCantilever::ReglaOpciones() {
+  if (BotonesVista.size() > kVistaSismo) BotonesVista[kVistaSismo]->SetEnabled(DatosMuroCantilever.OpcionSismo);
+}
+
+bool MurosCantilever::VistaEnReporte(int vista) const {
+  return vista != kVistaSismo || DatosMuroCantilever.OpcionSismo;
+}
+
+bool MurosCantilever::MostrarNuevoElemento() {
+  TipoMuroNuevo = 0;
+  {
+    MuroNuevo dialogo(this);
+    dialogo.exec();
+  }
+  if (RespuestaDialogo == 0) return false;
+  NombreFundacion = NombreMuroNuevo;
+  return true;
+}
+
+bool MurosCantilever::MostrarDatosElemento() {
+  RespuestaDialogo = 0;
+  // A new wall reaches the dialog with the defaults: its name and the title typed for it come from
+  // its row, so that the first save keeps them.
+  if (DatosMuroCantilever.Nombre.isEmpty()) {
+    DatosMuroCantilever.Nombre = RecordsetLista.texto(QStringLiteral("Nombre"));
+    DatosMuroCantilever.Titulo = RecordsetLista.texto(QStringLiteral("Titulo"));
+  }
+  {
+    MurosDatosC dialogo(this);
+    dialogo.exec();
+  }
+  return RespuestaDialogo == -1;
+}
+
+void MurosCantilever::MostrarDatosGenerales() {
+  {
+    MuroCD dialogo(this);
+    dialogo.exec();
+  }
+  if (RespuestaDialogo != 0 && !ListaVacia()) {
+    RecordsetLista.fijarPosicion(FilaActiva());
+    Calcular();
+  }
+  RespuestaDialogo = 0;
+}
+
+QString MurosCantilever::DetalleEliminar() { return RecordsetLista.texto(QStringLiteral("Titulo")); }
+
+void MurosCantilever::PrepararReporte(Conexion& conexion) {
+  conexion.ejecutar(QStringLiteral("DELETE FROM MuroPantalla"));
+  conexion.ejecutar(QStringLiteral("DELETE FROM MuroBase"));
+  AbrirRecordset(conexion, pantalla_, QStringLiteral("MuroPantalla"));
+  AbrirRecordset(conexion, base_, QStringLiteral("MuroBase"));
+}
+
+void MurosCantilever::TerminarReporte() {
+  pantalla_.cerrar();
+  base_.cerrar();
+}
+
+bool MurosCantilever::AgregarFilaReporte(Registros& reporte, int numero) {
+  DatosMuroCantileverT m = DatosMuroCantilever;
+  m.Nombre = RecordsetLista.texto(QStringLiteral("Nombre"));
+  // A wall the analysis refused reports its data with empty results, never another wall's.
+  const ResultadosMuroT r = analizado_ ? ResultadosMuro : ResultadosMuroT{};
+  bool bien = AgregarFilaMuroCantilever(reporte, numero, m, r);
+  bien = AgregarFilasPantallaMuro(pantalla_, m, r) && bien;
+  return AgregarFilaBaseMuro(base_, m, r) && bien;
+}
+
+void MurosCantilever::ExportarPantallaExcel(const QString& camino) {
+  DisenoLibroResultados d;
+  d.usuario = UsuarioPrograma;
+  d.nombreHoja = QStringLiteral("MURO ( ") + RecordsetLista.texto(QStringLiteral("Nombre")) + QStringLiteral(" )");
+  d.titulo = QStringLiteral("ANÁLISIS Y DISEÑO DE MUROS EN CANTILEVER");
+  d.tituloHoja = QStringLiteral("ANÁLISIS Y DISEÑO DEL MURO EN CANTILEVER");
+  d.secciones = {{QStringLiteral("DATOS GENERALES"), 47},
+                 {QStringLiteral("RESULTADOS DEL ANÁLISIS"), 44},
+                 {QStringLiteral("EMPUJE TERRENO + SOBRECARGA"), 41},
+                 {QStringLiteral("EMPUJE DEL TERRENO"), 41},
+                 {QStringLiteral("EMPUJE TERRENO + SISMO"), 46}};
+  d.subrayados = {QStringLiteral("Datos del Talud:"), QStringLiteral("Datos de la Base:"),
+                  QStringLiteral("Datos Para el Análisis:"), QStringLiteral("Sismo en el Análisis:"),
+                  QStringLiteral("Datos para el Diseño:"), QStringLiteral("Empuje Pasivo"),
+                  QStringLiteral("Momentos Estabilizantes"), QStringLiteral("Momentos de Volcamiento"),
+                  QStringLiteral("Esfuerzos en la Base")};
+  std::vector<std::pair<int, QPoint>> vistas = {{0, QPoint(7, 4)}, {1, QPoint(7, 12)}};
+  if (DatosMuroCantilever.OpcionSismo) vistas.push_back({2, QPoint(45, 4)});
+  vistas.push_back({3, QPoint(45, 12)});
+  vistas.push_back({4, QPoint(83, 4)});
+  ExportarLibroResultados(camino, std::move(d), vistas, Configuracion().tamanoGraficos);
+}
+
+void RegistrarMurosCantilever() {
+  RegistrarAbridor(QStringLiteral("ID_MurosC"), [] {
+    QWidget* padre = QApplication::activeWindow();
+    MurosCantilever ventana(padre);
+    ventana.exec();
+  });
+}
+
+}  // namespace cimbra

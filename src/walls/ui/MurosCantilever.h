@@ -1,0 +1,49 @@
+#pragma once
+// The design window of cantilever retaining walls (table MurosCDatos): the frame of every design
+// window with the wall's record, analysis, result sheet, five views (geometry, earth pressure,
+// seismic earth pressure, stem diagrams, reinforcement) and the wall dialogs. The seismic view's
+// button is enabled only for a wall with the seismic case.
+#include "diseno/ui/VentanaDiseno.h"
+#include "platform/db/BaseDatos.h"
+
+namespace cimbra {
+
+class MurosCantilever : public VentanaDiseno {
+  Q_OBJECT
+
+ public:
+  explicit MurosCantilever(QWidget* padre = nullptr);
+
+  // The message of the last analysis that did not finish (empty after a finished one).
+  const QString& MensajeAnalisis() const { return mensaje_; }
+
+ protected:
+  bool LeerDatosGenerales() override;
+  void LeaElemento() override;
+  void InicializarElemento() override;
+  ResultadoCalculo CalcularElemento() override;
+  HojaResultados HojaResultadosElemento() override;
+  HojaResultados HojaRechazo() override;
+  void DibujarVista(Superficie& superficie, int vista) override;
+  void ReglaOpciones() override;
+  bool VistaEnReporte(int vista) const override;
+  bool MostrarNuevoElemento() override;
+  bool MostrarDatosElemento() override;
+  void MostrarDatosGenerales() override;
+  QString DetalleEliminar() override;
+  QString TablaReporte() const override { return QStringLiteral("MuroCantilever"); }
+  bool AgregarFilaReporte(Registros& reporte, int numero) override;
+  void PrepararReporte(Conexion& conexion) override;
+  void TerminarReporte() override;
+  void ExportarPantallaExcel(const QString& camino) override;
+
+ private:
+  QString mensaje_;
+  bool analizado_ = false;
+  Registros pantalla_, base_;  // the report's stem and base tables while it is filled
+};
+
+// Makes the main toolbar's tool ID_MurosC open the window.
+void RegistrarMurosCantilever();
+
+}  // namespace cimbra

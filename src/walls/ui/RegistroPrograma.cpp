@@ -1,0 +1,37 @@
+// Compiled into the program itself (and into the look check): the wall windows join the main
+// toolbar at start-up, and they and their dialogs join the list of windows the look check walks.
+#include "core/engine/Estado.h"
+#include "core/ui/VentanasRevision.h"
+#include "platform/db/BaseDatos.h"
+#include "walls/engine/DatosMuros.h"
+#include "walls/ui/MuroCD.h"
+#include "walls/ui/MuroNuevo.h"
+#include "walls/ui/MurosCantilever.h"
+#include "walls/ui/MurosDatosC.h"
+
+namespace {
+
+using namespace cimbra;
+
+MurosCantilever* VentanaMurosC(QWidget* dueno) { return new MurosCantilever(dueno); }
+
+const bool murosRegistrados = [] {
+  RegistrarMurosCantilever();
+  RegistrarVentanaRevision(QStringLiteral("MurosCantilever"), [](QWidget* dueno) -> QWidget* { return VentanaMurosC(dueno); });
+  RegistrarVentanaDisenoRevision(QStringLiteral("MurosCantilever"),
+                                 [](QWidget* dueno) -> QWidget* { return VentanaMurosC(dueno); });
+  // The data dialog on the list's first wall, as "Editar" opens it.
+  RegistrarVentanaRevision(QStringLiteral("MurosDatosC"), [](QWidget* dueno) -> QWidget* {
+    MurosCantilever* ventana = VentanaMurosC(dueno);
+    RecordsetLista.fijarPosicion(1);
+    return new MurosDatosC(ventana);
+  });
+  RegistrarVentanaRevision(QStringLiteral("MuroNuevo"), [](QWidget* dueno) -> QWidget* {
+    TipoMuroNuevo = 0;
+    return new MuroNuevo(VentanaMurosC(dueno));
+  });
+  RegistrarVentanaRevision(QStringLiteral("MuroCD"), [](QWidget* dueno) -> QWidget* { return new MuroCD(VentanaMurosC(dueno)); });
+  return true;
+}();
+
+}  // namespace

@@ -1,0 +1,330 @@
+// The cantilever wall's result sheet (its lines, blocks and checks), its five drawings (positions on
+// a known surface, labels clear of one another and of the lines) and its report rows.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <cmath>
+#include <limits>
+
+#include "core/engine/Estado.h"
+#include "diseno/engine/BaseReporte.h"
+#include "reports/engine/FuenteDatos.h"
+#include "platform/db/BaseDatos.h"
+#include "platform/drawing/Dibujo.h"
+#include "platform/drawing/Superficie.h"
+#include "support/Soporte.h"
+#include "walls/engine/DatosMuros.h"
+#include "walls/engine/GraficoMuros.h"
+#include "walls/engine/HojaMuros.h"
+#include "walls/engine/ReporteMuros.h"
+
+using namespace cimbra;
+
+namespace {
+
+void GeneralesHoja() {
+  DatosGeneralesDiseno.Qadm = 2;
+  DatosGeneralesDiseno.FC = 250;
+  DatosGeneralesDiseno.FY = 4200;
+  DatosGeneralesDiseno.D8 = 0.05;
+  DatosGeneralesDiseno.PesoC = 2.5;
+}
+
+DatosMuroCantileverT MuroHoja() {
+  DatosMuroCantileverT m;
+  m.Nombre = "M1";
+  m.Titulo = "MURO DE PRUEBA";
+  m.H = 4;
+  m.A = 0.8;
+  m.B = 0.4;
+  m.C = 1.6;
+  m.D = 0.3;
+  m.E = 0.4;
+  m.SobreCargaT = 1;
+  m.Df = 1;
+  m.OpcionDfPuntera = true;
+  return m;
+}
+
+QStringList Lineas(const HojaResultados& h) {
+  QStringList l;
+  for (const FilaResultado& f : h.filas) l << f.texto;
+  return l;
+}
+
+// The drawing state of a view on screen at zoom 1, no pan, with the background grid.
+void EstadoDibujo(int16_t exportacion = 0) {
+  FactorZoom = 1.0;
+  DesplazamientoX = DesplazamientoY = 0;
+  ModoExportacion = exportacion;
+  OpcionCuadricula = -1;
+}
+
+const EtiquetaColocada* Etiqueta(const Superficie& s, const QString& texto) {
+  for (const EtiquetaColocada& e : s.Etiquetas())
+    if (e.texto == texto) return &e;
+  return nullptr;
+}
+
+}  // namespace
+
+TEST(HojaMuro, LineasDeCadaCaso) {
+  GeneralesHoja();
+  struct Caso {
+    const char* que;
+    double q;
+    bool sismo;
+    int lineas;
+    const char* cabecera;
+  };
+  // 26 head lines (28 with Ao and FD); the static block is 31 lines with a surcharge (its two load
+  // lines and their arms) and 27 without; the seismic block has no surcharge lines and four force lines.
+  const Caso casos[] = {
+      {"surcharge, static only", 1, false, 26 + 31, " EMPUJE TERRENO + SOBRECARGA"},
+      {"no surcharge, static only", 0, false, 26 + 27, " EMPUJE DEL TERRENO"},
+      {"surcharge and earthquake", 1, true, 28 + 31 + 31, " EMPUJE TERRENO + SOBRECARGA"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    DatosMuroCantileverT m = MuroHoja();
+    m.SobreCargaT = c.q;
+    m.OpcionSismo = c.sismo;
+    ResultadosMuroT r;
+    ASSERT_TRUE(CalcularMuroCantilever(m, r).Correcto());
+    const HojaResultados h = HojaResultadosMuroCantilever(m, r, DatosGeneralesDiseno);
+    const QStringList l = Lineas(h);
+    EXPECT_EQ(l.size(), c.lineas);
+    EXPECT_EQ(l.value(0), QStringLiteral("MURO: M1"));
+    EXPECT_EQ(l.value(1), QStringLiteral("MURO DE PRUEBA"));
+    EXPECT_EQ(l.value(2), QStringLiteral(" DATOS GENERALES"));
+    EXPECT_EQ(l.value(4), QStringLiteral(" Peso Específico = 1.80 tf/m3"));
+    EXPECT_EQ(l.value(5), QStringLiteral(" Ang.Fricción Interna = 30º"));
+    EXPECT_TRUE(l.contains(QString::fromLatin1(c.cabecera)));
+    EXPECT_EQ(l.contains(QStringLiteral(" Coeficiente Sísmico Ao = 0.30")), c.sismo);
+    EXPECT_EQ(l.count(QStringLiteral(" Sobrecarga en el Talud = 1.900 tf")), c.q > 0 ? 1 : 0);
+    // The last line is the soil-pressure check of the last block.
+    EXPECT_TRUE(l.last().startsWith(QStringLiteral("Q ACTUANTE (1) ( ")));
+    EXPECT_EQ(h.filas.back().estilo, EstiloFila::Verificacion);
+    if (c.sismo) {
+      const int s = static_cast<int>(l.indexOf(QStringLiteral(" EMPUJE TERRENO + SISMO")));
+      ASSERT_GT(s, 0);
+      const QStringList sismico = l.mid(s);
+      EXPECT_FALSE(sismico.contains(QStringLiteral(" Sobrecarga en el Talud = 1.900 tf")));
+      EXPECT_TRUE(sismico.filter(QStringLiteral(" Empuje Talud (Sismo) = ")).size() == 1);
+      EXPECT_TRUE(sismico.filter(QStringLiteral(" Empuje P.Muro (Sismo) = ")).size() == 1);
+      EXPECT_TRUE(sismico.filter(QStringLiteral(") > 1.40 OK")).size() + sismico.filter(QStringLiteral(") < 1.40 No Cumple")).size() == 2);
+    }
+  }
+}
+
+TEST(HojaMuro, LineasDeComprobacionConElRedondeoDeLaHoja) {
+  struct Caso {
+    const char* que;
+    double fs, limite;
+    const char* linea;
+    bool cumple;
+  };
+  const Caso casos[] = {
+      {"1.497 rounds to 1.50 and passes", 1.497, 1.5, "FS DESPLAZAMIENTO ( 1.50 ) > 1.50 OK", true},
+      {"1.494 rounds to 1.49 and fails", 1.494, 1.5, "FS DESPLAZAMIENTO ( 1.49 ) < 1.50 No Cumple", false},
+      {"1.13 fails", 1.13, 1.5, "FS DESPLAZAMIENTO ( 1.13 ) < 1.50 No Cumple", false},
+      {"seismic limit 1.4 reached", 1.396, 1.4, "FS DESPLAZAMIENTO ( 1.40 ) > 1.40 OK", true},
+      {"a factor that is no number fails", std::numeric_limits<double>::quiet_NaN(), 1.5, nullptr, false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    const FilaResultado f = LineaFactorSeguridad(QStringLiteral("FS DESPLAZAMIENTO"), c.fs, c.limite);
+    if (c.linea) {
+      EXPECT_EQ(f.texto, QString::fromLatin1(c.linea));
+    }
+    EXPECT_EQ(f.fondo, c.cumple ? FondoVerificacionCumple : FondoVerificacionFalla);
+    EXPECT_EQ(f.estilo, EstiloFila::Verificacion);
+  }
+  EXPECT_EQ(LineaPresionSuelo(25.0, 2.5).texto, QStringLiteral("Q ACTUANTE (1) ( 2.50 ) <= 2.50 OK"));
+  EXPECT_EQ(LineaPresionSuelo(25.06, 2.5).texto, QStringLiteral("Q ACTUANTE (1) ( 2.51 ) > 2.50 No Cumple"));
+}
+
+TEST(HojaMuro, OpcionesQueQuitanLineas) {
+  GeneralesHoja();
+  DatosMuroCantileverT sinTalon = MuroHoja();
+  sinTalon.Tipo = 3;
+  sinTalon.C = 0;
+  sinTalon.A = 2.2;
+  sinTalon.Df = sinTalon.E;  // no soil over the toe either
+  DatosMuroCantileverT pasivo = MuroHoja();
+  pasivo.OpcionPasivo = true;
+  ResultadosMuroT r1, r2;
+  ASSERT_TRUE(CalcularMuroCantilever(sinTalon, r1).Correcto());
+  ASSERT_TRUE(CalcularMuroCantilever(pasivo, r2).Correcto());
+  const QStringList a = Lineas(HojaResultadosMuroCantilever(sinTalon, r1, DatosGeneralesDiseno));
+  EXPECT_TRUE(a.filter(QStringLiteral("Terreno sobre el Talón")).isEmpty());
+  EXPECT_TRUE(a.filter(QStringLiteral("Terreno sobre la Puntera")).isEmpty());
+  EXPECT_TRUE(a.filter(QStringLiteral("Por Inclinación Terreno")).isEmpty());
+  const QStringList b = Lineas(HojaResultadosMuroCantilever(pasivo, r2, DatosGeneralesDiseno));
+  // Passive pressure without cohesion: the soil term and its arm, no cohesion term.
+  EXPECT_EQ(b.filter(QStringLiteral(" Empuje Pasivo Terreno = ")).size(), 2);
+  EXPECT_EQ(b.filter(QStringLiteral(" Empuje Pasivo por Cohesión = ")).size(), 1);
+  EXPECT_TRUE(b.contains(QStringLiteral(" Tomar el Empuje Pasivo")));
+  // A negative minimum pressure shows as zero.
+  ResultadosMuroT negativo = r2;
+  negativo.GMin = -1.2;
+  const QStringList c = Lineas(HojaResultadosMuroCantilever(pasivo, negativo, DatosGeneralesDiseno));
+  EXPECT_TRUE(c.contains(QStringLiteral(" Qact(2) = 0.00 tf/m2")));
+  EXPECT_TRUE(c.contains(QStringLiteral(" Qact(2) = 0.00 kgf/cm2")));
+}
+
+TEST(DibujoMuro, GeometriaEnLasPosicionesDelDibujo) {
+  // Type 1, H 6, A 1.5, B 0.6, C 2, D 0.3, E 0.6 on 800 x 600: scale 60 px/m (the height rules),
+  // origin (400, 300); the base's underside at y 480 and its ends at x 277 and 523.
+  GeneralesHoja();
+  EstadoDibujo();
+  DatosMuroCantilever = {};
+  DatosMuroCantileverT& m = DatosMuroCantilever;
+  m.Nombre = "M6";
+  m.Titulo = "MURO";
+  m.H = 6;
+  m.A = 1.5;
+  m.B = 0.6;
+  m.C = 2;
+  m.D = 0.3;
+  m.E = 0.6;
+  m.Df = 0;
+  Superficie s(800, 600);
+  DibujarGeometriaMuroC(s);
+  EXPECT_NEAR(EscalaDibujo.EscalaBase, 1.0 / 60, 1e-12);
+  QImage img = s.Imagen();
+  const QColor rojo(255, 0, 0);
+  EXPECT_EQ(img.pixelColor(350, 500), rojo) << "partial row 20 px under the base";
+  EXPECT_EQ(img.pixelColor(400, 525), rojo) << "overall row 45 px under the base";
+  EXPECT_EQ(img.pixelColor(257, 300), rojo) << "height 20 px left of the front end";
+  EXPECT_EQ(img.pixelColor(543, 460), rojo) << "base thickness 20 px right of the back end";
+  // The stem's concrete at mid-height.
+  EXPECT_EQ(img.pixelColor(390, 300), QColor(176, 193, 198));
+  struct Texto {
+    const char* texto;
+    int y;  // the label's top as asked
+  };
+  s.FijarFontSize(8);
+  const int h = s.TextHeight(QStringLiteral("0"));
+  for (const Texto& t : {Texto{"1.50", 502}, Texto{"2.00", 502}, Texto{"4.10", 527}, Texto{"6.00", 300 - h / 2}}) {
+    const EtiquetaColocada* e = Etiqueta(s, QString::fromLatin1(t.texto));
+    ASSERT_NE(e, nullptr) << t.texto;
+    EXPECT_NEAR(e->pedido.y(), t.y, 1) << t.texto;
+  }
+  EXPECT_NE(Etiqueta(s, QStringLiteral("GEOMETRÍA DEL MURO")), nullptr);
+  EXPECT_NE(Etiqueta(s, QStringLiteral("MURO (M6)")), nullptr);
+  EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << RevisarEtiquetas(s).join('\n').toStdString();
+}
+
+TEST(DibujoMuro, CadaVistaSinEtiquetasEncimadas) {
+  GeneralesHoja();
+  struct Caso {
+    const char* que;
+    int16_t tipo;
+    bool dentellon, sismo;
+    double q, talud;
+  };
+  const Caso casos[] = {
+      {"toe and heel, surcharge", 1, false, false, 1, 0},
+      {"key and earthquake", 1, true, true, 0, 0},
+      {"no toe, sloping backfill", 2, false, true, 0, 10},
+      {"no heel", 3, false, false, 1, 0},
+  };
+  void (*vistas[])(Superficie&) = {DibujarGeometriaMuroC, DibujarEmpujeMuroC, DibujarEmpujeSismoMuroC,
+                                    DibujarDiagramasMuroC, DibujarRefuerzoMuroC};
+  for (const Caso& c : casos) {
+    DatosMuroCantileverT m = MuroHoja();
+    m.Tipo = c.tipo;
+    if (c.tipo == 2) m.A = 0;
+    if (c.tipo == 3) {
+      m.C = 0;
+      m.A = 2.2;
+    }
+    m.OpcionDentellon = c.dentellon;
+    m.LD = 1.0;
+    m.BD = 0.3;
+    m.Hd = 0.5;
+    m.OpcionSismo = c.sismo;
+    m.SobreCargaT = c.q;
+    m.AnguloIT = c.talud;
+    ASSERT_TRUE(CalcularMuroCantilever(m, ResultadosMuro).Correcto()) << c.que;
+    DatosMuroCantilever = m;
+    for (int16_t exportacion : {int16_t{0}, int16_t{-1}})
+      for (int v = 0; v < 5; ++v) {
+        if (v == 2 && !c.sismo) continue;
+        SCOPED_TRACE(QStringLiteral("%1, view %2, export %3").arg(QString::fromLatin1(c.que)).arg(v).arg(exportacion).toStdString());
+        EstadoDibujo(exportacion);
+        Superficie s(exportacion ? 700 : 900, exportacion ? 800 : 620);
+        vistas[v](s);
+        EXPECT_FALSE(s.Etiquetas().empty());
+        EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << RevisarEtiquetas(s).join('\n').toStdString();
+        for (const EtiquetaColocada& e : s.Etiquetas()) {
+          EXPECT_FALSE(e.texto.contains(QStringLiteral("nan"), Qt::CaseInsensitive)) << e.texto.toStdString();
+          EXPECT_FALSE(e.texto.contains(QStringLiteral("inf"), Qt::CaseInsensitive)) << e.texto.toStdString();
+        }
+      }
+  }
+  EstadoDibujo();
+}
+
+TEST(DibujoMuro, SinAlturaSoloLaCuadricula) {
+  EstadoDibujo();
+  DatosMuroCantilever = {};
+  Superficie s(400, 300);
+  DibujarGeometriaMuroC(s);
+  EXPECT_TRUE(s.Etiquetas().empty());
+  EXPECT_TRUE(BarraMuro(0).isEmpty());
+  EXPECT_EQ(BarraMuro(5.0), QStringLiteral("Ø 3/8\" c/ 12.5 cm"));  // 0.713 cm² every 14.3 cm, down to 12.5
+  EXPECT_EQ(BarraMuro(12.0), QStringLiteral("Ø 1/2\" c/ 10 cm"));   // 3/8" would need 5.9 cm
+  EXPECT_EQ(BarraMuro(1.0), QStringLiteral("Ø 3/8\" c/ 30 cm"));    // never above 30 cm
+}
+
+TEST(ReporteMuro, FilasDelMuroDeSusSeccionesYDeSuBase) {
+  GeneralesHoja();
+  // The shipped working report database, with the wall tables.
+  ASSERT_TRUE(RehacerBaseReporte());
+  const QString archivo = ArchivoBaseReporte();
+  Conexion conexion;
+  AbrirConexion(conexion, archivo);
+  ASSERT_TRUE(conexion.abierta());
+  struct Caso {
+    double H, E;
+    int secciones;
+  };
+  // (H − E)·2.5 rounded half to even: 7.5 → 8, 8.5 → 8, 9.5 → 10.
+  const Caso casos[] = {{3.5, 0.5, 8}, {3.9, 0.5, 8}, {4.3, 0.5, 10}};
+  Registros muro, pantalla, base;
+  AbrirRecordset(conexion, muro, QStringLiteral("MuroCantilever"));
+  AbrirRecordset(conexion, pantalla, QStringLiteral("MuroPantalla"));
+  AbrirRecordset(conexion, base, QStringLiteral("MuroBase"));
+  int numero = 1;
+  for (const Caso& c : casos) {
+    DatosMuroCantileverT m = MuroHoja();
+    m.Nombre = QStringLiteral("M%1").arg(numero);
+    m.H = c.H;
+    m.E = c.E;
+    ResultadosMuroT r;
+    ASSERT_TRUE(CalcularMuroCantilever(m, r).Correcto());
+    EXPECT_TRUE(AgregarFilaMuroCantilever(muro, numero, m, r));
+    EXPECT_TRUE(AgregarFilasPantallaMuro(pantalla, m, r));
+    EXPECT_TRUE(AgregarFilaBaseMuro(base, m, r));
+    Registros cuenta;
+    AbrirRecordset(conexion, cuenta, QStringLiteral("SELECT * FROM MuroPantalla WHERE Nombre = ?"), {m.Nombre});
+    EXPECT_EQ(cuenta.cantidad(), c.secciones) << c.H;
+    ++numero;
+  }
+  Registros leido;
+  AbrirRecordset(conexion, leido, QStringLiteral("SELECT * FROM MuroCantilever ORDER BY Numero"));
+  ASSERT_EQ(leido.cantidad(), 3);
+  leido.moverPrimero();
+  EXPECT_EQ(leido.texto(QStringLiteral("Nombre")), QStringLiteral("M1"));
+  EXPECT_EQ(leido.numero(QStringLiteral("OpcionDfPuntera")), -1);
+  // No key: the report shows the least key steel.
+  EXPECT_EQ(leido.numero(QStringLiteral("DentellonAs")), AceroMinimoDentellon);
+  Registros pie;
+  AbrirRecordset(conexion, pie, QStringLiteral("SELECT * FROM MuroPantalla WHERE Nombre = 'M1' ORDER BY Numero"));
+  pie.moverPrimero();
+  EXPECT_EQ(pie.entero(QStringLiteral("Numero")), 1);
+  EXPECT_GE(pie.numero(QStringLiteral("AsD")), pie.numero(QStringLiteral("AsMin")));
+  EXPECT_GE(pie.numero(QStringLiteral("AsD")), pie.numero(QStringLiteral("AsF")));
+}

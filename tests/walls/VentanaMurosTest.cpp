@@ -1,0 +1,346 @@
+// The cantilever-wall window driven through its controls offscreen: a wall's life through its
+// dialogs ("Generar" and its refusals included), the views and their buttons, the general data,
+// and the reports and exports read back.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QStackedWidget>
+#include <QTest>
+
+#include "Apoyo.h"
+#include "Guion.h"
+#include "PasosExportacion.h"
+#include "VentanaProyecto.h"
+#include "controls/double/VyrDouble.h"
+#include "controls/long/VyrLong.h"
+#include "controls/option/VyrOption.h"
+#include "controls/textbox/VyrText.h"
+#include "controls/vyrbasic/VyrButton.h"
+#include "controls/vyrbasic/VyrCheck.h"
+#include "core/engine/Estado.h"
+#include "diseno/ui/SuperficieVentana.h"
+#include "platform/db/BaseDatos.h"
+#include "platform/drawing/Dibujo.h"
+#include "platform/grid/Grid.h"
+#include "platform/workbook/LectorXlsx.h"
+#include "reports/engine/EstadoReportes.h"
+#include "reports/engine/FuenteDatos.h"
+#include "shell/ui/Renombrar.h"
+#include "support/Soporte.h"
+#include "walls/engine/DatosMuros.h"
+#include "walls/ui/MuroCD.h"
+#include "walls/ui/MuroNuevo.h"
+#include "walls/ui/MurosCantilever.h"
+#include "walls/ui/MurosDatosC.h"
+
+using namespace cimbra;
+using prueba::Guion;
+using prueba::Teclear;
+
+namespace {
+
+void Pulsar(QWidget* b) { QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center()); }
+
+QStringList Lista(MurosCantilever& w) {
+  QStringList nombres;
+  for (int i = 1; i <= w.Spread3->filas(); ++i) nombres << w.Spread3->texto(1, i);
+  return nombres;
+}
+
+QStringList Hoja(MurosCantilever& w) {
+  QStringList filas;
+  for (int i = 1; i <= w.Spread1->filas(); ++i) filas << w.Spread1->texto(1, i);
+  return filas;
+}
+
+QString FilaMuro(const QString& nombre, double H, bool sismo) {
+  return QStringLiteral(
+             "INSERT INTO MurosCDatos (Nombre, Titulo, Tipo, H, A, B, C, D, E, OpcionDentellon, LD, BD, Hd, "
+             "OpcionPasivo, OpcionDfPuntera, Df, PesoET, AnguloFT, AnguloIT, CohesionT, SobreCargaT, PesoEB, "
+             "AnguloFB, CohesionB, OpcionSismo, Ao, FD) VALUES ('%1', 'MURO %1', 1, %2, 0.9, 0.4, 2.0, 0.25, 0.45, "
+             "0, 0, 0, 0, 0, -1, 1.0, 1.8, 32, 0, 0, 1.0, 1.85, 30, 0, %3, 0.3, 1.4)")
+      .arg(nombre)
+      .arg(H)
+      .arg(sismo ? -1 : 0);
+}
+
+class VentanaMuros : public prueba::VentanaProyecto {};
+
+}  // namespace
+
+TEST_F(VentanaMuros, ProyectoVacioYCincoVistas) {
+  MurosCantilever w;
+  w.show();
+  QApplication::processEvents();
+  EXPECT_EQ(w.windowTitle(), "MUROS EN CANTILEVER  PROYECTO:[" + TituloProyecto.toUpper() + "]");
+  EXPECT_EQ(w.Spread3->filas(), 0);
+  ASSERT_EQ(w.BotonesVista.size(), 5u);
+  QStringList captions;
+  for (VyrButton* b : w.BotonesVista) captions << b->Caption();
+  EXPECT_EQ(captions, (QStringList{"Geometría", "Empuje", "Sismo", "Diagramas", "Refuerzo"}));
+  EXPECT_FALSE(w.BotonesVista[2]->Enabled()) << "no wall: no seismic case";
+  Guion g;
+  w.ReporteResultados();
+  w.EliminarElemento();
+  w.RenombrarElemento();
+  EXPECT_TRUE(g.ventanas.isEmpty());
+}
+
+TEST_F(VentanaMuros, VidaDeUnMuroPorSusDialogos) {
+  Filas({FilaMuro("M-5", 4.5, false)});
+  MurosCantilever w;
+  w.show();
+  QApplication::processEvents();
+  ASSERT_EQ(Lista(w), QStringList{"M-5"});
+  EXPECT_FALSE(w.BotonesVista[2]->Enabled());
+
+  Guion g;
+  g.Paso("MuroNuevo", [&](QWidget* d) {
+    auto* n = static_cast<MuroNuevo*>(d);
+    EXPECT_EQ(n->windowTitle(), "CREAR MUROS EN CANTILEVER");
+    Teclear(n->Text1, "  m-5 ", false);
+    Teclear(n->Text2, "MURO NUEVO", false);
+    Pulsar(n->Button1);  // the name exists
+    Teclear(n->Text1, " m-1 ", false);
+    Teclear(n->Text2, "  ", false);
+    Pulsar(n->Button1);  // blank title
+    EXPECT_TRUE(n->isVisible());
+    Teclear(n->Text2, "MURO NUEVO", false);
+    Pulsar(n->Button1);
+  });
+  g.Paso("MurosDatosC", [&](QWidget* d) {
+    auto* c = static_cast<MurosDatosC*>(d);
+    EXPECT_TRUE(c->Option1->Value());
+    EXPECT_EQ(c->Double[12]->Value(), "30") << "the new row's friction angle";
+    EXPECT_FALSE(c->Double[7]->Enabled()) << "no key: its boxes are disabled";
+    EXPECT_FALSE(c->Button1->Enabled());
+    // "Generar" without a height, then with H 6 answered No and Sí.
+    Pulsar(c->QzButton1);
+    Teclear(c->Double[1], "abc");
+    EXPECT_EQ(c->Double[1]->Value(), "0") << "letters are not taken";
+    Teclear(c->Double[1], "6");
+    g.Responder({0});
+    Pulsar(c->QzButton1);
+    EXPECT_EQ(c->Double[2]->Value(), "0") << "answered No: nothing generated";
+    g.Responder({1});
+    Pulsar(c->QzButton1);
+    EXPECT_EQ(c->Double[2]->Value().toDouble(), 1.5);
+    EXPECT_EQ(c->Double[3]->Value().toDouble(), 0.6);
+    EXPECT_EQ(c->Double[4]->Value().toDouble(), 2.0);
+    EXPECT_EQ(c->Double[5]->Value().toDouble(), 0.3);
+    EXPECT_EQ(c->Double[6]->Value().toDouble(), 0.6);
+    // Type 2 has no toe; a thickness of zero is refused.
+    c->Option2->SetValue(true);
+    g.Responder({1});
+    Pulsar(c->QzButton1);
+    EXPECT_EQ(c->Double[2]->Value().toDouble(), 0.0);
+    EXPECT_EQ(c->Double[4]->Value().toDouble(), 4.0);
+    c->Option1->SetValue(true);
+    g.Responder({1});
+    Pulsar(c->QzButton1);
+    Teclear(c->Double[6], "0");
+    Pulsar(c->QzButton2);  // E = 0
+    EXPECT_EQ(c->PaginaActual(), 0);
+    Teclear(c->Double[6], "0.6");
+    // Pages: the key, the soils (slope above the friction angle), the earthquake.
+    Pulsar(c->Button2);
+    EXPECT_EQ(c->PaginaActual(), 1);
+    Pulsar(c->Check1);
+    EXPECT_TRUE(c->Double[7]->Enabled());
+    Teclear(c->Double[7], "2.1");
+    Teclear(c->Double[8], "0.4");
+    Teclear(c->Double[9], "0.5");
+    Pulsar(c->Button2);
+    Teclear(c->Double[13], "35");
+    Teclear(c->Double[12], "30");
+    Pulsar(c->Button2);
+    EXPECT_EQ(c->PaginaActual(), 3);
+    EXPECT_FALSE(c->Button2->Enabled());
+    Pulsar(c->Check3);
+    Teclear(c->Double[19], "0.2");
+    Teclear(c->Double[20], "0");
+    Pulsar(c->QzButton2);
+    EXPECT_EQ(RespuestaDialogo, -1);
+    EXPECT_EQ(c->Double[13]->Value(), "30") << "the slope is lowered to the friction angle";
+    EXPECT_DOUBLE_EQ(DatosMuroCantilever.AnguloIT, 30);
+    EXPECT_EQ(c->Double[20]->Value(), "0") << "FD 0 is saved as 1.4 while its box keeps 0";
+    EXPECT_TRUE(c->isVisible());
+    // A gentler slope, so that the earthquake (no Mononobe-Okabe equilibrium at φ = β) has one.
+    Teclear(c->Double[13], "10");
+    Pulsar(c->QzButton2);
+    // A change then "Retorno": the question, answered No.
+    Teclear(c->Double[15], "1.5");
+    g.Responder({0});
+    Pulsar(c->VyrButton1);
+  });
+  Pulsar(w.QzButton1);
+  ASSERT_TRUE(g.PasosCumplidos());
+  QStringList textos;
+  for (const auto& m : g.mensajes) textos << m.texto;
+  EXPECT_EQ(textos, (QStringList{"El Muro: M-5\nEste Muro ya Existe en el Proyecto... ",
+                                 "¡Debe entrar el Título del Muro!", "¡Debe entrar la altura H del Muro!",
+                                 "¿Generar Automáticamente las Dimensiones del Muro?",
+                                 "¿Generar Automáticamente las Dimensiones del Muro?",
+                                 "¿Generar Automáticamente las Dimensiones del Muro?",
+                                 "¿Generar Automáticamente las Dimensiones del Muro?",
+                                 "¡El espesor E de la base debe ser mayor que cero!",
+                                 "MURo: M-1\n¿Desea Salvar las Modificaciones?"}));
+  EXPECT_EQ(Lista(w), (QStringList{"M-1", "M-5"}));
+  EXPECT_EQ(w.FilaActiva(), 1);
+  EXPECT_EQ(DatosMuroCantilever.Nombre, "M-1");
+  EXPECT_DOUBLE_EQ(DatosMuroCantilever.FD, 1.4);
+  EXPECT_DOUBLE_EQ(DatosMuroCantilever.AnguloIT, 10);
+  EXPECT_DOUBLE_EQ(DatosMuroCantilever.SobreCargaT, 0) << "answered No: the last change is not saved";
+  EXPECT_TRUE(w.BotonesVista[2]->Enabled()) << "the seismic case enables its view";
+  const QStringList hoja = Hoja(w);
+  ASSERT_FALSE(hoja.isEmpty());
+  EXPECT_EQ(hoja[0], "MURO: M-1");
+  EXPECT_EQ(hoja[1], "MURO NUEVO");
+  EXPECT_TRUE(hoja.contains(" EMPUJE TERRENO + SISMO"));
+  EXPECT_EQ(hoja.last(), "");
+  Registros rs;
+  AbrirRecordset(ConexionProyecto, rs, "SELECT * FROM MurosCDatos WHERE Nombre = ?", {"M-1"});
+  EXPECT_DOUBLE_EQ(rs.numero("H"), 6);
+  EXPECT_DOUBLE_EQ(rs.numero("Hd"), 0.5);
+  EXPECT_EQ(rs.numero("OpcionDentellon"), -1);
+
+  // Every view draws, its labels clear of one another.
+  for (int v = 0; v < 5; ++v) {
+    SCOPED_TRACE(v);
+    Pulsar(w.BotonesVista[static_cast<size_t>(v)]);
+    EXPECT_EQ(w.Vista(), v);
+    EXPECT_FALSE(w.Picture1->Dibujo().Etiquetas().empty());
+    EXPECT_TRUE(RevisarEtiquetas(w.Picture1->Dibujo()).isEmpty())
+        << RevisarEtiquetas(w.Picture1->Dibujo()).join('\n').toStdString();
+  }
+
+  // Previous and next; M-5 has no seismic case.
+  Pulsar(w.BtoMove[1]);
+  EXPECT_EQ(DatosMuroCantilever.Nombre, "M-5");
+  EXPECT_FALSE(w.BotonesVista[2]->Enabled());
+  Pulsar(w.BtoMove[0]);
+  EXPECT_EQ(DatosMuroCantilever.Nombre, "M-1");
+
+  // Rename M-5 to M-9 (checked against the walls' own table); the first wall is current after.
+  w.Spread3->fijarCeldaActiva(1, 2);
+  g.Paso("Renombrar", [&](QWidget* d) {
+    auto* r = static_cast<Renombrar*>(d);
+    Teclear(r->Text1(), "M-1", false);
+    Pulsar(r->Aceptar());  // exists
+    Teclear(r->Text1(), "M-9", false);
+    Pulsar(r->Aceptar());
+  });
+  g.Responder({0, 1});
+  Pulsar(w.QzButton4);
+  EXPECT_EQ(Lista(w), (QStringList{"M-1", "M-9"}));
+  EXPECT_EQ(DatosMuroCantilever.Nombre, "M-1");
+
+  // Delete: the question names the wall and its title.
+  w.Spread3->fijarCeldaActiva(1, 2);
+  g.Responder({1});
+  Pulsar(w.QzButton6);
+  EXPECT_EQ(g.mensajes.last().texto, "M-9\nMURO M-5\nEsta Usted Seguro de Eliminar la Losa del Proyecto?       ");
+  EXPECT_EQ(g.mensajes.last().encabezado, "Eliminar Losa...");
+  EXPECT_EQ(Lista(w), QStringList{"M-1"});
+}
+
+TEST_F(VentanaMuros, DatosGeneralesRechazosYNuevoCalculo) {
+  Filas({FilaMuro("M-1", 4.5, false)});
+  MurosCantilever w;
+  w.show();
+  QApplication::processEvents();
+  const QString antes = Hoja(w).filter("Concreto F'c").value(0);
+  EXPECT_EQ(antes, " Concreto F'c = 250 kgf/cm2");
+  Guion g;
+  g.Paso("MuroCD", [&](QWidget* d) {
+    auto* c = static_cast<MuroCD*>(d);
+    Teclear(c->Long2, "0");
+    Pulsar(c->QzButton8);  // beep, stays open
+    EXPECT_TRUE(c->isVisible());
+    Teclear(c->Long2, "280");
+    Teclear(c->Double2, "0");  // a cover of 0 is accepted
+    Pulsar(c->QzButton8);
+  });
+  Pulsar(w.QzButton7);
+  ASSERT_TRUE(g.PasosCumplidos());
+  EXPECT_EQ(DatosGeneralesDiseno.FC, 280);
+  EXPECT_TRUE(Hoja(w).contains(" Concreto F'c = 280 kgf/cm2")) << "the wall is computed again";
+  Registros rs;
+  AbrirRecordset(ConexionProyecto, rs, "MurosCG");
+  EXPECT_EQ(rs.entero("FC"), 280);
+  EXPECT_EQ(rs.numero("D8"), 0.0);
+}
+
+TEST_F(VentanaMuros, MuroRechazadoMuestraElMotivo) {
+  // A stem thicker at its top than the cover allows is fine; a base thicker than the wall is not.
+  Filas({FilaMuro("M-1", 4.5, false), "UPDATE MurosCDatos SET E = 5 WHERE Nombre = 'M-1'"});
+  MurosCantilever w;
+  w.show();
+  QApplication::processEvents();
+  const QStringList hoja = Hoja(w);
+  ASSERT_GE(hoja.size(), 3);
+  EXPECT_EQ(hoja[2], "La altura total H debe ser mayor que el espesor de la base E.");
+  for (int v = 1; v < 5; ++v) {
+    w.FijarVista(v);
+    EXPECT_TRUE(w.Picture1->Dibujo().Etiquetas().empty()) << "no results of another wall in view " << v;
+  }
+}
+
+TEST_F(VentanaMuros, ReportesYExportaciones) {
+  Filas({FilaMuro("M-2", 4.5, true), FilaMuro("M-1", 3.5, false)});
+  MurosCantilever w;
+  w.show();
+  QApplication::processEvents();
+  w.Spread3->fijarCeldaActiva(1, 2);
+  ASSERT_EQ(DatosMuroCantilever.Nombre, "M-2");
+  Guion g;
+  const QString carpeta = prueba::CarpetaNueva("exportaciones-muros");
+  prueba::GuardarExportacionesEn(carpeta, "muro");
+  g.Paso("ImpreReport", &prueba::ExportarReportePdf);
+  w.ReporteResultados();
+  ASSERT_TRUE(QFile::exists(carpeta + "/reporte.pdf"));
+  EXPECT_GT(QFileInfo(carpeta + "/reporte.pdf").size(), 1000);
+  QFile::remove(carpeta + "/reporte.pdf");
+  {
+    const FuenteDatosMemoria base =
+        LeerBaseReporte(ArchivoBaseReporte(), {"Generales", "MuroCantilever", "MuroPantalla", "MuroBase"});
+    const auto muros = base.Filas("MuroCantilever");
+    ASSERT_EQ(muros.size(), 2);
+    EXPECT_EQ(muros[0].value("Nombre").toString(), "M-1");
+    EXPECT_EQ(muros[1].value("Numero").toInt(), 2);
+    EXPECT_EQ(muros[1].value("OpcionSismo").toInt(), -1);
+    EXPECT_GT(muros[1].value("DeltaEa").toDouble(), 0.0);
+    // (3.5 − 0.45)·2.5 = 7.625 → 8 and (4.5 − 0.45)·2.5 = 10.125 → 10 stem rows.
+    EXPECT_EQ(base.Filas("MuroPantalla").size(), 18);
+    EXPECT_EQ(base.Filas("MuroBase").size(), 2);
+  }
+  EXPECT_EQ(DatosMuroCantilever.Nombre, "M-2") << "the selection is kept";
+
+  // Drawing report: five pictures of M-2 and four of M-1 (no seismic case).
+  prueba::PasosReporteGrafico(g);
+  Pulsar(w.QzButton11);
+  EXPECT_TRUE(QFile::exists(carpeta + "/reporte.pdf"));
+  {
+    const FuenteDatosMemoria base = LeerBaseReporte(ArchivoBaseReporte(), {"Generales", "Grafico"});
+    EXPECT_EQ(base.Filas("Grafico").size(), 9);
+    EXPECT_EQ(base.Filas("Generales")[0].value("Titulo").toString(), "MUROS EN CANTILEVER");
+  }
+
+  // Drawing export and workbook.
+  prueba::PasoExportarPantalla(g);
+  Pulsar(w.Button1);
+  EXPECT_TRUE(QFile::exists(carpeta + "/muro.bmp"));
+  prueba::PasosLibro(g);
+  Pulsar(w.QzExcel);
+  FijarSelectorGuardar({});
+  ASSERT_TRUE(QFile::exists(carpeta + "/muro.xlsx"));
+  if (prueba::HayUnzip()) {
+    prueba::LectorXlsx x(carpeta + "/muro.xlsx");
+    ASSERT_TRUE(x.valido());
+    EXPECT_EQ(x.Hojas(), QStringList{"MURO ( M-2 )"});
+    EXPECT_EQ(x.Celda(1, "B7").valor, "MURO: M-2");
+    EXPECT_EQ(x.AnclasImagenes(1).size(), 5);
+  }
+}
