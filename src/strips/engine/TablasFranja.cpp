@@ -4,8 +4,11 @@
 
 #include <algorithm>
 
+#include "core/engine/Limites.h"
+#include "core/engine/Redondeo.h"
 #include "platform/db/BaseDatos.h"
 #include "platform/db/FilaRegistros.h"
+#include "shell/engine/ProyectoArchivo.h"
 #include "strips/engine/DatosFranja.h"
 
 namespace cimbra {
@@ -129,6 +132,118 @@ QString LeaDatosFranjaElastica(Conexion& conexion, Registros& lista) {
     if (mensaje.isEmpty()) mensaje = lc.Mensaje();
   }
   return mensaje;
+}
+
+QString TablaGeneralesFranja(uint8_t tipo) {
+  if (tipo == TipoFranjaElastica) return QStringLiteral("ElasticaG");
+  return tipo == 1 ? QStringLiteral("CorridasG1") : QStringLiteral("CorridasG");
+}
+
+QStringList TablasFranja(uint8_t tipo) {
+  if (tipo == TipoFranjaElastica)
+    return {QStringLiteral("ElasticaDatos"), QStringLiteral("ElasticaEjes"), QStringLiteral("ElasticaLT"),
+            QStringLiteral("ElasticaColumna")};
+  const QString s = tipo == 1 ? QStringLiteral("1") : QString();
+  return {QStringLiteral("CorridasDatos") + s, QStringLiteral("CorridasEjes") + s, QStringLiteral("CorridasLT") + s,
+          QStringLiteral("CorridasColumna") + s};
+}
+
+bool LeerDatosGeneralesFranja(Conexion& conexion, uint8_t tipo, QString* error) {
+  if (!LeerDatosGeneralesProyecto(conexion)) return false;
+  const QString tabla = TablaGeneralesFranja(tipo);
+  AbrirRecordset(conexion, RecordsetGenerales, tabla);
+  if (!RecordsetGenerales.abierto()) return false;
+  if (RecordsetGenerales.cantidad() == 0) {
+    if (!AgregarFila(RecordsetGenerales, {{"Qadm", 2}, {"FC", 250}, {"FY", 4200}, {"D8", 0.05}, {"FactorB", 1}}))
+      return false;
+  }
+  RecordsetGenerales.moverPrimero();
+  const Registros& rs = RecordsetGenerales;
+  DatosGeneralesDisenoT& d = DatosGeneralesDiseno;
+  QString columna;
+  auto real = [&](const char* c, double& destino) {
+    const auto v = rs.numeroEn(QLatin1String(c), 0.0, MaximoCajaReal);
+    if (!v && columna.isEmpty()) columna = QLatin1String(c);
+    destino = v ? *v : rs.numero(QLatin1String(c));
+  };
+  auto entero = [&](const char* c, int32_t& destino) {
+    const auto v = rs.enteroEn(QLatin1String(c), 0, 10000);
+    if (!v && columna.isEmpty()) columna = QLatin1String(c);
+    destino = v ? static_cast<int32_t>(*v) : RedondearEntero(rs.numero(QLatin1String(c)));
+  };
+  real("Qadm", d.Qadm);
+  entero("FC", d.FC);
+  entero("FY", d.FY);
+  real("D8", d.D8);
+  real("FactorB", d.FactorB);
+  if (!columna.isEmpty()) {
+    if (error) *error = MensajeValorFueraDeRango(conexion.archivo(), tabla, columna);
+    return false;
+  }
+  return true;
+}
+
+bool SalvarFranja(Conexion& conexion, Registros& lista, uint8_t tipo) {
+  const DatosFranjaT& f = DatosFranja;
+  const QStringList t = TablasFranja(tipo);
+  const int nt = std::max<int>(f.NT, 0);
+  if (lista.posicion() == 0 || f.LT.size() < static_cast<size_t>(nt) + 1 || f.Eje.size() < static_cast<size_t>(nt) + 2 ||
+      f.Columnas.size() < static_cast<size_t>(nt) + 2)
+    return false;
+  if (!conexion.iniciarTransaccion()) return false;
+  bool ok = true;
+  for (int k = 1; k <= 3 && ok; ++k) ok = conexion.ejecutar(QStringLiteral("DELETE FROM %1 WHERE Nombre = ?").arg(t[k]), {f.Nombre});
+  const QVariant viga = f.OpcionViga ? -1 : 0;
+  if (ok) {
+    if (tipo == TipoFranjaElastica) {
+      ok = FijarColumnas(lista, {{"NT", nt}, {"BV", f.BV}, {"HV", f.HV}, {"B", f.B}, {"D", f.D}, {"H", f.H},
+                                 {"OpcionViga", viga}, {"Balasto", f.Balasto}, {"Intervalo", f.Intervalo},
+                                 {"FS", f.FS}, {"Titulo", f.Titulo}});
+    } else if (tipo == 1) {
+      ok = FijarColumnas(lista, {{"NT", nt}, {"BV", f.BV}, {"HV", f.HV}, {"B", f.B}, {"D", f.D}, {"H", f.H},
+                                 {"OpcionViga", viga}, {"OpcionBase", -1}, {"FS", f.FS}, {"Titulo", f.Titulo},
+                                 {"Qu1", f.Qu1}, {"Qu2", f.Qu2}});
+    } else {
+      ok = FijarColumnas(lista, {{"NT", nt}, {"BV", f.BV}, {"HV", f.HV}, {"B", f.B}, {"D", f.D}, {"H", f.H},
+                                 {"OpcionViga", viga}, {"OpcionBase", f.OpcionBase ? -1 : 0}, {"FS", f.FS},
+                                 {"Titulo", f.Titulo}});
+    }
+  }
+  for (int i = 1; i <= nt + 1 && ok; ++i)
+    ok = conexion.ejecutar(QStringLiteral("INSERT INTO %1 (Nombre, Numero, Eje) VALUES (?, ?, ?)").arg(t[1]),
+                           {f.Nombre, i, f.Eje[static_cast<size_t>(i)]});
+  for (int i = 1; i <= nt && ok; ++i)
+    ok = conexion.ejecutar(QStringLiteral("INSERT INTO %1 (Nombre, Numero, LT) VALUES (?, ?, ?)").arg(t[2]),
+                           {f.Nombre, i, f.LT[static_cast<size_t>(i)]});
+  const bool cargas = tipo != 1;
+  for (int i = 1; i <= nt + 1 && nt >= 1 && ok; ++i) {
+    const ColumnaFranja& c = f.Columnas[static_cast<size_t>(i)];
+    const QVariant opcion = c.Opcion ? -1 : 0;
+    if (cargas)
+      ok = conexion.ejecutar(
+          QStringLiteral("INSERT INTO %1 (Nombre, Eje, Numero, Opcion, P, M, AX, AY) VALUES (?, ?, ?, ?, ?, ?, ?, ?)").arg(t[3]),
+          {f.Nombre, f.Eje[static_cast<size_t>(i)], i, opcion, c.P, c.M, c.AX, c.AY});
+    else
+      ok = conexion.ejecutar(
+          QStringLiteral("INSERT INTO %1 (Nombre, Eje, Numero, Opcion, AX, AY) VALUES (?, ?, ?, ?, ?, ?)").arg(t[3]),
+          {f.Nombre, f.Eje[static_cast<size_t>(i)], i, opcion, c.AX, c.AY});
+  }
+  if (!ok) {
+    lista.cancelarActualizacion();
+    conexion.deshacer();
+    lista.reconsultar();
+    return false;
+  }
+  return conexion.confirmar();
+}
+
+bool BorrarFilasHuerfanas(Conexion& conexion, uint8_t tipo) {
+  const QStringList t = TablasFranja(tipo);
+  bool ok = true;
+  for (int k = 1; k <= 3; ++k)
+    ok = conexion.ejecutar(QStringLiteral("DELETE FROM %1 WHERE Nombre NOT IN (SELECT Nombre FROM %2 WHERE Nombre IS NOT NULL)")
+                               .arg(t[k], t[0])) && ok;
+  return ok;
 }
 
 }  // namespace cimbra

@@ -1,0 +1,771 @@
+#include "strips/engine/GraficoFranjas.h"
+
+#include <QLineF>
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+#include "core/engine/Estado.h"
+#include "core/engine/Redondeo.h"
+#include "platform/drawing/Dibujo.h"
+#include "platform/drawing/PiezasDibujo.h"
+#include "platform/drawing/Superficie.h"
+#include "strips/engine/DatosFranja.h"
+#include "strips/engine/FuerzasEmpotramiento.h"
+
+namespace cimbra {
+
+namespace {
+
+namespace FE = FuerzasEmpotramiento;
+
+constexpr uint32_t kMarcaEje = RGB(255, 244, 214);
+constexpr uint32_t kNegro = RGB(0, 0, 0);
+constexpr uint32_t kReaccion = RGB(203, 188, 231), kReaccionContorno = RGB(35, 21, 60);
+constexpr uint32_t kAzul = RGB(0, 0, 255), kRojo = RGB(255, 0, 0);
+constexpr uint32_t kCorte = RGB(165, 191, 235), kMomento = RGB(247, 194, 187);
+constexpr uint32_t kBanda = RGB(190, 217, 231);
+constexpr uint32_t kTextoBoton = 0x80000012u;  // the system's button-text colour
+
+// How far a fitted view keeps its loads and titles from the surface's edges, pixels.
+constexpr double kMargen = 6;
+
+int px(double v) { return RedondearPixel(v); }
+QString F2(double v) { return Formato(v, QStringLiteral("0.00")); }
+QString F3(double v) { return Formato(v, QStringLiteral("0.000")); }
+
+struct Medida {
+  int w, h;
+};
+Medida Letra(Superficie& sup, const MarcoFranja& m, double puntos, const QString& texto) {
+  sup.FijarFontSize(8);
+  sup.FijarFontSize(puntos * m.F);
+  return {sup.TextWidth(texto), sup.TextHeight(texto)};
+}
+
+// A bar or line that labels keep clear of.
+void Barra(Superficie& sup, int x1, int y1, int x2, int y2, int ancho, int estilo = 0, uint32_t color = kNegro) {
+  LineaAPI(sup, x1, y1, x2, y2, std::max(ancho, 1), estilo, color);
+  sup.RegistrarObstaculo(QLineF(x1, y1, x2, y2), std::max(ancho, 1));
+}
+
+void Rectangulo(Superficie& sup, int x1, int y1, int x2, int y2, uint32_t relleno, bool mascara) {
+  const QPoint p[4] = {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}};
+  if (mascara) sup.FijarDrawMode(Superficie::ModoMascara);
+  PoligonoLleno(sup, p, 4, relleno, ColorContornoDibujo);
+  if (mascara) sup.FijarDrawMode(Superficie::ModoCopiar);
+  for (int i = 0; i < 4; ++i) sup.RegistrarObstaculo(QLineF(p[i], p[(i + 1) % 4]), 1);
+}
+
+// A horizontal dimension from xa to xb on row y with ticks from y1 to y2.
+void CotaHorizontal(Superficie& sup, int xa, int xb, int y, int y1, int y2) { Cota(sup, false, y, xa, xb, y1, y2); }
+
+// The strip's data as the drawings take them.
+std::vector<ColumnaDibujo> ColumnasFranja(bool factorizadas) {
+  const DatosFranjaT& f = DatosFranja;
+  std::vector<ColumnaDibujo> c(static_cast<size_t>(f.NT) + 2);
+  for (size_t j = 1; j < c.size() && j < f.Columnas.size(); ++j) {
+    const ColumnaFranja& col = f.Columnas[j];
+    c[j].presente = col.Opcion;
+    c[j].AX = col.AX;
+    c[j].AY = col.AY;
+    if (ModoFranjaRigida == 0) {
+      if (factorizadas) {
+        c[j].carga1 = QStringLiteral("PU = ") + F3(RoundVyr(f.FS * col.P, 3)) + QStringLiteral(" tf");
+        c[j].carga2 = QStringLiteral("MU = ") + F3(RoundVyr(f.FS * col.M, 3)) + QStringLiteral(" tf-m");
+      } else {
+        c[j].carga1 = QStringLiteral("P = ") + F3(col.P) + QStringLiteral(" tf");
+        c[j].carga2 = QStringLiteral("M = ") + F3(col.M) + QStringLiteral(" tf-m");
+      }
+    }
+  }
+  return c;
+}
+
+std::vector<double> LucesFranja() {
+  const DatosFranjaT& f = DatosFranja;
+  std::vector<double> l(static_cast<size_t>(std::max<int>(f.NT, 0)) + 1, 0.0);
+  for (size_t i = 1; i < l.size() && i < f.LT.size(); ++i) l[i] = f.LT[i];
+  return l;
+}
+
+std::vector<QString> EjesFranja() {
+  const DatosFranjaT& f = DatosFranja;
+  std::vector<QString> e(static_cast<size_t>(f.NT) + 2);
+  for (size_t j = 1; j < e.size() && j < f.Eje.size(); ++j) e[j] = f.Eje[j];
+  return e;
+}
+
+// The strip holds every array its views read.
+bool FranjaCompleta() {
+  const DatosFranjaT& f = DatosFranja;
+  const size_t n = static_cast<size_t>(std::max<int>(f.NT, 0));
+  return n >= 1 && f.LT.size() > n && f.Columnas.size() > n + 1 && f.Miembros.size() > n;
+}
+
+bool Marco(Superficie& sup, AjusteFranja a, MarcoFranja& m) {
+  const DatosFranjaT& f = DatosFranja;
+  if (!FranjaCompleta()) {
+    sup.Cls();
+    if (ModoExportacion == 0) DibujarCuadricula(sup, EspaciadoCuadriculaFranjas);
+    return false;
+  }
+  return PrepararMarcoFranja(sup, LucesFranja(), f.Columnas[1].AX, f.Columnas[static_cast<size_t>(f.NT) + 1].AX, a, m);
+}
+
+void Terminar(Superficie& sup, const MarcoFranja& m) {
+  ColocarRotulosFranja(sup, m);
+  sup.FijarFontSize(8);
+  sup.FijarFontBold(false);
+  sup.FijarFontUnderline(false);
+}
+
+// The column tops and loads, the span chain and the right-end thickness every rigid view opens with.
+void AlzadoRigido(Superficie& sup, const MarcoFranja& m, bool viga, bool refuerzo, bool factorizadas) {
+  const DatosFranjaT& f = DatosFranja;
+  const double alto = viga ? f.HV : f.H;
+  const auto columnas = ColumnasFranja(factorizadas);
+  if (viga && !refuerzo) {
+    // The base slab over the beam's foot.
+    DibujarAlzadoFranja(sup, m, alto, alto, columnas, false);
+    Rectangulo(sup, m.X(0), m.y0, m.X(m.Lt), m.Y(f.H), ColorConcretoDibujo, false);
+    DibujarBordes(sup, m.x0, m.y0 - f.H / 2 * m.s, m.Lt, f.H, m.s, true, true, true, true);
+  } else {
+    DibujarAlzadoFranja(sup, m, alto, alto, columnas, refuerzo);
+  }
+  DibujarCotaTramos(sup, m, LucesFranja(), factorizadas && !refuerzo ? 45 : 20);
+  DibujarMarcasEje(sup, m, EjesFranja(), columnas, alto + 0.5, viga ? 45 : 47);
+}
+
+// Steel of a slab label: the value per metre, never below the minimum.
+QString AceroLosa(double v, double minimo) { return F2(v > minimo ? v : minimo) + QStringLiteral(" cm2/m"); }
+
+}  // namespace
+
+// ---- frame and stations ----
+
+int MarcoFranja::X(double d) const { return px(XReal(d)); }
+int MarcoFranja::Y(double h) const { return px(y0 - h * s); }
+int MarcoFranja::Fila(double k) const { return px(y0 + k * V); }
+
+bool PrepararMarcoFranja(Superficie& sup, const std::vector<double>& luces, double ax1, double axn,
+                         const AjusteFranja& a, MarcoFranja& m) {
+  sup.Cls();
+  if (ModoExportacion == 0) DibujarCuadricula(sup, EspaciadoCuadriculaFranjas);
+  if (luces.size() < 2 || sup.Vacia()) return false;
+  double L = 0;
+  for (size_t i = 1; i < luces.size(); ++i) {
+    if (!(luces[i] > 0.0) || !std::isfinite(luces[i])) return false;
+    L += luces[i];
+  }
+  if (!(ax1 >= 0.0) || !(axn >= 0.0) || !std::isfinite(ax1 + axn) || !(a.altura > 0.0) || !std::isfinite(a.altura))
+    return false;
+  sup.FijarFontName(QStringLiteral("Tahoma"));
+  sup.FijarForeColor(ColorRGB(kTextoBoton));
+  const double W = sup.ScaleWidth(), Hp = sup.ScaleHeight();
+  double s = std::min(W * a.kx / (L + a.c), Hp * a.ky / a.altura);
+  double y0 = Hp / 3.3;
+  double v = 1;
+  // The fitted view keeps what stands above and below the strip inside the surface: the strip is
+  // made smaller (to half its width fit at most) and moved, then the fixed offsets are closed up.
+  const bool ajustada = FactorZoom == 1.0 && DesplazamientoX == 0 && DesplazamientoY == 0;
+  if (ajustada) {
+    const double metros = a.metrosArriba + a.metrosAbajo, unidades = a.unidadesArriba + a.unidadesAbajo;
+    const double libre = Hp - 2 * kMargen;
+    if (metros * s + unidades > libre && metros > 0) s = std::max((libre - unidades) / metros, 0.5 * s);
+    if (metros * s + unidades > libre && unidades > 0) v = std::max((libre - metros * s) / unidades, 0.4);
+    const double tope = y0 - a.metrosArriba * s - a.unidadesArriba * v;
+    if (tope < kMargen) y0 += kMargen - tope;
+    const double fondo = y0 + a.metrosAbajo * s + a.unidadesAbajo * v;
+    if (fondo > Hp - kMargen) y0 = std::max(y0 - (fondo - (Hp - kMargen)), kMargen + a.metrosArriba * s + a.unidadesArriba * v);
+  }
+  if (FactorZoom == 0.0) FactorZoom = 1.0;
+  s *= FactorZoom;
+  if (!(s > 0.0) || !std::isfinite(s)) return false;
+  if (FactorZoom == 1.0) EscalaDibujo.EscalaBase = 1.0 / s;
+  EscalaDibujo.FactorSimbolo = EscalaDibujo.EscalaBase * s;
+  EscalaDibujo.FactorTexto = EscalaDibujo.EscalaBase * s;
+  m.s = s;
+  m.E = EscalaDibujo.FactorSimbolo;
+  m.F = EscalaDibujo.FactorTexto;
+  m.V = m.E * v;
+  m.x0 = px(W / 2.0 + DesplazamientoX);
+  m.y0 = px(y0 + DesplazamientoY);
+  m.Lt = ax1 / 2.0 + L + axn / 2.0;
+  m.ancho = static_cast<int>(W);
+  m.alto = static_cast<int>(Hp);
+  m.rotulos.clear();
+  m.a.assign(luces.size() + 1, 0.0);
+  m.a[1] = ax1 / 2.0;
+  for (size_t i = 1; i < luces.size(); ++i) m.a[i + 1] = m.a[i] + luces[i];
+  return true;
+}
+
+// ---- pieces ----
+
+void RotularFranja(Superficie& sup, const MarcoFranja& m, const QString& texto, int x, int y, double angulo) {
+  m.rotulos.push_back({texto, x, y, angulo, sup.FontSize(), sup.Font().underline()});
+}
+
+void ColocarRotulosFranja(Superficie& sup, const MarcoFranja& m) {
+  for (const RotuloFranja& r : m.rotulos) {
+    sup.FijarFontSize(r.puntos);
+    sup.FijarFontUnderline(r.subrayado);
+    ColocarEtiqueta(sup, r.texto, r.x, r.y, r.angulo);
+  }
+  m.rotulos.clear();
+  sup.FijarFontUnderline(false);
+}
+
+void DibujarAlzadoFranja(Superficie& sup, const MarcoFranja& m, double alto, double baseColumna,
+                         const std::vector<ColumnaDibujo>& columnas, bool refuerzo) {
+  const double s = m.s;
+  DibujarCuerpo(sup, {m.XReal(0), m.y0 - alto * s, m.XReal(m.Lt), double(m.y0), double(m.x0), m.y0 - alto / 2 * s, m.Lt,
+                      alto, true, true, true, true},
+                s, refuerzo);
+  for (int i = 1; i <= m.Ejes() && static_cast<size_t>(i) < columnas.size(); ++i) {
+    const ColumnaDibujo& c = columnas[static_cast<size_t>(i)];
+    if (!c.presente) continue;
+    const double ai = m.a[static_cast<size_t>(i)];
+    DibujarCuerpo(sup, {m.XReal(ai - c.AX / 2), m.y0 - (baseColumna + 0.5) * s, m.XReal(ai + c.AX / 2),
+                        m.y0 - baseColumna * s, m.XReal(ai), m.y0 - (baseColumna + 0.25) * s, c.AX, 0.5, true, true, true,
+                        false},
+                  s, refuerzo);
+  }
+}
+
+void DibujarCotaTramos(Superficie& sup, const MarcoFranja& m, const std::vector<double>& luces, double k) {
+  const int n = m.Ejes();
+  const int yd = m.Fila(k);
+  LineaCota(sup, m.XEje(1), yd, m.XEje(n), yd);
+  for (int i = 1; i <= n; ++i) {
+    const int xi = m.XEje(i);
+    LineaCota(sup, xi, m.Fila(k - 10), xi, m.Fila(k + 10));
+    if (i < n) DibujarPuntas(sup, xi + 1, yd, true, false, false, false, ColorCotaDibujo);
+    if (i > 1) DibujarPuntas(sup, xi - 1, yd, false, true, false, false, ColorCotaDibujo);
+  }
+  for (int i = 1; i < n && static_cast<size_t>(i) < luces.size(); ++i) {
+    const QString t = F2(luces[static_cast<size_t>(i)]);
+    const Medida md = Letra(sup, m, 8, t);
+    const int xm = m.X(m.a[static_cast<size_t>(i)] + luces[static_cast<size_t>(i)] / 2);
+    RotularFranja(sup, m, t, px(xm - md.w / 2.0), px(yd + m.V), 0);
+  }
+}
+
+void DibujarMarcasEje(Superficie& sup, const MarcoFranja& m, const std::vector<QString>& ejes,
+                      const std::vector<ColumnaDibujo>& columnas, double tope, double elevacion) {
+  const int yt = m.Y(tope);
+  for (int i = 1; i <= m.Ejes() && static_cast<size_t>(i) < columnas.size(); ++i) {
+    const ColumnaDibujo& c = columnas[static_cast<size_t>(i)];
+    if (!c.presente) continue;
+    const int xc = m.XEje(i);
+    const QString nombre = static_cast<size_t>(i) < ejes.size() ? ejes[static_cast<size_t>(i)] : QString();
+    const Medida md = Letra(sup, m, 10, nombre);
+    const int yc = px(m.y0 - tope * m.s - md.h - elevacion * m.V);
+    CirculoLleno(sup, xc, yc, (md.h / 2.0 + 10) * m.E, kMarcaEje);
+    // The name sits in its circle: nothing else may take that place.
+    RotularFranja(sup, m, nombre, px(xc - md.w / 2.0), px(yc - md.h / 2.0), 0);
+    DibujarFlechas(sup, xc, px(yt - 3 * m.V), false, false, false, true, ColorFlechaCarga, px(10 * m.E), px(3 * m.E),
+                   px(35 * m.V));
+    sup.RegistrarObstaculo(QLineF(xc, yt - 3 * m.V, xc, yt - 38 * m.V), 6 * m.E);
+    const int xl = px(m.XReal(m.a[static_cast<size_t>(i)]) + 15 * m.E);
+    if (!c.carga1.isEmpty()) {
+      const Medida m1 = Letra(sup, m, 8, c.carga1);
+      RotularFranja(sup, m, c.carga1, xl, px(m.y0 - tope * m.s - 30 * m.V) - m1.h, 0);
+    }
+    if (!c.carga2.isEmpty()) {
+      const Medida m2 = Letra(sup, m, 8, c.carga2);
+      RotularFranja(sup, m, c.carga2, xl, px(m.y0 - tope * m.s - 15 * m.V) - m2.h, 0);
+    }
+  }
+}
+
+void DibujarCotaAltura(Superficie& sup, const MarcoFranja& m, int x, int xe1, int xe2, int y1, int y2,
+                       const QString& texto, bool izquierda) {
+  Cota(sup, true, x, y2, y1, xe1, xe2);
+  const Medida md = Letra(sup, m, 8, texto);
+  const int y = px((y1 + y2) / 2.0 - md.h / 2.0);
+  RotularFranja(sup, m, texto, izquierda ? px(x - md.w - 3 * m.E) : px(x + 3 * m.E), y, 0);
+}
+
+void DibujarTituloFranja(Superficie& sup, const MarcoFranja& m, int x, int y1, int y2, const QString& titulo,
+                         const QString& nombre, const QString& vista) {
+  const QString primera = titulo + QStringLiteral(" ( ") + nombre + QStringLiteral(" )");
+  Letra(sup, m, 10, primera);
+  sup.FijarFontUnderline(true);
+  RotularFranja(sup, m, primera, x, y1, 0);
+  sup.FijarFontUnderline(false);
+  sup.FijarFontBold(false);
+  Letra(sup, m, 8, vista);
+  RotularFranja(sup, m, vista, x, y2, 0);
+}
+
+void DibujarDiagramasFranja(Superficie& sup, const MarcoFranja& m, const std::vector<double>& luces,
+                            const SolicitacionTramo& solicitacion, int baseCortante, int baseMomento, double escalaV,
+                            double escalaM, int filaEstaciones) {
+  const int n = m.Ejes();
+  const int xa1 = m.XEje(1), xf = m.XEje(n);
+  Barra(sup, xa1, baseCortante, xf, baseCortante, 1, 0, kAzul);
+  Barra(sup, xa1, baseMomento, xf, baseMomento, 1, 0, kRojo);
+  std::vector<QString> estaciones;
+  std::vector<int> columnasEstacion;
+  std::vector<size_t> ejesEstacion{0};  // the stations that are axes
+  estaciones.push_back(QStringLiteral("0.00"));
+  columnasEstacion.push_back(xa1);
+  for (int i = 1; i < n; ++i) {
+    const double Lt = luces[static_cast<size_t>(i)];
+    const double ai = m.a[static_cast<size_t>(i)];
+    const int pasos = std::max(1, static_cast<int>(RedondearEntero(4.0 * Lt)));
+    const double paso = Lt / pasos;
+    double xa = 0;
+    ValoresDiagrama va = solicitacion(i, 0.0);
+    for (int k = 1; k <= pasos; ++k) {
+      const double xb = k == pasos ? Lt : xa + paso;
+      const ValoresDiagrama vb = solicitacion(i, xb);
+      const int c1 = m.X(ai + xa), c2 = m.X(ai + xb);
+      const QPoint corte[4] = {{c1, baseCortante}, {c2, baseCortante}, {c2, px(baseCortante + vb.V * escalaV)},
+                               {c1, px(baseCortante + va.V * escalaV)}};
+      PoligonoLleno(sup, corte, 4, kCorte, kAzul);
+      const QPoint momento[4] = {{c1, baseMomento}, {c2, baseMomento}, {c2, px(baseMomento - vb.M * escalaM)},
+                                 {c1, px(baseMomento - va.M * escalaM)}};
+      PoligonoLleno(sup, momento, 4, kMomento, kRojo);
+      sup.RegistrarObstaculo(QLineF(corte[2], corte[3]), 1);
+      sup.RegistrarObstaculo(QLineF(momento[2], momento[3]), 1);
+      estaciones.push_back(F2(xb <= Lt / 2 + 1e-9 ? xb : Lt - xb));
+      columnasEstacion.push_back(c2);
+      if (k == pasos) ejesEstacion.push_back(estaciones.size() - 1);
+      xa = xb;
+      va = vb;
+    }
+  }
+  // Axis lines through both diagrams.
+  int fondo = baseMomento;
+  for (int i = 1; i < n; ++i) {
+    const double Lt = luces[static_cast<size_t>(i)];
+    for (double x : {0.0, Lt / 2, Lt}) fondo = std::max(fondo, px(baseMomento - solicitacion(i, x).M * escalaM));
+  }
+  for (int j = 1; j <= n; ++j) LineaAPI(sup, m.XEje(j), m.Fila(55), m.XEje(j), px(fondo + 15 * m.V), 1, 3, ColorContornoDibujo);
+  // Values: the shear at each span's ends, the moments at the axes and the largest span moment.
+  for (int i = 1; i < n; ++i) {
+    const double Lt = luces[static_cast<size_t>(i)];
+    const double ai = m.a[static_cast<size_t>(i)];
+    const ValoresDiagrama inicio = solicitacion(i, 0.0), fin = solicitacion(i, Lt);
+    for (const auto& [valor, x, derecha] : {std::tuple{inicio.V, ai, false}, std::tuple{fin.V, ai + Lt, true}}) {
+      const double v = RedondearPar(valor, 8);
+      if (v == 0.0) continue;
+      const QString t = F3(v);
+      const Medida md = Letra(sup, m, 8, t);
+      const int y = px(baseCortante + v * escalaV);
+      const int yt = v > 0 ? y + 1 : y - md.h - 1;
+      RotularFranja(sup, m, t, derecha ? px(m.X(x) - md.w - 3 * m.E) : px(m.X(x) + 3 * m.E), yt, 0);
+    }
+    // The largest moment inside the span, sought on the slices' ends.
+    double xMax = 0, mMax = 0;
+    const int pasos = std::max(8, static_cast<int>(RedondearEntero(20.0 * Lt)));
+    for (int k = 1; k < pasos; ++k) {
+      const double x = Lt * k / pasos;
+      const double mv = solicitacion(i, x).M;
+      if (mv > mMax) {
+        mMax = mv;
+        xMax = x;
+      }
+    }
+    if (RedondearPar(mMax, 4) > 0.0) {
+      const QString t = F3(mMax);
+      const Medida md = Letra(sup, m, 8, t);
+      const int xm = m.X(ai + xMax);
+      const int yp = px(baseMomento - mMax * escalaM);
+      LineaAPI(sup, xm, baseCortante, xm, px(yp - 40 * m.V), 1, 2, ColorContornoDibujo);
+      RotularFranja(sup, m, t, px(xm - md.h / 2.0), px(yp - 3 * m.V), 90);
+    }
+  }
+  for (int j = 1; j <= n; ++j) {
+    const double mv = j < n ? solicitacion(j, 0.0).M : solicitacion(n - 1, luces[static_cast<size_t>(n - 1)]).M;
+    const double v = RedondearPar(mv, 4);
+    if (v >= 0.0) continue;
+    const QString t = F3(v);
+    Letra(sup, m, 8, t);
+    RotularFranja(sup, m, t, px(m.XEje(j) + 3 * m.E), px(baseMomento - v * escalaM), 0);
+  }
+  // Names of the diagrams and the stations.
+  const int xn = px(m.XReal(-m.a[1] - 0.2));
+  for (const auto& [texto, fila] : {std::pair{QStringLiteral("VU (tf)"), baseCortante},
+                                    std::pair{QStringLiteral("MU (tf-m)"), baseMomento}}) {
+    const Medida md = Letra(sup, m, 8, texto);
+    RotularFranja(sup, m, texto, xn - md.w, px(fila - md.h / 2.0), 0);
+  }
+  // Every axis is labelled; a slice end only where its label stands clear of its neighbours
+  // (short spans on a small drawing have slices narrower than a line of text).
+  const int separacion = Letra(sup, m, 8, QStringLiteral("0.00")).h + 3;
+  int anterior = INT_MIN / 2;
+  for (size_t k = 0; k < estaciones.size(); ++k) {
+    const int c = columnasEstacion[k];
+    const bool eje = std::find(ejesEstacion.begin(), ejesEstacion.end(), k) != ejesEstacion.end();
+    if (!eje) {
+      const auto siguiente = std::upper_bound(ejesEstacion.begin(), ejesEstacion.end(), k);
+      const int cEje = siguiente != ejesEstacion.end() ? columnasEstacion[*siguiente] : INT_MAX / 2;
+      if (c - anterior < separacion || cEje - c < separacion) continue;
+    }
+    const Medida md = Letra(sup, m, 8, estaciones[k]);
+    RotularFranja(sup, m, estaciones[k], px(c - md.h / 2.0), filaEstaciones, 90);
+    anterior = c;
+  }
+  const QString progresiva = QStringLiteral("Progresiva (m)");
+  const Medida md = Letra(sup, m, 8, progresiva);
+  RotularFranja(sup, m, progresiva, px(m.XReal(-0.1) - 10 * m.E) - md.w, filaEstaciones - md.h, 0);
+}
+
+// ---- the rigid strip's views ----
+
+namespace {
+
+AjusteFranja AjusteGeometria(bool viga) {
+  const DatosFranjaT& f = DatosFranja;
+  AjusteFranja a;
+  if (viga) {
+    a = {0.83, 3, 0.7, f.B + f.HV + 2.5, f.HV + 0.5, 90, f.B + 1.8 * f.HV, 240};
+  } else {
+    a = {0.8, 2, 0.7, f.H + f.B + 2.5, f.H + 0.5, 90, f.B, 170};
+  }
+  return a;
+}
+
+void Geometria(Superficie& sup, bool viga) {
+  const DatosFranjaT& f = DatosFranja;
+  MarcoFranja m;
+  if (!Marco(sup, AjusteGeometria(viga), m)) return;
+  const double s = m.s;
+  AlzadoRigido(sup, m, viga, false, false);
+  sup.FijarFontBold(false);
+  // Heights at the right end (and the beam's at the left).
+  if (viga) {
+    const int xH = px(m.x0 + m.Lt / 2 * s + 20 * m.E);
+    DibujarCotaAltura(sup, m, xH, px(m.x0 + m.Lt / 2 * s + 10 * m.E), px(m.x0 + m.Lt / 2 * s + 30 * m.E), m.Y(f.H), m.y0,
+                      F2(f.H));
+    const int xV = px(m.x0 - m.Lt / 2 * s - 20 * m.E);
+    DibujarCotaAltura(sup, m, xV, px(m.x0 - m.Lt / 2 * s - 10 * m.E), px(m.x0 - m.Lt / 2 * s - 30 * m.E), m.Y(f.HV),
+                      m.y0, F2(f.HV), true);
+  } else {
+    DibujarCotaAltura(sup, m, m.X(m.Lt + 0.3), m.X(m.Lt + 0.1), m.X(m.Lt + 0.5), m.Y(f.H), m.y0, F2(f.H));
+  }
+  // Plan.
+  const int Q = m.Fila(80);
+  DibujarCuerpo(sup, {m.XReal(0), double(Q), m.XReal(m.Lt), Q + f.B * s, double(m.x0), Q + f.B / 2 * s, m.Lt, f.B, true,
+                      true, true, true},
+                s, false);
+  if (viga)
+    DibujarCuerpo(sup, {m.XReal(0), Q + (f.B / 2 - f.BV / 2) * s, m.XReal(m.Lt), Q + (f.B / 2 + f.BV / 2) * s,
+                        double(m.x0), Q + f.B / 2 * s, m.Lt, f.BV, true, true, true, true},
+                  s, false);
+  for (int i = 1; i <= m.Ejes(); ++i) {
+    const ColumnaFranja& c = f.Columnas[static_cast<size_t>(i)];
+    if (!c.Opcion) continue;
+    const double ai = m.a[static_cast<size_t>(i)];
+    const double xa = m.XReal(ai - c.AX / 2), xb = m.XReal(ai + c.AX / 2);
+    const double ya = Q + (f.B / 2 - c.AY / 2) * s, yb = Q + (c.AY / 2 + f.B / 2) * s;
+    DibujarCuerpo(sup, {xa, ya, xb, yb, m.XReal(ai), Q + f.B / 2 * s, c.AX, c.AY, true, true, true, false}, s, false);
+    DibujarTrama(sup, xa, ya, xb, yb);
+    const QString tx = F2(c.AX), ty = F2(c.AY);
+    Medida md = Letra(sup, m, 8, tx);
+    RotularFranja(sup, m, tx, px(m.XEje(i) - md.w / 2.0), px(px(yb) + m.E), 0);
+    md = Letra(sup, m, 8, ty);
+    RotularFranja(sup, m, ty, px(xb) + 1, px(px(Q + f.B / 2 * s) + md.w / 2.0), 90);
+  }
+  // Overall length and width of the plan.
+  const int fondoPlan = px(Q + f.B * s);
+  const int yl = px(fondoPlan + 20 * m.V);
+  CotaHorizontal(sup, m.X(0), m.X(m.Lt), yl, px(fondoPlan + 10 * m.V), px(fondoPlan + 30 * m.V));
+  {
+    const QString t = F2(m.Lt);
+    const Medida md = Letra(sup, m, 8, t);
+    RotularFranja(sup, m, t, px(m.x0 - md.w / 2.0), px(yl + m.E), 0);
+  }
+  const int xw = px(m.x0 + m.Lt / 2 * s + 20 * m.E);
+  Cota(sup, true, xw, fondoPlan, Q, px(m.x0 + m.Lt / 2 * s + 10 * m.E), px(m.x0 + m.Lt / 2 * s + 30 * m.E));
+  {
+    const QString t = F2(f.B);
+    const Medida md = Letra(sup, m, 8, t);
+    RotularFranja(sup, m, t, xw + 1, px(px(Q + f.B / 2 * s) + md.w / 2.0), 90);
+  }
+  if (viga) {
+    // Cross-section of beam and base, 1.8 times larger.
+    const double s2 = 1.8 * s;
+    const int S = px(fondoPlan + 100 * m.V);
+    DibujarCuerpo(sup, {m.x0 - f.B / 2 * s2, S + (f.HV - f.H) * s2, m.x0 + f.B / 2 * s2, S + f.HV * s2, double(m.x0),
+                        S + (f.HV - f.H / 2) * s2, f.B, f.H, true, true, true, true},
+                  s2, false);
+    DibujarCuerpo(sup, {m.x0 - f.BV / 2 * s2, double(S), m.x0 + f.BV / 2 * s2, S + f.HV * s2, double(m.x0),
+                        S + f.HV / 2 * s2, f.BV, f.HV, true, true, true, true},
+                  s2, false);
+    const int pie = px(S + f.HV * s2);
+    for (const auto& [ancho, k] : {std::pair{f.BV, 20.0}, std::pair{f.B, 40.0}}) {
+      const int y = px(pie + k * m.V);
+      CotaHorizontal(sup, px(m.x0 - ancho / 2 * s2), px(m.x0 + ancho / 2 * s2), y, px(pie + 10 * m.V),
+                     px(pie + (k + 10) * m.V));
+      const QString t = F2(ancho);
+      const Medida md = Letra(sup, m, 8, t);
+      RotularFranja(sup, m, t, px(m.x0 - md.w / 2.0), px(y + m.E), 0);
+    }
+    const double borde = m.x0 + f.B / 2 * s2;
+    DibujarCotaAltura(sup, m, px(borde + 20 * m.E), px(borde + 10 * m.E), px(borde + 30 * m.E), px(S + (f.HV - f.H) * s2),
+                      pie, F2(f.H));
+    const double izq = m.x0 - f.B / 2 * s2;
+    DibujarCotaAltura(sup, m, px(izq - 20 * m.E), px(izq - 10 * m.E), px(izq - 30 * m.E), S, pie, F2(f.HV), true);
+    const QString t = QStringLiteral(" VIGA: (") + F2(f.BV) + QStringLiteral(" x ") + F2(f.HV) + QStringLiteral(")");
+    Letra(sup, m, 8, t);
+    RotularFranja(sup, m, t, px(px(m.x0 + f.BV / 2 * s2) + 3 * m.E), S, 0);
+    const int th10 = Letra(sup, m, 10, f.Titulo).h;
+    DibujarTituloFranja(sup, m, m.X(0), px(fondoPlan + 60 * m.V) - th10, px(fondoPlan + 80 * m.V) - Letra(sup, m, 8, "G").h,
+                        f.Titulo, f.Nombre, QStringLiteral("GEOMETRÍA DE LA FRANJA RÍGIDA"));
+  } else {
+    DibujarTituloFranja(sup, m, m.X(0), px(fondoPlan + 50 * m.V), px(fondoPlan + 70 * m.V), f.Titulo, f.Nombre,
+                        QStringLiteral("GEOMETRÍA DE LA LOSA DE FUNDACIÓN"));
+  }
+  Terminar(sup, m);
+}
+
+void Diagramas(Superficie& sup, bool viga) {
+  const DatosFranjaT& f = DatosFranja;
+  const double alto = viga ? f.HV : f.H;
+  AjusteFranja a = AjusteGeometria(viga);
+  if (!viga) a.ky = ModoExportacion != 0 ? 0.75 : 0.65;
+  a.metrosAbajo = 0;
+  a.unidadesAbajo = 490;
+  MarcoFranja m;
+  if (!Marco(sup, a, m)) return;
+  const int n = m.Ejes();
+  double vMax = 0, mMax = 0, wMax = 0;
+  for (int i = 1; i < n; ++i) {
+    const MiembroFranja& t = f.Miembros[static_cast<size_t>(i)];
+    vMax = std::max({vMax, std::fabs(t.VuI), std::fabs(t.VuJ)});
+    mMax = std::max({mMax, std::fabs(t.MuI), std::fabs(t.MuJ), std::fabs(t.MMax)});
+    if (static_cast<size_t>(i) < FE::CargaW1.size() && static_cast<size_t>(i) < FE::CargaW2.size())
+      wMax = std::max({wMax, std::fabs(FE::CargaW1[static_cast<size_t>(i)]), std::fabs(FE::CargaW2[static_cast<size_t>(i)])});
+  }
+  auto carga = [](int i, bool fin) {
+    const auto& w = fin ? FE::CargaW2 : FE::CargaW1;
+    return static_cast<size_t>(i) < w.size() ? w[static_cast<size_t>(i)] : 0.0;
+  };
+  AlzadoRigido(sup, m, viga, false, true);
+  // Factored soil reaction under the strip.
+  const int xa1 = m.XEje(1), xf = m.XEje(n);
+  const double escalaW = wMax > 0 ? 35.0 / wMax * m.V : 0.0;
+  const int yr = m.Fila(3);
+  {
+    const QPoint p[4] = {{xa1, yr}, {xa1, px(yr + escalaW * carga(1, false))}, {xf, px(yr + escalaW * carga(n - 1, true))},
+                         {xf, yr}};
+    sup.FijarDrawMode(Superficie::ModoMascara);
+    PoligonoLleno(sup, p, 4, kReaccion, kReaccionContorno);
+    sup.FijarDrawMode(Superficie::ModoCopiar);
+    for (int k = 0; k < 4; ++k) sup.RegistrarObstaculo(QLineF(p[k], p[(k + 1) % 4]), 1);
+    DibujarPuntas(sup, xa1, yr + 1, false, false, true, false, kReaccionContorno);
+    DibujarPuntas(sup, xf, yr + 1, false, false, true, false, kReaccionContorno);
+    const QString t1 = QStringLiteral("WU = ") + F2(carga(1, false)), t2 = QStringLiteral("WU = ") + F2(carga(n - 1, true));
+    Medida md = Letra(sup, m, 8, t1);
+    RotularFranja(sup, m, t1, m.X(m.a[1] - 0.2) - md.w, px(yr + carga(1, false) / 2 * escalaW - md.h / 2.0), 0);
+    md = Letra(sup, m, 8, t2);
+    RotularFranja(sup, m, t2, px(m.XReal(m.a[static_cast<size_t>(n)] + 0.2)),
+                    px(yr + carga(n - 1, true) / 2 * escalaW - md.h / 2.0), 0);
+  }
+  sup.FijarFontBold(false);
+  DibujarCotaAltura(sup, m, m.X(m.Lt + 0.3), m.X(m.Lt + 0.1), m.X(m.Lt + 0.5), m.Y(alto), m.y0, F2(alto));
+  const int baseCortante = m.Fila(160), baseMomento = px(baseCortante + 140 * m.V);
+  const double escalaV = vMax > 0 ? 60.0 / vMax * m.V : 0.0, escalaM = mMax > 0 ? 60.0 / mMax * m.V : 0.0;
+  const auto solicitacion = [&](int i, double x) {
+    const MiembroFranja& t = f.Miembros[static_cast<size_t>(i)];
+    const double L = f.LT[static_cast<size_t>(i)], wI = carga(i, false), wJ = carga(i, true);
+    ValoresDiagrama v;
+    v.V = t.VuI - wI * x - (wJ - wI) * x * x / (2 * L);
+    v.M = -std::fabs(t.MuI) + t.VuI * x - wI * x * x / 2 - (wJ - wI) * x * x * x / (6 * L);
+    return v;
+  };
+  DibujarDiagramasFranja(sup, m, LucesFranja(), solicitacion, baseCortante, baseMomento, escalaV, escalaM,
+                         px(baseCortante + 250 * m.V));
+  const int y1 = px(baseCortante + 150 * m.V + 60 * m.V + 60 * m.V + 20 * m.V);
+  DibujarTituloFranja(sup, m, m.X(0), y1, px(y1 + 20 * m.V), f.Titulo, f.Nombre,
+                      QStringLiteral("DIAGRAMA DE CORTES Y MOMENTOS (MAYORADOS)"));
+  Terminar(sup, m);
+}
+
+void Refuerzo(Superficie& sup, bool viga) {
+  const DatosFranjaT& f = DatosFranja;
+  const double d8 = DatosGeneralesDiseno.D8;
+  const double alto = viga ? f.HV : f.H;
+  AjusteFranja a = AjusteGeometria(viga);
+  a.ky = viga ? 0.7 : 0.65;
+  a.metrosAbajo = 1.5 * f.H;
+  a.unidadesAbajo = 360;
+  MarcoFranja m;
+  if (!Marco(sup, a, m)) return;
+  const double s = m.s;
+  const int n = m.Ejes();
+  const double Lt = m.Lt;
+  AlzadoRigido(sup, m, viga, true, true);
+  // Column bars with their feet and ties.
+  for (int i = 1; i <= n; ++i) {
+    const ColumnaFranja& c = f.Columnas[static_cast<size_t>(i)];
+    if (!c.Opcion) continue;
+    const double ai = m.a[static_cast<size_t>(i)];
+    double b1 = ai - c.AX / 2 + 0.05, p1 = ai - c.AX / 2 - 0.20, b2 = ai + c.AX / 2 - 0.05, p2 = ai + c.AX / 2 + 0.20;
+    if (i == 1) {
+      b1 = d8;
+      p1 = d8 + 0.20;
+    } else if (i == n) {
+      b2 = Lt - d8;
+      p2 = Lt - d8 - 0.20;
+    }
+    for (const auto& [b, p] : {std::pair{b1, p1}, std::pair{b2, p2}}) {
+      Barra(sup, m.X(b), m.Y(d8 + 0.05), m.X(b), m.Y(alto + 0.6), 1);
+      Barra(sup, m.X(b), m.Y(d8 + 0.05), m.X(p), m.Y(d8 + 0.05), 1);
+    }
+    const double paso = (alto + 0.4 - d8) / 6;
+    for (int k = 0; k <= 6; ++k)
+      LineaAPI(sup, m.X(b1), m.Y(d8 + 0.10 + k * paso), m.X(b2), m.Y(d8 + 0.10 + k * paso), 1, 0, ColorContornoDibujo);
+  }
+  sup.FijarFontBold(false);
+  DibujarCotaAltura(sup, m, m.X(Lt + 0.3), m.X(Lt + 0.1), m.X(Lt + 0.5), m.Y(alto), m.y0, F2(alto));
+  // Longitudinal bars of the elevation with their hooks.
+  const int e1 = px(m.E), e2 = px(2 * m.E);
+  const double rec = viga ? d8 : d8;
+  Barra(sup, m.X(rec), m.Y(alto - d8), m.X(Lt - rec), m.Y(alto - d8), e1);
+  Barra(sup, m.X(rec), m.Y(alto - d8), m.X(rec), m.Y(alto - d8 - 0.2), e1);
+  Barra(sup, m.X(Lt - rec), m.Y(alto - d8), m.X(Lt - rec), m.Y(alto - d8 - 0.2), e1);
+  Barra(sup, m.X(rec), m.Y(d8), m.X(Lt - rec), m.Y(d8), e1);
+  Barra(sup, m.X(rec), m.Y(d8), m.X(rec), m.Y(d8 + 0.2), e1);
+  Barra(sup, m.X(Lt - rec), m.Y(d8), m.X(Lt - rec), m.Y(d8 + 0.2), e1);
+  for (int i = 1; i <= n; ++i) LineaAPI(sup, m.XEje(i), m.Fila(30), m.XEje(i), m.Fila(220), 1, 3, kNegro);
+  // Steel labels: per metre of width on a slab strip, the whole section's on a beam.
+  const double minimo = viga ? 0.0 : f.D * 0.002 * 10000;
+  // A beam's label shows at least the beam's minimum steel of the span.
+  auto acero = [&](double v, int tramo) {
+    const double minimoViga = f.Miembros[static_cast<size_t>(tramo)].AsMinV;
+    return viga ? F2(std::max(v, minimoViga)) + QStringLiteral(" cm2") : AceroLosa(v / f.B, minimo);
+  };
+  // Top layer: one bar per span.
+  for (int i = 1; i < n; ++i) {
+    const double ai = m.a[static_cast<size_t>(i)], aj = m.a[static_cast<size_t>(i + 1)];
+    const double axi = f.Columnas[static_cast<size_t>(i)].AX, axj = f.Columnas[static_cast<size_t>(i + 1)].AX;
+    const int y = m.Fila(i % 2 == 1 ? 60 : 65);
+    const double inicio = i == 1 ? d8 : ai - axi / 2 - 0.10;
+    const double fin = i == n - 1 ? Lt - d8 : aj + axj / 2 + 0.10;
+    Barra(sup, m.X(inicio), y, m.X(fin), y, e2);
+    if (i == 1) Barra(sup, m.X(d8), y, m.X(d8), px(y + 0.2 * s), e2);
+    if (i == n - 1) Barra(sup, m.X(Lt - d8), y, m.X(Lt - d8), px(y + 0.2 * s), e2);
+    const QString t = acero(f.Miembros[static_cast<size_t>(i)].AsT, i);
+    const Medida md = Letra(sup, m, 8, t);
+    RotularFranja(sup, m, t, px(m.X(ai + f.LT[static_cast<size_t>(i)] / 2) - md.w / 2.0), y - md.h - 1, 0);
+  }
+  LineaAPI(sup, m.X(0), m.Fila(100), m.X(Lt), m.Fila(100), 1, 3, kNegro);
+  {
+    const QString t = QStringLiteral("REFUERZO en X");
+    const Medida md = Letra(sup, m, 8, t);
+    RotularFranja(sup, m, t, m.X(-m.a[1] - 0.1) - md.w, px(m.Fila(100) - md.h / 2.0), 0);
+  }
+  // Bottom layer: a bar over each column, a quarter of the spans either side.
+  const int yb = m.Fila(140);
+  LineaAPI(sup, m.X(m.a[1] + d8), yb, m.X(m.a[static_cast<size_t>(n)] - d8), yb, 1, 2, kNegro);
+  for (int g = 1; g <= n; ++g) {
+    if (!f.Columnas[static_cast<size_t>(g)].Opcion) continue;
+    const double ag = m.a[static_cast<size_t>(g)];
+    const double v = g < n ? f.Miembros[static_cast<size_t>(g)].AsI : f.Miembros[static_cast<size_t>(n - 1)].AsJ;
+    const double izq = g == 1 ? d8 : ag - f.LT[static_cast<size_t>(g - 1)] / 4;
+    const double der = g == n ? Lt - d8 : ag + f.LT[static_cast<size_t>(g)] / 4;
+    Barra(sup, m.X(izq), yb, m.X(der), yb, e2);
+    if (g == 1) Barra(sup, m.X(d8), yb, m.X(d8), px(yb - 0.2 * s), e2);
+    if (g == n) Barra(sup, m.X(Lt - d8), yb, m.X(Lt - d8), px(yb - 0.2 * s), e2);
+    const QString t = acero(v, g < n ? g : n - 1);
+    const Medida md = Letra(sup, m, 8, t);
+    const int x = g == 1 ? px(m.XEje(1) + m.E) : g == n ? px(m.X(Lt - d8) - md.w + m.E) : px(m.XEje(g) - md.w / 2.0);
+    RotularFranja(sup, m, t, x, px(yb + m.E) + 1, 0);
+  }
+  for (int i = 1; i < n; ++i) {
+    if (!f.Columnas[static_cast<size_t>(i)].Opcion || !f.Columnas[static_cast<size_t>(i + 1)].Opcion) continue;
+    const QString t = acero(f.Miembros[static_cast<size_t>(i)].AsCT, i);
+    const Medida md = Letra(sup, m, 8, t);
+    RotularFranja(sup, m, t, px(m.X(m.a[static_cast<size_t>(i)] + f.LT[static_cast<size_t>(i)] / 2) - md.w / 2.0),
+                    px(yb - md.h - m.E), 0);
+  }
+  // Transverse steel: a section below, 1.5 times deep, with the band under each column.
+  const double nivel = m.y0 + 240 * m.V;
+  const double fondoSec = nivel + 1.5 * f.H * s;
+  Rectangulo(sup, m.X(0), px(nivel), m.X(Lt), px(fondoSec), ColorConcretoRefuerzo, true);
+  Barra(sup, m.X(d8), px(nivel + d8 * s), m.X(Lt - d8), px(nivel + d8 * s), e1);
+  Barra(sup, m.X(d8), px(fondoSec - d8 * s), m.X(Lt - d8), px(fondoSec - d8 * s), e1);
+  const double asy = viga ? f.Asy : 0.0;
+  for (int i = 1; i <= n; ++i) {
+    const ColumnaFranja& c = f.Columnas[static_cast<size_t>(i)];
+    if (!c.Opcion) continue;
+    const double ai = m.a[static_cast<size_t>(i)];
+    const double ancho = viga ? c.AX : std::max(c.B, 0.0);
+    double p = ai - ancho / 2;
+    if (i == 1) p = d8;
+    if (i == n) p = ai + c.AX / 2 - d8 - ancho;
+    const int xI = m.X(p), xD = m.X(p + ancho);
+    const int yc = px(fondoSec + 20 * m.V);
+    sup.FijarDrawMode(Superficie::ModoMascara);
+    const QPoint banda[4] = {{xI, px(nivel)}, {xD, px(nivel)}, {xD, px(fondoSec)}, {xI, px(fondoSec)}};
+    sup.FijarFillColor(kBanda);
+    sup.FijarFillStyle(Superficie::RellenoSolido);
+    const QPen previo = sup.SeleccionarLapiz(LapizGDI(1, 2, ColorContornoDibujo));
+    sup.Poligono(banda, 4);
+    sup.SeleccionarLapiz(previo);
+    sup.FijarFillStyle(Superficie::RellenoTransparente);
+    sup.FijarDrawMode(Superficie::ModoCopiar);
+    for (int k = 0; k < 5; ++k) CirculoBarra(sup, px(xI + (xD - xI) * (k + 0.5) / 5), px(fondoSec - d8 * s - 3 * m.E), 2 * m.E);
+    CotaHorizontal(sup, xI, xD, yc, px(fondoSec + 10 * m.V), px(fondoSec + 30 * m.V));
+    const QString tb = F2(ancho);
+    Medida md = Letra(sup, m, 8, tb);
+    RotularFranja(sup, m, tb, px((xI + xD) / 2.0 - md.w / 2.0), yc + 1, 0);
+    const QString ta = viga ? AceroLosa(asy, f.D * 0.002 * 10000) : AceroLosa(c.Asy, minimo);
+    md = Letra(sup, m, 8, ta);
+    // A band narrower than its label takes it under the band's width instead of between the ticks.
+    const int yAcero = xD - xI >= md.w + 4 ? px(fondoSec + 5 * m.V) + 1 : px(yc + md.h + 2 * m.V);
+    RotularFranja(sup, m, ta, px((xI + xD) / 2.0 - md.w / 2.0), yAcero, 0);
+  }
+  {
+    const QString t = QStringLiteral("REFUERZO en Y");
+    const Medida md = Letra(sup, m, 8, t);
+    RotularFranja(sup, m, t, m.X(-m.a[1] - 0.1) - md.w, px(nivel + 0.75 * f.H * s - md.h / 2.0), 0);
+  }
+  if (viga) {
+    // Stirrups of each span under its bars.
+    for (int i = 1; i < n; ++i) {
+      const MiembroFranja& t = f.Miembros[static_cast<size_t>(i)];
+      if (t.SeparacionEstribos <= 0) continue;
+      const QString e = QStringLiteral("E %1 @ %2 cm (%3 ramas)")
+                            .arg(t.Estribo12 ? QStringLiteral("1/2\"") : QStringLiteral("3/8\""))
+                            .arg(RedondearEntero(t.SeparacionEstribos))
+                            .arg(t.RamasEstribos);
+      const Medida md = Letra(sup, m, 8, e);
+      RotularFranja(sup, m, e, px(m.X(m.a[static_cast<size_t>(i)] + f.LT[static_cast<size_t>(i)] / 2) - md.w / 2.0),
+                      px(m.Fila(100) + 4 * m.V), 0);
+    }
+  }
+  const int y1 = px(nivel + 1.5 * f.H * s + 40 * m.V + 10 * m.V);
+  DibujarTituloFranja(sup, m, m.X(0), y1, px(y1 + 20 * m.V), f.Titulo, f.Nombre,
+                      viga ? QStringLiteral("REFUERZO METÁLICO EN LA FRANJA CON VIGA")
+                           : QStringLiteral("REFUERZO METÁLICO EN LA LOSA RÍGIDA"));
+  const QString nota = viga ? QStringLiteral("NOTA: EL REFUERZO DE LA VIGA SE MUESTRA EN CM2")
+                            : QStringLiteral("Nota: El Refuerzo se muestra en cm2/(metro lineal)").toUpper();
+  Letra(sup, m, 9, nota);
+  RotularFranja(sup, m, nota, m.X(0), px(y1 + 40 * m.V), 0);
+  Terminar(sup, m);
+}
+
+}  // namespace
+
+void DibujarGeometriaLosa(Superficie& superficie) { Geometria(superficie, false); }
+void DibujarGeometriaViga(Superficie& superficie) { Geometria(superficie, true); }
+void DibujarDiagramasLosa(Superficie& superficie) { Diagramas(superficie, false); }
+void DibujarDiagramasViga(Superficie& superficie) { Diagramas(superficie, true); }
+void DibujarRefuerzoLosa(Superficie& superficie) { Refuerzo(superficie, false); }
+void DibujarRefuerzoViga(Superficie& superficie) { Refuerzo(superficie, true); }
+
+void DibujarVistaFranjaRigida(Superficie& superficie, int vista) {
+  const bool viga = DatosFranja.OpcionViga;
+  if (vista == 0) Geometria(superficie, viga);
+  else if (vista == 1) Diagramas(superficie, viga);
+  else if (vista == 2) Refuerzo(superficie, viga);
+}
+
+}  // namespace cimbra

@@ -1,0 +1,129 @@
+#pragma once
+// The drawings of strips along a row of axes: the rigid strip's three views (geometry, factored
+// shear and moment diagrams, reinforcement), each for a slab strip and a strip with a beam, and
+// the toolkit they are built from, which the strip on elastic soil, the mat strips and the
+// foundation beams draw with too: the frame that fits a strip to a surface under the shared
+// zoom and pan, the mapping of stations along the strip to pixels, and the pieces every strip
+// view repeats (elevation with its column stubs, span dimension chain, axis marks with their
+// loads, end dimensions, diagrams, titles).
+//
+// Every view clears the surface, lays the background grid on screen (ModoExportacion 0), draws
+// nothing more when the strip has no span, and writes EscalaDibujo: EscalaBase = 1/s of the last
+// drawing at FactorZoom 1, FactorTexto = FactorSimbolo = EscalaBase x s. Every label goes through
+// ColocarEtiqueta, after every line and body of the view is drawn.
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+namespace cimbra {
+
+class Superficie;
+
+// Spacing of the background grid behind the strip drawings, pixels.
+inline constexpr int EspaciadoCuadriculaFranjas = 80;
+
+// Stations along the strip: an abscissa a (m) from the drawn left end (the outer face of the
+// first column) lies in pixel column X(a); a height h (m) above the reference row y0 (the
+// underside of the strip) in row Y(h); k symbol units below the reference row in Fila(k).
+// A label of a strip view waiting for its place: the views draw every line and body first and
+// place their labels last, so that each label keeps clear of everything the view draws.
+struct RotuloFranja {
+  QString texto;
+  int x = 0, y = 0;
+  double angulo = 0;
+  double puntos = 8;       // font size as set when it was asked for
+  bool subrayado = false;
+};
+
+struct MarcoFranja {
+  double s = 0;               // pixels per metre
+  double E = 1, F = 1;        // FactorSimbolo, FactorTexto
+  double V = 1;               // symbol units of the vertical offsets: E, less when the fitted view is low
+  int x0 = 0, y0 = 0;         // OrigenX: the strip's centre; OrigenY: the reference row
+  double Lt = 0;              // m, drawn length: AX(1)/2 + sum of spans + AX(n)/2
+  std::vector<double> a;      // m, a[i] abscissa of axis i (1..n); a[0] unused
+  int ancho = 0, alto = 0;    // the surface, pixels
+  mutable std::vector<RotuloFranja> rotulos;  // labels asked for, placed by ColocarRotulosFranja
+
+  double XReal(double d) const { return x0 - (Lt / 2.0 - d) * s; }
+  int X(double d) const;
+  int XEje(int i) const { return X(a[static_cast<size_t>(i)]); }
+  int Y(double h) const;
+  int Fila(double k) const;
+  int Ejes() const { return static_cast<int>(a.size()) - 1; }
+};
+
+// How a view fits its strip: the width term ScaleWidth x kx / (L + c) and the height term
+// ScaleHeight x ky / altura, the smaller one; and the room the view needs above and below its
+// reference row in metres (scaled) and in symbol units (fixed pixels at extents), so that the
+// fitted view keeps its loads and titles inside the surface.
+struct AjusteFranja {
+  double kx = 0.8, c = 2, ky = 0.7, altura = 1;
+  double metrosArriba = 0, unidadesArriba = 0, metrosAbajo = 0, unidadesAbajo = 0;
+};
+
+// The frame's set-up: clears, grids on screen, and fits the strip whose spans are `luces` (1..n-1)
+// and whose end columns measure ax1 and axn along it. False when there is nothing to draw (no
+// span, a span or size that is no positive number, an empty surface).
+bool PrepararMarcoFranja(Superficie& sup, const std::vector<double>& luces, double ax1, double axn,
+                         const AjusteFranja& ajuste, MarcoFranja& m);
+
+// A label at (x, y) in the surface's current font, placed when the view ends.
+void RotularFranja(Superficie& sup, const MarcoFranja& m, const QString& texto, int x, int y, double angulo);
+// Every label asked for, through ColocarEtiqueta in the order asked; the view's last step.
+void ColocarRotulosFranja(Superficie& sup, const MarcoFranja& m);
+
+// A column on an axis of the drawing.
+struct ColumnaDibujo {
+  bool presente = false;
+  double AX = 0, AY = 0;   // m
+  QString carga1, carga2;  // load labels beside its arrow ("P = ...", "M = ..."); empty: none
+};
+
+// Pieces of the strip views, in the frame `m`.
+// The elevation: a body Lt x alto standing on the reference row (the reinforcement look when
+// `refuerzo`), and a 0.5 m stub on each present column from height `baseColumna`.
+void DibujarAlzadoFranja(Superficie& sup, const MarcoFranja& m, double alto, double baseColumna,
+                         const std::vector<ColumnaDibujo>& columnas, bool refuerzo);
+// The span dimension chain on row Fila(k) with ticks from Fila(k-10) to Fila(k+10) at every axis,
+// the span lengths under it.
+void DibujarCotaTramos(Superficie& sup, const MarcoFranja& m, const std::vector<double>& luces, double k);
+// Axis circles with their names, load arrows and load labels above the column tops at height
+// `tope`; `elevacion` symbol units between the column top and the circle's centre row less its text.
+void DibujarMarcasEje(Superficie& sup, const MarcoFranja& m, const std::vector<QString>& ejes,
+                      const std::vector<ColumnaDibujo>& columnas, double tope, double elevacion = 47);
+// A vertical dimension of the height from h1 to h2 (m) on column x with extension lines from
+// xe1 to xe2 and its value right of the line (left when `izquierda`).
+void DibujarCotaAltura(Superficie& sup, const MarcoFranja& m, int x, int xe1, int xe2, int y1, int y2,
+                       const QString& texto, bool izquierda = false);
+// The two title lines, left-aligned at column x: the strip's title and name at 10 points,
+// underlined, with its top at row y1, and the view's name at 8 points with its top at y2.
+void DibujarTituloFranja(Superficie& sup, const MarcoFranja& m, int x, int y1, int y2, const QString& titulo,
+                         const QString& nombre, const QString& vista);
+
+// Shear and moment along the strip: for span i (1..n-1) the values at x (m from axis i).
+struct ValoresDiagrama {
+  double V = 0, M = 0;
+};
+using SolicitacionTramo = std::function<ValoresDiagrama(int tramo, double x)>;
+// The shear diagram hanging from row baseCortante and the moment diagram about row baseMomento
+// (positive moment up), each span cut into round(4 L) slices, with the axis lines, the station
+// labels on row filaEstaciones and the diagram names left of the strip; escalaV and escalaM in
+// pixels per tf and per tf·m. Returns the lowest row drawn.
+void DibujarDiagramasFranja(Superficie& sup, const MarcoFranja& m, const std::vector<double>& luces,
+                            const SolicitacionTramo& solicitacion, int baseCortante, int baseMomento,
+                            double escalaV, double escalaM, int filaEstaciones);
+
+// The rigid strip's views of DatosFranja as the design left it (FuerzasEmpotramiento's span loads
+// for the soil pressure), with the general design data; vista 0 geometry, 1 diagrams,
+// 2 reinforcement (others draw nothing), the slab or beam drawing by DatosFranja.OpcionViga.
+void DibujarGeometriaLosa(Superficie& superficie);
+void DibujarGeometriaViga(Superficie& superficie);
+void DibujarDiagramasLosa(Superficie& superficie);
+void DibujarDiagramasViga(Superficie& superficie);
+void DibujarRefuerzoLosa(Superficie& superficie);
+void DibujarRefuerzoViga(Superficie& superficie);
+void DibujarVistaFranjaRigida(Superficie& superficie, int vista);
+
+}  // namespace cimbra

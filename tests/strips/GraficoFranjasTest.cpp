@@ -1,0 +1,161 @@
+// The rigid strip's drawings on surfaces of known size: the frame's fit, the stations of the
+// axes, the colours where the elements lie, and no label over another or over a bar.
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <string>
+#include <vector>
+
+#include "core/engine/Estado.h"
+#include "platform/drawing/Dibujo.h"
+#include "platform/drawing/Superficie.h"
+#include "strips/engine/DatosFranja.h"
+#include "strips/engine/DisenoFranja.h"
+#include "strips/engine/GraficoFranjas.h"
+
+using namespace cimbra;
+
+namespace {
+
+void DibujoFueraDePantalla() {
+  FactorZoom = 1.0;
+  DesplazamientoX = DesplazamientoY = 0;
+  ModoExportacion = -1;
+  OpcionCuadricula = -1;
+  EscalaDibujo = {};
+}
+
+// Two spans (4 and 5 m unless given) on three 0.4 x 0.4 columns of 60, 90 and 50 tf: a footing
+// strip whose width and thickness the design finds, or given B and H.
+void FranjaDeMuestra(bool viga, std::vector<double> luces = {4.0, 5.0}, double B = 0.0, double H = 0.0) {
+  DatosGeneralesDiseno = DatosGeneralesDisenoT{};
+  ModoFranjaRigida = 0;
+  InicializarDatosFranja();
+  DatosFranjaT& f = DatosFranja;
+  f.Nombre = QStringLiteral("FR-1");
+  f.Titulo = QStringLiteral("FRANJA EJE A");
+  f.NT = 2;
+  f.FS = 1.55;
+  f.OpcionViga = viga;
+  f.BV = 0.4;
+  f.HV = 0.9;
+  f.LT = {0.0, luces[0], luces[1]};
+  f.OpcionBase = B > 0.0;
+  f.B = B;
+  f.H = H;
+  f.Eje = {QString(), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
+  f.Columnas.assign(4, ColumnaFranja{});
+  const double P[] = {0, 60, 90, 50};
+  for (size_t j = 1; j <= 3; ++j) {
+    ColumnaFranja& c = f.Columnas[j];
+    c.Eje = f.Eje[j];
+    c.Opcion = true;
+    c.P = P[j];
+    c.M = j == 2 ? 3.0 : 0.0;
+    c.AX = c.AY = 0.4;
+  }
+  const ResultadoDiseno r = viga ? CalcularFranjaRigida1() : CalcularFranjaRigida();
+  ASSERT_TRUE(r.Correcto) << r.Mensaje.toStdString();
+}
+
+QColor PixelEn(Superficie& s, int x, int y) { return QColor(s.Imagen().pixel(x, y)); }
+
+class GraficoFranja : public ::testing::Test {
+ protected:
+  void SetUp() override { DibujoFueraDePantalla(); }
+  void TearDown() override {
+    ModoExportacion = 0;
+    FactorZoom = 1.0;
+  }
+};
+
+}  // namespace
+
+// 1000 x 600, L = 9, AX = 0.4 at both ends: Lt = 9.4; width term 1000 x 0.8 / 11 = 72.73. The
+// strip's centre is column 500, axis 1 at px(500 - 4.5 s) = px(172.7) = 173, axis 3 at 827.
+TEST_F(GraficoFranja, MarcoYEstacionesDeLosEjes) {
+  Superficie s(1000, 600);
+  MarcoFranja m;
+  AjusteFranja a{0.8, 2, 0.7, 5.0, 0, 0, 0, 0};
+  ASSERT_TRUE(PrepararMarcoFranja(s, {0.0, 4.0, 5.0}, 0.4, 0.4, a, m));
+  EXPECT_NEAR(m.s, 800.0 / 11.0, 1e-9);
+  EXPECT_EQ(m.x0, 500);
+  EXPECT_EQ(m.y0, 182);  // px(600 / 3.3)
+  EXPECT_DOUBLE_EQ(m.Lt, 9.4);
+  EXPECT_EQ(m.XEje(1), 173);
+  EXPECT_EQ(m.XEje(2), 464);  // px(500 - 0.5 s) = px(463.6)
+  EXPECT_EQ(m.XEje(3), 827);
+  EXPECT_NEAR(EscalaDibujo.EscalaBase, 11.0 / 800.0, 1e-12);
+  EXPECT_DOUBLE_EQ(EscalaDibujo.FactorTexto, 1.0);
+
+  // Zoom 1.2: every length and symbol grows by 1.2 about the same centre.
+  FactorZoom = 1.2;
+  ASSERT_TRUE(PrepararMarcoFranja(s, {0.0, 4.0, 5.0}, 0.4, 0.4, a, m));
+  EXPECT_NEAR(EscalaDibujo.FactorSimbolo, 1.2, 1e-12);
+  EXPECT_EQ(m.XEje(1), 107);  // px(500 - 4.5 x 87.27) = px(107.3)
+}
+
+TEST_F(GraficoFranja, SinTramosSoloLaCuadricula) {
+  Superficie s(400, 300);
+  MarcoFranja m;
+  EXPECT_FALSE(PrepararMarcoFranja(s, {0.0}, 0.4, 0.4, AjusteFranja{}, m));
+  EXPECT_FALSE(PrepararMarcoFranja(s, {0.0, 0.0}, 0.4, 0.4, AjusteFranja{}, m));
+  InicializarDatosFranja();
+  for (int vista = 0; vista < 3; ++vista) {
+    DibujarVistaFranjaRigida(s, vista);
+    EXPECT_TRUE(s.Etiquetas().empty());
+  }
+}
+
+// Where the geometry of the slab strip lies, at 1000 x 600, L = 10, B = 2, H = 0.5: width term
+// 1000 x 0.8 / 12 = 66.67 against the height term 600 x 0.7 / 5 = 84; Lt = 10.4, so axis 1 lies
+// at px(500 - 5 s) = 167, axis 3 at 833; the underside on row px(600 / 3.3) = 182.
+TEST_F(GraficoFranja, GeometriaDeLaLosaEnSusPixeles) {
+  FranjaDeMuestra(false, {4.0, 6.0}, 2.0, 0.5);
+  Superficie s(1000, 600);
+  DibujarGeometriaLosa(s);
+  const double sc = 800.0 / 12.0;
+  ASSERT_NEAR(1.0 / EscalaDibujo.EscalaBase, sc, 1e-6);
+  const int y0 = 182;
+  auto es = [&](int x, int y, int r, int g, int b) {
+    const QColor c = PixelEn(s, x, y);
+    return c.red() == r && c.green() == g && c.blue() == b;
+  };
+  EXPECT_TRUE(es(300, y0 - 10, 176, 193, 198)) << "concrete just above the underside";
+  EXPECT_TRUE(es(300, 202, 255, 0, 0)) << "span dimension line 20 px under the strip";
+  EXPECT_TRUE(es(167, 195, 255, 0, 0)) << "tick of axis 1";
+  EXPECT_TRUE(es(833, 195, 255, 0, 0)) << "tick of axis 3";
+  EXPECT_TRUE(es(300, y0 + 80 + 60, 176, 193, 198)) << "plan, 80 px under the strip, 2 m = 133 px wide";
+  EXPECT_TRUE(es(433, y0 - 50, 176, 193, 198)) << "column stub on axis 2, 0.5 m over the slab top";
+  EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << RevisarEtiquetas(s).join('\n').toStdString();
+  QStringList textos;
+  for (const EtiquetaColocada& e : s.Etiquetas()) textos << e.texto;
+  for (const char* t : {"4.00", "6.00", "P = 90.000 tf", "M = 3.000 tf-m", "10.40", "2.00", "0.50", "FRANJA EJE A ( FR-1 )",
+                        "GEOMETRÍA DE LA LOSA DE FUNDACIÓN"})
+    EXPECT_TRUE(textos.contains(QString::fromUtf8(t))) << t;
+}
+
+// Every view of both kinds of strip, on the window's usual surfaces and zoomed: labels clear of
+// each other and of the bars, and inside the surface when fitted.
+TEST_F(GraficoFranja, EtiquetasDespejadasEnTodasLasVistas) {
+  for (bool viga : {false, true}) {
+    FranjaDeMuestra(viga);
+    for (const QSize tam : {QSize(700, 800), QSize(640, 480), QSize(1200, 700)}) {
+      for (double zoom : {1.0, 1.5}) {
+        for (int vista = 0; vista < 3; ++vista) {
+          FactorZoom = zoom;
+          Superficie s(tam.width(), tam.height());
+          DibujarVistaFranjaRigida(s, vista);
+          const std::string caso = (viga ? "beam" : "slab") + std::string(" view ") + std::to_string(vista) + " at " +
+                                   std::to_string(tam.width()) + "x" + std::to_string(tam.height()) + " zoom " +
+                                   std::to_string(zoom);
+          EXPECT_FALSE(s.Etiquetas().empty()) << caso;
+          EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << caso << "\n" << RevisarEtiquetas(s).join('\n').toStdString();
+          if (zoom == 1.0)
+            for (const EtiquetaColocada& e : s.Etiquetas())
+              EXPECT_TRUE(QRect(0, 0, tam.width(), tam.height()).contains(e.caja)) << caso << ": " << e.texto.toStdString();
+        }
+      }
+    }
+  }
+}
