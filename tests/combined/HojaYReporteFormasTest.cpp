@@ -240,7 +240,9 @@ TEST(HojaFormas, DosRectangulosEjemploResuelto) {
                    {48, "REFUERZO EN LA BASE"},
                    {56, " Refuerzo Mínimo ASmín = 12.00 cm2"},
                    {58, " Estribos = E 3/8\"@25 2R"}});
-  EXPECT_EQ(h.filas.at(28).estilo, EstiloFila::Seccion);
+  EXPECT_EQ(h.filas.at(2).estilo, EstiloFila::Seccion);
+  EXPECT_EQ(h.filas.at(28).estilo, EstiloFila::Verificacion) << "plain font, its own fill";
+  EXPECT_EQ(h.filas.at(47).estilo, EstiloFila::Verificacion);
   EXPECT_EQ(TextoEstribos(9.6, 4).toStdString(), "Estribos = E 3/8\"@10 4R");
 }
 

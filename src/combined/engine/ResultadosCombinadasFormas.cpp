@@ -125,7 +125,8 @@ HojaResultados HojaResultados2Rectangulos(const DatosCombinadaT& c, const DatosG
   h.Valor(QStringLiteral("MU2 = "), c.Mu2, kP3, kTfm);
   h.DatosDiseno(g, QStringLiteral("Qadm = "), QStringLiteral("Factor Peso Propio F = "));
 
-  h.Seccion(QStringLiteral("RESULTADOS DEL ANÁLISIS"), kFondoAnalisis);
+  // The other two headings keep the plain font and black text: their fill, centred and outlined.
+  h.Agregar(QStringLiteral("RESULTADOS DEL ANÁLISIS"), EstiloFila::Verificacion, kFondoAnalisis);
   h.Subtitulo(QStringLiteral("Dimensiones de la Base:"));
   h.Valor(QStringLiteral("BX = "), c.BX, kP2, kMetros);
   h.Valor(QStringLiteral("Borde BX1 = "), c.BX1, kP2, kMetros);
@@ -143,7 +144,7 @@ HojaResultados HojaResultados2Rectangulos(const DatosCombinadaT& c, const DatosG
   h.Valor(QStringLiteral("Por Corte D = "), c.DC2, kP2, kMetros);
   h.Valor(QStringLiteral("Altura Util Asumida D = "), c.D, kP2, kMetros);
   h.Valor(QStringLiteral("Altura Total H = "), c.H, kP2, kMetros);
-  h.Seccion(QStringLiteral("REFUERZO EN LA BASE"), kFondoRefuerzo);
+  h.Agregar(QStringLiteral("REFUERZO EN LA BASE"), EstiloFila::Verificacion, kFondoRefuerzo);
   h.Subtitulo(QStringLiteral("Refuerzo en la Base Mayor:"));
   h.Valor(QStringLiteral("Refuerzo Inferior ASX = "), c.ASXB1, kP2, kCm2m);
   h.Valor(QStringLiteral("Refuerzo Inferior ASY = "), c.ASYB1, kP2, kCm2m);
