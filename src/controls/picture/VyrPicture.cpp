@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace cimbra {
 
@@ -17,13 +18,40 @@ std::function<void(const QString&, const QString&)>& AvisoGuardar() {
   return aviso;
 }
 
+
+// One layer of a caption: its offset and colour (RGB).
+struct Capa {
+  int dx, dy;
+  uint32_t color;
+};
+
+// The vertical gradient of the background: each row darker by up to 35 (blue in proportion).
+void FondoDegradado(QImage& lienzo, uint32_t base) {
+  QPainter p(&lienzo);
+  const int SW = lienzo.width(), SH = lienzo.height();
+  const double paso = 35.0 / SH;
+  const int ultimo = Cercano(SH - 1);
+  for (int y = 0; y <= ultimo; ++y) DrawLine(p, 0, y, Cercano(SW - 1), y, ShadeColor(base, Cercano(-paso * y), true));
+}
+
+// Tiles from the top-left corner, always one spare tile past the right and bottom edges.
+void Textura(QImage& lienzo, const QImage& tesela) {
+  const int tw = tesela.width(), th = tesela.height();
+  if (tw <= 0 || th <= 0) return;
+  const int w = lienzo.width(), h = lienzo.height();
+  const double columnas = double(w) / tw + (w % tw > 0 ? 1 : 0), filas = double(h) / th + (h % th > 0 ? 1 : 0);
+  QPainter p(&lienzo);
+  for (int i = 0; i <= Cercano(columnas + 1); ++i)
+    for (int j = 0; j <= Cercano(filas + 1); ++j) p.drawImage(i * tw, j * th, tesela);
+}
+
 }  // namespace
 
 void VyrPicture::FijarAvisoGuardar(std::function<void(const QString&, const QString&)> aviso) {
   AvisoGuardar() = std::move(aviso);
 }
 
-VyrPicture::VyrPicture(QWidget* padre) : ControlVyr(padre) { DeclararTabla(); }
+VyrPicture::VyrPicture(QWidget* padre) : ControlVyr(padre), MiembrosFuenteVyr(this) { DeclararTabla(); }
 
 void VyrPicture::DeclararTabla() {
   using C = ClaseValor;
@@ -34,6 +62,10 @@ void VyrPicture::DeclararTabla() {
       Notificar(nombre);
       DrawImageControl();
     });
+  };
+  auto guarda = [this](const char* n, C clase, const QVariant& defecto) {
+    const QString nombre = QString::fromLatin1(n);
+    DeclararPropiedad(nombre, clase, defecto, {}, [this, nombre](const QVariant& v) { FijarSinPintar(nombre, v); });
   };
   // A number refused outside [minimo, maximo] with the library's message.
   auto acotado = [this](const char* n, const QVariant& defecto, int minimo, int maximo) {
@@ -48,21 +80,50 @@ void VyrPicture::DeclararTabla() {
       DrawImageControl();
     });
   };
+  auto imagen = [this](const char* n) {
+    const QString nombre = QString::fromLatin1(n);
+    DeclararPropiedad(nombre, C::Libre, QVariant(), {}, [this, nombre](const QVariant& v) {
+      const QPixmap pm = v.canConvert<QPixmap>() ? qvariant_cast<QPixmap>(v) : QPixmap();
+      Guardar(nombre, pm.isNull() ? QVariant() : QVariant(pm));
+      if (nombre == QLatin1String("Picture")) zoom_ = 1;
+      Notificar(nombre);
+      updateGeometry();
+      DrawImageControl();
+    });
+  };
+  // In the order the stored layouts write them.
   redibuja("BackColor", C::Color, 0x8000000Fu);
-  redibuja("Appearance", C::Entero16, 0);
-  redibuja("BorderStyle", C::Entero32, 1);
-  DeclararPropiedad(QStringLiteral("Picture"), C::Libre, QVariant(), {}, [this](const QVariant& v) {
-    const QPixmap pm = v.canConvert<QPixmap>() ? qvariant_cast<QPixmap>(v) : QPixmap();
-    Guardar(QStringLiteral("Picture"), pm.isNull() ? QVariant() : QVariant(pm));
-    zoom_ = 1;
-    Notificar(QStringLiteral("Picture"));
-    updateGeometry();
+  redibuja("ForeColor", C::Color, 0x80000012u);
+  guarda("Enabled", C::Logico, true);
+  QFont nueva = font();
+  nueva.setFamily(QStringLiteral("Comic Sans MS"));
+  nueva.setPointSizeF(18);
+  nueva.setBold(true);
+  DeclararPropiedad(QStringLiteral("Font"), C::Fuente, font(), nueva, [this](const QVariant& v) {
+    if (!Guardar(QStringLiteral("Font"), v)) return;
+    Notificar(QStringLiteral("Font"));
     DrawImageControl();
   });
+  redibuja("Appearance", C::Entero16, 0);
+  imagen("Picture");
+  guarda("OLEDragMode", C::Entero16, 0);
+  guarda("OLEDropMode", C::Entero16, 0);
   redibuja("BorderColor", C::Color, 0x00A88562u);
   acotado("BorderWidth", 1, 1, 32767);
   redibuja("BrightnessOption", C::Entero16, 0);
   acotado("BrightnessValue", 0, -255, 255);
+  redibuja("Caption", C::Texto, QString());
+  redibuja("CaptionAlignment", C::Entero16, 0);
+  redibuja("CaptionDirection", C::Entero16, 0);
+  redibuja("CaptionEffect", C::Logico, true);
+  redibuja("CaptionFontIn", C::Color, 0x00E4A88Au);
+  redibuja("CaptionFontOut", C::Color, 0x00502612u);
+  redibuja("CaptionFontShadow", C::Color, 0x0099A8ACu);
+  redibuja("CaptionOutEffect", C::Logico, true);
+  redibuja("CaptionSquareCorner", C::Logico, false);
+  redibuja("CaptionStyle", C::Entero16, 0);
+  redibuja("CaptionUseShadow", C::Logico, false);
+  guarda("CausesValidation", C::Logico, true);
   redibuja("DeleteBlue", C::Logico, false);
   redibuja("DeleteGreen", C::Logico, false);
   redibuja("DeleteRed", C::Logico, false);
@@ -79,6 +140,8 @@ void VyrPicture::DeclararTabla() {
   acotado("EffectSnowFactor", 10, 1, 32767);
   acotado("EffectWaveFactor", 2, 1, 32767);
   redibuja("PictureAlignment", C::Entero16, 0);
+  redibuja("PictureMaskColor", C::Color, 0x00FF00FFu);
+  redibuja("PictureUseMask", C::Logico, false);
   redibuja("Rotate", C::Entero16, 0);
   redibuja("RotateAngle", C::Libre, 45.0);
   redibuja("RotateFlip", C::Entero16, 0);
@@ -86,17 +149,33 @@ void VyrPicture::DeclararTabla() {
   acotado("ShiftBlue", 0, -255, 255);
   acotado("ShiftGreen", 0, -255, 255);
   acotado("ShiftRed", 0, -255, 255);
+  redibuja("BorderStyle", C::Entero32, 1);
   DeclararPropiedad(QStringLiteral("PictureAutoSize"), C::Entero16, 0, {}, [this](const QVariant& v) {
     if (!Guardar(QStringLiteral("PictureAutoSize"), v)) return;
     Notificar(QStringLiteral("PictureAutoSize"));
     updateGeometry();
     DrawImageControl();
   });
+  guarda("MouseIcon", C::Libre, QVariant());
+  DeclararPropiedad(QStringLiteral("MousePointer"), C::Entero16, 0, {}, [this](const QVariant& v) {
+    if (!FijarSinPintar(QStringLiteral("MousePointer"), v)) return;
+    setCursor(FormaPuntero(v.toInt(), Qt::ArrowCursor));
+  });
   redibuja("EffectBrushFactor", C::Entero16, 100);
+  guarda("EffectAnimationOption", C::Entero16, 0);
   redibuja("EffectBrownFactor", C::Entero16, 0);
   redibuja("EffectColorShade", C::Color, 0x000000FFu);
   redibuja("EffectFadeToColor", C::Color, 0x000080FFu);
   redibuja("EffectFadeToColorFactor", C::Entero16, 50);
+  guarda("OptionPic", C::Logico, false);
+  redibuja("PictureUseTexture", C::Logico, false);
+  imagen("PictureTexture");
+  guarda("OptionPicTexture", C::Logico, false);
+  redibuja("BackColorGradient", C::Logico, false);
+  DeclararPropiedad(QStringLiteral("EffectAnimationTileSize"), C::Entero16, 8, {}, [this](const QVariant& v) {
+    const int n = v.toInt();
+    FijarSinPintar(QStringLiteral("EffectAnimationTileSize"), n >= 1 && n <= 64 ? n : 8);
+  });
 }
 
 // The picture's own size; a fitted or stretched picture may shrink.
@@ -234,10 +313,23 @@ void VyrPicture::Pintar(QPainter& p) {
   QImage lienzo(W0, H0, QImage::Format_RGB32);
   const uint32_t fondo = TranslateColor(ValorColor(QStringLiteral("BackColor")));
   lienzo.fill(ColorQt(fondo));
+  if (ValorLogico(QStringLiteral("BackColorGradient"))) FondoDegradado(lienzo, fondo);
+  if (ValorLogico(QStringLiteral("PictureUseTexture")))
+    Textura(lienzo, qvariant_cast<QPixmap>(Valor(QStringLiteral("PictureTexture"))).toImage());
   if (Colocar()) {
     const int W = picWidth_, H = picHeight_;
-    const QImage picture1 =
-        Picture().toImage().convertToFormat(QImage::Format_RGB32).scaled(W, H, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage picture1(W, H, QImage::Format_RGB32);
+    const QImage natural = Picture().toImage().convertToFormat(QImage::Format_ARGB32);
+    const bool mascara = ValorLogico(QStringLiteral("PictureUseMask")), opcionPic = ValorLogico(QStringLiteral("OptionPic"));
+    if (mascara || opcionPic) {
+      // Keyed copies keep the picture's own size; the rest shows the background colour.
+      picture1.fill(ColorQt(fondo));
+      QPainter q(&picture1);
+      const int64_t clave = mascara ? int64_t(TranslateColor(ValorColor(QStringLiteral("PictureMaskColor")))) : 0xECE9D8;
+      q.drawImage(0, 0, ConClaveTransparente(natural, clave));
+    } else {
+      picture1 = natural.scaled(W, H, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
+    }
     const int efecto = EffectPicture();
     const int rot = ValorEntero(QStringLiteral("Rotate"));
     const QPoint origen(picLeft_, picTop_);
@@ -297,12 +389,128 @@ void VyrPicture::Pintar(QPainter& p) {
     }
   }
   p.drawImage(0, 0, lienzo);
-  const int estilo = ValorEntero(QStringLiteral("BorderStyle"));
-  if (estilo == 1) {
-    if (ValorEntero(QStringLiteral("Appearance")) == 1) Marco3D(p, W0, H0, 1, false, 0);
-    else MarcoInterior(p, W0, H0, ValorEntero(QStringLiteral("BorderWidth")),
-                       TranslateColor(ValorColor(QStringLiteral("BorderColor"))));
+  if (ValorEntero(QStringLiteral("BorderStyle")) == 1) {
+    if (ValorEntero(QStringLiteral("Appearance")) == 1) {
+      const uint32_t cara = ShadeColor(ColorSistema(ColorCaraBoton), 10, false);
+      DrawLine(p, 0, 0, W0, 0, ColorSistema(ColorSombraBoton));
+      DrawLine(p, 0, 0, 0, H0, ColorSistema(ColorSombraBoton));
+      DrawLine(p, 0, H0 - 1, W0, H0 - 1, ColorSistema(ColorLuzBoton));
+      DrawLine(p, W0 - 1, 0, W0 - 1, H0, ColorSistema(ColorLuzBoton));
+      DrawLine(p, 1, 1, W0 - 1, 1, ColorSistema(ColorSombraOscura3D));
+      DrawLine(p, 1, 1, 1, H0 - 1, ColorSistema(ColorSombraOscura3D));
+      DrawLine(p, 1, H0 - 2, W0 - 1, H0 - 2, cara);
+      DrawLine(p, W0 - 2, 1, W0 - 2, H0 - 1, cara);
+    } else if (ValorEntero(QStringLiteral("Appearance")) == 0) {
+      MarcoInterior(p, W0, H0, ValorEntero(QStringLiteral("BorderWidth")),
+                    TranslateColor(ValorColor(QStringLiteral("BorderColor"))));
+    }
   }
+  DibujarTitulo(p);
+}
+
+void VyrPicture::DibujarTitulo(QPainter& p) {
+  const QString texto = ValorTexto(QStringLiteral("Caption"));
+  if (texto.trimmed().isEmpty()) return;
+  const int direccion = ValorEntero(QStringLiteral("CaptionDirection"));
+  const QVariant efecto = Valor(QStringLiteral("CaptionEffect"));
+  const int k = ValorEntero(QStringLiteral("CaptionAlignment"));
+  if (direccion < 0 || direccion > 3 || k < 0 || k > 8) return;
+  const int grupoH = k / 3, grupoV = k % 3;  // 0 left, 1 right, 2 centre; 0 top, 1 middle, 2 bottom
+  std::vector<Capa> capas;
+  if (!efecto.toBool()) {
+    capas.push_back({0, 0, TranslateColor(ValorColor(QStringLiteral("ForeColor")))});
+  } else {
+    const uint32_t dentro = TranslateColor(ValorColor(QStringLiteral("CaptionFontIn")));
+    const uint32_t fuera = TranslateColor(ValorColor(QStringLiteral("CaptionFontOut")));
+    const uint32_t sombra = TranslateColor(ValorColor(QStringLiteral("CaptionFontShadow")));
+    const bool arriba = direccion == 2;  // turned to read upwards: the shadow falls up
+    const bool girado = direccion >= 2;
+    if (ValorLogico(QStringLiteral("CaptionUseShadow"))) capas.push_back({2, arriba ? -2 : 2, sombra});
+    if (ValorLogico(QStringLiteral("CaptionOutEffect"))) {
+      for (const QPoint d : girado ? std::vector<QPoint>{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}
+                                   : std::vector<QPoint>{{-1, 0}, {1, 0}, {0, 1}, {0, -1}})
+        capas.push_back({d.x(), d.y(), fuera});
+      if (ValorLogico(QStringLiteral("CaptionSquareCorner")))
+        for (const QPoint d : girado ? std::vector<QPoint>{{-1, 1}, {-1, -1}, {1, -1}, {1, 1}}
+                                     : std::vector<QPoint>{{-1, -1}, {-1, 1}, {1, -1}, {1, 1}})
+          capas.push_back({d.x(), d.y(), fuera});
+    }
+    capas.push_back({0, 0, dentro});
+  }
+  const int m = borde_ + 1;
+  const int SW = width(), SH = height();
+  const uint32_t banderaH = grupoH == 1 ? uint32_t(DT_RIGHT) : grupoH == 2 ? uint32_t(DT_CENTER) : uint32_t(DT_LEFT);
+  p.save();
+  p.setFont(font());
+  if (direccion == 0) {
+    const int estilo = ValorEntero(QStringLiteral("CaptionStyle"));
+    if (estilo != 0 && estilo != 1) {
+      p.restore();
+      return;
+    }
+    const QRect base(QPoint(m + 1, m + 1), QPoint(Cercano(SW - 1 - m) - 1, Cercano(SH - 1 - m) - 1));
+    QRect lugar = base;
+    uint32_t banderas;
+    if (estilo == 0) {
+      banderas = DT_SINGLELINE | banderaH | (grupoV == 1 ? uint32_t(DT_VCENTER) : grupoV == 2 ? uint32_t(DT_BOTTOM) : 0u);
+    } else {
+      banderas = DT_WORDBREAK | banderaH;
+      if (grupoV != 0) {
+        QRect medida = base;
+        DrawTextVyr(p, texto, medida, DT_CALCRECT | DT_WORDBREAK | banderaH);
+        const int B = medida.bottom() + 1, abajo = base.bottom() + 1;
+        // Counted from the surface's top edge, as the wrapped caption always has been.
+        lugar.setTop(grupoV == 1 ? (abajo - B) / 2 : abajo - B);
+      }
+    }
+    for (const Capa& c : capas) {
+      QRect r = lugar.translated(c.dx, c.dy);
+      p.setPen(ColorQt(c.color));
+      DrawTextVyr(p, texto, r, banderas);
+    }
+  } else if (direccion == 1) {
+    const QFontMetrics fm(p.font());
+    int C = 0;
+    for (const QChar ch : texto) C = std::max(C, fm.horizontalAdvance(ch));
+    const int L = fm.height(), n = int(texto.size());
+    const int izquierda = grupoH == 0 ? m + 1 : grupoH == 1 ? Cercano(SW - 1 - C - m) : Cercano(SW - C) / 2;
+    int arriba = grupoV == 0 ? m + 1 : grupoV == 1 ? Cercano(SH - double(L) * n) / 2 : Cercano(SH - double(L) * n - 1 - m);
+    for (const QChar ch : texto) {
+      const QRect celda(izquierda, arriba, C, Cercano(arriba + L) - arriba);
+      for (const Capa& c : capas) {
+        QRect r = celda.translated(c.dx, c.dy);
+        p.setPen(ColorQt(c.color));
+        DrawTextVyr(p, QString(ch), r, DT_SINGLELINE | DT_CENTER);
+      }
+      arriba = Cercano(arriba + fm.height());
+    }
+  } else {
+    QFont f(font());
+    const QString nombre = f.family().toUpper();
+    if (nombre == QLatin1String("MS SANS SERIF") || nombre == QLatin1String("MS SERIF")) f.setFamily(QStringLiteral("Arial"));
+    // Points to a character height in pixels at 15 twips a pixel, truncated.
+    f.setPixelSize(std::max(1, std::abs(Cercano(-20 * f.pointSizeF()) / 15)));
+    p.setFont(f);
+    const QFontMetrics fm(f);
+    const int W = fm.horizontalAdvance(texto), H = fm.height();
+    int X, Y;
+    if (direccion == 2) {
+      X = grupoH == 0 ? m + 1 : grupoH == 1 ? SW - 1 - H - m : Cercano(SW - H) / 2;
+      Y = grupoV == 0 ? W + 1 + m : grupoV == 1 ? SH - Cercano(SH - W) / 2 : SH - 1 - m;
+    } else {
+      X = grupoH == 0 ? H + 1 + m : grupoH == 1 ? SW - m : SW - Cercano(SW - H) / 2;
+      Y = grupoV == 0 ? m + 1 : grupoV == 1 ? Cercano(SH - W) / 2 : SH - 1 - W - m;
+    }
+    for (const Capa& c : capas) {
+      p.save();
+      p.translate(X + c.dx, Y + c.dy);
+      p.rotate(direccion == 2 ? -90 : 90);
+      p.setPen(ColorQt(c.color));
+      p.drawText(0, fm.ascent(), texto);
+      p.restore();
+    }
+  }
+  p.restore();
 }
 
 QImage VyrPicture::Image() const {

@@ -15,7 +15,7 @@
 
 namespace cimbra {
 
-class VyrPicture : public ControlVyr {
+class VyrPicture : public ControlVyr, public MiembrosFuenteVyr {
   Q_OBJECT
 
  public:
@@ -83,6 +83,9 @@ class VyrPicture : public ControlVyr {
  private:
   void DeclararTabla();
   bool Colocar();
+  // The caption over everything else: horizontal (one line or wrapped), top to bottom, or turned a
+  // quarter either way; plain in ForeColor, or layered (shadow, outline, face).
+  void DibujarTitulo(QPainter& p);
   AjustesEfecto Ajustes() const;
 
   imagen::GeneradorAleatorio azar_;

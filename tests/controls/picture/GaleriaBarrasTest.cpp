@@ -106,6 +106,7 @@ TEST(GaleriaBarras, ImagenConCadaEfecto) {
                                          "24 - High Contrast", "25 - Brush", "26 - Color Shade", "27 - Fade To Color"};
   VyrPicture v;
   v.resize(162, 102);
+  v.FijarPropiedad(QStringLiteral("Font"), QFont(QStringLiteral("DejaVu Sans"), 11, QFont::Bold));
   v.SetPicture(QPixmap::fromImage(MuestraDibujo()));
   v.FijarPropiedad(QStringLiteral("PictureAlignment"), 7);
   for (int e = 0; e < kNumeroEfectos; ++e) {
@@ -125,6 +126,31 @@ TEST(GaleriaBarras, ImagenConCadaEfecto) {
     if (QString::fromLatin1(p.propiedad) == QStringLiteral("RotateAngle")) v.FijarPropiedad(QStringLiteral("Rotate"), 4);
     v.FijarPropiedad(QString::fromLatin1(p.propiedad), p.valor);
     g.Agregar(QStringLiteral("VyrPicture · %1").arg(QString::fromLatin1(p.nombre)), v.Image());
+  }
+  // Captions and backgrounds over the plain picture.
+  for (const char* n : {"Rotate", "RotateFlip", "BrightnessValue", "DeleteGreen"}) v.FijarPropiedad(QString::fromLatin1(n), 0);
+  v.FijarPropiedad(QStringLiteral("Caption"), QStringLiteral("ZAPATA Z-1"));
+  v.FijarPropiedad(QStringLiteral("CaptionAlignment"), 7);
+  const struct {
+    const char* nombre;
+    const char* propiedad;
+    QVariant valor;
+  } titulos[] = {{"Caption 3-D (outline)", "CaptionUseShadow", true},
+                 {"Caption plain", "CaptionEffect", false},
+                 {"Caption Vert.TopBottom", "CaptionDirection", 1},
+                 {"Caption Rotate 90", "CaptionDirection", 2},
+                 {"Caption Rotate -90, 3-D", "CaptionEffect", true},
+                 {"BackColorGradient, 3-D border, zoom 0.5", "BackColorGradient", true}};
+  for (const auto& t : titulos) {
+    if (QString::fromLatin1(t.propiedad) == QStringLiteral("CaptionEffect") && t.valor.toBool())
+      v.FijarPropiedad(QStringLiteral("CaptionDirection"), 3);
+    if (QString::fromLatin1(t.propiedad) == QStringLiteral("BackColorGradient")) {
+      v.FijarPropiedad(QStringLiteral("Caption"), QString());
+      v.FijarPropiedad(QStringLiteral("Appearance"), 1);
+      v.SetZoomFactor(0.5);
+    }
+    v.FijarPropiedad(QString::fromLatin1(t.propiedad), t.valor);
+    g.Agregar(QStringLiteral("VyrPicture · %1").arg(QString::fromLatin1(t.nombre)), v.Image());
   }
   for (const Celda& c : g.Celdas()) EXPECT_TRUE(Galeria::Pintada(c.imagen)) << c.titulo.toStdString();
   EXPECT_TRUE(g.GuardarSiSePide(6, "CIMBRA_GALERIA_IMAGEN"));

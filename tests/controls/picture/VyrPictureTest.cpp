@@ -6,6 +6,9 @@
 
 #include "controls/picture/EfectosImagen.h"
 #include "controls/picture/VyrPicture.h"
+#include "controls/picture/VyrPicturePaginas.h"
+#include <QComboBox>
+#include <QLineEdit>
 #include "support/Soporte.h"
 
 namespace cimbra {
@@ -254,6 +257,131 @@ TEST(VyrPicture, EntradasMalasSinFallar) {
     v.FijarPropiedad(QStringLiteral("Rotate"), e % 5);
   }
   FijarAvisoPropiedad({});
+}
+
+TEST(VyrPicture, FondoDegradadoTexturaYBorde3D) {
+  VyrPicture v;
+  v.resize(60, 100);
+  v.FijarPropiedad(QStringLiteral("BorderStyle"), 0);
+  v.FijarPropiedad(QStringLiteral("BackColor"), 0x00C8C8C8u);
+  v.FijarPropiedad(QStringLiteral("BackColorGradient"), true);
+  EXPECT_EQ(v.Image().pixel(10, 0), qRgb(200, 200, 200));
+  EXPECT_EQ(v.Image().pixel(10, 99), qRgb(165, 165, 164)) << "blue drops by 7000 / 192";
+  EXPECT_EQ(v.Image().pixel(59, 99), qRgb(200, 200, 200)) << "the last column keeps the cleared colour";
+  v.resize(60, 70);
+  v.DrawImageControl();
+  EXPECT_EQ(v.Image().pixel(10, 5), qRgb(198, 198, 198)) << "row 5: −2.5 to even, −2 (blue 400 / 192 truncated)";
+  // A texture 30 wide repeats from the left edge.
+  QImage tesela(30, 10, QImage::Format_RGB32);
+  tesela.fill(qRgb(0, 0, 0));
+  tesela.setPixel(0, 0, qRgb(255, 0, 0));
+  v.FijarPropiedad(QStringLiteral("PictureTexture"), QPixmap::fromImage(tesela));
+  v.FijarPropiedad(QStringLiteral("PictureUseTexture"), true);
+  for (int x : {0, 30}) EXPECT_EQ(v.Image().pixel(x, 20), qRgb(255, 0, 0)) << x;
+  EXPECT_EQ(v.Image().pixel(15, 20), qRgb(0, 0, 0));
+  // The 3-D border: shadow outside top, dark shadow inside, highlight outside bottom.
+  v.FijarPropiedad(QStringLiteral("PictureUseTexture"), false);
+  v.FijarPropiedad(QStringLiteral("BorderStyle"), 1);
+  v.FijarPropiedad(QStringLiteral("Appearance"), 1);
+  const QImage i = v.Image();
+  EXPECT_EQ(i.pixelColor(20, 0), ColorQt(ColorSistema(ColorSombraBoton)));
+  EXPECT_EQ(i.pixelColor(20, 1), ColorQt(ColorSistema(ColorSombraOscura3D)));
+  EXPECT_EQ(i.pixelColor(20, 69), ColorQt(ColorSistema(ColorLuzBoton)));
+  EXPECT_EQ(i.pixelColor(20, 68), ColorQt(ShadeColor(ColorSistema(ColorCaraBoton), 10, false)));
+}
+
+TEST(VyrPicture, TituloEnSusDireccionesYCapas) {
+  VyrPicture v;
+  v.resize(120, 80);
+  v.FijarPropiedad(QStringLiteral("BorderStyle"), 0);
+  v.FijarPropiedad(QStringLiteral("BackColor"), 0x00FFFFFFu);
+  v.FijarPropiedad(QStringLiteral("Font"), QFont(QStringLiteral("DejaVu Sans"), 12));
+  v.FijarPropiedad(QStringLiteral("ForeColor"), 0x000000FFu);
+  v.FijarPropiedad(QStringLiteral("CaptionEffect"), false);
+  v.FijarPropiedad(QStringLiteral("Caption"), QStringLiteral("ZAPATA"));
+  // Where the plain caption lands, by direction and alignment: the box that holds its red pixels.
+  auto caja = [&v] {
+    const QImage i = v.Image();
+    QRect r;
+    for (int y = 0; y < i.height(); ++y)
+      for (int x = 0; x < i.width(); ++x)
+        if (qRed(i.pixel(x, y)) > 200 && qGreen(i.pixel(x, y)) < 80) r |= QRect(x, y, 1, 1);
+    return r;
+  };
+  struct Caso {
+    const char* nombre;
+    int direccion, alineacion;
+    std::function<bool(const QRect&)> lugar;
+  };
+  const Caso casos[] = {
+      {"horizontal left top", 0, 0, [](const QRect& r) { return r.left() >= 2 && r.left() <= 4 && r.top() <= 8; }},
+      {"horizontal right bottom", 0, 5, [](const QRect& r) { return r.right() >= 110 && r.bottom() >= 70; }},
+      {"top to bottom, centre: a narrow column", 1, 7,
+       [](const QRect& r) { return r.width() < 20 && r.height() > 40 && std::abs(r.center().x() - 60) <= 3; }},
+      {"turned 90, left: standing at the left edge", 2, 1, [](const QRect& r) { return r.left() <= 6 && r.height() > r.width(); }},
+      {"turned −90, right", 3, 4, [](const QRect& r) { return r.right() >= 114 && r.height() > r.width(); }},
+  };
+  for (const Caso& c : casos) {
+    v.FijarPropiedad(QStringLiteral("CaptionDirection"), c.direccion);
+    v.FijarPropiedad(QStringLiteral("CaptionAlignment"), c.alineacion);
+    const QRect r = caja();
+    EXPECT_FALSE(r.isEmpty()) << c.nombre;
+    EXPECT_TRUE(c.lugar(r)) << c.nombre << " " << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+  }
+  // Layers: the face in CaptionFontIn over an outline in CaptionFontOut; ForeColor plays no part.
+  v.FijarPropiedad(QStringLiteral("CaptionDirection"), 0);
+  v.FijarPropiedad(QStringLiteral("CaptionAlignment"), 7);
+  v.FijarPropiedad(QStringLiteral("CaptionEffect"), true);
+  v.FijarPropiedad(QStringLiteral("CaptionFontIn"), 0x0000FF00u);
+  v.FijarPropiedad(QStringLiteral("CaptionFontOut"), 0x00FF0000u);
+  const QImage capas = v.Image();
+  bool cara = false, contorno = false, rojo = false;
+  for (int y = 0; y < 80; ++y)
+    for (int x = 0; x < 120; ++x) {
+      const QRgb px = capas.pixel(x, y);
+      cara |= px == qRgb(0, 255, 0);
+      contorno |= px == qRgb(0, 0, 255);
+      rojo |= px == qRgb(255, 0, 0);
+    }
+  EXPECT_TRUE(cara);
+  EXPECT_TRUE(contorno);
+  EXPECT_FALSE(rojo);
+  v.FijarPropiedad(QStringLiteral("Caption"), QStringLiteral("   "));
+  EXPECT_EQ(caja(), QRect()) << "blanks only draw no caption";
+}
+
+TEST(VyrPicture, PropiedadesYPaginas) {
+  VyrPicture v;
+  v.FijarPropiedad(QStringLiteral("Caption"), QStringLiteral("Planta"));
+  v.FijarPropiedad(QStringLiteral("BorderStyle"), 0);
+  v.FijarPropiedad(QStringLiteral("RotateAngle"), 30.5);
+  v.FijarPropiedad(QStringLiteral("BackColorGradient"), true);
+  BolsaPropiedades bolsa;
+  v.WriteProperties(bolsa);
+  // A new control writes Comic Sans MS 18 bold against the container's font.
+  EXPECT_EQ(bolsa.Claves(), (QStringList{QStringLiteral("Font"), QStringLiteral("Caption"), QStringLiteral("RotateAngle"), QStringLiteral("BorderStyle"),
+                                         QStringLiteral("BackColorGradient")}));
+  VyrPicture w;
+  EXPECT_TRUE(w.ReadProperties(BolsaPropiedades{{QStringLiteral("borderwidth"), 0}, {QStringLiteral("pictureautosize"), 2}}));
+  EXPECT_EQ(w.Propiedad(QStringLiteral("BorderWidth")).toInt(), 0) << "a stored layout is not checked";
+  EXPECT_EQ(w.PictureAutoSize(), VyrPicture::StretchAutoSize);
+  // The pages: a list position is the value, whatever its text says.
+  DialogoPropiedades::FijarAviso([](const QString&) {});
+  std::unique_ptr<DialogoPropiedades> d(PaginasVyrPicture(&v));
+  d->Cargar();
+  qobject_cast<QComboBox*>(d->Editor(QStringLiteral("BrightnessOption")))->setCurrentText(QStringLiteral("0 - Use ShiftColor"));
+  qobject_cast<QComboBox*>(d->Editor(QStringLiteral("EffectPicture")))->setCurrentText(QStringLiteral("21 - Frezze"));
+  qobject_cast<QLineEdit*>(d->Editor(QStringLiteral("RotateAngle")))->setText(QStringLiteral("-12.5"));
+  qobject_cast<QLineEdit*>(d->Editor(QStringLiteral("EffectSnowFactor")))->setText(QStringLiteral("0"));
+  QStringList avisos;
+  FijarAvisoPropiedad([&](const QString& t, const QString&) { avisos << t; });
+  d->Aplicar();
+  EXPECT_EQ(v.Propiedad(QStringLiteral("BrightnessOption")).toInt(), 1);
+  EXPECT_EQ(v.EffectPicture(), FrezzeEffect);
+  EXPECT_EQ(v.Propiedad(QStringLiteral("RotateAngle")).toDouble(), -12.5);
+  EXPECT_EQ(avisos, QStringList{QStringLiteral("VyrPicture Error")});
+  FijarAvisoPropiedad({});
+  DialogoPropiedades::FijarAviso({});
 }
 
 }  // namespace
