@@ -207,6 +207,23 @@ bool VyrPicture::SetZoomFactor(double factor) {
   return true;
 }
 
+bool VyrPicture::Zoom(int Value) {
+  if (zoom_ >= 400) return true;
+  double f = Value / 100.0;
+  if (f <= 0) f = 1.0;
+  if (f > 400) f = 400;
+  return SetZoomFactor(f);
+}
+
+bool VyrPicture::ZoomIn() { return zoom_ >= 400 || SetZoomFactor(zoom_ + 0.05); }
+
+bool VyrPicture::ZoomOut() {
+  if (zoom_ == 0.05) return true;
+  return SetZoomFactor(zoom_ > 0.05 ? std::max(0.05, zoom_ - 0.05) : 0.05);
+}
+
+bool VyrPicture::ZoomNormalSize() { return zoom_ == 1.0 || SetZoomFactor(1.0); }
+
 QColor VyrPicture::ColorLimpiar() const { return ColorQt(ValorColor(QStringLiteral("BackColor"))); }
 
 void VyrPicture::resizeEvent(QResizeEvent* e) {

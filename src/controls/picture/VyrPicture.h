@@ -51,6 +51,12 @@ class VyrPicture : public ControlVyr, public MiembrosFuenteVyr {
   // False, with nothing changed, for a factor not above 0 or one that would place a picture
   // larger than kLadoMaximo a side.
   bool SetZoomFactor(double factor);
+  // The zoom members (percent; steps of 0.05; back to 1). Each is refused, returning false with
+  // the factor kept, when the placed picture would pass kLadoMaximo a side.
+  bool Zoom(int Value);
+  bool ZoomIn();
+  bool ZoomOut();
+  bool ZoomNormalSize();
   // The control's random sequence (the diffuse, rain and brush effects draw from it).
   imagen::GeneradorAleatorio& Azar() { return azar_; }
 

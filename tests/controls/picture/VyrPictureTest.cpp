@@ -384,5 +384,39 @@ TEST(VyrPicture, PropiedadesYPaginas) {
   DialogoPropiedades::FijarAviso({});
 }
 
+TEST(VyrPicture, Zoom) {
+  VyrPicture v;
+  Rojo(v);
+  struct Paso {
+    const char* nombre;
+    std::function<bool()> accion;
+    bool hecho;
+    double factor;
+  };
+  const Paso pasos[] = {
+      {"150 %", [&] { return v.Zoom(150); }, true, 1.5},
+      {"0 % is 100 %", [&] { return v.Zoom(0); }, true, 1.0},
+      {"−20 % is 100 %", [&] { return v.Zoom(-20); }, true, 1.0},
+      {"in by 0.05", [&] { return v.ZoomIn(); }, true, 1.05},
+      {"out by 0.05", [&] { return v.ZoomOut(); }, true, 1.0},
+      {"32767 %: a 20 x 10 picture at 327.67 still fits", [&] { return v.Zoom(32767); }, true, 327.67},
+      {"normal size", [&] { return v.ZoomNormalSize(); }, true, 1.0},
+  };
+  for (const Paso& p : pasos) {
+    EXPECT_EQ(p.accion(), p.hecho) << p.nombre;
+    EXPECT_DOUBLE_EQ(v.ZoomFactor(), p.factor) << p.nombre;
+  }
+  for (int i = 0; i < 10; ++i) v.ZoomIn();
+  EXPECT_EQ(v.ZoomFactor(), 1.5000000000000004) << "the steps drift in double arithmetic";
+  for (int i = 0; i < 40; ++i) v.ZoomOut();
+  EXPECT_DOUBLE_EQ(v.ZoomFactor(), 0.05);
+  // A large picture: 400 % would place it beyond what a picture may hold.
+  QPixmap grande(5000, 100);
+  grande.fill(Qt::red);
+  v.SetPicture(grande);
+  EXPECT_FALSE(v.Zoom(400));
+  EXPECT_EQ(v.ZoomFactor(), 1.0);
+}
+
 }  // namespace
 }  // namespace cimbra
