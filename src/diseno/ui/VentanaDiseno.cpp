@@ -401,8 +401,15 @@ void VentanaDiseno::ConfigurarPantalla() {
   // List, drawing and result sheet share the height above it; the drawing takes the extra width.
   const int alto = std::max(10, Panel1->y() - 2 * kHueco);
   Panel2->setGeometry(kHueco, kHueco, Spread3->width() + Px(30), alto);
-  Spread3->setGeometry(Px(15), Px(15), Spread3->width(), std::max(10, Panel2->height() - 2 * Px(15)));
-  const int anchoP3 = Spread1->width() + Px(240);
+  int altoComandos = 0;
+  if (comandosLista_) {
+    altoComandos = comandosLista_->sizeHint().height();
+    comandosLista_->setGeometry(Px(15), Panel2->height() - Px(15) - altoComandos, Spread3->width(), altoComandos);
+    altoComandos += kHueco;
+  }
+  Spread3->setGeometry(Px(15), Px(15), Spread3->width(), std::max(10, Panel2->height() - 2 * Px(15) - altoComandos));
+  const int anchoP3 = config_.hojaResultados ? Spread1->width() + Px(240) : 0;
+  Panel3->setVisible(config_.hojaResultados);
   Panel3->setGeometry(W - anchoP3 - kHueco, kHueco, anchoP3, alto);
   const QSize excel = QzExcel->sizeHint();
   const int anchoExcel = std::min(Panel3->width() - 2 * kHueco, std::max(Px(kAnchoExcel), excel.width()));
@@ -446,8 +453,23 @@ void VentanaDiseno::FijarTamanoMinimo() {
     tira += kHueco + (opcionesVista_->layout() ? opcionesVista_->layout()->sizeHint() : opcionesVista_->sizeHint()).width();
   tira = std::max(tira, barra_->sizeHint().width());  // the toolbar under the drawing, too
   tira = std::max(tira, config_.anchoMinimoDibujo);     // and the labels of the drawings
-  const int cuerpo = Spread3->width() + Px(30) + Spread1->width() + Px(240) + tira + 2 + 4 * kHueco;
-  setMinimumSize(std::max(comandos + 2 * kHueco, cuerpo), Px(kAltoPanelP) + 4 * Panel1->layout()->sizeHint().height());
+  const int hoja = config_.hojaResultados ? Spread1->width() + Px(240) : 0;
+  const int cuerpo = Spread3->width() + Px(30) + hoja + tira + 2 + 4 * kHueco;
+  const int lista = comandosLista_ ? comandosLista_->sizeHint().height() + Px(1500) : 0;
+  setMinimumSize(std::max(comandos + 2 * kHueco, cuerpo),
+                 std::max(Px(kAltoPanelP), lista) + 4 * Panel1->layout()->sizeHint().height());
+}
+
+void VentanaDiseno::FijarComandosLista(QWidget* panel) {
+  comandosLista_ = panel;
+  if (panel) panel->setParent(Panel2);
+}
+
+VyrButton* VentanaDiseno::AgregarComando(const QString& nombre, const TextoBoton& texto) {
+  VyrButton* b = Boton(Panel1, nombre, texto);
+  auto* fila = static_cast<QHBoxLayout*>(Panel1->layout());
+  fila->insertWidget(fila->indexOf(QzButton2), b, 1);
+  return b;
 }
 
 void VentanaDiseno::FijarOpcionesVista(QWidget* panel) {

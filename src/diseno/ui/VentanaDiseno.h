@@ -83,6 +83,8 @@ struct ConfiguracionMarco {
   int anchoMinimoDibujo = 0;
   // The pop-up menu's first entry ("Editar la Zapata Seleccionada...").
   QString textoEditarMenu;
+  // A window without a result sheet (the mat editor) gives its room to the drawing.
+  bool hojaResultados = true;
 };
 
 // Outcome of a window's design of its current element.
@@ -119,6 +121,10 @@ class VentanaDiseno : public QDialog {
   // A window's own controls for its views (the footings' bar lists): they sit at the right of
   // the view buttons' strip above the drawing.
   void FijarOpcionesVista(QWidget* panel);
+  // A window's own commands under the list (the mat editor's editing buttons).
+  void FijarComandosLista(QWidget* panel);
+  // A window's own command on the command bar, before "Retorno".
+  VyrButton* AgregarComando(const QString& nombre, const TextoBoton& texto);
 
   // ---- commands ----
   void NuevoElemento();
@@ -239,6 +245,11 @@ class VentanaDiseno : public QDialog {
 
   uint8_t flagResize_ = 0;  // 1 while the window itself sets its option lists
 
+  // Mouse, keys and wheel on the drawing surface; a window with its own pointer modes replaces it.
+  virtual bool EventoSuperficie(QEvent* evento);
+  void ReabrirLista();           // AbrirLista, then the list's row count settled and the grid refilled
+  void MostrarPrimerElemento();  // selects row 1 and reads, designs and shows its element
+
   void resizeEvent(QResizeEvent* e) override;
   void showEvent(QShowEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
@@ -252,14 +263,11 @@ class VentanaDiseno : public QDialog {
   void SeleccionarFila(int fila);
   void FijarFilaActiva(int fila);
   void AbrirLista();
-  void ReabrirLista();           // AbrirLista, then the list's row count settled and the grid refilled
-  void MostrarPrimerElemento();  // selects row 1 and reads, designs and shows its element
   void VolverAFilaActiva();      // reads, designs and shows the active row's element again, if any
   void Caption();
   void Liberar();
   void EscribirHoja(const HojaResultados& hoja);
   void FijarTamanoMinimo();
-  bool EventoSuperficie(QEvent* evento);
 
   ConfiguracionMarco config_;
   int opcionP_ = 0;
@@ -272,6 +280,7 @@ class VentanaDiseno : public QDialog {
   bool liberada_ = false;
   QToolBar* barra_ = nullptr;
   QWidget* opcionesVista_ = nullptr;
+  QWidget* comandosLista_ = nullptr;
 };
 
 }  // namespace cimbra

@@ -12,6 +12,11 @@ namespace cimbra {
 inline uint8_t OpcionReporteLosaF = 0;  // 0 or 1 from the report-choice dialogs
 inline QString TituloNuevo;             // title of the mat being created (NuevoGrid -> NuevaLosaF)
 inline uint8_t LosaExistente = 0;       // 1 while the grid generator regenerates the current mat
+inline uint8_t ModoGeneracionLosaF = 0;  // 0 the grid dialog creates a mat, 1 it regenerates the current one
+// The resistant-line diagrams of the mat's results (a later window); nothing while it is absent.
+inline std::function<void(QWidget*)> AbrirDiagramasLosaF;
+inline int16_t CambioJuntas = 0;        // -1: a dialog changed the joints or the resistant lines
+inline int16_t CambioMiembros = 0;      // -1: a dialog changed the members or the beam types
 
 // The report windows of the mat (later subsystems) that the report-choice dialog opens.
 inline std::function<void()> AbrirReporteAnalisisLosaF;

@@ -271,36 +271,58 @@ int Desegmentar() {
   std::vector<bool> quitar(nj + 1, false);
   int quitadas = 0;
   for (size_t k = 1; k <= nj; ++k) {
-    if (!sel[k] || enJunta[k].size() != 2) continue;
-    int32_t a = enJunta[k][0], b = enJunta[k][1];
-    if (borrarMiembro[static_cast<size_t>(a)] || borrarMiembro[static_cast<size_t>(b)]) continue;
-    if (m.J9[static_cast<size_t>(a)] != static_cast<int32_t>(k)) std::swap(a, b);
-    const auto ua = static_cast<size_t>(a), ub = static_cast<size_t>(b);
-    if (m.J9[ua] != static_cast<int32_t>(k) || m.I9[ub] != static_cast<int32_t>(k) || m.MDir[ua] != m.MDir[ub]) continue;
-    // In line: both end joints and this one on one straight line.
-    const auto i0 = static_cast<size_t>(m.I9[ua]), j1 = static_cast<size_t>(m.J9[ub]);
-    const double ux = m.XF[k] - m.XF[i0], uy = m.YF[k] - m.YF[i0], vx = m.XF[j1] - m.XF[k], vy = m.YF[j1] - m.YF[k];
-    if (std::fabs(ux * vy - uy * vx) > 1e-9 * (std::hypot(ux, uy) * std::hypot(vx, vy) + 1e-300)) continue;
-    // The first member keeps its number; the joined one reaches the far joint.
-    const int32_t primero = std::min(a, b), segundo = std::max(a, b);
-    const auto up = static_cast<size_t>(primero);
-    const int32_t inicio = m.I9[ua], fin = m.J9[ub];
-    m.I9[up] = inicio;
-    m.J9[up] = fin;
-    borrarMiembro[static_cast<size_t>(segundo)] = true;
-    // The other ends now meet the joined member instead.
-    for (auto& lista : {&enJunta[static_cast<size_t>(inicio)], &enJunta[static_cast<size_t>(fin)]})
-      for (auto& x : *lista)
-        if (x == segundo) x = primero;
-    const double mitad = m.Area[k] / 2.0;
-    m.Area[static_cast<size_t>(inicio)] += mitad;
-    m.Area[static_cast<size_t>(fin)] += mitad;
-    m.Area[k] = 0.0;
-    const double di = std::hypot(m.XF[k] - m.XF[static_cast<size_t>(inicio)], m.YF[k] - m.YF[static_cast<size_t>(inicio)]);
-    const double df = std::hypot(m.XF[k] - m.XF[static_cast<size_t>(fin)], m.YF[k] - m.YF[static_cast<size_t>(fin)]);
-    for (int32_t c = 1; c <= m.NColumnas; ++c)
-      if (m.Columnas[static_cast<size_t>(c)].NJunta == static_cast<int32_t>(k))
-        m.Columnas[static_cast<size_t>(c)].NJunta = di <= df ? inicio : fin;
+    if (!sel[k]) continue;
+    const auto junta = static_cast<int32_t>(k);
+    // Each member ending here is joined to the first member starting here that goes on in line
+    // in the same direction; the members left without a partner go with the joint.
+    std::vector<std::pair<int32_t, int32_t>> pares;
+    std::vector<bool> usado(enJunta[k].size(), false);
+    for (size_t p = 0; p < enJunta[k].size(); ++p) {
+      const int32_t a = enJunta[k][p];
+      const auto ua = static_cast<size_t>(a);
+      if (borrarMiembro[ua] || m.J9[ua] != junta || usado[p]) continue;
+      for (size_t q = 0; q < enJunta[k].size(); ++q) {
+        const int32_t b = enJunta[k][q];
+        const auto ub = static_cast<size_t>(b);
+        if (q == p || usado[q] || borrarMiembro[ub] || m.I9[ub] != junta || m.MDir[ua] != m.MDir[ub]) continue;
+        // In line: both end joints and this one on one straight line.
+        const auto i0 = static_cast<size_t>(m.I9[ua]), j1 = static_cast<size_t>(m.J9[ub]);
+        const double ux = m.XF[k] - m.XF[i0], uy = m.YF[k] - m.YF[i0], vx = m.XF[j1] - m.XF[k], vy = m.YF[j1] - m.YF[k];
+        if (std::fabs(ux * vy - uy * vx) > 1e-9 * (std::hypot(ux, uy) * std::hypot(vx, vy) + 1e-300)) continue;
+        usado[p] = usado[q] = true;
+        pares.emplace_back(a, b);
+        break;
+      }
+    }
+    if (pares.empty()) continue;
+    for (size_t p = 0; p < enJunta[k].size(); ++p)
+      if (!usado[p]) borrarMiembro[static_cast<size_t>(enJunta[k][p])] = true;
+    bool primerPar = true;
+    for (const auto& [a, b] : pares) {
+      const auto ua = static_cast<size_t>(a), ub = static_cast<size_t>(b);
+      // The first member keeps its number; the joined one reaches the far joint.
+      const int32_t primero = std::min(a, b), segundo = std::max(a, b);
+      const auto up = static_cast<size_t>(primero);
+      const int32_t inicio = m.I9[ua], fin = m.J9[ub];
+      m.I9[up] = inicio;
+      m.J9[up] = fin;
+      borrarMiembro[static_cast<size_t>(segundo)] = true;
+      // The other ends now meet the joined member instead.
+      for (auto& lista : {&enJunta[static_cast<size_t>(inicio)], &enJunta[static_cast<size_t>(fin)]})
+        for (auto& x : *lista)
+          if (x == segundo) x = primero;
+      if (!primerPar) continue;
+      primerPar = false;
+      const double mitad = m.Area[k] / 2.0;
+      m.Area[static_cast<size_t>(inicio)] += mitad;
+      m.Area[static_cast<size_t>(fin)] += mitad;
+      m.Area[k] = 0.0;
+      const double di = std::hypot(m.XF[k] - m.XF[static_cast<size_t>(inicio)], m.YF[k] - m.YF[static_cast<size_t>(inicio)]);
+      const double df = std::hypot(m.XF[k] - m.XF[static_cast<size_t>(fin)], m.YF[k] - m.YF[static_cast<size_t>(fin)]);
+      for (int32_t c = 1; c <= m.NColumnas; ++c)
+        if (m.Columnas[static_cast<size_t>(c)].NJunta == junta)
+          m.Columnas[static_cast<size_t>(c)].NJunta = di <= df ? inicio : fin;
+    }
     quitar[k] = true;
     ++quitadas;
   }

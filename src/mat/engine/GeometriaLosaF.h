@@ -27,10 +27,11 @@ void EliminarMiembros();
 // columns removed.
 int EliminarJuntas();
 
-// Desegmentar: at each selected joint where exactly two members meet in line (one ending, one
-// starting there, same direction), the two become one member (the first keeps its number, type
-// and flags) and the joint is removed; its tributary area goes half to each end of the joined
-// member and a column on it moves to the nearer end. Returns the number of joints removed.
+// Desegmentar: at each selected joint, every member ending there is joined to the first member
+// starting there that goes on in line in the same direction (the first keeps its number, type
+// and flags); where something was joined, the members left without a partner at that joint go
+// and the joint is removed. Its tributary area goes half to each end of the first joined member
+// and a column on it moves to the nearer end. Returns the number of joints removed.
 int Desegmentar();
 
 // ReordenarJuntasMiembros: joints row by row (ascending Y, then X), members along X by their new

@@ -414,4 +414,105 @@ int FusionarJuntasLosaF(ModeloLosaFT& m) {
   return fusionadas;
 }
 
+bool CambiarJuntasLosaF(ModeloLosaFT& m, const std::vector<int32_t>& numeros, const std::vector<JuntaNuevaLosaF>& juntas,
+                        QString* error) {
+  ModeloLosaFT copia = m;
+  for (size_t n = 0; n < numeros.size() && n < juntas.size(); ++n) {
+    const int32_t k = numeros[n];
+    if (k < 1 || k > copia.NJuntas) return Fallar(error, QStringLiteral("La Junta %1 no Existe...").arg(k));
+    const JuntaNuevaLosaF& j = juntas[n];
+    if (!CoordenadaValida(j.X) || !CoordenadaValida(j.Y) || !CoordenadaValida(j.Z))
+      return Fallar(error, QStringLiteral("Junta %1: Coordenada fuera de Rango (±100000 m)...").arg(k));
+    if (j.LineaX < 0 || j.LineaX > copia.NEjesX || j.LineaY < 0 || j.LineaY > copia.NEjesY)
+      return Fallar(error, QStringLiteral("Junta %1: Esta Línea Resistente no Existe...").arg(k));
+    const auto c = static_cast<size_t>(k);
+    copia.XF[c] = j.X;
+    copia.YF[c] = j.Y;
+    copia.ZF[c] = j.Z;
+    copia.LineaX[c] = j.LineaX;
+    copia.LineaY[c] = j.LineaY;
+  }
+  std::map<std::pair<int64_t, int64_t>, int32_t> ocupados;
+  for (int32_t k = 1; k <= copia.NJuntas; ++k) {
+    auto [it, nueva] = ocupados.emplace(PuntoMm(copia.XF[static_cast<size_t>(k)], copia.YF[static_cast<size_t>(k)]), k);
+    if (!nueva) return Fallar(error, QStringLiteral("Las Juntas %1 y %2 Quedarían en un mismo Punto...").arg(it->second).arg(k));
+  }
+  for (int32_t k = 1; k <= copia.NMiembros; ++k) {
+    const auto c = static_cast<size_t>(k);
+    copia.MDir[c] = DireccionMiembro(copia, copia.I9[c], copia.J9[c]);
+    Orientar(copia, k);
+  }
+  m = std::move(copia);
+  Centrar(m);
+  return true;
+}
+
+bool CambiarMiembrosLosaF(ModeloLosaFT& m, const std::vector<int32_t>& numeros,
+                          const std::vector<MiembroNuevoLosaF>& miembros, QString* error) {
+  ModeloLosaFT copia = m;
+  for (size_t n = 0; n < numeros.size() && n < miembros.size(); ++n) {
+    const int32_t k = numeros[n];
+    if (k < 1 || k > copia.NMiembros) return Fallar(error, QStringLiteral("El Miembro %1 no Existe...").arg(k));
+    const MiembroNuevoLosaF& q = miembros[n];
+    if (q.I < 1 || q.I > copia.NJuntas || q.J < 1 || q.J > copia.NJuntas)
+      return Fallar(error, QStringLiteral("Miembro %1: La Junta no Existe...").arg(k));
+    const auto a = static_cast<size_t>(q.I), b = static_cast<size_t>(q.J);
+    if (q.I == q.J || PuntoMm(copia.XF[a], copia.YF[a]) == PuntoMm(copia.XF[b], copia.YF[b]))
+      return Fallar(error, QStringLiteral("Miembro %1: Longitud = 0...").arg(k));
+    if (q.VT < 0 || q.VT > copia.NTiposViga)
+      return Fallar(error, QStringLiteral("Tipo de Viga: %1\nEste Tipo de Viga no Existe...").arg(q.VT));
+    const auto c = static_cast<size_t>(k);
+    copia.I9[c] = q.I;
+    copia.J9[c] = q.J;
+    if (q.VT > 0) copia.VT[c] = q.VT;
+    copia.OpcionE[c] = q.OpcionE;
+    copia.Principal[c] = q.Principal;
+    copia.MDir[c] = DireccionMiembro(copia, q.I, q.J);
+    Orientar(copia, k);
+  }
+  std::unordered_set<uint64_t> pares;
+  for (int32_t k = 1; k <= copia.NMiembros; ++k)
+    if (!pares.insert(ParMiembro(copia.I9[static_cast<size_t>(k)], copia.J9[static_cast<size_t>(k)])).second)
+      return Fallar(error, QStringLiteral("Miembro %1: Ya Existe un Miembro entre las Juntas %2 y %3...")
+                               .arg(k)
+                               .arg(copia.I9[static_cast<size_t>(k)])
+                               .arg(copia.J9[static_cast<size_t>(k)]));
+  m = std::move(copia);
+  return true;
+}
+
+bool CambiarTiposVigaLosaF(ModeloLosaFT& m, const std::vector<TipoVigaLosaF>& tipos, QString* error) {
+  if (tipos.empty()) return Fallar(error, QStringLiteral("Debe Haber al menos un Tipo de Viga..."));
+  for (size_t n = 0; n < tipos.size(); ++n) {
+    const TipoVigaLosaF& t = tipos[n];
+    if (!(t.B >= 0.01 && t.B <= 10) || !(t.H >= 0.01 && t.H <= 10))
+      return Fallar(error, QStringLiteral("Tipo de Viga: %1\nDimensiones fuera de Rango (0.01 a 10 m)...").arg(n + 1));
+  }
+  const auto nt = static_cast<int32_t>(tipos.size());
+  for (int32_t k = 1; k <= m.NMiembros; ++k)
+    if (m.VT[static_cast<size_t>(k)] > nt)
+      return Fallar(error, QStringLiteral("Tipo de Viga: %1\nEste Tipo de Viga lo usa el Miembro %2...")
+                               .arg(m.VT[static_cast<size_t>(k)])
+                               .arg(k));
+  m.TiposViga.assign(1, TipoVigaLosaF{});
+  for (size_t n = 0; n < tipos.size(); ++n) {
+    TipoVigaLosaF t = tipos[n];
+    t.Tipo = static_cast<int32_t>(n) + 1;
+    m.TiposViga.push_back(t);
+  }
+  m.NTiposViga = nt;
+  return true;
+}
+
+bool CambiarAreasLosaF(ModeloLosaFT& m, const std::vector<int32_t>& numeros, const std::vector<double>& areas,
+                       QString* error) {
+  for (size_t n = 0; n < numeros.size() && n < areas.size(); ++n) {
+    if (numeros[n] < 1 || numeros[n] > m.NJuntas) return Fallar(error, QStringLiteral("La Junta %1 no Existe...").arg(numeros[n]));
+    if (!(areas[n] >= 0 && areas[n] <= 1e6))
+      return Fallar(error, QStringLiteral("Junta %1: Área fuera de Rango (0 a 1000000 m2)...").arg(numeros[n]));
+  }
+  for (size_t n = 0; n < numeros.size() && n < areas.size(); ++n) m.Area[static_cast<size_t>(numeros[n])] = areas[n];
+  return true;
+}
+
 }  // namespace cimbra

@@ -74,4 +74,19 @@ bool CentroSeleccion(const ModeloLosaFT& m, const std::vector<bool>& seleccion, 
 // members are removed. Returns the joints removed.
 int FusionarJuntasLosaF(ModeloLosaFT& m);
 
+// The joint table's acceptance: the joints `numeros` take `juntas` (same order). Refused as the
+// new-joints dialog refuses; two joints may not come to lie at one point.
+bool CambiarJuntasLosaF(ModeloLosaFT& m, const std::vector<int32_t>& numeros, const std::vector<JuntaNuevaLosaF>& juntas,
+                        QString* error = nullptr);
+// The member table's acceptance: members `numeros` take `miembros` (a beam type 0 keeps its
+// type); each gets its direction and orientation from its geometry. Refused as member creation.
+bool CambiarMiembrosLosaF(ModeloLosaFT& m, const std::vector<int32_t>& numeros,
+                          const std::vector<MiembroNuevoLosaF>& miembros, QString* error = nullptr);
+// The beam-type table's acceptance: types 1..n as given (B and H in 0.01..10 m); refused when a
+// member uses a type beyond n.
+bool CambiarTiposVigaLosaF(ModeloLosaFT& m, const std::vector<TipoVigaLosaF>& tipos, QString* error = nullptr);
+// The spring table's acceptance: tributary areas (m², 0..1e6).
+bool CambiarAreasLosaF(ModeloLosaFT& m, const std::vector<int32_t>& numeros, const std::vector<double>& areas,
+                       QString* error = nullptr);
+
 }  // namespace cimbra

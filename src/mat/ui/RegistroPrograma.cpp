@@ -10,8 +10,13 @@
 #include "mat/ui/LosaFCombinaciones.h"
 #include "mat/ui/LosaFD1.h"
 #include "mat/ui/NuevaLosaF.h"
+#include "mat/ui/DialogosEdicionLosaF.h"
+#include "mat/ui/LosaF.h"
 #include "mat/ui/OpcionesLosaF.h"
 #include "platform/db/BaseDatos.h"
+#include "shell/ui/Abridores.h"
+
+#include <QApplication>
 
 namespace {
 
@@ -29,7 +34,47 @@ QWidget* ConProyecto(QWidget* dueno, const std::function<void()>& preparar = {})
   return d;
 }
 
+// The editing dialogs work on the mat the window holds: they open over the window on LF-1.
+template <typename Dialogo>
+QWidget* SobreLosaF(QWidget* dueno, const std::function<void()>& preparar = {}) {
+  auto* ventana = new LosaF(dueno);
+  if (preparar) preparar();
+  return new Dialogo(ventana);
+}
+
 const bool losaFRegistrada = [] {
+  RegistrarAbridor(QStringLiteral("ID_LosaF"), [] {
+    LosaF ventana(QApplication::activeWindow());
+    ventana.exec();
+  });
+  RegistrarVentanaRevision(QStringLiteral("LosaF"), [](QWidget* dueno) -> QWidget* { return new LosaF(dueno); });
+  RegistrarVentanaDisenoRevision(QStringLiteral("LosaF"), [](QWidget* dueno) -> QWidget* { return new LosaF(dueno); });
+  RegistrarVentanaRevision(QStringLiteral("NuevaJunta"), [](QWidget* dueno) -> QWidget* {
+    auto* d = static_cast<NuevaJunta*>(SobreLosaF<NuevaJunta>(dueno));
+    d->Long1->SetValue(QStringLiteral("3"));
+    d->AplicarCuenta(3);
+    return d;
+  });
+  RegistrarVentanaRevision(QStringLiteral("LosaFJuntas"), [](QWidget* dueno) { return SobreLosaF<LosaFJuntas>(dueno); });
+  RegistrarVentanaRevision(QStringLiteral("LosaFResortes"), [](QWidget* dueno) { return SobreLosaF<LosaFResortes>(dueno); });
+  RegistrarVentanaRevision(QStringLiteral("NuevoMiembro"), [](QWidget* dueno) -> QWidget* {
+    auto* d = static_cast<NuevoMiembro*>(SobreLosaF<NuevoMiembro>(dueno));
+    d->Long1->SetValue(QStringLiteral("2"));
+    d->AplicarCuenta(2);
+    return d;
+  });
+  RegistrarVentanaRevision(QStringLiteral("LosaFMiembros"), [](QWidget* dueno) { return SobreLosaF<LosaFMiembros>(dueno); });
+  RegistrarVentanaRevision(QStringLiteral("LosaFTV"), [](QWidget* dueno) { return SobreLosaF<LosaFTV>(dueno); });
+  RegistrarVentanaRevision(QStringLiteral("LosaFLineaR"), [](QWidget* dueno) { return SobreLosaF<LosaFLineaR>(dueno); });
+  RegistrarVentanaRevision(QStringLiteral("LosaFAnexarJuntasM"),
+                           [](QWidget* dueno) { return SobreLosaF<LosaFAnexarJuntasM>(dueno); });
+  RegistrarVentanaRevision(QStringLiteral("LosaFAnexarMiembros"),
+                           [](QWidget* dueno) { return SobreLosaF<LosaFAnexarMiembros>(dueno); });
+  RegistrarVentanaRevision(QStringLiteral("LosaFCrearJuntas"), [](QWidget* dueno) { return SobreLosaF<LosaFCrearJuntas>(dueno); });
+  RegistrarVentanaRevision(QStringLiteral("Perspectiva"), [](QWidget* dueno) -> QWidget* {
+    auto* ventana = new LosaF(dueno);
+    return new Perspectiva([ventana] { ventana->Redibujar(); }, ventana);
+  });
   // The new-mat dialog's first way opens the grid generator.
   AbrirNuevaLosaF = [](QWidget* padre) {
     NuevaLosaF dialogo(padre);

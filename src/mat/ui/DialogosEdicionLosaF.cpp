@@ -1,0 +1,643 @@
+#include "mat/ui/DialogosEdicionLosaF.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "controls/double/VyrDouble.h"
+#include "controls/long/VyrLong.h"
+#include "controls/option/VyrOption.h"
+#include "controls/tooltip/VyrToolTip.h"
+#include "controls/vyrbasic/VyrButton.h"
+#include "controls/vyrbasic/VyrCheck.h"
+#include "core/engine/Estado.h"
+#include "core/engine/Redondeo.h"
+#include "core/ui/AyudasVentana.h"
+#include "core/ui/ConstruirDialogo.h"
+#include "core/ui/MensajeBox.h"
+#include "mat/engine/EstadoLosaF.h"
+#include "mat/engine/GeometriaLosaF.h"
+#include "mat/engine/OperacionesLosaF.h"
+#include "mat/engine/TablasLosaF.h"
+#include "mat/engine/VistaLosaF.h"
+#include "platform/grid/FormatosGrid.h"
+#include "platform/grid/Grid.h"
+
+namespace cimbra {
+
+namespace {
+
+const QString kCaptionEdicion = QStringLiteral("Cimbra 2024");
+
+bool SoloSeleccionadas(const std::vector<bool>& s) {
+  if (ModeloLosaF.SoloSeleccion != 1) return false;
+  for (bool b : s)
+    if (b) return true;
+  return false;
+}
+
+bool Elegida(const std::vector<bool>& s, int32_t k) { return static_cast<size_t>(k) < s.size() && s[static_cast<size_t>(k)]; }
+
+VyrLong* CajaEntera(QWidget* padre, const QString& nombre, int minimo, int maximo) {
+  auto* c = new VyrLong(padre);
+  c->setObjectName(nombre);
+  c->SetMinValue(minimo);
+  c->SetMaxValue(maximo);
+  c->setFixedWidth(90);
+  return c;
+}
+
+VyrDouble* CajaReal(QWidget* padre, const QString& nombre) {
+  auto* c = new VyrDouble(padre);
+  c->setObjectName(nombre);
+  c->SetDecimalPlaces(3);
+  c->SetMinValue(-100000);
+  c->SetMaxValue(100000);
+  c->SetValue(QStringLiteral("0"));
+  c->setFixedWidth(110);
+  return c;
+}
+
+double Numero(VyrDouble* c) { return c->Value().toDouble(); }
+int EnteroCaja(VyrLong* c) { return c->Value().toInt(); }
+
+}  // namespace
+
+// ---- common grid editing ----
+
+TablaLosaF::TablaLosaF(QWidget* padre, const QString& nombre, const QString& titulo,
+                       std::vector<ColumnaTablaLosaF> columnas, bool filasNuevas, const QString& pregunta,
+                       const QString& encabezadoPregunta)
+    : QDialog(padre), columnas_(std::move(columnas)), pregunta_(pregunta), encabezado_(encabezadoPregunta) {
+  setObjectName(nombre);
+  setWindowTitle(titulo);
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint);
+  Tip1 = new VyrToolTip(this);
+  auto* raiz = new QVBoxLayout(this);
+  Spread1 = new Grid(this);
+  Spread1->setObjectName(QStringLiteral("Spread1"));
+  Grid& g = *Spread1;
+  const int nc = static_cast<int>(columnas_.size());
+  g.fijarColumnas(nc);
+  g.fijarTextoEncabezado(1, 0, QStringLiteral("No"));
+  for (int c = 1; c <= nc; ++c) {
+    const ColumnaTablaLosaF& col = columnas_[static_cast<size_t>(c - 1)];
+    g.fijarTextoEncabezado(1, c, col.encabezado);
+    if (col.decimales >= 0) FormatoCeldaNumerica(g, c, c, col.decimales, 1, 2, false, col.minimo < 0, false);
+    g.fijarAnchoColumna(c, col.ancho);
+    if (col.soloLectura) g.fijarColorFondo(Bloque::Columnas(c, c), QColor(255, 244, 214));
+  }
+  g.fijarAltoEncabezado(-1, 28);
+  g.fijarAltoFila(-1, 20);
+  g.fijarAnchoColumna(0, 6);
+  raiz->addWidget(Spread1, 1);
+  auto* fila = new QHBoxLayout;
+  if (filasNuevas) {
+    auto* etiqueta = new QLabel(QStringLiteral("Número de Filas ="), this);
+    etiqueta->setObjectName(QStringLiteral("QzLabel1"));
+    Long1 = CajaEntera(this, QStringLiteral("Long1"), 0, 10000);
+    fila->addWidget(etiqueta);
+    fila->addWidget(Long1);
+    connect(Long1, &ControlVyr::KeyDown, this, [this](int16_t& tecla, int16_t&) {
+      if (tecla == 13) AplicarCuenta(Long1->Value().toInt());
+    });
+    connect(Long1, &ControlNumerico::LostFocus, this, [this] { AplicarCuenta(Long1->Value().toInt()); });
+  }
+  fila->addStretch();
+  QzButton3 = BotonDialogo(this, QStringLiteral("QzButton3"), QStringLiteral("Aceptar"), QStringLiteral(" Aceptar "));
+  QzButton2 = BotonDialogo(this, QStringLiteral("QzButton2"), QStringLiteral("Cancelar"), QStringLiteral(" Cancelar "));
+  fila->addWidget(QzButton3);
+  fila->addWidget(QzButton2);
+  raiz->addLayout(fila);
+  connect(QzButton3, &VyrButton::Click, this, &TablaLosaF::Aceptar);
+  connect(QzButton2, &VyrButton::Click, this, &QDialog::reject);
+  RespuestaDialogo = 0;
+  ConfigurarToolTips(this, Tip1);
+  int ancho = 60;
+  for (const auto& c : columnas_) ancho += static_cast<int>(c.ancho * 9);
+  resize(std::max(ancho, 480), 520);
+}
+
+void TablaLosaF::FijarFila(int fila, int numero, const std::vector<double>& valores) {
+  Spread1->fijarTexto(0, fila, QString::number(numero));
+  for (size_t c = 0; c < valores.size() && c < columnas_.size(); ++c)
+    Spread1->fijarNumero(static_cast<int>(c) + 1, fila, valores[c]);
+}
+
+int TablaLosaF::NumeroFila(int fila) const { return Spread1->texto(0, fila).toInt(); }
+
+std::optional<double> TablaLosaF::Valor(int columna, int fila) const { return Spread1->numero(columna, fila); }
+
+int TablaLosaF::Entero(int columna, int fila) const {
+  const auto v = Valor(columna, fila);
+  return v ? RedondearEntero(*v) : 0;
+}
+
+void TablaLosaF::AplicarCuenta(int filas) {
+  const int antes = Spread1->filas();
+  Spread1->fijarFilas(std::max(0, filas));
+  for (int f = antes + 1; f <= filas; ++f) {
+    Spread1->fijarTexto(0, f, QString::number(PrimerNumero() + f - 1));
+    FilaNueva(f);
+  }
+}
+
+void TablaLosaF::Aceptar() {
+  if (Spread1->filas() == 0) return;
+  const int16_t r = MostrarMensaje(pregunta_, encabezado_, kCaptionEdicion, 2, 2, 2);
+  if (r == 2) {
+    Spread1->setFocus();
+    return;
+  }
+  if (r == 0) {
+    reject();
+    return;
+  }
+  QString error;
+  if (!Asumir(&error)) {
+    MostrarMensaje(error, encabezado_, kCaptionEdicion, 0, 0, 2);
+    Spread1->setFocus();
+    return;
+  }
+  RespuestaDialogo = -1;
+  accept();
+}
+
+// ---- joints ----
+
+namespace {
+std::vector<ColumnaTablaLosaF> ColumnasJuntas() {
+  return {{QStringLiteral("X (m)"), 3, -100000, 100000, 11},
+          {QStringLiteral("Y (m)"), 3, -100000, 100000, 11},
+          {QStringLiteral("Z (m)"), 3, -100000, 100000, 9},
+          {QStringLiteral("Línea X"), 0, 0, 9999, 8},
+          {QStringLiteral("Línea Y"), 0, 0, 9999, 8}};
+}
+JuntaNuevaLosaF JuntaDeFila(const TablaLosaF& t, int f) {
+  return {t.Valor(1, f).value_or(0), t.Valor(2, f).value_or(0), t.Valor(3, f).value_or(0), t.Entero(4, f), t.Entero(5, f)};
+}
+}  // namespace
+
+NuevaJunta::NuevaJunta(QWidget* padre)
+    : TablaLosaF(padre, QStringLiteral("NuevaJunta"), QStringLiteral("Nuevas Juntas"), ColumnasJuntas(), true,
+                 QStringLiteral("Crear Nuevas Juntas en el Grid?"), QStringLiteral("Crear Juntas en el Grid...")) {}
+
+int NuevaJunta::PrimerNumero() const { return ModeloLosaF.NJuntas + 1; }
+void NuevaJunta::FilaNueva(int fila) { FijarFila(fila, PrimerNumero() + fila - 1, {0, 0, 0, 1, 1}); }
+
+bool NuevaJunta::Asumir(QString* error) {
+  std::vector<JuntaNuevaLosaF> juntas;
+  for (int f = 1; f <= Spread1->filas(); ++f) juntas.push_back(JuntaDeFila(*this, f));
+  if (!AnexarJuntasLosaF(ModeloLosaF, juntas, error)) return false;
+  LimpiarSeleccionLosaF();
+  return true;
+}
+
+LosaFJuntas::LosaFJuntas(QWidget* padre)
+    : TablaLosaF(padre, QStringLiteral("LosaFJuntas"), QStringLiteral("Juntas del Grid"), ColumnasJuntas(), false,
+                 QStringLiteral("¿Asumir los Datos de las Juntas?"), QStringLiteral("Juntas del Grid...")) {
+  Llenar();
+}
+
+void LosaFJuntas::Llenar() {
+  const auto& sel = EstadoGraficoLosaF.JuntasSeleccionadas;
+  const bool solo = SoloSeleccionadas(sel);
+  const auto& m = ModeloLosaF;
+  std::vector<int32_t> filas;
+  for (int32_t j = 1; j <= m.NJuntas; ++j)
+    if (!solo || Elegida(sel, j)) filas.push_back(j);
+  Spread1->fijarRedibujar(false);
+  Spread1->fijarFilas(static_cast<int>(filas.size()));
+  for (size_t f = 0; f < filas.size(); ++f) {
+    const auto j = static_cast<size_t>(filas[f]);
+    FijarFila(static_cast<int>(f) + 1, filas[f], {m.XF[j], m.YF[j], m.ZF[j], double(m.LineaX[j]), double(m.LineaY[j])});
+  }
+  Spread1->fijarRedibujar(true);
+}
+
+bool LosaFJuntas::Asumir(QString* error) {
+  std::vector<int32_t> numeros;
+  std::vector<JuntaNuevaLosaF> juntas;
+  for (int f = 1; f <= Spread1->filas(); ++f) {
+    numeros.push_back(NumeroFila(f));
+    juntas.push_back(JuntaDeFila(*this, f));
+  }
+  if (!CambiarJuntasLosaF(ModeloLosaF, numeros, juntas, error)) return false;
+  CambioJuntas = -1;
+  return true;
+}
+
+LosaFResortes::LosaFResortes(QWidget* padre)
+    : TablaLosaF(padre, QStringLiteral("LosaFResortes"), QStringLiteral("Resortes de las Juntas"),
+                 {{QStringLiteral("Área Tributaria (m2)"), 3, 0, 1000000, 16},
+                  {QStringLiteral("Rigidez Ks·A (tf/m)"), 2, 0, 1e12, 16, true}},
+                 false, QStringLiteral("¿Asumir las Áreas de los Resortes?"), QStringLiteral("Resortes de las Juntas...")) {
+  Llenar();
+}
+
+void LosaFResortes::Llenar() {
+  const auto& sel = EstadoGraficoLosaF.JuntasSeleccionadas;
+  const bool solo = SoloSeleccionadas(sel);
+  const auto& m = ModeloLosaF;
+  std::vector<int32_t> filas;
+  for (int32_t j = 1; j <= m.NJuntas; ++j)
+    if (!solo || Elegida(sel, j)) filas.push_back(j);
+  const double ks = DatosGeneralesLosaFActuales().Balasto;
+  Spread1->fijarFilas(static_cast<int>(filas.size()));
+  for (size_t f = 0; f < filas.size(); ++f) {
+    const double a = m.Area[static_cast<size_t>(filas[f])];
+    FijarFila(static_cast<int>(f) + 1, filas[f], {a, a * ks});
+  }
+}
+
+bool LosaFResortes::Asumir(QString* error) {
+  std::vector<int32_t> numeros;
+  std::vector<double> areas;
+  for (int f = 1; f <= Spread1->filas(); ++f) {
+    numeros.push_back(NumeroFila(f));
+    areas.push_back(Valor(1, f).value_or(0));
+  }
+  return CambiarAreasLosaF(ModeloLosaF, numeros, areas, error);
+}
+
+// ---- members ----
+
+namespace {
+std::vector<ColumnaTablaLosaF> ColumnasMiembros() {
+  return {{QStringLiteral("Junta I"), 0, 0, 100000, 8},
+          {QStringLiteral("Junta J"), 0, 0, 100000, 8},
+          {QStringLiteral("Sección Tipo"), 0, 0, 9999, 9},
+          {QStringLiteral("Opción Viga"), 0, 0, 1, 9},
+          {QStringLiteral("Principal"), 0, 0, 1, 9}};
+}
+MiembroNuevoLosaF MiembroDeFila(const TablaLosaF& t, int f) {
+  return {t.Entero(1, f), t.Entero(2, f), t.Entero(3, f), t.Entero(4, f) == 1, t.Entero(5, f) == 1};
+}
+}  // namespace
+
+NuevoMiembro::NuevoMiembro(QWidget* padre)
+    : TablaLosaF(padre, QStringLiteral("NuevoMiembro"), QStringLiteral("Nuevos Miembros"), ColumnasMiembros(), true,
+                 QStringLiteral("¿Crear los Nuevos Miembros en el Grid?"), QStringLiteral("Crear Nuevos Miembros...")) {}
+
+int NuevoMiembro::PrimerNumero() const { return ModeloLosaF.NMiembros + 1; }
+void NuevoMiembro::FilaNueva(int fila) { FijarFila(fila, PrimerNumero() + fila - 1, {0, 0, 1, 0, 0}); }
+
+bool NuevoMiembro::Asumir(QString* error) {
+  std::vector<MiembroNuevoLosaF> miembros;
+  for (int f = 1; f <= Spread1->filas(); ++f) miembros.push_back(MiembroDeFila(*this, f));
+  if (!CrearMiembrosLosaF(ModeloLosaF, miembros, error)) return false;
+  LimpiarSeleccionLosaF();
+  CambioMiembros = -1;
+  return true;
+}
+
+LosaFMiembros::LosaFMiembros(QWidget* padre)
+    : TablaLosaF(padre, QStringLiteral("LosaFMiembros"), QStringLiteral("Miembros del Grid"), ColumnasMiembros(), false,
+                 QStringLiteral("¿Asumir los Datos de los Miembros?"), QStringLiteral("Miembros del Grid...")) {
+  Llenar();
+}
+
+void LosaFMiembros::Llenar() {
+  const auto& sel = EstadoGraficoLosaF.MiembrosSeleccionados;
+  const bool solo = SoloSeleccionadas(sel);
+  const auto& m = ModeloLosaF;
+  std::vector<int32_t> filas;
+  for (int32_t k = 1; k <= m.NMiembros; ++k)
+    if (!solo || Elegida(sel, k)) filas.push_back(k);
+  Spread1->fijarRedibujar(false);
+  Spread1->fijarFilas(static_cast<int>(filas.size()));
+  for (size_t f = 0; f < filas.size(); ++f) {
+    const auto k = static_cast<size_t>(filas[f]);
+    FijarFila(static_cast<int>(f) + 1, filas[f],
+              {double(m.I9[k]), double(m.J9[k]), double(m.VT[k]), m.OpcionE[k] ? 1.0 : 0.0, m.Principal[k] ? 1.0 : 0.0});
+  }
+  Spread1->fijarRedibujar(true);
+}
+
+bool LosaFMiembros::Asumir(QString* error) {
+  std::vector<int32_t> numeros;
+  std::vector<MiembroNuevoLosaF> miembros;
+  for (int f = 1; f <= Spread1->filas(); ++f) {
+    numeros.push_back(NumeroFila(f));
+    miembros.push_back(MiembroDeFila(*this, f));
+  }
+  if (!CambiarMiembrosLosaF(ModeloLosaF, numeros, miembros, error)) return false;
+  CambioMiembros = -1;
+  return true;
+}
+
+LosaFTV::LosaFTV(QWidget* padre)
+    : TablaLosaF(padre, QStringLiteral("LosaFTV"), QStringLiteral("Tipos de Secciones"),
+                 {{QStringLiteral("B (m)"), 3, 0, 10, 10}, {QStringLiteral("H (m)"), 2, 0, 10, 10}}, true,
+                 QStringLiteral("¿Asumir los Tipos de Viga?"), QStringLiteral("Tipos de Viga...")) {
+  Llenar();
+}
+
+void LosaFTV::Llenar() {
+  const auto& m = ModeloLosaF;
+  Spread1->fijarFilas(m.NTiposViga);
+  for (int32_t t = 1; t <= m.NTiposViga; ++t)
+    FijarFila(t, t, {m.TiposViga[static_cast<size_t>(t)].B, m.TiposViga[static_cast<size_t>(t)].H});
+  Long1->SetValue(QString::number(m.NTiposViga));
+}
+
+void LosaFTV::FilaNueva(int fila) {
+  const auto& m = ModeloLosaF;
+  const double h = m.NTiposViga >= 1 ? m.TiposViga[1].H : 0.5;
+  FijarFila(fila, fila, {1.0, h});
+}
+
+bool LosaFTV::Asumir(QString* error) {
+  std::vector<TipoVigaLosaF> tipos;
+  for (int f = 1; f <= Spread1->filas(); ++f) tipos.push_back({f, Valor(1, f).value_or(0), Valor(2, f).value_or(0)});
+  if (!CambiarTiposVigaLosaF(ModeloLosaF, tipos, error)) return false;
+  CambioMiembros = -1;
+  return true;
+}
+
+// ---- resistant lines ----
+
+LosaFLineaR::LosaFLineaR(QWidget* padre)
+    : TablaLosaF(padre, QStringLiteral("LosaFLineaR"), QStringLiteral("Líneas Resistentes"),
+                 {{QStringLiteral("Dirección (0 X, 1 Y)"), 0, 0, 1, 14, true}, {QStringLiteral("Posición (m)"), 3, -100000, 100000, 12}},
+                 false, QStringLiteral("¿Asumir las Líneas Resistentes?"), QStringLiteral("Líneas Resistentes...")) {
+  Llenar();
+}
+
+void LosaFLineaR::Llenar() {
+  const auto& m = ModeloLosaF;
+  Spread1->fijarFilas(m.NEjesX + m.NEjesY);
+  int f = 1;
+  for (int32_t i = 1; i <= m.NEjesX; ++i, ++f) {
+    FijarFila(f, i, {0, m.LineasRX[static_cast<size_t>(i)].Y});
+    Spread1->fijarTexto(0, f, QStringLiteral("LRX %1").arg(i));
+  }
+  for (int32_t i = 1; i <= m.NEjesY; ++i, ++f) {
+    FijarFila(f, i, {1, m.LineasRY[static_cast<size_t>(i)].x});
+    Spread1->fijarTexto(0, f, QStringLiteral("LRY %1").arg(i));
+  }
+}
+
+bool LosaFLineaR::Asumir(QString*) {
+  auto& m = ModeloLosaF;
+  int f = 1;
+  for (int32_t i = 1; i <= m.NEjesX; ++i, ++f) m.LineasRX[static_cast<size_t>(i)].Y = Valor(2, f).value_or(0);
+  for (int32_t i = 1; i <= m.NEjesY; ++i, ++f) m.LineasRY[static_cast<size_t>(i)].x = Valor(2, f).value_or(0);
+  CentrarCoordenadas();
+  CambioJuntas = -1;
+  return true;
+}
+
+// ---- joints on members, members between joints ----
+
+LosaFAnexarJuntasM::LosaFAnexarJuntasM(QWidget* padre) : QDialog(padre) {
+  FijarDialogoFijo(this, QStringLiteral("LosaFAnexarJuntasM"), QStringLiteral("Anexar Juntas a Miembros"));
+  auto* raiz = new QVBoxLayout(this);
+  auto* fila = new QHBoxLayout;
+  auto* etiqueta = new QLabel(QStringLiteral("Número de Juntas por Miembro ="), this);
+  Long1 = CajaEntera(this, QStringLiteral("Long1"), 0, 100);
+  Long1->SetValue(QStringLiteral("1"));
+  fila->addWidget(etiqueta);
+  fila->addWidget(Long1);
+  fila->addStretch();
+  raiz->addLayout(fila);
+  Option1 = OpcionDialogo(this, QStringLiteral("Option1"), QStringLiteral("Miembros en Dirección X"));
+  Option2 = OpcionDialogo(this, QStringLiteral("Option2"), QStringLiteral("Miembros en Dirección Y"));
+  Option1->SetValue(true);
+  Check1 = new VyrCheck(this);
+  Check1->setObjectName(QStringLiteral("Check1"));
+  Check1->SetCaption(QStringLiteral("Anexar Nuevos Miembros a las Juntas Creadas en Dirección Y"));
+  connect(Option1, &VyrOption::Click, this, [this] {
+    Check1->SetCaption(QStringLiteral("Anexar Nuevos Miembros a las Juntas Creadas en Dirección Y"));
+  });
+  connect(Option2, &VyrOption::Click, this, [this] {
+    Check1->SetCaption(QStringLiteral("Anexar Nuevos Miembros a las Juntas Creadas en Dirección X"));
+  });
+  raiz->addWidget(Option1);
+  raiz->addWidget(Option2);
+  raiz->addWidget(Check1);
+  QzButton3 = BotonDialogo(this, QStringLiteral("QzButton3"), QStringLiteral("Aceptar"), QStringLiteral(" Aceptar "));
+  QzButton2 = BotonDialogo(this, QStringLiteral("QzButton2"), QStringLiteral("Cancelar"), QStringLiteral(" Cancelar "));
+  FilaBotones(raiz, {QzButton3, QzButton2});
+  connect(QzButton3, &VyrButton::Click, this, &LosaFAnexarJuntasM::Aceptar);
+  connect(QzButton2, &VyrButton::Click, this, &QDialog::reject);
+  RespuestaDialogo = 0;
+}
+
+void LosaFAnexarJuntasM::Aceptar() {
+  const int n = EnteroCaja(Long1);
+  if (n <= 0) {
+    Long1->setFocus();
+    return;
+  }
+  const bool enX = Option1->Value();
+  const QString q = !Check1->Value() ? QStringLiteral("no Anexar Miembros en las Juntas Creadas?")
+                    : enX           ? QStringLiteral("¿Conectar Miembros en Dirección Y?")
+                                    : QStringLiteral("¿Conectar Miembros en Dirección X?");
+  const int16_t r = MostrarMensaje(QStringLiteral("Anexar (%1) Nueva(s) Juntas en Miembros Seleccionados Y\n").arg(n) + q,
+                                   QStringLiteral("Anexar Nuevas Juntas..."), kCaptionEdicion, 2, 2, 2);
+  if (r == 2) return;
+  if (r == 1) {
+    QString error;
+    auto& e = EstadoGraficoLosaF;
+    if (AnexarJuntasEnMiembros(ModeloLosaF, e.JuntasSeleccionadas, e.MiembrosSeleccionados, enX, n, Check1->Value(),
+                               &error) == 0 &&
+        !error.isEmpty()) {
+      MostrarMensaje(error, QStringLiteral("Anexar Nuevas Juntas..."), kCaptionEdicion, 0, 0, 2);
+      return;
+    }
+    RespuestaDialogo = -1;
+  }
+  accept();
+}
+
+LosaFAnexarMiembros::LosaFAnexarMiembros(QWidget* padre) : QDialog(padre) {
+  FijarDialogoFijo(this, QStringLiteral("LosaFAnexarMiembros"), QStringLiteral("Anexar Miembros"));
+  auto* raiz = new QVBoxLayout(this);
+  raiz->addWidget(new QLabel(QStringLiteral("Conectar las Juntas Seleccionadas con Miembros:"), this));
+  Option2 = OpcionDialogo(this, QStringLiteral("Option2"), QStringLiteral("Miembros en Dirección X"));
+  Option3 = OpcionDialogo(this, QStringLiteral("Option3"), QStringLiteral("Miembros en Dirección Y"));
+  Option2->SetValue(true);
+  raiz->addWidget(Option2);
+  raiz->addWidget(Option3);
+  QzButton3 = BotonDialogo(this, QStringLiteral("QzButton3"), QStringLiteral("Aceptar"), QStringLiteral(" Aceptar "));
+  QzButton2 = BotonDialogo(this, QStringLiteral("QzButton2"), QStringLiteral("Cancelar"), QStringLiteral(" Cancelar "));
+  FilaBotones(raiz, {QzButton3, QzButton2});
+  connect(QzButton3, &VyrButton::Click, this, &LosaFAnexarMiembros::Aceptar);
+  connect(QzButton2, &VyrButton::Click, this, &QDialog::reject);
+  RespuestaDialogo = 0;
+}
+
+void LosaFAnexarMiembros::Aceptar() {
+  const bool enX = Option2->Value();
+  const int16_t r = MostrarMensaje(enX ? QStringLiteral("¿Anexar Miembros en Dirección X?") : QStringLiteral("Anexar Miembros en Dirección Y?"),
+                                   QStringLiteral("Anexar Miembros al Grid..."), kCaptionEdicion, 2, 2, 2);
+  if (r == 2) return;
+  if (r == 1) {
+    ConectarJuntasSeleccionadas(ModeloLosaF, EstadoGraficoLosaF.JuntasSeleccionadas, enX);
+    RespuestaDialogo = -1;
+  }
+  accept();
+}
+
+// ---- move, duplicate, rotate ----
+
+LosaFCrearJuntas::LosaFCrearJuntas(QWidget* padre) : QDialog(padre) {
+  FijarDialogoFijo(this, QStringLiteral("LosaFCrearJuntas"), QStringLiteral("Desplazar, Duplicar o Girar Juntas"));
+  auto* raiz = new QVBoxLayout(this);
+  Tab1 = new QTabWidget(this);
+  Tab1->setObjectName(QStringLiteral("Tab1"));
+  auto pagina = [this](const QString& titulo) {
+    auto* p = new QWidget(Tab1);
+    auto* g = new QGridLayout(p);
+    Tab1->addTab(p, titulo);
+    return g;
+  };
+  auto fila = [](QGridLayout* g, int f, const QString& texto, QWidget* caja) {
+    auto* l = new QLabel(texto, caja->parentWidget());
+    g->addWidget(l, f, 0);
+    g->addWidget(caja, f, 1);
+  };
+  QGridLayout* mover = pagina(QStringLiteral("Desplazar"));
+  Double4 = CajaReal(mover->parentWidget(), QStringLiteral("Double4"));
+  Double5 = CajaReal(mover->parentWidget(), QStringLiteral("Double5"));
+  Double6 = CajaReal(mover->parentWidget(), QStringLiteral("Double6"));
+  fila(mover, 0, QStringLiteral("Desplazamiento en X (m) ="), Double4);
+  fila(mover, 1, QStringLiteral("Desplazamiento en Y (m) ="), Double5);
+  fila(mover, 2, QStringLiteral("Desplazamiento en Z (m) ="), Double6);
+  mover->setRowStretch(3, 1);
+  QGridLayout* duplicar = pagina(QStringLiteral("Duplicar"));
+  Double1 = CajaReal(duplicar->parentWidget(), QStringLiteral("Double1"));
+  Double2 = CajaReal(duplicar->parentWidget(), QStringLiteral("Double2"));
+  Long1 = CajaEntera(duplicar->parentWidget(), QStringLiteral("Long1"), 0, 1000);
+  Long1->SetValue(QStringLiteral("1"));
+  fila(duplicar, 0, QStringLiteral("Separación en X (m) ="), Double1);
+  fila(duplicar, 1, QStringLiteral("Separación en Y (m) ="), Double2);
+  fila(duplicar, 2, QStringLiteral("Número de Copias ="), Long1);
+  duplicar->setRowStretch(3, 1);
+  QGridLayout* rotar = pagina(QStringLiteral("Girar"));
+  Double3 = CajaReal(rotar->parentWidget(), QStringLiteral("Double3"));
+  Double3->SetMinValue(-360);
+  Double3->SetMaxValue(360);
+  fila(rotar, 0, QStringLiteral("Ángulo de Giro (grados) ="), Double3);
+  Option1 = OpcionDialogo(rotar->parentWidget(), QStringLiteral("Option1"), QStringLiteral("Centro de las Juntas Seleccionadas"));
+  Option2 = OpcionDialogo(rotar->parentWidget(), QStringLiteral("Option2"), QStringLiteral("Alrededor de la Junta No:"));
+  Option1->SetValue(true);
+  Long2 = CajaEntera(rotar->parentWidget(), QStringLiteral("Long2"), 0, MaximoJuntasLosa);
+  rotar->addWidget(Option1, 1, 0, 1, 2);
+  rotar->addWidget(Option2, 2, 0);
+  rotar->addWidget(Long2, 2, 1);
+  rotar->setRowStretch(3, 1);
+  raiz->addWidget(Tab1);
+  QzButton3 = BotonDialogo(this, QStringLiteral("QzButton3"), QStringLiteral("Aceptar"), QStringLiteral(" Aceptar "));
+  QzButton2 = BotonDialogo(this, QStringLiteral("QzButton2"), QStringLiteral("Cancelar"), QStringLiteral(" Cancelar "));
+  FilaBotones(raiz, {QzButton3, QzButton2});
+  connect(QzButton3, &VyrButton::Click, this, &LosaFCrearJuntas::Aceptar);
+  connect(QzButton2, &VyrButton::Click, this, &QDialog::reject);
+  RespuestaDialogo = 0;
+}
+
+void LosaFCrearJuntas::Aceptar() {
+  auto& m = ModeloLosaF;
+  auto& sel = EstadoGraficoLosaF.JuntasSeleccionadas;
+  QString pregunta, encabezado;
+  switch (Tab1->currentIndex()) {
+    case 0:
+      pregunta = QStringLiteral("¿Desplazar Locamente las Juntas?");
+      encabezado = QStringLiteral("Desplazamiento Local de Juntas...");
+      break;
+    case 1:
+      if (EnteroCaja(Long1) == 0) return Long1->setFocus();
+      if (Numero(Double1) == 0 && Numero(Double2) == 0) return Double1->setFocus();
+      pregunta = QStringLiteral("¿Copiar Y Duplicar las Juntas Selecionadas?");
+      encabezado = QStringLiteral("Duplicar Juntas...");
+      break;
+    case 2:
+      if (Numero(Double3) == 0) return Double3->setFocus();
+      if (Option2->Value() && (EnteroCaja(Long2) < 1 || EnteroCaja(Long2) > m.NJuntas)) return Long2->setFocus();
+      pregunta = QStringLiteral("¿Rotar Juntas Seleccionadas?");
+      encabezado = QStringLiteral("Rotar Juntas...");
+      break;
+    default:
+      accept();
+      return;
+  }
+  const int16_t r = MostrarMensaje(pregunta, encabezado, kCaptionEdicion, 2, 2, 2);
+  if (r == 2) return;
+  if (r == 0) {
+    reject();
+    return;
+  }
+  QString error;
+  bool bien = true;
+  switch (Tab1->currentIndex()) {
+    case 0:
+      bien = MoverJuntasLosaF(m, sel, Numero(Double4), Numero(Double5), Numero(Double6), &error);
+      break;
+    case 1:
+      DuplicarJuntasLosaF(m, sel, Numero(Double1), Numero(Double2), EnteroCaja(Long1), &error);
+      bien = error.isEmpty();
+      break;
+    case 2: {
+      double xc = 0, yc = 0;
+      if (Option2->Value()) {
+        xc = m.XF[static_cast<size_t>(EnteroCaja(Long2))];
+        yc = m.YF[static_cast<size_t>(EnteroCaja(Long2))];
+      } else {
+        CentroSeleccion(m, sel, xc, yc);
+      }
+      bien = RotarJuntasLosaF(m, sel, Numero(Double3), xc, yc, &error);
+      break;
+    }
+    default:
+      break;
+  }
+  if (!bien) {
+    MostrarMensaje(error, encabezado, kCaptionEdicion, 0, 0, 2);
+    return;
+  }
+  RespuestaDialogo = -1;
+  accept();
+}
+
+// ---- perspective ----
+
+Perspectiva::Perspectiva(std::function<void()> redibujar, QWidget* padre) : QDialog(padre) {
+  FijarDialogoFijo(this, QStringLiteral("Perspectiva"), QStringLiteral("PERSPECTIVA DEL GRID"));
+  auto* raiz = new QVBoxLayout(this);
+  auto* marco = new QLabel(QStringLiteral("Vista en Perspectiva"), this);
+  marco->setObjectName(QStringLiteral("QzFrame1"));
+  QFont f = marco->font();
+  f.setBold(true);
+  f.setPointSize(12);
+  marco->setFont(f);
+  raiz->addWidget(marco);
+  auto* fila = new QHBoxLayout;
+  QzButton1 = BotonDialogo(this, QStringLiteral("QzButton1"), QStringLiteral("( + ) Aumentar"), QStringLiteral(" Aumenta la Perspectiva "));
+  QzButton2 = BotonDialogo(this, QStringLiteral("QzButton2"), QStringLiteral("( - ) Disminuir"), QStringLiteral(" Disminuye la Perspectiva "));
+  QzButton5 = BotonDialogo(this, QStringLiteral("QzButton5"), QStringLiteral("Restablecer"), QStringLiteral(" Reestablece la Perspectiva "));
+  QzButton1->SetBackColor(RGBVyr(251, 226, 226));
+  QzButton2->SetBackColor(RGBVyr(234, 228, 246));
+  QzButton5->SetBackColor(RGBVyr(225, 236, 233));
+  for (auto* b : {QzButton1, QzButton2, QzButton5}) fila->addWidget(b);
+  raiz->addLayout(fila);
+  QzButton3 = BotonDialogo(this, QStringLiteral("QzButton3"), QStringLiteral("Retorno"), QStringLiteral(" Retorno "));
+  FilaBotones(raiz, {QzButton3});
+  connect(QzButton1, &VyrButton::Click, this, [redibujar] {
+    if (AumentarPerspectiva(EstadoGraficoLosaF) && redibujar) redibujar();
+  });
+  connect(QzButton2, &VyrButton::Click, this, [redibujar] {
+    if (DisminuirPerspectiva(EstadoGraficoLosaF) && redibujar) redibujar();
+  });
+  connect(QzButton5, &VyrButton::Click, this, [redibujar] {
+    RestablecerPerspectiva(EstadoGraficoLosaF);
+    if (redibujar) redibujar();
+  });
+  connect(QzButton3, &VyrButton::Click, this, &QDialog::accept);
+}
+
+}  // namespace cimbra

@@ -1,0 +1,187 @@
+#pragma once
+// The dialogs that edit the mat in memory from its window: the tables of joints, springs, new
+// joints, members, new members and beam types (one grid editing for all), joints on members,
+// members between joints, moving/duplicating/rotating joints, the resistant lines and the
+// perspective. Each checks what was typed through the engine's operations: a refusal shows its
+// message and leaves the model as it was; an acceptance sets RespuestaDialogo to -1.
+#include <QDialog>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QTabWidget;
+
+namespace cimbra {
+
+class Grid;
+class VyrButton;
+class VyrCheck;
+class VyrDouble;
+class VyrLong;
+class VyrOption;
+class VyrToolTip;
+
+// A column of a mat table: heading, decimals and the range typed values are held to.
+struct ColumnaTablaLosaF {
+  QString encabezado;
+  int decimales = 3;
+  double minimo = -100000, maximo = 100000;
+  double ancho = 10;  // characters
+  bool soloLectura = false;
+};
+
+// The common grid editing of the mat tables: a grid of rows (each headed by its joint or member
+// number), for new rows a count box ("Long1") that adds default rows, Aceptar ("QzButton3")
+// with its question and Cancelar ("QzButton2").
+class TablaLosaF : public QDialog {
+  Q_OBJECT
+
+ public:
+  Grid* Spread1 = nullptr;
+  VyrLong* Long1 = nullptr;
+  VyrButton* QzButton3 = nullptr;
+  VyrButton* QzButton2 = nullptr;
+  VyrToolTip* Tip1 = nullptr;
+
+  void Aceptar();
+  // The count box's value applied: rows added with their defaults or dropped from the end.
+  void AplicarCuenta(int filas);
+  std::optional<double> Valor(int columna, int fila) const;
+  int Entero(int columna, int fila) const;
+
+ protected:
+  TablaLosaF(QWidget* padre, const QString& nombre, const QString& titulo, std::vector<ColumnaTablaLosaF> columnas,
+             bool filasNuevas, const QString& pregunta, const QString& encabezadoPregunta);
+  // The rows of the table as the dialog opens.
+  virtual void Llenar() {}
+  // Defaults of a new row `fila`, numbered `numero`.
+  virtual void FilaNueva(int fila) {}
+  virtual int PrimerNumero() const { return 1; }
+  // Reads the rows into the model; false with `error` to refuse.
+  virtual bool Asumir(QString* error) = 0;
+  void FijarFila(int fila, int numero, const std::vector<double>& valores);
+  int NumeroFila(int fila) const;
+
+ private:
+  std::vector<ColumnaTablaLosaF> columnas_;
+  QString pregunta_, encabezado_;
+};
+
+class NuevaJunta : public TablaLosaF {
+ public:
+  explicit NuevaJunta(QWidget* padre = nullptr);
+ protected:
+  void FilaNueva(int fila) override;
+  int PrimerNumero() const override;
+  bool Asumir(QString* error) override;
+};
+
+// Every joint, or only the selected ones while the window's SoloSeleccion is 1.
+class LosaFJuntas : public TablaLosaF {
+ public:
+  explicit LosaFJuntas(QWidget* padre = nullptr);
+ protected:
+  void Llenar() override;
+  bool Asumir(QString* error) override;
+};
+
+class LosaFResortes : public TablaLosaF {
+ public:
+  explicit LosaFResortes(QWidget* padre = nullptr);
+ protected:
+  void Llenar() override;
+  bool Asumir(QString* error) override;
+};
+
+class NuevoMiembro : public TablaLosaF {
+ public:
+  explicit NuevoMiembro(QWidget* padre = nullptr);
+ protected:
+  void FilaNueva(int fila) override;
+  int PrimerNumero() const override;
+  bool Asumir(QString* error) override;
+};
+
+class LosaFMiembros : public TablaLosaF {
+ public:
+  explicit LosaFMiembros(QWidget* padre = nullptr);
+ protected:
+  void Llenar() override;
+  bool Asumir(QString* error) override;
+};
+
+class LosaFTV : public TablaLosaF {
+ public:
+  explicit LosaFTV(QWidget* padre = nullptr);
+ protected:
+  void Llenar() override;
+  void FilaNueva(int fila) override;
+  bool Asumir(QString* error) override;
+};
+
+// Joints on the selected members: how many per member, along which direction, and whether the
+// new joints are joined across.
+class LosaFAnexarJuntasM : public QDialog {
+  Q_OBJECT
+ public:
+  explicit LosaFAnexarJuntasM(QWidget* padre = nullptr);
+  void Aceptar();
+  VyrLong* Long1 = nullptr;
+  VyrOption* Option1 = nullptr;  // members along X
+  VyrOption* Option2 = nullptr;  // members along Y
+  VyrCheck* Check1 = nullptr;
+  VyrButton* QzButton3 = nullptr;
+  VyrButton* QzButton2 = nullptr;
+};
+
+// Members between the selected joints, along X or along Y.
+class LosaFAnexarMiembros : public QDialog {
+  Q_OBJECT
+ public:
+  explicit LosaFAnexarMiembros(QWidget* padre = nullptr);
+  void Aceptar();
+  VyrOption* Option2 = nullptr;  // along X
+  VyrOption* Option3 = nullptr;  // along Y
+  VyrButton* QzButton3 = nullptr;
+  VyrButton* QzButton2 = nullptr;
+};
+
+// Move, duplicate or rotate the selected joints (one tab each).
+class LosaFCrearJuntas : public QDialog {
+  Q_OBJECT
+ public:
+  explicit LosaFCrearJuntas(QWidget* padre = nullptr);
+  void Aceptar();
+  QTabWidget* Tab1 = nullptr;
+  VyrDouble *Double4 = nullptr, *Double5 = nullptr, *Double6 = nullptr;  // move dX, dY, dZ
+  VyrDouble *Double1 = nullptr, *Double2 = nullptr;                      // copies dX, dY
+  VyrLong* Long1 = nullptr;                                              // copies
+  VyrDouble* Double3 = nullptr;                                          // angle, degrees
+  VyrOption* Option1 = nullptr;                                          // about the selection's centre
+  VyrOption* Option2 = nullptr;                                          // about a joint
+  VyrLong* Long2 = nullptr;
+  VyrButton* QzButton3 = nullptr;
+  VyrButton* QzButton2 = nullptr;
+};
+
+// The resistant lines in X and in Y: name and position of each; new lines at the end.
+class LosaFLineaR : public TablaLosaF {
+ public:
+  explicit LosaFLineaR(QWidget* padre = nullptr);
+ protected:
+  void Llenar() override;
+  bool Asumir(QString* error) override;
+};
+
+// "PERSPECTIVA DEL GRID": stronger, weaker, reset; `redibujar` redraws the window's picture.
+class Perspectiva : public QDialog {
+  Q_OBJECT
+ public:
+  explicit Perspectiva(std::function<void()> redibujar, QWidget* padre = nullptr);
+  VyrButton* QzButton1 = nullptr;
+  VyrButton* QzButton2 = nullptr;
+  VyrButton* QzButton5 = nullptr;
+  VyrButton* QzButton3 = nullptr;
+};
+
+}  // namespace cimbra

@@ -1,0 +1,140 @@
+#pragma once
+// "Losa de Fundación sobre Suelo Elastico": the flexible-mat editor, a design window of the frame.
+// The list holds the project's mats; the drawing shows the mat in memory (ModeloLosaF) through
+// the one mat picture (DibujarLosa) in plan, in perspective or along one resistant line; the
+// surface has its own pointer modes (zoom window, realtime, stationary, pan), picking of joints
+// and members, the joint read-out and the member's section under a held press. The left column
+// edits joints, members, springs and lines in memory; "Salvar" writes the mat; the panel at the
+// drawing's top right holds the column loads, the load cases, the analysis and its diagrams.
+//
+// The mat in memory, the list's highlighted row and the "modified" state always name the same
+// mat: leaving a modified mat asks to save it, whatever made the window read again.
+#include <QPoint>
+#include <QString>
+
+#include "diseno/ui/VentanaDiseno.h"
+
+class QComboBox;
+class QRubberBand;
+class QTimer;
+
+namespace cimbra {
+
+class VyrButton;
+class VyrOption;
+class VyrPanel;
+
+class LosaF : public VentanaDiseno {
+  Q_OBJECT
+
+ public:
+  explicit LosaF(QWidget* padre = nullptr);
+
+  int16_t LosaModificada = 0;
+
+  // ---- commands of the left column ----
+  void Actualizar();             // QzButton16
+  void Reordenar();              // QzButton17
+  void EliminarMiembrosSel();    // QzButton1L
+  void EditarMiembros();         // QzButton8
+  void CrearMiembros();          // QzButton21
+  void Secciones();              // QzButton34
+  void AnexarJuntasMiembros();   // QzButton11L
+  void ConectarJuntas();         // QzButton10
+  void DesegmentarJuntas();      // QzButton13
+  void InsercionManual();        // QzButton2L (toggle)
+  void NuevasJuntas();           // QzButton12
+  void EditarJuntas();           // QzButton23
+  void EliminarJuntasSel();      // QzButton24
+  void LineasResistentes();      // QzButton30
+  void EditarResortes();         // QzButton32
+  void DesplazarJuntas();        // QzButton22
+  void FijarLineasResistentes(); // QzButton20 (toggle)
+  void AsignarLinea();           // QzButton6
+
+  // ---- commands of the mat ----
+  void TituloLosa();             // VyrButton1
+  void SalvarLosaActual();       // QzButton29
+  void EliminarLosaActual();
+  void RenombrarLosaActual();
+  void Analizar();               // QzButton37
+  void CargasColumnas();         // QzButton33
+  void CasosCarga();             // QzButton14
+  void Reportes();
+  void Diagramas();              // QzButton38
+  void GraficosLosa();           // the drawing report, with the save question first
+
+  // ---- the picture ----
+  void Redibujar();
+  void HerramientaLosa(const QString& id);
+  void InicializarArrow();
+  void EjecuteZoomExtentsLosa();
+  // The save question for the mat in memory; false when the user cancelled (con `cancelar`).
+  bool PreguntarSalvar(bool cancelar);
+  QString Titulo() const { return titulo_; }
+
+  // Controls, by the original's names (the frame's own keep theirs).
+  VyrButton *QzButton16 = nullptr, *QzButton17 = nullptr, *QzButton1L = nullptr, *QzButton8 = nullptr,
+            *QzButton21 = nullptr, *QzButton34 = nullptr, *QzButton11L = nullptr, *QzButton10 = nullptr,
+            *QzButton13 = nullptr, *QzButton2L = nullptr, *QzButton12 = nullptr, *QzButton23 = nullptr,
+            *QzButton24 = nullptr, *QzButton30 = nullptr, *QzButton32 = nullptr, *QzButton22 = nullptr,
+            *QzButton20 = nullptr;
+  VyrButton *VyrButton1 = nullptr, *QzButton29 = nullptr;
+  VyrButton *QzButton33 = nullptr, *QzButton14 = nullptr, *QzButton37 = nullptr, *QzButton38 = nullptr;
+  VyrPanel* QzPanel4 = nullptr;
+  VyrPanel* QzFrame1 = nullptr;
+  QComboBox* Combo2 = nullptr;
+  VyrOption *QzOption1 = nullptr, *QzOption2 = nullptr;
+  VyrButton* QzButton6 = nullptr;
+  VyrPanel* Panel6 = nullptr;  // joint read-out
+  QLabel *LabelNJ = nullptr, *TextX1 = nullptr, *TextY1 = nullptr;
+  VyrPanel* Panel7 = nullptr;  // section preview
+  QLabel *LabelV4 = nullptr, *Label1 = nullptr, *LabelV6 = nullptr;
+  SuperficieVentana* Picture5 = nullptr;
+  QRubberBand* ZoomW = nullptr;
+  QTimer* Timer1 = nullptr;
+
+ protected:
+  bool LeerDatosGenerales() override;
+  void LeaElemento() override;
+  void InicializarElemento() override;
+  ResultadoCalculo CalcularElemento() override { return ResultadoCalculo::Disenado; }
+  HojaResultados HojaResultadosElemento() override { return {}; }
+  void DibujarVista(Superficie& superficie, int vista) override;
+  void AlCambiarVista(int vista) override;
+  bool MostrarNuevoElemento() override;
+  bool MostrarDatosElemento() override;
+  void MostrarDatosGenerales() override;
+  QString TablaReporte() const override { return QStringLiteral("Generales"); }
+  bool AgregarFilaReporte(Registros&, int) override { return true; }
+  void ExportarPantallaExcel(const QString&) override {}
+  bool EventoSuperficie(QEvent* evento) override;
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  void CrearComandosLista();
+  void CrearPanelAnalisis();
+  void CrearLecturas();
+  void CrearHerramientasLosa();
+  void Modificada();
+  void LimpiarSelecciones();
+  void ConNumerosTemporales(const std::function<void()>& dialogo);
+  void MostrarLectura(int32_t junta);
+  void MostrarSeccion();
+  void ReabrirYMostrar(const QString& nombre);
+  bool ListoParaResultados(bool diagramas);
+  void Aviso(const QString& texto, const QString& encabezado);
+  void FijarModoSeleccion(int16_t modo);
+  void FijarModoZoom(uint8_t modo);
+
+  QString titulo_;
+  uint8_t nuevo_ = 0;       // the frame's data step right after a new mat: nothing to edit
+  QSize tamanoDibujo_;
+  QPoint ancla_, ultimo_, pulsacion_;
+  double ventanaY1_ = 0;
+  bool panMedio_ = false;
+  int32_t juntaInicio_ = 0;  // manual insertion: the joint pressed
+  uint8_t cambiandoHerramientas_ = 0;
+};
+
+}  // namespace cimbra

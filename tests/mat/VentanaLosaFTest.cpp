@@ -1,0 +1,380 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTest>
+#include <QWheelEvent>
+
+#include "Guion.h"
+#include "controls/double/VyrDouble.h"
+#include "controls/long/VyrLong.h"
+#include "controls/panel/VyrPanel.h"
+#include "controls/vyrbasic/VyrButton.h"
+#include "core/engine/Estado.h"
+#include "diseno/ui/SuperficieVentana.h"
+#include "mat/ApoyoLosaF.h"
+#include "mat/engine/GeometriaLosaF.h"
+#include "mat/engine/TablasLosaF.h"
+#include "mat/engine/VistaLosaF.h"
+#include "mat/ui/DialogosEdicionLosaF.h"
+#include "mat/ui/LosaF.h"
+#include "platform/db/BaseDatos.h"
+#include "platform/grid/Grid.h"
+#include "shell/ui/Abridores.h"
+
+#include <QLabel>
+#include <QTabWidget>
+
+using namespace cimbra;
+using namespace cimbra::prueba;
+
+namespace {
+
+// Three mats: LF-1 (3 x 2 cells of 5 x 4 m), LF-2 (2 x 1), LF-3 (4 x 1), each with a column.
+class VentanaLosaF : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    CaminoProyecto = ProyectoLosa(QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    AbrirBaseProyecto(CaminoProyecto);
+    ASSERT_TRUE(ConexionProyecto.abierta());
+    const struct {
+      const char* nombre;
+      int cx, cy;
+    } losas[] = {{"LF-1", 3, 2}, {"LF-2", 2, 1}, {"LF-3", 4, 1}};
+    for (const auto& l : losas) {
+      GridLosa(l.cx, l.cy, 5, 4, 0.5, QString::fromLatin1(l.nombre));
+      ColumnaLosa(1, 30, 1, 2);
+      ASSERT_TRUE(GuardarLosa(ConexionProyecto, ModeloLosaF));
+      ASSERT_TRUE(EscribirFilaLosa(ConexionProyecto, QString::fromLatin1(l.nombre), QStringLiteral("LOSA ") + l.nombre));
+    }
+    ConexionProyecto.cerrar();
+    ModeloLosaF = ModeloLosaFT{};
+    FactorZoom = 1;
+    DesplazamientoX = DesplazamientoY = 0;
+  }
+  void TearDown() override { ConexionProyecto.cerrar(); }
+
+  std::unique_ptr<LosaF> Abrir() {
+    auto w = std::make_unique<LosaF>();
+    w->resize(1280, 800);
+    w->show();
+    QApplication::processEvents();
+    return w;
+  }
+  static QPoint Junta(int32_t j) { return PixelJunta(EstadoGraficoLosaF, j); }
+  static void Clic(LosaF& w, QPoint p, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QTest::mousePress(w.Picture1, Qt::LeftButton, mods, p);
+    QTest::mouseRelease(w.Picture1, Qt::LeftButton, mods, p);
+  }
+  static int Seleccionadas(const std::vector<bool>& v) {
+    int n = 0;
+    for (size_t k = 1; k < v.size(); ++k) n += v[k];
+    return n;
+  }
+};
+
+}  // namespace
+
+TEST_F(VentanaLosaF, AbreLaPrimeraLosaYLaDibuja) {
+  auto w = Abrir();
+  ASSERT_EQ(w->Spread3->filas(), 3);
+  EXPECT_EQ(ModeloLosaF.Nombre, "LF-1");
+  EXPECT_EQ(ModeloLosaF.NJuntas, 12);
+  EXPECT_TRUE(w->windowTitle().startsWith(QStringLiteral("LOSA DE FUNDACIÓN SOBRE SUELO ELASTICO  PROYECTO:[")));
+  const QImage dibujo = w->Picture1->Dibujo().Imagen();
+  EXPECT_EQ(dibujo.pixelColor(Junta(5) + QPoint(3, 2)), QColor(64, 143, 191)) << "joint 5 drawn where the picking finds it";
+  EXPECT_FALSE(w->Spread1->isVisible()) << "no result sheet in the mat window";
+}
+
+// The mat in memory, the list's row and the modified state stay together: a resize keeps the
+// edited third mat; leaving it asks to save it, by its own name.
+TEST_F(VentanaLosaF, RedimensionarConservaLaLosaEditadaYCambiarPreguntaPorElla) {
+  auto w = Abrir();
+  w->Spread3->fijarCeldaActiva(1, 3);
+  QApplication::processEvents();
+  ASSERT_EQ(ModeloLosaF.Nombre, "LF-3");
+  ModeloLosaF.XF[1] = -1;  // an edit in memory
+  w->LosaModificada = -1;
+  w->resize(1100, 700);
+  QApplication::processEvents();
+  w->resize(1280, 800);
+  QApplication::processEvents();
+  EXPECT_EQ(ModeloLosaF.Nombre, "LF-3");
+  EXPECT_EQ(ModeloLosaF.XF[1], -1);
+  EXPECT_EQ(w->LosaModificada, -1);
+  EXPECT_EQ(w->FilaActiva(), 3);
+
+  Guion g;
+  g.Responder({0});  // No: the edit is dropped
+  w->Spread3->fijarCeldaActiva(1, 1);
+  QApplication::processEvents();
+  ASSERT_EQ(g.mensajes.size(), 1);
+  EXPECT_EQ(g.mensajes[0].texto, QStringLiteral("LF-3\nLOSA LF-3\n¿Desea Salvar las Modificaciones?"));
+  EXPECT_EQ(ModeloLosaF.Nombre, "LF-1");
+  EXPECT_EQ(w->LosaModificada, 0);
+  w->Spread3->fijarCeldaActiva(1, 3);
+  QApplication::processEvents();
+  EXPECT_EQ(ModeloLosaF.XF[1], 0) << "the declined edit was not saved";
+
+  // Sí saves the mat being left.
+  ModeloLosaF.XF[1] = -2;
+  w->LosaModificada = -1;
+  g.Responder({1});
+  w->Spread3->fijarCeldaActiva(1, 2);
+  QApplication::processEvents();
+  ModeloLosaFT leida;
+  ASSERT_TRUE(LeerLosa(ConexionProyecto, QStringLiteral("LF-3"), leida));
+  EXPECT_EQ(leida.XF[1], -2);
+}
+
+TEST_F(VentanaLosaF, CerrarConCambiosYCancelarSigueAbierta) {
+  auto w = Abrir();
+  w->LosaModificada = -1;
+  Guion g;
+  g.Responder({2});
+  w->close();
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(w->LosaModificada, -1);
+  g.Responder({0});
+  w->close();
+  EXPECT_FALSE(w->isVisible());
+}
+
+TEST_F(VentanaLosaF, ElegirJuntasConClicYShiftYEliminarlasConLaTecla) {
+  auto w = Abrir();
+  w->Herramienta(QStringLiteral("ID_SJuntas"))->setChecked(true);
+  w->HerramientaLosa(QStringLiteral("ID_SJuntas"));
+  ASSERT_EQ(EstadoGraficoLosaF.ModoSeleccion, 1);
+  Clic(*w, Junta(6) + QPoint(7, 0));
+  EXPECT_TRUE(EstadoGraficoLosaF.JuntasSeleccionadas[6]) << "7 px from the joint";
+  Clic(*w, Junta(7) + QPoint(8, 0));
+  EXPECT_EQ(Seleccionadas(EstadoGraficoLosaF.JuntasSeleccionadas), 0) << "8 px away, and no Shift: emptied";
+  Clic(*w, Junta(6));
+  Clic(*w, Junta(7), Qt::ShiftModifier);
+  EXPECT_EQ(Seleccionadas(EstadoGraficoLosaF.JuntasSeleccionadas), 2);
+  // A band drawn from bottom-right to top-left.
+  const QPoint a = Junta(1) + QPoint(-10, 10), b = Junta(6) + QPoint(10, -10);
+  QTest::mousePress(w->Picture1, Qt::LeftButton, Qt::NoModifier, b);
+  QTest::mouseMove(w->Picture1, a);
+  QTest::mouseRelease(w->Picture1, Qt::LeftButton, Qt::NoModifier, a);
+  EXPECT_EQ(Seleccionadas(EstadoGraficoLosaF.JuntasSeleccionadas), 4);
+
+  Guion g;
+  g.Responder({1, 0});  // second question No: nothing deleted
+  QTest::keyClick(w->Picture1, Qt::Key_Delete);
+  EXPECT_EQ(ModeloLosaF.NJuntas, 12);
+  Clic(*w, Junta(12));
+  g.Responder({1, 1});
+  QTest::keyClick(w->Picture1, Qt::Key_Delete);
+  EXPECT_EQ(ModeloLosaF.NJuntas, 11);
+  EXPECT_EQ(w->LosaModificada, -1);
+}
+
+TEST_F(VentanaLosaF, ZoomConLaRuedaYTeclas) {
+  auto w = Abrir();
+  w->Picture1->setFocus();
+  const QPoint p = Junta(5);
+  for (int k = 0; k < 3; ++k) {
+    QWheelEvent rueda(QPointF(p), QPointF(w->Picture1->mapToGlobal(p)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w->Picture1, &rueda);
+  }
+  EXPECT_DOUBLE_EQ(FactorZoom, 1.75);
+  EXPECT_LE((Junta(5) - p).manhattanLength(), 2) << "the joint under the pointer stays there";
+  const float antes = DesplazamientoX;
+  QTest::keyClick(w->Picture1, Qt::Key_Left, Qt::ShiftModifier);
+  EXPECT_FLOAT_EQ(DesplazamientoX, antes + 5) << "Shift+Left moves the drawing 5 pixels right";
+  QTest::keyClick(w->Picture1, Qt::Key_Left);
+  EXPECT_DOUBLE_EQ(ModeloLosaF.AnguloVista2, -5);
+  w->EjecuteZoomExtentsLosa();
+  EXPECT_DOUBLE_EQ(FactorZoom, 1);
+}
+
+TEST_F(VentanaLosaF, SeccionDelMiembroBajoUnaPulsacionSostenida) {
+  auto w = Abrir();
+  const QPoint medio = (Junta(1) + Junta(2)) / 2;
+  QTest::mousePress(w->Picture1, Qt::LeftButton, Qt::NoModifier, medio);
+  QTest::qWait(260);
+  EXPECT_TRUE(w->Panel7->isVisible());
+  EXPECT_TRUE(w->LabelV4->text().startsWith(QStringLiteral("Miembro No: ")));
+  QTest::mouseRelease(w->Picture1, Qt::LeftButton, Qt::NoModifier, medio);
+  EXPECT_FALSE(w->Panel7->isVisible());
+  // A short press shows nothing.
+  QTest::mousePress(w->Picture1, Qt::LeftButton, Qt::NoModifier, medio);
+  QTest::mouseRelease(w->Picture1, Qt::LeftButton, Qt::NoModifier, medio);
+  QTest::qWait(260);
+  EXPECT_FALSE(w->Panel7->isVisible());
+}
+
+TEST_F(VentanaLosaF, DialogosDeJuntasYMiembrosConSusRechazos) {
+  auto w = Abrir();
+  Guion g;
+  // New joint on an existing joint: refused; then at a free point.
+  g.Paso(QStringLiteral("NuevaJunta"), [](QWidget* d) {
+    auto* t = static_cast<NuevaJunta*>(d);
+    t->AplicarCuenta(1);
+    t->Spread1->entrada(1, 1, QStringLiteral("5"));
+    t->Spread1->entrada(2, 1, QStringLiteral("0"));
+    t->Aceptar();  // Sí, then the refusal
+    t->Spread1->entrada(2, 1, QStringLiteral("-3"));
+    t->Aceptar();
+  });
+  g.Responder({1, 0, 1});
+  w->QzButton12->PerformClick();
+  EXPECT_EQ(ModeloLosaF.NJuntas, 13);
+  ASSERT_GE(g.mensajes.size(), 2);
+  EXPECT_TRUE(g.mensajes[1].texto.contains(QStringLiteral("Ya Existe una Junta")));
+  // A member of zero length, then from the new joint to joint 2.
+  g.Paso(QStringLiteral("NuevoMiembro"), [](QWidget* d) {
+    auto* t = static_cast<NuevoMiembro*>(d);
+    t->AplicarCuenta(1);
+    t->Spread1->entrada(1, 1, QStringLiteral("2"));
+    t->Spread1->entrada(2, 1, QStringLiteral("2"));
+    t->Aceptar();
+    t->Spread1->entrada(1, 1, QStringLiteral("13"));
+    t->Aceptar();
+  });
+  g.mensajes.clear();
+  g.Responder({1, 0, 1});
+  const int32_t miembros = ModeloLosaF.NMiembros;
+  w->QzButton21->PerformClick();
+  EXPECT_EQ(ModeloLosaF.NMiembros, miembros + 1);
+  ASSERT_GE(g.mensajes.size(), 2);
+  EXPECT_TRUE(g.mensajes[1].texto.contains(QStringLiteral("Longitud = 0")));
+  const auto n = static_cast<size_t>(ModeloLosaF.NMiembros);
+  EXPECT_EQ(ModeloLosaF.MDir[n], 1) << "joint 13 lies 3 m below joint 2";
+  EXPECT_EQ(ModeloLosaF.I9[n], 13) << "stored from its lower joint";
+  // Beam sections: a width of 0 is refused.
+  g.Paso(QStringLiteral("LosaFTV"), [](QWidget* d) {
+    auto* t = static_cast<LosaFTV*>(d);
+    t->Spread1->fijarNumero(1, 1, 0);
+    t->Aceptar();
+    t->Spread1->fijarNumero(1, 1, 1.2);
+    t->Aceptar();
+  });
+  g.mensajes.clear();
+  g.Responder({1, 0, 1});
+  w->QzButton34->PerformClick();
+  EXPECT_DOUBLE_EQ(ModeloLosaF.TiposViga[1].B, 1.2);
+  EXPECT_TRUE(g.mensajes.size() >= 2 && g.mensajes[1].texto.contains(QStringLiteral("fuera de Rango")));
+  EXPECT_EQ(w->LosaModificada, -1);
+}
+
+TEST_F(VentanaLosaF, DesegmentarMoverDuplicarGirarYConectar) {
+  auto w = Abrir();
+  auto& e = EstadoGraficoLosaF;
+  // Joint 2 lies inside the bottom line 1-2-3-4: desegmenting joins 1-2 and 2-3.
+  e.JuntasSeleccionadas.assign(13, false);
+  e.JuntasSeleccionadas[2] = true;
+  const int32_t miembros = ModeloLosaF.NMiembros;
+  Guion g;
+  g.Responder({1});
+  w->QzButton13->PerformClick();
+  EXPECT_EQ(ModeloLosaF.NJuntas, 11);
+  EXPECT_EQ(ModeloLosaF.NMiembros, miembros - 2) << "1-2 and 2-3 became one; 2's member along Y goes";
+
+  // Move joint 1 by (0, -1), duplicate it twice at 0, -1, rotate: each through its tab.
+  auto elegir = [&](int j) {
+    e.JuntasSeleccionadas.assign(static_cast<size_t>(ModeloLosaF.NJuntas) + 1, false);
+    e.JuntasSeleccionadas[static_cast<size_t>(j)] = true;
+  };
+  elegir(1);
+  g.Paso(QStringLiteral("LosaFCrearJuntas"), [](QWidget* d) {
+    auto* t = static_cast<LosaFCrearJuntas*>(d);
+    t->Tab1->setCurrentIndex(0);
+    t->Double5->SetValue(QStringLiteral("-1"));
+    t->Aceptar();
+  });
+  g.Responder({1});
+  w->QzButton22->PerformClick();
+  EXPECT_DOUBLE_EQ(ModeloLosaF.YF[1], -1);
+  elegir(1);
+  g.Paso(QStringLiteral("LosaFCrearJuntas"), [](QWidget* d) {
+    auto* t = static_cast<LosaFCrearJuntas*>(d);
+    t->Tab1->setCurrentIndex(1);
+    t->Double2->SetValue(QStringLiteral("-1"));
+    t->Long1->SetValue(QStringLiteral("2"));
+    t->Aceptar();
+  });
+  g.Responder({1});
+  w->QzButton22->PerformClick();
+  EXPECT_EQ(ModeloLosaF.NJuntas, 13);
+  // The two copies joined to joint 1 along Y: a chain of three gives two members.
+  e.JuntasSeleccionadas.assign(14, false);
+  for (int j : {1, 12, 13}) e.JuntasSeleccionadas[static_cast<size_t>(j)] = true;
+  const int32_t antes = ModeloLosaF.NMiembros;
+  g.Paso(QStringLiteral("LosaFAnexarMiembros"), [](QWidget* d) {
+    auto* t = static_cast<LosaFAnexarMiembros*>(d);
+    t->Option3->SetValue(true);
+    t->Aceptar();
+  });
+  g.Responder({1});
+  w->QzButton10->PerformClick();
+  EXPECT_EQ(ModeloLosaF.NMiembros, antes + 2);
+  // Turning joint 13 (0, -3) by 180° about joint 12 (0, -2) lands it on joint 1 (0, -1): merged,
+  // and its member 12-13, now doubling 1-12, goes.
+  elegir(13);
+  g.Paso(QStringLiteral("LosaFCrearJuntas"), [](QWidget* d) {
+    auto* t = static_cast<LosaFCrearJuntas*>(d);
+    t->Tab1->setCurrentIndex(2);
+    t->Double3->SetValue(QStringLiteral("180"));
+    t->Option2->SetValue(true);
+    t->Long2->SetValue(QStringLiteral("12"));
+    t->Aceptar();
+  });
+  g.Responder({1});
+  w->QzButton22->PerformClick();
+  EXPECT_EQ(ModeloLosaF.NJuntas, 12) << "merged with joint 1";
+  for (int32_t k = 1; k <= ModeloLosaF.NMiembros; ++k)
+    EXPECT_NE(ModeloLosaF.I9[static_cast<size_t>(k)], ModeloLosaF.J9[static_cast<size_t>(k)]);
+}
+
+TEST_F(VentanaLosaF, SalvarRenombrarYEliminar) {
+  auto w = Abrir();
+  ModeloLosaF.XF[1] = -0.5;
+  w->LosaModificada = -1;
+  w->QzButton29->PerformClick();
+  EXPECT_EQ(w->LosaModificada, 0);
+  ModeloLosaFT leida;
+  ASSERT_TRUE(LeerLosa(ConexionProyecto, QStringLiteral("LF-1"), leida));
+  EXPECT_EQ(leida.XF[1], -0.5);
+
+  Guion g;
+  g.Paso(QStringLiteral("Renombrar"), [](QWidget* d) {
+    NombreNuevo = QStringLiteral("LF-9");
+    RespuestaDialogo = -1;
+    static_cast<QDialog*>(d)->accept();
+  });
+  w->QzButton4->PerformClick();
+  EXPECT_TRUE(ExisteLosa(ConexionProyecto, QStringLiteral("LF-9")));
+  EXPECT_EQ(ModeloLosaF.Nombre, "LF-9") << "the renamed mat is the one shown";
+  g.Responder({1});
+  w->QzButton6->PerformClick();
+  EXPECT_FALSE(ExisteLosa(ConexionProyecto, QStringLiteral("LF-9")));
+  EXPECT_EQ(w->Spread3->filas(), 2);
+  EXPECT_EQ(ModeloLosaF.Nombre, "LF-2");
+}
+
+TEST_F(VentanaLosaF, PerspectivaYVistaDeLinea) {
+  auto w = Abrir();
+  w->BotonesVista[1]->PerformClick();
+  EXPECT_DOUBLE_EQ(ModeloLosaF.AnguloVista1, -25);
+  EXPECT_DOUBLE_EQ(ModeloLosaF.AnguloVista2, 45);
+  EstadoGraficoLosaF.LineaMostrada = 1;  // the current line is kept from window to window
+  w->BotonesVista[2]->PerformClick();
+  EXPECT_EQ(EstadoGraficoLosaF.ModoMarcadoLosaF, 1);
+  QStringList textos;
+  for (const auto& et : w->Picture1->Dibujo().Etiquetas()) textos << et.texto;
+  EXPECT_TRUE(textos.contains(QStringLiteral("LÍNEA RESISTENTE DIRECCION X = 1")));
+  w->HerramientaLosa(QStringLiteral("ID_Siguiente"));
+  EXPECT_EQ(EstadoGraficoLosaF.LineaMostrada, 2);
+  EXPECT_TRUE(RevisarEtiquetas(w->Picture1->Dibujo()).isEmpty());
+}
+
+TEST_F(VentanaLosaF, LaHerramientaDelProgramaAbreLaVentana) {
+  const Abridor abrir = BuscarAbridor("ID_LosaF");
+  ASSERT_TRUE(abrir);
+  Guion g;
+  abrir();
+  EXPECT_TRUE(g.ventanas.contains(QStringLiteral("LosaF")));
+}
