@@ -13,12 +13,34 @@
 
 namespace cimbra {
 
+namespace {
+
+// The value box: a frameless tool window that shows its last drawn image.
+class CajaValorVyr : public QWidget {
+ public:
+  CajaValorVyr() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus) {
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setObjectName(QStringLiteral("PicTip"));
+    resize(45, 25);
+  }
+  QImage imagen;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.drawImage(0, 0, imagen);
+  }
+};
+
+}  // namespace
+
 BarraDesplazamientoVyr::BarraDesplazamientoVyr(Qt::Orientation orientacion, const Rasgos& rasgos, QWidget* padre)
     : ControlVyr(padre),
       orientacion_(orientacion),
       rasgos_(rasgos),
       repeticion_(kPrimeraPausa, kRitmo, kPausaTrasSoltar),
-      parpadeo_(CrearReloj()) {
+      parpadeo_(CrearReloj()),
+      caja_(std::make_unique<CajaValorVyr>()) {
   setFocusPolicy(Qt::StrongFocus);
   if (Vertical()) setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
   else setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -246,6 +268,7 @@ void BarraDesplazamientoVyr::focusOutEvent(QFocusEvent* e) {
 void BarraDesplazamientoVyr::PerderRaton() {
   const bool algo = repeticion_.Activa() || draggingBarra_ || pressingFondo_ || forceChange_ || presionada_ != Parte::Ninguna;
   repeticion_.Soltar();
+  caja_->hide();
   draggingBarra_ = false;
   pressingFondo_ = false;
   forceChange_ = false;
@@ -254,6 +277,64 @@ void BarraDesplazamientoVyr::PerderRaton() {
   if (!algo) return;
   ColocarBarra();
   DrawControl(true);
+}
+
+// ----- Value box -----
+
+void BarraDesplazamientoVyr::DrawBoxText() {
+  QString muestra = QString::number(Max());
+  const QString menor = QString::number(Min());
+  if (Min() < 0 && menor.size() > muestra.size()) muestra = menor + QLatin1Char('0');
+  const QFont fuente = qvariant_cast<QFont>(Valor(QStringLiteral("Font")));
+  const QFontMetrics fm(fuente);
+  const int tw = fm.horizontalAdvance(muestra) + 4, th = fm.height();
+  caja_->resize(std::max(50, tw + 40), th + 10);
+  caja_->setFont(fuente);
+  DrawTextValue(ValorEntero(QStringLiteral("Value")));
+}
+
+void BarraDesplazamientoVyr::DrawTextValue(int nValue) {
+  auto* caja = static_cast<CajaValorVyr*>(caja_.get());
+  const int W = caja->width(), H = caja->height();
+  caja->imagen = QImage(W, H, QImage::Format_RGB32);
+  caja->imagen.fill(ColorQt(TranslateColor(ValorColor(QStringLiteral("BoxColor")))));
+  QPainter p(&caja->imagen);
+  p.setFont(caja->font());
+  p.setPen(ColorQt(ValorColor(QStringLiteral("ForeColor"))));
+  QRect r(0, 0, W, H);
+  DrawTextVyr(p, QString::number(nValue), r, DT_SINGLELINE | DT_VCENTER | DT_CENTER);
+  // The stored border colour becomes its plain RGB value.
+  const uint32_t borde = TranslateColor(ValorColor(QStringLiteral("BoxBorderColor")));
+  Guardar(QStringLiteral("BoxBorderColor"), borde);
+  DrawLine(p, 0, 0, W, 0, borde);
+  DrawLine(p, 0, H - 1, W, H - 1, borde);
+  DrawLine(p, 0, 0, 0, H, borde);
+  DrawLine(p, W - 1, 0, W - 1, H, borde);
+  p.end();
+  caja->update();
+}
+
+// Beside the thumb by BoxOption, 2 pixels and 60 twips away; the horizontal bar numbers the sides
+// above, below, left, right, the vertical one left, right, above, below.
+void BarraDesplazamientoVyr::ColocarCaja() {
+  const int opcion = ValorEntero(QStringLiteral("BoxOption"));
+  if (opcion < 0 || opcion > 3) return;
+  enum { Arriba, Abajo, Izquierda, Derecha };
+  static constexpr int kHorizontal[4] = {Arriba, Abajo, Izquierda, Derecha};
+  static constexpr int kVertical[4] = {Izquierda, Derecha, Arriba, Abajo};
+  const int lado = Vertical() ? kVertical[opcion] : kHorizontal[opcion];
+  constexpr int g = 4;  // 60 twips
+  const QRect b = RectBarra();
+  const QPoint P = mapToGlobal(QPoint(0, 0));
+  const int Bw = caja_->width(), Bh = caja_->height();
+  QPoint lugar;
+  switch (lado) {
+    case Arriba: lugar = QPoint(P.x() + b.left() + b.width() / 2 - Bw / 2, P.y() + b.top() - 2 - Bh - g); break;
+    case Abajo: lugar = QPoint(P.x() + b.left() + b.width() / 2 - Bw / 2, P.y() + b.top() + b.height() + 2 + g); break;
+    case Izquierda: lugar = QPoint(P.x() + b.left() - 2 - Bw - g, P.y() + b.top() + b.height() / 2 - Bh / 2); break;
+    default: lugar = QPoint(P.x() + b.left() + b.width() + 2 + g, P.y() + b.top() + b.height() / 2 - Bh / 2); break;
+  }
+  caja_->move(lugar);
 }
 
 // ----- Painting -----
@@ -379,8 +460,14 @@ void BarraDesplazamientoVyr::mousePressEvent(QMouseEvent* e) {
       presionada_ = Parte::Barra;
       dragOffset_ = A(e->position()) - barraInicio_;
       draggingBarra_ = true;
+      DetenerParpadeo();
       emit BeforeChange(cancelScrollFlag_);
       DrawControl(true);
+      if (ValorLogico(QStringLiteral("BoxShow"))) {
+        DrawBoxText();
+        ColocarCaja();
+        caja_->show();
+      }
     }
     emit ScrollDown();
     return;
@@ -442,6 +529,11 @@ void BarraDesplazamientoVyr::mouseMoveEvent(QMouseEvent* e) {
       lastMoveValue_ = valor;
     }
     AsignarValor(valor);
+    if (ValorLogico(QStringLiteral("BoxShow")) && caja_->isVisible()) {
+      ColocarCaja();
+      if (ValorLogico(QStringLiteral("BoxRefresh")) && parentWidget()) parentWidget()->update();
+      DrawTextValue(ValorEntero(QStringLiteral("Value")));
+    }
     return;
   }
   if (pressingFondo_ && (e->buttons() & Qt::LeftButton)) {
@@ -463,6 +555,7 @@ void BarraDesplazamientoVyr::mouseReleaseEvent(QMouseEvent* e) {
   ultimoPuntero_ = e->position().toPoint();
   if (draggingBarra_ || (presionada_ == Parte::Barra)) {
     if (e->button() == Qt::LeftButton) {
+      caja_->hide();
       forceChange_ = true;
       // Left pending when the value did not move: the next assignment goes through.
       if (Value() != lastScrollValue_) AsignarValor(Value());
@@ -474,6 +567,7 @@ void BarraDesplazamientoVyr::mouseReleaseEvent(QMouseEvent* e) {
       else ColocarBarra();
       DrawControl(true);
       emit Change();
+      if (hasFocus()) IniciarParpadeo();
     }
     emit ScrollUp();
     return;

@@ -64,6 +64,13 @@ class BarraDesplazamientoVyr : public ControlVyr {
   bool Parpadea() const { return parpadeo_->Activo(); }
   bool CambioForzado() const { return forceChange_; }
 
+  // The value box shown beside the thumb while it is dragged (BoxShow): sized for the widest
+  // number of the range, then drawn with the value; DrawTextValue only redraws the number.
+  void DrawBoxText();
+  void DrawTextValue(int nValue);
+  // The box, a floating window of its own (hidden but while a drag shows it).
+  const QWidget* CajaValor() const { return caja_.get(); }
+
   bool ReadProperties(const BolsaPropiedades& bolsa) override;
   // The layout and repaint pass.
   void Redisponer();
@@ -135,6 +142,7 @@ class BarraDesplazamientoVyr : public ControlVyr {
   void PintarPistaGradiente(QPainter& p, const QRect& r);
   // The focus blink of the thumb: first toggle 3 ms after a (re)start, then every 600 ms; paused
   // while the pointer lights the thumb.
+  void ColocarCaja();
   void IniciarParpadeo();
   void DetenerParpadeo();
   void TicParpadeo();
@@ -156,6 +164,7 @@ class BarraDesplazamientoVyr : public ControlVyr {
   Parte iluminada_ = Parte::Ninguna;
   QPoint ultimoPuntero_;
   std::unique_ptr<RelojVyr> parpadeo_;
+  std::unique_ptr<QWidget> caja_;
   int faseParpadeo_ = 0;
   bool encendido_ = false;
 };

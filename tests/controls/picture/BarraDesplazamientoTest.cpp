@@ -416,3 +416,52 @@ TEST(BarraDesplazamiento, PaginaGeneralEnSuOrden) {
 
 }  // namespace
 }  // namespace cimbra
+
+namespace cimbra {
+namespace {
+
+TEST(BarraDesplazamiento, CajaDelValorAlArrastrar) {
+  struct Caso {
+    const char* nombre;
+    bool vertical;
+    int opcion;
+    std::function<bool(const QRect& caja, const QRect& pulgar)> lugar;
+  };
+  const Caso casos[] = {
+      {"horizontal, above", false, 0, [](const QRect& c, const QRect& b) { return c.bottom() < b.top() && std::abs(c.center().x() - b.center().x()) <= 1; }},
+      {"horizontal, right", false, 3, [](const QRect& c, const QRect& b) { return c.left() == b.right() + 1 + 2 + 4; }},
+      {"vertical, left", true, 0, [](const QRect& c, const QRect& b) { return c.right() + 1 + 2 + 4 == b.left(); }},
+      {"vertical, below", true, 3, [](const QRect& c, const QRect& b) { return c.top() == b.bottom() + 1 + 2 + 4; }},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    ConRelojFalso reloj;
+    std::unique_ptr<BarraDesplazamientoVyr> b(c.vertical ? static_cast<BarraDesplazamientoVyr*>(new VyrVScroll)
+                                                         : static_cast<BarraDesplazamientoVyr*>(new VyrHScroll));
+    b->resize(c.vertical ? QSize(21, 242) : QSize(242, 21));
+    b->SetMax(-100 + 200);
+    b->SetMin(-1000);
+    b->SetLargeChange(100);
+    b->FijarPropiedad(QStringLiteral("BoxShow"), true);
+    b->FijarPropiedad(QStringLiteral("BoxOption"), c.opcion);
+    b->show();
+    const QPointF agarre = b->RectBarra().center();
+    Raton(b.get(), QEvent::MouseButtonPress, agarre);
+    ASSERT_TRUE(b->CajaValor()->isVisible());
+    const QRect pulgar = b->RectBarra().translated(b->mapToGlobal(QPoint(0, 0)));
+    EXPECT_TRUE(c.lugar(b->CajaValor()->geometry(), pulgar));
+    // Sized for "-10000": Min's text is longer than Max's, so a digit more.
+    const int ancho = QFontMetrics(b->CajaValor()->font()).horizontalAdvance(QStringLiteral("-10000")) + 44;
+    EXPECT_EQ(b->CajaValor()->width(), std::max(50, ancho));
+    // The box follows the thumb.
+    const QPointF mas = agarre + (c.vertical ? QPointF(0, 30) : QPointF(30, 0));
+    Raton(b.get(), QEvent::MouseMove, mas);
+    const QRect pulgar2 = b->RectBarra().translated(b->mapToGlobal(QPoint(0, 0)));
+    EXPECT_TRUE(c.lugar(b->CajaValor()->geometry(), pulgar2));
+    Raton(b.get(), QEvent::MouseButtonRelease, mas);
+    EXPECT_FALSE(b->CajaValor()->isVisible());
+  }
+}
+
+}  // namespace
+}  // namespace cimbra
