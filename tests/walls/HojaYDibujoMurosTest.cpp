@@ -5,6 +5,7 @@
 #include <QImage>
 #include <cmath>
 #include <limits>
+#include <tuple>
 
 #include "core/engine/Estado.h"
 #include "diseno/engine/BaseReporte.h"
@@ -212,6 +213,23 @@ TEST(DibujoMuro, GeometriaEnLasPosicionesDelDibujo) {
     EXPECT_NEAR(e->pedido.y(), t.y, 1) << t.texto;
   }
   EXPECT_NE(Etiqueta(s, QStringLiteral("GEOMETRÍA DEL MURO")), nullptr);
+  EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << RevisarEtiquetas(s).join('\n').toStdString();
+
+  // The reinforcement view of the same wall: the stem's table left and right of the section, its
+  // headings 35 and 20 px above the stem's top (y 120), centred on x 193 and 583.
+  ASSERT_TRUE(CalcularMuroCantilever(m, ResultadosMuro).Correcto());
+  DibujarRefuerzoMuroC(s);
+  for (const auto& [texto, x, y] : {std::tuple{"Progresiva", 193, 85}, std::tuple{"(m)", 193, 100},
+                                    std::tuple{"As", 583, 85}, std::tuple{"(cm2/metro)", 583, 100},
+                                    std::tuple{"5.40", 193, 120}}) {
+    const EtiquetaColocada* e = Etiqueta(s, QString::fromLatin1(texto));
+    ASSERT_NE(e, nullptr) << texto;
+    EXPECT_NEAR(e->pedido.x() + e->caja.width() / 2.0, x, 1) << texto;
+    EXPECT_NEAR(e->pedido.y() + e->caja.height() / 2.0, y, 1) << texto;
+  }
+  // Minimum steel of the horizontal bars: 0.3 · 0.002 · (0.3 + 0.75 · 0.3) m · 10⁴ = 3.15, shown at least 3.81.
+  EXPECT_NE(Etiqueta(s, QStringLiteral("3.81 cm2/m")), nullptr);
+  EXPECT_NE(Etiqueta(s, QStringLiteral("REFUERZO METÁLICO EN EL FUSTE Y BASE")), nullptr);
   EXPECT_NE(Etiqueta(s, QStringLiteral("MURO (M6)")), nullptr);
   EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << RevisarEtiquetas(s).join('\n').toStdString();
 }
@@ -273,10 +291,6 @@ TEST(DibujoMuro, SinAlturaSoloLaCuadricula) {
   Superficie s(400, 300);
   DibujarGeometriaMuroC(s);
   EXPECT_TRUE(s.Etiquetas().empty());
-  EXPECT_TRUE(BarraMuro(0).isEmpty());
-  EXPECT_EQ(BarraMuro(5.0), QStringLiteral("Ø 3/8\" c/ 12.5 cm"));  // 0.713 cm² every 14.3 cm, down to 12.5
-  EXPECT_EQ(BarraMuro(12.0), QStringLiteral("Ø 1/2\" c/ 10 cm"));   // 3/8" would need 5.9 cm
-  EXPECT_EQ(BarraMuro(1.0), QStringLiteral("Ø 3/8\" c/ 30 cm"));    // never above 30 cm
 }
 
 TEST(ReporteMuro, FilasDelMuroDeSusSeccionesYDeSuBase) {

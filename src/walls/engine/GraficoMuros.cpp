@@ -11,6 +11,7 @@
 #include "platform/drawing/Superficie.h"
 #include "walls/engine/DatosMuros.h"
 #include "walls/engine/HojaMuros.h"
+#include "walls/engine/ReporteMuros.h"
 
 namespace cimbra {
 
@@ -37,6 +38,7 @@ int pxm(double v) { return RedondearPixel(v); }
 struct EtiquetaPendiente {
   QString texto;
   int x = 0, y = 0;
+  double angulo = 0;
 };
 
 struct MarcoMuro {
@@ -140,12 +142,14 @@ MedidaMuro Letra(Superficie& sup, MarcoMuro& m, const QString& t, double puntos 
   return {pxm(sup.TextWidth(t)), pxm(sup.TextHeight(t))};
 }
 
-void Pendiente(MarcoMuro& m, const QString& texto, int x, int y) { m.pendientes.push_back({texto, x, y}); }
+void Pendiente(MarcoMuro& m, const QString& texto, int x, int y, double angulo = 0) {
+  m.pendientes.push_back({texto, x, y, angulo});
+}
 
 void ColocarPendientes(Superficie& sup, MarcoMuro& m) {
   for (const EtiquetaPendiente& e : m.pendientes) {
     Letra(sup, m, e.texto);
-    ColocarEtiqueta(sup, e.texto, e.x, e.y, 0);
+    ColocarEtiqueta(sup, e.texto, e.x, e.y, e.angulo);
   }
   m.pendientes.clear();
 }
@@ -173,28 +177,27 @@ void DibujarContornoMuro(Superficie& sup, MarcoMuro& m, bool refuerzo = false) {
   const double W = m.W, H = m.H, A = m.A, B = m.B, C = m.C, D = m.D, E = m.E;
   const uint32_t relleno = refuerzo ? ColorConcretoRefuerzo : kConcretoMuro;
   Poligono4(sup, {m.P(-W / 2 + A, H / 2 - E), m.P(W / 2 - C, H / 2 - E), m.P(W / 2 - C, -H / 2), m.P(W / 2 - C - D, -H / 2)},
-            relleno, 0, kOscuroMuro, refuerzo, true);
+            relleno, 0, kOscuroMuro, false, true);
   if (!refuerzo)
     DibujarBordes(sup, m.ox - (W / 2 - A - B + D / 2) * m.s, m.oy - E / 2 * m.s, D, H - E, m.s, false, true, true, false);
   if (m.dentellon) {
     Poligono4(sup, {m.P(-W / 2 + d.LD, H / 2), m.P(-W / 2 + d.LD, H / 2 + d.Hd), m.P(-W / 2 + d.LD + d.BD, H / 2 + d.Hd),
                     m.P(-W / 2 + d.LD + d.BD, H / 2)},
-              relleno, 0, kOscuroMuro, refuerzo, true);
+              relleno, 0, kOscuroMuro, false, true);
     if (!refuerzo)
       DibujarBordes(sup, m.ox - (W / 2 - d.LD - d.BD / 2) * m.s, m.oy + (H / 2 + d.Hd / 2) * m.s, d.BD, d.Hd, m.s, true,
                     true, false, true);
   }
   Poligono4(sup, {m.P(-W / 2, H / 2), m.P(W / 2, H / 2), m.P(W / 2, H / 2 - E), m.P(-W / 2, H / 2 - E)}, relleno, 0,
-            kOscuroMuro, refuerzo, true);
+            kOscuroMuro, false, true);
   if (!refuerzo) DibujarBordes(sup, m.ox, m.oy + (H - E) / 2 * m.s, W, E, m.s, true, true, true, true);
-  if (refuerzo) return;
   Poligono4(sup, {m.P(-W / 2 + A, H / 2 - E, 1, 2), m.P(W / 2 - C, H / 2 - E, -1, 2), m.P(W / 2 - C, H / 2 - E, -1, -2),
                   m.P(-W / 2 + A, H / 2 - E, 1, -2)},
-            kConcretoMuro, 0, kConcretoMuro, false, false);
+            relleno, 0, relleno, false, false);
   if (m.dentellon)
     Poligono4(sup, {m.P(-W / 2 + d.LD, H / 2, 1, 2), m.P(-W / 2 + d.LD + d.BD, H / 2, -1, 2),
                     m.P(-W / 2 + d.LD + d.BD, H / 2, -1, -2), m.P(-W / 2 + d.LD, H / 2, 1, -2)},
-              kConcretoMuro, 0, kConcretoMuro, false, false);
+              relleno, 0, relleno, false, false);
 }
 
 // Title and view name: the title's bottom half a metre above the stem, the name right under it
@@ -278,24 +281,6 @@ void FlechaFuerza(Superficie& sup, int x1, int y1, int x2, int y2, uint32_t colo
 }
 
 }  // namespace
-
-QString BarraMuro(double As) {
-  if (!(As > 0.0) || !std::isfinite(As)) return {};
-  struct Barra {
-    const char* nombre;
-    double diametro;  // cm
-  };
-  static const Barra barras[] = {{"3/8\"", 0.953}, {"1/2\"", 1.270}, {"5/8\"", 1.588},
-                                 {"3/4\"", 1.905}, {"7/8\"", 2.222}, {"1\"", 2.540}};
-  for (const Barra& b : barras) {
-    const double area = kPiMuro * b.diametro * b.diametro / 4.0;
-    const double separacion = std::min(30.0, std::floor(area * 100.0 / As / 2.5) * 2.5);
-    if (separacion >= 10.0 || &b == &barras[5])
-      return QStringLiteral("Ø ") + QString::fromUtf8(b.nombre) + QStringLiteral(" c/ ") +
-             Formato(std::max(separacion, 2.5), std::fmod(separacion, 1.0) == 0.0 ? QStringLiteral("0") : QStringLiteral("0.0")) + QStringLiteral(" cm");
-  }
-  return {};
-}
 
 void DibujarGeometriaMuroC(Superficie& sup) {
   MarcoMuro m;
@@ -475,8 +460,9 @@ void DibujarEmpujes(Superficie& sup, bool sismico) {
     FlechaFuerza(sup, x, pxm(y - 30 * m.e2), x, y, kOscuroMuro);
     EtiquetaDerecha(sup, m, QStringLiteral("Pm = ") + F3(r.PesoMuro) + QStringLiteral(" tf"), x, pxm(y - 30 * m.e2));
     if (sismico) {
+      // The wall's inertia acts towards the front, with the thrust.
       const int xs = m.X(-W / 2 - 0.2);
-      FlechaFuerza(sup, pxm(xs - 40 * m.e2), y, xs, y, kOscuroMuro);
+      FlechaFuerza(sup, xs, y, pxm(xs - 40 * m.e2), y, kOscuroMuro);
       EtiquetaIzquierda(sup, m, QStringLiteral("Fs = ") + F3(r.FSMuro) + QStringLiteral(" tf"), pxm(xs - 40 * m.e2), y);
     }
   }
@@ -591,58 +577,180 @@ void DibujarDiagramasMuroC(Superficie& sup) {
 
 void DibujarRefuerzoMuroC(Superficie& sup) {
   MarcoMuro m;
-  if (!PrepararMarcoMuro(sup, m, 0.0, 0.4, true)) return;
+  if (!PrepararMarcoMuro(sup, m, 0.0, 0.0)) return;
   const DatosMuroCantileverT& d = DatosMuroCantilever;
   const ResultadosMuroT& r = ResultadosMuro;
+  const double W = m.W, H = m.H, A = m.A, B = m.B, C = m.C, D = m.D, E = m.E, Hd = m.Hd;
+  const double rc = DatosGeneralesDiseno.D8;
+  const double fm = m.e2;
+  const int tipo = m.tipo;
+  // The frame of this view: u from the front end of the base, v up from its underside.
+  const auto X = [&](double u) { return m.ox + (u - W / 2) * m.s; };
+  const auto Y = [&](double v) { return m.oy + (H / 2 - v) * m.s; };
+  const auto linea = [&](double u1, double v1, double u2, double v2, int ancho, int estilo = 0) {
+    const int x1 = pxm(X(u1)), y1 = pxm(Y(v1)), x2 = pxm(X(u2)), y2 = pxm(Y(v2));
+    LineaAPI(sup, x1, y1, x2, y2, ancho, estilo, kOscuroMuro);
+    if (estilo == 0) sup.RegistrarObstaculo(QLineF(x1, y1, x2, y2), ancho);
+  };
+  const int grueso = std::max(1, pxm(2 * fm));
+  const auto acero = [](double v) { return Formato(v, QStringLiteral("0.00")) + QStringLiteral(" cm2/m"); };
+  const double hT = std::tan(m.inclinacion) * (tipo == 2 ? 1.2 : C);
+  const double tM = D + 0.75 * (B - D);
+  const double AsMinV = tM * 0.0012 * 10000.0, AsMinH = tM * 0.002 * 10000.0;
+  const double AsMinBase = r.AsMin;
+
+  // 1. Concrete, with the joints between stem, key and base hidden.
   DibujarContornoMuro(sup, m, true);
-  const double W = m.W, H = m.H, A = m.A, B = m.B, C = m.C, D = m.D, E = m.E;
-  const double rec = std::max(DatosGeneralesDiseno.D8, 0.03);
-  const auto barra = [&](QPoint a, QPoint b) {
-    LineaAPI(sup, a.x(), a.y(), b.x(), b.y(), 2, 0, kAceroMuro);
-    sup.RegistrarObstaculo(QLineF(a, b), 2);
-  };
-  // Stem: main bars along the back face (the tension face), bent into the base; the front face
-  // takes the minimum steel.
-  const double uBack = W / 2 - C - rec;
-  barra(m.P(uBack, -H / 2 + rec), m.P(uBack, H / 2 - rec));
-  barra(m.P(uBack, H / 2 - rec), m.P(m.tipo == 3 ? uBack - 0.3 : std::min(W / 2 - rec, uBack + 0.4 + C / 2), H / 2 - rec));
-  const double uFrontTop = W / 2 - C - D + rec, uFrontPie = -W / 2 + A + rec;
-  barra(m.P(uFrontTop, -H / 2 + rec), m.P(uFrontPie, H / 2 - E + rec));
-  // Base: top bars over the heel, bottom bars under the toe, both along the whole base.
-  barra(m.P(-W / 2 + rec, H / 2 - E + rec), m.P(W / 2 - rec, H / 2 - E + rec));
-  barra(m.P(-W / 2 + rec, H / 2 - rec + 0.0), m.P(W / 2 - rec, H / 2 - rec + 0.0));
+  // 2. Bars of the section.
+  const double pie = rc + 0.05;
+  linea(A + B - rc, H - rc, A + B - rc, pie, 1);
+  linea(A + B - rc, pie, tipo == 3 ? A + B - rc - 0.3 : A + B - rc + 0.3, pie, 1);
+  linea(A + B - D + rc, H - rc, A + rc, pie, 1);
+  linea(A + rc, pie, tipo == 2 ? A + rc + 0.3 : A + rc - 0.3, pie, 1);
+  linea(rc, E - rc, W - rc, E - rc, 1);
+  linea(rc, rc, W - rc, rc, 1);
+  linea(rc, rc, rc, E - rc, 1);
+  linea(W - rc, rc, W - rc, E - rc, 1);
+  // 3. Ground lines and the backfill's surface.
+  linea(0, E, tipo == 2 ? -2.6 : -2.1, E, 1, 3);
+  linea(W, E, tipo == 2 ? W + 2.8 : W + 1.3, E, 1, 3);
+  if (tipo == 3) linea(W, H, W + 1.8, H + hT, 1, 3);
+  else linea(A + B, H, W, H + hT, 1, 3);
+  // 4. Shear key: its stirrup in the section and drawn apart, with its steel.
   if (m.dentellon) {
-    barra(m.P(-W / 2 + d.LD + rec, H / 2 - E + rec), m.P(-W / 2 + d.LD + rec, H / 2 + d.Hd - rec));
-    barra(m.P(-W / 2 + d.LD + d.BD - rec, H / 2 - E + rec), m.P(-W / 2 + d.LD + d.BD - rec, H / 2 + d.Hd - rec));
+    linea(d.LD + rc, E - rc, d.LD + rc, rc - Hd, 1);
+    linea(d.LD + d.BD - rc, E - rc, d.LD + d.BD - rc, rc - Hd, 1);
+    linea(d.LD + rc, rc - Hd, d.LD + d.BD - rc, rc - Hd, 1);
+    const double fondo = -(E + Hd - 2 * rc + 0.3);
+    const double uI = -0.5 - (d.BD - 2 * rc);
+    linea(-0.5, -0.3, -0.5, fondo, 1);
+    linea(uI, -0.3, uI, fondo, 1);
+    linea(uI, fondo, -0.5, fondo, 1);
+    const QString t = QStringLiteral("Estribos: ") + acero(std::max(r.DentellonAs, AceroMinimoDentellon));
+    const MedidaMuro md = Letra(sup, m, t);
+    const double py = m.oy + (H / 2 + E + (Hd - 2 * rc + 0.3) / 2) * m.s;
+    Pendiente(m, t, pxm(X(-0.5 - d.BD + 2 * rc) - md.w - 3 * fm), pxm(py - md.h / 2.0));
   }
+  // 5. Back bar detail.
+  if (tipo == 3) {
+    linea(W + 2, H - rc, W + 2, pie, grueso);
+    linea(W + 2, pie, W + 1.7, pie, grueso);
+  } else {
+    linea(W + 0.5, H - rc, W + 0.5, pie, grueso);
+    linea(W + 0.5, pie, W + 0.8, pie, grueso);
+  }
+  // 6. Front bar detail and its steel, written upwards beside it.
+  {
+    const double uArriba = tipo == 2 ? B - D - 1.5 : B - D - 0.5;
+    const double uAbajo = tipo == 2 ? -1.5 : -0.5;
+    linea(uArriba, H - rc, uAbajo, pie, grueso);
+    linea(uAbajo, pie, tipo == 2 ? -1.2 : -0.8, pie, grueso);
+    const QString t = acero(std::max(AsMinV, AceroMinimoDentellon));
+    const MedidaMuro md = Letra(sup, m, t);
+    Pendiente(m, t, pxm(X(uArriba) - md.h - 20 * fm), pxm(Y(E + (H - E) / 2) + md.w / 2.0), 90);
+  }
+  // 7. Table of the stem's steel: height above the base and the design steel at each section.
+  const auto NF = EnteroComprobado<int16_t>((H - E) * 2.5);
   const std::vector<SeccionPantalla>& sec = r.SeccionesPantalla;
-  const double asPantalla = sec.empty() ? 0.0 : std::max(sec.back().AsF, sec.back().AsMin);
-  const double asMinPantalla = sec.empty() ? 0.0 : sec.back().AsMin;
-  const auto texto = [](const QString& nombre, double As) {
-    return nombre + QStringLiteral(" As = ") + F2(As) + QStringLiteral(" cm2  ") + BarraMuro(As);
-  };
-  // Stem labels: the back face's right of the wall, the front face's left of it.
-  EtiquetaDerecha(sup, m, texto(QStringLiteral("Cara posterior:"), asPantalla), m.X(W / 2 - C, 8), m.Y(-H / 4));
-  EtiquetaIzquierda(sup, m, texto(QStringLiteral("Cara frontal:"), asMinPantalla), m.X(W / 2 - C - D, -8), m.Y(-H / 4));
-  const int yTalon = m.Y(H / 2 - E, -14);
-  if (m.tipo != 3) {
-    const QString t = texto(QStringLiteral("Talón:"), std::max(r.AsSup, r.AsMin));
-    EtiquetaDerecha(sup, m, t, m.X(W / 2 - C, 8), yTalon);
+  if (NF && *NF >= 1 && static_cast<size_t>(*NF) < sec.size()) {
+    const double px1 = X(tipo == 2 ? -2.3 : -1.4), px2 = X(tipo == 2 ? W + 2.5 : W + 1);
+    const auto centrado = [&](const QString& t, double px, double py, bool encima = false) {
+      const MedidaMuro md = Letra(sup, m, t);
+      Pendiente(m, t, pxm(px - md.w / 2.0), pxm(encima ? py - md.h : py - md.h / 2.0));
+    };
+    const double yH = Y(H);
+    centrado(QStringLiteral("Progresiva"), px1, yH - 35 * fm);
+    centrado(QStringLiteral("(m)"), px1, yH - 20 * fm);
+    centrado(F2(H - E), px1, yH);
+    centrado(QStringLiteral("As"), px2, yH - 35 * fm);
+    centrado(F2(sec[0].AsMin), px2, Y(H - sec[0].x));
+    centrado(QStringLiteral("(cm2/metro)"), px2, yH - 20 * fm);
+    for (int i = 1; i <= *NF; ++i) {
+      const SeccionPantalla& si = sec[static_cast<size_t>(i)];
+      const double py = Y(H - si.x);
+      const bool ultima = i == *NF;
+      centrado(F2(sec[static_cast<size_t>(*NF - i)].x), px1, py, ultima);
+      centrado(F2(si.AsF > si.AsMin ? si.AsF : si.AsMin), px2, py, ultima);
+    }
   }
-  const int yPie = m.Y(H / 2 + m.Hd, 14);
-  if (m.tipo != 2) {
-    const QString t = texto(QStringLiteral("Puntera:"), std::max(r.AsInf, r.AsMin));
+  // 8. Base bar details under the section: the heel's straight top bar and the toe's U bar.
+  {
+    const double vt = m.dentellon ? -(Hd + 0.4) : -0.4;
+    const double vb = vt - E;
+    linea(rc, vt, W - rc, vt, grueso);
+    linea(rc, vb, W - rc, vb, grueso);
+    linea(rc, vb, rc, vb + E - 2 * rc, grueso);
+    linea(W - rc, vb, W - rc, vb + E - 2 * rc, grueso);
+    const QString tS = acero(r.AsSup > AsMinBase ? r.AsSup : AsMinBase);
+    const QString tI = acero(r.AsInf > AsMinBase ? r.AsInf : AsMinBase);
+    const MedidaMuro mS = Letra(sup, m, tS), mI = Letra(sup, m, tI);
+    Pendiente(m, tS, pxm(m.ox - mS.w / 2.0), pxm(Y(vt) - mS.h));
+    Pendiente(m, tI, pxm(m.ox - mI.w / 2.0), pxm(Y(vb) + 2 * fm));
+  }
+  // 9. Distribution bars of the base, under the heel (the toe of a wall without heel).
+  {
+    const double uc = tipo == 3 ? A / 2 : W - C / 2;
+    const double xc = X(uc), radio = 2 * fm;
+    for (double dx : {0.0, -15.0, 15.0}) {
+      CirculoBarra(sup, xc + dx * fm, Y(rc) - 3 * fm, radio);
+      CirculoBarra(sup, xc + dx * fm, Y(E - rc) + 3 * fm, radio);
+    }
+    const double xp = xc, yp = Y(E) - 20 * fm;
+    const auto guia = [&](double x1, double y1) {
+      LineaAPI(sup, pxm(x1), pxm(y1), pxm(xp), pxm(yp), 1, 0, kOscuroMuro);
+      sup.RegistrarObstaculo(QLineF(x1, y1, xp, yp), 1);
+    };
+    guia(xc, Y(E - rc) + 3 * fm - radio);
+    guia(xc - 15 * fm, Y(rc) - 3 * fm - radio);
+    if (tipo == 3) DibujarPuntas(sup, pxm(xp), pxm(yp), false, false, true, false, kAceroMuro);
+    const QString t = acero(std::max(AsMinBase / 2, AceroMinimoDentellon));
     const MedidaMuro md = Letra(sup, m, t);
-    Pendiente(m, t, std::max(4, pxm(m.X(-W / 2) - md.w / 4.0)), yPie);
+    Pendiente(m, t, pxm(xc - md.w / 2.0), pxm(yp - md.h));
   }
-  if (m.dentellon) {
-    const QString t = texto(QStringLiteral("Dentellón:"), r.DentellonAs);
+  // 10, 11. Horizontal bars of both faces of the stem, with their steel written upwards.
+  {
+    const QString t = acero(std::max(0.3 * AsMinH, 3.81));
     const MedidaMuro md = Letra(sup, m, t);
-    Pendiente(m, t, std::max(4, pxm(m.X(-W / 2) - md.w / 4.0)), yPie + md.h + pxm(4 * m.e2));
+    const double radio = 2 * fm;
+    const double xpB = X(A + B) + 20 * fm, ypB = Y(H - 0.75 * (H - E));
+    for (double k : {0.75, 0.67, 0.59, 0.83, 0.91}) {
+      const double x = X(A + B - rc) - 3 * fm, y = Y(H - k * (H - E));
+      CirculoBarra(sup, x, y, radio);
+      if (k == 0.75 || k == 0.67 || k == 0.83) {
+        LineaAPI(sup, pxm(x + radio), pxm(y), pxm(xpB), pxm(ypB), 1, 0, kOscuroMuro);
+        sup.RegistrarObstaculo(QLineF(x + radio, y, xpB, ypB), 1);
+      }
+    }
+    Pendiente(m, t, pxm(xpB + 2), pxm(ypB + md.w / 2.0), 90);
+    const double xpF = X(A) - 15 * fm, ypF = Y(E + 0.25 * (H - E));
+    for (double k : {0.25, 0.33, 0.41, 0.17, 0.09}) {
+      const double x = X(A + k * (B - D) + rc) + 3 * fm, y = Y(E + k * (H - E));
+      CirculoBarra(sup, x, y, radio);
+      if (k == 0.25 || k == 0.33 || k == 0.17) {
+        LineaAPI(sup, pxm(x - radio), pxm(y), pxm(xpF), pxm(ypF), 1, 0, kOscuroMuro);
+        sup.RegistrarObstaculo(QLineF(x - radio, y, xpF, ypF), 1);
+      }
+    }
+    Pendiente(m, t, pxm(xpF - md.h - 2), pxm(ypF + md.w / 2.0), 90);
   }
-  (void)B;
   ColocarPendientes(sup, m);
-  TituloMuro(sup, m, QStringLiteral("Refuerzo del Muro"));
+  // 12. Caption and heading.
+  {
+    sup.FijarFontBold(true);
+    const QString titulo = d.Titulo + QStringLiteral(" (") + d.Nombre + QStringLiteral(")");
+    const MedidaMuro mt = Letra(sup, m, titulo, 10);
+    const double py = Y(H + (tipo == 1 ? 0.8 : tipo == 2 ? 1.5 : 1.2));
+    int x = pxm(X(-0.15)), y = pxm(py - mt.h);
+    if (FactorZoom == 1.0 && DesplazamientoX == 0 && DesplazamientoY == 0) {
+      x = std::clamp(x, 6, std::max(6, sup.ScaleWidth() - mt.w - 6));
+      y = std::max(y, 6);
+    }
+    ColocarEtiqueta(sup, titulo, x, y, 0);
+    sup.FijarFontBold(false);
+    const QString encabezado = QStringLiteral("REFUERZO METÁLICO EN EL FUSTE Y BASE");
+    Letra(sup, m, encabezado, 9);
+    ColocarEtiqueta(sup, encabezado, x, pxm(y + mt.h + 5 * fm), 0);
+  }
 }
 
 }  // namespace cimbra

@@ -99,7 +99,7 @@ void BocetoMuro::paintEvent(QPaintEvent*) {
         if (tipo_ == i + 1) {
           p.setPen(QPen(QColor(60, 88, 117), 2));
           p.setBrush(QColor(206, 219, 244));
-          p.drawRect(celda.adjusted(-3, -3, 3, 24));
+          p.drawRect(celda.adjusted(-3, -3, 3, 20));
         }
         muro(celda.adjusted(4, 4, -4, -4), props[i][0], props[i][1], true, false);
         p.setPen(kLineaBoceto);

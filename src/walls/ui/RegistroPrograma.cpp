@@ -26,6 +26,15 @@ const bool murosRegistrados = [] {
     RecordsetLista.fijarPosicion(1);
     return new MurosDatosC(ventana);
   });
+  // Its other three pages, each as "Siguiente" shows it.
+  for (int pagina = 2; pagina <= 4; ++pagina)
+    RegistrarVentanaRevision(QStringLiteral("MurosDatosC %1").arg(pagina), [pagina](QWidget* dueno) -> QWidget* {
+      MurosCantilever* ventana = VentanaMurosC(dueno);
+      RecordsetLista.fijarPosicion(1);
+      auto* dialogo = new MurosDatosC(ventana);
+      dialogo->Pagina(pagina - 1);
+      return dialogo;
+    });
   RegistrarVentanaRevision(QStringLiteral("MuroNuevo"), [](QWidget* dueno) -> QWidget* {
     TipoMuroNuevo = 0;
     return new MuroNuevo(VentanaMurosC(dueno));
