@@ -9,7 +9,7 @@
 #include <limits>
 
 #include "controls/base/PaginaPropiedades.h"
-#include "controls/base/VyrGradiente.h"
+#include "controls/hscroll/PistaBarra.h"
 
 namespace cimbra {
 
@@ -339,24 +339,58 @@ void BarraDesplazamientoVyr::ColocarCaja() {
 
 // ----- Painting -----
 
-void BarraDesplazamientoVyr::PintarPistaGradiente(QPainter& p, const QRect& r) {
-  // Start, centre and end colours along the track (two colours and the back colour by option).
-  const int opcion = ValorEntero(QStringLiteral("GradientOption"));
-  const uint32_t a = TranslateColor(ValorColor(QStringLiteral("GradientStart")));
-  const uint32_t c = TranslateColor(ValorColor(QStringLiteral("GradientCenter")));
-  const uint32_t z = TranslateColor(ValorColor(QStringLiteral("GradientEnd")));
-  if (opcion == 3) {
-    p.fillRect(r, ColorQt(TranslateColor(ValorColor(QStringLiteral("GradientBackColor")))));
-    return;
+QImage BarraDesplazamientoVyr::ImagenPista(uint32_t liso) const {
+  const int largo = largoPista_, grueso = Grosor();
+  const int apariencia = Appearance();
+  QImage img;
+  if (apariencia == Gradient) {
+    RellenoPista r;
+    r.opcion = ValorEntero(QStringLiteral("GradientOption"));
+    r.inicio = TranslateColor(ValorColor(QStringLiteral("GradientStart")));
+    r.fin = TranslateColor(ValorColor(QStringLiteral("GradientEnd")));
+    r.centroAntes = TranslateColor(ValorColor(Vertical() ? QStringLiteral("GradCenterTop") : QStringLiteral("GradCenterLeft")));
+    r.centroDesde = TranslateColor(ValorColor(Vertical() ? QStringLiteral("GradCenterBottom") : QStringLiteral("GradCenterRight")));
+    r.fondo = TranslateColor(ValorColor(QStringLiteral("GradientBackColor")));
+    r.inverso = ValorLogico(QStringLiteral("GradientInverse"));
+    r.centroEnValor = ValorEntero(QStringLiteral("GradCenterOption")) == 1;
+    const double rango = double(Max()) - Min();
+    r.fraccionCentro = rango != 0 ? (double(ValorEntero(QStringLiteral("GradCenterValue"))) - Min()) / rango : 0;
+    img = PintarRelleno(largo, grueso, r);
+    if (Vertical()) img = img.transformed(QTransform(0, 1, 1, 0, 0, 0));  // columns along the bar become rows
+  } else {
+    img = QImage(Vertical() ? grueso : largo, Vertical() ? largo : grueso, QImage::Format_RGB32);
+    if (img.isNull()) return img;
+    img.fill(ColorQt(liso));
+    const QPixmap fondo = qvariant_cast<QPixmap>(Valor(QStringLiteral("PictureBackground")));
+    if (apariencia == PictureImage && !fondo.isNull()) {
+      QPainter q(&img);
+      q.setRenderHint(QPainter::SmoothPixmapTransform);
+      if (ValorLogico(QStringLiteral("PictureAutoSize"))) {
+        q.drawPixmap(img.rect(), fondo);
+      } else {
+        const QPoint s = DesplazamientoImagen(ValorEntero(QStringLiteral("PictureAlignment")), fondo.width(), fondo.height(),
+                                              img.width(), img.height());
+        q.drawPixmap(QPoint(0, 0), fondo, QRect(s, fondo.size()));
+      }
+    }
   }
-  std::vector<uint32_t> colores = opcion == 2 ? std::vector<uint32_t>{a, z} : std::vector<uint32_t>{a, c, z};
-  if (ValorLogico(QStringLiteral("GradientInverse"))) std::reverse(colores.begin(), colores.end());
-  VyrGradiente g;
-  g.Attach(&p);
-  g.SetColours(colores);
-  g.UseColourPositions = false;
-  if (Vertical()) g.DrawLinearGradient(r.left(), r.top(), r.width(), r.height() - 1, true, 0);
-  else g.DrawLinearGradient(r.left(), r.top(), r.width() - 1, r.height(), false, 0);
+  if (!Enabled()) {
+    const int desplazamiento = apariencia == Custom || apariencia == Flat ? -20 : apariencia == Gradient ? 100 : 30;
+    img = PistaDeshabilitada(img, desplazamiento);
+  }
+  return img;
+}
+
+uint32_t BarraDesplazamientoVyr::GradientColor(int hValue) const {
+  const int64_t rango = int64_t(Max()) - Min();
+  if (pista_.isNull() || rango == 0) return 0xFFFFFFFFu;
+  const int largo = Vertical() ? pista_.height() : pista_.width();
+  const int a = static_cast<int>(std::nearbyint(double(largo - 1) * (double(hValue) - Min()) / double(rango)));
+  const int medio = static_cast<int>(std::nearbyint((Vertical() ? pista_.width() : pista_.height()) / 2.0));
+  const QPoint punto = Vertical() ? QPoint(medio, a) : QPoint(a, medio);
+  if (!pista_.rect().contains(punto)) return 0xFFFFFFFFu;
+  const QRgb c = pista_.pixel(punto);
+  return RGBVyr(qRed(c), qGreen(c), qBlue(c));
 }
 
 void BarraDesplazamientoVyr::Pintar(QPainter& p) {
@@ -389,15 +423,8 @@ void BarraDesplazamientoVyr::Pintar(QPainter& p) {
   }
   const uint32_t pista = LightenColor(base, 150);
   const QRect rp = RectPista();
-  if (apariencia == Gradient && activo) {
-    PintarPistaGradiente(p, rp);
-  } else if (apariencia == PictureImage && activo && Valor(QStringLiteral("PictureBackground")).canConvert<QPixmap>() &&
-             !qvariant_cast<QPixmap>(Valor(QStringLiteral("PictureBackground"))).isNull()) {
-    Mosaico(p, rp, qvariant_cast<QPixmap>(Valor(QStringLiteral("PictureBackground"))).toImage(),
-            ValorLogico(QStringLiteral("PictureAutoSize")));
-  } else {
-    p.fillRect(rp, ColorQt(pista));
-  }
+  pista_ = ImagenPista(activo ? pista : LightenColor(ColorSistema(ColorCaraBoton), 60));
+  p.drawImage(rp.topLeft(), pista_);
   if (pressingFondo_ && activo) {
     // The pressed side of the track, between the thumb and the arrow.
     const QRect b = RectBarra();

@@ -64,6 +64,10 @@ class BarraDesplazamientoVyr : public ControlVyr {
   bool Parpadea() const { return parpadeo_->Activo(); }
   bool CambioForzado() const { return forceChange_; }
 
+  // The colour the track shows on its middle row at the place that stands for `hValue` (Min at
+  // the track's start, Max at its end); all bits set outside the track or with no range.
+  uint32_t GradientColor(int hValue) const;
+
   // The value box shown beside the thumb while it is dragged (BoxShow): sized for the widest
   // number of the range, then drawn with the value; DrawTextValue only redraws the number.
   void DrawBoxText();
@@ -139,7 +143,8 @@ class BarraDesplazamientoVyr : public ControlVyr {
   void SoltarPista(double a);
   void Repetir();
   void Detener();
-  void PintarPistaGradiente(QPainter& p, const QRect& r);
+  // The track's own image along the bar (fill, picture or plain), greyed when disabled.
+  QImage ImagenPista(uint32_t liso) const;
   // The focus blink of the thumb: first toggle 3 ms after a (re)start, then every 600 ms; paused
   // while the pointer lights the thumb.
   void ColocarCaja();
@@ -165,6 +170,7 @@ class BarraDesplazamientoVyr : public ControlVyr {
   QPoint ultimoPuntero_;
   std::unique_ptr<RelojVyr> parpadeo_;
   std::unique_ptr<QWidget> caja_;
+  QImage pista_;  // the track as last painted, in the control's orientation
   int faseParpadeo_ = 0;
   bool encendido_ = false;
 };

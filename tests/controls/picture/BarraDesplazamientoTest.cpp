@@ -465,3 +465,104 @@ TEST(BarraDesplazamiento, CajaDelValorAlArrastrar) {
 
 }  // namespace
 }  // namespace cimbra
+
+#include "controls/hscroll/PistaBarra.h"
+
+namespace cimbra {
+namespace {
+
+uint32_t Col(const QImage& i, int x) {
+  const QRgb c = i.pixel(x, i.height() / 2);
+  return RGBVyr(qRed(c), qGreen(c), qBlue(c));
+}
+
+TEST(PistaBarra, PuntoMedioMezclaYRellenos) {
+  struct Medio {
+    int x1, x2;
+    double porc;
+    int valor;
+  };
+  const Medio medios[] = {{0, 255, 50, 128}, {255, 0, 50, 128}, {0, 10, 25, 2}, {0, 10, 150, 15}, {10, 0, -50, 15}};
+  for (const Medio& m : medios) EXPECT_EQ(MidPoint(m.x1, m.x2, m.porc), m.valor) << m.x1 << " " << m.x2 << " " << m.porc;
+  EXPECT_EQ(BlendColor(RGBVyr(0, 0, 0), RGBVyr(255, 255, 255), 120), RGBVyr(255, 255, 255));
+  EXPECT_EQ(BlendColor(RGBVyr(1, 2, 3), RGBVyr(255, 255, 255), -5), RGBVyr(1, 2, 3));
+  struct Caso {
+    const char* nombre;
+    int largo;
+    RellenoPista r;
+    int columna;
+    uint32_t color;
+  };
+  RellenoPista espectro, inverso, dos, tres, valor, liso;
+  inverso.inverso = true;
+  dos.opcion = 2;
+  dos.inicio = RGBVyr(0, 0, 0);
+  dos.fin = RGBVyr(255, 255, 255);
+  tres.opcion = 1;
+  tres.inicio = RGBVyr(255, 0, 0);
+  tres.centroAntes = RGBVyr(0, 255, 0);
+  tres.centroDesde = RGBVyr(0, 0, 255);
+  tres.fin = RGBVyr(255, 255, 255);
+  valor = tres;
+  valor.centroEnValor = true;
+  valor.fraccionCentro = 0.25;
+  liso.opcion = 3;
+  liso.fondo = RGBVyr(10, 20, 30);
+  liso.inverso = true;
+  const Caso casos[] = {
+      {"spectrum on 5: red", 5, espectro, 0, RGBVyr(255, 0, 0)},
+      {"spectrum on 5: yellow", 5, espectro, 1, RGBVyr(255, 255, 0)},
+      {"spectrum on 5: blue", 5, espectro, 4, RGBVyr(0, 0, 255)},
+      {"spectrum inverse starts cyan", 5, inverso, 0, RGBVyr(0, 255, 255)},
+      {"two colours: black at 0", 99, dos, 0, RGBVyr(0, 0, 0)},
+      {"two colours: 250 at 98", 99, dos, 98, RGBVyr(250, 250, 250)},
+      {"three colours: the centre shows the second band's start", 99, tres, 50, RGBVyr(0, 0, 255)},
+      {"three colours: just before it, the first band's end", 99, tres, 49, RGBVyr(5, 250, 0)},
+      {"three colours at value 25: centre at 25", 99, valor, 25, RGBVyr(0, 0, 255)},
+      {"back colour, complemented", 40, liso, 17, RGBVyr(245, 235, 225)},
+  };
+  for (const Caso& c : casos) EXPECT_EQ(Col(PintarRelleno(c.largo, 17, c.r), c.columna), c.color) << c.nombre;
+  // A centre value equal to Min gives a band of no length: it paints without failing.
+  valor.fraccionCentro = 0;
+  EXPECT_EQ(Col(PintarRelleno(99, 17, valor), 0), RGBVyr(0, 0, 255));
+  valor.fraccionCentro = 1e6;
+  EXPECT_EQ(PintarRelleno(99, 17, valor).width(), 99);
+  // The disabled look.
+  struct Gris {
+    QRgb entrada;
+    int desplazamiento, gris;
+  };
+  const Gris grises[] = {{qRgb(255, 255, 255), -20, 235}, {qRgb(255, 255, 255), 100, 255}, {qRgb(0, 0, 0), 30, 30},
+                         {qRgb(0, 0, 0), -20, 0}, {qRgb(255, 0, 0), 30, 97}};
+  for (const Gris& g : grises) {
+    QImage i(2, 2, QImage::Format_RGB32);
+    i.fill(g.entrada);
+    EXPECT_EQ(qRed(PistaDeshabilitada(i, g.desplazamiento).pixel(1, 1)), g.gris) << g.desplazamiento;
+  }
+  EXPECT_EQ(DesplazamientoImagen(7, 100, 40, 60, 20), QPoint(20, 10));
+}
+
+TEST(PistaBarra, ColorDeLaPistaPorValor) {
+  VyrHScroll h;
+  h.resize(242, 21);  // track 200 long, 21 across
+  h.SetMax(100);
+  h.FijarPropiedad(QStringLiteral("Appearance"), BarraDesplazamientoVyr::Gradient);
+  h.FijarPropiedad(QStringLiteral("GradientOption"), 2);
+  h.FijarPropiedad(QStringLiteral("GradientStart"), RGBVyr(0, 0, 0));
+  h.FijarPropiedad(QStringLiteral("GradientEnd"), RGBVyr(255, 255, 255));
+  EXPECT_EQ(h.GradientColor(0), RGBVyr(0, 0, 0));
+  EXPECT_EQ(h.GradientColor(100), RGBVyr(252, 252, 252)) << "the last column: 199 of 201";
+  EXPECT_EQ(h.GradientColor(101), 0xFFFFFFFFu) << "beyond the track";
+  VyrVScroll v;
+  v.resize(21, 242);
+  v.SetMax(100);
+  v.FijarPropiedad(QStringLiteral("Appearance"), BarraDesplazamientoVyr::Gradient);
+  v.FijarPropiedad(QStringLiteral("GradientOption"), 2);
+  v.FijarPropiedad(QStringLiteral("GradientStart"), RGBVyr(0, 0, 0));
+  v.FijarPropiedad(QStringLiteral("GradientEnd"), RGBVyr(255, 255, 255));
+  EXPECT_EQ(v.GradientColor(0), RGBVyr(0, 0, 0)) << "the vertical track runs down";
+  EXPECT_GT(AzulDe(v.GradientColor(50)), 100);
+}
+
+}  // namespace
+}  // namespace cimbra
