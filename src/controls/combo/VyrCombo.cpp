@@ -860,6 +860,11 @@ DialogoPropiedades* PaginasVyrCombo(VyrCombo* combo, QWidget* padre) {
         KP::De("Alignment", "Alignment:", alineaciones),
         KP::De("DropDownAlignment", "DropDown Alignment:", alineaciones),
         KP::De("DropDownWidth", "DropDown Width:", {QStringLiteral("0 - Combo Width"), QStringLiteral("1 - MaxText Width")})}},
+      // The host's standard colour page.
+      {QStringLiteral("Colores"),
+       {KP::ColorOle("BackColor"), KP::ColorOle("ForeColor"), KP::ColorOle("OverColor"), KP::ColorOle("OverForecolor"),
+        KP::ColorOle("WinCustomColor"), KP::ColorOle("WinCustomArrowColor"), KP::ColorOle("WinFlatColor"),
+        KP::ColorOle("WinFlatArrowColor")}},
   };
   // The page works as at design time: the alignment can be applied while it is open.
   combo->FijarModoDiseno(true);

@@ -584,6 +584,11 @@ DialogoPropiedades* PaginasVyrDate(VyrDate* fecha, QWidget* padre) {
         KP::De("DateTimeFormat", "DateTime Format:",
                {QStringLiteral("0 - Short Date"), QStringLiteral("1 - Long Date (Read Only)"), QStringLiteral("2 - Long Time"),
                 QStringLiteral("3 - User Defined")})}},
+      // The host's standard colour page.
+      {QStringLiteral("Colores"),
+       {KP::ColorOle("BackColor"), KP::ColorOle("ForeColor"), KP::ColorOle("WinBorderColor"),
+        KP::ColorOle("WinBorderOverColor"), KP::ColorOle("FontOverColor"), KP::ColorOle("Edit3DColor"),
+        KP::ColorOle("ButtonSpinArrowColor")}},
   };
   auto* d = new DialogoPropiedades(fecha, paginas, padre);
   d->Cargar();

@@ -226,6 +226,7 @@ TEST(VyrDate, PersistenciaYPaginas) {
   EXPECT_EQ(qobject_cast<QComboBox*>(p->Editor(QStringLiteral("AutoCaseLongDate")))->currentIndex(), 3);
   ASSERT_TRUE(qobject_cast<QCheckBox*>(p->Editor(QStringLiteral("ButtonSpin"))));
   ASSERT_TRUE(qobject_cast<QComboBox*>(p->Editor(QStringLiteral("WinBorderColorOption"))));
+  ASSERT_TRUE(qobject_cast<QLineEdit*>(p->Editor(QStringLiteral("ButtonSpinArrowColor")))) << "the colour page";
   qobject_cast<QLineEdit*>(p->Editor(QStringLiteral("Date_Month")))->setText(QStringLiteral("13"));
   qobject_cast<QCheckBox*>(p->Editor(QStringLiteral("ButtonSpin")))->setChecked(true);
   formato->setCurrentIndex(0);

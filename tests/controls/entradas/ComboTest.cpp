@@ -387,6 +387,9 @@ TEST(VyrCombo, PaginaGeneral) {
   EXPECT_TRUE(p->Aplicar());
   EXPECT_EQ(c.Appearance(), VyrCombo::FlatComboAp);
   EXPECT_EQ(c.Propiedad(QStringLiteral("Alignment")).toInt(), 1) << "the page works as at design time";
+  auto* sobre = qobject_cast<QLineEdit*>(p->Editor(QStringLiteral("OverColor")));
+  ASSERT_TRUE(sobre) << "the colour page";
+  EXPECT_EQ(sobre->text(), DialogoPropiedades::TextoColor(0x8000000Du));
   p.reset();
   c.FijarPropiedad(QStringLiteral("Alignment"), 2);
   EXPECT_EQ(c.Propiedad(QStringLiteral("Alignment")).toInt(), 1) << "at run time an assigned alignment is ignored";
