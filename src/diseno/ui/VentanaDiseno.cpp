@@ -171,6 +171,8 @@ void VentanaDiseno::CrearControles() {
   BtoMove[1]->SetEnabled(false);
   connect(BtoMove[0], &VyrButton::Click, this, &VentanaDiseno::Anterior);
   connect(BtoMove[1], &VyrButton::Click, this, &VentanaDiseno::Siguiente);
+  BtoMove[0]->setVisible(config_.botonesMovimiento);
+  BtoMove[1]->setVisible(config_.botonesMovimiento);
 
   QzButton1 = Boton(Panel1, QStringLiteral("QzButton1"), config_.nuevo);
   QzButton5 = Boton(Panel1, QStringLiteral("QzButton5"), config_.editar);
@@ -190,7 +192,7 @@ void VentanaDiseno::CrearControles() {
     b->setMinimumWidth(Px(645));
     filaComandos->addWidget(b);
   }
-  filaComandos->addSpacing(2 * kHueco);
+  if (config_.botonesMovimiento) filaComandos->addSpacing(2 * kHueco);
   for (VyrButton* b : {QzButton1, QzButton5, QzButton7, QzButton4, QzButton6, QzButton11, Button1, QzButton9, QzButton2})
     filaComandos->addWidget(b, 1);
   connect(QzButton1, &VyrButton::Click, this, &VentanaDiseno::NuevoElemento);
@@ -738,6 +740,7 @@ void VentanaDiseno::HerramientaPulsada(const QString& id) {
   else if (id == QLatin1String("ID_PanRealtime")) EjecutePanRealtime();
   else if (id == QLatin1String("ID_ExportarG")) EjecuteExportarGrafico();
   else if (id == QLatin1String("ID_Abrir")) AbrirProyecto();
+  else if (id == QLatin1String("ID_Editar")) EditarElemento();
 }
 
 void VentanaDiseno::ZoomMouseWheel(bool bDown) {
@@ -1013,6 +1016,7 @@ void VentanaDiseno::EliminarElemento() {
                   (detalle.isEmpty() ? QString() : detalle + QLatin1Char('\n')) + config_.preguntaEliminar;
     RespuestaCaja = MostrarMensaje(MensajeCaja, config_.encabezadoEliminar, kCaption, 1, 0, 2);
     if (RespuestaCaja == 1) {
+      EliminarDatosElemento(RecordsetLista.texto(QStringLiteral("Nombre")));
       RecordsetLista.eliminar();
       ColoquePantalla();
       InicializarElemento();

@@ -83,6 +83,8 @@ struct ConfiguracionMarco {
   int anchoMinimoDibujo = 0;
   // The pop-up menu's first entry ("Editar la Zapata Seleccionada...").
   QString textoEditarMenu;
+  // Windows that step through their list only by the list itself hide previous/next.
+  bool botonesMovimiento = true;
   // A window without a result sheet (the mat editor) gives its room to the drawing.
   bool hojaResultados = true;
 };
@@ -214,6 +216,8 @@ class VentanaDiseno : public QDialog {
   virtual bool AgregarFilaReporte(Registros& reporte, int numero) = 0;
   // Lines of the delete question between the element's name and the question (empty: none).
   virtual QString DetalleEliminar() { return {}; }
+  // Before the element's list row is deleted: its rows in other tables go (its outlines, say).
+  virtual void EliminarDatosElemento(const QString& nombre) {}
   // Before the drawing-report pictures of the element just read and designed.
   virtual void PrepararGraficosElemento() {}
   // Whether the drawing report holds view `vista` of the element just read and designed (a view

@@ -1,0 +1,504 @@
+#include "combined/ui/CombinadaDatos.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "combined/engine/DatosCombinada.h"
+#include "controls/base/Twips.h"
+#include "controls/double/VyrDouble.h"
+#include "controls/textbox/VyrText.h"
+#include "controls/tooltip/VyrToolTip.h"
+#include "controls/vyrbasic/VyrButton.h"
+#include "core/engine/Estado.h"
+#include "core/engine/Redondeo.h"
+#include "core/ui/AyudasVentana.h"
+#include "core/ui/ConstruirDialogo.h"
+#include "core/ui/MensajeBox.h"
+#include "diseno/engine/EstadoDiseno.h"
+#include "platform/db/BaseDatos.h"
+#include "platform/db/FilaRegistros.h"
+
+namespace cimbra {
+
+namespace {
+
+const QString kCaptionCombinada = QStringLiteral("Cimbra 2024");
+
+double NumeroCombinada(const VyrDouble* caja) {
+  bool ok = false;
+  const double v = caja->Value().toDouble(&ok);
+  return ok && std::isfinite(v) ? v : 0.0;
+}
+
+QString TextoNumero(double v) { return QString::number(v, 'g', 15); }
+
+// The sketch of the dialog: the elevation with the two columns numbered, L1 and L2 from each end
+// to the outer face of the nearer column and S between the column centres; under it the plan
+// (rectangular, or a trapezoid narrower at the column-1 end) with AX and AY at each column and
+// BX over the whole length.
+class BosquejoCombinada : public QWidget {
+ public:
+  // forma: 0 rectangle, 1 trapezoid, 2 two rectangles.
+  BosquejoCombinada(QWidget* padre, int forma) : QWidget(padre), forma_(forma) {
+    setObjectName(QStringLiteral("QzPanel1"));
+    setFixedSize(250, 400);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(rect(), QColor(250, 250, 247));
+    p.setPen(QColor(160, 160, 160));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    const QColor concreto(176, 193, 198), contorno(26, 33, 34), cota(190, 30, 30);
+    QFont letra(QStringLiteral("Tahoma"));
+    letra.setPointSizeF(8);
+    p.setFont(letra);
+    const int xL = 22, xR = 228, xa1 = 50, xb1 = 78, xa2 = 168, xb2 = 202;
+    const int x1 = (xa1 + xb1) / 2, x2 = (xa2 + xb2) / 2;
+    auto flecha = [&](int x, int y, int dx) {
+      p.drawLine(x, y, x + dx * 6, y - 3);
+      p.drawLine(x, y, x + dx * 6, y + 3);
+    };
+    auto cotaH = [&](int xa, int xb, int y, const QString& texto) {
+      p.setPen(QPen(cota, 1));
+      p.drawLine(xa, y, xb, y);
+      p.drawLine(xa, y - 5, xa, y + 5);
+      p.drawLine(xb, y - 5, xb, y + 5);
+      flecha(xa, y, 1);
+      flecha(xb, y, -1);
+      p.drawText(QRect(std::min(xa, xb) - 20, y - 18, std::abs(xb - xa) + 40, 16), Qt::AlignCenter, texto);
+    };
+    // Elevation.
+    p.setPen(contorno);
+    p.drawText(QRect(0, 6, width(), 16), Qt::AlignCenter, QStringLiteral("ELEVACIÓN"));
+    const int yTop = 70, yFoot = 140, yBase = 170;
+    p.setPen(QPen(contorno, 1));
+    p.setBrush(concreto);
+    p.drawRect(QRect(QPoint(xL, yFoot), QPoint(xR, yBase)));
+    p.drawRect(QRect(QPoint(xa1, yTop), QPoint(xb1, yFoot)));
+    p.drawRect(QRect(QPoint(xa2, yTop), QPoint(xb2, yFoot)));
+    p.setBrush(Qt::NoBrush);
+    p.drawText(QRect(xa1, yTop + 20, xb1 - xa1, 16), Qt::AlignCenter, QStringLiteral("1"));
+    p.drawText(QRect(xa2, yTop + 20, xb2 - xa2, 16), Qt::AlignCenter, QStringLiteral("2"));
+    cotaH(xL, xa1, 58, QStringLiteral("L1"));
+    cotaH(xb2, xR, 58, QStringLiteral("L2"));
+    p.setPen(QPen(contorno, 1, Qt::DashDotLine));
+    for (int x : {x1, x2}) {
+      p.drawLine(x, 40, x, yTop);
+      p.drawLine(x, yBase, x, yBase + 30);
+    }
+    cotaH(x1, x2, yBase + 24, QStringLiteral("S"));
+    // Plan.
+    p.setPen(contorno);
+    p.drawText(QRect(0, 212, width(), 16), Qt::AlignCenter, QStringLiteral("PLANTA"));
+    const int yc = 300, medio1 = forma_ == 0 ? 55 : forma_ == 1 ? 40 : 26, medio2 = 55;
+    p.setPen(QPen(contorno, 1));
+    p.setBrush(concreto.lighter(112));
+    if (forma_ == 2) {
+      // The narrow rectangle of width Bm under column 1 joined to the wide one under column 2.
+      const int xJ = (x1 + x2) / 2 + 20;
+      p.drawPolygon(QPolygon({QPoint(xL, yc - medio1), QPoint(xJ, yc - medio1), QPoint(xJ, yc - medio2),
+                              QPoint(xR, yc - medio2), QPoint(xR, yc + medio2), QPoint(xJ, yc + medio2),
+                              QPoint(xJ, yc + medio1), QPoint(xL, yc + medio1)}));
+      p.setPen(QPen(cota, 1));
+      p.drawText(QRect(xL + 2, yc - medio1 - 16, 40, 14), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Bm"));
+      p.setPen(QPen(contorno, 1));
+    } else {
+      p.drawPolygon(QPolygon({QPoint(xL, yc - medio1), QPoint(xR, yc - medio2), QPoint(xR, yc + medio2), QPoint(xL, yc + medio1)}));
+    }
+    p.setBrush(concreto.darker(125));
+    p.drawRect(QRect(QPoint(xa1, yc - 16), QPoint(xb1, yc + 16)));
+    p.drawRect(QRect(QPoint(xa2, yc - 20), QPoint(xb2, yc + 20)));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(contorno);
+    p.drawText(QRect(xa1 - 10, yc + 18, xb1 - xa1 + 20, 16), Qt::AlignCenter, QStringLiteral("AX1"));
+    p.drawText(QRect(xb1 + 4, yc - 8, 30, 16), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("AY1"));
+    p.drawText(QRect(xa2 - 10, yc + 22, xb2 - xa2 + 20, 16), Qt::AlignCenter, QStringLiteral("AX2"));
+    p.drawText(QRect(xa2 - 34, yc - 8, 30, 16), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("AY2"));
+    cotaH(xL, xR, yc + medio2 + 30, QStringLiteral("BX"));
+  }
+
+ private:
+  int forma_;
+};
+
+}  // namespace
+
+CombinadaDatos::CombinadaDatos(QWidget* padre) : QDialog(padre) {
+  setObjectName(QStringLiteral("CombinadaDatos"));
+  const bool dosRectangulos = ModoCombinadaDatos == 2;
+  setWindowTitle(dosRectangulos ? QStringLiteral("Combinada con Dos Rectangulos")
+                                : QStringLiteral("VUZODUZURER COMBINADAS (DOS COLUMNAS)"));
+  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setFixedSize(PixelesDeTwips(13965), PixelesDeTwips(8310));
+  Tip1 = new VyrToolTip(this);
+  Tip1->SetCentered(true);
+
+  auto* raiz = new QVBoxLayout(this);
+  auto* marco = new QGroupBox(QStringLiteral("Datos Generales de la Fundación Combinada"), this);
+  marco->setObjectName(QStringLiteral("QzFrame1"));
+  raiz->addWidget(marco);
+  auto* capa = new QHBoxLayout(marco);
+  capa->addWidget(new BosquejoCombinada(marco, ModoCombinadaDatos), 0, Qt::AlignTop);
+  auto* derecha = new QVBoxLayout;
+  capa->addLayout(derecha, 1);
+
+  auto real = [](QWidget* contenedor, const char* nombre, int decimales, bool positivo) {
+    auto* d = new VyrDouble(contenedor);
+    d->setObjectName(QLatin1String(nombre));
+    d->SetDecimalPlaces(decimales);
+    if (positivo) d->SetMinValue(0);
+    d->setFixedSize(84, 24);
+    return d;
+  };
+  int etiqueta = 0;
+  auto fila = [&etiqueta](QGridLayout* g, int r, int c, const QString& texto, QWidget* caja) {
+    auto* l = new QLabel(texto, caja->parentWidget());
+    l->setObjectName(QStringLiteral("QzLabel1_%1").arg(etiqueta++));
+    g->addWidget(l, r, c, Qt::AlignRight | Qt::AlignVCenter);
+    g->addWidget(caja, r, c + 1);
+  };
+
+  QzButton4 = new VyrButton(marco);
+  QzButton4->setObjectName(QStringLiteral("QzButton4"));
+  QzButton4->SetCaption(QStringLiteral("Factor Mayoración"));
+  QzButton4->setToolTip(QStringLiteral("Multiplicar las cargas de servicio\npor el factor de mayoración. "));
+  QzButton4->setMinimumWidth(150);
+  auto* arriba = new QHBoxLayout;
+  arriba->addStretch();
+  arriba->addWidget(QzButton4);
+  derecha->addLayout(arriba);
+
+  // The loads of a column: service and factored, each a frame of load and moment.
+  auto cargas = [&](const char* nombreMarco, const QString& titulo, const char* servicio, const char* mayoradas,
+                    const char* p, const char* m, const char* pu, const char* mu, VyrDouble** cajas) {
+    auto* f = new QGroupBox(titulo, marco);
+    f->setObjectName(QLatin1String(nombreMarco));
+    auto* h = new QHBoxLayout(f);
+    auto* s = new QGroupBox(QStringLiteral("Cargas de Servicio"), f);
+    s->setObjectName(QLatin1String(servicio));
+    auto* gs = new QGridLayout(s);
+    auto* u = new QGroupBox(QStringLiteral("Cargas Mayoradas"), f);
+    u->setObjectName(QLatin1String(mayoradas));
+    auto* gu = new QGridLayout(u);
+    // Two frames side by side in a column's frame: tight margins keep the boxes whole.
+    for (QLayout* capaCargas : {static_cast<QLayout*>(h), static_cast<QLayout*>(gs), static_cast<QLayout*>(gu)}) {
+      capaCargas->setContentsMargins(6, 6, 6, 6);
+      capaCargas->setSpacing(6);
+    }
+    cajas[0] = real(s, p, 3, true);
+    cajas[1] = real(s, m, 3, false);
+    cajas[2] = real(u, pu, 3, true);
+    cajas[3] = real(u, mu, 3, false);
+    fila(gs, 0, 0, QStringLiteral("P ( tf ) ="), cajas[0]);
+    fila(gs, 1, 0, QStringLiteral("M ( tf-m ) ="), cajas[1]);
+    fila(gu, 0, 0, QStringLiteral("Pu ( tf ) ="), cajas[2]);
+    fila(gu, 1, 0, QStringLiteral("Mu ( tf-m ) ="), cajas[3]);
+    h->addWidget(s);
+    h->addWidget(u);
+    return f;
+  };
+  auto dimension = [&](const char* nombreMarco, const QString& titulo, const char* ax, const char* ay,
+                       const QString& etiquetaX, const QString& etiquetaY, VyrDouble** cajas) {
+    auto* f = new QGroupBox(titulo, marco);
+    f->setObjectName(QLatin1String(nombreMarco));
+    auto* g = new QGridLayout(f);
+    cajas[0] = real(f, ax, 2, true);
+    cajas[1] = real(f, ay, 2, true);
+    fila(g, 0, 0, etiquetaX, cajas[0]);
+    fila(g, 1, 0, etiquetaY, cajas[1]);
+    g->setRowStretch(2, 1);
+    return f;
+  };
+  VyrDouble* c1[4];
+  VyrDouble* c2[4];
+  VyrDouble* d1[2];
+  VyrDouble* d2[2];
+  auto* columnas = new QGridLayout;
+  columnas->addWidget(cargas("QzFrame4", QStringLiteral("Cargas en la Columna 1"), "QzFrame5", "QzFrame6", "Double8",
+                             "Double9", "Double10", "Double11", c1),
+                      0, 0);
+  columnas->addWidget(dimension("QzFrame3", QStringLiteral("Dimensión Columna 1"), "Double4", "Double5",
+                                QStringLiteral("Ax1 ( m ) ="), QStringLiteral("Ay1 ( m ) ="), d1),
+                      0, 1);
+  columnas->addWidget(cargas("QzFrame7", QStringLiteral("Cargas en la Columna 2"), "QzFrame9", "QzFrame8", "Double12",
+                             "Double13", "Double14", "Double15", c2),
+                      1, 0);
+  columnas->addWidget(dimension("VyrFrame1", QStringLiteral("Dimensión Columna 2"), "Double6", "Double7",
+                                QStringLiteral("Ax2 ( m ) ="), QStringLiteral("Ay2 ( m ) ="), d2),
+                      1, 1);
+  derecha->addLayout(columnas);
+  Double8 = c1[0], Double9 = c1[1], Double10 = c1[2], Double11 = c1[3];
+  Double12 = c2[0], Double13 = c2[1], Double14 = c2[2], Double15 = c2[3];
+  Double4 = d1[0], Double5 = d1[1], Double6 = d2[0], Double7 = d2[1];
+
+  auto* longitudes = new QGroupBox(QStringLiteral("Longitudes (m)"), marco);
+  longitudes->setObjectName(QStringLiteral("QzFrame2"));
+  auto* gl = new QGridLayout(longitudes);
+  Double1 = real(longitudes, "Double1", 2, true);
+  Double2 = real(longitudes, "Double2", 2, true);
+  Double3 = real(longitudes, "Double3", 2, true);
+  fila(gl, 0, 0, QStringLiteral("S ( m ) ="), Double1);
+  fila(gl, 0, 2, QStringLiteral("L1 (m) ="), Double2);
+  fila(gl, 0, 4, QStringLiteral("L2 ( m ) ="), Double3);
+  R1 = new QLabel(QStringLiteral("0.00"), longitudes);
+  R1->setObjectName(QStringLiteral("R1"));
+  R1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  R1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  R1->setIndent(4);
+  R1->setAutoFillBackground(true);
+  QPalette paleta = R1->palette();
+  paleta.setColor(QPalette::Window, Qt::white);
+  paleta.setColor(QPalette::WindowText, Qt::black);
+  R1->setPalette(paleta);
+  R1->setFixedSize(84, 24);
+  fila(gl, 1, 0, QStringLiteral("Bx ( m ) ="), R1);
+  Double16 = real(longitudes, "Double16", 2, true);
+  if (dosRectangulos) fila(gl, 1, 2, QStringLiteral("Bm ( m ) ="), Double16);
+  else Double16->hide();
+  Text1 = TextoDialogo(longitudes, QStringLiteral("Text1"), 70);
+  auto* titulo = new QLabel(QStringLiteral("Título:"), longitudes);
+  titulo->setObjectName(QStringLiteral("QzLabel1_%1").arg(etiqueta++));
+  gl->addWidget(titulo, 2, 0, Qt::AlignRight | Qt::AlignVCenter);
+  gl->addWidget(Text1, 2, 1, 1, 5);
+  derecha->addWidget(longitudes);
+  derecha->addStretch();
+
+  QzButton2 = BotonDialogo(this, QStringLiteral("QzButton2"), QStringLiteral("Salvar"),
+                           QStringLiteral("Salvar los datos de la fundación combinada. "));
+  QzButton1 = BotonDialogo(this, QStringLiteral("QzButton1"), QStringLiteral("Retorno"), QStringLiteral(" Retorno "));
+  auto* botones = new QHBoxLayout;
+  botones->addStretch();
+  botones->addWidget(QzButton2);
+  botones->addWidget(QzButton1);
+  botones->addStretch();
+  raiz->addLayout(botones);
+
+  // Load: the footing as DatosCombinada holds it.
+  ConfigurarToolTips(this, Tip1);
+  ColoquePantalla();
+  modificado_ = false;
+  cambioLongitudes_ = false;
+  RespuestaDialogo = 0;
+  while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+
+  // The five boxes that make up BX recompute it when the focus leaves them or Enter is pressed.
+  for (VyrDouble* d : {Double1, Double2, Double3, Double4, Double6}) {
+    connect(d, &VyrDouble::Change, this, [this] {
+      if (!colocando_) cambioLongitudes_ = true;
+    });
+    connect(d, &VyrDouble::LostFocus, this, &CombinadaDatos::LongitudCambiada);
+    connect(d, &VyrDouble::KeyDown, this, [this](int16_t& codigo, int16_t&) {
+      if (codigo == 13) LongitudCambiada();
+    });
+  }
+  // Every other value counts as a change to save, the column widths and the title included.
+  auto marcar = [this] {
+    if (!colocando_) modificado_ = true;
+  };
+  for (VyrDouble* d :
+       {Double5, Double7, Double8, Double9, Double10, Double11, Double12, Double13, Double14, Double15, Double16})
+    connect(d, &VyrDouble::Change, this, marcar);
+  connect(Text1, &VyrText::Change, this, marcar);
+  connect(QzButton4, &VyrButton::Click, this, &CombinadaDatos::FactorMayoracion);
+  connect(QzButton2, &VyrButton::Click, this, [this] { Salvar(); });
+  connect(QzButton1, &VyrButton::Click, this, &CombinadaDatos::reject);
+}
+
+void CombinadaDatos::ColoquePantalla() {
+  colocando_ = true;
+  const DatosCombinadaT& c = DatosCombinada;
+  const std::pair<VyrDouble*, double> valores[] = {
+      {Double1, c.S},    {Double2, c.L1},   {Double3, c.L2},   {Double4, c.AX1},  {Double5, c.AY1},
+      {Double6, c.AX2},  {Double7, c.AY2},  {Double8, c.P1},   {Double9, c.M1},   {Double10, c.PU1},
+      {Double11, c.Mu1}, {Double12, c.P2},  {Double13, c.M2},  {Double14, c.PU2}, {Double15, c.Mu2},
+      {Double16, c.BM}};
+  for (const auto& [caja, v] : valores) caja->SetValue(TextoNumero(v));
+  R1->setText(Formato(c.S > 0 ? c.S + c.AX1 / 2 + c.L1 + c.AX2 / 2 + c.L2 : 0.0, QStringLiteral("0.00")));
+  Text1->SetText(c.Titulo);
+  colocando_ = false;
+}
+
+void CombinadaDatos::CalculeBX() {
+  const double s = NumeroCombinada(Double1);
+  const double bx = s <= 0 ? 0.0
+                           : s + NumeroCombinada(Double4) / 2 + NumeroCombinada(Double2) + NumeroCombinada(Double6) / 2 +
+                                 NumeroCombinada(Double3);
+  R1->setText(Formato(bx, QStringLiteral("0.00")));
+}
+
+void CombinadaDatos::LongitudCambiada() {
+  if (!cambioLongitudes_) return;
+  CalculeBX();
+  modificado_ = true;
+  cambioLongitudes_ = false;
+}
+
+bool CombinadaDatos::Salvar() {
+  // Spacing, column sides and the four loads must not be zero (nor Bm of two rectangles): a beep
+  // and the focus there.
+  const bool dosRectangulos = ModoCombinadaDatos == 2;
+  for (VyrDouble* d : {Double1, Double16, Double4, Double5, Double6, Double7, Double8, Double10, Double12, Double14}) {
+    if (d == Double16 && !dosRectangulos) continue;
+    if (NumeroCombinada(d) == 0.0) {
+      QApplication::beep();
+      d->setFocus();
+      return false;
+    }
+  }
+  auto refusar = [](const QString& texto, const QString& titulo, QWidget* foco) {
+    MostrarMensaje(texto, titulo, kCaptionCombinada, 0, 0, 2);
+    foco->setFocus();
+    return false;
+  };
+  const QString cargas = QStringLiteral("Cargas en Columnas...");
+  if (!(std::fabs(NumeroCombinada(Double10)) > std::fabs(NumeroCombinada(Double8))))
+    return refusar(QStringLiteral("La Carga de Servicio en la Columna1       \nno puede ser >= que la Carga Mayorada...       "),
+                   cargas, Double8);
+  if (!(std::fabs(NumeroCombinada(Double11)) >= std::fabs(NumeroCombinada(Double9))))
+    return refusar(QStringLiteral("El Momento de Servicio en la Columna1       \nno puede ser >= que el Momento Mayorado...       "),
+                   cargas, Double11);
+  if (!(std::fabs(NumeroCombinada(Double14)) > std::fabs(NumeroCombinada(Double12))))
+    return refusar(QStringLiteral("La Carga de Servicio en la Columna2       \nno puede ser >= que la Carga Mayorada...       "),
+                   cargas, Double12);
+  if (!(std::fabs(NumeroCombinada(Double15)) >= std::fabs(NumeroCombinada(Double13))))
+    return refusar(QStringLiteral("El Momento de Servicio en la Columna2       \nno puede ser >= que el Momento Mayorado...       "),
+                   cargas, Double15);
+  // Of two rectangles, the narrow one lies under column 1: the heavier column is column 2.
+  if (dosRectangulos && std::fabs(NumeroCombinada(Double8)) > std::fabs(NumeroCombinada(Double12)))
+    return refusar(QStringLiteral("En las Bases Combinadas de Dos Rectangulos       \nP1 no puede ser > a P2...    "), cargas,
+                   Double8);
+  // Two columns that overlap are no footing of two columns: the design has nothing to span.
+  if (NumeroCombinada(Double1) <= (NumeroCombinada(Double4) + NumeroCombinada(Double6)) / 2)
+    return refusar(QStringLiteral("La Separación S entre los ejes de las columnas debe ser mayor\nque la mitad de Ax1 + Ax2..."),
+                   QStringLiteral("Longitudes..."), Double1);
+  if (Text1->Text().trimmed().isEmpty())
+    return refusar(QStringLiteral("Entre el Título de la Fundación Combinada"), QStringLiteral("Título de la Fundación..."),
+                   Text1);
+  CalculeBX();
+  DatosCombinadaT& c = DatosCombinada;
+  c.S = NumeroCombinada(Double1);
+  c.L1 = NumeroCombinada(Double2);
+  c.L2 = NumeroCombinada(Double3);
+  c.AX1 = NumeroCombinada(Double4);
+  c.AY1 = NumeroCombinada(Double5);
+  c.AX2 = NumeroCombinada(Double6);
+  c.AY2 = NumeroCombinada(Double7);
+  // BX is stored as shown, to the centimetre.
+  c.BX = R1->text().toDouble();
+  c.P1 = NumeroCombinada(Double8);
+  c.M1 = NumeroCombinada(Double9);
+  c.PU1 = NumeroCombinada(Double10);
+  c.Mu1 = NumeroCombinada(Double11);
+  c.P2 = NumeroCombinada(Double12);
+  c.M2 = NumeroCombinada(Double13);
+  c.PU2 = NumeroCombinada(Double14);
+  c.Mu2 = NumeroCombinada(Double15);
+  if (dosRectangulos) c.BM = NumeroCombinada(Double16);
+  c.Titulo = Text1->Text().trimmed();
+  if (!SalvarZapata()) {
+    // A row that could not be written is not reported as saved.
+    MostrarMensaje(QStringLiteral("¡No se pudo guardar la zapata en el proyecto!"), QStringLiteral("Zapatas Combinadas..."),
+                   kCaptionCombinada, 0, 0, 2);
+    return false;
+  }
+  modificado_ = false;
+  RespuestaDialogo = -1;
+  return true;
+}
+
+bool CombinadaDatos::SalvarZapata() {
+  const DatosCombinadaT& c = DatosCombinada;
+  Registros& lista = RecordsetLista;
+  if (lista.posicion() == 0) return false;
+  // The widths of the shape and the title first; the columns every shape shares then write the row.
+  bool anchos = false;
+  if (ModoCombinadaDatos == 0) {
+    anchos = lista.fijar(QStringLiteral("BY"), c.BY);
+  } else {
+    anchos = lista.fijar(QStringLiteral("BY1"), c.BY1) && lista.fijar(QStringLiteral("BY2"), c.BY2);
+    if (ModoCombinadaDatos == 2)
+      anchos = anchos && lista.fijar(QStringLiteral("BM"), c.BM) && lista.fijar(QStringLiteral("BX1"), c.BX1) &&
+               lista.fijar(QStringLiteral("BX2"), c.BX2);
+  }
+  if (!anchos || !lista.fijar(QStringLiteral("Titulo"), c.Titulo)) {
+    lista.cancelarActualizacion();
+    return false;
+  }
+  return FijarColumnas(lista, {{"S", c.S},     {"L1", c.L1},   {"L2", c.L2},   {"P1", c.P1},   {"M1", c.M1},
+                               {"PU1", c.PU1}, {"Mu1", c.Mu1}, {"P2", c.P2},   {"M2", c.M2},   {"PU2", c.PU2},
+                               {"Mu2", c.Mu2}, {"BX", c.BX},   {"AX1", c.AX1}, {"AY1", c.AY1}, {"AX2", c.AX2},
+                               {"AY2", c.AY2}, {"D", c.D},     {"H", DatosGeneralesDiseno.D8 + c.D}});
+}
+
+void CombinadaDatos::FactorMayoracion() {
+  QInputDialog caja(this);
+  caja.setObjectName(QStringLiteral("InputBox"));
+  caja.setWindowTitle(QStringLiteral("Factor de Mayoración"));
+  caja.setLabelText(
+      QStringLiteral("Multiplicar las Cargas de Servicio para obtener Cargas Últimas sobre la Fundación...\n\n\n\n"));
+  caja.setTextValue(Formato(DatosGeneralesDiseno.FS, QStringLiteral("0.00")));
+  const bool aceptado = caja.exec() == QDialog::Accepted;
+  const QString respuesta = caja.textValue().trimmed();
+  if (!aceptado || respuesta.isEmpty()) return;
+  bool ok = false;
+  const double valor = respuesta.toDouble(&ok);
+  if (!ok || !std::isfinite(valor)) {
+    MostrarMensaje(QStringLiteral("Debe Introducir un Número..."), QStringLiteral("Factor de Mayoración..."),
+                   kCaptionCombinada, 0, 0, 2);
+    return;
+  }
+  const double f = std::fabs(valor);
+  const std::pair<VyrDouble*, VyrDouble*> pares[] = {
+      {Double10, Double8}, {Double11, Double9}, {Double14, Double12}, {Double15, Double13}};
+  for (const auto& [mayorada, servicio] : pares) mayorada->SetValue(TextoNumero(NumeroCombinada(servicio) * f));
+  modificado_ = true;
+}
+
+bool CombinadaDatos::Preguntar() {
+  LongitudCambiada();
+  if (!modificado_) return true;
+  RespuestaCaja = MostrarMensaje(QStringLiteral("COMBINADA: ") + NombreFundacion +
+                                     QStringLiteral("\n¿Desea Salvar las Modificaciones?"),
+                                 QStringLiteral("Zapatas Combinadas..."), kCaptionCombinada, 2, 2, 2);
+  if (RespuestaCaja == 2) return false;
+  // The dialog closes even when the save stops at one of its checks.
+  if (RespuestaCaja == 1) Salvar();
+  return true;
+}
+
+void CombinadaDatos::closeEvent(QCloseEvent* e) {
+  if (!cerrando_ && !Preguntar()) {
+    e->ignore();
+    return;
+  }
+  cerrando_ = true;
+  QDialog::closeEvent(e);
+}
+
+void CombinadaDatos::reject() {
+  if (!cerrando_ && !Preguntar()) return;
+  cerrando_ = true;
+  QDialog::reject();
+}
+
+void CombinadaDatos::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Escape) {
+    reject();
+    return;
+  }
+  QDialog::keyPressEvent(e);
+}
+
+}  // namespace cimbra

@@ -1,0 +1,70 @@
+#pragma once
+// "VUZODUZURER COMBINADAS (DOS COLUMNAS)": the data of one combined footing of two columns
+// (spacing, overhangs, column sides, service and factored loads and moments, title) for the
+// rectangular footings (ModoCombinadaDatos 0, width BY), the trapezoidal ones (1, widths BY1 and
+// BY2) and those of two rectangles (2, "Combinada con Dos Rectangulos": also the width Bm of the
+// narrow rectangle, and column 2 carries at least the load of column 1). Saved into DatosCombinada and the row at RecordsetLista's position; saving keeps the
+// dialog open, closing with unsaved changes asks first.
+#include <QDialog>
+
+class QLabel;
+
+namespace cimbra {
+
+class VyrButton;
+class VyrDouble;
+class VyrText;
+class VyrToolTip;
+
+class CombinadaDatos : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit CombinadaDatos(QWidget* padre = nullptr);
+
+  void ColoquePantalla();   // the boxes from DatosCombinada
+  void CalculeBX();         // R1 from the boxes
+  bool Salvar();            // QzButton2: the checks, then DatosCombinada and the row; false when refused
+  bool SalvarZapata();      // the record into the current row of RecordsetLista
+  void FactorMayoracion();  // QzButton4
+  bool Modificado() const { return modificado_; }
+
+  VyrDouble* Double1 = nullptr;   // S
+  VyrDouble* Double2 = nullptr;   // L1
+  VyrDouble* Double3 = nullptr;   // L2
+  VyrDouble* Double4 = nullptr;   // AX1
+  VyrDouble* Double5 = nullptr;   // AY1
+  VyrDouble* Double6 = nullptr;   // AX2
+  VyrDouble* Double7 = nullptr;   // AY2
+  VyrDouble* Double8 = nullptr;   // P1
+  VyrDouble* Double9 = nullptr;   // M1
+  VyrDouble* Double10 = nullptr;  // PU1
+  VyrDouble* Double11 = nullptr;  // Mu1
+  VyrDouble* Double12 = nullptr;  // P2
+  VyrDouble* Double13 = nullptr;  // M2
+  VyrDouble* Double14 = nullptr;  // PU2
+  VyrDouble* Double15 = nullptr;  // Mu2
+  VyrDouble* Double16 = nullptr;  // BM, two rectangles only (hidden otherwise)
+  QLabel* R1 = nullptr;           // BX, shown as "0.00"
+  VyrText* Text1 = nullptr;       // title
+  VyrButton* QzButton4 = nullptr;
+  VyrButton* QzButton2 = nullptr;
+  VyrButton* QzButton1 = nullptr;
+  VyrToolTip* Tip1 = nullptr;
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+  void reject() override;
+  void keyPressEvent(QKeyEvent* e) override;
+
+ private:
+  bool Preguntar();  // the closing question; false when the closing is cancelled
+  void LongitudCambiada();
+
+  bool modificado_ = false;
+  bool colocando_ = false;
+  bool cerrando_ = false;
+  bool cambioLongitudes_ = false;
+};
+
+}  // namespace cimbra

@@ -1,0 +1,131 @@
+#include "combined/ui/CombinadaGenerales.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "controls/base/Twips.h"
+#include "controls/double/VyrDouble.h"
+#include "controls/long/VyrLong.h"
+#include "controls/tooltip/VyrToolTip.h"
+#include "controls/vyrbasic/VyrButton.h"
+#include "core/engine/Estado.h"
+#include "core/ui/AyudasVentana.h"
+#include "core/ui/ConstruirDialogo.h"
+#include "core/ui/MensajeBox.h"
+#include "platform/db/BaseDatos.h"
+
+namespace cimbra {
+
+namespace {
+
+double NumeroGenerales(const QString& texto) {
+  bool ok = false;
+  const double v = texto.toDouble(&ok);
+  return ok && std::isfinite(v) ? v : 0.0;
+}
+
+}  // namespace
+
+CombinadaGenerales::CombinadaGenerales(QWidget* padre) : QDialog(padre) {
+  FijarDialogoFijo(this, QStringLiteral("CombinadaGenerales"), QStringLiteral("DATOS GENERALES"));
+  setFixedSize(PixelesDeTwips(6195), PixelesDeTwips(4620));
+  Tip1 = new VyrToolTip(this);
+  auto* raiz = new QVBoxLayout(this);
+  auto* marco = new QGroupBox(QStringLiteral("Datos Generales para el Diseño"), this);
+  marco->setObjectName(QStringLiteral("QzFrame1"));
+  auto* g = new QGridLayout(marco);
+  auto real = [&](const char* nombre) {
+    auto* d = new VyrDouble(marco);
+    d->setObjectName(QLatin1String(nombre));
+    d->SetMinValue(0);
+    d->SetDecimalPlaces(2);
+    d->setFixedSize(96, 24);
+    return d;
+  };
+  auto entero = [&](const char* nombre) {
+    auto* l = new VyrLong(marco);
+    l->setObjectName(QLatin1String(nombre));
+    l->SetMinValue(0);
+    l->SetMaxValue(10000);
+    l->setFixedSize(96, 24);
+    return l;
+  };
+  Double1 = real("Double1");
+  Long2 = entero("Long2");
+  Long3 = entero("Long3");
+  Double2 = real("Double2");
+  Double3 = real("Double3");
+  const std::pair<const char*, QWidget*> filas[] = {{"Capacidad Admisible (kgf/cm2)  Qadm =", Double1},
+                                                    {"Resistencia del Concreto (kgf/cm2)  F'c =", Long2},
+                                                    {"Resistencia del Refuerzo (kgf/cm2)  Fy =", Long3},
+                                                    {"Recubrimiento de Cálculo (m)  Rc =", Double2},
+                                                    {"Factor de Peso Propio de la Base  F =", Double3}};
+  int r = 0;
+  for (const auto& [texto, caja] : filas) {
+    auto* etiqueta = new QLabel(QString::fromUtf8(texto), marco);
+    etiqueta->setObjectName(QStringLiteral("QzLabel1_%1").arg(r));
+    g->addWidget(etiqueta, r, 0);
+    g->addWidget(caja, r, 1);
+    ++r;
+  }
+  raiz->addWidget(marco);
+  QzButton8 = BotonDialogo(this, QStringLiteral("QzButton8"), QStringLiteral("Aceptar"), QStringLiteral(" Aceptar "));
+  QzButton6 = BotonDialogo(this, QStringLiteral("QzButton6"), QStringLiteral("Cancelar"), QStringLiteral(" Cancelar "));
+  FilaBotones(raiz, {QzButton8, QzButton6});
+  connect(QzButton8, &VyrButton::Click, this, &CombinadaGenerales::Aceptar);
+  connect(QzButton6, &VyrButton::Click, this, &QDialog::reject);
+
+  ConfigurarToolTips(this, Tip1);
+  const DatosGeneralesDisenoT& d = DatosGeneralesDiseno;
+  Double1->SetValue(QString::number(d.Qadm, 'g', 15));
+  Long2->SetValue(QString::number(d.FC));
+  Long3->SetValue(QString::number(d.FY));
+  Double2->SetValue(QString::number(d.D8, 'g', 15));
+  Double3->SetValue(QString::number(d.FactorB, 'g', 15));
+  RespuestaDialogo = 0;
+  while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+}
+
+void CombinadaGenerales::Aceptar() {
+  const double qadm = NumeroGenerales(Double1->Value());
+  const double fc = NumeroGenerales(Long2->Value());
+  const double fy = NumeroGenerales(Long3->Value());
+  const double factor = NumeroGenerales(Double3->Value());
+  const std::pair<double, QWidget*> requeridos[] = {{qadm, Double1}, {fc, Long2}, {fy, Long3}, {factor, Double3}};
+  for (const auto& [valor, caja] : requeridos) {
+    if (valor == 0.0) {
+      QApplication::beep();
+      caja->setFocus();
+      return;
+    }
+  }
+  const double d8 = NumeroGenerales(Double2->Value());
+  // The self-weight factor is never below 1.
+  const double fb = factor > 1.0 ? factor : 1.0;
+  Registros& g = RecordsetGenerales;
+  bool escrito = g.cantidad() > 0 ? (g.moverPrimero(), true) : g.agregarNuevo();
+  escrito = escrito && g.fijar(QStringLiteral("Qadm"), qadm) && g.fijar(QStringLiteral("FC"), static_cast<int>(fc)) &&
+            g.fijar(QStringLiteral("FY"), static_cast<int>(fy)) && g.fijar(QStringLiteral("D8"), d8) &&
+            g.fijar(QStringLiteral("FactorB"), fb) && g.actualizar();
+  if (!escrito) {
+    // Data the project did not take are not reported as saved.
+    g.cancelarActualizacion();
+    MostrarMensaje(QStringLiteral("¡No se pudieron guardar los datos generales en el proyecto!"),
+                   QStringLiteral("Datos Generales..."), QStringLiteral("Cimbra 2024"), 0, 0, 2);
+    return;
+  }
+  DatosGeneralesDisenoT& d = DatosGeneralesDiseno;
+  d.Qadm = qadm;
+  d.FC = static_cast<int32_t>(fc);
+  d.FY = static_cast<int32_t>(fy);
+  d.D8 = d8;
+  d.FactorB = fb;
+  RespuestaDialogo = -1;
+  accept();
+}
+
+}  // namespace cimbra

@@ -1,0 +1,124 @@
+#include "combined/ui/MarcoCombinadas.h"
+
+#include <utility>
+
+#include "combined/engine/GraficoCombinadas.h"
+#include "combined/engine/ReporteCombinada.h"
+#include "combined/ui/CombinadaDatos.h"
+#include "combined/ui/CombinadaGenerales.h"
+#include "combined/ui/CombinadaNueva.h"
+#include "core/engine/Estado.h"
+#include "core/ui/MensajeBox.h"
+#include "footings/engine/TablasZapatas.h"
+#include "platform/db/BaseDatos.h"
+#include "platform/drawing/Dibujo.h"
+#include "reports/engine/EstadoReportes.h"
+
+namespace cimbra {
+
+MarcoCombinadas::MarcoCombinadas(ConfiguracionCombinada configuracion, QWidget* padre)
+    : VentanaDiseno(configuracion.marco, padre), combinada_(std::move(configuracion)) {}
+
+bool MarcoCombinadas::LeerDatosGenerales() {
+  return cimbra::LeerDatosGenerales(ConexionProyecto, combinada_.tablaGenerales);
+}
+
+void MarcoCombinadas::LeaElemento() {
+  // A value outside its box's range is kept as read and the design refuses it; the user learns
+  // here which file, table and column hold it.
+  const QString aviso = combinada_.leer(RecordsetLista, DatosCombinada, DatosGeneralesDiseno.D8);
+  if (!aviso.isEmpty())
+    MostrarMensaje(aviso, QStringLiteral("Leer Zapata..."), QStringLiteral("Cimbra 2024"), 0, 0, 2);
+}
+
+void MarcoCombinadas::InicializarElemento() {
+  InicializarDatosCombinada(DatosCombinada);
+  // A footing just created shows in its data dialog its own title and no moments, not those the
+  // record kept from the footing shown before (saving would have given them to the new one).
+  if (recienCreada_ && RecordsetLista.posicion() > 0) {
+    DatosCombinada.Nombre = RecordsetLista.texto(QStringLiteral("Nombre"));
+    DatosCombinada.Titulo = RecordsetLista.texto(QStringLiteral("Titulo"));
+    DatosCombinada.M1 = DatosCombinada.Mu1 = DatosCombinada.M2 = DatosCombinada.Mu2 = 0;
+  }
+  recienCreada_ = false;
+}
+
+ResultadoCalculo MarcoCombinadas::CalcularElemento() {
+  ultimo_ = combinada_.disenar(DatosCombinada, DatosGeneralesDiseno, RecordsetLista.texto(QStringLiteral("Nombre")));
+  switch (ultimo_.estado) {
+    case EstadoDiseno::Disenada: return ResultadoCalculo::Disenado;
+    case EstadoDiseno::SinCargas: return ResultadoCalculo::SinDiseno;
+    default: return ResultadoCalculo::Rechazado;
+  }
+}
+
+HojaResultados MarcoCombinadas::HojaResultadosElemento() {
+  return combinada_.hoja(DatosCombinada, DatosGeneralesDiseno, NombreFundacion);
+}
+
+HojaResultados MarcoCombinadas::HojaRechazo() {
+  return combinada_.hojaRechazo(DatosCombinada, NombreFundacion, ultimo_.mensaje);
+}
+
+void MarcoCombinadas::DibujarVista(Superficie& superficie, int vista) {
+  // A footing whose data the design refused is not drawn: its sheet says why.
+  if (ultimo_.estado == EstadoDiseno::Rechazada) {
+    superficie.Cls();
+    if (ModoExportacion == 0) DibujarCuadricula(superficie, EspaciadoCuadriculaCombinadas);
+    return;
+  }
+  if (vista >= 0 && vista < static_cast<int>(combinada_.vistas.size()))
+    combinada_.vistas[static_cast<size_t>(vista)](superficie);
+}
+
+bool MarcoCombinadas::MostrarNuevoElemento() {
+  TipoFundacionNueva = combinada_.tipoNueva;
+  {
+    CombinadaNueva dialogo(this);
+    dialogo.exec();
+  }
+  recienCreada_ = RespuestaDialogo != 0;
+  return recienCreada_;
+}
+
+bool MarcoCombinadas::MostrarDatosElemento() {
+  ModoCombinadaDatos = combinada_.modoDatos;
+  CombinadaDatos dialogo(this);
+  dialogo.exec();
+  return RespuestaDialogo == -1;
+}
+
+void MarcoCombinadas::MostrarDatosGenerales() {
+  {
+    CombinadaGenerales dialogo(this);
+    dialogo.exec();
+  }
+  if (RespuestaDialogo != 0 && !ListaVacia()) {
+    RecordsetLista.fijarPosicion(FilaActiva());
+    LeaElemento();
+    Calcular();
+  }
+  RespuestaDialogo = 0;
+}
+
+bool MarcoCombinadas::AgregarFilaReporte(Registros& reporte, int numero) {
+  const QString nombre = RecordsetLista.texto(QStringLiteral("Nombre"));
+  const QString titulo = RecordsetLista.texto(QStringLiteral("Titulo"));
+  if (ultimo_.estado == EstadoDiseno::Disenada) return combinada_.filaReporte(reporte, numero, nombre, titulo, DatosCombinada);
+  // A footing the design did not reach carries no results of the footing designed before it.
+  DatosCombinadaT c = DatosCombinada;
+  LimpiarResultadosCombinada(c);
+  return combinada_.filaReporte(reporte, numero, nombre, titulo, c);
+}
+
+QString MarcoCombinadas::DetalleEliminar() { return RecordsetLista.texto(QStringLiteral("Titulo")); }
+
+void MarcoCombinadas::ExportarPantallaExcel(const QString& camino) {
+  DisenoLibroResultados d = combinada_.libro;
+  d.usuario = UsuarioPrograma;
+  std::vector<std::pair<int, QPoint>> vistas;
+  for (size_t i = 0; i < combinada_.celdasLibro.size(); ++i) vistas.emplace_back(static_cast<int>(i), combinada_.celdasLibro[i]);
+  ExportarLibroResultados(camino, std::move(d), vistas, combinada_.tamanoLibro);
+}
+
+}  // namespace cimbra

@@ -1,0 +1,77 @@
+#pragma once
+// The window frame of the combined footings (two columns on one base): the design-window frame
+// with the combined-footing record DatosCombinada, the kind's general-data table, the shared
+// new-element, general-data and two-column data dialogs, the result sheet, the views, the report
+// rows of table "Combinada" and the workbook of the sheet with every view.
+//
+// A shape's window derives from it and gives, in a ConfiguracionCombinada, only its differences:
+// its tables and texts, how a row is read, its design, its sheet, its views, its report row and
+// its workbook titles. A shape with its own data dialog overrides MostrarDatosElemento().
+#include <QPoint>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+#include "combined/engine/CombinadaRectangular.h"
+#include "combined/engine/DatosCombinada.h"
+#include "diseno/ui/VentanaDiseno.h"
+
+namespace cimbra {
+
+struct ConfiguracionCombinada {
+  ConfiguracionMarco marco;   // list table, texts, view buttons, report index and title
+  QString tablaGenerales;     // "ZapatasGR": the one-row general data of the kind
+  uint8_t tipoNueva = 0;      // TipoFundacionNueva of the new-element dialog
+  uint8_t modoDatos = 0;      // ModoCombinadaDatos of the two-column data dialog (0 BY, 1 BY1 and BY2)
+  // The row at the list's position into the record; the message naming a stored value out of range.
+  std::function<QString(Registros&, DatosCombinadaT&, double D8)> leer;
+  // The design of the record under the name; the record stays as read when it is refused.
+  std::function<ResultadoDisenoCombinada(DatosCombinadaT&, const DatosGeneralesDisenoT&, const QString&)> disenar;
+  std::function<HojaResultados(const DatosCombinadaT&, const DatosGeneralesDisenoT&, const QString&)> hoja;
+  std::function<HojaResultados(const DatosCombinadaT&, const QString&, const QString&)> hojaRechazo;
+  // One drawing per view button, in the buttons' order.
+  std::vector<std::function<void(Superficie&)>> vistas;
+  // The report row (number, list name, list title, record) of table "Combinada".
+  std::function<bool(Registros&, int, const QString&, const QString&, const DatosCombinadaT&)> filaReporte;
+  // Workbook: sheet name, titles, section colours, underlined rows, each view's cell (row, column)
+  // and the size each view is drawn at.
+  DisenoLibroResultados libro;
+  std::vector<QPoint> celdasLibro;
+  QSize tamanoLibro;
+};
+
+class MarcoCombinadas : public VentanaDiseno {
+  Q_OBJECT
+
+ public:
+  const ResultadoDisenoCombinada& UltimoDiseno() const { return ultimo_; }
+
+ protected:
+  explicit MarcoCombinadas(ConfiguracionCombinada configuracion, QWidget* padre = nullptr);
+
+  bool LeerDatosGenerales() override;
+  void LeaElemento() override;
+  void InicializarElemento() override;
+  ResultadoCalculo CalcularElemento() override;
+  HojaResultados HojaResultadosElemento() override;
+  HojaResultados HojaRechazo() override;
+  void DibujarVista(Superficie& superficie, int vista) override;
+  bool MostrarNuevoElemento() override;
+  bool MostrarDatosElemento() override;
+  void MostrarDatosGenerales() override;
+  QString TablaReporte() const override { return QStringLiteral("Combinada"); }
+  bool AgregarFilaReporte(Registros& reporte, int numero) override;
+  QString DetalleEliminar() override;
+  void ExportarPantallaExcel(const QString& camino) override;
+
+  const ConfiguracionCombinada& Combinada() const { return combinada_; }
+
+ private:
+  ConfiguracionCombinada combinada_;
+  ResultadoDisenoCombinada ultimo_;
+  bool recienCreada_ = false;
+};
+
+}  // namespace cimbra
