@@ -2,6 +2,8 @@
 // a pattern, typing digit by digit and stepping with carries.
 #include <gtest/gtest.h>
 
+#include <QLocale>
+
 #include "controls/datetime/ModeloFecha.h"
 
 namespace cimbra {
@@ -42,6 +44,9 @@ TEST(ModeloFecha, TextosDeCadaFormatoEnEspanol) {
       {"an empty pattern: the general date", {2024, 3, 5}, {}, MF::DefinidoPorUsuario, 3, "  ", "05/03/2024"},
       {"the general date with its time", {2024, 3, 5}, {14, 30}, MF::DefinidoPorUsuario, 3, "", "05/03/2024 14:30:00"},
   };
+  // The process locale plays no part: the names stay Spanish under an English default.
+  const QLocale antes;
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
   for (const Caso& c : casos) {
     MF m;
     m.formato = c.formato;
@@ -50,6 +55,7 @@ TEST(ModeloFecha, TextosDeCadaFormatoEnEspanol) {
     ASSERT_TRUE(m.FijarFecha(c.fecha, c.hora.isValid() ? c.hora : QTime(0, 0))) << c.nombre;
     EXPECT_EQ(m.texto, QString::fromUtf8(c.texto)) << c.nombre;
   }
+  QLocale::setDefault(antes);
 }
 
 TEST(ModeloFecha, LecturaYConstruccionConAcarreo) {
