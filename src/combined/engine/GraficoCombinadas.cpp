@@ -565,8 +565,11 @@ void DibujarRefuerzoRectangular(Superficie& sup) {
   // Transverse steel: bar sections under each column, labelled through a leader.
   const int ybFila = pxc(yB + (H / 2.0 + 4.4 - 2 * D8) * s - 3 * z);
   const int ytFila = pxc(yB + (H / 2.0 + 3.9 + 2 * D8 - H) * s + 3 * z);
+  // A leader runs from a bar section to the label `etiqueta` of `pendientes`, to the middle of the
+  // label's left end where the label was finally placed.
   struct Lider {
-    int xa, ya, xb, yb;
+    int xa, ya;
+    size_t etiqueta;
   };
   std::vector<Lider> lideres;
   auto fila = [&](int ultimo, double espaciado, auto u, auto desplazamiento, double radio, int rotulado, double xTexto,
@@ -580,7 +583,7 @@ void DibujarRefuerzoRectangular(Superficie& sup) {
         const MedidaCombinada m = FuenteTexto(sup, t, 8, z);
         const int yTexto = pxc(yB + (H / 2.0 + 4.9) * s - m.h);
         pendientes.push_back({t, 8, pxc(xTexto), yTexto});
-        lideres.push_back({int(cx), ybFila, pxc(xTexto), pxc(yTexto + m.h / 2.0)});
+        lideres.push_back({int(cx), ybFila, pendientes.size() - 1});
       }
       off += espaciado;
     }
@@ -605,16 +608,18 @@ void DibujarRefuerzoRectangular(Superficie& sup) {
     const MedidaCombinada m = FuenteTexto(sup, t, 8, z);
     const int yTexto = pxc(pxc(yB + 4.15 * s) - m.h / 2.0);
     pendientes.push_back({t, 8, xm, yTexto});
-    const int yLider = pxc(yTexto + m.h / 2.0);
-    lideres.push_back({xIzq, ybFila, xm, yLider});
-    lideres.push_back({xIzq, ytFila, xm, yLider});
+    lideres.push_back({xIzq, ybFila, pendientes.size() - 1});
+    lideres.push_back({xIzq, ytFila, pendientes.size() - 1});
   }
-  for (const Lider& l : lideres) LineaAPI(sup, l.xa, l.ya, l.xb, l.yb, 1, 0, kNegro);
 
-  for (const Pendiente& p : pendientes) {
+  for (size_t i = 0; i < pendientes.size(); ++i) {
+    const Pendiente& p = pendientes[i];
     sup.FijarFontSize(p.puntos);
     sup.FijarFontSize(p.puntos * z);
-    ColocarEtiqueta(sup, p.texto, p.x, p.y, 0);
+    const QPoint puesto = ColocarEtiqueta(sup, p.texto, p.x, p.y, 0);
+    const MedidaCombinada m = FuenteTexto(sup, p.texto, p.puntos, z);
+    for (const Lider& l : lideres)
+      if (l.etiqueta == i) LineaAPI(sup, l.xa, l.ya, puesto.x(), pxc(puesto.y() + m.h / 2.0), 1, 0, kNegro);
   }
 
   // Title and caption.
