@@ -392,6 +392,23 @@ TEST_F(VentanaCombinada, ReportesYExportaciones) {
     EXPECT_EQ(base.Filas("Generales")[0].value("Titulo").toString(), "VUZODUZURER COMBINADAS DE DOS COLUMNAS");
   }
 
+  // Only the selected footing: its three views, numbered 1 to 3.
+  g.Paso("OpcionGraficoE", [](QWidget* d) {
+    auto* o = static_cast<OpcionGraficoE*>(d);
+    o->Seleccionada->setChecked(true);
+    o->Aceptar();
+  });
+  g.Paso("ImpreGrafico", [](QWidget* d) { static_cast<ImpreReport*>(d)->reject(); });
+  Clic(w.QzButton11);
+  {
+    const FuenteDatosMemoria base = LeerBaseReporte(ArchivoBaseReporte(), {"Generales", "Grafico"});
+    const auto graficos = base.Filas("Grafico");
+    ASSERT_EQ(graficos.size(), 3);
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(graficos[k].value("Numero").toInt(), k + 1);
+    EXPECT_EQ(graficos[0].value("Nombre").toString(), "B");
+  }
+  EXPECT_EQ(DatosCombinada.Nombre, "B");
+
   prueba::PasoExportarPantalla(g);
   Clic(w.Button1);
   EXPECT_EQ(VentanaActiva, 1);

@@ -885,8 +885,11 @@ void VentanaDiseno::GuardeGraficos() {
   AbrirRecordset(conexion, graficos, QStringLiteral("Grafico"));
   llenandoReporte_ = -1;
   ModoExportacion = -1;
-  const int n = RecordsetLista.cantidad();
-  RecordsetLista.moverPrimero();
+  // The options name every element of the list, or only the one selected.
+  const bool todas = OpcionAlcanceGrafico[0] != 0;
+  const int n = todas ? RecordsetLista.cantidad() : (FilaActiva() > 0 ? 1 : 0);
+  if (todas) RecordsetLista.moverPrimero();
+  else RecordsetLista.fijarPosicion(FilaActiva());
   int numero = 1;
   const double paso = n > 0 ? 100.0 / n : 100.0;
   double progreso = paso;
