@@ -6,6 +6,7 @@
 #include "combined/ui/CombinadaGenerales.h"
 #include "combined/ui/CombinadaNueva.h"
 #include "combined/ui/CombinadaRectangular.h"
+#include "combined/ui/CombinadasFormas.h"
 #include "core/engine/Estado.h"
 #include "core/ui/VentanasRevision.h"
 #include "platform/db/BaseDatos.h"
@@ -18,6 +19,7 @@ CombinadaRectangular* VentanaCombinada(QWidget* dueno) { return new CombinadaRec
 
 const bool combinadasRegistradas = [] {
   RegistrarCombinadaRectangular();
+  RegistrarCombinadasFormas();
   RegistrarVentanaRevision(QStringLiteral("CombinadaRectangular"),
                            [](QWidget* dueno) -> QWidget* { return VentanaCombinada(dueno); });
   RegistrarVentanaDisenoRevision(QStringLiteral("CombinadaRectangular"),

@@ -1,0 +1,362 @@
+#include "combined/ui/CombinadaDatosV.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "combined/engine/DatosCombinada.h"
+#include "combined/engine/TablasCombinadasFormas.h"
+#include "controls/base/Twips.h"
+#include "controls/double/VyrDouble.h"
+#include "controls/option/VyrOption.h"
+#include "controls/textbox/VyrText.h"
+#include "controls/tooltip/VyrToolTip.h"
+#include "controls/vyrbasic/VyrButton.h"
+#include "core/engine/Estado.h"
+#include "core/engine/Redondeo.h"
+#include "core/ui/AyudasVentana.h"
+#include "core/ui/ConstruirDialogo.h"
+#include "core/ui/MensajeBox.h"
+#include "diseno/engine/EstadoDiseno.h"
+#include "platform/db/BaseDatos.h"
+
+namespace cimbra {
+
+namespace {
+
+const QString kCaptionCantilever = QStringLiteral("Cimbra 2024");
+
+double NumeroCantilever(const VyrDouble* caja) {
+  bool ok = false;
+  const double v = caja->Value().toDouble(&ok);
+  return ok && std::isfinite(v) ? v : 0.0;
+}
+
+// The two strap types: footing 1 with column 1 on its edge, the strap beam, footing 2 centred
+// under column 2; type 1 with the beam cast with the footings, type 2 with the beam on them.
+class BosquejoCantilever : public QWidget {
+ public:
+  explicit BosquejoCantilever(QWidget* padre) : QWidget(padre) {
+    setObjectName(QStringLiteral("QzPanel1"));
+    setFixedSize(330, 420);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(rect(), QColor(250, 250, 247));
+    p.setPen(QColor(160, 160, 160));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    QFont letra(QStringLiteral("Tahoma"));
+    letra.setPointSizeF(8);
+    p.setFont(letra);
+    const QColor concreto(176, 193, 198), contorno(26, 33, 34);
+    auto tipo = [&](int y0, bool solidaria, const QString& nombre) {
+      p.setPen(contorno);
+      p.drawText(QRect(0, y0, width(), 18), Qt::AlignCenter, nombre);
+      const int base = y0 + 150;
+      p.setBrush(concreto);
+      p.drawRect(QRect(QPoint(30, base - 34), QPoint(100, base)));    // footing 1
+      p.drawRect(QRect(QPoint(220, base - 30), QPoint(300, base)));   // footing 2
+      const int abajo = solidaria ? base - 10 : base - 34;
+      p.drawRect(QRect(QPoint(30, abajo - 46), QPoint(270, abajo)));  // strap beam
+      p.drawRect(QRect(QPoint(30, abajo - 96), QPoint(52, abajo - 46)));
+      p.drawRect(QRect(QPoint(248, abajo - 96), QPoint(270, abajo - 46)));
+      p.setBrush(Qt::NoBrush);
+      p.drawText(QRect(30, abajo - 118, 60, 18), Qt::AlignLeft, QStringLiteral("P1"));
+      p.drawText(QRect(240, abajo - 118, 60, 18), Qt::AlignLeft, QStringLiteral("P2"));
+      p.setPen(QPen(QColor(190, 30, 30), 1));
+      p.drawLine(30, base + 14, 100, base + 14);
+      p.drawLine(41, base + 30, 259, base + 30);
+      p.setPen(contorno);
+      p.drawText(QRect(30, base + 14, 70, 16), Qt::AlignCenter, QStringLiteral("Bx1"));
+      p.drawText(QRect(41, base + 30, 218, 16), Qt::AlignCenter, QStringLiteral("S"));
+      p.drawText(QRect(100, abajo - 40, 120, 18), Qt::AlignCenter, QStringLiteral("B"));
+    };
+    tipo(8, true, QStringLiteral("Cantiliver Tipo 1"));
+    tipo(218, false, QStringLiteral("Cantiliver Tipo 2"));
+  }
+};
+
+}  // namespace
+
+CombinadaDatosV::CombinadaDatosV(QWidget* padre) : QDialog(padre) {
+  setObjectName(QStringLiteral("CombinadaDatosV"));
+  setWindowTitle(QStringLiteral("ZAPATA CON VIGA EN CANTILEVER"));
+  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setFixedSize(PixelesDeTwips(13455), PixelesDeTwips(9105));
+  Tip1 = new VyrToolTip(this);
+  Tip1->SetCentered(true);
+
+  auto* raiz = new QVBoxLayout(this);
+  auto* marco = new QGroupBox(QStringLiteral("Datos Generales Zapata con Viga en Cantilever"), this);
+  marco->setObjectName(QStringLiteral("QzFrame1"));
+  raiz->addWidget(marco);
+  auto* capa = new QHBoxLayout(marco);
+  capa->addWidget(new BosquejoCantilever(marco), 0, Qt::AlignTop);
+  auto* derecha = new QVBoxLayout;
+  capa->addLayout(derecha, 1);
+
+  auto real = [](QWidget* contenedor, const char* nombre, int decimales) {
+    auto* d = new VyrDouble(contenedor);
+    d->setObjectName(QLatin1String(nombre));
+    d->SetDecimalPlaces(decimales);
+    d->SetMinValue(0);
+    d->setFixedSize(100, 24);
+    return d;
+  };
+  int etiqueta = 0;
+  auto fila = [&etiqueta](QGridLayout* g, int r, int c, const QString& texto, QWidget* caja) {
+    auto* l = new QLabel(texto, caja->parentWidget());
+    l->setObjectName(QStringLiteral("QzLabel1_%1").arg(etiqueta++));
+    g->addWidget(l, r, c, Qt::AlignRight | Qt::AlignVCenter);
+    g->addWidget(caja, r, c + 1);
+  };
+  auto grupo = [&](const char* nombre, const QString& titulo) {
+    auto* f = new QGroupBox(titulo, marco);
+    f->setObjectName(QLatin1String(nombre));
+    return f;
+  };
+
+  QzButton4 = new VyrButton(marco);
+  QzButton4->setObjectName(QStringLiteral("QzButton4"));
+  QzButton4->SetCaption(QStringLiteral("Factor Mayoración"));
+  QzButton4->setToolTip(QStringLiteral("Multiplicar las cargas de servicio\npor el factor de mayoración. "));
+  QzButton4->setMinimumWidth(150);
+  auto* arriba = new QHBoxLayout;
+  arriba->addStretch();
+  arriba->addWidget(QzButton4);
+  derecha->addLayout(arriba);
+
+  QGroupBox* tipoViga = grupo("QzFrame5", QStringLiteral("Tipo de Viga en Cantiliver"));
+  auto* gt = new QVBoxLayout(tipoViga);
+  Option1 = new VyrOption(tipoViga);
+  Option1->setObjectName(QStringLiteral("Option1"));
+  Option1->SetCaption(QStringLiteral("Cantiliver Tipo 1  (Viga Solidaria)"));
+  Option1->setMinimumSize(280, 22);
+  Option2 = new VyrOption(tipoViga);
+  Option2->setObjectName(QStringLiteral("Option2"));
+  Option2->SetCaption(QStringLiteral("Cantiliver Tipo 2  (Viga No Solidaria)"));
+  Option2->setMinimumSize(280, 22);
+  gt->addWidget(Option1);
+  gt->addWidget(Option2);
+  derecha->addWidget(tipoViga);
+
+  auto* cuadro = new QGridLayout;
+  auto cargas = [&](const char* nombre, const QString& titulo, const char* p, const char* pu, VyrDouble** cajas) {
+    QGroupBox* f = grupo(nombre, titulo);
+    auto* g = new QGridLayout(f);
+    cajas[0] = real(f, p, 3);
+    cajas[1] = real(f, pu, 3);
+    fila(g, 0, 0, QStringLiteral("P ( tf ) ="), cajas[0]);
+    fila(g, 1, 0, QStringLiteral("Pu ( tf ) ="), cajas[1]);
+    return f;
+  };
+  VyrDouble* c1[2];
+  VyrDouble* c2[2];
+  cuadro->addWidget(cargas("QzFrame7", QStringLiteral("Cargas en la Columna1"), "Double9", "Double10", c1), 0, 0);
+  cuadro->addWidget(cargas("QzFrame4", QStringLiteral("Cargas en la Columna2"), "Double11", "Double12", c2), 0, 1);
+  Double9 = c1[0], Double10 = c1[1], Double11 = c2[0], Double12 = c2[1];
+
+  QGroupBox* longitudes = grupo("QzFrame2", QStringLiteral("Longitudes"));
+  auto* gl = new QGridLayout(longitudes);
+  Double1 = real(longitudes, "Double1", 2);
+  Double2 = real(longitudes, "Double2", 2);
+  fila(gl, 0, 0, QStringLiteral("S ( m)  ="), Double1);
+  fila(gl, 1, 0, QStringLiteral("Bx1 ( m ) ="), Double2);
+  cuadro->addWidget(longitudes, 1, 0);
+  QGroupBox* viga = grupo("QzFrame6", QStringLiteral("Viga Cantiliver"));
+  auto* gv = new QGridLayout(viga);
+  Double3 = real(viga, "Double3", 2);
+  Double4 = real(viga, "Double4", 2);
+  fila(gv, 0, 0, QStringLiteral("B ( m ) ="), Double3);
+  auto* ancho = new QLabel(QStringLiteral("(Ancho Viga)"), viga);
+  ancho->setObjectName(QStringLiteral("QzLabel3"));
+  gv->addWidget(ancho, 0, 2);
+  fila(gv, 1, 0, QStringLiteral("Peso Estimado ( tf/m ) ="), Double4);
+  cuadro->addWidget(viga, 1, 1);
+  derecha->addLayout(cuadro);
+
+  QGroupBox* pedestal = grupo("QzFrame3", QStringLiteral("Dimensiones Pedestal"));
+  auto* gp = new QGridLayout(pedestal);
+  Double5 = real(pedestal, "Double5", 2);
+  Double6 = real(pedestal, "Double6", 2);
+  Double7 = real(pedestal, "Double7", 2);
+  Double8 = real(pedestal, "Double8", 2);
+  fila(gp, 0, 0, QStringLiteral("Ax1 ( m ) ="), Double5);
+  fila(gp, 1, 0, QStringLiteral("Ay1 ( m ) ="), Double6);
+  fila(gp, 0, 2, QStringLiteral("Ax2 ( m ) ="), Double7);
+  fila(gp, 1, 2, QStringLiteral("Ay2 ( m ) ="), Double8);
+  Text1 = TextoDialogo(pedestal, QStringLiteral("Text1"), 70);
+  auto* titulo = new QLabel(QStringLiteral("Título:"), pedestal);
+  titulo->setObjectName(QStringLiteral("QzLabel1_%1").arg(etiqueta++));
+  gp->addWidget(titulo, 2, 0, Qt::AlignRight | Qt::AlignVCenter);
+  gp->addWidget(Text1, 2, 1, 1, 3);
+  derecha->addWidget(pedestal);
+  derecha->addStretch();
+
+  QzButton2 = BotonDialogo(this, QStringLiteral("QzButton2"), QStringLiteral("Salvar"),
+                           QStringLiteral("Salvar los datos de la fundación combinada. "));
+  QzButton1 = BotonDialogo(this, QStringLiteral("QzButton1"), QStringLiteral("Retorno"), QStringLiteral(" Retorno "));
+  auto* botones = new QHBoxLayout;
+  botones->addStretch();
+  botones->addWidget(QzButton2);
+  botones->addWidget(QzButton1);
+  botones->addStretch();
+  raiz->addLayout(botones);
+
+  ConfigurarToolTips(this, Tip1);
+  ColoquePantalla();
+  modificado_ = false;
+  RespuestaDialogo = 0;
+  while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+
+  auto marcar = [this] {
+    if (!colocando_) modificado_ = true;
+  };
+  for (VyrDouble* d : {Double1, Double2, Double3, Double4, Double5, Double6, Double7, Double8, Double9, Double10,
+                       Double11, Double12})
+    connect(d, &VyrDouble::Change, this, marcar);
+  connect(Option1, &VyrOption::Click, this, marcar);
+  connect(Option2, &VyrOption::Click, this, marcar);
+  connect(QzButton4, &VyrButton::Click, this, &CombinadaDatosV::FactorMayoracion);
+  connect(QzButton2, &VyrButton::Click, this, [this] { Salvar(); });
+  connect(QzButton1, &VyrButton::Click, this, &CombinadaDatosV::reject);
+}
+
+void CombinadaDatosV::ColoquePantalla() {
+  colocando_ = true;
+  const DatosCombinadaT& c = DatosCombinada;
+  const std::pair<VyrDouble*, double> valores[] = {
+      {Double1, c.S},   {Double2, c.BX1}, {Double5, c.AX1}, {Double6, c.AY1},  {Double7, c.AX2},  {Double8, c.AY2},
+      {Double3, c.BV},  {Double4, c.PPV}, {Double9, c.P1},  {Double10, c.PU1}, {Double11, c.P2}, {Double12, c.PU2}};
+  for (const auto& [caja, v] : valores) caja->SetValue(QString::number(v, 'g', 15));
+  if (c.Solidaria != 0)
+    Option1->SetValue(true);
+  else
+    Option2->SetValue(true);
+  Text1->SetText(c.Titulo);
+  colocando_ = false;
+}
+
+bool CombinadaDatosV::Salvar() {
+  // Span, footing length, beam width and the service loads must not be zero: the focus there.
+  for (VyrDouble* d : {Double1, Double2, Double3, Double9, Double11}) {
+    if (NumeroCantilever(d) == 0.0) {
+      d->setFocus();
+      return false;
+    }
+  }
+  auto refusar = [](const QString& texto, const QString& titulo, QWidget* foco) {
+    MostrarMensaje(texto, titulo, kCaptionCantilever, 0, 0, 2);
+    foco->setFocus();
+    return false;
+  };
+  const QString cargas = QStringLiteral("Cargas sobre Zapatas...");
+  if (NumeroCantilever(Double10) < NumeroCantilever(Double9))
+    return refusar(
+        QStringLiteral("La Carga de Servicio en la Columna1       \nno puede ser >= que la Carga Mayorada...       \n"),
+        cargas, Double10);
+  if (NumeroCantilever(Double12) < NumeroCantilever(Double11))
+    return refusar(
+        QStringLiteral("La Carga de Servicio en la Columna2       \nno puede ser >= que la Carga Mayorada...       \n"),
+        cargas, Double12);
+  if (Text1->Text().trimmed().isEmpty())
+    return refusar(QStringLiteral("Debe entrar el Título fr la Fumdación!       \n"),
+                   QStringLiteral("Título de la Fundación..."), Text1);
+  DatosCombinadaT& c = DatosCombinada;
+  c.S = NumeroCantilever(Double1);
+  c.BX1 = NumeroCantilever(Double2);
+  c.AX1 = NumeroCantilever(Double5);
+  c.AY1 = NumeroCantilever(Double6);
+  c.AX2 = NumeroCantilever(Double7);
+  c.AY2 = NumeroCantilever(Double8);
+  c.BV = NumeroCantilever(Double3);
+  c.PPV = NumeroCantilever(Double4);
+  c.Solidaria = Option1->Value() ? -1 : 0;
+  c.P1 = NumeroCantilever(Double9);
+  c.PU1 = NumeroCantilever(Double10);
+  c.P2 = NumeroCantilever(Double11);
+  c.PU2 = NumeroCantilever(Double12);
+  c.Titulo = Text1->Text().trimmed();
+  Registros& lista = RecordsetLista;
+  const bool escrita = lista.posicion() > 0 && lista.fijar(QStringLiteral("Titulo"), c.Titulo) &&
+                       SalvarZapataCantilever(lista, c, DatosGeneralesDiseno.D8);
+  if (!escrita) {
+    // A row that could not be written is not reported as saved.
+    lista.cancelarActualizacion();
+    MostrarMensaje(QStringLiteral("¡No se pudo guardar la zapata en el proyecto!"), QStringLiteral("Zapatas Combinadas..."),
+                   kCaptionCantilever, 0, 0, 2);
+    return false;
+  }
+  modificado_ = false;
+  RespuestaDialogo = -1;
+  return true;
+}
+
+void CombinadaDatosV::FactorMayoracion() {
+  QInputDialog caja(this);
+  caja.setObjectName(QStringLiteral("InputBox"));
+  caja.setWindowTitle(QStringLiteral("Factor de Mayoración"));
+  caja.setLabelText(
+      QStringLiteral("Multiplicar las Cargas de Servicio para obtener Cargas Últimas sobre la Fundación...\n\n\n\n"));
+  caja.setTextValue(Formato(DatosGeneralesDiseno.FS, QStringLiteral("0.00")));
+  const bool aceptado = caja.exec() == QDialog::Accepted;
+  const QString respuesta = caja.textValue().trimmed();
+  if (!aceptado || respuesta.isEmpty()) return;
+  bool ok = false;
+  const double valor = respuesta.toDouble(&ok);
+  if (!ok || !std::isfinite(valor)) {
+    MostrarMensaje(QStringLiteral("Debe Introducir un Número..."), QStringLiteral("Factor de Mayoración..."),
+                   kCaptionCantilever, 0, 0, 2);
+    return;
+  }
+  const double f = std::fabs(valor);
+  Double10->SetValue(QString::number(NumeroCantilever(Double9) * f, 'g', 15));
+  Double12->SetValue(QString::number(f * NumeroCantilever(Double11), 'g', 15));
+  modificado_ = true;
+}
+
+bool CombinadaDatosV::Preguntar() {
+  if (!modificado_) return true;
+  RespuestaCaja = MostrarMensaje(QStringLiteral("COMBINADA: ") + NombreFundacion +
+                                     QStringLiteral("\n¿Desea Salvar las Modificaciones?"),
+                                 QStringLiteral("Zapatas Combinadas..."), kCaptionCantilever, 2, 2, 2);
+  if (RespuestaCaja == 2) return false;
+  if (RespuestaCaja == 1) Salvar();
+  return true;
+}
+
+void CombinadaDatosV::closeEvent(QCloseEvent* e) {
+  if (!cerrando_ && !Preguntar()) {
+    e->ignore();
+    return;
+  }
+  cerrando_ = true;
+  QDialog::closeEvent(e);
+}
+
+void CombinadaDatosV::reject() {
+  if (!cerrando_ && !Preguntar()) return;
+  cerrando_ = true;
+  QDialog::reject();
+}
+
+void CombinadaDatosV::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Escape) {
+    reject();
+    return;
+  }
+  QDialog::keyPressEvent(e);
+}
+
+}  // namespace cimbra

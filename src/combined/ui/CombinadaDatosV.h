@@ -1,0 +1,60 @@
+#pragma once
+// "ZAPATA CON VIGA EN CANTILEVER": the data of one strap-beam footing (span, length of footing 1,
+// column sides, service and factored loads, the beam's width, estimated weight and type, title),
+// saved into DatosCombinada and the row at RecordsetLista's position; saving keeps the dialog
+// open, closing with unsaved changes asks first.
+#include <QDialog>
+
+namespace cimbra {
+
+class VyrButton;
+class VyrDouble;
+class VyrOption;
+class VyrText;
+class VyrToolTip;
+
+class CombinadaDatosV : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit CombinadaDatosV(QWidget* padre = nullptr);
+
+  void ColoquePantalla();   // the boxes from DatosCombinada
+  bool Salvar();            // QzButton2: the checks, then DatosCombinada and the row; false when refused
+  void FactorMayoracion();  // QzButton4
+  bool Modificado() const { return modificado_; }
+
+  VyrDouble* Double1 = nullptr;   // S
+  VyrDouble* Double2 = nullptr;   // BX1
+  VyrDouble* Double3 = nullptr;   // BV
+  VyrDouble* Double4 = nullptr;   // PPV
+  VyrDouble* Double5 = nullptr;   // AX1
+  VyrDouble* Double6 = nullptr;   // AY1
+  VyrDouble* Double7 = nullptr;   // AX2
+  VyrDouble* Double8 = nullptr;   // AY2
+  VyrDouble* Double9 = nullptr;   // P1
+  VyrDouble* Double10 = nullptr;  // PU1
+  VyrDouble* Double11 = nullptr;  // P2
+  VyrDouble* Double12 = nullptr;  // PU2
+  VyrOption* Option1 = nullptr;   // type 1, the beam cast with the footings
+  VyrOption* Option2 = nullptr;
+  VyrText* Text1 = nullptr;
+  VyrButton* QzButton4 = nullptr;
+  VyrButton* QzButton2 = nullptr;
+  VyrButton* QzButton1 = nullptr;
+  VyrToolTip* Tip1 = nullptr;
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+  void reject() override;
+  void keyPressEvent(QKeyEvent* e) override;
+
+ private:
+  bool Preguntar();
+
+  bool modificado_ = false;
+  bool colocando_ = false;
+  bool cerrando_ = false;
+};
+
+}  // namespace cimbra

@@ -1,0 +1,219 @@
+#include "combined/ui/CombinadasFormas.h"
+
+#include <QApplication>
+
+#include "combined/engine/Combinada2Rectangulos.h"
+#include "combined/engine/CombinadaCantilever.h"
+#include "combined/engine/CombinadaTrapezoidal.h"
+#include "combined/engine/GraficoCombinadasFormas.h"
+#include "combined/engine/ReporteCombinadasFormas.h"
+#include "combined/engine/ResultadosCombinada.h"
+#include "combined/engine/ResultadosCombinadasFormas.h"
+#include "combined/engine/TablasCombinadasFormas.h"
+#include "combined/ui/CombinadaDatosV.h"
+#include "controls/base/Twips.h"
+#include "core/engine/Estado.h"
+#include "core/ui/VentanasRevision.h"
+#include "platform/db/BaseDatos.h"
+#include "shell/ui/Abridores.h"
+
+namespace cimbra {
+
+namespace {
+
+// What the four combined windows share: their buttons, tooltips and the delete question.
+ConfiguracionCombinada BaseForma(const QString& tabla, const QString& encabezado) {
+  ConfiguracionCombinada r;
+  ConfiguracionMarco& c = r.marco;
+  c.tablaLista = tabla;
+  c.encabezadoLista = encabezado;
+  c.encabezadoResultados = QStringLiteral("Datos y Resultados");
+  c.tituloVentana = QStringLiteral("Vuzoduzurer Combinadas");
+  c.generales = {QStringLiteral("General"), QStringLiteral("Datos Generales"),
+                 QStringLiteral("Editar los datos generales para el diseño. ")};
+  c.nuevo = {QStringLiteral("Nueva"), QStringLiteral("Crear Zapata Combinada"),
+             QStringLiteral("Crear una nueva zapata combinada. ")};
+  c.editar = {QStringLiteral("Editar"), QStringLiteral("Editar Zapata Combinada"),
+              QStringLiteral("Editar la zapata combinada seleccionada. ")};
+  c.renombrar = {QStringLiteral("Renombrar"), QStringLiteral("Renombrar Zapata Combinada"),
+                 QStringLiteral("Renombrar la zapata combinada seleccionada. ")};
+  c.eliminar = {QStringLiteral("Eliminar"), QStringLiteral("Eliminar Zapata Combinada"),
+                QStringLiteral("Eliminar la zapata combinada seleccionada. ")};
+  c.reporteGraficos = {QStringLiteral("Exportar Gráficos"), QStringLiteral("Gráficos Zapata Combinada"),
+                       QStringLiteral("Exportar los gráficos de la zapata combinada. ")};
+  c.reportes = {QStringLiteral("Reportes"), QStringLiteral("Reportes"),
+                QStringLiteral("Exportar los reportes de la zapata combinada. ")};
+  c.excel = {QStringLiteral("Exportar el Análisis y Diseño a Excel"), QStringLiteral("Exportar Excel"),
+             QStringLiteral("Exportar los Resultados del Análisis a Excel. ")};
+  c.exportarImagen = {QStringLiteral("Exportar Imagen"), QStringLiteral("Exportar la Imagen"),
+                      QStringLiteral("Exportar la imagen seleccionada. ")};
+  c.retorno = {QStringLiteral("Retorno"), QString(), QStringLiteral(" Retorno ")};
+  c.tipAnterior = QStringLiteral(" Fundación Anterior ");
+  c.tipSiguiente = QStringLiteral(" Siguiente Fundación ");
+  c.prefijoEliminar = QString();
+  c.preguntaEliminar = QStringLiteral("¿Esta Usted Seguro de Eliminar la Fundación Combinada del Proyecto?");
+  c.encabezadoEliminar = QStringLiteral("Eliminar la Fundación Combinada...");
+  c.tablasRenombrar = {tabla};
+  c.graficosZapatas = 0;
+  c.textoEditarMenu = QStringLiteral("Editar la Fundación Seleccionada...");
+  r.hojaRechazo = &HojaCombinadaRechazada;
+  r.libro.secciones = {{SeccionDatosCombinada, 47}, {SeccionResultadoCombinada, 44}, {SeccionRefuerzoX, 41},
+                       {SeccionRefuerzoY, 41}};
+  return r;
+}
+
+ConfiguracionCombinada ConfiguracionTrapezoidal() {
+  ConfiguracionCombinada r = BaseForma(QStringLiteral("ZapatasT"), QStringLiteral("Zapata Trapezoidal"));
+  ConfiguracionMarco& c = r.marco;
+  c.ventanaActiva = 2;
+  c.vistas = {{QStringLiteral("QzButton10"), QStringLiteral("Geometría"), QStringLiteral("Geometría de la zapata trapezoidal. ")},
+              {QStringLiteral("QzButton7"), QStringLiteral("Diagramas"), QStringLiteral("Diagramas de corte y momentos. ")},
+              {QStringLiteral("QzButton8"), QStringLiteral("Refuerzo"), QStringLiteral("Refuerzo de la zapata combinada. ")}};
+  c.tipoRenombrar = 2;
+  c.indiceReporte = 2;
+  c.tituloGraficos = QStringLiteral("VUZODUZURER COMBINADAS TRAPEZOIDALES");
+  r.tablaGenerales = TablaGeneralesTrapezoidal;
+  r.tipoNueva = 1;
+  r.modoDatos = 1;
+  r.leer = &LeaCombinadaTrapezoidal;
+  r.disenar = &CalcularCombinadaTrapezoidal;
+  r.hoja = &HojaResultadosTrapezoidal;
+  r.vistas = {&DibujarGeometriaTrapezoidal, &DibujarDiagramasTrapezoidal, &DibujarRefuerzoTrapezoidal};
+  r.filaReporte = &AgregarFilaReporteTrapezoidal;
+  r.libro.nombreHoja = QStringLiteral("COMBINADA TRAPEZOIDAL");
+  r.libro.titulo = QStringLiteral("ZAPATA COMBINADA TRAPEZOIDAL");
+  r.libro.tituloHoja = QStringLiteral("DATOS GENERALES Y RESULTADOS");
+  r.libro.subrayados = {QStringLiteral("Dimensiones"), QStringLiteral("Cargas"), QStringLiteral("Datos"),
+                        QStringLiteral("Esfuerzos"), QStringLiteral("Reacción"), QStringLiteral("Altura Util por"),
+                        QStringLiteral("Altura Asumida"), QStringLiteral("Refuerzo en Dirección"),
+                        QStringLiteral("Columna"), QStringLiteral("En el Tramo")};
+  // Geometry at D7, diagrams at J7, reinforcement at P7.
+  r.celdasLibro = {QPoint(7, 4), QPoint(7, 10), QPoint(7, 16)};
+  r.tamanoLibro = QSize(PixelesDeTwips(6300), PixelesDeTwips(7500));
+  return r;
+}
+
+ConfiguracionCombinada Configuracion2Rectangulos() {
+  ConfiguracionCombinada r = BaseForma(QStringLiteral("ZapatasDR"), QStringLiteral("Zapata Dos Rectángulos"));
+  ConfiguracionMarco& c = r.marco;
+  c.ventanaActiva = 3;
+  c.vistas = {{QStringLiteral("QzButton10"), QStringLiteral("Geometría"), QStringLiteral("Geometría de la zapata combinada. ")},
+              {QStringLiteral("QzButton7"), QStringLiteral("Diagramas"), QStringLiteral("Diagramas de corte y momentos. ")},
+              {QStringLiteral("QzButton8"), QStringLiteral("Refuerzo"), QStringLiteral("Refuerzo de la zapata combinada. ")}};
+  c.tipoRenombrar = 3;
+  c.indiceReporte = 3;
+  c.tituloGraficos = QStringLiteral("VUZODUZURER COMBINADAS DOS RECTANGULOS");
+  r.tablaGenerales = TablaGenerales2Rectangulos;
+  r.tipoNueva = 2;
+  r.modoDatos = 2;
+  r.leer = &LeaCombinada2Rectangulos;
+  r.disenar = &CalcularCombinada2Rectangulos;
+  r.hoja = &HojaResultados2Rectangulos;
+  r.vistas = {&DibujarGeometriaDosRectangulos, &DibujarDiagramasDosRectangulos, &DibujarRefuerzoDosRectangulos};
+  r.filaReporte = &AgregarFilaReporte2Rectangulos;
+  r.libro.nombreHoja = QStringLiteral("COMBINADA DOS RECTANGULOS");
+  r.libro.titulo = QStringLiteral("ZAPATA COMBINADA (DOS RECTANGULOS)");
+  r.libro.tituloHoja = QStringLiteral("DATOS GENERALES Y RESULTADOS");
+  r.libro.secciones = {{SeccionDatosCombinada, 47}, {QStringLiteral("RESULTADOS DEL ANÁLISIS"), 44},
+                       {QStringLiteral("REFUERZO EN LA BASE"), 41}};
+  r.libro.subrayados = {QStringLiteral("Dimensiones"), QStringLiteral("Cargas"), QStringLiteral("Datos para"),
+                        QStringLiteral("Esfuerzos"), QStringLiteral("Reacción"), QStringLiteral("Cálculo"),
+                        QStringLiteral("Refuerzo en la Base Mayor"), QStringLiteral("Refuerzo en la Viga")};
+  r.celdasLibro = {QPoint(7, 4), QPoint(7, 10), QPoint(7, 16)};
+  r.tamanoLibro = QSize(PixelesDeTwips(6750), PixelesDeTwips(7500));
+  return r;
+}
+
+ConfiguracionCombinada ConfiguracionCantilever() {
+  ConfiguracionCombinada r = BaseForma(QStringLiteral("ZapatasV"), QStringLiteral("Zapata en Cantilever"));
+  ConfiguracionMarco& c = r.marco;
+  c.ventanaActiva = 4;
+  c.vistas = {{QStringLiteral("QzButton10"), QStringLiteral("Geometría"), QStringLiteral(" Geometría de la Zapata Combinada ")},
+              {QStringLiteral("QzButton7"), QStringLiteral("Diagramas"), QStringLiteral(" Diagramas de Cortes y Momentos ")},
+              {QStringLiteral("QzButton8"), QStringLiteral("Refuerzo"), QStringLiteral(" Refuerzo de la Zapata Combinada ")}};
+  c.tipoRenombrar = 4;
+  c.indiceReporte = 4;
+  c.botonesMovimiento = false;
+  c.tituloGraficos = QStringLiteral("VUZODUZURER COMBINADAS CANTILEVER");
+  r.tablaGenerales = TablaGeneralesCantilever;
+  r.tipoNueva = 3;
+  r.leer = &LeaCombinadaCantilever;
+  r.disenar = &CalcularCombinadaCantilever;
+  r.hoja = &HojaResultadosCantilever;
+  r.vistas = {&DibujarGeometriaCantilever, &DibujarDiagramasCantilever, &DibujarRefuerzoCantilever};
+  r.filaReporte = &AgregarFilaReporteCantilever;
+  r.libro.nombreHoja = QStringLiteral("COMBINADA CANTILEVER");
+  r.libro.titulo = QStringLiteral("ZAPATAS COMBINADAS (CANTILEVER)");
+  r.libro.tituloHoja = QStringLiteral("DATOS GENERLES Y RESULTADOS");
+  r.libro.secciones = {{SeccionDatosCombinada, 47}, {QStringLiteral("RESULTADOS DEL ANÁLISIS"), 44},
+                       {QStringLiteral("REFUERZO EN LA BASE"), 41}};
+  r.libro.subrayados = {QStringLiteral("Dimensiones"), QStringLiteral("Cargas"), QStringLiteral("Datos para"),
+                        QStringLiteral("Resultantes"), QStringLiteral("Esfuerzos"), QStringLiteral("Reacción"),
+                        QStringLiteral("Altura Util en"), QStringLiteral("En la Base"),
+                        QStringLiteral("Refuerzo en la Viga"), QStringLiteral("Estribos en")};
+  // Geometry at D7, diagrams at I7, reinforcement at N7.
+  r.celdasLibro = {QPoint(7, 4), QPoint(7, 9), QPoint(7, 14)};
+  r.tamanoLibro = QSize(PixelesDeTwips(6300), PixelesDeTwips(7500));
+  return r;
+}
+
+template <typename Ventana>
+void RegistrarForma(const QString& herramienta, const QString& nombre) {
+  RegistrarAbridor(herramienta, [] {
+    Ventana ventana(QApplication::activeWindow());
+    ventana.exec();
+  });
+  auto crear = [](QWidget* dueno) -> QWidget* { return new Ventana(dueno); };
+  RegistrarVentanaRevision(nombre, crear);
+  RegistrarVentanaDisenoRevision(nombre, crear);
+}
+
+}  // namespace
+
+CombinadaTrapezoidal::CombinadaTrapezoidal(QWidget* padre) : MarcoCombinadas(ConfiguracionTrapezoidal(), padre) {
+  setObjectName(QStringLiteral("CombinadaTrapezoidal"));
+  Cargar();
+}
+
+Combinada2Rectangulos::Combinada2Rectangulos(QWidget* padre) : MarcoCombinadas(Configuracion2Rectangulos(), padre) {
+  setObjectName(QStringLiteral("Combinada2Rectangulos"));
+  Cargar();
+}
+
+CombinadaCantilever::CombinadaCantilever(QWidget* padre) : MarcoCombinadas(ConfiguracionCantilever(), padre) {
+  setObjectName(QStringLiteral("CombinadaCantilever"));
+  Cargar();
+}
+
+void CombinadaCantilever::InicializarElemento() {
+  MarcoCombinadas::InicializarElemento();
+  // A footing just created (it has its name already) starts from its own empty row: no beam, type
+  // or footing sizes of the footing shown before.
+  if (!DatosCombinada.Nombre.isEmpty()) {
+    DatosCombinadaT& c = DatosCombinada;
+    c.BV = c.PPV = c.HV = 0;
+    c.BX2 = c.BY2 = c.D1 = c.D2 = c.H1 = c.H2 = 0;
+    c.Solidaria = 0;
+  }
+}
+
+bool CombinadaCantilever::MostrarDatosElemento() {
+  TipoFundacionNueva = 3;
+  CombinadaDatosV dialogo(this);
+  dialogo.exec();
+  return RespuestaDialogo == -1;
+}
+
+void RegistrarCombinadasFormas() {
+  RegistrarForma<CombinadaTrapezoidal>(QStringLiteral("ID_ZapatasT"), QStringLiteral("CombinadaTrapezoidal"));
+  RegistrarForma<Combinada2Rectangulos>(QStringLiteral("ID_ZapatasDR"), QStringLiteral("Combinada2Rectangulos"));
+  RegistrarForma<CombinadaCantilever>(QStringLiteral("ID_ZapatasV"), QStringLiteral("CombinadaCantilever"));
+  // The strap-beam data dialog on the list's first footing, as "Editar" opens it.
+  RegistrarVentanaRevision(QStringLiteral("CombinadaDatosV"), [](QWidget* dueno) -> QWidget* {
+    auto* ventana = new CombinadaCantilever(dueno);
+    RecordsetLista.fijarPosicion(1);
+    return new CombinadaDatosV(ventana);
+  });
+}
+
+}  // namespace cimbra

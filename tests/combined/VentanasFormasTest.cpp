@@ -1,0 +1,229 @@
+// The trapezoidal, two-rectangle and strap-beam windows driven offscreen: each opens on its
+// footings with its own list, sheet and views, edits a footing through its data dialog, shows a
+// footing the design refuses with the reason, and fills its rows of the report table.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QTest>
+
+#include "Guion.h"
+#include "PasosExportacion.h"
+#include "VentanaProyecto.h"
+#include "combined/engine/DatosCombinada.h"
+#include "combined/ui/CombinadaDatos.h"
+#include "combined/ui/CombinadaDatosV.h"
+#include "combined/ui/CombinadaNueva.h"
+#include "combined/ui/CombinadasFormas.h"
+#include "controls/double/VyrDouble.h"
+#include "controls/option/VyrOption.h"
+#include "controls/textbox/VyrText.h"
+#include "controls/vyrbasic/VyrButton.h"
+#include "core/engine/Estado.h"
+#include "diseno/engine/BaseReporte.h"
+#include "diseno/ui/SuperficieVentana.h"
+#include "platform/db/BaseDatos.h"
+#include "platform/grid/Grid.h"
+#include "reports/engine/EstadoReportes.h"
+#include "reports/engine/FuenteDatos.h"
+#include "support/Soporte.h"
+
+using namespace cimbra;
+using prueba::Guion;
+using prueba::Teclear;
+
+namespace {
+
+void ClicForma(QWidget* b) { QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center()); }
+
+QStringList HojaForma(MarcoCombinadas& w) {
+  QStringList filas;
+  for (int i = 1; i <= w.Spread1->filas(); ++i) filas << w.Spread1->texto(1, i);
+  return filas;
+}
+
+const char* kTrapecios[] = {
+    "INSERT INTO ZapatasT (Nombre, Titulo, S, L1, L2, P1, M1, PU1, Mu1, P2, M2, PU2, Mu2, BX, AX1, AY1, AX2, AY2) "
+    "VALUES ('T-1', 'EJES A-B', 4, 0.3, 0.3, 100, 1, 150, 1.5, 70, 0.8, 105, 1.2, 5, 0.4, 0.4, 0.4, 0.4)",
+    // A moment that pushes the resultant out of the middle third.
+    "INSERT INTO ZapatasT (Nombre, Titulo, S, L1, L2, P1, PU1, Mu1, P2, PU2, BX, AX1, AY1, AX2, AY2) "
+    "VALUES ('T-2', 'FUERA', 4, 0.3, 0.3, 100, 150, 400, 80, 120, 5, 0.4, 0.4, 0.4, 0.4)"};
+
+class VentanasFormas : public prueba::VentanaProyecto {};
+
+TEST_F(VentanasFormas, TrapecioListaHojaVistasYRechazo) {
+  Filas({kTrapecios[0], kTrapecios[1]});
+  CombinadaTrapezoidal w;
+  w.show();
+  QApplication::processEvents();
+  EXPECT_EQ(w.Spread3->texto(1, 0), "Zapata Trapezoidal");
+  ASSERT_EQ(w.Spread3->filas(), 2);
+  QStringList hoja = HojaForma(w);
+  ASSERT_EQ(hoja.size(), 76) << "75 lines and the empty row: a plan sized to Qadm shows no warning";
+  EXPECT_EQ(hoja[0], "ZAPATA: T-1");
+  EXPECT_EQ(hoja[30], " BY1 = " + Formato(DatosCombinada.BY1, "0.00") + " m");
+  Registros g;
+  AbrirRecordset(ConexionProyecto, g, "ZapatasGT");
+  EXPECT_EQ(g.cantidad(), 1) << "the default general row is written";
+  const QStringList titulos = {"GEOMETRÍA", "CORTES Y MOMENTOS (Mayorados)", "REFUERZO EN LA BASE DE LA FUNDACIÓN"};
+  for (int vista : {0, 1, 2}) {
+    ClicForma(w.BotonesVista[static_cast<size_t>(vista)]);
+    QApplication::processEvents();
+    bool titulo = false;
+    for (const EtiquetaColocada& e : w.Picture1->Dibujo().Etiquetas()) titulo = titulo || e.texto == titulos[vista];
+    EXPECT_TRUE(titulo) << "view " << vista;
+    EXPECT_TRUE(RevisarEtiquetas(w.Picture1->Dibujo()).isEmpty()) << "view " << vista;
+  }
+  w.Spread3->fijarCeldaActiva(1, 2);
+  hoja = HojaForma(w);
+  ASSERT_GE(hoja.size(), 3);
+  EXPECT_EQ(hoja[0], "ZAPATA: T-2");
+  EXPECT_TRUE(hoja[2].contains("tercio central")) << hoja[2].toStdString();
+  EXPECT_TRUE(w.Picture1->Dibujo().Etiquetas().empty()) << "nothing drawn for a refused footing";
+}
+
+TEST_F(VentanasFormas, TrapecioSeEditaConElDialogoDeDosColumnas) {
+  Filas({kTrapecios[0]});
+  CombinadaTrapezoidal w;
+  w.show();
+  QApplication::processEvents();
+  const double anchoAntes = DatosCombinada.BY1;
+  Guion g;
+  g.Paso("CombinadaDatos", [&](QWidget* d) {
+    auto* c = static_cast<CombinadaDatos*>(d);
+    EXPECT_EQ(ModoCombinadaDatos, 1);
+    Teclear(c->Double14, "90");  // PU2
+    ClicForma(c->QzButton2);
+    ClicForma(c->QzButton1);
+  });
+  ClicForma(w.QzButton5);
+  ASSERT_TRUE(g.PasosCumplidos());
+  Registros rs;
+  AbrirRecordset(ConexionProyecto, rs, "SELECT * FROM ZapatasT WHERE Nombre = ?", {"T-1"});
+  EXPECT_DOUBLE_EQ(rs.numero("PU2"), 90);
+  EXPECT_DOUBLE_EQ(rs.numero("BY1"), anchoAntes) << "the widths of the design before it";
+  EXPECT_EQ(HojaForma(w).value(19), " PU2 = 90.000 tf") << "designed again after the dialog";
+}
+
+TEST_F(VentanasFormas, DosRectangulosConSuAnchoBm) {
+  Filas({"INSERT INTO ZapatasDR (Nombre, Titulo, S, L1, L2, P1, PU1, P2, PU2, BX, BM, AX1, AY1, AX2, AY2) "
+         "VALUES ('DR-1', 'EJE 3', 4, 0.3, 0.3, 40, 62, 80, 124, 5.05, 0.6, 0.4, 0.4, 0.5, 0.5)"});
+  Combinada2Rectangulos w;
+  w.show();
+  QApplication::processEvents();
+  EXPECT_EQ(w.Spread3->texto(1, 0), "Zapata Dos Rectángulos");
+  const QStringList hoja = HojaForma(w);
+  ASSERT_EQ(hoja.size(), 59);
+  EXPECT_EQ(hoja[31], " Borde BX1 = 2.59 m");
+  EXPECT_EQ(hoja[57], " Estribos = E 3/8\"@25 2R");
+  Guion g;
+  g.Paso("CombinadaDatos", [&](QWidget* d) {
+    auto* c = static_cast<CombinadaDatos*>(d);
+    ASSERT_NE(c->Double16, nullptr) << "the width Bm of the narrow rectangle";
+    EXPECT_EQ(c->Double16->Value(), "0.6");
+    Teclear(c->Double8, "90");  // P1 above P2
+    Teclear(c->Double10, "140");
+    ClicForma(c->QzButton2);
+    Teclear(c->Double8, "40");
+    Teclear(c->Double10, "62");
+    Teclear(c->Double16, "0.8");
+    ClicForma(c->QzButton2);
+    ClicForma(c->QzButton1);
+  });
+  ClicForma(w.QzButton5);
+  ASSERT_TRUE(g.PasosCumplidos());
+  ASSERT_FALSE(g.mensajes.isEmpty());
+  EXPECT_EQ(g.mensajes[0].texto.toStdString(), "En las Bases Combinadas de Dos Rectangulos       \nP1 no puede ser > a P2...    ");
+  Registros rs;
+  AbrirRecordset(ConexionProyecto, rs, "SELECT * FROM ZapatasDR WHERE Nombre = ?", {"DR-1"});
+  EXPECT_DOUBLE_EQ(rs.numero("BM"), 0.8);
+  EXPECT_EQ(HojaForma(w).value(7), " Ancho Bm = 0.80 m");
+}
+
+TEST_F(VentanasFormas, CantileverNuevaPorSuDialogo) {
+  CombinadaCantilever w;
+  w.show();
+  QApplication::processEvents();
+  EXPECT_EQ(w.Spread3->texto(1, 0), "Zapata en Cantilever");
+  DatosCombinada.BV = 0.55;  // left by a footing read before: a new footing starts from its own
+  Guion g;
+  g.Paso("CombinadaNueva", [&](QWidget* d) {
+    auto* n = static_cast<CombinadaNueva*>(d);
+    Teclear(n->Text1, "V-1", false);
+    Teclear(n->Text2, "eje e", false);
+    ClicForma(n->Button1);
+  });
+  g.Paso("CombinadaDatosV", [&](QWidget* d) {
+    auto* c = static_cast<CombinadaDatosV*>(d);
+    EXPECT_EQ(c->Text1->Text(), "EJE E");
+    EXPECT_EQ(c->Double3->Value(), "0") << "no beam width of the footing shown before";
+    ClicForma(c->QzButton2);  // S is 0: the focus there, no message
+    EXPECT_EQ(RespuestaDialogo, 0);
+    Teclear(c->Double1, "5");
+    Teclear(c->Double2, "1.2");
+    Teclear(c->Double3, "0.4");
+    Teclear(c->Double4, "0.6");
+    Teclear(c->Double9, "50");
+    Teclear(c->Double10, "40");
+    Teclear(c->Double11, "80");
+    Teclear(c->Double12, "120");
+    ClicForma(c->QzButton2);  // PU1 below P1
+    Teclear(c->Double10, "75");
+    c->Option1->SetValue(true);
+    ClicForma(c->QzButton2);
+    EXPECT_EQ(RespuestaDialogo, -1);
+    ClicForma(c->QzButton1);
+  });
+  ClicForma(w.QzButton1);
+  ASSERT_TRUE(g.PasosCumplidos());
+  ASSERT_EQ(g.mensajes.size(), 1);
+  EXPECT_EQ(g.mensajes[0].texto,
+            "La Carga de Servicio en la Columna1       \nno puede ser >= que la Carga Mayorada...       \n");
+  const QStringList hoja = HojaForma(w);
+  ASSERT_EQ(hoja.size(), 67);
+  EXPECT_EQ(hoja[26], " R1 = 55.978 tf");
+  EXPECT_EQ(hoja[65], " Estribos = E 3/8\"@30 2R");
+  Registros rs;
+  AbrirRecordset(ConexionProyecto, rs, "SELECT * FROM ZapatasV WHERE Nombre = ?", {"V-1"});
+  EXPECT_EQ(rs.numero("Solidaria"), -1);
+  EXPECT_DOUBLE_EQ(rs.numero("PPV"), 0.6);
+}
+
+TEST_F(VentanasFormas, ReporteDeCadaFormaLlenaSusColumnas) {
+  Filas({kTrapecios[0], kTrapecios[1],
+         "INSERT INTO ZapatasV (Nombre, Titulo, S, AX1, AY1, AX2, AY2, P1, PU1, P2, PU2, BX1, BV, PPV, Solidaria) "
+         "VALUES ('V-1', 'EJE E', 5, 0.4, 0.4, 0.4, 0.4, 50, 75, 80, 120, 1.2, 0.4, 0.6, -1)"});
+  const QString carpeta = prueba::CarpetaNueva("exportaciones-formas");
+  prueba::GuardarExportacionesEn(carpeta, "formas");
+  {
+    CombinadaTrapezoidal w;
+    w.show();
+    QApplication::processEvents();
+    Guion g;
+    g.Paso("ImpreReport", &prueba::ExportarReportePdf);
+    ClicForma(w.QzButton9);
+    EXPECT_EQ(IndiceReporte, 2);
+    const FuenteDatosMemoria base = LeerBaseReporte(ArchivoBaseReporte(), {"Combinada"});
+    const auto filas = base.Filas("Combinada");
+    ASSERT_EQ(filas.size(), 2);
+    EXPECT_GT(filas[0].value("BY1").toDouble(), 0.0);
+    EXPECT_GT(filas[0].value("La3").toDouble(), 0.0);
+    EXPECT_DOUBLE_EQ(filas[1].value("AS1").toDouble(), 0.0) << "the refused footing carries no results";
+  }
+  {
+    CombinadaCantilever w;
+    w.show();
+    QApplication::processEvents();
+    Guion g;
+    g.Paso("ImpreReport", &prueba::ExportarReportePdf);
+    ClicForma(w.QzButton9);
+    EXPECT_EQ(IndiceReporte, 4);
+    const FuenteDatosMemoria base = LeerBaseReporte(ArchivoBaseReporte(), {"Combinada"});
+    const auto filas = base.Filas("Combinada");
+    ASSERT_EQ(filas.size(), 1);
+    EXPECT_DOUBLE_EQ(filas[0].value("W1").toDouble(), 68.64);
+    EXPECT_EQ(filas[0].value("Estribos").toString(), "Estribos = E 3/8\"@30 2R");
+  }
+}
+
+}  // namespace
