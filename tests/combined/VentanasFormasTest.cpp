@@ -209,6 +209,7 @@ TEST_F(VentanasFormas, ReporteDeCadaFormaLlenaSusColumnas) {
     EXPECT_GT(filas[0].value("BY1").toDouble(), 0.0);
     EXPECT_GT(filas[0].value("La3").toDouble(), 0.0);
     EXPECT_DOUBLE_EQ(filas[1].value("AS1").toDouble(), 0.0) << "the refused footing carries no results";
+    EXPECT_DOUBLE_EQ(filas[1].value("La3").toDouble(), 0.0) << "not even the widths of the footing before it";
   }
   {
     CombinadaCantilever w;

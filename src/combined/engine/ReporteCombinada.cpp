@@ -27,6 +27,14 @@ void LimpiarResultadosCombinada(DatosCombinadaT& c) {
   c.MM1 = c.MM2 = c.MMax = c.XMMax = 0;
   c.AS1 = c.AS2 = c.AsT = c.ASMax = 0;
   c.B1 = c.B2 = c.As3 = c.As4 = c.AsMin = 0;
+  // The results only the other shapes write.
+  c.Qact = c.La1 = c.La2 = c.La3 = 0;
+  c.DV = c.DC1 = c.DC2 = c.MomentoUnion = c.SeparacionEstribos = 0;
+  c.RamasEstribos = 0;
+  c.ASXB1 = c.ASYB1 = c.ASTB1 = c.ASVTG = c.ASMinVG = 0;
+  c.DD1 = c.DD2 = c.H1 = c.H2 = c.HV = 0;
+  c.ASX1 = c.AsY1 = c.ASX2 = c.AsY2 = c.ASMin1 = c.ASMin2 = c.ASP = c.AsMinV = 0;
+  c.W1 = c.W2 = c.PesoViga = c.RR1 = c.RR2 = c.VueloX1 = c.QuUniforme = 0;
 }
 
 }  // namespace cimbra
