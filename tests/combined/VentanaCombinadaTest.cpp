@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
+#include <QRadioButton>
 #include <QTest>
 
 #include "Guion.h"
@@ -308,8 +309,8 @@ TEST_F(VentanaCombinada, DatosGeneralesRedisenanLaZapata) {
   EXPECT_DOUBLE_EQ(DatosGeneralesDiseno.Qadm, 1.5);
 }
 
-// Each view button draws its view with its caption; at the screen's size the geometry keeps every
-// label inside the drawing surface.
+// Each view button draws its view with its caption and, at full view, every label inside the
+// drawing surface: a view taller than the surface is shown at the zoom that fits it.
 TEST_F(VentanaCombinada, VistasConSuTitulo) {
   Filas({FilaCombinada("B", 50, 75, 90, 135), FilaCombinada("D", 60, 90, 60, 90, 0, 0)});
   CombinadaRectangular w;
@@ -331,19 +332,32 @@ TEST_F(VentanaCombinada, VistasConSuTitulo) {
       bool titulo = false;
       for (const EtiquetaColocada& e : s.Etiquetas()) {
         titulo = titulo || e.texto.startsWith(titulos[vista]);
-        if (vista == 0) {
-          EXPECT_TRUE(dentro.contains(e.caja)) << DatosCombinada.Nombre.toStdString() << ": " << e.texto.toStdString();
-        }
+        EXPECT_TRUE(dentro.contains(e.caja)) << DatosCombinada.Nombre.toStdString() << " view " << vista << ": "
+                                             << e.texto.toStdString();
       }
       EXPECT_TRUE(titulo) << "view " << vista;
       EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << "view " << vista;
     }
   }
-  // Zoom steps keep the view; the drawing report starts from the full view.
+  // The reinforcement of D does not fit at zoom 1: its full view is the fitted zoom, from which the
+  // zoom steps go and to which "Zoom Extents" comes back.
+  const double ajuste = FactorZoom;
+  EXPECT_LT(ajuste, 1.0);
   w.EjecuteZoomIn();
-  EXPECT_DOUBLE_EQ(FactorZoom, 1.1);
+  EXPECT_DOUBLE_EQ(FactorZoom, ajuste + 0.1);
   w.HerramientaPulsada("ID_ZoomExtents");
-  EXPECT_DOUBLE_EQ(FactorZoom, 1.0);
+  EXPECT_DOUBLE_EQ(FactorZoom, ajuste);
+  // The drawing report draws at zoom 1, whatever the screen shows.
+  Guion g;
+  const QString carpeta = prueba::CarpetaNueva("graficos-ajustados");
+  prueba::GuardarExportacionesEn(carpeta, "ajustado");
+  prueba::PasosReporteGrafico(g);
+  Clic(w.QzButton11);
+  EXPECT_DOUBLE_EQ(FactorZoom, ajuste) << "the screen keeps its fitted view";
+  const FuenteDatosMemoria base = LeerBaseReporte(ArchivoBaseReporte(), {"Grafico"});
+  ASSERT_EQ(base.Filas("Grafico").size(), 6);
+  const QImage refuerzoD = QImage::fromData(base.Filas("Grafico")[5].value("Grafico").toByteArray());
+  EXPECT_EQ(refuerzoD.size(), QSize(700, 800));
 }
 
 TEST_F(VentanaCombinada, ReportesYExportaciones) {
@@ -379,10 +393,11 @@ TEST_F(VentanaCombinada, ReportesYExportaciones) {
   }
   EXPECT_EQ(DatosCombinada.Nombre, "B") << "the selection is kept";
 
+  const double completa = FactorZoom;
   w.EjecuteZoomIn();
   prueba::PasosReporteGrafico(g);
   Clic(w.QzButton11);
-  EXPECT_DOUBLE_EQ(FactorZoom, 1.0) << "the drawing report starts from the full view";
+  EXPECT_DOUBLE_EQ(FactorZoom, completa) << "the drawing report starts from the full view";
   EXPECT_TRUE(QFile::exists(carpeta + "/reporte.pdf"));
   {
     const FuenteDatosMemoria base = LeerBaseReporte(ArchivoBaseReporte(), {"Generales", "Grafico"});

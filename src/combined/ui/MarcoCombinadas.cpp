@@ -1,5 +1,7 @@
 #include "combined/ui/MarcoCombinadas.h"
 
+#include <QRect>
+#include <algorithm>
 #include <utility>
 
 #include "combined/engine/GraficoCombinadas.h"
@@ -9,6 +11,8 @@
 #include "combined/ui/CombinadaNueva.h"
 #include "core/engine/Estado.h"
 #include "core/ui/MensajeBox.h"
+#include "diseno/engine/EstadoZoom.h"
+#include "diseno/ui/SuperficieVentana.h"
 #include "footings/engine/TablasZapatas.h"
 #include "platform/db/BaseDatos.h"
 #include "platform/drawing/Dibujo.h"
@@ -60,7 +64,7 @@ HojaResultados MarcoCombinadas::HojaRechazo() {
   return combinada_.hojaRechazo(DatosCombinada, NombreFundacion, ultimo_.mensaje);
 }
 
-void MarcoCombinadas::DibujarVista(Superficie& superficie, int vista) {
+void MarcoCombinadas::DibujarForma(Superficie& superficie, int vista) {
   // A footing whose data the design refused is not drawn: its sheet says why.
   if (ultimo_.estado == EstadoDiseno::Rechazada) {
     superficie.Cls();
@@ -69,6 +73,57 @@ void MarcoCombinadas::DibujarVista(Superficie& superficie, int vista) {
   }
   if (vista >= 0 && vista < static_cast<int>(combinada_.vistas.size()))
     combinada_.vistas[static_cast<size_t>(vista)](superficie);
+}
+
+void MarcoCombinadas::DibujarVista(Superficie& superficie, int vista) {
+  if (&superficie == &Picture1->Dibujo()) {
+    AjustarAlDibujo(superficie, vista);
+    return;
+  }
+  if (LlenandoReporte() == 0) {
+    DibujarForma(superficie, vista);
+    return;
+  }
+  // The report pictures are the full view at zoom 1, whatever the screen shows.
+  const double zoom = FactorZoom;
+  const float panX = DesplazamientoX, panY = DesplazamientoY;
+  const EscalaDibujoT escala = EscalaDibujo;
+  ReiniciarZoom();
+  DibujarForma(superficie, vista);
+  FactorZoom = zoom;
+  DesplazamientoX = panX;
+  DesplazamientoY = panY;
+  EscalaDibujo = escala;
+}
+
+void MarcoCombinadas::AjustarAlDibujo(Superficie& superficie, int vista) {
+  // The fit the window set stands for the full view: at another size it is made again.
+  if (ajustado_ && FactorZoom == zoomAjuste_ && DesplazamientoX == panXAjuste_ && DesplazamientoY == panYAjuste_)
+    ReiniciarZoom();
+  ajustado_ = false;
+  DibujarForma(superficie, vista);
+  if (!ZoomEnExtension()) return;
+  const int W = superficie.ScaleWidth(), H = superficie.ScaleHeight();
+  constexpr int kMargen = 8;
+  // Every length and text of the view scales with the zoom about the surface's centre; a label
+  // moved clear of another may land a little apart at another zoom, so the fit is checked again.
+  for (int intento = 0; intento < 3; ++intento) {
+    QRect caja;
+    for (const EtiquetaColocada& e : superficie.Etiquetas())
+      caja = caja.united(e.caja).united(e.caja.translated(e.pedido - e.colocado));
+    if (caja.isNull() || (caja.top() >= 0 && caja.bottom() < H && caja.left() >= 0 && caja.right() < W)) break;
+    const double r = std::min({1.0, (H - 2.0 * kMargen) / std::max(1, caja.height()),
+                               (W - 2.0 * kMargen) / std::max(1, caja.width())});
+    const double cx = W / 2.0 + DesplazamientoX, cy = H / 2.0 + DesplazamientoY;
+    FactorZoom *= r;
+    DesplazamientoX = static_cast<float>(-r * (caja.center().x() - cx));
+    DesplazamientoY = static_cast<float>(-r * (caja.center().y() - cy));
+    DibujarForma(superficie, vista);
+    ajustado_ = true;
+  }
+  zoomAjuste_ = FactorZoom;
+  panXAjuste_ = DesplazamientoX;
+  panYAjuste_ = DesplazamientoY;
 }
 
 bool MarcoCombinadas::MostrarNuevoElemento() {

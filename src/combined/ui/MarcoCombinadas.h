@@ -69,9 +69,17 @@ class MarcoCombinadas : public VentanaDiseno {
   const ConfiguracionCombinada& Combinada() const { return combinada_; }
 
  private:
+  void DibujarForma(Superficie& superficie, int vista);
+  // On screen, the full view (zoom 1, no pan) of a drawing taller or wider than the surface is
+  // shown whole: the zoom and pan that fit its labels and bodies, kept while the user leaves them.
+  void AjustarAlDibujo(Superficie& superficie, int vista);
+
   ConfiguracionCombinada combinada_;
   ResultadoDisenoCombinada ultimo_;
   bool recienCreada_ = false;
+  bool ajustado_ = false;
+  double zoomAjuste_ = 1.0;
+  float panXAjuste_ = 0, panYAjuste_ = 0;
 };
 
 }  // namespace cimbra
