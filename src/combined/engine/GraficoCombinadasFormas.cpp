@@ -509,7 +509,7 @@ void DibujarGeometriaDosRectangulos(Superficie& sup) {
   const LosaForma l = LosaDe(c);
   const double Bm = std::max(c.BY1, c.BY2);
   double s = 0, z = 1, Ye = 0;
-  if (!MarcoForma(sup, l.BX + 1.6, l.H + kAltoPedestal, l.H / 2.0 + 0.9 + Bm + 1.3, ModoExportacion == 0 ? 0.6 : 0.8, 50,
+  if (!MarcoForma(sup, l.BX + 1.6, l.H + kAltoPedestal, l.H / 2.0 + 0.9 + Bm + 1.3, ModoExportacion == 0 ? 0.7 : 0.8, 50,
                   s, z, Ye))
     return;
   VistaForma v(sup, s, z, sup.ScaleWidth() / 2.0 + DesplazamientoX - (l.BX / 2.0) * s, Ye);
@@ -659,7 +659,7 @@ void DibujarGeometriaCantilever(Superficie& sup) {
   const PlanoCantilever p = PlanoDe(c);
   const double Bm = std::max({c.BY1, c.BY2, c.BV});
   double s = 0, z = 1, Ye = 0;
-  if (!MarcoForma(sup, p.largo + 1.6, p.alto, 1.2 + Bm + 0.5, ModoExportacion == 0 ? 0.6 : 0.8, 50, s, z, Ye)) return;
+  if (!MarcoForma(sup, p.largo + 1.6, p.alto, 1.2 + Bm + 0.5, ModoExportacion == 0 ? 0.7 : 0.8, 50, s, z, Ye)) return;
   VistaForma v(sup, s, z, sup.ScaleWidth() / 2.0 + DesplazamientoX - (p.largo / 2.0) * s, Ye);
   ElevacionCantilever(v, c, p, false, false);
   v.Cadena(v.Y(-0.3), {0.0, c.BX1});

@@ -151,7 +151,8 @@ CombinadaDatosV::CombinadaDatosV(QWidget* padre) : QDialog(padre) {
   gt->addWidget(Option2);
   derecha->addWidget(tipoViga);
 
-  auto* cuadro = new QGridLayout;
+  auto* filaCargas = new QHBoxLayout;
+  auto* filaLongitudes = new QHBoxLayout;
   auto cargas = [&](const char* nombre, const QString& titulo, const char* p, const char* pu, VyrDouble** cajas) {
     QGroupBox* f = grupo(nombre, titulo);
     auto* g = new QGridLayout(f);
@@ -163,8 +164,8 @@ CombinadaDatosV::CombinadaDatosV(QWidget* padre) : QDialog(padre) {
   };
   VyrDouble* c1[2];
   VyrDouble* c2[2];
-  cuadro->addWidget(cargas("QzFrame7", QStringLiteral("Cargas en la Columna1"), "Double9", "Double10", c1), 0, 0);
-  cuadro->addWidget(cargas("QzFrame4", QStringLiteral("Cargas en la Columna2"), "Double11", "Double12", c2), 0, 1);
+  filaCargas->addWidget(cargas("QzFrame7", QStringLiteral("Cargas en la Columna1"), "Double9", "Double10", c1));
+  filaCargas->addWidget(cargas("QzFrame4", QStringLiteral("Cargas en la Columna2"), "Double11", "Double12", c2));
   Double9 = c1[0], Double10 = c1[1], Double11 = c2[0], Double12 = c2[1];
 
   QGroupBox* longitudes = grupo("QzFrame2", QStringLiteral("Longitudes"));
@@ -173,7 +174,7 @@ CombinadaDatosV::CombinadaDatosV(QWidget* padre) : QDialog(padre) {
   Double2 = real(longitudes, "Double2", 2);
   fila(gl, 0, 0, QStringLiteral("S ( m)  ="), Double1);
   fila(gl, 1, 0, QStringLiteral("Bx1 ( m ) ="), Double2);
-  cuadro->addWidget(longitudes, 1, 0);
+  filaLongitudes->addWidget(longitudes, 2);
   QGroupBox* viga = grupo("QzFrame6", QStringLiteral("Viga Cantiliver"));
   auto* gv = new QGridLayout(viga);
   Double3 = real(viga, "Double3", 2);
@@ -183,8 +184,10 @@ CombinadaDatosV::CombinadaDatosV(QWidget* padre) : QDialog(padre) {
   ancho->setObjectName(QStringLiteral("QzLabel3"));
   gv->addWidget(ancho, 0, 2);
   fila(gv, 1, 0, QStringLiteral("Peso Estimado ( tf/m ) ="), Double4);
-  cuadro->addWidget(viga, 1, 1);
-  derecha->addLayout(cuadro);
+  // The beam's frame takes the room its longer labels need.
+  filaLongitudes->addWidget(viga, 3);
+  derecha->addLayout(filaCargas);
+  derecha->addLayout(filaLongitudes);
 
   QGroupBox* pedestal = grupo("QzFrame3", QStringLiteral("Dimensiones Pedestal"));
   auto* gp = new QGridLayout(pedestal);
