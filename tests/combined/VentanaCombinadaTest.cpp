@@ -268,6 +268,23 @@ TEST_F(VentanaCombinada, ElDialogoRechazaDatosSinZapata) {
   EXPECT_DOUBLE_EQ(rs.numero("S"), 4);
 }
 
+// A stored footing shorter than its columns' spacing is refused by the design: the sheet says why
+// and nothing is drawn, in any view.
+TEST_F(VentanaCombinada, ZapataGuardadaMasCortaQueLaSeparacionSeRechaza) {
+  Filas({FilaCombinada("B", 50, 75, 90, 135), "UPDATE ZapatasR SET BX = 3 WHERE Nombre = 'B'"});
+  CombinadaRectangular w;
+  w.show();
+  QApplication::processEvents();
+  const QStringList hoja = HojaCombinada(w);
+  ASSERT_EQ(hoja.size(), 4);
+  EXPECT_EQ(hoja[0], "ZAPATA: B");
+  EXPECT_EQ(hoja[2], "¡Las columnas quedan fuera de la zapata! Revise S, L1, L2 y Bx.");
+  for (VyrButton* b : w.BotonesVista) {
+    Clic(b);
+    EXPECT_TRUE(w.Picture1->Dibujo().Etiquetas().empty());
+  }
+}
+
 TEST_F(VentanaCombinada, DatosGeneralesRedisenanLaZapata) {
   Filas({FilaCombinada("B", 50, 75, 90, 135)});
   CombinadaRectangular w;
