@@ -58,12 +58,21 @@ TEST_F(VistaFija, ProyeccionYDistanciaDePerspectiva) {
   // A deeper joint is drawn nearer the centre with the perspective than without it.
   ModeloLosaF.AnguloVista1 = -25;
   ModeloLosaF.AnguloVista2 = 45;
+  e.VistaPlanta = 0;  // as the next projection of the joints sets it
   double u1, v1, u2, v2;
   const double a1 = -25 * 3.141592654 / 180, a2 = 45 * 3.141592654 / 180;
   ProyectarPunto(e, 10, 0, 4, a1, a2, u1, v1);
   e.SinPerspectiva = -1;
   ProyectarPunto(e, 10, 0, 4, a1, a2, u2, v2);
   EXPECT_LT(std::hypot(u1, v1), std::hypot(u2, v2));
+  // In plan the picture is parallel whatever the switch: a raised point stays over its joint.
+  ModeloLosaF.AnguloVista1 = -90;
+  ModeloLosaF.AnguloVista2 = 0;
+  e.SinPerspectiva = 0;
+  ProyectarJuntas(ModeloLosaF, e);
+  ProyectarPunto(e, 10, 3, 4, -90 * 3.141592654 / 180, 0, u1, v1);
+  EXPECT_NEAR(u1, 10, 1e-9);
+  EXPECT_NEAR(v1, 4, 1e-6);
 }
 
 TEST(Perspectiva, PasosEntreDminYDminMas200) {

@@ -131,6 +131,7 @@ struct EstadoGraficoLosaFT {
   double AnchoProyectado = 0, AltoProyectado = 0;
   double DistanciaPerspectiva = 0, DistanciaMinima = 0;  // D and Dmin, m; D 0 = not set
   int16_t SinPerspectiva = 0;  // -1: parallel projection instead of perspective (ID_QPerspectiva)
+  uint8_t VistaPlanta = 1;     // the view being projected is the plan: always parallel
   uint8_t ModoPloteo = 0;       // the drawing export: 0.9 of the fitted scale
   uint8_t ModoGuardarGraficos = 0;
 

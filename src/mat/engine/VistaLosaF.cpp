@@ -41,7 +41,8 @@ void ProyectarPunto(EstadoGraficoLosaFT& e, double x, double y, double z, double
     e.DistanciaPerspectiva = e.DistanciaMinima + 5;
   }
   const double D = e.DistanciaPerspectiva;
-  if (e.SinPerspectiva != 0 || D + d == 0) {
+  // A plan is a plan: the perspective belongs to the 3-D views (in plan it would splay the columns).
+  if (e.SinPerspectiva != 0 || e.VistaPlanta != 0 || D + d == 0) {
     xp = u;
     yp = v;
   } else {
@@ -60,6 +61,7 @@ void ProyectarJuntas(const ModeloLosaFT& m, EstadoGraficoLosaFT& e) {
   }
   const double a1 = m.AnguloVista1 * kGrado, a2 = m.AnguloVista2 * kGrado;
   const bool planta = VistaEnPlanta(m);
+  e.VistaPlanta = planta ? 1 : 0;
   for (size_t i = 1; i <= n && i < m.XC.size(); ++i) {
     if (planta && m.ZC[i] == 0 && e.DistanciaPerspectiva != 0) {
       // The plan of a flat mat is its centred plan: no trigonometry for the common case.
