@@ -24,8 +24,10 @@
 #include "diseno/ui/SuperficieVentana.h"
 #include "platform/db/BaseDatos.h"
 #include "platform/grid/Grid.h"
+#include "platform/workbook/LectorXlsx.h"
 #include "reports/engine/EstadoReportes.h"
 #include "reports/engine/FuenteDatos.h"
+#include "reports/ui/ArchivosExportados.h"
 #include "support/Soporte.h"
 
 using namespace cimbra;
@@ -224,6 +226,59 @@ TEST_F(VentanasFormas, ReporteDeCadaFormaLlenaSusColumnas) {
     ASSERT_EQ(filas.size(), 1);
     EXPECT_DOUBLE_EQ(filas[0].value("W1").toDouble(), 68.64);
     EXPECT_EQ(filas[0].value("Estribos").toString(), "Estribos = E 3/8\"@30 2R");
+  }
+}
+
+// The workbook of each window: its sheet, its title and its sheet's headings where its rows fall.
+TEST_F(VentanasFormas, LibroDeCadaForma) {
+  Filas({kTrapecios[0],
+         "INSERT INTO ZapatasDR (Nombre, Titulo, S, L1, L2, P1, PU1, P2, PU2, BX, BM, AX1, AY1, AX2, AY2) "
+         "VALUES ('DR-1', 'EJE 3', 4, 0.3, 0.3, 40, 62, 80, 124, 5.05, 0.6, 0.4, 0.4, 0.5, 0.5)",
+         "INSERT INTO ZapatasV (Nombre, Titulo, S, AX1, AY1, AX2, AY2, P1, PU1, P2, PU2, BX1, BV, PPV, Solidaria) "
+         "VALUES ('V-1', 'EJE E', 5, 0.4, 0.4, 0.4, 0.4, 50, 75, 80, 120, 1.2, 0.4, 0.6, -1)"});
+  const QString carpeta = prueba::CarpetaNueva("libros-formas");
+  struct Caso {
+    const char* hoja;
+    const char* titulo;
+    const char* tituloHoja;
+    const char* fila35;  // the sheet's row 29 lands in B35
+  };
+  auto exportar = [&](MarcoCombinadas& w, const Caso& k) {
+    SCOPED_TRACE(k.hoja);
+    w.show();
+    QApplication::processEvents();
+    prueba::GuardarExportacionesEn(carpeta, "libro");
+    Guion g;
+    prueba::PasosLibro(g);
+    ClicForma(w.QzExcel);
+    FijarSelectorGuardar({});
+    ASSERT_TRUE(QFile::exists(carpeta + "/libro.xlsx"));
+    if (prueba::HayUnzip()) {
+      prueba::LectorXlsx x(carpeta + "/libro.xlsx");
+      ASSERT_TRUE(x.valido());
+      EXPECT_EQ(x.Hojas(), QStringList{QString::fromUtf8(k.hoja)});
+      EXPECT_EQ(x.Celda(1, "B4").valor, QString::fromUtf8(k.titulo));
+      EXPECT_EQ(x.Celda(1, "B6").valor, QString::fromUtf8(k.tituloHoja));
+      EXPECT_EQ(x.Celda(1, "B9").valor, "DATOS GENERALES");
+      EXPECT_EQ(x.Celda(1, "B35").valor, QString::fromUtf8(k.fila35));
+      EXPECT_EQ(x.AnclasImagenes(1).size(), 3);
+    }
+    QFile::remove(carpeta + "/libro.xlsx");
+  };
+  {
+    CombinadaTrapezoidal w;
+    exportar(w, {"COMBINADA TRAPEZOIDAL", "ZAPATA COMBINADA TRAPEZOIDAL", "DATOS GENERALES Y RESULTADOS",
+                 "Dimensiones de la Base:"});
+  }
+  {
+    Combinada2Rectangulos w;
+    exportar(w, {"COMBINADA DOS RECTANGULOS", "ZAPATA COMBINADA (DOS RECTANGULOS)", "DATOS GENERALES Y RESULTADOS",
+                 "RESULTADOS DEL ANÁLISIS"});
+  }
+  {
+    CombinadaCantilever w;
+    exportar(w, {"COMBINADA CANTILEVER", "ZAPATAS COMBINADAS (CANTILEVER)", "DATOS GENERLES Y RESULTADOS",
+                 "Dimensiones la Zapata:"});
   }
 }
 
