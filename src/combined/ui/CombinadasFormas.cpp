@@ -56,6 +56,8 @@ ConfiguracionCombinada BaseForma(const QString& tabla, const QString& encabezado
   c.tablasRenombrar = {tabla};
   c.graficosZapatas = 0;
   c.textoEditarMenu = QStringLiteral("Editar la Fundación Seleccionada...");
+  // The elevation, the chain and the diagrams' values need this much room to stay legible.
+  c.anchoMinimoDibujo = 560;
   r.hojaRechazo = &HojaCombinadaRechazada;
   r.libro.secciones = {{SeccionDatosCombinada, 47}, {SeccionResultadoCombinada, 44}, {SeccionRefuerzoX, 41},
                        {SeccionRefuerzoY, 41}};
