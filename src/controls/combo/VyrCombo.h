@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "controls/base/AcercaVyr.h"
 #include "controls/base/ControlVyr.h"
 #include "controls/combo/ModeloCombo.h"
 #include "controls/combo/PinturaCombo.h"
@@ -83,6 +84,8 @@ class VyrCombo : public ControlVyr, public MiembrosFuenteVyr {
   // Switches the tooltip controls of the hosting window off (True); False gives each back the
   // setting it had before.
   void DisableVyrToolTipText(bool DisableOption);
+  // The library's About box, modal.
+  void Acerca() { MostrarAcerca(QStringLiteral("About VyrComboBox")); }
   // Design mode: `Alignment` may be assigned (the property page works in it).
   void FijarModoDiseno(bool diseno) { modoDiseno_ = diseno; }
 

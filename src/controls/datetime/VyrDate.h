@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <memory>
 
+#include "controls/base/AcercaVyr.h"
 #include "controls/base/ControlVyr.h"
 #include "controls/datetime/ModeloFecha.h"
 #include "controls/double/PinturaGiro.h"
@@ -60,6 +61,8 @@ class VyrDate : public ControlVyr, public MiembrosFuenteVyr {
   bool Enabled() const { return ValorLogico(QStringLiteral("Enabled")); }
   void SetEnabled(bool v) { FijarPropiedad(QStringLiteral("Enabled"), v); }
 
+  // The library's About box, modal.
+  void Acerca() { MostrarAcerca(QStringLiteral("About VyrDateTime")); }
   // The text of a date in the box's current format.
   QString TextoDe(const QDate& fecha) const;
   QLineEdit* Editor() const { return edit_; }
