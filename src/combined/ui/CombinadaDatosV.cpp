@@ -46,7 +46,7 @@ class BosquejoCantilever : public QWidget {
  public:
   explicit BosquejoCantilever(QWidget* padre) : QWidget(padre) {
     setObjectName(QStringLiteral("QzPanel1"));
-    setFixedSize(330, 420);
+    setFixedSize(270, 420);
   }
 
  protected:
@@ -65,22 +65,22 @@ class BosquejoCantilever : public QWidget {
       p.drawText(QRect(0, y0, width(), 18), Qt::AlignCenter, nombre);
       const int base = y0 + 150;
       p.setBrush(concreto);
-      p.drawRect(QRect(QPoint(30, base - 34), QPoint(100, base)));    // footing 1
-      p.drawRect(QRect(QPoint(220, base - 30), QPoint(300, base)));   // footing 2
+      p.drawRect(QRect(QPoint(25, base - 34), QPoint(82, base)));    // footing 1
+      p.drawRect(QRect(QPoint(180, base - 30), QPoint(246, base)));   // footing 2
       const int abajo = solidaria ? base - 10 : base - 34;
-      p.drawRect(QRect(QPoint(30, abajo - 46), QPoint(270, abajo)));  // strap beam
-      p.drawRect(QRect(QPoint(30, abajo - 96), QPoint(52, abajo - 46)));
-      p.drawRect(QRect(QPoint(248, abajo - 96), QPoint(270, abajo - 46)));
+      p.drawRect(QRect(QPoint(25, abajo - 46), QPoint(222, abajo)));  // strap beam
+      p.drawRect(QRect(QPoint(25, abajo - 96), QPoint(43, abajo - 46)));
+      p.drawRect(QRect(QPoint(203, abajo - 96), QPoint(222, abajo - 46)));
       p.setBrush(Qt::NoBrush);
-      p.drawText(QRect(30, abajo - 118, 60, 18), Qt::AlignLeft, QStringLiteral("P1"));
-      p.drawText(QRect(240, abajo - 118, 60, 18), Qt::AlignLeft, QStringLiteral("P2"));
+      p.drawText(QRect(25, abajo - 118, 60, 18), Qt::AlignLeft, QStringLiteral("P1"));
+      p.drawText(QRect(197, abajo - 118, 60, 18), Qt::AlignLeft, QStringLiteral("P2"));
       p.setPen(QPen(QColor(190, 30, 30), 1));
-      p.drawLine(30, base + 14, 100, base + 14);
-      p.drawLine(41, base + 30, 259, base + 30);
+      p.drawLine(25, base + 14, 82, base + 14);
+      p.drawLine(34, base + 30, 212, base + 30);
       p.setPen(contorno);
-      p.drawText(QRect(30, base + 14, 70, 16), Qt::AlignCenter, QStringLiteral("Bx1"));
-      p.drawText(QRect(41, base + 30, 218, 16), Qt::AlignCenter, QStringLiteral("S"));
-      p.drawText(QRect(100, abajo - 40, 120, 18), Qt::AlignCenter, QStringLiteral("B"));
+      p.drawText(QRect(25, base + 14, 57, 16), Qt::AlignCenter, QStringLiteral("Bx1"));
+      p.drawText(QRect(34, base + 30, 178, 16), Qt::AlignCenter, QStringLiteral("S"));
+      p.drawText(QRect(82, abajo - 40, 98, 18), Qt::AlignCenter, QStringLiteral("B"));
     };
     tipo(8, true, QStringLiteral("Cantiliver Tipo 1"));
     tipo(218, false, QStringLiteral("Cantiliver Tipo 2"));
@@ -174,7 +174,7 @@ CombinadaDatosV::CombinadaDatosV(QWidget* padre) : QDialog(padre) {
   Double2 = real(longitudes, "Double2", 2);
   fila(gl, 0, 0, QStringLiteral("S ( m)  ="), Double1);
   fila(gl, 1, 0, QStringLiteral("Bx1 ( m ) ="), Double2);
-  filaLongitudes->addWidget(longitudes, 2);
+  filaLongitudes->addWidget(longitudes);
   QGroupBox* viga = grupo("QzFrame6", QStringLiteral("Viga Cantiliver"));
   auto* gv = new QGridLayout(viga);
   Double3 = real(viga, "Double3", 2);
@@ -184,8 +184,8 @@ CombinadaDatosV::CombinadaDatosV(QWidget* padre) : QDialog(padre) {
   ancho->setObjectName(QStringLiteral("QzLabel3"));
   gv->addWidget(ancho, 0, 2);
   fila(gv, 1, 0, QStringLiteral("Peso Estimado ( tf/m ) ="), Double4);
-  // The beam's frame takes the room its longer labels need.
-  filaLongitudes->addWidget(viga, 3);
+  // The beam's frame beside the lengths takes the room its longer labels need.
+  filaLongitudes->addWidget(viga, 1);
   derecha->addLayout(filaCargas);
   derecha->addLayout(filaLongitudes);
 
