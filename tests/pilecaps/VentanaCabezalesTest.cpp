@@ -99,7 +99,7 @@ TEST_F(VentanaCabezales, VidaDeUnCabezalPorSusDialogos) {
     auto* c = static_cast<CabezalDatos*>(d);
     EXPECT_EQ(c->LabelNombre->text(), "TIPO: C-1");
     EXPECT_EQ(c->Combo1->ListIndex(), 0) << "a new cap starts on one pile";
-    EXPECT_TRUE(c->R1->isHidden()) << "one pile: no spacing shown";
+    EXPECT_EQ(c->TextoSeparacion(), "") << "one pile: no spacing shown";
     EXPECT_EQ(c->Double4->Value(), "0.5");
     EXPECT_EQ(c->Double5->Value(), "0.4");
     PulsarCab(c->QzButton2);  // P = 0: refused without a message
@@ -109,8 +109,7 @@ TEST_F(VentanaCabezales, VidaDeUnCabezalPorSusDialogos) {
     emit c->Combo1->DropDown();
     c->Combo1->SetListIndex(3);
     emit c->Combo1->Click();
-    EXPECT_FALSE(c->R1->isHidden());
-    EXPECT_EQ(c->R1->text(), "1.25") << "2.5 x 0.5 m with two decimals";
+    EXPECT_EQ(c->TextoSeparacion(), "1.25") << "2.5 x 0.5 m with two decimals";
     c->Option2->SetValue(true);
     EXPECT_EQ(c->R1->text(), "1.5") << "the option shows the stored diameter times 3";
     Teclear(c->Double6, "0");

@@ -152,7 +152,7 @@ void ReaccionesEdificio10::Iniciar() {
   }
   if (captura_.leer)
     for (int c = 6; c <= 8; ++c) Spread1->setColumnHidden(c - 1, true);
-  if (const QScreen* pantalla = screen()) resize(std::min(captura_.leer ? 760 : 1100, pantalla->availableGeometry().width()),
+  if (const QScreen* pantalla = screen()) resize(std::min(captura_.leer ? 640 : 1100, pantalla->availableGeometry().width()),
                                                  static_cast<int>(0.9 * pantalla->availableGeometry().height()));
 }
 
@@ -238,7 +238,8 @@ void ReaccionesEdificio10::ColoquePantalla() {
     g.fijarNumero(6, r, f.Area);
     g.fijarNumero(7, r, f.Lado);
     g.fijarTexto(8, r, f.NombreCaso);
-    if (f.Marcada) g.fijarColorFondo(Bloque::Celda(7, r), kMarcada);
+    // The footing marks the side it needs, a cap the largest load.
+    if (f.Marcada) g.fijarColorFondo(Bloque::Celda(captura_.leer ? 3 : 7, r), kMarcada);
   }
   g.fijarAltoFila(-1, 20);
   g.fijarRedibujar(true);

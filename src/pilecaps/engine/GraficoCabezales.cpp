@@ -582,7 +582,7 @@ void RefuerzoCabezalComun(Lienzo& L) {
     for (double u : Repartir(e.x1 + 0.1, e.x2 - 0.1, BarrasEnAncho(largo, 0.1, paso))) {
       double a = 0, b = 0;
       if (!CorteContorno(contorno, u, true, a, b)) continue;
-      Barra(L, P.X(u), P.Y(a + 0.05), P.X(u), P.Y(b - 0.05), unPilote ? grueso : 1, unPilote ? kAceroCab : kEstriboCab);
+      Barra(L, P.X(u), P.Y(a + 0.05), P.X(u), P.Y(b - 0.05), grueso, kAceroCab);
     }
   }
   ColumnaPlanta(L, P, c.AX, c.AY, true);

@@ -140,7 +140,7 @@ CabezalDatos::CabezalDatos(QWidget* padre) : QDialog(padre) {
   QzButton1 = BotonDialogo(this, QStringLiteral("QzButton1"), QStringLiteral("Retorno"), QStringLiteral(" Retorno "));
   QzButton3->setMinimumWidth(140);
   FilaBotones(raiz, {QzButton3, QzButton2, QzButton1});
-  setFixedSize(PixelesDeTwips(7200), sizeHint().height());
+  setFixedSize(PixelesDeTwips(8400), sizeHint().height());
 
   connect(QzButton1, &VyrButton::Click, this, &QDialog::close);
   connect(QzButton2, &VyrButton::Click, this, [this] { Salvar(); });
@@ -158,13 +158,13 @@ CabezalDatos::CabezalDatos(QWidget* padre) : QDialog(padre) {
   connect(Combo1, &VyrCombo::Click, this, [this] {
     if (colocando_ || listaTipos_ == 0) return;
     if (Combo1->ListIndex() > 0) {
-      R1->setVisible(true);
+      QzPanel1->setVisible(true);
       colocando_ = true;
       (DatosCabezal.OpcionSeparacion == 0 ? Option1 : Option2)->SetValue(true);
       colocando_ = false;
       MostrarSeparacion(ValorCaja(Double4), true);
     } else {
-      R1->setVisible(false);
+      QzPanel1->setVisible(false);
     }
     modificado_ = -1;
   });
@@ -197,7 +197,7 @@ CabezalDatos::CabezalDatos(QWidget* padre) : QDialog(padre) {
   Text1->SetText(c.Titulo);
   (c.OpcionSeparacion == 0 ? Option1 : Option2)->SetValue(true);
   if (c.NP == 0) {
-    R1->setVisible(false);
+    QzPanel1->setVisible(false);
   } else {
     MostrarSeparacion(c.Diam, true);
   }
@@ -219,7 +219,7 @@ void CabezalDatos::LLeneCombo() {
   for (int i = 0; i <= 10; ++i) Combo1->AddItem(TextoTipoCabezal(i));
 }
 
-QString CabezalDatos::TextoSeparacion() const { return R1->isVisible() || !R1->isHidden() ? R1->text() : QString(); }
+QString CabezalDatos::TextoSeparacion() const { return QzPanel1->isHidden() ? QString() : R1->text(); }
 
 void CabezalDatos::MostrarSeparacion(double diametro, bool dosDecimales) {
   const double factor = Option1->Value() ? 2.5 : 3.0;

@@ -32,6 +32,7 @@ class CabezalDatos : public QDialog {
   bool EscribirCargas(double p, double mx, double my);
 
   bool Modificado() const { return modificado_ != 0; }
+  // The spacing as the panel shows it; empty while the panel is hidden (one pile).
   QString TextoSeparacion() const;
 
   QLabel* LabelNombre = nullptr;
@@ -42,7 +43,7 @@ class CabezalDatos : public QDialog {
   VyrDouble* Double4 = nullptr;  // Diam
   VyrOption* Option1 = nullptr;  // e = 2.5 D
   VyrOption* Option2 = nullptr;  // e = 3.0 D
-  VyrPanel* QzPanel1 = nullptr;
+  VyrPanel* QzPanel1 = nullptr;  // holds R1; hidden for one pile
   QLabel* R1 = nullptr;          // the spacing, shown only
   VyrDouble* Double5 = nullptr;  // AX
   VyrDouble* Double6 = nullptr;  // AY

@@ -45,9 +45,10 @@ const bool cabezalesRegistrados = [] {
   RegistrarVentanaRevision(QStringLiteral("CabezalesG"),
                            [](QWidget* dueno) -> QWidget* { return new CabezalesG(VentanaCabezales(dueno)); });
   RegistrarVentanaRevision(QStringLiteral("ReaccionesEdificio10 Cabezales"), [](QWidget* dueno) -> QWidget* {
+    // After the window, which forgets the reaction file of an earlier opening.
+    CabezalDatos* datos = DatosPrimerCabezal(dueno);
     CaminoReacciones = RutaDatos(QStringLiteral("ReaccionesEdificios/EjemploTarn24.rcf"));
     TituloReacciones = QStringLiteral("EjemploTarn24.rcf");
-    CabezalDatos* datos = DatosPrimerCabezal(dueno);
     CapturaReacciones captura;
     captura.elemento = QStringLiteral("CABEZAL: ") + DatosCabezal.Nombre;
     captura.leer = [](Conexion& conexion, QString* error) { return LeerReaccionesCabezal(conexion, error); };
