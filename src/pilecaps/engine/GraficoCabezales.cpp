@@ -246,6 +246,9 @@ void Titulo(Lienzo& L, int x, int y) {
   L.sup.FijarFontSize(8);
   L.sup.FijarFontSize(10 * L.t);
   L.sup.FijarFontUnderline(true);
+  // The cap's name stays on the surface: a long title moves left rather than run past its edge.
+  const int ancho = L.sup.TextWidth(texto);
+  if (x + ancho + 4 > L.sup.ScaleWidth()) x = std::max(4, L.sup.ScaleWidth() - ancho - 4);
   Etiqueta(L, texto, x, y);
   L.sup.FijarFontUnderline(false);
 }
@@ -598,7 +601,10 @@ void RefuerzoCabezalComun(Lienzo& L) {
       Etiqueta(L, textoY, I(P.X(e.x2 + renglon) + 6 * t), I(P.y + m.w / 2.0), 90);
     }
   }
-  Titulo(L, I(P.x + e.x1 * s), P.Y(e.y2 + renglon) + 8);
+  {
+    const Medida m = Fuente(L, textoInferior);
+    Titulo(L, I(D.x + e.x1 * s), I(D.Y(d1) + 2 * t) + m.h + 10);
+  }
   Cerrar(L);
 }
 

@@ -96,7 +96,7 @@ CabezalDatos::CabezalDatos(QWidget* padre) : QDialog(padre) {
   auto* gp = new QGridLayout(pilotes);
   Combo1 = new VyrCombo(pilotes);
   Combo1->setObjectName(QStringLiteral("Combo1"));
-  Combo1->setFixedWidth(150);
+  Combo1->setFixedSize(150, 24);
   Double4 = real(pilotes, "Double4", 2, true);
   fila(gp, 0, QStringLiteral("Número de Pilotes ="), Combo1, "QzLabel2");
   fila(gp, 1, QStringLiteral("Diámetro del Pilote ( m ) D ="), Double4, "QzLabel3");
