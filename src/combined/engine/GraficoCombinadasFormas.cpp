@@ -112,6 +112,11 @@ class VistaForma {
       if (u[i + 1] - u[i] > 1e-9) Centrado(Dos(u[i + 1] - u[i]), (Xd(u[i]) + Xd(u[i + 1])) / 2.0, y - 1, true);
   }
 
+  // The name of a bar line, left of the footing's end on the pixel row y.
+  void NombreBarra(const QString& t, int y) {
+    Texto(t, 8, [&](MedidaCombinada m) { return QPointF(Xd(-0.15) - m.w, y - m.h / 2.0); });
+  }
+
   // A column's load arrow, its tip at the pixel row y over the axis u, and its two labels.
   void Carga(double u, int y, const QString& carga, const QString& momento) {
     const int x = X(u);
@@ -451,6 +456,8 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup) {
   v.Centrado(Dos(PorMetro(c.AsT, c.La3, Am)) + kCm2Metro, v.Xd(l.a1 + c.XMMax), yArriba - 2, true);
   v.Linea(v.X(D8), yAbajo, v.X(l.BX - D8), yAbajo, 1, 2, kNegroForma);
   v.Centrado(Dos(Am) + kCm2Metro, v.Xd(l.BX / 2.0), yAbajo - 2, true);
+  v.NombreBarra(QStringLiteral("Superior"), yArriba);
+  v.NombreBarra(QStringLiteral("Inferior"), yAbajo);
   const double largo1 = l.a1 + c.S / 4.0, largo2 = l.BX - l.a2 + c.S / 4.0;
   v.Linea(v.X(D8), yAbajo, v.X(largo1), yAbajo, std::max(1, pxc(2 * z)), 0, kNegroForma);
   v.Centrado(Dos(PorMetro(c.AS1, c.La1, Am)) + kCm2Metro, v.Xd(largo1 / 2.0), yAbajo + 3);
@@ -581,6 +588,8 @@ void DibujarRefuerzoDosRectangulos(Superficie& sup) {
   v.Linea(v.X(D8), yAbajo, v.X(l.BX - D8), yAbajo, grueso, 0, kNegroForma);
   v.Centrado(Dos(std::max(c.ASXB1, c.AsMin)) + kCm2Metro, v.Xd((c.BX1 + l.BX) / 2.0), yAbajo + 3);
   v.Centrado(QLatin1Char(' ') + TextoEstribos(c.SeparacionEstribos, c.RamasEstribos), v.Xd(c.BX1 / 2.0), yAbajo + 3);
+  v.NombreBarra(QStringLiteral("Superior"), yArriba);
+  v.NombreBarra(QStringLiteral("Inferior"), yAbajo);
 
   // Plan: the two rectangles with the base's transverse bars.
   const int Yp = pxc(Ye + (l.H / 2.0 + 2.4) * s);
