@@ -6,6 +6,7 @@
 #include <QWheelEvent>
 
 #include "Guion.h"
+#include "controls/base/Twips.h"
 #include "controls/double/VyrDouble.h"
 #include "controls/long/VyrLong.h"
 #include "controls/panel/VyrPanel.h"
@@ -20,6 +21,8 @@
 #include "mat/ui/LosaF.h"
 #include "platform/db/BaseDatos.h"
 #include "platform/grid/Grid.h"
+#include "reports/engine/DibujoExportacion.h"
+#include "reports/engine/FuenteDatos.h"
 #include "shell/ui/Abridores.h"
 
 #include <QLabel>
@@ -377,4 +380,43 @@ TEST_F(VentanaLosaF, LaHerramientaDelProgramaAbreLaVentana) {
   Guion g;
   abrir();
   EXPECT_TRUE(g.ventanas.contains(QStringLiteral("LosaF")));
+}
+
+// The drawing export and the report pictures draw the same mat picture, each fitted to its own
+// surface, and leave the screen's scale and the edits in memory as they were.
+TEST_F(VentanaLosaF, ExportacionDelDibujoYGraficosDelReporte) {
+  auto w = Abrir();
+  ModeloLosaF.XF[1] = -1;
+  w->LosaModificada = -1;
+  const double escala = EstadoGraficoLosaF.EscalaPantalla;
+  Guion g;
+  QImage exportada;
+  g.Paso(QStringLiteral("ExportarGrafico"), [&exportada](QWidget* d) {
+    exportada = DibujoExportacion(9);
+    static_cast<QDialog*>(d)->reject();
+  });
+  w->EjecuteExportarGrafico();
+  ASSERT_FALSE(exportada.isNull());
+  int azules = 0;
+  for (int y = 0; y < exportada.height(); y += 2)
+    for (int x = 0; x < exportada.width(); x += 2) azules += exportada.pixelColor(x, y) == QColor(64, 143, 191);
+  EXPECT_GT(azules, 12) << "the joints are on the exported picture";
+  EXPECT_DOUBLE_EQ(EstadoGraficoLosaF.EscalaPantalla, escala);
+
+  w->GuardeGraficos();
+  EXPECT_EQ(ModeloLosaF.Nombre, "LF-1");
+  EXPECT_EQ(ModeloLosaF.XF[1], -1) << "the edit in memory survives the pictures of every mat";
+  Conexion reporte;
+  AbrirConexion(reporte, ArchivoBaseReporte());
+  Registros graficos;
+  AbrirRecordset(reporte, graficos, QStringLiteral("SELECT * FROM Grafico ORDER BY Numero"));
+  ASSERT_EQ(graficos.cantidad(), 9) << "three mats, three views each";
+  graficos.moverPrimero();
+  EXPECT_EQ(graficos.texto(QStringLiteral("Nombre")), "LF-1");
+  EXPECT_EQ(graficos.texto(QStringLiteral("Vista")), "Vista en Planta");
+  QImage imagen;
+  ASSERT_TRUE(imagen.loadFromData(graficos.valor(QStringLiteral("Grafico")).toByteArray(), "BMP"));
+  EXPECT_EQ(imagen.size(), QSize(PixelesDeTwips(14000), PixelesDeTwips(9500)));
+  graficos.cerrar();
+  reporte.cerrar();
 }

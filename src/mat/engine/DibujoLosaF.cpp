@@ -424,9 +424,14 @@ class PinturaLosaF {
         if (!enVista && e_.MostrarLineaUnica != 0) continue;
         const QPoint base = proyectar(m_.XC[i], m_.YC[i], m_.ZC[i]);
         const QPoint tope = proyectar(m_.XC[i], m_.YC[i], m_.ZC[i] + 60 * S_ / e_.EscalaPantalla);
-        p.setPen(LapizSolido(Px(6 * S_), enVista ? RGB(26, 33, 34) : RGB(132, 163, 193)));
+        // Square ends: in plan the stub projects to a point and shows as a small square column.
+        QPen exterior = LapizSolido(Px(6 * S_), enVista ? RGB(26, 33, 34) : RGB(132, 163, 193));
+        QPen interior = LapizSolido(Px(4 * S_), enVista ? RGB(176, 193, 198) : RGB(243, 243, 243));
+        exterior.setCapStyle(Qt::SquareCap);
+        interior.setCapStyle(Qt::SquareCap);
+        p.setPen(exterior);
         p.drawLine(base, tope);
-        p.setPen(LapizSolido(Px(4 * S_), enVista ? RGB(176, 193, 198) : RGB(243, 243, 243)));
+        p.setPen(interior);
         p.drawLine(base, tope);
       }
     }
@@ -534,8 +539,9 @@ class PinturaLosaF {
       p.setBrush(ColorQt(colores[k]));
       p.drawRect(fines[k].x() - 4, fines[k].y() - 4, 9, 9);
       p.setBrush(Qt::NoBrush);
-      Texto(s_, nombres[k], fines[k].x() + 8, fines[k].y() - s_.TextHeight(nombres[k]) / 2.0);
     }
+    // The letters after every axis, so that no later axis crosses an earlier letter.
+    for (int k = 0; k < 3; ++k) Texto(s_, nombres[k], fines[k].x() + 8, fines[k].y() - s_.TextHeight(nombres[k]) / 2.0);
   }
 
  private:

@@ -117,9 +117,9 @@ TablaLosaF::TablaLosaF(QWidget* padre, const QString& nombre, const QString& tit
   connect(QzButton2, &VyrButton::Click, this, &QDialog::reject);
   RespuestaDialogo = 0;
   ConfigurarToolTips(this, Tip1);
-  int ancho = 60;
-  for (const auto& c : columnas_) ancho += static_cast<int>(c.ancho * 9);
-  resize(std::max(ancho, 480), 520);
+  // Every column whole: the table is as wide as its columns, the buttons' row at least.
+  Spread1->setMinimumWidth(Spread1->anchoParaColumnas());
+  resize(std::max(Spread1->anchoParaColumnas() + 24, 480), 520);
 }
 
 void TablaLosaF::FijarFila(int fila, int numero, const std::vector<double>& valores) {
@@ -270,8 +270,8 @@ namespace {
 std::vector<ColumnaTablaLosaF> ColumnasMiembros() {
   return {{QStringLiteral("Junta I"), 0, 0, 100000, 8},
           {QStringLiteral("Junta J"), 0, 0, 100000, 8},
-          {QStringLiteral("Sección Tipo"), 0, 0, 9999, 9},
-          {QStringLiteral("Opción Viga"), 0, 0, 1, 9},
+          {QStringLiteral("Sección Tipo"), 0, 0, 9999, 11},
+          {QStringLiteral("Opción Viga"), 0, 0, 1, 11},
           {QStringLiteral("Principal"), 0, 0, 1, 9}};
 }
 MiembroNuevoLosaF MiembroDeFila(const TablaLosaF& t, int f) {

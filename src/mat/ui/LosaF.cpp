@@ -430,7 +430,17 @@ bool LosaF::PreguntarSalvar(bool cancelar) {
 
 void LosaF::LeaElemento() {
   const QString nombre = RecordsetLista.texto(QStringLiteral("Nombre"));
-  if (!LlenandoReporte()) {
+  if (LlenandoReporte()) {
+    // The report pictures read every mat in turn; the edited one is drawn, and comes back, as
+    // it is in memory.
+    if (LosaModificada != 0 && !enMemoria_) enMemoria_ = std::make_unique<ModeloLosaFT>(ModeloLosaF);
+    if (enMemoria_ && nombre == enMemoria_->Nombre) {
+      ModeloLosaF = *enMemoria_;
+      titulo_ = RecordsetLista.texto(QStringLiteral("Titulo"));
+      return;
+    }
+  } else {
+    enMemoria_.reset();
     // The mat being edited stays as it is when the list comes back to it (a resize, a dialog);
     // another mat is read only after the edited one was saved or its edits declined.
     if (LosaModificada != 0 && nombre == ModeloLosaF.Nombre) return;
@@ -532,9 +542,11 @@ void LosaF::AlCambiarVista(int vista) {
       m.AnguloVista2 = 45;
       break;
     case kVistaLinea:
+      // One resistant line alone, seen from the front: the line's elevation with its columns.
       m.AnguloVista1 = -25;
       m.AnguloVista2 = 0;
       e.ModoMarcadoLosaF = 1;
+      e.MostrarLineaUnica = -1;
       if (e.LineaMostrada < 1 || e.LineaMostrada > m.NEjesX) e.LineaMostrada = 1;
       break;
     default:
@@ -743,17 +755,11 @@ void LosaF::Diagramas() {
 void LosaF::GraficosLosa() {
   if (ListaVacia()) return;
   PreguntarSalvar(false);
-  // The pictures read every mat of the list; the one in memory comes back as it was.
-  const ModeloLosaFT enMemoria = ModeloLosaF;
-  const int16_t modificada = LosaModificada;
-  LosaModificada = 0;
   {
     LosaFExportar hoja(this);
     hoja.exec();
   }
   ReporteGraficos();
-  ModeloLosaF = enMemoria;
-  LosaModificada = modificada;
   CentrarCoordenadas();
   EjecuteZoomExtentsLosa();
 }

@@ -11,8 +11,10 @@
 // mat: leaving a modified mat asks to save it, whatever made the window read again.
 #include <QPoint>
 #include <QString>
+#include <memory>
 
 #include "diseno/ui/VentanaDiseno.h"
+#include "mat/engine/ModeloLosaF.h"
 
 class QComboBox;
 class QRubberBand;
@@ -128,6 +130,7 @@ class LosaF : public VentanaDiseno {
   void FijarModoZoom(uint8_t modo);
 
   QString titulo_;
+  std::unique_ptr<ModeloLosaFT> enMemoria_;  // the edited mat while the report pictures read the others
   uint8_t nuevo_ = 0;       // the frame's data step right after a new mat: nothing to edit
   QSize tamanoDibujo_;
   QPoint ancla_, ultimo_, pulsacion_;
