@@ -1,0 +1,65 @@
+#include "strips/engine/ReporteFranjas.h"
+
+#include <algorithm>
+
+#include "core/engine/Redondeo.h"
+#include "platform/db/BaseDatos.h"
+#include "platform/db/FilaRegistros.h"
+#include "strips/engine/DatosFranja.h"
+#include "strips/engine/FuerzasEmpotramiento.h"
+
+namespace cimbra {
+
+QString TextoEstribos(bool media, double separacion, int ramas) {
+  return (media ? QStringLiteral("E 1/2@") : QStringLiteral("E 3/8@")) + Formato(separacion, QStringLiteral("0")) + QLatin1Char(' ') +
+         Formato(ramas, QStringLiteral("0")) + QStringLiteral("R");
+}
+
+bool AgregarFilasReporteFranja(Registros& corridas, Registros& tramos, Registros& columnas, int numero,
+                               const QString& nombre, const QString& titulo, bool disenada) {
+  namespace FE = FuerzasEmpotramiento;
+  DatosFranjaT f = DatosFranja;
+  const int nt = std::max<int>(f.NT, 0);
+  const auto n = static_cast<size_t>(nt);
+  const bool completa = f.LT.size() > n && f.Eje.size() > n + 1 && f.Columnas.size() > n + 1 && f.Miembros.size() > n;
+  const bool resultados = disenada && completa;
+  if (!resultados) {
+    // Data only: the results of the record belong to no design of this strip.
+    f.Miembros.assign(n + 1, MiembroFranja{});
+    for (ColumnaFranja& c : f.Columnas) c = {c.Eje, c.Opcion, c.P, c.M, c.AX, c.AY};
+    f.DD1 = f.DD2 = f.Asy = f.Qact1 = f.Qact2 = 0.0;
+  }
+  const double wu1 = resultados && FE::CargaW1.size() > 1 ? FE::CargaW1[1] : 0.0;
+  const double wu2 = resultados && FE::CargaW2.size() > n ? FE::CargaW2[n] : 0.0;
+  const QVariant viga = f.OpcionViga ? -1 : 0;
+  bool ok = AgregarFila(corridas, {{"Numero", numero}, {"Nombre", nombre}, {"Titulo", titulo}, {"NT", nt},
+                                   {"OpcionViga", viga}, {"BV", f.BV}, {"HV", f.HV}, {"B", f.B}, {"D", f.D},
+                                   {"H", f.H}, {"OpcionBase", f.OpcionBase ? -1 : 0}, {"FS", f.FS}, {"Qu1", f.Qu1},
+                                   {"Qu2", f.Qu2}, {"Qact1", f.Qact1}, {"Qact2", f.Qact2}, {"Wu1", wu1},
+                                   {"Wu2", wu2}, {"DD1", f.DD1}, {"DD2", f.DD2}, {"Asy", f.Asy}});
+  if (!completa) return ok;
+  // Steel per metre of width, as the report shows it.
+  const double ancho = f.B > 0.0 ? f.B : 1.0;
+  for (size_t j = 1; j <= n; ++j) {
+    const MiembroFranja& m = f.Miembros[j];
+    ok = AgregarFila(tramos, {{"Nombre", nombre}, {"Numero", static_cast<int>(j)}, {"LT", f.LT[j]}, {"EjeI", f.Eje[j]},
+                              {"EjeJ", f.Eje[j + 1]}, {"MuI", -m.MuI}, {"VuI", m.VuI}, {"MMax", m.MMax},
+                              {"LMax", m.LMax}, {"MuJ", -m.MuJ}, {"VuJ", m.VuJ}, {"AsI", m.AsI / ancho},
+                              {"AsT", m.AsT / ancho}, {"AsJ", m.AsJ / ancho}, {"Vu1", m.Vu1}, {"Vu2", m.Vu2},
+                              {"VC", m.VC}, {"Mensaje", m.Mensaje},
+                              {"Estribos", TextoEstribos(m.Estribo12, m.SeparacionEstribos, m.RamasEstribos)},
+                              {"AsMin", m.AsMin}, {"AsMinV", m.AsMinV}, {"OpcionViga", viga}}) &&
+         ok;
+  }
+  for (size_t j = 1; j <= n + 1; ++j) {
+    const ColumnaFranja& c = f.Columnas[j];
+    ok = AgregarFila(columnas, {{"Nombre", nombre}, {"Numero", static_cast<int>(j)}, {"Eje", f.Eje[j]},
+                                {"Opcion", c.Opcion ? -1 : 0}, {"P", c.P}, {"M", c.M}, {"AX", c.AX}, {"AY", c.AY},
+                                {"B", c.B}, {"Asy", c.Asy}, {"QU", c.QU}, {"AsMin", c.AsMin}, {"VC", c.VC},
+                                {"Vu", c.Vu}, {"Mensaje", c.Mensaje}}) &&
+         ok;
+  }
+  return ok;
+}
+
+}  // namespace cimbra

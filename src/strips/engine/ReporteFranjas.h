@@ -1,0 +1,19 @@
+#pragma once
+// The rigid strips' rows of the result report (working report database): one Corridas row per
+// strip, its spans in CorridasLT and its axes in CorridasColumnas, from DatosFranja as the design
+// left it and the span loads of FuerzasEmpotramiento.
+#include <QString>
+
+namespace cimbra {
+
+class Registros;
+
+// The stirrup text of a span: "E 3/8@15 2R" (E 1/2@ for half-inch stirrups).
+QString TextoEstribos(bool media, double separacion, int ramas);
+
+// Writes the strip's rows; `disenada` false writes its data with the results cleared (a strip
+// the design refused reports no other strip's numbers). False when a row was not written.
+bool AgregarFilasReporteFranja(Registros& corridas, Registros& tramos, Registros& columnas, int numero,
+                               const QString& nombre, const QString& titulo, bool disenada);
+
+}  // namespace cimbra

@@ -1,0 +1,57 @@
+// Compiled into the program itself (and into the look check): the rigid strip window joins the
+// main toolbar at start-up, and it and its dialogs join the list of windows the look check walks.
+#include "core/engine/Estado.h"
+#include "core/ui/VentanasRevision.h"
+#include "platform/db/BaseDatos.h"
+#include "reports/engine/EstadoReportes.h"
+#include "reports/engine/PaginasReporte.h"
+#include "reports/engine/Reportes.h"
+#include "reports/ui/VerReportes.h"
+#include "strips/ui/FranjaDatos.h"
+#include "strips/ui/FranjaRigida.h"
+
+namespace {
+
+using namespace cimbra;
+
+QWidget* VentanaFranja(QWidget* dueno, uint8_t modo) {
+  ModoFranjaRigida = modo;
+  return new FranjaRigida(dueno);
+}
+
+// The window with its report fill reachable, as its report command runs it.
+class FranjaConReporte : public FranjaRigida {
+ public:
+  using FranjaRigida::FranjaRigida;
+  using FranjaRigida::LLeneDatos;
+};
+
+// The result report of every footing strip of the project in the report viewer.
+QWidget* RevisionReporteFranjas(QWidget* dueno) {
+  ModoFranjaRigida = 0;
+  auto* ventana = new FranjaConReporte(dueno);
+  ventana->LLeneDatos();
+  IndiceReporte = 6;
+  return new VerReportes(ComponerPaginas(AbrirReporteIndice(6)), dueno);
+}
+
+const bool franjasRegistradas = [] {
+  RegistrarFranjaRigida();
+  RegistrarVentanaRevision(QStringLiteral("FranjaRigida"), [](QWidget* dueno) { return VentanaFranja(dueno, 0); });
+  RegistrarVentanaDisenoRevision(QStringLiteral("FranjaRigida"), [](QWidget* dueno) { return VentanaFranja(dueno, 0); });
+  RegistrarVentanaRevision(QStringLiteral("FranjaRigida Losa"), [](QWidget* dueno) { return VentanaFranja(dueno, 1); });
+  RegistrarVentanaDisenoRevision(QStringLiteral("FranjaRigida Losa"), [](QWidget* dueno) { return VentanaFranja(dueno, 1); });
+  // The data dialogs on the list's first strip, as "Editar" opens them.
+  for (uint8_t modo : {uint8_t(0), uint8_t(1)}) {
+    RegistrarVentanaRevision(modo == 0 ? QStringLiteral("FranjaDatos") : QStringLiteral("FranjaDatos1"),
+                             [modo](QWidget* dueno) -> QWidget* {
+                               QWidget* ventana = VentanaFranja(dueno, modo);
+                               RecordsetLista.fijarPosicion(1);
+                               return new FranjaDatos(modo, ventana);
+                             });
+  }
+  RegistrarVentanaRevision(QStringLiteral("VerReportes Franjas"), RevisionReporteFranjas);
+  return true;
+}();
+
+}  // namespace

@@ -1,0 +1,289 @@
+// The rigid strip window driven through its controls offscreen: the list and previous/next, the
+// views, a strip's life through the new-element and data dialogs (its four tables written
+// together), the data dialog's refusals, rename and delete with the child rows, and the strips
+// of a rigid mat kept apart from the footing strips.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+
+#include "Apoyo.h"
+#include "Guion.h"
+#include "PasosExportacion.h"
+#include "VentanaProyecto.h"
+#include "combined/ui/CombinadaNueva.h"
+#include "controls/double/VyrDouble.h"
+#include "controls/long/VyrLong.h"
+#include "controls/option/VyrOption.h"
+#include "controls/textbox/VyrText.h"
+#include "controls/vyrbasic/VyrButton.h"
+#include "core/engine/Estado.h"
+#include "diseno/ui/SuperficieVentana.h"
+#include "platform/db/BaseDatos.h"
+#include "platform/drawing/Dibujo.h"
+#include "platform/grid/Grid.h"
+#include "reports/engine/FuenteDatos.h"
+#include "reports/engine/PaginasReporte.h"
+#include "reports/engine/Reportes.h"
+#include "shell/ui/Renombrar.h"
+#include "strips/engine/DatosFranja.h"
+#include "strips/ui/FranjaDatos.h"
+#include "strips/ui/FranjaRigida.h"
+#include "support/Soporte.h"
+
+#include <QFileInfo>
+
+using namespace cimbra;
+using prueba::Guion;
+using prueba::Teclear;
+
+namespace {
+
+void Clic(QWidget* b) { QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center()); }
+
+QStringList Lista(FranjaRigida& w) {
+  QStringList nombres;
+  for (int i = 1; i <= w.Spread3->filas(); ++i) nombres << w.Spread3->texto(1, i);
+  return nombres;
+}
+
+int FilasDe(const QString& tabla, const QString& nombre) {
+  Registros rs;
+  AbrirRecordset(ConexionProyecto, rs, QStringLiteral("SELECT * FROM %1 WHERE Nombre = ?").arg(tabla), {nombre});
+  return rs.abierto() ? rs.cantidad() : -1;
+}
+
+// A strip of `tramos` spans of 4 m on columns of 50 tf, rows of the mode's four tables.
+QStringList FilasFranja(const QString& nombre, int tramos, const QString& sufijo = QString()) {
+  QStringList s;
+  s << QStringLiteral("INSERT INTO CorridasDatos%1 (Nombre, Titulo, NT, OpcionViga, BV, HV, B, D, H, OpcionBase, FS%2) "
+                      "VALUES ('%3', 'FRANJA %3', %4, 0, 0.4, 1, 2, 0.45, 0.5, %5, 1.55%6)")
+           .arg(sufijo, sufijo.isEmpty() ? QString() : QStringLiteral(", Qu1, Qu2"), nombre)
+           .arg(tramos)
+           .arg(sufijo.isEmpty() ? 0 : -1)
+           .arg(sufijo.isEmpty() ? QString() : QStringLiteral(", 1.2, 0.9"));
+  for (int i = 1; i <= tramos + 1; ++i) {
+    s << QStringLiteral("INSERT INTO CorridasEjes%1 (Nombre, Numero, Eje) VALUES ('%2', %3, '%3')").arg(sufijo, nombre).arg(i);
+    s << QStringLiteral("INSERT INTO CorridasColumna%1 (Nombre, Eje, Numero, Opcion, P, M, AX, AY) "
+                        "VALUES ('%2', '%3', %3, -1, 50, 0, 0.4, 0.4)")
+             .arg(sufijo, nombre)
+             .arg(i);
+    if (i <= tramos)
+      s << QStringLiteral("INSERT INTO CorridasLT%1 (Nombre, Numero, LT) VALUES ('%2', %3, 4)").arg(sufijo, nombre).arg(i);
+  }
+  return s;
+}
+
+// The window with its report fill reachable, as its report command runs it.
+class FranjaConReporte : public FranjaRigida {
+ public:
+  using FranjaRigida::FranjaRigida;
+  using FranjaRigida::LLeneDatos;
+};
+
+class VentanaFranja : public prueba::VentanaProyecto {
+ protected:
+  void TearDown() override { ModoFranjaRigida = 0; }
+};
+
+TEST_F(VentanaFranja, ListaVistasYMovimiento) {
+  Filas(FilasFranja("FR-2", 3) + FilasFranja("FR-1", 2));
+  ModoFranjaRigida = 0;
+  FranjaRigida w;
+  w.resize(1280, 800);
+  w.show();
+  QApplication::processEvents();
+  EXPECT_EQ(w.windowTitle(), "FRANJAS RÍGIDAS  PROYECTO:[" + TituloProyecto.toUpper() + "]");
+  ASSERT_EQ(Lista(w), (QStringList{"FR-1", "FR-2"}));
+  EXPECT_EQ(w.FilaActiva(), 1);
+  EXPECT_FALSE(w.BtoMove[0]->Enabled());
+  EXPECT_TRUE(w.BtoMove[1]->Enabled());
+  EXPECT_TRUE(w.UltimoDiseno().Correcto) << w.UltimoDiseno().Mensaje.toStdString();
+  EXPECT_EQ(w.Spread1->texto(1, 1), "TIPO: FR-1");
+  EXPECT_EQ(DatosFranja.NT, 2);
+
+  // Every view of both strips draws with its labels clear of each other and of the bars.
+  for (int fila : {1, 2}) {
+    if (fila == 2) Clic(w.BtoMove[1]);
+    EXPECT_EQ(DatosFranja.Nombre, Lista(w)[fila - 1]);
+    for (int vista : {0, 1, 2}) {
+      Clic(w.BotonesVista[static_cast<size_t>(vista)]);
+      QApplication::processEvents();
+      EXPECT_EQ(w.Vista(), vista);
+      Superficie& s = w.Picture1->Dibujo();
+      EXPECT_FALSE(s.Etiquetas().empty()) << "strip " << fila << " view " << vista;
+      EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << RevisarEtiquetas(s).join('\n').toStdString();
+    }
+  }
+  EXPECT_EQ(w.FilaActiva(), 2);
+  EXPECT_TRUE(w.BtoMove[0]->Enabled());
+  EXPECT_FALSE(w.BtoMove[1]->Enabled());
+}
+
+// The result report: a row per strip, its spans and axes tied by name, through the template.
+TEST_F(VentanaFranja, ReporteDeResultados) {
+  Filas(FilasFranja("FR-2", 3) + FilasFranja("FR-1", 2));
+  FranjaConReporte w;
+  w.show();
+  QApplication::processEvents();
+  w.LLeneDatos();
+  const FuenteDatosMemoria fuente =
+      LeerBaseReporte(ArchivoBaseReporte(), {"Corridas", "CorridasLT", "CorridasColumnas", "Generales"});
+  const QList<FilaReporte> corridas = fuente.Filas("Corridas");
+  ASSERT_EQ(corridas.size(), 2);
+  EXPECT_EQ(corridas[0].value("Nombre").toString(), "FR-1");
+  EXPECT_EQ(corridas[1].value("NT").toInt(), 3);
+  EXPECT_GT(corridas[0].value("Wu1").toDouble(), 0.0);
+  EXPECT_EQ(fuente.Filas("CorridasLT").size(), 5);
+  EXPECT_EQ(fuente.Filas("CorridasColumnas").size(), 7);
+  // A slab strip's stirrup text is written too, from fields the design leaves at zero.
+  EXPECT_EQ(fuente.Filas("CorridasLT")[0].value("Estribos").toString(), "E 3/8@0 0R");
+  const DocumentoPaginado documento = ComponerPaginas(AbrirReporteIndice(6));
+  EXPECT_GE(documento.paginas.size(), 2);
+}
+
+// The workbook, the result report and the drawing report, each through its dialogs.
+TEST_F(VentanaFranja, ExportacionesPorSusDialogos) {
+  Filas(FilasFranja("FR-1", 2));
+  FranjaRigida w;
+  w.show();
+  QApplication::processEvents();
+  const QString carpeta = prueba::CarpetaNueva(QStringLiteral("ExportacionesFranja"));
+  prueba::GuardarExportacionesEn(carpeta, QStringLiteral("franjas"));
+  Guion g;
+  prueba::PasosLibro(g);
+  Clic(w.QzExcel);
+  ASSERT_TRUE(g.PasosCumplidos());
+  EXPECT_GT(QFileInfo(carpeta + "/franjas.xlsx").size(), 10000) << "the sheet and its three drawings";
+  g.Paso("ImpreReport", &prueba::ExportarReportePdf);
+  Clic(w.QzButton9);
+  ASSERT_TRUE(g.PasosCumplidos());
+  EXPECT_TRUE(QFileInfo::exists(carpeta + "/reporte.pdf"));
+  QFile::remove(carpeta + "/reporte.pdf");
+  prueba::PasosReporteGrafico(g);
+  Clic(w.QzButton11);
+  ASSERT_TRUE(g.PasosCumplidos());
+  EXPECT_TRUE(QFileInfo::exists(carpeta + "/reporte.pdf"));
+  EXPECT_EQ(w.Vista(), 0) << "the drawing report gives the view back";
+}
+
+TEST_F(VentanaFranja, ProyectoSinFranjas) {
+  FranjaRigida w;
+  w.show();
+  QApplication::processEvents();
+  EXPECT_EQ(w.Spread3->filas(), 0);
+  EXPECT_FALSE(w.BtoMove[0]->Enabled());
+  EXPECT_FALSE(w.BtoMove[1]->Enabled());
+  Registros g;
+  AbrirRecordset(ConexionProyecto, g, "CorridasG");
+  ASSERT_EQ(g.cantidad(), 1) << "the default row is written";
+  EXPECT_DOUBLE_EQ(g.numero("Qadm"), 2.0);
+  EXPECT_EQ(g.entero("FY"), 4200);
+  Clic(w.QzButton5);  // edit, rename, delete do nothing on an empty list
+  Clic(w.QzButton6);
+  EXPECT_EQ(w.Spread3->filas(), 0);
+}
+
+TEST_F(VentanaFranja, VidaDeUnaFranjaPorSusDialogos) {
+  FranjaRigida w;
+  w.show();
+  QApplication::processEvents();
+  Guion g;
+  g.Paso("CombinadaNueva", [&](QWidget* d) {
+    auto* n = static_cast<CombinadaNueva*>(d);
+    Teclear(n->Text1, "FR-9", false);
+    Teclear(n->Text2, "FRANJA NUEVA", false);
+    Clic(n->Button1);
+  });
+  g.Paso("FranjaDatos", [&](QWidget* d) {
+    auto* f = static_cast<FranjaDatos*>(d);
+    EXPECT_EQ(f->Double1->Value(), "0.4") << "a new strip's beam";
+    EXPECT_EQ(f->DoubleFS->Value(), "1.55");
+    EXPECT_FALSE(f->Salvar()) << "no span";
+    Teclear(f->Long1, "2");  // Enter applies the count: 3 axes, 2 spans, 3 columns of 0.4 x 0.4
+    EXPECT_EQ(f->Spread1->filas(), 3);
+    EXPECT_EQ(f->Spread2->filas(), 2);
+    ASSERT_EQ(f->Spread3->filas(), 3);
+    EXPECT_EQ(f->Spread3->texto(2, 1), "1");
+    EXPECT_FALSE(f->Salvar()) << "spans of length 0: a beep";
+    for (int i = 1; i <= 3; ++i) f->Spread1->fijarTexto(1, i, QString(QChar('A' + i - 1)));
+    f->ColoqueEjes();
+    EXPECT_EQ(f->Spread2->texto(0, 2), "B - C");
+    f->Spread2->fijarNumero(1, 1, 4.0);
+    f->Spread2->fijarNumero(1, 2, 5.0);
+    EXPECT_FALSE(f->Salvar()) << "columns without load";
+    for (int i = 1; i <= 3; ++i) f->Spread3->fijarNumero(3, i, 40.0 + 10 * i);
+    ASSERT_TRUE(f->Salvar());
+    EXPECT_EQ(RespuestaDialogo, -1);
+    Clic(f->QzButton1);
+  });
+  Clic(w.QzButton1);
+  ASSERT_TRUE(g.PasosCumplidos());
+  QStringList textos;
+  for (const auto& m : g.mensajes) textos << m.texto;
+  EXPECT_EQ(textos, (QStringList{"¡El Número de Tramos no puede ser igual a Cero (0)!", "Debe entrar Cargas..."}));
+  EXPECT_EQ(Lista(w), QStringList{"FR-9"});
+  EXPECT_EQ(FilasDe("CorridasEjes", "FR-9"), 3);
+  EXPECT_EQ(FilasDe("CorridasLT", "FR-9"), 2);
+  EXPECT_EQ(FilasDe("CorridasColumna", "FR-9"), 3);
+  EXPECT_TRUE(w.UltimoDiseno().Correcto) << w.UltimoDiseno().Mensaje.toStdString();
+  EXPECT_DOUBLE_EQ(DatosFranja.LT[2], 5.0);
+  EXPECT_DOUBLE_EQ(DatosFranja.Columnas[3].P, 70.0);
+  EXPECT_GT(DatosFranja.B, 0.0) << "the width found from Qadm";
+
+  // Rename: the four tables follow the name.
+  g.Paso("Renombrar", [&](QWidget* d) {
+    auto* r = static_cast<Renombrar*>(d);
+    Teclear(r->Text1(), "FR-3", false);
+    Clic(r->Aceptar());
+  });
+  g.Responder({1});
+  Clic(w.QzButton4);
+  EXPECT_EQ(Lista(w), QStringList{"FR-3"});
+  for (const char* t : {"CorridasEjes", "CorridasLT", "CorridasColumna"}) {
+    EXPECT_EQ(FilasDe(t, "FR-9"), 0) << t;
+    EXPECT_GT(FilasDe(t, "FR-3"), 0) << t;
+  }
+
+  // Delete asks, then takes the child rows too.
+  g.Responder({1});
+  Clic(w.QzButton6);
+  EXPECT_EQ(g.mensajes.last().texto,
+            "FR-3\nFRANJA NUEVA\nEsta Usted Seguro de Eliminar la Fundación Corrida del Proyecto?       \n");
+  EXPECT_EQ(Lista(w), QStringList{});
+  for (const char* t : {"CorridasEjes", "CorridasLT", "CorridasColumna"}) EXPECT_EQ(FilasDe(t, "FR-3"), 0) << t;
+}
+
+TEST_F(VentanaFranja, FranjasDeLosaRigidaAparte) {
+  Filas(FilasFranja("FR-1", 2) + FilasFranja("FL-1", 2, "1"));
+  ModoFranjaRigida = 1;
+  FranjaRigida w;
+  w.show();
+  QApplication::processEvents();
+  ASSERT_EQ(Lista(w), QStringList{"FL-1"});
+  EXPECT_TRUE(w.UltimoDiseno().Correcto) << w.UltimoDiseno().Mensaje.toStdString();
+  EXPECT_DOUBLE_EQ(DatosFranja.Qu1, 1.2);
+  EXPECT_DOUBLE_EQ(DatosFranja.Columnas[1].P, 0.0) << "a mat strip carries no column loads";
+  // Its drawings have no load labels.
+  for (const EtiquetaColocada& e : w.Picture1->Dibujo().Etiquetas()) EXPECT_FALSE(e.texto.startsWith("P = "));
+
+  Guion g;
+  g.Paso("FranjaDatos1", [&](QWidget* d) {
+    auto* f = static_cast<FranjaDatos*>(d);
+    EXPECT_EQ(f->Double5->Value(), "1.2");
+    Teclear(f->Double6, "0");
+    EXPECT_FALSE(f->Salvar());
+    Teclear(f->Double6, "1.1");
+    ASSERT_TRUE(f->Salvar());
+    Clic(f->QzButton1);
+  });
+  Clic(w.QzButton5);
+  ASSERT_TRUE(g.PasosCumplidos());
+  EXPECT_EQ(g.mensajes.value(0).texto, "¡Debe entrar el Esfuerzo Actuante en (2)!");
+  Registros rs;
+  AbrirRecordset(ConexionProyecto, rs, "SELECT * FROM CorridasDatos1 WHERE Nombre = 'FL-1'");
+  EXPECT_DOUBLE_EQ(rs.numero("Qu2"), 1.1);
+  EXPECT_EQ(FilasDe("CorridasColumna", "FR-1"), 3) << "the footing strip is untouched";
+}
+
+}  // namespace
