@@ -100,6 +100,36 @@ TEST_F(DibujoCabezal, GeometriaDeUnPiloteEnSusPixeles) {
   EXPECT_EQ(RevisarEtiquetas(s), QStringList());
 }
 
+TEST_F(DibujoCabezal, GeometriaDeDosPilotesEnSusPixeles) {
+  // Piles of 0.5 m at 1.25 m: L1 2.05, L2 0.80, H 0.90 on 800 x 400: the width candidate 130.43
+  // governs (the height one, from L2, is 142.86); XE 214, XP 586, Yc 200.
+  DatosCabezal = Disenado(1);
+  ASSERT_NEAR(DatosCabezal.L1, 2.05, 1e-9);
+  ASSERT_NEAR(DatosCabezal.H, 0.9, 1e-9);
+  Superficie s(800, 400);
+  DibujarGeometriaCabezal(s);
+  EXPECT_NEAR(1 / EscalaDibujo.EscalaBase, 800 * 0.75 / 4.6, 1e-9);
+  EXPECT_EQ(Pixel(s, 90, 200), QColor(176, 193, 198)) << "cap x 80 to 348, y 141 to 259";
+  EXPECT_EQ(Pixel(s, 79, 200), QColor(255, 255, 255));
+  for (int x : {100, 214, 330}) EXPECT_TRUE(Rojo(s, x, 317)) << "chain B, E, B on y 317, x " << x;
+  EXPECT_TRUE(Rojo(s, 367, 200)) << "depth right of the cap on x 367";
+  EXPECT_EQ(Pixel(s, 504, 215), QColor(140, 145, 144)) << "left pile about (504, 200)";
+  EXPECT_EQ(Pixel(s, 668, 215), QColor(140, 145, 144)) << "right pile about (668, 200)";
+  for (int x : {470, 586, 700}) EXPECT_TRUE(Rojo(s, x, 285)) << "plan chain on y 285, x " << x;
+  EXPECT_TRUE(Rojo(s, 739, 200)) << "width on x 739";
+  bool cargas = false;
+  for (const EtiquetaColocada& e : s.Etiquetas())
+    if (e.texto.startsWith("MY = ")) {
+      cargas = true;
+      EXPECT_EQ(e.pedido.x(), 214) << "the load labels start on the column's axis";
+    }
+  EXPECT_TRUE(cargas);
+  // The width candidate carries the zoom: at zoom 2 the height candidate governs, 2 x 142.86.
+  FactorZoom = 2;
+  DibujarGeometriaCabezal(s);
+  EXPECT_NEAR(EscalaDibujo.FactorSimbolo, 2 * (400 * 0.75 / 2.1) / (800 * 0.75 / 4.6), 1e-9);
+}
+
 TEST_F(DibujoCabezal, ZoomGuardiaYExportacion) {
   DatosCabezal = UnPilote();
   Superficie s(800, 400);

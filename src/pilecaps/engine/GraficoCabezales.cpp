@@ -3,6 +3,7 @@
 #include <QLineF>
 #include <QPainter>
 #include <algorithm>
+#include <utility>
 #include <cmath>
 
 #include "core/engine/Estado.h"
@@ -392,6 +393,134 @@ void Geometria1Pilote(Lienzo& L) {
   Cerrar(L);
 }
 
+// ---- the 2-pile cap's geometry, on its own layout ----
+
+void Geometria2Pilotes(Lienzo& L) {
+  const DatosCabezalT& c = DatosCabezal;
+  const double SW = L.sup.ScaleWidth(), SH = L.sup.ScaleHeight();
+  if (FactorZoom == 0.0) FactorZoom = 1.0;
+  // The width candidate carries the zoom already, so a drawing limited by its width grows with
+  // its square; the height candidate measures the plan's width L2, not the depth.
+  if (!Ajustar(L, SW * 0.75 / (2 * c.L1 + 0.5) * FactorZoom, SH * 0.75 / (c.L2 + 1.3))) return;
+  const double s = L.s, t = L.t;
+  const Vista E{I(L.xc - (c.L1 / 2 + 0.4) * s), L.yc, s};
+  const Vista P{I(L.xc + (c.L1 / 2 + 0.4) * s), L.yc, s};
+  const double l = c.L1 / 2, h = c.H / 2, b = c.B, eje = l - b;
+
+  // Elevation: cap, column stub 0.5 m high, the two piles.
+  Bloque(L, E, -l, -h, l, h, false, true, true, true, true, E.x, E.y);
+  Poligono(L, E, Rectangulo(-c.AX / 2, -(h + 0.5), c.AX / 2, -h), ColorConcretoDibujo, false);
+  DibujarBordes(L.sup, E.x, E.y - (h + 0.25) * s, c.AX, 0.5, s, true, true, true, false);
+  for (int lado : {-1, 1})
+    Poligono(L, E, Rectangulo(lado * eje - c.Diam / 2, h - 0.1, lado * eje + c.Diam / 2, h + 0.3), kPiloteAlzado, true);
+
+  // Chain B, E, B: end lines down to the overall row, short ticks at the pile centres.
+  {
+    const int y = E.Y(h + 0.45);
+    LineaCota(L.sup, E.X(-l), y, E.X(l), y);
+    LineaCota(L.sup, E.X(-l), E.Y(h + 0.1), E.X(-l), E.Y(h + 0.8));
+    PuntaIzquierda(L, E.X(-l), y);
+    for (double u : {-eje, eje}) {
+      LineaCota(L.sup, E.X(u), E.Y(h + 0.35), E.X(u), E.Y(h + 0.55));
+      PuntaDerecha(L, E.X(u), y);
+      PuntaIzquierda(L, E.X(u), y);
+    }
+    LineaCota(L.sup, E.X(l), E.Y(h + 0.1), E.X(l), E.Y(h + 0.8));
+    PuntaDerecha(L, E.X(l), y);
+    const std::pair<double, double> rotulos[] = {{0, c.E}, {-(l - b / 2), b}, {l - b / 2, b}};
+    for (const auto& [u, v] : rotulos) {
+      const Medida m = Fuente(L, F2(v));
+      Etiqueta(L, F2(v), I(E.X(u) - m.w / 2.0), y - m.h);
+    }
+    const int y2 = E.Y(h + 0.7);
+    LineaCota(L.sup, E.X(-l), y2, E.X(l), y2);
+    PuntaIzquierda(L, E.X(-l), y2);
+    PuntaDerecha(L, E.X(l), y2);
+    const Medida m = Fuente(L, F2(c.L1));
+    Etiqueta(L, F2(c.L1), I(E.X(0) - m.w / 2.0), y2 - m.h);
+  }
+  {
+    const int x = E.X(l + 0.15);
+    LineaCota(L.sup, x, E.Y(-h), x, E.Y(h));
+    LineaCota(L.sup, E.X(l + 0.05), E.Y(-h), E.X(l + 0.25), E.Y(-h));
+    PuntaArriba(L, x, E.Y(-h));
+    LineaCota(L.sup, E.X(l + 0.05), E.Y(h), E.X(l + 0.25), E.Y(h));
+    PuntaAbajo(L, x, E.Y(h));
+    const Medida m = Fuente(L, F2(c.H));
+    Etiqueta(L, F2(c.H), I(x + 3 * t), I(E.Y(0) - m.h / 2.0));
+  }
+  {
+    const int y = E.Y(h + 0.1);
+    Medida m = Fuente(L, F2(0.15));
+    Etiqueta(L, F2(0.15), I(E.X(-(l - 0.075)) - m.w / 2.0), y - m.h);
+    m = Fuente(L, F2(0.15));
+    Etiqueta(L, F2(0.15), I(E.X(l - 0.075) - m.w / 2.0 + 1), y - m.h);
+  }
+  for (int lado : {-1, 1}) {
+    const int y = E.Y(h + 0.15);
+    const double cara = lado * (l - 0.15), interior = lado * (l - c.Diam - 0.15);
+    LineaCota(L.sup, E.X(cara), y, E.X(lado * (l - 0.25)), y);
+    if (lado < 0) PuntaIzquierda(L, E.X(cara), y);
+    else PuntaDerecha(L, E.X(cara), y);
+    LineaCota(L.sup, E.X(interior), y, E.X(lado * (l - c.Diam - 0.05)), y);
+    if (lado < 0) PuntaDerecha(L, E.X(interior), y);
+    else PuntaIzquierda(L, E.X(interior), y);
+    const Medida m = Fuente(L, F2(c.Diam));
+    Etiqueta(L, F2(c.Diam), I(E.X(lado * eje) - m.w / 2.0), I(y - m.h / 2.0));
+  }
+
+  // Loads: the arrow onto the column's top and the three labels at 75, 60 and 45 pixels above it.
+  {
+    const double ytop = L.yc - (h + 0.5) * s;
+    DibujarFlechas(L.sup, E.x, I(I(ytop) - 3 * t), false, false, false, true, ColorFlechaCarga, I(10 * t), I(3 * t),
+                   I(35 * t));
+    L.sup.RegistrarObstaculo(QLineF(E.x, I(ytop) - 3 * t, E.x, I(ytop) - 38 * t), 6 * t);
+    const std::pair<QString, double> cargas[] = {
+        {QStringLiteral("P = ") + Formato(c.P, QStringLiteral("0.000")) + QStringLiteral(" tf"), 75},
+        {QStringLiteral("MX = ") + Formato(c.MX, QStringLiteral("0.000")) + QStringLiteral(" tf-m"), 60},
+        {QStringLiteral("MY = ") + Formato(c.MY, QStringLiteral("0.000")) + QStringLiteral(" tf-m"), 45}};
+    for (const auto& [texto, nivel] : cargas) {
+      const Medida m = Fuente(L, texto);
+      Etiqueta(L, texto, E.x, I(ytop - nivel * t) - m.h);
+    }
+  }
+
+  // Plan.
+  const double a = c.L2 / 2;
+  Bloque(L, P, -l, -a, l, a, false, true, true, true, false, P.x, P.y);
+  for (int lado : {-1, 1}) CirculoLleno(L.sup, I(P.x + lado * c.E / 2 * s), P.y, c.Diam / 2 * s, kPilotePlanta);
+  {
+    const int y = P.Y(a + 0.25);
+    LineaCota(L.sup, P.X(-l), y, P.X(l), y);
+    LineaCota(L.sup, P.X(-l), P.Y(a + 0.1), P.X(-l), P.Y(a + 0.6));
+    PuntaIzquierda(L, P.X(-l), y);
+    for (double u : {-eje, eje}) {
+      LineaCota(L.sup, P.X(u), P.Y(a + 0.15), P.X(u), P.Y(a + 0.35));
+      PuntaDerecha(L, P.X(u), y);
+      PuntaIzquierda(L, P.X(u), y);
+    }
+    LineaCota(L.sup, P.X(l), P.Y(a + 0.1), P.X(l), P.Y(a + 0.6));
+    PuntaDerecha(L, P.X(l), y);
+    const std::pair<double, double> rotulos[] = {{0, c.E}, {-(l - b / 2), b}, {l - b / 2, b}};
+    for (const auto& [u, v] : rotulos) {
+      const Medida m = Fuente(L, F2(v));
+      Etiqueta(L, F2(v), I(P.X(u) - m.w / 2.0), y - m.h);
+    }
+    const int y2 = P.Y(a + 0.5);
+    LineaCota(L.sup, P.X(-l), y2, P.X(l), y2);
+    PuntaIzquierda(L, P.X(-l), y2);
+    PuntaDerecha(L, P.X(l), y2);
+    const Medida m = Fuente(L, F2(c.L1));
+    Etiqueta(L, F2(c.L1), I(P.X(0) - m.w / 2.0), y2 - m.h);
+  }
+  CadenaV(L, P, l + 0.15, {-a, a}, l + 0.05, l + 0.25, Rotulo::Derecha90, {F2(c.L2)});
+  CadenaV(L, P, -(l + 0.15), {-a, -(a - 0.15), a - 0.15, a}, -(l + 0.05), -(l + 0.25), Rotulo::Izquierda90,
+          {F2(0.15), F2(c.Diam), F2(0.15)});
+  ColumnaPlanta(L, P, c.AX, c.AY, false);
+  Titulo(L, I(E.x - l * s), I(L.yc + (h + 0.8) * s));
+  Cerrar(L);
+}
+
 // ---- the other caps' geometry: one layout for all, fit by their row of constants ----
 
 void GeometriaVariosPilotes(Lienzo& L) {
@@ -700,6 +829,7 @@ void DibujarGeometriaCabezal(Superficie& superficie) {
   if (!PrepararSuperficie(superficie) || !MedidasDibujables(DatosCabezal)) return;
   Lienzo L{superficie};
   if (DatosCabezal.NP == 0) Geometria1Pilote(L);
+  else if (DatosCabezal.NP == 1) Geometria2Pilotes(L);
   else GeometriaVariosPilotes(L);
 }
 
