@@ -44,7 +44,7 @@ TEST(CargasLosaF, CopiaDeTrabajoDimensionesYSignos) {
   auto copia = LLeneCargas(ModeloLosaF);
   ASSERT_EQ(copia.size(), 2u);
   EXPECT_EQ(copia[1].BX, 0.4);
-  EXPECT_EQ(ModeloLosaF.Columnas[1].BX, 0.4) << "the model takes 0.4 too, even if the dialog is cancelled";
+  EXPECT_EQ(ModeloLosaF.Columnas[1].BX, 0) << "opening the dialog changes nothing in the model";
   EXPECT_EQ(copia[1].BY, 0.6);
   DimensionarCargas(copia, 3);
   ASSERT_EQ(copia.size(), 4u);
@@ -74,20 +74,24 @@ TEST(CargasLosaF, CopiaDeTrabajoDimensionesYSignos) {
   EXPECT_EQ(ModeloLosaF.Columnas[1].CP_P, -100);
 }
 
-TEST(CargasLosaF, ImportarDeNorvel) {
+// Each reaction goes to the joint its Numero names: onto the column already there, or onto a new
+// column of 0.4 x 0.4 m; a column on a joint without reaction keeps its loads.
+TEST(CargasLosaF, ImportarDeNorvelPorJunta) {
   const QString archivo = ArchivoNorvel(QStringLiteral("norvel"),
                                         {QStringLiteral("3, -3000, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0"),
-                                         QStringLiteral("1, -25000, 1200, -800, -8000, -2000, 100, 50, 30, 20, -700, 400, -600, 900"),
+                                         QStringLiteral("7, -25000, 1200, -800, -8000, -2000, 100, 50, 30, 20, -700, 400, -600, 900"),
                                          QStringLiteral("2, -2000, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0")});
-  std::vector<ColumnaLosaF> copia(2);
+  std::vector<ColumnaLosaF> copia(3);
   copia[1].NJunta = 7;
   copia[1].BX = 0.5;
   copia[1].SX_MX = 99;
+  copia[2].NJunta = 5;
+  copia[2].CP_P = 12;
   QString error;
-  ASSERT_TRUE(ImportarCargasNorvel(archivo, copia, &error)) << error.toStdString();
-  ASSERT_EQ(copia.size(), 4u);
+  ASSERT_TRUE(ImportarCargasNorvel(archivo, copia, 9, &error)) << error.toStdString();
+  ASSERT_EQ(copia.size(), 5u);
   const auto& c = copia[1];
-  EXPECT_EQ(c.NJunta, 7) << "joints and dimensions of kept rows stay";
+  EXPECT_EQ(c.NJunta, 7) << "the column on joint 7 takes joint 7's reaction";
   EXPECT_EQ(c.BX, 0.5);
   EXPECT_DOUBLE_EQ(c.CP_P, 25.0);
   EXPECT_DOUBLE_EQ(c.CP_MX, -1.2);
@@ -101,29 +105,41 @@ TEST(CargasLosaF, ImportarDeNorvel) {
   EXPECT_DOUBLE_EQ(c.SY_P, 0.6);
   EXPECT_DOUBLE_EQ(c.SY_MX, -0.9);
   EXPECT_DOUBLE_EQ(c.SY_MY, 0);
-  EXPECT_DOUBLE_EQ(copia[2].CP_P, 2.0) << "rows in Numero order";
-  EXPECT_DOUBLE_EQ(copia[3].CP_P, 3.0);
-  EXPECT_EQ(copia[3].NJunta, 0);
-  EXPECT_EQ(copia[3].BY, 0.4);
+  EXPECT_DOUBLE_EQ(copia[2].CP_P, 12) << "joint 5 has no reaction: its column keeps its loads";
+  EXPECT_EQ(copia[3].NJunta, 2) << "new columns in Numero order, on their joints";
+  EXPECT_DOUBLE_EQ(copia[3].CP_P, 2.0);
+  EXPECT_EQ(copia[4].NJunta, 3);
+  EXPECT_DOUBLE_EQ(copia[4].CP_P, 3.0);
+  EXPECT_EQ(copia[4].BY, 0.4);
 
   struct Caso {
     const char* que;
     QStringList filas;
+    int32_t juntas;
   };
   const Caso malos[] = {
-      {"no rows", {}},
-      {"a value that is no number", {QStringLiteral("1, 'x', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0")}},
-      {"a value beyond the boxes", {QStringLiteral("1, -1e17, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0")}},
+      {"no rows", {}, 9},
+      {"a value that is no number", {QStringLiteral("1, 'x', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0")}, 9},
+      {"a value beyond the boxes", {QStringLiteral("1, -1e17, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0")}, 9},
+      {"a joint the mat does not have", {QStringLiteral("12, -1000, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0")}, 9},
+      {"joint 0", {QStringLiteral("0, -1000, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0")}, 9},
+      {"one joint twice",
+       {QStringLiteral("4, -1000, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0"), QStringLiteral("4, -500, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0")},
+       9},
+      {"more reactions than joints",
+       {QStringLiteral("1, -1000, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0"), QStringLiteral("2, -500, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0")},
+       1},
   };
   int n = 0;
   for (const auto& m : malos) {
     const QString a = ArchivoNorvel(QStringLiteral("malo%1").arg(++n), m.filas);
     auto intacta = copia;
-    EXPECT_FALSE(ImportarCargasNorvel(a, intacta, &error)) << m.que;
+    EXPECT_FALSE(ImportarCargasNorvel(a, intacta, m.juntas, &error)) << m.que;
     EXPECT_FALSE(error.isEmpty()) << m.que;
     EXPECT_EQ(intacta.size(), copia.size()) << m.que << ": nothing changes";
+    EXPECT_DOUBLE_EQ(intacta[1].CP_P, copia[1].CP_P) << m.que;
   }
-  EXPECT_FALSE(ImportarCargasNorvel(QStringLiteral("/no/existe.rcf"), copia, &error));
+  EXPECT_FALSE(ImportarCargasNorvel(QStringLiteral("/no/existe.rcf"), copia, 9, &error));
 }
 
 TEST(CargasLosaF, LibroDeCargas) {

@@ -159,7 +159,7 @@ TEST_F(DialogosLosaF, CargasEnColumnas) {
   Guion guion;
   guion.Responder({0, 1, 1});  // the joint notice, the sign change, the acceptance
   LosaFCargas d;
-  EXPECT_EQ(ModeloLosaF.Columnas[1].BX, 0.4) << "opening gives zero dimensions 0.4 m";
+  EXPECT_EQ(ModeloLosaF.Columnas[1].BX, 0) << "opening changes nothing in the model";
   EXPECT_EQ(d.Spread1->numero(2, 1).value_or(0), 100);
   // A joint beyond the mat is refused and the cell shows the previous joint.
   d.Spread1->entrada(1, 1, QStringLiteral("12"));
@@ -172,6 +172,7 @@ TEST_F(DialogosLosaF, CargasEnColumnas) {
   EXPECT_EQ(RespuestaDialogo, -1);
   EXPECT_EQ(ModeloLosaF.Columnas[1].CP_P, -100);
   EXPECT_EQ(ModeloLosaF.Columnas[1].CP_MX, -7);
+  EXPECT_EQ(ModeloLosaF.Columnas[1].BX, 0.4) << "the accepted copy gives zero dimensions 0.4 m";
 }
 
 TEST_F(DialogosLosaF, DatosGeneralesSeGuardanSoloConSi) {

@@ -19,6 +19,7 @@
 #include "mat/engine/VistaLosaF.h"
 #include "mat/ui/DialogosEdicionLosaF.h"
 #include "mat/ui/LosaF.h"
+#include "mat/ui/LosaFCargas.h"
 #include "platform/db/BaseDatos.h"
 #include "platform/grid/Grid.h"
 #include "reports/engine/DibujoExportacion.h"
@@ -419,4 +420,50 @@ TEST_F(VentanaLosaF, ExportacionDelDibujoYGraficosDelReporte) {
   EXPECT_EQ(imagen.size(), QSize(PixelesDeTwips(14000), PixelesDeTwips(9500)));
   graficos.cerrar();
   reporte.cerrar();
+}
+
+// The column loads: cancelling changes nothing (not even a column's missing dimensions);
+// loads pasted into the grid reach the model and, saved, the project.
+TEST_F(VentanaLosaF, CargasDeColumnasCancelarYPegar) {
+  auto w = Abrir();
+  ModeloLosaF.Columnas[1].BX = 0;
+  Guion g;
+  g.Paso(QStringLiteral("LosaFCargas"), [](QWidget* d) { static_cast<QDialog*>(d)->reject(); });
+  w->QzButton33->PerformClick();
+  EXPECT_EQ(ModeloLosaF.Columnas[1].BX, 0);
+  EXPECT_EQ(w->LosaModificada, 0);
+
+  g.Paso(QStringLiteral("LosaFCargas"), [](QWidget* d) {
+    auto* c = static_cast<LosaFCargas*>(d);
+    ASSERT_TRUE(c->Spread1->pegarTexto(2, 1, QStringLiteral("50\t2\t-3")));
+    c->Aceptar();
+  });
+  g.Responder({1});
+  w->QzButton33->PerformClick();
+  EXPECT_DOUBLE_EQ(ModeloLosaF.Columnas[1].CP_P, 50);
+  EXPECT_DOUBLE_EQ(ModeloLosaF.Columnas[1].CP_MY, -3);
+  EXPECT_EQ(w->LosaModificada, -1);
+  w->QzButton29->PerformClick();
+  ModeloLosaFT leida;
+  ASSERT_TRUE(LeerLosa(ConexionProyecto, QStringLiteral("LF-1"), leida));
+  EXPECT_DOUBLE_EQ(leida.Columnas[1].CP_P, 50);
+}
+
+// A new mat is the one shown, whatever its name's place in the list.
+TEST_F(VentanaLosaF, LaLosaNuevaEsLaQueSeMuestra) {
+  auto w = Abrir();
+  w->Spread3->fijarCeldaActiva(1, 3);
+  QApplication::processEvents();
+  Guion g;
+  g.Paso(QStringLiteral("NuevoGrid"), [](QWidget* d) {
+    // The empty mat of the new-mat dialog's second way, named to sort first.
+    ASSERT_TRUE(CrearLosaVacia(ConexionProyecto, QStringLiteral("AA-1"), QStringLiteral("PRIMERA")));
+    NombreFundacion = QStringLiteral("AA-1");
+    RespuestaDialogo = -1;
+    static_cast<QDialog*>(d)->accept();
+  });
+  w->QzButton1->PerformClick();
+  EXPECT_EQ(ModeloLosaF.Nombre, "AA-1");
+  EXPECT_EQ(w->FilaActiva(), 1);
+  EXPECT_EQ(w->Spread3->texto(1, w->FilaActiva()), "AA-1");
 }

@@ -1,5 +1,7 @@
 #include "mat/engine/CargasLosaF.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "core/engine/Caminos.h"
@@ -25,10 +27,11 @@ bool Finita(const ColumnaLosaF& c) {
 
 }  // namespace
 
-std::vector<ColumnaLosaF> LLeneCargas(ModeloLosaFT& m) {
+std::vector<ColumnaLosaF> LLeneCargas(const ModeloLosaFT& m) {
   std::vector<ColumnaLosaF> copia(1);
   for (int32_t i = 1; i <= m.NColumnas && static_cast<size_t>(i) < m.Columnas.size(); ++i) {
-    auto& c = m.Columnas[static_cast<size_t>(i)];
+    // Only the copy takes the default dimensions: opening and cancelling leaves the model as it was.
+    ColumnaLosaF c = m.Columnas[static_cast<size_t>(i)];
     if (c.BX == 0) c.BX = kDimensionColumna;
     if (c.BY == 0) c.BY = kDimensionColumna;
     copia.push_back(c);
@@ -88,7 +91,7 @@ bool AsumirCargas(ModeloLosaFT& m, const std::vector<ColumnaLosaF>& copia, QStri
   return true;
 }
 
-bool ImportarCargasNorvel(const QString& archivo, std::vector<ColumnaLosaF>& copia, QString* error) {
+bool ImportarCargasNorvel(const QString& archivo, std::vector<ColumnaLosaF>& copia, int32_t nJuntas, QString* error) {
   auto fallar = [&](const QString& texto) {
     if (error) *error = texto;
     return false;
@@ -101,18 +104,30 @@ bool ImportarCargasNorvel(const QString& archivo, std::vector<ColumnaLosaF>& cop
   AbrirRecordset(conexion, r, QStringLiteral("SELECT * FROM ReaccionesDesglosadas ORDER BY Numero"));
   if (!r.abierto()) return fallar(QStringLiteral("El Archivo no tiene la Tabla ReaccionesDesglosadas: ") + archivo);
   if (r.cantidad() == 0) return fallar(QStringLiteral("El Archivo no tiene Reacciones Desglosadas: ") + archivo);
+  if (r.cantidad() > nJuntas)
+    return fallar(QStringLiteral("El Archivo tiene %1 Reacciones y la Losa %2 Juntas...").arg(r.cantidad()).arg(nJuntas));
   const double limite = kMaximoCelda * 1000.0;
-  std::vector<ColumnaLosaF> nuevas(1);
+  std::vector<ColumnaLosaF> nuevas;
+  std::vector<bool> vista(static_cast<size_t>(std::max(0, nJuntas)) + 1, false);
   for (r.moverPrimero(); !r.eof(); r.moverSiguiente()) {
-    double v[14];
+    double v[13];
     static const char* const columnas[] = {"PFCP", "MFYCP", "MFXCP", "PFCV",  "PFCVt", "MFYCV", "MFYCVt",
-                                           "MFXCV", "MFXCVt", "PXCS", "MXCS", "PYCS",  "MYCS",  "Numero"};
+                                           "MFXCV", "MFXCVt", "PXCS", "MXCS", "PYCS",  "MYCS"};
+    // Each reaction belongs to the joint its Numero names.
+    const auto numero = r.numeroEn(QStringLiteral("Numero"), 1, nJuntas);
+    if (!numero || *numero != std::floor(*numero))
+      return fallar(MensajeValorFueraDeRango(archivo, QStringLiteral("ReaccionesDesglosadas"), QStringLiteral("Numero")));
+    const auto junta = static_cast<int32_t>(*numero);
+    if (vista[static_cast<size_t>(junta)])
+      return fallar(QStringLiteral("La Junta %1 tiene dos Reacciones en el Archivo: ").arg(junta) + archivo);
+    vista[static_cast<size_t>(junta)] = true;
     for (int k = 0; k < 13; ++k) {
       const auto x = r.numeroEn(QLatin1String(columnas[k]), -limite, limite);
       if (!x) return fallar(MensajeValorFueraDeRango(archivo, QStringLiteral("ReaccionesDesglosadas"), QLatin1String(columnas[k])));
       v[k] = *x;
     }
     ColumnaLosaF c;
+    c.NJunta = junta;
     c.FijarCarga(1, {-v[0] / 1000, -v[1] / 1000, -v[2] / 1000});
     c.FijarCarga(2, {-(v[3] + v[4]) / 1000, -(v[5] + v[6]) / 1000, -(v[7] + v[8]) / 1000});
     c.FijarCarga(3, {-v[9] / 1000, 0, -v[10] / 1000});
@@ -124,10 +139,17 @@ bool ImportarCargasNorvel(const QString& archivo, std::vector<ColumnaLosaF>& cop
     }
     nuevas.push_back(c);
   }
-  const int m = static_cast<int>(nuevas.size()) - 1;
-  DimensionarCargas(copia, m);
-  for (int i = 1; i <= m; ++i)
-    for (int caso = 1; caso <= 4; ++caso) copia[static_cast<size_t>(i)].FijarCarga(caso, nuevas[static_cast<size_t>(i)].Carga(caso));
+  // The loads go to the column on each joint; a joint without one gets a column of 0.4 x 0.4 m.
+  for (const ColumnaLosaF& c : nuevas) {
+    auto it = std::find_if(copia.begin() + 1, copia.end(), [&](const ColumnaLosaF& x) { return x.NJunta == c.NJunta; });
+    if (it == copia.end()) {
+      ColumnaLosaF nueva = c;
+      nueva.BX = nueva.BY = 0.4;
+      copia.push_back(nueva);
+    } else {
+      for (int caso = 1; caso <= 4; ++caso) it->FijarCarga(caso, c.Carga(caso));
+    }
+  }
   return true;
 }
 

@@ -14,8 +14,8 @@
 namespace cimbra {
 
 // LLeneCargas: the model's columns as the dialog's working copy (1..NColumnas); a column
-// dimension of 0 becomes 0.4 m, in the model as well.
-std::vector<ColumnaLosaF> LLeneCargas(ModeloLosaFT& modelo);
+// dimension of 0 becomes 0.4 m in the copy (the model stays as it is until the dialog accepts).
+std::vector<ColumnaLosaF> LLeneCargas(const ModeloLosaFT& modelo);
 
 // VerifiqueCeldas: the copy resized to n rows keeping the first ones; added rows stand on no
 // joint with zero loads and 0.4 m dimensions.
@@ -35,13 +35,15 @@ QString VerificarNumeroColumnas(int64_t n, int32_t numeroJuntas);
 // or dimension that is no number.
 bool AsumirCargas(ModeloLosaFT& modelo, const std::vector<ColumnaLosaF>& copia, QString* error = nullptr);
 
-// Import of ReaccionesDesglosadas of a building reaction file (kgf, kgf·m), row i of the table in
-// Numero order into row i of the copy: P = −PFCP/1000, MX = −MFYCP/1000, MY = −MFXCP/1000 and so on
-// (the live load adds its two parts; SX takes PXCS and MXCS as MY, SY takes PYCS and MYCS as
-// MX). The copy takes as many rows as the table; the joints and dimensions of the rows it keeps
-// stay, added rows get joint 0 and 0.4 m. Nothing changes when the file cannot be read, has no
-// rows, or holds a value that is no number or lies outside the boxes' range.
-bool ImportarCargasNorvel(const QString& archivo, std::vector<ColumnaLosaF>& copia, QString* error = nullptr);
+// Import of ReaccionesDesglosadas of a building reaction file (kgf, kgf·m), each row onto the
+// joint its Numero names: P = −PFCP/1000, MX = −MFYCP/1000, MY = −MFXCP/1000 and so on (the live
+// load adds its two parts; SX takes PXCS and MXCS as MY, SY takes PYCS and MYCS as MX). The column
+// on that joint takes the loads (its dimensions stay); a joint without a column gets one of
+// 0.4 x 0.4 m; columns on other joints keep theirs. Nothing changes when the file cannot be read,
+// has no rows or more rows than the mat has joints, names a joint outside 1..nJuntas or one joint
+// twice, or holds a value that is no number or lies outside the boxes' range.
+bool ImportarCargasNorvel(const QString& archivo, std::vector<ColumnaLosaF>& copia, int32_t nJuntas,
+                          QString* error = nullptr);
 
 // Options of the spreadsheet options dialog used by the workbook.
 struct OpcionesLibroCargas {

@@ -254,7 +254,7 @@ void LosaFCargas::CapturarNorvel() {
   QString archivo;
   if (!PedirArchivo(this, p, &archivo)) return;
   QString error;
-  if (!ImportarCargasNorvel(archivo, CopiaCargas, &error)) {
+  if (!ImportarCargasNorvel(archivo, CopiaCargas, ModeloLosaF.NJuntas, &error)) {
     MostrarMensaje(error, QStringLiteral("Error: Capturar Cargas..."), kCaptionCargas, 0, 0, 2);
     return;
   }
