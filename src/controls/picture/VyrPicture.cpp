@@ -51,7 +51,9 @@ void VyrPicture::FijarAvisoGuardar(std::function<void(const QString&, const QStr
   AvisoGuardar() = std::move(aviso);
 }
 
-VyrPicture::VyrPicture(QWidget* padre) : ControlVyr(padre), MiembrosFuenteVyr(this) { DeclararTabla(); }
+VyrPicture::VyrPicture(QWidget* padre) : ControlVyr(padre), MiembrosFuenteVyr(this), relojAnimacion_(CrearReloj()) {
+  DeclararTabla();
+}
 
 void VyrPicture::DeclararTabla() {
   using C = ClaseValor;
@@ -325,6 +327,10 @@ void VyrPicture::DrawImageControl() {
 }
 
 void VyrPicture::Pintar(QPainter& p) {
+  if (copiarSuperposicion_) {
+    p.drawImage(QPoint(0, 0), superposicion_);
+    return;
+  }
   const int W0 = width(), H0 = height();
   if (W0 <= 0 || H0 <= 0) return;
   QImage lienzo(W0, H0, QImage::Format_RGB32);
@@ -528,6 +534,108 @@ void VyrPicture::DibujarTitulo(QPainter& p) {
     }
   }
   p.restore();
+}
+
+// ----- Tile animation -----
+
+float VyrPicture::RandomRange(float bajo, float alto) {
+  return bajo + static_cast<float>(azar_.Siguiente()) * (alto - bajo + 1.0f);
+}
+
+void VyrPicture::AnimationEffect(bool SetMove) {
+  animando_ = SetMove;
+  if (ValorEntero(QStringLiteral("EffectAnimationOption")) <= 0) {
+    animando_ = false;
+    CopyImageAnimation(false);
+    return;
+  }
+  if (!animando_) return;
+  DrawImageControl();
+  const int n = ValorEntero(QStringLiteral("EffectAnimationTileSize"));
+  teselaLado_ = n >= 1 && n <= 64 ? n : 8;
+  lugarSuperposicion_ = QRect(borde_, borde_, width() - 2 * borde_, height() - 2 * borde_);
+  superposicion_ = QImage(lugarSuperposicion_.size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+  superposicion_.fill(ColorQt(TranslateColor(ValorColor(QStringLiteral("BackColor")))));
+  teselas_.clear();
+  // Frames from the clock instead of a loop that keeps the thread: the window stays responsive.
+  relojAnimacion_->Iniciar(kCuadroAnimacion, [this] {
+    if (!animando_) {
+      relojAnimacion_->Detener();
+      return;
+    }
+    AnimarTeselas();
+    update();
+  });
+}
+
+bool VyrPicture::CopyImageAnimation(bool Opcion) {
+  relojAnimacion_->Detener();
+  const bool guardar = Opcion && animando_;
+  animando_ = false;
+  if (guardar && !superposicion_.isNull()) {
+    // The frame on show stays on the control.
+    copiarSuperposicion_ = true;
+    DrawControl(false);
+    copiarSuperposicion_ = false;
+  } else {
+    DrawImageControl();
+  }
+  superposicion_ = QImage();
+  update();
+  return false;
+}
+
+void VyrPicture::AnimarTeselas() {
+  const int opcion = ValorEntero(QStringLiteral("EffectAnimationOption"));
+  const int T = teselaLado_;
+  const int cols = static_cast<int>(std::nearbyint(double(superposicion_.width()) / T));
+  const int filas = static_cast<int>(std::nearbyint(double(superposicion_.height()) / T));
+  auto redimensionar = [&] { teselas_.assign(size_t(cols + 1), std::vector<Tesela>(size_t(filas + 1))); };
+  if (teselas_.empty()) redimensionar();
+  const QImage& fuente = Superficie();
+  QPainter p(&superposicion_);
+  if (opcion == 0 && opcion != ultimaOpcion_) {
+    superposicion_.fill(ColorQt(TranslateColor(ValorColor(QStringLiteral("BackColor")))));
+    p.drawImage(QPoint(0, 0), fuente);
+    redimensionar();
+  } else if (opcion == 1 || opcion == 2) {
+    redimensionar();
+  }
+  if (opcion >= 0 && opcion <= 5) {
+    // A grid left smaller by a resize ends the frame at the first tile beyond it.
+    const int maxCols = std::min(cols, int(teselas_.size()) - 1);
+    for (int i = 0; i <= maxCols; ++i) {
+      const int maxFilas = std::min(filas, int(teselas_[size_t(i)].size()) - 1);
+      for (int j = 0; j <= maxFilas; ++j) {
+        Tesela& t = teselas_[size_t(i)][size_t(j)];
+        t.homeX = float(i * T);
+        t.homeY = float(j * T);
+        switch (opcion) {
+          case 0: {
+            const float s = imagen::GeneradorAleatorio::SegundosDesdeMedianoche();
+            t.offsetX += std::sin(s * i) * 0.02f;
+            t.offsetY += std::sin(s * j) * 0.02f;
+            break;
+          }
+          case 1: t.offsetX = RandomRange(-1, 1); t.offsetY = RandomRange(-1, 1); break;
+          case 2: t.offsetX = RandomRange(-2, 2); t.offsetY = RandomRange(-2, 2); break;
+          case 3: t.offsetX = RandomRange(-4, 4); t.offsetY = RandomRange(-4, 4); break;
+          case 4: t.offsetX += RandomRange(-1, 0); t.offsetY += RandomRange(-1, 0); break;
+          default: t.offsetX += RandomRange(-3, 2); t.offsetY += RandomRange(-3, 2); break;
+        }
+        p.drawImage(QPoint(Cercano(t.homeX + t.offsetX - 2), Cercano(t.homeY + t.offsetY - 2)), fuente,
+                    QRect(Cercano(t.homeX), Cercano(t.homeY), T + 2, T + 2));
+      }
+    }
+  }
+  if (opcion >= 0 && opcion <= 255) ultimaOpcion_ = opcion;
+}
+
+void VyrPicture::paintEvent(QPaintEvent* e) {
+  ControlVyr::paintEvent(e);
+  if (!animando_ || superposicion_.isNull()) return;
+  QPainter p(this);
+  p.drawImage(lugarSuperposicion_.topLeft(), superposicion_);
 }
 
 QImage VyrPicture::Image() const {

@@ -6,8 +6,11 @@
 #include <QImage>
 #include <QPixmap>
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "controls/base/AcercaVyr.h"
+#include "controls/base/AnimacionVyr.h"
 #include "controls/base/ControlVyr.h"
 #include "controls/picture/CodificadorImagen.h"
 #include "controls/picture/EfectosImagen.h"
@@ -57,6 +60,16 @@ class VyrPicture : public ControlVyr, public MiembrosFuenteVyr {
   bool ZoomIn();
   bool ZoomOut();
   bool ZoomNormalSize();
+  // The tile animation (EffectAnimationOption 1..5: three jitters and two random walks; 0 a slow
+  // drift): the picture area cut into tiles of EffectAnimationTileSize, each frame copied onto an
+  // overlay with its offset. Frames come from the controls' clock every kCuadroAnimacion ms.
+  static constexpr int kCuadroAnimacion = 40;
+  void AnimationEffect(bool SetMove);
+  // Stops it; true keeps the frame on show on the control, false renders the picture again.
+  bool CopyImageAnimation(bool Opcion);
+  bool Animando() const { return animando_; }
+  // The overlay as the last frame left it (null while idle).
+  const QImage& Superposicion() const { return superposicion_; }
   // The control's random sequence (the diffuse, rain and brush effects draw from it).
   imagen::GeneradorAleatorio& Azar() { return azar_; }
 
@@ -85,8 +98,14 @@ class VyrPicture : public ControlVyr, public MiembrosFuenteVyr {
   void Pintar(QPainter& p) override;
   QColor ColorLimpiar() const override;
   void resizeEvent(QResizeEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
 
  private:
+  struct Tesela {
+    float homeX = 0, homeY = 0, offsetX = 0, offsetY = 0;
+  };
+  void AnimarTeselas();
+  float RandomRange(float bajo, float alto);
   void DeclararTabla();
   bool Colocar();
   // The caption over everything else: horizontal (one line or wrapped), top to bottom, or turned a
@@ -99,6 +118,12 @@ class VyrPicture : public ControlVyr, public MiembrosFuenteVyr {
   int picWidth_ = 0, picHeight_ = 0, extentWidth_ = 0, extentHeight_ = 0, rotatedWidth_ = 0, rotatedHeight_ = 0;
   int picLeft_ = 0, picTop_ = 0, borde_ = 0;
   bool dibujando_ = false;
+  bool animando_ = false, copiarSuperposicion_ = false;
+  int ultimaOpcion_ = 0, teselaLado_ = 8;
+  QImage superposicion_;
+  QRect lugarSuperposicion_;
+  std::vector<std::vector<Tesela>> teselas_;
+  std::unique_ptr<RelojVyr> relojAnimacion_;
   QString errorGuardar_;
 };
 

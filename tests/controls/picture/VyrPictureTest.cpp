@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include "support/Soporte.h"
+#include "../comun/RelojFalso.h"
 
 namespace cimbra {
 namespace {
@@ -416,6 +417,53 @@ TEST(VyrPicture, Zoom) {
   v.SetPicture(grande);
   EXPECT_FALSE(v.Zoom(400));
   EXPECT_EQ(v.ZoomFactor(), 1.0);
+}
+
+TEST(VyrPicture, AnimacionDeTeselas) {
+  ConRelojFalso reloj;
+  VyrPicture v;
+  v.resize(40, 24);
+  v.FijarPropiedad(QStringLiteral("BorderStyle"), 0);
+  v.FijarPropiedad(QStringLiteral("BackColor"), 0x00FFFFFFu);
+  QImage img(40, 24, QImage::Format_RGB32);
+  for (int y = 0; y < 24; ++y)
+    for (int x = 0; x < 40; ++x) img.setPixel(x, y, qRgb(6 * x, 10 * y, 0));
+  v.SetPicture(QPixmap::fromImage(img));
+  // Option 0: nothing runs, the picture is rendered again.
+  v.AnimationEffect(true);
+  EXPECT_FALSE(v.Animando());
+  // A jitter: with the generator pinned, every frame moves each tile by whole pixels in [−1, 2).
+  v.FijarPropiedad(QStringLiteral("EffectAnimationOption"), 1);
+  v.FijarPropiedad(QStringLiteral("EffectAnimationTileSize"), 100);  // outside 1..64: 8
+  v.Azar().FijarEstado(imagen::GeneradorAleatorio::kEstadoInicial);
+  v.AnimationEffect(true);
+  ASSERT_TRUE(v.Animando());
+  RelojFalso::Avanzar(VyrPicture::kCuadroAnimacion);
+  const QImage s = v.Superposicion();
+  ASSERT_EQ(s.size(), QSize(40, 24));
+  // (5 + 1) x (3 + 1) tiles, two draws each; the first tile's draws are 0.9686 and 0.2017:
+  // offsets 1.906 and −0.395, so the tile lands at (nearest(0 + 1.906 − 2), nearest(0 − 0.395 − 2)).
+  imagen::GeneradorAleatorio patron;
+  for (int i = 0; i < 2 * 6 * 4; ++i) patron.Siguiente();
+  EXPECT_EQ(v.Azar().Estado(), patron.Estado());
+  const QImage superficie = v.Image();
+  EXPECT_EQ(s.pixel(3, 3), superficie.pixel(3, 5)) << "tile (0, 0) drawn at (0, −2)";
+  // Stopping with true keeps the frame on the control; false renders the picture again.
+  EXPECT_FALSE(v.CopyImageAnimation(true));
+  EXPECT_FALSE(v.Animando());
+  EXPECT_EQ(v.Image().pixel(3, 3), s.pixel(3, 3));
+  v.AnimationEffect(true);
+  RelojFalso::Avanzar(3 * VyrPicture::kCuadroAnimacion);
+  v.CopyImageAnimation(false);
+  EXPECT_EQ(v.Image().pixel(3, 3), img.pixel(3, 3));
+  // An option beyond 5 shows the overlay with nothing drawn on it.
+  v.FijarPropiedad(QStringLiteral("EffectAnimationOption"), 9);
+  v.AnimationEffect(true);
+  RelojFalso::Avanzar(VyrPicture::kCuadroAnimacion);
+  EXPECT_EQ(v.Superposicion().pixel(10, 10), qRgb(255, 255, 255));
+  v.AnimationEffect(false);
+  RelojFalso::Avanzar(VyrPicture::kCuadroAnimacion);
+  EXPECT_FALSE(v.Animando());
 }
 
 }  // namespace
