@@ -130,6 +130,28 @@ TEST_F(DibujoCabezal, GeometriaDeDosPilotesEnSusPixeles) {
   EXPECT_NEAR(EscalaDibujo.FactorSimbolo, 2 * (400 * 0.75 / 2.1) / (800 * 0.75 / 4.6), 1e-9);
 }
 
+TEST_F(DibujoCabezal, GeometriaDeCuatroPilotesEnSusPixeles) {
+  // Piles of 0.5 m at 1.25 m: L1 = L2 = 2.05, H 1.20 on 800 x 400: the height candidate 0.8 x 400 /
+  // (L2 + 1.5) = 90.14 governs; XE 272, XP 528, Yc 200.
+  DatosCabezal = Disenado(3);
+  ASSERT_NEAR(DatosCabezal.H, 1.2, 1e-9);
+  Superficie s(800, 400);
+  DibujarGeometriaCabezal(s);
+  EXPECT_NEAR(1 / EscalaDibujo.EscalaBase, 400 * 0.8 / 3.55, 1e-9);
+  EXPECT_EQ(Pixel(s, 185, 200), QColor(176, 193, 198)) << "cap x 180 to 364, y 146 to 254";
+  EXPECT_EQ(Pixel(s, 178, 200), QColor(255, 255, 255));
+  for (int x : {200, 272, 350}) EXPECT_TRUE(Rojo(s, x, 295)) << "chain B, E, B on y 295, x " << x;
+  EXPECT_TRUE(Rojo(s, 378, 200)) << "depth right of the cap on x 378";
+  EXPECT_EQ(Pixel(s, 272, 90), QColor(240, 158, 159)) << "the arrow down to 1 pixel above the column (y 101)";
+  for (QPoint p : {QPoint(472, 144), QPoint(584, 144), QPoint(472, 256), QPoint(584, 256)})
+    EXPECT_EQ(Pixel(s, p.x(), p.y()), QColor(140, 145, 144)) << "pile at " << p.x() << ", " << p.y();
+  EXPECT_TRUE(Rojo(s, 528, 315)) << "plan chain on y 315";
+  EXPECT_TRUE(Rojo(s, 634, 200)) << "width on x 634";
+  bool filas = false;
+  for (const EtiquetaColocada& e : s.Etiquetas()) filas = filas || e.texto == "1.75";
+  EXPECT_TRUE(filas) << "the left chain's middle value is L2 - 0.3";
+}
+
 TEST_F(DibujoCabezal, ZoomGuardiaYExportacion) {
   DatosCabezal = UnPilote();
   Superficie s(800, 400);

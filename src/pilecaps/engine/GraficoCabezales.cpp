@@ -393,15 +393,29 @@ void Geometria1Pilote(Lienzo& L) {
   Cerrar(L);
 }
 
-// ---- the 2-pile cap's geometry, on its own layout ----
+// ---- the rectangular caps of one or two rows of two piles (2 and 4 piles), on their own layout ----
 
-void Geometria2Pilotes(Lienzo& L) {
+// What sets the 2- and 4-pile drawings apart: the fit (the 2-pile width candidate carries the zoom
+// already, so a drawing limited by its width grows with its square), how far above the column the
+// arrow stops, and where the right edge's "0.15" moves.
+struct FormaFilas {
+  double kAncho, extraAncho;
+  bool zoomEnAncho;
+  double kAlto, extraAlto;  // the height candidate measures the plan's width L2, not the depth
+  double flechaSobre;       // pixels x t between the column's top and the arrow's tip
+  bool corrimientoUnPixel;  // the right "0.15" one pixel right (else t pixels)
+};
+
+constexpr FormaFilas kDosPilotes{0.75, 0.5, true, 0.75, 1.3, 3, true};
+constexpr FormaFilas kCuatroPilotes{0.75, 0.0, false, 0.8, 1.5, 1, false};
+
+void GeometriaEnFilas(Lienzo& L, const FormaFilas& f) {
   const DatosCabezalT& c = DatosCabezal;
   const double SW = L.sup.ScaleWidth(), SH = L.sup.ScaleHeight();
   if (FactorZoom == 0.0) FactorZoom = 1.0;
-  // The width candidate carries the zoom already, so a drawing limited by its width grows with
-  // its square; the height candidate measures the plan's width L2, not the depth.
-  if (!Ajustar(L, SW * 0.75 / (2 * c.L1 + 0.5) * FactorZoom, SH * 0.75 / (c.L2 + 1.3))) return;
+  if (!Ajustar(L, SW * f.kAncho / (2 * c.L1 + f.extraAncho) * (f.zoomEnAncho ? FactorZoom : 1.0),
+               SH * f.kAlto / (c.L2 + f.extraAlto)))
+    return;
   const double s = L.s, t = L.t;
   const Vista E{I(L.xc - (c.L1 / 2 + 0.4) * s), L.yc, s};
   const Vista P{I(L.xc + (c.L1 / 2 + 0.4) * s), L.yc, s};
@@ -454,7 +468,7 @@ void Geometria2Pilotes(Lienzo& L) {
     Medida m = Fuente(L, F2(0.15));
     Etiqueta(L, F2(0.15), I(E.X(-(l - 0.075)) - m.w / 2.0), y - m.h);
     m = Fuente(L, F2(0.15));
-    Etiqueta(L, F2(0.15), I(E.X(l - 0.075) - m.w / 2.0 + 1), y - m.h);
+    Etiqueta(L, F2(0.15), I(E.X(l - 0.075) - m.w / 2.0 + (f.corrimientoUnPixel ? 1.0 : t)), y - m.h);
   }
   for (int lado : {-1, 1}) {
     const int y = E.Y(h + 0.15);
@@ -472,9 +486,9 @@ void Geometria2Pilotes(Lienzo& L) {
   // Loads: the arrow onto the column's top and the three labels at 75, 60 and 45 pixels above it.
   {
     const double ytop = L.yc - (h + 0.5) * s;
-    DibujarFlechas(L.sup, E.x, I(I(ytop) - 3 * t), false, false, false, true, ColorFlechaCarga, I(10 * t), I(3 * t),
-                   I(35 * t));
-    L.sup.RegistrarObstaculo(QLineF(E.x, I(ytop) - 3 * t, E.x, I(ytop) - 38 * t), 6 * t);
+    DibujarFlechas(L.sup, E.x, I(I(ytop) - f.flechaSobre * t), false, false, false, true, ColorFlechaCarga, I(10 * t),
+                   I(3 * t), I(35 * t));
+    L.sup.RegistrarObstaculo(QLineF(E.x, I(ytop) - f.flechaSobre * t, E.x, I(ytop) - (f.flechaSobre + 35) * t), 6 * t);
     const std::pair<QString, double> cargas[] = {
         {QStringLiteral("P = ") + Formato(c.P, QStringLiteral("0.000")) + QStringLiteral(" tf"), 75},
         {QStringLiteral("MX = ") + Formato(c.MX, QStringLiteral("0.000")) + QStringLiteral(" tf-m"), 60},
@@ -488,7 +502,7 @@ void Geometria2Pilotes(Lienzo& L) {
   // Plan.
   const double a = c.L2 / 2;
   Bloque(L, P, -l, -a, l, a, false, true, true, true, false, P.x, P.y);
-  for (int lado : {-1, 1}) CirculoLleno(L.sup, I(P.x + lado * c.E / 2 * s), P.y, c.Diam / 2 * s, kPilotePlanta);
+  for (const PilotePlanta& p : PosicionesPilotes(c)) CirculoLleno(L.sup, P.X(p.x), P.Y(p.y), c.Diam / 2 * s, kPilotePlanta);
   {
     const int y = P.Y(a + 0.25);
     LineaCota(L.sup, P.X(-l), y, P.X(l), y);
@@ -514,8 +528,10 @@ void Geometria2Pilotes(Lienzo& L) {
     Etiqueta(L, F2(c.L1), I(P.X(0) - m.w / 2.0), y2 - m.h);
   }
   CadenaV(L, P, l + 0.15, {-a, a}, l + 0.05, l + 0.25, Rotulo::Derecha90, {F2(c.L2)});
+  // The faces of the piles 0.15 m inside the cap's long sides; between them the pile (2 piles) or the
+  // pile rows with their spacing (4 piles).
   CadenaV(L, P, -(l + 0.15), {-a, -(a - 0.15), a - 0.15, a}, -(l + 0.05), -(l + 0.25), Rotulo::Izquierda90,
-          {F2(0.15), F2(c.Diam), F2(0.15)});
+          {F2(0.15), c.NP == 1 ? F2(c.Diam) : F2(c.L2 - 0.3), F2(0.15)});
   ColumnaPlanta(L, P, c.AX, c.AY, false);
   Titulo(L, I(E.x - l * s), I(L.yc + (h + 0.8) * s));
   Cerrar(L);
@@ -829,7 +845,8 @@ void DibujarGeometriaCabezal(Superficie& superficie) {
   if (!PrepararSuperficie(superficie) || !MedidasDibujables(DatosCabezal)) return;
   Lienzo L{superficie};
   if (DatosCabezal.NP == 0) Geometria1Pilote(L);
-  else if (DatosCabezal.NP == 1) Geometria2Pilotes(L);
+  else if (DatosCabezal.NP == 1) GeometriaEnFilas(L, kDosPilotes);
+  else if (DatosCabezal.NP == 3) GeometriaEnFilas(L, kCuatroPilotes);
   else GeometriaVariosPilotes(L);
 }
 
