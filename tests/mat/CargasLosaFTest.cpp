@@ -6,6 +6,7 @@
 #include "core/engine/Estado.h"
 #include "mat/ApoyoLosaF.h"
 #include "mat/engine/CargasLosaF.h"
+#include "mat/engine/LibroJuntasLosaF.h"
 #include "platform/workbook/LectorXlsx.h"
 #include "support/Soporte.h"
 
@@ -168,6 +169,32 @@ TEST(CargasLosaF, LibroDeCargas) {
   EXPECT_GT(x.AnchosColumna(1).value(6), 11);
   EXPECT_EQ(x.PanelInmovilizado(1), QStringLiteral("A12"));
   EXPECT_TRUE(x.Combinaciones(1).contains(QStringLiteral("C9:E9")));
+}
+
+TEST(CargasLosaF, LibroDeCoordenadasDeJuntas) {
+  if (!HayUnzip()) GTEST_SKIP() << "the unzip command is not installed";
+  GridLosa(2, 1, 5, 4);
+  ModeloLosaF.ZF[6] = -0.25;
+  const QString archivo = CarpetaNueva(QStringLiteral("libro-juntas")) + QStringLiteral("/juntas.xlsx");
+  OpcionesLibroCargas o;
+  o.Inmovilizar = true;
+  QString error;
+  // The table as the dialog lists it: only the selected joints 6 and 2, in that order.
+  ASSERT_TRUE(ExportarJuntasExcel(archivo, ModeloLosaF, {6, 2}, o, &error)) << error.toStdString();
+  LectorXlsx x(archivo);
+  ASSERT_TRUE(x.valido());
+  EXPECT_EQ(x.Hojas(), QStringList{QStringLiteral("COORDENADAS JUNTAS")});
+  EXPECT_EQ(x.Celda(1, QStringLiteral("B4")).valor, QStringLiteral("COORDENADAS DE LAS JUNTAS"));
+  EXPECT_EQ(x.Celda(1, QStringLiteral("C6")).valor, QStringLiteral("Coordenadas (m)"));
+  EXPECT_EQ(x.Celda(1, QStringLiteral("B9")).tipo, QStringLiteral("n"));
+  EXPECT_EQ(x.Celda(1, QStringLiteral("B9")).valor, QStringLiteral("6"));
+  EXPECT_EQ(x.Celda(1, QStringLiteral("C9")).valor.toDouble(), 10.0);
+  EXPECT_EQ(x.Celda(1, QStringLiteral("E9")).valor.toDouble(), -0.25);
+  EXPECT_EQ(x.Celda(1, QStringLiteral("E9")).estilo.formatoNumero, QStringLiteral("#,##0.000"));
+  EXPECT_EQ(x.Celda(1, QStringLiteral("B10")).valor, QStringLiteral("2"));
+  EXPECT_EQ(x.Celda(1, QStringLiteral("F10")).valor.toDouble(), ModeloLosaF.LineaX[2]);
+  EXPECT_EQ(x.PanelInmovilizado(1), QStringLiteral("A9"));
+  EXPECT_TRUE(x.Combinaciones(1).contains(QStringLiteral("C6:E6")));
 }
 
 TEST(CombinacionesLosaF, NormaYFormula) {

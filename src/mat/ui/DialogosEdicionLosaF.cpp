@@ -21,11 +21,16 @@
 #include "core/ui/MensajeBox.h"
 #include "mat/engine/EstadoLosaF.h"
 #include "mat/engine/GeometriaLosaF.h"
+#include "mat/engine/LibroJuntasLosaF.h"
 #include "mat/engine/OperacionesLosaF.h"
 #include "mat/engine/TablasLosaF.h"
 #include "mat/engine/VistaLosaF.h"
 #include "platform/grid/FormatosGrid.h"
 #include "platform/grid/Grid.h"
+#include "reports/engine/EstadoReportes.h"
+#include "reports/ui/ArchivosExportados.h"
+#include "reports/ui/OpcionImpreExcel2.h"
+#include "shell/ui/Escritorio.h"
 
 namespace cimbra {
 
@@ -113,6 +118,7 @@ TablaLosaF::TablaLosaF(QWidget* padre, const QString& nombre, const QString& tit
   fila->addWidget(QzButton3);
   fila->addWidget(QzButton2);
   raiz->addLayout(fila);
+  filaBotones_ = fila;
   connect(QzButton3, &VyrButton::Click, this, &TablaLosaF::Aceptar);
   connect(QzButton2, &VyrButton::Click, this, &QDialog::reject);
   RespuestaDialogo = 0;
@@ -129,6 +135,12 @@ void TablaLosaF::FijarFila(int fila, int numero, const std::vector<double>& valo
 }
 
 int TablaLosaF::NumeroFila(int fila) const { return Spread1->texto(0, fila).toInt(); }
+
+VyrButton* TablaLosaF::AgregarBoton(const QString& nombre, const QString& caption, const QString& tip) {
+  VyrButton* b = BotonDialogo(this, nombre, caption, tip);
+  filaBotones_->insertWidget(filaBotones_->indexOf(QzButton3), b);
+  return b;
+}
 
 std::optional<double> TablaLosaF::Valor(int columna, int fila) const { return Spread1->numero(columna, fila); }
 
@@ -200,7 +212,39 @@ bool NuevaJunta::Asumir(QString* error) {
 LosaFJuntas::LosaFJuntas(QWidget* padre)
     : TablaLosaF(padre, QStringLiteral("LosaFJuntas"), QStringLiteral("Juntas del Grid"), ColumnasJuntas(), false,
                  QStringLiteral("¿Asumir los Datos de las Juntas?"), QStringLiteral("Juntas del Grid...")) {
+  VyrButton1 = AgregarBoton(QStringLiteral("VyrButton1"), QStringLiteral("Exportar a Excel"),
+                            QStringLiteral("Exportar las coordenadas de las juntas a Excel. "));
+  connect(VyrButton1, &VyrButton::Click, this, &LosaFJuntas::ExportarExcel);
   Llenar();
+}
+
+void LosaFJuntas::ExportarExcel() {
+  {
+    OpcionImpreExcel2 opciones(this);
+    opciones.exec();
+  }
+  if (RespuestaExcel != -1) {
+    Spread1->setFocus();
+    return;
+  }
+  RespuestaExcel = 0;
+  const QString archivo = ElegirArchivoGuardar(this, QStringLiteral("Exportar Pantalla Actual a EXCEL"),
+                                               CarpetaReportesExportados(), QStringLiteral("Archivos Excel (*.xlsx)|*.xlsx;"));
+  if (archivo.isEmpty()) return;
+  OpcionesLibroCargas o;
+  o.Colores = FormatoColoresExcel == 1;
+  o.SinRecuadro = SinRecuadroExcel != 0;
+  o.Inmovilizar = InmovilizarPaneles != 0;
+  std::vector<int32_t> juntas;
+  for (int f = 1; f <= Spread1->filas(); ++f) juntas.push_back(NumeroFila(f));
+  QString error;
+  if (!ExportarJuntasExcel(archivo, ModeloLosaF, juntas, o, &error)) {
+    MostrarMensaje(error, QStringLiteral("Error: Exportar a Excel..."), kCaptionEdicion, 0, 0, 2);
+    return;
+  }
+  if (MostrarMensaje(QStringLiteral("¿Desea Abrir el Archivo Creado de Excel?"), QStringLiteral("Abrir el Archivo con Excel..."),
+                     kCaptionEdicion, 1, 1, 1) == 1)
+    AbrirConEscritorio(archivo);
 }
 
 void LosaFJuntas::Llenar() {

@@ -61,8 +61,11 @@ class TablaLosaF : public QDialog {
   virtual bool Asumir(QString* error) = 0;
   void FijarFila(int fila, int numero, const std::vector<double>& valores);
   int NumeroFila(int fila) const;
+  // A dialog's own button on the button row, before "Aceptar".
+  VyrButton* AgregarBoton(const QString& nombre, const QString& caption, const QString& tip);
 
  private:
+  class QHBoxLayout* filaBotones_ = nullptr;
   std::vector<ColumnaTablaLosaF> columnas_;
   QString pregunta_, encabezado_;
 };
@@ -80,6 +83,9 @@ class NuevaJunta : public TablaLosaF {
 class LosaFJuntas : public TablaLosaF {
  public:
   explicit LosaFJuntas(QWidget* padre = nullptr);
+  // "Exportar a Excel": the joints of the table as the workbook "COORDENADAS JUNTAS".
+  void ExportarExcel();
+  VyrButton* VyrButton1 = nullptr;
  protected:
   void Llenar() override;
   bool Asumir(QString* error) override;
