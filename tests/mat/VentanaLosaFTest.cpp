@@ -10,6 +10,7 @@
 #include "controls/double/VyrDouble.h"
 #include "controls/long/VyrLong.h"
 #include "controls/panel/VyrPanel.h"
+#include "controls/progressbar/VyrProgressBar.h"
 #include "controls/vyrbasic/VyrButton.h"
 #include "core/engine/Estado.h"
 #include "diseno/ui/SuperficieVentana.h"
@@ -466,4 +467,27 @@ TEST_F(VentanaLosaF, LaLosaNuevaEsLaQueSeMuestra) {
   EXPECT_EQ(ModeloLosaF.Nombre, "AA-1");
   EXPECT_EQ(w->FilaActiva(), 1);
   EXPECT_EQ(w->Spread3->texto(1, w->FilaActiva()), "AA-1");
+}
+
+// The analysis runs on the saved mat (an edited one is saved first, on Sí), shows its progress
+// on the program's progress bar and says so only when it succeeded.
+TEST_F(VentanaLosaF, AnalisisConSuAvance) {
+  auto w = Abrir();
+  w->LosaModificada = -1;
+  Guion g;
+  g.Responder({1, 1, 0});  // save, analyse, the success notice
+  w->QzButton37->PerformClick();
+  ASSERT_EQ(g.mensajes.size(), 3);
+  EXPECT_TRUE(g.mensajes[0].texto.endsWith(QStringLiteral("¿Desea Salvar las Modificaciones?")));
+  EXPECT_EQ(g.mensajes[1].texto, QStringLiteral("LOSA LF-1\n¿Realizar el Análisis y Diseño de los Losa Flexible?"));
+  EXPECT_EQ(g.mensajes[2].texto, QStringLiteral("¡El Análisis se Realizó con Éxito!"));
+  EXPECT_FLOAT_EQ(w->ProgressBar2->Value(), 100);
+  EXPECT_FALSE(w->QzPanel2->isVisible());
+  EXPECT_TRUE(w->Panel1->isEnabled());
+  EXPECT_EQ(w->LosaModificada, 0);
+  // "No" to the question runs nothing.
+  g.mensajes.clear();
+  g.Responder({0});
+  w->QzButton37->PerformClick();
+  EXPECT_EQ(g.mensajes.size(), 1);
 }

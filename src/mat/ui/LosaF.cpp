@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QProgressDialog>
 #include <QRubberBand>
 #include <QTimer>
 #include <QToolBar>
@@ -21,6 +20,7 @@
 #include "controls/base/Twips.h"
 #include "controls/option/VyrOption.h"
 #include "controls/panel/VyrPanel.h"
+#include "controls/progressbar/VyrProgressBar.h"
 #include "controls/vyrbasic/VyrButton.h"
 #include "core/engine/Estado.h"
 #include "core/engine/Redondeo.h"
@@ -320,6 +320,29 @@ void LosaF::CrearLecturas() {
   LabelV6->setObjectName(QStringLiteral("LabelV6"));
   for (QWidget* w : std::initializer_list<QWidget*>{LabelV4, Label1, Picture5, LabelV6}) s->addWidget(w);
   Panel7->hide();
+  // The analysis' progress: the case being solved and the program's progress bar.
+  QzPanel2 = new VyrPanel(this);
+  QzPanel2->setObjectName(QStringLiteral("QzPanel2"));
+  auto* p2 = new QVBoxLayout(QzPanel2);
+  p2->setContentsMargins(16, 12, 16, 12);
+  auto* marco = new QLabel(QStringLiteral("Análisis del Grid"), QzPanel2);
+  marco->setObjectName(QStringLiteral("VyrFrame1"));
+  QFont negrita = marco->font();
+  negrita.setBold(true);
+  marco->setFont(negrita);
+  LblCasos = new QLabel(QzPanel2);
+  LblCasos->setObjectName(QStringLiteral("LblCasos"));
+  LblCasos->setMinimumWidth(LblCasos->fontMetrics().horizontalAdvance(
+      QStringLiteral("REALIZANDO EL ANÁLISIS POR SISMO EN DIRECCIÓN X (SX)")) + 8);
+  ProgressBar2 = new VyrProgressBar(QzPanel2);
+  ProgressBar2->setObjectName(QStringLiteral("ProgressBar2"));
+  ProgressBar2->SetMin(0);
+  ProgressBar2->SetMax(100);
+  ProgressBar2->setMinimumHeight(22);
+  p2->addWidget(marco);
+  p2->addWidget(LblCasos);
+  p2->addWidget(ProgressBar2);
+  QzPanel2->hide();
   Timer1 = new QTimer(this);
   Timer1->setSingleShot(true);
   Timer1->setInterval(200);
@@ -804,27 +827,28 @@ void LosaF::Analizar() {
     Picture1->setFocus();
     return;
   }
+  // The window stays up, locked, while the progress panel follows each load case.
   Panel1->setEnabled(false);
   Container->setEnabled(false);
-  QProgressDialog progreso(QStringLiteral("REALIZANDO EL ANÁLISIS"), QString(), 0, 100, this);
-  progreso.setObjectName(QStringLiteral("QzPanel2"));
-  progreso.setWindowTitle(QStringLiteral("Análisis del Grid"));
-  progreso.setWindowModality(Qt::WindowModal);
-  progreso.setMinimumDuration(0);
-  progreso.setCancelButton(nullptr);
-  progreso.setValue(0);
+  LblCasos->setText(QStringLiteral("REALIZANDO EL ANÁLISIS"));
+  ProgressBar2->SetValue(0);
+  QzPanel2->adjustSize();
+  QzPanel2->move((width() - QzPanel2->width()) / 2, (height() - QzPanel2->height()) / 2);
+  QzPanel2->show();
+  QzPanel2->raise();
   QApplication::setOverrideCursor(Qt::WaitCursor);
+  QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   QString mensaje, titulo;
   const bool bien = AnalisisGridGuardado(
       ConexionProyecto, m.Nombre,
-      [&progreso](double porcentaje, const QString& texto) {
-        progreso.setLabelText(texto);
-        progreso.setValue(static_cast<int>(std::nearbyint(std::clamp(porcentaje, 0.0, 100.0))));
+      [this](double porcentaje, const QString& texto) {
+        LblCasos->setText(texto);
+        ProgressBar2->SetValue(static_cast<float>(std::clamp(porcentaje, 0.0, 100.0)));
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
       },
       &mensaje, &titulo);
-  progreso.setValue(100);
   while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+  QzPanel2->hide();
   Panel1->setEnabled(true);
   Container->setEnabled(true);
   if (bien) MostrarMensaje(MensajeAnalisisExitoso, QStringLiteral("Análisis del Grid..."), kCaptionLosa, 0, 0, 0);

@@ -25,6 +25,7 @@ namespace cimbra {
 class VyrButton;
 class VyrOption;
 class VyrPanel;
+class VyrProgressBar;
 
 class LosaF : public VentanaDiseno {
   Q_OBJECT
@@ -93,6 +94,9 @@ class LosaF : public VentanaDiseno {
   VyrPanel* Panel7 = nullptr;  // section preview
   QLabel *LabelV4 = nullptr, *Label1 = nullptr, *LabelV6 = nullptr;
   SuperficieVentana* Picture5 = nullptr;
+  VyrPanel* QzPanel2 = nullptr;  // analysis progress
+  QLabel* LblCasos = nullptr;
+  VyrProgressBar* ProgressBar2 = nullptr;
   QRubberBand* ZoomW = nullptr;
   QTimer* Timer1 = nullptr;
 
