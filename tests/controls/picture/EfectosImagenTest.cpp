@@ -301,5 +301,36 @@ TEST(EfectosImagen, ImagenVaciaNoFalla) {
   }
 }
 
+// Every effect on every small size, with the settings at their extremes, and turned at odd
+// angles in high quality: nothing reads or writes outside the picture (the sanitizer build
+// checks it), and every result keeps the picture's size.
+TEST(EfectosImagen, TamanosPequenosYAjustesExtremos) {
+  const int extremos[] = {-32768, -1, 0, 1, 255, 32767};
+  for (int w = 1; w <= 5; ++w)
+    for (int h = 1; h <= 5; ++h) {
+      const QImage fuente = Rejilla(w, h);
+      for (int e = 0; e < kNumeroEfectos; ++e)
+        for (int k : extremos) {
+          AjustesEfecto a;
+          a.blancoNegro = std::max(k, 0);
+          a.grisBlancoNegro = std::max(k, 1);
+          a.nieve = std::max(k, 1);
+          a.onda = std::max(k, 1);
+          a.separacionLinea = k;
+          a.marron = k;
+          a.aqua = k;
+          a.altoContraste = std::max(k, 0);
+          a.brocha = k;
+          a.factorDesvanecer = k;
+          imagen::GeneradorAleatorio azar = Fijo();
+          EXPECT_EQ(ResultadoEfecto(fuente, e, a, azar).size(), fuente.size()) << e << " " << w << "x" << h << " " << k;
+        }
+      for (double angulo : {-361.0, 0.0, 1.0, 45.0, 89.999, 90.0, 181.0, 359.5, 720.0}) {
+        const QSize t = ExtensionGirada(w, h, angulo);
+        EXPECT_EQ(Rotar(fuente, angulo, true, t.width(), t.height(), 0).size(), t);
+      }
+    }
+}
+
 }  // namespace
 }  // namespace cimbra
