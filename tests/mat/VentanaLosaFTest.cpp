@@ -13,6 +13,8 @@
 #include "controls/progressbar/VyrProgressBar.h"
 #include "controls/vyrbasic/VyrButton.h"
 #include "core/engine/Estado.h"
+#include "core/engine/Redondeo.h"
+#include "mat/engine/EstadoLosaF.h"
 #include "diseno/ui/SuperficieVentana.h"
 #include "mat/ApoyoLosaF.h"
 #include "mat/engine/GeometriaLosaF.h"
@@ -28,6 +30,7 @@
 #include "shell/ui/Abridores.h"
 
 #include <QLabel>
+#include <QComboBox>
 #include <QTabWidget>
 
 using namespace cimbra;
@@ -490,4 +493,50 @@ TEST_F(VentanaLosaF, AnalisisConSuAvance) {
   g.Responder({0});
   w->QzButton37->PerformClick();
   EXPECT_EQ(g.mensajes.size(), 1);
+}
+
+TEST_F(VentanaLosaF, FiltrosDeLasTablas) {
+  auto w = Abrir();
+  Guion g;
+  int filasJuntas = -1, filasMiembros = -1, filasTipo = -1;
+  g.Paso(QStringLiteral("LosaFJuntas"), [&](QWidget* d) {
+    auto* t = static_cast<LosaFJuntas*>(d);
+    t->Filtrar();
+    filasJuntas = t->Spread1->filas();
+    t->reject();
+  });
+  g.Paso(QStringLiteral("FiltrarJuntas"), [](QWidget* d) {
+    auto* f = static_cast<FiltrarJuntas*>(d);
+    f->QzOption3->SetValue(true);
+    f->Long1->SetValue(QStringLiteral("2"));
+    f->Aceptar();
+  });
+  w->QzButton23->PerformClick();
+  EXPECT_EQ(filasJuntas, 4) << "the joints on resistant line 2 in X";
+  g.Paso(QStringLiteral("LosaFMiembros"), [&](QWidget* d) {
+    auto* t = static_cast<LosaFMiembros*>(d);
+    t->Filtrar();
+    filasMiembros = t->Spread1->filas();
+    t->Filtrar();
+    filasTipo = t->Spread1->filas();
+    t->reject();
+  });
+  g.Paso(QStringLiteral("FiltrarMiembros"), [](QWidget* d) {
+    auto* f = static_cast<FiltrarMiembros*>(d);
+    f->QzOption3->SetValue(true);
+    f->Aceptar();
+  });
+  g.Paso(QStringLiteral("FiltrarMiembros"), [](QWidget* d) {
+    auto* f = static_cast<FiltrarMiembros*>(d);
+    f->QzOption5->SetValue(true);
+    f->Combo1->setCurrentIndex(0);
+    f->Aceptar();
+  });
+  w->QzButton8->PerformClick();
+  EXPECT_EQ(filasMiembros, 9) << "three rows of three members along X";
+  int tipo1 = 0;
+  for (int32_t k = 1; k <= ModeloLosaF.NMiembros; ++k) tipo1 += ModeloLosaF.VT[static_cast<size_t>(k)] == 1;
+  EXPECT_EQ(filasTipo, tipo1);
+  EXPECT_EQ(DimensionesFiltro, Formato(ModeloLosaF.TiposViga[1].B, QStringLiteral("0.000")) + QStringLiteral(" x ") +
+                                   Formato(ModeloLosaF.TiposViga[1].H, QStringLiteral("0.00")));
 }

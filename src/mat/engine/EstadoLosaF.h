@@ -15,6 +15,11 @@ inline uint8_t LosaExistente = 0;       // 1 while the grid generator regenerate
 inline uint8_t ModoGeneracionLosaF = 0;  // 0 the grid dialog creates a mat, 1 it regenerates the current one
 // The resistant-line diagrams of the mat's results (a later window); nothing while it is absent.
 inline std::function<void(QWidget*)> AbrirDiagramasLosaF;
+// The table filters' answer: -1 accepted; the criterion goes in OpcionReporteLosaF.
+inline int16_t RespuestaFiltro = 0;
+inline double ValorFiltro = 0;         // a coordinate (m) or a resistant line's number
+inline int16_t TipoVigaFiltro = 0;     // the beam type of the member filter
+inline QString DimensionesFiltro;      // its "B x H" text
 inline int16_t CambioJuntas = 0;        // -1: a dialog changed the joints or the resistant lines
 inline int16_t CambioMiembros = 0;      // -1: a dialog changed the members or the beam types
 

@@ -515,4 +515,27 @@ bool CambiarAreasLosaF(ModeloLosaFT& m, const std::vector<int32_t>& numeros, con
   return true;
 }
 
+bool JuntaCumpleFiltro(const ModeloLosaFT& m, int32_t junta, int opcion, double valor) {
+  const auto k = static_cast<size_t>(junta);
+  switch (opcion) {
+    case 0: return MilimetrosLosaF(m.XF[k]) == MilimetrosLosaF(valor);
+    case 1: return MilimetrosLosaF(m.YF[k]) == MilimetrosLosaF(valor);
+    case 2: return m.LineaX[k] == RedondearEntero(valor);
+    case 3: return m.LineaY[k] == RedondearEntero(valor);
+    default: return true;
+  }
+}
+
+bool MiembroCumpleFiltro(const ModeloLosaFT& m, int32_t miembro, int opcion, int32_t tipo) {
+  const auto k = static_cast<size_t>(miembro);
+  switch (opcion) {
+    case 0: return m.Principal[k];
+    case 1: return m.OpcionE[k];
+    case 2: return m.MDir[k] == 0;
+    case 3: return m.MDir[k] == 1;
+    case 4: return m.VT[k] == tipo;
+    default: return true;
+  }
+}
+
 }  // namespace cimbra

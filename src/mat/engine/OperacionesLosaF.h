@@ -89,4 +89,10 @@ bool CambiarTiposVigaLosaF(ModeloLosaFT& m, const std::vector<TipoVigaLosaF>& ti
 bool CambiarAreasLosaF(ModeloLosaFT& m, const std::vector<int32_t>& numeros, const std::vector<double>& areas,
                        QString* error = nullptr);
 
+// The table filters: a joint with X (0) or Y (1) equal to `valor` at three decimals, or on
+// resistant line `valor` in X (2) or in Y (3); a member that is principal (0), slab (1), along
+// X (2), along Y (3) or of beam type `tipo` (4).
+bool JuntaCumpleFiltro(const ModeloLosaFT& m, int32_t junta, int opcion, double valor);
+bool MiembroCumpleFiltro(const ModeloLosaFT& m, int32_t miembro, int opcion, int32_t tipo);
+
 }  // namespace cimbra

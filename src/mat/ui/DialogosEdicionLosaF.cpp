@@ -1,6 +1,7 @@
 #include "mat/ui/DialogosEdicionLosaF.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -215,7 +216,26 @@ LosaFJuntas::LosaFJuntas(QWidget* padre)
   VyrButton1 = AgregarBoton(QStringLiteral("VyrButton1"), QStringLiteral("Exportar a Excel"),
                             QStringLiteral("Exportar las coordenadas de las juntas a Excel. "));
   connect(VyrButton1, &VyrButton::Click, this, &LosaFJuntas::ExportarExcel);
+  QzButton5 = AgregarBoton(QStringLiteral("QzButton5"), QStringLiteral("Filtrar"), QStringLiteral(" Filtrar las juntas "));
+  connect(QzButton5, &VyrButton::Click, this, &LosaFJuntas::Filtrar);
   Llenar();
+}
+
+void LosaFJuntas::Filtrar() {
+  {
+    FiltrarJuntas filtro(this);
+    filtro.exec();
+  }
+  if (RespuestaFiltro == 0) return;
+  const auto& m = ModeloLosaF;
+  std::vector<int32_t> filas;
+  for (int32_t j = 1; j <= m.NJuntas; ++j)
+    if (JuntaCumpleFiltro(m, j, OpcionReporteLosaF, ValorFiltro)) filas.push_back(j);
+  Spread1->fijarFilas(static_cast<int>(filas.size()));
+  for (size_t f = 0; f < filas.size(); ++f) {
+    const auto j = static_cast<size_t>(filas[f]);
+    FijarFila(static_cast<int>(f) + 1, filas[f], {m.XF[j], m.YF[j], m.ZF[j], double(m.LineaX[j]), double(m.LineaY[j])});
+  }
 }
 
 void LosaFJuntas::ExportarExcel() {
@@ -342,7 +362,27 @@ bool NuevoMiembro::Asumir(QString* error) {
 LosaFMiembros::LosaFMiembros(QWidget* padre)
     : TablaLosaF(padre, QStringLiteral("LosaFMiembros"), QStringLiteral("Miembros del Grid"), ColumnasMiembros(), false,
                  QStringLiteral("¿Asumir los Datos de los Miembros?"), QStringLiteral("Miembros del Grid...")) {
+  QzButton5 = AgregarBoton(QStringLiteral("QzButton5"), QStringLiteral("Filtrar"), QStringLiteral(" Filtrar los miembros "));
+  connect(QzButton5, &VyrButton::Click, this, &LosaFMiembros::Filtrar);
   Llenar();
+}
+
+void LosaFMiembros::Filtrar() {
+  {
+    FiltrarMiembros filtro(this);
+    filtro.exec();
+  }
+  if (RespuestaFiltro == 0) return;
+  const auto& m = ModeloLosaF;
+  std::vector<int32_t> filas;
+  for (int32_t k = 1; k <= m.NMiembros; ++k)
+    if (MiembroCumpleFiltro(m, k, OpcionReporteLosaF, TipoVigaFiltro)) filas.push_back(k);
+  Spread1->fijarFilas(static_cast<int>(filas.size()));
+  for (size_t f = 0; f < filas.size(); ++f) {
+    const auto k = static_cast<size_t>(filas[f]);
+    FijarFila(static_cast<int>(f) + 1, filas[f],
+              {double(m.I9[k]), double(m.J9[k]), double(m.VT[k]), m.OpcionE[k] ? 1.0 : 0.0, m.Principal[k] ? 1.0 : 0.0});
+  }
 }
 
 void LosaFMiembros::Llenar() {
@@ -645,6 +685,122 @@ void LosaFCrearJuntas::Aceptar() {
     return;
   }
   RespuestaDialogo = -1;
+  accept();
+}
+
+// ---- filters ----
+
+FiltrarJuntas::FiltrarJuntas(QWidget* padre) : QDialog(padre) {
+  FijarDialogoFijo(this, QStringLiteral("FiltrarJuntas"), QStringLiteral("FILTRAR LAS JUNTAS"));
+  auto* raiz = new QVBoxLayout(this);
+  auto* titulo = new QLabel(QStringLiteral("Seleccione la Opción"), this);
+  titulo->setObjectName(QStringLiteral("QzFrame1"));
+  QFont f = titulo->font();
+  f.setBold(true);
+  f.setPointSize(12);
+  titulo->setFont(f);
+  raiz->addWidget(titulo);
+  auto* g = new QGridLayout;
+  QzOption1 = OpcionDialogo(this, QStringLiteral("QzOption1"), QStringLiteral("Juntas con Coordenada X ="), 230);
+  QzOption2 = OpcionDialogo(this, QStringLiteral("QzOption2"), QStringLiteral("Juntas con Coordenada Y ="), 230);
+  QzOption3 = OpcionDialogo(this, QStringLiteral("QzOption3"), QStringLiteral("Juntas con Linea X ="), 230);
+  QzOption4 = OpcionDialogo(this, QStringLiteral("QzOption4"), QStringLiteral("Juntas con Linea Y ="), 230);
+  Double1 = CajaReal(this, QStringLiteral("Double1"));
+  Double2 = CajaReal(this, QStringLiteral("Double2"));
+  Long1 = CajaEntera(this, QStringLiteral("Long1"), 0, 9999);
+  Long2 = CajaEntera(this, QStringLiteral("Long2"), 0, 9999);
+  Long1->setFixedWidth(110);
+  Long2->setFixedWidth(110);
+  VyrOption* opciones[] = {QzOption1, QzOption2, QzOption3, QzOption4};
+  QWidget* cajas[] = {Double1, Double2, Long1, Long2};
+  for (int k = 0; k < 4; ++k) {
+    g->addWidget(opciones[k], k, 0);
+    g->addWidget(cajas[k], k, 1);
+    cajas[k]->setEnabled(k == 0);
+    connect(opciones[k], &VyrOption::Click, this, [cajas, k] {
+      for (int i = 0; i < 4; ++i) cajas[i]->setEnabled(i == k);
+    });
+  }
+  QzOption1->SetValue(true);
+  raiz->addLayout(g);
+  QzButton8 = BotonDialogo(this, QStringLiteral("QzButton8"), QStringLiteral("Aceptar"), QStringLiteral(" Aceptar "));
+  QzButton6 = BotonDialogo(this, QStringLiteral("QzButton6"), QStringLiteral("Cancelar"), QStringLiteral(" Cancelar "));
+  FilaBotones(raiz, {QzButton8, QzButton6});
+  connect(QzButton8, &VyrButton::Click, this, &FiltrarJuntas::Aceptar);
+  connect(QzButton6, &VyrButton::Click, this, &QDialog::reject);
+  RespuestaFiltro = 0;
+}
+
+void FiltrarJuntas::Aceptar() {
+  if (QzOption1->Value()) {
+    OpcionReporteLosaF = 0;
+    ValorFiltro = Numero(Double1);
+  } else if (QzOption2->Value()) {
+    OpcionReporteLosaF = 1;
+    ValorFiltro = Numero(Double2);
+  } else if (QzOption3->Value()) {
+    OpcionReporteLosaF = 2;
+    ValorFiltro = EnteroCaja(Long1);
+  } else {
+    OpcionReporteLosaF = 3;
+    ValorFiltro = EnteroCaja(Long2);
+  }
+  RespuestaFiltro = -1;
+  accept();
+}
+
+FiltrarMiembros::FiltrarMiembros(QWidget* padre) : QDialog(padre) {
+  FijarDialogoFijo(this, QStringLiteral("FiltrarMiembros"), QStringLiteral("Filtrar los Miembros"));
+  auto* raiz = new QVBoxLayout(this);
+  auto* titulo = new QLabel(QStringLiteral("Seleccione la Opción"), this);
+  titulo->setObjectName(QStringLiteral("QzFrame1"));
+  QFont f = titulo->font();
+  f.setBold(true);
+  f.setPointSize(12);
+  titulo->setFont(f);
+  raiz->addWidget(titulo);
+  QzOption1 = OpcionDialogo(this, QStringLiteral("QzOption1"), QStringLiteral("Miembros Principales"), 260);
+  QzOption2 = OpcionDialogo(this, QStringLiteral("QzOption2"), QStringLiteral("Miembros que son Losa"), 260);
+  QzOption3 = OpcionDialogo(this, QStringLiteral("QzOption3"), QStringLiteral("Miembros en Dirección X"), 260);
+  QzOption4 = OpcionDialogo(this, QStringLiteral("QzOption4"), QStringLiteral("Miembros en Dirección Y"), 260);
+  QzOption5 = OpcionDialogo(this, QStringLiteral("QzOption5"), QStringLiteral("Por Dimensiones"), 260);
+  Combo1 = new QComboBox(this);
+  Combo1->setObjectName(QStringLiteral("Combo1"));
+  Combo1->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  const auto& m = ModeloLosaF;
+  for (int32_t n = 1; n <= m.NTiposViga; ++n) {
+    const TipoVigaLosaF& t = m.TiposViga[static_cast<size_t>(n)];
+    Combo1->addItem(QStringLiteral("Tipo:%1  (").arg(n) + Formato(t.B, QStringLiteral("0.000")) + QStringLiteral(" x ") +
+                    Formato(t.H, QStringLiteral("0.00")) + QLatin1Char(')'));
+  }
+  Combo1->setEnabled(false);
+  for (VyrOption* o : {QzOption1, QzOption2, QzOption3, QzOption4, QzOption5}) {
+    raiz->addWidget(o);
+    connect(o, &VyrOption::Click, this, [this, o] { Combo1->setEnabled(o == QzOption5); });
+  }
+  raiz->addWidget(Combo1);
+  QzOption1->SetValue(true);
+  QzButton8 = BotonDialogo(this, QStringLiteral("QzButton8"), QStringLiteral("Aceptar"), QStringLiteral(" Aceptar "));
+  QzButton6 = BotonDialogo(this, QStringLiteral("QzButton6"), QStringLiteral("Cancelar"), QStringLiteral(" Cancelar "));
+  FilaBotones(raiz, {QzButton8, QzButton6});
+  connect(QzButton8, &VyrButton::Click, this, &FiltrarMiembros::Aceptar);
+  connect(QzButton6, &VyrButton::Click, this, &QDialog::reject);
+  RespuestaFiltro = 0;
+}
+
+void FiltrarMiembros::Aceptar() {
+  VyrOption* opciones[] = {QzOption1, QzOption2, QzOption3, QzOption4, QzOption5};
+  for (int k = 0; k < 5; ++k)
+    if (opciones[k]->Value()) OpcionReporteLosaF = static_cast<uint8_t>(k);
+  if (OpcionReporteLosaF == 4) {
+    TipoVigaFiltro = static_cast<int16_t>(Combo1->currentIndex() + 1);
+    const auto& m = ModeloLosaF;
+    if (TipoVigaFiltro >= 1 && TipoVigaFiltro <= m.NTiposViga) {
+      const TipoVigaLosaF& t = m.TiposViga[static_cast<size_t>(TipoVigaFiltro)];
+      DimensionesFiltro = Formato(t.B, QStringLiteral("0.000")) + QStringLiteral(" x ") + Formato(t.H, QStringLiteral("0.00"));
+    }
+  }
+  RespuestaFiltro = -1;
   accept();
 }
 

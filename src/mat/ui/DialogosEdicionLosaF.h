@@ -9,6 +9,8 @@
 #include <optional>
 #include <vector>
 
+class QComboBox;
+class QHBoxLayout;
 class QTabWidget;
 
 namespace cimbra {
@@ -65,7 +67,7 @@ class TablaLosaF : public QDialog {
   VyrButton* AgregarBoton(const QString& nombre, const QString& caption, const QString& tip);
 
  private:
-  class QHBoxLayout* filaBotones_ = nullptr;
+  QHBoxLayout* filaBotones_ = nullptr;
   std::vector<ColumnaTablaLosaF> columnas_;
   QString pregunta_, encabezado_;
 };
@@ -85,7 +87,9 @@ class LosaFJuntas : public TablaLosaF {
   explicit LosaFJuntas(QWidget* padre = nullptr);
   // "Exportar a Excel": the joints of the table as the workbook "COORDENADAS JUNTAS".
   void ExportarExcel();
+  void Filtrar();  // FiltrarJuntas, then only the joints that meet it
   VyrButton* VyrButton1 = nullptr;
+  VyrButton* QzButton5 = nullptr;
  protected:
   void Llenar() override;
   bool Asumir(QString* error) override;
@@ -111,6 +115,8 @@ class NuevoMiembro : public TablaLosaF {
 class LosaFMiembros : public TablaLosaF {
  public:
   explicit LosaFMiembros(QWidget* padre = nullptr);
+  void Filtrar();  // FiltrarMiembros, then only the members that meet it
+  VyrButton* QzButton5 = nullptr;
  protected:
   void Llenar() override;
   bool Asumir(QString* error) override;
@@ -177,6 +183,30 @@ class LosaFLineaR : public TablaLosaF {
  protected:
   void Llenar() override;
   bool Asumir(QString* error) override;
+};
+
+// "FILTRAR LAS JUNTAS": joints at one X or Y, or on one resistant line.
+class FiltrarJuntas : public QDialog {
+  Q_OBJECT
+ public:
+  explicit FiltrarJuntas(QWidget* padre = nullptr);
+  void Aceptar();  // QzButton8
+  VyrOption *QzOption1 = nullptr, *QzOption2 = nullptr, *QzOption3 = nullptr, *QzOption4 = nullptr;
+  VyrDouble *Double1 = nullptr, *Double2 = nullptr;
+  VyrLong *Long1 = nullptr, *Long2 = nullptr;
+  VyrButton *QzButton8 = nullptr, *QzButton6 = nullptr;
+};
+
+// "Filtrar los Miembros": principal, slab, along X, along Y or of one beam type.
+class FiltrarMiembros : public QDialog {
+  Q_OBJECT
+ public:
+  explicit FiltrarMiembros(QWidget* padre = nullptr);
+  void Aceptar();  // QzButton8
+  VyrOption *QzOption1 = nullptr, *QzOption2 = nullptr, *QzOption3 = nullptr, *QzOption4 = nullptr,
+            *QzOption5 = nullptr;
+  QComboBox* Combo1 = nullptr;
+  VyrButton *QzButton8 = nullptr, *QzButton6 = nullptr;
 };
 
 // "PERSPECTIVA DEL GRID": stronger, weaker, reset; `redibujar` redraws the window's picture.

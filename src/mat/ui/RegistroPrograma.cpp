@@ -71,6 +71,8 @@ const bool losaFRegistrada = [] {
   RegistrarVentanaRevision(QStringLiteral("LosaFAnexarMiembros"),
                            [](QWidget* dueno) { return SobreLosaF<LosaFAnexarMiembros>(dueno); });
   RegistrarVentanaRevision(QStringLiteral("LosaFCrearJuntas"), [](QWidget* dueno) { return SobreLosaF<LosaFCrearJuntas>(dueno); });
+  RegistrarVentanaRevision(QStringLiteral("FiltrarJuntas"), [](QWidget* dueno) { return SobreLosaF<FiltrarJuntas>(dueno); });
+  RegistrarVentanaRevision(QStringLiteral("FiltrarMiembros"), [](QWidget* dueno) { return SobreLosaF<FiltrarMiembros>(dueno); });
   RegistrarVentanaRevision(QStringLiteral("Perspectiva"), [](QWidget* dueno) -> QWidget* {
     auto* ventana = new LosaF(dueno);
     return new Perspectiva([ventana] { ventana->Redibujar(); }, ventana);
