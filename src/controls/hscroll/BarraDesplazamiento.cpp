@@ -39,8 +39,7 @@ BarraDesplazamientoVyr::BarraDesplazamientoVyr(Qt::Orientation orientacion, cons
       orientacion_(orientacion),
       rasgos_(rasgos),
       repeticion_(kPrimeraPausa, kRitmo, kPausaTrasSoltar),
-      parpadeo_(CrearReloj()),
-      caja_(std::make_unique<CajaValorVyr>()) {
+      parpadeo_(CrearReloj()) {
   setFocusPolicy(Qt::StrongFocus);
   if (Vertical()) setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
   else setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -268,7 +267,7 @@ void BarraDesplazamientoVyr::focusOutEvent(QFocusEvent* e) {
 void BarraDesplazamientoVyr::PerderRaton() {
   const bool algo = repeticion_.Activa() || draggingBarra_ || pressingFondo_ || forceChange_ || presionada_ != Parte::Ninguna;
   repeticion_.Soltar();
-  caja_->hide();
+  if (caja_) caja_->hide();
   draggingBarra_ = false;
   pressingFondo_ = false;
   forceChange_ = false;
@@ -282,6 +281,7 @@ void BarraDesplazamientoVyr::PerderRaton() {
 // ----- Value box -----
 
 void BarraDesplazamientoVyr::DrawBoxText() {
+  if (!caja_) caja_ = std::make_unique<CajaValorVyr>();  // made at its first use
   QString muestra = QString::number(Max());
   const QString menor = QString::number(Min());
   if (Min() < 0 && menor.size() > muestra.size()) muestra = menor + QLatin1Char('0');
@@ -294,6 +294,7 @@ void BarraDesplazamientoVyr::DrawBoxText() {
 }
 
 void BarraDesplazamientoVyr::DrawTextValue(int nValue) {
+  if (!caja_) caja_ = std::make_unique<CajaValorVyr>();
   auto* caja = static_cast<CajaValorVyr*>(caja_.get());
   const int W = caja->width(), H = caja->height();
   caja->imagen = QImage(W, H, QImage::Format_RGB32);
@@ -317,6 +318,7 @@ void BarraDesplazamientoVyr::DrawTextValue(int nValue) {
 // Beside the thumb by BoxOption, 2 pixels and 60 twips away; the horizontal bar numbers the sides
 // above, below, left, right, the vertical one left, right, above, below.
 void BarraDesplazamientoVyr::ColocarCaja() {
+  if (!caja_) return;
   const int opcion = ValorEntero(QStringLiteral("BoxOption"));
   if (opcion < 0 || opcion > 3) return;
   enum { Arriba, Abajo, Izquierda, Derecha };
@@ -556,7 +558,7 @@ void BarraDesplazamientoVyr::mouseMoveEvent(QMouseEvent* e) {
       lastMoveValue_ = valor;
     }
     AsignarValor(valor);
-    if (ValorLogico(QStringLiteral("BoxShow")) && caja_->isVisible()) {
+    if (ValorLogico(QStringLiteral("BoxShow")) && caja_ && caja_->isVisible()) {
       ColocarCaja();
       if (ValorLogico(QStringLiteral("BoxRefresh")) && parentWidget()) parentWidget()->update();
       DrawTextValue(ValorEntero(QStringLiteral("Value")));
@@ -582,7 +584,7 @@ void BarraDesplazamientoVyr::mouseReleaseEvent(QMouseEvent* e) {
   ultimoPuntero_ = e->position().toPoint();
   if (draggingBarra_ || (presionada_ == Parte::Barra)) {
     if (e->button() == Qt::LeftButton) {
-      caja_->hide();
+      if (caja_) caja_->hide();
       forceChange_ = true;
       // Left pending when the value did not move: the next assignment goes through.
       if (Value() != lastScrollValue_) AsignarValor(Value());

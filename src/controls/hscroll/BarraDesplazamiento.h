@@ -72,7 +72,7 @@ class BarraDesplazamientoVyr : public ControlVyr {
   // number of the range, then drawn with the value; DrawTextValue only redraws the number.
   void DrawBoxText();
   void DrawTextValue(int nValue);
-  // The box, a floating window of its own (hidden but while a drag shows it).
+  // The box, a floating window of its own made at its first use (hidden but while a drag shows it).
   const QWidget* CajaValor() const { return caja_.get(); }
 
   bool ReadProperties(const BolsaPropiedades& bolsa) override;
