@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTest>
@@ -539,4 +540,36 @@ TEST_F(VentanaLosaF, FiltrosDeLasTablas) {
   EXPECT_EQ(filasTipo, tipo1);
   EXPECT_EQ(DimensionesFiltro, Formato(ModeloLosaF.TiposViga[1].B, QStringLiteral("0.000")) + QStringLiteral(" x ") +
                                    Formato(ModeloLosaF.TiposViga[1].H, QStringLiteral("0.00")));
+}
+
+TEST_F(VentanaLosaF, CasoDeLasCargasYMiembrosPorSeccion) {
+  auto w = Abrir();
+  QAction* cargas = w->Herramienta(QStringLiteral("ID_VerPCol"));
+  cargas->setChecked(true);
+  w->HerramientaLosa(QStringLiteral("ID_VerPCol"));
+  EXPECT_TRUE(w->QzPanel3->isVisible());
+  ASSERT_GE(w->Combo1->count(), 1);
+  EXPECT_TRUE(w->Combo1->itemText(0).startsWith(QStringLiteral("CP")));
+  QStringList textos;
+  for (const auto& et : w->Picture1->Dibujo().Etiquetas()) textos << et.texto;
+  EXPECT_TRUE(textos.contains(QStringLiteral("P= 30.000")));
+  // Another mat: the labels are off and the panel goes.
+  w->Spread3->fijarCeldaActiva(1, 2);
+  QApplication::processEvents();
+  EXPECT_FALSE(w->QzPanel3->isVisible());
+  EXPECT_EQ(EstadoGraficoLosaF.VerCargasColumnas, 0);
+
+  QAction* seccion = w->Herramienta(QStringLiteral("ID_SDM"));
+  seccion->setChecked(true);
+  w->HerramientaLosa(QStringLiteral("ID_SDM"));
+  EXPECT_EQ(EstadoGraficoLosaF.ModoMarcadoLosaF, 6);
+  int tipo1 = 0, marcados = 0;
+  for (int32_t k = 1; k <= ModeloLosaF.NMiembros; ++k) {
+    tipo1 += ModeloLosaF.VT[static_cast<size_t>(k)] == 1;
+    marcados += EstadoGraficoLosaF.MiembrosSeleccionados[static_cast<size_t>(k)];
+  }
+  EXPECT_EQ(marcados, tipo1) << "the members of the first section are marked";
+  w->InicializarArrow();
+  EXPECT_EQ(EstadoGraficoLosaF.ModoMarcadoLosaF, 0);
+  EXPECT_FALSE(w->QzPanel1->isVisible());
 }

@@ -320,6 +320,42 @@ void LosaF::CrearLecturas() {
   LabelV6->setObjectName(QStringLiteral("LabelV6"));
   for (QWidget* w : std::initializer_list<QWidget*>{LabelV4, Label1, Picture5, LabelV6}) s->addWidget(w);
   Panel7->hide();
+  // The load case of the column-load labels and the section whose members are shown, each a
+  // small panel at the drawing's top right while its tool is down.
+  auto flotante = [this](const QString& nombre, const QString& titulo, QComboBox*& combo, const QString& nombreCombo) {
+    auto* panel = new VyrPanel(Picture1);
+    panel->setObjectName(nombre);
+    auto* v = new QVBoxLayout(panel);
+    v->setContentsMargins(6, 4, 6, 6);
+    auto* l = new QLabel(titulo, panel);
+    QFont negrita = l->font();
+    negrita.setBold(true);
+    l->setFont(negrita);
+    v->addWidget(l);
+    combo = new QComboBox(panel);
+    combo->setObjectName(nombreCombo);
+    combo->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    combo->setMinimumWidth(220);
+    v->addWidget(combo);
+    panel->hide();
+    return panel;
+  };
+  QzPanel3 = flotante(QStringLiteral("QzPanel3"), QStringLiteral("Cargas en Columnas"), Combo1, QStringLiteral("Combo1"));
+  QzPanel1 = flotante(QStringLiteral("QzPanel1"), QStringLiteral("Miembros por Dimensiones"), Combo3, QStringLiteral("Combo3"));
+  connect(Combo1, qOverload<int>(&QComboBox::activated), this, [this](int i) {
+    EstadoGraficoLosaF.CasoCargasColumnas = static_cast<uint8_t>(i + 1);
+    Redibujar();
+    Picture1->setFocus();
+  });
+  connect(Combo3, qOverload<int>(&QComboBox::activated), this, [this](int i) {
+    auto& e = EstadoGraficoLosaF;
+    e.MiembrosSeleccionados.assign(static_cast<size_t>(ModeloLosaF.NMiembros) + 1, false);
+    for (int32_t k = 1; k <= ModeloLosaF.NMiembros; ++k)
+      if (ModeloLosaF.VT[static_cast<size_t>(k)] == i + 1) e.MiembrosSeleccionados[static_cast<size_t>(k)] = true;
+    Redibujar();
+    Picture1->setFocus();
+  });
+
   // The analysis' progress: the case being solved and the program's progress bar.
   QzPanel2 = new VyrPanel(this);
   QzPanel2->setObjectName(QStringLiteral("QzPanel2"));
@@ -394,6 +430,7 @@ void LosaF::CrearHerramientasLosa() {
         {"ID_SVigas", "Seleccionar Miembros en X, Y", true},
         {"ID_SVigasX", "Seleccionar Miembros en Dirección X", true},
         {"ID_SVigasY", "Seleccionar Miembros en Dirección Y", true},
+        {"ID_SDM", "Seleccionar Miembros por Dimensiones", true},
         {nullptr, nullptr, false},
         {"ID_Arrow", "Inicializar la Pantalla", false}});
   menu(QStringLiteral("MenuEtiquetas"), QStringLiteral("Etiquetas"),
@@ -491,6 +528,8 @@ void LosaF::LeaElemento() {
   e.JuntasSeleccionadas.assign(static_cast<size_t>(ModeloLosaF.NJuntas) + 1, false);
   e.MiembrosSeleccionados.assign(static_cast<size_t>(ModeloLosaF.NMiembros) + 1, false);
   if (QAction* a = Herramienta(QStringLiteral("ID_VerPCol"))) a->setChecked(false);
+  QzPanel3->hide();
+  LlenarCombos();
   if (QAction* a = Herramienta(QStringLiteral("ID_NJuntas"))) a->setChecked(false);
   LosaModificada = 0;
 }
@@ -1201,6 +1240,29 @@ void LosaF::FijarModoZoom(uint8_t modo) {
   else Picture1->setCursor(cursores[modo]);
 }
 
+void LosaF::LlenarCombos() {
+  const auto& m = ModeloLosaF;
+  Combo1->clear();
+  Combo1->addItems(TextosCasosLosaF(m));
+  Combo3->clear();
+  for (int32_t n = 1; n <= m.NTiposViga; ++n) {
+    const TipoVigaLosaF& t = m.TiposViga[static_cast<size_t>(n)];
+    Combo3->addItem(QStringLiteral("Tipo:%1  (").arg(n) + Formato(t.B, QStringLiteral("0.000")) + QStringLiteral(" x ") +
+                    Formato(t.H, QStringLiteral("0.00")) + QLatin1Char(')'));
+  }
+}
+
+void LosaF::MostrarPanelFlotante(VyrPanel* panel, bool mostrar) {
+  if (!mostrar) {
+    panel->hide();
+    return;
+  }
+  panel->adjustSize();
+  panel->move(Picture1->width() - panel->width() - 4, 4);
+  panel->show();
+  panel->raise();
+}
+
 void LosaF::InicializarArrow() {
   auto& e = EstadoGraficoLosaF;
   FijarModoSeleccion(0);
@@ -1213,7 +1275,10 @@ void LosaF::InicializarArrow() {
   QzButton2L->SetValue(false);
   QzButton20->SetValue(false);
   QzFrame1->hide();
-  for (const char* id : {"ID_VerPCol", "ID_NumLR"})
+  QzPanel3->hide();
+  if (e.ModoMarcadoLosaF == 6) e.ModoMarcadoLosaF = 0;
+  QzPanel1->hide();
+  for (const char* id : {"ID_VerPCol", "ID_NumLR", "ID_SDM"})
     if (QAction* a = Herramienta(QLatin1String(id))) a->setChecked(false);
   Redibujar();
 }
@@ -1293,6 +1358,18 @@ void LosaF::HerramientaLosa(const QString& id) {
   else if (id == QLatin1String("ID_VerPCol")) {
     e.VerCargasColumnas = pulsada;
     e.CasoCargasColumnas = 1;
+    LlenarCombos();
+    Combo1->setCurrentIndex(0);
+    MostrarPanelFlotante(QzPanel3, pulsada);
+  } else if (id == QLatin1String("ID_SDM")) {
+    FijarModoSeleccion(0);
+    e.ModoMarcadoLosaF = pulsada ? 6 : 0;
+    LlenarCombos();
+    MostrarPanelFlotante(QzPanel1, pulsada);
+    if (pulsada && Combo3->count() > 0) {
+      Combo3->setCurrentIndex(0);
+      emit Combo3->activated(0);
+    }
   } else if (id == QLatin1String("ID_ZoomWindows")) FijarModoZoom(pulsada ? 1 : 0);
   else if (id == QLatin1String("ID_ZoomRealtime")) FijarModoZoom(pulsada ? 2 : 0);
   else if (id == QLatin1String("ID_ZoomEstacionario")) FijarModoZoom(pulsada ? 3 : 0);

@@ -94,6 +94,10 @@ class LosaF : public VentanaDiseno {
   VyrPanel* Panel7 = nullptr;  // section preview
   QLabel *LabelV4 = nullptr, *Label1 = nullptr, *LabelV6 = nullptr;
   SuperficieVentana* Picture5 = nullptr;
+  VyrPanel* QzPanel3 = nullptr;  // load case of the column-load labels
+  QComboBox* Combo1 = nullptr;
+  VyrPanel* QzPanel1 = nullptr;  // members of one section (ID_SDM)
+  QComboBox* Combo3 = nullptr;
   VyrPanel* QzPanel2 = nullptr;  // analysis progress
   QLabel* LblCasos = nullptr;
   VyrProgressBar* ProgressBar2 = nullptr;
@@ -132,6 +136,8 @@ class LosaF : public VentanaDiseno {
   void Aviso(const QString& texto, const QString& encabezado);
   void FijarModoSeleccion(int16_t modo);
   void FijarModoZoom(uint8_t modo);
+  void MostrarPanelFlotante(VyrPanel* panel, bool mostrar);
+  void LlenarCombos();
 
   QString titulo_;
   std::unique_ptr<ModeloLosaFT> enMemoria_;  // the edited mat while the report pictures read the others
