@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEnterEvent>
 #include <QLineEdit>
 #include <QTest>
 #include <memory>
@@ -270,6 +271,55 @@ TEST(VyrDate, FlechasDeLosBotonesDeGiro) {
   d.SetEnabled(false);
   const QImage gris = d.BotonArriba()->grab().toImage();
   EXPECT_EQ(gris.pixelColor(8, 3), ColorQt(ColorSistema(ColorTextoGris))) << "a disabled box draws the arrow grey";
+}
+
+
+TEST(VyrDate, RealceAlPasarYSeleccionAlEntrar) {
+  struct Caso {
+    const char* nombre;
+    bool efectoBorde, efectoTexto;
+    QColor marcoDentro, textoDentro;
+  };
+  const QColor azul(127, 157, 185), sobre(255, 0, 0), texto(0, 0, 0), textoSobre(0, 128, 0);
+  const Caso casos[] = {
+      {"no effect", false, false, azul, texto},
+      {"the frame takes its hover colour", true, false, sobre, texto},
+      {"the text takes its hover colour", false, true, azul, textoSobre},
+  };
+  for (const Caso& c : casos) {
+    VyrDate d;
+    d.resize(140, 24);
+    d.FijarPropiedad(QStringLiteral("WinBorderOverColor"), 0x0000FFu);
+    d.FijarPropiedad(QStringLiteral("FontOverColor"), 0x008000u);
+    d.FijarPropiedad(QStringLiteral("ForeColor"), 0u);
+    d.FijarPropiedad(QStringLiteral("WinBorderEffect"), c.efectoBorde);
+    d.FijarPropiedad(QStringLiteral("FontOverEffect"), c.efectoTexto);
+    d.show();
+    QEnterEvent entra(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+    QApplication::sendEvent(&d, &entra);
+    EXPECT_EQ(d.Superficie().pixelColor(70, 0), c.marcoDentro) << c.nombre;
+    EXPECT_EQ(d.Editor()->palette().color(QPalette::Text), c.textoDentro) << c.nombre;
+    QEvent sale(QEvent::Leave);
+    QApplication::sendEvent(&d, &sale);
+    EXPECT_EQ(d.Superficie().pixelColor(70, 0), azul) << c.nombre << ", after leaving";
+    EXPECT_EQ(d.Editor()->palette().color(QPalette::Text), texto) << c.nombre << ", after leaving";
+  }
+
+  // SelLength 0 selects the whole text when the focus comes in.
+  QWidget host;
+  auto* otro = new QLineEdit(&host);
+  auto* d = new VyrDate(&host);
+  d->move(0, 40);
+  d->SetValue(QDate(2024, 3, 5));
+  d->FijarPropiedad(QStringLiteral("SelLength"), 0);
+  host.show();
+  host.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+  otro->setFocus();
+  d->Editor()->setCursorPosition(3);
+  d->Editor()->setFocus(Qt::MouseFocusReason);
+  QApplication::processEvents();
+  EXPECT_EQ(d->Editor()->selectedText(), QStringLiteral("05/03/2024"));
 }
 
 }  // namespace
