@@ -152,6 +152,30 @@ TEST_F(DibujoCabezal, GeometriaDeCuatroPilotesEnSusPixeles) {
   EXPECT_TRUE(filas) << "the left chain's middle value is L2 - 0.3";
 }
 
+TEST_F(DibujoCabezal, GeometriaDeSeisPilotesRectangularEnSusPixeles) {
+  // Two rows of three piles: L1 3.30, L2 2.05, H 1.85 on 800 x 400: only the width candidate,
+  // 0.72 x 800 / (2 L1) = 87.27; XE 212, XP 588, Yc 200.
+  DatosCabezal = Disenado(6);
+  ASSERT_NEAR(DatosCabezal.L1, 3.3, 1e-9);
+  Superficie s(800, 400);
+  DibujarGeometriaCabezal(s);
+  EXPECT_NEAR(1 / EscalaDibujo.EscalaBase, 0.72 * 800 / 6.6, 1e-9);
+  EXPECT_EQ(Pixel(s, 75, 200), QColor(176, 193, 198)) << "cap x 68 to 356, y 119 to 281";
+  EXPECT_EQ(Pixel(s, 66, 200), QColor(255, 255, 255));
+  for (int x : {90, 150, 270, 340}) EXPECT_TRUE(Rojo(s, x, 329)) << "chain B, E, E, B on y 329, x " << x;
+  for (QPoint p : {QPoint(479, 145), QPoint(697, 145), QPoint(479, 255), QPoint(697, 255)})
+    EXPECT_EQ(Pixel(s, p.x(), p.y()), QColor(140, 145, 144)) << "pile at " << p.x() << ", " << p.y();
+  EXPECT_TRUE(Rojo(s, 520, 311)) << "plan chain on y 311";
+  EXPECT_TRUE(Rojo(s, 745, 200)) << "width on x 745";
+  int valoresE = 0;
+  for (const EtiquetaColocada& e : s.Etiquetas()) valoresE += e.texto == "1.25";
+  EXPECT_EQ(valoresE, 4) << "two spacings in each chain along x";
+  // Taller than wide changes nothing: the height plays no part in the fit.
+  Superficie alta(800, 1200);
+  DibujarGeometriaCabezal(alta);
+  EXPECT_NEAR(1 / EscalaDibujo.EscalaBase, 0.72 * 800 / 6.6, 1e-9);
+}
+
 TEST_F(DibujoCabezal, ZoomGuardiaYExportacion) {
   DatosCabezal = UnPilote();
   Superficie s(800, 400);

@@ -395,58 +395,71 @@ void Geometria1Pilote(Lienzo& L) {
 
 // ---- the rectangular caps of one or two rows of two piles (2 and 4 piles), on their own layout ----
 
-// What sets the 2- and 4-pile drawings apart: the fit (the 2-pile width candidate carries the zoom
-// already, so a drawing limited by its width grows with its square), how far above the column the
-// arrow stops, and where the right edge's "0.15" moves.
+// What sets the 2-, 4- and rectangular 6-pile drawings apart: the fit (the 2- and 6-pile width
+// candidates carry the zoom already, so a drawing limited by its width grows with its square; the
+// 6-pile cap has no height candidate), the rows of the elevation's chains, how far above the column
+// the arrow stops, and where the right edge's "0.15" moves.
 struct FormaFilas {
   double kAncho, extraAncho;
   bool zoomEnAncho;
-  double kAlto, extraAlto;  // the height candidate measures the plan's width L2, not the depth
+  double kAlto, extraAlto;  // the height candidate measures the plan's width L2; kAlto 0: none
+  double separacion;        // metres beyond half the cap from the centre to each view
+  double filaCadena, marcaDesde, marcaHasta, filaTotal, finExtremos, filaTitulo;  // below the cap, metres
   double flechaSobre;       // pixels x t between the column's top and the arrow's tip
   bool corrimientoUnPixel;  // the right "0.15" one pixel right (else t pixels)
 };
 
-constexpr FormaFilas kDosPilotes{0.75, 0.5, true, 0.75, 1.3, 3, true};
-constexpr FormaFilas kCuatroPilotes{0.75, 0.0, false, 0.8, 1.5, 1, false};
+constexpr FormaFilas kDosPilotes{0.75, 0.5, true, 0.75, 1.3, 0.4, 0.45, 0.35, 0.55, 0.7, 0.8, 0.8, 3, true};
+constexpr FormaFilas kCuatroPilotes{0.75, 0.0, false, 0.8, 1.5, 0.4, 0.45, 0.35, 0.55, 0.7, 0.8, 0.8, 1, false};
+constexpr FormaFilas kSeisRectangular{0.72, 0.0, true, 0, 0, 0.5, 0.55, 0.45, 0.65, 0.8, 0.9, 1.0, 3, false};
 
 void GeometriaEnFilas(Lienzo& L, const FormaFilas& f) {
   const DatosCabezalT& c = DatosCabezal;
   const double SW = L.sup.ScaleWidth(), SH = L.sup.ScaleHeight();
   if (FactorZoom == 0.0) FactorZoom = 1.0;
-  if (!Ajustar(L, SW * f.kAncho / (2 * c.L1 + f.extraAncho) * (f.zoomEnAncho ? FactorZoom : 1.0),
-               SH * f.kAlto / (c.L2 + f.extraAlto)))
-    return;
+  const double ancho = SW * f.kAncho / (2 * c.L1 + f.extraAncho) * (f.zoomEnAncho ? FactorZoom : 1.0);
+  if (!Ajustar(L, ancho, f.kAlto > 0 ? SH * f.kAlto / (c.L2 + f.extraAlto) : ancho)) return;
   const double s = L.s, t = L.t;
-  const Vista E{I(L.xc - (c.L1 / 2 + 0.4) * s), L.yc, s};
-  const Vista P{I(L.xc + (c.L1 / 2 + 0.4) * s), L.yc, s};
+  const Vista E{I(L.xc - (c.L1 / 2 + f.separacion) * s), L.yc, s};
+  const Vista P{I(L.xc + (c.L1 / 2 + f.separacion) * s), L.yc, s};
   const double l = c.L1 / 2, h = c.H / 2, b = c.B, eje = l - b;
+  // The pile axes the elevation shows: the outer ones, and the middle one of a row of three.
+  std::vector<double> ejes = {-eje, eje};
+  if (c.NP == 6) ejes = {-eje, 0.0, eje};
+  std::vector<std::pair<double, double>> rotulos;  // (centre, value) of the chain's segments
+  {
+    std::vector<double> marcas = {-l};
+    marcas.insert(marcas.end(), ejes.begin(), ejes.end());
+    marcas.push_back(l);
+    for (size_t i = 0; i + 1 < marcas.size(); ++i)
+      rotulos.emplace_back((marcas[i] + marcas[i + 1]) / 2, i == 0 || i + 2 == marcas.size() ? b : c.E);
+  }
 
   // Elevation: cap, column stub 0.5 m high, the two piles.
   Bloque(L, E, -l, -h, l, h, false, true, true, true, true, E.x, E.y);
   Poligono(L, E, Rectangulo(-c.AX / 2, -(h + 0.5), c.AX / 2, -h), ColorConcretoDibujo, false);
   DibujarBordes(L.sup, E.x, E.y - (h + 0.25) * s, c.AX, 0.5, s, true, true, true, false);
-  for (int lado : {-1, 1})
-    Poligono(L, E, Rectangulo(lado * eje - c.Diam / 2, h - 0.1, lado * eje + c.Diam / 2, h + 0.3), kPiloteAlzado, true);
+  for (double x : ejes)
+    Poligono(L, E, Rectangulo(x - c.Diam / 2, h - 0.1, x + c.Diam / 2, h + 0.3), kPiloteAlzado, true);
 
-  // Chain B, E, B: end lines down to the overall row, short ticks at the pile centres.
+  // Chain B, E, (E,) B: end lines down to the overall row, short ticks at the pile axes.
   {
-    const int y = E.Y(h + 0.45);
+    const int y = E.Y(h + f.filaCadena);
     LineaCota(L.sup, E.X(-l), y, E.X(l), y);
-    LineaCota(L.sup, E.X(-l), E.Y(h + 0.1), E.X(-l), E.Y(h + 0.8));
+    LineaCota(L.sup, E.X(-l), E.Y(h + 0.1), E.X(-l), E.Y(h + f.finExtremos));
     PuntaIzquierda(L, E.X(-l), y);
-    for (double u : {-eje, eje}) {
-      LineaCota(L.sup, E.X(u), E.Y(h + 0.35), E.X(u), E.Y(h + 0.55));
+    for (double u : ejes) {
+      LineaCota(L.sup, E.X(u), E.Y(h + f.marcaDesde), E.X(u), E.Y(h + f.marcaHasta));
       PuntaDerecha(L, E.X(u), y);
       PuntaIzquierda(L, E.X(u), y);
     }
-    LineaCota(L.sup, E.X(l), E.Y(h + 0.1), E.X(l), E.Y(h + 0.8));
+    LineaCota(L.sup, E.X(l), E.Y(h + 0.1), E.X(l), E.Y(h + f.finExtremos));
     PuntaDerecha(L, E.X(l), y);
-    const std::pair<double, double> rotulos[] = {{0, c.E}, {-(l - b / 2), b}, {l - b / 2, b}};
     for (const auto& [u, v] : rotulos) {
       const Medida m = Fuente(L, F2(v));
       Etiqueta(L, F2(v), I(E.X(u) - m.w / 2.0), y - m.h);
     }
-    const int y2 = E.Y(h + 0.7);
+    const int y2 = E.Y(h + f.filaTotal);
     LineaCota(L.sup, E.X(-l), y2, E.X(l), y2);
     PuntaIzquierda(L, E.X(-l), y2);
     PuntaDerecha(L, E.X(l), y2);
@@ -482,6 +495,16 @@ void GeometriaEnFilas(Lienzo& L, const FormaFilas& f) {
     const Medida m = Fuente(L, F2(c.Diam));
     Etiqueta(L, F2(c.Diam), I(E.X(lado * eje) - m.w / 2.0), I(y - m.h / 2.0));
   }
+  if (ejes.size() == 3) {
+    // The middle pile: two arrows of 0.15 m from its faces inwards.
+    const int y = E.Y(h + 0.15);
+    LineaCota(L.sup, E.X(-c.Diam / 2), y, E.X(-(c.Diam / 2 - 0.15)), y);
+    PuntaIzquierda(L, E.X(-c.Diam / 2), y);
+    LineaCota(L.sup, E.X(c.Diam / 2), y, E.X(c.Diam / 2 - 0.15), y);
+    PuntaDerecha(L, E.X(c.Diam / 2), y);
+    const Medida m = Fuente(L, F2(c.Diam));
+    Etiqueta(L, F2(c.Diam), I(E.x - m.w / 2.0), I(y - m.h / 2.0));
+  }
 
   // Loads: the arrow onto the column's top and the three labels at 75, 60 and 45 pixels above it.
   {
@@ -508,14 +531,13 @@ void GeometriaEnFilas(Lienzo& L, const FormaFilas& f) {
     LineaCota(L.sup, P.X(-l), y, P.X(l), y);
     LineaCota(L.sup, P.X(-l), P.Y(a + 0.1), P.X(-l), P.Y(a + 0.6));
     PuntaIzquierda(L, P.X(-l), y);
-    for (double u : {-eje, eje}) {
+    for (double u : ejes) {
       LineaCota(L.sup, P.X(u), P.Y(a + 0.15), P.X(u), P.Y(a + 0.35));
       PuntaDerecha(L, P.X(u), y);
       PuntaIzquierda(L, P.X(u), y);
     }
     LineaCota(L.sup, P.X(l), P.Y(a + 0.1), P.X(l), P.Y(a + 0.6));
     PuntaDerecha(L, P.X(l), y);
-    const std::pair<double, double> rotulos[] = {{0, c.E}, {-(l - b / 2), b}, {l - b / 2, b}};
     for (const auto& [u, v] : rotulos) {
       const Medida m = Fuente(L, F2(v));
       Etiqueta(L, F2(v), I(P.X(u) - m.w / 2.0), y - m.h);
@@ -533,7 +555,7 @@ void GeometriaEnFilas(Lienzo& L, const FormaFilas& f) {
   CadenaV(L, P, -(l + 0.15), {-a, -(a - 0.15), a - 0.15, a}, -(l + 0.05), -(l + 0.25), Rotulo::Izquierda90,
           {F2(0.15), c.NP == 1 ? F2(c.Diam) : F2(c.L2 - 0.3), F2(0.15)});
   ColumnaPlanta(L, P, c.AX, c.AY, false);
-  Titulo(L, I(E.x - l * s), I(L.yc + (h + 0.8) * s));
+  Titulo(L, I(E.x - l * s), I(L.yc + (h + f.filaTitulo) * s));
   Cerrar(L);
 }
 
@@ -847,6 +869,7 @@ void DibujarGeometriaCabezal(Superficie& superficie) {
   if (DatosCabezal.NP == 0) Geometria1Pilote(L);
   else if (DatosCabezal.NP == 1) GeometriaEnFilas(L, kDosPilotes);
   else if (DatosCabezal.NP == 3) GeometriaEnFilas(L, kCuatroPilotes);
+  else if (DatosCabezal.NP == 6) GeometriaEnFilas(L, kSeisRectangular);
   else GeometriaVariosPilotes(L);
 }
 
