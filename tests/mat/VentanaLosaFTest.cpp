@@ -573,3 +573,34 @@ TEST_F(VentanaLosaF, CasoDeLasCargasYMiembrosPorSeccion) {
   EXPECT_EQ(EstadoGraficoLosaF.ModoMarcadoLosaF, 0);
   EXPECT_FALSE(w->QzPanel1->isVisible());
 }
+
+// Manual insertion by presses: joint 1, joint 6, joint 11 gives two members; a press on the
+// last joint again ends the chain; a press 10 pixels off a joint finds none.
+TEST_F(VentanaLosaF, InsercionManualEnCadena) {
+  auto w = Abrir();
+  w->QzButton2L->PerformClick();
+  ASSERT_TRUE(w->QzButton2L->Value());
+  const int32_t antes = ModeloLosaF.NMiembros;
+  for (int32_t j : {1, 6, 11}) Clic(*w, Junta(j) + QPoint(9, -9));
+  EXPECT_EQ(ModeloLosaF.NMiembros, antes + 2);
+  const auto n = static_cast<size_t>(ModeloLosaF.NMiembros);
+  EXPECT_EQ(ModeloLosaF.I9[n - 1], 1);
+  EXPECT_EQ(ModeloLosaF.J9[n - 1], 6);
+  EXPECT_EQ(ModeloLosaF.I9[n], 6);
+  EXPECT_EQ(ModeloLosaF.J9[n], 11);
+  EXPECT_EQ(w->LosaModificada, -1);
+  Clic(*w, Junta(11));  // the chain's last joint: the band ends
+  Clic(*w, Junta(12) + QPoint(10, 0));  // no joint within 10 pixels: nothing starts
+  Clic(*w, Junta(8));  // starts a chain at joint 8 ...
+  Clic(*w, Junta(8));  // ... and ends it at once
+  EXPECT_EQ(ModeloLosaF.NMiembros, antes + 2);
+  // A member that exists already is refused with its message, and the chain goes on.
+  Guion g;
+  Clic(*w, Junta(1));
+  Clic(*w, Junta(2));
+  ASSERT_EQ(g.mensajes.size(), 1);
+  EXPECT_TRUE(g.mensajes[0].texto.contains(QStringLiteral("Ya Existe un Miembro")));
+  EXPECT_EQ(ModeloLosaF.NMiembros, antes + 2);
+  w->QzButton2L->PerformClick();
+  EXPECT_EQ(EstadoGraficoLosaF.ModoInsercion, 0);
+}

@@ -333,6 +333,15 @@ int32_t JuntaEnPunto(const ModeloLosaFT& m, const EstadoGraficoLosaFT& e, double
   return 0;
 }
 
+int32_t JuntaBajoPulsacion(const ModeloLosaFT& m, const EstadoGraficoLosaFT& e, double x, double y) {
+  const int32_t n = std::min<int32_t>(m.NJuntas, static_cast<int32_t>(e.XP.size()) - 1);
+  for (int32_t j = 1; j <= n; ++j) {
+    const QPoint p = PixelJunta(e, j);
+    if (std::abs(x - p.x()) < 10 && std::abs(y - p.y()) < 10) return j;
+  }
+  return 0;
+}
+
 int32_t MiembroEnPunto(const ModeloLosaFT& m, const EstadoGraficoLosaFT& e, double x, double y) {
   const double tolerancia = std::max(5.0, 3.0 * e.FactorTamano);
   int32_t mejor = 0;

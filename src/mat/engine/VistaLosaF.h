@@ -70,6 +70,9 @@ int SeleccionarMiembros(const ModeloLosaFT& m, EstadoGraficoLosaFT& e, QRect ban
 // of (x, y) in both directions; 0 when none.
 int32_t JuntaEnPunto(const ModeloLosaFT& m, const EstadoGraficoLosaFT& e, double x, double y);
 int ToleranciaLectura(const EstadoGraficoLosaFT& e);
+// Manual insertion: the first joint whose screen position is less than 10 pixels from (x, y)
+// in both directions; 0 when none.
+int32_t JuntaBajoPulsacion(const ModeloLosaFT& m, const EstadoGraficoLosaFT& e, double x, double y);
 // The member under a pixel (the section preview): within 5 pixels of its segment; 0 when none.
 int32_t MiembroEnPunto(const ModeloLosaFT& m, const EstadoGraficoLosaFT& e, double x, double y);
 

@@ -1268,6 +1268,7 @@ void LosaF::InicializarArrow() {
   FijarModoSeleccion(0);
   FijarModoZoom(0);
   e.ModoInsercion = 0;
+  juntaInicio_ = 0;
   e.VerNumJuntasTemporal = 0;
   e.VerNumLineasFijar = 0;
   e.NumeracionLineas = 0;
@@ -1381,6 +1382,38 @@ void LosaF::HerramientaLosa(const QString& id) {
 
 // ---- the drawing surface ----
 
+// Manual insertion is a chain of presses: on a joint it starts the band, on the next joint it
+// closes a member and goes on from there, on the starting joint or off every joint it ends.
+void LosaF::InsertarManual(QPoint p) {
+  auto& m = ModeloLosaF;
+  const int32_t k = JuntaBajoPulsacion(m, EstadoGraficoLosaF, p.x(), p.y());
+  if (juntaInicio_ == 0) {
+    if (k == 0) return;
+    juntaInicio_ = k;
+    ancla_ = p;
+    return;
+  }
+  if (k == 0) {
+    juntaInicio_ = 0;
+    Redibujar();
+    return;
+  }
+  if (k == juntaInicio_) {
+    juntaInicio_ = 0;
+    return;
+  }
+  QString error;
+  if (CrearMiembrosLosaF(m, {{juntaInicio_, k}}, &error)) {
+    LimpiarSelecciones();
+    Modificada();
+  } else {
+    MostrarMensaje(error, QStringLiteral("Anexar Miembros..."), kCaptionLosa, 0, 0, 2);
+  }
+  juntaInicio_ = k;
+  ancla_ = p;
+  Redibujar();
+}
+
 void LosaF::MostrarLectura(int32_t junta) {
   auto& e = EstadoGraficoLosaF;
   if (junta == e.JuntaResaltada) return;
@@ -1459,7 +1492,7 @@ bool LosaF::EventoSuperficie(QEvent* evento) {
         }
         if (e.ModoZoom != 0) return true;
         if (e.ModoInsercion != 0) {
-          juntaInicio_ = JuntaEnPunto(m, e, p.x(), p.y());
+          InsertarManual(p);
           return true;
         }
         pulsacion_ = p;
@@ -1502,14 +1535,13 @@ bool LosaF::EventoSuperficie(QEvent* evento) {
           Redibujar();
           return true;
         }
-        if (e.ModoInsercion != 0 && juntaInicio_ > 0) {
-          Redibujar();
-          Superficie& s = Picture1->Dibujo();
-          const QPoint a = PixelJunta(e, juntaInicio_);
-          LineaAPI(s, a.x(), a.y(), p.x(), p.y(), 2, 0, ColorSeleccionLosaF);
-          Picture1->Refrescar();
-          return true;
-        }
+        return true;
+      }
+      if (e.ModoInsercion != 0 && juntaInicio_ > 0) {
+        // The band from the last joint pressed to the pointer.
+        Redibujar();
+        LineaAPI(Picture1->Dibujo(), ancla_.x(), ancla_.y(), p.x(), p.y(), 1, 0, RGB(0, 0, 0));
+        Picture1->Refrescar();
         return true;
       }
       if (b == Qt::MiddleButton && panMedio_) {
@@ -1553,22 +1585,6 @@ bool LosaF::EventoSuperficie(QEvent* evento) {
         }
         if (e.ModoSeleccion > 1) {
           SeleccionarMiembros(m, e, banda, agregar);
-          Redibujar();
-          return true;
-        }
-        if (e.ModoInsercion != 0 && juntaInicio_ > 0) {
-          const int32_t fin = JuntaEnPunto(m, e, p.x(), p.y());
-          const int32_t inicio = juntaInicio_;
-          juntaInicio_ = 0;
-          if (fin > 0 && fin != inicio) {
-            QString error;
-            if (CrearMiembrosLosaF(m, {{inicio, fin}}, &error)) {
-              LimpiarSelecciones();
-              Modificada();
-            } else {
-              MostrarMensaje(error, QStringLiteral("Anexar Miembros..."), kCaptionLosa, 0, 0, 2);
-            }
-          }
           Redibujar();
           return true;
         }

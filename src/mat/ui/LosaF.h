@@ -130,6 +130,7 @@ class LosaF : public VentanaDiseno {
   void LimpiarSelecciones();
   void ConNumerosTemporales(const std::function<void()>& dialogo);
   void MostrarLectura(int32_t junta);
+  void InsertarManual(QPoint p);
   void MostrarSeccion();
   void ReabrirYMostrar(const QString& nombre);
   bool ListoParaResultados(bool diagramas);
