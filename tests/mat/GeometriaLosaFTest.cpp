@@ -281,3 +281,31 @@ TEST(ReordenarJuntasMiembros, FilasPorYLuegoX) {
   EXPECT_EQ(m.EjesY, original.EjesY);
   EXPECT_EQ(m.Columnas[1].NJunta, 5);
 }
+
+// Desegmenting joins every in-line pair at a joint, in both directions; a member left without a
+// partner there goes with the joint; a joint where nothing joins stays.
+TEST(Desegmentar, ParesEnAmbasDireccionesYMiembrosSinPareja) {
+  struct Caso {
+    const char* que;
+    int junta;  // in a 2 x 2 grid: 5 the centre, 2 the middle of the bottom edge, 1 a corner
+    int32_t juntas, miembros;
+  };
+  const Caso casos[] = {
+      {"centre: both pairs joined", 5, 8, 10},
+      {"edge: the pair along the edge joined, the member across removed", 2, 8, 10},
+      {"corner: nothing in line, nothing removed", 1, 9, 12},
+  };
+  for (const auto& c : casos) {
+    GridLosa(2, 2, 5, 4);
+    ASSERT_EQ(ModeloLosaF.NMiembros, 12);
+    EstadoGraficoLosaF.JuntasSeleccionadas.assign(10, false);
+    EstadoGraficoLosaF.JuntasSeleccionadas[static_cast<size_t>(c.junta)] = true;
+    Desegmentar();
+    EXPECT_EQ(ModeloLosaF.NJuntas, c.juntas) << c.que;
+    EXPECT_EQ(ModeloLosaF.NMiembros, c.miembros) << c.que;
+    for (int32_t k = 1; k <= ModeloLosaF.NMiembros; ++k) {
+      EXPECT_GE(ModeloLosaF.I9[static_cast<size_t>(k)], 1) << c.que;
+      EXPECT_LE(ModeloLosaF.J9[static_cast<size_t>(k)], ModeloLosaF.NJuntas) << c.que;
+    }
+  }
+}
