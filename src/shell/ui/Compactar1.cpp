@@ -8,12 +8,13 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
-#include <QProgressBar>
 #include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "controls/panel/VyrPanel.h"
+#include "controls/progressbar/VyrProgressBar.h"
 #include "controls/tooltip/VyrToolTip.h"
 #include "controls/vyrbasic/VyrButton.h"
 #include "core/engine/Caminos.h"
@@ -78,9 +79,8 @@ Compactar1::Compactar1(QWidget* padre) : QDialog(padre) {
   auto* cv = new QVBoxLayout(container_);
   auto* marcoProgreso = new QGroupBox(QStringLiteral("Reparar y Compactar Archivos..."), container_);
   auto* pv = new QVBoxLayout(marcoProgreso);
-  progressBar1_ = new QProgressBar(marcoProgreso);
+  progressBar1_ = new VyrProgressBar(marcoProgreso);
   progressBar1_->setObjectName(QStringLiteral("ProgressBar1"));
-  progressBar1_->setRange(0, 100);
   qzLabel1_ = new QLabel(QStringLiteral("COMPACTANDO"), marcoProgreso);
   qzLabel1_->setObjectName(QStringLiteral("QzLabel1"));
   pv->addWidget(progressBar1_);
@@ -169,7 +169,7 @@ void Compactar1::Compactar() {
   AvisosCompactacion avisos;
   avisos.antesDeArchivo = [this](double progreso, const QString& archivo) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    progressBar1_->setValue(int(std::nearbyint(progreso)));
+    progressBar1_->SetValue(float(std::clamp(progreso, 0.0, 100.0)));
     qzLabel1_->setText((QStringLiteral("Archivo: ") + archivo).toUpper());
     qzLabel1_->repaint();
     QApplication::restoreOverrideCursor();

@@ -6,10 +6,11 @@
 class QFileSystemModel;
 class QLabel;
 class QListWidget;
-class QProgressBar;
 class QTreeView;
 
 namespace cimbra {
+
+class VyrProgressBar;
 
 class VyrButton;
 class VyrPanel;
@@ -23,7 +24,7 @@ class Compactar1 : public QDialog {
   QString CarpetaActual() const { return carpeta_; }
   void FijarCarpeta(const QString& carpeta);
   QListWidget* Archivos() const { return fileView1_; }
-  QProgressBar* Progreso() const { return progressBar1_; }
+  VyrProgressBar* Progreso() const { return progressBar1_; }
   VyrButton* Aceptar() const { return command2_; }
   void MarcarTodas(bool marcar);
   void Compactar();
@@ -41,7 +42,7 @@ class Compactar1 : public QDialog {
   QListWidget* fileView1_;
   VyrButton* command2_;
   VyrPanel* container_;
-  QProgressBar* progressBar1_;
+  VyrProgressBar* progressBar1_;
   QLabel* qzLabel1_;
 };
 
