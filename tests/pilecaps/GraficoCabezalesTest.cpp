@@ -176,6 +176,26 @@ TEST_F(DibujoCabezal, GeometriaDeSeisPilotesRectangularEnSusPixeles) {
   EXPECT_NEAR(1 / EscalaDibujo.EscalaBase, 0.72 * 800 / 6.6, 1e-9);
 }
 
+TEST_F(DibujoCabezal, GeometriaDeOchoPilotesEnSusPixeles) {
+  // Rows of three at +-F and two between: L1 3.30, L2 2.965, H 2.15 on 800 x 400: the height
+  // candidate 0.8 x 400 / (L2 + 2.5) = 58.55 governs; XE 274, XP 526, Yc 200.
+  DatosCabezal = Disenado(8);
+  ASSERT_NEAR(DatosCabezal.H, 2.15, 1e-9);
+  Superficie s(800, 400);
+  DibujarGeometriaCabezal(s);
+  EXPECT_NEAR(1 / EscalaDibujo.EscalaBase, 0.8 * 400 / (DatosCabezal.L2 + 2.5), 1e-9);
+  EXPECT_EQ(Pixel(s, 182, 200), QColor(176, 193, 198)) << "cap x 177 to 371, y 137 to 263";
+  EXPECT_EQ(Pixel(s, 175, 200), QColor(255, 255, 255));
+  EXPECT_TRUE(Rojo(s, 200, 295)) << "chain on y 295";
+  EXPECT_EQ(Pixel(s, 453, 137), QColor(140, 145, 144)) << "corner pile (-E, -F)";
+  EXPECT_EQ(Pixel(s, 563, 200), QColor(140, 145, 144)) << "middle-row pile (E/2, 0)";
+  EXPECT_TRUE(Rojo(s, 500, 99)) << "the middle row's axes above the plan on y 99";
+  EXPECT_TRUE(Rojo(s, 631, 170)) << "the rows on the right on x 631";
+  int valoresF = 0;
+  for (const EtiquetaColocada& e : s.Etiquetas()) valoresF += e.texto == "1.08";
+  EXPECT_EQ(valoresF, 2) << "F twice in the chain of rows";
+}
+
 TEST_F(DibujoCabezal, ZoomGuardiaYExportacion) {
   DatosCabezal = UnPilote();
   Superficie s(800, 400);
