@@ -196,6 +196,23 @@ TEST_F(DibujoCabezal, GeometriaDeOchoPilotesEnSusPixeles) {
   EXPECT_EQ(valoresF, 2) << "F twice in the chain of rows";
 }
 
+TEST_F(DibujoCabezal, GeometriaDeNuevePilotesEnSusPixeles) {
+  // Three rows of three: L1 = L2 = 3.30, H 2.30 on 800 x 400: the height candidate
+  // 0.8 x 400 / (L2 + 2.5) = 55.17 governs (the width one is 0.8 x 800 / 6.6); XE 274, XP 526.
+  DatosCabezal = Disenado(9);
+  Superficie s(800, 400);
+  DibujarGeometriaCabezal(s);
+  const double escala = 0.8 * 400 / 5.8;
+  EXPECT_NEAR(1 / EscalaDibujo.EscalaBase, escala, 1e-9);
+  const int xp = static_cast<int>(std::nearbyint(400 + (1.65 + 0.5) * escala));
+  EXPECT_EQ(xp, 519);
+  EXPECT_EQ(Pixel(s, 519 + 69, 200 + 69), QColor(140, 145, 144)) << "corner pile (E, E)";
+  EXPECT_TRUE(Rojo(s, static_cast<int>(std::nearbyint(xp + 1.8 * escala)), 150)) << "the rows on the right";
+  int valoresE = 0;
+  for (const EtiquetaColocada& e : s.Etiquetas()) valoresE += e.texto == "1.25";
+  EXPECT_EQ(valoresE, 6) << "E twice in each of the three chains";
+}
+
 TEST_F(DibujoCabezal, ZoomGuardiaYExportacion) {
   DatosCabezal = UnPilote();
   Superficie s(800, 400);

@@ -393,7 +393,7 @@ void Geometria1Pilote(Lienzo& L) {
   Cerrar(L);
 }
 
-// ---- the rectangular caps in rows (2, 4, 6 rectangular and 8 piles), on their own layout ----
+// ---- the rectangular caps in rows (2, 4, 6 rectangular, 8 and 9 piles), on their own layout ----
 
 // What sets the 2-, 4- and rectangular 6-pile drawings apart: the fit (the 2- and 6-pile width
 // candidates carry the zoom already, so a drawing limited by its width grows with its square; the
@@ -413,6 +413,7 @@ constexpr FormaFilas kDosPilotes{0.75, 0.5, true, 0.75, 1.3, 0.4, 0.45, 0.35, 0.
 constexpr FormaFilas kCuatroPilotes{0.75, 0.0, false, 0.8, 1.5, 0.4, 0.45, 0.35, 0.55, 0.7, 0.8, 0.8, 1, false};
 constexpr FormaFilas kSeisRectangular{0.72, 0.0, true, 0, 0, 0.5, 0.55, 0.45, 0.65, 0.8, 0.9, 1.0, 3, false};
 constexpr FormaFilas kOchoPilotes{0.75, 0.0, false, 0.8, 2.5, 0.5, 0.55, 0.45, 0.65, 0.8, 0.9, 1.0, 3, false};
+constexpr FormaFilas kNuevePilotes{0.8, 0.0, false, 0.8, 2.5, 0.5, 0.55, 0.45, 0.65, 0.8, 0.9, 1.0, 3, false};
 
 void GeometriaEnFilas(Lienzo& L, const FormaFilas& f) {
   const DatosCabezalT& c = DatosCabezal;
@@ -426,7 +427,7 @@ void GeometriaEnFilas(Lienzo& L, const FormaFilas& f) {
   const double l = c.L1 / 2, h = c.H / 2, b = c.B, eje = l - b;
   // The pile axes the elevation shows: the outer ones, and the middle one of a row of three.
   std::vector<double> ejes = {-eje, eje};
-  if (c.NP == 6 || c.NP == 8) ejes = {-eje, 0.0, eje};
+  if (c.NP == 6 || c.NP == 8 || c.NP == 9) ejes = {-eje, 0.0, eje};
   std::vector<std::pair<double, double>> rotulos;  // (centre, value) of the chain's segments
   {
     std::vector<double> marcas = {-l};
@@ -554,10 +555,12 @@ void GeometriaEnFilas(Lienzo& L, const FormaFilas& f) {
     const Medida m = Fuente(L, F2(c.L1));
     Etiqueta(L, F2(c.L1), I(P.X(0) - m.w / 2.0), y2 - m.h);
   }
-  if (c.NP == 8) {
-    // The middle row's axes above the plan, and the rows (B, F, F, B) on the right.
-    CadenaH(L, P, -(a + 0.25), {-c.E, -c.E / 2, 0.0, c.E / 2, c.E}, -(a + 0.1), -(a + 0.4), Rotulo::Sobre);
-    CadenaV(L, P, l + 0.15, {-a, -c.F, 0.0, c.F, a}, l + 0.05, l + 0.25, Rotulo::Derecha90);
+  if (c.NP == 8 || c.NP == 9) {
+    // The rows on the right (B, F, F, B or B, E, E, B); the 8-pile cap's middle-row axes above.
+    if (c.NP == 8)
+      CadenaH(L, P, -(a + 0.25), {-c.E, -c.E / 2, 0.0, c.E / 2, c.E}, -(a + 0.1), -(a + 0.4), Rotulo::Sobre);
+    const double fila = c.NP == 8 ? c.F : c.E;
+    CadenaV(L, P, l + 0.15, {-a, -fila, 0.0, fila, a}, l + 0.05, l + 0.25, Rotulo::Derecha90);
   } else {
     CadenaV(L, P, l + 0.15, {-a, a}, l + 0.05, l + 0.25, Rotulo::Derecha90, {F2(c.L2)});
   }
@@ -882,6 +885,7 @@ void DibujarGeometriaCabezal(Superficie& superficie) {
   else if (DatosCabezal.NP == 3) GeometriaEnFilas(L, kCuatroPilotes);
   else if (DatosCabezal.NP == 6) GeometriaEnFilas(L, kSeisRectangular);
   else if (DatosCabezal.NP == 8) GeometriaEnFilas(L, kOchoPilotes);
+  else if (DatosCabezal.NP == 9) GeometriaEnFilas(L, kNuevePilotes);
   else GeometriaVariosPilotes(L);
 }
 
