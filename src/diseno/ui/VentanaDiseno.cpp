@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QProgressBar>
 #include <QScreen>
 #include <QShortcut>
 #include <QToolBar>
@@ -21,6 +20,7 @@
 #include "controls/base/Twips.h"
 #include "controls/panel/VyrPanel.h"
 #include "controls/picture/EfectosImagen.h"
+#include "controls/progressbar/VyrProgressBar.h"
 #include "controls/tooltip/VyrToolTip.h"
 #include "controls/vyrbasic/VyrButton.h"
 #include "core/engine/Caminos.h"
@@ -216,9 +216,8 @@ void VentanaDiseno::CrearControles() {
   marcoP->setObjectName(QStringLiteral("QzFrameP"));
   auto* etiquetaP = new QLabel(QStringLiteral("Exportando..."), QzPanelP);
   etiquetaP->setObjectName(QStringLiteral("QzLabel4"));
-  ProgressBar1 = new QProgressBar(QzPanelP);
+  ProgressBar1 = new VyrProgressBar(QzPanelP);
   ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-  ProgressBar1->setRange(0, 100);
   capaP->addStretch();
   capaP->addWidget(marcoP);
   capaP->addWidget(etiquetaP);
@@ -898,7 +897,7 @@ void VentanaDiseno::GuardeGraficos() {
   QzPanelP->setFocus();
   QzPanelP->repaint();
   for (int k = 1; k <= n; ++k) {
-    ProgressBar1->setValue(static_cast<int>(std::nearbyint(std::min(100.0, progreso))));
+    ProgressBar1->SetValue(static_cast<float>(std::min(100.0, progreso)));
     progreso += paso;
     LeaElemento();
     Calcular();

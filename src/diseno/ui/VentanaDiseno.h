@@ -29,7 +29,6 @@
 
 class QAction;
 class QMenu;
-class QProgressBar;
 class QToolBar;
 class QLabel;
 
@@ -41,6 +40,7 @@ class Registros;
 class SuperficieVentana;
 class VyrButton;
 class VyrPanel;
+class VyrProgressBar;
 class VyrToolTip;
 
 // A command button of the frame: caption, tip title (its Tag) and tip text.
@@ -179,7 +179,7 @@ class VentanaDiseno : public QDialog {
   VyrButton* QzButton2 = nullptr;   // close
   VyrButton* QzExcel = nullptr;     // spreadsheet export
   VyrPanel* QzPanelP = nullptr;     // progress panel
-  QProgressBar* ProgressBar1 = nullptr;
+  VyrProgressBar* ProgressBar1 = nullptr;
   VyrToolTip* Tip1 = nullptr;
   QAction* Herramienta(const QString& id) const;
 
