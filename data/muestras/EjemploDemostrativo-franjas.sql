@@ -23,3 +23,14 @@ INSERT INTO CorridasLT1 (Nombre, Numero, LT) VALUES ('FL-1', 1, 5.00), ('FL-1', 
 INSERT INTO CorridasEjes1 (Nombre, Numero, Eje) VALUES ('FL-1', 1, 'A'), ('FL-1', 2, 'B'), ('FL-1', 3, 'C');
 INSERT INTO CorridasColumna1 (Nombre, Eje, Numero, Opcion, AX, AY)
 VALUES ('FL-1', 'A', 1, -1, 0.40, 0.40), ('FL-1', 'B', 2, -1, 0.40, 0.40), ('FL-1', 'C', 3, -1, 0.40, 0.40);
+-- A strip on elastic soil: three spans on four columns, a slab 1.40 m wide and 0.50 m thick on a
+-- soil of subgrade modulus 2400 tf/m3, springs about every 0.50 m.
+INSERT INTO ElasticaG (Qadm, FC, FY, D8, FactorB) VALUES (2, 250, 4200, 0.05, 1);
+INSERT INTO ElasticaDatos (Nombre, Titulo, NT, OpcionViga, BV, HV, B, D, H, Balasto, Intervalo, FS)
+VALUES ('FE-1', 'FRANJA ELASTICA EJE D (EJES 1 A 4)', 3, 0, 0.40, 1.00, 1.40, 0.45, 0.50, 2400, 0.50, 1.55);
+INSERT INTO ElasticaLT (Nombre, Numero, LT) VALUES ('FE-1', 1, 4.00), ('FE-1', 2, 5.00), ('FE-1', 3, 4.00);
+INSERT INTO ElasticaEjes (Nombre, Numero, Eje)
+VALUES ('FE-1', 1, '1'), ('FE-1', 2, '2'), ('FE-1', 3, '3'), ('FE-1', 4, '4');
+INSERT INTO ElasticaColumna (Nombre, Eje, Numero, Opcion, P, M, AX, AY)
+VALUES ('FE-1', '1', 1, -1, 40, 0, 0.40, 0.40), ('FE-1', '2', 2, -1, 75, 0, 0.40, 0.40),
+       ('FE-1', '3', 3, -1, 75, 0, 0.40, 0.40), ('FE-1', '4', 4, -1, 40, 0, 0.40, 0.40);

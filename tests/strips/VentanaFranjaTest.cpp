@@ -28,7 +28,9 @@
 #include "shell/ui/Renombrar.h"
 #include "strips/engine/DatosFranja.h"
 #include "strips/ui/FranjaDatos.h"
+#include "strips/ui/FranjaElastica.h"
 #include "strips/ui/FranjaRigida.h"
+#include "strips/engine/TablasFranja.h"
 #include "support/Soporte.h"
 
 #include <QFileInfo>
@@ -41,7 +43,7 @@ namespace {
 
 void Clic(QWidget* b) { QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center()); }
 
-QStringList Lista(FranjaRigida& w) {
+QStringList Lista(VentanaDiseno& w) {
   QStringList nombres;
   for (int i = 1; i <= w.Spread3->filas(); ++i) nombres << w.Spread3->texto(1, i);
   return nombres;
@@ -284,6 +286,58 @@ TEST_F(VentanaFranja, FranjasDeLosaRigidaAparte) {
   AbrirRecordset(ConexionProyecto, rs, "SELECT * FROM CorridasDatos1 WHERE Nombre = 'FL-1'");
   EXPECT_DOUBLE_EQ(rs.numero("Qu2"), 1.1);
   EXPECT_EQ(FilasDe("CorridasColumna", "FR-1"), 3) << "the footing strip is untouched";
+}
+
+// The strip on elastic soil: designed on its springs, its four views drawn with clear labels, its
+// data dialog refusing a soil without modulus.
+TEST_F(VentanaFranja, FranjaElasticaSobreResortes) {
+  Filas({"INSERT INTO ElasticaDatos (Nombre, Titulo, NT, OpcionViga, BV, HV, B, D, H, Balasto, Intervalo, FS) "
+         "VALUES ('FE-1', 'FRANJA FE-1', 2, 0, 0.4, 1, 1.4, 0.45, 0.5, 2400, 0.5, 1.55)",
+         "INSERT INTO ElasticaLT (Nombre, Numero, LT) VALUES ('FE-1', 1, 4), ('FE-1', 2, 5)",
+         "INSERT INTO ElasticaEjes (Nombre, Numero, Eje) VALUES ('FE-1', 1, 'A'), ('FE-1', 2, 'B'), ('FE-1', 3, 'C')",
+         "INSERT INTO ElasticaColumna (Nombre, Eje, Numero, Opcion, P, M, AX, AY) VALUES "
+         "('FE-1', 'A', 1, -1, 40, 0, 0.4, 0.4), ('FE-1', 'B', 2, -1, 70, 0, 0.4, 0.4), ('FE-1', 'C', 3, -1, 40, 0, 0.4, 0.4)"});
+  FranjaElastica w;
+  w.show();
+  w.setWindowState(Qt::WindowNoState);  // the window opens maximized
+  w.resize(1280, 800);
+  QApplication::processEvents();
+  EXPECT_EQ(w.windowTitle(), "FRANJA ELÁSTICA  PROYECTO:[" + TituloProyecto.toUpper() + "]");
+  ASSERT_EQ(Lista(w), QStringList{"FE-1"});
+  ASSERT_TRUE(w.UltimoDiseno().Correcto) << w.UltimoDiseno().Mensaje.toStdString();
+  EXPECT_EQ(w.Spread1->texto(1, 1), "FRANJA: FE-1");
+  EXPECT_EQ(w.Spread1->texto(1, 10), " Módulo de Balasto = 2400 tf/m3");
+  // The springs carry the column loads: their reactions add up to 150 tf.
+  double suma = 0;
+  for (int k = 1; k <= DatosFranja.NumeroJuntas; ++k) suma += DatosFranja.Juntas[static_cast<size_t>(k)].Ry;
+  EXPECT_NEAR(suma, 150.0, 1e-6);
+  ASSERT_EQ(w.BotonesVista.size(), 4u);
+  for (int vista : {1, 2, 3, 0}) {
+    Clic(w.BotonesVista[static_cast<size_t>(vista)]);
+    QApplication::processEvents();
+    EXPECT_EQ(w.Vista(), vista);
+    Superficie& s = w.Picture1->Dibujo();
+    EXPECT_FALSE(s.Etiquetas().empty()) << "view " << vista;
+    EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << "view " << vista << "\n" << RevisarEtiquetas(s).join('\n').toStdString();
+  }
+
+  Guion g;
+  g.Paso("FranjaEDatos", [&](QWidget* d) {
+    auto* f = static_cast<FranjaDatos*>(d);
+    EXPECT_EQ(f->Long2->Value(), "2400");
+    Teclear(f->Long2, "0");
+    EXPECT_FALSE(f->Salvar());
+    Teclear(f->Long2, "3000");
+    const bool salvada = f->Salvar();
+    EXPECT_TRUE(salvada) << g.mensajes.last().texto.toStdString();
+    if (!salvada) g.Responder({0});  // closing asks: No
+    Clic(f->QzButton1);
+  });
+  Clic(w.QzButton5);
+  ASSERT_TRUE(g.PasosCumplidos());
+  EXPECT_EQ(g.mensajes.value(0).texto, "¡El Módulo de Balasto no puede ser igual a Cero (0)!");
+  EXPECT_DOUBLE_EQ(DatosFranja.Balasto, 3000.0);
+  EXPECT_EQ(FilasDe("ElasticaColumna", "FE-1"), 3);
 }
 
 }  // namespace

@@ -430,7 +430,7 @@ AjusteFranja AjusteGeometria(bool viga) {
   return a;
 }
 
-void Geometria(Superficie& sup, bool viga) {
+void Geometria(Superficie& sup, bool viga, bool elastica = false) {
   const DatosFranjaT& f = DatosFranja;
   MarcoFranja m;
   if (!Marco(sup, AjusteGeometria(viga), m)) return;
@@ -516,10 +516,11 @@ void Geometria(Superficie& sup, bool viga) {
     RotularFranja(sup, m, t, px(px(m.x0 + f.BV / 2 * s2) + 3 * m.E), S, 0);
     const int th10 = Letra(sup, m, 10, f.Titulo).h;
     DibujarTituloFranja(sup, m, m.X(0), px(fondoPlan + 60 * m.V) - th10, px(fondoPlan + 80 * m.V) - Letra(sup, m, 8, "G").h,
-                        f.Titulo, f.Nombre, QStringLiteral("GEOMETRÍA DE LA FRANJA RÍGIDA"));
+                        f.Titulo, f.Nombre,
+                        elastica ? QStringLiteral("GEOMETRÍA DE LA VIGA Y LOSA") : QStringLiteral("GEOMETRÍA DE LA FRANJA RÍGIDA"));
   } else {
     DibujarTituloFranja(sup, m, m.X(0), px(fondoPlan + 50 * m.V), px(fondoPlan + 70 * m.V), f.Titulo, f.Nombre,
-                        QStringLiteral("GEOMETRÍA DE LA LOSA DE FUNDACIÓN"));
+                        elastica ? QStringLiteral("GEOMETRÍA DE LA LOSA") : QStringLiteral("GEOMETRÍA DE LA LOSA DE FUNDACIÓN"));
   }
   Terminar(sup, m);
 }
@@ -587,7 +588,7 @@ void Diagramas(Superficie& sup, bool viga) {
   Terminar(sup, m);
 }
 
-void Refuerzo(Superficie& sup, bool viga) {
+void Refuerzo(Superficie& sup, bool viga, bool elastica = false) {
   const DatosFranjaT& f = DatosFranja;
   const double d8 = DatosGeneralesDiseno.D8;
   const double alto = viga ? f.HV : f.H;
@@ -743,12 +744,134 @@ void Refuerzo(Superficie& sup, bool viga) {
   }
   const int y1 = px(nivel + 1.5 * f.H * s + 40 * m.V + 10 * m.V);
   DibujarTituloFranja(sup, m, m.X(0), y1, px(y1 + 20 * m.V), f.Titulo, f.Nombre,
-                      viga ? QStringLiteral("REFUERZO METÁLICO EN LA FRANJA CON VIGA")
-                           : QStringLiteral("REFUERZO METÁLICO EN LA LOSA RÍGIDA"));
+                      elastica ? QStringLiteral("REFUERZO METÁLICO EN LA BASE")
+                      : viga   ? QStringLiteral("REFUERZO METÁLICO EN LA FRANJA CON VIGA")
+                               : QStringLiteral("REFUERZO METÁLICO EN LA LOSA RÍGIDA"));
   const QString nota = viga ? QStringLiteral("NOTA: EL REFUERZO DE LA VIGA SE MUESTRA EN CM2")
                             : QStringLiteral("Nota: El Refuerzo se muestra en cm2/(metro lineal)").toUpper();
   Letra(sup, m, 9, nota);
   RotularFranja(sup, m, nota, m.X(0), px(y1 + 40 * m.V), 0);
+  Terminar(sup, m);
+}
+
+// ---- the strip on elastic soil ----
+
+// The joints of the spring model: abscissa from the drawn left end (m), and the member each
+// span position falls in.
+double AbscisaJunta(const MarcoFranja& m, int k) { return m.a[1] + DatosFranja.Juntas[static_cast<size_t>(k)].X; }
+
+bool ModeloElastico() {
+  const DatosFranjaT& f = DatosFranja;
+  return f.NumeroJuntas >= 2 && f.Juntas.size() > static_cast<size_t>(f.NumeroJuntas);
+}
+
+// A soil spring hanging from the underside at column x, `largo` symbol units long.
+void Resorte(Superficie& sup, const MarcoFranja& m, int x) {
+  const double f = m.V;
+  const int y0 = m.y0;
+  const QPoint p[] = {{x, y0},
+                      {px(x - 6 * m.E), px(y0 + 6 * f)},
+                      {px(x + 6 * m.E), px(y0 + 12 * f)},
+                      {px(x - 6 * m.E), px(y0 + 18 * f)},
+                      {x, px(y0 + 24 * f)},
+                      {x, px(y0 + 30 * f)}};
+  for (size_t k = 0; k + 1 < std::size(p); ++k) Barra(sup, p[k].x(), p[k].y(), p[k + 1].x(), p[k + 1].y(), 1);
+  Barra(sup, px(x - 6 * m.E), px(y0 + 30 * f), px(x + 6 * m.E), px(y0 + 30 * f), 1);
+}
+
+void Resortes(Superficie& sup, const MarcoFranja& m) {
+  for (int k = 1; k <= DatosFranja.NumeroJuntas; ++k) Resorte(sup, m, m.X(AbscisaJunta(m, k)));
+}
+
+// Factored shear and moment along span i at x from axis i, from the members' end values: the
+// shear is constant along a member (the springs act at the joints) and the moment linear.
+ValoresDiagrama SolicitacionElastica(const MarcoFranja& m, int i, double x) {
+  const DatosFranjaT& f = DatosFranja;
+  const double X = m.a[static_cast<size_t>(i)] + x;
+  int k = 1;
+  while (k < f.NumeroJuntas - 1 && AbscisaJunta(m, k + 1) < X - 1e-9) ++k;
+  const JuntaFranja& a = f.Juntas[static_cast<size_t>(k)];
+  const JuntaFranja& b = f.Juntas[static_cast<size_t>(k) + 1];
+  const double xa = AbscisaJunta(m, k), xb = AbscisaJunta(m, k + 1);
+  const double t = xb > xa ? std::clamp((X - xa) / (xb - xa), 0.0, 1.0) : 0.0;
+  ValoresDiagrama v;
+  v.V = f.FS * a.V;
+  // Bottom face in tension positive: drawn below the line, as the support moments of the rigid strip.
+  v.M = -f.FS * (a.MI + (b.MJ - a.MI) * t);
+  return v;
+}
+
+void DiagramasElastica(Superficie& sup, bool viga) {
+  const DatosFranjaT& f = DatosFranja;
+  const double alto = viga ? f.HV : f.H;
+  AjusteFranja a = AjusteGeometria(viga);
+  a.metrosAbajo = 0;
+  a.unidadesAbajo = 490;
+  MarcoFranja m;
+  if (!ModeloElastico() || !Marco(sup, a, m)) return;
+  AlzadoRigido(sup, m, viga, false, true);
+  Resortes(sup, m);
+  sup.FijarFontBold(false);
+  DibujarCotaAltura(sup, m, m.X(m.Lt + 0.3), m.X(m.Lt + 0.1), m.X(m.Lt + 0.5), m.Y(alto), m.y0, F2(alto));
+  const std::vector<double> luces = LucesFranja();
+  const auto solicitacion = [&](int i, double x) { return SolicitacionElastica(m, i, x); };
+  double vMax = 0, mMax = 0;
+  for (int k = 1; k <= f.NumeroJuntas; ++k) {
+    const JuntaFranja& j = f.Juntas[static_cast<size_t>(k)];
+    vMax = std::max(vMax, std::fabs(f.FS * j.V));
+    mMax = std::max({mMax, std::fabs(f.FS * j.MI), std::fabs(f.FS * j.MJ)});
+  }
+  const int baseCortante = m.Fila(160), baseMomento = px(baseCortante + 140 * m.V);
+  const double escalaV = vMax > 0 ? 60.0 / vMax * m.V : 0.0, escalaM = mMax > 0 ? 60.0 / mMax * m.V : 0.0;
+  DibujarDiagramasFranja(sup, m, luces, solicitacion, baseCortante, baseMomento, escalaV, escalaM,
+                         px(baseCortante + 250 * m.V));
+  const int y1 = px(baseCortante + 150 * m.V + 60 * m.V + 60 * m.V + 20 * m.V);
+  DibujarTituloFranja(sup, m, m.X(0), y1, px(y1 + 20 * m.V), f.Titulo, f.Nombre,
+                      QStringLiteral("Diagrama de Cortes Y Momentos de Servicio").toUpper());
+  Terminar(sup, m);
+}
+
+// Spring reactions (arrows up with their values) and displacements (a line with its values).
+void ReaccionesElastica(Superficie& sup, bool viga) {
+  const DatosFranjaT& f = DatosFranja;
+  const double alto = viga ? f.HV : f.H;
+  AjusteFranja a = AjusteGeometria(viga);
+  a.metrosAbajo = 0;
+  a.unidadesAbajo = 330;
+  MarcoFranja m;
+  if (!ModeloElastico() || !Marco(sup, a, m)) return;
+  AlzadoRigido(sup, m, viga, false, false);
+  Resortes(sup, m);
+  sup.FijarFontBold(false);
+  DibujarCotaAltura(sup, m, m.X(m.Lt + 0.3), m.X(m.Lt + 0.1), m.X(m.Lt + 0.5), m.Y(alto), m.y0, F2(alto));
+  double dMax = 0;
+  for (int k = 1; k <= f.NumeroJuntas; ++k) dMax = std::max(dMax, std::fabs(f.Juntas[static_cast<size_t>(k)].DY));
+  const int yD = m.Fila(150);
+  const double escalaD = dMax > 0 ? 50.0 / dMax * m.V : 0.0;
+  Barra(sup, m.X(AbscisaJunta(m, 1)), yD, m.X(AbscisaJunta(m, f.NumeroJuntas)), yD, 1, 0, kAzul);
+  for (int k = 1; k <= f.NumeroJuntas; ++k) {
+    const JuntaFranja& j = f.Juntas[static_cast<size_t>(k)];
+    const int x = m.X(AbscisaJunta(m, k));
+    // The reaction: an arrow up to the spring's foot.
+    DibujarFlechas(sup, x, px(m.y0 + 32 * m.V), false, false, true, false, kReaccion, px(6 * m.E), px(2 * m.E),
+                   px(14 * m.V));
+    sup.RegistrarObstaculo(QLineF(x, m.y0 + 32 * m.V, x, m.y0 + 46 * m.V), 4 * m.E);
+    const QString r = F3(j.Ry);
+    Medida md = Letra(sup, m, 8, r);
+    RotularFranja(sup, m, r, px(x - md.h / 2.0), px(m.y0 + 48 * m.V) + md.w, 90);
+    // Displacement, downward positive, drawn below its line.
+    const int y = px(yD + j.DY * escalaD);
+    if (k < f.NumeroJuntas) {
+      const JuntaFranja& s = f.Juntas[static_cast<size_t>(k) + 1];
+      Barra(sup, x, y, m.X(AbscisaJunta(m, k + 1)), px(yD + s.DY * escalaD), 1, 0, kRojo);
+    }
+    const QString d = Formato(j.DY, QStringLiteral("0.00000000"));
+    md = Letra(sup, m, 8, d);
+    RotularFranja(sup, m, d, px(x - md.h / 2.0), px(std::max(y, yD) + 2 * m.V) + md.w, 90);
+  }
+  const int y1 = px(yD + 200 * m.V);
+  DibujarTituloFranja(sup, m, m.X(0), y1, px(y1 + 20 * m.V), f.Titulo, f.Nombre,
+                      QStringLiteral("Reacciones en toneladas y Desplazamientos en los Resortes en metros").toUpper());
   Terminar(sup, m);
 }
 
@@ -760,6 +883,14 @@ void DibujarDiagramasLosa(Superficie& superficie) { Diagramas(superficie, false)
 void DibujarDiagramasViga(Superficie& superficie) { Diagramas(superficie, true); }
 void DibujarRefuerzoLosa(Superficie& superficie) { Refuerzo(superficie, false); }
 void DibujarRefuerzoViga(Superficie& superficie) { Refuerzo(superficie, true); }
+
+void DibujarVistaFranjaElastica(Superficie& superficie, int vista) {
+  const bool viga = DatosFranja.OpcionViga;
+  if (vista == 0) Geometria(superficie, viga, true);
+  else if (vista == 1) DiagramasElastica(superficie, viga);
+  else if (vista == 2) Refuerzo(superficie, viga, true);
+  else if (vista == 3) ReaccionesElastica(superficie, viga);
+}
 
 void DibujarVistaFranjaRigida(Superficie& superficie, int vista) {
   const bool viga = DatosFranja.OpcionViga;

@@ -126,4 +126,9 @@ void DibujarRefuerzoLosa(Superficie& superficie);
 void DibujarRefuerzoViga(Superficie& superficie);
 void DibujarVistaFranjaRigida(Superficie& superficie, int vista);
 
+// The strip on elastic soil as its design left it (the spring model's joints): vista 0 geometry,
+// 1 factored shear and moment diagrams from the members' end values with the soil springs,
+// 2 reinforcement, 3 spring reactions and displacements.
+void DibujarVistaFranjaElastica(Superficie& superficie, int vista);
+
 }  // namespace cimbra

@@ -143,4 +143,50 @@ HojaResultados HojaResultadosFranjaRigida(const DatosFranjaT& f, const DatosGene
   return h;
 }
 
+HojaResultados HojaResultadosFranjaElastica(const DatosFranjaT& f, const DatosGeneralesDisenoT& g, const QString& nombre) {
+  HojaResultados h;
+  const int nt = f.NT;
+  const auto ejes = static_cast<size_t>(nt) + 1;
+  if (nt < 1 || f.Eje.size() < ejes + 1 || f.Columnas.size() < ejes + 1 || f.LT.size() < ejes) return h;
+  const QString p3 = QStringLiteral("0.000"), p2 = QStringLiteral("0.00"), p0 = QStringLiteral("0");
+  const QString m = QStringLiteral(" m"), kgf = QStringLiteral(" kgf/cm2");
+  h.Agregar(QStringLiteral("FRANJA: ") + nombre);
+  h.Agregar(f.Titulo);
+  h.Seccion(QStringLiteral(" DATOS GENERALES"), RGB(206, 219, 244));
+  h.Valor(QStringLiteral("Número de Tramos = "), nt, p0);
+  if (f.OpcionViga) {
+    h.Subtitulo(QStringLiteral("Dimensiones de la Viga:"));
+    h.Agregar(QStringLiteral("  BV = ") + Formato(f.BV, p2) + m);
+    h.Agregar(QStringLiteral("  HV = ") + Formato(f.HV, p2) + m);
+  } else {
+    h.Agregar(QStringLiteral(" Losa Sobre Columnas"));
+  }
+  h.Subtitulo(QStringLiteral("Dimensiones de la Base:"));
+  h.Valor(QStringLiteral("Ancho B = "), f.B, p2, m);
+  h.Valor(QStringLiteral("Altura Util D = "), f.H - g.D8, p2, m);
+  h.Valor(QStringLiteral("Altura Losa H = "), f.H, p2, m);
+  h.Valor(QStringLiteral("Módulo de Balasto = "), f.Balasto, p0, QStringLiteral(" tf/m3"));
+  h.Valor(QStringLiteral("Intervalo entre Resortes = "), f.Intervalo, p2, m);
+  h.Subtitulo(QStringLiteral("Longitud de los Tramos:"));
+  for (size_t i = 1; i < ejes; ++i)
+    h.Valor(QStringLiteral("Tramo ") + f.Eje[i] + QStringLiteral(" - ") + f.Eje[i + 1] + QStringLiteral(" = "), f.LT[i], p2, m);
+  for (size_t j = 1; j <= ejes; ++j) {
+    const ColumnaFranja& c = f.Columnas[j];
+    if (!c.Opcion) continue;
+    h.Subtitulo(QStringLiteral("Columna del Eje(") + f.Eje[j] + QLatin1Char(')'));
+    h.Valor(QStringLiteral("P = "), c.P, p3, QStringLiteral(" tf"));
+    h.Valor(QStringLiteral("M = "), c.M, p3, QStringLiteral(" tf-m"));
+    h.Valor(QStringLiteral("AX = "), c.AX, p2, m);
+    h.Valor(QStringLiteral("AY = "), c.AY, p2, m);
+  }
+  h.Valor(QStringLiteral("Factor Mayoración FS = "), f.FS, p2);
+  h.Subtitulo(QStringLiteral("Datos para el Diseño"));
+  h.Valor(QStringLiteral("Qadmisible  = "), g.Qadm, p2, kgf);
+  h.Valor(QStringLiteral("Concreto F'C  = "), g.FC, p0, kgf);
+  h.Valor(QStringLiteral("Refuerzo FY  = "), g.FY, p0, kgf);
+  h.Valor(QStringLiteral("Recubrimiento RC  = "), g.D8, p2, m);
+  h.Valor(QStringLiteral("Factor Peso Propio = "), g.FactorB, p2);
+  return h;
+}
+
 }  // namespace cimbra

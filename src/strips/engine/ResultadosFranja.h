@@ -23,4 +23,9 @@ inline const QString SeccionRefuerzoVigaFranja = QStringLiteral("REFUERZO EN VIG
 HojaResultados HojaResultadosFranjaRigida(const DatosFranjaT& f, const DatosGeneralesDisenoT& g, const QString& nombre,
                                           uint8_t modo);
 
+// The sheet of the current strip on elastic soil (ColocarResultados, or ColocarResultados1 with a
+// beam): its data, spans, columns and design data; the results are in its drawings and its
+// results window. Empty when NT is below 1.
+HojaResultados HojaResultadosFranjaElastica(const DatosFranjaT& f, const DatosGeneralesDisenoT& g, const QString& nombre);
+
 }  // namespace cimbra

@@ -65,12 +65,18 @@ void Fila(QGridLayout* g, int r, int c, const QString& texto, QWidget* caja) {
 }  // namespace
 
 FranjaDatos::FranjaDatos(uint8_t modo, QWidget* padre) : QDialog(padre), modo_(modo) {
-  FijarDialogoFijo(this, modo == 1 ? QStringLiteral("FranjaDatos1") : QStringLiteral("FranjaDatos"),
-                   QStringLiteral("DATOS GENERALES DE LA FRANJA RÍGIDA"));
+  const bool elastica = modo == TipoFranjaElastica;
+  FijarDialogoFijo(this,
+                   elastica   ? QStringLiteral("FranjaEDatos")
+                   : modo == 1 ? QStringLiteral("FranjaDatos1")
+                               : QStringLiteral("FranjaDatos"),
+                   elastica ? QStringLiteral("DATOS GENERALES DE LA FRANJA ELÁSTICA")
+                            : QStringLiteral("DATOS GENERALES DE LA FRANJA RÍGIDA"));
   Tip1 = new VyrToolTip(this);
   auto* raiz = new QVBoxLayout(this);
-  auto* marco = new QGroupBox(modo == 1 ? QStringLiteral("Datos Generales de la Franja Rígida")
-                                        : QStringLiteral("Datos Generales de la Franja Rígida Corrida"),
+  auto* marco = new QGroupBox(elastica    ? QStringLiteral("Datos Generales de la Franja Elástica (Sobre Resortes)")
+                              : modo == 1 ? QStringLiteral("Datos Generales de la Franja Rígida")
+                                          : QStringLiteral("Datos Generales de la Franja Rígida Corrida"),
                               this);
   marco->setObjectName(QStringLiteral("QzFrame1"));
   raiz->addWidget(marco);
@@ -79,8 +85,9 @@ FranjaDatos::FranjaDatos(uint8_t modo, QWidget* padre) : QDialog(padre), modo_(m
   capa->addLayout(izquierda);
 
   // Spans, load factor and title.
-  auto* general = new QGroupBox(modo == 1 ? QStringLiteral("Factor de Mayoración de las Cargas y Título de la Franja")
-                                          : QStringLiteral("Factor de Mayoración de las Cargas y Título de la Franja Rígida"),
+  auto* general = new QGroupBox(elastica    ? QStringLiteral("Mayoración de las Cargas y Título de la Franja")
+                                : modo == 1 ? QStringLiteral("Factor de Mayoración de las Cargas y Título de la Franja")
+                                            : QStringLiteral("Factor de Mayoración de las Cargas y Título de la Franja Rígida"),
                                 marco);
   general->setObjectName(QStringLiteral("QzFrame6"));
   auto* gg = new QGridLayout(general);
@@ -89,9 +96,12 @@ FranjaDatos::FranjaDatos(uint8_t modo, QWidget* padre) : QDialog(padre), modo_(m
   Long1->SetMinValue(0);
   Long1->SetMaxValue(1000);
   Long1->setFixedSize(90, 24);
-  DoubleFS = Real(general, modo == 1 ? "Double7" : "Double6", 2);
+  DoubleFS = Real(general, modo == 1 ? "Double7" : elastica ? "Double5" : "Double6", 2);
   Fila(gg, 0, 0, modo == 1 ? QStringLiteral("Tramos N =") : QStringLiteral("Número de Tramos N ="), Long1);
-  Fila(gg, 0, 2, modo == 1 ? QStringLiteral("Factor Mayoración FS =") : QStringLiteral("Factor de Mayoración FS ="),
+  Fila(gg, 0, 2,
+       modo == 1   ? QStringLiteral("Factor Mayoración FS =")
+       : elastica ? QStringLiteral("F. Mayoración FS =")
+                  : QStringLiteral("Factor de Mayoración FS ="),
        DoubleFS);
   Text1 = TextoDialogo(general, QStringLiteral("Text1"), 70);
   gg->addWidget(new QLabel(QStringLiteral("Título:"), general), 1, 0, Qt::AlignVCenter | Qt::AlignRight);
@@ -113,7 +123,7 @@ FranjaDatos::FranjaDatos(uint8_t modo, QWidget* padre) : QDialog(padre), modo_(m
   Fila(ga, 3, 0, modo == 1 ? QStringLiteral("Hv (m) =") : QStringLiteral("Hv ( m ) ="), Double2);
   opciones->addWidget(analisis);
 
-  auto* base = new QGroupBox(modo == 1 ? QStringLiteral("Dimensiones de la Losa") : QStringLiteral("Dimensiones de la Base (Losa)"),
+  auto* base = new QGroupBox(modo != 0 ? QStringLiteral("Dimensiones de la Losa") : QStringLiteral("Dimensiones de la Base (Losa)"),
                              marco);
   base->setObjectName(QStringLiteral("QzFrame4"));
   auto* gb = new QGridLayout(base);
@@ -126,8 +136,12 @@ FranjaDatos::FranjaDatos(uint8_t modo, QWidget* padre) : QDialog(padre), modo_(m
     gb->addWidget(Option3, r++, 0, 1, 2);
     gb->addWidget(Option4, r++, 0, 1, 2);
   }
-  Fila(gb, r++, 0, modo == 1 ? QStringLiteral("B (m) =") : QStringLiteral("B ( m ) ="), Double3);
-  Fila(gb, r++, 0, modo == 1 ? QStringLiteral("H (m) =") : QStringLiteral("H ( m ) ="), Double4);
+  Fila(gb, r++, 0,
+       modo == 1 ? QStringLiteral("B (m) =") : elastica ? QStringLiteral("Ancho B ( m ) =") : QStringLiteral("B ( m ) ="),
+       Double3);
+  Fila(gb, r++, 0,
+       modo == 1 ? QStringLiteral("H (m) =") : elastica ? QStringLiteral("Altura H ( m ) =") : QStringLiteral("H ( m ) ="),
+       Double4);
   gb->setRowStretch(r, 1);
   opciones->addWidget(base);
   if (modo == 1) {
@@ -140,6 +154,21 @@ FranjaDatos::FranjaDatos(uint8_t modo, QWidget* padre) : QDialog(padre), modo_(m
     Fila(ge, 1, 0, QStringLiteral("Qact2 (kgf/cm2) ="), Double6);
     ge->setRowStretch(2, 1);
     opciones->addWidget(esfuerzos);
+  }
+  if (elastica) {
+    auto* balasto = new QGroupBox(QStringLiteral("Módulo de Balasto (Modulus of sub-grade reaction)"), marco);
+    balasto->setObjectName(QStringLiteral("QzFrame5"));
+    auto* gk = new QGridLayout(balasto);
+    Long2 = new VyrLong(balasto);
+    Long2->setObjectName(QStringLiteral("Long2"));
+    Long2->SetMinValue(0);
+    Long2->SetMaxValue(1000000000);
+    Long2->setFixedSize(90, 24);
+    DoubleIntervalo = Real(balasto, "Double6", 2);
+    Fila(gk, 0, 0, QStringLiteral("Ks ( tf/m3 ) ="), Long2);
+    Fila(gk, 1, 0, QStringLiteral("Intervalo entre Resortes (m) ="), DoubleIntervalo);
+    gk->setRowStretch(2, 1);
+    opciones->addWidget(balasto);
   }
   izquierda->addLayout(opciones);
 
@@ -173,6 +202,10 @@ FranjaDatos::FranjaDatos(uint8_t modo, QWidget* padre) : QDialog(padre), modo_(m
   if (f.BV == 0.0) f.BV = 0.4;
   if (f.HV == 0.0) f.HV = 1.0;
   if (f.FS == 0.0) f.FS = 1.55;
+  if (elastica) {
+    if (f.B == 0.0) f.B = 1.0;
+    if (f.H == 0.0) f.H = 0.30;
+  }
   if (modo == 1) {
     if (f.Qu1 == 0.0) f.Qu1 = DatosGeneralesDiseno.Qadm;
     if (f.Qu2 == 0.0) f.Qu2 = DatosGeneralesDiseno.Qadm;
@@ -186,9 +219,10 @@ FranjaDatos::FranjaDatos(uint8_t modo, QWidget* padre) : QDialog(padre), modo_(m
   auto marcar = [this] {
     if (!colocando_) modificado_ = true;
   };
-  for (VyrDouble* d : {Double1, Double2, Double3, Double4, Double5, Double6})
+  for (VyrDouble* d : {Double1, Double2, Double3, Double4, Double5, Double6, DoubleIntervalo})
     if (d) connect(d, &VyrDouble::Change, this, marcar);
-  if (modo == 0) connect(DoubleFS, &VyrDouble::Change, this, marcar);
+  if (modo != 1) connect(DoubleFS, &VyrDouble::Change, this, marcar);
+  if (Long2) connect(Long2, &VyrLong::Change, this, marcar);
   connect(Text1, &VyrText::Change, this, marcar);
   connect(Long1, &VyrLong::Change, this, [this] {
     if (!colocando_) tramosCambiados_ = true;
@@ -249,7 +283,7 @@ void FranjaDatos::ConfigurarSpread() {
   luz.minimo = 0;
   Spread2->fijarFormatoNumero(Bloque::Columnas(1, 1), luz);
 
-  const bool cargas = modo_ == 0;
+  const bool cargas = modo_ != 1;
   Spread3->fijarColumnas(cargas ? 6 : 4);
   Spread3->fijarFilasEncabezado(3);
   Spread3->fijarTexto(0, 0, QStringLiteral("No"));
@@ -314,6 +348,10 @@ void FranjaDatos::ColoquePantalla() {
     Double5->SetValue(Texto(f.Qu1));
     Double6->SetValue(Texto(f.Qu2));
   }
+  if (Long2) {
+    Long2->SetValue(Texto(f.Balasto));
+    DoubleIntervalo->SetValue(Texto(f.Intervalo));
+  }
   DoubleFS->SetValue(Texto(f.FS));
   Text1->SetText(f.Titulo);
   const int nt = f.NT;
@@ -332,7 +370,7 @@ void FranjaDatos::ColoquePantalla() {
       const ColumnaFranja c = static_cast<size_t>(i) < f.Columnas.size() ? f.Columnas[static_cast<size_t>(i)] : ColumnaFranja{};
       Spread3->fijarTexto(2, i, c.Opcion ? QStringLiteral("1") : QString());
       int k = 3;
-      if (modo_ == 0) {
+      if (modo_ != 1) {
         Spread3->fijarNumero(3, i, c.P);
         Spread3->fijarNumero(4, i, c.M);
         k = 5;
@@ -391,11 +429,11 @@ void FranjaDatos::ColoqueDatos() {
   for (int j = 1; j <= Spread2->filas(); ++j)
     if (Spread2->texto(1, j).trimmed().isEmpty()) Spread2->fijarNumero(1, j, 0.0);
   const int ax = ColumnaAX();
-  const int vacia = modo_ == 0 ? 3 : ax;
+  const int vacia = modo_ != 1 ? 3 : ax;
   for (int i = 1; i <= Spread3->filas(); ++i) {
     if (!Spread3->texto(vacia, i).trimmed().isEmpty()) continue;
     Spread3->fijarTexto(2, i, QStringLiteral("1"));
-    if (modo_ == 0) {
+    if (modo_ != 1) {
       Spread3->fijarNumero(3, i, 0.0);
       Spread3->fijarNumero(4, i, 0.0);
     }
@@ -424,32 +462,50 @@ bool FranjaDatos::Rechazar(const QString& mensaje, QWidget* foco, const QString&
 bool FranjaDatos::Salvar() {
   AplicarTramos();
   const bool m1 = modo_ == 1;
+  const bool elastica = modo_ == TipoFranjaElastica;
   const int nt = static_cast<int>(std::lround(Long1->Value().toDouble()));
   const bool viga = Option2->Value();
-  const bool fija = m1 || Option4->Value();
+  const bool fija = m1 || elastica || Option4->Value();
   if (nt == 0)
     return Rechazar(m1 ? QStringLiteral("¡El Número de Tramos no puede ser igual a Cero!")
                        : QStringLiteral("¡El Número de Tramos no puede ser igual a Cero (0)!"),
                     Long1);
-  if (viga && NumeroCaja(Double1) == 0.0)
+  if (elastica) {
+    const QString titulo = QStringLiteral("Fundación Elástica...");
+    if (Long2->Value().toDouble() == 0.0)
+      return Rechazar(QStringLiteral("¡El Módulo de Balasto no puede ser igual a Cero (0)!"), Long2, titulo);
+    if (viga && NumeroCaja(Double1) == 0.0)
+      return Rechazar(QStringLiteral("¡En Ancho BV de la Viga no puede ser igual a Cero (0)!"), Double1, titulo);
+    if (viga && NumeroCaja(Double2) == 0.0)
+      return Rechazar(QStringLiteral("¡La altura HV de la Viga no puede ser igual a Cero (0)!"), Double2, titulo);
+    if (NumeroCaja(Double3) == 0.0)
+      return Rechazar(QStringLiteral("¡En Ancho B de la Losa no puede ser igual a Cero (0)!"), Double3, titulo);
+    if (NumeroCaja(Double4) == 0.0)
+      return Rechazar(QStringLiteral("¡La Altura H de la Losa no puede ser igual a Cero (0)!"), Double4, titulo);
+    if (Text1->Text().trimmed().isEmpty())
+      return Rechazar(QStringLiteral("¡Debe entrar el Título de la Franja Elástica!"), Text1,
+                      QStringLiteral("Franjas Elásticas..."));
+  }
+  if (!elastica && viga && NumeroCaja(Double1) == 0.0)
     return Rechazar(m1 ? QStringLiteral("Debe entrar el Ancho de la Viga BV!")
                        : QStringLiteral("¡El Ancho BV de la Viga no puede ser igual a Cero (0)!"),
                     Double1);
-  if (viga && NumeroCaja(Double2) == 0.0)
+  if (!elastica && viga && NumeroCaja(Double2) == 0.0)
     return Rechazar(m1 ? QStringLiteral("Debe entrar la Altura de la Viga HV!")
                        : QStringLiteral("¡La Altura HV de la Viga no puede ser igual a Cero (0)!"),
                     Double2);
-  if (fija && NumeroCaja(Double3) == 0.0)
+  if (!elastica && fija && NumeroCaja(Double3) == 0.0)
     return Rechazar(m1 ? QStringLiteral("¡Debe entrar el ancho de la Losa B!")
                        : QStringLiteral("¡El Ancho B de la Losa no puede ser igual a Cero (0)!"),
                     Double3);
-  if (fija && NumeroCaja(Double4) == 0.0)
+  if (!elastica && fija && NumeroCaja(Double4) == 0.0)
     return Rechazar(m1 ? QStringLiteral("¡Debe entrar la Altura de la Losa H!")
                        : QStringLiteral("¡La Altura H de la Losa no puede ser igual a Cero (0)!"),
                     Double4, m1 ? QStringLiteral("Franja Rígida") : QString());
   if (m1 && NumeroCaja(Double5) == 0.0) return Rechazar(QStringLiteral("¡Debe entrar el Esfuerzo Actuante en (1)!"), Double5);
   if (m1 && NumeroCaja(Double6) == 0.0) return Rechazar(QStringLiteral("¡Debe entrar el Esfuerzo Actuante en (2)!"), Double6);
-  if (Text1->Text().trimmed().isEmpty()) return Rechazar(QStringLiteral("¡Debe entrar el Título de la Franja!"), Text1);
+  if (!elastica && Text1->Text().trimmed().isEmpty())
+    return Rechazar(QStringLiteral("¡Debe entrar el Título de la Franja!"), Text1);
   // The grids must hold the rows of the span count (a count typed and never applied is applied above).
   if (Spread2->filas() != nt || Spread1->filas() != nt + 1 || Spread3->filas() != nt + 1)
     return Rechazar(QStringLiteral("¡El Número de Tramos no puede ser igual a Cero (0)!"), Long1);
@@ -506,6 +562,10 @@ bool FranjaDatos::Salvar() {
     f.Qu1 = NumeroCaja(Double5);
     f.Qu2 = NumeroCaja(Double6);
   }
+  if (elastica) {
+    f.Balasto = Long2->Value().toDouble();
+    f.Intervalo = NumeroCaja(DoubleIntervalo);
+  }
   f.FS = NumeroCaja(DoubleFS);
   f.Titulo = Text1->Text().trimmed();
   f.Eje.assign(static_cast<size_t>(nt) + 2, QString());
@@ -539,7 +599,8 @@ bool FranjaDatos::Preguntar() {
   if (!modificado_) return true;
   RespuestaCaja = MostrarMensaje(QStringLiteral("FRANJA: ") + DatosFranja.Nombre +
                                      QStringLiteral("\n¿Desea Salvar las Modificaciones?"),
-                                 kTituloFranja, kCaptionFranja, 2, 2, 2);
+                                 modo_ == TipoFranjaElastica ? QStringLiteral("Franja Elástica...") : kTituloFranja,
+                                 kCaptionFranja, 2, 2, 2);
   if (RespuestaCaja == 2) return false;
   if (RespuestaCaja == 1) Salvar();
   return true;

@@ -2,8 +2,10 @@
 // "DATOS GENERALES DE LA FRANJA RÍGIDA": the data of the rigid strip in DatosFranja (the list
 // row at which RecordsetLista stands), with its axis, span and column grids. Mode 0 (footing
 // strips) edits the column loads and lets the base be designed or fixed; mode 1 (strips of a
-// rigid mat) has no column loads, always fixed dimensions and the acting edge pressures. A save
-// checks the entries, takes them into DatosFranja and writes the mode's four tables at once.
+// rigid mat) has no column loads, always fixed dimensions and the acting edge pressures; mode 2
+// (TipoFranjaElastica, "DATOS GENERALES DE LA FRANJA ELÁSTICA") edits a strip on elastic soil with
+// its subgrade modulus and spring interval. A save checks the entries, takes them into DatosFranja
+// and writes the mode's four tables at once.
 #include <QDialog>
 
 #include <cstdint>
@@ -42,6 +44,8 @@ class FranjaDatos : public QDialog {
   VyrDouble* Double4 = nullptr;   // H
   VyrDouble* Double5 = nullptr;   // Qu1 (mode 1)
   VyrDouble* Double6 = nullptr;   // Qu2 (mode 1)
+  VyrLong* Long2 = nullptr;       // subgrade modulus (elastic)
+  VyrDouble* DoubleIntervalo = nullptr;  // spring interval (elastic)
   Grid* Spread1 = nullptr;        // axes
   Grid* Spread2 = nullptr;        // spans
   Grid* Spread3 = nullptr;        // columns

@@ -5,7 +5,6 @@
 
 #include "controls/base/Twips.h"
 #include "core/engine/Estado.h"
-#include "core/ui/MensajeBox.h"
 #include "platform/db/BaseDatos.h"
 #include "shell/ui/Abridores.h"
 #include "strips/engine/DatosFranja.h"
@@ -13,10 +12,6 @@
 #include "strips/engine/ReporteFranjas.h"
 #include "strips/engine/ResultadosFranja.h"
 #include "strips/engine/TablasFranja.h"
-#include "strips/ui/FranjaDatos.h"
-#include "combined/engine/DatosCombinada.h"
-#include "combined/ui/CombinadaGenerales.h"
-#include "combined/ui/CombinadaNueva.h"
 
 namespace cimbra {
 
@@ -75,93 +70,19 @@ ConfiguracionMarco ConfiguracionFranjaRigida(uint8_t modo) {
 }  // namespace
 
 FranjaRigida::FranjaRigida(QWidget* padre)
-    : VentanaDiseno(ConfiguracionFranjaRigida(ModoFranjaRigida), padre), modo_(ModoFranjaRigida) {
+    : MarcoFranjas(ConfiguracionFranjaRigida(ModoFranjaRigida), ModoFranjaRigida, padre) {
   setObjectName(QStringLiteral("FranjaRigida"));
   Cargar();
 }
 
-bool FranjaRigida::LeerDatosGenerales() {
-  QString error;
-  const bool ok = LeerDatosGeneralesFranja(ConexionProyecto, modo_, &error);
-  if (!error.isEmpty()) MostrarMensaje(error, QStringLiteral("Datos Generales..."), QStringLiteral("Cimbra 2024"), 0, 0, 2);
-  return ok;
-}
-
-void FranjaRigida::LeaElemento() {
-  const QString aviso = LeaDatosCorrida(ConexionProyecto, RecordsetLista, modo_);
-  if (!aviso.isEmpty()) MostrarMensaje(aviso, QStringLiteral("Leer Franja..."), QStringLiteral("Cimbra 2024"), 0, 0, 2);
-}
-
-void FranjaRigida::InicializarElemento() {
-  // After a delete from the list its strip's axis, span and column rows go too.
-  BorrarFilasHuerfanas(ConexionProyecto, modo_);
-  InicializarDatosFranja();
-  // A strip just created: its data dialog saves under its own name and shows its own title.
-  if (RecordsetLista.posicion() > 0) {
-    DatosFranja.Nombre = RecordsetLista.texto(QStringLiteral("Nombre"));
-    DatosFranja.Titulo = RecordsetLista.texto(QStringLiteral("Titulo"));
-  }
-}
-
-ResultadoCalculo FranjaRigida::CalcularElemento() {
-  disenada_ = false;
-  if (DatosFranja.NT < 1) {
-    ultimo_ = {};
-    return ResultadoCalculo::SinDiseno;
-  }
-  ultimo_ = DatosFranja.OpcionViga ? CalcularFranjaRigida1(modo_) : CalcularFranjaRigida(modo_);
-  disenada_ = ultimo_.Correcto;
-  return ultimo_.Correcto ? ResultadoCalculo::Disenado : ResultadoCalculo::Rechazado;
-}
-
 HojaResultados FranjaRigida::HojaResultadosElemento() {
   HojaResultados h =
-      HojaResultadosFranjaRigida(DatosFranja, DatosGeneralesDiseno, RecordsetLista.texto(QStringLiteral("Nombre")), modo_);
+      HojaResultadosFranjaRigida(DatosFranja, DatosGeneralesDiseno, RecordsetLista.texto(QStringLiteral("Nombre")), Tipo());
   h.encabezado = QStringLiteral("Análisis y Diseño de la Franja Rígida");
   return h;
 }
 
-HojaResultados FranjaRigida::HojaRechazo() {
-  return HojaElementoRechazado(QStringLiteral("Análisis y Diseño de la Franja Rígida"),
-                               QStringLiteral("TIPO: ") + DatosFranja.Nombre, DatosFranja.Titulo, ultimo_.Mensaje);
-}
-
-void FranjaRigida::DibujarVista(Superficie& superficie, int vista) {
-  if (!disenada_) {
-    // A strip without a design (no spans, refused data) shows only the background.
-    superficie.Cls();
-    return;
-  }
-  DibujarVistaFranjaRigida(superficie, vista);
-}
-
-bool FranjaRigida::MostrarNuevoElemento() {
-  TipoFundacionNueva = 4;
-  {
-    CombinadaNueva dialogo(this);
-    dialogo.exec();
-  }
-  return RespuestaDialogo == -1;
-}
-
-bool FranjaRigida::MostrarDatosElemento() {
-  FranjaDatos dialogo(modo_, this);
-  dialogo.exec();
-  return RespuestaDialogo == -1;
-}
-
-void FranjaRigida::MostrarDatosGenerales() {
-  {
-    CombinadaGenerales dialogo(this);
-    dialogo.exec();
-  }
-  if (RespuestaDialogo != 0 && !ListaVacia()) {
-    RecordsetLista.fijarPosicion(FilaActiva());
-    Calcular();
-    DibujarVistaActual();
-  }
-  RespuestaDialogo = 0;
-}
+void FranjaRigida::DibujarVistaFranja(Superficie& superficie, int vista) { DibujarVistaFranjaRigida(superficie, vista); }
 
 QString FranjaRigida::TablaReporte() const { return QStringLiteral("Corridas"); }
 
@@ -180,10 +101,8 @@ void FranjaRigida::TerminarReporte() {
 bool FranjaRigida::AgregarFilaReporte(Registros& reporte, int numero) {
   return AgregarFilasReporteFranja(reporte, tramosReporte_, columnasReporte_, numero,
                                    RecordsetLista.texto(QStringLiteral("Nombre")),
-                                   RecordsetLista.texto(QStringLiteral("Titulo")), disenada_);
+                                   RecordsetLista.texto(QStringLiteral("Titulo")), Disenada());
 }
-
-QString FranjaRigida::DetalleEliminar() { return DatosFranja.Titulo; }
 
 void FranjaRigida::ExportarPantallaExcel(const QString& camino) {
   DisenoLibroResultados d;

@@ -5,43 +5,29 @@
 // and moment diagrams, reinforcement), each drawn for a slab strip or a strip with a beam.
 #include <cstdint>
 
-#include "diseno/ui/VentanaDiseno.h"
 #include "platform/db/BaseDatos.h"
-#include "strips/engine/DisenoFranja.h"
+#include "strips/ui/MarcoFranjas.h"
 
 namespace cimbra {
 
-class FranjaRigida : public VentanaDiseno {
+class FranjaRigida : public MarcoFranjas {
   Q_OBJECT
 
  public:
   explicit FranjaRigida(QWidget* padre = nullptr);
 
-  uint8_t Modo() const { return modo_; }
-  const ResultadoDiseno& UltimoDiseno() const { return ultimo_; }
+  uint8_t Modo() const { return Tipo(); }
 
  protected:
-  bool LeerDatosGenerales() override;
-  void LeaElemento() override;
-  void InicializarElemento() override;
-  ResultadoCalculo CalcularElemento() override;
   HojaResultados HojaResultadosElemento() override;
-  HojaResultados HojaRechazo() override;
-  void DibujarVista(Superficie& superficie, int vista) override;
-  bool MostrarNuevoElemento() override;
-  bool MostrarDatosElemento() override;
-  void MostrarDatosGenerales() override;
+  void DibujarVistaFranja(Superficie& superficie, int vista) override;
   QString TablaReporte() const override;
   bool AgregarFilaReporte(Registros& reporte, int numero) override;
   void PrepararReporte(Conexion& conexion) override;
   void TerminarReporte() override;
-  QString DetalleEliminar() override;
   void ExportarPantallaExcel(const QString& camino) override;
 
  private:
-  uint8_t modo_;
-  ResultadoDiseno ultimo_;
-  bool disenada_ = false;
   Registros tramosReporte_;    // CorridasLT and CorridasColumnas of the report being filled
   Registros columnasReporte_;
 };

@@ -1,4 +1,4 @@
-// Compiled into the program itself (and into the look check): the rigid strip window joins the
+// Compiled into the program itself (and into the look check): the strip windows join the
 // main toolbar at start-up, and it and its dialogs join the list of windows the look check walks.
 #include "core/engine/Estado.h"
 #include "core/ui/VentanasRevision.h"
@@ -8,7 +8,9 @@
 #include "reports/engine/Reportes.h"
 #include "reports/ui/VerReportes.h"
 #include "strips/ui/FranjaDatos.h"
+#include "strips/ui/FranjaElastica.h"
 #include "strips/ui/FranjaRigida.h"
+#include "strips/engine/TablasFranja.h"
 
 namespace {
 
@@ -51,6 +53,14 @@ const bool franjasRegistradas = [] {
                              });
   }
   RegistrarVentanaRevision(QStringLiteral("VerReportes Franjas"), RevisionReporteFranjas);
+  RegistrarFranjaElastica();
+  RegistrarVentanaRevision(QStringLiteral("FranjaElastica"), [](QWidget* dueno) { return new FranjaElastica(dueno); });
+  RegistrarVentanaDisenoRevision(QStringLiteral("FranjaElastica"), [](QWidget* dueno) { return new FranjaElastica(dueno); });
+  RegistrarVentanaRevision(QStringLiteral("FranjaEDatos"), [](QWidget* dueno) -> QWidget* {
+    auto* ventana = new FranjaElastica(dueno);
+    RecordsetLista.fijarPosicion(1);
+    return new FranjaDatos(TipoFranjaElastica, ventana);
+  });
   return true;
 }();
 

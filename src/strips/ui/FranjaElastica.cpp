@@ -1,0 +1,108 @@
+#include "strips/ui/FranjaElastica.h"
+
+#include <QApplication>
+#include <utility>
+
+#include "controls/base/Twips.h"
+#include "controls/vyrbasic/VyrButton.h"
+#include "core/engine/Estado.h"
+#include "platform/db/BaseDatos.h"
+#include "shell/ui/Abridores.h"
+#include "strips/engine/DatosFranja.h"
+#include "strips/engine/GraficoFranjas.h"
+#include "strips/engine/ResultadosFranja.h"
+#include "strips/engine/TablasFranja.h"
+
+namespace cimbra {
+
+namespace {
+
+const QString kEncabezadoElastica = QStringLiteral("Análisis y Diseño de la Franja Elástica");
+
+ConfiguracionMarco ConfiguracionFranjaElastica() {
+  ConfiguracionMarco c;
+  const QStringList tablas = TablasFranja(TipoFranjaElastica);
+  c.tablaLista = tablas[0];
+  c.encabezadoLista = QStringLiteral("Franjas Elásticas");
+  c.encabezadoResultados = kEncabezadoElastica;
+  c.tituloVentana = QStringLiteral("Franja Elástica");
+  c.ventanaActiva = 7;
+  c.vistas = {{QStringLiteral("QzButton10"), QStringLiteral("Geometría"), QStringLiteral("Geometría de la franja. ")},
+              {QStringLiteral("VyrButton1"), QStringLiteral("Diagramas"),
+               QStringLiteral("Diagramas de cortes y momentos. ")},
+              {QStringLiteral("QzButton8"), QStringLiteral("Refuerzo"), QStringLiteral("Refuerzo de diseño en la franja. ")},
+              {QStringLiteral("QzButton12"), QStringLiteral("Desplazamientos"),
+               QStringLiteral("Desplazamientos de las juntas. ")}};
+  c.generales = {QStringLiteral("General"), QStringLiteral("Datos Generales"),
+                 QStringLiteral("Datos generales de la franja elástica. ")};
+  c.nuevo = {QStringLiteral("Nueva"), QStringLiteral("Crear Franja"), QStringLiteral("Crear Nueva franja elástica. ")};
+  c.editar = {QStringLiteral("Editar"), QStringLiteral("Editar Franja"),
+              QStringLiteral("Editar la franja elástica seleccionada. ")};
+  c.renombrar = {QStringLiteral("Renombrar"), QStringLiteral("Renombrar Franja"),
+                 QStringLiteral("Renombrar la franja elástica seleccionada. ")};
+  c.eliminar = {QStringLiteral("Eliminar"), QStringLiteral("Eliminar Franja"),
+                QStringLiteral("Eliminar la franja elástica seleccionada. ")};
+  c.reporteGraficos = {QStringLiteral("Exportar Gráficos"), QStringLiteral("Exportar Gráficos"),
+                       QStringLiteral("Exportar los Gráficos de la franja. ")};
+  c.reportes = {QStringLiteral("Reportes"), QStringLiteral("Reportes"), QStringLiteral("Ver los resultados del cálculo. ")};
+  c.excel = {QStringLiteral("Exportar el Análisis y Diseño a Excel"), QStringLiteral("Exportar Excel"),
+             QStringLiteral("Exportar los Resultados del Análisis a Excel. ")};
+  c.exportarImagen = {QStringLiteral("Exportar Imagen"), QStringLiteral("Exportar la Imagen"),
+                      QStringLiteral("Exportar la imagen seleccionada. ")};
+  c.retorno = {QStringLiteral("Retorno"), QString(), QStringLiteral(" Retorno ")};
+  c.tipAnterior = QStringLiteral(" Franja Anterior ");
+  c.tipSiguiente = QStringLiteral(" Siguiente Franja ");
+  c.preguntaEliminar = QStringLiteral("¿Esta Usted Seguro de Eliminar la Franja Flexible del Proyecto?");
+  c.encabezadoEliminar = QStringLiteral("Eliminar Franja Flexible...");
+  c.tipoRenombrar = 7;
+  c.tablasRenombrar = {tablas[0], tablas[1], tablas[2], tablas[3]};
+  c.indiceReporte = 7;
+  c.tituloGraficos = QStringLiteral("FRANJAS ELÁSTICAS DEL PROYECTO");
+  c.tamanoGraficos = QSize(PixelesDeTwips(10500), PixelesDeTwips(12000));
+  c.textoEditarMenu = QStringLiteral("Editar la Fundación Seleccionada...");
+  c.anchoMinimoDibujo = 480;
+  return c;
+}
+
+}  // namespace
+
+FranjaElastica::FranjaElastica(QWidget* padre)
+    : MarcoFranjas(ConfiguracionFranjaElastica(), TipoFranjaElastica, padre) {
+  setObjectName(QStringLiteral("FranjaElastica"));
+  Cargar();
+  // The results of a strip on elastic soil are read in its sheet, drawings and workbook; its
+  // report tables are not built yet.
+  QzButton9->hide();
+}
+
+HojaResultados FranjaElastica::HojaResultadosElemento() {
+  HojaResultados h = HojaResultadosFranjaElastica(DatosFranja, DatosGeneralesDiseno, RecordsetLista.texto(QStringLiteral("Nombre")));
+  h.encabezado = kEncabezadoElastica;
+  return h;
+}
+
+void FranjaElastica::DibujarVistaFranja(Superficie& superficie, int vista) { DibujarVistaFranjaElastica(superficie, vista); }
+
+void FranjaElastica::ExportarPantallaExcel(const QString& camino) {
+  DisenoLibroResultados d;
+  d.nombreHoja = QStringLiteral("FRANJA ( ") + RecordsetLista.texto(QStringLiteral("Nombre")) + QStringLiteral(" )");
+  d.usuario = UsuarioPrograma;
+  d.titulo = QStringLiteral("ANÁLISIS Y DISEÑO DE FRANJAS ELÁSTICAS");
+  d.tituloHoja = QStringLiteral("ANÁLISIS Y DISEÑO DE LA FRANJA ELÁSTICA");
+  d.secciones = {{QStringLiteral(" DATOS GENERALES"), 47}};
+  d.subrayados = {QStringLiteral("Dimensiones"), QStringLiteral("Longitud de los Tramos"),
+                  QStringLiteral("Columna del Eje"), QStringLiteral("Datos para el Diseño")};
+  ExportarLibroResultados(camino, std::move(d),
+                          {{0, QPoint(7, 4)}, {1, QPoint(7, 14)}, {2, QPoint(7, 24)}, {3, QPoint(7, 34)}},
+                          Configuracion().tamanoGraficos);
+}
+
+void RegistrarFranjaElastica() {
+  RegistrarAbridor(QStringLiteral("ID_FranjaF"), [] {
+    QWidget* padre = QApplication::activeWindow();
+    FranjaElastica ventana(padre);
+    ventana.exec();
+  });
+}
+
+}  // namespace cimbra

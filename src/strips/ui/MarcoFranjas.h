@@ -1,0 +1,47 @@
+#pragma once
+// What the strip windows add to the design-window frame: the strip of the list read into
+// DatosFranja, designed by its kind (rigid strip of mode 0 or 1, strip on elastic soil), drawn
+// only once designed, the new-element, data and general-data dialogs of its kind, and the child
+// rows of a deleted strip removed with it. Rigid strips, mat strips and foundation beams build
+// their windows on it.
+#include <cstdint>
+
+#include "diseno/ui/VentanaDiseno.h"
+#include "strips/engine/DisenoFranja.h"
+
+namespace cimbra {
+
+class MarcoFranjas : public VentanaDiseno {
+  Q_OBJECT
+
+ public:
+  // 0 and 1 the rigid strip modes (ModoFranjaRigida), TipoFranjaElastica the strip on elastic soil.
+  uint8_t Tipo() const { return tipo_; }
+  const ResultadoDiseno& UltimoDiseno() const { return ultimo_; }
+
+ protected:
+  MarcoFranjas(ConfiguracionMarco configuracion, uint8_t tipo, QWidget* padre);
+
+  bool LeerDatosGenerales() override;
+  void LeaElemento() override;
+  void InicializarElemento() override;
+  ResultadoCalculo CalcularElemento() override;
+  HojaResultados HojaRechazo() override;
+  void DibujarVista(Superficie& superficie, int vista) override;
+  bool MostrarNuevoElemento() override;
+  bool MostrarDatosElemento() override;
+  void MostrarDatosGenerales() override;
+  QString DetalleEliminar() override;
+
+  // The kind's views of the designed strip.
+  virtual void DibujarVistaFranja(Superficie& superficie, int vista) = 0;
+
+  bool Disenada() const { return disenada_; }
+
+ private:
+  uint8_t tipo_;
+  ResultadoDiseno ultimo_;
+  bool disenada_ = false;
+};
+
+}  // namespace cimbra
