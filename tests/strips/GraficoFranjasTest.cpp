@@ -159,3 +159,39 @@ TEST_F(GraficoFranja, EtiquetasDespejadasEnTodasLasVistas) {
     }
   }
 }
+
+// The strip on elastic soil: three spans on springs every 0.5 m, its four views clean at the
+// window's usual sizes, and the spring reactions shown add up to the column loads.
+TEST_F(GraficoFranja, FranjaElasticaEnTodasSusVistas) {
+  for (bool viga : {false, true}) {
+    FranjaDeMuestra(viga);
+    DatosFranjaT& f = DatosFranja;
+    f.B = 1.4;
+    f.H = 0.5;
+    f.D = 0.45;
+    f.Balasto = 2400;
+    f.Intervalo = 0.5;
+    const ResultadoDiseno r = viga ? CalcularFranjaElastica1() : CalcularFranjaElastica();
+    ASSERT_TRUE(r.Correcto) << r.Mensaje.toStdString();
+    for (const QSize tam : {QSize(700, 800), QSize(1000, 560)}) {
+      for (int vista = 0; vista < 4; ++vista) {
+        Superficie s(tam.width(), tam.height());
+        DibujarVistaFranjaElastica(s, vista);
+        const std::string caso = (viga ? "beam" : "slab") + std::string(" view ") + std::to_string(vista) + " at " +
+                                 std::to_string(tam.width()) + "x" + std::to_string(tam.height());
+        EXPECT_FALSE(s.Etiquetas().empty()) << caso;
+        EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << caso << "\n" << RevisarEtiquetas(s).join('\n').toStdString();
+        for (const EtiquetaColocada& e : s.Etiquetas())
+          EXPECT_TRUE(QRect(0, 0, tam.width(), tam.height()).contains(e.caja)) << caso << ": " << e.texto.toStdString();
+        if (vista == 3) {
+          double suma = 0;
+          for (const EtiquetaColocada& e : s.Etiquetas())
+            if (e.angulo == 90 && e.texto.section(QLatin1Char('.'), 1).size() == 3)  // reactions: three decimals
+              suma += e.texto.toDouble();
+          EXPECT_NEAR(suma, 200.0, 0.01) << caso << ": the reactions balance 60 + 90 + 50 tf";
+        }
+      }
+    }
+  }
+}
+

@@ -837,7 +837,7 @@ void ReaccionesElastica(Superficie& sup, bool viga) {
   const double alto = viga ? f.HV : f.H;
   AjusteFranja a = AjusteGeometria(viga);
   a.metrosAbajo = 0;
-  a.unidadesAbajo = 330;
+  a.unidadesAbajo = 390;
   MarcoFranja m;
   if (!ModeloElastico() || !Marco(sup, a, m)) return;
   AlzadoRigido(sup, m, viga, false, false);
