@@ -140,9 +140,10 @@ void VentanaDiseno::CrearControles() {
 
   // The view buttons and the window's view options have a strip of their own above the drawing,
   // so that nothing covers the drawing's title.
-  QzPanel3 = new VyrPanel(Container);
+  QzPanel3 = new VyrPanel(config_.vistasBajoLista ? Panel2 : Container);
   QzPanel3->setObjectName(QStringLiteral("QzPanel3"));
-  auto* filaVistas = new QHBoxLayout(QzPanel3);
+  QBoxLayout* filaVistas = config_.vistasBajoLista ? static_cast<QBoxLayout*>(new QVBoxLayout(QzPanel3))
+                                                   : static_cast<QBoxLayout*>(new QHBoxLayout(QzPanel3));
   filaVistas->setContentsMargins(kHueco, kHueco, kHueco, kHueco);
   filaVistas->setSpacing(kHueco);
   const int nVistas = static_cast<int>(config_.vistas.size());
@@ -151,7 +152,7 @@ void VentanaDiseno::CrearControles() {
     auto* b = Boton(QzPanel3, v.objeto, {v.caption, QString(), v.tip});
     b->SetGroupAllow(true);
     b->SetGroupNumber(1);
-    filaVistas->addWidget(b, 1);
+    filaVistas->addWidget(b, config_.vistasBajoLista ? 0 : 1);
     connect(b, &VyrButton::Click, this, [this, b, i] {
       if (b->Value()) FijarVista(i);
       Picture1->setFocus();
@@ -401,8 +402,15 @@ void VentanaDiseno::ConfigurarPantalla() {
   Panel1->setGeometry((W - anchoP1) / 2, H - comandos.height() - kHueco, anchoP1, comandos.height());
   // List, drawing and result sheet share the height above it; the drawing takes the extra width.
   const int alto = std::max(10, Panel1->y() - 2 * kHueco);
-  Panel2->setGeometry(kHueco, kHueco, Spread3->width() + Px(30), alto);
+  const bool vistasBajoLista = config_.vistasBajoLista && QzPanel3->isVisibleTo(this);
+  const QSize columnaVistas = vistasBajoLista ? QzPanel3->layout()->sizeHint() : QSize();
+  const int anchoLista = std::max(Spread3->width(), columnaVistas.width());
+  Panel2->setGeometry(kHueco, kHueco, anchoLista + Px(30), alto);
   int altoComandos = 0;
+  if (vistasBajoLista) {
+    QzPanel3->setGeometry(Px(15), Panel2->height() - Px(15) - columnaVistas.height(), anchoLista, columnaVistas.height());
+    altoComandos = columnaVistas.height() + kHueco;
+  }
   if (comandosLista_) {
     altoComandos = comandosLista_->sizeHint().height();
     comandosLista_->setGeometry(Px(15), Panel2->height() - Px(15) - altoComandos, Spread3->width(), altoComandos);
@@ -422,8 +430,8 @@ void VentanaDiseno::ConfigurarPantalla() {
   // Inside the drawing's frame: the view strip on top, the drawing, the toolbar underneath.
   const int anchoC = std::max(1, Container->width() - 2);
   int altoTira = 0;
-  if (QzPanel3->isVisibleTo(this) || opcionesVista_) {
-    const QSize vistas = QzPanel3->layout()->sizeHint();
+  if ((QzPanel3->isVisibleTo(this) && !vistasBajoLista) || opcionesVista_) {
+    const QSize vistas = vistasBajoLista ? QSize(0, 0) : QzPanel3->layout()->sizeHint();
     const int anchoVistas = std::min(anchoC, std::max(Px(kAnchoPanel3Vistas), vistas.width()));
     altoTira = vistas.height();
     QSize opciones;
@@ -431,7 +439,7 @@ void VentanaDiseno::ConfigurarPantalla() {
       opciones = opcionesVista_->layout() ? opcionesVista_->layout()->sizeHint() : opcionesVista_->sizeHint();
       altoTira = std::max(altoTira, opciones.height());
     }
-    QzPanel3->setGeometry(1, 1, anchoVistas, altoTira);
+    if (!vistasBajoLista) QzPanel3->setGeometry(1, 1, anchoVistas, altoTira);
     if (opcionesVista_) {
       const int anchoOpciones = std::min(opciones.width(), std::max(1, anchoC - anchoVistas - kHueco));
       opcionesVista_->setGeometry(1 + anchoC - anchoOpciones, 1, anchoOpciones, altoTira);
@@ -449,14 +457,17 @@ void VentanaDiseno::ConfigurarPantalla() {
 // the result sheet.
 void VentanaDiseno::FijarTamanoMinimo() {
   const int comandos = Panel1->layout()->minimumSize().width();
-  int tira = QzPanel3->layout()->minimumSize().width();
+  int tira = config_.vistasBajoLista ? 0 : QzPanel3->layout()->minimumSize().width();
   if (opcionesVista_)
     tira += kHueco + (opcionesVista_->layout() ? opcionesVista_->layout()->sizeHint() : opcionesVista_->sizeHint()).width();
   tira = std::max(tira, barra_->sizeHint().width());  // the toolbar under the drawing, too
   tira = std::max(tira, config_.anchoMinimoDibujo);     // and the labels of the drawings
   const int hoja = config_.hojaResultados ? Spread1->width() + Px(240) : 0;
-  const int cuerpo = Spread3->width() + Px(30) + hoja + tira + 2 + 4 * kHueco;
-  const int lista = comandosLista_ ? comandosLista_->sizeHint().height() + Px(1500) : 0;
+  const int anchoLista = config_.vistasBajoLista ? std::max(Spread3->width(), QzPanel3->layout()->sizeHint().width())
+                                                 : Spread3->width();
+  const int cuerpo = anchoLista + Px(30) + hoja + tira + 2 + 4 * kHueco;
+  int lista = comandosLista_ ? comandosLista_->sizeHint().height() + Px(1500) : 0;
+  if (config_.vistasBajoLista) lista = std::max(lista, QzPanel3->layout()->sizeHint().height() + Px(1000));
   setMinimumSize(std::max(comandos + 2 * kHueco, cuerpo),
                  std::max(Px(kAltoPanelP), lista) + 4 * Panel1->layout()->sizeHint().height());
 }

@@ -87,6 +87,9 @@ struct ConfiguracionMarco {
   bool botonesMovimiento = true;
   // A window without a result sheet (the mat editor) gives its room to the drawing.
   bool hojaResultados = true;
+  // Many views (the rigid mat's twelve): their buttons stand in a column under the list instead
+  // of a strip above the drawing.
+  bool vistasBajoLista = false;
 };
 
 // Outcome of a window's design of its current element.

@@ -1,0 +1,457 @@
+#include "rigidmat/engine/GraficoLosaR.h"
+
+#include <QFont>
+#include <QLineF>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/engine/Estado.h"
+#include "core/engine/Redondeo.h"
+#include "platform/drawing/ColorQt.h"
+#include "platform/drawing/Dibujo.h"
+#include "platform/drawing/PiezasDibujo.h"
+#include "platform/drawing/Superficie.h"
+
+namespace cimbra {
+
+VistasLosaRT FlagsVistaLosaR(int vista) {
+  VistasLosaRT f;
+  switch (vista) {
+    case 2: f.OpcionEsfuerzos = f.OpcionEsfuerzosBordes = 1; break;
+    case 3: f.OpcionEsfuerzos = 1; break;
+    case 4: f.OpcionPunzonado = 1; break;
+    case 5: f.OpcionCentroGravedad = 1; break;
+    case 6: f.OpcionCoordenadasLosa = 1; break;
+    case 7: f.OpcionAreasNegativas = 1; break;
+    case 8: f.OpcionPuntosAdicionales = 1; break;
+    case 9: f.OpcionCoordenadasColumnas = 1; break;
+    case 10: f.OpcionCargasColumnas = 1; break;
+    case 11: f.OpcionResultante = f.OpcionCargasColumnas = 1; break;
+    case 12: f.OpcionDimensionesColumnas = 1; break;
+    default: break;
+  }
+  return f;
+}
+
+int VistaDeFlagsLosaR(const VistasLosaRT& flags) {
+  auto igual = [](const VistasLosaRT& a, const VistasLosaRT& b) {
+    return a.OpcionCoordenadasLosa == b.OpcionCoordenadasLosa && a.OpcionAreasNegativas == b.OpcionAreasNegativas &&
+           a.OpcionResultante == b.OpcionResultante && a.OpcionCentroGravedad == b.OpcionCentroGravedad &&
+           a.OpcionPuntosAdicionales == b.OpcionPuntosAdicionales && a.OpcionEsfuerzos == b.OpcionEsfuerzos &&
+           a.OpcionCoordenadasColumnas == b.OpcionCoordenadasColumnas && a.OpcionPunzonado == b.OpcionPunzonado &&
+           a.OpcionDimensionesColumnas == b.OpcionDimensionesColumnas && a.OpcionCargasColumnas == b.OpcionCargasColumnas &&
+           (a.OpcionEsfuerzos == 0 || a.OpcionEsfuerzosBordes == b.OpcionEsfuerzosBordes);
+  };
+  for (int v = 1; v <= NumeroVistasLosaR; ++v)
+    if (igual(flags, FlagsVistaLosaR(v))) return v;
+  return 0;
+}
+
+QString TituloVistaLosaR(int vista) {
+  static const char* const kTitulos[] = {"GEOMETRIA DE LA LOSA",     "ESFUERZOS EN LOS BORDES", "ESFUERZOS DE DISEÑO",
+                                         "PUNZONADO EN COLUMNAS",    "CENTRO DE GRAVEDAD",      "COORDENADAS DE LA LOSA",
+                                         "ÁREAS NEGATIVAS",          "PUNTOS ADICIONALES",      "COORDENADAS DE COLUMNAS",
+                                         "CARGAS EN COLUMNAS",       "RESULTANTE DE CARGAS",    "DIMENSIONES DE COLUMNAS"};
+  return vista >= 1 && vista <= NumeroVistasLosaR ? QString::fromUtf8(kTitulos[vista - 1]) : QString();
+}
+
+namespace {
+
+constexpr uint32_t kRojoLosaR = RGB(255, 0, 0);
+constexpr uint32_t kMagentaLosaR = RGB(255, 0, 255);
+constexpr uint32_t kNegroLosaR = RGB(0, 0, 0);
+
+class PlanoLosaR {
+ public:
+  PlanoLosaR(Superficie& s, const DatosLosaRT& l, const VistasLosaRT& f) : s_(s), l_(l), f_(f) {}
+
+  void Dibujar() {
+    Escala();
+    Ejes();
+    Contorno();
+    Huecos();
+    Columnas();
+    LetrasEjes();
+    if (f_.OpcionCoordenadasLosa) CoordenadasLosa();
+    if (f_.OpcionAreasNegativas) CoordenadasHuecos();
+    if (f_.OpcionCoordenadasColumnas) CoordenadasColumnas();
+    if (f_.OpcionPuntosAdicionales) PuntosAdicionales();
+    // View 11: the column stems of the loads stand before any label of the resultant.
+    if (f_.OpcionResultante && f_.OpcionCargasColumnas)
+      for (size_t i = 0; i < l_.Columnas.size(); ++i) Tallo(X(l_.XColumna[i]), Y(l_.YColumna[i]));
+    if (f_.OpcionResultante) Resultante();
+    if (f_.OpcionCentroGravedad) CentroGravedad();
+    s_.FijarForeColor(texto_);
+    if (f_.OpcionEsfuerzos) Esfuerzos();
+    s_.FijarForeColor(texto_);
+    if (f_.OpcionPunzonado) Punzonado();
+    if (f_.OpcionDimensionesColumnas) DimensionesColumnas();
+    if (f_.OpcionCargasColumnas) CargasColumnas();
+    Titulos();
+  }
+
+ private:
+  int P(double v) const { return RedondearPixel(v); }
+  double X(double u) const { return cx_ + S_ * u; }
+  double Y(double v) const { return cy_ - S_ * v; }
+  QPoint Punto(double u, double v) const { return {P(X(u)), P(Y(v))}; }
+
+  void Letra(double puntos, bool negrita = false) {
+    QFont fuente(QStringLiteral("Tahoma"));
+    fuente.setBold(negrita);
+    s_.FijarFont(fuente);
+    s_.FijarFontSize(std::max(1.0, puntos * f_k()));
+  }
+  double f_k() const { return k_; }
+  QPoint Etiqueta(const QString& t, double x, double y, double angulo = 0) { return ColocarEtiqueta(s_, t, P(x), P(y), angulo); }
+
+  void Escala() {
+    const double W = s_.ScaleWidth(), H = s_.ScaleHeight();
+    const double sx = W * 0.7 / (l_.DimensionX + 1), sy = H * 0.7 / (l_.DimensionY + 1);
+    S_ = sx > sy ? sy : sx;
+    if (FactorZoom == 0) FactorZoom = 1;
+    S_ *= FactorZoom;
+    if (FactorZoom == 1.0 || EscalaDibujo.EscalaBase <= 0) EscalaDibujo.EscalaBase = 1 / S_;
+    EscalaDibujo.FactorSimbolo = EscalaDibujo.FactorTexto = EscalaDibujo.EscalaBase * S_;
+    k_ = EscalaDibujo.FactorSimbolo;
+    cx_ = P(W / 2 + DesplazamientoX);
+    cy_ = P(H / 2 + DesplazamientoY);
+    rS_ = std::max(0.1 * S_, 4.0);
+    x0_ = cx_ - S_ * l_.XCentro;
+    y0_ = cy_ + S_ * l_.YCentro;
+    xIzq_ = cx_ - S_ * (l_.XCentro - l_.XMin);
+    xDer_ = cx_ - S_ * (l_.XCentro - l_.XMax);
+    yAba_ = cy_ + S_ * (l_.YCentro - l_.YMin);
+    yArr_ = cy_ + S_ * (l_.YCentro - l_.YMax);
+    texto_ = ColorRGB(0x80000012u);
+    s_.FijarForeColor(texto_);
+  }
+
+  void Poligono(const std::vector<QPoint>& q, uint32_t relleno, uint32_t contorno) {
+    PoligonoLleno(s_, q.data(), static_cast<int>(q.size()), relleno, contorno);
+  }
+
+  void Ejes() {
+    const double k = k_;
+    Poligono({{P(x0_ - 4 * k), P(yAba_ + 30 * k)}, {P(x0_ + 4 * k), P(yAba_ + 30 * k)}, {P(x0_ + 4 * k), P(yArr_ - 30 * k)},
+              {P(x0_ + 12 * k), P(yArr_ - 30 * k)}, {P(x0_), P(yArr_ - 42 * k)}, {P(x0_ - 12 * k), P(yArr_ - 30 * k)},
+              {P(x0_ - 4 * k), P(yArr_ - 30 * k)}},
+             RGB(254, 227, 171), RGB(77, 57, 0));
+    Poligono({{P(xIzq_ - 30 * k), P(y0_ - 4 * k)}, {P(xIzq_ - 30 * k), P(y0_ + 4 * k)}, {P(xDer_ + 30 * k), P(y0_ + 4 * k)},
+              {P(xDer_ + 30 * k), P(y0_ + 12 * k)}, {P(xDer_ + 42 * k), P(y0_)}, {P(xDer_ + 30 * k), P(y0_ - 12 * k)},
+              {P(xDer_ + 30 * k), P(y0_ - 4 * k)}},
+             RGB(254, 227, 171), RGB(77, 57, 0));
+  }
+
+  void Contorno() {
+    std::vector<QPoint> q;
+    for (size_t i = 0; i < l_.XVertice.size(); ++i) q.push_back(Punto(l_.XVertice[i], l_.YVertice[i]));
+    Poligono(q, RGB(191, 203, 208), RGB(26, 33, 34));
+  }
+
+  void Huecos() {
+    for (size_t j = 0; j < l_.XNegativo.size(); ++j) {
+      std::vector<QPoint> q;
+      for (size_t m = 0; m < l_.XNegativo[j].size(); ++m) q.push_back(Punto(l_.XNegativo[j][m], l_.YNegativo[j][m]));
+      Poligono(q, RGB(255, 255, 255), RGB(120, 151, 182));
+      QPainter& p = s_.Pintor();
+      p.save();
+      p.setTransform(s_.TransformacionBase());
+      p.setPen(Qt::NoPen);
+      p.setBrush(QBrush(ColorQt(RGB(120, 151, 182)), Qt::FDiagPattern));
+      p.drawPolygon(q.data(), static_cast<int>(q.size()));
+      p.restore();
+    }
+  }
+
+  void Columnas() {
+    for (size_t i = 0; i < l_.Columnas.size(); ++i) {
+      const auto& c = l_.Columnas[i];
+      const double xc = X(l_.XColumna[i]), yc = Y(l_.YColumna[i]);
+      const double a = S_ * c.AX / 2, b = S_ * c.AY / 2;
+      const std::vector<QPoint> q{{P(xc - a), P(yc - b)}, {P(xc - a), P(yc + b)}, {P(xc + a), P(yc + b)}, {P(xc + a), P(yc - b)}};
+      Poligono(q, RGB(176, 193, 198), RGB(26, 33, 34));
+      DibujarBordes(s_, xc, yc, c.AX, c.AY, S_, true, true, true, true);
+    }
+  }
+
+  void LetrasEjes() {
+    Letra(11, true);
+    const QString x = QStringLiteral("X"), y = QStringLiteral("Y");
+    Etiqueta(x, xDer_ + 34 * k_ - s_.TextWidth(x) / 2.0, y0_ + 16 * k_);
+    Etiqueta(y, x0_ - s_.TextWidth(y) - 15 * k_, yArr_ - 34 * k_ - s_.TextHeight(y) / 2.0);
+  }
+
+  void Circulo(double x, double y, double r, uint32_t relleno, uint32_t contorno) {
+    QPainter& p = s_.Pintor();
+    p.save();
+    p.setTransform(s_.TransformacionBase());
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(s_.LapizEnDispositivo(LapizGDI(1, 0, contorno)));
+    p.setBrush(ColorQt(relleno));
+    p.drawEllipse(QPointF(x, y), r, r);
+    p.restore();
+  }
+
+  void Rectangulo(double x1, double y1, double x2, double y2, uint32_t relleno) {
+    Poligono({{P(x1), P(y1)}, {P(x2), P(y1)}, {P(x2), P(y2)}, {P(x1), P(y2)}}, relleno, kNegroLosaR);
+  }
+
+  // A numbered circle on the point and its coordinates in a box above it.
+  void Marcado(double u, double v, int numero, double xu, double yu, uint32_t marca, uint32_t caja) {
+    Letra(8);
+    const double x = X(u), y = Y(v);
+    const QString n = QString::number(numero);
+    Circulo(x, y, s_.TextHeight(n), marca, kNegroLosaR);
+    Etiqueta(n, x - s_.TextWidth(n) / 2.0, y - s_.TextHeight(n) / 2.0);
+    const QString t = QStringLiteral("(") + Formato(xu, QStringLiteral("0.00")) + QStringLiteral(", ") +
+                      Formato(yu, QStringLiteral("0.00")) + QStringLiteral(")");
+    const double w = s_.TextWidth(t), h = s_.TextHeight(t);
+    // Placed first, so the box follows the label wherever it had to go.
+    const QPoint q = Etiqueta(t, x - w / 2, y - h - 18 * k_);
+    Rectangulo(q.x() - 4 * k_, q.y() - 4 * k_, q.x() + w + 4 * k_, q.y() + h + 4 * k_, caja);
+    TextoRotado(s_, t, q.x(), q.y(), 0);
+  }
+
+  void CoordenadasLosa() {
+    for (size_t i = 0; i < l_.VerticesP.size(); ++i)
+      Marcado(l_.XVertice[i], l_.YVertice[i], int(i + 1), l_.VerticesP[i].x, l_.VerticesP[i].Y, RGB(255, 236, 185),
+              RGB(251, 226, 226));
+  }
+
+  void CoordenadasHuecos() {
+    for (size_t j = 0; j < l_.VerticesN.size(); ++j)
+      for (size_t m = 0; m < l_.VerticesN[j].size(); ++m)
+        Marcado(l_.XNegativo[j][m], l_.YNegativo[j][m], int(m + 1), l_.VerticesN[j][m].x, l_.VerticesN[j][m].Y,
+                RGB(251, 226, 226), RGB(255, 236, 185));
+  }
+
+  void PuntosAdicionales() {
+    for (size_t j = 0; j < l_.Adicionales.size(); ++j)
+      Marcado(l_.XAdicional[j], l_.YAdicional[j], int(j + 1), l_.Adicionales[j].x, l_.Adicionales[j].Y, RGB(184, 209, 204),
+              RGB(255, 244, 214));
+  }
+
+  void Linea(double x1, double y1, double x2, double y2, int ancho, int estilo, uint32_t color, bool obstaculo = true) {
+    LineaAPI(s_, P(x1), P(y1), P(x2), P(y2), ancho, estilo, color);
+    if (obstaculo) s_.RegistrarObstaculo(QLineF(P(x1), P(y1), P(x2), P(y2)), ancho);
+  }
+
+  void Cruz(double x, double y, uint32_t color) {
+    Linea(x, y - 10 * k_, x, y + 10 * k_, 1, 0, color);
+    Linea(x - 10 * k_, y, x + 10 * k_, y, 1, 0, color);
+  }
+
+  void Tallo(double x, double y) {
+    Linea(x, y, x, y - S_, std::max(1, RedondearEntero(6 * k_)), 0, RGB(26, 33, 34));
+    Linea(x, y, x, y - S_, std::max(1, RedondearEntero(4 * k_)), 0, RGB(176, 193, 198), false);
+  }
+
+  double Derecha(size_t i) const { return X(l_.XColumna[i] + l_.Columnas[i].AX / 2); }
+  double Arriba(size_t i) const { return Y(l_.YColumna[i] + l_.Columnas[i].AY / 2); }
+  double Abajo(size_t i) const { return Y(l_.YColumna[i] - l_.Columnas[i].AY / 2); }
+
+  void CoordenadasColumnas() {
+    // Every stem and crosshair first, so that no label is placed where a later line runs.
+    for (size_t i = 0; i < l_.Columnas.size(); ++i) {
+      const double x = X(l_.XColumna[i]), y = Y(l_.YColumna[i]);
+      Tallo(x, y);
+      Cruz(x, y, kMagentaLosaR);
+    }
+    Letra(8);
+    for (size_t i = 0; i < l_.Columnas.size(); ++i) {
+      const QString t = QString::number(i + 1) + QStringLiteral("  (") + Formato(l_.Columnas[i].x, QStringLiteral("0.00")) +
+                        QStringLiteral(", ") + Formato(l_.Columnas[i].Y, QStringLiteral("0.00")) + QStringLiteral(")");
+      Etiqueta(t, Derecha(i) + 5 * k_, Arriba(i) - s_.TextHeight(t) / 2.0 - 5 * k_);
+    }
+  }
+
+  // Dotted red lines from a point to both axes with its user coordinates.
+  void Cotas(double u, double v, double xu, double yu) {
+    const double x = X(u), y = Y(v);
+    Linea(x0_, y, x, y, 1, 2, kRojoLosaR);
+    DibujarPuntas(s_, P(x0_), P(y), true, false, false, false, kRojoLosaR);
+    Linea(x, y, x, y0_, 1, 2, kRojoLosaR);
+    DibujarPuntas(s_, P(x), P(y0_), false, false, false, true, kRojoLosaR);
+    Letra(8);
+    const QString tx = QStringLiteral("X = ") + Formato(xu, QStringLiteral("0.00"));
+    Etiqueta(tx, (x0_ + x) / 2 - s_.TextWidth(tx) / 2.0, y + 2 * k_);
+    const QString ty = QStringLiteral("Y = ") + Formato(yu, QStringLiteral("0.00"));
+    Etiqueta(ty, x + 5 * k_, (y + y0_) / 2 - s_.TextHeight(ty) / 2.0);
+  }
+
+  void Resultante() {
+    const double x = X(l_.XR), y = Y(l_.YR), k = k_;
+    Cruz(x, y, kRojoLosaR);
+    Poligono({{P(x), P(y)}, {P(x + 10 * k), P(y - 10 * k)}, {P(x + 3 * k), P(y - 10 * k)}, {P(x + 3 * k), P(y - 32 * k)},
+              {P(x - 3 * k), P(y - 32 * k)}, {P(x - 3 * k), P(y - 10 * k)}, {P(x - 10 * k), P(y - 10 * k)}},
+             RGB(254, 227, 171), RGB(26, 33, 34));
+    s_.RegistrarObstaculo(QLineF(x, y, x, y - 32 * k), 6 * k);
+    Cotas(l_.XR, l_.YR, l_.XR + l_.XCentro, l_.YR + l_.YCentro);
+    Letra(8);
+    const QString t = Formato(l_.R, QStringLiteral("0.000"));
+    Etiqueta(t, x + 15 * k, y - 30 * k - s_.TextHeight(t) / 2.0);
+  }
+
+  void CentroGravedad() {
+    const double x = X(l_.XCG), y = Y(l_.YCG);
+    Cruz(x, y, kRojoLosaR);
+    Circulo(x, y, rS_, RGB(254, 175, 9), RGB(87, 58, 0));
+    Circulo(x - k_, y - k_, rS_ / 4, RGB(254, 235, 191), RGB(254, 235, 191));
+    Cotas(l_.XCG, l_.YCG, l_.XCG + l_.XCentro, l_.YCG + l_.YCentro);
+    Letra(8);
+    const QString titulo = QStringLiteral("Centro Gravedad");
+    const double h1 = s_.TextHeight(titulo);
+    Etiqueta(titulo, x + 10 * k_, y - h1 - 4 * k_);
+    const QString lineas[3] = {QStringLiteral("Area = ") + Formato(l_.Area, QStringLiteral("0.00")) + QStringLiteral(" m2"),
+                               QStringLiteral("IX = ") + Formato(l_.IXX, QStringLiteral("0.00")) + QStringLiteral(" m4"),
+                               QStringLiteral("IY = ") + Formato(l_.IYY, QStringLiteral("0.00")) + QStringLiteral(" m4")};
+    for (int n = 1; n <= 3; ++n) Etiqueta(lineas[n - 1], x + 10 * k_, y - s_.TextHeight(lineas[n - 1]) + n * (h1 + 2 * k_));
+  }
+
+  void Esfuerzos() {
+    const bool bordes = f_.OpcionEsfuerzosBordes != 0;
+    const double p0 = bordes ? l_.EsfPP : 0;
+    const double qadm = 10 * DatosGeneralesDiseno.Qadm;
+    const size_t nv = std::min(l_.EsfuerzoVertices.size(), l_.XVertice.size());
+    const size_t na = bordes ? 0 : std::min(l_.EsfuerzoAdicionales.size(), l_.XAdicional.size());
+    const size_t nc = bordes ? 0 : std::min(l_.EsfuerzoColumnas.size(), l_.XColumna.size());
+    // Markers and crosshairs first, the labels after them.
+    for (size_t i = 0; i < nv; ++i) Marca(X(l_.XVertice[i]), Y(l_.YVertice[i]), RGB(64, 143, 191), RGB(20, 46, 61), RGB(199, 226, 250));
+    for (size_t j = 0; j < na; ++j)
+      Marca(X(l_.XAdicional[j]), Y(l_.YAdicional[j]), RGB(231, 0, 231), RGB(74, 0, 0), RGB(255, 214, 255));
+    for (size_t i = 0; i < nc; ++i) Cruz(X(l_.XColumna[i]), Y(l_.YColumna[i]), kMagentaLosaR);
+    Letra(8);
+    for (size_t i = 0; i < nv; ++i) {
+      const double x = X(l_.XVertice[i]), y = Y(l_.YVertice[i]);
+      const double s = p0 + l_.EsfuerzoVertices[i];
+      s_.FijarForeColor(bordes && RoundVyr(s, 2) > qadm ? kRojoLosaR : texto_);
+      const QString t = Formato(s, QStringLiteral("0.00")) + QStringLiteral(" tf/m2");
+      Etiqueta(t, x + 8 * k_, y - s_.TextHeight(t) - 8 * k_);
+    }
+    s_.FijarForeColor(texto_);
+    for (size_t j = 0; j < na; ++j) {
+      const double x = X(l_.XAdicional[j]), y = Y(l_.YAdicional[j]);
+      const QString t = Formato(l_.EsfuerzoAdicionales[j], QStringLiteral("0.00")) + QStringLiteral(" tf/m2");
+      Etiqueta(t, x + 4 * k_, y - s_.TextHeight(t) - 5 * k_);
+    }
+    for (size_t i = 0; i < nc; ++i) {
+      const QString t = Formato(l_.EsfuerzoColumnas[i], QStringLiteral("0.00")) + QStringLiteral(" tf/m2");
+      Etiqueta(t, Derecha(i) + 5 * k_, Arriba(i) - s_.TextHeight(t) / 2.0 - 5 * k_);
+    }
+  }
+
+  // A stress marker: a disc with a light dot, kept clear of labels.
+  void Marca(double x, double y, uint32_t relleno, uint32_t contorno, uint32_t punto) {
+    Circulo(x, y, rS_, relleno, contorno);
+    Circulo(x - k_, y - k_, rS_ / 4, punto, punto);
+    constexpr int kLados = 12;
+    for (int i = 0; i < kLados; ++i) {
+      const double a1 = 2 * M_PI * i / kLados, a2 = 2 * M_PI * (i + 1) / kLados;
+      s_.RegistrarObstaculo(QLineF(x + rS_ * std::cos(a1), y + rS_ * std::sin(a1), x + rS_ * std::cos(a2), y + rS_ * std::sin(a2)), 1);
+    }
+  }
+
+  void Punzonado() {
+    const double d = l_.H + 0.2;
+    auto caja = [&](size_t i) {
+      const auto& c = l_.Columnas[i];
+      const double u = l_.XColumna[i], v = l_.YColumna[i];
+      return QRectF(QPointF(X(u - c.AX / 2 - d / 2), Y(v + c.AY / 2 + d / 2)), QPointF(X(u + c.AX / 2 + d / 2), Y(v - c.AY / 2 - d / 2)));
+    };
+    for (size_t i = 0; i < l_.Columnas.size(); ++i) {
+      const QRectF r = caja(i);
+      const bool falla = !l_.Columnas[i].Estado.trimmed().isEmpty();
+      const uint32_t color = falla ? kRojoLosaR : RGB(26, 33, 34);
+      const int estilo = falla ? 0 : 2;
+      Linea(r.left(), r.top(), r.left(), r.bottom(), 1, estilo, color);
+      Linea(r.left(), r.bottom(), r.right(), r.bottom(), 1, estilo, color);
+      Linea(r.right(), r.bottom(), r.right(), r.top(), 1, estilo, color);
+      Linea(r.right(), r.top(), r.left(), r.top(), 1, estilo, color);
+    }
+    Letra(8);
+    for (size_t i = 0; i < l_.Columnas.size(); ++i) {
+      const QString t = l_.Columnas[i].Estado.trimmed().isEmpty() ? QStringLiteral("OK") : l_.Columnas[i].Estado;
+      Etiqueta(t, caja(i).right() + 6 * k_, Y(l_.YColumna[i]) - s_.TextHeight(t));
+    }
+  }
+
+  void DimensionesColumnas() {
+    for (size_t i = 0; i < l_.Columnas.size(); ++i) Tallo(X(l_.XColumna[i]), Y(l_.YColumna[i]));
+    Letra(8);
+    for (size_t i = 0; i < l_.Columnas.size(); ++i) {
+      const auto& c = l_.Columnas[i];
+      const double x = X(l_.XColumna[i]), y = Y(l_.YColumna[i]);
+      const QString ax = Formato(c.AX, QStringLiteral("0.00")), ay = Formato(c.AY, QStringLiteral("0.00"));
+      Etiqueta(ax, x - s_.TextWidth(ax) / 2.0, Abajo(i) + 4 * k_);
+      Etiqueta(ay, Derecha(i) + 4 * k_, y + s_.TextWidth(ay) / 2.0, 90);
+    }
+  }
+
+  void CargasColumnas() {
+    for (size_t i = 0; i < l_.Columnas.size(); ++i) Tallo(X(l_.XColumna[i]), Y(l_.YColumna[i]));
+    Letra(8);
+    for (size_t i = 0; i < l_.Columnas.size(); ++i) {
+      const auto& c = l_.Columnas[i];
+      const double x = Derecha(i) + 10 * k_, ya = P(Arriba(i) - 0.5 * S_);
+      const QString p = QStringLiteral("P = ") + Formato(c.P, QStringLiteral("0.000"));
+      const QString mx = QStringLiteral("Mx = ") + Formato(c.MX, QStringLiteral("0.000"));
+      const QString my = QStringLiteral("My = ") + Formato(c.MY, QStringLiteral("0.000"));
+      const double hp = s_.TextHeight(p);
+      Etiqueta(p, x, ya - hp);
+      Etiqueta(mx, x, ya + hp - s_.TextHeight(mx));
+      Etiqueta(my, x, ya + 2 * hp - s_.TextHeight(my));
+    }
+  }
+
+  void Titulos() {
+    Letra(9, true);
+    const double hT = s_.TextHeight(l_.Titulo.isEmpty() ? QStringLiteral("X") : l_.Titulo);
+    Etiqueta(l_.Titulo, x0_ + 15 * k_, yAba_ + 30 * k_ - hT / 2);
+    Letra(8);
+    QString titulo;
+    if (f_.OpcionCoordenadasLosa) titulo = QStringLiteral("COORDENADAS DE LOS VERTICES DE LA LOSA");
+    if (f_.OpcionAreasNegativas) titulo = QStringLiteral("COORDENADAS AREAS NEGATIVAS (VACIOS)");
+    if (f_.OpcionPuntosAdicionales) titulo = QStringLiteral("COORDENADAS PUNTOS ADICIONALES");
+    if (f_.OpcionCoordenadasColumnas) titulo = QStringLiteral("COORDENADAS DE LAS COLUMNAS");
+    if (f_.OpcionEsfuerzos)
+      titulo = f_.OpcionEsfuerzosBordes ? QStringLiteral("ESFUERZOS EN LOS VERTICES + PESO PROPIO DE LOSA (KGF/CM2)")
+                                        : QStringLiteral("ESFUERZOS DE DISEÑO (tf/m2)");
+    if (f_.OpcionPunzonado) titulo = QStringLiteral("PUNZONADO EN LAS COLUMNAS");
+    if (f_.OpcionResultante) titulo = QStringLiteral("POSICION DE LA RESULTANTE DE CARGAS");
+    if (f_.OpcionCentroGravedad) titulo = QStringLiteral("PROPIEDADES GEOMETRICAS DE LA LOSA");
+    if (f_.OpcionDimensionesColumnas) titulo = QStringLiteral("DIMENSIONES DE LAS COLUMNAS");
+    if (f_.OpcionCargasColumnas) titulo = QStringLiteral("CARGAS DE SERVICIO EN COLUMNAS");
+    if (titulo.isEmpty()) return;
+    const double h = s_.TextHeight(titulo);
+    Etiqueta(titulo, x0_ + 15 * k_, yAba_ + 30 * k_ - h / 2 + hT + 5 * k_);
+    if (f_.OpcionEsfuerzos && f_.OpcionEsfuerzosBordes) {
+      const double q = DatosGeneralesDiseno.Qadm;
+      Etiqueta(QStringLiteral("QADMISIBLE = ") + Formato(q, QStringLiteral("0.00")) + QStringLiteral(" kgf/cm2  (") +
+                   Formato(10 * q, QStringLiteral("0.00")) + QStringLiteral(" tf/m2)"),
+               x0_ + 15 * k_, yAba_ + 30 * k_ - h / 2 + 2 * hT + 8 * k_);
+    }
+  }
+
+  Superficie& s_;
+  const DatosLosaRT& l_;
+  const VistasLosaRT& f_;
+  double S_ = 1, k_ = 1, cx_ = 0, cy_ = 0, rS_ = 4;
+  double x0_ = 0, y0_ = 0, xIzq_ = 0, xDer_ = 0, yAba_ = 0, yArr_ = 0;
+  uint32_t texto_ = 0;
+};
+
+}  // namespace
+
+void DibujarLosaR(Superficie& superficie, const DatosLosaRT& losa, const VistasLosaRT& flags) {
+  superficie.Cls();
+  if (superficie.Vacia()) return;
+  if (ModoExportacion == 0) DibujarCuadricula(superficie, 80);
+  // Only the results of an analysis of this very mat are drawn: a refused mat shows the grid alone.
+  if (losa.NumeroVertices() == 0 || !losa.Analizada) return;
+  PlanoLosaR(superficie, losa, flags).Dibujar();
+}
+
+}  // namespace cimbra

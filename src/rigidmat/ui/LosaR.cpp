@@ -1,0 +1,223 @@
+#include "rigidmat/ui/LosaR.h"
+
+#include <QApplication>
+#include <utility>
+
+#include "controls/base/Twips.h"
+#include "controls/vyrbasic/VyrButton.h"
+#include "diseno/ui/SuperficieVentana.h"
+#include "core/engine/Estado.h"
+#include "core/ui/MensajeBox.h"
+#include "platform/db/BaseDatos.h"
+#include "rigidmat/engine/AnalisisLosaR.h"
+#include "rigidmat/engine/GraficoLosaR.h"
+#include "rigidmat/engine/HojaLosaR.h"
+#include "rigidmat/engine/TablasLosaR.h"
+#include "rigidmat/ui/LosaRDatos.h"
+#include "rigidmat/ui/LosaRGenerales.h"
+#include "rigidmat/ui/LosaRNueva.h"
+#include "rigidmat/ui/LosaRReporte.h"
+#include "shell/engine/ProyectoArchivo.h"
+#include "shell/ui/Abridores.h"
+
+namespace cimbra {
+
+namespace {
+
+ConfiguracionMarco ConfiguracionLosaR() {
+  ConfiguracionMarco c;
+  c.tablaLista = QStringLiteral("LosaDatos");
+  c.encabezadoLista = QStringLiteral("Losas Rígidas");
+  c.encabezadoResultados = QStringLiteral("Datos y Resultados");
+  c.tituloVentana = QStringLiteral("Losa Rígida de Fundación");
+  c.ventanaActiva = 11;
+  c.vistas = {
+      {QStringLiteral("Button0"), QStringLiteral("Inicializar Pantalla"), QStringLiteral("Inicializar el gráfico de la losa. ")},
+      {QStringLiteral("QzButton12"), QStringLiteral("Esfuerzos en Bordes"), QStringLiteral("Esfuerzos en los bordes + peso propio. ")},
+      {QStringLiteral("QzButton8"), QStringLiteral("Esfuerzos de Diseño"), QStringLiteral("Esfuerzos para el diseño de la losa. ")},
+      {QStringLiteral("QzButton10"), QStringLiteral("Punzonado Columnas"), QStringLiteral("Verificar el punzonado en columnas. ")},
+      {QStringLiteral("Button1"), QStringLiteral("Centro Gravedad"), QStringLiteral("Centro de gravedad de la losa. ")},
+      {QStringLiteral("Button2"), QStringLiteral("Coordenadas Losa"), QStringLiteral("Coordenadas de los vértices de la losa. ")},
+      {QStringLiteral("Button3"), QStringLiteral("Areas Negativas"), QStringLiteral("Coordenadas vértices áreas negativas. ")},
+      {QStringLiteral("Button4"), QStringLiteral("Puntos Adicionales"), QStringLiteral("Coordenadas de los puntos adicionales. ")},
+      {QStringLiteral("Button5"), QStringLiteral("Coord. Columnas"), QStringLiteral("Coordenadas de las columnas en la losa. ")},
+      {QStringLiteral("Button6"), QStringLiteral("Cargas Columnas"), QStringLiteral("Cargas en las columnas de la losa. ")},
+      {QStringLiteral("Button7"), QStringLiteral("Resultante Cargas"), QStringLiteral("Posición de la resultante de las cargas. ")},
+      {QStringLiteral("Button8"), QStringLiteral("Dimensión Columnas"), QStringLiteral("Mostrar dimensiones de las columnas. ")},
+  };
+  c.nuevo = {QStringLiteral("Nueva"), QStringLiteral("Crear Losa"), QStringLiteral("Crear una nueva Losa rígida. ")};
+  c.editar = {QStringLiteral("Editar"), QStringLiteral("Editar Losa"), QStringLiteral("Editar la losa rígida seleccionada. ")};
+  c.generales = {QStringLiteral("Generales"), QStringLiteral("Datos Generales"),
+                 QStringLiteral("Editar los datos generales para el análisis. ")};
+  c.renombrar = {QStringLiteral("Renombrar"), QStringLiteral("Renombrar Losa"),
+                 QStringLiteral("Renombrar la losa rígida seleccionada. ")};
+  c.eliminar = {QStringLiteral("Eliminar"), QStringLiteral("Eliminar Losa"), QStringLiteral("Eliminar la losa rígida seleccionada. ")};
+  c.reporteGraficos = {QStringLiteral("Exportar Gráficos"), QStringLiteral("Gráfico Losa"),
+                       QStringLiteral("Exportar el gráfico de la losa seleccionada. ")};
+  c.exportarImagen = {QStringLiteral("Imagen"), QStringLiteral("Exportar la Imagen"), QStringLiteral("Exportar la imagen seleccionada. ")};
+  c.reportes = {QStringLiteral("Reportes"), QStringLiteral("Reportes"),
+                QStringLiteral("Visualizar los resultados de la losa seleccionada. ")};
+  c.excel = {QStringLiteral("Exportar el Análisis y Diseño a Excel"), QStringLiteral("Exportar Excel"),
+             QStringLiteral("Exportar los Resultados del Análisis a Excel. ")};
+  c.retorno = {QStringLiteral("Retorno"), QString(), QStringLiteral(" Retorno ")};
+  c.prefijoEliminar = QStringLiteral("Losa: ");
+  c.preguntaEliminar = QStringLiteral("Esta Usted Seguro de Eliminar la Losa del Proyecto?       \n");
+  c.encabezadoEliminar = QStringLiteral("Eliminar Losa...");
+  c.tipoRenombrar = 10;
+  c.tablasRenombrar = TablasLosaR();
+  c.indiceReporte = 13;
+  c.tituloGraficos = QStringLiteral("LOSA RIGIDA DE FUNDACION");
+  c.tamanoGraficos = QSize(PixelesDeTwips(10500), PixelesDeTwips(12150));
+  c.textoEditarMenu = QStringLiteral("Editar la Losa Seleccionada...");
+  c.botonesMovimiento = false;
+  c.vistasBajoLista = true;
+  // The axis letters and the vertex labels stand in fixed pixels beyond the outline.
+  c.anchoMinimoDibujo = 480;
+  return c;
+}
+
+// The result sheet's title rows keep their own backgrounds.
+constexpr uint32_t kFondoDatosLosaR = RGB(220, 229, 247);
+constexpr uint32_t kFondoResultadosLosaR = RGB(233, 226, 245);
+constexpr uint32_t kFondoEcuacionLosaR = RGB(255, 244, 214);
+
+}  // namespace
+
+LosaR::LosaR(QWidget* padre) : VentanaDiseno(ConfiguracionLosaR(), padre) {
+  setObjectName(QStringLiteral("LosaR"));
+  // The report button opens the rigid-mat report window, not the frame's report dialog.
+  disconnect(QzButton9, &VyrButton::Click, this, nullptr);
+  connect(QzButton9, &VyrButton::Click, this, &LosaR::AbrirReporteLosa);
+  Cargar();
+}
+
+bool LosaR::LeerDatosGenerales() {
+  LeerDatosGeneralesProyecto(ConexionProyecto);
+  QString error;
+  const bool ok = LeerDatosGeneralesLosaR(ConexionProyecto, &error);
+  if (!ok && !error.isEmpty())
+    MostrarMensaje(error, QStringLiteral("Datos Generales..."), QStringLiteral("Cimbra 2024"), 0, 0, 2);
+  return ok;
+}
+
+void LosaR::LeaElemento() {
+  QString error;
+  if (!LeaDatosLosaR(ConexionProyecto, RecordsetLista.texto(QStringLiteral("Nombre")), DatosLosaR, &error)) {
+    InicializarLosaR(DatosLosaR);
+    if (!error.isEmpty()) MostrarMensaje(error, QStringLiteral("Leer Losa..."), QStringLiteral("Cimbra 2024"), 0, 0, 2);
+  }
+}
+
+void LosaR::InicializarElemento() { InicializarLosaR(DatosLosaR); }
+
+ResultadoCalculo LosaR::CalcularElemento() {
+  rechazo_.clear();
+  if (auto* b = BotonesVista.size() > 3 ? BotonesVista[3] : nullptr) b->setEnabled(!DatosLosaR.OpcionViga);
+  if (DatosLosaR.NumeroVertices() == 0) {
+    DatosLosaR.Analizada = false;
+    return ResultadoCalculo::SinDiseno;
+  }
+  return AnalizarLosaR(DatosLosaR, DatosGeneralesDiseno, &rechazo_) ? ResultadoCalculo::Disenado : ResultadoCalculo::Rechazado;
+}
+
+HojaResultados LosaR::HojaResultadosElemento() {
+  HojaResultados h;
+  h.encabezado = Configuracion().encabezadoResultados;
+  for (const auto& l : LineasHojaLosaR(DatosLosaR, DatosGeneralesDiseno, RecordsetLista.texto(QStringLiteral("Nombre")))) {
+    switch (l.estilo) {
+      case EstiloLineaLosaR::Normal: h.Agregar(l.texto); break;
+      case EstiloLineaLosaR::Subtitulo: h.Agregar(l.texto, EstiloFila::Subtitulo); break;
+      case EstiloLineaLosaR::TituloDatos: h.Seccion(l.texto, kFondoDatosLosaR); break;
+      case EstiloLineaLosaR::TituloResultados: h.Seccion(l.texto, kFondoResultadosLosaR); break;
+      case EstiloLineaLosaR::Ecuacion: h.Agregar(l.texto, EstiloFila::Verificacion, kFondoEcuacionLosaR); break;
+    }
+  }
+  return h;
+}
+
+HojaResultados LosaR::HojaRechazo() {
+  return HojaElementoRechazado(Configuracion().encabezadoResultados,
+                               QStringLiteral("LOSA: ") + RecordsetLista.texto(QStringLiteral("Nombre")), DatosLosaR.Titulo,
+                               rechazo_);
+}
+
+void LosaR::DibujarVista(Superficie& superficie, int vista) {
+  VistasLosaR = FlagsVistaLosaR(vista + 1);
+  DibujarLosaR(superficie, DatosLosaR, VistasLosaR);
+}
+
+void LosaR::AlCambiarVista(int vista) { VistasLosaR = FlagsVistaLosaR(vista + 1); }
+
+bool LosaR::MostrarNuevoElemento() {
+  LosaRNueva dialogo(this);
+  dialogo.exec();
+  return RespuestaDialogo == -1;
+}
+
+bool LosaR::MostrarDatosElemento() {
+  LosaRDatos dialogo(this);
+  dialogo.exec();
+  return RespuestaDialogo == -1;
+}
+
+void LosaR::MostrarDatosGenerales() {
+  {
+    LosaRGenerales dialogo(this);
+    dialogo.exec();
+  }
+  // The new values act from the next analysis; the mat on screen is analysed again at once, so
+  // that its sheet and drawing do not show data the project no longer holds.
+  if (RespuestaDialogo != 0 && !ListaVacia()) {
+    RecordsetLista.fijarPosicion(FilaActiva());
+    Calcular();
+    DibujarVistaActual();
+  }
+  RespuestaDialogo = 0;
+}
+
+QString LosaR::TablaReporte() const { return QStringLiteral("LosaR"); }
+
+bool LosaR::AgregarFilaReporte(Registros& reporte, int) {
+  return EscribirFilaReporteLosaR(reporte, RecordsetLista.texto(QStringLiteral("Nombre")),
+                                  RecordsetLista.texto(QStringLiteral("Titulo")), DatosLosaR);
+}
+
+QString LosaR::DetalleEliminar() { return DatosLosaR.Titulo; }
+
+void LosaR::EliminarDatosElemento(const QString& nombre) {
+  // The list row goes with the frame's delete; the outline, holes, columns and points go here.
+  for (const QString& t : TablasLosaR().mid(1))
+    ConexionProyecto.ejecutar(QStringLiteral("DELETE FROM %1 WHERE Nombre = ?").arg(t), {nombre});
+}
+
+void LosaR::ExportarPantallaExcel(const QString& camino) {
+  DisenoLibroResultados d;
+  d.nombreHoja = QStringLiteral("LOSA RÍGIDA");
+  d.usuario = UsuarioPrograma;
+  d.titulo = QStringLiteral("LOSA RÍGIDA DE FUNDACIÓN");
+  d.tituloHoja = QStringLiteral("DATOS GENERALES Y RESULTADOS");
+  d.secciones = {{QStringLiteral("DATOS GENERALES"), 47}, {QStringLiteral("RESULTADOS DEL ANÁLISIS"), 44}, {TextoEcuacionLosaR, 41}};
+  d.subrayados = {QStringLiteral("Dimensiones"), QStringLiteral("Vértices de la Losa"), QStringLiteral("Areas Negativas"),
+                  QStringLiteral("Area:"),       QStringLiteral("Datos Generales de"),  QStringLiteral("Columna:"),
+                  QStringLiteral("Geometría"),   QStringLiteral("Resultante de"),       QStringLiteral("Ecuación")};
+  ExportarLibroResultados(camino, std::move(d), {{VistaDeFlagsLosaR(VistasLosaR) > 0 ? VistaDeFlagsLosaR(VistasLosaR) - 1 : 0,
+                                                  QPoint(7, 4)}},
+                          QSize(PixelesDeTwips(9000), PixelesDeTwips(10500)));
+}
+
+void LosaR::AbrirReporteLosa() {
+  {
+    LosaRReporte reporte(this);
+    reporte.exec();
+  }
+  Picture1->setFocus();
+}
+
+void RegistrarLosaR() {
+  RegistrarAbridor(QStringLiteral("ID_LosaR"), [] {
+    LosaR ventana(QApplication::activeWindow());
+    ventana.exec();
+  });
+}
+
+}  // namespace cimbra

@@ -1,0 +1,103 @@
+#include "rigidmat/ui/LosaRGenerales.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "controls/base/Twips.h"
+#include "controls/double/VyrDouble.h"
+#include "controls/long/VyrLong.h"
+#include "controls/tooltip/VyrToolTip.h"
+#include "controls/vyrbasic/VyrButton.h"
+#include "core/engine/Estado.h"
+#include "core/ui/AyudasVentana.h"
+#include "core/ui/ConstruirDialogo.h"
+#include "core/ui/MensajeBox.h"
+#include "platform/db/BaseDatos.h"
+#include "rigidmat/engine/TablasLosaR.h"
+
+namespace cimbra {
+
+namespace {
+
+double NumeroCajaLosaR(const QString& texto) {
+  bool ok = false;
+  const double v = texto.toDouble(&ok);
+  return ok && std::isfinite(v) ? v : 0.0;
+}
+
+}  // namespace
+
+LosaRGenerales::LosaRGenerales(QWidget* padre) : QDialog(padre) {
+  FijarDialogoFijo(this, QStringLiteral("LosaRD1"), QStringLiteral("LOSA RÍGIDA DATOS GENERALES"));
+  setFixedSize(PixelesDeTwips(6255), PixelesDeTwips(3585));
+  Tip1 = new VyrToolTip(this);
+  auto* raiz = new QVBoxLayout(this);
+  auto* marco = new QGroupBox(QStringLiteral("Datos Generales para el Diseño"), this);
+  marco->setObjectName(QStringLiteral("QzFrame1"));
+  auto* g = new QGridLayout(marco);
+  Double1 = new VyrDouble(marco);
+  Double1->setObjectName(QStringLiteral("Double1"));
+  Double1->SetMinValue(0);
+  Double1->SetDecimalPlaces(2);
+  Long2 = new VyrLong(marco);
+  Long2->setObjectName(QStringLiteral("Long2"));
+  Long2->SetMinValue(0);
+  Long2->SetMaxValue(32767);
+  Double2 = new VyrDouble(marco);
+  Double2->setObjectName(QStringLiteral("Double2"));
+  Double2->SetMinValue(0);
+  Double2->SetDecimalPlaces(3);
+  const std::pair<const char*, QWidget*> filas[] = {{"Capacidad Admisible (kgf/cm2)  Qadm =", Double1},
+                                                    {"Resistencia del Concreto (kgf/cm2)  F'C =", Long2},
+                                                    {"Recubrimiento de Cálculo (m)  R =", Double2}};
+  int r = 0;
+  for (const auto& [texto, caja] : filas) {
+    auto* etiqueta = new QLabel(QString::fromUtf8(texto), marco);
+    etiqueta->setObjectName(QStringLiteral("Label%1").arg(r + 1));
+    caja->setFixedSize(96, 24);
+    g->addWidget(etiqueta, r, 0);
+    g->addWidget(caja, r, 1);
+    ++r;
+  }
+  raiz->addWidget(marco);
+  QzButton8 = BotonDialogo(this, QStringLiteral("QzButton8"), QStringLiteral("Aceptar"), QStringLiteral(" Aceptar "));
+  QzButton6 = BotonDialogo(this, QStringLiteral("QzButton6"), QStringLiteral("Cancelar"), QStringLiteral(" Cancelar "));
+  FilaBotones(raiz, {QzButton8, QzButton6});
+  connect(QzButton8, &VyrButton::Click, this, &LosaRGenerales::Aceptar);
+  connect(QzButton6, &VyrButton::Click, this, &QDialog::reject);
+  ConfigurarToolTips(this, Tip1);
+  Double1->SetValue(QString::number(DatosGeneralesDiseno.Qadm, 'g', 15));
+  Long2->SetValue(QString::number(DatosGeneralesDiseno.FC));
+  Double2->SetValue(QString::number(DatosGeneralesDiseno.D8, 'g', 15));
+  RespuestaDialogo = 0;
+  while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+}
+
+void LosaRGenerales::Aceptar() {
+  const double qadm = NumeroCajaLosaR(Double1->Value());
+  const double fc = NumeroCajaLosaR(Long2->Value());
+  // An empty or unreadable box counts as zero.
+  if (qadm == 0.0) {
+    QApplication::beep();
+    Double1->setFocus();
+    return;
+  }
+  if (fc == 0.0) {
+    QApplication::beep();
+    Long2->setFocus();
+    return;
+  }
+  QString error;
+  if (!GuardarDatosGeneralesLosaR(ConexionProyecto, qadm, static_cast<int32_t>(fc), NumeroCajaLosaR(Double2->Value()), &error)) {
+    MostrarMensaje(error, QStringLiteral("Datos Generales..."), QStringLiteral("Cimbra 2024"), 0, 0, 2);
+    return;
+  }
+  RespuestaDialogo = -1;
+  accept();
+}
+
+}  // namespace cimbra
