@@ -213,6 +213,65 @@ TEST_F(DibujoCabezal, GeometriaDeNuevePilotesEnSusPixeles) {
   EXPECT_EQ(valoresE, 6) << "E twice in each of the three chains";
 }
 
+TEST_F(DibujoCabezal, RefuerzoDeDosPilotesEnSusPixeles) {
+  // Piles of 0.40 m at 2.5 diameters: E 1.00, B 0.35, L1 1.70, L2 0.70, H 0.75 on 800 x 600: the
+  // width candidate 153.85 governs; the picture's row 0.5 m above the middle, Yc 223; XL 208, XP 592.
+  DatosCabezalT c = Disenado(1);
+  c.Diam = 0.4;
+  c.OpcionSeparacion = 0;
+  ASSERT_EQ(CalcularCabezal(c, 4200), QString());
+  ASSERT_NEAR(c.L1, 1.70, 1e-9);
+  ASSERT_NEAR(c.L2, 0.70, 1e-9);
+  ASSERT_NEAR(c.H, 0.75, 1e-9);
+  c.ASX = 12.5;
+  DatosCabezal = c;
+  Superficie s(800, 600);
+  DibujarRefuerzoCabezal(s);
+  EXPECT_NEAR(1 / EscalaDibujo.EscalaBase, 600 / 3.9, 1e-9);
+  const struct {
+    int x, y;
+    QColor color;
+    const char* que;
+  } puntos[] = {
+      {200, 258, QColor(0, 0, 0), "section: bottom tie 0.15 m over the underside, x 93 to 323"},
+      {150, 350, QColor(255, 0, 0), "section: chain B, E, B on y 350"},
+      {139, 400, QColor(0, 0, 255), "detail: first stirrup on x 139, y 388 to 481"},
+      {200, 388, QColor(0, 0, 0), "detail: top bar on y 388"},
+      {200, 481, QColor(0, 0, 0), "detail: bottom bar on y 481"},
+      {540, 261, QColor(0, 0, 0), "plan: lowest bottom bar 0.10 m inside the face"},
+      {540, 185, QColor(0, 0, 0), "plan: highest bottom bar"},
+      {746, 195, QColor(255, 0, 0), "plan: width line on x 746"},
+  };
+  for (const auto& p : puntos) EXPECT_EQ(Pixel(s, p.x, p.y), p.color) << p.que;
+  const struct {
+    const char* texto;
+    int x, y;  // -1: not checked
+  } rotulos[] = {
+      {"AsX = 12.50 cm2", 461, 123},  // above the plan, flush left (the detail's copy is checked below)
+      {"CABEZAL TIPO 1 ( C-1 )", 461, 369},
+      {"5/8\"@25", -1, -1},
+      {"Estribos 1/2\"@25 2R", -1, -1},
+      {"Cercos 1/2\"@25", -1, -1},
+  };
+  for (const auto& r : rotulos) {
+    bool visto = false;
+    for (const EtiquetaColocada& e : s.Etiquetas()) {
+      if (e.texto != QString::fromUtf8(r.texto)) continue;
+      if (r.x >= 0 && e.pedido != QPoint(r.x, r.y)) continue;
+      visto = true;
+    }
+    EXPECT_TRUE(visto) << r.texto;
+  }
+  int debajo = 0;
+  for (const EtiquetaColocada& e : s.Etiquetas())
+    if (e.texto == "AsX = 12.50 cm2" && e.pedido.y() == 483) ++debajo;
+  EXPECT_EQ(debajo, 1) << "the steel also 2 pixels under the detail's bottom bar";
+  EXPECT_EQ(RevisarEtiquetas(s), QStringList());
+  Superficie grande(1280, 700);
+  DibujarRefuerzoCabezal(grande);
+  EXPECT_EQ(RevisarEtiquetas(grande), QStringList());
+}
+
 TEST_F(DibujoCabezal, ZoomGuardiaYExportacion) {
   DatosCabezal = UnPilote();
   Superficie s(800, 400);

@@ -66,6 +66,9 @@ struct Vista {
   double s = 0;
   int X(double u) const { return I(x + u * s); }
   int Y(double v) const { return I(y + v * s); }
+  // With an offset in pixels (k x t) added before the single conversion.
+  int Xk(double u, double k) const { return I(x + u * s + k); }
+  int Yk(double v, double k) const { return I(y + v * s + k); }
 };
 
 // The scale from the two candidates (the smaller; equal ones give the width's), the zoom and
@@ -658,8 +661,242 @@ std::vector<double> Repartir(double a, double b, int n) {
   return r;
 }
 
-QString EtiquetaAcero(const QString& nombre, double area) {
-  return nombre + QStringLiteral(" = ") + F2(area) + QStringLiteral(" cm2");
+// The callouts of each cap type's reinforcement: the bar sizes and spacings of the top bars, the
+// stirrups and the hoops are the office's standard texts; the bottom steel is the design's area,
+// with the unit each type writes (per band where the bars run in bands).
+struct TextosRefuerzo {
+  const char* superior;       // over the detail's top bar; nullptr: the type draws none
+  const char* estribos;       // beside the first stirrup
+  const char* cercos;         // over the upper quarter hoop
+  const char* prefijoX;       // "AsX = " or "As = "; nullptr: no steel caption (1 pile)
+  const char* unidadDetalle;  // after the area under the detail's bottom bar
+  const char* unidadPlantaX;  // after the area above the plan
+  const char* unidadPlantaY;  // nullptr: the type has no steel along y
+};
+
+constexpr TextosRefuerzo kTextos[11] = {
+    {nullptr, "Estribos: E 1/2\"@15 2R", "Cercos 1/2\"@20", nullptr, nullptr, nullptr, nullptr},
+    {"5/8\"@25", "Estribos 1/2\"@25 2R", "Cercos 1/2\"@25", "AsX = ", " cm2", " cm2", nullptr},
+    {nullptr, nullptr, "Cercos: 1/2\"@25", "As = ", " cm2/Franja", " cm2/franja", nullptr},
+    {"5/8\"@25", "Estribos 1/2\"@25 2R", "Cercos 1/2\"@25", "AsX = ", " cm2/franja", " cm2/franja", " cm2/Franja"},
+    {"5/8\"@25", "Estribos 1/2\"@25 2R", "Cercos 1/2\"@25", "AsX = ", " cm2/franja", " cm2/franja", " cm2/franja"},
+    {"5/8\"@25", "Estribos 1/2\"@25 2R", "Cercos 1/2\"@25", "AsX = ", " cm2", " cm2", " cm2"},
+    {"5/8\"@25", "Estribos 1/2\"@25 2R", "Cercos 1/2\"@25", "AsX = ", " cm2", " cm2", " cm2"},
+    {"5/8\"@25", "Estribos 1/2\"@25 2R", "Cercos 1/2\"@25", "AsX = ", " cm2", " cm2", " cm2"},
+    {"5/8\"@25", "Estribos 1/2\"@25 2R", "Cercos 1/2\"@25", "AsX = ", " cm2", " cm2", " cm2"},
+    {"5/8\"@25", "Estribos 1/2\"@25 2R", "Cercos 1/2\"@25", "AsX = ", " cm2", " cm2", " cm2"},
+    {"5/8\"@25", "Estribos 1/2\"@25 2R", "Cercos 1/2\"@25", "AsX = ", " cm2", " cm2", " cm2"},
+};
+
+QString TextoAcero(const char* prefijo, double area, const char* unidad) {
+  return QString::fromUtf8(prefijo) + F2(area) + QString::fromUtf8(unidad);
+}
+
+// The bar detail under a section (origin V, the section's centre): the top bar's shape with its two
+// legs at level d0, the bottom bar's with its two hooks H - 0.15 lower, the four stirrups dividing
+// the bars' length 2 lx into fifths, the three dashed hoops at the half and the quarters, and their
+// callouts: top bars 2t above, the steel 2 pixels under, the stirrups turned left of the bars, the
+// hoops t above the upper quarter hoop.
+void DetalleBarras(Lienzo& L, const Vista& V, double lx, double d0, const TextosRefuerzo& tx, double area) {
+  const DatosCabezalT& c = DatosCabezal;
+  const double t = L.t, alto = c.H - 0.15, d1 = d0 + alto;
+  const int grueso = I(2 * t);
+  if (tx.superior) {
+    const int y = V.Y(d0), ya = V.Y(d0 + c.H / 2);
+    const int xa = V.Xk(-lx, 3 * t), xb = V.Xk(lx, -3 * t);
+    Barra(L, xa, y, xb, y, grueso, kAceroCab);
+    Barra(L, xa, y, xa, ya, grueso, kAceroCab);
+    Barra(L, xb, y, xb, ya, grueso, kAceroCab);
+    const QString texto = QString::fromUtf8(tx.superior);
+    const Medida m = Fuente(L, texto);
+    Etiqueta(L, texto, I(V.x - m.w / 2.0), I(y - m.h - 2 * t));
+  }
+  {
+    const int y = V.Y(d1), ya = V.Y(d1 - c.H / 2);
+    Barra(L, V.X(-lx), y, V.X(lx), y, grueso, kAceroCab);
+    Barra(L, V.X(-lx), y, V.X(-lx), ya, grueso, kAceroCab);
+    Barra(L, V.X(lx), y, V.X(lx), ya, grueso, kAceroCab);
+    if (tx.prefijoX) {
+      const QString texto = TextoAcero(tx.prefijoX, area, tx.unidadDetalle);
+      const Medida m = Fuente(L, texto);
+      Etiqueta(L, texto, I(V.x - m.w / 2.0), y + 2);
+    }
+  }
+  if (tx.estribos) {
+    const double e = (2 * lx) / 5;
+    double corrido = e;
+    for (int k = 1; k <= 4; ++k) {
+      const int x = V.X(-(lx - corrido));
+      Barra(L, x, V.Y(d0), x, V.Y(d1), 1, kEstriboCab);
+      if (k == 1) {
+        // Beside the first stirrup the turned text would cross the hoops: it stands left of the
+        // bars' left hooks instead, at the same height.
+        const QString texto = QString::fromUtf8(tx.estribos);
+        const Medida m = Fuente(L, texto);
+        Etiqueta(L, texto, I(V.X(-lx) - m.h - 2 * t), I(V.Y(d0 + alto / 2) + m.w / 2.0), 90);
+      }
+      corrido += e;
+    }
+  }
+  for (double f : {0.5, 0.25, 0.75}) {
+    const int y = V.Y(d0 + alto * f);
+    Barra(L, V.X(-lx), y, V.X(lx), y, 1, kAceroCab, 1);
+  }
+  const QString texto = QString::fromUtf8(tx.cercos);
+  const Medida m = Fuente(L, texto);
+  Etiqueta(L, texto, I(V.x - m.w / 2.0), I(V.Y(d0 + alto * 0.25) - m.h - t));
+}
+
+// A dimension segment with its arrowheads pointing out of it, along a row (or a column).
+void TramoH(Lienzo& L, const Vista& V, double v, double u1, double u2) {
+  const int y = V.Y(v);
+  LineaCota(L.sup, V.X(u1), y, V.X(u2), y);
+  PuntaIzquierda(L, V.X(u1), y);
+  PuntaDerecha(L, V.X(u2), y);
+}
+
+// The 2-pile cap: the section along the piles with the bar detail under it, the plan on the right
+// with its band of bottom bars; the picture's centre row 0.5 m above the surface's middle.
+void Refuerzo2Pilotes(Lienzo& L) {
+  const DatosCabezalT& c = DatosCabezal;
+  const TextosRefuerzo& tx = kTextos[1];
+  const double SW = L.sup.ScaleWidth(), SH = L.sup.ScaleHeight();
+  if (!Ajustar(L, SW * 0.75 / (2 * c.L1 + 0.5) * FactorZoom, SH * 0.75 / (c.L2 + 1.3))) return;
+  const double s = L.s, t = L.t;
+  const int yc = I(SH / 2 - 0.5 * s + DesplazamientoY);
+  const Vista E{I(L.xc - (c.L1 / 2 + 0.4) * s), yc, s};
+  const Vista P{I(L.xc + (c.L1 / 2 + 0.4) * s), yc, s};
+  const double l = c.L1 / 2, h = c.H / 2, a = c.L2 / 2, eje = l - c.B;
+  const int grueso = I(2 * t);
+
+  // Section.
+  Poligono(L, E,
+           {{-c.AX / 2, -(h + 0.5)}, {-c.AX / 2, -h}, {-l, -h}, {-l, h}, {l, h}, {l, -h}, {c.AX / 2, -h},
+            {c.AX / 2, -(h + 0.5)}},
+           ColorConcretoRefuerzo, true);
+  for (int lado : {-1, 1})
+    Poligono(L, E,
+             {{lado * (eje + c.Diam / 2), h - 0.1}, {lado * (eje + c.Diam / 2), h + 0.3},
+              {lado * (eje - c.Diam / 2), h + 0.3}, {lado * (eje - c.Diam / 2), h - 0.1}},
+             ColorConcretoRefuerzo, true);
+  {
+    const int y = E.Y(-(h - 0.05)), xa = E.Xk(-(l - 0.1), 3 * t), xb = E.Xk(l - 0.1, -4 * t);
+    Barra(L, E.Xk(-(l - 0.1), 3 * t), y, E.Xk(l - 0.1, -3 * t), y, 1, kAceroCab);
+    Barra(L, xa, y, xa, E.Y(0), 1, kAceroCab);
+    Barra(L, xb, y, xb, E.Y(0), 1, kAceroCab);
+  }
+  {
+    const int y = E.Y(h - 0.15);
+    Barra(L, E.X(-(l - 0.1)), y, E.X(l - 0.1), y, grueso, kAceroCab);
+    Barra(L, E.X(-(l - 0.1)), y, E.X(-(l - 0.1)), E.Y(-0.15), grueso, kAceroCab);
+    Barra(L, E.X(l - 0.1), y, E.X(l - 0.1), E.Y(-0.15), grueso, kAceroCab);
+  }
+  for (double u : {-(eje + c.Diam / 2 - 0.05), -(eje - c.Diam / 2 + 0.05), eje + c.Diam / 2 - 0.05,
+                   eje - c.Diam / 2 + 0.05})
+    Barra(L, E.X(u), E.Y(h - 0.7), E.X(u), E.Y(h + 0.3), 1, ColorContornoDibujo, 1);
+  for (int lado : {-1, 1}) {
+    const double u = lado * (c.AX / 2 - 0.05);
+    Barra(L, E.X(u), E.Y(-(h + 0.5)), E.X(u), E.Y(h - 0.2), 1, ColorContornoDibujo);
+    Barra(L, E.X(u), E.Y(h - 0.2), E.X(u + lado * 0.25), E.Y(h - 0.2), 1, ColorContornoDibujo);
+  }
+  {
+    double corrido = 0.05;
+    for (int k = 0; k <= 6; ++k) {
+      const int y = E.Y(h - 0.2 - corrido);
+      Barra(L, E.X(-(c.AX / 2 - 0.05)), y, E.X(c.AX / 2 - 0.05), y, 1, ColorContornoDibujo);
+      corrido += (c.H + 0.1) / 6;
+    }
+  }
+  // Edge distances and the spacing under the cap; its long end lines, short ticks at the piles.
+  const auto cadenaBEB = [&](const Vista& V, double v, double largoDesde, double largoHasta, double corto1,
+                             double corto2) {
+    const int y = V.Y(v);
+    LineaCota(L.sup, V.X(-l), y, V.X(l), y);
+    LineaCota(L.sup, V.X(-l), V.Y(largoDesde), V.X(-l), V.Y(largoHasta));
+    PuntaIzquierda(L, V.X(-l), y);
+    for (double u : {-eje, eje}) {
+      LineaCota(L.sup, V.X(u), V.Y(corto1), V.X(u), V.Y(corto2));
+      PuntaDerecha(L, V.X(u), y);
+      PuntaIzquierda(L, V.X(u), y);
+    }
+    LineaCota(L.sup, V.X(l), V.Y(largoDesde), V.X(l), V.Y(largoHasta));
+    PuntaDerecha(L, V.X(l), y);
+    const std::pair<QString, int> rotulos[] = {
+        {F2(c.E), V.x}, {F2(c.B), V.X(-(l - c.B / 2))}, {F2(c.B), V.X(l - c.B / 2)}};
+    for (const auto& [texto, x] : rotulos) {
+      const Medida m = Fuente(L, texto);
+      Etiqueta(L, texto, I(x - m.w / 2.0), y - m.h);
+    }
+  };
+  cadenaBEB(E, h + 0.45, h + 0.1, h + 0.55, h + 0.35, h + 0.55);
+  {
+    const int x = E.X(-(l + 0.15));
+    LineaCota(L.sup, x, E.Y(-h), x, E.Y(h));
+    LineaCota(L.sup, E.X(-(l + 0.05)), E.Y(-h), E.X(-(l + 0.25)), E.Y(-h));
+    PuntaArriba(L, x, E.Y(-h));
+    LineaCota(L.sup, E.X(-(l + 0.05)), E.Y(h), E.X(-(l + 0.25)), E.Y(h));
+    PuntaAbajo(L, x, E.Y(h));
+    const Medida m = Fuente(L, F2(c.H));
+    Etiqueta(L, F2(c.H), I(x - m.w - t), I(yc - m.h / 2.0));
+  }
+  {
+    const int x = E.X(l + 0.15);
+    LineaCota(L.sup, x, E.Y(-h), x, E.Y(h));
+    LineaCota(L.sup, E.X(l + 0.05), E.Y(-h), E.X(l + 0.25), E.Y(-h));
+    PuntaArriba(L, x, E.Y(-h));
+    LineaCota(L.sup, E.X(l + 0.05), E.Y(h - 0.15), E.X(l + 0.25), E.Y(h - 0.15));
+    PuntaArriba(L, x, E.Y(h - 0.15));
+    PuntaAbajo(L, x, E.Y(h - 0.15));
+    LineaCota(L.sup, E.X(l + 0.05), E.Y(h), E.X(l + 0.25), E.Y(h));
+    PuntaAbajo(L, x, E.Y(h));
+    Medida m = Fuente(L, F2(c.D));
+    Etiqueta(L, F2(c.D), I(x + 3 * t), I(E.Y(-0.075) - m.h / 2.0));
+    m = Fuente(L, F2(0.15));
+    Etiqueta(L, F2(0.15), I(x + 3 * t), I(E.Y(h - 0.075) - m.h / 2.0));
+  }
+
+  DetalleBarras(L, E, l - 0.1, h + 0.7, tx, c.ASX);
+
+  // Plan.
+  Poligono(L, P, Rectangulo(-l, -a, l, a), ColorConcretoRefuerzo, true);
+  L.sup.FijarDrawMode(Superficie::ModoMascara);
+  for (double u : {-c.E / 2, c.E / 2}) CirculoLleno(L.sup, I(P.x + u * s), yc, c.Diam / 2 * s, kPilotePlanta);
+  L.sup.FijarDrawMode(Superficie::ModoCopiar);
+  cadenaBEB(P, a + 0.25, a + 0.1, a + 0.6, a + 0.15, a + 0.35);
+  TramoH(L, P, a + 0.5, -l, l);
+  {
+    const Medida m = Fuente(L, F2(c.L1));
+    Etiqueta(L, F2(c.L1), I(P.x - m.w / 2.0), P.Y(a + 0.5) - m.h);
+  }
+  {
+    const int x = P.X(l + 0.15);
+    LineaCota(L.sup, x, P.Y(-a), x, P.Y(a));
+    LineaCota(L.sup, P.X(l + 0.05), P.Y(-a), P.X(l + 0.25), P.Y(-a));
+    PuntaArriba(L, x, P.Y(-a));
+    LineaCota(L.sup, P.X(l + 0.05), P.Y(a), P.X(l + 0.25), P.Y(a));
+    PuntaAbajo(L, x, P.Y(a));
+    const Medida m = Fuente(L, F2(c.L2));
+    Etiqueta(L, F2(c.L2), x, I(yc + m.w / 2.0), 90);
+  }
+  {
+    // Bottom bars along the piles at about 0.10 m; a band too narrow for one space draws none.
+    const int n = I((c.L2 - 0.2) / 0.1);
+    const double e = n > 0 ? (c.L2 - 0.2) / n : 0;
+    double corrido = 0;
+    for (int k = 0; n > 0 && k <= n; ++k) {
+      const int y = P.Y(a - 0.1 - corrido);
+      Barra(L, P.X(-(l - 0.1)), y, P.X(l - 0.1), y, grueso, kAceroCab);
+      corrido += e;
+    }
+  }
+  ColumnaPlanta(L, P, c.AX, c.AY, true);
+  Titulo(L, P.X(-l), P.Y(a + 0.6));
+  {
+    const QString texto = TextoAcero(tx.prefijoX, c.ASX, tx.unidadPlantaX);
+    Fuente(L, texto, 10);
+    Etiqueta(L, texto, P.X(-l), P.Y(-(a + 0.3)));
+  }
+  Cerrar(L);
 }
 
 void RefuerzoCabezalComun(Lienzo& L) {
@@ -726,28 +963,31 @@ void RefuerzoCabezalComun(Lienzo& L) {
   const double renglon = Renglon(L);
   CadenaH(L, E, h + 0.35 + renglon, Distintos(marcas), h + 0.37, h + 0.4 + renglon, Rotulo::Sobre);
 
-  // Bar detail: the top bar over the bottom one, the stirrups between them, their labels.
-  const QString textoSuperior = QStringLiteral("Acero Superior 1/2\"@20");
-  const QString textoInferior =
-      unPilote ? QStringLiteral("E 1/2\"@15 2R")
-               : EtiquetaAcero(c.NP <= 2 ? QStringLiteral("AS") : QStringLiteral("ASX"), c.ASX);
-  const QString textoEstribos = unPilote ? QStringLiteral("Cercos: 1/2\"@20") : QStringLiteral("Estribos 1/2\"@25 2R");
+  const TextosRefuerzo& tx = kTextos[c.NP];
   const double d0 = -h + 0.05, d1 = h - 0.1;
-  Barra(L, D.X(xa), D.Y(d0 + gancho), D.X(xa), D.Y(d0), grueso, kAceroCab);
-  Barra(L, D.X(xa), D.Y(d0), D.X(xb), D.Y(d0), grueso, kAceroCab);
-  Barra(L, D.X(xb), D.Y(d0), D.X(xb), D.Y(d0 + gancho), grueso, kAceroCab);
-  Barra(L, D.X(xa), D.Y(d1 - gancho), D.X(xa), D.Y(d1), grueso, kAceroCab);
-  Barra(L, D.X(xa), D.Y(d1), D.X(xb), D.Y(d1), grueso, kAceroCab);
-  Barra(L, D.X(xb), D.Y(d1), D.X(xb), D.Y(d1 - gancho), grueso, kAceroCab);
-  const std::vector<double> estribos = Repartir(xa + (xb - xa) / 5, xb - (xb - xa) / 5, 4);
-  for (double u : estribos) Barra(L, D.X(u), D.Y(d0 + 0.02), D.X(u), D.Y(d1 - 0.02), 1, kEstriboCab);
-  {
-    Medida m = Fuente(L, textoSuperior);
-    Etiqueta(L, textoSuperior, I(D.x + (xa + xb) / 2 * s - m.w / 2.0), D.Y(d0) - m.h - 2);
-    m = Fuente(L, textoInferior);
-    Etiqueta(L, textoInferior, I(D.x + (xa + xb) / 2 * s - m.w / 2.0), I(D.Y(d1) + 2 * t));
-    m = Fuente(L, textoEstribos);
-    Etiqueta(L, textoEstribos, I(D.X(estribos.front()) - m.h - t), I(D.y + m.w / 2.0), 90);
+  if (unPilote) {
+    // The stirrup cage: its outline, the legs at about 0.15 m, the hoops at about 0.20 m.
+    std::vector<QPoint> jaula;
+    for (const QPointF& q : Rectangulo(-(largo / 2 - 0.05), d0, largo / 2 - 0.05, d1)) jaula.emplace_back(D.X(q.x()), D.Y(q.y()));
+    for (size_t i = 0; i < jaula.size(); ++i) Barra(L, jaula[i].x(), jaula[i].y(), jaula[(i + 1) % 4].x(), jaula[(i + 1) % 4].y(), 2, ColorContornoDibujo);
+    const int nE = I((largo - 0.1) / 0.15);
+    for (int i = 1; i < nE; ++i) {
+      const int x = D.X(-(largo / 2 - 0.05) + (largo - 0.1) * i / nE);
+      Barra(L, x, D.Y(-(h - 0.04)), x, D.Y(d1), grueso, kAceroCab);
+    }
+    QString texto = QString::fromUtf8(tx.estribos);
+    Medida m = Fuente(L, texto);
+    Etiqueta(L, texto, I(D.x - m.w / 2.0), D.Y(-(h - 0.04)) - m.h - 2);
+    const int nC = I((c.H - 0.2) / 0.2);
+    for (int i = 1; i < nC; ++i) {
+      const int y = D.Y(d0 + (c.H - 0.2) * i / nC);
+      Barra(L, D.X(-(largo / 2 - 0.04)), y, D.X(largo / 2 - 0.04), y, 1, kEstriboCab);
+    }
+    texto = QString::fromUtf8(tx.cercos);
+    m = Fuente(L, texto);
+    Etiqueta(L, texto, I(D.x - m.w / 2.0), I(D.y - m.h / 2.0));
+  } else {
+    DetalleBarras(L, Vista{I(D.x + (e.x1 + e.x2) / 2 * s), D.y, s}, largo / 2 - 0.1, d0, tx, c.ASX);
   }
 
   // Plan: the cap pale, the piles, the bars of each direction clipped to the outline.
@@ -772,18 +1012,20 @@ void RefuerzoCabezalComun(Lienzo& L) {
   ColumnaPlanta(L, P, c.AX, c.AY, true);
   CadenaH(L, P, e.y2 + renglon, {e.x1, e.x2}, e.y2 + 0.05, e.y2 + 0.05 + renglon, Rotulo::Sobre);
   CadenaV(L, P, e.x2 + renglon, {e.y1, e.y2}, e.x2 + 0.05, e.x2 + 0.05 + renglon, Rotulo::Izquierda90);
-  if (!unPilote) {
-    const QString textoX = EtiquetaAcero(c.NP <= 2 ? QStringLiteral("AS") : QStringLiteral("ASX"), c.ASX);
-    Medida m = Fuente(L, textoX, 10);
-    Etiqueta(L, textoX, I(P.x + (e.x1 + e.x2) / 2 * s - m.w / 2.0), I(P.Y(e.y1) - m.h - 6 * t));
-    if (c.Asy > 0) {
-      const QString textoY = EtiquetaAcero(QStringLiteral("ASY"), c.Asy);
-      m = Fuente(L, textoY, 10);
-      Etiqueta(L, textoY, I(P.X(e.x2 + renglon) + 6 * t), I(P.y + m.w / 2.0), 90);
+  if (tx.prefijoX) {
+    // The steel captions over the plan, flush with its left end, the y one under the x one.
+    const QString textoX = TextoAcero(tx.prefijoX, c.ASX, tx.unidadPlantaX);
+    const Medida m = Fuente(L, textoX, 10);
+    const int y = P.Y(e.y1 - 0.4);
+    Etiqueta(L, textoX, P.X(e.x1), y);
+    if (tx.unidadPlantaY) {
+      const QString textoY = TextoAcero("AsY = ", c.Asy, tx.unidadPlantaY);
+      Fuente(L, textoY, 10);
+      Etiqueta(L, textoY, P.X(e.x1), I(y + 1.2 * m.h));
     }
   }
   {
-    const Medida m = Fuente(L, textoInferior);
+    const Medida m = Fuente(L, QStringLiteral("AsX"));
     Titulo(L, I(D.x + e.x1 * s), I(D.Y(d1) + 2 * t) + m.h + 10);
   }
   Cerrar(L);
@@ -892,7 +1134,8 @@ void DibujarGeometriaCabezal(Superficie& superficie) {
 void DibujarRefuerzoCabezal(Superficie& superficie) {
   if (!PrepararSuperficie(superficie) || !MedidasDibujables(DatosCabezal)) return;
   Lienzo L{superficie};
-  RefuerzoCabezalComun(L);
+  if (DatosCabezal.NP == 1) Refuerzo2Pilotes(L);
+  else RefuerzoCabezalComun(L);
 }
 
 }  // namespace cimbra
