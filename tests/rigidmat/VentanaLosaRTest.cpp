@@ -23,6 +23,8 @@
 #include "platform/grid/Grid.h"
 #include "platform/workbook/LectorXlsx.h"
 #include "reports/engine/FuenteDatos.h"
+#include "reports/engine/PaginasReporte.h"
+#include "reports/engine/Reportes.h"
 #include "rigidmat/engine/DatosLosaR.h"
 #include "rigidmat/engine/GraficoLosaR.h"
 #include "rigidmat/ui/LosaR.h"
@@ -260,7 +262,11 @@ TEST_F(VentanaLosaR, DatosGeneralesYReporte) {
     EXPECT_DOUBLE_EQ(col.valor(QStringLiteral("P")).toDouble(), 180.0);
     EXPECT_DOUBLE_EQ(col.valor(QStringLiteral("VC")).toDouble(), std::round(1.06 * std::sqrt(280.0) * 100) / 100)
         << "kgf/cm², two decimals as shown";
-    const QString libro = CarpetaNueva(QStringLiteral("losar-libro")) + "/losa.xlsx";
+    // The template of index 13 prints the mat with its four tables.
+    const DocumentoPaginado documento = ComponerPaginas(AbrirReporteIndice(13));
+    EXPECT_EQ(documento.paginas.size(), 2) << "the general data, then the mat with its four tables";
+    const QString carpetaLibro = CarpetaNueva(QStringLiteral("losar-libro"));
+    const QString libro = carpetaLibro + "/losa.xlsx";
     g.Responder({0});
     r->ExportarPantallaExcel(libro);
     prueba::LectorXlsx x(libro);
