@@ -27,6 +27,9 @@
 #include "reports/engine/Reportes.h"
 #include "shell/ui/Renombrar.h"
 #include "strips/engine/DatosFranja.h"
+#include "core/engine/General2022.h"
+#include "core/engine/Redondeo.h"
+#include "strips/ui/DialogosBalasto.h"
 #include "strips/ui/FranjaDatos.h"
 #include "strips/ui/FranjaElastica.h"
 #include "strips/ui/FranjaRigida.h"
@@ -325,6 +328,25 @@ TEST_F(VentanaFranja, FranjaElasticaSobreResortes) {
   g.Paso("FranjaEDatos", [&](QWidget* d) {
     auto* f = static_cast<FranjaDatos*>(d);
     EXPECT_EQ(f->Long2->Value(), "2400");
+    // The table of moduli writes the study's value straight into the box; cancelling leaves it.
+    g.Paso("Balasto", [&](QWidget* b) {
+      auto* t = static_cast<Balasto*>(b);
+      EXPECT_EQ(t->Long1->Value(), "2400");
+      EXPECT_EQ(t->Spread1->filas(), 15);
+      Teclear(t->Long1, "8000", false);
+      Clic(t->QzButton2);
+    });
+    Clic(f->QzButton6);
+    EXPECT_EQ(f->Long2->Value(), "8000");
+    // Winkler's modulus from Qadm 2, captured after its question.
+    g.Paso("FranjaEWinkler", [&](QWidget* b) {
+      auto* k = static_cast<FranjaEWinkler*>(b);
+      EXPECT_EQ(k->Modulo(), Formato(RoundVyr(ModuloBalasto(2.0), 0), "0"));
+      g.Responder({1});
+      Clic(k->Button1);
+    });
+    Clic(f->VyrButton1);
+    EXPECT_EQ(f->Long2->Value().toDouble(), RoundVyr(ModuloBalasto(2.0), 0));
     Teclear(f->Long2, "0");
     EXPECT_FALSE(f->Salvar());
     Teclear(f->Long2, "3000");
@@ -335,7 +357,8 @@ TEST_F(VentanaFranja, FranjaElasticaSobreResortes) {
   });
   Clic(w.QzButton5);
   ASSERT_TRUE(g.PasosCumplidos());
-  EXPECT_EQ(g.mensajes.value(0).texto, "¡El Módulo de Balasto no puede ser igual a Cero (0)!");
+  EXPECT_TRUE(g.mensajes.value(0).texto.endsWith("¿Capturar el Módulo de Balasto Seleccionado?"));
+  EXPECT_EQ(g.mensajes.value(1).texto, "¡El Módulo de Balasto no puede ser igual a Cero (0)!");
   EXPECT_DOUBLE_EQ(DatosFranja.Balasto, 3000.0);
   EXPECT_EQ(FilasDe("ElasticaColumna", "FE-1"), 3);
 }

@@ -121,7 +121,7 @@ void Terminar(Superficie& sup, const MarcoFranja& m) {
 }
 
 // The column tops and loads, the span chain and the right-end thickness every rigid view opens with.
-void AlzadoRigido(Superficie& sup, const MarcoFranja& m, bool viga, bool refuerzo, bool factorizadas) {
+void AlzadoRigido(Superficie& sup, const MarcoFranja& m, bool viga, bool refuerzo, bool factorizadas, double filaCota = 0) {
   const DatosFranjaT& f = DatosFranja;
   const double alto = viga ? f.HV : f.H;
   const auto columnas = ColumnasFranja(factorizadas);
@@ -133,7 +133,7 @@ void AlzadoRigido(Superficie& sup, const MarcoFranja& m, bool viga, bool refuerz
   } else {
     DibujarAlzadoFranja(sup, m, alto, alto, columnas, refuerzo);
   }
-  DibujarCotaTramos(sup, m, LucesFranja(), factorizadas && !refuerzo ? 45 : 20);
+  DibujarCotaTramos(sup, m, LucesFranja(), filaCota > 0 ? filaCota : factorizadas && !refuerzo ? 45 : 20);
   DibujarMarcasEje(sup, m, EjesFranja(), columnas, alto + 0.5, viga ? 45 : 47);
 }
 
@@ -837,16 +837,17 @@ void ReaccionesElastica(Superficie& sup, bool viga) {
   const double alto = viga ? f.HV : f.H;
   AjusteFranja a = AjusteGeometria(viga);
   a.metrosAbajo = 0;
-  a.unidadesAbajo = 390;
+  a.unidadesAbajo = 410;
   MarcoFranja m;
   if (!ModeloElastico() || !Marco(sup, a, m)) return;
-  AlzadoRigido(sup, m, viga, false, false);
+  // The span chain under the reaction values, which hang 48 units and a number's length below the strip.
+  AlzadoRigido(sup, m, viga, false, false, 115);
   Resortes(sup, m);
   sup.FijarFontBold(false);
   DibujarCotaAltura(sup, m, m.X(m.Lt + 0.3), m.X(m.Lt + 0.1), m.X(m.Lt + 0.5), m.Y(alto), m.y0, F2(alto));
   double dMax = 0;
   for (int k = 1; k <= f.NumeroJuntas; ++k) dMax = std::max(dMax, std::fabs(f.Juntas[static_cast<size_t>(k)].DY));
-  const int yD = m.Fila(150);
+  const int yD = m.Fila(170);
   const double escalaD = dMax > 0 ? 50.0 / dMax * m.V : 0.0;
   Barra(sup, m.X(AbscisaJunta(m, 1)), yD, m.X(AbscisaJunta(m, f.NumeroJuntas)), yD, 1, 0, kAzul);
   for (int k = 1; k <= f.NumeroJuntas; ++k) {

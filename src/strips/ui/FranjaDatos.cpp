@@ -1,5 +1,7 @@
 #include "strips/ui/FranjaDatos.h"
 
+#include "strips/ui/DialogosBalasto.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -165,9 +167,36 @@ FranjaDatos::FranjaDatos(uint8_t modo, QWidget* padre) : QDialog(padre), modo_(m
     Long2->SetMaxValue(1000000000);
     Long2->setFixedSize(90, 24);
     DoubleIntervalo = Real(balasto, "Double6", 2);
-    Fila(gk, 0, 0, QStringLiteral("Ks ( tf/m3 ) ="), Long2);
-    Fila(gk, 1, 0, QStringLiteral("Intervalo entre Resortes (m) ="), DoubleIntervalo);
-    gk->setRowStretch(2, 1);
+    VyrButton1 = BotonDialogo(balasto, QStringLiteral("VyrButton1"), QStringLiteral("1.-Módulo Winkler"),
+                              QStringLiteral("Valores del módulo de balasto por Winkler. "));
+    QzButton6 = BotonDialogo(balasto, QStringLiteral("QzButton6"), QStringLiteral("2.-Módulo Balasto"),
+                             QStringLiteral("Valores del módulo de balasto (tabla). "));
+    for (VyrButton* b : {VyrButton1, QzButton6}) b->setProperty("Tag", QStringLiteral("Módulo de Balasto"));
+    auto* botonesBalasto = new QHBoxLayout;
+    botonesBalasto->addWidget(VyrButton1);
+    botonesBalasto->addWidget(QzButton6);
+    gk->addLayout(botonesBalasto, 0, 0, 1, 2);
+    Fila(gk, 1, 0, QStringLiteral("Ks ( tf/m3 ) ="), Long2);
+    Fila(gk, 2, 0, QStringLiteral("Intervalo entre Resortes (m) ="), DoubleIntervalo);
+    gk->setRowStretch(3, 1);
+    connect(VyrButton1, &VyrButton::Click, this, [this] {
+      {
+        FranjaEWinkler dialogo(this);
+        dialogo.exec();
+      }
+      if (RespuestaDialogo == -1) {
+        Long2->SetValue(QString::number(ModuloWinkler));
+        RespuestaDialogo = 0;
+      }
+      Long2->setFocus();
+    });
+    connect(QzButton6, &VyrButton::Click, this, [this] {
+      {
+        Balasto dialogo(Long2, this);
+        dialogo.exec();
+      }
+      Long2->setFocus();
+    });
     opciones->addWidget(balasto);
   }
   izquierda->addLayout(opciones);

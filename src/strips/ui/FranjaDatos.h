@@ -46,6 +46,8 @@ class FranjaDatos : public QDialog {
   VyrDouble* Double6 = nullptr;   // Qu2 (mode 1)
   VyrLong* Long2 = nullptr;       // subgrade modulus (elastic)
   VyrDouble* DoubleIntervalo = nullptr;  // spring interval (elastic)
+  VyrButton* VyrButton1 = nullptr;  // "1.-Módulo Winkler" (elastic)
+  VyrButton* QzButton6 = nullptr;   // "2.-Módulo Balasto" (elastic)
   Grid* Spread1 = nullptr;        // axes
   Grid* Spread2 = nullptr;        // spans
   Grid* Spread3 = nullptr;        // columns

@@ -7,6 +7,7 @@
 #include "reports/engine/PaginasReporte.h"
 #include "reports/engine/Reportes.h"
 #include "reports/ui/VerReportes.h"
+#include "strips/ui/DialogosBalasto.h"
 #include "strips/ui/FranjaDatos.h"
 #include "strips/ui/FranjaElastica.h"
 #include "strips/ui/FranjaRigida.h"
@@ -61,6 +62,9 @@ const bool franjasRegistradas = [] {
     RecordsetLista.fijarPosicion(1);
     return new FranjaDatos(TipoFranjaElastica, ventana);
   });
+  RegistrarVentanaRevision(QStringLiteral("Balasto"), [](QWidget* dueno) -> QWidget* { return new Balasto(nullptr, dueno); });
+  RegistrarVentanaRevision(QStringLiteral("FranjaEWinkler"),
+                           [](QWidget* dueno) -> QWidget* { return new FranjaEWinkler(dueno); });
   return true;
 }();
 

@@ -1,0 +1,60 @@
+#pragma once
+// The two helpers for choosing the subgrade (Winkler) modulus Ks, tf/m³, of a strip on elastic
+// soil (and of a flexible mat): "COEFICIENTE DE BALASTO", a reference table of typical moduli
+// with a box for the value of the soil study, written straight into the opener's box on accept;
+// and "Módulo de Winkler", the modulus computed from the allowable pressure, returned in
+// ModuloWinkler with RespuestaDialogo -1 when the user captures it.
+#include <QDialog>
+
+#include <cstdint>
+
+namespace cimbra {
+
+class Grid;
+class VyrButton;
+class VyrDouble;
+class VyrLabel;
+class VyrLong;
+class VyrToolTip;
+
+inline int16_t ModuloWinkler = 0;  // tf/m³, the modulus captured in FranjaEWinkler
+
+class Balasto : public QDialog {
+  Q_OBJECT
+
+ public:
+  // `caja`: the opener's modulus box, read at load and written on accept.
+  Balasto(VyrLong* caja, QWidget* padre = nullptr);
+
+  void Aceptar();  // QzButton2
+
+  Grid* Spread1 = nullptr;
+  VyrLong* Long1 = nullptr;
+  VyrButton* QzButton2 = nullptr;
+  VyrButton* QzButton1 = nullptr;
+  VyrToolTip* Tip1 = nullptr;
+
+ private:
+  VyrLong* caja_;
+};
+
+class FranjaEWinkler : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit FranjaEWinkler(QWidget* padre = nullptr);
+
+  void Aceptar();        // Button1
+  QString Modulo() const;  // the label's text
+
+  VyrDouble* Double1 = nullptr;  // Qadm, kgf/cm²
+  VyrLabel* LabelBalasto = nullptr;
+  VyrButton* Button1 = nullptr;
+  VyrButton* Button2 = nullptr;
+  VyrToolTip* Tip1 = nullptr;
+
+ private:
+  void Calcular();
+};
+
+}  // namespace cimbra
