@@ -62,6 +62,12 @@ QString Hoja(const VentanaDiseno& w) {
   return t.join('\n');
 }
 
+// The window with its workbook export reachable, as its spreadsheet button runs it.
+class LosaRConLibro : public LosaR {
+ public:
+  using LosaR::ExportarPantallaExcel;
+};
+
 class VentanaLosaR : public prueba::VentanaProyecto {
  protected:
   void Ejemplo() {
@@ -229,6 +235,8 @@ TEST_F(VentanaLosaR, DatosGeneralesYReporte) {
     f->Double1->SetValue("0");
     ClicLosaR(f->QzButton8);  // a beep, the dialog stays
     EXPECT_TRUE(f->isVisible());
+    QTest::keyClick(f, Qt::Key_Escape);
+    EXPECT_TRUE(f->isVisible()) << "Esc does nothing here";
     f->Double1->SetValue("1.5");
     f->Long2->SetValue("280");
     ClicLosaR(f->QzButton8);
@@ -279,4 +287,26 @@ TEST_F(VentanaLosaR, DatosGeneralesYReporte) {
   });
   ClicLosaR(w.QzButton9);
   ASSERT_TRUE(g.PasosCumplidos());
+}
+
+// The window's workbook: the result sheet with its titles and the drawing of the view on screen.
+TEST_F(VentanaLosaR, LibroDeLaHojaDeResultados) {
+  Ejemplo();
+  LosaRConLibro w;
+  w.show();
+  QApplication::processEvents();
+  ClicLosaR(w.BotonesVista[2]);
+  const QString libro = CarpetaNueva(QStringLiteral("losar-hoja")) + "/hoja.xlsx";
+  Guion g;
+  g.Responder({0});
+  w.ExportarPantallaExcel(libro);
+  prueba::LectorXlsx x(libro);
+  ASSERT_TRUE(x.valido());
+  EXPECT_EQ(x.Hojas(), QStringList{"LOSA RÍGIDA"});
+  EXPECT_EQ(x.Celda(1, "B4").valor, "LOSA RÍGIDA DE FUNDACIÓN");
+  EXPECT_EQ(x.Celda(1, "B6").valor, "DATOS GENERALES Y RESULTADOS");
+  EXPECT_EQ(x.Celda(1, "B7").valor, "LOSA: LR-1");
+  EXPECT_EQ(x.Celda(1, "B9").valor, "DATOS GENERALES");
+  EXPECT_TRUE(x.Celda(1, "B18").estilo.fuente.subrayado) << x.Celda(1, "B18").valor.toStdString();
+  EXPECT_EQ(x.AnclasImagenes(1).size(), 1);
 }

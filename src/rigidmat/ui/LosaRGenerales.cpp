@@ -77,6 +77,11 @@ LosaRGenerales::LosaRGenerales(QWidget* padre) : QDialog(padre) {
   while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
 }
 
+void LosaRGenerales::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Escape) return;
+  QDialog::keyPressEvent(e);
+}
+
 void LosaRGenerales::Aceptar() {
   const double qadm = NumeroCajaLosaR(Double1->Value());
   const double fc = NumeroCajaLosaR(Long2->Value());

@@ -24,6 +24,10 @@ class LosaRGenerales : public QDialog {
   VyrButton* QzButton8 = nullptr;
   VyrButton* QzButton6 = nullptr;
   VyrToolTip* Tip1 = nullptr;
+
+ protected:
+  // Only its two buttons and the close box close it: Esc does nothing.
+  void keyPressEvent(QKeyEvent* e) override;
 };
 
 }  // namespace cimbra
