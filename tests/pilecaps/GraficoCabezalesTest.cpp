@@ -272,6 +272,41 @@ TEST_F(DibujoCabezal, RefuerzoDeDosPilotesEnSusPixeles) {
   EXPECT_EQ(RevisarEtiquetas(grande), QStringList());
 }
 
+TEST_F(DibujoCabezal, RefuerzoDeCuatroPilotesEnSusPixeles) {
+  // Piles of 0.5 m at 1.25 m: L1 = L2 2.05 on 800 x 600: the height candidate 135.21 governs;
+  // Yc 232, XL 207, XP 593; bands of five spaces over each row and column of piles.
+  DatosCabezalT c = Disenado(3);
+  ASSERT_NEAR(c.L1, 2.05, 1e-9);
+  ASSERT_NEAR(c.L2, 2.05, 1e-9);
+  c.ASX = c.Asy = 12.5;
+  DatosCabezal = c;
+  Superficie s(800, 600);
+  DibujarRefuerzoCabezal(s);
+  EXPECT_NEAR(1 / EscalaDibujo.EscalaBase, 480 / 3.55, 1e-9);
+  const struct {
+    int x, y;
+    QColor color;
+    const char* que;
+  } puntos[] = {
+      {560, 350, QColor(0, 0, 0), "plan: lowest bar of the lower band on y 350"},
+      {475, 232, QColor(0, 0, 0), "plan: outer bar of the left band on x 475"},
+      {555, 300, QColor(204, 215, 217), "plan: the cap between the bands"},
+      {434, 200, QColor(255, 0, 0), "plan: left chain on x 434"},
+  };
+  for (const auto& p : puntos) EXPECT_EQ(Pixel(s, p.x, p.y), p.color) << p.que;
+  bool asx = false, asy = false;
+  for (const EtiquetaColocada& e : s.Etiquetas()) {
+    if (e.texto == "AsX = 12.50 cm2/franja" && e.pedido == QPoint(454, 39)) asx = true;
+    if (e.texto == "AsY = 12.50 cm2/Franja") asy = true;
+  }
+  EXPECT_TRUE(asx) << "the x steel over the plan, flush left";
+  EXPECT_TRUE(asy) << "the y steel under it";
+  EXPECT_EQ(RevisarEtiquetas(s), QStringList());
+  Superficie grande(1280, 700);
+  DibujarRefuerzoCabezal(grande);
+  EXPECT_EQ(RevisarEtiquetas(grande), QStringList());
+}
+
 TEST_F(DibujoCabezal, ZoomGuardiaYExportacion) {
   DatosCabezal = UnPilote();
   Superficie s(800, 400);

@@ -755,13 +755,29 @@ void TramoH(Lienzo& L, const Vista& V, double v, double u1, double u2) {
   PuntaDerecha(L, V.X(u2), y);
 }
 
-// The 2-pile cap: the section along the piles with the bar detail under it, the plan on the right
-// with its band of bottom bars; the picture's centre row 0.5 m above the surface's middle.
-void Refuerzo2Pilotes(Lienzo& L) {
+// What sets the reinforcement of the caps in rows apart: the fit (the 2-pile width candidate
+// carries the zoom already), the gap r or 3r left of the H label, and where the steel captions stand
+// above the plan.
+struct FormaRefuerzo {
+  double kAncho, extraAncho;
+  bool zoomEnAncho;
+  double kAlto, extraAlto;
+  double margenH;    // pixels x t between the H label and the left height line
+  double filaAcero;  // metres above the plan's top face to the top of the AsX caption
+};
+
+constexpr FormaRefuerzo kRefuerzoDos{0.75, 0.5, true, 0.75, 1.3, 1, 0.3};
+constexpr FormaRefuerzo kRefuerzoCuatro{0.75, 0.0, false, 0.8, 1.5, 3, 0.4};
+
+// The caps in rows: the section through a row of piles with the bar detail under it, the plan on the
+// right with its bands of bottom bars; the picture's centre row 0.5 m above the surface's middle.
+void RefuerzoEnFilas(Lienzo& L, const FormaRefuerzo& f) {
   const DatosCabezalT& c = DatosCabezal;
-  const TextosRefuerzo& tx = kTextos[1];
+  const TextosRefuerzo& tx = kTextos[c.NP];
   const double SW = L.sup.ScaleWidth(), SH = L.sup.ScaleHeight();
-  if (!Ajustar(L, SW * 0.75 / (2 * c.L1 + 0.5) * FactorZoom, SH * 0.75 / (c.L2 + 1.3))) return;
+  if (!Ajustar(L, SW * f.kAncho / (2 * c.L1 + f.extraAncho) * (f.zoomEnAncho ? FactorZoom : 1.0),
+               SH * f.kAlto / (c.L2 + f.extraAlto)))
+    return;
   const double s = L.s, t = L.t;
   const int yc = I(SH / 2 - 0.5 * s + DesplazamientoY);
   const Vista E{I(L.xc - (c.L1 / 2 + 0.4) * s), yc, s};
@@ -837,7 +853,7 @@ void Refuerzo2Pilotes(Lienzo& L) {
     LineaCota(L.sup, E.X(-(l + 0.05)), E.Y(h), E.X(-(l + 0.25)), E.Y(h));
     PuntaAbajo(L, x, E.Y(h));
     const Medida m = Fuente(L, F2(c.H));
-    Etiqueta(L, F2(c.H), I(x - m.w - t), I(yc - m.h / 2.0));
+    Etiqueta(L, F2(c.H), I(x - m.w - f.margenH * t), I(yc - m.h / 2.0));
   }
   {
     const int x = E.X(l + 0.15);
@@ -860,7 +876,7 @@ void Refuerzo2Pilotes(Lienzo& L) {
   // Plan.
   Poligono(L, P, Rectangulo(-l, -a, l, a), ColorConcretoRefuerzo, true);
   L.sup.FijarDrawMode(Superficie::ModoMascara);
-  for (double u : {-c.E / 2, c.E / 2}) CirculoLleno(L.sup, I(P.x + u * s), yc, c.Diam / 2 * s, kPilotePlanta);
+  for (const PilotePlanta& p : PosicionesPilotes(c)) CirculoLleno(L.sup, P.X(p.x), P.Y(p.y), c.Diam / 2 * s, kPilotePlanta);
   L.sup.FijarDrawMode(Superficie::ModoCopiar);
   cadenaBEB(P, a + 0.25, a + 0.1, a + 0.6, a + 0.15, a + 0.35);
   TramoH(L, P, a + 0.5, -l, l);
@@ -878,7 +894,7 @@ void Refuerzo2Pilotes(Lienzo& L) {
     const Medida m = Fuente(L, F2(c.L2));
     Etiqueta(L, F2(c.L2), x, I(yc + m.w / 2.0), 90);
   }
-  {
+  if (c.NP == 1) {
     // Bottom bars along the piles at about 0.10 m; a band too narrow for one space draws none.
     const int n = I((c.L2 - 0.2) / 0.1);
     const double e = n > 0 ? (c.L2 - 0.2) / n : 0;
@@ -888,13 +904,48 @@ void Refuerzo2Pilotes(Lienzo& L) {
       Barra(L, P.X(-(l - 0.1)), y, P.X(l - 0.1), y, grueso, kAceroCab);
       corrido += e;
     }
+    ColumnaPlanta(L, P, c.AX, c.AY, true);
+  } else {
+    // The faces of the pile rows 0.15 m inside the cap's faces, on the left.
+    CadenaV(L, P, -(l + 0.15), {-a, -(a - 0.15), a - 0.15, a}, -(l + 0.05), -(l + 0.25), Rotulo::Ninguno);
+    {
+      const int x = P.X(-(l + 0.15)), xExt = P.X(-(l + 0.25));
+      Medida m = Fuente(L, F2(c.L2 - 0.3));
+      Etiqueta(L, F2(c.L2 - 0.3), x - m.h - 2, I(yc + m.w / 2.0), 90);
+      m = Fuente(L, F2(0.15));
+      Etiqueta(L, F2(0.15), xExt - m.h - 2, I(P.Y(-(a - 0.075)) + m.w / 2.0), 90);
+      m = Fuente(L, F2(0.15));
+      Etiqueta(L, F2(0.15), xExt - m.h - 2, I(P.Y(a - 0.075) + m.w / 2.0), 90);
+    }
+    ColumnaPlanta(L, P, c.AX, c.AY, true);
+    // A band of bottom bars over each row and each column of piles, as wide as a pile, at about
+    // 0.10 m; a pile too thin for one space draws no band.
+    const int n = I(c.Diam / 0.1);
+    const double e = n > 0 ? c.Diam / n : 0;
+    const double ey = a - c.B;
+    for (int banda = 0; n > 0 && banda < 4; ++banda) {
+      double corrido = 0;
+      for (int k = 0; k <= n; ++k) {
+        const double o = (banda < 2 ? ey : eje) + c.Diam / 2 - corrido;
+        if (banda == 0) Barra(L, P.X(-(l - 0.1)), P.Y(o), P.X(l - 0.1), P.Y(o), grueso, kAceroCab);
+        else if (banda == 1) Barra(L, P.X(-(l - 0.1)), P.Y(-o), P.X(l - 0.1), P.Y(-o), grueso, kAceroCab);
+        else if (banda == 2) Barra(L, P.X(-o), P.Y(-(a - 0.1)), P.X(-o), P.Y(a - 0.1), grueso, kAceroCab);
+        else Barra(L, P.X(o), P.Y(-(a - 0.1)), P.X(o), P.Y(a - 0.1), grueso, kAceroCab);
+        corrido += e;
+      }
+    }
   }
-  ColumnaPlanta(L, P, c.AX, c.AY, true);
   Titulo(L, P.X(-l), P.Y(a + 0.6));
   {
     const QString texto = TextoAcero(tx.prefijoX, c.ASX, tx.unidadPlantaX);
-    Fuente(L, texto, 10);
-    Etiqueta(L, texto, P.X(-l), P.Y(-(a + 0.3)));
+    const Medida m = Fuente(L, texto, 10);
+    const int y = P.Y(-(a + f.filaAcero));
+    Etiqueta(L, texto, P.X(-l), y);
+    if (tx.unidadPlantaY) {
+      const QString textoY = TextoAcero("AsY = ", c.Asy, tx.unidadPlantaY);
+      Fuente(L, textoY, 10);
+      Etiqueta(L, textoY, P.X(-l), I(y + 1.2 * m.h));
+    }
   }
   Cerrar(L);
 }
@@ -1134,7 +1185,8 @@ void DibujarGeometriaCabezal(Superficie& superficie) {
 void DibujarRefuerzoCabezal(Superficie& superficie) {
   if (!PrepararSuperficie(superficie) || !MedidasDibujables(DatosCabezal)) return;
   Lienzo L{superficie};
-  if (DatosCabezal.NP == 1) Refuerzo2Pilotes(L);
+  if (DatosCabezal.NP == 1) RefuerzoEnFilas(L, kRefuerzoDos);
+  else if (DatosCabezal.NP == 3) RefuerzoEnFilas(L, kRefuerzoCuatro);
   else RefuerzoCabezalComun(L);
 }
 
