@@ -164,3 +164,33 @@ TEST(AnexarJuntasEnMiembros, PartesIgualesYLineasNuevas) {
   EXPECT_EQ(AnexarJuntasEnMiembros(ModeloLosaF, juntas, miembros, true, 0, false, &error), 0);
   EXPECT_FALSE(error.isEmpty());
 }
+
+// Line 1 in X of a 3 x 1 grid (crossings 1..4 at X 0, 5, 10, 15): moving the second axis (3) by
+// 1 m turns the stretch 1-3 and carries crossing 4 along; moving the first axis (2) of the
+// stretch 2-3 by 1 m carries crossing 1 with it and turns 2-3 back to nothing at 3.
+TEST(RotarLinea, SegundoYPrimerEje) {
+  struct Caso {
+    const char* que;
+    bool segundo;
+    std::vector<double> y;  // Y of joints 1..4 afterwards
+  };
+  const Caso casos[] = {
+      {"second axis", true, {0, 0.5, 1, 1}},
+      {"first axis", false, {1, 1, 0, 0}},
+  };
+  for (const auto& c : casos) {
+    GridLosa(3, 1, 5, 4);
+    const int32_t a = c.segundo ? 1 : 2, b = 3;
+    ASSERT_TRUE(RotarLineaLosaF(ModeloLosaF, true, 1, a, b, c.segundo, 1.0)) << c.que;
+    for (int j = 1; j <= 4; ++j) EXPECT_NEAR(ModeloLosaF.YF[static_cast<size_t>(j)], c.y[static_cast<size_t>(j - 1)], 1e-12) << c.que << " joint " << j;
+    EXPECT_DOUBLE_EQ(ModeloLosaF.YF[5], 4) << c.que << ": the other line stays";
+  }
+  GridLosa(3, 1, 5, 4);
+  const auto antes = ModeloLosaF.YF;
+  QString error;
+  EXPECT_FALSE(RotarLineaLosaF(ModeloLosaF, true, 1, 3, 3, true, 1, &error));
+  EXPECT_FALSE(RotarLineaLosaF(ModeloLosaF, true, 1, 3, 2, true, 1, &error));
+  EXPECT_FALSE(RotarLineaLosaF(ModeloLosaF, true, 1, 1, 3, true, 0, &error));
+  EXPECT_FALSE(RotarLineaLosaF(ModeloLosaF, true, 9, 1, 3, true, 1, &error)) << "a line with no joints";
+  EXPECT_EQ(ModeloLosaF.YF, antes);
+}

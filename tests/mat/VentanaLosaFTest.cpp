@@ -604,3 +604,27 @@ TEST_F(VentanaLosaF, InsercionManualEnCadena) {
   w->QzButton2L->PerformClick();
   EXPECT_EQ(EstadoGraficoLosaF.ModoInsercion, 0);
 }
+
+TEST_F(VentanaLosaF, RotarLaLineaMostrada) {
+  auto w = Abrir();
+  EstadoGraficoLosaF.LineaMostrada = 1;
+  w->BotonesVista[2]->PerformClick();
+  Guion g;
+  g.Paso(QStringLiteral("LosaFRotar"), [](QWidget* d) {
+    auto* r = static_cast<LosaFRotar*>(d);
+    r->Combo1->setCurrentIndex(0);
+    r->Combo2->setCurrentIndex(0);
+    r->Aceptar();  // one axis twice: refused
+    r->Combo2->setCurrentIndex(2);
+    r->Double2->SetValue(QStringLiteral("1"));
+    r->Aceptar();
+  });
+  g.Responder({0, 1});
+  w->HerramientaLosa(QStringLiteral("ID_RotarLinea"));
+  ASSERT_EQ(g.mensajes.size(), 2);
+  EXPECT_TRUE(g.mensajes[0].texto.endsWith(QStringLiteral("El Primer no puede ser igual al segundo Eje...")));
+  EXPECT_EQ(g.mensajes[1].texto, QStringLiteral("Linea (1) en Dirección X\nDesplazamiento en Y = 1.000\nDesplazar el Eje Seleccionado?"));
+  EXPECT_DOUBLE_EQ(ModeloLosaF.YF[3], 1);
+  EXPECT_DOUBLE_EQ(ModeloLosaF.YF[2], 0.5);
+  EXPECT_EQ(w->LosaModificada, -1);
+}

@@ -538,4 +538,48 @@ bool MiembroCumpleFiltro(const ModeloLosaFT& m, int32_t miembro, int opcion, int
   }
 }
 
+bool RotarLineaLosaF(ModeloLosaFT& m, bool enX, int32_t linea, int32_t a, int32_t b, bool moverSegundo, double d,
+                     QString* error) {
+  if (a >= b) return Fallar(error, QStringLiteral("Primer Eje = %1\nSegundo Eje = %2\nEl Primer no puede ser mayor que el segundo Eje...       ").arg(a).arg(b));
+  if (d == 0 || !std::isfinite(d) || std::abs(d) > CoordenadaMaximaLosaF)
+    return Fallar(error, QStringLiteral("Desplazamiento fuera de Rango..."));
+  // Along a line in X the crossings are the lines in Y; along a line in Y, the lines in X.
+  const int32_t n = enX ? m.NEjesY : m.NEjesX;
+  if (a < 1 || b > n) return Fallar(error, QStringLiteral("Esta Línea Resistente no Existe..."));
+  auto enCruce = [&](int32_t w) -> int32_t {
+    for (int32_t j = 1; j <= m.NJuntas; ++j) {
+      const auto k = static_cast<size_t>(j);
+      if ((enX ? m.LineaX[k] : m.LineaY[k]) == linea && (enX ? m.LineaY[k] : m.LineaX[k]) == w) return j;
+    }
+    return 0;
+  };
+  auto posicion = [&](int32_t w) {
+    return enX ? m.LineasRY[static_cast<size_t>(w)].x : m.LineasRX[static_cast<size_t>(w)].Y;
+  };
+  const int32_t ja = enCruce(a), jb = enCruce(b);
+  if (ja == 0 || jb == 0) return Fallar(error, QStringLiteral("La Línea no tiene Junta en uno de los Ejes..."));
+  auto& largo = enX ? m.XF : m.YF;     // along the line
+  auto& movido = enX ? m.YF : m.XF;    // across it
+  const double c1 = largo[static_cast<size_t>(ja)], c2 = largo[static_cast<size_t>(jb)];
+  if (MilimetrosLosaF(c1) == MilimetrosLosaF(c2)) return Fallar(error, QStringLiteral("Los Ejes están en un mismo Punto..."));
+  const double pendiente = d / (c2 - c1);
+  std::vector<std::pair<int32_t, double>> cambios;
+  for (int32_t w = moverSegundo ? a : 1; w <= n; ++w) {
+    const int32_t j = enCruce(w);
+    if (j == 0) continue;
+    const double parte = RedondearPar(pendiente * (posicion(w) - posicion(a)), 8);
+    const double actual = movido[static_cast<size_t>(j)];
+    double nuevo;
+    if (moverSegundo) nuevo = w > b ? actual + d : actual + parte;
+    else if (w < a) nuevo = actual + d;
+    else if (w > b) continue;
+    else nuevo = actual + d - parte;
+    if (!CoordenadaValida(nuevo)) return Fallar(error, QStringLiteral("Junta %1: Coordenada fuera de Rango (±100000 m)...").arg(j));
+    cambios.emplace_back(j, nuevo);
+  }
+  for (const auto& [j, v] : cambios) movido[static_cast<size_t>(j)] = v;
+  Centrar(m);
+  return true;
+}
+
 }  // namespace cimbra

@@ -89,6 +89,16 @@ bool CambiarTiposVigaLosaF(ModeloLosaFT& m, const std::vector<TipoVigaLosaF>& ti
 bool CambiarAreasLosaF(ModeloLosaFT& m, const std::vector<int32_t>& numeros, const std::vector<double>& areas,
                        QString* error = nullptr);
 
+// Turning a resistant line (the line-rotation dialog): on resistant line `linea` in X (`enX`;
+// else in Y) the joints at the crossings with the lines a < b across it are moved across the line
+// so that the stretch between a and b turns: with `moverSegundo` the joint at b moves by d and
+// the crossings after b with it, the ones between in proportion to their distance from a; else
+// the joint at a and the crossings before it move by d and those between follow in proportion
+// to their distance from b. Refused: a ≥ b, d = 0, no joint of the line at a or at b, or a and
+// b at one place along the line.
+bool RotarLineaLosaF(ModeloLosaFT& m, bool enX, int32_t linea, int32_t a, int32_t b, bool moverSegundo, double d,
+                     QString* error = nullptr);
+
 // The table filters: a joint with X (0) or Y (1) equal to `valor` at three decimals, or on
 // resistant line `valor` in X (2) or in Y (3); a member that is principal (0), slab (1), along
 // X (2), along Y (3) or of beam type `tipo` (4).

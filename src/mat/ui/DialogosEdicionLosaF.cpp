@@ -804,6 +804,104 @@ void FiltrarMiembros::Aceptar() {
   accept();
 }
 
+// ---- turning a resistant line ----
+
+LosaFRotar::LosaFRotar(QWidget* padre) : QDialog(padre) {
+  FijarDialogoFijo(this, QStringLiteral("LosaFRotar"), QStringLiteral("Rotar Lineas Resistentes"));
+  auto* raiz = new QVBoxLayout(this);
+  auto* g = new QGridLayout;
+  const auto& e = EstadoGraficoLosaF;
+  const bool enX = e.ModoMarcadoLosaF != 2;
+  const int n = enX ? ModeloLosaF.NEjesY : ModeloLosaF.NEjesX;
+  auto* titulo = new QLabel(QStringLiteral("Linea (%1) en Dirección %2").arg(e.LineaMostrada).arg(enX ? QLatin1Char('X') : QLatin1Char('Y')), this);
+  titulo->setObjectName(QStringLiteral("Label1"));
+  QFont f = titulo->font();
+  f.setBold(true);
+  titulo->setFont(f);
+  raiz->addWidget(titulo);
+  Combo1 = new QComboBox(this);
+  Combo1->setObjectName(QStringLiteral("Combo1"));
+  Combo2 = new QComboBox(this);
+  Combo2->setObjectName(QStringLiteral("Combo2"));
+  for (QComboBox* c : {Combo1, Combo2}) {
+    c->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    for (int i = 1; i <= n; ++i) c->addItem(QString::number(i));
+  }
+  Combo2->setCurrentIndex(std::max(0, n - 1));
+  g->addWidget(new QLabel(QStringLiteral("Primer Eje:"), this), 0, 0);
+  g->addWidget(Combo1, 0, 1);
+  g->addWidget(new QLabel(QStringLiteral("Segundo Eje:"), this), 1, 0);
+  g->addWidget(Combo2, 1, 1);
+  Option1 = OpcionDialogo(this, QStringLiteral("Option1"), QStringLiteral("Desplazar el Segundo Eje"), 220);
+  Option2 = OpcionDialogo(this, QStringLiteral("Option2"), QStringLiteral("Desplazar el Primer Eje"), 220);
+  Double2 = CajaReal(this, QStringLiteral("Double2"));
+  Double1 = CajaReal(this, QStringLiteral("Double1"));
+  // Every value box of the window one height: the lists take the number boxes'.
+  for (QComboBox* c : {Combo1, Combo2}) c->setFixedHeight(Double2->sizeHint().height());
+  g->addWidget(Option1, 2, 0);
+  g->addWidget(Double2, 2, 1);
+  g->addWidget(Option2, 3, 0);
+  g->addWidget(Double1, 3, 1);
+  Option1->SetValue(true);
+  Double1->setEnabled(false);
+  connect(Option1, &VyrOption::Click, this, [this] {
+    Double2->setEnabled(true);
+    Double1->setEnabled(false);
+  });
+  connect(Option2, &VyrOption::Click, this, [this] {
+    Double1->setEnabled(true);
+    Double2->setEnabled(false);
+  });
+  raiz->addLayout(g);
+  QzButton3 = BotonDialogo(this, QStringLiteral("QzButton3"), QStringLiteral("Aceptar"), QStringLiteral(" Aceptar "));
+  QzButton2 = BotonDialogo(this, QStringLiteral("QzButton2"), QStringLiteral("Cancelar"), QStringLiteral(" Cancelar "));
+  FilaBotones(raiz, {QzButton3, QzButton2});
+  connect(QzButton3, &VyrButton::Click, this, &LosaFRotar::Aceptar);
+  connect(QzButton2, &VyrButton::Click, this, &QDialog::reject);
+  RespuestaDialogo = 0;
+}
+
+void LosaFRotar::Aceptar() {
+  const QString encabezado = QStringLiteral("Rotar Lineas Resistentes...");
+  const QString a = Combo1->currentText(), b = Combo2->currentText();
+  const double d1 = Numero(Double1), d2 = Numero(Double2);
+  VyrDouble* campo = Option1->Value() ? Double2 : Double1;
+  if (a == b) {
+    MostrarMensaje(QStringLiteral("Primer Eje = ") + a + QStringLiteral("\nSegundo Eje = ") + b +
+                       QStringLiteral("\nEl Primer no puede ser igual al segundo Eje..."),
+                   encabezado, kCaptionEdicion, 0, 0, 2);
+    return;
+  }
+  if ((d1 == 0 && d2 == 0) || d1 == d2) return campo->setFocus();
+  if (a.toInt() > b.toInt()) {
+    MostrarMensaje(QStringLiteral("Primer Eje = ") + a + QStringLiteral("\nSegundo Eje = ") + b +
+                       QStringLiteral("\nEl Primer no puede ser mayor que el segundo Eje...       "),
+                   encabezado, kCaptionEdicion, 0, 0, 2);
+    return;
+  }
+  const auto& e = EstadoGraficoLosaF;
+  const bool enX = e.ModoMarcadoLosaF != 2;
+  const double d = Numero(campo);
+  const QString pregunta = QStringLiteral("Linea (%1) en Dirección %2\nDesplazamiento en %3 = ")
+                               .arg(e.LineaMostrada)
+                               .arg(enX ? QLatin1Char('X') : QLatin1Char('Y'))
+                               .arg(enX ? QLatin1Char('Y') : QLatin1Char('X')) +
+                           Formato(d, QStringLiteral("0.000")) + QStringLiteral("\nDesplazar el Eje Seleccionado?");
+  const int16_t r = MostrarMensaje(pregunta, QStringLiteral("Rotar Linea Resistente..."), kCaptionEdicion, 2, 2, 2);
+  if (r == 2) return;
+  if (r == 0) {
+    reject();
+    return;
+  }
+  QString error;
+  if (!RotarLineaLosaF(ModeloLosaF, enX, e.LineaMostrada, a.toInt(), b.toInt(), Option1->Value(), d, &error)) {
+    MostrarMensaje(error, encabezado, kCaptionEdicion, 0, 0, 2);
+    return;
+  }
+  RespuestaDialogo = -1;
+  accept();
+}
+
 // ---- perspective ----
 
 Perspectiva::Perspectiva(std::function<void()> redibujar, QWidget* padre) : QDialog(padre) {

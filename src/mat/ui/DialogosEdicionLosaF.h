@@ -209,6 +209,19 @@ class FiltrarMiembros : public QDialog {
   VyrButton *QzButton8 = nullptr, *QzButton6 = nullptr;
 };
 
+// "Rotar Lineas Resistentes": turns the stretch of the current resistant line between two
+// crossing axes by moving the second axis (Option1) or the first (Option2).
+class LosaFRotar : public QDialog {
+  Q_OBJECT
+ public:
+  explicit LosaFRotar(QWidget* padre = nullptr);
+  void Aceptar();  // QzButton3
+  QComboBox *Combo1 = nullptr, *Combo2 = nullptr;
+  VyrOption *Option1 = nullptr, *Option2 = nullptr;
+  VyrDouble *Double1 = nullptr, *Double2 = nullptr;
+  VyrButton *QzButton3 = nullptr, *QzButton2 = nullptr;
+};
+
 // "PERSPECTIVA DEL GRID": stronger, weaker, reset; `redibujar` redraws the window's picture.
 class Perspectiva : public QDialog {
   Q_OBJECT

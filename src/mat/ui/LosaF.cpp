@@ -421,6 +421,7 @@ void LosaF::CrearHerramientasLosa() {
         {"ID_Anterior", "Ir a la Linea Anterior", false},
         {"ID_Siguiente", "Ir a la Linea Siguiente", false},
         {"ID_MostrarLinea", "Mostrar solo la Linea Seleccionada", true},
+        {"ID_RotarLinea", "Rotar Lineas Resistentes", false},
         {"ID_Principal", "Ver solo Ejes Principales", true},
         {nullptr, nullptr, false},
         {"ID_QPerspectiva", "Quitar o Colocar Perspectiva", true},
@@ -1334,6 +1335,18 @@ void LosaF::HerramientaLosa(const QString& id) {
         e.JuntasPrincipales[static_cast<size_t>(m.I9[static_cast<size_t>(k)])] = true;
         e.JuntasPrincipales[static_cast<size_t>(m.J9[static_cast<size_t>(k)])] = true;
       }
+  } else if (id == QLatin1String("ID_RotarLinea")) {
+    // Only a resistant line on show can be turned.
+    if (e.ModoMarcadoLosaF != 1 && e.ModoMarcadoLosaF != 2) return;
+    {
+      LosaFRotar dialogo(this);
+      dialogo.exec();
+    }
+    if (RespuestaDialogo == -1) {
+      RespuestaDialogo = 0;
+      e.RecalcularEscala = 1;
+      Modificada();
+    }
   } else if (id == QLatin1String("ID_QPerspectiva")) {
     e.SinPerspectiva = pulsada ? -1 : 0;
     e.RecalcularEscala = 1;

@@ -11,6 +11,7 @@
 #include "mat/ui/LosaFD1.h"
 #include "mat/ui/NuevaLosaF.h"
 #include "mat/ui/DialogosEdicionLosaF.h"
+#include "controls/vyrbasic/VyrButton.h"
 #include "mat/ui/LosaF.h"
 #include "mat/ui/OpcionesLosaF.h"
 #include "platform/db/BaseDatos.h"
@@ -73,6 +74,11 @@ const bool losaFRegistrada = [] {
   RegistrarVentanaRevision(QStringLiteral("LosaFCrearJuntas"), [](QWidget* dueno) { return SobreLosaF<LosaFCrearJuntas>(dueno); });
   RegistrarVentanaRevision(QStringLiteral("FiltrarJuntas"), [](QWidget* dueno) { return SobreLosaF<FiltrarJuntas>(dueno); });
   RegistrarVentanaRevision(QStringLiteral("FiltrarMiembros"), [](QWidget* dueno) { return SobreLosaF<FiltrarMiembros>(dueno); });
+  RegistrarVentanaRevision(QStringLiteral("LosaFRotar"), [](QWidget* dueno) -> QWidget* {
+    auto* ventana = new LosaF(dueno);
+    ventana->BotonesVista[2]->PerformClick();  // the line view, as the tool needs
+    return new LosaFRotar(ventana);
+  });
   RegistrarVentanaRevision(QStringLiteral("Perspectiva"), [](QWidget* dueno) -> QWidget* {
     auto* ventana = new LosaF(dueno);
     return new Perspectiva([ventana] { ventana->Redibujar(); }, ventana);
