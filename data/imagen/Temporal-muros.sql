@@ -1,5 +1,6 @@
--- Report tables of the cantilever walls: one MuroCantilever row per wall (data and stability
--- results), its stem design sections in MuroPantalla and its toe and heel in MuroBase.
+-- Report tables of the retaining walls: one MuroCantilever row per cantilever wall (data and
+-- stability results), its stem design sections in MuroPantalla and its toe and heel in MuroBase;
+-- one MuroGravedad row per gravity wall and the vertices of its two outlines.
 CREATE TABLE MuroCantilever (
   Numero          SMALLINT,
   Nombre          VARCHAR(10),
@@ -101,3 +102,86 @@ CREATE TABLE MuroBase (
   AsInf  DOUBLE,
   VInf   DOUBLE
 );
+
+CREATE TABLE MuroGravedad (
+  Numero       SMALLINT,
+  Nombre       VARCHAR(10),
+  Titulo       VARCHAR(70),
+  NVP          SMALLINT,
+  NVN          SMALLINT,
+  Df           DOUBLE,
+  OpcionPasivo SMALLINT,
+  PesoET       DOUBLE,
+  AnguloFT     DOUBLE,
+  AnguloIT     DOUBLE,
+  CohesionT    DOUBLE,
+  SobreCargaT  DOUBLE,
+  PesoEB       DOUBLE,
+  AnguloFB     DOUBLE,
+  CohesionB    DOUBLE,
+  OpcionSismo  SMALLINT,
+  Ao           DOUBLE,
+  FD           DOUBLE,
+  x            DOUBLE,
+  Y            DOUBLE,
+  Ka           DOUBLE,
+  KP           DOUBLE,
+  PesoTierra   DOUBLE,
+  XGT          DOUBLE,
+  YGT          DOUBLE,
+  EaY          DOUBLE,
+  L            DOUBLE,
+  PesoMuro     DOUBLE,
+  XG           DOUBLE,
+  YG           DOUBLE,
+  Area         DOUBLE,
+  EaX          DOUBLE,
+  LaY          DOUBLE,
+  Ews          DOUBLE,
+  Lws          DOUBLE,
+  EP           DOUBLE,
+  EP1          DOUBLE,
+  LEP1         DOUBLE,
+  EP2          DOUBLE,
+  LEP2         DOUBLE,
+  FzaRoce      DOUBLE,
+  FzaE         DOUBLE,
+  FzaD         DOUBLE,
+  FSDzl        DOUBLE,
+  MEstb        DOUBLE,
+  MVolc        DOUBLE,
+  FSVol        DOUBLE,
+  GMax         DOUBLE,
+  GMin         DOUBLE,
+  DeltaEa      DOUBLE,
+  Lys          DOUBLE,
+  FSMuro       DOUBLE,
+  FzaRoceS     DOUBLE,
+  FzaES        DOUBLE,
+  FzaDS        DOUBLE,
+  FSDzlS       DOUBLE,
+  MEstbS       DOUBLE,
+  MVolcS       DOUBLE,
+  FSVolS       DOUBLE,
+  GMaxS        DOUBLE,
+  GMinS        DOUBLE
+);
+
+CREATE TABLE MuroGAreaP (
+  Nombre VARCHAR(10),
+  Numero SMALLINT,
+  x      DOUBLE,
+  Y      DOUBLE
+);
+
+CREATE TABLE MuroGAreaN (
+  Nombre VARCHAR(10),
+  Numero SMALLINT,
+  x      DOUBLE,
+  Y      DOUBLE
+);
+
+-- The walls' own general data in the heading row: the unit weight of concrete (cantilever walls)
+-- and of the wall material (gravity walls).
+ALTER TABLE Generales ADD COLUMN PesoC DOUBLE;
+ALTER TABLE Generales ADD COLUMN PesoMuro DOUBLE;

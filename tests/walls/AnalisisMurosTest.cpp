@@ -683,6 +683,9 @@ TEST(MurosProyecto, MurosDelProyectoDeEjemplo) {
   EXPECT_GE(r.FSVol, LimiteFSEstatico);
   EXPECT_GE(r.FSDzl, LimiteFSEstatico);
   EXPECT_GT(r.GMin, 0.0);
+  EXPECT_TRUE(g.OpcionSismo);
+  EXPECT_GT(r.DeltaEa, 0.0);
+  EXPECT_GE(r.FSDzlS, LimiteFSSismico);
   GeneralesMuros();
 }
 

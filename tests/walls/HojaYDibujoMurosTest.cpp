@@ -16,6 +16,7 @@
 #include "support/Soporte.h"
 #include "walls/engine/DatosMuros.h"
 #include "walls/engine/GraficoMuros.h"
+#include "walls/engine/GraficoMurosG.h"
 #include "walls/engine/HojaMuros.h"
 #include "walls/engine/ReporteMuros.h"
 
@@ -341,4 +342,124 @@ TEST(ReporteMuro, FilasDelMuroDeSusSeccionesYDeSuBase) {
   EXPECT_EQ(pie.entero(QStringLiteral("Numero")), 1);
   EXPECT_GE(pie.numero(QStringLiteral("AsD")), pie.numero(QStringLiteral("AsMin")));
   EXPECT_GE(pie.numero(QStringLiteral("AsD")), pie.numero(QStringLiteral("AsF")));
+}
+
+namespace {
+
+// A trapezoidal gravity wall 2.5 m wide and 3 m high with the backfill on its sloping back.
+DatosMuroGravedadT MuroGravedadHoja() {
+  DatosMuroGravedadT g;
+  g.Nombre = "G1";
+  g.Titulo = "MURO DE GRAVEDAD";
+  g.VerticesP = {{0, 0}, {2.5, 0}, {0.9, 3}, {0.3, 3}};
+  g.NVP = 4;
+  g.x = 0.9;
+  g.Y = 3;
+  g.Df = 0.8;
+  return g;
+}
+
+}  // namespace
+
+TEST(HojaMuroGravedad, LineasConTodoApagadoYTodoEncendido) {
+  GeneralesHoja();
+  DatosGeneralesDiseno.PesoMuro = 2.2;
+  DatosMuroGravedadT nada = MuroGravedadHoja();
+  nada.Df = 0;
+  DatosMuroGravedadT todo = MuroGravedadHoja();
+  todo.OpcionSismo = true;
+  todo.OpcionPasivo = true;
+  todo.SobreCargaT = 1;
+  todo.AnguloIT = 5;
+  todo.CohesionB = 0.5;
+  todo.VerticesN = {{0.9, 3}, {2.5, 0}, {2.5, 3}};
+  todo.NVN = 3;
+  struct Caso {
+    const char* que;
+    DatosMuroGravedadT g;
+    int lineas, filaSismo;
+  };
+  for (const Caso& c : {Caso{"all options off", nada, 45, -1}, Caso{"everything on", todo, 95, 63}}) {
+    SCOPED_TRACE(c.que);
+    ResultadosMuroT r;
+    const ResultadoCalculoMuro calculo = CalcularMuroGravedad(c.g, r);
+    ASSERT_TRUE(calculo.Correcto()) << calculo.Mensaje.toStdString();
+    const HojaResultados h = HojaResultadosMuroGravedad(c.g, r, DatosGeneralesDiseno);
+    const QStringList l = Lineas(h);
+    EXPECT_EQ(l.size(), c.lineas);
+    EXPECT_EQ(l.value(0), QStringLiteral("G1")) << "the name alone";
+    EXPECT_TRUE(l.contains(QStringLiteral(" P.Espec. Muro = 2.20 tf/m3")));
+    EXPECT_TRUE(l.contains(QStringLiteral("RESULTADOS DE ANÁLISIS")));
+    if (c.filaSismo > 0) {
+      EXPECT_EQ(l.value(c.filaSismo - 1), QStringLiteral(" EMPUJE TERRENO + SISMO"));
+    } else {
+      EXPECT_TRUE(l.contains(QStringLiteral(" EMPUJE DEL TERRENO")));
+    }
+    EXPECT_TRUE(l.last().startsWith(c.filaSismo > 0 ? QStringLiteral(" Q ACTUANTE(1) ( ") : QStringLiteral(" Q ACTUANTES (1) ( ")));
+    EXPECT_EQ(l.filter(QStringLiteral(" FS DESPLAZAMIENTO ( ")).size(), c.filaSismo > 0 ? 2 : 1);
+  }
+}
+
+TEST(DibujoMuroGravedad, GeometriaEnLasPosicionesDelDibujo) {
+  // A 2 x 3 m rectangle on 600 x 400: s = min(0.55·600/4, 0.7·400/5) = 56, toe at (244, 284).
+  GeneralesHoja();
+  DatosGeneralesDiseno.PesoMuro = 2.2;
+  EstadoDibujo();
+  DatosMuroGravedadT g;
+  g.Nombre = "G2";
+  g.Titulo = "RECTANGULO";
+  g.VerticesP = {{0, 0}, {2, 0}, {2, 3}, {0, 3}};
+  g.NVP = 4;
+  g.x = 2;
+  g.Y = 3;
+  g.Df = 0.5;
+  ASSERT_TRUE(CalcularMuroGravedad(g, ResultadosMuro).Correcto());
+  DatosMuroGravedad = g;
+  Superficie s(600, 400);
+  DibujarGeometriaMuroG(s);
+  EXPECT_NEAR(EscalaDibujo.EscalaBase, 1.0 / 56, 1e-12);
+  QImage img = s.Imagen();
+  EXPECT_EQ(img.pixelColor(300, 304), QColor(255, 0, 0)) << "base width 20 px under the base";
+  EXPECT_EQ(img.pixelColor(194, 200), QColor(255, 0, 0)) << "height 50 px left of the toe";
+  EXPECT_EQ(img.pixelColor(300, 200), QColor(176, 193, 198)) << "the wall";
+  const EtiquetaColocada* ancho = Etiqueta(s, QStringLiteral("2.00"));
+  ASSERT_NE(ancho, nullptr);
+  EXPECT_EQ(ancho->pedido.y(), 306);
+  EXPECT_NE(Etiqueta(s, QStringLiteral("3.00")), nullptr);
+  EXPECT_NE(Etiqueta(s, QStringLiteral("0.50")), nullptr);
+  EXPECT_NE(Etiqueta(s, QStringLiteral("RECTANGULO (G2)")), nullptr);
+  EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << RevisarEtiquetas(s).join('\n').toStdString();
+}
+
+TEST(DibujoMuroGravedad, VistasSinEtiquetasEncimadas) {
+  GeneralesHoja();
+  DatosGeneralesDiseno.PesoMuro = 2.2;
+  DatosMuroGravedadT g = MuroGravedadHoja();
+  g.OpcionSismo = true;
+  g.OpcionPasivo = true;
+  g.SobreCargaT = 1;
+  g.VerticesN = {{0.9, 3}, {2.5, 0}, {2.5, 3}};
+  g.NVN = 3;
+  ASSERT_TRUE(CalcularMuroGravedad(g, ResultadosMuro).Correcto());
+  DatosMuroGravedad = g;
+  void (*vistas[])(Superficie&) = {DibujarGeometriaMuroG, DibujarEmpujeMuroG, DibujarEmpujeSismoMuroG};
+  for (int16_t exportacion : {int16_t{0}, int16_t{-1}})
+    for (int v = 0; v < 3; ++v) {
+      SCOPED_TRACE(QStringLiteral("view %1, export %2").arg(v).arg(exportacion).toStdString());
+      EstadoDibujo(exportacion);
+      Superficie s(exportacion ? 700 : 900, exportacion ? 800 : 620);
+      vistas[v](s);
+      EXPECT_FALSE(s.Etiquetas().empty());
+      EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << RevisarEtiquetas(s).join('\n').toStdString();
+    }
+  // The checks of the seismic view use the sheet's seismic limit: a factor of 1.45 passes at 1.4.
+  EstadoDibujo();
+  ResultadosMuro.FSDzlS = 1.45;
+  Superficie s(900, 620);
+  DibujarEmpujeSismoMuroG(s);
+  for (const EtiquetaColocada& e : s.Etiquetas()) EXPECT_FALSE(e.texto.startsWith(QStringLiteral("F.S. DESLIZAMIENTO (")));
+  ResultadosMuro.FSDzlS = 1.39;
+  DibujarEmpujeSismoMuroG(s);
+  EXPECT_NE(Etiqueta(s, QStringLiteral("F.S. DESLIZAMIENTO (1.39) > 1.40")), nullptr);
+  EstadoDibujo();
 }

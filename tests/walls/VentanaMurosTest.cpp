@@ -34,6 +34,9 @@
 #include "walls/ui/MuroNuevo.h"
 #include "walls/ui/MurosCantilever.h"
 #include "walls/ui/MurosDatosC.h"
+#include "walls/ui/MuroGD.h"
+#include "walls/ui/MurosGDatos.h"
+#include "walls/ui/MurosGravedad.h"
 
 using namespace cimbra;
 using prueba::Guion;
@@ -43,13 +46,13 @@ namespace {
 
 void Pulsar(QWidget* b) { QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center()); }
 
-QStringList Lista(MurosCantilever& w) {
+QStringList Lista(VentanaDiseno& w) {
   QStringList nombres;
   for (int i = 1; i <= w.Spread3->filas(); ++i) nombres << w.Spread3->texto(1, i);
   return nombres;
 }
 
-QStringList Hoja(MurosCantilever& w) {
+QStringList Hoja(VentanaDiseno& w) {
   QStringList filas;
   for (int i = 1; i <= w.Spread1->filas(); ++i) filas << w.Spread1->texto(1, i);
   return filas;
@@ -342,5 +345,185 @@ TEST_F(VentanaMuros, ReportesYExportaciones) {
     EXPECT_EQ(x.Hojas(), QStringList{"MURO ( M-2 )"});
     EXPECT_EQ(x.Celda(1, "B7").valor, "MURO: M-2");
     EXPECT_EQ(x.AnclasImagenes(1).size(), 5);
+  }
+}
+
+namespace {
+
+QStringList FilasGravedad(const QString& nombre, bool sismo) {
+  return {QStringLiteral("INSERT INTO MurosGDatos (Nombre, Titulo, NVP, NVN, Df, OpcionPasivo, PesoET, AnguloFT, AnguloIT, "
+                         "CohesionT, SobreCargaT, PesoEB, AnguloFB, CohesionB, OpcionSismo, Ao, FD, x, Y) VALUES ('%1', "
+                         "'MURO %1', 4, 3, 0.8, -1, 1.8, 32, 0, 0, 0, 1.85, 30, 0, %2, 0.3, 1.4, 0.9, 3)")
+              .arg(nombre)
+              .arg(sismo ? -1 : 0),
+          QStringLiteral("INSERT INTO MurosGAreaP (Nombre, Numero, x, Y) VALUES ('%1', 1, 0, 0), ('%1', 2, 2.2, 0), "
+                         "('%1', 3, 0.9, 3), ('%1', 4, 0.4, 3)")
+              .arg(nombre),
+          QStringLiteral("INSERT INTO MurosGAreaN (Nombre, Numero, x, Y) VALUES ('%1', 1, 0.9, 3), ('%1', 2, 2.2, 0), "
+                         "('%1', 3, 2.2, 3)")
+              .arg(nombre)};
+}
+
+int FilasDe(const QString& tabla, const QString& nombre) {
+  Registros rs;
+  AbrirRecordset(ConexionProyecto, rs, QStringLiteral("SELECT * FROM %1 WHERE Nombre = ?").arg(tabla), {nombre});
+  return rs.cantidad();
+}
+
+}  // namespace
+
+TEST_F(VentanaMuros, MuroDeGravedadPorSusDialogos) {
+  Filas(FilasGravedad("G-5", false));
+  MurosGravedad w;
+  w.show();
+  QApplication::processEvents();
+  ASSERT_EQ(Lista(w), QStringList{"G-5"});
+  EXPECT_EQ(w.windowTitle(), "MUROS DE GRAVEDAD  PROYECTO:[" + TituloProyecto.toUpper() + "]");
+  ASSERT_EQ(w.BotonesVista.size(), 3u);
+  EXPECT_FALSE(w.BotonesVista[2]->Enabled());
+  EXPECT_EQ(Hoja(w).value(0), "G-5");
+
+  Guion g;
+  g.Paso("MuroNuevo", [&](QWidget* d) {
+    auto* n = static_cast<MuroNuevo*>(d);
+    EXPECT_EQ(n->windowTitle(), "CREAR MUROS DE GRAVEDAD");
+    Teclear(n->Text1, "g-1", false);
+    Teclear(n->Text2, "MURO NUEVO", false);
+    Pulsar(n->Button1);
+  });
+  g.Paso("MurosGDatos", [&](QWidget* d) {
+    auto* c = static_cast<MurosGDatos*>(d);
+    EXPECT_EQ(c->Text2->Text(), "MURO NUEVO") << "the title typed for the new wall";
+    Pulsar(c->QzButton2);  // x = 0
+    EXPECT_EQ(c->PaginaActual(), 2);
+    Teclear(c->Double[9], "1");
+    Teclear(c->Double[10], "2.5");
+    Pulsar(c->QzButton2);  // no vertices
+    EXPECT_EQ(c->PaginaActual(), 1);
+    // Two vertices, then four whose edges cross, then a trapezoid listed clockwise.
+    Teclear(c->Long1, "2");
+    EXPECT_EQ(c->Spread2->filas(), 2) << "Enter applies the count";
+    Pulsar(c->QzButton2);
+    Teclear(c->Long1, "4");
+    const double cruzado[4][2] = {{0, 0}, {2, 2.5}, {2, 0}, {0, 2.5}};
+    for (int i = 0; i < 4; ++i) {
+      c->Spread2->entrada(1, i + 1, QString::number(cruzado[i][0]));
+      c->Spread2->entrada(2, i + 1, QString::number(cruzado[i][1]));
+    }
+    Pulsar(c->QzButton2);
+    const double horario[4][2] = {{0, 0}, {0.5, 2.5}, {1, 2.5}, {2, 0}};
+    for (int i = 0; i < 4; ++i) {
+      c->Spread2->entrada(1, i + 1, QString::number(horario[i][0]));
+      c->Spread2->entrada(2, i + 1, QString::number(horario[i][1]));
+    }
+    c->Pagina(3);
+    Pulsar(c->Check1);
+    Pulsar(c->QzButton2);
+    EXPECT_EQ(RespuestaDialogo, -1);
+    Pulsar(c->VyrButton1);
+  });
+  Pulsar(w.QzButton1);
+  ASSERT_TRUE(g.PasosCumplidos());
+  QStringList textos;
+  for (const auto& m : g.mensajes) textos << m.texto;
+  EXPECT_EQ(textos, (QStringList{"¡Debe entrar la Coordenada X de Inicio del Talud!",
+                                 "¡Debe entrar el Número de Vértices del Muro!",
+                                 "¡El polígono del muro necesita al menos tres vértices.!",
+                                 "¡El polígono del muro tiene lados que se cruzan.!"}));
+  EXPECT_EQ(Lista(w), (QStringList{"G-1", "G-5"}));
+  EXPECT_EQ(DatosMuroGravedad.Nombre, "G-1");
+  EXPECT_EQ(FilasDe("MurosGAreaP", "G-1"), 4);
+  EXPECT_EQ(FilasDe("MurosGAreaN", "G-1"), 0);
+  EXPECT_TRUE(w.BotonesVista[2]->Enabled());
+  const QStringList hoja = Hoja(w);
+  ASSERT_FALSE(hoja.isEmpty());
+  EXPECT_EQ(hoja[1], "MURO NUEVO");
+  EXPECT_TRUE(hoja.contains(" EMPUJE TERRENO + SISMO")) << "a clockwise outline is analysed as drawn";
+  for (int v = 0; v < 3; ++v) {
+    SCOPED_TRACE(v);
+    Pulsar(w.BotonesVista[static_cast<size_t>(v)]);
+    EXPECT_FALSE(w.Picture1->Dibujo().Etiquetas().empty());
+    EXPECT_TRUE(RevisarEtiquetas(w.Picture1->Dibujo()).isEmpty())
+        << RevisarEtiquetas(w.Picture1->Dibujo()).join('\n').toStdString();
+  }
+
+  // Rename G-5: its outlines follow; delete it: they go with it.
+  w.Spread3->fijarCeldaActiva(1, 2);
+  g.Paso("Renombrar", [&](QWidget* d) {
+    auto* r = static_cast<Renombrar*>(d);
+    Teclear(r->Text1(), "G-9", false);
+    Pulsar(r->Aceptar());
+  });
+  g.Responder({1});
+  Pulsar(w.QzButton4);
+  EXPECT_EQ(Lista(w), (QStringList{"G-1", "G-9"}));
+  EXPECT_EQ(FilasDe("MurosGAreaP", "G-9"), 4);
+  EXPECT_EQ(FilasDe("MurosGAreaN", "G-9"), 3);
+  EXPECT_EQ(FilasDe("MurosGAreaP", "G-5"), 0);
+  w.Spread3->fijarCeldaActiva(1, 2);
+  g.Responder({1});
+  Pulsar(w.QzButton6);
+  EXPECT_EQ(g.mensajes.last().texto, "G-9\nMURO G-5\nEsta Usted Seguro de Eliminar la Losa del Proyecto?       \n");
+  EXPECT_EQ(Lista(w), QStringList{"G-1"});
+  EXPECT_EQ(FilasDe("MurosGAreaP", "G-9"), 0);
+  EXPECT_EQ(FilasDe("MurosGAreaN", "G-9"), 0);
+}
+
+TEST_F(VentanaMuros, MuroDeGravedadReportesYGenerales) {
+  Filas(FilasGravedad("G-2", true));
+  Filas(FilasGravedad("G-1", false));
+  MurosGravedad w;
+  w.show();
+  QApplication::processEvents();
+  Guion g;
+  g.Paso("MuroGD", [&](QWidget* d) {
+    auto* c = static_cast<MuroGD*>(d);
+    Teclear(c->Double2, "0");
+    Pulsar(c->QzButton8);  // beep, stays open
+    EXPECT_TRUE(c->isVisible());
+    Teclear(c->Double2, "2.3");
+    Pulsar(c->QzButton8);
+  });
+  Pulsar(w.QzButton7);
+  EXPECT_EQ(DatosGeneralesDiseno.PesoMuro, 2.3);
+  EXPECT_TRUE(Hoja(w).contains(" P.Espec. Muro = 2.30 tf/m3"));
+
+  const QString carpeta = prueba::CarpetaNueva("exportaciones-gravedad");
+  prueba::GuardarExportacionesEn(carpeta, "gravedad");
+  g.Paso("ImpreReport", &prueba::ExportarReportePdf);
+  w.ReporteResultados();
+  ASSERT_TRUE(QFile::exists(carpeta + "/reporte.pdf"));
+  QFile::remove(carpeta + "/reporte.pdf");
+  {
+    const FuenteDatosMemoria base =
+        LeerBaseReporte(ArchivoBaseReporte(), {"Generales", "MuroGravedad", "MuroGAreaP", "MuroGAreaN"});
+    const auto muros = base.Filas("MuroGravedad");
+    ASSERT_EQ(muros.size(), 2);
+    EXPECT_EQ(muros[0].value("Nombre").toString(), "G-1");
+    EXPECT_EQ(muros[1].value("OpcionSismo").toInt(), -1);
+    EXPECT_EQ(base.Filas("MuroGAreaP").size(), 8);
+    EXPECT_EQ(base.Filas("MuroGAreaN").size(), 6);
+    EXPECT_EQ(base.Filas("Generales")[0].value("PesoMuro").toDouble(), 2.3);
+  }
+  // Drawing report: three views of G-2, two of G-1.
+  prueba::PasosReporteGrafico(g);
+  Pulsar(w.QzButton11);
+  EXPECT_TRUE(QFile::exists(carpeta + "/reporte.pdf"));
+  {
+    const FuenteDatosMemoria base = LeerBaseReporte(ArchivoBaseReporte(), {"Generales", "Grafico"});
+    EXPECT_EQ(base.Filas("Grafico").size(), 5);
+    EXPECT_EQ(base.Filas("Generales")[0].value("Titulo").toString(), "MUROS DE GRAVEDAD");
+  }
+  w.Spread3->fijarCeldaActiva(1, 2);
+  prueba::PasosLibro(g);
+  Pulsar(w.QzExcel);
+  FijarSelectorGuardar({});
+  ASSERT_TRUE(QFile::exists(carpeta + "/gravedad.xlsx"));
+  if (prueba::HayUnzip()) {
+    prueba::LectorXlsx x(carpeta + "/gravedad.xlsx");
+    ASSERT_TRUE(x.valido());
+    EXPECT_EQ(x.Hojas(), QStringList{"MUROS DE GRAVEDAD"});
+    EXPECT_EQ(x.Celda(1, "B7").valor, "G-2");
+    EXPECT_EQ(x.AnclasImagenes(1).size(), 3);
   }
 }

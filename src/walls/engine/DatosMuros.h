@@ -162,4 +162,9 @@ struct ResultadoCalculoMuro {
 ResultadoCalculoMuro CalcularMuroCantilever(const DatosMuroCantileverT& muro, ResultadosMuroT& r);
 ResultadoCalculoMuro CalcularMuroGravedad(const DatosMuroGravedadT& muro, ResultadosMuroT& r);
 
+// The gravity analysis' refusal of an outline (fewer than three vertices, coordinates out of
+// range, crossing edges, no area), named by `cual` ("del muro"); empty when it is usable. A
+// clockwise outline is usable: the analysis reverses it.
+QString RevisarPoligonoMuro(std::vector<VerticeMuro> vertices, const QString& cual);
+
 }  // namespace cimbra

@@ -107,10 +107,10 @@ FilaResultado LineaFactorSeguridad(const QString& nombre, double fs, double limi
           EstiloFila::Verificacion, cumple ? FondoVerificacionCumple : FondoVerificacionFalla};
 }
 
-FilaResultado LineaPresionSuelo(double presion, double Qadm) {
+FilaResultado LineaPresionSuelo(double presion, double Qadm, const QString& etiqueta) {
   const QString p2 = QStringLiteral("0.00");
   const bool cumple = CumplePresion(presion, Qadm);
-  return {QStringLiteral("Q ACTUANTE (1) ( ") + Formato(presion / 10.0, p2) +
+  return {etiqueta + QStringLiteral(" ( ") + Formato(presion / 10.0, p2) +
               (cumple ? QStringLiteral(" ) <= ") : QStringLiteral(" ) > ")) + Formato(Qadm, p2) +
               (cumple ? QStringLiteral(" OK") : QStringLiteral(" No Cumple")),
           EstiloFila::Verificacion, cumple ? FondoVerificacionCumple : FondoVerificacionFalla};
@@ -158,6 +158,121 @@ HojaResultados HojaResultadosMuroCantilever(const DatosMuroCantileverT& m, const
 
 HojaResultados HojaMuroCantileverRechazado(const DatosMuroCantileverT& m, const QString& mensaje) {
   return HojaElementoRechazado(kEncabezadoMuro, QStringLiteral("MURO: ") + m.Nombre, m.Titulo, mensaje);
+}
+
+namespace {
+
+// One load case of the gravity wall's sheet.
+void CasoCargaGravedad(HojaResultados& h, const DatosMuroGravedadT& m, const ResultadosMuroT& r,
+                       const DatosGeneralesDisenoT& g, bool sismico) {
+  const QString p2 = QStringLiteral("0.00"), p3 = QStringLiteral("0.000");
+  const QString tf = QStringLiteral(" tf"), mt = QStringLiteral(" m"), tfm = QStringLiteral(" tf-m");
+  const QString brazoX = QStringLiteral("Brazo X = "), brazoY = QStringLiteral("Brazo Y = ");
+  if (sismico) h.Seccion(QStringLiteral(" EMPUJE TERRENO + SISMO"), FondoSismicoMuro);
+  else if (m.SobreCargaT > 0.0) h.Seccion(QStringLiteral(" EMPUJE TERRENO + SOBRECARGA"), FondoEstaticoMuro);
+  else h.Seccion(QStringLiteral(" EMPUJE DEL TERRENO"), FondoEstaticoMuro);
+  if (m.OpcionPasivo) {
+    if (!sismico) h.Valor(QStringLiteral("Empuje Pasivo = "), r.EP, p3, tf);
+    h.Subtitulo(QStringLiteral("Empuje Pasivo en la Base:"));
+    h.Valor(QStringLiteral("Empuje Pasivo Terreno = "), r.EP1, p3, tf);
+    h.Valor(QStringLiteral("Empuje Pasivo por Cohesión = "), r.EP2, p3, tf);
+    h.Valor(QStringLiteral("Empuje Pasivo Total = "), r.EP, p3, tf);
+  }
+  h.Agregar(QStringLiteral(" Momentos Estb. en el Punto (1):"), EstiloFila::Subtitulo);
+  if (m.NVN > 0) {
+    h.Valor(QStringLiteral("Peso Terreno sobre Muro = "), r.PesoTierra, p3, tf);
+    h.Valor(brazoX, r.XGT, p2, mt);
+  }
+  if (!sismico && m.AnguloIT > 0.0) {
+    h.Valor(QStringLiteral("Empuje Activo Vertical = "), r.EaY, p3, tf);
+    h.Valor(brazoX, r.L, p2, mt);
+  }
+  h.Valor(QStringLiteral("Peso Propio del Muro = "), r.PesoMuro, p3, tf);
+  h.Valor(brazoX, r.XG, p2, mt);
+  h.Agregar(QStringLiteral(" Momentos Volc. en el Punto (1):"), EstiloFila::Subtitulo);
+  h.Valor(QStringLiteral("Empuje Activo del Talud = "), r.EaX, p3, tf);
+  h.Valor(brazoY, r.LaY, p2, mt);
+  if (!sismico && m.SobreCargaT > 0.0) {
+    h.Valor(QStringLiteral("Empuje Horz. Sobrecarga = "), r.Ews, p3, tf);
+    h.Valor(brazoY, r.Lws, p2, mt);
+  }
+  if (sismico) {
+    h.Valor(QStringLiteral("Empuje Talud (Sismo) = "), r.DeltaEa, p3, tf);
+    h.Valor(brazoY, r.Lys, p2, mt);
+    h.Valor(QStringLiteral("Empuje P.Muro (Sismo) = "), r.FSMuro, p3, tf);
+    h.Valor(brazoY, r.YG, p2, mt);
+  }
+  if (!sismico && m.OpcionPasivo) {
+    h.Valor(QStringLiteral("Empuje Pasivo Terreno = "), r.EP1, p3, tf);
+    h.Valor(brazoY, r.LEP1, p2, mt);
+    if (m.CohesionB > 0.0) {
+      h.Valor(QStringLiteral("Empuje Pasivo por Cohesión = "), r.EP2, p3, tf);
+      h.Valor(brazoY, r.LEP2, p2, mt);
+    }
+  }
+  h.Valor(QStringLiteral("Fuerza de Roce Base = "), sismico ? r.FzaRoceS : r.FzaRoce, p3, tf);
+  h.Valor(QStringLiteral("Fuerza Roce + EP = "), sismico ? r.FzaES : r.FzaE, p3, tf);
+  if (sismico) h.Valor(QStringLiteral("Fuerza Empuje + Sismo = "), r.FzaDS, p3, tf);
+  else h.Valor(QStringLiteral("Fuerza Empuje Activo = "), r.FzaD, p3, tf);
+  const double limite = sismico ? LimiteFSSismico : LimiteFSEstatico;
+  const double fsd = sismico ? r.FSDzlS : r.FSDzl, fsv = sismico ? r.FSVolS : r.FSVol;
+  h.Agregar((sismico ? QStringLiteral("F.Seguridad Deslizamiento  = ") : QStringLiteral(" F.Seguridad Deslizamiento  = ")) +
+            Formato(fsd, p2));
+  h.filas.push_back(LineaFactorSeguridad(QStringLiteral(" FS DESPLAZAMIENTO"), fsd, limite));
+  h.Valor(QStringLiteral("Mto Estabilizantes = "), sismico ? r.MEstbS : r.MEstb, p3, tfm);
+  h.Valor(QStringLiteral("Mto Volcantes = "), sismico ? r.MVolcS : r.MVolc, p3, tfm);
+  h.Valor(QStringLiteral("F.Seguridad Volcamiento = "), fsv, p2);
+  h.filas.push_back(LineaFactorSeguridad(QStringLiteral("FS VOLCAMIENTO"), fsv, limite));
+  const double gmax = sismico ? r.GMaxS : r.GMax;
+  const double gmin = std::max(0.0, sismico ? r.GMinS : r.GMin);
+  h.Subtitulo(QStringLiteral("Esfuerzos en la Base (tf/m2):"));
+  h.Valor(QStringLiteral("Qact(1) = "), gmax, p2, QStringLiteral(" tf/m2"));
+  h.Valor(QStringLiteral("Qact(2) = "), gmin, p2, QStringLiteral(" tf/m2"));
+  h.Subtitulo(QStringLiteral("Esfuerzos en la Base (kgf/cm2):"));
+  h.Valor(QStringLiteral("Qact(1) = "), gmax / 10.0, p2, QStringLiteral(" kgf/cm2"));
+  h.Valor(QStringLiteral("Qact(2) = "), gmin / 10.0, p2, QStringLiteral(" kgf/cm2"));
+  h.filas.push_back(
+      LineaPresionSuelo(gmax, g.Qadm, sismico ? QStringLiteral(" Q ACTUANTE(1)") : QStringLiteral(" Q ACTUANTES (1)")));
+}
+
+}  // namespace
+
+HojaResultados HojaResultadosMuroGravedad(const DatosMuroGravedadT& m, const ResultadosMuroT& r,
+                                          const DatosGeneralesDisenoT& g) {
+  HojaResultados h = AbrirHoja(kEncabezadoMuro, m.Nombre, m.Titulo);
+  const QString p0 = QStringLiteral("0"), p2 = QStringLiteral("0.00"), p3 = QStringLiteral("0.000");
+  const QString tfm3 = QStringLiteral(" tf/m3"), tfm2 = QStringLiteral(" tf/m2"), grado = QStringLiteral("º");
+  h.Seccion(QStringLiteral(" DATOS GENERALES"), FondoDatosMuro);
+  h.Subtitulo(QStringLiteral("Datos del Talud:"));
+  h.Valor(QStringLiteral("Peso Específico = "), m.PesoET, p2, tfm3);
+  h.Valor(QStringLiteral("Ang.Fricción Interna = "), m.AnguloFT, p0, grado);
+  h.Valor(QStringLiteral("Ang.Inclinación Talud = "), m.AnguloIT, p0, grado);
+  h.Valor(QStringLiteral("Cohesión = "), m.CohesionT, p2, tfm2);
+  h.Subtitulo(QStringLiteral("Datos de la Base:"));
+  h.Valor(QStringLiteral("Peso Específico = "), m.PesoEB, p2, tfm3);
+  h.Valor(QStringLiteral("Ang.Fricción Interna = "), m.AnguloFB, p0, grado);
+  h.Valor(QStringLiteral("Cohesión = "), m.CohesionB, p2, tfm2);
+  h.Subtitulo(QStringLiteral("Datos Para el Análisis:"));
+  h.Agregar(m.OpcionPasivo ? QStringLiteral(" Tomar el Empuje Pasivo") : QStringLiteral(" No Tomar Empuje Pasivo"));
+  h.Subtitulo(QStringLiteral("Sismo en el Análisis:"));
+  h.Agregar(m.OpcionSismo ? QStringLiteral(" Tomar en cuenta el Sismo") : QStringLiteral(" No Tomar en cuenta el Sismo"));
+  if (m.OpcionSismo) {
+    h.Valor(QStringLiteral("Coeficiente Sísmico Ao = "), m.Ao, p2);
+    h.Valor(QStringLiteral("Factor Desmayoración FD = "), m.FD, p2);
+  }
+  h.Subtitulo(QStringLiteral("Datos para el Diseño:"));
+  h.Valor(QStringLiteral("Cap. Admisible Qadm = "), g.Qadm, p2, QStringLiteral(" kgf/cm2"));
+  h.Valor(QStringLiteral("P.Espec. Muro = "), g.PesoMuro, p2, tfm3);
+  h.Seccion(QStringLiteral("RESULTADOS DE ANÁLISIS"), FondoResultadosMuro);
+  h.Valor(QStringLiteral("Coef. Empuje Activo Ka = "), r.Ka, p3);
+  h.Valor(QStringLiteral("Coef. Empuje Pasivo Kp = "), r.KP, p3);
+  CasoCargaGravedad(h, m, r, g, false);
+  if (m.OpcionSismo) CasoCargaGravedad(h, m, r, g, true);
+  return h;
+}
+
+HojaResultados HojaMuroGravedadRechazado(const DatosMuroGravedadT& m, const QString& mensaje) {
+  return HojaElementoRechazado(kEncabezadoMuro, m.Nombre, m.Titulo, mensaje);
 }
 
 }  // namespace cimbra

@@ -14,11 +14,17 @@ inline constexpr uint32_t FondoVerificacionFalla = (250u) | (216u << 8) | (216u 
 // compares the factor rounded to 2 decimals, so 1.497 passes at 1.50 and 1.494 fails.
 FilaResultado LineaFactorSeguridad(const QString& nombre, double fs, double limite);
 // "Q ACTUANTE (1) ( 2.50 ) <= 2.50 OK", the pressure in tf/m² shown and checked in kgf/cm².
-FilaResultado LineaPresionSuelo(double presion, double Qadm);
+FilaResultado LineaPresionSuelo(double presion, double Qadm, const QString& etiqueta = QStringLiteral("Q ACTUANTE (1)"));
 
 HojaResultados HojaResultadosMuroCantilever(const DatosMuroCantileverT& m, const ResultadosMuroT& r,
                                             const DatosGeneralesDisenoT& g);
 // The sheet of a wall the analysis refused: name, title and the reason in red.
 HojaResultados HojaMuroCantileverRechazado(const DatosMuroCantileverT& m, const QString& mensaje);
+
+// The gravity wall's sheet: its data, the static case and, with the seismic option, the seismic
+// case, each with its three checks. `PesoMuro` of `g` is the wall material's unit weight.
+HojaResultados HojaResultadosMuroGravedad(const DatosMuroGravedadT& m, const ResultadosMuroT& r,
+                                          const DatosGeneralesDisenoT& g);
+HojaResultados HojaMuroGravedadRechazado(const DatosMuroGravedadT& m, const QString& mensaje);
 
 }  // namespace cimbra

@@ -45,6 +45,10 @@ QString PrepararPoligono(std::vector<VerticeMuro>& v, const QString& cual) {
 
 }  // namespace
 
+QString RevisarPoligonoMuro(std::vector<VerticeMuro> vertices, const QString& cual) {
+  return PrepararPoligono(vertices, cual);
+}
+
 ResultadoCalculoMuro CalcularMuroGravedad(const DatosMuroGravedadT& m, ResultadosMuroT& salida) {
   ResultadoCalculoMuro res;
   const auto falla = [&](const QString& texto) {

@@ -104,4 +104,49 @@ bool AgregarFilaBaseMuro(Registros& t, const DatosMuroCantileverT& m, const Resu
                               {"VInf", r.VInf}});
 }
 
+bool AgregarFilaMuroGravedad(Registros& t, int numero, const DatosMuroGravedadT& g, const ResultadosMuroT& r) {
+  return EscribirFilaMuro(
+      t, {{"Numero", numero},          {"Nombre", g.Nombre},
+          {"Titulo", g.Titulo},        {"NVP", static_cast<int>(g.VerticesP.size())},
+          {"NVN", static_cast<int>(g.VerticesN.size())},
+          {"Df", g.Df},                {"OpcionPasivo", Logico(g.OpcionPasivo)},
+          {"PesoET", g.PesoET},        {"AnguloFT", g.AnguloFT},
+          {"AnguloIT", g.AnguloIT},    {"CohesionT", g.CohesionT},
+          {"SobreCargaT", g.SobreCargaT}, {"PesoEB", g.PesoEB},
+          {"AnguloFB", g.AnguloFB},    {"CohesionB", g.CohesionB},
+          {"OpcionSismo", Logico(g.OpcionSismo)},
+          {"Ao", g.Ao},                {"FD", g.FD},
+          {"x", g.x},                  {"Y", g.Y},
+          {"Ka", r.Ka},                {"KP", r.KP},
+          {"PesoTierra", r.PesoTierra}, {"XGT", r.XGT},
+          {"YGT", r.YGT},              {"EaY", r.EaY},
+          {"L", r.L},                  {"PesoMuro", r.PesoMuro},
+          {"XG", r.XG},                {"YG", r.YG},
+          {"Area", r.Area},            {"EaX", r.EaX},
+          {"LaY", r.LaY},              {"Ews", r.Ews},
+          {"Lws", r.Lws},              {"EP", r.EP},
+          {"EP1", r.EP1},              {"LEP1", r.LEP1},
+          {"EP2", r.EP2},              {"LEP2", r.LEP2},
+          {"FzaRoce", r.FzaRoce},      {"FzaE", r.FzaE},
+          {"FzaD", r.FzaD},            {"FSDzl", r.FSDzl},
+          {"MEstb", r.MEstb},          {"MVolc", r.MVolc},
+          {"FSVol", r.FSVol},          {"GMax", r.GMax},
+          {"GMin", r.GMin},            {"DeltaEa", r.DeltaEa},
+          {"Lys", r.Lys},              {"FSMuro", r.FSMuro},
+          {"FzaRoceS", r.FzaRoceS},    {"FzaES", r.FzaES},
+          {"FzaDS", r.FzaDS},          {"FSDzlS", r.FSDzlS},
+          {"MEstbS", r.MEstbS},        {"MVolcS", r.MVolcS},
+          {"FSVolS", r.FSVolS},        {"GMaxS", r.GMaxS},
+          {"GMinS", r.GMinS}});
+}
+
+bool AgregarVerticesMuro(Registros& t, const QString& nombre, const std::vector<VerticeMuro>& vertices) {
+  bool bien = true;
+  int numero = 1;
+  for (const VerticeMuro& v : vertices)
+    bien = EscribirFilaMuro(t, {{"Nombre", nombre}, {"Numero", numero++}, {"x", v.x}, {"Y", v.Y}}) && bien;
+  return bien;
+}
+
 }  // namespace cimbra
+

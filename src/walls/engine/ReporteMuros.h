@@ -17,4 +17,8 @@ bool AgregarFilaMuroCantilever(Registros& reporte, int numero, const DatosMuroCa
 bool AgregarFilasPantallaMuro(Registros& pantalla, const DatosMuroCantileverT& m, const ResultadosMuroT& r);
 bool AgregarFilaBaseMuro(Registros& base, const DatosMuroCantileverT& m, const ResultadosMuroT& r);
 
+// The gravity wall's MuroGravedad row and its outlines' rows (MuroGAreaP, MuroGAreaN).
+bool AgregarFilaMuroGravedad(Registros& reporte, int numero, const DatosMuroGravedadT& g, const ResultadosMuroT& r);
+bool AgregarVerticesMuro(Registros& tabla, const QString& nombre, const std::vector<VerticeMuro>& vertices);
+
 }  // namespace cimbra

@@ -164,4 +164,57 @@ bool SalvarGeneralesMurosC(const DatosGeneralesDisenoT& d) {
   return escrito;
 }
 
+bool SalvarGeneralesMurosG(double Qadm, double PesoMuro) {
+  Registros& g = RecordsetGenerales;
+  if (!g.abierto()) return false;
+  bool escrito = g.cantidad() == 0 ? g.agregarNuevo() : (g.moverPrimero(), true);
+  escrito = escrito && g.fijar(QStringLiteral("Qadm"), Qadm) && g.fijar(QStringLiteral("PesoMuro"), PesoMuro) &&
+            g.actualizar();
+  if (!escrito) g.cancelarActualizacion();
+  return escrito;
+}
+
+bool EliminarVerticesMuro(Conexion& conexion, const QString& nombre) {
+  bool bien = true;
+  for (const char* tabla : {"MurosGAreaP", "MurosGAreaN"})
+    bien = conexion.ejecutar(QStringLiteral("DELETE FROM %1 WHERE Nombre = ?").arg(QLatin1String(tabla)), {nombre}) && bien;
+  return bien;
+}
+
+QString SalvarMuroGravedad(Conexion& conexion, Registros& lista, const DatosMuroGravedadT& g) {
+  const QString nombre = lista.texto(QStringLiteral("Nombre"));
+  if (lista.posicion() == 0 || nombre.isEmpty()) return QStringLiteral("No hay un muro elegido para guardar.");
+  const auto b = [](bool v) { return QVariant(v ? -1 : 0); };
+  conexion.iniciarTransaccion();
+  const int posicion = lista.posicion();
+  const auto falla = [&](const QString& donde) {
+    conexion.deshacer();
+    // The list shows the file again, on the same wall.
+    lista.reconsultar();
+    lista.fijarPosicion(posicion);
+    return QStringLiteral("No se pudo guardar el muro (%1): %2").arg(donde, conexion.ultimoError());
+  };
+  if (!FijarColumnas(lista, {{"Titulo", g.Titulo.trimmed()}, {"NVP", static_cast<int>(g.VerticesP.size())},
+                             {"NVN", static_cast<int>(g.VerticesN.size())}, {"OpcionPasivo", b(g.OpcionPasivo)},
+                             {"Df", g.Df}, {"PesoET", g.PesoET}, {"AnguloFT", g.AnguloFT}, {"AnguloIT", g.AnguloIT},
+                             {"CohesionT", g.CohesionT}, {"SobreCargaT", g.SobreCargaT}, {"PesoEB", g.PesoEB},
+                             {"AnguloFB", g.AnguloFB}, {"CohesionB", g.CohesionB}, {"OpcionSismo", b(g.OpcionSismo)},
+                             {"Ao", g.Ao}, {"FD", g.FD}, {"x", g.x}, {"Y", g.Y}}))
+    return falla(QStringLiteral("MurosGDatos"));
+  if (!EliminarVerticesMuro(conexion, nombre)) return falla(QStringLiteral("vértices"));
+  for (const auto& [tabla, vertices] : {std::pair{QStringLiteral("MurosGAreaP"), &g.VerticesP},
+                                        std::pair{QStringLiteral("MurosGAreaN"), &g.VerticesN}}) {
+    Registros filas;
+    AbrirRecordset(conexion, filas, tabla);
+    int numero = 1;
+    for (const VerticeMuro& v : *vertices)
+      if (!AgregarFila(filas, {{"Nombre", nombre}, {"Numero", numero++}, {"x", v.x}, {"Y", v.Y}}))
+        return falla(tabla);
+    filas.cerrar();
+  }
+  if (!conexion.confirmar()) return falla(QStringLiteral("confirmar"));
+  return {};
+}
+
 }  // namespace cimbra
+

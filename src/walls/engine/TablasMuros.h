@@ -44,4 +44,16 @@ bool CrearMuro(Registros& lista, uint8_t tipo, const QString& nombre, const QStr
 // The one row of MurosCG (RecordsetGenerales, opened by LeerGeneralesMurosC) from `d`.
 bool SalvarGeneralesMurosC(const DatosGeneralesDisenoT& d);
 
+// The one row of MurosGG (RecordsetGenerales, opened by LeerGeneralesMurosG): Qadm and PesoMuro;
+// FS keeps its stored value.
+bool SalvarGeneralesMurosG(double Qadm, double PesoMuro);
+
+// The gravity wall's row (RecordsetLista's current row; Nombre is its key and is not written) and
+// its vertex rows of MurosGAreaP and MurosGAreaN, replaced in one transaction: all or nothing.
+// Empty when saved, else the message.
+QString SalvarMuroGravedad(Conexion& conexion, Registros& lista, const DatosMuroGravedadT& g);
+
+// The vertex rows of a gravity wall deleted from both outline tables.
+bool EliminarVerticesMuro(Conexion& conexion, const QString& nombre);
+
 }  // namespace cimbra

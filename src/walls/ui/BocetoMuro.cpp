@@ -47,6 +47,7 @@ QSize BocetoMuro::sizeHint() const {
   switch (clase_) {
     case Clase::Tipos: return {330, 120};
     case Clase::Dimensiones: return {220, 200};
+    case Clase::Gravedad: return {220, 200};
     default: return {200, 150};
   }
 }
@@ -154,6 +155,25 @@ void BocetoMuro::paintEvent(QPaintEvent*) {
       }
       p.setPen(kLineaBoceto);
       TextoBoceto(p, QPointF(W / 2, H - 10), clase_ == Clase::Talud ? QStringLiteral("Talud") : QStringLiteral("Base"));
+      break;
+    }
+    case Clase::Gravedad: {
+      // A trapezoidal wall with its backfill; the toe at the origin, the slope starting at its top.
+      const double ancho = 2.6, alto = 3.0;
+      const double sc = std::min((W - 40) / ancho, (H - 40) / alto);
+      const QPointF o((W - ancho * sc) / 2, H - 24);
+      const auto q = [&](double x, double y) { return o + QPointF(x * sc, -y * sc); };
+      p.setPen(QPen(kLineaBoceto, 1, Qt::DotLine));
+      p.setBrush(kSueloBoceto);
+      p.drawPolygon(QPolygonF({q(0.9, 2.6), q(2.0, 0), q(2.6, 0), q(2.6, 2.9)}));
+      p.setPen(QPen(kLineaBoceto, 1));
+      p.setBrush(kConcretoBoceto);
+      p.drawPolygon(QPolygonF({q(0, 0), q(2.0, 0), q(0.9, 2.6), q(0.4, 2.6)}));
+      p.setPen(kCotaBoceto);
+      TextoBoceto(p, q(0, 0) + QPointF(0, 10), QStringLiteral("(0, 0)"));
+      TextoBoceto(p, q(0.9, 2.6) + QPointF(0, -10), QStringLiteral("(X, Y)"));
+      p.setPen(kLineaBoceto);
+      TextoBoceto(p, q(2.1, 1.6), QStringLiteral("Talud"));
       break;
     }
     case Clase::Sismo: {

@@ -1,6 +1,7 @@
 #pragma once
-// The sketches of the wall data dialog: the three wall types, the dimension names, the shear key,
-// the soil in front of the wall, the backfill, the foundation soil and the seismic thrust. A sketch
+// The sketches of the wall data dialogs: the three wall types, the dimension names, the shear key,
+// the soil in front of the wall, the backfill, the foundation soil, the seismic thrust and the
+// gravity wall with its backfill. A sketch
 // whose option is off is drawn pale; the type sketch marks the chosen type.
 #include <QWidget>
 
@@ -10,7 +11,7 @@ class BocetoMuro : public QWidget {
   Q_OBJECT
 
  public:
-  enum class Clase { Tipos, Dimensiones, Dentellon, Frente, Talud, Base, Sismo };
+  enum class Clase { Tipos, Dimensiones, Dentellon, Frente, Talud, Base, Sismo, Gravedad };
 
   BocetoMuro(Clase clase, QWidget* padre = nullptr);
 

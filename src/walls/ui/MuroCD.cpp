@@ -17,6 +17,7 @@
 #include "core/ui/AyudasVentana.h"
 #include "core/ui/ConstruirDialogo.h"
 #include "core/ui/MensajeBox.h"
+#include "platform/db/BaseDatos.h"
 #include "walls/engine/TablasMuros.h"
 
 namespace cimbra {

@@ -176,6 +176,7 @@ void MurosCantilever::MostrarDatosGenerales() {
 QString MurosCantilever::DetalleEliminar() { return RecordsetLista.texto(QStringLiteral("Titulo")); }
 
 void MurosCantilever::PrepararReporte(Conexion& conexion) {
+  conexion.ejecutar(QStringLiteral("UPDATE Generales SET PesoC = ?"), {DatosGeneralesDiseno.PesoC});
   conexion.ejecutar(QStringLiteral("DELETE FROM MuroPantalla"));
   conexion.ejecutar(QStringLiteral("DELETE FROM MuroBase"));
   AbrirRecordset(conexion, pantalla_, QStringLiteral("MuroPantalla"));

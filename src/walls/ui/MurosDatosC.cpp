@@ -253,7 +253,7 @@ MurosDatosC::MurosDatosC(QWidget* padre) : QDialog(padre) {
       if (!colocando_) modificado_ = true;
     });
 
-  setFixedSize(PixelesDeTwips(11400), PixelesDeTwips(7200));
+  setFixedSize(PixelesDeTwips(12600), PixelesDeTwips(7200));
   ConfigurarToolTips(this, Tip1);
   ColoquePantalla();
   Pagina(0);

@@ -8,12 +8,16 @@
 #include "walls/ui/MuroNuevo.h"
 #include "walls/ui/MurosCantilever.h"
 #include "walls/ui/MurosDatosC.h"
+#include "walls/ui/MuroGD.h"
+#include "walls/ui/MurosGDatos.h"
+#include "walls/ui/MurosGravedad.h"
 
 namespace {
 
 using namespace cimbra;
 
 MurosCantilever* VentanaMurosC(QWidget* dueno) { return new MurosCantilever(dueno); }
+MurosGravedad* VentanaMurosG(QWidget* dueno) { return new MurosGravedad(dueno); }
 
 const bool murosRegistrados = [] {
   RegistrarMurosCantilever();
@@ -40,6 +44,28 @@ const bool murosRegistrados = [] {
     return new MuroNuevo(VentanaMurosC(dueno));
   });
   RegistrarVentanaRevision(QStringLiteral("MuroCD"), [](QWidget* dueno) -> QWidget* { return new MuroCD(VentanaMurosC(dueno)); });
+  RegistrarMurosGravedad();
+  RegistrarVentanaRevision(QStringLiteral("MurosGravedad"), [](QWidget* dueno) -> QWidget* { return VentanaMurosG(dueno); });
+  RegistrarVentanaDisenoRevision(QStringLiteral("MurosGravedad"),
+                                 [](QWidget* dueno) -> QWidget* { return VentanaMurosG(dueno); });
+  // The gravity data dialog on the list's first wall, each of its pages.
+  for (int pagina = 1; pagina <= 4; ++pagina)
+    RegistrarVentanaRevision(pagina == 1 ? QStringLiteral("MurosGDatos") : QStringLiteral("MurosGDatos %1").arg(pagina),
+                             [pagina](QWidget* dueno) -> QWidget* {
+                               MurosGravedad* ventana = VentanaMurosG(dueno);
+                               RecordsetLista.fijarPosicion(1);
+                               auto* dialogo = new MurosGDatos(ventana);
+                               dialogo->Pagina(pagina - 1);
+                               return dialogo;
+                             });
+  RegistrarVentanaRevision(QStringLiteral("MuroNuevo Gravedad"), [](QWidget* dueno) -> QWidget* {
+    MurosGravedad* ventana = VentanaMurosG(dueno);
+    TipoMuroNuevo = 1;
+    auto* dialogo = new MuroNuevo(ventana);
+    TipoMuroNuevo = 0;
+    return dialogo;
+  });
+  RegistrarVentanaRevision(QStringLiteral("MuroGD"), [](QWidget* dueno) -> QWidget* { return new MuroGD(VentanaMurosG(dueno)); });
   return true;
 }();
 

@@ -1,0 +1,460 @@
+#include "walls/ui/MurosGDatos.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+#include "controls/base/Twips.h"
+#include "controls/double/VyrDouble.h"
+#include "controls/long/VyrLong.h"
+#include "controls/textbox/VyrText.h"
+#include "controls/tooltip/VyrToolTip.h"
+#include "controls/vyrbasic/VyrButton.h"
+#include "controls/vyrbasic/VyrCheck.h"
+#include "core/engine/Estado.h"
+#include "core/ui/AyudasVentana.h"
+#include "core/ui/ConstruirDialogo.h"
+#include "core/ui/MensajeBox.h"
+#include "platform/db/BaseDatos.h"
+#include "platform/grid/Grid.h"
+#include "walls/engine/TablasMuros.h"
+#include "walls/ui/BocetoMuro.h"
+
+namespace cimbra {
+
+namespace {
+
+const QString kCaptionMuroG = QStringLiteral("Cimbra 2024");
+const QString kTituloMuroG = QStringLiteral("Muro de Gravedad...");
+
+// A wall outline's grid: "No" in the corner, "Coordenadas" over X and Y in metres.
+void PrepararRejillaVertices(Grid* g) {
+  g->fijarColumnas(2);
+  g->fijarFilasEncabezado(3);
+  g->fijarTexto(0, 0, QStringLiteral("No"));
+  g->fijarTextoEncabezado(1, 1, QStringLiteral("Coordenadas"));
+  g->unirEncabezado(1, 1, 1, 2);
+  g->fijarTextoEncabezado(2, 1, QStringLiteral("X"));
+  g->fijarTextoEncabezado(2, 2, QStringLiteral("Y"));
+  g->fijarTextoEncabezado(3, 1, QStringLiteral("m"));
+  g->fijarTextoEncabezado(3, 2, QStringLiteral("m"));
+  FormatoNumero f;
+  f.decimales = 2;
+  g->fijarFormatoNumero(Bloque::Columnas(1, 2), f);
+  g->fijarAnchoColumna(1, 10);
+  g->fijarAnchoColumna(2, 10);
+  g->fijarAltoFila(-1, 20);
+  g->fijarFilas(0);
+  g->setMinimumWidth(g->anchoParaColumnas());
+}
+
+}  // namespace
+
+MurosGDatos::MurosGDatos(QWidget* padre) : QDialog(padre) {
+  FijarDialogoFijo(this, QStringLiteral("MurosGDatos"), QStringLiteral("DATOS GENERALES DE LOS MUROS DE GRAVEDAD"));
+  Tip1 = new VyrToolTip(this);
+  auto* raiz = new QVBoxLayout(this);
+  Tab1 = new QStackedWidget(this);
+  Tab1->setObjectName(QStringLiteral("Tab1"));
+  raiz->addWidget(Tab1, 1);
+
+  const auto caja = [&](QWidget* dentro, int i, int decimales, double maximo = -1) {
+    auto* d = new VyrDouble(dentro);
+    d->setObjectName(QStringLiteral("Double%1").arg(i));
+    d->SetMinValue(0);
+    if (maximo > 0) d->SetMaxValue(maximo);
+    d->SetDecimalPlaces(decimales);
+    d->setFixedSize(90, 24);
+    Double[i] = d;
+    connect(d, &VyrDouble::Change, this, [this] {
+      if (!colocando_) modificado_ = true;
+    });
+    return d;
+  };
+  const auto fila = [](QGridLayout* g, int r, const QString& texto, QWidget* w) {
+    g->addWidget(new QLabel(texto, w->parentWidget()), r, 0);
+    g->addWidget(w, r, 1, Qt::AlignLeft);
+  };
+  const auto marco = [](QWidget* dentro, const char* nombre, const QString& titulo) {
+    auto* f = new QGroupBox(titulo, dentro);
+    f->setObjectName(QLatin1String(nombre));
+    return f;
+  };
+  const auto cuadro = [&](QWidget* dentro, const char* nombre, const QString& texto) {
+    auto* c = new VyrCheck(dentro);
+    c->setObjectName(QLatin1String(nombre));
+    c->SetCaption(texto);
+    c->setMinimumSize(QFontMetrics(c->font()).horizontalAdvance(texto) + 40, 22);
+    return c;
+  };
+  const auto cuenta = [&](QWidget* dentro, const char* nombre) {
+    auto* l = new VyrLong(dentro);
+    l->setObjectName(QLatin1String(nombre));
+    l->SetMinValue(0);
+    l->SetMaxValue(10000);
+    l->setFixedSize(90, 24);
+    connect(l, &VyrLong::Change, this, [this] {
+      if (!colocando_) verticesPendientes_ = true;
+    });
+    if (auto* e = l->findChild<QLineEdit*>()) e->installEventFilter(this);
+    return l;
+  };
+
+  // ---- page 1: title, soils, passive pressure ----
+  auto* p1 = new QWidget(Tab1);
+  p1->setObjectName(QStringLiteral("Pagina1"));
+  auto* v1 = new QVBoxLayout(p1);
+  auto* fGen = marco(p1, "QzFrame1", QStringLiteral("Datos Generales del Muro de Gravedad"));
+  auto* gGen = new QGridLayout(fGen);
+  auto* filaTitulo = new QHBoxLayout;
+  filaTitulo->addWidget(new QLabel(QStringLiteral("Título:"), fGen));
+  Text2 = TextoDialogo(fGen, QStringLiteral("Text2"), 70);
+  connect(Text2, &VyrText::Change, this, [this] {
+    if (!colocando_) modificado_ = true;
+  });
+  filaTitulo->addWidget(Text2, 1);
+  gGen->addLayout(filaTitulo, 0, 0, 1, 3);
+  auto* fTal = marco(fGen, "QzFrame2", QStringLiteral("Datos Generales del Tatud (Relleno)"));
+  auto* gTal = new QGridLayout(fTal);
+  fila(gTal, 0, QStringLiteral("Peso Específico (tf/m3) ="), caja(fTal, 1, 2));
+  fila(gTal, 1, QStringLiteral("Ang. de Fricción Interna (grados) ="), caja(fTal, 2, 0, 50));
+  fila(gTal, 2, QStringLiteral("Angulo de Inclinación (grados) ="), caja(fTal, 3, 0, 50));
+  fila(gTal, 3, QStringLiteral("Cohesión en el Talud (tf/m2) ="), caja(fTal, 4, 2));
+  fila(gTal, 4, QStringLiteral("Sobrecarga en el Talud (tf/m2) ="), caja(fTal, 5, 2));
+  gGen->addWidget(fTal, 1, 0);
+  auto* fBase = marco(fGen, "QzFrame3", QStringLiteral("Datos Generales en la Base del Muro"));
+  auto* gBase = new QGridLayout(fBase);
+  fila(gBase, 0, QStringLiteral("Peso Específico tf/m3) ="), caja(fBase, 6, 2));
+  fila(gBase, 1, QStringLiteral("Ang. de Fricción Interna (grados) ="), caja(fBase, 7, 0, 50));
+  fila(gBase, 2, QStringLiteral("Cohesión en la Base (tf/m2) ="), caja(fBase, 8, 2));
+  Check2 = cuadro(fBase, "Check2", QStringLiteral("Tomar en cuenta el Empuje Pasivo"));
+  gBase->addWidget(Check2, 3, 0, 1, 2);
+  fila(gBase, 4, QStringLiteral("Profundidad (m) Df ="), caja(fBase, 13, 2));
+  gBase->setRowStretch(5, 1);
+  gGen->addWidget(fBase, 2, 0);
+  auto* dibujo1 = new BocetoMuro(BocetoMuro::Clase::Gravedad, fGen);
+  dibujo1->setObjectName(QStringLiteral("QzPanel1"));
+  gGen->addWidget(dibujo1, 1, 1, 2, 2);
+  v1->addWidget(fGen);
+  Tab1->addWidget(p1);
+
+  // ---- page 2: the wall's outline ----
+  auto* p2 = new QWidget(Tab1);
+  p2->setObjectName(QStringLiteral("Pagina2"));
+  auto* v2 = new QHBoxLayout(p2);
+  auto* fMuro = marco(p2, "QzFrame4", QStringLiteral("Coordenadas del Muro de Gravedad"));
+  auto* gMuro = new QGridLayout(fMuro);
+  Long1 = cuenta(fMuro, "Long1");
+  fila(gMuro, 0, QStringLiteral("Número de Vértices ="), Long1);
+  gMuro->addWidget(new QLabel(QStringLiteral("Coordenadas sentido Antihorario"), fMuro), 1, 0, 1, 2);
+  Spread2 = new Grid(fMuro);
+  Spread2->setObjectName(QStringLiteral("Spread2"));
+  PrepararRejillaVertices(Spread2);
+  gMuro->addWidget(Spread2, 2, 0, 1, 2);
+  gMuro->setRowStretch(2, 1);
+  v2->addWidget(fMuro, 1);
+  auto* dibujo2 = new BocetoMuro(BocetoMuro::Clase::Gravedad, p2);
+  dibujo2->setObjectName(QStringLiteral("QzPanel2"));
+  v2->addWidget(dibujo2, 1);
+  Tab1->addWidget(p2);
+
+  // ---- page 3: the backfill on the wall and where its slope starts ----
+  auto* p3 = new QWidget(Tab1);
+  p3->setObjectName(QStringLiteral("Pagina3"));
+  auto* v3 = new QHBoxLayout(p3);
+  auto* fTierra = marco(p3, "QzFrame5", QStringLiteral("Coordenadas del Talud sobre el Muro"));
+  auto* gTierra = new QGridLayout(fTierra);
+  Long2 = cuenta(fTierra, "Long2");
+  fila(gTierra, 0, QStringLiteral("Número de Vértices ="), Long2);
+  gTierra->addWidget(new QLabel(QStringLiteral("Coordenadas sentido Antihorario"), fTierra), 1, 0, 1, 2);
+  Spread3 = new Grid(fTierra);
+  Spread3->setObjectName(QStringLiteral("Spread3"));
+  PrepararRejillaVertices(Spread3);
+  gTierra->addWidget(Spread3, 2, 0, 1, 2);
+  gTierra->setRowStretch(2, 1);
+  v3->addWidget(fTierra, 1);
+  auto* columna3 = new QVBoxLayout;
+  auto* fInicio = marco(p3, "QzFrame6", QStringLiteral("Coordenadas de Inicio del Talud"));
+  auto* gInicio = new QGridLayout(fInicio);
+  fila(gInicio, 0, QStringLiteral("X (mt) ="), caja(fInicio, 9, 2));
+  fila(gInicio, 1, QStringLiteral("Y (mt) ="), caja(fInicio, 10, 2));
+  columna3->addWidget(fInicio);
+  auto* dibujo3 = new BocetoMuro(BocetoMuro::Clase::Gravedad, p3);
+  dibujo3->setObjectName(QStringLiteral("QzPanel3"));
+  columna3->addWidget(dibujo3, 1);
+  v3->addLayout(columna3, 1);
+  Tab1->addWidget(p3);
+
+  // ---- page 4: seismic action ----
+  auto* p4 = new QWidget(Tab1);
+  p4->setObjectName(QStringLiteral("Pagina4"));
+  auto* h4 = new QHBoxLayout(p4);
+  auto* fSis = marco(p4, "QzFrame7", QStringLiteral("Acción Sísmica sobre Muros de Gravedad"));
+  auto* gSis = new QGridLayout(fSis);
+  Check1 = cuadro(fSis, "Check1", QStringLiteral("Aplica la Verificación Sísmica del Muro"));
+  gSis->addWidget(Check1, 0, 0, 1, 2);
+  fila(gSis, 1, QStringLiteral("Coeficiente de Aceleración Horizontal (m/s2) Ao ="), caja(fSis, 11, 2, 10));
+  auto* fFD = marco(fSis, "QzFrame8", QStringLiteral("Factor de Desmayoración del Sismo (para verificar Qact(1) de servicio)"));
+  auto* gFD = new QGridLayout(fFD);
+  fila(gFD, 0, QStringLiteral("Factor de Desmayoración del Sismo FD ="), caja(fFD, 12, 2));
+  gSis->addWidget(fFD, 2, 0, 1, 2);
+  auto* dibujo4 = new BocetoMuro(BocetoMuro::Clase::Sismo, fSis);
+  dibujo4->setObjectName(QStringLiteral("QzPanel4"));
+  gSis->addWidget(dibujo4, 3, 0, 1, 2);
+  gSis->setRowStretch(3, 1);
+  h4->addWidget(fSis, 3);
+  Spread1 = new Grid(p4);
+  Spread1->setObjectName(QStringLiteral("Spread1"));
+  Spread1->fijarColumnas(3);
+  Spread1->fijarFilas(8);
+  Spread1->fijarEncabezadoFilasVisible(false);
+  Spread1->fijarTextoEncabezado(1, 1, QStringLiteral("Zona Sísmica"));
+  Spread1->fijarTextoEncabezado(1, 2, QStringLiteral("Peligro Sísmico"));
+  Spread1->fijarTextoEncabezado(1, 3, QStringLiteral("Ao"));
+  Spread1->fijarAnchoColumna(1, 11);
+  Spread1->fijarAnchoColumna(2, 14);
+  Spread1->fijarAnchoColumna(3, 7);
+  const char* zonas[] = {"7", "6", "5", "4", "3", "2", "1", "0"};
+  const char* ao[] = {"0.40", "0.35", "0.30", "0.25", "0.20", "0.15", "0.10", ""};
+  for (int i = 0; i < 8; ++i) {
+    Spread1->fijarTexto(1, i + 1, QString::fromLatin1(zonas[i]));
+    Spread1->fijarTexto(3, i + 1, QString::fromLatin1(ao[i]));
+  }
+  Spread1->fijarTexto(2, 2, QStringLiteral("Elevado"));
+  Spread1->fijarTexto(2, 4, QStringLiteral("Intermedio"));
+  Spread1->fijarTexto(2, 7, QStringLiteral("Bajo"));
+  Spread1->fijarAlineacion(Bloque::Columnas(1, 3), AlineacionH::Centro, AlineacionV::Centro);
+  Spread1->fijarModo(ModoOperacion::SoloLectura);
+  Spread1->fijarSinCeldaHastaClic(true);
+  Spread1->setMinimumWidth(260);
+  h4->addWidget(Spread1, 2);
+  Tab1->addWidget(p4);
+
+  Button1 = BotonDialogo(this, QStringLiteral("Button1"), QStringLiteral("Anterior"), QStringLiteral("Ir a la pantalla anterior. "));
+  Button1->setProperty("Tag", QStringLiteral("Pantalla Anterior"));
+  Button2 = BotonDialogo(this, QStringLiteral("Button2"), QStringLiteral("Siguiente"), QStringLiteral("Ir a la siguiente pantalla. "));
+  QzButton2 = BotonDialogo(this, QStringLiteral("QzButton2"), QStringLiteral("Salvar"), QStringLiteral("Salvar las modificaciones realizadas. "));
+  QzButton2->setProperty("Tag", QStringLiteral("Salvar Datos"));
+  VyrButton1 = BotonDialogo(this, QStringLiteral("VyrButton1"), QStringLiteral("Retorno"), QStringLiteral(" Retorno "));
+  auto* botones = new QHBoxLayout;
+  botones->addWidget(Button1);
+  botones->addWidget(Button2);
+  botones->addStretch(1);
+  botones->addWidget(QzButton2);
+  botones->addWidget(VyrButton1);
+  raiz->addLayout(botones);
+
+  connect(Button1, &VyrButton::Click, this, [this] { Pagina(PaginaActual() - 1); });
+  connect(Button2, &VyrButton::Click, this, [this] { Pagina(PaginaActual() + 1); });
+  connect(QzButton2, &VyrButton::Click, this, [this] { Salvar(); });
+  connect(VyrButton1, &VyrButton::Click, this, &MurosGDatos::reject);
+  for (VyrCheck* c : {Check1, Check2})
+    connect(c, &VyrCheck::Click, this, [this] {
+      SeguirOpciones();
+      if (!colocando_) modificado_ = true;
+    });
+  for (Grid* g : {Spread2, Spread3})
+    connect(g, &Grid::celdaCambiada, this, [this] {
+      if (!colocando_) modificado_ = true;
+    });
+  connect(Long1, &VyrLong::LostFocus, this, [this] { AplicarVertices(true); });
+  connect(Long2, &VyrLong::LostFocus, this, [this] { AplicarVertices(false); });
+
+  setFixedSize(PixelesDeTwips(12600), PixelesDeTwips(7600));
+  ConfigurarToolTips(this, Tip1);
+  ColoquePantalla();
+  Pagina(0);
+  modificado_ = false;
+  verticesPendientes_ = false;
+  while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+}
+
+double MurosGDatos::Valor(int i) const {
+  bool ok = false;
+  const double v = Double[i]->Value().toDouble(&ok);
+  return ok && std::isfinite(v) ? v : 0.0;
+}
+
+void MurosGDatos::SeguirOpciones() {
+  Double[11]->SetEnabled(Check1->Value());
+  Double[12]->SetEnabled(Check1->Value());
+  Double[13]->SetEnabled(Check2->Value());
+}
+
+void MurosGDatos::ColoquePantalla() {
+  colocando_ = true;
+  const DatosMuroGravedadT& g = DatosMuroGravedad;
+  const double valores[14] = {0, g.PesoET, g.AnguloFT, g.AnguloIT, g.CohesionT, g.SobreCargaT, g.PesoEB, g.AnguloFB,
+                              g.CohesionB, g.x, g.Y, g.Ao, g.FD, g.Df};
+  for (int i = 1; i <= 13; ++i) Double[i]->SetValue(QString::number(valores[i], 'g', 15));
+  Text2->SetText(g.Titulo);
+  Check2->SetValue(g.OpcionPasivo);
+  Check1->SetValue(g.OpcionSismo);
+  for (const auto& [cuentaVertices, rejilla, vertices] :
+       {std::tuple{Long1, Spread2, &g.VerticesP}, std::tuple{Long2, Spread3, &g.VerticesN}}) {
+    cuentaVertices->SetValue(QString::number(vertices->size()));
+    rejilla->fijarFilas(static_cast<int>(vertices->size()));
+    int i = 1;
+    for (const VerticeMuro& v : *vertices) {
+      rejilla->fijarNumero(1, i, v.x);
+      rejilla->fijarNumero(2, i, v.Y);
+      ++i;
+    }
+  }
+  SeguirOpciones();
+  colocando_ = false;
+}
+
+void MurosGDatos::AplicarVertices(bool muro) {
+  if (!verticesPendientes_) return;
+  VyrLong* cuenta = muro ? Long1 : Long2;
+  Grid* g = muro ? Spread2 : Spread3;
+  bool ok = false;
+  const int n = std::clamp(cuenta->Value().toInt(&ok), 0, 10000);
+  g->fijarFilas(n);
+  for (int i = 1; i <= n; ++i)
+    if (g->texto(1, i).trimmed().isEmpty()) {
+      g->fijarNumero(1, i, 0);
+      g->fijarNumero(2, i, 0);
+    }
+  modificado_ = true;
+  verticesPendientes_ = false;
+}
+
+bool MurosGDatos::eventFilter(QObject* objeto, QEvent* evento) {
+  if (evento->type() == QEvent::KeyPress) {
+    const int tecla = static_cast<QKeyEvent*>(evento)->key();
+    if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+      const bool muro = Long1->isAncestorOf(static_cast<QWidget*>(objeto));
+      AplicarVertices(muro);
+      (muro ? Spread2 : Spread3)->setFocus();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(objeto, evento);
+}
+
+int MurosGDatos::PaginaActual() const { return Tab1->currentIndex(); }
+
+void MurosGDatos::Pagina(int indice) {
+  if (indice < 0 || indice > 3) return;
+  Tab1->setCurrentIndex(indice);
+  Button1->SetEnabled(indice > 0);
+  Button2->SetEnabled(indice < 3);
+  if (indice == 3) Button1->setFocus();
+  else if (indice == 0) Button2->setFocus();
+}
+
+std::vector<VerticeMuro> MurosGDatos::Vertices(const Grid* g, int n) const {
+  std::vector<VerticeMuro> v;
+  v.reserve(static_cast<size_t>(n));
+  // A row the grid does not hold (a count typed and not yet applied) and an empty cell read as 0.
+  for (int i = 1; i <= n; ++i)
+    v.push_back({i <= g->filas() ? g->numero(1, i).value_or(0.0) : 0.0, i <= g->filas() ? g->numero(2, i).value_or(0.0) : 0.0});
+  return v;
+}
+
+bool MurosGDatos::Salvar() {
+  const auto negar = [&](int pagina, QWidget* foco, const QString& texto) {
+    Pagina(pagina);
+    MostrarMensaje(texto, kTituloMuroG, kCaptionMuroG, 0, 0, 2);
+    foco->setFocus();
+    return false;
+  };
+  if (Text2->Text().trimmed().isEmpty()) return negar(0, Text2, QStringLiteral("¡Debe entrar el Título del Muro de Gravedad!"));
+  if (Valor(9) == 0.0) return negar(2, Double[9], QStringLiteral("¡Debe entrar la Coordenada X de Inicio del Talud!"));
+  if (Valor(10) == 0.0) return negar(2, Double[10], QStringLiteral("¡Debe entrar la Coordenada Y de Inicio del Talud!"));
+  const int nP = Long1->Value().toInt();
+  if (nP == 0) return negar(1, Long1, QStringLiteral("¡Debe entrar el Número de Vértices del Muro!"));
+  if (!(Valor(1) > 0.0)) return negar(0, Double[1], QStringLiteral("¡El peso específico del relleno debe ser mayor que cero!"));
+  const std::vector<VerticeMuro> muro = Vertices(Spread2, nP);
+  const std::vector<VerticeMuro> tierra = Vertices(Spread3, Long2->Value().toInt());
+  // Outlines the analysis cannot take are refused here, where the user can mend them.
+  if (const QString m = RevisarPoligonoMuro(muro, QStringLiteral("del muro")); !m.isEmpty())
+    return negar(1, Spread2, QStringLiteral("¡") + m + QStringLiteral("!"));
+  if (!tierra.empty())
+    if (const QString m = RevisarPoligonoMuro(tierra, QStringLiteral("del talud")); !m.isEmpty())
+      return negar(2, Spread3, QStringLiteral("¡") + m + QStringLiteral("!"));
+
+  DatosMuroGravedadT g = DatosMuroGravedad;
+  g.OpcionPasivo = Check2->Value();
+  g.Df = Valor(13);
+  g.PesoET = Valor(1);
+  g.AnguloFT = Valor(2);
+  // The backfill's slope never exceeds its friction angle.
+  g.AnguloIT = std::min(Valor(3), g.AnguloFT);
+  g.CohesionT = Valor(4);
+  g.SobreCargaT = Valor(5);
+  g.PesoEB = Valor(6);
+  g.AnguloFB = Valor(7);
+  g.CohesionB = Valor(8);
+  g.x = Valor(9);
+  g.Y = Valor(10);
+  g.Titulo = Text2->Text().trimmed();
+  g.VerticesP = muro;
+  g.VerticesN = tierra;
+  g.NVP = static_cast<int16_t>(muro.size());
+  g.NVN = static_cast<int16_t>(tierra.size());
+  g.OpcionSismo = Check1->Value();
+  g.Ao = Valor(11);
+  g.FD = Valor(12);
+  if (const QString error = SalvarMuroGravedad(ConexionProyecto, RecordsetLista, g); !error.isEmpty()) {
+    MostrarMensaje(error, kTituloMuroG, kCaptionMuroG, 0, 0, 2);
+    return false;
+  }
+  if (g.AnguloIT != Valor(3)) {
+    colocando_ = true;
+    Double[3]->SetValue(QString::number(g.AnguloIT, 'g', 15));
+    colocando_ = false;
+  }
+  DatosMuroGravedad = g;
+  modificado_ = false;
+  RespuestaDialogo = -1;
+  return true;
+}
+
+bool MurosGDatos::Preguntar() {
+  if (!modificado_) return true;
+  MensajeCaja = QStringLiteral("MURo: ") + RecordsetLista.texto(QStringLiteral("Nombre")) +
+                QStringLiteral("\n¿Desea Salvar las Modificaciones?");
+  RespuestaCaja = MostrarMensaje(MensajeCaja, kTituloMuroG, kCaptionMuroG, 2, 2, 2);
+  if (RespuestaCaja == 2) return false;
+  // "Sí" with data the save refuses keeps the dialog open, so that the edits are not lost.
+  if (RespuestaCaja == 1) return Salvar();
+  return true;
+}
+
+void MurosGDatos::closeEvent(QCloseEvent* e) {
+  if (!cerrando_ && !Preguntar()) {
+    e->ignore();
+    return;
+  }
+  cerrando_ = true;
+  QDialog::closeEvent(e);
+}
+
+void MurosGDatos::reject() {
+  if (!cerrando_ && !Preguntar()) return;
+  cerrando_ = true;
+  QDialog::reject();
+}
+
+void MurosGDatos::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Escape) {
+    reject();
+    return;
+  }
+  QDialog::keyPressEvent(e);
+}
+
+}  // namespace cimbra

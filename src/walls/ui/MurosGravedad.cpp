@@ -1,0 +1,226 @@
+#include "walls/ui/MurosGravedad.h"
+
+#include <QApplication>
+#include <utility>
+
+#include "controls/vyrbasic/VyrButton.h"
+#include "core/engine/Estado.h"
+#include "core/ui/MensajeBox.h"
+#include "platform/drawing/Dibujo.h"
+#include "shell/engine/ProyectoArchivo.h"
+#include "shell/ui/Abridores.h"
+#include "walls/engine/DatosMuros.h"
+#include "walls/engine/GraficoMurosG.h"
+#include "walls/engine/HojaMuros.h"
+#include "walls/engine/ReporteMuros.h"
+#include "walls/engine/TablasMuros.h"
+#include "walls/ui/MuroGD.h"
+#include "walls/ui/MuroNuevo.h"
+#include "walls/ui/MurosGDatos.h"
+
+namespace cimbra {
+
+namespace {
+
+ConfiguracionMarco ConfiguracionMurosG() {
+  ConfiguracionMarco c;
+  c.tablaLista = QStringLiteral("MurosGDatos");
+  c.encabezadoLista = QStringLiteral("Muros Gravedad");
+  c.encabezadoResultados = QStringLiteral("Datos y Resultados");
+  c.tituloVentana = QStringLiteral("Muros de Gravedad");
+  c.ventanaActiva = 15;
+  c.vistas = {{QStringLiteral("QzButton10"), QStringLiteral("Geometría"), QStringLiteral("Geometría del muro de gravedad. ")},
+              {QStringLiteral("QzButton7Vista"), QStringLiteral("Empuje"),
+               QStringLiteral("Empuje del terreno y/o sobrecarga. ")},
+              {QStringLiteral("QzButton8Vista"), QStringLiteral("Sismo"), QStringLiteral("Empuje del terreno + sismo. ")}};
+  c.nuevo = {QStringLiteral("Nueva"), QStringLiteral("Crear Muro"), QStringLiteral("Crear un nuevo muro de gravedad. ")};
+  c.editar = {QStringLiteral("Editar"), QStringLiteral("Editar Muro"),
+              QStringLiteral("Editar el muro de gravedad seleccionado. ")};
+  c.generales = {QStringLiteral("Generales"), QStringLiteral("Datos Generales"), QStringLiteral("Editar los datos generales.")};
+  c.renombrar = {QStringLiteral("Renombrar"), QStringLiteral("Renombrar"),
+                 QStringLiteral("Renombrar el muro de gravedad seleccionado. ")};
+  c.eliminar = {QStringLiteral("Eliminar"), QStringLiteral("Eliminar"),
+                QStringLiteral("Eliminar el muro de gravedad seleccionado. ")};
+  c.reporteGraficos = {QStringLiteral("Exportar Gráficos"), QStringLiteral("Exportar Gráficos"),
+                       QStringLiteral("Exportar los gráficos del muro de gravedad. ")};
+  c.reportes = {QStringLiteral("Reportes"), QStringLiteral("Exportar Resultados"),
+                QStringLiteral("Exportar los resultados del muro de gravedad. ")};
+  c.excel = {QStringLiteral("Exportar el Análisis y Diseño a Excel"), QStringLiteral("Exportar Excel"),
+             QStringLiteral("Exportar los Resultados del Análisis a Excel. ")};
+  c.exportarImagen = {QStringLiteral("Exportar Imagen"), QStringLiteral("Exportar la Imagen"),
+                      QStringLiteral("Exportar la imagen seleccionada. ")};
+  c.retorno = {QStringLiteral("Retorno"), QString(), QStringLiteral(" Retorno ")};
+  c.tipAnterior = QStringLiteral(" Muro Anterior ");
+  c.tipSiguiente = QStringLiteral(" Siguiente Muro ");
+  c.prefijoEliminar = QString();
+  c.preguntaEliminar = QStringLiteral("Esta Usted Seguro de Eliminar la Losa del Proyecto?       \n");
+  c.encabezadoEliminar = QStringLiteral("Eliminar Losa...");
+  c.tipoRenombrar = 11;
+  // The wall's outlines follow its name.
+  c.tablasRenombrar = {QStringLiteral("MurosGDatos"), QStringLiteral("MurosGAreaP"), QStringLiteral("MurosGAreaN")};
+  c.indiceReporte = 16;
+  c.graficosZapatas = 0;
+  c.tituloGraficos = QStringLiteral("MUROS DE GRAVEDAD");
+  c.textoEditarMenu = QStringLiteral("Editar la Zapata Seleccionada...");
+  // The forces' values stand right of the backfill's diagrams, in pixels that do not scale.
+  c.anchoMinimoDibujo = 460;
+  return c;
+}
+
+constexpr int kVistaSismoG = 2;
+
+}  // namespace
+
+MurosGravedad::MurosGravedad(QWidget* padre) : VentanaDiseno(ConfiguracionMurosG(), padre) {
+  setObjectName(QStringLiteral("MurosGravedad"));
+  Cargar();
+  ReglaOpciones();
+}
+
+bool MurosGravedad::LeerDatosGenerales() {
+  const bool proyecto = LeerDatosGeneralesProyecto(ConexionProyecto);
+  const QString aviso = LeerGeneralesMurosG(ConexionProyecto);
+  if (!aviso.isEmpty()) MostrarMensaje(aviso, QStringLiteral("Muro de Gravedad..."), QStringLiteral("Cimbra 2024"), 0, 0, 2);
+  return proyecto && aviso.isEmpty();
+}
+
+void MurosGravedad::LeaElemento() {
+  // A value outside its box's range is kept as read and the analysis refuses it; the user learns
+  // here which file, table and column hold it.
+  const QString aviso = LeaMuroGravedad(ConexionProyecto, RecordsetLista, DatosMuroGravedad);
+  if (!aviso.isEmpty()) MostrarMensaje(aviso, QStringLiteral("Leer Muro..."), QStringLiteral("Cimbra 2024"), 0, 0, 2);
+}
+
+void MurosGravedad::InicializarElemento() { InicializarMuroGravedad(DatosMuroGravedad); }
+
+ResultadoCalculo MurosGravedad::CalcularElemento() {
+  const ResultadoCalculoMuro r = CalcularMuroGravedad(DatosMuroGravedad, ResultadosMuro);
+  mensaje_ = r.Mensaje;
+  analizado_ = r.Correcto() && !r.Vacio;
+  if (r.Vacio) return ResultadoCalculo::SinDiseno;
+  return r.Correcto() ? ResultadoCalculo::Disenado : ResultadoCalculo::Rechazado;
+}
+
+HojaResultados MurosGravedad::HojaResultadosElemento() {
+  return HojaResultadosMuroGravedad(DatosMuroGravedad, ResultadosMuro, DatosGeneralesDiseno);
+}
+
+HojaResultados MurosGravedad::HojaRechazo() { return HojaMuroGravedadRechazado(DatosMuroGravedad, mensaje_); }
+
+void MurosGravedad::DibujarVista(Superficie& superficie, int vista) {
+  // A wall the analysis refused has no results of its own to draw.
+  if (!analizado_) {
+    superficie.Cls();
+    if (ModoExportacion == 0) DibujarCuadricula(superficie, 80);
+    return;
+  }
+  switch (vista) {
+    case 0: DibujarGeometriaMuroG(superficie); break;
+    case 1: DibujarEmpujeMuroG(superficie); break;
+    case 2: DibujarEmpujeSismoMuroG(superficie); break;
+    default: break;
+  }
+}
+
+void MurosGravedad::ReglaOpciones() {
+  if (BotonesVista.size() > kVistaSismoG) BotonesVista[kVistaSismoG]->SetEnabled(DatosMuroGravedad.OpcionSismo);
+}
+
+bool MurosGravedad::VistaEnReporte(int vista) const {
+  return vista != kVistaSismoG || DatosMuroGravedad.OpcionSismo;
+}
+
+bool MurosGravedad::MostrarNuevoElemento() {
+  TipoMuroNuevo = 1;
+  {
+    MuroNuevo dialogo(this);
+    dialogo.exec();
+  }
+  TipoMuroNuevo = 0;
+  if (RespuestaDialogo == 0) return false;
+  NombreFundacion = NombreMuroNuevo;
+  return true;
+}
+
+bool MurosGravedad::MostrarDatosElemento() {
+  RespuestaDialogo = 0;
+  // A new wall reaches the dialog with the defaults: its name and the title typed for it come from
+  // its row, so that the first save keeps them.
+  if (DatosMuroGravedad.Nombre.isEmpty()) {
+    DatosMuroGravedad.Nombre = RecordsetLista.texto(QStringLiteral("Nombre"));
+    DatosMuroGravedad.Titulo = RecordsetLista.texto(QStringLiteral("Titulo"));
+  }
+  {
+    MurosGDatos dialogo(this);
+    dialogo.exec();
+  }
+  return RespuestaDialogo == -1;
+}
+
+void MurosGravedad::MostrarDatosGenerales() {
+  {
+    MuroGD dialogo(this);
+    dialogo.exec();
+  }
+  if (RespuestaDialogo != 0 && !ListaVacia()) {
+    RecordsetLista.fijarPosicion(FilaActiva());
+    Calcular();
+  }
+  RespuestaDialogo = 0;
+}
+
+QString MurosGravedad::DetalleEliminar() { return RecordsetLista.texto(QStringLiteral("Titulo")); }
+
+void MurosGravedad::EliminarDatosElemento(const QString& nombre) { EliminarVerticesMuro(ConexionProyecto, nombre); }
+
+void MurosGravedad::PrepararReporte(Conexion& conexion) {
+  conexion.ejecutar(QStringLiteral("UPDATE Generales SET PesoMuro = ?"), {DatosGeneralesDiseno.PesoMuro});
+  conexion.ejecutar(QStringLiteral("DELETE FROM MuroGAreaP"));
+  conexion.ejecutar(QStringLiteral("DELETE FROM MuroGAreaN"));
+  AbrirRecordset(conexion, areaP_, QStringLiteral("MuroGAreaP"));
+  AbrirRecordset(conexion, areaN_, QStringLiteral("MuroGAreaN"));
+}
+
+void MurosGravedad::TerminarReporte() {
+  areaP_.cerrar();
+  areaN_.cerrar();
+}
+
+bool MurosGravedad::AgregarFilaReporte(Registros& reporte, int numero) {
+  DatosMuroGravedadT g = DatosMuroGravedad;
+  g.Nombre = RecordsetLista.texto(QStringLiteral("Nombre"));
+  // A wall the analysis refused reports its data with empty results, never another wall's.
+  const ResultadosMuroT r = analizado_ ? ResultadosMuro : ResultadosMuroT{};
+  bool bien = AgregarFilaMuroGravedad(reporte, numero, g, r);
+  bien = AgregarVerticesMuro(areaP_, g.Nombre, g.VerticesP) && bien;
+  return AgregarVerticesMuro(areaN_, g.Nombre, g.VerticesN) && bien;
+}
+
+void MurosGravedad::ExportarPantallaExcel(const QString& camino) {
+  DisenoLibroResultados d;
+  d.usuario = UsuarioPrograma;
+  d.nombreHoja = QStringLiteral("MUROS DE GRAVEDAD");
+  d.titulo = QStringLiteral("MUROS DE GRAVEDAD");
+  d.tituloHoja = QStringLiteral("DATOS GENERALES Y RESULTADOS");
+  d.secciones = {{QStringLiteral("DATOS GENERALES"), 47},
+                 {QStringLiteral("RESULTADOS DE ANÁLISIS"), 44},
+                 {QStringLiteral("EMPUJE DEL TERRENO"), 41},
+                 {QStringLiteral("EMPUJE TERRENO + SOBRECARGA"), 42},
+                 {QStringLiteral("EMPUJE TERRENO + SISMO"), 43}};
+  d.subrayados = {QStringLiteral("Datos del Talud"), QStringLiteral("Datos de la Base"),
+                  QStringLiteral("Sismo en el Análisis"), QStringLiteral("Datos para el Diseño"),
+                  QStringLiteral("Empuje Pasivo en la Base"), QStringLiteral("Esfuerzos en la Base")};
+  std::vector<std::pair<int, QPoint>> vistas = {{0, QPoint(7, 4)}, {1, QPoint(7, 11)}};
+  if (DatosMuroGravedad.OpcionSismo) vistas.push_back({2, QPoint(28, 4)});
+  ExportarLibroResultados(camino, std::move(d), vistas, QSize(630, 550));
+}
+
+void RegistrarMurosGravedad() {
+  RegistrarAbridor(QStringLiteral("ID_MurosG"), [] {
+    QWidget* padre = QApplication::activeWindow();
+    MurosGravedad ventana(padre);
+    ventana.exec();
+  });
+}
+
+}  // namespace cimbra

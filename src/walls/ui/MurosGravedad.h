@@ -1,0 +1,49 @@
+#pragma once
+// The design window of gravity retaining walls (table MurosGDatos with the outlines MurosGAreaP and
+// MurosGAreaN): the frame of every design window with the wall's record, analysis, result sheet,
+// three views (geometry, earth pressure, seismic earth pressure) and the wall dialogs. Renaming
+// and deleting a wall carry its outlines along.
+#include "diseno/ui/VentanaDiseno.h"
+#include "platform/db/BaseDatos.h"
+
+namespace cimbra {
+
+class MurosGravedad : public VentanaDiseno {
+  Q_OBJECT
+
+ public:
+  explicit MurosGravedad(QWidget* padre = nullptr);
+
+  const QString& MensajeAnalisis() const { return mensaje_; }
+
+ protected:
+  bool LeerDatosGenerales() override;
+  void LeaElemento() override;
+  void InicializarElemento() override;
+  ResultadoCalculo CalcularElemento() override;
+  HojaResultados HojaResultadosElemento() override;
+  HojaResultados HojaRechazo() override;
+  void DibujarVista(Superficie& superficie, int vista) override;
+  void ReglaOpciones() override;
+  bool VistaEnReporte(int vista) const override;
+  bool MostrarNuevoElemento() override;
+  bool MostrarDatosElemento() override;
+  void MostrarDatosGenerales() override;
+  QString DetalleEliminar() override;
+  void EliminarDatosElemento(const QString& nombre) override;
+  QString TablaReporte() const override { return QStringLiteral("MuroGravedad"); }
+  bool AgregarFilaReporte(Registros& reporte, int numero) override;
+  void PrepararReporte(Conexion& conexion) override;
+  void TerminarReporte() override;
+  void ExportarPantallaExcel(const QString& camino) override;
+
+ private:
+  QString mensaje_;
+  bool analizado_ = false;
+  Registros areaP_, areaN_;  // the report's outline tables while it is filled
+};
+
+// Makes the main toolbar's tool ID_MurosG open the window.
+void RegistrarMurosGravedad();
+
+}  // namespace cimbra
