@@ -376,7 +376,7 @@ void LosaRDatos::ColoquePantalla() {
 namespace {
 
 // The grid gets `n` rows; a row whose first cell is blank takes `defecto` in its columns.
-void Redimensionar(Grid* g, int n, int primera, const std::vector<double>& defecto) {
+void RedimensionarRejillaLosaR(Grid* g, int n, int primera, const std::vector<double>& defecto) {
   g->fijarFilas(n);
   for (int f = 1; f <= n; ++f) {
     if (!g->texto(primera, f).trimmed().isEmpty()) continue;
@@ -387,23 +387,23 @@ void Redimensionar(Grid* g, int n, int primera, const std::vector<double>& defec
 }  // namespace
 
 void LosaRDatos::ColocarVertices() {
-  Redimensionar(Spread1, CuentaLosaR(ValorLosaR(Long1->Value())), 1, {0, 0});
+  RedimensionarRejillaLosaR(Spread1, CuentaLosaR(ValorLosaR(Long1->Value())), 1, {0, 0});
   Marcar();
 }
 
 void LosaRDatos::ColocarVerticesNegativos() {
-  Redimensionar(Spread2, CuentaLosaR(ValorLosaR(Long2->Value())), 1, {0});
+  RedimensionarRejillaLosaR(Spread2, CuentaLosaR(ValorLosaR(Long2->Value())), 1, {0});
   RefresqueVerticesNegativos();
   Marcar();
 }
 
 void LosaRDatos::ColocarColumnas() {
-  Redimensionar(Spread4, CuentaLosaR(ValorLosaR(Long4->Value())), 1, {0, 0, 0, 0, 0, 0.4, 0.4});
+  RedimensionarRejillaLosaR(Spread4, CuentaLosaR(ValorLosaR(Long4->Value())), 1, {0, 0, 0, 0, 0, 0.4, 0.4});
   Marcar();
 }
 
 void LosaRDatos::ColocarPuntosAdicionales() {
-  Redimensionar(Spread5, CuentaLosaR(ValorLosaR(Long3->Value())), 1, {0, 0});
+  RedimensionarRejillaLosaR(Spread5, CuentaLosaR(ValorLosaR(Long3->Value())), 1, {0, 0});
   Marcar();
 }
 
@@ -416,7 +416,7 @@ void LosaRDatos::RefresqueVerticesNegativos() {
   }
   const bool antes = colocando_;
   colocando_ = true;
-  Redimensionar(Spread3, total, 2, {0, 0});
+  RedimensionarRejillaLosaR(Spread3, total, 2, {0, 0});
   int r = 1;
   for (size_t k = 0; k < verticesPorArea_.size(); ++k)
     for (int j = 1; j <= verticesPorArea_[k]; ++j, ++r) {
