@@ -207,10 +207,11 @@ TEST(AnalisisLosaR, PunzonadoBordeEsquinaYNegativo) {
   struct Caso {
     const char* que;
     double x, y, b0, area;
+    size_t tramos;  // sides of the critical section drawn on the slab
   } casos[] = {
-      {"edge column, face flush with the edge", 5, 0.2, 0.95 + 2 * 0.675, 0.95 * 0.675},
-      {"corner column", 0.2, 0.2, 2 * 0.675, 0.675 * 0.675},
-      {"column beside the hole", 3.6, 4, 0.95 + 2 * 0.875, 0.95 * 0.875},
+      {"edge column, face flush with the edge", 5, 0.2, 0.95 + 2 * 0.675, 0.95 * 0.675, 3},
+      {"corner column", 0.2, 0.2, 2 * 0.675, 0.675 * 0.675, 2},
+      {"column beside the hole", 3.6, 4, 0.95 + 2 * 0.875, 0.95 * 0.875, 3},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.que);
@@ -225,6 +226,8 @@ TEST(AnalisisLosaR, PunzonadoBordeEsquinaYNegativo) {
     // Stress taken at the column centre is not exact over an off-centre section, so allow a little.
     EXPECT_NEAR(k.Vu, (310 - 1.55 * s * c.area) / (c.b0 * 0.85 * 0.55), 0.05 * k.Vu);
     EXPECT_FALSE(std::isnan(k.Vu));
+    const auto caja = SeccionCriticaLosaR(l, 1, 0.05);
+    EXPECT_EQ(TramosEnLosaR(l, caja[0], caja[1], caja[2], caja[3]).size(), c.tramos);
   }
   // A lightly loaded column on a heavily loaded mat: the soil under its section pushes more than it.
   DatosLosaRT l = Losa(kRectangulo);

@@ -180,13 +180,13 @@ bool EnLosa(const GeometriaCentradaLosaR& g, PuntoPlanoLosaR q) {
   return true;
 }
 
-// Length of the critical section's sides that lies on the slab: each side is cut where it meets an
-// edge of the outline or of a hole, and each piece counts when its middle is on the slab.
-double PerimetroEnLosa(const GeometriaCentradaLosaR& g, double x0, double y0, double x1, double y1) {
+// The sides of the critical section that lie on the slab: each side is cut where it meets an edge
+// of the outline or of a hole, and each piece counts when its middle is on the slab.
+std::vector<std::array<double, 4>> Tramos(const GeometriaCentradaLosaR& g, double x0, double y0, double x1, double y1) {
   const PuntoPlanoLosaR esquinas[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
   std::vector<const PoligonoLosaR*> bordes{&g.contorno};
   for (const auto& h : g.huecos) bordes.push_back(&h);
-  double total = 0;
+  std::vector<std::array<double, 4>> tramos;
   for (int s = 0; s < 4; ++s) {
     const auto a = esquinas[s], b = esquinas[(s + 1) % 4];
     std::vector<double> t{0.0, 1.0};
@@ -202,12 +202,19 @@ double PerimetroEnLosa(const GeometriaCentradaLosaR& g, double x0, double y0, do
       }
     }
     std::sort(t.begin(), t.end());
-    const double largo = std::hypot(b.x - a.x, b.y - a.y);
     for (size_t i = 0; i + 1 < t.size(); ++i) {
       const double m = (t[i] + t[i + 1]) / 2;
-      if (EnLosa(g, {a.x + (b.x - a.x) * m, a.y + (b.y - a.y) * m})) total += (t[i + 1] - t[i]) * largo;
+      if (t[i + 1] - t[i] > 1e-12 && EnLosa(g, {a.x + (b.x - a.x) * m, a.y + (b.y - a.y) * m}))
+        tramos.push_back({a.x + (b.x - a.x) * t[i], a.y + (b.y - a.y) * t[i], a.x + (b.x - a.x) * t[i + 1],
+                          a.y + (b.y - a.y) * t[i + 1]});
     }
   }
+  return tramos;
+}
+
+double PerimetroEnLosa(const GeometriaCentradaLosaR& g, double x0, double y0, double x1, double y1) {
+  double total = 0;
+  for (const auto& t : Tramos(g, x0, y0, x1, y1)) total += std::hypot(t[2] - t[0], t[3] - t[1]);
   return total;
 }
 
@@ -333,6 +340,17 @@ QString RevisarGeometriaLosaR(const DatosLosaRT& losa) {
   return {};
 }
 
+std::vector<std::array<double, 4>> TramosEnLosaR(const DatosLosaRT& losa, double x0, double y0, double x1, double y1) {
+  return Tramos(Centrada(losa), x0, y0, x1, y1);
+}
+
+std::array<double, 4> SeccionCriticaLosaR(const DatosLosaRT& losa, int j, double recubrimiento) {
+  const auto& c = losa.Columnas[static_cast<size_t>(j)];
+  const double d = losa.H - recubrimiento;
+  const double u = losa.XColumna[static_cast<size_t>(j)], v = losa.YColumna[static_cast<size_t>(j)];
+  return {u - (c.AX + d) / 2, v - (c.AY + d) / 2, u + (c.AX + d) / 2, v + (c.AY + d) / 2};
+}
+
 bool PuntoEnLosaR(const DatosLosaRT& losa, double u, double v) { return EnLosa(Centrada(losa), {u, v}); }
 
 double EsfuerzoLosaR(const DatosLosaRT& losa, double u, double v) {
@@ -404,7 +422,7 @@ bool AnalizarLosaR(DatosLosaRT& losa, const DatosGeneralesDisenoT& generales, QS
   for (int j = 0; j < losa.NumeroColumnas(); ++j) {
     auto& c = losa.Columnas[j];
     const double u = losa.XColumna[j], v = losa.YColumna[j];
-    const double x0 = u - (c.AX + d) / 2, x1 = u + (c.AX + d) / 2, y0 = v - (c.AY + d) / 2, y1 = v + (c.AY + d) / 2;
+    const auto [x0, y0, x1, y1] = SeccionCriticaLosaR(losa, j, generales.D8);
     IntegralesLosaR dentro = Integrales(RecortarCaja(g.contorno, x0, y0, x1, y1));
     for (const auto& h : g.huecos) {
       const IntegralesLosaR hueco = Integrales(RecortarCaja(h, x0, y0, x1, y1));

@@ -3,6 +3,7 @@
 // from the net area (outline less holes) and the resultant of the column loads, and the punching
 // check of the slab round every column.
 #include <QString>
+#include <array>
 #include <vector>
 
 #include "core/engine/Estado.h"
@@ -43,6 +44,14 @@ bool AnalizarLosaR(DatosLosaRT& losa, const DatosGeneralesDisenoT& generales, QS
 // through the resultant: its volume equals R and its first moments about the centroid equal
 // R·EX and R·EY, with the product of inertia taken into account.
 double EsfuerzoLosaR(const DatosLosaRT& losa, double u, double v);
+
+// The pieces of the sides of the box [x0, x1] × [y0, y1] (centred coordinates) that lie on the
+// slab, as segments (x1, y1, x2, y2): the critical section of a column as the punching check takes it.
+std::vector<std::array<double, 4>> TramosEnLosaR(const DatosLosaRT& losa, double x0, double y0, double x1, double y1);
+
+// The box of the critical section of column j (centred coordinates: x0, y0, x1, y1), at d/2 from
+// its faces with d = H less the cover.
+std::array<double, 4> SeccionCriticaLosaR(const DatosLosaRT& losa, int j, double recubrimiento);
 
 // True when the point (centred coordinates) lies on the slab: inside or on the outline and not
 // strictly inside a hole.

@@ -13,6 +13,7 @@
 #include "platform/drawing/Dibujo.h"
 #include "platform/drawing/PiezasDibujo.h"
 #include "platform/drawing/Superficie.h"
+#include "rigidmat/engine/AnalisisLosaR.h"
 
 namespace cimbra {
 
@@ -354,27 +355,22 @@ class PlanoLosaR {
     }
   }
 
+  // The critical section that the punching check takes, d/2 from the faces, drawn only where it
+  // lies on the slab: an edge or corner column shows the sides it really has.
   void Punzonado() {
-    const double d = l_.H + 0.2;
-    auto caja = [&](size_t i) {
-      const auto& c = l_.Columnas[i];
-      const double u = l_.XColumna[i], v = l_.YColumna[i];
-      return QRectF(QPointF(X(u - c.AX / 2 - d / 2), Y(v + c.AY / 2 + d / 2)), QPointF(X(u + c.AX / 2 + d / 2), Y(v - c.AY / 2 - d / 2)));
-    };
+    std::vector<double> derecha(l_.Columnas.size(), 0);
     for (size_t i = 0; i < l_.Columnas.size(); ++i) {
-      const QRectF r = caja(i);
+      const auto caja = SeccionCriticaLosaR(l_, static_cast<int>(i), DatosGeneralesDiseno.D8);
+      derecha[i] = X(caja[2]);
       const bool falla = !l_.Columnas[i].Estado.trimmed().isEmpty();
       const uint32_t color = falla ? kRojoLosaR : RGB(26, 33, 34);
-      const int estilo = falla ? 0 : 2;
-      Linea(r.left(), r.top(), r.left(), r.bottom(), 1, estilo, color);
-      Linea(r.left(), r.bottom(), r.right(), r.bottom(), 1, estilo, color);
-      Linea(r.right(), r.bottom(), r.right(), r.top(), 1, estilo, color);
-      Linea(r.right(), r.top(), r.left(), r.top(), 1, estilo, color);
+      for (const auto& t : TramosEnLosaR(l_, caja[0], caja[1], caja[2], caja[3]))
+        Linea(X(t[0]), Y(t[1]), X(t[2]), Y(t[3]), 1, falla ? 0 : 2, color);
     }
     Letra(8);
     for (size_t i = 0; i < l_.Columnas.size(); ++i) {
       const QString t = l_.Columnas[i].Estado.trimmed().isEmpty() ? QStringLiteral("OK") : l_.Columnas[i].Estado;
-      Etiqueta(t, caja(i).right() + 6 * k_, Y(l_.YColumna[i]) - s_.TextHeight(t));
+      Etiqueta(t, derecha[i] + 6 * k_, Y(l_.YColumna[i]) - s_.TextHeight(t));
     }
   }
 
