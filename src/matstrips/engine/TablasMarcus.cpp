@@ -1,0 +1,85 @@
+#include "matstrips/engine/TablasMarcus.h"
+
+#include "core/engine/Redondeo.h"
+#include "diseno/engine/BaseReporte.h"
+#include "platform/db/BaseDatos.h"
+#include "reports/engine/FuenteDatos.h"
+
+namespace cimbra {
+
+namespace {
+
+// The grid's limits: a number cell takes 0 .. 9999999999.99, the case 1..9.
+constexpr double kMaximoCelda = 9999999999.99;
+
+}  // namespace
+
+std::optional<std::vector<PanoMarcus>> LeerPanosMarcus(Conexion& conexion) {
+  Registros r;
+  AbrirRecordset(conexion, r, QStringLiteral("SELECT * FROM Marcus ORDER BY Numero"), {});
+  if (!r.abierto()) return std::nullopt;
+  std::vector<PanoMarcus> panos;
+  panos.reserve(static_cast<size_t>(r.cantidad()));
+  for (r.moverPrimero(); !r.eof(); r.moverSiguiente()) {
+    PanoMarcus p;
+    p.Carga = r.numeroEn(QStringLiteral("Carga"), 0.0, kMaximoCelda).value_or(0.0);
+    p.Caso = static_cast<int>(r.enteroEn(QStringLiteral("Caso"), 1, 9).value_or(1));
+    p.LX = r.numeroEn(QStringLiteral("LX"), 0.0, kMaximoCelda).value_or(0.0);
+    p.LY = r.numeroEn(QStringLiteral("LY"), 0.0, kMaximoCelda).value_or(0.0);
+    panos.push_back(p);
+  }
+  return panos;
+}
+
+bool SalvarPanosMarcus(Conexion& conexion, const std::vector<PanoMarcus>& panos, QString* error) {
+  if (!conexion.iniciarTransaccion()) {
+    if (error) *error = conexion.ultimoError();
+    return false;
+  }
+  bool bien = conexion.ejecutar(QStringLiteral("DELETE FROM Marcus"));
+  int numero = 0;
+  for (const PanoMarcus& p : panos) {
+    if (!bien) break;
+    bien = conexion.ejecutar(QStringLiteral("INSERT INTO Marcus (Numero, Carga, Caso, LX, LY) VALUES (?, ?, ?, ?, ?)"),
+                             {++numero, p.Carga, p.Caso, p.LX, p.LY});
+  }
+  if (!bien) {
+    if (error) *error = conexion.ultimoError();
+    conexion.deshacer();
+    return false;
+  }
+  return conexion.confirmar();
+}
+
+bool LlenarReporteMarcus(const std::vector<PanoMarcus>& panos, QString* error) {
+  if (!RehacerBaseReporte(error)) return false;
+  Conexion c;
+  AbrirConexion(c, ArchivoBaseReporte());
+  if (!c.abierta() || !EscribirGeneralesReporte(c, QString(), false)) {
+    if (error) *error = QStringLiteral("No se pudo escribir ") + ArchivoBaseReporte();
+    return false;
+  }
+  if (!c.iniciarTransaccion()) return false;
+  bool bien = c.ejecutar(QStringLiteral("DELETE FROM Marcus"));
+  int numero = 0;
+  for (const PanoMarcus& p : panos) {
+    if (!bien) break;
+    const RepartoMarcus r = CalcularMarcus(p);
+    // The report shows what the grid shows.
+    bien = c.ejecutar(QStringLiteral("INSERT INTO Marcus (Numero, Carga, Caso, LX, LY, CX, CY, WX, WY) "
+                                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                      {++numero, RedondearPar(p.Carga, 2), p.Caso, RedondearPar(p.LX, 2), RedondearPar(p.LY, 2),
+                       Formato(r.CX, QStringLiteral("0.000")).toDouble(),
+                       Formato(r.CY, QStringLiteral("0.000")).toDouble(),
+                       Formato(r.WX, QStringLiteral("0.00")).toDouble(),
+                       Formato(r.WY, QStringLiteral("0.00")).toDouble()});
+  }
+  if (!bien) {
+    if (error) *error = c.ultimoError();
+    c.deshacer();
+    return false;
+  }
+  return c.confirmar();
+}
+
+}  // namespace cimbra

@@ -1,0 +1,174 @@
+// The Marcus calculator driven through its controls offscreen: the stored panels and their
+// split, the panel count, typed cells and a block's load, a panel without a span refused on the
+// message line, saving, the closing question and the report tables.
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "Guion.h"
+#include "VentanaProyecto.h"
+#include "controls/long/VyrLong.h"
+#include "controls/vyrbasic/VyrButton.h"
+#include "matstrips/ui/Marcus.h"
+#include "platform/db/BaseDatos.h"
+#include "platform/grid/Grid.h"
+#include "reports/engine/FuenteDatos.h"
+
+using namespace cimbra;
+using prueba::Guion;
+using prueba::Teclear;
+
+namespace {
+
+void Clic(QWidget* b) { QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center()); }
+
+struct FilaMarcus {
+  int numero;
+  double carga;
+  int caso;
+  double lx, ly;
+};
+
+std::vector<FilaMarcus> Guardados(const QString& archivo, const QString& tabla = QStringLiteral("Marcus")) {
+  Conexion c;
+  AbrirConexion(c, archivo);
+  Registros r;
+  AbrirRecordset(c, r, QStringLiteral("SELECT * FROM %1 ORDER BY Numero").arg(tabla), {});
+  std::vector<FilaMarcus> filas;
+  for (r.moverPrimero(); !r.eof(); r.moverSiguiente()) {
+    filas.push_back({static_cast<int>(r.entero(QStringLiteral("Numero"))), r.numero(QStringLiteral("Carga")),
+                     static_cast<int>(r.entero(QStringLiteral("Caso"))), r.numero(QStringLiteral("LX")),
+                     r.numero(QStringLiteral("LY"))});
+  }
+  return filas;
+}
+
+class VentanaMarcus : public prueba::VentanaProyecto {
+ protected:
+  void SetUp() override {
+    VentanaProyecto::SetUp();
+    Filas({QStringLiteral("INSERT INTO Marcus (Numero, Carga, Caso, LX, LY) VALUES (7, 1.0, 3, 5, 5)"),
+           QStringLiteral("INSERT INTO Marcus (Numero, Carga, Caso, LX, LY) VALUES (2, 2.0, 1, 4, 6)")});
+  }
+};
+
+TEST_F(VentanaMarcus, PanosGuardadosConSuReparto) {
+  Marcus w;
+  Grid& g = *w.Spread1;
+  ASSERT_EQ(g.filas(), 2);
+  EXPECT_EQ(w.Long1->Texto(), QStringLiteral("2"));
+  // Rows in Numero order: the panel stored as 2 comes first.
+  EXPECT_EQ(g.texto(1, 1), QStringLiteral("2.00"));
+  EXPECT_EQ(g.texto(5, 1), QStringLiteral("0.835"));
+  EXPECT_EQ(g.texto(6, 1), QStringLiteral("0.165"));
+  EXPECT_EQ(g.texto(7, 1), QStringLiteral("1.67"));
+  EXPECT_EQ(g.texto(8, 1), QStringLiteral("0.33"));
+  EXPECT_EQ(g.texto(5, 2), QStringLiteral("0.500"));
+  EXPECT_FALSE(w.HayCambios());
+  EXPECT_TRUE(w.Mensaje->isHidden());
+}
+
+TEST_F(VentanaMarcus, CantidadCeldasYBloque) {
+  Marcus w;
+  w.show();
+  Grid& g = *w.Spread1;
+  Teclear(w.Long1, QStringLiteral("4"));
+  ASSERT_EQ(g.filas(), 4);
+  EXPECT_EQ(g.texto(1, 1), QStringLiteral("2.00"));  // kept
+  for (int i = 3; i <= 4; ++i) {
+    EXPECT_EQ(g.texto(1, i), QStringLiteral("0.00"));
+    EXPECT_EQ(g.texto(2, i), QStringLiteral("1"));
+    EXPECT_EQ(g.texto(7, i), QStringLiteral("0.00"));
+  }
+  EXPECT_TRUE(w.HayCambios());
+
+  // Row 3 gets its spans one cell at a time: refused on the message line until both are there.
+  ASSERT_TRUE(g.entrada(3, 3, QStringLiteral("3")));
+  EXPECT_FALSE(w.Mensaje->isHidden());
+  EXPECT_TRUE(w.Mensaje->text().contains(QStringLiteral("Paño 3")));
+  ASSERT_TRUE(g.entrada(4, 3, QStringLiteral("6")));
+  ASSERT_TRUE(g.entrada(4, 4, QStringLiteral("5")));
+  ASSERT_TRUE(g.entrada(3, 4, QStringLiteral("5")));
+  ASSERT_TRUE(g.entrada(2, 4, QStringLiteral("6")));
+  EXPECT_TRUE(w.Mensaje->isHidden());
+  EXPECT_EQ(g.texto(5, 3), QStringLiteral("0.941"));  // 16/17
+  EXPECT_EQ(g.texto(5, 4), QStringLiteral("0.833"));  // case 6 on a square
+  EXPECT_FALSE(g.entrada(2, 4, QStringLiteral("10")) && g.texto(2, 4) == QStringLiteral("10"));
+
+  // A load for rows 3 and 4 at once.
+  g.setRangeSelected(QTableWidgetSelectionRange(2, 0, 3, 0), true);
+  w.CargaBloque(1.5);
+  EXPECT_EQ(g.texto(1, 3), QStringLiteral("1.50"));
+  EXPECT_EQ(g.texto(1, 4), QStringLiteral("1.50"));
+  EXPECT_EQ(g.texto(7, 3), QStringLiteral("1.41"));
+
+  // Lowering the count drops the last rows; Salvar writes exactly the rows shown, numbered 1..n.
+  Teclear(w.Long1, QStringLiteral("3"));
+  ASSERT_EQ(g.filas(), 3);
+  Clic(w.QzButton3);
+  EXPECT_FALSE(w.HayCambios());
+  const std::vector<FilaMarcus> filas = Guardados(archivo);
+  ASSERT_EQ(filas.size(), 3u);
+  EXPECT_EQ(filas[0].numero, 1);
+  EXPECT_EQ(filas[0].carga, 2.0);
+  EXPECT_EQ(filas[1].caso, 3);
+  EXPECT_EQ(filas[2].numero, 3);
+  EXPECT_EQ(filas[2].carga, 1.5);
+  EXPECT_EQ(filas[2].lx, 3.0);
+  EXPECT_EQ(filas[2].ly, 6.0);
+}
+
+TEST_F(VentanaMarcus, CerrarPreguntaSiHayCambios) {
+  struct Caso {
+    const char* nombre;
+    int respuesta;  // 1 Sí, 0 No, 2 Cancelar
+    const char* cantidad;
+    bool cerrada;
+    size_t filasGuardadas;
+  };
+  for (const Caso& c : {Caso{"yes saves", 1, "1", true, 1}, Caso{"no discards", 0, "4", true, 1},
+                        Caso{"cancel stays", 2, "4", false, 1}}) {
+    SCOPED_TRACE(c.nombre);
+    Guion guion;
+    guion.Responder({c.respuesta});
+    Marcus w;
+    w.show();
+    Teclear(w.Long1, QString::fromLatin1(c.cantidad));
+    Clic(w.QzButton7);
+    ASSERT_EQ(guion.mensajes.size(), 1);
+    EXPECT_EQ(guion.mensajes[0].texto, QStringLiteral("¿Desea Salvar las Modificaciones?"));
+    EXPECT_EQ(w.isVisible(), !c.cerrada);
+    EXPECT_EQ(Guardados(archivo).size(), c.filasGuardadas);
+  }
+  // Nothing changed: Retorno closes without asking.
+  Guion guion;
+  Marcus w;
+  w.show();
+  Clic(w.QzButton7);
+  EXPECT_TRUE(guion.mensajes.isEmpty());
+  EXPECT_FALSE(w.isVisible());
+}
+
+TEST_F(VentanaMarcus, ExportarLlenaLasTablasDelReporte) {
+  Guion guion;
+  guion.Paso(QStringLiteral("ImpreReport"), [](QWidget* d) { d->close(); });
+  Marcus w;
+  w.show();
+  ASSERT_TRUE(w.Spread1->entrada(3, 2, QStringLiteral("0")));  // a refused panel reports zeros
+  Clic(w.QzButton9);
+  EXPECT_TRUE(guion.PasosCumplidos());
+  Conexion c;
+  AbrirConexion(c, ArchivoBaseReporte());
+  Registros r;
+  AbrirRecordset(c, r, QStringLiteral("SELECT * FROM Marcus ORDER BY Numero"), {});
+  ASSERT_EQ(r.cantidad(), 2);
+  EXPECT_DOUBLE_EQ(r.numero(QStringLiteral("CX")), 0.835);
+  EXPECT_DOUBLE_EQ(r.numero(QStringLiteral("WX")), 1.67);
+  EXPECT_DOUBLE_EQ(r.numero(QStringLiteral("WY")), 0.33);
+  r.moverSiguiente();
+  EXPECT_EQ(r.entero(QStringLiteral("Caso")), 3);
+  EXPECT_EQ(r.numero(QStringLiteral("CX")), 0.0);
+  EXPECT_EQ(r.numero(QStringLiteral("WY")), 0.0);
+}
+
+}  // namespace
