@@ -74,7 +74,6 @@ class PlanoLosaR {
     Contorno();
     Huecos();
     Columnas();
-    LetrasEjes();
     if (f_.OpcionCoordenadasLosa) CoordenadasLosa();
     if (f_.OpcionAreasNegativas) CoordenadasHuecos();
     if (f_.OpcionCoordenadasColumnas) CoordenadasColumnas();
@@ -90,6 +89,8 @@ class PlanoLosaR {
     if (f_.OpcionPunzonado) Punzonado();
     if (f_.OpcionDimensionesColumnas) DimensionesColumnas();
     if (f_.OpcionCargasColumnas) CargasColumnas();
+    // The axis letters after the layers, so that they step aside from the coordinate boxes.
+    LetrasEjes();
     Titulos();
   }
 
@@ -175,6 +176,8 @@ class PlanoLosaR {
       const std::vector<QPoint> q{{P(xc - a), P(yc - b)}, {P(xc - a), P(yc + b)}, {P(xc + a), P(yc + b)}, {P(xc + a), P(yc - b)}};
       Poligono(q, RGB(176, 193, 198), RGB(26, 33, 34));
       DibujarBordes(s_, xc, yc, c.AX, c.AY, S_, true, true, true, true);
+      // No label stands on a column.
+      for (int k = 0; k < 4; ++k) s_.RegistrarObstaculo(QLineF(q[static_cast<size_t>(k)], q[static_cast<size_t>((k + 1) % 4)]), 1);
     }
   }
 
@@ -306,10 +309,12 @@ class PlanoLosaR {
     const QString titulo = QStringLiteral("Centro Gravedad");
     const double h1 = s_.TextHeight(titulo);
     Etiqueta(titulo, x + 10 * k_, y - h1 - 4 * k_);
-    const QString lineas[3] = {QStringLiteral("Area = ") + Formato(l_.Area, QStringLiteral("0.00")) + QStringLiteral(" m2"),
+    // The product of inertia with the second moments: the stresses of an unsymmetric plan use it.
+    const QString lineas[4] = {QStringLiteral("Area = ") + Formato(l_.Area, QStringLiteral("0.00")) + QStringLiteral(" m2"),
                                QStringLiteral("IX = ") + Formato(l_.IXX, QStringLiteral("0.00")) + QStringLiteral(" m4"),
-                               QStringLiteral("IY = ") + Formato(l_.IYY, QStringLiteral("0.00")) + QStringLiteral(" m4")};
-    for (int n = 1; n <= 3; ++n) Etiqueta(lineas[n - 1], x + 10 * k_, y - s_.TextHeight(lineas[n - 1]) + n * (h1 + 2 * k_));
+                               QStringLiteral("IY = ") + Formato(l_.IYY, QStringLiteral("0.00")) + QStringLiteral(" m4"),
+                               QStringLiteral("IXY = ") + Formato(l_.IXY, QStringLiteral("0.00")) + QStringLiteral(" m4")};
+    for (int n = 1; n <= 4; ++n) Etiqueta(lineas[n - 1], x + 10 * k_, y - s_.TextHeight(lineas[n - 1]) + n * (h1 + 2 * k_));
   }
 
   void Esfuerzos() {
