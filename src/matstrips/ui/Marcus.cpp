@@ -115,6 +115,7 @@ Marcus::Marcus(QWidget* padre) : VentanaAdmisible(padre) {
   qzFrame1->setFont(fm);
   auto* cuerpo = new QGridLayout(qzFrame1);
   QFont normal(QStringLiteral("Arial"), 9);
+  normal.setBold(false);
 
   auto* fila = new QHBoxLayout;
   auto* etiqueta = new QLabel(QStringLiteral("Número Total de Paños ="), qzFrame1);
