@@ -323,6 +323,7 @@ void LosaRDatos::ConfigurarSpread() {
   FormatoCeldaNumerica(*Spread5, 1, 2, 2, 1, 2, false, true, false);
 
   for (Grid* g : {Spread1, Spread2, Spread3, Spread4, Spread5}) {
+    g->fijarAltoFila(-1, 20);
     g->fijarFilas(0);
     g->fijarSinCeldaHastaClic(true);
   }

@@ -60,6 +60,7 @@ void LlenarRejilla(Grid* g, const HojaReporteLosaR& h) {
     g->fijarTexto(0, i + 1, i < static_cast<int>(h.cabecerasFila.size()) ? h.cabecerasFila[i] : QString());
     for (int c = 0; c < columnas && c < h.filas[i].size(); ++c) g->fijarTexto(c + 1, i + 1, h.filas[i][c]);
   }
+  g->fijarAltoFila(-1, 20);
   g->fijarAlineacion(Bloque::Columnas(1, columnas), AlineacionH::Centro, AlineacionV::Centro);
   g->fijarModo(ModoOperacion::SoloLectura);
   g->fijarSinCeldaHastaClic(true);
