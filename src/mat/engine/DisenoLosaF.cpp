@@ -229,8 +229,12 @@ bool CargarResultadosLosaF(const QString& proyecto, const ModeloLosaFT& modelo, 
     auto& mie = resultados.Miembros[static_cast<size_t>(n)];
     auto& dy = resultados.DY[static_cast<size_t>(n)];
     auto& vy = resultados.VY[static_cast<size_t>(n)];
+    auto& gxx = resultados.GXX[static_cast<size_t>(n)];
+    auto& gyy = resultados.GYY[static_cast<size_t>(n)];
     mie.assign(nm, {});
     dy.assign(nj, 0.0);
+    gxx.assign(nj, 0.0);
+    gyy.assign(nj, 0.0);
     vy.assign(nj, 0.0);
     if (n >= casos) continue;
     const QByteArray p = kPrefijosDiseno[n];
@@ -239,22 +243,29 @@ bool CargarResultadosLosaF(const QString& proyecto, const ModeloLosaFT& modelo, 
       const sqlite3_int64 k = sqlite3_column_int64(s, 0);
       if (k < 1 || static_cast<size_t>(k) >= nm) return;
       mie[static_cast<size_t>(k)] = {sqlite3_column_double(s, 1), sqlite3_column_double(s, 2),
-                                     sqlite3_column_double(s, 3), sqlite3_column_double(s, 4)};
+                                     sqlite3_column_double(s, 3), sqlite3_column_double(s, 4),
+                                     sqlite3_column_double(s, 5), sqlite3_column_double(s, 6)};
       ++filas;
     };
-    ok = ok && b.Filas("SELECT Numero, Myi, Myj, Vyi, Vyj FROM " + p + "_Miembros", enMiembro) && filas == nm - 1;
+    ok = ok && b.Filas("SELECT Numero, Myi, Myj, Vyi, Vyj, Mxi, Mxj FROM " + p + "_Miembros", enMiembro) && filas == nm - 1;
     filas = 0;
-    auto enJunta = [&](std::vector<double>& destino) {
-      return [&](sqlite3_stmt* s) {
-        const sqlite3_int64 k = sqlite3_column_int64(s, 0);
-        if (k < 1 || static_cast<size_t>(k) >= nj) return;
-        destino[static_cast<size_t>(k)] = sqlite3_column_double(s, 1);
-        ++filas;
-      };
+    auto enDpz = [&](sqlite3_stmt* s) {
+      const sqlite3_int64 k = sqlite3_column_int64(s, 0);
+      if (k < 1 || static_cast<size_t>(k) >= nj) return;
+      dy[static_cast<size_t>(k)] = sqlite3_column_double(s, 1);
+      gxx[static_cast<size_t>(k)] = sqlite3_column_double(s, 2);
+      gyy[static_cast<size_t>(k)] = sqlite3_column_double(s, 3);
+      ++filas;
     };
-    ok = ok && b.Filas("SELECT Numero, DY FROM " + p + "_Dpz", enJunta(dy)) && filas == nj - 1;
+    ok = ok && b.Filas("SELECT Numero, DY, GXX, GYY FROM " + p + "_Dpz", enDpz) && filas == nj - 1;
     filas = 0;
-    ok = ok && b.Filas("SELECT Numero, VY FROM " + p + "_Reacciones", enJunta(vy)) && filas == nj - 1;
+    auto enReaccion = [&](sqlite3_stmt* s) {
+      const sqlite3_int64 k = sqlite3_column_int64(s, 0);
+      if (k < 1 || static_cast<size_t>(k) >= nj) return;
+      vy[static_cast<size_t>(k)] = sqlite3_column_double(s, 1);
+      ++filas;
+    };
+    ok = ok && b.Filas("SELECT Numero, VY FROM " + p + "_Reacciones", enReaccion) && filas == nj - 1;
   }
   if (!ok) {
     resultados = ResultadosLosaF{};

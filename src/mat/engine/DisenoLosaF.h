@@ -18,6 +18,7 @@ namespace cimbra {
 
 struct AccionesMiembroLosaF {
   double Myi = 0, Myj = 0, Vyi = 0, Vyj = 0;  // as stored in the <case>_Miembros table
+  double Mxi = 0, Mxj = 0;                    // torsion, for the analysis report
 };
 
 // The results of load-case positions 1..Casos, each array 0..count as in the model.
@@ -25,6 +26,7 @@ struct ResultadosLosaF {
   int Casos = 0;
   std::array<std::vector<AccionesMiembroLosaF>, 4> Miembros;
   std::array<std::vector<double>, 4> DY;  // vertical displacement of each joint, m
+  std::array<std::vector<double>, 4> GXX, GYY;  // rotations, rad
   std::array<std::vector<double>, 4> VY;  // vertical spring reaction of each joint, tf
 };
 

@@ -1,0 +1,67 @@
+#pragma once
+// The flexible mat's result windows: the analysis report (member actions, joint displacements,
+// reactions with soil pressure) and the design report (flexure, shear, soil stress and
+// punching), each as three sheets of the program's grid.
+#include <QDialog>
+
+#include <array>
+
+#include "mat/engine/DisenoLosaF.h"
+
+class QLabel;
+class QTabWidget;
+
+namespace cimbra {
+
+class Grid;
+class VyrButton;
+
+// Sheet fillers, usable without a window (the benchmark and the tests call them).
+void LlenarHojasAnalisisLosaF(const std::array<Grid*, 3>& hojas, ModeloLosaFT& modelo, const ResultadosLosaF& r);
+void LlenarHojasDisenoLosaF(const std::array<Grid*, 3>& hojas, const ModeloLosaFT& modelo, const DisenoLosaFT& d);
+
+// The member filter of the design report: 0 beams, 1 slab strips, 2 along X, 3 along Y, 4 of
+// section `seccion`. Hides the rows that fail, numbers the others 1.. in the row header and
+// returns how many pass.
+int FiltrarFilasDisenoLosaF(Grid& hoja, int numeroHoja, const ModeloLosaFT& modelo, int opcion, const QString& seccion);
+void QuitarFiltroDisenoLosaF(Grid& hoja);
+
+class ReporteLosaF : public QDialog {
+  Q_OBJECT
+ public:
+  enum class Tipo { Analisis, Diseno };
+  // Loads the results of ModeloLosaF in project CaminoProyecto; when they are missing or stale
+  // the sheets stay empty and mensaje() says why.
+  ReporteLosaF(Tipo tipo, QWidget* padre = nullptr);
+  const QString& mensaje() const { return mensaje_; }
+  Grid* hoja(int n) const { return hojas_[static_cast<size_t>(n - 1)]; }
+  int hojaVisible() const;  // 1..3
+  void MostrarHoja(int n);
+  void Filtrar(int opcion, const QString& seccion = {});  // the design report's filter, applied
+  bool filtrado() const { return filtrado_; }
+  void Retorno();
+  void ExportarExcel(const QString& archivo);  // the shown sheet as a workbook
+  QString textoFilas() const;
+
+  VyrButton *BotonFiltrar = nullptr, *BotonExcel = nullptr, *BotonPantalla = nullptr, *BotonRetorno = nullptr;
+
+ protected:
+  void keyPressEvent(QKeyEvent* evento) override;
+
+ private:
+  void Cargar();
+  void ActualizarFilas();
+  Tipo tipo_;
+  QString mensaje_;
+  QTabWidget* pestanas_ = nullptr;
+  std::array<Grid*, 3> hojas_{};
+  QLabel* filas_ = nullptr;
+  QLabel* aviso_ = nullptr;
+  QLabel* indicadorFiltro_ = nullptr;
+  bool filtrado_ = false;
+};
+
+// Opens the report over `padre` after checking the results; a message box says why it cannot.
+void AbrirReporteLosaF(ReporteLosaF::Tipo tipo, QWidget* padre);
+
+}  // namespace cimbra
