@@ -1,0 +1,74 @@
+#include "matstrips/engine/TablasFranjaLosa.h"
+
+#include "core/engine/Estado.h"
+#include "matstrips/engine/DatosFranjaLosa.h"
+#include "platform/db/BaseDatos.h"
+#include "platform/db/FilaRegistros.h"
+#include "shell/engine/ProyectoArchivo.h"
+
+namespace cimbra {
+
+bool LeerDatosGeneralesFranjaLosa(Conexion& conexion, QString* error) {
+  if (!LeerDatosGeneralesProyecto(conexion)) return false;
+  AbrirRecordset(conexion, RecordsetGenerales, QStringLiteral("FLosaG"));
+  if (!RecordsetGenerales.abierto()) return false;
+  if (RecordsetGenerales.cantidad() == 0 &&
+      !AgregarFila(RecordsetGenerales, {{"FC", 250}, {"FY", 4200}, {"D8", 0.05}})) {
+    return false;
+  }
+  RecordsetGenerales.moverPrimero();
+  LectorFila lector(RecordsetGenerales);
+  DatosGeneralesDisenoT& d = DatosGeneralesDiseno;
+  d.FC = static_cast<int32_t>(lector.Entero("FC", 0, 10000));
+  d.FY = static_cast<int32_t>(lector.Entero("FY", 0, 10000));
+  lector.Real("D8", d.D8, 0.0);
+  const QString mensaje = lector.Mensaje();
+  if (error) *error = mensaje;
+  return mensaje.isEmpty();
+}
+
+QString LeaDatosLosa(Conexion& conexion, Registros& lista) {
+  InicializarFranjaLosa();
+  DatosFranjaLosaT& f = DatosFranjaLosa;
+  LectorFila lector(lista);
+  f.Nombre = lista.texto(QStringLiteral("Nombre"));
+  f.Titulo = lista.texto(QStringLiteral("Titulo"));
+  f.B = 1.0;
+  lector.Real("H", f.H, 0.0);
+  lector.Real("FS", f.FS, 0.0);
+  QString mensaje = lector.Mensaje();
+
+  Registros tramos;
+  AbrirRecordset(conexion, tramos, QStringLiteral("SELECT * FROM FLosaTramos WHERE Nombre = ? ORDER BY Numero"),
+                 {f.Nombre});
+  const int nt = tramos.abierto() ? std::min(tramos.cantidad(), 32767) : 0;
+  f.NT = static_cast<int16_t>(nt);
+  f.Tramos.assign(static_cast<size_t>(nt) + 1, TramoFranjaLosa{});
+  LectorFila lt(tramos);
+  for (int i = 1; i <= nt; ++i, tramos.moverSiguiente()) {
+    TramoFranjaLosa& t = f.Tramos[static_cast<size_t>(i)];
+    lt.Real("LT", t.LT, 0.0);
+    lt.Real("W", t.W, MinimoCajaReal);
+  }
+  if (mensaje.isEmpty()) mensaje = lt.Mensaje();
+  if (nt == 0) {
+    f.Tramos.clear();
+    return mensaje;
+  }
+
+  Registros apoyos;
+  AbrirRecordset(conexion, apoyos, QStringLiteral("SELECT * FROM FLosaApoyos WHERE Nombre = ? ORDER BY Numero"),
+                 {f.Nombre});
+  const int ejes = apoyos.abierto() ? std::min(apoyos.cantidad(), 32768) : 0;
+  if (ejes > 0) {
+    f.Apoyos.assign(static_cast<size_t>(ejes) + 1, ApoyoFranjaLosa{});
+    for (int k = 1; k <= ejes; ++k, apoyos.moverSiguiente()) {
+      ApoyoFranjaLosa& a = f.Apoyos[static_cast<size_t>(k)];
+      a.Eje = apoyos.texto(QStringLiteral("Eje"));
+      a.Apoyo = apoyos.entero(QStringLiteral("Apoyo")) != 0;
+    }
+  }
+  return mensaje;
+}
+
+}  // namespace cimbra
