@@ -88,7 +88,9 @@ const std::vector<VistaPrueba>& Vistas() {
        {"WU = 18.60", "WU = 56.07", "9.30", "52.70", "-8.48"}},
       {"two-rectangle reinforcement", DosRectangulosDibujo, DibujarRefuerzoDosRectangulos,
        "REFUERZO EN LA BASE DE LA FUNDACIÓN", {" Estribos = E 3/8\"@25 2R"}},
-      {"strap-beam geometry", CantileverSolidaria, DibujarGeometriaCantilever, "GEOMETRÍA", {"Viga Cantilever", "P1 = 50.000 tf"}},
+      {"strap-beam geometry", CantileverSolidaria, DibujarGeometriaCantilever, "GEOMETRÍA", {"Viga Cantilever", "Mín = 0.15"}},
+      {"strap-beam geometry, beam not cast with the footings", CantileverSuelta, DibujarGeometriaCantilever, "GEOMETRÍA",
+       {"Viga Cantilever", "5.00"}},
       {"strap-beam diagrams", CantileverSolidaria, DibujarDiagramasCantilever, "CORTES Y MOMENTOS (Mayorados)",
        {"Vu (tf)", "Mu (tf·m)", "13.73", "62.05", "26.67", "PU1 = 77.100 tf"}},
       {"strap-beam diagrams, beam not cast with the footings", CantileverSuelta, DibujarDiagramasCantilever,
@@ -186,6 +188,72 @@ TEST_F(GraficoFormas, GeometriaTrapezoidalEnLasPosicionesDelMarco) {
   EXPECT_EQ(ValorRGB(img.pixelColor(X0, RedondearPixel(Yp + Bm / 2 * s))), ColorConcretoDibujo);
   EXPECT_EQ(ValorRGB(img.pixelColor(RedondearPixel(X0 + c.BX / 2 * s) - 3, Yp + 3)), RGB(255, 255, 255))
       << "end 2 is the narrower end";
+}
+
+TEST_F(GraficoFormas, GeometriaCantileverEnLasPosicionesDelMarco) {
+  struct Caso {
+    const char* nombre;
+    bool solidaria;
+    int ancho, alto;
+  };
+  const Caso casos[] = {{"cast with the footings, tall sheet", true, 1050, 1200},
+                        {"cast with the footings, wide sheet", true, 1400, 600},
+                        {"not cast with the footings", false, 1050, 1200}};
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.nombre);
+    DatosCombinada = CantileverDibujo(k.solidaria);
+    const DatosCombinadaT& c = DatosCombinada;
+    Superficie sup(k.ancho, k.alto);
+    DibujarGeometriaCantilever(sup);
+    const double W = k.ancho, H = k.alto, Bm = std::max(c.BY1, c.BY2);
+    const double s = std::min(0.8 * W / (c.AX1 / 2 + c.S + c.BX2 / 2 + 1), 0.78 * H / (c.HV + 0.3 + Bm + 3));
+    EXPECT_NEAR(EscalaDibujo.EscalaBase, 1.0 / s, 1e-12);
+    const int x0 = RedondearPixel(W / 2);
+    const int yE = RedondearPixel(RedondearPixel(H / 2 + c.BY1 / 4.5 * s) - H / 4.8);
+    const int yC = RedondearPixel(yE + (Bm / 2 + 1) * s);
+    const double xL1 = x0 - (c.S / 2 + c.AX1 / 2) * s, xR1 = xL1 + c.BX1 * s, xc2 = x0 + c.S / 2 * s;
+    // The last level label of that text: the plan's come after the elevation's.
+    auto pedido = [&](const QString& t) {
+      QPoint p(-1, -1);
+      for (const auto& e : sup.Etiquetas())
+        if (e.texto == t && e.angulo == 0) p = e.pedido;
+      return p;
+    };
+    auto mide = [&](const QString& t) {
+      sup.FijarFontSize(8);
+      return QSize(sup.TextWidth(t), sup.TextHeight(t));
+    };
+    EXPECT_EQ(pedido(c.Titulo), QPoint(RedondearPixel(xL1), RedondearPixel(yC + (c.BY1 / 2 + 0.8) * s)));
+    const QString p1 = QStringLiteral("P1 = %1 tf").arg(c.P1 + c.PesoViga / 2, 0, 'f', 3);
+    EXPECT_EQ(pedido(p1), QPoint(RedondearPixel(x0 - c.S / 2 * s + 15),
+                                 RedondearPixel(yE - (c.H1 + c.HV + 0.8) * s - 15 + mide(p1).height())));
+    const QString bx2 = Formato(c.BX2, QStringLiteral("0.00"));
+    const int yBX2 = RedondearPixel(yC + (c.BY2 / 2 + 0.5) * s);
+    EXPECT_EQ(pedido(bx2).y(), yBX2 - mide(bx2).height()) << "BX2 stands on its plan dimension line";
+    const QString s5 = Formato(c.S, QStringLiteral("0.00"));
+    EXPECT_EQ(pedido(s5), QPoint(RedondearPixel(x0 - mide(s5).width() / 2.0),
+                                 RedondearPixel(yE - (c.H1 + c.HV + 0.1) * s) - mide(s5).height()));
+    const double bajo = k.solidaria ? 0.15 : 0.0;
+    const QString viga = QStringLiteral("Viga Cantilever");
+    EXPECT_EQ(pedido(viga).y(), RedondearPixel(yE - (c.HV + bajo) * s) - mide(viga).height());
+    EXPECT_EQ(Buscar(sup, QStringLiteral("Mín = 0.15")) != nullptr, k.solidaria);
+
+    const QImage img = sup.Imagen();
+    constexpr uint32_t kViga = RGB(173, 190, 194), kBlanco = RGB(255, 255, 255);
+    // Halfway between the footings: the beam just under its top, and under it either the 0.15 m
+    // clearance (cast with the footings) or the space under the rising underside.
+    const int xm = RedondearPixel((xR1 + (xc2 - c.BX2 / 2 * s)) / 2);
+    EXPECT_EQ(ValorRGB(img.pixelColor(xm, RedondearPixel(yE - (bajo + c.HV - 0.05) * s))), kViga);
+    const double subida = k.solidaria ? 0.15 : (xm - xR1) / (xc2 - xR1) * (c.HV - 0.4);
+    EXPECT_EQ(ValorRGB(img.pixelColor(xm, RedondearPixel(yE - subida / 2 * s))), kBlanco);
+    if (!k.solidaria) {
+      EXPECT_EQ(ValorRGB(img.pixelColor(xm, RedondearPixel(yE - (subida + 0.05) * s))), kViga) << "rising underside";
+    }
+    // The plan: the strap between the footings on the centre line, white beside it.
+    const int xp = RedondearPixel(xR1) + 5;
+    EXPECT_EQ(ValorRGB(img.pixelColor(xp, yC)), ColorConcretoDibujo);
+    EXPECT_EQ(ValorRGB(img.pixelColor(xp, RedondearPixel(yC + (c.BV / 2 + 0.1) * s))), kBlanco);
+  }
 }
 
 TEST_F(GraficoFormas, DiagramaDeLaVigaCantileverCierraEnCero) {

@@ -662,36 +662,167 @@ void ElevacionCantilever(VistaForma& v, const DatosCombinadaT& c, const PlanoCan
 
 }  // namespace
 
+namespace {
+
+// The plan and elevation frame of the strap-beam views: x0 halfway between the column axes, yE
+// the footings' underside, yC the plan's centre line, fitted so that the length plus 1 m takes
+// 80 % of the width and the beam, the wider footing and 3.3 m take 78 % of the height.
+struct MarcoCantilever {
+  double s = 0, z = 1;
+  int x0 = 0, yE = 0, yC = 0;
+};
+
+bool MarcoDeCantilever(Superficie& sup, const DatosCombinadaT& c, MarcoCantilever& m) {
+  const double W = sup.ScaleWidth(), H = sup.ScaleHeight();
+  const double L = c.AX1 / 2.0 + c.S + c.BX2 / 2.0;
+  const double Bm = std::max(c.BY1, c.BY2);
+  const double Hb = (c.HV + 0.3) + Bm + 3.0;
+  if (!EscalaCombinada(std::min(0.8 * W / (L + 1.0), 0.78 * H / Hb), m.s, m.z)) return false;
+  m.x0 = pxc(W / 2.0 + DesplazamientoX);
+  const int yp = pxc(H / 2.0 + (c.BY1 / 4.5) * m.s + DesplazamientoY);
+  m.yE = pxc(yp - H / 4.8);
+  m.yC = pxc(m.yE + (Bm / 2.0 + 1.0) * m.s);
+  return true;
+}
+
+// A dimension line without extension lines, its arrowheads pointing out one pixel inside the ends.
+void CotaLibre(Superficie& sup, bool vertical, int fijo, int a, int b) {
+  const int lo = std::min(a, b), hi = std::max(a, b);
+  if (vertical) {
+    LineaCota(sup, fijo, lo, fijo, hi);
+    DibujarPuntas(sup, fijo, lo + 1, false, false, true, false, ColorCotaDibujo);
+    DibujarPuntas(sup, fijo, hi - 1, false, false, false, true, ColorCotaDibujo);
+  } else {
+    LineaCota(sup, lo, fijo, hi, fijo);
+    DibujarPuntas(sup, lo + 1, fijo, true, false, false, false, ColorCotaDibujo);
+    DibujarPuntas(sup, hi - 1, fijo, false, true, false, false, ColorCotaDibujo);
+  }
+}
+
+// A size marked from outside: red lines from each face outwards, the arrowheads on the faces
+// pointing in (a thin beam or a clearance too small for a dimension between its faces).
+void CotaExterior(Superficie& sup, int x, int yArriba, int yAbajo, int largo) {
+  LineaCota(sup, x, yArriba, x, yArriba - largo);
+  DibujarPuntas(sup, x, yArriba - 1, false, false, false, true, ColorCotaDibujo);
+  LineaCota(sup, x, yAbajo, x, yAbajo + largo);
+  DibujarPuntas(sup, x, yAbajo + 1, false, false, true, false, ColorCotaDibujo);
+}
+
+}  // namespace
+
 void DibujarGeometriaCantilever(Superficie& sup) {
   if (!PrepararSuperficieCombinada(sup)) return;
   const DatosCombinadaT& c = DatosCombinada;
-  const PlanoCantilever p = PlanoDe(c);
-  const double Bm = std::max({c.BY1, c.BY2, c.BV});
-  double s = 0, z = 1, Ye = 0;
-  if (!MarcoForma(sup, p.largo + 1.6, p.alto, 1.2 + Bm + 0.5, ModoExportacion == 0 ? 0.7 : 0.8, 50, s, z, Ye)) return;
-  VistaForma v(sup, s, z, sup.ScaleWidth() / 2.0 + DesplazamientoX - (p.largo / 2.0) * s, Ye);
-  ElevacionCantilever(v, c, p, false, false);
-  v.Cadena(v.Y(-0.3), {0.0, c.BX1});
-  v.Cadena(v.Y(-0.3), {p.f2a, p.f2b});
-  v.Cadena(v.Y(-0.75), {p.c1, p.c2});
+  MarcoCantilever m;
+  if (!MarcoDeCantilever(sup, c, m)) return;
+  const double s = m.s, z = m.z, x0 = m.x0, yE = m.yE, yC = m.yC;
+  // u along the footing from the outer face of column 1 (the outer edge of footing 1).
+  VistaForma v(sup, s, z, x0 - (c.S / 2.0 + c.AX1 / 2.0) * s, yE);
+  const double xc1 = x0 - (c.S / 2.0) * s, xc2 = x0 + (c.S / 2.0) * s;
+  const double xL1 = v.Xd(0), xR1 = v.Xd(c.BX1);
+  const double xL2 = x0 + (c.S / 2.0 - c.BX2 / 2.0) * s, xR2 = x0 + (c.S / 2.0 + c.BX2 / 2.0) * s;
+  const double yT = yE - (c.H1 + c.HV + 0.2) * s;
+  const bool solidaria = c.Solidaria != 0;
+  constexpr uint32_t kVigaElevacion = RGB(173, 190, 194);
 
-  const int Yp = pxc(Ye + 1.2 * s);
-  const double yc = Yp + (Bm / 2.0) * s;
-  auto rect = [&](double u1, double u2, double b) {
-    v.Poligono({{v.X(u1), pxc(yc - b / 2.0 * s)}, {v.X(u2), pxc(yc - b / 2.0 * s)},
-                {v.X(u2), pxc(yc + b / 2.0 * s)}, {v.X(u1), pxc(yc + b / 2.0 * s)}});
+  // Elevation. The beam first: the footings and columns cover its ends.
+  if (solidaria) {
+    const QPoint p[4] = {{pxc(xc1), pxc(yE - 0.15 * s)}, {pxc(xc2), pxc(yE - 0.15 * s)},
+                         {pxc(xc2), pxc(yE - (c.HV + 0.15) * s)}, {pxc(xc1), pxc(yE - (c.HV + 0.15) * s)}};
+    PoligonoLleno(sup, p, 4, kVigaElevacion, ColorContornoDibujo);
+    for (int i = 0; i < 4; ++i) sup.RegistrarObstaculo(QLineF(p[i], p[(i + 1) % 4]), 1);
+    DibujarBordes(sup, x0, yE - (c.HV / 2.0 + 0.15) * s, c.S, c.HV, s, false, false, true, true);
+  } else {
+    // Not cast with the footings: its underside rises from footing 1's edge to 0.4 m under its top at column 2.
+    const QPoint p[5] = {{pxc(xc1), pxc(yE)}, {pxc(xR1), pxc(yE)}, {pxc(xc2), pxc(yE - (c.HV - 0.4) * s)},
+                         {pxc(xc2), pxc(yE - c.HV * s)}, {pxc(xc1), pxc(yE - c.HV * s)}};
+    PoligonoLleno(sup, p, 5, kVigaElevacion, ColorContornoDibujo);
+    for (int i = 0; i < 5; ++i) sup.RegistrarObstaculo(QLineF(p[i], p[(i + 1) % 5]), 1);
+    const int yV = pxc(yE - c.HV * s);
+    LineaSimple(sup, pxc(xc1) + 1, yV + 1, pxc(xc2) - 1, yV + 1, RGB(196, 210, 213));
+    LineaSimple(sup, pxc(xc1) + 2, yV + 2, pxc(xc2) - 2, yV + 2, RGB(187, 191, 208));
+  }
+  LineaAPI(sup, pxc(xR1), pxc(yE), pxc(xL2), pxc(yE), 1, 2, kNegroForma);
+  v.Cuerpo(0, 0, c.BX1, c.H1, true, true, true, true);
+  v.Cuerpo(0, c.H1, c.AX1, c.H1 + c.HV + 0.2, true, true, true, false);
+  const QString tf = QStringLiteral(" tf");
+  const double yCarga = yE - (c.H1 + c.HV + 0.8) * s - 15 * z;
+  FlechaCarga(sup, pxc(xc1), pxc(yT - 3 * z), z, 40, 10);
+  v.Texto(QStringLiteral("P1 = ") + Tres(c.P1 + c.PesoViga / 2.0) + tf, 8,
+          [&](MedidaCombinada t) { return QPointF(xc1 + 15 * z, yCarga + t.h); });
+  const double u2 = c.AX1 / 2.0 + c.S;  // column 2's axis
+  v.Cuerpo(u2 - c.BX2 / 2.0, 0, u2 + c.BX2 / 2.0, c.H2, true, true, true, true);
+  v.Cuerpo(u2 - c.AX2 / 2.0, c.H2, u2 + c.AX2 / 2.0, c.H1 + c.HV + 0.2, true, true, true, false);
+  FlechaCarga(sup, pxc(xc2), pxc(yT - 3 * z), z, 40, 10);
+  v.Texto(QStringLiteral("P2 = ") + Tres(c.P2 + c.PesoViga / 2.0) + tf, 8,
+          [&](MedidaCombinada t) { return QPointF(xc2 + 15 * z, yCarga + t.h); });
+
+  const int yCota = pxc(yE + 0.5 * s);
+  Cota(sup, false, yCota, pxc(xL1), pxc(xR1), pxc(yE + 0.3 * s), pxc(yE + 0.7 * s));
+  v.Centrado(Dos(c.BX1), x0 - (c.S / 2.0 + c.AX1 / 2.0 - c.BX1 / 2.0) * s, yCota, true);
+  Cota(sup, false, yCota, pxc(xL2), pxc(xR2), pxc(yE + 0.3 * s), pxc(yE + 0.7 * s));
+  v.Centrado(Dos(c.BX2), xc2, yCota, true);
+  const int yS = pxc(yE - (c.H1 + c.HV + 0.1) * s);
+  CotaLibre(sup, false, yS, pxc(xc1), pxc(xc2));
+  v.Centrado(Dos(c.S), x0, yS, true);
+  const int xH1 = pxc(xL1 - 0.3 * s);
+  Cota(sup, true, xH1, pxc(yE), pxc(yE - c.H1 * s), pxc(xL1 - 0.1 * s), pxc(xL1 - 0.5 * s));
+  v.Texto(Dos(c.H1), 8, [&](MedidaCombinada t) { return QPointF(xH1 - t.w - 2, yE - (c.H1 / 2.0) * s - t.h / 2.0); });
+  const int xH2 = pxc(xR2 + 0.3 * s);
+  Cota(sup, true, xH2, pxc(yE), pxc(yE - c.H2 * s), pxc(xR2 + 0.1 * s), pxc(xR2 + 0.5 * s));
+  v.Texto(Dos(c.H2), 8, [&](MedidaCombinada t) { return QPointF(xH2 + 3, yE - (c.H2 / 2.0) * s - t.h / 2.0); });
+  const double bajo = solidaria ? 0.15 : 0.0;  // the beam's underside at its deep end
+  const int xHV = pxc(x0 - (c.S / 2.0 - c.AX1 / 2.0 - c.BX1 - 0.1) * s);
+  CotaLibre(sup, true, xHV, pxc(yE - bajo * s), pxc(yE - (c.HV + bajo) * s));
+  v.Texto(Dos(c.HV), 8, [&](MedidaCombinada t) { return QPointF(xHV + 2, yE - (c.HV / 2.0 + bajo) * s - t.h / 2.0); });
+  v.Centrado(QStringLiteral("Viga Cantilever"), x0, yE - (c.HV + bajo) * s, true);
+  if (solidaria) {
+    CotaExterior(sup, pxc(x0), pxc(yE - 0.15 * s), pxc(yE), pxc(0.4 * s));
+    v.Texto(QStringLiteral("Mín = ") + Dos(0.15), 8,
+            [&](MedidaCombinada t) { return QPointF(x0 + 3, yE + 0.25 * s - t.h / 2.0); });
+  }
+
+  // Plan: the footings, the strap from column 1's outer face to column 2's, the hatched columns.
+  auto rect = [&](double xa, double xb, double b, uint32_t relleno) {
+    const QPoint p[4] = {{pxc(xa), pxc(yC - b / 2.0 * s)}, {pxc(xb), pxc(yC - b / 2.0 * s)},
+                         {pxc(xb), pxc(yC + b / 2.0 * s)}, {pxc(xa), pxc(yC + b / 2.0 * s)}};
+    PoligonoLleno(sup, p, 4, relleno, ColorContornoDibujo);
+    for (int i = 0; i < 4; ++i) sup.RegistrarObstaculo(QLineF(p[i], p[(i + 1) % 4]), 1);
   };
-  rect(c.BX1, p.f2a, c.BV);
-  rect(0, c.BX1, c.BY1);
-  rect(p.f2a, p.f2b, c.BY2);
-  v.Seccion(0, c.AX1, yc, c.AY1);
-  v.Seccion(p.c2 - c.AX2 / 2.0, p.c2 + c.AX2 / 2.0, yc, c.AY2);
-  v.CotaV(v.X(-0.4), pxc(yc + c.BY1 / 2.0 * s), pxc(yc - c.BY1 / 2.0 * s), c.BY1, true);
-  v.CotaV(v.X(p.largo + 0.4), pxc(yc + c.BY2 / 2.0 * s), pxc(yc - c.BY2 / 2.0 * s), c.BY2, false);
-  v.Texto(QStringLiteral("B = ") + Dos(c.BV), 8, [&](MedidaCombinada m) {
-    return QPointF((v.Xd(c.BX1) + v.Xd(p.f2a)) / 2.0 - m.w / 2.0, yc - c.BV / 2.0 * s - m.h - 2);
-  });
-  v.Titulos(c.Titulo, QStringLiteral("GEOMETRÍA"), v.X(0), yc + (Bm / 2.0 + 0.5) * s);
+  rect(xL1, xR1, c.BY1, ColorConcretoDibujo);
+  DibujarBordes(sup, (xL1 + xR1) / 2.0, yC, c.BX1, c.BY1, s, true, true, true, true);
+  rect(xL2, xR2, c.BY2, ColorConcretoDibujo);
+  DibujarBordes(sup, (xL2 + xR2) / 2.0, yC, c.BX2, c.BY2, s, true, true, true, true);
+  const double xFinViga = x0 + (c.S / 2.0 + c.AX2 / 2.0) * s;
+  rect(xL1, xFinViga, c.BV, ColorConcretoDibujo);
+  DibujarBordes(sup, (xL1 + xFinViga) / 2.0, yC, c.AX1 / 2.0 + c.S + c.AX2 / 2.0 - 0.02, c.BV, s, false, false, true,
+                true);
+  CotaExterior(sup, pxc(x0), pxc(yC - (c.BV / 2.0) * s), pxc(yC + (c.BV / 2.0) * s), pxc(0.5 * s));
+  v.Texto(Dos(c.BV), 8, [&](MedidaCombinada t) { return QPointF(x0 + 2, yC - (c.BV / 2.0 + 0.25) * s - t.h / 2.0); });
+  auto columna = [&](double xa, double xb, double xc, double ax, double ay) {
+    rect(xa, xb, ay, ColorConcretoDibujo);
+    DibujarBordes(sup, (xa + xb) / 2.0, yC, ax, ay, s, false, false, true, true);
+    DibujarTrama(sup, xa, yC - ay / 2.0 * s, xb, yC + ay / 2.0 * s);
+    v.Centrado(Dos(ax), xc, yC + (ay / 2.0) * s);
+    v.Texto(Dos(ay), 8, [&](MedidaCombinada t) { return QPointF(xb, yC + t.w / 2.0); }, 90);
+  };
+  columna(xL1, x0 - (c.S / 2.0 - c.AX1 / 2.0) * s, xc1, c.AX1, c.AY1);
+  columna(x0 + (c.S / 2.0 - c.AX2 / 2.0) * s, xFinViga, xc2, c.AX2, c.AY2);
+  const int yBX1 = pxc(yC + (c.BY1 / 2.0 + 0.5) * s);
+  Cota(sup, false, yBX1, pxc(xL1), pxc(xR1), pxc(yBX1 - 0.2 * s), pxc(yBX1 + 0.2 * s));
+  v.Centrado(Dos(c.BX1), x0 - (c.S / 2.0 + c.AX1 / 2.0 - c.BX1 / 2.0) * s, yBX1, true);
+  const int xBY1 = pxc(xL1 - 0.3 * s);
+  Cota(sup, true, xBY1, pxc(yC - (c.BY1 / 2.0) * s), pxc(yC + (c.BY1 / 2.0) * s), pxc(xL1 - 0.1 * s),
+       pxc(xL1 - 0.5 * s));
+  v.Texto(Dos(c.BY1), 8, [&](MedidaCombinada t) { return QPointF(xBY1 - t.h, yC + t.w / 2.0); }, 90);
+  const int yBX2 = pxc(yC + (c.BY2 / 2.0 + 0.5) * s);
+  Cota(sup, false, yBX2, pxc(xL2), pxc(xR2), pxc(yBX2 - 0.2 * s), pxc(yBX2 + 0.2 * s));
+  v.Centrado(Dos(c.BX2), xc2, yBX2, true);
+  const int xBY2 = pxc(xR2 + 0.3 * s);
+  Cota(sup, true, xBY2, pxc(yC - (c.BY2 / 2.0) * s), pxc(yC + (c.BY2 / 2.0) * s), pxc(xR2 + 0.1 * s),
+       pxc(xR2 + 0.5 * s));
+  v.Texto(Dos(c.BY2), 8, [&](MedidaCombinada t) { return QPointF(xBY2, yC + t.w / 2.0); }, 90);
+  v.Titulos(c.Titulo, QStringLiteral("GEOMETRÍA"), xL1, yC + (c.BY1 / 2.0 + 0.8) * s);
   v.Colocar();
 }
 

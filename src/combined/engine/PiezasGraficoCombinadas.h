@@ -59,9 +59,10 @@ inline MedidaCombinada FuenteTexto(Superficie& sup, const QString& texto, double
 inline QString Dos(double v) { return Formato(v, QStringLiteral("0.00")); }
 inline QString Tres(double v) { return Formato(v, QStringLiteral("0.000")); }
 
-// A load arrow pointing down with its tip at (x, y); labels keep off its head and shaft.
-inline void FlechaCarga(Superficie& sup, int x, int y, double z) {
-  const int largo = pxc(50 * z), cabeza = pxc(12 * z);
+// A load arrow pointing down with its tip at (x, y), `largo` and `cabeza` pixels at zoom 1;
+// labels keep off its head and shaft.
+inline void FlechaCarga(Superficie& sup, int x, int y, double z, double largoBase = 50, double cabezaBase = 12) {
+  const int largo = pxc(largoBase * z), cabeza = pxc(cabezaBase * z);
   DibujarFlechas(sup, x, y, false, false, false, true, ColorFlechaCarga, cabeza, pxc(3 * z), largo);
   sup.RegistrarObstaculo(QLineF(x, y, x, y - largo), 2 * cabeza);
   sup.FijarFillStyle(Superficie::RellenoTransparente);
