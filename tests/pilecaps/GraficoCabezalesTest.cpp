@@ -307,6 +307,44 @@ TEST_F(DibujoCabezal, RefuerzoDeCuatroPilotesEnSusPixeles) {
   EXPECT_EQ(RevisarEtiquetas(grande), QStringList());
 }
 
+TEST_F(DibujoCabezal, RefuerzoDeSeisPilotesRectangularEnSusPixeles) {
+  // L1 3.30, L2 2.05, H 1.85 on 800 x 1000: only the width candidate 0.72 x 800 / 6.6 = 87.27;
+  // the picture's row 0.9 m above the middle, Yc 421; XL 212, XP 588; the detail 1 m under the cap.
+  DatosCabezalT c = Disenado(6);
+  ASSERT_NEAR(c.L1, 3.3, 1e-9);
+  ASSERT_NEAR(c.H, 1.85, 1e-9);
+  c.ASX = c.Asy = 12.5;
+  DatosCabezal = c;
+  Superficie s(800, 1000);
+  DibujarRefuerzoCabezal(s);
+  EXPECT_NEAR(1 / EscalaDibujo.EscalaBase, 0.72 * 800 / 6.6, 1e-9);
+  const struct {
+    int x, y;
+    QColor color;
+    const char* que;
+  } puntos[] = {
+      {150, 550, QColor(255, 0, 0), "section: pile chain on y 550"},
+      {212, 545, QColor(255, 0, 0), "section: the middle pile's tick, y 540 to 558"},
+      {150, 589, QColor(0, 0, 0), "detail: top bar on y 589"},
+      {600, 502, QColor(0, 0, 0), "plan: first bar along x, 0.10 m inside the lower face"},
+      {597, 470, QColor(0, 0, 0), "plan: 15 spaces along y ((3.3 - 0.2) / 0.2 lies just under 15.5), the ninth bar on x 597"},
+  };
+  for (const auto& p : puntos) EXPECT_EQ(Pixel(s, p.x, p.y), p.color) << p.que;
+  bool titulo = false, asx = false, asy = false;
+  for (const EtiquetaColocada& e : s.Etiquetas()) {
+    titulo = titulo || (e.texto == "CABEZAL TIPO 6 ( C-6 )" && e.pedido == QPoint(444, 572));
+    asx = asx || (e.texto == "AsX = 12.50 cm2" && e.pedido == QPoint(444, 279));
+    asy = asy || e.texto == "AsY = 12.50 cm2";
+  }
+  EXPECT_TRUE(titulo) << "the title 0.8 m under the section's underside level, at the plan's left face";
+  EXPECT_TRUE(asx);
+  EXPECT_TRUE(asy);
+  EXPECT_EQ(RevisarEtiquetas(s), QStringList());
+  Superficie ancha(1400, 700);
+  DibujarRefuerzoCabezal(ancha);
+  EXPECT_EQ(RevisarEtiquetas(ancha), QStringList());
+}
+
 TEST_F(DibujoCabezal, ZoomGuardiaYExportacion) {
   DatosCabezal = UnPilote();
   Superficie s(800, 400);

@@ -696,7 +696,7 @@ QString TextoAcero(const char* prefijo, double area, const char* unidad) {
 // legs at level d0, the bottom bar's with its two hooks H - 0.15 lower, the four stirrups dividing
 // the bars' length 2 lx into fifths, the three dashed hoops at the half and the quarters, and their
 // callouts: top bars 2t above, the steel 2 pixels under, the stirrups turned left of the bars, the
-// hoops t above the upper quarter hoop.
+// hoops under the steel.
 void DetalleBarras(Lienzo& L, const Vista& V, double lx, double d0, const TextosRefuerzo& tx, double area) {
   const DatosCabezalT& c = DatosCabezal;
   const double t = L.t, alto = c.H - 0.15, d1 = d0 + alto;
@@ -742,9 +742,11 @@ void DetalleBarras(Lienzo& L, const Vista& V, double lx, double d0, const Textos
     const int y = V.Y(d0 + alto * f);
     Barra(L, V.X(-lx), y, V.X(lx), y, 1, kAceroCab, 1);
   }
+  // Centred over the upper quarter hoop the text would cross the stirrups, and beside the detail it
+  // meets the plan's chains: it stands under the steel's callout, centred as it is.
   const QString texto = QString::fromUtf8(tx.cercos);
   const Medida m = Fuente(L, texto);
-  Etiqueta(L, texto, I(V.x - m.w / 2.0), I(V.Y(d0 + alto * 0.25) - m.h - t));
+  Etiqueta(L, texto, I(V.x - m.w / 2.0), V.Y(d1) + 2 + (tx.prefijoX ? m.h + 2 : 0));
 }
 
 // A dimension segment with its arrowheads pointing out of it, along a row (or a column).
@@ -758,16 +760,35 @@ void TramoH(Lienzo& L, const Vista& V, double v, double u1, double u2) {
 // What sets the reinforcement of the caps in rows apart: the fit (the 2-pile width candidate
 // carries the zoom already), the gap r or 3r left of the H label, and where the steel captions stand
 // above the plan.
+enum class BarrasPlanta {
+  Banda,   // one band along the piles, at about 0.10 m over the cap's width
+  Bandas,  // a band over each row and each column of piles, as wide as a pile
+  Malla,   // a grid over the whole cap at about 0.20 m each way
+};
+
 struct FormaRefuerzo {
   double kAncho, extraAncho;
   bool zoomEnAncho;
-  double kAlto, extraAlto;
-  double margenH;    // pixels x t between the H label and the left height line
-  double filaAcero;  // metres above the plan's top face to the top of the AsX caption
+  double kAlto, extraAlto;  // kAlto 0: no height candidate
+  double subida;            // metres the picture's centre row stands above the surface's middle
+  double separacion;        // metres beyond half the cap from the centre to each view
+  double filaCadena;        // the section's pile chain, metres below the underside
+  double margenH;           // pixels x t between the H label and the left height line
+  bool dEnCentro;           // D centred on the section's mid-height (else on its upper segment)
+  double nivelDetalle;      // the detail's top bar, metres below the underside
+  BarrasPlanta barras;
+  bool tituloDesdeH;        // the title below the section's underside level (else below the plan)
+  double filaTitulo;
+  double filaAcero;         // metres above the plan's top face to the top of the AsX caption
+  double bajadaAsY;         // metres the AsY caption starts lower, beyond 1.2 text heights
 };
 
-constexpr FormaRefuerzo kRefuerzoDos{0.75, 0.5, true, 0.75, 1.3, 1, 0.3};
-constexpr FormaRefuerzo kRefuerzoCuatro{0.75, 0.0, false, 0.8, 1.5, 3, 0.4};
+constexpr FormaRefuerzo kRefuerzoDos{0.75, 0.5, true, 0.75, 1.3, 0.5, 0.4, 0.45, 1, false,
+                                     0.7, BarrasPlanta::Banda, false, 0.6, 0.3, 0};
+constexpr FormaRefuerzo kRefuerzoCuatro{0.75, 0.0, false, 0.8, 1.5, 0.5, 0.4, 0.45, 3, false,
+                                        0.7, BarrasPlanta::Bandas, false, 0.6, 0.4, 0};
+constexpr FormaRefuerzo kRefuerzoSeisRectangular{0.72, 0.0, true, 0, 0, 0.9, 0.5, 0.55, 3, true,
+                                                 1.0, BarrasPlanta::Malla, true, 0.8, 0.6, 0.05};
 
 // The caps in rows: the section through a row of piles with the bar detail under it, the plan on the
 // right with its bands of bottom bars; the picture's centre row 0.5 m above the surface's middle.
@@ -775,13 +796,24 @@ void RefuerzoEnFilas(Lienzo& L, const FormaRefuerzo& f) {
   const DatosCabezalT& c = DatosCabezal;
   const TextosRefuerzo& tx = kTextos[c.NP];
   const double SW = L.sup.ScaleWidth(), SH = L.sup.ScaleHeight();
-  if (!Ajustar(L, SW * f.kAncho / (2 * c.L1 + f.extraAncho) * (f.zoomEnAncho ? FactorZoom : 1.0),
-               SH * f.kAlto / (c.L2 + f.extraAlto)))
-    return;
+  double ancho = SW * f.kAncho / (2 * c.L1 + f.extraAncho) * (f.zoomEnAncho ? FactorZoom : 1.0);
+  double alto = f.kAlto > 0 ? SH * f.kAlto / (c.L2 + f.extraAlto) : ancho;
+  // The bar detail hangs below the section: at zoom 1 the scale also keeps it, with the two
+  // callouts under it, on the surface (the plan's height alone would let a deep cap's detail run
+  // off the bottom edge).
+  const double bajoCentro = c.H / 2 + f.nivelDetalle + c.H - 0.15 - f.subida;
+  if (bajoCentro > 0) {
+    const double detalle = (SH / 2 - 40) / bajoCentro * FactorZoom;
+    if (detalle > 0) {
+      ancho = std::min(ancho, detalle);
+      alto = std::min(alto, detalle);
+    }
+  }
+  if (!Ajustar(L, ancho, alto)) return;
   const double s = L.s, t = L.t;
-  const int yc = I(SH / 2 - 0.5 * s + DesplazamientoY);
-  const Vista E{I(L.xc - (c.L1 / 2 + 0.4) * s), yc, s};
-  const Vista P{I(L.xc + (c.L1 / 2 + 0.4) * s), yc, s};
+  const int yc = I(SH / 2 - f.subida * s + DesplazamientoY);
+  const Vista E{I(L.xc - (c.L1 / 2 + f.separacion) * s), yc, s};
+  const Vista P{I(L.xc + (c.L1 / 2 + f.separacion) * s), yc, s};
   const double l = c.L1 / 2, h = c.H / 2, a = c.L2 / 2, eje = l - c.B;
   const int grueso = I(2 * t);
 
@@ -790,11 +822,12 @@ void RefuerzoEnFilas(Lienzo& L, const FormaRefuerzo& f) {
            {{-c.AX / 2, -(h + 0.5)}, {-c.AX / 2, -h}, {-l, -h}, {-l, h}, {l, h}, {l, -h}, {c.AX / 2, -h},
             {c.AX / 2, -(h + 0.5)}},
            ColorConcretoRefuerzo, true);
-  for (int lado : {-1, 1})
-    Poligono(L, E,
-             {{lado * (eje + c.Diam / 2), h - 0.1}, {lado * (eje + c.Diam / 2), h + 0.3},
-              {lado * (eje - c.Diam / 2), h + 0.3}, {lado * (eje - c.Diam / 2), h - 0.1}},
-             ColorConcretoRefuerzo, true);
+  // The pile axes of the section's row: the outer ones, and the middle one of a row of three.
+  std::vector<double> ejes = {-eje, eje};
+  if (c.NP == 6 || c.NP == 8 || c.NP == 9) ejes = {-eje, 0.0, eje};
+  const std::vector<double> cabezas = ejes.size() == 3 ? std::vector<double>{-eje, 0.0, eje} : ejes;
+  for (double x : cabezas)
+    Poligono(L, E, Rectangulo(x - c.Diam / 2, h - 0.1, x + c.Diam / 2, h + 0.3), ColorConcretoRefuerzo, true);
   {
     const int y = E.Y(-(h - 0.05)), xa = E.Xk(-(l - 0.1), 3 * t), xb = E.Xk(l - 0.1, -4 * t);
     Barra(L, E.Xk(-(l - 0.1), 3 * t), y, E.Xk(l - 0.1, -3 * t), y, 1, kAceroCab);
@@ -807,9 +840,10 @@ void RefuerzoEnFilas(Lienzo& L, const FormaRefuerzo& f) {
     Barra(L, E.X(-(l - 0.1)), y, E.X(-(l - 0.1)), E.Y(-0.15), grueso, kAceroCab);
     Barra(L, E.X(l - 0.1), y, E.X(l - 0.1), E.Y(-0.15), grueso, kAceroCab);
   }
-  for (double u : {-(eje + c.Diam / 2 - 0.05), -(eje - c.Diam / 2 + 0.05), eje + c.Diam / 2 - 0.05,
-                   eje - c.Diam / 2 + 0.05})
-    Barra(L, E.X(u), E.Y(h - 0.7), E.X(u), E.Y(h + 0.3), 1, ColorContornoDibujo, 1);
+  std::vector<double> barrasPilote = {-(eje + c.Diam / 2 - 0.05), -(eje - c.Diam / 2 + 0.05),
+                                      eje + c.Diam / 2 - 0.05, eje - c.Diam / 2 + 0.05};
+  if (ejes.size() == 3) barrasPilote.insert(barrasPilote.end(), {-(c.Diam / 2 - 0.05), c.Diam / 2 - 0.05});
+  for (double u : barrasPilote) Barra(L, E.X(u), E.Y(h - 0.7), E.X(u), E.Y(h + 0.3), 1, ColorContornoDibujo, 1);
   for (int lado : {-1, 1}) {
     const double u = lado * (c.AX / 2 - 0.05);
     Barra(L, E.X(u), E.Y(-(h + 0.5)), E.X(u), E.Y(h - 0.2), 1, ColorContornoDibujo);
@@ -830,21 +864,24 @@ void RefuerzoEnFilas(Lienzo& L, const FormaRefuerzo& f) {
     LineaCota(L.sup, V.X(-l), y, V.X(l), y);
     LineaCota(L.sup, V.X(-l), V.Y(largoDesde), V.X(-l), V.Y(largoHasta));
     PuntaIzquierda(L, V.X(-l), y);
-    for (double u : {-eje, eje}) {
+    for (double u : ejes) {
       LineaCota(L.sup, V.X(u), V.Y(corto1), V.X(u), V.Y(corto2));
       PuntaDerecha(L, V.X(u), y);
       PuntaIzquierda(L, V.X(u), y);
     }
     LineaCota(L.sup, V.X(l), V.Y(largoDesde), V.X(l), V.Y(largoHasta));
     PuntaDerecha(L, V.X(l), y);
-    const std::pair<QString, int> rotulos[] = {
-        {F2(c.E), V.x}, {F2(c.B), V.X(-(l - c.B / 2))}, {F2(c.B), V.X(l - c.B / 2)}};
-    for (const auto& [texto, x] : rotulos) {
-      const Medida m = Fuente(L, texto);
-      Etiqueta(L, texto, I(x - m.w / 2.0), y - m.h);
+    // The spacings first, then the edge distances.
+    for (size_t i = 0; i + 1 < ejes.size(); ++i) {
+      const Medida m = Fuente(L, F2(c.E));
+      Etiqueta(L, F2(c.E), I(V.X((ejes[i] + ejes[i + 1]) / 2) - m.w / 2.0), y - m.h);
+    }
+    for (int lado : {-1, 1}) {
+      const Medida m = Fuente(L, F2(c.B));
+      Etiqueta(L, F2(c.B), I(V.X(lado * (l - c.B / 2)) - m.w / 2.0), y - m.h);
     }
   };
-  cadenaBEB(E, h + 0.45, h + 0.1, h + 0.55, h + 0.35, h + 0.55);
+  cadenaBEB(E, h + f.filaCadena, h + 0.1, h + f.filaCadena + 0.1, h + f.filaCadena - 0.1, h + f.filaCadena + 0.1);
   {
     const int x = E.X(-(l + 0.15));
     LineaCota(L.sup, x, E.Y(-h), x, E.Y(h));
@@ -866,12 +903,12 @@ void RefuerzoEnFilas(Lienzo& L, const FormaRefuerzo& f) {
     LineaCota(L.sup, E.X(l + 0.05), E.Y(h), E.X(l + 0.25), E.Y(h));
     PuntaAbajo(L, x, E.Y(h));
     Medida m = Fuente(L, F2(c.D));
-    Etiqueta(L, F2(c.D), I(x + 3 * t), I(E.Y(-0.075) - m.h / 2.0));
+    Etiqueta(L, F2(c.D), I(x + 3 * t), I((f.dEnCentro ? yc : E.Y(-0.075)) - m.h / 2.0));
     m = Fuente(L, F2(0.15));
     Etiqueta(L, F2(0.15), I(x + 3 * t), I(E.Y(h - 0.075) - m.h / 2.0));
   }
 
-  DetalleBarras(L, E, l - 0.1, h + 0.7, tx, c.ASX);
+  DetalleBarras(L, E, l - 0.1, h + f.nivelDetalle, tx, c.ASX);
 
   // Plan.
   Poligono(L, P, Rectangulo(-l, -a, l, a), ColorConcretoRefuerzo, true);
@@ -894,7 +931,7 @@ void RefuerzoEnFilas(Lienzo& L, const FormaRefuerzo& f) {
     const Medida m = Fuente(L, F2(c.L2));
     Etiqueta(L, F2(c.L2), x, I(yc + m.w / 2.0), 90);
   }
-  if (c.NP == 1) {
+  if (f.barras == BarrasPlanta::Banda) {
     // Bottom bars along the piles at about 0.10 m; a band too narrow for one space draws none.
     const int n = I((c.L2 - 0.2) / 0.1);
     const double e = n > 0 ? (c.L2 - 0.2) / n : 0;
@@ -918,24 +955,36 @@ void RefuerzoEnFilas(Lienzo& L, const FormaRefuerzo& f) {
       Etiqueta(L, F2(0.15), xExt - m.h - 2, I(P.Y(a - 0.075) + m.w / 2.0), 90);
     }
     ColumnaPlanta(L, P, c.AX, c.AY, true);
-    // A band of bottom bars over each row and each column of piles, as wide as a pile, at about
-    // 0.10 m; a pile too thin for one space draws no band.
-    const int n = I(c.Diam / 0.1);
-    const double e = n > 0 ? c.Diam / n : 0;
-    const double ey = a - c.B;
-    for (int banda = 0; n > 0 && banda < 4; ++banda) {
+    if (f.barras == BarrasPlanta::Malla) {
+      // Along x over the width, then along y over the length, at about 0.20 m; none where the cap
+      // leaves no room for one space.
+      const int ny = I((c.L2 - 0.2) / 0.2), nx = I((c.L1 - 0.2) / 0.2);
       double corrido = 0;
-      for (int k = 0; k <= n; ++k) {
-        const double o = (banda < 2 ? ey : eje) + c.Diam / 2 - corrido;
-        if (banda == 0) Barra(L, P.X(-(l - 0.1)), P.Y(o), P.X(l - 0.1), P.Y(o), grueso, kAceroCab);
-        else if (banda == 1) Barra(L, P.X(-(l - 0.1)), P.Y(-o), P.X(l - 0.1), P.Y(-o), grueso, kAceroCab);
-        else if (banda == 2) Barra(L, P.X(-o), P.Y(-(a - 0.1)), P.X(-o), P.Y(a - 0.1), grueso, kAceroCab);
-        else Barra(L, P.X(o), P.Y(-(a - 0.1)), P.X(o), P.Y(a - 0.1), grueso, kAceroCab);
-        corrido += e;
+      for (int k = 0; ny > 0 && k <= ny; ++k, corrido += (c.L2 - 0.2) / ny)
+        Barra(L, P.X(-(l - 0.1)), P.Y(a - 0.1 - corrido), P.X(l - 0.1), P.Y(a - 0.1 - corrido), grueso, kAceroCab);
+      corrido = 0;
+      for (int k = 0; nx > 0 && k <= nx; ++k, corrido += (c.L1 - 0.2) / nx)
+        Barra(L, P.X(-(l - 0.1 - corrido)), P.Y(-(a - 0.1)), P.X(-(l - 0.1 - corrido)), P.Y(a - 0.1), grueso, kAceroCab);
+    } else {
+      // A band of bottom bars over each row and each column of piles, as wide as a pile, at about
+      // 0.10 m; a pile too thin for one space draws no band.
+      const int n = I(c.Diam / 0.1);
+      const double e = n > 0 ? c.Diam / n : 0;
+      const double ey = a - c.B;
+      for (int banda = 0; n > 0 && banda < 4; ++banda) {
+        double corrido = 0;
+        for (int k = 0; k <= n; ++k) {
+          const double o = (banda < 2 ? ey : eje) + c.Diam / 2 - corrido;
+          if (banda == 0) Barra(L, P.X(-(l - 0.1)), P.Y(o), P.X(l - 0.1), P.Y(o), grueso, kAceroCab);
+          else if (banda == 1) Barra(L, P.X(-(l - 0.1)), P.Y(-o), P.X(l - 0.1), P.Y(-o), grueso, kAceroCab);
+          else if (banda == 2) Barra(L, P.X(-o), P.Y(-(a - 0.1)), P.X(-o), P.Y(a - 0.1), grueso, kAceroCab);
+          else Barra(L, P.X(o), P.Y(-(a - 0.1)), P.X(o), P.Y(a - 0.1), grueso, kAceroCab);
+          corrido += e;
+        }
       }
     }
   }
-  Titulo(L, P.X(-l), P.Y(a + 0.6));
+  Titulo(L, P.X(-l), P.Y((f.tituloDesdeH ? h : a) + f.filaTitulo));
   {
     const QString texto = TextoAcero(tx.prefijoX, c.ASX, tx.unidadPlantaX);
     const Medida m = Fuente(L, texto, 10);
@@ -944,7 +993,7 @@ void RefuerzoEnFilas(Lienzo& L, const FormaRefuerzo& f) {
     if (tx.unidadPlantaY) {
       const QString textoY = TextoAcero("AsY = ", c.Asy, tx.unidadPlantaY);
       Fuente(L, textoY, 10);
-      Etiqueta(L, textoY, P.X(-l), I(y + 1.2 * m.h));
+      Etiqueta(L, textoY, P.X(-l), I(P.Y(-(a + f.filaAcero - f.bajadaAsY)) + 1.2 * m.h));
     }
   }
   Cerrar(L);
@@ -1187,6 +1236,7 @@ void DibujarRefuerzoCabezal(Superficie& superficie) {
   Lienzo L{superficie};
   if (DatosCabezal.NP == 1) RefuerzoEnFilas(L, kRefuerzoDos);
   else if (DatosCabezal.NP == 3) RefuerzoEnFilas(L, kRefuerzoCuatro);
+  else if (DatosCabezal.NP == 6) RefuerzoEnFilas(L, kRefuerzoSeisRectangular);
   else RefuerzoCabezalComun(L);
 }
 
