@@ -1,20 +1,18 @@
 #include "mat/engine/LibroJuntasLosaF.h"
 
-#include <QVariantList>
-
 #include "core/engine/Estado.h"
-#include "platform/workbook/LibroExcel.h"
 
 namespace cimbra {
 
-bool ExportarJuntasExcel(const QString& archivo, const ModeloLosaFT& m, const std::vector<int32_t>& juntas,
-                         const OpcionesLibroCargas& o, QString* error) {
+bool ExportarTablaLosaFExcel(const QString& archivo, const TablaLibroLosaF& t, const OpcionesLibroCargas& o,
+                             QString* error) {
   try {
-    const int R = static_cast<int>(juntas.size());
+    const int R = static_cast<int>(t.filas.size());
     const int n = R + 8;
+    const int ultima = 1 + static_cast<int>(t.columnas.size());  // last table column
     LibroExcel libro;
     HojaExcel& hoja = libro.Hoja(1);
-    hoja.FijarNombre(QStringLiteral("COORDENADAS JUNTAS"));
+    hoja.FijarNombre(t.hoja);
     hoja.OcultarLineasDivision();
     auto& fuente = libro.FuenteNormal();
     fuente.Nombre = QStringLiteral("Arial");
@@ -23,55 +21,42 @@ bool ExportarJuntasExcel(const QString& archivo, const ModeloLosaFT& m, const st
     hoja.Celdas().AlturaFila(20).Bloqueada(false).FormulaOculta(false);
     const double alturas[] = {15, 30, 5, 18, 5};
     for (int f = 1; f <= 5; ++f) hoja.FijarAlturaFila(f, alturas[f - 1]);
-    hoja.Rango(QStringLiteral("B2:F2")).Combinar().Valor(UsuarioPrograma).TamanoFuente(13).Negrita(true).AjustarTexto(true)
-        .Bloqueada(true);
-    hoja.Rango(QStringLiteral("B4:F4")).Combinar().Valor(QStringLiteral("COORDENADAS DE LAS JUNTAS"))
-        .AlineacionHorizontal(AlineacionHExcel::Izquierda).AlineacionVertical(AlineacionVExcel::Centro)
-        .TamanoFuente(13).Negrita(true).ColorFuente(o.Colores ? 25 : 1);
+    hoja.Rango(2, 2, 2, t.ultimaColumnaTitulo).Combinar().Valor(UsuarioPrograma).TamanoFuente(13).Negrita(true)
+        .AjustarTexto(true).Bloqueada(true);
+    hoja.Rango(4, 2, 4, t.ultimaColumnaTitulo).Combinar().Valor(t.titulo).AlineacionHorizontal(AlineacionHExcel::Izquierda)
+        .AlineacionVertical(AlineacionVExcel::Centro).TamanoFuente(13).Negrita(true).ColorFuente(o.Colores ? 25 : 1);
 
-    // The table from A5: a blank row, the three heading rows, then one row per joint.
+    // The table from A5: a blank row, the three heading rows, then one row per entry.
     QList<QVariantList> tabla;
-    tabla << QVariantList(8);
-    tabla << QVariantList{QVariant(), QStringLiteral("Junta"), QStringLiteral("Coordenadas (m)"), QVariant(), QVariant(),
-                          QStringLiteral("Líneas Resistentes"), QVariant()};
-    tabla << QVariantList{QVariant(), QVariant(), QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("Z"),
-                          QStringLiteral("En X"), QStringLiteral("En Y")};
-    tabla << QVariantList(8);
-    for (int32_t j : juntas) {
-      const auto k = static_cast<size_t>(j);
-      tabla << QVariantList{QVariant(), j, m.XF[k], m.YF[k], m.ZF[k], m.LineaX[k], m.LineaY[k]};
-    }
+    tabla << QVariantList(ultima);
+    for (const QVariantList& e : t.encabezados) tabla << (QVariantList{QVariant()} + e);
+    for (const QVariantList& f : t.filas) tabla << (QVariantList{QVariant()} + f);
     hoja.Rango(QStringLiteral("A5")).Valores(tabla);
-    hoja.Rango(QStringLiteral("B6:G8")).AlineacionHorizontal(AlineacionHExcel::Centro).AlineacionVertical(AlineacionVExcel::Centro);
+    hoja.Rango(6, 2, 8, ultima).AlineacionHorizontal(AlineacionHExcel::Centro).AlineacionVertical(AlineacionVExcel::Centro);
     if (o.Colores) {
-      hoja.Rango(QStringLiteral("B6:G6")).ColorInterior(40);
-      hoja.Rango(QStringLiteral("B7:G8")).ColorInterior(47);
+      hoja.Rango(6, 2, 6, ultima).ColorInterior(40);
+      hoja.Rango(7, 2, 8, ultima).ColorInterior(47);
     }
-    hoja.FijarAnchoColumna(1, 4);
-    hoja.FijarAnchoColumna(2, 9);
-    for (int c = 3; c <= 5; ++c) hoja.FijarAnchoColumna(c, 13);
-    hoja.FijarAnchoColumna(6, 10);
-    hoja.FijarAnchoColumna(7, 10);
-    if (R > 0) {
-      hoja.Rango(9, 2, n, 2).AlineacionHorizontal(AlineacionHExcel::Centro).AlineacionVertical(AlineacionVExcel::Centro)
-          .FormatoNumero(QStringLiteral("0"));
-      hoja.Rango(9, 3, n, 5).AlineacionHorizontal(AlineacionHExcel::Derecha).AlineacionVertical(AlineacionVExcel::Centro)
-          .FormatoNumero(QStringLiteral("#,##0.000"));
-      hoja.Rango(9, 6, n, 7).AlineacionHorizontal(AlineacionHExcel::Centro).AlineacionVertical(AlineacionVExcel::Centro)
-          .FormatoNumero(QStringLiteral("0"));
-      if (o.Colores) hoja.Rango(9, 2, n, 2).ColorInterior(41);
+    hoja.FijarAnchoColumna(1, t.anchoA);
+    for (int c = 2; c <= ultima; ++c) {
+      const ColumnaLibroLosaF& col = t.columnas[static_cast<size_t>(c - 2)];
+      hoja.FijarAnchoColumna(c, col.ancho);
+      if (R == 0) continue;
+      hoja.Rango(9, c, n, c).AlineacionHorizontal(col.alineacion).AlineacionVertical(AlineacionVExcel::Centro)
+          .FormatoNumero(col.formato);
+      if (o.Colores && col.color != 0) hoja.Rango(9, c, n, c).ColorInterior(col.color);
     }
-    for (const char* r : {"B6:B8", "C6:E6", "F6:G6", "F7:F8", "G7:G8"}) hoja.Rango(QLatin1String(r)).Combinar();
+    for (const QString& r : t.combinaciones) hoja.Rango(r).Combinar();
     for (int r = 9; r <= n; ++r) {
-      auto fila = hoja.Rango(r, 2, r, 7);
+      auto fila = hoja.Rango(r, 2, r, ultima);
       BordesCeldaGris(fila, false, true, false, false, false, false);
     }
     if (!o.SinRecuadro) {
-      auto todo = hoja.Rango(6, 2, n, 7);
+      auto todo = hoja.Rango(6, 2, n, ultima);
       BordesCelda(todo, true, true, true, true, false, true);
-      for (const char* r : {"B6:G8", "C6:G6", "C7:E7"}) {
-        auto parte = hoja.Rango(QLatin1String(r));
-        BordesCelda(parte, true, true, true, true, false, false);
+      for (const RecuadroLibroLosaF& r : t.recuadros) {
+        auto parte = hoja.Rango(r.rango);
+        BordesCelda(parte, true, true, true, true, r.horizontales, r.verticales);
       }
     }
     if (o.Inmovilizar) hoja.InmovilizarPaneles(9, 1);
@@ -81,6 +66,55 @@ bool ExportarJuntasExcel(const QString& archivo, const ModeloLosaFT& m, const st
     if (error) *error = QString::fromUtf8(e.what());
     return false;
   }
+}
+
+bool ExportarJuntasExcel(const QString& archivo, const ModeloLosaFT& m, const std::vector<int32_t>& juntas,
+                         const OpcionesLibroCargas& o, QString* error) {
+  TablaLibroLosaF t;
+  t.hoja = QStringLiteral("COORDENADAS JUNTAS");
+  t.titulo = QStringLiteral("COORDENADAS DE LAS JUNTAS");
+  t.ultimaColumnaTitulo = 6;
+  t.encabezados << QVariantList{QStringLiteral("Junta"), QStringLiteral("Coordenadas (m)"), QVariant(), QVariant(),
+                                QStringLiteral("Líneas Resistentes"), QVariant()}
+                << QVariantList{QVariant(), QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("Z"),
+                                QStringLiteral("En X"), QStringLiteral("En Y")}
+                << QVariantList(6);
+  const QString metros = QStringLiteral("#,##0.000"), entero = QStringLiteral("0");
+  t.columnas = {{9, entero, AlineacionHExcel::Centro, 41},   {13, metros, AlineacionHExcel::Derecha},
+                {13, metros, AlineacionHExcel::Derecha},     {13, metros, AlineacionHExcel::Derecha},
+                {10, entero, AlineacionHExcel::Centro},      {10, entero, AlineacionHExcel::Centro}};
+  t.combinaciones = {QStringLiteral("B6:B8"), QStringLiteral("C6:E6"), QStringLiteral("F6:G6"), QStringLiteral("F7:F8"),
+                     QStringLiteral("G7:G8")};
+  t.recuadros = {{QStringLiteral("B6:G8")}, {QStringLiteral("C6:G6")}, {QStringLiteral("C7:E7")}};
+  for (int32_t j : juntas) {
+    const auto k = static_cast<size_t>(j);
+    t.filas << QVariantList{j, m.XF[k], m.YF[k], m.ZF[k], m.LineaX[k], m.LineaY[k]};
+  }
+  return ExportarTablaLosaFExcel(archivo, t, o, error);
+}
+
+bool ExportarResortesExcel(const QString& archivo, const ModeloLosaFT& m, const std::vector<int32_t>& juntas,
+                           double balasto, const OpcionesLibroCargas& o, QString* error) {
+  TablaLibroLosaF t;
+  t.hoja = QStringLiteral("RESORTES EN LAS JUNTAS");
+  t.titulo = QStringLiteral("RIGIDEZ DE LOS RESORTES");
+  t.ultimaColumnaTitulo = 5;
+  t.encabezados << QVariantList{QStringLiteral("Junta"), QStringLiteral("Rigidez del Resorte"), QVariant(), QVariant()}
+                << QVariantList{QVariant(), QStringLiteral("Area"), QStringLiteral("Balasto"), QStringLiteral("Resorte")}
+                << QVariantList{QVariant(), QStringLiteral("m2"), QStringLiteral("tf/m3"), QStringLiteral("tf/m")};
+  const QString dos = QStringLiteral("#,##0.00"), entero = QStringLiteral("0");
+  t.columnas = {{8, entero, AlineacionHExcel::Centro, 41},
+                {14, dos, AlineacionHExcel::Centro},
+                {14, entero, AlineacionHExcel::Centro, 41},
+                {14, dos, AlineacionHExcel::Centro, 42}};
+  t.anchoA = 6;
+  t.combinaciones = {QStringLiteral("B6:B8"), QStringLiteral("C6:E6")};
+  t.recuadros = {{QStringLiteral("B6:E8")}, {QStringLiteral("C7:E8"), true, false}};
+  for (int32_t j : juntas) {
+    const double a = m.Area[static_cast<size_t>(j)];
+    t.filas << QVariantList{j, a, balasto, a * balasto};
+  }
+  return ExportarTablaLosaFExcel(archivo, t, o, error);
 }
 
 }  // namespace cimbra

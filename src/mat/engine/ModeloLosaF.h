@@ -149,6 +149,8 @@ struct EstadoGraficoLosaFT {
   uint8_t VerNumLineasTemporal = 0;
   int16_t VerColumnas = 0;
   uint8_t GraficarColumnas = 0;
+  int16_t TamanoJuntaFija = -1;      // ID_TJunta; kept for the tool, no layer reads it
+  uint8_t CoordenadasFlotantes = 1;  // ID_CoordF; kept for the tool, no layer reads it
   int16_t VerResortes = 0;
   uint8_t VerCargasColumnas = 0, CasoCargasColumnas = 1;
   int32_t JuntaResaltada = 0;

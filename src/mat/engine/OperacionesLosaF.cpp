@@ -515,6 +515,18 @@ bool CambiarAreasLosaF(ModeloLosaFT& m, const std::vector<int32_t>& numeros, con
   return true;
 }
 
+int AsignarColumnasLosaF(ModeloLosaFT& m, const std::vector<bool>& seleccion) {
+  std::vector<int32_t> juntas;
+  for (int32_t j = 1; j <= m.NJuntas && static_cast<size_t>(j) < seleccion.size(); ++j)
+    if (seleccion[static_cast<size_t>(j)]) juntas.push_back(j);
+  if (juntas.empty()) return 0;
+  const int n = static_cast<int>(juntas.size());
+  m.Columnas.resize(static_cast<size_t>(n) + 1);
+  for (int c = 1; c <= n; ++c) m.Columnas[static_cast<size_t>(c)].NJunta = juntas[static_cast<size_t>(c - 1)];
+  m.NColumnas = n;
+  return n;
+}
+
 bool JuntaCumpleFiltro(const ModeloLosaFT& m, int32_t junta, int opcion, double valor) {
   const auto k = static_cast<size_t>(junta);
   switch (opcion) {

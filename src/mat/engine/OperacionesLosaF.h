@@ -89,6 +89,11 @@ bool CambiarTiposVigaLosaF(ModeloLosaFT& m, const std::vector<TipoVigaLosaF>& ti
 bool CambiarAreasLosaF(ModeloLosaFT& m, const std::vector<int32_t>& numeros, const std::vector<double>& areas,
                        QString* error = nullptr);
 
+// The selected joints become the mat's columns, in ascending joint order: column j keeps the loads
+// and sizes it had (zero when new), stands on the j-th selected joint, and columns beyond the
+// count are dropped. Returns the count; 0 (model unchanged) when no joint is selected.
+int AsignarColumnasLosaF(ModeloLosaFT& m, const std::vector<bool>& seleccion);
+
 // Turning a resistant line (the line-rotation dialog): on resistant line `linea` in X (`enX`;
 // else in Y) the joints at the crossings with the lines a < b across it are moved across the line
 // so that the stretch between a and b turns: with `moverSegundo` the joint at b moves by d and

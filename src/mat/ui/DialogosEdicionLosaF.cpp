@@ -4,7 +4,10 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QInputDialog>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <cmath>
@@ -75,6 +78,38 @@ int EnteroCaja(VyrLong* c) { return c->Value().toInt(); }
 
 // ---- common grid editing ----
 
+namespace {
+// The tables' workbook command: the spreadsheet options, the save dialog, the workbook, and the
+// question to open it; a failed workbook says why and asks nothing.
+void ExportarLibroTabla(TablaLosaF* tabla,
+                        const std::function<bool(const QString&, const OpcionesLibroCargas&, QString*)>& escribir) {
+  {
+    OpcionImpreExcel2 opciones(tabla);
+    opciones.exec();
+  }
+  if (RespuestaExcel != -1) {
+    tabla->Spread1->setFocus();
+    return;
+  }
+  RespuestaExcel = 0;
+  const QString archivo = ElegirArchivoGuardar(tabla, QStringLiteral("Exportar Pantalla Actual a EXCEL"),
+                                               CarpetaReportesExportados(), QStringLiteral("Archivos Excel (*.xlsx)|*.xlsx;"));
+  if (archivo.isEmpty()) return;
+  OpcionesLibroCargas o;
+  o.Colores = FormatoColoresExcel == 1;
+  o.SinRecuadro = SinRecuadroExcel != 0;
+  o.Inmovilizar = InmovilizarPaneles != 0;
+  QString error;
+  if (!escribir(archivo, o, &error)) {
+    MostrarMensaje(error, QStringLiteral("Error: Exportar a Excel..."), kCaptionEdicion, 0, 0, 2);
+    return;
+  }
+  if (MostrarMensaje(QStringLiteral("¿Desea Abrir el Archivo Creado de Excel?"), QStringLiteral("Abrir el Archivo con Excel..."),
+                     kCaptionEdicion, 1, 1, 1) == 1)
+    AbrirConEscritorio(archivo);
+}
+}  // namespace
+
 TablaLosaF::TablaLosaF(QWidget* padre, const QString& nombre, const QString& titulo,
                        std::vector<ColumnaTablaLosaF> columnas, bool filasNuevas, const QString& pregunta,
                        const QString& encabezadoPregunta)
@@ -124,9 +159,97 @@ TablaLosaF::TablaLosaF(QWidget* padre, const QString& nombre, const QString& tit
   connect(QzButton2, &VyrButton::Click, this, &QDialog::reject);
   RespuestaDialogo = 0;
   ConfigurarToolTips(this, Tip1);
+
+  Clip1 = new QMenu(QStringLiteral("Pantalla"), this);
+  Clip1->setObjectName(QStringLiteral("ID_Pantalla"));
+  const struct {
+    const char* id;
+    const char* caption;
+  } items[] = {{"ID_Valor", "Fijar un Valor..."}, {"ID_Copiar", "Copiar"}, {"ID_Pegar", "Pegar"}};
+  for (const auto& it : items) {
+    if (!Clip1->isEmpty()) Clip1->addSeparator();
+    QAction* a = Clip1->addAction(QString::fromUtf8(it.caption));
+    a->setObjectName(QLatin1String(it.id));
+    connect(a, &QAction::triggered, this, [this, a] { HerramientaClip(a->objectName()); });
+  }
+  Spread1->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(Spread1, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& p) { Clip1->popup(Spread1->viewport()->mapToGlobal(p)); });
+  // A block is remembered until the next one; a click on one cell selects none.
+  connect(Spread1, &QTableWidget::itemSelectionChanged, this, [this] {
+    const auto* seleccion = Spread1->selectionModel();
+    if (!seleccion) return;
+    const bool columnasEnteras = !seleccion->selectedColumns().isEmpty();
+    const Bloque b = Spread1->bloqueSeleccionado();
+    if (!columnasEnteras && b.columna1 == b.columna2 && b.fila1 == b.fila2) return;
+    BloqueSeleccionado = {b.columna1, columnasEnteras ? 1 : b.fila1, b.columna2, columnasEnteras ? Spread1->filas() : b.fila2};
+  });
+  connect(Spread1, &Grid::celdaCambiada, this, [this] { editando_ = true; });
   // Every column whole: the table is as wide as its columns, the buttons' row at least.
   Spread1->setMinimumWidth(Spread1->anchoParaColumnas());
   resize(std::max(Spread1->anchoParaColumnas() + 24, 480), 520);
+}
+
+void TablaLosaF::HerramientaClip(const QString& id) {
+  auto& b = BloqueSeleccionado;
+  const auto celdaActiva = [&] { b = {Spread1->columnaActiva(), Spread1->filaActiva(), Spread1->columnaActiva(), Spread1->filaActiva()}; };
+  if (id == QLatin1String("ID_Valor")) {
+    if (b.Columna1 == 0 || b.Fila1 == -1) celdaActiva();
+    FijaValor(b.Columna1, b.Fila1, b.Columna2, b.Fila2);
+  } else if (id == QLatin1String("ID_Copiar")) {
+    if (b.Columna1 == 0) celdaActiva();
+    CopiarBloque(*Spread1, b.Columna1, b.Fila1, b.Columna2, b.Fila2);
+    b.Columna1 = 0;
+    b.Fila1 = 0;
+    Spread1->clearSelection();
+  } else if (id == QLatin1String("ID_Pegar")) {
+    PegarBloque(*Spread1, Spread1->columnaActiva(), Spread1->filaActiva());
+  }
+}
+
+void TablaLosaF::FijaValor(int c1, int r1, int c2, int r2) {
+  const int nc = static_cast<int>(columnas_.size());
+  if (c1 != c2 || c1 < 1 || c1 > nc || columnas_[static_cast<size_t>(c1 - 1)].etiquetaValor.isEmpty()) {
+    Spread1->clearSelection();
+    return;
+  }
+  const ColumnaTablaLosaF& col = columnas_[static_cast<size_t>(c1 - 1)];
+  QInputDialog caja(this);
+  caja.setObjectName(QStringLiteral("InputBox"));
+  caja.setWindowTitle(col.tituloValor);
+  caja.setLabelText(QString(5, QLatin1Char('\n')) + col.etiquetaValor);
+  const bool aceptado = caja.exec() == QDialog::Accepted;
+  const QString respuesta = aceptado ? caja.textValue().trimmed() : QString();
+  if (respuesta.isEmpty()) {
+    Spread1->setFocus();
+    return;
+  }
+  bool numero = false;
+  const double v = respuesta.toDouble(&numero);
+  if (!numero || !std::isfinite(v)) {
+    MostrarMensaje(QStringLiteral("Debe entrar un Número..."), col.errorValor, kCaptionEdicion, 0, 0, 2);
+    Spread1->setFocus();
+    return;
+  }
+  if (!ValorAdmitido(c1, v)) {
+    Spread1->setFocus();
+    return;
+  }
+  for (int f = std::max(1, r1); f <= std::min(r2, Spread1->filas()); ++f) {
+    Spread1->fijarNumero(c1, f, v);
+    ValorFijado(c1, f, v);
+  }
+  Spread1->clearSelection();
+}
+
+void TablaLosaF::keyPressEvent(QKeyEvent* evento) {
+  // After an edit the first Esc only ends it; the next one closes the table.
+  if (evento->key() == Qt::Key_Escape && editando_) {
+    editando_ = false;
+    evento->accept();
+    return;
+  }
+  QDialog::keyPressEvent(evento);
 }
 
 void TablaLosaF::FijarFila(int fila, int numero, const std::vector<double>& valores) {
@@ -184,11 +307,16 @@ void TablaLosaF::Aceptar() {
 
 namespace {
 std::vector<ColumnaTablaLosaF> ColumnasJuntas() {
-  return {{QStringLiteral("X (m)"), 3, -100000, 100000, 11},
-          {QStringLiteral("Y (m)"), 3, -100000, 100000, 11},
-          {QStringLiteral("Z (m)"), 3, -100000, 100000, 9},
-          {QStringLiteral("Línea X"), 0, 0, 9999, 8},
-          {QStringLiteral("Línea Y"), 0, 0, 9999, 8}};
+  return {{QStringLiteral("X (m)"), 3, -100000, 100000, 11, false, QStringLiteral("Valor Coordenadas en Dirección X: "),
+           QStringLiteral("Coordenadas en Dirección X:"), QStringLiteral("Coordenadas en Dirección X...")},
+          {QStringLiteral("Y (m)"), 3, -100000, 100000, 11, false, QStringLiteral("Valor Coordenadas en Dirección Y:"),
+           QStringLiteral("Coordenadas en Dirección Y"), QStringLiteral("Coordenadas en Dirección Y...")},
+          {QStringLiteral("Z (m)"), 3, -100000, 100000, 9, false, QStringLiteral("Valor Coordenadas en Dirección Z:"),
+           QStringLiteral("Coordenadas en Dirección Z"), QStringLiteral("Coordenadas en Dirección Z...")},
+          {QStringLiteral("Línea X"), 0, 0, 9999, 8, false, QStringLiteral("Valor Linea Resistente en Dirección X:"),
+           QStringLiteral("Linea Resistente en Dirección X"), QStringLiteral("Linea Resistente en Dirección X...")},
+          {QStringLiteral("Línea Y"), 0, 0, 9999, 8, false, QStringLiteral("Valor Linea Resistente en Dirección Y:"),
+           QStringLiteral("Linea Resistente en Dirección Y"), QStringLiteral("Linea Resistente en Dirección Y...")}};
 }
 JuntaNuevaLosaF JuntaDeFila(const TablaLosaF& t, int f) {
   return {t.Valor(1, f).value_or(0), t.Valor(2, f).value_or(0), t.Valor(3, f).value_or(0), t.Entero(4, f), t.Entero(5, f)};
@@ -239,32 +367,11 @@ void LosaFJuntas::Filtrar() {
 }
 
 void LosaFJuntas::ExportarExcel() {
-  {
-    OpcionImpreExcel2 opciones(this);
-    opciones.exec();
-  }
-  if (RespuestaExcel != -1) {
-    Spread1->setFocus();
-    return;
-  }
-  RespuestaExcel = 0;
-  const QString archivo = ElegirArchivoGuardar(this, QStringLiteral("Exportar Pantalla Actual a EXCEL"),
-                                               CarpetaReportesExportados(), QStringLiteral("Archivos Excel (*.xlsx)|*.xlsx;"));
-  if (archivo.isEmpty()) return;
-  OpcionesLibroCargas o;
-  o.Colores = FormatoColoresExcel == 1;
-  o.SinRecuadro = SinRecuadroExcel != 0;
-  o.Inmovilizar = InmovilizarPaneles != 0;
   std::vector<int32_t> juntas;
   for (int f = 1; f <= Spread1->filas(); ++f) juntas.push_back(NumeroFila(f));
-  QString error;
-  if (!ExportarJuntasExcel(archivo, ModeloLosaF, juntas, o, &error)) {
-    MostrarMensaje(error, QStringLiteral("Error: Exportar a Excel..."), kCaptionEdicion, 0, 0, 2);
-    return;
-  }
-  if (MostrarMensaje(QStringLiteral("¿Desea Abrir el Archivo Creado de Excel?"), QStringLiteral("Abrir el Archivo con Excel..."),
-                     kCaptionEdicion, 1, 1, 1) == 1)
-    AbrirConEscritorio(archivo);
+  ExportarLibroTabla(this, [&](const QString& archivo, const OpcionesLibroCargas& o, QString* error) {
+    return ExportarJuntasExcel(archivo, ModeloLosaF, juntas, o, error);
+  });
 }
 
 void LosaFJuntas::Llenar() {
@@ -297,10 +404,32 @@ bool LosaFJuntas::Asumir(QString* error) {
 
 LosaFResortes::LosaFResortes(QWidget* padre)
     : TablaLosaF(padre, QStringLiteral("LosaFResortes"), QStringLiteral("Resortes de las Juntas"),
-                 {{QStringLiteral("Área Tributaria (m2)"), 3, 0, 1000000, 16},
-                  {QStringLiteral("Rigidez Ks·A (tf/m)"), 2, 0, 1e12, 16, true}},
+                 {{QStringLiteral("Área Tributaria (m2)"), 3, 0, 1000000, 16, false, QStringLiteral("Entre el Area Tributaria (m2):"),
+                   QStringLiteral("Area Tributaria de las Juntas"), QStringLiteral("Area Tributaria de las Juntas...")},
+                  {QStringLiteral("Balasto (tf/m3)"), 0, 0, 1e12, 14, true},
+                  {QStringLiteral("Resorte (tf/m)"), 2, 0, 1e12, 14, true}},
                  false, QStringLiteral("¿Asumir las Áreas de los Resortes?"), QStringLiteral("Resortes de las Juntas...")) {
+  QzButton5 = AgregarBoton(QStringLiteral("QzButton5"), QStringLiteral("Exportar a Excel"),
+                           QStringLiteral("Exportar los resultados a Excel. "));
+  connect(QzButton5, &VyrButton::Click, this, &LosaFResortes::ExportarExcel);
+  // A typed area shows its stiffness at once.
+  connect(Spread1, &Grid::celdaCambiada, this, [this](int c, int f) {
+    if (c == 1) ValorFijado(1, f, Valor(1, f).value_or(0));
+  });
   Llenar();
+}
+
+void LosaFResortes::ValorFijado(int columna, int fila, double valor) {
+  if (columna == 1) Spread1->fijarNumero(3, fila, valor * DatosGeneralesLosaFActuales().Balasto);
+}
+
+void LosaFResortes::ExportarExcel() {
+  std::vector<int32_t> juntas;
+  for (int f = 1; f <= Spread1->filas(); ++f) juntas.push_back(NumeroFila(f));
+  const double ks = DatosGeneralesLosaFActuales().Balasto;
+  ExportarLibroTabla(this, [&](const QString& archivo, const OpcionesLibroCargas& o, QString* error) {
+    return ExportarResortesExcel(archivo, ModeloLosaF, juntas, ks, o, error);
+  });
 }
 
 void LosaFResortes::Llenar() {
@@ -314,7 +443,7 @@ void LosaFResortes::Llenar() {
   Spread1->fijarFilas(static_cast<int>(filas.size()));
   for (size_t f = 0; f < filas.size(); ++f) {
     const double a = m.Area[static_cast<size_t>(filas[f])];
-    FijarFila(static_cast<int>(f) + 1, filas[f], {a, a * ks});
+    FijarFila(static_cast<int>(f) + 1, filas[f], {a, ks, a * ks});
   }
 }
 
@@ -334,18 +463,30 @@ namespace {
 std::vector<ColumnaTablaLosaF> ColumnasMiembros() {
   return {{QStringLiteral("Junta I"), 0, 0, 100000, 8},
           {QStringLiteral("Junta J"), 0, 0, 100000, 8},
-          {QStringLiteral("Sección Tipo"), 0, 0, 9999, 11},
+          {QStringLiteral("Sección Tipo"), 0, 0, 9999, 11, false, QStringLiteral("Entre el Tipo de Viga:"),
+           QStringLiteral("Tipos de Viga"), QStringLiteral("Tipos de Viga...")},
           {QStringLiteral("Opción Viga"), 0, 0, 1, 11},
           {QStringLiteral("Principal"), 0, 0, 1, 9}};
 }
 MiembroNuevoLosaF MiembroDeFila(const TablaLosaF& t, int f) {
   return {t.Entero(1, f), t.Entero(2, f), t.Entero(3, f), t.Entero(4, f) == 1, t.Entero(5, f) == 1};
 }
+// Only an existing beam type goes into the section column.
+bool TipoVigaExiste(int columna, double valor) {
+  if (columna != 3) return true;
+  if (valor >= 1 && valor <= ModeloLosaF.NTiposViga && valor == std::floor(valor)) return true;
+  MostrarMensaje(QStringLiteral("Tipo de Viga: ") + QString::number(valor) + QStringLiteral("\nEste Tipo de Viga no Existe...     "),
+                 QStringLiteral("Tipos de Viga..."), kCaptionEdicion, 0, 0, 2);
+  return false;
+}
 }  // namespace
 
 NuevoMiembro::NuevoMiembro(QWidget* padre)
     : TablaLosaF(padre, QStringLiteral("NuevoMiembro"), QStringLiteral("Nuevos Miembros"), ColumnasMiembros(), true,
                  QStringLiteral("¿Crear los Nuevos Miembros en el Grid?"), QStringLiteral("Crear Nuevos Miembros...")) {}
+
+bool NuevoMiembro::ValorAdmitido(int columna, double valor) { return TipoVigaExiste(columna, valor); }
+bool LosaFMiembros::ValorAdmitido(int columna, double valor) { return TipoVigaExiste(columna, valor); }
 
 int NuevoMiembro::PrimerNumero() const { return ModeloLosaF.NMiembros + 1; }
 void NuevoMiembro::FilaNueva(int fila) { FijarFila(fila, PrimerNumero() + fila - 1, {0, 0, 1, 0, 0}); }
@@ -364,6 +505,7 @@ LosaFMiembros::LosaFMiembros(QWidget* padre)
                  QStringLiteral("¿Asumir los Datos de los Miembros?"), QStringLiteral("Miembros del Grid...")) {
   QzButton5 = AgregarBoton(QStringLiteral("QzButton5"), QStringLiteral("Filtrar"), QStringLiteral(" Filtrar los miembros "));
   connect(QzButton5, &VyrButton::Click, this, &LosaFMiembros::Filtrar);
+  BloqueSeleccionado.Columna1 = BloqueSeleccionado.Fila1 = 0;
   Llenar();
 }
 
@@ -416,8 +558,12 @@ bool LosaFMiembros::Asumir(QString* error) {
 
 LosaFTV::LosaFTV(QWidget* padre)
     : TablaLosaF(padre, QStringLiteral("LosaFTV"), QStringLiteral("Tipos de Secciones"),
-                 {{QStringLiteral("B (m)"), 3, 0, 10, 10}, {QStringLiteral("H (m)"), 2, 0, 10, 10}}, true,
-                 QStringLiteral("¿Asumir los Tipos de Viga?"), QStringLiteral("Tipos de Viga...")) {
+                 {{QStringLiteral("B (m)"), 3, 0, 10, 10, false, QStringLiteral("Entre el Ancho (m) B:"), QStringLiteral("Tipos de Viga"),
+                   QStringLiteral("Tipos de Viga...")},
+                  {QStringLiteral("H (m)"), 2, 0, 10, 10, false, QStringLiteral("Entre la Altura (m) H:"), QStringLiteral("Tipos de Viga"),
+                   QStringLiteral("Tipos de Viga...")}},
+                 true, QStringLiteral("¿Asumir los Tipos de Viga?"), QStringLiteral("Tipos de Viga...")) {
+  BloqueSeleccionado.Columna1 = BloqueSeleccionado.Fila1 = 0;
   Llenar();
 }
 

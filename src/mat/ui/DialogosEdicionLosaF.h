@@ -11,6 +11,7 @@
 
 class QComboBox;
 class QHBoxLayout;
+class QMenu;
 class QTabWidget;
 
 namespace cimbra {
@@ -30,11 +31,16 @@ struct ColumnaTablaLosaF {
   double minimo = -100000, maximo = 100000;
   double ancho = 10;  // characters
   bool soloLectura = false;
+  // "Fijar un Valor...": the input box's label and title and the title of its refusal; a column
+  // without a label takes no value that way.
+  QString etiquetaValor, tituloValor, errorValor;
 };
 
 // The common grid editing of the mat tables: a grid of rows (each headed by its joint or member
 // number), for new rows a count box ("Long1") that adds default rows, Aceptar ("QzButton3")
-// with its question and Cancelar ("QzButton2").
+// with its question and Cancelar ("QzButton2"). A right click on the grid opens the pop-up
+// "Pantalla" ("Clip1"): "Fijar un Valor..." writes one number into the rows of the last block
+// selected in one column, "Copiar" and "Pegar" go through the clipboard.
 class TablaLosaF : public QDialog {
   Q_OBJECT
 
@@ -44,8 +50,14 @@ class TablaLosaF : public QDialog {
   VyrButton* QzButton3 = nullptr;
   VyrButton* QzButton2 = nullptr;
   VyrToolTip* Tip1 = nullptr;
+  QMenu* Clip1 = nullptr;
 
   void Aceptar();
+  // A pop-up item chosen: "ID_Valor", "ID_Copiar" or "ID_Pegar".
+  void HerramientaClip(const QString& id);
+  // One value, asked in an input box ("InputBox"), into rows r1..r2 of column c1 when the block
+  // lies in one column that takes values; any other block only loses its selection.
+  void FijaValor(int c1, int r1, int c2, int r2);
   // The count box's value applied: rows added with their defaults or dropped from the end.
   void AplicarCuenta(int filas);
   std::optional<double> Valor(int columna, int fila) const;
@@ -61,6 +73,11 @@ class TablaLosaF : public QDialog {
   virtual int PrimerNumero() const { return 1; }
   // Reads the rows into the model; false with `error` to refuse.
   virtual bool Asumir(QString* error) = 0;
+  // A value set on a column through "Fijar un Valor...": false (after saying why) to refuse it.
+  virtual bool ValorAdmitido(int columna, double valor) { return true; }
+  // What else a row shows once `valor` was set in `columna`.
+  virtual void ValorFijado(int columna, int fila, double valor) {}
+  void keyPressEvent(QKeyEvent* evento) override;
   void FijarFila(int fila, int numero, const std::vector<double>& valores);
   int NumeroFila(int fila) const;
   // A dialog's own button on the button row, before "Aceptar".
@@ -70,6 +87,7 @@ class TablaLosaF : public QDialog {
   QHBoxLayout* filaBotones_ = nullptr;
   std::vector<ColumnaTablaLosaF> columnas_;
   QString pregunta_, encabezado_;
+  bool editando_ = false;  // a cell was edited since the last Esc
 };
 
 class NuevaJunta : public TablaLosaF {
@@ -98,9 +116,13 @@ class LosaFJuntas : public TablaLosaF {
 class LosaFResortes : public TablaLosaF {
  public:
   explicit LosaFResortes(QWidget* padre = nullptr);
+  // "Exportar a Excel": the listed joints' springs as the workbook "RESORTES EN LAS JUNTAS".
+  void ExportarExcel();
+  VyrButton* QzButton5 = nullptr;
  protected:
   void Llenar() override;
   bool Asumir(QString* error) override;
+  void ValorFijado(int columna, int fila, double valor) override;
 };
 
 class NuevoMiembro : public TablaLosaF {
@@ -110,6 +132,7 @@ class NuevoMiembro : public TablaLosaF {
   void FilaNueva(int fila) override;
   int PrimerNumero() const override;
   bool Asumir(QString* error) override;
+  bool ValorAdmitido(int columna, double valor) override;
 };
 
 class LosaFMiembros : public TablaLosaF {
@@ -120,6 +143,7 @@ class LosaFMiembros : public TablaLosaF {
  protected:
   void Llenar() override;
   bool Asumir(QString* error) override;
+  bool ValorAdmitido(int columna, double valor) override;
 };
 
 class LosaFTV : public TablaLosaF {

@@ -432,10 +432,13 @@ void LosaF::CrearHerramientasLosa() {
         {"ID_SVigasX", "Seleccionar Miembros en Dirección X", true},
         {"ID_SVigasY", "Seleccionar Miembros en Dirección Y", true},
         {"ID_SDM", "Seleccionar Miembros por Dimensiones", true},
+        {"ID_AsignarC", "Asignar Columnas", false},
         {nullptr, nullptr, false},
         {"ID_Arrow", "Inicializar la Pantalla", false}});
   menu(QStringLiteral("MenuEtiquetas"), QStringLiteral("Etiquetas"),
        {{"ID_MJuntas", "Mostrar Juntas", true},
+        {"ID_TJunta", "Tamaño de la Junta Fija", true},
+        {"ID_CoordF", "Coordenadas Flotantes en el Grid", true},
         {"ID_NJuntas", "Numerar Juntas", true},
         {"ID_NMX", "Numerar Miembros en X", true},
         {"ID_NMY", "Numerar Miembros en Y", true},
@@ -446,13 +449,18 @@ void LosaF::CrearHerramientasLosa() {
         {"ID_NumLR", "Numerar Líneas Resistentes", true},
         {nullptr, nullptr, false},
         {"ID_Resortes", "Mostrar Resortes", true},
+        {"ID_VerCol", "Mostrar las Columnas", true},
         {"ID_GCol", "Columnas y Vigas", true},
         {"ID_VerPCol", "Cargas en Columnas", true}});
   menu(QStringLiteral("MenuZoom"), QStringLiteral("Zoom"),
        {{"ID_ZoomWindows", "Zoom Windows", true},
         {"ID_ZoomRealtime", "Zoom Realtime", true},
         {"ID_ZoomEstacionario", "Zoom Estacionario", true}});
-  Herramienta(QStringLiteral("ID_MJuntas"))->setChecked(true);
+  for (const char* id : {"ID_MJuntas", "ID_TJunta", "ID_CoordF"}) Herramienta(QLatin1String(id))->setChecked(true);
+  // Columns are picked among the selected joints: the tool waits for joint picking.
+  QAction* asignar = Herramienta(QStringLiteral("ID_AsignarC"));
+  asignar->setToolTip(QStringLiteral(" Crear Columnas en las Juntas Seleccionadas "));
+  asignar->setEnabled(false);
   // The frame's zoom and pan tools keep their places; on this surface they act through its modes.
   QAction* extents = Herramienta(QStringLiteral("ID_ZoomExtents"));
   disconnect(extents, &QAction::triggered, this, nullptr);
@@ -680,6 +688,32 @@ void LosaF::closeEvent(QCloseEvent* e) {
 }
 
 // ---- commands of the mat ----
+
+void LosaF::AsignarColumnas() {
+  auto& m = ModeloLosaF;
+  auto& e = EstadoGraficoLosaF;
+  if (m.NJuntas <= 0) return;
+  int n = 0;
+  for (int32_t j = 1; j <= m.NJuntas && static_cast<size_t>(j) < e.JuntasSeleccionadas.size(); ++j)
+    n += e.JuntasSeleccionadas[static_cast<size_t>(j)] ? 1 : 0;
+  if (n == 0) {
+    MostrarMensaje(QStringLiteral("Debe Seleccionar Juntas en el Grid..."), QStringLiteral("Eliminar Juntas del Grid..."),
+                   kCaptionLosa, 0, 0, 2);
+    return;
+  }
+  const QString encabezado = QStringLiteral("Crear Columnas...");
+  if (MostrarMensaje(QStringLiteral("¿Crear las Juntas Seleccionadas como Columnas?"), encabezado, kCaptionLosa, 1, 1, 1) != 1 ||
+      MostrarMensaje(QStringLiteral("Crear %1 Columnas en el Grid?       ").arg(n), encabezado, kCaptionLosa, 1, 1, 1) != 1) {
+    Picture1->setFocus();
+    return;
+  }
+  AsignarColumnasLosaF(m, e.JuntasSeleccionadas);
+  // The column list changed: leaving the mat offers to save it.
+  Modificada();
+  LimpiarSelecciones();
+  Redibujar();
+  Picture1->setFocus();
+}
 
 void LosaF::Aviso(const QString& texto, const QString& encabezado) {
   MostrarMensaje(texto, encabezado, kCaptionLosa, 0, 0, 2);
@@ -1225,6 +1259,7 @@ void LosaF::FijarModoSeleccion(int16_t modo) {
   const char* ids[] = {"ID_SJuntas", "ID_SVigas", "ID_SVigasX", "ID_SVigasY"};
   for (int k = 0; k < 4; ++k)
     if (QAction* a = Herramienta(QLatin1String(ids[k]))) a->setChecked(modo == k + 1);
+  if (QAction* a = Herramienta(QStringLiteral("ID_AsignarC"))) a->setEnabled(modo == 1);
   LimpiarSelecciones();
   if (modo != 0) FijarModoZoom(0);
 }
@@ -1280,8 +1315,15 @@ void LosaF::InicializarArrow() {
   QzPanel3->hide();
   if (e.ModoMarcadoLosaF == 6) e.ModoMarcadoLosaF = 0;
   QzPanel1->hide();
-  for (const char* id : {"ID_VerPCol", "ID_NumLR", "ID_SDM"})
+  for (const char* id : {"ID_VerPCol", "ID_NumLR", "ID_SDM", "ID_GCol"})
     if (QAction* a = Herramienta(QLatin1String(id))) a->setChecked(false);
+  e.GraficarColumnas = 0;
+  if (QAction* a = Herramienta(QStringLiteral("ID_VerCol")); a && a->isChecked()) {
+    a->setChecked(false);
+    e.VerColumnas = 0;
+    ModeloLosaF.AnguloVista1 = -90;
+    ModeloLosaF.AnguloVista2 = 0;
+  }
   Redibujar();
 }
 
@@ -1368,7 +1410,29 @@ void LosaF::HerramientaLosa(const QString& id) {
   else if (id == QLatin1String("ID_DMY")) e.DimensionMiembrosY = pulsada;
   else if (id == QLatin1String("ID_NumLR")) e.NumeracionLineas = pulsada ? -1 : 0;
   else if (id == QLatin1String("ID_Resortes")) e.VerResortes = pulsada ? -1 : 0;
-  else if (id == QLatin1String("ID_GCol")) e.GraficarColumnas = pulsada;
+  else if (id == QLatin1String("ID_TJunta")) e.TamanoJuntaFija = pulsada ? -1 : 0;
+  else if (id == QLatin1String("ID_CoordF")) e.CoordenadasFlotantes = pulsada ? 1 : 0;
+  else if (id == QLatin1String("ID_AsignarC")) {
+    AsignarColumnas();
+    return;
+  } else if (id == QLatin1String("ID_VerCol")) {
+    // The columns stand out in the tilted view; releasing the tool returns to the plan.
+    if (pulsada) {
+      fijarVista(-25, 45);
+      e.VerColumnas = -1;
+      e.GraficarColumnas = 0;
+      if (QAction* g = Herramienta(QStringLiteral("ID_GCol"))) g->setChecked(false);
+    } else {
+      fijarVista(-90, 0);
+      e.VerColumnas = 0;
+    }
+  } else if (id == QLatin1String("ID_GCol")) {
+    e.GraficarColumnas = pulsada;
+    if (pulsada) {
+      e.VerColumnas = 0;
+      if (QAction* v = Herramienta(QStringLiteral("ID_VerCol")); v && v->isChecked()) v->setChecked(false);
+    }
+  }
   else if (id == QLatin1String("ID_VerPCol")) {
     e.VerCargasColumnas = pulsada;
     e.CasoCargasColumnas = 1;

@@ -54,6 +54,7 @@ class LosaF : public VentanaDiseno {
   void DesplazarJuntas();        // QzButton22
   void FijarLineasResistentes(); // QzButton20 (toggle)
   void AsignarLinea();           // QzButton6
+  void AsignarColumnas();        // ID_AsignarC: the selected joints become the columns
 
   // ---- commands of the mat ----
   void TituloLosa();             // VyrButton1
