@@ -345,6 +345,72 @@ TEST_F(DibujoCabezal, RefuerzoDeSeisPilotesRectangularEnSusPixeles) {
   EXPECT_EQ(RevisarEtiquetas(ancha), QStringList());
 }
 
+TEST_F(DibujoCabezal, RefuerzoDeOchoYNuevePilotesEnSusPixeles) {
+  // Piles of 0.6 m at 1.5 m, B 0.45: L1 3.9, L2 3.4980762 (rows F apart) on 800 x 600: the height
+  // candidate 75.024 governs; XP 584; the outline x 438 to 730, y 101 to 363 (Yc 232 for 8 piles).
+  DatosCabezalT c;
+  c.Nombre = QStringLiteral("C-8");
+  c.Titulo = QStringLiteral("OCHO");
+  c.NP = 8;
+  c.P = 300;
+  c.Diam = 0.6;
+  c.E = 1.5;
+  c.B = 0.45;
+  c.F = 1.2990381;
+  c.L1 = 3.9;
+  c.L2 = 3.4980762;
+  c.AX = c.AY = 0.5;
+  c.H = 1.2;
+  c.D = 1.05;
+  c.ASX = 20;
+  c.Asy = 18;
+  DatosCabezal = c;
+  Superficie s(800, 600);
+  DibujarRefuerzoCabezal(s);
+  EXPECT_NEAR(1 / EscalaDibujo.EscalaBase, 450 / (c.L2 + 2.5), 1e-9);
+  const struct {
+    int x, y;
+    QColor color;
+    const char* que;
+  } puntos[] = {
+      {440, 103, QColor(204, 215, 217), "plan: the cap's corner, inside the bars' 0.10 m"},
+      {465, 130, QColor(140, 145, 144), "plan: the upper left pile about (471, 135)"},
+      {461, 200, QColor(0, 0, 0), "plan: 18 spaces along y, the second bar on x 461"},
+      {500, 82, QColor(255, 0, 0), "plan: the middle row's chain above the plan on y 82"},
+  };
+  for (const auto& p : puntos) EXPECT_EQ(Pixel(s, p.x, p.y), p.color) << p.que;
+  bool titulo = false, asx = false, asy = false, mitad = false;
+  for (const EtiquetaColocada& e : s.Etiquetas()) {
+    titulo = titulo || (e.texto == "OCHO ( C-8 )" && e.pedido == QPoint(438, 408));
+    asx = asx || (e.texto == "AsX = 20.00 cm2" && e.pedido == QPoint(438, 26));
+    asy = asy || e.texto == "AsY = 18.00 cm2";
+    mitad = mitad || e.texto == "0.75";
+  }
+  EXPECT_TRUE(titulo) << "under the plan's chains: the row H/2 + 1.1 falls on this wide plan";
+  EXPECT_TRUE(asx);
+  EXPECT_TRUE(asy);
+  EXPECT_TRUE(mitad) << "the half spacings of the middle row";
+  EXPECT_EQ(RevisarEtiquetas(s), QStringList());
+  // The 9-pile cap: its picture 1.1 m above the middle, the captions 0.6 m over the plan.
+  c.NP = 9;
+  c.Nombre = QStringLiteral("C-9");
+  c.F = 0;
+  c.L2 = c.L1;
+  DatosCabezal = c;
+  Superficie n(800, 600);
+  DibujarRefuerzoCabezal(n);
+  const double s9 = 450 / (c.L2 + 2.5);
+  const int yc = static_cast<int>(std::nearbyint(300 - 1.1 * s9));
+  const int xp = static_cast<int>(std::nearbyint(400 + (c.L1 / 2 + 0.5) * s9));
+  bool asx9 = false;
+  for (const EtiquetaColocada& e : n.Etiquetas())
+    asx9 = asx9 || (e.texto == "AsX = 20.00 cm2" &&
+                    e.pedido == QPoint(static_cast<int>(std::nearbyint(xp - c.L1 / 2 * s9)),
+                                       static_cast<int>(std::nearbyint(yc - (c.L2 / 2 + 0.6) * s9))));
+  EXPECT_TRUE(asx9);
+  EXPECT_EQ(RevisarEtiquetas(n), QStringList());
+}
+
 TEST_F(DibujoCabezal, ZoomGuardiaYExportacion) {
   DatosCabezal = UnPilote();
   Superficie s(800, 400);

@@ -789,6 +789,10 @@ constexpr FormaRefuerzo kRefuerzoCuatro{0.75, 0.0, false, 0.8, 1.5, 0.5, 0.4, 0.
                                         0.7, BarrasPlanta::Bandas, false, 0.6, 0.4, 0};
 constexpr FormaRefuerzo kRefuerzoSeisRectangular{0.72, 0.0, true, 0, 0, 0.9, 0.5, 0.55, 3, true,
                                                  1.0, BarrasPlanta::Malla, true, 0.8, 0.6, 0.05};
+constexpr FormaRefuerzo kRefuerzoOcho{0.75, 0.0, false, 0.75, 2.5, 0.9, 0.5, 0.55, 3, true,
+                                      1.0, BarrasPlanta::Malla, true, 1.1, 1.0, 0.05};
+constexpr FormaRefuerzo kRefuerzoNueve{0.75, 0.0, false, 0.75, 2.5, 1.1, 0.5, 0.55, 3, true,
+                                       1.0, BarrasPlanta::Malla, true, 1.1, 0.6, 0};
 
 // The caps in rows: the section through a row of piles with the bar detail under it, the plan on the
 // right with its bands of bottom bars; the picture's centre row 0.5 m above the surface's middle.
@@ -828,6 +832,10 @@ void RefuerzoEnFilas(Lienzo& L, const FormaRefuerzo& f) {
   const std::vector<double> cabezas = ejes.size() == 3 ? std::vector<double>{-eje, 0.0, eje} : ejes;
   for (double x : cabezas)
     Poligono(L, E, Rectangulo(x - c.Diam / 2, h - 0.1, x + c.Diam / 2, h + 0.3), ColorConcretoRefuerzo, true);
+  // The 8-pile cap's middle row lies beyond the cut: its heads from the underside down.
+  if (c.NP == 8)
+    for (double x : {-c.E / 2, c.E / 2})
+      Poligono(L, E, Rectangulo(x - c.Diam / 2, h, x + c.Diam / 2, h + 0.3), ColorConcretoRefuerzo, true);
   {
     const int y = E.Y(-(h - 0.05)), xa = E.Xk(-(l - 0.1), 3 * t), xb = E.Xk(l - 0.1, -4 * t);
     Barra(L, E.Xk(-(l - 0.1), 3 * t), y, E.Xk(l - 0.1, -3 * t), y, 1, kAceroCab);
@@ -921,7 +929,7 @@ void RefuerzoEnFilas(Lienzo& L, const FormaRefuerzo& f) {
     const Medida m = Fuente(L, F2(c.L1));
     Etiqueta(L, F2(c.L1), I(P.x - m.w / 2.0), P.Y(a + 0.5) - m.h);
   }
-  {
+  if (c.NP != 8 && c.NP != 9) {
     const int x = P.X(l + 0.15);
     LineaCota(L.sup, x, P.Y(-a), x, P.Y(a));
     LineaCota(L.sup, P.X(l + 0.05), P.Y(-a), P.X(l + 0.25), P.Y(-a));
@@ -930,6 +938,15 @@ void RefuerzoEnFilas(Lienzo& L, const FormaRefuerzo& f) {
     PuntaAbajo(L, x, P.Y(a));
     const Medida m = Fuente(L, F2(c.L2));
     Etiqueta(L, F2(c.L2), x, I(yc + m.w / 2.0), 90);
+  }
+  if (c.NP == 8) {
+    // The middle row's piles on the half spacings, above the plan.
+    CadenaH(L, P, -(a + 0.25), {-c.E, -c.E / 2, 0.0, c.E / 2, c.E}, -(a + 0.1), -(a + 0.4), Rotulo::Sobre);
+  }
+  if (c.NP == 8 || c.NP == 9) {
+    // The rows on the right: B, F, F, B (8 piles) or B, E, E, B (9 piles).
+    const double fila = c.NP == 8 ? c.F : c.E;
+    CadenaV(L, P, l + 0.15, {-a, -fila, 0.0, fila, a}, l + 0.05, l + 0.25, Rotulo::Derecha90);
   }
   if (f.barras == BarrasPlanta::Banda) {
     // Bottom bars along the piles at about 0.10 m; a band too narrow for one space draws none.
@@ -984,7 +1001,9 @@ void RefuerzoEnFilas(Lienzo& L, const FormaRefuerzo& f) {
       }
     }
   }
-  Titulo(L, P.X(-l), P.Y((f.tituloDesdeH ? h : a) + f.filaTitulo));
+  // A title placed from the cap's depth would fall on a wide plan: it never stands above the row
+  // under the plan's chains.
+  Titulo(L, P.X(-l), std::max(P.Y((f.tituloDesdeH ? h : a) + f.filaTitulo), P.Y(a + 0.6)));
   {
     const QString texto = TextoAcero(tx.prefijoX, c.ASX, tx.unidadPlantaX);
     const Medida m = Fuente(L, texto, 10);
@@ -1237,6 +1256,8 @@ void DibujarRefuerzoCabezal(Superficie& superficie) {
   if (DatosCabezal.NP == 1) RefuerzoEnFilas(L, kRefuerzoDos);
   else if (DatosCabezal.NP == 3) RefuerzoEnFilas(L, kRefuerzoCuatro);
   else if (DatosCabezal.NP == 6) RefuerzoEnFilas(L, kRefuerzoSeisRectangular);
+  else if (DatosCabezal.NP == 8) RefuerzoEnFilas(L, kRefuerzoOcho);
+  else if (DatosCabezal.NP == 9) RefuerzoEnFilas(L, kRefuerzoNueve);
   else RefuerzoCabezalComun(L);
 }
 
