@@ -94,7 +94,7 @@ const std::vector<VistaPrueba>& Vistas() {
       {"strap-beam diagrams", CantileverSolidaria, DibujarDiagramasCantilever, "CORTES Y MOMENTOS (Mayorados)",
        {"Vu (tf)", "Mu (tf·m)", "13.73", "62.05", "26.67", "PU1 = 77.100 tf"}},
       {"strap-beam diagrams, beam not cast with the footings", CantileverSuelta, DibujarDiagramasCantilever,
-       "CORTES Y MOMENTOS (Mayorados)", {"Mu (tf·m)", "6.59"}},
+       "CORTES Y MOMENTOS (Mayorados)", {"Mu (tf·m)", "Vu (tf)"}},
       {"strap-beam reinforcement", CantileverSolidaria, DibujarRefuerzoCantilever, "REFUERZO METÁLICO",
        {"AST = 12.40 cm2", "Estribos = E 3/8\"@30 2R"}},
   };
@@ -253,6 +253,64 @@ TEST_F(GraficoFormas, GeometriaCantileverEnLasPosicionesDelMarco) {
     const int xp = RedondearPixel(xR1) + 5;
     EXPECT_EQ(ValorRGB(img.pixelColor(xp, yC)), ColorConcretoDibujo);
     EXPECT_EQ(ValorRGB(img.pixelColor(xp, RedondearPixel(yC + (c.BV / 2 + 0.1) * s))), kBlanco);
+  }
+}
+
+TEST_F(GraficoFormas, DiagramasCantileverEnLasPosicionesDelMarco) {
+  struct Caso {
+    const char* nombre;
+    bool solidaria;
+    int ancho, alto;
+  };
+  const Caso casos[] = {{"cast with the footings", true, 1050, 1200},
+                        {"cast with the footings, wide sheet", true, 1400, 600},
+                        {"not cast with the footings", false, 1050, 1200}};
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.nombre);
+    DatosCombinada = CantileverDibujo(k.solidaria);
+    const DatosCombinadaT& c = DatosCombinada;
+    Superficie sup(k.ancho, k.alto);
+    DibujarDiagramasCantilever(sup);
+    const double W = k.ancho, H = k.alto, Bm = std::max(c.BY1, c.BY2);
+    const double s = std::min(0.85 * W / (c.AX1 / 2 + c.S + c.BX2 / 2 + 1), 0.8 * H / (c.HV + 0.3 + Bm + 3));
+    EXPECT_NEAR(EscalaDibujo.EscalaBase, 1.0 / s, 1e-12);
+    const int x0 = RedondearPixel(W / 2);
+    const int yE = RedondearPixel(RedondearPixel(H / 2 + std::max(c.H1, c.H2) * s) - H / 4.8);
+    // At zoom 1 the deeper soil block is 0.6 m deep and the largest moment 1 m from its base line.
+    const int yV = RedondearPixel(yE + 2.6 * s), yM = RedondearPixel(yE + 4.6 * s);
+    const double Mmax = std::max({c.MM1, c.MM2, std::fabs(c.MMax)});
+    const double kM = 1.0 / Mmax;
+    const int xc1 = RedondearPixel(x0 - c.S / 2 * s);
+    const int yB = RedondearPixel(yM + s);
+    const double xL1 = x0 - (c.S / 2 + c.AX1 / 2) * s;
+    auto pedido = [&](const QString& t) {
+      const EtiquetaColocada* e = Buscar(sup, t);
+      return e ? e->pedido : QPoint(-1, -1);
+    };
+    auto mide = [&](const QString& t, double puntos = 8) {
+      sup.FijarFontSize(puntos);
+      return QSize(sup.TextWidth(t), sup.TextHeight(t));
+    };
+    const QString vu = QStringLiteral("Vu (tf)");
+    EXPECT_EQ(pedido(vu), QPoint(RedondearPixel(x0 - (c.S / 2 + 0.5) * s) - mide(vu).width(),
+                                 RedondearPixel(yV - mide(vu).height() / 2.0)));
+    const QString ma1 = QStringLiteral("-") + Formato(c.MM1, QStringLiteral("0.00"));
+    EXPECT_EQ(pedido(ma1), QPoint(xc1 + 2, RedondearPixel(yM + c.MM1 * kM * s)));
+    const QString muv = Formato(c.MMax, QStringLiteral("0.00"));
+    EXPECT_EQ(pedido(muv), QPoint(RedondearPixel(RedondearPixel(x0 - (c.S / 2 - c.XMMax) * s) - mide(muv).height() / 2.0),
+                                  RedondearPixel(yM - c.MMax * kM * s) - 2));
+    EXPECT_EQ(pedido(c.Titulo), QPoint(RedondearPixel(xL1), yB + 10));
+    const QString pu1 = QStringLiteral("PU1 = %1 tf").arg(c.PU1 + 1.4 * c.PesoViga / 2, 0, 'f', 3);
+    EXPECT_NE(Buscar(sup, pu1), nullptr) << pu1.toStdString();
+    EXPECT_EQ(Buscar(sup, Formato(c.V4, QStringLiteral("0.00"))) != nullptr, k.solidaria) << "shears at column 2";
+
+    const QImage img = sup.Imagen();
+    EXPECT_EQ(ValorRGB(img.pixelColor(xc1 + 3, yV + 3)), RGB(165, 191, 235)) << "the span's shear starts below";
+    EXPECT_EQ(ValorRGB(img.pixelColor(xc1 - 2, yV - 2)), RGB(165, 191, 235)) << "the overhang's above";
+    EXPECT_EQ(ValorRGB(img.pixelColor(RedondearPixel(x0 - (c.S / 2 - c.XMMax) * s) + 3, yM - 3)), RGB(247, 194, 187));
+    // Beyond column 2 only a beam cast with the footings carries footing 2's outer half.
+    const int xFuera = RedondearPixel(x0 + (c.S / 2 + c.BX2 / 4) * s);
+    EXPECT_EQ(ValorRGB(img.pixelColor(xFuera, yM + 1)) != RGB(255, 255, 255), k.solidaria);
   }
 }
 

@@ -635,7 +635,7 @@ PlanoCantilever PlanoDe(const DatosCombinadaT& c) {
 
 // Elevation: both footings, the strap beam (0.15 m above the underside when cast with the
 // footings), the two columns on it and their loads.
-void ElevacionCantilever(VistaForma& v, const DatosCombinadaT& c, const PlanoCantilever& p, bool mayoradas,
+void ElevacionCantileverPropia(VistaForma& v, const DatosCombinadaT& c, const PlanoCantilever& p, bool mayoradas,
                          bool refuerzo) {
   const bool solidaria = c.Solidaria != 0;
   const double vb = solidaria ? 0.15 : 0.0;
@@ -664,22 +664,24 @@ void ElevacionCantilever(VistaForma& v, const DatosCombinadaT& c, const PlanoCan
 
 namespace {
 
-// The plan and elevation frame of the strap-beam views: x0 halfway between the column axes, yE
-// the footings' underside, yC the plan's centre line, fitted so that the length plus 1 m takes
-// 80 % of the width and the beam, the wider footing and 3.3 m take 78 % of the height.
+// The frame of the strap-beam views: x0 halfway between the column axes, yE the footings'
+// underside, yC the plan's centre line. The length plus 1 m takes the share fx of the width, the
+// beam, the wider footing and 3.3 m the share fy of the height; the underside lies H/4.8 above the
+// middle of the surface shifted down by `bajar` metres.
 struct MarcoCantilever {
   double s = 0, z = 1;
   int x0 = 0, yE = 0, yC = 0;
 };
 
-bool MarcoDeCantilever(Superficie& sup, const DatosCombinadaT& c, MarcoCantilever& m) {
+bool MarcoDeCantilever(Superficie& sup, const DatosCombinadaT& c, MarcoCantilever& m, double fx, double fy,
+                       double bajar) {
   const double W = sup.ScaleWidth(), H = sup.ScaleHeight();
   const double L = c.AX1 / 2.0 + c.S + c.BX2 / 2.0;
   const double Bm = std::max(c.BY1, c.BY2);
   const double Hb = (c.HV + 0.3) + Bm + 3.0;
-  if (!EscalaCombinada(std::min(0.8 * W / (L + 1.0), 0.78 * H / Hb), m.s, m.z)) return false;
+  if (!EscalaCombinada(std::min(fx * W / (L + 1.0), fy * H / Hb), m.s, m.z)) return false;
   m.x0 = pxc(W / 2.0 + DesplazamientoX);
-  const int yp = pxc(H / 2.0 + (c.BY1 / 4.5) * m.s + DesplazamientoY);
+  const int yp = pxc(H / 2.0 + bajar * m.s + DesplazamientoY);
   m.yE = pxc(yp - H / 4.8);
   m.yC = pxc(m.yE + (Bm / 2.0 + 1.0) * m.s);
   return true;
@@ -708,19 +710,27 @@ void CotaExterior(Superficie& sup, int x, int yArriba, int yAbajo, int largo) {
   DibujarPuntas(sup, x, yAbajo + 1, false, false, true, false, ColorCotaDibujo);
 }
 
-}  // namespace
+// Where the strap-beam views put things, in pixels (see MarcoCantilever).
+struct EjesCantilever {
+  double xc1, xc2, xL1, xR1, xL2, xR2;
+};
 
-void DibujarGeometriaCantilever(Superficie& sup) {
-  if (!PrepararSuperficieCombinada(sup)) return;
-  const DatosCombinadaT& c = DatosCombinada;
-  MarcoCantilever m;
-  if (!MarcoDeCantilever(sup, c, m)) return;
-  const double s = m.s, z = m.z, x0 = m.x0, yE = m.yE, yC = m.yC;
-  // u along the footing from the outer face of column 1 (the outer edge of footing 1).
-  VistaForma v(sup, s, z, x0 - (c.S / 2.0 + c.AX1 / 2.0) * s, yE);
-  const double xc1 = x0 - (c.S / 2.0) * s, xc2 = x0 + (c.S / 2.0) * s;
-  const double xL1 = v.Xd(0), xR1 = v.Xd(c.BX1);
-  const double xL2 = x0 + (c.S / 2.0 - c.BX2 / 2.0) * s, xR2 = x0 + (c.S / 2.0 + c.BX2 / 2.0) * s;
+EjesCantilever EjesDe(const DatosCombinadaT& c, const MarcoCantilever& m) {
+  const double s = m.s, x0 = m.x0;
+  return {x0 - (c.S / 2.0) * s,          x0 + (c.S / 2.0) * s,
+          x0 - (c.S / 2.0 + c.AX1 / 2.0) * s, x0 - (c.S / 2.0 + c.AX1 / 2.0 - c.BX1) * s,
+          x0 + (c.S / 2.0 - c.BX2 / 2.0) * s, x0 + (c.S / 2.0 + c.BX2 / 2.0) * s};
+}
+
+// The elevation every strap-beam view opens with: the beam (lifted 0.15 m when cast with the
+// footings, its underside rising towards column 2 when not), both footings, the columns to a
+// common top, their loads (service, or factored with 1.4 times the beam's weight), the footing
+// lengths `e` metres under the underside, the span, the depths and the beam's name.
+void ElevacionCantilever(VistaForma& v, const DatosCombinadaT& c, const MarcoCantilever& m, bool mayoradas, double e) {
+  Superficie& sup = v.sup;
+  const double s = m.s, z = m.z, x0 = m.x0, yE = m.yE;
+  const EjesCantilever j = EjesDe(c, m);
+  const double xc1 = j.xc1, xc2 = j.xc2, xL1 = j.xL1, xR1 = j.xR1, xL2 = j.xL2, xR2 = j.xR2;
   const double yT = yE - (c.H1 + c.HV + 0.2) * s;
   const bool solidaria = c.Solidaria != 0;
   constexpr uint32_t kVigaElevacion = RGB(173, 190, 194);
@@ -748,19 +758,23 @@ void DibujarGeometriaCantilever(Superficie& sup) {
   const QString tf = QStringLiteral(" tf");
   const double yCarga = yE - (c.H1 + c.HV + 0.8) * s - 15 * z;
   FlechaCarga(sup, pxc(xc1), pxc(yT - 3 * z), z, 40, 10);
-  v.Texto(QStringLiteral("P1 = ") + Tres(c.P1 + c.PesoViga / 2.0) + tf, 8,
+  const QString n1 = mayoradas ? QStringLiteral("PU1 = ") : QStringLiteral("P1 = ");
+  const QString n2 = mayoradas ? QStringLiteral("PU2 = ") : QStringLiteral("P2 = ");
+  const double p1 = mayoradas ? c.PU1 + 1.4 * c.PesoViga / 2.0 : c.P1 + c.PesoViga / 2.0;
+  const double p2 = mayoradas ? c.PU2 + 1.4 * c.PesoViga / 2.0 : c.P2 + c.PesoViga / 2.0;
+  v.Texto(n1 + Tres(p1) + tf, 8,
           [&](MedidaCombinada t) { return QPointF(xc1 + 15 * z, yCarga + t.h); });
   const double u2 = c.AX1 / 2.0 + c.S;  // column 2's axis
   v.Cuerpo(u2 - c.BX2 / 2.0, 0, u2 + c.BX2 / 2.0, c.H2, true, true, true, true);
   v.Cuerpo(u2 - c.AX2 / 2.0, c.H2, u2 + c.AX2 / 2.0, c.H1 + c.HV + 0.2, true, true, true, false);
   FlechaCarga(sup, pxc(xc2), pxc(yT - 3 * z), z, 40, 10);
-  v.Texto(QStringLiteral("P2 = ") + Tres(c.P2 + c.PesoViga / 2.0) + tf, 8,
+  v.Texto(n2 + Tres(p2) + tf, 8,
           [&](MedidaCombinada t) { return QPointF(xc2 + 15 * z, yCarga + t.h); });
 
-  const int yCota = pxc(yE + 0.5 * s);
-  Cota(sup, false, yCota, pxc(xL1), pxc(xR1), pxc(yE + 0.3 * s), pxc(yE + 0.7 * s));
+  const int yCota = pxc(yE + (e + 0.5) * s);
+  Cota(sup, false, yCota, pxc(xL1), pxc(xR1), pxc(yE + (e + 0.3) * s), pxc(yE + (e + 0.7) * s));
   v.Centrado(Dos(c.BX1), x0 - (c.S / 2.0 + c.AX1 / 2.0 - c.BX1 / 2.0) * s, yCota, true);
-  Cota(sup, false, yCota, pxc(xL2), pxc(xR2), pxc(yE + 0.3 * s), pxc(yE + 0.7 * s));
+  Cota(sup, false, yCota, pxc(xL2), pxc(xR2), pxc(yE + (e + 0.3) * s), pxc(yE + (e + 0.7) * s));
   v.Centrado(Dos(c.BX2), xc2, yCota, true);
   const int yS = pxc(yE - (c.H1 + c.HV + 0.1) * s);
   CotaLibre(sup, false, yS, pxc(xc1), pxc(xc2));
@@ -781,6 +795,20 @@ void DibujarGeometriaCantilever(Superficie& sup) {
     v.Texto(QStringLiteral("Mín = ") + Dos(0.15), 8,
             [&](MedidaCombinada t) { return QPointF(x0 + 3, yE + 0.25 * s - t.h / 2.0); });
   }
+}
+
+}  // namespace
+
+void DibujarGeometriaCantilever(Superficie& sup) {
+  if (!PrepararSuperficieCombinada(sup)) return;
+  const DatosCombinadaT& c = DatosCombinada;
+  MarcoCantilever m;
+  if (!MarcoDeCantilever(sup, c, m, 0.8, 0.78, c.BY1 / 4.5)) return;
+  const double s = m.s, x0 = m.x0, yC = m.yC;
+  VistaForma v(sup, s, m.z, x0 - (c.S / 2.0 + c.AX1 / 2.0) * s, m.yE);
+  const EjesCantilever j = EjesDe(c, m);
+  const double xc1 = j.xc1, xc2 = j.xc2, xL1 = j.xL1, xR1 = j.xR1, xL2 = j.xL2, xR2 = j.xR2;
+  ElevacionCantilever(v, c, m, false, 0.0);
 
   // Plan: the footings, the strap from column 1's outer face to column 2's, the hatched columns.
   auto rect = [&](double xa, double xb, double b, uint32_t relleno) {
@@ -829,23 +857,121 @@ void DibujarGeometriaCantilever(Superficie& sup) {
 void DibujarDiagramasCantilever(Superficie& sup) {
   if (!PrepararSuperficieCombinada(sup)) return;
   const DatosCombinadaT& c = DatosCombinada;
-  const PlanoCantilever p = PlanoDe(c);
-  double s = 0, z = 1, Ye = 0;
-  if (!MarcoForma(sup, p.largo + 1.6, p.alto, 4.9, ModoExportacion == 0 ? 0.65 : 0.8, 110, s, z, Ye)) return;
-  VistaForma v(sup, s, z, sup.ScaleWidth() / 2.0 + DesplazamientoX - (p.largo / 2.0) * s, Ye);
-  ElevacionCantilever(v, c, p, true, false);
+  MarcoCantilever m;
+  if (!MarcoDeCantilever(sup, c, m, 0.85, 0.8, std::max(c.H1, c.H2))) return;
+  const double s = m.s, z = m.z, x0 = m.x0, yE = m.yE;
+  VistaForma v(sup, s, z, x0 - (c.S / 2.0 + c.AX1 / 2.0) * s, yE);
+  const EjesCantilever j = EjesDe(c, m);
   const bool solidaria = c.Solidaria != 0;
-  std::vector<TramoCargaForma> suelo{{0.0, c.BX1, c.W1, c.W1}};
-  if (solidaria) suelo.push_back({p.f2a, p.f2b, c.W2, c.W2});
-  DibujarCargaSuelo(v, suelo, 0.4);
-  v.Texto(Dos(c.W1), 8, [&](MedidaCombinada m) { return QPointF(v.Xd(c.BX1 / 2.0) - m.w / 2.0, Ye + 4); });
-  if (solidaria) v.Texto(Dos(c.W2), 8, [&](MedidaCombinada m) { return QPointF(v.Xd(p.c2) - m.w / 2.0, Ye + 4); });
-  v.Cadena(v.Y(-0.75), {p.c1, p.c2});
-  const VigaForma viga{0.0, solidaria ? p.f2b : p.c2, suelo, {{p.c1, c.V1 + c.V2}, {p.c2, c.V3 + c.V4}}};
-  const int yV = v.Y(-2.0), yM = v.Y(-3.9);
-  const double fondo = DibujarDiagramasViga(v, viga, yV, yM, 0.7);
-  RotularDiagramas(v, viga, yV, yM, fondo, p.c1 + c.XMMax, QStringLiteral("Vu (tf)"), QStringLiteral("Mu (tf·m)"));
-  v.Titulos(c.Titulo, QStringLiteral("CORTES Y MOMENTOS (Mayorados)"), v.X(0), fondo + 0.3 * s + 60 * z);
+  // The strap's end values: overhang shears and moments, reactions, the largest span moment.
+  const double VA1 = c.V1, RV1 = c.V2, RV2 = c.V3, VA2 = c.V4, MA1 = c.MM1, MA2 = c.MM2;
+  const double Vmax = std::max({std::fabs(VA1), std::fabs(RV1), std::fabs(RV2), std::fabs(VA2)});
+  const double Mmax = std::max({std::fabs(MA1), std::fabs(MA2), std::fabs(c.MMax)});
+  const double Wmax = std::max(std::fabs(c.W1), std::fabs(c.W2));
+  // Ordinate scales in metres of drawing per unit: the largest value is 1 m (the soil 0.6 m) at
+  // zoom 1, and keeps that drawn size under the zoom.
+  const double kV = Vmax > 0.0 ? 1.0 / Vmax * FactorZoom / z : 0.0;
+  const double kM = Mmax > 0.0 ? 1.0 / Mmax * FactorZoom / z : 0.0;
+  const double kW = Wmax > 0.0 ? 0.6 / Wmax * FactorZoom / z : 0.0;
+  const double e = Wmax * kW;
+  const int yV = pxc(yE + (e + 2.0) * s), yM = pxc(yE + (e + 4.0) * s);
+
+  ElevacionCantilever(v, c, m, true, e);
+  auto bloque = [&](double xa, double xb, double w, double xTexto) {
+    const QPoint p[4] = {{pxc(xa), pxc(yE + 2)}, {pxc(xb), pxc(yE + 2)}, {pxc(xb), pxc(yE + 2 + w * kW * s)},
+                         {pxc(xa), pxc(yE + 2 + w * kW * s)}};
+    sup.FijarDrawMode(Superficie::ModoMascara);
+    PoligonoLleno(sup, p, 4, RGB(203, 188, 231), RGB(35, 21, 60));
+    sup.FijarDrawMode(Superficie::ModoCopiar);
+    for (int i = 0; i < 4; ++i) sup.RegistrarObstaculo(QLineF(p[i], p[(i + 1) % 4]), 1);
+    v.Texto(Dos(w), 8, [&](MedidaCombinada t) {
+      return QPointF(xTexto - t.w / 2.0, yE + 2 + (w / 2.0) * kW * s - t.h / 2.0);
+    });
+  };
+  bloque(j.xL1, j.xR1, c.W1, x0 - (c.S / 2.0 + c.AX1 / 2.0 - c.BX1 / 2.0) * s);
+  bloque(j.xL2, j.xR2, c.W2, j.xc2);
+  v.Linea(pxc(j.xL1), yV, pxc(j.xR2), yV, 1, 0, kColorCorteForma);
+  v.Linea(pxc(j.xL1), yM, pxc(j.xR2), yM, 1, 0, kColorMomentoForma);
+
+  // Strips between the base line and the chord of two ordinates: shear drawn down when positive,
+  // moment up.
+  auto franja = [&](double xa, double xb, double va, double vb, double ma, double mb) {
+    const QPoint corte[4] = {{pxc(xa), yV}, {pxc(xb), yV}, {pxc(xb), pxc(yV + vb * kV * s)}, {pxc(xa), pxc(yV + va * kV * s)}};
+    PoligonoLleno(sup, corte, 4, RGB(165, 191, 235), kColorCorteForma);
+    sup.RegistrarObstaculo(QLineF(corte[2], corte[3]), 1);
+    const QPoint momento[4] = {{pxc(xa), yM}, {pxc(xb), yM}, {pxc(xb), pxc(yM - mb * kM * s)}, {pxc(xa), pxc(yM - ma * kM * s)}};
+    PoligonoLleno(sup, momento, 4, RGB(247, 194, 187), kColorMomentoForma);
+    sup.RegistrarObstaculo(QLineF(momento[2], momento[3]), 1);
+  };
+  // Overhang of footing 1: the soil under the column's outer half.
+  franja(j.xL1, j.xc1, 0.0, -c.W1 * c.AX1 / 2.0, 0.0, -c.W1 * (c.AX1 / 2.0) * (c.AX1 / 2.0) / 2.0);
+  // The span between the axes, in strips of about 0.25 m.
+  const double L1 = c.BX1 - c.AX1 / 2.0, a2 = c.S - c.BX2 / 2.0;
+  auto corteEn = [&](double x) {
+    double vx = x <= L1 ? RV1 - c.W1 * x : RV1 - c.W1 * L1;
+    if (solidaria && x > a2) vx = RV1 - c.W1 * L1 - c.W2 * (x - a2);
+    return vx;
+  };
+  auto momentoEn = [&](double x) {
+    double mx = x <= L1 ? RV1 * x - c.W1 * x * x / 2.0 - MA1 : RV1 * x - c.W1 * L1 * (x - L1 / 2.0) - MA1;
+    if (solidaria && x > a2) mx = RV1 * x - c.W1 * L1 * (x - L1 / 2.0) - c.W2 * (x - a2) * (x - a2) / 2.0 - MA1;
+    return mx;
+  };
+  auto tiras = [](double largo) {
+    const auto n = EnteroComprobado<int16_t>(4.0 * largo);
+    return n && *n > 0 ? int(*n) : 0;
+  };
+  const int N = tiras(c.S);
+  double vAnt = RV1, mAnt = -MA1;
+  for (int i = 0; i < N; ++i) {
+    const double x = c.S * i / N, xs = c.S * (i + 1) / N;
+    const double vs = corteEn(xs), ms = momentoEn(xs);
+    franja(j.xc1 + x * s, j.xc1 + xs * s, vAnt, vs, mAnt, ms);
+    vAnt = vs;
+    mAnt = ms;
+  }
+  // Outer half of footing 2, carried by a beam cast with the footings.
+  if (solidaria) {
+    const double mitad = c.BX2 / 2.0;
+    const int N2 = tiras(mitad);
+    double va = VA2, ma = -MA2;
+    for (int i = 0; i < N2; ++i) {
+      const double t = mitad * i / N2, ts = mitad * (i + 1) / N2;
+      const double vs = VA2 - c.W2 * ts, ms = VA2 * ts - c.W2 * ts * ts / 2.0 - MA2;
+      franja(j.xc2 + t * s, j.xc2 + ts * s, va, vs, ma, ms);
+      va = vs;
+      ma = ms;
+    }
+  }
+
+  // Names, the shears each side of the columns, the column and span moments.
+  const double xNombre = pxc(x0 - (c.S / 2.0 + 0.5) * s);
+  v.Texto(QStringLiteral("Vu (tf)"), 8, [&](MedidaCombinada t) { return QPointF(xNombre - t.w, yV - t.h / 2.0); });
+  const int xc1 = pxc(j.xc1), xc2 = pxc(j.xc2);
+  v.Texto(Dos(VA1), 8, [&](MedidaCombinada) { return QPointF(xc1, yV - 2); }, 90);
+  v.Texto(Dos(RV1), 8, [&](MedidaCombinada t) { return QPointF(xc1 - t.h, yV + t.w + 2); }, 90);
+  if (solidaria) {
+    v.Texto(Dos(RV2), 8, [&](MedidaCombinada) { return QPointF(xc2, yV - 2); }, 90);
+    v.Texto(Dos(VA2), 8, [&](MedidaCombinada t) { return QPointF(xc2 - t.h, yV + t.w + 2); }, 90);
+  }
+  v.Texto(QStringLiteral("Mu (tf·m)"), 8, [&](MedidaCombinada t) { return QPointF(xNombre - t.w, yM - t.h / 2.0); });
+  v.Texto(QStringLiteral("-") + Dos(MA1), 8, [&](MedidaCombinada) { return QPointF(xc1 + 2, yM + MA1 * kM * s); });
+  if (MA2 > 0.0)
+    v.Texto(QStringLiteral("-") + Dos(MA2), 8, [&](MedidaCombinada) { return QPointF(xc2 + 2, yM + MA2 * kM * s); });
+  v.Texto(Dos(c.MMax), 8, [&](MedidaCombinada t) {
+    return QPointF(pxc(x0 - (c.S / 2.0 - c.XMMax) * s) - t.h / 2.0, pxc(yM - c.MMax * kM * s) - 2);
+  }, 90);
+
+  // Reference lines from the footing lengths' dimension down past the moment diagram.
+  const int yA = pxc(yE + (e + 0.75) * s), yB = pxc(yM + Mmax * kM * s);
+  const QPen guia = LapizGDI(1, 4, kNegroForma);
+  for (double x : {j.xL1, j.xc1, j.xR1, j.xc2, j.xL2, j.xR2}) {
+    sup.TrazarLinea(guia, pxc(x), yA, pxc(x), yB);
+    sup.RegistrarObstaculo(QLineF(pxc(x), yA, pxc(x), yB), 1);
+  }
+  v.Texto(c.Titulo, 9, [&](MedidaCombinada) { return QPointF(j.xL1, yB + 10 * z); }, 0, true);
+  v.Texto(QStringLiteral("CORTES Y MOMENTOS (Mayorados)"), 8,
+          [&](MedidaCombinada) { return QPointF(j.xL1, pxc(yM + Mmax * kM * s + 20 * z) + 10 * z); });
   v.Colocar();
 }
 
@@ -857,7 +983,7 @@ void DibujarRefuerzoCantilever(Superficie& sup) {
   double s = 0, z = 1, Ye = 0;
   if (!MarcoForma(sup, p.largo + 1.6, p.alto, 1.4 + Bm + 0.5, 0.8, 50, s, z, Ye)) return;
   VistaForma v(sup, s, z, sup.ScaleWidth() / 2.0 + DesplazamientoX - (p.largo / 2.0) * s, Ye);
-  ElevacionCantilever(v, c, p, true, true);
+  ElevacionCantileverPropia(v, c, p, true, true);
 
   // Elevation: the footings' bottom bars, the strap's top and bottom bars and its stirrups.
   const double vb = c.Solidaria != 0 ? 0.15 : 0.0;
