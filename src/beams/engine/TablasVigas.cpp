@@ -1,0 +1,89 @@
+#include "beams/engine/TablasVigas.h"
+
+#include <algorithm>
+
+#include "core/engine/Estado.h"
+#include "platform/db/BaseDatos.h"
+#include "platform/db/FilaRegistros.h"
+#include "shell/engine/ProyectoArchivo.h"
+#include "strips/engine/DatosFranja.h"
+
+namespace cimbra {
+
+bool LeerDatosGeneralesVigas(Conexion& conexion, QString* error) {
+  if (!LeerDatosGeneralesProyecto(conexion)) return false;
+  AbrirRecordset(conexion, RecordsetGenerales, QStringLiteral("CorridasG2"));
+  if (!RecordsetGenerales.abierto()) return false;
+  if (RecordsetGenerales.cantidad() == 0 &&
+      !AgregarFila(RecordsetGenerales, {{"FC", 250}, {"FY", 4200}, {"D8", 0.05}})) {
+    return false;
+  }
+  RecordsetGenerales.moverPrimero();
+  LectorFila lector(RecordsetGenerales);
+  DatosGeneralesDisenoT& d = DatosGeneralesDiseno;
+  d.FC = static_cast<int32_t>(lector.Entero("FC", 0, 10000));
+  d.FY = static_cast<int32_t>(lector.Entero("FY", 0, 10000));
+  lector.Real("D8", d.D8, 0.0);
+  const QString mensaje = lector.Mensaje();
+  if (error) *error = mensaje;
+  return mensaje.isEmpty();
+}
+
+QString LeaDatosViga(Conexion& conexion, Registros& lista) {
+  InicializarDatosFranja();
+  DatosFranjaT& f = DatosFranja;
+  LectorFila lector(lista);
+  f.Nombre = lista.texto(QStringLiteral("Nombre"));
+  f.Titulo = lista.texto(QStringLiteral("Titulo"));
+  f.OpcionViga = lista.entero(QStringLiteral("OpcionViga")) != 0;
+  lector.Real("BV", f.BV, 0.0);
+  lector.Real("HV", f.HV, 0.0);
+  lector.Real("FS", f.FS, 0.0);
+  QString mensaje = lector.Mensaje();
+
+  Registros tramos;
+  AbrirRecordset(conexion, tramos, QStringLiteral("SELECT * FROM CorridasLT2 WHERE Nombre = ? ORDER BY Numero"),
+                 {f.Nombre});
+  // Axes count up to NT + 1 in a 16-bit counter.
+  const int nt = tramos.abierto() ? std::min(tramos.cantidad(), 32766) : 0;
+  f.NT = static_cast<int16_t>(nt);
+  f.LT.assign(static_cast<size_t>(nt) + 1, 0.0);
+  f.CargasViga.assign(static_cast<size_t>(nt) + 1, CargaViga{});
+  LectorFila lt(tramos);
+  for (int i = 1; i <= nt; ++i, tramos.moverSiguiente()) {
+    const auto k = static_cast<size_t>(i);
+    CargaViga& c = f.CargasViga[k];
+    lt.Real("LT", f.LT[k], 0.0);
+    lt.Real("W1", c.W1, MinimoCajaReal);
+    lt.Real("W2", c.W2, MinimoCajaReal);
+    lt.Real("W3", c.W3, MinimoCajaReal);
+    lt.Real("La", c.La, 0.0);
+  }
+  if (mensaje.isEmpty()) mensaje = lt.Mensaje();
+  if (nt == 0) return mensaje;
+
+  const auto ejes = static_cast<size_t>(nt) + 1;
+  Registros rsEjes;
+  AbrirRecordset(conexion, rsEjes, QStringLiteral("SELECT * FROM CorridasEjes2 WHERE Nombre = ? ORDER BY Numero"),
+                 {f.Nombre});
+  f.Eje.assign(ejes + 1, QString());
+  for (size_t j = 1; j <= ejes && !rsEjes.eof(); ++j, rsEjes.moverSiguiente()) f.Eje[j] = rsEjes.texto(QStringLiteral("Eje"));
+
+  Registros columnas;
+  AbrirRecordset(conexion, columnas, QStringLiteral("SELECT * FROM CorridasColumna2 WHERE Nombre = ? ORDER BY Numero"),
+                 {f.Nombre});
+  f.Columnas.assign(ejes + 1, ColumnaFranja{});
+  LectorFila lc(columnas);
+  // A beam with fewer column rows than axes reads the missing ones as axes without a column.
+  for (size_t j = 1; j <= ejes && !columnas.eof(); ++j, columnas.moverSiguiente()) {
+    ColumnaFranja& c = f.Columnas[j];
+    c.Eje = columnas.texto(QStringLiteral("Eje"));
+    c.Opcion = columnas.entero(QStringLiteral("Opcion")) != 0;
+    lc.Real("AX", c.AX, 0.0);
+    lc.Real("AY", c.AY, 0.0);
+  }
+  if (mensaje.isEmpty()) mensaje = lc.Mensaje();
+  return mensaje;
+}
+
+}  // namespace cimbra
