@@ -258,14 +258,23 @@ TEST_F(EdicionLosaF, FijarUnValorEnResortesYMiembros) {
 
 TEST_F(EdicionLosaF, EscTerminaLaEdicionYLuegoCierra) {
   GridLosa(1, 1, 5, 4);
-  LosaFJuntas t;
-  t.show();
-  QApplication::processEvents();
-  t.Spread1->entrada(1, 1, QStringLiteral("1.5"));
-  QTest::keyClick(&t, Qt::Key_Escape);
-  EXPECT_TRUE(t.isVisible()) << "the first Esc ends the edit";
-  QTest::keyClick(&t, Qt::Key_Escape);
-  EXPECT_FALSE(t.isVisible());
+  const struct {
+    const char* tabla;
+    bool editar;
+    int escParaCerrar;
+  } casos[] = {{"LosaFJuntas", true, 2}, {"LosaFJuntas", false, 1}, {"LosaFTV", true, 1}};
+  for (const auto& c : casos) {
+    std::unique_ptr<TablaLosaF> t;
+    if (QLatin1String(c.tabla) == QLatin1String("LosaFTV")) t = std::make_unique<LosaFTV>();
+    else t = std::make_unique<LosaFJuntas>();
+    t->show();
+    QApplication::processEvents();
+    if (c.editar) t->Spread1->entrada(1, 1, QStringLiteral("0.5"));
+    for (int k = 1; k < c.escParaCerrar; ++k) QTest::keyClick(t.get(), Qt::Key_Escape);
+    EXPECT_TRUE(t->isVisible()) << c.tabla << " " << c.editar;
+    QTest::keyClick(t.get(), Qt::Key_Escape);
+    EXPECT_FALSE(t->isVisible()) << c.tabla << " " << c.editar;
+  }
 }
 
 TEST(LibroResortesLosaF, LibroDeLosResortes) {

@@ -244,7 +244,7 @@ void TablaLosaF::FijaValor(int c1, int r1, int c2, int r2) {
 
 void TablaLosaF::keyPressEvent(QKeyEvent* evento) {
   // After an edit the first Esc only ends it; the next one closes the table.
-  if (evento->key() == Qt::Key_Escape && editando_) {
+  if (evento->key() == Qt::Key_Escape && editando_ && escTerminaEdicion_) {
     editando_ = false;
     evento->accept();
     return;
@@ -564,6 +564,7 @@ LosaFTV::LosaFTV(QWidget* padre)
                    QStringLiteral("Tipos de Viga...")}},
                  true, QStringLiteral("¿Asumir los Tipos de Viga?"), QStringLiteral("Tipos de Viga...")) {
   BloqueSeleccionado.Columna1 = BloqueSeleccionado.Fila1 = 0;
+  escTerminaEdicion_ = false;
   Llenar();
 }
 

@@ -78,6 +78,7 @@ class TablaLosaF : public QDialog {
   // What else a row shows once `valor` was set in `columna`.
   virtual void ValorFijado(int columna, int fila, double valor) {}
   void keyPressEvent(QKeyEvent* evento) override;
+  bool escTerminaEdicion_ = true;  // false: Esc closes at once, edited or not
   void FijarFila(int fila, int numero, const std::vector<double>& valores);
   int NumeroFila(int fila) const;
   // A dialog's own button on the button row, before "Aceptar".
