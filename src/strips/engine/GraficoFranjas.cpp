@@ -595,7 +595,7 @@ void Refuerzo(Superficie& sup, bool viga, bool elastica = false) {
   AjusteFranja a = AjusteGeometria(viga);
   a.ky = viga ? 0.7 : 0.65;
   a.metrosAbajo = 1.5 * f.H;
-  a.unidadesAbajo = 360;
+  a.unidadesAbajo = 375;
   MarcoFranja m;
   if (!Marco(sup, a, m)) return;
   const double s = m.s;
@@ -742,7 +742,8 @@ void Refuerzo(Superficie& sup, bool viga, bool elastica = false) {
                       px(m.Fila(100) + 4 * m.V), 0);
     }
   }
-  const int y1 = px(nivel + 1.5 * f.H * s + 40 * m.V + 10 * m.V);
+  // Below the band widths and, for bands narrower than their label, the band steel under them.
+  const int y1 = px(nivel + 1.5 * f.H * s + 65 * m.V);
   DibujarTituloFranja(sup, m, m.X(0), y1, px(y1 + 20 * m.V), f.Titulo, f.Nombre,
                       elastica ? QStringLiteral("REFUERZO METÁLICO EN LA BASE")
                       : viga   ? QStringLiteral("REFUERZO METÁLICO EN LA FRANJA CON VIGA")
