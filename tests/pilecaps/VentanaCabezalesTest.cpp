@@ -81,6 +81,7 @@ TEST_F(VentanaCabezales, VidaDeUnCabezalPorSusDialogos) {
   ASSERT_EQ(ListaCab(w), QStringList{"C-5"});
   EXPECT_TRUE(w.windowTitle().startsWith("CABEZALES DE PILOTES (MÉTODO DE LA BIELAS)  PROYECTO:["));
   EXPECT_EQ(HojaCab(w).value(0), "CABEZAL: C-5");
+  EXPECT_EQ(w.Spread1->texto(1, 0), "Datos y Resultados") << "the sheet keeps its heading after the fill";
 
   Guion g;
   g.Paso("CabezalNueva", [&](QWidget* d) {

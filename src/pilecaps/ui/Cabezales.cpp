@@ -99,7 +99,10 @@ ResultadoCalculo Cabezales::CalcularElemento() {
 }
 
 HojaResultados Cabezales::HojaResultadosElemento() {
-  return HojaResultadosCabezal(DatosCabezal, NombreFundacion);
+  // The fill keeps the sheet's column heading, as the refused cap's sheet does.
+  HojaResultados h = HojaResultadosCabezal(DatosCabezal, NombreFundacion);
+  h.encabezado = Configuracion().encabezadoResultados;
+  return h;
 }
 
 HojaResultados Cabezales::HojaRechazo() {
