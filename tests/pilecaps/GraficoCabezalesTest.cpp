@@ -411,6 +411,42 @@ TEST_F(DibujoCabezal, RefuerzoDeOchoYNuevePilotesEnSusPixeles) {
   EXPECT_EQ(RevisarEtiquetas(n), QStringList());
 }
 
+TEST_F(DibujoCabezal, RefuerzoDeCincoPilotesEnSusPixeles) {
+  // A square cap of 3.0 m on 1000 x 600: the width rule 116.67, the height rule 100 governs;
+  // Yc 240, XL 310, XP 690; corner piles g 1.10 from the centre, bands of five spaces over them.
+  DatosCabezalT c;
+  c.Nombre = QStringLiteral("C-5");
+  c.Titulo = QStringLiteral("CINCO");
+  c.NP = 4;
+  c.P = 200;
+  c.Diam = 0.5;
+  c.B = 0.4;
+  c.g = 1.1;
+  c.E = 1.1 * std::sqrt(2.0);
+  c.L1 = c.L2 = 3.0;
+  c.AX = c.AY = 0.5;
+  c.H = 1.0;
+  c.D = 0.85;
+  c.ASX = c.Asy = 15;
+  DatosCabezal = c;
+  Superficie s(1000, 600);
+  DibujarRefuerzoCabezal(s);
+  EXPECT_NEAR(1 / EscalaDibujo.EscalaBase, 100, 1e-9);
+  EXPECT_EQ(Pixel(s, 690, 375), QColor(0, 0, 0)) << "plan: the lower band's first bar on y 375";
+  EXPECT_EQ(Pixel(s, 250, 335), QColor(255, 0, 0)) << "section: the pile chain on y 335";
+  bool titulo = false, asx = false;
+  int g = 0;
+  for (const EtiquetaColocada& e : s.Etiquetas()) {
+    titulo = titulo || (e.texto == "CINCO ( C-5 )" && e.pedido == QPoint(540, 450));
+    asx = asx || (e.texto == "AsX = 15.00 cm2/franja" && e.pedido == QPoint(540, 40));
+    if (e.texto == "1.10") ++g;
+  }
+  EXPECT_TRUE(titulo);
+  EXPECT_TRUE(asx);
+  EXPECT_EQ(g, 2) << "the plan's chain gives the corner piles' distance from the centre pile twice";
+  EXPECT_EQ(RevisarEtiquetas(s), QStringList());
+}
+
 TEST_F(DibujoCabezal, ZoomGuardiaYExportacion) {
   DatosCabezal = UnPilote();
   Superficie s(800, 400);

@@ -787,6 +787,8 @@ constexpr FormaRefuerzo kRefuerzoDos{0.75, 0.5, true, 0.75, 1.3, 0.5, 0.4, 0.45,
                                      0.7, BarrasPlanta::Banda, false, 0.6, 0.3, 0};
 constexpr FormaRefuerzo kRefuerzoCuatro{0.75, 0.0, false, 0.8, 1.5, 0.5, 0.4, 0.45, 3, false,
                                         0.7, BarrasPlanta::Bandas, false, 0.6, 0.4, 0};
+constexpr FormaRefuerzo kRefuerzoCinco{0.7, 0.0, false, 0.75, 1.5, 0.6, 0.4, 0.45, 3, false,
+                                       0.7, BarrasPlanta::Bandas, false, 0.6, 0.5, 0.05};
 constexpr FormaRefuerzo kRefuerzoSeisRectangular{0.72, 0.0, true, 0, 0, 0.9, 0.5, 0.55, 3, true,
                                                  1.0, BarrasPlanta::Malla, true, 0.8, 0.6, 0.05};
 constexpr FormaRefuerzo kRefuerzoOcho{0.75, 0.0, false, 0.75, 2.5, 0.9, 0.5, 0.55, 3, true,
@@ -867,7 +869,7 @@ void RefuerzoEnFilas(Lienzo& L, const FormaRefuerzo& f) {
   }
   // Edge distances and the spacing under the cap; its long end lines, short ticks at the piles.
   const auto cadenaBEB = [&](const Vista& V, double v, double largoDesde, double largoHasta, double corto1,
-                             double corto2) {
+                             double corto2, const std::vector<double>& ejes, double espacio) {
     const int y = V.Y(v);
     LineaCota(L.sup, V.X(-l), y, V.X(l), y);
     LineaCota(L.sup, V.X(-l), V.Y(largoDesde), V.X(-l), V.Y(largoHasta));
@@ -881,15 +883,16 @@ void RefuerzoEnFilas(Lienzo& L, const FormaRefuerzo& f) {
     PuntaDerecha(L, V.X(l), y);
     // The spacings first, then the edge distances.
     for (size_t i = 0; i + 1 < ejes.size(); ++i) {
-      const Medida m = Fuente(L, F2(c.E));
-      Etiqueta(L, F2(c.E), I(V.X((ejes[i] + ejes[i + 1]) / 2) - m.w / 2.0), y - m.h);
+      const Medida m = Fuente(L, F2(espacio));
+      Etiqueta(L, F2(espacio), I(V.X((ejes[i] + ejes[i + 1]) / 2) - m.w / 2.0), y - m.h);
     }
     for (int lado : {-1, 1}) {
       const Medida m = Fuente(L, F2(c.B));
       Etiqueta(L, F2(c.B), I(V.X(lado * (l - c.B / 2)) - m.w / 2.0), y - m.h);
     }
   };
-  cadenaBEB(E, h + f.filaCadena, h + 0.1, h + f.filaCadena + 0.1, h + f.filaCadena - 0.1, h + f.filaCadena + 0.1);
+  cadenaBEB(E, h + f.filaCadena, h + 0.1, h + f.filaCadena + 0.1, h + f.filaCadena - 0.1, h + f.filaCadena + 0.1, ejes,
+            c.E);
   {
     const int x = E.X(-(l + 0.15));
     LineaCota(L.sup, x, E.Y(-h), x, E.Y(h));
@@ -923,7 +926,9 @@ void RefuerzoEnFilas(Lienzo& L, const FormaRefuerzo& f) {
   L.sup.FijarDrawMode(Superficie::ModoMascara);
   for (const PilotePlanta& p : PosicionesPilotes(c)) CirculoLleno(L.sup, P.X(p.x), P.Y(p.y), c.Diam / 2 * s, kPilotePlanta);
   L.sup.FijarDrawMode(Superficie::ModoCopiar);
-  cadenaBEB(P, a + 0.25, a + 0.1, a + 0.6, a + 0.15, a + 0.35);
+  // The 5-pile plan marks the centre pile too, the corner piles g from it.
+  if (c.NP == 4) cadenaBEB(P, a + 0.25, a + 0.1, a + 0.6, a + 0.15, a + 0.35, {-eje, 0.0, eje}, c.g);
+  else cadenaBEB(P, a + 0.25, a + 0.1, a + 0.6, a + 0.15, a + 0.35, ejes, c.E);
   TramoH(L, P, a + 0.5, -l, l);
   {
     const Medida m = Fuente(L, F2(c.L1));
@@ -1255,6 +1260,7 @@ void DibujarRefuerzoCabezal(Superficie& superficie) {
   Lienzo L{superficie};
   if (DatosCabezal.NP == 1) RefuerzoEnFilas(L, kRefuerzoDos);
   else if (DatosCabezal.NP == 3) RefuerzoEnFilas(L, kRefuerzoCuatro);
+  else if (DatosCabezal.NP == 4) RefuerzoEnFilas(L, kRefuerzoCinco);
   else if (DatosCabezal.NP == 6) RefuerzoEnFilas(L, kRefuerzoSeisRectangular);
   else if (DatosCabezal.NP == 8) RefuerzoEnFilas(L, kRefuerzoOcho);
   else if (DatosCabezal.NP == 9) RefuerzoEnFilas(L, kRefuerzoNueve);
