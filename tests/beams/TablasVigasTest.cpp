@@ -83,3 +83,25 @@ TEST_F(TablasVigas, VigaNuevaSinTramos) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every foundation beam of the sample project reads and is designed.
+TEST(ProyectoEjemploVigas, CadaVigaSeCalcula) {
+  const QString archivo = prueba::CopiaProyectoEjemplo(QStringLiteral("ejemplo-vigas"));
+  ASSERT_FALSE(archivo.isEmpty());
+  AbrirBaseProyecto(archivo);
+  ASSERT_TRUE(LeerDatosGeneralesVigas(ConexionProyecto));
+  Registros lista;
+  AbrirRecordset(ConexionProyecto, lista, QStringLiteral("SELECT * FROM CorridasDatos2 ORDER BY Nombre"), {});
+  ASSERT_GE(lista.cantidad(), 2);
+  for (lista.moverPrimero(); !lista.eof(); lista.moverSiguiente()) {
+    SCOPED_TRACE(lista.texto(QStringLiteral("Nombre")).toStdString());
+    EXPECT_TRUE(LeaDatosViga(ConexionProyecto, lista).isEmpty());
+    const ResultadoDiseno r = CalcularVigas();
+    EXPECT_TRUE(r.Correcto) << r.Mensaje.toStdString();
+  }
+  ConexionProyecto.cerrar();
+}
+
+}  // namespace

@@ -7,6 +7,7 @@
 #include "matstrips/engine/CalculoFranjaLosa.h"
 #include "matstrips/engine/DatosFranjaLosa.h"
 #include "matstrips/engine/TablasFranjaLosa.h"
+#include "matstrips/engine/TablasMarcus.h"
 #include "platform/db/BaseDatos.h"
 
 using namespace cimbra;
@@ -99,6 +100,32 @@ TEST_F(TablasFranjaLosa, FranjaSinTramosYValoresFueraDeRango) {
 
   ASSERT_TRUE(Leer(QStringLiteral("M"), &mensaje));
   EXPECT_TRUE(mensaje.contains(QStringLiteral("H"))) << mensaje.toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// Every mat strip of the sample project reads and calculates, and so does its Marcus table.
+TEST(ProyectoEjemploFranjasLosa, CadaFranjaSeCalcula) {
+  const QString archivo = prueba::CopiaProyectoEjemplo(QStringLiteral("ejemplo-franjas-losa"));
+  ASSERT_FALSE(archivo.isEmpty());
+  AbrirBaseProyecto(archivo);
+  ASSERT_TRUE(LeerDatosGeneralesFranjaLosa(ConexionProyecto));
+  Registros lista;
+  AbrirRecordset(ConexionProyecto, lista, QStringLiteral("SELECT * FROM FLosaDatos ORDER BY Nombre"), {});
+  ASSERT_GE(lista.cantidad(), 2);
+  for (lista.moverPrimero(); !lista.eof(); lista.moverSiguiente()) {
+    SCOPED_TRACE(lista.texto(QStringLiteral("Nombre")).toStdString());
+    EXPECT_TRUE(LeaDatosLosa(ConexionProyecto, lista).isEmpty());
+    const ResultadoDiseno r = CalcularFranjaLosa();
+    EXPECT_TRUE(r.Correcto) << r.Mensaje.toStdString();
+  }
+  const auto panos = LeerPanosMarcus(ConexionProyecto);
+  ASSERT_TRUE(panos.has_value());
+  EXPECT_EQ(panos->size(), 4u);
+  for (const PanoMarcus& p : *panos) EXPECT_TRUE(CalcularMarcus(p).Correcto());
+  ConexionProyecto.cerrar();
 }
 
 }  // namespace
