@@ -7,7 +7,9 @@
 #include "mat/engine/AnalisisLosaF.h"
 #include "mat/engine/EstadoLosaF.h"
 #include "mat/engine/SalidaLosaF.h"
+#include "core/ui/MensajeBox.h"
 #include "mat/ui/LosaF.h"
+#include "mat/ui/LosaFDiagramas.h"
 #include "mat/ui/ReportesLosaF.h"
 
 namespace {
@@ -16,19 +18,31 @@ using namespace cimbra;
 
 // The report opens over the mat window on the sample's mat, analysed first when its results are
 // not current (the look check starts from a fresh data folder).
-QWidget* ReporteSobreMuestra(QWidget* dueno, ReporteLosaF::Tipo tipo) {
+QWidget* ReporteSobreMuestra(QWidget* dueno, ReporteLosaF::Tipo tipo, bool dibujos = false) {
   auto* ventana = new LosaF(dueno);
   if (!ResultadosVigentesLosaF(CaminoProyecto, ModeloLosaF, DatosGeneralesDiseno.Balasto, DatosGeneralesDiseno.FC,
                                DatosGeneralesDiseno.Shear != 0)) {
     QString mensaje;
     AnalizarLosaF(CaminoProyecto, ModeloLosaF, {}, &mensaje);
   }
+  if (tipo == ReporteLosaF::Tipo::Analisis && dibujos) return new LosaFDiagramas(ventana);
   return new ReporteLosaF(tipo, ventana);
 }
 
 const bool resultadosLosaFRegistrados = [] {
   AbrirReporteAnalisisLosaF = [] { AbrirReporteLosaF(ReporteLosaF::Tipo::Analisis, QApplication::activeWindow()); };
   AbrirReporteDisenoLosaF = [] { AbrirReporteLosaF(ReporteLosaF::Tipo::Diseno, QApplication::activeWindow()); };
+  AbrirDiagramasLosaF = [](QWidget* padre) {
+    LosaFDiagramas ventana(padre);
+    if (!ventana.mensaje().isEmpty()) {
+      MostrarMensaje(ventana.mensaje(), QStringLiteral("Losa de Fundación..."), QStringLiteral("Cimbra 2024"), 0, 0, 3);
+      return;
+    }
+    ventana.exec();
+  };
+  RegistrarVentanaRevision(QStringLiteral("LosaFDiagramas"), [](QWidget* dueno) {
+    return ReporteSobreMuestra(dueno, ReporteLosaF::Tipo::Analisis, true);
+  });
   RegistrarVentanaRevision(QStringLiteral("ReporteAnalisisLosaF"), [](QWidget* dueno) {
     return ReporteSobreMuestra(dueno, ReporteLosaF::Tipo::Analisis);
   });
