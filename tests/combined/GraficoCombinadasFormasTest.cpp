@@ -96,7 +96,9 @@ const std::vector<VistaPrueba>& Vistas() {
       {"strap-beam diagrams, beam not cast with the footings", CantileverSuelta, DibujarDiagramasCantilever,
        "CORTES Y MOMENTOS (Mayorados)", {"Mu (tf·m)", "Vu (tf)"}},
       {"strap-beam reinforcement", CantileverSolidaria, DibujarRefuerzoCantilever, "REFUERZO METÁLICO",
-       {"AST = 12.40 cm2", "Estribos = E 3/8\"@30 2R"}},
+       {"12.40 cm2 (superior)", "E 3/8\"@30 2R", "PU1 = 77.100 tf"}},
+      {"strap-beam reinforcement, beam not cast with the footings", CantileverSuelta, DibujarRefuerzoCantilever,
+       "REFUERZO METÁLICO", {"Viga Cantilever"}},
   };
   return vistas;
 }
@@ -311,6 +313,69 @@ TEST_F(GraficoFormas, DiagramasCantileverEnLasPosicionesDelMarco) {
     // Beyond column 2 only a beam cast with the footings carries footing 2's outer half.
     const int xFuera = RedondearPixel(x0 + (c.S / 2 + c.BX2 / 4) * s);
     EXPECT_EQ(ValorRGB(img.pixelColor(xFuera, yM + 1)) != RGB(255, 255, 255), k.solidaria);
+  }
+}
+
+TEST_F(GraficoFormas, RefuerzoCantileverEnLasPosicionesDelMarco) {
+  struct Caso {
+    const char* nombre;
+    bool solidaria;
+    int ancho, alto;
+  };
+  const Caso casos[] = {{"cast with the footings", true, 1050, 1200},
+                        {"cast with the footings, wide sheet", true, 1400, 600},
+                        {"not cast with the footings", false, 1050, 1200}};
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.nombre);
+    DatosCombinada = CantileverDibujo(k.solidaria);
+    const DatosCombinadaT& c = DatosCombinada;
+    const double D8 = DatosGeneralesDiseno.D8;
+    Superficie sup(k.ancho, k.alto);
+    DibujarRefuerzoCantilever(sup);
+    const double W = k.ancho, H = k.alto, Bm = std::max(c.BY1, c.BY2);
+    const double s = std::min(0.7 * W / (c.AX1 / 2 + c.S + c.BX2 / 2 + 1), 0.7 * H / (c.HV + 0.3 + Bm + 3));
+    EXPECT_NEAR(EscalaDibujo.EscalaBase, 1.0 / s, 1e-12);
+    const int x0 = RedondearPixel(W / 2);
+    const int yE = RedondearPixel(RedondearPixel(H / 2) - H / 4.8);
+    const int yC = RedondearPixel(yE + (Bm / 2 + 1) * s);
+    const double xL1 = x0 - (c.S / 2 + c.AX1 / 2) * s;
+    const double xI1 = x0 - (c.S / 2 - c.AX1 / 2) * s, xI2 = x0 + (c.S / 2 - c.AX2 / 2) * s;
+    const double ySec = yC + (Bm / 2 + 0.9) * s;
+    const EtiquetaColocada* titulo = Buscar(sup, c.Titulo);
+    ASSERT_NE(titulo, nullptr);
+    EXPECT_EQ(titulo->pedido, QPoint(RedondearPixel(xL1), RedondearPixel(yC + (Bm / 2 + 1.4 + c.HV) * s)));
+    sup.FijarFontSize(8);
+    const QString viga = QStringLiteral("Viga Cantilever");
+    const EtiquetaColocada* nombre = Buscar(sup, viga);
+    ASSERT_NE(nombre, nullptr);
+    EXPECT_EQ(nombre->pedido.y(), RedondearPixel(yE - (c.HV + (k.solidaria ? 0.15 : 0.0)) * s) - sup.TextHeight(viga) - 2);
+    const QString superior = Formato(c.ASMax, QStringLiteral("0.00")) + QStringLiteral(" cm2 (superior)");
+    const EtiquetaColocada* arriba = Buscar(sup, superior);
+    ASSERT_NE(arriba, nullptr);
+    EXPECT_EQ(arriba->pedido.y(),
+              RedondearPixel(RedondearPixel(ySec) - sup.TextHeight(superior) - (k.solidaria ? 0.2 : 2.0)));
+
+    // The section's stirrups: the clear span over the spacing, rounded, plus one, crossing the
+    // row just under the top bars between the columns' inner faces.
+    const QImage img = sup.Imagen();
+    const int y = RedondearPixel(ySec + (D8 + 0.1) * s);
+    int estribos = 0;
+    bool dentro = false;
+    for (int x = RedondearPixel(xI1) + 1; x < RedondearPixel(xI2); ++x) {
+      const bool negro = ValorRGB(img.pixelColor(x, y)) == RGB(0, 0, 0);
+      if (negro && !dentro) ++estribos;
+      dentro = negro;
+    }
+    const double Lc = c.S - (c.AX1 + c.AX2) / 2;
+    EXPECT_EQ(estribos, int(std::lround(Lc / (c.SeparacionEstribos / 100.0))) + 1);
+    if (!k.solidaria) {
+      // The last stirrup stops a cover above the rising underside, not below it.
+      const double uUltimo = Lc - 0.05;
+      const double fondo = c.HV - (c.HV - 0.4) * (c.AX1 + uUltimo - c.BX1) / ((c.AX1 + c.AX2) / 2 + c.S - c.BX1);
+      const int xUltimo = RedondearPixel(xI1 + uUltimo * s);
+      EXPECT_NE(ValorRGB(img.pixelColor(xUltimo, RedondearPixel(ySec + (fondo - D8) * s) - 2)), RGB(255, 255, 255));
+      EXPECT_EQ(ValorRGB(img.pixelColor(xUltimo, RedondearPixel(ySec + fondo * s) + 2)), RGB(255, 255, 255));
+    }
   }
 }
 

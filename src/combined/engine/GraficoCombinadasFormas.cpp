@@ -611,56 +611,7 @@ void DibujarRefuerzoDosRectangulos(Superficie& sup) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Strap beam: u from the outer edge of footing 1, where column 1's outer face stands.
-
-namespace {
-
-struct PlanoCantilever {
-  double c1, c2;   // column axes
-  double f2a, f2b; // ends of footing 2
-  double largo;    // from the outer edge of footing 1 to the far end of the drawing
-  double alto;     // the taller of the two footings with the beam and the stubs
-};
-
-PlanoCantilever PlanoDe(const DatosCombinadaT& c) {
-  PlanoCantilever p;
-  p.c1 = c.AX1 / 2.0;
-  p.c2 = p.c1 + c.S;
-  p.f2a = p.c2 - c.BX2 / 2.0;
-  p.f2b = p.c2 + c.BX2 / 2.0;
-  p.largo = std::max(p.f2b, p.c2 + c.AX2 / 2.0);
-  p.alto = std::max({c.H1, c.H2, c.HV + 0.15}) + kAltoPedestal;
-  return p;
-}
-
-// Elevation: both footings, the strap beam (0.15 m above the underside when cast with the
-// footings), the two columns on it and their loads.
-void ElevacionCantileverPropia(VistaForma& v, const DatosCombinadaT& c, const PlanoCantilever& p, bool mayoradas,
-                         bool refuerzo) {
-  const bool solidaria = c.Solidaria != 0;
-  const double vb = solidaria ? 0.15 : 0.0;
-  const double top = vb + c.HV;
-  v.Cuerpo(0, vb, p.c2 + c.AX2 / 2.0, top, true, true, true, true, refuerzo);
-  v.Cuerpo(0, 0, c.BX1, c.H1, true, true, true, true, refuerzo);
-  v.Cuerpo(p.f2a, 0, p.f2b, c.H2, true, true, true, true, refuerzo);
-  v.Cuerpo(0, top, c.AX1, top + kAltoPedestal, true, true, true, false, refuerzo);
-  v.Cuerpo(p.c2 - c.AX2 / 2.0, top, p.c2 + c.AX2 / 2.0, top + kAltoPedestal, true, true, true, false, refuerzo);
-  const int yT = v.Y(top + kAltoPedestal);
-  const QString tf = QStringLiteral(" tf");
-  const double mitadViga = 1.4 * c.PesoViga / 2.0;
-  if (mayoradas) {
-    v.Carga(p.c1, yT, QStringLiteral("PU1 = ") + Tres(c.PU1 + mitadViga) + tf, QString());
-    v.Carga(p.c2, yT, QStringLiteral("PU2 = ") + Tres(c.PU2 + mitadViga) + tf, QString());
-  } else {
-    v.Carga(p.c1, yT, QStringLiteral("P1 = ") + Tres(c.P1) + tf, QString());
-    v.Carga(p.c2, yT, QStringLiteral("P2 = ") + Tres(c.P2) + tf, QString());
-  }
-  v.Centrado(QStringLiteral("Viga Cantilever"), (v.Xd(c.BX1) + v.Xd(p.f2a)) / 2.0, v.Y(top) - 1, true);
-  v.CotaV(v.X(-0.4), v.Y(0), v.Y(c.H1), c.H1, true);
-  v.CotaV(v.X(p.largo + 0.4), v.Y(0), v.Y(c.H2), c.H2, false);
-}
-
-}  // namespace
+// Strap beam: laid out about x0, halfway between the column axes.
 
 namespace {
 
@@ -975,61 +926,240 @@ void DibujarDiagramasCantilever(Superficie& sup) {
   v.Colocar();
 }
 
+namespace {
+
+// Stirrups of the strap between the inner faces of the columns, the first and the last 0.05 m
+// off the faces: `estribo(x, u)` gets each one's pixel column and its distance from column 1's
+// inner face in metres. None when the spacing is zero or the clear distance holds none.
+template <typename F>
+void EstribosCantilever(const DatosCombinadaT& c, double xI1, double s, F estribo) {
+  const double Lc = c.S - (c.AX1 + c.AX2) / 2.0;
+  if (!(c.SeparacionEstribos > 0.0) || !(Lc > 0.0)) return;
+  const auto n = EnteroComprobado<int16_t>(Lc / (c.SeparacionEstribos / 100.0));
+  if (!n || *n <= 0) return;
+  const int N = *n;
+  const double paso = Lc / N;
+  double u = 0.0;
+  for (int k = 0; k <= N; ++k) {
+    const double a = k == 0 ? 0.05 : (k == N ? -0.05 : 0.0);
+    estribo(xI1 + (u + a) * s, u + a);
+    u += paso;
+  }
+}
+
+}  // namespace
+
 void DibujarRefuerzoCantilever(Superficie& sup) {
   if (!PrepararSuperficieCombinada(sup)) return;
   const DatosCombinadaT& c = DatosCombinada;
-  const PlanoCantilever p = PlanoDe(c);
-  const double Bm = std::max({c.BY1, c.BY2, c.BV}), D8 = DatosGeneralesDiseno.D8;
-  double s = 0, z = 1, Ye = 0;
-  if (!MarcoForma(sup, p.largo + 1.6, p.alto, 1.4 + Bm + 0.5, 0.8, 50, s, z, Ye)) return;
-  VistaForma v(sup, s, z, sup.ScaleWidth() / 2.0 + DesplazamientoX - (p.largo / 2.0) * s, Ye);
-  ElevacionCantileverPropia(v, c, p, true, true);
-
-  // Elevation: the footings' bottom bars, the strap's top and bottom bars and its stirrups.
-  const double vb = c.Solidaria != 0 ? 0.15 : 0.0;
-  v.BarraConGanchos(D8, c.BX1 - D8, D8, 1);
-  v.BarraConGanchos(p.f2a + D8, p.f2b - D8, D8, 1);
-  v.BarraConGanchos(D8, p.c2 + c.AX2 / 2.0 - D8, vb + c.HV - D8, -1);
-  v.BarraConGanchos(D8, p.c2 + c.AX2 / 2.0 - D8, vb + D8, 1);
-  const double paso = c.SeparacionEstribos / 100.0;
-  if (paso > 0.0)
-    for (double u = c.AX1 + paso / 2.0; u < p.c2 - c.AX2 / 2.0; u += paso) v.Barra(u, vb + D8, u, vb + c.HV - D8, 1);
-  const int yTexto = v.Y(-0.35);
-  v.Centrado(Dos(std::max(c.ASX1, c.ASMin1)) + kCm2Metro, v.Xd(c.BX1 / 2.0), yTexto);
-  v.Centrado(Dos(std::max(c.ASX2, c.ASMin2)) + kCm2Metro, v.Xd(p.c2), yTexto);
-  const double uViga = (c.BX1 + p.f2a) / 2.0;
-  v.Centrado(QStringLiteral("AST = ") + Dos(c.ASMax) + QStringLiteral(" cm2"), v.Xd(uViga), v.Y(vb + c.HV) - 3, true);
-  v.Centrado(QStringLiteral("ASI = ") + Dos(c.AsMinV) + QStringLiteral(" cm2"), v.Xd(uViga), v.Y(0) + 3);
-  v.Centrado(QStringLiteral("ASP = ") + Dos(c.ASP) + QStringLiteral(" cm2 por cara"), v.Xd(uViga), v.Y(0) + 3 + 16 * z);
-  v.Centrado(TextoEstribos(c.SeparacionEstribos, c.RamasEstribos), v.Xd(uViga), v.Y(0) + 3 + 32 * z);
-
-  // Plan: both footings with a bar each way and the strap's outline.
-  const int Yp = pxc(Ye + 1.4 * s);
-  const double yc = Yp + (Bm / 2.0) * s;
-  auto rect = [&](double u1, double u2, double b) {
-    v.Poligono({{v.X(u1), pxc(yc - b / 2.0 * s)}, {v.X(u2), pxc(yc - b / 2.0 * s)},
-                {v.X(u2), pxc(yc + b / 2.0 * s)}, {v.X(u1), pxc(yc + b / 2.0 * s)}},
-               true);
+  MarcoCantilever m;
+  if (!MarcoDeCantilever(sup, c, m, 0.7, 0.7, 0.0)) return;
+  const double s = m.s, z = m.z, x0 = m.x0, yE = m.yE, yC = m.yC;
+  const double D8 = DatosGeneralesDiseno.D8, BYm = std::max(c.BY1, c.BY2);
+  VistaForma v(sup, s, z, x0 - (c.S / 2.0 + c.AX1 / 2.0) * s, yE);
+  const EjesCantilever j = EjesDe(c, m);
+  const double xc1 = j.xc1, xc2 = j.xc2, xL1 = j.xL1, xR1 = j.xR1, xL2 = j.xL2, xR2 = j.xR2;
+  const double xI1 = x0 - (c.S / 2.0 - c.AX1 / 2.0) * s, xI2 = x0 + (c.S / 2.0 - c.AX2 / 2.0) * s;
+  const double xO2 = x0 + (c.S / 2.0 + c.AX2 / 2.0) * s;
+  const double yT = yE - (c.H1 + c.HV + 0.2) * s;
+  const bool solidaria = c.Solidaria != 0;
+  const uint32_t kBarraViga = ColorContornoDibujo;
+  auto linea = [&](double xa, double ya, double xb, double yb, uint32_t color = kNegroForma) {
+    v.Linea(pxc(xa), pxc(ya), pxc(xb), pxc(yb), 1, 0, color);
   };
-  rect(c.BX1, p.f2a, c.BV);
-  rect(0, c.BX1, c.BY1);
-  rect(p.f2a, p.f2b, c.BY2);
-  auto cruz = [&](double u1, double u2, double b, double asx, double asy) {
-    const int yBarra = pxc(yc + b / 4.0 * s);
-    v.Linea(v.X(u1 + D8), yBarra, v.X(u2 - D8), yBarra, std::max(1, pxc(2 * z)), 0, kNegroForma);
-    const double uBarra = u1 + (u2 - u1) * 0.75;
-    v.Linea(v.X(uBarra), pxc(yc - (b / 2.0 - D8) * s), v.X(uBarra), pxc(yc + (b / 2.0 - D8) * s),
-            std::max(1, pxc(2 * z)), 0, kNegroForma);
-    v.Centrado(QStringLiteral("ASX = ") + Dos(asx) + kCm2Metro, v.Xd((u1 + u2) / 2.0), yc + b / 2.0 * s + 3);
-    v.Texto(QStringLiteral("ASY = ") + Dos(asy) + kCm2Metro, 8, [&](MedidaCombinada m) {
-      return QPointF(v.Xd(uBarra) + 3, yc + m.w / 2.0);
-    }, 90);
+  auto cuerpo = [&](const std::vector<QPointF>& esquinas, uint32_t relleno, bool mascara) {
+    std::vector<QPoint> p;
+    for (const QPointF& q : esquinas) p.push_back({pxc(q.x()), pxc(q.y())});
+    if (mascara) sup.FijarDrawMode(Superficie::ModoMascara);
+    PoligonoLleno(sup, p.data(), int(p.size()), relleno, ColorContornoDibujo);
+    sup.FijarDrawMode(Superficie::ModoCopiar);
+    for (size_t i = 0; i < p.size(); ++i) sup.RegistrarObstaculo(QLineF(p[i], p[(i + 1) % p.size()]), 1);
   };
-  cruz(0, c.BX1, c.BY1, std::max(c.ASX1, c.ASMin1), std::max(c.AsY1, c.ASMin1));
-  cruz(p.f2a, p.f2b, c.BY2, std::max(c.ASX2, c.ASMin2), std::max(c.AsY2, c.ASMin2));
-  v.Seccion(0, c.AX1, yc, c.AY1, true);
-  v.Seccion(p.c2 - c.AX2 / 2.0, p.c2 + c.AX2 / 2.0, yc, c.AY2, true);
-  v.Titulos(c.Titulo, QStringLiteral("REFUERZO METÁLICO"), v.X(0), yc + (Bm / 2.0 + 0.5) * s);
+  auto caja = [&](double xa, double ya, double xb, double yb, uint32_t relleno, bool mascara) {
+    cuerpo({{xa, ya}, {xb, ya}, {xb, yb}, {xa, yb}}, relleno, mascara);
+  };
+  // Rise of a loose beam's underside at d metres beyond the edge of footing 1.
+  const double tramoSube = (c.AX1 + c.AX2) / 2.0 + c.S - c.BX1;
+  auto subida = [&](double d) { return tramoSube > 0.0 ? (c.HV - 0.4) * d / tramoSube : 0.0; };
+  // The distance of a stirrup beyond footing 1's edge, from its distance to column 1's inner face.
+  auto pasado = [&](double u) { return c.AX1 + u - c.BX1; };
+
+  // The strap in elevation, under everything else.
+  if (solidaria) {
+    caja(xL1, yE - 0.15 * s, xO2, yE - (c.HV + 0.15) * s, ColorConcretoRefuerzo, false);
+    const double yArr = yE - (c.HV - D8 + 0.15) * s;
+    linea(xL1 + D8 * s, yArr, xO2 - D8 * s, yArr, kBarraViga);
+    linea(xL1 + D8 * s, yArr, xL1 + D8 * s, yE - (c.HV - D8) * s, kBarraViga);
+    linea(xO2 - D8 * s, yArr, xO2 - D8 * s, yE - (c.HV - D8) * s, kBarraViga);
+    linea(xL1 + D8 * s, yE - (D8 + 0.15) * s, xO2 - D8 * s, yE - (D8 + 0.15) * s, kBarraViga);
+    EstribosCantilever(c, xI1, s, [&](double x, double) { linea(x, yE - (D8 + 0.15) * s, x, yArr, kBarraViga); });
+  } else {
+    cuerpo({{xL1, yE}, {xR1, yE}, {xO2, yE - (c.HV - 0.4) * s}, {xO2, yE - c.HV * s}, {xL1, yE - c.HV * s}},
+           ColorConcretoRefuerzo, false);
+    const double yArr = yE - (c.HV - D8) * s;
+    linea(xL1 + D8 * s, yArr, xO2 - D8 * s, yArr, kBarraViga);
+    linea(xL1 + D8 * s, yArr, xL1 + D8 * s, yE - (c.HV - D8 - 0.15) * s, kBarraViga);
+    linea(xO2 - D8 * s, yArr, xO2 - D8 * s, yE - (c.HV - D8 - 0.15) * s, kBarraViga);
+    linea(xL1 + D8 * s, yE - D8 * s, xR1 - D8 * s, yE - D8 * s, kBarraViga);
+    linea(xR1 - D8 * s, yE - D8 * s, xO2 - D8 * s, yE - (c.HV - 0.4 + D8) * s, kBarraViga);
+    linea(xO2 - D8 * s, yE - (c.HV - 0.4 + D8) * s, xO2 - D8 * s, yE - (c.HV - 0.4 + D8 + 0.15) * s, kBarraViga);
+    EstribosCantilever(c, xI1, s, [&](double x, double u) {
+      const double r = pasado(u) > 0.0 ? subida(pasado(u)) : 0.0;
+      linea(x, yArr, x, yE - (r + D8) * s, kBarraViga);
+    });
+  }
+
+  LineaAPI(sup, pxc(xR1), pxc(yE), pxc(xL2), pxc(yE), 1, 2, kNegroForma);
+  // A footing with its bottom bars, hooked up, and its cross bars seen end on.
+  auto zapata = [&](double xa, double xb, double largo, double alto) {
+    caja(xa, yE, xb, yE - alto * s, ColorConcretoRefuerzo, false);
+    linea(xa + D8 * s, yE - D8 * s, xb - D8 * s, yE - D8 * s);
+    linea(xa + D8 * s, yE - D8 * s, xa + D8 * s, yE - (D8 + 0.15) * s);
+    linea(xb - D8 * s, yE - D8 * s, xb - D8 * s, yE - (D8 + 0.15) * s);
+    const double paso = (largo - 2 * D8) / 5.0;
+    double u = D8;
+    for (int k = 0; k <= 5; ++k) {
+      const double dx = k == 0 ? 3 * z : (k == 5 ? -2 * z : 0.0);
+      CirculoBarra(sup, pxc(xa + u * s + dx), pxc(yE - D8 * s - 3 * z), 2 * z);
+      u += paso;
+    }
+  };
+  // A column's two bars, hooked at the foot, and six ties between them.
+  const double yPie = yE - (D8 + 0.05) * s - 3;
+  auto barrasColumna = [&](double xa, double xb, double ganchoA, double ganchoB) {
+    for (const auto& [x, g] : {std::pair{xa, ganchoA}, std::pair{xb, ganchoB}}) {
+      linea(x, yPie, x, yE - (c.H1 + c.HV + 0.4) * s);
+      linea(x, yPie, g, yPie);
+    }
+    double t = 0.05;
+    for (int k = 0; k < 6; ++k) {
+      const double y = yE - (D8 + 0.05 + t) * s - 3;
+      linea(xa, y, xb, y, ColorContornoDibujo);
+      t += (c.H1 + c.HV + 0.2) / 6.0;
+    }
+  };
+  const QString tf = QStringLiteral(" tf");
+  const double yCarga = pxc(yE - (c.H1 + c.HV + 0.8) * s - 15 * z);
+  zapata(xL1, xR1, c.BX1, c.H1);
+  caja(xL1, yE - c.H1 * s, xI1, yT, ColorConcretoRefuerzo, true);
+  FlechaCarga(sup, pxc(xc1), pxc(pxc(yT) - 3 * z), z, 40, 10);
+  v.Texto(QStringLiteral("PU1 = ") + Tres(c.PU1 + 1.4 * c.PesoViga / 2.0) + tf, 8,
+          [&](MedidaCombinada t) { return QPointF(xc1 + 15 * z, yCarga + t.h); });
+  barrasColumna(xL1 + D8 * s, xI1 - D8 * s, xL1 + (D8 + 0.2) * s, xI1 - (D8 - 0.2) * s);
+  zapata(xL2, xR2, c.BX2, c.H2);
+  caja(xI2, yE - c.H2 * s, xO2, yT, ColorConcretoRefuerzo, true);
+  FlechaCarga(sup, pxc(xc2), pxc(pxc(yT) - 3 * z), z, 40, 10);
+  v.Texto(QStringLiteral("PU2 = ") + Tres(c.PU2 + 1.4 * c.PesoViga / 2.0) + tf, 8,
+          [&](MedidaCombinada t) { return QPointF(xc2 + 15 * z, yCarga + t.h); });
+  barrasColumna(xI2 + 0.05 * s, xO2 - 0.05 * s, xI2 - 0.25 * s, xO2 + 0.25 * s);
+
+  const int yCota = pxc(yE + 0.5 * s);
+  Cota(sup, false, yCota, pxc(xL1), pxc(xR1), pxc(yE + 0.3 * s), pxc(yE + 0.7 * s));
+  v.Centrado(Dos(c.BX1), x0 - (c.S / 2.0 + c.AX1 / 2.0 - c.BX1 / 2.0) * s, yCota, true);
+  Cota(sup, false, yCota, pxc(xL2), pxc(xR2), pxc(yE + 0.3 * s), pxc(yE + 0.7 * s));
+  v.Centrado(Dos(c.BX2), xc2, yCota, true);
+  const int yS = pxc(yE - (c.H1 + c.HV + 0.1) * s);
+  CotaLibre(sup, false, yS, pxc(xc1), pxc(xc2));
+  v.Centrado(Dos(c.S), x0, yS, true);
+  const int xH1 = pxc(xL1 - 0.3 * s);
+  Cota(sup, true, xH1, pxc(yE), pxc(yE - c.H1 * s), pxc(xL1 - 0.1 * s), pxc(xL1 - 0.5 * s));
+  v.Texto(Dos(c.H1), 8, [&](MedidaCombinada t) { return QPointF(xH1 - t.w - 2, pxc(yE - (c.H1 / 2.0) * s) - t.h / 2.0); });
+  const int xH2 = pxc(xR2 + 0.3 * s);
+  Cota(sup, true, xH2, pxc(yE), pxc(yE - c.H2 * s), pxc(xR2 + 0.1 * s), pxc(xR2 + 0.5 * s));
+  v.Texto(Dos(c.H2), 8, [&](MedidaCombinada t) { return QPointF(xH2 + 5 * z, pxc(yE - (c.H2 / 2.0) * s) - t.h / 2.0); });
+  const double bajo = solidaria ? 0.15 : 0.0;
+  v.Texto(QStringLiteral("Viga Cantilever"), 8, [&](MedidaCombinada t) {
+    return QPointF(x0 - t.w / 2.0, pxc(yE - (c.HV + bajo) * s) - t.h - 2 * z);
+  });
+
+  // Plan: the footings with a bar each way, the strap's outline, the hatched columns.
+  const QString porMetro = QStringLiteral(" cm2/metro");
+  auto zapataPlanta = [&](double xa, double xb, double ancho, double xTexto, double uCruce, double asx, double asy) {
+    caja(xa, yC - ancho / 2.0 * s, xb, yC + ancho / 2.0 * s, ColorConcretoRefuerzo, true);
+    const double yBarra = yC + 0.375 * ancho * s;
+    linea(xa + D8 * s, yBarra, xb - D8 * s, yBarra);
+    v.Centrado(Dos(asx) + porMetro, xTexto, yBarra, true);
+    const double xBarra = xa + uCruce * s;
+    linea(xBarra, yC - (ancho / 2.0 - D8) * s, xBarra, yC + (ancho / 2.0 - D8) * s);
+    v.Texto(Dos(asy) + porMetro, 8, [&](MedidaCombinada t) { return QPointF(xBarra - t.h, yC + t.w / 2.0); }, 90);
+  };
+  zapataPlanta(xL1, xR1, c.BY1, xc1 + (c.BX1 - c.AX1) / 2.0 * s, 0.75 * c.BX1, std::max(c.ASX1, c.ASMin1),
+               std::max(c.AsY1, c.ASMin1));
+  zapataPlanta(xL2, xR2, c.BY2, xc2, c.BX2 / 2.0 + 0.375 * c.BX2, std::max(c.ASX2, c.ASMin2),
+               std::max(c.AsY2, c.ASMin2));
+  {
+    const int ya = pxc(yC - c.BV / 2.0 * s), yb = pxc(yC + c.BV / 2.0 * s), xa = pxc(xL1), xb = pxc(xO2);
+    for (const QLine& l : {QLine(xa, ya, xb, ya), QLine(xb, ya, xb, yb), QLine(xb, yb, xa, yb), QLine(xa, yb, xa, ya)})
+      v.Linea(l.x1(), l.y1(), l.x2(), l.y2(), 1, 2, ColorContornoDibujo);
+  }
+  auto columna = [&](double xa, double xb, double xc, double ax, double ay) {
+    caja(xa, yC - ay / 2.0 * s, xb, yC + ay / 2.0 * s, ColorConcretoDibujo, false);
+    DibujarBordes(sup, xc, yC, ax, ay, s, false, false, true, true);
+    DibujarTrama(sup, xa, yC - ay / 2.0 * s, xb, yC + ay / 2.0 * s);
+    v.Centrado(Dos(ax), xc, yC + (ay / 2.0) * s);
+    v.Texto(Dos(ay), 8, [&](MedidaCombinada t) { return QPointF(xb, yC + t.w / 2.0); }, 90);
+  };
+  columna(xL1, xI1, xc1, c.AX1, c.AY1);
+  columna(xI2, xO2, xc2, c.AX2, c.AY2);
+  const int xBY1 = pxc(xL1 - 0.3 * s);
+  Cota(sup, true, xBY1, pxc(yC - (c.BY1 / 2.0) * s), pxc(yC + (c.BY1 / 2.0) * s), pxc(xL1 - 0.1 * s),
+       pxc(xL1 - 0.5 * s));
+  v.Texto(Dos(c.BY1), 8, [&](MedidaCombinada t) { return QPointF(xBY1 - t.h - 2 * z, yC + t.w / 2.0); }, 90);
+  const int xBY2 = pxc(xR2 + 0.3 * s);
+  Cota(sup, true, xBY2, pxc(yC - (c.BY2 / 2.0) * s), pxc(yC + (c.BY2 / 2.0) * s), pxc(xR2 + 0.1 * s),
+       pxc(xR2 + 0.5 * s));
+  v.Texto(Dos(c.BY2), 8, [&](MedidaCombinada t) { return QPointF(xBY2, yC + t.w / 2.0); }, 90);
+
+  // The strap's longitudinal section under the plan, where its bars can be named.
+  const double ySec = yC + (BYm / 2.0 + 0.9) * s, yFondo = ySec + c.HV * s;
+  if (solidaria)
+    caja(xL1, ySec, xO2, yFondo, ColorConcretoRefuerzo, true);
+  else
+    cuerpo({{xL1, ySec}, {xL1, yFondo}, {xR1, yFondo}, {xO2, ySec + 0.4 * s}, {xO2, ySec}}, ColorConcretoRefuerzo, true);
+  caja(xL1, ySec, xI1, yFondo, ColorConcretoDibujo, true);
+  caja(xI2, ySec, xO2, yFondo, ColorConcretoDibujo, true);
+  const int xHV = pxc(xL1 - 0.3 * s);
+  Cota(sup, true, xHV, pxc(yFondo), pxc(ySec), pxc(xL1 - 0.1 * s), pxc(xL1 - 0.5 * s));
+  v.Texto(Dos(c.HV), 8, [&](MedidaCombinada t) { return QPointF(xHV - t.w - 2, pxc(ySec + (c.HV / 2.0) * s) - t.h / 2.0); });
+  linea(xL1 + D8 * s, ySec + D8 * s, xO2 - D8 * s, ySec + D8 * s);
+  linea(xL1 + D8 * s, ySec + D8 * s, xL1 + D8 * s, ySec + (D8 + 0.15) * s);
+  linea(xO2 - D8 * s, ySec + D8 * s, xO2 - D8 * s, ySec + (D8 + 0.15) * s);
+  v.Texto(Dos(c.ASMax) + QStringLiteral(" cm2 (superior)"), 8, [&](MedidaCombinada t) {
+    return QPointF(x0 - t.w / 2.0, pxc(ySec) - t.h - (solidaria ? 0.2 : 2.0) * z);
+  });
+  const double yInf = ySec + (c.HV - D8) * s;
+  if (solidaria) {
+    linea(xL1 + D8 * s, yInf, xO2 - D8 * s, yInf);
+    linea(xL1 + D8 * s, yInf, xL1 + D8 * s, yInf - 0.15 * s);
+    linea(xO2 - D8 * s, yInf, xO2 - D8 * s, yInf - 0.15 * s);
+  } else {
+    linea(xL1 + D8 * s, yInf, xR1 - D8 * s, yInf);
+    linea(xL1 + D8 * s, yInf, xL1 + D8 * s, yInf - 0.15 * s);
+    const double ySube = ySec + (0.4 - D8) * s;
+    linea(xR1 - D8 * s, yInf, xO2 - D8 * s, ySube);
+    linea(xO2 - D8 * s, ySube, xO2 - D8 * s, ySube - 0.15 * s);
+  }
+  v.Centrado(Dos(c.AsMinV) + QStringLiteral(" cm2 (inferior)"), x0, yFondo);
+  const double yMedio = pxc(ySec + (c.HV / 2.0) * s);
+  if (solidaria) linea(xL1 + D8 * s, yMedio, xO2 - D8 * s, yMedio);
+  EstribosCantilever(c, xI1, s, [&](double x, double u) {
+    if (solidaria) {
+      linea(x, ySec + D8 * s, x, ySec + (c.HV - 1.5 * D8) * s);
+    } else {
+      const double r = pasado(u) > 0.0 ? subida(pasado(u)) : 0.0;
+      linea(x, ySec + D8 * s, x, ySec + (c.HV - r - D8) * s);
+    }
+  });
+  const QString estribos = QStringLiteral("E 3/8\"@") + Formato(c.SeparacionEstribos, QStringLiteral("0")) +
+                           QLatin1Char(' ') + Formato(c.RamasEstribos, QStringLiteral("0")) + QStringLiteral("R");
+  v.Texto(estribos, 8, [&](MedidaCombinada t) { return QPointF(xO2 + 0.2 * s, yMedio - t.h / 2.0); });
+  // The side steel's label would stand among the stirrups at mid-depth: beside the beam's end
+  // under the stirrups' label instead, level with the side bars.
+  v.Texto(Dos(c.ASP) + QStringLiteral(" cm2 (paramento por cara)"), 8,
+          [&](MedidaCombinada t) { return QPointF(xO2 + 0.2 * s, yMedio + t.h / 2.0 + 2 * z); });
+
+  const double yTitulo = yC + (BYm / 2.0 + 1.4 + c.HV) * s;
+  v.Titulos(c.Titulo, QStringLiteral("REFUERZO METÁLICO"), xL1, yTitulo);
   v.Colocar();
 }
 
