@@ -1,0 +1,13 @@
+#pragma once
+// The result sheet of the current foundation beam, as rows of text for the design window's grid:
+// its data, spans and loads, design data, factored moments and shears with the stirrups of every
+// span, and its steel. Empty when the beam has no spans.
+#include "diseno/engine/HojaResultados.h"
+
+namespace cimbra {
+
+inline const QString EncabezadoVigas = QStringLiteral("Análisis y Diseño de la Viga de Apoyo");
+
+HojaResultados HojaResultadosVigas();
+
+}  // namespace cimbra

@@ -1,0 +1,58 @@
+// The mat strip's result sheet: its rows in place for one and three spans, a span without load
+// still showing it, factored values and the sheet's own minimum steel.
+#include <gtest/gtest.h>
+
+#include "core/engine/Estado.h"
+#include "matstrips/engine/CalculoFranjaLosa.h"
+#include "matstrips/engine/DatosFranjaLosa.h"
+#include "matstrips/engine/HojaFranjaLosa.h"
+
+using namespace cimbra;
+
+namespace {
+
+void FranjaHoja(const std::vector<double>& luces, const std::vector<double>& cargas) {
+  InicializarFranjaLosa();
+  DatosFranjaLosaT& f = DatosFranjaLosa;
+  f.Nombre = QStringLiteral("FL-9");
+  f.Titulo = QStringLiteral("Franja");
+  f.NT = static_cast<int16_t>(luces.size());
+  f.H = 0.5;
+  f.Tramos.assign(luces.size() + 1, {});
+  f.Apoyos.assign(luces.size() + 2, {});
+  for (size_t i = 1; i <= luces.size(); ++i) f.Tramos[i] = {luces[i - 1], cargas[i - 1]};
+  for (size_t j = 1; j <= luces.size() + 1; ++j) f.Apoyos[j] = {QString(QChar(u'A' + int(j) - 1)), true};
+  DatosGeneralesDiseno = DatosGeneralesDisenoT{};
+  ASSERT_TRUE(CalcularFranjaLosa().Correcto);
+}
+
+QString Fila(const HojaResultados& h, int fila) { return h.filas[static_cast<size_t>(fila - 1)].texto; }
+
+TEST(HojaFranjaLosa, FilasEnSuLugar) {
+  FranjaHoja({4.0}, {0.0});
+  HojaResultados h = HojaResultadosFranjaLosa();
+  ASSERT_EQ(h.filas.size(), 34u);  // 20 + 14 n
+  EXPECT_EQ(Fila(h, 1), QStringLiteral("LOSA: FL-9"));
+  EXPECT_EQ(Fila(h, 6), QStringLiteral(" Ancho B = 1.00 m"));
+  EXPECT_EQ(Fila(h, 10), QStringLiteral(" Tramo A - B"));
+  EXPECT_EQ(Fila(h, 12), QStringLiteral(" W = 0.000 tf/m"));
+  EXPECT_EQ(Fila(h, 19), QStringLiteral(" L  = 4.00 m"));
+  EXPECT_EQ(Fila(h, 34), QStringLiteral(" AS Mínimo  = 9.00 cm2/m"));
+
+  // Two spans of 4 m under 10 tf/m: −20 tf·m over B, factored −31 tf·m.
+  FranjaHoja({4.0, 4.0, 3.0}, {10.0, 10.0, 5.0});
+  h = HojaResultadosFranjaLosa();
+  ASSERT_EQ(h.filas.size(), 62u);
+  EXPECT_TRUE(h.filas[0].texto.startsWith(QStringLiteral("LOSA")));
+  QStringList textos;
+  for (const FilaResultado& f : h.filas) textos << f.texto;
+  EXPECT_TRUE(textos.contains(QStringLiteral(" Tramo B - C")));
+  EXPECT_EQ(textos.filter(QStringLiteral("VU(")).size(), 6);
+}
+
+TEST(HojaFranjaLosa, SinTramosVacia) {
+  InicializarFranjaLosa();
+  EXPECT_TRUE(HojaResultadosFranjaLosa().filas.empty());
+}
+
+}  // namespace
