@@ -3,6 +3,7 @@
 // message line, saving, the closing question and the report tables.
 #include <gtest/gtest.h>
 
+#include <QInputDialog>
 #include <QTest>
 
 #include "Guion.h"
@@ -116,6 +117,38 @@ TEST_F(VentanaMarcus, CantidadCeldasYBloque) {
   EXPECT_EQ(filas[2].carga, 1.5);
   EXPECT_EQ(filas[2].lx, 3.0);
   EXPECT_EQ(filas[2].ly, 6.0);
+}
+
+TEST_F(VentanaMarcus, CargaDeUnBloqueDeLaColumnaCarga) {
+  struct Caso {
+    const char* nombre;
+    const char* respuesta;
+    const char* carga;  // of both rows afterwards
+    int mensajes;
+  };
+  for (const Caso& c : {Caso{"a number", "3.25", "3.25", 0}, Caso{"not a number", "abc", "2.00", 1},
+                        Caso{"empty answer", "", "2.00", 0}}) {
+    SCOPED_TRACE(c.nombre);
+    Guion guion;
+    const QString respuesta = QString::fromLatin1(c.respuesta);
+    guion.Paso(QStringLiteral("InputBox"), [respuesta](QWidget* d) {
+      auto* caja = static_cast<QInputDialog*>(d);
+      caja->setTextValue(respuesta);
+      caja->accept();
+    });
+    Marcus w;
+    w.show();
+    Grid& g = *w.Spread1;
+    g.fijarNumero(1, 2, 2.0);
+    g.setRangeSelected(QTableWidgetSelectionRange(0, 0, 1, 0), true);
+    QTest::mouseRelease(g.viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    QTRY_VERIFY_WITH_TIMEOUT(guion.PasosCumplidos(), 2000);
+    QTest::qWait(20);
+    EXPECT_EQ(g.texto(1, 1), QString::fromLatin1(c.carga));
+    EXPECT_EQ(g.texto(1, 2), QString::fromLatin1(c.carga));
+    EXPECT_EQ(guion.mensajes.size(), c.mensajes);
+    if (c.mensajes) EXPECT_EQ(guion.mensajes[0].texto, QStringLiteral("Debe Introducir un Número..."));
+  }
 }
 
 TEST_F(VentanaMarcus, CerrarPreguntaSiHayCambios) {

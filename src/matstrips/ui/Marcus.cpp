@@ -334,12 +334,18 @@ void Marcus::CargaBloque(double carga) {
 }
 
 void Marcus::PedirCargaBloque() {
-  bool aceptado = false;
-  const QString texto = QInputDialog::getText(this, QStringLiteral("Carga de la Losa"),
-                                              QStringLiteral("\n\n\n\n\nEntre la Carga de la Losa (tf/m2):"),
-                                              QLineEdit::Normal, QString(), &aceptado)
-                            .trimmed();
-  if (!aceptado || texto.isEmpty()) return;
+  QString texto;
+  {
+    QInputDialog caja(this);
+    caja.setObjectName(QStringLiteral("InputBox"));
+    caja.setWindowTitle(QStringLiteral("Carga de la Losa"));
+    caja.setLabelText(QString(5, QLatin1Char('\n')) + QStringLiteral("Entre la Carga de la Losa (tf/m2):"));
+    if (caja.exec() == QDialog::Accepted) texto = caja.textValue().trimmed();
+  }
+  if (texto.isEmpty()) {
+    Spread1->clearSelection();
+    return;
+  }
   bool numero = false;
   const double carga = texto.toDouble(&numero);
   if (numero && std::isfinite(carga)) {
