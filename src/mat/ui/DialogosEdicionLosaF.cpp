@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <cmath>
+#include <memory>
 
 #include "controls/double/VyrDouble.h"
 #include "controls/long/VyrLong.h"
@@ -214,12 +215,10 @@ void TablaLosaF::FijaValor(int c1, int r1, int c2, int r2) {
     return;
   }
   const ColumnaTablaLosaF& col = columnas_[static_cast<size_t>(c1 - 1)];
-  QInputDialog caja(this);
-  caja.setObjectName(QStringLiteral("InputBox"));
-  caja.setWindowTitle(col.tituloValor);
-  caja.setLabelText(QString(5, QLatin1Char('\n')) + col.etiquetaValor);
-  const bool aceptado = caja.exec() == QDialog::Accepted;
-  const QString respuesta = aceptado ? caja.textValue().trimmed() : QString();
+  std::unique_ptr<QInputDialog> caja(CajaValor(c1));
+  const bool aceptado = caja->exec() == QDialog::Accepted;
+  const QString respuesta = aceptado ? caja->textValue().trimmed() : QString();
+  caja.reset();
   if (respuesta.isEmpty()) {
     Spread1->setFocus();
     return;
@@ -240,6 +239,15 @@ void TablaLosaF::FijaValor(int c1, int r1, int c2, int r2) {
     ValorFijado(c1, f, v);
   }
   Spread1->clearSelection();
+}
+
+QInputDialog* TablaLosaF::CajaValor(int columna) {
+  const ColumnaTablaLosaF& col = columnas_.at(static_cast<size_t>(columna - 1));
+  auto* caja = new QInputDialog(this);
+  caja->setObjectName(QStringLiteral("InputBox"));
+  caja->setWindowTitle(col.tituloValor);
+  caja->setLabelText(QString(5, QLatin1Char('\n')) + col.etiquetaValor);
+  return caja;
 }
 
 void TablaLosaF::keyPressEvent(QKeyEvent* evento) {

@@ -11,6 +11,7 @@
 
 class QComboBox;
 class QHBoxLayout;
+class QInputDialog;
 class QMenu;
 class QTabWidget;
 
@@ -58,6 +59,8 @@ class TablaLosaF : public QDialog {
   // One value, asked in an input box ("InputBox"), into rows r1..r2 of column c1 when the block
   // lies in one column that takes values; any other block only loses its selection.
   void FijaValor(int c1, int r1, int c2, int r2);
+  // The input box of "Fijar un Valor..." for `columna` (one that takes values), owned by the table.
+  QInputDialog* CajaValor(int columna);
   // The count box's value applied: rows added with their defaults or dropped from the end.
   void AplicarCuenta(int filas);
   std::optional<double> Valor(int columna, int fila) const;

@@ -1,5 +1,7 @@
 // Compiled into the program itself (and into the look check): the flexible mat's dialogs join the
 // list of windows the look check walks, on the sample project's mat.
+#include <QInputDialog>
+
 #include "core/engine/Estado.h"
 #include "core/ui/VentanasRevision.h"
 #include "diseno/engine/EstadoDiseno.h"
@@ -66,6 +68,11 @@ const bool losaFRegistrada = [] {
   });
   RegistrarVentanaRevision(QStringLiteral("LosaFMiembros"), [](QWidget* dueno) { return SobreLosaF<LosaFMiembros>(dueno); });
   RegistrarVentanaRevision(QStringLiteral("LosaFTV"), [](QWidget* dueno) { return SobreLosaF<LosaFTV>(dueno); });
+  // "Fijar un Valor..." of the mat tables: the joint table's input box, the longest label.
+  RegistrarVentanaRevision(QStringLiteral("LosaFValor"), [](QWidget* dueno) -> QWidget* {
+    auto* tabla = static_cast<LosaFJuntas*>(SobreLosaF<LosaFJuntas>(dueno));
+    return tabla->CajaValor(4);
+  });
   RegistrarVentanaRevision(QStringLiteral("LosaFLineaR"), [](QWidget* dueno) { return SobreLosaF<LosaFLineaR>(dueno); });
   RegistrarVentanaRevision(QStringLiteral("LosaFAnexarJuntasM"),
                            [](QWidget* dueno) { return SobreLosaF<LosaFAnexarJuntasM>(dueno); });
