@@ -3,29 +3,21 @@
 // TipoFundacionNueva (four combined footings, rigid strips, elastic strips), refusing blanks and
 // a name the kind's table already holds; the new row goes into RecordsetLista with the kind's
 // starting values and its name into NombreFundacion.
-#include <QDialog>
+#include "diseno/ui/DialogoNuevoElemento.h"
 
 namespace cimbra {
 
-class VyrButton;
-class VyrText;
-class VyrToolTip;
-
-class CombinadaNueva : public QDialog {
+class CombinadaNueva : public DialogoNuevoElemento {
   Q_OBJECT
 
  public:
   explicit CombinadaNueva(QWidget* padre = nullptr);
 
-  void Aceptar();  // Button1
-  bool VerifiqueNombre(const QString& nombre);
-  bool CrearTipo();
+  bool VerifiqueNombre(const QString& nombre) override;
+  bool CrearTipo() override;
 
-  VyrText* Text1 = nullptr;  // name, 10 characters, capitals
-  VyrText* Text2 = nullptr;  // title, 70 characters, capitals
-  VyrButton* Button1 = nullptr;
-  VyrButton* Button2 = nullptr;
-  VyrToolTip* Tip1 = nullptr;
+ protected:
+  QString MensajeExiste(const QString& nombre) const override;
 };
 
 }  // namespace cimbra

@@ -1,0 +1,75 @@
+#include "diseno/ui/DialogoNuevoElemento.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QVBoxLayout>
+
+#include "controls/base/Twips.h"
+#include "controls/textbox/VyrText.h"
+#include "controls/tooltip/VyrToolTip.h"
+#include "controls/vyrbasic/VyrButton.h"
+#include "core/engine/Estado.h"
+#include "core/engine/Texto.h"
+#include "core/ui/AyudasVentana.h"
+#include "core/ui/ConstruirDialogo.h"
+#include "core/ui/MensajeBox.h"
+#include "diseno/engine/EstadoDiseno.h"
+
+namespace cimbra {
+
+DialogoNuevoElemento::DialogoNuevoElemento(const FormaDialogoNuevo& forma, QWidget* padre)
+    : QDialog(padre), forma_(forma) {
+  FijarDialogoFijo(this, forma.objeto, forma.titulo);
+  setFixedSize(PixelesDeTwips(forma.anchoTwips), PixelesDeTwips(forma.altoTwips));
+  Tip1 = new VyrToolTip(this);
+  auto* raiz = new QVBoxLayout(this);
+  auto* marco = new QGroupBox(forma.marco, this);
+  marco->setObjectName(QStringLiteral("QzFrame1"));
+  Text1 = TextoDialogo(marco, QStringLiteral("Text1"), 10);
+  Text2 = TextoDialogo(marco, QStringLiteral("Text2"), 70);
+  auto* filas = FilasNombreTitulo(marco, forma.etiquetaNombre, Text1, Text2);
+  if (forma.cajasAnchas) filas->setColumnStretch(1, 1);
+  raiz->addWidget(marco);
+  Button1 = BotonDialogo(this, QStringLiteral("Button1"), QStringLiteral("Aceptar"), QStringLiteral(" Aceptar "));
+  Button2 = BotonDialogo(this, QStringLiteral("Button2"), QStringLiteral("Cancelar"), QStringLiteral(" Cancelar "));
+  FilaBotones(raiz, {Button1, Button2});
+  connect(Button1, &VyrButton::Click, this, &DialogoNuevoElemento::Aceptar);
+  connect(Button2, &VyrButton::Click, this, &QDialog::reject);
+
+  ConfigurarToolTips(this, Tip1);
+  RespuestaDialogo = 0;
+  while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+}
+
+void DialogoNuevoElemento::Aceptar() {
+  const QString nombre = Text1->Text().trimmed();
+  // A blank name, or one with characters no file or report can hold, keeps the focus in its box.
+  if (!RevisarNombre(nombre).isEmpty()) {
+    Text1->setFocus();
+    return;
+  }
+  if (Text2->Text().trimmed().isEmpty()) {
+    if (!sinTitulo_.isEmpty())
+      MostrarMensaje(sinTitulo_, tituloSinTitulo_, QStringLiteral("Cimbra 2024"), 0, 0, 2);
+    Text2->setFocus();
+    return;
+  }
+  if (VerifiqueNombre(nombre)) {
+    MostrarMensaje(MensajeExiste(nombre), forma_.tituloAvisos, QStringLiteral("Cimbra 2024"), 0, 0, 2);
+    Text1->setFocus();
+    return;
+  }
+  NombreFundacion = nombre;
+  if (!CrearTipo()) {
+    // A row the project did not take is not reported as created.
+    if (!noCreado_.isEmpty())
+      MostrarMensaje(noCreado_, forma_.tituloAvisos, QStringLiteral("Cimbra 2024"), 0, 0, 2);
+    return;
+  }
+  RespuestaDialogo = -1;
+  while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+  accept();
+}
+
+}  // namespace cimbra

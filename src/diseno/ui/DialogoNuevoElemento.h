@@ -1,0 +1,53 @@
+#pragma once
+// The dialog that names a new element of a design window: a name (10 characters) and a title
+// (70 characters), both in capitals. Aceptar refuses a blank or invalid name, a blank title and a
+// name the element's table already holds; then the name goes into NombreFundacion, the kind
+// creates its row (CrearTipo) and the dialog closes accepted.
+#include <QDialog>
+
+namespace cimbra {
+
+class VyrButton;
+class VyrText;
+class VyrToolTip;
+
+// What tells the kinds of new-element dialog apart, besides how they check and create.
+struct FormaDialogoNuevo {
+  QString objeto;               // the dialog's object name
+  QString titulo;               // window caption
+  int anchoTwips = 0, altoTwips = 0;
+  QString marco;                // the frame's caption
+  QString etiquetaNombre;       // label of the name row
+  bool cajasAnchas = false;     // the boxes take the frame's width, their labels only theirs
+  QString tituloAvisos;         // caption of the "already exists" and "not created" messages
+};
+
+class DialogoNuevoElemento : public QDialog {
+  Q_OBJECT
+
+ public:
+  void Aceptar();  // Button1
+  virtual bool VerifiqueNombre(const QString& nombre) = 0;
+
+  VyrText* Text1 = nullptr;  // name, 10 characters, capitals
+  VyrText* Text2 = nullptr;  // title, 70 characters, capitals
+  VyrButton* Button1 = nullptr;
+  VyrButton* Button2 = nullptr;
+  VyrToolTip* Tip1 = nullptr;
+
+ protected:
+  DialogoNuevoElemento(const FormaDialogoNuevo& forma, QWidget* padre);
+
+  // The new row into RecordsetLista; false when the project did not take it.
+  virtual bool CrearTipo() = 0;
+  // The message for a name the project already holds.
+  virtual QString MensajeExiste(const QString& nombre) const = 0;
+
+  QString noCreado_;                     // message when the project does not take the row (blank: none)
+  QString sinTitulo_, tituloSinTitulo_;  // message for a blank title (blank: the focus only)
+
+ private:
+  FormaDialogoNuevo forma_;
+};
+
+}  // namespace cimbra
