@@ -46,6 +46,7 @@ DatosCombinadaT DosRectangulosDibujo() {
   c.PU1 = 62;
   c.PU2 = 124;
   c.Titulo = QStringLiteral("ZAPATA DE DOS RECTANGULOS");
+  c.Nombre = QStringLiteral("ZDR-1");
   EXPECT_EQ(CalcularCombinada2Rectangulos(c, DatosGeneralesDiseno, "ZDR-1").estado, EstadoDiseno::Disenada);
   return c;
 }
@@ -147,7 +148,9 @@ TEST_F(GraficoFormas, CadaVistaRotulaSinEncimarEnVariosTamanosYZooms) {
       vista.dibujar(sup);
       EXPECT_TRUE(RevisarEtiquetas(sup).isEmpty()) << RevisarEtiquetas(sup).join('\n').toStdString();
       EXPECT_NE(Buscar(sup, QString::fromUtf8(vista.vista)), nullptr);
-      EXPECT_NE(Buscar(sup, DatosCombinada.Titulo), nullptr);
+      bool titulo = false;  // the title line may carry the footing's key after the title
+      for (const auto& e : sup.Etiquetas()) titulo = titulo || e.texto.startsWith(DatosCombinada.Titulo);
+      EXPECT_TRUE(titulo);
       for (const char* texto : vista.textos) EXPECT_NE(Buscar(sup, QString::fromUtf8(texto)), nullptr) << texto;
       DesplazamientoX = DesplazamientoY = 0;
     }
@@ -190,6 +193,55 @@ TEST_F(GraficoFormas, GeometriaTrapezoidalEnLasPosicionesDelMarco) {
   EXPECT_EQ(ValorRGB(img.pixelColor(X0, RedondearPixel(Yp + Bm / 2 * s))), ColorConcretoDibujo);
   EXPECT_EQ(ValorRGB(img.pixelColor(RedondearPixel(X0 + c.BX / 2 * s) - 3, Yp + 3)), RGB(255, 255, 255))
       << "end 2 is the narrower end";
+}
+
+TEST_F(GraficoFormas, GeometriaDosRectangulosEnLasPosicionesDelMarco) {
+  // On screen the width takes 0.6 of the surface, off-screen 0.7; the height 0.7 in both.
+  struct Caso {
+    const char* nombre;
+    int16_t exportacion;
+    int ancho, alto;
+  };
+  const Caso casos[] = {{"off-screen, tall sheet", -1, 1050, 1200},
+                        {"on screen, wide sheet", 0, 1400, 600},
+                        {"on screen, tall sheet", 0, 900, 1100}};
+  DatosCombinada = DosRectangulosDibujo();
+  const DatosCombinadaT& c = DatosCombinada;
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.nombre);
+    ModoExportacion = k.exportacion;
+    Superficie sup(k.ancho, k.alto);
+    DibujarGeometriaDosRectangulos(sup);
+    const double W = k.ancho, H = k.alto, BYmax = std::max(c.BY1, c.BY2);
+    const double s = std::min(W * (k.exportacion ? 0.7 : 0.6) / (c.BX + 1), H * 0.7 / (c.H + BYmax + 3.2));
+    EXPECT_NEAR(EscalaDibujo.EscalaBase, 1.0 / s, 1e-12);
+    const int X0 = RedondearPixel(W / 2);
+    const int yE = RedondearPixel(RedondearPixel(H / 2 + c.H * s) - H / 4.5);
+    const int yP = RedondearPixel(yE + ((c.BY1 + c.BY2) / 2 + 1.2) * s);
+    const double xL = X0 - c.BX / 2 * s;
+    sup.FijarFontSize(8);
+    auto pedido = [&](const QString& t) {
+      const EtiquetaColocada* e = Buscar(sup, t);
+      return e ? e->pedido : QPoint(-1, -1);
+    };
+    const QString titulo = c.Titulo + QStringLiteral(" ( ZDR-1 )");
+    EXPECT_EQ(pedido(titulo), QPoint(RedondearPixel(xL), RedondearPixel(yP + (BYmax / 2 + 0.7) * s)));
+    const QString p1 = QStringLiteral("P1 = ") + Formato(c.P1, QStringLiteral("0.000")) + QStringLiteral(" tf");
+    const double x1c = X0 - (c.BX / 2 - c.L1 - c.AX1 / 2) * s;
+    EXPECT_EQ(pedido(p1), QPoint(RedondearPixel(15 + RedondearPixel(x1c)),
+                                 RedondearPixel(yE - (c.H + 0.8) * s - 65) + sup.TextHeight(p1)));
+    const QString bx = Formato(c.BX, QStringLiteral("0.00"));
+    EXPECT_EQ(pedido(bx), QPoint(RedondearPixel(X0 - sup.TextWidth(bx) / 2.0), RedondearPixel(yE + 0.9 * s)));
+    const QString bm = Formato(c.BM, QStringLiteral("0.00"));
+    EXPECT_EQ(pedido(bm), QPoint(RedondearPixel(X0 - (c.BX / 2 + 0.48) * s) - sup.TextWidth(bm),
+                                 RedondearPixel(yP - sup.TextHeight(bm) / 2.0)));
+    const QImage img = sup.Imagen();
+    // Rectangle 2 steps out beyond rectangle 1: concrete beside the joint on its side only.
+    const double xJ = X0 - (c.BX / 2 - c.BX1) * s;
+    const int yFuera = RedondearPixel(yP - (c.BY1 / 2 + (c.BY2 - c.BY1) / 4) * s);
+    EXPECT_EQ(ValorRGB(img.pixelColor(RedondearPixel(xJ) + 6, yFuera)), ColorConcretoDibujo);
+    EXPECT_NE(ValorRGB(img.pixelColor(RedondearPixel(xJ) - 6, yFuera)), ColorConcretoDibujo);
+  }
 }
 
 TEST_F(GraficoFormas, GeometriaCantileverEnLasPosicionesDelMarco) {

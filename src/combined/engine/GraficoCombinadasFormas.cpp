@@ -513,28 +513,181 @@ void PlantaDosRectangulos(VistaForma& v, const DatosCombinadaT& c, double yc, bo
 void DibujarGeometriaDosRectangulos(Superficie& sup) {
   if (!PrepararSuperficieCombinada(sup)) return;
   const DatosCombinadaT& c = DatosCombinada;
-  const LosaForma l = LosaDe(c);
-  const double Bm = std::max(c.BY1, c.BY2);
-  double s = 0, z = 1, Ye = 0;
-  if (!MarcoForma(sup, l.BX + 1.6, l.H + kAltoPedestal, l.H / 2.0 + 0.9 + Bm + 1.3, ModoExportacion == 0 ? 0.7 : 0.8, 50,
-                  s, z, Ye))
-    return;
-  VistaForma v(sup, s, z, sup.ScaleWidth() / 2.0 + DesplazamientoX - (l.BX / 2.0) * s, Ye);
-  ElevacionLosa(v, c, l, false, false);
-  v.Cadena(v.Y(-(l.H / 2.0 + 0.3)), {0.0, l.a1, l.a2, l.BX});
+  const double SW = sup.ScaleWidth(), SH = sup.ScaleHeight();
+  const double BYmax = c.BY2 >= c.BY1 ? c.BY2 : c.BY1;
+  const double sW = SW * (ModoExportacion != 0 ? 0.7 : 0.6) / (c.BX + 1.0);
+  const double sH = SH * 0.7 / (c.H + BYmax + 3.2);
+  double s = 0, z = 1;
+  if (!EscalaCombinada(sW > sH ? sH : sW, s, z)) return;
+  const int X0 = pxc(SW / 2.0 + DesplazamientoX);
+  const int Y0 = pxc(SH / 2.0 + c.H * s + DesplazamientoY);
+  const int yE = pxc(Y0 - SH / 4.5);
+  const double xL = X0 - c.BX / 2.0 * s, xR = X0 + c.BX / 2.0 * s;
+  const double xJ = X0 - (c.BX / 2.0 - c.BX1) * s, xJ2 = X0 + (c.BX / 2.0 - c.BX2) * s;
+  const double yT = yE - c.H * s, yK = yE - (c.H + 0.8) * s;
+  const double x1a = X0 - (c.BX / 2.0 - c.L1) * s, x1b = X0 - (c.BX / 2.0 - c.L1 - c.AX1) * s;
+  const double x1c = X0 - (c.BX / 2.0 - c.L1 - c.AX1 / 2.0) * s;
+  const double x2a = X0 + (c.BX / 2.0 - c.L2) * s, x2b = X0 + (c.BX / 2.0 - c.L2 - c.AX2) * s;
+  const double x2c = X0 + (c.BX / 2.0 - c.L2 - c.AX2 / 2.0) * s;
+  VistaForma v(sup, s, z, xL, yE);
+  constexpr uint32_t kLuz = RGB(196, 210, 213);
+  auto poligono = [&](const std::vector<QPointF>& esquinas) {
+    std::vector<QPoint> p;
+    for (const QPointF& q : esquinas) p.push_back({pxc(q.x()), pxc(q.y())});
+    v.Poligono(p);
+  };
+  // Text centred on the pixel column xc with its top at the pixel row y.
+  auto centrado = [&](const QString& t, double xc, double y) {
+    v.Texto(t, 8, [&](MedidaCombinada m) { return QPointF(pxc(xc - m.w / 2.0), y); });
+  };
 
-  const int Yp = pxc((l.H / 2.0 + 0.9) * s + Ye);
-  const double yc = Yp + (Bm / 2.0) * s;
-  PlantaDosRectangulos(v, c, yc, false);
-  v.Seccion(c.L1, c.L1 + c.AX1, yc, c.AY1);
-  v.Seccion(l.BX - c.L2 - c.AX2, l.BX - c.L2, yc, c.AY2);
-  v.Cadena(pxc(Yp + (Bm + 0.4) * s), {0.0, c.BX1, l.BX});
-  v.CotaH(0, l.BX, pxc(Yp + (Bm + 0.9) * s), l.BX, true);
-  v.CotaV(v.X(-0.4), pxc(yc + c.BY1 / 2.0 * s), pxc(yc - c.BY1 / 2.0 * s), c.BY1, true);
-  v.CotaV(v.X(l.BX + 0.4), pxc(yc + c.BY2 / 2.0 * s), pxc(yc - c.BY2 / 2.0 * s), c.BY2, false);
-  v.Centrado(Dos(c.AX1), v.Xd(l.a1), yc + c.AY1 / 2.0 * s + 2);
-  v.Centrado(Dos(c.AX2), v.Xd(l.a2), yc + c.AY2 / 2.0 * s + 2);
-  v.Titulos(c.Titulo, QStringLiteral("GEOMETRÍA"), v.X(0), pxc((Bm + 1.3) * s + Yp));
+  // Elevation: the slab with the joint of the rectangles grooved into it.
+  poligono({{xL, double(yE)}, {xR, double(yE)}, {xR, yT}, {xL, yT}});
+  DibujarBordes(sup, X0, yE - c.H / 2.0 * s, c.BX, c.H, s, true, true, true, true);
+  v.Linea(pxc(xJ), yE, pxc(xJ), pxc(yT), 1, 0, kNegroForma);
+  LineaSimple(sup, pxc(xJ + 1), yE - 1, pxc(xJ + 1), pxc(yT + 1), kLuz);
+  LineaSimple(sup, pxc(xJ + 2), yE - 2, pxc(xJ + 2), pxc(yT + 2), kLuz);
+  auto columna = [&](double xa, double xb, double xc, double ax, const QString& carga, const QString& momento) {
+    poligono({{xa, yT}, {xb, yT}, {xb, yK}, {xa, yK}});
+    DibujarBordes(sup, xc, yE - (c.H + 0.4) * s, ax, 0.8, s, true, true, true, false);
+    FlechaCarga(sup, pxc(xc), pxc(pxc(yK) - 3 * z), z, 45, 10);
+    const int xt = pxc(15 * z + pxc(xc));
+    v.Texto(carga, 8, [&](MedidaCombinada m) { return QPointF(xt, pxc(yK - 65 * z) + m.h); });
+    v.Texto(momento, 8, [&](MedidaCombinada m) { return QPointF(xt, pxc(yK - 45 * z) + m.h); });
+  };
+  const QString tf = QStringLiteral(" tf"), tfm = QStringLiteral(" tf-m");
+  columna(x1a, x1b, x1c, c.AX1, QStringLiteral("P1 = ") + Tres(c.P1) + tf, QStringLiteral("M1 = ") + Tres(c.M1) + tfm);
+  columna(x2a, x2b, x2c, c.AX2, QStringLiteral("P2 = ") + Tres(c.P2) + tf, QStringLiteral("M2 = ") + Tres(c.M2) + tfm);
+
+  // Lengths under the elevation: the rectangles on the first row, the whole on the second.
+  const int f1 = pxc(yE + 0.4 * s), f2 = pxc(yE + 0.9 * s);
+  LineaCota(sup, pxc(xL), f1, pxc(xR), f1);
+  LineaCota(sup, pxc(xL), f2, pxc(xR), f2);
+  LineaCota(sup, pxc(xL), pxc(yE + 0.2 * s), pxc(xL), pxc(yE + 1.1 * s));
+  LineaCota(sup, pxc(xR), pxc(yE + 0.2 * s), pxc(xR), pxc(yE + 1.1 * s));
+  LineaCota(sup, pxc(xJ), pxc(yE + 0.2 * s), pxc(xJ), pxc(yE + 0.6 * s));
+  for (int f : {f1, f2}) {
+    DibujarPuntas(sup, pxc(xL) + 1, f, true, false, false, false, ColorCotaDibujo);
+    DibujarPuntas(sup, pxc(xR) - 1, f, false, true, false, false, ColorCotaDibujo);
+  }
+  DibujarPuntas(sup, pxc(xJ) - 1, f1, false, true, false, false, ColorCotaDibujo);
+  DibujarPuntas(sup, pxc(xJ) + 1, f1, true, false, false, false, ColorCotaDibujo);
+  const double xBX1 = pxc(X0 - (c.BX / 2.0 - c.BX1 / 2.0) * s), xBX2 = pxc(X0 - (c.BX / 2.0 - c.BX1 - c.BX2 / 2.0) * s);
+  centrado(Dos(c.BX1), xBX1, f1);
+  centrado(Dos(c.BX2), xBX2, f1);
+  centrado(Dos(c.BX), X0, f2);
+
+  // Depth, right of the elevation.
+  const int xH = pxc(X0 + (c.BX / 2.0 + 0.4) * s);
+  LineaCota(sup, xH, pxc(yT), xH, yE);
+  LineaCota(sup, pxc(X0 + (c.BX / 2.0 + 0.2) * s), pxc(yT), pxc(X0 + (c.BX / 2.0 + 0.6) * s), pxc(yT));
+  LineaCota(sup, pxc(X0 + (c.BX / 2.0 + 0.2) * s), yE, pxc(X0 + (c.BX / 2.0 + 0.6) * s), yE);
+  DibujarPuntas(sup, xH, pxc(yT) + 1, false, false, true, false, ColorCotaDibujo);
+  DibujarPuntas(sup, xH, yE - 1, false, false, false, true, ColorCotaDibujo);
+  const int xTextoDerecha = pxc(X0 + (c.BX / 2.0 + 0.48) * s);
+  v.Texto(Dos(c.H), 8, [&](MedidaCombinada m) { return QPointF(xTextoDerecha, pxc(pxc(yE - c.H / 2.0 * s) - m.h / 2.0)); });
+
+  // Overhangs above the elevation; the column stub stands for the inner extension line.
+  const int yVuelo = pxc(yE - (c.H + 0.5) * s);
+  if (c.L1 > 0.0) {
+    LineaCota(sup, pxc(xL), pxc(yE - (c.H + 0.7) * s), pxc(xL), pxc(yE - (c.H + 0.3) * s));
+    LineaCota(sup, pxc(xL), yVuelo, pxc(x1a), yVuelo);
+    DibujarPuntas(sup, pxc(xL) + 1, yVuelo, true, false, false, false, ColorCotaDibujo);
+    DibujarPuntas(sup, pxc(x1a) - 1, yVuelo, false, true, false, false, ColorCotaDibujo);
+    v.Texto(Dos(c.L1), 8, [&](MedidaCombinada m) {
+      return QPointF(pxc(pxc(X0 - (c.BX / 2.0 - c.L1 / 2.0) * s) - m.w / 2.0), pxc(yE - (c.H + 0.52) * s) - m.h);
+    });
+  }
+  if (c.L2 > 0.0) {
+    LineaCota(sup, pxc(xR), pxc(yE - (c.H + 0.7) * s), pxc(xR), pxc(yE - (c.H + 0.3) * s));
+    LineaCota(sup, pxc(x2a), yVuelo, pxc(xR), yVuelo);
+    DibujarPuntas(sup, pxc(xR) - 1, yVuelo, false, true, false, false, ColorCotaDibujo);
+    DibujarPuntas(sup, pxc(x2a) + 1, yVuelo, true, false, false, false, ColorCotaDibujo);
+    v.Texto(Dos(c.L2), 8, [&](MedidaCombinada m) {
+      return QPointF(pxc(pxc(X0 + (c.BX / 2.0 - c.L2 / 2.0) * s) - m.w / 2.0), pxc(yE - (c.H + 0.52) * s) - m.h);
+    });
+  }
+
+  // Plan: the narrow rectangle 1 stepping out into rectangle 2, about one centre line.
+  const int yP = pxc(yE + ((c.BY1 + c.BY2) / 2.0 + 1.2) * s);
+  const double a1 = c.BY1 / 2.0 * s, a2 = c.BY2 / 2.0 * s;
+  if (c.BY2 > c.BY1) {
+    poligono({{xL, yP + a1}, {xJ, yP + a1}, {xJ, yP + a2}, {xR, yP + a2}, {xR, yP - a2}, {xJ2, yP - a2}, {xJ2, yP - a1},
+              {xL, yP - a1}});
+    LineaSimple(sup, pxc(xJ2 + 1), pxc(yP - a2 + 1), pxc(xJ2 + 1), pxc(yP - a1 - 1), kLuz);
+    LineaSimple(sup, pxc(xJ2 + 2), pxc(yP - a2 + 2), pxc(xJ2 + 2), pxc(yP - a1 - 2), RGB(187, 191, 208));
+    LineaSimple(sup, pxc(xJ2 + 1), pxc(yP + a1 + 1), pxc(xJ2 + 1), pxc(yP + a2 - 1), kLuz);
+    LineaSimple(sup, pxc(xJ2 + 2), pxc(yP + a1 + 2), pxc(xJ2 + 2), pxc(yP + a2 - 2), kLuz);
+  } else {
+    // Rectangle 2 no wider than rectangle 1: the two rectangles side by side as they are.
+    poligono({{xL, yP - a1}, {xJ, yP - a1}, {xJ, yP + a1}, {xL, yP + a1}});
+    poligono({{xJ, yP - a2}, {xR, yP - a2}, {xR, yP + a2}, {xJ, yP + a2}});
+  }
+  DibujarBordes(sup, X0 - (c.BX / 2.0 - c.BX1 / 2.0) * s, yP, c.BX1, c.BY1, s, true, false, true, true);
+  DibujarBordes(sup, X0 - (c.BX / 2.0 - c.BX1 - c.BX2 / 2.0) * s, yP, c.BX2, c.BY2, s, false, true, true, true);
+  auto seccion = [&](double xa, double xb, double xc, double ax, double ay) {
+    poligono({{xa, yP + ay / 2.0 * s}, {xb, yP + ay / 2.0 * s}, {xb, yP - ay / 2.0 * s}, {xa, yP - ay / 2.0 * s}});
+    DibujarBordes(sup, xc, yP, ax, ay, s, true, true, true, true);
+    DibujarTrama(sup, xa, yP + ay / 2.0 * s, xb, yP - ay / 2.0 * s);
+  };
+  seccion(x1a, x1b, x1c, c.AX1, c.AY1);
+  seccion(x2a, x2b, x2c, c.AX2, c.AY2);
+
+  // Lengths under the plan.
+  const int fP = pxc(yP + (BYmax / 2.0 + 0.4) * s);
+  LineaCota(sup, pxc(xL), fP, pxc(xR), fP);
+  for (double x : {xL, xJ, xR})
+    LineaCota(sup, pxc(x), pxc(yP + (BYmax / 2.0 + 0.2) * s), pxc(x), pxc(yP + (BYmax / 2.0 + 0.6) * s));
+  DibujarPuntas(sup, pxc(xL) + 1, fP, true, false, false, false, ColorCotaDibujo);
+  DibujarPuntas(sup, pxc(xJ) - 1, fP, false, true, false, false, ColorCotaDibujo);
+  DibujarPuntas(sup, pxc(xJ) + 1, fP, true, false, false, false, ColorCotaDibujo);
+  DibujarPuntas(sup, pxc(xR) - 1, fP, false, true, false, false, ColorCotaDibujo);
+  centrado(Dos(c.BX1), xBX1, fP);
+  centrado(Dos(c.BX2), xBX2, fP);
+
+  // The larger width on the right; on the left the narrow width BM and the two offsets.
+  const double yArr = yP - BYmax / 2.0 * s, yAba = yP + BYmax / 2.0 * s;
+  const int xD = pxc(X0 + (c.BX / 2.0 + 0.4) * s);
+  LineaCota(sup, xD, pxc(yArr), xD, pxc(yAba));
+  for (double y : {yArr, yAba})
+    LineaCota(sup, pxc(X0 + (c.BX / 2.0 + 0.2) * s), pxc(y), pxc(X0 + (c.BX / 2.0 + 0.6) * s), pxc(y));
+  DibujarPuntas(sup, xD, pxc(yArr) + 1, false, false, true, false, ColorCotaDibujo);
+  DibujarPuntas(sup, xD, pxc(yAba) - 1, false, false, false, true, ColorCotaDibujo);
+  v.Texto(Dos(BYmax), 8, [&](MedidaCombinada m) { return QPointF(xTextoDerecha, pxc(yP - m.h / 2.0)); });
+  const int xI = pxc(X0 - (c.BX / 2.0 + 0.4) * s);
+  LineaCota(sup, xI, pxc(yArr), xI, pxc(yAba));
+  const double m1 = yP - c.BM / 2.0 * s, m2 = yP + c.BM / 2.0 * s;
+  for (double y : {yArr, m1, m2, yAba})
+    LineaCota(sup, pxc(X0 - (c.BX / 2.0 + 0.2) * s), pxc(y), pxc(X0 - (c.BX / 2.0 + 0.6) * s), pxc(y));
+  DibujarPuntas(sup, xI, pxc(yArr) + 1, false, false, true, false, ColorCotaDibujo);
+  DibujarPuntas(sup, xI, pxc(m1) + 1, false, false, true, false, ColorCotaDibujo);
+  DibujarPuntas(sup, xI, pxc(m1) - 1, false, false, false, true, ColorCotaDibujo);
+  DibujarPuntas(sup, xI, pxc(m2) + 1, false, false, true, false, ColorCotaDibujo);
+  DibujarPuntas(sup, xI, pxc(m2) - 1, false, false, false, true, ColorCotaDibujo);
+  DibujarPuntas(sup, xI, pxc(yAba) - 1, false, false, false, true, ColorCotaDibujo);
+  const int xT = pxc(X0 - (c.BX / 2.0 + 0.48) * s);
+  const double desfase = (BYmax - c.BM) / 2.0;
+  v.Texto(Dos(c.BM), 8, [&](MedidaCombinada m) { return QPointF(xT - m.w, pxc(yP - m.h / 2.0)); });
+  for (double signo : {-1.0, 1.0})
+    v.Texto(Dos(desfase), 8, [&](MedidaCombinada m) {
+      return QPointF(xT - m.w, pxc(pxc(yP + signo * (desfase / 2.0 + c.BM / 2.0) * s) - m.h / 2.0));
+    });
+
+  // Column sizes: AX under each section, AY turned up beside its right face.
+  v.Texto(Dos(c.AX1), 8, [&](MedidaCombinada m) {
+    return QPointF(pxc(x1c - m.w / 2.0), pxc(m.h / 4.0 + pxc(yP + c.AY1 / 2.0 * s)));
+  });
+  v.Texto(Dos(c.AY1), 8, [&](MedidaCombinada m) { return QPointF(pxc(x1b), pxc(m.w / 2.0 + yP)); }, 90);
+  v.Texto(Dos(c.AX2), 8, [&](MedidaCombinada m) {
+    return QPointF(pxc(x2c - m.w / 2.0), pxc(m.h / 4.0 + pxc(yP + c.AY2 / 2.0 * s)));
+  });
+  v.Texto(Dos(c.AY2), 8, [&](MedidaCombinada m) { return QPointF(pxc(x2a), pxc(m.w / 2.0 + yP)); }, 90);
+
+  const double yTitulo = pxc(yP + (BYmax / 2.0 + 0.7) * s);
+  v.Texto(c.Titulo + QStringLiteral(" ( ") + c.Nombre + QStringLiteral(" )"), 9,
+          [&](MedidaCombinada) { return QPointF(pxc(xL), yTitulo); }, 0, true);
+  v.Texto(QStringLiteral("GEOMETRÍA"), 8,
+          [&](MedidaCombinada) { return QPointF(pxc(xL), pxc(yP + (BYmax / 2.0 + 0.7) * s + 20 * z)); });
   v.Colocar();
 }
 
