@@ -206,6 +206,12 @@ TEST_F(EdicionLosaF, FijarUnValorEnLasTablas) {
   EXPECT_TRUE(t.Spread1->selectedRanges().isEmpty());
   EXPECT_DOUBLE_EQ(t.Valor(1, 1).value_or(0), ModeloLosaF.XF[1]);
 
+  // A whole column stands for rows 1 to the table's last.
+  t.Spread1->selectColumn(1);
+  EXPECT_EQ(BloqueSeleccionado.Columna1, 2);
+  EXPECT_EQ(BloqueSeleccionado.Fila1, 1);
+  EXPECT_EQ(BloqueSeleccionado.Fila2, t.Spread1->filas());
+
   // After "Copiar" the value goes into the active cell until a new block is selected.
   Seleccionar(*t.Spread1, 4, 1, 4, 2);
   MenuEmergente(t, "ID_Copiar");
