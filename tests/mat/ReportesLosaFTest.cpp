@@ -105,15 +105,16 @@ TEST(ReporteLosaF, DisenoConFiltroDeMiembrosYLibro) {
   EXPECT_EQ(w.textoFilas(), QString::number(enY));
   w.Retorno();
 
-  // The shown sheet as a workbook, read back.
+  // The three sheets as one workbook, read back.
   w.MostrarHoja(2);
   const QString archivo = QDir(CarpetaNueva(QStringLiteral("libro-losa"))).filePath(QStringLiteral("corte.xlsx"));
   w.ExportarExcel(archivo);
   LectorXlsx libro(archivo);
   ASSERT_TRUE(libro.valido());
-  EXPECT_EQ(libro.Hojas().value(0), QStringLiteral("Diseño por Corte"));
+  EXPECT_EQ(libro.Hojas(), (QStringList{QStringLiteral("Diseño por Flexión"), QStringLiteral("Diseño por Corte"),
+                                         QStringLiteral("Esfuerzos en Apoyos")}));
   bool hallado = false;
-  for (const auto& [texto, rango] : libro.TextosConRango(1)) hallado = hallado || texto == v.texto(8, 1);
+  for (const auto& [texto, rango] : libro.TextosConRango(2)) hallado = hallado || texto == v.texto(8, 1);
   EXPECT_TRUE(hallado) << "the stirrup text reaches the workbook";
 }
 

@@ -550,9 +550,10 @@ void ReporteLosaF::Retorno() {
 }
 
 void ReporteLosaF::ExportarExcel(const QString& archivo) {
-  const QString nombre = pestanas_->tabText(pestanas_->currentIndex()).trimmed();
+  QList<QPair<InstantaneaGrid, QString>> libro;
+  for (int n = 0; n < 3; ++n) libro.append({hojas_[static_cast<size_t>(n)]->instantanea(), pestanas_->tabText(n).trimmed()});
   try {
-    ExportarGridExcel(hoja(hojaVisible())->instantanea(), archivo, nombre);
+    ExportarGridsExcel(libro, archivo);
   } catch (const ErrorReporte& e) {
     MostrarErrorReporte(e);
   }

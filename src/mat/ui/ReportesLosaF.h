@@ -40,7 +40,7 @@ class ReporteLosaF : public QDialog {
   void Filtrar(int opcion, const QString& seccion = {});  // the design report's filter, applied
   bool filtrado() const { return filtrado_; }
   void Retorno();
-  void ExportarExcel(const QString& archivo);  // the shown sheet as a workbook
+  void ExportarExcel(const QString& archivo);  // the three sheets as one workbook
   QString textoFilas() const;
 
   VyrButton *BotonFiltrar = nullptr, *BotonExcel = nullptr, *BotonPantalla = nullptr, *BotonRetorno = nullptr;

@@ -136,6 +136,12 @@ void ExportarGridExcel(const InstantaneaGrid& grid, const QString& archivo, cons
   EscribirTablaXlsx(TablaDeGrid(grid), archivo, hoja);
 }
 
+void ExportarGridsExcel(const QList<QPair<InstantaneaGrid, QString>>& hojas, const QString& archivo) {
+  QList<QPair<TablaExportacion, QString>> tablas;
+  for (const auto& h : hojas) tablas.append({TablaDeGrid(h.first), h.second});
+  EscribirTablasXlsx(tablas, archivo);
+}
+
 void ExportarGridHtml(const InstantaneaGrid& g, const QString& archivo, bool sinBordes, const QString& titulo) {
   const QString nombre = titulo.isEmpty() ? QFileInfo(archivo).completeBaseName() : titulo;
   QString h = QStringLiteral(

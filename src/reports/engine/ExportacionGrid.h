@@ -5,6 +5,7 @@
 // data rows only, its elements named from the column headings.
 #include <QColor>
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <optional>
 
@@ -52,6 +53,8 @@ TablaExportacion TablaDeGrid(const InstantaneaGrid& grid);
 
 // Each throws ErrorReporte and leaves no file when it fails.
 void ExportarGridExcel(const InstantaneaGrid& grid, const QString& archivo, const QString& hoja = QStringLiteral("Hoja1"));
+// Several grids, one sheet each, named as given.
+void ExportarGridsExcel(const QList<QPair<InstantaneaGrid, QString>>& hojas, const QString& archivo);
 // The page's title is `titulo`, or the file's name without its extension.
 void ExportarGridHtml(const InstantaneaGrid& grid, const QString& archivo, bool sinBordes, const QString& titulo = {});
 void ExportarGridTexto(const InstantaneaGrid& grid, const QString& archivo);
@@ -61,5 +64,7 @@ void ExportarGridXml(const InstantaneaGrid& grid, const QString& archivo,
 
 // The workbook writer of a flattened table (kept apart: the workbook layer's names).
 void EscribirTablaXlsx(const TablaExportacion& tabla, const QString& archivo, const QString& hoja);
+// Several tables, one sheet each (table, sheet name), in one workbook.
+void EscribirTablasXlsx(const QList<QPair<TablaExportacion, QString>>& tablas, const QString& archivo);
 
 }  // namespace cimbra
