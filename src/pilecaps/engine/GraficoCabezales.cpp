@@ -738,8 +738,10 @@ void DetalleBarras(Lienzo& L, const Vista& V, double lx, double d0, const Textos
       corrido += e;
     }
   }
+  // Without a top bar the hoops stand across the tie's U, between its hooks' tops and the bar.
+  const double arriba = tx.superior ? d0 : d1 - c.H / 2, alzado = d1 - arriba;
   for (double f : {0.5, 0.25, 0.75}) {
-    const int y = V.Y(d0 + alto * f);
+    const int y = V.Y(arriba + alzado * f);
     Barra(L, V.X(-lx), y, V.X(lx), y, 1, kAceroCab, 1);
   }
   // Centred over the upper quarter hoop the text would cross the stirrups, and beside the detail it
@@ -1065,8 +1067,8 @@ void RefuerzoCabezalComun(Lienzo& L) {
   Barra(L, E.X(xa), E.Y(vSup), E.X(xb), E.Y(vSup), grueso, kAceroCab);
   Barra(L, E.X(xa), E.Y(vSup), E.X(xa), E.Y(vSup + gancho), grueso, kAceroCab);
   Barra(L, E.X(xb), E.Y(vSup), E.X(xb), E.Y(vSup + gancho), grueso, kAceroCab);
-  // Stirrup legs at about 0.15 m.
-  const int nEstribos = BarrasEnAncho(largo, 0.05, 0.15);
+  // The 1-pile cage's stirrup legs at about 0.15 m; the other caps show their stirrups in the detail.
+  const int nEstribos = unPilote ? BarrasEnAncho(largo, 0.05, 0.15) : 0;
   for (double u : Repartir(xa, xb, nEstribos)) {
     if (u <= xa + 1e-9 || u >= xb - 1e-9) continue;
     Barra(L, E.X(u), E.Y(vSup + 0.01), E.X(u), E.Y(vInf - 0.01), 1, kEstriboCab);
@@ -1117,7 +1119,27 @@ void RefuerzoCabezalComun(Lienzo& L) {
   // Plan: the cap pale, the piles, the bars of each direction clipped to the outline.
   Poligono(L, P, contorno, ColorConcretoRefuerzo, true);
   for (const PilotePlanta& p : pilotes) Pilote(L, P, p.x, p.y, c.Diam);
-  const bool enX = unPilote || c.ASX > 0, enY = unPilote || c.Asy > 0;
+  const bool enX = unPilote || (c.ASX > 0 && c.NP != 2), enY = unPilote || (c.Asy > 0 && c.NP != 2);
+  if (c.NP == 2) {
+    // Three strips of bars joining the piles two by two: each sloped strip nine bars over 2 Diam / 3
+    // (its middle line from the base pile's far face to the apex pile's), the base strip seven over
+    // Diam. The base row lies above the centre here, the apex pile below.
+    const double pa = c.Diam / 2 * 0.5, pb = c.Diam / 2 * std::sqrt(3.0) / 2, q = std::sqrt(0.5), d = c.Diam / 6;
+    const auto linea = [&](double u1, double v1, double u2, double v2) {
+      Barra(L, P.X(u1), P.Y(-v1), P.X(u2), P.Y(-v2), grueso, kAceroCab);
+    };
+    for (int lado : {-1, 1})
+      for (int j = 0; j <= 4; ++j) {
+        const double k = j * d;
+        linea(lado * (c.E / 2 + pa + k / 2), c.F2 + pb - q * k / 2, -lado * (pa - k / 2), -(c.F1 + pb + q * k / 2));
+        linea(lado * (c.E / 2 + pa - k / 2), c.F2 + pb + q * k / 2, -lado * (pa + k / 2), -(c.F1 + pb - q * k / 2));
+      }
+    for (int j = 0; j <= 3; ++j) {
+      const double k = j * d;
+      linea(-(c.E / 2 + c.Diam / 2), c.F2 - k, c.E / 2 + c.Diam / 2, c.F2 - k);
+      linea(-(c.E / 2 + c.Diam / 2), c.F2 + k, c.E / 2 + c.Diam / 2, c.F2 + k);
+    }
+  }
   const double paso = unPilote ? 0.15 : 0.20;
   if (enX) {
     for (double v : Repartir(e.y1 + 0.1, e.y2 - 0.1, BarrasEnAncho(ancho, 0.1, paso))) {
@@ -1140,7 +1162,7 @@ void RefuerzoCabezalComun(Lienzo& L) {
     // The steel captions over the plan, flush with its left end, the y one under the x one.
     const QString textoX = TextoAcero(tx.prefijoX, c.ASX, tx.unidadPlantaX);
     const Medida m = Fuente(L, textoX, 10);
-    const int y = P.Y(e.y1 - 0.4);
+    const int y = I(P.Y(e.y1) - (tx.unidadPlantaY ? 2.2 : 1.0) * m.h - 4 * t);
     Etiqueta(L, textoX, P.X(e.x1), y);
     if (tx.unidadPlantaY) {
       const QString textoY = TextoAcero("AsY = ", c.Asy, tx.unidadPlantaY);
