@@ -12,6 +12,8 @@
 #include "strips/engine/GraficoFranjas.h"
 #include "strips/engine/ResultadosFranja.h"
 #include "strips/engine/TablasFranja.h"
+#include "diseno/ui/SuperficieVentana.h"
+#include "strips/ui/FranjaEResultados.h"
 
 namespace cimbra {
 
@@ -70,9 +72,19 @@ FranjaElastica::FranjaElastica(QWidget* padre)
     : MarcoFranjas(ConfiguracionFranjaElastica(), TipoFranjaElastica, padre) {
   setObjectName(QStringLiteral("FranjaElastica"));
   Cargar();
-  // The results of a strip on elastic soil are read in its sheet, drawings and workbook; its
-  // report tables are not built yet.
-  QzButton9->hide();
+  // The strip's report is printed from its results window, which fills the report tables from
+  // what it shows.
+  disconnect(QzButton9, &VyrButton::Click, this, nullptr);
+  connect(QzButton9, &VyrButton::Click, this, &FranjaElastica::MostrarResultados);
+}
+
+void FranjaElastica::MostrarResultados() {
+  if (ListaVacia()) return;
+  {
+    FranjaEResultados ventana(this);
+    ventana.exec();
+  }
+  Picture1->setFocus();
 }
 
 HojaResultados FranjaElastica::HojaResultadosElemento() {

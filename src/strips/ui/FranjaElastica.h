@@ -18,6 +18,10 @@ class FranjaElastica : public MarcoFranjas {
   QString TablaReporte() const override { return QStringLiteral("Elastica"); }
   bool AgregarFilaReporte(Registros&, int) override { return true; }
   void ExportarPantallaExcel(const QString& camino) override;
+
+ private:
+  // "Reportes": the results window of the current strip, which prints its report.
+  void MostrarResultados();
 };
 
 // The main toolbar's tool ID_FranjaF opens the window.

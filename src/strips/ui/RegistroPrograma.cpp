@@ -9,6 +9,7 @@
 #include "reports/ui/VerReportes.h"
 #include "strips/ui/DialogosBalasto.h"
 #include "strips/ui/FranjaDatos.h"
+#include "strips/ui/FranjaEResultados.h"
 #include "strips/ui/FranjaElastica.h"
 #include "strips/ui/FranjaRigida.h"
 #include "strips/engine/TablasFranja.h"
@@ -38,6 +39,20 @@ QWidget* RevisionReporteFranjas(QWidget* dueno) {
   return new VerReportes(ComponerPaginas(AbrirReporteIndice(6)), dueno);
 }
 
+// The results of the first strip on elastic soil, as the elastic window's "Reportes" shows them.
+QWidget* RevisionResultadosElastica(QWidget* dueno) {
+  auto* ventana = new FranjaElastica(dueno);
+  return new FranjaEResultados(ventana);
+}
+
+// That strip's result report in the report viewer, filled from its results window.
+QWidget* RevisionReporteElastica(QWidget* dueno) {
+  auto* resultados = static_cast<FranjaEResultados*>(RevisionResultadosElastica(dueno));
+  resultados->LLeneDatos();
+  IndiceReporte = 7;
+  return new VerReportes(ComponerPaginas(AbrirReporteIndice(7)), dueno);
+}
+
 const bool franjasRegistradas = [] {
   RegistrarFranjaRigida();
   RegistrarVentanaRevision(QStringLiteral("FranjaRigida"), [](QWidget* dueno) { return VentanaFranja(dueno, 0); });
@@ -62,6 +77,8 @@ const bool franjasRegistradas = [] {
     RecordsetLista.fijarPosicion(1);
     return new FranjaDatos(TipoFranjaElastica, ventana);
   });
+  RegistrarVentanaRevision(QStringLiteral("FranjaEResultados"), RevisionResultadosElastica);
+  RegistrarVentanaRevision(QStringLiteral("VerReportes Elastica"), RevisionReporteElastica);
   RegistrarVentanaRevision(QStringLiteral("Balasto"), [](QWidget* dueno) -> QWidget* { return new Balasto(nullptr, dueno); });
   RegistrarVentanaRevision(QStringLiteral("FranjaEWinkler"),
                            [](QWidget* dueno) -> QWidget* { return new FranjaEWinkler(dueno); });

@@ -1,0 +1,174 @@
+// The results window of a strip on elastic soil opened from the window's "Reportes": every
+// member's own end moments, shears and steel against the spring analysis, the joints' springs
+// and reactions; its report rows and its workbook read back from what the grids show; a strip
+// with beam in cm² without the shear-stress columns.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QTest>
+#include <cmath>
+
+#include "Guion.h"
+#include "PasosExportacion.h"
+#include "VentanaProyecto.h"
+#include "controls/vyrbasic/VyrButton.h"
+#include "core/engine/Estado.h"
+#include "platform/grid/Grid.h"
+#include "platform/workbook/LectorXlsx.h"
+#include "reports/engine/FuenteDatos.h"
+#include "reports/engine/PaginasReporte.h"
+#include "reports/engine/Reportes.h"
+#include "strips/engine/DatosFranja.h"
+#include "strips/ui/FranjaEResultados.h"
+#include "strips/ui/FranjaElastica.h"
+#include "support/Soporte.h"
+
+using namespace cimbra;
+using prueba::Guion;
+
+namespace {
+
+void PulsarBoton(QWidget* b) { QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center()); }
+
+// Two spans of 4 and 5 m on columns of 40, 70 and 40 tf; `viga` puts a beam along it.
+QStringList FilasFranjaElastica(bool viga) {
+  return {QStringLiteral("INSERT INTO ElasticaDatos (Nombre, Titulo, NT, OpcionViga, BV, HV, B, D, H, Balasto, Intervalo, FS) "
+                         "VALUES ('FE-1', 'FRANJA FE-1', 2, %1, 0.4, 1, 1.4, 0.45, 0.5, 2400, 0.5, 1.55)")
+              .arg(viga ? -1 : 0),
+          "INSERT INTO ElasticaLT (Nombre, Numero, LT) VALUES ('FE-1', 1, 4), ('FE-1', 2, 5)",
+          "INSERT INTO ElasticaEjes (Nombre, Numero, Eje) VALUES ('FE-1', 1, 'A'), ('FE-1', 2, 'B'), ('FE-1', 3, 'C')",
+          "INSERT INTO ElasticaColumna (Nombre, Eje, Numero, Opcion, P, M, AX, AY) VALUES "
+          "('FE-1', 'A', 1, -1, 40, 0, 0.4, 0.4), ('FE-1', 'B', 2, -1, 70, 0, 0.4, 0.4), "
+          "('FE-1', 'C', 3, -1, 40, 0, 0.4, 0.4)"};
+}
+
+class ResultadosElasticaVentana : public prueba::VentanaProyecto {};
+
+TEST_F(ResultadosElasticaVentana, MiembrosJuntasReporteYLibro) {
+  Filas(FilasFranjaElastica(false));
+  FranjaElastica w;
+  w.show();
+  QApplication::processEvents();
+  ASSERT_TRUE(w.UltimoDiseno().Correcto) << w.UltimoDiseno().Mensaje.toStdString();
+  EXPECT_TRUE(w.QzButton9->isVisible()) << "the report button is back";
+  const DatosFranjaT f = DatosFranja;
+  const int nm = f.NumeroMiembros;
+  ASSERT_GT(nm, 10);
+  const auto J = [&](int k) { return f.Juntas[static_cast<size_t>(k)]; };
+
+  const QString carpeta = prueba::CarpetaNueva(QStringLiteral("ResultadosElastica"));
+  prueba::GuardarExportacionesEn(carpeta, QStringLiteral("elastica"));
+  Guion g;
+  g.Paso("FranjaEResultados", [&](QWidget* d) {
+    auto* r = static_cast<FranjaEResultados*>(d);
+    Grid* m = r->Spread1;
+    Grid* j = r->Spread2;
+    ASSERT_EQ(m->filas(), nm);
+    ASSERT_EQ(j->filas(), nm + 1);
+    EXPECT_EQ(m->textoEncabezado(3, 6), "cm2/m");
+    EXPECT_FALSE(m->isColumnHidden(13 - 1));
+    const double asMin = 0.002 * f.D * 10000.0;
+    for (int i = 1; i <= nm; ++i) {
+      SCOPED_TRACE(i);
+      // Each member's own ends: where it leaves joint i and where it arrives at joint i + 1.
+      EXPECT_DOUBLE_EQ(m->numero(4, i).value(), -f.FS * J(i).MI);
+      EXPECT_DOUBLE_EQ(m->numero(5, i).value(), -f.FS * J(i + 1).MJ);
+      EXPECT_DOUBLE_EQ(m->numero(10, i).value(), f.FS * J(i).V);
+      EXPECT_GE(m->numero(8, i).value(), asMin - 1e-9);
+      EXPECT_GE(m->numero(8, i).value(), m->numero(6, i).value());
+      // The moment runs on through a joint, for no column carries a moment.
+      if (i < nm) EXPECT_NEAR(m->numero(5, i).value(), m->numero(4, i + 1).value(), 1e-6);
+      const bool rojo = m->numero(13, i).value() > m->numero(12, i).value();
+      EXPECT_EQ(m->formato(13, i).colorTexto == QColor(255, 0, 0), rojo);
+    }
+    EXPECT_NE(m->numero(4, 1).value(), 0.0) << "the first member's own end I is not the empty left side of joint 1";
+    double reacciones = 0.0;
+    for (int k = 1; k <= nm + 1; ++k) {
+      reacciones += j->numero(8, k).value();
+      EXPECT_DOUBLE_EQ(j->numero(6, k).value(), f.FS * J(k).Ry);
+    }
+    EXPECT_NEAR(reacciones, 150.0, 0.001 * (nm + 1));
+
+    // The report: its rows as the grids show them, then the template's pages.
+    g.Paso("ImpreReport", &prueba::ExportarReportePdf);
+    PulsarBoton(r->QzButton10);
+    const FuenteDatosMemoria fuente =
+        LeerBaseReporte(ArchivoBaseReporte(), {"Elastica", "ElasticaMiembros", "ElasticaJuntas", "Generales"});
+    const QList<FilaReporte> franja = fuente.Filas("Elastica");
+    ASSERT_EQ(franja.size(), 1);
+    EXPECT_EQ(franja[0].value("Nombre").toString(), "FE-1");
+    EXPECT_EQ(franja[0].value("Titulo").toString(), "FRANJA FE-1");
+    EXPECT_DOUBLE_EQ(franja[0].value("Balasto").toDouble(), 2400.0);
+    const QList<FilaReporte> miembros = fuente.Filas("ElasticaMiembros");
+    ASSERT_EQ(miembros.size(), nm);
+    for (int i = 1; i <= nm; i += nm - 1) {
+      const FilaReporte& fila = miembros[i - 1];
+      EXPECT_EQ(fila.value("I9").toInt(), i);
+      EXPECT_EQ(fila.value("J9").toInt(), i + 1);
+      EXPECT_DOUBLE_EQ(fila.value("MuI").toDouble(), m->texto(4, i).remove(',').toDouble());
+      EXPECT_DOUBLE_EQ(fila.value("MuJ").toDouble(), m->texto(5, i).remove(',').toDouble());
+      EXPECT_DOUBLE_EQ(fila.value("Vu").toDouble(), m->texto(12, i).toDouble()) << "Vu holds the allowable stress";
+    }
+    const QList<FilaReporte> juntas = fuente.Filas("ElasticaJuntas");
+    ASSERT_EQ(juntas.size(), nm + 1);
+    EXPECT_DOUBLE_EQ(juntas[0].value("DY").toDouble(), j->texto(1, 1).toDouble());
+    EXPECT_DOUBLE_EQ(juntas[nm].value("Ry").toDouble(), j->texto(8, nm + 1).toDouble());
+    EXPECT_TRUE(QFileInfo::exists(carpeta + "/reporte.pdf"));
+    const DocumentoPaginado documento = ComponerPaginas(AbrirReporteIndice(7));
+    ASSERT_GE(documento.paginas.size(), 2);
+    ImagenPagina(documento, 0, 96).save("/tmp/reporte-elastica-1.png");
+    ImagenPagina(documento, 1, 96).save("/tmp/reporte-elastica-2.png");
+
+    // The workbook of both grids.
+    prueba::PasosLibro(g);
+    PulsarBoton(r->VyrButton1);
+    prueba::LectorXlsx x(carpeta + "/elastica.xlsx");
+    ASSERT_TRUE(x.valido());
+    EXPECT_EQ(x.Hojas(), (QStringList{"RESULTADOS EN LOS TRAMOS", "RESULTADOS EN LAS JUNTAS"}));
+    EXPECT_EQ(x.Celda(1, "B7").valor, "SOLICITACIONES Y DISEÑO EN LOS EXTREMOS DE LOS TRAMOS");
+    EXPECT_EQ(x.Celda(1, "B9").valor, "Miembro");
+    EXPECT_EQ(x.Celda(1, "E10").valor, "Mu ( I )");
+    EXPECT_EQ(x.Celda(1, "I10").valor, "As ( I )") << "header texts are trimmed";
+    EXPECT_EQ(x.Celda(1, "B12").valor, "1");
+    EXPECT_DOUBLE_EQ(x.Celda(1, "E12").valor.toDouble(), m->texto(4, 1).remove(',').toDouble());
+    EXPECT_EQ(x.Celda(1, "E12").estilo.formatoNumero, "#,##0.000;[Red]#,##0.000");
+    EXPECT_DOUBLE_EQ(x.Celda(1, QStringLiteral("F%1").arg(nm + 11)).valor.toDouble(), m->texto(5, nm).remove(',').toDouble());
+    EXPECT_TRUE(x.Combinaciones(1).contains("B9:D9"));
+    EXPECT_EQ(x.Celda(2, "B9").valor, "Junta");
+    EXPECT_EQ(x.Celda(2, "C10").valor, "DY");
+    EXPECT_EQ(x.Celda(2, QStringLiteral("B%1").arg(nm + 12)).valor, QString::number(nm + 1));
+    EXPECT_DOUBLE_EQ(x.Celda(2, "J12").valor.toDouble(), j->texto(8, 1).toDouble());
+    PulsarBoton(r->QzButton8);
+  });
+  PulsarBoton(w.QzButton9);
+  ASSERT_TRUE(g.PasosCumplidos());
+}
+
+TEST_F(ResultadosElasticaVentana, FranjaConVigaEnCm2SinEsfuerzos) {
+  Filas(FilasFranjaElastica(true));
+  FranjaElastica w;
+  w.show();
+  QApplication::processEvents();
+  ASSERT_TRUE(w.UltimoDiseno().Correcto) << w.UltimoDiseno().Mensaje.toStdString();
+  FranjaEResultados r(&w);
+  Grid* m = r.Spread1;
+  ASSERT_GT(m->filas(), 0);
+  for (int c = 6; c <= 9; ++c) EXPECT_EQ(m->textoEncabezado(3, c), "cm2");
+  // The table's columns count from 0: grid columns 12 and 13 are its 11 and 12.
+  EXPECT_FALSE(m->isColumnHidden(11 - 1));
+  EXPECT_TRUE(m->isColumnHidden(12 - 1));
+  EXPECT_TRUE(m->isColumnHidden(13 - 1));
+  EXPECT_EQ(m->texto(13, 1), "");
+  // Minimum steel of the beam, not per metre of the slab.
+  const double asMin = 14.0 / DatosGeneralesDiseno.FY * DatosFranja.BV * (DatosFranja.HV - DatosGeneralesDiseno.D8) * 10000.0;
+  for (int i = 1; i <= m->filas(); ++i) EXPECT_GE(m->numero(9, i).value(), asMin - 0.005);
+  ASSERT_TRUE(r.LLeneDatos());
+  const FuenteDatosMemoria fuente = LeerBaseReporte(ArchivoBaseReporte(), {"ElasticaMiembros"});
+  const QList<FilaReporte> miembros = fuente.Filas("ElasticaMiembros");
+  ASSERT_EQ(miembros.size(), m->filas());
+  EXPECT_TRUE(miembros[0].value("Vu").isNull());
+  EXPECT_TRUE(miembros[0].value("VC").isNull());
+}
+
+}  // namespace
