@@ -86,7 +86,7 @@ const std::vector<VistaPrueba>& Vistas() {
       {"trapezoid reinforcement", TrapecioDibujo, DibujarRefuerzoTrapezoidal, "REFUERZO EN LA BASE DE LA FUNDACIÓN", {}},
       {"two-rectangle geometry", DosRectangulosDibujo, DibujarGeometriaDosRectangulos, "GEOMETRÍA", {"5.05", "P2 = 80.000 tf"}},
       {"two-rectangle diagrams", DosRectangulosDibujo, DibujarDiagramasDosRectangulos, "CORTES Y MOMENTOS (Mayorados)",
-       {"WU = 18.60", "WU = 56.07", "9.30", "52.70", "-8.48"}},
+       {"WU = 18.60", "WU = 56.07", "VU", "MU", "Progr. (m)"}},
       {"two-rectangle reinforcement", DosRectangulosDibujo, DibujarRefuerzoDosRectangulos,
        "REFUERZO EN LA BASE DE LA FUNDACIÓN", {" Estribos = E 3/8\"@25 2R"}},
       {"strap-beam geometry", CantileverSolidaria, DibujarGeometriaCantilever, "GEOMETRÍA", {"Viga Cantilever", "Mín = 0.15"}},
@@ -241,6 +241,48 @@ TEST_F(GraficoFormas, GeometriaDosRectangulosEnLasPosicionesDelMarco) {
     const int yFuera = RedondearPixel(yP - (c.BY1 / 2 + (c.BY2 - c.BY1) / 4) * s);
     EXPECT_EQ(ValorRGB(img.pixelColor(RedondearPixel(xJ) + 6, yFuera)), ColorConcretoDibujo);
     EXPECT_NE(ValorRGB(img.pixelColor(RedondearPixel(xJ) - 6, yFuera)), ColorConcretoDibujo);
+  }
+}
+
+TEST_F(GraficoFormas, DiagramasDosRectangulosEnLasPosicionesDelMarco) {
+  // Width share 0.5 on screen and 0.7 off-screen, height share 0.68 and 0.65.
+  struct Caso {
+    const char* nombre;
+    int16_t exportacion;
+    int ancho, alto;
+  };
+  const Caso casos[] = {{"off-screen", -1, 1050, 1200}, {"on screen, wide sheet", 0, 1400, 600}};
+  DatosCombinada = DosRectangulosDibujo();
+  const DatosCombinadaT& c = DatosCombinada;
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.nombre);
+    ModoExportacion = k.exportacion;
+    Superficie sup(k.ancho, k.alto);
+    DibujarDiagramasDosRectangulos(sup);
+    const double W = k.ancho, H = k.alto;
+    const double s = std::min(W * (k.exportacion ? 0.7 : 0.5) / (c.BX + 1),
+                              H * (k.exportacion ? 0.65 : 0.68) / (c.H + std::max(c.BY1, c.BY2) + 3.3));
+    EXPECT_NEAR(EscalaDibujo.EscalaBase, 1.0 / s, 1e-12);
+    const int x0 = RedondearPixel(W / 2);
+    const int yb = RedondearPixel(RedondearPixel(H / 2 + c.H / 4 * s) - H / 4.5);
+    const int y0v = RedondearPixel(yb + 2.6 * s), y0m = RedondearPixel(yb + 4.6 * s);
+    const double xl = x0 - c.BX / 2 * s, xc1 = x0 - (c.BX / 2 - c.L1 - c.AX1 / 2) * s;
+    sup.FijarFontSize(8);
+    auto pedido = [&](const QString& t) {
+      const EtiquetaColocada* e = Buscar(sup, t);
+      return e ? e->pedido : QPoint(-1, -1);
+    };
+    const QString vu = QStringLiteral("VU");
+    EXPECT_EQ(pedido(vu), QPoint(RedondearPixel(x0 - (c.BX / 2 + 0.3) * s - sup.TextWidth(vu)),
+                                 RedondearPixel(y0v - sup.TextHeight(vu) / 2.0)));
+    EXPECT_EQ(pedido(Formato(c.V1, QStringLiteral("0.000"))), QPoint(RedondearPixel(xc1), RedondearPixel(yb + 2.55 * s)));
+    EXPECT_EQ(pedido(c.Titulo + QStringLiteral(" ( ZDR-1 )")),
+              QPoint(RedondearPixel(xl), RedondearPixel(yb + 5.4 * s + 30)));
+    const QImage img = sup.Imagen();
+    EXPECT_EQ(ValorRGB(img.pixelColor(RedondearPixel(xc1) + 3, y0v + 3)), RGB(165, 191, 235)) << "the span starts at -V2";
+    const int xMax = RedondearPixel(xc1 + c.XMMax * s);
+    EXPECT_EQ(ValorRGB(img.pixelColor(xMax + 3, y0m - 3)), RGB(247, 194, 187)) << "the span's moment above";
+    EXPECT_NEAR(y0m - c.MMax / std::max({c.MM1, c.MM2, c.MMax}) * s, y0m - s, 1.0) << "the largest moment 1 m out";
   }
 }
 

@@ -694,22 +694,200 @@ void DibujarGeometriaDosRectangulos(Superficie& sup) {
 void DibujarDiagramasDosRectangulos(Superficie& sup) {
   if (!PrepararSuperficieCombinada(sup)) return;
   const DatosCombinadaT& c = DatosCombinada;
-  const LosaForma l = LosaDe(c);
-  double s = 0, z = 1, Ye = 0;
-  if (!MarcoForma(sup, l.BX + 1.6, l.H + kAltoPedestal, l.H / 2.0 + 5.0, ModoExportacion == 0 ? 0.65 : 0.8, 110, s, z, Ye))
-    return;
-  VistaForma v(sup, s, z, sup.ScaleWidth() / 2.0 + DesplazamientoX - (l.BX / 2.0) * s, Ye);
-  ElevacionLosa(v, c, l, true, false);
-  const std::vector<TramoCargaForma> suelo{{0.0, c.BX1, c.Qu1, c.Qu1}, {c.BX1, l.BX, c.Qu2, c.Qu2}};
-  DibujarCargaSuelo(v, suelo, 0.4);
-  v.Texto(QStringLiteral("WU = ") + Dos(c.Qu1), 8, [&](MedidaCombinada m) { return QPointF(v.Xd(-0.1) - m.w, Ye + 4); });
-  v.Texto(QStringLiteral("WU = ") + Dos(c.Qu2), 8, [&](MedidaCombinada) { return QPointF(v.Xd(l.BX + 0.1), Ye + 4); });
-  v.Cadena(v.Y(-(l.H / 2.0 + 0.6)), {0.0, l.a1, l.a2, l.BX});
-  const VigaForma viga{0.0, l.BX, suelo, {{l.a1, c.V1 + c.V2}, {l.a2, c.V3 + c.V4}}};
-  const int yV = v.Y(-(l.H / 2.0 + 2.1)), yM = v.Y(-(l.H / 2.0 + 4.0));
-  const double fondo = DibujarDiagramasViga(v, viga, yV, yM, 0.7);
-  RotularDiagramas(v, viga, yV, yM, fondo, l.a1 + c.XMMax, QStringLiteral("VU"), QStringLiteral("MU"));
-  v.Titulos(c.Titulo, QStringLiteral("CORTES Y MOMENTOS (Mayorados)"), v.X(0), fondo + 0.3 * s + 60 * z);
+  const double SW = sup.ScaleWidth(), SH = sup.ScaleHeight();
+  const bool exportando = ModoExportacion != 0;
+  const double sx = SW * (exportando ? 0.7 : 0.5) / (c.BX + 1.0);
+  const double sy = SH * (exportando ? 0.65 : 0.68) / (c.H + std::max(c.BY1, c.BY2) + 3.3);
+  double s = 0, z = 1;
+  if (!EscalaCombinada(sx > sy ? sy : sx, s, z)) return;
+  const int x0 = pxc(SW / 2.0 + DesplazamientoX);
+  const int y1 = pxc(SH / 2.0 + (c.H / 4.0) * s + DesplazamientoY);
+  const int yb = pxc(y1 - SH / 4.5);
+  const double Vmax = std::max({std::fabs(c.V1), std::fabs(c.V2), std::fabs(c.V3), std::fabs(c.V4)});
+  const double Mmax = std::max({std::fabs(c.MM1), std::fabs(c.MM2), std::fabs(c.MMax)});
+  const double kV = Vmax > 0.0 ? FactorZoom / (Vmax * z) : 0.0;
+  const double kM = Mmax > 0.0 ? FactorZoom / (Mmax * z) : 0.0;
+  const double kQ = c.Qu2 != 0.0 ? 0.4 * FactorZoom / (std::fabs(c.Qu2) * z) : 0.0;
+  const double r = FactorZoom / z;
+  const double xl = x0 - c.BX / 2.0 * s, xr = x0 + c.BX / 2.0 * s, xj = x0 - (c.BX / 2.0 - c.BX1) * s;
+  const double xc1 = x0 - (c.BX / 2.0 - c.L1 - c.AX1 / 2.0) * s, xc2 = x0 + (c.BX / 2.0 - c.L2 - c.AX2 / 2.0) * s;
+  const double yt = yb - (c.H + 0.8) * s;
+  const int y0v = pxc(yb + 2.6 * s), y0m = pxc(yb + 4.6 * s);
+  VistaForma v(sup, s, z, xl, yb);
+  constexpr uint32_t kLuz = RGB(196, 210, 213);
+  auto poligono = [&](const std::vector<QPointF>& esquinas) {
+    std::vector<QPoint> p;
+    for (const QPointF& q : esquinas) p.push_back({pxc(q.x()), pxc(q.y())});
+    v.Poligono(p);
+  };
+  auto texto = [&](const QString& t, auto posicion, double angulo = 0) { v.Texto(t, 8, posicion, angulo); };
+
+  // Elevation with the step between the rectangles.
+  poligono({{xl, double(yb)}, {xr, double(yb)}, {xr, yb - c.H * s}, {xl, yb - c.H * s}});
+  DibujarBordes(sup, x0, yb - c.H / 2.0 * s, c.BX, c.H, s, true, true, true, true);
+  v.Linea(pxc(xj), yb, pxc(xj), pxc(yb - c.H * s), 1, 0, kNegroForma);
+  LineaSimple(sup, pxc(xj + 1), yb - 1, pxc(xj + 1), pxc(yb - c.H * s + 1), kLuz);
+  LineaSimple(sup, pxc(xj + 2), yb - 2, pxc(xj + 2), pxc(yb - c.H * s + 2), kLuz);
+  auto columna = [&](double xa, double xb, double xc, double ax, const QString& carga, const QString& momento) {
+    poligono({{xa, yb - c.H * s}, {xb, yb - c.H * s}, {xb, yt}, {xa, yt}});
+    DibujarBordes(sup, (xa + xb) / 2.0, yb - (c.H + 0.4) * s, ax, 0.8, s, true, true, true, false);
+    FlechaCarga(sup, pxc(xc), pxc(yt - 3 * z), z, 45, 10);
+    texto(carga, [&](MedidaCombinada m) { return QPointF(xc + 15 * z, yt - 65 * z + m.h); });
+    texto(momento, [&](MedidaCombinada m) { return QPointF(xc + 15 * z, yt - 45 * z + m.h); });
+  };
+  const QString tf = QStringLiteral(" tf"), tfm = QStringLiteral(" tf-m");
+  columna(xl + c.L1 * s, xl + (c.L1 + c.AX1) * s, xc1, c.AX1, QStringLiteral("PU1 = ") + Tres(c.PU1) + tf,
+          QStringLiteral("MU1 = ") + Tres(c.Mu1) + tfm);
+  columna(xr - c.L2 * s, xr - (c.L2 + c.AX2) * s, xc2, c.AX2, QStringLiteral("PU2 = ") + Tres(c.PU2) + tf,
+          QStringLiteral("MU2 = ") + Tres(c.Mu2) + tfm);
+
+  // Dimensions: the rectangles, the whole length, the depth and the overhangs.
+  auto centrado = [&](const QString& t, double xc, double y) {
+    texto(t, [&](MedidaCombinada m) { return QPointF(xc - m.w / 2.0, y); });
+  };
+  const int f1 = pxc(yb + 0.7 * s), f2 = pxc(yb + 1.2 * s);
+  LineaCota(sup, pxc(xl), f1, pxc(xr), f1);
+  LineaCota(sup, pxc(xl), f2, pxc(xr), f2);
+  for (double x : {xl, xr}) LineaCota(sup, pxc(x), pxc(yb + 0.5 * s), pxc(x), pxc(yb + 1.4 * s));
+  LineaCota(sup, pxc(xj), pxc(yb + 0.5 * s), pxc(xj), pxc(yb + 0.9 * s));
+  for (int f : {f1, f2}) {
+    DibujarPuntas(sup, pxc(xl + 1), f, true, false, false, false, ColorCotaDibujo);
+    DibujarPuntas(sup, pxc(xr - 1), f, false, true, false, false, ColorCotaDibujo);
+  }
+  DibujarPuntas(sup, pxc(xj - 1), f1, false, true, false, false, ColorCotaDibujo);
+  DibujarPuntas(sup, pxc(xj + 1), f1, true, false, false, false, ColorCotaDibujo);
+  centrado(Dos(c.BX1), x0 - (c.BX / 2.0 - c.BX1 / 2.0) * s, yb + 0.7 * s);
+  centrado(Dos(c.BX2), x0 - (c.BX / 2.0 - c.BX1 - c.BX2 / 2.0) * s, yb + 0.7 * s);
+  centrado(Dos(c.BX), x0, yb + 1.2 * s);
+  const double xh = x0 + (c.BX / 2.0 + 0.4) * s;
+  LineaCota(sup, pxc(xh), pxc(yb - c.H * s), pxc(xh), yb);
+  for (double y : {yb - c.H * s, double(yb)})
+    LineaCota(sup, pxc(x0 + (c.BX / 2.0 + 0.2) * s), pxc(y), pxc(x0 + (c.BX / 2.0 + 0.6) * s), pxc(y));
+  DibujarPuntas(sup, pxc(xh), pxc(yb - c.H * s + 1), false, false, true, false, ColorCotaDibujo);
+  DibujarPuntas(sup, pxc(xh), yb - 1, false, false, false, true, ColorCotaDibujo);
+  texto(Dos(c.H), [&](MedidaCombinada m) { return QPointF(x0 + (c.BX / 2.0 + 0.48) * s, yb - c.H / 2.0 * s - m.h / 2.0); });
+  const double yVuelo = yb - (c.H + 0.5) * s;
+  auto vuelo = [&](double xExt, double xCol, double largo, bool izquierda) {
+    LineaCota(sup, pxc(xExt), pxc(yb - (c.H + 0.7) * s), pxc(xExt), pxc(yb - (c.H + 0.3) * s));
+    LineaCota(sup, pxc(std::min(xExt, xCol)), pxc(yVuelo), pxc(std::max(xExt, xCol)), pxc(yVuelo));
+    DibujarPuntas(sup, pxc(xExt + (izquierda ? 1 : -1)), pxc(yVuelo), izquierda, !izquierda, false, false, ColorCotaDibujo);
+    DibujarPuntas(sup, pxc(xCol + (izquierda ? -1 : 1)), pxc(yVuelo), !izquierda, izquierda, false, false, ColorCotaDibujo);
+    texto(Dos(largo), [&](MedidaCombinada m) {
+      return QPointF((xExt + xCol) / 2.0 - m.w / 2.0, yb - (c.H + 0.52) * s - m.h);
+    });
+  };
+  if (c.L1 > 0.0) vuelo(xl, xl + c.L1 * s, c.L1, true);
+  if (c.L2 > 0.0) vuelo(xr, xr - c.L2 * s, c.L2, false);
+
+  // Soil blocks: each rectangle's factored reaction per metre.
+  auto bloque = [&](double xa, double xb, double q) {
+    const QPoint p[4] = {{pxc(xa), yb + 2}, {pxc(xa), pxc(yb + 2 + q * kQ * s)}, {pxc(xb), pxc(yb + 2 + q * kQ * s)},
+                         {pxc(xb), yb + 2}};
+    sup.FijarDrawMode(Superficie::ModoMascara);
+    PoligonoLleno(sup, p, 4, RGB(203, 188, 231), RGB(35, 21, 60));
+    sup.FijarDrawMode(Superficie::ModoCopiar);
+    for (int i = 0; i < 4; ++i) sup.RegistrarObstaculo(QLineF(p[i], p[(i + 1) % 4]), 1);
+  };
+  bloque(xl, xj, c.Qu1);
+  bloque(xj, xr, c.Qu2);
+  texto(QStringLiteral("WU = ") + Dos(c.Qu1), [&](MedidaCombinada m) {
+    return QPointF(x0 - (c.BX / 2.0 + 0.1) * s - m.w, yb + 2 + (c.Qu1 / 2.0) * kQ * s - m.h / 2.0);
+  });
+  texto(QStringLiteral("WU = ") + Dos(c.Qu2), [&](MedidaCombinada m) {
+    return QPointF(x0 + (c.BX / 2.0 + 0.1) * s, yb + 2 + (c.Qu2 / 2.0) * kQ * s - m.h / 2.0);
+  });
+
+  // Diagrams in three stretches, each from its own start values: shear up, moment down.
+  v.Linea(pxc(xl), y0v, pxc(xr), y0v, 1, 0, kColorCorteForma);
+  v.Linea(pxc(xl), y0m, pxc(xr), y0m, 1, 0, kColorMomentoForma);
+  auto tramos = [](double largo) {
+    const auto n = EnteroComprobado<int16_t>(4.0 * largo);
+    return n && *n > 0 ? int(*n) : 0;
+  };
+  auto tramo = [&](double xIni, double largo, double v0, double m0, auto Vd, auto Md) {
+    const int n = tramos(largo);
+    if (n == 0) return;
+    const double dx = largo / n;
+    double ua = 0.0, va = v0, ma = m0;
+    for (int i = 1; i <= n; ++i) {
+      const double ub = ua + dx, vb = Vd(ub), mb = Md(ub);
+      const QPoint corte[4] = {{pxc(xIni + ua * s), y0v}, {pxc(xIni + ub * s), y0v},
+                               {pxc(xIni + ub * s), pxc(y0v - vb * kV * s)}, {pxc(xIni + ua * s), pxc(y0v - va * kV * s)}};
+      PoligonoLleno(sup, corte, 4, RGB(165, 191, 235), kColorCorteForma);
+      sup.RegistrarObstaculo(QLineF(corte[2], corte[3]), 1);
+      const QPoint momento[4] = {{pxc(xIni + ua * s), y0m}, {pxc(xIni + ub * s), y0m},
+                                 {pxc(xIni + ub * s), pxc(y0m + mb * kM * s)}, {pxc(xIni + ua * s), pxc(y0m + ma * kM * s)}};
+      PoligonoLleno(sup, momento, 4, RGB(247, 194, 187), kColorMomentoForma);
+      sup.RegistrarObstaculo(QLineF(momento[2], momento[3]), 1);
+      ua = ub;
+      va = vb;
+      ma = mb;
+    }
+  };
+  const double a1 = c.L1 + c.AX1 / 2.0, a2 = c.L2 + c.AX2 / 2.0, c1 = c.BX1 - c.L1 - c.AX1 / 2.0;
+  tramo(xl, a1, 0.0, 0.0, [&](double u) { return c.Qu1 * u; }, [&](double u) { return c.Qu1 * u * u / 2.0; });
+  tramo(
+      xc1, c.S, -c.V2, c.MM1,
+      [&](double u) { return u <= c1 ? -c.V2 + c.Qu1 * u : -c.V2 + c.Qu1 * c1 + c.Qu2 * (u - c1); },
+      [&](double u) {
+        return u <= c1 ? c.MM1 - c.V2 * u + c.Qu1 * u * u / 2.0
+                       : c.MM1 - c.V2 * u + c.Qu1 * c1 * (u - c1 / 2.0) + c.Qu2 * (u - c1) * (u - c1) / 2.0;
+      });
+  tramo(xc2, a2, -c.V4, c.MM2, [&](double u) { return -c.V4 + c.Qu2 * u; },
+        [&](double u) { return c.MM2 - c.V4 * u + c.Qu2 * u * u / 2.0; });
+
+  // Values at the columns, the span's largest moment and the moment at the step.
+  const double xNombres = x0 - (c.BX / 2.0 + 0.3) * s;
+  texto(QStringLiteral("VU"), [&](MedidaCombinada m) { return QPointF(xNombres - m.w, y0v - m.h / 2.0); });
+  texto(Tres(c.V1), [&](MedidaCombinada) { return QPointF(xc1, yb + 2.55 * s); }, 90);
+  texto(Tres(c.V2), [&](MedidaCombinada m) { return QPointF(xc1 - m.h, yb + 2.65 * s + m.w); }, 90);
+  texto(Tres(c.V3), [&](MedidaCombinada) { return QPointF(xc2, yb + 2.55 * s); }, 90);
+  texto(Tres(c.V4), [&](MedidaCombinada m) { return QPointF(xc2 - m.h, yb + 2.65 * s + m.w); }, 90);
+  texto(QStringLiteral("MU"), [&](MedidaCombinada m) { return QPointF(xNombres - m.w, y0m - m.h / 2.0); });
+  texto(Tres(c.MMax), [&](MedidaCombinada m) { return QPointF(xc1 + c.XMMax * s - m.h, y0m - c.MMax * kM * s); }, 90);
+  texto(Tres(c.MomentoUnion), [&](MedidaCombinada m) { return QPointF(xj - m.h, y0m - c.MomentoUnion * kM * s); }, 90);
+  texto(QStringLiteral("-") + Tres(c.MM1), [&](MedidaCombinada) { return QPointF(xc1 + 0.05 * s, y0m + c.MM1 * kM * s); });
+  texto(QStringLiteral("-") + Tres(c.MM2), [&](MedidaCombinada) { return QPointF(xc2 + 0.05 * s, y0m + c.MM2 * kM * s); });
+
+  // Guide lines and the stations: each the distance to the nearer end of its stretch.
+  const QPen guia = LapizGDI(1, 4, kNegroForma);
+  for (double x : {xl, xc1, xj, xc1 + c.XMMax * s, xc2, xr}) {
+    sup.TrazarLinea(guia, pxc(x), pxc(yb + 1.5 * s), pxc(x), pxc(yb + (r + 4.3) * s));
+    sup.RegistrarObstaculo(QLineF(pxc(x), pxc(yb + 1.5 * s), pxc(x), pxc(yb + (r + 4.3) * s)), 1);
+  }
+  const double ySt = yb + (r + 4.3) * s + 20;
+  auto estacion = [&](double x, double valor) {
+    texto(Dos(valor), [&](MedidaCombinada m) { return QPointF(x - m.h / 2.0, ySt); }, 90);
+  };
+  auto estaciones = [&](double xIni, double largo, bool conInicio) {
+    const int n = tramos(largo);
+    if (n == 0) return;
+    const double dx = largo / n;
+    double q = 0.0;
+    for (int i = 0; i <= n; ++i) {
+      if (i > 0 || conInicio) estacion(xIni + q * s, largo / 2.0 >= q ? q : largo - q);
+      q += dx;
+    }
+  };
+  if (c.L1 > 0.0) {
+    estaciones(xl, a1, true);
+    estaciones(xc1, c.S, false);
+  } else {
+    estacion(xl, c.AX1 / 2.0);
+    estaciones(xc1, c.S, true);
+  }
+  if (c.L2 > 0.0)
+    estaciones(xc2, a2, false);
+  else
+    estacion(xr, c.AX2 / 2.0);
+  texto(QStringLiteral("Progr. (m)"), [&](MedidaCombinada m) {
+    return QPointF(x0 - (c.BX / 2.0 + 0.1) * s - 10 * z - m.w, ySt - m.h);
+  });
+
+  const double yTitulo = yb + (r + 4.4) * s;
+  v.Texto(c.Titulo + QStringLiteral(" ( ") + c.Nombre + QStringLiteral(" )"), 9,
+          [&](MedidaCombinada) { return QPointF(xl, yTitulo + 30 * z); }, 0, true);
+  texto(QStringLiteral("CORTES Y MOMENTOS (Mayorados)"), [&](MedidaCombinada) { return QPointF(xl, yTitulo + 50 * z); });
   v.Colocar();
 }
 
