@@ -135,7 +135,7 @@ class BosquejoCombinada : public QWidget {
 
 }  // namespace
 
-CombinadaDatos::CombinadaDatos(QWidget* padre) : QDialog(padre) {
+CombinadaDatos::CombinadaDatos(QWidget* padre) : DialogoDatosElemento(padre) {
   setObjectName(QStringLiteral("CombinadaDatos"));
   const bool dosRectangulos = ModoCombinadaDatos == 2;
   setWindowTitle(dosRectangulos ? QStringLiteral("Combinada con Dos Rectangulos")
@@ -469,36 +469,8 @@ void CombinadaDatos::FactorMayoracion() {
 bool CombinadaDatos::Preguntar() {
   LongitudCambiada();
   if (!modificado_) return true;
-  RespuestaCaja = MostrarMensaje(QStringLiteral("COMBINADA: ") + NombreFundacion +
-                                     QStringLiteral("\n¿Desea Salvar las Modificaciones?"),
-                                 QStringLiteral("Zapatas Combinadas..."), kCaptionCombinada, 2, 2, 2);
-  if (RespuestaCaja == 2) return false;
-  // The dialog closes even when the save stops at one of its checks.
-  if (RespuestaCaja == 1) Salvar();
-  return true;
-}
-
-void CombinadaDatos::closeEvent(QCloseEvent* e) {
-  if (!cerrando_ && !Preguntar()) {
-    e->ignore();
-    return;
-  }
-  cerrando_ = true;
-  QDialog::closeEvent(e);
-}
-
-void CombinadaDatos::reject() {
-  if (!cerrando_ && !Preguntar()) return;
-  cerrando_ = true;
-  QDialog::reject();
-}
-
-void CombinadaDatos::keyPressEvent(QKeyEvent* e) {
-  if (e->key() == Qt::Key_Escape) {
-    reject();
-    return;
-  }
-  QDialog::keyPressEvent(e);
+  return PreguntarSalvar(QStringLiteral("COMBINADA: ") + NombreFundacion + QStringLiteral("\n¿Desea Salvar las Modificaciones?"),
+                         QStringLiteral("Zapatas Combinadas..."), 2);
 }
 
 }  // namespace cimbra

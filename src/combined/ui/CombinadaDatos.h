@@ -5,7 +5,7 @@
 // BY2) and those of two rectangles (2, "Combinada con Dos Rectangulos": also the width Bm of the
 // narrow rectangle, and column 2 carries at least the load of column 1). Saved into DatosCombinada and the row at RecordsetLista's position; saving keeps the
 // dialog open, closing with unsaved changes asks first.
-#include <QDialog>
+#include "diseno/ui/DialogoDatosElemento.h"
 
 class QLabel;
 
@@ -16,7 +16,7 @@ class VyrDouble;
 class VyrText;
 class VyrToolTip;
 
-class CombinadaDatos : public QDialog {
+class CombinadaDatos : public DialogoDatosElemento {
   Q_OBJECT
 
  public:
@@ -24,7 +24,7 @@ class CombinadaDatos : public QDialog {
 
   void ColoquePantalla();   // the boxes from DatosCombinada
   void CalculeBX();         // R1 from the boxes
-  bool Salvar();            // QzButton2: the checks, then DatosCombinada and the row; false when refused
+  bool Salvar() override;  // QzButton2: the checks, then DatosCombinada and the row; false when refused
   bool SalvarZapata();      // the record into the current row of RecordsetLista
   void FactorMayoracion();  // QzButton4
   bool Modificado() const { return modificado_; }
@@ -52,18 +52,12 @@ class CombinadaDatos : public QDialog {
   VyrButton* QzButton1 = nullptr;
   VyrToolTip* Tip1 = nullptr;
 
- protected:
-  void closeEvent(QCloseEvent* e) override;
-  void reject() override;
-  void keyPressEvent(QKeyEvent* e) override;
-
  private:
-  bool Preguntar();  // the closing question; false when the closing is cancelled
+  bool Preguntar() override;  // the closing question; false when the closing is cancelled
   void LongitudCambiada();
 
   bool modificado_ = false;
   bool colocando_ = false;
-  bool cerrando_ = false;
   bool cambioLongitudes_ = false;
 };
 

@@ -89,7 +89,7 @@ class BosquejoCantilever : public QWidget {
 
 }  // namespace
 
-CombinadaDatosV::CombinadaDatosV(QWidget* padre) : QDialog(padre) {
+CombinadaDatosV::CombinadaDatosV(QWidget* padre) : DialogoDatosElemento(padre) {
   setObjectName(QStringLiteral("CombinadaDatosV"));
   setWindowTitle(QStringLiteral("ZAPATA CON VIGA EN CANTILEVER"));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -331,35 +331,8 @@ void CombinadaDatosV::FactorMayoracion() {
 
 bool CombinadaDatosV::Preguntar() {
   if (!modificado_) return true;
-  RespuestaCaja = MostrarMensaje(QStringLiteral("COMBINADA: ") + NombreFundacion +
-                                     QStringLiteral("\n¿Desea Salvar las Modificaciones?"),
-                                 QStringLiteral("Zapatas Combinadas..."), kCaptionCantilever, 2, 2, 2);
-  if (RespuestaCaja == 2) return false;
-  if (RespuestaCaja == 1) Salvar();
-  return true;
-}
-
-void CombinadaDatosV::closeEvent(QCloseEvent* e) {
-  if (!cerrando_ && !Preguntar()) {
-    e->ignore();
-    return;
-  }
-  cerrando_ = true;
-  QDialog::closeEvent(e);
-}
-
-void CombinadaDatosV::reject() {
-  if (!cerrando_ && !Preguntar()) return;
-  cerrando_ = true;
-  QDialog::reject();
-}
-
-void CombinadaDatosV::keyPressEvent(QKeyEvent* e) {
-  if (e->key() == Qt::Key_Escape) {
-    reject();
-    return;
-  }
-  QDialog::keyPressEvent(e);
+  return PreguntarSalvar(QStringLiteral("COMBINADA: ") + NombreFundacion + QStringLiteral("\n¿Desea Salvar las Modificaciones?"),
+                         QStringLiteral("Zapatas Combinadas..."), 2);
 }
 
 }  // namespace cimbra

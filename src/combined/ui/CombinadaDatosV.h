@@ -3,7 +3,7 @@
 // column sides, service and factored loads, the beam's width, estimated weight and type, title),
 // saved into DatosCombinada and the row at RecordsetLista's position; saving keeps the dialog
 // open, closing with unsaved changes asks first.
-#include <QDialog>
+#include "diseno/ui/DialogoDatosElemento.h"
 
 namespace cimbra {
 
@@ -13,14 +13,14 @@ class VyrOption;
 class VyrText;
 class VyrToolTip;
 
-class CombinadaDatosV : public QDialog {
+class CombinadaDatosV : public DialogoDatosElemento {
   Q_OBJECT
 
  public:
   explicit CombinadaDatosV(QWidget* padre = nullptr);
 
   void ColoquePantalla();   // the boxes from DatosCombinada
-  bool Salvar();            // QzButton2: the checks, then DatosCombinada and the row; false when refused
+  bool Salvar() override;  // QzButton2: the checks, then DatosCombinada and the row; false when refused
   void FactorMayoracion();  // QzButton4
   bool Modificado() const { return modificado_; }
 
@@ -44,17 +44,11 @@ class CombinadaDatosV : public QDialog {
   VyrButton* QzButton1 = nullptr;
   VyrToolTip* Tip1 = nullptr;
 
- protected:
-  void closeEvent(QCloseEvent* e) override;
-  void reject() override;
-  void keyPressEvent(QKeyEvent* e) override;
-
  private:
-  bool Preguntar();
+  bool Preguntar() override;
 
   bool modificado_ = false;
   bool colocando_ = false;
-  bool cerrando_ = false;
 };
 
 }  // namespace cimbra

@@ -116,7 +116,7 @@ class BosquejoLindero : public QWidget {
 
 }  // namespace
 
-LinderoDatos::LinderoDatos(QWidget* padre) : QDialog(padre) {
+LinderoDatos::LinderoDatos(QWidget* padre) : DialogoDatosElemento(padre) {
   setObjectName(QStringLiteral("LinderoDatos"));
   setWindowTitle(QStringLiteral("FUNCIONES DE LINDERO"));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -333,36 +333,8 @@ void LinderoDatos::FactorMayoracion() {
 
 bool LinderoDatos::Preguntar() {
   if (!modificado_) return true;
-  RespuestaCaja = MostrarMensaje(QStringLiteral("ZAPATA: ") + DatosZapata.Nombre +
-                                     QStringLiteral("\n¿Desea Salvar las Modificaciones?"),
-                                 QStringLiteral("Zapatas Directas..."), kCaptionLindero, 2, 2, 2);
-  if (RespuestaCaja == 2) return false;
-  // The dialog closes even when the save stops at one of its checks.
-  if (RespuestaCaja == 1) Salvar();
-  return true;
-}
-
-void LinderoDatos::closeEvent(QCloseEvent* e) {
-  if (!cerrando_ && !Preguntar()) {
-    e->ignore();
-    return;
-  }
-  cerrando_ = true;
-  QDialog::closeEvent(e);
-}
-
-void LinderoDatos::reject() {
-  if (!cerrando_ && !Preguntar()) return;
-  cerrando_ = true;
-  QDialog::reject();
-}
-
-void LinderoDatos::keyPressEvent(QKeyEvent* e) {
-  if (e->key() == Qt::Key_Escape) {
-    reject();
-    return;
-  }
-  QDialog::keyPressEvent(e);
+  return PreguntarSalvar(QStringLiteral("ZAPATA: ") + DatosZapata.Nombre + QStringLiteral("\n¿Desea Salvar las Modificaciones?"),
+                         QStringLiteral("Zapatas Directas..."), 2);
 }
 
 }  // namespace cimbra

@@ -2,7 +2,7 @@
 // "FUNCIONES DE LINDERO": the data of one edge footing (kind, tie height, width across the line,
 // pedestal, loads, tie beam, title), saved into DatosZapata and the row of ZapatasL at the
 // window's list position. Saving keeps the dialog open; closing with unsaved changes asks first.
-#include <QDialog>
+#include "diseno/ui/DialogoDatosElemento.h"
 
 namespace cimbra {
 
@@ -12,13 +12,13 @@ class VyrOption;
 class VyrText;
 class VyrToolTip;
 
-class LinderoDatos : public QDialog {
+class LinderoDatos : public DialogoDatosElemento {
   Q_OBJECT
 
  public:
   explicit LinderoDatos(QWidget* padre = nullptr);
 
-  bool Salvar();            // QzButton2: the checks, then DatosZapata and the row; false when refused
+  bool Salvar() override;  // QzButton2: the checks, then DatosZapata and the row; false when refused
   void FactorMayoracion();  // QzButton4
   bool Modificado() const { return modificado_; }
 
@@ -38,18 +38,12 @@ class LinderoDatos : public QDialog {
   VyrButton* QzButton1 = nullptr;
   VyrToolTip* Tip1 = nullptr;
 
- protected:
-  void closeEvent(QCloseEvent* e) override;
-  void reject() override;
-  void keyPressEvent(QKeyEvent* e) override;
-
  private:
-  bool Preguntar();  // the closing question; false when the closing is cancelled
+  bool Preguntar() override;  // the closing question; false when the closing is cancelled
   void ElegirBorde(bool borde);
 
   bool modificado_ = false;
   bool colocando_ = false;
-  bool cerrando_ = false;
 };
 
 }  // namespace cimbra

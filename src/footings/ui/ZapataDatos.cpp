@@ -78,7 +78,7 @@ void AlTomarValor(VyrDouble* caja, QObject* contexto, const std::function<void()
 
 }  // namespace
 
-ZapataDatos::ZapataDatos(ZapatasDirectas* ventana) : QDialog(ventana), ventana_(ventana) {
+ZapataDatos::ZapataDatos(ZapatasDirectas* ventana) : DialogoDatosElemento(ventana), ventana_(ventana) {
   setObjectName(QStringLiteral("ZapataDatos"));
   setWindowTitle(QStringLiteral("DATOS GENERALES DE LA ZAPATA"));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -615,34 +615,7 @@ bool ZapataDatos::Preguntar() {
   if (modificado_ == 0) return true;
   MensajeCaja = QStringLiteral("Zapata Tipo: ") + CopiaZapata.Nombre +
                 QStringLiteral("\n¿Desea Salvar las Modificaciones Realizadas?");
-  RespuestaCaja = MostrarMensaje(MensajeCaja, QStringLiteral("Salvar la Zapata Directa..."), kCaption, 2, 1, 2);
-  if (RespuestaCaja == 2) return false;
-  // The dialog closes even when the save stops at one of its checks.
-  if (RespuestaCaja == 1) Salvar();
-  return true;
-}
-
-void ZapataDatos::closeEvent(QCloseEvent* e) {
-  if (!cerrando_ && !Preguntar()) {
-    e->ignore();
-    return;
-  }
-  cerrando_ = true;
-  QDialog::closeEvent(e);
-}
-
-void ZapataDatos::reject() {
-  if (!cerrando_ && !Preguntar()) return;
-  cerrando_ = true;
-  QDialog::reject();
-}
-
-void ZapataDatos::keyPressEvent(QKeyEvent* e) {
-  if (e->key() == Qt::Key_Escape) {
-    reject();
-    return;
-  }
-  QDialog::keyPressEvent(e);
+  return PreguntarSalvar(MensajeCaja, QStringLiteral("Salvar la Zapata Directa..."), 1);
 }
 
 }  // namespace cimbra

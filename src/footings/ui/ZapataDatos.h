@@ -4,9 +4,9 @@
 // working copy CopiaZapata; it keeps the plan at least as large as the soil needs, checks the
 // loads before it saves the row at the window's active list row, captures loads from a building
 // reaction file and steps through the window's list with its scroll bar.
-#include <QDialog>
 #include <cstdint>
 
+#include "diseno/ui/DialogoDatosElemento.h"
 #include "footings/engine/DatosZapata.h"
 #include "footings/engine/DimensionesZapata.h"
 
@@ -24,7 +24,7 @@ class VyrText;
 class VyrToolTip;
 class ZapatasDirectas;
 
-class ZapataDatos : public QDialog {
+class ZapataDatos : public DialogoDatosElemento {
   Q_OBJECT
 
  public:
@@ -40,7 +40,7 @@ class ZapataDatos : public QDialog {
   void InicializarToolTips();
 
   // ---- commands ----
-  bool Salvar();                   // QzButton2: checks, then the save; false when a check refused
+  bool Salvar() override;  // QzButton2: checks, then the save; false when a check refused
   void FactorMayoracion();         // QzButton4
   void Pedestal();                 // VyrButton2
   void ZapataCuadrada();           // VyrButton1
@@ -85,11 +85,6 @@ class ZapataDatos : public QDialog {
   VyrButton* QzButton1 = nullptr;
   VyrToolTip* Tip1 = nullptr;
 
- protected:
-  void closeEvent(QCloseEvent* e) override;
-  void keyPressEvent(QKeyEvent* e) override;
-  void reject() override;
-
  private:
   void Cargar();
   void CargaEditada(VyrDouble* caja, double& campo);
@@ -100,7 +95,7 @@ class ZapataDatos : public QDialog {
   void MostrarLados();
   void FijarValor(VyrDouble* caja, double valor);
   void FijarCargas(const DatosZapataT& c);  // the six load boxes, as they are
-  bool Preguntar();   // the question of the close; false when the user cancelled
+  bool Preguntar() override;  // the question of the close; false when the user cancelled
 
   ZapatasDirectas* ventana_;
   uint8_t cargando_ = 0;
@@ -109,7 +104,6 @@ class ZapataDatos : public QDialog {
   LadoEditado ladoEditado_ = LadoEditado::Ninguno;
   double areaMinima_ = 0.0;
   bool colocando_ = false;
-  bool cerrando_ = false;
 };
 
 }  // namespace cimbra

@@ -1,0 +1,31 @@
+#pragma once
+// The data dialog of an element that asks, on closing with changes, whether to save them: the
+// window's close button, Esc and Cancelar all go through the question, which can stop the closing.
+#include <QDialog>
+
+namespace cimbra {
+
+class DialogoDatosElemento : public QDialog {
+  Q_OBJECT
+
+ public:
+  using QDialog::QDialog;
+
+  // The checks, then the save; false when a check refused.
+  virtual bool Salvar() = 0;
+  void reject() override;
+
+ protected:
+  // The closing question; false when the closing is cancelled.
+  virtual bool Preguntar() = 0;
+  // Asks `mensaje` with Sí/No/Cancelar (`defecto` the default button): Cancelar stops the closing,
+  // Sí saves first. The dialog closes even when the save stops at one of its checks.
+  bool PreguntarSalvar(const QString& mensaje, const QString& titulo, int defecto);
+
+  void closeEvent(QCloseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+
+  bool cerrando_ = false;  // the question was answered: the closing goes on without asking again
+};
+
+}  // namespace cimbra
