@@ -147,7 +147,9 @@ TEST_F(VentanaMarcus, CargaDeUnBloqueDeLaColumnaCarga) {
     EXPECT_EQ(g.texto(1, 1), QString::fromLatin1(c.carga));
     EXPECT_EQ(g.texto(1, 2), QString::fromLatin1(c.carga));
     EXPECT_EQ(guion.mensajes.size(), c.mensajes);
-    if (c.mensajes) EXPECT_EQ(guion.mensajes[0].texto, QStringLiteral("Debe Introducir un Número..."));
+    if (c.mensajes) {
+      EXPECT_EQ(guion.mensajes[0].texto, QStringLiteral("Debe Introducir un Número..."));
+    }
   }
 }
 

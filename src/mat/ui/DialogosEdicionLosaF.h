@@ -34,7 +34,7 @@ struct ColumnaTablaLosaF {
   bool soloLectura = false;
   // "Fijar un Valor...": the input box's label and title and the title of its refusal; a column
   // without a label takes no value that way.
-  QString etiquetaValor, tituloValor, errorValor;
+  QString etiquetaValor{}, tituloValor{}, errorValor{};
 };
 
 // The common grid editing of the mat tables: a grid of rows (each headed by its joint or member

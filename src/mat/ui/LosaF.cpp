@@ -325,18 +325,18 @@ void LosaF::CrearLecturas() {
   auto flotante = [this](const QString& nombre, const QString& titulo, QComboBox*& combo, const QString& nombreCombo) {
     auto* panel = new VyrPanel(Picture1);
     panel->setObjectName(nombre);
-    auto* v = new QVBoxLayout(panel);
-    v->setContentsMargins(6, 4, 6, 6);
+    auto* capa = new QVBoxLayout(panel);
+    capa->setContentsMargins(6, 4, 6, 6);
     auto* l = new QLabel(titulo, panel);
     QFont negrita = l->font();
     negrita.setBold(true);
     l->setFont(negrita);
-    v->addWidget(l);
+    capa->addWidget(l);
     combo = new QComboBox(panel);
     combo->setObjectName(nombreCombo);
     combo->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     combo->setMinimumWidth(220);
-    v->addWidget(combo);
+    capa->addWidget(combo);
     panel->hide();
     return panel;
   };

@@ -421,7 +421,6 @@ bool AnalizarLosaR(DatosLosaRT& losa, const DatosGeneralesDisenoT& generales, QS
   const double vc = FactorPunzonadoLosaR * std::sqrt(std::max(0, generales.FC)) * 10;
   for (int j = 0; j < losa.NumeroColumnas(); ++j) {
     auto& c = losa.Columnas[j];
-    const double u = losa.XColumna[j], v = losa.YColumna[j];
     const auto [x0, y0, x1, y1] = SeccionCriticaLosaR(losa, j, generales.D8);
     IntegralesLosaR dentro = Integrales(RecortarCaja(g.contorno, x0, y0, x1, y1));
     for (const auto& h : g.huecos) {

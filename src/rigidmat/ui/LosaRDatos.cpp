@@ -94,13 +94,13 @@ LosaRDatos::LosaRDatos(QWidget* padre) : QDialog(padre) {
     capa->addWidget(marco);
     return marco;
   };
-  auto etiqueta = [](QWidget* padre, const char* nombre, const char* texto) {
-    auto* l = new QLabel(QString::fromUtf8(texto), padre);
+  auto etiqueta = [](QWidget* dueno, const char* nombre, const char* texto) {
+    auto* l = new QLabel(QString::fromUtf8(texto), dueno);
     l->setObjectName(QLatin1String(nombre));
     return l;
   };
-  auto nuevaRejilla = [](QWidget* padre, const char* nombre) {
-    auto* g = new Grid(padre);
+  auto nuevaRejilla = [](QWidget* dueno, const char* nombre) {
+    auto* g = new Grid(dueno);
     g->setObjectName(QLatin1String(nombre));
     g->setMinimumHeight(200);
     return g;
