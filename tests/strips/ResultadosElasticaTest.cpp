@@ -31,22 +31,24 @@ namespace {
 
 void PulsarBoton(QWidget* b) { QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center()); }
 
-// Two spans of 4 and 5 m on columns of 40, 70 and 40 tf; `viga` puts a beam along it.
-QStringList FilasFranjaElastica(bool viga) {
+// Two spans of 4 and 5 m on columns of 40, 70 and 40 tf, the middle one with a moment of
+// `momento` tf·m; `viga` puts a beam along it.
+QStringList FilasFranjaElastica(bool viga, double momento = 0.0) {
   return {QStringLiteral("INSERT INTO ElasticaDatos (Nombre, Titulo, NT, OpcionViga, BV, HV, B, D, H, Balasto, Intervalo, FS) "
                          "VALUES ('FE-1', 'FRANJA FE-1', 2, %1, 0.4, 1, 1.4, 0.45, 0.5, 2400, 0.5, 1.55)")
               .arg(viga ? -1 : 0),
           "INSERT INTO ElasticaLT (Nombre, Numero, LT) VALUES ('FE-1', 1, 4), ('FE-1', 2, 5)",
           "INSERT INTO ElasticaEjes (Nombre, Numero, Eje) VALUES ('FE-1', 1, 'A'), ('FE-1', 2, 'B'), ('FE-1', 3, 'C')",
-          "INSERT INTO ElasticaColumna (Nombre, Eje, Numero, Opcion, P, M, AX, AY) VALUES "
-          "('FE-1', 'A', 1, -1, 40, 0, 0.4, 0.4), ('FE-1', 'B', 2, -1, 70, 0, 0.4, 0.4), "
-          "('FE-1', 'C', 3, -1, 40, 0, 0.4, 0.4)"};
+          QStringLiteral("INSERT INTO ElasticaColumna (Nombre, Eje, Numero, Opcion, P, M, AX, AY) VALUES "
+                         "('FE-1', 'A', 1, -1, 40, 0, 0.4, 0.4), ('FE-1', 'B', 2, -1, 70, %1, 0.4, 0.4), "
+                         "('FE-1', 'C', 3, -1, 40, 0, 0.4, 0.4)")
+              .arg(momento)};
 }
 
 class ResultadosElasticaVentana : public prueba::VentanaProyecto {};
 
 TEST_F(ResultadosElasticaVentana, MiembrosJuntasReporteYLibro) {
-  Filas(FilasFranjaElastica(false));
+  Filas(FilasFranjaElastica(false, 12.0));
   FranjaElastica w;
   w.show();
   QApplication::processEvents();
@@ -72,17 +74,23 @@ TEST_F(ResultadosElasticaVentana, MiembrosJuntasReporteYLibro) {
     for (int i = 1; i <= nm; ++i) {
       SCOPED_TRACE(i);
       // Each member's own ends: where it leaves joint i and where it arrives at joint i + 1.
-      EXPECT_DOUBLE_EQ(m->numero(4, i).value(), -f.FS * J(i).MI);
-      EXPECT_DOUBLE_EQ(m->numero(5, i).value(), -f.FS * J(i + 1).MJ);
-      EXPECT_DOUBLE_EQ(m->numero(10, i).value(), f.FS * J(i).V);
+      EXPECT_NEAR(m->numero(4, i).value(), -f.FS * J(i).MI, 1e-9);
+      EXPECT_NEAR(m->numero(5, i).value(), -f.FS * J(i + 1).MJ, 1e-9);
+      EXPECT_NEAR(m->numero(10, i).value(), f.FS * J(i).V, 1e-9);
       EXPECT_GE(m->numero(8, i).value(), asMin - 1e-9);
       EXPECT_GE(m->numero(8, i).value(), m->numero(6, i).value());
-      // The moment runs on through a joint, for no column carries a moment.
-      if (i < nm) EXPECT_NEAR(m->numero(5, i).value(), m->numero(4, i + 1).value(), 1e-6);
+      // The moment runs on through a joint, but jumps by the column's moment under column B
+      // (x = 4 m): each member shows its own end, not its neighbour's.
+      if (i < nm) {
+        const double salto = std::fabs(m->numero(5, i).value() - m->numero(4, i + 1).value());
+        EXPECT_NEAR(salto, std::fabs(J(i + 1).X - 4.0) < 1e-9 ? f.FS * 12.0 : 0.0, 1e-6);
+      }
       const bool rojo = m->numero(13, i).value() > m->numero(12, i).value();
       EXPECT_EQ(m->formato(13, i).colorTexto == QColor(255, 0, 0), rojo);
     }
-    EXPECT_NE(m->numero(4, 1).value(), 0.0) << "the first member's own end I is not the empty left side of joint 1";
+    // The strip's free ends hold no moment, shown as a plain zero rather than round-off.
+    EXPECT_EQ(m->texto(4, 1), "0.000");
+    EXPECT_EQ(m->texto(5, nm), "0.000");
     double reacciones = 0.0;
     for (int k = 1; k <= nm + 1; ++k) {
       reacciones += j->numero(8, k).value();

@@ -15,6 +15,10 @@ namespace cimbra {
 
 namespace {
 
+// The solver leaves round-off where a value is zero (the free ends' moments): shown as -0.000
+// it would read as a result.
+double SinResiduo(double v) { return std::fabs(v) < 1e-9 ? 0.0 : v; }
+
 // A grid's shown text as a number (point for decimals, comma for thousands); null when blank
 // or not a number, so the column stays empty.
 QVariant NumeroTextoElastica(const QString& texto) {
@@ -47,13 +51,13 @@ ResultadosElastica CalcularResultadosElastica(const DatosFranjaT& f, const Datos
     m.J = i + 1;
     m.L = b.X - a.X;
     // The member's own ends: end I where it leaves joint i, end J where it arrives at joint i + 1.
-    m.MuI = -f.FS * a.MI;
-    m.MuJ = -f.FS * b.MJ;
+    m.MuI = SinResiduo(-f.FS * a.MI);
+    m.MuJ = SinResiduo(-f.FS * b.MJ);
     m.AsIC = acero(a.MI);
     m.AsJC = acero(b.MJ);
     m.AsID = std::max(m.AsIC, asMin);
     m.AsJD = std::max(m.AsJC, asMin);
-    m.VuI = m.VuJ = f.FS * a.V;
+    m.VuI = m.VuJ = SinResiduo(f.FS * a.V);
     if (!f.OpcionViga) {
       m.Vc = vc;
       m.Vu = f.B > 0.0 && f.D > 0.0 ? std::fabs(f.FS * a.V) / (f.B * 0.85 * f.D) : 0.0;

@@ -37,8 +37,8 @@ struct ColumnaResultados {
 // Header texts and widths of the members grid (columns 1 to 13) and the joints grid (1 to 9).
 const std::vector<ColumnaResultados>& ColumnasMiembros() {
   static const std::vector<ColumnaResultados> c = {
-      {QStringLiteral("Miembro"), QStringLiteral("( I )"), {}, 0},
-      {{}, QStringLiteral("( J )"), {}, 0},
+      {QStringLiteral("Miembro"), QStringLiteral("( I )"), {}, 6},
+      {{}, QStringLiteral("( J )"), {}, 6},
       {{}, QStringLiteral("Longitud"), QStringLiteral("m"), 10},
       {QStringLiteral("Momentos Mayorados"), QStringLiteral("Mu ( I )"), QStringLiteral("tf-m"), 12},
       {{}, QStringLiteral("Mu ( J )"), QStringLiteral("tf-m"), 12},
@@ -127,7 +127,9 @@ FranjaEResultados::FranjaEResultados(QWidget* padre) : QDialog(padre) {
   Tab1->SetActiveTab(1);
   const QScreen* pantalla = screen() ? screen() : QGuiApplication::primaryScreen();
   const QRect area = pantalla ? pantalla->availableGeometry() : QRect(0, 0, 1280, 800);
-  setFixedSize(std::min(PixelesDeTwips(17610), area.width()), static_cast<int>(area.height() * 0.9));
+  // Wide enough for every column of the members grid where the screen allows it.
+  const int ancho = std::max(PixelesDeTwips(17610), Spread1->anchoParaColumnas() + 60);
+  setFixedSize(std::min(ancho, area.width() - 20), static_cast<int>(area.height() * 0.9));
 }
 
 void FranjaEResultados::ConfigurarSpread() {
