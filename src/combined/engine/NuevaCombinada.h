@@ -10,7 +10,8 @@ class Conexion;
 class Registros;
 
 // The table of kind `tipo` (TipoFundacionNueva): 0 ZapatasR, 1 ZapatasT, 2 ZapatasDR, 3 ZapatasV,
-// 4 CorridasDatos (CorridasDatos1 when `modoFranja` is not 0), 5 ElasticaDatos; empty for others.
+// 4 CorridasDatos (CorridasDatos1 when `modoFranja` is not 0), 5 ElasticaDatos, 6 FLosaDatos (mat
+// strips), 7 CorridasDatos2 (foundation beams); empty for others.
 QString TablaFundacionNueva(uint8_t tipo, uint8_t modoFranja);
 
 // Whether the kind's table already holds a row named exactly `nombre`.
@@ -18,7 +19,8 @@ bool FundacionExiste(Conexion& conexion, uint8_t tipo, uint8_t modoFranja, const
 
 // Adds the new row to `lista` (open on the kind's table) with its name, title and the kind's
 // starting values: column sides of 0.40 m for the combined footings; no spans, a 0.40 x 1 m beam
-// and a load factor of 1.55 for rigid strips. False, with nothing added, when it was not written.
+// and a load factor of 1.55 for rigid strips; no spans, a 0.40 m slab and 1.55 for mat strips; no
+// spans and a 0.40 x 1 m section for foundation beams. False, with nothing added, when it was not written.
 bool CrearFundacion(Registros& lista, uint8_t tipo, const QString& nombre, const QString& titulo);
 
 }  // namespace cimbra

@@ -1,5 +1,7 @@
 #include "matstrips/engine/TablasFranjaLosa.h"
 
+#include <algorithm>
+
 #include "core/engine/Estado.h"
 #include "matstrips/engine/DatosFranjaLosa.h"
 #include "platform/db/BaseDatos.h"
@@ -69,6 +71,41 @@ QString LeaDatosLosa(Conexion& conexion, Registros& lista) {
     }
   }
   return mensaje;
+}
+
+}  // namespace cimbra
+
+namespace cimbra {
+
+bool SalvarLosa(Conexion& conexion, Registros& lista) {
+  const DatosFranjaLosaT& f = DatosFranjaLosa;
+  const int nt = std::max<int>(f.NT, 0);
+  if (lista.posicion() == 0 || f.Tramos.size() < static_cast<size_t>(nt) + 1 ||
+      f.Apoyos.size() < static_cast<size_t>(nt) + 2)
+    return false;
+  const QString nombre = lista.texto(QStringLiteral("Nombre"));
+  if (!conexion.iniciarTransaccion()) return false;
+  bool ok = conexion.ejecutar(QStringLiteral("DELETE FROM FLosaTramos WHERE Nombre = ?"), {nombre}) &&
+            conexion.ejecutar(QStringLiteral("DELETE FROM FLosaApoyos WHERE Nombre = ?"), {nombre});
+  // NT stays as it is: the read counts the strip's span rows.
+  ok = ok && FijarColumnas(lista, {{"Titulo", f.Titulo}, {"H", f.H}, {"FS", f.FS}});
+  for (int i = 1; i <= nt && ok; ++i) {
+    const TramoFranjaLosa& t = f.Tramos[static_cast<size_t>(i)];
+    ok = conexion.ejecutar(QStringLiteral("INSERT INTO FLosaTramos (Nombre, Numero, LT, W) VALUES (?, ?, ?, ?)"),
+                           {nombre, i, t.LT, t.W});
+  }
+  for (int i = 1; i <= nt + 1 && ok; ++i) {
+    const ApoyoFranjaLosa& a = f.Apoyos[static_cast<size_t>(i)];
+    ok = conexion.ejecutar(QStringLiteral("INSERT INTO FLosaApoyos (Nombre, Numero, Eje, Apoyo) VALUES (?, ?, ?, ?)"),
+                           {nombre, i, a.Eje, a.Apoyo ? -1 : 0});
+  }
+  if (!ok) {
+    lista.cancelarActualizacion();
+    conexion.deshacer();
+    lista.reconsultar();
+    return false;
+  }
+  return conexion.confirmar();
 }
 
 }  // namespace cimbra

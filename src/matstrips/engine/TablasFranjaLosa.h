@@ -19,4 +19,8 @@ bool LeerDatosGeneralesFranjaLosa(Conexion& conexion, QString* error = nullptr);
 // value and is named in the returned message (empty when everything read).
 QString LeaDatosLosa(Conexion& conexion, Registros& lista);
 
+// DatosFranjaLosa under the name of `lista`'s current row: Titulo, H and FS on that row, its
+// spans and axes rewritten, all in one transaction. False, with nothing written, when it failed.
+bool SalvarLosa(Conexion& conexion, Registros& lista);
+
 }  // namespace cimbra

@@ -1,8 +1,13 @@
-// Compiled into the program itself (and into the look check): the Marcus calculator joins the
-// main toolbar at start-up, and it and its report join the list of windows the look check walks.
+// Compiled into the program itself (and into the look check): the Marcus calculator and the
+// mat-strip window join the main toolbar at start-up, and they, their dialogs and the Marcus
+// report join the list of windows the look check walks.
 #include "core/ui/VentanasRevision.h"
 #include "matstrips/engine/TablasMarcus.h"
+#include "core/engine/Estado.h"
+#include "matstrips/ui/FranjaLosa.h"
+#include "matstrips/ui/FranjaLosaDatos.h"
 #include "matstrips/ui/Marcus.h"
+#include "platform/db/BaseDatos.h"
 #include "reports/engine/EstadoReportes.h"
 #include "reports/engine/PaginasReporte.h"
 #include "reports/engine/Reportes.h"
@@ -24,6 +29,21 @@ const bool marcusRegistrado = [] {
   RegistrarMarcus();
   RegistrarVentanaRevision(QStringLiteral("Marcus"), [](QWidget* dueno) { return new Marcus(dueno); });
   RegistrarVentanaRevision(QStringLiteral("VerReportes Marcus"), RevisionReporteMarcus);
+  RegistrarFranjaLosa();
+  RegistrarVentanaRevision(QStringLiteral("FranjaLosa"), [](QWidget* dueno) { return new FranjaLosa(dueno); });
+  RegistrarVentanaDisenoRevision(QStringLiteral("FranjaLosa"), [](QWidget* dueno) { return new FranjaLosa(dueno); });
+  // The dialogs on the list's first strip, as "Editar", "Nueva" and "Generales" open them.
+  RegistrarVentanaRevision(QStringLiteral("FranjaLosaDatos"), [](QWidget* dueno) -> QWidget* {
+    auto* ventana = new FranjaLosa(dueno);
+    RecordsetLista.fijarPosicion(1);
+    return new FranjaLosaDatos(ventana);
+  });
+  RegistrarVentanaRevision(QStringLiteral("FranjaLosaNueva"), [](QWidget* dueno) -> QWidget* {
+    return new FranjaLosaNueva(new FranjaLosa(dueno));
+  });
+  RegistrarVentanaRevision(QStringLiteral("FranjaLosaG"), [](QWidget* dueno) -> QWidget* {
+    return new FranjaGenerales(QStringLiteral("FRANJA DE LOSA"), QSize(5550, 3660), new FranjaLosa(dueno));
+  });
   return true;
 }();
 

@@ -1,11 +1,24 @@
 #include "strips/ui/MarcoFranjas.h"
 
+#include <QApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QVBoxLayout>
+#include <cmath>
 #include <utility>
 
 #include "combined/engine/DatosCombinada.h"
 #include "combined/ui/CombinadaGenerales.h"
 #include "combined/ui/CombinadaNueva.h"
 #include "core/engine/Estado.h"
+#include "controls/base/Twips.h"
+#include "controls/double/VyrDouble.h"
+#include "controls/long/VyrLong.h"
+#include "controls/tooltip/VyrToolTip.h"
+#include "controls/vyrbasic/VyrButton.h"
+#include "core/ui/AyudasVentana.h"
+#include "core/ui/ConstruirDialogo.h"
 #include "core/ui/MensajeBox.h"
 #include "platform/db/BaseDatos.h"
 #include "platform/drawing/Superficie.h"
@@ -42,16 +55,22 @@ void MarcoFranjas::InicializarElemento() {
   }
 }
 
+bool MarcoFranjas::TieneDiseno() const {
+  return DatosFranja.NT >= 1 && (tipo_ != TipoFranjaElastica || DatosFranja.Balasto != 0.0);
+}
+
+ResultadoDiseno MarcoFranjas::DisenarFranja() {
+  if (tipo_ == TipoFranjaElastica) return DatosFranja.OpcionViga ? CalcularFranjaElastica1() : CalcularFranjaElastica();
+  return DatosFranja.OpcionViga ? CalcularFranjaRigida1(tipo_) : CalcularFranjaRigida(tipo_);
+}
+
 ResultadoCalculo MarcoFranjas::CalcularElemento() {
   disenada_ = false;
-  const bool elastica = tipo_ == TipoFranjaElastica;
-  // A strip without spans (or on soil without a modulus) has nothing to design yet.
-  if (DatosFranja.NT < 1 || (elastica && DatosFranja.Balasto == 0.0)) {
+  if (!TieneDiseno()) {
     ultimo_ = {};
     return ResultadoCalculo::SinDiseno;
   }
-  if (elastica) ultimo_ = DatosFranja.OpcionViga ? CalcularFranjaElastica1() : CalcularFranjaElastica();
-  else ultimo_ = DatosFranja.OpcionViga ? CalcularFranjaRigida1(tipo_) : CalcularFranjaRigida(tipo_);
+  ultimo_ = DisenarFranja();
   disenada_ = ultimo_.Correcto;
   return ultimo_.Correcto ? ResultadoCalculo::Disenado : ResultadoCalculo::Rechazado;
 }
@@ -83,11 +102,13 @@ bool MarcoFranjas::MostrarDatosElemento() {
   return RespuestaDialogo == -1;
 }
 
+void MarcoFranjas::DialogoGenerales() {
+  CombinadaGenerales dialogo(this);
+  dialogo.exec();
+}
+
 void MarcoFranjas::MostrarDatosGenerales() {
-  {
-    CombinadaGenerales dialogo(this);
-    dialogo.exec();
-  }
+  DialogoGenerales();
   if (RespuestaDialogo != 0 && !ListaVacia()) {
     RecordsetLista.fijarPosicion(FilaActiva());
     Calcular();
@@ -97,5 +118,89 @@ void MarcoFranjas::MostrarDatosGenerales() {
 }
 
 QString MarcoFranjas::DetalleEliminar() { return DatosFranja.Titulo; }
+
+FranjaGenerales::FranjaGenerales(const QString& titulo, QSize twips, QWidget* padre) : QDialog(padre) {
+  FijarDialogoFijo(this, QStringLiteral("FranjaGenerales"), titulo);
+  setFixedSize(PixelesDeTwips(twips.width()), PixelesDeTwips(twips.height()));
+  Tip1 = new VyrToolTip(this);
+  auto* raiz = new QVBoxLayout(this);
+  auto* marco = new QGroupBox(QStringLiteral("Datos Generales para el Diseño"), this);
+  marco->setObjectName(QStringLiteral("QzFrame1"));
+  auto* g = new QGridLayout(marco);
+  auto entero = [&](const char* nombre) {
+    auto* l = new VyrLong(marco);
+    l->setObjectName(QLatin1String(nombre));
+    l->SetMinValue(0);
+    l->SetMaxValue(10000);
+    l->setFixedSize(96, 24);
+    return l;
+  };
+  Long1 = entero("Long1");
+  Long2 = entero("Long2");
+  Double1 = new VyrDouble(marco);
+  Double1->setObjectName(QStringLiteral("Double1"));
+  Double1->SetMinValue(0);
+  Double1->SetDecimalPlaces(3);
+  Double1->setFixedSize(96, 24);
+  const std::pair<const char*, QWidget*> filas[] = {{"Concreto (kgf/cm2)  F'c =", Long1},
+                                                    {"Refuerzo (kgf/cm2)  Fy =", Long2},
+                                                    {"Recubrimiento (m)  R =", Double1}};
+  int r = 0;
+  for (const auto& [texto, caja] : filas) {
+    auto* etiqueta = new QLabel(QString::fromUtf8(texto), marco);
+    etiqueta->setObjectName(QStringLiteral("QzLabel1_%1").arg(r));
+    g->addWidget(etiqueta, r, 0);
+    g->addWidget(caja, r, 1);
+    ++r;
+  }
+  raiz->addWidget(marco);
+  QzButton8 = BotonDialogo(this, QStringLiteral("QzButton8"), QStringLiteral("Aceptar"), QStringLiteral(" Aceptar "));
+  QzButton6 = BotonDialogo(this, QStringLiteral("QzButton6"), QStringLiteral("Cancelar"), QStringLiteral(" Cancelar "));
+  FilaBotones(raiz, {QzButton8, QzButton6});
+  connect(QzButton8, &VyrButton::Click, this, &FranjaGenerales::Aceptar);
+  connect(QzButton6, &VyrButton::Click, this, &QDialog::reject);
+
+  ConfigurarToolTips(this, Tip1);
+  const DatosGeneralesDisenoT& d = DatosGeneralesDiseno;
+  Long1->SetValue(QString::number(d.FC));
+  Long2->SetValue(QString::number(d.FY));
+  Double1->SetValue(QString::number(d.D8, 'f', 3));
+  RespuestaDialogo = 0;
+  while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+}
+
+void FranjaGenerales::Aceptar() {
+  auto numero = [](const QString& texto) {
+    bool ok = false;
+    const double v = texto.toDouble(&ok);
+    return ok && std::isfinite(v) ? v : 0.0;
+  };
+  const double fc = numero(Long1->Value());
+  const double fy = numero(Long2->Value());
+  for (const auto& [valor, caja] : {std::pair<double, QWidget*>{fc, Long1}, {fy, Long2}}) {
+    if (valor == 0.0) {
+      QApplication::beep();
+      caja->setFocus();
+      return;
+    }
+  }
+  const double d8 = numero(Double1->Value());
+  Registros& g = RecordsetGenerales;
+  bool escrito = g.cantidad() > 0 ? (g.moverPrimero(), true) : g.agregarNuevo();
+  escrito = escrito && g.fijar(QStringLiteral("FC"), static_cast<int>(fc)) &&
+            g.fijar(QStringLiteral("FY"), static_cast<int>(fy)) && g.fijar(QStringLiteral("D8"), d8) && g.actualizar();
+  if (!escrito) {
+    // Data the project did not take are not reported as saved.
+    g.cancelarActualizacion();
+    MostrarMensaje(QStringLiteral("¡No se pudieron guardar los datos generales en el proyecto!"),
+                   QStringLiteral("Datos Generales..."), QStringLiteral("Cimbra 2024"), 0, 0, 2);
+    return;
+  }
+  DatosGeneralesDiseno.FC = static_cast<int32_t>(fc);
+  DatosGeneralesDiseno.FY = static_cast<int32_t>(fy);
+  DatosGeneralesDiseno.D8 = d8;
+  RespuestaDialogo = -1;
+  accept();
+}
 
 }  // namespace cimbra

@@ -11,6 +11,11 @@
 
 namespace cimbra {
 
+class VyrButton;
+class VyrDouble;
+class VyrLong;
+class VyrToolTip;
+
 class MarcoFranjas : public VentanaDiseno {
   Q_OBJECT
 
@@ -35,6 +40,13 @@ class MarcoFranjas : public VentanaDiseno {
 
   // The kind's views of the designed strip.
   virtual void DibujarVistaFranja(Superficie& superficie, int vista) = 0;
+  // Whether the strip just read has anything to design (spans, and a soil modulus on elastic soil).
+  virtual bool TieneDiseno() const;
+  // The kind's design of the strip just read.
+  virtual ResultadoDiseno DisenarFranja();
+
+  // The kind's general-data dialog (modal); RespuestaDialogo -1 when it stored new values.
+  virtual void DialogoGenerales();
 
   bool Disenada() const { return disenada_; }
 
@@ -42,6 +54,25 @@ class MarcoFranjas : public VentanaDiseno {
   uint8_t tipo_;
   ResultadoDiseno ultimo_;
   bool disenada_ = false;
+};
+
+// The general data shared by the mat strips (caption "FRANJA DE LOSA") or the foundation beams
+// ("DATOS GENERALES"): f'c, fy and cover, written into the one row at which the opener's
+// RecordsetGenerales stands and into DatosGeneralesDiseno. f'c or fy of 0 beeps and keeps the focus.
+class FranjaGenerales : public QDialog {
+  Q_OBJECT
+
+ public:
+  FranjaGenerales(const QString& titulo, QSize twips, QWidget* padre = nullptr);
+
+  void Aceptar();  // QzButton8
+
+  VyrLong* Long1 = nullptr;      // f'c
+  VyrLong* Long2 = nullptr;      // fy
+  VyrDouble* Double1 = nullptr;  // cover
+  VyrButton* QzButton8 = nullptr;
+  VyrButton* QzButton6 = nullptr;
+  VyrToolTip* Tip1 = nullptr;
 };
 
 }  // namespace cimbra

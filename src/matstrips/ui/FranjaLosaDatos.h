@@ -1,0 +1,59 @@
+#pragma once
+// "DATOS GENERALES DE LA LOSA DE FUNDACIÓN": the mat strip in DatosFranjaLosa (the list row at
+// which RecordsetLista stands) with its thickness, load factor, title and the axis, span and
+// support grids. "Salvar" checks, takes the entries into the record and writes the strip's
+// tables, and the dialog stays open; closing with unsaved changes asks whether to save them.
+#include <QDialog>
+
+namespace cimbra {
+
+class Grid;
+class VyrButton;
+class VyrDouble;
+class VyrLabel;
+class VyrLong;
+class VyrText;
+class VyrToolTip;
+
+class FranjaLosaDatos : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit FranjaLosaDatos(QWidget* padre = nullptr);
+
+  bool Salvar();         // checks, record, tables; true when saved
+  void AplicarTramos();  // the span count into the grids (Enter or leaving the box)
+  void ColoqueEjes();    // axis names into the span and support grids
+  void AlternarApoyo(int fila);
+  bool Modificado() const { return modificado_; }
+
+  VyrText* Text1 = nullptr;      // title
+  QWidget* LabelB = nullptr;     // B, always 1.00
+  VyrDouble* Double1 = nullptr;  // H
+  VyrDouble* Double2 = nullptr;  // FS
+  VyrLong* Long1 = nullptr;      // spans
+  Grid* Spread1 = nullptr;       // axes
+  Grid* Spread2 = nullptr;       // spans and loads
+  Grid* Spread3 = nullptr;       // supports
+  VyrButton* QzButton2 = nullptr;  // Salvar
+  VyrButton* QzButton1 = nullptr;  // Retorno
+  VyrToolTip* Tip1 = nullptr;
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+  void reject() override;
+  void keyPressEvent(QKeyEvent* e) override;
+
+ private:
+  void ConfigurarSpread();
+  void ColoquePantalla();
+  void ColoqueDatos();
+  bool Preguntar();
+
+  bool modificado_ = false;
+  bool tramosCambiados_ = false;
+  bool colocando_ = false;
+  bool cerrando_ = false;
+};
+
+}  // namespace cimbra

@@ -1,0 +1,273 @@
+// The mat-strip window driven through its controls offscreen: list, previous/next and the three
+// views; a strip's life through the new-strip and data dialogs; rename and delete taking only the
+// strip's own spans and axes; the general data kept apart from the beams'; the workbook and the
+// drawing report through their dialogs.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QTest>
+
+#include "Apoyo.h"
+#include "Guion.h"
+#include "PasosExportacion.h"
+#include "VentanaProyecto.h"
+#include "controls/double/VyrDouble.h"
+#include "controls/long/VyrLong.h"
+#include "controls/textbox/VyrText.h"
+#include "controls/vyrbasic/VyrButton.h"
+#include "core/engine/Estado.h"
+#include "diseno/ui/SuperficieVentana.h"
+#include "matstrips/engine/DatosFranjaLosa.h"
+#include "matstrips/ui/FranjaLosa.h"
+#include "matstrips/ui/FranjaLosaDatos.h"
+#include "platform/db/BaseDatos.h"
+#include "platform/drawing/Dibujo.h"
+#include "platform/grid/Grid.h"
+#include "shell/ui/Renombrar.h"
+#include "strips/engine/DatosFranja.h"
+#include "support/Soporte.h"
+
+using namespace cimbra;
+using prueba::Guion;
+using prueba::Teclear;
+
+namespace {
+
+void ClicLosa(QWidget* b) { QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center()); }
+
+QStringList ListaLosa(VentanaDiseno& w) {
+  QStringList nombres;
+  for (int i = 1; i <= w.Spread3->filas(); ++i) nombres << w.Spread3->texto(1, i);
+  return nombres;
+}
+
+int FilasLosa(const QString& tabla, const QString& nombre) {
+  Registros rs;
+  AbrirRecordset(ConexionProyecto, rs, QStringLiteral("SELECT * FROM %1 WHERE Nombre = ?").arg(tabla), {nombre});
+  return rs.abierto() ? rs.cantidad() : -1;
+}
+
+// A strip of `tramos` spans of 5 m under 10 tf/m, supported on every axis.
+QStringList FilasFranjaLosa(const QString& nombre, int tramos) {
+  QStringList s{QStringLiteral("INSERT INTO FLosaDatos (Nombre, Titulo, NT, H, FS) VALUES ('%1', 'LOSA %1', 0, 0.5, 1.55)")
+                    .arg(nombre)};
+  for (int i = 1; i <= tramos + 1; ++i) {
+    s << QStringLiteral("INSERT INTO FLosaApoyos (Nombre, Numero, Eje, Apoyo) VALUES ('%1', %2, '%2', -1)").arg(nombre).arg(i);
+    if (i <= tramos)
+      s << QStringLiteral("INSERT INTO FLosaTramos (Nombre, Numero, LT, W) VALUES ('%1', %2, 5, 10)").arg(nombre).arg(i);
+  }
+  return s;
+}
+
+using VentanaFranjaLosa = prueba::VentanaProyecto;
+
+TEST_F(VentanaFranjaLosa, ListaVistasYMovimiento) {
+  Filas(FilasFranjaLosa("FL-2", 3) + FilasFranjaLosa("FL-1", 2));
+  FranjaLosa w;
+  w.show();
+  w.setWindowState(Qt::WindowNoState);  // the window opens maximized
+  w.resize(1280, 800);
+  QApplication::processEvents();
+  EXPECT_EQ(w.windowTitle(), "ANÁLISIS Y DISEÑO DE LOSAS  PROYECTO:[" + TituloProyecto.toUpper() + "]");
+  ASSERT_EQ(ListaLosa(w), (QStringList{"FL-1", "FL-2"}));
+  EXPECT_FALSE(w.BtoMove[0]->Enabled());
+  EXPECT_TRUE(w.BtoMove[1]->Enabled());
+  EXPECT_FALSE(w.QzButton9->isVisible()) << "no result report of its own";
+  ASSERT_TRUE(w.UltimoDiseno().Correcto) << w.UltimoDiseno().Mensaje.toStdString();
+  EXPECT_EQ(DatosFranjaLosa.NT, 2);
+  // Two equal spans under w: the middle support moment is w·L²/8 = 31.25 tf·m.
+  EXPECT_NEAR(std::abs(DatosFranja.Miembros[1].MuJ), 31.25, 1e-6);
+  EXPECT_GT(w.Spread1->filas(), 10);
+
+  for (int fila : {1, 2}) {
+    if (fila == 2) ClicLosa(w.BtoMove[1]);
+    EXPECT_EQ(DatosFranjaLosa.Nombre, ListaLosa(w)[fila - 1]);
+    for (int vista : {0, 1, 2}) {
+      ClicLosa(w.BotonesVista[static_cast<size_t>(vista)]);
+      QApplication::processEvents();
+      EXPECT_EQ(w.Vista(), vista);
+      Superficie& s = w.Picture1->Dibujo();
+      EXPECT_FALSE(s.Etiquetas().empty()) << "strip " << fila << " view " << vista;
+      EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << RevisarEtiquetas(s).join('\n').toStdString();
+    }
+  }
+  EXPECT_EQ(DatosFranjaLosa.NT, 3);
+  EXPECT_FALSE(w.BtoMove[1]->Enabled());
+}
+
+TEST_F(VentanaFranjaLosa, ProyectoSinFranjas) {
+  FranjaLosa w;
+  w.show();
+  QApplication::processEvents();
+  EXPECT_EQ(w.Spread3->filas(), 0);
+  EXPECT_FALSE(w.BtoMove[0]->Enabled());
+  Registros g;
+  AbrirRecordset(ConexionProyecto, g, "FLosaG");
+  ASSERT_EQ(g.cantidad(), 1) << "the default row is written";
+  EXPECT_EQ(g.entero("FC"), 250);
+  ClicLosa(w.QzButton5);  // edit and delete do nothing on an empty list
+  ClicLosa(w.QzButton6);
+  EXPECT_EQ(w.Spread3->filas(), 0);
+}
+
+TEST_F(VentanaFranjaLosa, VidaDeUnaFranjaPorSusDialogos) {
+  Filas(FilasFranjaLosa("FL-1", 2));
+  FranjaLosa w;
+  w.show();
+  QApplication::processEvents();
+  Guion g;
+  g.Paso("FranjaLosaNueva", [&](QWidget* d) {
+    auto* n = static_cast<FranjaLosaNueva*>(d);
+    Teclear(n->Text1, "FL-1", false);
+    n->Aceptar();  // a duplicate name with a blank title: the title is reported
+    Teclear(n->Text2, "LOSA NUEVA", false);
+    n->Aceptar();  // then the duplicate
+    Teclear(n->Text1, "FL-9", false);
+    ClicLosa(n->Button1);
+  });
+  g.Paso("FranjaLosaDatos", [&](QWidget* d) {
+    auto* f = static_cast<FranjaLosaDatos*>(d);
+    EXPECT_EQ(f->Double1->Value(), "0.4") << "a new strip's thickness";
+    EXPECT_EQ(f->Double2->Value(), "1.55");
+    EXPECT_EQ(f->Spread2->filas(), 0);
+    Teclear(f->Long1, "2");  // Enter applies the count: 3 axes, 2 spans, 3 supports ticked
+    EXPECT_EQ(f->Spread1->filas(), 3);
+    ASSERT_EQ(f->Spread2->filas(), 2);
+    ASSERT_EQ(f->Spread3->filas(), 3);
+    EXPECT_FALSE(f->Salvar()) << "spans of length 0";
+    for (int i = 1; i <= 3; ++i) f->Spread1->fijarTexto(1, i, QString(QChar('A' + i - 1)));
+    f->ColoqueEjes();
+    EXPECT_EQ(f->Spread2->texto(0, 2), "B - C");
+    EXPECT_EQ(f->Spread3->texto(1, 3), "C");
+    f->Spread2->fijarNumero(1, 1, 4.0);
+    f->Spread2->fijarNumero(1, 2, 4.0);
+    f->Spread2->fijarNumero(2, 1, 8.0);
+    f->Spread2->fijarNumero(2, 2, 8.0);
+    for (int i = 1; i <= 3; ++i) f->AlternarApoyo(i);
+    EXPECT_FALSE(f->Salvar()) << "no support";
+    f->AlternarApoyo(1);
+    f->AlternarApoyo(3);
+    // Raising the count to 3 adds a span of 0 and ticks axes 3 and 4 again.
+    Teclear(f->Long1, "3");
+    ASSERT_EQ(f->Spread2->filas(), 3);
+    EXPECT_EQ(f->Spread3->texto(2, 4), "1");
+    f->Spread2->fijarNumero(1, 3, 3.0);
+    f->AlternarApoyo(3);  // unticks axis 3 once more: supports A, C... here A and D
+    ASSERT_TRUE(f->Salvar());
+    EXPECT_EQ(RespuestaDialogo, -1);
+    EXPECT_FALSE(f->Modificado());
+    ClicLosa(f->QzButton1);  // closing right after a save asks nothing
+  });
+  ClicLosa(w.QzButton1);
+  ASSERT_TRUE(g.PasosCumplidos());
+  QStringList textos;
+  for (const auto& m : g.mensajes) textos << m.texto;
+  EXPECT_EQ(textos, (QStringList{"¡Debe entrar el nombre del Título de la Losa!",
+                                 "La Losa: FL-1\nLa Losa ya Existe en el Proyecto... ",
+                                 "Debe Seleccionar por menos un (1) Apoyo..."}));
+  EXPECT_EQ(ListaLosa(w), (QStringList{"FL-1", "FL-9"}));
+  EXPECT_EQ(FilasLosa("FLosaTramos", "FL-9"), 3);
+  EXPECT_EQ(FilasLosa("FLosaApoyos", "FL-9"), 4);
+  EXPECT_EQ(DatosFranjaLosa.Nombre, "FL-9");
+  EXPECT_TRUE(w.UltimoDiseno().Correcto) << w.UltimoDiseno().Mensaje.toStdString();
+  EXPECT_FALSE(DatosFranjaLosa.Apoyos[3].Apoyo);
+  EXPECT_DOUBLE_EQ(DatosFranjaLosa.Tramos[1].W, 8.0);
+
+  // Rename: the spans and axes follow the name.
+  g.Paso("Renombrar", [&](QWidget* d) {
+    auto* r = static_cast<Renombrar*>(d);
+    Teclear(r->Text1(), "FL-3", false);
+    ClicLosa(r->Aceptar());
+  });
+  g.Responder({1});
+  w.ColoqueElemento(2);
+  ClicLosa(w.QzButton4);
+  EXPECT_EQ(ListaLosa(w), (QStringList{"FL-1", "FL-3"}));
+  EXPECT_EQ(FilasLosa("FLosaTramos", "FL-9"), 0);
+  EXPECT_EQ(FilasLosa("FLosaApoyos", "FL-3"), 4);
+
+  // Delete asks with the title, then takes only the strip's own rows.
+  g.Responder({1});
+  w.ColoqueElemento(2);
+  ClicLosa(w.QzButton6);
+  EXPECT_EQ(g.mensajes.last().texto, "FL-3\nLOSA NUEVA\nEsta Usted Seguro de Eliminar la Losa del Proyecto?       ");
+  EXPECT_EQ(g.mensajes.last().encabezado, "Eliminar Losa...");
+  EXPECT_EQ(ListaLosa(w), QStringList{"FL-1"});
+  EXPECT_EQ(FilasLosa("FLosaTramos", "FL-3"), 0);
+  EXPECT_EQ(FilasLosa("FLosaApoyos", "FL-3"), 0);
+  EXPECT_EQ(FilasLosa("FLosaTramos", "FL-1"), 2);
+  EXPECT_EQ(DatosFranjaLosa.Nombre, "FL-1") << "the first remaining strip is read and designed";
+}
+
+// Closing the data dialog with changes asks; "Cancelar" keeps it open, "No" discards.
+TEST_F(VentanaFranjaLosa, CerrarDatosConCambios) {
+  Filas(FilasFranjaLosa("FL-1", 2));
+  FranjaLosa w;
+  w.show();
+  QApplication::processEvents();
+  Guion g;
+  g.Paso("FranjaLosaDatos", [&](QWidget* d) {
+    auto* f = static_cast<FranjaLosaDatos*>(d);
+    Teclear(f->Double1, "0.8");
+    EXPECT_TRUE(f->Modificado());
+    g.Responder({2});
+    ClicLosa(f->QzButton1);
+    EXPECT_TRUE(f->isVisible()) << "Cancelar keeps the dialog";
+    g.Responder({0});
+    ClicLosa(f->QzButton1);
+  });
+  ClicLosa(w.QzButton5);
+  ASSERT_TRUE(g.PasosCumplidos());
+  ASSERT_EQ(g.mensajes.size(), 2);
+  EXPECT_EQ(g.mensajes[0].texto, "FL-1\n¿Desea Salvar las Modificaciones?");
+  Registros rs;
+  AbrirRecordset(ConexionProyecto, rs, "SELECT H FROM FLosaDatos WHERE Nombre = 'FL-1'");
+  EXPECT_DOUBLE_EQ(rs.numero("H"), 0.5) << "No discards";
+}
+
+// The general data go to FLosaG only; the beams' CorridasG2 keeps its own.
+TEST_F(VentanaFranjaLosa, DatosGeneralesPropios) {
+  Filas(FilasFranjaLosa("FL-1", 2) + QStringList{"INSERT INTO CorridasG2 (FC, FY, D8) VALUES (210, 4200, 0.07)"});
+  FranjaLosa w;
+  w.show();
+  QApplication::processEvents();
+  Guion g;
+  g.Paso("FranjaGenerales", [&](QWidget* d) {
+    auto* f = static_cast<FranjaGenerales*>(d);
+    EXPECT_EQ(f->windowTitle(), "FRANJA DE LOSA");
+    Teclear(f->Long1, "0", false);
+    f->Aceptar();
+    EXPECT_TRUE(f->isVisible()) << "f'c 0 only beeps";
+    Teclear(f->Long1, "280", false);
+    ClicLosa(f->QzButton8);
+  });
+  ClicLosa(w.QzButton7);
+  ASSERT_TRUE(g.PasosCumplidos());
+  EXPECT_EQ(DatosGeneralesDiseno.FC, 280);
+  Registros a, b;
+  AbrirRecordset(ConexionProyecto, a, "FLosaG");
+  AbrirRecordset(ConexionProyecto, b, "CorridasG2");
+  EXPECT_EQ(a.entero("FC"), 280);
+  EXPECT_EQ(b.entero("FC"), 210);
+}
+
+TEST_F(VentanaFranjaLosa, ExportacionesPorSusDialogos) {
+  Filas(FilasFranjaLosa("FL-1", 2));
+  FranjaLosa w;
+  w.show();
+  QApplication::processEvents();
+  const QString carpeta = prueba::CarpetaNueva(QStringLiteral("ExportacionesFranjaLosa"));
+  prueba::GuardarExportacionesEn(carpeta, QStringLiteral("losas"));
+  Guion g;
+  prueba::PasosLibro(g);
+  ClicLosa(w.QzExcel);
+  ASSERT_TRUE(g.PasosCumplidos());
+  EXPECT_GT(QFileInfo(carpeta + "/losas.xlsx").size(), 10000) << "the sheet and its three drawings";
+  prueba::PasosReporteGrafico(g);
+  ClicLosa(w.QzButton11);
+  ASSERT_TRUE(g.PasosCumplidos());
+  EXPECT_TRUE(QFileInfo::exists(carpeta + "/reporte.pdf"));
+}
+
+}  // namespace
