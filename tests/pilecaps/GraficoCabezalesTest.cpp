@@ -213,6 +213,40 @@ TEST_F(DibujoCabezal, GeometriaDeNuevePilotesEnSusPixeles) {
   EXPECT_EQ(valoresE, 6) << "E twice in each of the three chains";
 }
 
+TEST_F(DibujoCabezal, RefuerzoDeUnPiloteEnSusPixeles) {
+  // The worked 1-pile cap (L1 = L2 0.8, H 1.0) on 800 x 400: the width rule 0.7 x 800 / 2.4 =
+  // 233.3 against the height rule 0.7 x 400 / 2.7 = 103.7, which governs; the elevation and the plan
+  // on the row 200 - 400 / 6.5 = 138, XL 317, XP 483; the detail's origin 1.65 m below that row.
+  DatosCabezal = UnPilote();
+  Superficie s(800, 400);
+  DibujarRefuerzoCabezal(s);
+  const double esc = 0.7 * 400 / 2.7;
+  EXPECT_NEAR(1 / EscalaDibujo.EscalaBase, esc, 1e-9);
+  const struct {
+    int x, y;
+    QColor color;
+    const char* que;
+  } puntos[] = {
+      {300, 174, QColor(26, 33, 34), "elevation: the cage's bottom 0.15 m over the underside, y 174"},
+      {260, 150, QColor(255, 0, 0), "elevation: the depth's line on x 260"},
+      {458, 120, QColor(26, 33, 34), "plan: the grid's first line along y on x 458 (five spaces over 0.8 m)"},
+  };
+  for (const auto& p : puntos) EXPECT_EQ(Pixel(s, p.x, p.y), p.color) << p.que;
+  bool estribos = false, cercos = false, titulo = false;
+  for (const EtiquetaColocada& e : s.Etiquetas()) {
+    estribos = estribos || e.texto == "Estribos: E 1/2\"@15 2R";
+    cercos = cercos || e.texto == "Cercos 1/2\"@20";
+    titulo = titulo || (e.texto == "CABEZAL DE PRUEBA ( CP-1 )" && e.pedido == QPoint(442, 242));
+  }
+  EXPECT_TRUE(estribos);
+  EXPECT_TRUE(cercos);
+  EXPECT_TRUE(titulo);
+  EXPECT_EQ(RevisarEtiquetas(s), QStringList());
+  Superficie grande(1400, 800);
+  DibujarRefuerzoCabezal(grande);
+  EXPECT_EQ(RevisarEtiquetas(grande), QStringList());
+}
+
 TEST_F(DibujoCabezal, RefuerzoDeDosPilotesEnSusPixeles) {
   // Piles of 0.40 m at 2.5 diameters: E 1.00, B 0.35, L1 1.70, L2 0.70, H 0.75 on 800 x 600: the
   // width candidate 153.85 governs; the picture's row 0.5 m above the middle, Yc 223; XL 208, XP 592.

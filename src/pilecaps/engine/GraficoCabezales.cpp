@@ -1177,6 +1177,169 @@ void RefuerzoCabezalComun(Lienzo& L) {
   Cerrar(L);
 }
 
+// The 1-pile cap: the elevation with its cage over the stirrup detail, the plan with its square
+// grid of stirrups; elevation and plan on a row Hs / 6.5 above the surface's middle.
+void Refuerzo1Pilote(Lienzo& L) {
+  const DatosCabezalT& c = DatosCabezal;
+  const TextosRefuerzo& tx = kTextos[0];
+  const double SW = L.sup.ScaleWidth(), SH = L.sup.ScaleHeight();
+  if (!Ajustar(L, SW * 0.7 / (3 * c.L1), SH * 0.7 / (c.H + 1.7))) return;
+  const double s = L.s, t = L.t;
+  const int ye = I(L.yc - SH / 6.5);
+  const Vista E{I(L.xc - (c.L1 / 2 + 0.4) * s), ye, s};
+  const Vista P{I(L.xc + (c.L1 / 2 + 0.4) * s), ye, s};
+  const double yd = ye + (c.H / 2 + 1.15) * s;  // the detail's origin, not converted
+  const double l = c.L1 / 2, h = c.H / 2, a = c.L2 / 2;
+  const int grueso = I(2 * t);
+
+  Poligono(L, E,
+           {{-c.AX / 2, -(h + 0.4)}, {-c.AX / 2, -h}, {-l, -h}, {-l, h}, {l, h}, {l, -h}, {c.AX / 2, -h},
+            {c.AX / 2, -(h + 0.4)}},
+           ColorConcretoRefuerzo, true);
+  Poligono(L, E, Rectangulo(-c.Diam / 2, h - 0.1, c.Diam / 2, h + 0.3), ColorConcretoRefuerzo, true);
+  TramoH(L, E, h + 0.45, -l, l);
+  for (double u : {-l, l}) LineaCota(L.sup, E.X(u), E.Y(h + 0.1), E.X(u), E.Y(h + 0.55));
+  {
+    const Medida m = Fuente(L, F2(c.L1));
+    Etiqueta(L, F2(c.L1), I(E.x - m.w / 2.0), I(E.Y(h + 0.45) + 3 * t));
+  }
+  {
+    const int x = E.X(-(l + 0.15));
+    LineaCota(L.sup, x, E.Y(-h), x, E.Y(h));
+    for (double v : {-h, h}) LineaCota(L.sup, E.X(-(l + 0.05)), E.Y(v), E.X(-(l + 0.25)), E.Y(v));
+    PuntaArriba(L, x, E.Y(-h));
+    PuntaAbajo(L, x, E.Y(h));
+    const QString texto = QStringLiteral("H >= ") + F2(c.H);
+    const Medida m = Fuente(L, texto);
+    Etiqueta(L, texto, I(x - m.w - t), I(ye - m.h / 2.0));
+  }
+  {
+    const int x = E.X(l + 0.15);
+    LineaCota(L.sup, x, E.Y(-h), x, E.Y(h));
+    for (double v : {-h, h - 0.15, h}) LineaCota(L.sup, E.X(l + 0.05), E.Y(v), E.X(l + 0.25), E.Y(v));
+    PuntaArriba(L, x, E.Y(-h));
+    PuntaArriba(L, x, E.Y(h - 0.15));
+    PuntaAbajo(L, x, E.Y(h - 0.15));
+    PuntaAbajo(L, x, E.Y(h));
+    const QString texto = QStringLiteral(">= ") + F2(c.D);
+    Medida m = Fuente(L, texto);
+    Etiqueta(L, texto, I(x + 3 * t), I(E.Y(-0.075) - m.h / 2.0));
+    m = Fuente(L, F2(0.15));
+    Etiqueta(L, F2(0.15), I(x + 3 * t), I(E.Y(h - 0.075) - m.h / 2.0));
+  }
+  {
+    Medida m = Fuente(L, F2(0.15));
+    Etiqueta(L, F2(0.15), I(E.X(-(l - 0.075)) - m.w / 2.0), E.Y(h + 0.1) - m.h);
+    m = Fuente(L, F2(0.15));
+    Etiqueta(L, F2(0.15), I(E.X(l - 0.075) - m.w / 2.0 + t), E.Y(h + 0.1) - m.h);
+  }
+  {
+    const int y = E.Y(h + 0.15);
+    LineaCota(L.sup, E.X(-(l - 0.15)), y, E.X(-(l - 0.25)), y);
+    PuntaIzquierda(L, E.X(-(l - 0.15)), y);
+    LineaCota(L.sup, E.X(-(l - c.Diam - 0.15)), y, E.X(-(l - c.Diam - 0.05)), y);
+    PuntaDerecha(L, E.X(-(l - c.Diam - 0.15)), y);
+    const Medida m = Fuente(L, F2(c.Diam));
+    Etiqueta(L, F2(c.Diam), I(E.x - m.w / 2.0), I(y - m.h / 2.0));
+  }
+  Poligono(L, P, Rectangulo(-l, -a, l, a), ColorConcretoRefuerzo, true);
+  {
+    // The cage, 0.05 m in from the sides and the top, 0.15 m up from the bottom.
+    const std::vector<QPointF> jaula = Rectangulo(-(l - 0.05), -(h - 0.05), l - 0.05, h - 0.15);
+    for (size_t i = 0; i < jaula.size(); ++i) {
+      const QPointF p = jaula[i], q = jaula[(i + 1) % jaula.size()];
+      Barra(L, E.X(p.x()), E.Y(p.y()), E.X(q.x()), E.Y(q.y()), 1, ColorContornoDibujo);
+    }
+  }
+  for (double u : {-(c.Diam / 2 - 0.05), c.Diam / 2 - 0.05})
+    Barra(L, E.X(u), E.Y(h - 0.7), E.X(u), E.Y(h + 0.3), 1, ColorContornoDibujo, 1);
+  for (int lado : {-1, 1}) {
+    const double u = lado * (c.AX / 2 - 0.05);
+    Barra(L, E.X(u), E.Y(-(h + 0.5)), E.X(u), E.Y(h - 0.2), 1, ColorContornoDibujo);
+    Barra(L, E.X(u), E.Y(h - 0.2), E.X(u + lado * 0.25), E.Y(h - 0.2), 1, ColorContornoDibujo);
+  }
+  {
+    double corrido = 0.05;
+    for (int k = 0; k <= 6; ++k, corrido += (c.H + 0.1) / 6) {
+      const int y = E.Y(h - 0.2 - corrido);
+      Barra(L, E.X(-(c.AX / 2 - 0.05)), y, E.X(c.AX / 2 - 0.05), y, 1, ColorContornoDibujo);
+    }
+  }
+
+  // Stirrup detail: the cage with a heavier pen, its legs at about 0.15 m, the hoops at about 0.20 m.
+  {
+    const auto YD = [&](double v) { return I(yd + s * v); };
+    const std::vector<QPointF> jaula = Rectangulo(-(l - 0.05), -(h - 0.05), l - 0.05, h - 0.15);
+    for (size_t i = 0; i < jaula.size(); ++i) {
+      const QPointF p = jaula[i], q = jaula[(i + 1) % jaula.size()];
+      Barra(L, E.X(p.x()), YD(p.y()), E.X(q.x()), YD(q.y()), 2, ColorContornoDibujo);
+    }
+    const int nE = I((c.L1 - 0.1) / 0.15);
+    double corrido = nE > 0 ? (c.L1 - 0.1) / nE : 0;
+    for (int i = 1; i < nE; ++i, corrido += (c.L1 - 0.1) / nE) {
+      const int x = E.X(-(l - 0.05 - corrido));
+      Barra(L, x, YD(-(h - 0.04)), x, YD(h - 0.15), grueso, ColorContornoDibujo);
+    }
+    QString texto = QString::fromUtf8(tx.estribos);
+    Medida m = Fuente(L, texto);
+    Etiqueta(L, texto, I(E.x - m.w / 2.0), YD(-(h - 0.04)) - m.h - 2);
+    const int nC = I((c.H - 0.2) / 0.2);
+    corrido = nC > 0 ? (c.H - 0.2) / nC : 0;
+    for (int i = 1; i < nC; ++i, corrido += (c.H - 0.2) / nC) {
+      const int y = YD(-(h - 0.05 - corrido));
+      Barra(L, E.X(-(l - 0.04)), y, E.X(l - 0.04), y, 1, kEstriboCab);
+    }
+    // Centred on the detail the text would lie on the legs and hoops: it stands under the cage.
+    texto = QString::fromUtf8(tx.cercos);
+    m = Fuente(L, texto);
+    Etiqueta(L, texto, I(E.x - m.w / 2.0), YD(h - 0.15) + 3);
+  }
+
+  // Plan.
+  CirculoLleno(L.sup, P.x, ye, c.Diam / 2 * s, kPilotePlanta);
+  TramoH(L, P, a + 0.25, -l, l);
+  for (double u : {-l, l}) LineaCota(L.sup, P.X(u), P.Y(a + 0.1), P.X(u), P.Y(a + 0.6));
+  for (double u : {-(l - 0.15), l - 0.15}) {
+    LineaCota(L.sup, P.X(u), P.Y(a + 0.15), P.X(u), P.Y(a + 0.35));
+    PuntaDerecha(L, P.X(u), P.Y(a + 0.25));
+    PuntaIzquierda(L, P.X(u), P.Y(a + 0.25));
+  }
+  {
+    const int y = P.Y(a + 0.25);
+    const std::pair<QString, double> rotulos[] = {{F2(c.Diam), 0.0}, {F2(0.15), -(l - 0.075)}, {F2(0.15), l - 0.075}};
+    for (const auto& [texto, u] : rotulos) {
+      const Medida m = Fuente(L, texto);
+      Etiqueta(L, texto, I(P.X(u) - m.w / 2.0), y - m.h);
+    }
+  }
+  TramoH(L, P, a + 0.5, -l, l);
+  {
+    const Medida m = Fuente(L, F2(c.L1));
+    Etiqueta(L, F2(c.L1), I(P.x - m.w / 2.0), P.Y(a + 0.5) - m.h);
+  }
+  {
+    const int x = P.X(l + 0.15);
+    LineaCota(L.sup, x, P.Y(-a), x, P.Y(a));
+    for (double v : {-a, a}) LineaCota(L.sup, P.X(l + 0.05), P.Y(v), P.X(l + 0.25), P.Y(v));
+    PuntaArriba(L, x, P.Y(-a));
+    PuntaAbajo(L, x, P.Y(a));
+    const Medida m = Fuente(L, F2(c.L2));
+    Etiqueta(L, F2(c.L2), x, I(ye + m.w / 2.0), 90);
+  }
+  ColumnaPlanta(L, P, c.AX, c.AY, true);
+  {
+    const int nX = I(c.L1 / 0.15), nY = I(c.L2 / 0.15);
+    double corrido = nX > 0 ? c.L1 / nX : 0;
+    for (int i = 1; i < nX; ++i, corrido += c.L1 / nX)
+      Barra(L, P.X(-(l - corrido)), P.Y(-(a - 0.05)), P.X(-(l - corrido)), P.Y(a - 0.05), grueso, ColorContornoDibujo);
+    corrido = nY > 0 ? c.L2 / nY : 0;
+    for (int i = 1; i < nY; ++i, corrido += c.L2 / nY)
+      Barra(L, P.X(-(l - 0.05)), P.Y(-(a - corrido)), P.X(l - 0.05), P.Y(-(a - corrido)), grueso, ColorContornoDibujo);
+  }
+  Titulo(L, P.X(-l), P.Y(a + 0.6));
+  Cerrar(L);
+}
+
 // The shared entry of both views: cleared surface, grid on screen, nothing while P is 0.
 bool PrepararSuperficie(Superficie& sup) {
   sup.Cls();
@@ -1280,7 +1443,8 @@ void DibujarGeometriaCabezal(Superficie& superficie) {
 void DibujarRefuerzoCabezal(Superficie& superficie) {
   if (!PrepararSuperficie(superficie) || !MedidasDibujables(DatosCabezal)) return;
   Lienzo L{superficie};
-  if (DatosCabezal.NP == 1) RefuerzoEnFilas(L, kRefuerzoDos);
+  if (DatosCabezal.NP == 0) Refuerzo1Pilote(L);
+  else if (DatosCabezal.NP == 1) RefuerzoEnFilas(L, kRefuerzoDos);
   else if (DatosCabezal.NP == 3) RefuerzoEnFilas(L, kRefuerzoCuatro);
   else if (DatosCabezal.NP == 4) RefuerzoEnFilas(L, kRefuerzoCinco);
   else if (DatosCabezal.NP == 6) RefuerzoEnFilas(L, kRefuerzoSeisRectangular);
