@@ -88,7 +88,7 @@ const std::vector<VistaPrueba>& Vistas() {
       {"two-rectangle diagrams", DosRectangulosDibujo, DibujarDiagramasDosRectangulos, "CORTES Y MOMENTOS (Mayorados)",
        {"WU = 18.60", "WU = 56.07", "VU", "MU", "Progr. (m)"}},
       {"two-rectangle reinforcement", DosRectangulosDibujo, DibujarRefuerzoDosRectangulos,
-       "REFUERZO EN LA BASE DE LA FUNDACIÓN", {" Estribos = E 3/8\"@25 2R"}},
+       "REFUERZO METÁLICO", {"E 3/8\"@25 2R", "Vista en Planta de la Viga (0.60 x 0.65)"}},
       {"strap-beam geometry", CantileverSolidaria, DibujarGeometriaCantilever, "GEOMETRÍA", {"Viga Cantilever", "Mín = 0.15"}},
       {"strap-beam geometry, beam not cast with the footings", CantileverSuelta, DibujarGeometriaCantilever, "GEOMETRÍA",
        {"Viga Cantilever", "5.00"}},
@@ -283,6 +283,45 @@ TEST_F(GraficoFormas, DiagramasDosRectangulosEnLasPosicionesDelMarco) {
     const int xMax = RedondearPixel(xc1 + c.XMMax * s);
     EXPECT_EQ(ValorRGB(img.pixelColor(xMax + 3, y0m - 3)), RGB(247, 194, 187)) << "the span's moment above";
     EXPECT_NEAR(y0m - c.MMax / std::max({c.MM1, c.MM2, c.MMax}) * s, y0m - s, 1.0) << "the largest moment 1 m out";
+  }
+}
+
+TEST_F(GraficoFormas, RefuerzoDosRectangulosEnLasPosicionesDelMarco) {
+  struct Caso {
+    const char* nombre;
+    int16_t exportacion;
+    int ancho, alto;
+  };
+  const Caso casos[] = {{"off-screen", -1, 1050, 1200}, {"on screen, wide sheet", 0, 1400, 600}};
+  DatosCombinada = DosRectangulosDibujo();
+  const DatosCombinadaT& c = DatosCombinada;
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.nombre);
+    ModoExportacion = k.exportacion;
+    Superficie sup(k.ancho, k.alto);
+    DibujarRefuerzoDosRectangulos(sup);
+    const double W = k.ancho, H = k.alto;
+    const double s = std::min(W * (k.exportacion ? 0.7 : 0.5) / (c.BX + 1),
+                              H * (k.exportacion ? 0.65 : 0.68) / (c.H + std::max(c.BY1, c.BY2) + 3.3));
+    EXPECT_NEAR(EscalaDibujo.EscalaBase, 1.0 / s, 1e-12);
+    const int x0 = RedondearPixel(W / 2);
+    const int yb = RedondearPixel(RedondearPixel(H / 2 + c.H / 4 * s) - H / 4.5);
+    const int yp = RedondearPixel(yb + (2 * c.H + 3.8) * s);
+    auto X = [&](double u) { return RedondearPixel(x0 + u * s); };
+    const EtiquetaColocada* titulo = Buscar(sup, c.Titulo + QStringLiteral(" ( ZDR-1 )"));
+    ASSERT_NE(titulo, nullptr);
+    EXPECT_EQ(titulo->pedido, QPoint(X(-c.BX / 2), RedondearPixel(yp + (c.BY1 + 0.2) * s)));
+    const QImage img = sup.Imagen();
+    // The bar schedule: the beam's top bar 2 m under the footing, thick, over the whole beam.
+    const int yBarra = RedondearPixel(yb + 2.0 * s);
+    EXPECT_EQ(ValorRGB(img.pixelColor(X(-c.BX / 2 + 0.3), yBarra)), RGB(0, 0, 0));
+    EXPECT_TRUE(ValorRGB(img.pixelColor(X(-c.BX / 2 + 0.3), yBarra + 1)) == RGB(0, 0, 0) ||
+                ValorRGB(img.pixelColor(X(-c.BX / 2 + 0.3), yBarra - 1)) == RGB(0, 0, 0))
+        << "two pixels thick";
+    // The base section: its outline at the depth H + 3.2 below the footing, across rectangle 2 only.
+    const int ySec = RedondearPixel(yb + (c.H + 3.2 + c.H / 2) * s);
+    EXPECT_NE(ValorRGB(img.pixelColor(X(c.BX / 2 - c.BX2 / 4), ySec)), RGB(255, 255, 255));
+    EXPECT_EQ(ValorRGB(img.pixelColor(X(-c.BX / 2 + c.BX1 / 2), ySec)), RGB(255, 255, 255));
   }
 }
 

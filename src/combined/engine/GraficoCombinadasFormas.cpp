@@ -493,22 +493,6 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup) {
 // ---------------------------------------------------------------------------------------------
 // Two rectangles
 
-namespace {
-
-// Plan of the two rectangles about one axis, the row yc in pixels; both registered as obstacles.
-void PlantaDosRectangulos(VistaForma& v, const DatosCombinadaT& c, double yc, bool refuerzo) {
-  auto rect = [&](double u1, double u2, double b) {
-    v.Poligono({{v.X(u1), pxc(yc - b / 2.0 * v.s)},
-                {v.X(u2), pxc(yc - b / 2.0 * v.s)},
-                {v.X(u2), pxc(yc + b / 2.0 * v.s)},
-                {v.X(u1), pxc(yc + b / 2.0 * v.s)}},
-               refuerzo);
-  };
-  rect(0, c.BX1, c.BY1);
-  rect(c.BX1, c.BX, c.BY2);
-}
-
-}  // namespace
 
 void DibujarGeometriaDosRectangulos(Superficie& sup) {
   if (!PrepararSuperficieCombinada(sup)) return;
@@ -894,50 +878,216 @@ void DibujarDiagramasDosRectangulos(Superficie& sup) {
 void DibujarRefuerzoDosRectangulos(Superficie& sup) {
   if (!PrepararSuperficieCombinada(sup)) return;
   const DatosCombinadaT& c = DatosCombinada;
-  const LosaForma l = LosaDe(c);
-  const double Bm = std::max(c.BY1, c.BY2), D8 = DatosGeneralesDiseno.D8;
-  double s = 0, z = 1, Ye = 0;
-  if (!MarcoForma(sup, l.BX + 1.6, l.H + kAltoPedestal, l.H / 2.0 + 2.4 + Bm + 0.8, 0.8, 50, s, z, Ye)) return;
-  VistaForma v(sup, s, z, sup.ScaleWidth() / 2.0 + DesplazamientoX - (l.BX / 2.0) * s, Ye);
-  ElevacionLosa(v, c, l, true, true);
+  const double SW = sup.ScaleWidth(), SH = sup.ScaleHeight();
+  const bool exportando = ModoExportacion != 0;
+  const double hext = c.H + (c.BY2 >= c.BY1 ? c.BY2 : c.BY1) + 3.3;
+  const double sw = SW * (exportando ? 0.7 : 0.5) / (c.BX + 1.0), sh = SH * (exportando ? 0.65 : 0.68) / hext;
+  double s = 0, z = 1;
+  if (!EscalaCombinada(sw > sh ? sh : sw, s, z)) return;
+  const int x0 = pxc(SW / 2.0 + DesplazamientoX);
+  const int y0 = pxc(SH / 2.0 + (c.H / 4.0) * s + DesplazamientoY);
+  const int yb = pxc(y0 - SH / 4.5);
+  const int yp = pxc(yb + (2.0 * c.H + 3.8) * s);
+  const double cc = DatosGeneralesDiseno.D8, H = c.H;
+  // Positions along the footing from its centre; heights above and depths below its underside.
+  auto X = [&](double u) { return pxc(x0 + u * s); };
+  auto U = [&](double v) { return pxc(yb - v * s); };
+  auto D = [&](double v) { return pxc(yb + v * s); };
+  auto P = [&](double v) { return pxc(yp + v * s); };
+  const double xl = -c.BX / 2.0, xr = c.BX / 2.0;
+  const double a1 = xl + c.L1, b1 = a1 + c.AX1, m1 = a1 + c.AX1 / 2.0;
+  const double a2 = xr - c.L2, b2 = a2 - c.AX2, m2 = a2 - c.AX2 / 2.0;
+  const double j = xl + c.BX1, r2 = xr - c.BX2, ev = xr - c.L2 + cc;
+  const double hb = H - 2.0 * cc + 2.0, ys = H + 3.2;
+  VistaForma v(sup, s, z, x0 + xl * s, yb);
+  enum Trazo { Rojo, Oscuro, Negro, Grueso, Guia };
+  auto ln = [&](int x1, int y1, int x2, int y2, Trazo t) {
+    switch (t) {
+      case Rojo: LineaCota(sup, x1, y1, x2, y2); break;
+      case Oscuro: v.Linea(x1, y1, x2, y2, 1, 0, ColorContornoDibujo); break;
+      case Negro: v.Linea(x1, y1, x2, y2, 1, 0, kNegroForma); break;
+      case Grueso: v.Linea(x1, y1, x2, y2, 2, 0, kNegroForma); break;
+      case Guia:
+        sup.TrazarLinea(LapizGDI(1, 4, kNegroForma), x1, y1, x2, y2);
+        sup.RegistrarObstaculo(QLineF(x1, y1, x2, y2), 1);
+        break;
+    }
+  };
+  auto enmascarado = [&](std::vector<QPoint> p, uint32_t contorno) {
+    sup.FijarDrawMode(Superficie::ModoMascara);
+    PoligonoLleno(sup, p.data(), int(p.size()), ColorConcretoRefuerzo, contorno);
+    sup.FijarDrawMode(Superficie::ModoCopiar);
+    for (size_t i = 0; i < p.size(); ++i) sup.RegistrarObstaculo(QLineF(p[i], p[(i + 1) % p.size()]), 1);
+  };
+  auto punta = [&](int x, int y, bool izq, bool der, bool arr, bool aba) {
+    DibujarPuntas(sup, x, y, izq, der, arr, aba, ColorCotaDibujo);
+  };
+  auto texto = [&](const QString& t, auto posicion, double puntos = 8) { v.Texto(t, puntos, posicion); };
+  auto centradoEn = [&](const QString& t, double u, int y) {
+    texto(t, [&](MedidaCombinada m) { return QPointF(pxc(X(u) - m.w / 2.0), y); });
+  };
+  // Stirrups from column 1's inner face at the spacing, as many as the clear span holds rounded.
+  auto estribos = [&](auto dibujar) {
+    if (!(c.SeparacionEstribos > 0.0)) return;
+    const auto n = EnteroComprobado<int16_t>((c.BX - c.L1 - c.L2 - c.AX1 - c.AX2) / (c.SeparacionEstribos / 100.0));
+    if (!n) return;
+    double t = 0.0;
+    for (int k = 0; k <= *n; ++k) {
+      dibujar(b1 + t);
+      t += c.SeparacionEstribos / 100.0;
+    }
+  };
+  auto gancho = [&](double u, int y1, int y2, Trazo t) { ln(X(u), y1, X(u), y2, t); };
 
-  // Elevation: the beam's and the base's top bars, the bottom bars, the stirrups of the beam.
-  v.BarraConGanchos(D8, l.BX - D8, l.H - D8, -1);
-  v.BarraConGanchos(D8, l.BX - D8, D8, 1);
-  const double paso = c.SeparacionEstribos / 100.0;
-  if (paso > 0.0)
-    for (double u = D8 + paso / 2.0; u < c.BX1 - D8; u += paso) v.Barra(u, D8, u, l.H - D8, 1);
-  for (double u : {c.L1 + 0.05, c.L1 + c.AX1 - 0.05, l.BX - c.L2 - c.AX2 + 0.05, l.BX - c.L2 - 0.05})
-    v.Barra(u, D8 + 0.05, u, l.H + kAltoPedestal + 0.2, 1);
-  const int yArriba = v.Y(-(l.H / 2.0 + 0.9));
-  const int yAbajo = v.Y(-(l.H / 2.0 + 1.6));
-  const int grueso = std::max(1, pxc(2 * z));
-  v.Linea(v.X(D8), yArriba, v.X(c.BX1), yArriba, grueso, 0, kNegroForma);
-  v.Centrado(Dos(std::max(c.ASVTG, c.ASMinVG)) + QStringLiteral(" cm2"), v.Xd(c.BX1 / 2.0), yArriba - 2, true);
-  v.Linea(v.X(c.BX1), yArriba, v.X(l.BX - D8), yArriba, grueso, 0, kNegroForma);
-  v.Centrado(Dos(std::max(c.ASTB1, c.AsMin)) + kCm2Metro, v.Xd((c.BX1 + l.BX) / 2.0), yArriba - 2, true);
-  v.Linea(v.X(D8), yAbajo, v.X(l.BX - D8), yAbajo, grueso, 0, kNegroForma);
-  v.Centrado(Dos(std::max(c.ASXB1, c.AsMin)) + kCm2Metro, v.Xd((c.BX1 + l.BX) / 2.0), yAbajo + 3);
-  v.Centrado(QLatin1Char(' ') + TextoEstribos(c.SeparacionEstribos, c.RamasEstribos), v.Xd(c.BX1 / 2.0), yAbajo + 3);
-  v.NombreBarra(QStringLiteral("Superior"), yArriba);
-  v.NombreBarra(QStringLiteral("Inferior"), yAbajo);
+  // View A: elevation with the beam's and the base's bars, the columns' bars and ties.
+  enmascarado({{X(xl), U(0)}, {X(xr), U(0)}, {X(xr), U(H)}, {X(xl), U(H)}}, ColorContornoDibujo);
+  const double top = yb - (H + 0.8) * s;
+  auto columna = [&](double ua, double ub, double um, const QString& carga, const QString& momento) {
+    enmascarado({{X(ua), U(H)}, {X(ub), U(H)}, {X(ub), U(H + 0.8)}, {X(ua), U(H + 0.8)}}, ColorContornoDibujo);
+    FlechaCarga(sup, X(um), pxc(U(H + 0.8) - 3 * z), z, 45, 10);
+    texto(carga, [&](MedidaCombinada m) { return QPointF(pxc(X(um) + 15 * z), pxc(top - 65 * z) + m.h); });
+    texto(momento, [&](MedidaCombinada m) { return QPointF(pxc(X(um) + 15 * z), pxc(top - 45 * z) + m.h); });
+  };
+  const QString tf = QStringLiteral(" tf"), tfm = QStringLiteral(" tf-m");
+  columna(a1, b1, m1, QStringLiteral("PU1 = ") + Tres(c.PU1) + tf, QStringLiteral("MU1 = ") + Tres(c.Mu1) + tfm);
+  columna(a2, b2, m2, QStringLiteral("PU2 = ") + Tres(c.PU2) + tf, QStringLiteral("MU2 = ") + Tres(c.Mu2) + tfm);
+  ln(X(xl + cc), U(H - cc), X(ev), U(H - cc), Oscuro);
+  for (double u : {xl + cc, ev}) gancho(u, U(H - cc), U(H - cc - 0.15), Oscuro);
+  ln(X(xl + cc), U(cc), X(ev), U(cc), Oscuro);
+  for (double u : {xl + cc, ev}) gancho(u, U(cc), U(cc + 0.15), Oscuro);
+  estribos([&](double u) { ln(X(u), U(H - cc), X(u), U(cc), Oscuro); });
+  ln(X(r2 + cc), U(H - cc), X(xr - cc), U(H - cc), Negro);
+  for (double u : {r2 + cc, xr - cc}) gancho(u, U(H - cc), U(H - cc - 0.15), Negro);
+  ln(X(r2 + cc), U(cc), X(xr - cc), U(cc), Negro);
+  for (double u : {r2 + cc, xr - cc}) gancho(u, U(cc), U(cc + 0.15), Negro);
+  const double dt = (H + 0.8 - cc - 0.2) / 6.0;
+  auto barrasColumna = [&](double ua, double ub, double pieA, double pieB) {
+    ln(X(ua), U(cc + 0.05), X(ua), U(H + 1.0), Negro);
+    ln(X(ua), U(cc + 0.05), X(pieA), U(cc + 0.05), Negro);
+    ln(X(ub), U(cc + 0.05), X(ub), U(H + 1.0), Negro);
+    ln(X(ub), U(cc + 0.05), X(pieB), U(cc + 0.05), Negro);
+    double h = cc + 0.10;
+    for (int i = 0; i <= 6; ++i) {
+      ln(X(ua), U(h), X(ub), U(h), Oscuro);
+      h += dt;
+    }
+  };
+  barrasColumna(a1 + 0.05, b1 - 0.05, a1 - 0.15, b1 + 0.20);
+  barrasColumna(a2 - 0.05, b2 + 0.05, a2 + 0.15, b2 - 0.20);
+  ln(X(j), U(0), X(j), U(H), Negro);
 
-  // Plan: the two rectangles with the base's transverse bars.
-  const int Yp = pxc(Ye + (l.H / 2.0 + 2.4) * s);
-  const double yc = Yp + (Bm / 2.0) * s;
-  PlantaDosRectangulos(v, c, yc, true);
-  const int barras = std::max(2, int(std::floor((l.BX - c.BX1) / 0.4)));
-  for (int k = 0; k <= barras; ++k) {
-    const double u = c.BX1 + D8 + (l.BX - c.BX1 - 2 * D8) * k / barras;
-    v.Linea(v.X(u), pxc(yc - (c.BY2 / 2.0 - D8) * s), v.X(u), pxc(yc + (c.BY2 / 2.0 - D8) * s), 1, 0, kNegroForma);
+  ln(X(xl), D(0.4), X(xr), D(0.4), Rojo);
+  ln(X(xl), D(0.9), X(xr), D(0.9), Rojo);
+  for (double u : {xl, xr}) ln(X(u), D(0.2), X(u), D(1.1), Rojo);
+  for (double d : {0.4, 0.9}) {
+    punta(X(xl) + 1, D(d), true, false, false, false);
+    punta(X(xr) - 1, D(d), false, true, false, false);
   }
-  v.Texto(Dos(std::max(c.ASYB1, c.AsMin)) + kCm2Metro, 8, [&](MedidaCombinada m) {
-    return QPointF(v.Xd(l.BX) + 6, yc - m.h / 2.0);
-  });
-  v.Seccion(c.L1, c.L1 + c.AX1, yc, c.AY1, true);
-  v.Seccion(l.BX - c.L2 - c.AX2, l.BX - c.L2, yc, c.AY2, true);
-  v.Cadena(pxc(yc + (Bm / 2.0 + 0.4) * s), {0.0, c.BX1, l.BX});
-  v.Titulos(c.Titulo, QStringLiteral("REFUERZO EN LA BASE DE LA FUNDACIÓN"), v.X(0), yc + (Bm / 2.0 + 0.8) * s);
+  ln(X(j), D(0.2), X(j), D(0.6), Rojo);
+  punta(X(j) - 1, D(0.4), false, true, false, false);
+  punta(X(j) + 1, D(0.4), true, false, false, false);
+  centradoEn(Dos(c.BX1), xl + c.BX1 / 2.0, pxc(D(0.4) + 2 * z));
+  centradoEn(Dos(c.BX2), xl + c.BX1 + c.BX2 / 2.0, pxc(D(0.4) + 2 * z));
+  centradoEn(Dos(c.BX), 0.0, pxc(D(0.9) + 3 * z));
+  ln(X(xr + 0.4), U(H), X(xr + 0.4), yb, Rojo);
+  ln(X(xr + 0.2), U(H), X(xr + 0.6), U(H), Rojo);
+  ln(X(xr + 0.2), yb, X(xr + 0.6), yb, Rojo);
+  punta(X(xr + 0.4), U(H) + 1, false, false, true, false);
+  punta(X(xr + 0.4), yb - 1, false, false, false, true);
+  texto(Dos(H), [&](MedidaCombinada m) { return QPointF(X(xr + 0.48), pxc(pxc(yb - H / 2.0 * s) - m.h / 2.0)); });
+  if (c.L1 > 0.0) {
+    ln(X(xl), U(H + 0.7), X(xl), U(H + 0.3), Rojo);
+    ln(X(xl), U(H + 0.5), X(a1), U(H + 0.5), Rojo);
+    punta(X(xl) + 1, U(H + 0.5), true, false, false, false);
+    punta(X(a1) - 1, U(H + 0.5), false, true, false, false);
+    texto(Dos(c.L1), [&](MedidaCombinada m) { return QPointF(pxc(X(xl + c.L1 / 2.0) - m.w / 2.0), U(H + 0.52) - m.h); });
+  }
+  if (c.L2 > 0.0) {
+    ln(X(xr), U(H + 0.7), X(xr), U(H + 0.3), Rojo);
+    ln(X(a2), U(H + 0.5), X(xr), U(H + 0.5), Rojo);
+    punta(X(xr) - 1, U(H + 0.5), false, true, false, false);
+    punta(X(a2) + 1, U(H + 0.5), true, false, false, false);
+    texto(Dos(c.L2), [&](MedidaCombinada m) { return QPointF(pxc(X(xr - c.L2 / 2.0) - m.w / 2.0), U(H + 0.52) - m.h); });
+  }
+  // Guide lines down through the bar schedule, stopping above the base section they would cross.
+  for (double u : {xl, m1, j, m2, xr}) ln(X(u), D(1.2), X(u), D(std::min(4.0, ys - 0.6)), Guia);
+
+  // View B: the bars laid out one under another with their steel.
+  const QString porMetro = QStringLiteral(" cm2/metro"), total = QStringLiteral(" cm2 (total)");
+  auto barra = [&](double ua, double ub, double d, double dGancho, Trazo t) {
+    ln(X(ua), D(d), X(ub), D(d), t);
+    gancho(ua, D(d), D(dGancho), t);
+    gancho(ub, D(d), D(dGancho), t);
+  };
+  barra(r2 + cc, xr - cc, 1.5, 1.65, Grueso);
+  texto(Dos(std::max(c.ASTB1, c.AsMin)) + porMetro,
+        [&](MedidaCombinada m) { return QPointF(pxc(X(xr - c.BX2 / 2.0) - m.w / 2.0), D(1.5) - m.h); });
+  barra(xl + cc, ev, 2.0, 2.15, Grueso);
+  texto(Dos(std::max(c.ASVTG, c.ASMinVG)) + total,
+        [&](MedidaCombinada m) { return QPointF(pxc(X(-c.L2 / 2.0) - m.w / 2.0), D(2.0) - m.h); });
+  barra(xl + cc, ev, hb, hb - 0.15, Grueso);
+  centradoEn(Dos(c.ASMinVG) + total, -c.L2 / 2.0, D(hb));
+  estribos([&](double u) { ln(X(u), D(2.0), X(u), D(hb), Negro); });
+  const QString textoEstribos = QStringLiteral("E 3/8\"@") + Formato(c.SeparacionEstribos, QStringLiteral("0")) +
+                                QLatin1Char(' ') + Formato(c.RamasEstribos, QStringLiteral("0")) + QStringLiteral("R");
+  texto(textoEstribos, [&](MedidaCombinada m) { return QPointF(X(m2) + 4, pxc(D(H / 2.0 + 2.0) - m.h / 2.0)); });
+  barra(r2 + cc, xr - cc, hb + 0.5, hb + 0.35, Grueso);
+  centradoEn(Dos(std::max(c.ASXB1, c.AsMin)) + porMetro, xr - c.BX2 / 2.0, D(hb + 0.5));
+
+  // View C: section across the base with its transverse bars.
+  enmascarado({{X(a2), D(ys)}, {X(b2), D(ys)}, {X(b2), D(ys - 0.6)}, {X(a2), D(ys - 0.6)}}, kNegroForma);
+  enmascarado({{X(r2), D(ys)}, {X(xr), D(ys)}, {X(xr), D(ys + H)}, {X(r2), D(ys + H)}}, kNegroForma);
+  barra(r2 + cc, xr - cc, ys + cc, ys + cc + 0.15, Negro);
+  barra(r2 + cc, xr - cc, ys + H - cc, ys + H - cc - 0.15, Negro);
+  const double xm = X(c.BX / 2.0 - c.BX2 / 2.0);
+  const double xMedio = x0 + (c.BX / 2.0 - c.BX2 / 2.0) * s;
+  for (double d : {0.0, 10 * z, 20 * z, -10 * z, -20 * z})
+    CirculoBarra(sup, pxc(xMedio + d), pxc(yb + (ys + cc) * s + 3 * z), 2 * z);
+  ln(pxc(xMedio - 20), pxc(yb + (ys + cc) * s + 3), pxc(xm), pxc(yb + (ys + H / 2.0) * s - 3), Negro);
+  // The section is seldom long enough to hold this label at mid-depth: beside its right face,
+  // level with the top bars it names, so it is not mistaken for the bottom bars' label below.
+  texto(Dos(c.AsMin) + porMetro,
+        [&](MedidaCombinada m) { return QPointF(X(xr) + 6 * z, pxc(yb + (ys + cc) * s - m.h / 2.0)); });
+  for (double d : {0.0, 10 * z, 20 * z, -10 * z, -20 * z})
+    CirculoBarra(sup, pxc(xMedio + d), pxc(yb + (ys + H - cc) * s - 3 * z), 2 * z);
+  const QString inferior = Dos(std::max(c.ASYB1, c.AsMin)) + porMetro;
+  sup.FijarFontSize(8 * z);
+  const double altoInferior = sup.TextHeight(inferior);
+  texto(inferior, [&](MedidaCombinada) { return QPointF(xm, D(ys + H + 0.1)); });
+  ln(pxc(xMedio - 20), pxc(yb + (ys + H - cc) * s - 3), pxc(xm), pxc(yb + (ys + H + 0.1) * s + altoInferior / 2.0),
+     Negro);
+
+  // View D: the equivalent beam in plan with its bars, stirrups and columns.
+  {
+    const std::vector<QPoint> p{{X(xl), P(c.BY1)}, {X(ev), P(c.BY1)}, {X(ev), yp}, {X(xl), yp}};
+    sup.FijarDrawMode(Superficie::ModoMascara);
+    PoligonoLleno(sup, p.data(), 4, ColorConcretoRefuerzo, ColorConcretoRefuerzo);
+    sup.FijarDrawMode(Superficie::ModoCopiar);
+    for (int i = 0; i < 4; ++i) v.Linea(p[i].x(), p[i].y(), p[(i + 1) % 4].x(), p[(i + 1) % 4].y(), 1, 2, kNegroForma);
+  }
+  for (double d : {cc, c.BY1 / 2.0, c.BY1 - cc}) ln(X(xl + cc), P(d), X(ev), P(d), Negro);
+  estribos([&](double u) { ln(X(u), P(cc), X(u), P(c.BY1 - cc), Negro); });
+  ln(X(xl - 0.4), yp, X(xl - 0.4), P(c.BY1), Rojo);
+  ln(X(xl - 0.6), yp, X(xl - 0.2), yp, Rojo);
+  ln(X(xl - 0.6), P(c.BY1), X(xl - 0.2), P(c.BY1), Rojo);
+  punta(X(xl - 0.4), yp + 1, false, false, true, false);
+  punta(X(xl - 0.4), P(c.BY1) - 1, false, false, false, true);
+  texto(Dos(c.BY1), [&](MedidaCombinada m) { return QPointF(X(xl - 0.48) - m.w, pxc(P(c.BY1 / 2.0) - m.h / 2.0)); });
+  auto columnaPlanta = [&](double ua, double ub, double um, double ax, double ay) {
+    const std::vector<QPoint> p{{X(ua), P(c.BY1 / 2.0 + ay / 2.0)}, {X(ub), P(c.BY1 / 2.0 + ay / 2.0)},
+                                {X(ub), P(c.BY1 / 2.0 - ay / 2.0)}, {X(ua), P(c.BY1 / 2.0 - ay / 2.0)}};
+    v.Poligono(p);
+    DibujarBordes(sup, x0 + um * s, yp + (c.BY1 / 2.0) * s, ax, ay, s, true, true, true, false);
+  };
+  columnaPlanta(a1, b1, m1, c.AX1, c.AY1);
+  columnaPlanta(b2, a2, m2, c.AX2, c.AY2);
+
+  texto(QStringLiteral("Vista en Planta de la Viga (") + Dos(c.BY1) + QStringLiteral(" x ") + Dos(H) + QStringLiteral(")"),
+        [&](MedidaCombinada m) { return QPointF(X(xl), pxc(yp - m.h - 0.2 * z)); });
+  v.Texto(c.Titulo + QStringLiteral(" ( ") + c.Nombre + QStringLiteral(" )"), 9,
+          [&](MedidaCombinada) { return QPointF(X(xl), P(c.BY1 + 0.2)); }, 0, true);
+  texto(QStringLiteral("REFUERZO METÁLICO"),
+        [&](MedidaCombinada) { return QPointF(X(xl), pxc(yp + (c.BY1 + 0.2) * s + 20 * z)); });
   v.Colocar();
 }
 
