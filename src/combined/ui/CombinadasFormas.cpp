@@ -21,56 +21,12 @@ namespace cimbra {
 
 namespace {
 
-// What the four combined windows share: their buttons, tooltips and the delete question.
-ConfiguracionCombinada BaseForma(const QString& tabla, const QString& encabezado) {
-  ConfiguracionCombinada r;
-  ConfiguracionMarco& c = r.marco;
-  c.tablaLista = tabla;
-  c.encabezadoLista = encabezado;
-  c.encabezadoResultados = QStringLiteral("Datos y Resultados");
-  c.tituloVentana = QStringLiteral("Vuzoduzurer Combinadas");
-  c.generales = {QStringLiteral("General"), QStringLiteral("Datos Generales"),
-                 QStringLiteral("Editar los datos generales para el diseño. ")};
-  c.nuevo = {QStringLiteral("Nueva"), QStringLiteral("Crear Zapata Combinada"),
-             QStringLiteral("Crear una nueva zapata combinada. ")};
-  c.editar = {QStringLiteral("Editar"), QStringLiteral("Editar Zapata Combinada"),
-              QStringLiteral("Editar la zapata combinada seleccionada. ")};
-  c.renombrar = {QStringLiteral("Renombrar"), QStringLiteral("Renombrar Zapata Combinada"),
-                 QStringLiteral("Renombrar la zapata combinada seleccionada. ")};
-  c.eliminar = {QStringLiteral("Eliminar"), QStringLiteral("Eliminar Zapata Combinada"),
-                QStringLiteral("Eliminar la zapata combinada seleccionada. ")};
-  c.reporteGraficos = {QStringLiteral("Exportar Gráficos"), QStringLiteral("Gráficos Zapata Combinada"),
-                       QStringLiteral("Exportar los gráficos de la zapata combinada. ")};
-  c.reportes = {QStringLiteral("Reportes"), QStringLiteral("Reportes"),
-                QStringLiteral("Exportar los reportes de la zapata combinada. ")};
-  c.excel = {QStringLiteral("Exportar el Análisis y Diseño a Excel"), QStringLiteral("Exportar Excel"),
-             QStringLiteral("Exportar los Resultados del Análisis a Excel. ")};
-  c.exportarImagen = {QStringLiteral("Exportar Imagen"), QStringLiteral("Exportar la Imagen"),
-                      QStringLiteral("Exportar la imagen seleccionada. ")};
-  c.retorno = {QStringLiteral("Retorno"), QString(), QStringLiteral(" Retorno ")};
-  c.tipAnterior = QStringLiteral(" Fundación Anterior ");
-  c.tipSiguiente = QStringLiteral(" Siguiente Fundación ");
-  c.prefijoEliminar = QString();
-  c.preguntaEliminar = QStringLiteral("¿Esta Usted Seguro de Eliminar la Fundación Combinada del Proyecto?");
-  c.encabezadoEliminar = QStringLiteral("Eliminar la Fundación Combinada...");
-  c.tablasRenombrar = {tabla};
-  c.graficosZapatas = 0;
-  c.textoEditarMenu = QStringLiteral("Editar la Fundación Seleccionada...");
-  // The elevation, the chain and the diagrams' values need this much room to stay legible.
-  c.anchoMinimoDibujo = 560;
-  r.hojaRechazo = &HojaCombinadaRechazada;
-  r.libro.secciones = {{SeccionDatosCombinada, 47}, {SeccionResultadoCombinada, 44}, {SeccionRefuerzoX, 41},
-                       {SeccionRefuerzoY, 41}};
-  return r;
-}
-
 ConfiguracionCombinada ConfiguracionTrapezoidal() {
-  ConfiguracionCombinada r = BaseForma(QStringLiteral("ZapatasT"), QStringLiteral("Zapata Trapezoidal"));
+  ConfiguracionCombinada r = ConfiguracionBaseCombinada(QStringLiteral("ZapatasT"), QStringLiteral("Zapata Trapezoidal"));
   ConfiguracionMarco& c = r.marco;
   c.ventanaActiva = 2;
-  c.vistas = {{QStringLiteral("QzButton10"), QStringLiteral("Geometría"), QStringLiteral("Geometría de la zapata trapezoidal. ")},
-              {QStringLiteral("QzButton7"), QStringLiteral("Diagramas"), QStringLiteral("Diagramas de corte y momentos. ")},
-              {QStringLiteral("QzButton8"), QStringLiteral("Refuerzo"), QStringLiteral("Refuerzo de la zapata combinada. ")}};
+  c.vistas = VistasCombinada(QStringLiteral("Geometría de la zapata trapezoidal. "),
+                             QStringLiteral("Diagramas de corte y momentos. "), QStringLiteral("Refuerzo de la zapata combinada. "));
   c.tipoRenombrar = 2;
   c.indiceReporte = 2;
   c.tituloGraficos = QStringLiteral("VUZODUZURER COMBINADAS TRAPEZOIDALES");
@@ -96,12 +52,11 @@ ConfiguracionCombinada ConfiguracionTrapezoidal() {
 }
 
 ConfiguracionCombinada Configuracion2Rectangulos() {
-  ConfiguracionCombinada r = BaseForma(QStringLiteral("ZapatasDR"), QStringLiteral("Zapata Dos Rectángulos"));
+  ConfiguracionCombinada r = ConfiguracionBaseCombinada(QStringLiteral("ZapatasDR"), QStringLiteral("Zapata Dos Rectángulos"));
   ConfiguracionMarco& c = r.marco;
   c.ventanaActiva = 3;
-  c.vistas = {{QStringLiteral("QzButton10"), QStringLiteral("Geometría"), QStringLiteral("Geometría de la zapata combinada. ")},
-              {QStringLiteral("QzButton7"), QStringLiteral("Diagramas"), QStringLiteral("Diagramas de corte y momentos. ")},
-              {QStringLiteral("QzButton8"), QStringLiteral("Refuerzo"), QStringLiteral("Refuerzo de la zapata combinada. ")}};
+  c.vistas = VistasCombinada(QStringLiteral("Geometría de la zapata combinada. "),
+                             QStringLiteral("Diagramas de corte y momentos. "), QStringLiteral("Refuerzo de la zapata combinada. "));
   c.tipoRenombrar = 3;
   c.indiceReporte = 3;
   c.tituloGraficos = QStringLiteral("VUZODUZURER COMBINADAS DOS RECTANGULOS");
@@ -127,12 +82,11 @@ ConfiguracionCombinada Configuracion2Rectangulos() {
 }
 
 ConfiguracionCombinada ConfiguracionCantilever() {
-  ConfiguracionCombinada r = BaseForma(QStringLiteral("ZapatasV"), QStringLiteral("Zapata en Cantilever"));
+  ConfiguracionCombinada r = ConfiguracionBaseCombinada(QStringLiteral("ZapatasV"), QStringLiteral("Zapata en Cantilever"));
   ConfiguracionMarco& c = r.marco;
   c.ventanaActiva = 4;
-  c.vistas = {{QStringLiteral("QzButton10"), QStringLiteral("Geometría"), QStringLiteral(" Geometría de la Zapata Combinada ")},
-              {QStringLiteral("QzButton7"), QStringLiteral("Diagramas"), QStringLiteral(" Diagramas de Cortes y Momentos ")},
-              {QStringLiteral("QzButton8"), QStringLiteral("Refuerzo"), QStringLiteral(" Refuerzo de la Zapata Combinada ")}};
+  c.vistas = VistasCombinada(QStringLiteral(" Geometría de la Zapata Combinada "),
+                             QStringLiteral(" Diagramas de Cortes y Momentos "), QStringLiteral(" Refuerzo de la Zapata Combinada "));
   c.tipoRenombrar = 4;
   c.indiceReporte = 4;
   c.botonesMovimiento = false;

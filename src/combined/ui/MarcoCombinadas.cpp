@@ -6,6 +6,7 @@
 
 #include "combined/engine/GraficoCombinadas.h"
 #include "combined/engine/ReporteCombinada.h"
+#include "combined/engine/ResultadosCombinada.h"
 #include "combined/ui/CombinadaDatos.h"
 #include "combined/ui/CombinadaGenerales.h"
 #include "combined/ui/CombinadaNueva.h"
@@ -174,6 +175,55 @@ void MarcoCombinadas::ExportarPantallaExcel(const QString& camino) {
   std::vector<std::pair<int, QPoint>> vistas;
   for (size_t i = 0; i < combinada_.celdasLibro.size(); ++i) vistas.emplace_back(static_cast<int>(i), combinada_.celdasLibro[i]);
   ExportarLibroResultados(camino, std::move(d), vistas, combinada_.tamanoLibro);
+}
+
+ConfiguracionCombinada ConfiguracionBaseCombinada(const QString& tabla, const QString& encabezado) {
+  ConfiguracionCombinada r;
+  ConfiguracionMarco& c = r.marco;
+  c.tablaLista = tabla;
+  c.encabezadoLista = encabezado;
+  c.encabezadoResultados = QStringLiteral("Datos y Resultados");
+  c.tituloVentana = QStringLiteral("Vuzoduzurer Combinadas");
+  c.generales = {QStringLiteral("General"), QStringLiteral("Datos Generales"),
+                 QStringLiteral("Editar los datos generales para el diseño. ")};
+  c.nuevo = {QStringLiteral("Nueva"), QStringLiteral("Crear Zapata Combinada"),
+             QStringLiteral("Crear una nueva zapata combinada. ")};
+  c.editar = {QStringLiteral("Editar"), QStringLiteral("Editar Zapata Combinada"),
+              QStringLiteral("Editar la zapata combinada seleccionada. ")};
+  c.renombrar = {QStringLiteral("Renombrar"), QStringLiteral("Renombrar Zapata Combinada"),
+                 QStringLiteral("Renombrar la zapata combinada seleccionada. ")};
+  c.eliminar = {QStringLiteral("Eliminar"), QStringLiteral("Eliminar Zapata Combinada"),
+                QStringLiteral("Eliminar la zapata combinada seleccionada. ")};
+  c.reporteGraficos = {QStringLiteral("Exportar Gráficos"), QStringLiteral("Gráficos Zapata Combinada"),
+                       QStringLiteral("Exportar los gráficos de la zapata combinada. ")};
+  c.reportes = {QStringLiteral("Reportes"), QStringLiteral("Reportes"),
+                QStringLiteral("Exportar los reportes de la zapata combinada. ")};
+  c.excel = {QStringLiteral("Exportar el Análisis y Diseño a Excel"), QStringLiteral("Exportar Excel"),
+             QStringLiteral("Exportar los Resultados del Análisis a Excel. ")};
+  c.exportarImagen = {QStringLiteral("Exportar Imagen"), QStringLiteral("Exportar la Imagen"),
+                      QStringLiteral("Exportar la imagen seleccionada. ")};
+  c.retorno = {QStringLiteral("Retorno"), QString(), QStringLiteral(" Retorno ")};
+  c.tipAnterior = QStringLiteral(" Fundación Anterior ");
+  c.tipSiguiente = QStringLiteral(" Siguiente Fundación ");
+  c.prefijoEliminar = QString();
+  c.preguntaEliminar = QStringLiteral("¿Esta Usted Seguro de Eliminar la Fundación Combinada del Proyecto?");
+  c.encabezadoEliminar = QStringLiteral("Eliminar la Fundación Combinada...");
+  c.tablasRenombrar = {tabla};
+  c.graficosZapatas = 0;
+  c.textoEditarMenu = QStringLiteral("Editar la Fundación Seleccionada...");
+  // The elevation, the chain and the diagrams' values need this much room to stay legible.
+  c.anchoMinimoDibujo = 560;
+  r.hojaRechazo = &HojaCombinadaRechazada;
+  r.libro.secciones = {{SeccionDatosCombinada, 47}, {SeccionResultadoCombinada, 44}, {SeccionRefuerzoX, 41},
+                       {SeccionRefuerzoY, 41}};
+  return r;
+}
+
+std::vector<VistaMarco> VistasCombinada(const QString& tipGeometria, const QString& tipDiagramas,
+                                        const QString& tipRefuerzo) {
+  return {{QStringLiteral("QzButton10"), QStringLiteral("Geometría"), tipGeometria},
+          {QStringLiteral("QzButton7"), QStringLiteral("Diagramas"), tipDiagramas},
+          {QStringLiteral("QzButton8"), QStringLiteral("Refuerzo"), tipRefuerzo}};
 }
 
 }  // namespace cimbra

@@ -42,6 +42,13 @@ struct ConfiguracionCombinada {
   QSize tamanoLibro;
 };
 
+// What the combined windows share: their buttons, tooltips, delete question, rejected sheet and
+// workbook sections, for the list table `tabla` under the heading `encabezado`.
+ConfiguracionCombinada ConfiguracionBaseCombinada(const QString& tabla, const QString& encabezado);
+// The three view buttons (geometry, diagrams, reinforcement) with their tips.
+std::vector<VistaMarco> VistasCombinada(const QString& tipGeometria, const QString& tipDiagramas,
+                                        const QString& tipRefuerzo);
+
 class MarcoCombinadas : public VentanaDiseno {
   Q_OBJECT
 
