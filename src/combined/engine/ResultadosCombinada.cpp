@@ -17,20 +17,27 @@ void AgregarDatosCombinada(HojaResultados& h, const DatosCombinadaT& c, const Da
   h.Valor(QStringLiteral("Separación S = "), c.S, p2, m);
   h.Valor(QStringLiteral("Borde L1 = "), c.L1, p2, m);
   h.Valor(QStringLiteral("Borde L2 = "), c.L2, p2, m);
+  AgregarPedestalesYCargasCombinada(h, c, g, true);
+}
+
+void AgregarPedestalesYCargasCombinada(HojaResultados& h, const DatosCombinadaT& c, const DatosGeneralesDisenoT& g,
+                                       bool momentos) {
+  const QString p3 = QStringLiteral("0.000"), p2 = QStringLiteral("0.00");
+  const QString tf = QStringLiteral(" tf"), tfm = QStringLiteral(" tf-m"), m = QStringLiteral(" m");
   h.Subtitulo(QStringLiteral("Dimensiones Pedestal:"));
   h.Valor(QStringLiteral("AX1 = "), c.AX1, p2, m);
   h.Valor(QStringLiteral("AY1 = "), c.AY1, p2, m);
   h.Valor(QStringLiteral("AX2 = "), c.AX2, p2, m);
   h.Valor(QStringLiteral("AY2 = "), c.AY2, p2, m);
   h.Subtitulo(QStringLiteral("Cargas en Columnas:"));
-  h.Valor(QStringLiteral("P1 = "), c.P1, p3, tf);
-  h.Valor(QStringLiteral("M1 = "), c.M1, p3, tfm);
-  h.Valor(QStringLiteral("PU1 = "), c.PU1, p3, tf);
-  h.Valor(QStringLiteral("MU1 = "), c.Mu1, p3, tfm);
-  h.Valor(QStringLiteral("P2 = "), c.P2, p3, tf);
-  h.Valor(QStringLiteral("M2 = "), c.M2, p3, tfm);
-  h.Valor(QStringLiteral("PU2 = "), c.PU2, p3, tf);
-  h.Valor(QStringLiteral("MU2 = "), c.Mu2, p3, tfm);
+  const struct {
+    const char* nombre;
+    double valor;
+    bool momento;
+  } cargas[] = {{"P1 = ", c.P1, false}, {"M1 = ", c.M1, true},  {"PU1 = ", c.PU1, false}, {"MU1 = ", c.Mu1, true},
+                {"P2 = ", c.P2, false}, {"M2 = ", c.M2, true},  {"PU2 = ", c.PU2, false}, {"MU2 = ", c.Mu2, true}};
+  for (const auto& carga : cargas)
+    if (momentos || !carga.momento) h.Valor(QLatin1String(carga.nombre), carga.valor, p3, carga.momento ? tfm : tf);
   h.DatosDiseno(g, QStringLiteral("Qadm = "), QStringLiteral("Factor Peso Propio F = "));
 }
 

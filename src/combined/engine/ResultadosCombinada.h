@@ -18,6 +18,10 @@ inline const QString SeccionRefuerzoY = QStringLiteral("REFUERZO EN DIRECCIÓN Y
 // "DATOS GENERALES": spacing, overhangs, column sides, loads and the design data, as the
 // rectangular and trapezoidal sheets show them.
 void AgregarDatosCombinada(HojaResultados& h, const DatosCombinadaT& c, const DatosGeneralesDisenoT& g);
+// The pedestals of both columns, their loads (service and factored, with the moments when
+// `momentos`) and the design data.
+void AgregarPedestalesYCargasCombinada(HojaResultados& h, const DatosCombinadaT& c, const DatosGeneralesDisenoT& g,
+                                       bool momentos);
 
 // The 78 lines; `nombre` is the footing selected in the window's list.
 HojaResultados HojaResultadosCombinada(const DatosCombinadaT& c, const DatosGeneralesDisenoT& g, const QString& nombre);

@@ -109,21 +109,7 @@ HojaResultados HojaResultados2Rectangulos(const DatosCombinadaT& c, const DatosG
   h.Valor(QStringLiteral("L1 = "), c.L1, kP2, kMetros);
   h.Valor(QStringLiteral("L2 = "), c.L2, kP2, kMetros);
   h.Valor(QStringLiteral("Ancho Bm = "), c.BM, kP2, kMetros);
-  h.Subtitulo(QStringLiteral("Dimensiones Pedestal:"));
-  h.Valor(QStringLiteral("AX1 = "), c.AX1, kP2, kMetros);
-  h.Valor(QStringLiteral("AY1 = "), c.AY1, kP2, kMetros);
-  h.Valor(QStringLiteral("AX2 = "), c.AX2, kP2, kMetros);
-  h.Valor(QStringLiteral("AY2 = "), c.AY2, kP2, kMetros);
-  h.Subtitulo(QStringLiteral("Cargas en Columnas:"));
-  h.Valor(QStringLiteral("P1 = "), c.P1, kP3, kTf);
-  h.Valor(QStringLiteral("M1 = "), c.M1, kP3, kTfm);
-  h.Valor(QStringLiteral("PU1 = "), c.PU1, kP3, kTf);
-  h.Valor(QStringLiteral("MU1 = "), c.Mu1, kP3, kTfm);
-  h.Valor(QStringLiteral("P2 = "), c.P2, kP3, kTf);
-  h.Valor(QStringLiteral("M2 = "), c.M2, kP3, kTfm);
-  h.Valor(QStringLiteral("PU2 = "), c.PU2, kP3, kTf);
-  h.Valor(QStringLiteral("MU2 = "), c.Mu2, kP3, kTfm);
-  h.DatosDiseno(g, QStringLiteral("Qadm = "), QStringLiteral("Factor Peso Propio F = "));
+  AgregarPedestalesYCargasCombinada(h, c, g, true);
 
   // The other two headings keep the plain font and black text: their fill, centred and outlined.
   h.Agregar(QStringLiteral("RESULTADOS DEL ANÁLISIS"), EstiloFila::Verificacion, kFondoAnalisis);
@@ -167,17 +153,7 @@ HojaResultados HojaResultadosCantilever(const DatosCombinadaT& c, const DatosGen
   h.Valor(QStringLiteral("BX1 = "), c.BX1, kP2, kMetros);
   h.Valor(QStringLiteral("Ancho Viga Cantilever B = "), c.BV, kP2, kMetros);
   h.Valor(QStringLiteral("Peso Estimado Viga Cantilever = "), c.PPV, kP2, kTfM);
-  h.Subtitulo(QStringLiteral("Dimensiones Pedestal:"));
-  h.Valor(QStringLiteral("AX1 = "), c.AX1, kP2, kMetros);
-  h.Valor(QStringLiteral("AY1 = "), c.AY1, kP2, kMetros);
-  h.Valor(QStringLiteral("AX2 = "), c.AX2, kP2, kMetros);
-  h.Valor(QStringLiteral("AY2 = "), c.AY2, kP2, kMetros);
-  h.Subtitulo(QStringLiteral("Cargas en Columnas:"));
-  h.Valor(QStringLiteral("P1 = "), c.P1, kP3, kTf);
-  h.Valor(QStringLiteral("PU1 = "), c.PU1, kP3, kTf);
-  h.Valor(QStringLiteral("P2 = "), c.P2, kP3, kTf);
-  h.Valor(QStringLiteral("PU2 = "), c.PU2, kP3, kTf);
-  h.DatosDiseno(g, QStringLiteral("Qadm = "), QStringLiteral("Factor Peso Propio F = "));
+  AgregarPedestalesYCargasCombinada(h, c, g, false);
 
   h.Seccion(QStringLiteral("RESULTADOS DEL ANÁLISIS"), kFondoAnalisis);
   h.Subtitulo(QStringLiteral("Resultantes en la Base:"));
