@@ -87,3 +87,44 @@ QString LeaDatosViga(Conexion& conexion, Registros& lista) {
 }
 
 }  // namespace cimbra
+
+namespace cimbra {
+
+bool SalvarViga(Conexion& conexion, Registros& lista) {
+  const DatosFranjaT& f = DatosFranja;
+  const int nt = std::max<int>(f.NT, 0);
+  if (lista.posicion() == 0 || f.LT.size() < static_cast<size_t>(nt) + 1 ||
+      f.CargasViga.size() < static_cast<size_t>(nt) + 1 || f.Eje.size() < static_cast<size_t>(nt) + 2 ||
+      f.Columnas.size() < static_cast<size_t>(nt) + 2)
+    return false;
+  const QString nombre = lista.texto(QStringLiteral("Nombre"));
+  if (!conexion.iniciarTransaccion()) return false;
+  bool ok = true;
+  for (const char* tabla : {"CorridasEjes2", "CorridasLT2", "CorridasColumna2"})
+    ok = ok && conexion.ejecutar(QStringLiteral("DELETE FROM %1 WHERE Nombre = ?").arg(QLatin1String(tabla)), {nombre});
+  ok = ok && FijarColumnas(lista, {{"NT", nt}, {"BV", f.BV}, {"HV", f.HV}, {"FS", f.FS}, {"Titulo", f.Titulo}});
+  for (int i = 1; i <= nt + 1 && ok; ++i) {
+    const auto k = static_cast<size_t>(i);
+    ok = conexion.ejecutar(QStringLiteral("INSERT INTO CorridasEjes2 (Nombre, Numero, Eje) VALUES (?, ?, ?)"),
+                           {nombre, i, f.Eje[k]});
+    if (ok && i <= nt) {
+      const CargaViga& c = f.CargasViga[k];
+      ok = conexion.ejecutar(
+          QStringLiteral("INSERT INTO CorridasLT2 (Nombre, Numero, LT, W1, W2, W3, La) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+          {nombre, i, f.LT[k], c.W1, c.W2, c.W3, c.La});
+    }
+    const ColumnaFranja& c = f.Columnas[k];
+    ok = ok && conexion.ejecutar(
+                   QStringLiteral("INSERT INTO CorridasColumna2 (Nombre, Eje, Numero, Opcion, AX, AY) VALUES (?, ?, ?, ?, ?, ?)"),
+                   {nombre, f.Eje[k], i, c.Opcion ? -1 : 0, c.AX, c.AY});
+  }
+  if (!ok) {
+    lista.cancelarActualizacion();
+    conexion.deshacer();
+    lista.reconsultar();
+    return false;
+  }
+  return conexion.confirmar();
+}
+
+}  // namespace cimbra

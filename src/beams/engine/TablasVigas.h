@@ -20,4 +20,9 @@ bool LeerDatosGeneralesVigas(Conexion& conexion, QString* error = nullptr);
 // message (empty when everything read).
 QString LeaDatosViga(Conexion& conexion, Registros& lista);
 
+// DatosFranja under the name of `lista`'s current row: NT, BV, HV, FS and Titulo on that row, its
+// axes, spans with their loads and columns rewritten, all in one transaction (OpcionViga is left
+// as it is). False, with nothing written, when it failed.
+bool SalvarViga(Conexion& conexion, Registros& lista);
+
 }  // namespace cimbra

@@ -1,0 +1,205 @@
+// The foundation-beam window driven through its controls offscreen: list, previous/next and the
+// three views; a beam's life through the new-beam and two-page data dialogs; rename and delete
+// taking only the beam's own axes, spans and columns; the workbook through its dialogs.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QTest>
+
+#include "Apoyo.h"
+#include "Guion.h"
+#include "PasosExportacion.h"
+#include "VentanaProyecto.h"
+#include "beams/ui/FranjaViga.h"
+#include "beams/ui/FranjaVigaDatos.h"
+#include "controls/double/VyrDouble.h"
+#include "controls/long/VyrLong.h"
+#include "controls/textbox/VyrText.h"
+#include "controls/vyrbasic/VyrButton.h"
+#include "core/engine/Estado.h"
+#include "diseno/ui/SuperficieVentana.h"
+#include "platform/db/BaseDatos.h"
+#include "platform/drawing/Dibujo.h"
+#include "platform/grid/Grid.h"
+#include "shell/ui/Renombrar.h"
+#include "strips/engine/DatosFranja.h"
+#include "support/Soporte.h"
+
+using namespace cimbra;
+using prueba::Guion;
+using prueba::Teclear;
+
+namespace {
+
+void ClicViga(QWidget* b) { QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center()); }
+
+QStringList ListaViga(VentanaDiseno& w) {
+  QStringList nombres;
+  for (int i = 1; i <= w.Spread3->filas(); ++i) nombres << w.Spread3->texto(1, i);
+  return nombres;
+}
+
+int FilasViga(const QString& tabla, const QString& nombre) {
+  Registros rs;
+  AbrirRecordset(ConexionProyecto, rs, QStringLiteral("SELECT * FROM %1 WHERE Nombre = ?").arg(tabla), {nombre});
+  return rs.abierto() ? rs.cantidad() : -1;
+}
+
+// A beam of `tramos` spans of 5 m under 8 tf/m, a 0.40 m column on every axis.
+QStringList FilasVigaApoyo(const QString& nombre, int tramos) {
+  QStringList s{QStringLiteral("INSERT INTO CorridasDatos2 (Nombre, Titulo, NT, BV, HV, OpcionViga, FS) "
+                               "VALUES ('%1', 'VIGA %1', %2, 0.4, 0.8, 0, 1.55)")
+                    .arg(nombre)
+                    .arg(tramos)};
+  for (int i = 1; i <= tramos + 1; ++i) {
+    s << QStringLiteral("INSERT INTO CorridasEjes2 (Nombre, Numero, Eje) VALUES ('%1', %2, '%2')").arg(nombre).arg(i);
+    s << QStringLiteral("INSERT INTO CorridasColumna2 (Nombre, Numero, Eje, Opcion, AX, AY) VALUES ('%1', %2, '%2', -1, 0.4, 0.4)")
+             .arg(nombre)
+             .arg(i);
+    if (i <= tramos)
+      s << QStringLiteral("INSERT INTO CorridasLT2 (Nombre, Numero, LT, W1, W2, W3, La) VALUES ('%1', %2, 5, 8, 0, 0, 0)")
+               .arg(nombre)
+               .arg(i);
+  }
+  return s;
+}
+
+using VentanaViga = prueba::VentanaProyecto;
+
+TEST_F(VentanaViga, ListaVistasYMovimiento) {
+  Filas(FilasVigaApoyo("VA-2", 3) + FilasVigaApoyo("VA-1", 2));
+  FranjaViga w;
+  w.show();
+  w.setWindowState(Qt::WindowNoState);  // the window opens maximized
+  w.resize(1280, 800);
+  QApplication::processEvents();
+  EXPECT_EQ(w.windowTitle(), "ANÁLISIS Y DISEÑO DE VIGAS  PROYECTO:[" + TituloProyecto.toUpper() + "]");
+  ASSERT_EQ(ListaViga(w), (QStringList{"VA-1", "VA-2"}));
+  EXPECT_FALSE(w.QzButton9->isVisible()) << "no result report of its own";
+  ASSERT_TRUE(w.UltimoDiseno().Correcto) << w.UltimoDiseno().Mensaje.toStdString();
+  // Two equal spans under w: the middle support moment is w·L²/8 = 25 tf·m.
+  EXPECT_NEAR(std::abs(DatosFranja.Miembros[1].MuJ), 25.0, 1e-6);
+  EXPECT_GT(w.Spread1->filas(), 10);
+  for (int fila : {1, 2}) {
+    if (fila == 2) ClicViga(w.BtoMove[1]);
+    EXPECT_EQ(DatosFranja.Nombre, ListaViga(w)[fila - 1]);
+    for (int vista : {0, 1, 2}) {
+      ClicViga(w.BotonesVista[static_cast<size_t>(vista)]);
+      QApplication::processEvents();
+      Superficie& s = w.Picture1->Dibujo();
+      EXPECT_FALSE(s.Etiquetas().empty()) << "beam " << fila << " view " << vista;
+      EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << RevisarEtiquetas(s).join('\n').toStdString();
+    }
+  }
+  EXPECT_EQ(DatosFranja.NT, 3);
+}
+
+TEST_F(VentanaViga, VidaDeUnaVigaPorSusDialogos) {
+  Filas(FilasVigaApoyo("VA-1", 2));
+  FranjaViga w;
+  w.show();
+  QApplication::processEvents();
+  Guion g;
+  g.Paso("FranjaVigaNueva", [&](QWidget* d) {
+    auto* n = static_cast<FranjaVigaNueva*>(d);
+    Teclear(n->Text1, "VA-9", false);
+    n->Aceptar();  // blank title
+    Teclear(n->Text2, "VIGA NUEVA", false);
+    ClicViga(n->Button1);
+  });
+  g.Paso("FranjaVigaDatos", [&](QWidget* d) {
+    auto* f = static_cast<FranjaVigaDatos*>(d);
+    EXPECT_EQ(f->Double1->Value(), "0.4") << "a new beam's section";
+    EXPECT_EQ(f->Double2->Value(), "1");
+    EXPECT_EQ(f->Double3->Value(), "1.55");
+    EXPECT_EQ(f->Pagina(), 0);
+    EXPECT_FALSE(f->Anterior->Enabled());
+    EXPECT_FALSE(f->Salvar()) << "no span";
+    Teclear(f->Long1, "3");  // grids of 4, 3, 4 and 3 rows; columns of 0.4 x 0.4 on every axis
+    EXPECT_EQ(f->Spread1->filas(), 4);
+    ASSERT_EQ(f->Spread2->filas(), 3);
+    ASSERT_EQ(f->Spread3->filas(), 4);
+    ASSERT_EQ(f->Spread4->filas(), 3);
+    EXPECT_EQ(f->Spread3->texto(2, 4), "1");
+    EXPECT_EQ(*f->Spread3->numero(3, 4), 0.4);
+    for (int i = 1; i <= 4; ++i) f->Spread1->fijarTexto(1, i, QString(QChar('A' + i - 1)));
+    f->ColoqueEjes();
+    EXPECT_EQ(f->Spread4->texto(0, 3), "C - D");
+    EXPECT_EQ(f->Spread3->texto(1, 2), "B");
+    // Lowering the count to 2 drops the last rows.
+    Teclear(f->Long1, "2");
+    EXPECT_EQ(f->Spread3->filas(), 3);
+    ClicViga(f->Siguiente);
+    EXPECT_EQ(f->Pagina(), 1);
+    EXPECT_FALSE(f->Salvar()) << "spans of length 0: back to page 1 without a message";
+    EXPECT_EQ(f->Pagina(), 0);
+    EXPECT_TRUE(f->Siguiente->Enabled());
+    f->Spread2->fijarNumero(1, 1, 4.0);
+    f->Spread2->fijarNumero(1, 2, 4.0);
+    for (int i = 1; i <= 2; ++i) f->Spread4->fijarNumero(1, i, 6.0);
+    for (int i = 1; i <= 3; ++i) f->AlternarColumna(i);
+    EXPECT_FALSE(f->Salvar()) << "no column";
+    EXPECT_EQ(f->Pagina(), 1);
+    f->AlternarColumna(1);
+    f->AlternarColumna(3);
+    ASSERT_TRUE(f->Salvar());
+    EXPECT_EQ(RespuestaDialogo, -1);
+    ClicViga(f->QzButton1);
+  });
+  ClicViga(w.QzButton1);
+  ASSERT_TRUE(g.PasosCumplidos());
+  QStringList textos;
+  for (const auto& m : g.mensajes) textos << m.texto;
+  EXPECT_EQ(textos, (QStringList{"¡Debe entrar el nombre del Título de la Viga!", "¡Debe entrar el Número de Tramos!",
+                                 "Debe Seleccionar por los menos una (1) Columna..."}));
+  EXPECT_EQ(ListaViga(w), (QStringList{"VA-1", "VA-9"}));
+  EXPECT_EQ(FilasViga("CorridasEjes2", "VA-9"), 3);
+  EXPECT_EQ(FilasViga("CorridasLT2", "VA-9"), 2);
+  EXPECT_EQ(FilasViga("CorridasColumna2", "VA-9"), 3);
+  Registros rs;
+  AbrirRecordset(ConexionProyecto, rs, "SELECT * FROM CorridasColumna2 WHERE Nombre = 'VA-9' AND Numero = 2");
+  EXPECT_EQ(rs.entero("Opcion"), 0) << "an unticked axis";
+  EXPECT_DOUBLE_EQ(rs.numero("AX"), 0.0);
+  ASSERT_TRUE(w.UltimoDiseno().Correcto) << w.UltimoDiseno().Mensaje.toStdString();
+  // A simple beam of 8 m under 6 tf/m (the middle axis has no column): w·L²/8 = 48 tf·m at the
+  // middle, found on the design's stations.
+  EXPECT_NEAR(DatosFranja.Miembros[1].MMax, 48.0, 0.01);
+
+  g.Paso("Renombrar", [&](QWidget* d) {
+    auto* r = static_cast<Renombrar*>(d);
+    Teclear(r->Text1(), "VA-3", false);
+    ClicViga(r->Aceptar());
+  });
+  g.Responder({1});
+  w.ColoqueElemento(2);
+  ClicViga(w.QzButton4);
+  EXPECT_EQ(ListaViga(w), (QStringList{"VA-1", "VA-3"}));
+  for (const char* t : {"CorridasEjes2", "CorridasLT2", "CorridasColumna2"}) EXPECT_EQ(FilasViga(t, "VA-9"), 0) << t;
+
+  g.Responder({1});
+  w.ColoqueElemento(2);
+  ClicViga(w.QzButton6);
+  EXPECT_EQ(g.mensajes.last().texto, "VIGA: VA-3\nVIGA NUEVA\nEsta Usted Seguro de Eliminar la Viga del Proyecto?       ");
+  EXPECT_EQ(ListaViga(w), QStringList{"VA-1"});
+  for (const char* t : {"CorridasEjes2", "CorridasLT2", "CorridasColumna2"}) {
+    EXPECT_EQ(FilasViga(t, "VA-3"), 0) << t;
+    EXPECT_GT(FilasViga(t, "VA-1"), 0) << t;
+  }
+}
+
+TEST_F(VentanaViga, ExportacionesPorSusDialogos) {
+  Filas(FilasVigaApoyo("VA-1", 2));
+  FranjaViga w;
+  w.show();
+  QApplication::processEvents();
+  const QString carpeta = prueba::CarpetaNueva(QStringLiteral("ExportacionesViga"));
+  prueba::GuardarExportacionesEn(carpeta, QStringLiteral("vigas"));
+  Guion g;
+  prueba::PasosLibro(g);
+  ClicViga(w.QzExcel);
+  ASSERT_TRUE(g.PasosCumplidos());
+  EXPECT_GT(QFileInfo(carpeta + "/vigas.xlsx").size(), 10000) << "the sheet and its three drawings";
+}
+
+}  // namespace
