@@ -235,6 +235,99 @@ TEST(DibujoMuro, GeometriaEnLasPosicionesDelDibujo) {
   EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << RevisarEtiquetas(s).join('\n').toStdString();
 }
 
+TEST(DibujoMuro, EmpujeEnLasPosicionesDelDibujo) {
+  // The geometry test's wall with a surcharge and hand-set results on 800 x 600: scale 60 px/m,
+  // origin (400, 300); the heel end at x 523, the underside of the base at y 480.
+  GeneralesHoja();
+  EstadoDibujo();
+  DatosMuroCantilever = {};
+  DatosMuroCantileverT& m = DatosMuroCantilever;
+  m.Nombre = "M6";
+  m.Titulo = "MURO";
+  m.H = 6;
+  m.A = 1.5;
+  m.B = 0.6;
+  m.C = 2;
+  m.D = 0.3;
+  m.E = 0.6;
+  m.Df = 0;
+  m.SobreCargaT = 1;
+  ResultadosMuro = {};
+  ResultadosMuroT& r = ResultadosMuro;
+  r.GMax = 20;
+  r.GMin = 5;
+  r.EaX = 5;
+  r.Ews = 1;
+  r.PesoMuro = 10;
+  r.Bloque1 = 12;
+  r.FSobreCarga = 2;
+  r.FzaRoce = 6;
+  r.XG = 1.8;
+  r.YG = 1.5;
+  r.FSDzl = 1.2;
+  r.FSVol = 2;
+  Superficie s(800, 600);
+  DibujarEmpujeMuroC(s);
+  QImage img = s.Imagen();
+  struct Pixel {
+    int x, y;
+    QColor color;
+    const char* que;
+  };
+  for (const Pixel& p : {Pixel{540, 470, QColor(201, 185, 232), "earth thrust: x 528-595 at the base, apex y 120"},
+                         Pixel{610, 200, QColor(251, 214, 183), "surcharge thrust: x 600-631"},
+                         Pixel{290, 520, QColor(244, 187, 187), "base pressure: from y 495 to 535 (toe) and 505 (heel)"},
+                         Pixel{278, 481, QColor(254, 0, 0), "point 1 at the toe tip"},
+                         Pixel{520, 482, QColor(230, 0, 230), "point 2 at the heel end"}})
+    EXPECT_EQ(img.pixelColor(p.x, p.y), p.color) << p.que;
+  s.FijarFontSize(8);
+  const auto w = [&](const char* t) { return int(std::lround(s.TextWidth(QString::fromUtf8(t)))); };
+  const int h = std::lround(s.TextHeight(QStringLiteral("0")));
+  struct Texto {
+    const char* texto;
+    int x, y;  // the reference point the view asks for
+  };
+  for (const Texto& t : {Texto{"5.000 tf", 593, 360 - h / 2},        // EaX, 41 right of its anchor (552, 360)
+                         Texto{"1.000 tf", 659, 300 - h / 2},        // Ews, anchor (618, 300)
+                         Texto{"10.000 tf", 385 - h / 2 - 2, 349},   // wall weight, upward, anchor (385, 390)
+                         Texto{"12.000 tf", 463 - h / 2 - 2, 241},   // soil over the heel, anchor (463, 282)
+                         Texto{"2.000 tf", 454 - h / 2 - 2, 59},     // surcharge load, anchor (454, 100)
+                         Texto{"6.000 tf", 387 - w("6.000 tf"), 478 - h},
+                         Texto{"20.00 tf/m2", 274 - h, 498 + w("20.00 tf/m2")},
+                         Texto{"5.00 tf/m2", 526, 498 + w("5.00 tf/m2")},
+                         Texto{"1", 285, 472 - h},
+                         Texto{"2", 515 - w("2"), 472 - h},
+                         Texto{"EMPUJE DE TIERRA + SOBRECARGA", 124, 124},
+                         Texto{"F.SEGURIDAD DESLIZAMIENTO = 1.20", 124, 142},
+                         Texto{"F.S. DESLIZAMIENTO (1.20) > 1.50", 124, 162},
+                         Texto{"F.SEGURIDAD VOLCAMIENTO = 2.00", 124, 182},
+                         Texto{"Q.ACTUANTE(1) = 2.00 kgf/cm2", 124, 202}}) {
+    const EtiquetaColocada* e = Etiqueta(s, QString::fromUtf8(t.texto));
+    ASSERT_NE(e, nullptr) << t.texto;
+    EXPECT_NEAR(e->pedido.x(), t.x, 1) << t.texto;
+    EXPECT_NEAR(e->pedido.y(), t.y, 1) << t.texto;
+  }
+  EXPECT_EQ(Etiqueta(s, QStringLiteral("F.S. VOLCAMIENTO (2.00) > 1.50")), nullptr);
+  EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << RevisarEtiquetas(s).join('\n').toStdString();
+
+  // Without a heel and with the resultant outside the middle third: the thrust stands beyond the
+  // 1.2 m strip, point 2 at the end of the compressed length Lc = 2.1 · 20 / 30 = 1.4 m (x 391,
+  // origin x 370), and the heel-side pressure has no label.
+  m.Tipo = 3;
+  m.SobreCargaT = 0;
+  r.GMin = -10;
+  DibujarEmpujeMuroC(s);
+  img = s.Imagen();
+  EXPECT_EQ(img.pixelColor(370 + 63 + 72 + 10, 470), QColor(201, 185, 232)) << "triangle from x 510 at the base";
+  const EtiquetaColocada* dos = Etiqueta(s, QStringLiteral("2"));
+  ASSERT_NE(dos, nullptr);
+  EXPECT_NEAR(dos->pedido.x(), 391 - w("2") - 8, 1);
+  EXPECT_EQ(Etiqueta(s, QStringLiteral("-10.00 tf/m2")), nullptr);
+  EXPECT_NE(Etiqueta(s, QStringLiteral("EMPUJE DE TIERRA")), nullptr);
+  EXPECT_NEAR(Etiqueta(s, QStringLiteral("MURO (M6)"))->pedido.x(), 370 - 72, 1) << "title at the toe tip less 0.15 m";
+  EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << RevisarEtiquetas(s).join('\n').toStdString();
+}
+
 TEST(DibujoMuro, CadaVistaSinEtiquetasEncimadas) {
   GeneralesHoja();
   struct Caso {

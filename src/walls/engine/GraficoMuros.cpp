@@ -505,7 +505,269 @@ void DibujarEmpujes(Superficie& sup, bool sismico) {
 
 }  // namespace
 
-void DibujarEmpujeMuroC(Superficie& sup) { DibujarEmpujes(sup, false); }
+// The earth-pressure view: the thrust diagrams behind the wall (fixed widths, the values are in
+// the labels), every force of the stability check as a labelled arrow, the passive pressure, the
+// base pressure under points 1 and 2 and the safety factors with their warnings.
+void DibujarEmpujeMuroC(Superficie& sup) {
+  const DatosMuroCantileverT& d = DatosMuroCantilever;
+  const ResultadosMuroT& r = ResultadosMuro;
+  MarcoMuro m;
+  const bool sinTalon = d.Tipo == 3;
+  if (!PrepararMarcoMuro(sup, m, sinTalon ? -0.5 : 0.0, 0.5)) return;
+  if (r.GMax == 0.0 || !std::isfinite(r.GMax)) return;
+  const double W = m.W, H = m.H, A = m.A, C = m.C, D = m.D, E = m.E, s = m.s, e2 = m.e2;
+  const double altura = m.tipo == 3 ? H : H + m.subida;
+  double escalaPresion = 40.0 * FactorZoom / std::abs(r.GMax);
+  if (r.GMin != 0.0) escalaPresion = std::min(escalaPresion, 40.0 * FactorZoom / std::abs(r.GMin));
+  DibujarSueloMuro(sup, m);
+  DibujarSobrecargaMuro(sup, m, QStringLiteral("0.000"));
+  DibujarContornoMuro(sup, m);
+
+  const int cabeza = pxm(10 * e2), media = pxm(3 * e2), largo = pxm(35 * e2);
+  enum Sentido { kIzquierda, kDerecha, kAbajo };
+  // An arrow of the view with its tip at (x, y); its body is an obstacle for the labels.
+  const auto flecha = [&](int x, int y, Sentido sentido, uint32_t color) {
+    DibujarFlechas(sup, x, y, sentido == kIzquierda, sentido == kDerecha, false, sentido == kAbajo, color, cabeza,
+                   media, largo);
+    const QLineF eje = sentido == kIzquierda ? QLineF(x, y, x + largo, y)
+                       : sentido == kDerecha ? QLineF(x, y, x - largo, y)
+                                             : QLineF(x, y, x, y - largo);
+    sup.RegistrarObstaculo(eje, 2 * cabeza);
+  };
+  const auto fuerza = [](double v) { return F3(v) + QStringLiteral(" tf"); };
+  // A horizontal label starting 41 units right of the anchor, centred on its row.
+  const auto aDerecha = [&](double v, int xa, int ya) {
+    const QString t = fuerza(v);
+    const MedidaMuro md = Letra(sup, m, t);
+    Pendiente(m, t, pxm(xa + 41 * e2), pxm(ya - md.h / 2.0));
+  };
+  // An upward label over the tail of a downward arrow, centred 2 units left of the anchor.
+  const auto encima = [&](double v, int xa, int ya) {
+    const QString t = fuerza(v);
+    const MedidaMuro md = Letra(sup, m, t);
+    Pendiente(m, t, pxm(xa - md.h / 2.0 - 2 * e2), pxm(ya - 41 * e2), 90);
+  };
+  // The friction under the base, pointing to the heel from the middle of the underside.
+  const auto roce = [&]() {
+    const int xa = pxm(m.ox), ya = m.Y(H / 2);
+    flecha(xa, ya, kDerecha, RGB(247, 182, 131));
+    const QString t = fuerza(r.FzaRoce);
+    const MedidaMuro md = Letra(sup, m, t);
+    Pendiente(m, t, pxm(xa - 13 * e2 - md.w), pxm(ya - md.h - 2 * e2));
+  };
+  const auto triangulo = [&](const QPoint& a, const QPoint& b, const QPoint& c, uint32_t relleno) {
+    Poligono4(sup, {a, b, c, c}, relleno, 0, kOscuroMuro, true, true);
+  };
+  constexpr uint32_t kTriangulo = RGB(201, 185, 232), kBandaEmpuje = RGB(251, 214, 183);
+  constexpr uint32_t kHorizontal = RGB(240, 158, 159), kVertical = RGB(175, 196, 237);
+
+  if (m.tipo != 3) {
+    if (m.subida > 0.0) LineaAPI(sup, m.X(W / 2), m.Y(-H / 2), m.X(W / 2 - C), m.Y(-H / 2), 1, 2, kOscuroMuro);
+    triangulo(m.P(W / 2, H / 2, 5, 0), m.P(W / 2 + 1.2, H / 2 - 1.2 * std::tan(m.inclinacion)),
+              m.P(W / 2, -H / 2 - m.subida, 5, 0), kTriangulo);
+    if (d.SobreCargaT > 0.0)
+      Poligono4(sup, {m.P(W / 2 + 1.2, H / 2, 5, 0), m.P(W / 2 + 1.8, H / 2), m.P(W / 2 + 1.8, -H / 2),
+                      m.P(W / 2 + 1.2, -H / 2, 5, 0)},
+                kBandaEmpuje, 0, kOscuroMuro, true, true);
+    {
+      const int xa = m.X(W / 2 + 1.2 / 3, 5), ya = m.Y(H / 2 - altura / 3);
+      flecha(xa, ya, kIzquierda, kHorizontal);
+      aDerecha(r.EaX, xa, ya);
+    }
+    if (m.inclinacion > 0.0) {
+      const int xa = m.X(W / 2), ya = m.Y(H / 2 - altura / 3);
+      flecha(xa, ya, kAbajo, kVertical);
+      const QString t = fuerza(r.EaY);
+      const MedidaMuro md = Letra(sup, m, t);
+      Pendiente(m, t, xa - md.h, pxm(ya - 41 * e2), 90);
+    }
+    if (d.SobreCargaT > 0.0) {
+      const int xa = m.X(W / 2 + 1.5, 5), ya = pxm(m.oy);
+      flecha(pxm(xa - 3 * e2), ya, kIzquierda, kHorizontal);
+      aDerecha(r.Ews, xa, ya);
+    }
+    const auto vertical = [&](double v, int xa, int ya) {
+      flecha(pxm(xa - 3 * e2), ya, kAbajo, kVertical);
+      encima(v, xa, ya);
+    };
+    vertical(r.PesoMuro, m.X(r.XG - W / 2), m.Y(H / 2 - r.YG));
+    vertical(r.Bloque1, m.X(W / 2 - C / 2), m.Y(-E / 2));
+    if (m.subida > 0.0) vertical(r.Bloque2, m.X(W / 2 - C / 3), m.Y(-H / 2 - m.subida / 3));
+    if (d.SobreCargaT > 0.0) {
+      const int xa = m.X(W / 2 - (C + D) / 2), ya = m.Y(-H / 2, -20);
+      flecha(xa, pxm(ya - e2), kAbajo, kVertical);
+      encima(r.FSobreCarga, xa, ya);
+    }
+    if (m.tipo == 1 && d.OpcionDfPuntera && d.Df - E > 0.0) {
+      const int xa = m.X(-W / 2 + A / 2), ya = m.Y(H / 2 - E - (d.Df - E) / 2);
+      flecha(xa, ya, kAbajo, kVertical);
+      encima(r.Bloque3, xa, ya);
+    }
+    roce();
+  } else {
+    triangulo(m.P(W / 2 + 1.2, H / 2, 5, 0), m.P(W / 2 + 2.4, H / 2), m.P(W / 2 + 1.2, -H / 2, 5, 0), kTriangulo);
+    if (d.SobreCargaT > 0.0)
+      Poligono4(sup, {m.P(W / 2 + 2.4, H / 2, 5, 0), m.P(W / 2 + 3.0, H / 2), m.P(W / 2 + 3.0, -H / 2),
+                      m.P(W / 2 + 2.4, -H / 2, 5, 0)},
+                kBandaEmpuje, 0, kOscuroMuro, true, true);
+    {
+      const int xa = m.X(W / 2 + 1.2 + 1.2 / 3, 5), ya = m.Y(H / 2 - altura / 3);
+      flecha(xa, ya, kIzquierda, kHorizontal);
+      aDerecha(r.EaX, xa, ya);
+    }
+    if (d.SobreCargaT > 0.0) {
+      const int xa = m.X(W / 2 + 1.2 + 1.5, 5), ya = pxm(m.oy);
+      flecha(pxm(xa - 3 * e2), ya, kIzquierda, kHorizontal);
+      aDerecha(r.Ews, xa, ya);
+    }
+    {
+      const int xa = m.X(r.XG - W / 2), ya = m.Y(H / 2 - r.YG);
+      flecha(pxm(xa - 3 * e2), ya, kAbajo, kVertical);
+      encima(r.PesoMuro, xa, ya);
+    }
+    if (m.inclinacion > 0.0) {
+      const int xa = m.X(W / 2), ya = m.Y(H / 2 - altura / 3);
+      flecha(xa, ya, kAbajo, kVertical);
+      Letra(sup, m, fuerza(r.EaY));
+      Pendiente(m, fuerza(r.EaY), xa, pxm(ya - 41 * e2), 90);
+    }
+    if (d.OpcionDfPuntera && d.Df - E > 0.0) {
+      const int xa = m.X(-W / 2 + A / 2), ya = m.Y(H / 2 - E - (d.Df - E) / 2);
+      flecha(xa, ya, kAbajo, kVertical);
+      encima(r.Bloque3, xa, ya);
+    }
+    roce();
+  }
+
+  const int xL = m.X(-W / 2), xR = m.X(W / 2), yS = m.Y(H / 2);
+  // Passive pressure in front of the toe (and of the key), with the arrow of its force.
+  if (d.Df > 0.0 && (m.dentellon || d.OpcionPasivo)) {
+    const bool cohesion = d.CohesionB > 0.0;
+    const double hp = d.Df + m.Hd, Df = d.Df, Hd = m.Hd;
+    int xa = 0, ya = 0, yl = 0;
+    if (m.dentellon && d.OpcionPasivo) {
+      if (cohesion)
+        Poligono4(sup, {m.P(-W / 2, H / 2 + Hd, -5, 0), m.P(-W / 2 - 0.6, H / 2 + Hd), m.P(-W / 2 - 0.3, H / 2 - Df, -5, 0),
+                        m.P(-W / 2, H / 2 - Df, -5, 0)},
+                  kTriangulo, 0, kOscuroMuro, true, true);
+      else
+        triangulo(m.P(-W / 2, H / 2 + Hd, -5, 0), m.P(-W / 2 - 0.6, H / 2 + Hd), m.P(-W / 2, H / 2 - Df, -5, 0),
+                  kTriangulo);
+      xa = m.X(-W / 2 - 0.6 / 3, -5);
+      ya = m.Y(H / 2 + Hd - hp / (cohesion ? 2.7 : 3));
+      yl = m.Y(H / 2 + Hd - hp / 3);
+    } else if (m.dentellon) {
+      const QPen anterior = sup.SeleccionarLapiz(LapizGDI(1, 2, kOscuroMuro));
+      const QPoint contorno[4] = {m.P(-W / 2, H / 2 + Hd, -5, 0), m.P(-W / 2 - (cohesion ? 0.8 : 0.6), H / 2 + Hd, -5, 0),
+                                  m.P(-W / 2 - (cohesion ? 0.3 : 0.0), H / 2 - Df, -5, 0), m.P(-W / 2, H / 2 - Df, -5, 0)};
+      sup.Poligono(contorno, cohesion ? 4 : 3);
+      sup.SeleccionarLapiz(anterior);
+      const double k = (cohesion ? 0.5 : 0.6) * Df / hp;
+      Poligono4(sup, {m.P(-W / 2 - (cohesion ? k + 0.3 : k), H / 2, -5, 0),
+                      m.P(-W / 2 - (cohesion ? 0.8 : 0.6), H / 2 + Hd, -5, 0), m.P(-W / 2, H / 2 + Hd, -5, 0),
+                      m.P(-W / 2, H / 2, -5, 0)},
+                kTriangulo, 0, kOscuroMuro, true, true);
+      xa = m.X(-W / 2 - (k + 0.4) / 2, -5);
+      ya = yl = m.Y(H / 2 + Hd / 2);
+    } else {
+      if (cohesion)
+        Poligono4(sup, {m.P(-W / 2, H / 2, -5, 0), m.P(-W / 2 - 0.6, H / 2), m.P(-W / 2 - 0.3, H / 2 - Df, -5, 0),
+                        m.P(-W / 2, H / 2 - Df, -5, 0)},
+                  kTriangulo, 0, kOscuroMuro, true, true);
+      else
+        triangulo(m.P(-W / 2, H / 2, -5, 0), m.P(-W / 2 - 0.6, H / 2), m.P(-W / 2, H / 2 - Df, -5, 0), kTriangulo);
+      xa = m.X(-W / 2 - 0.6 / 3, -5);
+      ya = yl = m.Y(H / 2 - Df / 2.7);
+    }
+    flecha(xa, pxm(ya + 2 * e2), kDerecha, RGB(247, 182, 131));
+    const QString t = fuerza(r.EP);
+    const MedidaMuro md = Letra(sup, m, t);
+    Pendiente(m, t, pxm(xa - 41 * e2 - md.w), pxm(yl - md.h / 2.0));
+  }
+
+  // Points 1 (toe tip) and 2 (heel end, or the end of the compressed length) with their numbers.
+  const double Lc = r.GMin < 0.0 ? W * r.GMax / (r.GMax + std::abs(r.GMin)) : W;
+  const double u2 = r.GMin >= 0.0 ? W / 2 : -W / 2 + Lc;
+  const int x2 = pxm(m.ox + u2 * s);
+  const uint32_t texto = sup.ForeColor();
+  const auto punto = [&](int x, int y, const QString& n, double xc, uint32_t bola, uint32_t borde, uint32_t brillo,
+                         bool primero) {
+    const double radio = 0.07 * s;
+    sup.FijarForeColor(borde);
+    CirculoLleno(sup, x, y, radio, bola);
+    sup.FijarForeColor(brillo);
+    CirculoLleno(sup, x - e2, y - e2, radio / 4, brillo);
+    const MedidaMuro md = Letra(sup, m, n);
+    sup.FijarForeColor(RGB(0, 0, 0));
+    const double yc = pxm(m.oy + (H / 2) * s - md.w - 8 * e2);
+    CirculoLleno(sup, pxm(primero ? xc + md.w / 2.0 + 8 * e2 : xc - md.w / 2.0 - 8 * e2), yc, 4 * e2 + md.w,
+                 RGB(255, 244, 214));
+    sup.FijarForeColor(texto);
+    Pendiente(m, n, pxm(primero ? x + 8 * e2 : x - md.w - 8 * e2), pxm(y - md.h - 8 * e2));
+  };
+  punto(xL, yS, QStringLiteral("1"), m.ox - (W / 2) * s, RGB(254, 0, 0), RGB(74, 0, 0), RGB(254, 208, 208), true);
+  punto(x2, yS, QStringLiteral("2"), m.ox + u2 * s, RGB(230, 0, 230), RGB(89, 0, 89), RGB(254, 208, 254), false);
+
+  // Base pressure, ordinates downwards from 15 units under the base (or the key).
+  {
+    const double vb = H / 2 + m.Hd;
+    const int yb = m.Y(vb, 15);
+    const auto fila = [&](double g) { return pxm(m.oy + vb * s + g * escalaPresion + 15 * e2); };
+    if (r.GMin >= 0.0) {
+      Poligono4(sup, {{xL, yb}, {xL, fila(r.GMax)}, {xR, fila(r.GMin)}, {xR, yb}}, RGB(244, 187, 187), 0, kOscuroMuro,
+                true, true);
+      DibujarPuntas(sup, xL, pxm(yb + e2), false, false, true, false, kOscuroMuro);
+      DibujarPuntas(sup, xR, pxm(yb + e2), false, false, true, false, kOscuroMuro);
+    } else {
+      const QPoint fin(pxm(m.ox + (-W / 2 + Lc) * s), yb);
+      Poligono4(sup, {{xL, yb}, {xL, fila(r.GMax)}, fin, fin}, RGB(244, 187, 187), 0, kOscuroMuro, true, true);
+      if (!m.dentellon) DibujarPuntas(sup, xL, pxm(yb + e2), false, false, true, false, kOscuroMuro);
+    }
+    const auto presion = [](double g) { return F2(g) + QStringLiteral(" tf/m2"); };
+    MedidaMuro md = Letra(sup, m, presion(r.GMax));
+    Pendiente(m, presion(r.GMax), pxm(xL - md.h - 3 * e2), pxm(yb + md.w + 3 * e2), 90);
+    if (r.GMin >= 0.0) {
+      md = Letra(sup, m, presion(r.GMin));
+      Pendiente(m, presion(r.GMin), pxm(xR + 3 * e2), pxm(yb + md.w + 3 * e2), 90);
+    }
+  }
+  ColocarPendientes(sup, m);
+
+  // Title, subtitle and the checks, one column; a failed check adds its red line.
+  const double x0 = pxm(m.ox - (W / 2 + 0.15) * s);
+  const int yt = pxm(m.oy - (H / 2 + 0.3) * s);
+  int xt;
+  if (!m.pantalla) xt = pxm(x0 - (m.tipo == 1 ? 4 : m.tipo == 2 ? 5 : 3) * s);
+  else xt = m.tipo == 3 ? pxm(x0) : pxm(x0 - (m.tipo == 1 ? 2.4 : 3.3) * s);
+  sup.FijarFontBold(true);
+  const QString titulo = d.Titulo + QStringLiteral(" (") + d.Nombre + QStringLiteral(")");
+  Letra(sup, m, titulo, 10);
+  ColocarEtiqueta(sup, titulo, xt, yt, 0);
+  sup.FijarFontBold(false);
+  const QString subtitulo = d.SobreCargaT > 0.0 ? QStringLiteral("Empuje de Tierra + Sobrecarga")
+                                                : QStringLiteral("Empuje de Tierra");
+  Letra(sup, m, subtitulo);
+  ColocarEtiqueta(sup, subtitulo.toUpper(), xt, pxm(yt + 22 * e2), 0);
+  int n = pxm(40 * e2);
+  const auto linea = [&](const QString& t, bool aviso) {
+    Letra(sup, m, t);
+    if (aviso) sup.FijarForeColor(RGB(255, 0, 0));
+    ColocarEtiqueta(sup, t, xt, yt + n, 0);
+    if (aviso) sup.FijarForeColor(texto);
+    n = pxm(n + 20 * e2);
+  };
+  const QString limite = F2(LimiteFSEstatico);
+  linea(QStringLiteral("F.SEGURIDAD DESLIZAMIENTO = ") + F2(r.FSDzl), false);
+  if (!CumpleFactorSeguridad(r.FSDzl, LimiteFSEstatico))
+    linea(QStringLiteral("F.S. DESLIZAMIENTO (") + F2(r.FSDzl) + QStringLiteral(") > ") + limite, true);
+  linea(QStringLiteral("F.SEGURIDAD VOLCAMIENTO = ") + F2(r.FSVol), false);
+  if (!CumpleFactorSeguridad(r.FSVol, LimiteFSEstatico))
+    linea(QStringLiteral("F.S. VOLCAMIENTO (") + F2(r.FSVol) + QStringLiteral(") > ") + limite, true);
+  linea(QStringLiteral("Q.ACTUANTE(1) = ") + F2(r.GMax / 10) + QStringLiteral(" kgf/cm2"), false);
+  if (!CumplePresion(r.GMax, DatosGeneralesDiseno.Qadm))
+    linea(QStringLiteral("Q.ACTUANTE 1 (") + F2(r.GMax / 10) + QStringLiteral(") > ") + F2(DatosGeneralesDiseno.Qadm),
+          true);
+}
 void DibujarEmpujeSismoMuroC(Superficie& sup) { DibujarEmpujes(sup, true); }
 
 void DibujarDiagramasMuroC(Superficie& sup) {
