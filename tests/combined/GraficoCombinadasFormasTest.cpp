@@ -512,6 +512,44 @@ TEST_F(GraficoFormas, RefuerzoCantileverEnLasPosicionesDelMarco) {
   }
 }
 
+TEST_F(GraficoFormas, DiagramasTrapezoidalesEnLasPosicionesDelMarco) {
+  DatosCombinada = TrapecioDibujo();
+  const DatosCombinadaT& c = DatosCombinada;
+  {
+    // Off-screen 1050 x 1200: the width rule 0.8 x 1050 / (BX + 1) decides.
+    Superficie sup(1050, 1200);
+    DibujarDiagramasTrapezoidal(sup);
+    const double s = 0.8 * 1050 / (c.BX + 1);
+    EXPECT_NEAR(EscalaDibujo.EscalaBase, 1.0 / s, 1e-12);
+    const int X0 = 525, Ye = RedondearPixel(600 - 1200 / 4.5);
+    auto X = [&](double d) { return RedondearPixel(X0 - c.BX / 2 * s + d * s); };
+    const int yV = RedondearPixel(Ye + (c.H / 2 + 2.1) * s), yM = RedondearPixel(Ye + (c.H / 2 + 4.0) * s);
+    const double a = c.L1 + c.AX1 / 2;
+    const EtiquetaColocada* v1 = Buscar(sup, Formato(c.V1, QStringLiteral("0.00")));
+    ASSERT_NE(v1, nullptr);
+    EXPECT_EQ(v1->pedido, QPoint(X(a), RedondearPixel(Ye + (c.H / 2 + 2.05) * s)));
+    const double Mmax = std::max({std::fabs(c.MM1), std::fabs(c.MM2), std::fabs(c.MMax)});
+    const double Yb = Ye + (c.H / 2 + 4.3 + 0.8) * s;  // the largest moment 0.8 m out at zoom 1
+    const EtiquetaColocada* titulo = Buscar(sup, c.Titulo);
+    ASSERT_NE(titulo, nullptr);
+    EXPECT_EQ(titulo->pedido, QPoint(X(0), RedondearPixel(Yb + 40)));
+    const QImage img = sup.Imagen();
+    EXPECT_EQ(ValorRGB(img.pixelColor(X(a) + 3, yV + 3)), RGB(165, 191, 235)) << "the span starts at -V2";
+    EXPECT_EQ(ValorRGB(img.pixelColor(X(a + c.XMMax) + 3, yM - 3)), RGB(247, 194, 187));
+    EXPECT_NEAR(c.MMax / Mmax * 0.8 * s, 0.8 * s, 1.0);
+  }
+  {
+    // On a screen of ordinary proportions the title lines stay on the surface.
+    ModoExportacion = 0;
+    Superficie sup(700, 660);
+    DibujarDiagramasTrapezoidal(sup);
+    const EtiquetaColocada* vista = Buscar(sup, QStringLiteral("CORTES Y MOMENTOS (Mayorados)"));
+    ASSERT_NE(vista, nullptr);
+    EXPECT_LE(vista->caja.bottom(), 660);
+    for (const auto& e : sup.Etiquetas()) EXPECT_GE(e.caja.top(), 0) << e.texto.toStdString();
+  }
+}
+
 TEST_F(GraficoFormas, DiagramaDeLaVigaCantileverCierraEnCero) {
   // The strap's own loads balance its reactions: the shear returns to the axis at the far end.
   DatosCombinada = CantileverDibujo(true);

@@ -176,154 +176,6 @@ bool MarcoForma(Superficie& sup, double ancho, double arriba, double abajo, doub
   return true;
 }
 
-// ---------------------------------------------------------------------------------------------
-// Beam diagrams: the footing as a beam loaded upwards by the soil (per metre, linear by pieces)
-// and held down at the column axes by the reactions the design found. Shear drawn up from its
-// axis, moment down from its axis: the overhangs' hogging moments hang below.
-
-struct TramoCargaForma {
-  double u0, u1, w0, w1;  // tf/m at each end
-};
-struct ApoyoForma {
-  double u, R;  // tf
-};
-struct VigaForma {
-  double uIni, uFin;
-  std::vector<TramoCargaForma> cargas;
-  std::vector<ApoyoForma> apoyos;
-
-  double Corte(double u, bool derecha) const {
-    double v = 0.0;
-    for (const auto& c : cargas) {
-      if (u <= c.u0) continue;
-      const double L = c.u1 - c.u0, t = std::min(u, c.u1) - c.u0;
-      v += c.w0 * t + (L > 0.0 ? (c.w1 - c.w0) * t * t / (2.0 * L) : 0.0);
-    }
-    for (const auto& a : apoyos)
-      if (u > a.u || (derecha && u == a.u)) v -= a.R;
-    return v;
-  }
-  double Momento(double u) const {
-    double m = 0.0;
-    for (const auto& c : cargas) {
-      if (u <= c.u0) continue;
-      const double L = c.u1 - c.u0, t = std::min(u, c.u1) - c.u0;
-      const double k = L > 0.0 ? (c.w1 - c.w0) / L : 0.0;
-      const double area = c.w0 * t + k * t * t / 2.0;
-      const double primero = c.w0 * t * t / 2.0 + k * t * t * t / 3.0;  // about u0
-      m += area * (u - c.u0) - primero;
-    }
-    for (const auto& a : apoyos)
-      if (u > a.u) m -= a.R * (u - a.u);
-    return m;
-  }
-  // The ends of the pieces: the beam's ends, the loads' ends and the columns.
-  std::vector<double> Quiebres() const {
-    std::vector<double> q{uIni, uFin};
-    for (const auto& c : cargas) q.insert(q.end(), {c.u0, c.u1});
-    for (const auto& a : apoyos) q.push_back(a.u);
-    std::sort(q.begin(), q.end());
-    q.erase(std::unique(q.begin(), q.end(), [](double a, double b) { return std::fabs(a - b) < 1e-9; }), q.end());
-    q.erase(std::remove_if(q.begin(), q.end(), [&](double u) { return u < uIni - 1e-9 || u > uFin + 1e-9; }), q.end());
-    return q;
-  }
-};
-
-// The two diagrams on the axes yV and yM, each at most `alto` metres of drawing high; returns
-// the lowest pixel row the moment diagram reaches.
-double DibujarDiagramasViga(VistaForma& v, const VigaForma& viga, int yV, int yM, double alto) {
-  const std::vector<double> q = viga.Quiebres();
-  double vMax = 0.0, mMax = 0.0;
-  std::vector<std::pair<double, double>> tramos;
-  for (size_t i = 0; i + 1 < q.size(); ++i) {
-    const double a = q[i], b = q[i + 1];
-    const auto n = EnteroComprobado<int16_t>(4.0 * (b - a));
-    const int partes = std::max(1, n ? int(*n) : 1);
-    for (int k = 0; k < partes; ++k) tramos.push_back({a + (b - a) * k / partes, a + (b - a) * (k + 1) / partes});
-  }
-  for (const auto& [a, b] : tramos) {
-    vMax = std::max({vMax, std::fabs(viga.Corte(a, true)), std::fabs(viga.Corte(b, false))});
-    mMax = std::max({mMax, std::fabs(viga.Momento(a)), std::fabs(viga.Momento(b))});
-  }
-  const double kV = vMax > 0.0 ? alto * v.s / vMax : 0.0;
-  const double kM = mMax > 0.0 ? alto * v.s / mMax : 0.0;
-  v.Linea(v.X(viga.uIni), yV, v.X(viga.uFin), yV, 1, 0, kColorCorteForma);
-  v.Linea(v.X(viga.uIni), yM, v.X(viga.uFin), yM, 1, 0, kColorMomentoForma);
-  double fondo = yM;
-  for (const auto& [a, b] : tramos) {
-    const int xa = v.X(a), xb = v.X(b);
-    if (kV > 0.0) {
-      const QPoint corte[4] = {{xa, yV}, {xb, yV}, {xb, pxc(yV - viga.Corte(b, false) * kV)},
-                               {xa, pxc(yV - viga.Corte(a, true) * kV)}};
-      PoligonoLleno(v.sup, corte, 4, RGB(165, 191, 235), kColorCorteForma);
-      v.sup.RegistrarObstaculo(QLineF(corte[2], corte[3]), 1);
-    }
-    if (kM > 0.0) {
-      const QPoint momento[4] = {{xa, yM}, {xb, yM}, {xb, pxc(yM + viga.Momento(b) * kM)},
-                                 {xa, pxc(yM + viga.Momento(a) * kM)}};
-      PoligonoLleno(v.sup, momento, 4, RGB(247, 194, 187), kColorMomentoForma);
-      v.sup.RegistrarObstaculo(QLineF(momento[2], momento[3]), 1);
-      fondo = std::max({fondo, double(momento[2].y()), double(momento[3].y())});
-    }
-  }
-  return fondo;
-}
-
-// The soil load per metre under the elevation, from 2 pixels below its underside.
-void DibujarCargaSuelo(VistaForma& v, const std::vector<TramoCargaForma>& cargas, double alto) {
-  double wMax = 0.0;
-  for (const auto& c : cargas) wMax = std::max({wMax, std::fabs(c.w0), std::fabs(c.w1)});
-  if (!(wMax > 0.0)) return;
-  const double k = alto * v.s / wMax;
-  const int y0 = pxc(v.Yd(0) + 2 * v.z);
-  for (const auto& c : cargas) {
-    const std::vector<QPoint> p{{v.X(c.u0), y0}, {v.X(c.u0), pxc(y0 + c.w0 * k)}, {v.X(c.u1), pxc(y0 + c.w1 * k)},
-                                {v.X(c.u1), y0}};
-    v.sup.FijarDrawMode(Superficie::ModoMascara);
-    PoligonoLleno(v.sup, p.data(), 4, RGB(203, 188, 231), RGB(35, 21, 60));
-    v.sup.FijarDrawMode(Superficie::ModoCopiar);
-    for (int i = 0; i < 4; ++i) v.sup.RegistrarObstaculo(QLineF(p[i], p[(i + 1) % 4]), 1);
-  }
-}
-
-// Labels of the diagrams: the names, the values beside each column (just left and right of its
-// axis), the column moments and the largest span moment, guide lines and station distances.
-void RotularDiagramas(VistaForma& v, const VigaForma& viga, int yV, int yM, double fondo, double xMomento,
-                      const QString& nombreCorte, const QString& nombreMomento) {
-  v.Texto(nombreCorte, 8, [&](MedidaCombinada m) { return QPointF(v.Xd(viga.uIni - 0.3) - m.w, yV - m.h / 2.0); });
-  v.Texto(nombreMomento, 8, [&](MedidaCombinada m) { return QPointF(v.Xd(viga.uIni - 0.3) - m.w, yM - m.h / 2.0); });
-  for (const auto& a : viga.apoyos) {
-    const double x = v.Xd(a.u);
-    const double izq = viga.Corte(a.u, false), der = viga.Corte(a.u, true);
-    if (std::fabs(izq) > 1e-9) v.Texto(Dos(std::fabs(izq)), 8, [&](MedidaCombinada) { return QPointF(x + 2, yV - 2); }, 90);
-    if (std::fabs(der) > 1e-9)
-      v.Texto(Dos(std::fabs(der)), 8, [&](MedidaCombinada m) { return QPointF(x - m.h - 2, yV + m.w + 2); }, 90);
-    const double M = viga.Momento(a.u);
-    if (std::fabs(M) > 1e-9) v.Texto(QStringLiteral("-") + Dos(M), 8, [&](MedidaCombinada) { return QPointF(x + 3, yM + 3); });
-  }
-  const double mTramo = viga.Momento(xMomento);
-  v.Texto(Dos(-mTramo), 8, [&](MedidaCombinada m) { return QPointF(v.Xd(xMomento) - m.h / 2.0, yM - 4); }, 90);
-
-  // Guide lines through the ends, the columns and the largest span moment.
-  const QPen guia = LapizGDI(1, 4, kNegroForma);
-  std::vector<double> guias{viga.uIni, viga.uFin, xMomento};
-  for (const auto& a : viga.apoyos) guias.push_back(a.u);
-  const int yArriba = pxc(v.Yd(0) + 0.3 * v.s), yAbajo = pxc(fondo + 0.3 * v.s);
-  for (double u : guias) {
-    v.sup.TrazarLinea(guia, v.X(u), yArriba, v.X(u), yAbajo);
-    v.sup.RegistrarObstaculo(QLineF(v.X(u), yArriba, v.X(u), yAbajo), 1);
-  }
-  // Stations: the distance from the left end at each guide line.
-  std::sort(guias.begin(), guias.end());
-  guias.erase(std::unique(guias.begin(), guias.end(), [](double a, double b) { return std::fabs(a - b) < 0.05; }),
-              guias.end());
-  const double yEst = yAbajo + 8 * v.z;
-  for (double u : guias)
-    v.Texto(Dos(u - viga.uIni), 8, [&](MedidaCombinada m) { return QPointF(v.Xd(u) - m.h / 2.0, yEst + m.w); }, 90);
-  v.Texto(QStringLiteral("Progr. (m)"), 8,
-          [&](MedidaCombinada m) { return QPointF(v.Xd(viga.uIni - 0.3) - m.w, yEst + 10 * v.z); });
-}
-
 // Steel per metre shown on a bar: never below the minimum.
 double PorMetro(double area, double ancho, double minimo) {
   return std::max(ancho > 0.0 ? area / ancho : 0.0, minimo);
@@ -415,22 +267,177 @@ void DibujarGeometriaTrapezoidal(Superficie& sup) {
 void DibujarDiagramasTrapezoidal(Superficie& sup) {
   if (!PrepararSuperficieCombinada(sup)) return;
   const DatosCombinadaT& c = DatosCombinada;
-  const LosaForma l = LosaDe(c);
-  double s = 0, z = 1, Ye = 0;
-  if (!MarcoForma(sup, l.BX + 1.6, l.H + kAltoPedestal, l.H / 2.0 + 5.0, ModoExportacion == 0 ? 0.65 : 0.8, 110, s, z, Ye))
-    return;
-  VistaForma v(sup, s, z, sup.ScaleWidth() / 2.0 + DesplazamientoX - (l.BX / 2.0) * s, Ye);
-  ElevacionLosa(v, c, l, true, false);
-  const std::vector<TramoCargaForma> suelo{{0.0, l.BX, c.Qu1, c.QU4}};
-  DibujarCargaSuelo(v, suelo, 0.4);
-  v.Texto(QStringLiteral("WU = ") + Dos(c.Qu1), 8, [&](MedidaCombinada m) { return QPointF(v.Xd(-0.1) - m.w, Ye + 4); });
-  v.Texto(QStringLiteral("WU = ") + Dos(c.QU4), 8, [&](MedidaCombinada) { return QPointF(v.Xd(l.BX + 0.1), Ye + 4); });
-  v.Cadena(v.Y(-(l.H / 2.0 + 0.6)), {0.0, l.a1, l.a2, l.BX});
-  const VigaForma viga{0.0, l.BX, suelo, {{l.a1, c.V1 + c.V2}, {l.a2, c.V3 + c.V4}}};
-  const int yV = v.Y(-(l.H / 2.0 + 2.1)), yM = v.Y(-(l.H / 2.0 + 4.0));
-  const double fondo = DibujarDiagramasViga(v, viga, yV, yM, 0.7);
-  RotularDiagramas(v, viga, yV, yM, fondo, l.a1 + c.XMMax, QStringLiteral("VU"), QStringLiteral("MU"));
-  v.Titulos(c.Titulo, QStringLiteral("CORTES Y MOMENTOS (Mayorados)"), v.X(0), fondo + 0.3 * s + 60 * z);
+  const double SW = sup.ScaleWidth(), SH = sup.ScaleHeight();
+  const double Bm = std::max(c.BY1, c.BY2), H = c.H;
+  const bool pantalla = ModoExportacion == 0;
+  const double sx = SW * (pantalla ? 0.65 : 0.8) / (c.BX + 1.0);
+  double sy = pantalla ? SH * 0.73 / (Bm + H + 0.8 + 1.8) : SH * 0.8 / (Bm + H + 0.6);
+  // That height share leaves the diagrams out: keep the loads' labels above and the title lines
+  // (75 pixels under the diagrams' lowest guide line) on the surface.
+  const double yBase = std::round(SH / 2.0) - SH / 4.5;
+  sy = std::min({sy, (yBase - 75.0) / (H + 0.8), (SH - 8.0 - 75.0 - yBase) / (H / 2.0 + 4.3 + 0.8)});
+  double s = 0, z = 1;
+  if (!EscalaCombinada(sx > sy ? sy : sx, s, z)) return;
+  const int X0 = pxc(SW / 2.0 + DesplazamientoX), Y0 = pxc(SH / 2.0 + DesplazamientoY);
+  const int Ye = pxc(Y0 - SH / 4.5);
+  auto Xd = [&](double d) { return X0 - (c.BX / 2.0) * s + d * s; };
+  auto X = [&](double d) { return pxc(Xd(d)); };
+  auto Yd = [&](double h) { return Ye + h * s; };
+  auto Y = [&](double h) { return pxc(Yd(h)); };
+  const double a = c.L1 + c.AX1 / 2.0, cc = c.L2 + c.AX2 / 2.0;
+  const double Vmax = std::max({std::fabs(c.V1), std::fabs(c.V2), std::fabs(c.V3), std::fabs(c.V4)});
+  const double Mmax = std::max({std::fabs(c.MM1), std::fabs(c.MM2), std::fabs(c.MMax)});
+  const double Wmax = std::max(std::fabs(c.Qu1), std::fabs(c.QU4));
+  const double kV = Vmax > 0.0 ? 0.8 / Vmax * FactorZoom / z : 0.0;
+  const double kM = Mmax > 0.0 ? 0.8 / Mmax * FactorZoom / z : 0.0;
+  const double kW = Wmax > 0.0 ? 0.4 / Wmax * FactorZoom / z : 0.0;
+  const int x1 = X(a), x2 = X(c.BX - cc);
+  const int yV = Y(H / 2.0 + 2.1), yM = Y(H / 2.0 + 4.0);
+  const double Yb = Yd(H / 2.0 + 4.3 + Mmax * kM);
+  VistaForma v(sup, s, z, Xd(0), Ye);
+  auto texto = [&](const QString& t, auto posicion, double angulo = 0) { v.Texto(t, 8, posicion, angulo); };
+  auto caja = [&](double da, double db, double ha, double hb, bool bisel, double bx, double by, bool abajo) {
+    v.Poligono({{X(da), Y(ha)}, {X(db), Y(ha)}, {X(db), Y(hb)}, {X(da), Y(hb)}});
+    if (bisel) DibujarBordes(sup, Xd((da + db) / 2.0), Yd((ha + hb) / 2.0), bx, by, s, true, true, true, abajo);
+  };
+  // Elevation, loads and the soil's load per metre, linear from end to end.
+  caja(0, c.BX, -H, 0, true, c.BX, H, true);
+  const QString tf = QStringLiteral(" tf"), tfm = QStringLiteral(" tf-m");
+  auto columna = [&](double da, double ax, int xe, const QString& carga, const QString& momento) {
+    caja(da, da + ax, -H - 0.8, -H, true, ax, 0.8, false);
+    FlechaCarga(sup, xe, pxc(Y(-H - 0.8) - 3 * z), z, 45, 10);
+    texto(carga, [&](MedidaCombinada m) { return QPointF(pxc(xe + 15 * z), pxc(Yd(-H - 0.8) - 65 * z) + m.h); });
+    texto(momento, [&](MedidaCombinada m) { return QPointF(pxc(xe + 15 * z), pxc(Yd(-H - 0.8) - 45 * z) + m.h); });
+  };
+  columna(c.L1, c.AX1, x1, QStringLiteral("PU1 = ") + Tres(c.PU1) + tf, QStringLiteral("MU1 = ") + Tres(c.Mu1) + tfm);
+  columna(c.BX - c.L2 - c.AX2, c.AX2, x2, QStringLiteral("PU2 = ") + Tres(c.PU2) + tf,
+          QStringLiteral("MU2 = ") + Tres(c.Mu2) + tfm);
+  {
+    const QPoint p[4] = {{X(0), Ye + 2}, {X(0), pxc(Ye + 2 + c.Qu1 * kW * s)}, {X(c.BX), pxc(Ye + 2 + c.QU4 * kW * s)},
+                         {X(c.BX), Ye + 2}};
+    sup.FijarDrawMode(Superficie::ModoMascara);
+    PoligonoLleno(sup, p, 4, RGB(203, 188, 231), RGB(35, 21, 60));
+    sup.FijarDrawMode(Superficie::ModoCopiar);
+    for (int i = 0; i < 4; ++i) sup.RegistrarObstaculo(QLineF(p[i], p[(i + 1) % 4]), 1);
+  }
+  texto(QStringLiteral("WU = ") + Dos(c.Qu1), [&](MedidaCombinada m) {
+    return QPointF(X(-0.1) - m.w, pxc(pxc(Ye + 2 + (c.Qu1 / 2.0) * kW * s) - m.h / 2.0));
+  });
+  texto(QStringLiteral("WU = ") + Dos(c.QU4), [&](MedidaCombinada m) {
+    return QPointF(X(c.BX + 0.1), pxc(pxc(Ye + 2 + (c.QU4 / 2.0) * kW * s) - m.h / 2.0));
+  });
+
+  // The chain through the column axes, the depth and the end distances.
+  const int yC = Y(H / 2.0 + 0.6);
+  LineaCota(sup, X(0), yC, X(c.BX), yC);
+  for (int x : {X(0), x1, x2, X(c.BX)}) LineaCota(sup, x, Y(H / 2.0 + 0.4), x, Y(H / 2.0 + 0.9));
+  DibujarPuntas(sup, X(0) + 1, yC, true, false, false, false, ColorCotaDibujo);
+  for (int x : {x1, x2}) {
+    DibujarPuntas(sup, x + 1, yC, true, false, false, false, ColorCotaDibujo);
+    DibujarPuntas(sup, x - 1, yC, false, true, false, false, ColorCotaDibujo);
+  }
+  DibujarPuntas(sup, X(c.BX) - 1, yC, false, true, false, false, ColorCotaDibujo);
+  texto(Dos(c.S), [&](MedidaCombinada m) { return QPointF(pxc(X0 - m.w / 2.0), yC); });
+  texto(Dos(a), [&](MedidaCombinada m) { return QPointF(pxc(X(a / 2.0) - m.w / 2.0), yC); });
+  texto(Dos(cc), [&](MedidaCombinada m) { return QPointF(pxc(X(c.BX - cc / 2.0) - m.w / 2.0), yC); });
+  LineaCota(sup, X(c.BX + 0.2), Ye, X(c.BX + 0.6), Ye);
+  LineaCota(sup, X(c.BX + 0.2), Y(-H), X(c.BX + 0.6), Y(-H));
+  LineaCota(sup, X(c.BX + 0.4), Ye, X(c.BX + 0.4), Y(-H));
+  DibujarPuntas(sup, X(c.BX + 0.4), Ye - 1, false, false, false, true, ColorCotaDibujo);
+  DibujarPuntas(sup, X(c.BX + 0.4), Y(-H) + 1, false, false, true, false, ColorCotaDibujo);
+  texto(Dos(H), [&](MedidaCombinada m) { return QPointF(pxc(X(c.BX + 0.3) + m.w / 2.0), pxc(Y(-H / 2.0) - m.h / 2.0)); });
+  auto extremo = [&](double dExt, double dCol, double largo, bool izquierda) {
+    LineaCota(sup, X(dExt), Y(-H - 0.7), X(dExt), Y(-H - 0.3));
+    LineaCota(sup, std::min(X(dExt), X(dCol)), Y(-H - 0.5), std::max(X(dExt), X(dCol)), Y(-H - 0.5));
+    DibujarPuntas(sup, X(dExt) + (izquierda ? 1 : -1), Y(-H - 0.5), izquierda, !izquierda, false, false, ColorCotaDibujo);
+    DibujarPuntas(sup, X(dCol) + (izquierda ? -1 : 1), Y(-H - 0.5), !izquierda, izquierda, false, false, ColorCotaDibujo);
+    texto(Dos(largo), [&](MedidaCombinada m) {
+      return QPointF(pxc(X((dExt + dCol) / 2.0) - m.w / 2.0), Y(-H - 0.52) - m.h);
+    });
+  };
+  if (c.L1 > 0.0) extremo(0, c.L1, c.L1, true);
+  if (c.L2 > 0.0) extremo(c.BX, c.BX - c.L2, c.L2, false);
+
+  // Diagrams in three stretches, each under its own linear load and from its own start values.
+  v.Linea(X(0), yV, X(c.BX), yV, 1, 0, kColorCorteForma);
+  v.Linea(X(0), yM, X(c.BX), yM, 1, 0, kColorMomentoForma);
+  struct Tramo {
+    double d0, Lg, w0, w1, v0, m0, V, M;  // V, M: the reaction and moment carried in from the column
+  };
+  const Tramo tramos[3] = {{0.0, a, c.Qu1, c.Qu2, 0.0, 0.0, 0.0, 0.0},
+                           {a, c.S, c.Qu2, c.QU3, -c.V2, c.MM1, c.V2, c.MM1},
+                           {c.BX - cc, cc, c.QU3, c.QU4, -c.V4, c.MM2, c.V4, c.MM2}};
+  auto rebanadas = [](double largo) {
+    const auto n = EnteroComprobado<int16_t>(4.0 * largo);
+    return n && *n > 0 ? int(*n) : 0;
+  };
+  for (const Tramo& t : tramos) {
+    const int n = rebanadas(t.Lg);
+    if (n == 0) continue;
+    const double h = t.Lg / n;
+    auto W = [&](double u) { return t.w0 * u + (t.w1 - t.w0) * u * u / (2.0 * t.Lg); };
+    auto Mw = [&](double u) { return t.w0 * u * u / 2.0 + (t.w1 - t.w0) * u * u * u / (6.0 * t.Lg); };
+    double ua = 0.0, qa = t.v0, pa = t.m0;
+    for (int i = 1; i <= n; ++i) {
+      const double ub = ua + h, qb = W(ub) - t.V, pb = t.M - t.V * ub + Mw(ub);
+      const QPoint corte[4] = {{X(t.d0 + ua), yV}, {X(t.d0 + ub), yV}, {X(t.d0 + ub), pxc(yV - qb * kV * s)},
+                               {X(t.d0 + ua), pxc(yV - qa * kV * s)}};
+      PoligonoLleno(sup, corte, 4, RGB(165, 191, 235), kColorCorteForma);
+      sup.RegistrarObstaculo(QLineF(corte[2], corte[3]), 1);
+      const QPoint momento[4] = {{X(t.d0 + ua), yM}, {X(t.d0 + ub), yM}, {X(t.d0 + ub), pxc(yM + pb * kM * s)},
+                                 {X(t.d0 + ua), pxc(yM + pa * kM * s)}};
+      PoligonoLleno(sup, momento, 4, RGB(247, 194, 187), kColorMomentoForma);
+      sup.RegistrarObstaculo(QLineF(momento[2], momento[3]), 1);
+      ua = ub;
+      qa = qb;
+      pa = pb;
+    }
+  }
+  texto(QStringLiteral("VU"), [&](MedidaCombinada m) { return QPointF(X(-0.3) - m.w, pxc(yV - m.h / 2.0)); });
+  texto(Dos(c.V1), [&](MedidaCombinada) { return QPointF(x1, Y(H / 2.0 + 2.05)); }, 90);
+  texto(Dos(c.V2), [&](MedidaCombinada m) { return QPointF(x1 - m.h, Y(H / 2.0 + 2.15) + m.w); }, 90);
+  texto(Dos(c.V3), [&](MedidaCombinada) { return QPointF(x2, Y(H / 2.0 + 2.05)); }, 90);
+  texto(Dos(c.V4), [&](MedidaCombinada m) { return QPointF(x2 - m.h, Y(H / 2.0 + 2.15) + m.w); }, 90);
+  texto(QStringLiteral("MU"), [&](MedidaCombinada m) { return QPointF(X(-0.3) - m.w, pxc(yM - m.h / 2.0)); });
+  const int xm = X(a + c.XMMax);
+  texto(Dos(c.MMax), [&](MedidaCombinada m) { return QPointF(xm - m.h, pxc(yM - c.MMax * kM * s) - 1); }, 90);
+  texto(QStringLiteral("-") + Dos(c.MM1), [&](MedidaCombinada) { return QPointF(X(a + 0.05), pxc(yM + c.MM1 * kM * s)); });
+  texto(QStringLiteral("-") + Dos(c.MM2),
+        [&](MedidaCombinada) { return QPointF(X(c.BX - cc + 0.05), pxc(yM + c.MM2 * kM * s)); });
+  const QPen guia = LapizGDI(1, 4, kNegroForma);
+  for (int x : {X(0), x1, x2, xm, X(c.BX)}) {
+    sup.TrazarLinea(guia, x, Y(H / 2.0 + 0.9), x, pxc(Yb));
+    sup.RegistrarObstaculo(QLineF(x, Y(H / 2.0 + 0.9), x, pxc(Yb)), 1);
+  }
+  // Stations: the distance from the nearer end of each stretch.
+  const double yEst = pxc(Yb + 25 * z);
+  auto estacion = [&](int x, double valor) {
+    texto(Dos(valor), [&](MedidaCombinada m) { return QPointF(pxc(x - m.h / 2.0), yEst); }, 90);
+  };
+  auto estaciones = [&](double d0, double Lg, bool conInicio) {
+    const int n = rebanadas(Lg);
+    if (n == 0) return;
+    const double h = Lg / n;
+    double t = 0.0;
+    for (int i = 0; i <= n; ++i) {
+      if (i > 0 || conInicio) estacion(X(d0 + t), t <= Lg / 2.0 ? t : Lg - t);
+      t += h;
+    }
+  };
+  if (c.L1 > 0.0) {
+    estaciones(0.0, a, true);
+    estaciones(a, c.S, false);
+  } else if (c.L1 == 0.0) {
+    estacion(X(0), c.AX1 / 2.0);
+    estaciones(a, c.S, true);
+  }
+  if (c.L2 > 0.0)
+    estaciones(c.BX - cc, cc, false);
+  else if (c.L2 == 0.0)
+    estacion(X(c.BX), c.AX2 / 2.0);
+  texto(QStringLiteral("Progr. (m)"), [&](MedidaCombinada m) { return QPointF(pxc(Xd(-0.1) - 10 * z) - m.w, yEst - m.h); });
+  v.Texto(c.Titulo, 9, [&](MedidaCombinada) { return QPointF(X(0), pxc(Yb + 40 * z)); }, 0, true);
+  texto(QStringLiteral("CORTES Y MOMENTOS (Mayorados)"), [&](MedidaCombinada) { return QPointF(X(0), pxc(Yb + 60 * z)); });
   v.Colocar();
 }
 
