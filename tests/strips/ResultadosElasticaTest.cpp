@@ -125,8 +125,6 @@ TEST_F(ResultadosElasticaVentana, MiembrosJuntasReporteYLibro) {
     EXPECT_TRUE(QFileInfo::exists(carpeta + "/reporte.pdf"));
     const DocumentoPaginado documento = ComponerPaginas(AbrirReporteIndice(7));
     ASSERT_GE(documento.paginas.size(), 2);
-    ImagenPagina(documento, 0, 96).save("/tmp/reporte-elastica-1.png");
-    ImagenPagina(documento, 1, 96).save("/tmp/reporte-elastica-2.png");
 
     // The workbook of both grids.
     prueba::PasosLibro(g);
