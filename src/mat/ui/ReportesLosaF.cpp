@@ -14,13 +14,18 @@
 #include "core/engine/Estado.h"
 #include "core/engine/Redondeo.h"
 #include "core/ui/MensajeBox.h"
+#include "diseno/engine/BaseReporte.h"
+#include "mat/ui/OpcionesLosaF.h"
+#include "platform/db/BaseDatos.h"
 #include "mat/engine/EstadoLosaF.h"
 #include "mat/ui/DialogosEdicionLosaF.h"
 #include "platform/grid/Grid.h"
 #include "reports/engine/ErrorReporte.h"
 #include "reports/engine/EstadoReportes.h"
 #include "reports/engine/ExportacionGrid.h"
+#include "reports/engine/FuenteDatos.h"
 #include "reports/ui/ArchivosExportados.h"
+#include "reports/ui/ImpreReport.h"
 #include "reports/ui/VistaPreviaR.h"
 
 namespace cimbra {
@@ -106,7 +111,141 @@ VyrButton* BotonReporte(QWidget* padre, const char* nombre, const QString& capti
   return b;
 }
 
+// A cell's shown text as the report stores it: the number the sheet shows (thousands separators
+// dropped), rounded to an integer for the joint numbers; no value for an empty or foreign text.
+QVariant ValorCeldaLosaF(const Grid& g, int columna, int fila, bool entero = false) {
+  bool ok = false;
+  const double v = g.texto(columna, fila).remove(QLatin1Char(',')).trimmed().toDouble(&ok);
+  if (!ok) return {};
+  return entero ? QVariant(static_cast<int>(std::nearbyint(v))) : QVariant(v);
+}
+
+// LosaFDatos: the mat, its case count and the labels of its cases by position.
+bool FilaDatosLosaF(Conexion& cx, const ModeloLosaFT& m, const QString& nombre, const QString& titulo) {
+  const int nc = std::clamp(m.NumeroCasos(), 1, 4);
+  QVariantList casos;
+  for (int k = 1; k <= 4; ++k)
+    casos << (k <= nc && k < static_cast<int>(m.Casos.size()) ? QVariant(TituloCasoLosa(m, k)) : QVariant());
+  return cx.ejecutar(QStringLiteral("INSERT INTO LosaFDatos (Nombre, Titulo, NCasos, Caso1, Caso2, Caso3, Caso4) "
+                                    "VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                     QVariantList{nombre, titulo, double(nc)} + casos);
+}
+
+// Inserts one row per sheet row: Nombre, Titulo, Numero, then `columnas` read from the sheet
+// columns `desde` (0 for an integer joint number, <0 for a text kept as shown).
+struct ColumnaTablaLosaF {
+  const char* nombre;
+  int columna;
+  char clase;  // 'n' number, 'e' integer, 't' text
+};
+
+bool CopiarHojaLosaF(Conexion& cx, const Grid& g, const QString& tabla, std::initializer_list<ColumnaTablaLosaF> columnas,
+                     const QString& nombre, const QString& titulo) {
+  QStringList nombres;
+  for (const auto& c : columnas) nombres << QString::fromUtf8(c.nombre);
+  const QString sql = QStringLiteral("INSERT INTO \"%1\" (Nombre, Titulo, Numero, %2) VALUES (?, ?, ?%3)")
+                          .arg(tabla, nombres.join(QStringLiteral(", ")), QStringLiteral(", ?").repeated(nombres.size()));
+  for (int n = 1; n <= g.filas(); ++n) {
+    QVariantList v{nombre, titulo, n};
+    for (const auto& c : columnas) {
+      if (c.clase == 't') {
+        v << g.texto(c.columna, n).trimmed();
+      } else {
+        v << ValorCeldaLosaF(g, c.columna, n, c.clase == 'e');
+      }
+    }
+    if (!cx.ejecutar(sql, v)) return false;
+  }
+  return true;
+}
+
+bool VaciarTablasLosaF(Conexion& cx, std::initializer_list<const char*> tablas) {
+  for (const char* t : tablas)
+    if (!cx.ejecutar(QStringLiteral("DELETE FROM \"%1\"").arg(QString::fromUtf8(t)))) return false;
+  return true;
+}
+
+// Generales: the project's heading and the mat's design data, Balasto, Shear and Punzonado included.
+bool GeneralesLosaF(Conexion& cx) {
+  if (!EscribirGeneralesReporte(cx, QString(), false)) return false;
+  const DatosGeneralesDisenoT& g = DatosGeneralesDiseno;
+  return cx.ejecutar(QStringLiteral("UPDATE Generales SET Qadm = ?, FC = ?, FY = ?, D8 = ?, FS = ?, Balasto = ?, "
+                                    "Shear = ?, Punzonado = ?"),
+                     {g.Qadm, int(g.FC), int(g.FY), g.D8, g.FS, g.Balasto, g.Shear != 0, g.Punzonado != 0});
+}
+
 }  // namespace
+
+bool LlenarTablasAnalisisLosaF(Conexion& cx, const std::array<Grid*, 3>& hojas, const ModeloLosaFT& m,
+                               const QString& nombre, const QString& titulo, QString* error) {
+  auto fallo = [&] {
+    if (error) *error = cx.ultimoError();
+    cx.deshacer();
+    return false;
+  };
+  if (!cx.iniciarTransaccion()) return fallo();
+  if (!VaciarTablasLosaF(cx, {"LosaFDatos", "LosaF_CP", "LosaF_CV", "LosaF_SX", "LosaF_SY", "LosaFJunta_CP",
+                              "LosaFJunta_CV", "LosaFJunta_SX", "LosaFJunta_SY"}) ||
+      !FilaDatosLosaF(cx, m, nombre, titulo))
+    return fallo();
+  static const char* const sufijos[4] = {"CP", "CV", "SX", "SY"};
+  // Cases beyond the sheets' blocks (a model with more cases than its results) are not written.
+  const int nc = std::clamp(m.NumeroCasos(), 1, 4);
+  const Grid& s = *hojas[0];
+  const Grid& d = *hojas[1];
+  const Grid& q = *hojas[2];
+  for (int k = 1; k <= nc; ++k) {
+    const int b = 6 * k;
+    if (b + 5 > s.columnas() && s.filas() > 0) break;
+    if (!CopiarHojaLosaF(cx, s, QStringLiteral("LosaF_") + QLatin1String(sufijos[k - 1]),
+                         {{"I9", 1, 'e'}, {"J9", 2, 'e'}, {"L", 3, 'n'}, {"B", 4, 'n'}, {"H", 5, 'n'},
+                          {"Vi", b, 'n'}, {"MTI", b + 1, 'n'}, {"MFI", b + 2, 'n'}, {"Vj", b + 3, 'n'},
+                          {"MTJ", b + 4, 'n'}, {"MFJ", b + 5, 'n'}},
+                         nombre, titulo))
+      return fallo();
+    const int c = 3 * k - 2;
+    const QString sql = QStringLiteral("INSERT INTO LosaFJunta_%1 (Nombre, Titulo, Numero, DX, DY, DZ, Ry, Area, Qact) "
+                                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                            .arg(QLatin1String(sufijos[k - 1]));
+    for (int n = 1; n <= d.filas(); ++n) {
+      QVariantList v{nombre, titulo, n, ValorCeldaLosaF(d, c, n), ValorCeldaLosaF(d, c + 1, n), ValorCeldaLosaF(d, c + 2, n)};
+      for (int e = 0; e < 3; ++e) v << (n <= q.filas() ? ValorCeldaLosaF(q, c + e, n) : QVariant());
+      if (!cx.ejecutar(sql, v)) return fallo();
+    }
+  }
+  if (!cx.confirmar()) return fallo();
+  return true;
+}
+
+bool LlenarTablasDisenoLosaF(Conexion& cx, const std::array<Grid*, 3>& hojas, const ModeloLosaFT& m,
+                             const QString& nombre, const QString& titulo, QString* error) {
+  auto fallo = [&] {
+    if (error) *error = cx.ultimoError();
+    cx.deshacer();
+    return false;
+  };
+  if (!cx.iniciarTransaccion()) return fallo();
+  // Every member and joint gets its row, hidden by the member filter or not: the table is the design.
+  if (!VaciarTablasLosaF(cx, {"LosaFDatos", "LosaFDiseñoM", "LosaFDiseñoV", "LosaFEsfuerzos"}) ||
+      !FilaDatosLosaF(cx, m, nombre, titulo) ||
+      !CopiarHojaLosaF(cx, *hojas[0], QStringLiteral("LosaFDiseñoM"),
+                       {{"I9", 1, 'e'}, {"J9", 2, 'e'}, {"L", 3, 'n'}, {"Dimensiones", 4, 't'}, {"Opcion", 5, 't'},
+                        {"MuSupI", 6, 'n'}, {"MuInfI", 7, 'n'}, {"AsSupI", 8, 'n'}, {"AsInfI", 9, 'n'},
+                        {"MuSupJ", 10, 'n'}, {"MuInfJ", 11, 'n'}, {"AsSupJ", 12, 'n'}, {"AsInfJ", 13, 'n'},
+                        {"AsMin", 14, 'n'}},
+                       nombre, titulo) ||
+      !CopiarHojaLosaF(cx, *hojas[1], QStringLiteral("LosaFDiseñoV"),
+                       {{"I9", 1, 'e'}, {"J9", 2, 'e'}, {"L", 3, 'n'}, {"Dimensiones", 4, 't'}, {"Opcion", 5, 't'},
+                        {"VMax", 6, 'n'}, {"Vu", 7, 'n'}, {"Estribos", 8, 't'}, {"VC", 9, 'n'}, {"Mensaje", 10, 't'}},
+                       nombre, titulo) ||
+      !CopiarHojaLosaF(cx, *hojas[2], QStringLiteral("LosaFEsfuerzos"),
+                       {{"Area", 1, 'n'}, {"Ry", 2, 'n'}, {"Qult", 3, 'n'}, {"Vu", 4, 'n'}, {"VC", 5, 'n'},
+                        {"Mensaje", 6, 't'}},
+                       nombre, titulo))
+    return fallo();
+  if (!cx.confirmar()) return fallo();
+  return true;
+}
 
 void LlenarHojasAnalisisLosaF(const std::array<Grid*, 3>& hojas, ModeloLosaFT& m, const ResultadosLosaF& r) {
   const int nc = std::clamp(std::min(m.NumeroCasos(), r.Casos), 1, 4);
@@ -431,10 +570,17 @@ ReporteLosaF::ReporteLosaF(Tipo tipo, QWidget* padre) : QDialog(padre), tipo_(ti
                             QStringLiteral("Exportar los resultados a Excel. "));
   BotonPantalla = BotonReporte(this, "QzButton2", QStringLiteral("Exportar la Pantalla"),
                                QStringLiteral("Imprimir Pantalla"), QStringLiteral("Imprimir la pantalla actual. "));
+  BotonReportes = diseno ? BotonReporte(this, "QzButton10", QStringLiteral("Reportes Diseño"),
+                                         QStringLiteral("Exportar Reportes"),
+                                         QStringLiteral("Exportar los reaportes de los resultados. "))
+                         : BotonReporte(this, "QzButton10", QStringLiteral("Reporte del Análisis"),
+                                         QStringLiteral("Exportar Reportes"),
+                                         QStringLiteral("Exportar el resporte de los resultados. "));
   BotonRetorno = BotonReporte(this, "QzButton8", QStringLiteral("Retorno"), {}, QStringLiteral(" Retorno "));
   BotonRetorno->setMinimumWidth(110);
   barra->addWidget(BotonExcel);
   barra->addWidget(BotonPantalla);
+  barra->addWidget(BotonReportes);
   barra->addWidget(BotonRetorno);
   indicadorFiltro_ = new QLabel(QStringLiteral("Filtrado"), this);
   indicadorFiltro_->setObjectName(QStringLiteral("SSPanel2"));
@@ -455,6 +601,7 @@ ReporteLosaF::ReporteLosaF(Tipo tipo, QWidget* padre) : QDialog(padre), tipo_(ti
   raiz->addLayout(barra);
 
   connect(BotonRetorno, &VyrButton::Click, this, &ReporteLosaF::Retorno);
+  connect(BotonReportes, &VyrButton::Click, this, &ReporteLosaF::Reporte);
   connect(BotonPantalla, &VyrButton::Click, this, [this] {
     Grid* g = hoja(hojaVisible());
     if (g->filas() == 0) {
@@ -508,7 +655,7 @@ void ReporteLosaF::Cargar() {
   QApplication::restoreOverrideCursor();
   aviso_->setText(mensaje_);
   aviso_->setVisible(!ok);
-  for (auto* b : {BotonFiltrar, BotonExcel, BotonPantalla})
+  for (auto* b : {BotonFiltrar, BotonExcel, BotonPantalla, BotonReportes})
     if (b) b->setEnabled(ok);
   ActualizarFilas();
 }
@@ -557,6 +704,40 @@ void ReporteLosaF::ExportarExcel(const QString& archivo) {
   } catch (const ErrorReporte& e) {
     MostrarErrorReporte(e);
   }
+}
+
+bool ReporteLosaF::LLeneDatos() {
+  if (!RehacerBaseReporte()) return false;
+  Conexion cx;
+  AbrirConexion(cx, ArchivoBaseReporte());
+  if (!cx.abierta() || !GeneralesLosaF(cx)) return false;
+  // A mat without a title prints an empty text, never a missing value.
+  QString titulo = RecordsetLista.cantidad() > 0 ? RecordsetLista.texto(QStringLiteral("Titulo")) : QString();
+  if (titulo.isNull()) titulo = QStringLiteral("");
+  return tipo_ == Tipo::Diseno ? LlenarTablasDisenoLosaF(cx, hojas_, ModeloLosaF, ModeloLosaF.Nombre, titulo)
+                               : LlenarTablasAnalisisLosaF(cx, hojas_, ModeloLosaF, ModeloLosaF.Nombre, titulo);
+}
+
+void ReporteLosaF::Reporte() {
+  RespuestaDialogo = 0;
+  if (tipo_ == Tipo::Diseno) {
+    LosaFOpcion2 eleccion(this);
+    eleccion.exec();
+  } else {
+    LosaFOpcion1 eleccion(this);
+    eleccion.exec();
+  }
+  if (RespuestaDialogo != 0 && OpcionReporteLosaF <= 1) {
+    if (!LLeneDatos()) {
+      MostrarMensaje(QStringLiteral("¡No se pudo preparar el reporte de la losa!"), QStringLiteral("Reportes..."),
+                     kCaptionReporteLosa, 0, 0, 3);
+    } else {
+      IndiceReporte = static_cast<int16_t>((tipo_ == Tipo::Diseno ? 11 : 9) + OpcionReporteLosaF);
+      ImpreReport salida(ImpreReport::Clase::Resultados, this);
+      salida.exec();
+    }
+  }
+  hoja(hojaVisible())->setFocus();
 }
 
 void ReporteLosaF::keyPressEvent(QKeyEvent* evento) {

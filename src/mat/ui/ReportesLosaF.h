@@ -13,12 +13,23 @@ class QTabWidget;
 
 namespace cimbra {
 
+class Conexion;
 class Grid;
 class VyrButton;
 
 // Sheet fillers, usable without a window (the benchmark and the tests call them).
 void LlenarHojasAnalisisLosaF(const std::array<Grid*, 3>& hojas, ModeloLosaFT& modelo, const ResultadosLosaF& r);
 void LlenarHojasDisenoLosaF(const std::array<Grid*, 3>& hojas, const ModeloLosaFT& modelo, const DisenoLosaFT& d);
+
+// The printed reports' tables in the working report database, copied from the sheets' texts so
+// that the report carries the decimals on screen. The analysis fills LosaFDatos and, for each
+// case position, LosaF_CP.. (members) and LosaFJunta_CP.. (joints); the design fills LosaFDatos,
+// LosaFDiseñoM, LosaFDiseñoV and LosaFEsfuerzos. Tables of cases the mat lacks stay empty. One
+// transaction; false (nothing written) when a statement fails.
+bool LlenarTablasAnalisisLosaF(Conexion& conexion, const std::array<Grid*, 3>& hojas, const ModeloLosaFT& modelo,
+                               const QString& nombre, const QString& titulo, QString* error = nullptr);
+bool LlenarTablasDisenoLosaF(Conexion& conexion, const std::array<Grid*, 3>& hojas, const ModeloLosaFT& modelo,
+                             const QString& nombre, const QString& titulo, QString* error = nullptr);
 
 // The member filter of the design report: 0 beams, 1 slab strips, 2 along X, 3 along Y, 4 of
 // section `seccion`. Hides the rows that fail, numbers the others 1.. in the row header and
@@ -42,8 +53,13 @@ class ReporteLosaF : public QDialog {
   void Retorno();
   void ExportarExcel(const QString& archivo);  // the three sheets as one workbook
   QString textoFilas() const;
+  // Rebuilds the working report database and fills Generales and this report's tables.
+  bool LLeneDatos();
+  // The report choice, the tables and the report-output window (indices 9/10 or 11/12).
+  void Reporte();
 
-  VyrButton *BotonFiltrar = nullptr, *BotonExcel = nullptr, *BotonPantalla = nullptr, *BotonRetorno = nullptr;
+  VyrButton *BotonFiltrar = nullptr, *BotonExcel = nullptr, *BotonPantalla = nullptr, *BotonReportes = nullptr,
+            *BotonRetorno = nullptr;
 
  protected:
   void keyPressEvent(QKeyEvent* evento) override;
