@@ -178,3 +178,27 @@ TEST_F(ResultadosElasticaVentana, FranjaConVigaEnCm2SinEsfuerzos) {
 }
 
 }  // namespace
+
+namespace {
+
+// A strip read after another one's analysis keeps the counts but none of the joints: the
+// results are empty rather than read past the joints held.
+TEST(ResultadosElastica, ConteosSinJuntasDanTablasVacias) {
+  DatosFranjaT f;
+  f.B = 1.4;
+  f.D = 0.45;
+  f.NumeroMiembros = 18;
+  f.NumeroJuntas = 19;
+  DatosGeneralesDisenoT g;
+  g.FC = 250;
+  g.FY = 4200;
+  for (size_t juntas : {size_t(0), size_t(1), size_t(4)}) {
+    f.Juntas.assign(juntas, JuntaFranja{});
+    const ResultadosElastica r = CalcularResultadosElastica(f, g);
+    const size_t filas = juntas > 1 ? juntas - 1 : 0;
+    EXPECT_EQ(r.juntas.size(), filas) << juntas;
+    EXPECT_EQ(r.miembros.size(), filas > 0 ? filas - 1 : 0) << juntas;
+  }
+}
+
+}  // namespace
