@@ -37,41 +37,18 @@ CombinadaGenerales::CombinadaGenerales(QWidget* padre) : QDialog(padre) {
   auto* raiz = new QVBoxLayout(this);
   auto* marco = new QGroupBox(QStringLiteral("Datos Generales para el Diseño"), this);
   marco->setObjectName(QStringLiteral("QzFrame1"));
-  auto* g = new QGridLayout(marco);
-  auto real = [&](const char* nombre) {
-    auto* d = new VyrDouble(marco);
-    d->setObjectName(QLatin1String(nombre));
-    d->SetMinValue(0);
-    d->SetDecimalPlaces(2);
-    d->setFixedSize(96, 24);
-    return d;
-  };
-  auto entero = [&](const char* nombre) {
-    auto* l = new VyrLong(marco);
-    l->setObjectName(QLatin1String(nombre));
-    l->SetMinValue(0);
-    l->SetMaxValue(10000);
-    l->setFixedSize(96, 24);
-    return l;
-  };
-  Double1 = real("Double1");
-  Long2 = entero("Long2");
-  Long3 = entero("Long3");
-  Double2 = real("Double2");
-  Double3 = real("Double3");
-  const std::pair<const char*, QWidget*> filas[] = {{"Capacidad Admisible (kgf/cm2)  Qadm =", Double1},
-                                                    {"Resistencia del Concreto (kgf/cm2)  F'c =", Long2},
-                                                    {"Resistencia del Refuerzo (kgf/cm2)  Fy =", Long3},
-                                                    {"Recubrimiento de Cálculo (m)  Rc =", Double2},
-                                                    {"Factor de Peso Propio de la Base  F =", Double3}};
-  int r = 0;
-  for (const auto& [texto, caja] : filas) {
-    auto* etiqueta = new QLabel(QString::fromUtf8(texto), marco);
-    etiqueta->setObjectName(QStringLiteral("QzLabel1_%1").arg(r));
-    g->addWidget(etiqueta, r, 0);
-    g->addWidget(caja, r, 1);
-    ++r;
-  }
+  Double1 = RealDialogo(marco, QStringLiteral("Double1"), 2);
+  Long2 = EnteroDialogo(marco, QStringLiteral("Long2"), 10000);
+  Long3 = EnteroDialogo(marco, QStringLiteral("Long3"), 10000);
+  Double2 = RealDialogo(marco, QStringLiteral("Double2"), 2);
+  Double3 = RealDialogo(marco, QStringLiteral("Double3"), 2);
+  FilasRotuladas(marco,
+                 {{QStringLiteral("Capacidad Admisible (kgf/cm2)  Qadm ="), Double1},
+                  {QStringLiteral("Resistencia del Concreto (kgf/cm2)  F'c ="), Long2},
+                  {QStringLiteral("Resistencia del Refuerzo (kgf/cm2)  Fy ="), Long3},
+                  {QStringLiteral("Recubrimiento de Cálculo (m)  Rc ="), Double2},
+                  {QStringLiteral("Factor de Peso Propio de la Base  F ="), Double3}},
+                 QStringLiteral("QzLabel1_%1"));
   raiz->addWidget(marco);
   QzButton8 = BotonDialogo(this, QStringLiteral("QzButton8"), QStringLiteral("Aceptar"), QStringLiteral(" Aceptar "));
   QzButton6 = BotonDialogo(this, QStringLiteral("QzButton6"), QStringLiteral("Cancelar"), QStringLiteral(" Cancelar "));

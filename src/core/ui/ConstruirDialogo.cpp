@@ -5,6 +5,8 @@
 #include <QGridLayout>
 #include <QLabel>
 
+#include "controls/double/VyrDouble.h"
+#include "controls/long/VyrLong.h"
 #include "controls/option/VyrOption.h"
 #include "controls/textbox/VyrText.h"
 #include "controls/vyrbasic/VyrButton.h"
@@ -55,6 +57,38 @@ QGridLayout* FilasNombreTitulo(QWidget* marco, const QString& etiquetaNombre, Vy
   g->addWidget(nombre, 0, 1);
   g->addWidget(l2, 1, 0);
   g->addWidget(titulo, 1, 1);
+  return g;
+}
+
+VyrDouble* RealDialogo(QWidget* padre, const QString& nombre, int decimales) {
+  auto* d = new VyrDouble(padre);
+  d->setObjectName(nombre);
+  d->SetMinValue(0);
+  d->SetDecimalPlaces(decimales);
+  d->setFixedSize(96, 24);
+  return d;
+}
+
+VyrLong* EnteroDialogo(QWidget* padre, const QString& nombre, int maximo) {
+  auto* l = new VyrLong(padre);
+  l->setObjectName(nombre);
+  l->SetMinValue(0);
+  l->SetMaxValue(maximo);
+  l->setFixedSize(96, 24);
+  return l;
+}
+
+QGridLayout* FilasRotuladas(QWidget* marco, std::initializer_list<std::pair<QString, QWidget*>> filas,
+                            const QString& nombreEtiqueta, int primera) {
+  auto* g = new QGridLayout(marco);
+  int r = 0;
+  for (const auto& [texto, caja] : filas) {
+    auto* etiqueta = new QLabel(texto, marco);
+    etiqueta->setObjectName(nombreEtiqueta.arg(r + primera));
+    g->addWidget(etiqueta, r, 0);
+    g->addWidget(caja, r, 1);
+    ++r;
+  }
   return g;
 }
 

@@ -3,6 +3,7 @@
 // the Aceptar/Cancelar row), so that they all look and behave alike.
 #include <QString>
 #include <initializer_list>
+#include <utility>
 
 class QBoxLayout;
 class QDialog;
@@ -12,6 +13,8 @@ class QWidget;
 namespace cimbra {
 
 class VyrButton;
+class VyrDouble;
+class VyrLong;
 class VyrOption;
 class VyrText;
 
@@ -30,6 +33,17 @@ VyrText* TextoDialogo(QWidget* padre, const QString& nombre, int largoMaximo = 0
 
 // The two labelled rows of a name box and a "Título:" box (labels "Label1", "Label2").
 QGridLayout* FilasNombreTitulo(QWidget* marco, const QString& etiquetaNombre, VyrText* nombre, VyrText* titulo);
+
+// A real-number box 96 x 24 pixels, at least 0, with `decimales` decimals.
+VyrDouble* RealDialogo(QWidget* padre, const QString& nombre, int decimales);
+
+// A whole-number box 96 x 24 pixels, from 0 to `maximo`.
+VyrLong* EnteroDialogo(QWidget* padre, const QString& nombre, int maximo);
+
+// A grid on `marco` with a row for each (label text, box); the labels are named `nombreEtiqueta`
+// with the row number from `primera` in place of %1.
+QGridLayout* FilasRotuladas(QWidget* marco, std::initializer_list<std::pair<QString, QWidget*>> filas,
+                            const QString& nombreEtiqueta, int primera = 0);
 
 // Adds to `raiz` a row with the buttons flush right.
 void FilaBotones(QBoxLayout* raiz, std::initializer_list<QWidget*> botones);

@@ -14,6 +14,7 @@
 #include "controls/vyrbasic/VyrButton.h"
 #include "core/engine/Estado.h"
 #include "core/ui/AyudasVentana.h"
+#include "core/ui/ConstruirDialogo.h"
 #include "core/ui/MensajeBox.h"
 #include "footings/engine/GeneralLindero.h"
 #include "platform/db/BaseDatos.h"
@@ -31,37 +32,19 @@ double Numero(const QString& texto) {
 }  // namespace
 
 ZapataGenerales::ZapataGenerales(QWidget* padre) : QDialog(padre) {
-  setObjectName(QStringLiteral("ZapataGenerales"));
-  setWindowTitle(QStringLiteral("DATOS GENERALES"));
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  FijarDialogoFijo(this, QStringLiteral("ZapataGenerales"), QStringLiteral("DATOS GENERALES"));
   setFixedSize(PixelesDeTwips(6360), PixelesDeTwips(5025));
   Tip1 = new VyrToolTip(this);
   auto* raiz = new QVBoxLayout(this);
   auto* marco = new QGroupBox(QStringLiteral("Datos Generales para el Diseño"), this);
   marco->setObjectName(QStringLiteral("QzFrame1"));
   auto* g = new QGridLayout(marco);
-  auto real = [&](const char* nombre, int decimales) {
-    auto* d = new VyrDouble(marco);
-    d->setObjectName(QLatin1String(nombre));
-    d->SetMinValue(0);
-    d->SetDecimalPlaces(decimales);
-    d->setFixedSize(96, 24);
-    return d;
-  };
-  auto entero = [&](const char* nombre) {
-    auto* l = new VyrLong(marco);
-    l->setObjectName(QLatin1String(nombre));
-    l->SetMinValue(0);
-    l->SetMaxValue(10000);
-    l->setFixedSize(96, 24);
-    return l;
-  };
-  Double1 = real("Double1", 2);
-  Long2 = entero("Long2");
-  Long3 = entero("Long3");
-  Double2 = real("Double2", 3);
-  Double3 = real("Double3", 2);
-  Double4 = real("Double4", 2);
+  Double1 = RealDialogo(marco, QStringLiteral("Double1"), 2);
+  Long2 = EnteroDialogo(marco, QStringLiteral("Long2"), 10000);
+  Long3 = EnteroDialogo(marco, QStringLiteral("Long3"), 10000);
+  Double2 = RealDialogo(marco, QStringLiteral("Double2"), 3);
+  Double3 = RealDialogo(marco, QStringLiteral("Double3"), 2);
+  Double4 = RealDialogo(marco, QStringLiteral("Double4"), 2);
   struct Fila {
     int indice;
     const char* texto;
@@ -88,21 +71,9 @@ ZapataGenerales::ZapataGenerales(QWidget* padre) : QDialog(padre) {
     ++r;
   }
   raiz->addWidget(marco);
-  auto* botones = new QHBoxLayout;
-  botones->addStretch();
-  QzButton8 = new VyrButton(this);
-  QzButton8->setObjectName(QStringLiteral("QzButton8"));
-  QzButton8->SetCaption(QStringLiteral("Aceptar"));
-  QzButton8->setToolTip(QStringLiteral(" Aceptar "));
-  QzButton8->setMinimumWidth(96);
-  QzButton6 = new VyrButton(this);
-  QzButton6->setObjectName(QStringLiteral("QzButton6"));
-  QzButton6->SetCaption(QStringLiteral("Cancelar"));
-  QzButton6->setToolTip(QStringLiteral(" Cancelar "));
-  QzButton6->setMinimumWidth(96);
-  botones->addWidget(QzButton8);
-  botones->addWidget(QzButton6);
-  raiz->addLayout(botones);
+  QzButton8 = BotonDialogo(this, QStringLiteral("QzButton8"), QStringLiteral("Aceptar"), QStringLiteral(" Aceptar "));
+  QzButton6 = BotonDialogo(this, QStringLiteral("QzButton6"), QStringLiteral("Cancelar"), QStringLiteral(" Cancelar "));
+  FilaBotones(raiz, {QzButton8, QzButton6});
   connect(QzButton8, &VyrButton::Click, this, &ZapataGenerales::Aceptar);
   connect(QzButton6, &VyrButton::Click, this, &QDialog::reject);
 

@@ -27,25 +27,11 @@ CabezalesG::CabezalesG(QWidget* padre) : QDialog(padre) {
   auto* raiz = new QVBoxLayout(this);
   auto* marco = new QGroupBox(QStringLiteral("Datos Generales para el Diseño"), this);
   marco->setObjectName(QStringLiteral("QzFrame1"));
-  auto* g = new QGridLayout(marco);
-  auto entero = [&](const char* nombre) {
-    auto* l = new VyrLong(marco);
-    l->setObjectName(QLatin1String(nombre));
-    l->SetMinValue(0);
-    l->SetMaxValue(10000);
-    l->setFixedSize(96, 24);
-    return l;
-  };
-  Long1 = entero("Long1");
-  Long2 = entero("Long2");
-  const QString textos[] = {QStringLiteral("Concreto ( kgf/cm2 )  F'c ="), QStringLiteral("Refuerzo ( kgf/cm2 )  Fy =")};
-  VyrLong* cajas[] = {Long1, Long2};
-  for (int i = 0; i < 2; ++i) {
-    auto* etiqueta = new QLabel(textos[i], marco);
-    etiqueta->setObjectName(QStringLiteral("QzLabel1_%1").arg(i));
-    g->addWidget(etiqueta, i, 0);
-    g->addWidget(cajas[i], i, 1);
-  }
+  Long1 = EnteroDialogo(marco, QStringLiteral("Long1"), 10000);
+  Long2 = EnteroDialogo(marco, QStringLiteral("Long2"), 10000);
+  FilasRotuladas(marco,
+                 {{QStringLiteral("Concreto ( kgf/cm2 )  F'c ="), Long1}, {QStringLiteral("Refuerzo ( kgf/cm2 )  Fy ="), Long2}},
+                 QStringLiteral("QzLabel1_%1"));
   raiz->addWidget(marco);
   QzButton8 = BotonDialogo(this, QStringLiteral("QzButton8"), QStringLiteral("Aceptar"), QStringLiteral(" Aceptar "));
   QzButton6 = BotonDialogo(this, QStringLiteral("QzButton6"), QStringLiteral("Cancelar"), QStringLiteral(" Cancelar "));

@@ -38,31 +38,14 @@ LosaRGenerales::LosaRGenerales(QWidget* padre) : QDialog(padre) {
   auto* raiz = new QVBoxLayout(this);
   auto* marco = new QGroupBox(QStringLiteral("Datos Generales para el Diseño"), this);
   marco->setObjectName(QStringLiteral("QzFrame1"));
-  auto* g = new QGridLayout(marco);
-  Double1 = new VyrDouble(marco);
-  Double1->setObjectName(QStringLiteral("Double1"));
-  Double1->SetMinValue(0);
-  Double1->SetDecimalPlaces(2);
-  Long2 = new VyrLong(marco);
-  Long2->setObjectName(QStringLiteral("Long2"));
-  Long2->SetMinValue(0);
-  Long2->SetMaxValue(32767);
-  Double2 = new VyrDouble(marco);
-  Double2->setObjectName(QStringLiteral("Double2"));
-  Double2->SetMinValue(0);
-  Double2->SetDecimalPlaces(3);
-  const std::pair<const char*, QWidget*> filas[] = {{"Capacidad Admisible (kgf/cm2)  Qadm =", Double1},
-                                                    {"Resistencia del Concreto (kgf/cm2)  F'C =", Long2},
-                                                    {"Recubrimiento de Cálculo (m)  R =", Double2}};
-  int r = 0;
-  for (const auto& [texto, caja] : filas) {
-    auto* etiqueta = new QLabel(QString::fromUtf8(texto), marco);
-    etiqueta->setObjectName(QStringLiteral("Label%1").arg(r + 1));
-    caja->setFixedSize(96, 24);
-    g->addWidget(etiqueta, r, 0);
-    g->addWidget(caja, r, 1);
-    ++r;
-  }
+  Double1 = RealDialogo(marco, QStringLiteral("Double1"), 2);
+  Long2 = EnteroDialogo(marco, QStringLiteral("Long2"), 32767);
+  Double2 = RealDialogo(marco, QStringLiteral("Double2"), 3);
+  FilasRotuladas(marco,
+                 {{QStringLiteral("Capacidad Admisible (kgf/cm2)  Qadm ="), Double1},
+                  {QStringLiteral("Resistencia del Concreto (kgf/cm2)  F'C ="), Long2},
+                  {QStringLiteral("Recubrimiento de Cálculo (m)  R ="), Double2}},
+                 QStringLiteral("Label%1"), 1);
   raiz->addWidget(marco);
   QzButton8 = BotonDialogo(this, QStringLiteral("QzButton8"), QStringLiteral("Aceptar"), QStringLiteral(" Aceptar "));
   QzButton6 = BotonDialogo(this, QStringLiteral("QzButton6"), QStringLiteral("Cancelar"), QStringLiteral(" Cancelar "));
