@@ -18,7 +18,9 @@
 #include "platform/workbook/LectorXlsx.h"
 #include "reports/engine/FuenteDatos.h"
 #include "reports/engine/PaginasReporte.h"
+#include "reports/engine/EstadoReportes.h"
 #include "reports/engine/Reportes.h"
+#include "reports/ui/VistaPreviaR.h"
 #include "strips/engine/DatosFranja.h"
 #include "strips/ui/FranjaEResultados.h"
 #include "strips/ui/FranjaElastica.h"
@@ -97,6 +99,12 @@ TEST_F(ResultadosElasticaVentana, MiembrosJuntasReporteYLibro) {
       EXPECT_DOUBLE_EQ(j->numero(6, k).value(), f.FS * J(k).Ry);
     }
     EXPECT_NEAR(reacciones, 150.0, 0.001 * (nm + 1));
+
+    // "Pantalla" previews the shown grid, the members in landscape.
+    g.Paso("VistaPreviaR", [](QWidget* d) { static_cast<QDialog*>(d)->reject(); });
+    PulsarBoton(r->QzButton2);
+    EXPECT_EQ(TituloVistaPrevia, "RESULTADOS DE LOS TRAMOS - FE-1");
+    EXPECT_EQ(HorizontalVistaPrevia, 1);
 
     // The report: its rows as the grids show them, then the template's pages.
     g.Paso("ImpreReport", &prueba::ExportarReportePdf);
