@@ -77,6 +77,7 @@ FranjaLosaDatos::FranjaLosaDatos(QWidget* padre) : QDialog(padre) {
   Text1 = TextoDialogo(titulo, QStringLiteral("Text1"), 70);
   gt->addWidget(new QLabel(QStringLiteral("Título:"), titulo), 0, 0, Qt::AlignVCenter | Qt::AlignRight);
   gt->addWidget(Text1, 0, 1);
+  gt->setColumnStretch(1, 1);
   capa->addWidget(titulo);
 
   auto* fila = new QHBoxLayout;
