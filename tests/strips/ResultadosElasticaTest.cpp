@@ -20,7 +20,6 @@
 #include "reports/engine/PaginasReporte.h"
 #include "reports/engine/EstadoReportes.h"
 #include "reports/engine/Reportes.h"
-#include "reports/ui/VistaPreviaR.h"
 #include "strips/engine/DatosFranja.h"
 #include "strips/ui/FranjaEResultados.h"
 #include "strips/ui/FranjaElastica.h"
