@@ -328,6 +328,87 @@ TEST(DibujoMuro, EmpujeEnLasPosicionesDelDibujo) {
   EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << RevisarEtiquetas(s).join('\n').toStdString();
 }
 
+TEST(DibujoMuro, SismoEnLasPosicionesDelDibujo) {
+  // The same wall on 800 x 600 (scale 60, origin (400, 300)) with the seismic case: the static
+  // pressures give the pressure scale (40 px for GMax 20: 2 px per tf/m²), the seismic ones the
+  // diagram; GMinS < 0 puts point 2 at Lc = 4.1 · 30 / 36 = 3.42 m from the toe (x 482).
+  GeneralesHoja();
+  EstadoDibujo();
+  DatosMuroCantilever = {};
+  DatosMuroCantileverT& m = DatosMuroCantilever;
+  m.Nombre = "M6";
+  m.Titulo = "MURO";
+  m.H = 6;
+  m.A = 1.5;
+  m.B = 0.6;
+  m.C = 2;
+  m.D = 0.3;
+  m.E = 0.6;
+  m.Df = 0;
+  m.SobreCargaT = 1;
+  ResultadosMuro = {};
+  ResultadosMuroT& r = ResultadosMuro;
+  r.GMax = 20;
+  r.GMin = 5;
+  r.GMaxS = 30;
+  r.GMinS = -6;
+  r.EaX = 5;
+  r.Ews = 1;
+  r.DeltaEa = 3;
+  r.FSMuro = 4;
+  r.PesoMuro = 10;
+  r.Bloque1 = 12;
+  r.FzaRoceS = 7;
+  r.XG = 1.8;
+  r.YG = 1.5;
+  r.FSDzlS = 1.35;
+  r.FSVolS = 1.45;
+  Superficie s(800, 600);
+  DibujarEmpujeSismoMuroC(s);
+  EXPECT_TRUE(s.Etiquetas().empty()) << "no seismic case, nothing drawn";
+  m.OpcionSismo = true;
+  DibujarEmpujeSismoMuroC(s);
+  const QImage img = s.Imagen();
+  struct Pixel {
+    int x, y;
+    QColor color;
+    const char* que;
+  };
+  for (const Pixel& p : {Pixel{540, 470, QColor(201, 185, 232), "static thrust: x 528-595 at the base"},
+                         Pixel{610, 200, QColor(165, 191, 235), "increment: point at (600, 480), top x 600-643"},
+                         Pixel{300, 530, QColor(244, 187, 187), "base pressure: toe row 555, ends at x 482"},
+                         Pixel{483, 481, QColor(230, 0, 230), "point 2 at the end of the compressed length"}})
+    EXPECT_EQ(img.pixelColor(p.x, p.y), p.color) << p.que;
+  s.FijarFontSize(8);
+  const auto w = [&](const char* t) { return int(std::lround(s.TextWidth(QString::fromUtf8(t)))); };
+  const int h = std::lround(s.TextHeight(QStringLiteral("0")));
+  struct Texto {
+    const char* texto;
+    int x, y;
+  };
+  for (const Texto& t : {Texto{"5.000 tf", 593, 360 - h / 2},       // EaX at a third of the back
+                         Texto{"3.000 tf", 657, 240 - h / 2},       // DeltaEa at two thirds, anchor (616, 240)
+                         Texto{"4.000 tf", 426, 390 - h / 2},       // the wall's inertia at its centroid (385, 390)
+                         Texto{"7.000 tf", 387 - w("7.000 tf"), 478 - h},
+                         Texto{"30.00 tf/m2", 274 - h, 498 + w("30.00 tf/m2")},
+                         Texto{"2", 474 - w("2"), 472 - h},
+                         Texto{"EMPUJE DE TIERRA + SISMO", 124, 124},
+                         Texto{"F.SEGURIDAD DESLIZAMIENTO = 1.35", 124, 142},
+                         Texto{"F.S. DESLIZAMIENTO (1.35) > 1.40", 124, 162},
+                         Texto{"F.SEGURIDAD VOLCAMIENTO = 1.45", 124, 182},
+                         Texto{"Q.ACTUANTE(1) = 3.00 kgf/cm2", 124, 202},
+                         Texto{"Q.ACTUANTE 1 (3.00) > 2.00", 124, 222}}) {
+    const EtiquetaColocada* e = Etiqueta(s, QString::fromUtf8(t.texto));
+    ASSERT_NE(e, nullptr) << t.texto;
+    EXPECT_NEAR(e->pedido.x(), t.x, 1) << t.texto;
+    EXPECT_NEAR(e->pedido.y(), t.y, 1) << t.texto;
+  }
+  // 1.45 passes the seismic limit; no surcharge in this view; no heel-side pressure in partial contact.
+  for (const char* ausente : {"F.S. VOLCAMIENTO (1.45) > 1.40", "1.000 tf", "1.000 tf/m2", "-6.00 tf/m2"})
+    EXPECT_EQ(Etiqueta(s, QString::fromUtf8(ausente)), nullptr) << ausente;
+  EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << RevisarEtiquetas(s).join('\n').toStdString();
+}
+
 TEST(DibujoMuro, CadaVistaSinEtiquetasEncimadas) {
   GeneralesHoja();
   struct Caso {

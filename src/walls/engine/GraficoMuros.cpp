@@ -21,9 +21,6 @@ constexpr uint32_t kOscuroMuro = RGB(26, 33, 34);
 constexpr uint32_t kSueloMuro = RGB(250, 209, 175);
 constexpr uint32_t kSobrecargaMuro = RGB(245, 192, 192);
 constexpr uint32_t kConcretoMuro = RGB(176, 193, 198);
-constexpr uint32_t kEmpujeMuro = RGB(240, 158, 159);
-constexpr uint32_t kSismoMuro = RGB(255, 200, 120);
-constexpr uint32_t kPresionMuro = RGB(170, 200, 235);
 constexpr uint32_t kCorteMuro = RGB(150, 200, 150);
 constexpr uint32_t kMomentoMuro = RGB(200, 170, 230);
 constexpr uint32_t kAceroMuro = RGB(0, 0, 0);
@@ -273,12 +270,6 @@ void FilaCotas(Superficie& sup, MarcoMuro& m, int y, int t1, int t2, const std::
   for (const auto& [valor, medio] : etiquetas) EtiquetaDebajo(sup, m, F2(valor), m.X(medio), y);
 }
 
-// An arrow of a force: a shaft from (x1, y1) to the tip (x2, y2) with its head at the tip.
-void FlechaFuerza(Superficie& sup, int x1, int y1, int x2, int y2, uint32_t color) {
-  LineaAPI(sup, x1, y1, x2, y2, 2, 0, color);
-  sup.RegistrarObstaculo(QLineF(x1, y1, x2, y2), 2);
-  DibujarPuntas(sup, x2, y2, x2 < x1, x2 > x1, y2 < y1, y2 > y1, color);
-}
 
 }  // namespace
 
@@ -406,121 +397,34 @@ void DibujarGeometriaMuroC(Superficie& sup) {
 
 namespace {
 
-// The pressure views: active thrust behind the wall's back (static triangle, surcharge band and,
-// seismic, the inverted Mononobe-Okabe increment), the forces with their arrows, the base pressure
-// and the three checks of the case with the sheet's limits.
-void DibujarEmpujes(Superficie& sup, bool sismico) {
-  MarcoMuro m;
-  if (!PrepararMarcoMuro(sup, m, -0.6, 0.6)) return;
+// The two earth-pressure views, static and seismic: the thrust diagrams behind the wall (fixed
+// widths, the values are in the labels), every force of the stability check of the case as a
+// labelled arrow, the passive pressure, the base pressure under points 1 and 2 and the safety
+// factors with their warnings. The seismic view puts the inverted increment triangle where the
+// static one has the surcharge band; its pressure ordinates keep the static scale.
+void DibujarEmpujesMuro(Superficie& sup, bool sismico) {
   const DatosMuroCantileverT& d = DatosMuroCantilever;
   const ResultadosMuroT& r = ResultadosMuro;
-  DibujarSueloMuro(sup, m);
-  if (!sismico) DibujarSobrecargaMuro(sup, m, QStringLiteral("0.000"));
-  DibujarContornoMuro(sup, m);
-  const double W = m.W, H = m.H, E = m.E;
-  const double Hp = H + m.subida;
-  // The back plane of the thrust: the back end of the base (or of the strip behind a heel-less wall).
-  const double uB = m.tipo == 3 ? W / 2 : W / 2;
-  const double pa = 2.0 * r.EaX / std::max(Hp, 1e-9);  // base ordinate of the static triangle, tf/m²
-  const double pq = !sismico && d.SobreCargaT > 0.0 && H > 0.0 ? r.Ews / H : 0.0;
-  const double ps = sismico ? 2.0 * r.DeltaEa / std::max(Hp, 1e-9) : 0.0;
-  const double maximo = std::max({pa + pq, ps + pa, 1e-9});
-  const double k = 1.2 / maximo;  // metres of drawing per tf/m²
-  const int yArriba = m.Y(-H / 2 - m.subida), yAbajo = m.Y(H / 2);
-  const double xb = m.ox + (uB + 0.15) * m.s;
-  if (pq > 0.0) {
-    const QPoint banda[4] = {{pxm(xb), yArriba}, {pxm(xb + pq * k * m.s), yArriba}, {pxm(xb + pq * k * m.s), yAbajo},
-                             {pxm(xb), yAbajo}};
-    Poligono4(sup, banda, kSobrecargaMuro, 0, kOscuroMuro, false, true);
+  if (sismico && !d.OpcionSismo) {
+    sup.Cls();
+    if (ModoExportacion == 0) DibujarCuadricula(sup, 80);
+    return;
   }
-  const double x0 = xb + pq * k * m.s;
-  if (pa > 0.0) {
-    const QPoint tri[4] = {{pxm(x0), yArriba}, {pxm(x0), yArriba}, {pxm(x0 + pa * k * m.s), yAbajo}, {pxm(x0), yAbajo}};
-    Poligono4(sup, tri, kEmpujeMuro, 0, kOscuroMuro, false, true);
-  }
-  if (ps > 0.0) {
-    const double x1 = x0 + pa * k * m.s;
-    const QPoint inv[4] = {{pxm(x1), yArriba}, {pxm(x1 + ps * k * m.s), yArriba}, {pxm(x1), yAbajo}, {pxm(x1), yAbajo}};
-    Poligono4(sup, inv, kSismoMuro, 0, kOscuroMuro, false, true);
-  }
-  // Force arrows onto the back plane, at their heights above the underside of the base.
-  const double xFin = x0 + (pa + ps) * k * m.s + 40 * m.e2;
-  const auto flechaH = [&](double altura, const QString& texto, uint32_t color) {
-    const int y = m.Y(H / 2 - altura);
-    FlechaFuerza(sup, pxm(xFin), y, pxm(xb - 2), y, color);
-    const MedidaMuro md = Letra(sup, m, texto);
-    Pendiente(m, texto, pxm(xFin + 4 * m.e2), pxm(y - md.h / 2.0));
-  };
-  flechaH(r.LaY, QStringLiteral("Ea = ") + F3(r.EaX) + QStringLiteral(" tf"), kOscuroMuro);
-  if (pq > 0.0) flechaH(H / 2, QStringLiteral("Ws = ") + F3(r.Ews) + QStringLiteral(" tf"), kOscuroMuro);
-  if (sismico) flechaH(r.Lys, QStringLiteral("ΔEa = ") + F3(r.DeltaEa) + QStringLiteral(" tf"), kOscuroMuro);
-  // The wall's weight at its centroid and, seismic, its inertia force.
-  {
-    const int x = m.X(-W / 2 + r.XG), y = m.Y(H / 2 - r.YG);
-    FlechaFuerza(sup, x, pxm(y - 30 * m.e2), x, y, kOscuroMuro);
-    EtiquetaDerecha(sup, m, QStringLiteral("Pm = ") + F3(r.PesoMuro) + QStringLiteral(" tf"), x, pxm(y - 30 * m.e2));
-    if (sismico) {
-      // The wall's inertia acts towards the front, with the thrust.
-      const int xs = m.X(-W / 2 - 0.2);
-      FlechaFuerza(sup, xs, y, pxm(xs - 40 * m.e2), y, kOscuroMuro);
-      EtiquetaIzquierda(sup, m, QStringLiteral("Fs = ") + F3(r.FSMuro) + QStringLiteral(" tf"), pxm(xs - 40 * m.e2), y);
-    }
-  }
-  // Passive resistance in front of the base.
-  if (r.EP > 0.0) {
-    const double abajo = m.dentellon ? H / 2 + m.Hd : H / 2;
-    const int y = m.Y(abajo, -10);
-    const int xf = m.X(-W / 2, -60);
-    FlechaFuerza(sup, xf, y, m.X(-W / 2, -4), y, kOscuroMuro);
-    EtiquetaIzquierda(sup, m, QStringLiteral("Ep = ") + F3(r.EP) + QStringLiteral(" tf"), xf, y);
-  }
-  // Base pressure under the base, from the toe (Qact(1)) to the heel (Qact(2)).
-  const double gmax = sismico ? r.GMaxS : r.GMax, gmin = std::max(0.0, sismico ? r.GMinS : r.GMin);
-  {
-    const double vb = H / 2 + m.Hd;
-    const double kp = 0.8 / std::max({gmax, gmin, 1e-9});
-    const int yb = m.Y(vb, 12);
-    const QPoint p[4] = {{m.X(-W / 2), yb}, {m.X(W / 2), yb}, {m.X(W / 2), pxm(yb + gmin * kp * m.s)},
-                         {m.X(-W / 2), pxm(yb + gmax * kp * m.s)}};
-    Poligono4(sup, p, kPresionMuro, 0, kOscuroMuro, false, true);
-    const QString t1 = QStringLiteral("Qact(1) = ") + F2(gmax) + QStringLiteral(" tf/m2");
-    const QString t2 = QStringLiteral("Qact(2) = ") + F2(gmin) + QStringLiteral(" tf/m2");
-    EtiquetaIzquierda(sup, m, t1, m.X(-W / 2), pxm(yb + gmax * kp * m.s / 2.0));
-    EtiquetaDerecha(sup, m, t2, m.X(W / 2), pxm(yb + gmin * kp * m.s / 2.0));
-  }
-  (void)E;
-  ColocarPendientes(sup, m);
-  // The checks, with the sheet's limits and rounding, under the view's name.
-  const double limite = sismico ? LimiteFSSismico : LimiteFSEstatico;
-  const QStringList lineas = {
-      LineaFactorSeguridad(QStringLiteral("FS DESPLAZAMIENTO"), sismico ? r.FSDzlS : r.FSDzl, limite).texto,
-      LineaFactorSeguridad(QStringLiteral("FS VOLCAMIENTO"), sismico ? r.FSVolS : r.FSVol, limite).texto,
-      LineaPresionSuelo(gmax, DatosGeneralesDiseno.Qadm).texto};
-  TituloMuro(sup, m,
-             sismico ? QStringLiteral("Empuje Terreno + Sismo")
-                     : (d.SobreCargaT > 0.0 ? QStringLiteral("Empuje Terreno + Sobrecarga")
-                                            : QStringLiteral("Empuje del Terreno")),
-             lineas);
-}
-
-}  // namespace
-
-// The earth-pressure view: the thrust diagrams behind the wall (fixed widths, the values are in
-// the labels), every force of the stability check as a labelled arrow, the passive pressure, the
-// base pressure under points 1 and 2 and the safety factors with their warnings.
-void DibujarEmpujeMuroC(Superficie& sup) {
-  const DatosMuroCantileverT& d = DatosMuroCantilever;
-  const ResultadosMuroT& r = ResultadosMuro;
   MarcoMuro m;
-  const bool sinTalon = d.Tipo == 3;
-  if (!PrepararMarcoMuro(sup, m, sinTalon ? -0.5 : 0.0, 0.5)) return;
+  const int tipo = d.Tipo >= 1 && d.Tipo <= 3 ? d.Tipo : 1;
+  const double dxPantalla = sismico ? (tipo == 1 ? 0.0 : -1.2) : (tipo == 3 ? -0.5 : 0.0);
+  const double dxFuera = sismico ? (tipo == 1 ? 0.0 : tipo == 2 ? 0.6 : -0.5) : 0.5;
+  if (!PrepararMarcoMuro(sup, m, dxPantalla, dxFuera)) return;
   if (r.GMax == 0.0 || !std::isfinite(r.GMax)) return;
+  const double gMax = sismico ? r.GMaxS : r.GMax, gMin = sismico ? r.GMinS : r.GMin;
+  const double fsDzl = sismico ? r.FSDzlS : r.FSDzl, fsVol = sismico ? r.FSVolS : r.FSVol;
+  const double limiteFS = sismico ? LimiteFSSismico : LimiteFSEstatico;
   const double W = m.W, H = m.H, A = m.A, C = m.C, D = m.D, E = m.E, s = m.s, e2 = m.e2;
   const double altura = m.tipo == 3 ? H : H + m.subida;
   double escalaPresion = 40.0 * FactorZoom / std::abs(r.GMax);
   if (r.GMin != 0.0) escalaPresion = std::min(escalaPresion, 40.0 * FactorZoom / std::abs(r.GMin));
   DibujarSueloMuro(sup, m);
-  DibujarSobrecargaMuro(sup, m, QStringLiteral("0.000"));
+  if (!sismico) DibujarSobrecargaMuro(sup, m, QStringLiteral("0.000"));
   DibujarContornoMuro(sup, m);
 
   const int cabeza = pxm(10 * e2), media = pxm(3 * e2), largo = pxm(35 * e2);
@@ -551,7 +455,7 @@ void DibujarEmpujeMuroC(Superficie& sup) {
   const auto roce = [&]() {
     const int xa = pxm(m.ox), ya = m.Y(H / 2);
     flecha(xa, ya, kDerecha, RGB(247, 182, 131));
-    const QString t = fuerza(r.FzaRoce);
+    const QString t = fuerza(sismico ? r.FzaRoceS : r.FzaRoce);
     const MedidaMuro md = Letra(sup, m, t);
     Pendiente(m, t, pxm(xa - 13 * e2 - md.w), pxm(ya - md.h - 2 * e2));
   };
@@ -560,12 +464,28 @@ void DibujarEmpujeMuroC(Superficie& sup) {
   };
   constexpr uint32_t kTriangulo = RGB(201, 185, 232), kBandaEmpuje = RGB(251, 214, 183);
   constexpr uint32_t kHorizontal = RGB(240, 158, 159), kVertical = RGB(175, 196, 237);
+  constexpr uint32_t kIncremento = RGB(165, 191, 235);
+  // The seismic increment of the thrust at two thirds of the back and the wall's inertia force at
+  // its centroid, pointing to the front with the thrust.
+  const auto sismicas = [&](double uIncremento) {
+    {
+      const int xa = m.X(uIncremento, 5), ya = m.Y(H / 2 - 2 * altura / 3);
+      flecha(xa, ya, kIzquierda, kHorizontal);
+      aDerecha(r.DeltaEa, xa, ya);
+    }
+    const int xa = m.X(r.XG - W / 2), ya = m.Y(H / 2 - r.YG);
+    flecha(xa, ya, kIzquierda, kHorizontal);
+    aDerecha(r.FSMuro, xa, ya);
+  };
 
   if (m.tipo != 3) {
     if (m.subida > 0.0) LineaAPI(sup, m.X(W / 2), m.Y(-H / 2), m.X(W / 2 - C), m.Y(-H / 2), 1, 2, kOscuroMuro);
     triangulo(m.P(W / 2, H / 2, 5, 0), m.P(W / 2 + 1.2, H / 2 - 1.2 * std::tan(m.inclinacion)),
               m.P(W / 2, -H / 2 - m.subida, 5, 0), kTriangulo);
-    if (d.SobreCargaT > 0.0)
+    if (sismico)
+      triangulo(m.P(W / 2 + 1.2, H / 2, 5, 0), m.P(W / 2 + 2.0, -H / 2 - m.subida),
+                m.P(W / 2 + 1.2, -H / 2 - m.subida, 5, 0), kIncremento);
+    else if (d.SobreCargaT > 0.0)
       Poligono4(sup, {m.P(W / 2 + 1.2, H / 2, 5, 0), m.P(W / 2 + 1.8, H / 2), m.P(W / 2 + 1.8, -H / 2),
                       m.P(W / 2 + 1.2, -H / 2, 5, 0)},
                 kBandaEmpuje, 0, kOscuroMuro, true, true);
@@ -574,6 +494,7 @@ void DibujarEmpujeMuroC(Superficie& sup) {
       flecha(xa, ya, kIzquierda, kHorizontal);
       aDerecha(r.EaX, xa, ya);
     }
+    if (sismico) sismicas(W / 2 + 1.2 + 0.8 / 3);
     if (m.inclinacion > 0.0) {
       const int xa = m.X(W / 2), ya = m.Y(H / 2 - altura / 3);
       flecha(xa, ya, kAbajo, kVertical);
@@ -581,7 +502,7 @@ void DibujarEmpujeMuroC(Superficie& sup) {
       const MedidaMuro md = Letra(sup, m, t);
       Pendiente(m, t, xa - md.h, pxm(ya - 41 * e2), 90);
     }
-    if (d.SobreCargaT > 0.0) {
+    if (!sismico && d.SobreCargaT > 0.0) {
       const int xa = m.X(W / 2 + 1.5, 5), ya = pxm(m.oy);
       flecha(pxm(xa - 3 * e2), ya, kIzquierda, kHorizontal);
       aDerecha(r.Ews, xa, ya);
@@ -593,7 +514,7 @@ void DibujarEmpujeMuroC(Superficie& sup) {
     vertical(r.PesoMuro, m.X(r.XG - W / 2), m.Y(H / 2 - r.YG));
     vertical(r.Bloque1, m.X(W / 2 - C / 2), m.Y(-E / 2));
     if (m.subida > 0.0) vertical(r.Bloque2, m.X(W / 2 - C / 3), m.Y(-H / 2 - m.subida / 3));
-    if (d.SobreCargaT > 0.0) {
+    if (!sismico && d.SobreCargaT > 0.0) {
       const int xa = m.X(W / 2 - (C + D) / 2), ya = m.Y(-H / 2, -20);
       flecha(xa, pxm(ya - e2), kAbajo, kVertical);
       encima(r.FSobreCarga, xa, ya);
@@ -606,7 +527,9 @@ void DibujarEmpujeMuroC(Superficie& sup) {
     roce();
   } else {
     triangulo(m.P(W / 2 + 1.2, H / 2, 5, 0), m.P(W / 2 + 2.4, H / 2), m.P(W / 2 + 1.2, -H / 2, 5, 0), kTriangulo);
-    if (d.SobreCargaT > 0.0)
+    if (sismico)
+      triangulo(m.P(W / 2 + 2.4, H / 2, 5, 0), m.P(W / 2 + 3.2, -H / 2), m.P(W / 2 + 2.4, -H / 2, 5, 0), kIncremento);
+    else if (d.SobreCargaT > 0.0)
       Poligono4(sup, {m.P(W / 2 + 2.4, H / 2, 5, 0), m.P(W / 2 + 3.0, H / 2), m.P(W / 2 + 3.0, -H / 2),
                       m.P(W / 2 + 2.4, -H / 2, 5, 0)},
                 kBandaEmpuje, 0, kOscuroMuro, true, true);
@@ -615,7 +538,8 @@ void DibujarEmpujeMuroC(Superficie& sup) {
       flecha(xa, ya, kIzquierda, kHorizontal);
       aDerecha(r.EaX, xa, ya);
     }
-    if (d.SobreCargaT > 0.0) {
+    if (sismico) sismicas(W / 2 + 1.2 + 1.2 + 0.8 / 3);
+    if (!sismico && d.SobreCargaT > 0.0) {
       const int xa = m.X(W / 2 + 1.2 + 1.5, 5), ya = pxm(m.oy);
       flecha(pxm(xa - 3 * e2), ya, kIzquierda, kHorizontal);
       aDerecha(r.Ews, xa, ya);
@@ -686,8 +610,8 @@ void DibujarEmpujeMuroC(Superficie& sup) {
   }
 
   // Points 1 (toe tip) and 2 (heel end, or the end of the compressed length) with their numbers.
-  const double Lc = r.GMin < 0.0 ? W * r.GMax / (r.GMax + std::abs(r.GMin)) : W;
-  const double u2 = r.GMin >= 0.0 ? W / 2 : -W / 2 + Lc;
+  const double Lc = gMin < 0.0 ? W * gMax / (gMax + std::abs(gMin)) : W;
+  const double u2 = gMin >= 0.0 ? W / 2 : -W / 2 + Lc;
   const int x2 = pxm(m.ox + u2 * s);
   const uint32_t texto = sup.ForeColor();
   const auto punto = [&](int x, int y, const QString& n, double xc, uint32_t bola, uint32_t borde, uint32_t brillo,
@@ -713,22 +637,25 @@ void DibujarEmpujeMuroC(Superficie& sup) {
     const double vb = H / 2 + m.Hd;
     const int yb = m.Y(vb, 15);
     const auto fila = [&](double g) { return pxm(m.oy + vb * s + g * escalaPresion + 15 * e2); };
-    if (r.GMin >= 0.0) {
-      Poligono4(sup, {{xL, yb}, {xL, fila(r.GMax)}, {xR, fila(r.GMin)}, {xR, yb}}, RGB(244, 187, 187), 0, kOscuroMuro,
+    if (gMin >= 0.0) {
+      Poligono4(sup, {{xL, yb}, {xL, fila(gMax)}, {xR, fila(gMin)}, {xR, yb}}, RGB(244, 187, 187), 0, kOscuroMuro,
                 true, true);
       DibujarPuntas(sup, xL, pxm(yb + e2), false, false, true, false, kOscuroMuro);
       DibujarPuntas(sup, xR, pxm(yb + e2), false, false, true, false, kOscuroMuro);
     } else {
       const QPoint fin(pxm(m.ox + (-W / 2 + Lc) * s), yb);
-      Poligono4(sup, {{xL, yb}, {xL, fila(r.GMax)}, fin, fin}, RGB(244, 187, 187), 0, kOscuroMuro, true, true);
+      Poligono4(sup, {{xL, yb}, {xL, fila(gMax)}, fin, fin}, RGB(244, 187, 187), 0, kOscuroMuro, true, true);
       if (!m.dentellon) DibujarPuntas(sup, xL, pxm(yb + e2), false, false, true, false, kOscuroMuro);
     }
     const auto presion = [](double g) { return F2(g) + QStringLiteral(" tf/m2"); };
-    MedidaMuro md = Letra(sup, m, presion(r.GMax));
-    Pendiente(m, presion(r.GMax), pxm(xL - md.h - 3 * e2), pxm(yb + md.w + 3 * e2), 90);
-    if (r.GMin >= 0.0) {
-      md = Letra(sup, m, presion(r.GMin));
-      Pendiente(m, presion(r.GMin), pxm(xR + 3 * e2), pxm(yb + md.w + 3 * e2), 90);
+    MedidaMuro md = Letra(sup, m, presion(gMax));
+    if (sismico && m.dentellon && gMin < 0.0)
+      Pendiente(m, presion(gMax), pxm(xL - md.h - 2 * e2), yb + md.w, 90);
+    else
+      Pendiente(m, presion(gMax), pxm(xL - md.h - 3 * e2), pxm(yb + md.w + 3 * e2), 90);
+    if (gMin >= 0.0) {
+      md = Letra(sup, m, presion(gMin));
+      Pendiente(m, presion(gMin), pxm(xR + 3 * e2), pxm(yb + md.w + 3 * e2), 90);
     }
   }
   ColocarPendientes(sup, m);
@@ -744,8 +671,9 @@ void DibujarEmpujeMuroC(Superficie& sup) {
   Letra(sup, m, titulo, 10);
   ColocarEtiqueta(sup, titulo, xt, yt, 0);
   sup.FijarFontBold(false);
-  const QString subtitulo = d.SobreCargaT > 0.0 ? QStringLiteral("Empuje de Tierra + Sobrecarga")
-                                                : QStringLiteral("Empuje de Tierra");
+  const QString subtitulo = sismico                ? QStringLiteral("Empuje de Tierra + Sismo")
+                            : d.SobreCargaT > 0.0 ? QStringLiteral("Empuje de Tierra + Sobrecarga")
+                                                  : QStringLiteral("Empuje de Tierra");
   Letra(sup, m, subtitulo);
   ColocarEtiqueta(sup, subtitulo.toUpper(), xt, pxm(yt + 22 * e2), 0);
   int n = pxm(40 * e2);
@@ -756,19 +684,24 @@ void DibujarEmpujeMuroC(Superficie& sup) {
     if (aviso) sup.FijarForeColor(texto);
     n = pxm(n + 20 * e2);
   };
-  const QString limite = F2(LimiteFSEstatico);
-  linea(QStringLiteral("F.SEGURIDAD DESLIZAMIENTO = ") + F2(r.FSDzl), false);
-  if (!CumpleFactorSeguridad(r.FSDzl, LimiteFSEstatico))
-    linea(QStringLiteral("F.S. DESLIZAMIENTO (") + F2(r.FSDzl) + QStringLiteral(") > ") + limite, true);
-  linea(QStringLiteral("F.SEGURIDAD VOLCAMIENTO = ") + F2(r.FSVol), false);
-  if (!CumpleFactorSeguridad(r.FSVol, LimiteFSEstatico))
-    linea(QStringLiteral("F.S. VOLCAMIENTO (") + F2(r.FSVol) + QStringLiteral(") > ") + limite, true);
-  linea(QStringLiteral("Q.ACTUANTE(1) = ") + F2(r.GMax / 10) + QStringLiteral(" kgf/cm2"), false);
-  if (!CumplePresion(r.GMax, DatosGeneralesDiseno.Qadm))
-    linea(QStringLiteral("Q.ACTUANTE 1 (") + F2(r.GMax / 10) + QStringLiteral(") > ") + F2(DatosGeneralesDiseno.Qadm),
+  const QString limite = F2(limiteFS);
+  linea(QStringLiteral("F.SEGURIDAD DESLIZAMIENTO = ") + F2(fsDzl), false);
+  if (!CumpleFactorSeguridad(fsDzl, limiteFS))
+    linea(QStringLiteral("F.S. DESLIZAMIENTO (") + F2(fsDzl) + QStringLiteral(") > ") + limite, true);
+  linea(QStringLiteral("F.SEGURIDAD VOLCAMIENTO = ") + F2(fsVol), false);
+  if (!CumpleFactorSeguridad(fsVol, limiteFS))
+    linea(QStringLiteral("F.S. VOLCAMIENTO (") + F2(fsVol) + QStringLiteral(") > ") + limite, true);
+  linea(QStringLiteral("Q.ACTUANTE(1) = ") + F2(gMax / 10) + QStringLiteral(" kgf/cm2"), false);
+  if (!CumplePresion(gMax, DatosGeneralesDiseno.Qadm))
+    linea(QStringLiteral("Q.ACTUANTE 1 (") + F2(gMax / 10) + QStringLiteral(") > ") + F2(DatosGeneralesDiseno.Qadm),
           true);
 }
-void DibujarEmpujeSismoMuroC(Superficie& sup) { DibujarEmpujes(sup, true); }
+
+}  // namespace
+
+void DibujarEmpujeMuroC(Superficie& sup) { DibujarEmpujesMuro(sup, false); }
+void DibujarEmpujeSismoMuroC(Superficie& sup) { DibujarEmpujesMuro(sup, true); }
+
 
 void DibujarDiagramasMuroC(Superficie& sup) {
   MarcoMuro m;
