@@ -400,7 +400,9 @@ void DibujarDiagramasTrapezoidal(Superficie& sup) {
   texto(Dos(c.V4), [&](MedidaCombinada m) { return QPointF(x2 - m.h, Y(H / 2.0 + 2.15) + m.w); }, 90);
   texto(QStringLiteral("MU"), [&](MedidaCombinada m) { return QPointF(X(-0.3) - m.w, pxc(yM - m.h / 2.0)); });
   const int xm = X(a + c.XMMax);
-  texto(Dos(c.MMax), [&](MedidaCombinada m) { return QPointF(xm - m.h, pxc(yM - c.MMax * kM * s) - 1); }, 90);
+  // Above the peak there is only 0.3 m of drawing up to the shear diagram: the label reads up to
+  // the peak from inside the moment diagram, one pixel clear of the zero-shear line beside it.
+  texto(Dos(c.MMax), [&](MedidaCombinada m) { return QPointF(xm - m.h - 1, pxc(yM - c.MMax * kM * s) + 3 + m.w); }, 90);
   texto(QStringLiteral("-") + Dos(c.MM1), [&](MedidaCombinada) { return QPointF(X(a + 0.05), pxc(yM + c.MM1 * kM * s)); });
   texto(QStringLiteral("-") + Dos(c.MM2),
         [&](MedidaCombinada) { return QPointF(X(c.BX - cc + 0.05), pxc(yM + c.MM2 * kM * s)); });
