@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <cmath>
+#include <map>
 
 #include "core/engine/Estado.h"
 #include "pilecaps/engine/DatosCabezal.h"
@@ -594,4 +595,45 @@ TEST_F(DibujoCabezal, CadaTipoEnSusDosVistasSinEtiquetasEncimadas) {
         EXPECT_TRUE(QRect(0, 0, tamano.width(), tamano.height()).contains(e.caja)) << e.texto.toStdString();
     }
   }
+}
+
+TEST_F(DibujoCabezal, GeometriaDeTresPilotesEnSusPixeles) {
+  // Piles of 0.5 m on a triangle of side 1.25: B 0.40, C 0.231, F1 0.722, F2 0.361, L1 1.712,
+  // L2 1.883, H 1.05. On 800 x 400 the height candidate 300 / 3.383 = 88.69 governs (the width
+  // one, from both views corner to corner, is 138.0); XE 273, XP 527, Yc 200.
+  DatosCabezal = Disenado(2);
+  ASSERT_NEAR(DatosCabezal.E, 1.25, 1e-9);
+  ASSERT_NEAR(DatosCabezal.L2, 1.882532, 1e-6);
+  Superficie s(800, 400);
+  DibujarGeometriaCabezal(s);
+  const double alto = 400 * 0.75 / (DatosCabezal.L2 + 1.5);
+  EXPECT_NEAR(1 / EscalaDibujo.EscalaBase, alto, 1e-9);
+  // Elevation: the cap corner to corner x 177 to 369 behind its front face 197 to 349, y 153 to 247.
+  EXPECT_EQ(Pixel(s, 188, 200), QColor(176, 193, 198)) << "the cap beyond the front face";
+  EXPECT_EQ(Pixel(s, 174, 200), QColor(255, 255, 255));
+  EXPECT_NE(Pixel(s, 273, 265), QColor(255, 255, 255)) << "the single pile behind, below the cap";
+  for (int x : {225, 273, 320}) EXPECT_TRUE(Rojo(s, x, 286)) << "E between the row's piles on y 286, x " << x;
+  EXPECT_FALSE(Rojo(s, 208, 286)) << "no line beyond the pile axes";
+  for (int x : {205, 273, 340}) EXPECT_TRUE(Rojo(s, x, 304)) << "L1 on y 304, x " << x;
+  EXPECT_TRUE(Rojo(s, 383, 200)) << "depth on x 383, right of the cap";
+  // Plan: the hexagon with its corners cut, the piles at (472, 232), (582, 232) and (527, 136).
+  for (const auto& [x, y] : {std::pair{472, 245}, {582, 245}, {527, 125}})
+    EXPECT_EQ(Pixel(s, x, y), QColor(140, 145, 144)) << "pile at " << x << ", " << y;
+  EXPECT_EQ(Pixel(s, 440, 232), QColor(176, 193, 198)) << "the cap out to the side corner at x 431";
+  EXPECT_EQ(Pixel(s, 452, 110), QColor(255, 255, 255)) << "outside the long side";
+  for (int x : {460, 527, 595}) EXPECT_TRUE(Rojo(s, x, 285)) << "C, E, C on y 285, x " << x;
+  EXPECT_TRUE(Rojo(s, 527, 303)) << "L1 on y 303";
+  EXPECT_TRUE(Rojo(s, 417, 180)) << "L2 on x 417";
+  EXPECT_TRUE(Rojo(s, 637, 180)) << "B, F1, F2, B on x 637";
+  std::map<QString, QPoint> pedidos;
+  for (const EtiquetaColocada& e : s.Etiquetas()) pedidos[e.texto] = e.pedido;
+  EXPECT_EQ(pedidos["CABEZAL TIPO 2 ( C-2 )"], QPoint(197, 318)) << "title under the front face";
+  EXPECT_EQ(pedidos["MY = 5.000 tf-m"].x(), 273) << "loads from the column's axis";
+  EXPECT_EQ(pedidos["0.72"].x(), 639) << "F1 right of the chain";
+  EXPECT_EQ(RevisarEtiquetas(s), QStringList());
+  // The zoom enters the width candidate twice: at 0.5 the width governs with a quarter of it.
+  FactorZoom = 0.5;
+  DibujarGeometriaCabezal(s);
+  const double ancho = 800 * 0.75 / (2 * (DatosCabezal.L1 + DatosCabezal.C1));
+  EXPECT_NEAR(EscalaDibujo.FactorSimbolo, 0.25 * ancho / alto, 1e-9);
 }

@@ -417,13 +417,53 @@ constexpr FormaFilas kCuatroPilotes{0.75, 0.0, false, 0.8, 1.5, 0.4, 0.45, 0.35,
 constexpr FormaFilas kSeisRectangular{0.72, 0.0, true, 0, 0, 0.5, 0.55, 0.45, 0.65, 0.8, 0.9, 1.0, 3, false};
 constexpr FormaFilas kOchoPilotes{0.75, 0.0, false, 0.8, 2.5, 0.5, 0.55, 0.45, 0.65, 0.8, 0.9, 1.0, 3, false};
 constexpr FormaFilas kNuevePilotes{0.8, 0.0, false, 0.8, 2.5, 0.5, 0.55, 0.45, 0.65, 0.8, 0.9, 1.0, 3, false};
+// The 3-pile cap fits by its overall width L1 + C1 (corner to corner), the zoom entering twice.
+constexpr FormaFilas kTresPilotes{0.75, 0.0, true, 0.75, 1.5, 0.35, 0.45, 0.35, 0.55, 0.65, 0.75, 0.8, 3, false};
+
+// The fit of a drawing whose two views are `largo` wide each: the width candidate from both views
+// (with the zoom a second time where the row says so), the height one from the plan's depth L2.
+bool AjustarFilas(Lienzo& L, const FormaFilas& f, double largo) {
+  const double SW = L.sup.ScaleWidth(), SH = L.sup.ScaleHeight();
+  if (FactorZoom == 0.0) FactorZoom = 1.0;
+  const double ancho = SW * f.kAncho / (2 * largo + f.extraAncho) * (f.zoomEnAncho ? FactorZoom : 1.0);
+  return Ajustar(L, ancho, f.kAlto > 0 ? SH * f.kAlto / (DatosCabezal.L2 + f.extraAlto) : ancho);
+}
+
+// The arrow onto the column's top (exact row `ytop`), its tip `sobre` x t pixels above it, and the
+// three load labels at 75, 60 and 45 pixels x t above the column, left ends on the arrow's axis.
+void CargasSobreColumna(Lienzo& L, int xe, double ytop, double sobre) {
+  const DatosCabezalT& c = DatosCabezal;
+  const double t = L.t;
+  DibujarFlechas(L.sup, xe, I(I(ytop) - sobre * t), false, false, false, true, ColorFlechaCarga, I(10 * t), I(3 * t),
+                 I(35 * t));
+  L.sup.RegistrarObstaculo(QLineF(xe, I(ytop) - sobre * t, xe, I(ytop) - (sobre + 35) * t), 6 * t);
+  const std::pair<QString, double> cargas[] = {
+      {QStringLiteral("P = ") + Formato(c.P, QStringLiteral("0.000")) + QStringLiteral(" tf"), 75},
+      {QStringLiteral("MX = ") + Formato(c.MX, QStringLiteral("0.000")) + QStringLiteral(" tf-m"), 60},
+      {QStringLiteral("MY = ") + Formato(c.MY, QStringLiteral("0.000")) + QStringLiteral(" tf-m"), 45}};
+  for (const auto& [texto, nivel] : cargas) {
+    const Medida m = Fuente(L, texto);
+    Etiqueta(L, texto, xe, I(ytop - nivel * t) - m.h);
+  }
+}
+
+// A pile's diameter in elevation on the row v: two stubs of 0.1 m from its edges inwards, the
+// arrowheads on the edges pointing out, the value centred on the pile's axis between them.
+void DiametroPilote(Lienzo& L, const Vista& V, double eje, double v) {
+  const DatosCabezalT& c = DatosCabezal;
+  const int y = V.Y(v);
+  const double r = c.Diam / 2;
+  LineaCota(L.sup, V.X(eje - r), y, V.X(eje - r + 0.1), y);
+  PuntaIzquierda(L, V.X(eje - r), y);
+  LineaCota(L.sup, V.X(eje + r), y, V.X(eje + r - 0.1), y);
+  PuntaDerecha(L, V.X(eje + r), y);
+  const Medida m = Fuente(L, F2(c.Diam));
+  Etiqueta(L, F2(c.Diam), I(V.X(eje) - m.w / 2.0), I(y - m.h / 2.0));
+}
 
 void GeometriaEnFilas(Lienzo& L, const FormaFilas& f) {
   const DatosCabezalT& c = DatosCabezal;
-  const double SW = L.sup.ScaleWidth(), SH = L.sup.ScaleHeight();
-  if (FactorZoom == 0.0) FactorZoom = 1.0;
-  const double ancho = SW * f.kAncho / (2 * c.L1 + f.extraAncho) * (f.zoomEnAncho ? FactorZoom : 1.0);
-  if (!Ajustar(L, ancho, f.kAlto > 0 ? SH * f.kAlto / (c.L2 + f.extraAlto) : ancho)) return;
+  if (!AjustarFilas(L, f, c.L1)) return;
   const double s = L.s, t = L.t;
   const Vista E{I(L.xc - (c.L1 / 2 + f.separacion) * s), L.yc, s};
   const Vista P{I(L.xc + (c.L1 / 2 + f.separacion) * s), L.yc, s};
@@ -515,21 +555,7 @@ void GeometriaEnFilas(Lienzo& L, const FormaFilas& f) {
     Etiqueta(L, F2(c.Diam), I(E.x - m.w / 2.0), I(y - m.h / 2.0));
   }
 
-  // Loads: the arrow onto the column's top and the three labels at 75, 60 and 45 pixels above it.
-  {
-    const double ytop = L.yc - (h + 0.5) * s;
-    DibujarFlechas(L.sup, E.x, I(I(ytop) - f.flechaSobre * t), false, false, false, true, ColorFlechaCarga, I(10 * t),
-                   I(3 * t), I(35 * t));
-    L.sup.RegistrarObstaculo(QLineF(E.x, I(ytop) - f.flechaSobre * t, E.x, I(ytop) - (f.flechaSobre + 35) * t), 6 * t);
-    const std::pair<QString, double> cargas[] = {
-        {QStringLiteral("P = ") + Formato(c.P, QStringLiteral("0.000")) + QStringLiteral(" tf"), 75},
-        {QStringLiteral("MX = ") + Formato(c.MX, QStringLiteral("0.000")) + QStringLiteral(" tf-m"), 60},
-        {QStringLiteral("MY = ") + Formato(c.MY, QStringLiteral("0.000")) + QStringLiteral(" tf-m"), 45}};
-    for (const auto& [texto, nivel] : cargas) {
-      const Medida m = Fuente(L, texto);
-      Etiqueta(L, texto, E.x, I(ytop - nivel * t) - m.h);
-    }
-  }
+  CargasSobreColumna(L, E.x, L.yc - (h + 0.5) * s, f.flechaSobre);
 
   // Plan.
   const double a = c.L2 / 2;
@@ -573,6 +599,60 @@ void GeometriaEnFilas(Lienzo& L, const FormaFilas& f) {
           {F2(0.15), c.NP == 1 ? F2(c.Diam) : F2(c.L2 - 0.3), F2(0.15)});
   ColumnaPlanta(L, P, c.AX, c.AY, false);
   Titulo(L, I(E.x - l * s), I(L.yc + (h + f.filaTitulo) * s));
+  Cerrar(L);
+}
+
+// ---- the 3-pile cap: elevation from the side of the two-pile row, plan on the pile triangle ----
+
+void GeometriaTriangular(Lienzo& L, const FormaFilas& f) {
+  const DatosCabezalT& c = DatosCabezal;
+  const double total = c.L1 + c.C1;  // corner to corner along x
+  if (!AjustarFilas(L, f, total)) return;
+  const double s = L.s;
+  const Vista E{I(L.xc - (total / 2 + f.separacion) * s), L.yc, s};
+  const Vista P{I(L.xc + (total / 2 + f.separacion) * s), L.yc, s};
+  const double l = c.L1 / 2, h = c.H / 2, a = total / 2, e = c.E / 2;
+
+  // Elevation: the cap corner to corner, its front face, the column stub, the row's two piles up
+  // into the cap and the single pile behind them from the underside.
+  Bloque(L, E, -a, -h, a, h, false, true, true, true, true, E.x, E.y);
+  Bloque(L, E, -l, -h, l, h, false, true, true, true, true, E.x, E.y);
+  Poligono(L, E, Rectangulo(-c.AX / 2, -(h + 0.5), c.AX / 2, -h), ColorConcretoDibujo, false);
+  DibujarBordes(L.sup, E.x, E.y - (h + 0.25) * s, c.AX, 0.5, s, true, true, true, false);
+  for (double x : {-(l - c.C), l - c.C})
+    Poligono(L, E, Rectangulo(x - c.Diam / 2, h - 0.1, x + c.Diam / 2, h + 0.3), kPiloteAlzado, true);
+  Poligono(L, E, Rectangulo(-c.Diam / 2, h, c.Diam / 2, h + 0.3), kPiloteAlzado, true);
+
+  // E between the row's piles, the front face's ends reaching down to L1 below it.
+  CadenaH(L, E, h + f.filaCadena, {-e, e}, h + f.marcaDesde, h + f.marcaHasta, Rotulo::Sobre, {F2(c.E)});
+  for (double u : {-l, l}) LineaCota(L.sup, E.X(u), E.Y(h + f.marcaDesde), E.X(u), E.Y(h + f.finExtremos));
+  CadenaH(L, E, h + f.filaTotal, {-l, l}, h + f.filaTotal, h + f.filaTotal, Rotulo::Sobre, {F2(c.L1)});
+  {
+    const int x = E.X(a + 0.15);
+    CadenaV(L, E, a + 0.15, {-h, h}, a + 0.05, a + 0.25, Rotulo::Ninguno);
+    const Medida m = Fuente(L, F2(c.H));
+    Etiqueta(L, F2(c.H), I(x + 3 * L.t), I(L.yc - m.h / 2.0));
+  }
+  for (double u : {-e, e}) DiametroPilote(L, E, u, h + 0.15);
+  CargasSobreColumna(L, E.x, L.yc - (h + 0.5) * s, f.flechaSobre);
+
+  // Plan: the hexagon, the three piles, the chains below, left and right.
+  const double abajo = c.B + c.F2, arriba = -(c.F1 + c.B), lado = l + c.C;
+  Poligono(L, P,
+           {{-l, abajo}, {l, abajo}, {lado, c.F2}, {c.C, arriba}, {-c.C, arriba}, {-lado, c.F2}},
+           ColorConcretoDibujo, false);
+  for (const QPointF& p : {QPointF(-e, c.F2), QPointF(e, c.F2), QPointF(0, -c.F1)}) Pilote(L, P, p.x(), p.y(), c.Diam);
+  CadenaH(L, P, abajo + 0.2, {-l, -e, e, l}, abajo + 0.05, abajo + 0.35, Rotulo::Sobre,
+          {F2(c.C), F2(c.E), F2(c.C)});
+  for (double u : {-l, l}) LineaCota(L.sup, P.X(u), P.Y(abajo + 0.35), P.X(u), P.Y(abajo + 0.5));
+  CadenaH(L, P, abajo + 0.4, {-l, l}, abajo + 0.4, abajo + 0.4, Rotulo::Sobre, {F2(c.L1)});
+  CadenaV(L, P, -(lado + 0.15), {arriba, abajo}, -(lado - 0.1), -(lado + 0.25), Rotulo::Izquierda90, {F2(c.L2)});
+  // The right chain: its ends from inside the side corners' line, the pile and centroid rows from outside.
+  CadenaV(L, P, lado + 0.15, {arriba, -c.F1, 0.0, c.F2, abajo}, lado + 0.05, lado + 0.25, Rotulo::Derecha90,
+          {F2(c.B), F2(c.F1), F2(c.F2), F2(c.B)});
+  for (double v : {arriba, abajo}) LineaCota(L.sup, P.X(lado - 0.1), P.Y(v), P.X(lado + 0.05), P.Y(v));
+  ColumnaPlanta(L, P, c.AX, c.AY, false);
+  Titulo(L, E.X(-l), E.Y(h + f.filaTitulo));
   Cerrar(L);
 }
 
@@ -1433,6 +1513,7 @@ void DibujarGeometriaCabezal(Superficie& superficie) {
   Lienzo L{superficie};
   if (DatosCabezal.NP == 0) Geometria1Pilote(L);
   else if (DatosCabezal.NP == 1) GeometriaEnFilas(L, kDosPilotes);
+  else if (DatosCabezal.NP == 2) GeometriaTriangular(L, kTresPilotes);
   else if (DatosCabezal.NP == 3) GeometriaEnFilas(L, kCuatroPilotes);
   else if (DatosCabezal.NP == 6) GeometriaEnFilas(L, kSeisRectangular);
   else if (DatosCabezal.NP == 8) GeometriaEnFilas(L, kOchoPilotes);
