@@ -24,7 +24,8 @@ void DibujarRefuerzoTrapezoidal(Superficie& superficie);
 // beam, width BM) and the larger base, rectangle 2; the soil load per metre steps at their joint.
 void DibujarGeometriaDosRectangulos(Superficie& superficie);
 void DibujarDiagramasDosRectangulos(Superficie& superficie);
-// The beam's top steel, the base's bottom, top and transverse steel per metre, and the stirrups.
+// "REFUERZO METÁLICO": the elevation with every bar, a bar schedule with each bar's steel, a
+// section across the base with its transverse bars, and the equivalent beam in plan.
 void DibujarRefuerzoDosRectangulos(Superficie& superficie);
 
 // The strap-beam footing: footing 1 with column 1's outer face on its edge, the square footing 2
@@ -32,8 +33,8 @@ void DibujarRefuerzoDosRectangulos(Superficie& superficie);
 void DibujarGeometriaCantilever(Superficie& superficie);
 // Shear "Vu (tf)" and moment "Mu (tf·m)" along the strap, from the strap's own loads and reactions.
 void DibujarDiagramasCantilever(Superficie& superficie);
-// "REFUERZO METÁLICO": the footings' bars per metre, the strap's top, bottom and side steel and
-// its stirrups, in elevation and in plan.
+// "REFUERZO METÁLICO": the footings' bars per metre and the columns' bars in elevation and plan,
+// and a longitudinal section of the strap with its top, bottom and side steel and its stirrups.
 void DibujarRefuerzoCantilever(Superficie& superficie);
 
 }  // namespace cimbra
