@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QSqlDatabase>
+#include <QTest>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QVariant>
@@ -9,7 +10,12 @@
 #include "mat/ApoyoLosaF.h"
 #include "mat/engine/AnalisisLosaF.h"
 #include "mat/engine/EstadoLosaF.h"
+#include "mat/ui/LosaFDiagramas.h"
 #include "mat/ui/ReportesLosaF.h"
+#include "Guion.h"
+#include "reports/engine/DibujoExportacion.h"
+#include "reports/engine/EstadoReportes.h"
+#include "reports/ui/ExportarGrafico.h"
 #include "platform/grid/Grid.h"
 #include "reports/engine/FuenteDatos.h"
 #include "reports/engine/PaginasReporte.h"
@@ -169,4 +175,77 @@ TEST(ReporteImpresoLosaF, DisenoConTodosLosMiembrosAunqueFiltrados) {
 
   EXPECT_GE(PaginasDe(11, QStringLiteral("/tmp/reporte-losaf-flexion.png")), 1);
   EXPECT_GE(PaginasDe(12, QStringLiteral("/tmp/reporte-losaf-corte.png")), 1);
+}
+
+// The diagram window's arrows walk the lines within the list; the image export hands the
+// drawing on show to the export window at its size and clears it afterwards; the report
+// pictures store the active line by its view's number, or every line numbered in list order.
+TEST(ReporteImpresoLosaF, DiagramasFlechasImagenYGraficosDeLineas) {
+  LosaImpresa(QStringLiteral("impg"), 2);
+  LosaFDiagramas w;
+  ASSERT_TRUE(w.mensaje().isEmpty()) << w.mensaje().toStdString();
+  const int lineas = w.Spread1->filas();
+  ASSERT_GE(lineas, 2);
+  QTest::keyClick(w.Picture1(), Qt::Key_Left);
+  EXPECT_EQ(w.linea(), 1) << "no line before the first";
+  QTest::keyClick(w.Picture1(), Qt::Key_Right);
+  EXPECT_EQ(w.linea(), 2);
+  w.ElegirLinea(lineas);
+  QTest::keyClick(w.Picture1(), Qt::Key_Right);
+  EXPECT_EQ(w.linea(), lineas) << "no line after the last";
+  w.ElegirLinea(2);
+
+  QSize exportada;
+  bool dibujada = false;
+  {
+    Guion guion;
+    guion.Paso(QStringLiteral("ExportarGrafico"), [&](QWidget* d) {
+      const QImage& img = static_cast<ExportarGrafico*>(d)->ImagenMostrada();
+      exportada = img.size();
+      for (int y = 0; y < img.height() && !dibujada; y += 3)
+        for (int x = 0; x < img.width() && !dibujada; x += 3) dibujada = (img.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
+      d->close();
+    });
+    w.ExportarImagen();
+    EXPECT_TRUE(guion.PasosCumplidos());
+  }
+  EXPECT_EQ(exportada, TamanoDibujoExportacion(10, true));
+  EXPECT_TRUE(dibujada);
+  EXPECT_EQ(ModoExportacion, 0);
+  EXPECT_TRUE(DibujoExportacion(10).isNull());
+
+  OpcionColorGrafico = 0;
+  OpcionAlcanceGrafico[0] = 1;
+  w.ElegirVista(VistaDiagramaLosaF::CortesMomentos);
+  w.GuardeGraficos();
+  const auto todas = Filas(QStringLiteral("SELECT Numero, Vista, Impresion IS NOT NULL FROM Grafico ORDER BY Numero"));
+  ASSERT_EQ(todas.size(), lineas);
+  for (int l = 1; l <= lineas; ++l) {
+    EXPECT_EQ(todas[l - 1][0].toInt(), l);
+    EXPECT_TRUE(todas[l - 1][1].toString().contains(w.Spread1->texto(1, l))) << todas[l - 1][1].toString().toStdString();
+    EXPECT_TRUE(todas[l - 1][2].toBool());
+  }
+  EXPECT_EQ(w.linea(), 2) << "the active line comes back";
+  const auto g = Filas(QStringLiteral("SELECT Titulo FROM Generales"));
+  ASSERT_EQ(g.size(), 1);
+  EXPECT_EQ(g[0][0].toString(), QStringLiteral("LOSA FLEXIBLE SOBRE SUELO ELÁSTICO"));
+  {
+    const DocumentoPaginado d = ComponerPaginas(AbrirReporte(PlantillaGrafico()));
+    EXPECT_GE(static_cast<int>(d.paginas.size()), lineas);
+    ImagenPagina(d, 0, 96).save(QStringLiteral("/tmp/reporte-losaf-graficos-1.png"));
+  }
+
+  const struct {
+    VistaDiagramaLosaF vista;
+    int numero;
+  } solas[] = {{VistaDiagramaLosaF::CortesMomentos, 1}, {VistaDiagramaLosaF::Diseno, 2}, {VistaDiagramaLosaF::Deformada, 3}};
+  OpcionAlcanceGrafico[0] = 0;
+  for (const auto& c : solas) {
+    w.ElegirVista(c.vista);
+    w.GuardeGraficos();
+    const auto una = Filas(QStringLiteral("SELECT Numero FROM Grafico"));
+    ASSERT_EQ(una.size(), 1);
+    EXPECT_EQ(una[0][0].toInt(), c.numero);
+  }
+  OpcionAlcanceGrafico[0] = 1;
 }

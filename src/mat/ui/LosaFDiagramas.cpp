@@ -1,6 +1,8 @@
 #include "mat/ui/LosaFDiagramas.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -8,8 +10,17 @@
 
 #include "controls/base/ControlVyr.h"
 #include "controls/vyrbasic/VyrButton.h"
+#include "controls/picture/EfectosImagen.h"
 #include "core/engine/Estado.h"
+#include "diseno/engine/BaseReporte.h"
+#include "platform/db/BaseDatos.h"
 #include "platform/grid/Grid.h"
+#include "reports/engine/DibujoExportacion.h"
+#include "reports/engine/EstadoReportes.h"
+#include "reports/engine/FuenteDatos.h"
+#include "reports/ui/ExportarGrafico.h"
+#include "reports/ui/ImpreReport.h"
+#include "reports/ui/OpcionesGrafico.h"
 
 namespace cimbra {
 
@@ -26,7 +37,24 @@ VyrButton* BotonDiagrama(QWidget* padre, const char* nombre, const QString& capt
   return b;
 }
 
+// The window's number for the drawing export and its picture of a report page (pixels).
+constexpr int kVentanaDiagramasLosaF = 10;
+constexpr int kAnchoGraficoLosaF = 705, kAltoGraficoLosaF = 810;
+
+QString NombreVistaLosaF(VistaDiagramaLosaF v) {
+  switch (v) {
+    case VistaDiagramaLosaF::CortesMomentos: return QStringLiteral("Cortes y Momentos");
+    case VistaDiagramaLosaF::Deformada: return QStringLiteral("Deformada");
+    default: return QStringLiteral("Diseño");
+  }
+}
+
 }  // namespace
+
+void LienzoLineaLosaF::keyPressEvent(QKeyEvent* evento) {
+  if (teclas && teclas(evento->key())) return;
+  QWidget::keyPressEvent(evento);
+}
 
 void LienzoLineaLosaF::paintEvent(QPaintEvent*) {
   Superficie sup(width(), height());
@@ -88,13 +116,26 @@ LosaFDiagramas::LosaFDiagramas(QWidget* padre) : QDialog(padre) {
   raiz->addLayout(cuerpo, 1);
   auto* barra = new QHBoxLayout;
   barra->addStretch(1);
+  QzButton11 = BotonDiagrama(this, "QzButton11", QStringLiteral("Exportar Gráficos"), QStringLiteral("Exportar Gráficos"),
+                             QStringLiteral("Exportar los gráficos  (líneas de resistencia).  "));
+  Button1 = BotonDiagrama(this, "Button1", QStringLiteral("Exportar Imagen"), QStringLiteral("Exportar la Imagen"),
+                          QStringLiteral("Exportar la imagen seleccionada. "));
   QzButton8 = BotonDiagrama(this, "QzButton8", QStringLiteral("Retorno"), {}, QStringLiteral(" Retorno "));
   QzButton8->setMinimumWidth(110);
+  barra->addWidget(QzButton11);
+  barra->addWidget(Button1);
   barra->addWidget(QzButton8);
   barra->addStretch(1);
   raiz->addLayout(barra);
 
   connect(QzButton8, &VyrButton::Click, this, &QDialog::accept);
+  connect(Button1, &VyrButton::Click, this, &LosaFDiagramas::ExportarImagen);
+  connect(QzButton11, &VyrButton::Click, this, &LosaFDiagramas::ReporteGraficos);
+  lienzo_->teclas = [this](int tecla) {
+    if (tecla != Qt::Key_Left && tecla != Qt::Key_Right) return false;
+    MoverLinea(tecla == Qt::Key_Right ? 1 : 0);
+    return true;
+  };
   connect(QzButton1, &VyrButton::Click, this, [this] { ElegirVista(VistaDiagramaLosaF::CortesMomentos); });
   connect(QzButton2, &VyrButton::Click, this, [this] { ElegirVista(VistaDiagramaLosaF::Deformada); });
   connect(QzButton3, &VyrButton::Click, this, [this] { ElegirVista(VistaDiagramaLosaF::Diseno); });
@@ -104,6 +145,7 @@ LosaFDiagramas::LosaFDiagramas(QWidget* padre) : QDialog(padre) {
   const bool ok = CargarResultadosLosaF(CaminoProyecto, ModeloLosaF, DatosGeneralesDiseno.Balasto,
                                         DatosGeneralesDiseno.FC, DatosGeneralesDiseno.Shear != 0, resultados_, &mensaje_);
   if (ok) maximas_ = MaximasSolicitacionesLosaF(ModeloLosaF, resultados_);
+  for (auto* b : {QzButton11, Button1}) b->setEnabled(ok && Spread1->filas() > 0);
   LlenarCasos();
   ElegirVista(VistaDiagramaLosaF::Diseno);
   resize(1180, 700);
@@ -163,6 +205,103 @@ void LosaFDiagramas::Dibujar(Superficie& sup) {
   aviso_->setText(mensaje);
   aviso_->setVisible(!ok);
   if (ok) DibujarLineaLosaF(sup, ModeloLosaF, l, d, vista_, titulo);
+}
+
+QWidget* LosaFDiagramas::Picture1() const { return lienzo_; }
+
+bool LosaFDiagramas::puedeMover(int k) const {
+  return k == 0 ? linea() > 1 : linea() < Spread1->filas();
+}
+
+void LosaFDiagramas::MoverLinea(int k) {
+  if (!puedeMover(k)) return;
+  ElegirLinea(linea() + (k == 0 ? -1 : 1));
+}
+
+void LosaFDiagramas::ExportarImagen() {
+  if (!mensaje_.isEmpty()) return;
+  VentanaActiva = kVentanaDiagramasLosaF;
+  const QSize tamano = TamanoDibujoExportacion(kVentanaDiagramasLosaF, true);
+  ModoExportacion = -1;
+  Superficie dibujo(tamano.width(), tamano.height());
+  Dibujar(dibujo);
+  FijarDibujoExportacion(kVentanaDiagramasLosaF, dibujo.Imagen());
+  {
+    ExportarGrafico ventana(this);
+    ventana.exec();
+  }
+  ModoExportacion = 0;
+  FijarDibujoExportacion(kVentanaDiagramasLosaF, QImage());
+  lienzo_->setFocus();
+}
+
+void LosaFDiagramas::GuardeGraficos() {
+  int efecto = -1;
+  switch (OpcionColorGrafico) {
+    case 0: efecto = NormalEffect; break;
+    case 1: efecto = SharpenEffect; break;
+    case 2: efecto = GreyScaleEffect; break;
+    case 3: efecto = BlackWhiteEffect; break;
+    default: break;
+  }
+  RehacerBaseReporte();
+  Conexion cx;
+  AbrirConexion(cx, ArchivoBaseReporte());
+  EscribirGeneralesReporte(cx, QStringLiteral("LOSA FLEXIBLE SOBRE SUELO ELÁSTICO"), false);
+  cx.iniciarTransaccion();
+  cx.ejecutar(QStringLiteral("DELETE FROM Grafico"));
+  Registros graficos;
+  AbrirRecordset(cx, graficos, QStringLiteral("Grafico"));
+  ModoExportacion = -1;
+  const int activa = linea();
+  // The active line alone is numbered by its view (1 diagrams, 2 design, 3 deflected shape).
+  const bool todas = OpcionAlcanceGrafico[0] != 0;
+  const int numeroVista = vista_ == VistaDiagramaLosaF::CortesMomentos ? 1 : vista_ == VistaDiagramaLosaF::Diseno ? 2 : 3;
+  int numero = todas ? 1 : numeroVista;
+  const int primera = todas ? 1 : activa, ultima = todas ? Spread1->filas() : activa;
+  for (int l = primera; l <= ultima && l >= 1; ++l) {
+    Spread1->fijarCeldaActiva(1, l);
+    Superficie dibujo(kAnchoGraficoLosaF, kAltoGraficoLosaF);
+    Dibujar(dibujo);
+    QImage imagen = dibujo.Imagen();
+    if (imagen.isNull()) continue;
+    Superficie impresion(kAnchoGraficoLosaF, kAltoGraficoLosaF);
+    impresion.FijarResolucion(ResolucionGraficosReporte);
+    Dibujar(impresion);
+    QImage nitida = impresion.Imagen();
+    if (efecto >= 0) {
+      imagen = AplicarEfecto(imagen, efecto);
+      nitida = AplicarEfecto(nitida, efecto);
+    }
+    // The report's band reads "<view>, <line>, Losa <name>".
+    if (AgregarGraficoReporte(graficos, numero, imagen, ModeloLosaF.Nombre,
+                              NombreVistaLosaF(vista_) + QStringLiteral(", ") + Spread1->texto(1, l) + QStringLiteral(", Losa"),
+                              nitida))
+      ++numero;
+  }
+  graficos.cerrar();
+  cx.confirmar();
+  cx.cerrar();
+  ModoExportacion = 0;
+  Spread1->fijarCeldaActiva(1, activa);
+  Redibujar();
+}
+
+void LosaFDiagramas::ReporteGraficos() {
+  if (!mensaje_.isEmpty() || Spread1->filas() == 0) return;
+  {
+    OpcionGraficoE opciones(this);
+    opciones.exec();
+  }
+  if (RespuestaOpcionGrafico != 0) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    GuardeGraficos();
+    QApplication::restoreOverrideCursor();
+    RespuestaOpcionGrafico = 0;
+    std::unique_ptr<ImpreReport> dialogo(NuevoImpreGrafico(this));
+    dialogo->exec();
+  }
+  lienzo_->setFocus();
 }
 
 }  // namespace cimbra

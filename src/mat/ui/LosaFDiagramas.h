@@ -18,10 +18,14 @@ class VyrButton;
 class LienzoLineaLosaF : public QWidget {
  public:
   explicit LienzoLineaLosaF(QWidget* padre, std::function<void(Superficie&)> dibujar)
-      : QWidget(padre), dibujar_(std::move(dibujar)) {}
+      : QWidget(padre), dibujar_(std::move(dibujar)) {
+    setFocusPolicy(Qt::StrongFocus);
+  }
+  std::function<bool(int tecla)> teclas;  // true when the key was used
 
  protected:
   void paintEvent(QPaintEvent*) override;
+  void keyPressEvent(QKeyEvent* evento) override;
 
  private:
   std::function<void(Superficie&)> dibujar_;
@@ -38,10 +42,21 @@ class LosaFDiagramas : public QDialog {
   int linea() const;
   // Draws the current line, case and view on `sup` (the screen and the tests).
   void Dibujar(Superficie& sup);
+  // Previous (k 0) or next (k 1) line; nothing at the first or last.
+  void MoverLinea(int k);
+  bool puedeMover(int k) const;
+  // The drawing on show, drawn off-screen at the export size, into the drawing-export window.
+  void ExportarImagen();
+  // The report pictures: the active line, or every line, in the view on show, stored in the
+  // working report database (Generales and Grafico) with the options of OpcionGraficoE.
+  void GuardeGraficos();
+  void ReporteGraficos();  // options, pictures and the drawing-report dialog
   Grid* Spread1 = nullptr;
   QComboBox* Combo1 = nullptr;
   QLabel* LblDiseno = nullptr;
   VyrButton *QzButton1 = nullptr, *QzButton2 = nullptr, *QzButton3 = nullptr, *QzButton8 = nullptr;
+  VyrButton *QzButton11 = nullptr, *Button1 = nullptr;
+  QWidget* Picture1() const;
 
  private:
   void LlenarCasos();
