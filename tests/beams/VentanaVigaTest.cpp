@@ -1,6 +1,7 @@
 // The foundation-beam window driven through its controls offscreen: list, previous/next and the
 // three views; a beam's life through the new-beam and two-page data dialogs; rename and delete
-// taking only the beam's own axes, spans and columns; the workbook through its dialogs.
+// taking only the beam's own axes, spans and columns; the workbook and the drawing report through
+// their dialogs.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -200,6 +201,10 @@ TEST_F(VentanaViga, ExportacionesPorSusDialogos) {
   ClicViga(w.QzExcel);
   ASSERT_TRUE(g.PasosCumplidos());
   EXPECT_GT(QFileInfo(carpeta + "/vigas.xlsx").size(), 10000) << "the sheet and its three drawings";
+  prueba::PasosReporteGrafico(g);
+  ClicViga(w.QzButton11);
+  ASSERT_TRUE(g.PasosCumplidos());
+  EXPECT_TRUE(QFileInfo::exists(carpeta + "/reporte.pdf"));
 }
 
 }  // namespace
