@@ -55,6 +55,18 @@ void BarraDesplazamientoVyr::ValidarPaso(const QString& nombre, const QVariant& 
   if (repinta) Redisponer();
 }
 
+void BarraDesplazamientoVyr::DeclararRepintando(const QString& nombre, ClaseValor clase, const QVariant& defecto) {
+  DeclararPropiedad(nombre, clase, defecto, {}, [this, nombre](const QVariant& v) {
+    if (!Guardar(nombre, v)) return;
+    Notificar(nombre);
+    Redisponer();
+  });
+}
+
+void BarraDesplazamientoVyr::DeclararAvisando(const QString& nombre, ClaseValor clase, const QVariant& defecto) {
+  DeclararPropiedad(nombre, clase, defecto, {}, [this, nombre](const QVariant& v) { FijarSinPintar(nombre, v); });
+}
+
 void BarraDesplazamientoVyr::DeclararPasos() {
   using C = ClaseValor;
   DeclararPropiedad(QStringLiteral("Max"), C::Entero32, 2100000000, {}, [this](const QVariant& v) { SetMax(v.toInt()); });

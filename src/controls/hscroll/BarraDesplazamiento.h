@@ -110,6 +110,10 @@ class BarraDesplazamientoVyr : public ControlVyr {
   // Declares the properties every scroll bar has, in the table's own places (see the controls).
   void DeclararPasos();
   void ValidarPaso(const QString& nombre, const QVariant& v, bool repinta);
+  // A property whose assignment stores it, tells it and lays the bar out again.
+  void DeclararRepintando(const QString& nombre, ClaseValor clase, const QVariant& defecto);
+  // A property whose assignment only stores and tells it.
+  void DeclararAvisando(const QString& nombre, ClaseValor clase, const QVariant& defecto);
 
   void Pintar(QPainter& p) override;
   void resizeEvent(QResizeEvent* e) override;
