@@ -637,3 +637,43 @@ TEST_F(DibujoCabezal, GeometriaDeTresPilotesEnSusPixeles) {
   const double ancho = 800 * 0.75 / (2 * (DatosCabezal.L1 + DatosCabezal.C1));
   EXPECT_NEAR(EscalaDibujo.FactorSimbolo, 0.25 * ancho / alto, 1e-9);
 }
+
+TEST_F(DibujoCabezal, GeometriaDeCincoPilotesEnSusPixeles) {
+  // Piles of 0.5 m, the corners g 0.884 from the centre: B 0.40, L1 = L2 2.568, H 1.65. On
+  // 1000 x 600 the height candidate 450 / 4.068 = 110.6 governs (the width one, 700 / 2 L1, is
+  // 136.3); XE 314, XP 686, Yc 300.
+  DatosCabezal = Disenado(4);
+  ASSERT_NEAR(DatosCabezal.g, 1.25 * std::sqrt(2.0) / 2, 1e-9);
+  ASSERT_NEAR(DatosCabezal.H, 1.65, 1e-9);
+  Superficie s(1000, 600);
+  DibujarGeometriaCabezal(s);
+  EXPECT_NEAR(1 / EscalaDibujo.EscalaBase, 600 * 0.75 / (DatosCabezal.L2 + 1.5), 1e-9);
+  // Elevation: the cap x 172 to 456, y 209 to 391; the corner rows up into it, the centre pile
+  // behind them from its underside.
+  EXPECT_EQ(Pixel(s, 314, 385), QColor(176, 193, 198)) << "no centre pile inside the cap";
+  EXPECT_NE(Pixel(s, 216, 385), QColor(176, 193, 198)) << "the corner row 0.1 m up into the cap";
+  EXPECT_EQ(Pixel(s, 314, 410), QColor(204, 215, 217)) << "the centre pile below the cap";
+  for (int x : {180, 260, 370, 450}) EXPECT_TRUE(Rojo(s, x, 441)) << "B, g, g, B on y 441, x " << x;
+  for (int x : {180, 314, 450}) EXPECT_TRUE(Rojo(s, x, 469)) << "L1 on y 469, x " << x;
+  EXPECT_TRUE(Rojo(s, 473, 300)) << "depth on x 473";
+  // Plan: the square cap x 544 to 828, the corner piles 98 pixels from its centre, the centre one
+  // under the column.
+  for (const auto& [x, y] : {std::pair{588, 202}, {784, 202}, {588, 398}, {784, 398}, {711, 300}})
+    EXPECT_EQ(Pixel(s, x, y), QColor(140, 145, 144)) << "pile at " << x << ", " << y;
+  for (int x : {560, 640, 730, 815}) EXPECT_TRUE(Rojo(s, x, 470)) << "B, g, g, B on y 470, x " << x;
+  EXPECT_TRUE(Rojo(s, 686, 497)) << "L1 on y 497";
+  EXPECT_TRUE(Rojo(s, 845, 250)) << "L2 on x 845";
+  EXPECT_TRUE(Rojo(s, 527, 250)) << "0.15, L2 - 0.3, 0.15 on x 527";
+  QStringList textos;
+  std::map<QString, QPoint> pedidos;
+  for (const EtiquetaColocada& e : s.Etiquetas()) {
+    textos << e.texto;
+    pedidos[e.texto] = e.pedido;
+  }
+  EXPECT_EQ(textos.count("0.88"), 4) << "g twice under each view";
+  EXPECT_EQ(textos.count("0.50"), 2) << "the corner piles' diameters, none on the centre pile";
+  EXPECT_TRUE(textos.contains("2.27")) << "the pile group out to out";
+  EXPECT_EQ(pedidos["CABEZAL TIPO 4 ( C-4 )"], QPoint(172, 480));
+  EXPECT_EQ(pedidos["MY = 5.000 tf-m"].x(), 314);
+  EXPECT_EQ(RevisarEtiquetas(s), QStringList());
+}

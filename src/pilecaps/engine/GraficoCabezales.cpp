@@ -417,6 +417,7 @@ constexpr FormaFilas kCuatroPilotes{0.75, 0.0, false, 0.8, 1.5, 0.4, 0.45, 0.35,
 constexpr FormaFilas kSeisRectangular{0.72, 0.0, true, 0, 0, 0.5, 0.55, 0.45, 0.65, 0.8, 0.9, 1.0, 3, false};
 constexpr FormaFilas kOchoPilotes{0.75, 0.0, false, 0.8, 2.5, 0.5, 0.55, 0.45, 0.65, 0.8, 0.9, 1.0, 3, false};
 constexpr FormaFilas kNuevePilotes{0.8, 0.0, false, 0.8, 2.5, 0.5, 0.55, 0.45, 0.65, 0.8, 0.9, 1.0, 3, false};
+constexpr FormaFilas kCincoPilotes{0.7, 0.0, false, 0.75, 1.5, 0.4, 0.45, 0.35, 0.55, 0.7, 0.8, 0.8, 3, true};
 // The 3-pile cap fits by its overall width L1 + C1 (corner to corner), the zoom entering twice.
 constexpr FormaFilas kTresPilotes{0.75, 0.0, true, 0.75, 1.5, 0.35, 0.45, 0.35, 0.55, 0.65, 0.75, 0.8, 3, false};
 
@@ -470,22 +471,27 @@ void GeometriaEnFilas(Lienzo& L, const FormaFilas& f) {
   const double l = c.L1 / 2, h = c.H / 2, b = c.B, eje = l - b;
   // The pile axes the elevation shows: the outer ones, and the middle one of a row of three.
   std::vector<double> ejes = {-eje, eje};
-  if (c.NP == 6 || c.NP == 8 || c.NP == 9) ejes = {-eje, 0.0, eje};
+  if (c.NP == 4 || c.NP == 6 || c.NP == 8 || c.NP == 9) ejes = {-eje, 0.0, eje};
+  // The 5-pile cap's centre pile stands behind the corner rows, g from them along x.
+  const bool centroDetras = c.NP == 4;
+  const double interior = centroDetras ? c.g : c.E;
   std::vector<std::pair<double, double>> rotulos;  // (centre, value) of the chain's segments
   {
     std::vector<double> marcas = {-l};
     marcas.insert(marcas.end(), ejes.begin(), ejes.end());
     marcas.push_back(l);
     for (size_t i = 0; i + 1 < marcas.size(); ++i)
-      rotulos.emplace_back((marcas[i] + marcas[i + 1]) / 2, i == 0 || i + 2 == marcas.size() ? b : c.E);
+      rotulos.emplace_back((marcas[i] + marcas[i + 1]) / 2, i == 0 || i + 2 == marcas.size() ? b : interior);
   }
 
   // Elevation: cap, column stub 0.5 m high, the two piles.
   Bloque(L, E, -l, -h, l, h, false, true, true, true, true, E.x, E.y);
   Poligono(L, E, Rectangulo(-c.AX / 2, -(h + 0.5), c.AX / 2, -h), ColorConcretoDibujo, false);
   DibujarBordes(L.sup, E.x, E.y - (h + 0.25) * s, c.AX, 0.5, s, true, true, true, false);
-  for (double x : ejes)
-    Poligono(L, E, Rectangulo(x - c.Diam / 2, h - 0.1, x + c.Diam / 2, h + 0.3), kPiloteAlzado, true);
+  for (double x : ejes) {
+    const double cabeza = centroDetras && x == 0.0 ? h : h - 0.1;
+    Poligono(L, E, Rectangulo(x - c.Diam / 2, cabeza, x + c.Diam / 2, h + 0.3), kPiloteAlzado, true);
+  }
   // The 8-pile cap's middle row, behind the section: from the cap's underside down.
   if (c.NP == 8)
     for (double x : {-c.E / 2, c.E / 2})
@@ -544,7 +550,7 @@ void GeometriaEnFilas(Lienzo& L, const FormaFilas& f) {
     const Medida m = Fuente(L, F2(c.Diam));
     Etiqueta(L, F2(c.Diam), I(E.X(lado * eje) - m.w / 2.0), I(y - m.h / 2.0));
   }
-  if (ejes.size() == 3) {
+  if (ejes.size() == 3 && !centroDetras) {
     // The middle pile: two arrows of 0.15 m from its faces inwards.
     const int y = E.Y(h + 0.15);
     LineaCota(L.sup, E.X(-c.Diam / 2), y, E.X(-(c.Diam / 2 - 0.15)), y);
@@ -1515,6 +1521,7 @@ void DibujarGeometriaCabezal(Superficie& superficie) {
   else if (DatosCabezal.NP == 1) GeometriaEnFilas(L, kDosPilotes);
   else if (DatosCabezal.NP == 2) GeometriaTriangular(L, kTresPilotes);
   else if (DatosCabezal.NP == 3) GeometriaEnFilas(L, kCuatroPilotes);
+  else if (DatosCabezal.NP == 4) GeometriaEnFilas(L, kCincoPilotes);
   else if (DatosCabezal.NP == 6) GeometriaEnFilas(L, kSeisRectangular);
   else if (DatosCabezal.NP == 8) GeometriaEnFilas(L, kOchoPilotes);
   else if (DatosCabezal.NP == 9) GeometriaEnFilas(L, kNuevePilotes);
