@@ -24,6 +24,7 @@
 #include "platform/db/BaseDatos.h"
 #include "platform/drawing/Dibujo.h"
 #include "platform/grid/Grid.h"
+#include "platform/workbook/LectorXlsx.h"
 #include "shell/ui/Renombrar.h"
 #include "strips/engine/DatosFranja.h"
 #include "support/Soporte.h"
@@ -264,6 +265,16 @@ TEST_F(VentanaFranjaLosa, ExportacionesPorSusDialogos) {
   ClicLosa(w.QzExcel);
   ASSERT_TRUE(g.PasosCumplidos());
   EXPECT_GT(QFileInfo(carpeta + "/losas.xlsx").size(), 10000) << "the sheet and its three drawings";
+  const prueba::LectorXlsx x(carpeta + "/losas.xlsx");
+  ASSERT_TRUE(x.valido());
+  EXPECT_EQ(x.Hojas(), QStringList{"LOSA DE FUNDACIÓN"});
+  EXPECT_EQ(x.Celda(1, "B4").valor, "LOSA DE FUNDACION");
+  EXPECT_EQ(x.Celda(1, "B6").valor, "DATOS GENERALES Y RESULTADOS");
+  // The three views side by side on row 7, each moved clear of the one before.
+  const QStringList anclas = x.AnclasImagenes(1);
+  ASSERT_EQ(anclas.size(), 3);
+  EXPECT_EQ(anclas[0], "D7");
+  for (const QString& a : anclas) EXPECT_TRUE(a.endsWith("7")) << a.toStdString();
   prueba::PasosReporteGrafico(g);
   ClicLosa(w.QzButton11);
   ASSERT_TRUE(g.PasosCumplidos());
