@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QRegularExpression>
 #include <cmath>
 #include <limits>
 #include <tuple>
 
 #include "core/engine/Estado.h"
+#include "core/engine/Redondeo.h"
 #include "diseno/engine/BaseReporte.h"
 #include "reports/engine/FuenteDatos.h"
 #include "platform/db/BaseDatos.h"
@@ -409,6 +411,80 @@ TEST(DibujoMuro, SismoEnLasPosicionesDelDibujo) {
   EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << RevisarEtiquetas(s).join('\n').toStdString();
 }
 
+TEST(DibujoMuro, DiagramasEnLasPosicionesDelDibujo) {
+  // The geometry test's wall on 800 x 600 (scale 60, origin (400, 300)): stem back face x 403,
+  // front face x 367, top of the stem y 120, top of the base y 444, underside y 480; (6 - 0.6) ·
+  // 2.5 = 13.5 gives the even 14 sections.
+  GeneralesHoja();
+  EstadoDibujo();
+  DatosMuroCantilever = {};
+  DatosMuroCantileverT& m = DatosMuroCantilever;
+  m.Nombre = "M6";
+  m.Titulo = "MURO";
+  m.H = 6;
+  m.A = 1.5;
+  m.B = 0.6;
+  m.C = 2;
+  m.D = 0.3;
+  m.E = 0.6;
+  m.Df = 0;
+  ResultadosMuroT& r = ResultadosMuro;
+  ASSERT_TRUE(CalcularMuroCantilever(m, r).Correcto());
+  ASSERT_EQ(r.SeccionesPantalla.size(), 15u);
+  Superficie s(800, 600);
+  DibujarDiagramasMuroC(s);
+  const QImage img = s.Imagen();
+  // The moment at the stem's foot reaches 1 m (60 px) beyond x 406, the shear 0.8 m (48 px) before x 364.
+  EXPECT_EQ(img.pixelColor(460, 440), QColor(247, 194, 187)) << "moment envelope near the foot";
+  EXPECT_EQ(img.pixelColor(320, 440), QColor(165, 191, 235)) << "shear envelope near the foot";
+  EXPECT_EQ(img.pixelColor(406, 300), QColor(255, 0, 0)) << "moment axis 3 px behind the back face";
+  EXPECT_EQ(img.pixelColor(364, 300), QColor(0, 0, 255)) << "shear axis 3 px before the front face";
+  s.FijarFontSize(8);
+  const int h = std::lround(s.TextHeight(QStringLiteral("0")));
+  const SeccionPantalla& medio = r.SeccionesPantalla[7];  // 2.70 m under the top, y 282
+  const SeccionPantalla& pie = r.SeccionesPantalla[14];   // on the top of the base, y 444
+  const auto ancho = [&](const QString& t) { return int(std::lround(s.TextWidth(t))); };
+  struct Texto {
+    QString texto;
+    int xc, y;  // centre column and top edge asked for
+  };
+  const QString rotulo = QStringLiteral("Diseño Superior en el Talón"), rotulo2 = QStringLiteral("Diseño Inferior en la Puntera");
+  const QString asTalon = Formato(std::max(r.AsSup, r.AsMin), QStringLiteral("0.00"));
+  for (const Texto& t : {Texto{QStringLiteral("Prog"), 478, 80}, Texto{QStringLiteral("(m)"), 478, 95},
+                         Texto{QStringLiteral("0.00"), 478, 120 - h / 2}, Texto{QStringLiteral("MU"), 518, 80},
+                         Texto{QStringLiteral("(cm2/m)"), 558, 95}, Texto{QStringLiteral("2.70"), 478, 282 - h / 2},
+                         Texto{Formato(medio.M, QStringLiteral("0.000")), 518, 282 - h / 2},
+                         Texto{QStringLiteral("5.40"), 478, 444 - h},  // the last row stands on its level
+                         Texto{Formato(pie.M, QStringLiteral("0.000")), 518, 444 - h},
+                         Texto{QStringLiteral("VC"), 298, 80}, Texto{QStringLiteral("VU"), 246, 80},
+                         Texto{Formato(pie.VC, QStringLiteral("0.000")), 298, 444 - h},
+                         Texto{Formato(pie.v, QStringLiteral("0.000")), 246, 444 - h},
+                         // Heel: leader tail at (453, 500), table columns 430 / 470 / 510 / 550 from y 510.
+                         Texto{rotulo, 456 + ancho(rotulo) / 2, 500 - h / 2},
+                         Texto{QStringLiteral("MU"), 430, 510}, Texto{QStringLiteral("(tf-m)"), 430, 525},
+                         Texto{asTalon, 470, 545 - h / 2}, Texto{QStringLiteral("VC"), 550, 510},
+                         // Toe: leader tail at (324, 500), columns 346 / 306 / 266 / 226.
+                         Texto{rotulo2, 322 - ancho(rotulo2) / 2, 500 - h / 2},
+                         Texto{QStringLiteral("VC"), 346, 510}, Texto{QStringLiteral("MU"), 226, 510},
+                         Texto{Formato(r.MInf, QStringLiteral("0.000")), 226, 545 - h / 2}}) {
+    bool hallada = false;
+    for (const EtiquetaColocada& e : s.Etiquetas())
+      if (e.texto == t.texto && std::abs(e.pedido.x() + e.caja.width() / 2.0 - t.xc) <= 1.5 &&
+          std::abs(e.pedido.y() - t.y) <= 1)
+        hallada = true;
+    EXPECT_TRUE(hallada) << t.texto.toStdString() << " at " << t.xc << ", " << t.y;
+  }
+  // The title from the toe end (x 277), its bottom 0.9 m over the stem (y 66), the view's name under it.
+  const EtiquetaColocada* titulo = Etiqueta(s, QStringLiteral("MURO (M6)"));
+  ASSERT_NE(titulo, nullptr);
+  EXPECT_EQ(titulo->pedido.x(), 277);
+  EXPECT_EQ(titulo->pedido.y() + titulo->caja.height(), 66);
+  const EtiquetaColocada* vista = Etiqueta(s, QStringLiteral("DIAGRAMAS DE CORTE (VU) Y MOMENTOS (MU) (ENVOLVENTE)"));
+  ASSERT_NE(vista, nullptr);
+  EXPECT_EQ(vista->pedido, QPoint(277, 71));
+  EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << RevisarEtiquetas(s).join('\n').toStdString();
+}
+
 TEST(DibujoMuro, CadaVistaSinEtiquetasEncimadas) {
   GeneralesHoja();
   struct Caso {
@@ -451,10 +527,11 @@ TEST(DibujoMuro, CadaVistaSinEtiquetasEncimadas) {
         vistas[v](s);
         EXPECT_FALSE(s.Etiquetas().empty());
         EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << RevisarEtiquetas(s).join('\n').toStdString();
-        for (const EtiquetaColocada& e : s.Etiquetas()) {
-          EXPECT_FALSE(e.texto.contains(QStringLiteral("nan"), Qt::CaseInsensitive)) << e.texto.toStdString();
-          EXPECT_FALSE(e.texto.contains(QStringLiteral("inf"), Qt::CaseInsensitive)) << e.texto.toStdString();
-        }
+        // As whole words: "Diseño Inferior en la Puntera" is a caption, not an infinity.
+        static const QRegularExpression noNumero(QStringLiteral("\\b(nan|inf)\\b"),
+                                                 QRegularExpression::CaseInsensitiveOption);
+        for (const EtiquetaColocada& e : s.Etiquetas())
+          EXPECT_FALSE(e.texto.contains(noNumero)) << e.texto.toStdString();
       }
   }
   EstadoDibujo();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <vector>
 
 #include "core/engine/Estado.h"
@@ -21,8 +22,6 @@ constexpr uint32_t kOscuroMuro = RGB(26, 33, 34);
 constexpr uint32_t kSueloMuro = RGB(250, 209, 175);
 constexpr uint32_t kSobrecargaMuro = RGB(245, 192, 192);
 constexpr uint32_t kConcretoMuro = RGB(176, 193, 198);
-constexpr uint32_t kCorteMuro = RGB(150, 200, 150);
-constexpr uint32_t kMomentoMuro = RGB(200, 170, 230);
 constexpr uint32_t kAceroMuro = RGB(0, 0, 0);
 constexpr uint32_t kTextoBotonMuro = 0x80000012u;  // the system's button-text colour
 constexpr double kPiMuro = 3.141592654;
@@ -36,6 +35,7 @@ struct EtiquetaPendiente {
   QString texto;
   int x = 0, y = 0;
   double angulo = 0;
+  uint32_t color = 0;  // 0: the surface's text colour
 };
 
 struct MarcoMuro {
@@ -139,14 +139,17 @@ MedidaMuro Letra(Superficie& sup, MarcoMuro& m, const QString& t, double puntos 
   return {pxm(sup.TextWidth(t)), pxm(sup.TextHeight(t))};
 }
 
-void Pendiente(MarcoMuro& m, const QString& texto, int x, int y, double angulo = 0) {
-  m.pendientes.push_back({texto, x, y, angulo});
+void Pendiente(MarcoMuro& m, const QString& texto, int x, int y, double angulo = 0, uint32_t color = 0) {
+  m.pendientes.push_back({texto, x, y, angulo, color});
 }
 
 void ColocarPendientes(Superficie& sup, MarcoMuro& m) {
+  const uint32_t texto = sup.ForeColor();
   for (const EtiquetaPendiente& e : m.pendientes) {
     Letra(sup, m, e.texto);
+    if (e.color != 0) sup.FijarForeColor(e.color);
     ColocarEtiqueta(sup, e.texto, e.x, e.y, e.angulo);
+    if (e.color != 0) sup.FijarForeColor(texto);
   }
   m.pendientes.clear();
 }
@@ -703,71 +706,142 @@ void DibujarEmpujeMuroC(Superficie& sup) { DibujarEmpujesMuro(sup, false); }
 void DibujarEmpujeSismoMuroC(Superficie& sup) { DibujarEmpujesMuro(sup, true); }
 
 
+// The diagrams view: the factored moment envelope behind the stem and the shear envelope in front
+// of it, each with its table of one row per stem section, then the heel's and the toe's critical
+// sections with their reinforcement line, leader, caption and design table, and the title.
 void DibujarDiagramasMuroC(Superficie& sup) {
-  MarcoMuro m;
-  if (!PrepararMarcoMuro(sup, m, 0.0, 0.4, true)) return;
+  const DatosMuroCantileverT& d = DatosMuroCantilever;
   const ResultadosMuroT& r = ResultadosMuro;
+  const double dx = d.Tipo == 3 ? 0.5 - d.A / 2 : 0.0;
+  MarcoMuro m;
+  if (!PrepararMarcoMuro(sup, m, dx, dx, true)) return;
   DibujarContornoMuro(sup, m);
-  const double W = m.W, H = m.H, A = m.A, B = m.B, C = m.C, E = m.E;
+  const double W = m.W, H = m.H, A = m.A, C = m.C, E = m.E, e2 = m.e2;
+  const double ub = W / 2 - C, uf = -W / 2 + A, vt = -H / 2, vb = H / 2 - E, vB = H / 2;
+  constexpr uint32_t kRojo = RGB(255, 0, 0), kAzul = RGB(0, 0, 255);
+  // A text centred on column (u, p): on a heading row, or centred on a level (its bottom on the
+  // level when `encima`).
+  const auto columna = [&](const QString& t, double u, double p, int arriba, uint32_t color = 0) {
+    const MedidaMuro md = Letra(sup, m, t);
+    Pendiente(m, t, pxm(m.X(u, p) - md.w / 2.0), arriba, 0, color);
+  };
+  const auto enNivel = [&](const QString& t, double u, double p, double v, bool encima, uint32_t color = 0) {
+    const MedidaMuro md = Letra(sup, m, t);
+    const int Y = m.Y(v);
+    Pendiente(m, t, pxm(m.X(u, p) - md.w / 2.0), encima ? Y - md.h : pxm(Y - md.h / 2.0), 0, color);
+  };
+  const int yNombre = m.Y(vt, -40), yUnidad = m.Y(vt, -25);
+
+  // The stem's sections as the analysis left them; a stem too short for one section, or a base
+  // section without moment or shear, leaves that diagram and its table out.
   const std::vector<SeccionPantalla>& sec = r.SeccionesPantalla;
-  if (!sec.empty()) {
-    double vmax = 1e-9, mmax = 1e-9;
-    for (const SeccionPantalla& s : sec) {
-      vmax = std::max(vmax, std::fabs(s.v));
-      mmax = std::max(mmax, std::fabs(s.M));
+  const int n = std::min<int>(static_cast<int>(std::nearbyint((H - E) * 2.5)), static_cast<int>(sec.size()) - 1);
+  const auto vs = [&](int i) { return sec[i].x - H / 2; };
+  LineaAPI(sup, m.X(ub, 3), m.Y(vt), m.X(ub, 3), m.Y(vb), 1, 0, kRojo);
+  if (n >= 1 && sec[n].M != 0.0 && std::isfinite(sec[n].M)) {
+    const double kM = 1.0 / sec[n].M;
+    const double uR = ub + 1.2;
+    for (int i = 1; i <= n; ++i) {
+      Poligono4(sup, {m.P(ub, vs(i - 1), 3), m.P(ub, vs(i), 3), m.P(ub + kM * sec[i].M, vs(i), 3),
+                      m.P(ub + kM * sec[i - 1].M, vs(i - 1), 3)},
+                RGB(247, 194, 187), 0, kRojo, false, true);
+      if (i == 1) {
+        columna(QStringLiteral("Prog"), uR, 3, yNombre);
+        columna(QStringLiteral("(m)"), uR, 3, yUnidad);
+        enNivel(QStringLiteral("0.00"), uR, 3, vt, false);
+        columna(QStringLiteral("MU"), uR, 43, yNombre);
+        columna(QStringLiteral("(tf-m)"), uR, 43, yUnidad);
+        enNivel(F3(sec[0].M), uR, 43, vs(0), n <= 1);
+        columna(QStringLiteral("As"), uR, 83, yNombre);
+        columna(QStringLiteral("(cm2/m)"), uR, 83, yUnidad);
+        enNivel(F2(sec[0].AsMin), uR, 83, vs(0), n <= 1);
+      }
+      enNivel(F2(sec[i].x), uR, 3, vs(i), i == n);
+      enNivel(F3(sec[i].M), uR, 43, vs(i), i == n);
+      enNivel(F2(sec[i].AsF > sec[i].AsMin ? sec[i].AsF : sec[i].AsMin), uR, 83, vs(i), i == n);
     }
-    // Shear behind the stem, moment in front of it, each up to 1 m wide at its largest.
-    const double xV = m.ox + (W / 2 - C) * m.s + 6 * m.e2;
-    const double xM = m.ox - (W / 2 - A) * m.s - 6 * m.e2;
-    const auto diagrama = [&](double xBase, double signo, double maximo, bool corte, uint32_t color) {
-      std::vector<QPoint> p;
-      p.reserve(sec.size() + 2);
-      p.emplace_back(pxm(xBase), m.Y(-H / 2 + sec.front().x));
-      for (const SeccionPantalla& s : sec)
-        p.emplace_back(pxm(xBase + signo * (corte ? s.v : s.M) / maximo * 1.0 * m.s), m.Y(-H / 2 + s.x));
-      p.emplace_back(pxm(xBase), m.Y(-H / 2 + sec.back().x));
-      sup.FijarFillColor(color);
-      sup.FijarFillStyle(Superficie::RellenoSolido);
-      const QPen anterior = sup.SeleccionarLapiz(LapizGDI(1, 0, kOscuroMuro));
-      sup.Poligono(p.data(), static_cast<int>(p.size()));
-      sup.SeleccionarLapiz(anterior);
-      sup.FijarFillStyle(Superficie::RellenoTransparente);
-      for (size_t i = 0; i + 1 < p.size(); ++i) sup.RegistrarObstaculo(QLineF(p[i], p[i + 1]), 1);
-    };
-    diagrama(xV, 1.0, vmax, true, kCorteMuro);
-    diagrama(xM, -1.0, mmax, false, kMomentoMuro);
-    const SeccionPantalla& pie = sec.back();
-    const int yPie = m.Y(-H / 2 + pie.x);
-    const int yMedio = m.Y(-H / 2 + pie.x / 2);
-    EtiquetaDerecha(sup, m, QStringLiteral("Vu = ") + F3(pie.v) + QStringLiteral(" tf"), pxm(xV + pie.v / vmax * m.s), yPie - pxm(12 * m.e2));
-    EtiquetaDerecha(sup, m, QStringLiteral("Vc = ") + F3(pie.VC) + QStringLiteral(" tf"), pxm(xV), yMedio);
-    EtiquetaIzquierda(sup, m, QStringLiteral("Mu = ") + F3(pie.M) + QStringLiteral(" tf-m"), pxm(xM - pie.M / mmax * m.s), yPie - pxm(12 * m.e2));
-    EtiquetaIzquierda(sup, m, QStringLiteral("As = ") + F2(std::max(pie.AsF, pie.AsMin)) + QStringLiteral(" cm2"), pxm(xM), yMedio);
   }
-  // Heel and toe design under the base.
-  int y = m.Y(H / 2 + m.Hd, 16);
-  const auto bloque = [&](const QString& nombre, double V, double M, double As, double u) {
-    int yy = y;
-    for (const QString& t : {nombre, QStringLiteral("Vu = ") + F3(V) + QStringLiteral(" tf"),
-                             QStringLiteral("Mu = ") + F3(M) + QStringLiteral(" tf-m"),
-                             QStringLiteral("As = ") + F2(std::max(As, r.AsMin)) + QStringLiteral(" cm2")}) {
-      const MedidaMuro md = Letra(sup, m, t);
-      Pendiente(m, t, pxm(m.X(u) - md.w / 2.0), yy);
-      yy += md.h + 1;
+  LineaAPI(sup, m.X(uf, -3), m.Y(vt), m.X(uf, -3), m.Y(vb), 1, 0, kAzul);
+  if (n >= 1 && sec[n].v != 0.0 && std::isfinite(sec[n].v)) {
+    const double kV = 0.8 / sec[n].v;
+    const double uVC = uf - 1.1, uVU = uf - 1.3;
+    for (int i = 1; i <= n; ++i) {
+      Poligono4(sup, {m.P(uf, vs(i - 1), -3), m.P(uf, vs(i), -3), m.P(uf - kV * sec[i].v, vs(i), -3),
+                      m.P(uf - kV * sec[i - 1].v, vs(i - 1), -3)},
+                RGB(165, 191, 235), 0, kAzul, false, true);
+      if (i == 1) {
+        columna(QStringLiteral("VC"), uVC, -3, yNombre);
+        columna(QStringLiteral("(tf)"), uVC, -3, yUnidad);
+        enNivel(F3(sec[0].VC), uVC, -3, vs(0), n <= 1);
+        columna(QStringLiteral("VU"), uVU, -43, yNombre);
+        columna(QStringLiteral("(tf)"), uVU, -43, yUnidad);
+        enNivel(F3(sec[0].v), uVU, -43, vs(0), n <= 1);
+      }
+      enNivel(F3(sec[i].VC), uVC, -3, vs(i), i == n);
+      enNivel(F3(sec[i].v), uVU, -43, vs(i), i == n, sec[i].v > sec[i].VC ? kRojo : 0);
+    }
+  }
+
+  // Heel and toe: critical section, the reinforcement line at the cover, a leader to the caption
+  // and the design table under the base.
+  const double D8 = DatosGeneralesDiseno.D8;
+  const int yL = m.Y(vB, 20);
+  const auto tabla = [&](double u, const std::vector<std::tuple<QString, QString, QString, double, uint32_t>>& cols) {
+    for (const auto& [nombre, unidad, valor, p, color] : cols) {
+      columna(nombre, u, p, m.Y(vB, 30));
+      columna(unidad, u, p, m.Y(vB, 45));
+      const MedidaMuro md = Letra(sup, m, valor);
+      Pendiente(m, valor, pxm(m.X(u, p) - md.w / 2.0), pxm(m.Y(vB, 65) - md.h / 2.0), 0, color);
     }
   };
-  if (m.tipo != 2) bloque(QStringLiteral("PUNTERA"), r.VInf, r.MInf, r.AsInf, -W / 2 + A / 2);
-  if (m.tipo != 3) bloque(QStringLiteral("TALÓN"), r.VSup, r.MSup, r.AsSup, W / 2 - C / 2);
-  {
-    const QString t = QStringLiteral("Vc = ") + F3(r.VC) + QStringLiteral(" tf   As mín = ") + F2(r.AsMin) +
-                      QStringLiteral(" cm2");
+  const double AsMinBase = r.AsMin;
+  if (m.tipo == 1 || m.tipo == 2) {
+    const double uh = W / 2 - 0.75 * C;
+    LineaAPI(sup, m.X(ub), m.Y(vb), m.X(ub), m.Y(vB), 1, 2, kOscuroMuro);
+    LineaAPI(sup, m.X(-W / 2 + D8), m.Y(vb + D8), m.X(W / 2 - D8), m.Y(vb + D8), 1, 0, kOscuroMuro);
+    LineaAPI(sup, m.X(ub), m.Y(vb + D8), m.X(uh), m.Y(vB, 20), 1, 0, kOscuroMuro);
+    const int xT = m.X(uh, 20);
+    LineaAPI(sup, m.X(uh), m.Y(vB, 20), xT, yL, 1, 0, kOscuroMuro);
+    sup.RegistrarObstaculo(QLineF(m.X(uh), yL, xT, yL), 1);
+    DibujarPuntas(sup, xT, yL, false, true, false, false, kOscuroMuro);
+    const QString t = QStringLiteral("Diseño Superior en el Talón");
     const MedidaMuro md = Letra(sup, m, t);
-    Pendiente(m, t, pxm(m.ox - md.w / 2.0), y + 4 * (md.h + 1) + pxm(6 * m.e2));
+    Pendiente(m, t, pxm(xT + 3 * e2), pxm(yL - md.h / 2.0));
+    tabla(ub + 0.4, {{QStringLiteral("MU"), QStringLiteral("(tf-m)"), F3(r.MSup), 3, 0},
+                     {QStringLiteral("As"), QStringLiteral("(cm2/m)"), F2(r.AsSup > AsMinBase ? r.AsSup : AsMinBase), 43, 0},
+                     {QStringLiteral("VU"), QStringLiteral("(tf)"), F3(r.VSup), 83, r.VSup > r.VC ? kRojo : 0},
+                     {QStringLiteral("VC"), QStringLiteral("(tf)"), F3(r.VC), 123, 0}});
   }
-  (void)B;
-  (void)E;
+  if (m.tipo == 1 || m.tipo == 3) {
+    const double ut = -W / 2 + 0.75 * A;
+    LineaAPI(sup, m.X(uf), m.Y(vb), m.X(uf), m.Y(vB), 1, 2, kOscuroMuro);
+    LineaAPI(sup, m.X(-W / 2 + D8), m.Y(vB - D8), m.X(W / 2 - D8), m.Y(vB - D8), 1, 0, kOscuroMuro);
+    LineaAPI(sup, m.X(uf), m.Y(vB - D8), m.X(ut), m.Y(vB, 20), 1, 0, kOscuroMuro);
+    const int xT = m.X(ut, -20);
+    LineaAPI(sup, m.X(ut), m.Y(vB, 20), xT, yL, 1, 0, kOscuroMuro);
+    sup.RegistrarObstaculo(QLineF(xT, yL, m.X(ut), yL), 1);
+    DibujarPuntas(sup, xT, yL, true, false, false, false, kOscuroMuro);
+    const QString t = QStringLiteral("Diseño Inferior en la Puntera");
+    const MedidaMuro md = Letra(sup, m, t);
+    Pendiente(m, t, xT - md.w - 2, pxm(yL - md.h / 2.0));
+    tabla(uf - 0.3, {{QStringLiteral("VC"), QStringLiteral("(tf)"), F3(r.VC), -3, 0},
+                     {QStringLiteral("VU"), QStringLiteral("(tf)"), F3(r.VInf), -43, r.VInf > r.VC ? kRojo : 0},
+                     {QStringLiteral("As"), QStringLiteral("(cm2/m)"), F2(r.AsInf > AsMinBase ? r.AsInf : AsMinBase), -83, 0},
+                     {QStringLiteral("MU"), QStringLiteral("(tf-m)"), F3(r.MInf), -123, 0}});
+  }
   ColocarPendientes(sup, m);
-  TituloMuro(sup, m, QStringLiteral("Envolvente de Cortes y Momentos"));
+
+  // Title: its bottom c metres above the stem's top, from the toe end of the base.
+  const int x = m.X(-W / 2);
+  const int yT = m.Y(-H / 2 - (m.tipo == 1 ? 0.9 : m.tipo == 2 ? 1.0 : 1.2));
+  sup.FijarFontBold(true);
+  const QString titulo = d.Titulo + QStringLiteral(" (") + d.Nombre + QStringLiteral(")");
+  const MedidaMuro mt = Letra(sup, m, titulo, 10);
+  ColocarEtiqueta(sup, titulo, x, yT - mt.h, 0);
+  sup.FijarFontBold(false);
+  const QString vista = QStringLiteral("Diagramas de Corte (VU) y Momentos (MU) (Envolvente)").toUpper();
+  Letra(sup, m, vista, 9);
+  ColocarEtiqueta(sup, vista, x, pxm(yT + 5 * e2), 0);
 }
 
 void DibujarRefuerzoMuroC(Superficie& sup) {
