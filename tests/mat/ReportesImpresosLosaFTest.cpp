@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QSqlDatabase>
 #include <QTest>
 #include <QSqlQuery>
@@ -193,6 +195,29 @@ TEST(ReporteImpresoLosaF, DiagramasFlechasImagenYGraficosDeLineas) {
   w.ElegirLinea(lineas);
   QTest::keyClick(w.Picture1(), Qt::Key_Right);
   EXPECT_EQ(w.linea(), lineas) << "no line after the last";
+  w.ElegirLinea(2);
+
+  // Zoom steps of 0.1 down to 0.3 at most; keypad keys and the wheel step as the tools do; a
+  // middle-button drag pans one to one; another line comes back to extents.
+  for (int i = 0; i < 9; ++i) w.EjecuteZoomOut();
+  EXPECT_DOUBLE_EQ(w.zoom(), 0.3);
+  w.EjecuteZoomExtents();
+  QTest::keyClick(w.Picture1(), Qt::Key_Plus, Qt::KeypadModifier);
+  EXPECT_NEAR(w.zoom(), 1.1, 1e-12);
+  QTest::keyClick(w.Picture1(), Qt::Key_Plus);
+  EXPECT_NEAR(w.zoom(), 1.1, 1e-12) << "only the keypad's + zooms";
+  QTest::mousePress(w.Picture1(), Qt::MiddleButton, {}, QPoint(100, 100));
+  {
+    QMouseEvent mover(QEvent::MouseMove, QPointF(130, 80), w.Picture1()->mapToGlobal(QPointF(130, 80)), Qt::NoButton,
+                      Qt::MiddleButton, Qt::NoModifier);
+    QApplication::sendEvent(w.Picture1(), &mover);
+  }
+  QTest::mouseRelease(w.Picture1(), Qt::MiddleButton, {}, QPoint(130, 80));
+  EXPECT_EQ(w.desplazamiento(), QPoint(30, -20));
+  QTest::keyClick(w.Picture1(), Qt::Key_Right);
+  EXPECT_EQ(w.linea(), 3);
+  EXPECT_EQ(w.zoom(), 1.0);
+  EXPECT_EQ(w.desplazamiento(), QPoint());
   w.ElegirLinea(2);
 
   QSize exportada;

@@ -3,6 +3,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QToolBar>
+#include <QWheelEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -52,15 +56,33 @@ QString NombreVistaLosaF(VistaDiagramaLosaF v) {
 }  // namespace
 
 void LienzoLineaLosaF::keyPressEvent(QKeyEvent* evento) {
-  if (teclas && teclas(evento->key())) return;
+  if (teclas && teclas(evento)) return;
   QWidget::keyPressEvent(evento);
 }
 
+void LienzoLineaLosaF::mousePressEvent(QMouseEvent* e) {
+  if (raton) raton(e);
+}
+void LienzoLineaLosaF::mouseMoveEvent(QMouseEvent* e) {
+  if (raton) raton(e);
+}
+void LienzoLineaLosaF::mouseReleaseEvent(QMouseEvent* e) {
+  if (raton) raton(e);
+}
+void LienzoLineaLosaF::wheelEvent(QWheelEvent* e) {
+  const int pasos = e->angleDelta().y() / 120;
+  if (rueda && pasos != 0) rueda(pasos);
+  e->accept();
+}
+
 void LienzoLineaLosaF::paintEvent(QPaintEvent*) {
-  Superficie sup(width(), height());
+  const int w = std::max(1, static_cast<int>(std::lround(width() * zoom)));
+  const int h = std::max(1, static_cast<int>(std::lround(height() * zoom)));
+  Superficie sup(w, h);
   if (dibujar_) dibujar_(sup);
   QPainter p(this);
-  p.drawImage(0, 0, sup.Imagen());
+  p.fillRect(rect(), Qt::white);
+  p.drawImage(desplazamiento, sup.Imagen());
 }
 
 LosaFDiagramas::LosaFDiagramas(QWidget* padre) : QDialog(padre) {
@@ -111,6 +133,39 @@ LosaFDiagramas::LosaFDiagramas(QWidget* padre) : QDialog(padre) {
   lienzo_ = new LienzoLineaLosaF(this, [this](Superficie& s) { Dibujar(s); });
   lienzo_->setObjectName(QStringLiteral("Picture1"));
   lienzo_->setMinimumSize(600, 400);
+  Menu1 = new QToolBar(this);
+  Menu1->setObjectName(QStringLiteral("ToolBar1"));
+  Menu1->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  auto herramienta = [this](const char* id, const QString& caption, bool estado, void (LosaFDiagramas::*accion)()) {
+    auto* a = new QAction(caption, this);
+    a->setObjectName(QLatin1String(id));
+    a->setToolTip(QLatin1Char(' ') + caption + QLatin1Char(' '));
+    a->setCheckable(estado);
+    connect(a, &QAction::triggered, this, accion);
+    return a;
+  };
+  QAction* zoomIn = herramienta("ID_ZoomIN", QStringLiteral("Zoom In"), false, &LosaFDiagramas::EjecuteZoomIn);
+  QAction* zoomOut = herramienta("ID_ZoomOut", QStringLiteral("Zoom Out"), false, &LosaFDiagramas::EjecuteZoomOut);
+  QAction* extents = herramienta("ID_ZoomExtents", QStringLiteral("Zoom Extents"), false, &LosaFDiagramas::EjecuteZoomExtents);
+  QAction* pan = herramienta("ID_PanRealtime", QStringLiteral("Pan Realtime"), true, &LosaFDiagramas::EjecutePanRealtime);
+  QAction* exportar = herramienta("ID_ExportarG", QStringLiteral("Exportar el Gráfico"), false, &LosaFDiagramas::ExportarImagen);
+  Menu1->addAction(zoomIn);
+  Menu1->addAction(zoomOut);
+  Menu1->addSeparator();
+  Menu1->addAction(extents);
+  Menu1->addSeparator();
+  Menu1->addAction(pan);
+  Menu1->addSeparator();
+  Menu1->addAction(exportar);
+  MenuPantalla = new QMenu(QStringLiteral("Pantalla"), this);
+  MenuPantalla->setObjectName(QStringLiteral("ID_Pantalla"));
+  MenuPantalla->addAction(zoomIn);
+  MenuPantalla->addAction(zoomOut);
+  MenuPantalla->addSeparator();
+  MenuPantalla->addAction(pan);
+  MenuPantalla->addSeparator();
+  MenuPantalla->addAction(extents);
+  derecha->addWidget(Menu1);
   derecha->addWidget(lienzo_, 1);
   cuerpo->addLayout(derecha, 1);
   raiz->addLayout(cuerpo, 1);
@@ -131,16 +186,52 @@ LosaFDiagramas::LosaFDiagramas(QWidget* padre) : QDialog(padre) {
   connect(QzButton8, &VyrButton::Click, this, &QDialog::accept);
   connect(Button1, &VyrButton::Click, this, &LosaFDiagramas::ExportarImagen);
   connect(QzButton11, &VyrButton::Click, this, &LosaFDiagramas::ReporteGraficos);
-  lienzo_->teclas = [this](int tecla) {
-    if (tecla != Qt::Key_Left && tecla != Qt::Key_Right) return false;
-    MoverLinea(tecla == Qt::Key_Right ? 1 : 0);
+  lienzo_->teclas = [this](QKeyEvent* e) {
+    const bool teclado = e->modifiers() & Qt::KeypadModifier;
+    if (e->key() == Qt::Key_Left || e->key() == Qt::Key_Right) {
+      MoverLinea(e->key() == Qt::Key_Right ? 1 : 0);
+    } else if (teclado && e->key() == Qt::Key_Plus) {
+      EjecuteZoomIn();
+    } else if (teclado && e->key() == Qt::Key_Minus) {
+      EjecuteZoomOut();
+    } else {
+      return false;
+    }
     return true;
+  };
+  lienzo_->rueda = [this](int pasos) {
+    for (int i = 0; i < std::abs(pasos); ++i) pasos > 0 ? EjecuteZoomIn() : EjecuteZoomOut();
+  };
+  lienzo_->raton = [this](QMouseEvent* e) {
+    const QPoint p = e->position().toPoint();
+    if (e->type() == QEvent::MouseButtonPress) {
+      if (e->button() == Qt::RightButton) {
+        MenuPantalla->exec(e->globalPosition().toPoint());
+        return;
+      }
+      anterior_ = p;
+      if (e->button() == Qt::MiddleButton) lienzo_->setCursor(Qt::ClosedHandCursor);
+      else if (e->button() == Qt::LeftButton && panActivo_) lienzo_->setCursor(Qt::ClosedHandCursor);
+    } else if (e->type() == QEvent::MouseMove) {
+      // A drag pans one to one in pixels: the left button in pan mode, the middle one always.
+      const bool arrastre = (e->buttons() == Qt::LeftButton && panActivo_) || e->buttons() == Qt::MiddleButton;
+      if (!arrastre || p == anterior_) return;
+      lienzo_->desplazamiento += p - anterior_;
+      anterior_ = p;
+      Redibujar();
+    } else if (e->type() == QEvent::MouseButtonRelease) {
+      if (panActivo_) lienzo_->setCursor(Qt::OpenHandCursor);
+      else lienzo_->unsetCursor();
+    }
   };
   connect(QzButton1, &VyrButton::Click, this, [this] { ElegirVista(VistaDiagramaLosaF::CortesMomentos); });
   connect(QzButton2, &VyrButton::Click, this, [this] { ElegirVista(VistaDiagramaLosaF::Deformada); });
   connect(QzButton3, &VyrButton::Click, this, [this] { ElegirVista(VistaDiagramaLosaF::Diseno); });
   connect(Combo1, &QComboBox::currentIndexChanged, this, [this] { Redibujar(); });
-  connect(Spread1, &Grid::celdaAbandonada, this, [this] { Redibujar(); });
+  connect(Spread1, &Grid::celdaAbandonada, this, [this](int, int fila, int, int nuevaFila) {
+    if (nuevaFila > 0 && nuevaFila != fila) EjecuteZoomExtents();
+    else Redibujar();
+  });
 
   const bool ok = CargarResultadosLosaF(CaminoProyecto, ModeloLosaF, DatosGeneralesDiseno.Balasto,
                                         DatosGeneralesDiseno.FC, DatosGeneralesDiseno.Shear != 0, resultados_, &mensaje_);
@@ -164,7 +255,7 @@ int LosaFDiagramas::linea() const { return std::max(1, Spread1->filaActiva()); }
 
 void LosaFDiagramas::ElegirLinea(int l) {
   Spread1->fijarCeldaActiva(1, l);
-  Redibujar();
+  EjecuteZoomExtents();
 }
 
 void LosaFDiagramas::ElegirCaso(int caso) { Combo1->setCurrentIndex(caso - 1); }
@@ -209,6 +300,36 @@ void LosaFDiagramas::Dibujar(Superficie& sup) {
 
 QWidget* LosaFDiagramas::Picture1() const { return lienzo_; }
 
+double LosaFDiagramas::zoom() const { return lienzo_->zoom; }
+QPoint LosaFDiagramas::desplazamiento() const { return lienzo_->desplazamiento; }
+
+void LosaFDiagramas::EjecuteZoomIn() {
+  lienzo_->zoom += 0.1;
+  Redibujar();
+  lienzo_->setFocus();
+}
+
+void LosaFDiagramas::EjecuteZoomOut() {
+  lienzo_->zoom = std::max(0.3, lienzo_->zoom - 0.1);
+  Redibujar();
+  lienzo_->setFocus();
+}
+
+void LosaFDiagramas::EjecuteZoomExtents() {
+  findChild<QAction*>(QStringLiteral("ID_PanRealtime"))->setChecked(false);
+  lienzo_->zoom = 1.0;
+  lienzo_->desplazamiento = {};
+  panActivo_ = false;
+  lienzo_->unsetCursor();
+  Redibujar();
+}
+
+void LosaFDiagramas::EjecutePanRealtime() {
+  panActivo_ = findChild<QAction*>(QStringLiteral("ID_PanRealtime"))->isChecked();
+  if (panActivo_) lienzo_->setCursor(Qt::OpenHandCursor);
+  else lienzo_->unsetCursor();
+}
+
 bool LosaFDiagramas::puedeMover(int k) const {
   return k == 0 ? linea() > 1 : linea() < Spread1->filas();
 }
@@ -223,9 +344,17 @@ void LosaFDiagramas::ExportarImagen() {
   VentanaActiva = kVentanaDiagramasLosaF;
   const QSize tamano = TamanoDibujoExportacion(kVentanaDiagramasLosaF, true);
   ModoExportacion = -1;
-  Superficie dibujo(tamano.width(), tamano.height());
+  // The picture keeps the zoom and pan of the screen.
+  Superficie dibujo(std::max(1, static_cast<int>(std::lround(tamano.width() * zoom()))),
+                    std::max(1, static_cast<int>(std::lround(tamano.height() * zoom()))));
   Dibujar(dibujo);
-  FijarDibujoExportacion(kVentanaDiagramasLosaF, dibujo.Imagen());
+  QImage imagen(tamano, QImage::Format_RGB32);
+  imagen.fill(Qt::white);
+  {
+    QPainter p(&imagen);
+    p.drawImage(desplazamiento(), dibujo.Imagen());
+  }
+  FijarDibujoExportacion(kVentanaDiagramasLosaF, imagen);
   {
     ExportarGrafico ventana(this);
     ventana.exec();

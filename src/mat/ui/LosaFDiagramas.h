@@ -8,6 +8,8 @@
 
 class QComboBox;
 class QLabel;
+class QMenu;
+class QToolBar;
 
 namespace cimbra {
 
@@ -21,11 +23,21 @@ class LienzoLineaLosaF : public QWidget {
       : QWidget(padre), dibujar_(std::move(dibujar)) {
     setFocusPolicy(Qt::StrongFocus);
   }
-  std::function<bool(int tecla)> teclas;  // true when the key was used
+  std::function<bool(QKeyEvent* evento)> teclas;  // true when the key was used
+  // The view: the drawing is made on a surface `zoom` times the canvas and shown moved by the
+  // pan offsets (pixels), so zooming keeps text and lines sharp.
+  double zoom = 1.0;
+  QPoint desplazamiento;
+  std::function<void(QMouseEvent*)> raton;  // press, move and release
+  std::function<void(int pasos)> rueda;     // notches away from the user positive
 
  protected:
   void paintEvent(QPaintEvent*) override;
   void keyPressEvent(QKeyEvent* evento) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void wheelEvent(QWheelEvent* e) override;
 
  private:
   std::function<void(Superficie&)> dibujar_;
@@ -51,6 +63,16 @@ class LosaFDiagramas : public QDialog {
   // working report database (Generales and Grafico) with the options of OpcionGraficoE.
   void GuardeGraficos();
   void ReporteGraficos();  // options, pictures and the drawing-report dialog
+  // Navigation of the drawing: steps of 0.1, never below 0.3; extents resets zoom, pan and pan mode.
+  void EjecuteZoomIn();
+  void EjecuteZoomOut();
+  void EjecuteZoomExtents();
+  void EjecutePanRealtime();
+  double zoom() const;
+  QPoint desplazamiento() const;
+  bool panActivo() const { return panActivo_; }
+  QToolBar* Menu1 = nullptr;
+  QMenu* MenuPantalla = nullptr;
   Grid* Spread1 = nullptr;
   QComboBox* Combo1 = nullptr;
   QLabel* LblDiseno = nullptr;
@@ -67,6 +89,8 @@ class LosaFDiagramas : public QDialog {
   VistaDiagramaLosaF vista_ = VistaDiagramaLosaF::Diseno;
   LienzoLineaLosaF* lienzo_ = nullptr;
   QLabel* aviso_ = nullptr;
+  bool panActivo_ = false;
+  QPoint anterior_;
 };
 
 }  // namespace cimbra
