@@ -1,6 +1,8 @@
 #include "matstrips/ui/FranjaLosa.h"
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QShortcut>
 #include <utility>
 
 #include "combined/engine/NuevaCombinada.h"
@@ -9,6 +11,7 @@
 #include "controls/vyrbasic/VyrButton.h"
 #include "core/engine/Estado.h"
 #include "core/ui/MensajeBox.h"
+#include "diseno/ui/SuperficieVentana.h"
 #include "diseno/engine/EstadoDiseno.h"
 #include "matstrips/engine/CalculoFranjaLosa.h"
 #include "matstrips/engine/DatosFranjaLosa.h"
@@ -71,7 +74,17 @@ FranjaLosa::FranjaLosa(QWidget* padre) : MarcoFranjas(ConfiguracionFranjaLosa(),
   setObjectName(QStringLiteral("FranjaLosa"));
   // The mat strips have no result report of their own: the sheet goes out through the workbook.
   QzButton9->hide();
+  for (QShortcut* atajo : findChildren<QShortcut*>())
+    if (atajo->key() == QKeySequence(Qt::Key_Escape)) atajo->setEnabled(false);
   Cargar();
+}
+
+void FranjaLosa::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Escape) {
+    if (Picture1->hasFocus()) EjecuteZoomExtents();
+    return;
+  }
+  MarcoFranjas::keyPressEvent(e);
 }
 
 bool FranjaLosa::LeerDatosGenerales() {
