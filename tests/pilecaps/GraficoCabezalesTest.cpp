@@ -677,3 +677,47 @@ TEST_F(DibujoCabezal, GeometriaDeCincoPilotesEnSusPixeles) {
   EXPECT_EQ(pedidos["MY = 5.000 tf-m"].x(), 314);
   EXPECT_EQ(RevisarEtiquetas(s), QStringList());
 }
+
+TEST_F(DibujoCabezal, GeometriaDeSeisPilotesHexagonalEnSusPixeles) {
+  // Piles of 0.5 m on a hexagon of side 1.25: B 0.40, C 0.231, F 1.083, L1 1.712, corner to corner
+  // 3.424, H 1.65. On 1000 x 600 only the width fits: 730 / 6.848 = 106.6; XE 264, XP 736, Yc 300.
+  DatosCabezal = Disenado(5);
+  ASSERT_NEAR(DatosCabezal.L1, 1.711880, 1e-6);
+  Superficie s(1000, 600);
+  DibujarGeometriaCabezal(s);
+  const double ancho = 1000 * 0.73 / (2 * 2 * DatosCabezal.L1);
+  EXPECT_NEAR(1 / EscalaDibujo.EscalaBase, ancho, 1e-6);
+  // Elevation: the cap x 82 to 446, its front face 173 to 355, y 212 to 388; the end piles behind
+  // at x 131 and 397 from the underside down.
+  EXPECT_EQ(Pixel(s, 120, 300), QColor(176, 193, 198)) << "the cap beyond the front face";
+  EXPECT_EQ(Pixel(s, 131, 410), QColor(204, 215, 217)) << "end pile below the cap";
+  EXPECT_EQ(Pixel(s, 131, 385), QColor(176, 193, 198)) << "the end pile stops at the cap's underside";
+  EXPECT_NE(Pixel(s, 197, 385), QColor(176, 193, 198)) << "the front row's pile 0.1 m up into the cap";
+  EXPECT_TRUE(Rojo(s, 264, 447)) << "E on y 447";
+  EXPECT_TRUE(Rojo(s, 180, 468)) << "L1 on y 468";
+  EXPECT_TRUE(Rojo(s, 462, 300)) << "depth on x 462";
+  // Plan: the hexagon x 554 to 918, y 142 to 458; six piles.
+  for (const auto& [x, y] : {std::pair{669, 185}, {803, 185}, {669, 415}, {803, 415}, {603, 300}, {869, 300}})
+    EXPECT_EQ(Pixel(s, x, y), QColor(140, 145, 144)) << "pile at " << x << ", " << y;
+  EXPECT_EQ(Pixel(s, 562, 300), QColor(176, 193, 198)) << "out to the side corner";
+  EXPECT_EQ(Pixel(s, 570, 150), QColor(255, 255, 255)) << "outside the slanted side";
+  for (int x : {650, 736, 820}) EXPECT_TRUE(Rojo(s, x, 490)) << "C, E, C on y 490, x " << x;
+  EXPECT_TRUE(Rojo(s, 736, 522)) << "L1 on y 522";
+  EXPECT_TRUE(Rojo(s, 537, 250) || Rojo(s, 538, 250)) << "L2 on x 537";
+  EXPECT_TRUE(Rojo(s, 934, 250)) << "B, F, F, B on x 934";
+  QStringList textos;
+  std::map<QString, QPoint> pedidos;
+  for (const EtiquetaColocada& e : s.Etiquetas()) {
+    textos << e.texto;
+    pedidos[e.texto] = e.pedido;
+  }
+  EXPECT_EQ(textos.count("1.08"), 2) << "F twice";
+  EXPECT_EQ(textos.count("0.40"), 2) << "B twice";
+  EXPECT_EQ(pedidos["CABEZAL TIPO 5 ( C-5 )"], QPoint(82, 495)) << "title from the cap's left corner";
+  EXPECT_EQ(pedidos["MY = 5.000 tf-m"].x(), 264);
+  EXPECT_EQ(RevisarEtiquetas(s), QStringList());
+  // The height plays no part and the zoom enters twice.
+  FactorZoom = 2;
+  DibujarGeometriaCabezal(s);
+  EXPECT_NEAR(EscalaDibujo.FactorSimbolo, 4.0, 1e-9);
+}

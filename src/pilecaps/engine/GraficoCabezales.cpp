@@ -418,8 +418,6 @@ constexpr FormaFilas kSeisRectangular{0.72, 0.0, true, 0, 0, 0.5, 0.55, 0.45, 0.
 constexpr FormaFilas kOchoPilotes{0.75, 0.0, false, 0.8, 2.5, 0.5, 0.55, 0.45, 0.65, 0.8, 0.9, 1.0, 3, false};
 constexpr FormaFilas kNuevePilotes{0.8, 0.0, false, 0.8, 2.5, 0.5, 0.55, 0.45, 0.65, 0.8, 0.9, 1.0, 3, false};
 constexpr FormaFilas kCincoPilotes{0.7, 0.0, false, 0.75, 1.5, 0.4, 0.45, 0.35, 0.55, 0.7, 0.8, 0.8, 3, true};
-// The 3-pile cap fits by its overall width L1 + C1 (corner to corner), the zoom entering twice.
-constexpr FormaFilas kTresPilotes{0.75, 0.0, true, 0.75, 1.5, 0.35, 0.45, 0.35, 0.55, 0.65, 0.75, 0.8, 3, false};
 
 // The fit of a drawing whose two views are `largo` wide each: the width candidate from both views
 // (with the zoom a second time where the row says so), the height one from the plan's depth L2.
@@ -608,28 +606,69 @@ void GeometriaEnFilas(Lienzo& L, const FormaFilas& f) {
   Cerrar(L);
 }
 
-// ---- the 3-pile cap: elevation from the side of the two-pile row, plan on the pile triangle ----
+// ---- the caps on a pile triangle or hexagon: elevation square to the long side, plan on the polygon ----
 
-void GeometriaTriangular(Lienzo& L, const FormaFilas& f) {
+// What sets the 3-pile and hexagonal 6-pile drawings apart beyond the rows' fit and elevation rows
+// (`filas`, measured on both views' width corner to corner): the plan's rows under the polygon
+// (the chain C, E, C, its inner witness lines' end, the outer ones' end, the overall length) and
+// where the title starts (the front face's left end, or the cap's left corner).
+struct FormaPoligonal {
+  FormaFilas filas;
+  double filaPlanta, marcaPlanta, finPlanta, totalPlanta;  // below the polygon, metres
+  bool tituloEnEsquina;
+};
+
+// The 3-pile cap fits by its overall width L1 + C1 (corner to corner), the zoom entering twice;
+// the hexagonal 6-pile cap by its width only, the zoom twice too.
+constexpr FormaPoligonal kTresPilotes{{0.75, 0.0, true, 0.75, 1.5, 0.35, 0.45, 0.35, 0.55, 0.65, 0.75, 0.8, 3, false},
+                                      0.2, 0.35, 0.5, 0.4, false};
+constexpr FormaPoligonal kSeisHexagonal{{0.73, 0.0, true, 0, 0, 0.5, 0.55, 0.35, 0.65, 0.75, 0.85, 1.0, 3, false},
+                                        0.3, 0.45, 0.7, 0.6, true};
+
+// The plan of a cap on a triangle (3 piles: the two-pile row below the centroid) or a hexagon
+// (6 piles): its outline from the lower long side round, and its piles, metres from the centroid.
+void PlantaPoligonal(const DatosCabezalT& c, std::vector<QPointF>& contorno, std::vector<QPointF>& pilotes) {
+  const double l = c.L1 / 2, e = c.E / 2;
+  if (c.NP == 2) {
+    const double abajo = c.B + c.F2, arriba = -(c.F1 + c.B);
+    contorno = {{-l, abajo}, {l, abajo}, {l + c.C, c.F2}, {c.C, arriba}, {-c.C, arriba}, {-(l + c.C), c.F2}};
+    pilotes = {{-e, c.F2}, {e, c.F2}, {0, -c.F1}};
+    return;
+  }
+  // The slanted sides run (2C + E) cos 60 along x; the flat ones are L1.
+  const double w = (2 * c.C + c.E) * std::cos(M_PI / 3), y = c.B + c.F;
+  contorno = {{-l, y}, {l, y}, {l + w, 0}, {l, -y}, {-l, -y}, {-(l + w), 0}};
+  pilotes = {{-e, c.F}, {e, c.F}, {-e, -c.F}, {e, -c.F}, {-c.E, 0}, {c.E, 0}};
+}
+
+void GeometriaPoligonal(Lienzo& L, const FormaPoligonal& forma) {
   const DatosCabezalT& c = DatosCabezal;
-  const double total = c.L1 + c.C1;  // corner to corner along x
+  const FormaFilas& f = forma.filas;
+  std::vector<QPointF> contorno, pilotes;
+  PlantaPoligonal(c, contorno, pilotes);
+  const Extension ext = ExtensionDe(contorno);
+  const double total = ext.x2 - ext.x1;  // corner to corner along x
   if (!AjustarFilas(L, f, total)) return;
   const double s = L.s;
   const Vista E{I(L.xc - (total / 2 + f.separacion) * s), L.yc, s};
   const Vista P{I(L.xc + (total / 2 + f.separacion) * s), L.yc, s};
   const double l = c.L1 / 2, h = c.H / 2, a = total / 2, e = c.E / 2;
 
-  // Elevation: the cap corner to corner, its front face, the column stub, the row's two piles up
-  // into the cap and the single pile behind them from the underside.
+  // Elevation: the cap corner to corner, its front face, the column stub, the front rows' piles up
+  // into the cap and the piles behind them from the underside.
   Bloque(L, E, -a, -h, a, h, false, true, true, true, true, E.x, E.y);
   Bloque(L, E, -l, -h, l, h, false, true, true, true, true, E.x, E.y);
   Poligono(L, E, Rectangulo(-c.AX / 2, -(h + 0.5), c.AX / 2, -h), ColorConcretoDibujo, false);
   DibujarBordes(L.sup, E.x, E.y - (h + 0.25) * s, c.AX, 0.5, s, true, true, true, false);
   for (double x : {-(l - c.C), l - c.C})
     Poligono(L, E, Rectangulo(x - c.Diam / 2, h - 0.1, x + c.Diam / 2, h + 0.3), kPiloteAlzado, true);
-  Poligono(L, E, Rectangulo(-c.Diam / 2, h, c.Diam / 2, h + 0.3), kPiloteAlzado, true);
+  std::vector<double> detras;
+  for (const QPointF& p : pilotes)
+    if (std::abs(std::abs(p.x()) - e) > 1e-6) detras.push_back(p.x());
+  for (double x : Distintos(detras))
+    Poligono(L, E, Rectangulo(x - c.Diam / 2, h, x + c.Diam / 2, h + 0.3), kPiloteAlzado, true);
 
-  // E between the row's piles, the front face's ends reaching down to L1 below it.
+  // E between the front row's piles, the front face's ends reaching down to L1 below it.
   CadenaH(L, E, h + f.filaCadena, {-e, e}, h + f.marcaDesde, h + f.marcaHasta, Rotulo::Sobre, {F2(c.E)});
   for (double u : {-l, l}) LineaCota(L.sup, E.X(u), E.Y(h + f.marcaDesde), E.X(u), E.Y(h + f.finExtremos));
   CadenaH(L, E, h + f.filaTotal, {-l, l}, h + f.filaTotal, h + f.filaTotal, Rotulo::Sobre, {F2(c.L1)});
@@ -642,23 +681,24 @@ void GeometriaTriangular(Lienzo& L, const FormaFilas& f) {
   for (double u : {-e, e}) DiametroPilote(L, E, u, h + 0.15);
   CargasSobreColumna(L, E.x, L.yc - (h + 0.5) * s, f.flechaSobre);
 
-  // Plan: the hexagon, the three piles, the chains below, left and right.
-  const double abajo = c.B + c.F2, arriba = -(c.F1 + c.B), lado = l + c.C;
-  Poligono(L, P,
-           {{-l, abajo}, {l, abajo}, {lado, c.F2}, {c.C, arriba}, {-c.C, arriba}, {-lado, c.F2}},
-           ColorConcretoDibujo, false);
-  for (const QPointF& p : {QPointF(-e, c.F2), QPointF(e, c.F2), QPointF(0, -c.F1)}) Pilote(L, P, p.x(), p.y(), c.Diam);
-  CadenaH(L, P, abajo + 0.2, {-l, -e, e, l}, abajo + 0.05, abajo + 0.35, Rotulo::Sobre,
+  // Plan: the polygon, the piles, the chains below, left and right.
+  const double abajo = ext.y2, arriba = ext.y1;
+  Poligono(L, P, contorno, ColorConcretoDibujo, false);
+  for (const QPointF& p : pilotes) Pilote(L, P, p.x(), p.y(), c.Diam);
+  CadenaH(L, P, abajo + forma.filaPlanta, {-l, -e, e, l}, abajo + 0.05, abajo + forma.marcaPlanta, Rotulo::Sobre,
           {F2(c.C), F2(c.E), F2(c.C)});
-  for (double u : {-l, l}) LineaCota(L.sup, P.X(u), P.Y(abajo + 0.35), P.X(u), P.Y(abajo + 0.5));
-  CadenaH(L, P, abajo + 0.4, {-l, l}, abajo + 0.4, abajo + 0.4, Rotulo::Sobre, {F2(c.L1)});
-  CadenaV(L, P, -(lado + 0.15), {arriba, abajo}, -(lado - 0.1), -(lado + 0.25), Rotulo::Izquierda90, {F2(c.L2)});
-  // The right chain: its ends from inside the side corners' line, the pile and centroid rows from outside.
-  CadenaV(L, P, lado + 0.15, {arriba, -c.F1, 0.0, c.F2, abajo}, lado + 0.05, lado + 0.25, Rotulo::Derecha90,
-          {F2(c.B), F2(c.F1), F2(c.F2), F2(c.B)});
-  for (double v : {arriba, abajo}) LineaCota(L.sup, P.X(lado - 0.1), P.Y(v), P.X(lado + 0.05), P.Y(v));
+  for (double u : {-l, l}) LineaCota(L.sup, P.X(u), P.Y(abajo + forma.marcaPlanta), P.X(u), P.Y(abajo + forma.finPlanta));
+  CadenaH(L, P, abajo + forma.totalPlanta, {-l, l}, abajo + forma.totalPlanta, abajo + forma.totalPlanta, Rotulo::Sobre,
+          {F2(c.L1)});
+  CadenaV(L, P, -(a + 0.15), {arriba, abajo}, -(a - 0.1), -(a + 0.25), Rotulo::Izquierda90, {F2(c.L2)});
+  // The right chain through the pile rows and the centroid: its ends from inside the side corners'
+  // line, the rows from outside it.
+  std::vector<double> filas = {arriba, 0.0, abajo};
+  for (const QPointF& p : pilotes) filas.push_back(p.y());
+  CadenaV(L, P, a + 0.15, Distintos(filas), a + 0.05, a + 0.25, Rotulo::Derecha90);
+  for (double v : {arriba, abajo}) LineaCota(L.sup, P.X(a - 0.1), P.Y(v), P.X(a + 0.05), P.Y(v));
   ColumnaPlanta(L, P, c.AX, c.AY, false);
-  Titulo(L, E.X(-l), E.Y(h + f.filaTitulo));
+  Titulo(L, E.X(forma.tituloEnEsquina ? -a : -l), E.Y(h + f.filaTitulo));
   Cerrar(L);
 }
 
@@ -1519,9 +1559,10 @@ void DibujarGeometriaCabezal(Superficie& superficie) {
   Lienzo L{superficie};
   if (DatosCabezal.NP == 0) Geometria1Pilote(L);
   else if (DatosCabezal.NP == 1) GeometriaEnFilas(L, kDosPilotes);
-  else if (DatosCabezal.NP == 2) GeometriaTriangular(L, kTresPilotes);
+  else if (DatosCabezal.NP == 2) GeometriaPoligonal(L, kTresPilotes);
   else if (DatosCabezal.NP == 3) GeometriaEnFilas(L, kCuatroPilotes);
   else if (DatosCabezal.NP == 4) GeometriaEnFilas(L, kCincoPilotes);
+  else if (DatosCabezal.NP == 5) GeometriaPoligonal(L, kSeisHexagonal);
   else if (DatosCabezal.NP == 6) GeometriaEnFilas(L, kSeisRectangular);
   else if (DatosCabezal.NP == 8) GeometriaEnFilas(L, kOchoPilotes);
   else if (DatosCabezal.NP == 9) GeometriaEnFilas(L, kNuevePilotes);
