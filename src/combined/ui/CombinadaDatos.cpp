@@ -21,6 +21,7 @@
 #include "core/engine/Estado.h"
 #include "core/engine/Redondeo.h"
 #include "core/ui/AyudasVentana.h"
+#include "core/ui/BosquejoDialogo.h"
 #include "core/ui/ConstruirDialogo.h"
 #include "core/ui/MensajeBox.h"
 #include "diseno/engine/EstadoDiseno.h"
@@ -45,25 +46,14 @@ QString TextoNumero(double v) { return QString::number(v, 'g', 15); }
 // to the outer face of the nearer column and S between the column centres; under it the plan
 // (rectangular, or a trapezoid narrower at the column-1 end) with AX and AY at each column and
 // BX over the whole length.
-class BosquejoCombinada : public QWidget {
+class BosquejoCombinada : public BosquejoDialogo {
  public:
   // forma: 0 rectangle, 1 trapezoid, 2 two rectangles.
-  BosquejoCombinada(QWidget* padre, int forma) : QWidget(padre), forma_(forma) {
-    setObjectName(QStringLiteral("QzPanel1"));
-    setFixedSize(250, 400);
-  }
+  BosquejoCombinada(QWidget* padre, int forma) : BosquejoDialogo(padre, 250, 400), forma_(forma) {}
 
  protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.fillRect(rect(), QColor(250, 250, 247));
-    p.setPen(QColor(160, 160, 160));
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
+  void Dibujar(QPainter& p) override {
     const QColor concreto(176, 193, 198), contorno(26, 33, 34), cota(190, 30, 30);
-    QFont letra(QStringLiteral("Tahoma"));
-    letra.setPointSizeF(8);
-    p.setFont(letra);
     const int xL = 22, xR = 228, xa1 = 50, xb1 = 78, xa2 = 168, xb2 = 202;
     const int x1 = (xa1 + xb1) / 2, x2 = (xa2 + xb2) / 2;
     auto flecha = [&](int x, int y, int dx) {

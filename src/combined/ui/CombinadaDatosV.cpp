@@ -23,6 +23,7 @@
 #include "core/engine/Estado.h"
 #include "core/engine/Redondeo.h"
 #include "core/ui/AyudasVentana.h"
+#include "core/ui/BosquejoDialogo.h"
 #include "core/ui/ConstruirDialogo.h"
 #include "core/ui/MensajeBox.h"
 #include "diseno/engine/EstadoDiseno.h"
@@ -42,23 +43,12 @@ double NumeroCantilever(const VyrDouble* caja) {
 
 // The two strap types: footing 1 with column 1 on its edge, the strap beam, footing 2 centred
 // under column 2; type 1 with the beam cast with the footings, type 2 with the beam on them.
-class BosquejoCantilever : public QWidget {
+class BosquejoCantilever : public BosquejoDialogo {
  public:
-  explicit BosquejoCantilever(QWidget* padre) : QWidget(padre) {
-    setObjectName(QStringLiteral("QzPanel1"));
-    setFixedSize(270, 420);
-  }
+  explicit BosquejoCantilever(QWidget* padre) : BosquejoDialogo(padre, 270, 420) {}
 
  protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.fillRect(rect(), QColor(250, 250, 247));
-    p.setPen(QColor(160, 160, 160));
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
-    QFont letra(QStringLiteral("Tahoma"));
-    letra.setPointSizeF(8);
-    p.setFont(letra);
+  void Dibujar(QPainter& p) override {
     const QColor concreto(176, 193, 198), contorno(26, 33, 34);
     auto tipo = [&](int y0, bool solidaria, const QString& nombre) {
       p.setPen(contorno);

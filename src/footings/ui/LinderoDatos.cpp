@@ -21,6 +21,7 @@
 #include "core/engine/Estado.h"
 #include "core/engine/Redondeo.h"
 #include "core/ui/AyudasVentana.h"
+#include "core/ui/BosquejoDialogo.h"
 #include "core/ui/MensajeBox.h"
 #include "diseno/engine/EstadoDiseno.h"
 #include "footings/engine/DatosZapata.h"
@@ -41,24 +42,13 @@ double NumeroLindero(const VyrDouble* caja) {
 
 // The sketch of the dialog: an edge footing and a corner footing in plan, and the elevation of
 // the footing held by its tie, with the names of what the boxes ask for.
-class BosquejoLindero : public QWidget {
+class BosquejoLindero : public BosquejoDialogo {
  public:
-  explicit BosquejoLindero(QWidget* padre) : QWidget(padre) {
-    setObjectName(QStringLiteral("QzPanel1"));
-    setFixedSize(600, 190);
-  }
+  explicit BosquejoLindero(QWidget* padre) : BosquejoDialogo(padre, 600, 190) {}
 
  protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.fillRect(rect(), QColor(250, 250, 247));
-    p.setPen(QColor(160, 160, 160));
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
+  void Dibujar(QPainter& p) override {
     const QColor concreto(176, 193, 198), contorno(26, 33, 34), linea(150, 40, 40), flecha(200, 60, 60);
-    QFont letra(QStringLiteral("Tahoma"));
-    letra.setPointSizeF(8);
-    p.setFont(letra);
     auto planta = [&](int x, bool esquina, const QString& titulo) {
       const QRect base(x, 40, 110, 100);
       p.setPen(QPen(Qt::darkGray, 1, Qt::DashLine));
