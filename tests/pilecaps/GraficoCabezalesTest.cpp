@@ -721,3 +721,27 @@ TEST_F(DibujoCabezal, GeometriaDeSeisPilotesHexagonalEnSusPixeles) {
   DibujarGeometriaCabezal(s);
   EXPECT_NEAR(EscalaDibujo.FactorSimbolo, 4.0, 1e-9);
 }
+
+TEST_F(DibujoCabezal, GeometriaDeSietePilotesEnSusPixeles) {
+  // The hexagonal 6-pile cap's layout with the centre pile: corner to corner 3.424 on 1000 x 600,
+  // 720 / 6.848 = 105.1 pixels per metre; XE 267, XP 733, Yc 300.
+  DatosCabezal = Disenado(7);
+  ASSERT_NEAR(DatosCabezal.L1, 1.711880, 1e-6);
+  Superficie s(1000, 600);
+  DibujarGeometriaCabezal(s);
+  EXPECT_NEAR(1 / EscalaDibujo.EscalaBase, 1000 * 0.72 / (2 * 2 * DatosCabezal.L1), 1e-6);
+  EXPECT_EQ(Pixel(s, 267, 405), QColor(204, 215, 217)) << "the centre pile behind, below the cap";
+  EXPECT_EQ(Pixel(s, 267, 384), QColor(176, 193, 198)) << "and not up into it";
+  for (const auto& [x, y] : {std::pair{667, 186}, {799, 414}, {602, 300}, {864, 300}, {757, 300}})
+    EXPECT_EQ(Pixel(s, x, y), QColor(140, 145, 144)) << "pile at " << x << ", " << y;
+  for (int x : {650, 733, 815}) EXPECT_TRUE(Rojo(s, x, 487)) << "C, E, C on y 487, x " << x;
+  EXPECT_TRUE(Rojo(s, 733, 519)) << "L1 on y 519";
+  std::map<QString, QPoint> pedidos;
+  for (const EtiquetaColocada& e : s.Etiquetas()) pedidos.emplace(e.texto, e.pedido);  // the first of a text
+  EXPECT_EQ(pedidos["CABEZAL TIPO 7 ( C-7 )"], QPoint(87, 492));
+  EXPECT_EQ(pedidos["1.25"], QPoint(255, 432)) << "E over the elevation (drawn first), centred on XE";
+  EXPECT_EQ(RevisarEtiquetas(s), QStringList());
+  FactorZoom = 0.5;
+  DibujarGeometriaCabezal(s);
+  EXPECT_NEAR(EscalaDibujo.FactorSimbolo, 0.25, 1e-9) << "the zoom enters twice";
+}

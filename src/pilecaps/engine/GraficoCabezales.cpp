@@ -619,14 +619,16 @@ struct FormaPoligonal {
 };
 
 // The 3-pile cap fits by its overall width L1 + C1 (corner to corner), the zoom entering twice;
-// the hexagonal 6-pile cap by its width only, the zoom twice too.
+// the hexagonal 6- and 7-pile caps by their width only, the zoom twice too.
 constexpr FormaPoligonal kTresPilotes{{0.75, 0.0, true, 0.75, 1.5, 0.35, 0.45, 0.35, 0.55, 0.65, 0.75, 0.8, 3, false},
                                       0.2, 0.35, 0.5, 0.4, false};
 constexpr FormaPoligonal kSeisHexagonal{{0.73, 0.0, true, 0, 0, 0.5, 0.55, 0.35, 0.65, 0.75, 0.85, 1.0, 3, false},
                                         0.3, 0.45, 0.7, 0.6, true};
+constexpr FormaPoligonal kSieteHexagonal{{0.72, 0.0, true, 0, 0, 0.5, 0.55, 0.35, 0.65, 0.75, 0.85, 1.0, 3, false},
+                                         0.3, 0.45, 0.7, 0.6, true};
 
 // The plan of a cap on a triangle (3 piles: the two-pile row below the centroid) or a hexagon
-// (6 piles): its outline from the lower long side round, and its piles, metres from the centroid.
+// (6 piles, 7 with the centre one): its outline from the lower long side round, and its piles, metres from the centroid.
 void PlantaPoligonal(const DatosCabezalT& c, std::vector<QPointF>& contorno, std::vector<QPointF>& pilotes) {
   const double l = c.L1 / 2, e = c.E / 2;
   if (c.NP == 2) {
@@ -639,6 +641,7 @@ void PlantaPoligonal(const DatosCabezalT& c, std::vector<QPointF>& contorno, std
   const double w = (2 * c.C + c.E) * std::cos(M_PI / 3), y = c.B + c.F;
   contorno = {{-l, y}, {l, y}, {l + w, 0}, {l, -y}, {-l, -y}, {-(l + w), 0}};
   pilotes = {{-e, c.F}, {e, c.F}, {-e, -c.F}, {e, -c.F}, {-c.E, 0}, {c.E, 0}};
+  if (c.NP == 7) pilotes.emplace_back(0, 0);
 }
 
 void GeometriaPoligonal(Lienzo& L, const FormaPoligonal& forma) {
@@ -1564,6 +1567,7 @@ void DibujarGeometriaCabezal(Superficie& superficie) {
   else if (DatosCabezal.NP == 4) GeometriaEnFilas(L, kCincoPilotes);
   else if (DatosCabezal.NP == 5) GeometriaPoligonal(L, kSeisHexagonal);
   else if (DatosCabezal.NP == 6) GeometriaEnFilas(L, kSeisRectangular);
+  else if (DatosCabezal.NP == 7) GeometriaPoligonal(L, kSieteHexagonal);
   else if (DatosCabezal.NP == 8) GeometriaEnFilas(L, kOchoPilotes);
   else if (DatosCabezal.NP == 9) GeometriaEnFilas(L, kNuevePilotes);
   else GeometriaVariosPilotes(L);
