@@ -418,6 +418,8 @@ void LosaFDiagramas::GuardeGraficos() {
 
 void LosaFDiagramas::ReporteGraficos() {
   if (!mensaje_.isEmpty() || Spread1->filas() == 0) return;
+  // The pictures are drawn whole; the screen shows what they show.
+  if (zoom() != 1.0 || desplazamiento() != QPoint()) EjecuteZoomExtents();
   {
     OpcionGraficoE opciones(this);
     opciones.exec();
