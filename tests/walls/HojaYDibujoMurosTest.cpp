@@ -289,7 +289,7 @@ TEST(DibujoMuro, EmpujeEnLasPosicionesDelDibujo) {
     const char* texto;
     int x, y;  // the reference point the view asks for
   };
-  for (const Texto& t : {Texto{"5.000 tf", 593, 360 - h / 2},        // EaX, 41 right of its anchor (552, 360)
+  for (const Texto& t : {Texto{"5.000 tf", 640, 360 - h / 2},        // EaX, anchor (552, 360), clear of the band
                          Texto{"1.000 tf", 659, 300 - h / 2},        // Ews, anchor (618, 300)
                          Texto{"10.000 tf", 385 - h / 2 - 2, 349},   // wall weight, upward, anchor (385, 390)
                          Texto{"12.000 tf", 463 - h / 2 - 2, 241},   // soil over the heel, anchor (463, 282)
@@ -388,7 +388,7 @@ TEST(DibujoMuro, SismoEnLasPosicionesDelDibujo) {
     const char* texto;
     int x, y;
   };
-  for (const Texto& t : {Texto{"5.000 tf", 593, 360 - h / 2},       // EaX at a third of the back
+  for (const Texto& t : {Texto{"5.000 tf", 620, 360 - h / 2},       // EaX, clear of the increment (x 611 there)
                          Texto{"3.000 tf", 657, 240 - h / 2},       // DeltaEa at two thirds, anchor (616, 240)
                          Texto{"4.000 tf", 426, 390 - h / 2},       // the wall's inertia at its centroid (385, 390)
                          Texto{"7.000 tf", 387 - w("7.000 tf"), 478 - h},
@@ -450,23 +450,26 @@ TEST(DibujoMuro, DiagramasEnLasPosicionesDelDibujo) {
   };
   const QString rotulo = QStringLiteral("Diseño Superior en el Talón"), rotulo2 = QStringLiteral("Diseño Inferior en la Puntera");
   const QString asTalon = Formato(std::max(r.AsSup, r.AsMin), QStringLiteral("0.00"));
+  // Columns 40 px apart unless the widest text of the table ("(cm2/m)", or the largest moment)
+  // would touch the next one: then its width and 6 px.
+  const int paso = std::max(40, std::max(ancho(QStringLiteral("(cm2/m)")), ancho(Formato(pie.M, QStringLiteral("0.000")))) + 6);
   for (const Texto& t : {Texto{QStringLiteral("Prog"), 478, 80}, Texto{QStringLiteral("(m)"), 478, 95},
-                         Texto{QStringLiteral("0.00"), 478, 120 - h / 2}, Texto{QStringLiteral("MU"), 518, 80},
-                         Texto{QStringLiteral("(cm2/m)"), 558, 95}, Texto{QStringLiteral("2.70"), 478, 282 - h / 2},
-                         Texto{Formato(medio.M, QStringLiteral("0.000")), 518, 282 - h / 2},
+                         Texto{QStringLiteral("0.00"), 478, 120 - h / 2}, Texto{QStringLiteral("MU"), 478 + paso, 80},
+                         Texto{QStringLiteral("(cm2/m)"), 478 + 2 * paso, 95}, Texto{QStringLiteral("2.70"), 478, 282 - h / 2},
+                         Texto{Formato(medio.M, QStringLiteral("0.000")), 478 + paso, 282 - h / 2},
                          Texto{QStringLiteral("5.40"), 478, 444 - h},  // the last row stands on its level
-                         Texto{Formato(pie.M, QStringLiteral("0.000")), 518, 444 - h},
+                         Texto{Formato(pie.M, QStringLiteral("0.000")), 478 + paso, 444 - h},
                          Texto{QStringLiteral("VC"), 298, 80}, Texto{QStringLiteral("VU"), 246, 80},
                          Texto{Formato(pie.VC, QStringLiteral("0.000")), 298, 444 - h},
                          Texto{Formato(pie.v, QStringLiteral("0.000")), 246, 444 - h},
-                         // Heel: leader tail at (453, 500), table columns 430 / 470 / 510 / 550 from y 510.
+                         // Heel: leader tail at (453, 500), table columns from 430 towards the heel, from y 510.
                          Texto{rotulo, 456 + ancho(rotulo) / 2, 500 - h / 2},
                          Texto{QStringLiteral("MU"), 430, 510}, Texto{QStringLiteral("(tf-m)"), 430, 525},
-                         Texto{asTalon, 470, 545 - h / 2}, Texto{QStringLiteral("VC"), 550, 510},
-                         // Toe: leader tail at (324, 500), columns 346 / 306 / 266 / 226.
+                         Texto{asTalon, 430 + paso, 545 - h / 2}, Texto{QStringLiteral("VC"), 430 + 3 * paso, 510},
+                         // Toe: leader tail at (324, 500), columns from 346 towards the toe.
                          Texto{rotulo2, 322 - ancho(rotulo2) / 2, 500 - h / 2},
-                         Texto{QStringLiteral("VC"), 346, 510}, Texto{QStringLiteral("MU"), 226, 510},
-                         Texto{Formato(r.MInf, QStringLiteral("0.000")), 226, 545 - h / 2}}) {
+                         Texto{QStringLiteral("VC"), 346, 510}, Texto{QStringLiteral("MU"), 346 - 3 * paso, 510},
+                         Texto{Formato(r.MInf, QStringLiteral("0.000")), 346 - 3 * paso, 545 - h / 2}}) {
     bool hallada = false;
     for (const EtiquetaColocada& e : s.Etiquetas())
       if (e.texto == t.texto && std::abs(e.pedido.x() + e.caja.width() / 2.0 - t.xc) <= 1.5 &&

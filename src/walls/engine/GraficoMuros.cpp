@@ -454,6 +454,15 @@ void DibujarEmpujesMuro(Superficie& sup, bool sismico) {
     const MedidaMuro md = Letra(sup, m, t);
     Pendiente(m, t, pxm(xa - md.h / 2.0 - 2 * e2), pxm(ya - 41 * e2), 90);
   };
+  // The active thrust's label 41 units right of its anchor would fall on the diagram beside the
+  // triangle (surcharge band, or the seismic increment at a third of the height): it stands on
+  // the same row just clear of that diagram's edge at `uVecino`.
+  const auto activoClaro = [&](int xa, int ya, double uVecino) {
+    const QString t = fuerza(r.EaX);
+    const MedidaMuro md = Letra(sup, m, t);
+    const int x = uVecino > -1e8 ? std::max(pxm(xa + 41 * e2), m.X(uVecino, 9)) : pxm(xa + 41 * e2);
+    Pendiente(m, t, x, pxm(ya - md.h / 2.0));
+  };
   // The friction under the base, pointing to the heel from the middle of the underside.
   const auto roce = [&]() {
     const int xa = pxm(m.ox), ya = m.Y(H / 2);
@@ -495,7 +504,7 @@ void DibujarEmpujesMuro(Superficie& sup, bool sismico) {
     {
       const int xa = m.X(W / 2 + 1.2 / 3, 5), ya = m.Y(H / 2 - altura / 3);
       flecha(xa, ya, kIzquierda, kHorizontal);
-      aDerecha(r.EaX, xa, ya);
+      activoClaro(xa, ya, sismico ? W / 2 + 1.2 + 0.8 / 3 : d.SobreCargaT > 0.0 ? W / 2 + 1.8 : -1e9);
     }
     if (sismico) sismicas(W / 2 + 1.2 + 0.8 / 3);
     if (m.inclinacion > 0.0) {
@@ -539,7 +548,7 @@ void DibujarEmpujesMuro(Superficie& sup, bool sismico) {
     {
       const int xa = m.X(W / 2 + 1.2 + 1.2 / 3, 5), ya = m.Y(H / 2 - altura / 3);
       flecha(xa, ya, kIzquierda, kHorizontal);
-      aDerecha(r.EaX, xa, ya);
+      activoClaro(xa, ya, sismico ? W / 2 + 2.4 + 0.8 / 3 : d.SobreCargaT > 0.0 ? W / 2 + 3.0 : -1e9);
     }
     if (sismico) sismicas(W / 2 + 1.2 + 1.2 + 0.8 / 3);
     if (!sismico && d.SobreCargaT > 0.0) {
@@ -731,6 +740,12 @@ void DibujarDiagramasMuroC(Superficie& sup) {
     Pendiente(m, t, pxm(m.X(u, p) - md.w / 2.0), encima ? Y - md.h : pxm(Y - md.h / 2.0), 0, color);
   };
   const int yNombre = m.Y(vt, -40), yUnidad = m.Y(vt, -25);
+  // Columns of a table 40 units apart, wider when its widest text would touch the next column.
+  const auto Paso = [&](const QStringList& textos) {
+    int ancho = 0;
+    for (const QString& t : textos) ancho = std::max(ancho, Letra(sup, m, t).w);
+    return std::max(40.0, (ancho + 6) / e2);
+  };
 
   // The stem's sections as the analysis left them; a stem too short for one section, or a base
   // section without moment or shear, leaves that diagram and its table out.
@@ -741,6 +756,9 @@ void DibujarDiagramasMuroC(Superficie& sup) {
   if (n >= 1 && sec[n].M != 0.0 && std::isfinite(sec[n].M)) {
     const double kM = 1.0 / sec[n].M;
     const double uR = ub + 1.2;
+    QStringList textos = {QStringLiteral("Prog"), QStringLiteral("(tf-m)"), QStringLiteral("(cm2/m)")};
+    for (int i = 0; i <= n; ++i) textos << F2(sec[i].x) << F3(sec[i].M) << F2(std::max(sec[i].AsF, sec[i].AsMin));
+    const double paso = Paso(textos);
     for (int i = 1; i <= n; ++i) {
       Poligono4(sup, {m.P(ub, vs(i - 1), 3), m.P(ub, vs(i), 3), m.P(ub + kM * sec[i].M, vs(i), 3),
                       m.P(ub + kM * sec[i - 1].M, vs(i - 1), 3)},
@@ -749,16 +767,16 @@ void DibujarDiagramasMuroC(Superficie& sup) {
         columna(QStringLiteral("Prog"), uR, 3, yNombre);
         columna(QStringLiteral("(m)"), uR, 3, yUnidad);
         enNivel(QStringLiteral("0.00"), uR, 3, vt, false);
-        columna(QStringLiteral("MU"), uR, 43, yNombre);
-        columna(QStringLiteral("(tf-m)"), uR, 43, yUnidad);
-        enNivel(F3(sec[0].M), uR, 43, vs(0), n <= 1);
-        columna(QStringLiteral("As"), uR, 83, yNombre);
-        columna(QStringLiteral("(cm2/m)"), uR, 83, yUnidad);
-        enNivel(F2(sec[0].AsMin), uR, 83, vs(0), n <= 1);
+        columna(QStringLiteral("MU"), uR, 3 + paso, yNombre);
+        columna(QStringLiteral("(tf-m)"), uR, 3 + paso, yUnidad);
+        enNivel(F3(sec[0].M), uR, 3 + paso, vs(0), n <= 1);
+        columna(QStringLiteral("As"), uR, 3 + 2 * paso, yNombre);
+        columna(QStringLiteral("(cm2/m)"), uR, 3 + 2 * paso, yUnidad);
+        enNivel(F2(sec[0].AsMin), uR, 3 + 2 * paso, vs(0), n <= 1);
       }
       enNivel(F2(sec[i].x), uR, 3, vs(i), i == n);
-      enNivel(F3(sec[i].M), uR, 43, vs(i), i == n);
-      enNivel(F2(sec[i].AsF > sec[i].AsMin ? sec[i].AsF : sec[i].AsMin), uR, 83, vs(i), i == n);
+      enNivel(F3(sec[i].M), uR, 3 + paso, vs(i), i == n);
+      enNivel(F2(sec[i].AsF > sec[i].AsMin ? sec[i].AsF : sec[i].AsMin), uR, 3 + 2 * paso, vs(i), i == n);
     }
   }
   LineaAPI(sup, m.X(uf, -3), m.Y(vt), m.X(uf, -3), m.Y(vb), 1, 0, kAzul);
@@ -786,8 +804,15 @@ void DibujarDiagramasMuroC(Superficie& sup) {
   // and the design table under the base.
   const double D8 = DatosGeneralesDiseno.D8;
   const int yL = m.Y(vB, 20);
-  const auto tabla = [&](double u, const std::vector<std::tuple<QString, QString, QString, double, uint32_t>>& cols) {
-    for (const auto& [nombre, unidad, valor, p, color] : cols) {
+  // Column k of a table stands k steps from the column line, 3 units off it, towards the heel or
+  // (`atras`) towards the toe.
+  const auto tabla = [&](double u, bool atras,
+                         const std::vector<std::tuple<QString, QString, QString, double, uint32_t>>& cols) {
+    QStringList textos;
+    for (const auto& [nombre, unidad, valor, k, color] : cols) textos << nombre << unidad << valor;
+    const double paso = Paso(textos);
+    for (const auto& [nombre, unidad, valor, k, color] : cols) {
+      const double p = atras ? -3 - k * paso : 3 + k * paso;
       columna(nombre, u, p, m.Y(vB, 30));
       columna(unidad, u, p, m.Y(vB, 45));
       const MedidaMuro md = Letra(sup, m, valor);
@@ -807,10 +832,10 @@ void DibujarDiagramasMuroC(Superficie& sup) {
     const QString t = QStringLiteral("Diseño Superior en el Talón");
     const MedidaMuro md = Letra(sup, m, t);
     Pendiente(m, t, pxm(xT + 3 * e2), pxm(yL - md.h / 2.0));
-    tabla(ub + 0.4, {{QStringLiteral("MU"), QStringLiteral("(tf-m)"), F3(r.MSup), 3, 0},
-                     {QStringLiteral("As"), QStringLiteral("(cm2/m)"), F2(r.AsSup > AsMinBase ? r.AsSup : AsMinBase), 43, 0},
-                     {QStringLiteral("VU"), QStringLiteral("(tf)"), F3(r.VSup), 83, r.VSup > r.VC ? kRojo : 0},
-                     {QStringLiteral("VC"), QStringLiteral("(tf)"), F3(r.VC), 123, 0}});
+    tabla(ub + 0.4, false, {{QStringLiteral("MU"), QStringLiteral("(tf-m)"), F3(r.MSup), 0, 0},
+                     {QStringLiteral("As"), QStringLiteral("(cm2/m)"), F2(r.AsSup > AsMinBase ? r.AsSup : AsMinBase), 1, 0},
+                     {QStringLiteral("VU"), QStringLiteral("(tf)"), F3(r.VSup), 2, r.VSup > r.VC ? kRojo : 0},
+                     {QStringLiteral("VC"), QStringLiteral("(tf)"), F3(r.VC), 3, 0}});
   }
   if (m.tipo == 1 || m.tipo == 3) {
     const double ut = -W / 2 + 0.75 * A;
@@ -824,10 +849,10 @@ void DibujarDiagramasMuroC(Superficie& sup) {
     const QString t = QStringLiteral("Diseño Inferior en la Puntera");
     const MedidaMuro md = Letra(sup, m, t);
     Pendiente(m, t, xT - md.w - 2, pxm(yL - md.h / 2.0));
-    tabla(uf - 0.3, {{QStringLiteral("VC"), QStringLiteral("(tf)"), F3(r.VC), -3, 0},
-                     {QStringLiteral("VU"), QStringLiteral("(tf)"), F3(r.VInf), -43, r.VInf > r.VC ? kRojo : 0},
-                     {QStringLiteral("As"), QStringLiteral("(cm2/m)"), F2(r.AsInf > AsMinBase ? r.AsInf : AsMinBase), -83, 0},
-                     {QStringLiteral("MU"), QStringLiteral("(tf-m)"), F3(r.MInf), -123, 0}});
+    tabla(uf - 0.3, true, {{QStringLiteral("VC"), QStringLiteral("(tf)"), F3(r.VC), 0, 0},
+                     {QStringLiteral("VU"), QStringLiteral("(tf)"), F3(r.VInf), 1, r.VInf > r.VC ? kRojo : 0},
+                     {QStringLiteral("As"), QStringLiteral("(cm2/m)"), F2(r.AsInf > AsMinBase ? r.AsInf : AsMinBase), 2, 0},
+                     {QStringLiteral("MU"), QStringLiteral("(tf-m)"), F3(r.MInf), 3, 0}});
   }
   ColocarPendientes(sup, m);
 
