@@ -268,12 +268,7 @@ CombinadaDatos::CombinadaDatos(QWidget* padre) : DialogoDatosElemento(padre) {
   QzButton2 = BotonDialogo(this, QStringLiteral("QzButton2"), QStringLiteral("Salvar"),
                            QStringLiteral("Salvar los datos de la fundación combinada. "));
   QzButton1 = BotonDialogo(this, QStringLiteral("QzButton1"), QStringLiteral("Retorno"), QStringLiteral(" Retorno "));
-  auto* botones = new QHBoxLayout;
-  botones->addStretch();
-  botones->addWidget(QzButton2);
-  botones->addWidget(QzButton1);
-  botones->addStretch();
-  raiz->addLayout(botones);
+  FilaBotones(raiz, {QzButton2, QzButton1}, true);
 
   // Load: the footing as DatosCombinada holds it.
   ConfigurarToolTips(this, Tip1);

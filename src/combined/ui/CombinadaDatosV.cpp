@@ -200,12 +200,7 @@ CombinadaDatosV::CombinadaDatosV(QWidget* padre) : DialogoDatosElemento(padre) {
   QzButton2 = BotonDialogo(this, QStringLiteral("QzButton2"), QStringLiteral("Salvar"),
                            QStringLiteral("Salvar los datos de la fundación combinada. "));
   QzButton1 = BotonDialogo(this, QStringLiteral("QzButton1"), QStringLiteral("Retorno"), QStringLiteral(" Retorno "));
-  auto* botones = new QHBoxLayout;
-  botones->addStretch();
-  botones->addWidget(QzButton2);
-  botones->addWidget(QzButton1);
-  botones->addStretch();
-  raiz->addLayout(botones);
+  FilaBotones(raiz, {QzButton2, QzButton1}, true);
 
   ConfigurarToolTips(this, Tip1);
   ColoquePantalla();

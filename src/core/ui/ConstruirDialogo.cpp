@@ -92,10 +92,11 @@ QGridLayout* FilasRotuladas(QWidget* marco, std::initializer_list<std::pair<QStr
   return g;
 }
 
-void FilaBotones(QBoxLayout* raiz, std::initializer_list<QWidget*> botones) {
+void FilaBotones(QBoxLayout* raiz, std::initializer_list<QWidget*> botones, bool centrada) {
   auto* fila = new QHBoxLayout;
   fila->addStretch();
   for (QWidget* b : botones) fila->addWidget(b);
+  if (centrada) fila->addStretch();
   raiz->addLayout(fila);
 }
 

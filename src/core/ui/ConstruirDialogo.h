@@ -45,7 +45,7 @@ VyrLong* EnteroDialogo(QWidget* padre, const QString& nombre, int maximo);
 QGridLayout* FilasRotuladas(QWidget* marco, std::initializer_list<std::pair<QString, QWidget*>> filas,
                             const QString& nombreEtiqueta, int primera = 0);
 
-// Adds to `raiz` a row with the buttons flush right.
-void FilaBotones(QBoxLayout* raiz, std::initializer_list<QWidget*> botones);
+// Adds to `raiz` a row with the buttons flush right, or centred.
+void FilaBotones(QBoxLayout* raiz, std::initializer_list<QWidget*> botones, bool centrada = false);
 
 }  // namespace cimbra
