@@ -745,3 +745,44 @@ TEST_F(DibujoCabezal, GeometriaDeSietePilotesEnSusPixeles) {
   DibujarGeometriaCabezal(s);
   EXPECT_NEAR(EscalaDibujo.FactorSimbolo, 0.25, 1e-9) << "the zoom enters twice";
 }
+
+TEST_F(DibujoCabezal, GeometriaDeDiezPilotesEnSusPixeles) {
+  // Rows of 3, 4 and 3 piles at 1.25: L1 2.962, the pointed ends 0.856 each, corner to corner 4.674,
+  // H 2.15. On 1000 x 600 only the width fits, the zoom once: 700 / 9.348 = 74.89; XE 280, XP 720.
+  DatosCabezal = Disenado(10);
+  ASSERT_NEAR(DatosCabezal.L1, 2.961880, 1e-6);
+  Superficie s(1000, 600);
+  DibujarGeometriaCabezal(s);
+  EXPECT_NEAR(1 / EscalaDibujo.EscalaBase, 700 / (2 * (DatosCabezal.L1 + 2 * (DatosCabezal.B + DatosCabezal.F) /
+                                                                             std::sqrt(3.0))),
+              1e-6);
+  // Elevation: the outer rows' piles at x 186, 280, 374 up into the cap (y 220 to 380), the middle
+  // row's at 140, 233, 327, 420 behind them from its underside.
+  EXPECT_NE(Pixel(s, 280, 377), QColor(176, 193, 198)) << "front pile 0.1 m into the cap";
+  EXPECT_EQ(Pixel(s, 233, 377), QColor(176, 193, 198)) << "the middle row stops at the underside";
+  for (int x : {140, 233, 327, 420}) EXPECT_EQ(Pixel(s, x, 395), QColor(204, 215, 217)) << "middle-row pile at " << x;
+  for (int x : {233, 327}) EXPECT_TRUE(Rojo(s, x, 429)) << "E, E on y 429, x " << x;
+  EXPECT_TRUE(Rojo(s, 200, 455)) << "L1 on y 455";
+  EXPECT_TRUE(Rojo(s, 470, 300)) << "depth on x 470";
+  // Plan: ten piles; E, E below, the half spacings above.
+  for (const auto& [x, y] : {std::pair{626, 219}, {720, 219}, {814, 381}, {580, 300}, {673, 300}, {860, 300}})
+    EXPECT_EQ(Pixel(s, x, y), QColor(140, 145, 144)) << "pile at " << x << ", " << y;
+  for (int x : {650, 700, 740, 790}) EXPECT_TRUE(Rojo(s, x, 170)) << "four E / 2 on y 170, x " << x;
+  EXPECT_TRUE(Rojo(s, 673, 433)) << "E, E on y 433";
+  EXPECT_TRUE(Rojo(s, 720, 463)) << "L1 on y 463";
+  QStringList textos;
+  std::map<QString, QPoint> pedidos;
+  for (const EtiquetaColocada& e : s.Etiquetas()) {
+    textos << e.texto;
+    pedidos.emplace(e.texto, e.pedido);
+  }
+  EXPECT_EQ(textos.count("0.63"), 4) << "E / 2 four times";
+  EXPECT_EQ(textos.count("1.25"), 4) << "E twice under each view";
+  EXPECT_EQ(textos.count("0.50"), 1) << "one diameter, on the pile at -E";
+  EXPECT_EQ(pedidos["MY = 5.000 tf-m"], QPoint(280, 129)) << "loads 70, 55 and 40 pixels over the column";
+  EXPECT_EQ(pedidos["CABEZAL TIPO 10 ( C-10 )"], QPoint(105, 470));
+  EXPECT_EQ(RevisarEtiquetas(s), QStringList());
+  FactorZoom = 2;
+  DibujarGeometriaCabezal(s);
+  EXPECT_NEAR(EscalaDibujo.FactorSimbolo, 2.0, 1e-9) << "the zoom enters once";
+}

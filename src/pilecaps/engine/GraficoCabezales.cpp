@@ -429,17 +429,18 @@ bool AjustarFilas(Lienzo& L, const FormaFilas& f, double largo) {
 }
 
 // The arrow onto the column's top (exact row `ytop`), its tip `sobre` x t pixels above it, and the
-// three load labels at 75, 60 and 45 pixels x t above the column, left ends on the arrow's axis.
-void CargasSobreColumna(Lienzo& L, int xe, double ytop, double sobre) {
+// three load labels 15 pixels x t apart, the highest `masAlta` x t above the column, left ends on
+// the arrow's axis.
+void CargasSobreColumna(Lienzo& L, int xe, double ytop, double sobre, double masAlta = 75) {
   const DatosCabezalT& c = DatosCabezal;
   const double t = L.t;
   DibujarFlechas(L.sup, xe, I(I(ytop) - sobre * t), false, false, false, true, ColorFlechaCarga, I(10 * t), I(3 * t),
                  I(35 * t));
   L.sup.RegistrarObstaculo(QLineF(xe, I(ytop) - sobre * t, xe, I(ytop) - (sobre + 35) * t), 6 * t);
   const std::pair<QString, double> cargas[] = {
-      {QStringLiteral("P = ") + Formato(c.P, QStringLiteral("0.000")) + QStringLiteral(" tf"), 75},
-      {QStringLiteral("MX = ") + Formato(c.MX, QStringLiteral("0.000")) + QStringLiteral(" tf-m"), 60},
-      {QStringLiteral("MY = ") + Formato(c.MY, QStringLiteral("0.000")) + QStringLiteral(" tf-m"), 45}};
+      {QStringLiteral("P = ") + Formato(c.P, QStringLiteral("0.000")) + QStringLiteral(" tf"), masAlta},
+      {QStringLiteral("MX = ") + Formato(c.MX, QStringLiteral("0.000")) + QStringLiteral(" tf-m"), masAlta - 15},
+      {QStringLiteral("MY = ") + Formato(c.MY, QStringLiteral("0.000")) + QStringLiteral(" tf-m"), masAlta - 30}};
   for (const auto& [texto, nivel] : cargas) {
     const Medida m = Fuente(L, texto);
     Etiqueta(L, texto, xe, I(ytop - nivel * t) - m.h);
@@ -472,14 +473,14 @@ void GeometriaEnFilas(Lienzo& L, const FormaFilas& f) {
   if (c.NP == 4 || c.NP == 6 || c.NP == 8 || c.NP == 9) ejes = {-eje, 0.0, eje};
   // The 5-pile cap's centre pile stands behind the corner rows, g from them along x.
   const bool centroDetras = c.NP == 4;
-  const double interior = centroDetras ? c.g : c.E;
+  const double tramoInterior = centroDetras ? c.g : c.E;
   std::vector<std::pair<double, double>> rotulos;  // (centre, value) of the chain's segments
   {
     std::vector<double> marcas = {-l};
     marcas.insert(marcas.end(), ejes.begin(), ejes.end());
     marcas.push_back(l);
     for (size_t i = 0; i + 1 < marcas.size(); ++i)
-      rotulos.emplace_back((marcas[i] + marcas[i + 1]) / 2, i == 0 || i + 2 == marcas.size() ? b : interior);
+      rotulos.emplace_back((marcas[i] + marcas[i + 1]) / 2, i == 0 || i + 2 == marcas.size() ? b : tramoInterior);
   }
 
   // Elevation: cap, column stub 0.5 m high, the two piles.
@@ -608,27 +609,37 @@ void GeometriaEnFilas(Lienzo& L, const FormaFilas& f) {
 
 // ---- the caps on a pile triangle or hexagon: elevation square to the long side, plan on the polygon ----
 
-// What sets the 3-pile and hexagonal 6-pile drawings apart beyond the rows' fit and elevation rows
-// (`filas`, measured on both views' width corner to corner): the plan's rows under the polygon
-// (the chain C, E, C, its inner witness lines' end, the outer ones' end, the overall length) and
-// where the title starts (the front face's left end, or the cap's left corner).
+// What sets the 3-pile, hexagonal 6- and 7-pile and 10-pile drawings apart beyond the rows' fit and
+// elevation rows (`filas`, measured on both views' width corner to corner): the depth's line and
+// its ticks' end right of the cap, the diameters shown (the front row's first pile, or its first and
+// last), the highest load label (pixels x t over the column), the plan's rows under the polygon (the
+// chain through the lower row's piles, its inner witness lines' end, the outer ones' end, the
+// overall length), whether that chain runs out to the flat side's ends (C, E, C) or stops at the
+// end piles (E, E), the half spacings over the upper row, and where the title starts.
 struct FormaPoligonal {
   FormaFilas filas;
+  double lineaAlto, finAlto;
+  int diametros;
+  double cargaMasAlta;
   double filaPlanta, marcaPlanta, finPlanta, totalPlanta;  // below the polygon, metres
-  bool tituloEnEsquina;
+  bool chainHastaLados, mediosArriba, tituloEnEsquina;
 };
 
 // The 3-pile cap fits by its overall width L1 + C1 (corner to corner), the zoom entering twice;
-// the hexagonal 6- and 7-pile caps by their width only, the zoom twice too.
+// the hexagonal 6- and 7-pile caps by their width only, the zoom twice too; the 10-pile cap by its
+// width only with the zoom once.
 constexpr FormaPoligonal kTresPilotes{{0.75, 0.0, true, 0.75, 1.5, 0.35, 0.45, 0.35, 0.55, 0.65, 0.75, 0.8, 3, false},
-                                      0.2, 0.35, 0.5, 0.4, false};
+                                      0.15, 0.25, 2, 75, 0.2, 0.35, 0.5, 0.4, true, false, false};
 constexpr FormaPoligonal kSeisHexagonal{{0.73, 0.0, true, 0, 0, 0.5, 0.55, 0.35, 0.65, 0.75, 0.85, 1.0, 3, false},
-                                        0.3, 0.45, 0.7, 0.6, true};
+                                        0.15, 0.25, 2, 75, 0.3, 0.45, 0.7, 0.6, true, false, true};
 constexpr FormaPoligonal kSieteHexagonal{{0.72, 0.0, true, 0, 0, 0.5, 0.55, 0.35, 0.65, 0.75, 0.85, 1.0, 3, false},
-                                         0.3, 0.45, 0.7, 0.6, true};
+                                         0.15, 0.25, 2, 75, 0.3, 0.45, 0.7, 0.6, true, false, true};
+constexpr FormaPoligonal kDiezPilotes{{0.7, 0.0, false, 0, 0, 0.6, 0.65, 0.35, 0.75, 1.0, 1.1, 1.2, 3, false},
+                                      0.2, 0.3, 1, 70, 0.3, 0.45, 0.7, 0.7, false, true, true};
 
-// The plan of a cap on a triangle (3 piles: the two-pile row below the centroid) or a hexagon
-// (6 piles, 7 with the centre one): its outline from the lower long side round, and its piles, metres from the centroid.
+// The plan of a cap on a triangle (3 piles: the two-pile row below the centroid), a hexagon (6
+// piles, 7 with the centre one) or an elongated hexagon (10 piles in rows of 3, 4 and 3): its
+// outline from the lower long side round, and its piles, metres from the centre.
 void PlantaPoligonal(const DatosCabezalT& c, std::vector<QPointF>& contorno, std::vector<QPointF>& pilotes) {
   const double l = c.L1 / 2, e = c.E / 2;
   if (c.NP == 2) {
@@ -637,8 +648,17 @@ void PlantaPoligonal(const DatosCabezalT& c, std::vector<QPointF>& contorno, std
     pilotes = {{-e, c.F2}, {e, c.F2}, {0, -c.F1}};
     return;
   }
+  const double y = c.B + c.F;
+  if (c.NP == 10) {
+    // The pointed ends run (B + F) / tan 60 along x.
+    const double t = y / std::tan(M_PI / 3);
+    contorno = {{-l, y}, {l, y}, {l + t, 0}, {l, -y}, {-l, -y}, {-(l + t), 0}};
+    pilotes = {{-c.E, c.F}, {-c.E, -c.F}, {-3 * e, 0}, {-e, 0}, {0, -c.F}, {0, c.F}, {c.E, c.F}, {c.E, -c.F},
+               {3 * e, 0}, {e, 0}};
+    return;
+  }
   // The slanted sides run (2C + E) cos 60 along x; the flat ones are L1.
-  const double w = (2 * c.C + c.E) * std::cos(M_PI / 3), y = c.B + c.F;
+  const double w = (2 * c.C + c.E) * std::cos(M_PI / 3);
   contorno = {{-l, y}, {l, y}, {l + w, 0}, {l, -y}, {-l, -y}, {-(l + w), 0}};
   pilotes = {{-e, c.F}, {e, c.F}, {-e, -c.F}, {e, -c.F}, {-c.E, 0}, {c.E, 0}};
   if (c.NP == 7) pilotes.emplace_back(0, 0);
@@ -655,129 +675,80 @@ void GeometriaPoligonal(Lienzo& L, const FormaPoligonal& forma) {
   const double s = L.s;
   const Vista E{I(L.xc - (total / 2 + f.separacion) * s), L.yc, s};
   const Vista P{I(L.xc + (total / 2 + f.separacion) * s), L.yc, s};
-  const double l = c.L1 / 2, h = c.H / 2, a = total / 2, e = c.E / 2;
+  const double l = c.L1 / 2, h = c.H / 2, a = total / 2;
+  // The lower row faces the elevation: its piles reach up into the cap, the others stand behind.
+  double filaFrente = -1e300;
+  for (const QPointF& p : pilotes) filaFrente = std::max(filaFrente, p.y());
+  std::vector<double> frente, detras;
+  for (const QPointF& p : pilotes) (std::abs(p.y() - filaFrente) < 1e-6 ? frente : detras).push_back(p.x());
+  frente = Distintos(frente);
+  detras = Distintos(detras);
+  detras.erase(std::remove_if(detras.begin(), detras.end(),
+                              [&](double x) {
+                                return std::any_of(frente.begin(), frente.end(),
+                                                   [x](double u) { return std::abs(u - x) < 1e-6; });
+                              }),
+               detras.end());
 
-  // Elevation: the cap corner to corner, its front face, the column stub, the front rows' piles up
-  // into the cap and the piles behind them from the underside.
+  // Elevation: the cap corner to corner, its front face, the column stub, the piles.
   Bloque(L, E, -a, -h, a, h, false, true, true, true, true, E.x, E.y);
   Bloque(L, E, -l, -h, l, h, false, true, true, true, true, E.x, E.y);
   Poligono(L, E, Rectangulo(-c.AX / 2, -(h + 0.5), c.AX / 2, -h), ColorConcretoDibujo, false);
   DibujarBordes(L.sup, E.x, E.y - (h + 0.25) * s, c.AX, 0.5, s, true, true, true, false);
-  for (double x : {-(l - c.C), l - c.C})
+  for (double x : frente)
     Poligono(L, E, Rectangulo(x - c.Diam / 2, h - 0.1, x + c.Diam / 2, h + 0.3), kPiloteAlzado, true);
-  std::vector<double> detras;
-  for (const QPointF& p : pilotes)
-    if (std::abs(std::abs(p.x()) - e) > 1e-6) detras.push_back(p.x());
-  for (double x : Distintos(detras))
+  for (double x : detras)
     Poligono(L, E, Rectangulo(x - c.Diam / 2, h, x + c.Diam / 2, h + 0.3), kPiloteAlzado, true);
 
-  // E between the front row's piles, the front face's ends reaching down to L1 below it.
-  CadenaH(L, E, h + f.filaCadena, {-e, e}, h + f.marcaDesde, h + f.marcaHasta, Rotulo::Sobre, {F2(c.E)});
+  // The spacings of the front row, the front face's ends reaching down to L1 below them.
+  CadenaH(L, E, h + f.filaCadena, frente, h + f.marcaDesde, h + f.marcaHasta, Rotulo::Sobre);
   for (double u : {-l, l}) LineaCota(L.sup, E.X(u), E.Y(h + f.marcaDesde), E.X(u), E.Y(h + f.finExtremos));
   CadenaH(L, E, h + f.filaTotal, {-l, l}, h + f.filaTotal, h + f.filaTotal, Rotulo::Sobre, {F2(c.L1)});
   {
-    const int x = E.X(a + 0.15);
-    CadenaV(L, E, a + 0.15, {-h, h}, a + 0.05, a + 0.25, Rotulo::Ninguno);
+    const int x = E.X(a + forma.lineaAlto);
+    CadenaV(L, E, a + forma.lineaAlto, {-h, h}, a + 0.05, a + forma.finAlto, Rotulo::Ninguno);
     const Medida m = Fuente(L, F2(c.H));
     Etiqueta(L, F2(c.H), I(x + 3 * L.t), I(L.yc - m.h / 2.0));
   }
-  for (double u : {-e, e}) DiametroPilote(L, E, u, h + 0.15);
-  CargasSobreColumna(L, E.x, L.yc - (h + 0.5) * s, f.flechaSobre);
+  DiametroPilote(L, E, frente.front(), h + 0.15);
+  if (forma.diametros > 1) DiametroPilote(L, E, frente.back(), h + 0.15);
+  CargasSobreColumna(L, E.x, L.yc - (h + 0.5) * s, f.flechaSobre, forma.cargaMasAlta);
 
-  // Plan: the polygon, the piles, the chains below, left and right.
+  // Plan: the polygon, the piles, the chains below, left, right and above.
   const double abajo = ext.y2, arriba = ext.y1;
   Poligono(L, P, contorno, ColorConcretoDibujo, false);
   for (const QPointF& p : pilotes) Pilote(L, P, p.x(), p.y(), c.Diam);
-  CadenaH(L, P, abajo + forma.filaPlanta, {-l, -e, e, l}, abajo + 0.05, abajo + forma.marcaPlanta, Rotulo::Sobre,
-          {F2(c.C), F2(c.E), F2(c.C)});
-  for (double u : {-l, l}) LineaCota(L.sup, P.X(u), P.Y(abajo + forma.marcaPlanta), P.X(u), P.Y(abajo + forma.finPlanta));
+  std::vector<double> bajo = frente;
+  if (forma.chainHastaLados) {
+    bajo.insert(bajo.begin(), -l);
+    bajo.push_back(l);
+  }
+  CadenaH(L, P, abajo + forma.filaPlanta, bajo, abajo + 0.05, abajo + forma.marcaPlanta, Rotulo::Sobre);
+  for (double u : {-l, l}) LineaCota(L.sup, P.X(u), P.Y(abajo + 0.05), P.X(u), P.Y(abajo + forma.finPlanta));
   CadenaH(L, P, abajo + forma.totalPlanta, {-l, l}, abajo + forma.totalPlanta, abajo + forma.totalPlanta, Rotulo::Sobre,
           {F2(c.L1)});
   CadenaV(L, P, -(a + 0.15), {arriba, abajo}, -(a - 0.1), -(a + 0.25), Rotulo::Izquierda90, {F2(c.L2)});
-  // The right chain through the pile rows and the centroid: its ends from inside the side corners'
+  // The right chain through the pile rows and the centre: its ends from inside the side corners'
   // line, the rows from outside it.
   std::vector<double> filas = {arriba, 0.0, abajo};
   for (const QPointF& p : pilotes) filas.push_back(p.y());
   CadenaV(L, P, a + 0.15, Distintos(filas), a + 0.05, a + 0.25, Rotulo::Derecha90);
   for (double v : {arriba, abajo}) LineaCota(L.sup, P.X(a - 0.1), P.Y(v), P.X(a + 0.05), P.Y(v));
+  if (forma.mediosArriba) {
+    // Half spacings over the upper row: the middle row's piles stand between its piles.
+    std::vector<double> medios;
+    for (size_t i = 0; i < frente.size(); ++i) {
+      medios.push_back(frente[i]);
+      if (i + 1 < frente.size()) medios.push_back((frente[i] + frente[i + 1]) / 2);
+    }
+    const double v = -(c.L2 / 2 + 0.25);
+    CadenaH(L, P, v, medios, -(c.L2 / 2 + 0.1), -(c.L2 / 2 + 0.4), Rotulo::Sobre);
+  }
   ColumnaPlanta(L, P, c.AX, c.AY, false);
   Titulo(L, E.X(forma.tituloEnEsquina ? -a : -l), E.Y(h + f.filaTitulo));
   Cerrar(L);
 }
 
-// ---- the other caps' geometry: one layout for all, fit by their row of constants ----
-
-void GeometriaVariosPilotes(Lienzo& L) {
-  const DatosCabezalT& c = DatosCabezal;
-  const AjusteTipo& k = kAjustes[c.NP];
-  const std::vector<QPointF> contorno = ContornoCabezal(c);
-  const Extension e = ExtensionDe(contorno);
-  const double largo = e.x2 - e.x1, ancho = e.y2 - e.y1;
-  const double SW = L.sup.ScaleWidth(), SH = L.sup.ScaleHeight();
-  const double alto = std::max(c.H + k.extraAlto, ancho + 1.4);
-  if (!Ajustar(L, SW * k.kAncho / (k.factorLargo * largo + k.extraLargo), SH * k.kAlto / alto)) return;
-  const double s = L.s;
-  const Vista E{I(L.xc - (largo / 2 + k.separacion) * s), L.yc, s};
-  const Vista P{I(L.xc + (largo / 2 + k.separacion) * s), L.yc, s};
-  const double h = c.H / 2;
-  const std::vector<PilotePlanta> pilotes = PosicionesPilotes(c);
-  std::vector<double> xs, ys;
-  for (const PilotePlanta& p : pilotes) {
-    xs.push_back(p.x);
-    ys.push_back(p.y);
-  }
-  xs = Distintos(xs);
-  ys = Distintos(ys);
-
-  // Elevation: the section along x through the cap's widest row, the piles of every row behind it.
-  Bloque(L, E, e.x1, -h, e.x2, h, false, true, true, true, true, E.x + (e.x1 + e.x2) / 2 * s, E.y);
-  Poligono(L, E, {{-c.AX / 2, -h}, {c.AX / 2, -h}, {c.AX / 2, -(h + 0.4)}, {-c.AX / 2, -(h + 0.4)}},
-           ColorConcretoDibujo, false);
-  DibujarBordes(L.sup, E.x, E.y - (h + 0.2) * s, c.AX, 0.4, s, true, true, true, false);
-  for (double x : xs) Poligono(L, E, Rectangulo(x - c.Diam / 2, h - 0.1, x + c.Diam / 2, h + 0.3), kPiloteAlzado, true);
-
-  std::vector<double> marcas = {e.x1};
-  marcas.insert(marcas.end(), xs.begin(), xs.end());
-  marcas.push_back(e.x2);
-  marcas = Distintos(marcas);
-  const double renglon = Renglon(L);
-  const double fila1 = h + 0.3 + renglon, fila2 = fila1 + renglon;
-  CadenaH(L, E, fila1, marcas, h + 0.32, fila1 + 0.05, Rotulo::Sobre);
-  CadenaH(L, E, fila2, {e.x1, e.x2}, fila1 + 0.05, fila2 + 0.05, Rotulo::Sobre);
-  // Depth on the left, effective depth and its 0.15 m on the right.
-  {
-    const int x = E.X(e.x1 - 0.15);
-    CadenaV(L, E, e.x1 - 0.15, {-h, h}, e.x1 - 0.05, e.x1 - 0.25, Rotulo::Ninguno);
-    const QString texto = QStringLiteral("H = ") + F2(c.H);
-    const Medida m = Fuente(L, texto);
-    Etiqueta(L, texto, x - m.w - 3, I(L.yc - m.h / 2.0));
-  }
-  CadenaV(L, E, e.x2 + 0.2, {-h, h - 0.15, h}, e.x2 + 0.05, e.x2 + 0.3, Rotulo::Derecha90,
-          {QStringLiteral("D = ") + F2(c.D), F2(0.15)});
-  Cargas(L, E.x, L.yc - (h + 0.4) * s, true);
-  const double planta1 = e.y2 + renglon, planta2 = planta1 + renglon;
-  const double lado1 = e.x2 + renglon, lado2 = lado1 + renglon;
-
-  // Plan.
-  if (contorno.size() == 4)
-    Bloque(L, P, e.x1, e.y1, e.x2, e.y2, false, true, true, true, false, P.x, P.y);
-  else
-    Poligono(L, P, contorno, ColorConcretoDibujo, false);
-  for (const PilotePlanta& p : pilotes) Pilote(L, P, p.x, p.y, c.Diam);
-  marcas = {e.x1};
-  marcas.insert(marcas.end(), xs.begin(), xs.end());
-  marcas.push_back(e.x2);
-  CadenaH(L, P, planta1, Distintos(marcas), e.y2 + 0.05, planta1 + 0.05, Rotulo::Sobre);
-  CadenaH(L, P, planta2, {e.x1, e.x2}, planta1 + 0.05, planta2 + 0.05, Rotulo::Sobre);
-  marcas = {e.y1};
-  marcas.insert(marcas.end(), ys.begin(), ys.end());
-  marcas.push_back(e.y2);
-  CadenaV(L, P, lado1, Distintos(marcas), e.x2 + 0.05, lado1 + 0.05, Rotulo::Izquierda90);
-  CadenaV(L, P, lado2, {e.y1, e.y2}, lado1 + 0.05, lado2 + 0.05, Rotulo::Izquierda90);
-  ColumnaPlanta(L, P, c.AX, c.AY, false);
-  Titulo(L, I(E.x + e.x1 * s), E.Y(fila2) + 8);
-  Cerrar(L);
-}
 
 // ---- reinforcement: section, bar detail, plan with its bar grids ----
 
@@ -1570,7 +1541,7 @@ void DibujarGeometriaCabezal(Superficie& superficie) {
   else if (DatosCabezal.NP == 7) GeometriaPoligonal(L, kSieteHexagonal);
   else if (DatosCabezal.NP == 8) GeometriaEnFilas(L, kOchoPilotes);
   else if (DatosCabezal.NP == 9) GeometriaEnFilas(L, kNuevePilotes);
-  else GeometriaVariosPilotes(L);
+  else GeometriaPoligonal(L, kDiezPilotes);
 }
 
 void DibujarRefuerzoCabezal(Superficie& superficie) {
