@@ -83,7 +83,8 @@ const std::vector<VistaPrueba>& Vistas() {
       {"trapezoid geometry", TrapecioDibujo, DibujarGeometriaTrapezoidal, "GEOMETRÍA", {"P1 = 100.000 tf", "M1 = 1.000 tf-m", "5.00"}},
       {"trapezoid diagrams", TrapecioDibujo, DibujarDiagramasTrapezoidal, "CORTES Y MOMENTOS (Mayorados)",
        {"VU", "MU", "PU2 = 105.000 tf", "Progr. (m)"}},
-      {"trapezoid reinforcement", TrapecioDibujo, DibujarRefuerzoTrapezoidal, "REFUERZO EN LA BASE DE LA FUNDACIÓN", {}},
+      {"trapezoid reinforcement", TrapecioDibujo, DibujarRefuerzoTrapezoidal, "REFUERZO METÁLICO",
+       {"PU1 = 150.000 tf", "MU2 = 0.000 tf-m", "4.00", "REFUERZO METÁLICO"}},
       {"two-rectangle geometry", DosRectangulosDibujo, DibujarGeometriaDosRectangulos, "GEOMETRÍA", {"5.05", "P2 = 80.000 tf"}},
       {"two-rectangle diagrams", DosRectangulosDibujo, DibujarDiagramasDosRectangulos, "CORTES Y MOMENTOS (Mayorados)",
        {"WU = 18.60", "WU = 56.07", "VU", "MU", "Progr. (m)"}},
@@ -547,6 +548,80 @@ TEST_F(GraficoFormas, DiagramasTrapezoidalesEnLasPosicionesDelMarco) {
     ASSERT_NE(vista, nullptr);
     EXPECT_LE(vista->caja.bottom(), 660);
     for (const auto& e : sup.Etiquetas()) EXPECT_GE(e.caja.top(), 0) << e.texto.toStdString();
+  }
+}
+
+TEST_F(GraficoFormas, RefuerzoTrapezoidalEnLasPosicionesDelMarco) {
+  struct Caso {
+    const char* nombre;
+    int16_t exportacion;
+    int ancho, alto;
+    double L1, L2;
+  };
+  const Caso casos[] = {{"off-screen, overhangs at both ends", -1, 1050, 1200, 0.30, 0.30},
+                        {"off-screen, column 1 flush with end 1", -1, 1050, 1200, 0.0, 0.30},
+                        {"off-screen, column 2 flush with end 2", -1, 1050, 1200, 0.30, 0.0},
+                        {"on screen, wide sheet", 0, 1400, 900, 0.30, 0.30}};
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.nombre);
+    DatosCombinada = TrapecioDibujo();
+    DatosCombinada.L1 = k.L1;
+    DatosCombinada.L2 = k.L2;
+    ASSERT_EQ(CalcularCombinadaTrapezoidal(DatosCombinada, DatosGeneralesDiseno, "ZT-1").estado, EstadoDiseno::Disenada);
+    const DatosCombinadaT& c = DatosCombinada;
+    ModoExportacion = k.exportacion;
+    Superficie sup(k.ancho, k.alto);
+    DibujarRefuerzoTrapezoidal(sup);
+    const double W = k.ancho, Hs = k.alto, Bm = std::max(c.BY1, c.BY2), D8 = DatosGeneralesDiseno.D8;
+    const bool pantalla = k.exportacion == 0;
+    // The height share, kept small enough for the load labels above and the title lines below.
+    const double yBase = std::round(Hs / 2) - Hs / 4.5;
+    const double s = std::min({W * (pantalla ? 0.65 : 0.8) / (c.BX + 1),
+                               pantalla ? Hs * 0.73 / (Bm + c.H + 0.8 + 1.8) : Hs * 0.8 / (Bm + c.H + 0.6),
+                               (yBase - 75) / (c.H + 0.8), (Hs - 48 - yBase) / (c.H / 2 + 5.6)});
+    EXPECT_NEAR(EscalaDibujo.EscalaBase, 1.0 / s, 1e-12);
+    const int X0 = RedondearPixel(W / 2), Ye = RedondearPixel(RedondearPixel(Hs / 2) - Hs / 4.5);
+    auto Xd = [&](double d) { return X0 - c.BX / 2 * s + d * s; };
+    auto Yd = [&](double h) { return Ye + h * s; };
+    auto X = [&](double d) { return RedondearPixel(Xd(d)); };
+    auto Y = [&](double h) { return RedondearPixel(Yd(h)); };
+    const EtiquetaColocada* titulo = Buscar(sup, c.Titulo);
+    ASSERT_NE(titulo, nullptr);
+    EXPECT_EQ(titulo->pedido, QPoint(X(0), Y(c.H / 2 + 5.6)));
+    const EtiquetaColocada* vista = Buscar(sup, QStringLiteral("REFUERZO METÁLICO"));
+    ASSERT_NE(vista, nullptr);
+    EXPECT_EQ(vista->pedido, QPoint(X(0), RedondearPixel(Yd(c.H / 2 + 5.6) + 20)));
+    const double Asmin = c.D * 0.002 * 10000;
+    // The span's top steel over its schedule bar, never below the minimum, centred on the footing.
+    const QString superior = Formato(std::max(c.La3 > 0 ? c.AsT / c.La3 : 0.0, Asmin), QStringLiteral("0.00")) +
+                             QStringLiteral(" cm2/metro");
+    const EtiquetaColocada* arriba = Buscar(sup, superior);
+    ASSERT_NE(arriba, nullptr);
+    EXPECT_EQ(arriba->pedido.y() + arriba->caja.height(), RedondearPixel(Yd(c.H / 2 + 1.2) - 3)) << "bottom 3 px over the bar";
+    EXPECT_NEAR(arriba->pedido.x() + arriba->caja.width() / 2.0, X0, 1.0);
+    const QImage img = sup.Imagen();
+    EXPECT_EQ(ValorRGB(img.pixelColor(X(c.BX / 2), Y(c.H / 2 + 1.2))), RGB(0, 0, 0)) << "the top-steel bar";
+    // End-on bars just above the bottom mat of the band section: the first and last of each band
+    // are hollow circles of radius 2 px (dark at their top, open at their centre).
+    const int yc = RedondearPixel(Yd(c.H / 2 + 4.4 - 2 * D8) - 3);
+    const double a = c.L1 + c.AX1 / 2, cc = c.L2 + c.AX2 / 2;
+    const double e1 = std::min(c.AX1 / 2 + 0.75 * c.D, a), e2 = std::min(c.AX2 / 2 + 0.75 * c.D, cc);
+    const double extremos[4] = {
+        k.L1 > 0 ? Xd(c.L1 - e1 / 2) - 2 : Xd(D8) + 3, k.L1 > 0 ? Xd(c.L1 - e1 / 2 + c.B1) - 8 : Xd(D8 + c.B1) - 2,
+        k.L2 > 0 ? Xd(c.BX - c.L2 + e2 / 2) + 3 : Xd(c.BX - D8) - 3,
+        k.L2 > 0 ? Xd(c.BX - c.L2 + e2 / 2 - c.B2) + 10 : Xd(c.BX - D8 - c.B2) + 2};
+    for (double x : extremos) {
+      EXPECT_LT(img.pixelColor(RedondearPixel(x), yc - 2).lightness(), 100) << x;
+      EXPECT_GT(img.pixelColor(RedondearPixel(x), yc).lightness(), 150) << x;
+    }
+    // The middle zone's three bars in each layer, on the pixel column xm of the section.
+    const int xm = RedondearPixel(X0 + (c.L1 - c.L2) / 2 * s);
+    EXPECT_LT(img.pixelColor(xm, yc - 2).lightness(), 100);
+    EXPECT_LT(img.pixelColor(xm, RedondearPixel(Yd(c.H / 2 + 3.9 - c.H + 2 * D8) + 3) - 2).lightness(), 100);
+    const EtiquetaColocada* medio = Buscar(sup, QLatin1Char(' ') + Formato(Asmin / 2, QStringLiteral("0.00")) +
+                                                    QStringLiteral(" cm2/metro"));
+    ASSERT_NE(medio, nullptr);
+    EXPECT_EQ(medio->pedido.x(), xm) << "flush with the middle of the zone between the bands";
   }
 }
 

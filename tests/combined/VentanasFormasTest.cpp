@@ -67,7 +67,7 @@ TEST_F(VentanasFormas, TrapecioListaHojaVistasYRechazo) {
   Registros g;
   AbrirRecordset(ConexionProyecto, g, "ZapatasGT");
   EXPECT_EQ(g.cantidad(), 1) << "the default general row is written";
-  const QStringList titulos = {"GEOMETRÍA", "CORTES Y MOMENTOS (Mayorados)", "REFUERZO EN LA BASE DE LA FUNDACIÓN"};
+  const QStringList titulos = {"GEOMETRÍA", "CORTES Y MOMENTOS (Mayorados)", "REFUERZO METÁLICO"};
   for (int vista : {0, 1, 2}) {
     ClicForma(w.BotonesVista[static_cast<size_t>(vista)]);
     QApplication::processEvents();

@@ -43,8 +43,10 @@ class VistaForma {
     const MedidaCombinada m = FuenteTexto(sup, t, puntos, z);
     sup.FijarFontUnderline(false);
     const QPointF p = posicion(m);
-    pendientes_.push_back({t, puntos, pxc(p.x()), pxc(p.y()), angulo, subrayado});
+    pendientes_.push_back({t, puntos, pxc(p.x()), pxc(p.y()), angulo, subrayado, {}});
   }
+  // A leader from the pixel (x, y) to the label measured last, drawn once the label is placed.
+  void Lider(double x, double y) { pendientes_.back().lideres.push_back(QPoint(pxc(x), pxc(y))); }
   // Centred on the pixel column xc, its top at the pixel row y (its bottom there when `encima`).
   void Centrado(const QString& t, double xc, double y, bool encima = false) {
     Texto(t, 8, [&](MedidaCombinada m) { return QPointF(xc - m.w / 2.0, encima ? y - m.h : y); });
@@ -70,10 +72,9 @@ class VistaForma {
                   s, refuerzo);
   }
   // A plan body from pixel corners, outlined and registered as an obstacle.
-  void Poligono(const std::vector<QPoint>& p, bool refuerzo = false) {
+  void Poligono(const std::vector<QPoint>& p, bool refuerzo = false, uint32_t contorno = ColorContornoDibujo) {
     if (refuerzo) sup.FijarDrawMode(Superficie::ModoMascara);
-    PoligonoLleno(sup, p.data(), int(p.size()), refuerzo ? ColorConcretoRefuerzo : ColorConcretoDibujo,
-                  ColorContornoDibujo);
+    PoligonoLleno(sup, p.data(), int(p.size()), refuerzo ? ColorConcretoRefuerzo : ColorConcretoDibujo, contorno);
     if (refuerzo) sup.FijarDrawMode(Superficie::ModoCopiar);
     for (size_t i = 0; i < p.size(); ++i) sup.RegistrarObstaculo(QLineF(p[i], p[(i + 1) % p.size()]), 1);
   }
@@ -138,7 +139,8 @@ class VistaForma {
       sup.FijarFontUnderline(p.subrayado);
       sup.FijarFontSize(p.puntos);
       sup.FijarFontSize(p.puntos * z);
-      ColocarEtiqueta(sup, p.texto, p.x, p.y, p.angulo);
+      const QPoint puesto = ColocarEtiqueta(sup, p.texto, p.x, p.y, p.angulo);
+      for (const QPoint& l : p.lideres) LiderEtiqueta(sup, l.x(), l.y(), puesto, sup.TextHeight(p.texto));
     }
     sup.FijarFontUnderline(false);
     sup.FijarFontSize(8);
@@ -151,6 +153,7 @@ class VistaForma {
     int x, y;
     double angulo;
     bool subrayado;
+    std::vector<QPoint> lideres;
   };
   double xi_, yb_;
   std::vector<Pendiente> pendientes_;
@@ -160,20 +163,6 @@ class VistaForma {
 bool EscalaForma(Superficie& sup, double ancho, double alto, double fx, double fy, double& s, double& z) {
   const double sx = sup.ScaleWidth() * fx / ancho, sy = sup.ScaleHeight() * fy / alto;
   return EscalaCombinada(std::min(sx, sy), s, z);
-}
-
-// The scale and the underside's pixel row of a view reaching `arriba` metres above the underside
-// and `abajo` below it, with room for the load labels over it and the titles under it (pixels at
-// zoom 1), centred on the surface under the pan.
-bool MarcoForma(Superficie& sup, double ancho, double arriba, double abajo, double fx, double margenAbajo, double& s,
-                double& z, double& Ye) {
-  constexpr double kMargenArriba = 80.0;
-  const double SW = sup.ScaleWidth(), SH = sup.ScaleHeight();
-  const double sx = SW * fx / ancho;
-  const double sy = (SH * 0.92 - kMargenArriba - margenAbajo) / (arriba + abajo);
-  if (!EscalaCombinada(std::min(sx, sy), s, z)) return false;
-  Ye = SH / 2.0 + DesplazamientoY - (abajo - arriba) / 2.0 * s - (margenAbajo - kMargenArriba) / 2.0 * z;
-  return true;
 }
 
 // Steel per metre shown on a bar: never below the minimum.
@@ -225,6 +214,66 @@ std::vector<QPoint> PlantaTrapecio(const VistaForma& v, const DatosCombinadaT& c
           {v.X(c.BX), y((Bm - c.BY2) / 2.0)},
           {v.X(c.BX), y((Bm + c.BY2) / 2.0)},
           {v.X(0), y((Bm + c.BY1) / 2.0)}};
+}
+
+// The factored elevation of both trapezoid views that carry it: slab and stubs (bevelled, or
+// filled through to the grid in the reinforcement view), the column loads, the chain through the
+// column axes, the thickness and the end distances. h runs down from the slab's underside.
+void ElevacionMayoradaTrapecio(VistaForma& v, const DatosCombinadaT& c, double xCentro, bool refuerzo) {
+  Superficie& sup = v.sup;
+  const double H = c.H, z = v.z, a = c.L1 + c.AX1 / 2.0, cc = c.L2 + c.AX2 / 2.0;
+  auto X = [&](double d) { return v.X(d); };
+  auto Yd = [&](double h) { return v.Yd(-h); };
+  auto Y = [&](double h) { return v.Y(-h); };
+  auto texto = [&](const QString& t, auto posicion) { v.Texto(t, 8, posicion); };
+  const int Ye = Y(0), x1 = X(a), x2 = X(c.BX - cc);
+  auto caja = [&](double da, double db, double ha, double hb, double bx, double by, bool abajo) {
+    v.Poligono({{X(da), Y(ha)}, {X(db), Y(ha)}, {X(db), Y(hb)}, {X(da), Y(hb)}}, refuerzo);
+    if (!refuerzo) DibujarBordes(sup, v.Xd((da + db) / 2.0), Yd((ha + hb) / 2.0), bx, by, v.s, true, true, true, abajo);
+  };
+  caja(0, c.BX, -H, 0, c.BX, H, true);
+  const QString tf = QStringLiteral(" tf"), tfm = QStringLiteral(" tf-m");
+  auto columna = [&](double da, double ax, int xe, const QString& carga, const QString& momento) {
+    caja(da, da + ax, -H - 0.8, -H, ax, 0.8, false);
+    FlechaCarga(sup, xe, pxc(Y(-H - 0.8) - 3 * z), z, 45, 10);
+    texto(carga, [&](MedidaCombinada m) { return QPointF(pxc(xe + 15 * z), pxc(Yd(-H - 0.8) - 65 * z) + m.h); });
+    texto(momento, [&](MedidaCombinada m) { return QPointF(pxc(xe + 15 * z), pxc(Yd(-H - 0.8) - 45 * z) + m.h); });
+  };
+  columna(c.L1, c.AX1, x1, QStringLiteral("PU1 = ") + Tres(c.PU1) + tf, QStringLiteral("MU1 = ") + Tres(c.Mu1) + tfm);
+  columna(c.BX - c.L2 - c.AX2, c.AX2, x2, QStringLiteral("PU2 = ") + Tres(c.PU2) + tf,
+          QStringLiteral("MU2 = ") + Tres(c.Mu2) + tfm);
+
+  // The chain through the column axes, the depth and the end distances.
+  const int yC = Y(H / 2.0 + 0.6);
+  LineaCota(sup, X(0), yC, X(c.BX), yC);
+  for (int x : {X(0), x1, x2, X(c.BX)}) LineaCota(sup, x, Y(H / 2.0 + 0.4), x, Y(H / 2.0 + 0.9));
+  DibujarPuntas(sup, X(0) + 1, yC, true, false, false, false, ColorCotaDibujo);
+  for (int x : {x1, x2}) {
+    DibujarPuntas(sup, x + 1, yC, true, false, false, false, ColorCotaDibujo);
+    DibujarPuntas(sup, x - 1, yC, false, true, false, false, ColorCotaDibujo);
+  }
+  DibujarPuntas(sup, X(c.BX) - 1, yC, false, true, false, false, ColorCotaDibujo);
+  texto(Dos(c.S), [&](MedidaCombinada m) { return QPointF(pxc(xCentro - m.w / 2.0), yC); });
+  texto(Dos(a), [&](MedidaCombinada m) { return QPointF(pxc(X(a / 2.0) - m.w / 2.0), yC); });
+  texto(Dos(cc), [&](MedidaCombinada m) { return QPointF(pxc(X(c.BX - cc / 2.0) - m.w / 2.0), yC); });
+  LineaCota(sup, X(c.BX + 0.2), Ye, X(c.BX + 0.6), Ye);
+  LineaCota(sup, X(c.BX + 0.2), Y(-H), X(c.BX + 0.6), Y(-H));
+  LineaCota(sup, X(c.BX + 0.4), Ye, X(c.BX + 0.4), Y(-H));
+  DibujarPuntas(sup, X(c.BX + 0.4), Ye - 1, false, false, false, true, ColorCotaDibujo);
+  DibujarPuntas(sup, X(c.BX + 0.4), Y(-H) + 1, false, false, true, false, ColorCotaDibujo);
+  texto(Dos(H), [&](MedidaCombinada m) { return QPointF(pxc(X(c.BX + 0.3) + m.w / 2.0), pxc(Y(-H / 2.0) - m.h / 2.0)); });
+  auto extremo = [&](double dExt, double dCol, double largo, bool izquierda) {
+    LineaCota(sup, X(dExt), Y(-H - 0.7), X(dExt), Y(-H - 0.3));
+    LineaCota(sup, std::min(X(dExt), X(dCol)), Y(-H - 0.5), std::max(X(dExt), X(dCol)), Y(-H - 0.5));
+    DibujarPuntas(sup, X(dExt) + (izquierda ? 1 : -1), Y(-H - 0.5), izquierda, !izquierda, false, false, ColorCotaDibujo);
+    DibujarPuntas(sup, X(dCol) + (izquierda ? -1 : 1), Y(-H - 0.5), !izquierda, izquierda, false, false, ColorCotaDibujo);
+    texto(Dos(largo), [&](MedidaCombinada m) {
+      return QPointF(pxc(X((dExt + dCol) / 2.0) - m.w / 2.0), Y(-H - 0.52) - m.h);
+    });
+  };
+  if (c.L1 > 0.0) extremo(0, c.L1, c.L1, true);
+  if (c.L2 > 0.0) extremo(c.BX, c.BX - c.L2, c.L2, false);
+
 }
 
 }  // namespace
@@ -296,22 +345,8 @@ void DibujarDiagramasTrapezoidal(Superficie& sup) {
   const double Yb = Yd(H / 2.0 + 4.3 + Mmax * kM);
   VistaForma v(sup, s, z, Xd(0), Ye);
   auto texto = [&](const QString& t, auto posicion, double angulo = 0) { v.Texto(t, 8, posicion, angulo); };
-  auto caja = [&](double da, double db, double ha, double hb, bool bisel, double bx, double by, bool abajo) {
-    v.Poligono({{X(da), Y(ha)}, {X(db), Y(ha)}, {X(db), Y(hb)}, {X(da), Y(hb)}});
-    if (bisel) DibujarBordes(sup, Xd((da + db) / 2.0), Yd((ha + hb) / 2.0), bx, by, s, true, true, true, abajo);
-  };
   // Elevation, loads and the soil's load per metre, linear from end to end.
-  caja(0, c.BX, -H, 0, true, c.BX, H, true);
-  const QString tf = QStringLiteral(" tf"), tfm = QStringLiteral(" tf-m");
-  auto columna = [&](double da, double ax, int xe, const QString& carga, const QString& momento) {
-    caja(da, da + ax, -H - 0.8, -H, true, ax, 0.8, false);
-    FlechaCarga(sup, xe, pxc(Y(-H - 0.8) - 3 * z), z, 45, 10);
-    texto(carga, [&](MedidaCombinada m) { return QPointF(pxc(xe + 15 * z), pxc(Yd(-H - 0.8) - 65 * z) + m.h); });
-    texto(momento, [&](MedidaCombinada m) { return QPointF(pxc(xe + 15 * z), pxc(Yd(-H - 0.8) - 45 * z) + m.h); });
-  };
-  columna(c.L1, c.AX1, x1, QStringLiteral("PU1 = ") + Tres(c.PU1) + tf, QStringLiteral("MU1 = ") + Tres(c.Mu1) + tfm);
-  columna(c.BX - c.L2 - c.AX2, c.AX2, x2, QStringLiteral("PU2 = ") + Tres(c.PU2) + tf,
-          QStringLiteral("MU2 = ") + Tres(c.Mu2) + tfm);
+  ElevacionMayoradaTrapecio(v, c, X0, false);
   {
     const QPoint p[4] = {{X(0), Ye + 2}, {X(0), pxc(Ye + 2 + c.Qu1 * kW * s)}, {X(c.BX), pxc(Ye + 2 + c.QU4 * kW * s)},
                          {X(c.BX), Ye + 2}};
@@ -326,37 +361,6 @@ void DibujarDiagramasTrapezoidal(Superficie& sup) {
   texto(QStringLiteral("WU = ") + Dos(c.QU4), [&](MedidaCombinada m) {
     return QPointF(X(c.BX + 0.1), pxc(pxc(Ye + 2 + (c.QU4 / 2.0) * kW * s) - m.h / 2.0));
   });
-
-  // The chain through the column axes, the depth and the end distances.
-  const int yC = Y(H / 2.0 + 0.6);
-  LineaCota(sup, X(0), yC, X(c.BX), yC);
-  for (int x : {X(0), x1, x2, X(c.BX)}) LineaCota(sup, x, Y(H / 2.0 + 0.4), x, Y(H / 2.0 + 0.9));
-  DibujarPuntas(sup, X(0) + 1, yC, true, false, false, false, ColorCotaDibujo);
-  for (int x : {x1, x2}) {
-    DibujarPuntas(sup, x + 1, yC, true, false, false, false, ColorCotaDibujo);
-    DibujarPuntas(sup, x - 1, yC, false, true, false, false, ColorCotaDibujo);
-  }
-  DibujarPuntas(sup, X(c.BX) - 1, yC, false, true, false, false, ColorCotaDibujo);
-  texto(Dos(c.S), [&](MedidaCombinada m) { return QPointF(pxc(X0 - m.w / 2.0), yC); });
-  texto(Dos(a), [&](MedidaCombinada m) { return QPointF(pxc(X(a / 2.0) - m.w / 2.0), yC); });
-  texto(Dos(cc), [&](MedidaCombinada m) { return QPointF(pxc(X(c.BX - cc / 2.0) - m.w / 2.0), yC); });
-  LineaCota(sup, X(c.BX + 0.2), Ye, X(c.BX + 0.6), Ye);
-  LineaCota(sup, X(c.BX + 0.2), Y(-H), X(c.BX + 0.6), Y(-H));
-  LineaCota(sup, X(c.BX + 0.4), Ye, X(c.BX + 0.4), Y(-H));
-  DibujarPuntas(sup, X(c.BX + 0.4), Ye - 1, false, false, false, true, ColorCotaDibujo);
-  DibujarPuntas(sup, X(c.BX + 0.4), Y(-H) + 1, false, false, true, false, ColorCotaDibujo);
-  texto(Dos(H), [&](MedidaCombinada m) { return QPointF(pxc(X(c.BX + 0.3) + m.w / 2.0), pxc(Y(-H / 2.0) - m.h / 2.0)); });
-  auto extremo = [&](double dExt, double dCol, double largo, bool izquierda) {
-    LineaCota(sup, X(dExt), Y(-H - 0.7), X(dExt), Y(-H - 0.3));
-    LineaCota(sup, std::min(X(dExt), X(dCol)), Y(-H - 0.5), std::max(X(dExt), X(dCol)), Y(-H - 0.5));
-    DibujarPuntas(sup, X(dExt) + (izquierda ? 1 : -1), Y(-H - 0.5), izquierda, !izquierda, false, false, ColorCotaDibujo);
-    DibujarPuntas(sup, X(dCol) + (izquierda ? -1 : 1), Y(-H - 0.5), !izquierda, izquierda, false, false, ColorCotaDibujo);
-    texto(Dos(largo), [&](MedidaCombinada m) {
-      return QPointF(pxc(X((dExt + dCol) / 2.0) - m.w / 2.0), Y(-H - 0.52) - m.h);
-    });
-  };
-  if (c.L1 > 0.0) extremo(0, c.L1, c.L1, true);
-  if (c.L2 > 0.0) extremo(c.BX, c.BX - c.L2, c.L2, false);
 
   // Diagrams in three stretches, each under its own linear load and from its own start values.
   v.Linea(X(0), yV, X(c.BX), yV, 1, 0, kColorCorteForma);
@@ -446,56 +450,148 @@ void DibujarDiagramasTrapezoidal(Superficie& sup) {
 void DibujarRefuerzoTrapezoidal(Superficie& sup) {
   if (!PrepararSuperficieCombinada(sup)) return;
   const DatosCombinadaT& c = DatosCombinada;
-  const LosaForma l = LosaDe(c);
-  const double Bm = std::max(c.BY1, c.BY2), D8 = DatosGeneralesDiseno.D8;
-  double s = 0, z = 1, Ye = 0;
-  if (!MarcoForma(sup, l.BX + 1.6, l.H + kAltoPedestal, l.H / 2.0 + 2.4 + Bm + 0.8, 0.8, 50, s, z, Ye)) return;
-  VistaForma v(sup, s, z, sup.ScaleWidth() / 2.0 + DesplazamientoX - (l.BX / 2.0) * s, Ye);
-  ElevacionLosa(v, c, l, true, true);
+  const double SW = sup.ScaleWidth(), SH = sup.ScaleHeight();
+  const double Bm = std::max(c.BY1, c.BY2), H = c.H, BX = c.BX, D8 = DatosGeneralesDiseno.D8;
+  const bool pantalla = ModoExportacion == 0;
+  const double sx = SW * (pantalla ? 0.65 : 0.8) / (BX + 1.0);
+  double sy = pantalla ? SH * 0.73 / (Bm + H + 0.8 + 1.8) : SH * 0.8 / (Bm + H + 0.6);
+  // That height share leaves the band section out: keep the loads' labels above and the title
+  // lines (5.6 m under the slab's mid-depth, 40 pixels tall) on the surface.
+  const double yBase = std::round(SH / 2.0) - SH / 4.5;
+  sy = std::min({sy, (yBase - 75.0) / (H + 0.8), (SH - 8.0 - 40.0 - yBase) / (H / 2.0 + 5.6)});
+  double s = 0, z = 1;
+  if (!EscalaCombinada(sx > sy ? sy : sx, s, z)) return;
+  const int X0 = pxc(SW / 2.0 + DesplazamientoX), Y0 = pxc(SH / 2.0 + DesplazamientoY);
+  const int Ye = pxc(Y0 - SH / 4.5);
+  VistaForma v(sup, s, z, X0 - (BX / 2.0) * s, Ye);
+  // d: metres from end 1; h: metres below the underside of the upper elevation.
+  auto Xd = [&](double d) { return v.Xd(d); };
+  auto X = [&](double d) { return v.X(d); };
+  auto Yd = [&](double h) { return v.Yd(-h); };
+  auto Y = [&](double h) { return v.Y(-h); };
+  const double a = c.L1 + c.AX1 / 2.0, cc = c.L2 + c.AX2 / 2.0;
+  const double Asmin = c.D * 0.002 * 10000.0;
+  // The part of each band towards its end, from the column axis.
+  const double e1 = c.L1 > 0.0 ? std::min(c.AX1 / 2.0 + 0.75 * c.D, a) : c.AX1 / 2.0;
+  const double e2 = c.L2 > 0.0 ? std::min(c.AX2 / 2.0 + 0.75 * c.D, cc) : c.AX2 / 2.0;
+  const double xm = X0 + ((c.L1 - c.L2) / 2.0) * s;
+  const int grueso = std::max(1, pxc(2 * z));
+  const QString cm2 = QStringLiteral(" cm2/metro");
+  auto porMetro = [&](double area, double ancho) { return Dos(PorMetro(area, ancho, Asmin)) + cm2; };
+  auto transversal = [&](double valor) { return QLatin1Char(' ') + Dos(valor) + cm2; };
 
-  // Bars in elevation: the span's top steel, the bottom steel under the columns and its minimum.
-  const double Am = c.AsMin;
-  v.BarraConGanchos(D8, l.BX - D8, l.H - D8, -1);
-  v.BarraConGanchos(D8, l.BX - D8, D8, 1);
-  for (double u : {c.L1 + 0.05, c.L1 + c.AX1 - 0.05, l.BX - c.L2 - c.AX2 + 0.05, l.BX - c.L2 - 0.05})
-    v.Barra(u, D8 + 0.05, u, l.H + kAltoPedestal + 0.2, 1);
-  const int yArriba = v.Y(-(l.H / 2.0 + 0.9));
-  const int yAbajo = v.Y(-(l.H / 2.0 + 1.6));
-  v.Linea(v.X(D8), yArriba, v.X(l.BX - D8), yArriba, std::max(1, pxc(2 * z)), 0, kNegroForma);
-  v.Centrado(Dos(PorMetro(c.AsT, c.La3, Am)) + kCm2Metro, v.Xd(l.a1 + c.XMMax), yArriba - 2, true);
-  v.Linea(v.X(D8), yAbajo, v.X(l.BX - D8), yAbajo, 1, 2, kNegroForma);
-  v.Centrado(Dos(Am) + kCm2Metro, v.Xd(l.BX / 2.0), yAbajo - 2, true);
-  v.NombreBarra(QStringLiteral("Superior"), yArriba);
-  v.NombreBarra(QStringLiteral("Inferior"), yAbajo);
-  const double largo1 = l.a1 + c.S / 4.0, largo2 = l.BX - l.a2 + c.S / 4.0;
-  v.Linea(v.X(D8), yAbajo, v.X(largo1), yAbajo, std::max(1, pxc(2 * z)), 0, kNegroForma);
-  v.Centrado(Dos(PorMetro(c.AS1, c.La1, Am)) + kCm2Metro, v.Xd(largo1 / 2.0), yAbajo + 3);
-  v.Linea(v.X(l.BX - largo2), yAbajo, v.X(l.BX - D8), yAbajo, std::max(1, pxc(2 * z)), 0, kNegroForma);
-  v.Centrado(Dos(PorMetro(c.AS2, c.La2, Am)) + kCm2Metro, v.Xd(l.BX - largo2 / 2.0), yAbajo + 3);
+  ElevacionMayoradaTrapecio(v, c, X0, true);
 
-  // Plan: the trapezoid with the transverse bands under the columns and their bars.
-  const int Yp = pxc(Ye + (l.H / 2.0 + 2.4) * s);
-  v.Poligono(PlantaTrapecio(v, c, Yp), true);
-  const double yc = Yp + (Bm / 2.0) * s;
-  auto banda = [&](double centro, double ancho, double area, bool derecha) {
-    const double u1 = std::max(0.0, centro - ancho / 2.0), u2 = std::min(l.BX, centro + ancho / 2.0);
-    const double b = std::min(AnchoTrapecio(c, u1), AnchoTrapecio(c, u2)) - 2 * D8;
-    const int barras = 5;
-    for (int k = 0; k <= barras; ++k) {
-      const double u = u1 + (u2 - u1) * k / barras;
-      v.Linea(v.X(u), pxc(yc - b / 2.0 * v.s), v.X(u), pxc(yc + b / 2.0 * v.s), 1, 0, kNegroForma);
+  // Mats, and each column's dowels with their feet and ties.
+  v.BarraConGanchos(D8, BX - D8, H - D8, -1);
+  v.BarraConGanchos(D8, BX - D8, D8, 1);
+  const double t = (H + 0.8 - D8 - 0.2) / 6.0;
+  auto anclajes = [&](double uExt, double uInt, double pieExt, double pieInt) {
+    for (auto [u, pie] : {std::pair{uExt, pieExt}, std::pair{uInt, pieInt}}) {
+      v.Barra(u, D8 + 0.05, u, H + 1.0, 1);
+      v.Barra(u, D8 + 0.05, pie, D8 + 0.05, 1);
     }
-    const double uTexto = derecha ? u2 : u1;
-    v.Texto(Dos(PorMetro(area, ancho, Am)) + kCm2Metro, 8, [&](MedidaCombinada m) {
-      return QPointF(derecha ? v.Xd(uTexto) + 4 : v.Xd(uTexto) - m.w - 4, yc - b / 2.0 * v.s - m.h - 2);
-    });
-    v.CotaH(u1, u2, pxc(yc + (Bm / 2.0 + 0.35) * s), u2 - u1, true);
+    for (int k = 0; k <= 6; ++k)
+      v.Linea(X(uExt), Y(-(D8 + 0.1 + k * t)), X(uInt), Y(-(D8 + 0.1 + k * t)), 1, 0, ColorContornoDibujo);
   };
-  banda(c.L1 <= 0.0 ? (c.AX1 + 0.75 * c.D) / 2.0 : l.a1, c.B1, c.As3, false);
-  banda(c.L2 <= 0.0 ? l.BX - (c.AX2 + 0.75 * c.D) / 2.0 : l.a2, c.B2, c.As4, true);
-  v.Seccion(c.L1, c.L1 + c.AX1, yc, c.AY1, true);
-  v.Seccion(l.BX - c.L2 - c.AX2, l.BX - c.L2, yc, c.AY2, true);
-  v.Titulos(c.Titulo, QStringLiteral("REFUERZO EN LA BASE DE LA FUNDACIÓN"), v.X(0), yc + (Bm / 2.0 + 0.8) * s);
+  anclajes(c.L1 + 0.05, c.L1 + c.AX1 - 0.05, c.L1 > 0.0 ? c.L1 - 0.25 : c.L1 + 0.3, c.L1 + c.AX1 + 0.25);
+  anclajes(BX - c.L2 - 0.05, BX - c.L2 - c.AX2 + 0.05, c.L2 > 0.0 ? BX - c.L2 + 0.25 : BX - c.L2 - 0.3,
+           BX - c.L2 - c.AX2 - 0.25);
+
+  // Reference lines and the bar schedules: the span's top steel, the minimum bottom steel and the
+  // bottom bar from each end past its column.
+  for (double d : {0.0, a, BX - cc, BX}) v.Linea(X(d), Y(H / 2.0 + 0.6), X(d), Y(H / 2.0 + 2.5), 1, 4, kNegroForma);
+  const double hS = H / 2.0 + 1.2, hI = H / 2.0 + 1.9;
+  v.BarraConGanchos(D8, BX - D8, -hS, -1, grueso);
+  v.Centrado(porMetro(c.AsT, c.La3), X0, Yd(hS) - 3 * z, true);
+  v.Linea(X(D8), Y(hI), X(BX - D8), Y(hI), 1, 2, kNegroForma);
+  v.Centrado(Dos(Asmin) + cm2, xm, Yd(hI) - 2 * z, true);
+  const double largo1 = a + c.S / 4.0, largo2 = cc + c.S / 4.0;
+  v.Barra(D8, -hI, D8 + largo1, -hI, grueso);
+  v.Barra(D8, -hI, D8, -(H / 2.0 + 1.75), grueso);
+  v.Centrado(porMetro(c.AS1, c.La1), Xd(D8 + largo1 / 2.0), Yd(hI) + 2 * z + 1);
+  v.Barra(BX - D8, -hI, BX - D8 - largo2, -hI, grueso);
+  v.Barra(BX - D8, -hI, BX - D8, -(H / 2.0 + 1.75), grueso);
+  v.Centrado(porMetro(c.AS2, c.La2), Xd(BX - D8 - largo2 / 2.0), Yd(hI) + 2 * z + 1);
+
+  // The dimension chain of the transverse bands, each station with its guide line up to the schedules.
+  const int yF = Y(H / 2.0 + 5.1);
+  LineaCota(sup, X(0), yF, X(BX), yF);
+  auto estacion = [&](double d, bool izquierda, bool derecha, double separacion) {
+    const int x = X(d);
+    LineaCota(sup, x, Y(H / 2.0 + 4.8), x, Y(H / 2.0 + 5.4));
+    v.Linea(x, Y(H / 2.0 + 2.6), x, Y(H / 2.0 + 4.8), 1, 3, kNegroForma);
+    if (izquierda) DibujarPuntas(sup, pxc(Xd(d) + separacion), yF, true, false, false, false, ColorCotaDibujo);
+    if (derecha) DibujarPuntas(sup, pxc(Xd(d) - separacion), yF, false, true, false, false, ColorCotaDibujo);
+  };
+  estacion(0, true, false, 1);
+  estacion(BX, false, true, 1);
+  if (c.L1 > 0.0) {
+    estacion(a - e1, true, true, z);
+    estacion(a + c.B1 / 2.0, true, true, 1);
+  } else {
+    estacion(D8 + c.B1, true, true, 1);
+  }
+  if (c.L2 > 0.0) {
+    estacion(BX - cc + e2, true, true, 1);
+    estacion(BX - cc - c.B2 / 2.0, true, true, 1);
+  } else {
+    estacion(BX - D8 - c.B2, true, true, 1);
+  }
+
+  // The section through the bands: footing drawn H + 0.5 deep about h = 4.15, stubs, mats.
+  const double hArriba = H / 2.0 + 3.9 - H, hAbajo = H / 2.0 + 4.4;
+  auto cuerpo = [&](double da, double db, double ha, double hb) {
+    v.Poligono({{X(da), Y(ha)}, {X(db), Y(ha)}, {X(db), Y(hb)}, {X(da), Y(hb)}}, true, kNegroForma);
+  };
+  cuerpo(0, BX, hArriba, hAbajo);
+  cuerpo(c.L1, c.L1 + c.AX1, hArriba - kAltoPedestal, hArriba);
+  cuerpo(BX - c.L2 - c.AX2, BX - c.L2, hArriba - kAltoPedestal, hArriba);
+  const double hMatArriba = hArriba + 2 * D8, hMatAbajo = hAbajo - 2 * D8;
+  v.BarraConGanchos(D8, BX - D8, -hMatArriba, -1);
+  v.BarraConGanchos(D8, BX - D8, -hMatAbajo, 1);
+
+  // Values of the band chain, under the chain line.
+  const double yBanda = Yd(H / 2.0 + 5.4);
+  v.Centrado(Dos(c.B1), Xd(a + (c.B1 / 2.0 - e1) / 2.0), yBanda - 2 * z, true);
+  v.Centrado(Dos(c.B2), Xd(BX - cc - (c.B2 / 2.0 - e2) / 2.0), yBanda - 2 * z, true);
+  v.Centrado(Dos(c.S - ((0.75 * c.D + c.AX2 / 2.0) + (0.75 * c.D + c.AX1 / 2.0))), xm, yBanda - 2 * z, true);
+  if (a - e1 > 0.0 && c.AX1 / 2.0 < e1) v.Centrado(Dos(a - e1), Xd((a - e1) / 2.0), yBanda, true);
+  if (cc - e2 > 0.0 && c.AX2 / 2.0 < e2) v.Centrado(Dos(cc - e2), Xd(BX - (cc - e2) / 2.0), yBanda - 3 * z, true);
+
+  // Transverse bars seen end-on above the bottom mat, one label with its leader for each band.
+  const double yAbajo = Yd(hMatAbajo) - 3 * z, yArriba = Yd(hMatArriba) + 3 * z;
+  auto banda = [&](int ultimo, auto centro, int rotulado, double xTexto, double area, double ancho) {
+    double xRotulo = 0;
+    for (int k = 0; k <= ultimo; ++k) {
+      const double x = centro(k);
+      BarraDeFrente(sup, pxc(x), pxc(yAbajo), 2 * z);
+      if (k == rotulado) xRotulo = x;
+    }
+    v.Texto(transversal(PorMetro(area, ancho, Asmin)), 8,
+            [&](MedidaCombinada m) { return QPointF(xTexto, Yd(H / 2.0 + 4.9) - m.h); });
+    v.Lider(xRotulo, yAbajo);
+  };
+  if (c.L1 == 0.0)
+    banda(3, [&](int k) { return Xd(D8 + k * c.B1 / 3.0) + (k == 0 ? 3 * z : k == 3 ? -2 * z : 0.0); }, 1, X(c.AX1),
+          c.As3, c.B1);
+  else if (c.L1 > 0.0)
+    banda(6, [&](int k) { return Xd(c.L1 - e1 / 2.0 + k * c.B1 / 6.0) - (k == 0 ? 2 * z : k == 6 ? 8 * z : 4 * z); }, 1,
+          X(a), c.As3, c.B1);
+  if (c.L2 == 0.0)
+    banda(3, [&](int k) { return Xd(BX - D8 - k * c.B2 / 3.0) + (k == 0 ? -3 * z : k == 3 ? 2 * z : 0.0); }, 1,
+          X(BX - c.AX2), c.As4, c.B2);
+  else if (c.L2 > 0.0)
+    banda(6, [&](int k) { return Xd(BX - c.L2 + e2 / 2.0 - k * c.B2 / 6.0) + (k == 0 ? 3 * z : k == 6 ? 10 * z : 6 * z); },
+          5, X(BX - cc), c.As4, c.B2);
+  // Between the bands: three bars in each layer carry half the minimum.
+  for (double y : {yAbajo, yArriba})
+    for (double dx : {-12.0, 0.0, 12.0}) BarraDeFrente(sup, pxc(xm + dx * z), pxc(y), 2 * z);
+  v.Texto(transversal(Asmin / 2.0), 8, [&](MedidaCombinada m) { return QPointF(xm, Yd(4.15) - m.h / 2.0); });
+  v.Lider(xm - 12 * z, yAbajo);
+  v.Lider(xm - 12 * z, yArriba);
+
+  v.Titulos(c.Titulo, QStringLiteral("REFUERZO METÁLICO"), X(0), Y(H / 2.0 + 5.6));
   v.Colocar();
 }
 

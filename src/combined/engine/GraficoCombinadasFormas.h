@@ -15,9 +15,10 @@ void DibujarGeometriaTrapezoidal(Superficie& superficie);
 // "CORTES Y MOMENTOS (Mayorados)": the factored loads, the soil load per metre (linear), the
 // shear and moment diagrams along the footing, guide lines and station distances.
 void DibujarDiagramasTrapezoidal(Superficie& superficie);
-// "REFUERZO EN LA BASE DE LA FUNDACIÓN": bars in elevation with their steel per metre of the
-// width each section was designed on (never below the minimum), and the plan with the
-// transverse bands under the columns.
+// "REFUERZO METÁLICO": the elevation with its mats, the column dowels and ties, the schedules of
+// the top and bottom bars with their steel per metre of the width each section was designed on
+// (never below the minimum), and a section through the transverse bands with their chain and
+// their bars seen end-on.
 void DibujarRefuerzoTrapezoidal(Superficie& superficie);
 
 // The same three views of the footing of two rectangles: the narrow rectangle 1 (the equivalent

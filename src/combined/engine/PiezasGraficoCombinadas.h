@@ -2,6 +2,7 @@
 // Steps every combined-footing view shares: the cleared surface with its guard, the fitted scale
 // under the program's zoom, label measuring and number texts, and the column-load arrow.
 #include <QLineF>
+#include <QPoint>
 #include <QString>
 #include <cmath>
 
@@ -66,6 +67,18 @@ inline void FlechaCarga(Superficie& sup, int x, int y, double z, double largoBas
   DibujarFlechas(sup, x, y, false, false, false, true, ColorFlechaCarga, cabeza, pxc(3 * z), largo);
   sup.RegistrarObstaculo(QLineF(x, y, x, y - largo), 2 * cabeza);
   sup.FijarFillStyle(Superficie::RellenoTransparente);
+}
+
+// A transverse bar seen end-on: the outline circle in the fore colour; labels keep off it.
+inline void BarraDeFrente(Superficie& sup, double x, double y, double radio) {
+  CirculoBarra(sup, x, y, radio);
+  sup.RegistrarObstaculo(QLineF(x - radio, y, x + radio, y), 2 * radio + 1);
+}
+
+// The leader from a bar at (xa, ya) to the middle of the left end of its label, where the label
+// was finally placed (`puesto`, its top-left corner; `alto`, its text height).
+inline void LiderEtiqueta(Superficie& sup, int xa, int ya, QPoint puesto, double alto) {
+  LineaAPI(sup, xa, ya, puesto.x(), pxc(puesto.y() + alto / 2.0), 1, 0, RGB(0, 0, 0));
 }
 
 }  // namespace cimbra
