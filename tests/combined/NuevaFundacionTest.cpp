@@ -16,7 +16,7 @@ TEST(NuevaFundacion, TablaDeCadaTipo) {
     uint8_t tipo, modoFranja;
     const char* tabla;
   } casos[] = {{0, 0, "ZapatasR"},       {1, 1, "ZapatasT"},       {2, 0, "ZapatasDR"}, {3, 0, "ZapatasV"},
-               {4, 0, "CorridasDatos"}, {4, 1, "CorridasDatos1"}, {5, 0, "ElasticaDatos"}, {6, 0, ""}};
+               {4, 0, "CorridasDatos"}, {4, 1, "CorridasDatos1"}, {5, 0, "ElasticaDatos"}, {6, 0, "FLosaDatos"}, {7, 0, "CorridasDatos2"}, {8, 0, ""}};
   for (const auto& c : casos)
     EXPECT_EQ(TablaFundacionNueva(c.tipo, c.modoFranja), QString::fromLatin1(c.tabla)) << int(c.tipo) << int(c.modoFranja);
 }

@@ -34,6 +34,8 @@ TEST(PlantillaReporte, ShippedTemplatesLoadAndNameTheirTables) {
   } casos[] = {
       {"ZapatasDirectas", {"Generales", "ZapatasD"}},
       {"GraficoDirectas", {"Generales", "Grafico"}},
+      {"GraficoLF", {"Generales", "Grafico"}},
+      {"GraficoLFT", {"Generales", "Grafico"}},
   };
   for (const Caso& c : casos) {
     const PlantillaReporte p = CargarPlantilla(ArchivoPlantilla(QString::fromLatin1(c.nombre)));

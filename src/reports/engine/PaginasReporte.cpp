@@ -3,10 +3,13 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QPageSize>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+
+#include "reports/engine/PlantillaReporte.h"
 
 namespace cimbra {
 
@@ -110,8 +113,8 @@ constexpr int Cen = Qt::AlignHCenter | Qt::AlignVCenter;
 class Compositor {
  public:
   explicit Compositor(const ReporteArmado& r) : r_(r) {
-    const bool a4 = r.papel == QLatin1String("A4");
-    QSizeF tam = a4 ? QSizeF(210 * Mm, 297 * Mm) : QSizeF(8.5 * PuntosPorPulgada, 11 * PuntosPorPulgada);
+    const QSizeF pulgadas = QPageSize(PapelReporte(r.papel)).size(QPageSize::Inch);
+    QSizeF tam(pulgadas.width() * PuntosPorPulgada, pulgadas.height() * PuntosPorPulgada);
     if (r.horizontal) tam.transpose();
     g_.pagina = tam;
     g_.altoEncabezado = Alto(Letra::Encabezado) * 2 + Alto(Letra::TituloReporte, 1.5) + 5 * Mm;

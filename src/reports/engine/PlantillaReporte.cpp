@@ -113,7 +113,7 @@ PlantillaReporte LeerPlantilla(const QByteArray& json, const QString& origen) {
   p.nombre = Texto(o, "plantilla");
   p.titulo = Texto(o, "titulo");
   if (o.contains(QLatin1String("papel"))) p.papel = Texto(o, "papel");
-  if (p.papel != QLatin1String("Carta") && p.papel != QLatin1String("A4"))
+  if (!PapelConocido(p.papel))
     NoValida(origen, QStringLiteral("papel \"%1\"").arg(p.papel));
   p.horizontal = Texto(o, "orientacion") == QLatin1String("horizontal");
   p.encabezado = Texto(o, "encabezado");
@@ -145,6 +145,16 @@ QString CarpetaPlantillas() { return RutaPrograma(QStringLiteral("Reportes")); }
 
 QString ArchivoPlantilla(const QString& nombre) {
   return CarpetaPlantillas() + QLatin1Char('/') + nombre + QStringLiteral(".json");
+}
+
+QPageSize::PageSizeId PapelReporte(const QString& papel) {
+  if (papel == QLatin1String("A4")) return QPageSize::A4;
+  if (papel == QLatin1String("Tabloide")) return QPageSize::Tabloid;
+  return QPageSize::Letter;
+}
+
+bool PapelConocido(const QString& papel) {
+  return papel == QLatin1String("Carta") || papel == QLatin1String("A4") || papel == QLatin1String("Tabloide");
 }
 
 }  // namespace cimbra

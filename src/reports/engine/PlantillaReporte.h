@@ -7,7 +7,7 @@
 //   {
 //     "plantilla": "ZapatasDirectas",        * the template's name (the file's base name)
 //     "titulo": "ZAPATAS DIRECTAS",            title used when the heading row's Titulo is empty
-//     "papel": "Carta" | "A4",                 page size (Carta)
+//     "papel": "Carta" | "A4" | "Tabloide",    page size (Carta)
 //     "orientacion": "vertical" | "horizontal",
 //     "encabezado": "Generales",               asks for the heading block on every page (user, date,
 //                                              project, calculist, title, version): the first row of
@@ -42,6 +42,7 @@
 // (default for columns holding text), "lista:General|Local" (the word of a code 0, 1, ...). Numbers are right-aligned, with their unit after them.
 #include <QList>
 #include <QMap>
+#include <QPageSize>
 #include <QString>
 #include <QStringList>
 
@@ -104,6 +105,10 @@ struct PlantillaReporte {
 // Reads a template file; throws ErrorReporte 53 when it is missing and 5 when it is not a template.
 PlantillaReporte CargarPlantilla(const QString& archivo);
 PlantillaReporte LeerPlantilla(const QByteArray& json, const QString& origen);
+
+// The page size of a template's paper ("Carta" letter, "A4", "Tabloide" 11 × 17 in).
+QPageSize::PageSizeId PapelReporte(const QString& papel);
+bool PapelConocido(const QString& papel);
 
 // Folder of the shipped templates: "Reportes" beside the program.
 QString CarpetaPlantillas();

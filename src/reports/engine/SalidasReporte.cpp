@@ -7,8 +7,8 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
-#include <QRegularExpression>
 #include <QPageSize>
+#include <QRegularExpression>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
@@ -17,6 +17,7 @@
 
 #include "platform/workbook/LibroExcel.h"
 #include "reports/engine/ErrorReporte.h"
+#include "reports/engine/PlantillaReporte.h"
 
 namespace cimbra {
 
@@ -361,7 +362,7 @@ void EscribirPdf(const DocumentoPaginado& documento, const QString& titulo, cons
   GuardarArchivoSeguro(archivo, [&](QIODevice& dispositivo) {
     QPdfWriter pdf(&dispositivo);
     pdf.setResolution(int(PuntosPorPulgada));
-    pdf.setPageSize(QPageSize(documento.papel == QLatin1String("A4") ? QPageSize::A4 : QPageSize::Letter));
+    pdf.setPageSize(QPageSize(PapelReporte(documento.papel)));
     pdf.setPageOrientation(documento.horizontal ? QPageLayout::Landscape : QPageLayout::Portrait);
     pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
     pdf.setTitle(titulo);
@@ -404,8 +405,8 @@ void EscribirHtml(const ReporteArmado& reporte, const QString& archivo) {
 
 void EscribirRtf(const ReporteArmado& reporte, const QString& archivo) {
   const EncabezadoReporte& e = reporte.encabezado;
-  const bool a4 = reporte.papel == QLatin1String("A4");
-  int ancho = a4 ? 11906 : 12240, alto = a4 ? 16838 : 15840;
+  const QSizeF pulgadas = QPageSize(PapelReporte(reporte.papel)).size(QPageSize::Inch);
+  int ancho = int(std::lround(pulgadas.width() * 1440)), alto = int(std::lround(pulgadas.height() * 1440));
   if (reporte.horizontal) std::swap(ancho, alto);
   const int izq = 20 * TwipsPorMm, der = 15 * TwipsPorMm, arr = 15 * TwipsPorMm, aba = 15 * TwipsPorMm;
   Rtfs r;

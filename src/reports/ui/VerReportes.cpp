@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPageSize>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -15,13 +16,14 @@
 
 #include "controls/tooltip/VyrToolTip.h"
 #include "core/ui/AyudasVentana.h"
+#include "reports/engine/PlantillaReporte.h"
 #include "reports/ui/ArchivosExportados.h"
 
 namespace cimbra {
 
 bool ImprimirDocumento(const DocumentoPaginado& documento, QPrinter& impresora) {
   impresora.setFullPage(true);
-  impresora.setPageSize(QPageSize(documento.papel == QLatin1String("A4") ? QPageSize::A4 : QPageSize::Letter));
+  impresora.setPageSize(QPageSize(PapelReporte(documento.papel)));
   impresora.setPageOrientation(documento.horizontal ? QPageLayout::Landscape : QPageLayout::Portrait);
   const int total = int(documento.paginas.size());
   int desde = 1, hasta = total;
