@@ -786,3 +786,24 @@ TEST_F(DibujoCabezal, GeometriaDeDiezPilotesEnSusPixeles) {
   DibujarGeometriaCabezal(s);
   EXPECT_NEAR(EscalaDibujo.FactorSimbolo, 2.0, 1e-9) << "the zoom enters once";
 }
+
+TEST_F(DibujoCabezal, UnCabezalGrandeEnPocoEspacioGuardaSusCotasSeparadas) {
+  // Ten piles of 0.6 m at three diameters, 3.00 deep: at about 43 pixels per metre the Parts' rows
+  // 0.1 to 0.4 m apart are shorter than a label; the rows under both views stay a label apart.
+  DatosCabezalT c;
+  c.Nombre = QStringLiteral("CP-10");
+  c.Titulo = QStringLiteral("CABEZAL DE DIEZ PILOTES");
+  c.NP = 10;
+  c.P = 470;
+  c.MX = 35;
+  c.MY = 20;
+  c.Diam = 0.6;
+  c.AX = 0.7;
+  c.AY = 0.6;
+  c.OpcionSeparacion = 1;
+  ASSERT_EQ(CalcularCabezal(c, 4200), QString());
+  DatosCabezal = c;
+  Superficie s(800, 550);
+  DibujarGeometriaCabezal(s);
+  EXPECT_EQ(RevisarEtiquetas(s), QStringList());
+}

@@ -673,6 +673,20 @@ void GeometriaPoligonal(Lienzo& L, const FormaPoligonal& forma) {
   const double total = ext.x2 - ext.x1;  // corner to corner along x
   if (!AjustarFilas(L, f, total)) return;
   const double s = L.s;
+  // A deep or wide cap draws small: the rows under the elevation stay a label apart (the spacings
+  // clear of the diameters, the length clear of the spacings).
+  const Medida rotulo = Fuente(L, F2(c.H));
+  const double filaCadena = std::max(f.filaCadena, 0.15 + (1.5 * rotulo.h + 3) / s);
+  const double bajada = std::max(0.0, filaCadena - f.filaCadena) +
+                        std::max(0.0, (rotulo.h + 4) / s - (f.filaTotal - f.filaCadena));
+  const double filaTotal = f.filaTotal + bajada, finExtremos = f.finExtremos + bajada;
+  const double marcaHasta = f.marcaHasta + (filaCadena - f.filaCadena);
+  // The same under the plan: the spacings clear of the polygon, the length clear of the spacings.
+  const double filaPlanta = std::max(forma.filaPlanta, (rotulo.h + 4) / s);
+  const double marcaPlanta = forma.marcaPlanta + (filaPlanta - forma.filaPlanta);
+  const double totalPlanta =
+      std::max(forma.totalPlanta + (filaPlanta - forma.filaPlanta), filaPlanta + (rotulo.h + 4) / s);
+  const double finPlanta = forma.finPlanta + (totalPlanta - forma.totalPlanta);
   const Vista E{I(L.xc - (total / 2 + f.separacion) * s), L.yc, s};
   const Vista P{I(L.xc + (total / 2 + f.separacion) * s), L.yc, s};
   const double l = c.L1 / 2, h = c.H / 2, a = total / 2;
@@ -701,9 +715,9 @@ void GeometriaPoligonal(Lienzo& L, const FormaPoligonal& forma) {
     Poligono(L, E, Rectangulo(x - c.Diam / 2, h, x + c.Diam / 2, h + 0.3), kPiloteAlzado, true);
 
   // The spacings of the front row, the front face's ends reaching down to L1 below them.
-  CadenaH(L, E, h + f.filaCadena, frente, h + f.marcaDesde, h + f.marcaHasta, Rotulo::Sobre);
-  for (double u : {-l, l}) LineaCota(L.sup, E.X(u), E.Y(h + f.marcaDesde), E.X(u), E.Y(h + f.finExtremos));
-  CadenaH(L, E, h + f.filaTotal, {-l, l}, h + f.filaTotal, h + f.filaTotal, Rotulo::Sobre, {F2(c.L1)});
+  CadenaH(L, E, h + filaCadena, frente, h + f.marcaDesde, h + marcaHasta, Rotulo::Sobre);
+  for (double u : {-l, l}) LineaCota(L.sup, E.X(u), E.Y(h + f.marcaDesde), E.X(u), E.Y(h + finExtremos));
+  CadenaH(L, E, h + filaTotal, {-l, l}, h + filaTotal, h + filaTotal, Rotulo::Sobre, {F2(c.L1)});
   {
     const int x = E.X(a + forma.lineaAlto);
     CadenaV(L, E, a + forma.lineaAlto, {-h, h}, a + 0.05, a + forma.finAlto, Rotulo::Ninguno);
@@ -723,10 +737,9 @@ void GeometriaPoligonal(Lienzo& L, const FormaPoligonal& forma) {
     bajo.insert(bajo.begin(), -l);
     bajo.push_back(l);
   }
-  CadenaH(L, P, abajo + forma.filaPlanta, bajo, abajo + 0.05, abajo + forma.marcaPlanta, Rotulo::Sobre);
-  for (double u : {-l, l}) LineaCota(L.sup, P.X(u), P.Y(abajo + 0.05), P.X(u), P.Y(abajo + forma.finPlanta));
-  CadenaH(L, P, abajo + forma.totalPlanta, {-l, l}, abajo + forma.totalPlanta, abajo + forma.totalPlanta, Rotulo::Sobre,
-          {F2(c.L1)});
+  CadenaH(L, P, abajo + filaPlanta, bajo, abajo + 0.05, abajo + marcaPlanta, Rotulo::Sobre);
+  for (double u : {-l, l}) LineaCota(L.sup, P.X(u), P.Y(abajo + 0.05), P.X(u), P.Y(abajo + finPlanta));
+  CadenaH(L, P, abajo + totalPlanta, {-l, l}, abajo + totalPlanta, abajo + totalPlanta, Rotulo::Sobre, {F2(c.L1)});
   CadenaV(L, P, -(a + 0.15), {arriba, abajo}, -(a - 0.1), -(a + 0.25), Rotulo::Izquierda90, {F2(c.L2)});
   // The right chain through the pile rows and the centre: its ends from inside the side corners'
   // line, the rows from outside it.
@@ -745,7 +758,7 @@ void GeometriaPoligonal(Lienzo& L, const FormaPoligonal& forma) {
     CadenaH(L, P, v, medios, -(c.L2 / 2 + 0.1), -(c.L2 / 2 + 0.4), Rotulo::Sobre);
   }
   ColumnaPlanta(L, P, c.AX, c.AY, false);
-  Titulo(L, E.X(forma.tituloEnEsquina ? -a : -l), E.Y(h + f.filaTitulo));
+  Titulo(L, E.X(forma.tituloEnEsquina ? -a : -l), E.Y(h + f.filaTitulo + bajada));
   Cerrar(L);
 }
 
@@ -851,6 +864,58 @@ void DetalleBarras(Lienzo& L, const Vista& V, double lx, double d0, const Textos
   Etiqueta(L, texto, I(V.x - m.w / 2.0), V.Y(d1) + 2 + (tx.prefijoX ? m.h + 2 : 0));
 }
 
+// The section's steel across a cut `l` either side of its centre: the top bar 0.05 m under the top
+// with its legs down to mid-depth, the bottom bar 0.15 m over the underside with its hooks, the
+// dashed pile bars at `barrasPilote`, and the column's bars with their feet and seven ties.
+void BarrasSeccion(Lienzo& L, const Vista& E, double l, double h, const std::vector<double>& barrasPilote) {
+  const DatosCabezalT& c = DatosCabezal;
+  const double t = L.t;
+  const int grueso = I(2 * t);
+  {
+    const int y = E.Y(-(h - 0.05)), xa = E.Xk(-(l - 0.1), 3 * t), xb = E.Xk(l - 0.1, -4 * t);
+    Barra(L, E.Xk(-(l - 0.1), 3 * t), y, E.Xk(l - 0.1, -3 * t), y, 1, kAceroCab);
+    Barra(L, xa, y, xa, E.Y(0), 1, kAceroCab);
+    Barra(L, xb, y, xb, E.Y(0), 1, kAceroCab);
+  }
+  {
+    const int y = E.Y(h - 0.15);
+    Barra(L, E.X(-(l - 0.1)), y, E.X(l - 0.1), y, grueso, kAceroCab);
+    Barra(L, E.X(-(l - 0.1)), y, E.X(-(l - 0.1)), E.Y(-0.15), grueso, kAceroCab);
+    Barra(L, E.X(l - 0.1), y, E.X(l - 0.1), E.Y(-0.15), grueso, kAceroCab);
+  }
+  for (double u : barrasPilote) Barra(L, E.X(u), E.Y(h - 0.7), E.X(u), E.Y(h + 0.3), 1, ColorContornoDibujo, 1);
+  for (int lado : {-1, 1}) {
+    const double u = lado * (c.AX / 2 - 0.05);
+    Barra(L, E.X(u), E.Y(-(h + 0.5)), E.X(u), E.Y(h - 0.2), 1, ColorContornoDibujo);
+    Barra(L, E.X(u), E.Y(h - 0.2), E.X(u + lado * 0.25), E.Y(h - 0.2), 1, ColorContornoDibujo);
+  }
+  double corrido = 0.05;
+  for (int k = 0; k <= 6; ++k) {
+    const int y = E.Y(h - 0.2 - corrido);
+    Barra(L, E.X(-(c.AX / 2 - 0.05)), y, E.X(c.AX / 2 - 0.05), y, 1, ColorContornoDibujo);
+    corrido += (c.H + 0.1) / 6;
+  }
+}
+
+// The section's depths: H left of the cut (its value `margenH` x t pixels off the line), D and the
+// bottom bars' 0.15 right of it (D on the section's centre row, or on its upper segment's middle).
+void CotasSeccion(Lienzo& L, const Vista& E, double l, double h, double margenH, bool dEnCentro) {
+  const DatosCabezalT& c = DatosCabezal;
+  const double t = L.t;
+  {
+    const int x = E.X(-(l + 0.15));
+    CadenaV(L, E, -(l + 0.15), {-h, h}, -(l + 0.05), -(l + 0.25), Rotulo::Ninguno);
+    const Medida m = Fuente(L, F2(c.H));
+    Etiqueta(L, F2(c.H), I(x - m.w - margenH * t), I(E.y - m.h / 2.0));
+  }
+  const int x = E.X(l + 0.15);
+  CadenaV(L, E, l + 0.15, {-h, h - 0.15, h}, l + 0.05, l + 0.25, Rotulo::Ninguno);
+  Medida m = Fuente(L, F2(c.D));
+  Etiqueta(L, F2(c.D), I(x + 3 * t), I((dEnCentro ? E.y : E.Y(-0.075)) - m.h / 2.0));
+  m = Fuente(L, F2(0.15));
+  Etiqueta(L, F2(0.15), I(x + 3 * t), I(E.Y(h - 0.075) - m.h / 2.0));
+}
+
 // A dimension segment with its arrowheads pointing out of it, along a row (or a column).
 void TramoH(Lienzo& L, const Vista& V, double v, double u1, double u2) {
   const int y = V.Y(v);
@@ -940,35 +1005,10 @@ void RefuerzoEnFilas(Lienzo& L, const FormaRefuerzo& f) {
   if (c.NP == 8)
     for (double x : {-c.E / 2, c.E / 2})
       Poligono(L, E, Rectangulo(x - c.Diam / 2, h, x + c.Diam / 2, h + 0.3), ColorConcretoRefuerzo, true);
-  {
-    const int y = E.Y(-(h - 0.05)), xa = E.Xk(-(l - 0.1), 3 * t), xb = E.Xk(l - 0.1, -4 * t);
-    Barra(L, E.Xk(-(l - 0.1), 3 * t), y, E.Xk(l - 0.1, -3 * t), y, 1, kAceroCab);
-    Barra(L, xa, y, xa, E.Y(0), 1, kAceroCab);
-    Barra(L, xb, y, xb, E.Y(0), 1, kAceroCab);
-  }
-  {
-    const int y = E.Y(h - 0.15);
-    Barra(L, E.X(-(l - 0.1)), y, E.X(l - 0.1), y, grueso, kAceroCab);
-    Barra(L, E.X(-(l - 0.1)), y, E.X(-(l - 0.1)), E.Y(-0.15), grueso, kAceroCab);
-    Barra(L, E.X(l - 0.1), y, E.X(l - 0.1), E.Y(-0.15), grueso, kAceroCab);
-  }
   std::vector<double> barrasPilote = {-(eje + c.Diam / 2 - 0.05), -(eje - c.Diam / 2 + 0.05),
                                       eje + c.Diam / 2 - 0.05, eje - c.Diam / 2 + 0.05};
   if (ejes.size() == 3) barrasPilote.insert(barrasPilote.end(), {-(c.Diam / 2 - 0.05), c.Diam / 2 - 0.05});
-  for (double u : barrasPilote) Barra(L, E.X(u), E.Y(h - 0.7), E.X(u), E.Y(h + 0.3), 1, ColorContornoDibujo, 1);
-  for (int lado : {-1, 1}) {
-    const double u = lado * (c.AX / 2 - 0.05);
-    Barra(L, E.X(u), E.Y(-(h + 0.5)), E.X(u), E.Y(h - 0.2), 1, ColorContornoDibujo);
-    Barra(L, E.X(u), E.Y(h - 0.2), E.X(u + lado * 0.25), E.Y(h - 0.2), 1, ColorContornoDibujo);
-  }
-  {
-    double corrido = 0.05;
-    for (int k = 0; k <= 6; ++k) {
-      const int y = E.Y(h - 0.2 - corrido);
-      Barra(L, E.X(-(c.AX / 2 - 0.05)), y, E.X(c.AX / 2 - 0.05), y, 1, ColorContornoDibujo);
-      corrido += (c.H + 0.1) / 6;
-    }
-  }
+  BarrasSeccion(L, E, l, h, barrasPilote);
   // Edge distances and the spacing under the cap; its long end lines, short ticks at the piles.
   const auto cadenaBEB = [&](const Vista& V, double v, double largoDesde, double largoHasta, double corto1,
                              double corto2, const std::vector<double>& ejes, double espacio) {
@@ -995,31 +1035,7 @@ void RefuerzoEnFilas(Lienzo& L, const FormaRefuerzo& f) {
   };
   cadenaBEB(E, h + f.filaCadena, h + 0.1, h + f.filaCadena + 0.1, h + f.filaCadena - 0.1, h + f.filaCadena + 0.1, ejes,
             c.E);
-  {
-    const int x = E.X(-(l + 0.15));
-    LineaCota(L.sup, x, E.Y(-h), x, E.Y(h));
-    LineaCota(L.sup, E.X(-(l + 0.05)), E.Y(-h), E.X(-(l + 0.25)), E.Y(-h));
-    PuntaArriba(L, x, E.Y(-h));
-    LineaCota(L.sup, E.X(-(l + 0.05)), E.Y(h), E.X(-(l + 0.25)), E.Y(h));
-    PuntaAbajo(L, x, E.Y(h));
-    const Medida m = Fuente(L, F2(c.H));
-    Etiqueta(L, F2(c.H), I(x - m.w - f.margenH * t), I(yc - m.h / 2.0));
-  }
-  {
-    const int x = E.X(l + 0.15);
-    LineaCota(L.sup, x, E.Y(-h), x, E.Y(h));
-    LineaCota(L.sup, E.X(l + 0.05), E.Y(-h), E.X(l + 0.25), E.Y(-h));
-    PuntaArriba(L, x, E.Y(-h));
-    LineaCota(L.sup, E.X(l + 0.05), E.Y(h - 0.15), E.X(l + 0.25), E.Y(h - 0.15));
-    PuntaArriba(L, x, E.Y(h - 0.15));
-    PuntaAbajo(L, x, E.Y(h - 0.15));
-    LineaCota(L.sup, E.X(l + 0.05), E.Y(h), E.X(l + 0.25), E.Y(h));
-    PuntaAbajo(L, x, E.Y(h));
-    Medida m = Fuente(L, F2(c.D));
-    Etiqueta(L, F2(c.D), I(x + 3 * t), I((f.dEnCentro ? yc : E.Y(-0.075)) - m.h / 2.0));
-    m = Fuente(L, F2(0.15));
-    Etiqueta(L, F2(0.15), I(x + 3 * t), I(E.Y(h - 0.075) - m.h / 2.0));
-  }
+  CotasSeccion(L, E, l, h, f.margenH, f.dEnCentro);
 
   DetalleBarras(L, E, l - 0.1, h + f.nivelDetalle, tx, c.ASX);
 
