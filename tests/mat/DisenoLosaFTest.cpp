@@ -176,9 +176,9 @@ TEST(DisenoLosaF, LineasYEnvolventesIgualanLasFuerzasDelAnalisis) {
   for (int j = 1; j <= m.NJuntas; ++j) {
     const double vy0 = r.VY[0][static_cast<size_t>(j)], vy1 = r.VY[1][static_cast<size_t>(j)];
     suma += 1.2 * vy0 + 1.6 * vy1;
-    const auto& x = t.Juntas[static_cast<size_t>(j - 1)];
-    EXPECT_NEAR(x.Ry, std::max(1.2 * vy0 + 1.6 * vy1, 0.9 * vy0 - vy1), 1e-12);
-    EXPECT_NEAR(x.Qult, x.Ry / m.Area[static_cast<size_t>(j)], 1e-12);
+    const auto& junta = t.Juntas[static_cast<size_t>(j - 1)];
+    EXPECT_NEAR(junta.Ry, std::max(1.2 * vy0 + 1.6 * vy1, 0.9 * vy0 - vy1), 1e-12);
+    EXPECT_NEAR(junta.Qult, junta.Ry / m.Area[static_cast<size_t>(j)], 1e-12);
   }
   EXPECT_NEAR(suma, 1.2 * 100 + 1.6 * 40, 1e-5);
   EXPECT_NEAR(t.Miembros[0].L, 2.0, 1e-12);

@@ -151,9 +151,10 @@ TEST_F(GraficoFranja, EtiquetasDespejadasEnTodasLasVistas) {
                                    std::to_string(zoom);
           EXPECT_FALSE(s.Etiquetas().empty()) << caso;
           EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << caso << "\n" << RevisarEtiquetas(s).join('\n').toStdString();
-          if (zoom == 1.0)
+          if (zoom == 1.0) {
             for (const EtiquetaColocada& e : s.Etiquetas())
               EXPECT_TRUE(QRect(0, 0, tam.width(), tam.height()).contains(e.caja)) << caso << ": " << e.texto.toStdString();
+          }
         }
       }
     }

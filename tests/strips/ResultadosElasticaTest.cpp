@@ -100,7 +100,7 @@ TEST_F(ResultadosElasticaVentana, MiembrosJuntasReporteYLibro) {
     EXPECT_NEAR(reacciones, 150.0, 0.001 * (nm + 1));
 
     // "Pantalla" previews the shown grid, the members in landscape.
-    g.Paso("VistaPreviaR", [](QWidget* d) { static_cast<QDialog*>(d)->reject(); });
+    g.Paso("VistaPreviaR", [](QWidget* vista) { static_cast<QDialog*>(vista)->reject(); });
     PulsarBoton(r->QzButton2);
     EXPECT_EQ(TituloVistaPrevia, "RESULTADOS DE LOS TRAMOS - FE-1");
     EXPECT_EQ(HorizontalVistaPrevia, 1);

@@ -160,9 +160,9 @@ FranjaVigaDatos::FranjaVigaDatos(QWidget* padre) : QDialog(padre) {
     Spread1->setFocus();
   });
   connect(Spread1, &Grid::celdaCambiada, this, [this] { ColoqueEjes(); });
-  connect(Spread3, &QTableWidget::cellClicked, this, [this](int fila, int columna) {
+  connect(Spread3, &QTableWidget::cellClicked, this, [this](int filaTabla, int columnaTabla) {
     // Grid rows and columns are 1-based; the widget's are 0-based.
-    if (columna + 1 == 2) AlternarColumna(fila + 1);
+    if (columnaTabla + 1 == 2) AlternarColumna(filaTabla + 1);
   });
   connect(Anterior, &VyrButton::Click, this, [this] {
     MostrarPagina(0);

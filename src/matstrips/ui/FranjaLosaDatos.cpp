@@ -158,9 +158,9 @@ FranjaLosaDatos::FranjaLosaDatos(QWidget* padre) : QDialog(padre) {
     marcar();
   });
   connect(Spread2, &Grid::celdaCambiada, this, marcar);
-  connect(Spread3, &QTableWidget::cellClicked, this, [this](int fila, int columna) {
+  connect(Spread3, &QTableWidget::cellClicked, this, [this](int filaTabla, int columnaTabla) {
     // Grid rows and columns are 1-based; the widget's are 0-based.
-    if (columna + 1 == 2) AlternarApoyo(fila + 1);
+    if (columnaTabla + 1 == 2) AlternarApoyo(filaTabla + 1);
   });
   connect(QzButton2, &VyrButton::Click, this, [this] { Salvar(); });
   connect(QzButton1, &VyrButton::Click, this, &FranjaLosaDatos::reject);

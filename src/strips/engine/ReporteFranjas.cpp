@@ -26,7 +26,16 @@ bool AgregarFilasReporteFranja(Registros& corridas, Registros& tramos, Registros
   if (!resultados) {
     // Data only: the results of the record belong to no design of this strip.
     f.Miembros.assign(n + 1, MiembroFranja{});
-    for (ColumnaFranja& c : f.Columnas) c = {c.Eje, c.Opcion, c.P, c.M, c.AX, c.AY};
+    for (ColumnaFranja& c : f.Columnas) {
+      ColumnaFranja datos;
+      datos.Eje = c.Eje;
+      datos.Opcion = c.Opcion;
+      datos.P = c.P;
+      datos.M = c.M;
+      datos.AX = c.AX;
+      datos.AY = c.AY;
+      c = datos;
+    }
     f.DD1 = f.DD2 = f.Asy = f.Qact1 = f.Qact2 = 0.0;
   }
   const double wu1 = resultados && FE::CargaW1.size() > 1 ? FE::CargaW1[1] : 0.0;

@@ -68,7 +68,9 @@ TEST(GaleriaCombo, AspectosDelCombo) {
   }
   for (const Celda& celda : g.Celdas()) EXPECT_TRUE(Galeria::Pintada(celda.imagen)) << celda.titulo.toStdString();
   const QByteArray destino = qgetenv("CIMBRA_GALERIA_COMBO");
-  if (!destino.isEmpty()) EXPECT_TRUE(g.Componer(5, 240, 420).save(QString::fromLocal8Bit(destino)));
+  if (!destino.isEmpty()) {
+    EXPECT_TRUE(g.Componer(5, 240, 420).save(QString::fromLocal8Bit(destino)));
+  }
 }
 
 }  // namespace

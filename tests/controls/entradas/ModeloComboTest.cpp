@@ -165,7 +165,9 @@ TEST(ModeloCombo, PaginasArribaYAbajo) {
     k.m.Tecla(c.tecla);
     EXPECT_EQ(k.m.ListIndex(), c.llega) << c.nombre;
     EXPECT_EQ(k.m.TopIndex(), c.top < 0 ? topAntes : c.top) << c.nombre;
-    if (c.top < 0) EXPECT_TRUE(k.eventos.isEmpty()) << c.nombre;
+    if (c.top < 0) {
+      EXPECT_TRUE(k.eventos.isEmpty()) << c.nombre;
+    }
   }
 }
 
@@ -207,7 +209,9 @@ TEST(ModeloCombo, VentanaDeFilasAlAbrir) {
     EXPECT_EQ(k.m.TopIndex(), c.top) << c.indice;
     EXPECT_EQ(k.m.FilaMarcada(), c.marcada) << c.indice;
     EXPECT_EQ(k.m.ConBarra(), c.items > 20);
-    if (k.m.ConBarra()) EXPECT_EQ(k.m.Value(), c.top) << "the thumb stands where the rows are";
+    if (k.m.ConBarra()) {
+      EXPECT_EQ(k.m.Value(), c.top) << "the thumb stands where the rows are";
+    }
   }
   // The pointer marks the row under it; Enter then selects the marked item.
   ModeloConEventos k(ItemsNumerados(10));
