@@ -68,13 +68,16 @@ TEST_F(VentanasFormas, TrapecioListaHojaVistasYRechazo) {
   AbrirRecordset(ConexionProyecto, g, "ZapatasGT");
   EXPECT_EQ(g.cantidad(), 1) << "the default general row is written";
   const QStringList titulos = {"GEOMETRÍA", "CORTES Y MOMENTOS (Mayorados)", "REFUERZO METÁLICO"};
+  // The views at the size the look check uses: the reinforcement view does not fit a sliver.
+  w.resize(1280, 800);
+  QApplication::processEvents();
   for (int vista : {0, 1, 2}) {
     ClicForma(w.BotonesVista[static_cast<size_t>(vista)]);
     QApplication::processEvents();
     bool titulo = false;
     for (const EtiquetaColocada& e : w.Picture1->Dibujo().Etiquetas()) titulo = titulo || e.texto == titulos[vista];
     EXPECT_TRUE(titulo) << "view " << vista;
-    EXPECT_TRUE(RevisarEtiquetas(w.Picture1->Dibujo()).isEmpty()) << "view " << vista;
+    EXPECT_TRUE(RevisarEtiquetas(w.Picture1->Dibujo()).isEmpty()) << "view " << vista << RevisarEtiquetas(w.Picture1->Dibujo()).join(QChar(10)).toStdString();
   }
   w.Spread3->fijarCeldaActiva(1, 2);
   hoja = HojaForma(w);

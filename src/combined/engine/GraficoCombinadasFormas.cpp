@@ -218,8 +218,10 @@ std::vector<QPoint> PlantaTrapecio(const VistaForma& v, const DatosCombinadaT& c
 
 // The factored elevation of both trapezoid views that carry it: slab and stubs (bevelled, or
 // filled through to the grid in the reinforcement view), the column loads, the chain through the
-// column axes, the thickness and the end distances. h runs down from the slab's underside.
-void ElevacionMayoradaTrapecio(VistaForma& v, const DatosCombinadaT& c, double xCentro, bool refuerzo) {
+// column axes (its line hCadena m under the slab's mid-depth, its values' tops `bajada` pixels
+// under the line), the thickness and the end distances. h runs down from the slab's underside.
+void ElevacionMayoradaTrapecio(VistaForma& v, const DatosCombinadaT& c, double xCentro, bool refuerzo, double hCadena,
+                               double bajada) {
   Superficie& sup = v.sup;
   const double H = c.H, z = v.z, a = c.L1 + c.AX1 / 2.0, cc = c.L2 + c.AX2 / 2.0;
   auto X = [&](double d) { return v.X(d); };
@@ -244,18 +246,22 @@ void ElevacionMayoradaTrapecio(VistaForma& v, const DatosCombinadaT& c, double x
           QStringLiteral("MU2 = ") + Tres(c.Mu2) + tfm);
 
   // The chain through the column axes, the depth and the end distances.
-  const int yC = Y(H / 2.0 + 0.6);
+  const int yC = Y(H / 2.0 + hCadena);
   LineaCota(sup, X(0), yC, X(c.BX), yC);
-  for (int x : {X(0), x1, x2, X(c.BX)}) LineaCota(sup, x, Y(H / 2.0 + 0.4), x, Y(H / 2.0 + 0.9));
+  for (int x : {X(0), x1, x2, X(c.BX)}) LineaCota(sup, x, Y(H / 2.0 + hCadena - 0.2), x, Y(H / 2.0 + hCadena + 0.3));
+  const int yValores = pxc(Yd(H / 2.0 + hCadena) + bajada);
   DibujarPuntas(sup, X(0) + 1, yC, true, false, false, false, ColorCotaDibujo);
   for (int x : {x1, x2}) {
     DibujarPuntas(sup, x + 1, yC, true, false, false, false, ColorCotaDibujo);
     DibujarPuntas(sup, x - 1, yC, false, true, false, false, ColorCotaDibujo);
   }
   DibujarPuntas(sup, X(c.BX) - 1, yC, false, true, false, false, ColorCotaDibujo);
-  texto(Dos(c.S), [&](MedidaCombinada m) { return QPointF(pxc(xCentro - m.w / 2.0), yC); });
-  texto(Dos(a), [&](MedidaCombinada m) { return QPointF(pxc(X(a / 2.0) - m.w / 2.0), yC); });
-  texto(Dos(cc), [&](MedidaCombinada m) { return QPointF(pxc(X(c.BX - cc / 2.0) - m.w / 2.0), yC); });
+  auto valor = [&](double xc) {
+    return [xc, yValores](MedidaCombinada m) { return QPointF(pxc(xc - m.w / 2.0), yValores); };
+  };
+  texto(Dos(c.S), valor(xCentro));
+  texto(Dos(a), valor(X(a / 2.0)));
+  texto(Dos(cc), valor(X(c.BX - cc / 2.0)));
   LineaCota(sup, X(c.BX + 0.2), Ye, X(c.BX + 0.6), Ye);
   LineaCota(sup, X(c.BX + 0.2), Y(-H), X(c.BX + 0.6), Y(-H));
   LineaCota(sup, X(c.BX + 0.4), Ye, X(c.BX + 0.4), Y(-H));
@@ -346,7 +352,7 @@ void DibujarDiagramasTrapezoidal(Superficie& sup) {
   VistaForma v(sup, s, z, Xd(0), Ye);
   auto texto = [&](const QString& t, auto posicion, double angulo = 0) { v.Texto(t, 8, posicion, angulo); };
   // Elevation, loads and the soil's load per metre, linear from end to end.
-  ElevacionMayoradaTrapecio(v, c, X0, false);
+  ElevacionMayoradaTrapecio(v, c, X0, false, 0.6, 0);
   {
     const QPoint p[4] = {{X(0), Ye + 2}, {X(0), pxc(Ye + 2 + c.Qu1 * kW * s)}, {X(c.BX), pxc(Ye + 2 + c.QU4 * kW * s)},
                          {X(c.BX), Ye + 2}};
@@ -480,7 +486,7 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup) {
   auto porMetro = [&](double area, double ancho) { return Dos(PorMetro(area, ancho, Asmin)) + cm2; };
   auto transversal = [&](double valor) { return QLatin1Char(' ') + Dos(valor) + cm2; };
 
-  ElevacionMayoradaTrapecio(v, c, X0, true);
+  ElevacionMayoradaTrapecio(v, c, X0, true, 0.3, 2 * z);
 
   // Mats, and each column's dowels with their feet and ties.
   v.BarraConGanchos(D8, BX - D8, H - D8, -1);
