@@ -807,3 +807,26 @@ TEST_F(DibujoCabezal, UnCabezalGrandeEnPocoEspacioGuardaSusCotasSeparadas) {
   DibujarGeometriaCabezal(s);
   EXPECT_EQ(RevisarEtiquetas(s), QStringList());
 }
+
+TEST_F(DibujoCabezal, RefuerzoDeSeisPilotesHexagonalEnSusPixeles) {
+  // Across the corners Wd 3.424; on 1000 x 800 the width fits, 700 / 6.848 = 102.2 pixels per metre
+  // (the detail's bound, 360 / 2.725, is larger); Y0 339, XE 274, XP 726.
+  DatosCabezal = Disenado(5);
+  Superficie s(1000, 800);
+  DibujarRefuerzoCabezal(s);
+  EXPECT_NEAR(1 / EscalaDibujo.EscalaBase, 1000 * 0.7 / (2 * 2 * DatosCabezal.L1), 1e-6);
+  // The section spans Wd: the bottom bar on y 408 from x 108 to 440.
+  for (int x : {115, 274, 432}) EXPECT_EQ(Pixel(s, x, 408), QColor(0, 0, 0)) << "bottom bar at x " << x;
+  EXPECT_TRUE(Rojo(s, 274, 480)) << "E between the front row's heads on y 480";
+  // The mesh: its middle bar along x through the centre, bars along y in the middle strip, none
+  // beyond the piles' outer faces at x 573 and 879.
+  EXPECT_EQ(Pixel(s, 780, 339), QColor(0, 0, 0)) << "middle bar along x";
+  EXPECT_EQ(Pixel(s, 726 + 64, 300), QColor(0, 0, 0)) << "the middle strip's last bar along y at E / 2";
+  EXPECT_NE(Pixel(s, 565, 339), QColor(0, 0, 0)) << "no bar beyond the end pile's face";
+  std::map<QString, QPoint> pedidos;
+  for (const EtiquetaColocada& e : s.Etiquetas()) pedidos.emplace(e.texto, e.pedido);
+  EXPECT_EQ(pedidos["CABEZAL TIPO 5 ( C-5 )"], QPoint(638, 583)) << "title under the plan";
+  EXPECT_EQ(pedidos[QStringLiteral("AsX = %1 cm2").arg(DatosCabezal.ASX, 0, 'f', 2)].y(), 681)
+      << "the detail's steel callout 2 pixels under its bottom bar (y 679, H - 0.15 + H / 2 + 1 under Y0)";
+  EXPECT_EQ(RevisarEtiquetas(s), QStringList());
+}

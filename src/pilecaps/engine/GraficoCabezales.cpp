@@ -664,6 +664,55 @@ void PlantaPoligonal(const DatosCabezalT& c, std::vector<QPointF>& contorno, std
   if (c.NP == 7) pilotes.emplace_back(0, 0);
 }
 
+// The plan's dimensions of a cap on a polygon: the chain under it through the lower row's piles
+// (out to the flat side's ends, or not) and the overall length, the width on the left, the rows and
+// the centre on the right, the half spacings above where the type has them. On a small drawing the
+// rows under the polygon stay a label apart.
+void CotasPlantaPoligonal(Lienzo& L, const Vista& P, const FormaPoligonal& forma, const std::vector<QPointF>& contorno,
+                          const std::vector<QPointF>& pilotes) {
+  const DatosCabezalT& c = DatosCabezal;
+  const double s = P.s;
+  const Extension ext = ExtensionDe(contorno);
+  const double l = c.L1 / 2, a = (ext.x2 - ext.x1) / 2, abajo = ext.y2, arriba = ext.y1;
+  const Medida rotulo = Fuente(L, F2(c.H));
+  double filaFrente = -1e300;
+  for (const QPointF& p : pilotes) filaFrente = std::max(filaFrente, p.y());
+  std::vector<double> frente;
+  for (const QPointF& p : pilotes)
+    if (std::abs(p.y() - filaFrente) < 1e-6) frente.push_back(p.x());
+  frente = Distintos(frente);
+  const double filaPlanta = std::max(forma.filaPlanta, (rotulo.h + 4) / s);
+  const double marcaPlanta = forma.marcaPlanta + (filaPlanta - forma.filaPlanta);
+  const double totalPlanta =
+      std::max(forma.totalPlanta + (filaPlanta - forma.filaPlanta), filaPlanta + (rotulo.h + 4) / s);
+  const double finPlanta = forma.finPlanta + (totalPlanta - forma.totalPlanta);
+  std::vector<double> bajo = frente;
+  if (forma.chainHastaLados) {
+    bajo.insert(bajo.begin(), -l);
+    bajo.push_back(l);
+  }
+  CadenaH(L, P, abajo + filaPlanta, bajo, abajo + 0.05, abajo + marcaPlanta, Rotulo::Sobre);
+  for (double u : {-l, l}) LineaCota(L.sup, P.X(u), P.Y(abajo + 0.05), P.X(u), P.Y(abajo + finPlanta));
+  CadenaH(L, P, abajo + totalPlanta, {-l, l}, abajo + totalPlanta, abajo + totalPlanta, Rotulo::Sobre, {F2(c.L1)});
+  CadenaV(L, P, -(a + 0.15), {arriba, abajo}, -(a - 0.1), -(a + 0.25), Rotulo::Izquierda90, {F2(c.L2)});
+  // The right chain through the pile rows and the centre: its ends from inside the side corners'
+  // line, the rows from outside it.
+  std::vector<double> filas = {arriba, 0.0, abajo};
+  for (const QPointF& p : pilotes) filas.push_back(p.y());
+  CadenaV(L, P, a + 0.15, Distintos(filas), a + 0.05, a + 0.25, Rotulo::Derecha90);
+  for (double v : {arriba, abajo}) LineaCota(L.sup, P.X(a - 0.1), P.Y(v), P.X(a + 0.05), P.Y(v));
+  if (forma.mediosArriba) {
+    // Half spacings over the upper row: the middle row's piles stand between its piles.
+    std::vector<double> medios;
+    for (size_t i = 0; i < frente.size(); ++i) {
+      medios.push_back(frente[i]);
+      if (i + 1 < frente.size()) medios.push_back((frente[i] + frente[i + 1]) / 2);
+    }
+    const double v = -(c.L2 / 2 + 0.25);
+    CadenaH(L, P, v, medios, -(c.L2 / 2 + 0.1), -(c.L2 / 2 + 0.4), Rotulo::Sobre);
+  }
+}
+
 void GeometriaPoligonal(Lienzo& L, const FormaPoligonal& forma) {
   const DatosCabezalT& c = DatosCabezal;
   const FormaFilas& f = forma.filas;
@@ -681,12 +730,6 @@ void GeometriaPoligonal(Lienzo& L, const FormaPoligonal& forma) {
                         std::max(0.0, (rotulo.h + 4) / s - (f.filaTotal - f.filaCadena));
   const double filaTotal = f.filaTotal + bajada, finExtremos = f.finExtremos + bajada;
   const double marcaHasta = f.marcaHasta + (filaCadena - f.filaCadena);
-  // The same under the plan: the spacings clear of the polygon, the length clear of the spacings.
-  const double filaPlanta = std::max(forma.filaPlanta, (rotulo.h + 4) / s);
-  const double marcaPlanta = forma.marcaPlanta + (filaPlanta - forma.filaPlanta);
-  const double totalPlanta =
-      std::max(forma.totalPlanta + (filaPlanta - forma.filaPlanta), filaPlanta + (rotulo.h + 4) / s);
-  const double finPlanta = forma.finPlanta + (totalPlanta - forma.totalPlanta);
   const Vista E{I(L.xc - (total / 2 + f.separacion) * s), L.yc, s};
   const Vista P{I(L.xc + (total / 2 + f.separacion) * s), L.yc, s};
   const double l = c.L1 / 2, h = c.H / 2, a = total / 2;
@@ -729,34 +772,9 @@ void GeometriaPoligonal(Lienzo& L, const FormaPoligonal& forma) {
   CargasSobreColumna(L, E.x, L.yc - (h + 0.5) * s, f.flechaSobre, forma.cargaMasAlta);
 
   // Plan: the polygon, the piles, the chains below, left, right and above.
-  const double abajo = ext.y2, arriba = ext.y1;
   Poligono(L, P, contorno, ColorConcretoDibujo, false);
   for (const QPointF& p : pilotes) Pilote(L, P, p.x(), p.y(), c.Diam);
-  std::vector<double> bajo = frente;
-  if (forma.chainHastaLados) {
-    bajo.insert(bajo.begin(), -l);
-    bajo.push_back(l);
-  }
-  CadenaH(L, P, abajo + filaPlanta, bajo, abajo + 0.05, abajo + marcaPlanta, Rotulo::Sobre);
-  for (double u : {-l, l}) LineaCota(L.sup, P.X(u), P.Y(abajo + 0.05), P.X(u), P.Y(abajo + finPlanta));
-  CadenaH(L, P, abajo + totalPlanta, {-l, l}, abajo + totalPlanta, abajo + totalPlanta, Rotulo::Sobre, {F2(c.L1)});
-  CadenaV(L, P, -(a + 0.15), {arriba, abajo}, -(a - 0.1), -(a + 0.25), Rotulo::Izquierda90, {F2(c.L2)});
-  // The right chain through the pile rows and the centre: its ends from inside the side corners'
-  // line, the rows from outside it.
-  std::vector<double> filas = {arriba, 0.0, abajo};
-  for (const QPointF& p : pilotes) filas.push_back(p.y());
-  CadenaV(L, P, a + 0.15, Distintos(filas), a + 0.05, a + 0.25, Rotulo::Derecha90);
-  for (double v : {arriba, abajo}) LineaCota(L.sup, P.X(a - 0.1), P.Y(v), P.X(a + 0.05), P.Y(v));
-  if (forma.mediosArriba) {
-    // Half spacings over the upper row: the middle row's piles stand between its piles.
-    std::vector<double> medios;
-    for (size_t i = 0; i < frente.size(); ++i) {
-      medios.push_back(frente[i]);
-      if (i + 1 < frente.size()) medios.push_back((frente[i] + frente[i + 1]) / 2);
-    }
-    const double v = -(c.L2 / 2 + 0.25);
-    CadenaH(L, P, v, medios, -(c.L2 / 2 + 0.1), -(c.L2 / 2 + 0.4), Rotulo::Sobre);
-  }
+  CotasPlantaPoligonal(L, P, forma, contorno, pilotes);
   ColumnaPlanta(L, P, c.AX, c.AY, false);
   Titulo(L, E.X(forma.tituloEnEsquina ? -a : -l), E.Y(h + f.filaTitulo + bajada));
   Cerrar(L);
@@ -1137,6 +1155,91 @@ void RefuerzoEnFilas(Lienzo& L, const FormaRefuerzo& f) {
       Fuente(L, textoY, 10);
       Etiqueta(L, textoY, P.X(-l), I(P.Y(-(a + f.filaAcero - f.bajadaAsY)) + 1.2 * m.h));
     }
+  }
+  Cerrar(L);
+}
+
+// ---- reinforcement of the caps on a pile hexagon: the section across the corners, the mesh over the piles ----
+
+// The hexagonal 6-pile cap: fit by the width across corners Wd alone (the zoom twice), the section
+// along x over Wd with its bar detail 1 m under the cap, the plan with the dimensions of the
+// geometry, the hatched column, the mesh of bottom bars over the hexagon through the piles' outer
+// faces, the title under the plan and the two steel captions over it.
+void RefuerzoHexagonal(Lienzo& L, const FormaPoligonal& forma) {
+  const DatosCabezalT& c = DatosCabezal;
+  const TextosRefuerzo& tx = kTextos[c.NP];
+  std::vector<QPointF> contorno, pilotes;
+  PlantaPoligonal(c, contorno, pilotes);
+  const Extension ext = ExtensionDe(contorno);
+  const double wd = ext.x2 - ext.x1;
+  if (FactorZoom == 0.0) FactorZoom = 1.0;
+  double ancho = L.sup.ScaleWidth() * 0.7 / (2 * wd) * FactorZoom;
+  // As in the caps in rows, the bar detail with its callouts stays on the surface: a deep cap on a
+  // low drawing scales down to keep it (the width alone would let it run off the bottom edge).
+  const double bajoCentro = c.H / 2 + 1 + c.H - 0.15 - 0.6;
+  const double detalle = (L.sup.ScaleHeight() / 2.0 - 40) / bajoCentro * FactorZoom;
+  if (detalle > 0) ancho = std::min(ancho, detalle);
+  if (!Ajustar(L, ancho, ancho)) return;
+  const double s = L.s, t = L.t;
+  const int y0 = I(L.sup.ScaleHeight() / 2.0 - 0.6 * s + DesplazamientoY);
+  const Vista E{I(L.xc - (wd / 2 + 0.5) * s), y0, s};
+  const Vista P{I(L.xc + (wd / 2 + 0.5) * s), y0, s};
+  const double l = wd / 2, h = c.H / 2, e = c.E / 2;
+  const int grueso = I(2 * t);
+
+  // Section across the corners: the front row's heads up into the cap, the end piles' from its underside.
+  Poligono(L, E,
+           {{-c.AX / 2, -(h + 0.5)}, {-c.AX / 2, -h}, {-l, -h}, {-l, h}, {l, h}, {l, -h}, {c.AX / 2, -h},
+            {c.AX / 2, -(h + 0.5)}},
+           ColorConcretoRefuerzo, true);
+  std::vector<double> barrasPilote;
+  for (double x : {-e, e}) {
+    Poligono(L, E, Rectangulo(x - c.Diam / 2, h - 0.1, x + c.Diam / 2, h + 0.3), ColorConcretoRefuerzo, true);
+    barrasPilote.push_back(x - c.Diam / 2 + 0.05);
+    barrasPilote.push_back(x + c.Diam / 2 - 0.05);
+  }
+  for (double x : {-c.E, c.E})
+    Poligono(L, E, Rectangulo(x - c.Diam / 2, h, x + c.Diam / 2, h + 0.3), ColorConcretoRefuerzo, true);
+  BarrasSeccion(L, E, l, h, barrasPilote);
+  CadenaH(L, E, h + 0.55, {-e, e}, h + 0.35, h + 0.65, Rotulo::Sobre, {F2(c.E)});
+  CotasSeccion(L, E, l, h, 3, false);
+  DetalleBarras(L, E, l - 0.1, h + 1, tx, c.ASX);
+
+  // Plan.
+  Poligono(L, P, contorno, ColorConcretoRefuerzo, true);
+  for (const QPointF& p : pilotes) Pilote(L, P, p.x(), p.y(), c.Diam);
+  CotasPlantaPoligonal(L, P, forma, contorno, pilotes);
+  ColumnaPlanta(L, P, c.AX, c.AY, true);
+  {
+    // The mesh over the hexagon through the piles' outer faces: bars along x at the levels +-z, the
+    // middle strip's bars along y at about 0.20 m, the side triangles' bars along y edge to edge.
+    const double alto = c.Diam / 2 + c.F, lado = c.Diam / 2 + c.E;
+    const int n = I(alto / 0.2), m = I(e / 0.2);
+    const int xi = I(P.x - e * s + 1), xd = I(P.x + e * s - 1);
+    for (int k = 0; n > 0 && k <= n; ++k) {
+      const double z = alto * k / n, w = (c.Diam + c.E) / 2 * k / n;
+      for (double v : {-z, z}) {
+        Barra(L, P.X(-e), P.Y(v), P.X(e), P.Y(v), grueso, kAceroCab);
+        Barra(L, P.X(-(lado - w)), P.Y(v), xi, P.Y(v), grueso, kAceroCab);
+        Barra(L, P.X(lado - w), P.Y(v), xd, P.Y(v), grueso, kAceroCab);
+      }
+      Barra(L, P.X(-(lado - w)), P.Y(z), P.X(-(lado - w)), P.Y(-z), grueso, kAceroCab);
+      Barra(L, P.X(lado - w), P.Y(z), P.X(lado - w), P.Y(-z), grueso, kAceroCab);
+    }
+    for (int k = 0; m > 0 && k <= m; ++k)
+      for (double u : {-e * k / m, e * k / m}) Barra(L, P.X(u), P.Y(-alto), P.X(u), P.Y(alto), grueso, kAceroCab);
+    for (double u : {-1.0, 1.0})
+      for (double v : {-1.0, 1.0}) Barra(L, P.X(u * e), P.Y(v * alto), P.X(u * lado), P.y, grueso, kAceroCab);
+  }
+  Titulo(L, P.X(-c.L1 / 2), P.Y(c.B + c.F + 0.9));
+  {
+    const QString texto = TextoAcero(tx.prefijoX, c.ASX, tx.unidadPlantaX);
+    const Medida m = Fuente(L, texto, 10);
+    const int y = P.Y(-(c.L2 / 2 + 0.6));
+    Etiqueta(L, texto, P.X(-c.L1 / 2), y);
+    const QString textoY = TextoAcero("AsY = ", c.Asy, tx.unidadPlantaY);
+    Fuente(L, textoY, 10);
+    Etiqueta(L, textoY, P.X(-c.L1 / 2), I(y + 1.2 * m.h));
   }
   Cerrar(L);
 }
@@ -1567,6 +1670,7 @@ void DibujarRefuerzoCabezal(Superficie& superficie) {
   else if (DatosCabezal.NP == 1) RefuerzoEnFilas(L, kRefuerzoDos);
   else if (DatosCabezal.NP == 3) RefuerzoEnFilas(L, kRefuerzoCuatro);
   else if (DatosCabezal.NP == 4) RefuerzoEnFilas(L, kRefuerzoCinco);
+  else if (DatosCabezal.NP == 5) RefuerzoHexagonal(L, kSeisHexagonal);
   else if (DatosCabezal.NP == 6) RefuerzoEnFilas(L, kRefuerzoSeisRectangular);
   else if (DatosCabezal.NP == 8) RefuerzoEnFilas(L, kRefuerzoOcho);
   else if (DatosCabezal.NP == 9) RefuerzoEnFilas(L, kRefuerzoNueve);
