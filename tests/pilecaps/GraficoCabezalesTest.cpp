@@ -830,3 +830,40 @@ TEST_F(DibujoCabezal, RefuerzoDeSeisPilotesHexagonalEnSusPixeles) {
       << "the detail's steel callout 2 pixels under its bottom bar (y 679, H - 0.15 + H / 2 + 1 under Y0)";
   EXPECT_EQ(RevisarEtiquetas(s), QStringList());
 }
+
+TEST_F(DibujoCabezal, RefuerzoDeSietePilotesEnSusPixeles) {
+  // Piles of 0.6 m at 1.5 on 800 x 600: Wd 4.039, s = 576 / 8.078 = 71.30; Y0 257, XE 220, XP 580.
+  DatosCabezalT c;
+  c.Nombre = QStringLiteral("C-7");
+  c.Titulo = QStringLiteral("CABEZAL TIPO 7");
+  c.NP = 7;
+  c.P = 300;
+  c.Diam = 0.6;
+  c.E = 1.5;
+  c.B = 0.45;
+  c.C = 0.25980762;
+  c.F = 1.29903811;
+  c.L1 = 2.01961524;
+  c.L2 = 3.49807621;
+  c.H = 1.95;
+  c.D = 1.8;
+  c.AX = c.AY = 0.5;
+  c.ASX = 40;
+  c.Asy = 35;
+  DatosCabezal = c;
+  Superficie s(800, 600);
+  DibujarRefuerzoCabezal(s);
+  EXPECT_NEAR(1 / EscalaDibujo.EscalaBase, 71.3007, 1e-4);
+  EXPECT_EQ(Pixel(s, 84, 257), QColor(204, 215, 217)) << "the section from x 76";
+  EXPECT_EQ(Pixel(s, 72, 257), QColor(255, 255, 255));
+  EXPECT_EQ(Pixel(s, 220, 340), QColor(204, 215, 217)) << "the centre pile's head behind, under the cap";
+  EXPECT_TRUE(Rojo(s, 220, 366)) << "E on y 366";
+  EXPECT_TRUE(Rojo(s, 375, 300)) << "D and 0.15 on x 375";
+  EXPECT_TRUE(Rojo(s, 65, 300)) << "H on x 65";
+  EXPECT_NE(Pixel(s, 220, 309), QColor(204, 215, 217)) << "the lowest column tie on y 309";
+  EXPECT_EQ(Pixel(s, 580 + 30, 257), QColor(0, 0, 0)) << "the mesh's middle bar through the centre pile";
+  std::map<QString, QPoint> pedidos;
+  for (const EtiquetaColocada& e : s.Etiquetas()) pedidos.emplace(e.texto, e.pedido);
+  EXPECT_EQ(pedidos["CABEZAL TIPO 7 ( C-7 )"].x(), 508) << "title from the flat side's left end";
+  EXPECT_EQ(RevisarEtiquetas(s), QStringList());
+}

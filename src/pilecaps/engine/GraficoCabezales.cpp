@@ -1161,11 +1161,12 @@ void RefuerzoEnFilas(Lienzo& L, const FormaRefuerzo& f) {
 
 // ---- reinforcement of the caps on a pile hexagon: the section across the corners, the mesh over the piles ----
 
-// The hexagonal 6-pile cap: fit by the width across corners Wd alone (the zoom twice), the section
+// The hexagonal 6- and 7-pile caps: fit by the width across corners Wd alone (`kAncho` of the
+// surface's width for both views, the zoom twice; the AsY caption `bajadaAsY` m lower), the section
 // along x over Wd with its bar detail 1 m under the cap, the plan with the dimensions of the
 // geometry, the hatched column, the mesh of bottom bars over the hexagon through the piles' outer
 // faces, the title under the plan and the two steel captions over it.
-void RefuerzoHexagonal(Lienzo& L, const FormaPoligonal& forma) {
+void RefuerzoHexagonal(Lienzo& L, const FormaPoligonal& forma, double kAncho, double bajadaAsY) {
   const DatosCabezalT& c = DatosCabezal;
   const TextosRefuerzo& tx = kTextos[c.NP];
   std::vector<QPointF> contorno, pilotes;
@@ -1173,7 +1174,7 @@ void RefuerzoHexagonal(Lienzo& L, const FormaPoligonal& forma) {
   const Extension ext = ExtensionDe(contorno);
   const double wd = ext.x2 - ext.x1;
   if (FactorZoom == 0.0) FactorZoom = 1.0;
-  double ancho = L.sup.ScaleWidth() * 0.7 / (2 * wd) * FactorZoom;
+  double ancho = L.sup.ScaleWidth() * kAncho / (2 * wd) * FactorZoom;
   // As in the caps in rows, the bar detail with its callouts stays on the surface: a deep cap on a
   // low drawing scales down to keep it (the width alone would let it run off the bottom edge).
   const double bajoCentro = c.H / 2 + 1 + c.H - 0.15 - 0.6;
@@ -1198,7 +1199,11 @@ void RefuerzoHexagonal(Lienzo& L, const FormaPoligonal& forma) {
     barrasPilote.push_back(x - c.Diam / 2 + 0.05);
     barrasPilote.push_back(x + c.Diam / 2 - 0.05);
   }
-  for (double x : {-c.E, c.E})
+  // The end piles (and the 7-pile cap's centre pile) stand behind, from the underside down.
+  std::vector<double> detras;
+  for (const QPointF& p : pilotes)
+    if (std::abs(std::abs(p.x()) - e) > 1e-6) detras.push_back(p.x());
+  for (double x : Distintos(detras))
     Poligono(L, E, Rectangulo(x - c.Diam / 2, h, x + c.Diam / 2, h + 0.3), ColorConcretoRefuerzo, true);
   BarrasSeccion(L, E, l, h, barrasPilote);
   CadenaH(L, E, h + 0.55, {-e, e}, h + 0.35, h + 0.65, Rotulo::Sobre, {F2(c.E)});
@@ -1239,7 +1244,7 @@ void RefuerzoHexagonal(Lienzo& L, const FormaPoligonal& forma) {
     Etiqueta(L, texto, P.X(-c.L1 / 2), y);
     const QString textoY = TextoAcero("AsY = ", c.Asy, tx.unidadPlantaY);
     Fuente(L, textoY, 10);
-    Etiqueta(L, textoY, P.X(-c.L1 / 2), I(y + 1.2 * m.h));
+    Etiqueta(L, textoY, P.X(-c.L1 / 2), I(P.Y(-(c.L2 / 2 + 0.6 - bajadaAsY)) + 1.2 * m.h));
   }
   Cerrar(L);
 }
@@ -1670,7 +1675,8 @@ void DibujarRefuerzoCabezal(Superficie& superficie) {
   else if (DatosCabezal.NP == 1) RefuerzoEnFilas(L, kRefuerzoDos);
   else if (DatosCabezal.NP == 3) RefuerzoEnFilas(L, kRefuerzoCuatro);
   else if (DatosCabezal.NP == 4) RefuerzoEnFilas(L, kRefuerzoCinco);
-  else if (DatosCabezal.NP == 5) RefuerzoHexagonal(L, kSeisHexagonal);
+  else if (DatosCabezal.NP == 5) RefuerzoHexagonal(L, kSeisHexagonal, 0.7, 0.0);
+  else if (DatosCabezal.NP == 7) RefuerzoHexagonal(L, kSieteHexagonal, 0.72, 0.05);
   else if (DatosCabezal.NP == 6) RefuerzoEnFilas(L, kRefuerzoSeisRectangular);
   else if (DatosCabezal.NP == 8) RefuerzoEnFilas(L, kRefuerzoOcho);
   else if (DatosCabezal.NP == 9) RefuerzoEnFilas(L, kRefuerzoNueve);
