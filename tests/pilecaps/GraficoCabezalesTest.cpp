@@ -94,8 +94,12 @@ TEST_F(DibujoCabezal, GeometriaDeUnPiloteEnSusPixeles) {
       titulo = true;
       EXPECT_EQ(e.pedido, QPoint(256, 332));
     }
-    if (e.texto == "P = 45.000 tf") EXPECT_EQ(e.pedido.x(), 319);
-    if (e.texto.startsWith("H >= ")) EXPECT_EQ(e.texto, "H >= 1.00");
+    if (e.texto == "P = 45.000 tf") {
+      EXPECT_EQ(e.pedido.x(), 319);
+    }
+    if (e.texto.startsWith("H >= ")) {
+      EXPECT_EQ(e.texto, "H >= 1.00");
+    }
   }
   EXPECT_TRUE(titulo);
   EXPECT_EQ(RevisarEtiquetas(s), QStringList());
@@ -551,7 +555,9 @@ TEST_F(DibujoCabezal, ContornosDeLosCabezales) {
         lados.push_back(std::hypot(contorno[(i + 1) % 6].x() - contorno[i].x(), contorno[(i + 1) % 6].y() - contorno[i].y()));
       std::sort(lados.begin(), lados.end());
       EXPECT_NEAR(lados.back(), c.L1, 1e-9);
-      if (k.NP == 2) EXPECT_NEAR(lados.front(), c.C1, 1e-9);
+      if (k.NP == 2) {
+        EXPECT_NEAR(lados.front(), c.C1, 1e-9);
+      }
       double y1 = 1e9, y2 = -1e9;
       for (const QPointF& q : contorno) {
         y1 = std::min(y1, q.y());

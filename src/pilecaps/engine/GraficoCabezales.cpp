@@ -1029,12 +1029,12 @@ void RefuerzoEnFilas(Lienzo& L, const FormaRefuerzo& f) {
   BarrasSeccion(L, E, l, h, barrasPilote);
   // Edge distances and the spacing under the cap; its long end lines, short ticks at the piles.
   const auto cadenaBEB = [&](const Vista& V, double v, double largoDesde, double largoHasta, double corto1,
-                             double corto2, const std::vector<double>& ejes, double espacio) {
+                             double corto2, const std::vector<double>& ejesCadena, double espacio) {
     const int y = V.Y(v);
     LineaCota(L.sup, V.X(-l), y, V.X(l), y);
     LineaCota(L.sup, V.X(-l), V.Y(largoDesde), V.X(-l), V.Y(largoHasta));
     PuntaIzquierda(L, V.X(-l), y);
-    for (double u : ejes) {
+    for (double u : ejesCadena) {
       LineaCota(L.sup, V.X(u), V.Y(corto1), V.X(u), V.Y(corto2));
       PuntaDerecha(L, V.X(u), y);
       PuntaIzquierda(L, V.X(u), y);
@@ -1042,9 +1042,9 @@ void RefuerzoEnFilas(Lienzo& L, const FormaRefuerzo& f) {
     LineaCota(L.sup, V.X(l), V.Y(largoDesde), V.X(l), V.Y(largoHasta));
     PuntaDerecha(L, V.X(l), y);
     // The spacings first, then the edge distances.
-    for (size_t i = 0; i + 1 < ejes.size(); ++i) {
+    for (size_t i = 0; i + 1 < ejesCadena.size(); ++i) {
       const Medida m = Fuente(L, F2(espacio));
-      Etiqueta(L, F2(espacio), I(V.X((ejes[i] + ejes[i + 1]) / 2) - m.w / 2.0), y - m.h);
+      Etiqueta(L, F2(espacio), I(V.X((ejesCadena[i] + ejesCadena[i + 1]) / 2) - m.w / 2.0), y - m.h);
     }
     for (int lado : {-1, 1}) {
       const Medida m = Fuente(L, F2(c.B));
@@ -1354,14 +1354,14 @@ void RefuerzoCabezalComun(Lienzo& L) {
     };
     for (int lado : {-1, 1})
       for (int j = 0; j <= 4; ++j) {
-        const double k = j * d;
-        linea(lado * (c.E / 2 + pa + k / 2), c.F2 + pb - q * k / 2, -lado * (pa - k / 2), -(c.F1 + pb + q * k / 2));
-        linea(lado * (c.E / 2 + pa - k / 2), c.F2 + pb + q * k / 2, -lado * (pa + k / 2), -(c.F1 + pb - q * k / 2));
+        const double paso = j * d;
+        linea(lado * (c.E / 2 + pa + paso / 2), c.F2 + pb - q * paso / 2, -lado * (pa - paso / 2), -(c.F1 + pb + q * paso / 2));
+        linea(lado * (c.E / 2 + pa - paso / 2), c.F2 + pb + q * paso / 2, -lado * (pa + paso / 2), -(c.F1 + pb - q * paso / 2));
       }
     for (int j = 0; j <= 3; ++j) {
-      const double k = j * d;
-      linea(-(c.E / 2 + c.Diam / 2), c.F2 - k, c.E / 2 + c.Diam / 2, c.F2 - k);
-      linea(-(c.E / 2 + c.Diam / 2), c.F2 + k, c.E / 2 + c.Diam / 2, c.F2 + k);
+      const double paso = j * d;
+      linea(-(c.E / 2 + c.Diam / 2), c.F2 - paso, c.E / 2 + c.Diam / 2, c.F2 - paso);
+      linea(-(c.E / 2 + c.Diam / 2), c.F2 + paso, c.E / 2 + c.Diam / 2, c.F2 + paso);
     }
   }
   const double paso = unPilote ? 0.15 : 0.20;
