@@ -7,26 +7,12 @@
 #include "platform/db/BaseDatos.h"
 #include "platform/db/FilaRegistros.h"
 #include "shell/engine/ProyectoArchivo.h"
+#include "strips/engine/TablasFranja.h"
 
 namespace cimbra {
 
 bool LeerDatosGeneralesFranjaLosa(Conexion& conexion, QString* error) {
-  if (!LeerDatosGeneralesProyecto(conexion)) return false;
-  AbrirRecordset(conexion, RecordsetGenerales, QStringLiteral("FLosaG"));
-  if (!RecordsetGenerales.abierto()) return false;
-  if (RecordsetGenerales.cantidad() == 0 &&
-      !AgregarFila(RecordsetGenerales, {{"FC", 250}, {"FY", 4200}, {"D8", 0.05}})) {
-    return false;
-  }
-  RecordsetGenerales.moverPrimero();
-  LectorFila lector(RecordsetGenerales);
-  DatosGeneralesDisenoT& d = DatosGeneralesDiseno;
-  d.FC = static_cast<int32_t>(lector.Entero("FC", 0, 10000));
-  d.FY = static_cast<int32_t>(lector.Entero("FY", 0, 10000));
-  lector.Real("D8", d.D8, 0.0);
-  const QString mensaje = lector.Mensaje();
-  if (error) *error = mensaje;
-  return mensaje.isEmpty();
+  return LeerDatosGeneralesFcFyD8(conexion, QStringLiteral("FLosaG"), error);
 }
 
 QString LeaDatosLosa(Conexion& conexion, Registros& lista) {

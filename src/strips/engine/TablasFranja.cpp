@@ -183,6 +183,25 @@ bool LeerDatosGeneralesFranja(Conexion& conexion, uint8_t tipo, QString* error) 
   return true;
 }
 
+bool LeerDatosGeneralesFcFyD8(Conexion& conexion, const QString& tabla, QString* error) {
+  if (!LeerDatosGeneralesProyecto(conexion)) return false;
+  AbrirRecordset(conexion, RecordsetGenerales, tabla);
+  if (!RecordsetGenerales.abierto()) return false;
+  if (RecordsetGenerales.cantidad() == 0 &&
+      !AgregarFila(RecordsetGenerales, {{"FC", 250}, {"FY", 4200}, {"D8", 0.05}})) {
+    return false;
+  }
+  RecordsetGenerales.moverPrimero();
+  LectorFila lector(RecordsetGenerales);
+  DatosGeneralesDisenoT& d = DatosGeneralesDiseno;
+  d.FC = static_cast<int32_t>(lector.Entero("FC", 0, 10000));
+  d.FY = static_cast<int32_t>(lector.Entero("FY", 0, 10000));
+  lector.Real("D8", d.D8, 0.0);
+  const QString mensaje = lector.Mensaje();
+  if (error) *error = mensaje;
+  return mensaje.isEmpty();
+}
+
 bool SalvarFranja(Conexion& conexion, Registros& lista, uint8_t tipo) {
   const DatosFranjaT& f = DatosFranja;
   const QStringList t = TablasFranja(tipo);

@@ -40,6 +40,12 @@ inline constexpr uint8_t TipoFranjaElastica = 2;  // `tipo` of the strip on elas
 // column; the value is kept as read so that the design refuses it).
 bool LeerDatosGeneralesFranja(Conexion& conexion, uint8_t tipo, QString* error = nullptr);
 
+// The project data and the one row of `tabla` (a beam's or a mat strip's general data, through
+// RecordsetGenerales) into DatosGeneralesDiseno: FC, FY, D8. An empty table first gets its default
+// row (250, 4200, 0.05). False when the data cannot be read or a value lies outside its box's range
+// (`error` then holds the message naming it).
+bool LeerDatosGeneralesFcFyD8(Conexion& conexion, const QString& tabla, QString* error = nullptr);
+
 // The data dialog's save of DatosFranja (Nombre the key): the list row's columns into the current
 // row of `lista`, and the strip's axis, span and column rows of the kind's tables written anew
 // (NT+1, NT and NT+1 rows numbered from 1; P and M only for footing strips and elastic strips;
