@@ -48,7 +48,9 @@ TEST(GaleriaFecha, AspectosDeLaCajaDeFecha) {
   }
   for (const Celda& celda : g.Celdas()) EXPECT_TRUE(Galeria::Pintada(celda.imagen)) << celda.titulo.toStdString();
   const QByteArray destino = qgetenv("CIMBRA_GALERIA");
-  if (!destino.isEmpty()) EXPECT_TRUE(g.Componer(5, 300, 130).save(QString::fromLocal8Bit(destino)));
+  if (!destino.isEmpty()) {
+    EXPECT_TRUE(g.Componer(5, 300, 130).save(QString::fromLocal8Bit(destino)));
+  }
 }
 
 }  // namespace

@@ -184,7 +184,9 @@ TEST(VyrDate, PartesDeLaFechaYValoresFueraDeRango) {
     d.FijarPropiedad(QString::fromLatin1(c.parte), c.valor);
     EXPECT_EQ(d.Value(), c.queda) << c.nombre;
     EXPECT_EQ(!avisos.empty(), c.aviso) << c.nombre;
-    if (c.aviso) EXPECT_EQ(avisos.front(), QStringLiteral("VivoDateTime Error")) << c.nombre;
+    if (c.aviso) {
+      EXPECT_EQ(avisos.front(), QStringLiteral("VivoDateTime Error")) << c.nombre;
+    }
   }
   VyrDate d;
   d.SetValue(QDate(2024, 3, 5));
