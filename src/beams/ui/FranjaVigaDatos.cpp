@@ -23,6 +23,7 @@
 #include "platform/db/BaseDatos.h"
 #include "platform/grid/Grid.h"
 #include "strips/engine/DatosFranja.h"
+#include "strips/ui/CajasFranja.h"
 
 namespace cimbra {
 
@@ -31,31 +32,6 @@ namespace {
 const QString kTituloViga = QStringLiteral("Viga de Fundación...");
 const QColor kColorEjeViga(255, 244, 214);
 const QColor kColorColumnaViga(220, 228, 205);
-
-double NumeroCajaViga(const VyrDouble* caja) {
-  bool ok = false;
-  const double v = caja->Value().toDouble(&ok);
-  return ok && std::isfinite(v) ? v : 0.0;
-}
-
-double NumeroCeldaViga(const Grid* g, int columna, int fila) {
-  const auto v = g->numero(columna, fila);
-  return v && std::isfinite(*v) ? *v : 0.0;
-}
-
-VyrDouble* RealViga(QWidget* padre, const char* nombre) {
-  auto* d = new VyrDouble(padre);
-  d->setObjectName(QLatin1String(nombre));
-  d->SetDecimalPlaces(2);
-  d->SetMinValue(0);
-  d->setFixedSize(90, 24);
-  return d;
-}
-
-void FilaViga(QGridLayout* g, int r, int c, const QString& texto, QWidget* caja) {
-  g->addWidget(new QLabel(texto, caja->parentWidget()), r, c, Qt::AlignVCenter | Qt::AlignRight);
-  g->addWidget(caja, r, c + 1, Qt::AlignVCenter);
-}
 
 Grid* RejillaViga(QWidget* padre, const char* nombre) {
   auto* g = new Grid(padre);
@@ -86,22 +62,22 @@ FranjaVigaDatos::FranjaVigaDatos(QWidget* padre) : QDialog(padre) {
   auto* dimensiones = new QGroupBox(QStringLiteral("Dimensiones de la Viga"), marco1);
   dimensiones->setObjectName(QStringLiteral("QzFrame3"));
   auto* gd = new QGridLayout(dimensiones);
-  Double1 = RealViga(dimensiones, "Double1");
-  Double2 = RealViga(dimensiones, "Double2");
-  FilaViga(gd, 0, 0, QStringLiteral("Bv (m) ="), Double1);
-  FilaViga(gd, 0, 2, QStringLiteral("Hv (m) ="), Double2);
+  Double1 = CajaRealFranja(dimensiones, "Double1");
+  Double2 = CajaRealFranja(dimensiones, "Double2");
+  FilaCajaFranja(gd, 0, 0, QStringLiteral("Bv (m) ="), Double1);
+  FilaCajaFranja(gd, 0, 2, QStringLiteral("Hv (m) ="), Double2);
   fila->addWidget(dimensiones);
   auto* factor = new QGroupBox(QStringLiteral("Factor de Mayoración"), marco1);
   factor->setObjectName(QStringLiteral("QzFrame4"));
   auto* gf = new QGridLayout(factor);
-  Double3 = RealViga(factor, "Double3");
-  FilaViga(gf, 0, 0, QStringLiteral("FS ="), Double3);
+  Double3 = CajaRealFranja(factor, "Double3");
+  FilaCajaFranja(gf, 0, 0, QStringLiteral("FS ="), Double3);
   Long1 = new VyrLong(factor);
   Long1->setObjectName(QStringLiteral("Long1"));
   Long1->SetMinValue(0);
   Long1->SetMaxValue(1000);
   Long1->setFixedSize(90, 24);
-  FilaViga(gf, 0, 2, QStringLiteral("Número de Tramos N ="), Long1);
+  FilaCajaFranja(gf, 0, 2, QStringLiteral("Número de Tramos N ="), Long1);
   fila->addWidget(factor);
   capa1->addLayout(fila);
   auto* rejillas1 = new QHBoxLayout;
@@ -352,12 +328,12 @@ bool FranjaVigaDatos::Salvar() {
   AplicarTramos();
   const int nt = static_cast<int>(std::lround(Long1->Value().toDouble()));
   if (nt == 0) return Rechazar(QStringLiteral("¡Debe entrar el Número de Tramos!"), Long1, 0);
-  if (NumeroCajaViga(Double1) == 0.0) return Rechazar(QStringLiteral("¡Debe entrar el ancho B de la Viga!"), Double1, 0);
-  if (NumeroCajaViga(Double2) == 0.0) return Rechazar(QStringLiteral("¡Debe entrar la altura H de la Viga!"), Double2, 0);
-  if (NumeroCajaViga(Double3) == 0.0) return Rechazar(QStringLiteral("¡Debe entrar el Factor de Mayoración FS!"), Double3, 0);
+  if (NumeroCajaFranja(Double1) == 0.0) return Rechazar(QStringLiteral("¡Debe entrar el ancho B de la Viga!"), Double1, 0);
+  if (NumeroCajaFranja(Double2) == 0.0) return Rechazar(QStringLiteral("¡Debe entrar la altura H de la Viga!"), Double2, 0);
+  if (NumeroCajaFranja(Double3) == 0.0) return Rechazar(QStringLiteral("¡Debe entrar el Factor de Mayoración FS!"), Double3, 0);
   if (Text1->Text().trimmed().isEmpty()) return Rechazar(QStringLiteral("¡Debe entrar el Título de la Fundación!"), Text1, 0);
   for (int j = 1; j <= nt; ++j) {
-    if (NumeroCeldaViga(Spread2, 1, j) != 0.0) continue;
+    if (NumeroCeldaFranja(Spread2, 1, j) != 0.0) continue;
     Spread2->fijarCeldaActiva(1, j);
     return Rechazar(QString(), Spread2, 0);
   }
@@ -372,7 +348,7 @@ bool FranjaVigaDatos::Salvar() {
   for (int i = 1; i <= nt + 1; ++i) {
     if (!marcada(i)) continue;
     for (int k : {3, 4}) {
-      if (NumeroCeldaViga(Spread3, k, i) != 0.0) continue;
+      if (NumeroCeldaFranja(Spread3, k, i) != 0.0) continue;
       Spread3->fijarCeldaActiva(k, i);
       return Rechazar(QString(), Spread3, 1);
     }
@@ -382,9 +358,9 @@ bool FranjaVigaDatos::Salvar() {
   DatosFranjaT& f = DatosFranja;
   const auto n = static_cast<size_t>(nt);
   f.NT = static_cast<int16_t>(nt);
-  f.BV = NumeroCajaViga(Double1);
-  f.HV = NumeroCajaViga(Double2);
-  f.FS = NumeroCajaViga(Double3);
+  f.BV = NumeroCajaFranja(Double1);
+  f.HV = NumeroCajaFranja(Double2);
+  f.FS = NumeroCajaFranja(Double3);
   f.Titulo = Text1->Text().trimmed();
   f.Eje.assign(n + 2, QString());
   f.LT.assign(n + 1, 0.0);
@@ -397,13 +373,13 @@ bool FranjaVigaDatos::Salvar() {
     c.Eje = f.Eje[k];
     if (marcada(i)) {
       c.Opcion = true;
-      c.AX = NumeroCeldaViga(Spread3, 3, i);
-      c.AY = NumeroCeldaViga(Spread3, 4, i);
+      c.AX = NumeroCeldaFranja(Spread3, 3, i);
+      c.AY = NumeroCeldaFranja(Spread3, 4, i);
     }
     if (i > nt) continue;
-    f.LT[k] = NumeroCeldaViga(Spread2, 1, i);
-    f.CargasViga[k] = {NumeroCeldaViga(Spread4, 1, i), NumeroCeldaViga(Spread4, 2, i), NumeroCeldaViga(Spread4, 3, i),
-                       NumeroCeldaViga(Spread4, 4, i)};
+    f.LT[k] = NumeroCeldaFranja(Spread2, 1, i);
+    f.CargasViga[k] = {NumeroCeldaFranja(Spread4, 1, i), NumeroCeldaFranja(Spread4, 2, i), NumeroCeldaFranja(Spread4, 3, i),
+                       NumeroCeldaFranja(Spread4, 4, i)};
   }
   if (!SalvarViga(ConexionProyecto, RecordsetLista)) {
     // Nothing was written: the record keeps the beam as the tables hold it.

@@ -24,6 +24,7 @@
 #include "matstrips/engine/TablasFranjaLosa.h"
 #include "platform/db/BaseDatos.h"
 #include "platform/grid/Grid.h"
+#include "strips/ui/CajasFranja.h"
 
 namespace cimbra {
 
@@ -34,31 +35,6 @@ const QString kTituloLosa = QStringLiteral("Losa de Fundación...");
 const QString kTituloAnalisisLosa = QStringLiteral("Análisis Y Diseño de Losas...");
 const QColor kColorEjeLosa(255, 244, 214);
 const QColor kColorApoyo(220, 228, 205);
-
-double NumeroCajaLosa(const VyrDouble* caja) {
-  bool ok = false;
-  const double v = caja->Value().toDouble(&ok);
-  return ok && std::isfinite(v) ? v : 0.0;
-}
-
-double NumeroCeldaLosa(const Grid* g, int columna, int fila) {
-  const auto v = g->numero(columna, fila);
-  return v && std::isfinite(*v) ? *v : 0.0;
-}
-
-VyrDouble* RealLosa(QWidget* padre, const char* nombre) {
-  auto* d = new VyrDouble(padre);
-  d->setObjectName(QLatin1String(nombre));
-  d->SetDecimalPlaces(2);
-  d->SetMinValue(0);
-  d->setFixedSize(90, 24);
-  return d;
-}
-
-void FilaLosa(QGridLayout* g, int r, int c, const QString& texto, QWidget* caja) {
-  g->addWidget(new QLabel(texto, caja->parentWidget()), r, c, Qt::AlignVCenter | Qt::AlignRight);
-  g->addWidget(caja, r, c + 1, Qt::AlignVCenter);
-}
 
 }  // namespace
 
@@ -90,22 +66,22 @@ FranjaLosaDatos::FranjaLosaDatos(QWidget* padre) : QDialog(padre) {
   b->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   b->setFrameShape(QFrame::StyledPanel);
   LabelB = b;
-  FilaLosa(ga, 0, 0, QStringLiteral("B (m) ="), b);
+  FilaCajaFranja(ga, 0, 0, QStringLiteral("B (m) ="), b);
   ga->addWidget(new QLabel(QStringLiteral("(por metro lineal)"), altura), 0, 2);
-  Double1 = RealLosa(altura, "Double1");
-  FilaLosa(ga, 1, 0, QStringLiteral("H (m) ="), Double1);
+  Double1 = CajaRealFranja(altura, "Double1");
+  FilaCajaFranja(ga, 1, 0, QStringLiteral("H (m) ="), Double1);
   fila->addWidget(altura);
   auto* factor = new QGroupBox(QStringLiteral("Factor de Mayoración Cargas"), marco);
   factor->setObjectName(QStringLiteral("QzFrame4"));
   auto* gf = new QGridLayout(factor);
-  Double2 = RealLosa(factor, "Double2");
-  FilaLosa(gf, 0, 0, QStringLiteral("FS ="), Double2);
+  Double2 = CajaRealFranja(factor, "Double2");
+  FilaCajaFranja(gf, 0, 0, QStringLiteral("FS ="), Double2);
   Long1 = new VyrLong(factor);
   Long1->setObjectName(QStringLiteral("Long1"));
   Long1->SetMinValue(0);
   Long1->SetMaxValue(1000);
   Long1->setFixedSize(90, 24);
-  FilaLosa(gf, 1, 0, QStringLiteral("Número de Tramos N ="), Long1);
+  FilaCajaFranja(gf, 1, 0, QStringLiteral("Número de Tramos N ="), Long1);
   fila->addWidget(factor);
   capa->addLayout(fila);
 
@@ -287,14 +263,14 @@ bool FranjaLosaDatos::Salvar() {
     if (foco) foco->setFocus();
     return false;
   };
-  if (NumeroCajaLosa(Double1) == 0.0) return rechazar(QStringLiteral("¡Debe entrar la Altura H de la Losa!"), Double1, kTituloLosa);
-  if (NumeroCajaLosa(Double2) == 0.0)
+  if (NumeroCajaFranja(Double1) == 0.0) return rechazar(QStringLiteral("¡Debe entrar la Altura H de la Losa!"), Double1, kTituloLosa);
+  if (NumeroCajaFranja(Double2) == 0.0)
     return rechazar(QStringLiteral("¡Debe entrar el factor de Mayoración de las Cargas!"), Double2, kTituloLosa);
   if (Text1->Text().trimmed().isEmpty())
     return rechazar(QStringLiteral("'Debe entrar el Título de la Losa de Fundación!"), Text1, kTituloLosa);
   const int nt = Spread2->filas();
   for (int j = 1; j <= nt; ++j) {
-    if (NumeroCeldaLosa(Spread2, 1, j) == 0.0) {
+    if (NumeroCeldaFranja(Spread2, 1, j) == 0.0) {
       Spread2->fijarCeldaActiva(1, j);
       Spread2->setFocus();
       return false;
@@ -314,8 +290,8 @@ bool FranjaLosaDatos::Salvar() {
   DatosFranjaLosaT& f = DatosFranjaLosa;
   f.NT = static_cast<int16_t>(nt);
   f.B = 1.0;
-  f.H = NumeroCajaLosa(Double1);
-  f.FS = NumeroCajaLosa(Double2);
+  f.H = NumeroCajaFranja(Double1);
+  f.FS = NumeroCajaFranja(Double2);
   f.Titulo = Text1->Text().trimmed();
   f.Apoyos.assign(static_cast<size_t>(nt) + 2, ApoyoFranjaLosa{});
   f.Tramos.assign(static_cast<size_t>(nt) + 1, TramoFranjaLosa{});
@@ -323,7 +299,7 @@ bool FranjaLosaDatos::Salvar() {
     ApoyoFranjaLosa& a = f.Apoyos[static_cast<size_t>(i)];
     a.Eje = Spread1->texto(1, i).trimmed();
     a.Apoyo = marcada(i);
-    if (i <= nt) f.Tramos[static_cast<size_t>(i)] = {NumeroCeldaLosa(Spread2, 1, i), NumeroCeldaLosa(Spread2, 2, i)};
+    if (i <= nt) f.Tramos[static_cast<size_t>(i)] = {NumeroCeldaFranja(Spread2, 1, i), NumeroCeldaFranja(Spread2, 2, i)};
   }
   if (!SalvarLosa(ConexionProyecto, RecordsetLista)) {
     // Nothing was written: the record keeps the strip as the tables hold it.

@@ -1,0 +1,26 @@
+#pragma once
+// Small pieces shared by the data dialogs of the strip-like elements (foundation beams, mat
+// strips): reading a box or a grid cell as a number and laying out a labelled number box.
+#include <QString>
+
+class QGridLayout;
+class QWidget;
+
+namespace cimbra {
+
+class Grid;
+class VyrDouble;
+
+// The box's value; 0 when it is empty, not a number or not finite.
+double NumeroCajaFranja(const VyrDouble* caja);
+
+// The cell's value; 0 when it is empty, not a number or not finite.
+double NumeroCeldaFranja(const Grid* g, int columna, int fila);
+
+// A 90x24 number box with two decimals and no negative values, named `nombre`.
+VyrDouble* CajaRealFranja(QWidget* padre, const char* nombre);
+
+// The label `texto` right-aligned at (r, c) and `caja` beside it at (r, c + 1).
+void FilaCajaFranja(QGridLayout* g, int r, int c, const QString& texto, QWidget* caja);
+
+}  // namespace cimbra
