@@ -13,6 +13,7 @@
 #include "core/ui/AyudasVentana.h"
 #include "core/ui/ConstruirDialogo.h"
 #include "core/ui/MensajeBox.h"
+#include "diseno/engine/EstadoDiseno.h"
 #include "platform/db/BaseDatos.h"
 #include "walls/engine/DatosMuros.h"
 #include "walls/engine/TablasMuros.h"
@@ -77,6 +78,18 @@ void MuroNuevo::Aceptar() {
   NombreMuroNuevo = nombre;
   RespuestaDialogo = -1;
   accept();
+}
+
+bool AbrirMuroNuevo(QWidget* padre, uint8_t tipo) {
+  TipoMuroNuevo = tipo;
+  {
+    MuroNuevo dialogo(padre);
+    dialogo.exec();
+  }
+  TipoMuroNuevo = 0;
+  if (RespuestaDialogo == 0) return false;
+  NombreFundacion = NombreMuroNuevo;
+  return true;
 }
 
 }  // namespace cimbra

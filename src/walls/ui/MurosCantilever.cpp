@@ -135,31 +135,9 @@ bool MurosCantilever::VistaEnReporte(int vista) const {
   return vista != kVistaSismo || DatosMuroCantilever.OpcionSismo;
 }
 
-bool MurosCantilever::MostrarNuevoElemento() {
-  TipoMuroNuevo = 0;
-  {
-    MuroNuevo dialogo(this);
-    dialogo.exec();
-  }
-  if (RespuestaDialogo == 0) return false;
-  NombreFundacion = NombreMuroNuevo;
-  return true;
-}
+bool MurosCantilever::MostrarNuevoElemento() { return AbrirMuroNuevo(this, 0); }
 
-bool MurosCantilever::MostrarDatosElemento() {
-  RespuestaDialogo = 0;
-  // A new wall reaches the dialog with the defaults: its name and the title typed for it come from
-  // its row, so that the first save keeps them.
-  if (DatosMuroCantilever.Nombre.isEmpty()) {
-    DatosMuroCantilever.Nombre = RecordsetLista.texto(QStringLiteral("Nombre"));
-    DatosMuroCantilever.Titulo = RecordsetLista.texto(QStringLiteral("Titulo"));
-  }
-  {
-    MurosDatosC dialogo(this);
-    dialogo.exec();
-  }
-  return RespuestaDialogo == -1;
-}
+bool MurosCantilever::MostrarDatosElemento() { return AbrirDatosMuro<MurosDatosC>(this, DatosMuroCantilever); }
 
 void MurosCantilever::MostrarDatosGenerales() {
   {

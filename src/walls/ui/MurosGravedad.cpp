@@ -130,32 +130,9 @@ bool MurosGravedad::VistaEnReporte(int vista) const {
   return vista != kVistaSismoG || DatosMuroGravedad.OpcionSismo;
 }
 
-bool MurosGravedad::MostrarNuevoElemento() {
-  TipoMuroNuevo = 1;
-  {
-    MuroNuevo dialogo(this);
-    dialogo.exec();
-  }
-  TipoMuroNuevo = 0;
-  if (RespuestaDialogo == 0) return false;
-  NombreFundacion = NombreMuroNuevo;
-  return true;
-}
+bool MurosGravedad::MostrarNuevoElemento() { return AbrirMuroNuevo(this, 1); }
 
-bool MurosGravedad::MostrarDatosElemento() {
-  RespuestaDialogo = 0;
-  // A new wall reaches the dialog with the defaults: its name and the title typed for it come from
-  // its row, so that the first save keeps them.
-  if (DatosMuroGravedad.Nombre.isEmpty()) {
-    DatosMuroGravedad.Nombre = RecordsetLista.texto(QStringLiteral("Nombre"));
-    DatosMuroGravedad.Titulo = RecordsetLista.texto(QStringLiteral("Titulo"));
-  }
-  {
-    MurosGDatos dialogo(this);
-    dialogo.exec();
-  }
-  return RespuestaDialogo == -1;
-}
+bool MurosGravedad::MostrarDatosElemento() { return AbrirDatosMuro<MurosGDatos>(this, DatosMuroGravedad); }
 
 void MurosGravedad::MostrarDatosGenerales() {
   {
