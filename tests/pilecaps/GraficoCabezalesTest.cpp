@@ -873,3 +873,34 @@ TEST_F(DibujoCabezal, RefuerzoDeSietePilotesEnSusPixeles) {
   EXPECT_EQ(pedidos["CABEZAL TIPO 7 ( C-7 )"].x(), 508) << "title from the flat side's left end";
   EXPECT_EQ(RevisarEtiquetas(s), QStringList());
 }
+
+TEST_F(DibujoCabezal, RefuerzoDeDiezPilotesEnSusPixeles) {
+  // Corner to corner 4.674 on 1000 x 800: 700 / 9.348 = 74.88 pixels per metre (the detail's bound,
+  // 360 / 3.375, is larger); the axis 1.2 m over the middle, Y0 310; XE 280, XP 720.
+  DatosCabezal = Disenado(10);
+  Superficie s(1000, 800);
+  DibujarRefuerzoCabezal(s);
+  EXPECT_NEAR(1 / EscalaDibujo.EscalaBase, 700 / (2 * (DatosCabezal.L1 + 2 * (DatosCabezal.B + DatosCabezal.F) /
+                                                                             std::sqrt(3.0))),
+              1e-6);
+  // The section spans the corners: the bottom bar on y 379 from x 111; E, E between the front
+  // row's three heads on y 432.
+  for (int x : {118, 280, 442}) EXPECT_EQ(Pixel(s, x, 379), QColor(0, 0, 0)) << "bottom bar at x " << x;
+  EXPECT_NE(Pixel(s, 102, 379), QColor(0, 0, 0));
+  for (int x : {242, 322}) EXPECT_TRUE(Rojo(s, x, 432)) << "E on y 432, x " << x;
+  // The mesh over the 3-4-3 group: its middle bar out to the end piles' faces at x 561 and 879,
+  // the bars along y between the corner piles out to x = E.
+  EXPECT_EQ(Pixel(s, 568, 310), QColor(0, 0, 0)) << "middle bar along x";
+  EXPECT_NE(Pixel(s, 553, 310), QColor(0, 0, 0)) << "no bar beyond the end pile's face";
+  EXPECT_EQ(Pixel(s, 814, 280), QColor(0, 0, 0)) << "the last bar along y at E";
+  QStringList textos;
+  std::map<QString, QPoint> pedidos;
+  for (const EtiquetaColocada& e : s.Etiquetas()) {
+    textos << e.texto;
+    pedidos.emplace(e.texto, e.pedido);
+  }
+  EXPECT_EQ(textos.count("1.25"), 4) << "E twice under the section and under the plan";
+  EXPECT_EQ(textos.count("0.63"), 4) << "E / 2 four times over the plan";
+  EXPECT_EQ(pedidos["CABEZAL TIPO 10 ( C-10 )"], QPoint(609, 488)) << "title under the plan";
+  EXPECT_EQ(RevisarEtiquetas(s), QStringList());
+}

@@ -1161,12 +1161,14 @@ void RefuerzoEnFilas(Lienzo& L, const FormaRefuerzo& f) {
 
 // ---- reinforcement of the caps on a pile hexagon: the section across the corners, the mesh over the piles ----
 
-// The hexagonal 6- and 7-pile caps: fit by the width across corners Wd alone (`kAncho` of the
-// surface's width for both views, the zoom twice; the AsY caption `bajadaAsY` m lower), the section
-// along x over Wd with its bar detail 1 m under the cap, the plan with the dimensions of the
-// geometry, the hatched column, the mesh of bottom bars over the hexagon through the piles' outer
-// faces, the title under the plan and the two steel captions over it.
-void RefuerzoHexagonal(Lienzo& L, const FormaPoligonal& forma, double kAncho, double bajadaAsY) {
+// The hexagonal 6- and 7-pile caps and the 10-pile cap: fit by the width across corners Wd alone
+// (`kAncho` of the surface's width for both views, the zoom twice; the AsY caption `bajadaAsY` m
+// lower), the axis `bajadaEje` m over the surface's middle, the views `separacion` m either side of
+// it, the section along x over Wd with its bar detail `nivelDetalle` m under the cap, the plan with
+// the dimensions of the geometry, the hatched column, the mesh of bottom bars over the pile polygon
+// through the piles' outer faces, the title under the plan and the two steel captions over it.
+void RefuerzoHexagonal(Lienzo& L, const FormaPoligonal& forma, double kAncho, double bajadaAsY, double bajadaEje = 0.6,
+                       double nivelDetalle = 1, double separacion = 0.5) {
   const DatosCabezalT& c = DatosCabezal;
   const TextosRefuerzo& tx = kTextos[c.NP];
   std::vector<QPointF> contorno, pilotes;
@@ -1177,15 +1179,15 @@ void RefuerzoHexagonal(Lienzo& L, const FormaPoligonal& forma, double kAncho, do
   double ancho = L.sup.ScaleWidth() * kAncho / (2 * wd) * FactorZoom;
   // As in the caps in rows, the bar detail with its callouts stays on the surface: a deep cap on a
   // low drawing scales down to keep it (the width alone would let it run off the bottom edge).
-  const double bajoCentro = c.H / 2 + 1 + c.H - 0.15 - 0.6;
+  const double bajoCentro = c.H / 2 + nivelDetalle + c.H - 0.15 - bajadaEje;
   const double detalle = (L.sup.ScaleHeight() / 2.0 - 40) / bajoCentro * FactorZoom;
   if (detalle > 0) ancho = std::min(ancho, detalle);
   if (!Ajustar(L, ancho, ancho)) return;
   const double s = L.s, t = L.t;
-  const int y0 = I(L.sup.ScaleHeight() / 2.0 - 0.6 * s + DesplazamientoY);
-  const Vista E{I(L.xc - (wd / 2 + 0.5) * s), y0, s};
-  const Vista P{I(L.xc + (wd / 2 + 0.5) * s), y0, s};
-  const double l = wd / 2, h = c.H / 2, e = c.E / 2;
+  const int y0 = I(L.sup.ScaleHeight() / 2.0 - bajadaEje * s + DesplazamientoY);
+  const Vista E{I(L.xc - (wd / 2 + separacion) * s), y0, s};
+  const Vista P{I(L.xc + (wd / 2 + separacion) * s), y0, s};
+  const double l = wd / 2, h = c.H / 2;
   const int grueso = I(2 * t);
 
   // Section across the corners: the front row's heads up into the cap, the end piles' from its underside.
@@ -1193,22 +1195,30 @@ void RefuerzoHexagonal(Lienzo& L, const FormaPoligonal& forma, double kAncho, do
            {{-c.AX / 2, -(h + 0.5)}, {-c.AX / 2, -h}, {-l, -h}, {-l, h}, {l, h}, {l, -h}, {c.AX / 2, -h},
             {c.AX / 2, -(h + 0.5)}},
            ColorConcretoRefuerzo, true);
+  // The front row (the lower one in plan) reaches up into the cap; the piles off its x stand behind,
+  // from the underside down.
+  double filaFrente = -1e300, extremo = 0;
+  for (const QPointF& p : pilotes) {
+    filaFrente = std::max(filaFrente, p.y());
+    extremo = std::max(extremo, std::abs(p.x()));
+  }
+  std::vector<double> frente, detras;
+  for (const QPointF& p : pilotes) (std::abs(p.y() - filaFrente) < 1e-6 ? frente : detras).push_back(p.x());
+  frente = Distintos(frente);
   std::vector<double> barrasPilote;
-  for (double x : {-e, e}) {
+  for (double x : frente) {
     Poligono(L, E, Rectangulo(x - c.Diam / 2, h - 0.1, x + c.Diam / 2, h + 0.3), ColorConcretoRefuerzo, true);
     barrasPilote.push_back(x - c.Diam / 2 + 0.05);
     barrasPilote.push_back(x + c.Diam / 2 - 0.05);
   }
-  // The end piles (and the 7-pile cap's centre pile) stand behind, from the underside down.
-  std::vector<double> detras;
-  for (const QPointF& p : pilotes)
-    if (std::abs(std::abs(p.x()) - e) > 1e-6) detras.push_back(p.x());
   for (double x : Distintos(detras))
-    Poligono(L, E, Rectangulo(x - c.Diam / 2, h, x + c.Diam / 2, h + 0.3), ColorConcretoRefuerzo, true);
+    if (std::none_of(frente.begin(), frente.end(), [x](double u) { return std::abs(u - x) < 1e-6; }))
+      Poligono(L, E, Rectangulo(x - c.Diam / 2, h, x + c.Diam / 2, h + 0.3), ColorConcretoRefuerzo, true);
   BarrasSeccion(L, E, l, h, barrasPilote);
-  CadenaH(L, E, h + 0.55, {-e, e}, h + 0.35, h + 0.65, Rotulo::Sobre, {F2(c.E)});
+  CadenaH(L, E, h + 0.55, frente, h + 0.35, h + 0.65, Rotulo::Sobre,
+          QStringList(static_cast<qsizetype>(frente.size() - 1), F2(c.E)));
   CotasSeccion(L, E, l, h, 3, false);
-  DetalleBarras(L, E, l - 0.1, h + 1, tx, c.ASX);
+  DetalleBarras(L, E, l - 0.1, h + nivelDetalle, tx, c.ASX);
 
   // Plan.
   Poligono(L, P, contorno, ColorConcretoRefuerzo, true);
@@ -1216,9 +1226,11 @@ void RefuerzoHexagonal(Lienzo& L, const FormaPoligonal& forma, double kAncho, do
   CotasPlantaPoligonal(L, P, forma, contorno, pilotes);
   ColumnaPlanta(L, P, c.AX, c.AY, true);
   {
-    // The mesh over the hexagon through the piles' outer faces: bars along x at the levels +-z, the
-    // middle strip's bars along y at about 0.20 m, the side triangles' bars along y edge to edge.
-    const double alto = c.Diam / 2 + c.F, lado = c.Diam / 2 + c.E;
+    // The mesh over the pile polygon through the piles' outer faces: bars along x at the levels +-z,
+    // the middle strip's bars along y (between the front row's end piles) at about 0.20 m, the side
+    // triangles' bars along y edge to edge.
+    const double e = frente.back();
+    const double alto = c.Diam / 2 + c.F, lado = c.Diam / 2 + extremo;
     const int n = I(alto / 0.2), m = I(e / 0.2);
     const int xi = I(P.x - e * s + 1), xd = I(P.x + e * s - 1);
     for (int k = 0; n > 0 && k <= n; ++k) {
@@ -1680,6 +1692,7 @@ void DibujarRefuerzoCabezal(Superficie& superficie) {
   else if (DatosCabezal.NP == 6) RefuerzoEnFilas(L, kRefuerzoSeisRectangular);
   else if (DatosCabezal.NP == 8) RefuerzoEnFilas(L, kRefuerzoOcho);
   else if (DatosCabezal.NP == 9) RefuerzoEnFilas(L, kRefuerzoNueve);
+  else if (DatosCabezal.NP == 10) RefuerzoHexagonal(L, kDiezPilotes, 0.7, 0.0, 1.2, 1.5, 0.6);
   else RefuerzoCabezalComun(L);
 }
 
