@@ -20,10 +20,10 @@ double NumeroCeldaFranja(const Grid* g, int columna, int fila) {
   return v && std::isfinite(*v) ? *v : 0.0;
 }
 
-VyrDouble* CajaRealFranja(QWidget* padre, const char* nombre) {
+VyrDouble* CajaRealFranja(QWidget* padre, const char* nombre, int decimales) {
   auto* d = new VyrDouble(padre);
   d->setObjectName(QLatin1String(nombre));
-  d->SetDecimalPlaces(2);
+  d->SetDecimalPlaces(decimales);
   d->SetMinValue(0);
   d->setFixedSize(90, 24);
   return d;

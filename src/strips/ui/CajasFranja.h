@@ -17,8 +17,8 @@ double NumeroCajaFranja(const VyrDouble* caja);
 // The cell's value; 0 when it is empty, not a number or not finite.
 double NumeroCeldaFranja(const Grid* g, int columna, int fila);
 
-// A 90x24 number box with two decimals and no negative values, named `nombre`.
-VyrDouble* CajaRealFranja(QWidget* padre, const char* nombre);
+// A 90x24 number box with `decimales` decimals and no negative values, named `nombre`.
+VyrDouble* CajaRealFranja(QWidget* padre, const char* nombre, int decimales = 2);
 
 // The label `texto` right-aligned at (r, c) and `caja` beside it at (r, c + 1).
 void FilaCajaFranja(QGridLayout* g, int r, int c, const QString& texto, QWidget* caja);

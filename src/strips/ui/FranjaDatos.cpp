@@ -1,5 +1,6 @@
 #include "strips/ui/FranjaDatos.h"
 
+#include "strips/ui/CajasFranja.h"
 #include "strips/ui/DialogosBalasto.h"
 
 #include <QApplication>
@@ -36,33 +37,7 @@ const QString kCaptionFranja = QStringLiteral("Cimbra 2024");
 const QString kTituloFranja = QStringLiteral("Franja Rígida...");
 const QColor kColorEje(255, 244, 214);
 
-double NumeroCaja(const VyrDouble* caja) {
-  bool ok = false;
-  const double v = caja->Value().toDouble(&ok);
-  return ok && std::isfinite(v) ? v : 0.0;
-}
-
-double NumeroCelda(const Grid* g, int columna, int fila) {
-  const auto v = g->numero(columna, fila);
-  return v && std::isfinite(*v) ? *v : 0.0;
-}
-
 QString Texto(double v) { return QString::number(v, 'g', 15); }
-
-VyrDouble* Real(QWidget* padre, const char* nombre, int decimales) {
-  auto* d = new VyrDouble(padre);
-  d->setObjectName(QLatin1String(nombre));
-  d->SetDecimalPlaces(decimales);
-  d->SetMinValue(0);
-  d->setFixedSize(90, 24);
-  return d;
-}
-
-void Fila(QGridLayout* g, int r, int c, const QString& texto, QWidget* caja) {
-  auto* etiqueta = new QLabel(texto, caja->parentWidget());
-  g->addWidget(etiqueta, r, c, Qt::AlignVCenter | Qt::AlignRight);
-  g->addWidget(caja, r, c + 1, Qt::AlignVCenter);
-}
 
 }  // namespace
 
@@ -98,9 +73,9 @@ FranjaDatos::FranjaDatos(uint8_t modo, QWidget* padre) : QDialog(padre), modo_(m
   Long1->SetMinValue(0);
   Long1->SetMaxValue(1000);
   Long1->setFixedSize(90, 24);
-  DoubleFS = Real(general, modo == 1 ? "Double7" : elastica ? "Double5" : "Double6", 2);
-  Fila(gg, 0, 0, modo == 1 ? QStringLiteral("Tramos N =") : QStringLiteral("Número de Tramos N ="), Long1);
-  Fila(gg, 0, 2,
+  DoubleFS = CajaRealFranja(general, modo == 1 ? "Double7" : elastica ? "Double5" : "Double6", 2);
+  FilaCajaFranja(gg, 0, 0, modo == 1 ? QStringLiteral("Tramos N =") : QStringLiteral("Número de Tramos N ="), Long1);
+  FilaCajaFranja(gg, 0, 2,
        modo == 1   ? QStringLiteral("Factor Mayoración FS =")
        : elastica ? QStringLiteral("F. Mayoración FS =")
                   : QStringLiteral("Factor de Mayoración FS ="),
@@ -117,20 +92,20 @@ FranjaDatos::FranjaDatos(uint8_t modo, QWidget* padre) : QDialog(padre), modo_(m
   auto* ga = new QGridLayout(analisis);
   Option1 = OpcionDialogo(analisis, QStringLiteral("Option1"), QStringLiteral("Columnas Sobre Losa"), 200);
   Option2 = OpcionDialogo(analisis, QStringLiteral("Option2"), QStringLiteral("Columnas Sobre Viga:"), 200);
-  Double1 = Real(analisis, "Double1", 2);
-  Double2 = Real(analisis, "Double2", 2);
+  Double1 = CajaRealFranja(analisis, "Double1", 2);
+  Double2 = CajaRealFranja(analisis, "Double2", 2);
   ga->addWidget(Option1, 0, 0, 1, 2);
   ga->addWidget(Option2, 1, 0, 1, 2);
-  Fila(ga, 2, 0, modo == 1 ? QStringLiteral("Bv (m) =") : QStringLiteral("Bv ( m ) ="), Double1);
-  Fila(ga, 3, 0, modo == 1 ? QStringLiteral("Hv (m) =") : QStringLiteral("Hv ( m ) ="), Double2);
+  FilaCajaFranja(ga, 2, 0, modo == 1 ? QStringLiteral("Bv (m) =") : QStringLiteral("Bv ( m ) ="), Double1);
+  FilaCajaFranja(ga, 3, 0, modo == 1 ? QStringLiteral("Hv (m) =") : QStringLiteral("Hv ( m ) ="), Double2);
   opciones->addWidget(analisis);
 
   auto* base = new QGroupBox(modo != 0 ? QStringLiteral("Dimensiones de la Losa") : QStringLiteral("Dimensiones de la Base (Losa)"),
                              marco);
   base->setObjectName(QStringLiteral("QzFrame4"));
   auto* gb = new QGridLayout(base);
-  Double3 = Real(base, "Double3", 2);
-  Double4 = Real(base, "Double4", 2);
+  Double3 = CajaRealFranja(base, "Double3", 2);
+  Double4 = CajaRealFranja(base, "Double4", 2);
   int r = 0;
   if (modo == 0) {
     Option3 = OpcionDialogo(base, QStringLiteral("Option3"), QStringLiteral("Calcular Automáticamente"), 200);
@@ -138,10 +113,10 @@ FranjaDatos::FranjaDatos(uint8_t modo, QWidget* padre) : QDialog(padre), modo_(m
     gb->addWidget(Option3, r++, 0, 1, 2);
     gb->addWidget(Option4, r++, 0, 1, 2);
   }
-  Fila(gb, r++, 0,
+  FilaCajaFranja(gb, r++, 0,
        modo == 1 ? QStringLiteral("B (m) =") : elastica ? QStringLiteral("Ancho B ( m ) =") : QStringLiteral("B ( m ) ="),
        Double3);
-  Fila(gb, r++, 0,
+  FilaCajaFranja(gb, r++, 0,
        modo == 1 ? QStringLiteral("H (m) =") : elastica ? QStringLiteral("Altura H ( m ) =") : QStringLiteral("H ( m ) ="),
        Double4);
   gb->setRowStretch(r, 1);
@@ -150,10 +125,10 @@ FranjaDatos::FranjaDatos(uint8_t modo, QWidget* padre) : QDialog(padre), modo_(m
     auto* esfuerzos = new QGroupBox(QStringLiteral("Esfuerzos Actuantes (Bordes)"), marco);
     esfuerzos->setObjectName(QStringLiteral("QzFrame5"));
     auto* ge = new QGridLayout(esfuerzos);
-    Double5 = Real(esfuerzos, "Double5", 3);
-    Double6 = Real(esfuerzos, "Double6", 3);
-    Fila(ge, 0, 0, QStringLiteral("Qact1 (kgf/cm2) ="), Double5);
-    Fila(ge, 1, 0, QStringLiteral("Qact2 (kgf/cm2) ="), Double6);
+    Double5 = CajaRealFranja(esfuerzos, "Double5", 3);
+    Double6 = CajaRealFranja(esfuerzos, "Double6", 3);
+    FilaCajaFranja(ge, 0, 0, QStringLiteral("Qact1 (kgf/cm2) ="), Double5);
+    FilaCajaFranja(ge, 1, 0, QStringLiteral("Qact2 (kgf/cm2) ="), Double6);
     ge->setRowStretch(2, 1);
     opciones->addWidget(esfuerzos);
   }
@@ -166,7 +141,7 @@ FranjaDatos::FranjaDatos(uint8_t modo, QWidget* padre) : QDialog(padre), modo_(m
     Long2->SetMinValue(0);
     Long2->SetMaxValue(1000000000);
     Long2->setFixedSize(90, 24);
-    DoubleIntervalo = Real(balasto, "Double6", 2);
+    DoubleIntervalo = CajaRealFranja(balasto, "Double6", 2);
     VyrButton1 = BotonDialogo(balasto, QStringLiteral("VyrButton1"), QStringLiteral("1.-Módulo Winkler"),
                               QStringLiteral("Valores del módulo de balasto por Winkler. "));
     QzButton6 = BotonDialogo(balasto, QStringLiteral("QzButton6"), QStringLiteral("2.-Módulo Balasto"),
@@ -176,8 +151,8 @@ FranjaDatos::FranjaDatos(uint8_t modo, QWidget* padre) : QDialog(padre), modo_(m
     botonesBalasto->addWidget(VyrButton1);
     botonesBalasto->addWidget(QzButton6);
     gk->addLayout(botonesBalasto, 0, 0, 1, 2);
-    Fila(gk, 1, 0, QStringLiteral("Ks ( tf/m3 ) ="), Long2);
-    Fila(gk, 2, 0, QStringLiteral("Intervalo entre Resortes (m) ="), DoubleIntervalo);
+    FilaCajaFranja(gk, 1, 0, QStringLiteral("Ks ( tf/m3 ) ="), Long2);
+    FilaCajaFranja(gk, 2, 0, QStringLiteral("Intervalo entre Resortes (m) ="), DoubleIntervalo);
     gk->setRowStretch(3, 1);
     connect(VyrButton1, &VyrButton::Click, this, [this] {
       {
@@ -503,43 +478,43 @@ bool FranjaDatos::Salvar() {
     const QString titulo = QStringLiteral("Fundación Elástica...");
     if (Long2->Value().toDouble() == 0.0)
       return Rechazar(QStringLiteral("¡El Módulo de Balasto no puede ser igual a Cero (0)!"), Long2, titulo);
-    if (viga && NumeroCaja(Double1) == 0.0)
+    if (viga && NumeroCajaFranja(Double1) == 0.0)
       return Rechazar(QStringLiteral("¡En Ancho BV de la Viga no puede ser igual a Cero (0)!"), Double1, titulo);
-    if (viga && NumeroCaja(Double2) == 0.0)
+    if (viga && NumeroCajaFranja(Double2) == 0.0)
       return Rechazar(QStringLiteral("¡La altura HV de la Viga no puede ser igual a Cero (0)!"), Double2, titulo);
-    if (NumeroCaja(Double3) == 0.0)
+    if (NumeroCajaFranja(Double3) == 0.0)
       return Rechazar(QStringLiteral("¡En Ancho B de la Losa no puede ser igual a Cero (0)!"), Double3, titulo);
-    if (NumeroCaja(Double4) == 0.0)
+    if (NumeroCajaFranja(Double4) == 0.0)
       return Rechazar(QStringLiteral("¡La Altura H de la Losa no puede ser igual a Cero (0)!"), Double4, titulo);
     if (Text1->Text().trimmed().isEmpty())
       return Rechazar(QStringLiteral("¡Debe entrar el Título de la Franja Elástica!"), Text1,
                       QStringLiteral("Franjas Elásticas..."));
   }
-  if (!elastica && viga && NumeroCaja(Double1) == 0.0)
+  if (!elastica && viga && NumeroCajaFranja(Double1) == 0.0)
     return Rechazar(m1 ? QStringLiteral("Debe entrar el Ancho de la Viga BV!")
                        : QStringLiteral("¡El Ancho BV de la Viga no puede ser igual a Cero (0)!"),
                     Double1);
-  if (!elastica && viga && NumeroCaja(Double2) == 0.0)
+  if (!elastica && viga && NumeroCajaFranja(Double2) == 0.0)
     return Rechazar(m1 ? QStringLiteral("Debe entrar la Altura de la Viga HV!")
                        : QStringLiteral("¡La Altura HV de la Viga no puede ser igual a Cero (0)!"),
                     Double2);
-  if (!elastica && fija && NumeroCaja(Double3) == 0.0)
+  if (!elastica && fija && NumeroCajaFranja(Double3) == 0.0)
     return Rechazar(m1 ? QStringLiteral("¡Debe entrar el ancho de la Losa B!")
                        : QStringLiteral("¡El Ancho B de la Losa no puede ser igual a Cero (0)!"),
                     Double3);
-  if (!elastica && fija && NumeroCaja(Double4) == 0.0)
+  if (!elastica && fija && NumeroCajaFranja(Double4) == 0.0)
     return Rechazar(m1 ? QStringLiteral("¡Debe entrar la Altura de la Losa H!")
                        : QStringLiteral("¡La Altura H de la Losa no puede ser igual a Cero (0)!"),
                     Double4, m1 ? QStringLiteral("Franja Rígida") : QString());
-  if (m1 && NumeroCaja(Double5) == 0.0) return Rechazar(QStringLiteral("¡Debe entrar el Esfuerzo Actuante en (1)!"), Double5);
-  if (m1 && NumeroCaja(Double6) == 0.0) return Rechazar(QStringLiteral("¡Debe entrar el Esfuerzo Actuante en (2)!"), Double6);
+  if (m1 && NumeroCajaFranja(Double5) == 0.0) return Rechazar(QStringLiteral("¡Debe entrar el Esfuerzo Actuante en (1)!"), Double5);
+  if (m1 && NumeroCajaFranja(Double6) == 0.0) return Rechazar(QStringLiteral("¡Debe entrar el Esfuerzo Actuante en (2)!"), Double6);
   if (!elastica && Text1->Text().trimmed().isEmpty())
     return Rechazar(QStringLiteral("¡Debe entrar el Título de la Franja!"), Text1);
   // The grids must hold the rows of the span count (a count typed and never applied is applied above).
   if (Spread2->filas() != nt || Spread1->filas() != nt + 1 || Spread3->filas() != nt + 1)
     return Rechazar(QStringLiteral("¡El Número de Tramos no puede ser igual a Cero (0)!"), Long1);
   for (int j = 1; j <= nt; ++j) {
-    if (NumeroCelda(Spread2, 1, j) == 0.0) {
+    if (NumeroCeldaFranja(Spread2, 1, j) == 0.0) {
       QApplication::beep();
       Spread2->fijarCeldaActiva(1, j);
       Spread2->setFocus();
@@ -557,12 +532,12 @@ bool FranjaDatos::Salvar() {
   const int ax = ColumnaAX();
   for (int i = 1; i <= nt + 1; ++i) {
     if (!marcada(i)) continue;
-    if (!m1 && NumeroCelda(Spread3, 3, i) == 0.0) {
+    if (!m1 && NumeroCeldaFranja(Spread3, 3, i) == 0.0) {
       Spread3->fijarCeldaActiva(3, i);
       return Rechazar(QStringLiteral("Debe entrar Cargas..."), Spread3, QStringLiteral("Cargas en Columnas..."));
     }
     for (int k : {ax, ax + 1}) {
-      if (NumeroCelda(Spread3, k, i) != 0.0) continue;
+      if (NumeroCeldaFranja(Spread3, k, i) != 0.0) continue;
       Spread3->fijarCeldaActiva(k, i);
       if (m1) {
         Spread3->setFocus();
@@ -577,42 +552,42 @@ bool FranjaDatos::Salvar() {
   DatosFranjaT& f = DatosFranja;
   f.NT = static_cast<int16_t>(nt);
   f.OpcionViga = viga;
-  f.BV = NumeroCaja(Double1);
-  f.HV = NumeroCaja(Double2);
+  f.BV = NumeroCajaFranja(Double1);
+  f.HV = NumeroCajaFranja(Double2);
   if (fija) {
     f.OpcionBase = true;
-    f.B = NumeroCaja(Double3);
-    f.H = NumeroCaja(Double4);
+    f.B = NumeroCajaFranja(Double3);
+    f.H = NumeroCajaFranja(Double4);
     f.D = f.H - DatosGeneralesDiseno.D8;
   } else {
     f.OpcionBase = false;
   }
   if (m1) {
-    f.Qu1 = NumeroCaja(Double5);
-    f.Qu2 = NumeroCaja(Double6);
+    f.Qu1 = NumeroCajaFranja(Double5);
+    f.Qu2 = NumeroCajaFranja(Double6);
   }
   if (elastica) {
     f.Balasto = Long2->Value().toDouble();
-    f.Intervalo = NumeroCaja(DoubleIntervalo);
+    f.Intervalo = NumeroCajaFranja(DoubleIntervalo);
   }
-  f.FS = NumeroCaja(DoubleFS);
+  f.FS = NumeroCajaFranja(DoubleFS);
   f.Titulo = Text1->Text().trimmed();
   f.Eje.assign(static_cast<size_t>(nt) + 2, QString());
   f.LT.assign(static_cast<size_t>(nt) + 1, 0.0);
   f.Columnas.assign(static_cast<size_t>(nt) + 2, ColumnaFranja{});
   for (int i = 1; i <= nt + 1; ++i) {
     f.Eje[static_cast<size_t>(i)] = Spread1->texto(1, i).trimmed();
-    if (i <= nt) f.LT[static_cast<size_t>(i)] = NumeroCelda(Spread2, 1, i);
+    if (i <= nt) f.LT[static_cast<size_t>(i)] = NumeroCeldaFranja(Spread2, 1, i);
     ColumnaFranja& c = f.Columnas[static_cast<size_t>(i)];
     c.Eje = f.Eje[static_cast<size_t>(i)];
     if (!marcada(i)) continue;
     c.Opcion = true;
     if (!m1) {
-      c.P = NumeroCelda(Spread3, 3, i);
-      c.M = NumeroCelda(Spread3, 4, i);
+      c.P = NumeroCeldaFranja(Spread3, 3, i);
+      c.M = NumeroCeldaFranja(Spread3, 4, i);
     }
-    c.AX = NumeroCelda(Spread3, ax, i);
-    c.AY = NumeroCelda(Spread3, ax + 1, i);
+    c.AX = NumeroCeldaFranja(Spread3, ax, i);
+    c.AY = NumeroCeldaFranja(Spread3, ax + 1, i);
   }
   if (!SalvarFranja(ConexionProyecto, RecordsetLista, modo_)) {
     // Nothing was written: the record keeps the strip as the tables hold it.
