@@ -14,7 +14,8 @@ CREATE TABLE Elastica (
   H          DOUBLE,
   Balasto    DOUBLE,
   Intervalo  DOUBLE,
-  FS         DOUBLE
+  FS         DOUBLE,
+  UnidadAs   VARCHAR(10)
 );
 CREATE TABLE ElasticaMiembros (
   Numero     SMALLINT,

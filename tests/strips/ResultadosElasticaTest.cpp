@@ -32,6 +32,17 @@ namespace {
 
 void PulsarBoton(QWidget* b) { QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center()); }
 
+// The headings of the steel columns of the report's member table, as the template prints them.
+QStringList EncabezadosAceroReporte() {
+  const ReporteArmado r = AbrirReporteIndice(7);
+  QStringList acero;
+  for (const BloqueArmado& b : r.bloques)
+    for (const GrupoArmado& g : b.grupos)
+      for (const QString& e : g.tabla.encabezados)
+        if (e.startsWith(QStringLiteral("As "))) acero << e;
+  return acero;
+}
+
 // Two spans of 4 and 5 m on columns of 40, 70 and 40 tf, the middle one with a moment of
 // `momento` tf·m; `viga` puts a beam along it.
 QStringList FilasFranjaElastica(bool viga, double momento = 0.0) {
@@ -130,6 +141,9 @@ TEST_F(ResultadosElasticaVentana, MiembrosJuntasReporteYLibro) {
     EXPECT_DOUBLE_EQ(juntas[0].value("DY").toDouble(), j->texto(1, 1).toDouble());
     EXPECT_DOUBLE_EQ(juntas[nm].value("Ry").toDouble(), j->texto(8, nm + 1).toDouble());
     EXPECT_TRUE(QFileInfo::exists(carpeta + "/reporte.pdf"));
+    EXPECT_EQ(EncabezadosAceroReporte(), (QStringList{"As I cálc. (cm²/m)", "As J cálc. (cm²/m)", "As I dis. (cm²/m)",
+                                                     "As J dis. (cm²/m)"}))
+        << "a slab strip's steel is per metre of width";
     const DocumentoPaginado documento = ComponerPaginas(AbrirReporteIndice(7));
     ASSERT_GE(documento.paginas.size(), 2);
 
@@ -182,6 +196,9 @@ TEST_F(ResultadosElasticaVentana, FranjaConVigaEnCm2SinEsfuerzos) {
   ASSERT_EQ(miembros.size(), m->filas());
   EXPECT_TRUE(miembros[0].value("Vu").isNull());
   EXPECT_TRUE(miembros[0].value("VC").isNull());
+  EXPECT_EQ(EncabezadosAceroReporte(),
+            (QStringList{"As I cálc. (cm²)", "As J cálc. (cm²)", "As I dis. (cm²)", "As J dis. (cm²)"}))
+      << "a beam's steel is the whole section's";
 }
 
 }  // namespace

@@ -160,7 +160,9 @@ class Armador {
 
   void ArmarTabla(TablaArmada& t, const TablaPlantilla& p, const FilaReporte& fila) {
     for (const ColumnaPlantilla& c : p.columnas) {
-      t.encabezados.append(c.unidad.isEmpty() ? c.titulo : c.titulo + QStringLiteral(" (") + c.unidad + QLatin1Char(')'));
+      // A unit may name a column of the parent row ("{UnidadAs}") when it differs from row to row.
+      const QString unidad = Sustituir(c.unidad, fila);
+      t.encabezados.append(unidad.isEmpty() ? c.titulo : c.titulo + QStringLiteral(" (") + unidad + QLatin1Char(')'));
       t.numericas.append(EsPatronNumerico(c.formato));
       t.formatos.append(c.formato);
     }

@@ -33,6 +33,7 @@
 //                                                    equal the parent row's (right)
 //       "columnas": [ { "titulo": "Barra", "valor": "#{n}" },
 //                     { "titulo": "X por metro", "campo": "RX{n}", "formato": "texto" }, ... ] } }
+//                                                    a column's "unidad" may hold {Column} of the parent row
 //   { "titulo": "Figura", "imagen": "Grafico" }     a picture (BMP/PNG/JPEG bytes) from a column
 //   { "imagen": "Grafico", "impresion": "Impresion" }   with the same picture at print resolution,
 //                                                    used on pages (PDF, printer, viewer) when present

@@ -101,9 +101,11 @@ bool LlenarTablasReporteElastica(Conexion& conexion, const QString& nombre, cons
   for (const char* t : {"Elastica", "ElasticaMiembros", "ElasticaJuntas"})
     if (!conexion.ejecutar(QStringLiteral("DELETE FROM ") + QLatin1String(t))) return fallo();
   if (!conexion.ejecutar(QStringLiteral("INSERT INTO Elastica (Numero, Nombre, Titulo, NT, OpcionViga, BV, HV, B, D, H, "
-                                        "Balasto, Intervalo, FS) VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                                        "Balasto, Intervalo, FS, UnidadAs) VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                          {nombre, titulo + QString(), f.NT, f.OpcionViga ? -1 : 0, f.BV, f.HV, f.B, f.D, f.H,
-                          f.Balasto, f.Intervalo, f.FS}))
+                          f.Balasto, f.Intervalo, f.FS,
+                          // a beam's steel is the whole section's, a slab's per metre of width
+                          f.OpcionViga ? QStringLiteral("cm²") : QStringLiteral("cm²/m")}))
     return fallo();
   auto insertar = [&](const QString& tabla, const QStringList& columnas, const std::vector<QStringList>& filas,
                       bool conJuntas) {
