@@ -149,12 +149,7 @@ void MarcoCombinadas::MostrarDatosGenerales() {
     CombinadaGenerales dialogo(this);
     dialogo.exec();
   }
-  if (RespuestaDialogo != 0 && !ListaVacia()) {
-    RecordsetLista.fijarPosicion(FilaActiva());
-    LeaElemento();
-    Calcular();
-  }
-  RespuestaDialogo = 0;
+  RedisenarTrasGenerales();
 }
 
 bool MarcoCombinadas::AgregarFilaReporte(Registros& reporte, int numero) {

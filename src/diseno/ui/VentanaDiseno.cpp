@@ -336,6 +336,14 @@ void VentanaDiseno::VolverAFilaActiva() {
   }
 }
 
+void VentanaDiseno::RedisenarTrasGenerales() {
+  if (RespuestaDialogo != 0 && !ListaVacia()) {
+    VolverAFilaActiva();
+    DibujarVistaActual();
+  }
+  RespuestaDialogo = 0;
+}
+
 void VentanaDiseno::Cargar() {
   InicializarToolTips();
   ConfigurarToolTips(this, Tip1);

@@ -247,6 +247,10 @@ class VentanaDiseno : public QDialog {
   // previous/next and the dialogs).
   void LeerFila(int fila);
   void ActualizarMovimiento(int fila);
+  // After the general-data dialog: when it was accepted, the element of the list's active row is
+  // read, designed and drawn again with the new values, as selecting its row would; the dialog's
+  // answer is then cleared.
+  void RedisenarTrasGenerales();
   bool ListaVacia() const { return FilasLista() == 0; }
   const ConfiguracionMarco& Configuracion() const { return config_; }
 

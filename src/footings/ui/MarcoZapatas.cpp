@@ -162,14 +162,6 @@ void MarcoZapatas::PrepararGraficosElemento() {
   BarraElegidaY = static_cast<int16_t>(DatosZapata.ValCombo2 + 1);
 }
 
-void MarcoZapatas::RedisenarActual() {
-  RecordsetLista.fijarPosicion(FilaActiva());
-  LeaElemento();
-  Calcular();
-  ReglaOpciones();
-  DibujarVistaActual();
-}
-
 void MarcoZapatas::ExportarLibroZapata(const QString& camino, DisenoLibroResultados d, int columnaRefuerzo) {
   d.usuario = UsuarioPrograma;
   ExportarLibroResultados(camino, std::move(d), {{0, QPoint(7, 4)}, {1, QPoint(7, columnaRefuerzo)}},

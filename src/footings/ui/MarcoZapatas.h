@@ -46,8 +46,6 @@ class MarcoZapatas : public VentanaDiseno {
                          bool (*agregar)(Registros&, int, const DatosZapataT&, const ArmadurasZapata&));
   // The new-element dialog for footings of `tipo` (0 isolated, 1 edge).
   bool MostrarNuevaZapata(uint8_t tipo);
-  // The footing at the list's row read, designed and drawn again with the general data.
-  void RedisenarActual();
   // The results workbook, user filled in: the geometry view at D7 and the reinforcement view at
   // row 7 of `columnaRefuerzo` (or the first column clear of the geometry), each view whole on the
   // drawing report's picture size.

@@ -145,11 +145,11 @@ void ZapatasDirectas::MostrarDatosGenerales() {
                        QStringLiteral("\nNueva Q. Admisible del Suelo (kgf/cm3) = ") + Formato(nueva, QStringLiteral("0.00")) +
                        QStringLiteral("\n¡Las Dimensiones BX Y BY de las Zapatas han sido Recalculados!\n"),
                    QStringLiteral("Actualizar BX Y BY..."), QStringLiteral("Cimbra 2024"), 0, 0, 0);
-  } else if (!ListaVacia()) {
+    RespuestaDialogo = 0;
+  } else {
     // Other general data changed: the footing on screen is designed again with them.
-    RedisenarActual();
+    RedisenarTrasGenerales();
   }
-  RespuestaDialogo = 0;
 }
 
 bool ZapatasDirectas::AgregarFilaReporte(Registros& reporte, int numero) {

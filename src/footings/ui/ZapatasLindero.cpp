@@ -112,10 +112,7 @@ void ZapatasLindero::MostrarDatosGenerales() {
     ZapataGenerales dialogo(this);
     dialogo.exec();
   }
-  if (RespuestaDialogo != 0 && !ListaVacia()) {
-    RedisenarActual();
-  }
-  RespuestaDialogo = 0;
+  RedisenarTrasGenerales();
 }
 
 bool ZapatasLindero::AgregarFilaReporte(Registros& reporte, int numero) {

@@ -138,13 +138,7 @@ void Cabezales::MostrarDatosGenerales() {
     CabezalesG dialogo(this);
     dialogo.exec();
   }
-  if (RespuestaDialogo == -1 && !ListaVacia()) {
-    RecordsetLista.fijarPosicion(FilaActiva());
-    LeaElemento();
-    Calcular();
-    DibujarVistaActual();
-  }
-  RespuestaDialogo = 0;
+  RedisenarTrasGenerales();
 }
 
 bool Cabezales::AgregarFilaReporte(Registros& reporte, int numero) {

@@ -167,12 +167,7 @@ void LosaR::MostrarDatosGenerales() {
   }
   // The new values act from the next analysis; the mat on screen is analysed again at once, so
   // that its sheet and drawing do not show data the project no longer holds.
-  if (RespuestaDialogo != 0 && !ListaVacia()) {
-    RecordsetLista.fijarPosicion(FilaActiva());
-    Calcular();
-    DibujarVistaActual();
-  }
-  RespuestaDialogo = 0;
+  RedisenarTrasGenerales();
 }
 
 QString LosaR::TablaReporte() const { return QStringLiteral("LosaR"); }

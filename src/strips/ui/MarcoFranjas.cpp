@@ -109,12 +109,7 @@ void MarcoFranjas::DialogoGenerales() {
 
 void MarcoFranjas::MostrarDatosGenerales() {
   DialogoGenerales();
-  if (RespuestaDialogo != 0 && !ListaVacia()) {
-    RecordsetLista.fijarPosicion(FilaActiva());
-    Calcular();
-    DibujarVistaActual();
-  }
-  RespuestaDialogo = 0;
+  RedisenarTrasGenerales();
 }
 
 QString MarcoFranjas::DetalleEliminar() { return DatosFranja.Titulo; }

@@ -144,11 +144,7 @@ void MurosCantilever::MostrarDatosGenerales() {
     MuroCD dialogo(this);
     dialogo.exec();
   }
-  if (RespuestaDialogo != 0 && !ListaVacia()) {
-    RecordsetLista.fijarPosicion(FilaActiva());
-    Calcular();
-  }
-  RespuestaDialogo = 0;
+  RedisenarTrasGenerales();
 }
 
 QString MurosCantilever::DetalleEliminar() { return RecordsetLista.texto(QStringLiteral("Titulo")); }

@@ -139,11 +139,7 @@ void MurosGravedad::MostrarDatosGenerales() {
     MuroGD dialogo(this);
     dialogo.exec();
   }
-  if (RespuestaDialogo != 0 && !ListaVacia()) {
-    RecordsetLista.fijarPosicion(FilaActiva());
-    Calcular();
-  }
-  RespuestaDialogo = 0;
+  RedisenarTrasGenerales();
 }
 
 QString MurosGravedad::DetalleEliminar() { return RecordsetLista.texto(QStringLiteral("Titulo")); }
