@@ -65,6 +65,7 @@ struct FormatoCelda {
   bool subrayado = false;
   double tamanoLetra = 0.0;   // points; the grid's font size when not set
   LineasBordeCelda bordes{};
+  bool bloqueada = false;     // shown only: the user neither types nor pastes into it
 };
 
 // The colour a cell's text is drawn in: red for a negative value of a number cell that asks for

@@ -194,6 +194,7 @@ void Grid::borrarTextos(const Bloque& bloque) {
 bool Grid::entrada(int columna, int fila, const QString& texto) {
   if (columna < 1 || columna > columnas() || fila < 1 || fila > filas()) return false;
   const FormatoCelda f = formato(columna, fila);
+  if (f.bloqueada) return false;
   const QString antes = this->texto(columna, fila);
   if (f.tipo == TipoCelda::Numero && !texto.trimmed().isEmpty()) {
     const auto valor = LeerNumero(texto, f.numero);
@@ -292,6 +293,8 @@ void Grid::fijarNegrita(const Bloque& bloque, bool negrita) { aplicar(bloque, &A
 void Grid::fijarSubrayado(const Bloque& bloque, bool subrayado) { aplicar(bloque, &Ajuste::subrayado, subrayado); }
 void Grid::fijarTamanoLetra(const Bloque& bloque, double puntos) { aplicar(bloque, &Ajuste::tamanoLetra, puntos); }
 
+void Grid::fijarBloqueada(const Bloque& bloque, bool bloqueada) { aplicar(bloque, &Ajuste::bloqueada, bloqueada); }
+
 void Grid::fijarBorde(const Bloque& bloque, int lados, const QColor& color, EstiloBorde estilo) {
   bool todas = false;
   int c1 = 0, c2 = 0, f1 = 0, f2 = 0;
@@ -340,6 +343,7 @@ FormatoCelda Grid::formato(int columna, int fila) const {
     if (a.negrita) f.negrita = *a.negrita;
     if (a.subrayado) f.subrayado = *a.subrayado;
     if (a.tamanoLetra) f.tamanoLetra = *a.tamanoLetra;
+    if (a.bloqueada) f.bloqueada = *a.bloqueada;
     for (size_t k = 0; k < 4; ++k)
       if (a.bordes[k]) f.bordes[k] = *a.bordes[k];
   };
@@ -552,6 +556,7 @@ void Grid::aplicarModo() {
 
 bool Grid::edit(const QModelIndex& indice, EditTrigger disparador, QEvent* evento) {
   if (modo_ != ModoOperacion::Normal) return false;
+  if (formato(indice.column() + 1, indice.row() + 1).bloqueada) return false;
   if (disparador == AnyKeyPressed && evento && evento->type() == QEvent::KeyPress) {
     // A number cell opens its editor only for a key its editor would take.
     const FormatoCelda f = formato(indice.column() + 1, indice.row() + 1);

@@ -77,6 +77,8 @@ class Grid : public QTableWidget {
   void fijarNegrita(const Bloque& bloque, bool negrita);
   void fijarSubrayado(const Bloque& bloque, bool subrayado);
   void fijarTamanoLetra(const Bloque& bloque, double puntos);
+  // Locked cells show what the program writes; typing and pasting leave them alone.
+  void fijarBloqueada(const Bloque& bloque, bool bloqueada);
   // `lados`: flags of namespace lado; EstiloBorde::Predeterminado removes the cells' own lines.
   void fijarBorde(const Bloque& bloque, int lados, const QColor& color, EstiloBorde estilo);
   FormatoCelda formato(int columna, int fila) const;
@@ -160,6 +162,7 @@ class Grid : public QTableWidget {
     std::optional<bool> negrita;
     std::optional<bool> subrayado;
     std::optional<double> tamanoLetra;
+    std::optional<bool> bloqueada;
     std::array<std::optional<LineaBorde>, 4> bordes;
   };
   static quint64 Clave(int columna, int fila) {

@@ -214,6 +214,25 @@ TEST_F(GridTest, ReadOnlyAndSingleSelectionModesRefuseEdits) {
   EXPECT_EQ(grid.texto(1, 1), QStringLiteral("5.00")) << "normal mode edits again";
 }
 
+// A locked column shows what the program writes: typing, the editor and pasting leave it alone.
+TEST_F(GridTest, LockedCellsTakeNoTypingNorPasting) {
+  grid.fijarFormatoNumero(Bloque::Columnas(1, 1), Numero(2, false));
+  grid.fijarBloqueada(Bloque::Columnas(2, 2), true);
+  grid.fijarTexto(2, 1, QStringLiteral("0.40 x 0.50"));
+  grid.fijarNumero(1, 1, 1.0);
+  EXPECT_FALSE(grid.entrada(2, 1, QStringLiteral("otro")));
+  grid.fijarCeldaActiva(2, 1);
+  QTest::keyClick(&grid, Qt::Key_F2);
+  EXPECT_EQ(editor(), nullptr);
+  ASSERT_TRUE(grid.pegarTexto(1, 1, QStringLiteral("7\tpegado\n")));
+  EXPECT_EQ(grid.texto(1, 1), QStringLiteral("7.00")) << "the free cell beside it takes its part";
+  EXPECT_EQ(grid.texto(2, 1), QStringLiteral("0.40 x 0.50"));
+  grid.fijarTexto(2, 1, QStringLiteral("0.35 x 0.80"));
+  EXPECT_EQ(grid.texto(2, 1), QStringLiteral("0.35 x 0.80")) << "the program still writes it";
+  grid.fijarBloqueada(Bloque::Celda(2, 1), false);
+  EXPECT_TRUE(grid.entrada(2, 1, QStringLiteral("libre")));
+}
+
 TEST_F(GridTest, LeaveCellReportsOldAndNewCell) {
   QSignalSpy espia(&grid, &Grid::celdaAbandonada);
   using Evento = std::tuple<int, int, int, int>;
