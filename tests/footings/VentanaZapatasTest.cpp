@@ -16,6 +16,8 @@
 #include <QToolBar>
 #include <QWheelEvent>
 #include <cmath>
+#include <functional>
+#include <memory>
 
 #include "Apoyo.h"
 #include "Guion.h"
@@ -41,6 +43,7 @@
 #include "footings/ui/ZapataGenerales.h"
 #include "footings/ui/ZapataNueva.h"
 #include "footings/ui/ZapatasDirectas.h"
+#include "footings/ui/ZapatasLindero.h"
 #include "platform/db/BaseDatos.h"
 #include "platform/grid/Grid.h"
 #include "platform/workbook/LectorXlsx.h"
@@ -241,6 +244,48 @@ TEST_F(VentanaZapatas, VidaDeUnaZapataPorSusDialogos) {
 }
 
 // A stored value outside its box's range is named when the footing is read, on every reading.
+TEST_F(VentanaZapatas, AltaQueElProyectoNoTomaDejaElDialogoAbierto) {
+  // The project refuses every new row of the kind's table, as a full disk or a locked file would.
+  struct Caso {
+    const char* tabla;
+    std::function<std::unique_ptr<MarcoZapatas>()> ventana;
+  };
+  const Caso casos[] = {
+      {"ZapatasD", [] { return std::make_unique<ZapatasDirectas>(); }},
+      {"ZapatasL", [] { return std::make_unique<ZapatasLindero>(); }},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.tabla);
+    Filas({QStringLiteral("CREATE TRIGGER SinAltas%1 BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, 'lleno'); END")
+               .arg(QLatin1String(caso.tabla))});
+    RespuestaDialogo = 0;
+    auto w = caso.ventana();
+    w->show();
+    QApplication::processEvents();
+    Guion g;
+    bool abiertoTrasFallar = false;
+    g.Paso("ZapataNueva", [&](QWidget* d) {
+      auto* n = static_cast<ZapataNueva*>(d);
+      Teclear(n->Text1, "Z-9", false);
+      Teclear(n->Text2, "ZAPATA QUE NO ENTRA", false);
+      Pulsar(n->Button1);
+      abiertoTrasFallar = n->isVisible();
+      Pulsar(n->Button2);
+    });
+    Pulsar(w->QzButton1);
+    ASSERT_TRUE(g.PasosCumplidos());
+    EXPECT_TRUE(abiertoTrasFallar) << "a failed save is not reported as created";
+    ASSERT_EQ(g.mensajes.size(), 1);
+    EXPECT_EQ(g.mensajes[0].texto, "¡No se pudo crear la zapata en el proyecto!");
+    EXPECT_EQ(g.ventanas, QStringList{"ZapataNueva"}) << "no data dialog for a footing that is not there";
+    EXPECT_EQ(RespuestaDialogo, 0);
+    EXPECT_EQ(w->Spread3->filas(), 0);
+    Registros rs;
+    AbrirRecordset(ConexionProyecto, rs, QString::fromLatin1(caso.tabla));
+    EXPECT_EQ(rs.cantidad(), 0);
+  }
+}
+
 TEST_F(VentanaZapatas, ValorFueraDeRangoSeAvisaAlLeerLaZapata) {
   DosZapatas();
   Filas({"UPDATE ZapatasD SET DiametroT = 9 WHERE Nombre = 'Z-2'"});

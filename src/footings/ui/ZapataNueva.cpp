@@ -16,15 +16,16 @@ ZapataNueva::ZapataNueva(QWidget* padre)
                             .marco = QStringLiteral("Entre el Tipo de Zapata"),
                             .etiquetaNombre = QStringLiteral("Tipo:"),
                             .tituloAvisos = QStringLiteral("Crear Nueva Zapata...")},
-                           padre) {}
+                           padre) {
+  noCreado_ = QStringLiteral("¡No se pudo crear la zapata en el proyecto!");
+}
 
 bool ZapataNueva::VerifiqueNombre(const QString& nombre) {
   return ZapataExiste(ConexionProyecto, TablaZapataNueva(TipoZapataNueva), nombre);
 }
 
 bool ZapataNueva::CrearTipo() {
-  CrearZapata(RecordsetLista, TipoZapataNueva, NombreFundacion, Text2->Text().trimmed());
-  return true;
+  return CrearZapata(RecordsetLista, TipoZapataNueva, NombreFundacion, Text2->Text().trimmed());
 }
 
 QString ZapataNueva::MensajeExiste(const QString& nombre) const {

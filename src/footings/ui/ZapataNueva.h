@@ -1,7 +1,7 @@
 #pragma once
 // "CREAR ZAPATA": the name and title of a new footing of the kind TipoZapataNueva (0 isolated,
 // 1 edge), refusing blanks and a name the kind's table already holds; the new row goes into
-// RecordsetLista with its creation defaults.
+// RecordsetLista with its creation defaults; a row the project does not take keeps the dialog open.
 #include "diseno/ui/DialogoNuevoElemento.h"
 
 namespace cimbra {
