@@ -904,3 +904,112 @@ TEST_F(DibujoCabezal, RefuerzoDeDiezPilotesEnSusPixeles) {
   EXPECT_EQ(pedidos["CABEZAL TIPO 10 ( C-10 )"], QPoint(609, 488)) << "title under the plan";
   EXPECT_EQ(RevisarEtiquetas(s), QStringList());
 }
+
+namespace {
+
+// Dark runs (bars) along a row or a column of pixels between two ends, both included.
+int Corridas(Superficie& s, int desde, int hasta, int fijo, bool vertical) {
+  int corridas = 0;
+  bool dentro = false;
+  for (int k = desde; k <= hasta; ++k) {
+    const bool negro = (vertical ? Pixel(s, fijo, k) : Pixel(s, k, fijo)) == QColor(0, 0, 0);
+    if (negro && !dentro) ++corridas;
+    dentro = negro;
+  }
+  return corridas;
+}
+
+}  // namespace
+
+TEST_F(DibujoCabezal, RefuerzoDeTresPilotesEnSusPixeles) {
+  // Corner to corner X = L1 + C1 = 2.174, L2 1.883, H 1.05 on 1000 x 800: the width candidate
+  // 750 / 4.348 = 172.51 governs (the depth's is 600 / 3.383 = 177.4, the detail's 360 / 1.725);
+  // yc 331 (0.4 m over the middle), XL 252, XR 748.
+  DatosCabezal = Disenado(2);
+  const DatosCabezalT& c = DatosCabezal;
+  Superficie s(1000, 800);
+  DibujarRefuerzoCabezal(s);
+  EXPECT_NEAR(1 / EscalaDibujo.EscalaBase, 750 / (2 * (c.L1 + c.C1)), 1e-6);
+  const QColor concreto(204, 215, 217), negro(0, 0, 0);
+  struct Punto {
+    int x, y;
+    QColor color;
+    bool igual;
+    const char* que;
+  };
+  const Punto puntos[] = {
+      {66, 331, concreto, true, "section corner to corner from x 64"},
+      {62, 331, concreto, false, "nothing left of the section"},
+      {252, 440, concreto, true, "the apex pile behind, below the cap"},
+      {198, 440, concreto, false, "between a base pile and the apex pile"},
+      {252, 396, negro, true, "the tie 0.15 m over the underside"},
+      {98, 396, negro, false, "the tie ends at the base pile's outer face, x 101"},
+      {101, 262, negro, true, "the tie's left leg up to y 258"},
+      {403, 262, negro, true, "its right leg"},
+      {350, 249, negro, false, "no top bar across the section"},
+      {252, 698, negro, true, "the detail's U 0.7 m under the cap, bottom on y 698"},
+      {101, 560, negro, true, "its legs up to y 542, the detail's whole height"},
+      {101, 535, negro, false, "and no higher"},
+      {748, 393, negro, true, "the base strip's middle bar through the base piles' centres"},
+      {748, 400, negro, false, "its bars Diam / 6 apart"},
+      {694, 300, negro, true, "the left strip's middle bar half way to the apex pile"},
+  };
+  for (const Punto& p : puntos)
+    EXPECT_EQ(Pixel(s, p.x, p.y) == p.color, p.igual) << p.que << " (" << p.x << ", " << p.y << ")";
+  EXPECT_TRUE(Rojo(s, 465, 331)) << "H right of the section on x 465";
+  for (int x : {150, 252, 355}) EXPECT_TRUE(Rojo(s, x, 499)) << "E between the base piles on y 499, x " << x;
+  EXPECT_FALSE(Rojo(s, 140, 499)) << "E only between the pile axes";
+  EXPECT_EQ(Corridas(s, 376, 455, 748, true), 5) << "the base strip's five bars under the column (of seven)";
+  EXPECT_EQ(Corridas(s, 600, 740, 386, false), 9)
+      << "the left strip's nine bars between two base bars, inside the piles' black outlines";
+  EXPECT_EQ(Corridas(s, 756, 895, 386, false), 9) << "the right strip's nine";
+  std::map<QString, EtiquetaColocada> etiquetas;
+  for (const EtiquetaColocada& e : s.Etiquetas()) etiquetas.emplace(e.texto, e);
+  const QString area = QString::number(c.ASX, 'f', 2);
+  ASSERT_TRUE(etiquetas.count("As = " + area + " cm2/Franja"));
+  ASSERT_TRUE(etiquetas.count("As = " + area + " cm2/franja"));
+  ASSERT_TRUE(etiquetas.count("Cercos: 1/2\"@25"));
+  EXPECT_EQ(etiquetas["As = " + area + " cm2/Franja"].pedido.y(), 699) << "one pixel under the U";
+  EXPECT_EQ(etiquetas["As = " + area + " cm2/franja"].pedido, QPoint(600, 86)) << "0.3 m over the apex cut";
+  const EtiquetaColocada cercos = etiquetas["Cercos: 1/2\"@25"];
+  EXPECT_EQ(cercos.pedido.y() + cercos.caja.height(), 580) << "over the upper quarter hoop on y 581";
+  EXPECT_NEAR(cercos.pedido.x() + cercos.caja.width() / 2.0, 252, 1);
+  EXPECT_EQ(etiquetas["CABEZAL TIPO 2 ( C-2 )"].pedido, QPoint(600, 549)) << "title under the plan";
+  EXPECT_EQ(RevisarEtiquetas(s), QStringList());
+}
+
+TEST_F(DibujoCabezal, RefuerzoDeTresPilotesAjusteYCabezalHondo) {
+  // Corner to corner 2.8 m, depth 2.5 m on 800 x 600: the width's candidate 107.14 governs at zoom
+  // 1; the zoom enters it twice, so from 1.2 on the depth's 112.5 takes over, times the zoom.
+  struct Caso {
+    double zoom, escala;
+  };
+  DatosCabezalT c = Disenado(2);
+  c.L1 = 2.8 - c.C1;
+  c.L2 = 2.5;
+  for (const Caso& k : {Caso{1.0, 107.142857}, Caso{1.2, 135.0}, Caso{1.5, 168.75}}) {
+    DatosCabezal = c;
+    FactorZoom = k.zoom;
+    Superficie s(800, 600);
+    DibujarRefuerzoCabezal(s);
+    EXPECT_NEAR(EscalaDibujo.FactorSimbolo / EscalaDibujo.EscalaBase, k.escala, 1e-6) << "zoom " << k.zoom;
+    if (k.zoom == 1.0) {
+      EXPECT_EQ(RevisarEtiquetas(s), QStringList());
+    }
+  }
+  // Piles of 1.2 m at three diameters: H 2.75. On 800 x 600 the depth would let the detail's U run
+  // off the bottom edge; the drawing scales down to keep the detail and its steel on the surface.
+  FactorZoom = 1.0;
+  c = Disenado(2);
+  c.Diam = 1.2;
+  c.OpcionSeparacion = 1;
+  c.P = 900;
+  ASSERT_EQ(CalcularCabezal(c, 4200), QString());
+  DatosCabezal = c;
+  Superficie s(800, 600);
+  DibujarRefuerzoCabezal(s);
+  EXPECT_LT(1 / EscalaDibujo.EscalaBase, 600 * 0.75 / (c.L2 + 1.5));
+  for (const EtiquetaColocada& e : s.Etiquetas())
+    EXPECT_TRUE(QRect(0, 0, 800, 600).contains(e.caja)) << e.texto.toStdString();
+  EXPECT_EQ(RevisarEtiquetas(s), QStringList());
+}

@@ -27,31 +27,6 @@ constexpr uint32_t kTextoBotonCab = 0x80000012u;  // the system's button-text co
 int I(double v) { return RedondearPixel(v); }
 QString F2(double v) { return Formato(v, QStringLiteral("0.00")); }
 
-// The row of constants that fits a cap type to the surface: width candidate
-// SW x kAncho / (factorLargo x largo + extraLargo), height candidate SH x kAlto / (alto + extraAlto),
-// and the distance in metres beyond half the cap's length from the surface's centre to each view.
-struct AjusteTipo {
-  double kAncho, factorLargo, extraLargo;
-  double kAlto, extraAlto;
-  double separacion;
-};
-
-// Index: the cap type. The 1-pile cap keeps its own fit (three lengths, views 0.8 m apart); the
-// others leave room for the dimension chains on both sides of each view.
-constexpr AjusteTipo kAjustes[11] = {
-    {0.80, 3.0, 0.0, 0.75, 1.5, 0.40},  // 1 pile
-    {0.80, 2.0, 2.4, 0.75, 2.2, 0.60},  // 2 piles
-    {0.80, 2.0, 2.4, 0.75, 2.2, 0.60},  // 3 piles
-    {0.80, 2.0, 2.4, 0.75, 2.2, 0.60},  // 4 piles
-    {0.80, 2.0, 2.4, 0.75, 2.2, 0.60},  // 5 piles
-    {0.80, 2.0, 2.6, 0.75, 2.2, 0.65},  // 6 hexagonal
-    {0.80, 2.0, 2.4, 0.75, 2.2, 0.60},  // 6 rectangular
-    {0.80, 2.0, 2.6, 0.75, 2.2, 0.65},  // 7 hexagonal
-    {0.80, 2.0, 2.4, 0.75, 2.2, 0.60},  // 8 piles
-    {0.80, 2.0, 2.4, 0.75, 2.2, 0.60},  // 9 piles
-    {0.80, 2.0, 2.6, 0.75, 2.2, 0.65},  // 10 piles
-};
-
 // The drawing's scale and the factor by which labels, offsets and symbols follow the zoom.
 struct Lienzo {
   Superficie& sup;
@@ -97,13 +72,6 @@ Medida Fuente(Lienzo& L, const QString& texto, double puntos = 8) {
   L.sup.FijarFontSize(8);
   L.sup.FijarFontSize(puntos * L.t);
   return {L.sup.TextWidth(texto), L.sup.TextHeight(texto)};
-}
-
-// One row of dimension values in metres at this scale: a label's height and a gap, so that chains
-// stacked beside a view keep their values clear of each other whatever the cap's size.
-double Renglon(Lienzo& L) {
-  const Medida m = Fuente(L, QStringLiteral("0.00"));
-  return (m.h + 6) / L.s;
 }
 
 void Etiqueta(Lienzo& L, const QString& texto, int x, int y, double angulo = 0) {
@@ -287,37 +255,17 @@ Extension ExtensionDe(const std::vector<QPointF>& contorno) {
   return e;
 }
 
-// Where the row y (or the column x, `vertical`) crosses the outline: the first and last crossing.
-bool CorteContorno(const std::vector<QPointF>& contorno, double valor, bool vertical, double& a, double& b) {
-  a = 1e300;
-  b = -1e300;
-  for (size_t i = 0; i < contorno.size(); ++i) {
-    const QPointF p = contorno[i], q = contorno[(i + 1) % contorno.size()];
-    const double p1 = vertical ? p.x() : p.y(), q1 = vertical ? q.x() : q.y();
-    const double p2 = vertical ? p.y() : p.x(), q2 = vertical ? q.y() : q.x();
-    if ((valor < std::min(p1, q1)) || (valor > std::max(p1, q1))) continue;
-    if (std::abs(q1 - p1) < 1e-12) {
-      a = std::min({a, p2, q2});
-      b = std::max({b, p2, q2});
-      continue;
-    }
-    const double w = p2 + (valor - p1) / (q1 - p1) * (q2 - p2);
-    a = std::min(a, w);
-    b = std::max(b, w);
-  }
-  return b > a;
-}
-
 // ---- the 1-pile cap's geometry, on its own layout ----
 
+// Fit by three lengths L1 across 0.8 of the width or by the depth and 1.5 m across 0.75 of the
+// height; the views 0.4 m beyond half the cap either side of the centre.
 void Geometria1Pilote(Lienzo& L) {
   const DatosCabezalT& c = DatosCabezal;
-  const AjusteTipo& k = kAjustes[0];
   const double SW = L.sup.ScaleWidth(), SH = L.sup.ScaleHeight();
-  if (!Ajustar(L, SW * k.kAncho / (k.factorLargo * c.L1), SH * k.kAlto / (c.H + k.extraAlto))) return;
+  if (!Ajustar(L, SW * 0.8 / (3 * c.L1), SH * 0.75 / (c.H + 1.5))) return;
   const double s = L.s, t = L.t;
-  const Vista E{I(L.xc - (c.L1 / 2 + k.separacion) * s), L.yc, s};
-  const Vista P{I(L.xc + (c.L1 / 2 + k.separacion) * s), L.yc, s};
+  const Vista E{I(L.xc - (c.L1 / 2 + 0.4) * s), L.yc, s};
+  const Vista P{I(L.xc + (c.L1 / 2 + 0.4) * s), L.yc, s};
   const double l = c.L1 / 2, h = c.H / 2;
 
   // Elevation: cap, column stub, pile head.
@@ -668,8 +616,9 @@ void PlantaPoligonal(const DatosCabezalT& c, std::vector<QPointF>& contorno, std
 // (out to the flat side's ends, or not) and the overall length, the width on the left, the rows and
 // the centre on the right, the half spacings above where the type has them. On a small drawing the
 // rows under the polygon stay a label apart.
-void CotasPlantaPoligonal(Lienzo& L, const Vista& P, const FormaPoligonal& forma, const std::vector<QPointF>& contorno,
-                          const std::vector<QPointF>& pilotes) {
+// Returns where its witness lines end below the polygon (metres from the plan's centre).
+double CotasPlantaPoligonal(Lienzo& L, const Vista& P, const FormaPoligonal& forma, const std::vector<QPointF>& contorno,
+                            const std::vector<QPointF>& pilotes) {
   const DatosCabezalT& c = DatosCabezal;
   const double s = P.s;
   const Extension ext = ExtensionDe(contorno);
@@ -711,6 +660,7 @@ void CotasPlantaPoligonal(Lienzo& L, const Vista& P, const FormaPoligonal& forma
     const double v = -(c.L2 / 2 + 0.25);
     CadenaH(L, P, v, medios, -(c.L2 / 2 + 0.1), -(c.L2 / 2 + 0.4), Rotulo::Sobre);
   }
+  return abajo + finPlanta;
 }
 
 void GeometriaPoligonal(Lienzo& L, const FormaPoligonal& forma) {
@@ -783,15 +733,6 @@ void GeometriaPoligonal(Lienzo& L, const FormaPoligonal& forma) {
 
 // ---- reinforcement: section, bar detail, plan with its bar grids ----
 
-// Positions of `n` bars spread over [a, b] (one bar in the middle; none for n <= 0).
-std::vector<double> Repartir(double a, double b, int n) {
-  std::vector<double> r;
-  if (n <= 0) return r;
-  if (n == 1) return {(a + b) / 2};
-  for (int i = 0; i < n; ++i) r.push_back(a + (b - a) * i / (n - 1));
-  return r;
-}
-
 // The callouts of each cap type's reinforcement: the bar sizes and spacings of the top bars, the
 // stirrups and the hoops are the office's standard texts; the bottom steel is the design's area,
 // with the unit each type writes (per band where the bars run in bands).
@@ -827,7 +768,8 @@ QString TextoAcero(const char* prefijo, double area, const char* unidad) {
 // legs at level d0, the bottom bar's with its two hooks H - 0.15 lower, the four stirrups dividing
 // the bars' length 2 lx into fifths, the three dashed hoops at the half and the quarters, and their
 // callouts: top bars 2t above, the steel 2 pixels under, the stirrups turned left of the bars, the
-// hoops under the steel.
+// hoops under the steel. Without top bars the tie is a U the detail's height, the steel t pixels
+// under it and the hoops' callout inside the U.
 void DetalleBarras(Lienzo& L, const Vista& V, double lx, double d0, const TextosRefuerzo& tx, double area) {
   const DatosCabezalT& c = DatosCabezal;
   const double t = L.t, alto = c.H - 0.15, d1 = d0 + alto;
@@ -843,14 +785,15 @@ void DetalleBarras(Lienzo& L, const Vista& V, double lx, double d0, const Textos
     Etiqueta(L, texto, I(V.x - m.w / 2.0), I(y - m.h - 2 * t));
   }
   {
-    const int y = V.Y(d1), ya = V.Y(d1 - c.H / 2);
+    // Without top bars (the 3-pile cap) the tie is a U whose legs rise the detail's whole height.
+    const int y = V.Y(d1), ya = V.Y(tx.superior ? d1 - c.H / 2 : d0);
     Barra(L, V.X(-lx), y, V.X(lx), y, grueso, kAceroCab);
     Barra(L, V.X(-lx), y, V.X(-lx), ya, grueso, kAceroCab);
     Barra(L, V.X(lx), y, V.X(lx), ya, grueso, kAceroCab);
     if (tx.prefijoX) {
       const QString texto = TextoAcero(tx.prefijoX, area, tx.unidadDetalle);
       const Medida m = Fuente(L, texto);
-      Etiqueta(L, texto, I(V.x - m.w / 2.0), y + 2);
+      Etiqueta(L, texto, I(V.x - m.w / 2.0), tx.superior ? y + 2 : I(y + t));
     }
   }
   if (tx.estribos) {
@@ -869,24 +812,48 @@ void DetalleBarras(Lienzo& L, const Vista& V, double lx, double d0, const Textos
       corrido += e;
     }
   }
-  // Without a top bar the hoops stand across the tie's U, between its hooks' tops and the bar.
-  const double arriba = tx.superior ? d0 : d1 - c.H / 2, alzado = d1 - arriba;
   for (double f : {0.5, 0.25, 0.75}) {
-    const int y = V.Y(arriba + alzado * f);
+    const int y = V.Y(d0 + alto * f);
     Barra(L, V.X(-lx), y, V.X(lx), y, 1, kAceroCab, 1);
+  }
+  const QString texto = QString::fromUtf8(tx.cercos);
+  const Medida m = Fuente(L, texto);
+  if (!tx.superior) {
+    // Inside the U, standing t pixels over the upper quarter hoop.
+    Etiqueta(L, texto, I(V.x - m.w / 2.0), I(V.Y(d0 + 0.25 * alto) - m.h - t));
+    return;
   }
   // Centred over the upper quarter hoop the text would cross the stirrups, and beside the detail it
   // meets the plan's chains: it stands under the steel's callout, centred as it is.
-  const QString texto = QString::fromUtf8(tx.cercos);
-  const Medida m = Fuente(L, texto);
   Etiqueta(L, texto, I(V.x - m.w / 2.0), V.Y(d1) + 2 + (tx.prefijoX ? m.h + 2 : 0));
+}
+
+// The piles' dashed bars at `us`, 0.70 m up into the cap and down to the pile's cut.
+void BarrasPilote(Lienzo& L, const Vista& E, double h, const std::vector<double>& us) {
+  for (double u : us) Barra(L, E.X(u), E.Y(h - 0.7), E.X(u), E.Y(h + 0.3), 1, ColorContornoDibujo, 1);
+}
+
+// The column's bars from the stub's top down to 0.20 m over the underside, their feet 0.25 m
+// outwards, and its seven ties from 0.25 m over the underside up into the stub.
+void BarrasColumna(Lienzo& L, const Vista& E, double h) {
+  const DatosCabezalT& c = DatosCabezal;
+  for (int lado : {-1, 1}) {
+    const double u = lado * (c.AX / 2 - 0.05);
+    Barra(L, E.X(u), E.Y(-(h + 0.5)), E.X(u), E.Y(h - 0.2), 1, ColorContornoDibujo);
+    Barra(L, E.X(u), E.Y(h - 0.2), E.X(u + lado * 0.25), E.Y(h - 0.2), 1, ColorContornoDibujo);
+  }
+  double corrido = 0.05;
+  for (int k = 0; k <= 6; ++k) {
+    const int y = E.Y(h - 0.2 - corrido);
+    Barra(L, E.X(-(c.AX / 2 - 0.05)), y, E.X(c.AX / 2 - 0.05), y, 1, ColorContornoDibujo);
+    corrido += (c.H + 0.1) / 6;
+  }
 }
 
 // The section's steel across a cut `l` either side of its centre: the top bar 0.05 m under the top
 // with its legs down to mid-depth, the bottom bar 0.15 m over the underside with its hooks, the
 // dashed pile bars at `barrasPilote`, and the column's bars with their feet and seven ties.
 void BarrasSeccion(Lienzo& L, const Vista& E, double l, double h, const std::vector<double>& barrasPilote) {
-  const DatosCabezalT& c = DatosCabezal;
   const double t = L.t;
   const int grueso = I(2 * t);
   {
@@ -901,18 +868,8 @@ void BarrasSeccion(Lienzo& L, const Vista& E, double l, double h, const std::vec
     Barra(L, E.X(-(l - 0.1)), y, E.X(-(l - 0.1)), E.Y(-0.15), grueso, kAceroCab);
     Barra(L, E.X(l - 0.1), y, E.X(l - 0.1), E.Y(-0.15), grueso, kAceroCab);
   }
-  for (double u : barrasPilote) Barra(L, E.X(u), E.Y(h - 0.7), E.X(u), E.Y(h + 0.3), 1, ColorContornoDibujo, 1);
-  for (int lado : {-1, 1}) {
-    const double u = lado * (c.AX / 2 - 0.05);
-    Barra(L, E.X(u), E.Y(-(h + 0.5)), E.X(u), E.Y(h - 0.2), 1, ColorContornoDibujo);
-    Barra(L, E.X(u), E.Y(h - 0.2), E.X(u + lado * 0.25), E.Y(h - 0.2), 1, ColorContornoDibujo);
-  }
-  double corrido = 0.05;
-  for (int k = 0; k <= 6; ++k) {
-    const int y = E.Y(h - 0.2 - corrido);
-    Barra(L, E.X(-(c.AX / 2 - 0.05)), y, E.X(c.AX / 2 - 0.05), y, 1, ColorContornoDibujo);
-    corrido += (c.H + 0.1) / 6;
-  }
+  BarrasPilote(L, E, h, barrasPilote);
+  BarrasColumna(L, E, h);
 }
 
 // The section's depths: H left of the cut (its value `margenH` x t pixels off the line), D and the
@@ -1261,154 +1218,97 @@ void RefuerzoHexagonal(Lienzo& L, const FormaPoligonal& forma, double kAncho, do
   Cerrar(L);
 }
 
-void RefuerzoCabezalComun(Lienzo& L) {
+// The 3-pile cap: fit as its geometry (both views corner to corner X = L1 + C1, the zoom twice, or
+// the plan's depth L2), the axis 0.4 m over the surface's middle, the views 0.35 m (or as far as
+// the values between them need) beyond half X either side of the centre. The section across the base piles with the apex pile behind, the tie
+// as a U over the base piles' outer faces, E under the piles and H on the right; the U again 0.7 m
+// under the cap with its hoops; the plan with the geometry's chains and the three strips of bars
+// joining the piles two by two.
+void Refuerzo3Pilotes(Lienzo& L) {
   const DatosCabezalT& c = DatosCabezal;
-  const AjusteTipo& k = kAjustes[c.NP];
-  const std::vector<QPointF> contorno = ContornoCabezal(c);
-  const Extension e = ExtensionDe(contorno);
-  const double largo = e.x2 - e.x1, ancho = e.y2 - e.y1;
+  const TextosRefuerzo& tx = kTextos[2];
+  std::vector<QPointF> contorno, pilotes;
+  PlantaPoligonal(c, contorno, pilotes);
+  const Extension ext = ExtensionDe(contorno);
+  const double X = ext.x2 - ext.x1;
   const double SW = L.sup.ScaleWidth(), SH = L.sup.ScaleHeight();
-  // Section and bar detail stand one above the other on the left.
-  const double alto = std::max(2 * c.H + 2.6, ancho + 1.4);
-  const double factorLargo = c.NP == 0 ? 2.0 : k.factorLargo;
-  const double extraLargo = c.NP == 0 ? 2.4 : k.extraLargo;
-  if (!Ajustar(L, SW * k.kAncho / (factorLargo * largo + extraLargo), SH * k.kAlto / alto)) return;
+  if (FactorZoom == 0.0) FactorZoom = 1.0;
+  double ancho = SW * 0.75 / (2 * X) * FactorZoom, alto = SH * 0.75 / (c.L2 + 1.5);
+  // As in the other caps, the bar detail with its steel callout stays on the surface: a deep cap
+  // scales down to keep it (the plan's depth alone would let it run off the bottom edge).
+  const double bajoCentro = c.H / 2 + 0.7 + c.H - 0.15 - 0.4;
+  const double detalle = (SH / 2 - 40) / bajoCentro * FactorZoom;
+  if (detalle > 0) {
+    ancho = std::min(ancho, detalle);
+    alto = std::min(alto, detalle);
+  }
+  if (!Ajustar(L, ancho, alto)) return;
   const double s = L.s, t = L.t;
-  const double h = c.H / 2;
-  const double separacion = c.NP == 0 ? 0.6 : k.separacion;
-  const Vista E{I(L.xc - (largo / 2 + separacion) * s), I(L.yc - (h + 0.75) * s), s};
-  const Vista D{E.x, I(L.yc + (h + 0.65) * s), s};
-  const Vista P{I(L.xc + (largo / 2 + separacion) * s), L.yc, s};
-  const std::vector<PilotePlanta> pilotes = PosicionesPilotes(c);
-  std::vector<double> xs;
-  for (const PilotePlanta& p : pilotes) xs.push_back(p.x);
-  xs = Distintos(xs);
-  const int grueso = std::max(1, I(2 * t));
-  const bool unPilote = c.NP == 0;
+  const int yc = I(SH / 2 - 0.4 * s + DesplazamientoY);
+  // On a small drawing the section's H and the plan's L2, each 0.15 m out from its view, would meet
+  // between the views: they move apart to keep both values clear.
+  const Medida valor = Fuente(L, F2(std::max(c.H, c.L2)));
+  const double separacion = std::max(0.35, 0.15 + (valor.w + valor.h + 3 * t + 8) / (2 * s));
+  const Vista E{I(L.xc - (X / 2 + separacion) * s), yc, s};
+  const Vista P{I(L.xc + (X / 2 + separacion) * s), yc, s};
+  const double h = c.H / 2, x = X / 2, e = c.E / 2, base = c.L1 / 2 - c.C, cara = e + c.Diam / 2;
+  const int grueso = I(2 * t);
 
-  // Section: pale concrete, piles dashed, column stub.
-  Bloque(L, E, e.x1, -h, e.x2, h, true, false, false, false, false, 0, 0);
-  Poligono(L, E, Rectangulo(-c.AX / 2, -(h + 0.5), c.AX / 2, -h), ColorConcretoRefuerzo, true);
-  for (double x : xs) {
-    Poligono(L, E, Rectangulo(x - c.Diam / 2, h - 0.1, x + c.Diam / 2, h + 0.35), ColorConcretoRefuerzo, true);
-    const int ya = E.Y(h - 0.1), yb = E.Y(h + 0.35);
-    for (double u : {x - c.Diam / 2 + 0.07, x + c.Diam / 2 - 0.07}) Barra(L, E.X(u), ya, E.X(u), yb, 1, kAceroCab, 1);
+  // Section across the base piles: the cap with its column stub, the base piles 0.1 m up into it,
+  // the apex pile behind from its underside.
+  Poligono(L, E,
+           {{-c.AX / 2, -(h + 0.5)}, {-c.AX / 2, -h}, {-x, -h}, {-x, h}, {x, h}, {x, -h}, {c.AX / 2, -h},
+            {c.AX / 2, -(h + 0.5)}},
+           ColorConcretoRefuerzo, true);
+  Poligono(L, E, Rectangulo(-base - c.Diam / 2, h - 0.1, -base + c.Diam / 2, h + 0.3), ColorConcretoRefuerzo, true);
+  Poligono(L, E, Rectangulo(base + c.Diam / 2, h - 0.1, base - c.Diam / 2, h + 0.3), ColorConcretoRefuerzo, true);
+  Poligono(L, E, Rectangulo(-c.Diam / 2, h, c.Diam / 2, h + 0.3), ColorConcretoRefuerzo, true);
+  CadenaH(L, E, h + 0.45, {-e, e}, h + 0.35, h + 0.55, Rotulo::Sobre, {F2(c.E)});
+  {
+    CadenaV(L, E, x + 0.15, {-h, h}, x + 0.05, x + 0.25, Rotulo::Ninguno);
+    const Medida m = Fuente(L, F2(c.H));
+    Etiqueta(L, F2(c.H), I(E.X(x + 0.15) + 3 * t), I(yc - m.h / 2.0));
   }
-  // Bottom tie with its hooks, top bar with its legs.
-  const double xa = e.x1 + 0.05, xb = e.x2 - 0.05;
-  const double vInf = h - 0.1, vSup = -h + 0.05, gancho = std::min(0.3, c.H - 0.2);
-  Barra(L, E.X(xa), E.Y(vInf), E.X(xb), E.Y(vInf), grueso, kAceroCab);
-  Barra(L, E.X(xa), E.Y(vInf), E.X(xa), E.Y(vInf - gancho), grueso, kAceroCab);
-  Barra(L, E.X(xb), E.Y(vInf), E.X(xb), E.Y(vInf - gancho), grueso, kAceroCab);
-  Barra(L, E.X(xa), E.Y(vSup), E.X(xb), E.Y(vSup), grueso, kAceroCab);
-  Barra(L, E.X(xa), E.Y(vSup), E.X(xa), E.Y(vSup + gancho), grueso, kAceroCab);
-  Barra(L, E.X(xb), E.Y(vSup), E.X(xb), E.Y(vSup + gancho), grueso, kAceroCab);
-  // The 1-pile cage's stirrup legs at about 0.15 m; the other caps show their stirrups in the detail.
-  const int nEstribos = unPilote ? BarrasEnAncho(largo, 0.05, 0.15) : 0;
-  for (double u : Repartir(xa, xb, nEstribos)) {
-    if (u <= xa + 1e-9 || u >= xb - 1e-9) continue;
-    Barra(L, E.X(u), E.Y(vSup + 0.01), E.X(u), E.Y(vInf - 0.01), 1, kEstriboCab);
+  {
+    // The tie 0.15 m over the underside across the base piles' outer faces, its legs up to 0.10 m
+    // under the top.
+    const int y = E.Y(h - 0.15), arriba = E.Y(-(h - 0.1));
+    Barra(L, E.X(-cara), y, E.X(cara), y, grueso, kAceroCab);
+    Barra(L, E.X(-cara), y, E.X(-cara), arriba, grueso, kAceroCab);
+    Barra(L, E.X(cara), y, E.X(cara), arriba, grueso, kAceroCab);
   }
-  // Column bars down into the cap with their feet.
-  for (int lado : {-1, 1}) {
-    const double u = lado * (c.AX / 2 - 0.05);
-    Barra(L, E.X(u), E.Y(-(h + 0.5)), E.X(u), E.Y(vInf - 0.05), grueso, kAceroCab);
-    Barra(L, E.X(u), E.Y(vInf - 0.05), E.X(u + lado * 0.25), E.Y(vInf - 0.05), grueso, kAceroCab);
-  }
-  CadenaV(L, E, e.x1 - 0.15, {-h, h}, e.x1 - 0.05, e.x1 - 0.25, Rotulo::Izquierda90,
-          {QStringLiteral("H = ") + F2(c.H)});
-  CadenaV(L, E, e.x2 + 0.2, {-h, h - 0.15, h}, e.x2 + 0.05, e.x2 + 0.3, Rotulo::Derecha90,
-          {QStringLiteral("D = ") + F2(c.D), F2(0.15)});
-  std::vector<double> marcas = {e.x1};
-  marcas.insert(marcas.end(), xs.begin(), xs.end());
-  marcas.push_back(e.x2);
-  const double renglon = Renglon(L);
-  CadenaH(L, E, h + 0.35 + renglon, Distintos(marcas), h + 0.37, h + 0.4 + renglon, Rotulo::Sobre);
+  BarrasPilote(L, E, h, {-(cara - 0.05), -(e - c.Diam / 2 + 0.05), cara - 0.05, e - c.Diam / 2 + 0.05});
+  BarrasColumna(L, E, h);
+  DetalleBarras(L, E, cara, h + 0.7, tx, c.ASX);
 
-  const TextosRefuerzo& tx = kTextos[c.NP];
-  const double d0 = -h + 0.05, d1 = h - 0.1;
-  if (unPilote) {
-    // The stirrup cage: its outline, the legs at about 0.15 m, the hoops at about 0.20 m.
-    std::vector<QPoint> jaula;
-    for (const QPointF& q : Rectangulo(-(largo / 2 - 0.05), d0, largo / 2 - 0.05, d1)) jaula.emplace_back(D.X(q.x()), D.Y(q.y()));
-    for (size_t i = 0; i < jaula.size(); ++i) Barra(L, jaula[i].x(), jaula[i].y(), jaula[(i + 1) % 4].x(), jaula[(i + 1) % 4].y(), 2, ColorContornoDibujo);
-    const int nE = I((largo - 0.1) / 0.15);
-    for (int i = 1; i < nE; ++i) {
-      const int x = D.X(-(largo / 2 - 0.05) + (largo - 0.1) * i / nE);
-      Barra(L, x, D.Y(-(h - 0.04)), x, D.Y(d1), grueso, kAceroCab);
-    }
-    QString texto = QString::fromUtf8(tx.estribos);
-    Medida m = Fuente(L, texto);
-    Etiqueta(L, texto, I(D.x - m.w / 2.0), D.Y(-(h - 0.04)) - m.h - 2);
-    const int nC = I((c.H - 0.2) / 0.2);
-    for (int i = 1; i < nC; ++i) {
-      const int y = D.Y(d0 + (c.H - 0.2) * i / nC);
-      Barra(L, D.X(-(largo / 2 - 0.04)), y, D.X(largo / 2 - 0.04), y, 1, kEstriboCab);
-    }
-    texto = QString::fromUtf8(tx.cercos);
-    m = Fuente(L, texto);
-    Etiqueta(L, texto, I(D.x - m.w / 2.0), I(D.y - m.h / 2.0));
-  } else {
-    DetalleBarras(L, Vista{I(D.x + (e.x1 + e.x2) / 2 * s), D.y, s}, largo / 2 - 0.1, d0, tx, c.ASX);
-  }
-
-  // Plan: the cap pale, the piles, the bars of each direction clipped to the outline.
+  // Plan: the cut triangle, the piles, the geometry's chains, the column, the strips.
   Poligono(L, P, contorno, ColorConcretoRefuerzo, true);
-  for (const PilotePlanta& p : pilotes) Pilote(L, P, p.x, p.y, c.Diam);
-  const bool enX = unPilote || (c.ASX > 0 && c.NP != 2), enY = unPilote || (c.Asy > 0 && c.NP != 2);
-  if (c.NP == 2) {
-    // Three strips of bars joining the piles two by two: each sloped strip nine bars over 2 Diam / 3
-    // (its middle line from the base pile's far face to the apex pile's), the base strip seven over
-    // Diam. The base row lies above the centre here, the apex pile below.
-    const double pa = c.Diam / 2 * 0.5, pb = c.Diam / 2 * std::sqrt(3.0) / 2, q = std::sqrt(0.5), d = c.Diam / 6;
+  for (const QPointF& p : pilotes) Pilote(L, P, p.x(), p.y(), c.Diam);
+  const double bajoPlanta = CotasPlantaPoligonal(L, P, kTresPilotes, contorno, pilotes);
+  ColumnaPlanta(L, P, c.AX, c.AY, true);
+  {
+    // Each sloped strip's middle bar joins a base pile's centre to the apex pile's, out to their far
+    // faces; its other bars step Diam / 6 along x and Diam / 6 sin 45 along y, four each way. The
+    // base strip's seven bars run between the base piles' outer faces, Diam / 6 apart.
+    const double a = c.Diam / 2 * std::cos(M_PI / 3), b = c.Diam / 2 * std::sin(M_PI / 3);
+    const double q = std::sqrt(0.5), d = c.Diam / 6;
     const auto linea = [&](double u1, double v1, double u2, double v2) {
-      Barra(L, P.X(u1), P.Y(-v1), P.X(u2), P.Y(-v2), grueso, kAceroCab);
+      Barra(L, P.X(u1), P.Y(v1), P.X(u2), P.Y(v2), grueso, kAceroCab);
     };
     for (int lado : {-1, 1})
       for (int j = 0; j <= 4; ++j) {
-        const double paso = j * d;
-        linea(lado * (c.E / 2 + pa + paso / 2), c.F2 + pb - q * paso / 2, -lado * (pa - paso / 2), -(c.F1 + pb + q * paso / 2));
-        linea(lado * (c.E / 2 + pa - paso / 2), c.F2 + pb + q * paso / 2, -lado * (pa + paso / 2), -(c.F1 + pb - q * paso / 2));
+        const double k = j * d;
+        linea(lado * (e + a + k / 2), c.F2 + b - q * k / 2, -lado * (a - k / 2), -(c.F1 + b + q * k / 2));
+        linea(lado * (e + a - k / 2), c.F2 + b + q * k / 2, -lado * (a + k / 2), -(c.F1 + b - q * k / 2));
       }
-    for (int j = 0; j <= 3; ++j) {
-      const double paso = j * d;
-      linea(-(c.E / 2 + c.Diam / 2), c.F2 - paso, c.E / 2 + c.Diam / 2, c.F2 - paso);
-      linea(-(c.E / 2 + c.Diam / 2), c.F2 + paso, c.E / 2 + c.Diam / 2, c.F2 + paso);
-    }
+    for (int j = 0; j <= 3; ++j)
+      for (double v : {c.F2 - j * d, c.F2 + j * d}) linea(-cara, v, cara, v);
   }
-  const double paso = unPilote ? 0.15 : 0.20;
-  if (enX) {
-    for (double v : Repartir(e.y1 + 0.1, e.y2 - 0.1, BarrasEnAncho(ancho, 0.1, paso))) {
-      double a = 0, b = 0;
-      if (!CorteContorno(contorno, v, false, a, b)) continue;
-      Barra(L, P.X(a + 0.05), P.Y(v), P.X(b - 0.05), P.Y(v), grueso, kAceroCab);
-    }
-  }
-  if (enY) {
-    for (double u : Repartir(e.x1 + 0.1, e.x2 - 0.1, BarrasEnAncho(largo, 0.1, paso))) {
-      double a = 0, b = 0;
-      if (!CorteContorno(contorno, u, true, a, b)) continue;
-      Barra(L, P.X(u), P.Y(a + 0.05), P.X(u), P.Y(b - 0.05), grueso, kAceroCab);
-    }
-  }
-  ColumnaPlanta(L, P, c.AX, c.AY, true);
-  CadenaH(L, P, e.y2 + renglon, {e.x1, e.x2}, e.y2 + 0.05, e.y2 + 0.05 + renglon, Rotulo::Sobre);
-  CadenaV(L, P, e.x2 + renglon, {e.y1, e.y2}, e.x2 + 0.05, e.x2 + 0.05 + renglon, Rotulo::Izquierda90);
-  if (tx.prefijoX) {
-    // The steel captions over the plan, flush with its left end, the y one under the x one.
-    const QString textoX = TextoAcero(tx.prefijoX, c.ASX, tx.unidadPlantaX);
-    const Medida m = Fuente(L, textoX, 10);
-    const int y = I(P.Y(e.y1) - (tx.unidadPlantaY ? 2.2 : 1.0) * m.h - 4 * t);
-    Etiqueta(L, textoX, P.X(e.x1), y);
-    if (tx.unidadPlantaY) {
-      const QString textoY = TextoAcero("AsY = ", c.Asy, tx.unidadPlantaY);
-      Fuente(L, textoY, 10);
-      Etiqueta(L, textoY, P.X(e.x1), I(y + 1.2 * m.h));
-    }
-  }
+  Titulo(L, P.X(-c.L1 / 2), P.Y(std::max(c.B + c.F2 + 0.5, bajoPlanta)));
   {
-    const Medida m = Fuente(L, QStringLiteral("AsX"));
-    Titulo(L, I(D.x + e.x1 * s), I(D.Y(d1) + 2 * t) + m.h + 10);
+    const QString texto = TextoAcero(tx.prefijoX, c.ASX, tx.unidadPlantaX);
+    Fuente(L, texto, 10);
+    Etiqueta(L, texto, P.X(-c.L1 / 2), P.Y(-(c.F1 + c.B + 0.3)));
   }
   Cerrar(L);
 }
@@ -1692,8 +1592,8 @@ void DibujarRefuerzoCabezal(Superficie& superficie) {
   else if (DatosCabezal.NP == 6) RefuerzoEnFilas(L, kRefuerzoSeisRectangular);
   else if (DatosCabezal.NP == 8) RefuerzoEnFilas(L, kRefuerzoOcho);
   else if (DatosCabezal.NP == 9) RefuerzoEnFilas(L, kRefuerzoNueve);
-  else if (DatosCabezal.NP == 10) RefuerzoHexagonal(L, kDiezPilotes, 0.7, 0.0, 1.2, 1.5, 0.6);
-  else RefuerzoCabezalComun(L);
+  else if (DatosCabezal.NP == 2) Refuerzo3Pilotes(L);
+  else RefuerzoHexagonal(L, kDiezPilotes, 0.7, 0.0, 1.2, 1.5, 0.6);
 }
 
 }  // namespace cimbra
