@@ -76,13 +76,10 @@ void LienzoLineaLosaF::wheelEvent(QWheelEvent* e) {
 }
 
 void LienzoLineaLosaF::paintEvent(QPaintEvent*) {
-  const int w = std::max(1, static_cast<int>(std::lround(width() * zoom)));
-  const int h = std::max(1, static_cast<int>(std::lround(height() * zoom)));
-  Superficie sup(w, h);
+  Superficie sup(std::max(1, width()), std::max(1, height()));
   if (dibujar_) dibujar_(sup);
   QPainter p(this);
-  p.fillRect(rect(), Qt::white);
-  p.drawImage(desplazamiento, sup.Imagen());
+  p.drawImage(0, 0, sup.Imagen());
 }
 
 LosaFDiagramas::LosaFDiagramas(QWidget* padre) : QDialog(padre) {
@@ -144,11 +141,20 @@ LosaFDiagramas::LosaFDiagramas(QWidget* padre) : QDialog(padre) {
     connect(a, &QAction::triggered, this, accion);
     return a;
   };
+  QAction* escala = herramienta("ID_Escala", QStringLiteral("Escala de los Diagramas"), true, &LosaFDiagramas::EscalaDiagramas);
+  escala->setToolTip(QStringLiteral(" Cambiar Escala de los Diagramas "));
+  QAction* cuadricula =
+      herramienta("ID_Cuadricula", QStringLiteral("Colocar Cuadrícula de Fondo"), true, &LosaFDiagramas::CuadriculaFondo);
+  cuadricula->setChecked(OpcionCuadricula != 0);
   QAction* zoomIn = herramienta("ID_ZoomIN", QStringLiteral("Zoom In"), false, &LosaFDiagramas::EjecuteZoomIn);
   QAction* zoomOut = herramienta("ID_ZoomOut", QStringLiteral("Zoom Out"), false, &LosaFDiagramas::EjecuteZoomOut);
   QAction* extents = herramienta("ID_ZoomExtents", QStringLiteral("Zoom Extents"), false, &LosaFDiagramas::EjecuteZoomExtents);
   QAction* pan = herramienta("ID_PanRealtime", QStringLiteral("Pan Realtime"), true, &LosaFDiagramas::EjecutePanRealtime);
   QAction* exportar = herramienta("ID_ExportarG", QStringLiteral("Exportar el Gráfico"), false, &LosaFDiagramas::ExportarImagen);
+  Menu1->addAction(escala);
+  Menu1->addSeparator();
+  Menu1->addAction(cuadricula);
+  Menu1->addSeparator();
   Menu1->addAction(zoomIn);
   Menu1->addAction(zoomOut);
   Menu1->addSeparator();
@@ -166,6 +172,14 @@ LosaFDiagramas::LosaFDiagramas(QWidget* padre) : QDialog(padre) {
   MenuPantalla->addSeparator();
   MenuPantalla->addAction(extents);
   derecha->addWidget(Menu1);
+  Linea = new QLabel(this);
+  Linea->setObjectName(QStringLiteral("Linea"));
+  {
+    QFont negrita = Linea->font();
+    negrita.setBold(true);
+    Linea->setFont(negrita);
+  }
+  derecha->addWidget(Linea);
   derecha->addWidget(lienzo_, 1);
   cuerpo->addLayout(derecha, 1);
   raiz->addLayout(cuerpo, 1);
@@ -229,8 +243,12 @@ LosaFDiagramas::LosaFDiagramas(QWidget* padre) : QDialog(padre) {
   connect(QzButton3, &VyrButton::Click, this, [this] { ElegirVista(VistaDiagramaLosaF::Diseno); });
   connect(Combo1, &QComboBox::currentIndexChanged, this, [this] { Redibujar(); });
   connect(Spread1, &Grid::celdaAbandonada, this, [this](int, int fila, int, int nuevaFila) {
-    if (nuevaFila > 0 && nuevaFila != fila) EjecuteZoomExtents();
-    else Redibujar();
+    if (nuevaFila > 0 && nuevaFila != fila) {
+      RotularLinea(nuevaFila);
+      EjecuteZoomExtents();
+    } else {
+      Redibujar();
+    }
   });
 
   const bool ok = CargarResultadosLosaF(CaminoProyecto, ModeloLosaF, DatosGeneralesDiseno.Balasto,
@@ -238,6 +256,7 @@ LosaFDiagramas::LosaFDiagramas(QWidget* padre) : QDialog(padre) {
   if (ok) maximas_ = MaximasSolicitacionesLosaF(ModeloLosaF, resultados_);
   for (auto* b : {QzButton11, Button1}) b->setEnabled(ok && Spread1->filas() > 0);
   LlenarCasos();
+  RotularLinea(1);
   ElegirVista(VistaDiagramaLosaF::Diseno);
   resize(1180, 700);
 }
@@ -255,7 +274,12 @@ int LosaFDiagramas::linea() const { return std::max(1, Spread1->filaActiva()); }
 
 void LosaFDiagramas::ElegirLinea(int l) {
   Spread1->fijarCeldaActiva(1, l);
+  RotularLinea(l);
   EjecuteZoomExtents();
+}
+
+void LosaFDiagramas::RotularLinea(int l) {
+  Linea->setText(l >= 1 && l <= Spread1->filas() ? QStringLiteral("LÍNEA RESISTENTE ") + Spread1->texto(1, l) : QString());
 }
 
 void LosaFDiagramas::ElegirCaso(int caso) { Combo1->setCurrentIndex(caso - 1); }
@@ -268,6 +292,8 @@ void LosaFDiagramas::ElegirVista(VistaDiagramaLosaF vista) {
   QzButton1->SetValue(vista == VistaDiagramaLosaF::CortesMomentos);
   QzButton2->SetValue(vista == VistaDiagramaLosaF::Deformada);
   QzButton3->SetValue(diseno);
+  // The scale switch serves the shear and moment diagrams alone.
+  findChild<QAction*>(QStringLiteral("ID_Escala"))->setEnabled(vista == VistaDiagramaLosaF::CortesMomentos);
   Redibujar();
 }
 
@@ -286,16 +312,20 @@ void LosaFDiagramas::Dibujar(Superficie& sup) {
   std::vector<DisenoMiembroLosaF> d;
   QString mensaje;
   bool ok;
-  QString titulo = QStringLiteral("LINEA RESISTENTE ") + EtiquetaLineaLosaF(ModeloLosaF, linea()).toUpper();
-  if (vista_ == VistaDiagramaLosaF::Diseno) {
+  if (vista_ == VistaDiagramaLosaF::Diseno)
     ok = DisenarLineaLosaF(ModeloLosaF, resultados_, linea(), l, d, &mensaje);
-  } else {
+  else
     ok = MiembrosLineaLosaF(ModeloLosaF, resultados_, maximas_, linea(), Combo1->currentIndex() + 1, l, &mensaje);
-    titulo += QStringLiteral("  -  ") + Combo1->currentText();
-  }
   aviso_->setText(mensaje);
   aviso_->setVisible(!ok);
-  if (ok) DibujarLineaLosaF(sup, ModeloLosaF, l, d, vista_, titulo);
+  OpcionesDiagramaLosaF o;
+  o.Zoom = zoom();
+  o.DesplazamientoX = desplazamiento().x();
+  o.DesplazamientoY = desplazamiento().y();
+  o.EscalaPorLinea = escalaPorLinea_;
+  o.TituloCaso = Combo1->currentText();
+  o.Maximas = maximas_;
+  if (ok) DibujarLineaLosaF(sup, ModeloLosaF, l, d, vista_, o);
 }
 
 QWidget* LosaFDiagramas::Picture1() const { return lienzo_; }
@@ -320,6 +350,8 @@ void LosaFDiagramas::EjecuteZoomExtents() {
   lienzo_->zoom = 1.0;
   lienzo_->desplazamiento = {};
   panActivo_ = false;
+  findChild<QAction*>(QStringLiteral("ID_Escala"))->setChecked(false);
+  escalaPorLinea_ = false;
   lienzo_->unsetCursor();
   Redibujar();
 }
@@ -328,6 +360,19 @@ void LosaFDiagramas::EjecutePanRealtime() {
   panActivo_ = findChild<QAction*>(QStringLiteral("ID_PanRealtime"))->isChecked();
   if (panActivo_) lienzo_->setCursor(Qt::OpenHandCursor);
   else lienzo_->unsetCursor();
+}
+
+void LosaFDiagramas::EscalaDiagramas() {
+  escalaPorLinea_ = findChild<QAction*>(QStringLiteral("ID_Escala"))->isChecked();
+  Redibujar();
+  lienzo_->setFocus();
+}
+
+void LosaFDiagramas::CuadriculaFondo() {
+  // The background grid is one switch for every design window.
+  OpcionCuadricula = findChild<QAction*>(QStringLiteral("ID_Cuadricula"))->isChecked() ? int16_t(-1) : int16_t(0);
+  Redibujar();
+  lienzo_->setFocus();
 }
 
 bool LosaFDiagramas::puedeMover(int k) const {
@@ -344,17 +389,10 @@ void LosaFDiagramas::ExportarImagen() {
   VentanaActiva = kVentanaDiagramasLosaF;
   const QSize tamano = TamanoDibujoExportacion(kVentanaDiagramasLosaF, true);
   ModoExportacion = -1;
-  // The picture keeps the zoom and pan of the screen.
-  Superficie dibujo(std::max(1, static_cast<int>(std::lround(tamano.width() * zoom()))),
-                    std::max(1, static_cast<int>(std::lround(tamano.height() * zoom()))));
+  // The picture keeps the zoom, pan and scale of the screen.
+  Superficie dibujo(tamano.width(), tamano.height());
   Dibujar(dibujo);
-  QImage imagen(tamano, QImage::Format_RGB32);
-  imagen.fill(Qt::white);
-  {
-    QPainter p(&imagen);
-    p.drawImage(desplazamiento(), dibujo.Imagen());
-  }
-  FijarDibujoExportacion(kVentanaDiagramasLosaF, imagen);
+  FijarDibujoExportacion(kVentanaDiagramasLosaF, dibujo.Imagen());
   {
     ExportarGrafico ventana(this);
     ventana.exec();

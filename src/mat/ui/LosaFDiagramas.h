@@ -68,6 +68,10 @@ class LosaFDiagramas : public QDialog {
   void EjecuteZoomOut();
   void EjecuteZoomExtents();
   void EjecutePanRealtime();
+  // The toolbar's switches: each line scaled to its own maxima, and the background grid.
+  void EscalaDiagramas();
+  void CuadriculaFondo();
+  bool escalaPorLinea() const { return escalaPorLinea_; }
   double zoom() const;
   QPoint desplazamiento() const;
   bool panActivo() const { return panActivo_; }
@@ -76,12 +80,14 @@ class LosaFDiagramas : public QDialog {
   Grid* Spread1 = nullptr;
   QComboBox* Combo1 = nullptr;
   QLabel* LblDiseno = nullptr;
+  QLabel* Linea = nullptr;  // "LÍNEA RESISTENTE " and the line shown
   VyrButton *QzButton1 = nullptr, *QzButton2 = nullptr, *QzButton3 = nullptr, *QzButton8 = nullptr;
   VyrButton *QzButton11 = nullptr, *Button1 = nullptr;
   QWidget* Picture1() const;
 
  private:
   void LlenarCasos();
+  void RotularLinea(int linea);
   void Redibujar();
   QString mensaje_;
   ResultadosLosaF resultados_;
@@ -90,6 +96,7 @@ class LosaFDiagramas : public QDialog {
   LienzoLineaLosaF* lienzo_ = nullptr;
   QLabel* aviso_ = nullptr;
   bool panActivo_ = false;
+  bool escalaPorLinea_ = false;
   QPoint anterior_;
 };
 
