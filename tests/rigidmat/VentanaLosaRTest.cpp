@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QTest>
 
 #include "Apoyo.h"
@@ -20,8 +23,10 @@
 #include "diseno/ui/SuperficieVentana.h"
 #include "platform/db/BaseDatos.h"
 #include "platform/drawing/Dibujo.h"
+#include "platform/grid/FormatosGrid.h"
 #include "platform/grid/Grid.h"
 #include "platform/workbook/LectorXlsx.h"
+#include "reports/engine/EstadoReportes.h"
 #include "reports/engine/FuenteDatos.h"
 #include "reports/engine/PaginasReporte.h"
 #include "reports/engine/Reportes.h"
@@ -68,6 +73,31 @@ class LosaRConLibro : public LosaR {
   using LosaR::ExportarPantallaExcel;
 };
 
+// The eleven view flags in a row, in the order: outline coordinates, holes, resultant, centroid,
+// additional points, stresses, column coordinates, own weight on the edges, punching, column
+// dimensions, column loads.
+std::string FlagsLosaR(const VistasLosaRT& f) {
+  std::string t;
+  for (uint8_t v : {f.OpcionCoordenadasLosa, f.OpcionAreasNegativas, f.OpcionResultante, f.OpcionCentroGravedad,
+                    f.OpcionPuntosAdicionales, f.OpcionEsfuerzos, f.OpcionCoordenadasColumnas, f.OpcionEsfuerzosBordes,
+                    f.OpcionPunzonado, f.OpcionDimensionesColumnas, f.OpcionCargasColumnas})
+    t += static_cast<char>('0' + v);
+  return t;
+}
+
+std::vector<int> Pulsados(const LosaR& w) {
+  std::vector<int> p;
+  for (size_t i = 0; i < w.BotonesVista.size(); ++i)
+    if (w.BotonesVista[i]->Value()) p.push_back(static_cast<int>(i));
+  return p;
+}
+
+bool TieneEtiqueta(const Superficie& s, const QString& texto) {
+  for (const auto& e : s.Etiquetas())
+    if (e.texto == texto) return true;
+  return false;
+}
+
 class VentanaLosaR : public prueba::VentanaProyecto {
  protected:
   void Ejemplo() {
@@ -102,7 +132,7 @@ TEST_F(VentanaLosaR, EjemploListaHojaYVistas) {
       if (!w.BotonesVista[static_cast<size_t>(vista)]->isEnabled()) continue;  // LR-2's punching view
       ClicLosaR(w.BotonesVista[static_cast<size_t>(vista)]);
       QApplication::processEvents();
-      EXPECT_EQ(w.Vista(), vista);
+      EXPECT_EQ(w.BotonesVista[static_cast<size_t>(vista)]->Value(), vista > 0);
       EXPECT_EQ(VistaDeFlagsLosaR(VistasLosaR), vista + 1);
       EXPECT_FALSE(w.Picture1->Dibujo().Etiquetas().empty()) << "mat " << fila << " view " << vista;
       // The same view as the drawing report stores it.
@@ -115,6 +145,99 @@ TEST_F(VentanaLosaR, EjemploListaHojaYVistas) {
     }
   }
   EXPECT_FALSE(w.BotonesVista[3]->isEnabled()) << "LR-2 does not verify punching";
+}
+
+// View buttons by index: 0 "Inicializar Pantalla", 1 "Esfuerzos en Bordes", 2 "Esfuerzos de
+// Diseño", 3 "Punzonado Columnas", 4 "Centro Gravedad", 5 "Coordenadas Losa", 6 "Areas
+// Negativas", 7 "Puntos Adicionales", 8 "Coord. Columnas", 9 "Cargas Columnas", 10 "Resultante
+// Cargas", 11 "Dimensión Columnas".
+TEST_F(VentanaLosaR, BotonesDeVistaPulsadosYSoltados) {
+  Ejemplo();
+  LosaR w;
+  w.show();
+  QApplication::processEvents();
+  const struct {
+    const char* caso;
+    std::vector<int> clics;
+    const char* flags;
+    std::vector<int> pulsados;
+  } casos[] = {
+      {"edge stresses add the own-weight switch", {1}, "00000101000", {1}},
+      {"design stresses after edge stresses turn the switch off", {1, 2}, "00000100000", {2}},
+      {"releasing edge stresses leaves the switch alone", {1, 1}, "00000001000", {}},
+      {"punching turns the switch off", {1, 3}, "00000000100", {3}},
+      {"another view keeps the switch and clears the stresses", {1, 4}, "00010001000", {4}},
+      {"one view at a time", {5, 6}, "01000000000", {6}},
+      {"resultant draws the column loads with it", {10}, "00100000001", {10}},
+      {"releasing the resultant leaves the column loads", {10, 10}, "00000000001", {}},
+      {"releasing a view clears only its flag", {9, 9}, "00000000000", {}},
+      {"column dimensions", {11}, "00000000010", {11}},
+      {"the first button releases every view", {10, 0}, "00000000000", {}},
+      {"the first button keeps the own-weight switch", {1, 0}, "00000001000", {}},
+  };
+  for (const auto& c : casos) {
+    ClicLosaR(w.BotonesVista[0]);
+    VistasLosaR = {};
+    for (int b : c.clics) ClicLosaR(w.BotonesVista[static_cast<size_t>(b)]);
+    QApplication::processEvents();
+    EXPECT_EQ(FlagsLosaR(VistasLosaR), c.flags) << c.caso;
+    EXPECT_EQ(Pulsados(w), c.pulsados) << c.caso;
+  }
+
+  // What is drawn follows the flags: the resultant's view, then only the column loads.
+  ClicLosaR(w.BotonesVista[0]);
+  ClicLosaR(w.BotonesVista[10]);
+  EXPECT_TRUE(TieneEtiqueta(w.Picture1->Dibujo(), "720.000")) << "the resultant R";
+  ClicLosaR(w.BotonesVista[10]);
+  EXPECT_FALSE(TieneEtiqueta(w.Picture1->Dibujo(), "720.000"));
+  EXPECT_TRUE(TieneEtiqueta(w.Picture1->Dibujo(), "CARGAS DE SERVICIO EN COLUMNAS"));
+
+  // A view pressed keeps the focus on its button; released, it hands the focus to the drawing.
+  w.activateWindow();
+  QApplication::processEvents();
+  if (QApplication::activeWindow() == &w) {
+    w.BotonesVista[5]->setFocus();
+    ClicLosaR(w.BotonesVista[5]);
+    EXPECT_NE(QApplication::focusWidget(), w.Picture1);
+    ClicLosaR(w.BotonesVista[5]);
+    EXPECT_EQ(QApplication::focusWidget(), w.Picture1);
+    w.BotonesVista[2]->setFocus();
+    ClicLosaR(w.BotonesVista[2]);
+    EXPECT_EQ(QApplication::focusWidget(), w.Picture1) << "the stress views always hand it over";
+  }
+}
+
+// The view flags outlive the window, except the column dimensions; the buttons open released.
+TEST_F(VentanaLosaR, VistasEntreAperturasDeLaVentana) {
+  Ejemplo();
+  const struct {
+    const char* caso;
+    int boton;
+    const char* flags;
+  } casos[] = {
+      {"resultant", 10, "00100000001"},
+      {"edge stresses", 1, "00000101000"},
+      {"column dimensions are dropped", 11, "00000000000"},
+  };
+  for (const auto& c : casos) {
+    {
+      LosaR w;
+      w.show();
+      QApplication::processEvents();
+      ClicLosaR(w.BotonesVista[0]);
+      VistasLosaR = {};
+      ClicLosaR(w.BotonesVista[static_cast<size_t>(c.boton)]);
+      ClicLosaR(w.QzButton2);
+    }
+    LosaR w;
+    w.show();
+    QApplication::processEvents();
+    EXPECT_EQ(FlagsLosaR(VistasLosaR), c.flags) << c.caso;
+    EXPECT_TRUE(Pulsados(w).empty()) << c.caso;
+    if (c.boton == 10) {
+      EXPECT_TRUE(TieneEtiqueta(w.Picture1->Dibujo(), "720.000")) << "drawn as it was left";
+    }
+  }
 }
 
 TEST_F(VentanaLosaR, VidaDeUnaLosaPorSusDialogos) {
@@ -279,10 +402,169 @@ TEST_F(VentanaLosaR, DatosGeneralesYReporte) {
     r->ExportarPantallaExcel(libro);
     prueba::LectorXlsx x(libro);
     ASSERT_TRUE(x.valido());
-    EXPECT_EQ(x.Hojas(), (QStringList{"VERTICES DE LA LOSA", "AREAS NEGATIVAS", "COLUMNAS", "PUNTOS ADICIONALES"}));
-    EXPECT_EQ(x.Celda(1, "B4").valor, "LOSA RÍGIDA LR-1: LOSA DE FUNDACION TORRE A");
-    EXPECT_EQ(x.Celda(1, "C7").valor, "X");
-    EXPECT_EQ(x.Celda(1, "C10").valor.toDouble(), 16.0);
+    EXPECT_EQ(x.Hojas(), (QStringList{"VÉRTICES DE LA LOSA", "ÁREAS NEGATIVAS", "DATOS COLUMNAS", "PUNTOS ADICIONALES"}));
+    EXPECT_EQ(x.Celda(1, "C10").valor, "X");
+    EXPECT_EQ(x.Celda(1, "C13").valor.toDouble(), 16.0);
+    ClicLosaR(r->QzButton8);
+  });
+  ClicLosaR(w.QzButton9);
+  ASSERT_TRUE(g.PasosCumplidos());
+}
+
+// A mat with two holes and a column that fails punching, through its report window: the sheets,
+// the pop-up's copy, and the report workbook read back.
+TEST_F(VentanaLosaR, ReporteHojasMenuYLibro) {
+  Filas({"INSERT INTO LosaDatos (Nombre, Titulo, H, OpcionViga, FS, PPL) VALUES ('P', 'PLACA', 0.3, 0, 1.55, -1)",
+         "INSERT INTO LosaVerticesP (Nombre, Numero, x, Y) VALUES ('P', 1, 0, 0), ('P', 2, 6, 0), ('P', 3, 6, 6), ('P', 4, 0, 6)",
+         "INSERT INTO LosaVAN (Nombre, Numero, Vertices) VALUES ('P', 1, 4), ('P', 2, 3)",
+         "INSERT INTO LosaVerticesN (Nombre, Area, Numero, x, Y) VALUES ('P', 1, 1, 4, 4), ('P', 1, 2, 5, 4), ('P', 1, 3, 5, 5), "
+         "('P', 1, 4, 4, 5), ('P', 2, 1, 4, 0.5), ('P', 2, 2, 5, 0.5), ('P', 2, 3, 5, 1.5)",
+         "INSERT INTO LosaColumnas (Nombre, Numero, x, Y, P, MX, MY, AX, AY) VALUES ('P', 1, 2, 3, 600, 0, 0, 0.3, 0.3), "
+         "('P', 2, 1, 1, 10, 1234.567, 0, 0.5, 0.5)"});
+  LosaR w;
+  w.show();
+  QApplication::processEvents();
+  ASSERT_TRUE(w.Rechazo().isEmpty()) << w.Rechazo().toStdString();
+  ASSERT_GT(DatosLosaR.Columnas[0].Vu, DatosLosaR.Columnas[0].VC) << "the fixture's first column fails";
+  ASSERT_LE(DatosLosaR.Columnas[1].Vu, DatosLosaR.Columnas[1].VC);
+  UsuarioPrograma = QStringLiteral("ING. PRUEBA");
+  DatosGeneralesProyecto.Proyecto = QStringLiteral("EDIFICIO SUR");
+  DatosGeneralesProyecto.Calculista = QStringLiteral("J. PÉREZ");
+  Guion g;
+  g.Paso("LosaRReporte", [&](QWidget* d) {
+    auto* r = static_cast<LosaRReporte*>(d);
+    // Holes: one block per hole, numbered on its first row, the vertices from 1 in each.
+    Grid* huecos = r->Spread1[1];
+    ASSERT_EQ(huecos->filas(), 7);
+    QStringList cabeceras, vertices;
+    for (int i = 1; i <= 7; ++i) {
+      cabeceras << huecos->texto(0, i);
+      vertices << huecos->texto(1, i);
+    }
+    EXPECT_EQ(cabeceras, (QStringList{"1", "", "", "", "2", "", ""}));
+    EXPECT_EQ(vertices, (QStringList{"1", "2", "3", "4", "1", "2", "3"}));
+    for (int fila : {4, 7}) EXPECT_EQ(huecos->formato(3, fila).bordes[3].estilo, EstiloBorde::Solido) << fila;
+    EXPECT_NE(huecos->formato(3, 3).bordes[3].estilo, EstiloBorde::Solido);
+    // Columns: the failing punching stress in red, thousands shown.
+    Grid* columnas = r->Spread1[2];
+    EXPECT_EQ(columnas->formato(10, 1).colorTexto, QColor(255, 0, 0));
+    EXPECT_EQ(columnas->formato(11, 1).colorTexto, QColor(0, 0, 0));
+    EXPECT_EQ(columnas->formato(10, 2).colorTexto, QColor(0, 0, 0));
+    EXPECT_EQ(columnas->texto(6, 2), "1,234.57");
+    EXPECT_FALSE(columnas->isColumnHidden(9));
+
+    // The pop-up on the columns sheet: a right click on column 2's moment, then "Copiar".
+    r->Tab1->SetActiveTab(3);
+    QApplication::processEvents();
+    ASSERT_EQ(r->HojaActiva(), columnas);
+    auto elegir = [&](const char* id, int columna, int fila) {
+      const QPoint celda = columnas->visualRect(columnas->model()->index(fila - 1, columna - 1)).center();
+      QTest::mousePress(columnas->viewport(), Qt::RightButton, {}, celda);
+      QContextMenuEvent menu(QContextMenuEvent::Mouse, celda, columnas->viewport()->mapToGlobal(celda));
+      QApplication::sendEvent(columnas->viewport(), &menu);
+      QTest::mouseRelease(columnas->viewport(), Qt::RightButton, {}, celda);
+      QApplication::processEvents();
+      ASSERT_TRUE(r->Clip1->isVisible()) << id;
+      QAction* a = r->Clip1->findChild<QAction*>(QLatin1String(id));
+      ASSERT_NE(a, nullptr) << id;
+      QTest::mouseClick(r->Clip1, Qt::LeftButton, {}, r->Clip1->actionGeometry(a).center());
+      QApplication::processEvents();
+    };
+    QStringList entradas;
+    for (QAction* a : r->Clip1->actions())
+      if (!a->isSeparator()) entradas << a->text();
+    EXPECT_EQ(entradas, (QStringList{"Copiar", "Pegar", "Fijar un Valor..."}));
+    QApplication::clipboard()->clear();
+    elegir("ID_Copiar", 6, 2);
+    EXPECT_EQ(QApplication::clipboard()->text().trimmed(), "1,234.57");
+    EXPECT_EQ(BloqueSeleccionado.Columna1, 0) << "the copy leaves no block stored";
+    QApplication::clipboard()->setText(QStringLiteral("7"));
+    elegir("ID_Pegar", 5, 1);
+    elegir("ID_Valor", 5, 1);
+    EXPECT_EQ(columnas->texto(5, 1), "600.00") << "paste and set-value leave the sheets as they are";
+
+    // The workbook: the heading block, the grid's header rows from row 9 and numbers from row 12.
+    FormatoColoresExcel = 1;
+    SinRecuadroExcel = 0;
+    InmovilizarPaneles = 1;
+    const QString libro = CarpetaNueva(QStringLiteral("losar-reporte")) + "/placa.xlsx";
+    g.Responder({0});
+    r->ExportarPantallaExcel(libro);
+    prueba::LectorXlsx x(libro);
+    ASSERT_TRUE(x.valido());
+    EXPECT_EQ(x.Hojas(), (QStringList{"VÉRTICES DE LA LOSA", "ÁREAS NEGATIVAS", "DATOS COLUMNAS"}))
+        << "no sheet for a mat without additional points";
+    const struct {
+      int hoja;
+      const char* celda;
+      const char* texto;
+    } textos[] = {
+        {1, "G2", "Cimbra 2024"},
+        {1, "B2", "ING. PRUEBA"},
+        {1, "B4", "PROYECTO: EDIFICIO SUR"},
+        {1, "B5", "CALCULISTA: J. PÉREZ"},
+        {1, "B7", "VÉRTICES DE LA LOSA RÍGIDA"},
+        {1, "B9", "No"},
+        {1, "E9", "Esfuerzos en los Vértices"},
+        {1, "E10", "Con Peso Propio"},
+        {1, "G10", "Esfuerzos de Diseño"},
+        {1, "H11", "kgf/cm2"},
+        {2, "F2", "Cimbra 2024"},
+        {2, "B7", "ÁREAS NEGATIVAS EN LA LOSA (HUECOS O VACIOS)"},
+        {2, "B9", "Vértice"},
+        {2, "C10", "X"},
+        {3, "L2", "Cimbra 2024"},
+        {3, "B7", "COORDENADAS, CARGAS Y ESFUERZOS EN LAS COLUMNAS"},
+        {3, "L9", "Punzonado"},
+        {3, "M10", "Vadm"},
+    };
+    for (const auto& t : textos) EXPECT_EQ(x.Celda(t.hoja, t.celda).valor, t.texto) << t.hoja << " " << t.celda;
+    const struct {
+      int hoja;
+      const char* celda;
+      double valor;
+      const char* formato;
+    } numeros[] = {
+        {1, "B13", 2, ""},
+        {1, "C13", 6, "#,##0.000;[Red]#,##0.000"},
+        {2, "B16", 1, ""},  // the holes sheet has no row numbers: column B is the vertex within its hole
+        {2, "C16", 4, "#,##0.000;[Red]#,##0.000"},
+        {2, "D17", 0.5, "#,##0.000;[Red]#,##0.000"},
+        {3, "H13", 1234.57, "#,##0.000;[Red]#,##0.000"},
+        {3, "E13", 0.5, "#,##0.00"},
+    };
+    for (const auto& n : numeros) {
+      const prueba::CeldaLeida c = x.Celda(n.hoja, n.celda);
+      EXPECT_EQ(c.tipo, "n") << n.hoja << " " << n.celda;
+      EXPECT_DOUBLE_EQ(c.valor.toDouble(), n.valor) << n.hoja << " " << n.celda;
+      if (*n.formato) {
+        EXPECT_EQ(c.estilo.formatoNumero, n.formato) << n.hoja << " " << n.celda;
+      }
+    }
+    EXPECT_EQ(x.Celda(2, "B19").valor, "") << "seven hole rows, 12 to 18";
+    for (const char* rango : {"G2:H2", "B2:F2", "B4:K4", "B5:G5", "B7:H7", "B9:B11", "C9:D9", "E9:H9", "E10:F10", "G10:H10"})
+      EXPECT_TRUE(x.Combinaciones(1).contains(rango)) << rango;
+    for (const char* rango : {"F2:G2", "B2:E2", "B7:G7", "E10:E11", "F10:F11"})
+      EXPECT_TRUE(x.Combinaciones(2).contains(rango)) << rango;
+    for (const char* rango : {"L2:M2", "B7:M7", "G9:I9", "L9:M9", "J10:J11", "K10:K11"})
+      EXPECT_TRUE(x.Combinaciones(3).contains(rango)) << rango;
+    EXPECT_EQ(x.AlturasFila(1).value(2), 30);
+    EXPECT_EQ(x.AlturasFila(1).value(8), 3);
+    EXPECT_EQ(x.PanelInmovilizado(1), "A12");
+    EXPECT_EQ(x.Celda(1, "B12").estilo.relleno, "FFFFECB9") << "first data column filled with colours";
+    EXPECT_EQ(x.Celda(1, "C12").estilo.izquierdo.estilo, "thin");
+    EXPECT_EQ(x.Celda(3, "L12").estilo.fuente.color, "FFFF0000") << "the failing punching stress stays red";
+    EXPECT_NE(x.Celda(3, "L13").estilo.fuente.color, "FFFF0000");
+    // Without colours and without boxes: a black title, no fills, no borders.
+    FormatoColoresExcel = 0;
+    SinRecuadroExcel = 1;
+    InmovilizarPaneles = 0;
+    g.Responder({0});
+    r->ExportarPantallaExcel(libro);
+    prueba::LectorXlsx y(libro);
+    EXPECT_EQ(y.Celda(1, "B12").estilo.relleno, "");
+    EXPECT_EQ(y.Celda(1, "C12").estilo.izquierdo.estilo, "");
+    EXPECT_EQ(y.PanelInmovilizado(1), "");
     ClicLosaR(r->QzButton8);
   });
   ClicLosaR(w.QzButton9);

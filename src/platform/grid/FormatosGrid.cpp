@@ -1,5 +1,7 @@
 #include "platform/grid/FormatosGrid.h"
 
+#include <QMenu>
+
 #include "core/engine/Estado.h"
 #include "platform/grid/Grid.h"
 
@@ -67,5 +69,33 @@ void CopiarBloque(Grid& Rejilla, int32_t Columna1, int32_t Fila1, int32_t Column
 }
 
 void PegarBloque(Grid& Rejilla, int32_t Columna, int32_t Fila) { Rejilla.pegar(Columna, Fila); }
+
+void CopiarBloqueSeleccionado(Grid& Rejilla) {
+  auto& b = BloqueSeleccionado;
+  if (b.Columna1 == 0) b = {Rejilla.columnaActiva(), Rejilla.filaActiva(), Rejilla.columnaActiva(), Rejilla.filaActiva()};
+  CopiarBloque(Rejilla, b.Columna1, b.Fila1, b.Columna2, b.Fila2);
+  b.Columna1 = 0;
+  b.Fila1 = 0;
+  Rejilla.clearSelection();
+}
+
+QMenu* MenuPantallaGrid(QWidget* dueno, const std::vector<std::pair<QString, QString>>& herramientas,
+                        std::function<void(const QString&)> herramienta) {
+  auto* menu = new QMenu(QStringLiteral("Pantalla"), dueno);
+  menu->setObjectName(QStringLiteral("ID_Pantalla"));
+  for (const auto& [id, caption] : herramientas) {
+    if (!menu->isEmpty()) menu->addSeparator();
+    QAction* accion = menu->addAction(caption);
+    accion->setObjectName(id);
+    QObject::connect(accion, &QAction::triggered, menu, [herramienta, id] { herramienta(id); });
+  }
+  return menu;
+}
+
+void MenuConClicDerecho(Grid& Rejilla, QMenu* menu) {
+  Rejilla.setContextMenuPolicy(Qt::CustomContextMenu);
+  QObject::connect(&Rejilla, &QWidget::customContextMenuRequested, menu,
+                   [&Rejilla, menu](const QPoint& p) { menu->popup(Rejilla.viewport()->mapToGlobal(p)); });
+}
 
 }  // namespace cimbra

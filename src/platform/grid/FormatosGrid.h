@@ -4,7 +4,12 @@
 #include <QLocale>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <utility>
+#include <vector>
+
+class QMenu;
+class QWidget;
 
 namespace cimbra {
 
@@ -45,5 +50,16 @@ void CopiarBloque(Grid& Rejilla, int32_t Columna1, int32_t Fila1, int32_t Column
 // The clipboard's cells are pasted from (Columna, Fila) to the right and downwards; what falls
 // outside the sheet is dropped and number cells refuse text.
 void PegarBloque(Grid& Rejilla, int32_t Columna, int32_t Fila);
+
+// "Copiar" of a grid window's pop-up: the stored block, or the active cell when none is stored,
+// goes to the clipboard; the stored block and the grid's selection are cleared afterwards.
+void CopiarBloqueSeleccionado(Grid& Rejilla);
+
+// The pop-up "Pantalla" (object "ID_Pantalla") of a grid window, owned by `dueno`: one entry per
+// tool (identifier, caption), separated; choosing one calls `herramienta` with its identifier.
+QMenu* MenuPantallaGrid(QWidget* dueno, const std::vector<std::pair<QString, QString>>& herramientas,
+                        std::function<void(const QString&)> herramienta);
+// A right click on the grid opens `menu` at the mouse.
+void MenuConClicDerecho(Grid& Rejilla, QMenu* menu);
 
 }  // namespace cimbra

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
+#include "core/engine/Caminos.h"
 #include "core/engine/Estado.h"
-
 #include "core/engine/Redondeo.h"
 #include "platform/db/BaseDatos.h"
 #include "platform/workbook/LibroExcel.h"
@@ -53,6 +53,7 @@ std::vector<HojaReporteLosaR> HojasReporteLosaR(const DatosLosaRT& l) {
       h[1].filas.push_back(
           {QString::number(j + 1), F2(l.VerticesN[k][j].x), F2(l.VerticesN[k][j].Y), F2(q), F2(q / 10)});
       h[1].cabecerasFila.push_back(j == 0 ? QString::number(k + 1) : QString());
+      if (j + 1 == l.VerticesN[k].size()) h[1].finesBloque.push_back(static_cast<int>(h[1].filas.size()));
     }
   h[2].nombre = QStringLiteral(" Columnas ");
   h[2].esquina = QStringLiteral("No");
@@ -71,7 +72,9 @@ std::vector<HojaReporteLosaR> HojasReporteLosaR(const DatosLosaRT& l) {
     const double vu = l.OpcionViga || !analizada ? 0 : c.Vu / 10, vc = l.OpcionViga || !analizada ? 0 : c.VC / 10;
     h[2].filas.push_back({F2(c.x), F2(c.Y), F2(c.AX), F2(c.AY), F2(c.P), F2(c.MX), F2(c.MY), F2(q), F2(q / 10), F2(vu), F2(vc)});
     h[2].cabecerasFila.push_back(QString::number(i + 1));
+    h[2].rojas.push_back(!l.OpcionViga && analizada && c.Vu > c.VC);
   }
+  if (l.OpcionViga) h[2].columnasOcultas = {10, 11};
   h[3].nombre = QStringLiteral("Puntos Adicionales");
   h[3].esquina = QStringLiteral("No");
   h[3].grupos = {{coord, 1, 2}, {diseno, 3, 2}};
@@ -85,60 +88,155 @@ std::vector<HojaReporteLosaR> HojasReporteLosaR(const DatosLosaRT& l) {
   return h;
 }
 
-void ConstruirLibroReporteLosaR(LibroExcel& libro, const std::vector<HojaReporteLosaR>& hojas, const QString& nombre,
-                                const QString& titulo) {
+namespace {
+
+// One worksheet of the report workbook: its name, title, last used column and cell ranges.
+struct SeccionLibroLosaR {
+  QString hoja, titulo;
+  bool cabeceraFilas;                 // column B holds the grid's row headers
+  QString programa, usuario, rotulo;  // merged heading cells
+  QStringList uniones;                // merged header cells
+  QStringList decimales3, decimales2; // data columns "C:D", "E:H" (rows 12 to the last)
+};
+
+const SeccionLibroLosaR& SeccionLosaR(size_t s) {
+  static const SeccionLibroLosaR secciones[4] = {
+      {QStringLiteral("VÉRTICES DE LA LOSA"), QStringLiteral("VÉRTICES DE LA LOSA RÍGIDA"), true, QStringLiteral("G2:H2"),
+       QStringLiteral("B2:F2"), QStringLiteral("B7:H7"),
+       {QStringLiteral("B9:B11"), QStringLiteral("C9:D9"), QStringLiteral("E9:H9"), QStringLiteral("E10:F10"), QStringLiteral("G10:H10")},
+       {QStringLiteral("C:D")}, {QStringLiteral("E:H")}},
+      {QStringLiteral("ÁREAS NEGATIVAS"), QStringLiteral("ÁREAS NEGATIVAS EN LA LOSA (HUECOS O VACIOS)"), false,
+       QStringLiteral("F2:G2"), QStringLiteral("B2:E2"), QStringLiteral("B7:G7"),
+       {QStringLiteral("B9:B11"), QStringLiteral("C9:D9"), QStringLiteral("E9:F9"), QStringLiteral("E10:E11"), QStringLiteral("F10:F11")},
+       {QStringLiteral("C:D")}, {QStringLiteral("E:F")}},
+      {QStringLiteral("DATOS COLUMNAS"), QStringLiteral("COORDENADAS, CARGAS Y ESFUERZOS EN LAS COLUMNAS"), true,
+       QStringLiteral("L2:M2"), QStringLiteral("B2:E2"), QStringLiteral("B7:M7"),
+       {QStringLiteral("B9:B11"), QStringLiteral("C9:D9"), QStringLiteral("E9:F9"), QStringLiteral("G9:I9"), QStringLiteral("J9:K9"),
+        QStringLiteral("L9:M9"), QStringLiteral("J10:J11"), QStringLiteral("K10:K11")},
+       {QStringLiteral("C:D"), QStringLiteral("G:I")}, {QStringLiteral("E:F"), QStringLiteral("J:M")}},
+      {QStringLiteral("PUNTOS ADICIONALES"), QStringLiteral("PUNTOS ADICIONALES (COORDENADAS Y ESFUERZOS)"), true,
+       QStringLiteral("F2:G2"), QStringLiteral("B2:E2"), QStringLiteral("B7:G7"),
+       {QStringLiteral("B9:B11"), QStringLiteral("C9:D9"), QStringLiteral("E9:F9"), QStringLiteral("E10:E11"), QStringLiteral("F10:F11")},
+       {QStringLiteral("C:D")}, {QStringLiteral("E:F")}},
+  };
+  return secciones[s];
+}
+
+// A cell of the table: the text without outer blanks; in the data rows a number when it reads as one.
+QVariant ValorLibroLosaR(const QString& texto, bool dato) {
+  const QString t = texto.trimmed();
+  if (t.isEmpty()) return {};
+  if (dato)
+    if (const QVariant v = NumeroCelda(t); v.isValid()) return v;
+  return t;
+}
+
+// "C:D" on rows 12..n as a range of the sheet.
+RangoExcel ColumnasDatosLosaR(HojaExcel& hoja, const QString& columnas, int n) {
+  const QStringList par = columnas.split(QLatin1Char(':'));
+  return hoja.Rango(par[0] + QStringLiteral("12:") + par[1] + QString::number(n));
+}
+
+}  // namespace
+
+void ConstruirLibroReporteLosaR(LibroExcel& libro, const std::vector<HojaReporteLosaR>& hojas) {
   int numero = 0;
-  for (size_t s = 0; s < hojas.size(); ++s) {
+  for (size_t s = 0; s < hojas.size() && s < 4; ++s) {
     const HojaReporteLosaR& h = hojas[s];
     if (s > 0 && h.filas.empty()) continue;
+    const SeccionLibroLosaR& sec = SeccionLosaR(s);
     ++numero;
-    if (numero == 1) PrepararLibroExportacion(libro, h.nombre.trimmed().toUpper(), 9);
+    if (numero == 1) PrepararLibroExportacion(libro, sec.hoja, 9);
     HojaExcel& hoja = numero == 1 ? libro.Hoja(1) : libro.AgregarHoja();
     if (numero > 1) {
-      hoja.FijarNombre(h.nombre.trimmed().toUpper());
+      hoja.FijarNombre(sec.hoja);
       hoja.OcultarLineasDivision();
+      hoja.Celdas().AlturaFila(20).Bloqueada(false).FormulaOculta(false);
     }
-    const int columnas = static_cast<int>(h.nombres.size());
-    hoja.Rango(2, 2, 2, columnas + 2).Combinar().Valor(UsuarioPrograma).TamanoFuente(13).Negrita(true);
-    hoja.Rango(4, 2, 4, columnas + 2)
-        .Combinar()
-        .Valor(QStringLiteral("LOSA RÍGIDA ") + nombre + QStringLiteral(": ") + titulo)
-        .TamanoFuente(13)
-        .Negrita(true)
-        .ColorFuente(FormatoColoresExcel ? 25 : 1);
-    // Rows 6 to 8 the three header rows, column B the row headers, the data from row 9.
-    hoja.Celda(6, 2).Valor(h.esquina);
-    hoja.Rango(6, 2, 8, 2).Combinar();
-    for (const auto& g : h.grupos) {
-      hoja.Celda(6, g.primera + 2).Valor(g.texto);
-      if (g.columnas > 1) hoja.Rango(6, g.primera + 2, 6, g.primera + g.columnas + 1).Combinar();
-    }
-    for (int c = 0; c < columnas; ++c) {
-      hoja.Celda(7, c + 3).Valor(h.nombres[c]);
-      hoja.Celda(8, c + 3).Valor(c < h.unidades.size() ? h.unidades[c] : QString());
-    }
-    auto encabezado = hoja.Rango(6, 2, 8, columnas + 2);
-    encabezado.Negrita(true).AlineacionHorizontal(AlineacionHExcel::Centro).AlineacionVertical(AlineacionVExcel::Centro).AjustarTexto(true);
-    if (FormatoColoresExcel) encabezado.ColorInterior(47);
-    for (size_t i = 0; i < h.filas.size(); ++i) {
-      const int fila = int(i) + 9;
-      hoja.Celda(fila, 2).Valor(i < h.cabecerasFila.size() ? h.cabecerasFila[i] : QString());
-      for (int c = 0; c < columnas && c < h.filas[i].size(); ++c) {
-        const QVariant v = NumeroCelda(h.filas[i][c]);
-        hoja.Celda(fila, c + 3).Valor(v.isValid() ? v : QVariant(h.filas[i][c])).FormatoNumero(
-            s == 1 && c == 0 ? QStringLiteral("0") : QStringLiteral("0.00"));
+    const double alturas[8] = {15, 30, 5, 15, 15, 5, 20, 3};
+    for (int f = 0; f < 8; ++f) hoja.FijarAlturaFila(f + 1, alturas[f]);
+
+    // The table T from A8: row 8 and column A empty, the three header rows, then the data rows.
+    const int C = static_cast<int>(h.nombres.size());
+    const int R = static_cast<int>(h.filas.size());
+    const int N = R + 11;
+    QList<QVariantList> tabla;
+    tabla << QVariantList(C + 2);
+    for (int e = 1; e <= 3; ++e) {
+      QVariantList fila(C + 2);
+      if (sec.cabeceraFilas && e == 1) fila[1] = ValorLibroLosaR(h.esquina, false);
+      for (int c = 1; c <= C; ++c) {
+        QString texto;
+        if (e == 1) {
+          for (const auto& g : h.grupos)
+            if (g.primera == c) texto = g.texto;
+        } else {
+          const QStringList& fuente = e == 2 ? h.nombres : h.unidades;
+          texto = c - 1 < fuente.size() ? fuente[c - 1] : QString();
+        }
+        fila[sec.cabeceraFilas ? c + 1 : c] = ValorLibroLosaR(texto, false);
       }
+      tabla << fila;
     }
-    const int ultima = std::max(8, int(h.filas.size()) + 8);
-    hoja.Rango(9, 2, ultima, columnas + 2).AlineacionHorizontal(AlineacionHExcel::Centro);
-    if (!SinRecuadroExcel)
-      for (BordeExcel b : {BordeExcel::Izquierdo, BordeExcel::Superior, BordeExcel::Inferior, BordeExcel::Derecho,
-                           BordeExcel::InteriorVertical, BordeExcel::InteriorHorizontal})
-        hoja.Rango(6, 2, ultima, columnas + 2).Borde(b);
-    hoja.FijarAnchoColumna(1, 3);
-    hoja.FijarAnchoColumna(2, 6);
-    for (int c = 0; c < columnas; ++c) hoja.FijarAnchoColumna(c + 3, 12);
-    if (InmovilizarPaneles) hoja.InmovilizarPaneles(9, 3);
+    for (int i = 0; i < R; ++i) {
+      QVariantList fila(C + 2);
+      if (sec.cabeceraFilas && i < static_cast<int>(h.cabecerasFila.size()))
+        fila[1] = ValorLibroLosaR(h.cabecerasFila[static_cast<size_t>(i)], true);
+      const QStringList& celdas = h.filas[static_cast<size_t>(i)];
+      for (int c = 1; c <= C && c - 1 < celdas.size(); ++c)
+        fila[sec.cabeceraFilas ? c + 1 : c] = ValorLibroLosaR(celdas[c - 1], true);
+      tabla << fila;
+    }
+    const int ultima = sec.cabeceraFilas ? C + 2 : C + 1;  // the last used column, [L]
+    const QString L = LetraColumna(ultima);
+
+    hoja.Rango(sec.programa).Combinar().Valor(QStringLiteral("Cimbra ") + VersionPrograma)
+        .AlineacionHorizontal(AlineacionHExcel::Centro).AlineacionVertical(AlineacionVExcel::Centro).TamanoFuente(9);
+    hoja.Rango(sec.usuario).Combinar().Valor(UsuarioPrograma).TamanoFuente(13).Negrita(true).AjustarTexto(true).Bloqueada(true);
+    hoja.Rango(QStringLiteral("B4:K4")).Combinar().Valor(QStringLiteral("PROYECTO: ") + DatosGeneralesProyecto.Proyecto)
+        .TamanoFuente(10).AjustarTexto(true).Bloqueada(true);
+    hoja.Rango(QStringLiteral("B5:G5")).Combinar().Valor(QStringLiteral("CALCULISTA: ") + DatosGeneralesProyecto.Calculista)
+        .TamanoFuente(10).AjustarTexto(true).Bloqueada(true);
+    hoja.Rango(sec.rotulo).Combinar().Valor(sec.titulo).AlineacionHorizontal(AlineacionHExcel::Izquierda)
+        .AlineacionVertical(AlineacionVExcel::Centro).AjustarTexto(false).TamanoFuente(13).Negrita(true)
+        .ColorFuente(FormatoColoresExcel == 1 ? 25 : 1);
+    hoja.Rango(QStringLiteral("A8")).Valores(tabla);
+
+    hoja.Rango(QStringLiteral("B9:") + L + QStringLiteral("11"))
+        .AlineacionHorizontal(AlineacionHExcel::Centro).AlineacionVertical(AlineacionVExcel::Centro);
+    if (FormatoColoresExcel == 1) {
+      hoja.Rango(QStringLiteral("B9:") + L + QStringLiteral("9")).ColorInterior(40);
+      hoja.Rango(QStringLiteral("B10:") + L + QStringLiteral("11")).ColorInterior(47);
+    }
+    hoja.FijarAnchoColumna(1, 6);
+    hoja.FijarAnchoColumna(2, 8);
+    // The columns from G to the last (F:G on the narrow sheets) are the wide ones.
+    for (int c = std::min(ultima, 7); c <= std::max(ultima, 7); ++c) hoja.FijarAnchoColumna(c, 12);
+    if (R > 0) {
+      auto primera = hoja.Rango(12, 2, N, 2);
+      primera.AlineacionHorizontal(AlineacionHExcel::Centro).AlineacionVertical(AlineacionVExcel::Centro);
+      if (FormatoColoresExcel == 1) primera.ColorInterior(41);
+      for (const QString& r : sec.decimales3)
+        ColumnasDatosLosaR(hoja, r, N).AlineacionHorizontal(AlineacionHExcel::Derecha).AlineacionVertical(AlineacionVExcel::Centro)
+            .FormatoNumero(QStringLiteral("#,##0.000;[Red]#,##0.000"));
+      for (const QString& r : sec.decimales2)
+        ColumnasDatosLosaR(hoja, r, N).AlineacionHorizontal(AlineacionHExcel::Derecha).AlineacionVertical(AlineacionVExcel::Centro)
+            .FormatoNumero(QStringLiteral("#,##0.00"));
+    }
+    for (const QString& r : sec.uniones) hoja.Rango(r).Combinar();
+    // The punching stress of a failing column stays red, as on the grid.
+    for (int i = 0; i < R && i < static_cast<int>(h.rojas.size()); ++i)
+      if (h.rojas[static_cast<size_t>(i)]) hoja.Celda(i + 12, 12).ColorFuente(3);
+    if (SinRecuadroExcel != 1) {
+      auto todo = hoja.Rango(9, 2, std::max(N, 11), ultima);
+      BordesCelda(todo, true, true, true, true, false, true);
+      auto cabeza = hoja.Rango(9, 2, 11, ultima);
+      BordesCelda(cabeza, true, true, true, true, false, false);
+      auto nombres = hoja.Rango(9, 3, 11, ultima);
+      BordesCelda(nombres, false, false, false, true, true, false);
+    }
+    if (InmovilizarPaneles != 0) hoja.InmovilizarPaneles(12, 1);
+    hoja.SeleccionarCelda(12, 3);
   }
   libro.ActivarHoja(1);
 }

@@ -29,6 +29,9 @@ struct HojaReporteLosaR {
   QStringList unidades;                 // header row 3 of each column ("m", "tf/m2"...)
   std::vector<QStringList> filas;       // cell texts, columns 1..n
   std::vector<QString> cabecerasFila;   // row headers ("1", "2"... or the hole number)
+  std::vector<bool> rojas;              // columns sheet: rows whose punching stress exceeds the allowable
+  std::vector<int> finesBloque;         // holes sheet: the last row (1-based) of each hole
+  std::vector<int> columnasOcultas;     // columns sheet of a mat with beams: the punching columns
 };
 
 // The sheets of an analysed mat: 1 vertices (with and without own weight), 2 holes, 3 columns
@@ -36,9 +39,9 @@ struct HojaReporteLosaR {
 std::vector<HojaReporteLosaR> HojasReporteLosaR(const DatosLosaRT& losa);
 
 // The workbook of the report window: one sheet per section that has rows (the vertices always),
-// each with the heading block, the three header rows and the data.
-void ConstruirLibroReporteLosaR(LibroExcel& libro, const std::vector<HojaReporteLosaR>& hojas, const QString& nombre,
-                                const QString& titulo);
+// each with the heading block (program, user, project, engineer, the section's title), the three
+// header rows from row 9 and the data from row 12, numbers as numbers.
+void ConstruirLibroReporteLosaR(LibroExcel& libro, const std::vector<HojaReporteLosaR>& hojas);
 
 // The LosaR row of the report.
 bool EscribirFilaReporteLosaR(Registros& reporte, const QString& nombre, const QString& titulo, const DatosLosaRT& losa);

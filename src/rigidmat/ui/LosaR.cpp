@@ -88,6 +88,16 @@ LosaR::LosaR(QWidget* padre) : VentanaDiseno(ConfiguracionLosaR(), padre) {
   // The report button opens the rigid-mat report window, not the frame's report dialog.
   disconnect(QzButton9, &VyrButton::Click, this, nullptr);
   connect(QzButton9, &VyrButton::Click, this, &LosaR::AbrirReporteLosa);
+  // The view buttons switch the drawing's flags, which outlive the window; every one but the
+  // first is a toggle, and all show released at opening.
+  for (size_t i = 0; i < BotonesVista.size(); ++i) {
+    VyrButton* b = BotonesVista[i];
+    disconnect(b, &VyrButton::Click, this, nullptr);
+    b->SetGroupAllow(i > 0);
+    b->SetValue(false);
+    connect(b, &VyrButton::Click, this, [this, i] { ClicVista(static_cast<int>(i)); });
+  }
+  VistasLosaR.OpcionDimensionesColumnas = 0;
   Cargar();
 }
 
@@ -142,11 +152,59 @@ HojaResultados LosaR::HojaRechazo() {
 }
 
 void LosaR::DibujarVista(Superficie& superficie, int vista) {
-  VistasLosaR = FlagsVistaLosaR(vista + 1);
-  DibujarLosaR(superficie, DatosLosaR, VistasLosaR);
+  // The drawing report stores the twelve views one after the other; every other drawing (the
+  // screen, the picture export, the workbook) shows the flags that stand.
+  const bool reporte = LlenandoReporte() != 0 && &superficie != &Picture1->Dibujo() && vista >= 0 &&
+                       vista < NumeroVistasLosaR;
+  DibujarLosaR(superficie, DatosLosaR, reporte ? FlagsVistaLosaR(vista + 1) : VistasLosaR);
 }
 
-void LosaR::AlCambiarVista(int vista) { VistasLosaR = FlagsVistaLosaR(vista + 1); }
+void LosaR::ClicVista(int boton) {
+  if (boton < 0 || boton >= static_cast<int>(BotonesVista.size())) return;
+  VistasLosaRT& f = VistasLosaR;
+  if (boton == 0) {
+    BloqueoVistas = 1;
+    for (size_t i = 1; i < BotonesVista.size(); ++i) BotonesVista[i]->SetValue(false);
+    const uint8_t bordes = f.OpcionEsfuerzosBordes;
+    f = {};
+    f.OpcionEsfuerzosBordes = bordes;
+    BloqueoVistas = 0;
+    if (!ListaVacia()) DibujarVistaActual();
+    Picture1->setFocus();
+    return;
+  }
+  if (BloqueoVistas == 1) return;
+  // The flag each button sets when pressed and clears when released (buttons 1 to 11).
+  static uint8_t VistasLosaRT::* const kFlag[12] = {
+      nullptr,
+      &VistasLosaRT::OpcionEsfuerzos,
+      &VistasLosaRT::OpcionEsfuerzos,
+      &VistasLosaRT::OpcionPunzonado,
+      &VistasLosaRT::OpcionCentroGravedad,
+      &VistasLosaRT::OpcionCoordenadasLosa,
+      &VistasLosaRT::OpcionAreasNegativas,
+      &VistasLosaRT::OpcionPuntosAdicionales,
+      &VistasLosaRT::OpcionCoordenadasColumnas,
+      &VistasLosaRT::OpcionCargasColumnas,
+      &VistasLosaRT::OpcionResultante,
+      &VistasLosaRT::OpcionDimensionesColumnas,
+  };
+  const bool esfuerzos = boton <= 3;  // "Esfuerzos en Bordes", "Esfuerzos de Diseño", "Punzonado Columnas"
+  if (BotonesVista[static_cast<size_t>(boton)]->Value()) {
+    // Only the three stress and punching buttons change the own-weight switch of the stresses.
+    const uint8_t bordes = boton == 1 ? 1 : esfuerzos ? 0 : f.OpcionEsfuerzosBordes;
+    f = {};
+    f.OpcionEsfuerzosBordes = bordes;
+    f.*kFlag[boton] = 1;
+    if (boton == 10) f.OpcionCargasColumnas = 1;
+  } else {
+    f.*kFlag[boton] = 0;
+  }
+  if (!ListaVacia()) DibujarVistaActual();
+  // A view pressed keeps the focus on its button; a view released, or a stress view, gives it back
+  // to the drawing.
+  if (esfuerzos || !BotonesVista[static_cast<size_t>(boton)]->Value()) Picture1->setFocus();
+}
 
 bool LosaR::MostrarNuevoElemento() {
   LosaRNueva dialogo(this);
@@ -195,9 +253,8 @@ void LosaR::ExportarPantallaExcel(const QString& camino) {
   d.subrayados = {QStringLiteral("Dimensiones"), QStringLiteral("Vértices de la Losa"), QStringLiteral("Areas Negativas"),
                   QStringLiteral("Area:"),       QStringLiteral("Datos Generales de"),  QStringLiteral("Columna:"),
                   QStringLiteral("Geometría"),   QStringLiteral("Resultante de"),       QStringLiteral("Ecuación")};
-  ExportarLibroResultados(camino, std::move(d), {{VistaDeFlagsLosaR(VistasLosaR) > 0 ? VistaDeFlagsLosaR(VistasLosaR) - 1 : 0,
-                                                  QPoint(7, 4)}},
-                          QSize(PixelesDeTwips(9000), PixelesDeTwips(10500)));
+  // View -1: the drawing with the flags that stand, as on screen.
+  ExportarLibroResultados(camino, std::move(d), {{-1, QPoint(7, 4)}}, QSize(PixelesDeTwips(9000), PixelesDeTwips(10500)));
 }
 
 void LosaR::AbrirReporteLosa() {

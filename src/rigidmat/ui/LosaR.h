@@ -16,6 +16,9 @@ class LosaR : public VentanaDiseno {
   const QString& Rechazo() const { return rechazo_; }
   // The rigid-mat report window on the current mat.
   void AbrirReporteLosa();
+  // A click of view button `boton` (0 "Inicializar Pantalla" .. 11): the drawing's view flags as
+  // the button sets or clears them, then the drawing again.
+  void ClicVista(int boton);
 
  protected:
   bool LeerDatosGenerales() override;
@@ -25,7 +28,6 @@ class LosaR : public VentanaDiseno {
   HojaResultados HojaResultadosElemento() override;
   HojaResultados HojaRechazo() override;
   void DibujarVista(Superficie& superficie, int vista) override;
-  void AlCambiarVista(int vista) override;
   bool MostrarNuevoElemento() override;
   bool MostrarDatosElemento() override;
   void MostrarDatosGenerales() override;
@@ -37,6 +39,7 @@ class LosaR : public VentanaDiseno {
 
  private:
   QString rechazo_;
+  uint8_t BloqueoVistas = 0;  // 1 while "Inicializar Pantalla" releases the other view buttons
 };
 
 void RegistrarLosaR();

@@ -1,6 +1,8 @@
 #include "rigidmat/ui/LosaRReporte.h"
 
 #include <QApplication>
+#include <QMenu>
+#include <algorithm>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -30,8 +32,32 @@ namespace {
 
 const QString kCaptionReporteLosaR = QStringLiteral("LOSA RÍGIDA DE FUNDACIÓN");
 
-void LlenarRejilla(Grid* g, const HojaReporteLosaR& h) {
+// Separator lines inside the sheets.
+const QColor kLineaReporteLosaR(132, 163, 193);
+
+// The sheet's columns whose number cells show two decimals (1-based), and the widths of the
+// row-header column and of each column, in characters.
+struct FormaHojaLosaR {
+  int primeraNumero;
+  double anchoCabecera;
+  std::vector<double> anchos;
+  std::vector<int> separadores;  // columns with a line on their right edge
+};
+
+const FormaHojaLosaR& FormaHoja(int hoja) {
+  static const FormaHojaLosaR formas[4] = {
+      {1, 5.62, {10, 10, 10, 10, 10, 10}, {2}},
+      {2, 5.62, {9, 11, 11, 11, 11}, {3}},
+      {1, 5, {10, 10, 9, 9, 13, 13, 13, 11, 11, 11, 11}, {2, 4, 7, 9}},
+      {1, 5.25, {10, 10, 11, 11}, {2}},
+  };
+  return formas[hoja];
+}
+
+void LlenarRejilla(Grid* g, const HojaReporteLosaR& h, int numeroHoja) {
+  const FormaHojaLosaR& forma = FormaHoja(numeroHoja);
   const int columnas = static_cast<int>(h.nombres.size());
+  g->fijarRedibujar(false);
   g->fijarColumnas(columnas);
   g->fijarFilasEncabezado(3);
   g->fijarTexto(0, 0, h.esquina);
@@ -49,22 +75,46 @@ void LlenarRejilla(Grid* g, const HojaReporteLosaR& h) {
       g->unirEncabezado(2, c, 2, 1);
     else if (h.nombres[c - 1].isEmpty() && c > 1 && !h.nombres[c - 2].isEmpty() && h.nombres[c - 2] != h.unidades[c - 2])
       g->unirEncabezado(2, c - 1, 1, 2);
-    g->fijarAnchoColumna(c, 11);
+    g->fijarAnchoColumna(c, c - 1 < static_cast<int>(forma.anchos.size()) ? forma.anchos[static_cast<size_t>(c - 1)] : 11);
   }
   g->fijarAltoEncabezado(1, 18);
   g->fijarAltoEncabezado(2, 16);
   g->fijarAltoEncabezado(3, 16);
-  g->fijarAnchoColumna(0, 5.5);
+  g->fijarAnchoColumna(0, forma.anchoCabecera);
+  FormatoCeldaNumerica(*g, forma.primeraNumero, columnas, 2, 1, 2, true, true, false);
+  if (forma.primeraNumero > 1) {
+    // The holes sheet: the vertex number within its hole, on its own pale column.
+    FormatoNumero vertice;
+    vertice.decimales = 0;
+    vertice.minimo = 0;
+    vertice.maximo = 99999999;
+    g->fijarFormatoNumero(Bloque::Columnas(1, 1), vertice);
+    g->fijarAlineacion(Bloque::Columnas(1, 1), AlineacionH::Centro, AlineacionV::Centro);
+    g->fijarColorFondo(Bloque::Columnas(1, 1), QColor(255, 244, 214));
+    g->fijarBorde(Bloque::Columnas(1, 1), lado::Contorno, kLineaReporteLosaR, EstiloBorde::Solido);
+  }
+  for (int c : forma.separadores) g->fijarBorde(Bloque::Columnas(c, c), lado::Derecho, kLineaReporteLosaR, EstiloBorde::Solido);
   g->fijarFilas(static_cast<int>(h.filas.size()));
   for (int i = 0; i < static_cast<int>(h.filas.size()); ++i) {
     g->fijarTexto(0, i + 1, i < static_cast<int>(h.cabecerasFila.size()) ? h.cabecerasFila[i] : QString());
     for (int c = 0; c < columnas && c < h.filas[i].size(); ++c) g->fijarTexto(c + 1, i + 1, h.filas[i][c]);
+    if (i < static_cast<int>(h.rojas.size()) && h.rojas[static_cast<size_t>(i)])
+      g->fijarColorTexto(Bloque::Celda(10, i + 1), QColor(255, 0, 0));
   }
+  // Each hole a block of its own.
+  for (int fin : h.finesBloque)
+    g->fijarBorde({1, fin, columnas, fin}, lado::Inferior, kLineaReporteLosaR, EstiloBorde::Solido);
+  for (int c : h.columnasOcultas) g->setColumnHidden(c - 1, true);
   g->fijarAltoFila(-1, 20);
-  g->fijarAlineacion(Bloque::Columnas(1, columnas), AlineacionH::Centro, AlineacionV::Centro);
   g->fijarModo(ModoOperacion::SoloLectura);
+  g->fijarSeleccionBloques(false);
   g->fijarSinCeldaHastaClic(true);
+  g->fijarRedibujar(true);
 }
+
+// The preview's title of each sheet.
+const char* const kTitulosVistaLosaR[4] = {"VÉRTICES DE LA LOSA", "AREAS NEGATIVAS", "DATOS DE LAS COLUMNAS",
+                                           "PUNTOS ADICIONALES"};
 
 }  // namespace
 
@@ -82,8 +132,16 @@ LosaRReporte::LosaRReporte(QWidget* padre) : QDialog(padre) {
     Spread1[t] = new Grid(Tab1->Pagina(t + 1));
     Spread1[t]->setObjectName(QStringLiteral("Spread1_%1").arg(t + 1));
     capa->addWidget(Spread1[t]);
-    LlenarRejilla(Spread1[t], hojas_[t]);
+    LlenarRejilla(Spread1[t], hojas_[t], t);
   }
+  BloqueSeleccionado.Columna1 = 0;
+  BloqueSeleccionado.Fila1 = 0;
+  Clip1 = MenuPantallaGrid(this,
+                           {{QStringLiteral("ID_Copiar"), QStringLiteral("Copiar")},
+                            {QStringLiteral("ID_Pegar"), QStringLiteral("Pegar")},
+                            {QStringLiteral("ID_Valor"), QStringLiteral("Fijar un Valor...")}},
+                           [this](const QString& id) { Herramienta(id); });
+  for (Grid* g : Spread1) MenuConClicDerecho(*g, Clip1);
   raiz->addWidget(Tab1, 1);
   VyrButton1 = BotonDialogo(this, QStringLiteral("VyrButton1"), QStringLiteral("Exportar a Excel"),
                             QStringLiteral("Exportar los resultados a Excel. "));
@@ -121,6 +179,13 @@ bool LosaRReporte::LLeneDatos() {
                                   RecordsetLista.texto(QStringLiteral("Titulo")), DatosLosaR, HojasMostradas());
 }
 
+Grid* LosaRReporte::HojaActiva() const { return Spread1[std::clamp(Tab1->ActiveTab(), 1, 4) - 1]; }
+
+void LosaRReporte::Herramienta(const QString& id) {
+  // The sheets are read, not edited: only the copy acts.
+  if (id == QLatin1String("ID_Copiar")) CopiarBloqueSeleccionado(*HojaActiva());
+}
+
 void LosaRReporte::Reporte() {
   if (RecordsetLista.cantidad() == 0) return;
   if (!LLeneDatos()) {
@@ -134,19 +199,24 @@ void LosaRReporte::Reporte() {
 }
 
 void LosaRReporte::VistaPrevia() {
-  Grid* g = Spread1[Tab1->ActiveTab() - 1];
+  Grid* g = HojaActiva();
   if (g->filas() == 0) return;
   SpreadVistaPrevia = g;
   CentrarVistaPrevia = 1;
-  TituloVistaPrevia = (kCaptionReporteLosaR + QStringLiteral(" - ") + hojas_[Tab1->ActiveTab() - 1].nombre.trimmed()).toUpper();
+  // The mat's name follows the sheet's title: the preview has a single title line.
+  TituloVistaPrevia = QString::fromUtf8(kTitulosVistaLosaR[std::clamp(Tab1->ActiveTab(), 1, 4) - 1]) + QStringLiteral(" - ") +
+                      RecordsetLista.texto(QStringLiteral("Nombre")).toUpper();
   HorizontalVistaPrevia = 0;
-  VistaPreviaR vista(this);
-  vista.exec();
+  {
+    VistaPreviaR vista(this);
+    vista.exec();
+  }
+  g->setFocus();
 }
 
 void LosaRReporte::ExportarPantallaExcel(const QString& camino) {
   LibroExcel libro;
-  ConstruirLibroReporteLosaR(libro, HojasMostradas(), RecordsetLista.texto(QStringLiteral("Nombre")), DatosLosaR.Titulo);
+  ConstruirLibroReporteLosaR(libro, HojasMostradas());
   TerminarExportacionExcel(libro, camino);
 }
 

@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <vector>
 
+class QMenu;
+
 #include "rigidmat/engine/ReporteLosaR.h"
 
 namespace cimbra {
@@ -34,6 +36,11 @@ class LosaRReporte : public QDialog {
   VyrButton* QzButton10 = nullptr;  // Exportar Exportar (report)
   VyrButton* QzButton8 = nullptr;   // Retorno
   VyrToolTip* Tip1 = nullptr;
+  QMenu* Clip1 = nullptr;  // pop-up "Pantalla" of the sheets
+  // A tool of the pop-up: "ID_Copiar" copies the stored block, or the active cell, of the shown
+  // sheet; "ID_Pegar" and "ID_Valor" do nothing on these read-only sheets.
+  void Herramienta(const QString& id);
+  Grid* HojaActiva() const;
 
  private:
   void Reporte();
