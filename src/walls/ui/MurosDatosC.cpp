@@ -1,26 +1,20 @@
 #include "walls/ui/MurosDatosC.h"
 
-#include <QApplication>
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "controls/base/Twips.h"
 #include "controls/double/VyrDouble.h"
 #include "controls/option/VyrOption.h"
 #include "controls/textbox/VyrText.h"
-#include "controls/tooltip/VyrToolTip.h"
 #include "controls/vyrbasic/VyrButton.h"
 #include "controls/vyrbasic/VyrCheck.h"
 #include "core/engine/Estado.h"
 #include "core/engine/Redondeo.h"
-#include "core/ui/AyudasVentana.h"
 #include "core/ui/ConstruirDialogo.h"
 #include "core/ui/MensajeBox.h"
 #include "platform/db/BaseDatos.h"
@@ -39,51 +33,18 @@ QString TextoNumeroMuro(double v) { return QString::number(v, 'g', 15); }
 
 }  // namespace
 
-MurosDatosC::MurosDatosC(QWidget* padre) : QDialog(padre) {
-  FijarDialogoFijo(this, QStringLiteral("MurosDatosC"), QStringLiteral("DATOS GENERALES DEL MURO EN CANTILEVER"));
-  Tip1 = new VyrToolTip(this);
-  auto* raiz = new QVBoxLayout(this);
-  Tab1 = new QStackedWidget(this);
-  Tab1->setObjectName(QStringLiteral("Tab1"));
-  raiz->addWidget(Tab1, 1);
-
+MurosDatosC::MurosDatosC(QWidget* padre)
+    : DialogoDatosMuro(QStringLiteral("MurosDatosC"), QStringLiteral("DATOS GENERALES DEL MURO EN CANTILEVER"),
+                       QStringLiteral("Muro en Cantilever..."), QStringLiteral("Muros en Cantilever..."), padre) {
   const auto caja = [&](QWidget* dentro, int i, int decimales, double maximo = -1) {
-    auto* d = new VyrDouble(dentro);
-    d->setObjectName(QStringLiteral("Double%1").arg(i));
-    d->SetMinValue(0);
-    if (maximo > 0) d->SetMaxValue(maximo);
-    d->SetDecimalPlaces(decimales);
-    d->setFixedSize(90, 24);
-    Double[i] = d;
-    connect(d, &VyrDouble::Change, this, [this] {
-      if (!colocando_) modificado_ = true;
-    });
-    return d;
-  };
-  const auto fila = [](QGridLayout* g, int r, const QString& texto, QWidget* w) {
-    auto* etiqueta = new QLabel(texto, w->parentWidget());
-    g->addWidget(etiqueta, r, 0);
-    g->addWidget(w, r, 1, Qt::AlignLeft);
-    return etiqueta;
-  };
-  const auto marco = [](QWidget* dentro, const char* nombre, const QString& titulo) {
-    auto* f = new QGroupBox(titulo, dentro);
-    f->setObjectName(QLatin1String(nombre));
-    return f;
-  };
-  const auto cuadro = [&](QWidget* dentro, const char* nombre, const QString& texto) {
-    auto* c = new VyrCheck(dentro);
-    c->setObjectName(QLatin1String(nombre));
-    c->SetCaption(texto);
-    c->setMinimumSize(QFontMetrics(c->font()).horizontalAdvance(texto) + 40, 22);
-    return c;
+    return Double[i] = Caja(dentro, i, decimales, maximo);
   };
 
   // ---- page 1: type and dimensions ----
   auto* p1 = new QWidget(Tab1);
   p1->setObjectName(QStringLiteral("Pagina1"));
   auto* h1 = new QHBoxLayout(p1);
-  auto* fTipo = marco(p1, "QzFrame1", QStringLiteral("Tipo de Muro en Cantilever"));
+  auto* fTipo = Marco(p1, "QzFrame1", QStringLiteral("Tipo de Muro en Cantilever"));
   auto* vTipo = new QVBoxLayout(fTipo);
   auto* opciones = new QWidget(fTipo);
   opciones->setObjectName(QStringLiteral("Opciones"));
@@ -106,14 +67,14 @@ MurosDatosC::MurosDatosC(QWidget* padre) : QDialog(padre) {
   vTipo->addLayout(filaTitulo);
   h1->addWidget(fTipo, 3);
 
-  auto* fDim = marco(p1, "QzFrame2", QStringLiteral("Dimensiones del Muro"));
+  auto* fDim = Marco(p1, "QzFrame2", QStringLiteral("Dimensiones del Muro"));
   auto* gDim = new QGridLayout(fDim);
-  fila(gDim, 0, QStringLiteral("Altura (m) H ="), caja(fDim, 1, 2));
+  Fila(gDim, 0, QStringLiteral("Altura (m) H ="), caja(fDim, 1, 2));
   QzButton1 = BotonDialogo(fDim, QStringLiteral("QzButton1"), QStringLiteral("Generar"),
                            QStringLiteral("Generar las dimensiones del muro. "));
   gDim->addWidget(QzButton1, 0, 2);
   const char* nombres[] = {"A (m) =", "B (m) =", "C (m) =", "D (m) =", "E (m) ="};
-  for (int i = 0; i < 5; ++i) fila(gDim, i + 1, QString::fromLatin1(nombres[i]), caja(fDim, i + 2, 2));
+  for (int i = 0; i < 5; ++i) Fila(gDim, i + 1, QString::fromLatin1(nombres[i]), caja(fDim, i + 2, 2));
   auto* dibujoDim = new BocetoMuro(BocetoMuro::Clase::Dimensiones, fDim);
   dibujoDim->setObjectName(QStringLiteral("VyrPanel1"));
   gDim->addWidget(dibujoDim, 6, 0, 1, 3);
@@ -125,25 +86,25 @@ MurosDatosC::MurosDatosC(QWidget* padre) : QDialog(padre) {
   auto* p2 = new QWidget(Tab1);
   p2->setObjectName(QStringLiteral("Pagina2"));
   auto* h2 = new QHBoxLayout(p2);
-  auto* fKey = marco(p2, "QzFrame3", QStringLiteral("Dentellón del Muro (Datos)"));
+  auto* fKey = Marco(p2, "QzFrame3", QStringLiteral("Dentellón del Muro (Datos)"));
   auto* gKey = new QGridLayout(fKey);
-  Check1 = cuadro(fKey, "Check1", QStringLiteral("El Muro tiene Dentellón"));
+  Check1 = Cuadro(fKey, "Check1", QStringLiteral("El Muro tiene Dentellón"));
   gKey->addWidget(Check1, 0, 0, 1, 2);
-  fila(gKey, 1, QStringLiteral("Ld (m) ="), caja(fKey, 7, 2));
-  fila(gKey, 2, QStringLiteral("Bd (m) ="), caja(fKey, 8, 2));
-  fila(gKey, 3, QStringLiteral("Hd (m) ="), caja(fKey, 9, 2));
+  Fila(gKey, 1, QStringLiteral("Ld (m) ="), caja(fKey, 7, 2));
+  Fila(gKey, 2, QStringLiteral("Bd (m) ="), caja(fKey, 8, 2));
+  Fila(gKey, 3, QStringLiteral("Hd (m) ="), caja(fKey, 9, 2));
   QzPanel3 = new BocetoMuro(BocetoMuro::Clase::Dentellon, fKey);
   QzPanel3->setObjectName(QStringLiteral("QzPanel3"));
   gKey->addWidget(QzPanel3, 4, 0, 1, 2);
   gKey->setRowStretch(4, 1);
   h2->addWidget(fKey, 1);
-  auto* fPas = marco(p2, "QzFrame4", QStringLiteral("Opción de Empuje Pasivo"));
+  auto* fPas = Marco(p2, "QzFrame4", QStringLiteral("Opción de Empuje Pasivo"));
   auto* gPas = new QGridLayout(fPas);
-  Check2 = cuadro(fPas, "Check2", QStringLiteral("Tomar en cuenta el Empuje Pasivo"));
-  Check4 = cuadro(fPas, "Check4", QStringLiteral("Tomar en cuenta Df Sobre la Puntera"));
+  Check2 = Cuadro(fPas, "Check2", QStringLiteral("Tomar en cuenta el Empuje Pasivo"));
+  Check4 = Cuadro(fPas, "Check4", QStringLiteral("Tomar en cuenta Df Sobre la Puntera"));
   gPas->addWidget(Check2, 0, 0, 1, 2);
   gPas->addWidget(Check4, 1, 0, 1, 2);
-  fila(gPas, 2, QStringLiteral("Profundidad (m) Df ="), caja(fPas, 10, 2));
+  Fila(gPas, 2, QStringLiteral("Profundidad (m) Df ="), caja(fPas, 10, 2));
   QzPanel4 = new BocetoMuro(BocetoMuro::Clase::Frente, fPas);
   QzPanel4->setObjectName(QStringLiteral("QzPanel4"));
   gPas->addWidget(QzPanel4, 3, 0, 1, 2);
@@ -155,23 +116,23 @@ MurosDatosC::MurosDatosC(QWidget* padre) : QDialog(padre) {
   auto* p3 = new QWidget(Tab1);
   p3->setObjectName(QStringLiteral("Pagina3"));
   auto* h3 = new QHBoxLayout(p3);
-  auto* fTal = marco(p3, "QzFrame5", QStringLiteral("Datos Generales del Talud (Relleno)"));
+  auto* fTal = Marco(p3, "QzFrame5", QStringLiteral("Datos Generales del Talud (Relleno)"));
   auto* gTal = new QGridLayout(fTal);
-  fila(gTal, 0, QStringLiteral("Peso Específico (tf/m3) ="), caja(fTal, 11, 2));
-  fila(gTal, 1, QStringLiteral("Angulo de Fricción Interna (grados) ="), caja(fTal, 12, 0, 50));
-  fila(gTal, 2, QStringLiteral("Angulo de Inclinación del Talud (grados) ="), caja(fTal, 13, 0, 50));
-  fila(gTal, 3, QStringLiteral("Cohesión en el Talud (tf/m2) ="), caja(fTal, 14, 2));
-  fila(gTal, 4, QStringLiteral("Sobrecarga en el Talud (tf/m2) ="), caja(fTal, 15, 2));
+  Fila(gTal, 0, QStringLiteral("Peso Específico (tf/m3) ="), caja(fTal, 11, 2));
+  Fila(gTal, 1, QStringLiteral("Angulo de Fricción Interna (grados) ="), caja(fTal, 12, 0, 50));
+  Fila(gTal, 2, QStringLiteral("Angulo de Inclinación del Talud (grados) ="), caja(fTal, 13, 0, 50));
+  Fila(gTal, 3, QStringLiteral("Cohesión en el Talud (tf/m2) ="), caja(fTal, 14, 2));
+  Fila(gTal, 4, QStringLiteral("Sobrecarga en el Talud (tf/m2) ="), caja(fTal, 15, 2));
   auto* dTal = new BocetoMuro(BocetoMuro::Clase::Talud, fTal);
   dTal->setObjectName(QStringLiteral("QzPanel5"));
   gTal->addWidget(dTal, 5, 0, 1, 2);
   gTal->setRowStretch(5, 1);
   h3->addWidget(fTal, 1);
-  auto* fBase = marco(p3, "QzFrame6", QStringLiteral("Datos Generales en la Base del Muro"));
+  auto* fBase = Marco(p3, "QzFrame6", QStringLiteral("Datos Generales en la Base del Muro"));
   auto* gBase = new QGridLayout(fBase);
-  fila(gBase, 0, QStringLiteral("Peso Específico de la Base (tf/m3) ="), caja(fBase, 16, 2));
-  fila(gBase, 1, QStringLiteral("Angulo de Fricción Interna (grados) ="), caja(fBase, 17, 0, 50));
-  fila(gBase, 2, QStringLiteral("Cohesión en la Base (tf/m2) ="), caja(fBase, 18, 2));
+  Fila(gBase, 0, QStringLiteral("Peso Específico de la Base (tf/m3) ="), caja(fBase, 16, 2));
+  Fila(gBase, 1, QStringLiteral("Angulo de Fricción Interna (grados) ="), caja(fBase, 17, 0, 50));
+  Fila(gBase, 2, QStringLiteral("Cohesión en la Base (tf/m2) ="), caja(fBase, 18, 2));
   auto* dBase = new BocetoMuro(BocetoMuro::Clase::Base, fBase);
   dBase->setObjectName(QStringLiteral("QzPanel6"));
   gBase->addWidget(dBase, 3, 0, 1, 2);
@@ -180,68 +141,16 @@ MurosDatosC::MurosDatosC(QWidget* padre) : QDialog(padre) {
   Tab1->addWidget(p3);
 
   // ---- page 4: seismic action ----
-  auto* p4 = new QWidget(Tab1);
-  p4->setObjectName(QStringLiteral("Pagina4"));
-  auto* h4 = new QHBoxLayout(p4);
-  auto* fSis = marco(p4, "QzFrame7", QStringLiteral("Acción Sísmica sobre Muros"));
-  auto* gSis = new QGridLayout(fSis);
-  Check3 = cuadro(fSis, "Check3", QStringLiteral("Aplica la Verificación Sísmica del Muro"));
-  gSis->addWidget(Check3, 0, 0, 1, 2);
-  fila(gSis, 1, QStringLiteral("Coeficiente de Aceleración Horizontal Ao (m/s2) ="), caja(fSis, 19, 2, 10));
-  auto* fFD = marco(fSis, "QzFrame8", QStringLiteral("Para verificar el Esfuerzo en Qact (1) de servicio"));
-  auto* gFD = new QGridLayout(fFD);
-  fila(gFD, 0, QStringLiteral("Factor de Desmayoración del Sismo FD ="), caja(fFD, 20, 2));
-  gSis->addWidget(fFD, 2, 0, 1, 2);
-  QzPanel7 = new BocetoMuro(BocetoMuro::Clase::Sismo, fSis);
-  QzPanel7->setObjectName(QStringLiteral("QzPanel7"));
-  gSis->addWidget(QzPanel7, 3, 0, 1, 2);
-  gSis->setRowStretch(3, 1);
-  h4->addWidget(fSis, 3);
-  Spread1 = new Grid(p4);
-  Spread1->setObjectName(QStringLiteral("Spread1"));
-  Spread1->fijarColumnas(3);
-  Spread1->fijarFilas(8);
-  Spread1->fijarEncabezadoFilasVisible(false);
-  Spread1->fijarTextoEncabezado(1, 1, QStringLiteral("Zona Sísmica"));
-  Spread1->fijarTextoEncabezado(1, 2, QStringLiteral("Peligro Sísmico"));
-  Spread1->fijarTextoEncabezado(1, 3, QStringLiteral("Ao"));
-  Spread1->fijarAnchoColumna(1, 11);
-  Spread1->fijarAnchoColumna(2, 14);
-  Spread1->fijarAnchoColumna(3, 7);
-  const char* zonas[] = {"7", "6", "5", "4", "3", "2", "1", "0"};
-  const char* ao[] = {"0.40", "0.35", "0.30", "0.25", "0.20", "0.15", "0.10", ""};
-  for (int i = 0; i < 8; ++i) {
-    Spread1->fijarTexto(1, i + 1, QString::fromLatin1(zonas[i]));
-    Spread1->fijarTexto(3, i + 1, QString::fromLatin1(ao[i]));
-  }
-  Spread1->fijarTexto(2, 2, QStringLiteral("Elevado"));
-  Spread1->fijarTexto(2, 4, QStringLiteral("Intermedio"));
-  Spread1->fijarTexto(2, 7, QStringLiteral("Bajo"));
-  Spread1->fijarAlineacion(Bloque::Columnas(1, 3), AlineacionH::Centro, AlineacionV::Centro);
-  Spread1->fijarModo(ModoOperacion::SoloLectura);
-  Spread1->fijarSinCeldaHastaClic(true);
-  Spread1->setMinimumWidth(260);
-  h4->addWidget(Spread1, 2);
-  Tab1->addWidget(p4);
+  const PaginaSismoMuro sismo =
+      AgregarPaginaSismo(QStringLiteral("Acción Sísmica sobre Muros"), "Check3",
+                         QStringLiteral("Coeficiente de Aceleración Horizontal Ao (m/s2) ="),
+                         QStringLiteral("Para verificar el Esfuerzo en Qact (1) de servicio"), "QzPanel7", Double, 19, 20);
+  Check3 = sismo.verificar;
+  QzPanel7 = sismo.dibujo;
+  Spread1 = sismo.zonas;
 
-  // ---- buttons on every page ----
-  Button1 = BotonDialogo(this, QStringLiteral("Button1"), QStringLiteral("Anterior"), QStringLiteral("Ir a la pantalla anterior. "));
-  Button2 = BotonDialogo(this, QStringLiteral("Button2"), QStringLiteral("Siguiente"), QStringLiteral("Ir a la siguiente pantalla. "));
-  QzButton2 = BotonDialogo(this, QStringLiteral("QzButton2"), QStringLiteral("Salvar"), QStringLiteral("Salvar las modificaciones realizadas. "));
-  VyrButton1 = BotonDialogo(this, QStringLiteral("VyrButton1"), QStringLiteral("Retorno"), QStringLiteral(" Retorno "));
-  auto* botones = new QHBoxLayout;
-  botones->addWidget(Button1);
-  botones->addWidget(Button2);
-  botones->addStretch(1);
-  botones->addWidget(QzButton2);
-  botones->addWidget(VyrButton1);
-  raiz->addLayout(botones);
-
-  connect(Button1, &VyrButton::Click, this, [this] { Pagina(PaginaActual() - 1); });
-  connect(Button2, &VyrButton::Click, this, [this] { Pagina(PaginaActual() + 1); });
+  AgregarBotones();
   connect(QzButton1, &VyrButton::Click, this, &MurosDatosC::Generar);
-  connect(QzButton2, &VyrButton::Click, this, [this] { Salvar(); });
-  connect(VyrButton1, &VyrButton::Click, this, &MurosDatosC::reject);
   for (VyrOption* o : {Option1, Option2, Option3})
     connect(o, &VyrOption::Click, this, [this] {
       SeguirOpciones();
@@ -253,18 +162,7 @@ MurosDatosC::MurosDatosC(QWidget* padre) : QDialog(padre) {
       if (!colocando_) modificado_ = true;
     });
 
-  setFixedSize(PixelesDeTwips(12600), PixelesDeTwips(7200));
-  ConfigurarToolTips(this, Tip1);
-  ColoquePantalla();
-  Pagina(0);
-  modificado_ = false;
-  while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
-}
-
-double MurosDatosC::Valor(int i) const {
-  bool ok = false;
-  const double v = Double[i]->Value().toDouble(&ok);
-  return ok && std::isfinite(v) ? v : 0.0;
+  Terminar(7200);
 }
 
 void MurosDatosC::Fijar(int i, double v) { Double[i]->SetValue(TextoNumeroMuro(v)); }
@@ -300,17 +198,6 @@ void MurosDatosC::ColoquePantalla() {
   colocando_ = false;
 }
 
-int MurosDatosC::PaginaActual() const { return Tab1->currentIndex(); }
-
-void MurosDatosC::Pagina(int indice) {
-  if (indice < 0 || indice > 3) return;
-  Tab1->setCurrentIndex(indice);
-  Button1->SetEnabled(indice > 0);
-  Button2->SetEnabled(indice < 3);
-  if (indice == 3) Button1->setFocus();
-  else if (indice == 0) Button2->setFocus();
-}
-
 void MurosDatosC::Generar() {
   const double H = Valor(1);
   if (H == 0.0) {
@@ -344,12 +231,7 @@ void MurosDatosC::Generar() {
 }
 
 bool MurosDatosC::Salvar() {
-  const auto negarEn = [&](int pagina, int caja, const QString& texto) {
-    Pagina(pagina);
-    MostrarMensaje(texto, QStringLiteral("Muros en Cantilever..."), kCaptionMuro, 0, 0, 2);
-    Double[caja]->setFocus();
-    return false;
-  };
+  const auto negarEn = [&](int pagina, int caja, const QString& texto) { return Negar(pagina, Double[caja], texto); };
   if (Valor(1) == 0.0) return negarEn(0, 1, QStringLiteral("¡Debe entrar la altura H del Muro!"));
   const int tipo = Option1->Value() ? 1 : Option2->Value() ? 2 : Option3->Value() ? 3 : DatosMuroCantilever.Tipo;
   // Walls the analysis cannot take are refused here, where the user can mend them.
@@ -410,40 +292,6 @@ bool MurosDatosC::Salvar() {
   modificado_ = false;
   RespuestaDialogo = -1;
   return true;
-}
-
-bool MurosDatosC::Preguntar() {
-  if (!modificado_) return true;
-  MensajeCaja = QStringLiteral("MURo: ") + RecordsetLista.texto(QStringLiteral("Nombre")) +
-                QStringLiteral("\n¿Desea Salvar las Modificaciones?");
-  RespuestaCaja = MostrarMensaje(MensajeCaja, QStringLiteral("Muro en Cantilever..."), kCaptionMuro, 2, 2, 2);
-  if (RespuestaCaja == 2) return false;
-  // "Sí" with data the save refuses keeps the dialog open, so that the edits are not lost.
-  if (RespuestaCaja == 1) return Salvar();
-  return true;
-}
-
-void MurosDatosC::closeEvent(QCloseEvent* e) {
-  if (!cerrando_ && !Preguntar()) {
-    e->ignore();
-    return;
-  }
-  cerrando_ = true;
-  QDialog::closeEvent(e);
-}
-
-void MurosDatosC::reject() {
-  if (!cerrando_ && !Preguntar()) return;
-  cerrando_ = true;
-  QDialog::reject();
-}
-
-void MurosDatosC::keyPressEvent(QKeyEvent* e) {
-  if (e->key() == Qt::Key_Escape) {
-    reject();
-    return;
-  }
-  QDialog::keyPressEvent(e);
 }
 
 }  // namespace cimbra

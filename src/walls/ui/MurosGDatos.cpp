@@ -1,7 +1,5 @@
 #include "walls/ui/MurosGDatos.h"
 
-#include <QApplication>
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -14,15 +12,12 @@
 #include <cmath>
 #include <tuple>
 
-#include "controls/base/Twips.h"
 #include "controls/double/VyrDouble.h"
 #include "controls/long/VyrLong.h"
 #include "controls/textbox/VyrText.h"
-#include "controls/tooltip/VyrToolTip.h"
 #include "controls/vyrbasic/VyrButton.h"
 #include "controls/vyrbasic/VyrCheck.h"
 #include "core/engine/Estado.h"
-#include "core/ui/AyudasVentana.h"
 #include "core/ui/ConstruirDialogo.h"
 #include "core/ui/MensajeBox.h"
 #include "platform/db/BaseDatos.h"
@@ -60,42 +55,11 @@ void PrepararRejillaVertices(Grid* g) {
 
 }  // namespace
 
-MurosGDatos::MurosGDatos(QWidget* padre) : QDialog(padre) {
-  FijarDialogoFijo(this, QStringLiteral("MurosGDatos"), QStringLiteral("DATOS GENERALES DE LOS MUROS DE GRAVEDAD"));
-  Tip1 = new VyrToolTip(this);
-  auto* raiz = new QVBoxLayout(this);
-  Tab1 = new QStackedWidget(this);
-  Tab1->setObjectName(QStringLiteral("Tab1"));
-  raiz->addWidget(Tab1, 1);
-
+MurosGDatos::MurosGDatos(QWidget* padre)
+    : DialogoDatosMuro(QStringLiteral("MurosGDatos"), QStringLiteral("DATOS GENERALES DE LOS MUROS DE GRAVEDAD"),
+                       kTituloMuroG, kTituloMuroG, padre) {
   const auto caja = [&](QWidget* dentro, int i, int decimales, double maximo = -1) {
-    auto* d = new VyrDouble(dentro);
-    d->setObjectName(QStringLiteral("Double%1").arg(i));
-    d->SetMinValue(0);
-    if (maximo > 0) d->SetMaxValue(maximo);
-    d->SetDecimalPlaces(decimales);
-    d->setFixedSize(90, 24);
-    Double[i] = d;
-    connect(d, &VyrDouble::Change, this, [this] {
-      if (!colocando_) modificado_ = true;
-    });
-    return d;
-  };
-  const auto fila = [](QGridLayout* g, int r, const QString& texto, QWidget* w) {
-    g->addWidget(new QLabel(texto, w->parentWidget()), r, 0);
-    g->addWidget(w, r, 1, Qt::AlignLeft);
-  };
-  const auto marco = [](QWidget* dentro, const char* nombre, const QString& titulo) {
-    auto* f = new QGroupBox(titulo, dentro);
-    f->setObjectName(QLatin1String(nombre));
-    return f;
-  };
-  const auto cuadro = [&](QWidget* dentro, const char* nombre, const QString& texto) {
-    auto* c = new VyrCheck(dentro);
-    c->setObjectName(QLatin1String(nombre));
-    c->SetCaption(texto);
-    c->setMinimumSize(QFontMetrics(c->font()).horizontalAdvance(texto) + 40, 22);
-    return c;
+    return Double[i] = Caja(dentro, i, decimales, maximo);
   };
   const auto cuenta = [&](QWidget* dentro, const char* nombre) {
     auto* l = new VyrLong(dentro);
@@ -114,7 +78,7 @@ MurosGDatos::MurosGDatos(QWidget* padre) : QDialog(padre) {
   auto* p1 = new QWidget(Tab1);
   p1->setObjectName(QStringLiteral("Pagina1"));
   auto* v1 = new QVBoxLayout(p1);
-  auto* fGen = marco(p1, "QzFrame1", QStringLiteral("Datos Generales del Muro de Gravedad"));
+  auto* fGen = Marco(p1, "QzFrame1", QStringLiteral("Datos Generales del Muro de Gravedad"));
   auto* gGen = new QGridLayout(fGen);
   auto* filaTitulo = new QHBoxLayout;
   filaTitulo->addWidget(new QLabel(QStringLiteral("Título:"), fGen));
@@ -124,22 +88,22 @@ MurosGDatos::MurosGDatos(QWidget* padre) : QDialog(padre) {
   });
   filaTitulo->addWidget(Text2, 1);
   gGen->addLayout(filaTitulo, 0, 0, 1, 3);
-  auto* fTal = marco(fGen, "QzFrame2", QStringLiteral("Datos Generales del Tatud (Relleno)"));
+  auto* fTal = Marco(fGen, "QzFrame2", QStringLiteral("Datos Generales del Tatud (Relleno)"));
   auto* gTal = new QGridLayout(fTal);
-  fila(gTal, 0, QStringLiteral("Peso Específico (tf/m3) ="), caja(fTal, 1, 2));
-  fila(gTal, 1, QStringLiteral("Ang. de Fricción Interna (grados) ="), caja(fTal, 2, 0, 50));
-  fila(gTal, 2, QStringLiteral("Angulo de Inclinación (grados) ="), caja(fTal, 3, 0, 50));
-  fila(gTal, 3, QStringLiteral("Cohesión en el Talud (tf/m2) ="), caja(fTal, 4, 2));
-  fila(gTal, 4, QStringLiteral("Sobrecarga en el Talud (tf/m2) ="), caja(fTal, 5, 2));
+  Fila(gTal, 0, QStringLiteral("Peso Específico (tf/m3) ="), caja(fTal, 1, 2));
+  Fila(gTal, 1, QStringLiteral("Ang. de Fricción Interna (grados) ="), caja(fTal, 2, 0, 50));
+  Fila(gTal, 2, QStringLiteral("Angulo de Inclinación (grados) ="), caja(fTal, 3, 0, 50));
+  Fila(gTal, 3, QStringLiteral("Cohesión en el Talud (tf/m2) ="), caja(fTal, 4, 2));
+  Fila(gTal, 4, QStringLiteral("Sobrecarga en el Talud (tf/m2) ="), caja(fTal, 5, 2));
   gGen->addWidget(fTal, 1, 0);
-  auto* fBase = marco(fGen, "QzFrame3", QStringLiteral("Datos Generales en la Base del Muro"));
+  auto* fBase = Marco(fGen, "QzFrame3", QStringLiteral("Datos Generales en la Base del Muro"));
   auto* gBase = new QGridLayout(fBase);
-  fila(gBase, 0, QStringLiteral("Peso Específico tf/m3) ="), caja(fBase, 6, 2));
-  fila(gBase, 1, QStringLiteral("Ang. de Fricción Interna (grados) ="), caja(fBase, 7, 0, 50));
-  fila(gBase, 2, QStringLiteral("Cohesión en la Base (tf/m2) ="), caja(fBase, 8, 2));
-  Check2 = cuadro(fBase, "Check2", QStringLiteral("Tomar en cuenta el Empuje Pasivo"));
+  Fila(gBase, 0, QStringLiteral("Peso Específico tf/m3) ="), caja(fBase, 6, 2));
+  Fila(gBase, 1, QStringLiteral("Ang. de Fricción Interna (grados) ="), caja(fBase, 7, 0, 50));
+  Fila(gBase, 2, QStringLiteral("Cohesión en la Base (tf/m2) ="), caja(fBase, 8, 2));
+  Check2 = Cuadro(fBase, "Check2", QStringLiteral("Tomar en cuenta el Empuje Pasivo"));
   gBase->addWidget(Check2, 3, 0, 1, 2);
-  fila(gBase, 4, QStringLiteral("Profundidad (m) Df ="), caja(fBase, 13, 2));
+  Fila(gBase, 4, QStringLiteral("Profundidad (m) Df ="), caja(fBase, 13, 2));
   gBase->setRowStretch(5, 1);
   gGen->addWidget(fBase, 2, 0);
   auto* dibujo1 = new BocetoMuro(BocetoMuro::Clase::Gravedad, fGen);
@@ -152,10 +116,10 @@ MurosGDatos::MurosGDatos(QWidget* padre) : QDialog(padre) {
   auto* p2 = new QWidget(Tab1);
   p2->setObjectName(QStringLiteral("Pagina2"));
   auto* v2 = new QHBoxLayout(p2);
-  auto* fMuro = marco(p2, "QzFrame4", QStringLiteral("Coordenadas del Muro de Gravedad"));
+  auto* fMuro = Marco(p2, "QzFrame4", QStringLiteral("Coordenadas del Muro de Gravedad"));
   auto* gMuro = new QGridLayout(fMuro);
   Long1 = cuenta(fMuro, "Long1");
-  fila(gMuro, 0, QStringLiteral("Número de Vértices ="), Long1);
+  Fila(gMuro, 0, QStringLiteral("Número de Vértices ="), Long1);
   gMuro->addWidget(new QLabel(QStringLiteral("Coordenadas sentido Antihorario"), fMuro), 1, 0, 1, 2);
   Spread2 = new Grid(fMuro);
   Spread2->setObjectName(QStringLiteral("Spread2"));
@@ -172,10 +136,10 @@ MurosGDatos::MurosGDatos(QWidget* padre) : QDialog(padre) {
   auto* p3 = new QWidget(Tab1);
   p3->setObjectName(QStringLiteral("Pagina3"));
   auto* v3 = new QHBoxLayout(p3);
-  auto* fTierra = marco(p3, "QzFrame5", QStringLiteral("Coordenadas del Talud sobre el Muro"));
+  auto* fTierra = Marco(p3, "QzFrame5", QStringLiteral("Coordenadas del Talud sobre el Muro"));
   auto* gTierra = new QGridLayout(fTierra);
   Long2 = cuenta(fTierra, "Long2");
-  fila(gTierra, 0, QStringLiteral("Número de Vértices ="), Long2);
+  Fila(gTierra, 0, QStringLiteral("Número de Vértices ="), Long2);
   gTierra->addWidget(new QLabel(QStringLiteral("Coordenadas sentido Antihorario"), fTierra), 1, 0, 1, 2);
   Spread3 = new Grid(fTierra);
   Spread3->setObjectName(QStringLiteral("Spread3"));
@@ -184,10 +148,10 @@ MurosGDatos::MurosGDatos(QWidget* padre) : QDialog(padre) {
   gTierra->setRowStretch(2, 1);
   v3->addWidget(fTierra, 1);
   auto* columna3 = new QVBoxLayout;
-  auto* fInicio = marco(p3, "QzFrame6", QStringLiteral("Coordenadas de Inicio del Talud"));
+  auto* fInicio = Marco(p3, "QzFrame6", QStringLiteral("Coordenadas de Inicio del Talud"));
   auto* gInicio = new QGridLayout(fInicio);
-  fila(gInicio, 0, QStringLiteral("X (mt) ="), caja(fInicio, 9, 2));
-  fila(gInicio, 1, QStringLiteral("Y (mt) ="), caja(fInicio, 10, 2));
+  Fila(gInicio, 0, QStringLiteral("X (mt) ="), caja(fInicio, 9, 2));
+  Fila(gInicio, 1, QStringLiteral("Y (mt) ="), caja(fInicio, 10, 2));
   columna3->addWidget(fInicio);
   auto* dibujo3 = new BocetoMuro(BocetoMuro::Clase::Gravedad, p3);
   dibujo3->setObjectName(QStringLiteral("QzPanel3"));
@@ -196,68 +160,16 @@ MurosGDatos::MurosGDatos(QWidget* padre) : QDialog(padre) {
   Tab1->addWidget(p3);
 
   // ---- page 4: seismic action ----
-  auto* p4 = new QWidget(Tab1);
-  p4->setObjectName(QStringLiteral("Pagina4"));
-  auto* h4 = new QHBoxLayout(p4);
-  auto* fSis = marco(p4, "QzFrame7", QStringLiteral("Acción Sísmica sobre Muros de Gravedad"));
-  auto* gSis = new QGridLayout(fSis);
-  Check1 = cuadro(fSis, "Check1", QStringLiteral("Aplica la Verificación Sísmica del Muro"));
-  gSis->addWidget(Check1, 0, 0, 1, 2);
-  fila(gSis, 1, QStringLiteral("Coeficiente de Aceleración Horizontal (m/s2) Ao ="), caja(fSis, 11, 2, 10));
-  auto* fFD = marco(fSis, "QzFrame8", QStringLiteral("Factor de Desmayoración del Sismo (para verificar Qact(1) de servicio)"));
-  auto* gFD = new QGridLayout(fFD);
-  fila(gFD, 0, QStringLiteral("Factor de Desmayoración del Sismo FD ="), caja(fFD, 12, 2));
-  gSis->addWidget(fFD, 2, 0, 1, 2);
-  auto* dibujo4 = new BocetoMuro(BocetoMuro::Clase::Sismo, fSis);
-  dibujo4->setObjectName(QStringLiteral("QzPanel4"));
-  gSis->addWidget(dibujo4, 3, 0, 1, 2);
-  gSis->setRowStretch(3, 1);
-  h4->addWidget(fSis, 3);
-  Spread1 = new Grid(p4);
-  Spread1->setObjectName(QStringLiteral("Spread1"));
-  Spread1->fijarColumnas(3);
-  Spread1->fijarFilas(8);
-  Spread1->fijarEncabezadoFilasVisible(false);
-  Spread1->fijarTextoEncabezado(1, 1, QStringLiteral("Zona Sísmica"));
-  Spread1->fijarTextoEncabezado(1, 2, QStringLiteral("Peligro Sísmico"));
-  Spread1->fijarTextoEncabezado(1, 3, QStringLiteral("Ao"));
-  Spread1->fijarAnchoColumna(1, 11);
-  Spread1->fijarAnchoColumna(2, 14);
-  Spread1->fijarAnchoColumna(3, 7);
-  const char* zonas[] = {"7", "6", "5", "4", "3", "2", "1", "0"};
-  const char* ao[] = {"0.40", "0.35", "0.30", "0.25", "0.20", "0.15", "0.10", ""};
-  for (int i = 0; i < 8; ++i) {
-    Spread1->fijarTexto(1, i + 1, QString::fromLatin1(zonas[i]));
-    Spread1->fijarTexto(3, i + 1, QString::fromLatin1(ao[i]));
-  }
-  Spread1->fijarTexto(2, 2, QStringLiteral("Elevado"));
-  Spread1->fijarTexto(2, 4, QStringLiteral("Intermedio"));
-  Spread1->fijarTexto(2, 7, QStringLiteral("Bajo"));
-  Spread1->fijarAlineacion(Bloque::Columnas(1, 3), AlineacionH::Centro, AlineacionV::Centro);
-  Spread1->fijarModo(ModoOperacion::SoloLectura);
-  Spread1->fijarSinCeldaHastaClic(true);
-  Spread1->setMinimumWidth(260);
-  h4->addWidget(Spread1, 2);
-  Tab1->addWidget(p4);
+  const PaginaSismoMuro sismo = AgregarPaginaSismo(
+      QStringLiteral("Acción Sísmica sobre Muros de Gravedad"), "Check1",
+      QStringLiteral("Coeficiente de Aceleración Horizontal (m/s2) Ao ="),
+      QStringLiteral("Factor de Desmayoración del Sismo (para verificar Qact(1) de servicio)"), "QzPanel4", Double, 11, 12);
+  Check1 = sismo.verificar;
+  Spread1 = sismo.zonas;
 
-  Button1 = BotonDialogo(this, QStringLiteral("Button1"), QStringLiteral("Anterior"), QStringLiteral("Ir a la pantalla anterior. "));
+  AgregarBotones();
   Button1->setProperty("Tag", QStringLiteral("Pantalla Anterior"));
-  Button2 = BotonDialogo(this, QStringLiteral("Button2"), QStringLiteral("Siguiente"), QStringLiteral("Ir a la siguiente pantalla. "));
-  QzButton2 = BotonDialogo(this, QStringLiteral("QzButton2"), QStringLiteral("Salvar"), QStringLiteral("Salvar las modificaciones realizadas. "));
   QzButton2->setProperty("Tag", QStringLiteral("Salvar Datos"));
-  VyrButton1 = BotonDialogo(this, QStringLiteral("VyrButton1"), QStringLiteral("Retorno"), QStringLiteral(" Retorno "));
-  auto* botones = new QHBoxLayout;
-  botones->addWidget(Button1);
-  botones->addWidget(Button2);
-  botones->addStretch(1);
-  botones->addWidget(QzButton2);
-  botones->addWidget(VyrButton1);
-  raiz->addLayout(botones);
-
-  connect(Button1, &VyrButton::Click, this, [this] { Pagina(PaginaActual() - 1); });
-  connect(Button2, &VyrButton::Click, this, [this] { Pagina(PaginaActual() + 1); });
-  connect(QzButton2, &VyrButton::Click, this, [this] { Salvar(); });
-  connect(VyrButton1, &VyrButton::Click, this, &MurosGDatos::reject);
   for (VyrCheck* c : {Check1, Check2})
     connect(c, &VyrCheck::Click, this, [this] {
       SeguirOpciones();
@@ -270,19 +182,8 @@ MurosGDatos::MurosGDatos(QWidget* padre) : QDialog(padre) {
   connect(Long1, &VyrLong::LostFocus, this, [this] { AplicarVertices(true); });
   connect(Long2, &VyrLong::LostFocus, this, [this] { AplicarVertices(false); });
 
-  setFixedSize(PixelesDeTwips(12600), PixelesDeTwips(7600));
-  ConfigurarToolTips(this, Tip1);
-  ColoquePantalla();
-  Pagina(0);
-  modificado_ = false;
+  Terminar(7600);
   verticesPendientes_ = false;
-  while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
-}
-
-double MurosGDatos::Valor(int i) const {
-  bool ok = false;
-  const double v = Double[i]->Value().toDouble(&ok);
-  return ok && std::isfinite(v) ? v : 0.0;
 }
 
 void MurosGDatos::SeguirOpciones() {
@@ -341,18 +242,7 @@ bool MurosGDatos::eventFilter(QObject* objeto, QEvent* evento) {
       return true;
     }
   }
-  return QDialog::eventFilter(objeto, evento);
-}
-
-int MurosGDatos::PaginaActual() const { return Tab1->currentIndex(); }
-
-void MurosGDatos::Pagina(int indice) {
-  if (indice < 0 || indice > 3) return;
-  Tab1->setCurrentIndex(indice);
-  Button1->SetEnabled(indice > 0);
-  Button2->SetEnabled(indice < 3);
-  if (indice == 3) Button1->setFocus();
-  else if (indice == 0) Button2->setFocus();
+  return DialogoDatosMuro::eventFilter(objeto, evento);
 }
 
 std::vector<VerticeMuro> MurosGDatos::Vertices(const Grid* g, int n) const {
@@ -365,26 +255,20 @@ std::vector<VerticeMuro> MurosGDatos::Vertices(const Grid* g, int n) const {
 }
 
 bool MurosGDatos::Salvar() {
-  const auto negar = [&](int pagina, QWidget* foco, const QString& texto) {
-    Pagina(pagina);
-    MostrarMensaje(texto, kTituloMuroG, kCaptionMuroG, 0, 0, 2);
-    foco->setFocus();
-    return false;
-  };
-  if (Text2->Text().trimmed().isEmpty()) return negar(0, Text2, QStringLiteral("¡Debe entrar el Título del Muro de Gravedad!"));
-  if (Valor(9) == 0.0) return negar(2, Double[9], QStringLiteral("¡Debe entrar la Coordenada X de Inicio del Talud!"));
-  if (Valor(10) == 0.0) return negar(2, Double[10], QStringLiteral("¡Debe entrar la Coordenada Y de Inicio del Talud!"));
+  if (Text2->Text().trimmed().isEmpty()) return Negar(0, Text2, QStringLiteral("¡Debe entrar el Título del Muro de Gravedad!"));
+  if (Valor(9) == 0.0) return Negar(2, Double[9], QStringLiteral("¡Debe entrar la Coordenada X de Inicio del Talud!"));
+  if (Valor(10) == 0.0) return Negar(2, Double[10], QStringLiteral("¡Debe entrar la Coordenada Y de Inicio del Talud!"));
   const int nP = Long1->Value().toInt();
-  if (nP == 0) return negar(1, Long1, QStringLiteral("¡Debe entrar el Número de Vértices del Muro!"));
-  if (!(Valor(1) > 0.0)) return negar(0, Double[1], QStringLiteral("¡El peso específico del relleno debe ser mayor que cero!"));
+  if (nP == 0) return Negar(1, Long1, QStringLiteral("¡Debe entrar el Número de Vértices del Muro!"));
+  if (!(Valor(1) > 0.0)) return Negar(0, Double[1], QStringLiteral("¡El peso específico del relleno debe ser mayor que cero!"));
   const std::vector<VerticeMuro> muro = Vertices(Spread2, nP);
   const std::vector<VerticeMuro> tierra = Vertices(Spread3, Long2->Value().toInt());
   // Outlines the analysis cannot take are refused here, where the user can mend them.
   if (const QString m = RevisarPoligonoMuro(muro, QStringLiteral("del muro")); !m.isEmpty())
-    return negar(1, Spread2, QStringLiteral("¡") + m + QStringLiteral("!"));
+    return Negar(1, Spread2, QStringLiteral("¡") + m + QStringLiteral("!"));
   if (!tierra.empty())
     if (const QString m = RevisarPoligonoMuro(tierra, QStringLiteral("del talud")); !m.isEmpty())
-      return negar(2, Spread3, QStringLiteral("¡") + m + QStringLiteral("!"));
+      return Negar(2, Spread3, QStringLiteral("¡") + m + QStringLiteral("!"));
 
   DatosMuroGravedadT g = DatosMuroGravedad;
   g.OpcionPasivo = Check2->Value();
@@ -421,40 +305,6 @@ bool MurosGDatos::Salvar() {
   modificado_ = false;
   RespuestaDialogo = -1;
   return true;
-}
-
-bool MurosGDatos::Preguntar() {
-  if (!modificado_) return true;
-  MensajeCaja = QStringLiteral("MURo: ") + RecordsetLista.texto(QStringLiteral("Nombre")) +
-                QStringLiteral("\n¿Desea Salvar las Modificaciones?");
-  RespuestaCaja = MostrarMensaje(MensajeCaja, kTituloMuroG, kCaptionMuroG, 2, 2, 2);
-  if (RespuestaCaja == 2) return false;
-  // "Sí" with data the save refuses keeps the dialog open, so that the edits are not lost.
-  if (RespuestaCaja == 1) return Salvar();
-  return true;
-}
-
-void MurosGDatos::closeEvent(QCloseEvent* e) {
-  if (!cerrando_ && !Preguntar()) {
-    e->ignore();
-    return;
-  }
-  cerrando_ = true;
-  QDialog::closeEvent(e);
-}
-
-void MurosGDatos::reject() {
-  if (!cerrando_ && !Preguntar()) return;
-  cerrando_ = true;
-  QDialog::reject();
-}
-
-void MurosGDatos::keyPressEvent(QKeyEvent* e) {
-  if (e->key() == Qt::Key_Escape) {
-    reject();
-    return;
-  }
-  QDialog::keyPressEvent(e);
 }
 
 }  // namespace cimbra
