@@ -1029,12 +1029,16 @@ void VentanaDiseno::RenombrarElemento() {
   Picture1->setFocus();
 }
 
+QString VentanaDiseno::PreguntaEliminar() {
+  const QString detalle = DetalleEliminar();
+  return config_.prefijoEliminar + RecordsetLista.texto(QStringLiteral("Nombre")) + QLatin1Char('\n') +
+         (detalle.isEmpty() ? QString() : detalle + QLatin1Char('\n')) + config_.preguntaEliminar;
+}
+
 void VentanaDiseno::EliminarElemento() {
   if (!ListaVacia()) {
     RecordsetLista.fijarPosicion(FilaActiva());
-    const QString detalle = DetalleEliminar();
-    MensajeCaja = config_.prefijoEliminar + RecordsetLista.texto(QStringLiteral("Nombre")) + QLatin1Char('\n') +
-                  (detalle.isEmpty() ? QString() : detalle + QLatin1Char('\n')) + config_.preguntaEliminar;
+    MensajeCaja = PreguntaEliminar();
     RespuestaCaja = MostrarMensaje(MensajeCaja, config_.encabezadoEliminar, kCaption, 1, 0, 2);
     if (RespuestaCaja == 1) {
       EliminarDatosElemento(RecordsetLista.texto(QStringLiteral("Nombre")));

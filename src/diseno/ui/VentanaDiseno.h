@@ -219,6 +219,9 @@ class VentanaDiseno : public QDialog {
   virtual bool AgregarFilaReporte(Registros& reporte, int numero) = 0;
   // Lines of the delete question between the element's name and the question (empty: none).
   virtual QString DetalleEliminar() { return {}; }
+  // The whole delete question, for a kind that words it otherwise: by default prefijoEliminar,
+  // the name, DetalleEliminar's lines and preguntaEliminar, a line each.
+  virtual QString PreguntaEliminar();
   // Before the element's list row is deleted: its rows in other tables go (its outlines, say).
   virtual void EliminarDatosElemento(const QString& nombre) {}
   // Before the drawing-report pictures of the element just read and designed.
