@@ -170,13 +170,48 @@ TEST_F(VentanaCabezales, VidaDeUnCabezalPorSusDialogos) {
   PulsarCab(w.QzButton5);
   EXPECT_EQ(g.mensajes.size(), antes);
 
-  // Delete: the title and the name in the question; "Sí" removes the row.
-  g.Responder({1});
+  // Delete: the title with the name in brackets, then the question; "No" keeps the row, "Sí"
+  // removes it.
+  g.Responder({0, 1});
   PulsarCab(w.QzButton6);
   EXPECT_EQ(g.mensajes.last().texto,
-            "CABEZAL: C-1\nCABEZAL DE CUATRO\n¿Esta Usted Seguro de Eliminar el Cabezal Seleccionado?");
+            "CABEZAL DE CUATRO ( C-1 )\n¿Esta Usted Seguro de Eliminar el Cabezal Seleccionado?");
   EXPECT_EQ(g.mensajes.last().encabezado, "Eliminar Cabezales...");
+  EXPECT_EQ(ListaCab(w), (QStringList{"C-5", "C-1"}));
+  PulsarCab(w.QzButton6);
   EXPECT_EQ(ListaCab(w), QStringList{"C-5"});
+}
+
+TEST_F(VentanaCabezales, AltaQueElProyectoNoTomaDejaElDialogoAbierto) {
+  // The project refuses every new cap, as a full disk or a locked file would; then takes it again.
+  Filas({"CREATE TRIGGER SinAltas BEFORE INSERT ON CabezalesP BEGIN SELECT RAISE(ABORT, 'lleno'); END"});
+  Cabezales w;
+  w.show();
+  QApplication::processEvents();
+  Guion g;
+  bool abiertoTrasFallar = false;
+  g.Paso("CabezalNueva", [&](QWidget* d) {
+    auto* n = static_cast<CabezalNueva*>(d);
+    Teclear(n->Text1, "C-9", false);
+    Teclear(n->Text2, "CABEZAL QUE NO ENTRA", false);
+    PulsarCab(n->Button1);
+    abiertoTrasFallar = n->isVisible();
+    Filas({"DROP TRIGGER SinAltas"});
+    PulsarCab(n->Button1);
+  });
+  g.Paso("CabezalDatos", [&](QWidget* d) { PulsarCab(static_cast<CabezalDatos*>(d)->QzButton1); });
+  PulsarCab(w.QzButton1);
+  ASSERT_TRUE(g.PasosCumplidos());
+  EXPECT_TRUE(abiertoTrasFallar) << "a failed save is not reported as created";
+  ASSERT_GE(g.mensajes.size(), 1);
+  EXPECT_EQ(g.mensajes[0].texto, "¡No se pudo crear el cabezal en el proyecto!");
+  EXPECT_EQ(g.mensajes[0].encabezado, "Crear Nueva Zapata...");
+  EXPECT_EQ(g.ventanas, (QStringList{"CabezalNueva", "CabezalDatos"}))
+      << "the data dialog only for the cap the project took";
+  Registros rs;
+  AbrirRecordset(ConexionProyecto, rs, "CabezalesP");
+  EXPECT_EQ(rs.cantidad(), 1) << "the refused row is not written later beside the taken one";
+  EXPECT_EQ(ListaCab(w), QStringList{"C-9"});
 }
 
 TEST_F(VentanaCabezales, DatosGeneralesYDisenoRechazado) {

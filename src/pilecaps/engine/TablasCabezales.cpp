@@ -43,11 +43,12 @@ bool CrearCabezal(Registros& lista, const QString& nombre, const QString& titulo
                     lista.fijar(QStringLiteral("MY"), 0.0) && lista.fijar(QStringLiteral("NP"), 0) &&
                     lista.fijar(QStringLiteral("Diam"), 0.5) && lista.fijar(QStringLiteral("AX"), 0.4) &&
                     lista.fijar(QStringLiteral("AY"), 0.4) && lista.fijar(QStringLiteral("OpcionSeparacion"), 0);
-  if (!bien) {
+  // A row the file did not take is not left pending, to be written by the next move.
+  if (!bien || !lista.actualizar()) {
     lista.cancelarActualizacion();
     return false;
   }
-  return lista.actualizar();
+  return true;
 }
 
 bool SalvarCabezal(Registros& lista, const DatosCabezalT& c) {

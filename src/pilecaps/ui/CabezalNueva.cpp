@@ -20,16 +20,15 @@ CabezalNueva::CabezalNueva(QWidget* padre)
                             .marco = QStringLiteral("Entre el Nombre"),
                             .etiquetaNombre = QStringLiteral("Nombre:"),
                             .tituloAvisos = QStringLiteral("Crear Nueva Zapata...")},
-                           padre) {}
+                           padre) {
+  noCreado_ = QStringLiteral("¡No se pudo crear el cabezal en el proyecto!");
+}
 
 bool CabezalNueva::VerifiqueNombre(const QString& nombre) {
   return NombreExisteEnTabla(ConexionProyecto, QStringLiteral("CabezalesP"), nombre);
 }
 
-bool CabezalNueva::CrearTipo() {
-  CrearCabezal(RecordsetLista, NombreFundacion, Text2->Text().trimmed());
-  return true;
-}
+bool CabezalNueva::CrearTipo() { return CrearCabezal(RecordsetLista, NombreFundacion, Text2->Text().trimmed()); }
 
 QString CabezalNueva::MensajeExiste(const QString& nombre) const {
   return QStringLiteral("El Cabezal: ") + nombre + QLatin1Char('\n') + DatosCabezal.Titulo +

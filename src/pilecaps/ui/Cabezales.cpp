@@ -54,7 +54,6 @@ ConfiguracionMarco ConfiguracionCabezales() {
   c.retorno = {QStringLiteral("Retorno"), QString(), QStringLiteral(" Retorno ")};
   c.tipAnterior = QStringLiteral(" Cabezal Anterior ");
   c.tipSiguiente = QStringLiteral(" Siguiente Cabezal ");
-  c.prefijoEliminar = QStringLiteral("CABEZAL: ");
   c.preguntaEliminar = QStringLiteral("¿Esta Usted Seguro de Eliminar el Cabezal Seleccionado?");
   c.encabezadoEliminar = QStringLiteral("Eliminar Cabezales...");
   c.tipoRenombrar = 8;
@@ -108,6 +107,12 @@ HojaResultados Cabezales::HojaResultadosElemento() {
 HojaResultados Cabezales::HojaRechazo() {
   return HojaElementoRechazado(Configuracion().encabezadoResultados, QStringLiteral("CABEZAL: ") + NombreFundacion,
                                DatosCabezal.Titulo, rechazo_);
+}
+
+// The cap's title with its name in brackets, then the question.
+QString Cabezales::PreguntaEliminar() {
+  return DatosCabezal.Titulo + QStringLiteral(" ( ") + RecordsetLista.texto(QStringLiteral("Nombre")) +
+         QStringLiteral(" )\n") + Configuracion().preguntaEliminar;
 }
 
 void Cabezales::DibujarVista(Superficie& superficie, int vista) {

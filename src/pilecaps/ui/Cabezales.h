@@ -29,7 +29,7 @@ class Cabezales : public VentanaDiseno {
   void MostrarDatosGenerales() override;
   QString TablaReporte() const override { return QStringLiteral("Cabezales"); }
   bool AgregarFilaReporte(Registros& reporte, int numero) override;
-  QString DetalleEliminar() override { return DatosCabezal.Titulo; }
+  QString PreguntaEliminar() override;
   void ExportarPantallaExcel(const QString& camino) override;
 
  private:
