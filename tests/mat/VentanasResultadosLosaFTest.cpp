@@ -1,0 +1,220 @@
+// The diagram window and the two report windows driven as a user drives them: clicks on the
+// view buttons, the toolbar's tools, the line list, the case list, the sheet tabs and the
+// buttons, and keys.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolBar>
+
+#include "Guion.h"
+#include "controls/vyrbasic/VyrButton.h"
+#include "controls/option/VyrOption.h"
+#include "core/engine/Estado.h"
+#include "mat/ApoyoLosaF.h"
+#include "mat/engine/AnalisisLosaF.h"
+#include "mat/ui/DialogosEdicionLosaF.h"
+#include "mat/ui/LosaFDiagramas.h"
+#include "mat/ui/ReportesLosaF.h"
+#include "platform/grid/Grid.h"
+
+using namespace cimbra;
+using namespace cimbra::prueba;
+
+namespace {
+
+// A 3 × 2 grid of 2.5 m × 2 m cells, a column on an inner joint, two cases and one
+// combination, analysed in a fresh project.
+void LosaVentanasResultados(const QString& nombre) {
+  DatosGeneralesDiseno.Balasto = 2000;
+  DatosGeneralesDiseno.FC = 250;
+  DatosGeneralesDiseno.FY = 4200;
+  DatosGeneralesDiseno.D8 = 0.05;
+  DatosGeneralesDiseno.Shear = 0;
+  DatosGeneralesDiseno.Punzonado = 1;
+  CaminoProyecto = ProyectoLosa(nombre);
+  GridLosa(3, 2, 2.5, 2, 0.5, nombre.toUpper());
+  ColumnaLosa(6, 100, 3, -2);
+  ColumnaLosa(7, 40, 0, 0, 2);
+  auto& m = ModeloLosaF;
+  m.NCasos = 2;
+  m.Combinaciones = {{}, {1.2, 1.6, 0, 0}};
+  m.NCombinaciones = 1;
+  m.OpcionE[1] = true;
+  QString mensaje;
+  ASSERT_TRUE(AnalizarLosaF(CaminoProyecto, m, {}, &mensaje)) << mensaje.toStdString();
+}
+
+void Clic(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
+
+QWidget* Herramienta(LosaFDiagramas& w, const char* id) {
+  return w.Menu1->widgetForAction(w.findChild<QAction*>(QLatin1String(id)));
+}
+
+QImage Lienzo(LosaFDiagramas& w) {
+  QApplication::processEvents();
+  return w.Picture1()->grab().toImage();
+}
+
+void ClicFila(Grid* g, int fila) {
+  const QRect r = g->visualRect(g->model()->index(fila - 1, g->columnCount() - 1));
+  QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, r.center());
+}
+
+}  // namespace
+
+TEST(VentanaDiagramasLosaF, VistasHerramientasLineasYCasosConClicsYTeclas) {
+  LosaVentanasResultados(QStringLiteral("vdiag"));
+  OpcionCuadricula = -1;
+  LosaFDiagramas w;
+  ASSERT_TRUE(w.mensaje().isEmpty()) << w.mensaje().toStdString();
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  QAction* escala = w.findChild<QAction*>(QStringLiteral("ID_Escala"));
+  QAction* cuadricula = w.findChild<QAction*>(QStringLiteral("ID_Cuadricula"));
+  ASSERT_NE(escala, nullptr);
+  ASSERT_NE(cuadricula, nullptr);
+
+  // At the first display: the design of line 1, the envelope caption in place of the list,
+  // the scale switch off and disabled, the grid switch as the program-wide setting.
+  EXPECT_EQ(w.Linea->text(), QStringLiteral("LÍNEA RESISTENTE LRX ( 1 ) Dirección X"));
+  EXPECT_TRUE(w.QzButton3->Value());
+  EXPECT_FALSE(w.Combo1->isVisible());
+  EXPECT_TRUE(w.LblDiseno->isVisible());
+  EXPECT_FALSE(escala->isEnabled());
+  EXPECT_TRUE(cuadricula->isChecked());
+
+  // The shear and moment view: the case list comes back and the scale switch is enabled.
+  Clic(w.QzButton1);
+  EXPECT_TRUE(w.QzButton1->Value());
+  EXPECT_FALSE(w.QzButton3->Value());
+  EXPECT_TRUE(w.Combo1->isVisible());
+  EXPECT_FALSE(w.LblDiseno->isVisible());
+  EXPECT_TRUE(escala->isEnabled());
+  const QImage comun = Lienzo(w);
+
+  // Each line on its own scale changes the drawing; extents brings the common scale back.
+  Clic(Herramienta(w, "ID_Escala"));
+  EXPECT_TRUE(escala->isChecked());
+  EXPECT_TRUE(w.escalaPorLinea());
+  EXPECT_NE(Lienzo(w), comun);
+  Clic(Herramienta(w, "ID_ZoomExtents"));
+  EXPECT_FALSE(escala->isChecked());
+  EXPECT_FALSE(w.escalaPorLinea());
+  EXPECT_EQ(Lienzo(w), comun);
+
+  // The background grid: off for this window and every other design window, then on again.
+  const auto fondo = [&] { return Lienzo(w).pixel(80, 3) & 0xFFFFFF; };
+  EXPECT_EQ(fondo(), 0xE2E8EFu);
+  Clic(Herramienta(w, "ID_Cuadricula"));
+  EXPECT_EQ(OpcionCuadricula, 0);
+  EXPECT_EQ(fondo(), 0xFFFFFFu);
+  Clic(Herramienta(w, "ID_Cuadricula"));
+  EXPECT_EQ(OpcionCuadricula, -1);
+  EXPECT_EQ(fondo(), 0xE2E8EFu);
+
+  // Another case from the list by the keyboard redraws.
+  const QImage caso1 = Lienzo(w);
+  w.Combo1->setFocus();
+  QTest::keyClick(w.Combo1, Qt::Key_Home);
+  QTest::keyClick(w.Combo1, Qt::Key_Down);
+  EXPECT_EQ(w.Combo1->currentIndex(), 1);
+  EXPECT_NE(Lienzo(w), caso1);
+
+  // A line picked in the list with the mouse; the caption follows; the arrows walk the lines.
+  ClicFila(w.Spread1, 4);
+  EXPECT_EQ(w.linea(), 4);
+  EXPECT_EQ(w.Linea->text(), QStringLiteral("LÍNEA RESISTENTE LRY ( 1 ) Dirección Y"));
+  QTest::keyClick(w.Picture1(), Qt::Key_Left);
+  EXPECT_EQ(w.linea(), 3);
+  EXPECT_EQ(w.Linea->text(), QStringLiteral("LÍNEA RESISTENTE LRX ( 3 ) Dirección X"));
+  QTest::keyClick(w.Picture1(), Qt::Key_Plus, Qt::KeypadModifier);
+  EXPECT_NEAR(w.zoom(), 1.1, 1e-12);
+  QTest::keyClick(w.Picture1(), Qt::Key_Right);
+  EXPECT_EQ(w.zoom(), 1.0) << "another line comes back to extents";
+
+  // The deflected shape: the list stays, the scale switch is disabled.
+  Clic(w.QzButton2);
+  EXPECT_TRUE(w.QzButton2->Value());
+  EXPECT_TRUE(w.Combo1->isVisible());
+  EXPECT_FALSE(escala->isEnabled());
+
+  // Esc closes the window whichever control has the focus.
+  w.Spread1->setFocus();
+  QTest::keyClick(w.Spread1, Qt::Key_Escape);
+  EXPECT_FALSE(w.isVisible());
+}
+
+TEST(VentanaDiagramasLosaF, RetornoCierra) {
+  LosaVentanasResultados(QStringLiteral("vdiagr"));
+  LosaFDiagramas w;
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  Clic(w.QzButton8);
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_EQ(w.result(), QDialog::Accepted);
+}
+
+// The analysis report: the tabs show each sheet and the count of its rows; Esc closes.
+TEST(VentanaReportesLosaF, PestanasYEscapeDelAnalisis) {
+  LosaVentanasResultados(QStringLiteral("vrepa"));
+  ReporteLosaF w(ReporteLosaF::Tipo::Analisis);
+  ASSERT_TRUE(w.mensaje().isEmpty()) << w.mensaje().toStdString();
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  auto* barra = w.findChild<QTabWidget*>()->tabBar();
+  const struct {
+    int hoja;
+    int filas;
+  } casos[] = {{2, ModeloLosaF.NJuntas}, {3, ModeloLosaF.NJuntas}, {1, ModeloLosaF.NMiembros}};
+  for (const auto& c : casos) {
+    QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(c.hoja - 1).center());
+    EXPECT_EQ(w.hojaVisible(), c.hoja);
+    EXPECT_EQ(w.textoFilas(), QString::number(c.filas)) << c.hoja;
+  }
+  ClicFila(w.hoja(1), 3);
+  EXPECT_EQ(w.hoja(1)->filaActiva(), 3);
+  QTest::keyClick(w.hoja(1), Qt::Key_Escape);
+  EXPECT_FALSE(w.isVisible());
+}
+
+// The design report: "Filtrar Miembros" through its dialog (members along X), Esc first clears
+// the filter and then closes; "Retorno" closes at once when nothing is filtered.
+TEST(VentanaReportesLosaF, FiltroPorDialogoYEscapeDelDiseno) {
+  LosaVentanasResultados(QStringLiteral("vrepd"));
+  ReporteLosaF w(ReporteLosaF::Tipo::Diseno);
+  ASSERT_TRUE(w.mensaje().isEmpty()) << w.mensaje().toStdString();
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  int enX = 0;
+  for (int k = 1; k <= ModeloLosaF.NMiembros; ++k) enX += ModeloLosaF.MDir[static_cast<size_t>(k)] == 0;
+  {
+    Guion guion;
+    guion.Paso(QStringLiteral("FiltrarMiembros"), [](QWidget* d) {
+      auto* f = static_cast<FiltrarMiembros*>(d);
+      Clic(f->QzOption3);
+      Clic(f->QzButton8);
+    });
+    Clic(w.BotonFiltrar);
+    EXPECT_TRUE(guion.PasosCumplidos()) << guion.ventanas.join(QLatin1Char(' ')).toStdString();
+  }
+  EXPECT_TRUE(w.filtrado());
+  EXPECT_EQ(w.textoFilas(), QString::number(enX));
+  QTest::keyClick(w.hoja(1), Qt::Key_Escape);
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_FALSE(w.filtrado());
+  EXPECT_EQ(w.textoFilas(), QString::number(ModeloLosaF.NMiembros));
+  // The sheet's preview opens on the sheet shown.
+  {
+    Guion guion;
+    guion.Paso(QStringLiteral("VistaPreviaR"), [](QWidget* d) { d->close(); });
+    Clic(w.BotonPantalla);
+    EXPECT_TRUE(guion.PasosCumplidos()) << guion.ventanas.join(QLatin1Char(' ')).toStdString();
+  }
+  Clic(w.BotonRetorno);
+  EXPECT_FALSE(w.isVisible());
+}
