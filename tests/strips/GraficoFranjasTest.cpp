@@ -12,6 +12,7 @@
 #include "strips/engine/DatosFranja.h"
 #include "strips/engine/DisenoFranja.h"
 #include "strips/engine/GraficoFranjas.h"
+#include "core/engine/Redondeo.h"
 
 using namespace cimbra;
 
@@ -196,3 +197,129 @@ TEST_F(GraficoFranja, FranjaElasticaEnTodasSusVistas) {
   }
 }
 
+// The reinforcement of the strip with beam at 1000 x 1400, where nothing closes up: L = 9 and
+// Lt = 9.4, s = 1000 x 0.83 / 12 (the width term wins); the beam's underside on row
+// px(1400 / 3.3) = 424, the support bars on row 424 + 140, the section's beam top on row
+// 424 + 150 + 90 at 2.5 s. Every position below is worked from the cover, the spans and the
+// design's stirrups, not read back from the drawing.
+TEST_F(GraficoFranja, RefuerzoDeLaFranjaConVigaEnSusPixeles) {
+  FranjaDeMuestra(true);
+  const DatosFranjaT& f = DatosFranja;
+  Superficie sup(1000, 1400);
+  DibujarRefuerzoViga(sup);
+  const double s = 830.0 / 12.0, S = 2.5 * s, d8 = DatosGeneralesDiseno.D8, Lt = 9.4;
+  ASSERT_NEAR(1.0 / EscalaDibujo.EscalaBase, s, 1e-6);
+  const int y0 = 424;
+  auto X = [&](double a) { return RedondearPixel(500 + (a - Lt / 2) * s); };
+  auto Y = [&](double h) { return RedondearPixel(y0 - h * s); };
+  auto SX = [&](double u) { return RedondearPixel(500 + u * S); };
+  auto SY = [&](double v) { return RedondearPixel(y0 + 240 + v * S); };
+  auto color = [&](int x, int y) {
+    const QColor c = PixelEn(sup, x, y);
+    return std::tuple{c.red(), c.green(), c.blue()};
+  };
+  const std::tuple negro{0, 0, 0}, blanco{255, 255, 255}, concreto{204, 215, 217}, contorno{26, 33, 34};
+  struct Caso {
+    const char* que;
+    int x, y;
+    std::tuple<int, int, int> esperado;
+  };
+  const int apoyos = y0 + 140;
+  std::vector<Caso> casos = {
+      {"support bar of axis 1, from the cover to a quarter of span 1", X(0.6), apoyos, negro},
+      {"its hook at the cover, turned up", X(d8), apoyos - 7, negro},
+      {"support bar of axis 2, a quarter of span 1 before it", X(3.3), apoyos, negro},
+      {"and a quarter of span 2 after it", X(5.35), apoyos, negro},
+      {"no bar between the supports (above the dotted line)", X(2.5), apoyos - 1, blanco},
+      {"no bar between the supports (below the dotted line)", X(2.5), apoyos + 1, blanco},
+      {"support bar of axis 3, a quarter of span 2 before it", X(8.6), apoyos, negro},
+      {"its hook at the right end less the cover", X(Lt - d8), apoyos - 7, negro},
+      {"span bar 1 on row 60", X(2.3), y0 + 60, negro},
+      {"span bar 1 ends 0.10 m past the far face of column 2", X(4.8), y0 + 60, blanco},
+      {"span bar 2 on row 65", X(6.6), y0 + 65, negro},
+      {"section: inside the beam", 500, SY(0.1), concreto},
+      {"section: beside the beam above the base, outside the inverted T", SX(f.BV / 2 + 0.1), SY(0.1), blanco},
+      {"section: inside the base near its edge", SX(f.B / 2 - 0.02), SY(f.HV - f.H / 2), concreto},
+      {"section: the stirrup's side at the cover", SX(-(f.BV / 2 - d8)), SY(f.HV / 2), contorno},
+      {"section: the base's transverse bar at the cover", SX(0.3 * f.B), SY(f.HV - d8), negro},
+      {"section: the bar's hook at its right end", SX(f.B / 2 - d8), SY(f.HV - d8 - 0.1), negro},
+  };
+  // Stirrups of span 1 from face to face at the spacing that divides the clear span evenly.
+  const double libre = 4.0 - 0.4, separacion = f.Miembros[1].SeparacionEstribos / 100.0;
+  ASSERT_GT(separacion, 0.0);
+  const int n = RedondearEntero(libre / separacion);
+  const double d = libre / n;
+  for (int k : {0, 5, n}) casos.push_back({"a stirrup of span 1", X(0.4 + k * d), Y(f.HV / 2), negro});
+  casos.push_back({"between two stirrups", X(0.4 + 2.5 * d), Y(f.HV / 2), concreto});
+  for (const Caso& c : casos) EXPECT_EQ(color(c.x, c.y), c.esperado) << c.que << " at " << c.x << ", " << c.y;
+
+  // Labels where they belong: the support steel of axis 1 just right of its axis under the bar,
+  // the stirrup legend over the middle of span 1 standing on the beam; none moved more than the
+  // pixel or two that keeps it off the line it stands on; the texts the engineer reads.
+  QStringList textos;
+  for (const EtiquetaColocada& e : sup.Etiquetas()) {
+    textos << e.texto;
+    EXPECT_LE((e.colocado - e.pedido).manhattanLength(), 2) << e.texto.toStdString() << " was moved";
+  }
+  const QString estribos = QStringLiteral("E 3/8@%1 %2R").arg(RedondearEntero(f.Miembros[1].SeparacionEstribos)).arg(f.Miembros[1].RamasEstribos);
+  for (const QString& t : {QStringLiteral("VIGA: (0.40 x 0.90)"), QStringLiteral("FRANJA EJE A ( FR-1 )"),
+                           QStringLiteral("REFUERZO METÁLICO EN LA VIGA Y BASE DE LA FRANJA RÍGIDA"),
+                           QStringLiteral("REFUERZO en X"), Formato(f.Asy, QStringLiteral("0.00")) + " cm2/metro", estribos})
+    EXPECT_TRUE(textos.contains(t)) << t.toStdString();
+  const double minimo = 14.0 / DatosGeneralesDiseno.FY * f.BV * (f.HV - d8) * 10000.0;
+  const QString apoyo1 = Formato(std::max(f.Miembros[1].AsI, minimo), QStringLiteral("0.00")) + " cm2";
+  bool hallado = false;
+  for (const EtiquetaColocada& e : sup.Etiquetas()) {
+    if (e.texto == apoyo1 && e.pedido == QPoint(X(0.2) + 1, apoyos + 1)) hallado = true;
+    if (e.texto == estribos) {
+      EXPECT_EQ(e.pedido.y() + e.caja.height(), Y(f.HV) - 1) << "the legend stands one pixel over the beam";
+      EXPECT_NEAR(e.pedido.x() + e.caja.width() / 2.0, X(2.2), 1) << "centred on the middle of span 1";
+    }
+  }
+  EXPECT_TRUE(hallado) << apoyo1.toStdString() << " right of axis 1 under its bar";
+}
+
+// The slab strip's transverse section at 1000 x 900 (nothing closes up): L = 10, Lt = 10.4,
+// s = 800 / 12, the underside on row 273, the section from row 273 + 240 down 1.5 H. At mid-span
+// three bars 0.30 m apart at each face; only the first span carries the leaders to a bar of each
+// face and the label of each face's half of the minimum steel.
+TEST_F(GraficoFranja, BarrasAMitadDeTramoEnLaSeccionDeLaLosa) {
+  FranjaDeMuestra(false, {4.0, 6.0}, 2.0, 0.5);
+  const DatosFranjaT& f = DatosFranja;
+  Superficie sup(1000, 900);
+  DibujarRefuerzoLosa(sup);
+  const double s = 800.0 / 12.0, d8 = DatosGeneralesDiseno.D8, Lt = 10.4;
+  ASSERT_NEAR(1.0 / EscalaDibujo.EscalaBase, s, 1e-6);
+  auto X = [&](double a) { return RedondearPixel(500 + (a - Lt / 2) * s); };
+  const double nivel = 273 + 240, fondo = nivel + 1.5 * f.H * s;
+  const int arriba = RedondearPixel(nivel + d8 * s + 3), abajo = RedondearPixel(fondo - d8 * s - 3);
+  const int ym = RedondearPixel(nivel + 0.75 * f.H * s);
+  auto oscuro = [&](int x, int y) { return QColor(sup.Imagen().pixel(x, y)).lightness() < 128; };
+  struct Caso {
+    const char* que;
+    int x, y;
+    bool trazo;
+  };
+  std::vector<Caso> casos;
+  for (double medio : {2.2, 7.2})
+    for (int fila : {arriba, abajo})
+      for (double d : {0.0, 0.3, -0.3}) {
+        casos.push_back({"the right edge of a mid-span bar", X(medio + d) + 2, fila, true});
+        casos.push_back({"the hollow of a mid-span bar", X(medio + d), fila, false});
+      }
+  casos.push_back({"the leader down to the bottom bar of span 1", (X(2.2) + X(2.5)) / 2, (ym + abajo) / 2, true});
+  casos.push_back({"the leader up to the top bar of span 1", (X(2.2) + X(2.5)) / 2, (ym + arriba) / 2, true});
+  casos.push_back({"no leader in span 2", (X(7.2) + X(7.5)) / 2, (ym + abajo) / 2, false});
+  for (const Caso& c : casos) EXPECT_EQ(oscuro(c.x, c.y), c.trazo) << c.que << " at " << c.x << ", " << c.y;
+
+  const QString rotulo = Formato(f.D * 0.002 * 10000 / 2, QStringLiteral(" 0.00")) + " cm2/m";
+  int veces = 0;
+  for (const EtiquetaColocada& e : sup.Etiquetas()) {
+    if (e.texto != rotulo) continue;
+    ++veces;
+    EXPECT_LE(e.caja.right(), X(2.2)) << "left of the leaders' common point";
+    EXPECT_NEAR(e.caja.center().y(), ym, 1) << "level with the middle of the section";
+  }
+  EXPECT_EQ(veces, 1) << rotulo.toStdString();
+  EXPECT_TRUE(RevisarEtiquetas(sup).isEmpty()) << RevisarEtiquetas(sup).join('\n').toStdString();
+}

@@ -12,6 +12,7 @@
 #include "platform/drawing/Superficie.h"
 #include "strips/engine/DatosFranja.h"
 #include "strips/engine/FuerzasEmpotramiento.h"
+#include "strips/engine/ReporteFranjas.h"
 
 namespace cimbra {
 
@@ -588,21 +589,12 @@ void Diagramas(Superficie& sup, bool viga) {
   Terminar(sup, m);
 }
 
-void Refuerzo(Superficie& sup, bool viga, bool elastica = false) {
+// The column bars with their feet and seven ties inside each stub, and the top and bottom bars of
+// the elevation with their 0.20 m hooks, for a body `alto` high.
+void BarrasAlzado(Superficie& sup, const MarcoFranja& m, double alto, double d8, int anchoBarras) {
   const DatosFranjaT& f = DatosFranja;
-  const double d8 = DatosGeneralesDiseno.D8;
-  const double alto = viga ? f.HV : f.H;
-  AjusteFranja a = AjusteGeometria(viga);
-  a.ky = viga ? 0.7 : 0.65;
-  a.metrosAbajo = 1.5 * f.H;
-  a.unidadesAbajo = 375;
-  MarcoFranja m;
-  if (!Marco(sup, a, m)) return;
-  const double s = m.s;
   const int n = m.Ejes();
   const double Lt = m.Lt;
-  AlzadoRigido(sup, m, viga, true, true);
-  // Column bars with their feet and ties.
   for (int i = 1; i <= n; ++i) {
     const ColumnaFranja& c = f.Columnas[static_cast<size_t>(i)];
     if (!c.Opcion) continue;
@@ -623,25 +615,329 @@ void Refuerzo(Superficie& sup, bool viga, bool elastica = false) {
     for (int k = 0; k <= 6; ++k)
       LineaAPI(sup, m.X(b1), m.Y(d8 + 0.10 + k * paso), m.X(b2), m.Y(d8 + 0.10 + k * paso), 1, 0, ColorContornoDibujo);
   }
+  const int e = anchoBarras;
+  Barra(sup, m.X(d8), m.Y(alto - d8), m.X(Lt - d8), m.Y(alto - d8), e);
+  Barra(sup, m.X(d8), m.Y(alto - d8), m.X(d8), m.Y(alto - d8 - 0.2), e);
+  Barra(sup, m.X(Lt - d8), m.Y(alto - d8), m.X(Lt - d8), m.Y(alto - d8 - 0.2), e);
+  Barra(sup, m.X(d8), m.Y(d8), m.X(Lt - d8), m.Y(d8), e);
+  Barra(sup, m.X(d8), m.Y(d8), m.X(d8), m.Y(d8 + 0.2), e);
+  Barra(sup, m.X(Lt - d8), m.Y(d8), m.X(Lt - d8), m.Y(d8 + 0.2), e);
+}
+
+// The section of the slab strip for its transverse steel, 240 units under the underside and 1.5 times
+// as deep as the slab (lengths along the strip at the drawing's scale): column stubs standing on it,
+// the longitudinal bars with their hooks, the band of transverse bars under each column with its
+// width and steel, and three top and three bottom bars at mid-span with the spans' steel.
+void SeccionTransversalLosa(Superficie& sup, const MarcoFranja& m, double d8, double minimo) {
+  const DatosFranjaT& f = DatosFranja;
+  const double s = m.s;
+  const int n = m.Ejes();
+  const double Lt = m.Lt;
+  const double nivel = m.y0 + 240 * m.V;
+  const double fondoSec = nivel + 1.5 * f.H * s;
+  const int e1 = px(m.E);
+  auto x = [&](double a) { return m.XReal(a); };
+  Rectangulo(sup, m.X(0), px(nivel), m.X(Lt), px(fondoSec), ColorConcretoRefuerzo, true);
+  for (int i = 1; i <= n; ++i) {
+    const ColumnaFranja& c = f.Columnas[static_cast<size_t>(i)];
+    if (!c.Opcion) continue;
+    const double ai = m.a[static_cast<size_t>(i)];
+    Rectangulo(sup, m.X(ai - c.AX / 2), m.Fila(220), m.X(ai + c.AX / 2), px(nivel), ColorConcretoRefuerzo, true);
+  }
+  const int yArriba = px(nivel + d8 * s), yAbajo = px(fondoSec - d8 * s);
+  Barra(sup, m.X(d8), yArriba, m.X(Lt - d8), yArriba, e1);
+  Barra(sup, m.X(d8), yArriba, m.X(d8), px(nivel + (d8 + 0.2) * s), e1);
+  Barra(sup, m.X(Lt - d8), yArriba, m.X(Lt - d8), px(nivel + (d8 + 0.2) * s), e1);
+  Barra(sup, m.X(d8), yAbajo, m.X(Lt - d8), yAbajo, e1);
+  Barra(sup, m.X(d8), yAbajo, m.X(d8), px(fondoSec - (d8 + 0.2) * s), e1);
+  Barra(sup, m.X(Lt - d8), yAbajo, m.X(Lt - d8), px(fondoSec - (d8 + 0.2) * s), e1);
+  const int filaBarras = px(fondoSec - d8 * s - 3 * m.E);
+  for (int i = 1; i <= n; ++i) {
+    const ColumnaFranja& c = f.Columnas[static_cast<size_t>(i)];
+    if (!c.Opcion) continue;
+    const double ai = m.a[static_cast<size_t>(i)];
+    const double Bi = std::max(c.B, 0.0);
+    // The end bands run inwards from the outer column face less the cover; the others are centred.
+    const bool primera = i == 1, ultima = i == n;
+    const double p = ai - c.AX / 2 + d8, q = ai + c.AX / 2 - d8;
+    const int barras = primera || ultima ? 5 : 7;
+    const double paso = primera || ultima ? Bi / 4 : Bi / 6;
+    double t = 0;
+    for (int k = 0; k < barras; ++k, t += paso) {
+      const double xb = primera ? x(p + t) + 3 * m.E : ultima ? x(q - Bi + t) - 3 * m.E : x(ai - Bi / 2 + t);
+      CirculoBarra(sup, px(xb), filaBarras, 2 * m.E);
+    }
+    double xI, xD, xT, bandaI, bandaD;
+    if (primera) {
+      xI = x(p), xD = x(p + Bi) + 3 * m.E, xT = x(p + Bi / 2) + 3 * m.E, bandaI = x(p), bandaD = x(p + Bi) + 4 * m.E;
+    } else if (ultima) {
+      xI = x(q - Bi) + 3 * m.E, xD = x(q), xT = x(q - Bi / 2) + 3 * m.E, bandaI = x(q - Bi) + 2 * m.E, bandaD = x(q);
+    } else {
+      xI = x(ai - Bi / 2), xD = x(ai + Bi / 2), xT = x(ai), bandaI = x(ai - Bi / 2) - 3 * m.E, bandaD = x(ai + Bi / 2) + 2 * m.E;
+    }
+    const int yc = px(fondoSec + 20 * m.V);
+    CotaHorizontal(sup, px(xI), px(xD), yc, px(fondoSec + 10 * m.V), px(fondoSec + 30 * m.V));
+    const QString tb = F2(Bi);
+    Medida md = Letra(sup, m, 8, tb);
+    RotularFranja(sup, m, tb, px(px(xT) - md.w / 2.0), yc + 1, 0);
+    const QString ta = AceroLosa(c.Asy, minimo);
+    md = Letra(sup, m, 8, ta);
+    // A band narrower than its label takes it under the band's width instead of between the ticks.
+    const int yAcero = px(xD) - px(xI) >= md.w + 4 ? (ultima ? px(px(fondoSec + 5 * m.V) + m.E) : px(fondoSec + 5 * m.V) + 1)
+                                                   : px(yc + md.h + 2 * m.V);
+    RotularFranja(sup, m, ta, px(px(xT) - md.w / 2.0), yAcero, 0);
+    sup.FijarDrawMode(Superficie::ModoMascara);
+    const QPoint banda[4] = {{px(bandaI), px(nivel)}, {px(bandaD), px(nivel)}, {px(bandaD), px(fondoSec)},
+                             {px(bandaI), px(fondoSec)}};
+    sup.FijarFillColor(kBanda);
+    sup.FijarFillStyle(Superficie::RellenoSolido);
+    const QPen previo = sup.SeleccionarLapiz(LapizGDI(1, 2, ColorContornoDibujo));
+    sup.Poligono(banda, 4);
+    sup.SeleccionarLapiz(previo);
+    sup.FijarFillStyle(Superficie::RellenoTransparente);
+    sup.FijarDrawMode(Superficie::ModoCopiar);
+  }
+  const int ym = px(nivel + 0.75 * f.H * s);
+  {
+    const QString t = QStringLiteral("REFUERZO en Y");
+    const Medida md = Letra(sup, m, 8, t);
+    RotularFranja(sup, m, t, m.X(-m.a[1] - 0.1) - md.w, px(ym - md.h / 2.0), 0);
+  }
+  // Mid-span: three bars at each face 0.30 m apart; the first span between two columns carries the
+  // label of each face's half of the minimum steel, with a leader to a bar of each face.
+  const int filaArriba = px(nivel + d8 * s + 3 * m.E), filaAbajo = filaBarras;
+  bool rotulado = false;
+  for (int i = 1; i < n; ++i) {
+    if (!f.Columnas[static_cast<size_t>(i)].Opcion || !f.Columnas[static_cast<size_t>(i + 1)].Opcion) continue;
+    const double medio = m.a[static_cast<size_t>(i)] + f.LT[static_cast<size_t>(i)] / 2;
+    for (int fila : {filaArriba, filaAbajo})
+      for (double d : {0.0, 0.3, -0.3}) CirculoBarra(sup, m.X(medio + d), fila, 2 * m.E);
+    if (rotulado) continue;
+    rotulado = true;
+    const int xm = m.X(medio), xl = m.X(medio + 0.3);
+    Barra(sup, xm, ym, xl, filaAbajo, 1);
+    Barra(sup, xm, ym, xl, filaArriba, 1);
+    const QString t = Formato(minimo / 2, QStringLiteral(" 0.00")) + QStringLiteral(" cm2/m");
+    const Medida md = Letra(sup, m, 8, t);
+    // Left of the leaders' common point, which the text would otherwise cover.
+    RotularFranja(sup, m, t, px(xm - md.w - 2 * m.E), px(ym - md.h / 2.0), 0);
+  }
+}
+
+// The strip with beam's reinforcement: the beam's elevation with its bars and stirrups, the
+// span-bar and support-bar diagrams of the beam with their steel, and the cross-section of beam
+// and base 2.5 times larger with the stirrup and the base's transverse bar.
+void RefuerzoViga(Superficie& sup, bool elastica) {
+  const DatosFranjaT& f = DatosFranja;
+  const double d8 = DatosGeneralesDiseno.D8;
+  const double fy = DatosGeneralesDiseno.FY;
+  AjusteFranja a = AjusteGeometria(true);
+  a.metrosAbajo = 2.5 * f.HV;
+  a.unidadesAbajo = 300;
+  MarcoFranja m;
+  if (!Marco(sup, a, m)) return;
+  const double s = m.s;
+  const int n = m.Ejes();
+  const int nt = n - 1;
+  const double Lt = m.Lt;
+  const double L = m.a[static_cast<size_t>(n)] - m.a[1];
+  auto columna = [&](int i) { return f.Columnas[static_cast<size_t>(i)].Opcion; };
+  auto luz = [&](int i) { return f.LT[static_cast<size_t>(i)]; };
+  auto eje = [&](int i) { return m.a[static_cast<size_t>(i)]; };
+  auto ax = [&](int i) { return f.Columnas[static_cast<size_t>(i)].AX; };
+  const MiembroFranja* tramo = f.Miembros.data();
+  AlzadoRigido(sup, m, true, true, true);
+  BarrasAlzado(sup, m, f.HV, d8, 1);
+  sup.FijarFontBold(false);
+  {
+    const double xe = m.XReal(0);
+    DibujarCotaAltura(sup, m, px(xe - 20 * m.E), px(xe - 10 * m.E), px(xe - 30 * m.E), m.Y(f.HV), m.y0, F2(f.HV), true);
+  }
+  const int filaApoyos = m.Fila(140);
+  // Axis lines down to the support bars, clear of their labels and of the heading under them.
+  for (int i = 1; i <= n; ++i) LineaAPI(sup, m.XEje(i), m.Fila(30), m.XEje(i), filaApoyos, 1, 3, kNegro);
+  // The beam's minimum steel; no minimum without a steel strength.
+  const double minimo = fy > 0 ? 14.0 / fy * f.BV * (f.HV - d8) * 10000.0 : 0.0;
+  auto acero = [&](double v) { return F2(v > minimo ? v : minimo) + QStringLiteral(" cm2"); };
+  const int w2 = std::max(1, px(2 * m.E));
+  // Span bars, odd spans on row 60 and even ones on row 65.
+  for (int i = 1; i <= nt; ++i) {
+    const int y = m.Fila(i % 2 == 1 ? 60 : 65);
+    const double inicio = i == 1 ? d8 : eje(i) - ax(i) / 2 - 0.10;
+    const double fin = i == nt ? Lt - d8 : eje(i + 1) + ax(i + 1) / 2 + 0.10;
+    Barra(sup, m.X(inicio), y, m.X(fin), y, w2);
+    if (i == 1) Barra(sup, m.X(d8), y, m.X(d8), px(y + 0.2 * s), 2);
+    if (i == nt) Barra(sup, m.X(Lt - d8), y, m.X(Lt - d8), px(y + 0.2 * s), 2);
+    const QString t = acero(tramo[i].AsT);
+    const Medida md = Letra(sup, m, 8, t);
+    RotularFranja(sup, m, t, px(m.X(eje(i) + luz(i) / 2) - md.w / 2.0), y - md.h, 0);
+  }
+  LineaAPI(sup, m.X(0), m.Fila(100), m.X(Lt), m.Fila(100), 1, 3, kNegro);
+  {
+    const QString t = QStringLiteral("REFUERZO en X");
+    const Medida md = Letra(sup, m, 8, t);
+    RotularFranja(sup, m, t, px(m.x0 - (ax(1) / 2 + Lt / 2) * s - 10 * m.E) - md.w, px(m.Fila(100) - md.h / 2.0), 0);
+  }
+  LineaAPI(sup, px(m.x0 - (L / 2 - d8) * s), filaApoyos, px(m.x0 + (L / 2 - d8) * s), filaApoyos, 1, 2, kNegro);
+  // Support bars: over each column a quarter of the spans either side, out to the cover at the
+  // strip's ends and at the end of a cantilever, hooked up there.
+  const int filaGancho = px(filaApoyos - 0.2 * s);
+  for (int i = 1; i <= n; ++i) {
+    if (!columna(i)) continue;
+    struct Apoyo {
+      double desde, hasta;
+      int gancho;  // 0 none, -1 at its start, 1 at its end
+      int ancho;
+    };
+    std::vector<Apoyo> barras;
+    if (i == 1) barras.push_back({d8, eje(1) + luz(1) / 4, -1, w2});
+    if (i == 2 && columna(1) && nt > 2) barras.push_back({eje(2) - luz(1) / 4, eje(2) + luz(2) / 4, 0, w2});
+    if (i == 2 && nt >= 2 && !columna(1)) barras.push_back({eje(1) + d8, eje(2) + luz(2) / 4, -1, w2});
+    if (i > 2 && i < nt) barras.push_back({eje(i) - luz(i - 1) / 4, eje(i) + luz(i) / 4, 0, 2});
+    if (i == nt && nt > 1) {
+      if (columna(nt + 1)) barras.push_back({eje(i) - luz(i - 1) / 4, eje(i) + luz(i) / 4, 0, w2});
+      else barras.push_back({eje(i) - luz(i - 1) / 4, eje(i) + luz(i) - d8, 1, w2});
+    }
+    if (i == n) barras.push_back({eje(i) - luz(i - 1) / 4, eje(i) + ax(i) / 2 - d8, 1, 2});
+    for (const Apoyo& b : barras) {
+      const int x1 = m.X(b.desde), x2 = m.X(b.hasta);
+      Barra(sup, x1, filaApoyos, x2, filaApoyos, b.ancho);
+      if (b.gancho != 0) {
+        const int xg = b.gancho < 0 ? x1 : x2;
+        Barra(sup, xg, filaApoyos, xg, filaGancho, b.ancho);
+      }
+    }
+    // One label per axis, where two rules draw at the same axis too.
+    const double v = i <= nt ? tramo[i].AsI : tramo[nt].AsJ;
+    const QString t = acero(v);
+    const Medida md = Letra(sup, m, 8, t);
+    const int xt = i == 1 ? px(m.XEje(1) + m.E)
+                 : i == n ? px(m.X(eje(i) + ax(i) / 2 - d8) - md.w + m.E)
+                          : px(m.XEje(i) - md.w / 2.0);
+    RotularFranja(sup, m, t, xt, px(filaApoyos + m.E), 0);
+  }
+  // Compression steel over the middle of the spans between two columns; the stirrup legend of
+  // every span over the beam.
+  for (int i = 1; i <= nt; ++i) {
+    const int xm = m.X(eje(i) + luz(i) / 2);
+    if (columna(i) && columna(i + 1)) {
+      const QString t = acero(tramo[i].AsCT);
+      const Medida md = Letra(sup, m, 8, t);
+      RotularFranja(sup, m, t, px(xm - md.w / 2.0), px(filaApoyos - md.h - m.E), 0);
+    }
+    if (!(tramo[i].SeparacionEstribos > 0)) continue;
+    const QString e = TextoEstribos(tramo[i].Estribo12, tramo[i].SeparacionEstribos, tramo[i].RamasEstribos);
+    const Medida md = Letra(sup, m, 8, e);
+    int xe = px(xm - md.w / 2.0);
+    if (i == 1 && !columna(1)) xe = m.X(eje(2) - ax(2) / 2) - md.w - 2;
+    else if (i == nt && !columna(nt + 1)) xe = px(m.X(Lt - luz(nt) + ax(nt) / 2) + 3 * m.E);
+    RotularFranja(sup, m, e, xe, m.Y(f.HV) - md.h - 1, 0);
+  }
+  // Stirrups from face to face at the spacing that divides the clear span evenly, the end ones
+  // kept the cover and 5 cm from an axis without a column.
+  for (int i = 1; i <= nt; ++i) {
+    const double separacion = tramo[i].SeparacionEstribos / 100.0;
+    const double libre = luz(i) - (ax(i) + ax(i + 1)) / 2;
+    if (!(separacion > 0) || !(libre > 0)) continue;
+    // A clear span shorter than half the spacing still gets a stirrup at each face.
+    const int cantidad = std::max(1, static_cast<int>(RedondearEntero(libre / separacion)));
+    const double d = libre / cantidad;
+    double t = 0;
+    for (int k = 0; k <= cantidad; ++k, t += d) {
+      double xs = eje(i) + ax(i) / 2 + t;
+      if (k == 0 && !columna(i)) xs = eje(i) + t + d8 + 0.05;
+      if (k == cantidad && !columna(i + 1)) xs -= d8 + 0.05;
+      Barra(sup, m.X(xs), m.Y(f.HV - d8), m.X(xs), m.Y(d8), 1);
+    }
+  }
+  // Cross-section of beam and base: S pixels per metre, u metres right of the centre line and
+  // v metres under the beam's top, k symbol units aside.
+  const double S = 2.5 * s;
+  const int origen = m.Fila(150);
+  auto SX = [&](double u, double k) { return px(m.x0 + u * S + k * m.E); };
+  auto SY = [&](double v, double k) { return px(origen + (90 + k) * m.V + v * S); };
+  const double B = f.B, BV = f.BV, HV = f.HV, H = f.H;
+  {
+    const QPoint t[8] = {{SX(-BV / 2, 0), SY(0, 0)},      {SX(-BV / 2, 0), SY(HV - H, 0)}, {SX(-B / 2, 0), SY(HV - H, 0)},
+                         {SX(-B / 2, 0), SY(HV, 0)},      {SX(B / 2, 0), SY(HV, 0)},       {SX(B / 2, 0), SY(HV - H, 0)},
+                         {SX(BV / 2, 0), SY(HV - H, 0)}, {SX(BV / 2, 0), SY(0, 0)}};
+    sup.FijarDrawMode(Superficie::ModoMascara);
+    PoligonoLleno(sup, t, 8, ColorConcretoRefuerzo, ColorContornoDibujo);
+    sup.FijarDrawMode(Superficie::ModoCopiar);
+    for (int k = 0; k < 8; ++k) sup.RegistrarObstaculo(QLineF(t[k], t[(k + 1) % 8]), 1);
+  }
+  {
+    // The base's width keeps below the beam's width label when a low surface closes the offsets up.
+    const int yBV = SY(HV, 20);
+    const int yB = std::max(SY(HV, 40), yBV + Letra(sup, m, 8, F2(BV)).h + 4);
+    for (const auto& [ancho, y] : {std::pair{BV, yBV}, std::pair{B, yB}}) {
+      CotaHorizontal(sup, SX(-ancho / 2, 0), SX(ancho / 2, 0), y, SY(HV, 10), px(y + 10 * m.V));
+      const QString t = F2(ancho);
+      const Medida md = Letra(sup, m, 8, t);
+      RotularFranja(sup, m, t, px(m.x0 - md.w / 2.0), px(y + m.E), 0);
+    }
+  }
+  DibujarCotaAltura(sup, m, SX(B / 2, 20), SX(B / 2, 10), SX(B / 2, 30), SY(HV - H, 0), SY(HV, 0), F2(H));
+  // The whole height: its top extension line starts at the beam's face.
+  LineaCota(sup, SX(-BV / 2, -10), SY(0, 0), SX(-B / 2, -10), SY(0, 0));
+  DibujarCotaAltura(sup, m, SX(-B / 2, -20), SX(-B / 2, -10), SX(-B / 2, -30), SY(0, 0), SY(HV, 0), F2(HV), true);
+  {
+    const QString t = QStringLiteral("VIGA: (") + F2(BV) + QStringLiteral(" x ") + F2(HV) + QStringLiteral(")");
+    const Medida md = Letra(sup, m, 8, t);
+    RotularFranja(sup, m, t, px(SX(BV / 2, 0) + 3 * m.E), px(SY(0, 0) - md.h / 2.0), 0);
+  }
+  // The stirrup inside the beam at the cover, the base's transverse bar hooked up at both ends.
+  {
+    const int xi = SX(-(BV / 2 - d8), 0), xd = SX(BV / 2 - d8, 0), ya = SY(d8, 0), yb = SY(HV - d8, 0);
+    Barra(sup, xi, ya, xi, yb, 1, 0, ColorContornoDibujo);
+    Barra(sup, xi, yb, xd, yb, 1, 0, ColorContornoDibujo);
+    Barra(sup, xd, yb, xd, ya, 1, 0, ColorContornoDibujo);
+    Barra(sup, xd, ya, xi, ya, 1, 0, ColorContornoDibujo);
+    const int bi = SX(-(B / 2 - d8), 0), bd = SX(B / 2 - d8, 0), gancho = SY(HV - d8 - 0.15, 0);
+    Barra(sup, bi, yb, bd, yb, 1);
+    Barra(sup, bi, yb, bi, gancho, 1);
+    Barra(sup, bd, yb, bd, gancho, 1);
+    const QString t = F2(f.Asy) + QStringLiteral(" cm2/metro");
+    const Medida md = Letra(sup, m, 8, t);
+    const int xq = SX(B / 4, 0);
+    const int yL = px(origen + 90 * m.V + (HV - H - d8) * S - md.h / 2.0);
+    Barra(sup, xq, yb, xq, yL, 1);
+    DibujarPuntas(sup, xq, yb - 1, false, false, false, true, kNegro);
+    Barra(sup, xq, yL, SX(B / 4, 10), yL, 1);
+    RotularFranja(sup, m, t, SX(B / 4, 12), px(SY(HV - H - d8, 0) - md.h - m.E), 0);
+  }
+  const int th10 = Letra(sup, m, 10, f.Titulo + f.Nombre).h;
+  const int th8 = Letra(sup, m, 8, QStringLiteral("R")).h;
+  DibujarTituloFranja(sup, m, m.X(0), px(origen + 50 * m.V) - th10, px(origen + 70 * m.V) - th8, f.Titulo, f.Nombre,
+                      elastica ? QStringLiteral("REFUERZO METÁLICO EN LA BASE")
+                               : QStringLiteral("REFUERZO METÁLICO EN LA VIGA Y BASE DE LA FRANJA RÍGIDA"));
+  Terminar(sup, m);
+}
+
+// The slab strip's reinforcement: elevation, top and bottom bar diagrams, and a section below,
+// 1.5 times deep, with the transverse bands under the columns and the bars of the spans.
+void Refuerzo(Superficie& sup, bool elastica = false) {
+  const DatosFranjaT& f = DatosFranja;
+  const double d8 = DatosGeneralesDiseno.D8;
+  const double alto = f.H;
+  AjusteFranja a = AjusteGeometria(false);
+  a.ky = 0.65;
+  a.metrosAbajo = 1.5 * f.H;
+  a.unidadesAbajo = 375;
+  MarcoFranja m;
+  if (!Marco(sup, a, m)) return;
+  const double s = m.s;
+  const int n = m.Ejes();
+  const double Lt = m.Lt;
+  AlzadoRigido(sup, m, false, true, true);
   sup.FijarFontBold(false);
   DibujarCotaAltura(sup, m, m.X(Lt + 0.3), m.X(Lt + 0.1), m.X(Lt + 0.5), m.Y(alto), m.y0, F2(alto));
-  // Longitudinal bars of the elevation with their hooks.
   const int e1 = px(m.E), e2 = px(2 * m.E);
-  const double rec = viga ? d8 : d8;
-  Barra(sup, m.X(rec), m.Y(alto - d8), m.X(Lt - rec), m.Y(alto - d8), e1);
-  Barra(sup, m.X(rec), m.Y(alto - d8), m.X(rec), m.Y(alto - d8 - 0.2), e1);
-  Barra(sup, m.X(Lt - rec), m.Y(alto - d8), m.X(Lt - rec), m.Y(alto - d8 - 0.2), e1);
-  Barra(sup, m.X(rec), m.Y(d8), m.X(Lt - rec), m.Y(d8), e1);
-  Barra(sup, m.X(rec), m.Y(d8), m.X(rec), m.Y(d8 + 0.2), e1);
-  Barra(sup, m.X(Lt - rec), m.Y(d8), m.X(Lt - rec), m.Y(d8 + 0.2), e1);
+  BarrasAlzado(sup, m, alto, d8, e1);
   for (int i = 1; i <= n; ++i) LineaAPI(sup, m.XEje(i), m.Fila(30), m.XEje(i), m.Fila(220), 1, 3, kNegro);
-  // Steel labels: per metre of width on a slab strip, the whole section's on a beam.
-  const double minimo = viga ? 0.0 : f.D * 0.002 * 10000;
-  // A beam's label shows at least the beam's minimum steel of the span.
-  auto acero = [&](double v, int tramo) {
-    const double minimoViga = f.Miembros[static_cast<size_t>(tramo)].AsMinV;
-    return viga ? F2(std::max(v, minimoViga)) + QStringLiteral(" cm2") : AceroLosa(v / f.B, minimo);
-  };
+  // Steel labels per metre of width, never below the slab's minimum.
+  const double minimo = f.D * 0.002 * 10000;
+  auto acero = [&](double v) { return AceroLosa(v / f.B, minimo); };
   // Top layer: one bar per span.
   for (int i = 1; i < n; ++i) {
     const double ai = m.a[static_cast<size_t>(i)], aj = m.a[static_cast<size_t>(i + 1)];
@@ -652,7 +948,7 @@ void Refuerzo(Superficie& sup, bool viga, bool elastica = false) {
     Barra(sup, m.X(inicio), y, m.X(fin), y, e2);
     if (i == 1) Barra(sup, m.X(d8), y, m.X(d8), px(y + 0.2 * s), e2);
     if (i == n - 1) Barra(sup, m.X(Lt - d8), y, m.X(Lt - d8), px(y + 0.2 * s), e2);
-    const QString t = acero(f.Miembros[static_cast<size_t>(i)].AsT, i);
+    const QString t = acero(f.Miembros[static_cast<size_t>(i)].AsT);
     const Medida md = Letra(sup, m, 8, t);
     RotularFranja(sup, m, t, px(m.X(ai + f.LT[static_cast<size_t>(i)] / 2) - md.w / 2.0), y - md.h - 1, 0);
   }
@@ -674,82 +970,25 @@ void Refuerzo(Superficie& sup, bool viga, bool elastica = false) {
     Barra(sup, m.X(izq), yb, m.X(der), yb, e2);
     if (g == 1) Barra(sup, m.X(d8), yb, m.X(d8), px(yb - 0.2 * s), e2);
     if (g == n) Barra(sup, m.X(Lt - d8), yb, m.X(Lt - d8), px(yb - 0.2 * s), e2);
-    const QString t = acero(v, g < n ? g : n - 1);
+    const QString t = acero(v);
     const Medida md = Letra(sup, m, 8, t);
     const int x = g == 1 ? px(m.XEje(1) + m.E) : g == n ? px(m.X(Lt - d8) - md.w + m.E) : px(m.XEje(g) - md.w / 2.0);
     RotularFranja(sup, m, t, x, px(yb + m.E) + 1, 0);
   }
   for (int i = 1; i < n; ++i) {
     if (!f.Columnas[static_cast<size_t>(i)].Opcion || !f.Columnas[static_cast<size_t>(i + 1)].Opcion) continue;
-    const QString t = acero(f.Miembros[static_cast<size_t>(i)].AsCT, i);
+    const QString t = acero(f.Miembros[static_cast<size_t>(i)].AsCT);
     const Medida md = Letra(sup, m, 8, t);
     RotularFranja(sup, m, t, px(m.X(m.a[static_cast<size_t>(i)] + f.LT[static_cast<size_t>(i)] / 2) - md.w / 2.0),
-                    px(yb - md.h - m.E), 0);
+                  px(yb - md.h - m.E), 0);
   }
-  // Transverse steel: a section below, 1.5 times deep, with the band under each column.
-  const double nivel = m.y0 + 240 * m.V;
-  const double fondoSec = nivel + 1.5 * f.H * s;
-  Rectangulo(sup, m.X(0), px(nivel), m.X(Lt), px(fondoSec), ColorConcretoRefuerzo, true);
-  Barra(sup, m.X(d8), px(nivel + d8 * s), m.X(Lt - d8), px(nivel + d8 * s), e1);
-  Barra(sup, m.X(d8), px(fondoSec - d8 * s), m.X(Lt - d8), px(fondoSec - d8 * s), e1);
-  const double asy = viga ? f.Asy : 0.0;
-  for (int i = 1; i <= n; ++i) {
-    const ColumnaFranja& c = f.Columnas[static_cast<size_t>(i)];
-    if (!c.Opcion) continue;
-    const double ai = m.a[static_cast<size_t>(i)];
-    const double ancho = viga ? c.AX : std::max(c.B, 0.0);
-    double p = ai - ancho / 2;
-    if (i == 1) p = d8;
-    if (i == n) p = ai + c.AX / 2 - d8 - ancho;
-    const int xI = m.X(p), xD = m.X(p + ancho);
-    const int yc = px(fondoSec + 20 * m.V);
-    sup.FijarDrawMode(Superficie::ModoMascara);
-    const QPoint banda[4] = {{xI, px(nivel)}, {xD, px(nivel)}, {xD, px(fondoSec)}, {xI, px(fondoSec)}};
-    sup.FijarFillColor(kBanda);
-    sup.FijarFillStyle(Superficie::RellenoSolido);
-    const QPen previo = sup.SeleccionarLapiz(LapizGDI(1, 2, ColorContornoDibujo));
-    sup.Poligono(banda, 4);
-    sup.SeleccionarLapiz(previo);
-    sup.FijarFillStyle(Superficie::RellenoTransparente);
-    sup.FijarDrawMode(Superficie::ModoCopiar);
-    for (int k = 0; k < 5; ++k) CirculoBarra(sup, px(xI + (xD - xI) * (k + 0.5) / 5), px(fondoSec - d8 * s - 3 * m.E), 2 * m.E);
-    CotaHorizontal(sup, xI, xD, yc, px(fondoSec + 10 * m.V), px(fondoSec + 30 * m.V));
-    const QString tb = F2(ancho);
-    Medida md = Letra(sup, m, 8, tb);
-    RotularFranja(sup, m, tb, px((xI + xD) / 2.0 - md.w / 2.0), yc + 1, 0);
-    const QString ta = viga ? AceroLosa(asy, f.D * 0.002 * 10000) : AceroLosa(c.Asy, minimo);
-    md = Letra(sup, m, 8, ta);
-    // A band narrower than its label takes it under the band's width instead of between the ticks.
-    const int yAcero = xD - xI >= md.w + 4 ? px(fondoSec + 5 * m.V) + 1 : px(yc + md.h + 2 * m.V);
-    RotularFranja(sup, m, ta, px((xI + xD) / 2.0 - md.w / 2.0), yAcero, 0);
-  }
-  {
-    const QString t = QStringLiteral("REFUERZO en Y");
-    const Medida md = Letra(sup, m, 8, t);
-    RotularFranja(sup, m, t, m.X(-m.a[1] - 0.1) - md.w, px(nivel + 0.75 * f.H * s - md.h / 2.0), 0);
-  }
-  if (viga) {
-    // Stirrups of each span under its bars.
-    for (int i = 1; i < n; ++i) {
-      const MiembroFranja& t = f.Miembros[static_cast<size_t>(i)];
-      if (t.SeparacionEstribos <= 0) continue;
-      const QString e = QStringLiteral("E %1 @ %2 cm (%3 ramas)")
-                            .arg(t.Estribo12 ? QStringLiteral("1/2\"") : QStringLiteral("3/8\""))
-                            .arg(RedondearEntero(t.SeparacionEstribos))
-                            .arg(t.RamasEstribos);
-      const Medida md = Letra(sup, m, 8, e);
-      RotularFranja(sup, m, e, px(m.X(m.a[static_cast<size_t>(i)] + f.LT[static_cast<size_t>(i)] / 2) - md.w / 2.0),
-                      px(m.Fila(100) + 4 * m.V), 0);
-    }
-  }
+  SeccionTransversalLosa(sup, m, d8, minimo);
   // Below the band widths and, for bands narrower than their label, the band steel under them.
-  const int y1 = px(nivel + 1.5 * f.H * s + 65 * m.V);
+  const int y1 = px(m.y0 + 240 * m.V + 1.5 * f.H * s + 65 * m.V);
   DibujarTituloFranja(sup, m, m.X(0), y1, px(y1 + 20 * m.V), f.Titulo, f.Nombre,
                       elastica ? QStringLiteral("REFUERZO METÁLICO EN LA BASE")
-                      : viga   ? QStringLiteral("REFUERZO METÁLICO EN LA FRANJA CON VIGA")
                                : QStringLiteral("REFUERZO METÁLICO EN LA LOSA RÍGIDA"));
-  const QString nota = viga ? QStringLiteral("NOTA: EL REFUERZO DE LA VIGA SE MUESTRA EN CM2")
-                            : QStringLiteral("Nota: El Refuerzo se muestra en cm2/(metro lineal)").toUpper();
+  const QString nota = QStringLiteral("Nota: El Refuerzo se muestra en cm2/(metro lineal)").toUpper();
   Letra(sup, m, 9, nota);
   RotularFranja(sup, m, nota, m.X(0), px(y1 + 40 * m.V), 0);
   Terminar(sup, m);
@@ -883,14 +1122,17 @@ void DibujarGeometriaLosa(Superficie& superficie) { Geometria(superficie, false)
 void DibujarGeometriaViga(Superficie& superficie) { Geometria(superficie, true); }
 void DibujarDiagramasLosa(Superficie& superficie) { Diagramas(superficie, false); }
 void DibujarDiagramasViga(Superficie& superficie) { Diagramas(superficie, true); }
-void DibujarRefuerzoLosa(Superficie& superficie) { Refuerzo(superficie, false); }
-void DibujarRefuerzoViga(Superficie& superficie) { Refuerzo(superficie, true); }
+void DibujarRefuerzoLosa(Superficie& superficie) { Refuerzo(superficie); }
+void DibujarRefuerzoViga(Superficie& superficie) { RefuerzoViga(superficie, false); }
 
 void DibujarVistaFranjaElastica(Superficie& superficie, int vista) {
   const bool viga = DatosFranja.OpcionViga;
   if (vista == 0) Geometria(superficie, viga, true);
   else if (vista == 1) DiagramasElastica(superficie, viga);
-  else if (vista == 2) Refuerzo(superficie, viga, true);
+  else if (vista == 2) {
+    if (viga) RefuerzoViga(superficie, true);
+    else Refuerzo(superficie, true);
+  }
   else if (vista == 3) ReaccionesElastica(superficie, viga);
 }
 
@@ -898,7 +1140,10 @@ void DibujarVistaFranjaRigida(Superficie& superficie, int vista) {
   const bool viga = DatosFranja.OpcionViga;
   if (vista == 0) Geometria(superficie, viga);
   else if (vista == 1) Diagramas(superficie, viga);
-  else if (vista == 2) Refuerzo(superficie, viga);
+  else if (vista == 2) {
+    if (viga) RefuerzoViga(superficie, false);
+    else Refuerzo(superficie);
+  }
 }
 
 }  // namespace cimbra
