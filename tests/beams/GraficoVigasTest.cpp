@@ -4,6 +4,8 @@
 
 #include <QDir>
 
+#include <cmath>
+
 #include "PuntosColor.h"
 #include "beams/engine/CalculoVigas.h"
 #include "beams/engine/GraficoVigas.h"
@@ -97,6 +99,111 @@ TEST_F(GraficoVigas, TextosDeLasVistas) {
   EXPECT_TRUE(t.contains(QStringLiteral("REFUERZO METÁLICO EN LA VIGA  (As Mínimo = 10.00 cm2)"))) << t.join('|').toStdString();
   EXPECT_EQ(t.count(QStringLiteral("10.00 cm2")), 3);
   EXPECT_TRUE(t.contains(QStringLiteral("E 3/8@30 2R"))) << t.join(QLatin1Char('|')).toStdString();
+}
+
+// The beam's frame worked out on paper: s, X0 and YB from the surface, X(p) and the row of a
+// height h above the underside.
+struct MarcoViga {
+  double s, Lb;
+  int x0, yB;
+  int X(double p) const { return static_cast<int>(std::nearbyint(x0 - (Lb / 2 - p) * s)); }
+  int Fila(double h) const { return static_cast<int>(std::nearbyint(yB - h * s)); }
+};
+MarcoViga EsperadoViga(int ancho, int alto, double f) {
+  const DatosFranjaT& v = DatosFranja;
+  double L = 0;
+  for (int i = 1; i <= v.NT; ++i) L += v.LT[static_cast<size_t>(i)];
+  const double s = std::min(ancho * f / (L + 1), alto * 0.7 / (3 * v.HV + 3.5));
+  const int y0 = static_cast<int>(std::nearbyint(alto / 2.0 + v.HV * s));
+  return {s, v.Columnas[1].AX / 2 + L + v.Columnas[static_cast<size_t>(v.NT) + 1].AX / 2,
+          static_cast<int>(std::nearbyint(ancho / 2.0)), static_cast<int>(std::nearbyint(y0 - alto / 4.0))};
+}
+
+const EtiquetaColocada* EtiquetaViga(const Superficie& s, const QString& texto) {
+  for (const EtiquetaColocada& e : s.Etiquetas())
+    if (e.texto == texto) return &e;
+  return nullptr;
+}
+
+TEST_F(GraficoVigas, GeometriaEnSusPixeles) {
+  // Two spans of 5 m and 4 m with 0.40 m columns: the drawn beam is 9.40 m long.
+  Viga({5.0, 4.0}, {{6, 0, 0, 0}, {6, 0, 0, 0}}, {true, true, true});
+  ASSERT_TRUE(CalcularVigas().Correcto);
+  for (const auto& [modo, f] : {std::pair{-1, 0.8}, std::pair{0, 0.75}}) {
+    SCOPED_TRACE(modo ? "export" : "screen");
+    ModoExportacion = static_cast<int16_t>(modo);
+    Superficie s(1000, 600);
+    DibujarGeometriaVigaApoyo(s);
+    const MarcoViga m = EsperadoViga(1000, 600, f);
+    EXPECT_DOUBLE_EQ(EscalaDibujo.EscalaBase, 1.0 / m.s);
+    const double k = 4 * m.s;
+    const int yS = m.yB + 110, yb = static_cast<int>(std::nearbyint(yS + 0.8 * k));
+    prueba::ComprobarPuntos(s, {
+        {"beam fill", m.X(2.7), m.Fila(0.4), 176, 193, 198},
+        {"middle column above the beam", m.X(5.2), m.Fila(1.05), 176, 193, 198},
+        {"overall length 20 px under the beam", m.X(3.0), m.yB + 20, 255, 0, 0},
+        {"section at four times the scale", m.x0, yS + static_cast<int>(0.4 * k), 176, 193, 198},
+        {"section's inner line 0.05 m in", m.x0, yS + static_cast<int>(std::nearbyint(0.05 * k)), 26, 33, 34},
+        {"section width dimension under it", m.x0 + 3, yb + 20, 255, 0, 0},
+    });
+    const EtiquetaColocada* largo = EtiquetaViga(s, QStringLiteral("9.40"));
+    ASSERT_NE(largo, nullptr);
+    EXPECT_EQ(largo->pedido.y(), m.yB + 21);
+    const EtiquetaColocada* sub = EtiquetaViga(s, QStringLiteral("GEOMETRÍA DE LA VIGA DE FUNDACIÓN"));
+    ASSERT_NE(sub, nullptr);
+    EXPECT_EQ(sub->colocado.x(), m.X(0));
+    EXPECT_EQ(sub->caja.bottom() + 1, yS - 15) << "its foot 15 px over the section";
+  }
+}
+
+TEST_F(GraficoVigas, DiagramasYRefuerzoEnSusPixeles) {
+  Viga({4.0, 5.0}, {{6, 0, 0, 0}, {6, 0, 4, 1.0}}, {true, true, true});
+  ASSERT_TRUE(CalcularVigas().Correcto);
+  Superficie s(1000, 600);
+  DibujarDiagramasVigaApoyo(s);
+  const MarcoViga m = EsperadoViga(1000, 600, 0.8);
+  // The last span stacks its uniform and trapezoidal loads 20 px each, so the shear line lies
+  // 40 + 110 px under the beam and the moment line 40 + 40 + 40 px under that.
+  const int yV = m.yB + 40 + 110, yM = yV + 120;
+  prueba::ComprobarPuntos(s, {
+      {"uniform load band", m.X(1.0), m.yB + 15, 248, 199, 199},
+      {"trapezoid under it in the last span", m.X(6.7), m.yB + 35, 206, 219, 244},
+      {"shear base line", m.X(2.1), yV, 0, 0, 255},
+      {"moment base line", m.X(1.0), yM, 255, 0, 0},
+  });
+  const EtiquetaColocada* prog = EtiquetaViga(s, QStringLiteral("Prog. (m)"));
+  ASSERT_NE(prog, nullptr);
+  s.FijarFontSize(8);
+  EXPECT_EQ(prog->pedido.y() + s.TextHeight(prog->texto), yM + 90);
+
+  DibujarRefuerzoVigaApoyo(s);
+  const double c = 0.05;
+  const int ys1 = m.yB + 90;
+  // The first span's steel boxed over the top-bar diagram at mid-span.
+  const EtiquetaColocada* tramo = nullptr;
+  for (const EtiquetaColocada& e : s.Etiquetas())
+    if (e.texto.endsWith(" cm2") && std::abs(e.caja.center().x() - m.X(2.2)) <= 2 && e.caja.center().y() < ys1)
+      tramo = &e;
+  ASSERT_NE(tramo, nullptr);
+  EXPECT_NEAR(tramo->caja.center().y(), ys1 - 20, 1);
+  prueba::ComprobarPuntos(s, {
+      {"box fill", tramo->colocado.x() - 5, tramo->caja.center().y(), 255, 244, 214},
+      {"top-bar diagram", m.X(4.0), ys1, 0, 0, 0},
+      {"bottom-bar diagram 100 px lower", m.X(4.0), ys1 + 100, 0, 0, 0},
+      {"column box at the middle axis", m.X(4.2) + 30, ys1 + 120, 255, 244, 214},
+      {"top bar under the cover", m.X(6.0), m.Fila(0.8 - c), 0, 0, 0},
+  });
+  // Stirrups of the first span: design spacing 30 cm over a clear span of 3.60 m, so 12 spaces
+  // and 13 lines from face to face.
+  const int fila = m.Fila(0.4);
+  int lineas = 0;
+  bool enLinea = false;
+  for (int x = m.X(0.4); x <= m.X(4.0); ++x) {
+    const bool negro = prueba::EsColor(prueba::PixelEn(s, x, fila), 0, 0, 0);
+    if (negro && !enLinea) ++lineas;
+    enLinea = negro;
+  }
+  EXPECT_EQ(lineas, 13);
 }
 
 TEST_F(GraficoVigas, SinDisenoSoloLaCuadricula) {

@@ -2,6 +2,7 @@
 
 #include <QLineF>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "core/engine/Estado.h"
@@ -10,6 +11,7 @@
 #include "platform/drawing/PiezasDibujo.h"
 #include "platform/drawing/Superficie.h"
 #include "strips/engine/DatosFranja.h"
+#include "strips/engine/EncuadreFranja.h"
 #include "strips/engine/FuerzasEmpotramiento.h"
 #include "strips/engine/GraficoFranjas.h"
 
@@ -17,11 +19,17 @@ namespace cimbra {
 
 namespace {
 
-constexpr uint32_t kBarraViga = RGB(0, 0, 255);
-constexpr uint32_t kEstribo = RGB(0, 0, 0);
+constexpr uint32_t kBurbujaViga = RGB(255, 244, 214);
+constexpr uint32_t kNegroViga = RGB(0, 0, 0);
+constexpr uint32_t kAzulViga = RGB(0, 0, 255), kRojoViga = RGB(255, 0, 0);
+constexpr uint32_t kCorteViga = RGB(165, 191, 235), kMomentoViga = RGB(247, 194, 187);
+constexpr uint32_t kUniformeViga = RGB(248, 199, 199), kTrapecioViga = RGB(206, 219, 244),
+                   kTrianguloViga = RGB(254, 227, 171);
+constexpr uint32_t kCompresionViga = RGB(250, 216, 216);
 
 int PxV(double v) { return RedondearPixel(v); }
 QString Dos(double v) { return Formato(v, QStringLiteral("0.00")); }
+QString Tres(double v) { return Formato(v, QStringLiteral("0.000")); }
 
 int TramosViga() { return std::max<int>(DatosFranja.NT, 0); }
 
@@ -39,72 +47,141 @@ std::vector<double> LucesViga() {
   return l;
 }
 
-std::vector<QString> EjesViga() {
-  std::vector<QString> e(static_cast<size_t>(TramosViga()) + 2);
-  for (size_t j = 1; j < e.size(); ++j) e[j] = DatosFranja.Eje[j];
-  return e;
-}
+double LuzViga(int i) { return DatosFranja.LT[static_cast<size_t>(i)]; }
+const ColumnaFranja& ColumnaViga(int j) { return DatosFranja.Columnas[static_cast<size_t>(j)]; }
+const MiembroFranja& MiembroViga(int i) { return DatosFranja.Miembros[static_cast<size_t>(i)]; }
 
-std::vector<ColumnaDibujo> ColumnasViga() {
-  std::vector<ColumnaDibujo> c(static_cast<size_t>(TramosViga()) + 2);
-  for (size_t j = 1; j < c.size(); ++j) {
-    const ColumnaFranja& col = DatosFranja.Columnas[j];
-    c[j].presente = col.Opcion;
-    c[j].AX = col.AX;
-    c[j].AY = col.AY;
-  }
-  return c;
-}
-
-int AnchoTexto(Superficie& sup, const MarcoFranja& m, const QString& t) {
+struct TextoViga {
+  int w, h;
+};
+TextoViga MedirViga(Superficie& sup, const MarcoFranja& m, double puntos, const QString& t) {
   sup.FijarFontSize(8);
-  sup.FijarFontSize(8 * m.F);
-  return sup.TextWidth(t);
-}
-int AltoTexto(Superficie& sup, const MarcoFranja& m, const QString& t) {
-  sup.FijarFontSize(8);
-  sup.FijarFontSize(8 * m.F);
-  return sup.TextHeight(t);
+  sup.FijarFontSize(puntos * m.F);
+  return {sup.TextWidth(t), sup.TextHeight(t)};
 }
 
-// A label centred at (x, y), placed with the view's other labels.
-void Centrado(Superficie& sup, const MarcoFranja& m, const QString& t, int x, int y) {
-  RotularFranja(sup, m, t, PxV(x - AnchoTexto(sup, m, t) / 2.0), PxV(y - AltoTexto(sup, m, t) / 2.0), 0);
+void LineaViga(Superficie& sup, int x1, int y1, int x2, int y2, int ancho, int estilo, uint32_t color, bool obstaculo) {
+  LineaAPI(sup, x1, y1, x2, y2, std::max(ancho, 1), estilo, color);
+  if (obstaculo) sup.RegistrarObstaculo(QLineF(x1, y1, x2, y2), std::max(ancho, 1));
 }
 
-// Frame, elevation with the column stubs, span chain, axis marks and the beam's depth.
-bool AlzadoViga(Superficie& sup, MarcoFranja& m, double unidadesAbajo, double metrosAbajo = 0) {
+void PoligonoViga(Superficie& sup, const QPoint* p, int n, uint32_t relleno, uint32_t contorno) {
+  PoligonoLleno(sup, p, n, relleno, contorno);
+  for (int k = 0; k < n; ++k) sup.RegistrarObstaculo(QLineF(p[k], p[(k + 1) % n]), 1);
+}
+
+// A rectangle outlined once more over its bevel lines.
+void ContornoViga(Superficie& sup, double x1, double y1, double x2, double y2) {
+  const QPoint p[4] = {{PxV(x1), PxV(y1)}, {PxV(x2), PxV(y1)}, {PxV(x2), PxV(y2)}, {PxV(x1), PxV(y2)}};
+  const QPen previo = sup.SeleccionarLapiz(LapizGDI(1, 0, ColorContornoDibujo));
+  sup.Poligono(p, 4);
+  sup.SeleccionarLapiz(previo);
+}
+
+// The frame of the three views: 0.75 of the width over the spans plus a metre on screen, 0.8 for
+// export; 0.7 of the height over three depths and 3.5 m; the underside a quarter of the height
+// above the centre row moved down by the depth.
+bool MarcoViga(Superficie& sup, MarcoFranja& m) {
   const DatosFranjaT& f = DatosFranja;
   if (!VigaLista()) {
     sup.Cls();
     if (ModoExportacion == 0) DibujarCuadricula(sup, EspaciadoCuadriculaFranjas);
     return false;
   }
-  const size_t n = static_cast<size_t>(TramosViga());
-  AjusteFranja a;
-  a.kx = 0.8;
-  a.c = 2.0;
-  a.ky = 0.7;
-  a.altura = f.HV + f.BV + 3.0;
-  a.metrosArriba = f.HV + 0.5;
-  a.unidadesArriba = 90;
-  a.unidadesAbajo = unidadesAbajo;
-  a.metrosAbajo = metrosAbajo;
-  if (!PrepararMarcoFranja(sup, LucesViga(), f.Columnas[1].AX, f.Columnas[n + 1].AX, a, m)) return false;
-  const auto columnas = ColumnasViga();
-  DibujarAlzadoFranja(sup, m, f.HV, f.HV, columnas, false);
-  DibujarCotaTramos(sup, m, LucesViga(), 20);
-  DibujarMarcasEje(sup, m, EjesViga(), columnas, f.HV + 0.5);
-  sup.FijarFontBold(false);
-  DibujarCotaAltura(sup, m, m.X(m.Lt + 0.3), m.X(m.Lt + 0.1), m.X(m.Lt + 0.5), m.Y(f.HV), m.y0, Dos(f.HV));
-  return true;
+  EncuadreFranja e;
+  e.kx = ModoExportacion != 0 ? 0.8 : 0.75;
+  e.ky = 0.7;
+  e.altura = 3 * f.HV + 3.5;
+  e.alto = f.HV;
+  e.divisor = 4;
+  return EncuadrarFranja(sup, LucesViga(), ColumnaViga(1).AX, ColumnaViga(TramosViga() + 1).AX, e, m);
 }
 
-void TerminarViga(Superficie& sup, const MarcoFranja& m) {
-  ColocarRotulosFranja(sup, m);
-  sup.FijarFontSize(8);
+// The beam and its columns rising 0.5 m above it; pale in mask-pen mode for the reinforcement.
+void ElevacionViga(Superficie& sup, const MarcoFranja& m, bool refuerzo) {
+  const DatosFranjaT& f = DatosFranja;
+  const double s = m.s, Lb = m.Lt;
+  const int yB = m.y0;
+  DibujarCuerpo(sup, {m.XReal(0), yB - f.HV * s, m.XReal(Lb), double(yB), double(m.x0), yB - f.HV / 2 * s, Lb, f.HV, true,
+                      true, true, true},
+                s, refuerzo);
+  if (!refuerzo) ContornoViga(sup, m.XReal(0), yB - f.HV * s, m.XReal(Lb), yB);
+  for (int j = 1; j <= TramosViga() + 1; ++j) {
+    const ColumnaFranja& c = ColumnaViga(j);
+    if (!c.Opcion) continue;
+    const double p = m.a[static_cast<size_t>(j)];
+    const double x1 = m.XReal(p - c.AX / 2), x2 = m.XReal(p + c.AX / 2), y1 = yB - (f.HV + 0.5) * s;
+    if (refuerzo) {
+      // The stub above the beam's top face.
+      DibujarCuerpo(sup, {x1, y1, x2, yB - f.HV * s, m.XReal(p), 0, c.AX, 0.5, false, false, false, false}, s, true);
+      continue;
+    }
+    DibujarCuerpo(sup, {x1, y1, x2, double(yB), m.XReal(p), yB - (f.HV + 0.5) * s / 2, c.AX, f.HV + 0.5, true, true, true, false},
+                  s, false);
+    ContornoViga(sup, x1, y1, x2, yB);
+  }
+}
+
+// The axis chain over the columns with the span lengths and the axis bubbles.
+void EjesViga(Superficie& sup, const MarcoFranja& m, RotulosFranja& rot) {
+  const DatosFranjaT& f = DatosFranja;
+  const int n = TramosViga();
+  const double E = m.E, s = m.s;
+  const int yB = m.y0;
+  const double yT = yB - (f.HV + 0.5) * s;
+  const int yD = PxV(yT - 20 * E);
+  LineaCota(sup, m.XEje(1), yD, m.XEje(n + 1), yD);
+  for (int j = 1; j <= n + 1; ++j) {
+    const int x = m.XEje(j);
+    LineaCota(sup, x, PxV(yT - 10 * E), x, PxV(yT - 30 * E));
+    if (j == 1) DibujarPuntas(sup, x + 1, yD, true, false, false, false, ColorCotaDibujo);
+    if (j > 1) DibujarPuntas(sup, PxV(x - E), yD, false, true, false, false, ColorCotaDibujo);
+    if (j > 1 && j <= n) DibujarPuntas(sup, PxV(x + E), yD, true, false, false, false, ColorCotaDibujo);
+  }
+  for (int j = 1; j <= n; ++j) {
+    const QString t = Dos(LuzViga(j));
+    const TextoViga md = MedirViga(sup, m, 8, t);
+    rot.Pedir(sup, t, PxV(m.X(m.a[static_cast<size_t>(j)] + LuzViga(j) / 2) - md.w / 2.0), PxV(yD - md.h - E), 0);
+  }
+  for (int j = 1; j <= n + 1; ++j) {
+    const QString nombre = f.Eje[static_cast<size_t>(j)].trimmed();
+    if (nombre.isEmpty()) continue;
+    const TextoViga md = MedirViga(sup, m, 10, f.Eje[static_cast<size_t>(j)]);
+    const int x = m.XEje(j);
+    const int yC = PxV(yB - (f.HV + 0.9) * s - md.h - 10 * E);
+    CirculoLleno(sup, x, yC, md.h / 2.0 + 8 * E, kBurbujaViga);
+    rot.Pedir(sup, f.Eje[static_cast<size_t>(j)], PxV(x - md.w / 2.0 + E), PxV(yC - md.h / 2.0), 0);
+  }
+}
+
+// The beam's depth right of its right end.
+void AlturaViga(Superficie& sup, const MarcoFranja& m, RotulosFranja& rot) {
+  const DatosFranjaT& f = DatosFranja;
+  const double E = m.E;
+  const int yB = m.y0, yA = m.Y(f.HV);
+  const int xR = m.X(m.Lt), xd = PxV(xR + 20 * E);
+  LineaCota(sup, xd, yA, xd, yB);
+  LineaCota(sup, PxV(xR + 10 * E), yA, PxV(xR + 30 * E), yA);
+  DibujarPuntas(sup, xd, yA + 1, false, false, true, false, ColorCotaDibujo);
+  LineaCota(sup, PxV(xR + 10 * E), yB, PxV(xR + 30 * E), yB);
+  DibujarPuntas(sup, xd, PxV(yB - E), false, false, false, true, ColorCotaDibujo);
+  const QString t = Dos(f.HV);
+  const TextoViga md = MedirViga(sup, m, 8, t);
+  rot.Pedir(sup, t, PxV(xd + 3 * E), PxV(yB - f.HV * m.s / 2 - md.h / 2.0), 0);
+}
+
+// The name line (bold, 10 points) with its top at y1 and the view's title (9 points) at y2, at
+// the beam's left end; the title goes under the name line when the rows are too close.
+void TitulosViga(Superficie& sup, const MarcoFranja& m, RotulosFranja& rot, int y1, int y2, const QString& titulo) {
+  const DatosFranjaT& f = DatosFranja;
+  const QString nombre = f.Titulo + QStringLiteral(" ( ") + f.Nombre + QStringLiteral(" )");
+  sup.FijarFontBold(true);
+  const TextoViga md = MedirViga(sup, m, 10, nombre);
+  rot.Pedir(sup, nombre, m.X(0), y1, 0);
   sup.FijarFontBold(false);
   sup.FijarFontUnderline(false);
+  MedirViga(sup, m, 9, titulo);
+  rot.Pedir(sup, titulo, m.X(0), std::max(y2, y1 + md.h + 1), 0);
 }
 
 }  // namespace
@@ -112,118 +189,342 @@ void TerminarViga(Superficie& sup, const MarcoFranja& m) {
 void DibujarGeometriaVigaApoyo(Superficie& sup) {
   const DatosFranjaT& f = DatosFranja;
   MarcoFranja m;
-  // The section below the elevation stands four times the scale: room for it in metres and units.
-  const double k = 4.0;
-  if (!AlzadoViga(sup, m, 175, k * f.HV)) return;
-  // Overall length under the span chain.
-  const int yl = m.Fila(45);
-  Cota(sup, false, yl, m.X(0), m.X(m.Lt), m.Fila(35), m.Fila(55));
-  Centrado(sup, m, Dos(m.Lt), m.x0, PxV(yl + 8 * m.V));
-  // Cross-section at k times the elevation's scale, centred under the beam.
-  const double s2 = k * m.s;
-  int fondo = m.Fila(80);
+  RotulosFranja rot;
+  if (!MarcoViga(sup, m)) return;
+  const double E = m.E, s = m.s, Lb = m.Lt;
+  const int yB = m.y0;
+  ElevacionViga(sup, m, false);
+  // Overall length under the beam.
+  const int xL = m.X(0), xR = m.X(Lb), yL = PxV(yB + 20 * E);
+  Cota(sup, false, yL, xL, xR, PxV(yB + 10 * E), PxV(yB + 30 * E));
   {
-    const double yS = m.Fila(80);
-    DibujarCuerpo(sup, {m.x0 - f.BV / 2 * s2, yS, m.x0 + f.BV / 2 * s2, yS + f.HV * s2, double(m.x0), yS + f.HV / 2 * s2,
-                        f.BV, f.HV, true, true, true, true},
-                  s2, false);
-    const int pie = PxV(yS + f.HV * s2);
-    const int ya = PxV(pie + 15 * m.V);
-    Cota(sup, false, ya, PxV(m.x0 - f.BV / 2 * s2), PxV(m.x0 + f.BV / 2 * s2), PxV(pie + 5 * m.V), PxV(pie + 25 * m.V));
-    Centrado(sup, m, Dos(f.BV), m.x0, PxV(ya + 9 * m.V));
-    const double borde = m.x0 + f.BV / 2 * s2;
-    DibujarCotaAltura(sup, m, PxV(borde + 20 * m.E), PxV(borde + 10 * m.E), PxV(borde + 30 * m.E), PxV(yS), pie, Dos(f.HV));
-    fondo = PxV(ya + 20 * m.V);
+    const QString t = Dos(Lb);
+    const TextoViga md = MedirViga(sup, m, 8, t);
+    rot.Pedir(sup, t, PxV(m.x0 - md.w / 2.0), yL + 1, 0);
   }
-  DibujarTituloFranja(sup, m, m.X(0), PxV(fondo + 20 * m.V), PxV(fondo + 40 * m.V), f.Titulo, f.Nombre,
-                      QStringLiteral("GEOMETRÍA DE LA VIGA DE FUNDACIÓN"));
-  TerminarViga(sup, m);
+  EjesViga(sup, m, rot);
+  AlturaViga(sup, m, rot);
+  // Cross-section at four times the elevation's scale, centred under the beam.
+  const double k = 4 * s;
+  const int yS = PxV(yB + 110 * E);
+  const double xa = m.x0 - f.BV / 2 * k, xb = m.x0 + f.BV / 2 * k, yb = yS + f.HV * k;
+  DibujarCuerpo(sup, {xa, double(yS), xb, yb, double(m.x0), yS + f.HV * k / 2, f.BV, f.HV, true, true, true, true}, k, false);
+  ContornoViga(sup, m.x0 - (f.BV / 2 - 0.05) * k, yS + 0.05 * k, m.x0 + (f.BV / 2 - 0.05) * k, yS + (f.HV - 0.05) * k);
+  {
+    const int y = PxV(yb + 20 * E);
+    LineaCota(sup, PxV(xa), y, PxV(xb), y);
+    LineaCota(sup, PxV(xa), PxV(yb + 10 * E), PxV(xa), PxV(yb + 30 * E));
+    LineaCota(sup, PxV(xb), PxV(yb + 10 * E), PxV(xb), PxV(yb + 30 * E));
+    DibujarPuntas(sup, PxV(xa) + 1, y, true, false, false, false, ColorCotaDibujo);
+    DibujarPuntas(sup, PxV(xb) - 1, y, false, true, false, false, ColorCotaDibujo);
+    const QString t = Dos(f.BV);
+    const TextoViga md = MedirViga(sup, m, 8, t);
+    rot.Pedir(sup, t, PxV(m.x0 - md.w / 2.0), PxV(y + E), 0);
+  }
+  {
+    const int x = PxV(xb + 20 * E);
+    LineaCota(sup, x, yS, x, PxV(yb));
+    LineaCota(sup, PxV(xb + 10 * E), yS, PxV(xb + 30 * E), yS);
+    LineaCota(sup, PxV(xb + 10 * E), PxV(yb), PxV(xb + 30 * E), PxV(yb));
+    DibujarPuntas(sup, x, yS + 1, false, false, true, false, ColorCotaDibujo);
+    DibujarPuntas(sup, x, PxV(yb) - 1, false, false, false, true, ColorCotaDibujo);
+    const QString t = Dos(f.HV);
+    const TextoViga md = MedirViga(sup, m, 8, t);
+    rot.Pedir(sup, t, PxV(x + 3 * E), PxV(PxV(yS + f.HV * k / 2) - md.h / 2.0), 0);
+  }
+  // Title between the elevation and the section: the lines end 30 and 15 symbol units above it.
+  sup.FijarFontBold(true);
+  const QString nombre = f.Titulo + QStringLiteral(" ( ") + f.Nombre + QStringLiteral(" )");
+  const TextoViga mn = MedirViga(sup, m, 10, nombre);
+  sup.FijarFontBold(false);
+  const QString sub = QStringLiteral("GEOMETRÍA DE LA VIGA DE FUNDACIÓN");
+  const TextoViga ms = MedirViga(sup, m, 9, sub);
+  const int y1 = PxV(yS - 30 * E) - mn.h;
+  TitulosViga(sup, m, rot, y1, PxV(yS - 15 * E) - ms.h, sub);
+  rot.Colocar(sup);
 }
 
 void DibujarDiagramasVigaApoyo(Superficie& sup) {
+  namespace FE = FuerzasEmpotramiento;
   const DatosFranjaT& f = DatosFranja;
   MarcoFranja m;
-  if (!AlzadoViga(sup, m, 470)) return;
-  double vMax = 0, mMax = 0;
-  for (int i = 1; i <= TramosViga(); ++i) {
-    const MiembroFranja& t = f.Miembros[static_cast<size_t>(i)];
-    vMax = std::max({vMax, std::fabs(t.VuI), std::fabs(t.VuJ)});
-    mMax = std::max({mMax, std::fabs(t.MuI), std::fabs(t.MuJ), std::fabs(t.MMax)});
+  RotulosFranja rot;
+  if (!VigaLista()) {
+    MarcoViga(sup, m);
+    return;
   }
-  const int baseCortante = m.Fila(130), baseMomento = PxV(baseCortante + 140 * m.V);
-  const double escalaV = vMax > 0 ? 60.0 / (f.FS * vMax) * m.V : 0.0;
-  const double escalaM = mMax > 0 ? 60.0 / (f.FS * mMax) * m.V : 0.0;
-  // Factored values from the service section forces of each span.
-  const auto solicitacion = [&f](int i, double x) {
-    const auto s = FuerzasEmpotramiento::SolicitacionesSeccionViga(i, f.LT[static_cast<size_t>(i)], x);
-    return ValoresDiagrama{f.FS * s.V, f.FS * s.M};
+  const int n = TramosViga();
+  // The ordinate scales from the section forces every 5 cm of each span, its far end left out.
+  double vMax = 0, mMax = 0;
+  for (int i = 1; i <= n; ++i) {
+    const int N = RedondearEntero(20.0 * LuzViga(i));
+    for (int k = 0; k < N; ++k) {
+      const FE::SolicitacionSeccion sx = FE::SolicitacionesSeccionViga(i, LuzViga(i), k * 0.05);
+      vMax = std::max(vMax, std::fabs(sx.V));
+      mMax = std::max(mMax, std::fabs(sx.M));
+    }
+  }
+  if (!MarcoViga(sup, m)) return;
+  const double E = m.E, s = m.s, Lb = m.Lt;
+  const int yB = m.y0;
+  const double kV = vMax != 0 ? 40.0 / vMax * FactorZoom : 0.0;
+  const double kM = mMax != 0 ? 40.0 / mMax * FactorZoom : 0.0;
+  ElevacionViga(sup, m, false);
+  EjesViga(sup, m, rot);
+  AlturaViga(sup, m, rot);
+  // Loads stacked down from the underside: uniform, trapezoid, triangle.
+  int o = 0;
+  for (int i = 1; i <= n; ++i) {
+    const CargaViga& c = DatosFranja.CargasViga[static_cast<size_t>(i)];
+    const double p = m.a[static_cast<size_t>(i)], lt = LuzViga(i);
+    const int xa = m.X(p), xb = m.X(p + lt), xm = m.X(p + lt / 2);
+    o = 0;
+    auto valor = [&](double w, double yc) {
+      const QString t = Tres(w);
+      const TextoViga md = MedirViga(sup, m, 8, t);
+      rot.Pedir(sup, t, PxV(xm - md.w / 2.0), PxV(yc - md.h / 2.0), 0);
+    };
+    if (c.W1 > 0) {
+      const QPoint q[4] = {{xa, PxV(yB + 2 * E)}, {xa, PxV(yB + 20 * E)}, {xb, PxV(yB + 20 * E)}, {xb, PxV(yB + 2 * E)}};
+      PoligonoViga(sup, q, 4, kUniformeViga, ColorContornoDibujo);
+      valor(c.W1, yB + 10 * E);
+      DibujarPuntas(sup, xa, PxV(yB + 2 * E) + 1, false, false, true, false, ColorContornoDibujo);
+      DibujarPuntas(sup, xb, PxV(yB + 2 * E) + 1, false, false, true, false, ColorContornoDibujo);
+      o = PxV(20 * E);
+    }
+    if (c.W3 > 0) {
+      const QPoint q[4] = {{xa, PxV(yB + 2 * E + o)},
+                           {m.X(p + c.La), PxV(yB + 20 * E + o)},
+                           {m.X(p + lt - c.La), PxV(yB + 20 * E + o)},
+                           {xb, PxV(yB + 2 * E + o)}};
+      PoligonoViga(sup, q, 4, kTrapecioViga, ColorContornoDibujo);
+      valor(c.W3, yB + o + 10 * E);
+      o = PxV(20 * E + o);
+    }
+    if (c.W2 > 0) {
+      const QPoint q[3] = {{xa, PxV(yB + 2 * E + o)}, {xm, PxV(yB + 30 * E + o)}, {xb, PxV(yB + 2 * E + o)}};
+      PoligonoViga(sup, q, 3, kTrianguloViga, ColorContornoDibujo);
+      valor(c.W2, yB + o + 15 * E);
+    }
+  }
+  // The last span's stacking places the diagrams.
+  const int yV = PxV(yB + o + 110 * E);
+  const int yM = PxV(yB + o + 110 * E + vMax * kV + mMax * kM + 40 * E);
+  LineaViga(sup, m.XEje(1), yV, m.XEje(n + 1), yV, 1, 0, kAzulViga, true);
+  LineaViga(sup, m.XEje(1), yM, m.XEje(n + 1), yM, 1, 0, kRojoViga, true);
+  // Strips of a quarter of a metre, 4 x LT of them (halves to even): the last may end a little
+  // short of the right axis or beyond it.
+  auto tiras = [](int i) { return std::max(0, RedondearEntero(4.0 * LuzViga(i))); };
+  const int fondo = PxV(yM + mMax * kM + 20 * E);
+  for (int i = 1; i <= n; ++i) {
+    const MiembroFranja& t = MiembroViga(i);
+    const double p = m.a[static_cast<size_t>(i)];
+    double va = t.VuI, ma = t.MuI;
+    for (int k = 1; k <= tiras(i); ++k) {
+      const double xa = (k - 1) * 0.25, xb = k * 0.25;
+      const FE::SolicitacionSeccion sx = FE::SolicitacionesSeccionViga(i, LuzViga(i), xb);
+      const int c1 = m.X(p + xa), c2 = m.X(p + xb);
+      const QPoint corte[4] = {{c1, yV}, {c2, yV}, {c2, PxV(yV + sx.V * kV)}, {c1, PxV(yV + va * kV)}};
+      PoligonoLleno(sup, corte, 4, kCorteViga, kAzulViga);
+      sup.RegistrarObstaculo(QLineF(corte[2], corte[3]), 1);
+      const QPoint momento[4] = {{c1, yM}, {c2, yM}, {c2, PxV(yM - sx.M * kM)}, {c1, PxV(yM - ma * kM)}};
+      PoligonoLleno(sup, momento, 4, kMomentoViga, kRojoViga);
+      sup.RegistrarObstaculo(QLineF(momento[2], momento[3]), 1);
+      va = sx.V;
+      ma = sx.M;
+    }
+    // Axis line through both diagrams: 25 pixels under the beam whatever the zoom.
+    LineaViga(sup, m.XEje(i), yB + 25, m.XEje(i), fondo, 1, 3, ColorContornoDibujo, true);
+    if (i == n) LineaViga(sup, m.XEje(n + 1), PxV(yB + 25 * E), m.XEje(n + 1), fondo, 1, 3, ColorContornoDibujo, true);
+  }
+  for (int i = 1; i <= n; ++i) {
+    const MiembroFranja& t = MiembroViga(i);
+    const double p = m.a[static_cast<size_t>(i)];
+    // End shears upright: I left of its axis below the line, J right of its axis above it.
+    if (RedondearPar(std::fabs(t.VuI), 4) > 0) {
+      const QString tx = Tres(f.FS * t.VuI);
+      const TextoViga md = MedirViga(sup, m, 8, tx);
+      rot.Pedir(sup, tx, PxV(m.X(p) - 4 * E - md.h), PxV(yV + md.w + 2 * E), 90);
+    }
+    if (RedondearPar(std::fabs(t.VuJ), 4) > 0) {
+      const QString tx = Tres(f.FS * t.VuJ);
+      MedirViga(sup, m, 8, tx);
+      rot.Pedir(sup, tx, PxV(m.X(p + LuzViga(i)) + 2 * E), PxV(yV - 2 * E), 90);
+    }
+    if (RedondearPar(std::fabs(t.MuI), 4) > 0) {
+      const QString tx = Tres(f.FS * t.MuI);
+      MedirViga(sup, m, 8, tx);
+      rot.Pedir(sup, tx, PxV(m.X(p) + 2 * E), PxV(yM - t.MuI * kM + 2 * E), 0);
+    }
+    const double x = RedondearPar(t.LMax, 2);
+    if (x > 0 && x < LuzViga(i)) {
+      const int xq = m.X(p + t.LMax);
+      LineaViga(sup, xq, PxV(yB + o + 120 * E), xq, PxV(yM - t.MMax * kM), 1, 2, ColorContornoDibujo, true);
+      const QString tx = Tres(f.FS * t.MMax);
+      MedirViga(sup, m, 8, tx);
+      rot.Pedir(sup, tx, PxV(xq + 2 * E), PxV(yM - t.MMax * kM - 3 * E), 90);
+    }
+  }
+  const double xc = m.x0 - (Lb / 2 + 0.1) * s;
+  for (const auto& [texto, fila] : {std::pair{QStringLiteral("VU (tf)"), yV}, std::pair{QStringLiteral("MU (tf-m)"), yM}}) {
+    const TextoViga md = MedirViga(sup, m, 8, texto);
+    rot.Pedir(sup, texto, PxV(xc - md.w), PxV(fila - md.h / 2.0), 0);
+  }
+  // Stations upright: the distance to the nearer end of the span. One label per axis; a station
+  // between is left out where its label would touch a neighbour's.
+  const int yS = PxV(yM + 90 * E);
+  struct EstacionViga {
+    QString texto;
+    int x;
+    bool eje;
   };
-  DibujarDiagramasFranja(sup, m, LucesViga(), solicitacion, baseCortante, baseMomento, escalaV, escalaM,
-                         PxV(baseCortante + 250 * m.V));
-  const int y1 = PxV(baseCortante + 290 * m.V);
-  DibujarTituloFranja(sup, m, m.X(0), y1, PxV(y1 + 20 * m.V), f.Titulo, f.Nombre,
-                      QStringLiteral("DIAGRAMA DE CORTES (VU) Y MOMENTOS (MU) (MAYORADOS)"));
-  TerminarViga(sup, m);
+  std::vector<EstacionViga> estaciones;
+  for (int i = 1; i <= n; ++i) {
+    const double p = m.a[static_cast<size_t>(i)], lt = LuzViga(i);
+    estaciones.push_back({Dos(0), m.X(p), true});
+    for (int k = 1; k <= tiras(i); ++k) {
+      const double x = k * 0.25;
+      estaciones.push_back({Dos(x <= lt / 2 ? x : lt - x), m.X(p + x), i == n && k == tiras(i)});
+    }
+  }
+  const int alto = MedirViga(sup, m, 7, QStringLiteral("0.00")).h;
+  const int separacion = alto + 2;
+  int anterior = INT_MIN / 2;
+  for (size_t k = 0; k < estaciones.size(); ++k) {
+    const EstacionViga& est = estaciones[k];
+    int siguiente = INT_MAX / 2;
+    for (size_t j = k + 1; j < estaciones.size(); ++j)
+      if (estaciones[j].eje) {
+        siguiente = estaciones[j].x;
+        break;
+      }
+    if (est.x - anterior < separacion || (!est.eje && siguiente - est.x < separacion)) continue;
+    MedirViga(sup, m, 7, est.texto);
+    rot.Pedir(sup, est.texto, PxV(est.x - alto / 2.0), yS, 90);
+    anterior = est.x;
+  }
+  {
+    const QString t = QStringLiteral("Prog. (m)");
+    const TextoViga md = MedirViga(sup, m, 8, t);
+    rot.Pedir(sup, t, PxV(xc - md.w), yS - md.h, 0);
+  }
+  TitulosViga(sup, m, rot, PxV(yM + mMax * kM + 70 * E), PxV(yM + mMax * kM + 90 * E),
+              QStringLiteral("Diagrama de Cortes (VU) Y Momentos (MU) (Mayorados)").toUpper());
+  rot.Colocar(sup);
 }
 
 void DibujarRefuerzoVigaApoyo(Superficie& sup) {
   const DatosFranjaT& f = DatosFranja;
   MarcoFranja m;
-  if (!AlzadoViga(sup, m, 135)) return;
+  RotulosFranja rot;
+  if (!MarcoViga(sup, m)) return;
   const int n = TramosViga();
+  const double E = m.E, s = m.s, L = m.Lt, HV = f.HV;
   const double c = DatosGeneralesDiseno.D8;
-  const double asMin = f.Miembros[1].AsMin;
-  // Top and bottom bars the cover in from each face, hooked down and up at the ends.
-  const int xa = m.X(0.05), xb = m.X(m.Lt - 0.05);
-  const int yArriba = m.Y(f.HV - c), yAbajo = m.Y(c);
-  const int gancho = PxV(std::max(0.2 * m.s, 6.0));
-  for (const auto& [y, sentido] : {std::pair{yArriba, 1}, std::pair{yAbajo, -1}}) {
-    LineaAPI(sup, xa, y, xb, y, 2, 0, kBarraViga);
-    LineaAPI(sup, xa, y, xa, y + sentido * gancho, 2, 0, kBarraViga);
-    LineaAPI(sup, xb, y, xb, y + sentido * gancho, 2, 0, kBarraViga);
-    sup.RegistrarObstaculo(QLineF(xa, y, xb, y), 2);
+  const double asMin = DatosGeneralesDiseno.FY > 0 ? 14.0 / DatosGeneralesDiseno.FY * f.BV * (HV - c) * 10000 : 0.0;
+  const int yB = m.y0;
+  auto X = [&m](double p) { return m.X(p); };
+  auto Y = [&m](double h) { return m.Y(h); };
+  ElevacionViga(sup, m, true);
+  // Longitudinal bars with their hooks.
+  LineaViga(sup, X(c), Y(HV - c), X(L - c), Y(HV - c), 1, 0, kNegroViga, true);
+  LineaViga(sup, X(c), Y(HV - c), X(c), Y(HV / 2 - c), 1, 0, kNegroViga, true);
+  LineaViga(sup, X(L - c), Y(HV - c), X(L - c), Y(HV / 2 - c), 1, 0, kNegroViga, true);
+  LineaViga(sup, X(c), Y(c), X(L - c), Y(c), 1, 0, kNegroViga, true);
+  LineaViga(sup, X(c), Y(c), X(c), Y(HV / 2 + c), 1, 0, kNegroViga, true);
+  LineaViga(sup, X(L - c), Y(c), X(L - c), Y(HV / 2 + c), 1, 0, kNegroViga, true);
+  // Column starter bars with their foot hooks and seven ties up to the stub's top.
+  for (int j = 1; j <= n + 1; ++j) {
+    const ColumnaFranja& col = ColumnaViga(j);
+    if (!col.Opcion) continue;
+    const double A = m.a[static_cast<size_t>(j)], a = col.AX;
+    double izq = A - a / 2 + 0.05, ganchoIzq = A - a / 2 - 0.2, der = A + a / 2 - 0.05, ganchoDer = A + a / 2 + 0.2;
+    if (j == 1) {
+      izq = c;
+      ganchoIzq = c + 0.2;
+      der = a - 0.05;
+      ganchoDer = a + 0.2;
+    } else if (j == n + 1) {
+      izq = L - a + 0.05;
+      ganchoIzq = L - a - 0.2;
+      der = L - c;
+      ganchoDer = L - c - 0.2;
+    }
+    const double pie = c + 0.05;
+    for (const auto& [x, g] : {std::pair{izq, ganchoIzq}, std::pair{der, ganchoDer}}) {
+      LineaViga(sup, X(x), Y(pie), X(x), Y(HV + 0.6), 1, 0, kNegroViga, true);
+      LineaViga(sup, X(x), Y(pie), X(g), Y(pie), 1, 0, kNegroViga, true);
+    }
+    for (int k = 0; k <= 6; ++k) {
+      const double h = c + 0.1 + k * (HV + 0.4 - c) / 6;
+      LineaViga(sup, X(izq), Y(h), X(der), Y(h), 1, 0, ColorContornoDibujo, true);
+    }
   }
-  auto valor = [asMin](double as) { return Dos(as > asMin ? as : asMin) + QStringLiteral(" cm2"); };
-  const int filaColumnas = m.Fila(55);
-  const int filaTramos = PxV(m.Y(f.HV) - 16 * m.V);
+  // Stirrups spread evenly over each clear span; the label keeps the design spacing.
   for (int i = 1; i <= n; ++i) {
-    const auto k = static_cast<size_t>(i);
-    const MiembroFranja& t = f.Miembros[k];
-    const ColumnaFranja& cI = f.Columnas[k];
-    const ColumnaFranja& cJ = f.Columnas[k + 1];
-    // Stirrups spread evenly over the clear span at about the design spacing; the label keeps it.
-    const double inicio = m.a[k] + (cI.Opcion ? cI.AX / 2 : c + 0.05);
-    const double fin = m.a[k + 1] - (cJ.Opcion ? cJ.AX / 2 : c + 0.05);
-    const double sp0 = t.SeparacionEstribos / 100.0;
-    if (fin > inicio && sp0 > 0) {
-      const int espacios = std::max(1, RedondearEntero((fin - inicio) / sp0));
-      const double sp = (fin - inicio) / espacios;
-      for (int j = 0; j <= espacios; ++j) {
-        const int x = m.X(inicio + j * sp);
-        LineaAPI(sup, x, yArriba, x, yAbajo, 1, 0, kEstribo);
-        sup.RegistrarObstaculo(QLineF(x, yArriba, x, yAbajo), 1);
+    const MiembroFranja& t = MiembroViga(i);
+    const ColumnaFranja& cI = ColumnaViga(i);
+    const ColumnaFranja& cJ = ColumnaViga(i + 1);
+    const double A = m.a[static_cast<size_t>(i)], lt = LuzViga(i);
+    const double sp0 = t.SeparacionEstribos / 100.0, libre = lt - (cI.AX + cJ.AX) / 2;
+    // A clear span shorter than half the spacing, or column faces that overlap, get no stirrups.
+    const int k = sp0 > 0 && libre > 0 ? RedondearEntero(libre / sp0) : 0;
+    if (k > 0) {
+      const double sp = libre / k;
+      for (int j = 0; j <= k; ++j) {
+        double p = A + cI.AX / 2 + j * sp;
+        if (j == 0 && !cI.Opcion) p = A + c + 0.05;
+        if (j == k && !cJ.Opcion) p = A + cI.AX / 2 + k * sp - c - 0.05;
+        LineaViga(sup, X(p), Y(HV - c), X(p), Y(c), 1, 0, kNegroViga, true);
       }
     }
-    const int xm = PxV((m.XEje(i) + m.XEje(i + 1)) / 2.0);
-    const QString estribo = (t.Estribo12 ? QStringLiteral("E 1/2@") : QStringLiteral("E 3/8@")) +
-                            Formato(t.SeparacionEstribos, QStringLiteral("0")) + QStringLiteral(" ") +
-                            Formato(t.RamasEstribos, QStringLiteral("0")) + QStringLiteral("R");
-    Centrado(sup, m, estribo, xm, m.Fila(35));
-    Centrado(sup, m, valor(RoundVyr(t.AsT, 2)), xm, filaTramos);
-    if (cI.Opcion && cJ.Opcion && t.AsCT > asMin)
-      Centrado(sup, m, QStringLiteral("As' = ") + Dos(t.AsCT) + QStringLiteral(" cm2"), xm, m.Fila(75));
+    const QString texto = (t.Estribo12 ? QStringLiteral("E 1/2@") : QStringLiteral("E 3/8@")) +
+                          Formato(t.SeparacionEstribos, QStringLiteral("0")) + QStringLiteral(" ") +
+                          Formato(t.RamasEstribos, QStringLiteral("0")) + QStringLiteral("R");
+    const TextoViga md = MedirViga(sup, m, 8, texto);
+    int x = PxV(X(A + lt / 2) - md.w / 2.0);
+    if (i == 1 && !ColumnaViga(1).Opcion) x = X(A + lt - ColumnaViga(2).AX / 2) - md.w - 2;
+    if (i == n && !cJ.Opcion) x = X(L - LuzViga(n) + ColumnaViga(n).AX / 2) + 3;
+    rot.Pedir(sup, texto, x, Y(HV) - md.h - 1, 0);
   }
-  for (int i = 1; i <= n + 1; ++i) {
-    if (!f.Columnas[static_cast<size_t>(i)].Opcion) continue;
-    const MiembroFranja& t = f.Miembros[static_cast<size_t>(std::min(i, n))];
-    // At an interior column the larger of the two spans' end steel.
-    const double as = i == 1 ? t.AsI : i == n + 1 ? t.AsJ
-                                                   : std::max(f.Miembros[static_cast<size_t>(i) - 1].AsJ, t.AsI);
-    Centrado(sup, m, valor(as), m.XEje(i), filaColumnas);
+  EjesViga(sup, m, rot);
+  AlturaViga(sup, m, rot);
+  // Axis lines down through the bar diagrams; the steel boxes stand over them.
+  for (int j = 1; j <= n + 1; ++j) LineaViga(sup, m.XEje(j), yB, m.XEje(j), PxV(yB + 250 * E), 1, 3, kNegroViga, false);
+  const int ancho = std::max(1, PxV(2 * E));
+  const double ys1 = yB + 90 * E, ys2 = ys1 + 100 * E;
+  const int y1 = PxV(ys1), y2 = PxV(ys2);
+  LineaViga(sup, X(c), y1, X(L - c), y1, ancho, 0, kNegroViga, true);
+  for (double p : {c, L - c}) LineaViga(sup, X(p), y1, X(p), PxV(ys1 + HV / 2 * s), ancho, 0, kNegroViga, true);
+  LineaViga(sup, X(0), PxV(ys1 + 50 * E), X(L), PxV(ys1 + 50 * E), 1, 2, kNegroViga, true);
+  LineaViga(sup, X(c), y2, X(L - c), y2, ancho, 0, kNegroViga, true);
+  for (double p : {c, L - c}) LineaViga(sup, X(p), y2, X(p), PxV(ys2 - HV / 2 * s), ancho, 0, kNegroViga, true);
+  for (double p : {c, L - c}) LineaViga(sup, X(p), y2, X(p), PxV(ys2 - 0.2 * s), ancho, 0, kNegroViga, true);
+  auto acero = [](double v) { return Dos(v) + QStringLiteral(" cm2"); };
+  std::vector<CajaFranja> cajas;
+  for (int i = 1; i <= n; ++i) {
+    const double v = MiembroViga(i).AsT;
+    cajas.push_back({acero(v < asMin ? asMin : v), X(m.a[static_cast<size_t>(i)] + LuzViga(i) / 2), PxV(ys1 - 20 * E), 8,
+                     kBurbujaViga});
   }
-  DibujarTituloFranja(sup, m, m.X(0), m.Fila(95), m.Fila(120), f.Titulo, f.Nombre,
-                      QStringLiteral("REFUERZO METÁLICO EN LA VIGA  (As Mínimo = ") + Dos(asMin) + QStringLiteral(" cm2)"));
-  TerminarViga(sup, m);
+  for (int j = 1; j <= n + 1; ++j) {
+    if (!ColumnaViga(j).Opcion) continue;
+    // At an interior column the larger of the two spans' end steel: a column moment can make
+    // them differ, and the box must not show less steel than either side needs.
+    const double v = j == 1 ? MiembroViga(1).AsI
+                     : j == n + 1 ? MiembroViga(n).AsJ
+                                  : std::max(MiembroViga(j - 1).AsJ, MiembroViga(j).AsI);
+    cajas.push_back({acero(v > asMin ? v : asMin), m.XEje(j), PxV(ys2 + 20 * E), 8, kBurbujaViga});
+  }
+  for (int i = 1; i <= n; ++i) {
+    const MiembroFranja& t = MiembroViga(i);
+    if (!ColumnaViga(i).Opcion || !ColumnaViga(i + 1).Opcion || !(t.AsCT > asMin)) continue;
+    cajas.push_back({acero(t.AsCT), X(m.a[static_cast<size_t>(i)] + LuzViga(i) / 2), PxV(ys2 + 20 * E), 8, kCompresionViga});
+  }
+  ColocarCajasFranja(sup, m, cajas);
+  TitulosViga(sup, m, rot, PxV(ys2 + 80 * E), PxV(ys2 + 100 * E),
+              QStringLiteral("REFUERZO METÁLICO EN LA VIGA  (As Mínimo = ") + Dos(asMin) + QStringLiteral(" cm2)"));
+  rot.Colocar(sup);
 }
 
 void DibujarVistaVigaApoyo(Superficie& superficie, int vista) {

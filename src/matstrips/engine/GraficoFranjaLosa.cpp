@@ -2,6 +2,7 @@
 
 #include <QLineF>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "core/engine/Estado.h"
@@ -11,19 +12,24 @@
 #include "platform/drawing/PiezasDibujo.h"
 #include "platform/drawing/Superficie.h"
 #include "strips/engine/DatosFranja.h"
+#include "strips/engine/EncuadreFranja.h"
+#include "strips/engine/FuerzasEmpotramiento.h"
 #include "strips/engine/GraficoFranjas.h"
 
 namespace cimbra {
 
 namespace {
 
-constexpr uint32_t kBandaCarga = RGB(248, 199, 199);
-constexpr uint32_t kBarra = RGB(0, 0, 255);
+constexpr uint32_t kRellenoApoyoLosa = RGB(255, 244, 214);
+constexpr uint32_t kBandaCargaLosa = RGB(248, 199, 199);
+constexpr uint32_t kAzulLosa = RGB(0, 0, 255), kRojoLosa = RGB(255, 0, 0);
+constexpr uint32_t kCorteLosa = RGB(165, 191, 235), kMomentoLosa = RGB(247, 194, 187);
+constexpr uint32_t kNegroLosa = RGB(0, 0, 0), kMarinoLosa = RGB(0, 0, 128);
+constexpr uint32_t kCompresionLosa = RGB(250, 216, 216);
 
 int Px(double v) { return RedondearPixel(v); }
-
-// Columns of a mat strip: a stub 0.4 m wide on every supported axis.
-constexpr double kAnchoColumna = 0.4;
+QString F2Losa(double v) { return Formato(v, QStringLiteral("0.00")); }
+QString F3Losa(double v) { return Formato(v, QStringLiteral("0.000")); }
 
 int Tramos() { return std::max<int>(DatosFranjaLosa.NT, 0); }
 
@@ -40,170 +46,335 @@ std::vector<double> Luces() {
   return l;
 }
 
-std::vector<QString> Ejes() {
-  std::vector<QString> e(static_cast<size_t>(Tramos()) + 2);
-  for (size_t j = 1; j < e.size(); ++j) e[j] = DatosFranjaLosa.Apoyos[j].Eje;
-  return e;
-}
+double LuzLosa(int i) { return DatosFranjaLosa.Tramos[static_cast<size_t>(i)].LT; }
+bool ApoyoLosa(int j) { return DatosFranjaLosa.Apoyos[static_cast<size_t>(j)].Apoyo; }
+const MiembroFranja& MiembroLosa(int i) { return DatosFranja.Miembros[static_cast<size_t>(i)]; }
 
-std::vector<ColumnaDibujo> Columnas() {
-  std::vector<ColumnaDibujo> c(static_cast<size_t>(Tramos()) + 2);
-  for (size_t j = 1; j < c.size(); ++j) {
-    c[j].presente = DatosFranjaLosa.Apoyos[j].Apoyo;
-    c[j].AX = kAnchoColumna;
-    c[j].AY = kAnchoColumna;
-  }
-  return c;
-}
-
-struct Texto {
+struct TextoLosa {
   int w, h;
 };
-Texto Medir(Superficie& sup, const MarcoFranja& m, double puntos, const QString& t) {
+// Sizes are set as 8 first and then the scaled value, as every strip drawing does.
+TextoLosa MedirLosa(Superficie& sup, const MarcoFranja& m, double puntos, const QString& t) {
   sup.FijarFontSize(8);
   sup.FijarFontSize(puntos * m.F);
   return {sup.TextWidth(t), sup.TextHeight(t)};
 }
 
-// The frame, the slab with its column stubs, the span chain, the axis marks and the thickness
-// that every view opens with. False when there is nothing to draw.
-bool Alzado(Superficie& sup, MarcoFranja& m, double unidadesAbajo) {
+void LineaLosa(Superficie& sup, int x1, int y1, int x2, int y2, int ancho, int estilo, uint32_t color, bool obstaculo) {
+  LineaAPI(sup, x1, y1, x2, y2, std::max(ancho, 1), estilo, color);
+  if (obstaculo) sup.RegistrarObstaculo(QLineF(x1, y1, x2, y2), std::max(ancho, 1));
+}
+
+void PoligonoLosa(Superficie& sup, const QPoint* p, int n, uint32_t relleno, uint32_t contorno) {
+  PoligonoLleno(sup, p, n, relleno, contorno);
+  for (int k = 0; k < n; ++k) sup.RegistrarObstaculo(QLineF(p[k], p[(k + 1) % n]), 1);
+}
+
+// The frame every view opens with: s, x0 and yB from the surface, the slab (bevelled in the
+// geometry and diagram views, pale in mask-pen mode in the reinforcement), the column triangles,
+// the span chain with the lengths, the axis circles, the thickness and the service load bands.
+// kx is the share of the width the view fits the strip to. False when there is nothing to draw.
+bool MarcoLosa(Superficie& sup, MarcoFranja& m, RotulosFranja& rot, double kx, bool refuerzo) {
   const DatosFranjaLosaT& f = DatosFranjaLosa;
   if (!FranjaLosaLista()) {
     sup.Cls();
     if (ModoExportacion == 0) DibujarCuadricula(sup, EspaciadoCuadriculaFranjas);
     return false;
   }
-  AjusteFranja a;
-  a.kx = 0.8;
-  a.c = 1.5;
-  a.ky = 0.7;
-  a.altura = 2.0 * f.B + f.H + 3.0;
-  a.metrosArriba = f.H + 0.5;
-  a.unidadesArriba = 90;
-  a.unidadesAbajo = unidadesAbajo;
-  if (!PrepararMarcoFranja(sup, Luces(), 0.0, 0.0, a, m)) return false;
-  const auto columnas = Columnas();
-  DibujarAlzadoFranja(sup, m, f.H, f.H, columnas, false);
-  DibujarCotaTramos(sup, m, Luces(), 20);
-  DibujarMarcasEje(sup, m, Ejes(), columnas, f.H + 0.5);
-  sup.FijarFontBold(false);
-  DibujarCotaAltura(sup, m, m.X(m.Lt + 0.3), m.X(m.Lt + 0.1), m.X(m.Lt + 0.5), m.Y(f.H), m.y0,
-                    Formato(f.H, QStringLiteral("0.00")));
+  EncuadreFranja e;
+  e.kx = kx;
+  e.ky = 0.8;
+  e.altura = 2.0 * f.B + f.H + 3.0;
+  e.alto = f.H;
+  e.divisor = 4.5;
+  if (!EncuadrarFranja(sup, Luces(), 0.0, 0.0, e, m)) return false;
+  const int n = Tramos();
+  const double L = m.Lt, s = m.s, E = m.E;
+  const int yB = m.y0, yT = m.Y(f.H), yK = m.Y(f.H + 0.2);
+  // Slab.
+  DibujarCuerpo(sup, {m.XReal(0), yB - f.H * s, m.XReal(L), double(yB), double(m.x0), yB - f.H / 2 * s, L, f.H, true, true,
+                      true, true},
+                s, refuerzo);
+  if (!refuerzo) {
+    const QPoint losa[4] = {{m.X(0), yB}, {m.X(L), yB}, {m.X(L), yT}, {m.X(0), yT}};
+    const QPen previo = sup.SeleccionarLapiz(LapizGDI(1, 0, ColorContornoDibujo));
+    sup.Poligono(losa, 4);
+    sup.SeleccionarLapiz(previo);
+  }
+  // Columns: a triangle 0.4 m wide and 0.2 m tall with its tip on the slab at the axis.
+  for (int j = 1; j <= n + 1; ++j) {
+    if (!ApoyoLosa(j)) continue;
+    const double a = m.a[static_cast<size_t>(j)];
+    const QPoint t[3] = {{m.X(a), yT}, {m.X(a - 0.2), yK}, {m.X(a + 0.2), yK}};
+    PoligonoLosa(sup, t, 3, kRellenoApoyoLosa, ColorContornoDibujo);
+  }
+  // Span dimension chain and lengths.
+  const int yd = Px(yK - 20 * E);
+  LineaCota(sup, m.X(0), yd, m.X(L), yd);
+  for (int i = 1; i <= n + 1; ++i) {
+    const int xa = m.XEje(i);
+    LineaCota(sup, xa, Px(yK - 30 * E), xa, Px(yK - 10 * E));
+    if (i <= n) DibujarPuntas(sup, xa + 1, yd, true, false, false, false, ColorCotaDibujo);
+    if (i > 1) DibujarPuntas(sup, xa - 1, yd, false, true, false, false, ColorCotaDibujo);
+  }
+  for (int i = 1; i <= n; ++i) {
+    const QString t = F3Losa(LuzLosa(i));
+    const TextoLosa md = MedirLosa(sup, m, 8, t);
+    const int xm = m.X(m.a[static_cast<size_t>(i)] + LuzLosa(i) / 2);
+    rot.Pedir(sup, t, Px(xm - md.w / 2.0), Px(yd - md.h - 2 * E), 0);
+  }
+  // Axis circles with their names.
+  for (int j = 1; j <= n + 1; ++j) {
+    if (!ApoyoLosa(j)) continue;
+    const QString nombre = f.Apoyos[static_cast<size_t>(j)].Eje;
+    const TextoLosa md = MedirLosa(sup, m, 10, nombre);
+    const int xc = m.XEje(j), yc = Px(yK - 50 * E);
+    CirculoLleno(sup, xc, yc, md.h / 2.0 + 8 * E, kRellenoApoyoLosa);
+    rot.Pedir(sup, nombre, Px(xc - md.w / 2.0), Px(yc - md.h / 2.0), 0);
+  }
+  // Thickness, 0.3 m right of the slab.
+  const int xh = m.X(L + 0.3);
+  LineaCota(sup, xh, yT, xh, yB);
+  LineaCota(sup, m.X(L + 0.1), yT, m.X(L + 0.5), yT);
+  DibujarPuntas(sup, xh, yT + 1, false, false, true, false, ColorCotaDibujo);
+  LineaCota(sup, m.X(L + 0.1), yB, m.X(L + 0.5), yB);
+  DibujarPuntas(sup, xh, Px(yB - E), false, false, false, true, ColorCotaDibujo);
+  {
+    const QString t = F2Losa(f.H);
+    const TextoLosa md = MedirLosa(sup, m, 8, t);
+    rot.Pedir(sup, t, Px(xh + 5 * E), Px(yB - f.H / 2 * s - md.h / 2.0), 0);
+  }
+  // Service loads: a band under each span pushing up on the slab.
+  for (int i = 1; i <= n; ++i) {
+    const double a = m.a[static_cast<size_t>(i)];
+    const int xa = m.X(a), xb = m.X(a + LuzLosa(i));
+    const int y1 = Px(yB + 3 * E), y2 = Px(yB + 28 * E);
+    const QPoint p[4] = {{xa, y1}, {xa, y2}, {xb, y2}, {xb, y1}};
+    PoligonoLosa(sup, p, 4, kBandaCargaLosa, ColorContornoDibujo);
+    DibujarPuntas(sup, xa, y1 + 1, false, false, true, false, ColorContornoDibujo);
+    DibujarPuntas(sup, xb, y1 + 1, false, false, true, false, ColorContornoDibujo);
+    const QString t = F3Losa(f.Tramos[static_cast<size_t>(i)].W);
+    const TextoLosa md = MedirLosa(sup, m, 8, t);
+    const int xm = m.X(a + LuzLosa(i) / 2);
+    rot.Pedir(sup, t, Px(xm - md.w / 2.0), Px(yB + 16 * E - md.h / 2.0), 0);
+  }
   return true;
 }
 
-// The service load of every span, as a band under the slab pushing up on it.
-void BandasCarga(Superficie& sup, const MarcoFranja& m) {
-  for (int i = 1; i <= Tramos(); ++i) {
-    const TramoFranjaLosa& t = DatosFranjaLosa.Tramos[static_cast<size_t>(i)];
-    const int xa = m.XEje(i), xb = m.XEje(i + 1);
-    const int y1 = m.Fila(3), y2 = m.Fila(28);
-    const QPoint p[4] = {{xa, y1}, {xa, y2}, {xb, y2}, {xb, y1}};
-    PoligonoLleno(sup, p, 4, kBandaCarga, ColorContornoDibujo);
-    for (int k = 0; k < 4; ++k) sup.RegistrarObstaculo(QLineF(p[k], p[(k + 1) % 4]), 1);
-    DibujarPuntas(sup, xa, y1 + 1, false, false, true, false, ColorContornoDibujo);
-    DibujarPuntas(sup, xb, y1 + 1, false, false, true, false, ColorContornoDibujo);
-    const QString texto = Formato(t.W, QStringLiteral("0.000"));
-    const Texto md = Medir(sup, m, 8, texto);
-    RotularFranja(sup, m, texto, Px((xa + xb) / 2.0 - md.w / 2.0), Px(m.Fila(16) - md.h / 2.0), 0);
-  }
-}
-
-void Terminar(Superficie& sup, const MarcoFranja& m) {
-  ColocarRotulosFranja(sup, m);
-  sup.FijarFontSize(8);
+// The name line (bold, 10 points) at row y1 and the view's title (9 points) at row y2, both at
+// the slab's left end; the title goes under the name line when the two rows are too close.
+void TitulosLosa(Superficie& sup, const MarcoFranja& m, RotulosFranja& rot, int y1, int y2, const QString& titulo) {
+  const DatosFranjaLosaT& f = DatosFranjaLosa;
+  const QString nombre = f.Titulo + QStringLiteral(" ( ") + f.Nombre + QStringLiteral(" )");
+  sup.FijarFontBold(true);
+  const TextoLosa md = MedirLosa(sup, m, 10, nombre);
+  rot.Pedir(sup, nombre, m.X(0), y1, 0);
   sup.FijarFontBold(false);
   sup.FijarFontUnderline(false);
-}
-
-// A steel label centred at (x, y), placed with the view's other labels.
-void RotuloAcero(Superficie& sup, const MarcoFranja& m, const QString& texto, int x, int y) {
-  const Texto md = Medir(sup, m, 8, texto);
-  RotularFranja(sup, m, texto, Px(x - md.w / 2.0), Px(y - md.h / 2.0), 0);
+  MedirLosa(sup, m, 9, titulo);
+  rot.Pedir(sup, titulo, m.X(0), std::max(y2, y1 + md.h + 1), 0);
 }
 
 }  // namespace
 
 void DibujarGeometriaFranjaLosa(Superficie& sup) {
-  const DatosFranjaLosaT& f = DatosFranjaLosa;
   MarcoFranja m;
-  if (!Alzado(sup, m, 110)) return;
-  BandasCarga(sup, m);
-  DibujarTituloFranja(sup, m, m.X(0), m.Fila(50), m.Fila(75), f.Titulo, f.Nombre,
-                      QStringLiteral("GEOMETRÍA DE LA LOSA Y CARGAS POR ML DE SERVICIO"));
-  Terminar(sup, m);
+  RotulosFranja rot;
+  if (!MarcoLosa(sup, m, rot, 0.8, false)) return;
+  const int yB = m.y0;
+  TitulosLosa(sup, m, rot, Px(yB + 60 * m.E), Px(yB + 80 * m.E),
+              QStringLiteral("GEOMETRÍA DE LA LOSA Y CARGAS POR ML DE SERVICIO"));
+  rot.Colocar(sup);
 }
 
 void DibujarDiagramasFranjaLosa(Superficie& sup) {
   const DatosFranjaLosaT& f = DatosFranjaLosa;
   MarcoFranja m;
-  if (!Alzado(sup, m, 470)) return;
-  BandasCarga(sup, m);
-  double vMax = 0, mMax = 0;
-  for (int i = 1; i <= Tramos(); ++i) {
-    const MiembroFranja& t = DatosFranja.Miembros[static_cast<size_t>(i)];
-    vMax = std::max({vMax, std::fabs(t.VuI), std::fabs(t.VuJ)});
-    mMax = std::max({mMax, std::fabs(t.MuI), std::fabs(t.MuJ), std::fabs(t.MMax)});
+  RotulosFranja rot;
+  if (!MarcoLosa(sup, m, rot, 0.75, false)) return;
+  const int n = Tramos();
+  const double E = m.E, L = m.Lt;
+  const int yB = m.y0;
+  double vPico = 0, mPico = 0;
+  for (int i = 1; i <= n; ++i) {
+    const MiembroFranja& t = MiembroLosa(i);
+    for (double v : {std::fabs(t.VuI), std::fabs(t.VuJ)}) if (v > vPico) vPico = v;
+    for (double v : {std::fabs(t.MuI), std::fabs(t.MuJ), std::fabs(t.MMax)}) if (v > mPico) mPico = v;
   }
-  const int baseCortante = m.Fila(130), baseMomento = Px(baseCortante + 140 * m.V);
-  const double escalaV = vMax > 0 ? 60.0 / (f.FS * vMax) * m.V : 0.0;
-  const double escalaM = mMax > 0 ? 60.0 / (f.FS * mMax) * m.V : 0.0;
-  // Factored values from the service results: M(x) = MuI + VuI·x − W·x²/2, V(x) = VuI − W·x.
-  const auto solicitacion = [&f](int i, double x) {
-    const MiembroFranja& t = DatosFranja.Miembros[static_cast<size_t>(i)];
-    const double w = f.Tramos[static_cast<size_t>(i)].W;
-    return ValoresDiagrama{f.FS * (t.VuI - w * x), f.FS * (t.MuI + t.VuI * x - w * x * x / 2.0)};
+  // The largest ordinate of each diagram is 40 pixels at zoom 1, whatever the surface.
+  const double fV = vPico != 0 ? 40.0 / vPico * FactorZoom : 0.0;
+  const double fM = mPico != 0 ? 40.0 / mPico * FactorZoom : 0.0;
+  const int yV = Px(yB + 100 * E);
+  const int yM = Px(yV + vPico * fV + mPico * fM + 40 * E);
+  const int yS = Px(yM + 110 * E);
+  const int fondo = Px(yM + mPico * fM + 40 * E);
+  namespace FE = FuerzasEmpotramiento;
+  LineaLosa(sup, m.X(0), yV, m.X(L), yV, 1, 0, kAzulLosa, true);
+  LineaLosa(sup, m.X(0), yM, m.X(L), yM, 1, 0, kRojoLosa, true);
+  // Segments of about a quarter of a metre: 4 x LT of them, halves to even. A span too short for
+  // one segment gets no diagram and no stations.
+  auto segmentos = [](int i) { return std::max(0, RedondearEntero(4.0 * LuzLosa(i))); };
+  for (int i = 1; i <= n; ++i) {
+    const MiembroFranja& t = MiembroLosa(i);
+    const double a = m.a[static_cast<size_t>(i)], w = f.Tramos[static_cast<size_t>(i)].W;
+    const int N = segmentos(i);
+    const double dx = N > 0 ? LuzLosa(i) / N : 0.0;
+    double vp = t.VuI, mp = t.MuI;
+    for (int k = 1; k <= N; ++k) {
+      const double x1 = (k - 1) * dx, x2 = k * dx;
+      const FE::SolicitacionSeccion sx = FE::SolicitacionesSeccionLosa(i, x2, w);
+      const int c1 = m.X(a + x1), c2 = m.X(a + x2);
+      const QPoint corte[4] = {{c1, yV}, {c2, yV}, {c2, Px(yV + sx.V * fV)}, {c1, Px(yV + vp * fV)}};
+      PoligonoLleno(sup, corte, 4, kCorteLosa, kAzulLosa);
+      sup.RegistrarObstaculo(QLineF(corte[2], corte[3]), 1);
+      const QPoint momento[4] = {{c1, yM}, {c2, yM}, {c2, Px(yM - sx.M * fM)}, {c1, Px(yM - mp * fM)}};
+      PoligonoLleno(sup, momento, 4, kMomentoLosa, kRojoLosa);
+      sup.RegistrarObstaculo(QLineF(momento[2], momento[3]), 1);
+      vp = sx.V;
+      mp = sx.M;
+    }
+  }
+  // Support lines through both diagrams: at every span start and at the strip's right end.
+  for (int j = 1; j <= n + 1; ++j)
+    LineaLosa(sup, m.XEje(j), Px(yB + 25 * E), m.XEje(j), fondo, 1, 3, ColorContornoDibujo, true);
+  // Values, factored: the end shears turned upright beside their supports, the start moments and
+  // the span maxima with a dotted line up to the shear base line.
+  for (int i = 1; i <= n; ++i) {
+    const MiembroFranja& t = MiembroLosa(i);
+    const double a = m.a[static_cast<size_t>(i)];
+    if (RedondearPar(std::fabs(t.VuI), 4) != 0) {
+      const QString tx = F3Losa(f.FS * t.VuI);
+      const TextoLosa md = MedirLosa(sup, m, 8, tx);
+      rot.Pedir(sup, tx, Px(m.X(a) - md.h - 3 * E), yV + md.w + 2, 90);
+    }
+    if (RedondearPar(std::fabs(t.VuJ), 4) != 0) {
+      const QString tx = F3Losa(f.FS * t.VuJ);
+      MedirLosa(sup, m, 8, tx);
+      rot.Pedir(sup, tx, m.X(a + LuzLosa(i)), Px(yV - 2 * E), 90);
+    }
+    if (RedondearPar(std::fabs(t.MuI), 4) != 0) {
+      const QString tx = F3Losa(f.FS * t.MuI);
+      MedirLosa(sup, m, 8, tx);
+      rot.Pedir(sup, tx, Px(m.X(a) + 4 * E), Px(Px(yM - fM * t.MuI) + 2 * E), 0);
+    }
+    const double lMax = RedondearPar(t.LMax, 2);
+    if (lMax > 0 && lMax < LuzLosa(i)) {
+      const int xq = m.X(a + t.LMax), yq = Px(yM - fM * t.MMax);
+      LineaLosa(sup, xq, yV, xq, yq, 1, 2, ColorContornoDibujo, true);
+      const QString tx = F3Losa(f.FS * t.MMax);
+      MedirLosa(sup, m, 8, tx);
+      rot.Pedir(sup, tx, Px(xq + 2 * E), Px(yq - 3 * E), 90);
+    }
+  }
+  const int xl = Px(m.x0 - (L / 2 + 0.1) * m.s - 10 * E);
+  for (const auto& [texto, fila] : {std::pair{QStringLiteral("VU (tf)"), yV}, std::pair{QStringLiteral("MU (tf-m)"), yM}}) {
+    const TextoLosa md = MedirLosa(sup, m, 8, texto);
+    rot.Pedir(sup, texto, xl - md.w, Px(fila - md.h / 2.0), 0);
+  }
+  // Stations: the distance to the nearer end of the span, upright. Every support keeps its
+  // "0.000"; a station between is left out where its label would touch a neighbour's (short
+  // segments on a small drawing are narrower than a line of text).
+  const double puntos = ModoExportacion != 0 ? 7 : 8;
+  struct Estacion {
+    QString texto;
+    int x;
+    bool apoyo;
   };
-  DibujarDiagramasFranja(sup, m, Luces(), solicitacion, baseCortante, baseMomento, escalaV, escalaM,
-                         Px(baseCortante + 250 * m.V));
-  const int y1 = Px(baseCortante + 290 * m.V);
-  DibujarTituloFranja(sup, m, m.X(0), y1, Px(y1 + 20 * m.V), f.Titulo, f.Nombre,
-                      QStringLiteral("DIAGRAMA DE CORTES (VU) Y MOMENTOS (MU) (MAYORADOS)"));
-  Terminar(sup, m);
+  std::vector<Estacion> estaciones{{F3Losa(0), m.X(0), true}};
+  for (int i = 1; i <= n; ++i) {
+    const int N = segmentos(i);
+    const double a = m.a[static_cast<size_t>(i)], lt = LuzLosa(i);
+    const double dx = N > 0 ? lt / N : 0.0;
+    for (int k = 1; k <= N; ++k) {
+      const double x = k * dx;
+      estaciones.push_back({F3Losa(lt / 2 >= x ? x : lt - x), m.X(a + x), k == N});
+    }
+  }
+  const int alto = MedirLosa(sup, m, puntos, QStringLiteral("0.000")).h;
+  const int separacion = alto + 2;
+  int anterior = INT_MIN / 2;
+  for (size_t k = 0; k < estaciones.size(); ++k) {
+    const Estacion& est = estaciones[k];
+    if (!est.apoyo) {
+      int siguiente = INT_MAX / 2;
+      for (size_t j = k + 1; j < estaciones.size(); ++j)
+        if (estaciones[j].apoyo) {
+          siguiente = estaciones[j].x;
+          break;
+        }
+      if (est.x - anterior < separacion || siguiente - est.x < separacion) continue;
+    }
+    MedirLosa(sup, m, puntos, est.texto);
+    rot.Pedir(sup, est.texto, Px(est.x - alto / 2.0), yS, 90);
+    anterior = est.x;
+  }
+  {
+    const QString t = QStringLiteral("Prog. (m)");
+    const TextoLosa md = MedirLosa(sup, m, 8, t);
+    // Ten pixels whatever the zoom.
+    const int xp = Px(m.x0 - (L / 2 + 0.1) * m.s - 10);
+    rot.Pedir(sup, t, xp - md.w, yS - md.h, 0);
+  }
+  TitulosLosa(sup, m, rot, Px(yM + mPico * fM + 100 * E), Px(yM + mPico * fM + 120 * E),
+              QStringLiteral("Diagrama de Cortes (VU) Y Momentos (MU) (Mayorados)").toUpper());
+  rot.Colocar(sup);
 }
 
 void DibujarRefuerzoFranjaLosa(Superficie& sup) {
   const DatosFranjaLosaT& f = DatosFranjaLosa;
   MarcoFranja m;
-  if (!Alzado(sup, m, 135)) return;
+  RotulosFranja rot;
+  if (!MarcoLosa(sup, m, rot, 0.75, true)) return;
   const int n = Tramos();
+  const double E = m.E, L = m.Lt, s = m.s, H = f.H;
   const double r = DatosGeneralesDiseno.D8;
-  const double asMin = DatosFranja.Miembros[1].AsMin;
-  // Top and bottom bars along the slab, the cover in from each face, hooked at the ends.
-  const int xa = m.X(0.05), xb = m.X(m.Lt - 0.05);
-  const int yArriba = m.Y(f.H - r), yAbajo = m.Y(r);
-  const int gancho = Px(std::max(0.15 * m.s, 6.0));
-  for (const auto& [y, sentido] : {std::pair{yArriba, 1}, std::pair{yAbajo, -1}}) {
-    LineaAPI(sup, xa, y, xb, y, 2, 0, kBarra);
-    LineaAPI(sup, xa, y, xa, y + sentido * gancho, 2, 0, kBarra);
-    LineaAPI(sup, xb, y, xb, y + sentido * gancho, 2, 0, kBarra);
-    sup.RegistrarObstaculo(QLineF(xa, y, xb, y), 2);
-  }
-  // The span moments put the top face in tension (the soil pushes up): span steel above the
-  // slab between the columns, support steel and compression steel under the span chain.
-  auto valor = [asMin](double as) {
-    return Formato(as > asMin ? as : asMin, QStringLiteral("0.00")) + QStringLiteral(" cm2/m");
-  };
-  const int filaApoyos = m.Fila(55);
-  const int filaTramos = Px(m.Y(f.H) - 16 * m.V);
+  // 0.2 % of a section one metre wide and H - r deep, cm² per metre.
+  const double asMin = (H - r) * 0.002 * 10000;
+  const int yB = m.y0;
+  const double y1 = yB + 120 * E, y2 = yB + 200 * E, y3 = yB + 210 * E;
+  // Bars in the slab, hooked 0.15 m into it at both ends.
+  const int xi = m.X(r), xf = m.X(L - r);
+  const int ySup = Px(yB - (H - r) * s), yInf = Px(yB - r * s);
+  LineaLosa(sup, xi, ySup, xf, ySup, 1, 0, kNegroLosa, true);
+  LineaLosa(sup, xi, ySup, xi, Px(yB - (H - r - 0.15) * s), 1, 0, kNegroLosa, true);
+  LineaLosa(sup, xf, ySup, xf, Px(yB - (H - r - 0.15) * s), 1, 0, kNegroLosa, true);
+  LineaLosa(sup, xi, yInf, xf, yInf, 1, 0, kNegroLosa, true);
+  LineaLosa(sup, xi, yInf, xi, Px(yB - (r + 0.15) * s), 1, 0, kNegroLosa, true);
+  LineaLosa(sup, xf, yInf, xf, Px(yB - (r + 0.15) * s), 1, 0, kNegroLosa, true);
+  // Bar schedule: the top bar and the bottom bar, hooks of half the thickness.
+  const int ancho = 2;
+  const int yFila1 = Px(y1 - (H - r) * s), yFila2 = Px(y2 - (H - r) * s);
+  LineaLosa(sup, xi, yFila1, xf, yFila1, ancho, 0, kNegroLosa, true);
+  for (int x : {xi, xf}) LineaLosa(sup, x, yFila1, x, Px(y1 - (H - r - H / 2) * s), ancho, 0, kNegroLosa, true);
+  LineaLosa(sup, xi, yFila2, xf, yFila2, ancho, 0, kNegroLosa, true);
+  for (int x : {xi, xf}) LineaLosa(sup, x, yFila2, x, Px(y2 - (H - r + H / 2) * s), ancho, 0, kNegroLosa, true);
+  // Axis lines at every support; the steel boxes stand over them.
+  for (int j = 1; j <= n + 1; ++j)
+    LineaLosa(sup, m.XEje(j), Px(yB + 30 * E), m.XEje(j), Px(yB + 240 * E), 1, 3, kNegroLosa, false);
+  LineaLosa(sup, m.X(0), Px(y1 + 22 * E), m.X(L), Px(y1 + 22 * E), 1, 2, kMarinoLosa, true);
+  auto acero = [](double v) { return F2Losa(v) + QStringLiteral(" cm2/m"); };
+  std::vector<CajaFranja> cajas;
   for (int i = 1; i <= n; ++i) {
-    const MiembroFranja& t = DatosFranja.Miembros[static_cast<size_t>(i)];
-    const int xm = Px((m.XEje(i) + m.XEje(i + 1)) / 2.0);
-    RotuloAcero(sup, m, valor(RoundVyr(t.AsT, 2)), xm, filaTramos);
-    if (f.Apoyos[static_cast<size_t>(i)].Apoyo && f.Apoyos[static_cast<size_t>(i) + 1].Apoyo && t.AsCT > asMin)
-      RotuloAcero(sup, m, QStringLiteral("As' = ") + Formato(t.AsCT, QStringLiteral("0.00")) + QStringLiteral(" cm2/m"), xm,
-                  filaApoyos);
+    const double v = RoundVyr(MiembroLosa(i).AsT, 2);
+    const int xm = m.X(m.a[static_cast<size_t>(i)] + LuzLosa(i) / 2);
+    cajas.push_back({acero(v < asMin ? asMin : v), xm, Px(y1 - (H - r) * s - 20 * E), 8, kRellenoApoyoLosa});
   }
-  for (int i = 1; i <= n + 1; ++i) {
-    if (!f.Apoyos[static_cast<size_t>(i)].Apoyo) continue;
-    const MiembroFranja& t = DatosFranja.Miembros[static_cast<size_t>(std::min(i, n))];
-    RotuloAcero(sup, m, valor(i <= n ? t.AsI : t.AsJ), m.XEje(i), filaApoyos);
+  // At an interior support the steel of the span that starts there; at the last, the right end's.
+  for (int j = 1; j <= n + 1; ++j) {
+    if (!ApoyoLosa(j)) continue;
+    const double v = j <= n ? MiembroLosa(j).AsI : MiembroLosa(n).AsJ;
+    cajas.push_back({acero(v < asMin ? asMin : v), m.XEje(j), Px(y3), 8, kRellenoApoyoLosa});
   }
-  DibujarTituloFranja(sup, m, m.X(0), m.Fila(90), m.Fila(115), f.Titulo, f.Nombre,
-                      QStringLiteral("REFUERZO METÁLICO EN LA LOSA  (As Mínimo = ") +
-                          Formato(asMin, QStringLiteral("0.00")) + QStringLiteral(" cm2/m)"));
-  Terminar(sup, m);
+  for (int i = 1; i <= n; ++i) {
+    const MiembroFranja& t = MiembroLosa(i);
+    if (!ApoyoLosa(i) || !ApoyoLosa(i + 1) || !(t.AsCT > asMin)) continue;
+    const int xm = m.X(m.a[static_cast<size_t>(i)] + LuzLosa(i) / 2);
+    cajas.push_back({acero(t.AsCT), xm, Px(y3), 8, kCompresionLosa});
+  }
+  ColocarCajasFranja(sup, m, cajas);
+  TitulosLosa(sup, m, rot, Px(y3 + 60 * E), Px(yB + 280 * E),
+              QStringLiteral("REFUERZO METÁLICO EN LA LOSA  (As Mínimo = ") + F2Losa(asMin) + QStringLiteral(" cm2/m)"));
+  rot.Colocar(sup);
 }
 
 void DibujarVistaFranjaLosa(Superficie& superficie, int vista) {

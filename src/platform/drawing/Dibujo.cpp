@@ -42,6 +42,8 @@ bool CruzaCaja(const ObstaculoEtiqueta& o, const QRect& caja) {
   return t1 - t0 > 1e-9;
 }
 
+}  // namespace
+
 bool CajaLibre(const Superficie& superficie, const QRect& caja) {
   for (const EtiquetaColocada& e : superficie.Etiquetas())
     if (e.caja.intersects(caja)) return false;
@@ -49,8 +51,6 @@ bool CajaLibre(const Superficie& superficie, const QRect& caja) {
     if (CruzaCaja(o, caja)) return false;
   return true;
 }
-
-}  // namespace
 
 void LineaAPI(Superficie& superficie, int x1, int y1, int x2, int y2, int ancho, int estilo, uint32_t color) {
   Trazar(superficie, LapizGDI(ancho, estilo, color), x1, y1, x2, y2);

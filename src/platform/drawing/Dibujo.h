@@ -40,6 +40,10 @@ QRect CajaTexto(const Superficie& superficie, const QString& texto, int x, int y
 // are kept in the surface's list. Returns the top-left point used.
 QPoint ColocarEtiqueta(Superficie& superficie, const QString& texto, int x, int y, double Angulo);
 
+// True when no placed label overlaps the box and no registered obstacle crosses it: the test
+// ColocarEtiqueta makes, for a drawing that places something larger than a text (a boxed value).
+bool CajaLibre(const Superficie& superficie, const QRect& caja);
+
 // The label check of a drawing: every pair of placed labels whose boxes overlap and every label
 // that a registered obstacle crosses, in words; empty when the drawing is clean.
 QStringList RevisarEtiquetas(const Superficie& superficie);
