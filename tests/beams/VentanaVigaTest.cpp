@@ -105,6 +105,11 @@ TEST_F(VentanaViga, VidaDeUnaVigaPorSusDialogos) {
   Guion g;
   g.Paso("FranjaVigaNueva", [&](QWidget* d) {
     auto* n = static_cast<FranjaVigaNueva*>(d);
+    // A name the project holds is refused before the blank title is, and keeps the focus.
+    Teclear(n->Text1, "VA-1", false);
+    n->Aceptar();
+    EXPECT_TRUE(n->isVisible());
+    EXPECT_TRUE(n->Text1 == n->focusWidget() || n->Text1->isAncestorOf(n->focusWidget()));
     Teclear(n->Text1, "VA-9", false);
     n->Aceptar();  // blank title
     Teclear(n->Text2, "VIGA NUEVA", false);
@@ -153,7 +158,8 @@ TEST_F(VentanaViga, VidaDeUnaVigaPorSusDialogos) {
   ASSERT_TRUE(g.PasosCumplidos());
   QStringList textos;
   for (const auto& m : g.mensajes) textos << m.texto;
-  EXPECT_EQ(textos, (QStringList{"¡Debe entrar el nombre del Título de la Viga!", "¡Debe entrar el Número de Tramos!",
+  EXPECT_EQ(textos, (QStringList{"La Fundación: VA-1\nEsta Fundación ya Existe en el Proyecto... ",
+                                 "¡Debe entrar el nombre del Título de la Viga!", "¡Debe entrar el Número de Tramos!",
                                  "Debe Seleccionar por los menos una (1) Columna..."}));
   EXPECT_EQ(ListaViga(w), (QStringList{"VA-1", "VA-9"}));
   EXPECT_EQ(FilasViga("CorridasEjes2", "VA-9"), 3);

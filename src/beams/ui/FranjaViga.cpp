@@ -158,7 +158,8 @@ FranjaVigaNueva::FranjaVigaNueva(QWidget* padre)
                             .marco = QStringLiteral("Entre el Nombre"),
                             .etiquetaNombre = QStringLiteral("Nombre:"),
                             .cajasAnchas = true,
-                            .tituloAvisos = QStringLiteral("Nueva Fundación Corrida...")},
+                            .tituloAvisos = QStringLiteral("Nueva Fundación Corrida..."),
+                            .existeAntesQueTitulo = true},
                            padre) {
   sinTitulo_ = QStringLiteral("¡Debe entrar el nombre del Título de la Viga!");
   tituloSinTitulo_ = QStringLiteral("Viga de Fundación...");

@@ -49,17 +49,20 @@ void DialogoNuevoElemento::Aceptar() {
     Text1->setFocus();
     return;
   }
+  const auto existe = [&] {
+    if (!VerifiqueNombre(nombre)) return false;
+    MostrarMensaje(MensajeExiste(nombre), forma_.tituloAvisos, QStringLiteral("Cimbra 2024"), 0, 0, 2);
+    Text1->setFocus();
+    return true;
+  };
+  if (forma_.existeAntesQueTitulo && existe()) return;
   if (Text2->Text().trimmed().isEmpty()) {
     if (!sinTitulo_.isEmpty())
       MostrarMensaje(sinTitulo_, tituloSinTitulo_, QStringLiteral("Cimbra 2024"), 0, 0, 2);
     Text2->setFocus();
     return;
   }
-  if (VerifiqueNombre(nombre)) {
-    MostrarMensaje(MensajeExiste(nombre), forma_.tituloAvisos, QStringLiteral("Cimbra 2024"), 0, 0, 2);
-    Text1->setFocus();
-    return;
-  }
+  if (!forma_.existeAntesQueTitulo && existe()) return;
   NombreFundacion = nombre;
   if (!CrearTipo()) {
     // A row the project did not take is not reported as created.

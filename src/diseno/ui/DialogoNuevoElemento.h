@@ -1,7 +1,8 @@
 #pragma once
 // The dialog that names a new element of a design window: a name (10 characters) and a title
 // (70 characters), both in capitals. Aceptar refuses a blank or invalid name, a blank title and a
-// name the element's table already holds; then the name goes into NombreFundacion, the kind
+// name the element's table already holds (in that order, or the held name before the blank title
+// when the kind asks for it); then the name goes into NombreFundacion, the kind
 // creates its row (CrearTipo) and the dialog closes accepted.
 #include <QDialog>
 
@@ -20,6 +21,7 @@ struct FormaDialogoNuevo {
   QString etiquetaNombre;       // label of the name row
   bool cajasAnchas = false;     // the boxes take the frame's width, their labels only theirs
   QString tituloAvisos;         // caption of the "already exists" and "not created" messages
+  bool existeAntesQueTitulo = false;  // a name already held is refused before a blank title
 };
 
 class DialogoNuevoElemento : public QDialog {
