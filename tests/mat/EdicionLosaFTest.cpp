@@ -5,10 +5,13 @@
 #include <QContextMenuEvent>
 #include <QInputDialog>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QTest>
 
 #include "Guion.h"
+#include "controls/vyrbasic/VyrButton.h"
+#include "controls/vyrbasic/VyrCheck.h"
 #include "core/engine/Estado.h"
 #include "mat/ApoyoLosaF.h"
 #include "mat/engine/EstadoLosaF.h"
@@ -21,6 +24,7 @@
 #include "platform/grid/FormatosGrid.h"
 #include "platform/grid/Grid.h"
 #include "platform/workbook/LectorXlsx.h"
+#include "reports/engine/EstadoReportes.h"
 #include "support/Soporte.h"
 
 using namespace cimbra;
@@ -73,6 +77,9 @@ void MenuEmergente(TablaLosaF& t, const char* id) {
   t.Clip1->hide();
   for (QAction* a : t.Clip1->actions())
     if (a->objectName() == QLatin1String(id)) a->trigger();
+  // The input box gone, the table is the active window again, as the window manager makes it.
+  t.activateWindow();
+  QApplication::processEvents();
 }
 
 void Responder(Guion& g, const QString& texto, QString* titulo = nullptr, QString* etiqueta = nullptr) {
@@ -249,7 +256,7 @@ TEST_F(EdicionLosaF, FijarUnValorEnResortesYMiembros) {
     Responder(g, QStringLiteral("4"));
     MenuEmergente(t, "ID_Valor");
     ASSERT_EQ(g.mensajes.size(), 1);
-    EXPECT_EQ(g.mensajes[0].texto, QStringLiteral("Tipo de Viga: 4\nEste Tipo de Viga no Existe...     "));
+    EXPECT_EQ(g.mensajes[0].texto, QStringLiteral("Tipo de Viga = 4\nEste Tipo de Viga no Existe...       "));
     EXPECT_EQ(t.Entero(3, 1), ModeloLosaF.VT[1]);
     ModeloLosaF.TiposViga.push_back({2, 0.4, 0.8});
     ModeloLosaF.NTiposViga = 2;
@@ -307,4 +314,260 @@ TEST(LibroResortesLosaF, LibroDeLosResortes) {
   EXPECT_TRUE(x.Combinaciones(1).contains(QStringLiteral("C6:E6")));
   EXPECT_TRUE(x.Combinaciones(1).contains(QStringLiteral("B2:E2")));
   EXPECT_FALSE(x.Combinaciones(1).contains(QStringLiteral("C7:C8")));
+}
+
+namespace {
+void Foco(Grid& g, QEvent::Type tipo, Qt::FocusReason razon) {
+  QFocusEvent evento(tipo, razon);
+  QApplication::sendEvent(&g, &evento);
+}
+}  // namespace
+
+// Editable with the focus; without it the active row shows selected, an empty table read-only.
+// The look never replaces the stored block, and the pop-up menu does not count as leaving.
+TEST_F(EdicionLosaF, AspectoDeLasTablasConYSinFoco) {
+  GridLosa(2, 1, 5, 4);
+  const struct {
+    const char* caso;
+    bool nueva;  // NuevaJunta opens empty
+    Qt::FocusReason razon;
+    ModoOperacion sinFoco;
+    int filasMarcadas;
+  } casos[] = {{"joint table, window left", false, Qt::ActiveWindowFocusReason, ModoOperacion::SeleccionSencilla, 1},
+               {"joint table, tab to a button", false, Qt::TabFocusReason, ModoOperacion::SeleccionSencilla, 1},
+               {"joint table, pop-up menu", false, Qt::PopupFocusReason, ModoOperacion::Normal, 0},
+               {"new joints, empty", true, Qt::ActiveWindowFocusReason, ModoOperacion::SoloLectura, 0}};
+  for (const auto& c : casos) {
+    std::unique_ptr<TablaLosaF> t;
+    if (c.nueva) t = std::make_unique<NuevaJunta>();
+    else t = std::make_unique<LosaFJuntas>();
+    Grid& g = *t->Spread1;
+    Foco(g, QEvent::FocusIn, Qt::OtherFocusReason);
+    EXPECT_EQ(g.modo(), ModoOperacion::Normal) << c.caso;
+    if (!c.nueva) {
+      Seleccionar(g, 1, 2, 1, 4);
+      g.fijarCeldaActiva(2, 3);
+      Seleccionar(g, 1, 2, 1, 4);
+    }
+    const auto bloque = BloqueSeleccionado;
+    Foco(g, QEvent::FocusOut, c.razon);
+    EXPECT_EQ(g.modo(), c.sinFoco) << c.caso;
+    EXPECT_EQ(BloqueSeleccionado.Columna1, bloque.Columna1) << c.caso;
+    EXPECT_EQ(BloqueSeleccionado.Fila1, bloque.Fila1) << c.caso;
+    EXPECT_EQ(BloqueSeleccionado.Fila2, bloque.Fila2) << c.caso;
+    if (c.filasMarcadas == 1) {
+      const auto rangos = g.selectedRanges();
+      ASSERT_EQ(rangos.size(), 1) << c.caso;
+      EXPECT_EQ(rangos[0].topRow(), 2) << "the active row" << c.caso;
+      EXPECT_EQ(rangos[0].bottomRow(), 2) << c.caso;
+      EXPECT_EQ(rangos[0].columnCount(), g.columnas()) << c.caso;
+      EXPECT_EQ(g.columnaActiva(), 2) << "the active cell stays" << c.caso;
+    }
+    Foco(g, QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    EXPECT_EQ(g.modo(), ModoOperacion::Normal) << c.caso;
+    if (c.filasMarcadas == 1) {
+      EXPECT_TRUE(g.selectedRanges().isEmpty()) << "the row mark goes with the focus" << c.caso;
+    }
+  }
+
+  // A value set after the focus went and came back still goes into the block chosen before.
+  LosaFJuntas t;
+  t.show();
+  QApplication::processEvents();
+  Seleccionar(*t.Spread1, 2, 1, 2, 2);
+  Foco(*t.Spread1, QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+  Foco(*t.Spread1, QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+  Guion g;
+  Responder(g, QStringLiteral("6.25"));
+  MenuEmergente(t, "ID_Valor");
+  EXPECT_DOUBLE_EQ(t.Valor(2, 1).value_or(0), 6.25);
+  EXPECT_DOUBLE_EQ(t.Valor(2, 2).value_or(0), 6.25);
+  EXPECT_DOUBLE_EQ(t.Valor(2, 3).value_or(0), ModeloLosaF.YF[3]);
+}
+
+// The spring table: listing, typed areas, the zero-spring list, all joints, recomputing the
+// areas, the accept question and the row count.
+TEST_F(EdicionLosaF, TablaDeResortes) {
+  GridLosa(3, 2, 5, 4);  // 12 joints; cells of 20 m2
+  auto& m = ModeloLosaF;
+  const double ks = DatosGeneralesLosaFActuales().Balasto;
+  ASSERT_GT(ks, 0);
+  for (int32_t j = 1; j <= m.NJuntas; ++j) m.Area[static_cast<size_t>(j)] = 1;
+  m.Area[2] = m.Area[7] = 0;
+  auto& sel = EstadoGraficoLosaF.JuntasSeleccionadas;
+  sel.assign(13, false);
+  sel[2] = sel[5] = sel[7] = true;
+  m.SoloSeleccion = 1;
+  Guion g;
+  {
+    LosaFResortes t;
+    t.show();
+    QApplication::processEvents();
+    ASSERT_EQ(t.Spread1->filas(), 3) << "only the selected joints";
+    EXPECT_EQ(t.Panel1->text(), QStringLiteral("3"));
+    EXPECT_EQ(t.Spread1->texto(0, 2), QStringLiteral("5"));
+    EXPECT_EQ(t.Spread1->textoEncabezado(1, 1), QStringLiteral("Rigidez del Resorte"));
+    EXPECT_EQ(t.Spread1->textoEncabezado(3, 3), QStringLiteral("tf/m"));
+
+    // Typing an area shows its spring at once; the modulus and spring columns take no typing.
+    t.Spread1->entrada(1, 2, QStringLiteral("2"));
+    EXPECT_DOUBLE_EQ(t.Valor(3, 2).value_or(0), 2 * ks);
+    EXPECT_FALSE(t.Spread1->entrada(3, 2, QStringLiteral("5")));
+    EXPECT_DOUBLE_EQ(m.Area[5], 1) << "the model waits for the acceptance";
+
+    // Zero springs: only the rows of area 0 stay in sight, until the box is cleared.
+    t.Check1->PerformClick();
+    EXPECT_FALSE(t.Spread1->isRowHidden(0));
+    EXPECT_TRUE(t.Spread1->isRowHidden(1));
+    EXPECT_FALSE(t.Spread1->isRowHidden(2));
+    EXPECT_EQ(t.Check1->BackColor(), RGBVyr(250, 207, 207));
+    t.Check1->PerformClick();
+    for (int f = 0; f < 3; ++f) EXPECT_FALSE(t.Spread1->isRowHidden(f)) << f;
+    EXPECT_EQ(t.Check1->BackColor(), 0x8000000Fu);
+
+    // Every joint, and every joint selected in the picture.
+    t.TodasJuntas->PerformClick();
+    EXPECT_EQ(t.Spread1->filas(), 12);
+    EXPECT_EQ(t.Panel1->text(), QStringLiteral("12"));
+    EXPECT_EQ(std::count(sel.begin() + 1, sel.end(), true), 12);
+
+    // "Actualizar": No changes nothing; Sí puts every area in the model at once.
+    g.Responder({0});
+    t.QzButton4->PerformClick();
+    EXPECT_DOUBLE_EQ(m.Area[6], 1);
+    g.Responder({1});
+    t.QzButton4->PerformClick();
+    ASSERT_EQ(g.mensajes.size(), 2);
+    EXPECT_EQ(g.mensajes[1].texto, QStringLiteral("¿Recalcular el Area Tributaria de las Juntas?"));
+    EXPECT_EQ(g.mensajes[1].encabezado, QStringLiteral("Area Tributaria de las Juntas..."));
+    const struct {
+      int v, l;
+      double area;
+    } juntas[] = {{1, 1, 5}, {1, 2, 10}, {2, 2, 20}, {2, 4, 10}, {3, 4, 5}};
+    for (const auto& j : juntas) {
+      const int k = JuntaGrid(j.v, j.l);
+      EXPECT_NEAR(m.Area[static_cast<size_t>(k)], j.area, 1e-9) << k;
+      EXPECT_NEAR(t.Valor(1, k).value_or(-1), j.area, 1e-9) << k;
+      EXPECT_NEAR(t.Valor(3, k).value_or(-1), j.area * ks, 1e-6) << k;
+    }
+    EXPECT_TRUE(t.AreasRecalculadas);
+
+    // Acceptance: Cancelar keeps the table open; No closes it and drops what was typed.
+    t.Spread1->entrada(1, 1, QStringLiteral("3"));
+    g.Responder({2});
+    t.QzButton3->PerformClick();
+    EXPECT_TRUE(t.isVisible());
+    EXPECT_EQ(g.mensajes.back().texto, QStringLiteral("¿Cambiar las Areas de las Juntas Seleccionadas?"));
+    g.Responder({0});
+    t.QzButton3->PerformClick();
+    EXPECT_FALSE(t.isVisible());
+    EXPECT_NEAR(m.Area[1], 5, 1e-9);
+    EXPECT_EQ(RespuestaDialogo, 0);
+  }
+  {
+    // Sí writes the listed rows.
+    LosaFResortes t;
+    t.Spread1->entrada(1, 1, QStringLiteral("3"));
+    g.Responder({1});
+    t.QzButton3->PerformClick();
+    EXPECT_NEAR(m.Area[1], 3, 1e-9);
+    EXPECT_EQ(RespuestaDialogo, -1);
+    RespuestaDialogo = 0;
+  }
+  {
+    // The preview of the listed springs, titled with the mat.
+    LosaFResortes t;
+    QString titulo;
+    g.Paso(QStringLiteral("VistaPreviaR"), [&](QWidget* d) {
+      titulo = TituloVistaPrevia;
+      static_cast<QDialog*>(d)->reject();
+    });
+    t.QzButton6->PerformClick();
+    EXPECT_EQ(titulo, QStringLiteral("RIGIDEZ DE LOS RESORTES - ") + m.Nombre);
+  }
+  m.SoloSeleccion = 0;
+  EXPECT_TRUE(g.PasosCumplidos());
+}
+
+// "Actualizar" then Cancelar: the model keeps the new areas, so the window counts the mat changed.
+TEST_F(EdicionLosaF, ResortesRecalculadosYCanceladosMarcanLaLosa) {
+  auto w = Abrir();
+  ModeloLosaF.Area[1] = 0;
+  ASSERT_EQ(w->LosaModificada, 0);
+  Guion g;
+  g.Paso(QStringLiteral("LosaFResortes"), [](QWidget* d) {
+    auto* t = static_cast<LosaFResortes*>(d);
+    t->Actualizar();
+    t->reject();
+  });
+  g.Responder({1});
+  w->QzButton32->PerformClick();
+  EXPECT_TRUE(g.PasosCumplidos());
+  EXPECT_NEAR(ModeloLosaF.Area[1], 5, 1e-9);
+  EXPECT_EQ(RespuestaDialogo, 0);
+  EXPECT_EQ(w->LosaModificada, -1);
+}
+
+// The member tables' section column: "B x H" of each row's beam type, kept with the type typed
+// or set, and a type that does not exist refused with the stored one back.
+TEST_F(EdicionLosaF, SeccionBxHDeLosMiembros) {
+  GridLosa(2, 1, 5, 4);
+  auto& m = ModeloLosaF;
+  m.TiposViga = {{}, {1, 0.4, 0.5}, {2, 0.35, 0.8}};
+  m.NTiposViga = 2;
+  for (int32_t k = 1; k <= m.NMiembros; ++k) m.VT[static_cast<size_t>(k)] = 1;
+  m.VT[2] = 2;
+  Guion g;
+  {
+    LosaFMiembros t;
+    EXPECT_EQ(t.Panel1->text(), QString::number(m.NMiembros));
+    EXPECT_EQ(t.Spread1->texto(4, 1), QStringLiteral("0.400 x 0.50"));
+    EXPECT_EQ(t.Spread1->texto(4, 2), QStringLiteral("0.350 x 0.80"));
+    EXPECT_FALSE(t.Spread1->entrada(4, 1, QStringLiteral("1 x 1"))) << "the section is shown only";
+
+    t.Spread1->entrada(3, 1, QStringLiteral("2"));
+    EXPECT_EQ(t.Spread1->texto(4, 1), QStringLiteral("0.35 x 0.80"));
+    t.Spread1->entrada(3, 2, QStringLiteral("9"));
+    ASSERT_EQ(g.mensajes.size(), 1);
+    EXPECT_EQ(g.mensajes[0].texto, QStringLiteral("Tipo de Viga: 9\nEste Tipo de Viga no Existe...     "));
+    EXPECT_EQ(g.mensajes[0].encabezado, QStringLiteral("Tipos de Viga..."));
+    EXPECT_EQ(t.Entero(3, 2), 2) << "the member's stored type comes back";
+    EXPECT_EQ(t.Spread1->texto(4, 2), QStringLiteral("0.35 x 0.80"));
+
+    // "Fijar un Valor...": the nearest whole type, with its section.
+    Seleccionar(*t.Spread1, 3, 3, 3, 4);
+    Responder(g, QStringLiteral("1.6"));
+    MenuEmergente(t, "ID_Valor");
+    EXPECT_EQ(t.Entero(3, 3), 2);
+    EXPECT_EQ(t.Spread1->texto(4, 4), QStringLiteral("0.35 x 0.80"));
+
+    // The flags moved one column right: the acceptance still reads them.
+    t.Spread1->entrada(5, 1, QStringLiteral("1"));
+    t.Spread1->entrada(6, 1, QStringLiteral("1"));
+    g.Responder({1});
+    t.Aceptar();
+    EXPECT_EQ(m.VT[1], 2);
+    EXPECT_TRUE(m.OpcionE[1]);
+    EXPECT_TRUE(m.Principal[1]);
+    EXPECT_EQ(m.VT[4], 2);
+    RespuestaDialogo = 0;
+  }
+  {
+    NuevoMiembro t;
+    t.AplicarCuenta(2);
+    EXPECT_EQ(t.Spread1->texto(4, 1), QStringLiteral("0.400 x 0.50")) << "a new row has type 1";
+    g.mensajes.clear();
+    t.Spread1->entrada(3, 2, QStringLiteral("0"));
+    ASSERT_EQ(g.mensajes.size(), 1);
+    EXPECT_EQ(g.mensajes[0].texto, QStringLiteral("Tipo de Viga: 0\nEste Tipo de Viga no Existe..."));
+    EXPECT_EQ(t.Entero(3, 2), 1) << "a new row falls back to type 1";
+    EXPECT_EQ(t.Spread1->texto(4, 2), QStringLiteral("0.40 x 0.50"));
+    Seleccionar(*t.Spread1, 3, 1, 3, 2);
+    Responder(g, QStringLiteral("3"));
+    MenuEmergente(t, "ID_Valor");
+    ASSERT_EQ(g.mensajes.size(), 2);
+    EXPECT_EQ(g.mensajes[1].texto, QStringLiteral("Tipo de Viga = 3\nEste Tipo de Viga no Existe...       "));
+    EXPECT_EQ(t.Entero(3, 1), 1);
+  }
+  EXPECT_TRUE(g.PasosCumplidos());
 }

@@ -2,12 +2,14 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QScopedValueRollback>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <cmath>
@@ -35,6 +37,7 @@
 #include "reports/engine/EstadoReportes.h"
 #include "reports/ui/ArchivosExportados.h"
 #include "reports/ui/OpcionImpreExcel2.h"
+#include "reports/ui/VistaPreviaR.h"
 #include "shell/ui/Escritorio.h"
 
 namespace cimbra {
@@ -131,7 +134,10 @@ TablaLosaF::TablaLosaF(QWidget* padre, const QString& nombre, const QString& tit
     g.fijarTextoEncabezado(1, c, col.encabezado);
     if (col.decimales >= 0) FormatoCeldaNumerica(g, c, c, col.decimales, 1, 2, false, col.minimo < 0, false);
     g.fijarAnchoColumna(c, col.ancho);
-    if (col.soloLectura) g.fijarColorFondo(Bloque::Columnas(c, c), QColor(255, 244, 214));
+    if (col.soloLectura) {
+      g.fijarColorFondo(Bloque::Columnas(c, c), QColor(255, 244, 214));
+      g.fijarBloqueada(Bloque::Columnas(c, c), true);
+    }
   }
   g.fijarAltoEncabezado(-1, 28);
   g.fijarAltoFila(-1, 20);
@@ -182,13 +188,92 @@ TablaLosaF::TablaLosaF(QWidget* padre, const QString& nombre, const QString& tit
     if (!seleccion) return;
     const bool columnasEnteras = !seleccion->selectedColumns().isEmpty();
     const Bloque b = Spread1->bloqueSeleccionado();
+    // Blocks are chosen while editing; the row shown without the focus is no block.
+    if (cambiandoAspecto_ || Spread1->modo() != ModoOperacion::Normal) return;
     if (!columnasEnteras && b.columna1 == b.columna2 && b.fila1 == b.fila2) return;
     BloqueSeleccionado = {b.columna1, columnasEnteras ? 1 : b.fila1, b.columna2, columnasEnteras ? Spread1->filas() : b.fila2};
   });
-  connect(Spread1, &Grid::celdaCambiada, this, [this] { editando_ = true; });
+  connect(Spread1, &Grid::celdaCambiada, this, [this](int c, int f) {
+    editando_ = true;
+    CeldaCambiada(c, f);
+  });
+  Spread1->installEventFilter(this);
   // Every column whole: the table is as wide as its columns, the buttons' row at least.
   Spread1->setMinimumWidth(Spread1->anchoParaColumnas());
   resize(std::max(Spread1->anchoParaColumnas() + 24, 480), 520);
+}
+
+bool TablaLosaF::eventFilter(QObject* objeto, QEvent* evento) {
+  if (objeto == Spread1) {
+    if (evento->type() == QEvent::FocusIn) {
+      AspectoFoco(true);
+    } else if (evento->type() == QEvent::FocusOut) {
+      // The pop-up menu and the cell's own editor take the focus without leaving the grid.
+      const QWidget* nuevo = QApplication::focusWidget();
+      if (static_cast<QFocusEvent*>(evento)->reason() != Qt::PopupFocusReason && !(nuevo && Spread1->isAncestorOf(nuevo)))
+        AspectoFoco(false);
+    }
+  }
+  return QDialog::eventFilter(objeto, evento);
+}
+
+void TablaLosaF::AspectoFoco(bool conFoco) {
+  QScopedValueRollback guarda(cambiandoAspecto_, true);
+  Grid& g = *Spread1;
+  if (conFoco) {
+    g.fijarModo(ModoOperacion::Normal);
+    if (filaMarcada_) g.clearSelection();
+    filaMarcada_ = false;
+  } else if (g.filas() > 0) {
+    g.fijarModo(ModoOperacion::SeleccionSencilla);
+    // The active row shown selected; the active cell stays where it was.
+    const int f = std::clamp(g.filaActiva(), 1, g.filas()) - 1;
+    g.selectionModel()->select(QItemSelection(g.model()->index(f, 0), g.model()->index(f, g.columnas() - 1)),
+                               QItemSelectionModel::ClearAndSelect);
+    filaMarcada_ = true;
+  } else {
+    g.fijarModo(ModoOperacion::SoloLectura);
+  }
+}
+
+QHBoxLayout* TablaLosaF::AgregarCuenta(const QString& etiqueta) {
+  auto* fila = new QHBoxLayout;
+  fila->addStretch();
+  auto* texto = new QLabel(etiqueta, this);
+  texto->setObjectName(QStringLiteral("VyrLabel1"));
+  Panel1 = new QLabel(QStringLiteral("0"), this);
+  Panel1->setObjectName(QStringLiteral("Panel1"));
+  Panel1->setMinimumWidth(Panel1->fontMetrics().horizontalAdvance(QStringLiteral("000000")));
+  fila->addWidget(texto);
+  fila->addWidget(Panel1);
+  static_cast<QVBoxLayout*>(layout())->insertLayout(0, fila);
+  ActualizarCuenta();
+  return fila;
+}
+
+void TablaLosaF::ActualizarCuenta() {
+  if (Panel1) Panel1->setText(QString::number(Spread1->filas()));
+}
+
+void TablaLosaF::VistaPrevia(const QString& titulo) {
+  if (Spread1->filas() == 0) {
+    QApplication::beep();
+    return;
+  }
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  SpreadVistaPrevia = Spread1;
+  Spread1->fijarRedibujar(false);
+  CentrarVistaPrevia = 1;
+  // The preview has one title line: the mat's name goes after it.
+  TituloVistaPrevia = titulo + QStringLiteral(" - ") + ModeloLosaF.Nombre;
+  HorizontalVistaPrevia = 0;
+  QApplication::restoreOverrideCursor();
+  {
+    VistaPreviaR vista(this);
+    vista.exec();
+  }
+  Spread1->fijarRedibujar(true);
+  Spread1->setFocus();
 }
 
 void TablaLosaF::HerramientaClip(const QString& id) {
@@ -230,13 +315,14 @@ void TablaLosaF::FijaValor(int c1, int r1, int c2, int r2) {
     Spread1->setFocus();
     return;
   }
-  if (!ValorAdmitido(c1, v)) {
+  double valor = v;
+  if (!ValorAdmitido(c1, valor)) {
     Spread1->setFocus();
     return;
   }
   for (int f = std::max(1, r1); f <= std::min(r2, Spread1->filas()); ++f) {
-    Spread1->fijarNumero(c1, f, v);
-    ValorFijado(c1, f, v);
+    Spread1->fijarNumero(c1, f, valor);
+    ValorFijado(c1, f, valor);
   }
   Spread1->clearSelection();
 }
@@ -263,13 +349,14 @@ void TablaLosaF::keyPressEvent(QKeyEvent* evento) {
 void TablaLosaF::FijarFila(int fila, int numero, const std::vector<double>& valores) {
   Spread1->fijarTexto(0, fila, QString::number(numero));
   for (size_t c = 0; c < valores.size() && c < columnas_.size(); ++c)
-    Spread1->fijarNumero(static_cast<int>(c) + 1, fila, valores[c]);
+    if (columnas_[c].decimales >= 0) Spread1->fijarNumero(static_cast<int>(c) + 1, fila, valores[c]);
 }
 
 int TablaLosaF::NumeroFila(int fila) const { return Spread1->texto(0, fila).toInt(); }
 
 VyrButton* TablaLosaF::AgregarBoton(const QString& nombre, const QString& caption, const QString& tip) {
   VyrButton* b = BotonDialogo(this, nombre, caption, tip);
+  b->setMinimumWidth(b->sizeHint().width());  // the row widens the table rather than clip a caption
   filaBotones_->insertWidget(filaBotones_->indexOf(QzButton3), b);
   return b;
 }
@@ -288,6 +375,7 @@ void TablaLosaF::AplicarCuenta(int filas) {
     Spread1->fijarTexto(0, f, QString::number(PrimerNumero() + f - 1));
     FilaNueva(f);
   }
+  ActualizarCuenta();
 }
 
 void TablaLosaF::Aceptar() {
@@ -333,7 +421,9 @@ JuntaNuevaLosaF JuntaDeFila(const TablaLosaF& t, int f) {
 
 NuevaJunta::NuevaJunta(QWidget* padre)
     : TablaLosaF(padre, QStringLiteral("NuevaJunta"), QStringLiteral("Nuevas Juntas"), ColumnasJuntas(), true,
-                 QStringLiteral("Crear Nuevas Juntas en el Grid?"), QStringLiteral("Crear Juntas en el Grid...")) {}
+                 QStringLiteral("Crear Nuevas Juntas en el Grid?"), QStringLiteral("Crear Juntas en el Grid...")) {
+  Spread1->fijarTextoEncabezado(1, 0, QStringLiteral("Junta"));
+}
 
 int NuevaJunta::PrimerNumero() const { return ModeloLosaF.NJuntas + 1; }
 void NuevaJunta::FilaNueva(int fila) { FijarFila(fila, PrimerNumero() + fila - 1, {0, 0, 0, 1, 1}); }
@@ -349,6 +439,10 @@ bool NuevaJunta::Asumir(QString* error) {
 LosaFJuntas::LosaFJuntas(QWidget* padre)
     : TablaLosaF(padre, QStringLiteral("LosaFJuntas"), QStringLiteral("Juntas del Grid"), ColumnasJuntas(), false,
                  QStringLiteral("¿Asumir los Datos de las Juntas?"), QStringLiteral("Juntas del Grid...")) {
+  Spread1->fijarTextoEncabezado(1, 0, QStringLiteral("Junta"));
+  AgregarCuenta(QStringLiteral("Juntas:"));
+  QzButton6 = AgregarBoton(QStringLiteral("QzButton6"), QStringLiteral("Pantalla"), QStringLiteral(" Imprimir la Pantalla "));
+  connect(QzButton6, &VyrButton::Click, this, [this] { VistaPrevia(QStringLiteral("COORDENADAS DE LAS JUNTAS")); });
   VyrButton1 = AgregarBoton(QStringLiteral("VyrButton1"), QStringLiteral("Exportar a Excel"),
                             QStringLiteral("Exportar las coordenadas de las juntas a Excel. "));
   connect(VyrButton1, &VyrButton::Click, this, &LosaFJuntas::ExportarExcel);
@@ -372,6 +466,7 @@ void LosaFJuntas::Filtrar() {
     const auto j = static_cast<size_t>(filas[f]);
     FijarFila(static_cast<int>(f) + 1, filas[f], {m.XF[j], m.YF[j], m.ZF[j], double(m.LineaX[j]), double(m.LineaY[j])});
   }
+  ActualizarCuenta();
 }
 
 void LosaFJuntas::ExportarExcel() {
@@ -396,6 +491,7 @@ void LosaFJuntas::Llenar() {
     FijarFila(static_cast<int>(f) + 1, filas[f], {m.XF[j], m.YF[j], m.ZF[j], double(m.LineaX[j]), double(m.LineaY[j])});
   }
   Spread1->fijarRedibujar(true);
+  ActualizarCuenta();
 }
 
 bool LosaFJuntas::Asumir(QString* error) {
@@ -412,19 +508,52 @@ bool LosaFJuntas::Asumir(QString* error) {
 
 LosaFResortes::LosaFResortes(QWidget* padre)
     : TablaLosaF(padre, QStringLiteral("LosaFResortes"), QStringLiteral("Resortes de las Juntas"),
-                 {{QStringLiteral("Área Tributaria (m2)"), 3, 0, 1000000, 16, false, QStringLiteral("Entre el Area Tributaria (m2):"),
+                 {{QStringLiteral("Rigidez del Resorte"), 3, 0, 1000000, 13, false, QStringLiteral("Entre el Area Tributaria (m2):"),
                    QStringLiteral("Area Tributaria de las Juntas"), QStringLiteral("Area Tributaria de las Juntas...")},
-                  {QStringLiteral("Balasto (tf/m3)"), 0, 0, 1e12, 14, true},
-                  {QStringLiteral("Resorte (tf/m)"), 2, 0, 1e12, 14, true}},
-                 false, QStringLiteral("¿Asumir las Áreas de los Resortes?"), QStringLiteral("Resortes de las Juntas...")) {
+                  {QString(), 0, 0, 1e12, 14, true},
+                  {QString(), 2, 0, 1e12, 14, true}},
+                 false, QStringLiteral("¿Cambiar las Areas de las Juntas Seleccionadas?"),
+                 QStringLiteral("Area Tributaria de las Juntas...")) {
+  Grid& g = *Spread1;
+  g.fijarFilasEncabezado(3);
+  g.fijarTextoEncabezado(1, 0, QStringLiteral("Junta"));
+  g.unirEncabezado(1, 1, 1, 3);
+  const char* textos[][2] = {{"Area", "m2"}, {"Balasto", "tf/m3"}, {"Resorte", "tf/m"}};
+  for (int c = 1; c <= 3; ++c) {
+    g.fijarTextoEncabezado(2, c, QString::fromUtf8(textos[c - 1][0]));
+    g.fijarTextoEncabezado(3, c, QString::fromUtf8(textos[c - 1][1]));
+  }
+  g.fijarAltoEncabezado(-1, 15);
+  g.fijarAnchoColumna(0, 7.25);
+  g.fijarAlineacion(Bloque::Columnas(1, 3), AlineacionH::Centro, AlineacionV::Centro);
+  g.fijarColorFondo(Bloque::Columnas(3, 3), QColor(230, 236, 217));
+  for (int c = 2; c <= 3; ++c) g.fijarBorde(Bloque::Columnas(c, c), lado::Contorno, QColor(132, 163, 193), EstiloBorde::Solido);
+
+  QHBoxLayout* arriba = AgregarCuenta(QStringLiteral("Juntas:"));
+  Check1 = new VyrCheck(this);
+  Check1->setObjectName(QStringLiteral("Check1"));
+  Check1->SetCaption(QStringLiteral("Resortes con Valor = 0"));
+  arriba->insertWidget(0, Check1);
+  connect(Check1, &VyrCheck::Click, this, &LosaFResortes::ListaCeros);
+
+  TodasJuntas = AgregarBoton(QStringLiteral("TodasJuntas"), QStringLiteral("Todas"), QStringLiteral(" Mostrar todas las Juntas de la Losa "));
+  connect(TodasJuntas, &VyrButton::Click, this, &LosaFResortes::ListarTodas);
+  QzButton6 = AgregarBoton(QStringLiteral("QzButton6"), QStringLiteral("Pantalla"), QStringLiteral(" Imprimir "));
+  connect(QzButton6, &VyrButton::Click, this, [this] { VistaPrevia(QStringLiteral("RIGIDEZ DE LOS RESORTES")); });
   QzButton5 = AgregarBoton(QStringLiteral("QzButton5"), QStringLiteral("Exportar a Excel"),
                            QStringLiteral("Exportar los resultados a Excel. "));
   connect(QzButton5, &VyrButton::Click, this, &LosaFResortes::ExportarExcel);
-  // A typed area shows its stiffness at once.
-  connect(Spread1, &Grid::celdaCambiada, this, [this](int c, int f) {
-    if (c == 1) ValorFijado(1, f, Valor(1, f).value_or(0));
-  });
+  QzButton4 = AgregarBoton(QStringLiteral("QzButton4"), QStringLiteral("Actualizar"),
+                           QStringLiteral("Actualizar el área tributaria de los miembros. "));
+  connect(QzButton4, &VyrButton::Click, this, &LosaFResortes::Actualizar);
+  QzButton3->setToolTip(QStringLiteral("Fijar la rigidez de los resortes. "));
+  Spread1->setMinimumWidth(Spread1->anchoParaColumnas());
   Llenar();
+}
+
+// A typed area shows its stiffness at once.
+void LosaFResortes::CeldaCambiada(int columna, int fila) {
+  if (columna == 1) ValorFijado(1, fila, Valor(1, fila).value_or(0));
 }
 
 void LosaFResortes::ValorFijado(int columna, int fila, double valor) {
@@ -440,19 +569,63 @@ void LosaFResortes::ExportarExcel() {
   });
 }
 
+void LosaFResortes::ListarJuntas(const std::vector<int32_t>& juntas) {
+  const auto& m = ModeloLosaF;
+  const double ks = DatosGeneralesLosaFActuales().Balasto;
+  Spread1->fijarRedibujar(false);
+  Spread1->fijarFilas(0);  // rows hidden by the zero-spring list come back
+  Spread1->fijarFilas(static_cast<int>(juntas.size()));
+  for (size_t f = 0; f < juntas.size(); ++f) {
+    const double a = m.Area[static_cast<size_t>(juntas[f])];
+    FijarFila(static_cast<int>(f) + 1, juntas[f], {a, ks, a * ks});
+  }
+  Spread1->fijarRedibujar(true);
+  ActualizarCuenta();
+}
+
 void LosaFResortes::Llenar() {
   const auto& sel = EstadoGraficoLosaF.JuntasSeleccionadas;
   const bool solo = SoloSeleccionadas(sel);
-  const auto& m = ModeloLosaF;
   std::vector<int32_t> filas;
-  for (int32_t j = 1; j <= m.NJuntas; ++j)
+  for (int32_t j = 1; j <= ModeloLosaF.NJuntas; ++j)
     if (!solo || Elegida(sel, j)) filas.push_back(j);
-  const double ks = DatosGeneralesLosaFActuales().Balasto;
-  Spread1->fijarFilas(static_cast<int>(filas.size()));
-  for (size_t f = 0; f < filas.size(); ++f) {
-    const double a = m.Area[static_cast<size_t>(filas[f])];
-    FijarFila(static_cast<int>(f) + 1, filas[f], {a, ks, a * ks});
+  ListarJuntas(filas);
+}
+
+void LosaFResortes::ListarTodas() {
+  const int32_t n = ModeloLosaF.NJuntas;
+  std::vector<int32_t> filas;
+  for (int32_t j = 1; j <= n; ++j) filas.push_back(j);
+  ListarJuntas(filas);
+  auto& sel = EstadoGraficoLosaF.JuntasSeleccionadas;
+  sel.assign(static_cast<size_t>(n) + 1, true);
+  sel[0] = false;
+  Spread1->setFocus();
+}
+
+void LosaFResortes::ListaCeros() {
+  const bool ceros = Check1->Value();
+  Spread1->fijarRedibujar(false);
+  // An empty area counts as no spring.
+  for (int f = 1; f <= Spread1->filas(); ++f) Spread1->setRowHidden(f - 1, ceros && Valor(1, f).value_or(0) != 0);
+  Check1->SetBackColor(ceros ? RGBVyr(250, 207, 207) : ColorOle(0x8000000Fu));
+  if (!ceros) Spread1->setFocus();
+  Spread1->fijarRedibujar(true);
+}
+
+void LosaFResortes::Actualizar() {
+  if (Spread1->filas() == 0) return;
+  if (MostrarMensaje(QStringLiteral("¿Recalcular el Area Tributaria de las Juntas?"), QStringLiteral("Area Tributaria de las Juntas..."),
+                     kCaptionEdicion, 1, 1, 1) != 1) {
+    Spread1->setFocus();
+    return;
   }
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  RecalcularResortes();
+  AreasRecalculadas = true;
+  Llenar();
+  QApplication::restoreOverrideCursor();
+  Spread1->setFocus();
 }
 
 bool LosaFResortes::Asumir(QString* error) {
@@ -469,23 +642,45 @@ bool LosaFResortes::Asumir(QString* error) {
 
 namespace {
 std::vector<ColumnaTablaLosaF> ColumnasMiembros() {
-  return {{QStringLiteral("Junta I"), 0, 0, 100000, 8},
-          {QStringLiteral("Junta J"), 0, 0, 100000, 8},
-          {QStringLiteral("Sección Tipo"), 0, 0, 9999, 11, false, QStringLiteral("Entre el Tipo de Viga:"),
+  return {{QStringLiteral("( I )"), 0, 0, 100000, 8},
+          {QStringLiteral("( J )"), 0, 0, 100000, 8},
+          {QStringLiteral("Sección\nTipo"), 0, 0, 9999, 9, false, QStringLiteral("Entre el Tipo de Viga:"),
            QStringLiteral("Tipos de Viga"), QStringLiteral("Tipos de Viga...")},
-          {QStringLiteral("Opción Viga"), 0, 0, 1, 11},
+          {QStringLiteral("Dimensiones"), -1, 0, 0, 14, true},
+          {QStringLiteral("Opción\nViga"), 0, 0, 1, 9},
           {QStringLiteral("Principal"), 0, 0, 1, 9}};
 }
 MiembroNuevoLosaF MiembroDeFila(const TablaLosaF& t, int f) {
-  return {t.Entero(1, f), t.Entero(2, f), t.Entero(3, f), t.Entero(4, f) == 1, t.Entero(5, f) == 1};
+  return {t.Entero(1, f), t.Entero(2, f), t.Entero(3, f), t.Entero(5, f) == 1, t.Entero(6, f) == 1};
 }
-// Only an existing beam type goes into the section column.
-bool TipoVigaExiste(int columna, double valor) {
+// The section of beam type `tipo` as "B x H" (B with `decimalesB` decimals); empty for no type.
+QString SeccionTipo(int tipo, int decimalesB) {
+  const auto& m = ModeloLosaF;
+  if (tipo < 1 || tipo > m.NTiposViga || static_cast<size_t>(tipo) >= m.TiposViga.size()) return QString();
+  const auto& v = m.TiposViga[static_cast<size_t>(tipo)];
+  return Formato(v.B, decimalesB == 3 ? QStringLiteral("0.000") : QStringLiteral("0.00")) + QStringLiteral(" x ") +
+         Formato(v.H, QStringLiteral("0.00"));
+}
+void FijarSeccion(Grid& g, int fila, int tipo, int decimalesB) { g.fijarTexto(4, fila, SeccionTipo(tipo, decimalesB)); }
+bool TipoExiste(int tipo) { return tipo >= 1 && tipo <= ModeloLosaF.NTiposViga; }
+// "Fijar un Valor..." on the section column: the nearest whole type, which must exist.
+bool TipoVigaAdmitido(int columna, double& valor) {
   if (columna != 3) return true;
-  if (valor >= 1 && valor <= ModeloLosaF.NTiposViga && valor == std::floor(valor)) return true;
-  MostrarMensaje(QStringLiteral("Tipo de Viga: ") + QString::number(valor) + QStringLiteral("\nEste Tipo de Viga no Existe...     "),
+  valor = RedondearEntero(valor);
+  if (TipoExiste(static_cast<int>(valor))) return true;
+  MostrarMensaje(QStringLiteral("Tipo de Viga = ") + QString::number(valor, 'f', 0) + QStringLiteral("\nEste Tipo de Viga no Existe...       "),
                  QStringLiteral("Tipos de Viga..."), kCaptionEdicion, 0, 0, 2);
   return false;
+}
+// A type typed into column 3: its section beside it, or the refusal and `anterior` back.
+void TipoTecleado(TablaLosaF& t, int fila, int anterior, const QString& blancos) {
+  const int v = t.Entero(3, fila);
+  if (!TipoExiste(v)) {
+    MostrarMensaje(QStringLiteral("Tipo de Viga: ") + QString::number(v) + QStringLiteral("\nEste Tipo de Viga no Existe...") + blancos,
+                   QStringLiteral("Tipos de Viga..."), kCaptionEdicion, 0, 0, 2);
+    t.Spread1->fijarNumero(3, fila, anterior);
+  }
+  FijarSeccion(*t.Spread1, fila, t.Entero(3, fila), 2);
 }
 }  // namespace
 
@@ -493,11 +688,29 @@ NuevoMiembro::NuevoMiembro(QWidget* padre)
     : TablaLosaF(padre, QStringLiteral("NuevoMiembro"), QStringLiteral("Nuevos Miembros"), ColumnasMiembros(), true,
                  QStringLiteral("¿Crear los Nuevos Miembros en el Grid?"), QStringLiteral("Crear Nuevos Miembros...")) {}
 
-bool NuevoMiembro::ValorAdmitido(int columna, double valor) { return TipoVigaExiste(columna, valor); }
-bool LosaFMiembros::ValorAdmitido(int columna, double valor) { return TipoVigaExiste(columna, valor); }
+bool NuevoMiembro::ValorAdmitido(int columna, double& valor) { return TipoVigaAdmitido(columna, valor); }
+bool LosaFMiembros::ValorAdmitido(int columna, double& valor) { return TipoVigaAdmitido(columna, valor); }
+void NuevoMiembro::ValorFijado(int columna, int fila, double valor) {
+  if (columna == 3) FijarSeccion(*Spread1, fila, static_cast<int>(valor), 2);
+}
+void LosaFMiembros::ValorFijado(int columna, int fila, double valor) {
+  if (columna == 3) FijarSeccion(*Spread1, fila, static_cast<int>(valor), 2);
+}
+// A new row has no stored member: a refused type falls back to type 1, as new rows start.
+void NuevoMiembro::CeldaCambiada(int columna, int fila) {
+  if (columna == 3) TipoTecleado(*this, fila, 1, QString());
+}
+void LosaFMiembros::CeldaCambiada(int columna, int fila) {
+  const int32_t k = NumeroFila(fila);
+  if (columna == 3 && k >= 1 && k <= ModeloLosaF.NMiembros)
+    TipoTecleado(*this, fila, ModeloLosaF.VT[static_cast<size_t>(k)], QStringLiteral("     "));
+}
 
 int NuevoMiembro::PrimerNumero() const { return ModeloLosaF.NMiembros + 1; }
-void NuevoMiembro::FilaNueva(int fila) { FijarFila(fila, PrimerNumero() + fila - 1, {0, 0, 1, 0, 0}); }
+void NuevoMiembro::FilaNueva(int fila) {
+  FijarFila(fila, PrimerNumero() + fila - 1, {0, 0, 1, 0, 0, 0});
+  FijarSeccion(*Spread1, fila, 1, 3);
+}
 
 bool NuevoMiembro::Asumir(QString* error) {
   std::vector<MiembroNuevoLosaF> miembros;
@@ -511,10 +724,27 @@ bool NuevoMiembro::Asumir(QString* error) {
 LosaFMiembros::LosaFMiembros(QWidget* padre)
     : TablaLosaF(padre, QStringLiteral("LosaFMiembros"), QStringLiteral("Miembros del Grid"), ColumnasMiembros(), false,
                  QStringLiteral("¿Asumir los Datos de los Miembros?"), QStringLiteral("Miembros del Grid...")) {
+  AgregarCuenta(QStringLiteral("Miembros:"));
+  QzButton1 = AgregarBoton(QStringLiteral("QzButton1"), QStringLiteral("Pantalla"), QStringLiteral("Imprimir la pantalla actual. "));
+  connect(QzButton1, &VyrButton::Click, this, [this] { VistaPrevia(QStringLiteral("DATOS GENERALES DE LOS MIEMBROS")); });
   QzButton5 = AgregarBoton(QStringLiteral("QzButton5"), QStringLiteral("Filtrar"), QStringLiteral(" Filtrar los miembros "));
   connect(QzButton5, &VyrButton::Click, this, &LosaFMiembros::Filtrar);
   BloqueSeleccionado.Columna1 = BloqueSeleccionado.Fila1 = 0;
   Llenar();
+}
+
+void LosaFMiembros::ListarMiembros(const std::vector<int32_t>& miembros) {
+  const auto& m = ModeloLosaF;
+  Spread1->fijarRedibujar(false);
+  Spread1->fijarFilas(static_cast<int>(miembros.size()));
+  for (size_t f = 0; f < miembros.size(); ++f) {
+    const auto k = static_cast<size_t>(miembros[f]);
+    const int fila = static_cast<int>(f) + 1;
+    FijarFila(fila, miembros[f], {double(m.I9[k]), double(m.J9[k]), double(m.VT[k]), 0, m.OpcionE[k] ? 1.0 : 0.0, m.Principal[k] ? 1.0 : 0.0});
+    FijarSeccion(*Spread1, fila, m.VT[k], 3);
+  }
+  Spread1->fijarRedibujar(true);
+  ActualizarCuenta();
 }
 
 void LosaFMiembros::Filtrar() {
@@ -523,33 +753,19 @@ void LosaFMiembros::Filtrar() {
     filtro.exec();
   }
   if (RespuestaFiltro == 0) return;
-  const auto& m = ModeloLosaF;
   std::vector<int32_t> filas;
-  for (int32_t k = 1; k <= m.NMiembros; ++k)
-    if (MiembroCumpleFiltro(m, k, OpcionReporteLosaF, TipoVigaFiltro)) filas.push_back(k);
-  Spread1->fijarFilas(static_cast<int>(filas.size()));
-  for (size_t f = 0; f < filas.size(); ++f) {
-    const auto k = static_cast<size_t>(filas[f]);
-    FijarFila(static_cast<int>(f) + 1, filas[f],
-              {double(m.I9[k]), double(m.J9[k]), double(m.VT[k]), m.OpcionE[k] ? 1.0 : 0.0, m.Principal[k] ? 1.0 : 0.0});
-  }
+  for (int32_t k = 1; k <= ModeloLosaF.NMiembros; ++k)
+    if (MiembroCumpleFiltro(ModeloLosaF, k, OpcionReporteLosaF, TipoVigaFiltro)) filas.push_back(k);
+  ListarMiembros(filas);
 }
 
 void LosaFMiembros::Llenar() {
   const auto& sel = EstadoGraficoLosaF.MiembrosSeleccionados;
   const bool solo = SoloSeleccionadas(sel);
-  const auto& m = ModeloLosaF;
   std::vector<int32_t> filas;
-  for (int32_t k = 1; k <= m.NMiembros; ++k)
+  for (int32_t k = 1; k <= ModeloLosaF.NMiembros; ++k)
     if (!solo || Elegida(sel, k)) filas.push_back(k);
-  Spread1->fijarRedibujar(false);
-  Spread1->fijarFilas(static_cast<int>(filas.size()));
-  for (size_t f = 0; f < filas.size(); ++f) {
-    const auto k = static_cast<size_t>(filas[f]);
-    FijarFila(static_cast<int>(f) + 1, filas[f],
-              {double(m.I9[k]), double(m.J9[k]), double(m.VT[k]), m.OpcionE[k] ? 1.0 : 0.0, m.Principal[k] ? 1.0 : 0.0});
-  }
-  Spread1->fijarRedibujar(true);
+  ListarMiembros(filas);
 }
 
 bool LosaFMiembros::Asumir(QString* error) {
@@ -571,6 +787,7 @@ LosaFTV::LosaFTV(QWidget* padre)
                   {QStringLiteral("H (m)"), 2, 0, 10, 10, false, QStringLiteral("Entre la Altura (m) H:"), QStringLiteral("Tipos de Viga"),
                    QStringLiteral("Tipos de Viga...")}},
                  true, QStringLiteral("¿Asumir los Tipos de Viga?"), QStringLiteral("Tipos de Viga...")) {
+  Spread1->fijarTextoEncabezado(1, 0, QStringLiteral("Tipo"));
   BloqueSeleccionado.Columna1 = BloqueSeleccionado.Fila1 = 0;
   escTerminaEdicion_ = false;
   Llenar();

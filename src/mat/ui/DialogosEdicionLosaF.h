@@ -12,6 +12,7 @@
 class QComboBox;
 class QHBoxLayout;
 class QInputDialog;
+class QLabel;
 class QMenu;
 class QTabWidget;
 
@@ -31,7 +32,7 @@ struct ColumnaTablaLosaF {
   int decimales = 3;
   double minimo = -100000, maximo = 100000;
   double ancho = 10;  // characters
-  bool soloLectura = false;
+  bool soloLectura = false;  // shown only, on a tinted background; decimales < 0: a text column
   // "Fijar un Valor...": the input box's label and title and the title of its refusal; a column
   // without a label takes no value that way.
   QString etiquetaValor{}, tituloValor{}, errorValor{};
@@ -41,7 +42,8 @@ struct ColumnaTablaLosaF {
 // number), for new rows a count box ("Long1") that adds default rows, Aceptar ("QzButton3")
 // with its question and Cancelar ("QzButton2"). A right click on the grid opens the pop-up
 // "Pantalla" ("Clip1"): "Fijar un Valor..." writes one number into the rows of the last block
-// selected in one column, "Copiar" and "Pegar" go through the clipboard.
+// selected in one column, "Copiar" and "Pegar" go through the clipboard. The grid is edited
+// while it has the focus; without it, it shows its active row selected (read-only when empty).
 class TablaLosaF : public QDialog {
   Q_OBJECT
 
@@ -52,6 +54,7 @@ class TablaLosaF : public QDialog {
   VyrButton* QzButton2 = nullptr;
   VyrToolTip* Tip1 = nullptr;
   QMenu* Clip1 = nullptr;
+  QLabel* Panel1 = nullptr;  // rows listed, in the tables that count them
 
   void Aceptar();
   // A pop-up item chosen: "ID_Valor", "ID_Copiar" or "ID_Pegar".
@@ -65,6 +68,8 @@ class TablaLosaF : public QDialog {
   void AplicarCuenta(int filas);
   std::optional<double> Valor(int columna, int fila) const;
   int Entero(int columna, int fila) const;
+  // "Pantalla": the grid's print preview titled `titulo` and the mat's name; an empty grid beeps.
+  void VistaPrevia(const QString& titulo);
 
  protected:
   TablaLosaF(QWidget* padre, const QString& nombre, const QString& titulo, std::vector<ColumnaTablaLosaF> columnas,
@@ -76,11 +81,18 @@ class TablaLosaF : public QDialog {
   virtual int PrimerNumero() const { return 1; }
   // Reads the rows into the model; false with `error` to refuse.
   virtual bool Asumir(QString* error) = 0;
-  // A value set on a column through "Fijar un Valor...": false (after saying why) to refuse it.
-  virtual bool ValorAdmitido(int columna, double valor) { return true; }
+  // A value set on a column through "Fijar un Valor...": false (after saying why) to refuse it;
+  // it may be brought to what the column holds.
+  virtual bool ValorAdmitido(int columna, double& valor) { return true; }
   // What else a row shows once `valor` was set in `columna`.
   virtual void ValorFijado(int columna, int fila, double valor) {}
+  // A cell the user typed or pasted into.
+  virtual void CeldaCambiada(int columna, int fila) {}
   void keyPressEvent(QKeyEvent* evento) override;
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
+  // The row count "Panel1" beside `etiqueta`, on a row above the grid that the dialog may add to.
+  QHBoxLayout* AgregarCuenta(const QString& etiqueta);
+  void ActualizarCuenta();
   bool escTerminaEdicion_ = true;  // false: Esc closes at once, edited or not
   void FijarFila(int fila, int numero, const std::vector<double>& valores);
   int NumeroFila(int fila) const;
@@ -88,7 +100,10 @@ class TablaLosaF : public QDialog {
   VyrButton* AgregarBoton(const QString& nombre, const QString& caption, const QString& tip);
 
  private:
+  void AspectoFoco(bool conFoco);
   QHBoxLayout* filaBotones_ = nullptr;
+  bool cambiandoAspecto_ = false;  // the focus look is selecting the active row: no block
+  bool filaMarcada_ = false;
   std::vector<ColumnaTablaLosaF> columnas_;
   QString pregunta_, encabezado_;
   bool editando_ = false;  // a cell was edited since the last Esc
@@ -112,21 +127,38 @@ class LosaFJuntas : public TablaLosaF {
   void Filtrar();  // FiltrarJuntas, then only the joints that meet it
   VyrButton* VyrButton1 = nullptr;
   VyrButton* QzButton5 = nullptr;
+  VyrButton* QzButton6 = nullptr;  // "Pantalla"
  protected:
   void Llenar() override;
   bool Asumir(QString* error) override;
 };
 
+// The joints' tributary areas with the spring each gives (Balasto x area), every joint or only
+// the selected ones.
 class LosaFResortes : public TablaLosaF {
  public:
   explicit LosaFResortes(QWidget* padre = nullptr);
   // "Exportar a Excel": the listed joints' springs as the workbook "RESORTES EN LAS JUNTAS".
   void ExportarExcel();
-  VyrButton* QzButton5 = nullptr;
+  // "Resortes con Valor = 0" ticked: only the rows of area 0 stay in sight (at the click only).
+  void ListaCeros();
+  // "Actualizar": every joint's area from its cells, in the model at once, after a question.
+  void Actualizar();
+  // Every joint listed, and every joint selected in the picture.
+  void ListarTodas();
+  VyrCheck* Check1 = nullptr;
+  VyrButton* TodasJuntas = nullptr;  // all joints
+  VyrButton* QzButton6 = nullptr;    // "Pantalla"
+  VyrButton* QzButton5 = nullptr;    // workbook
+  VyrButton* QzButton4 = nullptr;    // "Actualizar"
+  bool AreasRecalculadas = false;    // "Actualizar" changed the model, accepted or not
  protected:
   void Llenar() override;
   bool Asumir(QString* error) override;
   void ValorFijado(int columna, int fila, double valor) override;
+  void CeldaCambiada(int columna, int fila) override;
+ private:
+  void ListarJuntas(const std::vector<int32_t>& juntas);
 };
 
 class NuevoMiembro : public TablaLosaF {
@@ -136,18 +168,26 @@ class NuevoMiembro : public TablaLosaF {
   void FilaNueva(int fila) override;
   int PrimerNumero() const override;
   bool Asumir(QString* error) override;
-  bool ValorAdmitido(int columna, double valor) override;
+  bool ValorAdmitido(int columna, double& valor) override;
+  void ValorFijado(int columna, int fila, double valor) override;
+  void CeldaCambiada(int columna, int fila) override;
 };
 
+// Column 4 shows each member's section "B x H" from its beam type (column 3).
 class LosaFMiembros : public TablaLosaF {
  public:
   explicit LosaFMiembros(QWidget* padre = nullptr);
   void Filtrar();  // FiltrarMiembros, then only the members that meet it
   VyrButton* QzButton5 = nullptr;
+  VyrButton* QzButton1 = nullptr;  // "Pantalla"
  protected:
   void Llenar() override;
   bool Asumir(QString* error) override;
-  bool ValorAdmitido(int columna, double valor) override;
+  bool ValorAdmitido(int columna, double& valor) override;
+  void ValorFijado(int columna, int fila, double valor) override;
+  void CeldaCambiada(int columna, int fila) override;
+ private:
+  void ListarMiembros(const std::vector<int32_t>& miembros);
 };
 
 class LosaFTV : public TablaLosaF {

@@ -29,6 +29,7 @@
 #include "diseno/ui/SuperficieVentana.h"
 #include "mat/engine/AnalisisLosaF.h"
 #include "mat/engine/DibujoLosaF.h"
+#include "mat/engine/DisenoLosaF.h"
 #include "mat/engine/EstadoLosaF.h"
 #include "mat/engine/GeometriaLosaF.h"
 #include "mat/engine/OperacionesLosaF.h"
@@ -822,6 +823,7 @@ bool LosaF::ListoParaResultados(bool diagramas) {
     return false;
   }
   const DatosGeneralesLosaF d = DatosGeneralesLosaFActuales();
+  ResultadosMuestraLosaF(CaminoProyecto, m);
   if (!ResultadosVigentesLosaF(CaminoProyecto, m, d.Balasto, d.FC, d.Shear)) {
     Aviso(QStringLiteral("Debe Realizar el Análisis del Grid..."), QStringLiteral("Reportes del Análisis..."));
     return false;
@@ -1176,11 +1178,15 @@ void LosaF::LineasResistentes() {
 
 void LosaF::EditarResortes() {
   ModeloLosaF.SoloSeleccion = Contar(EstadoGraficoLosaF.JuntasSeleccionadas) > 0 ? 1 : 0;
-  ConNumerosTemporales([this] {
+  bool recalculadas = false;
+  ConNumerosTemporales([&] {
     LosaFResortes dialogo(this);
     dialogo.exec();
+    recalculadas = dialogo.AreasRecalculadas;
   });
   ModeloLosaF.SoloSeleccion = 0;
+  // Recomputed areas stay in the model even when the table is cancelled: leaving asks to save them.
+  if (recalculadas && RespuestaDialogo != -1) Modificada();
   if (RespuestaDialogo == -1) {
     RespuestaDialogo = 0;
     EstadoGraficoLosaF.JuntasSeleccionadas.assign(static_cast<size_t>(ModeloLosaF.NJuntas) + 1, false);
