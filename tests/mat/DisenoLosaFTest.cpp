@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 
 #include <algorithm>
 #include <cmath>
 
+#include "core/engine/Caminos.h"
 #include "core/engine/Estado.h"
 #include "mat/ApoyoLosaF.h"
 #include "mat/engine/AnalisisLosaF.h"
@@ -386,4 +388,30 @@ TEST(DisenoLosaF, EntradasMalasDanUnMensajeYNadaDeDatosViejos) {
   DisenoLosaFT t;
   EXPECT_FALSE(DisenarLosaF(ModeloLosaF, r, t, &mensaje));
   EXPECT_TRUE(mensaje.contains(QStringLiteral("peralte"))) << mensaje.toStdString();
+}
+
+// The sample project's mats get their results at their first use: only in the sample project,
+// only when no results file exists (stale results of an edited sample are never replaced).
+TEST(DisenoLosaF, LaMuestraSeAnalizaEnSuPrimerUso) {
+  DatosGeneralesDiseno.Balasto = 2000;
+  DatosGeneralesDiseno.FC = 250;
+  DatosGeneralesDiseno.Shear = 0;
+  const QString otro = ProyectoLosa(QStringLiteral("nomuestra"));
+  QDir().mkpath(RutaDatos(QStringLiteral("Proyectos")));
+  const QString muestra = RutaDatos(QStringLiteral("Proyectos/Ejemplo Demostrativo.kib"));
+  QFile::remove(muestra);
+  ASSERT_TRUE(QFile::copy(otro, muestra));
+  GridLosa(2, 2, 2, 2, 0.5, QStringLiteral("LF-1"));
+  ColumnaLosa(5, 50);
+  auto& m = ModeloLosaF;
+  QFile::remove(ArchivoSalidaLosaF(muestra, m.Nombre));
+
+  EXPECT_FALSE(ResultadosMuestraLosaF(otro, m)) << "another project is never analysed by itself";
+  EXPECT_FALSE(QFile::exists(ArchivoSalidaLosaF(otro, m.Nombre)));
+  EXPECT_TRUE(ResultadosMuestraLosaF(muestra, m));
+  EXPECT_TRUE(ResultadosVigentesLosaF(muestra, m, 2000, 250, false));
+  EXPECT_FALSE(ResultadosMuestraLosaF(muestra, m)) << "once is enough";
+  m.Columnas[1].CP_P = 80;
+  EXPECT_FALSE(ResultadosMuestraLosaF(muestra, m));
+  EXPECT_FALSE(ResultadosVigentesLosaF(muestra, m, 2000, 250, false)) << "an edited sample must be analysed again";
 }

@@ -8,9 +8,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/engine/Caminos.h"
 #include "core/engine/Estado.h"
 #include "core/engine/FormulasConcreto.h"
 #include "core/engine/Redondeo.h"
+#include "mat/engine/AnalisisLosaF.h"
 #include "mat/engine/SalidaLosaF.h"
 
 namespace cimbra {
@@ -199,6 +201,15 @@ bool ResultadosDelModelo(const ModeloLosaFT& modelo, const ResultadosLosaF& r, Q
 }
 
 }  // namespace
+
+bool ResultadosMuestraLosaF(const QString& proyecto, const ModeloLosaFT& modelo) {
+  if (proyecto.isEmpty() || modelo.NJuntas == 0 || modelo.NMiembros == 0) return false;
+  const QFileInfo muestra(RutaDatos(QStringLiteral("Proyectos/Ejemplo Demostrativo.kib")));
+  if (!muestra.exists() || QFileInfo(proyecto).canonicalFilePath() != muestra.canonicalFilePath()) return false;
+  if (QFileInfo::exists(ArchivoSalidaLosaF(proyecto, modelo.Nombre))) return false;
+  QString mensaje;
+  return AnalizarLosaF(proyecto, modelo, {}, &mensaje);
+}
 
 bool CargarResultadosLosaF(const QString& proyecto, const ModeloLosaFT& modelo, double balasto, int32_t fc,
                            bool shear, ResultadosLosaF& resultados, QString* mensaje) {

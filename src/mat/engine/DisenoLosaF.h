@@ -36,6 +36,12 @@ struct ResultadosLosaF {
 bool CargarResultadosLosaF(const QString& proyecto, const ModeloLosaFT& modelo, double balasto, int32_t fc,
                            bool shear, ResultadosLosaF& resultados, QString* mensaje);
 
+// The sample project ships without results files, whose names depend on where the data folder
+// lies: the first time a mat of the sample (the data folder's "Proyectos/Ejemplo Demostrativo.kib")
+// is asked for results and it has no results file, it is analysed there and then. The analysis
+// is deterministic, so every installation gets the same results. True when it wrote them.
+bool ResultadosMuestraLosaF(const QString& proyecto, const ModeloLosaFT& modelo);
+
 // Extremes of the stored load cases (combinations do not enter).
 struct MaximasLosaF {
   double DesplazamientoMaximo = 0, DesplazamientoMinimo = 0;

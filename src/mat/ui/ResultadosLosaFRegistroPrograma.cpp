@@ -16,15 +16,11 @@ namespace {
 
 using namespace cimbra;
 
-// The report opens over the mat window on the sample's mat, analysed first when its results are
-// not current (the look check starts from a fresh data folder).
+// The report opens over the mat window on the sample's mat, whose results the first use of the
+// sample produces (the look check starts from a fresh data folder).
 QWidget* ReporteSobreMuestra(QWidget* dueno, ReporteLosaF::Tipo tipo, bool dibujos = false) {
   auto* ventana = new LosaF(dueno);
-  if (!ResultadosVigentesLosaF(CaminoProyecto, ModeloLosaF, DatosGeneralesDiseno.Balasto, DatosGeneralesDiseno.FC,
-                               DatosGeneralesDiseno.Shear != 0)) {
-    QString mensaje;
-    AnalizarLosaF(CaminoProyecto, ModeloLosaF, {}, &mensaje);
-  }
+  ResultadosMuestraLosaF(CaminoProyecto, ModeloLosaF);
   if (tipo == ReporteLosaF::Tipo::Analisis && dibujos) return new LosaFDiagramas(ventana);
   return new ReporteLosaF(tipo, ventana);
 }
