@@ -24,7 +24,10 @@ CREATE TABLE Corridas (
   Asy        DOUBLE,
   Geometria  BLOB,
   Solicitaciones BLOB,
-  Refuerzo   BLOB
+  Refuerzo   BLOB,
+  GeometriaImpresion BLOB,
+  SolicitacionesImpresion BLOB,
+  RefuerzoImpresion BLOB
 );
 CREATE TABLE CorridasLT (
   Nombre     VARCHAR(10),

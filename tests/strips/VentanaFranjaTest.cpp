@@ -25,6 +25,9 @@
 #include "reports/engine/FuenteDatos.h"
 #include "reports/engine/PaginasReporte.h"
 #include "reports/engine/Reportes.h"
+#include "reports/engine/EstadoReportes.h"
+#include "reports/engine/ContenidoReporte.h"
+#include "reports/ui/OpcionesGrafico.h"
 #include "shell/ui/Renombrar.h"
 #include "strips/engine/DatosFranja.h"
 #include "core/engine/General2022.h"
@@ -147,6 +150,49 @@ TEST_F(VentanaFranja, ReporteDeResultados) {
   EXPECT_GE(documento.paginas.size(), 2);
 }
 
+// The report carries the three drawings of every strip when the pictures are asked for, each
+// with its print-resolution copy, and the report shows them; without them it shows none.
+TEST_F(VentanaFranja, ReporteConSusDibujos) {
+  Filas(FilasFranja("FR-2", 3) + FilasFranja("FR-1", 2));
+  FranjaConReporte w;
+  w.show();
+  QApplication::processEvents();
+  FactorZoom = 2.0;  // the pictures are whole drawings whatever the screen's zoom
+  for (const int16_t imagenes : {int16_t(-1), int16_t(0)}) {
+    OpcionImagenesReporte = imagenes;
+    w.LLeneDatos();
+    EXPECT_EQ(FactorZoom, 2.0) << "the screen's zoom comes back";
+    const FuenteDatosMemoria fuente = LeerBaseReporte(ArchivoBaseReporte(), {"Corridas", "CorridasLT", "CorridasColumnas"});
+    for (const FilaReporte& fila : fuente.Filas("Corridas")) {
+      for (const char* c : {"Geometria", "Solicitaciones", "Refuerzo"}) {
+        const QImage imagen = QImage::fromData(fila.value(c).toByteArray());
+        const QImage nitida = QImage::fromData(fila.value(QString(c) + "Impresion").toByteArray());
+        if (imagenes == 0) {
+          EXPECT_TRUE(imagen.isNull() && nitida.isNull()) << c;
+          continue;
+        }
+        EXPECT_EQ(imagen.size(), QSize(600, 700)) << c;
+        EXPECT_EQ(nitida.width(), 4 * imagen.width()) << c;
+        // Drawn, not blank: the strip's pale body and black bars and texts lie on white.
+        int oscuros = 0;
+        for (int y = 0; y < imagen.height(); y += 2)
+          for (int x = 0; x < imagen.width(); x += 2) oscuros += QColor(imagen.pixel(x, y)).lightness() < 100;
+        EXPECT_GT(oscuros, 200) << c;
+      }
+    }
+    const ReporteArmado r = AbrirReporteIndice(6);
+    ASSERT_EQ(r.bloques.size(), 2);
+    for (const BloqueArmado& b : r.bloques) {
+      QStringList dibujos;
+      for (const GrupoArmado& g : b.grupos)
+        if (g.tipo == GrupoPlantilla::Tipo::Imagen && !g.imagen.isNull() && !g.imagenImpresion.isNull()) dibujos << g.titulo;
+      EXPECT_EQ(dibujos.size(), imagenes != 0 ? 3 : 0) << b.titulo.toStdString();
+    }
+  }
+  OpcionImagenesReporte = 0;
+  FactorZoom = 1.0;
+}
+
 // The workbook, the result report and the drawing report, each through its dialogs.
 TEST_F(VentanaFranja, ExportacionesPorSusDialogos) {
   Filas(FilasFranja("FR-1", 2));
@@ -160,6 +206,8 @@ TEST_F(VentanaFranja, ExportacionesPorSusDialogos) {
   Clic(w.QzExcel);
   ASSERT_TRUE(g.PasosCumplidos());
   EXPECT_GT(QFileInfo(carpeta + "/franjas.xlsx").size(), 10000) << "the sheet and its three drawings";
+  // The report first asks whether it carries the drawings: yes, in colour.
+  g.Paso("ImpreImagenes", [](QWidget* d) { static_cast<ImpreImagenes*>(d)->Retorno(); });
   g.Paso("ImpreReport", &prueba::ExportarReportePdf);
   Clic(w.QzButton9);
   ASSERT_TRUE(g.PasosCumplidos());

@@ -875,16 +875,19 @@ void VentanaDiseno::EjecuteExportarGrafico() {
   Picture4.Redimensionar(0, 0);
 }
 
+int VentanaDiseno::EfectoGraficos() {
+  switch (OpcionColorGrafico) {
+    case 0: return NormalEffect;
+    case 1: return SharpenEffect;
+    case 2: return GreyScaleEffect;
+    case 3: return BlackWhiteEffect;
+    default: return -1;
+  }
+}
+
 void VentanaDiseno::GuardeGraficos() {
   Picture1->setUpdatesEnabled(false);
-  int efecto = -1;
-  switch (OpcionColorGrafico) {
-    case 0: efecto = NormalEffect; break;
-    case 1: efecto = SharpenEffect; break;
-    case 2: efecto = GreyScaleEffect; break;
-    case 3: efecto = BlackWhiteEffect; break;
-    default: break;
-  }
+  const int efecto = EfectoGraficos();
   const int vistaAnterior = opcionP_;
   // The drawing report relies on the working report database of an earlier report; a missing
   // or unreadable one is made again from its template.
@@ -1113,6 +1116,7 @@ void VentanaDiseno::LLeneDatos() {
 
 void VentanaDiseno::ReporteResultados() {
   if (ListaVacia()) return;
+  AntesDelReporte();
   {
     Cursor espera;
     LLeneDatos();

@@ -231,6 +231,9 @@ class VentanaDiseno : public QDialog {
   virtual bool VistaEnReporte(int vista) const { return true; }
   // The workbook export with the chosen path.
   virtual void ExportarPantallaExcel(const QString& camino) = 0;
+  // The report button's question before the result report is filled (the rigid strips ask
+  // whether the report carries their drawings).
+  virtual void AntesDelReporte() {}
   // The result report (LLeneDatos): the frame's fill of Generales and TablaReporte().
   virtual void LLeneDatos();
   // A window whose report has more tables than TablaReporte() empties and opens them here on the
@@ -244,6 +247,8 @@ class VentanaDiseno : public QDialog {
   // and handed to the workbook at print resolution.
   void ExportarLibroResultados(const QString& camino, DisenoLibroResultados diseno,
                                const std::vector<std::pair<int, QPoint>>& vistas, QSize tamano);
+  // The picture effect of the report pictures' colour rendering (OpcionColorGrafico); -1 none.
+  static int EfectoGraficos();
   // Clears the drawing surface and draws the background grid of `espaciado` pixels.
   void LimpiarDibujo(int espaciado = 40);
   // Selects list row `fila`: position, name, read, design, options (steps shared by the list,

@@ -16,7 +16,8 @@ QString TextoEstribos(bool media, double separacion, int ramas) {
 }
 
 bool AgregarFilasReporteFranja(Registros& corridas, Registros& tramos, Registros& columnas, int numero,
-                               const QString& nombre, const QString& titulo, bool disenada) {
+                               const QString& nombre, const QString& titulo, bool disenada,
+                               const GraficosReporteFranja& graficos) {
   namespace FE = FuerzasEmpotramiento;
   DatosFranjaT f = DatosFranja;
   const int nt = std::max<int>(f.NT, 0);
@@ -41,11 +42,18 @@ bool AgregarFilasReporteFranja(Registros& corridas, Registros& tramos, Registros
   const double wu1 = resultados && FE::CargaW1.size() > 1 ? FE::CargaW1[1] : 0.0;
   const double wu2 = resultados && FE::CargaW2.size() > n ? FE::CargaW2[n] : 0.0;
   const QVariant viga = f.OpcionViga ? -1 : 0;
+  auto bytes = [](const QByteArray& b) { return b.isEmpty() ? QVariant() : QVariant(b); };
   bool ok = AgregarFila(corridas, {{"Numero", numero}, {"Nombre", nombre}, {"Titulo", titulo}, {"NT", nt},
                                    {"OpcionViga", viga}, {"BV", f.BV}, {"HV", f.HV}, {"B", f.B}, {"D", f.D},
                                    {"H", f.H}, {"OpcionBase", f.OpcionBase ? -1 : 0}, {"FS", f.FS}, {"Qu1", f.Qu1},
                                    {"Qu2", f.Qu2}, {"Qact1", f.Qact1}, {"Qact2", f.Qact2}, {"Wu1", wu1},
-                                   {"Wu2", wu2}, {"DD1", f.DD1}, {"DD2", f.DD2}, {"Asy", f.Asy}});
+                                   {"Wu2", wu2}, {"DD1", f.DD1}, {"DD2", f.DD2}, {"Asy", f.Asy},
+                                   {"Geometria", bytes(graficos.vista[0])},
+                                   {"Solicitaciones", bytes(graficos.vista[1])},
+                                   {"Refuerzo", bytes(graficos.vista[2])},
+                                   {"GeometriaImpresion", bytes(graficos.impresion[0])},
+                                   {"SolicitacionesImpresion", bytes(graficos.impresion[1])},
+                                   {"RefuerzoImpresion", bytes(graficos.impresion[2])}});
   if (!completa) return ok;
   // Steel per metre of width, as the report shows it.
   const double ancho = f.B > 0.0 ? f.B : 1.0;

@@ -2,6 +2,7 @@
 // The rigid strips' rows of the result report (working report database): one Corridas row per
 // strip, its spans in CorridasLT and its axes in CorridasColumnas, from DatosFranja as the design
 // left it and the span loads of FuerzasEmpotramiento.
+#include <QByteArray>
 #include <QString>
 
 namespace cimbra {
@@ -11,9 +12,18 @@ class Registros;
 // The stirrup text of a span: "E 3/8@15 2R" (E 1/2@ for half-inch stirrups).
 QString TextoEstribos(bool media, double separacion, int ramas);
 
+// The strip's three drawings in its report row (geometry, factored shear and moment, reinforcement):
+// each picture as shown (a BMP file) and the same drawing at print resolution (a PNG file); an
+// empty one is not written.
+struct GraficosReporteFranja {
+  QByteArray vista[3];
+  QByteArray impresion[3];
+};
+
 // Writes the strip's rows; `disenada` false writes its data with the results cleared (a strip
 // the design refused reports no other strip's numbers). False when a row was not written.
 bool AgregarFilasReporteFranja(Registros& corridas, Registros& tramos, Registros& columnas, int numero,
-                               const QString& nombre, const QString& titulo, bool disenada);
+                               const QString& nombre, const QString& titulo, bool disenada,
+                               const GraficosReporteFranja& graficos = {});
 
 }  // namespace cimbra

@@ -1,10 +1,17 @@
 #include "strips/ui/FranjaRigida.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <utility>
 
 #include "controls/base/Twips.h"
+#include "controls/picture/EfectosImagen.h"
 #include "core/engine/Estado.h"
+#include "diseno/engine/BaseReporte.h"
+#include "platform/drawing/GraficoBD.h"
+#include "platform/drawing/Superficie.h"
+#include "reports/engine/EstadoReportes.h"
+#include "reports/ui/OpcionesGrafico.h"
 #include "platform/db/BaseDatos.h"
 #include "shell/ui/Abridores.h"
 #include "strips/engine/DatosFranja.h"
@@ -98,10 +105,56 @@ void FranjaRigida::TerminarReporte() {
   columnasReporte_.cerrar();
 }
 
+void FranjaRigida::AntesDelReporte() {
+  // Closed either way, the report follows with the answers as they then stand.
+  ImpreImagenes dialogo(this);
+  dialogo.exec();
+}
+
 bool FranjaRigida::AgregarFilaReporte(Registros& reporte, int numero) {
+  // A strip the design refused has no results to draw.
+  const GraficosReporteFranja graficos =
+      OpcionImagenesReporte != 0 && Disenada() ? GraficosReporte() : GraficosReporteFranja{};
   return AgregarFilasReporteFranja(reporte, tramosReporte_, columnasReporte_, numero,
                                    RecordsetLista.texto(QStringLiteral("Nombre")),
-                                   RecordsetLista.texto(QStringLiteral("Titulo")), Disenada());
+                                   RecordsetLista.texto(QStringLiteral("Titulo")), Disenada(), graficos);
+}
+
+GraficosReporteFranja FranjaRigida::GraficosReporte() {
+  GraficosReporteFranja g;
+  // Each view whole, without the grid: at the extents, not at the screen's zoom and pan.
+  const double zoom = FactorZoom;
+  const float panX = DesplazamientoX, panY = DesplazamientoY;
+  const EscalaDibujoT escala = EscalaDibujo;
+  const int16_t modo = ModoExportacion;
+  FactorZoom = 1.0;
+  DesplazamientoX = DesplazamientoY = 0.0f;
+  ModoExportacion = -1;
+  const int efecto = EfectoGraficos();
+  const int ancho = PixelesDeTwips(9000), alto = PixelesDeTwips(10500);
+  for (int vista = 0; vista < 3; ++vista) {
+    Superficie pantalla(ancho, alto);
+    DibujarVistaFranjaRigida(pantalla, vista);
+    QImage imagen = pantalla.Imagen();
+    Superficie impresion(ancho, alto);
+    impresion.FijarResolucion(ResolucionGraficosReporte);
+    DibujarVistaFranjaRigida(impresion, vista);
+    QImage nitida = impresion.Imagen();
+    if (efecto >= 0) {
+      imagen = AplicarEfecto(imagen, efecto);
+      nitida = AplicarEfecto(nitida, efecto);
+    }
+    g.vista[vista] = BytesBMP(imagen);
+    QBuffer b(&g.impresion[vista]);
+    b.open(QIODevice::WriteOnly);
+    nitida.save(&b, "PNG");
+  }
+  FactorZoom = zoom;
+  DesplazamientoX = panX;
+  DesplazamientoY = panY;
+  EscalaDibujo = escala;
+  ModoExportacion = modo;
+  return g;
 }
 
 void FranjaRigida::ExportarPantallaExcel(const QString& camino) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "platform/db/BaseDatos.h"
+#include "strips/engine/ReporteFranjas.h"
 #include "strips/ui/MarcoFranjas.h"
 
 namespace cimbra {
@@ -22,12 +23,16 @@ class FranjaRigida : public MarcoFranjas {
   HojaResultados HojaResultadosElemento() override;
   void DibujarVistaFranja(Superficie& superficie, int vista) override;
   QString TablaReporte() const override;
+  void AntesDelReporte() override;
   bool AgregarFilaReporte(Registros& reporte, int numero) override;
   void PrepararReporte(Conexion& conexion) override;
   void TerminarReporte() override;
   void ExportarPantallaExcel(const QString& camino) override;
 
  private:
+  // The three views of the strip just read and designed, as its report row carries them.
+  GraficosReporteFranja GraficosReporte();
+
   Registros tramosReporte_;    // CorridasLT and CorridasColumnas of the report being filled
   Registros columnasReporte_;
 };
