@@ -978,7 +978,7 @@ TEST_F(DibujoCabezal, RefuerzoDeTresPilotesEnSusPixeles) {
   EXPECT_EQ(RevisarEtiquetas(s), QStringList());
 }
 
-TEST_F(DibujoCabezal, RefuerzoDeTresPilotesAjusteYCabezalHondo) {
+TEST_F(DibujoCabezal, TresPilotesAjusteYCabezalHondo) {
   // Corner to corner 2.8 m, depth 2.5 m on 800 x 600: the width's candidate 107.14 governs at zoom
   // 1; the zoom enters it twice, so from 1.2 on the depth's 112.5 takes over, times the zoom.
   struct Caso {
@@ -1011,5 +1011,9 @@ TEST_F(DibujoCabezal, RefuerzoDeTresPilotesAjusteYCabezalHondo) {
   EXPECT_LT(1 / EscalaDibujo.EscalaBase, 600 * 0.75 / (c.L2 + 1.5));
   for (const EtiquetaColocada& e : s.Etiquetas())
     EXPECT_TRUE(QRect(0, 0, 800, 600).contains(e.caja)) << e.texto.toStdString();
+  EXPECT_EQ(RevisarEtiquetas(s), QStringList());
+  // At this scale both views stand further apart than 0.35 m, so that the elevation's H keeps clear
+  // of the plan's L2 line.
+  DibujarGeometriaCabezal(s);
   EXPECT_EQ(RevisarEtiquetas(s), QStringList());
 }

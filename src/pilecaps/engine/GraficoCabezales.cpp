@@ -663,6 +663,14 @@ double CotasPlantaPoligonal(Lienzo& L, const Vista& P, const FormaPoligonal& for
   return abajo + finPlanta;
 }
 
+// How far beyond half the cap each view stands from the centre: `base` metres, or more on a small
+// drawing, where the elevation's H value (right of its line `lineaAlto` m out) would not fit
+// before the plan's L2 line (0.15 m out on the left).
+double SeparacionVistas(Lienzo& L, double base, double lineaAlto) {
+  const Medida valor = Fuente(L, F2(DatosCabezal.H));
+  return std::max(base, (lineaAlto + 0.15) / 2 + (valor.w + 3 * L.t + 4) / (2 * L.s));
+}
+
 void GeometriaPoligonal(Lienzo& L, const FormaPoligonal& forma) {
   const DatosCabezalT& c = DatosCabezal;
   const FormaFilas& f = forma.filas;
@@ -680,8 +688,9 @@ void GeometriaPoligonal(Lienzo& L, const FormaPoligonal& forma) {
                         std::max(0.0, (rotulo.h + 4) / s - (f.filaTotal - f.filaCadena));
   const double filaTotal = f.filaTotal + bajada, finExtremos = f.finExtremos + bajada;
   const double marcaHasta = f.marcaHasta + (filaCadena - f.filaCadena);
-  const Vista E{I(L.xc - (total / 2 + f.separacion) * s), L.yc, s};
-  const Vista P{I(L.xc + (total / 2 + f.separacion) * s), L.yc, s};
+  const double separacion = SeparacionVistas(L, f.separacion, forma.lineaAlto);
+  const Vista E{I(L.xc - (total / 2 + separacion) * s), L.yc, s};
+  const Vista P{I(L.xc + (total / 2 + separacion) * s), L.yc, s};
   const double l = c.L1 / 2, h = c.H / 2, a = total / 2;
   // The lower row faces the elevation: its piles reach up into the cap, the others stand behind.
   double filaFrente = -1e300;
@@ -1245,10 +1254,7 @@ void Refuerzo3Pilotes(Lienzo& L) {
   if (!Ajustar(L, ancho, alto)) return;
   const double s = L.s, t = L.t;
   const int yc = I(SH / 2 - 0.4 * s + DesplazamientoY);
-  // On a small drawing the section's H and the plan's L2, each 0.15 m out from its view, would meet
-  // between the views: they move apart to keep both values clear.
-  const Medida valor = Fuente(L, F2(std::max(c.H, c.L2)));
-  const double separacion = std::max(0.35, 0.15 + (valor.w + valor.h + 3 * t + 8) / (2 * s));
+  const double separacion = SeparacionVistas(L, 0.35, 0.15);
   const Vista E{I(L.xc - (X / 2 + separacion) * s), yc, s};
   const Vista P{I(L.xc + (X / 2 + separacion) * s), yc, s};
   const double h = c.H / 2, x = X / 2, e = c.E / 2, base = c.L1 / 2 - c.C, cara = e + c.Diam / 2;
