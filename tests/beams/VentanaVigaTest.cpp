@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QTest>
+#include <map>
 
 #include "Apoyo.h"
 #include "Guion.h"
@@ -24,6 +25,8 @@
 #include "platform/drawing/Dibujo.h"
 #include "platform/grid/Grid.h"
 #include "platform/workbook/LectorXlsx.h"
+#include "reports/engine/FuenteDatos.h"
+#include "controls/base/Twips.h"
 #include "shell/ui/Renombrar.h"
 #include "strips/engine/DatosFranja.h"
 #include "support/Soporte.h"
@@ -213,15 +216,32 @@ TEST_F(VentanaViga, ExportacionesPorSusDialogos) {
   EXPECT_EQ(x.Hojas(), QStringList{"VIGA DE FUNDACIÓN"});
   EXPECT_EQ(x.Celda(1, "B4").valor, "VIGA DE FUNDACIÓN");
   EXPECT_EQ(x.Celda(1, "B6").valor, "DATOS GENERALES Y RESULTADOS");
-  // The three views side by side on row 7, each moved clear of the one before.
-  const QStringList anclas = x.AnclasImagenes(1);
-  ASSERT_EQ(anclas.size(), 3);
-  EXPECT_EQ(anclas[0], "D7");
-  for (const QString& a : anclas) EXPECT_TRUE(a.endsWith("7")) << a.toStdString();
+  // The three views at D7, I7 and N7, each kept short of the next; columns H and M widen the
+  // blocks they stand in.
+  EXPECT_EQ(x.AnclasImagenes(1), (QStringList{"D7", "I7", "N7"}));
+  const QList<prueba::ImagenLeida> imagenes = x.Imagenes(1);
+  ASSERT_EQ(imagenes.size(), 3);
+  for (int k = 0; k + 1 < imagenes.size(); ++k)
+    EXPECT_LE(imagenes[k].columna2, imagenes[k + 1].columna1) << "picture " << k << " reaches the next";
+  const QMap<int, double> anchos = x.AnchosColumna(1);
+  for (const auto& [columna, ancho] : std::map<int, double>{{1, 6}, {2, 50}, {3, 1}, {8, 34}, {13, 34}})
+  {
+    // stored with the spreadsheet's padding of under one character
+    EXPECT_GE(anchos.value(columna) - ancho, 0.0) << "column " << columna;
+    EXPECT_LT(anchos.value(columna) - ancho, 1.0) << "column " << columna;
+  }
+  EXPECT_DOUBLE_EQ(x.AlturaPorDefecto(1), 20);
+  EXPECT_DOUBLE_EQ(x.AlturasFila(1).value(2), 30) << "the title rows keep their heights";
+  EXPECT_EQ(x.FuenteNormal().tamano, 9);
   prueba::PasosReporteGrafico(g);
   ClicViga(w.QzButton11);
   ASSERT_TRUE(g.PasosCumplidos());
   EXPECT_TRUE(QFileInfo::exists(carpeta + "/reporte.pdf"));
+  // The report's pictures are drawn on a surface of 10500 x 12150 twips.
+  const FuenteDatosMemoria base = LeerBaseReporte(ArchivoBaseReporte(), {"Grafico"});
+  ASSERT_EQ(base.Filas("Grafico").size(), 3);
+  EXPECT_EQ(QImage::fromData(base.Filas("Grafico")[0].value("Grafico").toByteArray()).size(),
+            QSize(PixelesDeTwips(10500), PixelesDeTwips(12150)));
 }
 
 }  // namespace

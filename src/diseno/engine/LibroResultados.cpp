@@ -20,25 +20,37 @@ int PixelesColumnaLibro(const std::map<int, double>& anchos, int columna) {
   return w < 1 ? int(w * 12 + 0.5) : int(w * 7 + 0.5) + 5;
 }
 
-// Each picture at its cell, moved right past the pictures before it where it would cover one.
-void ColocarImagenes(HojaExcel& hoja, const std::vector<ImagenLibro>& imagenes) {
-  const std::map<int, double> anchos = {{1, 10}, {2, 55}, {3, 1}};
+const std::map<int, double> kAnchosLibro = {{1, 10}, {2, 55}, {3, 1}};
+
+// Each picture at its cell, moved right past the pictures before it where it would cover one;
+// or, `enSuCelda`, kept at its cell and made smaller where it would reach the next one's.
+void ColocarImagenes(HojaExcel& hoja, const std::vector<ImagenLibro>& imagenes, const std::map<int, double>& anchos,
+                     bool enSuCelda) {
   auto izquierda = [&](int columna) {
     int x = 0;
     for (int c = 1; c < columna; ++c) x += PixelesColumnaLibro(anchos, c);
     return x;
   };
   int derecha = 0;  // right edge of the pictures placed so far, pixels
-  for (const ImagenLibro& i : imagenes) {
+  for (size_t k = 0; k < imagenes.size(); ++k) {
+    const ImagenLibro& i = imagenes[k];
     QImage imagen = i.imagen.isNull() ? QImage(i.archivo) : i.imagen;
     if (imagen.isNull()) throw ErrorLibro(QStringLiteral("No se puede leer la imagen \"%1\"").arg(i.archivo));
     imagen = imagen.copy(CajaDibujo(imagen));  // the blank margins would only shrink the printed sheet
     int columna = i.columna;
-    // one column of air between two pictures
-    if (derecha > 0)
+    double escala = i.escala;
+    if (enSuCelda) {
+      // a few pixels of air before the next picture of the row
+      if (k + 1 < imagenes.size() && imagenes[k + 1].fila == i.fila && imagenes[k + 1].columna > columna) {
+        const int libre = izquierda(imagenes[k + 1].columna) - izquierda(columna) - 6;
+        if (imagen.width() * escala > libre && libre > 0) escala = libre / double(imagen.width());
+      }
+    } else if (derecha > 0) {
+      // one column of air between two pictures
       while (izquierda(columna) < derecha + PixelesColumnaLibro(anchos, columna)) ++columna;
-    hoja.InsertarImagen(i.fila, columna, imagen, i.escala);
-    derecha = std::max(derecha, izquierda(columna) + int(std::ceil(imagen.width() * i.escala)));
+    }
+    hoja.InsertarImagen(i.fila, columna, imagen, escala);
+    derecha = std::max(derecha, izquierda(columna) + int(std::ceil(imagen.width() * escala)));
   }
 }
 
@@ -47,8 +59,14 @@ void ColocarImagenes(HojaExcel& hoja, const std::vector<ImagenLibro>& imagenes) 
 void ConstruirLibroResultados(LibroExcel& libro, const DisenoLibroResultados& d, const QString& encabezado,
                               const QStringList& filas) {
   const int R = static_cast<int>(filas.size());
-  PrepararLibroExportacion(libro, d.nombreHoja, 10);
+  PrepararLibroExportacion(libro, d.nombreHoja, d.tamanoFuente);
   HojaExcel& hoja = libro.Hoja(1);
+  if (d.altoFilas != 20) {
+    hoja.Celdas().AlturaFila(d.altoFilas);
+    const double alturas[6] = {15, 30, 5, 18, 5, 24};
+    for (int f = 0; f < 6; ++f) hoja.FijarAlturaFila(f + 1, alturas[f]);
+  }
+  const std::map<int, double>& anchos = d.anchosColumnas.empty() ? kAnchosLibro : d.anchosColumnas;
 
 
   hoja.Rango(QStringLiteral("B2:F2")).Combinar();
@@ -75,9 +93,7 @@ void ConstruirLibroResultados(LibroExcel& libro, const DisenoLibroResultados& d,
   if (d.colores) b6.ColorInterior(40);
   b6.Valor(d.tituloHoja);
 
-  hoja.FijarAnchoColumna(1, 10);
-  hoja.FijarAnchoColumna(2, 55);
-  hoja.FijarAnchoColumna(3, 1);
+  for (const auto& [columna, ancho] : anchos) hoja.FijarAnchoColumna(columna, ancho);
   if (R + 5 >= 7)
     hoja.Rango(7, 2, R + 5, 2).AlineacionHorizontal(AlineacionHExcel::Izquierda).AlineacionVertical(AlineacionVExcel::Centro);
 
@@ -106,7 +122,7 @@ void ConstruirLibroResultados(LibroExcel& libro, const DisenoLibroResultados& d,
     BordesCelda(bloque, true, true, true, true, false, true);
     BordesCelda(b6, true, true, true, true, false, false);
   }
-  ColocarImagenes(hoja, d.imagenes);
+  ColocarImagenes(hoja, d.imagenes, anchos, d.imagenesEnSuCelda);
   PaginaExcel pagina;
   pagina.horizontal = true;
   pagina.paginasAncho = 1;

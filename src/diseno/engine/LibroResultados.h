@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QString>
 #include <QStringList>
+#include <map>
 #include <vector>
 
 namespace cimbra {
@@ -36,6 +37,14 @@ struct DisenoLibroResultados {
   bool colores = true;            // "Formato en Colores"
   bool sinRecuadro = false;       // "Formato sin Recuadro"
   bool inmovilizar = true;        // "Inmovilizar  Paneles": rows 1 to 6 and column A stay in view
+  // A window's own sheet: the widths of some columns (characters; none given: A 10, B 55, C 1),
+  // the height of every row (points) and the Normal font's size.
+  std::map<int, double> anchosColumnas;
+  double altoFilas = 20;
+  double tamanoFuente = 10;
+  // Each picture stays at its own cell, made smaller where it would reach the next picture's
+  // cell, instead of moving right past the one before it.
+  bool imagenesEnSuCelda = false;
 };
 
 // Builds sheet 1 of `libro` from the result sheet: its column heading and its rows 1 to R as the

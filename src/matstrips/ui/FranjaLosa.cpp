@@ -61,7 +61,7 @@ ConfiguracionMarco ConfiguracionFranjaLosa() {
   c.tablasRenombrar = {QStringLiteral("FLosaDatos"), QStringLiteral("FLosaTramos"), QStringLiteral("FLosaApoyos")};
   c.graficosZapatas = 0;
   c.tituloGraficos = QStringLiteral("LOSAS DE FUNDACIÓN DEL PROYECTO");
-  c.tamanoGraficos = QSize(PixelesDeTwips(10500), PixelesDeTwips(12000));
+  c.tamanoGraficos = QSize(PixelesDeTwips(10950), PixelesDeTwips(12150));
   c.textoEditarMenu = QStringLiteral("Editar la Losa Seleccionada...");
   // The axis circles and load labels of the end supports stand in fixed pixels beyond the strip.
   c.anchoMinimoDibujo = 480;
@@ -156,6 +156,11 @@ void FranjaLosa::ExportarPantallaExcel(const QString& camino) {
   d.secciones = {{QStringLiteral("DATOS GENERALES"), 24}, {QStringLiteral("RESULTADOS DEL ANÁLISIS"), 24}};
   d.subrayados = {QStringLiteral("Datos de los Tramos"), QStringLiteral("Tramo"), QStringLiteral("Datos para el Diseño"),
                   QStringLiteral("Momentos"), QStringLiteral("Fuerzas Cortantes"), QStringLiteral("REFUERZO")};
+  // Columns H and M are the wide ends of the blocks the pictures at D7, I7 and N7 stand in.
+  d.anchosColumnas = {{1, 6}, {2, 55}, {3, 1}, {8, 36.5}, {13, 36.5}};
+  d.altoFilas = 18;
+  d.tamanoFuente = 9;
+  d.imagenesEnSuCelda = true;
   ExportarLibroResultados(camino, std::move(d), {{0, QPoint(7, 4)}, {1, QPoint(7, 9)}, {2, QPoint(7, 14)}},
                           QSize(PixelesDeTwips(9000), PixelesDeTwips(10500)));
 }
