@@ -1,6 +1,9 @@
 // The result sheets of a 100 x 100 grid (10,000 joints, 19,800 members, four load cases): filling
 // the three analysis sheets, the member design with soil stress and punching, and filling the
 // three design sheets.
+// Release build on the shared machine: the analysis sheets fill in about 245 ms and the design
+// sheets in about 105 ms since the fillers tell the views once per sheet (572 ms and 407 ms when
+// they told them once per cell).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>

@@ -54,8 +54,31 @@ void ColumnasNumero(Grid& g, int c1, int c2, int decimales, AlineacionH h, bool 
 void Separadores(Grid& g, std::initializer_list<int> columnas, int filas) {
   if (filas < 1) return;
   for (int c : columnas)
-    if (c <= g.columnas()) g.fijarBorde({c, 1, c, filas}, lado::Derecho, kSeparadorLosa, EstiloBorde::Solido);
+    // Whole columns keep one setting each, where a block of cells would keep one per cell.
+    if (c <= g.columnas()) g.fijarBorde(Bloque::Columnas(c, c), lado::Derecho, kSeparadorLosa, EstiloBorde::Solido);
 }
+
+// While a sheet is filled cell by cell its views are told once, at the end, instead of once per
+// cell: with 10,000 rows that telling costs more than the filling.
+class CeldasEnSilencioLosaF {
+ public:
+  explicit CeldasEnSilencioLosaF(Grid& g) : g_(g), antes_(g.model()->blockSignals(true)) {}
+  ~CeldasEnSilencioLosaF() {
+    QAbstractItemModel* modelo = g_.model();
+    modelo->blockSignals(antes_);
+    const int filas = modelo->rowCount(), columnas = modelo->columnCount();
+    if (filas > 0 && columnas > 0) {
+      emit modelo->dataChanged(modelo->index(0, 0), modelo->index(filas - 1, columnas - 1));
+      emit modelo->headerDataChanged(Qt::Vertical, 0, filas - 1);
+    }
+  }
+  CeldasEnSilencioLosaF(const CeldasEnSilencioLosaF&) = delete;
+  CeldasEnSilencioLosaF& operator=(const CeldasEnSilencioLosaF&) = delete;
+
+ private:
+  Grid& g_;
+  bool antes_;
+};
 
 // Corner, header rows (18, 16, 16...), row height 20, column 0 of width 5.
 void EncabezadoHoja(Grid& g, int columnas, int filasEncabezado, const QString& esquina) {
@@ -289,18 +312,21 @@ void LlenarHojasAnalisisLosaF(const std::array<Grid*, 3>& hojas, ModeloLosaFT& m
   s.fijarFilas(nm);
   s.fijarColorFondo(Bloque::Columnas(1, 2), kFondoJuntasLosa);
   Separadores(s, {2, 5, 11, 17, 23, 29}, nm);
-  for (int k = 1; k <= nm; ++k) {
-    const auto u = static_cast<size_t>(k);
-    s.fijarTexto(0, k, QString::number(k));
-    s.fijarNumero(1, k, m.I9[u]);
-    s.fijarNumero(2, k, m.J9[u]);
-    s.fijarNumero(3, k, LongitudLosa(m, k));
-    s.fijarNumero(4, k, TipoLosa(m, k).B);
-    s.fijarNumero(5, k, TipoLosa(m, k).H);
-    for (int n = 0; n < nc; ++n) {
-      const auto& a = r.Miembros[static_cast<size_t>(n)][u];
-      const double v[6] = {a.Vyi, a.Mxi, a.Myi, a.Vyj, a.Mxj, a.Myj};
-      for (int c = 0; c < 6; ++c) s.fijarNumero(6 * (n + 1) + c, k, v[c]);
+  {
+    const CeldasEnSilencioLosaF silencio(s);
+    for (int k = 1; k <= nm; ++k) {
+      const auto u = static_cast<size_t>(k);
+      s.fijarTexto(0, k, QString::number(k));
+      s.fijarNumero(1, k, m.I9[u]);
+      s.fijarNumero(2, k, m.J9[u]);
+      s.fijarNumero(3, k, LongitudLosa(m, k));
+      s.fijarNumero(4, k, TipoLosa(m, k).B);
+      s.fijarNumero(5, k, TipoLosa(m, k).H);
+      for (int n = 0; n < nc; ++n) {
+        const auto& a = r.Miembros[static_cast<size_t>(n)][u];
+        const double v[6] = {a.Vyi, a.Mxi, a.Myi, a.Vyj, a.Mxj, a.Myj};
+        for (int c = 0; c < 6; ++c) s.fijarNumero(6 * (n + 1) + c, k, v[c]);
+      }
     }
   }
 
@@ -335,6 +361,7 @@ void LlenarHojasAnalisisLosaF(const std::array<Grid*, 3>& hojas, ModeloLosaFT& m
   Separadores(d, {3, 6, 9, 12}, nj);
   Separadores(q, {3, 6, 9, 12}, nj);
   const QColor rojo(255, 0, 0);
+  const CeldasEnSilencioLosaF silencioD(d), silencioQ(q);
   for (int j = 1; j <= nj; ++j) {
     const auto u = static_cast<size_t>(j);
     d.fijarTexto(0, j, QString::number(j));
@@ -436,38 +463,41 @@ void LlenarHojasDisenoLosaF(const std::array<Grid*, 3>& hojas, const ModeloLosaF
   const double anchosV[12] = {5, 9, 9, 10, 15, 9, 12, 10, 15, 11, 20, 14};
   for (int c = 1; c <= 11; ++c) v.fijarAnchoColumna(c, anchosV[c]);
   Separadores(v, {4, 5, 9, 10}, nm);
-  for (int k = 1; k <= nm; ++k) {
-    const auto& x = dis.Miembros[static_cast<size_t>(k - 1)];
-    const QString opcion = x.OpcionE ? QStringLiteral("Viga") : QStringLiteral("Losa");
-    const QString direccion = m.MDir[static_cast<size_t>(k)] == 0 ? QStringLiteral("Dirección X")
-                                                                   : QStringLiteral("Dirección Y");
-    for (Grid* g : {&f, &v}) {
-      g->fijarTexto(0, k, QString::number(k));
-      g->fijarNumero(1, k, x.JuntaI);
-      g->fijarNumero(2, k, x.JuntaJ);
-      g->fijarNumero(3, k, x.L);
-      g->fijarTexto(4, k, x.Dimensiones);
-      g->fijarTexto(5, k, opcion);
-      g->fijarTexto(g == &f ? 15 : 11, k, direccion);
-    }
-    f.fijarNumero(6, k, x.MuSupI);
-    f.fijarNumero(7, k, x.MuInfI);
-    if (x.AsSupI > 0) f.fijarNumero(8, k, x.AsSupI);
-    if (x.AsInfI > 0) f.fijarNumero(9, k, x.AsInfI);
-    f.fijarNumero(10, k, x.MuSupJ);
-    f.fijarNumero(11, k, x.MuInfJ);
-    if (x.AsSupJ > 0) f.fijarNumero(12, k, x.AsSupJ);
-    if (x.AsInfJ > 0) f.fijarNumero(13, k, x.AsInfJ);
-    f.fijarNumero(14, k, x.AsMin);
-    v.fijarNumero(6, k, x.VMax);
-    v.fijarNumero(7, k, x.Vu);
-    if (x.OpcionE) {
-      v.fijarTexto(8, k, (x.BarraEstribo == 0 ? QStringLiteral("E 3/8@") : QStringLiteral("E 1/2@")) +
-                             QString::number(x.Separacion, 'f', 0) + QLatin1Char(' ') + QString::number(x.Ramas) +
-                             QLatin1Char('R'));
-    } else {
-      v.fijarNumero(9, k, x.VC);
-      v.fijarTexto(10, k, x.Mensaje);
+  {
+    const CeldasEnSilencioLosaF silencioF(f), silencioV(v);
+    for (int k = 1; k <= nm; ++k) {
+      const auto& x = dis.Miembros[static_cast<size_t>(k - 1)];
+      const QString opcion = x.OpcionE ? QStringLiteral("Viga") : QStringLiteral("Losa");
+      const QString direccion = m.MDir[static_cast<size_t>(k)] == 0 ? QStringLiteral("Dirección X")
+                                                                     : QStringLiteral("Dirección Y");
+      for (Grid* g : {&f, &v}) {
+        g->fijarTexto(0, k, QString::number(k));
+        g->fijarNumero(1, k, x.JuntaI);
+        g->fijarNumero(2, k, x.JuntaJ);
+        g->fijarNumero(3, k, x.L);
+        g->fijarTexto(4, k, x.Dimensiones);
+        g->fijarTexto(5, k, opcion);
+        g->fijarTexto(g == &f ? 15 : 11, k, direccion);
+      }
+      f.fijarNumero(6, k, x.MuSupI);
+      f.fijarNumero(7, k, x.MuInfI);
+      if (x.AsSupI > 0) f.fijarNumero(8, k, x.AsSupI);
+      if (x.AsInfI > 0) f.fijarNumero(9, k, x.AsInfI);
+      f.fijarNumero(10, k, x.MuSupJ);
+      f.fijarNumero(11, k, x.MuInfJ);
+      if (x.AsSupJ > 0) f.fijarNumero(12, k, x.AsSupJ);
+      if (x.AsInfJ > 0) f.fijarNumero(13, k, x.AsInfJ);
+      f.fijarNumero(14, k, x.AsMin);
+      v.fijarNumero(6, k, x.VMax);
+      v.fijarNumero(7, k, x.Vu);
+      if (x.OpcionE) {
+        v.fijarTexto(8, k, (x.BarraEstribo == 0 ? QStringLiteral("E 3/8@") : QStringLiteral("E 1/2@")) +
+                               QString::number(x.Separacion, 'f', 0) + QLatin1Char(' ') + QString::number(x.Ramas) +
+                               QLatin1Char('R'));
+      } else {
+        v.fijarNumero(9, k, x.VC);
+        v.fijarTexto(10, k, x.Mensaje);
+      }
     }
   }
   // Supports.
@@ -488,6 +518,7 @@ void LlenarHojasDisenoLosaF(const std::array<Grid*, 3>& hojas, const ModeloLosaF
   const double anchosA[7] = {5, 11, 12, 11, 12, 12, 20};
   for (int c = 1; c <= 6; ++c) a.fijarAnchoColumna(c, anchosA[c]);
   a.fijarFilas(nj);
+  const CeldasEnSilencioLosaF silencioA(a);
   for (int j = 1; j <= nj; ++j) {
     const auto& x = dis.Juntas[static_cast<size_t>(j - 1)];
     a.fijarTexto(0, j, QString::number(j));
