@@ -1,26 +1,20 @@
 #include "combined/ui/CombinadaDatos.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QInputDialog>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
 #include <cmath>
 
 #include "combined/engine/DatosCombinada.h"
-#include "controls/base/Twips.h"
 #include "controls/double/VyrDouble.h"
 #include "controls/textbox/VyrText.h"
-#include "controls/tooltip/VyrToolTip.h"
 #include "controls/vyrbasic/VyrButton.h"
 #include "core/engine/Estado.h"
 #include "core/engine/Redondeo.h"
-#include "core/ui/AyudasVentana.h"
 #include "core/ui/BosquejoDialogo.h"
 #include "core/ui/ConstruirDialogo.h"
 #include "core/ui/MensajeBox.h"
@@ -31,14 +25,6 @@
 namespace cimbra {
 
 namespace {
-
-const QString kCaptionCombinada = QStringLiteral("Cimbra 2024");
-
-double NumeroCombinada(const VyrDouble* caja) {
-  bool ok = false;
-  const double v = caja->Value().toDouble(&ok);
-  return ok && std::isfinite(v) ? v : 0.0;
-}
 
 QString TextoNumero(double v) { return QString::number(v, 'g', 15); }
 
@@ -125,24 +111,14 @@ class BosquejoCombinada : public BosquejoDialogo {
 
 }  // namespace
 
-CombinadaDatos::CombinadaDatos(QWidget* padre) : DialogoDatosElemento(padre) {
-  setObjectName(QStringLiteral("CombinadaDatos"));
+CombinadaDatos::CombinadaDatos(QWidget* padre)
+    : DialogoDatosCombinada(QStringLiteral("CombinadaDatos"),
+                            ModoCombinadaDatos == 2 ? QStringLiteral("Combinada con Dos Rectangulos")
+                                                    : QStringLiteral("VUZODUZURER COMBINADAS (DOS COLUMNAS)"),
+                            13965, 8310, QStringLiteral("Datos Generales de la Fundación Combinada"), padre) {
   const bool dosRectangulos = ModoCombinadaDatos == 2;
-  setWindowTitle(dosRectangulos ? QStringLiteral("Combinada con Dos Rectangulos")
-                                : QStringLiteral("VUZODUZURER COMBINADAS (DOS COLUMNAS)"));
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  setFixedSize(PixelesDeTwips(13965), PixelesDeTwips(8310));
-  Tip1 = new VyrToolTip(this);
-  Tip1->SetCentered(true);
-
-  auto* raiz = new QVBoxLayout(this);
-  auto* marco = new QGroupBox(QStringLiteral("Datos Generales de la Fundación Combinada"), this);
-  marco->setObjectName(QStringLiteral("QzFrame1"));
-  raiz->addWidget(marco);
-  auto* capa = new QHBoxLayout(marco);
-  capa->addWidget(new BosquejoCombinada(marco, ModoCombinadaDatos), 0, Qt::AlignTop);
-  auto* derecha = new QVBoxLayout;
-  capa->addLayout(derecha, 1);
+  QGroupBox* marco = Marco();
+  QVBoxLayout* derecha = ColumnaDatos(new BosquejoCombinada(marco, ModoCombinadaDatos));
 
   auto real = [](QWidget* contenedor, const char* nombre, int decimales, bool positivo) {
     auto* d = new VyrDouble(contenedor);
@@ -152,24 +128,6 @@ CombinadaDatos::CombinadaDatos(QWidget* padre) : DialogoDatosElemento(padre) {
     d->setFixedSize(84, 24);
     return d;
   };
-  int etiqueta = 0;
-  auto fila = [&etiqueta](QGridLayout* g, int r, int c, const QString& texto, QWidget* caja) {
-    auto* l = new QLabel(texto, caja->parentWidget());
-    l->setObjectName(QStringLiteral("QzLabel1_%1").arg(etiqueta++));
-    g->addWidget(l, r, c, Qt::AlignRight | Qt::AlignVCenter);
-    g->addWidget(caja, r, c + 1);
-  };
-
-  QzButton4 = new VyrButton(marco);
-  QzButton4->setObjectName(QStringLiteral("QzButton4"));
-  QzButton4->SetCaption(QStringLiteral("Factor Mayoración"));
-  QzButton4->setToolTip(QStringLiteral("Multiplicar las cargas de servicio\npor el factor de mayoración. "));
-  QzButton4->setMinimumWidth(150);
-  auto* arriba = new QHBoxLayout;
-  arriba->addStretch();
-  arriba->addWidget(QzButton4);
-  derecha->addLayout(arriba);
-
   // The loads of a column: service and factored, each a frame of load and moment.
   auto cargas = [&](const char* nombreMarco, const QString& titulo, const char* servicio, const char* mayoradas,
                     const char* p, const char* m, const char* pu, const char* mu, VyrDouble** cajas) {
@@ -191,10 +149,10 @@ CombinadaDatos::CombinadaDatos(QWidget* padre) : DialogoDatosElemento(padre) {
     cajas[1] = real(s, m, 3, false);
     cajas[2] = real(u, pu, 3, true);
     cajas[3] = real(u, mu, 3, false);
-    fila(gs, 0, 0, QStringLiteral("P ( tf ) ="), cajas[0]);
-    fila(gs, 1, 0, QStringLiteral("M ( tf-m ) ="), cajas[1]);
-    fila(gu, 0, 0, QStringLiteral("Pu ( tf ) ="), cajas[2]);
-    fila(gu, 1, 0, QStringLiteral("Mu ( tf-m ) ="), cajas[3]);
+    Fila(gs, 0, 0, QStringLiteral("P ( tf ) ="), cajas[0]);
+    Fila(gs, 1, 0, QStringLiteral("M ( tf-m ) ="), cajas[1]);
+    Fila(gu, 0, 0, QStringLiteral("Pu ( tf ) ="), cajas[2]);
+    Fila(gu, 1, 0, QStringLiteral("Mu ( tf-m ) ="), cajas[3]);
     h->addWidget(s);
     h->addWidget(u);
     return f;
@@ -206,8 +164,8 @@ CombinadaDatos::CombinadaDatos(QWidget* padre) : DialogoDatosElemento(padre) {
     auto* g = new QGridLayout(f);
     cajas[0] = real(f, ax, 2, true);
     cajas[1] = real(f, ay, 2, true);
-    fila(g, 0, 0, etiquetaX, cajas[0]);
-    fila(g, 1, 0, etiquetaY, cajas[1]);
+    Fila(g, 0, 0, etiquetaX, cajas[0]);
+    Fila(g, 1, 0, etiquetaY, cajas[1]);
     g->setRowStretch(2, 1);
     return f;
   };
@@ -239,9 +197,9 @@ CombinadaDatos::CombinadaDatos(QWidget* padre) : DialogoDatosElemento(padre) {
   Double1 = real(longitudes, "Double1", 2, true);
   Double2 = real(longitudes, "Double2", 2, true);
   Double3 = real(longitudes, "Double3", 2, true);
-  fila(gl, 0, 0, QStringLiteral("S ( m ) ="), Double1);
-  fila(gl, 0, 2, QStringLiteral("L1 (m) ="), Double2);
-  fila(gl, 0, 4, QStringLiteral("L2 ( m ) ="), Double3);
+  Fila(gl, 0, 0, QStringLiteral("S ( m ) ="), Double1);
+  Fila(gl, 0, 2, QStringLiteral("L1 (m) ="), Double2);
+  Fila(gl, 0, 4, QStringLiteral("L2 ( m ) ="), Double3);
   R1 = new QLabel(QStringLiteral("0.00"), longitudes);
   R1->setObjectName(QStringLiteral("R1"));
   R1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -253,30 +211,19 @@ CombinadaDatos::CombinadaDatos(QWidget* padre) : DialogoDatosElemento(padre) {
   paleta.setColor(QPalette::WindowText, Qt::black);
   R1->setPalette(paleta);
   R1->setFixedSize(84, 24);
-  fila(gl, 1, 0, QStringLiteral("Bx ( m ) ="), R1);
+  Fila(gl, 1, 0, QStringLiteral("Bx ( m ) ="), R1);
   Double16 = real(longitudes, "Double16", 2, true);
-  if (dosRectangulos) fila(gl, 1, 2, QStringLiteral("Bm ( m ) ="), Double16);
+  if (dosRectangulos) Fila(gl, 1, 2, QStringLiteral("Bm ( m ) ="), Double16);
   else Double16->hide();
   Text1 = TextoDialogo(longitudes, QStringLiteral("Text1"), 70);
-  auto* titulo = new QLabel(QStringLiteral("Título:"), longitudes);
-  titulo->setObjectName(QStringLiteral("QzLabel1_%1").arg(etiqueta++));
-  gl->addWidget(titulo, 2, 0, Qt::AlignRight | Qt::AlignVCenter);
+  gl->addWidget(Etiqueta(QStringLiteral("Título:"), longitudes), 2, 0, Qt::AlignRight | Qt::AlignVCenter);
   gl->addWidget(Text1, 2, 1, 1, 5);
   derecha->addWidget(longitudes);
   derecha->addStretch();
 
-  QzButton2 = BotonDialogo(this, QStringLiteral("QzButton2"), QStringLiteral("Salvar"),
-                           QStringLiteral("Salvar los datos de la fundación combinada. "));
-  QzButton1 = BotonDialogo(this, QStringLiteral("QzButton1"), QStringLiteral("Retorno"), QStringLiteral(" Retorno "));
-  FilaBotones(raiz, {QzButton2, QzButton1}, true);
-
   // Load: the footing as DatosCombinada holds it.
-  ConfigurarToolTips(this, Tip1);
-  ColoquePantalla();
-  modificado_ = false;
+  Terminar();
   cambioLongitudes_ = false;
-  RespuestaDialogo = 0;
-  while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
 
   // The five boxes that make up BX recompute it when the focus leaves them or Enter is pressed.
   for (VyrDouble* d : {Double1, Double2, Double3, Double4, Double6}) {
@@ -296,9 +243,6 @@ CombinadaDatos::CombinadaDatos(QWidget* padre) : DialogoDatosElemento(padre) {
        {Double5, Double7, Double8, Double9, Double10, Double11, Double12, Double13, Double14, Double15, Double16})
     connect(d, &VyrDouble::Change, this, marcar);
   connect(Text1, &VyrText::Change, this, marcar);
-  connect(QzButton4, &VyrButton::Click, this, &CombinadaDatos::FactorMayoracion);
-  connect(QzButton2, &VyrButton::Click, this, [this] { Salvar(); });
-  connect(QzButton1, &VyrButton::Click, this, &CombinadaDatos::reject);
 }
 
 void CombinadaDatos::ColoquePantalla() {
@@ -316,10 +260,10 @@ void CombinadaDatos::ColoquePantalla() {
 }
 
 void CombinadaDatos::CalculeBX() {
-  const double s = NumeroCombinada(Double1);
+  const double s = NumeroCaja(Double1);
   const double bx = s <= 0 ? 0.0
-                           : s + NumeroCombinada(Double4) / 2 + NumeroCombinada(Double2) + NumeroCombinada(Double6) / 2 +
-                                 NumeroCombinada(Double3);
+                           : s + NumeroCaja(Double4) / 2 + NumeroCaja(Double2) + NumeroCaja(Double6) / 2 +
+                                 NumeroCaja(Double3);
   R1->setText(Formato(bx, QStringLiteral("0.00")));
 }
 
@@ -336,67 +280,60 @@ bool CombinadaDatos::Salvar() {
   const bool dosRectangulos = ModoCombinadaDatos == 2;
   for (VyrDouble* d : {Double1, Double16, Double4, Double5, Double6, Double7, Double8, Double10, Double12, Double14}) {
     if (d == Double16 && !dosRectangulos) continue;
-    if (NumeroCombinada(d) == 0.0) {
+    if (NumeroCaja(d) == 0.0) {
       QApplication::beep();
       d->setFocus();
       return false;
     }
   }
-  auto refusar = [](const QString& texto, const QString& titulo, QWidget* foco) {
-    MostrarMensaje(texto, titulo, kCaptionCombinada, 0, 0, 2);
-    foco->setFocus();
-    return false;
-  };
   const QString cargas = QStringLiteral("Cargas en Columnas...");
-  if (!(std::fabs(NumeroCombinada(Double10)) > std::fabs(NumeroCombinada(Double8))))
-    return refusar(QStringLiteral("La Carga de Servicio en la Columna1       \nno puede ser >= que la Carga Mayorada...       "),
+  if (!(std::fabs(NumeroCaja(Double10)) > std::fabs(NumeroCaja(Double8))))
+    return Refusar(QStringLiteral("La Carga de Servicio en la Columna1       \nno puede ser >= que la Carga Mayorada...       "),
                    cargas, Double8);
-  if (!(std::fabs(NumeroCombinada(Double11)) >= std::fabs(NumeroCombinada(Double9))))
-    return refusar(QStringLiteral("El Momento de Servicio en la Columna1       \nno puede ser >= que el Momento Mayorado...       "),
+  if (!(std::fabs(NumeroCaja(Double11)) >= std::fabs(NumeroCaja(Double9))))
+    return Refusar(QStringLiteral("El Momento de Servicio en la Columna1       \nno puede ser >= que el Momento Mayorado...       "),
                    cargas, Double11);
-  if (!(std::fabs(NumeroCombinada(Double14)) > std::fabs(NumeroCombinada(Double12))))
-    return refusar(QStringLiteral("La Carga de Servicio en la Columna2       \nno puede ser >= que la Carga Mayorada...       "),
+  if (!(std::fabs(NumeroCaja(Double14)) > std::fabs(NumeroCaja(Double12))))
+    return Refusar(QStringLiteral("La Carga de Servicio en la Columna2       \nno puede ser >= que la Carga Mayorada...       "),
                    cargas, Double12);
-  if (!(std::fabs(NumeroCombinada(Double15)) >= std::fabs(NumeroCombinada(Double13))))
-    return refusar(QStringLiteral("El Momento de Servicio en la Columna2       \nno puede ser >= que el Momento Mayorado...       "),
+  if (!(std::fabs(NumeroCaja(Double15)) >= std::fabs(NumeroCaja(Double13))))
+    return Refusar(QStringLiteral("El Momento de Servicio en la Columna2       \nno puede ser >= que el Momento Mayorado...       "),
                    cargas, Double15);
   // Of two rectangles, the narrow one lies under column 1: the heavier column is column 2.
-  if (dosRectangulos && std::fabs(NumeroCombinada(Double8)) > std::fabs(NumeroCombinada(Double12)))
-    return refusar(QStringLiteral("En las Bases Combinadas de Dos Rectangulos       \nP1 no puede ser > a P2...    "), cargas,
+  if (dosRectangulos && std::fabs(NumeroCaja(Double8)) > std::fabs(NumeroCaja(Double12)))
+    return Refusar(QStringLiteral("En las Bases Combinadas de Dos Rectangulos       \nP1 no puede ser > a P2...    "), cargas,
                    Double8);
   // Two columns that overlap are no footing of two columns: the design has nothing to span.
-  if (NumeroCombinada(Double1) <= (NumeroCombinada(Double4) + NumeroCombinada(Double6)) / 2)
-    return refusar(QStringLiteral("La Separación S entre los ejes de las columnas debe ser mayor\nque la mitad de Ax1 + Ax2..."),
+  if (NumeroCaja(Double1) <= (NumeroCaja(Double4) + NumeroCaja(Double6)) / 2)
+    return Refusar(QStringLiteral("La Separación S entre los ejes de las columnas debe ser mayor\nque la mitad de Ax1 + Ax2..."),
                    QStringLiteral("Longitudes..."), Double1);
   if (Text1->Text().trimmed().isEmpty())
-    return refusar(QStringLiteral("Entre el Título de la Fundación Combinada"), QStringLiteral("Título de la Fundación..."),
+    return Refusar(QStringLiteral("Entre el Título de la Fundación Combinada"), QStringLiteral("Título de la Fundación..."),
                    Text1);
   CalculeBX();
   DatosCombinadaT& c = DatosCombinada;
-  c.S = NumeroCombinada(Double1);
-  c.L1 = NumeroCombinada(Double2);
-  c.L2 = NumeroCombinada(Double3);
-  c.AX1 = NumeroCombinada(Double4);
-  c.AY1 = NumeroCombinada(Double5);
-  c.AX2 = NumeroCombinada(Double6);
-  c.AY2 = NumeroCombinada(Double7);
+  c.S = NumeroCaja(Double1);
+  c.L1 = NumeroCaja(Double2);
+  c.L2 = NumeroCaja(Double3);
+  c.AX1 = NumeroCaja(Double4);
+  c.AY1 = NumeroCaja(Double5);
+  c.AX2 = NumeroCaja(Double6);
+  c.AY2 = NumeroCaja(Double7);
   // BX is stored as shown, to the centimetre.
   c.BX = R1->text().toDouble();
-  c.P1 = NumeroCombinada(Double8);
-  c.M1 = NumeroCombinada(Double9);
-  c.PU1 = NumeroCombinada(Double10);
-  c.Mu1 = NumeroCombinada(Double11);
-  c.P2 = NumeroCombinada(Double12);
-  c.M2 = NumeroCombinada(Double13);
-  c.PU2 = NumeroCombinada(Double14);
-  c.Mu2 = NumeroCombinada(Double15);
-  if (dosRectangulos) c.BM = NumeroCombinada(Double16);
+  c.P1 = NumeroCaja(Double8);
+  c.M1 = NumeroCaja(Double9);
+  c.PU1 = NumeroCaja(Double10);
+  c.Mu1 = NumeroCaja(Double11);
+  c.P2 = NumeroCaja(Double12);
+  c.M2 = NumeroCaja(Double13);
+  c.PU2 = NumeroCaja(Double14);
+  c.Mu2 = NumeroCaja(Double15);
+  if (dosRectangulos) c.BM = NumeroCaja(Double16);
   c.Titulo = Text1->Text().trimmed();
   if (!SalvarZapata()) {
     // A row that could not be written is not reported as saved.
-    MostrarMensaje(QStringLiteral("¡No se pudo guardar la zapata en el proyecto!"), QStringLiteral("Zapatas Combinadas..."),
-                   kCaptionCombinada, 0, 0, 2);
-    return false;
+    return NoGuardada();
   }
   modificado_ = false;
   RespuestaDialogo = -1;
@@ -427,35 +364,15 @@ bool CombinadaDatos::SalvarZapata() {
                                {"AY2", c.AY2}, {"D", c.D},     {"H", DatosGeneralesDiseno.D8 + c.D}});
 }
 
-void CombinadaDatos::FactorMayoracion() {
-  QInputDialog caja(this);
-  caja.setObjectName(QStringLiteral("InputBox"));
-  caja.setWindowTitle(QStringLiteral("Factor de Mayoración"));
-  caja.setLabelText(
-      QStringLiteral("Multiplicar las Cargas de Servicio para obtener Cargas Últimas sobre la Fundación...\n\n\n\n"));
-  caja.setTextValue(Formato(DatosGeneralesDiseno.FS, QStringLiteral("0.00")));
-  const bool aceptado = caja.exec() == QDialog::Accepted;
-  const QString respuesta = caja.textValue().trimmed();
-  if (!aceptado || respuesta.isEmpty()) return;
-  bool ok = false;
-  const double valor = respuesta.toDouble(&ok);
-  if (!ok || !std::isfinite(valor)) {
-    MostrarMensaje(QStringLiteral("Debe Introducir un Número..."), QStringLiteral("Factor de Mayoración..."),
-                   kCaptionCombinada, 0, 0, 2);
-    return;
-  }
-  const double f = std::fabs(valor);
+void CombinadaDatos::AplicarFactor(double f) {
   const std::pair<VyrDouble*, VyrDouble*> pares[] = {
       {Double10, Double8}, {Double11, Double9}, {Double14, Double12}, {Double15, Double13}};
-  for (const auto& [mayorada, servicio] : pares) mayorada->SetValue(TextoNumero(NumeroCombinada(servicio) * f));
-  modificado_ = true;
+  for (const auto& [mayorada, servicio] : pares) mayorada->SetValue(TextoNumero(NumeroCaja(servicio) * f));
 }
 
 bool CombinadaDatos::Preguntar() {
   LongitudCambiada();
-  if (!modificado_) return true;
-  return PreguntarSalvar(QStringLiteral("COMBINADA: ") + NombreFundacion + QStringLiteral("\n¿Desea Salvar las Modificaciones?"),
-                         QStringLiteral("Zapatas Combinadas..."), 2);
+  return DialogoDatosCombinada::Preguntar();
 }
 
 }  // namespace cimbra

@@ -5,29 +5,25 @@
 // BY2) and those of two rectangles (2, "Combinada con Dos Rectangulos": also the width Bm of the
 // narrow rectangle, and column 2 carries at least the load of column 1). Saved into DatosCombinada and the row at RecordsetLista's position; saving keeps the
 // dialog open, closing with unsaved changes asks first.
-#include "diseno/ui/DialogoDatosElemento.h"
+#include "combined/ui/DialogoDatosCombinada.h"
 
 class QLabel;
 
 namespace cimbra {
 
-class VyrButton;
 class VyrDouble;
 class VyrText;
-class VyrToolTip;
 
-class CombinadaDatos : public DialogoDatosElemento {
+class CombinadaDatos : public DialogoDatosCombinada {
   Q_OBJECT
 
  public:
   explicit CombinadaDatos(QWidget* padre = nullptr);
 
-  void ColoquePantalla();   // the boxes from DatosCombinada
+  void ColoquePantalla() override;
   void CalculeBX();         // R1 from the boxes
   bool Salvar() override;  // QzButton2: the checks, then DatosCombinada and the row; false when refused
   bool SalvarZapata();      // the record into the current row of RecordsetLista
-  void FactorMayoracion();  // QzButton4
-  bool Modificado() const { return modificado_; }
 
   VyrDouble* Double1 = nullptr;   // S
   VyrDouble* Double2 = nullptr;   // L1
@@ -47,17 +43,12 @@ class CombinadaDatos : public DialogoDatosElemento {
   VyrDouble* Double16 = nullptr;  // BM, two rectangles only (hidden otherwise)
   QLabel* R1 = nullptr;           // BX, shown as "0.00"
   VyrText* Text1 = nullptr;       // title
-  VyrButton* QzButton4 = nullptr;
-  VyrButton* QzButton2 = nullptr;
-  VyrButton* QzButton1 = nullptr;
-  VyrToolTip* Tip1 = nullptr;
 
  private:
   bool Preguntar() override;  // the closing question; false when the closing is cancelled
+  void AplicarFactor(double factor) override;
   void LongitudCambiada();
 
-  bool modificado_ = false;
-  bool colocando_ = false;
   bool cambioLongitudes_ = false;
 };
 

@@ -1,28 +1,19 @@
 #include "combined/ui/CombinadaDatosV.h"
 
-#include <QApplication>
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QInputDialog>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
-#include <cmath>
 
 #include "combined/engine/DatosCombinada.h"
 #include "combined/engine/TablasCombinadasFormas.h"
-#include "controls/base/Twips.h"
 #include "controls/double/VyrDouble.h"
 #include "controls/option/VyrOption.h"
 #include "controls/textbox/VyrText.h"
-#include "controls/tooltip/VyrToolTip.h"
 #include "controls/vyrbasic/VyrButton.h"
 #include "core/engine/Estado.h"
-#include "core/engine/Redondeo.h"
-#include "core/ui/AyudasVentana.h"
 #include "core/ui/BosquejoDialogo.h"
 #include "core/ui/ConstruirDialogo.h"
 #include "core/ui/MensajeBox.h"
@@ -32,14 +23,6 @@
 namespace cimbra {
 
 namespace {
-
-const QString kCaptionCantilever = QStringLiteral("Cimbra 2024");
-
-double NumeroCantilever(const VyrDouble* caja) {
-  bool ok = false;
-  const double v = caja->Value().toDouble(&ok);
-  return ok && std::isfinite(v) ? v : 0.0;
-}
 
 // The two strap types: footing 1 with column 1 on its edge, the strap beam, footing 2 centred
 // under column 2; type 1 with the beam cast with the footings, type 2 with the beam on them.
@@ -79,22 +62,11 @@ class BosquejoCantilever : public BosquejoDialogo {
 
 }  // namespace
 
-CombinadaDatosV::CombinadaDatosV(QWidget* padre) : DialogoDatosElemento(padre) {
-  setObjectName(QStringLiteral("CombinadaDatosV"));
-  setWindowTitle(QStringLiteral("ZAPATA CON VIGA EN CANTILEVER"));
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  setFixedSize(PixelesDeTwips(13455), PixelesDeTwips(9105));
-  Tip1 = new VyrToolTip(this);
-  Tip1->SetCentered(true);
-
-  auto* raiz = new QVBoxLayout(this);
-  auto* marco = new QGroupBox(QStringLiteral("Datos Generales Zapata con Viga en Cantilever"), this);
-  marco->setObjectName(QStringLiteral("QzFrame1"));
-  raiz->addWidget(marco);
-  auto* capa = new QHBoxLayout(marco);
-  capa->addWidget(new BosquejoCantilever(marco), 0, Qt::AlignTop);
-  auto* derecha = new QVBoxLayout;
-  capa->addLayout(derecha, 1);
+CombinadaDatosV::CombinadaDatosV(QWidget* padre)
+    : DialogoDatosCombinada(QStringLiteral("CombinadaDatosV"), QStringLiteral("ZAPATA CON VIGA EN CANTILEVER"), 13455, 9105,
+                            QStringLiteral("Datos Generales Zapata con Viga en Cantilever"), padre) {
+  QGroupBox* marco = Marco();
+  QVBoxLayout* derecha = ColumnaDatos(new BosquejoCantilever(marco));
 
   auto real = [](QWidget* contenedor, const char* nombre, int decimales) {
     auto* d = new VyrDouble(contenedor);
@@ -104,28 +76,11 @@ CombinadaDatosV::CombinadaDatosV(QWidget* padre) : DialogoDatosElemento(padre) {
     d->setFixedSize(100, 24);
     return d;
   };
-  int etiqueta = 0;
-  auto fila = [&etiqueta](QGridLayout* g, int r, int c, const QString& texto, QWidget* caja) {
-    auto* l = new QLabel(texto, caja->parentWidget());
-    l->setObjectName(QStringLiteral("QzLabel1_%1").arg(etiqueta++));
-    g->addWidget(l, r, c, Qt::AlignRight | Qt::AlignVCenter);
-    g->addWidget(caja, r, c + 1);
-  };
   auto grupo = [&](const char* nombre, const QString& titulo) {
     auto* f = new QGroupBox(titulo, marco);
     f->setObjectName(QLatin1String(nombre));
     return f;
   };
-
-  QzButton4 = new VyrButton(marco);
-  QzButton4->setObjectName(QStringLiteral("QzButton4"));
-  QzButton4->SetCaption(QStringLiteral("Factor Mayoración"));
-  QzButton4->setToolTip(QStringLiteral("Multiplicar las cargas de servicio\npor el factor de mayoración. "));
-  QzButton4->setMinimumWidth(150);
-  auto* arriba = new QHBoxLayout;
-  arriba->addStretch();
-  arriba->addWidget(QzButton4);
-  derecha->addLayout(arriba);
 
   QGroupBox* tipoViga = grupo("QzFrame5", QStringLiteral("Tipo de Viga en Cantiliver"));
   auto* gt = new QVBoxLayout(tipoViga);
@@ -148,8 +103,8 @@ CombinadaDatosV::CombinadaDatosV(QWidget* padre) : DialogoDatosElemento(padre) {
     auto* g = new QGridLayout(f);
     cajas[0] = real(f, p, 3);
     cajas[1] = real(f, pu, 3);
-    fila(g, 0, 0, QStringLiteral("P ( tf ) ="), cajas[0]);
-    fila(g, 1, 0, QStringLiteral("Pu ( tf ) ="), cajas[1]);
+    Fila(g, 0, 0, QStringLiteral("P ( tf ) ="), cajas[0]);
+    Fila(g, 1, 0, QStringLiteral("Pu ( tf ) ="), cajas[1]);
     return f;
   };
   VyrDouble* c1[2];
@@ -162,18 +117,18 @@ CombinadaDatosV::CombinadaDatosV(QWidget* padre) : DialogoDatosElemento(padre) {
   auto* gl = new QGridLayout(longitudes);
   Double1 = real(longitudes, "Double1", 2);
   Double2 = real(longitudes, "Double2", 2);
-  fila(gl, 0, 0, QStringLiteral("S ( m)  ="), Double1);
-  fila(gl, 1, 0, QStringLiteral("Bx1 ( m ) ="), Double2);
+  Fila(gl, 0, 0, QStringLiteral("S ( m)  ="), Double1);
+  Fila(gl, 1, 0, QStringLiteral("Bx1 ( m ) ="), Double2);
   filaLongitudes->addWidget(longitudes);
   QGroupBox* viga = grupo("QzFrame6", QStringLiteral("Viga Cantiliver"));
   auto* gv = new QGridLayout(viga);
   Double3 = real(viga, "Double3", 2);
   Double4 = real(viga, "Double4", 2);
-  fila(gv, 0, 0, QStringLiteral("B ( m ) ="), Double3);
+  Fila(gv, 0, 0, QStringLiteral("B ( m ) ="), Double3);
   auto* ancho = new QLabel(QStringLiteral("(Ancho Viga)"), viga);
   ancho->setObjectName(QStringLiteral("QzLabel3"));
   gv->addWidget(ancho, 0, 2);
-  fila(gv, 1, 0, QStringLiteral("Peso Estimado ( tf/m ) ="), Double4);
+  Fila(gv, 1, 0, QStringLiteral("Peso Estimado ( tf/m ) ="), Double4);
   // The beam's frame beside the lengths takes the room its longer labels need.
   filaLongitudes->addWidget(viga, 1);
   derecha->addLayout(filaCargas);
@@ -185,28 +140,17 @@ CombinadaDatosV::CombinadaDatosV(QWidget* padre) : DialogoDatosElemento(padre) {
   Double6 = real(pedestal, "Double6", 2);
   Double7 = real(pedestal, "Double7", 2);
   Double8 = real(pedestal, "Double8", 2);
-  fila(gp, 0, 0, QStringLiteral("Ax1 ( m ) ="), Double5);
-  fila(gp, 1, 0, QStringLiteral("Ay1 ( m ) ="), Double6);
-  fila(gp, 0, 2, QStringLiteral("Ax2 ( m ) ="), Double7);
-  fila(gp, 1, 2, QStringLiteral("Ay2 ( m ) ="), Double8);
+  Fila(gp, 0, 0, QStringLiteral("Ax1 ( m ) ="), Double5);
+  Fila(gp, 1, 0, QStringLiteral("Ay1 ( m ) ="), Double6);
+  Fila(gp, 0, 2, QStringLiteral("Ax2 ( m ) ="), Double7);
+  Fila(gp, 1, 2, QStringLiteral("Ay2 ( m ) ="), Double8);
   Text1 = TextoDialogo(pedestal, QStringLiteral("Text1"), 70);
-  auto* titulo = new QLabel(QStringLiteral("Título:"), pedestal);
-  titulo->setObjectName(QStringLiteral("QzLabel1_%1").arg(etiqueta++));
-  gp->addWidget(titulo, 2, 0, Qt::AlignRight | Qt::AlignVCenter);
+  gp->addWidget(Etiqueta(QStringLiteral("Título:"), pedestal), 2, 0, Qt::AlignRight | Qt::AlignVCenter);
   gp->addWidget(Text1, 2, 1, 1, 3);
   derecha->addWidget(pedestal);
   derecha->addStretch();
 
-  QzButton2 = BotonDialogo(this, QStringLiteral("QzButton2"), QStringLiteral("Salvar"),
-                           QStringLiteral("Salvar los datos de la fundación combinada. "));
-  QzButton1 = BotonDialogo(this, QStringLiteral("QzButton1"), QStringLiteral("Retorno"), QStringLiteral(" Retorno "));
-  FilaBotones(raiz, {QzButton2, QzButton1}, true);
-
-  ConfigurarToolTips(this, Tip1);
-  ColoquePantalla();
-  modificado_ = false;
-  RespuestaDialogo = 0;
-  while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+  Terminar();
 
   auto marcar = [this] {
     if (!colocando_) modificado_ = true;
@@ -216,9 +160,6 @@ CombinadaDatosV::CombinadaDatosV(QWidget* padre) : DialogoDatosElemento(padre) {
     connect(d, &VyrDouble::Change, this, marcar);
   connect(Option1, &VyrOption::Click, this, marcar);
   connect(Option2, &VyrOption::Click, this, marcar);
-  connect(QzButton4, &VyrButton::Click, this, &CombinadaDatosV::FactorMayoracion);
-  connect(QzButton2, &VyrButton::Click, this, [this] { Salvar(); });
-  connect(QzButton1, &VyrButton::Click, this, &CombinadaDatosV::reject);
 }
 
 void CombinadaDatosV::ColoquePantalla() {
@@ -239,42 +180,37 @@ void CombinadaDatosV::ColoquePantalla() {
 bool CombinadaDatosV::Salvar() {
   // Span, footing length, beam width and the service loads must not be zero: the focus there.
   for (VyrDouble* d : {Double1, Double2, Double3, Double9, Double11}) {
-    if (NumeroCantilever(d) == 0.0) {
+    if (NumeroCaja(d) == 0.0) {
       d->setFocus();
       return false;
     }
   }
-  auto refusar = [](const QString& texto, const QString& titulo, QWidget* foco) {
-    MostrarMensaje(texto, titulo, kCaptionCantilever, 0, 0, 2);
-    foco->setFocus();
-    return false;
-  };
   const QString cargas = QStringLiteral("Cargas sobre Zapatas...");
-  if (NumeroCantilever(Double10) < NumeroCantilever(Double9))
-    return refusar(
+  if (NumeroCaja(Double10) < NumeroCaja(Double9))
+    return Refusar(
         QStringLiteral("La Carga de Servicio en la Columna1       \nno puede ser >= que la Carga Mayorada...       \n"),
         cargas, Double10);
-  if (NumeroCantilever(Double12) < NumeroCantilever(Double11))
-    return refusar(
+  if (NumeroCaja(Double12) < NumeroCaja(Double11))
+    return Refusar(
         QStringLiteral("La Carga de Servicio en la Columna2       \nno puede ser >= que la Carga Mayorada...       \n"),
         cargas, Double12);
   if (Text1->Text().trimmed().isEmpty())
-    return refusar(QStringLiteral("Debe entrar el Título fr la Fumdación!       \n"),
+    return Refusar(QStringLiteral("Debe entrar el Título fr la Fumdación!       \n"),
                    QStringLiteral("Título de la Fundación..."), Text1);
   DatosCombinadaT& c = DatosCombinada;
-  c.S = NumeroCantilever(Double1);
-  c.BX1 = NumeroCantilever(Double2);
-  c.AX1 = NumeroCantilever(Double5);
-  c.AY1 = NumeroCantilever(Double6);
-  c.AX2 = NumeroCantilever(Double7);
-  c.AY2 = NumeroCantilever(Double8);
-  c.BV = NumeroCantilever(Double3);
-  c.PPV = NumeroCantilever(Double4);
+  c.S = NumeroCaja(Double1);
+  c.BX1 = NumeroCaja(Double2);
+  c.AX1 = NumeroCaja(Double5);
+  c.AY1 = NumeroCaja(Double6);
+  c.AX2 = NumeroCaja(Double7);
+  c.AY2 = NumeroCaja(Double8);
+  c.BV = NumeroCaja(Double3);
+  c.PPV = NumeroCaja(Double4);
   c.Solidaria = Option1->Value() ? -1 : 0;
-  c.P1 = NumeroCantilever(Double9);
-  c.PU1 = NumeroCantilever(Double10);
-  c.P2 = NumeroCantilever(Double11);
-  c.PU2 = NumeroCantilever(Double12);
+  c.P1 = NumeroCaja(Double9);
+  c.PU1 = NumeroCaja(Double10);
+  c.P2 = NumeroCaja(Double11);
+  c.PU2 = NumeroCaja(Double12);
   c.Titulo = Text1->Text().trimmed();
   Registros& lista = RecordsetLista;
   const bool escrita = lista.posicion() > 0 && lista.fijar(QStringLiteral("Titulo"), c.Titulo) &&
@@ -282,42 +218,16 @@ bool CombinadaDatosV::Salvar() {
   if (!escrita) {
     // A row that could not be written is not reported as saved.
     lista.cancelarActualizacion();
-    MostrarMensaje(QStringLiteral("¡No se pudo guardar la zapata en el proyecto!"), QStringLiteral("Zapatas Combinadas..."),
-                   kCaptionCantilever, 0, 0, 2);
-    return false;
+    return NoGuardada();
   }
   modificado_ = false;
   RespuestaDialogo = -1;
   return true;
 }
 
-void CombinadaDatosV::FactorMayoracion() {
-  QInputDialog caja(this);
-  caja.setObjectName(QStringLiteral("InputBox"));
-  caja.setWindowTitle(QStringLiteral("Factor de Mayoración"));
-  caja.setLabelText(
-      QStringLiteral("Multiplicar las Cargas de Servicio para obtener Cargas Últimas sobre la Fundación...\n\n\n\n"));
-  caja.setTextValue(Formato(DatosGeneralesDiseno.FS, QStringLiteral("0.00")));
-  const bool aceptado = caja.exec() == QDialog::Accepted;
-  const QString respuesta = caja.textValue().trimmed();
-  if (!aceptado || respuesta.isEmpty()) return;
-  bool ok = false;
-  const double valor = respuesta.toDouble(&ok);
-  if (!ok || !std::isfinite(valor)) {
-    MostrarMensaje(QStringLiteral("Debe Introducir un Número..."), QStringLiteral("Factor de Mayoración..."),
-                   kCaptionCantilever, 0, 0, 2);
-    return;
-  }
-  const double f = std::fabs(valor);
-  Double10->SetValue(QString::number(NumeroCantilever(Double9) * f, 'g', 15));
-  Double12->SetValue(QString::number(f * NumeroCantilever(Double11), 'g', 15));
-  modificado_ = true;
-}
-
-bool CombinadaDatosV::Preguntar() {
-  if (!modificado_) return true;
-  return PreguntarSalvar(QStringLiteral("COMBINADA: ") + NombreFundacion + QStringLiteral("\n¿Desea Salvar las Modificaciones?"),
-                         QStringLiteral("Zapatas Combinadas..."), 2);
+void CombinadaDatosV::AplicarFactor(double f) {
+  Double10->SetValue(QString::number(NumeroCaja(Double9) * f, 'g', 15));
+  Double12->SetValue(QString::number(f * NumeroCaja(Double11), 'g', 15));
 }
 
 }  // namespace cimbra

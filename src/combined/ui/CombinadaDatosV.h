@@ -3,26 +3,22 @@
 // column sides, service and factored loads, the beam's width, estimated weight and type, title),
 // saved into DatosCombinada and the row at RecordsetLista's position; saving keeps the dialog
 // open, closing with unsaved changes asks first.
-#include "diseno/ui/DialogoDatosElemento.h"
+#include "combined/ui/DialogoDatosCombinada.h"
 
 namespace cimbra {
 
-class VyrButton;
 class VyrDouble;
 class VyrOption;
 class VyrText;
-class VyrToolTip;
 
-class CombinadaDatosV : public DialogoDatosElemento {
+class CombinadaDatosV : public DialogoDatosCombinada {
   Q_OBJECT
 
  public:
   explicit CombinadaDatosV(QWidget* padre = nullptr);
 
-  void ColoquePantalla();   // the boxes from DatosCombinada
+  void ColoquePantalla() override;
   bool Salvar() override;  // QzButton2: the checks, then DatosCombinada and the row; false when refused
-  void FactorMayoracion();  // QzButton4
-  bool Modificado() const { return modificado_; }
 
   VyrDouble* Double1 = nullptr;   // S
   VyrDouble* Double2 = nullptr;   // BX1
@@ -39,16 +35,9 @@ class CombinadaDatosV : public DialogoDatosElemento {
   VyrOption* Option1 = nullptr;   // type 1, the beam cast with the footings
   VyrOption* Option2 = nullptr;
   VyrText* Text1 = nullptr;
-  VyrButton* QzButton4 = nullptr;
-  VyrButton* QzButton2 = nullptr;
-  VyrButton* QzButton1 = nullptr;
-  VyrToolTip* Tip1 = nullptr;
 
  private:
-  bool Preguntar() override;
-
-  bool modificado_ = false;
-  bool colocando_ = false;
+  void AplicarFactor(double factor) override;
 };
 
 }  // namespace cimbra

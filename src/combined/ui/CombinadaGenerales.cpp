@@ -5,7 +5,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QVBoxLayout>
-#include <cmath>
 
 #include "controls/base/Twips.h"
 #include "controls/double/VyrDouble.h"
@@ -19,16 +18,6 @@
 #include "platform/db/BaseDatos.h"
 
 namespace cimbra {
-
-namespace {
-
-double NumeroGenerales(const QString& texto) {
-  bool ok = false;
-  const double v = texto.toDouble(&ok);
-  return ok && std::isfinite(v) ? v : 0.0;
-}
-
-}  // namespace
 
 CombinadaGenerales::CombinadaGenerales(QWidget* padre) : QDialog(padre) {
   FijarDialogoFijo(this, QStringLiteral("CombinadaGenerales"), QStringLiteral("DATOS GENERALES"));
@@ -68,10 +57,10 @@ CombinadaGenerales::CombinadaGenerales(QWidget* padre) : QDialog(padre) {
 }
 
 void CombinadaGenerales::Aceptar() {
-  const double qadm = NumeroGenerales(Double1->Value());
-  const double fc = NumeroGenerales(Long2->Value());
-  const double fy = NumeroGenerales(Long3->Value());
-  const double factor = NumeroGenerales(Double3->Value());
+  const double qadm = NumeroCaja(Double1);
+  const double fc = NumeroCaja(Long2);
+  const double fy = NumeroCaja(Long3);
+  const double factor = NumeroCaja(Double3);
   const std::pair<double, QWidget*> requeridos[] = {{qadm, Double1}, {fc, Long2}, {fy, Long3}, {factor, Double3}};
   for (const auto& [valor, caja] : requeridos) {
     if (valor == 0.0) {
@@ -80,7 +69,7 @@ void CombinadaGenerales::Aceptar() {
       return;
     }
   }
-  const double d8 = NumeroGenerales(Double2->Value());
+  const double d8 = NumeroCaja(Double2);
   // The self-weight factor is never below 1.
   const double fb = factor > 1.0 ? factor : 1.0;
   Registros& g = RecordsetGenerales;

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QGridLayout>
 #include <QLabel>
+#include <cmath>
 
 #include "controls/double/VyrDouble.h"
 #include "controls/long/VyrLong.h"
@@ -67,6 +68,12 @@ VyrDouble* RealDialogo(QWidget* padre, const QString& nombre, int decimales) {
   d->SetDecimalPlaces(decimales);
   d->setFixedSize(96, 24);
   return d;
+}
+
+double NumeroCaja(const ControlNumerico* caja) {
+  bool ok = false;
+  const double v = caja->Value().toDouble(&ok);
+  return ok && std::isfinite(v) ? v : 0.0;
 }
 
 VyrLong* EnteroDialogo(QWidget* padre, const QString& nombre, int maximo) {

@@ -12,6 +12,7 @@ class QWidget;
 
 namespace cimbra {
 
+class ControlNumerico;
 class VyrButton;
 class VyrDouble;
 class VyrLong;
@@ -36,6 +37,9 @@ QGridLayout* FilasNombreTitulo(QWidget* marco, const QString& etiquetaNombre, Vy
 
 // A real-number box 96 x 24 pixels, at least 0, with `decimales` decimals.
 VyrDouble* RealDialogo(QWidget* padre, const QString& nombre, int decimales);
+
+// The number of a real or whole-number box; 0 when it is empty, not a number or not finite.
+double NumeroCaja(const ControlNumerico* caja);
 
 // A whole-number box 96 x 24 pixels, from 0 to `maximo`.
 VyrLong* EnteroDialogo(QWidget* padre, const QString& nombre, int maximo);

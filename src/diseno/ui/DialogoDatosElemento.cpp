@@ -1,9 +1,12 @@
 #include "diseno/ui/DialogoDatosElemento.h"
 
 #include <QCloseEvent>
+#include <QInputDialog>
 #include <QKeyEvent>
+#include <cmath>
 
 #include "core/engine/Estado.h"
+#include "core/engine/Redondeo.h"
 #include "core/ui/MensajeBox.h"
 
 namespace cimbra {
@@ -13,6 +16,25 @@ bool DialogoDatosElemento::PreguntarSalvar(const QString& mensaje, const QString
   if (RespuestaCaja == 2) return false;
   if (RespuestaCaja == 1) Salvar();
   return true;
+}
+
+std::optional<double> DialogoDatosElemento::PedirFactorMayoracion(const QString& texto) {
+  QInputDialog caja(this);
+  caja.setObjectName(QStringLiteral("InputBox"));
+  caja.setWindowTitle(QStringLiteral("Factor de Mayoración"));
+  caja.setLabelText(texto);
+  caja.setTextValue(Formato(DatosGeneralesDiseno.FS, QStringLiteral("0.00")));
+  const bool aceptado = caja.exec() == QDialog::Accepted;
+  const QString respuesta = caja.textValue().trimmed();
+  if (!aceptado || respuesta.isEmpty()) return std::nullopt;
+  bool ok = false;
+  const double valor = respuesta.toDouble(&ok);
+  if (!ok || !std::isfinite(valor)) {
+    MostrarMensaje(QStringLiteral("Debe Introducir un Número..."), QStringLiteral("Factor de Mayoración..."),
+                   QStringLiteral("Cimbra 2024"), 0, 0, 2);
+    return std::nullopt;
+  }
+  return std::fabs(valor);
 }
 
 void DialogoDatosElemento::closeEvent(QCloseEvent* e) {

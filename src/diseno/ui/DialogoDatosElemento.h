@@ -2,6 +2,7 @@
 // The data dialog of an element that asks, on closing with changes, whether to save them: the
 // window's close button, Esc and Cancelar all go through the question, which can stop the closing.
 #include <QDialog>
+#include <optional>
 
 namespace cimbra {
 
@@ -21,6 +22,10 @@ class DialogoDatosElemento : public QDialog {
   // Asks `mensaje` with Sí/No/Cancelar (`defecto` the default button): Cancelar stops the closing,
   // Sí saves first. The dialog closes even when the save stops at one of its checks.
   bool PreguntarSalvar(const QString& mensaje, const QString& titulo, int defecto);
+  // "Factor de Mayoración": asks with `texto` for the factor that turns service loads into factored
+  // ones, the project's FS offered. Its absolute value; none when cancelled, left empty or not a
+  // number (that one with its message).
+  std::optional<double> PedirFactorMayoracion(const QString& texto);
 
   void closeEvent(QCloseEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;

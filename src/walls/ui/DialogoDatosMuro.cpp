@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QStackedWidget>
 #include <QVBoxLayout>
-#include <cmath>
 
 #include "controls/base/Twips.h"
 #include "controls/double/VyrDouble.h"
@@ -82,12 +81,6 @@ VyrDouble* DialogoDatosMuro::Caja(QWidget* dentro, int i, int decimales, double 
     if (!colocando_) modificado_ = true;
   });
   return d;
-}
-
-double DialogoDatosMuro::Valor(const VyrDouble* caja) {
-  bool ok = false;
-  const double v = caja->Value().toDouble(&ok);
-  return ok && std::isfinite(v) ? v : 0.0;
 }
 
 QGroupBox* DialogoDatosMuro::Marco(QWidget* dentro, const char* nombre, const QString& titulo) {

@@ -54,7 +54,6 @@ class DialogoDatosMuro : public QDialog {
 
   // A box named Double<i> from 0 (to `maximo` when above 0) whose edits mark the dialog modified.
   VyrDouble* Caja(QWidget* dentro, int i, int decimales, double maximo = -1);
-  static double Valor(const VyrDouble* caja);  // 0 for an empty or unreadable box
   static QGroupBox* Marco(QWidget* dentro, const char* nombre, const QString& titulo);
   static VyrCheck* Cuadro(QWidget* dentro, const char* nombre, const QString& texto);
   // The label `texto` and the box `w` on row `r` of `g`.

@@ -5,7 +5,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QVBoxLayout>
-#include <cmath>
 #include <utility>
 
 #include "controls/base/Twips.h"
@@ -21,16 +20,6 @@
 #include "walls/engine/TablasMuros.h"
 
 namespace cimbra {
-
-namespace {
-
-double NumeroCajaMuro(const QString& texto) {
-  bool ok = false;
-  const double v = texto.toDouble(&ok);
-  return ok && std::isfinite(v) ? v : 0.0;
-}
-
-}  // namespace
 
 MuroCD::MuroCD(QWidget* padre) : QDialog(padre) {
   FijarDialogoFijo(this, QStringLiteral("MuroCD"), QStringLiteral("DATOS GENERALES"));
@@ -94,11 +83,11 @@ MuroCD::MuroCD(QWidget* padre) : QDialog(padre) {
 
 void MuroCD::Aceptar() {
   DatosGeneralesDisenoT d = DatosGeneralesDiseno;
-  d.Qadm = NumeroCajaMuro(Double1->Value());
-  d.FC = static_cast<int32_t>(NumeroCajaMuro(Long2->Value()));
-  d.FY = static_cast<int32_t>(NumeroCajaMuro(Long3->Value()));
-  d.D8 = NumeroCajaMuro(Double2->Value());
-  d.PesoC = NumeroCajaMuro(Double3->Value());
+  d.Qadm = NumeroCaja(Double1);
+  d.FC = static_cast<int32_t>(NumeroCaja(Long2));
+  d.FY = static_cast<int32_t>(NumeroCaja(Long3));
+  d.D8 = NumeroCaja(Double2);
+  d.PesoC = NumeroCaja(Double3);
   // The analysis divides by these four; the cover may be 0.
   const std::pair<double, QWidget*> revisar[] = {{d.Qadm, Double1}, {static_cast<double>(d.FC), Long2},
                                                  {static_cast<double>(d.FY), Long3}, {d.PesoC, Double3}};

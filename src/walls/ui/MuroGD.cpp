@@ -5,7 +5,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QVBoxLayout>
-#include <cmath>
 
 #include "controls/base/Twips.h"
 #include "controls/double/VyrDouble.h"
@@ -19,16 +18,6 @@
 #include "walls/engine/TablasMuros.h"
 
 namespace cimbra {
-
-namespace {
-
-double NumeroCajaMuroG(const QString& texto) {
-  bool ok = false;
-  const double v = texto.toDouble(&ok);
-  return ok && std::isfinite(v) ? v : 0.0;
-}
-
-}  // namespace
 
 MuroGD::MuroGD(QWidget* padre) : QDialog(padre) {
   FijarDialogoFijo(this, QStringLiteral("MuroGD"), QStringLiteral("DATOS GENERALES"));
@@ -67,8 +56,8 @@ MuroGD::MuroGD(QWidget* padre) : QDialog(padre) {
 }
 
 void MuroGD::Aceptar() {
-  const double qadm = NumeroCajaMuroG(Double1->Value());
-  const double peso = NumeroCajaMuroG(Double2->Value());
+  const double qadm = NumeroCaja(Double1);
+  const double peso = NumeroCaja(Double2);
   if (qadm == 0.0) {
     QApplication::beep();
     Double1->setFocus();

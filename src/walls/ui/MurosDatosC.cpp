@@ -165,6 +165,8 @@ MurosDatosC::MurosDatosC(QWidget* padre)
   Terminar(7200);
 }
 
+double MurosDatosC::Valor(int i) const { return NumeroCaja(Double[i]); }
+
 void MurosDatosC::Fijar(int i, double v) { Double[i]->SetValue(TextoNumeroMuro(v)); }
 
 void MurosDatosC::SeguirOpciones() {

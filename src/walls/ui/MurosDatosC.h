@@ -39,7 +39,7 @@ class MurosDatosC : public DialogoDatosMuro {
 
  private:
   void SeguirOpciones();
-  double Valor(int i) const { return DialogoDatosMuro::Valor(Double[i]); }
+  double Valor(int i) const;
   void Fijar(int i, double v);
 };
 

@@ -186,6 +186,8 @@ MurosGDatos::MurosGDatos(QWidget* padre)
   verticesPendientes_ = false;
 }
 
+double MurosGDatos::Valor(int i) const { return NumeroCaja(Double[i]); }
+
 void MurosGDatos::SeguirOpciones() {
   Double[11]->SetEnabled(Check1->Value());
   Double[12]->SetEnabled(Check1->Value());

@@ -40,7 +40,7 @@ class MurosGDatos : public DialogoDatosMuro {
   bool eventFilter(QObject* objeto, QEvent* evento) override;
 
  private:
-  double Valor(int i) const { return DialogoDatosMuro::Valor(Double[i]); }
+  double Valor(int i) const;
   std::vector<VerticeMuro> Vertices(const Grid* g, int n) const;
   void SeguirOpciones();
 

@@ -1,0 +1,105 @@
+#include "combined/ui/DialogoDatosCombinada.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "controls/base/Twips.h"
+#include "controls/tooltip/VyrToolTip.h"
+#include "controls/vyrbasic/VyrButton.h"
+#include "core/engine/Estado.h"
+#include "core/ui/AyudasVentana.h"
+#include "core/ui/ConstruirDialogo.h"
+#include "core/ui/MensajeBox.h"
+#include "diseno/engine/EstadoDiseno.h"
+
+namespace cimbra {
+
+DialogoDatosCombinada::DialogoDatosCombinada(const QString& nombre, const QString& titulo, int ancho, int alto,
+                                             const QString& tituloMarco, QWidget* padre)
+    : DialogoDatosElemento(padre) {
+  FijarDialogoFijo(this, nombre, titulo);
+  setFixedSize(PixelesDeTwips(ancho), PixelesDeTwips(alto));
+  Tip1 = new VyrToolTip(this);
+  Tip1->SetCentered(true);
+  auto* raiz = new QVBoxLayout(this);
+  marco_ = new QGroupBox(tituloMarco, this);
+  marco_->setObjectName(QStringLiteral("QzFrame1"));
+  raiz->addWidget(marco_);
+}
+
+QVBoxLayout* DialogoDatosCombinada::ColumnaDatos(QWidget* bosquejo) {
+  auto* capa = new QHBoxLayout(marco_);
+  capa->addWidget(bosquejo, 0, Qt::AlignTop);
+  auto* derecha = new QVBoxLayout;
+  capa->addLayout(derecha, 1);
+  QzButton4 = new VyrButton(marco_);
+  QzButton4->setObjectName(QStringLiteral("QzButton4"));
+  QzButton4->SetCaption(QStringLiteral("Factor Mayoración"));
+  QzButton4->setToolTip(QStringLiteral("Multiplicar las cargas de servicio\npor el factor de mayoración. "));
+  QzButton4->setMinimumWidth(150);
+  auto* arriba = new QHBoxLayout;
+  arriba->addStretch();
+  arriba->addWidget(QzButton4);
+  derecha->addLayout(arriba);
+  return derecha;
+}
+
+void DialogoDatosCombinada::Terminar() {
+  QzButton2 = BotonDialogo(this, QStringLiteral("QzButton2"), QStringLiteral("Salvar"),
+                           QStringLiteral("Salvar los datos de la fundación combinada. "));
+  QzButton1 = BotonDialogo(this, QStringLiteral("QzButton1"), QStringLiteral("Retorno"), QStringLiteral(" Retorno "));
+  FilaBotones(static_cast<QVBoxLayout*>(layout()), {QzButton2, QzButton1}, true);
+
+  ConfigurarToolTips(this, Tip1);
+  ColoquePantalla();
+  modificado_ = false;
+  RespuestaDialogo = 0;
+  while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+
+  connect(QzButton4, &VyrButton::Click, this, &DialogoDatosCombinada::FactorMayoracion);
+  connect(QzButton2, &VyrButton::Click, this, [this] { Salvar(); });
+  connect(QzButton1, &VyrButton::Click, this, &DialogoDatosCombinada::reject);
+}
+
+QLabel* DialogoDatosCombinada::Etiqueta(const QString& texto, QWidget* padre) {
+  auto* l = new QLabel(texto, padre);
+  l->setObjectName(QStringLiteral("QzLabel1_%1").arg(etiquetas_++));
+  return l;
+}
+
+void DialogoDatosCombinada::Fila(QGridLayout* g, int r, int c, const QString& texto, QWidget* caja) {
+  g->addWidget(Etiqueta(texto, caja->parentWidget()), r, c, Qt::AlignRight | Qt::AlignVCenter);
+  g->addWidget(caja, r, c + 1);
+}
+
+bool DialogoDatosCombinada::Refusar(const QString& texto, const QString& titulo, QWidget* foco) {
+  MostrarMensaje(texto, titulo, QStringLiteral("Cimbra 2024"), 0, 0, 2);
+  foco->setFocus();
+  return false;
+}
+
+bool DialogoDatosCombinada::NoGuardada() {
+  MostrarMensaje(QStringLiteral("¡No se pudo guardar la zapata en el proyecto!"), QStringLiteral("Zapatas Combinadas..."),
+                 QStringLiteral("Cimbra 2024"), 0, 0, 2);
+  return false;
+}
+
+void DialogoDatosCombinada::FactorMayoracion() {
+  const std::optional<double> factor = PedirFactorMayoracion(
+      QStringLiteral("Multiplicar las Cargas de Servicio para obtener Cargas Últimas sobre la Fundación...\n\n\n\n"));
+  if (!factor) return;
+  AplicarFactor(*factor);
+  modificado_ = true;
+}
+
+bool DialogoDatosCombinada::Preguntar() {
+  if (!modificado_) return true;
+  return PreguntarSalvar(QStringLiteral("COMBINADA: ") + NombreFundacion + QStringLiteral("\n¿Desea Salvar las Modificaciones?"),
+                         QStringLiteral("Zapatas Combinadas..."), 2);
+}
+
+}  // namespace cimbra
