@@ -5,7 +5,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -22,6 +21,7 @@
 #include "core/engine/Redondeo.h"
 #include "core/ui/AyudasVentana.h"
 #include "core/ui/BosquejoDialogo.h"
+#include "core/ui/ConstruirDialogo.h"
 #include "core/ui/MensajeBox.h"
 #include "diseno/engine/EstadoDiseno.h"
 #include "footings/engine/DatosZapata.h"
@@ -33,12 +33,6 @@ namespace cimbra {
 namespace {
 
 const QString kCaptionLindero = QStringLiteral("Cimbra 2024");
-
-double NumeroLindero(const VyrDouble* caja) {
-  bool ok = false;
-  const double v = caja->Value().toDouble(&ok);
-  return ok && std::isfinite(v) ? v : 0.0;
-}
 
 // The sketch of the dialog: an edge footing and a corner footing in plan, and the elevation of
 // the footing held by its tie, with the names of what the boxes ask for.
@@ -258,12 +252,12 @@ void LinderoDatos::ElegirBorde(bool borde) {
 }
 
 bool LinderoDatos::Salvar() {
-  if (NumeroLindero(Double1) == 0.0) return Double1->setFocus(), false;
+  if (NumeroCaja(Double1) == 0.0) return Double1->setFocus(), false;
   const bool borde = Option1->Value();
-  if (borde && NumeroLindero(Double2) == 0.0) return Double2->setFocus(), false;
-  if (NumeroLindero(Double3) == 0.0) return Double3->setFocus(), false;
-  if (NumeroLindero(Double4) == 0.0) return Double4->setFocus(), false;
-  if (NumeroLindero(Double6) < NumeroLindero(Double5)) {
+  if (borde && NumeroCaja(Double2) == 0.0) return Double2->setFocus(), false;
+  if (NumeroCaja(Double3) == 0.0) return Double3->setFocus(), false;
+  if (NumeroCaja(Double4) == 0.0) return Double4->setFocus(), false;
+  if (NumeroCaja(Double6) < NumeroCaja(Double5)) {
     MostrarMensaje(QStringLiteral("La Carga de Servicio no puede ser >= que la Carga Mayorada...       "),
                    QStringLiteral("Cargas sobre Zapatas..."), kCaptionLindero, 0, 0, 2);
     Double6->setFocus();
@@ -276,19 +270,19 @@ bool LinderoDatos::Salvar() {
     return false;
   }
   DatosZapataT& z = DatosZapata;
-  z.H1 = NumeroLindero(Double1);
+  z.H1 = NumeroCaja(Double1);
   if (borde) {
     z.OpcionLindero = 0;
-    z.BX1 = NumeroLindero(Double2);
+    z.BX1 = NumeroCaja(Double2);
   } else {
     z.OpcionLindero = 1;
   }
-  z.AX = NumeroLindero(Double3);
-  z.AY = NumeroLindero(Double4);
-  z.P = NumeroLindero(Double5);
-  z.PU = NumeroLindero(Double6);
-  z.VRB = NumeroLindero(Double7);
-  z.VRH = NumeroLindero(Double8);
+  z.AX = NumeroCaja(Double3);
+  z.AY = NumeroCaja(Double4);
+  z.P = NumeroCaja(Double5);
+  z.PU = NumeroCaja(Double6);
+  z.VRB = NumeroCaja(Double7);
+  z.VRH = NumeroCaja(Double8);
   z.Titulo = Text1->Text().trimmed();
   if (!SalvarZapataLindero(RecordsetLista, z)) {
     // A row that could not be written is not reported as saved.
@@ -302,22 +296,10 @@ bool LinderoDatos::Salvar() {
 }
 
 void LinderoDatos::FactorMayoracion() {
-  QInputDialog caja(this);
-  caja.setObjectName(QStringLiteral("InputBox"));
-  caja.setWindowTitle(QStringLiteral("Factor de Mayoración"));
-  caja.setLabelText(QStringLiteral("Multiplicar la Carga de Servicio para obtener Carga Última sobre la Zapata...\n\n\n\n"));
-  caja.setTextValue(Formato(DatosGeneralesDiseno.FS, QStringLiteral("0.00")));
-  const bool aceptado = caja.exec() == QDialog::Accepted;
-  const QString respuesta = caja.textValue().trimmed();
-  if (!aceptado || respuesta.isEmpty()) return;
-  bool ok = false;
-  const double valor = respuesta.toDouble(&ok);
-  if (!ok || !std::isfinite(valor)) {
-    MostrarMensaje(QStringLiteral("Debe Introducir un Número..."), QStringLiteral("Factor de Mayoración..."),
-                   kCaptionLindero, 0, 0, 2);
-    return;
-  }
-  Double6->SetValue(QString::number(NumeroLindero(Double5) * std::fabs(valor), 'g', 15));
+  const std::optional<double> factor = PedirFactorMayoracion(
+      QStringLiteral("Multiplicar la Carga de Servicio para obtener Carga Última sobre la Zapata...\n\n\n\n"));
+  if (!factor) return;
+  Double6->SetValue(QString::number(NumeroCaja(Double5) * *factor, 'g', 15));
   modificado_ = true;
 }
 
