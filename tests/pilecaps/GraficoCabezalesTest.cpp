@@ -583,7 +583,8 @@ TEST_F(DibujoCabezal, BarrasQueNoCabenNoDividenPorCero) {
 
 TEST_F(DibujoCabezal, CadaTipoEnSusDosVistasSinEtiquetasEncimadas) {
   for (int NP = 0; NP <= 10; ++NP) {
-    for (QSize tamano : {QSize(900, 600), QSize(1400, 800)}) {
+    // The last two: the window's drawing at 1280 x 800 (taller than wide) and at 1920 x 1080.
+    for (QSize tamano : {QSize(900, 600), QSize(1400, 800), QSize(700, 680), QSize(1340, 960)}) {
       SCOPED_TRACE(QStringLiteral("tipo %1, %2 x %3").arg(NP).arg(tamano.width()).arg(tamano.height()).toStdString());
       DatosCabezal = Disenado(NP);
       Superficie s(tamano.width(), tamano.height());

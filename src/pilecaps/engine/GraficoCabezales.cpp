@@ -258,11 +258,18 @@ Extension ExtensionDe(const std::vector<QPointF>& contorno) {
 // ---- the 1-pile cap's geometry, on its own layout ----
 
 // Fit by three lengths L1 across 0.8 of the width or by the depth and 1.5 m across 0.75 of the
-// height; the views 0.4 m beyond half the cap either side of the centre.
+// height; the views 0.4 m beyond half the cap either side of the centre. On a tall narrow drawing
+// the depth would push the elevation's "H >= " value off the left edge: the scale keeps it on.
 void Geometria1Pilote(Lienzo& L) {
   const DatosCabezalT& c = DatosCabezal;
   const double SW = L.sup.ScaleWidth(), SH = L.sup.ScaleHeight();
-  if (!Ajustar(L, SW * 0.8 / (3 * c.L1), SH * 0.75 / (c.H + 1.5))) return;
+  double ancho = SW * 0.8 / (3 * c.L1);
+  {
+    const Medida m = Fuente(L, QStringLiteral("H >= ") + F2(c.H));
+    const double margen = (SW / 2 - m.w - 8) / (c.L1 + 0.55);
+    if (margen > 0) ancho = std::min(ancho, margen);
+  }
+  if (!Ajustar(L, ancho, SH * 0.75 / (c.H + 1.5))) return;
   const double s = L.s, t = L.t;
   const Vista E{I(L.xc - (c.L1 / 2 + 0.4) * s), L.yc, s};
   const Vista P{I(L.xc + (c.L1 / 2 + 0.4) * s), L.yc, s};
@@ -964,6 +971,17 @@ void RefuerzoEnFilas(Lienzo& L, const FormaRefuerzo& f) {
     if (detalle > 0) {
       ancho = std::min(ancho, detalle);
       alto = std::min(alto, detalle);
+    }
+  }
+  {
+    // Likewise the section's H value left of its height line (and the plan's chains on the right,
+    // as far out): on a drawing narrower than about 1100 pixels the width's share alone would
+    // put it past the left edge.
+    const Medida m = Fuente(L, F2(c.H));
+    const double lados = (SW / 2 - m.w - f.margenH - 6) / (c.L1 + f.separacion + 0.25) * FactorZoom;
+    if (lados > 0) {
+      ancho = std::min(ancho, lados);
+      alto = std::min(alto, lados);
     }
   }
   if (!Ajustar(L, ancho, alto)) return;
