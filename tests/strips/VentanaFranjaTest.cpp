@@ -412,3 +412,28 @@ TEST_F(VentanaFranja, FranjaElasticaSobreResortes) {
 }
 
 }  // namespace
+// At the window's minimum size six columns 4 m apart stand closer than their load labels are
+// wide: the labels go over the axis circles in rows, each where it was asked for (no label had to
+// be pushed aside), inside the drawing and clear of the others, in every view.
+TEST_F(VentanaFranja, CargasDeColumnasCercanasEnElTamanoMinimo) {
+  Filas(FilasFranja("FR-5", 5));
+  FranjaRigida w;
+  w.show();
+  QApplication::processEvents();
+  w.resize(w.minimumSize());
+  QApplication::processEvents();
+  for (int vista : {0, 1, 2}) {
+    Clic(w.BotonesVista[static_cast<size_t>(vista)]);
+    QApplication::processEvents();
+    Superficie& s = w.Picture1->Dibujo();
+    EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << "view " << vista << "\n" << RevisarEtiquetas(s).join('\n').toStdString();
+    int cargas = 0;
+    for (const EtiquetaColocada& e : s.Etiquetas()) {
+      if (!e.texto.contains(QStringLiteral(" = ")) || e.texto.startsWith(QStringLiteral("WU"))) continue;
+      ++cargas;
+      EXPECT_LE((e.colocado - e.pedido).manhattanLength(), 4) << "view " << vista << ": " << e.texto.toStdString();
+      EXPECT_TRUE(QRect(0, 0, s.ScaleWidth(), s.ScaleHeight()).contains(e.caja)) << "view " << vista << ": " << e.texto.toStdString();
+    }
+    EXPECT_EQ(cargas, 12) << "view " << vista << ": two load lines on each of the six columns";
+  }
+}

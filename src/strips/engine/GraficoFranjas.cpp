@@ -111,7 +111,24 @@ bool Marco(Superficie& sup, AjusteFranja a, MarcoFranja& m) {
     if (ModoExportacion == 0) DibujarCuadricula(sup, EspaciadoCuadriculaFranjas);
     return false;
   }
-  return PrepararMarcoFranja(sup, LucesFranja(), f.Columnas[1].AX, f.Columnas[static_cast<size_t>(f.NT) + 1].AX, a, m);
+  const std::vector<double> luces = LucesFranja();
+  const double ax1 = f.Columnas[1].AX, axn = f.Columnas[static_cast<size_t>(f.NT) + 1].AX;
+  if (!PrepararMarcoFranja(sup, luces, ax1, axn, a, m)) return false;
+  // Load labels too wide for the spans go over the circles: the frame is fitted again with their
+  // room, which may bring the columns closer still.
+  const auto columnas = ColumnasFranja(true);
+  int niveles = NivelesCargasFranja(sup, m, columnas);
+  if (niveles == 0) return true;
+  a.pixelesArriba = PixelesCargasFranja(sup, m, niveles);
+  if (!PrepararMarcoFranja(sup, luces, ax1, axn, a, m)) return false;
+  const int otra = NivelesCargasFranja(sup, m, columnas);
+  if (otra > niveles) {
+    niveles = otra;
+    a.pixelesArriba = PixelesCargasFranja(sup, m, niveles);
+    if (!PrepararMarcoFranja(sup, luces, ax1, axn, a, m)) return false;
+  }
+  m.nivelesCargas = std::max(niveles, 1);
+  return true;
 }
 
 void Terminar(Superficie& sup, const MarcoFranja& m) {
@@ -172,13 +189,14 @@ bool PrepararMarcoFranja(Superficie& sup, const std::vector<double>& luces, doub
   const bool ajustada = FactorZoom == 1.0 && DesplazamientoX == 0 && DesplazamientoY == 0;
   if (ajustada) {
     const double metros = a.metrosArriba + a.metrosAbajo, unidades = a.unidadesArriba + a.unidadesAbajo;
-    const double libre = Hp - 2 * kMargen;
+    const double libre = Hp - 2 * kMargen - a.pixelesArriba - a.pixelesAbajo;
     if (metros * s + unidades > libre && metros > 0) s = std::max((libre - unidades) / metros, 0.5 * s);
     if (metros * s + unidades > libre && unidades > 0) v = std::max((libre - metros * s) / unidades, 0.4);
-    const double tope = y0 - a.metrosArriba * s - a.unidadesArriba * v;
+    const double tope = y0 - a.metrosArriba * s - a.unidadesArriba * v - a.pixelesArriba;
     if (tope < kMargen) y0 += kMargen - tope;
-    const double fondo = y0 + a.metrosAbajo * s + a.unidadesAbajo * v;
-    if (fondo > Hp - kMargen) y0 = std::max(y0 - (fondo - (Hp - kMargen)), kMargen + a.metrosArriba * s + a.unidadesArriba * v);
+    const double fondo = y0 + a.metrosAbajo * s + a.unidadesAbajo * v + a.pixelesAbajo;
+    if (fondo > Hp - kMargen)
+      y0 = std::max(y0 - (fondo - (Hp - kMargen)), kMargen + a.metrosArriba * s + a.unidadesArriba * v + a.pixelesArriba);
   }
   if (FactorZoom == 0.0) FactorZoom = 1.0;
   s *= FactorZoom;
@@ -256,6 +274,7 @@ void DibujarCotaTramos(Superficie& sup, const MarcoFranja& m, const std::vector<
 void DibujarMarcasEje(Superficie& sup, const MarcoFranja& m, const std::vector<QString>& ejes,
                       const std::vector<ColumnaDibujo>& columnas, double tope, double elevacion) {
   const int yt = m.Y(tope);
+  int presentes = 0;
   for (int i = 1; i <= m.Ejes() && static_cast<size_t>(i) < columnas.size(); ++i) {
     const ColumnaDibujo& c = columnas[static_cast<size_t>(i)];
     if (!c.presente) continue;
@@ -269,6 +288,17 @@ void DibujarMarcasEje(Superficie& sup, const MarcoFranja& m, const std::vector<Q
     DibujarFlechas(sup, xc, px(yt - 3 * m.V), false, false, false, true, ColorFlechaCarga, px(10 * m.E), px(3 * m.E),
                    px(35 * m.V));
     sup.RegistrarObstaculo(QLineF(xc, yt - 3 * m.V, xc, yt - 38 * m.V), 6 * m.E);
+    if (m.nivelesCargas > 0) {
+      // The block centred over the circle; with more rows, neighbours climb one row each.
+      const int nivel = presentes % m.nivelesCargas;
+      ++presentes;
+      const Medida m1 = Letra(sup, m, 8, c.carga1), m2 = Letra(sup, m, 8, c.carga2);
+      const int paso = std::max(m1.h, m2.h);
+      const int base = px(yc - (md.h / 2.0 + 10) * m.E - 3 * m.E) - nivel * (2 * paso + 2);
+      if (!c.carga2.isEmpty()) RotularFranja(sup, m, c.carga2, px(xc - m2.w / 2.0), base - m2.h, 0);
+      if (!c.carga1.isEmpty()) RotularFranja(sup, m, c.carga1, px(xc - m1.w / 2.0), base - paso - m1.h, 0);
+      continue;
+    }
     const int xl = px(m.XReal(m.a[static_cast<size_t>(i)]) + 15 * m.E);
     if (!c.carga1.isEmpty()) {
       const Medida m1 = Letra(sup, m, 8, c.carga1);
@@ -279,6 +309,43 @@ void DibujarMarcasEje(Superficie& sup, const MarcoFranja& m, const std::vector<Q
       RotularFranja(sup, m, c.carga2, xl, px(m.y0 - tope * m.s - 15 * m.V) - m2.h, 0);
     }
   }
+}
+
+int NivelesCargasFranja(Superficie& sup, const MarcoFranja& m, const std::vector<ColumnaDibujo>& columnas) {
+  struct Bloque {
+    int x, ancho;
+  };
+  std::vector<Bloque> bloques;
+  for (int i = 1; i <= m.Ejes() && static_cast<size_t>(i) < columnas.size(); ++i) {
+    const ColumnaDibujo& c = columnas[static_cast<size_t>(i)];
+    if (!c.presente) continue;
+    const int ancho = std::max(c.carga1.isEmpty() ? 0 : Letra(sup, m, 8, c.carga1).w,
+                               c.carga2.isEmpty() ? 0 : Letra(sup, m, 8, c.carga2).w);
+    bloques.push_back({m.XEje(i), ancho});
+  }
+  if (bloques.empty() || std::all_of(bloques.begin(), bloques.end(), [](const Bloque& b) { return b.ancho == 0; }))
+    return 0;
+  // Beside the arrows: each block between its arrow and the next one's head, the last inside the surface.
+  bool alLado = true;
+  for (size_t k = 0; k < bloques.size() && alLado; ++k) {
+    const double izq = bloques[k].x + 15 * m.E;
+    const double limite = k + 1 < bloques.size() ? bloques[k + 1].x - 10 * m.E - 2 : m.ancho - kMargen;
+    alLado = izq + bloques[k].ancho <= limite;
+  }
+  if (alLado) return 0;
+  // Over the circles: neighbours in one row, or every other one in two.
+  auto separados = [&](size_t salto) {
+    for (size_t k = 0; k + salto < bloques.size(); ++k)
+      if (bloques[k + salto].x - bloques[k].x < (bloques[k].ancho + bloques[k + salto].ancho) / 2.0 + 8 * m.E) return false;
+    return true;
+  };
+  return separados(1) ? 1 : separados(2) ? 2 : 3;
+}
+
+double PixelesCargasFranja(Superficie& sup, const MarcoFranja& m, int niveles) {
+  const int linea = Letra(sup, m, 8, QStringLiteral("PU = 0.000 tf")).h;
+  // Two lines a row and the gap between rows.
+  return niveles * (2 * linea + 2) + 3 * m.E;
 }
 
 void DibujarCotaAltura(Superficie& sup, const MarcoFranja& m, int x, int xe1, int xe2, int y1, int y2,
@@ -292,13 +359,14 @@ void DibujarCotaAltura(Superficie& sup, const MarcoFranja& m, int x, int xe1, in
 void DibujarTituloFranja(Superficie& sup, const MarcoFranja& m, int x, int y1, int y2, const QString& titulo,
                          const QString& nombre, const QString& vista) {
   const QString primera = titulo + QStringLiteral(" ( ") + nombre + QStringLiteral(" )");
-  Letra(sup, m, 10, primera);
+  const Medida md = Letra(sup, m, 10, primera);
   sup.FijarFontUnderline(true);
   RotularFranja(sup, m, primera, x, y1, 0);
   sup.FijarFontUnderline(false);
   sup.FijarFontBold(false);
   Letra(sup, m, 8, vista);
-  RotularFranja(sup, m, vista, x, y2, 0);
+  // A view closed up to fit a low surface keeps its two lines apart.
+  RotularFranja(sup, m, vista, x, std::max(y2, y1 + md.h + 1), 0);
 }
 
 void DibujarDiagramasFranja(Superficie& sup, const MarcoFranja& m, const std::vector<double>& luces,
@@ -923,7 +991,8 @@ void Refuerzo(Superficie& sup, bool elastica = false) {
   AjusteFranja a = AjusteGeometria(false);
   a.ky = 0.65;
   a.metrosAbajo = 1.5 * f.H;
-  a.unidadesAbajo = 375;
+  a.unidadesAbajo = 345;
+  a.pixelesAbajo = 40;  // the title's three lines
   MarcoFranja m;
   if (!Marco(sup, a, m)) return;
   const double s = m.s;
@@ -989,8 +1058,9 @@ void Refuerzo(Superficie& sup, bool elastica = false) {
                       elastica ? QStringLiteral("REFUERZO METÁLICO EN LA BASE")
                                : QStringLiteral("REFUERZO METÁLICO EN LA LOSA RÍGIDA"));
   const QString nota = QStringLiteral("Nota: El Refuerzo se muestra en cm2/(metro lineal)").toUpper();
+  const int lineas = Letra(sup, m, 10, f.Titulo).h + Letra(sup, m, 8, nota).h + 2;
   Letra(sup, m, 9, nota);
-  RotularFranja(sup, m, nota, m.X(0), px(y1 + 40 * m.V), 0);
+  RotularFranja(sup, m, nota, m.X(0), std::max(px(y1 + 40 * m.V), y1 + lineas), 0);
   Terminar(sup, m);
 }
 

@@ -44,6 +44,10 @@ struct MarcoFranja {
   double Lt = 0;              // m, drawn length: AX(1)/2 + sum of spans + AX(n)/2
   std::vector<double> a;      // m, a[i] abscissa of axis i (1..n); a[0] unused
   int ancho = 0, alto = 0;    // the surface, pixels
+  // Rows of load-label blocks over the axis circles, when the columns stand too close for the
+  // labels right of their arrows: 0 beside the arrows; 1 every block centred over its circle;
+  // 2 alternate blocks one block higher.
+  int nivelesCargas = 0;
   mutable std::vector<RotuloFranja> rotulos;  // labels asked for, placed by ColocarRotulosFranja
 
   double XReal(double d) const { return x0 - (Lt / 2.0 - d) * s; }
@@ -61,6 +65,7 @@ struct MarcoFranja {
 struct AjusteFranja {
   double kx = 0.8, c = 2, ky = 0.7, altura = 1;
   double metrosArriba = 0, unidadesArriba = 0, metrosAbajo = 0, unidadesAbajo = 0;
+  double pixelesArriba = 0, pixelesAbajo = 0;  // text lines above and below, which no fitting closes up
 };
 
 // The frame's set-up: clears, grids on screen, and fits the strip whose spans are `luces` (1..n-1)
@@ -81,6 +86,11 @@ struct ColumnaDibujo {
   QString carga1, carga2;  // load labels beside its arrow ("P = ...", "M = ..."); empty: none
 };
 
+// How the load labels of `columnas` keep clear of each other in the fitted frame `m`: the value
+// for m.nivelesCargas, and the pixels the blocks over the circles need above the frame's.
+int NivelesCargasFranja(Superficie& sup, const MarcoFranja& m, const std::vector<ColumnaDibujo>& columnas);
+double PixelesCargasFranja(Superficie& sup, const MarcoFranja& m, int niveles);
+
 // Pieces of the strip views, in the frame `m`.
 // The elevation: a body Lt x alto standing on the reference row (the reinforcement look when
 // `refuerzo`), and a 0.5 m stub on each present column from height `baseColumna`.
@@ -91,6 +101,7 @@ void DibujarAlzadoFranja(Superficie& sup, const MarcoFranja& m, double alto, dou
 void DibujarCotaTramos(Superficie& sup, const MarcoFranja& m, const std::vector<double>& luces, double k);
 // Axis circles with their names, load arrows and load labels above the column tops at height
 // `tope`; `elevacion` symbol units between the column top and the circle's centre row less its text.
+// The load labels stand right of the arrows, or over the circles as m.nivelesCargas says.
 void DibujarMarcasEje(Superficie& sup, const MarcoFranja& m, const std::vector<QString>& ejes,
                       const std::vector<ColumnaDibujo>& columnas, double tope, double elevacion = 47);
 // A vertical dimension of the height from h1 to h2 (m) on column x with extension lines from
