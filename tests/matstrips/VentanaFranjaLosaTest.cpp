@@ -300,6 +300,7 @@ TEST_F(VentanaFranjaLosa, ExportacionesPorSusDialogos) {
   EXPECT_DOUBLE_EQ(x.AlturaPorDefecto(1), 18);
   EXPECT_DOUBLE_EQ(x.AlturasFila(1).value(2), 30) << "the title rows keep their heights";
   EXPECT_EQ(x.FuenteNormal().tamano, 9);
+  EXPECT_EQ(ModoExportacion, 0) << "the pictures are drawn in export mode, the screen after them is not";
   prueba::PasosReporteGrafico(g);
   ClicLosa(w.QzButton11);
   ASSERT_TRUE(g.PasosCumplidos());
