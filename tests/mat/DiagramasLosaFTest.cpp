@@ -93,8 +93,8 @@ TEST(LosaFDiagramas, ResultadosViejosNoSeDibujan) {
 namespace {
 
 // Line 1 in X of a 2 × 1 grid of 3 m × 2 m cells, slab 0.5 m: joints at x = 0, 3 and 6 m, drawn
-// on a 1000 × 600 surface on screen at zoom 1. The room across the line decides the scale:
-// s = 600 × 0.65 / (0.5 + 12) = 31.2 px/m, centre (500, 150), joints at x = 406, 500 and 594 px.
+// on a 1000 × 800 surface on screen at zoom 1. The room across the line decides the scale:
+// s = 800 × 0.65 / (0.5 + 12) = 41.6 px/m, centre (500, 200), joints at x = 375, 500 and 625 px.
 struct LineaConocidaLosaF {
   LineaLosaF linea;
   OpcionesDiagramaLosaF opciones;
@@ -140,36 +140,36 @@ int Cuantos(const Superficie& s, const QString& texto) {
 }  // namespace
 
 // The frame and the shear and moment panels of a line in X at their pixels: band above the
-// line's row, springs below it, the shear base 3.2 s + 60 below the line (row 310), the moment
-// base 2.5 s + 85 below that (row 473). With the common scale the mat's largest shear (10 tf)
+// line's row, springs below it, the shear base 3.2 s + 60 below the line (row 393), the moment
+// base 2.5 s + 85 below that (row 582). With the common scale the mat's largest shear (10 tf)
 // stands 30/1.3 px from its base; with each line on its own scale, 30 px.
 TEST(DibujoLineaLosaF, CortesYMomentosEnSusPixeles) {
   OpcionCuadricula = 0;
   auto c = LineaConocida(1);
   ASSERT_EQ(c.linea.Miembros.size(), 2u);
-  Superficie s(1000, 600);
+  Superficie s(1000, 800);
   DibujarLineaLosaF(s, ModeloLosaF, c.linea, {}, VistaDiagramaLosaF::CortesMomentos, c.opciones);
   EXPECT_EQ(EscalaDibujo.FactorSimbolo, 1.0);
-  EXPECT_EQ(Color(s, 450, 142), Rgb(176, 193, 198)) << "band between rows 134 and 150";
-  EXPECT_EQ(Color(s, 450, 131), Rgb(255, 255, 255)) << "nothing above the band";
-  EXPECT_EQ(Color(s, 500, 153), 0u) << "spring under the middle joint";
-  EXPECT_EQ(Color(s, 498, 180), 0u) << "spring base 30 px under the line";
-  EXPECT_EQ(Color(s, 406, 195), Rgb(255, 0, 0)) << "member-length dimension row 195";
-  // Shear: 10 tf at 30 / 13 px per tf reaches row 287 over the first member.
-  EXPECT_EQ(Color(s, 450, 298), Rgb(165, 191, 235));
-  EXPECT_EQ(Color(s, 450, 284), Rgb(255, 255, 255));
-  EXPECT_EQ(Color(s, 450, 287), Rgb(44, 101, 197)) << "outline of the shear polygon";
-  // Moment: 5 tf·m at 35 / 6.5 px per tf·m reaches row 446.
-  EXPECT_EQ(Color(s, 450, 460), Rgb(247, 194, 187));
-  EXPECT_EQ(Color(s, 450, 446), Rgb(200, 46, 23));
-  EXPECT_EQ(Color(s, 450, 443), Rgb(255, 255, 255));
+  EXPECT_EQ(Color(s, 450, 190), Rgb(176, 193, 198)) << "band between rows 179 and 200";
+  EXPECT_EQ(Color(s, 450, 176), Rgb(255, 255, 255)) << "nothing above the band";
+  EXPECT_EQ(Color(s, 500, 203), 0u) << "spring under the middle joint";
+  EXPECT_EQ(Color(s, 498, 230), 0u) << "spring base 30 px under the line";
+  EXPECT_EQ(Color(s, 375, 245), Rgb(255, 0, 0)) << "member-length dimension row 245";
+  // Shear: 10 tf at 30 / 13 px per tf reaches row 370 over the first member.
+  EXPECT_EQ(Color(s, 440, 380), Rgb(165, 191, 235));
+  EXPECT_EQ(Color(s, 440, 367), Rgb(255, 255, 255));
+  EXPECT_EQ(Color(s, 440, 370), Rgb(44, 101, 197)) << "outline of the shear polygon";
+  // Moment: 5 tf·m at 35 / 6.5 px per tf·m reaches row 555.
+  EXPECT_EQ(Color(s, 440, 570), Rgb(247, 194, 187));
+  EXPECT_EQ(Color(s, 440, 555), Rgb(200, 46, 23));
+  EXPECT_EQ(Color(s, 440, 552), Rgb(255, 255, 255));
 
   c.opciones.EscalaPorLinea = true;
-  Superficie propia(1000, 600);
+  Superficie propia(1000, 800);
   DibujarLineaLosaF(propia, ModeloLosaF, c.linea, {}, VistaDiagramaLosaF::CortesMomentos, c.opciones);
-  EXPECT_EQ(Color(propia, 450, 284), Rgb(165, 191, 235)) << "own scale: 10 tf is 30 px, row 280";
-  EXPECT_EQ(Color(propia, 450, 280), Rgb(44, 101, 197));
-  EXPECT_EQ(Color(propia, 450, 440), Rgb(247, 194, 187)) << "own scale: 5 tf·m is 35 px, row 438";
+  EXPECT_EQ(Color(propia, 440, 367), Rgb(165, 191, 235)) << "own scale: 10 tf is 30 px, row 363";
+  EXPECT_EQ(Color(propia, 440, 363), Rgb(44, 101, 197));
+  EXPECT_EQ(Color(propia, 440, 550), Rgb(247, 194, 187)) << "own scale: 5 tf·m is 35 px, row 547";
 
   // Texts: the values at the polygon's corners, the panel captions 10 px before the line's start
   // level with their base, the title under the moment panel from the line's start.
@@ -177,11 +177,11 @@ TEST(DibujoLineaLosaF, CortesYMomentosEnSusPixeles) {
     EXPECT_NE(Rotulo(s, QString::fromUtf8(t)), nullptr) << t;
   const auto* v = Rotulo(s, QStringLiteral("V (tf)"));
   ASSERT_NE(v, nullptr);
-  EXPECT_EQ(v->pedido.x() + v->caja.width(), 396);
-  EXPECT_NEAR(v->pedido.y() + v->caja.height() / 2.0, 310, 1);
+  EXPECT_EQ(v->pedido.x() + v->caja.width(), 365);
+  EXPECT_NEAR(v->pedido.y() + v->caja.height() / 2.0, 393, 1);
   const auto* t1 = Rotulo(s, QStringLiteral("LÍNEA RESISTENTE LRX ( 1 ) DIRECCION X"));
   ASSERT_NE(t1, nullptr);
-  EXPECT_EQ(t1->pedido, QPoint(406, 565)) << "row 473 + 0.7 s + 70";
+  EXPECT_EQ(t1->pedido, QPoint(375, 681)) << "row 582 + 0.7 s + 70";
   EXPECT_NE(Rotulo(s, QStringLiteral("DIAGRAMA DE CORTES Y MOMENTOS DEL CASO DE CARGA = CP - CARGA PERMANENTE")), nullptr);
   EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << RevisarEtiquetas(s).join(QStringLiteral("; ")).toStdString();
 }
@@ -243,7 +243,7 @@ TEST(DibujoLineaLosaF, CuadriculaDeFondoSoloEnPantallaYEncendida) {
   for (const auto& k : casos) {
     OpcionCuadricula = k.cuadricula;
     ModoExportacion = k.exportando;
-    Superficie s(1000, 600);
+    Superficie s(1000, 800);
     DibujarLineaLosaF(s, ModeloLosaF, c.linea, {}, VistaDiagramaLosaF::CortesMomentos, c.opciones);
     EXPECT_EQ(Color(s, 80, 5) == Rgb(226, 232, 239), k.visible) << k.cuadricula << " " << k.exportando;
     EXPECT_EQ(Color(s, 5, 80) == Rgb(226, 232, 239), k.visible);
@@ -257,12 +257,12 @@ TEST(DibujoLineaLosaF, CuadriculaDeFondoSoloEnPantallaYEncendida) {
 TEST(DibujoLineaLosaF, DeformadaEnSusPixeles) {
   OpcionCuadricula = 0;
   auto c = LineaConocida(1);
-  Superficie s(1000, 600);
+  Superficie s(1000, 800);
   DibujarLineaLosaF(s, ModeloLosaF, c.linea, {}, VistaDiagramaLosaF::Deformada, c.opciones);
-  // yc = 150 + 4.6 s + 60 = 353.52; d = 7500 px/m: joint 1 at row 369, joint 2 at 384, 0.4 s thick.
-  EXPECT_EQ(Color(s, 410, 375), Rgb(255, 236, 185));
-  EXPECT_EQ(Color(s, 496, 392), Rgb(255, 236, 185));
-  EXPECT_NE(Color(s, 410, 366), Rgb(255, 236, 185));
+  // yc = 200 + 4.6 s + 60 = 451.36; d = 7500 px/m: joint 1 at row 466, joint 2 at 481, 0.4 s thick.
+  EXPECT_EQ(Color(s, 380, 474), Rgb(255, 236, 185));
+  EXPECT_EQ(Color(s, 496, 490), Rgb(255, 236, 185));
+  EXPECT_NE(Color(s, 380, 462), Rgb(255, 236, 185));
   for (const auto* t : {"-0.00200000", "-0.00400000", "-0.00100000", "DPZ ( m )"})
     EXPECT_EQ(Cuantos(s, QString::fromUtf8(t)), 1) << t;
   EXPECT_NE(Rotulo(s, QStringLiteral("DEFORMADA DE CASO DE CARGA = CP - CARGA PERMANENTE")), nullptr);
@@ -270,9 +270,9 @@ TEST(DibujoLineaLosaF, DeformadaEnSusPixeles) {
 
   // Extremes that cancel give no scale: the band lies at its zero position, nothing divided by 0.
   c.opciones.Maximas.DesplazamientoMinimo = 0;
-  Superficie cero(1000, 600);
+  Superficie cero(1000, 800);
   DibujarLineaLosaF(cero, ModeloLosaF, c.linea, {}, VistaDiagramaLosaF::Deformada, c.opciones);
-  EXPECT_EQ(Color(cero, 450, 360), Rgb(255, 236, 185));
+  EXPECT_EQ(Color(cero, 450, 460), Rgb(255, 236, 185));
 }
 
 // The design: the larger steel of the two members meeting at a joint, at least the member's
@@ -288,7 +288,7 @@ TEST(DibujoLineaLosaF, RefuerzoConValoresDeJuntaYEstribos) {
   d[0].VMaxI = 12.345, d[0].VMaxJ = 6.5, d[0].ExcedeVc = true, d[0].VcAdmisible = 9.876;
   d[1].OpcionE = true, d[1].BarraEstribo = 1, d[1].Separacion = 20, d[1].Ramas = 4;
   d[1].VMaxI = 2, d[1].VMaxJ = 1;
-  Superficie s(1000, 600);
+  Superficie s(1000, 800);
   DibujarLineaLosaF(s, ModeloLosaF, c.linea, d, VistaDiagramaLosaF::Diseno, c.opciones);
   EXPECT_EQ(Cuantos(s, QStringLiteral("3.10")), 4) << "computed and design top steel, drawn by both members";
   EXPECT_EQ(Cuantos(s, QStringLiteral("1.50")), 2 * 4 - 2) << "design steel at the minimum";
@@ -304,20 +304,20 @@ TEST(DibujoLineaLosaF, RefuerzoConValoresDeJuntaYEstribos) {
   const struct {
     const char* texto;
     int eje;  // row of its column, y0 + offset
-  } columnas[] = {{"AsD (cm2)", 270}, {"AsC (cm2)", 350}, {"MU (tf-m)", 440}};
+  } columnas[] = {{"AsD (cm2)", 320}, {"AsC (cm2)", 400}, {"MU (tf-m)", 490}};
   for (const auto& k : columnas) {
     const auto* e = Rotulo(s, QString::fromUtf8(k.texto));
     ASSERT_NE(e, nullptr) << k.texto;
-    EXPECT_EQ(e->pedido.x() + e->caja.width(), 406 - 15) << k.texto;
+    EXPECT_EQ(e->pedido.x() + e->caja.width(), 375 - 15) << k.texto;
     EXPECT_NEAR(e->pedido.y() + e->caja.height() / 2.0, k.eje, 1) << k.texto;
   }
   const auto* t = Rotulo(s, QStringLiteral("LÍNEA RESISTENTE LRX ( 1 ) DIRECCION X"));
   ASSERT_NE(t, nullptr);
-  EXPECT_EQ(t->pedido, QPoint(406, 595));
+  EXPECT_EQ(t->pedido, QPoint(375, 645));
   EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << RevisarEtiquetas(s).join(QStringLiteral("; ")).toStdString();
 
   d[0].OpcionE = true;
-  Superficie viga(1000, 600);
+  Superficie viga(1000, 800);
   DibujarLineaLosaF(viga, ModeloLosaF, c.linea, d, VistaDiagramaLosaF::Diseno, c.opciones);
   EXPECT_EQ(Cuantos(viga, QStringLiteral("VC (Admis.) (tf)")), 0) << "first member a beam: no admissible-shear column";
   EXPECT_EQ(Cuantos(viga, QStringLiteral(" E 3/8@0 0R")), 1);
@@ -339,4 +339,26 @@ TEST(DibujoLineaLosaF, LineaSinLargoNoDibujaNada) {
     EXPECT_TRUE(s.Etiquetas().empty());
   }
   OpcionCuadricula = -1;
+}
+
+// A surface too small for a view's fixed offsets at zoom 1 shrinks offsets and letters alike:
+// the design of a line in X on 1000 × 600 keeps its title (450 px + two lines below the line)
+// on the surface, where 1000 × 800 holds it at r = 1.
+TEST(DibujoLineaLosaF, SuperficieChicaEncogeRotulosYSeparaciones) {
+  OpcionCuadricula = 0;
+  auto c = LineaConocida(1);
+  const struct {
+    int alto;
+    bool entero;
+  } casos[] = {{800, true}, {600, false}};
+  for (const auto& k : casos) {
+    Superficie s(1000, k.alto);
+    const MarcoLineaLosaF f = MarcoLinea(s, ModeloLosaF, c.linea, VistaDiagramaLosaF::Diseno, c.opciones);
+    EXPECT_EQ(f.r == 1.0, k.entero) << k.alto;
+    DibujarLineaLosaF(s, ModeloLosaF, c.linea, {DisenoMiembroLosaF{}, DisenoMiembroLosaF{}}, VistaDiagramaLosaF::Diseno,
+                      c.opciones);
+    const auto* t = Rotulo(s, QStringLiteral("REFUERZO DE DISEÑO DE LA ENVOLVENTE DE CORTES Y MOMENTOS"));
+    ASSERT_NE(t, nullptr);
+    EXPECT_LE(t->caja.bottom(), k.alto - 1) << k.alto;
+  }
 }

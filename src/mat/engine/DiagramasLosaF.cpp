@@ -673,8 +673,19 @@ MarcoLineaLosaF MarcoLinea(const Superficie& sup, const ModeloLosaFT& modelo, co
     sh = W * (vista == VistaDiagramaLosaF::Diseno ? 0.75 : 0.7) / f.L;
     sv = Hp * 0.65 / (f.H1 + 12);
   }
-  f.s = zoom * (sh > sv ? sv : sh);
-  if (zoom == 1.0 || EscalaDibujo.EscalaBase <= 0) EscalaDibujo.EscalaBase = zoom / f.s;
+  const double s1 = sh > sv ? sv : sh;  // the scale at zoom 1
+  f.s = zoom * s1;
+  // Each view sets its panels and titles at fixed pixel offsets from the line, up to some 500 px
+  // below a line in X or right of a line in Y: on a surface too small for them at zoom 1 offsets
+  // and letters shrink alike (r below 1), so that titles and columns stay on the surface.
+  struct Alcance {
+    double metros, pixeles;  // beyond the origin: metros x s + pixeles x r
+  };
+  const Alcance alcances[2][3] = {{{6.4, 252}, {4.6, 180}, {0, 484}}, {{4.25, 217}, {3.7, 210}, {0, 502}}};
+  const Alcance a = alcances[f.enY ? 1 : 0][static_cast<int>(vista)];
+  const double sitio = f.enY ? W * 0.7 - 4 : Hp * 0.75 - 4;
+  const double r1 = std::clamp((sitio - a.metros * s1) / a.pixeles, 0.3, 1.0);
+  EscalaDibujo.EscalaBase = r1 / s1;
   EscalaDibujo.FactorTexto = EscalaDibujo.FactorSimbolo = EscalaDibujo.EscalaBase * f.s;
   f.r = EscalaDibujo.FactorSimbolo;
   if (f.enY) {

@@ -8,9 +8,10 @@
 //
 // Drawn on the drawing layer; every text goes through ColocarEtiqueta after every line and body
 // is drawn, so that none lies over another or over a line. The background grid (OpcionCuadricula)
-// is laid on screen only (ModoExportacion 0). Writes EscalaDibujo: EscalaBase = 1/s of the last
+// is laid on screen only (ModoExportacion 0). Writes EscalaDibujo: EscalaBase = r1/s1 of the
 // drawing at zoom 1, FactorTexto = FactorSimbolo = EscalaBase x s, the factor r of every pixel
-// offset and font size.
+// offset and font size: r1 is 1 on a surface that holds the view's fixed offsets, less on a
+// smaller one, and r grows with the zoom.
 #include <QString>
 
 #include <vector>
