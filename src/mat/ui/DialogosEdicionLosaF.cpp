@@ -5,6 +5,7 @@
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -128,7 +129,7 @@ TablaLosaF::TablaLosaF(QWidget* padre, const QString& nombre, const QString& tit
   Grid& g = *Spread1;
   const int nc = static_cast<int>(columnas_.size());
   g.fijarColumnas(nc);
-  g.fijarTextoEncabezado(1, 0, QStringLiteral("No"));
+  g.fijarTexto(0, 0, QStringLiteral("No"));
   for (int c = 1; c <= nc; ++c) {
     const ColumnaTablaLosaF& col = columnas_[static_cast<size_t>(c - 1)];
     g.fijarTextoEncabezado(1, c, col.encabezado);
@@ -233,6 +234,36 @@ void TablaLosaF::AspectoFoco(bool conFoco) {
     filaMarcada_ = true;
   } else {
     g.fijarModo(ModoOperacion::SoloLectura);
+  }
+}
+
+void TablaLosaF::resizeEvent(QResizeEvent* evento) {
+  QDialog::resizeEvent(evento);
+  LlenarAncho();
+}
+
+void TablaLosaF::showEvent(QShowEvent* evento) {
+  QDialog::showEvent(evento);
+  LlenarAncho();
+}
+
+// Room the button row leaves beside the columns goes to the columns, in their proportions.
+void TablaLosaF::LlenarAncho() {
+  QHeaderView* h = Spread1->horizontalHeader();
+  const int n = Spread1->columnas();
+  if (anchosBase_.empty())
+    for (int c = 0; c < n; ++c) anchosBase_.push_back(h->sectionSize(c));
+  int total = 0;
+  for (int w : anchosBase_) total += w;
+  const int libre = Spread1->viewport()->width();
+  if (total <= 0 || n != static_cast<int>(anchosBase_.size())) return;
+  const double f = std::max(1.0, static_cast<double>(libre) / total);
+  int usado = 0;
+  for (int c = 0; c < n; ++c) {
+    const int base = anchosBase_[static_cast<size_t>(c)];
+    const int w = c + 1 < n || f == 1.0 ? static_cast<int>(base * f) : std::max(base, libre - usado);
+    h->resizeSection(c, w);
+    usado += w;
   }
 }
 
@@ -422,7 +453,7 @@ JuntaNuevaLosaF JuntaDeFila(const TablaLosaF& t, int f) {
 NuevaJunta::NuevaJunta(QWidget* padre)
     : TablaLosaF(padre, QStringLiteral("NuevaJunta"), QStringLiteral("Nuevas Juntas"), ColumnasJuntas(), true,
                  QStringLiteral("Crear Nuevas Juntas en el Grid?"), QStringLiteral("Crear Juntas en el Grid...")) {
-  Spread1->fijarTextoEncabezado(1, 0, QStringLiteral("Junta"));
+  Spread1->fijarTexto(0, 0, QStringLiteral("Junta"));
 }
 
 int NuevaJunta::PrimerNumero() const { return ModeloLosaF.NJuntas + 1; }
@@ -439,7 +470,7 @@ bool NuevaJunta::Asumir(QString* error) {
 LosaFJuntas::LosaFJuntas(QWidget* padre)
     : TablaLosaF(padre, QStringLiteral("LosaFJuntas"), QStringLiteral("Juntas del Grid"), ColumnasJuntas(), false,
                  QStringLiteral("¿Asumir los Datos de las Juntas?"), QStringLiteral("Juntas del Grid...")) {
-  Spread1->fijarTextoEncabezado(1, 0, QStringLiteral("Junta"));
+  Spread1->fijarTexto(0, 0, QStringLiteral("Junta"));
   AgregarCuenta(QStringLiteral("Juntas:"));
   QzButton6 = AgregarBoton(QStringLiteral("QzButton6"), QStringLiteral("Pantalla"), QStringLiteral(" Imprimir la Pantalla "));
   connect(QzButton6, &VyrButton::Click, this, [this] { VistaPrevia(QStringLiteral("COORDENADAS DE LAS JUNTAS")); });
@@ -516,7 +547,7 @@ LosaFResortes::LosaFResortes(QWidget* padre)
                  QStringLiteral("Area Tributaria de las Juntas...")) {
   Grid& g = *Spread1;
   g.fijarFilasEncabezado(3);
-  g.fijarTextoEncabezado(1, 0, QStringLiteral("Junta"));
+  g.fijarTexto(0, 0, QStringLiteral("Junta"));
   g.unirEncabezado(1, 1, 1, 3);
   const char* textos[][2] = {{"Area", "m2"}, {"Balasto", "tf/m3"}, {"Resorte", "tf/m"}};
   for (int c = 1; c <= 3; ++c) {
@@ -787,7 +818,7 @@ LosaFTV::LosaFTV(QWidget* padre)
                   {QStringLiteral("H (m)"), 2, 0, 10, 10, false, QStringLiteral("Entre la Altura (m) H:"), QStringLiteral("Tipos de Viga"),
                    QStringLiteral("Tipos de Viga...")}},
                  true, QStringLiteral("¿Asumir los Tipos de Viga?"), QStringLiteral("Tipos de Viga...")) {
-  Spread1->fijarTextoEncabezado(1, 0, QStringLiteral("Tipo"));
+  Spread1->fijarTexto(0, 0, QStringLiteral("Tipo"));
   BloqueSeleccionado.Columna1 = BloqueSeleccionado.Fila1 = 0;
   escTerminaEdicion_ = false;
   Llenar();

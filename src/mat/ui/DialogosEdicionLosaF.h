@@ -90,6 +90,8 @@ class TablaLosaF : public QDialog {
   virtual void CeldaCambiada(int columna, int fila) {}
   void keyPressEvent(QKeyEvent* evento) override;
   bool eventFilter(QObject* objeto, QEvent* evento) override;
+  void resizeEvent(QResizeEvent* evento) override;
+  void showEvent(QShowEvent* evento) override;
   // The row count "Panel1" beside `etiqueta`, on a row above the grid that the dialog may add to.
   QHBoxLayout* AgregarCuenta(const QString& etiqueta);
   void ActualizarCuenta();
@@ -101,6 +103,8 @@ class TablaLosaF : public QDialog {
 
  private:
   void AspectoFoco(bool conFoco);
+  void LlenarAncho();
+  std::vector<int> anchosBase_;  // the columns' own widths, px
   QHBoxLayout* filaBotones_ = nullptr;
   bool cambiandoAspecto_ = false;  // the focus look is selecting the active row: no block
   bool filaMarcada_ = false;
