@@ -445,6 +445,8 @@ TEST_F(VentanaLosaR, ReporteHojasMenuYLibro) {
     EXPECT_EQ(vertices, (QStringList{"1", "2", "3", "4", "1", "2", "3"}));
     for (int fila : {4, 7}) EXPECT_EQ(huecos->formato(3, fila).bordes[3].estilo, EstiloBorde::Solido) << fila;
     EXPECT_NE(huecos->formato(3, 3).bordes[3].estilo, EstiloBorde::Solido);
+    EXPECT_EQ(huecos->textoEncabezado(2, 4), "tf/m2");
+    EXPECT_EQ(huecos->textoEncabezado(3, 4), "") << "the stress names fill both lower header rows";
     // Columns: the failing punching stress in red, thousands shown.
     Grid* columnas = r->Spread1[2];
     EXPECT_EQ(columnas->formato(10, 1).colorTexto, QColor(255, 0, 0));
@@ -513,6 +515,8 @@ TEST_F(VentanaLosaR, ReporteHojasMenuYLibro) {
         {2, "B7", "ÁREAS NEGATIVAS EN LA LOSA (HUECOS O VACIOS)"},
         {2, "B9", "Vértice"},
         {2, "C10", "X"},
+        {2, "F10", "kgf/cm2"},
+        {2, "E11", ""},
         {3, "L2", "Cimbra 2024"},
         {3, "B7", "COORDENADAS, CARGAS Y ESFUERZOS EN LAS COLUMNAS"},
         {3, "L9", "Punzonado"},

@@ -46,7 +46,8 @@ std::vector<HojaReporteLosaR> HojasReporteLosaR(const DatosLosaRT& l) {
   h[1].nombre = QStringLiteral("Areas Negativas");
   h[1].grupos = {{QStringLiteral("Vértice"), 1, 1}, {coord, 2, 2}, {diseno, 4, 2}};
   h[1].nombres = {QString(), QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("tf/m2"), QStringLiteral("kgf/cm2")};
-  h[1].unidades = {QString(), QStringLiteral("m"), QStringLiteral("m"), QStringLiteral("tf/m2"), QStringLiteral("kgf/cm2")};
+  // The stress names fill header rows 2 and 3: they have no unit row of their own.
+  h[1].unidades = {QString(), QStringLiteral("m"), QStringLiteral("m"), QString(), QString()};
   for (size_t k = 0; k < l.VerticesN.size(); ++k)
     for (size_t j = 0; j < l.VerticesN[k].size(); ++j) {
       const double q = analizada && k < l.EsfuerzoNegativos.size() ? esf(l.EsfuerzoNegativos[k], j) : 0.0;
@@ -79,7 +80,7 @@ std::vector<HojaReporteLosaR> HojasReporteLosaR(const DatosLosaRT& l) {
   h[3].esquina = QStringLiteral("No");
   h[3].grupos = {{coord, 1, 2}, {diseno, 3, 2}};
   h[3].nombres = {QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("tf/m2"), QStringLiteral("kgf/cm2")};
-  h[3].unidades = {QStringLiteral("m"), QStringLiteral("m"), QStringLiteral("tf/m2"), QStringLiteral("kgf/cm2")};
+  h[3].unidades = {QStringLiteral("m"), QStringLiteral("m"), QString(), QString()};
   for (size_t i = 0; i < l.Adicionales.size(); ++i) {
     const double q = esf(l.EsfuerzoAdicionales, i);
     h[3].filas.push_back({F2(l.Adicionales[i].x), F2(l.Adicionales[i].Y), F2(q), F2(q / 10)});

@@ -48,7 +48,9 @@ const FormaHojaLosaR& FormaHoja(int hoja) {
   static const FormaHojaLosaR formas[4] = {
       {1, 5.62, {10, 10, 10, 10, 10, 10}, {2}},
       {2, 5.62, {9, 11, 11, 11, 11}, {3}},
-      {1, 5, {10, 10, 9, 9, 13, 13, 13, 11, 11, 11, 11}, {2, 4, 7, 9}},
+      // Loads and stresses a little narrower than the stored layout, so that all eleven columns
+      // stand whole in the window without scrolling.
+      {1, 5, {10, 10, 9, 9, 11, 11, 11, 10, 10, 10, 10}, {2, 4, 7, 9}},
       {1, 5.25, {10, 10, 11, 11}, {2}},
   };
   return formas[hoja];
