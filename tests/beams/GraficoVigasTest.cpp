@@ -70,7 +70,8 @@ TEST_F(GraficoVigas, VistasSinEtiquetasEncimadas) {
   for (const Caso& c : casos) {
     Viga(c.luces, c.cargas, c.columnas);
     ASSERT_TRUE(CalcularVigas().Correcto);
-    for (const QSize tam : {QSize(1000, 600), QSize(700, 800), QSize(1600, 900)}) {
+    // The button's drawing export (14000 x 10500 twips), the report picture, the workbook picture and a wide screen.
+    for (const QSize tam : {QSize(933, 700), QSize(700, 810), QSize(580, 670), QSize(1600, 900)}) {
       for (int vista = 0; vista < 3; ++vista) {
         SCOPED_TRACE(std::string(c.nombre) + " view " + std::to_string(vista) + " " + std::to_string(tam.width()));
         Superficie s(tam.width(), tam.height());

@@ -60,7 +60,8 @@ TEST_F(GraficoFranjaLosa, VistasSinEtiquetasEncimadas) {
   for (const Caso& c : casos) {
     Franja(c.luces, c.cargas, c.apoyos);
     ASSERT_TRUE(CalcularFranjaLosa().Correcto);
-    for (const QSize tam : {QSize(1000, 600), QSize(700, 800), QSize(1600, 900)}) {
+    // The drawing export (14000 x 9500 twips), the report picture, the workbook picture and a wide screen.
+    for (const QSize tam : {QSize(933, 633), QSize(730, 810), QSize(600, 700), QSize(1600, 900)}) {
       for (int vista = 0; vista < 3; ++vista) {
         SCOPED_TRACE(std::string(c.nombre) + " view " + std::to_string(vista) + " " + std::to_string(tam.width()));
         Superficie s(tam.width(), tam.height());
@@ -121,8 +122,8 @@ TEST_F(GraficoFranjaLosa, GeometriaEnSusPixeles) {
     QSize tam;
   };
   const Caso casos[] = {
-      {"long strip, fitted by width", {5.0, 6.0, 4.5}, {1000, 600}},
-      {"short strip, fitted by height", {2.0}, {1000, 300}},
+      {"long strip on the drawing export, fitted by width", {5.0, 6.0, 4.5}, {933, 633}},
+      {"short strip on the drawing export, fitted by height", {2.0}, {933, 633}},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
