@@ -8,55 +8,22 @@
 #include "combined/engine/CombinadaRectangular.h"
 #include "combined/engine/DatosCombinada.h"
 #include "core/engine/FormulasConcreto.h"
+#include "ZapatasCombinadasPrueba.h"
 
 using namespace cimbra;
+using prueba::GeneralesCombinadas;
+using prueba::DosColumnas;
+using prueba::CompararCampos;
 
 namespace {
 
-DatosGeneralesDisenoT Generales(double factorB) {
-  DatosGeneralesDisenoT g;
-  g.Qadm = 2;
-  g.FC = 250;
-  g.FY = 4200;
-  g.D8 = 0.05;
-  g.FactorB = factorB;
-  return g;
-}
-
-// Two columns of 0.40 x 0.40; BX as the data dialog makes it, rounded to 0.01 m.
-DatosCombinadaT Zapata(double S, double L1, double L2, double P1, double PU1, double P2, double PU2) {
-  DatosCombinadaT c;
-  c.S = S;
-  c.L1 = L1;
-  c.L2 = L2;
-  c.P1 = P1;
-  c.PU1 = PU1;
-  c.P2 = P2;
-  c.PU2 = PU2;
-  c.BX = std::round((L1 + c.AX1 / 2 + S + c.AX2 / 2 + L2) * 100) / 100;
-  return c;
-}
-
-struct Esperado {
-  const char* campo;
-  double DatosCombinadaT::*miembro;
-  double valor;
-  double tolerancia;
-};
-
-void Comparar(const DatosCombinadaT& c, std::initializer_list<Esperado> esperados) {
-  for (const auto& e : esperados) EXPECT_NEAR(c.*e.miembro, e.valor, e.tolerancia) << e.campo;
-}
-
-#define CAMPO(nombre) #nombre, &DatosCombinadaT::nombre
-
 TEST(DisenoCombinada, ZapataExcentricaSeEnsanchaYCortaEnLaColumna2) {
-  DatosCombinadaT c = Zapata(4.0, 0.30, 0.30, 50, 75, 100, 150);
+  DatosCombinadaT c = DosColumnas(4.0, 0.30, 0.30, 50, 75, 100, 150);
   ASSERT_DOUBLE_EQ(c.BX, 5.0);
-  const auto r = CalcularCombinada(c, Generales(1.1), QStringLiteral("C-1"));
+  const auto r = CalcularCombinada(c, GeneralesCombinadas(1.1), QStringLiteral("C-1"));
   ASSERT_EQ(r.estado, EstadoDiseno::Disenada) << r.mensaje.toStdString();
   EXPECT_EQ(c.Nombre, "C-1");
-  Comparar(c, {{CAMPO(FactorM), 1.5, 1e-12},  {CAMPO(BY), 3.00, 1e-9},    {CAMPO(AreaReal), 15.0, 1e-9},
+  CompararCampos(c, {{CAMPO(FactorM), 1.5, 1e-12},  {CAMPO(BY), 3.00, 1e-9},    {CAMPO(AreaReal), 15.0, 1e-9},
                {CAMPO(Qu1), 3.00, 1e-9},      {CAMPO(Qu2), 5.40, 1e-9},   {CAMPO(QU3), 24.60, 1e-9},
                {CAMPO(QU4), 27.00, 1e-9},     {CAMPO(V1), 6.30, 1e-9},    {CAMPO(V2), 68.70, 1e-9},
                {CAMPO(V3), 111.30, 1e-9},     {CAMPO(V4), 38.70, 1e-9},   {CAMPO(MM1), 1.425, 1e-9},
@@ -72,10 +39,10 @@ TEST(DisenoCombinada, ZapataExcentricaSeEnsanchaYCortaEnLaColumna2) {
 }
 
 TEST(DisenoCombinada, ColumnasIgualesDanPresionUniforme) {
-  DatosCombinadaT c = Zapata(4.0, 0.50, 0.50, 80, 120, 80, 120);
+  DatosCombinadaT c = DosColumnas(4.0, 0.50, 0.50, 80, 120, 80, 120);
   ASSERT_DOUBLE_EQ(c.BX, 5.4);
-  ASSERT_EQ(CalcularCombinada(c, Generales(1.0), QStringLiteral("C-2")).estado, EstadoDiseno::Disenada);
-  Comparar(c, {{CAMPO(BY), 1.50, 1e-9},   {CAMPO(Qu1), 29.63, 5e-3},  {CAMPO(Qu2), 29.63, 5e-3},
+  ASSERT_EQ(CalcularCombinada(c, GeneralesCombinadas(1.0), QStringLiteral("C-2")).estado, EstadoDiseno::Disenada);
+  CompararCampos(c, {{CAMPO(BY), 1.50, 1e-9},   {CAMPO(Qu1), 29.63, 5e-3},  {CAMPO(Qu2), 29.63, 5e-3},
                {CAMPO(QU3), 29.63, 5e-3}, {CAMPO(QU4), 29.63, 5e-3},  {CAMPO(V1), 31.11, 5e-3},
                {CAMPO(V4), 31.11, 5e-3},  {CAMPO(V2), 88.89, 5e-3},  {CAMPO(V3), 88.89, 5e-3},
                {CAMPO(MM1), 10.89, 5e-3}, {CAMPO(MM2), 10.89, 5e-3}, {CAMPO(XMMax), 2.00, 1e-9},
@@ -87,8 +54,8 @@ TEST(DisenoCombinada, ColumnasIgualesDanPresionUniforme) {
 TEST(DisenoCombinada, PresionesExtremasQueDifierenSoloPorRedondeoSonUniformes) {
   // Symmetric footing whose computed end pressures differ in the last bits: the uniform branch
   // must take it, or the span moment comes from a difference of two nearly equal roots.
-  DatosCombinadaT c = Zapata(3.3, 0.10, 0.10, 88, 133.1, 88, 133.1);
-  ASSERT_EQ(CalcularCombinada(c, Generales(1.0), QStringLiteral("C-3")).estado, EstadoDiseno::Disenada);
+  DatosCombinadaT c = DosColumnas(3.3, 0.10, 0.10, 88, 133.1, 88, 133.1);
+  ASSERT_EQ(CalcularCombinada(c, GeneralesCombinadas(1.0), QStringLiteral("C-3")).estado, EstadoDiseno::Disenada);
   ASSERT_NE(c.Qu1, c.QU4);
   EXPECT_TRUE(PresionesIguales(c.Qu1, c.QU4));
   EXPECT_NEAR(c.XMMax, 3.3 / 2, 1e-9);
@@ -99,11 +66,11 @@ TEST(DisenoCombinada, PresionesExtremasQueDifierenSoloPorRedondeoSonUniformes) {
 
 TEST(DisenoCombinada, CorteEnUnaDireccionSeRevisaEnAmbasColumnas) {
   // The column-1 end carries the larger pressure, yet the narrow column 2 needs the deeper section.
-  DatosCombinadaT c = Zapata(4.0, 0.20, 1.50, 100, 150, 94, 141);
+  DatosCombinadaT c = DosColumnas(4.0, 0.20, 1.50, 100, 150, 94, 141);
   c.AX1 = 1.0;
   c.AX2 = 0.3;
   c.BX = std::round((0.20 + 0.5 + 4.0 + 0.15 + 1.50) * 100) / 100;
-  ASSERT_EQ(CalcularCombinada(c, Generales(1.0), QStringLiteral("C-4")).estado, EstadoDiseno::Disenada);
+  ASSERT_EQ(CalcularCombinada(c, GeneralesCombinadas(1.0), QStringLiteral("C-4")).estado, EstadoDiseno::Disenada);
   ASSERT_GT(c.Qu1, c.QU4);
   EXPECT_DOUBLE_EQ(c.D1, 0.44);  // column 1 alone would give 0.32
   EXPECT_GE(c.D + 1e-9, c.D1);
@@ -111,8 +78,8 @@ TEST(DisenoCombinada, CorteEnUnaDireccionSeRevisaEnAmbasColumnas) {
 
 TEST(DisenoCombinada, AceroDelTramoConMomentoNegativo) {
   // Long overhangs over a short span under uniform pressure: the span moment is negative.
-  DatosCombinadaT c = Zapata(1.0, 2.0, 2.0, 80, 120, 80, 120);
-  ASSERT_EQ(CalcularCombinada(c, Generales(1.0), QStringLiteral("C-5")).estado, EstadoDiseno::Disenada);
+  DatosCombinadaT c = DosColumnas(1.0, 2.0, 2.0, 80, 120, 80, 120);
+  ASSERT_EQ(CalcularCombinada(c, GeneralesCombinadas(1.0), QStringLiteral("C-5")).estado, EstadoDiseno::Disenada);
   ASSERT_TRUE(PresionesIguales(c.Qu1, c.QU4));
   ASSERT_LT(c.MMax, 0.0);
   EXPECT_GT(c.AsT, 0.0);
@@ -125,10 +92,10 @@ TEST(DisenoCombinada, AceroDelTramoConMomentoNegativo) {
 }
 
 TEST(DisenoCombinada, ColumnaEnElExtremoPunzonaEnTresLados) {
-  DatosCombinadaT extremo = Zapata(4.0, 0.0, 0.0, 80, 120, 80, 120);
-  DatosCombinadaT interior = Zapata(4.0, 0.10, 0.10, 80, 120, 80, 120);
-  ASSERT_EQ(CalcularCombinada(extremo, Generales(1.0), "E").estado, EstadoDiseno::Disenada);
-  ASSERT_EQ(CalcularCombinada(interior, Generales(1.0), "I").estado, EstadoDiseno::Disenada);
+  DatosCombinadaT extremo = DosColumnas(4.0, 0.0, 0.0, 80, 120, 80, 120);
+  DatosCombinadaT interior = DosColumnas(4.0, 0.10, 0.10, 80, 120, 80, 120);
+  ASSERT_EQ(CalcularCombinada(extremo, GeneralesCombinadas(1.0), "E").estado, EstadoDiseno::Disenada);
+  ASSERT_EQ(CalcularCombinada(interior, GeneralesCombinadas(1.0), "I").estado, EstadoDiseno::Disenada);
   EXPECT_GT(extremo.D2, interior.D2);
   // L1 = 0: the band is the column plus 0.75 D; L1 below 0.75 D: the overhang joins it.
   EXPECT_NEAR(extremo.B1, 0.40 + 0.75 * extremo.D, 1e-12);
@@ -161,8 +128,8 @@ TEST(DisenoCombinada, DatosQueNoSeDisenan) {
       {"concreto sin resistencia", [](DatosCombinadaT&, DatosGeneralesDisenoT& g) { g.FC = 0; }, EstadoDiseno::Rechazada},
   };
   for (const auto& caso : casos) {
-    DatosCombinadaT c = Zapata(4.0, 0.30, 0.30, 50, 75, 100, 150);
-    DatosGeneralesDisenoT g = Generales(1.0);
+    DatosCombinadaT c = DosColumnas(4.0, 0.30, 0.30, 50, 75, 100, 150);
+    DatosGeneralesDisenoT g = GeneralesCombinadas(1.0);
     caso.cambiar(c, g);
     c.D = 0.77;  // a previous design's depth
     const auto r = CalcularCombinada(c, g, QStringLiteral("X"));
@@ -186,9 +153,9 @@ TEST(DisenoCombinada, DatosExtremosDanResultadosFinitosORechazo) {
       {"presión admisible diminuta", 0, 1e-9, 50},
   };
   for (const auto& caso : casos) {
-    DatosCombinadaT c = Zapata(4.0, 0.30, 0.30, caso.P, 1.5 * caso.P, caso.P, 1.5 * caso.P);
+    DatosCombinadaT c = DosColumnas(4.0, 0.30, 0.30, caso.P, 1.5 * caso.P, caso.P, 1.5 * caso.P);
     c.Mu1 = caso.Mu1;
-    DatosGeneralesDisenoT g = Generales(1.0);
+    DatosGeneralesDisenoT g = GeneralesCombinadas(1.0);
     g.Qadm = caso.Qadm;
     const auto r = CalcularCombinada(c, g, QStringLiteral("X"));
     if (r.estado == EstadoDiseno::Rechazada) {

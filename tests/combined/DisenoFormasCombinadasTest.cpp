@@ -11,33 +11,16 @@
 #include "combined/engine/CombinadaTrapezoidal.h"
 #include "combined/engine/DatosCombinada.h"
 #include "core/engine/FormulasConcreto.h"
+#include "ZapatasCombinadasPrueba.h"
 
 using namespace cimbra;
+using prueba::GeneralesCombinadas;
+using prueba::DosColumnas;
+using prueba::DosRectangulosEjemplo;
+using prueba::CantileverEjemplo;
+using prueba::CompararCampos;
 
 namespace {
-
-DatosGeneralesDisenoT GeneralesFormas(double factorB = 1.0) {
-  DatosGeneralesDisenoT g;
-  g.Qadm = 2;
-  g.FC = 250;
-  g.FY = 4200;
-  g.D8 = 0.05;
-  g.FactorB = factorB;
-  return g;
-}
-
-struct CampoEsperado {
-  const char* campo;
-  double DatosCombinadaT::*miembro;
-  double valor;
-  double tolerancia;
-};
-
-void CompararCampos(const DatosCombinadaT& c, std::initializer_list<CampoEsperado> esperados) {
-  for (const auto& e : esperados) EXPECT_NEAR(c.*e.miembro, e.valor, e.tolerancia) << e.campo;
-}
-
-#define CAMPO_FORMA(nombre) #nombre, &DatosCombinadaT::nombre
 
 // The design's state, with its refusal in the failure message.
 #define ASSERT_DISENADA(llamada)                                             \
@@ -46,28 +29,14 @@ void CompararCampos(const DatosCombinadaT& c, std::initializer_list<CampoEsperad
     ASSERT_EQ(r_.estado, EstadoDiseno::Disenada) << r_.mensaje.toStdString(); \
   } while (0)
 
-// Two columns of 0.40 x 0.40 on a footing of length BX as the data dialog makes it.
-DatosCombinadaT Trapecio(double S, double L1, double L2, double P1, double PU1, double P2, double PU2) {
-  DatosCombinadaT c;
-  c.S = S;
-  c.L1 = L1;
-  c.L2 = L2;
-  c.P1 = P1;
-  c.PU1 = PU1;
-  c.P2 = P2;
-  c.PU2 = PU2;
-  c.BX = std::round((L1 + c.AX1 / 2 + S + c.AX2 / 2 + L2) * 100) / 100;
-  return c;
-}
-
 // ---------------------------------------------------------------------------------------------
 // Trapezoid
 
 TEST(DisenoTrapezoidal, TrapecioQueEsRectanguloDaLasFuerzasDeLaZapataRectangular) {
-  DatosCombinadaT t = Trapecio(4.0, 0.30, 0.30, 100, 150, 100, 150);
+  DatosCombinadaT t = DosColumnas(4.0, 0.30, 0.30, 100, 150, 100, 150);
   DatosCombinadaT r = t;
-  ASSERT_DISENADA(CalcularCombinadaTrapezoidal(t, GeneralesFormas(), "T-1"));
-  ASSERT_DISENADA(CalcularCombinada(r, GeneralesFormas(), "R-1"));
+  ASSERT_DISENADA(CalcularCombinadaTrapezoidal(t, GeneralesCombinadas(), "T-1"));
+  ASSERT_DISENADA(CalcularCombinada(r, GeneralesCombinadas(), "R-1"));
   ASSERT_NEAR(r.BY, 2.0, 1e-12);
   EXPECT_NEAR(t.BY1, 2.0, 1e-9);
   EXPECT_NEAR(t.BY2, 2.0, 1e-9);
@@ -75,19 +44,19 @@ TEST(DisenoTrapezoidal, TrapecioQueEsRectanguloDaLasFuerzasDeLaZapataRectangular
   // The trapezoid's soil loads are per metre of length: the rectangle's pressures times its width.
   const std::pair<double, double> cargas[] = {{t.Qu1, r.Qu1}, {t.Qu2, r.Qu2}, {t.QU3, r.QU3}, {t.QU4, r.QU4}};
   for (const auto& [trapecio, rectangulo] : cargas) EXPECT_NEAR(trapecio, rectangulo * r.BY, 1e-9);
-  CompararCampos(t, {{CAMPO_FORMA(V1), r.V1, 1e-9},   {CAMPO_FORMA(V2), r.V2, 1e-9},
-                     {CAMPO_FORMA(V3), r.V3, 1e-9},   {CAMPO_FORMA(V4), r.V4, 1e-9},
-                     {CAMPO_FORMA(MM1), r.MM1, 1e-9}, {CAMPO_FORMA(MM2), r.MM2, 1e-9},
-                     {CAMPO_FORMA(MMax), r.MMax, 1e-9}, {CAMPO_FORMA(XMMax), r.XMMax, 1e-9},
-                     {CAMPO_FORMA(D1), r.D1, 1e-12}, {CAMPO_FORMA(Qact), 20.0, 1e-9},
-                     {CAMPO_FORMA(La1), 2.0, 1e-9},   {CAMPO_FORMA(La3), 2.0, 1e-9}});
+  CompararCampos(t, {{CAMPO(V1), r.V1, 1e-9},   {CAMPO(V2), r.V2, 1e-9},
+                     {CAMPO(V3), r.V3, 1e-9},   {CAMPO(V4), r.V4, 1e-9},
+                     {CAMPO(MM1), r.MM1, 1e-9}, {CAMPO(MM2), r.MM2, 1e-9},
+                     {CAMPO(MMax), r.MMax, 1e-9}, {CAMPO(XMMax), r.XMMax, 1e-9},
+                     {CAMPO(D1), r.D1, 1e-12}, {CAMPO(Qact), 20.0, 1e-9},
+                     {CAMPO(La1), 2.0, 1e-9},   {CAMPO(La3), 2.0, 1e-9}});
   EXPECT_NEAR(t.XMMax, t.V2 / t.Qu2, 1e-12) << "uniform load: zero shear at V2/Qu2";
   EXPECT_EQ(t.Nombre, "T-1");
 }
 
 TEST(DisenoTrapezoidal, ColumnaPesadaEnsanchaSuExtremoYCumpleLaEstatica) {
-  DatosCombinadaT c = Trapecio(4.0, 0.30, 0.30, 100, 150, 70, 105);
-  ASSERT_DISENADA(CalcularCombinadaTrapezoidal(c, GeneralesFormas(), "T-2"));
+  DatosCombinadaT c = DosColumnas(4.0, 0.30, 0.30, 100, 150, 70, 105);
+  ASSERT_DISENADA(CalcularCombinadaTrapezoidal(c, GeneralesCombinadas(), "T-2"));
   EXPECT_GT(c.BY1, c.BY2);
   EXPECT_GT(c.Qu1, c.QU4);
   EXPECT_NEAR(c.AreaReal, 8.5, 1e-9) << "A = P / (10 Qadm)";
@@ -109,12 +78,12 @@ TEST(DisenoTrapezoidal, ColumnaPesadaEnsanchaSuExtremoYCumpleLaEstatica) {
 }
 
 TEST(DisenoTrapezoidal, MomentosPositivosEnsanchanElExtremo2) {
-  DatosCombinadaT sin = Trapecio(4.0, 0.30, 0.30, 100, 150, 80, 120);
+  DatosCombinadaT sin = DosColumnas(4.0, 0.30, 0.30, 100, 150, 80, 120);
   DatosCombinadaT con = sin;
   con.Mu1 = 6;
   con.Mu2 = 3;
-  ASSERT_DISENADA(CalcularCombinadaTrapezoidal(sin, GeneralesFormas(), "A"));
-  ASSERT_DISENADA(CalcularCombinadaTrapezoidal(con, GeneralesFormas(), "B"));
+  ASSERT_DISENADA(CalcularCombinadaTrapezoidal(sin, GeneralesCombinadas(), "A"));
+  ASSERT_DISENADA(CalcularCombinadaTrapezoidal(con, GeneralesCombinadas(), "B"));
   EXPECT_GT(con.BY2, sin.BY2);
   EXPECT_LT(con.BY1, sin.BY1);
   auto centroide = [](const DatosCombinadaT& c) { return c.BX * (c.BY1 + 2 * c.BY2) / (3 * (c.BY1 + c.BY2)); };
@@ -127,9 +96,9 @@ TEST(DisenoTrapezoidal, BandasTransversalesSegunElBorde) {
     double L1;
   };
   for (const Caso& k : {Caso{"column at the end", 0.0}, Caso{"short edge", 0.10}, Caso{"long edge", 1.0}}) {
-    DatosCombinadaT c = Trapecio(4.0, k.L1, 0.30, 100, 150, 80, 120);
+    DatosCombinadaT c = DosColumnas(4.0, k.L1, 0.30, 100, 150, 80, 120);
     SCOPED_TRACE(k.nombre);
-    ASSERT_DISENADA(CalcularCombinadaTrapezoidal(c, GeneralesFormas(), "T"));
+    ASSERT_DISENADA(CalcularCombinadaTrapezoidal(c, GeneralesCombinadas(), "T"));
     const double esperado =
         k.L1 <= 0 ? 0.40 + 0.75 * c.D : (0.75 * c.D < k.L1 ? 0.40 + 1.5 * c.D : 0.40 + k.L1 + 0.75 * c.D);
     EXPECT_NEAR(c.B1, esperado, 1e-12) << k.nombre;
@@ -140,8 +109,8 @@ TEST(DisenoTrapezoidal, BandasTransversalesSegunElBorde) {
 // Long overhangs on a short span: the span's shear has its zero 1.107 m from column 1, beyond
 // column 2, where the span's moment would be -50.155 and its steel negative.
 TEST(DisenoTrapezoidal, CeroDelCorteLimitadoAlTramoYAceroPorMagnitud) {
-  DatosCombinadaT c = Trapecio(1.0, 2.0, 1.0, 100, 150, 50, 75);
-  ASSERT_DISENADA(CalcularCombinadaTrapezoidal(c, GeneralesFormas(), "T"));
+  DatosCombinadaT c = DosColumnas(1.0, 2.0, 1.0, 100, 150, 50, 75);
+  ASSERT_DISENADA(CalcularCombinadaTrapezoidal(c, GeneralesCombinadas(), "T"));
   EXPECT_DOUBLE_EQ(c.XMMax, c.S) << "held at column 2";
   EXPECT_NEAR(c.MMax, -c.MM2, 1e-9) << "the span's moment at column 2 is the overhang's";
   EXPECT_GT(c.AsT, 0.0) << "steel for the moment's magnitude";
@@ -156,10 +125,10 @@ TEST(DisenoTrapezoidal, ResultanteFueraDelTercioCentralSeRechaza) {
   };
   for (const Caso& k : {Caso{"end width negative", 400.0, "negativo"},
                         Caso{"end width narrower than its column", 260.0, "menor que su columna"}}) {
-    DatosCombinadaT c = Trapecio(4.0, 0.30, 0.30, 100, 150, 80, 120);
+    DatosCombinadaT c = DosColumnas(4.0, 0.30, 0.30, 100, 150, 80, 120);
     c.Mu1 = k.Mu1;
     const DatosCombinadaT antes = c;
-    const auto r = CalcularCombinadaTrapezoidal(c, GeneralesFormas(), "T");
+    const auto r = CalcularCombinadaTrapezoidal(c, GeneralesCombinadas(), "T");
     ASSERT_EQ(r.estado, EstadoDiseno::Rechazada) << k.nombre;
     EXPECT_TRUE(r.mensaje.contains(QString::fromUtf8(k.texto))) << r.mensaje.toStdString();
     EXPECT_EQ(c.BY1, antes.BY1) << "record left as it was";
@@ -168,53 +137,40 @@ TEST(DisenoTrapezoidal, ResultanteFueraDelTercioCentralSeRechaza) {
 }
 
 TEST(DisenoTrapezoidal, DatosQueNoSeDisenan) {
-  DatosCombinadaT sinCarga = Trapecio(4.0, 0.30, 0.30, 0, 0, 80, 120);
+  DatosCombinadaT sinCarga = DosColumnas(4.0, 0.30, 0.30, 0, 0, 80, 120);
   sinCarga.MMax = 7;
-  EXPECT_EQ(CalcularCombinadaTrapezoidal(sinCarga, GeneralesFormas(), "T").estado, EstadoDiseno::SinCargas);
+  EXPECT_EQ(CalcularCombinadaTrapezoidal(sinCarga, GeneralesCombinadas(), "T").estado, EstadoDiseno::SinCargas);
   EXPECT_EQ(sinCarga.MMax, 7.0) << "nothing written";
   EXPECT_EQ(sinCarga.Nombre, "");
 
-  DatosCombinadaT corta = Trapecio(4.0, 0.30, 0.30, 100, 150, 80, 120);
+  DatosCombinadaT corta = DosColumnas(4.0, 0.30, 0.30, 100, 150, 80, 120);
   corta.BX = 4.0;
-  EXPECT_EQ(CalcularCombinadaTrapezoidal(corta, GeneralesFormas(), "T").estado, EstadoDiseno::Rechazada)
+  EXPECT_EQ(CalcularCombinadaTrapezoidal(corta, GeneralesCombinadas(), "T").estado, EstadoDiseno::Rechazada)
       << "columns off the footing";
-  DatosCombinadaT nan = Trapecio(4.0, 0.30, 0.30, 100, 150, 80, 120);
+  DatosCombinadaT nan = DosColumnas(4.0, 0.30, 0.30, 100, 150, 80, 120);
   nan.Mu2 = std::nan("");
-  EXPECT_EQ(CalcularCombinadaTrapezoidal(nan, GeneralesFormas(), "T").estado, EstadoDiseno::Rechazada);
+  EXPECT_EQ(CalcularCombinadaTrapezoidal(nan, GeneralesCombinadas(), "T").estado, EstadoDiseno::Rechazada);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Two rectangles
 
-DatosCombinadaT DosRectangulos() {
-  DatosCombinadaT c;
-  c.S = 4.0;
-  c.L1 = c.L2 = 0.30;
-  c.AX2 = c.AY2 = 0.50;
-  c.BM = 0.60;
-  c.P1 = 40;
-  c.P2 = 80;
-  c.PU1 = 62;
-  c.PU2 = 124;
-  return c;
-}
-
 TEST(Diseno2Rectangulos, EjemploResuelto) {
-  DatosCombinadaT c = DosRectangulos();
-  ASSERT_DISENADA(CalcularCombinada2Rectangulos(c, GeneralesFormas(), "DR-1"));
-  CompararCampos(c, {{CAMPO_FORMA(BX), 5.05, 1e-12},        {CAMPO_FORMA(BX1), 2.5926, 5e-5},
-                     {CAMPO_FORMA(BX2), 2.4574, 5e-5},      {CAMPO_FORMA(BY1), 0.60, 1e-12},
-                     {CAMPO_FORMA(BY2), 1.8086, 5e-5},      {CAMPO_FORMA(AreaReal), 6.0, 1e-9},
-                     {CAMPO_FORMA(Qact), 20.0, 1e-9},       {CAMPO_FORMA(Qu1), 18.600, 5e-4},
-                     {CAMPO_FORMA(Qu2), 56.066, 5e-4},      {CAMPO_FORMA(V1), 9.300, 5e-4},
-                     {CAMPO_FORMA(V2), 52.700, 5e-4},       {CAMPO_FORMA(V3), 93.164, 5e-4},
-                     {CAMPO_FORMA(V4), 30.836, 5e-4},       {CAMPO_FORMA(MM1), 2.325, 5e-4},
-                     {CAMPO_FORMA(MM2), 8.480, 5e-4},       {CAMPO_FORMA(XMMax), 2.338, 5e-4},
-                     {CAMPO_FORMA(MMax), 68.923, 5e-4},     {CAMPO_FORMA(MomentoUnion), 67.231, 1e-3},
-                     {CAMPO_FORMA(DV), 0.60, 1e-12},        {CAMPO_FORMA(DC1), 0.25, 1e-12},
-                     {CAMPO_FORMA(DC2), 0.25, 1e-12},       {CAMPO_FORMA(D), 0.60, 1e-12},
-                     {CAMPO_FORMA(H), 0.65, 1e-12},         {CAMPO_FORMA(SeparacionEstribos), 24.98, 5e-3},
-                     {CAMPO_FORMA(AsMin), 12.00, 1e-9},     {CAMPO_FORMA(ASMinVG), 12.00, 1e-9}});
+  DatosCombinadaT c = DosRectangulosEjemplo();
+  ASSERT_DISENADA(CalcularCombinada2Rectangulos(c, GeneralesCombinadas(), "DR-1"));
+  CompararCampos(c, {{CAMPO(BX), 5.05, 1e-12},        {CAMPO(BX1), 2.5926, 5e-5},
+                     {CAMPO(BX2), 2.4574, 5e-5},      {CAMPO(BY1), 0.60, 1e-12},
+                     {CAMPO(BY2), 1.8086, 5e-5},      {CAMPO(AreaReal), 6.0, 1e-9},
+                     {CAMPO(Qact), 20.0, 1e-9},       {CAMPO(Qu1), 18.600, 5e-4},
+                     {CAMPO(Qu2), 56.066, 5e-4},      {CAMPO(V1), 9.300, 5e-4},
+                     {CAMPO(V2), 52.700, 5e-4},       {CAMPO(V3), 93.164, 5e-4},
+                     {CAMPO(V4), 30.836, 5e-4},       {CAMPO(MM1), 2.325, 5e-4},
+                     {CAMPO(MM2), 8.480, 5e-4},       {CAMPO(XMMax), 2.338, 5e-4},
+                     {CAMPO(MMax), 68.923, 5e-4},     {CAMPO(MomentoUnion), 67.231, 1e-3},
+                     {CAMPO(DV), 0.60, 1e-12},        {CAMPO(DC1), 0.25, 1e-12},
+                     {CAMPO(DC2), 0.25, 1e-12},       {CAMPO(D), 0.60, 1e-12},
+                     {CAMPO(H), 0.65, 1e-12},         {CAMPO(SeparacionEstribos), 24.98, 5e-3},
+                     {CAMPO(AsMin), 12.00, 1e-9},     {CAMPO(ASMinVG), 12.00, 1e-9}});
   EXPECT_EQ(c.RamasEstribos, 2);
   EXPECT_EQ(c.QU3, 0.0);
   EXPECT_EQ(c.QU4, 0.0);
@@ -238,23 +194,23 @@ TEST(Diseno2Rectangulos, PunzonadoCortadoEnElExtremo) {
   };
   for (const Caso& k : {Caso{"edge of 0.05 m", 0.05, 0.37}, Caso{"column at the end", 0.0, 0.33}}) {
     SCOPED_TRACE(k.nombre);
-    DatosCombinadaT c = DosRectangulos();
+    DatosCombinadaT c = DosRectangulosEjemplo();
     c.L1 = k.L1;
     c.AX1 = c.AY1 = 0.30;
     c.PU1 = 80;
-    ASSERT_DISENADA(CalcularCombinada2Rectangulos(c, GeneralesFormas(), "C"));
+    ASSERT_DISENADA(CalcularCombinada2Rectangulos(c, GeneralesCombinadas(), "C"));
     EXPECT_NEAR(c.DC1, k.DC1, 1e-12);
   }
 }
 
 TEST(Diseno2Rectangulos, MomentoNegativoEnElEscalonUsaSuMagnitud) {
   // A heavy moment towards column 1 makes the step moment negative.
-  DatosCombinadaT c = DosRectangulos();
+  DatosCombinadaT c = DosRectangulosEjemplo();
   c.P1 = c.P2 = 80;
   c.PU1 = c.PU2 = 124;
   c.L1 = 1.2;
   c.BM = 0.8;
-  const auto r = CalcularCombinada2Rectangulos(c, GeneralesFormas(), "N");
+  const auto r = CalcularCombinada2Rectangulos(c, GeneralesCombinadas(), "N");
   if (r.estado == EstadoDiseno::Disenada) {
     EXPECT_TRUE(std::isfinite(c.DV));
     EXPECT_GE(c.ASVTG, 0.0);
@@ -277,92 +233,78 @@ TEST(Diseno2Rectangulos, PlantasImposiblesSeRechazan) {
       {"resultant pushed beyond the columns", [](DatosCombinadaT& c) { c.Mu2 = 400; }},
   };
   for (const Caso& k : casos) {
-    DatosCombinadaT c = DosRectangulos();
+    DatosCombinadaT c = DosRectangulosEjemplo();
     k.preparar(c);
     const DatosCombinadaT antes = c;
-    const auto r = CalcularCombinada2Rectangulos(c, GeneralesFormas(), "X");
+    const auto r = CalcularCombinada2Rectangulos(c, GeneralesCombinadas(), "X");
     EXPECT_EQ(r.estado, EstadoDiseno::Rechazada) << k.nombre;
     EXPECT_FALSE(r.mensaje.isEmpty()) << k.nombre;
     EXPECT_EQ(c.BX, antes.BX) << k.nombre << ": record left as it was";
     EXPECT_EQ(c.Nombre, antes.Nombre) << k.nombre;
   }
-  DatosCombinadaT sinCarga = DosRectangulos();
+  DatosCombinadaT sinCarga = DosRectangulosEjemplo();
   sinCarga.PU2 = 0;
-  EXPECT_EQ(CalcularCombinada2Rectangulos(sinCarga, GeneralesFormas(), "X").estado, EstadoDiseno::SinCargas);
+  EXPECT_EQ(CalcularCombinada2Rectangulos(sinCarga, GeneralesCombinadas(), "X").estado, EstadoDiseno::SinCargas);
   EXPECT_EQ(sinCarga.BX, 0.0) << "not even BX changes";
 }
 
 // ---------------------------------------------------------------------------------------------
 // Strap beam
 
-DatosCombinadaT Cantilever(bool solidaria) {
-  DatosCombinadaT c;
-  c.S = 5.0;
-  c.P1 = 50;
-  c.PU1 = 75;
-  c.P2 = 80;
-  c.PU2 = 120;
-  c.BX1 = 1.20;
-  c.BV = 0.40;
-  c.PPV = 0.60;
-  c.Solidaria = solidaria ? -1 : 0;
-  return c;
-}
-
 TEST(DisenoCantilever, EjemploResueltoConVigaSolidaria) {
-  DatosCombinadaT c = Cantilever(true);
-  ASSERT_DISENADA(CalcularCombinadaCantilever(c, GeneralesFormas(), "V-1"));
-  CompararCampos(c, {{CAMPO_FORMA(PesoViga), 3.00, 1e-12},  {CAMPO_FORMA(VueloX1), 0.40, 1e-12},
-                     {CAMPO_FORMA(RR1), 55.978, 5e-4},      {CAMPO_FORMA(RR2), 77.022, 5e-4},
-                     {CAMPO_FORMA(BY1), 2.35, 1e-12},       {CAMPO_FORMA(BX2), 2.00, 1e-12},
-                     {CAMPO_FORMA(BY2), 2.00, 1e-12},       {CAMPO_FORMA(QuUniforme), 29.208, 5e-4},
-                     {CAMPO_FORMA(Qact), 1.950, 5e-4},      {CAMPO_FORMA(D1), 0.29, 1e-12},
-                     {CAMPO_FORMA(DD1), 0.30, 1e-12},       {CAMPO_FORMA(H1), 0.35, 1e-12},
-                     {CAMPO_FORMA(D3), 0.25, 1e-12},        {CAMPO_FORMA(D2), 0.25, 1e-12},
-                     {CAMPO_FORMA(DD2), 0.25, 1e-12},       {CAMPO_FORMA(H2), 0.30, 1e-12},
-                     {CAMPO_FORMA(AsY1), 12.78, 5e-3},      {CAMPO_FORMA(ASX1), 6.00, 1e-9},
-                     {CAMPO_FORMA(ASMin1), 6.00, 1e-9},     {CAMPO_FORMA(ASX2), 10.31, 5e-3},
-                     {CAMPO_FORMA(AsY2), 10.31, 5e-3},      {CAMPO_FORMA(ASMin2), 5.00, 1e-9},
-                     {CAMPO_FORMA(HV), 0.65, 1e-12},        {CAMPO_FORMA(W1), 68.639, 5e-4},
-                     {CAMPO_FORMA(W2), 58.416, 5e-4},       {CAMPO_FORMA(V1), 13.728, 5e-4},
-                     {CAMPO_FORMA(MM1), 1.373, 5e-4},       {CAMPO_FORMA(V4), 58.416, 5e-4},
-                     {CAMPO_FORMA(MM2), 29.208, 5e-4},      {CAMPO_FORMA(V2), 62.050, 5e-4},
-                     {CAMPO_FORMA(V3), 65.006, 5e-4},       {CAMPO_FORMA(XMMax), 0.904, 5e-4},
-                     {CAMPO_FORMA(MMax), 26.674, 5e-4},     {CAMPO_FORMA(ASMax), 12.40, 5e-3},
-                     {CAMPO_FORMA(AsMinV), 8.00, 1e-9},     {CAMPO_FORMA(ASP), 1.24, 5e-3},
-                     {CAMPO_FORMA(SeparacionEstribos), 30.0, 1e-12}});
+  DatosCombinadaT c = CantileverEjemplo(true);
+  ASSERT_DISENADA(CalcularCombinadaCantilever(c, GeneralesCombinadas(), "V-1"));
+  CompararCampos(c, {{CAMPO(PesoViga), 3.00, 1e-12},  {CAMPO(VueloX1), 0.40, 1e-12},
+                     {CAMPO(RR1), 55.978, 5e-4},      {CAMPO(RR2), 77.022, 5e-4},
+                     {CAMPO(BY1), 2.35, 1e-12},       {CAMPO(BX2), 2.00, 1e-12},
+                     {CAMPO(BY2), 2.00, 1e-12},       {CAMPO(QuUniforme), 29.208, 5e-4},
+                     {CAMPO(Qact), 1.950, 5e-4},      {CAMPO(D1), 0.29, 1e-12},
+                     {CAMPO(DD1), 0.30, 1e-12},       {CAMPO(H1), 0.35, 1e-12},
+                     {CAMPO(D3), 0.25, 1e-12},        {CAMPO(D2), 0.25, 1e-12},
+                     {CAMPO(DD2), 0.25, 1e-12},       {CAMPO(H2), 0.30, 1e-12},
+                     {CAMPO(AsY1), 12.78, 5e-3},      {CAMPO(ASX1), 6.00, 1e-9},
+                     {CAMPO(ASMin1), 6.00, 1e-9},     {CAMPO(ASX2), 10.31, 5e-3},
+                     {CAMPO(AsY2), 10.31, 5e-3},      {CAMPO(ASMin2), 5.00, 1e-9},
+                     {CAMPO(HV), 0.65, 1e-12},        {CAMPO(W1), 68.639, 5e-4},
+                     {CAMPO(W2), 58.416, 5e-4},       {CAMPO(V1), 13.728, 5e-4},
+                     {CAMPO(MM1), 1.373, 5e-4},       {CAMPO(V4), 58.416, 5e-4},
+                     {CAMPO(MM2), 29.208, 5e-4},      {CAMPO(V2), 62.050, 5e-4},
+                     {CAMPO(V3), 65.006, 5e-4},       {CAMPO(XMMax), 0.904, 5e-4},
+                     {CAMPO(MMax), 26.674, 5e-4},     {CAMPO(ASMax), 12.40, 5e-3},
+                     {CAMPO(AsMinV), 8.00, 1e-9},     {CAMPO(ASP), 1.24, 5e-3},
+                     {CAMPO(SeparacionEstribos), 30.0, 1e-12}});
   EXPECT_EQ(c.RamasEstribos, 2);
   EXPECT_EQ(c.Nombre, "V-1");
 }
 
 TEST(DisenoCantilever, EjemploResueltoConVigaNoSolidaria) {
-  DatosCombinadaT solidaria = Cantilever(true);
-  DatosCombinadaT c = Cantilever(false);
-  ASSERT_DISENADA(CalcularCombinadaCantilever(solidaria, GeneralesFormas(), "V"));
-  ASSERT_DISENADA(CalcularCombinadaCantilever(c, GeneralesFormas(), "V"));
-  CompararCampos(c, {{CAMPO_FORMA(D2), 0.29, 1e-12},   {CAMPO_FORMA(DD2), 0.30, 1e-12},
-                     {CAMPO_FORMA(H2), 0.35, 1e-12},   {CAMPO_FORMA(ASX2), 8.48, 5e-3},
-                     {CAMPO_FORMA(AsY2), 8.48, 5e-3},  {CAMPO_FORMA(ASMin2), 6.00, 1e-9},
-                     {CAMPO_FORMA(V4), 0.0, 0.0},      {CAMPO_FORMA(MM2), 0.0, 0.0},
-                     {CAMPO_FORMA(V3), 6.589, 5e-4},   {CAMPO_FORMA(V2), solidaria.V2, 1e-9},
-                     {CAMPO_FORMA(MMax), solidaria.MMax, 1e-9}, {CAMPO_FORMA(BY1), 2.35, 1e-12},
-                     {CAMPO_FORMA(HV), 0.65, 1e-12}});
+  DatosCombinadaT solidaria = CantileverEjemplo(true);
+  DatosCombinadaT c = CantileverEjemplo(false);
+  ASSERT_DISENADA(CalcularCombinadaCantilever(solidaria, GeneralesCombinadas(), "V"));
+  ASSERT_DISENADA(CalcularCombinadaCantilever(c, GeneralesCombinadas(), "V"));
+  CompararCampos(c, {{CAMPO(D2), 0.29, 1e-12},   {CAMPO(DD2), 0.30, 1e-12},
+                     {CAMPO(H2), 0.35, 1e-12},   {CAMPO(ASX2), 8.48, 5e-3},
+                     {CAMPO(AsY2), 8.48, 5e-3},  {CAMPO(ASMin2), 6.00, 1e-9},
+                     {CAMPO(V4), 0.0, 0.0},      {CAMPO(MM2), 0.0, 0.0},
+                     {CAMPO(V3), 6.589, 5e-4},   {CAMPO(V2), solidaria.V2, 1e-9},
+                     {CAMPO(MMax), solidaria.MMax, 1e-9}, {CAMPO(BY1), 2.35, 1e-12},
+                     {CAMPO(HV), 0.65, 1e-12}});
 }
 
 TEST(DisenoCantilever, ZapatasPequenasYResultanteNegativa) {
-  DatosCombinadaT chica = Cantilever(true);
+  DatosCombinadaT chica = CantileverEjemplo(true);
   chica.P1 = chica.P2 = 5;
   chica.PU1 = chica.PU2 = 7;
-  ASSERT_DISENADA(CalcularCombinadaCantilever(chica, GeneralesFormas(), "V"));
-  CompararCampos(chica, {{CAMPO_FORMA(DD1), 0.25, 1e-12}, {CAMPO_FORMA(DD2), 0.25, 1e-12},
-                         {CAMPO_FORMA(H1), 0.30, 1e-12},  {CAMPO_FORMA(H2), 0.30, 1e-12}});
+  ASSERT_DISENADA(CalcularCombinadaCantilever(chica, GeneralesCombinadas(), "V"));
+  CompararCampos(chica, {{CAMPO(DD1), 0.25, 1e-12}, {CAMPO(DD2), 0.25, 1e-12},
+                         {CAMPO(H1), 0.30, 1e-12},  {CAMPO(H2), 0.30, 1e-12}});
 
   // Column 1's eccentric resultant above the whole load: footing 2 is 1.00 m square.
-  DatosCombinadaT negativa = Cantilever(true);
+  DatosCombinadaT negativa = CantileverEjemplo(true);
   negativa.P2 = 1;
   negativa.PU2 = 1.5;
   negativa.BX1 = 8.0;
-  ASSERT_DISENADA(CalcularCombinadaCantilever(negativa, GeneralesFormas(), "V"));
+  ASSERT_DISENADA(CalcularCombinadaCantilever(negativa, GeneralesCombinadas(), "V"));
   EXPECT_LT(negativa.RR2, 0.0);
   EXPECT_DOUBLE_EQ(negativa.BX2, 1.0);
   EXPECT_DOUBLE_EQ(negativa.BY2, 1.0);
@@ -381,16 +323,16 @@ TEST(DisenoCantilever, DatosQueNingunaVigaEquilibra) {
       {"load that is no number", [](DatosCombinadaT& c, DatosGeneralesDisenoT&) { c.PU2 = std::nan(""); }},
   };
   for (const Caso& k : casos) {
-    DatosCombinadaT c = Cantilever(true);
-    DatosGeneralesDisenoT g = GeneralesFormas();
+    DatosCombinadaT c = CantileverEjemplo(true);
+    DatosGeneralesDisenoT g = GeneralesCombinadas();
     k.preparar(c, g);
     const auto r = CalcularCombinadaCantilever(c, g, "V");
     EXPECT_EQ(r.estado, EstadoDiseno::Rechazada) << k.nombre;
     EXPECT_EQ(c.HV, 0.0) << k.nombre << ": record left as it was";
   }
-  DatosCombinadaT sinCarga = Cantilever(true);
+  DatosCombinadaT sinCarga = CantileverEjemplo(true);
   sinCarga.P1 = 0;
-  EXPECT_EQ(CalcularCombinadaCantilever(sinCarga, GeneralesFormas(), "V").estado, EstadoDiseno::SinCargas);
+  EXPECT_EQ(CalcularCombinadaCantilever(sinCarga, GeneralesCombinadas(), "V").estado, EstadoDiseno::SinCargas);
   EXPECT_EQ(sinCarga.Nombre, "");
 }
 

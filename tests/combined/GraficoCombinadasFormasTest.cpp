@@ -15,36 +15,22 @@
 #include "platform/drawing/Dibujo.h"
 #include "platform/drawing/PiezasDibujo.h"
 #include "platform/drawing/Superficie.h"
+#include "ZapatasCombinadasPrueba.h"
 
 using namespace cimbra;
 
 namespace {
 
 DatosCombinadaT TrapecioDibujo() {
-  DatosCombinadaT c;
-  c.S = 4.0;
-  c.L1 = c.L2 = 0.30;
-  c.P1 = 100;
+  DatosCombinadaT c = prueba::DosColumnas(4.0, 0.30, 0.30, 100, 150, 70, 105);
   c.M1 = 1.0;
-  c.PU1 = 150;
-  c.P2 = 70;
-  c.PU2 = 105;
-  c.BX = 5.0;
   c.Titulo = QStringLiteral("ZAPATA TRAPEZOIDAL EJES A-1 Y B-1");
   EXPECT_EQ(CalcularCombinadaTrapezoidal(c, DatosGeneralesDiseno, "ZT-1").estado, EstadoDiseno::Disenada);
   return c;
 }
 
 DatosCombinadaT DosRectangulosDibujo() {
-  DatosCombinadaT c;
-  c.S = 4.0;
-  c.L1 = c.L2 = 0.30;
-  c.AX2 = c.AY2 = 0.50;
-  c.BM = 0.60;
-  c.P1 = 40;
-  c.P2 = 80;
-  c.PU1 = 62;
-  c.PU2 = 124;
+  DatosCombinadaT c = prueba::DosRectangulosEjemplo();
   c.Titulo = QStringLiteral("ZAPATA DE DOS RECTANGULOS");
   c.Nombre = QStringLiteral("ZDR-1");
   EXPECT_EQ(CalcularCombinada2Rectangulos(c, DatosGeneralesDiseno, "ZDR-1").estado, EstadoDiseno::Disenada);
@@ -52,16 +38,7 @@ DatosCombinadaT DosRectangulosDibujo() {
 }
 
 DatosCombinadaT CantileverDibujo(bool solidaria) {
-  DatosCombinadaT c;
-  c.S = 5.0;
-  c.P1 = 50;
-  c.PU1 = 75;
-  c.P2 = 80;
-  c.PU2 = 120;
-  c.BX1 = 1.20;
-  c.BV = 0.40;
-  c.PPV = 0.60;
-  c.Solidaria = solidaria ? -1 : 0;
+  DatosCombinadaT c = prueba::CantileverEjemplo(solidaria);
   c.Titulo = QStringLiteral("ZAPATA CONECTADA");
   EXPECT_EQ(CalcularCombinadaCantilever(c, DatosGeneralesDiseno, "ZV-1").estado, EstadoDiseno::Disenada);
   return c;
@@ -74,6 +51,41 @@ struct VistaPrueba {
   const char* vista;           // the view's name, always drawn
   std::vector<const char*> textos;
 };
+
+// A sheet a view is drawn on: on screen or off-screen (the drawing report), and its size.
+struct HojaDibujoFormas {
+  const char* nombre;
+  int16_t exportacion;
+  int ancho, alto;
+};
+
+// The two-rectangle diagrams and reinforcement on the report's sheet and on a wide screen.
+const HojaDibujoFormas kHojasDosRectangulos[] = {{"off-screen", -1, 1050, 1200}, {"on screen, wide sheet", 0, 1400, 600}};
+
+// The scale and the reference points of the two-rectangle diagrams and reinforcement on sheet `k`:
+// the width takes 0.5 of it on screen and 0.7 off-screen, the height 0.68 and 0.65.
+struct MarcoDosRectangulos {
+  double s;
+  int x0, yb;
+};
+
+MarcoDosRectangulos MarcoDiagramasDosRectangulos(const DatosCombinadaT& c, const HojaDibujoFormas& k) {
+  const double W = k.ancho, H = k.alto;
+  const double s = std::min(W * (k.exportacion ? 0.7 : 0.5) / (c.BX + 1),
+                            H * (k.exportacion ? 0.65 : 0.68) / (c.H + std::max(c.BY1, c.BY2) + 3.3));
+  return {s, RedondearPixel(W / 2), RedondearPixel(RedondearPixel(H / 2 + c.H / 4 * s) - H / 4.5)};
+}
+
+// A strap-beam footing with its beam cast with the footings or not, on a sheet of that size.
+struct CasoCantileverDibujo {
+  const char* nombre;
+  bool solidaria;
+  int ancho, alto;
+};
+
+const CasoCantileverDibujo kCasosCantilever[] = {{"cast with the footings, tall sheet", true, 1050, 1200},
+                                                 {"cast with the footings, wide sheet", true, 1400, 600},
+                                                 {"not cast with the footings", false, 1050, 1200}};
 
 DatosCombinadaT CantileverSolidaria() { return CantileverDibujo(true); }
 DatosCombinadaT CantileverSuelta() { return CantileverDibujo(false); }
@@ -122,6 +134,16 @@ class GraficoFormas : public ::testing::Test {
     for (const auto& e : sup.Etiquetas())
       if (e.texto == texto) return &e;
     return nullptr;
+  }
+  // Where the label `texto` was asked for; (-1, -1) when the view has none.
+  static QPoint Pedido(const Superficie& sup, const QString& texto) {
+    const EtiquetaColocada* e = Buscar(sup, texto);
+    return e ? e->pedido : QPoint(-1, -1);
+  }
+  // The size of `texto` at `puntos` points.
+  static QSize Mide(Superficie& sup, const QString& texto, double puntos = 8) {
+    sup.FijarFontSize(puntos);
+    return QSize(sup.TextWidth(texto), sup.TextHeight(texto));
   }
 };
 
@@ -198,17 +220,12 @@ TEST_F(GraficoFormas, GeometriaTrapezoidalEnLasPosicionesDelMarco) {
 
 TEST_F(GraficoFormas, GeometriaDosRectangulosEnLasPosicionesDelMarco) {
   // On screen the width takes 0.6 of the surface, off-screen 0.7; the height 0.7 in both.
-  struct Caso {
-    const char* nombre;
-    int16_t exportacion;
-    int ancho, alto;
-  };
-  const Caso casos[] = {{"off-screen, tall sheet", -1, 1050, 1200},
-                        {"on screen, wide sheet", 0, 1400, 600},
-                        {"on screen, tall sheet", 0, 900, 1100}};
+  const HojaDibujoFormas hojas[] = {{"off-screen, tall sheet", -1, 1050, 1200},
+                                    {"on screen, wide sheet", 0, 1400, 600},
+                                    {"on screen, tall sheet", 0, 900, 1100}};
   DatosCombinada = DosRectangulosDibujo();
   const DatosCombinadaT& c = DatosCombinada;
-  for (const Caso& k : casos) {
+  for (const HojaDibujoFormas& k : hojas) {
     SCOPED_TRACE(k.nombre);
     ModoExportacion = k.exportacion;
     Superficie sup(k.ancho, k.alto);
@@ -221,20 +238,16 @@ TEST_F(GraficoFormas, GeometriaDosRectangulosEnLasPosicionesDelMarco) {
     const int yP = RedondearPixel(yE + ((c.BY1 + c.BY2) / 2 + 1.2) * s);
     const double xL = X0 - c.BX / 2 * s;
     sup.FijarFontSize(8);
-    auto pedido = [&](const QString& t) {
-      const EtiquetaColocada* e = Buscar(sup, t);
-      return e ? e->pedido : QPoint(-1, -1);
-    };
     const QString titulo = c.Titulo + QStringLiteral(" ( ZDR-1 )");
-    EXPECT_EQ(pedido(titulo), QPoint(RedondearPixel(xL), RedondearPixel(yP + (BYmax / 2 + 0.7) * s)));
+    EXPECT_EQ(Pedido(sup, titulo), QPoint(RedondearPixel(xL), RedondearPixel(yP + (BYmax / 2 + 0.7) * s)));
     const QString p1 = QStringLiteral("P1 = ") + Formato(c.P1, QStringLiteral("0.000")) + QStringLiteral(" tf");
     const double x1c = X0 - (c.BX / 2 - c.L1 - c.AX1 / 2) * s;
-    EXPECT_EQ(pedido(p1), QPoint(RedondearPixel(15 + RedondearPixel(x1c)),
+    EXPECT_EQ(Pedido(sup, p1), QPoint(RedondearPixel(15 + RedondearPixel(x1c)),
                                  RedondearPixel(yE - (c.H + 0.8) * s - 65) + sup.TextHeight(p1)));
     const QString bx = Formato(c.BX, QStringLiteral("0.00"));
-    EXPECT_EQ(pedido(bx), QPoint(RedondearPixel(X0 - sup.TextWidth(bx) / 2.0), RedondearPixel(yE + 0.9 * s)));
+    EXPECT_EQ(Pedido(sup, bx), QPoint(RedondearPixel(X0 - sup.TextWidth(bx) / 2.0), RedondearPixel(yE + 0.9 * s)));
     const QString bm = Formato(c.BM, QStringLiteral("0.00"));
-    EXPECT_EQ(pedido(bm), QPoint(RedondearPixel(X0 - (c.BX / 2 + 0.48) * s) - sup.TextWidth(bm),
+    EXPECT_EQ(Pedido(sup, bm), QPoint(RedondearPixel(X0 - (c.BX / 2 + 0.48) * s) - sup.TextWidth(bm),
                                  RedondearPixel(yP - sup.TextHeight(bm) / 2.0)));
     const QImage img = sup.Imagen();
     // Rectangle 2 steps out beyond rectangle 1: concrete beside the joint on its side only.
@@ -246,38 +259,23 @@ TEST_F(GraficoFormas, GeometriaDosRectangulosEnLasPosicionesDelMarco) {
 }
 
 TEST_F(GraficoFormas, DiagramasDosRectangulosEnLasPosicionesDelMarco) {
-  // Width share 0.5 on screen and 0.7 off-screen, height share 0.68 and 0.65.
-  struct Caso {
-    const char* nombre;
-    int16_t exportacion;
-    int ancho, alto;
-  };
-  const Caso casos[] = {{"off-screen", -1, 1050, 1200}, {"on screen, wide sheet", 0, 1400, 600}};
   DatosCombinada = DosRectangulosDibujo();
   const DatosCombinadaT& c = DatosCombinada;
-  for (const Caso& k : casos) {
+  for (const HojaDibujoFormas& k : kHojasDosRectangulos) {
     SCOPED_TRACE(k.nombre);
     ModoExportacion = k.exportacion;
     Superficie sup(k.ancho, k.alto);
     DibujarDiagramasDosRectangulos(sup);
-    const double W = k.ancho, H = k.alto;
-    const double s = std::min(W * (k.exportacion ? 0.7 : 0.5) / (c.BX + 1),
-                              H * (k.exportacion ? 0.65 : 0.68) / (c.H + std::max(c.BY1, c.BY2) + 3.3));
+    const auto [s, x0, yb] = MarcoDiagramasDosRectangulos(c, k);
     EXPECT_NEAR(EscalaDibujo.EscalaBase, 1.0 / s, 1e-12);
-    const int x0 = RedondearPixel(W / 2);
-    const int yb = RedondearPixel(RedondearPixel(H / 2 + c.H / 4 * s) - H / 4.5);
     const int y0v = RedondearPixel(yb + 2.6 * s), y0m = RedondearPixel(yb + 4.6 * s);
     const double xl = x0 - c.BX / 2 * s, xc1 = x0 - (c.BX / 2 - c.L1 - c.AX1 / 2) * s;
     sup.FijarFontSize(8);
-    auto pedido = [&](const QString& t) {
-      const EtiquetaColocada* e = Buscar(sup, t);
-      return e ? e->pedido : QPoint(-1, -1);
-    };
     const QString vu = QStringLiteral("VU");
-    EXPECT_EQ(pedido(vu), QPoint(RedondearPixel(x0 - (c.BX / 2 + 0.3) * s - sup.TextWidth(vu)),
+    EXPECT_EQ(Pedido(sup, vu), QPoint(RedondearPixel(x0 - (c.BX / 2 + 0.3) * s - sup.TextWidth(vu)),
                                  RedondearPixel(y0v - sup.TextHeight(vu) / 2.0)));
-    EXPECT_EQ(pedido(Formato(c.V1, QStringLiteral("0.000"))), QPoint(RedondearPixel(xc1), RedondearPixel(yb + 2.55 * s)));
-    EXPECT_EQ(pedido(c.Titulo + QStringLiteral(" ( ZDR-1 )")),
+    EXPECT_EQ(Pedido(sup, Formato(c.V1, QStringLiteral("0.000"))), QPoint(RedondearPixel(xc1), RedondearPixel(yb + 2.55 * s)));
+    EXPECT_EQ(Pedido(sup, c.Titulo + QStringLiteral(" ( ZDR-1 )")),
               QPoint(RedondearPixel(xl), RedondearPixel(yb + 5.4 * s + 30)));
     const QImage img = sup.Imagen();
     EXPECT_EQ(ValorRGB(img.pixelColor(RedondearPixel(xc1) + 3, y0v + 3)), RGB(165, 191, 235)) << "the span starts at -V2";
@@ -288,25 +286,15 @@ TEST_F(GraficoFormas, DiagramasDosRectangulosEnLasPosicionesDelMarco) {
 }
 
 TEST_F(GraficoFormas, RefuerzoDosRectangulosEnLasPosicionesDelMarco) {
-  struct Caso {
-    const char* nombre;
-    int16_t exportacion;
-    int ancho, alto;
-  };
-  const Caso casos[] = {{"off-screen", -1, 1050, 1200}, {"on screen, wide sheet", 0, 1400, 600}};
   DatosCombinada = DosRectangulosDibujo();
   const DatosCombinadaT& c = DatosCombinada;
-  for (const Caso& k : casos) {
+  for (const HojaDibujoFormas& k : kHojasDosRectangulos) {
     SCOPED_TRACE(k.nombre);
     ModoExportacion = k.exportacion;
     Superficie sup(k.ancho, k.alto);
     DibujarRefuerzoDosRectangulos(sup);
-    const double W = k.ancho, H = k.alto;
-    const double s = std::min(W * (k.exportacion ? 0.7 : 0.5) / (c.BX + 1),
-                              H * (k.exportacion ? 0.65 : 0.68) / (c.H + std::max(c.BY1, c.BY2) + 3.3));
+    const auto [s, x0, yb] = MarcoDiagramasDosRectangulos(c, k);
     EXPECT_NEAR(EscalaDibujo.EscalaBase, 1.0 / s, 1e-12);
-    const int x0 = RedondearPixel(W / 2);
-    const int yb = RedondearPixel(RedondearPixel(H / 2 + c.H / 4 * s) - H / 4.5);
     const int yp = RedondearPixel(yb + (2 * c.H + 3.8) * s);
     auto X = [&](double u) { return RedondearPixel(x0 + u * s); };
     const EtiquetaColocada* titulo = Buscar(sup, c.Titulo + QStringLiteral(" ( ZDR-1 )"));
@@ -327,15 +315,7 @@ TEST_F(GraficoFormas, RefuerzoDosRectangulosEnLasPosicionesDelMarco) {
 }
 
 TEST_F(GraficoFormas, GeometriaCantileverEnLasPosicionesDelMarco) {
-  struct Caso {
-    const char* nombre;
-    bool solidaria;
-    int ancho, alto;
-  };
-  const Caso casos[] = {{"cast with the footings, tall sheet", true, 1050, 1200},
-                        {"cast with the footings, wide sheet", true, 1400, 600},
-                        {"not cast with the footings", false, 1050, 1200}};
-  for (const Caso& k : casos) {
+  for (const CasoCantileverDibujo& k : kCasosCantilever) {
     SCOPED_TRACE(k.nombre);
     DatosCombinada = CantileverDibujo(k.solidaria);
     const DatosCombinadaT& c = DatosCombinada;
@@ -355,23 +335,19 @@ TEST_F(GraficoFormas, GeometriaCantileverEnLasPosicionesDelMarco) {
         if (e.texto == t && e.angulo == 0) p = e.pedido;
       return p;
     };
-    auto mide = [&](const QString& t) {
-      sup.FijarFontSize(8);
-      return QSize(sup.TextWidth(t), sup.TextHeight(t));
-    };
     EXPECT_EQ(pedido(c.Titulo), QPoint(RedondearPixel(xL1), RedondearPixel(yC + (c.BY1 / 2 + 0.8) * s)));
     const QString p1 = QStringLiteral("P1 = %1 tf").arg(c.P1 + c.PesoViga / 2, 0, 'f', 3);
     EXPECT_EQ(pedido(p1), QPoint(RedondearPixel(x0 - c.S / 2 * s + 15),
-                                 RedondearPixel(yE - (c.H1 + c.HV + 0.8) * s - 15 + mide(p1).height())));
+                                 RedondearPixel(yE - (c.H1 + c.HV + 0.8) * s - 15 + Mide(sup, p1).height())));
     const QString bx2 = Formato(c.BX2, QStringLiteral("0.00"));
     const int yBX2 = RedondearPixel(yC + (c.BY2 / 2 + 0.5) * s);
-    EXPECT_EQ(pedido(bx2).y(), yBX2 - mide(bx2).height()) << "BX2 stands on its plan dimension line";
+    EXPECT_EQ(pedido(bx2).y(), yBX2 - Mide(sup, bx2).height()) << "BX2 stands on its plan dimension line";
     const QString s5 = Formato(c.S, QStringLiteral("0.00"));
-    EXPECT_EQ(pedido(s5), QPoint(RedondearPixel(x0 - mide(s5).width() / 2.0),
-                                 RedondearPixel(yE - (c.H1 + c.HV + 0.1) * s) - mide(s5).height()));
+    EXPECT_EQ(pedido(s5), QPoint(RedondearPixel(x0 - Mide(sup, s5).width() / 2.0),
+                                 RedondearPixel(yE - (c.H1 + c.HV + 0.1) * s) - Mide(sup, s5).height()));
     const double bajo = k.solidaria ? 0.15 : 0.0;
     const QString viga = QStringLiteral("Viga Cantilever");
-    EXPECT_EQ(pedido(viga).y(), RedondearPixel(yE - (c.HV + bajo) * s) - mide(viga).height());
+    EXPECT_EQ(pedido(viga).y(), RedondearPixel(yE - (c.HV + bajo) * s) - Mide(sup, viga).height());
     EXPECT_EQ(Buscar(sup, QStringLiteral("Mín = 0.15")) != nullptr, k.solidaria);
 
     const QImage img = sup.Imagen();
@@ -393,15 +369,7 @@ TEST_F(GraficoFormas, GeometriaCantileverEnLasPosicionesDelMarco) {
 }
 
 TEST_F(GraficoFormas, DiagramasCantileverEnLasPosicionesDelMarco) {
-  struct Caso {
-    const char* nombre;
-    bool solidaria;
-    int ancho, alto;
-  };
-  const Caso casos[] = {{"cast with the footings", true, 1050, 1200},
-                        {"cast with the footings, wide sheet", true, 1400, 600},
-                        {"not cast with the footings", false, 1050, 1200}};
-  for (const Caso& k : casos) {
+  for (const CasoCantileverDibujo& k : kCasosCantilever) {
     SCOPED_TRACE(k.nombre);
     DatosCombinada = CantileverDibujo(k.solidaria);
     const DatosCombinadaT& c = DatosCombinada;
@@ -419,23 +387,15 @@ TEST_F(GraficoFormas, DiagramasCantileverEnLasPosicionesDelMarco) {
     const int xc1 = RedondearPixel(x0 - c.S / 2 * s);
     const int yB = RedondearPixel(yM + s);
     const double xL1 = x0 - (c.S / 2 + c.AX1 / 2) * s;
-    auto pedido = [&](const QString& t) {
-      const EtiquetaColocada* e = Buscar(sup, t);
-      return e ? e->pedido : QPoint(-1, -1);
-    };
-    auto mide = [&](const QString& t, double puntos = 8) {
-      sup.FijarFontSize(puntos);
-      return QSize(sup.TextWidth(t), sup.TextHeight(t));
-    };
     const QString vu = QStringLiteral("Vu (tf)");
-    EXPECT_EQ(pedido(vu), QPoint(RedondearPixel(x0 - (c.S / 2 + 0.5) * s) - mide(vu).width(),
-                                 RedondearPixel(yV - mide(vu).height() / 2.0)));
+    EXPECT_EQ(Pedido(sup, vu), QPoint(RedondearPixel(x0 - (c.S / 2 + 0.5) * s) - Mide(sup, vu).width(),
+                                 RedondearPixel(yV - Mide(sup, vu).height() / 2.0)));
     const QString ma1 = QStringLiteral("-") + Formato(c.MM1, QStringLiteral("0.00"));
-    EXPECT_EQ(pedido(ma1), QPoint(xc1 + 2, RedondearPixel(yM + c.MM1 * kM * s)));
+    EXPECT_EQ(Pedido(sup, ma1), QPoint(xc1 + 2, RedondearPixel(yM + c.MM1 * kM * s)));
     const QString muv = Formato(c.MMax, QStringLiteral("0.00"));
-    EXPECT_EQ(pedido(muv), QPoint(RedondearPixel(RedondearPixel(x0 - (c.S / 2 - c.XMMax) * s) - mide(muv).height() / 2.0),
+    EXPECT_EQ(Pedido(sup, muv), QPoint(RedondearPixel(RedondearPixel(x0 - (c.S / 2 - c.XMMax) * s) - Mide(sup, muv).height() / 2.0),
                                   RedondearPixel(yM - c.MMax * kM * s) - 2));
-    EXPECT_EQ(pedido(c.Titulo), QPoint(RedondearPixel(xL1), yB + 10));
+    EXPECT_EQ(Pedido(sup, c.Titulo), QPoint(RedondearPixel(xL1), yB + 10));
     const QString pu1 = QStringLiteral("PU1 = %1 tf").arg(c.PU1 + 1.4 * c.PesoViga / 2, 0, 'f', 3);
     EXPECT_NE(Buscar(sup, pu1), nullptr) << pu1.toStdString();
     EXPECT_EQ(Buscar(sup, Formato(c.V4, QStringLiteral("0.00"))) != nullptr, k.solidaria) << "shears at column 2";
@@ -451,15 +411,7 @@ TEST_F(GraficoFormas, DiagramasCantileverEnLasPosicionesDelMarco) {
 }
 
 TEST_F(GraficoFormas, RefuerzoCantileverEnLasPosicionesDelMarco) {
-  struct Caso {
-    const char* nombre;
-    bool solidaria;
-    int ancho, alto;
-  };
-  const Caso casos[] = {{"cast with the footings", true, 1050, 1200},
-                        {"cast with the footings, wide sheet", true, 1400, 600},
-                        {"not cast with the footings", false, 1050, 1200}};
-  for (const Caso& k : casos) {
+  for (const CasoCantileverDibujo& k : kCasosCantilever) {
     SCOPED_TRACE(k.nombre);
     DatosCombinada = CantileverDibujo(k.solidaria);
     const DatosCombinadaT& c = DatosCombinada;

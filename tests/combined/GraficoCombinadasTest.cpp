@@ -19,6 +19,7 @@
 #include "platform/drawing/Dibujo.h"
 #include "platform/drawing/PiezasDibujo.h"
 #include "platform/drawing/Superficie.h"
+#include "ZapatasCombinadasPrueba.h"
 
 using namespace cimbra;
 
@@ -29,15 +30,8 @@ class GraficoCombinadas : public ::testing::Test {
   void SetUp() override {
     DatosGeneralesDiseno = DatosGeneralesDisenoT{};
     DatosGeneralesDiseno.FactorB = 1.1;
-    DatosCombinadaT c;
-    c.S = 4.0;
-    c.L1 = c.L2 = 0.30;
-    c.P1 = 50;
+    DatosCombinadaT c = prueba::DosColumnas(4.0, 0.30, 0.30, 50, 75, 100, 150);
     c.M1 = 2.5;
-    c.PU1 = 75;
-    c.P2 = 100;
-    c.PU2 = 150;
-    c.BX = 5.0;
     c.Titulo = QStringLiteral("ZAPATA COMBINADA EJES A-B");
     ASSERT_EQ(CalcularCombinada(c, DatosGeneralesDiseno, QStringLiteral("C-1")).estado, EstadoDiseno::Disenada);
     DatosCombinada = c;

@@ -10,32 +10,18 @@
 #include "reports/engine/PaginasReporte.h"
 #include "reports/engine/Reportes.h"
 #include "core/engine/Estado.h"
+#include "ZapatasCombinadasPrueba.h"
 
 using namespace cimbra;
+using prueba::GeneralesCombinadas;
+using prueba::DosColumnas;
 
 namespace {
 
-DatosGeneralesDisenoT GeneralesHoja() {
-  DatosGeneralesDisenoT g;
-  g.Qadm = 2;
-  g.FC = 250;
-  g.FY = 4200;
-  g.D8 = 0.05;
-  g.FactorB = 1.1;
-  return g;
-}
-
 DatosCombinadaT ZapataDisenada() {
-  DatosCombinadaT c;
-  c.S = 4.0;
-  c.L1 = c.L2 = 0.30;
-  c.P1 = 50;
-  c.PU1 = 75;
-  c.P2 = 100;
-  c.PU2 = 150;
-  c.BX = 5.0;
+  DatosCombinadaT c = DosColumnas(4.0, 0.30, 0.30, 50, 75, 100, 150);
   c.Titulo = QStringLiteral("EJES A-B");
-  EXPECT_EQ(CalcularCombinada(c, GeneralesHoja(), QStringLiteral("C-1")).estado, EstadoDiseno::Disenada);
+  EXPECT_EQ(CalcularCombinada(c, GeneralesCombinadas(1.1), QStringLiteral("C-1")).estado, EstadoDiseno::Disenada);
   return c;
 }
 
@@ -43,7 +29,7 @@ QString Fila(const HojaResultados& h, int fila) { return h.filas.at(static_cast<
 
 TEST(HojaCombinada, LineasDeLaZapataDisenada) {
   const DatosCombinadaT c = ZapataDisenada();
-  const HojaResultados h = HojaResultadosCombinada(c, GeneralesHoja(), QStringLiteral("C-1"));
+  const HojaResultados h = HojaResultadosCombinada(c, GeneralesCombinadas(1.1), QStringLiteral("C-1"));
   EXPECT_EQ(h.encabezado, "Datos y Resultados");
   ASSERT_EQ(h.filas.size(), 78u);
   const std::pair<int, const char*> filas[] = {
@@ -101,7 +87,7 @@ TEST(HojaCombinada, SignoDelMomentoDelTramoYDeLasColumnas) {
     c.BY = c.B1 = c.B2 = c.FactorM = 1;
     c.MMax = caso.MMax;
     c.MM1 = caso.MM1;
-    const HojaResultados h = HojaResultadosCombinada(c, GeneralesHoja(), "X");
+    const HojaResultados h = HojaResultadosCombinada(c, GeneralesCombinadas(1.1), "X");
     EXPECT_EQ(Fila(h, 59), QString::fromUtf8(caso.fila59));
     EXPECT_EQ(Fila(h, 60), QString::fromUtf8(caso.fila60));
     EXPECT_EQ(Fila(h, 54), QString::fromUtf8(caso.fila54));

@@ -4,6 +4,7 @@
 
 #include "Apoyo.h"
 #include "ProyectoAbierto.h"
+#include "ZapatasCombinadasPrueba.h"
 #include "combined/engine/Combinada2Rectangulos.h"
 #include "combined/engine/CombinadaCantilever.h"
 #include "combined/engine/CombinadaTrapezoidal.h"
@@ -16,59 +17,29 @@
 #include "reports/engine/Reportes.h"
 
 using namespace cimbra;
+using prueba::GeneralesCombinadas;
+using prueba::DosColumnas;
+using prueba::DosRectangulosEjemplo;
+using prueba::CantileverEjemplo;
 
 namespace {
 
-DatosGeneralesDisenoT GeneralesHojaFormas() {
-  DatosGeneralesDisenoT g;
-  g.Qadm = 2;
-  g.FC = 250;
-  g.FY = 4200;
-  g.D8 = 0.05;
-  g.FactorB = 1.0;
-  return g;
-}
-
 DatosCombinadaT TrapecioDisenado() {
-  DatosCombinadaT c;
-  c.S = 4.0;
-  c.L1 = c.L2 = 0.30;
-  c.P1 = 100;
-  c.PU1 = 150;
-  c.P2 = 70;
-  c.PU2 = 105;
-  c.BX = 5.0;
+  DatosCombinadaT c = DosColumnas(4.0, 0.30, 0.30, 100, 150, 70, 105);
   c.Titulo = QStringLiteral("EJES 1-2");
-  EXPECT_EQ(CalcularCombinadaTrapezoidal(c, GeneralesHojaFormas(), "T-1").estado, EstadoDiseno::Disenada);
+  EXPECT_EQ(CalcularCombinadaTrapezoidal(c, GeneralesCombinadas(), "T-1").estado, EstadoDiseno::Disenada);
   return c;
 }
 
 DatosCombinadaT DosRectangulosDisenada() {
-  DatosCombinadaT c;
-  c.S = 4.0;
-  c.L1 = c.L2 = 0.30;
-  c.AX2 = c.AY2 = 0.50;
-  c.BM = 0.60;
-  c.P1 = 40;
-  c.P2 = 80;
-  c.PU1 = 62;
-  c.PU2 = 124;
-  EXPECT_EQ(CalcularCombinada2Rectangulos(c, GeneralesHojaFormas(), "DR-1").estado, EstadoDiseno::Disenada);
+  DatosCombinadaT c = DosRectangulosEjemplo();
+  EXPECT_EQ(CalcularCombinada2Rectangulos(c, GeneralesCombinadas(), "DR-1").estado, EstadoDiseno::Disenada);
   return c;
 }
 
 DatosCombinadaT CantileverDisenada() {
-  DatosCombinadaT c;
-  c.S = 5.0;
-  c.P1 = 50;
-  c.PU1 = 75;
-  c.P2 = 80;
-  c.PU2 = 120;
-  c.BX1 = 1.20;
-  c.BV = 0.40;
-  c.PPV = 0.60;
-  c.Solidaria = -1;
-  EXPECT_EQ(CalcularCombinadaCantilever(c, GeneralesHojaFormas(), "V-1").estado, EstadoDiseno::Disenada);
+  DatosCombinadaT c = CantileverEjemplo(true);
+  EXPECT_EQ(CalcularCombinadaCantilever(c, GeneralesCombinadas(), "V-1").estado, EstadoDiseno::Disenada);
   return c;
 }
 
@@ -146,7 +117,7 @@ TEST_F(TablasFormas, DosRectangulosSeLeeYSeGuarda) {
   EXPECT_DOUBLE_EQ(c.BY2, 1.81);
   EXPECT_DOUBLE_EQ(c.H, 0.65);
   EXPECT_DOUBLE_EQ(c.Mu2, 3.0);
-  ASSERT_EQ(CalcularCombinada2Rectangulos(c, GeneralesHojaFormas(), c.Nombre).estado, EstadoDiseno::Disenada);
+  ASSERT_EQ(CalcularCombinada2Rectangulos(c, GeneralesCombinadas(), c.Nombre).estado, EstadoDiseno::Disenada);
   ASSERT_TRUE(SalvarZapata2Rectangulos(RecordsetLista, c, 0.05));
   AbrirTabla("ZapatasDR");
   DatosCombinadaT leida;
@@ -171,7 +142,7 @@ TEST_F(TablasFormas, CantileverSeLeeYSeGuarda) {
   EXPECT_DOUBLE_EQ(c.H2, 0.30);
   EXPECT_DOUBLE_EQ(c.PPV, 0.6);
   EXPECT_DOUBLE_EQ(c.M1, 4.0) << "the row's moments are not the strap's";
-  ASSERT_EQ(CalcularCombinadaCantilever(c, GeneralesHojaFormas(), c.Nombre).estado, EstadoDiseno::Disenada);
+  ASSERT_EQ(CalcularCombinadaCantilever(c, GeneralesCombinadas(), c.Nombre).estado, EstadoDiseno::Disenada);
   ASSERT_TRUE(SalvarZapataCantilever(RecordsetLista, c, 0.05));
   AbrirTabla("ZapatasV");
   DatosCombinadaT leida;
@@ -190,7 +161,7 @@ TEST_F(TablasFormas, CantileverSeLeeYSeGuarda) {
 
 TEST(HojaFormas, TrapecioLineasYAvisoDePresion) {
   const DatosCombinadaT c = TrapecioDisenado();
-  HojaResultados h = HojaResultadosTrapezoidal(c, GeneralesHojaFormas(), "T-1");
+  HojaResultados h = HojaResultadosTrapezoidal(c, GeneralesCombinadas(), "T-1");
   ASSERT_EQ(h.filas.size(), 75u) << "a plan sized to Qadm shows no warning";
   RevisarFilas(h, {{1, "ZAPATA: T-1"},
                    {2, "EJES 1-2"},
@@ -216,7 +187,7 @@ TEST(HojaFormas, TrapecioLineasYAvisoDePresion) {
                         Caso{"above by 0.1 tf/m²", 20.1, true}}) {
     DatosCombinadaT d = c;
     d.Qact = k.qact;
-    h = HojaResultadosTrapezoidal(d, GeneralesHojaFormas(), "T-1");
+    h = HojaResultadosTrapezoidal(d, GeneralesCombinadas(), "T-1");
     EXPECT_EQ(h.filas.size(), k.aviso ? 76u : 75u) << k.nombre;
     EXPECT_EQ(h.filas.at(36).estilo == EstiloFila::Aviso, k.aviso) << k.nombre;
   }
@@ -226,7 +197,7 @@ TEST(HojaFormas, TrapecioLineasYAvisoDePresion) {
 
 TEST(HojaFormas, DosRectangulosEjemploResuelto) {
   const DatosCombinadaT c = DosRectangulosDisenada();
-  const HojaResultados h = HojaResultados2Rectangulos(c, GeneralesHojaFormas(), "DR-1");
+  const HojaResultados h = HojaResultados2Rectangulos(c, GeneralesCombinadas(), "DR-1");
   ASSERT_EQ(h.filas.size(), 58u);
   RevisarFilas(h, {{6, " L1 = 0.30 m"},
                    {8, " Ancho Bm = 0.60 m"},
@@ -248,7 +219,7 @@ TEST(HojaFormas, DosRectangulosEjemploResuelto) {
 
 TEST(HojaFormas, CantileverEjemploResuelto) {
   DatosCombinadaT c = CantileverDisenada();
-  const HojaResultados h = HojaResultadosCantilever(c, GeneralesHojaFormas(), "V-1");
+  const HojaResultados h = HojaResultadosCantilever(c, GeneralesCombinadas(), "V-1");
   ASSERT_EQ(h.filas.size(), 66u);
   RevisarFilas(h, {{7, " Ancho Viga Cantilever B = 0.40 m"},
                    {25, "RESULTADOS DEL ANÁLISIS"},
@@ -265,7 +236,7 @@ TEST(HojaFormas, CantileverEjemploResuelto) {
                    {66, " Estribos = E 3/8\"@30 2R"}});
   // No warning, whatever the pressure: the sheet shows both.
   c.Qact = 3.5;
-  EXPECT_EQ(HojaResultadosCantilever(c, GeneralesHojaFormas(), "V-1").filas.size(), 66u);
+  EXPECT_EQ(HojaResultadosCantilever(c, GeneralesCombinadas(), "V-1").filas.size(), 66u);
 }
 
 // ---------------------------------------------------------------------------------------------
