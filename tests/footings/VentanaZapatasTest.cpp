@@ -652,6 +652,8 @@ TEST_F(VentanaZapatas, CapturaDeReaccionesEnElDialogo) {
     EXPECT_EQ(r->windowTitle(), "REACCIONES SOBRE VUZODUZURER  PROYECTO:[CAPTURA.RCF]");
     ASSERT_EQ(r->Spread1->filas(), 6);
     EXPECT_EQ(r->Spread1->texto(7, 2), "1.55");
+    EXPECT_EQ(r->Spread1->textoEncabezado(3, 4), "tf-m") << "a moment's unit";
+    EXPECT_EQ(r->Spread1->textoEncabezado(3, 5), "tf-m");
     r->Filtrar();
     EXPECT_TRUE(r->Spread1->isRowHidden(0));
     EXPECT_FALSE(r->Spread1->isRowHidden(1));

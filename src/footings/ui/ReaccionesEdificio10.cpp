@@ -185,8 +185,9 @@ void ReaccionesEdificio10::ConfigurarSpread() {
   g.fijarTextoEncabezado(2, 4, QStringLiteral("MX"));
   g.fijarTextoEncabezado(2, 5, QStringLiteral("MY"));
   g.fijarTextoEncabezado(3, 3, QStringLiteral("tf"));
-  g.fijarTextoEncabezado(3, 4, QStringLiteral("tf/m"));
-  g.fijarTextoEncabezado(3, 5, QStringLiteral("tf/m"));
+  // Moments are force times length.
+  g.fijarTextoEncabezado(3, 4, QStringLiteral("tf-m"));
+  g.fijarTextoEncabezado(3, 5, QStringLiteral("tf-m"));
   g.fijarTextoEncabezado(1, 6, QStringLiteral("Dimensiones Base"));
   g.unirEncabezado(1, 6, 1, 2);
   g.fijarTextoEncabezado(2, 6, QStringLiteral("Area"));
