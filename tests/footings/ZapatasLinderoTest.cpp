@@ -318,7 +318,7 @@ TEST_F(GraficoLindero, RefuerzoEnSusPixeles) {
   for (const EtiquetaColocada& e : s.Etiquetas()) textos << e.texto;
   EXPECT_TRUE(textos.contains("REFUERZO METÁLICO"));
   EXPECT_TRUE(textos.contains("TENSOR"));
-  EXPECT_TRUE(textos.contains("BY = 1.25")) << "the reinforcement view prints BY without unit";
+  EXPECT_TRUE(textos.contains("BY = 1.25 m")) << "the plan length carries its unit, as BX does";
   EXPECT_TRUE(textos.contains(Formato(DatosZapata.ASTX, "0.00") + " cm2"));
   EXPECT_TRUE(textos.contains(Armaduras.TextosBarrasX[static_cast<size_t>(Armaduras.BarrasX[0])].TextoPorMetro));
   EXPECT_EQ(RevisarEtiquetas(s).join("; ").toStdString(), "");

@@ -214,7 +214,8 @@ void DibujarComun(Superficie& sup, const Marco& m, bool refuerzo) {
   }
   {
     const QString t = Formato(z.AX, QStringLiteral("0.00")) + QStringLiteral(" m");
-    const Medida md = Preparar(sup, t, refuerzo ? 8 : 10, m);
+    // The same size as the pedestal's other side, in both views.
+    const Medida md = Preparar(sup, t, 8, m);
     ColocarEtiqueta(sup, t, px(xc - md.w / 2.0), px(yb + (z.AY / 2 + z.BY / 2 + 0.8) * s + 0.1 * s), 0);
   }
   {
@@ -640,8 +641,7 @@ void DibujarLindero(Superficie& sup, bool refuerzo) {
   }
   const int yPf = px(yP + z.BY * s);
   Cota(sup, true, xdT, m.yP, yPf, px(x1 + 0.1 * s), px(x1 + 0.5 * s));
-  // The length reads without unit in the reinforcement view, as its sheet has always printed it.
-  Etiqueta(sup, m, QStringLiteral("BY = ") + Formato(z.BY, f2) + (refuerzo ? QString() : QStringLiteral(" m")), 8, 90,
+  Etiqueta(sup, m, QStringLiteral("BY = ") + Formato(z.BY, f2) + QStringLiteral(" m"), 8, 90,
            [&](const Medida& md) { return QPoint(xdT, px(yC + md.w / 2.0)); });
 
   // Title and subtitle above the elevation's upper left.
