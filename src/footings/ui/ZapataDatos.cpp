@@ -186,9 +186,13 @@ ZapataDatos::ZapataDatos(ZapatasDirectas* ventana) : DialogoDatosElemento(ventan
   QzLabel2->setObjectName(QStringLiteral("QzLabel2"));
   LblAreaC = new QLabel(base);
   LblAreaC->setObjectName(QStringLiteral("LblAreaC"));
-  gb->addWidget(new QLabel(QStringLiteral("Área Resultante (m2) ="), base), 4, 0);
+  auto* areaResultante = new QLabel(QStringLiteral("Área Resultante (m2) ="), base);
+  auto* areaMinima = new QLabel(QStringLiteral("Área Mínima Necesaria (m2) ="), base);
+  // As tall as the value rows above: a row only as tall as the font cuts the capital's accent.
+  for (QLabel* l : {areaResultante, QzLabel2, areaMinima, LblAreaC}) l->setMinimumHeight(24);
+  gb->addWidget(areaResultante, 4, 0);
   gb->addWidget(QzLabel2, 4, 1);
-  gb->addWidget(new QLabel(QStringLiteral("Área Mínima Necesaria (m2) ="), base), 5, 0);
+  gb->addWidget(areaMinima, 5, 0);
   gb->addWidget(LblAreaC, 5, 1);
   capa->addWidget(base, 3, 1);
 
