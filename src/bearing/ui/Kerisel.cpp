@@ -67,6 +67,9 @@ DatosCKerisel::DatosCKerisel(QWidget* padre) : VentanaAdmisible(padre) {
   Long1 = CajaEntera(g5->parentWidget(), QStringLiteral("Long1"), 0.0, 0.0);
   Long1->SetMaxValue(MaximoEstratos);
   Fila(g5, QStringLiteral("Número de Estratos ="), Long1);
+  // As wide as the calculator's other value boxes, not as the strata grid under it.
+  Long1->setMaximumWidth(Long1->minimumWidth());
+  g5->setAlignment(Long1, Qt::AlignLeft | Qt::AlignVCenter);
   Spread1 = new Grid(g5->parentWidget());
   Spread1->setObjectName(QStringLiteral("Spread1"));
   Spread1->setMinimumSize(440, 260);
