@@ -41,9 +41,11 @@ QImage MarcaTema(EstadoMarca estado, bool elegida) {
     p.drawEllipse(QRectF(1, 1, 10, 10));
   }
   if (elegida) {
+    // A round dot half the circle wide: smaller, without smoothing, it reads as a speck.
+    p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(33, 161, 33));
-    p.drawEllipse(QRectF(4, 4, 4, 4));
+    p.drawEllipse(QRectF(3, 3, 6, 6));
   }
   return img;
 }

@@ -314,6 +314,9 @@ TEST(VyrOption, MarcaDelTemaYTexto) {
   EXPECT_EQ(op.o->MarkRect(), QRect(1, 4, 13, 13));
   EXPECT_EQ(op(0, 0), Rgb(ColorSistema(ColorCaraBoton))) << "the corner around the circle is keyed out";
   EXPECT_EQ(op(6, 6).green() > op(6, 6).red(), true) << "a green dot when chosen";
+  for (const QPoint borde : {QPoint(4, 6), QPoint(8, 6), QPoint(6, 4), QPoint(6, 8)})
+    EXPECT_GT(op(borde.x(), borde.y()).green() - op(borde.x(), borde.y()).red(), 60)
+        << "the dot is wide enough to see: " << borde.x() << "," << borde.y();
   EXPECT_EQ(op.o->TextRect().left(), 13 + 5) << "the caption starts five pixels after the mark";
   // Right-justified: the mark at the right edge, the caption right-aligned before it.
   op.o->FijarPropiedad(QStringLiteral("Alignment"), 1);
