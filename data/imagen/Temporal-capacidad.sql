@@ -98,7 +98,10 @@ CREATE TABLE Hansen (
   Bg            DOUBLE,
   Kw            DOUBLE,
   Esfuerzo      DOUBLE,
-  Qult          DOUBLE
+  Qult          DOUBLE,
+  Qult2         DOUBLE,
+  Qadm          DOUBLE,
+  Qadm2         DOUBLE
 );
 
 -- Caquot-Kerisel: the pile (one row) and its strata of positive friction.

@@ -196,6 +196,25 @@ TEST(ReportesAdmisible, CadaFiltroRehaceLaBaseYSoloDejaSusTablas) {
   EXPECT_NEAR(fila[0].value(QStringLiteral("Q4")).toDouble(), 3.81, 0.005);
 }
 
+TEST(ReportesAdmisible, HansenGuardaLaCapacidadAdmisibleQueMuestraLaVentana) {
+  struct Caso {
+    const char* nombre;
+    double fs, qadm;  // qadm as a share of Qult
+  } casos[] = {{"the default factor of safety", 3.0, 1.0 / 3.0}, {"another factor of safety", 1.5, 1.0 / 1.5}};
+  for (const Caso& c : casos) {
+    ParametrosHansenT p;
+    p.FS = c.fs;
+    const ResultadoHansen r = CalcularHansen(p);
+    ASSERT_GT(r.Qult, 0.0) << c.nombre;
+    ASSERT_TRUE(LLeneDatosHansen(p, r)) << c.nombre;
+    const auto f = Filas(QStringLiteral("Hansen"));
+    ASSERT_EQ(f.size(), 1) << c.nombre;
+    EXPECT_NEAR(f[0].value(QStringLiteral("Qult2")).toDouble(), r.Qult / 10.0, 1e-9) << c.nombre;
+    EXPECT_NEAR(f[0].value(QStringLiteral("Qadm")).toDouble(), r.Qult * c.qadm, 1e-9) << c.nombre;
+    EXPECT_NEAR(f[0].value(QStringLiteral("Qadm2")).toDouble(), r.Qult * c.qadm / 10.0, 1e-9) << c.nombre;
+  }
+}
+
 TEST(ReportesAdmisible, ArenaGuardaLosResultadosConDosDecimales) {
   ParametrosArenaT p;
   p.NIntervalos = 4;

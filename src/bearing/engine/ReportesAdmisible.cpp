@@ -182,7 +182,11 @@ bool LLeneDatosHansen(const ParametrosHansenT& p, const ResultadoHansen& r, QStr
                      {QStringLiteral("Bg"), r.Bg},
                      {QStringLiteral("Kw"), r.Kw},
                      {QStringLiteral("Esfuerzo"), r.Esfuerzo},
-                     {QStringLiteral("Qult"), r.Qult}},
+                     {QStringLiteral("Qult"), r.Qult},
+                     // The admissible capacity the window shows, in both units (kgf/cm2 = tf/m2 / 10).
+                     {QStringLiteral("Qult2"), r.Qult / 10.0},
+                     {QStringLiteral("Qadm"), r.Qult / p.FS},
+                     {QStringLiteral("Qadm2"), r.Qult / p.FS / 10.0}},
                     error);
 }
 
