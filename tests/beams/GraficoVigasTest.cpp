@@ -207,6 +207,25 @@ TEST_F(GraficoVigas, DiagramasYRefuerzoEnSusPixeles) {
   EXPECT_EQ(lineas, 13);
 }
 
+TEST_F(GraficoVigas, EjeSinNombreYAceroDeCompresion) {
+  Viga({5.0, 4.0}, {{6, 0, 0, 0}, {6, 0, 0, 0}}, {true, true, true});
+  DatosFranja.Eje[2] = QStringLiteral("  ");
+  ASSERT_TRUE(CalcularVigas().Correcto);
+  DatosFranja.Miembros[2].AsCT = 25.0;  // more than the minimum of 10 cm²
+  Superficie s(933, 700);
+  DibujarRefuerzoVigaApoyo(s);
+  const MarcoViga m = EsperadoViga(933, 700, 0.8);
+  int burbujas = 0;
+  for (const EtiquetaColocada& e : s.Etiquetas())
+    if (e.texto == "1" || e.texto == "3" || e.texto.trimmed().isEmpty()) ++burbujas;
+  EXPECT_EQ(burbujas, 2) << "a blank axis name gets no bubble";
+  const EtiquetaColocada* compresion = EtiquetaViga(s, QStringLiteral("25.00 cm2"));
+  ASSERT_NE(compresion, nullptr);
+  EXPECT_NEAR(compresion->caja.center().x(), m.X(0.2 + 5.0 + 2.0), 1);
+  EXPECT_NEAR(compresion->caja.center().y(), m.yB + 210, 1);
+  prueba::ComprobarPuntos(s, {{"compression box fill", compresion->colocado.x() - 5, compresion->caja.center().y(), 250, 216, 216}});
+}
+
 TEST_F(GraficoVigas, SinDisenoSoloLaCuadricula) {
   Viga({5.0}, {CargaViga{}}, {true, true});
   DatosFranja.Miembros.clear();

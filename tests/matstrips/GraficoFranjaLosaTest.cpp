@@ -197,6 +197,34 @@ TEST_F(GraficoFranjaLosa, DiagramasYRefuerzoEnSusPixeles) {
   });
 }
 
+TEST_F(GraficoFranjaLosa, ApoyoSinColumnaYAceroDeCompresion) {
+  Franja({5.5, 1.2}, {9.0, 9.0}, {true, true, false});
+  ASSERT_TRUE(CalcularFranjaLosa().Correcto);
+  // A span that needs compression steel between two columns shows it in a pink box at mid-span.
+  DatosFranja.Miembros[1].AsCT = 12.5;
+  Superficie s(933, 633);
+  DibujarGeometriaFranjaLosa(s);
+  const MarcoEsperado m = Esperado(933, 633, 0.8);
+  const int yT = m.Fila(0.5), yK = m.Fila(0.7);
+  prueba::ComprobarPuntos(s, {
+      {"no triangle at the free end", m.X(6.7) - 1, yT - 2, 255, 255, 255},
+      {"no circle over the free end", m.X(6.7) - 10, yK - 50, 255, 255, 255},
+      {"its chain tick is drawn", m.X(6.7), yK - 25, 255, 0, 0},
+  });
+  EXPECT_EQ(Etiqueta(s, QStringLiteral("3")), nullptr);
+  DibujarRefuerzoFranjaLosa(s);
+  const MarcoEsperado r = Esperado(933, 633, 0.75);
+  const EtiquetaColocada* compresion = Etiqueta(s, QStringLiteral("12.50 cm2/m"));
+  ASSERT_NE(compresion, nullptr);
+  EXPECT_NEAR(compresion->caja.center().x(), r.X(2.75), 1);
+  EXPECT_NEAR(compresion->caja.center().y(), r.yB + 210, 1);
+  prueba::ComprobarPuntos(s, {{"compression box fill", compresion->colocado.x() - 5, compresion->caja.center().y(), 250, 216, 216}});
+  int cajasApoyo = 0;
+  for (const EtiquetaColocada& e : s.Etiquetas())
+    if (e.texto.endsWith(" cm2/m") && std::abs(e.caja.center().y() - (r.yB + 210)) <= 1) ++cajasApoyo;
+  EXPECT_EQ(cajasApoyo, 3) << "two supports with columns and the compression box; none at the free end";
+}
+
 TEST_F(GraficoFranjaLosa, ZoomAgrandaLetrasYSeparaciones) {
   Franja({5.0, 6.0}, {12.0, 10.0}, {true, true, true});
   ASSERT_TRUE(CalcularFranjaLosa().Correcto);
