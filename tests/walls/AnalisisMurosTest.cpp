@@ -16,38 +16,15 @@
 #include "walls/engine/ValidacionMuros.h"
 #include "platform/db/BaseDatos.h"
 #include "support/Soporte.h"
+#include "MurosPrueba.h"
 
 using namespace cimbra;
+using prueba::GeneralesMuros;
+using prueba::MuroEjemplo;
 
 namespace {
 
 constexpr double Rad = 3.141592654 / 180.0;
-
-void GeneralesMuros() {
-  DatosGeneralesDiseno.Qadm = 2;
-  DatosGeneralesDiseno.FC = 250;
-  DatosGeneralesDiseno.FY = 4200;
-  DatosGeneralesDiseno.D8 = 0.05;
-  DatosGeneralesDiseno.PesoC = 2.5;
-  DatosGeneralesDiseno.PesoMuro = 2.0;
-}
-
-// The worked static wall: H 4, toe 0.8, stem 0.4 to 0.3, heel 1.6, base 0.4, q 1, Df 1 on the toe.
-DatosMuroCantileverT MuroEjemplo() {
-  DatosMuroCantileverT m;
-  m.Nombre = "M1";
-  m.Tipo = 1;
-  m.H = 4;
-  m.A = 0.8;
-  m.B = 0.4;
-  m.C = 1.6;
-  m.D = 0.3;
-  m.E = 0.4;
-  m.SobreCargaT = 1;
-  m.Df = 1;
-  m.OpcionDfPuntera = true;
-  return m;
-}
 
 // Wall polygon of the worked gravity wall: 1 m wide, 3 m high.
 DatosMuroGravedadT MuroGravedadEjemplo() {

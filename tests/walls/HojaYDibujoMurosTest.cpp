@@ -21,32 +21,17 @@
 #include "walls/engine/GraficoMurosG.h"
 #include "walls/engine/HojaMuros.h"
 #include "walls/engine/ReporteMuros.h"
+#include "MurosPrueba.h"
 
 using namespace cimbra;
+using prueba::GeneralesMuros;
+using prueba::MuroEjemplo;
 
 namespace {
 
-void GeneralesHoja() {
-  DatosGeneralesDiseno.Qadm = 2;
-  DatosGeneralesDiseno.FC = 250;
-  DatosGeneralesDiseno.FY = 4200;
-  DatosGeneralesDiseno.D8 = 0.05;
-  DatosGeneralesDiseno.PesoC = 2.5;
-}
-
 DatosMuroCantileverT MuroHoja() {
-  DatosMuroCantileverT m;
-  m.Nombre = "M1";
+  DatosMuroCantileverT m = MuroEjemplo();
   m.Titulo = "MURO DE PRUEBA";
-  m.H = 4;
-  m.A = 0.8;
-  m.B = 0.4;
-  m.C = 1.6;
-  m.D = 0.3;
-  m.E = 0.4;
-  m.SobreCargaT = 1;
-  m.Df = 1;
-  m.OpcionDfPuntera = true;
   return m;
 }
 
@@ -70,10 +55,70 @@ const EtiquetaColocada* Etiqueta(const Superficie& s, const QString& texto) {
   return nullptr;
 }
 
+// The wall the drawing tests draw on 800 x 600 (scale 60 px/m, origin (400, 300)): type 1, H 6,
+// toe 1.5, stem 0.6 to 0.3, heel 2, base 0.6, no soil over the toe, surcharge `q`. It becomes
+// DatosMuroCantilever.
+DatosMuroCantileverT& MuroDibujo(double q = 0) {
+  DatosMuroCantilever = {};
+  DatosMuroCantileverT& m = DatosMuroCantilever;
+  m.Nombre = "M6";
+  m.Titulo = "MURO";
+  m.H = 6;
+  m.A = 1.5;
+  m.B = 0.6;
+  m.C = 2;
+  m.D = 0.3;
+  m.E = 0.6;
+  m.Df = 0;
+  m.SobreCargaT = q;
+  return m;
+}
+
+// The hand-set static results the thrust views draw, as ResultadosMuro.
+ResultadosMuroT& ResultadosEmpujeDibujo() {
+  ResultadosMuro = {};
+  ResultadosMuroT& r = ResultadosMuro;
+  r.GMax = 20;
+  r.GMin = 5;
+  r.EaX = 5;
+  r.Ews = 1;
+  r.PesoMuro = 10;
+  r.Bloque1 = 12;
+  r.XG = 1.8;
+  r.YG = 1.5;
+  return r;
+}
+
+struct PixelMuro {
+  int x, y;
+  QColor color;
+  const char* que;
+};
+
+void RevisarPixeles(const QImage& img, std::initializer_list<PixelMuro> pixeles) {
+  for (const PixelMuro& p : pixeles) EXPECT_EQ(img.pixelColor(p.x, p.y), p.color) << p.que;
+}
+
+// A label's text and the point it asked for.
+struct PosicionMuro {
+  const char* texto;
+  int x, y;
+};
+
+void RevisarPosiciones(const Superficie& s, std::initializer_list<PosicionMuro> posiciones) {
+  for (const PosicionMuro& t : posiciones) {
+    const EtiquetaColocada* e = Etiqueta(s, QString::fromUtf8(t.texto));
+    EXPECT_NE(e, nullptr) << t.texto;
+    if (!e) continue;
+    EXPECT_NEAR(e->pedido.x(), t.x, 1) << t.texto;
+    EXPECT_NEAR(e->pedido.y(), t.y, 1) << t.texto;
+  }
+}
+
 }  // namespace
 
 TEST(HojaMuro, LineasDeCadaCaso) {
-  GeneralesHoja();
+  GeneralesMuros();
   struct Caso {
     const char* que;
     double q;
@@ -149,7 +194,7 @@ TEST(HojaMuro, LineasDeComprobacionConElRedondeoDeLaHoja) {
 }
 
 TEST(HojaMuro, OpcionesQueQuitanLineas) {
-  GeneralesHoja();
+  GeneralesMuros();
   DatosMuroCantileverT sinTalon = MuroHoja();
   sinTalon.Tipo = 3;
   sinTalon.C = 0;
@@ -180,30 +225,18 @@ TEST(HojaMuro, OpcionesQueQuitanLineas) {
 TEST(DibujoMuro, GeometriaEnLasPosicionesDelDibujo) {
   // Type 1, H 6, A 1.5, B 0.6, C 2, D 0.3, E 0.6 on 800 x 600: scale 60 px/m (the height rules),
   // origin (400, 300); the base's underside at y 480 and its ends at x 277 and 523.
-  GeneralesHoja();
+  GeneralesMuros();
   EstadoDibujo();
-  DatosMuroCantilever = {};
-  DatosMuroCantileverT& m = DatosMuroCantilever;
-  m.Nombre = "M6";
-  m.Titulo = "MURO";
-  m.H = 6;
-  m.A = 1.5;
-  m.B = 0.6;
-  m.C = 2;
-  m.D = 0.3;
-  m.E = 0.6;
-  m.Df = 0;
+  DatosMuroCantileverT& m = MuroDibujo();
   Superficie s(800, 600);
   DibujarGeometriaMuroC(s);
   EXPECT_NEAR(EscalaDibujo.EscalaBase, 1.0 / 60, 1e-12);
-  QImage img = s.Imagen();
   const QColor rojo(255, 0, 0);
-  EXPECT_EQ(img.pixelColor(350, 500), rojo) << "partial row 20 px under the base";
-  EXPECT_EQ(img.pixelColor(400, 525), rojo) << "overall row 45 px under the base";
-  EXPECT_EQ(img.pixelColor(257, 300), rojo) << "height 20 px left of the front end";
-  EXPECT_EQ(img.pixelColor(543, 460), rojo) << "base thickness 20 px right of the back end";
-  // The stem's concrete at mid-height.
-  EXPECT_EQ(img.pixelColor(390, 300), QColor(176, 193, 198));
+  RevisarPixeles(s.Imagen(), {{350, 500, rojo, "partial row 20 px under the base"},
+                              {400, 525, rojo, "overall row 45 px under the base"},
+                              {257, 300, rojo, "height 20 px left of the front end"},
+                              {543, 460, rojo, "base thickness 20 px right of the back end"},
+                              {390, 300, QColor(176, 193, 198), "the stem's concrete at mid-height"}});
   struct Texto {
     const char* texto;
     int y;  // the label's top as asked
@@ -240,75 +273,40 @@ TEST(DibujoMuro, GeometriaEnLasPosicionesDelDibujo) {
 TEST(DibujoMuro, EmpujeEnLasPosicionesDelDibujo) {
   // The geometry test's wall with a surcharge and hand-set results on 800 x 600: scale 60 px/m,
   // origin (400, 300); the heel end at x 523, the underside of the base at y 480.
-  GeneralesHoja();
+  GeneralesMuros();
   EstadoDibujo();
-  DatosMuroCantilever = {};
-  DatosMuroCantileverT& m = DatosMuroCantilever;
-  m.Nombre = "M6";
-  m.Titulo = "MURO";
-  m.H = 6;
-  m.A = 1.5;
-  m.B = 0.6;
-  m.C = 2;
-  m.D = 0.3;
-  m.E = 0.6;
-  m.Df = 0;
-  m.SobreCargaT = 1;
-  ResultadosMuro = {};
-  ResultadosMuroT& r = ResultadosMuro;
-  r.GMax = 20;
-  r.GMin = 5;
-  r.EaX = 5;
-  r.Ews = 1;
-  r.PesoMuro = 10;
-  r.Bloque1 = 12;
+  DatosMuroCantileverT& m = MuroDibujo(1);
+  ResultadosMuroT& r = ResultadosEmpujeDibujo();
   r.FSobreCarga = 2;
   r.FzaRoce = 6;
-  r.XG = 1.8;
-  r.YG = 1.5;
   r.FSDzl = 1.2;
   r.FSVol = 2;
   Superficie s(800, 600);
   DibujarEmpujeMuroC(s);
   QImage img = s.Imagen();
-  struct Pixel {
-    int x, y;
-    QColor color;
-    const char* que;
-  };
-  for (const Pixel& p : {Pixel{540, 470, QColor(201, 185, 232), "earth thrust: x 528-595 at the base, apex y 120"},
-                         Pixel{610, 200, QColor(251, 214, 183), "surcharge thrust: x 600-631"},
-                         Pixel{290, 520, QColor(244, 187, 187), "base pressure: from y 495 to 535 (toe) and 505 (heel)"},
-                         Pixel{278, 481, QColor(254, 0, 0), "point 1 at the toe tip"},
-                         Pixel{520, 482, QColor(230, 0, 230), "point 2 at the heel end"}})
-    EXPECT_EQ(img.pixelColor(p.x, p.y), p.color) << p.que;
+  RevisarPixeles(img, {{540, 470, QColor(201, 185, 232), "earth thrust: x 528-595 at the base, apex y 120"},
+                       {610, 200, QColor(251, 214, 183), "surcharge thrust: x 600-631"},
+                       {290, 520, QColor(244, 187, 187), "base pressure: from y 495 to 535 (toe) and 505 (heel)"},
+                       {278, 481, QColor(254, 0, 0), "point 1 at the toe tip"},
+                       {520, 482, QColor(230, 0, 230), "point 2 at the heel end"}});
   s.FijarFontSize(8);
   const auto w = [&](const char* t) { return int(std::lround(s.TextWidth(QString::fromUtf8(t)))); };
   const int h = std::lround(s.TextHeight(QStringLiteral("0")));
-  struct Texto {
-    const char* texto;
-    int x, y;  // the reference point the view asks for
-  };
-  for (const Texto& t : {Texto{"5.000 tf", 640, 360 - h / 2},        // EaX, anchor (552, 360), clear of the band
-                         Texto{"1.000 tf", 659, 300 - h / 2},        // Ews, anchor (618, 300)
-                         Texto{"10.000 tf", 385 - h / 2 - 2, 349},   // wall weight, upward, anchor (385, 390)
-                         Texto{"12.000 tf", 463 - h / 2 - 2, 241},   // soil over the heel, anchor (463, 282)
-                         Texto{"2.000 tf", 454 - h / 2 - 2, 59},     // surcharge load, anchor (454, 100)
-                         Texto{"6.000 tf", 387 - w("6.000 tf"), 478 - h},
-                         Texto{"20.00 tf/m2", 274 - h, 498 + w("20.00 tf/m2")},
-                         Texto{"5.00 tf/m2", 526, 498 + w("5.00 tf/m2")},
-                         Texto{"1", 285, 472 - h},
-                         Texto{"2", 515 - w("2"), 472 - h},
-                         Texto{"EMPUJE DE TIERRA + SOBRECARGA", 124, 124},
-                         Texto{"F.SEGURIDAD DESLIZAMIENTO = 1.20", 124, 142},
-                         Texto{"F.S. DESLIZAMIENTO (1.20) > 1.50", 124, 162},
-                         Texto{"F.SEGURIDAD VOLCAMIENTO = 2.00", 124, 182},
-                         Texto{"Q.ACTUANTE(1) = 2.00 kgf/cm2", 124, 202}}) {
-    const EtiquetaColocada* e = Etiqueta(s, QString::fromUtf8(t.texto));
-    ASSERT_NE(e, nullptr) << t.texto;
-    EXPECT_NEAR(e->pedido.x(), t.x, 1) << t.texto;
-    EXPECT_NEAR(e->pedido.y(), t.y, 1) << t.texto;
-  }
+  RevisarPosiciones(s, {{"5.000 tf", 640, 360 - h / 2},        // EaX, anchor (552, 360), clear of the band
+                        {"1.000 tf", 659, 300 - h / 2},        // Ews, anchor (618, 300)
+                        {"10.000 tf", 385 - h / 2 - 2, 349},   // wall weight, upward, anchor (385, 390)
+                        {"12.000 tf", 463 - h / 2 - 2, 241},   // soil over the heel, anchor (463, 282)
+                        {"2.000 tf", 454 - h / 2 - 2, 59},     // surcharge load, anchor (454, 100)
+                        {"6.000 tf", 387 - w("6.000 tf"), 478 - h},
+                        {"20.00 tf/m2", 274 - h, 498 + w("20.00 tf/m2")},
+                        {"5.00 tf/m2", 526, 498 + w("5.00 tf/m2")},
+                        {"1", 285, 472 - h},
+                        {"2", 515 - w("2"), 472 - h},
+                        {"EMPUJE DE TIERRA + SOBRECARGA", 124, 124},
+                        {"F.SEGURIDAD DESLIZAMIENTO = 1.20", 124, 142},
+                        {"F.S. DESLIZAMIENTO (1.20) > 1.50", 124, 162},
+                        {"F.SEGURIDAD VOLCAMIENTO = 2.00", 124, 182},
+                        {"Q.ACTUANTE(1) = 2.00 kgf/cm2", 124, 202}});
   EXPECT_EQ(Etiqueta(s, QStringLiteral("F.S. VOLCAMIENTO (2.00) > 1.50")), nullptr);
   EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << RevisarEtiquetas(s).join('\n').toStdString();
 
@@ -334,35 +332,15 @@ TEST(DibujoMuro, SismoEnLasPosicionesDelDibujo) {
   // The same wall on 800 x 600 (scale 60, origin (400, 300)) with the seismic case: the static
   // pressures give the pressure scale (40 px for GMax 20: 2 px per tf/m²), the seismic ones the
   // diagram; GMinS < 0 puts point 2 at Lc = 4.1 · 30 / 36 = 3.42 m from the toe (x 482).
-  GeneralesHoja();
+  GeneralesMuros();
   EstadoDibujo();
-  DatosMuroCantilever = {};
-  DatosMuroCantileverT& m = DatosMuroCantilever;
-  m.Nombre = "M6";
-  m.Titulo = "MURO";
-  m.H = 6;
-  m.A = 1.5;
-  m.B = 0.6;
-  m.C = 2;
-  m.D = 0.3;
-  m.E = 0.6;
-  m.Df = 0;
-  m.SobreCargaT = 1;
-  ResultadosMuro = {};
-  ResultadosMuroT& r = ResultadosMuro;
-  r.GMax = 20;
-  r.GMin = 5;
+  DatosMuroCantileverT& m = MuroDibujo(1);
+  ResultadosMuroT& r = ResultadosEmpujeDibujo();
   r.GMaxS = 30;
   r.GMinS = -6;
-  r.EaX = 5;
-  r.Ews = 1;
   r.DeltaEa = 3;
   r.FSMuro = 4;
-  r.PesoMuro = 10;
-  r.Bloque1 = 12;
   r.FzaRoceS = 7;
-  r.XG = 1.8;
-  r.YG = 1.5;
   r.FSDzlS = 1.35;
   r.FSVolS = 1.45;
   Superficie s(800, 600);
@@ -371,40 +349,25 @@ TEST(DibujoMuro, SismoEnLasPosicionesDelDibujo) {
   m.OpcionSismo = true;
   DibujarEmpujeSismoMuroC(s);
   const QImage img = s.Imagen();
-  struct Pixel {
-    int x, y;
-    QColor color;
-    const char* que;
-  };
-  for (const Pixel& p : {Pixel{540, 470, QColor(201, 185, 232), "static thrust: x 528-595 at the base"},
-                         Pixel{610, 200, QColor(165, 191, 235), "increment: point at (600, 480), top x 600-643"},
-                         Pixel{300, 530, QColor(244, 187, 187), "base pressure: toe row 555, ends at x 482"},
-                         Pixel{483, 481, QColor(230, 0, 230), "point 2 at the end of the compressed length"}})
-    EXPECT_EQ(img.pixelColor(p.x, p.y), p.color) << p.que;
+  RevisarPixeles(img, {{540, 470, QColor(201, 185, 232), "static thrust: x 528-595 at the base"},
+                       {610, 200, QColor(165, 191, 235), "increment: point at (600, 480), top x 600-643"},
+                       {300, 530, QColor(244, 187, 187), "base pressure: toe row 555, ends at x 482"},
+                       {483, 481, QColor(230, 0, 230), "point 2 at the end of the compressed length"}});
   s.FijarFontSize(8);
   const auto w = [&](const char* t) { return int(std::lround(s.TextWidth(QString::fromUtf8(t)))); };
   const int h = std::lround(s.TextHeight(QStringLiteral("0")));
-  struct Texto {
-    const char* texto;
-    int x, y;
-  };
-  for (const Texto& t : {Texto{"5.000 tf", 620, 360 - h / 2},       // EaX, clear of the increment (x 611 there)
-                         Texto{"3.000 tf", 657, 240 - h / 2},       // DeltaEa at two thirds, anchor (616, 240)
-                         Texto{"4.000 tf", 426, 390 - h / 2},       // the wall's inertia at its centroid (385, 390)
-                         Texto{"7.000 tf", 387 - w("7.000 tf"), 478 - h},
-                         Texto{"30.00 tf/m2", 274 - h, 498 + w("30.00 tf/m2")},
-                         Texto{"2", 474 - w("2"), 472 - h},
-                         Texto{"EMPUJE DE TIERRA + SISMO", 124, 124},
-                         Texto{"F.SEGURIDAD DESLIZAMIENTO = 1.35", 124, 142},
-                         Texto{"F.S. DESLIZAMIENTO (1.35) > 1.40", 124, 162},
-                         Texto{"F.SEGURIDAD VOLCAMIENTO = 1.45", 124, 182},
-                         Texto{"Q.ACTUANTE(1) = 3.00 kgf/cm2", 124, 202},
-                         Texto{"Q.ACTUANTE 1 (3.00) > 2.00", 124, 222}}) {
-    const EtiquetaColocada* e = Etiqueta(s, QString::fromUtf8(t.texto));
-    ASSERT_NE(e, nullptr) << t.texto;
-    EXPECT_NEAR(e->pedido.x(), t.x, 1) << t.texto;
-    EXPECT_NEAR(e->pedido.y(), t.y, 1) << t.texto;
-  }
+  RevisarPosiciones(s, {{"5.000 tf", 620, 360 - h / 2},       // EaX, clear of the increment (x 611 there)
+                        {"3.000 tf", 657, 240 - h / 2},       // DeltaEa at two thirds, anchor (616, 240)
+                        {"4.000 tf", 426, 390 - h / 2},       // the wall's inertia at its centroid (385, 390)
+                        {"7.000 tf", 387 - w("7.000 tf"), 478 - h},
+                        {"30.00 tf/m2", 274 - h, 498 + w("30.00 tf/m2")},
+                        {"2", 474 - w("2"), 472 - h},
+                        {"EMPUJE DE TIERRA + SISMO", 124, 124},
+                        {"F.SEGURIDAD DESLIZAMIENTO = 1.35", 124, 142},
+                        {"F.S. DESLIZAMIENTO (1.35) > 1.40", 124, 162},
+                        {"F.SEGURIDAD VOLCAMIENTO = 1.45", 124, 182},
+                        {"Q.ACTUANTE(1) = 3.00 kgf/cm2", 124, 202},
+                        {"Q.ACTUANTE 1 (3.00) > 2.00", 124, 222}});
   // 1.45 passes the seismic limit; no surcharge in this view; no heel-side pressure in partial contact.
   for (const char* ausente : {"F.S. VOLCAMIENTO (1.45) > 1.40", "1.000 tf", "1.000 tf/m2", "-6.00 tf/m2"})
     EXPECT_EQ(Etiqueta(s, QString::fromUtf8(ausente)), nullptr) << ausente;
@@ -415,30 +378,19 @@ TEST(DibujoMuro, DiagramasEnLasPosicionesDelDibujo) {
   // The geometry test's wall on 800 x 600 (scale 60, origin (400, 300)): stem back face x 403,
   // front face x 367, top of the stem y 120, top of the base y 444, underside y 480; (6 - 0.6) ·
   // 2.5 = 13.5 gives the even 14 sections.
-  GeneralesHoja();
+  GeneralesMuros();
   EstadoDibujo();
-  DatosMuroCantilever = {};
-  DatosMuroCantileverT& m = DatosMuroCantilever;
-  m.Nombre = "M6";
-  m.Titulo = "MURO";
-  m.H = 6;
-  m.A = 1.5;
-  m.B = 0.6;
-  m.C = 2;
-  m.D = 0.3;
-  m.E = 0.6;
-  m.Df = 0;
+  DatosMuroCantileverT& m = MuroDibujo();
   ResultadosMuroT& r = ResultadosMuro;
   ASSERT_TRUE(CalcularMuroCantilever(m, r).Correcto());
   ASSERT_EQ(r.SeccionesPantalla.size(), 15u);
   Superficie s(800, 600);
   DibujarDiagramasMuroC(s);
-  const QImage img = s.Imagen();
   // The moment at the stem's foot reaches 1 m (60 px) beyond x 406, the shear 0.8 m (48 px) before x 364.
-  EXPECT_EQ(img.pixelColor(460, 440), QColor(247, 194, 187)) << "moment envelope near the foot";
-  EXPECT_EQ(img.pixelColor(320, 440), QColor(165, 191, 235)) << "shear envelope near the foot";
-  EXPECT_EQ(img.pixelColor(406, 300), QColor(255, 0, 0)) << "moment axis 3 px behind the back face";
-  EXPECT_EQ(img.pixelColor(364, 300), QColor(0, 0, 255)) << "shear axis 3 px before the front face";
+  RevisarPixeles(s.Imagen(), {{460, 440, QColor(247, 194, 187), "moment envelope near the foot"},
+                              {320, 440, QColor(165, 191, 235), "shear envelope near the foot"},
+                              {406, 300, QColor(255, 0, 0), "moment axis 3 px behind the back face"},
+                              {364, 300, QColor(0, 0, 255), "shear axis 3 px before the front face"}});
   s.FijarFontSize(8);
   const int h = std::lround(s.TextHeight(QStringLiteral("0")));
   const SeccionPantalla& medio = r.SeccionesPantalla[7];  // 2.70 m under the top, y 282
@@ -489,7 +441,7 @@ TEST(DibujoMuro, DiagramasEnLasPosicionesDelDibujo) {
 }
 
 TEST(DibujoMuro, CadaVistaSinEtiquetasEncimadas) {
-  GeneralesHoja();
+  GeneralesMuros();
   struct Caso {
     const char* que;
     int16_t tipo;
@@ -549,7 +501,7 @@ TEST(DibujoMuro, SinAlturaSoloLaCuadricula) {
 }
 
 TEST(ReporteMuro, FilasDelMuroDeSusSeccionesYDeSuBase) {
-  GeneralesHoja();
+  GeneralesMuros();
   // The shipped working report database, with the wall tables.
   ASSERT_TRUE(RehacerBaseReporte());
   const QString archivo = ArchivoBaseReporte();
@@ -616,7 +568,7 @@ DatosMuroGravedadT MuroGravedadHoja() {
 }  // namespace
 
 TEST(HojaMuroGravedad, LineasConTodoApagadoYTodoEncendido) {
-  GeneralesHoja();
+  GeneralesMuros();
   DatosGeneralesDiseno.PesoMuro = 2.2;
   DatosMuroGravedadT nada = MuroGravedadHoja();
   nada.Df = 0;
@@ -656,7 +608,7 @@ TEST(HojaMuroGravedad, LineasConTodoApagadoYTodoEncendido) {
 
 TEST(DibujoMuroGravedad, GeometriaEnLasPosicionesDelDibujo) {
   // A 2 x 3 m rectangle on 600 x 400: s = min(0.55·600/4, 0.7·400/5) = 56, toe at (244, 284).
-  GeneralesHoja();
+  GeneralesMuros();
   DatosGeneralesDiseno.PesoMuro = 2.2;
   EstadoDibujo();
   DatosMuroGravedadT g;
@@ -672,10 +624,9 @@ TEST(DibujoMuroGravedad, GeometriaEnLasPosicionesDelDibujo) {
   Superficie s(600, 400);
   DibujarGeometriaMuroG(s);
   EXPECT_NEAR(EscalaDibujo.EscalaBase, 1.0 / 56, 1e-12);
-  QImage img = s.Imagen();
-  EXPECT_EQ(img.pixelColor(300, 304), QColor(255, 0, 0)) << "base width 20 px under the base";
-  EXPECT_EQ(img.pixelColor(194, 200), QColor(255, 0, 0)) << "height 50 px left of the toe";
-  EXPECT_EQ(img.pixelColor(300, 200), QColor(176, 193, 198)) << "the wall";
+  RevisarPixeles(s.Imagen(), {{300, 304, QColor(255, 0, 0), "base width 20 px under the base"},
+                              {194, 200, QColor(255, 0, 0), "height 50 px left of the toe"},
+                              {300, 200, QColor(176, 193, 198), "the wall"}});
   const EtiquetaColocada* ancho = Etiqueta(s, QStringLiteral("2.00"));
   ASSERT_NE(ancho, nullptr);
   EXPECT_EQ(ancho->pedido.y(), 306);
@@ -686,7 +637,7 @@ TEST(DibujoMuroGravedad, GeometriaEnLasPosicionesDelDibujo) {
 }
 
 TEST(DibujoMuroGravedad, VistasSinEtiquetasEncimadas) {
-  GeneralesHoja();
+  GeneralesMuros();
   DatosGeneralesDiseno.PesoMuro = 2.2;
   DatosMuroGravedadT g = MuroGravedadHoja();
   g.OpcionSismo = true;
