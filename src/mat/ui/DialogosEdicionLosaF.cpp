@@ -56,6 +56,16 @@ bool SoloSeleccionadas(const std::vector<bool>& s) {
 
 bool Elegida(const std::vector<bool>& s, int32_t k) { return static_cast<size_t>(k) < s.size() && s[static_cast<size_t>(k)]; }
 
+// The joints or members 1..n a table lists as it opens: the selected ones while the window asks
+// for them, else all.
+std::vector<int32_t> FilasDeLaVista(const std::vector<bool>& seleccion, int32_t n) {
+  const bool solo = SoloSeleccionadas(seleccion);
+  std::vector<int32_t> filas;
+  for (int32_t k = 1; k <= n; ++k)
+    if (!solo || Elegida(seleccion, k)) filas.push_back(k);
+  return filas;
+}
+
 VyrLong* CajaEntera(QWidget* padre, const QString& nombre, int minimo, int maximo) {
   auto* c = new VyrLong(padre);
   c->setObjectName(nombre);
@@ -385,6 +395,12 @@ void TablaLosaF::FijarFila(int fila, int numero, const std::vector<double>& valo
 
 int TablaLosaF::NumeroFila(int fila) const { return Spread1->texto(0, fila).toInt(); }
 
+std::vector<int32_t> TablaLosaF::NumerosFilas() const {
+  std::vector<int32_t> numeros;
+  for (int f = 1; f <= Spread1->filas(); ++f) numeros.push_back(NumeroFila(f));
+  return numeros;
+}
+
 VyrButton* TablaLosaF::AgregarBoton(const QString& nombre, const QString& caption, const QString& tip) {
   VyrButton* b = BotonDialogo(this, nombre, caption, tip);
   b->setMinimumWidth(b->sizeHint().width());  // the row widens the table rather than clip a caption
@@ -488,51 +504,37 @@ void LosaFJuntas::Filtrar() {
     filtro.exec();
   }
   if (RespuestaFiltro == 0) return;
-  const auto& m = ModeloLosaF;
   std::vector<int32_t> filas;
-  for (int32_t j = 1; j <= m.NJuntas; ++j)
-    if (JuntaCumpleFiltro(m, j, OpcionReporteLosaF, ValorFiltro)) filas.push_back(j);
-  Spread1->fijarFilas(static_cast<int>(filas.size()));
-  for (size_t f = 0; f < filas.size(); ++f) {
-    const auto j = static_cast<size_t>(filas[f]);
-    FijarFila(static_cast<int>(f) + 1, filas[f], {m.XF[j], m.YF[j], m.ZF[j], double(m.LineaX[j]), double(m.LineaY[j])});
-  }
-  ActualizarCuenta();
+  for (int32_t j = 1; j <= ModeloLosaF.NJuntas; ++j)
+    if (JuntaCumpleFiltro(ModeloLosaF, j, OpcionReporteLosaF, ValorFiltro)) filas.push_back(j);
+  ListarJuntas(filas);
 }
 
-void LosaFJuntas::ExportarExcel() {
-  std::vector<int32_t> juntas;
-  for (int f = 1; f <= Spread1->filas(); ++f) juntas.push_back(NumeroFila(f));
-  ExportarLibroTabla(this, [&](const QString& archivo, const OpcionesLibroCargas& o, QString* error) {
-    return ExportarJuntasExcel(archivo, ModeloLosaF, juntas, o, error);
-  });
-}
-
-void LosaFJuntas::Llenar() {
-  const auto& sel = EstadoGraficoLosaF.JuntasSeleccionadas;
-  const bool solo = SoloSeleccionadas(sel);
+void LosaFJuntas::ListarJuntas(const std::vector<int32_t>& juntas) {
   const auto& m = ModeloLosaF;
-  std::vector<int32_t> filas;
-  for (int32_t j = 1; j <= m.NJuntas; ++j)
-    if (!solo || Elegida(sel, j)) filas.push_back(j);
   Spread1->fijarRedibujar(false);
-  Spread1->fijarFilas(static_cast<int>(filas.size()));
-  for (size_t f = 0; f < filas.size(); ++f) {
-    const auto j = static_cast<size_t>(filas[f]);
-    FijarFila(static_cast<int>(f) + 1, filas[f], {m.XF[j], m.YF[j], m.ZF[j], double(m.LineaX[j]), double(m.LineaY[j])});
+  Spread1->fijarFilas(static_cast<int>(juntas.size()));
+  for (size_t f = 0; f < juntas.size(); ++f) {
+    const auto j = static_cast<size_t>(juntas[f]);
+    FijarFila(static_cast<int>(f) + 1, juntas[f], {m.XF[j], m.YF[j], m.ZF[j], double(m.LineaX[j]), double(m.LineaY[j])});
   }
   Spread1->fijarRedibujar(true);
   ActualizarCuenta();
 }
 
+void LosaFJuntas::ExportarExcel() {
+  const std::vector<int32_t> juntas = NumerosFilas();
+  ExportarLibroTabla(this, [&](const QString& archivo, const OpcionesLibroCargas& o, QString* error) {
+    return ExportarJuntasExcel(archivo, ModeloLosaF, juntas, o, error);
+  });
+}
+
+void LosaFJuntas::Llenar() { ListarJuntas(FilasDeLaVista(EstadoGraficoLosaF.JuntasSeleccionadas, ModeloLosaF.NJuntas)); }
+
 bool LosaFJuntas::Asumir(QString* error) {
-  std::vector<int32_t> numeros;
   std::vector<JuntaNuevaLosaF> juntas;
-  for (int f = 1; f <= Spread1->filas(); ++f) {
-    numeros.push_back(NumeroFila(f));
-    juntas.push_back(JuntaDeFila(*this, f));
-  }
-  if (!CambiarJuntasLosaF(ModeloLosaF, numeros, juntas, error)) return false;
+  for (int f = 1; f <= Spread1->filas(); ++f) juntas.push_back(JuntaDeFila(*this, f));
+  if (!CambiarJuntasLosaF(ModeloLosaF, NumerosFilas(), juntas, error)) return false;
   CambioJuntas = -1;
   return true;
 }
@@ -592,8 +594,7 @@ void LosaFResortes::ValorFijado(int columna, int fila, double valor) {
 }
 
 void LosaFResortes::ExportarExcel() {
-  std::vector<int32_t> juntas;
-  for (int f = 1; f <= Spread1->filas(); ++f) juntas.push_back(NumeroFila(f));
+  const std::vector<int32_t> juntas = NumerosFilas();
   const double ks = DatosGeneralesLosaFActuales().Balasto;
   ExportarLibroTabla(this, [&](const QString& archivo, const OpcionesLibroCargas& o, QString* error) {
     return ExportarResortesExcel(archivo, ModeloLosaF, juntas, ks, o, error);
@@ -614,14 +615,7 @@ void LosaFResortes::ListarJuntas(const std::vector<int32_t>& juntas) {
   ActualizarCuenta();
 }
 
-void LosaFResortes::Llenar() {
-  const auto& sel = EstadoGraficoLosaF.JuntasSeleccionadas;
-  const bool solo = SoloSeleccionadas(sel);
-  std::vector<int32_t> filas;
-  for (int32_t j = 1; j <= ModeloLosaF.NJuntas; ++j)
-    if (!solo || Elegida(sel, j)) filas.push_back(j);
-  ListarJuntas(filas);
-}
+void LosaFResortes::Llenar() { ListarJuntas(FilasDeLaVista(EstadoGraficoLosaF.JuntasSeleccionadas, ModeloLosaF.NJuntas)); }
 
 void LosaFResortes::ListarTodas() {
   const int32_t n = ModeloLosaF.NJuntas;
@@ -660,13 +654,9 @@ void LosaFResortes::Actualizar() {
 }
 
 bool LosaFResortes::Asumir(QString* error) {
-  std::vector<int32_t> numeros;
   std::vector<double> areas;
-  for (int f = 1; f <= Spread1->filas(); ++f) {
-    numeros.push_back(NumeroFila(f));
-    areas.push_back(Valor(1, f).value_or(0));
-  }
-  return CambiarAreasLosaF(ModeloLosaF, numeros, areas, error);
+  for (int f = 1; f <= Spread1->filas(); ++f) areas.push_back(Valor(1, f).value_or(0));
+  return CambiarAreasLosaF(ModeloLosaF, NumerosFilas(), areas, error);
 }
 
 // ---- members ----
@@ -791,22 +781,13 @@ void LosaFMiembros::Filtrar() {
 }
 
 void LosaFMiembros::Llenar() {
-  const auto& sel = EstadoGraficoLosaF.MiembrosSeleccionados;
-  const bool solo = SoloSeleccionadas(sel);
-  std::vector<int32_t> filas;
-  for (int32_t k = 1; k <= ModeloLosaF.NMiembros; ++k)
-    if (!solo || Elegida(sel, k)) filas.push_back(k);
-  ListarMiembros(filas);
+  ListarMiembros(FilasDeLaVista(EstadoGraficoLosaF.MiembrosSeleccionados, ModeloLosaF.NMiembros));
 }
 
 bool LosaFMiembros::Asumir(QString* error) {
-  std::vector<int32_t> numeros;
   std::vector<MiembroNuevoLosaF> miembros;
-  for (int f = 1; f <= Spread1->filas(); ++f) {
-    numeros.push_back(NumeroFila(f));
-    miembros.push_back(MiembroDeFila(*this, f));
-  }
-  if (!CambiarMiembrosLosaF(ModeloLosaF, numeros, miembros, error)) return false;
+  for (int f = 1; f <= Spread1->filas(); ++f) miembros.push_back(MiembroDeFila(*this, f));
+  if (!CambiarMiembrosLosaF(ModeloLosaF, NumerosFilas(), miembros, error)) return false;
   CambioMiembros = -1;
   return true;
 }
@@ -1093,16 +1074,23 @@ void LosaFCrearJuntas::Aceptar() {
 
 // ---- filters ----
 
-FiltrarJuntas::FiltrarJuntas(QWidget* padre) : QDialog(padre) {
-  FijarDialogoFijo(this, QStringLiteral("FiltrarJuntas"), QStringLiteral("FILTRAR LAS JUNTAS"));
-  auto* raiz = new QVBoxLayout(this);
-  auto* titulo = new QLabel(QStringLiteral("Seleccione la Opción"), this);
+namespace {
+// The filters' bold heading over their options.
+void TituloFiltro(QDialog* d, QVBoxLayout* raiz) {
+  auto* titulo = new QLabel(QStringLiteral("Seleccione la Opción"), d);
   titulo->setObjectName(QStringLiteral("QzFrame1"));
   QFont f = titulo->font();
   f.setBold(true);
   f.setPointSize(12);
   titulo->setFont(f);
   raiz->addWidget(titulo);
+}
+}  // namespace
+
+FiltrarJuntas::FiltrarJuntas(QWidget* padre) : QDialog(padre) {
+  FijarDialogoFijo(this, QStringLiteral("FiltrarJuntas"), QStringLiteral("FILTRAR LAS JUNTAS"));
+  auto* raiz = new QVBoxLayout(this);
+  TituloFiltro(this, raiz);
   auto* g = new QGridLayout;
   QzOption1 = OpcionDialogo(this, QStringLiteral("QzOption1"), QStringLiteral("Juntas con Coordenada X ="), 230);
   QzOption2 = OpcionDialogo(this, QStringLiteral("QzOption2"), QStringLiteral("Juntas con Coordenada Y ="), 230);
@@ -1155,13 +1143,7 @@ void FiltrarJuntas::Aceptar() {
 FiltrarMiembros::FiltrarMiembros(QWidget* padre) : QDialog(padre) {
   FijarDialogoFijo(this, QStringLiteral("FiltrarMiembros"), QStringLiteral("Filtrar los Miembros"));
   auto* raiz = new QVBoxLayout(this);
-  auto* titulo = new QLabel(QStringLiteral("Seleccione la Opción"), this);
-  titulo->setObjectName(QStringLiteral("QzFrame1"));
-  QFont f = titulo->font();
-  f.setBold(true);
-  f.setPointSize(12);
-  titulo->setFont(f);
-  raiz->addWidget(titulo);
+  TituloFiltro(this, raiz);
   QzOption1 = OpcionDialogo(this, QStringLiteral("QzOption1"), QStringLiteral("Miembros Principales"), 260);
   QzOption2 = OpcionDialogo(this, QStringLiteral("QzOption2"), QStringLiteral("Miembros que son Losa"), 260);
   QzOption3 = OpcionDialogo(this, QStringLiteral("QzOption3"), QStringLiteral("Miembros en Dirección X"), 260);

@@ -98,6 +98,7 @@ class TablaLosaF : public QDialog {
   bool escTerminaEdicion_ = true;  // false: Esc closes at once, edited or not
   void FijarFila(int fila, int numero, const std::vector<double>& valores);
   int NumeroFila(int fila) const;
+  std::vector<int32_t> NumerosFilas() const;  // the numbers heading the rows, in order
   // A dialog's own button on the button row, before "Aceptar".
   VyrButton* AgregarBoton(const QString& nombre, const QString& caption, const QString& tip);
 
@@ -135,6 +136,8 @@ class LosaFJuntas : public TablaLosaF {
  protected:
   void Llenar() override;
   bool Asumir(QString* error) override;
+ private:
+  void ListarJuntas(const std::vector<int32_t>& juntas);
 };
 
 // The joints' tributary areas with the spring each gives (Balasto x area), every joint or only

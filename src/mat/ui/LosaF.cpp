@@ -935,6 +935,15 @@ void LosaF::Analizar() {
 
 // ---- commands of the left column ----
 
+namespace {
+// A modal dialog of the mat window, shown and gone.
+template <class Dialogo>
+void ModalLosaF(QWidget* padre) {
+  Dialogo dialogo(padre);
+  dialogo.exec();
+}
+}  // namespace
+
 void LosaF::ConNumerosTemporales(const std::function<void()>& dialogo) {
   auto& e = EstadoGraficoLosaF;
   if (e.NumerarJuntas == 0) {
@@ -946,6 +955,22 @@ void LosaF::ConNumerosTemporales(const std::function<void()>& dialogo) {
     e.VerNumJuntasTemporal = 0;
     Redibujar();
   }
+}
+
+void LosaF::EditarConDialogo(const std::function<void()>& abrir, bool numeros, int tras) {
+  if (numeros) ConNumerosTemporales(abrir);
+  else abrir();
+  if (RespuestaDialogo == -1) {
+    RespuestaDialogo = 0;
+    if (tras & SinJuntasSeleccionadas)
+      EstadoGraficoLosaF.JuntasSeleccionadas.assign(static_cast<size_t>(ModeloLosaF.NJuntas) + 1, false);
+    if (tras & SinSeleccion) LimpiarSelecciones();
+    if (tras & Centrar) CentrarCoordenadas();
+    if (tras & NuevaEscala) EstadoGraficoLosaF.RecalcularEscala = 1;
+    Modificada();
+  }
+  Redibujar();
+  if (!(tras & SinFoco)) Picture1->setFocus();
 }
 
 void LosaF::Actualizar() {
@@ -990,33 +1015,16 @@ void LosaF::EliminarMiembrosSel() {
 
 void LosaF::EditarMiembros() {
   if (ModeloLosaF.NJuntas == 0) return;
-  ModeloLosaF.SoloSeleccion = Contar(EstadoGraficoLosaF.MiembrosSeleccionados) > 0 ? 1 : 0;
-  ConNumerosTemporales([this] {
-    LosaFMiembros dialogo(this);
-    dialogo.exec();
-  });
-  ModeloLosaF.SoloSeleccion = 0;
-  if (RespuestaDialogo == -1) {
-    RespuestaDialogo = 0;
-    LimpiarSelecciones();
-    Modificada();
-  }
-  Redibujar();
-  Picture1->setFocus();
+  EditarConDialogo(
+      [this] {
+        ModeloLosaF.SoloSeleccion = Contar(EstadoGraficoLosaF.MiembrosSeleccionados) > 0 ? 1 : 0;
+        ModalLosaF<LosaFMiembros>(this);
+        ModeloLosaF.SoloSeleccion = 0;
+      },
+      true, SinSeleccion);
 }
 
-void LosaF::CrearMiembros() {
-  ConNumerosTemporales([this] {
-    NuevoMiembro dialogo(this);
-    dialogo.exec();
-  });
-  if (RespuestaDialogo == -1) {
-    RespuestaDialogo = 0;
-    Modificada();
-  }
-  Redibujar();
-  Picture1->setFocus();
-}
+void LosaF::CrearMiembros() { EditarConDialogo([this] { ModalLosaF<NuevoMiembro>(this); }, true, 0); }
 
 void LosaF::Secciones() {
   CambioMiembros = 0;
@@ -1037,35 +1045,14 @@ void LosaF::AnexarJuntasMiembros() {
   if (ModeloLosaF.NMiembros == 0) return;
   if (Contar(EstadoGraficoLosaF.MiembrosSeleccionados) == 0)
     return Aviso(QStringLiteral("Debe Seleccionar Miembros..."), QStringLiteral("Anexar Juntas a Miembros..."));
-  {
-    LosaFAnexarJuntasM dialogo(this);
-    dialogo.exec();
-  }
-  if (RespuestaDialogo == -1) {
-    RespuestaDialogo = 0;
-    LimpiarSelecciones();
-    EstadoGraficoLosaF.RecalcularEscala = 1;
-    Modificada();
-  }
-  Redibujar();
-  Picture1->setFocus();
+  EditarConDialogo([this] { ModalLosaF<LosaFAnexarJuntasM>(this); }, false, SinSeleccion | NuevaEscala);
 }
 
 void LosaF::ConectarJuntas() {
   if (ModeloLosaF.NJuntas == 0) return;
   if (Contar(EstadoGraficoLosaF.JuntasSeleccionadas) == 0)
     return Aviso(QStringLiteral("Debe Seleccionar Juntas..."), QStringLiteral("Anexar Miembros..."));
-  {
-    LosaFAnexarMiembros dialogo(this);
-    dialogo.exec();
-  }
-  if (RespuestaDialogo == -1) {
-    RespuestaDialogo = 0;
-    LimpiarSelecciones();
-    Modificada();
-  }
-  Redibujar();
-  Picture1->setFocus();
+  EditarConDialogo([this] { ModalLosaF<LosaFAnexarMiembros>(this); }, false, SinSeleccion);
 }
 
 void LosaF::DesegmentarJuntas() {
@@ -1108,34 +1095,16 @@ void LosaF::InsercionManual() {
   Picture1->setFocus();
 }
 
-void LosaF::NuevasJuntas() {
-  ConNumerosTemporales([this] {
-    NuevaJunta dialogo(this);
-    dialogo.exec();
-  });
-  if (RespuestaDialogo == -1) {
-    RespuestaDialogo = 0;
-    EstadoGraficoLosaF.RecalcularEscala = 1;
-    Modificada();
-  }
-  Redibujar();
-  Picture1->setFocus();
-}
+void LosaF::NuevasJuntas() { EditarConDialogo([this] { ModalLosaF<NuevaJunta>(this); }, true, NuevaEscala); }
 
 void LosaF::EditarJuntas() {
-  ModeloLosaF.SoloSeleccion = Contar(EstadoGraficoLosaF.JuntasSeleccionadas) > 0 ? 1 : 0;
-  ConNumerosTemporales([this] {
-    LosaFJuntas dialogo(this);
-    dialogo.exec();
-  });
-  ModeloLosaF.SoloSeleccion = 0;
-  if (RespuestaDialogo == -1) {
-    RespuestaDialogo = 0;
-    EstadoGraficoLosaF.RecalcularEscala = 1;
-    Modificada();
-  }
-  Redibujar();
-  Picture1->setFocus();
+  EditarConDialogo(
+      [this] {
+        ModeloLosaF.SoloSeleccion = Contar(EstadoGraficoLosaF.JuntasSeleccionadas) > 0 ? 1 : 0;
+        ModalLosaF<LosaFJuntas>(this);
+        ModeloLosaF.SoloSeleccion = 0;
+      },
+      true, NuevaEscala);
 }
 
 void LosaF::EliminarJuntasSel() {
@@ -1177,41 +1146,23 @@ void LosaF::LineasResistentes() {
 }
 
 void LosaF::EditarResortes() {
-  ModeloLosaF.SoloSeleccion = Contar(EstadoGraficoLosaF.JuntasSeleccionadas) > 0 ? 1 : 0;
-  bool recalculadas = false;
-  ConNumerosTemporales([&] {
-    LosaFResortes dialogo(this);
-    dialogo.exec();
-    recalculadas = dialogo.AreasRecalculadas;
-  });
-  ModeloLosaF.SoloSeleccion = 0;
-  // Recomputed areas stay in the model even when the table is cancelled: leaving asks to save them.
-  if (recalculadas && RespuestaDialogo != -1) Modificada();
-  if (RespuestaDialogo == -1) {
-    RespuestaDialogo = 0;
-    EstadoGraficoLosaF.JuntasSeleccionadas.assign(static_cast<size_t>(ModeloLosaF.NJuntas) + 1, false);
-    Modificada();
-  }
-  Redibujar();
-  Picture1->setFocus();
+  EditarConDialogo(
+      [this] {
+        ModeloLosaF.SoloSeleccion = Contar(EstadoGraficoLosaF.JuntasSeleccionadas) > 0 ? 1 : 0;
+        LosaFResortes dialogo(this);
+        dialogo.exec();
+        ModeloLosaF.SoloSeleccion = 0;
+        // Recomputed areas stay in the model even when the table is cancelled: leaving asks to save them.
+        if (dialogo.AreasRecalculadas && RespuestaDialogo != -1) Modificada();
+      },
+      true, SinJuntasSeleccionadas);
 }
 
 void LosaF::DesplazarJuntas() {
   if (ModeloLosaF.NJuntas == 0) return;
   if (Contar(EstadoGraficoLosaF.JuntasSeleccionadas) == 0)
     return Aviso(QStringLiteral("Debe Seleccionar Juntas en el Grid..."), QStringLiteral("Eliminar Juntas del Grid..."));
-  ConNumerosTemporales([this] {
-    LosaFCrearJuntas dialogo(this);
-    dialogo.exec();
-  });
-  if (RespuestaDialogo == -1) {
-    RespuestaDialogo = 0;
-    LimpiarSelecciones();
-    CentrarCoordenadas();
-    EstadoGraficoLosaF.RecalcularEscala = 1;
-    Modificada();
-  }
-  Redibujar();
+  EditarConDialogo([this] { ModalLosaF<LosaFCrearJuntas>(this); }, true, SinSeleccion | Centrar | NuevaEscala | SinFoco);
 }
 
 void LosaF::FijarLineasResistentes() {

@@ -130,6 +130,11 @@ class LosaF : public VentanaDiseno {
   void Modificada();
   void LimpiarSelecciones();
   void ConNumerosTemporales(const std::function<void()>& dialogo);
+  // What an accepted editing dialog leaves to the window besides marking the mat modified.
+  enum TrasDialogo : int { SinSeleccion = 1, SinJuntasSeleccionadas = 2, Centrar = 4, NuevaEscala = 8, SinFoco = 16 };
+  // Shows an editing dialog (`abrir`), with the joint numbers on show while it is open when
+  // `numeros`; when it answered -1 the mat is modified after the steps in `tras`. Then redraws.
+  void EditarConDialogo(const std::function<void()>& abrir, bool numeros, int tras);
   void MostrarLectura(int32_t junta);
   void InsertarManual(QPoint p);
   void MostrarSeccion();
