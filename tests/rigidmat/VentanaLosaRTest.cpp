@@ -409,6 +409,20 @@ TEST_F(VentanaLosaR, DatosGeneralesYReporte) {
   });
   ClicLosaR(w.QzButton9);
   ASSERT_TRUE(g.PasosCumplidos());
+
+  // LR-2 has beams and no holes: the punching columns are hidden and hold 0; no holes sheet.
+  w.ColoqueElemento(2);
+  g.Paso("LosaRReporte", [&](QWidget* d) {
+    auto* r = static_cast<LosaRReporte*>(d);
+    EXPECT_FALSE(r->Tab1->TabVisible(2));
+    for (int c : {10, 11}) {
+      EXPECT_TRUE(r->Spread1[2]->isColumnHidden(c - 1)) << c;
+      EXPECT_EQ(r->Spread1[2]->texto(c, 1), "0.00") << c;
+    }
+    ClicLosaR(r->QzButton8);
+  });
+  ClicLosaR(w.QzButton9);
+  ASSERT_TRUE(g.PasosCumplidos());
 }
 
 // A mat with two holes and a column that fails punching, through its report window: the sheets,
@@ -454,6 +468,15 @@ TEST_F(VentanaLosaR, ReporteHojasMenuYLibro) {
     EXPECT_EQ(columnas->formato(10, 2).colorTexto, QColor(0, 0, 0));
     EXPECT_EQ(columnas->texto(6, 2), "1,234.57");
     EXPECT_FALSE(columnas->isColumnHidden(9));
+    // No additional points: their sheet has no tab, and the keys step over it.
+    EXPECT_TRUE(r->Tab1->TabVisible(2));
+    EXPECT_FALSE(r->Tab1->TabVisible(4));
+    EXPECT_TRUE(r->Tab1->RectPestana(4).isNull());
+    r->Tab1->SetActiveTab(3);
+    QTest::keyClick(r->Tab1, Qt::Key_Right);
+    EXPECT_EQ(r->Tab1->ActiveTab(), 1);
+    QTest::keyClick(r->Tab1, Qt::Key_Left);
+    EXPECT_EQ(r->Tab1->ActiveTab(), 3);
 
     // The pop-up on the columns sheet: a right click on column 2's moment, then "Copiar".
     r->Tab1->SetActiveTab(3);

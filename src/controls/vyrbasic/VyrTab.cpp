@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QResizeEvent>
+#include <algorithm>
 
 namespace cimbra {
 
@@ -44,6 +45,7 @@ void VyrTab::AjustarPaginas() {
 void VyrTab::SetTabCount(int n) {
   if (!FijarSinPintar(QStringLiteral("TabCount"), std::max(1, n))) return;
   if (ActiveTab() > TabCount()) Guardar(QStringLiteral("ActiveTab"), TabCount());
+  std::erase_if(ocultas_, [this](int tab) { return tab > TabCount(); });
   AjustarPaginas();
   DrawControl(true);
 }
@@ -101,8 +103,9 @@ QSize VyrTab::MedidaConPaginas(bool minima) const {
                                : QSize(pagina->childrenRect().right() + 1, pagina->childrenRect().bottom() + 1);
     paginas = paginas.expandedTo(s);
   }
-  const QRect ultima = RectPestana(TabCount());
-  const int anchoPestanas = ultima.isNull() ? 0 : ultima.right() + 1 + 4;
+  int anchoPestanas = 0;
+  for (int i = 1; i <= TabCount(); ++i)
+    if (const QRect r = RectPestana(i); !r.isNull()) anchoPestanas = std::max(anchoPestanas, r.right() + 1 + 4);
   return QSize(std::max(anchoPestanas, paginas.width() + 4), AltoCabecera() + 4 + std::max(paginas.height(), 20));
 }
 
@@ -112,10 +115,28 @@ QSize VyrTab::minimumSizeHint() const { return MedidaConPaginas(true); }
 
 int VyrTab::AltoCabecera() const { return QFontMetrics(font()).height() + 8; }
 
+bool VyrTab::TabVisible(int tab) const { return std::find(ocultas_.begin(), ocultas_.end(), tab) == ocultas_.end(); }
+
+void VyrTab::SetTabVisible(int tab, bool visible) {
+  if (tab < 1 || tab > TabCount() || TabVisible(tab) == visible) return;
+  if (visible) ocultas_.erase(std::find(ocultas_.begin(), ocultas_.end(), tab));
+  else ocultas_.push_back(tab);
+  DrawControl(true);
+}
+
+int VyrTab::Vecina(int tab, int paso) const {
+  for (int k = 1; k <= TabCount(); ++k) {
+    const int otra = ((tab - 1 + paso * k) % TabCount() + TabCount()) % TabCount() + 1;
+    if (TabVisible(otra)) return otra;
+  }
+  return tab;
+}
+
 QRect VyrTab::RectPestana(int tab) const {
   const QFontMetrics fm(font());
   int x = 2;
   for (int i = 1; i <= captions_.size(); ++i) {
+    if (!TabVisible(i)) continue;
     const int ancho = fm.horizontalAdvance(QString(captions_.at(i - 1)).remove(QLatin1Char('&'))) + 18;
     if (i == tab) return QRect(x, 2, ancho, AltoCabecera() - 2);
     x += ancho;
@@ -148,10 +169,10 @@ void VyrTab::keyPressEvent(QKeyEvent* e) {
   if (ElevarTeclas(e)) return;
   const bool ctrlTab = e->key() == Qt::Key_Tab && (e->modifiers() & Qt::ControlModifier);
   if (e->key() == Qt::Key_Right || ctrlTab) {
-    ElegirPorUsuario(ActiveTab() % TabCount() + 1);
+    ElegirPorUsuario(Vecina(ActiveTab(), 1));
     e->accept();
   } else if (e->key() == Qt::Key_Left || e->key() == Qt::Key_Backtab) {
-    ElegirPorUsuario((ActiveTab() + TabCount() - 2) % TabCount() + 1);
+    ElegirPorUsuario(Vecina(ActiveTab(), -1));
     e->accept();
   } else {
     e->ignore();
@@ -171,6 +192,7 @@ void VyrTab::Pintar(QPainter& p) {
   DrawLine(p, 0, cab, W, cab, luz);
   for (int i = 1; i <= TabCount(); ++i) {
     QRect r = RectPestana(i);
+    if (r.isNull()) continue;
     const bool activa = i == ActiveTab();
     if (activa) r.adjust(-2, -2, 2, 1);
     p.fillRect(r.adjusted(1, 1, -1, 0), ColorQt(BackColor()));

@@ -27,13 +27,16 @@ class VyrTab : public ControlVyr {
   void SetTabCaption(int tab, const QString& texto);
   // The container of the controls on tab `tab` (nullptr outside 1..TabCount).
   QWidget* Pagina(int tab) const;
+  // A hidden tab has no header: the user can neither see nor pick it (the program still can).
+  bool TabVisible(int tab) const;
+  void SetTabVisible(int tab, bool visible);
   ColorOle BackColor() const { return ValorColor(QStringLiteral("BackColor")); }
   void SetBackColor(ColorOle c) { FijarPlano(QStringLiteral("BackColor"), static_cast<uint>(c)); }
   ColorOle ForeColor() const { return ValorColor(QStringLiteral("ForeColor")); }
   void SetForeColor(ColorOle c) { FijarPlano(QStringLiteral("ForeColor"), static_cast<uint>(c)); }
   void SetFont(const QFont& f) { FijarPlano(QStringLiteral("Font"), f); }
 
-  // Tab headers, in surface pixels (for painting and hit tests).
+  // Tab headers, in surface pixels (for painting and hit tests); null for a hidden tab.
   QRect RectPestana(int tab) const;
 
   // The captions are kept under "TabCaption1", "TabCaption2", ...
@@ -63,6 +66,9 @@ class VyrTab : public ControlVyr {
 
   QStringList captions_;
   std::vector<QWidget*> paginas_;
+  std::vector<int> ocultas_;  // hidden tabs
+  // The next tab the user can pick from `tab`, one step in direction `paso` (+1 or -1).
+  int Vecina(int tab, int paso) const;
 };
 
 }  // namespace cimbra

@@ -136,6 +136,9 @@ LosaRReporte::LosaRReporte(QWidget* padre) : QDialog(padre) {
     capa->addWidget(Spread1[t]);
     LlenarRejilla(Spread1[t], hojas_[t], t);
   }
+  // A mat without holes or without additional points has no sheet for them.
+  Tab1->SetTabVisible(2, DatosLosaR.NumeroAreasNegativas() > 0);
+  Tab1->SetTabVisible(4, DatosLosaR.NumeroAdicionales() > 0);
   BloqueSeleccionado.Columna1 = 0;
   BloqueSeleccionado.Fila1 = 0;
   Clip1 = MenuPantallaGrid(this,
