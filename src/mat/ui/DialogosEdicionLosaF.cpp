@@ -93,21 +93,17 @@ int EnteroCaja(VyrLong* c) { return c->Value().toInt(); }
 
 // ---- common grid editing ----
 
-namespace {
-// The tables' workbook command: the spreadsheet options, the save dialog, the workbook, and the
-// question to open it; a failed workbook says why and asks nothing.
-void ExportarLibroTabla(TablaLosaF* tabla,
-                        const std::function<bool(const QString&, const OpcionesLibroCargas&, QString*)>& escribir) {
+void ExportarLibroTablaLosaF(QWidget* dialogo, Grid* grid, const EscritorLibroLosaF& escribir) {
   {
-    OpcionImpreExcel2 opciones(tabla);
+    OpcionImpreExcel2 opciones(dialogo);
     opciones.exec();
   }
   if (RespuestaExcel != -1) {
-    tabla->Spread1->setFocus();
+    grid->setFocus();
     return;
   }
   RespuestaExcel = 0;
-  const QString archivo = ElegirArchivoGuardar(tabla, QStringLiteral("Exportar Pantalla Actual a EXCEL"),
+  const QString archivo = ElegirArchivoGuardar(dialogo, QStringLiteral("Exportar Pantalla Actual a EXCEL"),
                                                CarpetaReportesExportados(), QStringLiteral("Archivos Excel (*.xlsx)|*.xlsx;"));
   if (archivo.isEmpty()) return;
   OpcionesLibroCargas o;
@@ -123,7 +119,6 @@ void ExportarLibroTabla(TablaLosaF* tabla,
                      kCaptionEdicion, 1, 1, 1) == 1)
     AbrirConEscritorio(archivo);
 }
-}  // namespace
 
 TablaLosaF::TablaLosaF(QWidget* padre, const QString& nombre, const QString& titulo,
                        std::vector<ColumnaTablaLosaF> columnas, bool filasNuevas, const QString& pregunta,
@@ -524,7 +519,7 @@ void LosaFJuntas::ListarJuntas(const std::vector<int32_t>& juntas) {
 
 void LosaFJuntas::ExportarExcel() {
   const std::vector<int32_t> juntas = NumerosFilas();
-  ExportarLibroTabla(this, [&](const QString& archivo, const OpcionesLibroCargas& o, QString* error) {
+  ExportarLibroTablaLosaF(this, Spread1, [&](const QString& archivo, const OpcionesLibroCargas& o, QString* error) {
     return ExportarJuntasExcel(archivo, ModeloLosaF, juntas, o, error);
   });
 }
@@ -596,7 +591,7 @@ void LosaFResortes::ValorFijado(int columna, int fila, double valor) {
 void LosaFResortes::ExportarExcel() {
   const std::vector<int32_t> juntas = NumerosFilas();
   const double ks = DatosGeneralesLosaFActuales().Balasto;
-  ExportarLibroTabla(this, [&](const QString& archivo, const OpcionesLibroCargas& o, QString* error) {
+  ExportarLibroTablaLosaF(this, Spread1, [&](const QString& archivo, const OpcionesLibroCargas& o, QString* error) {
     return ExportarResortesExcel(archivo, ModeloLosaF, juntas, ks, o, error);
   });
 }

@@ -19,12 +19,19 @@ class QTabWidget;
 namespace cimbra {
 
 class Grid;
+struct OpcionesLibroCargas;
 class VyrButton;
 class VyrCheck;
 class VyrDouble;
 class VyrLong;
 class VyrOption;
 class VyrToolTip;
+
+// Writes a mat table's workbook to a path with the chosen options; false with the reason.
+using EscritorLibroLosaF = std::function<bool(const QString&, const OpcionesLibroCargas&, QString*)>;
+// The mat tables' workbook command: the spreadsheet options, the save dialog, the workbook, and the
+// question to open it; a failed workbook says why and asks nothing.
+void ExportarLibroTablaLosaF(QWidget* dialogo, Grid* grid, const EscritorLibroLosaF& escribir);
 
 // A column of a mat table: heading, decimals and the range typed values are held to.
 struct ColumnaTablaLosaF {

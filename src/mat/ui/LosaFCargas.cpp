@@ -15,11 +15,11 @@
 #include "core/ui/AyudasVentana.h"
 #include "core/ui/MensajeBox.h"
 #include "diseno/engine/EstadoDiseno.h"
+#include "mat/ui/DialogosEdicionLosaF.h"
 #include "platform/grid/FormatosGrid.h"
 #include "platform/grid/Grid.h"
 #include "reports/engine/EstadoReportes.h"
 #include "reports/ui/ArchivosExportados.h"
-#include "reports/ui/OpcionImpreExcel2.h"
 #include "reports/ui/VistaPreviaR.h"
 #include "shell/ui/Escritorio.h"
 
@@ -266,30 +266,9 @@ void LosaFCargas::CapturarNorvel() {
 }
 
 void LosaFCargas::ExportarExcel() {
-  {
-    OpcionImpreExcel2 opciones(this);
-    opciones.exec();
-  }
-  if (RespuestaExcel != -1) {
-    Spread1->setFocus();
-    return;
-  }
-  RespuestaExcel = 0;
-  const QString archivo = ElegirArchivoGuardar(this, QStringLiteral("Exportar Pantalla Actual a EXCEL"),
-                                               CarpetaReportesExportados(), QStringLiteral("Archivos Excel (*.xlsx)|*.xlsx;"));
-  if (archivo.isEmpty()) return;
-  OpcionesLibroCargas o;
-  o.Colores = FormatoColoresExcel == 1;
-  o.SinRecuadro = SinRecuadroExcel != 0;
-  o.Inmovilizar = InmovilizarPaneles != 0;
-  QString error;
-  if (!ExportarCargasExcel(archivo, ModeloLosaF, CopiaCargas, o, &error)) {
-    MostrarMensaje(error, QStringLiteral("Error: Exportar a Excel..."), kCaptionCargas, 0, 0, 2);
-    return;
-  }
-  if (MostrarMensaje(QStringLiteral("¿Desea Abrir el Archivo Creado de Excel?"), QStringLiteral("Abrir el Archivo con Excel..."),
-                     kCaptionCargas, 1, 1, 1) == 1)
-    AbrirConEscritorio(archivo);
+  ExportarLibroTablaLosaF(this, Spread1, [this](const QString& archivo, const OpcionesLibroCargas& o, QString* error) {
+    return ExportarCargasExcel(archivo, ModeloLosaF, CopiaCargas, o, error);
+  });
 }
 
 void LosaFCargas::VistaPrevia() {
