@@ -5,6 +5,8 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QTabBar>
 #include <QTabWidget>
@@ -14,9 +16,14 @@
 #include "Guion.h"
 #include "controls/vyrbasic/VyrButton.h"
 #include "controls/option/VyrOption.h"
+#include "core/engine/Caminos.h"
 #include "core/engine/Estado.h"
 #include "mat/ApoyoLosaF.h"
 #include "mat/engine/AnalisisLosaF.h"
+#include "mat/engine/SalidaLosaF.h"
+#include "mat/engine/TablasLosaF.h"
+#include "platform/db/BaseDatos.h"
+#include "platform/drawing/Dibujo.h"
 #include "mat/ui/DialogosEdicionLosaF.h"
 #include "mat/ui/LosaFDiagramas.h"
 #include "mat/ui/ReportesLosaF.h"
@@ -217,4 +224,56 @@ TEST(VentanaReportesLosaF, FiltroPorDialogoYEscapeDelDiseno) {
   }
   Clic(w.BotonRetorno);
   EXPECT_FALSE(w.isVisible());
+}
+
+// The sample project's mat opens with results at its first use, and every line shows in every
+// view with no label over another or over a line. The pictures of the help are taken here.
+TEST(VentanaDiagramasLosaF, MuestraConResultadosEnCadaLineaYVista) {
+  QDir().mkpath(RutaDatos(QStringLiteral("Proyectos")));
+  const QString muestra = RutaDatos(QStringLiteral("Proyectos/Ejemplo Demostrativo.kib"));
+  QFile::remove(muestra);
+  ASSERT_TRUE(QFile::copy(RutaPrograma(QStringLiteral("Imagen/Ejemplo Demostrativo.vyr")), muestra));
+  QFile::setPermissions(muestra, QFile::permissions(muestra) | QFileDevice::WriteOwner);
+  CaminoProyecto = muestra;
+  {
+    Conexion cx;
+    AbrirConexion(cx, muestra);
+    ASSERT_TRUE(LeerDatosGeneralesLosaF(cx));
+    QString error;
+    ASSERT_TRUE(LeerLosa(cx, QStringLiteral("LF-1"), ModeloLosaF, &error)) << error.toStdString();
+    cx.cerrar();
+  }
+  QFile::remove(ArchivoSalidaLosaF(muestra, ModeloLosaF.Nombre));
+  ASSERT_TRUE(ResultadosMuestraLosaF(muestra, ModeloLosaF));
+  OpcionCuadricula = -1;
+  LosaFDiagramas w;
+  ASSERT_TRUE(w.mensaje().isEmpty()) << w.mensaje().toStdString();
+  w.resize(1180, 700);
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  const struct {
+    VyrButton* boton;
+    const char* imagen;
+  } vistas[] = {{w.QzButton1, "diagramas"}, {w.QzButton2, "deformada"}, {w.QzButton3, "refuerzo"}};
+  for (const auto& v : vistas) {
+    Clic(v.boton);
+    EXPECT_EQ(w.width(), 1180) << "a view keeps the window's width";
+    for (int l = 1; l <= w.Spread1->filas(); ++l) {
+      w.ElegirLinea(l);
+      for (int caso = 1; caso <= w.Combo1->count(); caso += std::max(1, w.Combo1->count() - 1)) {
+        w.ElegirCaso(caso);
+        Superficie s(w.Picture1()->width(), w.Picture1()->height());
+        w.Dibujar(s);
+        EXPECT_FALSE(s.Etiquetas().empty()) << v.imagen << " line " << l;
+        EXPECT_TRUE(RevisarEtiquetas(s).isEmpty())
+            << v.imagen << " line " << l << " case " << caso << ": "
+            << RevisarEtiquetas(s).join(QStringLiteral("; ")).toStdString();
+      }
+    }
+    w.ElegirLinea(2);
+    const int combinacion = w.Combo1->findText(QStringLiteral("1.20 CP+1.60 CV"));
+    if (combinacion >= 0) w.ElegirCaso(combinacion + 1);
+    QApplication::processEvents();
+    w.grab().save(QStringLiteral("/tmp/ayuda-losaf-%1.png").arg(QLatin1String(v.imagen)));
+  }
 }

@@ -118,6 +118,9 @@ LosaFDiagramas::LosaFDiagramas(QWidget* padre) : QDialog(padre) {
   Combo1 = new QComboBox(this);
   Combo1->setObjectName(QStringLiteral("Combo1"));
   Combo1->setMinimumWidth(300);
+  // A long combination text is shown whole in the open list, not by widening the window.
+  Combo1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  Combo1->setMinimumContentsLength(30);
   LblDiseno = new QLabel(QStringLiteral("ENVOLVENTE DE CORTES Y MOMENTOS"), this);
   LblDiseno->setObjectName(QStringLiteral("LblDiseno"));
   vistas->addWidget(Combo1);
@@ -287,8 +290,9 @@ void LosaFDiagramas::ElegirCaso(int caso) { Combo1->setCurrentIndex(caso - 1); }
 void LosaFDiagramas::ElegirVista(VistaDiagramaLosaF vista) {
   vista_ = vista;
   const bool diseno = vista == VistaDiagramaLosaF::Diseno;
-  Combo1->setVisible(!diseno);
-  LblDiseno->setVisible(diseno);
+  // The two share one place: hiding first keeps the row from asking the window to widen.
+  (diseno ? static_cast<QWidget*>(Combo1) : LblDiseno)->setVisible(false);
+  (diseno ? static_cast<QWidget*>(LblDiseno) : Combo1)->setVisible(true);
   QzButton1->SetValue(vista == VistaDiagramaLosaF::CortesMomentos);
   QzButton2->SetValue(vista == VistaDiagramaLosaF::Deformada);
   QzButton3->SetValue(diseno);
