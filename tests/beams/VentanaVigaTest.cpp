@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QTest>
+#include <functional>
 #include <map>
 
 #include "Apoyo.h"
@@ -25,6 +26,7 @@
 #include "platform/drawing/Dibujo.h"
 #include "platform/grid/Grid.h"
 #include "platform/workbook/LectorXlsx.h"
+#include "reports/engine/DibujoExportacion.h"
 #include "reports/engine/FuenteDatos.h"
 #include "controls/base/Twips.h"
 #include "shell/ui/Renombrar.h"
@@ -196,6 +198,40 @@ TEST_F(VentanaViga, VidaDeUnaVigaPorSusDialogos) {
   for (const char* t : {"CorridasEjes2", "CorridasLT2", "CorridasColumna2"}) {
     EXPECT_EQ(FilasViga(t, "VA-3"), 0) << t;
     EXPECT_GT(FilasViga(t, "VA-1"), 0) << t;
+  }
+}
+
+// The export button draws a taller picture than the toolbar's export; both hand the drawing to
+// the export window and take it back when it closes.
+TEST_F(VentanaViga, ExportacionDelDibujoPorBotonYHerramienta) {
+  Filas(FilasVigaApoyo("VA-1", 2));
+  FranjaViga w;
+  w.show();
+  QApplication::processEvents();
+  const struct {
+    const char* como;
+    std::function<void()> exportar;
+    QSize tamano;
+  } casos[] = {
+      {"button", [&] { ClicViga(w.Button1); }, QSize(PixelesDeTwips(14000), PixelesDeTwips(10500))},
+      {"tool", [&] { w.HerramientaPulsada(QStringLiteral("ID_ExportarG")); },
+       QSize(PixelesDeTwips(14000), PixelesDeTwips(9500))},
+  };
+  for (const auto& caso : casos) {
+    Guion g;
+    QImage exportada;
+    int modo = 0;
+    g.Paso(QStringLiteral("ExportarGrafico"), [&](QWidget* d) {
+      exportada = DibujoExportacion(13);
+      modo = ModoExportacion;
+      static_cast<QDialog*>(d)->reject();
+    });
+    caso.exportar();
+    ASSERT_TRUE(g.PasosCumplidos()) << caso.como;
+    EXPECT_EQ(exportada.size(), caso.tamano) << caso.como;
+    EXPECT_EQ(modo, -1) << caso.como << ": drawn off screen";
+    EXPECT_EQ(ModoExportacion, 0) << caso.como;
+    EXPECT_TRUE(DibujoExportacion(13).isNull()) << caso.como << ": the picture is taken back";
   }
 }
 

@@ -202,10 +202,7 @@ void VentanaDiseno::CrearControles() {
   connect(QzButton4, &VyrButton::Click, this, &VentanaDiseno::RenombrarElemento);
   connect(QzButton6, &VyrButton::Click, this, &VentanaDiseno::EliminarElemento);
   connect(QzButton11, &VyrButton::Click, this, &VentanaDiseno::ReporteGraficos);
-  connect(Button1, &VyrButton::Click, this, [this] {
-    EjecuteExportarGrafico();
-    Picture1->setFocus();
-  });
+  connect(Button1, &VyrButton::Click, this, &VentanaDiseno::ExportarGraficoBoton);
   connect(QzButton9, &VyrButton::Click, this, &VentanaDiseno::ReporteResultados);
   connect(QzButton2, &VyrButton::Click, this, &QDialog::close);
 
@@ -858,9 +855,16 @@ bool VentanaDiseno::EventoSuperficie(QEvent* evento) {
 
 void VentanaDiseno::EjecutePlotear() { DibujarVistaEn(Picture4); }
 
-void VentanaDiseno::EjecuteExportarGrafico() {
+void VentanaDiseno::EjecuteExportarGrafico() { ExportarDibujo(TamanoDibujoExportacion(config_.ventanaActiva)); }
+
+void VentanaDiseno::ExportarGraficoBoton() {
+  ExportarDibujo(config_.tamanoExportacionBoton.isEmpty() ? TamanoDibujoExportacion(config_.ventanaActiva)
+                                                           : config_.tamanoExportacionBoton);
+  Picture1->setFocus();
+}
+
+void VentanaDiseno::ExportarDibujo(QSize tamano) {
   VentanaActiva = config_.ventanaActiva;
-  const QSize tamano = TamanoDibujoExportacion(config_.ventanaActiva);
   Picture4.Redimensionar(tamano.width(), tamano.height());
   Picture4.Cls();
   ModoExportacion = -1;

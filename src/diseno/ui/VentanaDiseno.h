@@ -63,6 +63,9 @@ struct ConfiguracionMarco {
   QString encabezadoResultados;  // the result sheet's heading before the first design
   QString tituloVentana;         // "Vuzoduzurer Directas": the caption is its capitals + "  Proyecto:[...]"
   int ventanaActiva = 0;         // index of the window's drawing for the drawing export
+  // Pixels of the picture the export button draws, where it differs from the toolbar export's
+  // (the beams' button draws a taller one); empty: the toolbar's size.
+  QSize tamanoExportacionBoton;
   std::vector<VistaMarco> vistas;
   TextoBoton nuevo, editar, generales, renombrar, eliminar, reporteGraficos, exportarImagen, reportes, excel,
       retorno;
@@ -115,7 +118,8 @@ class VentanaDiseno : public QDialog {
   void EjecuteZoomExtents();
   void EjecutePanRealtime();
   void ColocarResultados();     // writes the result sheet from HojaResultadosElemento()
-  void EjecuteExportarGrafico();
+  void EjecuteExportarGrafico();  // the toolbar's export
+  void ExportarGraficoBoton();    // the export button's: its own size, then focus to the drawing
   void GuardeGraficos();        // the drawing report's pictures into the working report database
   void EjecutePlotear();        // the current view on the off-screen surface
   void AbrirProyecto();
@@ -287,6 +291,7 @@ class VentanaDiseno : public QDialog {
   void Liberar();
   void EscribirHoja(const HojaResultados& hoja);
   void FijarTamanoMinimo();
+  void ExportarDibujo(QSize tamano);  // the drawing export on a `tamano` off-screen picture
 
   ConfiguracionMarco config_;
   int opcionP_ = 0;
