@@ -53,8 +53,8 @@ int VistaDeFlagsLosaR(const VistasLosaRT& flags) {
 QString TituloVistaLosaR(int vista) {
   static const char* const kTitulos[] = {"GEOMETRIA DE LA LOSA",     "ESFUERZOS EN LOS BORDES", "ESFUERZOS DE DISEÑO",
                                          "PUNZONADO EN COLUMNAS",    "CENTRO DE GRAVEDAD",      "COORDENADAS DE LA LOSA",
-                                         "ÁREAS NEGATIVAS",          "PUNTOS ADICIONALES",      "COORDENADAS DE COLUMNAS",
-                                         "CARGAS EN COLUMNAS",       "RESULTANTE DE CARGAS",    "DIMENSIONES DE COLUMNAS"};
+                                         "ÁREAS NEGATIVAS",          "PUNTOS ADICIONALES",      "COORDENADAS DE LAS COLUMNAS",
+                                         "CARGAS EN LAS COLUMNAS",   "RESULTANTES DE LAS CARGAS", "DIMENSIONES DE LAS COLUMNAS"};
   return vista >= 1 && vista <= NumeroVistasLosaR ? QString::fromUtf8(kTitulos[vista - 1]) : QString();
 }
 
