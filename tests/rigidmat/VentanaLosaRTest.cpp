@@ -240,6 +240,47 @@ TEST_F(VentanaLosaR, VistasEntreAperturasDeLaVentana) {
   }
 }
 
+// The drawing report: every mat's twelve views, each under its name, or the selected mat's one
+// picture of the view on screen; the screen keeps its view either way.
+TEST_F(VentanaLosaR, GraficosDelReporte) {
+  Ejemplo();
+  LosaR w;
+  w.show();
+  QApplication::processEvents();
+  ClicLosaR(w.BotonesVista[0]);
+  VistasLosaR = {};
+  ClicLosaR(w.BotonesVista[2]);
+  const struct {
+    const char* caso;
+    uint8_t alcance;
+    int filas;
+    std::vector<std::pair<int, const char*>> vistas;  // row (1-based), its view's name
+  } casos[] = {
+      {"the selected mat: the view on screen", 0, 1, {{1, "ESFUERZOS DE DISEÑO"}}},
+      {"every mat: twelve views each", 1, 24,
+       {{1, "GEOMETRIA DE LA LOSA"}, {3, "ESFUERZOS DE DISEÑO"}, {11, "RESULTANTES DE LAS CARGAS"}, {13, "GEOMETRIA DE LA LOSA"}}},
+  };
+  for (const auto& c : casos) {
+    OpcionAlcanceGrafico[0] = c.alcance;
+    w.GuardeGraficos();
+    Conexion reporte;
+    AbrirConexion(reporte, ArchivoBaseReporte());
+    Registros graficos;
+    AbrirRecordset(reporte, graficos, QStringLiteral("SELECT * FROM Grafico ORDER BY rowid"));
+    ASSERT_EQ(graficos.cantidad(), c.filas) << c.caso;
+    for (const auto& [fila, vista] : c.vistas) {
+      graficos.fijarPosicion(fila);
+      EXPECT_EQ(graficos.texto(QStringLiteral("Vista")), vista) << c.caso << " row " << fila;
+      EXPECT_EQ(graficos.valor(QStringLiteral("Numero")).toInt(), fila) << c.caso;
+    }
+    graficos.cerrar();
+    reporte.cerrar();
+    EXPECT_EQ(FlagsLosaR(VistasLosaR), "00000100000") << c.caso;
+    EXPECT_EQ(DatosLosaR.Nombre, "LR-1") << c.caso;
+  }
+  OpcionAlcanceGrafico[0] = 1;
+}
+
 TEST_F(VentanaLosaR, VidaDeUnaLosaPorSusDialogos) {
   LosaR w;
   w.show();

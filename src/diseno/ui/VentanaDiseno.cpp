@@ -699,6 +699,11 @@ void VentanaDiseno::DibujarVistaActual(SuperficieVentana* superficie) {
   destino->Refrescar();
 }
 
+QString VentanaDiseno::TituloVistaReporte(int vista) const {
+  return vista >= 0 && vista < static_cast<int>(config_.vistas.size()) ? config_.vistas[static_cast<size_t>(vista)].caption
+                                                                       : QString();
+}
+
 void VentanaDiseno::FijarVista(int vista) {
   opcionP_ = vista;
   AlCambiarVista(vista);
@@ -943,7 +948,7 @@ void VentanaDiseno::GuardeGraficos() {
       QImage nitida = impresion.Imagen();
       if (efecto >= 0) nitida = AplicarEfecto(nitida, efecto);
       AgregarGraficoReporte(graficos, numero, imagen, RecordsetLista.texto(QStringLiteral("Nombre")),
-                            config_.vistas[static_cast<size_t>(v)].caption, nitida);
+                            TituloVistaReporte(v), nitida);
       ++numero;
     }
     RecordsetLista.moverSiguiente();

@@ -233,6 +233,9 @@ class VentanaDiseno : public QDialog {
   // Whether the drawing report holds view `vista` of the element just read and designed (a view
   // that does not apply to it, like a seismic view without the seismic case, is left out).
   virtual bool VistaEnReporte(int vista) const { return true; }
+  // The name the drawing report gives view `vista` of the element (its button's caption unless
+  // the window names its report views otherwise).
+  virtual QString TituloVistaReporte(int vista) const;
   // The workbook export with the chosen path.
   virtual void ExportarPantallaExcel(const QString& camino) = 0;
   // The report button's question before the result report is filled (the rigid strips ask

@@ -9,6 +9,7 @@
 #include "core/engine/Estado.h"
 #include "core/ui/MensajeBox.h"
 #include "platform/db/BaseDatos.h"
+#include "reports/engine/EstadoReportes.h"
 #include "rigidmat/engine/AnalisisLosaR.h"
 #include "rigidmat/engine/GraficoLosaR.h"
 #include "rigidmat/engine/HojaLosaR.h"
@@ -151,12 +152,19 @@ HojaResultados LosaR::HojaRechazo() {
                                rechazo_);
 }
 
+// The drawing report stores the twelve views one after the other when it takes every mat;
+// every other drawing (the screen, the report of the selected mat, the picture export, the
+// workbook) shows the flags that stand.
 void LosaR::DibujarVista(Superficie& superficie, int vista) {
-  // The drawing report stores the twelve views one after the other; every other drawing (the
-  // screen, the picture export, the workbook) shows the flags that stand.
-  const bool reporte = LlenandoReporte() != 0 && &superficie != &Picture1->Dibujo() && vista >= 0 &&
-                       vista < NumeroVistasLosaR;
-  DibujarLosaR(superficie, DatosLosaR, reporte ? FlagsVistaLosaR(vista + 1) : VistasLosaR);
+  const bool doce = LlenandoReporte() != 0 && OpcionAlcanceGrafico[0] != 0 && &superficie != &Picture1->Dibujo() &&
+                    vista >= 0 && vista < NumeroVistasLosaR;
+  DibujarLosaR(superficie, DatosLosaR, doce ? FlagsVistaLosaR(vista + 1) : VistasLosaR);
+}
+
+bool LosaR::VistaEnReporte(int vista) const { return OpcionAlcanceGrafico[0] != 0 || vista == 0; }
+
+QString LosaR::TituloVistaReporte(int vista) const {
+  return TituloVistaLosaR(OpcionAlcanceGrafico[0] != 0 ? vista + 1 : VistaDeFlagsLosaR(VistasLosaR));
 }
 
 void LosaR::ClicVista(int boton) {

@@ -28,6 +28,10 @@ class LosaR : public VentanaDiseno {
   HojaResultados HojaResultadosElemento() override;
   HojaResultados HojaRechazo() override;
   void DibujarVista(Superficie& superficie, int vista) override;
+  // The drawing report: the twelve views of each mat, or, for the selected mat alone, the one
+  // picture of the view on screen; each named by its view.
+  bool VistaEnReporte(int vista) const override;
+  QString TituloVistaReporte(int vista) const override;
   bool MostrarNuevoElemento() override;
   bool MostrarDatosElemento() override;
   void MostrarDatosGenerales() override;
