@@ -3,12 +3,8 @@
 #include <QApplication>
 #include <utility>
 
-#include "controls/vyrbasic/VyrButton.h"
 #include "core/engine/Estado.h"
-#include "core/ui/MensajeBox.h"
 #include "platform/db/BaseDatos.h"
-#include "platform/drawing/Dibujo.h"
-#include "shell/engine/ProyectoArchivo.h"
 #include "shell/ui/Abridores.h"
 #include "walls/engine/DatosMuros.h"
 #include "walls/engine/GraficoMuros.h"
@@ -68,53 +64,38 @@ ConfiguracionMarco ConfiguracionMurosC() {
   return c;
 }
 
-constexpr int kVistaSismo = 2;
-
 }  // namespace
 
-MurosCantilever::MurosCantilever(QWidget* padre) : VentanaDiseno(ConfiguracionMurosC(), padre) {
+MurosCantilever::MurosCantilever(QWidget* padre) : MarcoMuros(ConfiguracionMurosC(), padre) {
   setObjectName(QStringLiteral("MurosCantilever"));
   Cargar();
   ReglaOpciones();
 }
 
 bool MurosCantilever::LeerDatosGenerales() {
-  const bool proyecto = LeerDatosGeneralesProyecto(ConexionProyecto);
-  const QString aviso = LeerGeneralesMurosC(ConexionProyecto);
-  if (!aviso.isEmpty())
-    MostrarMensaje(aviso, QStringLiteral("Muros en Cantilever..."), QStringLiteral("Cimbra 2024"), 0, 0, 2);
-  return proyecto && aviso.isEmpty();
+  return LeerGeneralesMuros(&LeerGeneralesMurosC, QStringLiteral("Muros en Cantilever..."));
 }
 
-void MurosCantilever::LeaElemento() {
-  // A value outside its box's range is kept as read and the analysis refuses it; the user learns
-  // here which file, table and column hold it.
-  const QString aviso = LeaMuroCantilever(RecordsetLista, DatosMuroCantilever);
-  if (!aviso.isEmpty())
-    MostrarMensaje(aviso, QStringLiteral("Leer Muro..."), QStringLiteral("Cimbra 2024"), 0, 0, 2);
-}
+void MurosCantilever::LeaElemento() { AvisarLecturaMuro(LeaMuroCantilever(RecordsetLista, DatosMuroCantilever)); }
 
 void MurosCantilever::InicializarElemento() { InicializarMuroCantilever(DatosMuroCantilever); }
 
 ResultadoCalculo MurosCantilever::CalcularElemento() {
-  const ResultadoCalculoMuro r = CalcularMuroCantilever(DatosMuroCantilever, ResultadosMuro);
-  mensaje_ = r.Mensaje;
-  analizado_ = r.Correcto() && !r.Vacio;
-  if (r.Vacio) return ResultadoCalculo::SinDiseno;
-  return r.Correcto() ? ResultadoCalculo::Disenado : ResultadoCalculo::Rechazado;
+  return ResultadoAnalisis(CalcularMuroCantilever(DatosMuroCantilever, ResultadosMuro));
 }
 
 HojaResultados MurosCantilever::HojaResultadosElemento() {
   return HojaResultadosMuroCantilever(DatosMuroCantilever, ResultadosMuro, DatosGeneralesDiseno);
 }
 
-HojaResultados MurosCantilever::HojaRechazo() { return HojaMuroCantileverRechazado(DatosMuroCantilever, mensaje_); }
+HojaResultados MurosCantilever::HojaRechazo() {
+  return HojaMuroCantileverRechazado(DatosMuroCantilever, MensajeAnalisis());
+}
 
 void MurosCantilever::DibujarVista(Superficie& superficie, int vista) {
   // A wall the analysis refused has no results of its own: only its geometry is drawn.
-  if (!analizado_ && vista != 0) {
-    superficie.Cls();
-    if (ModoExportacion == 0) DibujarCuadricula(superficie, 80);
+  if (!Analizado() && vista != 0) {
+    DibujarSinResultados(superficie);
     return;
   }
   switch (vista) {
@@ -127,27 +108,13 @@ void MurosCantilever::DibujarVista(Superficie& superficie, int vista) {
   }
 }
 
-void MurosCantilever::ReglaOpciones() {
-  if (BotonesVista.size() > kVistaSismo) BotonesVista[kVistaSismo]->SetEnabled(DatosMuroCantilever.OpcionSismo);
-}
-
-bool MurosCantilever::VistaEnReporte(int vista) const {
-  return vista != kVistaSismo || DatosMuroCantilever.OpcionSismo;
-}
+bool MurosCantilever::ConSismo() const { return DatosMuroCantilever.OpcionSismo; }
 
 bool MurosCantilever::MostrarNuevoElemento() { return AbrirMuroNuevo(this, 0); }
 
 bool MurosCantilever::MostrarDatosElemento() { return AbrirDatosMuro<MurosDatosC>(this, DatosMuroCantilever); }
 
-void MurosCantilever::MostrarDatosGenerales() {
-  {
-    MuroCD dialogo(this);
-    dialogo.exec();
-  }
-  RedisenarTrasGenerales();
-}
-
-QString MurosCantilever::DetalleEliminar() { return RecordsetLista.texto(QStringLiteral("Titulo")); }
+void MurosCantilever::MostrarDatosGenerales() { AbrirGeneralesMuros<MuroCD>(); }
 
 void MurosCantilever::PrepararReporte(Conexion& conexion) {
   conexion.ejecutar(QStringLiteral("UPDATE Generales SET PesoC = ?"), {DatosGeneralesDiseno.PesoC});
@@ -166,7 +133,7 @@ bool MurosCantilever::AgregarFilaReporte(Registros& reporte, int numero) {
   DatosMuroCantileverT m = DatosMuroCantilever;
   m.Nombre = RecordsetLista.texto(QStringLiteral("Nombre"));
   // A wall the analysis refused reports its data with empty results, never another wall's.
-  const ResultadosMuroT r = analizado_ ? ResultadosMuro : ResultadosMuroT{};
+  const ResultadosMuroT r = Analizado() ? ResultadosMuro : ResultadosMuroT{};
   bool bien = AgregarFilaMuroCantilever(reporte, numero, m, r);
   bien = AgregarFilasPantallaMuro(pantalla_, m, r) && bien;
   return AgregarFilaBaseMuro(base_, m, r) && bien;

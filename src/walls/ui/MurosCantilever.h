@@ -3,21 +3,19 @@
 // window with the wall's record, analysis, result sheet, five views (geometry, earth pressure,
 // seismic earth pressure, stem diagrams, reinforcement) and the wall dialogs. The seismic view's
 // button is enabled only for a wall with the seismic case.
-#include "diseno/ui/VentanaDiseno.h"
 #include "platform/db/BaseDatos.h"
+#include "walls/ui/MarcoMuros.h"
 
 namespace cimbra {
 
-class MurosCantilever : public VentanaDiseno {
+class MurosCantilever : public MarcoMuros {
   Q_OBJECT
 
  public:
   explicit MurosCantilever(QWidget* padre = nullptr);
 
-  // The message of the last analysis that did not finish (empty after a finished one).
-  const QString& MensajeAnalisis() const { return mensaje_; }
-
  protected:
+  bool ConSismo() const override;
   bool LeerDatosGenerales() override;
   void LeaElemento() override;
   void InicializarElemento() override;
@@ -25,12 +23,9 @@ class MurosCantilever : public VentanaDiseno {
   HojaResultados HojaResultadosElemento() override;
   HojaResultados HojaRechazo() override;
   void DibujarVista(Superficie& superficie, int vista) override;
-  void ReglaOpciones() override;
-  bool VistaEnReporte(int vista) const override;
   bool MostrarNuevoElemento() override;
   bool MostrarDatosElemento() override;
   void MostrarDatosGenerales() override;
-  QString DetalleEliminar() override;
   QString TablaReporte() const override { return QStringLiteral("MuroCantilever"); }
   bool AgregarFilaReporte(Registros& reporte, int numero) override;
   void PrepararReporte(Conexion& conexion) override;
@@ -38,8 +33,6 @@ class MurosCantilever : public VentanaDiseno {
   void ExportarPantallaExcel(const QString& camino) override;
 
  private:
-  QString mensaje_;
-  bool analizado_ = false;
   Registros pantalla_, base_;  // the report's stem and base tables while it is filled
 };
 

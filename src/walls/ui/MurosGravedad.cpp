@@ -3,11 +3,7 @@
 #include <QApplication>
 #include <utility>
 
-#include "controls/vyrbasic/VyrButton.h"
 #include "core/engine/Estado.h"
-#include "core/ui/MensajeBox.h"
-#include "platform/drawing/Dibujo.h"
-#include "shell/engine/ProyectoArchivo.h"
 #include "shell/ui/Abridores.h"
 #include "walls/engine/DatosMuros.h"
 #include "walls/engine/GraficoMurosG.h"
@@ -67,51 +63,38 @@ ConfiguracionMarco ConfiguracionMurosG() {
   return c;
 }
 
-constexpr int kVistaSismoG = 2;
-
 }  // namespace
 
-MurosGravedad::MurosGravedad(QWidget* padre) : VentanaDiseno(ConfiguracionMurosG(), padre) {
+MurosGravedad::MurosGravedad(QWidget* padre) : MarcoMuros(ConfiguracionMurosG(), padre) {
   setObjectName(QStringLiteral("MurosGravedad"));
   Cargar();
   ReglaOpciones();
 }
 
 bool MurosGravedad::LeerDatosGenerales() {
-  const bool proyecto = LeerDatosGeneralesProyecto(ConexionProyecto);
-  const QString aviso = LeerGeneralesMurosG(ConexionProyecto);
-  if (!aviso.isEmpty()) MostrarMensaje(aviso, QStringLiteral("Muro de Gravedad..."), QStringLiteral("Cimbra 2024"), 0, 0, 2);
-  return proyecto && aviso.isEmpty();
+  return LeerGeneralesMuros(&LeerGeneralesMurosG, QStringLiteral("Muro de Gravedad..."));
 }
 
 void MurosGravedad::LeaElemento() {
-  // A value outside its box's range is kept as read and the analysis refuses it; the user learns
-  // here which file, table and column hold it.
-  const QString aviso = LeaMuroGravedad(ConexionProyecto, RecordsetLista, DatosMuroGravedad);
-  if (!aviso.isEmpty()) MostrarMensaje(aviso, QStringLiteral("Leer Muro..."), QStringLiteral("Cimbra 2024"), 0, 0, 2);
+  AvisarLecturaMuro(LeaMuroGravedad(ConexionProyecto, RecordsetLista, DatosMuroGravedad));
 }
 
 void MurosGravedad::InicializarElemento() { InicializarMuroGravedad(DatosMuroGravedad); }
 
 ResultadoCalculo MurosGravedad::CalcularElemento() {
-  const ResultadoCalculoMuro r = CalcularMuroGravedad(DatosMuroGravedad, ResultadosMuro);
-  mensaje_ = r.Mensaje;
-  analizado_ = r.Correcto() && !r.Vacio;
-  if (r.Vacio) return ResultadoCalculo::SinDiseno;
-  return r.Correcto() ? ResultadoCalculo::Disenado : ResultadoCalculo::Rechazado;
+  return ResultadoAnalisis(CalcularMuroGravedad(DatosMuroGravedad, ResultadosMuro));
 }
 
 HojaResultados MurosGravedad::HojaResultadosElemento() {
   return HojaResultadosMuroGravedad(DatosMuroGravedad, ResultadosMuro, DatosGeneralesDiseno);
 }
 
-HojaResultados MurosGravedad::HojaRechazo() { return HojaMuroGravedadRechazado(DatosMuroGravedad, mensaje_); }
+HojaResultados MurosGravedad::HojaRechazo() { return HojaMuroGravedadRechazado(DatosMuroGravedad, MensajeAnalisis()); }
 
 void MurosGravedad::DibujarVista(Superficie& superficie, int vista) {
   // A wall the analysis refused has no results of its own to draw.
-  if (!analizado_) {
-    superficie.Cls();
-    if (ModoExportacion == 0) DibujarCuadricula(superficie, 80);
+  if (!Analizado()) {
+    DibujarSinResultados(superficie);
     return;
   }
   switch (vista) {
@@ -122,27 +105,13 @@ void MurosGravedad::DibujarVista(Superficie& superficie, int vista) {
   }
 }
 
-void MurosGravedad::ReglaOpciones() {
-  if (BotonesVista.size() > kVistaSismoG) BotonesVista[kVistaSismoG]->SetEnabled(DatosMuroGravedad.OpcionSismo);
-}
-
-bool MurosGravedad::VistaEnReporte(int vista) const {
-  return vista != kVistaSismoG || DatosMuroGravedad.OpcionSismo;
-}
+bool MurosGravedad::ConSismo() const { return DatosMuroGravedad.OpcionSismo; }
 
 bool MurosGravedad::MostrarNuevoElemento() { return AbrirMuroNuevo(this, 1); }
 
 bool MurosGravedad::MostrarDatosElemento() { return AbrirDatosMuro<MurosGDatos>(this, DatosMuroGravedad); }
 
-void MurosGravedad::MostrarDatosGenerales() {
-  {
-    MuroGD dialogo(this);
-    dialogo.exec();
-  }
-  RedisenarTrasGenerales();
-}
-
-QString MurosGravedad::DetalleEliminar() { return RecordsetLista.texto(QStringLiteral("Titulo")); }
+void MurosGravedad::MostrarDatosGenerales() { AbrirGeneralesMuros<MuroGD>(); }
 
 void MurosGravedad::EliminarDatosElemento(const QString& nombre) { EliminarVerticesMuro(ConexionProyecto, nombre); }
 
@@ -163,7 +132,7 @@ bool MurosGravedad::AgregarFilaReporte(Registros& reporte, int numero) {
   DatosMuroGravedadT g = DatosMuroGravedad;
   g.Nombre = RecordsetLista.texto(QStringLiteral("Nombre"));
   // A wall the analysis refused reports its data with empty results, never another wall's.
-  const ResultadosMuroT r = analizado_ ? ResultadosMuro : ResultadosMuroT{};
+  const ResultadosMuroT r = Analizado() ? ResultadosMuro : ResultadosMuroT{};
   bool bien = AgregarFilaMuroGravedad(reporte, numero, g, r);
   bien = AgregarVerticesMuro(areaP_, g.Nombre, g.VerticesP) && bien;
   return AgregarVerticesMuro(areaN_, g.Nombre, g.VerticesN) && bien;

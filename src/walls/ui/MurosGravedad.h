@@ -3,20 +3,19 @@
 // MurosGAreaN): the frame of every design window with the wall's record, analysis, result sheet,
 // three views (geometry, earth pressure, seismic earth pressure) and the wall dialogs. Renaming
 // and deleting a wall carry its outlines along.
-#include "diseno/ui/VentanaDiseno.h"
 #include "platform/db/BaseDatos.h"
+#include "walls/ui/MarcoMuros.h"
 
 namespace cimbra {
 
-class MurosGravedad : public VentanaDiseno {
+class MurosGravedad : public MarcoMuros {
   Q_OBJECT
 
  public:
   explicit MurosGravedad(QWidget* padre = nullptr);
 
-  const QString& MensajeAnalisis() const { return mensaje_; }
-
  protected:
+  bool ConSismo() const override;
   bool LeerDatosGenerales() override;
   void LeaElemento() override;
   void InicializarElemento() override;
@@ -24,12 +23,9 @@ class MurosGravedad : public VentanaDiseno {
   HojaResultados HojaResultadosElemento() override;
   HojaResultados HojaRechazo() override;
   void DibujarVista(Superficie& superficie, int vista) override;
-  void ReglaOpciones() override;
-  bool VistaEnReporte(int vista) const override;
   bool MostrarNuevoElemento() override;
   bool MostrarDatosElemento() override;
   void MostrarDatosGenerales() override;
-  QString DetalleEliminar() override;
   void EliminarDatosElemento(const QString& nombre) override;
   QString TablaReporte() const override { return QStringLiteral("MuroGravedad"); }
   bool AgregarFilaReporte(Registros& reporte, int numero) override;
@@ -38,8 +34,6 @@ class MurosGravedad : public VentanaDiseno {
   void ExportarPantallaExcel(const QString& camino) override;
 
  private:
-  QString mensaje_;
-  bool analizado_ = false;
   Registros areaP_, areaN_;  // the report's outline tables while it is filled
 };
 

@@ -1,0 +1,46 @@
+#include "walls/ui/MarcoMuros.h"
+
+#include "controls/vyrbasic/VyrButton.h"
+#include "core/engine/Estado.h"
+#include "core/ui/MensajeBox.h"
+#include "platform/db/BaseDatos.h"
+#include "platform/drawing/Dibujo.h"
+#include "shell/engine/ProyectoArchivo.h"
+#include "walls/engine/DatosMuros.h"
+
+namespace cimbra {
+
+bool MarcoMuros::LeerGeneralesMuros(QString (*leer)(Conexion&), const QString& titulo) {
+  const bool proyecto = LeerDatosGeneralesProyecto(ConexionProyecto);
+  const QString aviso = leer(ConexionProyecto);
+  if (!aviso.isEmpty()) MostrarMensaje(aviso, titulo, QStringLiteral("Cimbra 2024"), 0, 0, 2);
+  return proyecto && aviso.isEmpty();
+}
+
+void MarcoMuros::AvisarLecturaMuro(const QString& aviso) {
+  // A value outside its box's range is kept as read and the analysis refuses it; the user learns
+  // here which file, table and column hold it.
+  if (!aviso.isEmpty()) MostrarMensaje(aviso, QStringLiteral("Leer Muro..."), QStringLiteral("Cimbra 2024"), 0, 0, 2);
+}
+
+ResultadoCalculo MarcoMuros::ResultadoAnalisis(const ResultadoCalculoMuro& r) {
+  mensaje_ = r.Mensaje;
+  analizado_ = r.Correcto() && !r.Vacio;
+  if (r.Vacio) return ResultadoCalculo::SinDiseno;
+  return r.Correcto() ? ResultadoCalculo::Disenado : ResultadoCalculo::Rechazado;
+}
+
+void MarcoMuros::DibujarSinResultados(Superficie& superficie) {
+  superficie.Cls();
+  if (ModoExportacion == 0) DibujarCuadricula(superficie, 80);
+}
+
+void MarcoMuros::ReglaOpciones() {
+  if (BotonesVista.size() > kVistaSismo) BotonesVista[kVistaSismo]->SetEnabled(ConSismo());
+}
+
+bool MarcoMuros::VistaEnReporte(int vista) const { return vista != kVistaSismo || ConSismo(); }
+
+QString MarcoMuros::DetalleEliminar() { return RecordsetLista.texto(QStringLiteral("Titulo")); }
+
+}  // namespace cimbra

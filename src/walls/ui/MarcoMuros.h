@@ -1,0 +1,57 @@
+#pragma once
+// What the cantilever and gravity wall windows share on the frame of every design window: the
+// outcome of the wall's analysis (its message, and whether the wall has results to draw), the
+// seismic view enabled and reported only for a wall with the seismic case, the reading warnings,
+// the general-data command and the wall's title in the delete question.
+#include "diseno/ui/VentanaDiseno.h"
+
+namespace cimbra {
+
+class Conexion;
+struct ResultadoCalculoMuro;
+
+class MarcoMuros : public VentanaDiseno {
+  Q_OBJECT
+
+ public:
+  // The message of the last analysis that did not finish (empty after a finished one).
+  const QString& MensajeAnalisis() const { return mensaje_; }
+
+ protected:
+  using VentanaDiseno::VentanaDiseno;
+
+  static constexpr int kVistaSismo = 2;
+
+  // Whether the wall on screen carries the seismic case.
+  virtual bool ConSismo() const = 0;
+
+  // The project's general data and the walls' own (`leer`), its warning under `titulo`.
+  bool LeerGeneralesMuros(QString (*leer)(Conexion&), const QString& titulo);
+  // A reading warning of the wall on screen.
+  static void AvisarLecturaMuro(const QString& aviso);
+  // The frame's outcome of an analysis; its message is kept.
+  ResultadoCalculo ResultadoAnalisis(const ResultadoCalculoMuro& r);
+  // Whether the last analysis left results to draw.
+  bool Analizado() const { return analizado_; }
+  // The sheet of a wall without results: blank, with the grid on screen.
+  static void DibujarSinResultados(Superficie& superficie);
+  // The general-data dialog, then the wall on screen analysed again with its values.
+  template <class Dialogo>
+  void AbrirGeneralesMuros() {
+    {
+      Dialogo dialogo(this);
+      dialogo.exec();
+    }
+    RedisenarTrasGenerales();
+  }
+
+  void ReglaOpciones() override;
+  bool VistaEnReporte(int vista) const override;
+  QString DetalleEliminar() override;
+
+ private:
+  QString mensaje_;
+  bool analizado_ = false;
+};
+
+}  // namespace cimbra
