@@ -362,3 +362,29 @@ TEST(DibujoLineaLosaF, SuperficieChicaEncogeRotulosYSeparaciones) {
     EXPECT_LE(t->caja.bottom(), k.alto - 1) << k.alto;
   }
 }
+
+// The case list: load cases by their names, combinations by their factored terms for the
+// shear and moment view and by the plain sum of their cases for the deflected shape.
+TEST(DibujoLineaLosaF, TextosDeLaListaDeCasos) {
+  GridLosa(1, 1, 2, 2, 0.5, QStringLiteral("TC"));
+  auto& m = ModeloLosaF;
+  m.NCasos = 3;
+  m.Combinaciones = {{}, {1.2, 1.6, 0, 0}, {0.9, 0, -1.0, 0}, {0, 1, 0, 0}, {1, 0, 0, 2}};
+  m.NCombinaciones = 4;
+  const struct {
+    int entrada;
+    const char* factorizada;
+    const char* suma;
+  } casos[] = {
+      {1, "CP - CARGA PERMANENTE", "CP - CARGA PERMANENTE"},
+      {4, "1.20 CP+1.60 CV", "CP + CV"},
+      {5, "0.90 CP-1.00 SX", "CP - SX"},
+      {6, "0.00 CP+1.00 CV", "CP + CV"},  // a first factor of 0 is still written
+      {7, "1.00 CP", "CP"},               // with three cases the fourth factor is never written
+      {8, "", ""},
+  };
+  for (const auto& c : casos) {
+    EXPECT_EQ(TextoCasoLosaF(m, c.entrada, true), QString::fromUtf8(c.factorizada)) << c.entrada;
+    EXPECT_EQ(TextoCasoLosaF(m, c.entrada, false), QString::fromUtf8(c.suma)) << c.entrada;
+  }
+}

@@ -102,6 +102,8 @@ TEST(VentanaDiagramasLosaF, VistasHerramientasLineasYCasosConClicsYTeclas) {
   EXPECT_TRUE(w.Combo1->isVisible());
   EXPECT_FALSE(w.LblDiseno->isVisible());
   EXPECT_TRUE(escala->isEnabled());
+  EXPECT_EQ(w.Combo1->currentIndex(), 2) << "the fifth entry, or the last of a shorter list";
+  EXPECT_EQ(w.Combo1->currentText(), QStringLiteral("1.20 CP+1.60 CV"));
   const QImage comun = Lienzo(w);
 
   // Each line on its own scale changes the drawing; extents brings the common scale back.
@@ -148,6 +150,7 @@ TEST(VentanaDiagramasLosaF, VistasHerramientasLineasYCasosConClicsYTeclas) {
   Clic(w.QzButton2);
   EXPECT_TRUE(w.QzButton2->Value());
   EXPECT_TRUE(w.Combo1->isVisible());
+  EXPECT_EQ(w.Combo1->itemText(2), QStringLiteral("CP + CV")) << "the deflected shape lists sums of cases";
   EXPECT_FALSE(escala->isEnabled());
 
   // Esc closes the window whichever control has the focus.

@@ -319,18 +319,25 @@ QString NombreLineaLosaF(const ModeloLosaFT& modelo, int linea) {
   return {};
 }
 
-QString TextoCasoLosaF(const ModeloLosaFT& modelo, int caso) {
-  const int casos = modelo.NumeroCasos();
-  if (caso >= 1 && caso <= casos && caso < static_cast<int>(modelo.Casos.size()))
-    return modelo.Casos[static_cast<size_t>(caso)].Largo;
-  const int r = caso - casos;
-  if (r >= 1 && r <= modelo.NCombinaciones && r < static_cast<int>(modelo.Combinaciones.size())) {
-    std::vector<QString> codigos;
-    for (const auto& c : modelo.Casos) codigos.push_back(c.Corto);
-    return QStringLiteral("Combinación %1: ").arg(r) +
-           FormulaCombinacion(modelo.Combinaciones[static_cast<size_t>(r)], codigos);
+QString TextoCasoLosaF(const ModeloLosaFT& modelo, int caso, bool factores) {
+  const int casos = std::min(modelo.NumeroCasos(), static_cast<int>(modelo.Casos.size()) - 1);
+  const auto corto = [&](int n) { return modelo.Casos[static_cast<size_t>(n)].Corto; };
+  if (caso >= 1 && caso <= casos)
+    return (corto(caso) + QStringLiteral(" - ") + modelo.Casos[static_cast<size_t>(caso)].Largo).toUpper();
+  const int r = caso - modelo.NumeroCasos();
+  if (casos < 1 || r < 1 || r > modelo.NCombinaciones || r >= static_cast<int>(modelo.Combinaciones.size())) return {};
+  const CombinacionLosaF& c = modelo.Combinaciones[static_cast<size_t>(r)];
+  QString texto = factores ? Formato(c.Factor(1), QStringLiteral("0.00")) + QLatin1Char(' ') + corto(1) : corto(1);
+  for (int n = 2; n <= std::min(casos, 4); ++n) {
+    const double f = c.Factor(n);
+    if (f == 0) continue;
+    if (factores)
+      texto += (f > 0 ? QStringLiteral("+") : QStringLiteral("-")) + Formato(std::fabs(f), QStringLiteral("0.00")) +
+               QLatin1Char(' ') + corto(n);
+    else
+      texto += (f > 0 ? QStringLiteral(" + ") : QStringLiteral(" - ")) + corto(n);
   }
-  return {};
+  return texto.toUpper();
 }
 
 bool SeleccionarLineaLosaF(const ModeloLosaFT& modelo, int linea, LineaLosaF& salida, QString* mensaje) {

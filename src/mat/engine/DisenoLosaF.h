@@ -75,7 +75,10 @@ bool MiembrosLineaLosaF(const ModeloLosaFT& modelo, const ResultadosLosaF& resul
 
 // The name a line has in the window's line list and the text of a case-list entry.
 QString NombreLineaLosaF(const ModeloLosaFT& modelo, int linea);
-QString TextoCasoLosaF(const ModeloLosaFT& modelo, int caso);
+// A load case reads "CP - CARGA PERMANENTE"; a combination, for the shear and moment view, its
+// factored terms ("1.20 CP+1.60 CV", a factor of 0 leaves its case out except the first) and,
+// for the deflected shape (`factores` false), the plain sum of its cases ("CP + CV").
+QString TextoCasoLosaF(const ModeloLosaFT& modelo, int caso, bool factores = true);
 
 struct DisenoMiembroLosaF {
   int32_t Miembro = 0, JuntaI = 0, JuntaJ = 0;

@@ -264,12 +264,13 @@ LosaFDiagramas::LosaFDiagramas(QWidget* padre) : QDialog(padre) {
   resize(1180, 700);
 }
 
-void LosaFDiagramas::LlenarCasos() {
+void LosaFDiagramas::LlenarCasos(bool factores) {
   Combo1->blockSignals(true);
   Combo1->clear();
   const int total = ModeloLosaF.NumeroCasos() + ModeloLosaF.NCombinaciones;
-  for (int c = 1; c <= total; ++c) Combo1->addItem(TextoCasoLosaF(ModeloLosaF, c));
-  Combo1->setCurrentIndex(total > 0 ? 0 : -1);
+  for (int c = 1; c <= total; ++c) Combo1->addItem(TextoCasoLosaF(ModeloLosaF, c, factores));
+  // The fifth entry, or the last of a shorter list.
+  Combo1->setCurrentIndex(std::min(4, total - 1));
   Combo1->blockSignals(false);
 }
 
@@ -288,6 +289,8 @@ void LosaFDiagramas::RotularLinea(int l) {
 void LosaFDiagramas::ElegirCaso(int caso) { Combo1->setCurrentIndex(caso - 1); }
 
 void LosaFDiagramas::ElegirVista(VistaDiagramaLosaF vista) {
+  // The shear and moment view lists the factored combinations, the deflected shape their sums.
+  if (vista != VistaDiagramaLosaF::Diseno) LlenarCasos(vista == VistaDiagramaLosaF::CortesMomentos);
   vista_ = vista;
   const bool diseno = vista == VistaDiagramaLosaF::Diseno;
   // The two share one place: hiding first keeps the row from asking the window to widen.

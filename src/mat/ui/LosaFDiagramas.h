@@ -86,7 +86,7 @@ class LosaFDiagramas : public QDialog {
   QWidget* Picture1() const;
 
  private:
-  void LlenarCasos();
+  void LlenarCasos(bool factores = true);
   void RotularLinea(int linea);
   void Redibujar();
   QString mensaje_;
