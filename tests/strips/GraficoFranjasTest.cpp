@@ -317,7 +317,7 @@ TEST_F(GraficoFranja, BarrasAMitadDeTramoEnLaSeccionDeLaLosa) {
   for (const EtiquetaColocada& e : sup.Etiquetas()) {
     if (e.texto != rotulo) continue;
     ++veces;
-    EXPECT_LE(e.caja.right(), X(2.2)) << "left of the leaders' common point";
+    EXPECT_TRUE(e.caja.right() <= X(2.2) || e.caja.left() >= X(2.5)) << "clear of the leaders";
     EXPECT_NEAR(e.caja.center().y(), ym, 1) << "level with the middle of the section";
   }
   EXPECT_EQ(veces, 1) << rotulo.toStdString();

@@ -299,7 +299,14 @@ void DibujarMarcasEje(Superficie& sup, const MarcoFranja& m, const std::vector<Q
       if (!c.carga1.isEmpty()) RotularFranja(sup, m, c.carga1, px(xc - m1.w / 2.0), base - paso - m1.h, 0);
       continue;
     }
-    const int xl = px(m.XReal(m.a[static_cast<size_t>(i)]) + 15 * m.E);
+    int xl = px(m.XReal(m.a[static_cast<size_t>(i)]) + 15 * m.E);
+    const int anchoCargas = std::max(c.carga1.isEmpty() ? 0 : Letra(sup, m, 8, c.carga1).w,
+                                     c.carga2.isEmpty() ? 0 : Letra(sup, m, 8, c.carga2).w);
+    // The last column's loads turn left of its arrow rather than leave the surface.
+    bool ultima = true;
+    for (int j = i + 1; j <= m.Ejes() && static_cast<size_t>(j) < columnas.size(); ++j)
+      ultima = ultima && !columnas[static_cast<size_t>(j)].presente;
+    if (ultima && xl + anchoCargas > m.ancho - 1) xl = px(m.XReal(m.a[static_cast<size_t>(i)]) - 15 * m.E) - anchoCargas;
     if (!c.carga1.isEmpty()) {
       const Medida m1 = Letra(sup, m, 8, c.carga1);
       RotularFranja(sup, m, c.carga1, xl, px(m.y0 - tope * m.s - 30 * m.V) - m1.h, 0);
@@ -325,12 +332,17 @@ int NivelesCargasFranja(Superficie& sup, const MarcoFranja& m, const std::vector
   }
   if (bloques.empty() || std::all_of(bloques.begin(), bloques.end(), [](const Bloque& b) { return b.ancho == 0; }))
     return 0;
-  // Beside the arrows: each block between its arrow and the next one's head, the last inside the surface.
+  // Beside the arrows: each block between its arrow and the next one's head; the last inside the
+  // surface, or left of its arrow when the block before leaves room there.
   bool alLado = true;
   for (size_t k = 0; k < bloques.size() && alLado; ++k) {
     const double izq = bloques[k].x + 15 * m.E;
-    const double limite = k + 1 < bloques.size() ? bloques[k + 1].x - 10 * m.E - 2 : m.ancho - kMargen;
+    const double limite = k + 1 < bloques.size() ? bloques[k + 1].x - 10 * m.E - 2 : m.ancho - 1;
     alLado = izq + bloques[k].ancho <= limite;
+    if (!alLado && k + 1 == bloques.size()) {
+      const double anterior = k > 0 ? bloques[k - 1].x + 15 * m.E + bloques[k - 1].ancho + 4 : kMargen;
+      alLado = bloques[k].x - 15 * m.E - bloques[k].ancho >= anterior;
+    }
   }
   if (alLado) return 0;
   // Over the circles: neighbours in one row, or every other one in two.
@@ -720,6 +732,8 @@ void SeccionTransversalLosa(Superficie& sup, const MarcoFranja& m, double d8, do
   Barra(sup, m.X(d8), yAbajo, m.X(d8), px(fondoSec - (d8 + 0.2) * s), e1);
   Barra(sup, m.X(Lt - d8), yAbajo, m.X(Lt - d8), px(fondoSec - (d8 + 0.2) * s), e1);
   const int filaBarras = px(fondoSec - d8 * s - 3 * m.E);
+  // The edges of each band, pixels; none where no column stands.
+  std::vector<double> inicioBanda(static_cast<size_t>(n) + 2, 1e9), finBanda(static_cast<size_t>(n) + 1, -1e9);
   for (int i = 1; i <= n; ++i) {
     const ColumnaFranja& c = f.Columnas[static_cast<size_t>(i)];
     if (!c.Opcion) continue;
@@ -743,6 +757,8 @@ void SeccionTransversalLosa(Superficie& sup, const MarcoFranja& m, double d8, do
     } else {
       xI = x(ai - Bi / 2), xD = x(ai + Bi / 2), xT = x(ai), bandaI = x(ai - Bi / 2) - 3 * m.E, bandaD = x(ai + Bi / 2) + 2 * m.E;
     }
+    inicioBanda[static_cast<size_t>(i)] = bandaI;
+    finBanda[static_cast<size_t>(i)] = bandaD;
     const int yc = px(fondoSec + 20 * m.V);
     CotaHorizontal(sup, px(xI), px(xD), yc, px(fondoSec + 10 * m.V), px(fondoSec + 30 * m.V));
     const QString tb = F2(Bi);
@@ -772,23 +788,35 @@ void SeccionTransversalLosa(Superficie& sup, const MarcoFranja& m, double d8, do
     RotularFranja(sup, m, t, m.X(-m.a[1] - 0.1) - md.w, px(ym - md.h / 2.0), 0);
   }
   // Mid-span: three bars at each face 0.30 m apart; the first span between two columns carries the
-  // label of each face's half of the minimum steel, with a leader to a bar of each face.
+  // label of each face's half of the minimum steel, with a leader to a bar of each face: the first
+  // where the label stands clear of the bands, left of the leaders' common point (which the text
+  // would otherwise cover) or right of the bars they reach.
   const int filaArriba = px(nivel + d8 * s + 3 * m.E), filaAbajo = filaBarras;
-  bool rotulado = false;
+  const QString t = Formato(minimo / 2, QStringLiteral(" 0.00")) + QStringLiteral(" cm2/m");
+  const Medida md = Letra(sup, m, 8, t);
+  struct Lugar {
+    int tramo = 0, x = 0;
+    double libre = -1e9;
+  } lugar;
   for (int i = 1; i < n; ++i) {
     if (!f.Columnas[static_cast<size_t>(i)].Opcion || !f.Columnas[static_cast<size_t>(i + 1)].Opcion) continue;
     const double medio = m.a[static_cast<size_t>(i)] + f.LT[static_cast<size_t>(i)] / 2;
     for (int fila : {filaArriba, filaAbajo})
       for (double d : {0.0, 0.3, -0.3}) CirculoBarra(sup, m.X(medio + d), fila, 2 * m.E);
-    if (rotulado) continue;
-    rotulado = true;
+    if (lugar.libre >= 0) continue;
+    const int izquierda = px(m.X(medio) - md.w - 2 * m.E), derecha = px(m.X(medio + 0.3) + 3 * m.E);
+    const double libreIzq = izquierda - (finBanda[static_cast<size_t>(i)] + 3);
+    const double libreDer = inicioBanda[static_cast<size_t>(i + 1)] - 3 - (derecha + md.w);
+    const Lugar aqui{i, libreIzq >= 0 || libreIzq >= libreDer ? izquierda : derecha, std::max(libreIzq, libreDer)};
+    if (lugar.tramo == 0 || aqui.libre >= 0) lugar = aqui;
+  }
+  if (lugar.tramo > 0) {
+    const double medio = m.a[static_cast<size_t>(lugar.tramo)] + f.LT[static_cast<size_t>(lugar.tramo)] / 2;
     const int xm = m.X(medio), xl = m.X(medio + 0.3);
     Barra(sup, xm, ym, xl, filaAbajo, 1);
     Barra(sup, xm, ym, xl, filaArriba, 1);
-    const QString t = Formato(minimo / 2, QStringLiteral(" 0.00")) + QStringLiteral(" cm2/m");
-    const Medida md = Letra(sup, m, 8, t);
-    // Left of the leaders' common point, which the text would otherwise cover.
-    RotularFranja(sup, m, t, px(xm - md.w - 2 * m.E), px(ym - md.h / 2.0), 0);
+    Letra(sup, m, 8, t);
+    RotularFranja(sup, m, t, lugar.x, px(ym - md.h / 2.0), 0);
   }
 }
 
