@@ -82,6 +82,12 @@ void MenuEmergente(TablaLosaF& t, const char* id) {
   QApplication::processEvents();
 }
 
+// "B x H" of a beam type of the model, both with two decimals.
+QString SeccionEsperada(int tipo) {
+  const auto& v = ModeloLosaF.TiposViga[static_cast<size_t>(tipo)];
+  return QString::number(v.B, 'f', 2) + QStringLiteral(" x ") + QString::number(v.H, 'f', 2);
+}
+
 void Responder(Guion& g, const QString& texto, QString* titulo = nullptr, QString* etiqueta = nullptr) {
   g.Paso(QStringLiteral("InputBox"), [=](QWidget* caja) {
     auto* i = static_cast<QInputDialog*>(caja);
@@ -489,23 +495,91 @@ TEST_F(EdicionLosaF, TablaDeResortes) {
   EXPECT_TRUE(g.PasosCumplidos());
 }
 
-// "Actualizar" then Cancelar: the model keeps the new areas, so the window counts the mat changed.
-TEST_F(EdicionLosaF, ResortesRecalculadosYCanceladosMarcanLaLosa) {
-  auto w = Abrir();
-  ModeloLosaF.Area[1] = 0;
-  ASSERT_EQ(w->LosaModificada, 0);
+// Recomputing areas or member widths and then cancelling the table keeps the new values in the
+// model, so the window counts the mat changed.
+TEST_F(EdicionLosaF, RecalculadoYCanceladoMarcaLaLosa) {
+  const struct {
+    const char* tabla;
+    bool resortes;
+  } casos[] = {{"LosaFResortes", true}, {"LosaFMiembros", false}};
+  for (const auto& c : casos) {
+    auto w = Abrir();
+    ModeloLosaF.Area[1] = 0;
+    ASSERT_EQ(w->LosaModificada, 0) << c.tabla;
+    Guion g;
+    g.Paso(QString::fromLatin1(c.tabla), [&](QWidget* d) {
+      if (c.resortes) static_cast<LosaFResortes*>(d)->Actualizar();
+      else static_cast<LosaFMiembros*>(d)->Recalcular();
+      static_cast<QDialog*>(d)->reject();
+    });
+    g.Responder({1});
+    if (!c.resortes) Responder(g, QStringLiteral("0.45"));
+    (c.resortes ? w->QzButton32 : w->QzButton8)->PerformClick();
+    EXPECT_TRUE(g.PasosCumplidos()) << c.tabla;
+    if (c.resortes) EXPECT_NEAR(ModeloLosaF.Area[1], 5, 1e-9);
+    else EXPECT_DOUBLE_EQ(ModeloLosaF.TiposViga[1].H, 0.45);
+    EXPECT_EQ(RespuestaDialogo, 0) << c.tabla;
+    EXPECT_EQ(w->LosaModificada, -1) << c.tabla;
+    w->LosaModificada = 0;  // nothing to save when the window closes
+  }
+}
+
+// "Recalcular" in the member table: the slab height asked (refusing what is not a height), the
+// widths from the cells, one type per width; "Secciones" edits the types and counts as a change.
+TEST_F(EdicionLosaF, RecalcularYSeccionesEnLaTablaDeMiembros) {
+  GridLosa(2, 2, 1, 1);  // 2 x 2 cells of 1 m: interior members 0.5 wide, edge members 0.25
+  auto& m = ModeloLosaF;
+  LosaFMiembros t;
   Guion g;
-  g.Paso(QStringLiteral("LosaFResortes"), [](QWidget* d) {
-    auto* t = static_cast<LosaFResortes*>(d);
-    t->Actualizar();
-    t->reject();
+  g.Responder({0});
+  t.QzButton9->PerformClick();
+  EXPECT_FALSE(t.DimensionesRecalculadas) << "No asks nothing more";
+
+  const double h1 = m.TiposViga[1].H;
+  QString defecto;
+  g.Responder({1});
+  g.Paso(QStringLiteral("InputBox"), [&](QWidget* caja) {
+    auto* i = static_cast<QInputDialog*>(caja);
+    defecto = i->textValue();
+    i->setTextValue(QStringLiteral("abc"));
+    i->accept();
+  });
+  Responder(g, QStringLiteral("0"));
+  Responder(g, QStringLiteral("0.45"));
+  t.QzButton9->PerformClick();
+  EXPECT_TRUE(g.PasosCumplidos());
+  EXPECT_EQ(defecto, QString::number(h1)) << "the first type's height is offered";
+  ASSERT_EQ(g.mensajes.size(), 4);
+  EXPECT_EQ(g.mensajes[1].texto, QStringLiteral("¿Recalcular las Dimensiones de los Miembros?"));
+  EXPECT_EQ(g.mensajes[2].texto, QStringLiteral("Debe introducir un número..."));
+  EXPECT_EQ(g.mensajes[3].texto, QStringLiteral("Altura de la Losa fuera de Rango (0.01 a 10 m)..."));
+  ASSERT_EQ(m.NTiposViga, 2);
+  for (int32_t k = 1; k <= m.NMiembros; ++k) {
+    const auto i = static_cast<size_t>(m.I9[static_cast<size_t>(k)]);
+    const bool interior = m.MDir[static_cast<size_t>(k)] == 0 ? m.YF[i] == 1 : m.XF[i] == 1;
+    const auto& tipo = m.TiposViga[static_cast<size_t>(m.VT[static_cast<size_t>(k)])];
+    EXPECT_DOUBLE_EQ(tipo.B, interior ? 0.5 : 0.25) << k;
+    EXPECT_DOUBLE_EQ(tipo.H, 0.45) << k;
+    EXPECT_EQ(t.Spread1->texto(4, k), interior ? QStringLiteral("0.500 x 0.45") : QStringLiteral("0.250 x 0.45")) << k;
+  }
+  EXPECT_TRUE(t.DimensionesRecalculadas);
+  EXPECT_EQ(RespuestaDialogo, 0);
+
+  // "Secciones": the types edited and accepted there; the listed sections follow.
+  g.Paso(QStringLiteral("LosaFTV"), [](QWidget* d) {
+    auto* tv = static_cast<LosaFTV*>(d);
+    tv->Spread1->fijarNumero(1, 1, 0.3);
+    tv->Aceptar();
   });
   g.Responder({1});
-  w->QzButton32->PerformClick();
+  t.QzButton4->PerformClick();
   EXPECT_TRUE(g.PasosCumplidos());
-  EXPECT_NEAR(ModeloLosaF.Area[1], 5, 1e-9);
-  EXPECT_EQ(RespuestaDialogo, 0);
-  EXPECT_EQ(w->LosaModificada, -1);
+  const int tipo1 = m.VT[1];
+  EXPECT_DOUBLE_EQ(m.TiposViga[static_cast<size_t>(tipo1)].B, tipo1 == 1 ? 0.3 : 0.5);
+  EXPECT_EQ(t.Spread1->texto(4, 1), SeccionEsperada(tipo1));
+  t.reject();
+  EXPECT_EQ(RespuestaDialogo, -1) << "the window hears of the new types although the table was cancelled";
+  RespuestaDialogo = 0;
 }
 
 // The member tables' section column: "B x H" of each row's beam type, kept with the type typed

@@ -662,7 +662,7 @@ std::vector<ColumnaTablaLosaF> ColumnasMiembros() {
           {QStringLiteral("( J )"), 0, 0, 100000, 8},
           {QStringLiteral("Sección\nTipo"), 0, 0, 9999, 9, false, QStringLiteral("Entre el Tipo de Viga:"),
            QStringLiteral("Tipos de Viga"), QStringLiteral("Tipos de Viga...")},
-          {QStringLiteral("Dimensiones"), -1, 0, 0, 14, true},
+          {QStringLiteral("Dimensiones"), -1, 0, 0, 18, true},
           {QStringLiteral("Opción\nViga"), 0, 0, 1, 9},
           {QStringLiteral("Principal"), 0, 0, 1, 9}};
 }
@@ -678,6 +678,23 @@ QString SeccionTipo(int tipo, int decimalesB) {
          Formato(v.H, QStringLiteral("0.00"));
 }
 void FijarSeccion(Grid& g, int fila, int tipo, int decimalesB) { g.fijarTexto(4, fila, SeccionTipo(tipo, decimalesB)); }
+// "Secciones": the beam-type table; a change there counts as a change of the member table, even
+// when the member table is then cancelled. The listed sections follow the edited types.
+void SeccionesDesdeTabla(TablaLosaF& t) {
+  const int16_t respuesta = RespuestaDialogo;
+  CambioMiembros = 0;
+  {
+    LosaFTV tipos(&t);
+    tipos.exec();
+  }
+  RespuestaDialogo = respuesta;
+  if (CambioMiembros != 0) {
+    CambioMiembros = 0;
+    RespuestaDialogo = -1;
+    for (int f = 1; f <= t.Spread1->filas(); ++f) FijarSeccion(*t.Spread1, f, t.Entero(3, f), 2);
+  }
+  t.Spread1->setFocus();
+}
 bool TipoExiste(int tipo) { return tipo >= 1 && tipo <= ModeloLosaF.NTiposViga; }
 // "Fijar un Valor..." on the section column: the nearest whole type, which must exist.
 bool TipoVigaAdmitido(int columna, double& valor) {
@@ -702,7 +719,10 @@ void TipoTecleado(TablaLosaF& t, int fila, int anterior, const QString& blancos)
 
 NuevoMiembro::NuevoMiembro(QWidget* padre)
     : TablaLosaF(padre, QStringLiteral("NuevoMiembro"), QStringLiteral("Nuevos Miembros"), ColumnasMiembros(), true,
-                 QStringLiteral("¿Crear los Nuevos Miembros en el Grid?"), QStringLiteral("Crear Nuevos Miembros...")) {}
+                 QStringLiteral("¿Crear los Nuevos Miembros en el Grid?"), QStringLiteral("Crear Nuevos Miembros...")) {
+  QzButton4 = AgregarBoton(QStringLiteral("QzButton4"), QStringLiteral("Secciones"), QStringLiteral("Editar los tipos de secciones. "));
+  connect(QzButton4, &VyrButton::Click, this, [this] { SeccionesDesdeTabla(*this); });
+}
 
 bool NuevoMiembro::ValorAdmitido(int columna, double& valor) { return TipoVigaAdmitido(columna, valor); }
 bool LosaFMiembros::ValorAdmitido(int columna, double& valor) { return TipoVigaAdmitido(columna, valor); }
@@ -745,6 +765,12 @@ LosaFMiembros::LosaFMiembros(QWidget* padre)
   connect(QzButton1, &VyrButton::Click, this, [this] { VistaPrevia(QStringLiteral("DATOS GENERALES DE LOS MIEMBROS")); });
   QzButton5 = AgregarBoton(QStringLiteral("QzButton5"), QStringLiteral("Filtrar"), QStringLiteral(" Filtrar los miembros "));
   connect(QzButton5, &VyrButton::Click, this, &LosaFMiembros::Filtrar);
+  QzButton4 = AgregarBoton(QStringLiteral("QzButton4"), QStringLiteral("Secciones"),
+                           QStringLiteral("Editar los tipos de Sección existentes el la Losa "));
+  connect(QzButton4, &VyrButton::Click, this, [this] { SeccionesDesdeTabla(*this); });
+  QzButton9 = AgregarBoton(QStringLiteral("QzButton9"), QStringLiteral("Recalcular"),
+                           QStringLiteral("Recalcular las dimensiones de los Miembros. "));
+  connect(QzButton9, &VyrButton::Click, this, &LosaFMiembros::Recalcular);
   BloqueSeleccionado.Columna1 = BloqueSeleccionado.Fila1 = 0;
   Llenar();
 }
@@ -773,6 +799,47 @@ void LosaFMiembros::Filtrar() {
   for (int32_t k = 1; k <= ModeloLosaF.NMiembros; ++k)
     if (MiembroCumpleFiltro(ModeloLosaF, k, OpcionReporteLosaF, TipoVigaFiltro)) filas.push_back(k);
   ListarMiembros(filas);
+}
+
+void LosaFMiembros::Recalcular() {
+  if (Spread1->filas() == 0) return;
+  const QString titulo = QStringLiteral("Dimensiones de los Miembros");
+  if (MostrarMensaje(QStringLiteral("¿Recalcular las Dimensiones de los Miembros?"), titulo + QStringLiteral("..."), kCaptionEdicion,
+                     1, 0, 2) != 1) {
+    Spread1->setFocus();
+    return;
+  }
+  const auto& m = ModeloLosaF;
+  QString defecto = m.NTiposViga >= 1 && m.TiposViga.size() > 1 ? QString::number(m.TiposViga[1].H) : QString();
+  double h = 0;
+  for (;;) {
+    QInputDialog caja(this);
+    caja.setObjectName(QStringLiteral("InputBox"));
+    caja.setWindowTitle(titulo);
+    caja.setLabelText(QString(5, QLatin1Char('\n')) + QStringLiteral("Altura de la Losa en (m):"));
+    caja.setTextValue(defecto);
+    const QString respuesta = caja.exec() == QDialog::Accepted ? caja.textValue().trimmed() : QString();
+    if (respuesta.isEmpty()) {
+      Spread1->setFocus();
+      return;
+    }
+    bool numero = false;
+    h = respuesta.toDouble(&numero);
+    // Every rebuilt type takes this height: one the beam-type table would refuse is asked again.
+    if (!numero || !std::isfinite(h))
+      MostrarMensaje(QStringLiteral("Debe introducir un número..."), titulo, kCaptionEdicion, 0, 0, 2);
+    else if (!(h >= 0.01 && h <= 10))
+      MostrarMensaje(QStringLiteral("Altura de la Losa fuera de Rango (0.01 a 10 m)..."), titulo, kCaptionEdicion, 0, 0, 2);
+    else
+      break;
+    defecto = respuesta;
+  }
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  RecalcularDimensiones(h, false);
+  DimensionesRecalculadas = true;
+  Llenar();
+  QApplication::restoreOverrideCursor();
+  Spread1->setFocus();
 }
 
 void LosaFMiembros::Llenar() {

@@ -178,6 +178,7 @@ class LosaFResortes : public TablaLosaF {
 class NuevoMiembro : public TablaLosaF {
  public:
   explicit NuevoMiembro(QWidget* padre = nullptr);
+  VyrButton* QzButton4 = nullptr;  // "Secciones"
  protected:
   void FilaNueva(int fila) override;
   int PrimerNumero() const override;
@@ -192,8 +193,14 @@ class LosaFMiembros : public TablaLosaF {
  public:
   explicit LosaFMiembros(QWidget* padre = nullptr);
   void Filtrar();  // FiltrarMiembros, then only the members that meet it
+  // "Recalcular": every member's width from the closed cells beside it and one slab height for
+  // all, asked for; the beam types are rebuilt in the model at once.
+  void Recalcular();
   VyrButton* QzButton5 = nullptr;
   VyrButton* QzButton1 = nullptr;  // "Pantalla"
+  VyrButton* QzButton4 = nullptr;  // "Secciones"
+  VyrButton* QzButton9 = nullptr;  // "Recalcular"
+  bool DimensionesRecalculadas = false;  // the model's beam types were rebuilt, accepted or not
  protected:
   void Llenar() override;
   bool Asumir(QString* error) override;

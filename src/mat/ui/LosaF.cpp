@@ -1018,8 +1018,11 @@ void LosaF::EditarMiembros() {
   EditarConDialogo(
       [this] {
         ModeloLosaF.SoloSeleccion = Contar(EstadoGraficoLosaF.MiembrosSeleccionados) > 0 ? 1 : 0;
-        ModalLosaF<LosaFMiembros>(this);
+        LosaFMiembros dialogo(this);
+        dialogo.exec();
         ModeloLosaF.SoloSeleccion = 0;
+        // Rebuilt beam types stay in the model even when the table is cancelled.
+        if (dialogo.DimensionesRecalculadas && RespuestaDialogo != -1) Modificada();
       },
       true, SinSeleccion);
 }
