@@ -388,3 +388,19 @@ TEST(DibujoLineaLosaF, TextosDeLaListaDeCasos) {
     EXPECT_EQ(TextoCasoLosaF(m, c.entrada, false), QString::fromUtf8(c.suma)) << c.entrada;
   }
 }
+
+// A title longer than its line in Y, which reads upwards from the line's lower end, slides down
+// to stay on the surface.
+TEST(DibujoLineaLosaF, TituloLargoQuedaEnLaSuperficie) {
+  OpcionCuadricula = 0;
+  auto c = LineaConocida(3);
+  c.opciones.TituloCaso = QString(10, QLatin1Char('X'));
+  Superficie s(1000, 600);  // the line's lower end at row 356; the title is longer than that
+  DibujarLineaLosaF(s, ModeloLosaF, c.linea, {}, VistaDiagramaLosaF::CortesMomentos, c.opciones);
+  const QString segunda = QStringLiteral("DIAGRAMA DE CORTES Y MOMENTOS DEL CASO DE CARGA = ") + c.opciones.TituloCaso;
+  const auto* t = Rotulo(s, segunda);
+  ASSERT_NE(t, nullptr);
+  EXPECT_GE(t->caja.top(), 0);
+  EXPECT_LE(t->caja.bottom(), 599);
+  EXPECT_GT(t->pedido.y(), 356) << "moved down from the line's lower end";
+}

@@ -273,6 +273,9 @@ TEST(VentanaDiagramasLosaF, MuestraConResultadosEnCadaLineaYVista) {
             << RevisarEtiquetas(s).join(QStringLiteral("; ")).toStdString();
       }
     }
+    w.ElegirLinea(6);
+    QApplication::processEvents();
+    w.grab().save(QStringLiteral("/tmp/ayuda-losaf-%1-y.png").arg(QLatin1String(v.imagen)));
     w.ElegirLinea(2);
     const int combinacion = w.Combo1->findText(QStringLiteral("1.20 CP+1.60 CV"));
     if (combinacion >= 0) w.ElegirCaso(combinacion + 1);

@@ -53,11 +53,21 @@ struct DibujoLineaLosaF {
     rotulos.push_back({t, x, y, angulo, sup.FontSize(), sup.Font().bold(), sup.ForeColor()});
   }
   void Colocar() {
+    const QRect superficie(0, 0, sup.ScaleWidth(), sup.ScaleHeight());
     for (const auto& e : rotulos) {
       sup.FijarFontSize(e.puntos);
       sup.FijarFontBold(e.negrita);
       sup.FijarForeColor(e.color);
-      ColocarEtiqueta(sup, e.texto, e.x, e.y, e.angulo);
+      // A title longer than the line would run off the surface: it slides back onto it.
+      QPoint p(e.x, e.y);
+      const QRect caja = CajaTexto(sup, e.texto, e.x, e.y, e.angulo);
+      if (caja.intersects(superficie) && caja.width() <= superficie.width() && caja.height() <= superficie.height()) {
+        if (caja.top() < 0) p.ry() -= caja.top();
+        else if (caja.bottom() > superficie.bottom()) p.ry() -= caja.bottom() - superficie.bottom();
+        if (caja.left() < 0) p.rx() -= caja.left();
+        else if (caja.right() > superficie.right()) p.rx() -= caja.right() - superficie.right();
+      }
+      ColocarEtiqueta(sup, e.texto, p.x(), p.y(), e.angulo);
     }
     sup.FijarFontBold(false);
     sup.FijarForeColor(ColorRGB(kTextoBotonLosaF));
