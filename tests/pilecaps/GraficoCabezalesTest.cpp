@@ -6,7 +6,9 @@
 #include <QColor>
 #include <cmath>
 #include <map>
+#include <optional>
 
+#include "PuntosColor.h"
 #include "core/engine/Estado.h"
 #include "pilecaps/engine/DatosCabezal.h"
 #include "pilecaps/engine/DisenoCabezales.h"
@@ -20,6 +22,34 @@ namespace {
 
 QColor Pixel(Superficie& s, int x, int y) { return QColor(s.Imagen().pixel(x, y)); }
 bool Rojo(Superficie& s, int x, int y) { return Pixel(s, x, y) == QColor(255, 0, 0); }
+
+// The labels' texts, in drawing order.
+QStringList Textos(Superficie& s) {
+  QStringList textos;
+  for (const EtiquetaColocada& e : s.Etiquetas()) textos << e.texto;
+  return textos;
+}
+
+// The place each text asked for; where a text repeats, its first label's.
+std::map<QString, QPoint> Pedidos(Superficie& s) {
+  std::map<QString, QPoint> pedidos;
+  for (const EtiquetaColocada& e : s.Etiquetas()) pedidos.emplace(e.texto, e.pedido);
+  return pedidos;
+}
+
+// Whether a label of `texto` asked for `pedido` (for any place when none is given).
+bool Rotulo(Superficie& s, const QString& texto, std::optional<QPoint> pedido = std::nullopt) {
+  for (const EtiquetaColocada& e : s.Etiquetas())
+    if (e.texto == texto && (!pedido || e.pedido == *pedido)) return true;
+  return false;
+}
+
+// The reinforcement view of DatosCabezal on another surface keeps its labels apart too.
+void RefuerzoSinEncimarEn(int ancho, int alto) {
+  Superficie s(ancho, alto);
+  DibujarRefuerzoCabezal(s);
+  EXPECT_EQ(RevisarEtiquetas(s), QStringList()) << ancho << " x " << alto;
+}
 
 // Each test starts at zoom 1 without pan, on screen.
 class DibujoCabezal : public ::testing::Test {
@@ -47,6 +77,17 @@ DatosCabezalT UnPilote() {
   return c;
 }
 
+// A cap set by hand, without the design: the rest of its sizes follow in each test.
+DatosCabezalT CabezalAMano(const char* nombre, const char* titulo, int NP, double P, double Diam) {
+  DatosCabezalT c;
+  c.Nombre = QString::fromUtf8(nombre);
+  c.Titulo = QString::fromUtf8(titulo);
+  c.NP = static_cast<int16_t>(NP);
+  c.P = P;
+  c.Diam = Diam;
+  return c;
+}
+
 DatosCabezalT Disenado(int NP) {
   DatosCabezalT c;
   c.Nombre = QStringLiteral("C-%1").arg(NP);
@@ -71,37 +112,31 @@ TEST_F(DibujoCabezal, GeometriaDeUnPiloteEnSusPixeles) {
   EXPECT_DOUBLE_EQ(EscalaDibujo.EscalaBase, 1.0 / 120) << "the height candidate 120 governs";
   EXPECT_DOUBLE_EQ(EscalaDibujo.FactorTexto, 1.0);
   // Elevation (XE 304): the cap x 256 to 352, y 140 to 260; the pile head below to 296.
-  EXPECT_EQ(Pixel(s, 300, 200), QColor(176, 193, 198)) << "cap in concrete";
-  EXPECT_EQ(Pixel(s, 304, 120), QColor(176, 193, 198)) << "column stub up to y 92";
-  EXPECT_NE(Pixel(s, 304, 290), QColor(255, 255, 255)) << "pile head down to y 296";
-  for (int x : {262, 300, 346}) EXPECT_TRUE(Rojo(s, x, 314)) << "length's line on y 314, x " << x;
-  EXPECT_TRUE(Rojo(s, 256, 280)) << "its witness line from y 272 to 326";
-  EXPECT_TRUE(Rojo(s, 238, 200)) << "depth's line on x 238";
-  EXPECT_TRUE(Rojo(s, 280, 278)) << "the diameter's short line from x 274 to 286 on y 278";
-  EXPECT_TRUE(Rojo(s, 328, 278)) << "and from 334 to 322";
-  EXPECT_NE(Pixel(s, 304, 80), QColor(255, 255, 255)) << "load arrow above its tip at y 89";
   // Plan (XP 496): cap x 448 to 544, y 152 to 248; pile of radius 30; column hatched.
-  EXPECT_EQ(Pixel(s, 496, 228), QColor(140, 145, 144)) << "pile disc outside the column";
-  EXPECT_EQ(Pixel(s, 452, 170), QColor(176, 193, 198)) << "cap corner beyond the pile";
+  prueba::ComprobarPuntos(s, {
+      {"cap in concrete", 300, 200, 176, 193, 198},
+      {"column stub up to y 92", 304, 120, 176, 193, 198},
+      {"the length's witness line from y 272 to 326", 256, 280, 255, 0, 0},
+      {"depth's line on x 238", 238, 200, 255, 0, 0},
+      {"the diameter's short line from x 274 to 286 on y 278", 280, 278, 255, 0, 0},
+      {"and from 334 to 322", 328, 278, 255, 0, 0},
+      {"plan: pile disc outside the column", 496, 228, 140, 145, 144},
+      {"plan: cap corner beyond the pile", 452, 170, 176, 193, 198},
+      {"plan: overall on y 308", 470, 308, 255, 0, 0},
+      {"plan: width on x 562", 562, 200, 255, 0, 0},
+      {"plan: left chain on x 430", 430, 200, 255, 0, 0},
+  });
+  EXPECT_NE(Pixel(s, 304, 290), QColor(255, 255, 255)) << "pile head down to y 296";
+  EXPECT_NE(Pixel(s, 304, 80), QColor(255, 255, 255)) << "load arrow above its tip at y 89";
+  for (int x : {262, 300, 346}) EXPECT_TRUE(Rojo(s, x, 314)) << "length's line on y 314, x " << x;
   for (int x : {452, 496, 540}) EXPECT_TRUE(Rojo(s, x, 278) || Rojo(s, x + 1, 278)) << "chain on y 278, x " << x;
-  EXPECT_TRUE(Rojo(s, 470, 308)) << "overall on y 308";
-  EXPECT_TRUE(Rojo(s, 562, 200)) << "width on x 562";
-  EXPECT_TRUE(Rojo(s, 430, 200)) << "left chain on x 430";
   // The labels asked for their places and got them, the title under the elevation's left face.
-  bool titulo = false;
   for (const EtiquetaColocada& e : s.Etiquetas()) {
-    if (e.texto == "CABEZAL DE PRUEBA ( CP-1 )") {
-      titulo = true;
-      EXPECT_EQ(e.pedido, QPoint(256, 332));
-    }
-    if (e.texto == "P = 45.000 tf") {
-      EXPECT_EQ(e.pedido.x(), 319);
-    }
-    if (e.texto.startsWith("H >= ")) {
-      EXPECT_EQ(e.texto, "H >= 1.00");
-    }
+    if (e.texto == "CABEZAL DE PRUEBA ( CP-1 )") EXPECT_EQ(e.pedido, QPoint(256, 332));
+    if (e.texto == "P = 45.000 tf") EXPECT_EQ(e.pedido.x(), 319);
+    if (e.texto.startsWith("H >= ")) EXPECT_EQ(e.texto, "H >= 1.00");
   }
-  EXPECT_TRUE(titulo);
+  EXPECT_TRUE(Rotulo(s, "CABEZAL DE PRUEBA ( CP-1 )"));
   EXPECT_EQ(RevisarEtiquetas(s), QStringList());
 }
 
@@ -114,14 +149,16 @@ TEST_F(DibujoCabezal, GeometriaDeDosPilotesEnSusPixeles) {
   Superficie s(800, 400);
   DibujarGeometriaCabezal(s);
   EXPECT_NEAR(1 / EscalaDibujo.EscalaBase, 800 * 0.75 / 4.6, 1e-9);
-  EXPECT_EQ(Pixel(s, 90, 200), QColor(176, 193, 198)) << "cap x 80 to 348, y 141 to 259";
-  EXPECT_EQ(Pixel(s, 79, 200), QColor(255, 255, 255));
+  prueba::ComprobarPuntos(s, {
+      {"cap x 80 to 348, y 141 to 259", 90, 200, 176, 193, 198},
+      {"left of the cap", 79, 200, 255, 255, 255},
+      {"depth right of the cap on x 367", 367, 200, 255, 0, 0},
+      {"left pile about (504, 200)", 504, 215, 140, 145, 144},
+      {"right pile about (668, 200)", 668, 215, 140, 145, 144},
+      {"width on x 739", 739, 200, 255, 0, 0},
+  });
   for (int x : {100, 214, 330}) EXPECT_TRUE(Rojo(s, x, 317)) << "chain B, E, B on y 317, x " << x;
-  EXPECT_TRUE(Rojo(s, 367, 200)) << "depth right of the cap on x 367";
-  EXPECT_EQ(Pixel(s, 504, 215), QColor(140, 145, 144)) << "left pile about (504, 200)";
-  EXPECT_EQ(Pixel(s, 668, 215), QColor(140, 145, 144)) << "right pile about (668, 200)";
   for (int x : {470, 586, 700}) EXPECT_TRUE(Rojo(s, x, 285)) << "plan chain on y 285, x " << x;
-  EXPECT_TRUE(Rojo(s, 739, 200)) << "width on x 739";
   bool cargas = false;
   for (const EtiquetaColocada& e : s.Etiquetas())
     if (e.texto.startsWith("MY = ")) {
@@ -143,18 +180,20 @@ TEST_F(DibujoCabezal, GeometriaDeCuatroPilotesEnSusPixeles) {
   Superficie s(800, 400);
   DibujarGeometriaCabezal(s);
   EXPECT_NEAR(1 / EscalaDibujo.EscalaBase, 400 * 0.8 / 3.55, 1e-9);
-  EXPECT_EQ(Pixel(s, 185, 200), QColor(176, 193, 198)) << "cap x 180 to 364, y 146 to 254";
-  EXPECT_EQ(Pixel(s, 178, 200), QColor(255, 255, 255));
+  prueba::ComprobarPuntos(s, {
+      {"cap x 180 to 364, y 146 to 254", 185, 200, 176, 193, 198},
+      {"left of the cap", 178, 200, 255, 255, 255},
+      {"depth right of the cap on x 378", 378, 200, 255, 0, 0},
+      {"the arrow down to 1 pixel above the column (y 101)", 272, 90, 240, 158, 159},
+      {"pile", 472, 144, 140, 145, 144},
+      {"pile", 584, 144, 140, 145, 144},
+      {"pile", 472, 256, 140, 145, 144},
+      {"pile", 584, 256, 140, 145, 144},
+      {"plan chain on y 315", 528, 315, 255, 0, 0},
+      {"width on x 634", 634, 200, 255, 0, 0},
+  });
   for (int x : {200, 272, 350}) EXPECT_TRUE(Rojo(s, x, 295)) << "chain B, E, B on y 295, x " << x;
-  EXPECT_TRUE(Rojo(s, 378, 200)) << "depth right of the cap on x 378";
-  EXPECT_EQ(Pixel(s, 272, 90), QColor(240, 158, 159)) << "the arrow down to 1 pixel above the column (y 101)";
-  for (QPoint p : {QPoint(472, 144), QPoint(584, 144), QPoint(472, 256), QPoint(584, 256)})
-    EXPECT_EQ(Pixel(s, p.x(), p.y()), QColor(140, 145, 144)) << "pile at " << p.x() << ", " << p.y();
-  EXPECT_TRUE(Rojo(s, 528, 315)) << "plan chain on y 315";
-  EXPECT_TRUE(Rojo(s, 634, 200)) << "width on x 634";
-  bool filas = false;
-  for (const EtiquetaColocada& e : s.Etiquetas()) filas = filas || e.texto == "1.75";
-  EXPECT_TRUE(filas) << "the left chain's middle value is L2 - 0.3";
+  EXPECT_TRUE(Textos(s).contains("1.75")) << "the left chain's middle value is L2 - 0.3";
 }
 
 TEST_F(DibujoCabezal, GeometriaDeSeisPilotesRectangularEnSusPixeles) {
@@ -165,16 +204,18 @@ TEST_F(DibujoCabezal, GeometriaDeSeisPilotesRectangularEnSusPixeles) {
   Superficie s(800, 400);
   DibujarGeometriaCabezal(s);
   EXPECT_NEAR(1 / EscalaDibujo.EscalaBase, 0.72 * 800 / 6.6, 1e-9);
-  EXPECT_EQ(Pixel(s, 75, 200), QColor(176, 193, 198)) << "cap x 68 to 356, y 119 to 281";
-  EXPECT_EQ(Pixel(s, 66, 200), QColor(255, 255, 255));
+  prueba::ComprobarPuntos(s, {
+      {"cap x 68 to 356, y 119 to 281", 75, 200, 176, 193, 198},
+      {"left of the cap", 66, 200, 255, 255, 255},
+      {"pile", 479, 145, 140, 145, 144},
+      {"pile", 697, 145, 140, 145, 144},
+      {"pile", 479, 255, 140, 145, 144},
+      {"pile", 697, 255, 140, 145, 144},
+      {"plan chain on y 311", 520, 311, 255, 0, 0},
+      {"width on x 745", 745, 200, 255, 0, 0},
+  });
   for (int x : {90, 150, 270, 340}) EXPECT_TRUE(Rojo(s, x, 329)) << "chain B, E, E, B on y 329, x " << x;
-  for (QPoint p : {QPoint(479, 145), QPoint(697, 145), QPoint(479, 255), QPoint(697, 255)})
-    EXPECT_EQ(Pixel(s, p.x(), p.y()), QColor(140, 145, 144)) << "pile at " << p.x() << ", " << p.y();
-  EXPECT_TRUE(Rojo(s, 520, 311)) << "plan chain on y 311";
-  EXPECT_TRUE(Rojo(s, 745, 200)) << "width on x 745";
-  int valoresE = 0;
-  for (const EtiquetaColocada& e : s.Etiquetas()) valoresE += e.texto == "1.25";
-  EXPECT_EQ(valoresE, 4) << "two spacings in each chain along x";
+  EXPECT_EQ(Textos(s).count("1.25"), 4) << "two spacings in each chain along x";
   // Taller than wide changes nothing: the height plays no part in the fit.
   Superficie alta(800, 1200);
   DibujarGeometriaCabezal(alta);
@@ -189,16 +230,16 @@ TEST_F(DibujoCabezal, GeometriaDeOchoPilotesEnSusPixeles) {
   Superficie s(800, 400);
   DibujarGeometriaCabezal(s);
   EXPECT_NEAR(1 / EscalaDibujo.EscalaBase, 0.8 * 400 / (DatosCabezal.L2 + 2.5), 1e-9);
-  EXPECT_EQ(Pixel(s, 182, 200), QColor(176, 193, 198)) << "cap x 177 to 371, y 137 to 263";
-  EXPECT_EQ(Pixel(s, 175, 200), QColor(255, 255, 255));
-  EXPECT_TRUE(Rojo(s, 200, 295)) << "chain on y 295";
-  EXPECT_EQ(Pixel(s, 453, 137), QColor(140, 145, 144)) << "corner pile (-E, -F)";
-  EXPECT_EQ(Pixel(s, 563, 200), QColor(140, 145, 144)) << "middle-row pile (E/2, 0)";
-  EXPECT_TRUE(Rojo(s, 500, 99)) << "the middle row's axes above the plan on y 99";
-  EXPECT_TRUE(Rojo(s, 631, 170)) << "the rows on the right on x 631";
-  int valoresF = 0;
-  for (const EtiquetaColocada& e : s.Etiquetas()) valoresF += e.texto == "1.08";
-  EXPECT_EQ(valoresF, 2) << "F twice in the chain of rows";
+  prueba::ComprobarPuntos(s, {
+      {"cap x 177 to 371, y 137 to 263", 182, 200, 176, 193, 198},
+      {"left of the cap", 175, 200, 255, 255, 255},
+      {"chain on y 295", 200, 295, 255, 0, 0},
+      {"corner pile (-E, -F)", 453, 137, 140, 145, 144},
+      {"middle-row pile (E/2, 0)", 563, 200, 140, 145, 144},
+      {"the middle row's axes above the plan on y 99", 500, 99, 255, 0, 0},
+      {"the rows on the right on x 631", 631, 170, 255, 0, 0},
+  });
+  EXPECT_EQ(Textos(s).count("1.08"), 2) << "F twice in the chain of rows";
 }
 
 TEST_F(DibujoCabezal, GeometriaDeNuevePilotesEnSusPixeles) {
@@ -213,9 +254,7 @@ TEST_F(DibujoCabezal, GeometriaDeNuevePilotesEnSusPixeles) {
   EXPECT_EQ(xp, 519);
   EXPECT_EQ(Pixel(s, 519 + 69, 200 + 69), QColor(140, 145, 144)) << "corner pile (E, E)";
   EXPECT_TRUE(Rojo(s, static_cast<int>(std::nearbyint(xp + 1.8 * escala)), 150)) << "the rows on the right";
-  int valoresE = 0;
-  for (const EtiquetaColocada& e : s.Etiquetas()) valoresE += e.texto == "1.25";
-  EXPECT_EQ(valoresE, 6) << "E twice in each of the three chains";
+  EXPECT_EQ(Textos(s).count("1.25"), 6) << "E twice in each of the three chains";
 }
 
 TEST_F(DibujoCabezal, RefuerzoDeUnPiloteEnSusPixeles) {
@@ -227,29 +266,16 @@ TEST_F(DibujoCabezal, RefuerzoDeUnPiloteEnSusPixeles) {
   DibujarRefuerzoCabezal(s);
   const double esc = 0.7 * 400 / 2.7;
   EXPECT_NEAR(1 / EscalaDibujo.EscalaBase, esc, 1e-9);
-  const struct {
-    int x, y;
-    QColor color;
-    const char* que;
-  } puntos[] = {
-      {300, 174, QColor(26, 33, 34), "elevation: the cage's bottom 0.15 m over the underside, y 174"},
-      {260, 150, QColor(255, 0, 0), "elevation: the depth's line on x 260"},
-      {458, 120, QColor(26, 33, 34), "plan: the grid's first line along y on x 458 (five spaces over 0.8 m)"},
-  };
-  for (const auto& p : puntos) EXPECT_EQ(Pixel(s, p.x, p.y), p.color) << p.que;
-  bool estribos = false, cercos = false, titulo = false;
-  for (const EtiquetaColocada& e : s.Etiquetas()) {
-    estribos = estribos || e.texto == "Estribos: E 1/2\"@15 2R";
-    cercos = cercos || e.texto == "Cercos 1/2\"@20";
-    titulo = titulo || (e.texto == "CABEZAL DE PRUEBA ( CP-1 )" && e.pedido == QPoint(442, 242));
-  }
-  EXPECT_TRUE(estribos);
-  EXPECT_TRUE(cercos);
-  EXPECT_TRUE(titulo);
+  prueba::ComprobarPuntos(s, {
+      {"elevation: the cage's bottom 0.15 m over the underside, y 174", 300, 174, 26, 33, 34},
+      {"elevation: the depth's line on x 260", 260, 150, 255, 0, 0},
+      {"plan: the grid's first line along y on x 458 (five spaces over 0.8 m)", 458, 120, 26, 33, 34},
+  });
+  EXPECT_TRUE(Rotulo(s, "Estribos: E 1/2\"@15 2R"));
+  EXPECT_TRUE(Rotulo(s, "Cercos 1/2\"@20"));
+  EXPECT_TRUE(Rotulo(s, "CABEZAL DE PRUEBA ( CP-1 )", QPoint(442, 242)));
   EXPECT_EQ(RevisarEtiquetas(s), QStringList());
-  Superficie grande(1400, 800);
-  DibujarRefuerzoCabezal(grande);
-  EXPECT_EQ(RevisarEtiquetas(grande), QStringList());
+  RefuerzoSinEncimarEn(1400, 800);
 }
 
 TEST_F(DibujoCabezal, RefuerzoDeDosPilotesEnSusPixeles) {
@@ -267,48 +293,25 @@ TEST_F(DibujoCabezal, RefuerzoDeDosPilotesEnSusPixeles) {
   Superficie s(800, 600);
   DibujarRefuerzoCabezal(s);
   EXPECT_NEAR(1 / EscalaDibujo.EscalaBase, 600 / 3.9, 1e-9);
-  const struct {
-    int x, y;
-    QColor color;
-    const char* que;
-  } puntos[] = {
-      {200, 258, QColor(0, 0, 0), "section: bottom tie 0.15 m over the underside, x 93 to 323"},
-      {150, 350, QColor(255, 0, 0), "section: chain B, E, B on y 350"},
-      {139, 400, QColor(0, 0, 255), "detail: first stirrup on x 139, y 388 to 481"},
-      {200, 388, QColor(0, 0, 0), "detail: top bar on y 388"},
-      {200, 481, QColor(0, 0, 0), "detail: bottom bar on y 481"},
-      {540, 261, QColor(0, 0, 0), "plan: lowest bottom bar 0.10 m inside the face"},
-      {540, 185, QColor(0, 0, 0), "plan: highest bottom bar"},
-      {746, 195, QColor(255, 0, 0), "plan: width line on x 746"},
-  };
-  for (const auto& p : puntos) EXPECT_EQ(Pixel(s, p.x, p.y), p.color) << p.que;
-  const struct {
-    const char* texto;
-    int x, y;  // -1: not checked
-  } rotulos[] = {
-      {"AsX = 12.50 cm2", 461, 123},  // above the plan, flush left (the detail's copy is checked below)
-      {"CABEZAL TIPO 1 ( C-1 )", 461, 369},
-      {"5/8\"@25", -1, -1},
-      {"Estribos 1/2\"@25 2R", -1, -1},
-      {"Cercos 1/2\"@25", -1, -1},
-  };
-  for (const auto& r : rotulos) {
-    bool visto = false;
-    for (const EtiquetaColocada& e : s.Etiquetas()) {
-      if (e.texto != QString::fromUtf8(r.texto)) continue;
-      if (r.x >= 0 && e.pedido != QPoint(r.x, r.y)) continue;
-      visto = true;
-    }
-    EXPECT_TRUE(visto) << r.texto;
-  }
+  prueba::ComprobarPuntos(s, {
+      {"section: bottom tie 0.15 m over the underside, x 93 to 323", 200, 258, 0, 0, 0},
+      {"section: chain B, E, B on y 350", 150, 350, 255, 0, 0},
+      {"detail: first stirrup on x 139, y 388 to 481", 139, 400, 0, 0, 255},
+      {"detail: top bar on y 388", 200, 388, 0, 0, 0},
+      {"detail: bottom bar on y 481", 200, 481, 0, 0, 0},
+      {"plan: lowest bottom bar 0.10 m inside the face", 540, 261, 0, 0, 0},
+      {"plan: highest bottom bar", 540, 185, 0, 0, 0},
+      {"plan: width line on x 746", 746, 195, 255, 0, 0},
+  });
+  EXPECT_TRUE(Rotulo(s, "AsX = 12.50 cm2", QPoint(461, 123))) << "above the plan, flush left";
+  EXPECT_TRUE(Rotulo(s, "CABEZAL TIPO 1 ( C-1 )", QPoint(461, 369)));
+  for (const char* texto : {"5/8\"@25", "Estribos 1/2\"@25 2R", "Cercos 1/2\"@25"}) EXPECT_TRUE(Rotulo(s, texto)) << texto;
   int debajo = 0;
   for (const EtiquetaColocada& e : s.Etiquetas())
     if (e.texto == "AsX = 12.50 cm2" && e.pedido.y() == 483) ++debajo;
   EXPECT_EQ(debajo, 1) << "the steel also 2 pixels under the detail's bottom bar";
   EXPECT_EQ(RevisarEtiquetas(s), QStringList());
-  Superficie grande(1280, 700);
-  DibujarRefuerzoCabezal(grande);
-  EXPECT_EQ(RevisarEtiquetas(grande), QStringList());
+  RefuerzoSinEncimarEn(1280, 700);
 }
 
 TEST_F(DibujoCabezal, RefuerzoDeCuatroPilotesEnSusPixeles) {
@@ -322,28 +325,16 @@ TEST_F(DibujoCabezal, RefuerzoDeCuatroPilotesEnSusPixeles) {
   Superficie s(800, 600);
   DibujarRefuerzoCabezal(s);
   EXPECT_NEAR(1 / EscalaDibujo.EscalaBase, 480 / 3.55, 1e-9);
-  const struct {
-    int x, y;
-    QColor color;
-    const char* que;
-  } puntos[] = {
-      {560, 350, QColor(0, 0, 0), "plan: lowest bar of the lower band on y 350"},
-      {475, 232, QColor(0, 0, 0), "plan: outer bar of the left band on x 475"},
-      {555, 300, QColor(204, 215, 217), "plan: the cap between the bands"},
-      {434, 200, QColor(255, 0, 0), "plan: left chain on x 434"},
-  };
-  for (const auto& p : puntos) EXPECT_EQ(Pixel(s, p.x, p.y), p.color) << p.que;
-  bool asx = false, asy = false;
-  for (const EtiquetaColocada& e : s.Etiquetas()) {
-    if (e.texto == "AsX = 12.50 cm2/franja" && e.pedido == QPoint(454, 39)) asx = true;
-    if (e.texto == "AsY = 12.50 cm2/Franja") asy = true;
-  }
-  EXPECT_TRUE(asx) << "the x steel over the plan, flush left";
-  EXPECT_TRUE(asy) << "the y steel under it";
+  prueba::ComprobarPuntos(s, {
+      {"plan: lowest bar of the lower band on y 350", 560, 350, 0, 0, 0},
+      {"plan: outer bar of the left band on x 475", 475, 232, 0, 0, 0},
+      {"plan: the cap between the bands", 555, 300, 204, 215, 217},
+      {"plan: left chain on x 434", 434, 200, 255, 0, 0},
+  });
+  EXPECT_TRUE(Rotulo(s, "AsX = 12.50 cm2/franja", QPoint(454, 39))) << "the x steel over the plan, flush left";
+  EXPECT_TRUE(Rotulo(s, "AsY = 12.50 cm2/Franja")) << "the y steel under it";
   EXPECT_EQ(RevisarEtiquetas(s), QStringList());
-  Superficie grande(1280, 700);
-  DibujarRefuerzoCabezal(grande);
-  EXPECT_EQ(RevisarEtiquetas(grande), QStringList());
+  RefuerzoSinEncimarEn(1280, 700);
 }
 
 TEST_F(DibujoCabezal, RefuerzoDeSeisPilotesRectangularEnSusPixeles) {
@@ -357,42 +348,25 @@ TEST_F(DibujoCabezal, RefuerzoDeSeisPilotesRectangularEnSusPixeles) {
   Superficie s(800, 1000);
   DibujarRefuerzoCabezal(s);
   EXPECT_NEAR(1 / EscalaDibujo.EscalaBase, 0.72 * 800 / 6.6, 1e-9);
-  const struct {
-    int x, y;
-    QColor color;
-    const char* que;
-  } puntos[] = {
-      {150, 550, QColor(255, 0, 0), "section: pile chain on y 550"},
-      {212, 545, QColor(255, 0, 0), "section: the middle pile's tick, y 540 to 558"},
-      {150, 589, QColor(0, 0, 0), "detail: top bar on y 589"},
-      {600, 502, QColor(0, 0, 0), "plan: first bar along x, 0.10 m inside the lower face"},
-      {597, 470, QColor(0, 0, 0), "plan: 15 spaces along y ((3.3 - 0.2) / 0.2 lies just under 15.5), the ninth bar on x 597"},
-  };
-  for (const auto& p : puntos) EXPECT_EQ(Pixel(s, p.x, p.y), p.color) << p.que;
-  bool titulo = false, asx = false, asy = false;
-  for (const EtiquetaColocada& e : s.Etiquetas()) {
-    titulo = titulo || (e.texto == "CABEZAL TIPO 6 ( C-6 )" && e.pedido == QPoint(444, 572));
-    asx = asx || (e.texto == "AsX = 12.50 cm2" && e.pedido == QPoint(444, 279));
-    asy = asy || e.texto == "AsY = 12.50 cm2";
-  }
-  EXPECT_TRUE(titulo) << "the title 0.8 m under the section's underside level, at the plan's left face";
-  EXPECT_TRUE(asx);
-  EXPECT_TRUE(asy);
+  prueba::ComprobarPuntos(s, {
+      {"section: pile chain on y 550", 150, 550, 255, 0, 0},
+      {"section: the middle pile's tick, y 540 to 558", 212, 545, 255, 0, 0},
+      {"detail: top bar on y 589", 150, 589, 0, 0, 0},
+      {"plan: first bar along x, 0.10 m inside the lower face", 600, 502, 0, 0, 0},
+      {"plan: 15 spaces along y ((3.3 - 0.2) / 0.2 lies just under 15.5), the ninth bar on x 597", 597, 470, 0, 0, 0},
+  });
+  EXPECT_TRUE(Rotulo(s, "CABEZAL TIPO 6 ( C-6 )", QPoint(444, 572)))
+      << "the title 0.8 m under the section's underside level, at the plan's left face";
+  EXPECT_TRUE(Rotulo(s, "AsX = 12.50 cm2", QPoint(444, 279)));
+  EXPECT_TRUE(Rotulo(s, "AsY = 12.50 cm2"));
   EXPECT_EQ(RevisarEtiquetas(s), QStringList());
-  Superficie ancha(1400, 700);
-  DibujarRefuerzoCabezal(ancha);
-  EXPECT_EQ(RevisarEtiquetas(ancha), QStringList());
+  RefuerzoSinEncimarEn(1400, 700);
 }
 
 TEST_F(DibujoCabezal, RefuerzoDeOchoYNuevePilotesEnSusPixeles) {
   // Piles of 0.6 m at 1.5 m, B 0.45: L1 3.9, L2 3.4980762 (rows F apart) on 800 x 600: the height
   // candidate 75.024 governs; XP 584; the outline x 438 to 730, y 101 to 363 (Yc 232 for 8 piles).
-  DatosCabezalT c;
-  c.Nombre = QStringLiteral("C-8");
-  c.Titulo = QStringLiteral("OCHO");
-  c.NP = 8;
-  c.P = 300;
-  c.Diam = 0.6;
+  DatosCabezalT c = CabezalAMano("C-8", "OCHO", 8, 300, 0.6);
   c.E = 1.5;
   c.B = 0.45;
   c.F = 1.2990381;
@@ -407,28 +381,17 @@ TEST_F(DibujoCabezal, RefuerzoDeOchoYNuevePilotesEnSusPixeles) {
   Superficie s(800, 600);
   DibujarRefuerzoCabezal(s);
   EXPECT_NEAR(1 / EscalaDibujo.EscalaBase, 450 / (c.L2 + 2.5), 1e-9);
-  const struct {
-    int x, y;
-    QColor color;
-    const char* que;
-  } puntos[] = {
-      {440, 103, QColor(204, 215, 217), "plan: the cap's corner, inside the bars' 0.10 m"},
-      {465, 130, QColor(140, 145, 144), "plan: the upper left pile about (471, 135)"},
-      {461, 200, QColor(0, 0, 0), "plan: 18 spaces along y, the second bar on x 461"},
-      {500, 82, QColor(255, 0, 0), "plan: the middle row's chain above the plan on y 82"},
-  };
-  for (const auto& p : puntos) EXPECT_EQ(Pixel(s, p.x, p.y), p.color) << p.que;
-  bool titulo = false, asx = false, asy = false, mitad = false;
-  for (const EtiquetaColocada& e : s.Etiquetas()) {
-    titulo = titulo || (e.texto == "OCHO ( C-8 )" && e.pedido == QPoint(438, 408));
-    asx = asx || (e.texto == "AsX = 20.00 cm2" && e.pedido == QPoint(438, 26));
-    asy = asy || e.texto == "AsY = 18.00 cm2";
-    mitad = mitad || e.texto == "0.75";
-  }
-  EXPECT_TRUE(titulo) << "under the plan's chains: the row H/2 + 1.1 falls on this wide plan";
-  EXPECT_TRUE(asx);
-  EXPECT_TRUE(asy);
-  EXPECT_TRUE(mitad) << "the half spacings of the middle row";
+  prueba::ComprobarPuntos(s, {
+      {"plan: the cap's corner, inside the bars' 0.10 m", 440, 103, 204, 215, 217},
+      {"plan: the upper left pile about (471, 135)", 465, 130, 140, 145, 144},
+      {"plan: 18 spaces along y, the second bar on x 461", 461, 200, 0, 0, 0},
+      {"plan: the middle row's chain above the plan on y 82", 500, 82, 255, 0, 0},
+  });
+  EXPECT_TRUE(Rotulo(s, "OCHO ( C-8 )", QPoint(438, 408)))
+      << "under the plan's chains: the row H/2 + 1.1 falls on this wide plan";
+  EXPECT_TRUE(Rotulo(s, "AsX = 20.00 cm2", QPoint(438, 26)));
+  EXPECT_TRUE(Rotulo(s, "AsY = 18.00 cm2"));
+  EXPECT_TRUE(Rotulo(s, "0.75")) << "the half spacings of the middle row";
   EXPECT_EQ(RevisarEtiquetas(s), QStringList());
   // The 9-pile cap: its picture 1.1 m above the middle, the captions 0.6 m over the plan.
   c.NP = 9;
@@ -441,24 +404,16 @@ TEST_F(DibujoCabezal, RefuerzoDeOchoYNuevePilotesEnSusPixeles) {
   const double s9 = 450 / (c.L2 + 2.5);
   const int yc = static_cast<int>(std::nearbyint(300 - 1.1 * s9));
   const int xp = static_cast<int>(std::nearbyint(400 + (c.L1 / 2 + 0.5) * s9));
-  bool asx9 = false;
-  for (const EtiquetaColocada& e : n.Etiquetas())
-    asx9 = asx9 || (e.texto == "AsX = 20.00 cm2" &&
-                    e.pedido == QPoint(static_cast<int>(std::nearbyint(xp - c.L1 / 2 * s9)),
-                                       static_cast<int>(std::nearbyint(yc - (c.L2 / 2 + 0.6) * s9))));
-  EXPECT_TRUE(asx9);
+  EXPECT_TRUE(Rotulo(n, "AsX = 20.00 cm2",
+                     QPoint(static_cast<int>(std::nearbyint(xp - c.L1 / 2 * s9)),
+                            static_cast<int>(std::nearbyint(yc - (c.L2 / 2 + 0.6) * s9)))));
   EXPECT_EQ(RevisarEtiquetas(n), QStringList());
 }
 
 TEST_F(DibujoCabezal, RefuerzoDeCincoPilotesEnSusPixeles) {
   // A square cap of 3.0 m on 1000 x 600: the width rule 116.67, the height rule 100 governs;
   // Yc 240, XL 310, XP 690; corner piles g 1.10 from the centre, bands of five spaces over them.
-  DatosCabezalT c;
-  c.Nombre = QStringLiteral("C-5");
-  c.Titulo = QStringLiteral("CINCO");
-  c.NP = 4;
-  c.P = 200;
-  c.Diam = 0.5;
+  DatosCabezalT c = CabezalAMano("C-5", "CINCO", 4, 200, 0.5);
   c.B = 0.4;
   c.g = 1.1;
   c.E = 1.1 * std::sqrt(2.0);
@@ -471,18 +426,13 @@ TEST_F(DibujoCabezal, RefuerzoDeCincoPilotesEnSusPixeles) {
   Superficie s(1000, 600);
   DibujarRefuerzoCabezal(s);
   EXPECT_NEAR(1 / EscalaDibujo.EscalaBase, 100, 1e-9);
-  EXPECT_EQ(Pixel(s, 690, 375), QColor(0, 0, 0)) << "plan: the lower band's first bar on y 375";
-  EXPECT_EQ(Pixel(s, 250, 335), QColor(255, 0, 0)) << "section: the pile chain on y 335";
-  bool titulo = false, asx = false;
-  int g = 0;
-  for (const EtiquetaColocada& e : s.Etiquetas()) {
-    titulo = titulo || (e.texto == "CINCO ( C-5 )" && e.pedido == QPoint(540, 450));
-    asx = asx || (e.texto == "AsX = 15.00 cm2/franja" && e.pedido == QPoint(540, 40));
-    if (e.texto == "1.10") ++g;
-  }
-  EXPECT_TRUE(titulo);
-  EXPECT_TRUE(asx);
-  EXPECT_EQ(g, 2) << "the plan's chain gives the corner piles' distance from the centre pile twice";
+  prueba::ComprobarPuntos(s, {
+      {"plan: the lower band's first bar on y 375", 690, 375, 0, 0, 0},
+      {"section: the pile chain on y 335", 250, 335, 255, 0, 0},
+  });
+  EXPECT_TRUE(Rotulo(s, "CINCO ( C-5 )", QPoint(540, 450)));
+  EXPECT_TRUE(Rotulo(s, "AsX = 15.00 cm2/franja", QPoint(540, 40)));
+  EXPECT_EQ(Textos(s).count("1.10"), 2) << "the plan's chain gives the corner piles' distance from the centre pile twice";
   EXPECT_EQ(RevisarEtiquetas(s), QStringList());
 }
 
@@ -632,8 +582,7 @@ TEST_F(DibujoCabezal, GeometriaDeTresPilotesEnSusPixeles) {
   EXPECT_TRUE(Rojo(s, 527, 303)) << "L1 on y 303";
   EXPECT_TRUE(Rojo(s, 417, 180)) << "L2 on x 417";
   EXPECT_TRUE(Rojo(s, 637, 180)) << "B, F1, F2, B on x 637";
-  std::map<QString, QPoint> pedidos;
-  for (const EtiquetaColocada& e : s.Etiquetas()) pedidos[e.texto] = e.pedido;
+  std::map<QString, QPoint> pedidos = Pedidos(s);
   EXPECT_EQ(pedidos["CABEZAL TIPO 2 ( C-2 )"], QPoint(197, 318)) << "title under the front face";
   EXPECT_EQ(pedidos["MY = 5.000 tf-m"].x(), 273) << "loads from the column's axis";
   EXPECT_EQ(pedidos["0.72"].x(), 639) << "F1 right of the chain";
@@ -671,12 +620,8 @@ TEST_F(DibujoCabezal, GeometriaDeCincoPilotesEnSusPixeles) {
   EXPECT_TRUE(Rojo(s, 686, 497)) << "L1 on y 497";
   EXPECT_TRUE(Rojo(s, 845, 250)) << "L2 on x 845";
   EXPECT_TRUE(Rojo(s, 527, 250)) << "0.15, L2 - 0.3, 0.15 on x 527";
-  QStringList textos;
-  std::map<QString, QPoint> pedidos;
-  for (const EtiquetaColocada& e : s.Etiquetas()) {
-    textos << e.texto;
-    pedidos[e.texto] = e.pedido;
-  }
+  const QStringList textos = Textos(s);
+  std::map<QString, QPoint> pedidos = Pedidos(s);
   EXPECT_EQ(textos.count("0.88"), 4) << "g twice under each view";
   EXPECT_EQ(textos.count("0.50"), 2) << "the corner piles' diameters, none on the centre pile";
   EXPECT_TRUE(textos.contains("2.27")) << "the pile group out to out";
@@ -712,12 +657,8 @@ TEST_F(DibujoCabezal, GeometriaDeSeisPilotesHexagonalEnSusPixeles) {
   EXPECT_TRUE(Rojo(s, 736, 522)) << "L1 on y 522";
   EXPECT_TRUE(Rojo(s, 537, 250) || Rojo(s, 538, 250)) << "L2 on x 537";
   EXPECT_TRUE(Rojo(s, 934, 250)) << "B, F, F, B on x 934";
-  QStringList textos;
-  std::map<QString, QPoint> pedidos;
-  for (const EtiquetaColocada& e : s.Etiquetas()) {
-    textos << e.texto;
-    pedidos[e.texto] = e.pedido;
-  }
+  const QStringList textos = Textos(s);
+  std::map<QString, QPoint> pedidos = Pedidos(s);
   EXPECT_EQ(textos.count("1.08"), 2) << "F twice";
   EXPECT_EQ(textos.count("0.40"), 2) << "B twice";
   EXPECT_EQ(pedidos["CABEZAL TIPO 5 ( C-5 )"], QPoint(82, 495)) << "title from the cap's left corner";
@@ -743,8 +684,7 @@ TEST_F(DibujoCabezal, GeometriaDeSietePilotesEnSusPixeles) {
     EXPECT_EQ(Pixel(s, x, y), QColor(140, 145, 144)) << "pile at " << x << ", " << y;
   for (int x : {650, 733, 815}) EXPECT_TRUE(Rojo(s, x, 487)) << "C, E, C on y 487, x " << x;
   EXPECT_TRUE(Rojo(s, 733, 519)) << "L1 on y 519";
-  std::map<QString, QPoint> pedidos;
-  for (const EtiquetaColocada& e : s.Etiquetas()) pedidos.emplace(e.texto, e.pedido);  // the first of a text
+  std::map<QString, QPoint> pedidos = Pedidos(s);
   EXPECT_EQ(pedidos["CABEZAL TIPO 7 ( C-7 )"], QPoint(87, 492));
   EXPECT_EQ(pedidos["1.25"], QPoint(255, 432)) << "E over the elevation (drawn first), centred on XE";
   EXPECT_EQ(RevisarEtiquetas(s), QStringList());
@@ -777,12 +717,8 @@ TEST_F(DibujoCabezal, GeometriaDeDiezPilotesEnSusPixeles) {
   for (int x : {650, 700, 740, 790}) EXPECT_TRUE(Rojo(s, x, 170)) << "four E / 2 on y 170, x " << x;
   EXPECT_TRUE(Rojo(s, 673, 433)) << "E, E on y 433";
   EXPECT_TRUE(Rojo(s, 720, 463)) << "L1 on y 463";
-  QStringList textos;
-  std::map<QString, QPoint> pedidos;
-  for (const EtiquetaColocada& e : s.Etiquetas()) {
-    textos << e.texto;
-    pedidos.emplace(e.texto, e.pedido);
-  }
+  const QStringList textos = Textos(s);
+  std::map<QString, QPoint> pedidos = Pedidos(s);
   EXPECT_EQ(textos.count("0.63"), 4) << "E / 2 four times";
   EXPECT_EQ(textos.count("1.25"), 4) << "E twice under each view";
   EXPECT_EQ(textos.count("0.50"), 1) << "one diameter, on the pile at -E";
@@ -797,14 +733,9 @@ TEST_F(DibujoCabezal, GeometriaDeDiezPilotesEnSusPixeles) {
 TEST_F(DibujoCabezal, UnCabezalGrandeEnPocoEspacioGuardaSusCotasSeparadas) {
   // Ten piles of 0.6 m at three diameters, 3.00 deep: at about 43 pixels per metre the Parts' rows
   // 0.1 to 0.4 m apart are shorter than a label; the rows under both views stay a label apart.
-  DatosCabezalT c;
-  c.Nombre = QStringLiteral("CP-10");
-  c.Titulo = QStringLiteral("CABEZAL DE DIEZ PILOTES");
-  c.NP = 10;
-  c.P = 470;
+  DatosCabezalT c = CabezalAMano("CP-10", "CABEZAL DE DIEZ PILOTES", 10, 470, 0.6);
   c.MX = 35;
   c.MY = 20;
-  c.Diam = 0.6;
   c.AX = 0.7;
   c.AY = 0.6;
   c.OpcionSeparacion = 1;
@@ -830,8 +761,7 @@ TEST_F(DibujoCabezal, RefuerzoDeSeisPilotesHexagonalEnSusPixeles) {
   EXPECT_EQ(Pixel(s, 780, 339), QColor(0, 0, 0)) << "middle bar along x";
   EXPECT_EQ(Pixel(s, 726 + 64, 300), QColor(0, 0, 0)) << "the middle strip's last bar along y at E / 2";
   EXPECT_NE(Pixel(s, 565, 339), QColor(0, 0, 0)) << "no bar beyond the end pile's face";
-  std::map<QString, QPoint> pedidos;
-  for (const EtiquetaColocada& e : s.Etiquetas()) pedidos.emplace(e.texto, e.pedido);
+  std::map<QString, QPoint> pedidos = Pedidos(s);
   EXPECT_EQ(pedidos["CABEZAL TIPO 5 ( C-5 )"], QPoint(638, 583)) << "title under the plan";
   EXPECT_EQ(pedidos[QStringLiteral("AsX = %1 cm2").arg(DatosCabezal.ASX, 0, 'f', 2)].y(), 681)
       << "the detail's steel callout 2 pixels under its bottom bar (y 679, H - 0.15 + H / 2 + 1 under Y0)";
@@ -840,12 +770,7 @@ TEST_F(DibujoCabezal, RefuerzoDeSeisPilotesHexagonalEnSusPixeles) {
 
 TEST_F(DibujoCabezal, RefuerzoDeSietePilotesEnSusPixeles) {
   // Piles of 0.6 m at 1.5 on 800 x 600: Wd 4.039, s = 576 / 8.078 = 71.30; Y0 257, XE 220, XP 580.
-  DatosCabezalT c;
-  c.Nombre = QStringLiteral("C-7");
-  c.Titulo = QStringLiteral("CABEZAL TIPO 7");
-  c.NP = 7;
-  c.P = 300;
-  c.Diam = 0.6;
+  DatosCabezalT c = CabezalAMano("C-7", "CABEZAL TIPO 7", 7, 300, 0.6);
   c.E = 1.5;
   c.B = 0.45;
   c.C = 0.25980762;
@@ -861,17 +786,17 @@ TEST_F(DibujoCabezal, RefuerzoDeSietePilotesEnSusPixeles) {
   Superficie s(800, 600);
   DibujarRefuerzoCabezal(s);
   EXPECT_NEAR(1 / EscalaDibujo.EscalaBase, 71.3007, 1e-4);
-  EXPECT_EQ(Pixel(s, 84, 257), QColor(204, 215, 217)) << "the section from x 76";
-  EXPECT_EQ(Pixel(s, 72, 257), QColor(255, 255, 255));
-  EXPECT_EQ(Pixel(s, 220, 340), QColor(204, 215, 217)) << "the centre pile's head behind, under the cap";
-  EXPECT_TRUE(Rojo(s, 220, 366)) << "E on y 366";
-  EXPECT_TRUE(Rojo(s, 375, 300)) << "D and 0.15 on x 375";
-  EXPECT_TRUE(Rojo(s, 65, 300)) << "H on x 65";
+  prueba::ComprobarPuntos(s, {
+      {"the section from x 76", 84, 257, 204, 215, 217},
+      {"left of the section", 72, 257, 255, 255, 255},
+      {"the centre pile's head behind, under the cap", 220, 340, 204, 215, 217},
+      {"E on y 366", 220, 366, 255, 0, 0},
+      {"D and 0.15 on x 375", 375, 300, 255, 0, 0},
+      {"H on x 65", 65, 300, 255, 0, 0},
+      {"the mesh's middle bar through the centre pile", 580 + 30, 257, 0, 0, 0},
+  });
   EXPECT_NE(Pixel(s, 220, 309), QColor(204, 215, 217)) << "the lowest column tie on y 309";
-  EXPECT_EQ(Pixel(s, 580 + 30, 257), QColor(0, 0, 0)) << "the mesh's middle bar through the centre pile";
-  std::map<QString, QPoint> pedidos;
-  for (const EtiquetaColocada& e : s.Etiquetas()) pedidos.emplace(e.texto, e.pedido);
-  EXPECT_EQ(pedidos["CABEZAL TIPO 7 ( C-7 )"].x(), 508) << "title from the flat side's left end";
+  EXPECT_EQ(Pedidos(s)["CABEZAL TIPO 7 ( C-7 )"].x(), 508) << "title from the flat side's left end";
   EXPECT_EQ(RevisarEtiquetas(s), QStringList());
 }
 
@@ -894,15 +819,10 @@ TEST_F(DibujoCabezal, RefuerzoDeDiezPilotesEnSusPixeles) {
   EXPECT_EQ(Pixel(s, 568, 310), QColor(0, 0, 0)) << "middle bar along x";
   EXPECT_NE(Pixel(s, 553, 310), QColor(0, 0, 0)) << "no bar beyond the end pile's face";
   EXPECT_EQ(Pixel(s, 814, 280), QColor(0, 0, 0)) << "the last bar along y at E";
-  QStringList textos;
-  std::map<QString, QPoint> pedidos;
-  for (const EtiquetaColocada& e : s.Etiquetas()) {
-    textos << e.texto;
-    pedidos.emplace(e.texto, e.pedido);
-  }
+  const QStringList textos = Textos(s);
   EXPECT_EQ(textos.count("1.25"), 4) << "E twice under the section and under the plan";
   EXPECT_EQ(textos.count("0.63"), 4) << "E / 2 four times over the plan";
-  EXPECT_EQ(pedidos["CABEZAL TIPO 10 ( C-10 )"], QPoint(609, 488)) << "title under the plan";
+  EXPECT_EQ(Pedidos(s)["CABEZAL TIPO 10 ( C-10 )"], QPoint(609, 488)) << "title under the plan";
   EXPECT_EQ(RevisarEtiquetas(s), QStringList());
 }
 

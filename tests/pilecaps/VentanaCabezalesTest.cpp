@@ -206,8 +206,10 @@ TEST_F(VentanaCabezales, AltaQueElProyectoNoTomaDejaElDialogoAbierto) {
   ASSERT_GE(g.mensajes.size(), 1);
   EXPECT_EQ(g.mensajes[0].texto, "¡No se pudo crear el cabezal en el proyecto!");
   EXPECT_EQ(g.mensajes[0].encabezado, "Crear Nueva Zapata...");
-  EXPECT_EQ(g.ventanas, (QStringList{"CabezalNueva", "CabezalDatos"}))
-      << "the data dialog only for the cap the project took";
+  // The window is modal itself: the script may catch it between its dialogs.
+  QStringList dialogos = g.ventanas;
+  dialogos.removeAll(w.objectName());
+  EXPECT_EQ(dialogos, (QStringList{"CabezalNueva", "CabezalDatos"})) << "the data dialog only for the cap the project took";
   Registros rs;
   AbrirRecordset(ConexionProyecto, rs, "CabezalesP");
   EXPECT_EQ(rs.cantidad(), 1) << "the refused row is not written later beside the taken one";
