@@ -164,8 +164,8 @@ LosaFDiagramas::LosaFDiagramas(QWidget* padre) : QDialog(padre) {
   Menu1->addAction(extents);
   Menu1->addSeparator();
   Menu1->addAction(pan);
-  Menu1->addSeparator();
-  Menu1->addAction(exportar);
+  // The export tool is on no band: "Exportar Imagen" is its button.
+  addAction(exportar);
   MenuPantalla = new QMenu(QStringLiteral("Pantalla"), this);
   MenuPantalla->setObjectName(QStringLiteral("ID_Pantalla"));
   MenuPantalla->addAction(zoomIn);
