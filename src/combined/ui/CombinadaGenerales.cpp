@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <tuple>
 
 #include "controls/base/Twips.h"
 #include "controls/double/VyrDouble.h"
@@ -39,11 +40,8 @@ CombinadaGenerales::CombinadaGenerales(QWidget* padre) : QDialog(padre) {
                   {QStringLiteral("Factor de Peso Propio de la Base  F ="), Double3}},
                  QStringLiteral("QzLabel1_%1"));
   raiz->addWidget(marco);
-  QzButton8 = BotonDialogo(this, QStringLiteral("QzButton8"), QStringLiteral("Aceptar"), QStringLiteral(" Aceptar "));
-  QzButton6 = BotonDialogo(this, QStringLiteral("QzButton6"), QStringLiteral("Cancelar"), QStringLiteral(" Cancelar "));
-  FilaBotones(raiz, {QzButton8, QzButton6});
+  std::tie(QzButton8, QzButton6) = BotonesAceptarCancelar(this, raiz);
   connect(QzButton8, &VyrButton::Click, this, &CombinadaGenerales::Aceptar);
-  connect(QzButton6, &VyrButton::Click, this, &QDialog::reject);
 
   ConfigurarToolTips(this, Tip1);
   const DatosGeneralesDisenoT& d = DatosGeneralesDiseno;
@@ -61,14 +59,7 @@ void CombinadaGenerales::Aceptar() {
   const double fc = NumeroCaja(Long2);
   const double fy = NumeroCaja(Long3);
   const double factor = NumeroCaja(Double3);
-  const std::pair<double, QWidget*> requeridos[] = {{qadm, Double1}, {fc, Long2}, {fy, Long3}, {factor, Double3}};
-  for (const auto& [valor, caja] : requeridos) {
-    if (valor == 0.0) {
-      QApplication::beep();
-      caja->setFocus();
-      return;
-    }
-  }
+  if (!RevisarRequeridos({{qadm, Double1}, {fc, Long2}, {fy, Long3}, {factor, Double3}})) return;
   const double d8 = NumeroCaja(Double2);
   // The self-weight factor is never below 1.
   const double fb = factor > 1.0 ? factor : 1.0;

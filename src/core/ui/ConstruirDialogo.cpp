@@ -1,5 +1,6 @@
 #include "core/ui/ConstruirDialogo.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QDialog>
 #include <QGridLayout>
@@ -105,6 +106,24 @@ void FilaBotones(QBoxLayout* raiz, std::initializer_list<QWidget*> botones, bool
   for (QWidget* b : botones) fila->addWidget(b);
   if (centrada) fila->addStretch();
   raiz->addLayout(fila);
+}
+
+std::pair<VyrButton*, VyrButton*> BotonesAceptarCancelar(QDialog* d, QBoxLayout* raiz) {
+  VyrButton* aceptar = BotonDialogo(d, QStringLiteral("QzButton8"), QStringLiteral("Aceptar"), QStringLiteral(" Aceptar "));
+  VyrButton* cancelar = BotonDialogo(d, QStringLiteral("QzButton6"), QStringLiteral("Cancelar"), QStringLiteral(" Cancelar "));
+  FilaBotones(raiz, {aceptar, cancelar});
+  QObject::connect(cancelar, &VyrButton::Click, d, &QDialog::reject);
+  return {aceptar, cancelar};
+}
+
+bool RevisarRequeridos(std::initializer_list<std::pair<double, QWidget*>> requeridos) {
+  for (const auto& [valor, caja] : requeridos)
+    if (valor == 0.0) {
+      QApplication::beep();
+      caja->setFocus();
+      return false;
+    }
+  return true;
 }
 
 }  // namespace cimbra

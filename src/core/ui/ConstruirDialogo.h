@@ -52,4 +52,12 @@ QGridLayout* FilasRotuladas(QWidget* marco, std::initializer_list<std::pair<QStr
 // Adds to `raiz` a row with the buttons flush right, or centred.
 void FilaBotones(QBoxLayout* raiz, std::initializer_list<QWidget*> botones, bool centrada = false);
 
+// "Aceptar" (QzButton8) and "Cancelar" (QzButton6) flush right under `raiz`; "Cancelar" rejects
+// the dialog `d`. The two buttons, "Aceptar" first.
+std::pair<VyrButton*, VyrButton*> BotonesAceptarCancelar(QDialog* d, QBoxLayout* raiz);
+
+// Values a dialog cannot take as 0, each with its box: the first box holding 0 takes the focus,
+// with a beep, and the answer is false.
+bool RevisarRequeridos(std::initializer_list<std::pair<double, QWidget*>> requeridos);
+
 }  // namespace cimbra

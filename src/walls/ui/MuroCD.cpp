@@ -5,7 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QVBoxLayout>
-#include <utility>
+#include <tuple>
 
 #include "controls/base/Twips.h"
 #include "controls/double/VyrDouble.h"
@@ -28,47 +28,21 @@ MuroCD::MuroCD(QWidget* padre) : QDialog(padre) {
   auto* raiz = new QVBoxLayout(this);
   auto* marco = new QGroupBox(QStringLiteral("Datos Generales para el Diseño"), this);
   marco->setObjectName(QStringLiteral("QzFrame1"));
-  auto* g = new QGridLayout(marco);
-  const auto real = [&](const char* nombre) {
-    auto* d = new VyrDouble(marco);
-    d->setObjectName(QLatin1String(nombre));
-    d->SetMinValue(0);
-    d->SetDecimalPlaces(2);
-    d->setFixedSize(96, 24);
-    return d;
-  };
-  const auto entero = [&](const char* nombre) {
-    auto* l = new VyrLong(marco);
-    l->setObjectName(QLatin1String(nombre));
-    l->SetMinValue(0);
-    l->SetMaxValue(10000);
-    l->setFixedSize(96, 24);
-    return l;
-  };
-  Double1 = real("Double1");
-  Long2 = entero("Long2");
-  Long3 = entero("Long3");
-  Double2 = real("Double2");
-  Double3 = real("Double3");
-  const std::pair<const char*, QWidget*> filas[] = {{"Capacidad Admisible (kgf/cm2)  Qadm =", Double1},
-                                                    {"Resistencia del Concreto (kgf/cm2)  F'c =", Long2},
-                                                    {"Resistencia del Refuerzo (kgf/cm2)  Fy =", Long3},
-                                                    {"Recubrimiento de Cálculo (m)  R =", Double2},
-                                                    {"Peso Espesífico del Concreto (tf/m3) =", Double3}};
-  int r = 0;
-  for (const auto& [texto, caja] : filas) {
-    auto* etiqueta = new QLabel(QString::fromUtf8(texto), marco);
-    etiqueta->setObjectName(QStringLiteral("QzLabel%1").arg(r + 1));
-    g->addWidget(etiqueta, r, 0);
-    g->addWidget(caja, r, 1);
-    ++r;
-  }
+  Double1 = RealDialogo(marco, QStringLiteral("Double1"), 2);
+  Long2 = EnteroDialogo(marco, QStringLiteral("Long2"), 10000);
+  Long3 = EnteroDialogo(marco, QStringLiteral("Long3"), 10000);
+  Double2 = RealDialogo(marco, QStringLiteral("Double2"), 2);
+  Double3 = RealDialogo(marco, QStringLiteral("Double3"), 2);
+  FilasRotuladas(marco,
+                 {{QStringLiteral("Capacidad Admisible (kgf/cm2)  Qadm ="), Double1},
+                  {QStringLiteral("Resistencia del Concreto (kgf/cm2)  F'c ="), Long2},
+                  {QStringLiteral("Resistencia del Refuerzo (kgf/cm2)  Fy ="), Long3},
+                  {QStringLiteral("Recubrimiento de Cálculo (m)  R ="), Double2},
+                  {QStringLiteral("Peso Espesífico del Concreto (tf/m3) ="), Double3}},
+                 QStringLiteral("QzLabel%1"), 1);
   raiz->addWidget(marco);
-  QzButton8 = BotonDialogo(this, QStringLiteral("QzButton8"), QStringLiteral("Aceptar"), QStringLiteral(" Aceptar "));
-  QzButton6 = BotonDialogo(this, QStringLiteral("QzButton6"), QStringLiteral("Cancelar"), QStringLiteral(" Cancelar "));
-  FilaBotones(raiz, {QzButton8, QzButton6});
+  std::tie(QzButton8, QzButton6) = BotonesAceptarCancelar(this, raiz);
   connect(QzButton8, &VyrButton::Click, this, &MuroCD::Aceptar);
-  connect(QzButton6, &VyrButton::Click, this, &QDialog::reject);
 
   ConfigurarToolTips(this, Tip1);
   const DatosGeneralesDisenoT& d = DatosGeneralesDiseno;
@@ -89,14 +63,11 @@ void MuroCD::Aceptar() {
   d.D8 = NumeroCaja(Double2);
   d.PesoC = NumeroCaja(Double3);
   // The analysis divides by these four; the cover may be 0.
-  const std::pair<double, QWidget*> revisar[] = {{d.Qadm, Double1}, {static_cast<double>(d.FC), Long2},
-                                                 {static_cast<double>(d.FY), Long3}, {d.PesoC, Double3}};
-  for (const auto& [valor, caja] : revisar)
-    if (valor == 0.0) {
-      QApplication::beep();
-      caja->setFocus();
-      return;
-    }
+  if (!RevisarRequeridos({{d.Qadm, Double1},
+                          {static_cast<double>(d.FC), Long2},
+                          {static_cast<double>(d.FY), Long3},
+                          {d.PesoC, Double3}}))
+    return;
   if (!SalvarGeneralesMurosC(d)) {
     MostrarMensaje(QStringLiteral("No se pudieron guardar los datos generales de los muros:\n") +
                        RecordsetGenerales.ultimoError(),

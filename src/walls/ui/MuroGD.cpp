@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <tuple>
 
 #include "controls/base/Twips.h"
 #include "controls/double/VyrDouble.h"
@@ -26,27 +27,15 @@ MuroGD::MuroGD(QWidget* padre) : QDialog(padre) {
   auto* raiz = new QVBoxLayout(this);
   auto* marco = new QGroupBox(QStringLiteral("Datos Generales para el Análisis"), this);
   marco->setObjectName(QStringLiteral("QzFrame1"));
-  auto* g = new QGridLayout(marco);
-  const auto real = [&](const char* nombre) {
-    auto* d = new VyrDouble(marco);
-    d->setObjectName(QLatin1String(nombre));
-    d->SetMinValue(0);
-    d->SetDecimalPlaces(2);
-    d->setFixedSize(96, 24);
-    return d;
-  };
-  Double1 = real("Double1");
-  Double2 = real("Double2");
-  g->addWidget(new QLabel(QStringLiteral("Capacidad Admisible (kgf/cm2)  Qadm ="), marco), 0, 0);
-  g->addWidget(Double1, 0, 1);
-  g->addWidget(new QLabel(QStringLiteral("Peso Propio del Muro (tf/m3) ="), marco), 1, 0);
-  g->addWidget(Double2, 1, 1);
+  Double1 = RealDialogo(marco, QStringLiteral("Double1"), 2);
+  Double2 = RealDialogo(marco, QStringLiteral("Double2"), 2);
+  FilasRotuladas(marco,
+                 {{QStringLiteral("Capacidad Admisible (kgf/cm2)  Qadm ="), Double1},
+                  {QStringLiteral("Peso Propio del Muro (tf/m3) ="), Double2}},
+                 QStringLiteral("QzLabel%1"), 1);
   raiz->addWidget(marco);
-  QzButton8 = BotonDialogo(this, QStringLiteral("QzButton8"), QStringLiteral("Aceptar"), QStringLiteral(" Aceptar "));
-  QzButton6 = BotonDialogo(this, QStringLiteral("QzButton6"), QStringLiteral("Cancelar"), QStringLiteral(" Cancelar "));
-  FilaBotones(raiz, {QzButton8, QzButton6});
+  std::tie(QzButton8, QzButton6) = BotonesAceptarCancelar(this, raiz);
   connect(QzButton8, &VyrButton::Click, this, &MuroGD::Aceptar);
-  connect(QzButton6, &VyrButton::Click, this, &QDialog::reject);
 
   ConfigurarToolTips(this, Tip1);
   Double1->SetValue(QString::number(DatosGeneralesDiseno.Qadm, 'g', 15));
@@ -58,16 +47,7 @@ MuroGD::MuroGD(QWidget* padre) : QDialog(padre) {
 void MuroGD::Aceptar() {
   const double qadm = NumeroCaja(Double1);
   const double peso = NumeroCaja(Double2);
-  if (qadm == 0.0) {
-    QApplication::beep();
-    Double1->setFocus();
-    return;
-  }
-  if (peso == 0.0) {
-    QApplication::beep();
-    Double2->setFocus();
-    return;
-  }
+  if (!RevisarRequeridos({{qadm, Double1}, {peso, Double2}})) return;
   if (!SalvarGeneralesMurosG(qadm, peso)) {
     MostrarMensaje(QStringLiteral("No se pudieron guardar los datos generales de los muros:\n") +
                        RecordsetGenerales.ultimoError(),
