@@ -81,7 +81,7 @@ TEST_F(Terzaghi, ValoresPorDefectoDanElEjemploDeLaVentana) {
   EXPECT_EQ(r.Spread1->texto(4, 1), QStringLiteral("2.49"));
   EXPECT_EQ(r.Spread1->texto(2, 13), QStringLiteral("117.44"));
   EXPECT_EQ(r.Spread1->textoEncabezado(1, 2), QStringLiteral("Qúltimo"));
-  EXPECT_EQ(r.Spread1->textoEncabezado(2, 4), QStringLiteral("(kg/cm2)"));
+  EXPECT_EQ(r.Spread1->textoEncabezado(2, 4), QStringLiteral("(kgf/cm2)")) << "one spelling of the unit";
   EXPECT_FALSE(r.QzLabel4->isVisibleTo(&r));
 }
 

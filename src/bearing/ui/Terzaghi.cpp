@@ -175,7 +175,7 @@ void RTerzaghi::ConfigurarSpread() {
   g.fijarTextoEncabezado(2, 1, QStringLiteral("(m)"));
   g.fijarTextoEncabezado(2, 2, QStringLiteral("(tf/m2)"));
   g.fijarTextoEncabezado(2, 3, QStringLiteral("(kgf/cm2)"));
-  g.fijarTextoEncabezado(2, 4, QStringLiteral("(kg/cm2)"));
+  g.fijarTextoEncabezado(2, 4, QStringLiteral("(kgf/cm2)"));  // the unit of the column beside it
   g.unirEncabezado(1, 2, 1, 2);
   const double anchos[] = {9, 10, 10, 10};
   for (int c = 1; c <= 4; ++c) g.fijarAnchoColumna(c, anchos[c - 1]);
