@@ -43,4 +43,18 @@ bool MarcoMuros::VistaEnReporte(int vista) const { return vista != kVistaSismo |
 
 QString MarcoMuros::DetalleEliminar() { return RecordsetLista.texto(QStringLiteral("Titulo")); }
 
+void MarcoMuros::PrepararPartesReporte(Conexion& conexion, const QString& columnaPeso, double peso,
+                                       const QString& tabla1, const QString& tabla2) {
+  conexion.ejecutar(QStringLiteral("UPDATE Generales SET %1 = ?").arg(columnaPeso), {peso});
+  conexion.ejecutar(QStringLiteral("DELETE FROM ") + tabla1);
+  conexion.ejecutar(QStringLiteral("DELETE FROM ") + tabla2);
+  AbrirRecordset(conexion, partes_[0], tabla1);
+  AbrirRecordset(conexion, partes_[1], tabla2);
+}
+
+void MarcoMuros::TerminarReporte() {
+  partes_[0].cerrar();
+  partes_[1].cerrar();
+}
+
 }  // namespace cimbra

@@ -4,11 +4,10 @@
 // seismic view enabled and reported only for a wall with the seismic case, the reading warnings,
 // the general-data command and the wall's title in the delete question.
 #include "diseno/ui/VentanaDiseno.h"
+#include "platform/db/BaseDatos.h"
+#include "walls/engine/DatosMuros.h"
 
 namespace cimbra {
-
-class Conexion;
-struct ResultadoCalculoMuro;
 
 class MarcoMuros : public VentanaDiseno {
   Q_OBJECT
@@ -45,13 +44,23 @@ class MarcoMuros : public VentanaDiseno {
     RedisenarTrasGenerales();
   }
 
+  // The result report's two tables of the walls' parts, emptied and opened on its connection,
+  // and the walls' unit weight (`columnaPeso` of its Generales) set to `peso`.
+  void PrepararPartesReporte(Conexion& conexion, const QString& columnaPeso, double peso, const QString& tabla1,
+                             const QString& tabla2);
+  Registros& ParteReporte(int i) { return partes_[i]; }
+  // The results a report row carries: none for a wall the analysis refused, never another wall's.
+  ResultadosMuroT ResultadosReporte() const { return analizado_ ? ResultadosMuro : ResultadosMuroT{}; }
+
   void ReglaOpciones() override;
   bool VistaEnReporte(int vista) const override;
   QString DetalleEliminar() override;
+  void TerminarReporte() override;
 
  private:
   QString mensaje_;
   bool analizado_ = false;
+  Registros partes_[2];  // while the report is filled
 };
 
 }  // namespace cimbra

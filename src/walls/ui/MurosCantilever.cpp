@@ -117,26 +117,17 @@ bool MurosCantilever::MostrarDatosElemento() { return AbrirDatosMuro<MurosDatosC
 void MurosCantilever::MostrarDatosGenerales() { AbrirGeneralesMuros<MuroCD>(); }
 
 void MurosCantilever::PrepararReporte(Conexion& conexion) {
-  conexion.ejecutar(QStringLiteral("UPDATE Generales SET PesoC = ?"), {DatosGeneralesDiseno.PesoC});
-  conexion.ejecutar(QStringLiteral("DELETE FROM MuroPantalla"));
-  conexion.ejecutar(QStringLiteral("DELETE FROM MuroBase"));
-  AbrirRecordset(conexion, pantalla_, QStringLiteral("MuroPantalla"));
-  AbrirRecordset(conexion, base_, QStringLiteral("MuroBase"));
-}
-
-void MurosCantilever::TerminarReporte() {
-  pantalla_.cerrar();
-  base_.cerrar();
+  PrepararPartesReporte(conexion, QStringLiteral("PesoC"), DatosGeneralesDiseno.PesoC, QStringLiteral("MuroPantalla"),
+                        QStringLiteral("MuroBase"));
 }
 
 bool MurosCantilever::AgregarFilaReporte(Registros& reporte, int numero) {
   DatosMuroCantileverT m = DatosMuroCantilever;
   m.Nombre = RecordsetLista.texto(QStringLiteral("Nombre"));
-  // A wall the analysis refused reports its data with empty results, never another wall's.
-  const ResultadosMuroT r = Analizado() ? ResultadosMuro : ResultadosMuroT{};
+  const ResultadosMuroT r = ResultadosReporte();
   bool bien = AgregarFilaMuroCantilever(reporte, numero, m, r);
-  bien = AgregarFilasPantallaMuro(pantalla_, m, r) && bien;
-  return AgregarFilaBaseMuro(base_, m, r) && bien;
+  bien = AgregarFilasPantallaMuro(ParteReporte(0), m, r) && bien;
+  return AgregarFilaBaseMuro(ParteReporte(1), m, r) && bien;
 }
 
 void MurosCantilever::ExportarPantallaExcel(const QString& camino) {

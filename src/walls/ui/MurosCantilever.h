@@ -29,11 +29,7 @@ class MurosCantilever : public MarcoMuros {
   QString TablaReporte() const override { return QStringLiteral("MuroCantilever"); }
   bool AgregarFilaReporte(Registros& reporte, int numero) override;
   void PrepararReporte(Conexion& conexion) override;
-  void TerminarReporte() override;
   void ExportarPantallaExcel(const QString& camino) override;
-
- private:
-  Registros pantalla_, base_;  // the report's stem and base tables while it is filled
 };
 
 // Makes the main toolbar's tool ID_MurosC open the window.

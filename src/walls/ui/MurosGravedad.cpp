@@ -116,26 +116,17 @@ void MurosGravedad::MostrarDatosGenerales() { AbrirGeneralesMuros<MuroGD>(); }
 void MurosGravedad::EliminarDatosElemento(const QString& nombre) { EliminarVerticesMuro(ConexionProyecto, nombre); }
 
 void MurosGravedad::PrepararReporte(Conexion& conexion) {
-  conexion.ejecutar(QStringLiteral("UPDATE Generales SET PesoMuro = ?"), {DatosGeneralesDiseno.PesoMuro});
-  conexion.ejecutar(QStringLiteral("DELETE FROM MuroGAreaP"));
-  conexion.ejecutar(QStringLiteral("DELETE FROM MuroGAreaN"));
-  AbrirRecordset(conexion, areaP_, QStringLiteral("MuroGAreaP"));
-  AbrirRecordset(conexion, areaN_, QStringLiteral("MuroGAreaN"));
-}
-
-void MurosGravedad::TerminarReporte() {
-  areaP_.cerrar();
-  areaN_.cerrar();
+  PrepararPartesReporte(conexion, QStringLiteral("PesoMuro"), DatosGeneralesDiseno.PesoMuro, QStringLiteral("MuroGAreaP"),
+                        QStringLiteral("MuroGAreaN"));
 }
 
 bool MurosGravedad::AgregarFilaReporte(Registros& reporte, int numero) {
   DatosMuroGravedadT g = DatosMuroGravedad;
   g.Nombre = RecordsetLista.texto(QStringLiteral("Nombre"));
-  // A wall the analysis refused reports its data with empty results, never another wall's.
-  const ResultadosMuroT r = Analizado() ? ResultadosMuro : ResultadosMuroT{};
+  const ResultadosMuroT r = ResultadosReporte();
   bool bien = AgregarFilaMuroGravedad(reporte, numero, g, r);
-  bien = AgregarVerticesMuro(areaP_, g.Nombre, g.VerticesP) && bien;
-  return AgregarVerticesMuro(areaN_, g.Nombre, g.VerticesN) && bien;
+  bien = AgregarVerticesMuro(ParteReporte(0), g.Nombre, g.VerticesP) && bien;
+  return AgregarVerticesMuro(ParteReporte(1), g.Nombre, g.VerticesN) && bien;
 }
 
 void MurosGravedad::ExportarPantallaExcel(const QString& camino) {

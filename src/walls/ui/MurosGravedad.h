@@ -30,11 +30,7 @@ class MurosGravedad : public MarcoMuros {
   QString TablaReporte() const override { return QStringLiteral("MuroGravedad"); }
   bool AgregarFilaReporte(Registros& reporte, int numero) override;
   void PrepararReporte(Conexion& conexion) override;
-  void TerminarReporte() override;
   void ExportarPantallaExcel(const QString& camino) override;
-
- private:
-  Registros areaP_, areaN_;  // the report's outline tables while it is filled
 };
 
 // Makes the main toolbar's tool ID_MurosG open the window.
