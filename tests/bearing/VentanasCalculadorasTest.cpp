@@ -47,7 +47,7 @@ TEST_F(Calculadoras, MeyerhofValoresInicialesYCargaInclinada) {
   EXPECT_TRUE(r.QzPanel1->isHidden());
   EXPECT_FALSE(r.QzPanel2->isHidden());
   EXPECT_EQ(r.QzFrame3->title(), QStringLiteral("Factores por Inclinación de la Carga (Angulo = 10)"));
-  EXPECT_EQ(r.EtiquetaS[2]->text(), QStringLiteral("Ig ="));
+  EXPECT_EQ(r.EtiquetaS[2]->text(), QStringLiteral("I γ =")) << "the unit-weight term is written as in the formula";
   EXPECT_EQ(r.R[5]->text(), QStringLiteral("0.79"));
   EXPECT_EQ(r.R[7]->text(), QStringLiteral("0.44"));
   EXPECT_EQ(r.R[14]->text(), QStringLiteral("58.52"));
