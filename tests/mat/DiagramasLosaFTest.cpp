@@ -112,12 +112,13 @@ LineaConocidaLosaF LineaConocida(int posicion) {
     auto& b = c.linea.Miembros[1];
     a.CorteI = 10, a.CorteJ = -10, a.MomentoI = -5, a.MomentoJ = 5;
     b.CorteI = 4, b.CorteJ = -4, b.MomentoI = -2, b.MomentoJ = 2;
-    a.DesplazamientoI = -0.002, a.DesplazamientoJ = -0.004;
-    b.DesplazamientoI = -0.004, b.DesplazamientoJ = -0.001;
+    // Settlements: the results hold DY positive downwards.
+    a.DesplazamientoI = 0.002, a.DesplazamientoJ = 0.004;
+    b.DesplazamientoI = 0.004, b.DesplazamientoJ = 0.001;
   }
   c.opciones.Maximas.CorteMaximo = 10;
   c.opciones.Maximas.MomentoMaximo = 5;
-  c.opciones.Maximas.DesplazamientoMinimo = -0.004;
+  c.opciones.Maximas.DesplazamientoMaximo = 0.004;
   c.opciones.TituloCaso = QStringLiteral("cp - carga permanente");
   return c;
 }
@@ -252,24 +253,34 @@ TEST(DibujoLineaLosaF, CuadriculaDeFondoSoloEnPantallaYEncendida) {
   OpcionCuadricula = -1;
 }
 
-// The deflected shape: the band follows the displacements 30 / |max + min| px per metre below
-// the zero row; each joint gets one value in eight decimals.
+// The deflected shape: the band follows the displacements 30 / |max + min| px per metre from its
+// zero row, a settlement away from the dotted zero line on the soil side (up the surface), a
+// rise towards it; each joint gets one value in eight decimals.
 TEST(DibujoLineaLosaF, DeformadaEnSusPixeles) {
   OpcionCuadricula = 0;
   auto c = LineaConocida(1);
   Superficie s(1000, 800);
   DibujarLineaLosaF(s, ModeloLosaF, c.linea, {}, VistaDiagramaLosaF::Deformada, c.opciones);
-  // yc = 200 + 4.6 s + 60 = 451.36; d = 7500 px/m: joint 1 at row 466, joint 2 at 481, 0.4 s thick.
-  EXPECT_EQ(Color(s, 380, 474), Rgb(255, 236, 185));
-  EXPECT_EQ(Color(s, 496, 490), Rgb(255, 236, 185));
-  EXPECT_NE(Color(s, 380, 462), Rgb(255, 236, 185));
-  for (const auto* t : {"-0.00200000", "-0.00400000", "-0.00100000", "DPZ ( m )"})
+  // yc = 200 + 4.6 s + 60 = 451.36; d = 7500 px/m: joint 1 at row 436, joint 2 at 421, 0.4 s thick.
+  EXPECT_EQ(Color(s, 380, 444), Rgb(255, 236, 185));
+  EXPECT_EQ(Color(s, 496, 432), Rgb(255, 236, 185));
+  EXPECT_NE(Color(s, 380, 474), Rgb(255, 236, 185));
+  for (const auto* t : {"0.00200000", "0.00400000", "0.00100000", "DPZ ( m )"})
     EXPECT_EQ(Cuantos(s, QString::fromUtf8(t)), 1) << t;
   EXPECT_NE(Rotulo(s, QStringLiteral("DEFORMADA DE CASO DE CARGA = CP - CARGA PERMANENTE")), nullptr);
   EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << RevisarEtiquetas(s).join(QStringLiteral("; ")).toStdString();
 
+  // Joints that rise move the band towards the zero line: joint 1 at row 466, joint 2 at 481.
+  auto arriba = c.linea;
+  for (auto& x : arriba.Miembros) x.DesplazamientoI = -x.DesplazamientoI, x.DesplazamientoJ = -x.DesplazamientoJ;
+  Superficie sube(1000, 800);
+  DibujarLineaLosaF(sube, ModeloLosaF, arriba, {}, VistaDiagramaLosaF::Deformada, c.opciones);
+  EXPECT_EQ(Color(sube, 380, 474), Rgb(255, 236, 185));
+  EXPECT_EQ(Color(sube, 496, 490), Rgb(255, 236, 185));
+  EXPECT_NE(Color(sube, 380, 462), Rgb(255, 236, 185));
+
   // Extremes that cancel give no scale: the band lies at its zero position, nothing divided by 0.
-  c.opciones.Maximas.DesplazamientoMinimo = 0;
+  c.opciones.Maximas.DesplazamientoMaximo = 0;
   Superficie cero(1000, 800);
   DibujarLineaLosaF(cero, ModeloLosaF, c.linea, {}, VistaDiagramaLosaF::Deformada, c.opciones);
   EXPECT_EQ(Color(cero, 450, 460), Rgb(255, 236, 185));

@@ -423,7 +423,9 @@ void DeformadaLF(DibujoLineaLosaF& d, const OpcionesDiagramaLosaF& o) {
   const auto& f = d.f;
   const double r = d.r, s = f.s, z = o.Zoom == 0 ? 1.0 : o.Zoom;
   const double suma = std::fabs(o.Maximas.DesplazamientoMaximo + o.Maximas.DesplazamientoMinimo);
-  // Extremes that cancel give no scale: the band then lies at its zero position.
+  // Extremes that cancel give no scale: the band then lies at its zero position. DY is stored
+  // positive downwards and is plotted from the dotted zero line on the soil side: the larger the
+  // settlement, the farther the band from that line.
   const double escala = suma > 0 ? 30 * z / suma : 0.0;
   const int yb = PxLF(f.y0 + 4.5 * s + 60 * r);
   const int xb = PxLF(f.x0 + 3.8 * s + 80 * r), xc = PxLF(xb - 0.1 * s);
