@@ -20,20 +20,10 @@ constexpr double kCuatroRamas = 2.84;
 
 ResultadoDisenoCombinada CalcularCombinada2Rectangulos(DatosCombinadaT& c, const DatosGeneralesDisenoT& g,
                                                       const QString& nombre) {
-  ResultadoDisenoCombinada res;
-  auto rechazar = [&](const QString& m) {
-    res.estado = EstadoDiseno::Rechazada;
-    res.mensaje = m;
-    return res;
-  };
-  const QString revision = RevisarDatosCombinada(c, g);
-  if (!revision.isEmpty()) return rechazar(revision);
-  if (c.P1 == 0.0 || c.P2 == 0.0 || c.PU1 == 0.0 || c.PU2 == 0.0 || c.S == 0.0 || g.Qadm == 0.0) return res;
-  const QString columnas = RevisarResistenciasYColumnas(c, g);
-  if (!columnas.isEmpty()) return rechazar(columnas);
+  if (const auto inicio = InicioDisenoCombinada(c, g, RevisarDatosCombinada(c, g))) return *inicio;
   if (std::fabs(c.P1) > std::fabs(c.P2))
-    return rechazar(QStringLiteral("En las Bases Combinadas de Dos Rectangulos       \nP1 no puede ser > a P2...    "));
-  if (!(c.BM > 0.0)) return rechazar(QStringLiteral("¡El ancho Bm de la viga equivalente debe ser mayor que cero!"));
+    return DisenoRechazado(QStringLiteral("En las Bases Combinadas de Dos Rectangulos       \nP1 no puede ser > a P2...    "));
+  if (!(c.BM > 0.0)) return DisenoRechazado(QStringLiteral("¡El ancho Bm de la viga equivalente debe ser mayor que cero!"));
   const QString planoImposible = QStringLiteral(
       "¡Con estas cargas y el ancho Bm no hay dos rectángulos que centren la zapata bajo la resultante! "
       "Revise Bm, las cargas, los momentos y los bordes L1 y L2.");
@@ -61,7 +51,7 @@ ResultadoDisenoCombinada CalcularCombinada2Rectangulos(DatosCombinadaT& c, const
   const double a2 = t.BX2 - e2;  // and from column 2's centre
   if (!TodosFinitos({t.BX1, t.BX2, t.BY2}) || !(t.BX1 > 0.0) || !(t.BX2 > 0.0) || !(t.BY2 > 0.0) || !(a1 >= 0.0) ||
       !(a2 > 0.0))
-    return rechazar(planoImposible);
+    return DisenoRechazado(planoImposible);
   t.AreaReal = t.BY2 * t.BX2 + t.BY1 * t.BX1;
 
   // Soil loads per metre and the beam forces.
@@ -94,7 +84,7 @@ ResultadoDisenoCombinada CalcularCombinada2Rectangulos(DatosCombinadaT& c, const
   try {
     dv = PeralteServicio(std::fabs(t.MomentoUnion) / Ku, BM);
   } catch (const ErrorCalculo&) {
-    return rechazar(MensajeNoDisenable);
+    return DisenoRechazado(MensajeNoDisenable);
   }
   t.DV = RedondearConDesfase(dv, g.D8);
   const double inicio = 0.30 - g.D8;
@@ -120,7 +110,7 @@ ResultadoDisenoCombinada CalcularCombinada2Rectangulos(DatosCombinadaT& c, const
   const auto dc2 = cb <= inicio ? std::optional<double>(inicio) : BuscarPeralte(inicio, [&](double d) {
     return (t.Qu2 / t.BY2) * (cb - d) / (kCorteDosRectangulos * d) < vcv;
   });
-  if (!dp1 || !dp2 || !dc2) return rechazar(MensajeSinPeralte);
+  if (!dp1 || !dp2 || !dc2) return DisenoRechazado(MensajeSinPeralte);
   t.DC1 = std::max(*dp1, *dp2);
   t.DC2 = *dc2;
   t.D = t.DV;
@@ -153,16 +143,15 @@ ResultadoDisenoCombinada CalcularCombinada2Rectangulos(DatosCombinadaT& c, const
     const double c2 = (t.BY2 - t.AY2) / 2.0;
     t.ASYB1 = AreaAceroFlexion(qu * a2 * c2 * c2 / 2.0, a2) / a2;
   } catch (const ErrorCalculo&) {
-    return rechazar(MensajeSinAcero);
+    return DisenoRechazado(MensajeSinAcero);
   }
 
   if (!TodosFinitos({t.BX, t.BX1, t.BX2, t.BY1, t.BY2, t.AreaReal, t.Qact, t.Qu1, t.Qu2, t.V1, t.V2, t.V3, t.V4,
                      t.MM1, t.MM2, t.MMax, t.XMMax, t.MomentoUnion, t.DV, t.DC1, t.DC2, t.D, t.H,
                      t.SeparacionEstribos, t.ASTB1, t.ASXB1, t.AsMin, t.ASVTG, t.ASMinVG, t.ASYB1}))
-    return rechazar(MensajeNoDisenable);
+    return DisenoRechazado(MensajeNoDisenable);
   c = t;
-  res.estado = EstadoDiseno::Disenada;
-  return res;
+  return {EstadoDiseno::Disenada, {}};
 }
 
 }  // namespace cimbra

@@ -40,23 +40,13 @@ QString RevisarDatosCantilever(const DatosCombinadaT& c, const DatosGeneralesDis
 
 ResultadoDisenoCombinada CalcularCombinadaCantilever(DatosCombinadaT& c, const DatosGeneralesDisenoT& g,
                                                     const QString& nombre) {
-  ResultadoDisenoCombinada res;
-  auto rechazar = [&](const QString& m) {
-    res.estado = EstadoDiseno::Rechazada;
-    res.mensaje = m;
-    return res;
-  };
-  const QString revision = RevisarDatosCantilever(c, g);
-  if (!revision.isEmpty()) return rechazar(revision);
-  if (c.P1 == 0.0 || c.P2 == 0.0 || c.PU1 == 0.0 || c.PU2 == 0.0 || c.S == 0.0 || g.Qadm == 0.0) return res;
-  const QString columnas = RevisarResistenciasYColumnas(c, g);
-  if (!columnas.isEmpty()) return rechazar(columnas);
-  if (!(g.FactorB > 0.0)) return rechazar(QStringLiteral("¡El factor de peso propio F de los Datos Generales debe ser mayor que cero!"));
+  if (const auto inicio = InicioDisenoCombinada(c, g, RevisarDatosCantilever(c, g))) return *inicio;
+  if (!(g.FactorB > 0.0)) return DisenoRechazado(QStringLiteral("¡El factor de peso propio F de los Datos Generales debe ser mayor que cero!"));
   if (!(c.BX1 > 0.0) || !(c.BV > 0.0))
-    return rechazar(QStringLiteral("¡El largo BX1 de la zapata 1 y el ancho B de la viga deben ser mayores que cero!"));
+    return DisenoRechazado(QStringLiteral("¡El largo BX1 de la zapata 1 y el ancho B de la viga deben ser mayores que cero!"));
   if (!(c.BX1 / 2.0 - c.AX1 / 2.0 < c.S))
-    return rechazar(QStringLiteral("¡La zapata 1 es tan larga que su excentricidad alcanza la separación S: "
-                                   "la viga no puede equilibrarla! Revise BX1 y S."));
+    return DisenoRechazado(QStringLiteral("¡La zapata 1 es tan larga que su excentricidad alcanza la separación S: "
+                                          "la viga no puede equilibrarla! Revise BX1 y S."));
 
   DatosCombinadaT t = c;
   t.Nombre = nombre;
@@ -99,7 +89,7 @@ ResultadoDisenoCombinada CalcularCombinadaCantilever(DatosCombinadaT& c, const D
     return Vp / (kCorteCantilever * b0 * d) < vc2;
   });
   const auto d3 = corte(t.BY2, t.AY2);
-  if (!d1 || !dp || !d3) return rechazar(MensajeSinPeralte);
+  if (!d1 || !dp || !d3) return DisenoRechazado(MensajeSinPeralte);
   t.D1 = *d1;
   t.DD1 = RedondearConDesfase(t.D1, g.D8);
   t.H1 = t.DD1 + g.D8;
@@ -111,7 +101,7 @@ ResultadoDisenoCombinada CalcularCombinadaCantilever(DatosCombinadaT& c, const D
   // Strap: height by stiffness, loads, statics and moment.
   t.HV = RedondearCincoCm(std::cbrt(2.0 * t.BX1 * t.H1 * t.H1 * t.H1 / t.BV));
   const double dV = t.HV - g.D8;
-  if (!(dV > 0.0)) return rechazar(QStringLiteral("¡La viga de conexión no es más alta que el recubrimiento! Revise el recubrimiento R."));
+  if (!(dV > 0.0)) return DisenoRechazado(QStringLiteral("¡La viga de conexión no es más alta que el recubrimiento! Revise el recubrimiento R."));
   t.W1 = qu * t.BY1;
   t.W2 = qu * t.BY2;
   t.V1 = t.W1 * t.AX1 / 2.0;
@@ -140,7 +130,7 @@ ResultadoDisenoCombinada CalcularCombinadaCantilever(DatosCombinadaT& c, const D
     // Strap steel and stirrups.
     t.ASMax = AreaAceroFlexionD(t.MMax, t.BV, dV);
   } catch (const ErrorCalculo&) {
-    return rechazar(MensajeSinAcero);
+    return DisenoRechazado(MensajeSinAcero);
   }
   t.AsMinV = 14.0 / g.FY * t.BV * dV * 10000.0;
   t.ASP = 0.1 * t.ASMax;
@@ -168,10 +158,9 @@ ResultadoDisenoCombinada CalcularCombinadaCantilever(DatosCombinadaT& c, const D
                      t.H1, t.D2, t.D3, t.DD2, t.H2, t.HV, t.W1, t.W2, t.V1, t.V2, t.V3, t.V4, t.MM1, t.MM2, t.XMMax,
                      t.MMax, t.AsY1, t.ASX1, t.ASMin1, t.ASX2, t.AsY2, t.ASMin2, t.ASMax, t.AsMinV, t.ASP,
                      t.SeparacionEstribos}))
-    return rechazar(MensajeNoDisenable);
+    return DisenoRechazado(MensajeNoDisenable);
   c = t;
-  res.estado = EstadoDiseno::Disenada;
-  return res;
+  return {EstadoDiseno::Disenada, {}};
 }
 
 }  // namespace cimbra

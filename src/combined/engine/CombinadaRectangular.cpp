@@ -52,21 +52,11 @@ QString RevisarDatosCombinada(const DatosCombinadaT& c, const DatosGeneralesDise
 }
 
 ResultadoDisenoCombinada CalcularCombinada(DatosCombinadaT& c, const DatosGeneralesDisenoT& g, const QString& nombre) {
-  ResultadoDisenoCombinada res;
-  auto rechazar = [&](const QString& m) {
-    res.estado = EstadoDiseno::Rechazada;
-    res.mensaje = m;
-    return res;
-  };
-  const QString revision = RevisarDatosCombinada(c, g);
-  if (!revision.isEmpty()) return rechazar(revision);
-  if (c.P1 == 0.0 || c.P2 == 0.0 || c.PU1 == 0.0 || c.PU2 == 0.0 || c.S == 0.0 || g.Qadm == 0.0) return res;
-  const QString columnas = RevisarResistenciasYColumnas(c, g);
-  if (!columnas.isEmpty()) return rechazar(columnas);
+  if (const auto inicio = InicioDisenoCombinada(c, g, RevisarDatosCombinada(c, g))) return *inicio;
   const double x1 = c.L1 + c.AX1 / 2.0;
   const double x2 = c.L2 + c.AX2 / 2.0;
   if (!(c.BX > 0.0) || x1 + c.S + x2 > c.BX + kToleranciaLargo)
-    return rechazar(QStringLiteral("¡Las columnas quedan fuera de la zapata! Revise S, L1, L2 y Bx."));
+    return DisenoRechazado(QStringLiteral("¡Las columnas quedan fuera de la zapata! Revise S, L1, L2 y Bx."));
 
   DatosCombinadaT t = c;
   t.Nombre = nombre;
@@ -84,7 +74,7 @@ ResultadoDisenoCombinada CalcularCombinada(DatosCombinadaT& c, const DatosGenera
   for (;;) {
     t.BY = RedondearCincoCm(RoundVyr(t.BY, 2));
     if (!(t.BY <= kAnchoMaximo))
-      return rechazar(QStringLiteral("¡No hay un ancho de zapata que cumpla con la presión admisible! Revise las cargas y los momentos."));
+      return DisenoRechazado(QStringLiteral("¡No hay un ancho de zapata que cumpla con la presión admisible! Revise las cargas y los momentos."));
     const double A = t.BX * t.BY;
     const double I = t.BX * t.BX * t.BX * t.BY / 12.0;
     auto q = [&](double x) { return PUt / A + Me * (t.BX / 2.0 - x) / I; };
@@ -140,7 +130,7 @@ ResultadoDisenoCombinada CalcularCombinada(DatosCombinadaT& c, const DatosGenera
   };
   const auto dp1 = punzonado(t.L1, t.AX1, t.AY1, t.PU1, t.Qu2);
   const auto dp2 = punzonado(t.L2, t.AX2, t.AY2, t.PU2, t.QU3);
-  if (!d1c1 || !d1c2 || !d3c1 || !d3c2 || !dp1 || !dp2) return rechazar(MensajeSinPeralte);
+  if (!d1c1 || !d1c2 || !d3c1 || !d3c2 || !dp1 || !dp2) return DisenoRechazado(MensajeSinPeralte);
   t.D1 = std::max(*d1c1, *d1c2);
   t.D3 = std::max(*d3c1, *d3c2);
   t.D2 = *dp1 < *dp2 ? *dp2 : *dp1;
@@ -195,7 +185,7 @@ ResultadoDisenoCombinada CalcularCombinada(DatosCombinadaT& c, const DatosGenera
     t.As3 = AreaAceroFlexion(t.PU1 * c1 * c1 / (2.0 * t.BY), t.B1);
     t.As4 = AreaAceroFlexion(t.PU2 * c2 * c2 / (2.0 * t.BY), t.B2);
   } catch (const ErrorCalculo&) {
-    return rechazar(MensajeSinAcero);
+    return DisenoRechazado(MensajeSinAcero);
   }
   t.AsMin = 0.002 * t.D * 10000.0;
 
@@ -203,10 +193,9 @@ ResultadoDisenoCombinada CalcularCombinada(DatosCombinadaT& c, const DatosGenera
                                t.MM1, t.MM2, t.MMax, t.XMMax, t.D1, t.D2, t.D3, t.D, t.H, t.AS1, t.AS2,
                                t.AsT, t.ASMax, t.B1, t.B2, t.As3, t.As4, t.AsMin};
   if (!std::all_of(std::begin(resultados), std::end(resultados), [](double v) { return std::isfinite(v); }))
-    return rechazar(MensajeNoDisenable);
+    return DisenoRechazado(MensajeNoDisenable);
   c = t;
-  res.estado = EstadoDiseno::Disenada;
-  return res;
+  return {EstadoDiseno::Disenada, {}};
 }
 
 }  // namespace cimbra

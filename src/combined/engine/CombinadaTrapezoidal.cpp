@@ -30,21 +30,11 @@ double AnchoTrapecio(const DatosCombinadaT& c, double x) {
 
 ResultadoDisenoCombinada CalcularCombinadaTrapezoidal(DatosCombinadaT& c, const DatosGeneralesDisenoT& g,
                                                      const QString& nombre) {
-  ResultadoDisenoCombinada res;
-  auto rechazar = [&](const QString& m) {
-    res.estado = EstadoDiseno::Rechazada;
-    res.mensaje = m;
-    return res;
-  };
-  const QString revision = RevisarDatosCombinada(c, g);
-  if (!revision.isEmpty()) return rechazar(revision);
-  if (c.P1 == 0.0 || c.P2 == 0.0 || c.PU1 == 0.0 || c.PU2 == 0.0 || c.S == 0.0 || g.Qadm == 0.0) return res;
-  const QString columnas = RevisarResistenciasYColumnas(c, g);
-  if (!columnas.isEmpty()) return rechazar(columnas);
+  if (const auto inicio = InicioDisenoCombinada(c, g, RevisarDatosCombinada(c, g))) return *inicio;
   const double a1 = c.L1 + c.AX1 / 2.0;
   const double a2 = c.L2 + c.AX2 / 2.0;
   if (!(c.BX > 0.0) || a1 + c.S + a2 > c.BX + kHolguraLargoTrapecio)
-    return rechazar(QStringLiteral("¡Las columnas quedan fuera de la zapata! Revise S, L1, L2 y Bx."));
+    return DisenoRechazado(QStringLiteral("¡Las columnas quedan fuera de la zapata! Revise S, L1, L2 y Bx."));
 
   DatosCombinadaT t = c;
   t.Nombre = nombre;
@@ -68,7 +58,7 @@ ResultadoDisenoCombinada CalcularCombinadaTrapezoidal(DatosCombinadaT& c, const 
     t.BY2 = 2.0 * A / BX - t.BY1;
   }
   if (!(t.BY1 >= t.AY1) || !(t.BY2 >= t.AY2))
-    return rechazar(QStringLiteral(
+    return DisenoRechazado(QStringLiteral(
         "¡La resultante de las cargas cae fuera del tercio central de la zapata: el ancho %1 resulta "
         "%2! Revise las cargas, los momentos y el largo Bx.")
                         .arg(!(t.BY1 >= t.AY1) ? QStringLiteral("BY1") : QStringLiteral("BY2"),
@@ -134,7 +124,7 @@ ResultadoDisenoCombinada CalcularCombinadaTrapezoidal(DatosCombinadaT& c, const 
   };
   const auto dp1 = punzonado(t.L1, t.AX1, t.AY1, t.PU1);
   const auto dp2 = punzonado(t.L2, t.AX2, t.AY2, t.PU2);
-  if (!dCorte1 || !dCorte2 || !dp1 || !dp2) return rechazar(MensajeSinPeralte);
+  if (!dCorte1 || !dCorte2 || !dp1 || !dp2) return DisenoRechazado(MensajeSinPeralte);
   t.D1 = std::max(*dCorte1, *dCorte2);
   t.D2 = std::max(*dp1, *dp2);
   t.D = RedondearConDesfase(std::max(t.D1, t.D2), g.D8);
@@ -178,17 +168,16 @@ ResultadoDisenoCombinada CalcularCombinadaTrapezoidal(DatosCombinadaT& c, const 
     t.As3 = transversal(t.PU1, t.La1, t.AY1, t.B1);
     t.As4 = transversal(t.PU2, t.La2, t.AY2, t.B2);
   } catch (const ErrorCalculo&) {
-    return rechazar(MensajeSinAcero);
+    return DisenoRechazado(MensajeSinAcero);
   }
   t.AsMin = 0.002 * t.D * 10000.0;
 
   if (!TodosFinitos({t.BY1, t.BY2, t.AreaReal, t.Qact, t.FactorM, t.Qu1, t.Qu2, t.QU3, t.QU4, t.V1, t.V2, t.V3,
                      t.V4, t.MM1, t.MM2, t.MMax, t.XMMax, t.D1, t.D2, t.D, t.H, t.La1, t.La2, t.La3, t.AS1, t.AS2,
                      t.AsT, t.B1, t.B2, t.As3, t.As4, t.AsMin}))
-    return rechazar(MensajeNoDisenable);
+    return DisenoRechazado(MensajeNoDisenable);
   c = t;
-  res.estado = EstadoDiseno::Disenada;
-  return res;
+  return {EstadoDiseno::Disenada, {}};
 }
 
 }  // namespace cimbra

@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <optional>
 
+#include "combined/engine/CombinadaRectangular.h"
 #include "combined/engine/DatosCombinada.h"
 #include "core/engine/FormulasConcreto.h"
 #include "core/engine/Redondeo.h"
@@ -60,6 +61,23 @@ inline QString RevisarResistenciasYColumnas(const DatosCombinadaT& c, const Dato
   if (c.AX1 <= 0.0 || c.AY1 <= 0.0 || c.AX2 <= 0.0 || c.AY2 <= 0.0)
     return QStringLiteral("¡Revise las dimensiones de las columnas AX1, AY1, AX2 y AY2!");
   return {};
+}
+
+// A refused design and its reason.
+inline ResultadoDisenoCombinada DisenoRechazado(const QString& mensaje) { return {EstadoDiseno::Rechazada, mensaje}; }
+
+// The checks every shape's design opens with: the refusal `revision` of its data, nothing to
+// design without P1, P2, PU1, PU2, S or Qadm, then the strengths and column sides. The design's
+// outcome when one of them ends it; none when the design goes on.
+inline std::optional<ResultadoDisenoCombinada> InicioDisenoCombinada(const DatosCombinadaT& c,
+                                                                     const DatosGeneralesDisenoT& g,
+                                                                     const QString& revision) {
+  if (!revision.isEmpty()) return DisenoRechazado(revision);
+  if (c.P1 == 0.0 || c.P2 == 0.0 || c.PU1 == 0.0 || c.PU2 == 0.0 || c.S == 0.0 || g.Qadm == 0.0)
+    return ResultadoDisenoCombinada{};
+  const QString columnas = RevisarResistenciasYColumnas(c, g);
+  if (!columnas.isEmpty()) return DisenoRechazado(columnas);
+  return std::nullopt;
 }
 
 inline bool TodosFinitos(std::initializer_list<double> valores) {
