@@ -5,14 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QTest>
 #include <functional>
-#include <map>
 
 #include "Apoyo.h"
 #include "Guion.h"
 #include "PasosExportacion.h"
+#include "PasosVentana.h"
 #include "VentanaProyecto.h"
 #include "beams/ui/FranjaViga.h"
 #include "beams/ui/FranjaVigaDatos.h"
@@ -25,33 +24,19 @@
 #include "platform/db/BaseDatos.h"
 #include "platform/drawing/Dibujo.h"
 #include "platform/grid/Grid.h"
-#include "platform/workbook/LectorXlsx.h"
 #include "reports/engine/DibujoExportacion.h"
-#include "reports/engine/FuenteDatos.h"
 #include "controls/base/Twips.h"
-#include "shell/ui/Renombrar.h"
 #include "strips/engine/DatosFranja.h"
 #include "support/Soporte.h"
 
 using namespace cimbra;
+using prueba::FilasElemento;
 using prueba::Guion;
+using prueba::NombresLista;
+using prueba::Pulsar;
 using prueba::Teclear;
 
 namespace {
-
-void ClicViga(QWidget* b) { QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center()); }
-
-QStringList ListaViga(VentanaDiseno& w) {
-  QStringList nombres;
-  for (int i = 1; i <= w.Spread3->filas(); ++i) nombres << w.Spread3->texto(1, i);
-  return nombres;
-}
-
-int FilasViga(const QString& tabla, const QString& nombre) {
-  Registros rs;
-  AbrirRecordset(ConexionProyecto, rs, QStringLiteral("SELECT * FROM %1 WHERE Nombre = ?").arg(tabla), {nombre});
-  return rs.abierto() ? rs.cantidad() : -1;
-}
 
 // A beam of `tramos` spans of 5 m under 8 tf/m, a 0.40 m column on every axis.
 QStringList FilasVigaApoyo(const QString& nombre, int tramos) {
@@ -82,22 +67,17 @@ TEST_F(VentanaViga, ListaVistasYMovimiento) {
   w.resize(1280, 800);
   QApplication::processEvents();
   EXPECT_EQ(w.windowTitle(), "ANÁLISIS Y DISEÑO DE VIGAS  PROYECTO:[" + TituloProyecto.toUpper() + "]");
-  ASSERT_EQ(ListaViga(w), (QStringList{"VA-1", "VA-2"}));
+  ASSERT_EQ(NombresLista(w), (QStringList{"VA-1", "VA-2"}));
   EXPECT_FALSE(w.QzButton9->isVisible()) << "no result report of its own";
   ASSERT_TRUE(w.UltimoDiseno().Correcto) << w.UltimoDiseno().Mensaje.toStdString();
   // Two equal spans under w: the middle support moment is w·L²/8 = 25 tf·m.
   EXPECT_NEAR(std::abs(DatosFranja.Miembros[1].MuJ), 25.0, 1e-6);
   EXPECT_GT(w.Spread1->filas(), 10);
   for (int fila : {1, 2}) {
-    if (fila == 2) ClicViga(w.BtoMove[1]);
-    EXPECT_EQ(DatosFranja.Nombre, ListaViga(w)[fila - 1]);
-    for (int vista : {0, 1, 2}) {
-      ClicViga(w.BotonesVista[static_cast<size_t>(vista)]);
-      QApplication::processEvents();
-      Superficie& s = w.Picture1->Dibujo();
-      EXPECT_FALSE(s.Etiquetas().empty()) << "beam " << fila << " view " << vista;
-      EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << RevisarEtiquetas(s).join('\n').toStdString();
-    }
+    if (fila == 2) Pulsar(w.BtoMove[1]);
+    EXPECT_EQ(DatosFranja.Nombre, NombresLista(w)[fila - 1]);
+    SCOPED_TRACE(testing::Message() << "beam " << fila);
+    prueba::RevisarVistas(w);
   }
   EXPECT_EQ(DatosFranja.NT, 3);
 }
@@ -118,7 +98,7 @@ TEST_F(VentanaViga, VidaDeUnaVigaPorSusDialogos) {
     Teclear(n->Text1, "VA-9", false);
     n->Aceptar();  // blank title
     Teclear(n->Text2, "VIGA NUEVA", false);
-    ClicViga(n->Button1);
+    Pulsar(n->Button1);
   });
   g.Paso("FranjaVigaDatos", [&](QWidget* d) {
     auto* f = static_cast<FranjaVigaDatos*>(d);
@@ -142,7 +122,7 @@ TEST_F(VentanaViga, VidaDeUnaVigaPorSusDialogos) {
     // Lowering the count to 2 drops the last rows.
     Teclear(f->Long1, "2");
     EXPECT_EQ(f->Spread3->filas(), 3);
-    ClicViga(f->Siguiente);
+    Pulsar(f->Siguiente);
     EXPECT_EQ(f->Pagina(), 1);
     EXPECT_FALSE(f->Salvar()) << "spans of length 0: back to page 1 without a message";
     EXPECT_EQ(f->Pagina(), 0);
@@ -157,19 +137,19 @@ TEST_F(VentanaViga, VidaDeUnaVigaPorSusDialogos) {
     f->AlternarColumna(3);
     ASSERT_TRUE(f->Salvar());
     EXPECT_EQ(RespuestaDialogo, -1);
-    ClicViga(f->QzButton1);
+    Pulsar(f->QzButton1);
   });
-  ClicViga(w.QzButton1);
+  Pulsar(w.QzButton1);
   ASSERT_TRUE(g.PasosCumplidos());
   QStringList textos;
   for (const auto& m : g.mensajes) textos << m.texto;
   EXPECT_EQ(textos, (QStringList{"La Fundación: VA-1\nEsta Fundación ya Existe en el Proyecto... ",
                                  "¡Debe entrar el nombre del Título de la Viga!", "¡Debe entrar el Número de Tramos!",
                                  "Debe Seleccionar por los menos una (1) Columna..."}));
-  EXPECT_EQ(ListaViga(w), (QStringList{"VA-1", "VA-9"}));
-  EXPECT_EQ(FilasViga("CorridasEjes2", "VA-9"), 3);
-  EXPECT_EQ(FilasViga("CorridasLT2", "VA-9"), 2);
-  EXPECT_EQ(FilasViga("CorridasColumna2", "VA-9"), 3);
+  EXPECT_EQ(NombresLista(w), (QStringList{"VA-1", "VA-9"}));
+  EXPECT_EQ(FilasElemento("CorridasEjes2", "VA-9"), 3);
+  EXPECT_EQ(FilasElemento("CorridasLT2", "VA-9"), 2);
+  EXPECT_EQ(FilasElemento("CorridasColumna2", "VA-9"), 3);
   Registros rs;
   AbrirRecordset(ConexionProyecto, rs, "SELECT * FROM CorridasColumna2 WHERE Nombre = 'VA-9' AND Numero = 2");
   EXPECT_EQ(rs.entero("Opcion"), 0) << "an unticked axis";
@@ -179,25 +159,16 @@ TEST_F(VentanaViga, VidaDeUnaVigaPorSusDialogos) {
   // middle, found on the design's stations.
   EXPECT_NEAR(DatosFranja.Miembros[1].MMax, 48.0, 0.01);
 
-  g.Paso("Renombrar", [&](QWidget* d) {
-    auto* r = static_cast<Renombrar*>(d);
-    Teclear(r->Text1(), "VA-3", false);
-    ClicViga(r->Aceptar());
-  });
-  g.Responder({1});
-  w.ColoqueElemento(2);
-  ClicViga(w.QzButton4);
-  EXPECT_EQ(ListaViga(w), (QStringList{"VA-1", "VA-3"}));
-  for (const char* t : {"CorridasEjes2", "CorridasLT2", "CorridasColumna2"}) EXPECT_EQ(FilasViga(t, "VA-9"), 0) << t;
+  prueba::RenombrarFila(g, w, 2, "VA-3");
+  EXPECT_EQ(NombresLista(w), (QStringList{"VA-1", "VA-3"}));
+  for (const char* t : {"CorridasEjes2", "CorridasLT2", "CorridasColumna2"}) EXPECT_EQ(FilasElemento(t, "VA-9"), 0) << t;
 
-  g.Responder({1});
-  w.ColoqueElemento(2);
-  ClicViga(w.QzButton6);
+  prueba::EliminarFila(g, w, 2);
   EXPECT_EQ(g.mensajes.last().texto, "VIGA: VA-3\nVIGA NUEVA\nEsta Usted Seguro de Eliminar la Viga del Proyecto?       ");
-  EXPECT_EQ(ListaViga(w), QStringList{"VA-1"});
+  EXPECT_EQ(NombresLista(w), QStringList{"VA-1"});
   for (const char* t : {"CorridasEjes2", "CorridasLT2", "CorridasColumna2"}) {
-    EXPECT_EQ(FilasViga(t, "VA-3"), 0) << t;
-    EXPECT_GT(FilasViga(t, "VA-1"), 0) << t;
+    EXPECT_EQ(FilasElemento(t, "VA-3"), 0) << t;
+    EXPECT_GT(FilasElemento(t, "VA-1"), 0) << t;
   }
 }
 
@@ -213,7 +184,7 @@ TEST_F(VentanaViga, ExportacionDelDibujoPorBotonYHerramienta) {
     std::function<void()> exportar;
     QSize tamano;
   } casos[] = {
-      {"button", [&] { ClicViga(w.Button1); }, QSize(PixelesDeTwips(14000), PixelesDeTwips(10500))},
+      {"button", [&] { Pulsar(w.Button1); }, QSize(PixelesDeTwips(14000), PixelesDeTwips(10500))},
       {"tool", [&] { w.HerramientaPulsada(QStringLiteral("ID_ExportarG")); },
        QSize(PixelesDeTwips(14000), PixelesDeTwips(9500))},
   };
@@ -244,40 +215,15 @@ TEST_F(VentanaViga, ExportacionesPorSusDialogos) {
   prueba::GuardarExportacionesEn(carpeta, QStringLiteral("vigas"));
   Guion g;
   prueba::PasosLibro(g);
-  ClicViga(w.QzExcel);
+  Pulsar(w.QzExcel);
   ASSERT_TRUE(g.PasosCumplidos());
-  EXPECT_GT(QFileInfo(carpeta + "/vigas.xlsx").size(), 10000) << "the sheet and its three drawings";
-  const prueba::LectorXlsx x(carpeta + "/vigas.xlsx");
-  ASSERT_TRUE(x.valido());
-  EXPECT_EQ(x.Hojas(), QStringList{"VIGA DE FUNDACIÓN"});
-  EXPECT_EQ(x.Celda(1, "B4").valor, "VIGA DE FUNDACIÓN");
-  EXPECT_EQ(x.Celda(1, "B6").valor, "DATOS GENERALES Y RESULTADOS");
-  // The three views at D7, I7 and N7, each kept short of the next; columns H and M widen the
-  // blocks they stand in.
-  EXPECT_EQ(x.AnclasImagenes(1), (QStringList{"D7", "I7", "N7"}));
-  const QList<prueba::ImagenLeida> imagenes = x.Imagenes(1);
-  ASSERT_EQ(imagenes.size(), 3);
-  for (int k = 0; k + 1 < imagenes.size(); ++k)
-    EXPECT_LE(imagenes[k].columna2, imagenes[k + 1].columna1) << "picture " << k << " reaches the next";
-  const QMap<int, double> anchos = x.AnchosColumna(1);
-  for (const auto& [columna, ancho] : std::map<int, double>{{1, 6}, {2, 50}, {3, 1}, {8, 34}, {13, 34}})
-  {
-    // stored with the spreadsheet's padding of under one character
-    EXPECT_GE(anchos.value(columna) - ancho, 0.0) << "column " << columna;
-    EXPECT_LT(anchos.value(columna) - ancho, 1.0) << "column " << columna;
-  }
-  EXPECT_DOUBLE_EQ(x.AlturaPorDefecto(1), 20);
-  EXPECT_DOUBLE_EQ(x.AlturasFila(1).value(2), 30) << "the title rows keep their heights";
-  EXPECT_EQ(x.FuenteNormal().tamano, 9);
-  prueba::PasosReporteGrafico(g);
-  ClicViga(w.QzButton11);
-  ASSERT_TRUE(g.PasosCumplidos());
-  EXPECT_TRUE(QFileInfo::exists(carpeta + "/reporte.pdf"));
+  prueba::RevisarLibroTresVistas(carpeta + "/vigas.xlsx", {.hoja = "VIGA DE FUNDACIÓN",
+                                                           .titulo = "VIGA DE FUNDACIÓN",
+                                                           .anchoDatos = 50,
+                                                           .anchoVistas = 34,
+                                                           .alturaPorDefecto = 20});
   // The report's pictures are drawn on a surface of 10500 x 12150 twips.
-  const FuenteDatosMemoria base = LeerBaseReporte(ArchivoBaseReporte(), {"Grafico"});
-  ASSERT_EQ(base.Filas("Grafico").size(), 3);
-  EXPECT_EQ(QImage::fromData(base.Filas("Grafico")[0].value("Grafico").toByteArray()).size(),
-            QSize(PixelesDeTwips(10500), PixelesDeTwips(12150)));
+  prueba::RevisarReporteTresVistas(g, w, carpeta, QSize(PixelesDeTwips(10500), PixelesDeTwips(12150)));
 }
 
 }  // namespace

@@ -5,13 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QTest>
-#include <map>
 
 #include "Apoyo.h"
 #include "Guion.h"
 #include "PasosExportacion.h"
+#include "PasosVentana.h"
 #include "VentanaProyecto.h"
 #include "controls/double/VyrDouble.h"
 #include "controls/long/VyrLong.h"
@@ -25,32 +24,18 @@
 #include "platform/db/BaseDatos.h"
 #include "platform/drawing/Dibujo.h"
 #include "platform/grid/Grid.h"
-#include "platform/workbook/LectorXlsx.h"
-#include "reports/engine/FuenteDatos.h"
 #include "controls/base/Twips.h"
-#include "shell/ui/Renombrar.h"
 #include "strips/engine/DatosFranja.h"
 #include "support/Soporte.h"
 
 using namespace cimbra;
+using prueba::FilasElemento;
 using prueba::Guion;
+using prueba::NombresLista;
+using prueba::Pulsar;
 using prueba::Teclear;
 
 namespace {
-
-void ClicLosa(QWidget* b) { QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center()); }
-
-QStringList ListaLosa(VentanaDiseno& w) {
-  QStringList nombres;
-  for (int i = 1; i <= w.Spread3->filas(); ++i) nombres << w.Spread3->texto(1, i);
-  return nombres;
-}
-
-int FilasLosa(const QString& tabla, const QString& nombre) {
-  Registros rs;
-  AbrirRecordset(ConexionProyecto, rs, QStringLiteral("SELECT * FROM %1 WHERE Nombre = ?").arg(tabla), {nombre});
-  return rs.abierto() ? rs.cantidad() : -1;
-}
 
 // A strip of `tramos` spans of 5 m under 10 tf/m, supported on every axis.
 QStringList FilasFranjaLosa(const QString& nombre, int tramos) {
@@ -74,7 +59,7 @@ TEST_F(VentanaFranjaLosa, ListaVistasYMovimiento) {
   w.resize(1280, 800);
   QApplication::processEvents();
   EXPECT_EQ(w.windowTitle(), "ANÁLISIS Y DISEÑO DE LOSAS  PROYECTO:[" + TituloProyecto.toUpper() + "]");
-  ASSERT_EQ(ListaLosa(w), (QStringList{"FL-1", "FL-2"}));
+  ASSERT_EQ(NombresLista(w), (QStringList{"FL-1", "FL-2"}));
   EXPECT_FALSE(w.BtoMove[0]->Enabled());
   EXPECT_TRUE(w.BtoMove[1]->Enabled());
   EXPECT_FALSE(w.QzButton9->isVisible()) << "no result report of its own";
@@ -85,16 +70,10 @@ TEST_F(VentanaFranjaLosa, ListaVistasYMovimiento) {
   EXPECT_GT(w.Spread1->filas(), 10);
 
   for (int fila : {1, 2}) {
-    if (fila == 2) ClicLosa(w.BtoMove[1]);
-    EXPECT_EQ(DatosFranjaLosa.Nombre, ListaLosa(w)[fila - 1]);
-    for (int vista : {0, 1, 2}) {
-      ClicLosa(w.BotonesVista[static_cast<size_t>(vista)]);
-      QApplication::processEvents();
-      EXPECT_EQ(w.Vista(), vista);
-      Superficie& s = w.Picture1->Dibujo();
-      EXPECT_FALSE(s.Etiquetas().empty()) << "strip " << fila << " view " << vista;
-      EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << RevisarEtiquetas(s).join('\n').toStdString();
-    }
+    if (fila == 2) Pulsar(w.BtoMove[1]);
+    EXPECT_EQ(DatosFranjaLosa.Nombre, NombresLista(w)[fila - 1]);
+    SCOPED_TRACE(testing::Message() << "strip " << fila);
+    prueba::RevisarVistas(w);
   }
   EXPECT_EQ(DatosFranjaLosa.NT, 3);
   EXPECT_FALSE(w.BtoMove[1]->Enabled());
@@ -120,8 +99,8 @@ TEST_F(VentanaFranjaLosa, ProyectoSinFranjas) {
   AbrirRecordset(ConexionProyecto, g, "FLosaG");
   ASSERT_EQ(g.cantidad(), 1) << "the default row is written";
   EXPECT_EQ(g.entero("FC"), 250);
-  ClicLosa(w.QzButton5);  // edit and delete do nothing on an empty list
-  ClicLosa(w.QzButton6);
+  Pulsar(w.QzButton5);  // edit and delete do nothing on an empty list
+  Pulsar(w.QzButton6);
   EXPECT_EQ(w.Spread3->filas(), 0);
 }
 
@@ -138,7 +117,7 @@ TEST_F(VentanaFranjaLosa, VidaDeUnaFranjaPorSusDialogos) {
     Teclear(n->Text2, "LOSA NUEVA", false);
     n->Aceptar();  // then the duplicate
     Teclear(n->Text1, "FL-9", false);
-    ClicLosa(n->Button1);
+    Pulsar(n->Button1);
   });
   g.Paso("FranjaLosaDatos", [&](QWidget* d) {
     auto* f = static_cast<FranjaLosaDatos*>(d);
@@ -171,46 +150,37 @@ TEST_F(VentanaFranjaLosa, VidaDeUnaFranjaPorSusDialogos) {
     ASSERT_TRUE(f->Salvar());
     EXPECT_EQ(RespuestaDialogo, -1);
     EXPECT_FALSE(f->Modificado());
-    ClicLosa(f->QzButton1);  // closing right after a save asks nothing
+    Pulsar(f->QzButton1);  // closing right after a save asks nothing
   });
-  ClicLosa(w.QzButton1);
+  Pulsar(w.QzButton1);
   ASSERT_TRUE(g.PasosCumplidos());
   QStringList textos;
   for (const auto& m : g.mensajes) textos << m.texto;
   EXPECT_EQ(textos, (QStringList{"¡Debe entrar el nombre del Título de la Losa!",
                                  "La Losa: FL-1\nLa Losa ya Existe en el Proyecto... ",
                                  "Debe Seleccionar por menos un (1) Apoyo..."}));
-  EXPECT_EQ(ListaLosa(w), (QStringList{"FL-1", "FL-9"}));
-  EXPECT_EQ(FilasLosa("FLosaTramos", "FL-9"), 3);
-  EXPECT_EQ(FilasLosa("FLosaApoyos", "FL-9"), 4);
+  EXPECT_EQ(NombresLista(w), (QStringList{"FL-1", "FL-9"}));
+  EXPECT_EQ(FilasElemento("FLosaTramos", "FL-9"), 3);
+  EXPECT_EQ(FilasElemento("FLosaApoyos", "FL-9"), 4);
   EXPECT_EQ(DatosFranjaLosa.Nombre, "FL-9");
   EXPECT_TRUE(w.UltimoDiseno().Correcto) << w.UltimoDiseno().Mensaje.toStdString();
   EXPECT_FALSE(DatosFranjaLosa.Apoyos[3].Apoyo);
   EXPECT_DOUBLE_EQ(DatosFranjaLosa.Tramos[1].W, 8.0);
 
   // Rename: the spans and axes follow the name.
-  g.Paso("Renombrar", [&](QWidget* d) {
-    auto* r = static_cast<Renombrar*>(d);
-    Teclear(r->Text1(), "FL-3", false);
-    ClicLosa(r->Aceptar());
-  });
-  g.Responder({1});
-  w.ColoqueElemento(2);
-  ClicLosa(w.QzButton4);
-  EXPECT_EQ(ListaLosa(w), (QStringList{"FL-1", "FL-3"}));
-  EXPECT_EQ(FilasLosa("FLosaTramos", "FL-9"), 0);
-  EXPECT_EQ(FilasLosa("FLosaApoyos", "FL-3"), 4);
+  prueba::RenombrarFila(g, w, 2, "FL-3");
+  EXPECT_EQ(NombresLista(w), (QStringList{"FL-1", "FL-3"}));
+  EXPECT_EQ(FilasElemento("FLosaTramos", "FL-9"), 0);
+  EXPECT_EQ(FilasElemento("FLosaApoyos", "FL-3"), 4);
 
   // Delete asks with the title, then takes only the strip's own rows.
-  g.Responder({1});
-  w.ColoqueElemento(2);
-  ClicLosa(w.QzButton6);
+  prueba::EliminarFila(g, w, 2);
   EXPECT_EQ(g.mensajes.last().texto, "FL-3\nLOSA NUEVA\nEsta Usted Seguro de Eliminar la Losa del Proyecto?       ");
   EXPECT_EQ(g.mensajes.last().encabezado, "Eliminar Losa...");
-  EXPECT_EQ(ListaLosa(w), QStringList{"FL-1"});
-  EXPECT_EQ(FilasLosa("FLosaTramos", "FL-3"), 0);
-  EXPECT_EQ(FilasLosa("FLosaApoyos", "FL-3"), 0);
-  EXPECT_EQ(FilasLosa("FLosaTramos", "FL-1"), 2);
+  EXPECT_EQ(NombresLista(w), QStringList{"FL-1"});
+  EXPECT_EQ(FilasElemento("FLosaTramos", "FL-3"), 0);
+  EXPECT_EQ(FilasElemento("FLosaApoyos", "FL-3"), 0);
+  EXPECT_EQ(FilasElemento("FLosaTramos", "FL-1"), 2);
   EXPECT_EQ(DatosFranjaLosa.Nombre, "FL-1") << "the first remaining strip is read and designed";
 }
 
@@ -226,12 +196,12 @@ TEST_F(VentanaFranjaLosa, CerrarDatosConCambios) {
     Teclear(f->Double1, "0.8");
     EXPECT_TRUE(f->Modificado());
     g.Responder({2});
-    ClicLosa(f->QzButton1);
+    Pulsar(f->QzButton1);
     EXPECT_TRUE(f->isVisible()) << "Cancelar keeps the dialog";
     g.Responder({0});
-    ClicLosa(f->QzButton1);
+    Pulsar(f->QzButton1);
   });
-  ClicLosa(w.QzButton5);
+  Pulsar(w.QzButton5);
   ASSERT_TRUE(g.PasosCumplidos());
   ASSERT_EQ(g.mensajes.size(), 2);
   EXPECT_EQ(g.mensajes[0].texto, "FL-1\n¿Desea Salvar las Modificaciones?");
@@ -254,9 +224,9 @@ TEST_F(VentanaFranjaLosa, DatosGeneralesPropios) {
     f->Aceptar();
     EXPECT_TRUE(f->isVisible()) << "f'c 0 only beeps";
     Teclear(f->Long1, "280", false);
-    ClicLosa(f->QzButton8);
+    Pulsar(f->QzButton8);
   });
-  ClicLosa(w.QzButton7);
+  Pulsar(w.QzButton7);
   ASSERT_TRUE(g.PasosCumplidos());
   EXPECT_EQ(DatosGeneralesDiseno.FC, 280);
   Registros a, b;
@@ -275,41 +245,16 @@ TEST_F(VentanaFranjaLosa, ExportacionesPorSusDialogos) {
   prueba::GuardarExportacionesEn(carpeta, QStringLiteral("losas"));
   Guion g;
   prueba::PasosLibro(g);
-  ClicLosa(w.QzExcel);
+  Pulsar(w.QzExcel);
   ASSERT_TRUE(g.PasosCumplidos());
-  EXPECT_GT(QFileInfo(carpeta + "/losas.xlsx").size(), 10000) << "the sheet and its three drawings";
-  const prueba::LectorXlsx x(carpeta + "/losas.xlsx");
-  ASSERT_TRUE(x.valido());
-  EXPECT_EQ(x.Hojas(), QStringList{"LOSA DE FUNDACIÓN"});
-  EXPECT_EQ(x.Celda(1, "B4").valor, "LOSA DE FUNDACION");
-  EXPECT_EQ(x.Celda(1, "B6").valor, "DATOS GENERALES Y RESULTADOS");
-  // The three views at D7, I7 and N7, each kept short of the next; columns H and M widen the
-  // blocks they stand in.
-  EXPECT_EQ(x.AnclasImagenes(1), (QStringList{"D7", "I7", "N7"}));
-  const QList<prueba::ImagenLeida> imagenes = x.Imagenes(1);
-  ASSERT_EQ(imagenes.size(), 3);
-  for (int k = 0; k + 1 < imagenes.size(); ++k)
-    EXPECT_LE(imagenes[k].columna2, imagenes[k + 1].columna1) << "picture " << k << " reaches the next";
-  const QMap<int, double> anchos = x.AnchosColumna(1);
-  for (const auto& [columna, ancho] : std::map<int, double>{{1, 6}, {2, 55}, {3, 1}, {8, 36.5}, {13, 36.5}})
-  {
-    // stored with the spreadsheet's padding of under one character
-    EXPECT_GE(anchos.value(columna) - ancho, 0.0) << "column " << columna;
-    EXPECT_LT(anchos.value(columna) - ancho, 1.0) << "column " << columna;
-  }
-  EXPECT_DOUBLE_EQ(x.AlturaPorDefecto(1), 18);
-  EXPECT_DOUBLE_EQ(x.AlturasFila(1).value(2), 30) << "the title rows keep their heights";
-  EXPECT_EQ(x.FuenteNormal().tamano, 9);
+  prueba::RevisarLibroTresVistas(carpeta + "/losas.xlsx", {.hoja = "LOSA DE FUNDACIÓN",
+                                                           .titulo = "LOSA DE FUNDACION",
+                                                           .anchoDatos = 55,
+                                                           .anchoVistas = 36.5,
+                                                           .alturaPorDefecto = 18});
   EXPECT_EQ(ModoExportacion, 0) << "the pictures are drawn in export mode, the screen after them is not";
-  prueba::PasosReporteGrafico(g);
-  ClicLosa(w.QzButton11);
-  ASSERT_TRUE(g.PasosCumplidos());
-  EXPECT_TRUE(QFileInfo::exists(carpeta + "/reporte.pdf"));
   // The report's pictures are drawn on a surface of 10950 x 12150 twips.
-  const FuenteDatosMemoria base = LeerBaseReporte(ArchivoBaseReporte(), {"Grafico"});
-  ASSERT_EQ(base.Filas("Grafico").size(), 3);
-  EXPECT_EQ(QImage::fromData(base.Filas("Grafico")[0].value("Grafico").toByteArray()).size(),
-            QSize(PixelesDeTwips(10950), PixelesDeTwips(12150)));
+  prueba::RevisarReporteTresVistas(g, w, carpeta, QSize(PixelesDeTwips(10950), PixelesDeTwips(12150)));
 }
 
 }  // namespace

@@ -1,0 +1,129 @@
+#pragma once
+// Steps the design-window tests share: a click on a control, the names of the window's list, an
+// element's rows in one table, every view of the current element, renaming and deleting the element of a list row through the
+// window's commands, and the workbook and drawing report of the windows that export their result
+// sheet with three views.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QImage>
+#include <QMap>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <QTest>
+#include <QWidget>
+#include <map>
+
+#include "Guion.h"
+#include "PasosExportacion.h"
+#include "controls/textbox/VyrText.h"
+#include "controls/vyrbasic/VyrButton.h"
+#include "core/engine/Estado.h"
+#include "diseno/ui/SuperficieVentana.h"
+#include "diseno/ui/VentanaDiseno.h"
+#include "platform/db/BaseDatos.h"
+#include "platform/drawing/Dibujo.h"
+#include "platform/grid/Grid.h"
+#include "platform/workbook/LectorXlsx.h"
+#include "reports/engine/FuenteDatos.h"
+#include "shell/ui/Renombrar.h"
+
+namespace cimbra::prueba {
+
+inline void Pulsar(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center()); }
+
+inline QStringList NombresLista(VentanaDiseno& w) {
+  QStringList nombres;
+  for (int i = 1; i <= w.Spread3->filas(); ++i) nombres << w.Spread3->texto(1, i);
+  return nombres;
+}
+
+// Rows of `tabla` that belong to element `nombre` (-1 when the table cannot be read).
+inline int FilasElemento(const QString& tabla, const QString& nombre) {
+  Registros rs;
+  AbrirRecordset(ConexionProyecto, rs, QStringLiteral("SELECT * FROM %1 WHERE Nombre = ?").arg(tabla), {nombre});
+  return rs.abierto() ? rs.cantidad() : -1;
+}
+
+// Each view button in turn: the view it selects is drawn with labels, none over another.
+inline void RevisarVistas(VentanaDiseno& w) {
+  for (size_t vista = 0; vista < w.BotonesVista.size(); ++vista) {
+    Pulsar(w.BotonesVista[vista]);
+    QApplication::processEvents();
+    EXPECT_EQ(w.Vista(), static_cast<int>(vista));
+    Superficie& s = w.Picture1->Dibujo();
+    EXPECT_FALSE(s.Etiquetas().empty()) << "view " << vista;
+    EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << "view " << vista << ":\n" << RevisarEtiquetas(s).join('\n').toStdString();
+  }
+}
+
+// The rename command on list row `fila`: the new name typed and accepted, the question answered "Sí".
+inline void RenombrarFila(Guion& g, VentanaDiseno& w, int fila, const QString& nuevo) {
+  g.Paso("Renombrar", [nuevo](QWidget* d) {
+    auto* r = static_cast<Renombrar*>(d);
+    Teclear(r->Text1(), nuevo, false);
+    Pulsar(r->Aceptar());
+  });
+  g.Responder({1});
+  w.ColoqueElemento(fila);
+  Pulsar(w.QzButton4);
+}
+
+// The delete command on list row `fila`, its question answered "Sí".
+inline void EliminarFila(Guion& g, VentanaDiseno& w, int fila) {
+  g.Responder({1});
+  w.ColoqueElemento(fila);
+  Pulsar(w.QzButton6);
+}
+
+// What a window's one-sheet workbook of its result sheet and three views holds of its own.
+struct LibroTresVistas {
+  QString hoja;           // the sheet's name
+  QString titulo;         // cell B4
+  double anchoDatos;      // column B, characters
+  double anchoVistas;     // columns H and M, which widen the blocks the views stand in
+  double alturaPorDefecto;
+};
+
+// The workbook `archivo`: the sheet, its titles, the three views at D7, I7 and N7 each kept short
+// of the next, the column widths, the row heights and the 9-point font.
+inline void RevisarLibroTresVistas(const QString& archivo, const LibroTresVistas& esperado) {
+  EXPECT_GT(QFileInfo(archivo).size(), 10000) << "the sheet and its three drawings";
+  const LectorXlsx x(archivo);
+  ASSERT_TRUE(x.valido());
+  EXPECT_EQ(x.Hojas(), QStringList{esperado.hoja});
+  EXPECT_EQ(x.Celda(1, "B4").valor, esperado.titulo);
+  EXPECT_EQ(x.Celda(1, "B6").valor, "DATOS GENERALES Y RESULTADOS");
+  EXPECT_EQ(x.AnclasImagenes(1), (QStringList{"D7", "I7", "N7"}));
+  const QList<ImagenLeida> imagenes = x.Imagenes(1);
+  ASSERT_EQ(imagenes.size(), 3);
+  for (int k = 0; k + 1 < imagenes.size(); ++k)
+    EXPECT_LE(imagenes[k].columna2, imagenes[k + 1].columna1) << "picture " << k << " reaches the next";
+  const QMap<int, double> anchos = x.AnchosColumna(1);
+  const std::map<int, double> esperados{
+      {1, 6}, {2, esperado.anchoDatos}, {3, 1}, {8, esperado.anchoVistas}, {13, esperado.anchoVistas}};
+  for (const auto& [columna, ancho] : esperados) {
+    // stored with the spreadsheet's padding of under one character
+    EXPECT_GE(anchos.value(columna) - ancho, 0.0) << "column " << columna;
+    EXPECT_LT(anchos.value(columna) - ancho, 1.0) << "column " << columna;
+  }
+  EXPECT_DOUBLE_EQ(x.AlturaPorDefecto(1), esperado.alturaPorDefecto);
+  EXPECT_DOUBLE_EQ(x.AlturasFila(1).value(2), 30) << "the title rows keep their heights";
+  EXPECT_EQ(x.FuenteNormal().tamano, 9);
+}
+
+// The drawing report of the current element through its options and its dialog into
+// `carpeta`/reporte.pdf: its three views, each a picture of `tamano` pixels.
+inline void RevisarReporteTresVistas(Guion& g, VentanaDiseno& w, const QString& carpeta, QSize tamano) {
+  PasosReporteGrafico(g);
+  Pulsar(w.QzButton11);
+  ASSERT_TRUE(g.PasosCumplidos());
+  EXPECT_TRUE(QFileInfo::exists(carpeta + "/reporte.pdf"));
+  const FuenteDatosMemoria base = LeerBaseReporte(ArchivoBaseReporte(), {"Grafico"});
+  ASSERT_EQ(base.Filas("Grafico").size(), 3);
+  EXPECT_EQ(QImage::fromData(base.Filas("Grafico")[0].value("Grafico").toByteArray()).size(), tamano);
+}
+
+}  // namespace cimbra::prueba
