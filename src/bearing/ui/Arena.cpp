@@ -144,7 +144,8 @@ DatosArenas::DatosArenas(QWidget* padre) : VentanaAdmisible(padre) {
   Double1 = CajaReal(qzFrame3, QStringLiteral("Double1"), 2, 0.0, 0.0);
   Double4 = CajaReal(qzFrame3, QStringLiteral("Double4"), 2, 0.0, 0.0);
   Fila(g3, QStringLiteral("Número de Intervalos = "), Long2, QStringLiteral("QzLabel1_1"));
-  Fila(g3, QStringLiteral("Perforaciones (m) = "), Combo1, QStringLiteral("QzLabel1_0"));
+  // A count of boreholes: no unit.
+  Fila(g3, QStringLiteral("Perforaciones = "), Combo1, QStringLiteral("QzLabel1_0"));
   Fila(g3, QStringLiteral("Longitud del Intervalo (m) = "), Double1, QStringLiteral("QzLabel1_2"));
   Fila(g3, QStringLiteral("Cota Inicial (m) = "), Double4, QStringLiteral("QzLabel1_3"));
   izquierda->addWidget(qzFrame3);
