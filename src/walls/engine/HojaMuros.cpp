@@ -1,6 +1,7 @@
 #include "walls/engine/HojaMuros.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/engine/Redondeo.h"
 
@@ -97,6 +98,34 @@ void CasoCarga(HojaResultados& h, const DatosMuroCantileverT& m, const Resultado
   h.filas.push_back(LineaPresionSuelo(gmax, g.Qadm));
 }
 
+// The data both walls' sheets open with: the backfill's and the base's soil, the passive
+// pressure, the soil over the toe (`sobrePuntera`, the cantilever's choice) and the seismic case.
+template <class Muro>
+void DatosSueloMuro(HojaResultados& h, const Muro& m, std::optional<bool> sobrePuntera) {
+  const QString p0 = QStringLiteral("0"), p2 = QStringLiteral("0.00");
+  const QString tfm3 = QStringLiteral(" tf/m3"), tfm2 = QStringLiteral(" tf/m2"), grado = QStringLiteral("º");
+  h.Seccion(QStringLiteral(" DATOS GENERALES"), FondoDatosMuro);
+  h.Subtitulo(QStringLiteral("Datos del Talud:"));
+  h.Valor(QStringLiteral("Peso Específico = "), m.PesoET, p2, tfm3);
+  h.Valor(QStringLiteral("Ang.Fricción Interna = "), m.AnguloFT, p0, grado);
+  h.Valor(QStringLiteral("Ang.Inclinación Talud = "), m.AnguloIT, p0, grado);
+  h.Valor(QStringLiteral("Cohesión = "), m.CohesionT, p2, tfm2);
+  h.Subtitulo(QStringLiteral("Datos de la Base:"));
+  h.Valor(QStringLiteral("Peso Específico = "), m.PesoEB, p2, tfm3);
+  h.Valor(QStringLiteral("Ang.Fricción Interna = "), m.AnguloFB, p0, grado);
+  h.Valor(QStringLiteral("Cohesión = "), m.CohesionB, p2, tfm2);
+  h.Subtitulo(QStringLiteral("Datos Para el Análisis:"));
+  h.Agregar(m.OpcionPasivo ? QStringLiteral(" Tomar el Empuje Pasivo") : QStringLiteral(" No Tomar Empuje Pasivo"));
+  if (sobrePuntera)
+    h.Agregar(*sobrePuntera ? QStringLiteral(" Tomar Terreno sobre Puntera") : QStringLiteral(" No Tomar Terreno sobre Puntera"));
+  h.Subtitulo(QStringLiteral("Sismo en el Análisis:"));
+  h.Agregar(m.OpcionSismo ? QStringLiteral(" Tomar en cuenta el Sismo") : QStringLiteral(" No Tomar en cuenta el Sismo"));
+  if (m.OpcionSismo) {
+    h.Valor(QStringLiteral("Coeficiente Sísmico Ao = "), m.Ao, p2);
+    h.Valor(QStringLiteral("Factor Desmayoración FD = "), m.FD, p2);
+  }
+}
+
 }  // namespace
 
 FilaResultado LineaFactorSeguridad(const QString& nombre, double fs, double limite) {
@@ -120,28 +149,9 @@ HojaResultados HojaResultadosMuroCantilever(const DatosMuroCantileverT& m, const
                                             const DatosGeneralesDisenoT& g) {
   HojaResultados h = AbrirHoja(kEncabezadoMuro, QStringLiteral("MURO: ") + m.Nombre, m.Titulo);
   const QString p0 = QStringLiteral("0"), p2 = QStringLiteral("0.00"), p3 = QStringLiteral("0.000");
-  const QString tfm3 = QStringLiteral(" tf/m3"), tfm2 = QStringLiteral(" tf/m2"), grado = QStringLiteral("º");
+  const QString tfm3 = QStringLiteral(" tf/m3");
   const QString kgf = QStringLiteral(" kgf/cm2");
-  h.Seccion(QStringLiteral(" DATOS GENERALES"), FondoDatosMuro);
-  h.Subtitulo(QStringLiteral("Datos del Talud:"));
-  h.Valor(QStringLiteral("Peso Específico = "), m.PesoET, p2, tfm3);
-  h.Valor(QStringLiteral("Ang.Fricción Interna = "), m.AnguloFT, p0, grado);
-  h.Valor(QStringLiteral("Ang.Inclinación Talud = "), m.AnguloIT, p0, grado);
-  h.Valor(QStringLiteral("Cohesión = "), m.CohesionT, p2, tfm2);
-  h.Subtitulo(QStringLiteral("Datos de la Base:"));
-  h.Valor(QStringLiteral("Peso Específico = "), m.PesoEB, p2, tfm3);
-  h.Valor(QStringLiteral("Ang.Fricción Interna = "), m.AnguloFB, p0, grado);
-  h.Valor(QStringLiteral("Cohesión = "), m.CohesionB, p2, tfm2);
-  h.Subtitulo(QStringLiteral("Datos Para el Análisis:"));
-  h.Agregar(m.OpcionPasivo ? QStringLiteral(" Tomar el Empuje Pasivo") : QStringLiteral(" No Tomar Empuje Pasivo"));
-  h.Agregar(m.OpcionDfPuntera ? QStringLiteral(" Tomar Terreno sobre Puntera")
-                              : QStringLiteral(" No Tomar Terreno sobre Puntera"));
-  h.Subtitulo(QStringLiteral("Sismo en el Análisis:"));
-  h.Agregar(m.OpcionSismo ? QStringLiteral(" Tomar en cuenta el Sismo") : QStringLiteral(" No Tomar en cuenta el Sismo"));
-  if (m.OpcionSismo) {
-    h.Valor(QStringLiteral("Coeficiente Sísmico Ao = "), m.Ao, p2);
-    h.Valor(QStringLiteral("Factor Desmayoración FD = "), m.FD, p2);
-  }
+  DatosSueloMuro(h, m, m.OpcionDfPuntera);
   h.Subtitulo(QStringLiteral("Datos para el Diseño:"));
   h.Valor(QStringLiteral("Cap. Admisible Qadm = "), g.Qadm, p2, kgf);
   h.Valor(QStringLiteral("Concreto F'c = "), g.FC, p0, kgf);
@@ -240,26 +250,9 @@ void CasoCargaGravedad(HojaResultados& h, const DatosMuroGravedadT& m, const Res
 HojaResultados HojaResultadosMuroGravedad(const DatosMuroGravedadT& m, const ResultadosMuroT& r,
                                           const DatosGeneralesDisenoT& g) {
   HojaResultados h = AbrirHoja(kEncabezadoMuro, m.Nombre, m.Titulo);
-  const QString p0 = QStringLiteral("0"), p2 = QStringLiteral("0.00"), p3 = QStringLiteral("0.000");
-  const QString tfm3 = QStringLiteral(" tf/m3"), tfm2 = QStringLiteral(" tf/m2"), grado = QStringLiteral("º");
-  h.Seccion(QStringLiteral(" DATOS GENERALES"), FondoDatosMuro);
-  h.Subtitulo(QStringLiteral("Datos del Talud:"));
-  h.Valor(QStringLiteral("Peso Específico = "), m.PesoET, p2, tfm3);
-  h.Valor(QStringLiteral("Ang.Fricción Interna = "), m.AnguloFT, p0, grado);
-  h.Valor(QStringLiteral("Ang.Inclinación Talud = "), m.AnguloIT, p0, grado);
-  h.Valor(QStringLiteral("Cohesión = "), m.CohesionT, p2, tfm2);
-  h.Subtitulo(QStringLiteral("Datos de la Base:"));
-  h.Valor(QStringLiteral("Peso Específico = "), m.PesoEB, p2, tfm3);
-  h.Valor(QStringLiteral("Ang.Fricción Interna = "), m.AnguloFB, p0, grado);
-  h.Valor(QStringLiteral("Cohesión = "), m.CohesionB, p2, tfm2);
-  h.Subtitulo(QStringLiteral("Datos Para el Análisis:"));
-  h.Agregar(m.OpcionPasivo ? QStringLiteral(" Tomar el Empuje Pasivo") : QStringLiteral(" No Tomar Empuje Pasivo"));
-  h.Subtitulo(QStringLiteral("Sismo en el Análisis:"));
-  h.Agregar(m.OpcionSismo ? QStringLiteral(" Tomar en cuenta el Sismo") : QStringLiteral(" No Tomar en cuenta el Sismo"));
-  if (m.OpcionSismo) {
-    h.Valor(QStringLiteral("Coeficiente Sísmico Ao = "), m.Ao, p2);
-    h.Valor(QStringLiteral("Factor Desmayoración FD = "), m.FD, p2);
-  }
+  const QString p2 = QStringLiteral("0.00"), p3 = QStringLiteral("0.000");
+  const QString tfm3 = QStringLiteral(" tf/m3");
+  DatosSueloMuro(h, m, std::nullopt);
   h.Subtitulo(QStringLiteral("Datos para el Diseño:"));
   h.Valor(QStringLiteral("Cap. Admisible Qadm = "), g.Qadm, p2, QStringLiteral(" kgf/cm2"));
   h.Valor(QStringLiteral("P.Espec. Muro = "), g.PesoMuro, p2, tfm3);
