@@ -495,6 +495,45 @@ TEST_F(EdicionLosaF, TablaDeResortes) {
   EXPECT_TRUE(g.PasosCumplidos());
 }
 
+// The joint table: the selected joints, "Colocar" for every joint, and "Líneas R." whose change
+// reaches the window although the joint table is cancelled.
+TEST_F(EdicionLosaF, TablaDeJuntasColocarYLineas) {
+  GridLosa(2, 1, 5, 4);  // 6 joints
+  auto& sel = EstadoGraficoLosaF.JuntasSeleccionadas;
+  sel.assign(7, false);
+  sel[4] = true;
+  ModeloLosaF.SoloSeleccion = 1;
+  LosaFJuntas t;
+  EXPECT_EQ(t.Spread1->filas(), 1);
+  EXPECT_EQ(t.Panel1->text(), QStringLiteral("1"));
+  EXPECT_EQ(t.Spread1->textoEncabezado(1, 1), QStringLiteral("Coordenadas"));
+  EXPECT_EQ(t.Spread1->textoEncabezado(2, 5), QStringLiteral("Linea Y"));
+  EXPECT_EQ(t.Spread1->textoEncabezado(3, 2), QStringLiteral("m"));
+  t.TodasJuntas->PerformClick();
+  EXPECT_EQ(t.Spread1->filas(), 6);
+  EXPECT_EQ(t.Panel1->text(), QStringLiteral("6"));
+  EXPECT_EQ(std::count(sel.begin() + 1, sel.end(), true), 6);
+  ModeloLosaF.SoloSeleccion = 0;
+
+  Guion g;
+  g.Paso(QStringLiteral("LosaFLineaR"), [](QWidget* d) { static_cast<LosaFLineaR*>(d)->reject(); });
+  t.QzButton4->PerformClick();
+  EXPECT_EQ(RespuestaDialogo, 0) << "lines left as they were";
+  g.Paso(QStringLiteral("LosaFLineaR"), [](QWidget* d) {
+    auto* l = static_cast<LosaFLineaR*>(d);
+    l->Spread1->fijarNumero(2, 1, 0.5);
+    l->Aceptar();
+  });
+  g.Responder({1});
+  t.QzButton4->PerformClick();
+  EXPECT_TRUE(g.PasosCumplidos());
+  EXPECT_DOUBLE_EQ(ModeloLosaF.LineasRX[1].Y, 0.5);
+  t.reject();
+  EXPECT_EQ(RespuestaDialogo, -1);
+  EXPECT_EQ(CambioJuntas, 0);
+  RespuestaDialogo = 0;
+}
+
 // Recomputing areas or member widths and then cancelling the table keeps the new values in the
 // model, so the window counts the mat changed.
 TEST_F(EdicionLosaF, RecalculadoYCanceladoMarcaLaLosa) {

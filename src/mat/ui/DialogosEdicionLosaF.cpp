@@ -456,6 +456,39 @@ std::vector<ColumnaTablaLosaF> ColumnasJuntas() {
           {QStringLiteral("Línea Y"), 0, 0, 9999, 8, false, QStringLiteral("Valor Linea Resistente en Dirección Y:"),
            QStringLiteral("Linea Resistente en Dirección Y"), QStringLiteral("Linea Resistente en Dirección Y...")}};
 }
+// The joint tables' three heading rows: coordinates X, Y, Z in m, then the resistant lines.
+void EncabezadoJuntas(Grid& g) {
+  g.fijarFilasEncabezado(3);
+  g.fijarTexto(0, 0, QStringLiteral("Junta"));
+  g.fijarTextoEncabezado(1, 1, QStringLiteral("Coordenadas"));
+  g.unirEncabezado(1, 1, 1, 3);
+  const char* ejes[] = {"X", "Y", "Z"};
+  for (int c = 1; c <= 3; ++c) {
+    g.fijarTextoEncabezado(2, c, QString::fromLatin1(ejes[c - 1]));
+    g.fijarTextoEncabezado(3, c, QStringLiteral("m"));
+  }
+  for (int c : {2, 3, 5}) g.fijarTextoEncabezado(1, c, QString());
+  g.fijarTextoEncabezado(1, 4, QStringLiteral("Linea Resistente"));
+  g.unirEncabezado(1, 4, 1, 2);
+  for (int c = 4; c <= 5; ++c) {
+    g.fijarTextoEncabezado(2, c, c == 4 ? QStringLiteral("Linea X") : QStringLiteral("Linea Y"));
+    g.unirEncabezado(2, c, 2, 1);
+  }
+  g.fijarAlineacion(Bloque::Columnas(4, 5), AlineacionH::Centro, AlineacionV::Centro);
+  g.fijarAltoEncabezado(1, 18);
+  g.fijarAltoEncabezado(2, 16);
+  g.fijarAltoEncabezado(3, 16);
+}
+// Every joint, listed by the all-joints button, which also selects every joint in the picture.
+std::vector<int32_t> TodasLasJuntas() {
+  const int32_t n = ModeloLosaF.NJuntas;
+  std::vector<int32_t> juntas;
+  for (int32_t j = 1; j <= n; ++j) juntas.push_back(j);
+  auto& sel = EstadoGraficoLosaF.JuntasSeleccionadas;
+  sel.assign(static_cast<size_t>(n) + 1, true);
+  sel[0] = false;
+  return juntas;
+}
 JuntaNuevaLosaF JuntaDeFila(const TablaLosaF& t, int f) {
   return {t.Valor(1, f).value_or(0), t.Valor(2, f).value_or(0), t.Valor(3, f).value_or(0), t.Entero(4, f), t.Entero(5, f)};
 }
@@ -464,7 +497,7 @@ JuntaNuevaLosaF JuntaDeFila(const TablaLosaF& t, int f) {
 NuevaJunta::NuevaJunta(QWidget* padre)
     : TablaLosaF(padre, QStringLiteral("NuevaJunta"), QStringLiteral("Nuevas Juntas"), ColumnasJuntas(), true,
                  QStringLiteral("Crear Nuevas Juntas en el Grid?"), QStringLiteral("Crear Juntas en el Grid...")) {
-  Spread1->fijarTexto(0, 0, QStringLiteral("Junta"));
+  EncabezadoJuntas(*Spread1);
 }
 
 int NuevaJunta::PrimerNumero() const { return ModeloLosaF.NJuntas + 1; }
@@ -481,8 +514,15 @@ bool NuevaJunta::Asumir(QString* error) {
 LosaFJuntas::LosaFJuntas(QWidget* padre)
     : TablaLosaF(padre, QStringLiteral("LosaFJuntas"), QStringLiteral("Juntas del Grid"), ColumnasJuntas(), false,
                  QStringLiteral("¿Asumir los Datos de las Juntas?"), QStringLiteral("Juntas del Grid...")) {
-  Spread1->fijarTexto(0, 0, QStringLiteral("Junta"));
+  EncabezadoJuntas(*Spread1);
   AgregarCuenta(QStringLiteral("Juntas:"));
+  TodasJuntas = AgregarBoton(QStringLiteral("TodasJuntas"), QStringLiteral("Colocar"), QStringLiteral(" Mostrar todas las Juntas de la Losa "));
+  connect(TodasJuntas, &VyrButton::Click, this, [this] {
+    ListarJuntas(TodasLasJuntas());
+    Spread1->setFocus();
+  });
+  QzButton4 = AgregarBoton(QStringLiteral("QzButton4"), QStringLiteral("Líneas R."), QStringLiteral("Editar las lineas Resistentes del Grid. "));
+  connect(QzButton4, &VyrButton::Click, this, &LosaFJuntas::LineasResistentes);
   QzButton6 = AgregarBoton(QStringLiteral("QzButton6"), QStringLiteral("Pantalla"), QStringLiteral(" Imprimir la Pantalla "));
   connect(QzButton6, &VyrButton::Click, this, [this] { VistaPrevia(QStringLiteral("COORDENADAS DE LAS JUNTAS")); });
   VyrButton1 = AgregarBoton(QStringLiteral("VyrButton1"), QStringLiteral("Exportar a Excel"),
@@ -503,6 +543,21 @@ void LosaFJuntas::Filtrar() {
   for (int32_t j = 1; j <= ModeloLosaF.NJuntas; ++j)
     if (JuntaCumpleFiltro(ModeloLosaF, j, OpcionReporteLosaF, ValorFiltro)) filas.push_back(j);
   ListarJuntas(filas);
+}
+
+void LosaFJuntas::LineasResistentes() {
+  const int16_t respuesta = RespuestaDialogo;
+  CambioJuntas = 0;
+  {
+    LosaFLineaR lineas(this);
+    lineas.exec();
+  }
+  RespuestaDialogo = respuesta;
+  if (CambioJuntas != 0) {
+    CambioJuntas = 0;
+    RespuestaDialogo = -1;
+  }
+  Spread1->setFocus();
 }
 
 void LosaFJuntas::ListarJuntas(const std::vector<int32_t>& juntas) {
@@ -613,13 +668,7 @@ void LosaFResortes::ListarJuntas(const std::vector<int32_t>& juntas) {
 void LosaFResortes::Llenar() { ListarJuntas(FilasDeLaVista(EstadoGraficoLosaF.JuntasSeleccionadas, ModeloLosaF.NJuntas)); }
 
 void LosaFResortes::ListarTodas() {
-  const int32_t n = ModeloLosaF.NJuntas;
-  std::vector<int32_t> filas;
-  for (int32_t j = 1; j <= n; ++j) filas.push_back(j);
-  ListarJuntas(filas);
-  auto& sel = EstadoGraficoLosaF.JuntasSeleccionadas;
-  sel.assign(static_cast<size_t>(n) + 1, true);
-  sel[0] = false;
+  ListarJuntas(TodasLasJuntas());
   Spread1->setFocus();
 }
 

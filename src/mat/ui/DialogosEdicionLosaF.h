@@ -137,6 +137,11 @@ class LosaFJuntas : public TablaLosaF {
   // "Exportar a Excel": the joints of the table as the workbook "COORDENADAS JUNTAS".
   void ExportarExcel();
   void Filtrar();  // FiltrarJuntas, then only the joints that meet it
+  // "Líneas R.": the resistant lines; a change there reaches the window even when this table is
+  // cancelled.
+  void LineasResistentes();
+  VyrButton* TodasJuntas = nullptr;  // "Colocar": every joint, all selected in the picture
+  VyrButton* QzButton4 = nullptr;    // "Líneas R."
   VyrButton* VyrButton1 = nullptr;
   VyrButton* QzButton5 = nullptr;
   VyrButton* QzButton6 = nullptr;  // "Pantalla"
