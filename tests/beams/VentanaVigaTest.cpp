@@ -30,11 +30,7 @@
 #include "support/Soporte.h"
 
 using namespace cimbra;
-using prueba::FilasElemento;
-using prueba::Guion;
-using prueba::NombresLista;
-using prueba::Pulsar;
-using prueba::Teclear;
+using namespace cimbra::prueba;
 
 namespace {
 
@@ -61,11 +57,8 @@ using VentanaViga = prueba::VentanaProyecto;
 
 TEST_F(VentanaViga, ListaVistasYMovimiento) {
   Filas(FilasVigaApoyo("VA-2", 3) + FilasVigaApoyo("VA-1", 2));
-  FranjaViga w;
-  w.show();
-  w.setWindowState(Qt::WindowNoState);  // the window opens maximized
-  w.resize(1280, 800);
-  QApplication::processEvents();
+  prueba::Abierta<FranjaViga> w;
+  prueba::DejarEn(w, QSize(1280, 800));
   EXPECT_EQ(w.windowTitle(), "ANÁLISIS Y DISEÑO DE VIGAS  PROYECTO:[" + TituloProyecto.toUpper() + "]");
   ASSERT_EQ(NombresLista(w), (QStringList{"VA-1", "VA-2"}));
   EXPECT_FALSE(w.QzButton9->isVisible()) << "no result report of its own";
@@ -84,9 +77,7 @@ TEST_F(VentanaViga, ListaVistasYMovimiento) {
 
 TEST_F(VentanaViga, VidaDeUnaVigaPorSusDialogos) {
   Filas(FilasVigaApoyo("VA-1", 2));
-  FranjaViga w;
-  w.show();
-  QApplication::processEvents();
+  prueba::Abierta<FranjaViga> w;
   Guion g;
   g.Paso("FranjaVigaNueva", [&](QWidget* d) {
     auto* n = static_cast<FranjaVigaNueva*>(d);
@@ -141,11 +132,9 @@ TEST_F(VentanaViga, VidaDeUnaVigaPorSusDialogos) {
   });
   Pulsar(w.QzButton1);
   ASSERT_TRUE(g.PasosCumplidos());
-  QStringList textos;
-  for (const auto& m : g.mensajes) textos << m.texto;
-  EXPECT_EQ(textos, (QStringList{"La Fundación: VA-1\nEsta Fundación ya Existe en el Proyecto... ",
-                                 "¡Debe entrar el nombre del Título de la Viga!", "¡Debe entrar el Número de Tramos!",
-                                 "Debe Seleccionar por los menos una (1) Columna..."}));
+  EXPECT_EQ(TextosMensajes(g), (QStringList{"La Fundación: VA-1\nEsta Fundación ya Existe en el Proyecto... ",
+                                        "¡Debe entrar el nombre del Título de la Viga!", "¡Debe entrar el Número de Tramos!",
+                                        "Debe Seleccionar por los menos una (1) Columna..."}));
   EXPECT_EQ(NombresLista(w), (QStringList{"VA-1", "VA-9"}));
   EXPECT_EQ(FilasElemento("CorridasEjes2", "VA-9"), 3);
   EXPECT_EQ(FilasElemento("CorridasLT2", "VA-9"), 2);
@@ -176,9 +165,7 @@ TEST_F(VentanaViga, VidaDeUnaVigaPorSusDialogos) {
 // the export window and take it back when it closes.
 TEST_F(VentanaViga, ExportacionDelDibujoPorBotonYHerramienta) {
   Filas(FilasVigaApoyo("VA-1", 2));
-  FranjaViga w;
-  w.show();
-  QApplication::processEvents();
+  prueba::Abierta<FranjaViga> w;
   const struct {
     const char* como;
     std::function<void()> exportar;
@@ -208,16 +195,11 @@ TEST_F(VentanaViga, ExportacionDelDibujoPorBotonYHerramienta) {
 
 TEST_F(VentanaViga, ExportacionesPorSusDialogos) {
   Filas(FilasVigaApoyo("VA-1", 2));
-  FranjaViga w;
-  w.show();
-  QApplication::processEvents();
+  prueba::Abierta<FranjaViga> w;
   const QString carpeta = prueba::CarpetaNueva(QStringLiteral("ExportacionesViga"));
   prueba::GuardarExportacionesEn(carpeta, QStringLiteral("vigas"));
   Guion g;
-  prueba::PasosLibro(g);
-  Pulsar(w.QzExcel);
-  ASSERT_TRUE(g.PasosCumplidos());
-  prueba::RevisarLibroTresVistas(carpeta + "/vigas.xlsx", {.hoja = "VIGA DE FUNDACIÓN",
+  prueba::RevisarLibroTresVistas(g, w, carpeta + "/vigas.xlsx", {.hoja = "VIGA DE FUNDACIÓN",
                                                            .titulo = "VIGA DE FUNDACIÓN",
                                                            .anchoDatos = 50,
                                                            .anchoVistas = 34,

@@ -1,8 +1,8 @@
 #pragma once
-// Steps the design-window tests share: a click on a control, the names of the window's list, an
-// element's rows in one table, every view of the current element, renaming and deleting the element of a list row through the
-// window's commands, and the workbook and drawing report of the windows that export their result
-// sheet with three views.
+// Steps the design-window tests share: the window opened, a click on a control, the names of the
+// window's list, an element's rows in one table, the messages answered, every view of the current
+// element, renaming and deleting the element of a list row through the window's commands, and the
+// workbook and drawing report of the windows that export their result sheet with three views.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -32,6 +32,22 @@
 
 namespace cimbra::prueba {
 
+// A design window shown and settled, as the user first sees it.
+template <class Ventana>
+struct Abierta : Ventana {
+  Abierta() {
+    this->show();
+    QApplication::processEvents();
+  }
+};
+
+// The window, which opens maximized, brought down to `tamano` pixels.
+inline void DejarEn(QWidget& w, QSize tamano) {
+  w.setWindowState(Qt::WindowNoState);
+  w.resize(tamano);
+  QApplication::processEvents();
+}
+
 inline void Pulsar(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center()); }
 
 inline QStringList NombresLista(VentanaDiseno& w) {
@@ -47,6 +63,13 @@ inline int FilasElemento(const QString& tabla, const QString& nombre) {
   return rs.abierto() ? rs.cantidad() : -1;
 }
 
+// The texts of the messages the script answered, in order.
+inline QStringList TextosMensajes(const Guion& g) {
+  QStringList textos;
+  for (const MensajeMostrado& m : g.mensajes) textos << m.texto;
+  return textos;
+}
+
 // Each view button in turn: the view it selects is drawn with labels, none over another.
 inline void RevisarVistas(VentanaDiseno& w) {
   for (size_t vista = 0; vista < w.BotonesVista.size(); ++vista) {
@@ -55,7 +78,8 @@ inline void RevisarVistas(VentanaDiseno& w) {
     EXPECT_EQ(w.Vista(), static_cast<int>(vista));
     Superficie& s = w.Picture1->Dibujo();
     EXPECT_FALSE(s.Etiquetas().empty()) << "view " << vista;
-    EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << "view " << vista << ":\n" << RevisarEtiquetas(s).join('\n').toStdString();
+    EXPECT_TRUE(RevisarEtiquetas(s).isEmpty())
+        << "view " << vista << ":\n" << RevisarEtiquetas(s).join('\n').toStdString();
   }
 }
 
@@ -87,9 +111,14 @@ struct LibroTresVistas {
   double alturaPorDefecto;
 };
 
-// The workbook `archivo`: the sheet, its titles, the three views at D7, I7 and N7 each kept short
-// of the next, the column widths, the row heights and the 9-point font.
-inline void RevisarLibroTresVistas(const QString& archivo, const LibroTresVistas& esperado) {
+// The workbook through the window's button and its options into `archivo`: the sheet, its titles,
+// the three views at D7, I7 and N7 each kept short of the next, the column widths, the row heights
+// and the 9-point font.
+inline void RevisarLibroTresVistas(Guion& g, VentanaDiseno& w, const QString& archivo,
+                                   const LibroTresVistas& esperado) {
+  PasosLibro(g);
+  Pulsar(w.QzExcel);
+  ASSERT_TRUE(g.PasosCumplidos());
   EXPECT_GT(QFileInfo(archivo).size(), 10000) << "the sheet and its three drawings";
   const LectorXlsx x(archivo);
   ASSERT_TRUE(x.valido());

@@ -29,11 +29,7 @@
 #include "support/Soporte.h"
 
 using namespace cimbra;
-using prueba::FilasElemento;
-using prueba::Guion;
-using prueba::NombresLista;
-using prueba::Pulsar;
-using prueba::Teclear;
+using namespace cimbra::prueba;
 
 namespace {
 
@@ -53,11 +49,8 @@ using VentanaFranjaLosa = prueba::VentanaProyecto;
 
 TEST_F(VentanaFranjaLosa, ListaVistasYMovimiento) {
   Filas(FilasFranjaLosa("FL-2", 3) + FilasFranjaLosa("FL-1", 2));
-  FranjaLosa w;
-  w.show();
-  w.setWindowState(Qt::WindowNoState);  // the window opens maximized
-  w.resize(1280, 800);
-  QApplication::processEvents();
+  prueba::Abierta<FranjaLosa> w;
+  prueba::DejarEn(w, QSize(1280, 800));
   EXPECT_EQ(w.windowTitle(), "ANÁLISIS Y DISEÑO DE LOSAS  PROYECTO:[" + TituloProyecto.toUpper() + "]");
   ASSERT_EQ(NombresLista(w), (QStringList{"FL-1", "FL-2"}));
   EXPECT_FALSE(w.BtoMove[0]->Enabled());
@@ -90,9 +83,7 @@ TEST_F(VentanaFranjaLosa, ListaVistasYMovimiento) {
 }
 
 TEST_F(VentanaFranjaLosa, ProyectoSinFranjas) {
-  FranjaLosa w;
-  w.show();
-  QApplication::processEvents();
+  prueba::Abierta<FranjaLosa> w;
   EXPECT_EQ(w.Spread3->filas(), 0);
   EXPECT_FALSE(w.BtoMove[0]->Enabled());
   Registros g;
@@ -106,9 +97,7 @@ TEST_F(VentanaFranjaLosa, ProyectoSinFranjas) {
 
 TEST_F(VentanaFranjaLosa, VidaDeUnaFranjaPorSusDialogos) {
   Filas(FilasFranjaLosa("FL-1", 2));
-  FranjaLosa w;
-  w.show();
-  QApplication::processEvents();
+  prueba::Abierta<FranjaLosa> w;
   Guion g;
   g.Paso("FranjaLosaNueva", [&](QWidget* d) {
     auto* n = static_cast<FranjaLosaNueva*>(d);
@@ -154,11 +143,9 @@ TEST_F(VentanaFranjaLosa, VidaDeUnaFranjaPorSusDialogos) {
   });
   Pulsar(w.QzButton1);
   ASSERT_TRUE(g.PasosCumplidos());
-  QStringList textos;
-  for (const auto& m : g.mensajes) textos << m.texto;
-  EXPECT_EQ(textos, (QStringList{"¡Debe entrar el nombre del Título de la Losa!",
-                                 "La Losa: FL-1\nLa Losa ya Existe en el Proyecto... ",
-                                 "Debe Seleccionar por menos un (1) Apoyo..."}));
+  EXPECT_EQ(TextosMensajes(g), (QStringList{"¡Debe entrar el nombre del Título de la Losa!",
+                                        "La Losa: FL-1\nLa Losa ya Existe en el Proyecto... ",
+                                        "Debe Seleccionar por menos un (1) Apoyo..."}));
   EXPECT_EQ(NombresLista(w), (QStringList{"FL-1", "FL-9"}));
   EXPECT_EQ(FilasElemento("FLosaTramos", "FL-9"), 3);
   EXPECT_EQ(FilasElemento("FLosaApoyos", "FL-9"), 4);
@@ -187,9 +174,7 @@ TEST_F(VentanaFranjaLosa, VidaDeUnaFranjaPorSusDialogos) {
 // Closing the data dialog with changes asks; "Cancelar" keeps it open, "No" discards.
 TEST_F(VentanaFranjaLosa, CerrarDatosConCambios) {
   Filas(FilasFranjaLosa("FL-1", 2));
-  FranjaLosa w;
-  w.show();
-  QApplication::processEvents();
+  prueba::Abierta<FranjaLosa> w;
   Guion g;
   g.Paso("FranjaLosaDatos", [&](QWidget* d) {
     auto* f = static_cast<FranjaLosaDatos*>(d);
@@ -213,9 +198,7 @@ TEST_F(VentanaFranjaLosa, CerrarDatosConCambios) {
 // The general data go to FLosaG only; the beams' CorridasG2 keeps its own.
 TEST_F(VentanaFranjaLosa, DatosGeneralesPropios) {
   Filas(FilasFranjaLosa("FL-1", 2) + QStringList{"INSERT INTO CorridasG2 (FC, FY, D8) VALUES (210, 4200, 0.07)"});
-  FranjaLosa w;
-  w.show();
-  QApplication::processEvents();
+  prueba::Abierta<FranjaLosa> w;
   Guion g;
   g.Paso("FranjaGenerales", [&](QWidget* d) {
     auto* f = static_cast<FranjaGenerales*>(d);
@@ -238,16 +221,11 @@ TEST_F(VentanaFranjaLosa, DatosGeneralesPropios) {
 
 TEST_F(VentanaFranjaLosa, ExportacionesPorSusDialogos) {
   Filas(FilasFranjaLosa("FL-1", 2));
-  FranjaLosa w;
-  w.show();
-  QApplication::processEvents();
+  prueba::Abierta<FranjaLosa> w;
   const QString carpeta = prueba::CarpetaNueva(QStringLiteral("ExportacionesFranjaLosa"));
   prueba::GuardarExportacionesEn(carpeta, QStringLiteral("losas"));
   Guion g;
-  prueba::PasosLibro(g);
-  Pulsar(w.QzExcel);
-  ASSERT_TRUE(g.PasosCumplidos());
-  prueba::RevisarLibroTresVistas(carpeta + "/losas.xlsx", {.hoja = "LOSA DE FUNDACIÓN",
+  prueba::RevisarLibroTresVistas(g, w, carpeta + "/losas.xlsx", {.hoja = "LOSA DE FUNDACIÓN",
                                                            .titulo = "LOSA DE FUNDACION",
                                                            .anchoDatos = 55,
                                                            .anchoVistas = 36.5,
