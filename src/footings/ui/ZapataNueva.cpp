@@ -15,6 +15,7 @@ ZapataNueva::ZapataNueva(QWidget* padre)
                             .altoTwips = 3270,
                             .marco = QStringLiteral("Entre el Tipo de Zapata"),
                             .etiquetaNombre = QStringLiteral("Tipo:"),
+                            .cajasAnchas = true,  // room for the 70-character title, as the other new-element dialogs
                             .tituloAvisos = QStringLiteral("Crear Nueva Zapata...")},
                            padre) {
   noCreado_ = QStringLiteral("¡No se pudo crear la zapata en el proyecto!");
