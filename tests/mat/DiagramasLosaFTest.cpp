@@ -301,8 +301,9 @@ TEST(DibujoLineaLosaF, RefuerzoConValoresDeJuntaYEstribos) {
   d[1].VMaxI = 2, d[1].VMaxJ = 1;
   Superficie s(1000, 800);
   DibujarLineaLosaF(s, ModeloLosaF, c.linea, d, VistaDiagramaLosaF::Diseno, c.opciones);
-  EXPECT_EQ(Cuantos(s, QStringLiteral("3.10")), 4) << "computed and design top steel, drawn by both members";
-  EXPECT_EQ(Cuantos(s, QStringLiteral("1.50")), 2 * 4 - 2) << "design steel at the minimum";
+  EXPECT_EQ(Cuantos(s, QStringLiteral("3.10")), 2) << "computed and design top steel of the inner joint, once each";
+  EXPECT_EQ(Cuantos(s, QStringLiteral("2.40")), 0) << "the smaller steel of the two members is not shown";
+  EXPECT_EQ(Cuantos(s, QStringLiteral("1.50")), 5) << "design steel at the minimum: three joints below, two above";
   EXPECT_EQ(Cuantos(s, QStringLiteral(" E 1/2@20 4R")), 1);
   EXPECT_EQ(Cuantos(s, QStringLiteral("9.876")), 2) << "the slab's admissible shear at both ends";
   EXPECT_EQ(Cuantos(s, QStringLiteral("VC (Admis.) (tf)")), 1);

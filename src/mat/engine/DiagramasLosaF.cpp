@@ -54,7 +54,13 @@ struct DibujoLineaLosaF {
   }
   void Colocar() {
     const QRect superficie(0, 0, sup.ScaleWidth(), sup.ScaleHeight());
-    for (const auto& e : rotulos) {
+    for (size_t k = 0; k < rotulos.size(); ++k) {
+      const auto& e = rotulos[k];
+      // The two members meeting at a joint write its shared values on the same spot: once is enough.
+      const auto igual = [&](const RotuloLosaF& o) {
+        return o.texto == e.texto && o.x == e.x && o.y == e.y && o.angulo == e.angulo && o.puntos == e.puntos;
+      };
+      if (std::any_of(rotulos.begin(), rotulos.begin() + static_cast<std::ptrdiff_t>(k), igual)) continue;
       sup.FijarFontSize(e.puntos);
       sup.FijarFontBold(e.negrita);
       sup.FijarForeColor(e.color);
