@@ -9,25 +9,17 @@
 #include "matstrips/engine/CalculoFranjaLosa.h"
 #include "matstrips/engine/DatosFranjaLosa.h"
 #include "strips/engine/DatosFranja.h"
+#include "FranjaLosaPrueba.h"
 
 using namespace cimbra;
 
 namespace {
 
-// A mat strip of the given spans and loads per metre; apoyos has one entry per axis.
-void PrepararFranjaLosa(const std::vector<double>& luces, const std::vector<double>& cargas,
-                        const std::vector<bool>& apoyos, double H = 0.40) {
-  InicializarFranjaLosa();
-  DatosFranjaLosaT& f = DatosFranjaLosa;
-  const size_t nt = luces.size();
-  f.NT = static_cast<int16_t>(nt);
-  f.B = 1.0;
-  f.H = H;
-  f.Tramos.assign(nt + 1, TramoFranjaLosa{});
-  f.Apoyos.assign(nt + 2, ApoyoFranjaLosa{});
-  for (size_t i = 1; i <= nt; ++i) f.Tramos[i] = {luces[i - 1], cargas[i - 1]};
-  for (size_t j = 1; j <= nt + 1; ++j) f.Apoyos[j].Apoyo = apoyos[j - 1];
-  DatosGeneralesDiseno = DatosGeneralesDisenoT{};
+// A mat strip of the given spans and loads per metre, 1 m wide; apoyos has one entry per axis.
+void FranjaLosaDeUnMetro(const std::vector<double>& luces, const std::vector<double>& cargas,
+                         const std::vector<bool>& apoyos, double H = 0.40) {
+  prueba::PrepararFranjaLosa(luces, cargas, apoyos, H);
+  DatosFranjaLosa.B = 1.0;
 }
 
 struct Extremos {
@@ -66,7 +58,7 @@ TEST(AnalisisFranjaLosa, CasosDeLaFranja) {
   for (const CasoLosa& c : casos) {
     SCOPED_TRACE(c.nombre);
     for (double H : {0.25, 1.2}) {
-      PrepararFranjaLosa(c.luces, c.cargas, c.apoyos, H);
+      FranjaLosaDeUnMetro(c.luces, c.cargas, c.apoyos, H);
       ASSERT_TRUE(AnalizarFranjaLosa().Correcto());
       for (size_t i = 1; i <= c.luces.size(); ++i) {
         const MiembroFranja& m = DatosFranja.Miembros[i];
@@ -80,7 +72,7 @@ TEST(AnalisisFranjaLosa, CasosDeLaFranja) {
     // Loads reversed reverse every result.
     std::vector<double> inversas = c.cargas;
     for (double& w : inversas) w = -w;
-    PrepararFranjaLosa(c.luces, inversas, c.apoyos);
+    FranjaLosaDeUnMetro(c.luces, inversas, c.apoyos);
     ASSERT_TRUE(AnalizarFranjaLosa().Correcto());
     for (size_t i = 1; i <= c.luces.size(); ++i) {
       EXPECT_NEAR(DatosFranja.Miembros[i].MuJ, -c.esperados[i - 1].MuJ, 1e-7);
@@ -98,7 +90,7 @@ TEST(AnalisisFranjaLosa, TresTramosComoLaEcuacionDeLosTresMomentos) {
   const double r2 = -(w2 * L2 * L2 * L2 + w3 * L3 * L3 * L3) / 4;
   const double M1 = (r1 * d - b * r2) / (a * d - b * c);
   const double M2 = (a * r2 - c * r1) / (a * d - b * c);
-  PrepararFranjaLosa({L1, L2, L3}, {w1, w2, w3}, {true, true, true, true});
+  FranjaLosaDeUnMetro({L1, L2, L3}, {w1, w2, w3}, {true, true, true, true});
   ASSERT_TRUE(AnalizarFranjaLosa().Correcto());
   const auto& m = DatosFranja.Miembros;
   EXPECT_NEAR(m[1].MuJ, M1, 1e-6);
@@ -112,7 +104,7 @@ TEST(AnalisisFranjaLosa, TresTramosComoLaEcuacionDeLosTresMomentos) {
 
 TEST(CalculoFranjaLosa, MomentoDeTramoYAcero) {
   // One span of 4 m under 10 tf/m: VuI = 20, zero shear at 2 m, span moment 20 tf·m.
-  PrepararFranjaLosa({4.0}, {10.0}, {true, true}, 0.40);
+  FranjaLosaDeUnMetro({4.0}, {10.0}, {true, true}, 0.40);
   DatosFranjaLosa.B = 0.0;
   ASSERT_TRUE(CalcularFranjaLosa().Correcto);
   const MiembroFranja& m = DatosFranja.Miembros[1];
@@ -127,7 +119,7 @@ TEST(CalculoFranjaLosa, MomentoDeTramoYAcero) {
   EXPECT_EQ(m.AsI, 0.0);
 
   // Hogging and sagging moments of the same size need the same steel.
-  PrepararFranjaLosa({4.0, 4.0}, {10.0, 10.0}, {true, true, true});
+  FranjaLosaDeUnMetro({4.0, 4.0}, {10.0, 10.0}, {true, true, true});
   ASSERT_TRUE(CalcularFranjaLosa().Correcto);
   const MiembroFranja& m1 = DatosFranja.Miembros[1];
   EXPECT_NEAR(m1.MuJ, -20.0, 1e-7);
@@ -151,7 +143,7 @@ TEST(CalculoFranjaLosa, SinMomentoDeTramoCuandoElCorteNoCambiaDeSigno) {
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
-    PrepararFranjaLosa(c.luces, c.cargas, c.apoyos);
+    FranjaLosaDeUnMetro(c.luces, c.cargas, c.apoyos);
     ASSERT_TRUE(CalcularFranjaLosa().Correcto);
     const MiembroFranja& m = DatosFranja.Miembros[static_cast<size_t>(c.tramo)];
     EXPECT_EQ(m.MMax, 0.0);
@@ -180,7 +172,7 @@ TEST(CalculoFranjaLosa, DatosMalosRechazadosSinTocarResultados) {
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
-    PrepararFranjaLosa(c.luces, c.cargas, c.apoyos, c.H);
+    FranjaLosaDeUnMetro(c.luces, c.cargas, c.apoyos, c.H);
     DatosFranja.Miembros.assign(3, MiembroFranja{});
     DatosFranja.Miembros[1].MuI = 7.5;
     const ResultadoDiseno r = CalcularFranjaLosa();

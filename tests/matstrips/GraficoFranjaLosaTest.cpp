@@ -11,6 +11,7 @@
 #include "matstrips/engine/CalculoFranjaLosa.h"
 #include "matstrips/engine/DatosFranjaLosa.h"
 #include "matstrips/engine/GraficoFranjaLosa.h"
+#include "FranjaLosaPrueba.h"
 #include "PuntosColor.h"
 #include "platform/drawing/Dibujo.h"
 #include "platform/drawing/Superficie.h"
@@ -21,17 +22,9 @@ using namespace cimbra;
 namespace {
 
 void Franja(const std::vector<double>& luces, const std::vector<double>& cargas, const std::vector<bool>& apoyos) {
-  InicializarFranjaLosa();
-  DatosFranjaLosaT& f = DatosFranjaLosa;
-  f.Nombre = QStringLiteral("FL-1");
-  f.Titulo = QStringLiteral("Franja de losa en el eje B");
-  f.NT = static_cast<int16_t>(luces.size());
-  f.H = 0.5;
-  f.Tramos.assign(luces.size() + 1, {});
-  f.Apoyos.assign(luces.size() + 2, {});
-  for (size_t i = 1; i <= luces.size(); ++i) f.Tramos[i] = {luces[i - 1], cargas[i - 1]};
-  for (size_t j = 1; j <= luces.size() + 1; ++j) f.Apoyos[j] = {QString::number(j), apoyos[j - 1]};
-  DatosGeneralesDiseno = DatosGeneralesDisenoT{};
+  prueba::PrepararFranjaLosa(luces, cargas, apoyos, 0.5, prueba::EjeNumerado);
+  DatosFranjaLosa.Nombre = QStringLiteral("FL-1");
+  DatosFranjaLosa.Titulo = QStringLiteral("Franja de losa en el eje B");
 }
 
 QStringList Textos(const Superficie& s) {

@@ -6,23 +6,16 @@
 #include "matstrips/engine/CalculoFranjaLosa.h"
 #include "matstrips/engine/DatosFranjaLosa.h"
 #include "matstrips/engine/HojaFranjaLosa.h"
+#include "FranjaLosaPrueba.h"
 
 using namespace cimbra;
 
 namespace {
 
 void FranjaHoja(const std::vector<double>& luces, const std::vector<double>& cargas) {
-  InicializarFranjaLosa();
-  DatosFranjaLosaT& f = DatosFranjaLosa;
-  f.Nombre = QStringLiteral("FL-9");
-  f.Titulo = QStringLiteral("Franja");
-  f.NT = static_cast<int16_t>(luces.size());
-  f.H = 0.5;
-  f.Tramos.assign(luces.size() + 1, {});
-  f.Apoyos.assign(luces.size() + 2, {});
-  for (size_t i = 1; i <= luces.size(); ++i) f.Tramos[i] = {luces[i - 1], cargas[i - 1]};
-  for (size_t j = 1; j <= luces.size() + 1; ++j) f.Apoyos[j] = {QString(QChar(u'A' + int(j) - 1)), true};
-  DatosGeneralesDiseno = DatosGeneralesDisenoT{};
+  prueba::PrepararFranjaLosa(luces, cargas, std::vector<bool>(luces.size() + 1, true), 0.5, prueba::EjeConLetra);
+  DatosFranjaLosa.Nombre = QStringLiteral("FL-9");
+  DatosFranjaLosa.Titulo = QStringLiteral("Franja");
   ASSERT_TRUE(CalcularFranjaLosa().Correcto);
 }
 
