@@ -323,3 +323,39 @@ TEST_F(GraficoFranja, BarrasAMitadDeTramoEnLaSeccionDeLaLosa) {
   EXPECT_EQ(veces, 1) << rotulo.toStdString();
   EXPECT_TRUE(RevisarEtiquetas(sup).isEmpty()) << RevisarEtiquetas(sup).join('\n').toStdString();
 }
+
+// The beam's support bars and stirrups by a cantilever at either end (no column on the end axis),
+// at the 1000 x 1400 surface of the test above: the bar over the first column reaches out to the
+// cover at the cantilever's end with its hook there, nothing is drawn past it, and the end stirrup
+// stands the cover and 5 cm in: from the bare axis on the left, from its column's face on the right.
+TEST_F(GraficoFranja, ApoyosYEstribosDeLaVigaConVoladizo) {
+  const double s = 830.0 / 12.0, Lt = 9.4;
+  const int y0 = 424, apoyos = y0 + 140;
+  auto X = [&](double a) { return RedondearPixel(500 + (a - Lt / 2) * s); };
+  auto Y = [&](double h) { return RedondearPixel(y0 - h * s); };
+  struct Caso {
+    const char* que;
+    size_t sinColumna;
+    double barra, gancho, vacio, estribo;  // m from the left end
+  };
+  const double d8 = DatosGeneralesDiseno.D8;
+  for (const Caso& c : {Caso{"cantilever at the left", 1, 1.0, 0.2 + d8, 0.1, 0.2 + d8 + 0.05},
+                        Caso{"cantilever at the right", 3, 8.4, 9.2 - d8, 9.3, 9.2 - 0.2 - d8 - 0.05}}) {
+    FranjaDeMuestra(true);
+    DatosFranja.Columnas[c.sinColumna].Opcion = false;
+    DatosFranja.Columnas[c.sinColumna].P = 0;
+    const ResultadoDiseno r = CalcularFranjaRigida1();
+    ASSERT_TRUE(r.Correcto) << c.que << ": " << r.Mensaje.toStdString();
+    Superficie sup(1000, 1400);
+    DibujarRefuerzoViga(sup);
+    ASSERT_NEAR(1.0 / EscalaDibujo.EscalaBase, s, 1e-6) << c.que;
+    auto negro = [&](int x, int y) { return QColor(sup.Imagen().pixel(x, y)) == QColor(0, 0, 0); };
+    EXPECT_TRUE(negro(X(c.barra), apoyos)) << c.que << ": the support bar reaches over the cantilever";
+    EXPECT_TRUE(negro(X(c.gancho), apoyos - 7)) << c.que << ": its hook at the cover";
+    EXPECT_FALSE(negro(X(c.vacio), apoyos - 1) || negro(X(c.vacio), apoyos + 1)) << c.que << ": nothing past the cover";
+    // Within a pixel: the stirrups' steps are summed, and this one falls on a half pixel.
+    const int ye = Y(DatosFranja.HV / 2), xe = X(c.estribo);
+    EXPECT_TRUE(negro(xe, ye) || negro(xe + 1, ye) || negro(xe - 1, ye)) << c.que << ": the end stirrup the cover and 5 cm in";
+    EXPECT_TRUE(RevisarEtiquetas(sup).isEmpty()) << c.que << "\n" << RevisarEtiquetas(sup).join('\n').toStdString();
+  }
+}
