@@ -74,14 +74,7 @@ void DibujarGeometriaRectangular(Superficie& sup) {
 
   // Chain between elevation and plan: end, column axes, end.
   const int yD = pxc(yB + (H / 2.0 + 0.3) * s);
-  LineaCota(sup, xL, yD, xR, yD);
-  for (int x : {xL, x1, x2, xR}) LineaCota(sup, x, pxc(yB + (H / 2.0 + 0.1) * s), x, pxc(yB + (H / 2.0 + 0.6) * s));
-  DibujarPuntas(sup, xL + 1, yD, true, false, false, false, ColorCotaDibujo);
-  DibujarPuntas(sup, x1 + 1, yD, true, false, false, false, ColorCotaDibujo);
-  DibujarPuntas(sup, x1 - 1, yD, false, true, false, false, ColorCotaDibujo);
-  DibujarPuntas(sup, x2 + 1, yD, true, false, false, false, ColorCotaDibujo);
-  DibujarPuntas(sup, x2 - 1, yD, false, true, false, false, ColorCotaDibujo);
-  DibujarPuntas(sup, xR - 1, yD, false, true, false, false, ColorCotaDibujo);
+  CadenaCotas(sup, yD, {xL, x1, x2, xR}, pxc(yB + (H / 2.0 + 0.1) * s), pxc(yB + (H / 2.0 + 0.6) * s));
   auto centrada = [&](double xc, int y) { return [xc, y](MedidaCombinada m) { return QPoint(pxc(xc - m.w / 2.0), y); }; };
   etiqueta(Dos(c.S), 8, centrada(x0, yD), 0);
   etiqueta(Dos(c.L1 + c.AX1 / 2.0), 8, centrada(pxc(x0 - (BX / 2.0 - (c.L1 + c.AX1 / 2.0) / 2.0) * s), yD), 0);
@@ -206,14 +199,7 @@ void DibujarDiagramasRectangular(Superficie& sup) {
   // Dimensions: the chain below the footing, its height, the overhangs above it.
   const int yD = pxc(yB + (H / 2.0 + 0.6) * s);
   const int iL = pxc(xL), iR = pxc(xR), i1 = pxc(x1), i2 = pxc(x2);
-  LineaCota(sup, iL, yD, iR, yD);
-  for (int x : {iL, i1, i2, iR}) LineaCota(sup, x, pxc(yB + (H / 2.0 + 0.4) * s), x, pxc(yB + (H / 2.0 + 0.9) * s));
-  DibujarPuntas(sup, iL + 1, yD, true, false, false, false, ColorCotaDibujo);
-  DibujarPuntas(sup, i1 + 1, yD, true, false, false, false, ColorCotaDibujo);
-  DibujarPuntas(sup, i1 - 1, yD, false, true, false, false, ColorCotaDibujo);
-  DibujarPuntas(sup, i2 + 1, yD, true, false, false, false, ColorCotaDibujo);
-  DibujarPuntas(sup, i2 - 1, yD, false, true, false, false, ColorCotaDibujo);
-  DibujarPuntas(sup, iR - 1, yD, false, true, false, false, ColorCotaDibujo);
+  CadenaCotas(sup, yD, {iL, i1, i2, iR}, pxc(yB + (H / 2.0 + 0.4) * s), pxc(yB + (H / 2.0 + 0.9) * s));
   auto centrada = [&](double xc, double y) { return [xc, y](MedidaCombinada m) { return QPointF(xc - m.w / 2.0, y); }; };
   texto(Dos(c.S), 8, centrada(x0, yD), 0);
   texto(Dos(c.L1 + c.AX1 / 2.0), 8, centrada(x0 - (BX / 2.0 - (c.AX1 / 2.0 + c.L1) / 2.0) * s, yD), 0);
@@ -418,14 +404,7 @@ void DibujarRefuerzoRectangular(Superficie& sup) {
 
   // Dimensions of the upper elevation.
   const int yD = yw(H / 2.0 + 0.3);
-  LineaCota(sup, xL, yD, xR, yD);
-  for (int x : {xL, x1, x2, xR}) LineaCota(sup, x, yw(H / 2.0 + 0.1), x, yw(H / 2.0 + 0.6));
-  DibujarPuntas(sup, xL + 1, yD, true, false, false, false, ColorCotaDibujo);
-  DibujarPuntas(sup, x1 + 1, yD, true, false, false, false, ColorCotaDibujo);
-  DibujarPuntas(sup, x1 - 1, yD, false, true, false, false, ColorCotaDibujo);
-  DibujarPuntas(sup, x2 + 1, yD, true, false, false, false, ColorCotaDibujo);
-  DibujarPuntas(sup, x2 - 1, yD, false, true, false, false, ColorCotaDibujo);
-  DibujarPuntas(sup, xR - 1, yD, false, true, false, false, ColorCotaDibujo);
+  CadenaCotas(sup, yD, {xL, x1, x2, xR}, yw(H / 2.0 + 0.1), yw(H / 2.0 + 0.6));
   const int yCadena = yw(H / 2.0 + 0.35);
   texto(Dos(c.S), 8, centrado(x0, yCadena));
   texto(Dos(c.L1 + c.AX1 / 2.0), 8, centrado(pxc(x0 - (BX / 2.0 - (c.AX1 / 2.0 + c.L1) / 2.0) * s), yCadena));

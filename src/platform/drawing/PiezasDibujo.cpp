@@ -93,4 +93,14 @@ void Cota(Superficie& sup, bool vertical, int fijo, int a, int b, int ext1, int 
   }
 }
 
+void CadenaCotas(Superficie& sup, int y, std::initializer_list<int> xs, int ext1, int ext2) {
+  if (xs.size() < 2) return;
+  LineaCota(sup, *xs.begin(), y, *(xs.end() - 1), y);
+  for (int x : xs) LineaCota(sup, x, ext1, x, ext2);
+  for (const int* x = xs.begin(); x != xs.end(); ++x) {
+    if (x + 1 != xs.end()) DibujarPuntas(sup, *x + 1, y, true, false, false, false, ColorCotaDibujo);
+    if (x != xs.begin()) DibujarPuntas(sup, *x - 1, y, false, true, false, false, ColorCotaDibujo);
+  }
+}
+
 }  // namespace cimbra

@@ -1,4 +1,5 @@
 #pragma once
+#include <initializer_list>
 // The pieces the foundation drawings share: concrete bodies with their bevels, the hatch of a
 // cut column, red dimension lines with their extension lines and arrowheads. Every piece
 // registers its edges and lines as obstacles, so that ColocarEtiqueta keeps labels off them.
@@ -45,5 +46,10 @@ void LineaCota(Superficie& sup, int x1, int y1, int x2, int y2);
 // A dimension: main line at `fijo` from `a` to `b`, an extension line across each end from
 // `ext1` to `ext2`, and the two arrowheads pointing out from the middle, one pixel inside the ends.
 void Cota(Superficie& sup, bool vertical, int fijo, int a, int b, int ext1, int ext2);
+
+// A chain of horizontal dimensions at `y` through the points `xs`, left to right: the main line
+// from the first point to the last, an extension line at each point from `ext1` to `ext2`, and
+// the arrowheads of each dimension pointing out from its middle, one pixel inside its ends.
+void CadenaCotas(Superficie& sup, int y, std::initializer_list<int> xs, int ext1, int ext2);
 
 }  // namespace cimbra
