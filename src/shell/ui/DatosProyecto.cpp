@@ -71,6 +71,8 @@ DatosProyecto::DatosProyecto(QWidget* padre) : QDialog(padre) {
   g->addWidget(Etiqueta(QStringLiteral("Fecha:"), qzFrame1), 2, 0);
   g->addWidget(date1_, 2, 1);
   g->addWidget(fecha_, 2, 2, Qt::AlignLeft);
+  // Labels stand beside their boxes; the boxes take the width.
+  g->setColumnStretch(3, 1);
 
   auto* qzFrame2 = new QGroupBox(QStringLiteral("Responsable del Estudio de Suelos"), qzFrame1);
   auto* g2 = new QGridLayout(qzFrame2);
@@ -84,6 +86,7 @@ DatosProyecto::DatosProyecto(QWidget* padre) : QDialog(padre) {
   text4_->setMinimumHeight(90);
   g2->addWidget(Etiqueta(QStringLiteral("Responsable:"), qzFrame2), 0, 0);
   g2->addWidget(text3_, 0, 1);
+  g2->setColumnStretch(1, 1);
   auto* rec = new QLabel(QStringLiteral("Recomendaciones del Estudio de Suelos:"), qzFrame2);
   g2->addWidget(rec, 1, 0, 1, 2);
   g2->addWidget(text4_, 2, 0, 1, 2);
