@@ -534,6 +534,33 @@ TEST_F(EdicionLosaF, TablaDeJuntasColocarYLineas) {
   RespuestaDialogo = 0;
 }
 
+// The marking buttons of the member tables write 1 or 0 into every row of their column.
+TEST_F(EdicionLosaF, MarcarYDesmarcarEnLasTablasDeMiembros) {
+  GridLosa(2, 1, 5, 4);
+  LosaFMiembros miembros;
+  NuevoMiembro nuevos;
+  nuevos.AplicarCuenta(3);
+  struct Caso {
+    const char* que;
+    TablaLosaF* tabla;
+    VyrButton* boton;
+    int columna;
+    int valor;
+  };
+  const Caso casos[] = {{"members, mark option", &miembros, miembros.SSCommand1, 5, 1},
+                        {"members, mark principal", &miembros, miembros.QzButton5, 6, 1},
+                        {"members, unmark option", &miembros, miembros.SSCommand2, 5, 0},
+                        {"new members, mark principal", &nuevos, nuevos.QzButton5, 6, 1},
+                        {"new members, unmark principal", &nuevos, nuevos.QzButton6, 6, 0},
+                        {"new members, mark option", &nuevos, nuevos.SSCommand1, 5, 1}};
+  for (const auto& c : casos) {
+    c.boton->PerformClick();
+    for (int f = 1; f <= c.tabla->Spread1->filas(); ++f) EXPECT_EQ(c.tabla->Entero(c.columna, f), c.valor) << c.que << " " << f;
+  }
+  EXPECT_EQ(miembros.Entero(6, 1), 1) << "the other column keeps its marks";
+  EXPECT_FALSE(ModeloLosaF.Principal[1]) << "the model waits for the acceptance";
+}
+
 // Recomputing areas or member widths and then cancelling the table keeps the new values in the
 // model, so the window counts the mat changed.
 TEST_F(EdicionLosaF, RecalculadoYCanceladoMarcaLaLosa) {

@@ -272,9 +272,36 @@ void TablaLosaF::LlenarAncho() {
   }
 }
 
+QHBoxLayout* TablaLosaF::FilaSuperior() {
+  if (!filaSuperior_) {
+    filaSuperior_ = new QHBoxLayout;
+    filaSuperior_->addStretch();
+    static_cast<QVBoxLayout*>(layout())->insertLayout(0, filaSuperior_);
+  }
+  return filaSuperior_;
+}
+
+void TablaLosaF::AgregarMarcas(int columna, const QString& etiqueta, VyrButton*& marcar, const QString& nombreMarcar,
+                               const QString& tipMarcar, VyrButton*& desmarcar, const QString& nombreDesmarcar,
+                               const QString& tipDesmarcar) {
+  QHBoxLayout* fila = FilaSuperior();
+  const int antes = fila->count() - 1 - (Panel1 ? 2 : 0);  // before the stretch and the row count
+  auto* texto = new QLabel(etiqueta, this);
+  marcar = BotonDialogo(this, nombreMarcar, QStringLiteral("Marcar"), tipMarcar);
+  desmarcar = BotonDialogo(this, nombreDesmarcar, QStringLiteral("Desmarcar"), tipDesmarcar);
+  fila->insertWidget(antes, texto);
+  fila->insertWidget(antes + 1, marcar);
+  fila->insertWidget(antes + 2, desmarcar);
+  // Text only: the cells keep their colours.
+  for (auto [boton, valor] : {std::pair{marcar, 1.0}, std::pair{desmarcar, 0.0}})
+    connect(boton, &VyrButton::Click, this, [this, columna, valor = valor] {
+      for (int f = 1; f <= Spread1->filas(); ++f) Spread1->fijarNumero(columna, f, valor);
+      Spread1->setFocus();
+    });
+}
+
 QHBoxLayout* TablaLosaF::AgregarCuenta(const QString& etiqueta) {
-  auto* fila = new QHBoxLayout;
-  fila->addStretch();
+  QHBoxLayout* fila = FilaSuperior();
   auto* texto = new QLabel(etiqueta, this);
   texto->setObjectName(QStringLiteral("VyrLabel1"));
   Panel1 = new QLabel(QStringLiteral("0"), this);
@@ -282,7 +309,6 @@ QHBoxLayout* TablaLosaF::AgregarCuenta(const QString& etiqueta) {
   Panel1->setMinimumWidth(Panel1->fontMetrics().horizontalAdvance(QStringLiteral("000000")));
   fila->addWidget(texto);
   fila->addWidget(Panel1);
-  static_cast<QVBoxLayout*>(layout())->insertLayout(0, fila);
   ActualizarCuenta();
   return fila;
 }
@@ -525,11 +551,11 @@ LosaFJuntas::LosaFJuntas(QWidget* padre)
   connect(QzButton4, &VyrButton::Click, this, &LosaFJuntas::LineasResistentes);
   QzButton6 = AgregarBoton(QStringLiteral("QzButton6"), QStringLiteral("Pantalla"), QStringLiteral(" Imprimir la Pantalla "));
   connect(QzButton6, &VyrButton::Click, this, [this] { VistaPrevia(QStringLiteral("COORDENADAS DE LAS JUNTAS")); });
-  VyrButton1 = AgregarBoton(QStringLiteral("VyrButton1"), QStringLiteral("Exportar a Excel"),
-                            QStringLiteral("Exportar las coordenadas de las juntas a Excel. "));
-  connect(VyrButton1, &VyrButton::Click, this, &LosaFJuntas::ExportarExcel);
-  QzButton5 = AgregarBoton(QStringLiteral("QzButton5"), QStringLiteral("Filtrar"), QStringLiteral(" Filtrar las juntas "));
-  connect(QzButton5, &VyrButton::Click, this, &LosaFJuntas::Filtrar);
+  QzButton5 = AgregarBoton(QStringLiteral("QzButton5"), QStringLiteral("Exportar a Excel"),
+                           QStringLiteral("Exportar los resultados a Excel. "));
+  connect(QzButton5, &VyrButton::Click, this, &LosaFJuntas::ExportarExcel);
+  QzButton8 = AgregarBoton(QStringLiteral("QzButton8"), QStringLiteral("Filtrar"), QStringLiteral(" Filtrar las Juntas "));
+  connect(QzButton8, &VyrButton::Click, this, &LosaFJuntas::Filtrar);
   Llenar();
 }
 
@@ -771,6 +797,10 @@ NuevoMiembro::NuevoMiembro(QWidget* padre)
                  QStringLiteral("¿Crear los Nuevos Miembros en el Grid?"), QStringLiteral("Crear Nuevos Miembros...")) {
   QzButton4 = AgregarBoton(QStringLiteral("QzButton4"), QStringLiteral("Secciones"), QStringLiteral("Editar los tipos de secciones. "));
   connect(QzButton4, &VyrButton::Click, this, [this] { SeccionesDesdeTabla(*this); });
+  AgregarMarcas(5, QStringLiteral("Opción Viga:"), SSCommand1, QStringLiteral("SSCommand1"), QStringLiteral(" Marcar "), SSCommand2,
+                QStringLiteral("SSCommand2"), QStringLiteral(" Desmarcar "));
+  AgregarMarcas(6, QStringLiteral("Principal:"), QzButton5, QStringLiteral("QzButton5"), QStringLiteral(" Marcar "), QzButton6,
+                QStringLiteral("QzButton6"), QStringLiteral(" Desmarcar "));
 }
 
 bool NuevoMiembro::ValorAdmitido(int columna, double& valor) { return TipoVigaAdmitido(columna, valor); }
@@ -812,8 +842,12 @@ LosaFMiembros::LosaFMiembros(QWidget* padre)
   AgregarCuenta(QStringLiteral("Miembros:"));
   QzButton1 = AgregarBoton(QStringLiteral("QzButton1"), QStringLiteral("Pantalla"), QStringLiteral("Imprimir la pantalla actual. "));
   connect(QzButton1, &VyrButton::Click, this, [this] { VistaPrevia(QStringLiteral("DATOS GENERALES DE LOS MIEMBROS")); });
-  QzButton5 = AgregarBoton(QStringLiteral("QzButton5"), QStringLiteral("Filtrar"), QStringLiteral(" Filtrar los miembros "));
-  connect(QzButton5, &VyrButton::Click, this, &LosaFMiembros::Filtrar);
+  QzButton8 = AgregarBoton(QStringLiteral("QzButton8"), QStringLiteral("Filtrar"), QStringLiteral(" Filtrar los Miembros "));
+  connect(QzButton8, &VyrButton::Click, this, &LosaFMiembros::Filtrar);
+  AgregarMarcas(5, QStringLiteral("Opción Viga:"), SSCommand1, QStringLiteral("SSCommand1"), QStringLiteral(" Marcar Estribos "),
+                SSCommand2, QStringLiteral("SSCommand2"), QStringLiteral(" Desmarcar Estribos "));
+  AgregarMarcas(6, QStringLiteral("Principal:"), QzButton5, QStringLiteral("QzButton5"), QStringLiteral(" Marcar Principal "),
+                QzButton6, QStringLiteral("QzButton6"), QStringLiteral(" Desmarcar Principal "));
   QzButton4 = AgregarBoton(QStringLiteral("QzButton4"), QStringLiteral("Secciones"),
                            QStringLiteral("Editar los tipos de Sección existentes el la Losa "));
   connect(QzButton4, &VyrButton::Click, this, [this] { SeccionesDesdeTabla(*this); });

@@ -101,6 +101,12 @@ class TablaLosaF : public QDialog {
   void showEvent(QShowEvent* evento) override;
   // The row count "Panel1" beside `etiqueta`, on a row above the grid that the dialog may add to.
   QHBoxLayout* AgregarCuenta(const QString& etiqueta);
+  // The row above the grid (made on first use).
+  QHBoxLayout* FilaSuperior();
+  // "Marcar" / "Desmarcar" after `etiqueta` on the row above the grid: 1 or 0 in `columna` of every row.
+  void AgregarMarcas(int columna, const QString& etiqueta, VyrButton*& marcar, const QString& nombreMarcar,
+                     const QString& tipMarcar, VyrButton*& desmarcar, const QString& nombreDesmarcar,
+                     const QString& tipDesmarcar);
   void ActualizarCuenta();
   bool escTerminaEdicion_ = true;  // false: Esc closes at once, edited or not
   void FijarFila(int fila, int numero, const std::vector<double>& valores);
@@ -114,6 +120,7 @@ class TablaLosaF : public QDialog {
   void LlenarAncho();
   std::vector<int> anchosBase_;  // the columns' own widths, px
   QHBoxLayout* filaBotones_ = nullptr;
+  QHBoxLayout* filaSuperior_ = nullptr;
   bool cambiandoAspecto_ = false;  // the focus look is selecting the active row: no block
   bool filaMarcada_ = false;
   std::vector<ColumnaTablaLosaF> columnas_;
@@ -142,9 +149,9 @@ class LosaFJuntas : public TablaLosaF {
   void LineasResistentes();
   VyrButton* TodasJuntas = nullptr;  // "Colocar": every joint, all selected in the picture
   VyrButton* QzButton4 = nullptr;    // "Líneas R."
-  VyrButton* VyrButton1 = nullptr;
-  VyrButton* QzButton5 = nullptr;
-  VyrButton* QzButton6 = nullptr;  // "Pantalla"
+  VyrButton* QzButton5 = nullptr;    // workbook
+  VyrButton* QzButton8 = nullptr;    // "Filtrar"
+  VyrButton* QzButton6 = nullptr;    // "Pantalla"
  protected:
   void Llenar() override;
   bool Asumir(QString* error) override;
@@ -184,6 +191,8 @@ class NuevoMiembro : public TablaLosaF {
  public:
   explicit NuevoMiembro(QWidget* padre = nullptr);
   VyrButton* QzButton4 = nullptr;  // "Secciones"
+  VyrButton *SSCommand1 = nullptr, *SSCommand2 = nullptr;  // mark, unmark "Opción Viga"
+  VyrButton *QzButton5 = nullptr, *QzButton6 = nullptr;    // mark, unmark "Principal"
  protected:
   void FilaNueva(int fila) override;
   int PrimerNumero() const override;
@@ -201,10 +210,12 @@ class LosaFMiembros : public TablaLosaF {
   // "Recalcular": every member's width from the closed cells beside it and one slab height for
   // all, asked for; the beam types are rebuilt in the model at once.
   void Recalcular();
-  VyrButton* QzButton5 = nullptr;
+  VyrButton* QzButton8 = nullptr;  // "Filtrar"
   VyrButton* QzButton1 = nullptr;  // "Pantalla"
   VyrButton* QzButton4 = nullptr;  // "Secciones"
   VyrButton* QzButton9 = nullptr;  // "Recalcular"
+  VyrButton *SSCommand1 = nullptr, *SSCommand2 = nullptr;  // mark, unmark "Opción Viga"
+  VyrButton *QzButton5 = nullptr, *QzButton6 = nullptr;    // mark, unmark "Principal"
   bool DimensionesRecalculadas = false;  // the model's beam types were rebuilt, accepted or not
  protected:
   void Llenar() override;
