@@ -8,6 +8,7 @@
 #include "core/engine/Estado.h"
 #include "core/engine/Redondeo.h"
 #include "platform/drawing/Dibujo.h"
+#include "platform/drawing/PiezasDibujo.h"
 #include "platform/drawing/Superficie.h"
 
 using namespace cimbra;
@@ -250,6 +251,39 @@ TEST_F(Dibujo, PuntasSegunFactorSimbolo) {
     DibujarPuntas(s, 50, 50, d.izq, d.der, d.arr, d.abj, rojo);
     EXPECT_EQ(Tinta(s), d.caja) << d.muestra;
   }
+}
+
+TEST_F(Dibujo, CadenaDeCotasConPuntasHaciaAfueraDeCadaTramo) {
+  // Points 10, 60 and 120 at y 50, extension lines from 40 to 60; heads of 4 pixels, one pixel
+  // inside each end: 3 pixels behind a tip the head spans y 47 to 53.
+  EscalaDibujo.FactorSimbolo = 0.0;
+  Superficie s(140, 100);
+  CadenaCotas(s, 50, {10, 60, 120}, 40, 60);
+  struct Muestra {
+    const char* que;
+    int x, y;
+    bool tinta;
+  };
+  const Muestra muestras[] = {
+      {"main line", 35, 50, true},
+      {"extension at the first point", 10, 44, true},
+      {"extension at the inner point", 60, 56, true},
+      {"extension at the last point", 120, 44, true},
+      {"head of the first span at its left end", 14, 52, true},
+      {"head of the first span at the inner point", 56, 52, true},
+      {"head of the second span at the inner point", 64, 52, true},
+      {"head of the second span at its right end", 116, 52, true},
+      {"no head outside the chain, left", 7, 52, false},
+      {"no head outside the chain, right", 123, 52, false},
+      {"nothing off the line mid-span", 35, 52, false},
+      {"nothing off the line in the second span", 90, 52, false},
+  };
+  for (const Muestra& m : muestras)
+    EXPECT_EQ(Pixel(s, m.x, m.y), m.tinta ? ColorCotaDibujo : kBlanco) << m.que;
+
+  Superficie sola(100, 100);
+  CadenaCotas(sola, 50, {40}, 40, 60);
+  EXPECT_TRUE(Tinta(sola).isNull()) << "one point measures nothing";
 }
 
 TEST_F(Dibujo, FlechasDeSietePuntos) {
