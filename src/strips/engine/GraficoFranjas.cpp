@@ -967,10 +967,13 @@ void RefuerzoViga(Superficie& sup, bool elastica) {
     const int yBV = SY(HV, 20);
     const int yB = std::max(SY(HV, 40), yBV + Letra(sup, m, 8, F2(BV)).h + 4);
     for (const auto& [ancho, y] : {std::pair{BV, yBV}, std::pair{B, yB}}) {
-      CotaHorizontal(sup, SX(-ancho / 2, 0), SX(ancho / 2, 0), y, SY(HV, 10), px(y + 10 * m.V));
+      const int xa = SX(-ancho / 2, 0), xb = SX(ancho / 2, 0);
+      CotaHorizontal(sup, xa, xb, y, SY(HV, 10), px(y + 10 * m.V));
       const QString t = F2(ancho);
       const Medida md = Letra(sup, m, 8, t);
-      RotularFranja(sup, m, t, px(m.x0 - md.w / 2.0), px(y + m.E), 0);
+      // A width too narrow for its value between the ticks has it beside the right one.
+      const int x = xb - xa >= md.w + 6 ? px(m.x0 - md.w / 2.0) : px(xb + 3 * m.E);
+      RotularFranja(sup, m, t, x, px(y + m.E), 0);
     }
   }
   DibujarCotaAltura(sup, m, SX(B / 2, 20), SX(B / 2, 10), SX(B / 2, 30), SY(HV - H, 0), SY(HV, 0), F2(H));
