@@ -5,8 +5,11 @@
 
 #include <QColor>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <optional>
+#include <tuple>
+#include <vector>
 
 #include "PuntosColor.h"
 #include "core/engine/Estado.h"
@@ -132,9 +135,15 @@ TEST_F(DibujoCabezal, GeometriaDeUnPiloteEnSusPixeles) {
   for (int x : {452, 496, 540}) EXPECT_TRUE(Rojo(s, x, 278) || Rojo(s, x + 1, 278)) << "chain on y 278, x " << x;
   // The labels asked for their places and got them, the title under the elevation's left face.
   for (const EtiquetaColocada& e : s.Etiquetas()) {
-    if (e.texto == "CABEZAL DE PRUEBA ( CP-1 )") EXPECT_EQ(e.pedido, QPoint(256, 332));
-    if (e.texto == "P = 45.000 tf") EXPECT_EQ(e.pedido.x(), 319);
-    if (e.texto.startsWith("H >= ")) EXPECT_EQ(e.texto, "H >= 1.00");
+    if (e.texto == "CABEZAL DE PRUEBA ( CP-1 )") {
+      EXPECT_EQ(e.pedido, QPoint(256, 332));
+    }
+    if (e.texto == "P = 45.000 tf") {
+      EXPECT_EQ(e.pedido.x(), 319);
+    }
+    if (e.texto.startsWith("H >= ")) {
+      EXPECT_EQ(e.texto, "H >= 1.00");
+    }
   }
   EXPECT_TRUE(Rotulo(s, "CABEZAL DE PRUEBA ( CP-1 )"));
   EXPECT_EQ(RevisarEtiquetas(s), QStringList());
@@ -278,89 +287,131 @@ TEST_F(DibujoCabezal, RefuerzoDeUnPiloteEnSusPixeles) {
   RefuerzoSinEncimarEn(1400, 800);
 }
 
-TEST_F(DibujoCabezal, RefuerzoDeDosPilotesEnSusPixeles) {
-  // Piles of 0.40 m at 2.5 diameters: E 1.00, B 0.35, L1 1.70, L2 0.70, H 0.75 on 800 x 600: the
-  // width candidate 153.85 governs; the picture's row 0.5 m above the middle, Yc 223; XL 208, XP 592.
-  DatosCabezalT c = Disenado(1);
-  c.Diam = 0.4;
-  c.OpcionSeparacion = 0;
-  ASSERT_EQ(CalcularCabezal(c, 4200), QString());
-  ASSERT_NEAR(c.L1, 1.70, 1e-9);
-  ASSERT_NEAR(c.L2, 0.70, 1e-9);
-  ASSERT_NEAR(c.H, 0.75, 1e-9);
-  c.ASX = 12.5;
-  DatosCabezal = c;
-  Superficie s(800, 600);
-  DibujarRefuerzoCabezal(s);
-  EXPECT_NEAR(1 / EscalaDibujo.EscalaBase, 600 / 3.9, 1e-9);
-  prueba::ComprobarPuntos(s, {
-      {"section: bottom tie 0.15 m over the underside, x 93 to 323", 200, 258, 0, 0, 0},
-      {"section: chain B, E, B on y 350", 150, 350, 255, 0, 0},
-      {"detail: first stirrup on x 139, y 388 to 481", 139, 400, 0, 0, 255},
-      {"detail: top bar on y 388", 200, 388, 0, 0, 0},
-      {"detail: bottom bar on y 481", 200, 481, 0, 0, 0},
-      {"plan: lowest bottom bar 0.10 m inside the face", 540, 261, 0, 0, 0},
-      {"plan: highest bottom bar", 540, 185, 0, 0, 0},
-      {"plan: width line on x 746", 746, 195, 255, 0, 0},
-  });
-  EXPECT_TRUE(Rotulo(s, "AsX = 12.50 cm2", QPoint(461, 123))) << "above the plan, flush left";
-  EXPECT_TRUE(Rotulo(s, "CABEZAL TIPO 1 ( C-1 )", QPoint(461, 369)));
-  for (const char* texto : {"5/8\"@25", "Estribos 1/2\"@25 2R", "Cercos 1/2\"@25"}) EXPECT_TRUE(Rotulo(s, texto)) << texto;
-  int debajo = 0;
-  for (const EtiquetaColocada& e : s.Etiquetas())
-    if (e.texto == "AsX = 12.50 cm2" && e.pedido.y() == 483) ++debajo;
-  EXPECT_EQ(debajo, 1) << "the steel also 2 pixels under the detail's bottom bar";
-  EXPECT_EQ(RevisarEtiquetas(s), QStringList());
-  RefuerzoSinEncimarEn(1280, 700);
-}
-
-TEST_F(DibujoCabezal, RefuerzoDeCuatroPilotesEnSusPixeles) {
-  // Piles of 0.5 m at 1.25 m: L1 = L2 2.05 on 800 x 600: the height candidate 135.21 governs;
-  // Yc 232, XL 207, XP 593; bands of five spaces over each row and column of piles.
-  DatosCabezalT c = Disenado(3);
-  ASSERT_NEAR(c.L1, 2.05, 1e-9);
-  ASSERT_NEAR(c.L2, 2.05, 1e-9);
-  c.ASX = c.Asy = 12.5;
-  DatosCabezal = c;
-  Superficie s(800, 600);
-  DibujarRefuerzoCabezal(s);
-  EXPECT_NEAR(1 / EscalaDibujo.EscalaBase, 480 / 3.55, 1e-9);
-  prueba::ComprobarPuntos(s, {
-      {"plan: lowest bar of the lower band on y 350", 560, 350, 0, 0, 0},
-      {"plan: outer bar of the left band on x 475", 475, 232, 0, 0, 0},
-      {"plan: the cap between the bands", 555, 300, 204, 215, 217},
-      {"plan: left chain on x 434", 434, 200, 255, 0, 0},
-  });
-  EXPECT_TRUE(Rotulo(s, "AsX = 12.50 cm2/franja", QPoint(454, 39))) << "the x steel over the plan, flush left";
-  EXPECT_TRUE(Rotulo(s, "AsY = 12.50 cm2/Franja")) << "the y steel under it";
-  EXPECT_EQ(RevisarEtiquetas(s), QStringList());
-  RefuerzoSinEncimarEn(1280, 700);
-}
-
-TEST_F(DibujoCabezal, RefuerzoDeSeisPilotesRectangularEnSusPixeles) {
-  // L1 3.30, L2 2.05, H 1.85 on 800 x 1000: only the width candidate 0.72 x 800 / 6.6 = 87.27;
-  // the picture's row 0.9 m above the middle, Yc 421; XL 212, XP 588; the detail 1 m under the cap.
-  DatosCabezalT c = Disenado(6);
-  ASSERT_NEAR(c.L1, 3.3, 1e-9);
-  ASSERT_NEAR(c.H, 1.85, 1e-9);
-  c.ASX = c.Asy = 12.5;
-  DatosCabezal = c;
-  Superficie s(800, 1000);
-  DibujarRefuerzoCabezal(s);
-  EXPECT_NEAR(1 / EscalaDibujo.EscalaBase, 0.72 * 800 / 6.6, 1e-9);
-  prueba::ComprobarPuntos(s, {
-      {"section: pile chain on y 550", 150, 550, 255, 0, 0},
-      {"section: the middle pile's tick, y 540 to 558", 212, 545, 255, 0, 0},
-      {"detail: top bar on y 589", 150, 589, 0, 0, 0},
-      {"plan: first bar along x, 0.10 m inside the lower face", 600, 502, 0, 0, 0},
-      {"plan: 15 spaces along y ((3.3 - 0.2) / 0.2 lies just under 15.5), the ninth bar on x 597", 597, 470, 0, 0, 0},
-  });
-  EXPECT_TRUE(Rotulo(s, "CABEZAL TIPO 6 ( C-6 )", QPoint(444, 572)))
-      << "the title 0.8 m under the section's underside level, at the plan's left face";
-  EXPECT_TRUE(Rotulo(s, "AsX = 12.50 cm2", QPoint(444, 279)));
-  EXPECT_TRUE(Rotulo(s, "AsY = 12.50 cm2"));
-  EXPECT_EQ(RevisarEtiquetas(s), QStringList());
-  RefuerzoSinEncimarEn(1400, 700);
+// The designed caps of two, four and six piles in rows, each with its fit, the pixels of its bars
+// and lines, its labels where they asked to stand, and its labels apart on a second surface too.
+TEST_F(DibujoCabezal, RefuerzoDeDosCuatroYSeisPilotesEnSusPixeles) {
+  struct Rotulado {
+    const char* texto;
+    std::optional<QPoint> pedido;  // none: anywhere
+    const char* que = "";
+  };
+  struct Caso {
+    const char* que;
+    int NP;
+    std::function<void(DatosCabezalT&)> datos;  // the cap's own data after its design
+    double L1, L2, H;                           // the sizes the design gives (0: not checked)
+    QSize tamano;
+    double escala;  // pixels per metre
+    std::vector<prueba::PuntoColor> puntos;
+    std::vector<Rotulado> rotulos;
+    QSize otra;  // a second surface
+  };
+  const Caso casos[] = {
+      // Piles of 0.40 m at 2.5 diameters: E 1.00, B 0.35, L1 1.70, L2 0.70, H 0.75 on 800 x 600: the
+      // width candidate 153.85 governs; the picture's row 0.5 m above the middle, Yc 223; XL 208, XP 592.
+      {"two piles",
+       1,
+       [](DatosCabezalT& c) {
+         c.Diam = 0.4;
+         c.OpcionSeparacion = 0;
+         ASSERT_EQ(CalcularCabezal(c, 4200), QString());
+         c.ASX = 12.5;
+       },
+       1.70,
+       0.70,
+       0.75,
+       QSize(800, 600),
+       600 / 3.9,
+       {
+           {"section: bottom tie 0.15 m over the underside, x 93 to 323", 200, 258, 0, 0, 0},
+           {"section: chain B, E, B on y 350", 150, 350, 255, 0, 0},
+           {"detail: first stirrup on x 139, y 388 to 481", 139, 400, 0, 0, 255},
+           {"detail: top bar on y 388", 200, 388, 0, 0, 0},
+           {"detail: bottom bar on y 481", 200, 481, 0, 0, 0},
+           {"plan: lowest bottom bar 0.10 m inside the face", 540, 261, 0, 0, 0},
+           {"plan: highest bottom bar", 540, 185, 0, 0, 0},
+           {"plan: width line on x 746", 746, 195, 255, 0, 0},
+       },
+       {
+           {"AsX = 12.50 cm2", QPoint(461, 123), "above the plan, flush left"},
+           {"CABEZAL TIPO 1 ( C-1 )", QPoint(461, 369)},
+           {"5/8\"@25", {}},
+           {"Estribos 1/2\"@25 2R", {}},
+           {"Cercos 1/2\"@25", {}},
+       },
+       QSize(1280, 700)},
+      // Piles of 0.5 m at 1.25 m: L1 = L2 2.05 on 800 x 600: the height candidate 135.21 governs;
+      // Yc 232, XL 207, XP 593; bands of five spaces over each row and column of piles.
+      {"four piles",
+       3,
+       [](DatosCabezalT& c) { c.ASX = c.Asy = 12.5; },
+       2.05,
+       2.05,
+       0,
+       QSize(800, 600),
+       480 / 3.55,
+       {
+           {"plan: lowest bar of the lower band on y 350", 560, 350, 0, 0, 0},
+           {"plan: outer bar of the left band on x 475", 475, 232, 0, 0, 0},
+           {"plan: the cap between the bands", 555, 300, 204, 215, 217},
+           {"plan: left chain on x 434", 434, 200, 255, 0, 0},
+       },
+       {
+           {"AsX = 12.50 cm2/franja", QPoint(454, 39), "the x steel over the plan, flush left"},
+           {"AsY = 12.50 cm2/Franja", {}, "the y steel under it"},
+       },
+       QSize(1280, 700)},
+      // L1 3.30, L2 2.05, H 1.85 on 800 x 1000: only the width candidate 0.72 x 800 / 6.6 = 87.27;
+      // the picture's row 0.9 m above the middle, Yc 421; XL 212, XP 588; the detail 1 m under the cap.
+      {"six piles in two rows",
+       6,
+       [](DatosCabezalT& c) { c.ASX = c.Asy = 12.5; },
+       3.3,
+       0,
+       1.85,
+       QSize(800, 1000),
+       0.72 * 800 / 6.6,
+       {
+           {"section: pile chain on y 550", 150, 550, 255, 0, 0},
+           {"section: the middle pile's tick, y 540 to 558", 212, 545, 255, 0, 0},
+           {"detail: top bar on y 589", 150, 589, 0, 0, 0},
+           {"plan: first bar along x, 0.10 m inside the lower face", 600, 502, 0, 0, 0},
+           {"plan: 15 spaces along y ((3.3 - 0.2) / 0.2 lies just under 15.5), the ninth bar on x 597", 597, 470,
+            0, 0, 0},
+       },
+       {
+           {"CABEZAL TIPO 6 ( C-6 )", QPoint(444, 572),
+            "the title 0.8 m under the section's underside level, at the plan's left face"},
+           {"AsX = 12.50 cm2", QPoint(444, 279)},
+           {"AsY = 12.50 cm2", {}},
+       },
+       QSize(1400, 700)},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.que);
+    DatosCabezalT c = Disenado(k.NP);
+    k.datos(c);
+    if (::testing::Test::HasFatalFailure()) return;
+    for (const auto& [medida, valor, nombre] :
+         {std::tuple{c.L1, k.L1, "L1"}, std::tuple{c.L2, k.L2, "L2"}, std::tuple{c.H, k.H, "H"}})
+      if (valor > 0) {
+        ASSERT_NEAR(medida, valor, 1e-9) << nombre;
+      }
+    DatosCabezal = c;
+    Superficie s(k.tamano.width(), k.tamano.height());
+    DibujarRefuerzoCabezal(s);
+    EXPECT_NEAR(1 / EscalaDibujo.EscalaBase, k.escala, 1e-9);
+    for (const prueba::PuntoColor& p : k.puntos) prueba::ComprobarPuntos(s, {p});
+    for (const Rotulado& r : k.rotulos) EXPECT_TRUE(Rotulo(s, r.texto, r.pedido)) << r.texto << ": " << r.que;
+    if (k.NP == 1) {  // the tie's steel is named under the detail as well
+      int debajo = 0;
+      for (const EtiquetaColocada& e : s.Etiquetas())
+        if (e.texto == "AsX = 12.50 cm2" && e.pedido.y() == 483) ++debajo;
+      EXPECT_EQ(debajo, 1) << "the steel also 2 pixels under the detail's bottom bar";
+    }
+    EXPECT_EQ(RevisarEtiquetas(s), QStringList());
+    RefuerzoSinEncimarEn(k.otra.width(), k.otra.height());
+  }
 }
 
 TEST_F(DibujoCabezal, RefuerzoDeOchoYNuevePilotesEnSusPixeles) {
