@@ -245,15 +245,18 @@ CombinadaDatos::CombinadaDatos(QWidget* padre)
   connect(Text1, &VyrText::Change, this, marcar);
 }
 
+std::vector<DialogoDatosCombinada::CampoCaja> CombinadaDatos::Campos() const {
+  using C = DatosCombinadaT;
+  return {{Double1, &C::S},    {Double2, &C::L1},   {Double3, &C::L2},   {Double4, &C::AX1},  {Double5, &C::AY1},
+          {Double6, &C::AX2},  {Double7, &C::AY2},  {Double8, &C::P1},   {Double9, &C::M1},   {Double10, &C::PU1},
+          {Double11, &C::Mu1}, {Double12, &C::P2},  {Double13, &C::M2},  {Double14, &C::PU2}, {Double15, &C::Mu2}};
+}
+
 void CombinadaDatos::ColoquePantalla() {
   colocando_ = true;
   const DatosCombinadaT& c = DatosCombinada;
-  const std::pair<VyrDouble*, double> valores[] = {
-      {Double1, c.S},    {Double2, c.L1},   {Double3, c.L2},   {Double4, c.AX1},  {Double5, c.AY1},
-      {Double6, c.AX2},  {Double7, c.AY2},  {Double8, c.P1},   {Double9, c.M1},   {Double10, c.PU1},
-      {Double11, c.Mu1}, {Double12, c.P2},  {Double13, c.M2},  {Double14, c.PU2}, {Double15, c.Mu2},
-      {Double16, c.BM}};
-  for (const auto& [caja, v] : valores) caja->SetValue(TextoNumero(v));
+  ColocarCampos(Campos(), c);
+  ColocarCampos({{Double16, &DatosCombinadaT::BM}}, c);
   R1->setText(Formato(c.S > 0 ? c.S + c.AX1 / 2 + c.L1 + c.AX2 / 2 + c.L2 : 0.0, QStringLiteral("0.00")));
   Text1->SetText(c.Titulo);
   colocando_ = false;
@@ -312,23 +315,9 @@ bool CombinadaDatos::Salvar() {
                    Text1);
   CalculeBX();
   DatosCombinadaT& c = DatosCombinada;
-  c.S = NumeroCaja(Double1);
-  c.L1 = NumeroCaja(Double2);
-  c.L2 = NumeroCaja(Double3);
-  c.AX1 = NumeroCaja(Double4);
-  c.AY1 = NumeroCaja(Double5);
-  c.AX2 = NumeroCaja(Double6);
-  c.AY2 = NumeroCaja(Double7);
+  LeerCampos(Campos(), c);
   // BX is stored as shown, to the centimetre.
   c.BX = R1->text().toDouble();
-  c.P1 = NumeroCaja(Double8);
-  c.M1 = NumeroCaja(Double9);
-  c.PU1 = NumeroCaja(Double10);
-  c.Mu1 = NumeroCaja(Double11);
-  c.P2 = NumeroCaja(Double12);
-  c.M2 = NumeroCaja(Double13);
-  c.PU2 = NumeroCaja(Double14);
-  c.Mu2 = NumeroCaja(Double15);
   if (dosRectangulos) c.BM = NumeroCaja(Double16);
   c.Titulo = Text1->Text().trimmed();
   if (!SalvarZapata()) {

@@ -48,6 +48,8 @@ class CombinadaDatos : public DialogoDatosCombinada {
   bool Preguntar() override;  // the closing question; false when the closing is cancelled
   void AplicarFactor(double factor) override;
   void LongitudCambiada();
+  // Every number box with its field but Bm, which only two rectangles save.
+  std::vector<CampoCaja> Campos() const;
 
   bool cambioLongitudes_ = false;
 };

@@ -162,13 +162,17 @@ CombinadaDatosV::CombinadaDatosV(QWidget* padre)
   connect(Option2, &VyrOption::Click, this, marcar);
 }
 
+std::vector<DialogoDatosCombinada::CampoCaja> CombinadaDatosV::Campos() const {
+  using C = DatosCombinadaT;
+  return {{Double1, &C::S},  {Double2, &C::BX1}, {Double5, &C::AX1},  {Double6, &C::AY1},
+          {Double7, &C::AX2}, {Double8, &C::AY2}, {Double3, &C::BV},   {Double4, &C::PPV},
+          {Double9, &C::P1},  {Double10, &C::PU1}, {Double11, &C::P2}, {Double12, &C::PU2}};
+}
+
 void CombinadaDatosV::ColoquePantalla() {
   colocando_ = true;
   const DatosCombinadaT& c = DatosCombinada;
-  const std::pair<VyrDouble*, double> valores[] = {
-      {Double1, c.S},   {Double2, c.BX1}, {Double5, c.AX1}, {Double6, c.AY1},  {Double7, c.AX2},  {Double8, c.AY2},
-      {Double3, c.BV},  {Double4, c.PPV}, {Double9, c.P1},  {Double10, c.PU1}, {Double11, c.P2}, {Double12, c.PU2}};
-  for (const auto& [caja, v] : valores) caja->SetValue(QString::number(v, 'g', 15));
+  ColocarCampos(Campos(), c);
   if (c.Solidaria != 0)
     Option1->SetValue(true);
   else
@@ -198,19 +202,8 @@ bool CombinadaDatosV::Salvar() {
     return Refusar(QStringLiteral("Debe entrar el Título fr la Fumdación!       \n"),
                    QStringLiteral("Título de la Fundación..."), Text1);
   DatosCombinadaT& c = DatosCombinada;
-  c.S = NumeroCaja(Double1);
-  c.BX1 = NumeroCaja(Double2);
-  c.AX1 = NumeroCaja(Double5);
-  c.AY1 = NumeroCaja(Double6);
-  c.AX2 = NumeroCaja(Double7);
-  c.AY2 = NumeroCaja(Double8);
-  c.BV = NumeroCaja(Double3);
-  c.PPV = NumeroCaja(Double4);
+  LeerCampos(Campos(), c);
   c.Solidaria = Option1->Value() ? -1 : 0;
-  c.P1 = NumeroCaja(Double9);
-  c.PU1 = NumeroCaja(Double10);
-  c.P2 = NumeroCaja(Double11);
-  c.PU2 = NumeroCaja(Double12);
   c.Titulo = Text1->Text().trimmed();
   Registros& lista = RecordsetLista;
   const bool escrita = lista.posicion() > 0 && lista.fijar(QStringLiteral("Titulo"), c.Titulo) &&

@@ -38,6 +38,8 @@ class CombinadaDatosV : public DialogoDatosCombinada {
 
  private:
   void AplicarFactor(double factor) override;
+  // Every number box with its field.
+  std::vector<CampoCaja> Campos() const;
 };
 
 }  // namespace cimbra

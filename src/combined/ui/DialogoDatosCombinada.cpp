@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "controls/base/Twips.h"
+#include "controls/double/VyrDouble.h"
 #include "controls/tooltip/VyrToolTip.h"
 #include "controls/vyrbasic/VyrButton.h"
 #include "core/engine/Estado.h"
@@ -74,6 +75,14 @@ QLabel* DialogoDatosCombinada::Etiqueta(const QString& texto, QWidget* padre) {
 void DialogoDatosCombinada::Fila(QGridLayout* g, int r, int c, const QString& texto, QWidget* caja) {
   g->addWidget(Etiqueta(texto, caja->parentWidget()), r, c, Qt::AlignRight | Qt::AlignVCenter);
   g->addWidget(caja, r, c + 1);
+}
+
+void DialogoDatosCombinada::ColocarCampos(const std::vector<CampoCaja>& campos, const DatosCombinadaT& c) {
+  for (const auto& [caja, campo] : campos) caja->SetValue(QString::number(c.*campo, 'g', 15));
+}
+
+void DialogoDatosCombinada::LeerCampos(const std::vector<CampoCaja>& campos, DatosCombinadaT& c) {
+  for (const auto& [caja, campo] : campos) c.*campo = NumeroCaja(caja);
 }
 
 bool DialogoDatosCombinada::Refusar(const QString& texto, const QString& titulo, QWidget* foco) {

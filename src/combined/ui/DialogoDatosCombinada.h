@@ -3,6 +3,10 @@
 // dialog's sketch at its left and its boxes in a column at its right under "Factor Mayoración",
 // "Salvar" and "Retorno" centred under the frame, the numbered labels of the boxes, the refusals
 // and the closing question.
+#include <utility>
+#include <vector>
+
+#include "combined/engine/DatosCombinada.h"
 #include "diseno/ui/DialogoDatosElemento.h"
 
 class QGridLayout;
@@ -13,6 +17,7 @@ class QVBoxLayout;
 namespace cimbra {
 
 class VyrButton;
+class VyrDouble;
 class VyrToolTip;
 
 class DialogoDatosCombinada : public DialogoDatosElemento {
@@ -48,6 +53,12 @@ class DialogoDatosCombinada : public DialogoDatosElemento {
   static bool Refusar(const QString& texto, const QString& titulo, QWidget* foco);
   // The message of a row the project did not take; false.
   static bool NoGuardada();
+
+  // A box and the field of the footing it shows.
+  using CampoCaja = std::pair<VyrDouble*, double DatosCombinadaT::*>;
+  // The fields of `c` into their boxes, and back.
+  static void ColocarCampos(const std::vector<CampoCaja>& campos, const DatosCombinadaT& c);
+  static void LeerCampos(const std::vector<CampoCaja>& campos, DatosCombinadaT& c);
 
   // Each factored value from its service value times `factor`.
   virtual void AplicarFactor(double factor) = 0;
