@@ -534,6 +534,63 @@ TEST_F(EdicionLosaF, TablaDeJuntasColocarYLineas) {
   RespuestaDialogo = 0;
 }
 
+// A joint typed into a member row must exist: said at once, and the member's own joint comes back.
+TEST_F(EdicionLosaF, JuntaTecleadaEnLaTablaDeMiembros) {
+  GridLosa(2, 1, 5, 4);  // 6 joints
+  const auto& m = ModeloLosaF;
+  const struct {
+    int columna;
+    const char* texto;
+    const char* mensaje;  // empty: taken
+    const char* titulo;
+  } casos[] = {{1, "6", "", ""},
+               {1, "7", "Junta: 7\nEsta Junta no Existe...", "Junta (I) del Miembro..."},
+               {2, "0", "Junta: 0\nEsta Junta no Existe...", "Junta (J) del Miembro..."}};
+  for (const auto& c : casos) {
+    LosaFMiembros t;
+    Guion g;
+    t.Spread1->entrada(c.columna, 2, QString::fromLatin1(c.texto));
+    if (*c.mensaje == 0) {
+      EXPECT_TRUE(g.mensajes.isEmpty()) << c.texto;
+      EXPECT_EQ(t.Entero(c.columna, 2), QString::fromLatin1(c.texto).toInt());
+      continue;
+    }
+    ASSERT_EQ(g.mensajes.size(), 1) << c.texto;
+    EXPECT_EQ(g.mensajes[0].texto, QString::fromUtf8(c.mensaje));
+    EXPECT_EQ(g.mensajes[0].encabezado, QString::fromUtf8(c.titulo));
+    EXPECT_EQ(t.Entero(c.columna, 2), c.columna == 1 ? m.I9[2] : m.J9[2]) << c.texto;
+  }
+}
+
+// Each table asks its own question before writing its rows.
+TEST_F(EdicionLosaF, PreguntasDeLasTablas) {
+  GridLosa(2, 1, 5, 4);
+  Guion g;
+  {
+    NuevoMiembro t;
+    t.AplicarCuenta(3);
+    g.Responder({2});
+    t.Aceptar();
+  }
+  {
+    LosaFMiembros t;
+    g.Responder({2});
+    t.Aceptar();
+  }
+  {
+    LosaFJuntas t;
+    g.Responder({2});
+    t.Aceptar();
+  }
+  ASSERT_EQ(g.mensajes.size(), 3);
+  EXPECT_EQ(g.mensajes[0].texto, QStringLiteral("Se Crearán ( 3 ) Nuevos Miembros en el Grid..."));
+  EXPECT_EQ(g.mensajes[0].encabezado, QStringLiteral("Crear Nuevos Miembros..."));
+  EXPECT_EQ(g.mensajes[1].texto, QStringLiteral("Asumir los Datos de los Miembros Seleccionados?"));
+  EXPECT_EQ(g.mensajes[1].encabezado, QStringLiteral("Datos de los Miembros..."));
+  EXPECT_EQ(g.mensajes[2].texto, QStringLiteral("¿Salvar las Modificaciones las Juntas Seleccionadas?"));
+  EXPECT_EQ(g.mensajes[2].encabezado, QStringLiteral("Modificar Juntas del Grid..."));
+}
+
 // The marking buttons of the member tables write 1 or 0 into every row of their column.
 TEST_F(EdicionLosaF, MarcarYDesmarcarEnLasTablasDeMiembros) {
   GridLosa(2, 1, 5, 4);

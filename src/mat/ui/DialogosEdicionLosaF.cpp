@@ -448,7 +448,7 @@ void TablaLosaF::AplicarCuenta(int filas) {
 
 void TablaLosaF::Aceptar() {
   if (Spread1->filas() == 0) return;
-  const int16_t r = MostrarMensaje(pregunta_, encabezado_, kCaptionEdicion, 2, 2, 2);
+  const int16_t r = MostrarMensaje(Pregunta(), encabezado_, kCaptionEdicion, 2, 2, 2);
   if (r == 2) {
     Spread1->setFocus();
     return;
@@ -521,7 +521,7 @@ JuntaNuevaLosaF JuntaDeFila(const TablaLosaF& t, int f) {
 }  // namespace
 
 NuevaJunta::NuevaJunta(QWidget* padre)
-    : TablaLosaF(padre, QStringLiteral("NuevaJunta"), QStringLiteral("Nuevas Juntas"), ColumnasJuntas(), true,
+    : TablaLosaF(padre, QStringLiteral("NuevaJunta"), QStringLiteral("Anexar Nuevas Juntas"), ColumnasJuntas(), true,
                  QStringLiteral("Crear Nuevas Juntas en el Grid?"), QStringLiteral("Crear Juntas en el Grid...")) {
   EncabezadoJuntas(*Spread1);
 }
@@ -538,8 +538,8 @@ bool NuevaJunta::Asumir(QString* error) {
 }
 
 LosaFJuntas::LosaFJuntas(QWidget* padre)
-    : TablaLosaF(padre, QStringLiteral("LosaFJuntas"), QStringLiteral("Juntas del Grid"), ColumnasJuntas(), false,
-                 QStringLiteral("¿Asumir los Datos de las Juntas?"), QStringLiteral("Juntas del Grid...")) {
+    : TablaLosaF(padre, QStringLiteral("LosaFJuntas"), QStringLiteral("Datos de las Juntas"), ColumnasJuntas(), false,
+                 QStringLiteral("¿Salvar las Modificaciones las Juntas Seleccionadas?"), QStringLiteral("Modificar Juntas del Grid...")) {
   EncabezadoJuntas(*Spread1);
   AgregarCuenta(QStringLiteral("Juntas:"));
   TodasJuntas = AgregarBoton(QStringLiteral("TodasJuntas"), QStringLiteral("Colocar"), QStringLiteral(" Mostrar todas las Juntas de la Losa "));
@@ -793,8 +793,8 @@ void TipoTecleado(TablaLosaF& t, int fila, int anterior, const QString& blancos)
 }  // namespace
 
 NuevoMiembro::NuevoMiembro(QWidget* padre)
-    : TablaLosaF(padre, QStringLiteral("NuevoMiembro"), QStringLiteral("Nuevos Miembros"), ColumnasMiembros(), true,
-                 QStringLiteral("¿Crear los Nuevos Miembros en el Grid?"), QStringLiteral("Crear Nuevos Miembros...")) {
+    : TablaLosaF(padre, QStringLiteral("NuevoMiembro"), QStringLiteral("MIEMBROS DEL GRID"), ColumnasMiembros(), true,
+                 QString(), QStringLiteral("Crear Nuevos Miembros...")) {
   QzButton4 = AgregarBoton(QStringLiteral("QzButton4"), QStringLiteral("Secciones"), QStringLiteral("Editar los tipos de secciones. "));
   connect(QzButton4, &VyrButton::Click, this, [this] { SeccionesDesdeTabla(*this); });
   AgregarMarcas(5, QStringLiteral("Opción Viga:"), SSCommand1, QStringLiteral("SSCommand1"), QStringLiteral(" Marcar "), SSCommand2,
@@ -817,11 +817,25 @@ void NuevoMiembro::CeldaCambiada(int columna, int fila) {
 }
 void LosaFMiembros::CeldaCambiada(int columna, int fila) {
   const int32_t k = NumeroFila(fila);
-  if (columna == 3 && k >= 1 && k <= ModeloLosaF.NMiembros)
-    TipoTecleado(*this, fila, ModeloLosaF.VT[static_cast<size_t>(k)], QStringLiteral("     "));
+  if (k < 1 || k > ModeloLosaF.NMiembros) return;
+  const auto uk = static_cast<size_t>(k);
+  if (columna == 3) {
+    TipoTecleado(*this, fila, ModeloLosaF.VT[uk], QStringLiteral("     "));
+  } else if (columna == 1 || columna == 2) {
+    // A joint that does not exist: said at once, and the member's own joint comes back.
+    const int v = Entero(columna, fila);
+    if (v >= 1 && v <= ModeloLosaF.NJuntas) return;
+    MostrarMensaje(QStringLiteral("Junta: %1\nEsta Junta no Existe...").arg(v),
+                   columna == 1 ? QStringLiteral("Junta (I) del Miembro...") : QStringLiteral("Junta (J) del Miembro..."),
+                   kCaptionEdicion, 0, 0, 2);
+    Spread1->fijarNumero(columna, fila, columna == 1 ? ModeloLosaF.I9[uk] : ModeloLosaF.J9[uk]);
+  }
 }
 
 int NuevoMiembro::PrimerNumero() const { return ModeloLosaF.NMiembros + 1; }
+QString NuevoMiembro::Pregunta() const {
+  return QStringLiteral("Se Crearán ( %1 ) Nuevos Miembros en el Grid...").arg(Spread1->filas());
+}
 void NuevoMiembro::FilaNueva(int fila) {
   FijarFila(fila, PrimerNumero() + fila - 1, {0, 0, 1, 0, 0, 0});
   FijarSeccion(*Spread1, fila, 1, 3);
@@ -837,8 +851,8 @@ bool NuevoMiembro::Asumir(QString* error) {
 }
 
 LosaFMiembros::LosaFMiembros(QWidget* padre)
-    : TablaLosaF(padre, QStringLiteral("LosaFMiembros"), QStringLiteral("Miembros del Grid"), ColumnasMiembros(), false,
-                 QStringLiteral("¿Asumir los Datos de los Miembros?"), QStringLiteral("Miembros del Grid...")) {
+    : TablaLosaF(padre, QStringLiteral("LosaFMiembros"), QStringLiteral("DATOS GENERALES DE LOS MIEMBROS"), ColumnasMiembros(), false,
+                 QStringLiteral("Asumir los Datos de los Miembros Seleccionados?"), QStringLiteral("Datos de los Miembros...")) {
   AgregarCuenta(QStringLiteral("Miembros:"));
   QzButton1 = AgregarBoton(QStringLiteral("QzButton1"), QStringLiteral("Pantalla"), QStringLiteral("Imprimir la pantalla actual. "));
   connect(QzButton1, &VyrButton::Click, this, [this] { VistaPrevia(QStringLiteral("DATOS GENERALES DE LOS MIEMBROS")); });

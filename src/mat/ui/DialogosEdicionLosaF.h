@@ -86,6 +86,8 @@ class TablaLosaF : public QDialog {
   // Defaults of a new row `fila`, numbered `numero`.
   virtual void FilaNueva(int fila) {}
   virtual int PrimerNumero() const { return 1; }
+  // The acceptance question.
+  virtual QString Pregunta() const { return pregunta_; }
   // Reads the rows into the model; false with `error` to refuse.
   virtual bool Asumir(QString* error) = 0;
   // A value set on a column through "Fijar un Valor...": false (after saying why) to refuse it;
@@ -196,6 +198,7 @@ class NuevoMiembro : public TablaLosaF {
  protected:
   void FilaNueva(int fila) override;
   int PrimerNumero() const override;
+  QString Pregunta() const override;
   bool Asumir(QString* error) override;
   bool ValorAdmitido(int columna, double& valor) override;
   void ValorFijado(int columna, int fila, double valor) override;
