@@ -31,6 +31,17 @@ const QString kCaptionMuro = QStringLiteral("Cimbra 2024");
 
 QString TextoNumeroMuro(double v) { return QString::number(v, 'g', 15); }
 
+// The field of the wall each box Double<i> shows (index 0 unused).
+constexpr double DatosMuroCantileverT::* kCamposMuroC[21] = {
+    nullptr,
+    &DatosMuroCantileverT::H,         &DatosMuroCantileverT::A,           &DatosMuroCantileverT::B,
+    &DatosMuroCantileverT::C,         &DatosMuroCantileverT::D,           &DatosMuroCantileverT::E,
+    &DatosMuroCantileverT::LD,        &DatosMuroCantileverT::BD,          &DatosMuroCantileverT::Hd,
+    &DatosMuroCantileverT::Df,        &DatosMuroCantileverT::PesoET,      &DatosMuroCantileverT::AnguloFT,
+    &DatosMuroCantileverT::AnguloIT,  &DatosMuroCantileverT::CohesionT,   &DatosMuroCantileverT::SobreCargaT,
+    &DatosMuroCantileverT::PesoEB,    &DatosMuroCantileverT::AnguloFB,    &DatosMuroCantileverT::CohesionB,
+    &DatosMuroCantileverT::Ao,        &DatosMuroCantileverT::FD};
+
 }  // namespace
 
 MurosDatosC::MurosDatosC(QWidget* padre)
@@ -188,10 +199,7 @@ void MurosDatosC::ColoquePantalla() {
   // A type other than 1 to 3 opens as type 1, the stored choice.
   (m.Tipo == 2 ? Option2 : m.Tipo == 3 ? Option3 : Option1)->SetValue(true);
   Text2->SetText(m.Titulo);
-  const double valores[21] = {0,          m.H,        m.A,         m.B,         m.C,      m.D,      m.E,
-                              m.LD,       m.BD,       m.Hd,        m.Df,        m.PesoET, m.AnguloFT, m.AnguloIT,
-                              m.CohesionT, m.SobreCargaT, m.PesoEB, m.AnguloFB, m.CohesionB, m.Ao,  m.FD};
-  for (int i = 1; i <= 20; ++i) Fijar(i, valores[i]);
+  for (int i = 1; i <= 20; ++i) Fijar(i, m.*kCamposMuroC[i]);
   Check1->SetValue(m.OpcionDentellon);
   Check2->SetValue(m.OpcionPasivo);
   Check3->SetValue(m.OpcionSismo);
@@ -253,22 +261,12 @@ bool MurosDatosC::Salvar() {
   DatosMuroCantileverT m = DatosMuroCantilever;
   m.Tipo = static_cast<int16_t>(tipo);
   m.Titulo = Text2->Text().trimmed();
-  m.H = Valor(1);
-  m.A = Valor(2);
-  m.B = Valor(3);
-  m.C = Valor(4);
-  m.D = Valor(5);
-  m.E = Valor(6);
+  for (int i = 1; i <= 20; ++i) m.*kCamposMuroC[i] = Valor(i);
   m.OpcionDentellon = Check1->Value();
-  m.LD = Valor(7);
-  m.BD = Valor(8);
-  m.Hd = Valor(9);
-  m.Df = Valor(10);
   m.OpcionPasivo = Check2->Value();
   m.OpcionDfPuntera = Check4->Value();
-  m.PesoET = Valor(11);
-  m.AnguloFT = Valor(12);
-  m.AnguloIT = Valor(13);
+  m.OpcionSismo = Check3->Value();
+  if (!(m.FD > 0.0)) m.FD = 1.4;
   if (m.AnguloIT > m.AnguloFT) {
     // The backfill's slope never exceeds its friction angle.
     m.AnguloIT = m.AnguloFT;
@@ -277,14 +275,6 @@ bool MurosDatosC::Salvar() {
     Fijar(13, m.AnguloIT);
     colocando_ = antes;
   }
-  m.CohesionT = Valor(14);
-  m.SobreCargaT = Valor(15);
-  m.PesoEB = Valor(16);
-  m.AnguloFB = Valor(17);
-  m.CohesionB = Valor(18);
-  m.OpcionSismo = Check3->Value();
-  m.Ao = Valor(19);
-  m.FD = Valor(20) > 0.0 ? Valor(20) : 1.4;
   if (!SalvarMuroCantilever(RecordsetLista, m)) {
     MostrarMensaje(QStringLiteral("No se pudo guardar el muro en el proyecto:\n") + RecordsetLista.ultimoError(),
                    QStringLiteral("Muros en Cantilever..."), kCaptionMuro, 0, 0, 2);

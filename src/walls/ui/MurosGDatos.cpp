@@ -32,6 +32,15 @@ namespace {
 const QString kCaptionMuroG = QStringLiteral("Cimbra 2024");
 const QString kTituloMuroG = QStringLiteral("Muro de Gravedad...");
 
+// The field of the wall each box Double<i> shows (index 0 unused).
+constexpr double DatosMuroGravedadT::* kCamposMuroG[14] = {
+    nullptr,
+    &DatosMuroGravedadT::PesoET,  &DatosMuroGravedadT::AnguloFT,    &DatosMuroGravedadT::AnguloIT,
+    &DatosMuroGravedadT::CohesionT, &DatosMuroGravedadT::SobreCargaT, &DatosMuroGravedadT::PesoEB,
+    &DatosMuroGravedadT::AnguloFB, &DatosMuroGravedadT::CohesionB,   &DatosMuroGravedadT::x,
+    &DatosMuroGravedadT::Y,       &DatosMuroGravedadT::Ao,          &DatosMuroGravedadT::FD,
+    &DatosMuroGravedadT::Df};
+
 // A wall outline's grid: "No" in the corner, "Coordenadas" over X and Y in metres.
 void PrepararRejillaVertices(Grid* g) {
   g->fijarColumnas(2);
@@ -197,9 +206,7 @@ void MurosGDatos::SeguirOpciones() {
 void MurosGDatos::ColoquePantalla() {
   colocando_ = true;
   const DatosMuroGravedadT& g = DatosMuroGravedad;
-  const double valores[14] = {0, g.PesoET, g.AnguloFT, g.AnguloIT, g.CohesionT, g.SobreCargaT, g.PesoEB, g.AnguloFB,
-                              g.CohesionB, g.x, g.Y, g.Ao, g.FD, g.Df};
-  for (int i = 1; i <= 13; ++i) Double[i]->SetValue(QString::number(valores[i], 'g', 15));
+  for (int i = 1; i <= 13; ++i) Double[i]->SetValue(QString::number(g.*kCamposMuroG[i], 'g', 15));
   Text2->SetText(g.Titulo);
   Check2->SetValue(g.OpcionPasivo);
   Check1->SetValue(g.OpcionSismo);
@@ -273,27 +280,16 @@ bool MurosGDatos::Salvar() {
       return Negar(2, Spread3, QStringLiteral("¡") + m + QStringLiteral("!"));
 
   DatosMuroGravedadT g = DatosMuroGravedad;
-  g.OpcionPasivo = Check2->Value();
-  g.Df = Valor(13);
-  g.PesoET = Valor(1);
-  g.AnguloFT = Valor(2);
+  for (int i = 1; i <= 13; ++i) g.*kCamposMuroG[i] = Valor(i);
   // The backfill's slope never exceeds its friction angle.
-  g.AnguloIT = std::min(Valor(3), g.AnguloFT);
-  g.CohesionT = Valor(4);
-  g.SobreCargaT = Valor(5);
-  g.PesoEB = Valor(6);
-  g.AnguloFB = Valor(7);
-  g.CohesionB = Valor(8);
-  g.x = Valor(9);
-  g.Y = Valor(10);
+  g.AnguloIT = std::min(g.AnguloIT, g.AnguloFT);
+  g.OpcionPasivo = Check2->Value();
+  g.OpcionSismo = Check1->Value();
   g.Titulo = Text2->Text().trimmed();
   g.VerticesP = muro;
   g.VerticesN = tierra;
   g.NVP = static_cast<int16_t>(muro.size());
   g.NVN = static_cast<int16_t>(tierra.size());
-  g.OpcionSismo = Check1->Value();
-  g.Ao = Valor(11);
-  g.FD = Valor(12);
   if (const QString error = SalvarMuroGravedad(ConexionProyecto, RecordsetLista, g); !error.isEmpty()) {
     MostrarMensaje(error, kTituloMuroG, kCaptionMuroG, 0, 0, 2);
     return false;
