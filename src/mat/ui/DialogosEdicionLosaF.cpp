@@ -93,6 +93,28 @@ int EnteroCaja(VyrLong* c) { return c->Value().toInt(); }
 
 // ---- common grid editing ----
 
+namespace {
+// A table opened from a table (beam types, resistant lines): what it changed in the model (its
+// flag `cambio` set) counts as a change of the opening table, even when that one is cancelled.
+template <class Subdialogo>
+bool SubdialogoTabla(TablaLosaF& t, int16_t& cambio) {
+  const int16_t respuesta = RespuestaDialogo;  // the inner table starts its own answer
+  cambio = 0;
+  {
+    Subdialogo d(&t);
+    d.exec();
+  }
+  RespuestaDialogo = respuesta;
+  const bool cambiado = cambio != 0;
+  if (cambiado) {
+    cambio = 0;
+    RespuestaDialogo = -1;
+  }
+  t.Spread1->setFocus();
+  return cambiado;
+}
+}  // namespace
+
 void ExportarLibroTablaLosaF(QWidget* dialogo, Grid* grid, const EscritorLibroLosaF& escribir) {
   {
     OpcionImpreExcel2 opciones(dialogo);
@@ -571,20 +593,7 @@ void LosaFJuntas::Filtrar() {
   ListarJuntas(filas);
 }
 
-void LosaFJuntas::LineasResistentes() {
-  const int16_t respuesta = RespuestaDialogo;
-  CambioJuntas = 0;
-  {
-    LosaFLineaR lineas(this);
-    lineas.exec();
-  }
-  RespuestaDialogo = respuesta;
-  if (CambioJuntas != 0) {
-    CambioJuntas = 0;
-    RespuestaDialogo = -1;
-  }
-  Spread1->setFocus();
-}
+void LosaFJuntas::LineasResistentes() { SubdialogoTabla<LosaFLineaR>(*this, CambioJuntas); }
 
 void LosaFJuntas::ListarJuntas(const std::vector<int32_t>& juntas) {
   const auto& m = ModeloLosaF;
@@ -753,22 +762,10 @@ QString SeccionTipo(int tipo, int decimalesB) {
          Formato(v.H, QStringLiteral("0.00"));
 }
 void FijarSeccion(Grid& g, int fila, int tipo, int decimalesB) { g.fijarTexto(4, fila, SeccionTipo(tipo, decimalesB)); }
-// "Secciones": the beam-type table; a change there counts as a change of the member table, even
-// when the member table is then cancelled. The listed sections follow the edited types.
+// "Secciones": the beam-type table; the listed sections follow the edited types.
 void SeccionesDesdeTabla(TablaLosaF& t) {
-  const int16_t respuesta = RespuestaDialogo;
-  CambioMiembros = 0;
-  {
-    LosaFTV tipos(&t);
-    tipos.exec();
-  }
-  RespuestaDialogo = respuesta;
-  if (CambioMiembros != 0) {
-    CambioMiembros = 0;
-    RespuestaDialogo = -1;
+  if (SubdialogoTabla<LosaFTV>(t, CambioMiembros))
     for (int f = 1; f <= t.Spread1->filas(); ++f) FijarSeccion(*t.Spread1, f, t.Entero(3, f), 2);
-  }
-  t.Spread1->setFocus();
 }
 bool TipoExiste(int tipo) { return tipo >= 1 && tipo <= ModeloLosaF.NTiposViga; }
 // "Fijar un Valor..." on the section column: the nearest whole type, which must exist.
