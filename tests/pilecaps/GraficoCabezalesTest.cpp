@@ -149,25 +149,114 @@ TEST_F(DibujoCabezal, GeometriaDeUnPiloteEnSusPixeles) {
   EXPECT_EQ(RevisarEtiquetas(s), QStringList());
 }
 
-TEST_F(DibujoCabezal, GeometriaDeDosPilotesEnSusPixeles) {
-  // Piles of 0.5 m at 1.25 m: L1 2.05, L2 0.80, H 0.90 on 800 x 400: the width candidate 130.43
-  // governs (the height one, from L2, is 142.86); XE 214, XP 586, Yc 200.
+// The designed caps of two, four, six and eight piles in rows on 800 x 400: the fit, the pixels of
+// the cap, its piles and its lines, the chains in red and a value the labels show.
+TEST_F(DibujoCabezal, GeometriaDeDosCuatroSeisYOchoPilotesEnSusPixeles) {
+  struct Cadena {
+    int y;
+    std::vector<int> x;
+    const char* que;
+  };
+  struct Caso {
+    const char* que;
+    int NP;
+    double L1, H;   // the sizes the design gives (0: not checked)
+    double (*escala)(const DatosCabezalT&);  // pixels per metre
+    bool soloAncho;  // only the width fits: a taller surface keeps the scale
+    std::vector<prueba::PuntoColor> puntos;
+    std::vector<Cadena> cadenas;
+    const char* valor;  // a value the labels show (none: not checked)
+    int veces;          // how often (0: at least once)
+  };
+  const Caso casos[] = {
+      // Piles of 0.5 m at 1.25 m: L1 2.05, L2 0.80, H 0.90: the width candidate 130.43 governs (the
+      // height one, from L2, is 142.86); XE 214, XP 586, Yc 200.
+      {"two piles", 1, 2.05, 0.9, [](const DatosCabezalT&) { return 800 * 0.75 / 4.6; }, false,
+       {
+           {"cap x 80 to 348, y 141 to 259", 90, 200, 176, 193, 198},
+           {"left of the cap", 79, 200, 255, 255, 255},
+           {"depth right of the cap on x 367", 367, 200, 255, 0, 0},
+           {"left pile about (504, 200)", 504, 215, 140, 145, 144},
+           {"right pile about (668, 200)", 668, 215, 140, 145, 144},
+           {"width on x 739", 739, 200, 255, 0, 0},
+       },
+       {{317, {100, 214, 330}, "chain B, E, B"}, {285, {470, 586, 700}, "plan chain"}}, nullptr, 0},
+      // Piles of 0.5 m at 1.25 m: L1 = L2 = 2.05, H 1.20: the height candidate 0.8 x 400 / (L2 + 1.5)
+      // = 90.14 governs; XE 272, XP 528, Yc 200.
+      {"four piles", 3, 0, 1.2, [](const DatosCabezalT&) { return 400 * 0.8 / 3.55; }, false,
+       {
+           {"cap x 180 to 364, y 146 to 254", 185, 200, 176, 193, 198},
+           {"left of the cap", 178, 200, 255, 255, 255},
+           {"depth right of the cap on x 378", 378, 200, 255, 0, 0},
+           {"the arrow down to 1 pixel above the column (y 101)", 272, 90, 240, 158, 159},
+           {"pile", 472, 144, 140, 145, 144},
+           {"pile", 584, 144, 140, 145, 144},
+           {"pile", 472, 256, 140, 145, 144},
+           {"pile", 584, 256, 140, 145, 144},
+           {"plan chain on y 315", 528, 315, 255, 0, 0},
+           {"width on x 634", 634, 200, 255, 0, 0},
+       },
+       {{295, {200, 272, 350}, "chain B, E, B"}}, "1.75", 0},  // the left chain's middle value, L2 - 0.3
+      // Two rows of three piles: L1 3.30, L2 2.05, H 1.85: only the width candidate, 0.72 x 800 /
+      // (2 L1) = 87.27; XE 212, XP 588, Yc 200.
+      {"six piles in two rows", 6, 3.3, 0, [](const DatosCabezalT&) { return 0.72 * 800 / 6.6; }, true,
+       {
+           {"cap x 68 to 356, y 119 to 281", 75, 200, 176, 193, 198},
+           {"left of the cap", 66, 200, 255, 255, 255},
+           {"pile", 479, 145, 140, 145, 144},
+           {"pile", 697, 145, 140, 145, 144},
+           {"pile", 479, 255, 140, 145, 144},
+           {"pile", 697, 255, 140, 145, 144},
+           {"plan chain on y 311", 520, 311, 255, 0, 0},
+           {"width on x 745", 745, 200, 255, 0, 0},
+       },
+       {{329, {90, 150, 270, 340}, "chain B, E, E, B"}}, "1.25", 4},  // two spacings in each chain along x
+      // Rows of three at +-F and two between: L1 3.30, L2 2.965, H 2.15: the height candidate
+      // 0.8 x 400 / (L2 + 2.5) = 58.55 governs; XE 274, XP 526, Yc 200.
+      {"eight piles", 8, 0, 2.15, [](const DatosCabezalT& c) { return 0.8 * 400 / (c.L2 + 2.5); }, false,
+       {
+           {"cap x 177 to 371, y 137 to 263", 182, 200, 176, 193, 198},
+           {"left of the cap", 175, 200, 255, 255, 255},
+           {"chain on y 295", 200, 295, 255, 0, 0},
+           {"corner pile (-E, -F)", 453, 137, 140, 145, 144},
+           {"middle-row pile (E/2, 0)", 563, 200, 140, 145, 144},
+           {"the middle row's axes above the plan on y 99", 500, 99, 255, 0, 0},
+           {"the rows on the right on x 631", 631, 170, 255, 0, 0},
+       },
+       {}, "1.08", 2},  // F twice in the chain of rows
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.que);
+    DatosCabezal = Disenado(k.NP);
+    if (k.L1 > 0) {
+      ASSERT_NEAR(DatosCabezal.L1, k.L1, 1e-9);
+    }
+    if (k.H > 0) {
+      ASSERT_NEAR(DatosCabezal.H, k.H, 1e-9);
+    }
+    Superficie s(800, 400);
+    DibujarGeometriaCabezal(s);
+    EXPECT_NEAR(1 / EscalaDibujo.EscalaBase, k.escala(DatosCabezal), 1e-9);
+    for (const prueba::PuntoColor& p : k.puntos) prueba::ComprobarPuntos(s, {p});
+    for (const Cadena& c : k.cadenas)
+      for (int x : c.x) EXPECT_TRUE(Rojo(s, x, c.y)) << c.que << " on y " << c.y << ", x " << x;
+    if (k.valor && k.veces == 0) {
+      EXPECT_TRUE(Textos(s).contains(k.valor)) << k.valor;
+    } else if (k.valor) {
+      EXPECT_EQ(Textos(s).count(k.valor), k.veces) << k.valor;
+    }
+    if (k.soloAncho) {
+      Superficie alta(800, 1200);
+      DibujarGeometriaCabezal(alta);
+      EXPECT_NEAR(1 / EscalaDibujo.EscalaBase, k.escala(DatosCabezal), 1e-9) << "taller than wide changes nothing";
+    }
+  }
+}
+
+TEST_F(DibujoCabezal, GeometriaDeDosPilotesCargasYZoom) {
   DatosCabezal = Disenado(1);
-  ASSERT_NEAR(DatosCabezal.L1, 2.05, 1e-9);
-  ASSERT_NEAR(DatosCabezal.H, 0.9, 1e-9);
   Superficie s(800, 400);
   DibujarGeometriaCabezal(s);
-  EXPECT_NEAR(1 / EscalaDibujo.EscalaBase, 800 * 0.75 / 4.6, 1e-9);
-  prueba::ComprobarPuntos(s, {
-      {"cap x 80 to 348, y 141 to 259", 90, 200, 176, 193, 198},
-      {"left of the cap", 79, 200, 255, 255, 255},
-      {"depth right of the cap on x 367", 367, 200, 255, 0, 0},
-      {"left pile about (504, 200)", 504, 215, 140, 145, 144},
-      {"right pile about (668, 200)", 668, 215, 140, 145, 144},
-      {"width on x 739", 739, 200, 255, 0, 0},
-  });
-  for (int x : {100, 214, 330}) EXPECT_TRUE(Rojo(s, x, 317)) << "chain B, E, B on y 317, x " << x;
-  for (int x : {470, 586, 700}) EXPECT_TRUE(Rojo(s, x, 285)) << "plan chain on y 285, x " << x;
   bool cargas = false;
   for (const EtiquetaColocada& e : s.Etiquetas())
     if (e.texto.startsWith("MY = ")) {
@@ -179,76 +268,6 @@ TEST_F(DibujoCabezal, GeometriaDeDosPilotesEnSusPixeles) {
   FactorZoom = 2;
   DibujarGeometriaCabezal(s);
   EXPECT_NEAR(EscalaDibujo.FactorSimbolo, 2 * (400 * 0.75 / 2.1) / (800 * 0.75 / 4.6), 1e-9);
-}
-
-TEST_F(DibujoCabezal, GeometriaDeCuatroPilotesEnSusPixeles) {
-  // Piles of 0.5 m at 1.25 m: L1 = L2 = 2.05, H 1.20 on 800 x 400: the height candidate 0.8 x 400 /
-  // (L2 + 1.5) = 90.14 governs; XE 272, XP 528, Yc 200.
-  DatosCabezal = Disenado(3);
-  ASSERT_NEAR(DatosCabezal.H, 1.2, 1e-9);
-  Superficie s(800, 400);
-  DibujarGeometriaCabezal(s);
-  EXPECT_NEAR(1 / EscalaDibujo.EscalaBase, 400 * 0.8 / 3.55, 1e-9);
-  prueba::ComprobarPuntos(s, {
-      {"cap x 180 to 364, y 146 to 254", 185, 200, 176, 193, 198},
-      {"left of the cap", 178, 200, 255, 255, 255},
-      {"depth right of the cap on x 378", 378, 200, 255, 0, 0},
-      {"the arrow down to 1 pixel above the column (y 101)", 272, 90, 240, 158, 159},
-      {"pile", 472, 144, 140, 145, 144},
-      {"pile", 584, 144, 140, 145, 144},
-      {"pile", 472, 256, 140, 145, 144},
-      {"pile", 584, 256, 140, 145, 144},
-      {"plan chain on y 315", 528, 315, 255, 0, 0},
-      {"width on x 634", 634, 200, 255, 0, 0},
-  });
-  for (int x : {200, 272, 350}) EXPECT_TRUE(Rojo(s, x, 295)) << "chain B, E, B on y 295, x " << x;
-  EXPECT_TRUE(Textos(s).contains("1.75")) << "the left chain's middle value is L2 - 0.3";
-}
-
-TEST_F(DibujoCabezal, GeometriaDeSeisPilotesRectangularEnSusPixeles) {
-  // Two rows of three piles: L1 3.30, L2 2.05, H 1.85 on 800 x 400: only the width candidate,
-  // 0.72 x 800 / (2 L1) = 87.27; XE 212, XP 588, Yc 200.
-  DatosCabezal = Disenado(6);
-  ASSERT_NEAR(DatosCabezal.L1, 3.3, 1e-9);
-  Superficie s(800, 400);
-  DibujarGeometriaCabezal(s);
-  EXPECT_NEAR(1 / EscalaDibujo.EscalaBase, 0.72 * 800 / 6.6, 1e-9);
-  prueba::ComprobarPuntos(s, {
-      {"cap x 68 to 356, y 119 to 281", 75, 200, 176, 193, 198},
-      {"left of the cap", 66, 200, 255, 255, 255},
-      {"pile", 479, 145, 140, 145, 144},
-      {"pile", 697, 145, 140, 145, 144},
-      {"pile", 479, 255, 140, 145, 144},
-      {"pile", 697, 255, 140, 145, 144},
-      {"plan chain on y 311", 520, 311, 255, 0, 0},
-      {"width on x 745", 745, 200, 255, 0, 0},
-  });
-  for (int x : {90, 150, 270, 340}) EXPECT_TRUE(Rojo(s, x, 329)) << "chain B, E, E, B on y 329, x " << x;
-  EXPECT_EQ(Textos(s).count("1.25"), 4) << "two spacings in each chain along x";
-  // Taller than wide changes nothing: the height plays no part in the fit.
-  Superficie alta(800, 1200);
-  DibujarGeometriaCabezal(alta);
-  EXPECT_NEAR(1 / EscalaDibujo.EscalaBase, 0.72 * 800 / 6.6, 1e-9);
-}
-
-TEST_F(DibujoCabezal, GeometriaDeOchoPilotesEnSusPixeles) {
-  // Rows of three at +-F and two between: L1 3.30, L2 2.965, H 2.15 on 800 x 400: the height
-  // candidate 0.8 x 400 / (L2 + 2.5) = 58.55 governs; XE 274, XP 526, Yc 200.
-  DatosCabezal = Disenado(8);
-  ASSERT_NEAR(DatosCabezal.H, 2.15, 1e-9);
-  Superficie s(800, 400);
-  DibujarGeometriaCabezal(s);
-  EXPECT_NEAR(1 / EscalaDibujo.EscalaBase, 0.8 * 400 / (DatosCabezal.L2 + 2.5), 1e-9);
-  prueba::ComprobarPuntos(s, {
-      {"cap x 177 to 371, y 137 to 263", 182, 200, 176, 193, 198},
-      {"left of the cap", 175, 200, 255, 255, 255},
-      {"chain on y 295", 200, 295, 255, 0, 0},
-      {"corner pile (-E, -F)", 453, 137, 140, 145, 144},
-      {"middle-row pile (E/2, 0)", 563, 200, 140, 145, 144},
-      {"the middle row's axes above the plan on y 99", 500, 99, 255, 0, 0},
-      {"the rows on the right on x 631", 631, 170, 255, 0, 0},
-  });
-  EXPECT_EQ(Textos(s).count("1.08"), 2) << "F twice in the chain of rows";
 }
 
 TEST_F(DibujoCabezal, GeometriaDeNuevePilotesEnSusPixeles) {
@@ -309,19 +328,14 @@ TEST_F(DibujoCabezal, RefuerzoDeDosCuatroYSeisPilotesEnSusPixeles) {
   const Caso casos[] = {
       // Piles of 0.40 m at 2.5 diameters: E 1.00, B 0.35, L1 1.70, L2 0.70, H 0.75 on 800 x 600: the
       // width candidate 153.85 governs; the picture's row 0.5 m above the middle, Yc 223; XL 208, XP 592.
-      {"two piles",
-       1,
+      {"two piles", 1,
        [](DatosCabezalT& c) {
          c.Diam = 0.4;
          c.OpcionSeparacion = 0;
          ASSERT_EQ(CalcularCabezal(c, 4200), QString());
          c.ASX = 12.5;
        },
-       1.70,
-       0.70,
-       0.75,
-       QSize(800, 600),
-       600 / 3.9,
+       1.70, 0.70, 0.75, QSize(800, 600), 600 / 3.9,
        {
            {"section: bottom tie 0.15 m over the underside, x 93 to 323", 200, 258, 0, 0, 0},
            {"section: chain B, E, B on y 350", 150, 350, 255, 0, 0},
@@ -342,14 +356,7 @@ TEST_F(DibujoCabezal, RefuerzoDeDosCuatroYSeisPilotesEnSusPixeles) {
        QSize(1280, 700)},
       // Piles of 0.5 m at 1.25 m: L1 = L2 2.05 on 800 x 600: the height candidate 135.21 governs;
       // Yc 232, XL 207, XP 593; bands of five spaces over each row and column of piles.
-      {"four piles",
-       3,
-       [](DatosCabezalT& c) { c.ASX = c.Asy = 12.5; },
-       2.05,
-       2.05,
-       0,
-       QSize(800, 600),
-       480 / 3.55,
+      {"four piles", 3, [](DatosCabezalT& c) { c.ASX = c.Asy = 12.5; }, 2.05, 2.05, 0, QSize(800, 600), 480 / 3.55,
        {
            {"plan: lowest bar of the lower band on y 350", 560, 350, 0, 0, 0},
            {"plan: outer bar of the left band on x 475", 475, 232, 0, 0, 0},
@@ -363,13 +370,7 @@ TEST_F(DibujoCabezal, RefuerzoDeDosCuatroYSeisPilotesEnSusPixeles) {
        QSize(1280, 700)},
       // L1 3.30, L2 2.05, H 1.85 on 800 x 1000: only the width candidate 0.72 x 800 / 6.6 = 87.27;
       // the picture's row 0.9 m above the middle, Yc 421; XL 212, XP 588; the detail 1 m under the cap.
-      {"six piles in two rows",
-       6,
-       [](DatosCabezalT& c) { c.ASX = c.Asy = 12.5; },
-       3.3,
-       0,
-       1.85,
-       QSize(800, 1000),
+      {"six piles in two rows", 6, [](DatosCabezalT& c) { c.ASX = c.Asy = 12.5; }, 3.3, 0, 1.85, QSize(800, 1000),
        0.72 * 800 / 6.6,
        {
            {"section: pile chain on y 550", 150, 550, 255, 0, 0},
