@@ -61,6 +61,15 @@ void Rectangulo(Superficie& sup, int x1, int y1, int x2, int y2, uint32_t rellen
 // A horizontal dimension from xa to xb on row y with ticks from y1 to y2.
 void CotaHorizontal(Superficie& sup, int xa, int xb, int y, int y1, int y2) { Cota(sup, false, y, xa, xb, y1, y2); }
 
+// A width of a cross-section: its dimension from xa to xb on row y, ticks from y1 to y2, and its
+// value under the line, centred between the ticks or, when they are too close, beside the right one.
+void CotaAnchoSeccion(Superficie& sup, const MarcoFranja& m, int xa, int xb, int y, int y1, int y2, const QString& t) {
+  CotaHorizontal(sup, xa, xb, y, y1, y2);
+  const Medida md = Letra(sup, m, 8, t);
+  const int x = xb - xa >= md.w + 6 ? px(m.x0 - md.w / 2.0) : px(xb + 3 * m.E);
+  RotularFranja(sup, m, t, x, px(y + m.E), 0);
+}
+
 // The strip's data as the drawings take them.
 std::vector<ColumnaDibujo> ColumnasFranja(bool factorizadas) {
   const DatosFranjaT& f = DatosFranja;
@@ -581,11 +590,8 @@ void Geometria(Superficie& sup, bool viga, bool elastica = false) {
     const int pie = px(S + f.HV * s2);
     for (const auto& [ancho, k] : {std::pair{f.BV, 20.0}, std::pair{f.B, 40.0}}) {
       const int y = px(pie + k * m.V);
-      CotaHorizontal(sup, px(m.x0 - ancho / 2 * s2), px(m.x0 + ancho / 2 * s2), y, px(pie + 10 * m.V),
-                     px(pie + (k + 10) * m.V));
-      const QString t = F2(ancho);
-      const Medida md = Letra(sup, m, 8, t);
-      RotularFranja(sup, m, t, px(m.x0 - md.w / 2.0), px(y + m.E), 0);
+      CotaAnchoSeccion(sup, m, px(m.x0 - ancho / 2 * s2), px(m.x0 + ancho / 2 * s2), y, px(pie + 10 * m.V),
+                       px(pie + (k + 10) * m.V), F2(ancho));
     }
     const double borde = m.x0 + f.B / 2 * s2;
     DibujarCotaAltura(sup, m, px(borde + 20 * m.E), px(borde + 10 * m.E), px(borde + 30 * m.E), px(S + (f.HV - f.H) * s2),
@@ -966,15 +972,8 @@ void RefuerzoViga(Superficie& sup, bool elastica) {
     // The base's width keeps below the beam's width label when a low surface closes the offsets up.
     const int yBV = SY(HV, 20);
     const int yB = std::max(SY(HV, 40), yBV + Letra(sup, m, 8, F2(BV)).h + 4);
-    for (const auto& [ancho, y] : {std::pair{BV, yBV}, std::pair{B, yB}}) {
-      const int xa = SX(-ancho / 2, 0), xb = SX(ancho / 2, 0);
-      CotaHorizontal(sup, xa, xb, y, SY(HV, 10), px(y + 10 * m.V));
-      const QString t = F2(ancho);
-      const Medida md = Letra(sup, m, 8, t);
-      // A width too narrow for its value between the ticks has it beside the right one.
-      const int x = xb - xa >= md.w + 6 ? px(m.x0 - md.w / 2.0) : px(xb + 3 * m.E);
-      RotularFranja(sup, m, t, x, px(y + m.E), 0);
-    }
+    for (const auto& [ancho, y] : {std::pair{BV, yBV}, std::pair{B, yB}})
+      CotaAnchoSeccion(sup, m, SX(-ancho / 2, 0), SX(ancho / 2, 0), y, SY(HV, 10), px(y + 10 * m.V), F2(ancho));
   }
   DibujarCotaAltura(sup, m, SX(B / 2, 20), SX(B / 2, 10), SX(B / 2, 30), SY(HV - H, 0), SY(HV, 0), F2(H));
   // The whole height: its top extension line starts at the beam's face.
