@@ -10,6 +10,25 @@
 
 namespace cimbra {
 
+ConfiguracionMarco ConfiguracionBaseMuros() {
+  ConfiguracionMarco c;
+  c.encabezadoResultados = QStringLiteral("Datos y Resultados");
+  c.generales = {QStringLiteral("Generales"), QStringLiteral("Datos Generales"), QStringLiteral("Editar los datos generales.")};
+  c.excel = {QStringLiteral("Exportar el Análisis y Diseño a Excel"), QStringLiteral("Exportar Excel"),
+             QStringLiteral("Exportar los Resultados del Análisis a Excel. ")};
+  c.exportarImagen = {QStringLiteral("Exportar Imagen"), QStringLiteral("Exportar la Imagen"),
+                      QStringLiteral("Exportar la imagen seleccionada. ")};
+  c.retorno = {QStringLiteral("Retorno"), QString(), QStringLiteral(" Retorno ")};
+  c.tipAnterior = QStringLiteral(" Muro Anterior ");
+  c.tipSiguiente = QStringLiteral(" Siguiente Muro ");
+  c.prefijoEliminar = QString();
+  c.encabezadoEliminar = QStringLiteral("Eliminar Losa...");
+  c.tipoRenombrar = 11;
+  c.graficosZapatas = 0;
+  c.textoEditarMenu = QStringLiteral("Editar la Zapata Seleccionada...");
+  return c;
+}
+
 bool MarcoMuros::LeerGeneralesMuros(QString (*leer)(Conexion&), const QString& titulo) {
   const bool proyecto = LeerDatosGeneralesProyecto(ConexionProyecto);
   const QString aviso = leer(ConexionProyecto);

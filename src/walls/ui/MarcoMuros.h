@@ -9,6 +9,9 @@
 
 namespace cimbra {
 
+// The frame's texts and settings both wall windows share.
+ConfiguracionMarco ConfiguracionBaseMuros();
+
 class MarcoMuros : public VentanaDiseno {
   Q_OBJECT
 

@@ -20,10 +20,9 @@ namespace cimbra {
 namespace {
 
 ConfiguracionMarco ConfiguracionMurosC() {
-  ConfiguracionMarco c;
+  ConfiguracionMarco c = ConfiguracionBaseMuros();
   c.tablaLista = QStringLiteral("MurosCDatos");
   c.encabezadoLista = QStringLiteral("Muros Cantilever");
-  c.encabezadoResultados = QStringLiteral("Datos y Resultados");
   c.tituloVentana = QStringLiteral("Muros en Cantilever");
   c.ventanaActiva = 14;
   c.vistas = {{QStringLiteral("QzButton10"), QStringLiteral("Geometría"), QStringLiteral("Geometría del muro en cantilever. ")},
@@ -34,7 +33,6 @@ ConfiguracionMarco ConfiguracionMurosC() {
   c.nuevo = {QStringLiteral("Nueva"), QStringLiteral("Crear Muro"), QStringLiteral("Crear un nuevo muro en cantilever. ")};
   c.editar = {QStringLiteral("Editar"), QStringLiteral("Crear Muro"),
               QStringLiteral("Editar el muro en cantilever Seleccionado. ")};
-  c.generales = {QStringLiteral("Generales"), QStringLiteral("Datos Generales"), QStringLiteral("Editar los datos generales.")};
   c.renombrar = {QStringLiteral("Renombrar"), QStringLiteral("Renombrar"),
                  QStringLiteral("Renombrar el muro en cantilever Seleccionado. ")};
   c.eliminar = {QStringLiteral("Eliminar"), QStringLiteral("Eliminar"),
@@ -43,22 +41,10 @@ ConfiguracionMarco ConfiguracionMurosC() {
                        QStringLiteral("Exportar los gráficos del muro en cantilever. ")};
   c.reportes = {QStringLiteral("Reportes"), QStringLiteral("Exportar Resultados"),
                 QStringLiteral("Exportar los resultados del muro en cantilever. ")};
-  c.excel = {QStringLiteral("Exportar el Análisis y Diseño a Excel"), QStringLiteral("Exportar Excel"),
-             QStringLiteral("Exportar los Resultados del Análisis a Excel. ")};
-  c.exportarImagen = {QStringLiteral("Exportar Imagen"), QStringLiteral("Exportar la Imagen"),
-                      QStringLiteral("Exportar la imagen seleccionada. ")};
-  c.retorno = {QStringLiteral("Retorno"), QString(), QStringLiteral(" Retorno ")};
-  c.tipAnterior = QStringLiteral(" Muro Anterior ");
-  c.tipSiguiente = QStringLiteral(" Siguiente Muro ");
-  c.prefijoEliminar = QString();
   c.preguntaEliminar = QStringLiteral("Esta Usted Seguro de Eliminar la Losa del Proyecto?       ");
-  c.encabezadoEliminar = QStringLiteral("Eliminar Losa...");
-  c.tipoRenombrar = 11;
   c.tablasRenombrar = {QStringLiteral("MurosCDatos")};
   c.indiceReporte = 15;
-  c.graficosZapatas = 0;
   c.tituloGraficos = QStringLiteral("MUROS EN CANTILEVER");
-  c.textoEditarMenu = QStringLiteral("Editar la Zapata Seleccionada...");
   // The labels of the pressure views stand right of the wall's back, in pixels that do not scale.
   c.anchoMinimoDibujo = 460;
   return c;

@@ -19,10 +19,9 @@ namespace cimbra {
 namespace {
 
 ConfiguracionMarco ConfiguracionMurosG() {
-  ConfiguracionMarco c;
+  ConfiguracionMarco c = ConfiguracionBaseMuros();
   c.tablaLista = QStringLiteral("MurosGDatos");
   c.encabezadoLista = QStringLiteral("Muros Gravedad");
-  c.encabezadoResultados = QStringLiteral("Datos y Resultados");
   c.tituloVentana = QStringLiteral("Muros de Gravedad");
   c.ventanaActiva = 15;
   c.vistas = {{QStringLiteral("QzButton10"), QStringLiteral("Geometría"), QStringLiteral("Geometría del muro de gravedad. ")},
@@ -32,7 +31,6 @@ ConfiguracionMarco ConfiguracionMurosG() {
   c.nuevo = {QStringLiteral("Nueva"), QStringLiteral("Crear Muro"), QStringLiteral("Crear un nuevo muro de gravedad. ")};
   c.editar = {QStringLiteral("Editar"), QStringLiteral("Editar Muro"),
               QStringLiteral("Editar el muro de gravedad seleccionado. ")};
-  c.generales = {QStringLiteral("Generales"), QStringLiteral("Datos Generales"), QStringLiteral("Editar los datos generales.")};
   c.renombrar = {QStringLiteral("Renombrar"), QStringLiteral("Renombrar"),
                  QStringLiteral("Renombrar el muro de gravedad seleccionado. ")};
   c.eliminar = {QStringLiteral("Eliminar"), QStringLiteral("Eliminar"),
@@ -41,23 +39,11 @@ ConfiguracionMarco ConfiguracionMurosG() {
                        QStringLiteral("Exportar los gráficos del muro de gravedad. ")};
   c.reportes = {QStringLiteral("Reportes"), QStringLiteral("Exportar Resultados"),
                 QStringLiteral("Exportar los resultados del muro de gravedad. ")};
-  c.excel = {QStringLiteral("Exportar el Análisis y Diseño a Excel"), QStringLiteral("Exportar Excel"),
-             QStringLiteral("Exportar los Resultados del Análisis a Excel. ")};
-  c.exportarImagen = {QStringLiteral("Exportar Imagen"), QStringLiteral("Exportar la Imagen"),
-                      QStringLiteral("Exportar la imagen seleccionada. ")};
-  c.retorno = {QStringLiteral("Retorno"), QString(), QStringLiteral(" Retorno ")};
-  c.tipAnterior = QStringLiteral(" Muro Anterior ");
-  c.tipSiguiente = QStringLiteral(" Siguiente Muro ");
-  c.prefijoEliminar = QString();
   c.preguntaEliminar = QStringLiteral("Esta Usted Seguro de Eliminar la Losa del Proyecto?       \n");
-  c.encabezadoEliminar = QStringLiteral("Eliminar Losa...");
-  c.tipoRenombrar = 11;
   // The wall's outlines follow its name.
   c.tablasRenombrar = {QStringLiteral("MurosGDatos"), QStringLiteral("MurosGAreaP"), QStringLiteral("MurosGAreaN")};
   c.indiceReporte = 16;
-  c.graficosZapatas = 0;
   c.tituloGraficos = QStringLiteral("MUROS DE GRAVEDAD");
-  c.textoEditarMenu = QStringLiteral("Editar la Zapata Seleccionada...");
   // The forces' values stand right of the backfill's diagrams, in pixels that do not scale.
   c.anchoMinimoDibujo = 460;
   return c;
