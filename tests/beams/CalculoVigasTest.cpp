@@ -8,6 +8,7 @@
 #include "core/engine/Estado.h"
 #include "core/engine/FormulasConcreto.h"
 #include "strips/engine/DatosFranja.h"
+#include "ExtremosFranja.h"
 
 using namespace cimbra;
 
@@ -39,16 +40,12 @@ void PrepararViga(const std::vector<double>& luces, const std::vector<CargaViga>
 
 CargaViga Uniforme(double w) { return {w, 0.0, 0.0, 0.0}; }
 
-struct Extremos {
-  double MuI, MuJ, VuI, VuJ;
-};
-
 struct CasoViga {
   std::string nombre;
   std::vector<double> luces;
   std::vector<CargaViga> cargas;
   std::vector<bool> columnas;
-  std::vector<Extremos> esperados;
+  std::vector<prueba::ExtremosTramo> esperados;
 };
 
 TEST(AnalisisVigas, CasosDeLaViga) {
@@ -83,24 +80,13 @@ TEST(AnalisisVigas, CasosDeLaViga) {
     SCOPED_TRACE(c.nombre);
     PrepararViga(c.luces, c.cargas, c.columnas);
     ASSERT_TRUE(AnalizarVigas().Correcto());
-    for (size_t i = 1; i <= c.luces.size(); ++i) {
-      const MiembroFranja& m = DatosFranja.Miembros[i];
-      const Extremos& e = c.esperados[i - 1];
-      EXPECT_NEAR(m.MuI, e.MuI, 1e-7) << "span " << i;
-      EXPECT_NEAR(m.MuJ, e.MuJ, 1e-7) << "span " << i;
-      EXPECT_NEAR(m.VuI, e.VuI, 1e-7) << "span " << i;
-      EXPECT_NEAR(m.VuJ, e.VuJ, 1e-7) << "span " << i;
-    }
+    prueba::RevisarExtremos(c.esperados);
   }
 }
 
 TEST(AnalisisVigas, TresTramosComoLaEcuacionDeLosTresMomentos) {
   const double L1 = 5.0, L2 = 4.0, L3 = 6.0, w1 = 8.0, w2 = 12.0, w3 = 5.0;
-  const double a = 2 * (L1 + L2), b = L2, c = L2, d = 2 * (L2 + L3);
-  const double r1 = -(w1 * L1 * L1 * L1 + w2 * L2 * L2 * L2) / 4;
-  const double r2 = -(w2 * L2 * L2 * L2 + w3 * L3 * L3 * L3) / 4;
-  const double M1 = (r1 * d - b * r2) / (a * d - b * c);
-  const double M2 = (a * r2 - c * r1) / (a * d - b * c);
+  const auto [M1, M2] = prueba::MomentosTresTramos(L1, L2, L3, w1, w2, w3);
   PrepararViga({L1, L2, L3}, {Uniforme(w1), Uniforme(w2), Uniforme(w3)}, {true, true, true, true});
   ASSERT_TRUE(AnalizarVigas().Correcto());
   const auto& m = DatosFranja.Miembros;

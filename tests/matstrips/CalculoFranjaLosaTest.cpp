@@ -9,6 +9,7 @@
 #include "matstrips/engine/CalculoFranjaLosa.h"
 #include "matstrips/engine/DatosFranjaLosa.h"
 #include "strips/engine/DatosFranja.h"
+#include "ExtremosFranja.h"
 #include "FranjaLosaPrueba.h"
 
 using namespace cimbra;
@@ -22,16 +23,12 @@ void FranjaLosaDeUnMetro(const std::vector<double>& luces, const std::vector<dou
   DatosFranjaLosa.B = 1.0;
 }
 
-struct Extremos {
-  double MuI, MuJ, VuI, VuJ;
-};
-
 struct CasoLosa {
   std::string nombre;
   std::vector<double> luces;
   std::vector<double> cargas;
   std::vector<bool> apoyos;
-  std::vector<Extremos> esperados;
+  std::vector<prueba::ExtremosTramo> esperados;
 };
 
 TEST(AnalisisFranjaLosa, CasosDeLaFranja) {
@@ -60,14 +57,7 @@ TEST(AnalisisFranjaLosa, CasosDeLaFranja) {
     for (double H : {0.25, 1.2}) {
       FranjaLosaDeUnMetro(c.luces, c.cargas, c.apoyos, H);
       ASSERT_TRUE(AnalizarFranjaLosa().Correcto());
-      for (size_t i = 1; i <= c.luces.size(); ++i) {
-        const MiembroFranja& m = DatosFranja.Miembros[i];
-        const Extremos& e = c.esperados[i - 1];
-        EXPECT_NEAR(m.MuI, e.MuI, 1e-7) << "span " << i;
-        EXPECT_NEAR(m.MuJ, e.MuJ, 1e-7) << "span " << i;
-        EXPECT_NEAR(m.VuI, e.VuI, 1e-7) << "span " << i;
-        EXPECT_NEAR(m.VuJ, e.VuJ, 1e-7) << "span " << i;
-      }
+      prueba::RevisarExtremos(c.esperados);
     }
     // Loads reversed reverse every result.
     std::vector<double> inversas = c.cargas;
@@ -83,13 +73,7 @@ TEST(AnalisisFranjaLosa, CasosDeLaFranja) {
 
 TEST(AnalisisFranjaLosa, TresTramosComoLaEcuacionDeLosTresMomentos) {
   const double L1 = 4.0, L2 = 5.5, L3 = 3.0, w1 = 2.0, w2 = 1.5, w3 = 3.0;
-  // Clapeyron with zero moments at the end supports:
-  // 2·M1·(L1+L2) + M2·L2 = −(w1·L1³ + w2·L2³)/4 ; M1·L2 + 2·M2·(L2+L3) = −(w2·L2³ + w3·L3³)/4
-  const double a = 2 * (L1 + L2), b = L2, c = L2, d = 2 * (L2 + L3);
-  const double r1 = -(w1 * L1 * L1 * L1 + w2 * L2 * L2 * L2) / 4;
-  const double r2 = -(w2 * L2 * L2 * L2 + w3 * L3 * L3 * L3) / 4;
-  const double M1 = (r1 * d - b * r2) / (a * d - b * c);
-  const double M2 = (a * r2 - c * r1) / (a * d - b * c);
+  const auto [M1, M2] = prueba::MomentosTresTramos(L1, L2, L3, w1, w2, w3);
   FranjaLosaDeUnMetro({L1, L2, L3}, {w1, w2, w3}, {true, true, true, true});
   ASSERT_TRUE(AnalizarFranjaLosa().Correcto());
   const auto& m = DatosFranja.Miembros;
