@@ -1,6 +1,7 @@
 #include "walls/ui/MuroNuevo.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QVBoxLayout>
 
@@ -30,7 +31,8 @@ MuroNuevo::MuroNuevo(QWidget* padre) : QDialog(padre) {
   marco->setObjectName(QStringLiteral("QzFrame1"));
   Text1 = TextoDialogo(marco, QStringLiteral("Text1"), 10);
   Text2 = TextoDialogo(marco, QStringLiteral("Text2"), 70);
-  FilasNombreTitulo(marco, QStringLiteral("Nombre:"), Text1, Text2);
+  // The boxes take the frame's width, as in the other new-element dialogs.
+  FilasNombreTitulo(marco, QStringLiteral("Nombre:"), Text1, Text2)->setColumnStretch(1, 1);
   raiz->addWidget(marco);
   Button1 = BotonDialogo(this, QStringLiteral("Button1"), QStringLiteral("Aceptar"), QStringLiteral(" Aceptar "));
   Button2 = BotonDialogo(this, QStringLiteral("Button2"), QStringLiteral("Cancelar"), QStringLiteral(" Cancelar "));
