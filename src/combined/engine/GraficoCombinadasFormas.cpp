@@ -165,6 +165,25 @@ bool EscalaForma(Superficie& sup, double ancho, double alto, double fx, double f
   return EscalaCombinada(std::min(sx, sy), s, z);
 }
 
+// The frame of the two-rectangle diagrams and reinforcement: the scale fits BX + 1 m across 0.5 of
+// the width (0.7 off-screen) and H, the wider end and 3.3 m down 0.68 (0.65) of the height; x0 is
+// the sheet's middle and yb the footing's level.
+struct MarcoDosRectangulos {
+  double s = 0, z = 1;
+  int x0 = 0, yb = 0;
+};
+
+bool MarcoDiagramasDosRectangulos(Superficie& sup, const DatosCombinadaT& c, MarcoDosRectangulos& m) {
+  const bool exportando = ModoExportacion != 0;
+  if (!EscalaForma(sup, c.BX + 1.0, c.H + std::max(c.BY1, c.BY2) + 3.3, exportando ? 0.7 : 0.5,
+                   exportando ? 0.65 : 0.68, m.s, m.z))
+    return false;
+  const double SW = sup.ScaleWidth(), SH = sup.ScaleHeight();
+  m.x0 = pxc(SW / 2.0 + DesplazamientoX);
+  m.yb = pxc(pxc(SH / 2.0 + (c.H / 4.0) * m.s + DesplazamientoY) - SH / 4.5);
+  return true;
+}
+
 // Steel per metre shown on a bar: never below the minimum.
 double PorMetro(double area, double ancho, double minimo) {
   return std::max(ancho > 0.0 ? area / ancho : 0.0, minimo);
@@ -789,15 +808,10 @@ void DibujarGeometriaDosRectangulos(Superficie& sup) {
 void DibujarDiagramasDosRectangulos(Superficie& sup) {
   if (!PrepararSuperficieCombinada(sup)) return;
   const DatosCombinadaT& c = DatosCombinada;
-  const double SW = sup.ScaleWidth(), SH = sup.ScaleHeight();
-  const bool exportando = ModoExportacion != 0;
-  const double sx = SW * (exportando ? 0.7 : 0.5) / (c.BX + 1.0);
-  const double sy = SH * (exportando ? 0.65 : 0.68) / (c.H + std::max(c.BY1, c.BY2) + 3.3);
-  double s = 0, z = 1;
-  if (!EscalaCombinada(sx > sy ? sy : sx, s, z)) return;
-  const int x0 = pxc(SW / 2.0 + DesplazamientoX);
-  const int y1 = pxc(SH / 2.0 + (c.H / 4.0) * s + DesplazamientoY);
-  const int yb = pxc(y1 - SH / 4.5);
+  MarcoDosRectangulos marco;
+  if (!MarcoDiagramasDosRectangulos(sup, c, marco)) return;
+  const double s = marco.s, z = marco.z;
+  const int x0 = marco.x0, yb = marco.yb;
   const double Vmax = std::max({std::fabs(c.V1), std::fabs(c.V2), std::fabs(c.V3), std::fabs(c.V4)});
   const double Mmax = std::max({std::fabs(c.MM1), std::fabs(c.MM2), std::fabs(c.MMax)});
   const double kV = Vmax > 0.0 ? FactorZoom / (Vmax * z) : 0.0;
@@ -989,15 +1003,10 @@ void DibujarDiagramasDosRectangulos(Superficie& sup) {
 void DibujarRefuerzoDosRectangulos(Superficie& sup) {
   if (!PrepararSuperficieCombinada(sup)) return;
   const DatosCombinadaT& c = DatosCombinada;
-  const double SW = sup.ScaleWidth(), SH = sup.ScaleHeight();
-  const bool exportando = ModoExportacion != 0;
-  const double hext = c.H + (c.BY2 >= c.BY1 ? c.BY2 : c.BY1) + 3.3;
-  const double sw = SW * (exportando ? 0.7 : 0.5) / (c.BX + 1.0), sh = SH * (exportando ? 0.65 : 0.68) / hext;
-  double s = 0, z = 1;
-  if (!EscalaCombinada(sw > sh ? sh : sw, s, z)) return;
-  const int x0 = pxc(SW / 2.0 + DesplazamientoX);
-  const int y0 = pxc(SH / 2.0 + (c.H / 4.0) * s + DesplazamientoY);
-  const int yb = pxc(y0 - SH / 4.5);
+  MarcoDosRectangulos marco;
+  if (!MarcoDiagramasDosRectangulos(sup, c, marco)) return;
+  const double s = marco.s, z = marco.z;
+  const int x0 = marco.x0, yb = marco.yb;
   const int yp = pxc(yb + (2.0 * c.H + 3.8) * s);
   const double cc = DatosGeneralesDiseno.D8, H = c.H;
   // Positions along the footing from its centre; heights above and depths below its underside.
