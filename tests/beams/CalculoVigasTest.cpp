@@ -8,7 +8,7 @@
 #include "core/engine/Estado.h"
 #include "core/engine/FormulasConcreto.h"
 #include "strips/engine/DatosFranja.h"
-#include "ExtremosFranja.h"
+#include "PruebasFranja.h"
 
 using namespace cimbra;
 

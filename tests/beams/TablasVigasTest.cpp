@@ -3,6 +3,7 @@
 // beam without spans, and the sample beams designed as read.
 #include <gtest/gtest.h>
 
+#include "PruebasFranja.h"
 #include "VentanaProyecto.h"
 #include "beams/engine/CalculoVigas.h"
 #include "beams/engine/TablasVigas.h"
@@ -92,15 +93,8 @@ TEST(ProyectoEjemploVigas, CadaVigaSeCalcula) {
   ASSERT_FALSE(archivo.isEmpty());
   AbrirBaseProyecto(archivo);
   ASSERT_TRUE(LeerDatosGeneralesVigas(ConexionProyecto));
-  Registros lista;
-  AbrirRecordset(ConexionProyecto, lista, QStringLiteral("SELECT * FROM CorridasDatos2 ORDER BY Nombre"), {});
-  ASSERT_GE(lista.cantidad(), 2);
-  for (lista.moverPrimero(); !lista.eof(); lista.moverSiguiente()) {
-    SCOPED_TRACE(lista.texto(QStringLiteral("Nombre")).toStdString());
-    EXPECT_TRUE(LeaDatosViga(ConexionProyecto, lista).isEmpty());
-    const ResultadoDiseno r = CalcularVigas();
-    EXPECT_TRUE(r.Correcto) << r.Mensaje.toStdString();
-  }
+  prueba::CalcularCadaElemento(QStringLiteral("CorridasDatos2"),
+                               [](Registros& fila) { return LeaDatosViga(ConexionProyecto, fila); }, &CalcularVigas);
   ConexionProyecto.cerrar();
 }
 

@@ -9,7 +9,7 @@
 #include "matstrips/engine/CalculoFranjaLosa.h"
 #include "matstrips/engine/DatosFranjaLosa.h"
 #include "strips/engine/DatosFranja.h"
-#include "ExtremosFranja.h"
+#include "PruebasFranja.h"
 #include "FranjaLosaPrueba.h"
 
 using namespace cimbra;

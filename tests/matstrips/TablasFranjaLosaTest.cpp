@@ -2,6 +2,7 @@
 // order whatever the stored order, names with quotes, a strip without spans, values out of range.
 #include <gtest/gtest.h>
 
+#include "PruebasFranja.h"
 #include "VentanaProyecto.h"
 #include "core/engine/Estado.h"
 #include "matstrips/engine/CalculoFranjaLosa.h"
@@ -112,15 +113,8 @@ TEST(ProyectoEjemploFranjasLosa, CadaFranjaSeCalcula) {
   ASSERT_FALSE(archivo.isEmpty());
   AbrirBaseProyecto(archivo);
   ASSERT_TRUE(LeerDatosGeneralesFranjaLosa(ConexionProyecto));
-  Registros lista;
-  AbrirRecordset(ConexionProyecto, lista, QStringLiteral("SELECT * FROM FLosaDatos ORDER BY Nombre"), {});
-  ASSERT_GE(lista.cantidad(), 2);
-  for (lista.moverPrimero(); !lista.eof(); lista.moverSiguiente()) {
-    SCOPED_TRACE(lista.texto(QStringLiteral("Nombre")).toStdString());
-    EXPECT_TRUE(LeaDatosLosa(ConexionProyecto, lista).isEmpty());
-    const ResultadoDiseno r = CalcularFranjaLosa();
-    EXPECT_TRUE(r.Correcto) << r.Mensaje.toStdString();
-  }
+  prueba::CalcularCadaElemento(QStringLiteral("FLosaDatos"),
+                               [](Registros& fila) { return LeaDatosLosa(ConexionProyecto, fila); }, &CalcularFranjaLosa);
   const auto panos = LeerPanosMarcus(ConexionProyecto);
   ASSERT_TRUE(panos.has_value());
   EXPECT_EQ(panos->size(), 4u);

@@ -1,13 +1,20 @@
 #pragma once
-// Checks of a strip analysis (foundation beams, mat strips) on DatosFranja.Miembros: each span's
-// factored end moments and shears against a table, and the support moments of three continuous
-// spans by the three-moment equation.
+// Checks of the strip-like elements' engines (foundation beams, mat strips): each span's factored
+// end moments and shears in DatosFranja.Miembros against a table, the support moments of three
+// continuous spans by the three-moment equation, and every element of the sample project read and
+// designed.
 #include <gtest/gtest.h>
 
+#include <QString>
+#include <functional>
 #include <utility>
 #include <vector>
 
+#include "Apoyo.h"
+#include "core/engine/Estado.h"
+#include "platform/db/BaseDatos.h"
 #include "strips/engine/DatosFranja.h"
+#include "strips/engine/DisenoFranja.h"
 
 namespace cimbra::prueba {
 
@@ -35,6 +42,21 @@ inline std::pair<double, double> MomentosTresTramos(double L1, double L2, double
   const double r1 = -(w1 * L1 * L1 * L1 + w2 * L2 * L2 * L2) / 4;
   const double r2 = -(w2 * L2 * L2 * L2 + w3 * L3 * L3 * L3) / 4;
   return {(r1 * d - b * r2) / (a * d - b * c), (a * r2 - c * r1) / (a * d - b * c)};
+}
+
+// Each element of `tabla` in the open project, by name: `leer` reads it without a message and
+// `calcular` designs it. The sample project holds two elements of each kind at least.
+inline void CalcularCadaElemento(const QString& tabla, const std::function<QString(Registros&)>& leer,
+                                 const std::function<ResultadoDiseno()>& calcular) {
+  Registros lista;
+  AbrirRecordset(ConexionProyecto, lista, QStringLiteral("SELECT * FROM %1 ORDER BY Nombre").arg(tabla), {});
+  ASSERT_GE(lista.cantidad(), 2);
+  for (lista.moverPrimero(); !lista.eof(); lista.moverSiguiente()) {
+    SCOPED_TRACE(lista.texto(QStringLiteral("Nombre")).toStdString());
+    EXPECT_TRUE(leer(lista).isEmpty());
+    const ResultadoDiseno r = calcular();
+    EXPECT_TRUE(r.Correcto) << r.Mensaje.toStdString();
+  }
 }
 
 }  // namespace cimbra::prueba
