@@ -17,6 +17,27 @@
 
 namespace cimbra {
 
+namespace {
+
+// The frame of the rectangular footing's diagrams and reinforcement: the scale fits BX + 1 m
+// across 0.75 of the width and H, BY and 2.6 m down 0.65 of the height; x0 is the sheet's middle
+// and yB the footing's level.
+struct MarcoRectangular {
+  double s = 0, z = 1;
+  int x0 = 0, yB = 0;
+};
+
+bool MarcoDiagramasRectangular(Superficie& sup, const DatosCombinadaT& c, MarcoRectangular& m) {
+  const double W = sup.ScaleWidth(), Hs = sup.ScaleHeight();
+  const double sW = W * 0.75 / (c.BX + 1.0), sH = Hs * 0.65 / (c.H + c.BY + 0.8 + 1.8);
+  if (!EscalaCombinada(sW > sH ? sH : sW, m.s, m.z)) return false;
+  m.x0 = pxc(W / 2.0 + DesplazamientoX);
+  m.yB = pxc(pxc(Hs / 2.0 + DesplazamientoY) - Hs / 4.5);
+  return true;
+}
+
+}  // namespace
+
 void DibujarGeometriaRectangular(Superficie& sup) {
   if (!PrepararSuperficieCombinada(sup)) return;
   const DatosCombinadaT& c = DatosCombinada;
@@ -135,14 +156,11 @@ void DibujarGeometriaRectangular(Superficie& sup) {
 void DibujarDiagramasRectangular(Superficie& sup) {
   if (!PrepararSuperficieCombinada(sup)) return;
   const DatosCombinadaT& c = DatosCombinada;
-  const double W = sup.ScaleWidth(), Hs = sup.ScaleHeight();
+  MarcoRectangular marco;
+  if (!MarcoDiagramasRectangular(sup, c, marco)) return;
   const double BX = c.BX, BY = c.BY, H = c.H;
-  const double sW = W * 0.75 / (BX + 1.0), sH = Hs * 0.65 / (H + BY + 0.8 + 1.8);
-  double s = 0, z = 1;
-  if (!EscalaCombinada(sW > sH ? sH : sW, s, z)) return;
-  const int x0 = pxc(W / 2.0 + DesplazamientoX);
-  const int yC = pxc(Hs / 2.0 + DesplazamientoY);
-  const int yB = pxc(yC - Hs / 4.5);
+  const double s = marco.s, z = marco.z;
+  const int x0 = marco.x0, yB = marco.yB;
   const double xL = x0 - (BX / 2.0) * s, xR = x0 + (BX / 2.0) * s;
   const double x1 = x0 - (BX / 2.0 - c.L1 - c.AX1 / 2.0) * s, x2 = x0 + (BX / 2.0 - c.L2 - c.AX2 / 2.0) * s;
   const double yT = yB - (H + 0.8) * s;
@@ -343,14 +361,11 @@ void DibujarDiagramasRectangular(Superficie& sup) {
 void DibujarRefuerzoRectangular(Superficie& sup) {
   if (!PrepararSuperficieCombinada(sup)) return;
   const DatosCombinadaT& c = DatosCombinada;
-  const double W = sup.ScaleWidth(), Hs = sup.ScaleHeight();
+  MarcoRectangular marco;
+  if (!MarcoDiagramasRectangular(sup, c, marco)) return;
   const double BX = c.BX, BY = c.BY, H = c.H, D8 = DatosGeneralesDiseno.D8;
-  const double sW = W * 0.75 / (BX + 1.0), sH = Hs * 0.65 / (H + BY + 0.8 + 1.8);
-  double s = 0, z = 1;
-  if (!EscalaCombinada(sW > sH ? sH : sW, s, z)) return;
-  const int x0 = pxc(W / 2.0 + DesplazamientoX);
-  const int yC = pxc(Hs / 2.0 + DesplazamientoY);
-  const int yB = pxc(yC - Hs / 4.5);
+  const double s = marco.s, z = marco.z;
+  const int x0 = marco.x0, yB = marco.yB;
   auto X = [&](double u) { return pxc(x0 + (u - BX / 2.0) * s); };
   auto yv = [&](double v) { return pxc(yB - v * s); };
   auto yw = [&](double w) { return pxc(yB + w * s); };
