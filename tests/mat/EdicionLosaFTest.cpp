@@ -616,6 +616,47 @@ TEST_F(EdicionLosaF, MarcarYDesmarcarEnLasTablasDeMiembros) {
   }
   EXPECT_EQ(miembros.Entero(6, 1), 1) << "the other column keeps its marks";
   EXPECT_FALSE(ModeloLosaF.Principal[1]) << "the model waits for the acceptance";
+  EXPECT_EQ(miembros.Spread1->formato(5, 1).fondo, QColor(255, 255, 255)) << "marking leaves the colours";
+}
+
+// The option and principal columns are check boxes: a click ticks or clears one and colours it.
+TEST_F(EdicionLosaF, CasillasDeLasTablasDeMiembros) {
+  GridLosa(2, 1, 5, 4);
+  LosaFMiembros miembros;
+  NuevoMiembro nuevos;
+  nuevos.AplicarCuenta(2);
+  for (QDialog* d : {static_cast<QDialog*>(&miembros), static_cast<QDialog*>(&nuevos)}) d->show();
+  QApplication::processEvents();
+  const struct {
+    const char* que;
+    TablaLosaF* tabla;
+    int columna;
+    QColor color;
+  } casos[] = {{"members, option", &miembros, 5, QColor(250, 216, 216)},
+               {"members, principal", &miembros, 6, QColor(220, 228, 205)},
+               {"new members, option", &nuevos, 5, QColor(255, 233, 191)}};
+  for (const auto& c : casos) {
+    Grid& g = *c.tabla->Spread1;
+    c.tabla->activateWindow();  // one table in front at a time, as the window opens them
+    QApplication::processEvents();
+    const QPoint centro = g.visualItemRect(g.QTableWidget::item(0, c.columna - 1)).center();
+    QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, centro);
+    EXPECT_EQ(c.tabla->Entero(c.columna, 1), 1) << c.que;
+    EXPECT_EQ(g.formato(c.columna, 1).fondo, c.color) << c.que;
+    QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, centro);
+    EXPECT_EQ(c.tabla->Entero(c.columna, 1), 0) << c.que;
+    EXPECT_EQ(g.formato(c.columna, 1).fondo, QColor(255, 255, 255)) << c.que;
+  }
+  miembros.activateWindow();
+  QApplication::processEvents();
+  QTest::mouseClick(miembros.Spread1->viewport(), Qt::LeftButton, {},
+                    miembros.Spread1->visualItemRect(miembros.Spread1->QTableWidget::item(1, 5)).center());
+  Guion g;
+  g.Responder({1});
+  miembros.Aceptar();
+  EXPECT_TRUE(ModeloLosaF.Principal[2]) << "a ticked box reaches the model on acceptance";
+  EXPECT_FALSE(ModeloLosaF.Principal[1]);
+  RespuestaDialogo = 0;
 }
 
 // Recomputing areas or member widths and then cancelling the table keeps the new values in the

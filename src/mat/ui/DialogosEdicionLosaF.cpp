@@ -160,7 +160,8 @@ TablaLosaF::TablaLosaF(QWidget* padre, const QString& nombre, const QString& tit
   for (int c = 1; c <= nc; ++c) {
     const ColumnaTablaLosaF& col = columnas_[static_cast<size_t>(c - 1)];
     g.fijarTextoEncabezado(1, c, col.encabezado);
-    if (col.decimales >= 0) FormatoCeldaNumerica(g, c, c, col.decimales, 1, 2, false, col.minimo < 0, false);
+    if (col.casilla) g.fijarCasilla(Bloque::Columnas(c, c), true);
+    else if (col.decimales >= 0) FormatoCeldaNumerica(g, c, c, col.decimales, 1, 2, false, col.minimo < 0, false);
     g.fijarAnchoColumna(c, col.ancho);
     if (col.soloLectura) {
       g.fijarColorFondo(Bloque::Columnas(c, c), QColor(255, 244, 214));
@@ -317,7 +318,7 @@ void TablaLosaF::AgregarMarcas(int columna, const QString& etiqueta, VyrButton*&
   // Text only: the cells keep their colours.
   for (auto [boton, valor] : {std::pair{marcar, 1.0}, std::pair{desmarcar, 0.0}})
     connect(boton, &VyrButton::Click, this, [this, columna, valor = valor] {
-      for (int f = 1; f <= Spread1->filas(); ++f) Spread1->fijarNumero(columna, f, valor);
+      for (int f = 1; f <= Spread1->filas(); ++f) Spread1->fijarTexto(columna, f, valor != 0 ? QStringLiteral("1") : QStringLiteral("0"));
       Spread1->setFocus();
     });
 }
@@ -432,8 +433,11 @@ void TablaLosaF::keyPressEvent(QKeyEvent* evento) {
 
 void TablaLosaF::FijarFila(int fila, int numero, const std::vector<double>& valores) {
   Spread1->fijarTexto(0, fila, QString::number(numero));
-  for (size_t c = 0; c < valores.size() && c < columnas_.size(); ++c)
-    if (columnas_[c].decimales >= 0) Spread1->fijarNumero(static_cast<int>(c) + 1, fila, valores[c]);
+  for (size_t c = 0; c < valores.size() && c < columnas_.size(); ++c) {
+    const int columna = static_cast<int>(c) + 1;
+    if (columnas_[c].casilla) Spread1->fijarTexto(columna, fila, valores[c] != 0 ? QStringLiteral("1") : QStringLiteral("0"));
+    else if (columnas_[c].decimales >= 0) Spread1->fijarNumero(columna, fila, valores[c]);
+  }
 }
 
 int TablaLosaF::NumeroFila(int fila) const { return Spread1->texto(0, fila).toInt(); }
@@ -742,13 +746,24 @@ bool LosaFResortes::Asumir(QString* error) {
 
 namespace {
 std::vector<ColumnaTablaLosaF> ColumnasMiembros() {
-  return {{QStringLiteral("( I )"), 0, 0, 100000, 8},
-          {QStringLiteral("( J )"), 0, 0, 100000, 8},
-          {QStringLiteral("Sección\nTipo"), 0, 0, 9999, 9, false, QStringLiteral("Entre el Tipo de Viga:"),
-           QStringLiteral("Tipos de Viga"), QStringLiteral("Tipos de Viga...")},
-          {QStringLiteral("Dimensiones"), -1, 0, 0, 18, true},
-          {QStringLiteral("Opción\nViga"), 0, 0, 1, 9},
-          {QStringLiteral("Principal"), 0, 0, 1, 9}};
+  std::vector<ColumnaTablaLosaF> c = {{QStringLiteral("( I )"), 0, 0, 100000, 8},
+                                      {QStringLiteral("( J )"), 0, 0, 100000, 8},
+                                      {QStringLiteral("Sección\nTipo"), 0, 0, 9999, 9, false, QStringLiteral("Entre el Tipo de Viga:"),
+                                       QStringLiteral("Tipos de Viga"), QStringLiteral("Tipos de Viga...")},
+                                      {QStringLiteral("Dimensiones"), -1, 0, 0, 18, true},
+                                      {QStringLiteral("Opción\nViga"), -1, 0, 1, 9},
+                                      {QStringLiteral("Principal"), -1, 0, 1, 9}};
+  c[4].casilla = c[5].casilla = true;
+  return c;
+}
+// A ticked check box shows on its colour (`opcion` for the option column); the marking buttons
+// leave the colours as they are.
+void ColorearCasillas(TablaLosaF& t, const QColor& opcion) {
+  QObject::connect(t.Spread1, &Grid::casillaPulsada, &t, [&t, opcion](int c, int f) {
+    const bool marcada = t.Spread1->texto(c, f) == QLatin1String("1");
+    const QColor color = c == 5 ? opcion : QColor(220, 228, 205);
+    t.Spread1->fijarColorFondo(Bloque::Celda(c, f), marcada ? color : QColor(Qt::white));
+  });
 }
 MiembroNuevoLosaF MiembroDeFila(const TablaLosaF& t, int f) {
   return {t.Entero(1, f), t.Entero(2, f), t.Entero(3, f), t.Entero(5, f) == 1, t.Entero(6, f) == 1};
@@ -794,6 +809,7 @@ NuevoMiembro::NuevoMiembro(QWidget* padre)
                  QString(), QStringLiteral("Crear Nuevos Miembros...")) {
   QzButton4 = AgregarBoton(QStringLiteral("QzButton4"), QStringLiteral("Secciones"), QStringLiteral("Editar los tipos de secciones. "));
   connect(QzButton4, &VyrButton::Click, this, [this] { SeccionesDesdeTabla(*this); });
+  ColorearCasillas(*this, QColor(255, 233, 191));
   AgregarMarcas(5, QStringLiteral("Opción Viga:"), SSCommand1, QStringLiteral("SSCommand1"), QStringLiteral(" Marcar "), SSCommand2,
                 QStringLiteral("SSCommand2"), QStringLiteral(" Desmarcar "));
   AgregarMarcas(6, QStringLiteral("Principal:"), QzButton5, QStringLiteral("QzButton5"), QStringLiteral(" Marcar "), QzButton6,
@@ -855,6 +871,7 @@ LosaFMiembros::LosaFMiembros(QWidget* padre)
   connect(QzButton1, &VyrButton::Click, this, [this] { VistaPrevia(QStringLiteral("DATOS GENERALES DE LOS MIEMBROS")); });
   QzButton8 = AgregarBoton(QStringLiteral("QzButton8"), QStringLiteral("Filtrar"), QStringLiteral(" Filtrar los Miembros "));
   connect(QzButton8, &VyrButton::Click, this, &LosaFMiembros::Filtrar);
+  ColorearCasillas(*this, QColor(250, 216, 216));
   AgregarMarcas(5, QStringLiteral("Opción Viga:"), SSCommand1, QStringLiteral("SSCommand1"), QStringLiteral(" Marcar Estribos "),
                 SSCommand2, QStringLiteral("SSCommand2"), QStringLiteral(" Desmarcar Estribos "));
   AgregarMarcas(6, QStringLiteral("Principal:"), QzButton5, QStringLiteral("QzButton5"), QStringLiteral(" Marcar Principal "),

@@ -43,6 +43,7 @@ struct ColumnaTablaLosaF {
   // "Fijar un Valor...": the input box's label and title and the title of its refusal; a column
   // without a label takes no value that way.
   QString etiquetaValor{}, tituloValor{}, errorValor{};
+  bool casilla = false;  // a check box holding 1 or 0
 };
 
 // The common grid editing of the mat tables: a grid of rows (each headed by its joint or member

@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 #include <QPainter>
+#include <QStyleOption>
 #include <QValidator>
 
 #include "platform/grid/Grid.h"
@@ -53,8 +54,9 @@ void DelegadoGrid::initStyleOption(QStyleOptionViewItem* opcion, const QModelInd
   const int columna = indice.column() + 1;
   const int fila = indice.row() + 1;
   const FormatoCelda formato = grid_->formato(columna, fila);
-  opcion->text = grid_->texto(columna, fila);
+  opcion->text = formato.casilla ? QString() : grid_->texto(columna, fila);
   if (!opcion->text.isEmpty()) opcion->features |= QStyleOptionViewItem::HasDisplay;
+  else opcion->features &= ~QStyleOptionViewItem::HasDisplay;
   opcion->font = grid_->fuenteCelda(formato);
   opcion->fontMetrics = QFontMetrics(opcion->font);
   opcion->displayAlignment = Alineacion(formato);
@@ -67,6 +69,16 @@ void DelegadoGrid::paint(QPainter* pintor, const QStyleOptionViewItem& opcion, c
   QStyledItemDelegate::paint(pintor, opcion, indice);
   const FormatoCelda formato = grid_->formato(indice.column() + 1, indice.row() + 1);
   const QRect r = opcion.rect;
+  if (formato.casilla) {
+    QStyleOptionButton caja;
+    QStyle* estilo = grid_->style();
+    const int lado = estilo->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, grid_);
+    caja.rect = QRect(r.center().x() - lado / 2, r.center().y() - lado / 2, lado, lado);
+    caja.state = QStyle::State_Enabled |
+                 (grid_->texto(indice.column() + 1, indice.row() + 1) == QLatin1String("1") ? QStyle::State_On : QStyle::State_Off);
+    caja.palette = opcion.palette;
+    estilo->drawPrimitive(QStyle::PE_IndicatorCheckBox, &caja, pintor, grid_);
+  }
   const QLine lineas[4] = {QLine(r.topLeft(), r.bottomLeft()), QLine(r.topRight(), r.bottomRight()),
                            QLine(r.topLeft(), r.topRight()), QLine(r.bottomLeft(), r.bottomRight())};
   for (int lado = 0; lado < 4; ++lado) {

@@ -66,6 +66,7 @@ struct FormatoCelda {
   double tamanoLetra = 0.0;   // points; the grid's font size when not set
   LineasBordeCelda bordes{};
   bool bloqueada = false;     // shown only: the user neither types nor pastes into it
+  bool casilla = false;       // a check box: holds "1" (ticked) or "0"; a click or Space toggles it
 };
 
 // The colour a cell's text is drawn in: red for a negative value of a number cell that asks for

@@ -195,6 +195,7 @@ bool Grid::entrada(int columna, int fila, const QString& texto) {
   if (columna < 1 || columna > columnas() || fila < 1 || fila > filas()) return false;
   const FormatoCelda f = formato(columna, fila);
   if (f.bloqueada) return false;
+  if (f.casilla && texto.trimmed() != QLatin1String("1") && texto.trimmed() != QLatin1String("0")) return false;
   const QString antes = this->texto(columna, fila);
   if (f.tipo == TipoCelda::Numero && !texto.trimmed().isEmpty()) {
     const auto valor = LeerNumero(texto, f.numero);
@@ -295,6 +296,17 @@ void Grid::fijarTamanoLetra(const Bloque& bloque, double puntos) { aplicar(bloqu
 
 void Grid::fijarBloqueada(const Bloque& bloque, bool bloqueada) { aplicar(bloque, &Ajuste::bloqueada, bloqueada); }
 
+void Grid::fijarCasilla(const Bloque& bloque, bool casilla) { aplicar(bloque, &Ajuste::casilla, casilla); }
+
+bool Grid::alternarCasilla(int columna, int fila) {
+  if (modo_ != ModoOperacion::Normal || columna < 1 || columna > columnas() || fila < 1 || fila > filas()) return false;
+  const FormatoCelda f = formato(columna, fila);
+  if (!f.casilla || f.bloqueada) return false;
+  entrada(columna, fila, texto(columna, fila) == QLatin1String("1") ? QStringLiteral("0") : QStringLiteral("1"));
+  emit casillaPulsada(columna, fila);
+  return true;
+}
+
 void Grid::fijarBorde(const Bloque& bloque, int lados, const QColor& color, EstiloBorde estilo) {
   bool todas = false;
   int c1 = 0, c2 = 0, f1 = 0, f2 = 0;
@@ -344,6 +356,7 @@ FormatoCelda Grid::formato(int columna, int fila) const {
     if (a.subrayado) f.subrayado = *a.subrayado;
     if (a.tamanoLetra) f.tamanoLetra = *a.tamanoLetra;
     if (a.bloqueada) f.bloqueada = *a.bloqueada;
+    if (a.casilla) f.casilla = *a.casilla;
     for (size_t k = 0; k < 4; ++k)
       if (a.bordes[k]) f.bordes[k] = *a.bordes[k];
   };
@@ -556,7 +569,7 @@ void Grid::aplicarModo() {
 
 bool Grid::edit(const QModelIndex& indice, EditTrigger disparador, QEvent* evento) {
   if (modo_ != ModoOperacion::Normal) return false;
-  if (formato(indice.column() + 1, indice.row() + 1).bloqueada) return false;
+  if (const FormatoCelda f = formato(indice.column() + 1, indice.row() + 1); f.bloqueada || f.casilla) return false;
   if (disparador == AnyKeyPressed && evento && evento->type() == QEvent::KeyPress) {
     // A number cell opens its editor only for a key its editor would take.
     const FormatoCelda f = formato(indice.column() + 1, indice.row() + 1);
@@ -577,12 +590,16 @@ void Grid::keyPressEvent(QKeyEvent* evento) {
   }
   if (evento->key() != Qt::Key_Tab && evento->key() != Qt::Key_Backtab && !evento->text().isEmpty()) tocar();
   else if (evento->key() >= Qt::Key_Home && evento->key() <= Qt::Key_PageDown) tocar();
+  if (evento->key() == Qt::Key_Space && evento->modifiers() == Qt::NoModifier && alternarCasilla(columnaActiva(), filaActiva()))
+    return;
   QTableWidget::keyPressEvent(evento);
 }
 
 void Grid::mousePressEvent(QMouseEvent* evento) {
   tocar();
   QTableWidget::mousePressEvent(evento);
+  const QModelIndex indice = indexAt(evento->position().toPoint());
+  if (evento->button() == Qt::LeftButton && indice.isValid()) alternarCasilla(indice.column() + 1, indice.row() + 1);
 }
 
 Bloque Grid::bloqueSeleccionado() const {

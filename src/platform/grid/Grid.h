@@ -79,6 +79,9 @@ class Grid : public QTableWidget {
   void fijarTamanoLetra(const Bloque& bloque, double puntos);
   // Locked cells show what the program writes; typing and pasting leave them alone.
   void fijarBloqueada(const Bloque& bloque, bool bloqueada);
+  // Check-box cells: shown as a box, ticked when the cell holds "1"; typing and pasting take only
+  // "1" and "0".
+  void fijarCasilla(const Bloque& bloque, bool casilla);
   // `lados`: flags of namespace lado; EstiloBorde::Predeterminado removes the cells' own lines.
   void fijarBorde(const Bloque& bloque, int lados, const QColor& color, EstiloBorde estilo);
   FormatoCelda formato(int columna, int fila) const;
@@ -141,6 +144,8 @@ class Grid : public QTableWidget {
   void celdaAbandonada(int columna, int fila, int nuevaColumna, int nuevaFila);
   // The user changed a cell by typing or pasting.
   void celdaCambiada(int columna, int fila);
+  // The user ticked or cleared a check-box cell (after celdaCambiada).
+  void casillaPulsada(int columna, int fila);
 
  protected:
   bool edit(const QModelIndex& indice, EditTrigger disparador, QEvent* evento) override;
@@ -163,6 +168,7 @@ class Grid : public QTableWidget {
     std::optional<bool> subrayado;
     std::optional<double> tamanoLetra;
     std::optional<bool> bloqueada;
+    std::optional<bool> casilla;
     std::array<std::optional<LineaBorde>, 4> bordes;
   };
   static quint64 Clave(int columna, int fila) {
@@ -176,6 +182,7 @@ class Grid : public QTableWidget {
   void alCambiarCeldaActual(int fila, int columna, int filaAnterior, int columnaAnterior);
   void aplicarModo();
   void tocar();
+  bool alternarCasilla(int columna, int fila);
   int pixelesAncho(double caracteres) const;
   int anchoEncabezadoFilas() const;
   int anchoEsquina() const;   // the row-header width the corner's text needs

@@ -233,6 +233,34 @@ TEST_F(GridTest, LockedCellsTakeNoTypingNorPasting) {
   EXPECT_TRUE(grid.entrada(2, 1, QStringLiteral("libre")));
 }
 
+// A check-box cell: a click or Space ticks and clears it ("1" / "0") and says so; only "1" and
+// "0" are typed or pasted; read-only modes and locked cells leave it.
+TEST_F(GridTest, CheckBoxCellsToggleOnClickAndSpace) {
+  grid.fijarCasilla(Bloque::Columnas(3, 3), true);
+  grid.fijarTexto(3, 2, QStringLiteral("0"));
+  QList<std::pair<int, int>> pulsadas;
+  QObject::connect(&grid, &Grid::casillaPulsada, &grid, [&](int c, int f) { pulsadas.append({c, f}); });
+  const QPoint centro = grid.visualItemRect(grid.QTableWidget::item(1, 2)).center();
+  QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, centro);
+  EXPECT_EQ(grid.texto(3, 2), QStringLiteral("1"));
+  EXPECT_EQ(grid.numero(3, 2).value_or(-1), 1.0);
+  ASSERT_EQ(pulsadas.size(), 1);
+  EXPECT_EQ(pulsadas[0], std::make_pair(3, 2));
+  EXPECT_EQ(editor(), nullptr) << "no editor opens on a check box";
+  QTest::keyClick(&grid, Qt::Key_Space);
+  EXPECT_EQ(grid.texto(3, 2), QStringLiteral("0"));
+  EXPECT_FALSE(grid.entrada(3, 2, QStringLiteral("x")));
+  EXPECT_TRUE(grid.entrada(3, 2, QStringLiteral("1")));
+  grid.fijarModo(ModoOperacion::SoloLectura);
+  QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, centro);
+  EXPECT_EQ(grid.texto(3, 2), QStringLiteral("1"));
+  grid.fijarModo(ModoOperacion::Normal);
+  grid.fijarBloqueada(Bloque::Celda(3, 2), true);
+  QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, centro);
+  EXPECT_EQ(grid.texto(3, 2), QStringLiteral("1"));
+  EXPECT_EQ(pulsadas.size(), 2);
+}
+
 TEST_F(GridTest, LeaveCellReportsOldAndNewCell) {
   QSignalSpy espia(&grid, &Grid::celdaAbandonada);
   using Evento = std::tuple<int, int, int, int>;
