@@ -87,6 +87,13 @@ const CasoCantileverDibujo kCasosCantilever[] = {{"cast with the footings, tall 
                                                  {"cast with the footings, wide sheet", true, 1400, 600},
                                                  {"not cast with the footings", false, 1050, 1200}};
 
+// The scale a strap-beam view must take on the sheet of `k`: `ancho` of its width over the
+// footings' length plus 1 m, `alto` of its height over the beam, the wider footing and 3.3 m.
+double EscalaCantileverEsperada(const DatosCombinadaT& c, const CasoCantileverDibujo& k, double ancho, double alto) {
+  return std::min(ancho * k.ancho / (c.AX1 / 2 + c.S + c.BX2 / 2 + 1),
+                  alto * k.alto / (c.HV + 0.3 + std::max(c.BY1, c.BY2) + 3));
+}
+
 DatosCombinadaT CantileverSolidaria() { return CantileverDibujo(true); }
 DatosCombinadaT CantileverSuelta() { return CantileverDibujo(false); }
 
@@ -322,7 +329,7 @@ TEST_F(GraficoFormas, GeometriaCantileverEnLasPosicionesDelMarco) {
     Superficie sup(k.ancho, k.alto);
     DibujarGeometriaCantilever(sup);
     const double W = k.ancho, H = k.alto, Bm = std::max(c.BY1, c.BY2);
-    const double s = std::min(0.8 * W / (c.AX1 / 2 + c.S + c.BX2 / 2 + 1), 0.78 * H / (c.HV + 0.3 + Bm + 3));
+    const double s = EscalaCantileverEsperada(c, k, 0.8, 0.78);
     EXPECT_NEAR(EscalaDibujo.EscalaBase, 1.0 / s, 1e-12);
     const int x0 = RedondearPixel(W / 2);
     const int yE = RedondearPixel(RedondearPixel(H / 2 + c.BY1 / 4.5 * s) - H / 4.8);
@@ -376,7 +383,7 @@ TEST_F(GraficoFormas, DiagramasCantileverEnLasPosicionesDelMarco) {
     Superficie sup(k.ancho, k.alto);
     DibujarDiagramasCantilever(sup);
     const double W = k.ancho, H = k.alto, Bm = std::max(c.BY1, c.BY2);
-    const double s = std::min(0.85 * W / (c.AX1 / 2 + c.S + c.BX2 / 2 + 1), 0.8 * H / (c.HV + 0.3 + Bm + 3));
+    const double s = EscalaCantileverEsperada(c, k, 0.85, 0.8);
     EXPECT_NEAR(EscalaDibujo.EscalaBase, 1.0 / s, 1e-12);
     const int x0 = RedondearPixel(W / 2);
     const int yE = RedondearPixel(RedondearPixel(H / 2 + std::max(c.H1, c.H2) * s) - H / 4.8);
@@ -419,7 +426,7 @@ TEST_F(GraficoFormas, RefuerzoCantileverEnLasPosicionesDelMarco) {
     Superficie sup(k.ancho, k.alto);
     DibujarRefuerzoCantilever(sup);
     const double W = k.ancho, H = k.alto, Bm = std::max(c.BY1, c.BY2);
-    const double s = std::min(0.7 * W / (c.AX1 / 2 + c.S + c.BX2 / 2 + 1), 0.7 * H / (c.HV + 0.3 + Bm + 3));
+    const double s = EscalaCantileverEsperada(c, k, 0.7, 0.7);
     EXPECT_NEAR(EscalaDibujo.EscalaBase, 1.0 / s, 1e-12);
     const int x0 = RedondearPixel(W / 2);
     const int yE = RedondearPixel(RedondearPixel(H / 2) - H / 4.8);
