@@ -88,7 +88,8 @@ const CasoCantileverDibujo kCasosCantilever[] = {{"cast with the footings, tall 
                                                  {"not cast with the footings", false, 1050, 1200}};
 
 // The scale a strap-beam view must take on the sheet of `k`: `ancho` of its width over the
-// footings' length plus 1 m, `alto` of its height over the beam, the wider footing and 3.3 m.
+// footings' length plus 1 m, `alto` of its height over the beam's height plus 0.3 m, the wider
+// footing and 3 m.
 double EscalaCantileverEsperada(const DatosCombinadaT& c, const CasoCantileverDibujo& k, double ancho, double alto) {
   return std::min(ancho * k.ancho / (c.AX1 / 2 + c.S + c.BX2 / 2 + 1),
                   alto * k.alto / (c.HV + 0.3 + std::max(c.BY1, c.BY2) + 3));
@@ -382,7 +383,7 @@ TEST_F(GraficoFormas, DiagramasCantileverEnLasPosicionesDelMarco) {
     const DatosCombinadaT& c = DatosCombinada;
     Superficie sup(k.ancho, k.alto);
     DibujarDiagramasCantilever(sup);
-    const double W = k.ancho, H = k.alto, Bm = std::max(c.BY1, c.BY2);
+    const double W = k.ancho, H = k.alto;
     const double s = EscalaCantileverEsperada(c, k, 0.85, 0.8);
     EXPECT_NEAR(EscalaDibujo.EscalaBase, 1.0 / s, 1e-12);
     const int x0 = RedondearPixel(W / 2);
