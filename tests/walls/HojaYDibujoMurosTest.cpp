@@ -440,6 +440,46 @@ TEST(DibujoMuro, DiagramasEnLasPosicionesDelDibujo) {
   EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << RevisarEtiquetas(s).join('\n').toStdString();
 }
 
+TEST(DibujoMuro, TituloDeLasVistasDeEmpujeApartadoDelBorde) {
+  // The sample project's wall (type 1, H 4.5, toe 0.9, heel 2, q 1, key, earthquake) on the window's
+  // surface at both screen sizes: the surcharge's load label stands right above the title's end; the
+  // title must not be pushed by it against the surface's left edge.
+  GeneralesMuros();
+  DatosMuroCantileverT m = MuroEjemplo();
+  m.Nombre = "MC-1";
+  m.Titulo = "MURO DE CONTENCION EN CANTILEVER EJE A";
+  m.H = 4.5;
+  m.A = 0.9;
+  m.B = 0.4;
+  m.C = 2;
+  m.D = 0.25;
+  m.E = 0.45;
+  m.OpcionDentellon = true;
+  m.LD = 1.1;
+  m.BD = 0.3;
+  m.Hd = 0.6;
+  m.AnguloFT = 32;
+  m.PesoEB = 1.85;
+  m.OpcionSismo = true;
+  ASSERT_TRUE(CalcularMuroCantilever(m, ResultadosMuro).Correcto());
+  DatosMuroCantilever = m;
+  const QString titulo = QStringLiteral("MURO DE CONTENCION EN CANTILEVER EJE A (MC-1)");
+  for (const auto& [ancho, alto] : {std::pair{704, 680}, std::pair{1344, 960}})
+    for (void (*vista)(Superficie&) : {DibujarEmpujeMuroC, DibujarEmpujeSismoMuroC}) {
+      SCOPED_TRACE(QStringLiteral("%1 x %2, %3").arg(ancho).arg(alto).arg(vista == DibujarEmpujeMuroC ? "static" : "seismic").toStdString());
+      EstadoDibujo();
+      Superficie s(ancho, alto);
+      vista(s);
+      const EtiquetaColocada* e = Etiqueta(s, titulo);
+      ASSERT_NE(e, nullptr);
+      // The surcharge band under it lifts it; sideways it keeps the column of the checks below it.
+      EXPECT_EQ(e->colocado.x(), e->pedido.x()) << "the view's values step aside from the title";
+      EXPECT_GE(e->colocado.x(), 6);
+      EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << RevisarEtiquetas(s).join('\n').toStdString();
+    }
+  EstadoDibujo();
+}
+
 TEST(DibujoMuro, CadaVistaSinEtiquetasEncimadas) {
   GeneralesMuros();
   struct Caso {

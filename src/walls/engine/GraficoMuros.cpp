@@ -670,9 +670,9 @@ void DibujarEmpujesMuro(Superficie& sup, bool sismico) {
       Pendiente(m, presion(gMin), pxm(xR + 3 * e2), pxm(yb + md.w + 3 * e2), 90);
     }
   }
-  ColocarPendientes(sup, m);
 
-  // Title, subtitle and the checks, one column; a failed check adds its red line.
+  // Title, subtitle and the checks, one column; a failed check adds its red line. They are placed
+  // before the view's values, which step aside from them: a title pushed aside would hit the edge.
   const double x0 = pxm(m.ox - (W / 2 + 0.15) * s);
   const int yt = pxm(m.oy - (H / 2 + 0.3) * s);
   int xt;
@@ -707,6 +707,7 @@ void DibujarEmpujesMuro(Superficie& sup, bool sismico) {
   if (!CumplePresion(gMax, DatosGeneralesDiseno.Qadm))
     linea(QStringLiteral("Q.ACTUANTE 1 (") + F2(gMax / 10) + QStringLiteral(") > ") + F2(DatosGeneralesDiseno.Qadm),
           true);
+  ColocarPendientes(sup, m);
 }
 
 }  // namespace
