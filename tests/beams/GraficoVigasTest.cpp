@@ -2,8 +2,6 @@
 // table of beams and surfaces, the texts an engineer reads, nothing before a design.
 #include <gtest/gtest.h>
 
-#include <QDir>
-
 #include <cmath>
 
 #include "PuntosColor.h"
@@ -43,12 +41,6 @@ void Viga(const std::vector<double>& luces, const std::vector<CargaViga>& cargas
   DatosGeneralesDiseno = DatosGeneralesDisenoT{};
 }
 
-QStringList TextosViga(const Superficie& s) {
-  QStringList t;
-  for (const EtiquetaColocada& e : s.Etiquetas()) t << e.texto;
-  return t;
-}
-
 class GraficoVigas : public ::testing::Test {
  protected:
   void SetUp() override { prueba::DibujoFueraDePantalla(); }
@@ -70,19 +62,11 @@ TEST_F(GraficoVigas, VistasSinEtiquetasEncimadas) {
   for (const Caso& c : casos) {
     Viga(c.luces, c.cargas, c.columnas);
     ASSERT_TRUE(CalcularVigas().Correcto);
+    SCOPED_TRACE(c.nombre);
     // The button's drawing export (14000 x 10500 twips), the report picture, the workbook picture and a wide screen.
-    for (const QSize tam : {QSize(933, 700), QSize(700, 810), QSize(580, 670), QSize(1600, 900)}) {
-      for (int vista = 0; vista < 3; ++vista) {
-        SCOPED_TRACE(std::string(c.nombre) + " view " + std::to_string(vista) + " " + std::to_string(tam.width()));
-        Superficie s(tam.width(), tam.height());
-        DibujarVistaVigaApoyo(s, vista);
-        EXPECT_FALSE(s.Etiquetas().empty());
-        EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << RevisarEtiquetas(s).join('\n').toStdString();
-        if (qEnvironmentVariableIsSet("CIMBRA_CAPTURAS_VIGAS"))
-          s.Imagen().save(QDir(qEnvironmentVariable("CIMBRA_CAPTURAS_VIGAS"))
-                              .filePath(QStringLiteral("viga-%1-%2-%3.png").arg(c.nombre).arg(vista).arg(tam.width())));
-      }
-    }
+    prueba::RevisarVistasEnTamanos(&DibujarVistaVigaApoyo, 3,
+                                   {QSize(933, 700), QSize(700, 810), QSize(580, 670), QSize(1600, 900)},
+                                   QStringLiteral("viga-%1").arg(c.nombre));
   }
 }
 
@@ -91,12 +75,12 @@ TEST_F(GraficoVigas, TextosDeLasVistas) {
   ASSERT_TRUE(CalcularVigas().Correcto);
   Superficie s(1000, 600);
   DibujarGeometriaVigaApoyo(s);
-  QStringList t = TextosViga(s);
+  QStringList t = prueba::TextosEtiquetas(s);
   for (const char* x : {"4.00", "4.40", "0.40", "0.80", "GEOMETRÍA DE LA VIGA DE FUNDACIÓN"})
     EXPECT_TRUE(t.contains(QString::fromUtf8(x))) << x << "\n" << t.join('|').toStdString();
   // No load: every steel shows the minimum 14/4200 · 0.40 · 0.75 = 10 cm², stirrups at 30 cm.
   DibujarRefuerzoVigaApoyo(s);
-  t = TextosViga(s);
+  t = prueba::TextosEtiquetas(s);
   EXPECT_TRUE(t.contains(QStringLiteral("REFUERZO METÁLICO EN LA VIGA  (As Mínimo = 10.00 cm2)"))) << t.join('|').toStdString();
   EXPECT_EQ(t.count(QStringLiteral("10.00 cm2")), 3);
   EXPECT_TRUE(t.contains(QStringLiteral("E 3/8@30 2R"))) << t.join(QLatin1Char('|')).toStdString();

@@ -1,12 +1,18 @@
 #pragma once
-// Pixel checks of the footing drawings: a table of points, each saying what it should show and
-// in which colour; and the drawing state the drawing tests start from.
+// Pixel checks of the drawings: a table of points, each saying what it should show and in which
+// colour; the labels' texts; every view on several surfaces with its labels apart; and the drawing
+// state the drawing tests start from.
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QDir>
+#include <QSize>
+#include <QStringList>
+#include <functional>
 #include <initializer_list>
 
 #include "core/engine/Estado.h"
+#include "platform/drawing/Dibujo.h"
 #include "platform/drawing/Superficie.h"
 
 namespace cimbra::prueba {
@@ -33,6 +39,32 @@ inline void ComprobarPuntos(Superficie& s, std::initializer_list<PuntoColor> pun
   for (const PuntoColor& p : puntos)
     EXPECT_TRUE(EsColor(PixelEn(s, p.x, p.y), p.r, p.g, p.b))
         << p.que << " at (" << p.x << ", " << p.y << "): " << PixelEn(s, p.x, p.y).name().toStdString();
+}
+
+// The labels' texts, in drawing order.
+inline QStringList TextosEtiquetas(const Superficie& s) {
+  QStringList textos;
+  for (const EtiquetaColocada& e : s.Etiquetas()) textos << e.texto;
+  return textos;
+}
+
+// Views 0 to `vistas` - 1, each drawn by `dibujar` on a surface of every size in `tamanos`: each
+// shows labels and none stands over another or over a line. With CIMBRA_CAPTURAS_VIGAS set, every
+// picture is kept there as <prefijo>-<view>-<width>.png to be looked at.
+inline void RevisarVistasEnTamanos(const std::function<void(Superficie&, int)>& dibujar, int vistas,
+                                   std::initializer_list<QSize> tamanos, const QString& prefijo) {
+  for (const QSize tam : tamanos) {
+    for (int vista = 0; vista < vistas; ++vista) {
+      SCOPED_TRACE("view " + std::to_string(vista) + " " + std::to_string(tam.width()));
+      Superficie s(tam.width(), tam.height());
+      dibujar(s, vista);
+      EXPECT_FALSE(s.Etiquetas().empty());
+      EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << RevisarEtiquetas(s).join('\n').toStdString();
+      if (qEnvironmentVariableIsSet("CIMBRA_CAPTURAS_VIGAS"))
+        s.Imagen().save(QDir(qEnvironmentVariable("CIMBRA_CAPTURAS_VIGAS"))
+                            .filePath(QStringLiteral("%1-%2-%3.png").arg(prefijo).arg(vista).arg(tam.width())));
+    }
+  }
 }
 
 }  // namespace cimbra::prueba

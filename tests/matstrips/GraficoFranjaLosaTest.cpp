@@ -2,8 +2,6 @@
 // lines, the texts an engineer reads, and nothing but the grid before a calculation.
 #include <gtest/gtest.h>
 
-#include <QDir>
-
 #include <cmath>
 
 #include "core/engine/Estado.h"
@@ -27,12 +25,6 @@ void Franja(const std::vector<double>& luces, const std::vector<double>& cargas,
   DatosFranjaLosa.Titulo = QStringLiteral("Franja de losa en el eje B");
 }
 
-QStringList Textos(const Superficie& s) {
-  QStringList t;
-  for (const EtiquetaColocada& e : s.Etiquetas()) t << e.texto;
-  return t;
-}
-
 class GraficoFranjaLosa : public ::testing::Test {
  protected:
   void SetUp() override { prueba::DibujoFueraDePantalla(); }
@@ -53,19 +45,11 @@ TEST_F(GraficoFranjaLosa, VistasSinEtiquetasEncimadas) {
   for (const Caso& c : casos) {
     Franja(c.luces, c.cargas, c.apoyos);
     ASSERT_TRUE(CalcularFranjaLosa().Correcto);
+    SCOPED_TRACE(c.nombre);
     // The drawing export (14000 x 9500 twips), the report picture, the workbook picture and a wide screen.
-    for (const QSize tam : {QSize(933, 633), QSize(730, 810), QSize(600, 700), QSize(1600, 900)}) {
-      for (int vista = 0; vista < 3; ++vista) {
-        SCOPED_TRACE(std::string(c.nombre) + " view " + std::to_string(vista) + " " + std::to_string(tam.width()));
-        Superficie s(tam.width(), tam.height());
-        DibujarVistaFranjaLosa(s, vista);
-        EXPECT_FALSE(s.Etiquetas().empty());
-        EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << RevisarEtiquetas(s).join('\n').toStdString();
-        if (qEnvironmentVariableIsSet("CIMBRA_CAPTURAS_VIGAS"))
-          s.Imagen().save(QDir(qEnvironmentVariable("CIMBRA_CAPTURAS_VIGAS"))
-                              .filePath(QStringLiteral("%1-%2-%3.png").arg(c.nombre).arg(vista).arg(tam.width())));
-      }
-    }
+    prueba::RevisarVistasEnTamanos(&DibujarVistaFranjaLosa, 3,
+                                   {QSize(933, 633), QSize(730, 810), QSize(600, 700), QSize(1600, 900)},
+                                   QString::fromUtf8(c.nombre));
   }
 }
 
@@ -74,12 +58,12 @@ TEST_F(GraficoFranjaLosa, TextosDeLasVistas) {
   ASSERT_TRUE(CalcularFranjaLosa().Correcto);
   Superficie s(1000, 600);
   DibujarGeometriaFranjaLosa(s);
-  QStringList t = Textos(s);
+  QStringList t = prueba::TextosEtiquetas(s);
   for (const char* x : {"5.000", "6.000", "12.000", "10.000", "0.50", "1", "2", "3",
                         "GEOMETRÍA DE LA LOSA Y CARGAS POR ML DE SERVICIO"})
     EXPECT_TRUE(t.contains(QString::fromUtf8(x))) << x << "\n" << t.join('|').toStdString();
   DibujarRefuerzoFranjaLosa(s);
-  t = Textos(s);
+  t = prueba::TextosEtiquetas(s);
   EXPECT_TRUE(t.contains(QStringLiteral("REFUERZO METÁLICO EN LA LOSA  (As Mínimo = 9.00 cm2/m)")))
       << t.join('|').toStdString();
   EXPECT_TRUE(t.filter(QStringLiteral(" cm2/m")).size() >= 5);

@@ -26,13 +26,6 @@ namespace {
 QColor Pixel(Superficie& s, int x, int y) { return QColor(s.Imagen().pixel(x, y)); }
 bool Rojo(Superficie& s, int x, int y) { return Pixel(s, x, y) == QColor(255, 0, 0); }
 
-// The labels' texts, in drawing order.
-QStringList Textos(Superficie& s) {
-  QStringList textos;
-  for (const EtiquetaColocada& e : s.Etiquetas()) textos << e.texto;
-  return textos;
-}
-
 // The place each text asked for; where a text repeats, its first label's.
 std::map<QString, QPoint> Pedidos(Superficie& s) {
   std::map<QString, QPoint> pedidos;
@@ -241,9 +234,9 @@ TEST_F(DibujoCabezal, GeometriaDeDosCuatroSeisYOchoPilotesEnSusPixeles) {
     for (const Cadena& c : k.cadenas)
       for (int x : c.x) EXPECT_TRUE(Rojo(s, x, c.y)) << c.que << " on y " << c.y << ", x " << x;
     if (k.valor && k.veces == 0) {
-      EXPECT_TRUE(Textos(s).contains(k.valor)) << k.valor;
+      EXPECT_TRUE(prueba::TextosEtiquetas(s).contains(k.valor)) << k.valor;
     } else if (k.valor) {
-      EXPECT_EQ(Textos(s).count(k.valor), k.veces) << k.valor;
+      EXPECT_EQ(prueba::TextosEtiquetas(s).count(k.valor), k.veces) << k.valor;
     }
     if (k.soloAncho) {
       Superficie alta(800, 1200);
@@ -282,7 +275,7 @@ TEST_F(DibujoCabezal, GeometriaDeNuevePilotesEnSusPixeles) {
   EXPECT_EQ(xp, 519);
   EXPECT_EQ(Pixel(s, 519 + 69, 200 + 69), QColor(140, 145, 144)) << "corner pile (E, E)";
   EXPECT_TRUE(Rojo(s, static_cast<int>(std::nearbyint(xp + 1.8 * escala)), 150)) << "the rows on the right";
-  EXPECT_EQ(Textos(s).count("1.25"), 6) << "E twice in each of the three chains";
+  EXPECT_EQ(prueba::TextosEtiquetas(s).count("1.25"), 6) << "E twice in each of the three chains";
 }
 
 TEST_F(DibujoCabezal, RefuerzoDeUnPiloteEnSusPixeles) {
@@ -484,7 +477,7 @@ TEST_F(DibujoCabezal, RefuerzoDeCincoPilotesEnSusPixeles) {
   });
   EXPECT_TRUE(Rotulo(s, "CINCO ( C-5 )", QPoint(540, 450)));
   EXPECT_TRUE(Rotulo(s, "AsX = 15.00 cm2/franja", QPoint(540, 40)));
-  EXPECT_EQ(Textos(s).count("1.10"), 2) << "the plan's chain gives the corner piles' distance from the centre pile twice";
+  EXPECT_EQ(prueba::TextosEtiquetas(s).count("1.10"), 2) << "the plan's chain gives the corner piles' distance from the centre pile twice";
   EXPECT_EQ(RevisarEtiquetas(s), QStringList());
 }
 
@@ -672,7 +665,7 @@ TEST_F(DibujoCabezal, GeometriaDeCincoPilotesEnSusPixeles) {
   EXPECT_TRUE(Rojo(s, 686, 497)) << "L1 on y 497";
   EXPECT_TRUE(Rojo(s, 845, 250)) << "L2 on x 845";
   EXPECT_TRUE(Rojo(s, 527, 250)) << "0.15, L2 - 0.3, 0.15 on x 527";
-  const QStringList textos = Textos(s);
+  const QStringList textos = prueba::TextosEtiquetas(s);
   std::map<QString, QPoint> pedidos = Pedidos(s);
   EXPECT_EQ(textos.count("0.88"), 4) << "g twice under each view";
   EXPECT_EQ(textos.count("0.50"), 2) << "the corner piles' diameters, none on the centre pile";
@@ -709,7 +702,7 @@ TEST_F(DibujoCabezal, GeometriaDeSeisPilotesHexagonalEnSusPixeles) {
   EXPECT_TRUE(Rojo(s, 736, 522)) << "L1 on y 522";
   EXPECT_TRUE(Rojo(s, 537, 250) || Rojo(s, 538, 250)) << "L2 on x 537";
   EXPECT_TRUE(Rojo(s, 934, 250)) << "B, F, F, B on x 934";
-  const QStringList textos = Textos(s);
+  const QStringList textos = prueba::TextosEtiquetas(s);
   std::map<QString, QPoint> pedidos = Pedidos(s);
   EXPECT_EQ(textos.count("1.08"), 2) << "F twice";
   EXPECT_EQ(textos.count("0.40"), 2) << "B twice";
@@ -769,7 +762,7 @@ TEST_F(DibujoCabezal, GeometriaDeDiezPilotesEnSusPixeles) {
   for (int x : {650, 700, 740, 790}) EXPECT_TRUE(Rojo(s, x, 170)) << "four E / 2 on y 170, x " << x;
   EXPECT_TRUE(Rojo(s, 673, 433)) << "E, E on y 433";
   EXPECT_TRUE(Rojo(s, 720, 463)) << "L1 on y 463";
-  const QStringList textos = Textos(s);
+  const QStringList textos = prueba::TextosEtiquetas(s);
   std::map<QString, QPoint> pedidos = Pedidos(s);
   EXPECT_EQ(textos.count("0.63"), 4) << "E / 2 four times";
   EXPECT_EQ(textos.count("1.25"), 4) << "E twice under each view";
@@ -871,7 +864,7 @@ TEST_F(DibujoCabezal, RefuerzoDeDiezPilotesEnSusPixeles) {
   EXPECT_EQ(Pixel(s, 568, 310), QColor(0, 0, 0)) << "middle bar along x";
   EXPECT_NE(Pixel(s, 553, 310), QColor(0, 0, 0)) << "no bar beyond the end pile's face";
   EXPECT_EQ(Pixel(s, 814, 280), QColor(0, 0, 0)) << "the last bar along y at E";
-  const QStringList textos = Textos(s);
+  const QStringList textos = prueba::TextosEtiquetas(s);
   EXPECT_EQ(textos.count("1.25"), 4) << "E twice under the section and under the plan";
   EXPECT_EQ(textos.count("0.63"), 4) << "E / 2 four times over the plan";
   EXPECT_EQ(Pedidos(s)["CABEZAL TIPO 10 ( C-10 )"], QPoint(609, 488)) << "title under the plan";
