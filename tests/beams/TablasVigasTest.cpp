@@ -24,12 +24,9 @@ class TablasVigas : public prueba::VentanaProyecto {
   void TearDown() override { ConexionProyecto.cerrar(); }
 
   bool Leer(const QString& nombre, QString* mensaje = nullptr) {
-    Registros lista;
-    AbrirRecordset(ConexionProyecto, lista, QStringLiteral("SELECT * FROM CorridasDatos2 WHERE Nombre = ?"), {nombre});
-    if (lista.cantidad() != 1) return false;
-    const QString m = LeaDatosViga(ConexionProyecto, lista);
-    if (mensaje) *mensaje = m;
-    return true;
+    return prueba::LeerElemento(
+        QStringLiteral("CorridasDatos2"), nombre, [](Registros& fila) { return LeaDatosViga(ConexionProyecto, fila); },
+        mensaje);
   }
 };
 

@@ -1,8 +1,8 @@
 #pragma once
 // Checks of the strip-like elements' engines (foundation beams, mat strips): each span's factored
 // end moments and shears in DatosFranja.Miembros against a table, the support moments of three
-// continuous spans by the three-moment equation, and every element of the sample project read and
-// designed.
+// continuous spans by the three-moment equation, an element of the open project read, and every
+// element of the sample project read and designed.
 #include <gtest/gtest.h>
 
 #include <QString>
@@ -42,6 +42,18 @@ inline std::pair<double, double> MomentosTresTramos(double L1, double L2, double
   const double r1 = -(w1 * L1 * L1 * L1 + w2 * L2 * L2 * L2) / 4;
   const double r2 = -(w2 * L2 * L2 * L2 + w3 * L3 * L3 * L3) / 4;
   return {(r1 * d - b * r2) / (a * d - b * c), (a * r2 - c * r1) / (a * d - b * c)};
+}
+
+// The element `nombre` of `tabla` in the open project read by `leer`, its message kept in `mensaje`;
+// false when the table holds no single row of that name.
+inline bool LeerElemento(const QString& tabla, const QString& nombre, const std::function<QString(Registros&)>& leer,
+                         QString* mensaje) {
+  Registros lista;
+  AbrirRecordset(ConexionProyecto, lista, QStringLiteral("SELECT * FROM %1 WHERE Nombre = ?").arg(tabla), {nombre});
+  if (lista.cantidad() != 1) return false;
+  const QString m = leer(lista);
+  if (mensaje) *mensaje = m;
+  return true;
 }
 
 // Each element of `tabla` in the open project, by name: `leer` reads it without a message and

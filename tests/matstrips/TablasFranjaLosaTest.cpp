@@ -23,14 +23,11 @@ class TablasFranjaLosa : public prueba::VentanaProyecto {
   }
   void TearDown() override { ConexionProyecto.cerrar(); }
 
-  // The list positioned on the strip named `nombre`.
+  // The strip named `nombre` read from the project.
   bool Leer(const QString& nombre, QString* mensaje = nullptr) {
-    Registros lista;
-    AbrirRecordset(ConexionProyecto, lista, QStringLiteral("SELECT * FROM FLosaDatos WHERE Nombre = ?"), {nombre});
-    if (lista.cantidad() != 1) return false;
-    const QString m = LeaDatosLosa(ConexionProyecto, lista);
-    if (mensaje) *mensaje = m;
-    return true;
+    return prueba::LeerElemento(
+        QStringLiteral("FLosaDatos"), nombre, [](Registros& fila) { return LeaDatosLosa(ConexionProyecto, fila); },
+        mensaje);
   }
   int FilasGenerales() {
     Registros r;
