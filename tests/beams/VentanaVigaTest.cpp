@@ -162,10 +162,11 @@ TEST_F(VentanaViga, VidaDeUnaVigaPorSusDialogos) {
 }
 
 // The export button draws a taller picture than the toolbar's export; both hand the drawing to
-// the export window and take it back when it closes.
+// the export window, which saves it at that size, and take it back when it closes.
 TEST_F(VentanaViga, ExportacionDelDibujoPorBotonYHerramienta) {
   Filas(FilasVigaApoyo("VA-1", 2));
   prueba::Abierta<FranjaViga> w;
+  const QString carpeta = prueba::CarpetaNueva(QStringLiteral("ExportacionDibujoViga"));
   const struct {
     const char* como;
     std::function<void()> exportar;
@@ -176,20 +177,20 @@ TEST_F(VentanaViga, ExportacionDelDibujoPorBotonYHerramienta) {
        QSize(PixelesDeTwips(14000), PixelesDeTwips(9500))},
   };
   for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.como);
+    prueba::GuardarExportacionesEn(carpeta, QString::fromLatin1(caso.como));
     Guion g;
-    QImage exportada;
-    int modo = 0;
-    g.Paso(QStringLiteral("ExportarGrafico"), [&](QWidget* d) {
-      exportada = DibujoExportacion(13);
-      modo = ModoExportacion;
-      static_cast<QDialog*>(d)->reject();
+    QImage entregada;
+    prueba::PasoExportarPantalla(g, [&] {
+      entregada = DibujoExportacion(13);
+      EXPECT_EQ(ModoExportacion, -1) << "drawn off screen";
     });
     caso.exportar();
-    ASSERT_TRUE(g.PasosCumplidos()) << caso.como;
-    EXPECT_EQ(exportada.size(), caso.tamano) << caso.como;
-    EXPECT_EQ(modo, -1) << caso.como << ": drawn off screen";
-    EXPECT_EQ(ModoExportacion, 0) << caso.como;
-    EXPECT_TRUE(DibujoExportacion(13).isNull()) << caso.como << ": the picture is taken back";
+    ASSERT_TRUE(g.PasosCumplidos());
+    EXPECT_EQ(entregada.size(), caso.tamano);
+    EXPECT_EQ(QImage(carpeta + "/" + caso.como + ".bmp").size(), caso.tamano) << "the saved picture";
+    EXPECT_EQ(ModoExportacion, 0);
+    EXPECT_TRUE(DibujoExportacion(13).isNull()) << "the picture is taken back";
   }
 }
 
