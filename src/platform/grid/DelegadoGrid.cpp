@@ -1,5 +1,8 @@
 #include "platform/grid/DelegadoGrid.h"
 
+#include <algorithm>
+
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPainter>
 #include <QStyleOption>
@@ -79,6 +82,15 @@ void DelegadoGrid::paint(QPainter* pintor, const QStyleOptionViewItem& opcion, c
     caja.palette = opcion.palette;
     estilo->drawPrimitive(QStyle::PE_IndicatorCheckBox, &caja, pintor, grid_);
   }
+  if (!formato.lista.isEmpty() && !formato.bloqueada) {
+    // The drop-down's mark, so a list cell reads as one before it is opened.
+    const int lado = std::min(9, r.height() - 4);
+    QStyleOption flecha;
+    flecha.rect = QRect(r.right() - lado - 3, r.center().y() - lado / 2, lado, lado);
+    flecha.state = QStyle::State_Enabled;
+    flecha.palette = opcion.palette;
+    grid_->style()->drawPrimitive(QStyle::PE_IndicatorArrowDown, &flecha, pintor, grid_);
+  }
   const QLine lineas[4] = {QLine(r.topLeft(), r.bottomLeft()), QLine(r.topRight(), r.bottomRight()),
                            QLine(r.topLeft(), r.topRight()), QLine(r.bottomLeft(), r.bottomRight())};
   for (int lado = 0; lado < 4; ++lado) {
@@ -93,6 +105,18 @@ void DelegadoGrid::paint(QPainter* pintor, const QStyleOptionViewItem& opcion, c
 
 QWidget* DelegadoGrid::createEditor(QWidget* padre, const QStyleOptionViewItem& opcion, const QModelIndex& indice) const {
   const FormatoCelda formato = grid_->formato(indice.column() + 1, indice.row() + 1);
+  if (!formato.lista.isEmpty()) {
+    auto* lista = new QComboBox(padre);
+    lista->addItems(formato.lista);
+    lista->setFont(grid_->fuenteCelda(formato));
+    // A choice is the whole edit: it goes into the cell at once.
+    auto* delegado = const_cast<DelegadoGrid*>(this);
+    connect(lista, &QComboBox::activated, delegado, [delegado, lista] {
+      emit delegado->commitData(lista);
+      emit delegado->closeEditor(lista);
+    });
+    return lista;
+  }
   auto* editor = new QLineEdit(padre);
   editor->setFrame(false);
   editor->setFont(grid_->fuenteCelda(formato));
@@ -102,6 +126,10 @@ QWidget* DelegadoGrid::createEditor(QWidget* padre, const QStyleOptionViewItem& 
 }
 
 void DelegadoGrid::setEditorData(QWidget* editor, const QModelIndex& indice) const {
+  if (auto* lista = qobject_cast<QComboBox*>(editor)) {
+    lista->setCurrentIndex(std::max(0, lista->findText(grid_->texto(indice.column() + 1, indice.row() + 1))));
+    return;
+  }
   auto* linea = static_cast<QLineEdit*>(editor);
   const int columna = indice.column() + 1;
   const int fila = indice.row() + 1;
@@ -119,6 +147,10 @@ void DelegadoGrid::setEditorData(QWidget* editor, const QModelIndex& indice) con
 }
 
 void DelegadoGrid::setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& indice) const {
+  if (const auto* lista = qobject_cast<const QComboBox*>(editor)) {
+    grid_->entrada(indice.column() + 1, indice.row() + 1, lista->currentText());
+    return;
+  }
   const auto* linea = static_cast<QLineEdit*>(editor);
   // Leaving a cell untouched keeps its value as the program wrote it, all decimals included.
   if (linea->text() == linea->property("textoInicial").toString()) return;

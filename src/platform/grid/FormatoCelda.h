@@ -5,6 +5,7 @@
 #include <QChar>
 #include <QColor>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <optional>
 
@@ -67,6 +68,7 @@ struct FormatoCelda {
   LineasBordeCelda bordes{};
   bool bloqueada = false;     // shown only: the user neither types nor pastes into it
   bool casilla = false;       // a check box: holds "1" (ticked) or "0"; a click or Space toggles it
+  QStringList lista;          // a list cell when not empty: holds one of these texts, chosen from a drop-down
 };
 
 // The colour a cell's text is drawn in: red for a negative value of a number cell that asks for

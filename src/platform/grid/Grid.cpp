@@ -196,11 +196,14 @@ bool Grid::entrada(int columna, int fila, const QString& texto) {
   const FormatoCelda f = formato(columna, fila);
   if (f.bloqueada) return false;
   if (f.casilla && texto.trimmed() != QLatin1String("1") && texto.trimmed() != QLatin1String("0")) return false;
+  if (!f.lista.isEmpty() && !f.lista.contains(texto.trimmed())) return false;
   const QString antes = this->texto(columna, fila);
   if (f.tipo == TipoCelda::Numero && !texto.trimmed().isEmpty()) {
     const auto valor = LeerNumero(texto, f.numero);
     if (!valor) return false;
     Guardar(item(columna, fila, true), std::clamp(*valor, f.numero.minimo, f.numero.maximo));
+  } else if (!f.lista.isEmpty()) {
+    fijarTexto(columna, fila, texto.trimmed());
   } else if (texto.trimmed().isEmpty() && f.tipo == TipoCelda::Numero) {
     delete takeItem(fila - 1, columna - 1);
   } else {
@@ -298,6 +301,8 @@ void Grid::fijarBloqueada(const Bloque& bloque, bool bloqueada) { aplicar(bloque
 
 void Grid::fijarCasilla(const Bloque& bloque, bool casilla) { aplicar(bloque, &Ajuste::casilla, casilla); }
 
+void Grid::fijarLista(const Bloque& bloque, const QStringList& elementos) { aplicar(bloque, &Ajuste::lista, elementos); }
+
 bool Grid::alternarCasilla(int columna, int fila) {
   if (modo_ != ModoOperacion::Normal || columna < 1 || columna > columnas() || fila < 1 || fila > filas()) return false;
   const FormatoCelda f = formato(columna, fila);
@@ -357,6 +362,7 @@ FormatoCelda Grid::formato(int columna, int fila) const {
     if (a.tamanoLetra) f.tamanoLetra = *a.tamanoLetra;
     if (a.bloqueada) f.bloqueada = *a.bloqueada;
     if (a.casilla) f.casilla = *a.casilla;
+    if (a.lista) f.lista = *a.lista;
     for (size_t k = 0; k < 4; ++k)
       if (a.bordes[k]) f.bordes[k] = *a.bordes[k];
   };

@@ -82,6 +82,10 @@ class Grid : public QTableWidget {
   // Check-box cells: shown as a box, ticked when the cell holds "1"; typing and pasting take only
   // "1" and "0".
   void fijarCasilla(const Bloque& bloque, bool casilla);
+  // List cells: the user picks one of `elementos` from a drop-down (F2, a double click or a key open
+  // it; a choice ends the edit); typing and pasting take only one of them. An empty list makes
+  // them plain cells again.
+  void fijarLista(const Bloque& bloque, const QStringList& elementos);
   // `lados`: flags of namespace lado; EstiloBorde::Predeterminado removes the cells' own lines.
   void fijarBorde(const Bloque& bloque, int lados, const QColor& color, EstiloBorde estilo);
   FormatoCelda formato(int columna, int fila) const;
@@ -169,6 +173,7 @@ class Grid : public QTableWidget {
     std::optional<double> tamanoLetra;
     std::optional<bool> bloqueada;
     std::optional<bool> casilla;
+    std::optional<QStringList> lista;
     std::array<std::optional<LineaBorde>, 4> bordes;
   };
   static quint64 Clave(int columna, int fila) {

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -259,6 +260,54 @@ TEST_F(GridTest, CheckBoxCellsToggleOnClickAndSpace) {
   QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, centro);
   EXPECT_EQ(grid.texto(3, 2), QStringLiteral("1"));
   EXPECT_EQ(pulsadas.size(), 2);
+}
+
+// A list cell: F2 opens its drop-down on the cell's item; a choice goes into the cell at once and
+// is reported; typing and pasting take only an item; locked cells and read-only modes open nothing.
+TEST_F(GridTest, ListCellsTakeOnlyTheirItems) {
+  const QStringList items = {QStringLiteral("Dirección X"), QStringLiteral("Dirección Y")};
+  grid.fijarLista(Bloque::Columnas(4, 4), items);
+  grid.fijarTexto(4, 3, items[0]);
+  QSignalSpy cambios(&grid, &Grid::celdaCambiada);
+  grid.fijarCeldaActiva(4, 3);
+  QTest::keyClick(&grid, Qt::Key_F2);
+  auto* lista = grid.findChild<QComboBox*>();
+  ASSERT_NE(lista, nullptr) << "a list cell edits through a drop-down";
+  EXPECT_EQ(lista->count(), 2);
+  EXPECT_EQ(lista->currentText(), items[0]);
+  QTest::keyClick(lista, Qt::Key_Down);
+  QApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(grid.texto(4, 3), items[1]);
+  ASSERT_EQ(cambios.count(), 1);
+  EXPECT_EQ(cambios[0][0].toInt(), 4);
+  EXPECT_EQ(cambios[0][1].toInt(), 3);
+  EXPECT_EQ(grid.findChild<QComboBox*>(), nullptr) << "the choice ended the edit";
+
+  const struct {
+    const char* texto;
+    bool tomado;
+  } entradas[] = {{"Dirección Z", false}, {"dirección x", false}, {"", false}, {" Dirección X ", true}};
+  for (const auto& e : entradas) {
+    SCOPED_TRACE(e.texto);
+    grid.fijarTexto(4, 3, items[1]);
+    EXPECT_EQ(grid.entrada(4, 3, QString::fromUtf8(e.texto)), e.tomado);
+    EXPECT_EQ(grid.texto(4, 3), e.tomado ? items[0] : items[1]);
+  }
+  ASSERT_TRUE(grid.pegarTexto(3, 3, QStringLiteral("libre\tDirección Z\n")));
+  EXPECT_EQ(grid.texto(4, 3), items[0]) << "a pasted text that is no item is refused";
+  EXPECT_EQ(grid.texto(3, 3), QStringLiteral("libre"));
+
+  grid.fijarBloqueada(Bloque::Celda(4, 3), true);
+  QTest::keyClick(&grid, Qt::Key_F2);
+  EXPECT_EQ(grid.findChild<QComboBox*>(), nullptr);
+  grid.fijarBloqueada(Bloque::Celda(4, 3), false);
+  grid.fijarModo(ModoOperacion::SoloLectura);
+  QTest::keyClick(&grid, Qt::Key_F2);
+  EXPECT_EQ(grid.findChild<QComboBox*>(), nullptr);
+  grid.fijarModo(ModoOperacion::Normal);
+  grid.fijarLista(Bloque::Columnas(4, 4), {});
+  EXPECT_TRUE(grid.entrada(4, 3, QStringLiteral("cualquiera"))) << "an empty list makes a plain cell";
 }
 
 TEST_F(GridTest, LeaveCellReportsOldAndNewCell) {
