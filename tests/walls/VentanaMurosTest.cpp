@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QStackedWidget>
 #include <QTest>
+#include <functional>
+#include <memory>
 
 #include "Apoyo.h"
 #include "Guion.h"
@@ -525,5 +527,45 @@ TEST_F(VentanaMuros, MuroDeGravedadReportesYGenerales) {
     EXPECT_EQ(x.Hojas(), QStringList{"MUROS DE GRAVEDAD"});
     EXPECT_EQ(x.Celda(1, "B7").valor, "G-2");
     EXPECT_EQ(x.AnclasImagenes(1).size(), 3);
+  }
+}
+
+// Only the title edited, then "Retorno": both wall dialogs ask to save, and Sí stores the title.
+TEST_F(VentanaMuros, SoloElTituloEditadoPreguntaAlCerrar) {
+  struct Caso {
+    const char* dialogo;
+    const char* tabla;
+    QStringList filas;
+    std::function<std::unique_ptr<VentanaDiseno>()> ventana;
+  };
+  const Caso casos[] = {
+      {"MurosDatosC", "MurosCDatos", {FilaMuro("M-5", 4.5, false)}, [] { return std::make_unique<MurosCantilever>(); }},
+      {"MurosGDatos", "MurosGDatos", FilasGravedad("G-5", false), [] { return std::make_unique<MurosGravedad>(); }},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.dialogo);
+    Filas(caso.filas);
+    const std::unique_ptr<VentanaDiseno> w = caso.ventana();
+    w->show();
+    QApplication::processEvents();
+    ASSERT_EQ(Lista(*w).size(), 1);
+    const QString nombre = Lista(*w)[0];
+
+    Guion g;
+    g.Paso(caso.dialogo, [&](QWidget* d) {
+      auto* texto = d->findChild<VyrText*>(QStringLiteral("Text2"));
+      ASSERT_NE(texto, nullptr);
+      Teclear(texto, "TITULO EDITADO", false);
+      g.Responder({1});
+      Pulsar(d->findChild<VyrButton*>(QStringLiteral("VyrButton1")));
+    });
+    Pulsar(w->QzButton5);
+    ASSERT_TRUE(g.PasosCumplidos());
+    ASSERT_EQ(g.mensajes.size(), 1) << "the save question";
+    EXPECT_EQ(g.mensajes[0].texto, "MURo: " + nombre + "\n¿Desea Salvar las Modificaciones?");
+    Registros rs;
+    AbrirRecordset(ConexionProyecto, rs, QStringLiteral("SELECT Titulo FROM %1 WHERE Nombre = ?").arg(caso.tabla),
+                   {nombre});
+    EXPECT_EQ(rs.texto("Titulo"), "TITULO EDITADO");
   }
 }

@@ -12,6 +12,7 @@
 
 #include "controls/base/Twips.h"
 #include "controls/double/VyrDouble.h"
+#include "controls/textbox/VyrText.h"
 #include "controls/tooltip/VyrToolTip.h"
 #include "controls/vyrbasic/VyrButton.h"
 #include "controls/vyrbasic/VyrCheck.h"
@@ -68,6 +69,14 @@ void DialogoDatosMuro::Terminar(int altoTwips) {
   Pagina(0);
   modificado_ = false;
   while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+}
+
+VyrText* DialogoDatosMuro::CajaTitulo(QWidget* dentro) {
+  VyrText* t = TextoDialogo(dentro, QStringLiteral("Text2"), 70);
+  connect(t, &VyrText::Change, this, [this] {
+    if (!colocando_) modificado_ = true;
+  });
+  return t;
 }
 
 VyrDouble* DialogoDatosMuro::Caja(QWidget* dentro, int i, int decimales, double maximo) {

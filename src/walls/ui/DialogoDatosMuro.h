@@ -15,6 +15,7 @@ class Grid;
 class VyrButton;
 class VyrCheck;
 class VyrDouble;
+class VyrText;
 class VyrToolTip;
 
 // The controls of the seismic page.
@@ -52,6 +53,8 @@ class DialogoDatosMuro : public QDialog {
   // first page and no edits yet.
   void Terminar(int altoTwips);
 
+  // The "Título:" box (Text2, capitals, 70 characters) whose edits mark the dialog modified.
+  VyrText* CajaTitulo(QWidget* dentro);
   // A box named Double<i> from 0 (to `maximo` when above 0) whose edits mark the dialog modified.
   VyrDouble* Caja(QWidget* dentro, int i, int decimales, double maximo = -1);
   static QGroupBox* Marco(QWidget* dentro, const char* nombre, const QString& titulo);

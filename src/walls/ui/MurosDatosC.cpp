@@ -72,7 +72,7 @@ MurosDatosC::MurosDatosC(QWidget* padre)
   auto* filaTitulo = new QHBoxLayout;
   auto* lTitulo = new QLabel(QStringLiteral("Título:"), fTipo);
   lTitulo->setObjectName(QStringLiteral("Label2"));
-  Text2 = TextoDialogo(fTipo, QStringLiteral("Text2"), 70);
+  Text2 = CajaTitulo(fTipo);
   filaTitulo->addWidget(lTitulo);
   filaTitulo->addWidget(Text2, 1);
   vTipo->addLayout(filaTitulo);

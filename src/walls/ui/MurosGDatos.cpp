@@ -91,10 +91,7 @@ MurosGDatos::MurosGDatos(QWidget* padre)
   auto* gGen = new QGridLayout(fGen);
   auto* filaTitulo = new QHBoxLayout;
   filaTitulo->addWidget(new QLabel(QStringLiteral("Título:"), fGen));
-  Text2 = TextoDialogo(fGen, QStringLiteral("Text2"), 70);
-  connect(Text2, &VyrText::Change, this, [this] {
-    if (!colocando_) modificado_ = true;
-  });
+  Text2 = CajaTitulo(fGen);
   filaTitulo->addWidget(Text2, 1);
   gGen->addLayout(filaTitulo, 0, 0, 1, 3);
   auto* fTal = Marco(fGen, "QzFrame2", QStringLiteral("Datos Generales del Tatud (Relleno)"));
