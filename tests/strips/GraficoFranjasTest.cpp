@@ -27,32 +27,37 @@ void DibujoFueraDePantalla() {
 }
 
 // Two spans (4 and 5 m unless given) on three 0.4 x 0.4 columns of 60, 90 and 50 tf: a footing
-// strip whose width and thickness the design finds, or given B and H.
-void FranjaDeMuestra(bool viga, std::vector<double> luces = {4.0, 5.0}, double B = 0.0, double H = 0.0) {
+// strip whose width and thickness the design finds, or given B and H. Other spans take the loads
+// given, one a column, without moments.
+void FranjaDeMuestra(bool viga, std::vector<double> luces = {4.0, 5.0}, double B = 0.0, double H = 0.0,
+                     std::vector<double> cargas = {60, 90, 50}) {
   DatosGeneralesDiseno = DatosGeneralesDisenoT{};
   ModoFranjaRigida = 0;
   InicializarDatosFranja();
   DatosFranjaT& f = DatosFranja;
+  const size_t n = luces.size();
+  ASSERT_EQ(cargas.size(), n + 1);
   f.Nombre = QStringLiteral("FR-1");
   f.Titulo = QStringLiteral("FRANJA EJE A");
-  f.NT = 2;
+  f.NT = static_cast<int>(n);
   f.FS = 1.55;
   f.OpcionViga = viga;
   f.BV = 0.4;
   f.HV = 0.9;
-  f.LT = {0.0, luces[0], luces[1]};
+  f.LT = {0.0};
+  f.LT.insert(f.LT.end(), luces.begin(), luces.end());
   f.OpcionBase = B > 0.0;
   f.B = B;
   f.H = H;
-  f.Eje = {QString(), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
-  f.Columnas.assign(4, ColumnaFranja{});
-  const double P[] = {0, 60, 90, 50};
-  for (size_t j = 1; j <= 3; ++j) {
+  f.Eje = {QString()};
+  for (size_t j = 1; j <= n + 1; ++j) f.Eje.push_back(QString::number(j));
+  f.Columnas.assign(n + 2, ColumnaFranja{});
+  for (size_t j = 1; j <= n + 1; ++j) {
     ColumnaFranja& c = f.Columnas[j];
     c.Eje = f.Eje[j];
     c.Opcion = true;
-    c.P = P[j];
-    c.M = j == 2 ? 3.0 : 0.0;
+    c.P = cargas[j - 1];
+    c.M = n == 2 && j == 2 ? 3.0 : 0.0;
     c.AX = c.AY = 0.4;
   }
   const ResultadoDiseno r = viga ? CalcularFranjaRigida1() : CalcularFranjaRigida();
@@ -162,35 +167,48 @@ TEST_F(GraficoFranja, EtiquetasDespejadasEnTodasLasVistas) {
   }
 }
 
-// The strip on elastic soil: three spans on springs every 0.5 m, its four views clean at the
-// window's usual sizes, and the spring reactions shown add up to the column loads.
+// The strip on elastic soil on springs every 0.5 m, two spans and the sample's three (4, 5 and 4 m
+// on 40, 75, 75 and 40 tf): its four views clean at the window's usual sizes and at its drawing's
+// sizes on 1280 x 800 and 1920 x 1080 screens, every label a few pixels inside the surface (not
+// against its edge), and the spring reactions shown adding up to the column loads.
 TEST_F(GraficoFranja, FranjaElasticaEnTodasSusVistas) {
+  struct Muestra {
+    std::vector<double> luces, cargas;
+  };
+  const Muestra muestras[] = {{{4.0, 5.0}, {60, 90, 50}}, {{4.0, 5.0, 4.0}, {40, 75, 75, 40}}};
   for (bool viga : {false, true}) {
-    FranjaDeMuestra(viga);
-    DatosFranjaT& f = DatosFranja;
-    f.B = 1.4;
-    f.H = 0.5;
-    f.D = 0.45;
-    f.Balasto = 2400;
-    f.Intervalo = 0.5;
-    const ResultadoDiseno r = viga ? CalcularFranjaElastica1() : CalcularFranjaElastica();
-    ASSERT_TRUE(r.Correcto) << r.Mensaje.toStdString();
-    for (const QSize tam : {QSize(700, 800), QSize(1000, 560)}) {
-      for (int vista = 0; vista < 4; ++vista) {
-        Superficie s(tam.width(), tam.height());
-        DibujarVistaFranjaElastica(s, vista);
-        const std::string caso = (viga ? "beam" : "slab") + std::string(" view ") + std::to_string(vista) + " at " +
-                                 std::to_string(tam.width()) + "x" + std::to_string(tam.height());
-        EXPECT_FALSE(s.Etiquetas().empty()) << caso;
-        EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << caso << "\n" << RevisarEtiquetas(s).join('\n').toStdString();
-        for (const EtiquetaColocada& e : s.Etiquetas())
-          EXPECT_TRUE(QRect(0, 0, tam.width(), tam.height()).contains(e.caja)) << caso << ": " << e.texto.toStdString();
-        if (vista == 3) {
-          double suma = 0;
+    for (const Muestra& mu : muestras) {
+      FranjaDeMuestra(viga, mu.luces, 0.0, 0.0, mu.cargas);
+      DatosFranjaT& f = DatosFranja;
+      f.B = 1.4;
+      f.H = 0.5;
+      f.D = 0.45;
+      f.Balasto = 2400;
+      f.Intervalo = 0.5;
+      const ResultadoDiseno r = viga ? CalcularFranjaElastica1() : CalcularFranjaElastica();
+      ASSERT_TRUE(r.Correcto) << r.Mensaje.toStdString();
+      double total = 0;
+      for (double p : mu.cargas) total += p;
+      for (const QSize tam : {QSize(700, 800), QSize(1000, 560), QSize(704, 680), QSize(1340, 960)}) {
+        for (int vista = 0; vista < 4; ++vista) {
+          Superficie s(tam.width(), tam.height());
+          DibujarVistaFranjaElastica(s, vista);
+          const std::string caso = (viga ? "beam" : "slab") + std::string(", ") + std::to_string(mu.luces.size()) +
+                                   " spans, view " + std::to_string(vista) + " at " + std::to_string(tam.width()) + "x" +
+                                   std::to_string(tam.height());
+          EXPECT_FALSE(s.Etiquetas().empty()) << caso;
+          EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << caso << "\n" << RevisarEtiquetas(s).join('\n').toStdString();
+          const QRect adentro = QRect(0, 0, tam.width(), tam.height()).adjusted(2, 2, -2, -2);
           for (const EtiquetaColocada& e : s.Etiquetas())
-            if (e.angulo == 90 && e.texto.section(QLatin1Char('.'), 1).size() == 3)  // reactions: three decimals
-              suma += e.texto.toDouble();
-          EXPECT_NEAR(suma, 200.0, 0.01) << caso << ": the reactions balance 60 + 90 + 50 tf";
+            EXPECT_TRUE(adentro.contains(e.caja)) << caso << ": " << e.texto.toStdString() << " at " << e.caja.x() << ", "
+                                                  << e.caja.y() << " size " << e.caja.width() << " x " << e.caja.height();
+          if (vista == 3) {
+            double suma = 0;
+            for (const EtiquetaColocada& e : s.Etiquetas())
+              if (e.angulo == 90 && e.texto.section(QLatin1Char('.'), 1).size() == 3)  // reactions: three decimals
+                suma += e.texto.toDouble();
+            EXPECT_NEAR(suma, total, 0.01) << caso << ": the reactions balance the column loads";
+          }
         }
       }
     }
@@ -322,6 +340,34 @@ TEST_F(GraficoFranja, BarrasAMitadDeTramoEnLaSeccionDeLaLosa) {
   }
   EXPECT_EQ(veces, 1) << rotulo.toStdString();
   EXPECT_TRUE(RevisarEtiquetas(sup).isEmpty()) << RevisarEtiquetas(sup).join('\n').toStdString();
+}
+
+// The same label where the section is too thin for it between its rows of bars and no span has
+// room beside them: the sample's three spans (4, 5 and 4 m) on the drawings of a 1280 x 800 and a
+// 1920 x 1080 window. It stands where the view put it (not pushed off the bars by the placing),
+// over the section with a leader down from its middle, and crosses nothing.
+TEST_F(GraficoFranja, RotuloDeLasBarrasAMitadDeTramoEnUnaSeccionDelgada) {
+  FranjaDeMuestra(false, {4.0, 5.0, 4.0}, 1.4, 0.5, {62, 116.25, 116.25, 62});
+  const QString rotulo = Formato(DatosFranja.D * 0.002 * 10000 / 2, QStringLiteral(" 0.00")) + " cm2/m";
+  for (const QSize tam : {QSize(704, 680), QSize(1340, 960)}) {
+    const std::string caso = std::to_string(tam.width()) + "x" + std::to_string(tam.height());
+    Superficie sup(tam.width(), tam.height());
+    DibujarRefuerzoLosa(sup);
+    int veces = 0;
+    for (const EtiquetaColocada& e : sup.Etiquetas()) {
+      if (e.texto != rotulo) continue;
+      ++veces;
+      EXPECT_EQ(e.colocado, e.pedido) << caso;
+      if (tam.width() == 704) {
+        const int x = e.caja.center().x(), y = e.caja.bottom() + 4;
+        bool trazo = false;
+        for (int dx = -1; dx <= 1; ++dx) trazo = trazo || QColor(sup.Imagen().pixel(x + dx, y)).lightness() < 128;
+        EXPECT_TRUE(trazo) << caso << ": the leader under the label at " << x << ", " << y;
+      }
+    }
+    EXPECT_EQ(veces, 1) << caso;
+    EXPECT_TRUE(RevisarEtiquetas(sup).isEmpty()) << caso << "\n" << RevisarEtiquetas(sup).join('\n').toStdString();
+  }
 }
 
 // The beam's support bars and stirrups by a cantilever at either end (no column on the end axis),

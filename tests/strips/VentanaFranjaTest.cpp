@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QTest>
 
 #include "Apoyo.h"
@@ -390,6 +391,11 @@ TEST_F(VentanaFranja, FranjaElasticaSobreResortes) {
     g.Paso("FranjaEWinkler", [&](QWidget* b) {
       auto* k = static_cast<FranjaEWinkler*>(b);
       EXPECT_EQ(k->Modulo(), Formato(RoundVyr(ModuloBalasto(2.0), 0), "0"));
+      // Pressures in kgf/cm2, as everywhere else in the program.
+      QStringList rotulos;
+      for (const QLabel* l : k->findChildren<QLabel*>()) rotulos << l->text();
+      EXPECT_TRUE(rotulos.contains("Capacidad Admisible ( kgf/cm2 ) Qadm = ")) << rotulos.join('|').toStdString();
+      EXPECT_FALSE(rotulos.join('|').contains("kg/")) << rotulos.join('|').toStdString();
       g.Responder({1});
       Clic(k->Button1);
     });

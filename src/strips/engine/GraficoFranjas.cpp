@@ -50,6 +50,12 @@ void Barra(Superficie& sup, int x1, int y1, int x2, int y2, int ancho, int estil
   sup.RegistrarObstaculo(QLineF(x1, y1, x2, y2), std::max(ancho, 1));
 }
 
+// A bar in section, which labels keep clear of.
+void PuntoBarra(Superficie& sup, int x, int y, double radio) {
+  CirculoBarra(sup, x, y, radio);
+  sup.RegistrarObstaculo(QLineF(x, y, x, y), 2 * radio);
+}
+
 void Rectangulo(Superficie& sup, int x1, int y1, int x2, int y2, uint32_t relleno, bool mascara) {
   const QPoint p[4] = {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}};
   if (mascara) sup.FijarDrawMode(Superficie::ModoMascara);
@@ -197,6 +203,12 @@ bool PrepararMarcoFranja(Superficie& sup, const std::vector<double>& luces, doub
   // made smaller (to half its width fit at most) and moved, then the fixed offsets are closed up.
   const bool ajustada = FactorZoom == 1.0 && DesplazamientoX == 0 && DesplazamientoY == 0;
   if (ajustada) {
+    if (!a.rotuloIzquierda.isEmpty()) {
+      sup.FijarFontSize(8);
+      const double izquierda = W / 2 - kMargen - sup.TextWidth(a.rotuloIzquierda) - a.pixelesIzquierda;
+      const double metrosIzq = (ax1 / 2 + L + axn / 2) / 2 + a.metrosIzquierda;
+      if (izquierda > 0 && s * metrosIzq > izquierda) s = izquierda / metrosIzq;
+    }
     const double metros = a.metrosArriba + a.metrosAbajo, unidades = a.unidadesArriba + a.unidadesAbajo;
     const double libre = Hp - 2 * kMargen - a.pixelesArriba - a.pixelesAbajo;
     if (metros * s + unidades > libre && metros > 0) s = std::max((libre - unidades) / metros, 0.5 * s);
@@ -315,7 +327,7 @@ void DibujarMarcasEje(Superficie& sup, const MarcoFranja& m, const std::vector<Q
     bool ultima = true;
     for (int j = i + 1; j <= m.Ejes() && static_cast<size_t>(j) < columnas.size(); ++j)
       ultima = ultima && !columnas[static_cast<size_t>(j)].presente;
-    if (ultima && xl + anchoCargas > m.ancho - 1) xl = px(m.XReal(m.a[static_cast<size_t>(i)]) - 15 * m.E) - anchoCargas;
+    if (ultima && xl + anchoCargas > m.ancho - kMargen) xl = px(m.XReal(m.a[static_cast<size_t>(i)]) - 15 * m.E) - anchoCargas;
     if (!c.carga1.isEmpty()) {
       const Medida m1 = Letra(sup, m, 8, c.carga1);
       RotularFranja(sup, m, c.carga1, xl, px(m.y0 - tope * m.s - 30 * m.V) - m1.h, 0);
@@ -346,7 +358,7 @@ int NivelesCargasFranja(Superficie& sup, const MarcoFranja& m, const std::vector
   bool alLado = true;
   for (size_t k = 0; k < bloques.size() && alLado; ++k) {
     const double izq = bloques[k].x + 15 * m.E;
-    const double limite = k + 1 < bloques.size() ? bloques[k + 1].x - 10 * m.E - 2 : m.ancho - 1;
+    const double limite = k + 1 < bloques.size() ? bloques[k + 1].x - 10 * m.E - 2 : m.ancho - kMargen;
     alLado = izq + bloques[k].ancho <= limite;
     if (!alLado && k + 1 == bloques.size()) {
       const double anterior = k > 0 ? bloques[k - 1].x + 15 * m.E + bloques[k - 1].ancho + 4 : kMargen;
@@ -753,7 +765,7 @@ void SeccionTransversalLosa(Superficie& sup, const MarcoFranja& m, double d8, do
     double t = 0;
     for (int k = 0; k < barras; ++k, t += paso) {
       const double xb = primera ? x(p + t) + 3 * m.E : ultima ? x(q - Bi + t) - 3 * m.E : x(ai - Bi / 2 + t);
-      CirculoBarra(sup, px(xb), filaBarras, 2 * m.E);
+      PuntoBarra(sup, px(xb), filaBarras, 2 * m.E);
     }
     double xI, xD, xT, bandaI, bandaD;
     if (primera) {
@@ -796,10 +808,14 @@ void SeccionTransversalLosa(Superficie& sup, const MarcoFranja& m, double d8, do
   // Mid-span: three bars at each face 0.30 m apart; the first span between two columns carries the
   // label of each face's half of the minimum steel, with a leader to a bar of each face: the first
   // where the label stands clear of the bands, left of the leaders' common point (which the text
-  // would otherwise cover) or right of the bars they reach.
+  // would otherwise cover) or right of the bars they reach. A section too thin for the label between
+  // its two rows of bars takes it left of the bars; where no span has room beside them, the label
+  // stands over the first span's section with one more leader down to the common point.
   const int filaArriba = px(nivel + d8 * s + 3 * m.E), filaAbajo = filaBarras;
   const QString t = Formato(minimo / 2, QStringLiteral(" 0.00")) + QStringLiteral(" cm2/m");
   const Medida md = Letra(sup, m, 8, t);
+  const int arribaRotulo = px(ym - md.h / 2.0);
+  const bool entreFilas = arribaRotulo >= filaArriba + 2 * m.E + 1 && arribaRotulo + md.h <= filaAbajo - 2 * m.E - 1;
   struct Lugar {
     int tramo = 0, x = 0;
     double libre = -1e9;
@@ -808,21 +824,36 @@ void SeccionTransversalLosa(Superficie& sup, const MarcoFranja& m, double d8, do
     if (!f.Columnas[static_cast<size_t>(i)].Opcion || !f.Columnas[static_cast<size_t>(i + 1)].Opcion) continue;
     const double medio = m.a[static_cast<size_t>(i)] + f.LT[static_cast<size_t>(i)] / 2;
     for (int fila : {filaArriba, filaAbajo})
-      for (double d : {0.0, 0.3, -0.3}) CirculoBarra(sup, m.X(medio + d), fila, 2 * m.E);
+      for (double d : {0.0, 0.3, -0.3}) PuntoBarra(sup, m.X(medio + d), fila, 2 * m.E);
     if (lugar.libre >= 0) continue;
-    const int izquierda = px(m.X(medio) - md.w - 2 * m.E), derecha = px(m.X(medio + 0.3) + 3 * m.E);
+    const int izquierda = entreFilas ? px(m.X(medio) - md.w - 2 * m.E) : px(m.X(medio - 0.3) - md.w - 2 * m.E - 2);
+    const int derecha = px(m.X(medio + 0.3) + 3 * m.E);
     const double libreIzq = izquierda - (finBanda[static_cast<size_t>(i)] + 3);
     const double libreDer = inicioBanda[static_cast<size_t>(i + 1)] - 3 - (derecha + md.w);
     const Lugar aqui{i, libreIzq >= 0 || libreIzq >= libreDer ? izquierda : derecha, std::max(libreIzq, libreDer)};
     if (lugar.tramo == 0 || aqui.libre >= 0) lugar = aqui;
   }
   if (lugar.tramo > 0) {
-    const double medio = m.a[static_cast<size_t>(lugar.tramo)] + f.LT[static_cast<size_t>(lugar.tramo)] / 2;
-    const int xm = m.X(medio), xl = m.X(medio + 0.3);
+    int tramo = lugar.tramo;
+    if (lugar.libre < 0) {
+      for (tramo = 1; !f.Columnas[static_cast<size_t>(tramo)].Opcion || !f.Columnas[static_cast<size_t>(tramo + 1)].Opcion;)
+        ++tramo;
+    }
+    const double medio = m.a[static_cast<size_t>(tramo)] + f.LT[static_cast<size_t>(tramo)] / 2;
+    const int xl = m.X(medio + 0.3);
+    // Over the section the common point stands between the middle and the right bars, so that the
+    // leader down to it passes between them.
+    const int xm = lugar.libre < 0 ? m.X(medio + 0.15) : m.X(medio);
     Barra(sup, xm, ym, xl, filaAbajo, 1);
     Barra(sup, xm, ym, xl, filaArriba, 1);
     Letra(sup, m, 8, t);
-    RotularFranja(sup, m, t, lugar.x, px(ym - md.h / 2.0), 0);
+    if (lugar.libre < 0) {
+      const int base = px(nivel - 6 * m.V);
+      Barra(sup, xm, base + 2, xm, ym, 1);
+      RotularFranja(sup, m, t, px(xm - md.w / 2.0), base - md.h, 0);
+    } else {
+      RotularFranja(sup, m, t, lugar.x, arribaRotulo, 0);
+    }
   }
 }
 
@@ -836,6 +867,9 @@ void RefuerzoViga(Superficie& sup, bool elastica) {
   AjusteFranja a = AjusteGeometria(true);
   a.metrosAbajo = 2.5 * f.HV;
   a.unidadesAbajo = 300;
+  a.rotuloIzquierda = QStringLiteral("REFUERZO en X");
+  a.metrosIzquierda = f.Columnas.size() > 1 ? f.Columnas[1].AX / 2 : 0;
+  a.pixelesIzquierda = 10;
   MarcoFranja m;
   if (!Marco(sup, a, m)) return;
   const double s = m.s;
@@ -1022,6 +1056,8 @@ void Refuerzo(Superficie& sup, bool elastica = false) {
   a.ky = 0.65;
   a.metrosAbajo = 1.5 * f.H;
   a.unidadesAbajo = 345;
+  a.rotuloIzquierda = QStringLiteral("REFUERZO en X");  // and "REFUERZO en Y", as wide
+  a.metrosIzquierda = (f.Columnas.size() > 1 ? f.Columnas[1].AX / 2 : 0) + 0.1;
   a.pixelesAbajo = 40;  // the title's three lines
   MarcoFranja m;
   if (!Marco(sup, a, m)) return;

@@ -66,6 +66,10 @@ struct AjusteFranja {
   double kx = 0.8, c = 2, ky = 0.7, altura = 1;
   double metrosArriba = 0, unidadesArriba = 0, metrosAbajo = 0, unidadesAbajo = 0;
   double pixelesArriba = 0, pixelesAbajo = 0;  // text lines above and below, which no fitting closes up
+  // A label of 8 points ending metrosIzquierda and pixelesIzquierda left of the strip's left end,
+  // which the fitted view keeps on the surface.
+  QString rotuloIzquierda;
+  double metrosIzquierda = 0, pixelesIzquierda = 0;
 };
 
 // The frame's set-up: clears, grids on screen, and fits the strip whose spans are `luces` (1..n-1)

@@ -133,7 +133,7 @@ FranjaEWinkler::FranjaEWinkler(QWidget* padre) : QDialog(padre) {
   LabelBalasto->setObjectName(QStringLiteral("Balasto"));
   LabelBalasto->SetCaption(QStringLiteral("0"));
   LabelBalasto->setMinimumWidth(90);
-  g->addWidget(new QLabel(QStringLiteral("Capacidad Admisible ( kg/cm2 ) Qadm = "), marco), 1, 0);
+  g->addWidget(new QLabel(QStringLiteral("Capacidad Admisible ( kgf/cm2 ) Qadm = "), marco), 1, 0);
   g->addWidget(Double1, 1, 1);
   g->addWidget(new QLabel(QStringLiteral("Coeficiente de Balasto ( tf/m3 ) Ks = "), marco), 2, 0);
   g->addWidget(LabelBalasto, 2, 1);
