@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
+#include <QLayout>
 #include <QLabel>
 #include <QTest>
 
@@ -180,6 +182,27 @@ TEST_F(VentanaCabezales, VidaDeUnCabezalPorSusDialogos) {
   EXPECT_EQ(ListaCab(w), (QStringList{"C-5", "C-1"}));
   PulsarCab(w.QzButton6);
   EXPECT_EQ(ListaCab(w), QStringList{"C-5"});
+}
+
+TEST_F(VentanaCabezales, LasCajasDelCabezalNuevoTomanElAnchoDelMarco) {
+  CabezalNueva n;
+  n.show();
+  QApplication::processEvents();
+  const auto* marco = n.findChild<QGroupBox*>(QStringLiteral("QzFrame1"));
+  ASSERT_NE(marco, nullptr);
+  int etiquetas = 0;
+  for (const char* nombre : {"Label1", "Label2"}) {
+    const auto* l = marco->findChild<QLabel*>(QLatin1String(nombre));
+    ASSERT_NE(l, nullptr) << nombre;
+    etiquetas = std::max(etiquetas, l->sizeHint().width());
+  }
+  // Room for the 70-character title: the labels keep only their own width, the boxes take the rest
+  // of the frame (margins and spacing aside) up to its right margin.
+  const int margen = marco->layout()->contentsMargins().right();
+  for (const QWidget* caja : {static_cast<QWidget*>(n.Text1), static_cast<QWidget*>(n.Text2)}) {
+    EXPECT_LE(marco->contentsRect().right() - caja->geometry().right(), margen + 1) << caja->objectName().toStdString();
+    EXPECT_GE(caja->width(), marco->contentsRect().width() - etiquetas - 40) << caja->objectName().toStdString();
+  }
 }
 
 TEST_F(VentanaCabezales, AltaQueElProyectoNoTomaDejaElDialogoAbierto) {

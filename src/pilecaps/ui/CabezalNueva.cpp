@@ -19,6 +19,7 @@ CabezalNueva::CabezalNueva(QWidget* padre)
                             .altoTwips = 3150,
                             .marco = QStringLiteral("Entre el Nombre"),
                             .etiquetaNombre = QStringLiteral("Nombre:"),
+                            .cajasAnchas = true,
                             .tituloAvisos = QStringLiteral("Crear Nueva Zapata...")},
                            padre) {
   noCreado_ = QStringLiteral("¡No se pudo crear el cabezal en el proyecto!");
