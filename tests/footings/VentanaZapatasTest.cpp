@@ -5,6 +5,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -660,6 +662,23 @@ TEST_F(VentanaZapatas, CapturaDeReaccionesEnElDialogo) {
     r->Retorno();
     EXPECT_TRUE(r->isVisible()) << "while filtered the return button only removes the filter";
     EXPECT_FALSE(r->Spread1->isRowHidden(0));
+    // The sheet's pop-up: a right click on a cell, then "Copiar" puts the active cell on the clipboard.
+    const QPoint celda = r->Spread1->visualRect(r->Spread1->model()->index(1, 6)).center();
+    r->Spread1->fijarCeldaActiva(7, 2);
+    QContextMenuEvent clic(QContextMenuEvent::Mouse, celda, r->Spread1->viewport()->mapToGlobal(celda));
+    QApplication::sendEvent(r->Spread1->viewport(), &clic);
+    QApplication::processEvents();
+    ASSERT_TRUE(r->Clip1->isVisible());
+    QStringList entradas;
+    for (QAction* a : r->Clip1->actions())
+      if (!a->isSeparator()) entradas << a->text();
+    EXPECT_EQ(entradas, (QStringList{"Copiar", "Pegar"}));
+    QApplication::clipboard()->clear();
+    QAction* copiar = r->Clip1->findChild<QAction*>(QStringLiteral("ID_Copiar"));
+    ASSERT_NE(copiar, nullptr);
+    QTest::mouseClick(r->Clip1, Qt::LeftButton, {}, r->Clip1->actionGeometry(copiar).center());
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::clipboard()->text().trimmed(), "1.55");
     r->Spread1->fijarCeldaActiva(3, 2);
     g.Responder({1});
     Pulsar(r->QzButton7);
@@ -819,6 +838,32 @@ TEST_F(VentanaZapatas, DialogoDeDatosRecorreLaListaYDimensiona) {
     Pulsar(z->QzButton4);
     EXPECT_EQ(z->Double9->Value(), "90");
     EXPECT_EQ(z->Double10->Value(), "2.4");
+    // An empty or cancelled answer changes nothing and puts the focus on PU; one that is not a
+    // number only warns.
+    struct Respuesta {
+      const char* texto;
+      bool aceptada;
+      bool focoEnPU;
+    };
+    for (const Respuesta& r : {Respuesta{"", true, true}, {"  ", true, true}, {"3", false, true}, {"x", true, false}}) {
+      SCOPED_TRACE(r.texto);
+      const qsizetype mensajes = g.mensajes.size();
+      z->Double1->setFocus();
+      g.Paso("InputBox", [r](QWidget* caja) {
+        auto* c = static_cast<QInputDialog*>(caja);
+        c->setTextValue(QString::fromLatin1(r.texto));
+        if (r.aceptada) c->accept();
+        else c->reject();
+      });
+      Pulsar(z->QzButton4);
+      EXPECT_EQ(z->Double9->Value(), "90");
+      QWidget* foco = z->focusWidget();
+      EXPECT_EQ(foco != nullptr && (foco == z->Double9 || z->Double9->isAncestorOf(foco)), r.focoEnPU);
+      EXPECT_EQ(g.mensajes.size(), mensajes + (r.focoEnPU ? 0 : 1));
+      if (!r.focoEnPU) {
+        EXPECT_EQ(g.mensajes.last().texto, "Debe Introducir un Número...");
+      }
+    }
     // Fixed sides stay as typed.
     Pulsar(z->Check1);
     EXPECT_FALSE(z->VyrButton1->Enabled());

@@ -18,7 +18,7 @@ bool DialogoDatosElemento::PreguntarSalvar(const QString& mensaje, const QString
   return true;
 }
 
-std::optional<double> DialogoDatosElemento::PedirFactorMayoracion(const QString& texto) {
+std::optional<double> DialogoDatosElemento::PedirFactorMayoracion(const QString& texto, QWidget* focoVacio) {
   QInputDialog caja(this);
   caja.setObjectName(QStringLiteral("InputBox"));
   caja.setWindowTitle(QStringLiteral("Factor de Mayoración"));
@@ -26,7 +26,10 @@ std::optional<double> DialogoDatosElemento::PedirFactorMayoracion(const QString&
   caja.setTextValue(Formato(DatosGeneralesDiseno.FS, QStringLiteral("0.00")));
   const bool aceptado = caja.exec() == QDialog::Accepted;
   const QString respuesta = caja.textValue().trimmed();
-  if (!aceptado || respuesta.isEmpty()) return std::nullopt;
+  if (!aceptado || respuesta.isEmpty()) {
+    if (focoVacio) focoVacio->setFocus();
+    return std::nullopt;
+  }
   bool ok = false;
   const double valor = respuesta.toDouble(&ok);
   if (!ok || !std::isfinite(valor)) {

@@ -24,8 +24,9 @@ class DialogoDatosElemento : public QDialog {
   bool PreguntarSalvar(const QString& mensaje, const QString& titulo, int defecto);
   // "Factor de Mayoración": asks with `texto` for the factor that turns service loads into factored
   // ones, the project's FS offered. Its absolute value; none when cancelled, left empty or not a
-  // number (that one with its message).
-  std::optional<double> PedirFactorMayoracion(const QString& texto);
+  // number (that one with its message). A cancelled or empty answer puts the focus on `focoVacio`
+  // when given.
+  std::optional<double> PedirFactorMayoracion(const QString& texto, QWidget* focoVacio = nullptr);
 
   void closeEvent(QCloseEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;

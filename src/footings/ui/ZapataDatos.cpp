@@ -5,7 +5,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -27,6 +26,7 @@
 #include "core/engine/FormulasConcreto.h"
 #include "core/engine/Redondeo.h"
 #include "core/ui/AyudasVentana.h"
+#include "core/ui/ConstruirDialogo.h"
 #include "core/ui/MensajeBox.h"
 #include "diseno/engine/EstadoDiseno.h"
 #include "footings/engine/GeneralDirectas.h"
@@ -44,15 +44,6 @@ namespace cimbra {
 namespace {
 
 const QString kCaption = QStringLiteral("Cimbra 2024");
-
-double Numero(const QString& texto) {
-  bool ok = false;
-  const double v = texto.toDouble(&ok);
-  return ok && std::isfinite(v) ? v : 0.0;
-}
-
-double Valor(const VyrDouble* caja) { return Numero(caja->Value()); }
-double Valor(const VyrLong* caja) { return Numero(caja->Value()); }
 
 QString Texto(double v) { return QString::number(v, 'g', 15); }
 
@@ -411,8 +402,8 @@ void ZapataDatos::CalcularZapata() {
   CopiaZapata.Nombre = RecordsetLista.texto(QStringLiteral("Nombre"));
   if (CopiaZapata.P * DatosGeneralesDiseno.FactorB == 0.0) return;
   DatosZapataT c = CopiaZapata;
-  c.BX = Valor(Double12);
-  c.BY = Valor(Double13);
+  c.BX = NumeroCaja(Double12);
+  c.BY = NumeroCaja(Double13);
   if (!AjustarPlanoZapata(c, DatosGeneralesDiseno, areaMinima_, ladoEditado_)) return;
   CopiaZapata.BX = c.BX;
   CopiaZapata.BY = c.BY;
@@ -422,15 +413,15 @@ void ZapataDatos::CalcularZapata() {
 }
 
 void ZapataDatos::CargaEditada(VyrDouble* caja, double& campo) {
-  campo = Valor(caja);
+  campo = NumeroCaja(caja);
   CalcularZapata();
   ColoquePantalla();
   cambioPendiente_ = 0;
 }
 
 void ZapataDatos::LadoTecleado(VyrDouble* caja, enum LadoEditado lado) {
-  if (lado == LadoEditado::BX) CopiaZapata.BX = Valor(caja);
-  else CopiaZapata.BY = Valor(caja);
+  if (lado == LadoEditado::BX) CopiaZapata.BX = NumeroCaja(caja);
+  else CopiaZapata.BY = NumeroCaja(caja);
   ladoEditado_ = lado;
   CalcularZapata();
   MostrarArea(CopiaZapata.BX * CopiaZapata.BY);
@@ -439,8 +430,8 @@ void ZapataDatos::LadoTecleado(VyrDouble* caja, enum LadoEditado lado) {
 }
 
 bool ZapataDatos::Salvar() {
-  const double p = Valor(Double6), pu = Valor(Double9);
-  const double mx = Valor(Double7), my = Valor(Double8), mux = Valor(Double10), muy = Valor(Double11);
+  const double p = NumeroCaja(Double6), pu = NumeroCaja(Double9);
+  const double mx = NumeroCaja(Double7), my = NumeroCaja(Double8), mux = NumeroCaja(Double10), muy = NumeroCaja(Double11);
   auto rechazar = [](const QString& mensaje, const QString& titulo, VyrDouble* caja) {
     MensajeCaja = mensaje;
     MostrarMensaje(MensajeCaja, titulo, kCaption, 0, 0, 2);
@@ -459,10 +450,10 @@ bool ZapataDatos::Salvar() {
   if (std::fabs(muy) < std::fabs(my)) return rechazar(momento, QStringLiteral("Cargas sobre Zapatas..."), Double11);
 
   DatosZapataT& c = CopiaZapata;
-  c.PorcMX = static_cast<int16_t>(std::nearbyint(Valor(Long3)));
-  c.PorcMY = static_cast<int16_t>(std::nearbyint(Valor(Long4)));
-  c.AX = Valor(Double4);
-  c.AY = Valor(Double5);
+  c.PorcMX = static_cast<int16_t>(std::nearbyint(NumeroCaja(Long3)));
+  c.PorcMY = static_cast<int16_t>(std::nearbyint(NumeroCaja(Long4)));
+  c.AX = NumeroCaja(Double4);
+  c.AY = NumeroCaja(Double5);
   if (c.AX == 0.0) c.AX = 0.4;
   if (c.AY == 0.0) c.AY = 0.4;
   c.P = p;
@@ -473,11 +464,11 @@ bool ZapataDatos::Salvar() {
   c.MUY = muy;
   c.Traccion = Check2->Value() ? int16_t(-1) : int16_t(0);
   c.DiametroT = static_cast<int16_t>(std::max(0, Combo1->ListIndex()));
-  c.Df = Valor(Double1);
-  c.VRB = Valor(Double2);
-  c.VRH = Valor(Double3);
-  c.BX = Valor(Double12);
-  c.BY = Valor(Double13);
+  c.Df = NumeroCaja(Double1);
+  c.VRB = NumeroCaja(Double2);
+  c.VRH = NumeroCaja(Double3);
+  c.BX = NumeroCaja(Double12);
+  c.BY = NumeroCaja(Double13);
   c.Fijar = Check1->Value() ? 1 : 0;
   c.Titulo = Text1->Text().trimmed();
   DatosZapata.Titulo = c.Titulo;
@@ -493,33 +484,19 @@ bool ZapataDatos::SalvarZapata() {
 }
 
 void ZapataDatos::FactorMayoracion() {
-  QInputDialog caja(this);
-  caja.setObjectName(QStringLiteral("InputBox"));
-  caja.setWindowTitle(QStringLiteral("Factor de Mayoración"));
-  caja.setLabelText(QStringLiteral("Multiplicar las Cargas de Servicio para obtener Cargas Últimas sobre la Zapata...\n\n\n\n"));
-  caja.setTextValue(Formato(DatosGeneralesDiseno.FS, QStringLiteral("0.00")));
-  const bool aceptado = caja.exec() == QDialog::Accepted;
-  const QString respuesta = caja.textValue().trimmed();
-  if (!aceptado || respuesta.isEmpty()) {
-    Double9->setFocus();
-    return;
-  }
-  bool ok = false;
-  const double valor = respuesta.toDouble(&ok);
-  if (!ok || !std::isfinite(valor)) {
-    MostrarMensaje(QStringLiteral("Debe Introducir un Número..."), QStringLiteral("Factor de Mayoración..."), kCaption, 0, 0, 2);
-    return;
-  }
-  const double f = std::fabs(valor);
+  const std::optional<double> factor = PedirFactorMayoracion(
+      QStringLiteral("Multiplicar las Cargas de Servicio para obtener Cargas Últimas sobre la Zapata...\n\n\n\n"), Double9);
+  if (!factor) return;
+  const double f = *factor;
   colocando_ = true;
-  FijarValor(Double9, Valor(Double6) * f);
-  FijarValor(Double10, Valor(Double7) * f);
-  FijarValor(Double11, Valor(Double8) * f);
+  FijarValor(Double9, NumeroCaja(Double6) * f);
+  FijarValor(Double10, NumeroCaja(Double7) * f);
+  FijarValor(Double11, NumeroCaja(Double8) * f);
   colocando_ = false;
   Double9->setFocus();
-  CopiaZapata.PU = Valor(Double9);
-  CopiaZapata.MUX = Valor(Double10);
-  CopiaZapata.MUY = Valor(Double11);
+  CopiaZapata.PU = NumeroCaja(Double9);
+  CopiaZapata.MUX = NumeroCaja(Double10);
+  CopiaZapata.MUY = NumeroCaja(Double11);
   CalcularArearMinima();
   CalcularZapataCuadrada();
   CalcularZapata();

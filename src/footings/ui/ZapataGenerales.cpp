@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <tuple>
 
 #include "controls/base/Twips.h"
 #include "controls/double/VyrDouble.h"
@@ -20,16 +20,6 @@
 #include "platform/db/BaseDatos.h"
 
 namespace cimbra {
-
-namespace {
-
-double Numero(const QString& texto) {
-  bool ok = false;
-  const double v = texto.toDouble(&ok);
-  return ok ? v : 0.0;
-}
-
-}  // namespace
 
 ZapataGenerales::ZapataGenerales(QWidget* padre) : QDialog(padre) {
   FijarDialogoFijo(this, QStringLiteral("ZapataGenerales"), QStringLiteral("DATOS GENERALES"));
@@ -71,11 +61,8 @@ ZapataGenerales::ZapataGenerales(QWidget* padre) : QDialog(padre) {
     ++r;
   }
   raiz->addWidget(marco);
-  QzButton8 = BotonDialogo(this, QStringLiteral("QzButton8"), QStringLiteral("Aceptar"), QStringLiteral(" Aceptar "));
-  QzButton6 = BotonDialogo(this, QStringLiteral("QzButton6"), QStringLiteral("Cancelar"), QStringLiteral(" Cancelar "));
-  FilaBotones(raiz, {QzButton8, QzButton6});
+  std::tie(QzButton8, QzButton6) = BotonesAceptarCancelar(this, raiz);
   connect(QzButton8, &VyrButton::Click, this, &ZapataGenerales::Aceptar);
-  connect(QzButton6, &VyrButton::Click, this, &QDialog::reject);
 
   ConfigurarToolTips(this, Tip1);
   const DatosGeneralesDisenoT& d = DatosGeneralesDiseno;
@@ -90,16 +77,13 @@ ZapataGenerales::ZapataGenerales(QWidget* padre) : QDialog(padre) {
 }
 
 void ZapataGenerales::Aceptar() {
-  const double qadm = Numero(Double1->Value());
-  const double fc = Numero(Long2->Value());
-  const double fy = Numero(Long3->Value());
-  const double factorB = Numero(Double3->Value());
+  const double qadm = NumeroCaja(Double1);
+  const double fc = NumeroCaja(Long2);
+  const double fy = NumeroCaja(Long3);
+  const double factorB = NumeroCaja(Double3);
   // An empty box counts as zero: the design divides by these four.
-  if (qadm == 0.0) return Double1->setFocus();
-  if (fc == 0.0) return Long2->setFocus();
-  if (fy == 0.0) return Long3->setFocus();
-  if (factorB == 0.0) return Double3->setFocus();
-  const double d8 = Numero(Double2->Value());
+  if (!RevisarRequeridos({{qadm, Double1}, {fc, Long2}, {fy, Long3}, {factorB, Double3}})) return;
+  const double d8 = NumeroCaja(Double2);
   // The edge footings' depth searches start 0.30 m less the cover down: a thicker cover leaves none.
   if (RecordsetGenerales.tabla().compare(QStringLiteral("ZapatasGL"), Qt::CaseInsensitive) == 0 &&
       d8 >= AlturaInicialLindero) {
@@ -108,7 +92,7 @@ void ZapataGenerales::Aceptar() {
     Double2->setFocus();
     return;
   }
-  const double fsTecleado = Numero(Double4->Value());
+  const double fsTecleado = NumeroCaja(Double4);
   const double fb = factorB > 1.0 ? factorB : 1.0;
   const double fs = fsTecleado > 0.0 ? fsTecleado : 1.55;
   Registros& g = RecordsetGenerales;
