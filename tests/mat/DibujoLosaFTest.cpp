@@ -110,3 +110,42 @@ TEST_F(DibujoFijo, VistaDeUnaLineaYExportacion) {
   EXPECT_EQ(En(QPoint(80, 80)), QColor(255, 255, 255));
   ModoExportacion = 0;
 }
+
+// The beam-type table's section on 300 x 200 with B 0.30 and H 0.60: k = min(550, 200) = 200 px/m,
+// a 60 x 120 rectangle from (120, 40), the B dimension at y 175 and the H dimension at x 195; a
+// type of no width draws only the background grid. The frame: 5 bevelled blue lines.
+TEST(SeccionTipoViga, PosicionesDelDibujo) {
+  OpcionCuadricula = 0;
+  Superficie s{300, 200};
+  DibujarSeccionTipoViga(s, {1, 0.30, 0.60});
+  const auto en = [&](int x, int y) { return s.Imagen().pixelColor(x, y); };
+  const QColor concreto(176, 193, 198), contorno(46, 61, 63), rojo(255, 0, 0), blanco(255, 255, 255);
+  const struct {
+    const char* que;
+    int x, y;
+    QColor color;
+  } puntos[] = {{"inside the section", 150, 100, concreto}, {"left edge", 120, 100, contorno},
+                {"top edge", 150, 40, contorno},            {"right edge", 180, 100, contorno},
+                {"bottom edge", 150, 160, contorno},        {"left of the section", 115, 100, blanco},
+                {"B dimension line", 150, 175, rojo},       {"B extension line at the left", 120, 170, rojo},
+                {"H dimension line", 195, 100, rojo},       {"H extension line at the top", 190, 40, rojo},
+                {"below the B extension lines", 150, 190, blanco}};
+  for (const auto& p : puntos) EXPECT_EQ(en(p.x, p.y), p.color) << p.que;
+  QStringList textos;
+  for (const auto& et : s.Etiquetas()) textos << et.texto;
+  EXPECT_EQ(textos, (QStringList{QStringLiteral("B = 0.300"), QStringLiteral("H = 0.60")}));
+  EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << RevisarEtiquetas(s).join(QLatin1Char('\n')).toStdString();
+
+  DibujarSeccionTipoViga(s, {2, 0, 0.5});
+  EXPECT_EQ(en(150, 100), blanco);
+  EXPECT_TRUE(s.Etiquetas().empty());
+
+  Superficie marco{100, 80};
+  DibujarMarcoSeccion(marco);
+  const auto m = [&](int x, int y) { return marco.Imagen().pixelColor(x, y); };
+  EXPECT_EQ(m(0, 40), QColor(51, 106, 197));
+  EXPECT_EQ(m(1, 40), QColor(197, 215, 254)) << "light line second from the outside on the left";
+  EXPECT_EQ(m(96, 40), QColor(197, 215, 254)) << "and second from the inside on the right";
+  EXPECT_EQ(m(50, 79), QColor(51, 106, 197));
+  EXPECT_EQ(m(50, 40), QColor(255, 255, 255));
+}

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QComboBox>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QInputDialog>
@@ -591,6 +592,83 @@ TEST_F(EdicionLosaF, PreguntasDeLasTablas) {
   EXPECT_EQ(g.mensajes[2].encabezado, QStringLiteral("Modificar Juntas del Grid..."));
 }
 
+// The direction column: each member's direction listed; chosen from the cell's drop-down with
+// the keys, it reaches the model through the acceptance; a direction along which the member has
+// no length is refused and the model keeps its own; joints typed into a new row show the
+// direction of their geometry.
+TEST_F(EdicionLosaF, DireccionDeLosMiembros) {
+  GridLosa(2, 1, 5, 4);  // joints 1 2 3 at Y 0, 4 5 6 at Y 4
+  auto& m = ModeloLosaF;
+  const auto entre = [&](int32_t a, int32_t b) {
+    for (int32_t k = 1; k <= m.NMiembros; ++k)
+      if ((m.I9[static_cast<size_t>(k)] == a && m.J9[static_cast<size_t>(k)] == b)) return k;
+    return 0;
+  };
+  const int32_t k12 = entre(1, 2), k14 = entre(1, 4);
+  ASSERT_GT(k12, 0);
+  ASSERT_GT(k14, 0);
+  m.YF[2] = 1;  // member 1-2 now climbs 1 m over its 5 m
+  const struct {
+    const char* que;
+    int32_t miembro;
+    const char* mensaje;  // empty: taken
+    int mdir;
+  } casos[] = {{"1-2 turned to Y", k12, "", 1},
+               {"1-4 turned to X, no length along X", k14, "Miembro %1: No Tiene Longitud en la Dirección X...", 1}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.que);
+    LosaFMiembros t;
+    t.show();
+    t.activateWindow();
+    QApplication::processEvents();
+    Grid& g = *t.Spread1;
+    for (int f = 1; f <= g.filas(); ++f)
+      EXPECT_EQ(g.texto(6, f), m.MDir[static_cast<size_t>(g.texto(0, f).toInt())] == 0 ? QStringLiteral("Dirección X")
+                                                                                      : QStringLiteral("Dirección Y"))
+          << f;
+    int fila = 0;
+    for (int f = 1; f <= g.filas(); ++f)
+      if (g.texto(0, f).toInt() == c.miembro) fila = f;
+    ASSERT_GT(fila, 0);
+    g.setFocus();
+    g.fijarCeldaActiva(6, fila);
+    QTest::keyClick(&g, Qt::Key_F2);
+    auto* lista = g.findChild<QComboBox*>();
+    ASSERT_NE(lista, nullptr);
+    QTest::keyClick(lista, m.MDir[static_cast<size_t>(c.miembro)] == 0 ? Qt::Key_Down : Qt::Key_Up);
+    QApplication::processEvents();
+    EXPECT_NE(g.texto(6, fila), m.MDir[static_cast<size_t>(c.miembro)] == 0 ? QStringLiteral("Dirección X") : QStringLiteral("Dirección Y"));
+    EXPECT_EQ(m.MDir[static_cast<size_t>(c.miembro)], c.miembro == k12 ? 0 : 1) << "the model waits for the acceptance";
+    Guion gu;
+    gu.Responder({1});
+    t.Aceptar();
+    EXPECT_EQ(m.MDir[static_cast<size_t>(c.miembro)], c.mdir);
+    if (*c.mensaje == 0) {
+      EXPECT_TRUE(gu.mensajes.size() == 1) << "only the question";
+      EXPECT_EQ(RespuestaDialogo, -1);
+    } else {
+      ASSERT_EQ(gu.mensajes.size(), 2);
+      EXPECT_EQ(gu.mensajes[1].texto, QString::fromUtf8(c.mensaje).arg(c.miembro));
+      EXPECT_TRUE(t.isVisible()) << "the table stays open";
+    }
+    RespuestaDialogo = 0;
+  }
+  NuevoMiembro nuevos;
+  nuevos.AplicarCuenta(1);
+  EXPECT_EQ(nuevos.Spread1->texto(6, 1), QStringLiteral("Dirección X")) << "a new row starts along X";
+  nuevos.Spread1->entrada(1, 1, QStringLiteral("3"));
+  nuevos.Spread1->entrada(2, 1, QStringLiteral("5"));
+  EXPECT_EQ(nuevos.Spread1->texto(6, 1), QStringLiteral("Dirección X")) << "3-5: 5 m along X, 4 m along Y";
+  nuevos.Spread1->entrada(2, 1, QStringLiteral("6"));
+  EXPECT_EQ(nuevos.Spread1->texto(6, 1), QStringLiteral("Dirección Y"));
+  Guion gu;
+  gu.Responder({1});
+  nuevos.Aceptar();
+  ASSERT_EQ(m.NMiembros, entre(3, 6));
+  EXPECT_EQ(m.MDir[static_cast<size_t>(m.NMiembros)], 1);
+  RespuestaDialogo = 0;
+}
+
 // The marking buttons of the member tables write 1 or 0 into every row of their column.
 TEST_F(EdicionLosaF, MarcarYDesmarcarEnLasTablasDeMiembros) {
   GridLosa(2, 1, 5, 4);
@@ -605,16 +683,16 @@ TEST_F(EdicionLosaF, MarcarYDesmarcarEnLasTablasDeMiembros) {
     int valor;
   };
   const Caso casos[] = {{"members, mark option", &miembros, miembros.SSCommand1, 5, 1},
-                        {"members, mark principal", &miembros, miembros.QzButton5, 6, 1},
+                        {"members, mark principal", &miembros, miembros.QzButton5, 7, 1},
                         {"members, unmark option", &miembros, miembros.SSCommand2, 5, 0},
-                        {"new members, mark principal", &nuevos, nuevos.QzButton5, 6, 1},
-                        {"new members, unmark principal", &nuevos, nuevos.QzButton6, 6, 0},
+                        {"new members, mark principal", &nuevos, nuevos.QzButton5, 7, 1},
+                        {"new members, unmark principal", &nuevos, nuevos.QzButton6, 7, 0},
                         {"new members, mark option", &nuevos, nuevos.SSCommand1, 5, 1}};
   for (const auto& c : casos) {
     c.boton->PerformClick();
     for (int f = 1; f <= c.tabla->Spread1->filas(); ++f) EXPECT_EQ(c.tabla->Entero(c.columna, f), c.valor) << c.que << " " << f;
   }
-  EXPECT_EQ(miembros.Entero(6, 1), 1) << "the other column keeps its marks";
+  EXPECT_EQ(miembros.Entero(7, 1), 1) << "the other column keeps its marks";
   EXPECT_FALSE(ModeloLosaF.Principal[1]) << "the model waits for the acceptance";
   EXPECT_EQ(miembros.Spread1->formato(5, 1).fondo, QColor(255, 255, 255)) << "marking leaves the colours";
 }
@@ -633,7 +711,7 @@ TEST_F(EdicionLosaF, CasillasDeLasTablasDeMiembros) {
     int columna;
     QColor color;
   } casos[] = {{"members, option", &miembros, 5, QColor(250, 216, 216)},
-               {"members, principal", &miembros, 6, QColor(220, 228, 205)},
+               {"members, principal", &miembros, 7, QColor(220, 228, 205)},
                {"new members, option", &nuevos, 5, QColor(255, 233, 191)}};
   for (const auto& c : casos) {
     Grid& g = *c.tabla->Spread1;
@@ -650,7 +728,7 @@ TEST_F(EdicionLosaF, CasillasDeLasTablasDeMiembros) {
   miembros.activateWindow();
   QApplication::processEvents();
   QTest::mouseClick(miembros.Spread1->viewport(), Qt::LeftButton, {},
-                    miembros.Spread1->visualItemRect(miembros.Spread1->QTableWidget::item(1, 5)).center());
+                    miembros.Spread1->visualItemRect(miembros.Spread1->QTableWidget::item(1, 6)).center());
   Guion g;
   g.Responder({1});
   miembros.Aceptar();
@@ -781,7 +859,7 @@ TEST_F(EdicionLosaF, SeccionBxHDeLosMiembros) {
 
     // The flags moved one column right: the acceptance still reads them.
     t.Spread1->entrada(5, 1, QStringLiteral("1"));
-    t.Spread1->entrada(6, 1, QStringLiteral("1"));
+    t.Spread1->entrada(7, 1, QStringLiteral("1"));
     g.Responder({1});
     t.Aceptar();
     EXPECT_EQ(m.VT[1], 2);

@@ -75,6 +75,53 @@ TEST(CrearMiembros, DireccionYSentidoDeLaGeometria) {
   EXPECT_EQ(ModeloLosaF.I9[n + 1], 5);
 }
 
+// A direction chosen in the member tables is kept, and the member is stored from its left joint
+// (along X) or its lower joint (along Y); a direction along which the member has no length is
+// refused with the model unchanged, by creation and by the member table alike.
+TEST(CrearMiembros, DireccionElegida) {
+  const struct {
+    const char* que;
+    int32_t i, j;
+    int dir;
+    int mdir;          // expected; -1: refused
+    int32_t primera;   // joint the member is stored from
+  } casos[] = {{"diagonal 3 -> 4 chosen along Y: from its lower joint", 3, 4, 1, 1, 3},
+               {"diagonal 4 -> 3 chosen along X: from its left joint", 4, 3, 0, 0, 4},
+               {"diagonal 1 -> 6 from its geometry (|dx| 10 > |dy| 4)", 6, 1, -1, 0, 1},
+               {"joints 1 and 4 at one X chosen along X", 4, 1, 0, -1, 0},
+               {"joints 3 and 1 at one Y chosen along Y", 3, 1, 1, -1, 0}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.que);
+    GridLosa(2, 1, 5, 4);  // joints 1 2 3 at Y 0 and 4 5 6 at Y 4, X 0 5 10
+    const ModeloLosaFT antes = ModeloLosaF;
+    QString error;
+    const bool hecho = CrearMiembrosLosaF(ModeloLosaF, {{c.i, c.j, 0, false, false, c.dir}}, &error);
+    if (c.mdir < 0) {
+      EXPECT_FALSE(hecho);
+      EXPECT_EQ(error, QStringLiteral("Miembro %1: No Tiene Longitud en la Dirección %2...")
+                           .arg(antes.NMiembros + 1)
+                           .arg(c.dir == 0 ? QLatin1Char('X') : QLatin1Char('Y')));
+      EXPECT_EQ(ModeloLosaF.NMiembros, antes.NMiembros);
+      // The member table refuses it on an existing member too.
+      EXPECT_FALSE(CambiarMiembrosLosaF(ModeloLosaF, {1}, {{c.i, c.j, 1, false, false, c.dir}}, &error));
+      EXPECT_EQ(ModeloLosaF.I9, antes.I9);
+      EXPECT_EQ(ModeloLosaF.MDir, antes.MDir);
+      continue;
+    }
+    ASSERT_TRUE(hecho) << error.toStdString();
+    const auto n = static_cast<size_t>(ModeloLosaF.NMiembros);
+    EXPECT_EQ(ModeloLosaF.MDir[n], c.mdir);
+    EXPECT_EQ(ModeloLosaF.I9[n], c.primera);
+  }
+  // The member table changes the direction of member 1-2 only when it has length that way.
+  GridLosa(2, 1, 5, 4);
+  ModeloLosaF.YF[2] = 1;
+  const int32_t k = MiembroEntre(ModeloLosaF, 1, 2);
+  ASSERT_TRUE(CambiarMiembrosLosaF(ModeloLosaF, {k}, {{2, 1, 1, false, false, 1}}));
+  EXPECT_EQ(ModeloLosaF.MDir[static_cast<size_t>(k)], 1);
+  EXPECT_EQ(ModeloLosaF.I9[static_cast<size_t>(k)], 1) << "stored from its lower joint";
+}
+
 TEST(Operaciones, EntradasRechazadasDejanElModelo) {
   GridLosa(2, 1, 5, 4);
   const ModeloLosaFT antes = ModeloLosaF;

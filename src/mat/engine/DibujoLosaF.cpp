@@ -605,4 +605,42 @@ void PlotearSeccion(Superficie& s, const TipoVigaLosaF& tipo) {
   PoligonoLleno(s, q, 4, ColorConcretoDibujo, ColorContornoDibujo);
 }
 
+void DibujarSeccionTipoViga(Superficie& s, const TipoVigaLosaF& tipo) {
+  s.Cls();
+  if (s.Vacia()) return;
+  s.FijarFontName(QStringLiteral("Tahoma"));
+  DibujarCuadricula(s, 80);
+  const double B = tipo.B, H = tipo.H;
+  if (!(B > 0) || !(H > 0)) return;
+  const double W = s.ScaleWidth(), Hp = s.ScaleHeight();
+  const double k = std::min(0.55 * W / B, 0.6 * Hp / H);
+  const double x0 = (W - k * B) / 2, y0 = (Hp - k * H) / 2;
+  DibujarBordes(s, x0 + k * B / 2, y0 + k * H / 2, B, H, k, true, true, true, true);
+  const int izq = Px(x0), der = Px(x0 + k * B), arr = Px(y0), aba = Px(y0 + k * H);
+  const QPoint q[4] = {{izq, arr}, {der, arr}, {der, aba}, {izq, aba}};
+  PoligonoLleno(s, q, 4, ColorConcretoDibujo, RGB(46, 61, 63));
+  Cota(s, false, aba + 15, izq, der, aba + 5, aba + 25);
+  Cota(s, true, der + 15, arr, aba, der + 5, der + 25);
+  s.FijarFontSize(8);
+  const QString textoB = QStringLiteral("B = ") + Formato(B, QStringLiteral("0.000"));
+  const QString textoH = QStringLiteral("H = ") + Formato(H, QStringLiteral("0.00"));
+  ColocarEtiqueta(s, textoB, Px(x0 + k * B / 2 - s.TextWidth(textoB) / 2.0), aba + 15 + 2, 0);
+  ColocarEtiqueta(s, textoH, der + 15 + 3, Px(y0 + k * H / 2 - s.TextHeight(textoH) / 2.0), 0);
+}
+
+void DibujarMarcoSeccion(Superficie& s) {
+  s.Cls();
+  if (s.Vacia()) return;
+  const int W = s.ScaleWidth(), Hh = s.ScaleHeight();
+  // Light line second from the outside on the left and top, second from the inside elsewhere.
+  const uint32_t arribaIzq[5] = {RGB(51, 106, 197), RGB(197, 215, 254), RGB(160, 192, 253), RGB(160, 192, 253), RGB(51, 106, 197)};
+  const uint32_t abajoDer[5] = {RGB(51, 106, 197), RGB(160, 192, 253), RGB(160, 192, 253), RGB(197, 215, 254), RGB(51, 106, 197)};
+  for (int k = 0; k < 5; ++k) {
+    s.TrazarLinea(LapizSolido(1, arribaIzq[k]), k, k, k, Hh - k);
+    s.TrazarLinea(LapizSolido(1, arribaIzq[k]), k, k, W - k, k);
+    s.TrazarLinea(LapizSolido(1, abajoDer[k]), W - 1 - k, 1 + k, W - 1 - k, Hh - 1 - k);
+    s.TrazarLinea(LapizSolido(1, abajoDer[k]), 1 + k, Hh - 1 - k, W - k, Hh - 1 - k);
+  }
+}
+
 }  // namespace cimbra

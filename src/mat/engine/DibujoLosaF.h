@@ -30,4 +30,12 @@ void ResaltarJunta(Superficie& superficie, const ModeloLosaFT& modelo, const Est
 // The section of a beam type drawn to fit a W x H surface (the section preview).
 void PlotearSeccion(Superficie& superficie, const TipoVigaLosaF& tipo);
 
+// The beam-type table's picture of a section: background grid every 80 px, the B x H rectangle
+// at k = min(0.55 W / B, 0.6 H / H) px per metre centred on the surface, bevelled and filled in
+// concrete, with red dimensions of B 15 px below it and of H 15 px right of it ("B = 0.000",
+// "H = 0.00", Tahoma 8). A type with no width or height leaves the grid alone.
+void DibujarSeccionTipoViga(Superficie& superficie, const TipoVigaLosaF& tipo);
+// The 5-pixel bevelled blue frame around that picture.
+void DibujarMarcoSeccion(Superficie& superficie);
+
 }  // namespace cimbra

@@ -92,6 +92,23 @@ uint8_t DireccionMiembro(const ModeloLosaFT& m, int32_t i, int32_t j) {
   return std::abs(m.XF[b] - m.XF[a]) >= std::abs(m.YF[b] - m.YF[a]) ? 0 : 1;
 }
 
+namespace {
+// The direction a member is stored with: the chosen one, else its geometry's.
+uint8_t DireccionElegida(const ModeloLosaFT& m, const MiembroNuevoLosaF& q) {
+  return q.Dir == 0 || q.Dir == 1 ? static_cast<uint8_t>(q.Dir) : DireccionMiembro(m, q.I, q.J);
+}
+// A chosen direction along which the member has no length: its cell search and its orientation
+// would be meaningless.
+bool DireccionSinLongitud(const ModeloLosaFT& m, const MiembroNuevoLosaF& q, int32_t numero, QString* error) {
+  if (q.Dir != 0 && q.Dir != 1) return false;
+  const auto a = static_cast<size_t>(q.I), b = static_cast<size_t>(q.J);
+  const bool enX = q.Dir == 0;
+  if (MilimetrosLosaF(enX ? m.XF[a] : m.YF[a]) != MilimetrosLosaF(enX ? m.XF[b] : m.YF[b])) return false;
+  Fallar(error, QStringLiteral("Miembro %1: No Tiene Longitud en la Dirección %2...").arg(numero).arg(enX ? QLatin1Char('X') : QLatin1Char('Y')));
+  return true;
+}
+}  // namespace
+
 bool AnexarJuntasLosaF(ModeloLosaFT& m, const std::vector<JuntaNuevaLosaF>& juntas, QString* error) {
   if (juntas.empty()) return Fallar(error, QStringLiteral("No hay Juntas que Anexar..."));
   if (m.NJuntas + static_cast<int64_t>(juntas.size()) > MaximoJuntasLosa)
@@ -139,6 +156,7 @@ bool CrearMiembrosLosaF(ModeloLosaFT& m, const std::vector<MiembroNuevoLosaF>& m
     if (q.I == q.J || (PuntoMm(m.XF[a], m.YF[a]) == PuntoMm(m.XF[b], m.YF[b]) &&
                        MilimetrosLosaF(m.ZF[a]) == MilimetrosLosaF(m.ZF[b])))
       return Fallar(error, QStringLiteral("Miembro %1: Longitud = 0...").arg(numero));
+    if (DireccionSinLongitud(m, q, numero, error)) return false;
     if (q.VT < 0 || q.VT > m.NTiposViga)
       return Fallar(error, QStringLiteral("Tipo de Viga: %1\nEste Tipo de Viga no Existe...").arg(q.VT));
     if (!pares.insert(ParMiembro(q.I, q.J)).second)
@@ -148,7 +166,7 @@ bool CrearMiembrosLosaF(ModeloLosaFT& m, const std::vector<MiembroNuevoLosaF>& m
                                .arg(q.J));
   }
   for (const MiembroNuevoLosaF& q : miembros) {
-    const uint8_t dir = DireccionMiembro(m, q.I, q.J);
+    const uint8_t dir = DireccionElegida(m, q);
     const int32_t vt = q.VT > 0 ? q.VT : TipoVecino(m, q.I, q.J, dir);
     AgregarMiembro(m, q.I, q.J, dir, vt, q.OpcionE, q.Principal);
   }
@@ -459,6 +477,7 @@ bool CambiarMiembrosLosaF(ModeloLosaFT& m, const std::vector<int32_t>& numeros,
     const auto a = static_cast<size_t>(q.I), b = static_cast<size_t>(q.J);
     if (q.I == q.J || PuntoMm(copia.XF[a], copia.YF[a]) == PuntoMm(copia.XF[b], copia.YF[b]))
       return Fallar(error, QStringLiteral("Miembro %1: Longitud = 0...").arg(k));
+    if (DireccionSinLongitud(copia, q, k, error)) return false;
     if (q.VT < 0 || q.VT > copia.NTiposViga)
       return Fallar(error, QStringLiteral("Tipo de Viga: %1\nEste Tipo de Viga no Existe...").arg(q.VT));
     const auto c = static_cast<size_t>(k);
@@ -467,7 +486,7 @@ bool CambiarMiembrosLosaF(ModeloLosaFT& m, const std::vector<int32_t>& numeros,
     if (q.VT > 0) copia.VT[c] = q.VT;
     copia.OpcionE[c] = q.OpcionE;
     copia.Principal[c] = q.Principal;
-    copia.MDir[c] = DireccionMiembro(copia, q.I, q.J);
+    copia.MDir[c] = DireccionElegida(copia, q);
     Orientar(copia, k);
   }
   std::unordered_set<uint64_t> pares;

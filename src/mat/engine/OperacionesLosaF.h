@@ -28,6 +28,7 @@ struct MiembroNuevoLosaF {
   int32_t I = 0, J = 0;
   int32_t VT = 0;  // 0: taken from the neighbouring members of the same direction
   bool OpcionE = false, Principal = false;
+  int Dir = -1;  // 0 along X, 1 along Y; -1: from its geometry
 };
 
 // The direction of a member from its joints' plan coordinates: 0 along X when |dx| ≥ |dy|.
@@ -36,9 +37,10 @@ uint8_t DireccionMiembro(const ModeloLosaFT& m, int32_t i, int32_t j);
 // The new-members dialog and manual insertion: each member gets its direction from its
 // geometry and is stored from its left joint (along X) or its lower joint (along Y), so the
 // cell search and the band pick treat it like a generated one; a beam type 0 takes the type of
-// a member of the same direction at either end (else type 1). Refused: a joint outside
-// 1..NJuntas, a member of zero length (one joint, or two joints at one point), a member that
-// already exists, a beam type that does not exist.
+// a member of the same direction at either end (else type 1). A direction the user chose is
+// kept. Refused: a joint outside 1..NJuntas, a member of zero length (one joint, or two joints
+// at one point), a chosen direction along which the member has no length (its joints at one X
+// for "along X"), a member that already exists, a beam type that does not exist.
 bool CrearMiembrosLosaF(ModeloLosaFT& m, const std::vector<MiembroNuevoLosaF>& miembros, QString* error = nullptr);
 
 // Members between the selected joints (the attach-members dialog): the selected joints sorted
@@ -79,7 +81,8 @@ int FusionarJuntasLosaF(ModeloLosaFT& m);
 bool CambiarJuntasLosaF(ModeloLosaFT& m, const std::vector<int32_t>& numeros, const std::vector<JuntaNuevaLosaF>& juntas,
                         QString* error = nullptr);
 // The member table's acceptance: members `numeros` take `miembros` (a beam type 0 keeps its
-// type); each gets its direction and orientation from its geometry. Refused as member creation.
+// type); each gets the direction given (else the one of its geometry) and is stored from its left
+// or lower joint. Refused as member creation.
 bool CambiarMiembrosLosaF(ModeloLosaFT& m, const std::vector<int32_t>& numeros,
                           const std::vector<MiembroNuevoLosaF>& miembros, QString* error = nullptr);
 // The beam-type table's acceptance: types 1..n as given (B and H in 0.01..10 m); refused when a

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QGroupBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -150,8 +151,27 @@ TablaLosaF::TablaLosaF(QWidget* padre, const QString& nombre, const QString& tit
   setWindowTitle(titulo);
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint);
   Tip1 = new VyrToolTip(this);
-  auto* raiz = new QVBoxLayout(this);
-  Spread1 = new Grid(this);
+  auto* exterior = new QVBoxLayout(this);
+  QzFrame1 = new QGroupBox(this);
+  QzFrame1->setObjectName(QStringLiteral("QzFrame1"));
+  QFont letraMarco(QStringLiteral("Arial"));
+  letraMarco.setPointSize(12);
+  letraMarco.setBold(true);
+  QzFrame1->setFont(letraMarco);
+  exterior->addWidget(QzFrame1);
+  // The caption's letters are the frame's own; what it holds keeps the dialog's letters.
+  auto* contenido = new QWidget(QzFrame1);
+  QFont letra(QApplication::font().family());
+  letra.setPointSizeF(QApplication::font().pointSizeF());
+  letra.setBold(false);
+  contenido->setFont(letra);
+  auto* enMarco = new QVBoxLayout(QzFrame1);
+  enMarco->setContentsMargins(4, 2, 4, 4);
+  enMarco->addWidget(contenido);
+  auto* raiz = new QVBoxLayout(contenido);
+  raiz->setContentsMargins(0, 0, 0, 0);
+  contenido_ = contenido;
+  Spread1 = new Grid(contenido);
   Spread1->setObjectName(QStringLiteral("Spread1"));
   Grid& g = *Spread1;
   const int nc = static_cast<int>(columnas_.size());
@@ -161,6 +181,7 @@ TablaLosaF::TablaLosaF(QWidget* padre, const QString& nombre, const QString& tit
     const ColumnaTablaLosaF& col = columnas_[static_cast<size_t>(c - 1)];
     g.fijarTextoEncabezado(1, c, col.encabezado);
     if (col.casilla) g.fijarCasilla(Bloque::Columnas(c, c), true);
+    else if (!col.lista.isEmpty()) g.fijarLista(Bloque::Columnas(c, c), col.lista);
     else if (col.decimales >= 0) FormatoCeldaNumerica(g, c, c, col.decimales, 1, 2, false, col.minimo < 0, false);
     g.fijarAnchoColumna(c, col.ancho);
     if (col.soloLectura) {
@@ -229,7 +250,7 @@ TablaLosaF::TablaLosaF(QWidget* padre, const QString& nombre, const QString& tit
   Spread1->installEventFilter(this);
   // Every column whole: the table is as wide as its columns, the buttons' row at least.
   Spread1->setMinimumWidth(Spread1->anchoParaColumnas());
-  resize(std::max(Spread1->anchoParaColumnas() + 24, 480), 520);
+  resize(std::max(Spread1->anchoParaColumnas() + 40, 480), 540);
 }
 
 bool TablaLosaF::eventFilter(QObject* objeto, QEvent* evento) {
@@ -295,11 +316,13 @@ void TablaLosaF::LlenarAncho() {
   }
 }
 
+void TablaLosaF::FijarMarco(const QString& caption) { QzFrame1->setTitle(caption); }
+
 QHBoxLayout* TablaLosaF::FilaSuperior() {
   if (!filaSuperior_) {
     filaSuperior_ = new QHBoxLayout;
     filaSuperior_->addStretch();
-    static_cast<QVBoxLayout*>(layout())->insertLayout(0, filaSuperior_);
+    static_cast<QVBoxLayout*>(contenido_->layout())->insertLayout(0, filaSuperior_);
   }
   return filaSuperior_;
 }
@@ -435,7 +458,10 @@ void TablaLosaF::FijarFila(int fila, int numero, const std::vector<double>& valo
   Spread1->fijarTexto(0, fila, QString::number(numero));
   for (size_t c = 0; c < valores.size() && c < columnas_.size(); ++c) {
     const int columna = static_cast<int>(c) + 1;
-    if (columnas_[c].casilla) Spread1->fijarTexto(columna, fila, valores[c] != 0 ? QStringLiteral("1") : QStringLiteral("0"));
+    const QStringList& lista = columnas_[c].lista;
+    if (!lista.isEmpty())
+      Spread1->fijarTexto(columna, fila, lista.value(std::clamp(static_cast<int>(valores[c]), 0, static_cast<int>(lista.size()) - 1)));
+    else if (columnas_[c].casilla) Spread1->fijarTexto(columna, fila, valores[c] != 0 ? QStringLiteral("1") : QStringLiteral("0"));
     else if (columnas_[c].decimales >= 0) Spread1->fijarNumero(columna, fila, valores[c]);
   }
 }
@@ -549,6 +575,7 @@ JuntaNuevaLosaF JuntaDeFila(const TablaLosaF& t, int f) {
 NuevaJunta::NuevaJunta(QWidget* padre)
     : TablaLosaF(padre, QStringLiteral("NuevaJunta"), QStringLiteral("Anexar Nuevas Juntas"), ColumnasJuntas(), true,
                  QStringLiteral("Crear Nuevas Juntas en el Grid?"), QStringLiteral("Crear Juntas en el Grid...")) {
+  FijarMarco(QStringLiteral("Anexar Nuevas Juntas en el Grid"));
   EncabezadoJuntas(*Spread1);
 }
 
@@ -566,6 +593,7 @@ bool NuevaJunta::Asumir(QString* error) {
 LosaFJuntas::LosaFJuntas(QWidget* padre)
     : TablaLosaF(padre, QStringLiteral("LosaFJuntas"), QStringLiteral("Datos de las Juntas"), ColumnasJuntas(), false,
                  QStringLiteral("¿Salvar las Modificaciones las Juntas Seleccionadas?"), QStringLiteral("Modificar Juntas del Grid...")) {
+  FijarMarco(QStringLiteral("Coordenadas de las Juntas"));
   EncabezadoJuntas(*Spread1);
   AgregarCuenta(QStringLiteral("Juntas:"));
   TodasJuntas = AgregarBoton(QStringLiteral("TodasJuntas"), QStringLiteral("Colocar"), QStringLiteral(" Mostrar todas las Juntas de la Losa "));
@@ -636,6 +664,7 @@ LosaFResortes::LosaFResortes(QWidget* padre)
                   {QString(), 2, 0, 1e12, 14, true}},
                  false, QStringLiteral("¿Cambiar las Areas de las Juntas Seleccionadas?"),
                  QStringLiteral("Area Tributaria de las Juntas...")) {
+  FijarMarco(QStringLiteral("Resorte en las Juntas del Grid"));
   Grid& g = *Spread1;
   g.fijarFilasEncabezado(3);
   g.fijarTexto(0, 0, QStringLiteral("Junta"));
@@ -745,6 +774,7 @@ bool LosaFResortes::Asumir(QString* error) {
 // ---- members ----
 
 namespace {
+const QString kDireccionX = QStringLiteral("Dirección X");
 std::vector<ColumnaTablaLosaF> ColumnasMiembros() {
   std::vector<ColumnaTablaLosaF> c = {{QStringLiteral("( I )"), 0, 0, 100000, 8},
                                       {QStringLiteral("( J )"), 0, 0, 100000, 8},
@@ -752,8 +782,10 @@ std::vector<ColumnaTablaLosaF> ColumnasMiembros() {
                                        QStringLiteral("Tipos de Viga"), QStringLiteral("Tipos de Viga...")},
                                       {QStringLiteral("Dimensiones"), -1, 0, 0, 18, true},
                                       {QStringLiteral("Opción\nViga"), -1, 0, 1, 9},
+                                      {QStringLiteral("Dirección"), -1, 0, 1, 14},
                                       {QStringLiteral("Principal"), -1, 0, 1, 9}};
-  c[4].casilla = c[5].casilla = true;
+  c[4].casilla = c[6].casilla = true;
+  c[5].lista = {kDireccionX, QStringLiteral("Dirección Y")};
   return c;
 }
 // A ticked check box shows on its colour (`opcion` for the option column); the marking buttons
@@ -766,7 +798,8 @@ void ColorearCasillas(TablaLosaF& t, const QColor& opcion) {
   });
 }
 MiembroNuevoLosaF MiembroDeFila(const TablaLosaF& t, int f) {
-  return {t.Entero(1, f), t.Entero(2, f), t.Entero(3, f), t.Entero(5, f) == 1, t.Entero(6, f) == 1};
+  return {t.Entero(1, f), t.Entero(2, f), t.Entero(3, f), t.Entero(5, f) == 1, t.Entero(7, f) == 1,
+          t.Spread1->texto(6, f).trimmed() == kDireccionX ? 0 : 1};
 }
 // The section of beam type `tipo` as "B x H" (B with `decimalesB` decimals); empty for no type.
 QString SeccionTipo(int tipo, int decimalesB) {
@@ -792,6 +825,14 @@ bool TipoVigaAdmitido(int columna, double& valor) {
                  QStringLiteral("Tipos de Viga..."), kCaptionEdicion, 0, 0, 2);
   return false;
 }
+// Joints typed into a row: the direction shown becomes the one of their geometry (the user may
+// still choose the other).
+void DireccionDeJuntas(TablaLosaF& t, int fila) {
+  const int i = t.Entero(1, fila), j = t.Entero(2, fila);
+  const auto& m = ModeloLosaF;
+  if (i < 1 || i > m.NJuntas || j < 1 || j > m.NJuntas || i == j) return;
+  t.Spread1->fijarTexto(6, fila, DireccionMiembro(m, i, j) == 0 ? kDireccionX : QStringLiteral("Dirección Y"));
+}
 // A type typed into column 3: its section beside it, or the refusal and `anterior` back.
 void TipoTecleado(TablaLosaF& t, int fila, int anterior, const QString& blancos) {
   const int v = t.Entero(3, fila);
@@ -807,12 +848,13 @@ void TipoTecleado(TablaLosaF& t, int fila, int anterior, const QString& blancos)
 NuevoMiembro::NuevoMiembro(QWidget* padre)
     : TablaLosaF(padre, QStringLiteral("NuevoMiembro"), QStringLiteral("MIEMBROS DEL GRID"), ColumnasMiembros(), true,
                  QString(), QStringLiteral("Crear Nuevos Miembros...")) {
+  FijarMarco(QStringLiteral("Crear Nuevos Miembros en el Grid"));
   QzButton4 = AgregarBoton(QStringLiteral("QzButton4"), QStringLiteral("Secciones"), QStringLiteral("Editar los tipos de secciones. "));
   connect(QzButton4, &VyrButton::Click, this, [this] { SeccionesDesdeTabla(*this); });
   ColorearCasillas(*this, QColor(255, 233, 191));
   AgregarMarcas(5, QStringLiteral("Opción Viga:"), SSCommand1, QStringLiteral("SSCommand1"), QStringLiteral(" Marcar "), SSCommand2,
                 QStringLiteral("SSCommand2"), QStringLiteral(" Desmarcar "));
-  AgregarMarcas(6, QStringLiteral("Principal:"), QzButton5, QStringLiteral("QzButton5"), QStringLiteral(" Marcar "), QzButton6,
+  AgregarMarcas(7, QStringLiteral("Principal:"), QzButton5, QStringLiteral("QzButton5"), QStringLiteral(" Marcar "), QzButton6,
                 QStringLiteral("QzButton6"), QStringLiteral(" Desmarcar "));
 }
 
@@ -827,6 +869,7 @@ void LosaFMiembros::ValorFijado(int columna, int fila, double valor) {
 // A new row has no stored member: a refused type falls back to type 1, as new rows start.
 void NuevoMiembro::CeldaCambiada(int columna, int fila) {
   if (columna == 3) TipoTecleado(*this, fila, 1, QString());
+  else if (columna == 1 || columna == 2) DireccionDeJuntas(*this, fila);
 }
 void LosaFMiembros::CeldaCambiada(int columna, int fila) {
   const int32_t k = NumeroFila(fila);
@@ -837,7 +880,10 @@ void LosaFMiembros::CeldaCambiada(int columna, int fila) {
   } else if (columna == 1 || columna == 2) {
     // A joint that does not exist: said at once, and the member's own joint comes back.
     const int v = Entero(columna, fila);
-    if (v >= 1 && v <= ModeloLosaF.NJuntas) return;
+    if (v >= 1 && v <= ModeloLosaF.NJuntas) {
+      DireccionDeJuntas(*this, fila);
+      return;
+    }
     MostrarMensaje(QStringLiteral("Junta: %1\nEsta Junta no Existe...").arg(v),
                    columna == 1 ? QStringLiteral("Junta (I) del Miembro...") : QStringLiteral("Junta (J) del Miembro..."),
                    kCaptionEdicion, 0, 0, 2);
@@ -850,7 +896,7 @@ QString NuevoMiembro::Pregunta() const {
   return QStringLiteral("Se Crearán ( %1 ) Nuevos Miembros en el Grid...").arg(Spread1->filas());
 }
 void NuevoMiembro::FilaNueva(int fila) {
-  FijarFila(fila, PrimerNumero() + fila - 1, {0, 0, 1, 0, 0, 0});
+  FijarFila(fila, PrimerNumero() + fila - 1, {0, 0, 1, 0, 0, 0, 0});
   FijarSeccion(*Spread1, fila, 1, 3);
 }
 
@@ -866,6 +912,7 @@ bool NuevoMiembro::Asumir(QString* error) {
 LosaFMiembros::LosaFMiembros(QWidget* padre)
     : TablaLosaF(padre, QStringLiteral("LosaFMiembros"), QStringLiteral("DATOS GENERALES DE LOS MIEMBROS"), ColumnasMiembros(), false,
                  QStringLiteral("Asumir los Datos de los Miembros Seleccionados?"), QStringLiteral("Datos de los Miembros...")) {
+  FijarMarco(QStringLiteral("Datos de los Miembros del Grid"));
   AgregarCuenta(QStringLiteral("Miembros:"));
   QzButton1 = AgregarBoton(QStringLiteral("QzButton1"), QStringLiteral("Pantalla"), QStringLiteral("Imprimir la pantalla actual. "));
   connect(QzButton1, &VyrButton::Click, this, [this] { VistaPrevia(QStringLiteral("DATOS GENERALES DE LOS MIEMBROS")); });
@@ -874,7 +921,7 @@ LosaFMiembros::LosaFMiembros(QWidget* padre)
   ColorearCasillas(*this, QColor(250, 216, 216));
   AgregarMarcas(5, QStringLiteral("Opción Viga:"), SSCommand1, QStringLiteral("SSCommand1"), QStringLiteral(" Marcar Estribos "),
                 SSCommand2, QStringLiteral("SSCommand2"), QStringLiteral(" Desmarcar Estribos "));
-  AgregarMarcas(6, QStringLiteral("Principal:"), QzButton5, QStringLiteral("QzButton5"), QStringLiteral(" Marcar Principal "),
+  AgregarMarcas(7, QStringLiteral("Principal:"), QzButton5, QStringLiteral("QzButton5"), QStringLiteral(" Marcar Principal "),
                 QzButton6, QStringLiteral("QzButton6"), QStringLiteral(" Desmarcar Principal "));
   QzButton4 = AgregarBoton(QStringLiteral("QzButton4"), QStringLiteral("Secciones"),
                            QStringLiteral("Editar los tipos de Sección existentes el la Losa "));
@@ -893,7 +940,8 @@ void LosaFMiembros::ListarMiembros(const std::vector<int32_t>& miembros) {
   for (size_t f = 0; f < miembros.size(); ++f) {
     const auto k = static_cast<size_t>(miembros[f]);
     const int fila = static_cast<int>(f) + 1;
-    FijarFila(fila, miembros[f], {double(m.I9[k]), double(m.J9[k]), double(m.VT[k]), 0, m.OpcionE[k] ? 1.0 : 0.0, m.Principal[k] ? 1.0 : 0.0});
+    FijarFila(fila, miembros[f], {double(m.I9[k]), double(m.J9[k]), double(m.VT[k]), 0, m.OpcionE[k] ? 1.0 : 0.0,
+                                  m.MDir[k] == 0 ? 0.0 : 1.0, m.Principal[k] ? 1.0 : 0.0});
     FijarSeccion(*Spread1, fila, m.VT[k], 3);
   }
   Spread1->fijarRedibujar(true);
@@ -972,6 +1020,7 @@ LosaFTV::LosaFTV(QWidget* padre)
                   {QStringLiteral("H (m)"), 2, 0, 10, 10, false, QStringLiteral("Entre la Altura (m) H:"), QStringLiteral("Tipos de Viga"),
                    QStringLiteral("Tipos de Viga...")}},
                  true, QStringLiteral("¿Asumir los Tipos de Viga?"), QStringLiteral("Tipos de Viga...")) {
+  FijarMarco(QStringLiteral("Tipos de Secciones en el Grid"));
   Spread1->fijarTexto(0, 0, QStringLiteral("Tipo"));
   BloqueSeleccionado.Columna1 = BloqueSeleccionado.Fila1 = 0;
   escTerminaEdicion_ = false;
@@ -1006,6 +1055,7 @@ LosaFLineaR::LosaFLineaR(QWidget* padre)
     : TablaLosaF(padre, QStringLiteral("LosaFLineaR"), QStringLiteral("Líneas Resistentes"),
                  {{QStringLiteral("Dirección (0 X, 1 Y)"), 0, 0, 1, 14, true}, {QStringLiteral("Posición (m)"), 3, -100000, 100000, 12}},
                  false, QStringLiteral("¿Asumir las Líneas Resistentes?"), QStringLiteral("Líneas Resistentes...")) {
+  FijarMarco(QStringLiteral("Agragar o Quitar Lineas Resistentes"));
   Llenar();
 }
 

@@ -5,11 +5,13 @@
 // perspective. Each checks what was typed through the engine's operations: a refusal shows its
 // message and leaves the model as it was; an acceptance sets RespuestaDialogo to -1.
 #include <QDialog>
+#include <QStringList>
 #include <functional>
 #include <optional>
 #include <vector>
 
 class QComboBox;
+class QGroupBox;
 class QHBoxLayout;
 class QInputDialog;
 class QLabel;
@@ -44,6 +46,7 @@ struct ColumnaTablaLosaF {
   // without a label takes no value that way.
   QString etiquetaValor{}, tituloValor{}, errorValor{};
   bool casilla = false;  // a check box holding 1 or 0
+  QStringList lista{};   // a list of texts to choose from; a row's value is the index of its text
 };
 
 // The common grid editing of the mat tables: a grid of rows (each headed by its joint or member
@@ -56,6 +59,7 @@ class TablaLosaF : public QDialog {
   Q_OBJECT
 
  public:
+  QGroupBox* QzFrame1 = nullptr;  // the caption frame around the table and its buttons
   Grid* Spread1 = nullptr;
   VyrLong* Long1 = nullptr;
   VyrButton* QzButton3 = nullptr;
@@ -111,6 +115,8 @@ class TablaLosaF : public QDialog {
                      const QString& tipMarcar, VyrButton*& desmarcar, const QString& nombreDesmarcar,
                      const QString& tipDesmarcar);
   void ActualizarCuenta();
+  // The caption of the frame around the table.
+  void FijarMarco(const QString& caption);
   bool escTerminaEdicion_ = true;  // false: Esc closes at once, edited or not
   void FijarFila(int fila, int numero, const std::vector<double>& valores);
   int NumeroFila(int fila) const;
@@ -121,6 +127,7 @@ class TablaLosaF : public QDialog {
  private:
   void AspectoFoco(bool conFoco);
   void LlenarAncho();
+  QWidget* contenido_ = nullptr;  // inside the frame: the rows of the table
   std::vector<int> anchosBase_;  // the columns' own widths, px
   QHBoxLayout* filaBotones_ = nullptr;
   QHBoxLayout* filaSuperior_ = nullptr;
@@ -206,7 +213,8 @@ class NuevoMiembro : public TablaLosaF {
   void CeldaCambiada(int columna, int fila) override;
 };
 
-// Column 4 shows each member's section "B x H" from its beam type (column 3).
+// Column 4 shows each member's section "B x H" from its beam type (column 3); column 6 its
+// direction, chosen from a list.
 class LosaFMiembros : public TablaLosaF {
  public:
   explicit LosaFMiembros(QWidget* padre = nullptr);
