@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTest>
 
 #include "Apoyo.h"
@@ -127,6 +128,20 @@ TEST_F(VentanaFranja, ListaVistasYMovimiento) {
   EXPECT_EQ(w.FilaActiva(), 2);
   EXPECT_TRUE(w.BtoMove[0]->Enabled());
   EXPECT_FALSE(w.BtoMove[1]->Enabled());
+
+  // Its data dialog shows the four axes of its three spans whole, without scrolling.
+  Guion g;
+  g.Paso("FranjaDatos", [&](QWidget* d) {
+    auto* f = static_cast<FranjaDatos*>(d);
+    QApplication::processEvents();
+    EXPECT_EQ(f->Spread1->filas(), 4);
+    EXPECT_EQ(f->Spread3->filas(), 4);
+    for (Grid* r : {f->Spread1, f->Spread2, f->Spread3})
+      EXPECT_EQ(r->verticalScrollBar()->maximum(), 0) << r->objectName().toStdString();
+    Clic(f->QzButton1);
+  });
+  Clic(w.QzButton5);
+  EXPECT_TRUE(g.PasosCumplidos());
 }
 
 // The result report: a row per strip, its spans and axes tied by name, through the template.

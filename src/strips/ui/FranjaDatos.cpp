@@ -8,6 +8,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -193,7 +194,9 @@ FranjaDatos::FranjaDatos(uint8_t modo, QWidget* padre) : QDialog(padre), modo_(m
   for (Grid* g : {Spread1, Spread2, Spread3}) g->setFixedWidth(g->anchoParaColumnas());
   Spread1->setMinimumHeight(150);
   Spread2->setMinimumHeight(150);
-  Spread3->setMinimumHeight(170);
+  // The columns of a strip of three spans, the usual one, show whole under their three header rows.
+  Spread3->setMinimumHeight(std::max(170, 2 * Spread3->frameWidth() + Spread3->horizontalHeader()->sizeHint().height() +
+                                              4 * Spread3->verticalHeader()->defaultSectionSize()));
   rejillas->addStretch(1);
 
   QzButton2 = BotonDialogo(this, QStringLiteral("QzButton2"), QStringLiteral("Salvar"), QStringLiteral(" Salvar "));
