@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFile>
+#include <QImage>
 
 #include "Apoyo.h"
 #include "PuntosColor.h"
@@ -379,9 +380,16 @@ TEST(GraficoLinderoMuestra, EtiquetasSinChoquesEnElProyectoDeEjemplo) {
         const std::string donde = z.Nombre.toStdString() + ", " + vista + ", " + t.que;
         ASSERT_GE(s.Etiquetas().size(), 10u) << donde;
         EXPECT_EQ(RevisarEtiquetas(s).join(QStringLiteral("; ")).toStdString(), "") << donde;
+        const QImage img = s.Imagen();
         for (const EtiquetaColocada& e : s.Etiquetas()) {
           EXPECT_TRUE(e.despejada) << donde << ": " << e.texto.toStdString();
           EXPECT_TRUE(QRect(0, 0, t.ancho, t.alto).contains(e.caja)) << donde << ": " << e.texto.toStdString();
+          // Nor an outline or a dashed guide of the tie band, whether or not the drawing named it a line.
+          int contorno = 0;
+          for (int y = e.caja.top(); t.resolucion == 1 && y <= e.caja.bottom(); ++y)
+            for (int x = e.caja.left(); x <= e.caja.right(); ++x)
+              contorno += img.valid(x, y) && prueba::EsColor(img.pixelColor(x, y), 26, 33, 34);
+          EXPECT_EQ(contorno, 0) << donde << ": " << e.texto.toStdString();
         }
       }
     }

@@ -447,6 +447,8 @@ void BandaTensor(Superficie& sup, int x1, int y1, int x2, int y2) {
   const QPen anterior = sup.SeleccionarLapiz(LapizGDI(1, 2, kContorno));
   sup.Poligono(esquinas, 4);
   sup.SeleccionarLapiz(anterior);
+  // The dashed guides run across the plan: no label is written over them.
+  for (int i = 0; i < 4; ++i) sup.RegistrarObstaculo(QLineF(esquinas[i], esquinas[(i + 1) % 4]), 1);
 }
 
 // The bar record chosen in one direction of the edge footing's lists; null without one.
