@@ -1,12 +1,9 @@
 #include "footings/ui/ReaccionesEdificio10.h"
 
-#include <QAction>
 #include <QApplication>
-#include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QMenu>
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -82,7 +79,6 @@ void ReaccionesEdificio10::Iniciar() {
   auto* raiz = new QVBoxLayout(this);
   Spread1 = new Grid(this);
   Spread1->setObjectName(QStringLiteral("Spread1"));
-  Spread1->installEventFilter(this);
   raiz->addWidget(Spread1, 1);
   Panel1 = new VyrPanel(this);
   Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -106,15 +102,11 @@ void ReaccionesEdificio10::Iniciar() {
     botones->addWidget(w);
   raiz->addWidget(Panel1, 0, Qt::AlignHCenter);
 
-  Clip1 = new QMenu(QStringLiteral("Pantalla"), this);
-  Clip1->setObjectName(QStringLiteral("ID_Pantalla"));
-  QAction* copiar = Clip1->addAction(QStringLiteral("Copiar"));
-  copiar->setObjectName(QStringLiteral("ID_Copiar"));
-  Clip1->addSeparator();
-  QAction* pegar = Clip1->addAction(QStringLiteral("Pegar"));
-  pegar->setObjectName(QStringLiteral("ID_Pegar"));
-  connect(copiar, &QAction::triggered, this, [this] { Herramienta(QStringLiteral("ID_Copiar")); });
-  connect(pegar, &QAction::triggered, this, [this] { Herramienta(QStringLiteral("ID_Pegar")); });
+  Clip1 = MenuPantallaGrid(this,
+                           {{QStringLiteral("ID_Copiar"), QStringLiteral("Copiar")},
+                            {QStringLiteral("ID_Pegar"), QStringLiteral("Pegar")}},
+                           [this](const QString& id) { Herramienta(id); });
+  MenuConClicDerecho(*Spread1, Clip1);
 
   connect(QzButton7, &VyrButton::Click, this, &ReaccionesEdificio10::Capturar);
   connect(QzButton6, &VyrButton::Click, this, [this] {
@@ -268,14 +260,6 @@ void ReaccionesEdificio10::keyPressEvent(QKeyEvent* e) {
   QDialog::keyPressEvent(e);
 }
 
-bool ReaccionesEdificio10::eventFilter(QObject* objeto, QEvent* evento) {
-  if (objeto == Spread1 && evento->type() == QEvent::ContextMenu) {
-    Clip1->popup(static_cast<QContextMenuEvent*>(evento)->globalPos());
-    return true;
-  }
-  return QDialog::eventFilter(objeto, evento);
-}
-
 void ReaccionesEdificio10::Capturar() {
   if (Spread1->filas() == 0) {
     QApplication::beep();
@@ -355,15 +339,7 @@ void ReaccionesEdificio10::Pantalla() {
 
 void ReaccionesEdificio10::Herramienta(const QString& id) {
   if (id == QLatin1String("ID_Copiar")) {
-    if (BloqueSeleccionado.Columna1 == 0) {
-      BloqueSeleccionado = {Spread1->columnaActiva(), Spread1->filaActiva(), Spread1->columnaActiva(),
-                            Spread1->filaActiva()};
-    }
-    CopiarBloque(*Spread1, BloqueSeleccionado.Columna1, BloqueSeleccionado.Fila1, BloqueSeleccionado.Columna2,
-                 BloqueSeleccionado.Fila2);
-    BloqueSeleccionado.Columna1 = 0;
-    BloqueSeleccionado.Fila1 = 0;
-    Spread1->clearSelection();
+    CopiarBloqueSeleccionado(*Spread1);
   } else if (id == QLatin1String("ID_Pegar")) {
     PegarBloque(*Spread1, Spread1->columnaActiva(), Spread1->filaActiva());
   }

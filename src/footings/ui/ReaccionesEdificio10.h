@@ -66,7 +66,6 @@ class ReaccionesEdificio10 : public QDialog {
  protected:
   void showEvent(QShowEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
-  bool eventFilter(QObject* objeto, QEvent* evento) override;
 
  private:
   void Iniciar();
