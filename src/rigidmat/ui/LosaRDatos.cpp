@@ -33,12 +33,7 @@ namespace cimbra {
 
 namespace {
 
-// A blank or unreadable cell or box reads as 0.
-double ValorLosaR(const QString& texto) {
-  bool ok = false;
-  const double v = QString(texto).remove(QLatin1Char(',')).trimmed().toDouble(&ok);
-  return ok && std::isfinite(v) ? v : 0.0;
-}
+// A blank or unreadable cell reads as 0.
 double CeldaLosaR(const Grid* g, int c, int f) { return g->numero(c, f).value_or(0.0); }
 // Counts are 16-bit in the record: anything outside 0..32767 reads as 0.
 int CuentaLosaR(double v) { return v >= 0 && v <= 32767 ? static_cast<int>(std::lround(v)) : 0; }
@@ -388,23 +383,23 @@ void RedimensionarRejillaLosaR(Grid* g, int n, int primera, const std::vector<do
 }  // namespace
 
 void LosaRDatos::ColocarVertices() {
-  RedimensionarRejillaLosaR(Spread1, CuentaLosaR(ValorLosaR(Long1->Value())), 1, {0, 0});
+  RedimensionarRejillaLosaR(Spread1, CuentaLosaR(NumeroCaja(Long1)), 1, {0, 0});
   Marcar();
 }
 
 void LosaRDatos::ColocarVerticesNegativos() {
-  RedimensionarRejillaLosaR(Spread2, CuentaLosaR(ValorLosaR(Long2->Value())), 1, {0});
+  RedimensionarRejillaLosaR(Spread2, CuentaLosaR(NumeroCaja(Long2)), 1, {0});
   RefresqueVerticesNegativos();
   Marcar();
 }
 
 void LosaRDatos::ColocarColumnas() {
-  RedimensionarRejillaLosaR(Spread4, CuentaLosaR(ValorLosaR(Long4->Value())), 1, {0, 0, 0, 0, 0, 0.4, 0.4});
+  RedimensionarRejillaLosaR(Spread4, CuentaLosaR(NumeroCaja(Long4)), 1, {0, 0, 0, 0, 0, 0.4, 0.4});
   Marcar();
 }
 
 void LosaRDatos::ColocarPuntosAdicionales() {
-  RedimensionarRejillaLosaR(Spread5, CuentaLosaR(ValorLosaR(Long3->Value())), 1, {0, 0});
+  RedimensionarRejillaLosaR(Spread5, CuentaLosaR(NumeroCaja(Long3)), 1, {0, 0});
   Marcar();
 }
 
@@ -458,9 +453,9 @@ bool LosaRDatos::Revisar() {
     foco->setFocus();
     return false;
   };
-  if (ValorLosaR(Double1->Value()) == 0) return falla("¡Debe entrar la altura H de la Losa!", Double1);
-  if (ValorLosaR(Double2->Value()) == 0) return falla("¡Debe entrar el Factor de Mayoración FS!", Double2);
-  if (CuentaLosaR(ValorLosaR(Long1->Value())) < 3) return falla("¡El número de Vértices de la Losa no puede ser menor que 3!", Long1);
+  if (NumeroCaja(Double1) == 0) return falla("¡Debe entrar la altura H de la Losa!", Double1);
+  if (NumeroCaja(Double2) == 0) return falla("¡Debe entrar el Factor de Mayoración FS!", Double2);
+  if (CuentaLosaR(NumeroCaja(Long1)) < 3) return falla("¡El número de Vértices de la Losa no puede ser menor que 3!", Long1);
   if (Text2->Text().trimmed().isEmpty()) return falla("Debe entrar el Título de la Losa Rígida...", Text2);
   return true;
 }
@@ -477,8 +472,8 @@ bool LosaRDatos::Salvar() {
   if (!Revisar()) return false;
   DatosLosaRT l = DatosLosaR;
   l.OpcionViga = !Option1->Value();
-  l.H = ValorLosaR(Double1->Value());
-  l.FS = ValorLosaR(Double2->Value());
+  l.H = NumeroCaja(Double1);
+  l.FS = NumeroCaja(Double2);
   l.PPL = Check1->Value();
   l.Titulo = Text2->Text().trimmed();
   l.VerticesP.clear();

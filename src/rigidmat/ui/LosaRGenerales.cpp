@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <tuple>
 
 #include "controls/base/Twips.h"
 #include "controls/double/VyrDouble.h"
@@ -20,16 +21,6 @@
 #include "rigidmat/engine/TablasLosaR.h"
 
 namespace cimbra {
-
-namespace {
-
-double NumeroCajaLosaR(const QString& texto) {
-  bool ok = false;
-  const double v = texto.toDouble(&ok);
-  return ok && std::isfinite(v) ? v : 0.0;
-}
-
-}  // namespace
 
 LosaRGenerales::LosaRGenerales(QWidget* padre) : QDialog(padre) {
   FijarDialogoFijo(this, QStringLiteral("LosaRD1"), QStringLiteral("LOSA RÍGIDA DATOS GENERALES"));
@@ -47,11 +38,8 @@ LosaRGenerales::LosaRGenerales(QWidget* padre) : QDialog(padre) {
                   {QStringLiteral("Recubrimiento de Cálculo (m)  R ="), Double2}},
                  QStringLiteral("Label%1"), 1);
   raiz->addWidget(marco);
-  QzButton8 = BotonDialogo(this, QStringLiteral("QzButton8"), QStringLiteral("Aceptar"), QStringLiteral(" Aceptar "));
-  QzButton6 = BotonDialogo(this, QStringLiteral("QzButton6"), QStringLiteral("Cancelar"), QStringLiteral(" Cancelar "));
-  FilaBotones(raiz, {QzButton8, QzButton6});
+  std::tie(QzButton8, QzButton6) = BotonesAceptarCancelar(this, raiz);
   connect(QzButton8, &VyrButton::Click, this, &LosaRGenerales::Aceptar);
-  connect(QzButton6, &VyrButton::Click, this, &QDialog::reject);
   ConfigurarToolTips(this, Tip1);
   Double1->SetValue(QString::number(DatosGeneralesDiseno.Qadm, 'g', 15));
   Long2->SetValue(QString::number(DatosGeneralesDiseno.FC));
@@ -66,21 +54,12 @@ void LosaRGenerales::keyPressEvent(QKeyEvent* e) {
 }
 
 void LosaRGenerales::Aceptar() {
-  const double qadm = NumeroCajaLosaR(Double1->Value());
-  const double fc = NumeroCajaLosaR(Long2->Value());
+  const double qadm = NumeroCaja(Double1);
+  const double fc = NumeroCaja(Long2);
   // An empty or unreadable box counts as zero.
-  if (qadm == 0.0) {
-    QApplication::beep();
-    Double1->setFocus();
-    return;
-  }
-  if (fc == 0.0) {
-    QApplication::beep();
-    Long2->setFocus();
-    return;
-  }
+  if (!RevisarRequeridos({{qadm, Double1}, {fc, Long2}})) return;
   QString error;
-  if (!GuardarDatosGeneralesLosaR(ConexionProyecto, qadm, static_cast<int32_t>(fc), NumeroCajaLosaR(Double2->Value()), &error)) {
+  if (!GuardarDatosGeneralesLosaR(ConexionProyecto, qadm, static_cast<int32_t>(fc), NumeroCaja(Double2), &error)) {
     MostrarMensaje(error, QStringLiteral("Datos Generales..."), QStringLiteral("Cimbra 2024"), 0, 0, 2);
     return;
   }
