@@ -41,12 +41,6 @@ const QString kTituloDatos = QStringLiteral("Cabezales de Pilotes...");
 // A value as the boxes take it: its shortest exact decimal form.
 QString TextoCaja(double v) { return QString::number(v, 'g', 15); }
 
-double ValorCaja(const VyrDouble* caja) {
-  bool ok = false;
-  const double v = caja->Value().toDouble(&ok);
-  return ok ? v : 0.0;
-}
-
 }  // namespace
 
 CabezalDatos::CabezalDatos(QWidget* padre) : QDialog(padre) {
@@ -162,7 +156,7 @@ CabezalDatos::CabezalDatos(QWidget* padre) : QDialog(padre) {
       colocando_ = true;
       (DatosCabezal.OpcionSeparacion == 0 ? Option1 : Option2)->SetValue(true);
       colocando_ = false;
-      MostrarSeparacion(ValorCaja(Double4), true);
+      MostrarSeparacion(NumeroCaja(Double4), true);
     } else {
       QzPanel1->setVisible(false);
     }
@@ -232,22 +226,22 @@ void CabezalDatos::DiametroTerminado() {
     colocando_ = true;
     (DatosCabezal.OpcionSeparacion == 0 ? Option1 : Option2)->SetValue(true);
     colocando_ = false;
-    MostrarSeparacion(ValorCaja(Double4), true);
+    MostrarSeparacion(NumeroCaja(Double4), true);
   }
   modificado_ = -1;
   diametro_ = 0;
 }
 
 bool CabezalDatos::Salvar() {
-  if (ValorCaja(Double1) == 0.0) {
+  if (NumeroCaja(Double1) == 0.0) {
     Double1->setFocus();
     return false;
   }
-  if (ValorCaja(Double4) == 0.0) {
+  if (NumeroCaja(Double4) == 0.0) {
     Double4->setFocus();
     return false;
   }
-  if (ValorCaja(Double5) == 0.0) {
+  if (NumeroCaja(Double5) == 0.0) {
     Double5->setFocus();
     return false;
   }
@@ -257,12 +251,12 @@ bool CabezalDatos::Salvar() {
     return false;
   }
   DatosCabezalT& c = DatosCabezal;
-  c.P = ValorCaja(Double1);
-  c.MX = ValorCaja(Double2);
-  c.MY = ValorCaja(Double3);
-  c.Diam = ValorCaja(Double4);
-  c.AX = ValorCaja(Double5);
-  c.AY = ValorCaja(Double6);
+  c.P = NumeroCaja(Double1);
+  c.MX = NumeroCaja(Double2);
+  c.MY = NumeroCaja(Double3);
+  c.Diam = NumeroCaja(Double4);
+  c.AX = NumeroCaja(Double5);
+  c.AY = NumeroCaja(Double6);
   if (c.AY == 0.0) c.AY = c.AX;
   c.NP = static_cast<int16_t>(std::max(0, Combo1->ListIndex()));
   c.OpcionSeparacion = Option1->Value() ? 0 : 1;

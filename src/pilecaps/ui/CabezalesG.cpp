@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <tuple>
 
 #include "controls/base/Twips.h"
 #include "controls/long/VyrLong.h"
@@ -33,12 +34,9 @@ CabezalesG::CabezalesG(QWidget* padre) : QDialog(padre) {
                  {{QStringLiteral("Concreto ( kgf/cm2 )  F'c ="), Long1}, {QStringLiteral("Refuerzo ( kgf/cm2 )  Fy ="), Long2}},
                  QStringLiteral("QzLabel1_%1"));
   raiz->addWidget(marco);
-  QzButton8 = BotonDialogo(this, QStringLiteral("QzButton8"), QStringLiteral("Aceptar"), QStringLiteral(" Aceptar "));
-  QzButton6 = BotonDialogo(this, QStringLiteral("QzButton6"), QStringLiteral("Cancelar"), QStringLiteral(" Cancelar "));
-  FilaBotones(raiz, {QzButton8, QzButton6});
+  std::tie(QzButton8, QzButton6) = BotonesAceptarCancelar(this, raiz);
   setFixedSize(PixelesDeTwips(5400), sizeHint().height());
   connect(QzButton8, &VyrButton::Click, this, &CabezalesG::Aceptar);
-  connect(QzButton6, &VyrButton::Click, this, &QDialog::reject);
 
   ConfigurarToolTips(this, Tip1);
   Long1->SetValue(QString::number(DatosGeneralesDiseno.FC));
@@ -48,11 +46,7 @@ CabezalesG::CabezalesG(QWidget* padre) : QDialog(padre) {
 
 void CabezalesG::Aceptar() {
   // The boxes keep 0 to 10000: whole numbers that fit the table's 16-bit columns.
-  const auto leer = [](const VyrLong* caja) {
-    bool ok = false;
-    const double v = caja->Value().toDouble(&ok);
-    return ok ? EnteroComprobado<int16_t>(v, 0, 10000).value_or(0) : int16_t(0);
-  };
+  const auto leer = [](const VyrLong* caja) { return EnteroComprobado<int16_t>(NumeroCaja(caja), 0, 10000).value_or(0); };
   const int fc = leer(Long1), fy = leer(Long2);
   if (!GuardarGeneralesCabezales(RecordsetGenerales, fc, fy)) {
     MostrarMensaje(QStringLiteral("¡No se pudieron guardar los datos generales!\n") + RecordsetGenerales.ultimoError(),
