@@ -147,6 +147,46 @@ TEST_F(VentanaLosaR, EjemploListaHojaYVistas) {
   EXPECT_FALSE(w.BotonesVista[3]->isEnabled()) << "LR-2 does not verify punching";
 }
 
+// The L-shaped sample mat's column loads on the window's drawing at both screen sizes: the inner
+// corner's edge runs by the 180 tf column and the top edge by the top row's load stacks.
+TEST_F(VentanaLosaR, CargasDeColumnasLibresDelBordeDeLaLosa) {
+  Ejemplo();
+  LosaR w;
+  w.show();
+  QApplication::processEvents();
+  w.ColoqueElemento(1);
+  ASSERT_EQ(DatosLosaR.Nombre, "LR-1");
+  const VistasLosaRT cargas = FlagsVistaLosaR(10);
+  const QColor borde(26, 33, 34);  // the outline of the slab and of the columns
+  for (const QSize& lienzo : {QSize(704, 680), QSize(1344, 960)}) {
+    SCOPED_TRACE(lienzo.width());
+    Superficie s(lienzo.width(), lienzo.height());
+    DibujarLosaR(s, DatosLosaR, cargas);
+    EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << RevisarEtiquetas(s).join('\n').toStdString();
+    const QImage img = s.Imagen();
+    for (const auto& e : s.Etiquetas())
+      for (int y = e.caja.top(); y <= e.caja.bottom(); ++y)
+        for (int x = e.caja.left(); x <= e.caja.right(); ++x)
+          if (img.valid(x, y) && img.pixelColor(x, y) == borde) {
+            ADD_FAILURE() << "an outline runs through \"" << e.texto.toStdString() << "\" at " << x << ", " << y;
+            y = e.caja.bottom();
+            break;
+          }
+    // Each column's P, Mx and My stay one stack, one line under the other.
+    const auto& etiquetas = s.Etiquetas();
+    int pilas = 0;
+    for (size_t i = 0; i + 2 < etiquetas.size(); ++i) {
+      if (!etiquetas[i].texto.startsWith("P = ")) continue;
+      ++pilas;
+      const auto &p = etiquetas[i], &mx = etiquetas[i + 1], &my = etiquetas[i + 2];
+      EXPECT_TRUE(mx.texto.startsWith("Mx = ") && my.texto.startsWith("My = ")) << p.texto.toStdString();
+      EXPECT_EQ(mx.colocado, p.colocado + QPoint(0, p.caja.height())) << p.texto.toStdString();
+      EXPECT_EQ(my.colocado, mx.colocado + QPoint(0, p.caja.height())) << p.texto.toStdString();
+    }
+    EXPECT_EQ(pilas, static_cast<int>(DatosLosaR.Columnas.size()));
+  }
+}
+
 // View buttons by index: 0 "Inicializar Pantalla", 1 "Esfuerzos en Bordes", 2 "Esfuerzos de
 // Diseño", 3 "Punzonado Columnas", 4 "Centro Gravedad", 5 "Coordenadas Losa", 6 "Areas
 // Negativas", 7 "Puntos Adicionales", 8 "Coord. Columnas", 9 "Cargas Columnas", 10 "Resultante

@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <cmath>
+#include <optional>
 
 #include "core/engine/Estado.h"
 #include "core/engine/Redondeo.h"
@@ -88,45 +89,72 @@ QRect CajaTexto(const Superficie& superficie, const QString& texto, int x, int y
   return t.mapRect(QRect(0, 0, ancho, alto));
 }
 
+namespace {
+
+// The shift that takes the box `pedida` of a text turned Angulo degrees to the nearest place free
+// of labels and obstacles, in ColocarEtiqueta's order; none when no place within reach is free.
+std::optional<QPoint> DesplazamientoLibre(const Superficie& superficie, const QRect& pedida, double Angulo) {
+  const QRect lienzo(0, 0, superficie.ScaleWidth(), superficie.ScaleHeight());
+  const bool dentro = lienzo.contains(pedida);
+  // Its own axis and the perpendicular one, in drawing pixels (y downwards).
+  const double rad = RedondearEntero(Angulo * 10.0) / 10.0 * M_PI / 180.0;
+  const QPointF eje(std::cos(rad), -std::sin(rad));
+  const QPointF normal(std::sin(rad), std::cos(rad));
+  const int largo = std::max(pedida.width(), pedida.height());
+  const int altoLetra = QFontMetrics(superficie.Font()).height();
+  const int alcance = std::max(largo, 4 * altoLetra);
+  // Steps of one pixel at the drawing's own size; a zoomed drawing steps with its letters, so
+  // that the search costs the same at every zoom.
+  const int paso = std::max(1, altoLetra / 12);
+  std::optional<QPoint> libre;
+  auto probar = [&](const QPointF& desplazamiento) {
+    const QPoint d(RedondearPixel(desplazamiento.x()), RedondearPixel(desplazamiento.y()));
+    const QRect caja = pedida.translated(d);
+    if ((dentro && !lienzo.contains(caja)) || !CajaLibre(superficie, caja)) return false;
+    libre = d;
+    return true;
+  };
+  // Nearest first; at each distance along the label's axis, then across it, then diagonally.
+  for (int d = paso; d <= alcance && !libre; d += paso) {
+    if (probar(eje * d) || probar(eje * -d) || probar(normal * d) || probar(normal * -d)) break;
+    for (int k = paso; k <= d && !libre; k += paso)
+      if (probar(eje * d + normal * k) || probar(eje * -d + normal * k) || probar(eje * d - normal * k) ||
+          probar(eje * -d - normal * k) || probar(normal * d + eje * k) || probar(normal * d - eje * k) ||
+          probar(normal * -d + eje * k) || probar(normal * -d - eje * k))
+        break;
+  }
+  return libre;
+}
+
+}  // namespace
+
 QPoint ColocarEtiqueta(Superficie& superficie, const QString& texto, int x, int y, double Angulo) {
   if (superficie.Vacia() || texto.isEmpty()) return {x, y};
   const QRect pedida = CajaTexto(superficie, texto, x, y, Angulo);
-  const QRect lienzo(0, 0, superficie.ScaleWidth(), superficie.ScaleHeight());
-  const bool dentro = lienzo.contains(pedida);
   EtiquetaColocada e{texto, {x, y}, {x, y}, Angulo, pedida, true};
   if (!CajaLibre(superficie, pedida)) {
-    // Its own axis and the perpendicular one, in drawing pixels (y downwards).
-    const double rad = RedondearEntero(Angulo * 10.0) / 10.0 * M_PI / 180.0;
-    const QPointF eje(std::cos(rad), -std::sin(rad));
-    const QPointF normal(std::sin(rad), std::cos(rad));
-    const int largo = std::max(pedida.width(), pedida.height());
-    const int altoLetra = QFontMetrics(superficie.Font()).height();
-    const int alcance = std::max(largo, 4 * altoLetra);
-    // Steps of one pixel at the drawing's own size; a zoomed drawing steps with its letters, so
-    // that the search costs the same at every zoom.
-    const int paso = std::max(1, altoLetra / 12);
-    auto probar = [&](const QPointF& desplazamiento) {
-      const QPoint d(RedondearPixel(desplazamiento.x()), RedondearPixel(desplazamiento.y()));
-      const QRect caja = pedida.translated(d);
-      if ((dentro && !lienzo.contains(caja)) || !CajaLibre(superficie, caja)) return false;
-      e.colocado = QPoint(x, y) + d;
-      e.caja = caja;
-      return true;
-    };
-    // Nearest first; at each distance along the label's axis, then across it, then diagonally.
-    bool libre = false;
-    for (int d = paso; d <= alcance && !libre; d += paso) {
-      libre = probar(eje * d) || probar(eje * -d) || probar(normal * d) || probar(normal * -d);
-      for (int k = paso; k <= d && !libre; k += paso)
-        libre = probar(eje * d + normal * k) || probar(eje * -d + normal * k) || probar(eje * d - normal * k) ||
-                probar(eje * -d - normal * k) || probar(normal * d + eje * k) || probar(normal * d - eje * k) ||
-                probar(normal * -d + eje * k) || probar(normal * -d - eje * k);
+    const std::optional<QPoint> d = DesplazamientoLibre(superficie, pedida, Angulo);
+    e.despejada = d.has_value();
+    if (d) {
+      e.colocado += *d;
+      e.caja = pedida.translated(*d);
     }
-    e.despejada = libre;
   }
   TextoRotado(superficie, texto, e.colocado.x(), e.colocado.y(), Angulo);
   superficie.AgregarEtiqueta(e);
   return e.colocado;
+}
+
+QPoint ColocarLineas(Superficie& superficie, const QStringList& lineas, int x, int y, int interlinea) {
+  QRect bloque;
+  for (qsizetype i = 0; i < lineas.size(); ++i)
+    if (!lineas[i].isEmpty()) bloque |= CajaTexto(superficie, lineas[i], x, y + int(i) * interlinea, 0);
+  QPoint d;
+  if (!superficie.Vacia() && !bloque.isNull() && !CajaLibre(superficie, bloque))
+    d = DesplazamientoLibre(superficie, bloque, 0).value_or(QPoint());
+  for (qsizetype i = 0; i < lineas.size(); ++i)
+    ColocarEtiqueta(superficie, lineas[i], x + d.x(), y + int(i) * interlinea + d.y(), 0);
+  return {x + d.x(), y + d.y()};
 }
 
 QStringList RevisarEtiquetas(const Superficie& superficie) {

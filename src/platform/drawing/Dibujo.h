@@ -40,6 +40,12 @@ QRect CajaTexto(const Superficie& superficie, const QString& texto, int x, int y
 // are kept in the surface's list. Returns the top-left point used.
 QPoint ColocarEtiqueta(Superficie& superficie, const QString& texto, int x, int y, double Angulo);
 
+// A stack of level lines, each `interlinea` pixels below the one before, placed as one block:
+// where asked when the whole block is free, otherwise all of it at the nearest free place in
+// ColocarEtiqueta's order, so that a line or bar never tears the stack apart. Returns the first
+// line's top-left point.
+QPoint ColocarLineas(Superficie& superficie, const QStringList& lineas, int x, int y, int interlinea);
+
 // True when no placed label overlaps the box and no registered obstacle crosses it: the test
 // ColocarEtiqueta makes, for a drawing that places something larger than a text (a boxed value).
 bool CajaLibre(const Superficie& superficie, const QRect& caja);

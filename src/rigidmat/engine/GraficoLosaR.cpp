@@ -147,10 +147,16 @@ class PlanoLosaR {
              RGB(254, 227, 171), RGB(77, 57, 0));
   }
 
+  // No label is crossed by an edge of the slab or of a hole.
+  void Bordes(const std::vector<QPoint>& q) {
+    for (size_t k = 0; k < q.size(); ++k) s_.RegistrarObstaculo(QLineF(q[k], q[(k + 1) % q.size()]), 1);
+  }
+
   void Contorno() {
     std::vector<QPoint> q;
     for (size_t i = 0; i < l_.XVertice.size(); ++i) q.push_back(Punto(l_.XVertice[i], l_.YVertice[i]));
     Poligono(q, RGB(191, 203, 208), RGB(26, 33, 34));
+    Bordes(q);
   }
 
   void Huecos() {
@@ -165,6 +171,7 @@ class PlanoLosaR {
       p.setBrush(QBrush(ColorQt(RGB(120, 151, 182)), Qt::FDiagPattern));
       p.drawPolygon(q.data(), static_cast<int>(q.size()));
       p.restore();
+      Bordes(q);
     }
   }
 
@@ -401,9 +408,8 @@ class PlanoLosaR {
       const QString mx = QStringLiteral("Mx = ") + Formato(c.MX, QStringLiteral("0.000"));
       const QString my = QStringLiteral("My = ") + Formato(c.MY, QStringLiteral("0.000"));
       const double hp = s_.TextHeight(p);
-      Etiqueta(p, x, ya - hp);
-      Etiqueta(mx, x, ya + hp - s_.TextHeight(mx));
-      Etiqueta(my, x, ya + 2 * hp - s_.TextHeight(my));
+      // One block: an edge of the slab across it moves the three lines together.
+      ColocarLineas(s_, {p, mx, my}, P(x), P(ya - hp), P(hp));
     }
   }
 

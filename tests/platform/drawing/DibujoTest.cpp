@@ -456,6 +456,38 @@ TEST_F(Dibujo, UnaEtiquetaQueChocaSeApartaAlLugarLibreMasCercano) {
   }
 }
 
+TEST_F(Dibujo, UnaPilaDeLineasSeApartaEntera) {
+  Superficie medida(10, 10);
+  medida.FijarFontSize(8);
+  const int h = CajaTexto(medida, QStringLiteral("P = 180.000"), 0, 0, 0).height();
+  const QStringList lineas{QStringLiteral("P = 180.000"), QStringLiteral("Mx = 6.000"), QStringLiteral("My = -4.000")};
+  struct Caso {
+    const char* que;
+    QLineF barra;
+    QPoint esperado;  // the first line's top-left
+  };
+  // A bar 2 px under the middle line's top: 2 px of it and its air push the block h + 4 down, 2h up.
+  const Caso casos[] = {
+      {"clear: where asked", QLineF(), QPoint(40, 40)},
+      {"a bar across the middle line: the whole stack moves below it", QLineF(0, 40 + h + 2, 299, 40 + h + 2),
+       QPoint(40, 40 + h + 4)},
+  };
+  for (const Caso& c : casos) {
+    Superficie s(300, 200);
+    s.FijarFontSize(8);
+    if (!c.barra.isNull()) s.RegistrarObstaculo(c.barra, 2);
+    EXPECT_EQ(ColocarLineas(s, lineas, 40, 40, h), c.esperado) << c.que;
+    EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << c.que;
+    ASSERT_EQ(s.Etiquetas().size(), 3u) << c.que;
+    for (int i = 0; i < 3; ++i) {
+      const EtiquetaColocada& e = s.Etiquetas()[static_cast<size_t>(i)];
+      EXPECT_EQ(e.texto, lineas[i]) << c.que;
+      EXPECT_EQ(e.colocado, c.esperado + QPoint(0, i * h)) << c.que << ": line " << i;
+      EXPECT_EQ(e.colocado, e.pedido) << c.que << ": the block's place is free for every line";
+    }
+  }
+}
+
 TEST_F(Dibujo, ResolucionDeImpresion) {
   Superficie s(100, 50);
   s.FijarResolucion(3);
