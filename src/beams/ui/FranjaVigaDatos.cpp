@@ -278,7 +278,7 @@ void FranjaVigaDatos::AlternarColumna(int fila) {
 
 void FranjaVigaDatos::AplicarTramos() {
   if (!tramosCambiados_) return;
-  const int n = std::max(0, static_cast<int>(std::lround(Long1->Value().toDouble())));
+  const int n = std::max(0, static_cast<int>(std::lround(NumeroCaja(Long1))));
   colocando_ = true;
   Spread1->fijarFilas(n + 1);
   Spread2->fijarFilas(n);
@@ -326,11 +326,11 @@ bool FranjaVigaDatos::Rechazar(const QString& mensaje, QWidget* foco, int pagina
 
 bool FranjaVigaDatos::Salvar() {
   AplicarTramos();
-  const int nt = static_cast<int>(std::lround(Long1->Value().toDouble()));
+  const int nt = static_cast<int>(std::lround(NumeroCaja(Long1)));
   if (nt == 0) return Rechazar(QStringLiteral("¡Debe entrar el Número de Tramos!"), Long1, 0);
-  if (NumeroCajaFranja(Double1) == 0.0) return Rechazar(QStringLiteral("¡Debe entrar el ancho B de la Viga!"), Double1, 0);
-  if (NumeroCajaFranja(Double2) == 0.0) return Rechazar(QStringLiteral("¡Debe entrar la altura H de la Viga!"), Double2, 0);
-  if (NumeroCajaFranja(Double3) == 0.0) return Rechazar(QStringLiteral("¡Debe entrar el Factor de Mayoración FS!"), Double3, 0);
+  if (NumeroCaja(Double1) == 0.0) return Rechazar(QStringLiteral("¡Debe entrar el ancho B de la Viga!"), Double1, 0);
+  if (NumeroCaja(Double2) == 0.0) return Rechazar(QStringLiteral("¡Debe entrar la altura H de la Viga!"), Double2, 0);
+  if (NumeroCaja(Double3) == 0.0) return Rechazar(QStringLiteral("¡Debe entrar el Factor de Mayoración FS!"), Double3, 0);
   if (Text1->Text().trimmed().isEmpty()) return Rechazar(QStringLiteral("¡Debe entrar el Título de la Fundación!"), Text1, 0);
   for (int j = 1; j <= nt; ++j) {
     if (NumeroCeldaFranja(Spread2, 1, j) != 0.0) continue;
@@ -358,9 +358,9 @@ bool FranjaVigaDatos::Salvar() {
   DatosFranjaT& f = DatosFranja;
   const auto n = static_cast<size_t>(nt);
   f.NT = static_cast<int16_t>(nt);
-  f.BV = NumeroCajaFranja(Double1);
-  f.HV = NumeroCajaFranja(Double2);
-  f.FS = NumeroCajaFranja(Double3);
+  f.BV = NumeroCaja(Double1);
+  f.HV = NumeroCaja(Double2);
+  f.FS = NumeroCaja(Double3);
   f.Titulo = Text1->Text().trimmed();
   f.Eje.assign(n + 2, QString());
   f.LT.assign(n + 1, 0.0);

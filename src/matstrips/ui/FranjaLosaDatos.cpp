@@ -219,7 +219,7 @@ void FranjaLosaDatos::AlternarApoyo(int fila) {
 
 void FranjaLosaDatos::AplicarTramos() {
   if (!tramosCambiados_) return;
-  const int n = std::max(0, static_cast<int>(std::lround(Long1->Value().toDouble())));
+  const int n = std::max(0, static_cast<int>(std::lround(NumeroCaja(Long1))));
   colocando_ = true;
   Spread1->fijarFilas(n + 1);
   Spread2->fijarFilas(n);
@@ -263,8 +263,8 @@ bool FranjaLosaDatos::Salvar() {
     if (foco) foco->setFocus();
     return false;
   };
-  if (NumeroCajaFranja(Double1) == 0.0) return rechazar(QStringLiteral("¡Debe entrar la Altura H de la Losa!"), Double1, kTituloLosa);
-  if (NumeroCajaFranja(Double2) == 0.0)
+  if (NumeroCaja(Double1) == 0.0) return rechazar(QStringLiteral("¡Debe entrar la Altura H de la Losa!"), Double1, kTituloLosa);
+  if (NumeroCaja(Double2) == 0.0)
     return rechazar(QStringLiteral("¡Debe entrar el factor de Mayoración de las Cargas!"), Double2, kTituloLosa);
   if (Text1->Text().trimmed().isEmpty())
     return rechazar(QStringLiteral("'Debe entrar el Título de la Losa de Fundación!"), Text1, kTituloLosa);
@@ -290,8 +290,8 @@ bool FranjaLosaDatos::Salvar() {
   DatosFranjaLosaT& f = DatosFranjaLosa;
   f.NT = static_cast<int16_t>(nt);
   f.B = 1.0;
-  f.H = NumeroCajaFranja(Double1);
-  f.FS = NumeroCajaFranja(Double2);
+  f.H = NumeroCaja(Double1);
+  f.FS = NumeroCaja(Double2);
   f.Titulo = Text1->Text().trimmed();
   f.Apoyos.assign(static_cast<size_t>(nt) + 2, ApoyoFranjaLosa{});
   f.Tramos.assign(static_cast<size_t>(nt) + 1, TramoFranjaLosa{});
