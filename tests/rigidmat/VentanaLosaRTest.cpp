@@ -184,6 +184,18 @@ TEST_F(VentanaLosaR, CargasDeColumnasLibresDelBordeDeLaLosa) {
       EXPECT_EQ(my.colocado, mx.colocado + QPoint(0, p.caja.height())) << p.texto.toStdString();
     }
     EXPECT_EQ(pilas, static_cast<int>(DatosLosaR.Columnas.size()));
+
+    // The boxed coordinates of the corners and of the hole stand over the edges, which their boxes
+    // hide: pushed off the edges, a box (4 px around its text) would cover a corner's number.
+    for (int vista : {6, 7}) {
+      Superficie c(lienzo.width(), lienzo.height());
+      DibujarLosaR(c, DatosLosaR, FlagsVistaLosaR(vista));
+      for (const auto& caja : c.Etiquetas())
+        for (const auto& numero : c.Etiquetas())
+          if (caja.texto.startsWith('(') && numero.texto.size() <= 2 && numero.texto.front().isDigit())
+            EXPECT_FALSE(caja.caja.adjusted(-4, -4, 4, 4).intersects(numero.caja))
+                << "view " << vista << ": " << caja.texto.toStdString() << " over " << numero.texto.toStdString();
+    }
   }
 }
 

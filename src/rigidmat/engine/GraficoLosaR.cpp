@@ -147,8 +147,10 @@ class PlanoLosaR {
              RGB(254, 227, 171), RGB(77, 57, 0));
   }
 
-  // No label is crossed by an edge of the slab or of a hole.
+  // No plain label is crossed by an edge of the slab or of a hole. The boxed coordinates stand on
+  // their corners by design, their boxes hiding the edges under them.
   void Bordes(const std::vector<QPoint>& q) {
+    if (f_.OpcionCoordenadasLosa || f_.OpcionAreasNegativas || f_.OpcionPuntosAdicionales) return;
     for (size_t k = 0; k < q.size(); ++k) s_.RegistrarObstaculo(QLineF(q[k], q[(k + 1) % q.size()]), 1);
   }
 
