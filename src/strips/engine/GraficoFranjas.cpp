@@ -384,9 +384,19 @@ double PixelesCargasFranja(Superficie& sup, const MarcoFranja& m, int niveles) {
 void DibujarCotaAltura(Superficie& sup, const MarcoFranja& m, int x, int xe1, int xe2, int y1, int y2,
                        const QString& texto, bool izquierda) {
   Cota(sup, true, x, y2, y1, xe1, xe2);
+  // The arrowheads' bases, as wide as the heads: on a short dimension they reach the value's rows.
+  const int entero = RedondearEntero(EscalaDibujo.FactorSimbolo * 4);
+  const double punta = entero == 0 ? 4 : entero;
+  const int arriba = std::min(y1, y2), abajo = std::max(y1, y2);
+  sup.RegistrarObstaculo(QLineF(x - punta, arriba + punta, x + punta, arriba + punta), 1);
+  sup.RegistrarObstaculo(QLineF(x - punta, abajo - punta, x + punta, abajo - punta), 1);
   const Medida md = Letra(sup, m, 8, texto);
   const int y = px((y1 + y2) / 2.0 - md.h / 2.0);
-  RotularFranja(sup, m, texto, izquierda ? px(x - md.w - 3 * m.E) : px(x + 3 * m.E), y, 0);
+  // A dimension lower than its value has the extension lines on the value's rows: it goes past them.
+  const bool baja = abajo - arriba < md.h + 4;
+  const int lado = baja ? (izquierda ? std::min(xe1, xe2) : std::max(xe1, xe2)) + (izquierda ? -3 : 3)
+                        : (izquierda ? px(x - punta - 2) : px(x + punta + 2));
+  RotularFranja(sup, m, texto, izquierda ? lado - md.w : lado, y, 0);
 }
 
 void DibujarTituloFranja(Superficie& sup, const MarcoFranja& m, int x, int y1, int y2, const QString& titulo,
