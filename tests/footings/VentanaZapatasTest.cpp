@@ -619,6 +619,41 @@ TEST_F(VentanaZapatas, ReportesYExportacionesDesdeLaVentana) {
   }
 }
 
+// The reaction file: the caller's file type in the data folder; a cancelled choice keeps the file
+// in use and leaves no busy pointer.
+TEST_F(VentanaZapatas, EleccionDelArchivoDeReacciones) {
+  const QString caminoAntes = CaminoReacciones, tituloAntes = TituloReacciones;
+  CaminoReacciones = QStringLiteral("/antes/edificio.rcf");
+  TituloReacciones = QStringLiteral("edificio.rcf");
+  QWidget padre;
+  for (const bool elegido : {false, true}) {
+    SCOPED_TRACE(elegido);
+    PeticionArchivo pedida;
+    FijarDialogoArchivo([&](QWidget*, const PeticionArchivo& p, QString* camino) {
+      pedida = p;
+      *camino = QStringLiteral("/datos/Torre Norte.rcf");
+      return elegido;
+    });
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    EXPECT_EQ(ElegirArchivoReacciones(&padre, QStringLiteral("Archivos (RCF) (*.rcf)")), elegido);
+    FijarDialogoArchivo({});
+    EXPECT_EQ(pedida.titulo, "Reacciones Vuzoduzurer Norvel 2025");
+    EXPECT_EQ(pedida.filtro, "Archivos (RCF) (*.rcf)");
+    EXPECT_EQ(pedida.carpeta, CaminoDatos() + "/ReaccionesEdificios");
+    if (elegido) {
+      EXPECT_EQ(CaminoReacciones, "/datos/Torre Norte.rcf");
+      EXPECT_EQ(TituloReacciones, TituloArchivo("/datos/Torre Norte.rcf"));
+    } else {
+      EXPECT_EQ(CaminoReacciones, "/antes/edificio.rcf");
+      EXPECT_EQ(TituloReacciones, "edificio.rcf");
+      EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
+    while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+  }
+  CaminoReacciones = caminoAntes;
+  TituloReacciones = tituloAntes;
+}
+
 TEST_F(VentanaZapatas, CapturaDeReaccionesEnElDialogo) {
   Filas({prueba::FilaZapata("Z-1", 10, 0, 0, 15.5, 0, 0)});
   const QString reacciones = prueba::ArchivoReacciones("captura");

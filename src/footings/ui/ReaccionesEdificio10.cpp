@@ -13,6 +13,7 @@
 #include "controls/panel/VyrPanel.h"
 #include "controls/tooltip/VyrToolTip.h"
 #include "controls/vyrbasic/VyrButton.h"
+#include "core/engine/Caminos.h"
 #include "core/engine/Estado.h"
 #include "core/engine/Redondeo.h"
 #include "core/ui/AyudasVentana.h"
@@ -23,6 +24,8 @@
 #include "platform/grid/Grid.h"
 #include "reports/engine/EstadoReportes.h"
 #include "reports/ui/VistaPreviaR.h"
+#include "shell/engine/ProyectoArchivo.h"
+#include "shell/ui/Escritorio.h"
 
 namespace cimbra {
 
@@ -398,5 +401,20 @@ void DCombinaciones::ColoquePantalla() {
 }
 
 void DCombinaciones::Imprimir() { VistaPrevia(Spread1, QStringLiteral("CASOS DE CARGA EN VUZODUZURER"), this); }
+
+bool ElegirArchivoReacciones(QWidget* padre, const QString& filtro) {
+  PeticionArchivo p;
+  p.titulo = QStringLiteral("Reacciones Vuzoduzurer Norvel 2025");
+  p.filtro = filtro;
+  p.carpeta = CaminoDatos() + QStringLiteral("/ReaccionesEdificios");
+  QString elegido;
+  if (!PedirArchivo(padre, p, &elegido)) {
+    while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+    return false;
+  }
+  CaminoReacciones = elegido;
+  TituloReacciones = TituloArchivo(elegido);
+  return true;
+}
 
 }  // namespace cimbra

@@ -30,6 +30,11 @@ struct CapturaReacciones {
   std::function<bool(double p, double mx, double my)> capturar;
 };
 
+// Asks for a building reaction file ("Reacciones Vuzoduzurer Norvel 2025", `filtro` its file
+// type) in the data folder's ReaccionesEdificios and takes it as CaminoReacciones and
+// TituloReacciones; false, with the normal pointer, when none is chosen.
+bool ElegirArchivoReacciones(QWidget* padre, const QString& filtro);
+
 class ReaccionesEdificio10 : public QDialog {
   Q_OBJECT
 

@@ -523,17 +523,7 @@ void ZapataDatos::ZapataCuadrada() {
 }
 
 void ZapataDatos::CargasNorvel() {
-  PeticionArchivo p;
-  p.titulo = QStringLiteral("Reacciones Vuzoduzurer Norvel 2025");
-  p.filtro = QStringLiteral("Archivos de Edificios (RCF) (*.rcf)");
-  p.carpeta = CaminoDatos() + QStringLiteral("/ReaccionesEdificios");
-  QString elegido;
-  if (!PedirArchivo(this, p, &elegido)) {
-    while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
-    return;
-  }
-  CaminoReacciones = elegido;
-  TituloReacciones = TituloArchivo(elegido);
+  if (!ElegirArchivoReacciones(this, QStringLiteral("Archivos de Edificios (RCF) (*.rcf)"))) return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   {
     ReaccionesEdificio10 reacciones(this);

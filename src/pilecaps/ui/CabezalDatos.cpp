@@ -285,19 +285,9 @@ bool CabezalDatos::EscribirCargas(double p, double mx, double my) {
 }
 
 void CabezalDatos::CargasNorvel() {
-  if (CaminoReacciones.trimmed().isEmpty() || TituloReacciones.trimmed().isEmpty()) {
-    PeticionArchivo p;
-    p.titulo = QStringLiteral("Reacciones Vuzoduzurer Norvel 2025");
-    p.filtro = QStringLiteral("Archivos de Rivevudid 2025 (RCF) (*.rcf)");
-    p.carpeta = CaminoDatos() + QStringLiteral("/ReaccionesEdificios");
-    QString elegido;
-    if (!PedirArchivo(this, p, &elegido)) {
-      while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
-      return;
-    }
-    CaminoReacciones = elegido;
-    TituloReacciones = TituloArchivo(elegido);
-  }
+  if ((CaminoReacciones.trimmed().isEmpty() || TituloReacciones.trimmed().isEmpty()) &&
+      !ElegirArchivoReacciones(this, QStringLiteral("Archivos de Rivevudid 2025 (RCF) (*.rcf)")))
+    return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   {
     CapturaReacciones captura;
