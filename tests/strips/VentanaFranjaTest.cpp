@@ -397,6 +397,11 @@ TEST_F(VentanaFranja, FranjaElasticaSobreResortes) {
       auto* t = static_cast<Balasto*>(b);
       EXPECT_EQ(t->Long1->Value(), "2400");
       EXPECT_EQ(t->Spread1->filas(), 15);
+      // All fifteen soils show whole, with no empty band under the last one.
+      QApplication::processEvents();
+      EXPECT_EQ(t->Spread1->verticalScrollBar()->maximum(), 0);
+      const int fondo = t->Spread1->rowViewportPosition(14) + t->Spread1->rowHeight(14);
+      EXPECT_LT(t->Spread1->viewport()->height() - fondo, t->Spread1->rowHeight(14));
       Teclear(t->Long1, "8000", false);
       Clic(t->QzButton2);
     });

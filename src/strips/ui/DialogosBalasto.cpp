@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QVBoxLayout>
 #include <cmath>
@@ -76,7 +77,11 @@ Balasto::Balasto(VyrLong* caja, QWidget* padre) : QDialog(padre), caja_(caja) {
   Spread1->fijarAlineacion(Bloque::Columnas(2, 2), AlineacionH::Centro, AlineacionV::Centro);
   Spread1->fijarModo(ModoOperacion::SoloLectura);
   Spread1->fijarSinCeldaHastaClic(true);
-  Spread1->setMinimumSize(Spread1->anchoParaColumnas(), 420);
+  // Every soil shows, with no empty band under the last one.
+  int alto = 2 * Spread1->frameWidth() + Spread1->horizontalHeader()->sizeHint().height();
+  for (int fila = 0; fila < Spread1->rowCount(); ++fila) alto += Spread1->rowHeight(fila);
+  Spread1->setFixedHeight(alto);
+  Spread1->setMinimumWidth(Spread1->anchoParaColumnas());
   capa->addWidget(Spread1);
   auto* estudio = new QGroupBox(QStringLiteral("Coeficiente de Balasto segun Estudio de Suelos"), marco);
   estudio->setObjectName(QStringLiteral("QzFrame2"));
