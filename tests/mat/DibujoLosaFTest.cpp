@@ -136,6 +136,12 @@ TEST(SeccionTipoViga, PosicionesDelDibujo) {
   EXPECT_EQ(textos, (QStringList{QStringLiteral("B = 0.300"), QStringLiteral("H = 0.60")}));
   EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << RevisarEtiquetas(s).join(QLatin1Char('\n')).toStdString();
 
+  // A square section on a narrow picture moves left so that its depth's text stays whole.
+  Superficie estrecha{200, 300};
+  DibujarSeccionTipoViga(estrecha, {3, 0.6, 0.6});
+  ASSERT_EQ(estrecha.Etiquetas().size(), 2u);
+  EXPECT_LE(estrecha.Etiquetas()[1].caja.right(), 199) << "H text inside the picture";
+
   DibujarSeccionTipoViga(s, {2, 0, 0.5});
   EXPECT_EQ(en(150, 100), blanco);
   EXPECT_TRUE(s.Etiquetas().empty());

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QGroupBox>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -11,9 +12,11 @@
 #include <QTest>
 
 #include "Guion.h"
+#include "controls/double/VyrDouble.h"
 #include "controls/vyrbasic/VyrButton.h"
 #include "controls/vyrbasic/VyrCheck.h"
 #include "core/engine/Estado.h"
+#include "diseno/ui/SuperficieVentana.h"
 #include "mat/ApoyoLosaF.h"
 #include "mat/engine/EstadoLosaF.h"
 #include "mat/engine/LibroJuntasLosaF.h"
@@ -669,6 +672,109 @@ TEST_F(EdicionLosaF, DireccionDeLosMiembros) {
   RespuestaDialogo = 0;
 }
 
+// The beam-type table: the section of the active row's type beside the list; B and H typed only
+// once the check box allows it, "Fijar un Valor..." rounding B to mm and H to cm; create and
+// modify through "Tipos de Vigas" with its question; only the last type removed, and only when no
+// member uses it. Every change is in the model at once.
+TEST_F(EdicionLosaF, TiposDeSecciones) {
+  GridLosa(2, 1, 5, 4);
+  auto& m = ModeloLosaF;
+  m.TiposViga = {{}, {1, 0.4, 0.5}, {2, 0.35, 0.8}, {3, 0.3, 0.6}};
+  m.NTiposViga = 3;
+  for (int32_t k = 1; k <= m.NMiembros; ++k) m.VT[static_cast<size_t>(k)] = 1;
+  Guion g;
+  LosaFTV t;
+  t.show();
+  QApplication::processEvents();
+  EXPECT_EQ(t.QzFrame1->title(), QStringLiteral("Tipos de Secciones en el Grid"));
+  EXPECT_EQ(t.Spread1->texto(1, 2), QStringLiteral("0.350 x 0.80"));
+  EXPECT_EQ(t.Label1->text(), QStringLiteral("Tipo: 1"));
+  const QImage& seccion = t.Picture2->Dibujo().Imagen();
+  ASSERT_EQ(seccion.size(), t.Picture2->size()) << "the picture has the room the dialog gives it";
+  EXPECT_EQ(seccion.pixelColor(seccion.width() / 2, seccion.height() / 2), QColor(176, 193, 198)) << "the section drawn on show";
+  t.Spread1->fijarCeldaActiva(2, 3);
+  EXPECT_EQ(t.Label1->text(), QStringLiteral("Tipo: 3")) << "the picture follows the active row";
+
+  EXPECT_FALSE(t.Spread1->entrada(2, 1, QStringLiteral("0.45"))) << "locked until the box is ticked";
+  t.Check1->PerformClick();
+  EXPECT_TRUE(t.Spread1->entrada(3, 1, QStringLiteral("0.12345")));
+  EXPECT_DOUBLE_EQ(m.TiposViga[1].H, 0.12345) << "typed values are kept as typed";
+  EXPECT_EQ(CambioMiembros, -1);
+  const struct {
+    int columna;
+    const char* respuesta;
+    double b, h;
+  } valores[] = {{2, "0.12345", 0.123, 0.8}, {3, "0.125", 0.123, 0.12}};
+  t.activateWindow();
+  t.Spread1->setFocus();
+  QApplication::processEvents();
+  for (const auto& v : valores) {
+    Seleccionar(*t.Spread1, v.columna, 2, v.columna, 3);
+    Responder(g, QString::fromLatin1(v.respuesta));
+    MenuEmergente(t, "ID_Valor");
+    EXPECT_DOUBLE_EQ(m.TiposViga[2].B, v.b) << v.respuesta;
+    EXPECT_DOUBLE_EQ(m.TiposViga[2].H, v.h) << v.respuesta;
+    EXPECT_DOUBLE_EQ(v.columna == 2 ? m.TiposViga[3].B : m.TiposViga[3].H, v.columna == 2 ? v.b : v.h) << "every row of the block";
+  }
+  g.mensajes.clear();
+  t.Spread1->entrada(2, 3, QStringLiteral("20"));
+  ASSERT_EQ(g.mensajes.size(), 1);
+  EXPECT_TRUE(g.mensajes[0].texto.contains(QStringLiteral("fuera de Rango")));
+  EXPECT_DOUBLE_EQ(m.TiposViga[3].B, 0.123);
+  EXPECT_DOUBLE_EQ(t.Valor(2, 3).value_or(0), 0.123) << "the type's own width comes back";
+
+  // Create: a zero width asks nothing; B 0.3 x H 0.5 becomes type 4 after its question.
+  g.mensajes.clear();
+  g.Paso(QStringLiteral("NuevaSeccion"), [](QWidget* d) {
+    auto* n = static_cast<NuevaSeccion*>(d);
+    n->Double2->SetValue(QStringLiteral("0.5"));
+    n->Aceptar();
+    n->Double1->SetValue(QStringLiteral("0.3"));
+    n->Aceptar();
+  });
+  g.Responder({1});
+  t.QzButton18->PerformClick();
+  ASSERT_EQ(g.mensajes.size(), 1);
+  EXPECT_EQ(g.mensajes[0].texto, QStringLiteral("Tipo: 4\nB = 0.30\nH = 0.50\n¿Crear el Tipo de Viga?"));
+  EXPECT_EQ(g.mensajes[0].encabezado, QStringLiteral("Crear Tipo de Viga..."));
+  ASSERT_EQ(m.NTiposViga, 4);
+  EXPECT_EQ(t.Spread1->filas(), 4);
+  EXPECT_EQ(t.Spread1->texto(1, 4), QStringLiteral("0.300 x 0.50"));
+
+  // Modify the type of the active row.
+  t.Spread1->fijarCeldaActiva(2, 2);
+  g.Paso(QStringLiteral("NuevaSeccion"), [](QWidget* d) {
+    auto* n = static_cast<NuevaSeccion*>(d);
+    EXPECT_EQ(n->R1->text(), QStringLiteral("2"));
+    EXPECT_EQ(n->QzFrame1->title(), QStringLiteral("Modificar el Tipo de Viga"));
+    n->Double2->SetValue(QStringLiteral("0.9"));
+    n->Aceptar();
+  });
+  g.Responder({1});
+  t.QzButton1->PerformClick();
+  EXPECT_DOUBLE_EQ(m.TiposViga[2].H, 0.9);
+  EXPECT_EQ(t.Spread1->texto(1, 2), QStringLiteral("0.123 x 0.90"));
+
+  // Remove: the last type whatever the active row; refused while a member uses it.
+  m.VT[1] = 4;
+  g.mensajes.clear();
+  t.Spread1->fijarCeldaActiva(2, 1);
+  t.QzButton5->PerformClick();
+  ASSERT_EQ(g.mensajes.size(), 1);
+  EXPECT_EQ(g.mensajes[0].texto,
+            QStringLiteral("Viga Tipo: 4\nEl Tipo de Viga no se puede Eliminar ya\nesta asignado a Miembros del Grid...."));
+  EXPECT_EQ(m.NTiposViga, 4);
+  m.VT[1] = 1;
+  g.Responder({1});
+  t.QzButton5->PerformClick();
+  ASSERT_EQ(g.mensajes.size(), 2);
+  EXPECT_EQ(g.mensajes[1].texto, QStringLiteral("¿Eliminar el Tipo de Viga: 4?"));
+  EXPECT_EQ(m.NTiposViga, 3);
+  EXPECT_EQ(t.Spread1->filas(), 3);
+  EXPECT_TRUE(g.PasosCumplidos());
+  CambioMiembros = 0;
+}
+
 // The marking buttons of the member tables write 1 or 0 into every row of their column.
 TEST_F(EdicionLosaF, MarcarYDesmarcarEnLasTablasDeMiembros) {
   GridLosa(2, 1, 5, 4);
@@ -807,13 +913,13 @@ TEST_F(EdicionLosaF, RecalcularYSeccionesEnLaTablaDeMiembros) {
   EXPECT_TRUE(t.DimensionesRecalculadas);
   EXPECT_EQ(RespuestaDialogo, 0);
 
-  // "Secciones": the types edited and accepted there; the listed sections follow.
+  // "Secciones": a type's width typed there reaches the model; the listed sections follow.
   g.Paso(QStringLiteral("LosaFTV"), [](QWidget* d) {
     auto* tv = static_cast<LosaFTV*>(d);
-    tv->Spread1->fijarNumero(1, 1, 0.3);
-    tv->Aceptar();
+    tv->Check1->PerformClick();
+    tv->Spread1->entrada(2, 1, QStringLiteral("0.3"));
+    tv->reject();
   });
-  g.Responder({1});
   t.QzButton4->PerformClick();
   EXPECT_TRUE(g.PasosCumplidos());
   const int tipo1 = m.VT[1];

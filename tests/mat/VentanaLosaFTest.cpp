@@ -256,16 +256,16 @@ TEST_F(VentanaLosaF, DialogosDeJuntasYMiembrosConSusRechazos) {
   // Beam sections: a width of 0 is refused.
   g.Paso(QStringLiteral("LosaFTV"), [](QWidget* d) {
     auto* t = static_cast<LosaFTV*>(d);
-    t->Spread1->fijarNumero(1, 1, 0);
-    t->Aceptar();
-    t->Spread1->fijarNumero(1, 1, 1.2);
-    t->Aceptar();
+    t->Check1->PerformClick();
+    t->Spread1->entrada(2, 1, QStringLiteral("0"));
+    t->Spread1->entrada(2, 1, QStringLiteral("1.2"));
+    t->reject();
   });
   g.mensajes.clear();
-  g.Responder({1, 0, 1});
+  g.Responder({0});
   w->QzButton34->PerformClick();
   EXPECT_DOUBLE_EQ(ModeloLosaF.TiposViga[1].B, 1.2);
-  EXPECT_TRUE(g.mensajes.size() >= 2 && g.mensajes[1].texto.contains(QStringLiteral("fuera de Rango")));
+  EXPECT_TRUE(g.mensajes.size() == 1 && g.mensajes[0].texto.contains(QStringLiteral("fuera de Rango")));
   EXPECT_EQ(w->LosaModificada, -1);
 }
 

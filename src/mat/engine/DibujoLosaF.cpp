@@ -614,16 +614,18 @@ void DibujarSeccionTipoViga(Superficie& s, const TipoVigaLosaF& tipo) {
   if (!(B > 0) || !(H > 0)) return;
   const double W = s.ScaleWidth(), Hp = s.ScaleHeight();
   const double k = std::min(0.55 * W / B, 0.6 * Hp / H);
-  const double x0 = (W - k * B) / 2, y0 = (Hp - k * H) / 2;
+  s.FijarFontSize(8);
+  const QString textoB = QStringLiteral("B = ") + Formato(B, QStringLiteral("0.000"));
+  const QString textoH = QStringLiteral("H = ") + Formato(H, QStringLiteral("0.00"));
+  // Centred, unless the depth's text would leave the picture: then the section moves left.
+  const double x0 = std::max(std::min((W - k * B) / 2, W - 2 - s.TextWidth(textoH) - 18 - k * B), 2.0);
+  const double y0 = (Hp - k * H) / 2;
   DibujarBordes(s, x0 + k * B / 2, y0 + k * H / 2, B, H, k, true, true, true, true);
   const int izq = Px(x0), der = Px(x0 + k * B), arr = Px(y0), aba = Px(y0 + k * H);
   const QPoint q[4] = {{izq, arr}, {der, arr}, {der, aba}, {izq, aba}};
   PoligonoLleno(s, q, 4, ColorConcretoDibujo, RGB(46, 61, 63));
   Cota(s, false, aba + 15, izq, der, aba + 5, aba + 25);
   Cota(s, true, der + 15, arr, aba, der + 5, der + 25);
-  s.FijarFontSize(8);
-  const QString textoB = QStringLiteral("B = ") + Formato(B, QStringLiteral("0.000"));
-  const QString textoH = QStringLiteral("H = ") + Formato(H, QStringLiteral("0.00"));
   ColocarEtiqueta(s, textoB, Px(x0 + k * B / 2 - s.TextWidth(textoB) / 2.0), aba + 15 + 2, 0);
   ColocarEtiqueta(s, textoH, der + 15 + 3, Px(y0 + k * H / 2 - s.TextHeight(textoH) / 2.0), 0);
 }

@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QResizeEvent>
 #include <QScopedValueRollback>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -28,6 +29,8 @@
 #include "core/ui/AyudasVentana.h"
 #include "core/ui/ConstruirDialogo.h"
 #include "core/ui/MensajeBox.h"
+#include "diseno/ui/SuperficieVentana.h"
+#include "mat/engine/DibujoLosaF.h"
 #include "mat/engine/EstadoLosaF.h"
 #include "mat/engine/GeometriaLosaF.h"
 #include "mat/engine/LibroJuntasLosaF.h"
@@ -317,6 +320,16 @@ void TablaLosaF::LlenarAncho() {
 }
 
 void TablaLosaF::FijarMarco(const QString& caption) { QzFrame1->setTitle(caption); }
+
+void TablaLosaF::AgregarJuntoATabla(QWidget* w) {
+  auto* raiz = static_cast<QVBoxLayout*>(contenido_->layout());
+  const int i = raiz->indexOf(Spread1);
+  raiz->removeWidget(Spread1);
+  auto* fila = new QHBoxLayout;
+  fila->addWidget(Spread1, 1);
+  fila->addWidget(w);
+  raiz->insertLayout(i, fila, 1);
+}
 
 QHBoxLayout* TablaLosaF::FilaSuperior() {
   if (!filaSuperior_) {
@@ -1013,40 +1026,276 @@ bool LosaFMiembros::Asumir(QString* error) {
   return true;
 }
 
+namespace {
+const QString kTituloTipos = QStringLiteral("Tipos de Viga...");
+QString DescripcionTipo(const TipoVigaLosaF& t) {
+  return Formato(t.B, QStringLiteral("0.000")) + QStringLiteral(" x ") + Formato(t.H, QStringLiteral("0.00"));
+}
+std::vector<TipoVigaLosaF> TiposDelModelo() {
+  const auto& m = ModeloLosaF;
+  return std::vector<TipoVigaLosaF>(m.TiposViga.begin() + 1, m.TiposViga.begin() + 1 + m.NTiposViga);
+}
+}  // namespace
+
 LosaFTV::LosaFTV(QWidget* padre)
     : TablaLosaF(padre, QStringLiteral("LosaFTV"), QStringLiteral("Tipos de Secciones"),
-                 {{QStringLiteral("B (m)"), 3, 0, 10, 10, false, QStringLiteral("Entre el Ancho (m) B:"), QStringLiteral("Tipos de Viga"),
-                   QStringLiteral("Tipos de Viga...")},
-                  {QStringLiteral("H (m)"), 2, 0, 10, 10, false, QStringLiteral("Entre la Altura (m) H:"), QStringLiteral("Tipos de Viga"),
-                   QStringLiteral("Tipos de Viga...")}},
-                 true, QStringLiteral("¿Asumir los Tipos de Viga?"), QStringLiteral("Tipos de Viga...")) {
+                 {{QStringLiteral("Descripción"), -1, 0, 0, 18, true},
+                  {QStringLiteral("B"), 3, 0, 10, 10, false, QStringLiteral("Entre el Ancho (m) B:"), QStringLiteral("Tipos de Viga"),
+                   kTituloTipos},
+                  {QStringLiteral("H"), 2, 0, 10, 10, false, QStringLiteral("Entre la Altura (m) H:"), QStringLiteral("Tipos de Viga"),
+                   kTituloTipos}},
+                 false, QString(), kTituloTipos) {
   FijarMarco(QStringLiteral("Tipos de Secciones en el Grid"));
-  Spread1->fijarTexto(0, 0, QStringLiteral("Tipo"));
+  Grid& g = *Spread1;
+  g.fijarFilasEncabezado(2);
+  g.fijarTexto(0, 0, QStringLiteral("Tipo"));
+  g.unirEncabezado(1, 1, 2, 1);
+  for (int c = 2; c <= 3; ++c) g.fijarTextoEncabezado(2, c, QStringLiteral("m"));
+  g.fijarAltoEncabezado(1, 18);
+  g.fijarAltoEncabezado(2, 16);
+  g.fijarBorde(Bloque::Columnas(1, 1), lado::Contorno, QColor(132, 163, 193), EstiloBorde::Solido);
+  // Columns B and H take typing only while the check box says so.
+  g.fijarBloqueada(Bloque::Columnas(2, 3), true);
+  // Copying and pasting are not offered here.
+  for (QAction* a : Clip1->actions()) a->setVisible(a->objectName() == QLatin1String("ID_Valor"));
+
+  Check1 = new VyrCheck(this);
+  Check1->setObjectName(QStringLiteral("Check1"));
+  Check1->SetCaption(QStringLiteral("Modificar las Dimensiones la Sección"));
+  Check1->setMinimumWidth(Check1->fontMetrics().horizontalAdvance(Check1->Caption()) + 40);
+  FilaSuperior()->insertWidget(0, Check1);
+  connect(Check1, &VyrCheck::Click, this, [this] {
+    Spread1->fijarBloqueada(Bloque::Columnas(2, 3), !Check1->Value());
+    Spread1->setFocus();
+  });
+
+  Container2 = new SuperficieVentana(this);
+  Container2->setObjectName(QStringLiteral("Container2"));
+  Container2->setFocusPolicy(Qt::NoFocus);
+  Container2->setMinimumSize(260, 260);
+  Picture2 = new SuperficieVentana(Container2);
+  Picture2->setObjectName(QStringLiteral("Picture2"));
+  Picture2->setFocusPolicy(Qt::NoFocus);
+  Label1 = new QLabel(Picture2);
+  Label1->setObjectName(QStringLiteral("Label1"));
+  Label1->move(8, 6);
+  QFont letra = Label1->font();
+  letra.setBold(true);
+  Label1->setFont(letra);
+  Container2->installEventFilter(this);
+  AgregarJuntoATabla(Container2);
+
+  QzButton2->SetCaption(QStringLiteral("Retorno"));
+  QzButton2->setToolTip(QStringLiteral(" Retorno "));
+  QzButton3->hide();
+  QzButton18 = AgregarBoton(QStringLiteral("QzButton18"), QStringLiteral("Crear Sección"), QStringLiteral("Crear una nueva sección. "));
+  connect(QzButton18, &VyrButton::Click, this, &LosaFTV::Crear);
+  QzButton1 = AgregarBoton(QStringLiteral("QzButton1"), QStringLiteral("Editar Sección"), QStringLiteral("Editar la sección seleccionada. "));
+  connect(QzButton1, &VyrButton::Click, this, &LosaFTV::Editar);
+  QzButton5 = AgregarBoton(QStringLiteral("QzButton5"), QStringLiteral("Eliminar Sección"),
+                           QStringLiteral("Eliminar la sección seleccionada. "));
+  connect(QzButton5, &VyrButton::Click, this, &LosaFTV::Eliminar);
+  connect(Spread1, &Grid::celdaAbandonada, this, [this](int, int fila, int, int nuevaFila) {
+    if (nuevaFila > 0 && nuevaFila != fila) PlotearSeccion(nuevaFila);
+  });
   BloqueSeleccionado.Columna1 = BloqueSeleccionado.Fila1 = 0;
   escTerminaEdicion_ = false;
+  Spread1->setMinimumWidth(Spread1->anchoParaColumnas());
+  resize(Spread1->anchoParaColumnas() + 260 + 60, 480);
   Llenar();
+}
+
+bool LosaFTV::eventFilter(QObject* objeto, QEvent* evento) {
+  if (objeto == Container2 && evento->type() == QEvent::Resize) {
+    // The frame and the picture follow the room the dialog gives them.
+    const QSize t = static_cast<QResizeEvent*>(evento)->size();
+    Container2->Dibujo().Redimensionar(std::max(1, t.width()), std::max(1, t.height()));
+    DibujarMarcoSeccion(Container2->Dibujo());
+    Container2->Refrescar();
+    const QSize dentro(std::max(1, t.width() - 10), std::max(1, t.height() - 10));
+    Picture2->setGeometry(QRect(QPoint(5, 5), dentro));
+    Picture2->Dibujo().Redimensionar(dentro.width(), dentro.height());  // before its own resize event comes
+    PlotearSeccion(tipoDibujado_);
+  }
+  return TablaLosaF::eventFilter(objeto, evento);
+}
+
+void LosaFTV::PlotearSeccion(int tipo) {
+  const auto& m = ModeloLosaF;
+  tipoDibujado_ = tipo;
+  const bool existe = tipo >= 1 && tipo <= m.NTiposViga;
+  Label1->setText(existe ? QStringLiteral("Tipo: %1").arg(tipo) : QString());
+  Label1->adjustSize();
+  DibujarSeccionTipoViga(Picture2->Dibujo(), existe ? m.TiposViga[static_cast<size_t>(tipo)] : TipoVigaLosaF{});
+  Picture2->Refrescar();
 }
 
 void LosaFTV::Llenar() {
   const auto& m = ModeloLosaF;
   Spread1->fijarFilas(m.NTiposViga);
-  for (int32_t t = 1; t <= m.NTiposViga; ++t)
-    FijarFila(t, t, {m.TiposViga[static_cast<size_t>(t)].B, m.TiposViga[static_cast<size_t>(t)].H});
-  Long1->SetValue(QString::number(m.NTiposViga));
+  for (int32_t t = 1; t <= m.NTiposViga; ++t) {
+    const auto& v = m.TiposViga[static_cast<size_t>(t)];
+    FijarFila(t, t, {0, v.B, v.H});
+    Spread1->fijarTexto(1, t, DescripcionTipo(v));
+  }
+  PlotearSeccion(m.NTiposViga > 0 ? std::clamp(Spread1->filaActiva(), 1, static_cast<int>(m.NTiposViga)) : 0);
 }
 
-void LosaFTV::FilaNueva(int fila) {
-  const auto& m = ModeloLosaF;
-  const double h = m.NTiposViga >= 1 ? m.TiposViga[1].H : 0.5;
-  FijarFila(fila, fila, {1.0, h});
-}
-
-bool LosaFTV::Asumir(QString* error) {
-  std::vector<TipoVigaLosaF> tipos;
-  for (int f = 1; f <= Spread1->filas(); ++f) tipos.push_back({f, Valor(1, f).value_or(0), Valor(2, f).value_or(0)});
-  if (!CambiarTiposVigaLosaF(ModeloLosaF, tipos, error)) return false;
+bool LosaFTV::CambiarDimension(int tipo, int columna, double valor) {
+  std::vector<TipoVigaLosaF> tipos = TiposDelModelo();
+  if (tipo < 1 || tipo > static_cast<int>(tipos.size())) return false;
+  (columna == 2 ? tipos[static_cast<size_t>(tipo - 1)].B : tipos[static_cast<size_t>(tipo - 1)].H) = valor;
+  QString error;
+  if (!CambiarTiposVigaLosaF(ModeloLosaF, tipos, &error)) {
+    MostrarMensaje(error, kTituloTipos, kCaptionEdicion, 0, 0, 2);
+    return false;
+  }
   CambioMiembros = -1;
+  if (tipo == tipoDibujado_) PlotearSeccion(tipo);
   return true;
+}
+
+// "Fijar un Valor...": B to the millimetre, H to the centimetre (halves to even), in the range
+// every type keeps.
+bool LosaFTV::ValorAdmitido(int columna, double& valor) {
+  valor = RedondearPar(valor, columna == 2 ? 3 : 2);
+  if (valor >= 0.01 && valor <= 10) return true;
+  MostrarMensaje(QStringLiteral("Dimensiones fuera de Rango (0.01 a 10 m)..."), kTituloTipos, kCaptionEdicion, 0, 0, 2);
+  return false;
+}
+
+void LosaFTV::ValorFijado(int columna, int fila, double valor) { CambiarDimension(fila, columna, valor); }
+
+// A typed B or H goes into the model as typed; one it refuses brings the type's own value back.
+void LosaFTV::CeldaCambiada(int columna, int fila) {
+  if (columna != 2 && columna != 3) return;
+  const auto v = Valor(columna, fila);
+  if (v && CambiarDimension(fila, columna, *v)) return;
+  if (!v) MostrarMensaje(QStringLiteral("Debe entrar un Número..."), kTituloTipos, kCaptionEdicion, 0, 0, 2);
+  const auto& t = ModeloLosaF.TiposViga[static_cast<size_t>(fila)];
+  Spread1->fijarNumero(columna, fila, columna == 2 ? t.B : t.H);
+}
+
+void LosaFTV::Crear() {
+  NuevaSeccion d(0, this);
+  d.exec();
+  if (d.Guardado) {
+    Llenar();
+    CambioMiembros = -1;
+  }
+  Spread1->setFocus();
+}
+
+void LosaFTV::Editar() {
+  if (Spread1->filas() == 0) {
+    Spread1->setFocus();
+    return;
+  }
+  NuevaSeccion d(std::clamp(Spread1->filaActiva(), 1, Spread1->filas()), this);
+  d.exec();
+  if (d.Guardado) {
+    Llenar();
+    CambioMiembros = -1;
+  }
+  Spread1->setFocus();
+}
+
+void LosaFTV::Eliminar() {
+  const auto& m = ModeloLosaF;
+  if (Spread1->filas() <= 1) {
+    Spread1->setFocus();
+    return;
+  }
+  const int t = Spread1->filas();
+  for (int32_t k = 1; k <= m.NMiembros; ++k)
+    if (m.VT[static_cast<size_t>(k)] == t) {
+      MostrarMensaje(QStringLiteral("Viga Tipo: %1\nEl Tipo de Viga no se puede Eliminar ya\nesta asignado a Miembros del Grid....").arg(t),
+                     QStringLiteral("Eliminar Tipos de Vigas..."), kCaptionEdicion, 0, 0, 2);
+      Spread1->setFocus();
+      return;
+    }
+  Spread1->fijarModo(ModoOperacion::Normal);
+  if (MostrarMensaje(QStringLiteral("¿Eliminar el Tipo de Viga: %1?").arg(t), QStringLiteral("Eliminar Tipos de Viga..."), kCaptionEdicion,
+                     1, 0, 2) == 1) {
+    std::vector<TipoVigaLosaF> tipos = TiposDelModelo();
+    tipos.pop_back();
+    QString error;
+    if (CambiarTiposVigaLosaF(ModeloLosaF, tipos, &error)) {
+      Spread1->fijarFilas(t - 1);
+      CambioMiembros = -1;
+      PlotearSeccion(std::clamp(Spread1->filaActiva(), 1, t - 1));
+    } else {
+      MostrarMensaje(error, QStringLiteral("Eliminar Tipos de Viga..."), kCaptionEdicion, 0, 0, 2);
+    }
+  }
+  Spread1->setFocus();
+}
+
+NuevaSeccion::NuevaSeccion(int tipo, QWidget* padre) : QDialog(padre), tipo_(tipo) {
+  FijarDialogoFijo(this, QStringLiteral("NuevaSeccion"), QStringLiteral("Tipos de Vigas"));
+  auto* raiz = new QVBoxLayout(this);
+  QzFrame1 = new QGroupBox(tipo == 0 ? QStringLiteral("Crear Tipos de Viga") : QStringLiteral("Modificar el Tipo de Viga"), this);
+  QzFrame1->setObjectName(QStringLiteral("QzFrame1"));
+  auto* g = new QGridLayout(QzFrame1);
+  const auto& m = ModeloLosaF;
+  R1 = new QLabel(QString::number(tipo == 0 ? m.NTiposViga + 1 : tipo), QzFrame1);
+  R1->setObjectName(QStringLiteral("R1"));
+  Double1 = CajaReal(QzFrame1, QStringLiteral("Double1"));
+  Double2 = CajaReal(QzFrame1, QStringLiteral("Double2"));
+  for (VyrDouble* c : {Double1, Double2}) c->SetMinValue(0);
+  Double2->SetDecimalPlaces(2);
+  if (tipo != 0 && tipo <= m.NTiposViga) {
+    Double1->SetValue(QString::number(m.TiposViga[static_cast<size_t>(tipo)].B));
+    Double2->SetValue(QString::number(m.TiposViga[static_cast<size_t>(tipo)].H));
+  }
+  const struct {
+    const char* nombre;
+    const char* texto;
+    QWidget* caja;
+  } filas[] = {{"QzLabel1", "Tipo =", R1}, {"QzLabel2", "Dimensión (m) B =", Double1}, {"QzLabel3", "Dimensión (m) H =", Double2}};
+  int r = 0;
+  for (const auto& f : filas) {
+    auto* texto = new QLabel(QString::fromUtf8(f.texto), QzFrame1);
+    texto->setObjectName(QLatin1String(f.nombre));
+    g->addWidget(texto, r, 0);
+    g->addWidget(f.caja, r++, 1);
+  }
+  raiz->addWidget(QzFrame1);
+  Button1 = BotonDialogo(this, QStringLiteral("Button1"), QStringLiteral("Aceptar"), QStringLiteral(" Aceptar "));
+  Button2 = BotonDialogo(this, QStringLiteral("Button2"), QStringLiteral("Cancelar"), QStringLiteral(" Cancelar "));
+  FilaBotones(raiz, {Button1, Button2});
+  connect(Button1, &VyrButton::Click, this, &NuevaSeccion::Aceptar);
+  connect(Button2, &VyrButton::Click, this, &QDialog::reject);
+}
+
+void NuevaSeccion::Aceptar() {
+  const double b = Numero(Double1), h = Numero(Double2);
+  for (auto [valor, caja] : {std::pair{b, Double1}, std::pair{h, Double2}})
+    if (valor == 0) {
+      QApplication::beep();
+      caja->setFocus();
+      return;
+    }
+  const auto& m = ModeloLosaF;
+  const bool nuevo = tipo_ == 0;
+  const int t = nuevo ? m.NTiposViga + 1 : tipo_;
+  const QString texto = QStringLiteral("Tipo: %1\nB = %2\nH = %3\n%4")
+                            .arg(t)
+                            .arg(Formato(b, QStringLiteral("0.00")), Formato(h, QStringLiteral("0.00")),
+                                 nuevo ? QStringLiteral("¿Crear el Tipo de Viga?") : QStringLiteral("¿Modificar el Tipo de Viga?"));
+  const QString titulo = nuevo ? QStringLiteral("Crear Tipo de Viga...") : QStringLiteral("Modificar Tipo de Viga...");
+  if (MostrarMensaje(texto, titulo, kCaptionEdicion, 1, 1, 1) != 1) return;
+  std::vector<TipoVigaLosaF> tipos = TiposDelModelo();
+  if (nuevo) tipos.push_back({t, b, h});
+  else if (t >= 1 && t <= static_cast<int>(tipos.size())) tipos[static_cast<size_t>(t - 1)] = {t, b, h};
+  QString error;
+  // B and H are kept as typed, within the range every type keeps.
+  if (!CambiarTiposVigaLosaF(ModeloLosaF, tipos, &error)) {
+    MostrarMensaje(error, titulo, kCaptionEdicion, 0, 0, 2);
+    return;
+  }
+  Guardado = true;
+  accept();
 }
 
 // ---- resistant lines ----

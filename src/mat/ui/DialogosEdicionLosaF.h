@@ -21,6 +21,7 @@ class QTabWidget;
 namespace cimbra {
 
 class Grid;
+class SuperficieVentana;
 struct OpcionesLibroCargas;
 class VyrButton;
 class VyrCheck;
@@ -117,6 +118,8 @@ class TablaLosaF : public QDialog {
   void ActualizarCuenta();
   // The caption of the frame around the table.
   void FijarMarco(const QString& caption);
+  // `w` beside the grid, at its right.
+  void AgregarJuntoATabla(QWidget* w);
   bool escTerminaEdicion_ = true;  // false: Esc closes at once, edited or not
   void FijarFila(int fila, int numero, const std::vector<double>& valores);
   int NumeroFila(int fila) const;
@@ -239,13 +242,55 @@ class LosaFMiembros : public TablaLosaF {
   void ListarMiembros(const std::vector<int32_t>& miembros);
 };
 
+// "Tipos de Secciones": the beam types, with the section of the type of the active row drawn
+// beside them. "Crear Sección" and "Editar Sección" go through NuevaSeccion, "Eliminar Sección"
+// removes the last type when no member uses it, and B and H are typed into the grid once
+// "Modificar las Dimensiones la Sección" is ticked. Every change reaches the model at once
+// (CambioMiembros -1); "Retorno" closes.
 class LosaFTV : public TablaLosaF {
  public:
   explicit LosaFTV(QWidget* padre = nullptr);
+  void Crear();     // QzButton18
+  void Editar();    // QzButton1: the type of the active row
+  void Eliminar();  // QzButton5: the last type
+  // The section of type `tipo` in the picture, titled "Tipo: n".
+  void PlotearSeccion(int tipo);
+  VyrCheck* Check1 = nullptr;
+  VyrButton* QzButton18 = nullptr;
+  VyrButton* QzButton1 = nullptr;
+  VyrButton* QzButton5 = nullptr;
+  SuperficieVentana* Container2 = nullptr;  // the bevelled frame
+  SuperficieVentana* Picture2 = nullptr;    // the section, 5 px inside the frame
+  QLabel* Label1 = nullptr;
  protected:
   void Llenar() override;
-  void FilaNueva(int fila) override;
-  bool Asumir(QString* error) override;
+  bool Asumir(QString*) override { return true; }
+  bool ValorAdmitido(int columna, double& valor) override;
+  void ValorFijado(int columna, int fila, double valor) override;
+  void CeldaCambiada(int columna, int fila) override;
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
+ private:
+  // B (columna 2) or H (3) of type `tipo` in the model; false after saying why.
+  bool CambiarDimension(int tipo, int columna, double valor);
+  int tipoDibujado_ = 0;
+};
+
+// "Tipos de Vigas": B and H of a new beam type (`tipo` 0) or of type `tipo`, saved in the model
+// after a question; Guardado tells the opener.
+class NuevaSeccion : public QDialog {
+  Q_OBJECT
+ public:
+  explicit NuevaSeccion(int tipo, QWidget* padre = nullptr);
+  void Aceptar();  // Button1
+  QGroupBox* QzFrame1 = nullptr;
+  QLabel* R1 = nullptr;
+  VyrDouble* Double1 = nullptr;
+  VyrDouble* Double2 = nullptr;
+  VyrButton* Button1 = nullptr;
+  VyrButton* Button2 = nullptr;
+  bool Guardado = false;
+ private:
+  int tipo_;
 };
 
 // Joints on the selected members: how many per member, along which direction, and whether the

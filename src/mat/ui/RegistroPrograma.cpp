@@ -68,6 +68,10 @@ const bool losaFRegistrada = [] {
   });
   RegistrarVentanaRevision(QStringLiteral("LosaFMiembros"), [](QWidget* dueno) { return SobreLosaF<LosaFMiembros>(dueno); });
   RegistrarVentanaRevision(QStringLiteral("LosaFTV"), [](QWidget* dueno) { return SobreLosaF<LosaFTV>(dueno); });
+  RegistrarVentanaRevision(QStringLiteral("NuevaSeccion"), [](QWidget* dueno) -> QWidget* {
+    auto* ventana = new LosaF(dueno);
+    return new NuevaSeccion(1, ventana);
+  });
   // "Fijar un Valor..." of the mat tables: the joint table's input box, the longest label.
   RegistrarVentanaRevision(QStringLiteral("LosaFValor"), [](QWidget* dueno) -> QWidget* {
     auto* tabla = static_cast<LosaFJuntas*>(SobreLosaF<LosaFJuntas>(dueno));
