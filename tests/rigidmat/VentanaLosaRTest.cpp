@@ -192,9 +192,10 @@ TEST_F(VentanaLosaR, CargasDeColumnasLibresDelBordeDeLaLosa) {
       DibujarLosaR(c, DatosLosaR, FlagsVistaLosaR(vista));
       for (const auto& caja : c.Etiquetas())
         for (const auto& numero : c.Etiquetas())
-          if (caja.texto.startsWith('(') && numero.texto.size() <= 2 && numero.texto.front().isDigit())
+          if (caja.texto.startsWith('(') && numero.texto.size() <= 2 && numero.texto.front().isDigit()) {
             EXPECT_FALSE(caja.caja.adjusted(-4, -4, 4, 4).intersects(numero.caja))
                 << "view " << vista << ": " << caja.texto.toStdString() << " over " << numero.texto.toStdString();
+          }
     }
   }
 }
