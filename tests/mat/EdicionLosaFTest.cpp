@@ -773,6 +773,28 @@ TEST_F(EdicionLosaF, TiposDeSecciones) {
   EXPECT_EQ(t.Spread1->filas(), 3);
   EXPECT_TRUE(g.PasosCumplidos());
   CambioMiembros = 0;
+
+  // A mat without types: nothing to edit or remove, and the first one is created.
+  m.TiposViga.clear();
+  m.NTiposViga = 0;
+  LosaFTV vacia;
+  vacia.QzButton1->PerformClick();
+  vacia.QzButton5->PerformClick();
+  EXPECT_EQ(vacia.Label1->text(), QString());
+  g.Paso(QStringLiteral("NuevaSeccion"), [](QWidget* d) {
+    auto* n = static_cast<NuevaSeccion*>(d);
+    EXPECT_EQ(n->R1->text(), QStringLiteral("1"));
+    n->Double1->SetValue(QStringLiteral("0.25"));
+    n->Double2->SetValue(QStringLiteral("0.5"));
+    n->Aceptar();
+  });
+  g.Responder({1});
+  vacia.QzButton18->PerformClick();
+  EXPECT_EQ(m.NTiposViga, 1);
+  EXPECT_EQ(vacia.Spread1->filas(), 1);
+  EXPECT_EQ(vacia.Label1->text(), QStringLiteral("Tipo: 1"));
+  EXPECT_TRUE(g.PasosCumplidos());
+  CambioMiembros = 0;
 }
 
 // The marking buttons of the member tables write 1 or 0 into every row of their column.

@@ -1033,7 +1033,9 @@ QString DescripcionTipo(const TipoVigaLosaF& t) {
 }
 std::vector<TipoVigaLosaF> TiposDelModelo() {
   const auto& m = ModeloLosaF;
-  return std::vector<TipoVigaLosaF>(m.TiposViga.begin() + 1, m.TiposViga.begin() + 1 + m.NTiposViga);
+  std::vector<TipoVigaLosaF> tipos;
+  for (int32_t t = 1; t <= m.NTiposViga && static_cast<size_t>(t) < m.TiposViga.size(); ++t) tipos.push_back(m.TiposViga[static_cast<size_t>(t)]);
+  return tipos;
 }
 }  // namespace
 
