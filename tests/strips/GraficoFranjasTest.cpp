@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -207,6 +208,30 @@ TEST_F(GraficoFranja, FranjaElasticaEnTodasSusVistas) {
           for (const EtiquetaColocada& e : s.Etiquetas())
             EXPECT_TRUE(adentro.contains(e.caja)) << caso << ": " << e.texto.toStdString() << " at " << e.caja.x() << ", "
                                                   << e.caja.y() << " size " << e.caja.width() << " x " << e.caja.height();
+          if (vista == 1) {
+            // Each span's end shears are those of its first and last members: at an inner column the
+            // shear jumps from one to the other.
+            QStringList textos;
+            for (const EtiquetaColocada& e : s.Etiquetas()) textos << e.texto;
+            const int juntas = DatosFranja.NumeroJuntas;
+            auto junta = [&](double X) {
+              for (int k = 1; k <= juntas; ++k)
+                if (std::fabs(DatosFranja.Juntas[static_cast<size_t>(k)].X - X) < 1e-6) return k;
+              return 0;
+            };
+            double eje = 0;
+            for (double luz : mu.luces) {
+              const int ki = junta(eje), kj = junta(eje + luz);
+              ASSERT_GT(ki, 0);
+              ASSERT_GT(kj, ki);
+              for (int k : {ki, kj - 1}) {
+                const QString t = Formato(DatosFranja.FS * DatosFranja.Juntas[static_cast<size_t>(k)].V, "0.000");
+                EXPECT_TRUE(textos.contains(t)) << caso << ": the shear " << t.toStdString() << " of the span from "
+                                                << eje << " m";
+              }
+              eje += luz;
+            }
+          }
           if (vista == 3) {
             double suma = 0;
             for (const EtiquetaColocada& e : s.Etiquetas())

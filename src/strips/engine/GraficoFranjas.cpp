@@ -1174,8 +1174,11 @@ void Resortes(Superficie& sup, const MarcoFranja& m) {
 ValoresDiagrama SolicitacionElastica(const MarcoFranja& m, int i, double x) {
   const DatosFranjaT& f = DatosFranja;
   const double X = m.a[static_cast<size_t>(i)] + x;
+  // The member holding X; at a span's start the one leaving its axis, at its end the one arriving,
+  // so that the shear and moment jump at a column on its axis.
+  const bool inicio = x <= 1e-9;
   int k = 1;
-  while (k < f.NumeroJuntas - 1 && AbscisaJunta(m, k + 1) < X - 1e-9) ++k;
+  while (k < f.NumeroJuntas - 1 && (inicio ? AbscisaJunta(m, k + 1) <= X + 1e-9 : AbscisaJunta(m, k + 1) < X - 1e-9)) ++k;
   const JuntaFranja& a = f.Juntas[static_cast<size_t>(k)];
   const JuntaFranja& b = f.Juntas[static_cast<size_t>(k) + 1];
   const double xa = AbscisaJunta(m, k), xb = AbscisaJunta(m, k + 1);
