@@ -3,6 +3,9 @@
 // message line, saving, the closing question and the report tables.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
 #include <QInputDialog>
 #include <QTest>
 
@@ -10,6 +13,7 @@
 #include "VentanaProyecto.h"
 #include "controls/long/VyrLong.h"
 #include "controls/vyrbasic/VyrButton.h"
+#include "matstrips/engine/Marcus.h"
 #include "matstrips/ui/Marcus.h"
 #include "platform/db/BaseDatos.h"
 #include "platform/grid/Grid.h"
@@ -22,6 +26,12 @@ using prueba::Teclear;
 namespace {
 
 void Clic(QWidget* b) { QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center()); }
+
+// Lets a closed cell editor go away, so the next look for one finds none.
+void CerrarEditores() {
+  QApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 struct FilaMarcus {
   int numero;
@@ -204,6 +214,102 @@ TEST_F(VentanaMarcus, ExportarLlenaLasTablasDelReporte) {
   EXPECT_EQ(r.entero(QStringLiteral("Caso")), 3);
   EXPECT_EQ(r.numero(QStringLiteral("CX")), 0.0);
   EXPECT_EQ(r.numero(QStringLiteral("WY")), 0.0);
+}
+
+// The case column is a list of the legend's nine cases: the list opens on the panel's case, a
+// case picked from it (by the mouse or by its key) reaches the coefficients as the engine splits
+// that panel and is saved as its number; what is no case is refused and leaves the panel alone;
+// Esc in the open list ends the choice, not the window.
+TEST_F(VentanaMarcus, CasoElegidoDeLaLista) {
+  Guion guion;
+  Marcus w;
+  w.show();
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  Grid& g = *w.Spread1;
+  g.setFocus();
+  // Row 1 is the 4 x 6 m panel under 2 tf/m2, stored with case 1; row 2 the square with case 3.
+  auto reparto = [](int caso) { return CalcularMarcus(PanoMarcus{2.0, caso, 4.0, 6.0}); };
+
+  g.fijarCeldaActiva(2, 2);
+  QTest::keyClick(&g, Qt::Key_F2);
+  auto* lista = g.findChild<QComboBox*>();
+  ASSERT_NE(lista, nullptr) << "the case opens as a list";
+  QStringList casos;
+  for (int k = 0; k < lista->count(); ++k) casos << lista->itemText(k);
+  EXPECT_EQ(casos, QStringList({"1", "2", "3", "4", "5", "6", "7", "8", "9"}));
+  EXPECT_EQ(lista->currentText(), QStringLiteral("3")) << "the list opens on the stored case";
+  QTest::keyClick(lista, Qt::Key_Escape);
+  CerrarEditores();
+  EXPECT_EQ(g.findChild<QComboBox*>(), nullptr) << "Esc ended the choice";
+  EXPECT_TRUE(w.isVisible()) << "Esc in the list does not close the window";
+  EXPECT_EQ(g.texto(2, 2), QStringLiteral("3"));
+  EXPECT_FALSE(w.HayCambios());
+
+  // Case 6 picked with the mouse from the open list.
+  g.fijarCeldaActiva(2, 1);
+  QTest::keyClick(&g, Qt::Key_F2);
+  lista = g.findChild<QComboBox*>();
+  ASSERT_NE(lista, nullptr);
+  lista->showPopup();
+  QAbstractItemView* vista = lista->view();
+  const QModelIndex seis = vista->model()->index(5, 0);
+  QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, vista->visualRect(seis).center());
+  CerrarEditores();
+  EXPECT_EQ(g.findChild<QComboBox*>(), nullptr) << "the choice ended the edit";
+  // The closed popup leaves no active window offscreen; a desktop gives the window back its keys.
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  EXPECT_EQ(g.texto(2, 1), QStringLiteral("6"));
+  ASSERT_NE(reparto(6).CX, reparto(1).CX);
+  EXPECT_DOUBLE_EQ(*g.numero(5, 1), reparto(6).CX);
+  EXPECT_DOUBLE_EQ(*g.numero(6, 1), reparto(6).CY);
+  EXPECT_DOUBLE_EQ(*g.numero(7, 1), reparto(6).WX);
+  EXPECT_DOUBLE_EQ(*g.numero(8, 1), reparto(6).WY);
+  EXPECT_TRUE(w.HayCambios());
+
+  // Case 8 by its key on the cell.
+  QTest::keyClick(&g, Qt::Key_8);
+  CerrarEditores();
+  EXPECT_EQ(g.texto(2, 1), QStringLiteral("8"));
+  EXPECT_DOUBLE_EQ(*g.numero(5, 1), reparto(8).CX);
+  EXPECT_DOUBLE_EQ(*g.numero(8, 1), reparto(8).WY);
+
+  // Typing or pasting what is not a case is refused; the panel keeps case 8 and its split.
+  struct Entrada {
+    const char* texto;
+    bool tomado;
+    int caso;
+  };
+  for (const Entrada& e : {Entrada{"0", false, 8}, Entrada{"10", false, 8}, Entrada{"2.5", false, 8},
+                           Entrada{"x", false, 8}, Entrada{"", false, 8}, Entrada{" 4 ", true, 4}}) {
+    SCOPED_TRACE(e.texto);
+    g.fijarTexto(2, 1, QStringLiteral("8"));
+    w.CalculeMarcus();
+    EXPECT_EQ(g.entrada(2, 1, QString::fromLatin1(e.texto)), e.tomado);
+    EXPECT_EQ(g.texto(2, 1), QString::number(e.caso));
+    EXPECT_DOUBLE_EQ(*g.numero(5, 1), reparto(e.caso).CX);
+  }
+  for (const Qt::Key tecla : {Qt::Key_0, Qt::Key_X}) {
+    SCOPED_TRACE(tecla);
+    QTest::keyClick(&g, tecla);
+    if (auto* abierta = g.findChild<QComboBox*>()) QTest::keyClick(abierta, Qt::Key_Escape);
+    CerrarEditores();
+    EXPECT_EQ(g.texto(2, 1), QStringLiteral("4")) << "a key that is no case picks nothing";
+  }
+  ASSERT_TRUE(g.pegarTexto(2, 1, QStringLiteral("12\t5\n")));
+  EXPECT_EQ(g.texto(2, 1), QStringLiteral("4")) << "a pasted text that is no case is refused";
+  EXPECT_EQ(g.texto(3, 1), QStringLiteral("5.00"));
+  ASSERT_TRUE(g.pegarTexto(2, 1, QStringLiteral("9")));
+  EXPECT_EQ(g.texto(2, 1), QStringLiteral("9"));
+
+  // Salvar stores the chosen case as its number.
+  Clic(w.QzButton3);
+  const std::vector<FilaMarcus> filas = Guardados(archivo);
+  ASSERT_EQ(filas.size(), 2u);
+  EXPECT_EQ(filas[0].caso, 9);
+  EXPECT_EQ(filas[1].caso, 3);
+  EXPECT_TRUE(guion.mensajes.isEmpty());
 }
 
 }  // namespace

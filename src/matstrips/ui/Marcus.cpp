@@ -44,6 +44,12 @@ constexpr BordesCaso kBordes[9] = {
     {true, true, false, false},   {false, true, true, true},   {true, true, true, false},
 };
 
+QStringList ListaCasosMarcus() {
+  QStringList casos;
+  for (int c = 1; c <= 9; ++c) casos << QString::number(c);
+  return casos;
+}
+
 // Calls `soltar` when the mouse button is released over the grid: a block selection ends there.
 class FiltroBloque : public QObject {
  public:
@@ -230,12 +236,9 @@ void Marcus::ConfigurarSpread() {
   FormatoCeldaNumerica(g, 3, 4, 2, 2, 2, false, false, false);
   FormatoCeldaNumerica(g, 5, 6, 3, 2, 2, false, false, false);
   FormatoCeldaNumerica(g, 7, 8, 2, 2, 2, true, false, false);
-  // The case is typed as a whole number 1..9 (the legend beside the grid draws them).
-  FormatoNumero caso;
-  caso.decimales = 0;
-  caso.minimo = 1;
-  caso.maximo = 9;
-  g.fijarFormatoNumero(Bloque::Columnas(2, 2), caso);
+  // The case is chosen from a list of the legend's nine numbers; the cell keeps the number's text.
+  g.fijarFormatoTexto(Bloque::Columnas(2, 2));
+  g.fijarLista(Bloque::Columnas(2, 2), ListaCasosMarcus());
   g.fijarAlineacion(Bloque::Columnas(2, 2), AlineacionH::Centro, AlineacionV::Centro);
   g.fijarAltoEncabezado(1, 18);
   g.fijarAltoEncabezado(2, 16);
@@ -379,6 +382,8 @@ void Marcus::Exportar() {
 }
 
 bool Marcus::TeclaEscape() {
+  // Esc in a cell's open editor or case list ends that edit, not the window.
+  if (Spread1->viewport()->isAncestorOf(QApplication::focusWidget())) return false;
   if (edicionCelda_) {
     edicionCelda_ = false;
     return false;
