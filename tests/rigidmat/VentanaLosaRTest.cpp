@@ -200,6 +200,37 @@ TEST_F(VentanaLosaR, CargasDeColumnasLibresDelBordeDeLaLosa) {
   }
 }
 
+// The yellow axis arrows stand outside the slab where labels go (the column widths under the
+// bottom row, the axis letters): no label box of any view of either sample mat holds a pixel of
+// an arrow, on the window's drawing at both screen sizes and on the report's picture.
+TEST_F(VentanaLosaR, EtiquetasFueraDeLasFlechasDeLosEjes) {
+  Ejemplo();
+  LosaR w;
+  w.show();
+  QApplication::processEvents();
+  const QColor relleno(254, 227, 171), contorno(77, 57, 0);  // the arrows' fill and outline
+  for (int fila : {1, 2}) {
+    w.ColoqueElemento(fila);
+    for (const QSize& lienzo : {QSize(704, 680), QSize(1344, 960), QSize(700, 810)})
+      for (int vista = 1; vista <= NumeroVistasLosaR; ++vista) {
+        const VistasLosaRT flags = FlagsVistaLosaR(vista);
+        Superficie s(lienzo.width(), lienzo.height());
+        DibujarLosaR(s, DatosLosaR, flags);
+        const QImage img = s.Imagen();
+        for (const auto& e : s.Etiquetas()) {
+          int tocados = 0;
+          for (int y = e.caja.top(); y <= e.caja.bottom(); ++y)
+            for (int x = e.caja.left(); x <= e.caja.right(); ++x)
+              // The resultant's arrow shares the axes' fill but not their outline.
+              if (img.valid(x, y) && (img.pixelColor(x, y) == contorno || (!flags.OpcionResultante && img.pixelColor(x, y) == relleno)))
+                ++tocados;
+          EXPECT_EQ(tocados, 0) << DatosLosaR.Nombre.toStdString() << " view " << vista << " at " << lienzo.width() << ": \""
+                                << e.texto.toStdString() << "\" meets an axis arrow";
+        }
+      }
+  }
+}
+
 // View buttons by index: 0 "Inicializar Pantalla", 1 "Esfuerzos en Bordes", 2 "Esfuerzos de
 // Diseño", 3 "Punzonado Columnas", 4 "Centro Gravedad", 5 "Coordenadas Losa", 6 "Areas
 // Negativas", 7 "Puntos Adicionales", 8 "Coord. Columnas", 9 "Cargas Columnas", 10 "Resultante

@@ -2,6 +2,8 @@
 
 #include <QFont>
 #include <QLineF>
+#include <QPainterPath>
+#include <QPolygonF>
 #include <QPainter>
 
 #include <algorithm>
@@ -145,6 +147,30 @@ class PlanoLosaR {
               {P(xDer_ + 30 * k), P(y0_ + 12 * k)}, {P(xDer_ + 42 * k), P(y0_)}, {P(xDer_ + 30 * k), P(y0_ - 12 * k)},
               {P(xDer_ + 30 * k), P(y0_ - 4 * k)}},
              RGB(254, 227, 171), RGB(77, 57, 0));
+    EjeObstaculo(QPointF(x0_, yAba_ + 30 * k), QPointF(x0_, yArr_ - 30 * k), QPointF(x0_, yArr_ - 42 * k));
+    EjeObstaculo(QPointF(xIzq_ - 30 * k, y0_), QPointF(xDer_ + 30 * k, y0_), QPointF(xDer_ + 42 * k, y0_));
+  }
+
+  // The visible part of an axis arrow keeps labels off: the shaft where the slab does not cover it
+  // (the slab is painted over the axes) and the head, as wide as its base.
+  void EjeObstaculo(QPointF inicio, QPointF base, QPointF punta) {
+    const double k = k_;
+    const bool vertical = inicio.x() == base.x();
+    QPainterPath cana;
+    cana.addRect(QRectF(inicio, base).normalized().adjusted(vertical ? -4 * k : 0, vertical ? 0 : -4 * k, vertical ? 4 * k : 0,
+                                                            vertical ? 0 : 4 * k));
+    QPolygonF losa;
+    for (size_t i = 0; i < l_.XVertice.size(); ++i) losa << QPointF(X(l_.XVertice[i]), Y(l_.YVertice[i]));
+    QPainterPath cubierta;
+    cubierta.addPolygon(losa);
+    cubierta.closeSubpath();
+    for (const QPolygonF& trozo : cana.subtracted(cubierta).toSubpathPolygons()) {
+      const QRectF r = trozo.boundingRect();
+      if (r.width() <= 0 || r.height() <= 0) continue;
+      if (vertical) s_.RegistrarObstaculo(QLineF(r.center().x(), r.top(), r.center().x(), r.bottom()), 8 * k);
+      else s_.RegistrarObstaculo(QLineF(r.left(), r.center().y(), r.right(), r.center().y()), 8 * k);
+    }
+    s_.RegistrarObstaculo(QLineF(base, punta), 24 * k);
   }
 
   // No plain label is crossed by an edge of the slab or of a hole. The boxed coordinates stand on
