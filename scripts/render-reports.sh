@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Renders the pages of the isolated-footing report templates to PNG, from the test fixture's
-# working database, to look at them as a reader would.
+# Renders the pages of the report templates to PNG, to look at them as a reader would: the
+# isolated-footing templates from the test fixture's working database, and every result report a
+# registered window fills from the sample project ("Ventana-<name>-<page>.png").
 #   scripts/render-reports.sh [output folder] [footings]     (default: build/report-pages, 3)
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)

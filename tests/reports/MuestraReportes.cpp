@@ -1,17 +1,22 @@
 // Writes the PDF of the report templates for the page renderer (scripts/render-reports.sh): the
-// two footing templates, with the drawings of the sample project's footings, and the calculator
-// reports of Terzaghi and Meyerhof. With "todas" the same reports also go to workbook, RTF and
+// two footing templates, with the drawings of the sample project's footings, the calculator
+// reports of Terzaghi and Meyerhof, and then every result report a registered window fills from
+// the sample project, as its report command fills it ("Ventana-<name>.pdf"). With "todas" the same reports also go to workbook, RTF and
 // HTML, and the other exports of the sample project are written too (the isolated-footing
 // window's workbook, a result grid as workbook, HTML and XML, a drawing as JPEG), for
 // scripts/revisar-exportaciones.sh.
 // Usage: reportes_muestra <output folder> [footings] [todas]
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
+#include <QApplication>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cstdio>
 
 #include "BaseReporteFixture.h"
+#include "RevisionAspecto.h"
+#include "core/ui/VentanasRevision.h"
+#include "reports/ui/VerReportes.h"
 #include "bearing/engine/GeneralAdmisible.h"
 #include "bearing/engine/ReportesAdmisible.h"
 #include "core/engine/Caminos.h"
@@ -154,6 +159,32 @@ void OtrasExportaciones(const QString& carpeta, const QString& salida) {
   ExportarGridXml(g, salida + QStringLiteral("/Grid.xml"));
 }
 
+// Every report viewer the look check registers, on the sample project: each factory fills the
+// report tables as its window's report command does; its pages go to PDF as the viewer shows them.
+bool ReportesDeVentanas(const QString& salida) {
+  using namespace cimbra;
+  aspecto::AbrirProyectoEjemplo();
+  const QString prefijo = QStringLiteral("VerReportes ");
+  bool bien = true;
+  for (const VentanaRevision& v : VentanasRevision()) {
+    if (!v.nombre.startsWith(prefijo) || !v.fabrica) continue;
+    QString nombre = v.nombre.mid(prefijo.size());
+    nombre.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_-]+")), QStringLiteral("_"));
+    const QString archivo = salida + QStringLiteral("/Ventana-") + nombre + QStringLiteral(".pdf");
+    const bool abierta = VisitarVentana(v, [&](QWidget* w) {
+      auto* visor = dynamic_cast<VerReportes*>(w);
+      if (!visor) return;
+      EscribirPdf(visor->Documento(), v.nombre, archivo);
+      std::printf("%s\n", qPrintable(archivo));
+    });
+    if (!abierta || !QFile::exists(archivo)) {
+      std::fprintf(stderr, "no se escribió el reporte de %s\n", qPrintable(v.nombre));
+      bien = false;
+    }
+  }
+  return bien;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -164,7 +195,7 @@ int main(int argc, char** argv) {
   QTemporaryDir raiz;
   qputenv("CIMBRA_DATA", raiz.path().toUtf8());
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
+  QApplication app(argc, argv);
   cimbra::FijarCaminoPrograma(QStringLiteral(CIMBRA_PROGRAM_DIR));
   const QString salida = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
   QDir().mkpath(salida);
@@ -210,6 +241,7 @@ int main(int argc, char** argv) {
     if (!cimbra::LLeneDatosMeyerhof(m, cimbra::CalcularMeyerhof(m), &error)) throw cimbra::ErrorReporte(0, error);
     exportar("Meyerhof");
     if (todas) OtrasExportaciones(raiz.path(), salida);
+    if (!ReportesDeVentanas(salida)) return 1;
   } catch (const cimbra::ErrorLibro& e) {
     std::fprintf(stderr, "%s\n", e.what());
     return 1;

@@ -41,6 +41,7 @@ class VerReportes : public QDialog {
 
   int PaginaActual() const { return pagina_; }
   int Paginas() const { return int(documento_.paginas.size()); }
+  const DocumentoPaginado& Documento() const { return documento_; }
   void IrPagina(int pagina);   // 0-based, clamped to the pages
   void FijarZoom(int porcentaje);
   int Zoom() const { return zoom_; }
