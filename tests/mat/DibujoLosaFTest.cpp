@@ -155,3 +155,61 @@ TEST(SeccionTipoViga, PosicionesDelDibujo) {
   EXPECT_EQ(m(50, 79), QColor(51, 106, 197));
   EXPECT_EQ(m(50, 40), QColor(255, 255, 255));
 }
+
+// The window's section preview on 240 x 170: k = min(0.5 W / B, 0.6 H / H) and the section moved
+// left by a tenth of the width, corners and dimensions on whole pixels from the rounded corner.
+// A wide beam is bound by the width, a deep one by the height.
+TEST(SeccionTipoViga, VistaPreviaDelMiembro) {
+  OpcionCuadricula = 0;
+  const QColor concreto(176, 193, 198), contorno(46, 61, 63), rojo(255, 0, 0), blanco(255, 255, 255);
+  const struct {
+    const char* que;
+    double B, H;
+    int izq, arr, der, aba;  // the section's edges in pixels
+    const char *textoB, *textoH;
+  } casos[] = {
+      // k = min(120, 340) = 120: 120 x 36 px from ((240 - 120) / 2 - 24, (170 - 36) / 2).
+      {"wide beam 1.00 x 0.30", 1.00, 0.30, 36, 67, 156, 103, "B = 1.000", "H = 0.30"},
+      // k = min(300, 170) = 170: 68 x 102 px from (86 - 24, 34).
+      {"deep beam 0.40 x 0.60", 0.40, 0.60, 62, 34, 130, 136, "B = 0.400", "H = 0.60"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.que);
+    Superficie s{240, 170};
+    PlotearSeccion(s, {1, c.B, c.H});
+    const auto en = [&](int x, int y) { return s.Imagen().pixelColor(x, y); };
+    const int cx = (c.izq + c.der) / 2, cy = (c.arr + c.aba) / 2;
+    const struct {
+      const char* que;
+      int x, y;
+      QColor color;
+    } puntos[] = {{"inside", cx, cy, concreto},
+                  {"left edge", c.izq, cy, contorno},
+                  {"right edge", c.der, cy, contorno},
+                  {"top edge", cx, c.arr, contorno},
+                  {"bottom edge", cx, c.aba, contorno},
+                  {"B dimension line 15 below", cx, c.aba + 15, rojo},
+                  {"B extension line at the left, 5 to 25 below", c.izq, c.aba + 6, rojo},
+                  {"B extension line at the right", c.der, c.aba + 24, rojo},
+                  {"nothing past the B extension line", c.izq, c.aba + 27, blanco},
+                  {"H dimension line 15 right", c.der + 15, cy, rojo},
+                  {"H extension line at the top", c.der + 6, c.arr, rojo},
+                  {"H extension line at the bottom", c.der + 24, c.aba, rojo},
+                  {"nothing past the H extension line", c.der + 27, c.arr, blanco}};
+    for (const auto& p : puntos) EXPECT_EQ(en(p.x, p.y), p.color) << p.que << " at " << p.x << ", " << p.y;
+    ASSERT_EQ(s.Etiquetas().size(), 2u);
+    const QRect textoB = s.Etiquetas()[0].caja, textoH = s.Etiquetas()[1].caja;
+    EXPECT_EQ(s.Etiquetas()[0].texto, QString::fromUtf8(c.textoB));
+    EXPECT_EQ(s.Etiquetas()[1].texto, QString::fromUtf8(c.textoH));
+    EXPECT_EQ(textoB.top(), c.aba + 17) << "B text 2 px under its dimension line";
+    EXPECT_LE(std::abs(textoB.center().x() - cx), 1) << "B text centred under the section";
+    EXPECT_EQ(textoH.left(), c.der + 18) << "H text 3 px right of its dimension line";
+    EXPECT_LE(std::abs(textoH.center().y() - cy), 1) << "H text centred beside the section";
+    EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << RevisarEtiquetas(s).join(QLatin1Char('\n')).toStdString();
+  }
+  // A type with no depth leaves the picture cleared.
+  Superficie s{240, 150};
+  PlotearSeccion(s, {1, 0.3, 0});
+  EXPECT_EQ(s.Imagen().pixelColor(120, 75), blanco);
+  EXPECT_TRUE(s.Etiquetas().empty());
+}

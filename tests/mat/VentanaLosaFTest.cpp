@@ -15,6 +15,7 @@
 #include "controls/vyrbasic/VyrButton.h"
 #include "core/engine/Estado.h"
 #include "core/engine/Redondeo.h"
+#include "mat/engine/DibujoLosaF.h"
 #include "mat/engine/EstadoLosaF.h"
 #include "diseno/ui/SuperficieVentana.h"
 #include "mat/ApoyoLosaF.h"
@@ -25,6 +26,7 @@
 #include "mat/ui/LosaF.h"
 #include "mat/ui/LosaFCargas.h"
 #include "platform/db/BaseDatos.h"
+#include "platform/drawing/Dibujo.h"
 #include "platform/grid/Grid.h"
 #include "reports/engine/DibujoExportacion.h"
 #include "reports/engine/FuenteDatos.h"
@@ -212,6 +214,37 @@ TEST_F(VentanaLosaF, SeccionDelMiembroBajoUnaPulsacionSostenida) {
   QTest::mousePress(w->Picture1, Qt::LeftButton, Qt::NoModifier, medio);
   QTest::mouseRelease(w->Picture1, Qt::LeftButton, Qt::NoModifier, medio);
   QTest::qWait(260);
+  EXPECT_FALSE(w->Panel7->isVisible());
+}
+
+// The held press shows the section of the member's own beam type, drawn as the preview draws
+// it on the preview picture's size.
+TEST_F(VentanaLosaF, SeccionDelMiembroSegunSuTipoDeViga) {
+  auto w = Abrir();
+  const int32_t t = ++ModeloLosaF.NTiposViga;
+  ModeloLosaF.TiposViga.resize(static_cast<size_t>(t) + 1);
+  ModeloLosaF.TiposViga[static_cast<size_t>(t)] = {t, 0.45, 0.90};
+  ModeloLosaF.VT[1] = t;
+  ASSERT_EQ(ModeloLosaF.I9[1], 1);
+  const QPoint medio = (Junta(ModeloLosaF.I9[1]) + Junta(ModeloLosaF.J9[1])) / 2;
+  QTest::mousePress(w->Picture1, Qt::LeftButton, Qt::NoModifier, medio);
+  QTest::qWait(260);
+  ASSERT_TRUE(w->Panel7->isVisible());
+  EXPECT_EQ(w->LabelV4->text(), QStringLiteral("Miembro No: 1"));
+  EXPECT_EQ(w->Label1->text(), QStringLiteral("Tipo: %1").arg(t));
+  EXPECT_EQ(w->LabelV6->text(), QStringLiteral("0.450 x 0.90"));
+  Superficie& vista = w->Picture5->Dibujo();
+  Superficie esperada{vista.ScaleWidth(), vista.ScaleHeight()};
+  PlotearSeccion(esperada, {t, 0.45, 0.90});
+  EXPECT_EQ(vista.Imagen(), esperada.Imagen());
+  QStringList textos;
+  for (const auto& et : vista.Etiquetas()) {
+    textos << et.texto;
+    EXPECT_TRUE(QRect(0, 0, vista.ScaleWidth(), vista.ScaleHeight()).contains(et.caja)) << et.texto.toStdString();
+  }
+  EXPECT_EQ(textos, (QStringList{QStringLiteral("B = 0.450"), QStringLiteral("H = 0.90")}));
+  EXPECT_TRUE(RevisarEtiquetas(vista).isEmpty()) << RevisarEtiquetas(vista).join(QLatin1Char('\n')).toStdString();
+  QTest::mouseRelease(w->Picture1, Qt::LeftButton, Qt::NoModifier, medio);
   EXPECT_FALSE(w->Panel7->isVisible());
 }
 

@@ -594,18 +594,7 @@ void ResaltarJunta(Superficie& s, const ModeloLosaFT& m, const EstadoGraficoLosa
   rojo.Estampar(PintorDispositivo(s), PixelJunta(e, j));
 }
 
-void PlotearSeccion(Superficie& s, const TipoVigaLosaF& tipo) {
-  s.Cls();
-  if (s.Vacia() || tipo.B <= 0 || tipo.H <= 0) return;
-  const double W = s.ScaleWidth(), H = s.ScaleHeight();
-  const double escala = std::min(0.8 * W / tipo.B, 0.8 * H / tipo.H);
-  const double w = tipo.B * escala, h = tipo.H * escala;
-  const QPoint q[4] = {{Px((W - w) / 2), Px((H - h) / 2)}, {Px((W + w) / 2), Px((H - h) / 2)},
-                       {Px((W + w) / 2), Px((H + h) / 2)}, {Px((W - w) / 2), Px((H + h) / 2)}};
-  PoligonoLleno(s, q, 4, ColorConcretoDibujo, ColorContornoDibujo);
-}
-
-void DibujarSeccionTipoViga(Superficie& s, const TipoVigaLosaF& tipo) {
+void DibujarSeccionTipoViga(Superficie& s, const TipoVigaLosaF& tipo, double fraccionAncho, double corrimiento) {
   s.Cls();
   if (s.Vacia()) return;
   s.FijarFontName(QStringLiteral("Tahoma"));
@@ -613,13 +602,14 @@ void DibujarSeccionTipoViga(Superficie& s, const TipoVigaLosaF& tipo) {
   const double B = tipo.B, H = tipo.H;
   if (!(B > 0) || !(H > 0)) return;
   const double W = s.ScaleWidth(), Hp = s.ScaleHeight();
-  const double k = std::min(0.55 * W / B, 0.6 * Hp / H);
+  const double k = std::min(fraccionAncho * W / B, 0.6 * Hp / H);
   s.FijarFontSize(8);
   const QString textoB = QStringLiteral("B = ") + Formato(B, QStringLiteral("0.000"));
   const QString textoH = QStringLiteral("H = ") + Formato(H, QStringLiteral("0.00"));
-  // Centred, unless the depth's text would leave the picture: then the section moves left.
-  const double x0 = std::max(std::min((W - k * B) / 2, W - 2 - s.TextWidth(textoH) - 18 - k * B), 2.0);
-  const double y0 = (Hp - k * H) / 2;
+  // Where it is put, unless the depth's text would leave the picture: then the section moves left.
+  const double x0 =
+      Px(std::max(std::min((W - k * B) / 2 - corrimiento * W, W - 2 - s.TextWidth(textoH) - 18 - k * B), 2.0));
+  const double y0 = Px((Hp - k * H) / 2);
   DibujarBordes(s, x0 + k * B / 2, y0 + k * H / 2, B, H, k, true, true, true, true);
   const int izq = Px(x0), der = Px(x0 + k * B), arr = Px(y0), aba = Px(y0 + k * H);
   const QPoint q[4] = {{izq, arr}, {der, arr}, {der, aba}, {izq, aba}};

@@ -27,14 +27,20 @@ void DibujarLosa(Superficie& superficie, ModeloLosaFT& modelo, EstadoGraficoLosa
 // The hover mark: a red disc on JuntaResaltada over the current picture (0: nothing).
 void ResaltarJunta(Superficie& superficie, const ModeloLosaFT& modelo, const EstadoGraficoLosaFT& estado);
 
-// The section of a beam type drawn to fit a W x H surface (the section preview).
-void PlotearSeccion(Superficie& superficie, const TipoVigaLosaF& tipo);
+// The picture of a beam type's section: background grid every 80 px, the B x H rectangle at
+// k = min(fraccionAncho W / B, 0.6 H / H) px per metre, centred on the surface less `corrimiento` W
+// to the left, bevelled and filled in concrete, with red dimensions of B 15 px below it and of H
+// 15 px right of it ("B = 0.000", "H = 0.00", Tahoma 8). The corners are whole pixels from the
+// rounded top-left corner. A type with no width or height leaves the grid alone. The defaults are
+// the beam-type table's picture.
+void DibujarSeccionTipoViga(Superficie& superficie, const TipoVigaLosaF& tipo, double fraccionAncho = 0.55,
+                            double corrimiento = 0);
 
-// The beam-type table's picture of a section: background grid every 80 px, the B x H rectangle
-// at k = min(0.55 W / B, 0.6 H / H) px per metre centred on the surface, bevelled and filled in
-// concrete, with red dimensions of B 15 px below it and of H 15 px right of it ("B = 0.000",
-// "H = 0.00", Tahoma 8). A type with no width or height leaves the grid alone.
-void DibujarSeccionTipoViga(Superficie& superficie, const TipoVigaLosaF& tipo);
+// The mat window's section preview of the member under a held press: the same picture a little
+// smaller across (0.5 W / B) and moved left by a tenth of the width.
+inline void PlotearSeccion(Superficie& superficie, const TipoVigaLosaF& tipo) {
+  DibujarSeccionTipoViga(superficie, tipo, 0.5, 0.1);
+}
 // The 5-pixel bevelled blue frame around that picture.
 void DibujarMarcoSeccion(Superficie& superficie);
 

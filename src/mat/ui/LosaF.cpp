@@ -316,7 +316,8 @@ void LosaF::CrearLecturas() {
   Label1->setObjectName(QStringLiteral("Label1"));
   Picture5 = new SuperficieVentana(Panel7);
   Picture5->setObjectName(QStringLiteral("Picture5"));
-  Picture5->setFixedSize(150, 110);
+  // Room for a deep beam's width text between its extension lines and for both dimensions.
+  Picture5->setFixedSize(220, 200);
   LabelV6 = new QLabel(Panel7);
   LabelV6->setObjectName(QStringLiteral("LabelV6"));
   for (QWidget* w : std::initializer_list<QWidget*>{LabelV4, Label1, Picture5, LabelV6}) s->addWidget(w);
@@ -1486,6 +1487,8 @@ void LosaF::MostrarSeccion() {
   LabelV4->setText(QStringLiteral("Miembro No: ") + QString::number(k));
   Label1->setText(QStringLiteral("Tipo: ") + QString::number(vt));
   LabelV6->setText(Formato(t.B, QStringLiteral("0.000")) + QStringLiteral(" x ") + Formato(t.H, QStringLiteral("0.00")));
+  // The hidden panel has not laid its picture out yet: give the surface its size before drawing.
+  Picture5->Dibujo().Redimensionar(Picture5->width(), Picture5->height());
   PlotearSeccion(Picture5->Dibujo(), t);
   Picture5->Refrescar();
   Panel7->adjustSize();
