@@ -32,6 +32,8 @@
 #include "shell/ui/Renombrar.h"
 #include "support/Soporte.h"
 #include "walls/engine/DatosMuros.h"
+#include "walls/engine/GraficoMuros.h"
+#include "walls/engine/GraficoMurosG.h"
 #include "walls/ui/MuroCD.h"
 #include "walls/ui/MuroNuevo.h"
 #include "walls/ui/MurosCantilever.h"
@@ -70,6 +72,33 @@ QString FilaMuro(const QString& nombre, double H, bool sismo) {
       .arg(H)
       .arg(sismo ? -1 : 0);
 }
+
+// Every label of a view stays on the surface at the window's drawing sizes on both screens, fitted
+// (zoom 1, no pan): a label off the edge can be read only by panning. The thrust views also on a
+// narrow, tall drawing, where the width sets the scale and the checks column starts far left.
+void EtiquetasEnElDibujo(void (*vista)(Superficie&), const std::string& que) {
+  const double zoom = FactorZoom, dx = DesplazamientoX, dy = DesplazamientoY;
+  FactorZoom = 1;
+  DesplazamientoX = DesplazamientoY = 0;
+  std::vector<QSize> lienzos{QSize(704, 680), QSize(1344, 960)};
+  if (vista == DibujarEmpujeMuroC || vista == DibujarEmpujeSismoMuroC) lienzos.push_back(QSize(704, 1000));
+  for (const QSize& lienzo : lienzos) {
+    Superficie s(lienzo.width(), lienzo.height());
+    vista(s);
+    EXPECT_FALSE(s.Etiquetas().empty()) << que;
+    for (const EtiquetaColocada& e : s.Etiquetas())
+      EXPECT_TRUE(QRect(QPoint(0, 0), lienzo).contains(e.caja))
+          << que << " at " << lienzo.width() << " x " << lienzo.height() << ": \"" << e.texto.toStdString() << "\" at " << e.caja.x() << ", "
+          << e.caja.y() << " (" << e.caja.width() << " x " << e.caja.height() << ") leaves the drawing";
+  }
+  FactorZoom = zoom;
+  DesplazamientoX = dx;
+  DesplazamientoY = dy;
+}
+
+void (*const kVistasMuroC[])(Superficie&) = {DibujarGeometriaMuroC, DibujarEmpujeMuroC, DibujarEmpujeSismoMuroC,
+                                              DibujarDiagramasMuroC, DibujarRefuerzoMuroC};
+void (*const kVistasMuroG[])(Superficie&) = {DibujarGeometriaMuroG, DibujarEmpujeMuroG, DibujarEmpujeSismoMuroG};
 
 class VentanaMuros : public prueba::VentanaProyecto {};
 
@@ -219,6 +248,7 @@ TEST_F(VentanaMuros, VidaDeUnMuroPorSusDialogos) {
     EXPECT_FALSE(w.Picture1->Dibujo().Etiquetas().empty());
     EXPECT_TRUE(RevisarEtiquetas(w.Picture1->Dibujo()).isEmpty())
         << RevisarEtiquetas(w.Picture1->Dibujo()).join('\n').toStdString();
+    EtiquetasEnElDibujo(kVistasMuroC[v], "M-1 view " + std::to_string(v));
   }
 
   // Previous and next; M-5 has no seismic case.
@@ -567,5 +597,34 @@ TEST_F(VentanaMuros, SoloElTituloEditadoPreguntaAlCerrar) {
     AbrirRecordset(ConexionProyecto, rs, QStringLiteral("SELECT Titulo FROM %1 WHERE Nombre = ?").arg(caso.tabla),
                    {nombre});
     EXPECT_EQ(rs.texto("Titulo"), "TITULO EDITADO");
+  }
+}
+
+// The sample project's walls, every view each enables, fitted on the window's drawing.
+TEST_F(VentanaMuros, EtiquetasDeLasMuestrasDentroDelDibujo) {
+  archivo = prueba::CopiaProyectoEjemplo(prueba::CarpetaNueva(QStringLiteral("muros-ejemplo")));
+  ASSERT_FALSE(archivo.isEmpty());
+  FijarProyecto(archivo);
+  {
+    MurosCantilever w;
+    w.show();
+    QApplication::processEvents();
+    ASSERT_GE(w.Spread3->filas(), 1);
+    for (int fila = 1; fila <= w.Spread3->filas(); ++fila) {
+      w.ColoqueElemento(fila);
+      for (int v = 0; v < 5; ++v)
+        if (w.BotonesVista[static_cast<size_t>(v)]->Enabled())
+          EtiquetasEnElDibujo(kVistasMuroC[v], DatosMuroCantilever.Nombre.toStdString() + " view " + std::to_string(v));
+    }
+  }
+  MurosGravedad w;
+  w.show();
+  QApplication::processEvents();
+  ASSERT_GE(w.Spread3->filas(), 1);
+  for (int fila = 1; fila <= w.Spread3->filas(); ++fila) {
+    w.ColoqueElemento(fila);
+    for (int v = 0; v < 3; ++v)
+      if (w.BotonesVista[static_cast<size_t>(v)]->Enabled())
+        EtiquetasEnElDibujo(kVistasMuroG[v], DatosMuroGravedad.Nombre.toStdString() + " view " + std::to_string(v));
   }
 }

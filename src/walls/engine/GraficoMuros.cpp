@@ -51,6 +51,10 @@ struct MarcoMuro {
   QPoint P(double u, double v, double p = 0, double q = 0) const { return {X(u, p), Y(v, q)}; }
 };
 
+// The thrust views' extra reduction of the fitted scale, so that their side columns stay on a
+// narrow surface; 1 everywhere else.
+double ajusteEscalaEmpujeMuro = 1.0;
+
 // Preparation, scale and origin; false when there is nothing to draw (the surface is cleared).
 // `dxPantalla` and `dxFuera` are the view's horizontal shifts in metres; `kyDiagramas` the vertical
 // fit of the diagrams view.
@@ -85,7 +89,7 @@ bool PrepararMarcoMuro(Superficie& sup, MarcoMuro& m, double dxPantalla, double 
   else ky = m.dentellon ? (m.tipo == 2 ? 0.5 : 0.65) : (m.tipo == 1 ? 0.6 : 0.5);
   const double escalaX = SW * kx / (m.W + 1.0);
   const double escalaY = SH * ky / (m.H + m.Hd + m.subida + 1.0);
-  m.s = FactorZoom * std::min(escalaX, escalaY);
+  m.s = FactorZoom * std::min(escalaX, escalaY) * ajusteEscalaEmpujeMuro;
   if (!(m.s > 0.0) || !std::isfinite(m.s)) return false;
   if (FactorZoom == 1.0) EscalaDibujo.EscalaBase = 1.0 / m.s;
   EscalaDibujo.FactorSimbolo = EscalaDibujo.EscalaBase * m.s;
@@ -710,10 +714,34 @@ void DibujarEmpujesMuro(Superficie& sup, bool sismico) {
   ColocarPendientes(sup, m);
 }
 
+// Fitted (zoom 1, no pan), a thrust view whose title, checks or forces would leave the surface is
+// drawn again smaller about its centre until they all stand on it; the letters keep their size.
+void DibujarEmpujesAjustado(Superficie& sup, bool sismico) {
+  ajusteEscalaEmpujeMuro = 1.0;
+  DibujarEmpujesMuro(sup, sismico);
+  if (FactorZoom != 1.0 || DesplazamientoX != 0 || DesplazamientoY != 0) return;
+  const double W = sup.ScaleWidth(), H = sup.ScaleHeight();
+  const double cx = W / 2.0, cy = H / (ModoExportacion == 0 ? 2.0 : 2.5);
+  for (int intento = 0; intento < 8; ++intento) {
+    QRect todas;
+    for (const EtiquetaColocada& e : sup.Etiquetas()) todas |= e.caja;
+    if (todas.isNull() || QRect(0, 0, sup.ScaleWidth(), sup.ScaleHeight()).contains(todas)) break;
+    double f = 1.0;
+    if (todas.left() < 0) f = std::min(f, (cx - 6) / (cx - todas.left()));
+    if (todas.right() >= W) f = std::min(f, (W - 6 - cx) / (todas.right() + 1 - cx));
+    if (todas.top() < 0) f = std::min(f, (cy - 6) / (cy - todas.top()));
+    if (todas.bottom() >= H) f = std::min(f, (H - 6 - cy) / (todas.bottom() + 1 - cy));
+    if (!(f > 0.2)) break;
+    ajusteEscalaEmpujeMuro *= f;
+    DibujarEmpujesMuro(sup, sismico);
+  }
+  ajusteEscalaEmpujeMuro = 1.0;
+}
+
 }  // namespace
 
-void DibujarEmpujeMuroC(Superficie& sup) { DibujarEmpujesMuro(sup, false); }
-void DibujarEmpujeSismoMuroC(Superficie& sup) { DibujarEmpujesMuro(sup, true); }
+void DibujarEmpujeMuroC(Superficie& sup) { DibujarEmpujesAjustado(sup, false); }
+void DibujarEmpujeSismoMuroC(Superficie& sup) { DibujarEmpujesAjustado(sup, true); }
 
 
 // The diagrams view: the factored moment envelope behind the stem and the shear envelope in front
