@@ -9,12 +9,6 @@
 
 namespace cimbra {
 
-double NumeroCajaFranja(const VyrDouble* caja) {
-  bool ok = false;
-  const double v = caja->Value().toDouble(&ok);
-  return ok && std::isfinite(v) ? v : 0.0;
-}
-
 double NumeroCeldaFranja(const Grid* g, int columna, int fila) {
   const auto v = g->numero(columna, fila);
   return v && std::isfinite(*v) ? *v : 0.0;

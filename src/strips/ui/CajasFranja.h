@@ -1,6 +1,6 @@
 #pragma once
 // Small pieces shared by the data dialogs of the strip-like elements (foundation beams, mat
-// strips): reading a box or a grid cell as a number and laying out a labelled number box.
+// strips): reading a grid cell as a number and laying out a labelled number box.
 #include <QString>
 
 class QGridLayout;
@@ -10,9 +10,6 @@ namespace cimbra {
 
 class Grid;
 class VyrDouble;
-
-// The box's value; 0 when it is empty, not a number or not finite.
-double NumeroCajaFranja(const VyrDouble* caja);
 
 // The cell's value; 0 when it is empty, not a number or not finite.
 double NumeroCeldaFranja(const Grid* g, int columna, int fila);

@@ -481,36 +481,36 @@ bool FranjaDatos::Salvar() {
     const QString titulo = QStringLiteral("Fundación Elástica...");
     if (Long2->Value().toDouble() == 0.0)
       return Rechazar(QStringLiteral("¡El Módulo de Balasto no puede ser igual a Cero (0)!"), Long2, titulo);
-    if (viga && NumeroCajaFranja(Double1) == 0.0)
+    if (viga && NumeroCaja(Double1) == 0.0)
       return Rechazar(QStringLiteral("¡En Ancho BV de la Viga no puede ser igual a Cero (0)!"), Double1, titulo);
-    if (viga && NumeroCajaFranja(Double2) == 0.0)
+    if (viga && NumeroCaja(Double2) == 0.0)
       return Rechazar(QStringLiteral("¡La altura HV de la Viga no puede ser igual a Cero (0)!"), Double2, titulo);
-    if (NumeroCajaFranja(Double3) == 0.0)
+    if (NumeroCaja(Double3) == 0.0)
       return Rechazar(QStringLiteral("¡En Ancho B de la Losa no puede ser igual a Cero (0)!"), Double3, titulo);
-    if (NumeroCajaFranja(Double4) == 0.0)
+    if (NumeroCaja(Double4) == 0.0)
       return Rechazar(QStringLiteral("¡La Altura H de la Losa no puede ser igual a Cero (0)!"), Double4, titulo);
     if (Text1->Text().trimmed().isEmpty())
       return Rechazar(QStringLiteral("¡Debe entrar el Título de la Franja Elástica!"), Text1,
                       QStringLiteral("Franjas Elásticas..."));
   }
-  if (!elastica && viga && NumeroCajaFranja(Double1) == 0.0)
+  if (!elastica && viga && NumeroCaja(Double1) == 0.0)
     return Rechazar(m1 ? QStringLiteral("Debe entrar el Ancho de la Viga BV!")
                        : QStringLiteral("¡El Ancho BV de la Viga no puede ser igual a Cero (0)!"),
                     Double1);
-  if (!elastica && viga && NumeroCajaFranja(Double2) == 0.0)
+  if (!elastica && viga && NumeroCaja(Double2) == 0.0)
     return Rechazar(m1 ? QStringLiteral("Debe entrar la Altura de la Viga HV!")
                        : QStringLiteral("¡La Altura HV de la Viga no puede ser igual a Cero (0)!"),
                     Double2);
-  if (!elastica && fija && NumeroCajaFranja(Double3) == 0.0)
+  if (!elastica && fija && NumeroCaja(Double3) == 0.0)
     return Rechazar(m1 ? QStringLiteral("¡Debe entrar el ancho de la Losa B!")
                        : QStringLiteral("¡El Ancho B de la Losa no puede ser igual a Cero (0)!"),
                     Double3);
-  if (!elastica && fija && NumeroCajaFranja(Double4) == 0.0)
+  if (!elastica && fija && NumeroCaja(Double4) == 0.0)
     return Rechazar(m1 ? QStringLiteral("¡Debe entrar la Altura de la Losa H!")
                        : QStringLiteral("¡La Altura H de la Losa no puede ser igual a Cero (0)!"),
                     Double4, m1 ? QStringLiteral("Franja Rígida") : QString());
-  if (m1 && NumeroCajaFranja(Double5) == 0.0) return Rechazar(QStringLiteral("¡Debe entrar el Esfuerzo Actuante en (1)!"), Double5);
-  if (m1 && NumeroCajaFranja(Double6) == 0.0) return Rechazar(QStringLiteral("¡Debe entrar el Esfuerzo Actuante en (2)!"), Double6);
+  if (m1 && NumeroCaja(Double5) == 0.0) return Rechazar(QStringLiteral("¡Debe entrar el Esfuerzo Actuante en (1)!"), Double5);
+  if (m1 && NumeroCaja(Double6) == 0.0) return Rechazar(QStringLiteral("¡Debe entrar el Esfuerzo Actuante en (2)!"), Double6);
   if (!elastica && Text1->Text().trimmed().isEmpty())
     return Rechazar(QStringLiteral("¡Debe entrar el Título de la Franja!"), Text1);
   // The grids must hold the rows of the span count (a count typed and never applied is applied above).
@@ -555,25 +555,25 @@ bool FranjaDatos::Salvar() {
   DatosFranjaT& f = DatosFranja;
   f.NT = static_cast<int16_t>(nt);
   f.OpcionViga = viga;
-  f.BV = NumeroCajaFranja(Double1);
-  f.HV = NumeroCajaFranja(Double2);
+  f.BV = NumeroCaja(Double1);
+  f.HV = NumeroCaja(Double2);
   if (fija) {
     f.OpcionBase = true;
-    f.B = NumeroCajaFranja(Double3);
-    f.H = NumeroCajaFranja(Double4);
+    f.B = NumeroCaja(Double3);
+    f.H = NumeroCaja(Double4);
     f.D = f.H - DatosGeneralesDiseno.D8;
   } else {
     f.OpcionBase = false;
   }
   if (m1) {
-    f.Qu1 = NumeroCajaFranja(Double5);
-    f.Qu2 = NumeroCajaFranja(Double6);
+    f.Qu1 = NumeroCaja(Double5);
+    f.Qu2 = NumeroCaja(Double6);
   }
   if (elastica) {
     f.Balasto = Long2->Value().toDouble();
-    f.Intervalo = NumeroCajaFranja(DoubleIntervalo);
+    f.Intervalo = NumeroCaja(DoubleIntervalo);
   }
-  f.FS = NumeroCajaFranja(DoubleFS);
+  f.FS = NumeroCaja(DoubleFS);
   f.Titulo = Text1->Text().trimmed();
   f.Eje.assign(static_cast<size_t>(nt) + 2, QString());
   f.LT.assign(static_cast<size_t>(nt) + 1, 0.0);
