@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -433,5 +435,82 @@ TEST_F(GraficoFranja, ApoyosYEstribosDeLaVigaConVoladizo) {
     const int ye = Y(DatosFranja.HV / 2), xe = X(c.estribo);
     EXPECT_TRUE(negro(xe, ye) || negro(xe + 1, ye) || negro(xe - 1, ye)) << c.que << ": the end stirrup the cover and 5 cm in";
     EXPECT_TRUE(RevisarEtiquetas(sup).isEmpty()) << c.que << "\n" << RevisarEtiquetas(sup).join('\n').toStdString();
+  }
+}
+
+// The support steel stands centred on its axis and the dash-dot axis line breaks under it: on the
+// window's drawings of 1280 x 800 and 1920 x 1080 screens with the sample's two spans, and at its
+// minimum drawing with six columns 4 m apart. The axis pieces are registered for the label check,
+// so it fails on any label an axis still crosses; the pixels show the line goes on past the label.
+TEST_F(GraficoFranja, EjesInterrumpidosBajoElAceroDeApoyo) {
+  struct Caso {
+    QSize tam;
+    std::vector<double> luces, cargas;
+  };
+  const Caso casos[] = {{QSize(704, 680), {4.0, 5.0}, {60, 90, 50}},
+                        {QSize(1340, 960), {4.0, 5.0}, {60, 90, 50}},
+                        {QSize(1183, 551), {4.0, 4.0, 4.0, 4.0, 4.0}, {50, 50, 50, 50, 50, 50}}};
+  for (bool viga : {false, true}) {
+    for (const Caso& c : casos) {
+      FranjaDeMuestra(viga, c.luces, 0.0, 0.0, c.cargas);
+      Superficie s(c.tam.width(), c.tam.height());
+      if (viga) DibujarRefuerzoViga(s);
+      else DibujarRefuerzoLosa(s);
+      const std::string caso = (viga ? "beam" : "slab") + std::string(" at ") + std::to_string(c.tam.width()) + "x" +
+                               std::to_string(c.tam.height());
+      EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << caso << "\n" << RevisarEtiquetas(s).join('\n').toStdString();
+      // The axes' columns: under the names in their circles, each a registered vertical piece.
+      std::vector<int> ejes;
+      for (const EtiquetaColocada& e : s.Etiquetas()) {
+        bool numero = false;
+        const int j = e.texto.toInt(&numero);
+        if (!numero || j < 1 || j > static_cast<int>(c.luces.size()) + 1) continue;
+        for (const ObstaculoEtiqueta& o : s.Obstaculos())
+          if (o.linea.x1() == o.linea.x2() && o.linea.y1() > e.caja.bottom() &&
+              std::abs(o.linea.x1() - e.caja.center().x()) <= 1.5) {
+            ejes.push_back(static_cast<int>(o.linea.x1()));
+            break;
+          }
+      }
+      ASSERT_EQ(ejes.size(), c.luces.size() + 1) << caso << ": every axis line drawn and registered";
+      // The support labels of the inner axes: the first row of steel under "REFUERZO en X" centred
+      // on an axis, or the line under it where neighbours take turns (the slab's band steel, under
+      // the section, also stands on its axis).
+      const QString unidad = viga ? QStringLiteral(" cm2") : QStringLiteral(" cm2/m");
+      int filaX = -1;
+      for (const EtiquetaColocada& e : s.Etiquetas())
+        if (e.texto == QStringLiteral("REFUERZO en X")) filaX = e.pedido.y();
+      ASSERT_GE(filaX, 0) << caso;
+      std::vector<std::pair<EtiquetaColocada, int>> enEje;
+      for (const EtiquetaColocada& e : s.Etiquetas()) {
+        if (!e.texto.endsWith(unidad) || e.pedido.y() <= filaX) continue;
+        const int centro = e.pedido.x() + e.caja.width() / 2;
+        const auto eje = std::find_if(ejes.begin(), ejes.end(), [&](int x) { return std::abs(x - centro) <= 1; });
+        if (eje != ejes.end()) enEje.push_back({e, *eje});
+      }
+      ASSERT_FALSE(enEje.empty()) << caso;
+      int filaApoyos = INT_MAX;
+      for (const auto& [e, x] : enEje) filaApoyos = std::min(filaApoyos, e.pedido.y());
+      int apoyos = 0;
+      for (const auto& [e, x] : enEje) {
+        if (e.pedido.y() > filaApoyos + e.caja.height() + 1) continue;
+        const int* eje = &x;
+        // Where it was asked for, not pushed off its axis.
+        ++apoyos;
+        EXPECT_LE((e.colocado - e.pedido).manhattanLength(), 2) << caso << ": " << e.texto.toStdString() << " was moved";
+        // The line stands above the label; on the slab it goes on below it, past a gap of air.
+        auto trazo = [&](int y1, int y2) {
+          for (int y = std::max(y1, 0); y <= y2 && y < c.tam.height(); ++y)
+            if (QColor(s.Imagen().pixel(*eje, y)).lightness() < 128) return true;
+          return false;
+        };
+        EXPECT_TRUE(trazo(e.caja.top() - 60, e.caja.top() - 4)) << caso << ": the axis over " << e.texto.toStdString();
+        if (!viga) {
+          EXPECT_TRUE(trazo(e.caja.bottom() + 4, e.caja.bottom() + 40)) << caso << ": the axis under " << e.texto.toStdString();
+          EXPECT_FALSE(trazo(e.caja.bottom() + 1, e.caja.bottom() + 3)) << caso << ": air under " << e.texto.toStdString();
+        }
+      }
+      EXPECT_EQ(apoyos, static_cast<int>(c.luces.size()) - 1) << caso << ": one support label on each inner axis";
+    }
   }
 }

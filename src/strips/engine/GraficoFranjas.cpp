@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "core/engine/Estado.h"
 #include "core/engine/Redondeo.h"
@@ -151,6 +153,46 @@ void Terminar(Superficie& sup, const MarcoFranja& m) {
   sup.FijarFontSize(8);
   sup.FijarFontBold(false);
   sup.FijarFontUnderline(false);
+}
+
+// The support steel on row y, a label per supported axis at its column x: when two neighbours
+// would touch on one row, every second one goes a line lower, so each keeps to its own axis.
+void RotularApoyos(Superficie& sup, const MarcoFranja& m, const std::vector<std::pair<QString, int>>& rotulos, int y) {
+  bool escalonar = false;
+  for (size_t k = 0; k + 1 < rotulos.size(); ++k)
+    if (rotulos[k].second + Letra(sup, m, 8, rotulos[k].first).w + 4 > rotulos[k + 1].second) escalonar = true;
+  for (size_t k = 0; k < rotulos.size(); ++k) {
+    const Medida md = Letra(sup, m, 8, rotulos[k].first);
+    RotularFranja(sup, m, rotulos[k].first, rotulos[k].second, escalonar && k % 2 == 1 ? y + md.h + 1 : y, 0);
+  }
+}
+
+// The dash-dot axis line on column x from row y1 down to y2, drawn once the labels are placed and
+// broken where one stands on it (the support steel centred on its axis), with a few pixels of air
+// above and below, as centre lines are broken for a text. Its pieces are registered, so the label
+// check sees any label the line still crossed.
+void EjeInterrumpido(Superficie& sup, int x, int y1, int y2) {
+  constexpr int kAire = 3;
+  std::vector<std::pair<int, int>> huecos;
+  for (const EtiquetaColocada& e : sup.Etiquetas()) {
+    // The column the label check takes as crossing: within a pixel and a half of the box.
+    if (x < e.caja.left() - 1 || x > e.caja.right() + 2) continue;
+    const int desde = e.caja.top() - kAire, hasta = e.caja.bottom() + 1 + kAire;
+    if (hasta > y1 && desde < y2) huecos.push_back({desde, hasta});
+  }
+  std::sort(huecos.begin(), huecos.end());
+  int y = y1;
+  auto trazo = [&](int hasta) {
+    if (hasta - y < 2) return;
+    LineaAPI(sup, x, y, x, hasta, 1, 3, kNegro);
+    sup.RegistrarObstaculo(QLineF(x, y, x, hasta - 1), 1);
+  };
+  for (const auto& [desde, hasta] : huecos) {
+    if (desde > y) trazo(std::min(desde, y2));
+    y = std::max(y, hasta);
+    if (y >= y2) return;
+  }
+  trazo(y2);
 }
 
 // The column tops and loads, the span chain and the right-end thickness every rigid view opens with.
@@ -900,8 +942,6 @@ void RefuerzoViga(Superficie& sup, bool elastica) {
     DibujarCotaAltura(sup, m, px(xe - 20 * m.E), px(xe - 10 * m.E), px(xe - 30 * m.E), m.Y(f.HV), m.y0, F2(f.HV), true);
   }
   const int filaApoyos = m.Fila(140);
-  // Axis lines down to the support bars, clear of their labels and of the heading under them.
-  for (int i = 1; i <= n; ++i) LineaAPI(sup, m.XEje(i), m.Fila(30), m.XEje(i), filaApoyos, 1, 3, kNegro);
   // The beam's minimum steel; no minimum without a steel strength.
   const double minimo = fy > 0 ? 14.0 / fy * f.BV * (f.HV - d8) * 10000.0 : 0.0;
   auto acero = [&](double v) { return F2(v > minimo ? v : minimo) + QStringLiteral(" cm2"); };
@@ -928,6 +968,7 @@ void RefuerzoViga(Superficie& sup, bool elastica) {
   // Support bars: over each column a quarter of the spans either side, out to the cover at the
   // strip's ends and at the end of a cantilever, hooked up there.
   const int filaGancho = px(filaApoyos - 0.2 * s);
+  std::vector<std::pair<QString, int>> apoyos;
   for (int i = 1; i <= n; ++i) {
     if (!columna(i)) continue;
     struct Apoyo {
@@ -960,8 +1001,9 @@ void RefuerzoViga(Superficie& sup, bool elastica) {
     const int xt = i == 1 ? px(m.XEje(1) + m.E)
                  : i == n ? px(m.X(eje(i) + ax(i) / 2 - d8) - md.w + m.E)
                           : px(m.XEje(i) - md.w / 2.0);
-    RotularFranja(sup, m, t, xt, px(filaApoyos + m.E), 0);
+    apoyos.push_back({t, xt});
   }
+  RotularApoyos(sup, m, apoyos, px(filaApoyos + m.E));
   // Compression steel over the middle of the spans between two columns; the stirrup legend of
   // every span over the beam.
   for (int i = 1; i <= nt; ++i) {
@@ -1054,6 +1096,8 @@ void RefuerzoViga(Superficie& sup, bool elastica) {
                       elastica ? QStringLiteral("REFUERZO METÁLICO EN LA BASE")
                                : QStringLiteral("REFUERZO METÁLICO EN LA VIGA Y BASE DE LA FRANJA RÍGIDA"));
   Terminar(sup, m);
+  // Axis lines down to the support bars, clear of their labels and of the heading under them.
+  for (int i = 1; i <= n; ++i) EjeInterrumpido(sup, m.XEje(i), m.Fila(30), filaApoyos);
 }
 
 // The slab strip's reinforcement: elevation, top and bottom bar diagrams, and a section below,
@@ -1079,7 +1123,6 @@ void Refuerzo(Superficie& sup, bool elastica = false) {
   DibujarCotaAltura(sup, m, m.X(Lt + 0.3), m.X(Lt + 0.1), m.X(Lt + 0.5), m.Y(alto), m.y0, F2(alto));
   const int e1 = px(m.E), e2 = px(2 * m.E);
   BarrasAlzado(sup, m, alto, d8, e1);
-  for (int i = 1; i <= n; ++i) LineaAPI(sup, m.XEje(i), m.Fila(30), m.XEje(i), m.Fila(220), 1, 3, kNegro);
   // Steel labels per metre of width, never below the slab's minimum.
   const double minimo = f.D * 0.002 * 10000;
   auto acero = [&](double v) { return AceroLosa(v / f.B, minimo); };
@@ -1106,6 +1149,7 @@ void Refuerzo(Superficie& sup, bool elastica = false) {
   // Bottom layer: a bar over each column, a quarter of the spans either side.
   const int yb = m.Fila(140);
   LineaAPI(sup, m.X(m.a[1] + d8), yb, m.X(m.a[static_cast<size_t>(n)] - d8), yb, 1, 2, kNegro);
+  std::vector<std::pair<QString, int>> apoyos;
   for (int g = 1; g <= n; ++g) {
     if (!f.Columnas[static_cast<size_t>(g)].Opcion) continue;
     const double ag = m.a[static_cast<size_t>(g)];
@@ -1118,8 +1162,9 @@ void Refuerzo(Superficie& sup, bool elastica = false) {
     const QString t = acero(v);
     const Medida md = Letra(sup, m, 8, t);
     const int x = g == 1 ? px(m.XEje(1) + m.E) : g == n ? px(m.X(Lt - d8) - md.w + m.E) : px(m.XEje(g) - md.w / 2.0);
-    RotularFranja(sup, m, t, x, px(yb + m.E) + 1, 0);
+    apoyos.push_back({t, x});
   }
+  RotularApoyos(sup, m, apoyos, px(yb + m.E) + 1);
   for (int i = 1; i < n; ++i) {
     if (!f.Columnas[static_cast<size_t>(i)].Opcion || !f.Columnas[static_cast<size_t>(i + 1)].Opcion) continue;
     const QString t = acero(f.Miembros[static_cast<size_t>(i)].AsCT);
@@ -1138,6 +1183,7 @@ void Refuerzo(Superficie& sup, bool elastica = false) {
   Letra(sup, m, 9, nota);
   RotularFranja(sup, m, nota, m.X(0), std::max(px(y1 + 40 * m.V), y1 + lineas), 0);
   Terminar(sup, m);
+  for (int i = 1; i <= n; ++i) EjeInterrumpido(sup, m.XEje(i), m.Fila(30), m.Fila(220));
 }
 
 // ---- the strip on elastic soil ----
