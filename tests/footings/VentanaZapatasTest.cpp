@@ -961,3 +961,26 @@ TEST_F(VentanaZapatas, NadaCubreElDibujoYLosBotonesGuardanSuAltura) {
   Pulsar(w.BtoMove[1]);
   EXPECT_TRUE(w.Spread1->selectedItems().isEmpty());
 }
+
+// A row the project does not take (here a general-data row without its load factor column) is
+// reported as not saved: the dialog stays open and the design keeps its old data.
+TEST_F(VentanaZapatas, DatosGeneralesNoGuardadosNoSeDanPorGuardados) {
+  AbrirRecordset(ConexionProyecto, RecordsetGenerales, "SELECT Qadm, FC, FY, D8, FactorB FROM ZapatasG");
+  DatosGeneralesDiseno.Qadm = 2;
+  DatosGeneralesDiseno.FS = 1.55;
+  Guion g;
+  ZapataGenerales z;
+  z.show();
+  Teclear(z.Double1, "3");
+  Teclear(z.Double4, "1.6");
+  Pulsar(z.QzButton8);
+  EXPECT_TRUE(z.isVisible());
+  EXPECT_EQ(RespuestaDialogo, 0);
+  ASSERT_EQ(g.mensajes.size(), 1);
+  EXPECT_EQ(g.mensajes[0].texto, "¡No se pudieron guardar los datos generales en el proyecto!");
+  EXPECT_DOUBLE_EQ(DatosGeneralesDiseno.Qadm, 2);
+  EXPECT_DOUBLE_EQ(DatosGeneralesDiseno.FS, 1.55);
+  Registros rs;
+  AbrirRecordset(ConexionProyecto, rs, "ZapatasG");
+  EXPECT_NE(rs.numero("Qadm"), 3);
+}

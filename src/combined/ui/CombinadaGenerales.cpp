@@ -1,88 +1,11 @@
 #include "combined/ui/CombinadaGenerales.h"
 
-#include <QApplication>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QLabel>
-#include <QVBoxLayout>
-#include <tuple>
-
-#include "controls/base/Twips.h"
-#include "controls/double/VyrDouble.h"
-#include "controls/long/VyrLong.h"
-#include "controls/tooltip/VyrToolTip.h"
-#include "controls/vyrbasic/VyrButton.h"
-#include "core/engine/Estado.h"
-#include "core/ui/AyudasVentana.h"
-#include "core/ui/ConstruirDialogo.h"
-#include "core/ui/MensajeBox.h"
-#include "platform/db/BaseDatos.h"
-
 namespace cimbra {
 
-CombinadaGenerales::CombinadaGenerales(QWidget* padre) : QDialog(padre) {
-  FijarDialogoFijo(this, QStringLiteral("CombinadaGenerales"), QStringLiteral("DATOS GENERALES"));
-  setFixedSize(PixelesDeTwips(6195), PixelesDeTwips(4620));
-  Tip1 = new VyrToolTip(this);
-  auto* raiz = new QVBoxLayout(this);
-  auto* marco = new QGroupBox(QStringLiteral("Datos Generales para el Diseño"), this);
-  marco->setObjectName(QStringLiteral("QzFrame1"));
-  Double1 = RealDialogo(marco, QStringLiteral("Double1"), 2);
-  Long2 = EnteroDialogo(marco, QStringLiteral("Long2"), 10000);
-  Long3 = EnteroDialogo(marco, QStringLiteral("Long3"), 10000);
-  Double2 = RealDialogo(marco, QStringLiteral("Double2"), 2);
-  Double3 = RealDialogo(marco, QStringLiteral("Double3"), 2);
-  FilasRotuladas(marco,
-                 {{QStringLiteral("Capacidad Admisible (kgf/cm2)  Qadm ="), Double1},
-                  {QStringLiteral("Resistencia del Concreto (kgf/cm2)  F'c ="), Long2},
-                  {QStringLiteral("Resistencia del Refuerzo (kgf/cm2)  Fy ="), Long3},
-                  {QStringLiteral("Recubrimiento de Cálculo (m)  Rc ="), Double2},
-                  {QStringLiteral("Factor de Peso Propio de la Base  F ="), Double3}},
-                 QStringLiteral("QzLabel1_%1"));
-  raiz->addWidget(marco);
-  std::tie(QzButton8, QzButton6) = BotonesAceptarCancelar(this, raiz);
-  connect(QzButton8, &VyrButton::Click, this, &CombinadaGenerales::Aceptar);
-
-  ConfigurarToolTips(this, Tip1);
-  const DatosGeneralesDisenoT& d = DatosGeneralesDiseno;
-  Double1->SetValue(QString::number(d.Qadm, 'g', 15));
-  Long2->SetValue(QString::number(d.FC));
-  Long3->SetValue(QString::number(d.FY));
-  Double2->SetValue(QString::number(d.D8, 'g', 15));
-  Double3->SetValue(QString::number(d.FactorB, 'g', 15));
-  RespuestaDialogo = 0;
-  while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
-}
-
-void CombinadaGenerales::Aceptar() {
-  const double qadm = NumeroCaja(Double1);
-  const double fc = NumeroCaja(Long2);
-  const double fy = NumeroCaja(Long3);
-  const double factor = NumeroCaja(Double3);
-  if (!RevisarRequeridos({{qadm, Double1}, {fc, Long2}, {fy, Long3}, {factor, Double3}})) return;
-  const double d8 = NumeroCaja(Double2);
-  // The self-weight factor is never below 1.
-  const double fb = factor > 1.0 ? factor : 1.0;
-  Registros& g = RecordsetGenerales;
-  bool escrito = g.cantidad() > 0 ? (g.moverPrimero(), true) : g.agregarNuevo();
-  escrito = escrito && g.fijar(QStringLiteral("Qadm"), qadm) && g.fijar(QStringLiteral("FC"), static_cast<int>(fc)) &&
-            g.fijar(QStringLiteral("FY"), static_cast<int>(fy)) && g.fijar(QStringLiteral("D8"), d8) &&
-            g.fijar(QStringLiteral("FactorB"), fb) && g.actualizar();
-  if (!escrito) {
-    // Data the project did not take are not reported as saved.
-    g.cancelarActualizacion();
-    MostrarMensaje(QStringLiteral("¡No se pudieron guardar los datos generales en el proyecto!"),
-                   QStringLiteral("Datos Generales..."), QStringLiteral("Cimbra 2024"), 0, 0, 2);
-    return;
-  }
-  DatosGeneralesDisenoT& d = DatosGeneralesDiseno;
-  d.Qadm = qadm;
-  d.FC = static_cast<int32_t>(fc);
-  d.FY = static_cast<int32_t>(fy);
-  d.D8 = d8;
-  d.FactorB = fb;
-  RespuestaDialogo = -1;
-  accept();
+CombinadaGenerales::CombinadaGenerales(QWidget* padre)
+    : DialogoGenerales(padre, {QStringLiteral("CombinadaGenerales"), 6195, 4620, 2,
+                               QStringLiteral("Recubrimiento de Cálculo (m)  Rc ="), {0, 1, 2, 3, 4}}) {
+  Terminar();
 }
 
 }  // namespace cimbra
