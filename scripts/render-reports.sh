@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Renders the pages of the report templates to PNG, to look at them as a reader would: the
-# isolated-footing templates from the test fixture's working database, and every result report a
-# registered window fills from the sample project ("Ventana-<name>-<page>.png").
+# isolated-footing templates from the test fixture's working database, every report a registered
+# report viewer fills from the sample project ("Ventana-<name>-<page>.png"), and the result and
+# drawing reports of every registered design window ("Resultados-…", "Graficos-…").
 #   scripts/render-reports.sh [output folder] [footings]     (default: build/report-pages, 3)
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)

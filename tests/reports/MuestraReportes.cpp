@@ -1,7 +1,8 @@
 // Writes the PDF of the report templates for the page renderer (scripts/render-reports.sh): the
 // two footing templates, with the drawings of the sample project's footings, the calculator
-// reports of Terzaghi and Meyerhof, and then every result report a registered window fills from
-// the sample project, as its report command fills it ("Ventana-<name>.pdf"). With "todas" the same reports also go to workbook, RTF and
+// reports of Terzaghi and Meyerhof, then every report a registered report viewer fills from the
+// sample project ("Ventana-<name>.pdf") and both reports of every registered design window
+// ("Resultados-<window>.pdf", "Graficos-<window>.pdf"), filled as their commands fill them. With "todas" the same reports also go to workbook, RTF and
 // HTML, and the other exports of the sample project are written too (the isolated-footing
 // window's workbook, a result grid as workbook, HTML and XML, a drawing as JPEG), for
 // scripts/revisar-exportaciones.sh.
@@ -9,7 +10,9 @@
 #include <QDir>
 #include <QFile>
 #include <QApplication>
+#include <QDialog>
 #include <QRegularExpression>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -17,6 +20,9 @@
 #include "RevisionAspecto.h"
 #include "core/ui/VentanasRevision.h"
 #include "reports/ui/VerReportes.h"
+#include "diseno/ui/VentanaDiseno.h"
+#include "reports/engine/EstadoReportes.h"
+#include "reports/engine/PaginasReporte.h"
 #include "bearing/engine/GeneralAdmisible.h"
 #include "bearing/engine/ReportesAdmisible.h"
 #include "core/engine/Caminos.h"
@@ -159,6 +165,79 @@ void OtrasExportaciones(const QString& carpeta, const QString& salida) {
   ExportarGridXml(g, salida + QStringLiteral("/Grid.xml"));
 }
 
+// The design frame's report fill, as its "Reportes" command runs it before the print dialog: the
+// renderer reaches the frame's protected steps through a class of its own that is never made.
+struct LlenadoReporteDiseno : cimbra::VentanaDiseno {
+  static void Llenar(cimbra::VentanaDiseno* ventana) {
+    (ventana->*&LlenadoReporteDiseno::AntesDelReporte)();
+    (ventana->*&LlenadoReporteDiseno::LLeneDatos)();
+  }
+  static const cimbra::ConfiguracionMarco& Marco(const cimbra::VentanaDiseno* ventana) {
+    return (ventana->*&LlenadoReporteDiseno::Configuracion)();
+  }
+};
+
+QString NombreArchivo(QString nombre) {
+  nombre.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_-]+")), QStringLiteral("_"));
+  return nombre;
+}
+
+void EscribirDocumento(const cimbra::DocumentoPaginado& documento, const QString& titulo, const QString& archivo) {
+  cimbra::EscribirPdf(documento, titulo, archivo);
+  std::printf("%s\n", qPrintable(archivo));
+}
+
+// Both reports of every registered design window on the sample project: the result report of
+// every element and the drawing report of every element's views.
+bool ReportesDeDiseno(const QString& salida) {
+  using namespace cimbra;
+  bool bien = true;
+  // A window that asks something before its report (a strip's results window) is answered "no":
+  // the dialog is closed and named, and that window's report comes from its viewer above.
+  QTimer cerrar;
+  QObject::connect(&cerrar, &QTimer::timeout, [&] {
+    if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+      std::fprintf(stderr, "cerrado: %s\n", qPrintable(modal->windowTitle()));
+      modal->reject();
+    }
+  });
+  cerrar.start(300);
+  for (const VentanaRevision& v : VentanasDisenoRevision()) {
+    const QString nombre = NombreArchivo(v.nombre);
+    const bool abierta = VisitarVentana(v, [&](QWidget* w) {
+      auto* ventana = dynamic_cast<VentanaDiseno*>(w);
+      if (!ventana || ventana->FilasLista() == 0) return;
+      ventana->resize(1280, 800);
+      // A window whose result report is not the frame's (a strip on elastic soil, the mat) leaves
+      // the frame's table empty: named, and its report comes from its viewer above.
+      try {
+        LlenadoReporteDiseno::Llenar(ventana);
+        const int indice = LlenadoReporteDiseno::Marco(ventana).indiceReporte;
+        EscribirDocumento(ComponerPaginas(AbrirReporteIndice(indice)), v.nombre,
+                          salida + QStringLiteral("/Resultados-") + nombre + QStringLiteral(".pdf"));
+      } catch (const ErrorReporte& e) {
+        std::fprintf(stderr, "%s, resultados: %s\n", qPrintable(v.nombre), qPrintable(TextoErrorReporte(e)));
+      }
+      try {
+        GraficosZapatas = LlenadoReporteDiseno::Marco(ventana).graficosZapatas;
+        OpcionAlcanceGrafico[0] = 1;
+        ventana->GuardeGraficos();
+        EscribirDocumento(ComponerPaginas(AbrirReporte(PlantillaGrafico())), v.nombre,
+                          salida + QStringLiteral("/Graficos-") + nombre + QStringLiteral(".pdf"));
+      } catch (const ErrorReporte& e) {
+        std::fprintf(stderr, "%s, gráficos: %s\n", qPrintable(v.nombre), qPrintable(TextoErrorReporte(e)));
+        bien = false;
+      }
+      GraficosZapatas = 0;
+    });
+    if (!abierta) {
+      std::fprintf(stderr, "no se abrió %s\n", qPrintable(v.nombre));
+      bien = false;
+    }
+  }
+  return bien;
+}
+
 // Every report viewer the look check registers, on the sample project: each factory fills the
 // report tables as its window's report command does; its pages go to PDF as the viewer shows them.
 bool ReportesDeVentanas(const QString& salida) {
@@ -168,14 +247,11 @@ bool ReportesDeVentanas(const QString& salida) {
   bool bien = true;
   for (const VentanaRevision& v : VentanasRevision()) {
     if (!v.nombre.startsWith(prefijo) || !v.fabrica) continue;
-    QString nombre = v.nombre.mid(prefijo.size());
-    nombre.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_-]+")), QStringLiteral("_"));
-    const QString archivo = salida + QStringLiteral("/Ventana-") + nombre + QStringLiteral(".pdf");
+    const QString archivo = salida + QStringLiteral("/Ventana-") + NombreArchivo(v.nombre.mid(prefijo.size())) + QStringLiteral(".pdf");
     const bool abierta = VisitarVentana(v, [&](QWidget* w) {
       auto* visor = dynamic_cast<VerReportes*>(w);
       if (!visor) return;
-      EscribirPdf(visor->Documento(), v.nombre, archivo);
-      std::printf("%s\n", qPrintable(archivo));
+      EscribirDocumento(visor->Documento(), v.nombre, archivo);
     });
     if (!abierta || !QFile::exists(archivo)) {
       std::fprintf(stderr, "no se escribió el reporte de %s\n", qPrintable(v.nombre));
@@ -241,7 +317,7 @@ int main(int argc, char** argv) {
     if (!cimbra::LLeneDatosMeyerhof(m, cimbra::CalcularMeyerhof(m), &error)) throw cimbra::ErrorReporte(0, error);
     exportar("Meyerhof");
     if (todas) OtrasExportaciones(raiz.path(), salida);
-    if (!ReportesDeVentanas(salida)) return 1;
+    if (!ReportesDeVentanas(salida) || !ReportesDeDiseno(salida)) return 1;
   } catch (const cimbra::ErrorLibro& e) {
     std::fprintf(stderr, "%s\n", e.what());
     return 1;
