@@ -1,8 +1,12 @@
 #include "mat/ApoyoLosaF.h"
 
+#include <gtest/gtest.h>
+
 #include <QFile>
 
 #include "core/engine/Caminos.h"
+#include "core/engine/Estado.h"
+#include "mat/engine/AnalisisLosaF.h"
 #include "mat/engine/GeometriaLosaF.h"
 #include "support/Soporte.h"
 
@@ -50,6 +54,30 @@ QString ProyectoLosa(const QString& nombre) {
   QFile::copy(RutaPrograma(QStringLiteral("Imagen/Cimbra.vyr")), archivo);
   QFile::setPermissions(archivo, QFile::permissions(archivo) | QFileDevice::WriteOwner);
   return archivo;
+}
+
+void DatosDisenoLosa(bool punzonado) {
+  DatosGeneralesDiseno.Balasto = 2000;
+  DatosGeneralesDiseno.FC = 250;
+  DatosGeneralesDiseno.FY = 4200;
+  DatosGeneralesDiseno.D8 = 0.05;
+  DatosGeneralesDiseno.Shear = 0;
+  if (punzonado) DatosGeneralesDiseno.Punzonado = 1;
+}
+
+void LosaTresPorDosAnalizada(const QString& nombre, bool punzonado, bool envolvente) {
+  DatosDisenoLosa(punzonado);
+  CaminoProyecto = ProyectoLosa(nombre);
+  GridLosa(3, 2, 2.5, 2, 0.5, nombre.toUpper());
+  ColumnaLosa(6, 100, 3, -2);
+  ColumnaLosa(7, 40, 0, 0, 2);
+  auto& m = ModeloLosaF;
+  m.NCasos = 2;
+  m.Combinaciones = {{}, {1.2, 1.6, 0, 0}};
+  m.NCombinaciones = 1;
+  if (envolvente) m.OpcionE[1] = true;
+  QString mensaje;
+  ASSERT_TRUE(AnalizarLosaF(CaminoProyecto, m, {}, &mensaje)) << mensaje.toStdString();
 }
 
 }  // namespace cimbra::prueba

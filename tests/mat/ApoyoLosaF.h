@@ -22,4 +22,13 @@ int JuntaGrid(int v, int l);
 // A new project file made from the empty template, in a fresh folder.
 QString ProyectoLosa(const QString& nombre);
 
+// The design data of the analysed test mats: subgrade modulus 2000, f'c 250, fy 4200, cover
+// 0.05 m, no shear check; punching checked when `punzonado` (otherwise left as it stands).
+void DatosDisenoLosa(bool punzonado);
+
+// A 3 × 2 grid of 2.5 m × 2 m cells with columns on joints 6 and 7, two cases and one
+// combination (1.2 CP + 1.6 CV), analysed in a fresh project named `nombre`; `envolvente`
+// also takes the combination into the envelope.
+void LosaTresPorDosAnalizada(const QString& nombre, bool punzonado, bool envolvente);
+
 }  // namespace cimbra::prueba

@@ -12,24 +12,6 @@ using namespace cimbra::prueba;
 
 namespace {
 
-void LosaDiagramas(const QString& nombre) {
-  DatosGeneralesDiseno.Balasto = 2000;
-  DatosGeneralesDiseno.FC = 250;
-  DatosGeneralesDiseno.FY = 4200;
-  DatosGeneralesDiseno.D8 = 0.05;
-  DatosGeneralesDiseno.Shear = 0;
-  CaminoProyecto = ProyectoLosa(nombre);
-  GridLosa(3, 2, 2.5, 2, 0.5, nombre.toUpper());
-  ColumnaLosa(6, 100, 3, -2);
-  ColumnaLosa(7, 40, 0, 0, 2);
-  auto& m = ModeloLosaF;
-  m.NCasos = 2;
-  m.Combinaciones = {{}, {1.2, 1.6, 0, 0}};
-  m.NCombinaciones = 1;
-  QString mensaje;
-  ASSERT_TRUE(AnalizarLosaF(CaminoProyecto, m, {}, &mensaje)) << mensaje.toStdString();
-}
-
 bool Blanca(const QImage& imagen) {
   for (int y = 0; y < imagen.height(); ++y)
     for (int x = 0; x < imagen.width(); ++x)
@@ -42,7 +24,7 @@ bool Blanca(const QImage& imagen) {
 // Every line in every view: labels clear of each other and of the lines; the line spans the
 // surface from 70 px to width − 70 px; the shear of the first member is drawn at its end.
 TEST(LosaFDiagramas, CadaLineaYVistaSinEtiquetasEncimadas) {
-  LosaDiagramas(QStringLiteral("diag"));
+  LosaTresPorDosAnalizada(QStringLiteral("diag"), false, false);
   LosaFDiagramas w;
   ASSERT_TRUE(w.mensaje().isEmpty()) << w.mensaje().toStdString();
   EXPECT_EQ(w.Spread1->filas(), ModeloLosaF.NEjesX + ModeloLosaF.NEjesY);
@@ -80,7 +62,7 @@ TEST(LosaFDiagramas, CadaLineaYVistaSinEtiquetasEncimadas) {
 }
 
 TEST(LosaFDiagramas, ResultadosViejosNoSeDibujan) {
-  LosaDiagramas(QStringLiteral("diagv"));
+  LosaTresPorDosAnalizada(QStringLiteral("diagv"), false, false);
   ModeloLosaF.Columnas[1].CP_P = 10;
   LosaFDiagramas w;
   EXPECT_TRUE(w.mensaje().contains(QStringLiteral("debe analizarse de nuevo")));

@@ -20,12 +20,7 @@ namespace {
 
 // A 2 × 2 grid of 2 m cells, two cases, two combinations, analysed in a fresh project.
 void LosaAnalizada(const QString& nombre) {
-  DatosGeneralesDiseno.Balasto = 2000;
-  DatosGeneralesDiseno.FC = 250;
-  DatosGeneralesDiseno.FY = 4200;
-  DatosGeneralesDiseno.D8 = 0.05;
-  DatosGeneralesDiseno.Shear = 0;
-  DatosGeneralesDiseno.Punzonado = 1;
+  DatosDisenoLosa(true);
   CaminoProyecto = ProyectoLosa(nombre);
   GridLosa(2, 2, 2, 2, 0.5, nombre.toUpper());
   ColumnaLosa(5, 100, 3, -2);

@@ -34,28 +34,6 @@ using namespace cimbra::prueba;
 
 namespace {
 
-// A 3 × 2 grid of 2.5 m × 2 m cells, a column on an inner joint, two cases and one
-// combination, analysed in a fresh project.
-void LosaVentanasResultados(const QString& nombre) {
-  DatosGeneralesDiseno.Balasto = 2000;
-  DatosGeneralesDiseno.FC = 250;
-  DatosGeneralesDiseno.FY = 4200;
-  DatosGeneralesDiseno.D8 = 0.05;
-  DatosGeneralesDiseno.Shear = 0;
-  DatosGeneralesDiseno.Punzonado = 1;
-  CaminoProyecto = ProyectoLosa(nombre);
-  GridLosa(3, 2, 2.5, 2, 0.5, nombre.toUpper());
-  ColumnaLosa(6, 100, 3, -2);
-  ColumnaLosa(7, 40, 0, 0, 2);
-  auto& m = ModeloLosaF;
-  m.NCasos = 2;
-  m.Combinaciones = {{}, {1.2, 1.6, 0, 0}};
-  m.NCombinaciones = 1;
-  m.OpcionE[1] = true;
-  QString mensaje;
-  ASSERT_TRUE(AnalizarLosaF(CaminoProyecto, m, {}, &mensaje)) << mensaje.toStdString();
-}
-
 void Clic(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
 
 QWidget* Herramienta(LosaFDiagramas& w, const char* id) {
@@ -75,7 +53,7 @@ void ClicFila(Grid* g, int fila) {
 }  // namespace
 
 TEST(VentanaDiagramasLosaF, VistasHerramientasLineasYCasosConClicsYTeclas) {
-  LosaVentanasResultados(QStringLiteral("vdiag"));
+  LosaTresPorDosAnalizada(QStringLiteral("vdiag"), true, true);
   OpcionCuadricula = -1;
   LosaFDiagramas w;
   ASSERT_TRUE(w.mensaje().isEmpty()) << w.mensaje().toStdString();
@@ -160,7 +138,7 @@ TEST(VentanaDiagramasLosaF, VistasHerramientasLineasYCasosConClicsYTeclas) {
 }
 
 TEST(VentanaDiagramasLosaF, RetornoCierra) {
-  LosaVentanasResultados(QStringLiteral("vdiagr"));
+  LosaTresPorDosAnalizada(QStringLiteral("vdiagr"), true, true);
   LosaFDiagramas w;
   w.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
@@ -171,7 +149,7 @@ TEST(VentanaDiagramasLosaF, RetornoCierra) {
 
 // The analysis report: the tabs show each sheet and the count of its rows; Esc closes.
 TEST(VentanaReportesLosaF, PestanasYEscapeDelAnalisis) {
-  LosaVentanasResultados(QStringLiteral("vrepa"));
+  LosaTresPorDosAnalizada(QStringLiteral("vrepa"), true, true);
   ReporteLosaF w(ReporteLosaF::Tipo::Analisis);
   ASSERT_TRUE(w.mensaje().isEmpty()) << w.mensaje().toStdString();
   w.show();
@@ -195,7 +173,7 @@ TEST(VentanaReportesLosaF, PestanasYEscapeDelAnalisis) {
 // The design report: "Filtrar Miembros" through its dialog (members along X), Esc first clears
 // the filter and then closes; "Retorno" closes at once when nothing is filtered.
 TEST(VentanaReportesLosaF, FiltroPorDialogoYEscapeDelDiseno) {
-  LosaVentanasResultados(QStringLiteral("vrepd"));
+  LosaTresPorDosAnalizada(QStringLiteral("vrepd"), true, true);
   ReporteLosaF w(ReporteLosaF::Tipo::Diseno);
   ASSERT_TRUE(w.mensaje().isEmpty()) << w.mensaje().toStdString();
   w.show();
