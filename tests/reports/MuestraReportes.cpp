@@ -21,6 +21,7 @@
 #include "core/ui/VentanasRevision.h"
 #include "reports/ui/VerReportes.h"
 #include "diseno/ui/VentanaDiseno.h"
+#include "rigidmat/ui/LosaRReporte.h"
 #include "reports/engine/EstadoReportes.h"
 #include "reports/engine/PaginasReporte.h"
 #include "bearing/engine/GeneralAdmisible.h"
@@ -254,6 +255,20 @@ bool ReportesDeVentanas(const QString& salida) {
       EscribirDocumento(visor->Documento(), v.nombre, archivo);
     });
     if (!abierta || !QFile::exists(archivo)) {
+      std::fprintf(stderr, "no se escribió el reporte de %s\n", qPrintable(v.nombre));
+      bien = false;
+    }
+  }
+  // The rigid mat's report window fills its report from its sheets, as its "Imprimir" does.
+  for (const VentanaRevision& v : VentanasRevision()) {
+    if (v.nombre != QStringLiteral("LosaRReporte") || !v.fabrica) continue;
+    const QString archivo = salida + QStringLiteral("/Ventana-LosaRigida.pdf");
+    VisitarVentana(v, [&](QWidget* w) {
+      auto* ventana = dynamic_cast<LosaRReporte*>(w);
+      if (!ventana || !ventana->LLeneDatos()) return;
+      EscribirDocumento(ComponerPaginas(AbrirReporteIndice(13)), v.nombre, archivo);
+    });
+    if (!QFile::exists(archivo)) {
       std::fprintf(stderr, "no se escribió el reporte de %s\n", qPrintable(v.nombre));
       bien = false;
     }
