@@ -161,10 +161,12 @@ TEST_F(GraficoFranja, EtiquetasDespejadasEnTodasLasVistas) {
           EXPECT_FALSE(s.Etiquetas().empty()) << caso;
           EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << caso << "\n" << RevisarEtiquetas(s).join('\n').toStdString();
           // The thicknesses stand beside their dimension lines where drawn, clear of the arrowheads.
-          for (const EtiquetaColocada& e : s.Etiquetas())
+          for (const EtiquetaColocada& e : s.Etiquetas()) {
             if (e.angulo == 0 &&
-                (e.texto == Formato(DatosFranja.H, "0.00") || (viga && e.texto == Formato(DatosFranja.HV, "0.00"))))
+                (e.texto == Formato(DatosFranja.H, "0.00") || (viga && e.texto == Formato(DatosFranja.HV, "0.00")))) {
               EXPECT_EQ(e.colocado, e.pedido) << caso << ": " << e.texto.toStdString();
+            }
+          }
           if (zoom == 1.0) {
             for (const EtiquetaColocada& e : s.Etiquetas())
               EXPECT_TRUE(QRect(0, 0, tam.width(), tam.height()).contains(e.caja)) << caso << ": " << e.texto.toStdString();

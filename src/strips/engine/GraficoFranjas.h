@@ -68,7 +68,7 @@ struct AjusteFranja {
   double pixelesArriba = 0, pixelesAbajo = 0;  // text lines above and below, which no fitting closes up
   // A label of 8 points ending metrosIzquierda and pixelesIzquierda left of the strip's left end,
   // which the fitted view keeps on the surface.
-  QString rotuloIzquierda;
+  QString rotuloIzquierda{};
   double metrosIzquierda = 0, pixelesIzquierda = 0;
 };
 
