@@ -74,14 +74,14 @@ QString FilaMuro(const QString& nombre, double H, bool sismo) {
 }
 
 // Every label of a view stays on the surface at the window's drawing sizes on both screens, fitted
-// (zoom 1, no pan): a label off the edge can be read only by panning. The thrust views also on a
-// narrow, tall drawing, where the width sets the scale and the checks column starts far left.
+// (zoom 1, no pan): a label off the edge can be read only by panning. Also on narrow drawings, tall
+// ones where the width sets the scale and side columns start far out, and short ones.
 void EtiquetasEnElDibujo(void (*vista)(Superficie&), const std::string& que) {
   const double zoom = FactorZoom, dx = DesplazamientoX, dy = DesplazamientoY;
   FactorZoom = 1;
   DesplazamientoX = DesplazamientoY = 0;
-  std::vector<QSize> lienzos{QSize(704, 680), QSize(1344, 960)};
-  if (vista == DibujarEmpujeMuroC || vista == DibujarEmpujeSismoMuroC) lienzos.push_back(QSize(704, 1000));
+  const QSize lienzos[] = {QSize(704, 680), QSize(1344, 960), QSize(704, 1000), QSize(700, 920),
+                           QSize(740, 1000), QSize(580, 700), QSize(540, 700)};
   for (const QSize& lienzo : lienzos) {
     Superficie s(lienzo.width(), lienzo.height());
     vista(s);

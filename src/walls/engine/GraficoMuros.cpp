@@ -10,6 +10,7 @@
 #include "platform/drawing/Dibujo.h"
 #include "platform/drawing/PiezasDibujo.h"
 #include "platform/drawing/Superficie.h"
+#include "walls/engine/AjusteDibujoMuro.h"
 #include "walls/engine/DatosMuros.h"
 #include "walls/engine/HojaMuros.h"
 #include "walls/engine/ReporteMuros.h"
@@ -51,9 +52,9 @@ struct MarcoMuro {
   QPoint P(double u, double v, double p = 0, double q = 0) const { return {X(u, p), Y(v, q)}; }
 };
 
-// The thrust views' extra reduction of the fitted scale, so that their side columns stay on a
-// narrow surface; 1 everywhere else.
-double ajusteEscalaEmpujeMuro = 1.0;
+// A view's extra reduction of the fitted scale, so that its labels stay on a narrow surface; 1
+// outside DibujarMuroAjustado.
+double ajusteEscalaMuro = 1.0;
 
 // Preparation, scale and origin; false when there is nothing to draw (the surface is cleared).
 // `dxPantalla` and `dxFuera` are the view's horizontal shifts in metres; `kyDiagramas` the vertical
@@ -89,7 +90,7 @@ bool PrepararMarcoMuro(Superficie& sup, MarcoMuro& m, double dxPantalla, double 
   else ky = m.dentellon ? (m.tipo == 2 ? 0.5 : 0.65) : (m.tipo == 1 ? 0.6 : 0.5);
   const double escalaX = SW * kx / (m.W + 1.0);
   const double escalaY = SH * ky / (m.H + m.Hd + m.subida + 1.0);
-  m.s = FactorZoom * std::min(escalaX, escalaY) * ajusteEscalaEmpujeMuro;
+  m.s = FactorZoom * std::min(escalaX, escalaY) * ajusteEscalaMuro;
   if (!(m.s > 0.0) || !std::isfinite(m.s)) return false;
   if (FactorZoom == 1.0) EscalaDibujo.EscalaBase = 1.0 / m.s;
   EscalaDibujo.FactorSimbolo = EscalaDibujo.EscalaBase * m.s;
@@ -280,7 +281,7 @@ void FilaCotas(Superficie& sup, MarcoMuro& m, int y, int t1, int t2, const std::
 
 }  // namespace
 
-void DibujarGeometriaMuroC(Superficie& sup) {
+static void GeometriaMuroCSinAjuste(Superficie& sup) {
   MarcoMuro m;
   if (!PrepararMarcoMuro(sup, m, 0.0, 1.3)) return;
   const DatosMuroCantileverT& d = DatosMuroCantilever;
@@ -714,40 +715,66 @@ void DibujarEmpujesMuro(Superficie& sup, bool sismico) {
   ColocarPendientes(sup, m);
 }
 
-// Fitted (zoom 1, no pan), a thrust view whose title, checks or forces would leave the surface is
-// drawn again smaller about its centre until they all stand on it; the letters keep their size.
-void DibujarEmpujesAjustado(Superficie& sup, bool sismico) {
-  ajusteEscalaEmpujeMuro = 1.0;
-  DibujarEmpujesMuro(sup, sismico);
+// The cantilever views scale about the centre of the screen, or of the upper part of an export.
+void DibujarMuroCAjustado(Superficie& sup, void (*vista)(Superficie&)) {
+  DibujarMuroAjustado(sup, ajusteEscalaMuro, sup.ScaleHeight() / (ModoExportacion == 0 ? 2.0 : 2.5),
+                      [&] { vista(sup); });
+}
+
+void DibujarEmpujeEstatico(Superficie& sup) { DibujarEmpujesMuro(sup, false); }
+void DibujarEmpujeSismico(Superficie& sup) { DibujarEmpujesMuro(sup, true); }
+
+}  // namespace
+
+void DibujarMuroAjustado(Superficie& sup, double& ajuste, double cy, const std::function<void()>& dibujar) {
+  ajuste = 1.0;
+  dibujar();
   if (FactorZoom != 1.0 || DesplazamientoX != 0 || DesplazamientoY != 0) return;
   const double W = sup.ScaleWidth(), H = sup.ScaleHeight();
-  const double cx = W / 2.0, cy = H / (ModoExportacion == 0 ? 2.0 : 2.5);
-  for (int intento = 0; intento < 8; ++intento) {
-    QRect todas;
+  const double cx = W / 2.0;
+  // How far, in pixels, the labels stand off each edge, summed; and all their boxes together.
+  const auto fuera = [&](QRect& todas) {
+    todas = QRect();
     for (const EtiquetaColocada& e : sup.Etiquetas()) todas |= e.caja;
-    if (todas.isNull() || QRect(0, 0, sup.ScaleWidth(), sup.ScaleHeight()).contains(todas)) break;
+    if (todas.isNull()) return 0;
+    return std::max(0, -todas.left()) + std::max(0, todas.right() + 1 - static_cast<int>(W)) +
+           std::max(0, -todas.top()) + std::max(0, todas.bottom() + 1 - static_cast<int>(H));
+  };
+  // A drawing too small to hold its labels apart keeps the last scale where none overlaps more than
+  // fitted: a label off the edge can be panned to, one over another cannot be read at all. So does
+  // one whose labels do not come nearer the surface as it shrinks (a title wider than the room).
+  const qsizetype choques = RevisarEtiquetas(sup).size();
+  QRect todas;
+  int afuera = fuera(todas);
+  for (int intento = 0; intento < 8 && afuera > 0; ++intento) {
     double f = 1.0;
     if (todas.left() < 0) f = std::min(f, (cx - 6) / (cx - todas.left()));
     if (todas.right() >= W) f = std::min(f, (W - 6 - cx) / (todas.right() + 1 - cx));
     if (todas.top() < 0) f = std::min(f, (cy - 6) / (cy - todas.top()));
     if (todas.bottom() >= H) f = std::min(f, (H - 6 - cy) / (todas.bottom() + 1 - cy));
-    if (!(f > 0.2)) break;
-    ajusteEscalaEmpujeMuro *= f;
-    DibujarEmpujesMuro(sup, sismico);
+    if (!(f > 0.2) || !(f < 1.0)) break;
+    const double anterior = ajuste;
+    ajuste *= f;
+    dibujar();
+    const int ahora = fuera(todas);
+    if (ahora >= afuera || RevisarEtiquetas(sup).size() > choques) {
+      ajuste = anterior;
+      dibujar();
+      break;
+    }
+    afuera = ahora;
   }
-  ajusteEscalaEmpujeMuro = 1.0;
+  ajuste = 1.0;
 }
 
-}  // namespace
-
-void DibujarEmpujeMuroC(Superficie& sup) { DibujarEmpujesAjustado(sup, false); }
-void DibujarEmpujeSismoMuroC(Superficie& sup) { DibujarEmpujesAjustado(sup, true); }
+void DibujarEmpujeMuroC(Superficie& sup) { DibujarMuroCAjustado(sup, DibujarEmpujeEstatico); }
+void DibujarEmpujeSismoMuroC(Superficie& sup) { DibujarMuroCAjustado(sup, DibujarEmpujeSismico); }
 
 
 // The diagrams view: the factored moment envelope behind the stem and the shear envelope in front
 // of it, each with its table of one row per stem section, then the heel's and the toe's critical
 // sections with their reinforcement line, leader, caption and design table, and the title.
-void DibujarDiagramasMuroC(Superficie& sup) {
+static void DiagramasMuroCSinAjuste(Superficie& sup) {
   const DatosMuroCantileverT& d = DatosMuroCantilever;
   const ResultadosMuroT& r = ResultadosMuro;
   const double dx = d.Tipo == 3 ? 0.5 - d.A / 2 : 0.0;
@@ -898,7 +925,7 @@ void DibujarDiagramasMuroC(Superficie& sup) {
   ColocarEtiqueta(sup, vista, x, pxm(yT + 5 * e2), 0);
 }
 
-void DibujarRefuerzoMuroC(Superficie& sup) {
+static void RefuerzoMuroCSinAjuste(Superficie& sup) {
   MarcoMuro m;
   if (!PrepararMarcoMuro(sup, m, 0.0, 0.0)) return;
   const DatosMuroCantileverT& d = DatosMuroCantilever;
@@ -1075,5 +1102,9 @@ void DibujarRefuerzoMuroC(Superficie& sup) {
     ColocarEtiqueta(sup, encabezado, x, pxm(y + mt.h + 5 * fm), 0);
   }
 }
+
+void DibujarGeometriaMuroC(Superficie& sup) { DibujarMuroCAjustado(sup, GeometriaMuroCSinAjuste); }
+void DibujarDiagramasMuroC(Superficie& sup) { DibujarMuroCAjustado(sup, DiagramasMuroCSinAjuste); }
+void DibujarRefuerzoMuroC(Superficie& sup) { DibujarMuroCAjustado(sup, RefuerzoMuroCSinAjuste); }
 
 }  // namespace cimbra

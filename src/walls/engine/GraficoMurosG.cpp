@@ -10,6 +10,7 @@
 #include "platform/drawing/Dibujo.h"
 #include "platform/drawing/PiezasDibujo.h"
 #include "platform/drawing/Superficie.h"
+#include "walls/engine/AjusteDibujoMuro.h"
 #include "walls/engine/DatosMuros.h"
 
 namespace cimbra {
@@ -72,6 +73,10 @@ void ColocarG(Superficie& sup, const MarcoG& m, std::vector<PendienteG>& lista) 
   lista.clear();
 }
 
+// A view's extra reduction of the fitted scale, so that its labels stay on a narrow surface; 1
+// outside DibujarMuroAjustado.
+double ajusteEscalaG = 1.0;
+
 // Steps shared by the three views: clear, grid, fit and origin. `desplazar` moves an export one
 // metre right, as the pressure views do. False when there is nothing to draw.
 bool PrepararG(Superficie& sup, MarcoG& m, bool desplazar) {
@@ -90,7 +95,7 @@ bool PrepararG(Superficie& sup, MarcoG& m, bool desplazar) {
   m.T = r.HTalud;
   if (!(m.L > 0.0) || !(m.H > 0.0) || !std::isfinite(m.L + m.H + m.T)) return false;
   const double W = sup.ScaleWidth(), Hs = sup.ScaleHeight();
-  m.s = FactorZoom * std::min(0.55 * W / (m.L + 2), 0.7 * Hs / (m.H + m.T + 2));
+  m.s = FactorZoom * std::min(0.55 * W / (m.L + 2), 0.7 * Hs / (m.H + m.T + 2)) * ajusteEscalaG;
   if (!(m.s > 0.0) || !std::isfinite(m.s)) return false;
   if (FactorZoom == 1.0) EscalaDibujo.EscalaBase = 1.0 / m.s;
   EscalaDibujo.FactorSimbolo = EscalaDibujo.EscalaBase * m.s;
@@ -324,7 +329,7 @@ void EmpujesG(Superficie& sup, bool sismico) {
 
 }  // namespace
 
-void DibujarGeometriaMuroG(Superficie& sup) {
+static void GeometriaMuroGSinAjuste(Superficie& sup) {
   MarcoG m;
   if (!PrepararG(sup, m, false)) return;
   const DatosMuroGravedadT& g = DatosMuroGravedad;
@@ -367,7 +372,13 @@ void DibujarGeometriaMuroG(Superficie& sup) {
   ColocarG(sup, m, lista);
 }
 
-void DibujarEmpujeMuroG(Superficie& sup) { EmpujesG(sup, false); }
-void DibujarEmpujeSismoMuroG(Superficie& sup) { EmpujesG(sup, true); }
+// The gravity-wall views scale about the centre of the surface, where the wall's mid-height stands.
+static void DibujarMuroGAjustado(Superficie& sup, const std::function<void()>& vista) {
+  DibujarMuroAjustado(sup, ajusteEscalaG, sup.ScaleHeight() / 2.0, vista);
+}
+
+void DibujarGeometriaMuroG(Superficie& sup) { DibujarMuroGAjustado(sup, [&] { GeometriaMuroGSinAjuste(sup); }); }
+void DibujarEmpujeMuroG(Superficie& sup) { DibujarMuroGAjustado(sup, [&] { EmpujesG(sup, false); }); }
+void DibujarEmpujeSismoMuroG(Superficie& sup) { DibujarMuroGAjustado(sup, [&] { EmpujesG(sup, true); }); }
 
 }  // namespace cimbra

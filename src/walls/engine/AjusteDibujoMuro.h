@@ -1,0 +1,13 @@
+#pragma once
+#include <functional>
+
+namespace cimbra {
+
+class Superficie;
+
+// Fitted (zoom 1, no pan), a wall view whose labels would leave the surface is drawn again smaller
+// about (width / 2, `cy`) until they all stand on it. `dibujar` draws the view with its fitted
+// scale multiplied by `ajuste`, which is 1 again on return; the letters keep their size.
+void DibujarMuroAjustado(Superficie& sup, double& ajuste, double cy, const std::function<void()>& dibujar);
+
+}  // namespace cimbra
