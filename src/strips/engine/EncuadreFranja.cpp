@@ -21,16 +21,9 @@ constexpr uint32_t kTextoBotonEncuadre = 0x80000012u;  // the system's button-te
 
 bool EncuadrarFranja(Superficie& sup, const std::vector<double>& luces, double ax1, double axn,
                      const EncuadreFranja& e, MarcoFranja& m) {
-  sup.Cls();
-  if (ModoExportacion == 0) DibujarCuadricula(sup, EspaciadoCuadriculaFranjas);
-  if (luces.size() < 2 || sup.Vacia()) return false;
   double L = 0;
-  for (size_t i = 1; i < luces.size(); ++i) {
-    if (!(luces[i] > 0.0) || !std::isfinite(luces[i])) return false;
-    L += luces[i];
-  }
-  if (!(ax1 >= 0.0) || !(axn >= 0.0) || !std::isfinite(ax1 + axn) || !(e.altura > 0.0) || !std::isfinite(e.altura) ||
-      !std::isfinite(e.alto) || !(e.divisor > 0.0))
+  if (!IniciarMarcoFranja(sup, luces, ax1, axn, L)) return false;
+  if (!(e.altura > 0.0) || !std::isfinite(e.altura) || !std::isfinite(e.alto) || !(e.divisor > 0.0))
     return false;
   sup.FijarFontName(QStringLiteral("Tahoma"));
   sup.FijarForeColor(ColorRGB(kTextoBotonEncuadre));

@@ -223,18 +223,23 @@ int MarcoFranja::X(double d) const { return px(XReal(d)); }
 int MarcoFranja::Y(double h) const { return px(y0 - h * s); }
 int MarcoFranja::Fila(double k) const { return px(y0 + k * V); }
 
-bool PrepararMarcoFranja(Superficie& sup, const std::vector<double>& luces, double ax1, double axn,
-                         const AjusteFranja& a, MarcoFranja& m) {
+bool IniciarMarcoFranja(Superficie& sup, const std::vector<double>& luces, double ax1, double axn, double& largo) {
   sup.Cls();
   if (ModoExportacion == 0) DibujarCuadricula(sup, EspaciadoCuadriculaFranjas);
   if (luces.size() < 2 || sup.Vacia()) return false;
-  double L = 0;
+  largo = 0;
   for (size_t i = 1; i < luces.size(); ++i) {
     if (!(luces[i] > 0.0) || !std::isfinite(luces[i])) return false;
-    L += luces[i];
+    largo += luces[i];
   }
-  if (!(ax1 >= 0.0) || !(axn >= 0.0) || !std::isfinite(ax1 + axn) || !(a.altura > 0.0) || !std::isfinite(a.altura))
-    return false;
+  return ax1 >= 0.0 && axn >= 0.0 && std::isfinite(ax1 + axn);
+}
+
+bool PrepararMarcoFranja(Superficie& sup, const std::vector<double>& luces, double ax1, double axn,
+                         const AjusteFranja& a, MarcoFranja& m) {
+  double L = 0;
+  if (!IniciarMarcoFranja(sup, luces, ax1, axn, L)) return false;
+  if (!(a.altura > 0.0) || !std::isfinite(a.altura)) return false;
   sup.FijarFontName(QStringLiteral("Tahoma"));
   sup.FijarForeColor(ColorRGB(kTextoBoton));
   const double W = sup.ScaleWidth(), Hp = sup.ScaleHeight();

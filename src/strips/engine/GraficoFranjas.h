@@ -72,6 +72,11 @@ struct AjusteFranja {
   double metrosIzquierda = 0, pixelesIzquierda = 0;
 };
 
+// The start every strip frame shares: clears the surface, grids it on screen, and sums the spans
+// `luces` (1..n-1) into `largo`. False when there is nothing to draw (no span, a span or an end
+// column size that is no positive number, an empty surface).
+bool IniciarMarcoFranja(Superficie& sup, const std::vector<double>& luces, double ax1, double axn, double& largo);
+
 // The frame's set-up: clears, grids on screen, and fits the strip whose spans are `luces` (1..n-1)
 // and whose end columns measure ax1 and axn along it. False when there is nothing to draw (no
 // span, a span or size that is no positive number, an empty surface).
