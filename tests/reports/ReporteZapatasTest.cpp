@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QFontMetricsF>
+#include <QTextLayout>
 #include <QXmlStreamReader>
 
 #include "BaseReporteFixture.h"
@@ -267,6 +269,44 @@ TEST_F(ReporteZapatas, ReadOnlyTargetIsKeptAndNameWithoutExtensionIsUsedAsTyped)
   EXPECT_TRUE(QFileInfo(sinExtension).isFile());
   EXPECT_EQ(ArchivosDe(salida_), (QStringList{QStringLiteral("Anterior.pdf"), QStringLiteral("Reporte")}));
   EXPECT_TRUE(prueba::TextoPdf(sinExtension).contains(QStringLiteral("ZAPATA TIPO: Z1")));
+}
+
+// A table with an empty column and short values: every heading word stays whole in its column and a unit is never split after its
+// slash ("vu I (tf/" over "m²)").
+TEST(PaginasReporte, TableHeadingsKeepWholeWordsAndUnits) {
+  ReporteArmado r;
+  GrupoArmado g;
+  g.tipo = GrupoPlantilla::Tipo::Tabla;
+  g.tabla.encabezados = {QStringLiteral("Eje I"),        QStringLiteral("Eje J"),        QStringLiteral("vu I (tf/m²)"),
+                         QStringLiteral("vu J (tf/m²)"), QStringLiteral("vc (tf/m²)"),   QStringLiteral("Verificación"),
+                         QStringLiteral("Estribos"),     QStringLiteral("As mín (cm²)"), QStringLiteral("As mín viga (cm²)")};
+  g.tabla.filas = {{"1", "2", "82.87", "83.59", "83.80", "", "E 3/8@29 2R", "0.00", "11.33"}};
+  BloqueArmado b;
+  b.grupos = {g};
+  r.bloques = {b};
+  int vistas = 0;
+  for (const PaginaReporte& p : ComponerPaginas(r).paginas)
+    for (const PiezaPagina& pieza : p.piezas) {
+      if (pieza.tipo != PiezaPagina::Tipo::Texto || pieza.letra != Letra::TablaNegrita) continue;
+      const QString visible = QString(pieza.texto).remove(QChar(0x2060));
+      if (!g.tabla.encabezados.contains(visible)) continue;
+      ++vistas;
+      const QFont letra = FuenteLetra(pieza.letra);
+      for (const QString& palabra : visible.split(QLatin1Char(' ')))
+        EXPECT_LE(QFontMetricsF(letra).horizontalAdvance(palabra), pieza.rect.width() + 0.5) << palabra.toStdString();
+      QTextLayout renglones(pieza.texto, letra);
+      QTextOption opcion;
+      opcion.setWrapMode(QTextOption::WordWrap);
+      renglones.setTextOption(opcion);
+      renglones.beginLayout();
+      for (QTextLine l = renglones.createLine(); l.isValid(); l = renglones.createLine()) {
+        l.setLineWidth(pieza.rect.width());
+        const QString linea = pieza.texto.mid(l.textStart(), l.textLength()).remove(QChar(0x2060)).trimmed();
+        EXPECT_FALSE(linea.endsWith(QLatin1Char('/'))) << visible.toStdString();
+      }
+      renglones.endLayout();
+    }
+  EXPECT_EQ(vistas, g.tabla.encabezados.size());
 }
 
 }  // namespace

@@ -219,9 +219,14 @@ class Compositor {
     if (n == 0) return;
     const double pad = 1.6 * Mm;
     // Column widths in proportion to their widest text, stretched to the body's width.
+    // A heading breaks between words only, never inside a unit ("tf/m²"), and is never narrower than its longest word.
+    QStringList cabeceras = tabla.encabezados;
+    for (QString& e : cabeceras) e.replace(QLatin1Char('/'), QStringLiteral("/\u2060"));
     QList<double> anchos(n, 0.0);
     for (int c = 0; c < n; ++c) {
-      anchos[c] = std::max(anchos[c], AnchoTexto(Letra::TablaNegrita, tabla.encabezados[c]) * 0.6);
+      anchos[c] = std::max(anchos[c], AnchoTexto(Letra::TablaNegrita, cabeceras[c]) * 0.6);
+      for (const QString& palabra : cabeceras[c].split(QLatin1Char(' ')))
+        anchos[c] = std::max(anchos[c], AnchoTexto(Letra::TablaNegrita, palabra));
       for (const QStringList& fila : tabla.filas)
         if (c < fila.size()) anchos[c] = std::max(anchos[c], AnchoTexto(Letra::Tabla, fila[c]));
       anchos[c] = std::max(anchos[c] + 2 * pad, 12 * Mm);
@@ -250,7 +255,7 @@ class Compositor {
       return t;
     };
     const int indiceCabecera = int(tramos.size());
-    Tramo cab = renglon(tabla.encabezados, true);
+    Tramo cab = renglon(cabeceras, true);
     cab.unirConSiguiente = true;
     tramos.append(cab);
     for (const QStringList& fila : tabla.filas) {
