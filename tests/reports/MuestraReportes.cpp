@@ -2,7 +2,9 @@
 // two footing templates, with the drawings of the sample project's footings, the calculator
 // reports of Terzaghi and Meyerhof, then every report a registered report viewer fills from the
 // sample project ("Ventana-<name>.pdf") and both reports of every registered design window
-// ("Resultados-<window>.pdf", "Graficos-<window>.pdf"), filled as their commands fill them. With "todas" the same reports also go to workbook, RTF and
+// ("Resultados-<window>.pdf", "Graficos-<window>.pdf"), filled as their commands fill them, with
+// the flexible mat's analysis and design reports ("Ventana-<template>.pdf") and its drawing report
+// on both of its pages ("Graficos-LosaF-<template>.pdf"). With "todas" the same reports also go to workbook, RTF and
 // HTML, and the other exports of the sample project are written too (the isolated-footing
 // window's workbook, a result grid as workbook, HTML and XML, a drawing as JPEG), for
 // scripts/revisar-exportaciones.sh.
@@ -22,6 +24,8 @@
 #include "reports/ui/VerReportes.h"
 #include "diseno/ui/VentanaDiseno.h"
 #include "rigidmat/ui/LosaRReporte.h"
+#include "mat/ui/LosaF.h"
+#include "mat/ui/ReportesLosaF.h"
 #include "reports/engine/EstadoReportes.h"
 #include "reports/engine/PaginasReporte.h"
 #include "bearing/engine/GeneralAdmisible.h"
@@ -230,6 +234,23 @@ bool ReportesDeDiseno(const QString& salida) {
         bien = false;
       }
       GraficosZapatas = 0;
+      // The mat window's page choice picks its own drawing templates: landscape, and tabloid.
+      if (!dynamic_cast<LosaF*>(ventana)) return;
+      const std::pair<uint8_t, const char*> hojas[] = {{0, "GraficoLF"}, {1, "GraficoLFT"}};
+      for (const auto& [tabloide, plantilla] : hojas) {
+        HojaGraficoLosaF[0] = 1;
+        HojaGraficoLosaF[1] = tabloide;
+        try {
+          ventana->GuardeGraficos();
+          EscribirDocumento(ComponerPaginas(AbrirReporte(PlantillaGrafico())), v.nombre,
+                            salida + QStringLiteral("/Graficos-") + nombre + QLatin1Char('-') + QLatin1String(plantilla) +
+                                QStringLiteral(".pdf"));
+        } catch (const ErrorReporte& e) {
+          std::fprintf(stderr, "%s, %s: %s\n", qPrintable(v.nombre), plantilla, qPrintable(TextoErrorReporte(e)));
+          bien = false;
+        }
+      }
+      HojaGraficoLosaF[0] = HojaGraficoLosaF[1] = 0;
     });
     if (!abierta) {
       std::fprintf(stderr, "no se abrió %s\n", qPrintable(v.nombre));
@@ -271,6 +292,29 @@ bool ReportesDeVentanas(const QString& salida) {
     if (!QFile::exists(archivo)) {
       std::fprintf(stderr, "no se escribió el reporte de %s\n", qPrintable(v.nombre));
       bien = false;
+    }
+  }
+  // The flexible mat's report windows fill their tables from their sheets, as their "Reportes"
+  // does; each window's two report choices read the same tables.
+  const std::pair<const char*, int> losaF[] = {{"ReporteAnalisisLosaF", 9}, {"ReporteDisenoLosaF", 11}};
+  for (const auto& [ventanaLosa, indice] : losaF) {
+    for (const VentanaRevision& v : VentanasRevision()) {
+      if (v.nombre != QLatin1String(ventanaLosa) || !v.fabrica) continue;
+      auto archivo = [&, indice = indice](int opcion) {
+        return salida + QStringLiteral("/Ventana-") + PlantillaDeIndice(indice + opcion) + QStringLiteral(".pdf");
+      };
+      VisitarVentana(v, [&, indice = indice](QWidget* w) {
+        auto* ventana = dynamic_cast<ReporteLosaF*>(w);
+        if (!ventana || !ventana->mensaje().isEmpty() || !ventana->LLeneDatos()) return;
+        for (int opcion = 0; opcion < 2; ++opcion)
+          EscribirDocumento(ComponerPaginas(AbrirReporteIndice(indice + opcion)), v.nombre, archivo(opcion));
+      });
+      for (int opcion = 0; opcion < 2; ++opcion) {
+        if (!QFile::exists(archivo(opcion))) {
+          std::fprintf(stderr, "no se escribió el reporte de %s\n", qPrintable(v.nombre));
+          bien = false;
+        }
+      }
     }
   }
   return bien;
