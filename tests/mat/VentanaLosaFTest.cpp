@@ -456,6 +456,16 @@ TEST_F(VentanaLosaF, ExportacionDelDibujoYGraficosDelReporte) {
   QImage imagen;
   ASSERT_TRUE(imagen.loadFromData(graficos.valor(QStringLiteral("Grafico")).toByteArray(), "BMP"));
   EXPECT_EQ(imagen.size(), QSize(PixelesDeTwips(14000), PixelesDeTwips(9500)));
+  // Each of the mat's three pictures is drawn in its own view, and the screen keeps its view.
+  for (const char* vista : {"Perspectiva", "Línea Resistente"}) {
+    graficos.moverSiguiente();
+    EXPECT_EQ(graficos.texto(QStringLiteral("Vista")), QString::fromUtf8(vista));
+    QImage otra;
+    ASSERT_TRUE(otra.loadFromData(graficos.valor(QStringLiteral("Grafico")).toByteArray(), "BMP"));
+    EXPECT_NE(otra, imagen) << vista;
+  }
+  EXPECT_EQ(ModeloLosaF.AnguloVista1, -90);
+  EXPECT_EQ(ModeloLosaF.AnguloVista2, 0);
   graficos.cerrar();
   reporte.cerrar();
 }

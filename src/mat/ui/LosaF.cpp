@@ -568,13 +568,17 @@ void LosaF::Redibujar() {
   }
 }
 
-void LosaF::DibujarVista(Superficie& s, int) {
+void LosaF::DibujarVista(Superficie& s, int vista) {
   auto& e = EstadoGraficoLosaF;
   const bool pantalla = &s == &Picture1->Dibujo();
   if (!pantalla) {
-    // The export and the report pictures are each fitted to their own surface; the screen's
-    // scale comes back afterwards.
+    // The export and the report pictures are each fitted to their own surface and drawn in the
+    // view asked for; the screen's scale and view come back afterwards.
     const EstadoGraficoLosaFT antes = e;
+    auto& m = ModeloLosaF;
+    const double angulo1 = m.AnguloVista1, angulo2 = m.AnguloVista2;
+    // The view on screen is drawn as the user turned it; another view in its standard angles.
+    if (vista != vistaPantalla_ && vista >= kVistaPlanta && vista <= kVistaLinea) FijarVistaLosa(vista);
     e.RecalcularEscala = 1;
     e.ModoPloteo = ModoExportacion != 0 && LlenandoReporte() == 0 ? 1 : 0;
     e.ModoGuardarGraficos = LlenandoReporte() != 0 ? 1 : 0;
@@ -590,6 +594,13 @@ void LosaF::DibujarVista(Superficie& s, int) {
     e.YP = antes.YP;
     e.RecalcularEscala = antes.RecalcularEscala;
     e.ModoPloteo = e.ModoGuardarGraficos = 0;
+    e.ModoMarcadoLosaF = antes.ModoMarcadoLosaF;
+    e.MostrarLineaUnica = antes.MostrarLineaUnica;
+    e.LineaMostrada = antes.LineaMostrada;
+    e.RecalcularVista = antes.RecalcularVista;
+    e.DistanciaPerspectiva = antes.DistanciaPerspectiva;
+    m.AnguloVista1 = angulo1;
+    m.AnguloVista2 = angulo2;
     return;
   }
   const QSize tamano(s.ScaleWidth(), s.ScaleHeight());
@@ -601,6 +612,12 @@ void LosaF::DibujarVista(Superficie& s, int) {
 }
 
 void LosaF::AlCambiarVista(int vista) {
+  vistaPantalla_ = vista;
+  FijarVistaLosa(vista);
+  CentrarCoordenadas();
+}
+
+void LosaF::FijarVistaLosa(int vista) {
   auto& e = EstadoGraficoLosaF;
   auto& m = ModeloLosaF;
   e.ModoMarcadoLosaF = 0;
@@ -627,7 +644,6 @@ void LosaF::AlCambiarVista(int vista) {
   }
   e.RecalcularVista = 1;
   e.DistanciaPerspectiva = 0;
-  CentrarCoordenadas();
 }
 
 bool LosaF::MostrarNuevoElemento() {

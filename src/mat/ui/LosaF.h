@@ -113,6 +113,9 @@ class LosaF : public VentanaDiseno {
   HojaResultados HojaResultadosElemento() override { return {}; }
   void DibujarVista(Superficie& superficie, int vista) override;
   void AlCambiarVista(int vista) override;
+  // The angles and line switches of a view, without touching the screen's centring.
+  void FijarVistaLosa(int vista);
+  int vistaPantalla_ = 0;  // the view whose angles the screen shows
   bool MostrarNuevoElemento() override;
   bool MostrarDatosElemento() override;
   void MostrarDatosGenerales() override;
