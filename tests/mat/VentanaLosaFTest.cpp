@@ -25,11 +25,14 @@
 #include "mat/ui/DialogosEdicionLosaF.h"
 #include "mat/ui/LosaF.h"
 #include "mat/ui/LosaFCargas.h"
+#include "mat/ui/OpcionesLosaF.h"
 #include "platform/db/BaseDatos.h"
 #include "platform/drawing/Dibujo.h"
 #include "platform/grid/Grid.h"
 #include "reports/engine/DibujoExportacion.h"
+#include "reports/engine/EstadoReportes.h"
 #include "reports/engine/FuenteDatos.h"
+#include "reports/engine/Reportes.h"
 #include "shell/ui/Abridores.h"
 
 #include <QLabel>
@@ -468,6 +471,25 @@ TEST_F(VentanaLosaF, ExportacionDelDibujoYGraficosDelReporte) {
   EXPECT_EQ(ModeloLosaF.AnguloVista2, 0);
   graficos.cerrar();
   reporte.cerrar();
+}
+
+// The landscape and tabloid sheets chosen for the mat's drawing report are the mat's alone: the
+// next window's drawing report prints on the ordinary sheet.
+TEST_F(VentanaLosaF, HojaDelReporteDeGraficosSoloParaLaLosa) {
+  auto w = Abrir();
+  Guion g;
+  g.Paso(QStringLiteral("LosaFExportar"), [](QWidget* d) {
+    auto* e = static_cast<LosaFExportar*>(d);
+    e->CheckT->SetValue(true);
+    e->Aceptar();
+    EXPECT_EQ(HojaGraficoLosaF[1], 1);
+  });
+  g.Paso(QStringLiteral("OpcionGraficoE"), [](QWidget* d) { static_cast<QDialog*>(d)->reject(); });
+  w->QzButton11->PerformClick();
+  EXPECT_TRUE(g.PasosCumplidos());
+  EXPECT_EQ(HojaGraficoLosaF[0], 0);
+  EXPECT_EQ(HojaGraficoLosaF[1], 0);
+  EXPECT_EQ(PlantillaGrafico(), "Grafico");
 }
 
 // The column loads: cancelling changes nothing (not even a column's missing dimensions);

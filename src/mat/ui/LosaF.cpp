@@ -42,6 +42,7 @@
 #include "mat/ui/LosaFD1.h"
 #include "mat/ui/NuevaLosaF.h"
 #include "mat/ui/OpcionesLosaF.h"
+#include "reports/engine/EstadoReportes.h"
 #include "platform/db/BaseDatos.h"
 #include "platform/drawing/Dibujo.h"
 #include "platform/grid/Grid.h"
@@ -876,6 +877,8 @@ void LosaF::GraficosLosa() {
     hoja.exec();
   }
   ReporteGraficos();
+  // The sheet chosen here is the mat's: the other windows' drawing reports keep their own.
+  HojaGraficoLosaF[0] = HojaGraficoLosaF[1] = 0;
   CentrarCoordenadas();
   EjecuteZoomExtentsLosa();
 }
