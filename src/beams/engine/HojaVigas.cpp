@@ -4,6 +4,7 @@
 #include "core/engine/Redondeo.h"
 #include "platform/drawing/Superficie.h"
 #include "strips/engine/DatosFranja.h"
+#include "strips/engine/HojaFranja.h"
 
 namespace cimbra {
 
@@ -14,8 +15,7 @@ HojaResultados HojaResultadosVigas() {
   const auto k = static_cast<size_t>(n);
   if (n < 1 || f.LT.size() <= k || f.CargasViga.size() <= k || f.Eje.size() <= k + 1 || f.Miembros.size() <= k) return {};
   const QString p0 = QStringLiteral("0"), p2 = QStringLiteral("0.00"), p3 = QStringLiteral("0.000");
-  const QString m = QStringLiteral(" m"), tfm = QStringLiteral(" tf-m"), tf = QStringLiteral(" tf"),
-                tfml = QStringLiteral(" tf/m"), cm2 = QStringLiteral(" cm2");
+  const QString m = QStringLiteral(" m"), tfml = QStringLiteral(" tf/m"), cm2 = QStringLiteral(" cm2");
   auto tramo = [&f](int i) {
     return QStringLiteral("Tramo ") + f.Eje[static_cast<size_t>(i)] + QStringLiteral(" - ") +
            f.Eje[static_cast<size_t>(i) + 1];
@@ -41,38 +41,9 @@ HojaResultados HojaResultadosVigas() {
       h.Valor(QStringLiteral("LA = "), c.La, p2, m);
     }
   }
-  h.Subtitulo(QStringLiteral("Datos para el Diseño"));
-  h.Valor(QStringLiteral("Concreto F'C  = "), g.FC, p0, QStringLiteral(" kgf/cm2"));
-  h.Valor(QStringLiteral("Refuerzo FY  = "), g.FY, p0, QStringLiteral(" kgf/cm2"));
-  h.Valor(QStringLiteral("Recubrimiento RC  = "), g.D8, p2, m);
+  AgregarDatosDisenoFranja(h);
   h.Seccion(QStringLiteral(" RESULTADOS DEL ANÁLISIS"), RGB(233, 226, 245));
-  const auto& r = f.Miembros;
-  h.Subtitulo(QStringLiteral("Momentos Mayorados"));
-  for (int i = 1; i <= n; ++i) {
-    const MiembroFranja& t = r[static_cast<size_t>(i)];
-    h.Subtitulo(tramo(i));
-    h.Valor(QStringLiteral("MU(I)  = "), f.FS * t.MuI, p3, tfm);
-    h.Valor(QStringLiteral("MUTramo  = "), f.FS * t.MMax, p3, tfm);
-    h.Valor(QStringLiteral("MU(J)  = "), f.FS * t.MuJ, p3, tfm);
-  }
-  h.Subtitulo(QStringLiteral("Fuerzas Cortantes Mayoradas"));
-  for (int i = 1; i <= n; ++i) {
-    const MiembroFranja& t = r[static_cast<size_t>(i)];
-    h.Subtitulo(tramo(i));
-    h.Valor(QStringLiteral("VU(I)  = "), f.FS * t.VuI, p3, tf);
-    h.Agregar((t.Estribo12 ? QStringLiteral(" Estribos: E 1/2@") : QStringLiteral(" Estribos: E 3/8@")) +
-              Formato(t.SeparacionEstribos, p0) + QStringLiteral(" ") + Formato(t.RamasEstribos, p0) +
-              QStringLiteral("R"));
-    h.Valor(QStringLiteral("VU(J)  = "), f.FS * t.VuJ, p3, tf);
-  }
-  h.Subtitulo(QStringLiteral("REFUERZO"));
-  for (int i = 1; i <= n; ++i) {
-    const MiembroFranja& t = r[static_cast<size_t>(i)];
-    h.Subtitulo(tramo(i));
-    h.Valor(QStringLiteral("AS(I)  = "), t.AsI, p2, cm2);
-    h.Valor(QStringLiteral("ASTramo  = "), t.AsT, p2, cm2);
-    h.Valor(QStringLiteral("AS(J)  = "), t.AsJ, p2, cm2);
-  }
+  AgregarResultadosTramosFranja(h, n, f.FS, tramo, cm2, true);
   // 14/fy·BV·d in cm², fy in kgf/cm², lengths in m.
   h.Valor(QStringLiteral("AS Mínimo  = "), g.FY > 0 ? 14.0 / g.FY * f.BV * (f.HV - g.D8) * 10000.0 : 0.0, p2, cm2);
   return h;

@@ -5,6 +5,7 @@
 #include "matstrips/engine/DatosFranjaLosa.h"
 #include "platform/drawing/Superficie.h"
 #include "strips/engine/DatosFranja.h"
+#include "strips/engine/HojaFranja.h"
 
 namespace cimbra {
 
@@ -16,8 +17,7 @@ HojaResultados HojaResultadosFranjaLosa() {
       DatosFranja.Miembros.size() <= static_cast<size_t>(n))
     return {};
   const QString p0 = QStringLiteral("0"), p2 = QStringLiteral("0.00"), p3 = QStringLiteral("0.000");
-  const QString m = QStringLiteral(" m"), tfm = QStringLiteral(" tf-m"), tf = QStringLiteral(" tf"),
-                cm2 = QStringLiteral(" cm2/m");
+  const QString m = QStringLiteral(" m"), cm2 = QStringLiteral(" cm2/m");
   auto tramo = [&f](int i) {
     return QStringLiteral("Tramo ") + f.Apoyos[static_cast<size_t>(i)].Eje + QStringLiteral(" - ") +
            f.Apoyos[static_cast<size_t>(i) + 1].Eje;
@@ -36,37 +36,11 @@ HojaResultados HojaResultadosFranjaLosa() {
     h.Valor(QStringLiteral("L = "), t.LT, p2, m);
     h.Valor(QStringLiteral("W = "), t.W, p3, QStringLiteral(" tf/m"));
   }
-  h.Subtitulo(QStringLiteral("Datos para el Diseño"));
-  h.Valor(QStringLiteral("Concreto F'C  = "), g.FC, p0, QStringLiteral(" kgf/cm2"));
-  h.Valor(QStringLiteral("Refuerzo FY  = "), g.FY, p0, QStringLiteral(" kgf/cm2"));
-  h.Valor(QStringLiteral("Recubrimiento RC  = "), g.D8, p2, m);
+  AgregarDatosDisenoFranja(h);
   h.Seccion(QStringLiteral(" RESULTADOS DEL ANÁLISIS"), RGB(233, 226, 245));
   h.Subtitulo(QStringLiteral("Dimensiones de la Base"));
   h.Valor(QStringLiteral("L  = "), f.LTotal, p2, m);
-  const auto& r = DatosFranja.Miembros;
-  h.Subtitulo(QStringLiteral("Momentos Mayorados"));
-  for (int i = 1; i <= n; ++i) {
-    const MiembroFranja& t = r[static_cast<size_t>(i)];
-    h.Subtitulo(tramo(i));
-    h.Valor(QStringLiteral("MU(I)  = "), f.FS * t.MuI, p3, tfm);
-    h.Valor(QStringLiteral("MUTramo  = "), f.FS * t.MMax, p3, tfm);
-    h.Valor(QStringLiteral("MU(J)  = "), f.FS * t.MuJ, p3, tfm);
-  }
-  h.Subtitulo(QStringLiteral("Fuerzas Cortantes Mayoradas"));
-  for (int i = 1; i <= n; ++i) {
-    const MiembroFranja& t = r[static_cast<size_t>(i)];
-    h.Subtitulo(tramo(i));
-    h.Valor(QStringLiteral("VU(I)  = "), f.FS * t.VuI, p3, tf);
-    h.Valor(QStringLiteral("VU(J)  = "), f.FS * t.VuJ, p3, tf);
-  }
-  h.Subtitulo(QStringLiteral("REFUERZO"));
-  for (int i = 1; i <= n; ++i) {
-    const MiembroFranja& t = r[static_cast<size_t>(i)];
-    h.Subtitulo(tramo(i));
-    h.Valor(QStringLiteral("AS(I)  = "), t.AsI, p2, cm2);
-    h.Valor(QStringLiteral("ASTramo  = "), t.AsT, p2, cm2);
-    h.Valor(QStringLiteral("AS(J)  = "), t.AsJ, p2, cm2);
-  }
+  AgregarResultadosTramosFranja(h, n, f.FS, tramo, cm2, false);
   // 0.002·b·d per metre of width, in cm².
   h.Valor(QStringLiteral("AS Mínimo  = "), 0.002 * (f.H - g.D8) * 10000.0, p2, cm2);
   return h;
