@@ -38,24 +38,7 @@ ResultadoAnalisis AnalizarFranjaLosa(linalg::Almacenamiento almacenamiento) {
   std::vector<bool> apoyos(ejes);
   for (size_t j = 1; j <= ejes; ++j) apoyos[j - 1] = f.Apoyos[j].Apoyo;
 
-  // Concrete modulus in tf/m² from f'c in kgf/cm².
-  const double E = 15100.0 * std::sqrt(static_cast<double>(DatosGeneralesDiseno.FC)) * 10.0;
-  std::vector<ExtremosTramo> extremos;
-  if (ResultadoAnalisis r = ResolverVigaContinua(tramos, apoyos, E, f.B * f.H * f.H * f.H / 12.0, f.B * f.H,
-                                                 extremos, almacenamiento);
-      !r.Correcto()) {
-    return r;
-  }
-  std::vector<MiembroFranja>& miembros = DatosFranja.Miembros;
-  miembros.assign(ejes, MiembroFranja{});
-  for (size_t k = 1; k < ejes; ++k) {
-    const ExtremosTramo& e = extremos[k - 1];
-    miembros[k].MuI = RedondearPar(e.MI, 8);
-    miembros[k].MuJ = RedondearPar(e.MJ, 8);
-    miembros[k].VuI = RedondearPar(e.VI, 8);
-    miembros[k].VuJ = RedondearPar(e.VJ, 8);
-  }
-  return {};
+  return ResolverFranjaRectangular(tramos, apoyos, f.B, f.H, almacenamiento);
 }
 
 ResultadoDiseno CalcularFranjaLosa() {

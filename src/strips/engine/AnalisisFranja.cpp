@@ -185,6 +185,27 @@ ResultadoAnalisis ResolverVigaContinua(const std::vector<TramoVigaContinua>& tra
   return {};
 }
 
+ResultadoAnalisis ResolverFranjaRectangular(const std::vector<TramoVigaContinua>& tramos,
+                                            const std::vector<bool>& apoyos, double b, double h,
+                                            linalg::Almacenamiento almacenamiento) {
+  std::vector<ExtremosTramo> extremos;
+  if (ResultadoAnalisis r = ResolverVigaContinua(tramos, apoyos, ModuloElasticidad(DatosGeneralesDiseno.FC),
+                                                 b * h * h * h / 12.0, b * h, extremos, almacenamiento);
+      !r.Correcto()) {
+    return r;
+  }
+  std::vector<MiembroFranja>& miembros = DatosFranja.Miembros;
+  miembros.assign(tramos.size() + 1, MiembroFranja{});
+  for (size_t k = 1; k <= tramos.size(); ++k) {
+    const ExtremosTramo& e = extremos[k - 1];
+    miembros[k].MuI = RedondearPar(e.MI, 8);
+    miembros[k].MuJ = RedondearPar(e.MJ, 8);
+    miembros[k].VuI = RedondearPar(e.VI, 8);
+    miembros[k].VuJ = RedondearPar(e.VJ, 8);
+  }
+  return {};
+}
+
 ResultadoAnalisis AnalisisVigaContinua(Almacenamiento almacenamiento) {
   DatosFranjaT& f = DatosFranja;
   const int nt = f.NT;
@@ -218,23 +239,13 @@ ResultadoAnalisis AnalisisVigaContinua(Almacenamiento almacenamiento) {
   std::vector<bool> apoyos(necesarios);
   for (size_t j = 1; j <= necesarios; ++j) apoyos[j - 1] = f.Columnas[j].Opcion;
 
-  const double E = ModuloElasticidad(DatosGeneralesDiseno.FC);
-  std::vector<ExtremosTramo> extremos;
-  if (const ResultadoAnalisis r =
-          ResolverVigaContinua(tramos, apoyos, E, s.b * s.h * s.h * s.h / 12.0, s.b * s.h, extremos, almacenamiento);
-      !r.Correcto()) {
+  if (const ResultadoAnalisis r = ResolverFranjaRectangular(tramos, apoyos, s.b, s.h, almacenamiento); !r.Correcto()) {
     return r;
   }
 
-  f.Miembros.assign(necesarios, MiembroFranja{});
   for (int i = 1; i <= nt; ++i) {
     const auto k = static_cast<size_t>(i);
     MiembroFranja& m = f.Miembros[k];
-    const ExtremosTramo& e = extremos[k - 1];
-    m.MuI = RedondearPar(e.MI, 8);
-    m.MuJ = RedondearPar(e.MJ, 8);
-    m.VuI = RedondearPar(e.VI, 8);
-    m.VuJ = RedondearPar(e.VJ, 8);
 
     // Largest span moment where the shear vanishes. M(x) = MuI + V·x − (load on
     // 0..x), with MuI as stored: loaded face in tension positive, as M(x) is, so

@@ -72,4 +72,10 @@ ResultadoAnalisis ResolverVigaContinua(const std::vector<TramoVigaContinua>& tra
                                        std::vector<ExtremosTramo>& extremos,
                                        linalg::Almacenamiento almacenamiento = linalg::Almacenamiento::Banda);
 
+// A continuous beam of rectangular section b × h in the design data's concrete: solved, and each
+// span's end forces, rounded, written into DatosFranja.Miembros (1..n, the list sized n + 1).
+ResultadoAnalisis ResolverFranjaRectangular(const std::vector<TramoVigaContinua>& tramos,
+                                            const std::vector<bool>& apoyos, double b, double h,
+                                            linalg::Almacenamiento almacenamiento);
+
 }  // namespace cimbra
