@@ -72,11 +72,7 @@ FranjaVigaDatos::FranjaVigaDatos(QWidget* padre) : QDialog(padre) {
   auto* gf = new QGridLayout(factor);
   Double3 = CajaRealFranja(factor, "Double3");
   FilaCajaFranja(gf, 0, 0, QStringLiteral("FS ="), Double3);
-  Long1 = new VyrLong(factor);
-  Long1->setObjectName(QStringLiteral("Long1"));
-  Long1->SetMinValue(0);
-  Long1->SetMaxValue(1000);
-  Long1->setFixedSize(90, 24);
+  Long1 = CajaTramosFranja(factor);
   FilaCajaFranja(gf, 0, 2, QStringLiteral("Número de Tramos N ="), Long1);
   fila->addWidget(factor);
   capa1->addLayout(fila);
@@ -153,22 +149,10 @@ FranjaVigaDatos::FranjaVigaDatos(QWidget* padre) : QDialog(padre) {
 }
 
 void FranjaVigaDatos::ConfigurarSpread() {
-  Spread1->fijarColumnas(1);
-  Spread1->fijarTexto(0, 0, QStringLiteral("No"));
-  Spread1->fijarTextoEncabezado(1, 1, QStringLiteral("Nombre\ndel Eje"));
-  Spread1->fijarAnchoColumna(1, 14);
-  Spread1->fijarAltoEncabezado(1, 25);
-
-  Spread2->fijarColumnas(1);
-  Spread2->fijarTexto(0, 0, QStringLiteral("Tramo"));
-  Spread2->fijarTextoEncabezado(1, 1, QStringLiteral("Longitud\n(m)"));
-  Spread2->fijarAnchoColumna(0, 14);
-  Spread2->fijarAnchoColumna(1, 11);
-  Spread2->fijarAltoEncabezado(1, 25);
+  ConfigurarEjesTramosFranja(Spread1, Spread2, QStringLiteral("Nombre\ndel Eje"), 14, 11);
   FormatoNumero dos;
   dos.decimales = 2;
   dos.minimo = 0;
-  Spread2->fijarFormatoNumero(Bloque::Columnas(1, 1), dos);
 
   Spread3->fijarColumnas(4);
   Spread3->fijarFilasEncabezado(3);

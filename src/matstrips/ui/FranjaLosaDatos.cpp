@@ -76,11 +76,7 @@ FranjaLosaDatos::FranjaLosaDatos(QWidget* padre) : QDialog(padre) {
   auto* gf = new QGridLayout(factor);
   Double2 = CajaRealFranja(factor, "Double2");
   FilaCajaFranja(gf, 0, 0, QStringLiteral("FS ="), Double2);
-  Long1 = new VyrLong(factor);
-  Long1->setObjectName(QStringLiteral("Long1"));
-  Long1->SetMinValue(0);
-  Long1->SetMaxValue(1000);
-  Long1->setFixedSize(90, 24);
+  Long1 = CajaTramosFranja(factor);
   FilaCajaFranja(gf, 1, 0, QStringLiteral("Número de Tramos N ="), Long1);
   fila->addWidget(factor);
   capa->addLayout(fila);

@@ -69,11 +69,7 @@ FranjaDatos::FranjaDatos(uint8_t modo, QWidget* padre) : QDialog(padre), modo_(m
                                 marco);
   general->setObjectName(QStringLiteral("QzFrame6"));
   auto* gg = new QGridLayout(general);
-  Long1 = new VyrLong(general);
-  Long1->setObjectName(QStringLiteral("Long1"));
-  Long1->SetMinValue(0);
-  Long1->SetMaxValue(1000);
-  Long1->setFixedSize(90, 24);
+  Long1 = CajaTramosFranja(general);
   DoubleFS = CajaRealFranja(general, modo == 1 ? "Double7" : elastica ? "Double5" : "Double6", 2);
   FilaCajaFranja(gg, 0, 0, modo == 1 ? QStringLiteral("Tramos N =") : QStringLiteral("Número de Tramos N ="), Long1);
   FilaCajaFranja(gg, 0, 2,
@@ -273,22 +269,8 @@ FranjaDatos::FranjaDatos(uint8_t modo, QWidget* padre) : QDialog(padre), modo_(m
 }
 
 void FranjaDatos::ConfigurarSpread() {
-  Spread1->fijarColumnas(1);
-  Spread1->fijarTexto(0, 0, QStringLiteral("No"));
-  Spread1->fijarTextoEncabezado(1, 1, modo_ == 1 ? QStringLiteral("Nombre\ndel Eje") : QStringLiteral("Eje"));
-  Spread1->fijarAnchoColumna(1, 16);
-  Spread1->fijarAltoEncabezado(1, 25);
-
-  Spread2->fijarColumnas(1);
-  Spread2->fijarTexto(0, 0, QStringLiteral("Tramo"));
-  Spread2->fijarTextoEncabezado(1, 1, QStringLiteral("Longitud\n(m)"));
-  Spread2->fijarAnchoColumna(0, 16);
-  Spread2->fijarAnchoColumna(1, 12);
-  Spread2->fijarAltoEncabezado(1, 25);
-  FormatoNumero luz;
-  luz.decimales = 2;
-  luz.minimo = 0;
-  Spread2->fijarFormatoNumero(Bloque::Columnas(1, 1), luz);
+  ConfigurarEjesTramosFranja(Spread1, Spread2,
+                             modo_ == 1 ? QStringLiteral("Nombre\ndel Eje") : QStringLiteral("Eje"), 16, 12);
 
   const bool cargas = modo_ != 1;
   Spread3->fijarColumnas(cargas ? 6 : 4);
