@@ -15,6 +15,7 @@
 #include "core/ui/ConstruirDialogo.h"
 #include "core/ui/MensajeBox.h"
 #include "diseno/engine/BaseReporte.h"
+#include "diseno/ui/BotonesResultados.h"
 #include "platform/db/BaseDatos.h"
 #include "platform/grid/FormatosGrid.h"
 #include "platform/grid/Grid.h"
@@ -148,18 +149,16 @@ LosaRReporte::LosaRReporte(QWidget* padre) : QDialog(padre) {
                            [this](const QString& id) { Herramienta(id); });
   for (Grid* g : Spread1) MenuConClicDerecho(*g, Clip1);
   raiz->addWidget(Tab1, 1);
-  VyrButton1 = BotonDialogo(this, QStringLiteral("VyrButton1"), QStringLiteral("Exportar a Excel"),
-                            QStringLiteral("Exportar los resultados a Excel. "));
-  QzButton2 = BotonDialogo(this, QStringLiteral("QzButton2"), QStringLiteral("Exportar Pantalla"),
-                           QStringLiteral("Imprimir la pantalla actual. "));
-  QzButton10 = BotonDialogo(this, QStringLiteral("QzButton10"), QStringLiteral("Exportar Exportar"),
-                            QStringLiteral("Exportar los reportes de los resultados. "));
-  QzButton8 = BotonDialogo(this, QStringLiteral("QzButton8"), QStringLiteral("Retorno"), QStringLiteral(" Retorno "));
-  FilaBotones(raiz, {VyrButton1, QzButton2, QzButton10, QzButton8});
-  connect(VyrButton1, &VyrButton::Click, this, &LosaRReporte::Excel);
-  connect(QzButton2, &VyrButton::Click, this, &LosaRReporte::VistaPrevia);
-  connect(QzButton10, &VyrButton::Click, this, &LosaRReporte::Reporte);
-  connect(QzButton8, &VyrButton::Click, this, &QDialog::reject);
+  const BotonesResultados botones = FilaBotonesResultados(
+      this, raiz,
+      {QStringLiteral("Exportar los resultados a Excel. "),
+       QStringLiteral("Exportar Pantalla"), QStringLiteral("Exportar Exportar"),
+       QStringLiteral("Exportar los reportes de los resultados. ")},
+      [this] { Excel(); }, [this] { VistaPrevia(); }, [this] { Reporte(); });
+  VyrButton1 = botones.Excel;
+  QzButton2 = botones.Pantalla;
+  QzButton10 = botones.Reportes;
+  QzButton8 = botones.Retorno;
   ConfigurarToolTips(this, Tip1);
   const QScreen* pantalla = screen() ? screen() : QGuiApplication::primaryScreen();
   const int alto = pantalla ? static_cast<int>(pantalla->availableGeometry().height() * 0.9) : 700;

@@ -14,6 +14,7 @@
 #include "core/ui/ConstruirDialogo.h"
 #include "core/ui/MensajeBox.h"
 #include "diseno/engine/BaseReporte.h"
+#include "diseno/ui/BotonesResultados.h"
 #include "platform/db/BaseDatos.h"
 #include "platform/grid/FormatosGrid.h"
 #include "platform/grid/Grid.h"
@@ -107,18 +108,16 @@ FranjaEResultados::FranjaEResultados(QWidget* padre) : QDialog(padre) {
     capa->addWidget(*grids[t]);
   }
   raiz->addWidget(Tab1, 1);
-  VyrButton1 = BotonDialogo(this, QStringLiteral("VyrButton1"), QStringLiteral("Exportar a Excel"),
-                            QStringLiteral("Exportar los resultados de los cálculos a Excel. "));
-  QzButton2 = BotonDialogo(this, QStringLiteral("QzButton2"), QStringLiteral("Pantalla"),
-                           QStringLiteral("Imprimir la pantalla actual. "));
-  QzButton10 = BotonDialogo(this, QStringLiteral("QzButton10"), QStringLiteral("Reportes"),
-                            QStringLiteral("Exportar los resultados del cálculo. "));
-  QzButton8 = BotonDialogo(this, QStringLiteral("QzButton8"), QStringLiteral("Retorno"), QStringLiteral(" Retorno "));
-  FilaBotones(raiz, {VyrButton1, QzButton2, QzButton10, QzButton8});
-  connect(VyrButton1, &VyrButton::Click, this, &FranjaEResultados::Excel);
-  connect(QzButton2, &VyrButton::Click, this, &FranjaEResultados::VistaPrevia);
-  connect(QzButton10, &VyrButton::Click, this, &FranjaEResultados::Reporte);
-  connect(QzButton8, &VyrButton::Click, this, &QDialog::reject);
+  const BotonesResultados botones = FilaBotonesResultados(
+      this, raiz,
+      {QStringLiteral("Exportar los resultados de los cálculos a Excel. "),
+       QStringLiteral("Pantalla"), QStringLiteral("Reportes"),
+       QStringLiteral("Exportar los resultados del cálculo. ")},
+      [this] { Excel(); }, [this] { VistaPrevia(); }, [this] { Reporte(); });
+  VyrButton1 = botones.Excel;
+  QzButton2 = botones.Pantalla;
+  QzButton10 = botones.Reportes;
+  QzButton8 = botones.Retorno;
   ConfigurarToolTips(this, Tip1);
   ConfigurarSpread();
   ColoquePantalla();

@@ -1,0 +1,28 @@
+#include "diseno/ui/BotonesResultados.h"
+
+#include <QBoxLayout>
+#include <QDialog>
+
+#include "controls/vyrbasic/VyrButton.h"
+#include "core/ui/ConstruirDialogo.h"
+
+namespace cimbra {
+
+BotonesResultados FilaBotonesResultados(QDialog* dialogo, QBoxLayout* raiz, const TextosBotonesResultados& textos,
+                                        const std::function<void()>& excel, const std::function<void()>& pantalla,
+                                        const std::function<void()>& reportes) {
+  BotonesResultados b;
+  b.Excel = BotonDialogo(dialogo, QStringLiteral("VyrButton1"), QStringLiteral("Exportar a Excel"), textos.tipExcel);
+  b.Pantalla = BotonDialogo(dialogo, QStringLiteral("QzButton2"), textos.captionPantalla,
+                            QStringLiteral("Imprimir la pantalla actual. "));
+  b.Reportes = BotonDialogo(dialogo, QStringLiteral("QzButton10"), textos.captionReportes, textos.tipReportes);
+  b.Retorno = BotonDialogo(dialogo, QStringLiteral("QzButton8"), QStringLiteral("Retorno"), QStringLiteral(" Retorno "));
+  FilaBotones(raiz, {b.Excel, b.Pantalla, b.Reportes, b.Retorno});
+  QObject::connect(b.Excel, &VyrButton::Click, dialogo, excel);
+  QObject::connect(b.Pantalla, &VyrButton::Click, dialogo, pantalla);
+  QObject::connect(b.Reportes, &VyrButton::Click, dialogo, reportes);
+  QObject::connect(b.Retorno, &VyrButton::Click, dialogo, &QDialog::reject);
+  return b;
+}
+
+}  // namespace cimbra

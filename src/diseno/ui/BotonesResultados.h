@@ -1,0 +1,33 @@
+#pragma once
+// The button row under the sheets of a results dialog: export to Excel, print the screen, export
+// the reports, and return (closes the dialog).
+#include <QString>
+#include <functional>
+
+class QBoxLayout;
+class QDialog;
+class VyrButton;
+
+namespace cimbra {
+
+struct BotonesResultados {
+  VyrButton* Excel = nullptr;
+  VyrButton* Pantalla = nullptr;
+  VyrButton* Reportes = nullptr;
+  VyrButton* Retorno = nullptr;
+};
+
+// The captions and tips that differ from one results dialog to another.
+struct TextosBotonesResultados {
+  QString tipExcel;
+  QString captionPantalla;
+  QString captionReportes;
+  QString tipReportes;
+};
+
+// Adds the row to raiz and connects each button to its action.
+BotonesResultados FilaBotonesResultados(QDialog* dialogo, QBoxLayout* raiz, const TextosBotonesResultados& textos,
+                                        const std::function<void()>& excel, const std::function<void()>& pantalla,
+                                        const std::function<void()>& reportes);
+
+}  // namespace cimbra
