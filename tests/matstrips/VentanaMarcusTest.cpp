@@ -200,6 +200,11 @@ TEST_F(VentanaMarcus, ExportarLlenaLasTablasDelReporte) {
   Marcus w;
   w.show();
   ASSERT_TRUE(w.Spread1->entrada(3, 2, QStringLiteral("0")));  // a refused panel reports zeros
+  // Halves on the shortest decimal: the report rounds them as the grid shows them, away from zero.
+  ASSERT_TRUE(w.Spread1->entrada(1, 2, QStringLiteral("2.675")));
+  ASSERT_TRUE(w.Spread1->entrada(4, 2, QStringLiteral("6.125")));
+  EXPECT_EQ(w.Spread1->texto(1, 2), QStringLiteral("2.68"));
+  EXPECT_EQ(w.Spread1->texto(4, 2), QStringLiteral("6.13"));
   Clic(w.QzButton9);
   EXPECT_TRUE(guion.PasosCumplidos());
   Conexion c;
@@ -212,6 +217,8 @@ TEST_F(VentanaMarcus, ExportarLlenaLasTablasDelReporte) {
   EXPECT_DOUBLE_EQ(r.numero(QStringLiteral("WY")), 0.33);
   r.moverSiguiente();
   EXPECT_EQ(r.entero(QStringLiteral("Caso")), 3);
+  EXPECT_DOUBLE_EQ(r.numero(QStringLiteral("Carga")), 2.68);
+  EXPECT_DOUBLE_EQ(r.numero(QStringLiteral("LY")), 6.13);
   EXPECT_EQ(r.numero(QStringLiteral("CX")), 0.0);
   EXPECT_EQ(r.numero(QStringLiteral("WY")), 0.0);
 }

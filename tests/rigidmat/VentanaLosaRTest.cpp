@@ -71,6 +71,7 @@ QString Hoja(const VentanaDiseno& w) {
 class LosaRConLibro : public LosaR {
  public:
   using LosaR::ExportarPantallaExcel;
+  using LosaR::LLeneDatos;
 };
 
 // The eleven view flags in a row, in the order: outline coordinates, holes, resultant, centroid,
@@ -341,8 +342,10 @@ TEST_F(VentanaLosaR, GraficosDelReporte) {
     std::vector<std::pair<int, const char*>> vistas;  // row (1-based), its view's name
   } casos[] = {
       {"the selected mat: the view on screen", 0, 1, {{1, "ESFUERZOS DE DISEÑO"}}},
-      {"every mat: twelve views each", 1, 24,
-       {{1, "GEOMETRIA DE LA LOSA"}, {3, "ESFUERZOS DE DISEÑO"}, {11, "RESULTANTES DE LAS CARGAS"}, {13, "GEOMETRIA DE LA LOSA"}}},
+      // LR-2 does not verify punching: it has no punching page, its fourth page is the centroid.
+      {"every mat: twelve views each, eleven without punching", 1, 23,
+       {{1, "GEOMETRIA DE LA LOSA"}, {3, "ESFUERZOS DE DISEÑO"}, {4, "PUNZONADO EN COLUMNAS"},
+        {11, "RESULTANTES DE LAS CARGAS"}, {13, "GEOMETRIA DE LA LOSA"}, {16, "CENTRO DE GRAVEDAD"}}},
   };
   for (const auto& c : casos) {
     OpcionAlcanceGrafico[0] = c.alcance;
@@ -363,6 +366,43 @@ TEST_F(VentanaLosaR, GraficosDelReporte) {
     EXPECT_EQ(DatosLosaR.Nombre, "LR-1") << c.caso;
   }
   OpcionAlcanceGrafico[0] = 1;
+}
+
+TEST_F(VentanaLosaR, ReporteDeResultadosDeTodasLasLosas) {
+  // The frame's results report (every mat of the project): each mat's block has its rows, as the
+  // report window's sheets give them; a mat without punching check shows none.
+  Ejemplo();
+  LosaRConLibro w;
+  w.show();
+  QApplication::processEvents();
+  w.LLeneDatos();
+  Conexion reporte;
+  AbrirConexion(reporte, ArchivoBaseReporte());
+  const auto cuenta = [&](const char* tabla, const char* losa) {
+    Registros r;
+    AbrirRecordset(reporte, r, QStringLiteral("SELECT * FROM %1 WHERE Nombre = ?").arg(QLatin1String(tabla)),
+                   {QString::fromLatin1(losa)});
+    return r.cantidad();
+  };
+  for (const char* losa : {"LR-1", "LR-2"}) {
+    SCOPED_TRACE(losa);
+    Registros fila;
+    AbrirRecordset(reporte, fila, QStringLiteral("SELECT * FROM LosaR WHERE Nombre = ?"), {QString::fromLatin1(losa)});
+    EXPECT_EQ(fila.cantidad(), 1);
+    EXPECT_GT(cuenta("LosaRVertices", losa), 3);
+    EXPECT_GT(cuenta("LosaRColumnas", losa), 0);
+  }
+  EXPECT_EQ(cuenta("LosaRNegativas", "LR-1"), 4) << "the elevator pit";
+  EXPECT_EQ(cuenta("LosaRAdicionales", "LR-1"), 2);
+  Registros columnas;
+  AbrirRecordset(reporte, columnas, QStringLiteral("SELECT * FROM LosaRColumnas WHERE Nombre = 'LR-1' ORDER BY Numero"));
+  columnas.moverPrimero();
+  EXPECT_GT(columnas.numero(QStringLiteral("P")), 0.0);
+  EXPECT_GT(columnas.numero(QStringLiteral("Q1")), 0.0) << "the analysed stress, not a heading alone";
+  EXPECT_GT(columnas.numero(QStringLiteral("VC")), 0.0);
+  Registros sinPunzonado;
+  AbrirRecordset(reporte, sinPunzonado, QStringLiteral("SELECT * FROM LosaRColumnas WHERE Nombre = 'LR-2' AND VC <> 0"));
+  EXPECT_EQ(sinPunzonado.cantidad(), 0);
 }
 
 TEST_F(VentanaLosaR, VidaDeUnaLosaPorSusDialogos) {

@@ -52,8 +52,11 @@ TEST(PropiedadesMuro, PoligonosContraValoresAMano) {
   };
   const Caso casos[] = {
       {"rectangle 2 x 1", {{0, 0}, {2, 0}, {2, 1}, {0, 1}}, 2, 1, 0.5, 1.0 / 6, 2.0 / 3},
-      {"rectangle listed clockwise: negative area, no centroid", {{0, 0}, {0, 1}, {2, 1}, {2, 0}}, -2, 0, 0, 0, 0},
+      {"rectangle listed clockwise: negative area, the same figure", {{0, 0}, {0, 1}, {2, 1}, {2, 0}}, -2, 1, 0.5,
+       1.0 / 6, 2.0 / 3},
       {"L shape 3 x 1 foot and 1 x 2 leg", {{0, 0}, {3, 0}, {3, 1}, {1, 1}, {1, 3}, {0, 3}}, 5, 1.1, 1.1,
+       0.25 + 3 * 0.36 + 8.0 / 12 + 2 * 0.81, 2.25 + 3 * 0.16 + 2.0 / 12 + 2 * 0.36},
+      {"L shape listed clockwise", {{0, 3}, {1, 3}, {1, 1}, {3, 1}, {3, 0}, {0, 0}}, -5, 1.1, 1.1,
        0.25 + 3 * 0.36 + 8.0 / 12 + 2 * 0.81, 2.25 + 3 * 0.16 + 2.0 / 12 + 2 * 0.36},
       {"degenerate segment", {{0, 0}, {1, 1}, {2, 2}}, 0, 0, 0, 0, 0},
   };
@@ -66,7 +69,8 @@ TEST(PropiedadesMuro, PoligonosContraValoresAMano) {
     EXPECT_NEAR(p.Ixx, c.ixx, 1e-12);
     EXPECT_NEAR(p.Iyy, c.iyy, 1e-12);
   }
-  EXPECT_NEAR(PropiedadesPoligono(casos[0].v).RadioGiro, std::sqrt((1.0 / 6 + 2.0 / 3) / 2), 1e-12);
+  for (int i : {0, 1})
+    EXPECT_NEAR(PropiedadesPoligono(casos[i].v).RadioGiro, std::sqrt((1.0 / 6 + 2.0 / 3) / 2), 1e-12) << casos[i].que;
 }
 
 TEST(PropiedadesMuro, ParteDePantallaSobreLaSeccion) {
@@ -519,6 +523,9 @@ TEST(MuroGravedad, GeometriaDelPoligono) {
     EXPECT_NEAR(r.MEstb, base.MEstb, 1e-9);
     EXPECT_NEAR(r.GMax, base.GMax, 1e-9);
     EXPECT_NEAR(r.FSVol, base.FSVol, 1e-9);
+    // The arms the sheet prints are about the toe, not about the typed origin.
+    for (auto [movido, original] : {std::pair{r.XG, base.XG}, {r.YG, base.YG}, {r.XGT, base.XGT}, {r.YGT, base.YGT}})
+      EXPECT_NEAR(movido, original, 1e-9);
   }
   {
     SCOPED_TRACE("a clockwise outline is turned round, never given a negative weight");
@@ -747,8 +754,12 @@ TEST(MuroCantilever, RellenoInclinadoYContactoParcial) {
     m.AnguloIT = 15;
     ASSERT_TRUE(CalcularMuroCantilever(m, r).Correcto());
     const double hb = 1.6 * std::tan(15 * Rad), Hp = 4 + hb;
-    EXPECT_NEAR(r.Bloque1, (Hp - 0.4) * 1.8 * 1.6, 1e-9);
-    EXPECT_NEAR(r.Bloque2, 0.5 * 1.6 * hb * 1.8, 1e-9);
+    // The soil over the heel, counted once: the 1.6 x 3.6 m block up to the top of the stem and the
+    // wedge of 1.6 x 0.4287 m above it, 1.8 tf/m3: 10.368 + 0.6174 = 10.985 tf.
+    EXPECT_NEAR(r.Bloque1, 10.368, 1e-9);
+    EXPECT_NEAR(r.Bloque2, 0.617355, 1e-6);
+    EXPECT_NEAR(r.Bloque1 + r.Bloque2, 10.985355, 1e-6);
+    EXPECT_NEAR(r.Bloque1 * r.Lax1 + r.Bloque2 * r.Lax2, 10.368 * 2.0 + 0.617355 * (1.2 + 3.2 / 3), 1e-5);
     EXPECT_NEAR(r.Lax2, 0.8 + 0.4 + 2 * 1.6 / 3, 1e-12);
     const double Ea = 0.5 * 1.8 * Hp * Hp * r.Ka;
     EXPECT_NEAR(r.EaX, Ea * std::cos(15 * Rad), 1e-9);

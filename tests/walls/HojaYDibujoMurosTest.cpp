@@ -17,6 +17,7 @@
 #include "platform/drawing/Superficie.h"
 #include "support/Soporte.h"
 #include "walls/engine/DatosMuros.h"
+#include "walls/engine/AjusteDibujoMuro.h"
 #include "walls/engine/GraficoMuros.h"
 #include "walls/engine/GraficoMurosG.h"
 #include "walls/engine/HojaMuros.h"
@@ -86,6 +87,11 @@ ResultadosMuroT& ResultadosEmpujeDibujo() {
   r.Bloque1 = 12;
   r.XG = 1.8;
   r.YG = 1.5;
+  // Driving forces and moments in both cases, so the factors are numbers.
+  r.FzaD = r.FzaDS = 6;
+  r.MVolc = r.MVolcS = 10;
+  // The linear distribution of these two edge pressures over the 4.1 m base.
+  r.Presiones = PresionesBajoBase(51.25, 51.25 * 1.64, 4.1);
   return r;
 }
 
@@ -214,12 +220,74 @@ TEST(HojaMuro, OpcionesQueQuitanLineas) {
   EXPECT_EQ(b.filter(QStringLiteral(" Empuje Pasivo Terreno = ")).size(), 2);
   EXPECT_EQ(b.filter(QStringLiteral(" Empuje Pasivo por Cohesión = ")).size(), 1);
   EXPECT_TRUE(b.contains(QStringLiteral(" Tomar el Empuje Pasivo")));
-  // A negative minimum pressure shows as zero.
-  ResultadosMuroT negativo = r2;
-  negativo.GMin = -1.2;
-  const QStringList c = Lineas(HojaResultadosMuroCantilever(pasivo, negativo, DatosGeneralesDiseno));
-  EXPECT_TRUE(c.contains(QStringLiteral(" Qact(2) = 0.00 tf/m2")));
-  EXPECT_TRUE(c.contains(QStringLiteral(" Qact(2) = 0.00 kgf/cm2")));
+}
+
+namespace {
+
+// A wall that loses contact at the toe: short toe and heel, no surcharge.
+DatosMuroCantileverT MuroContactoEnPuntera() {
+  DatosMuroCantileverT m = MuroHoja();
+  m.C = 0.9;
+  m.A = 0.3;
+  m.SobreCargaT = 0;
+  return m;
+}
+
+// A long toe without soil and a backfill whose cohesion clamps the thrust to zero: the resultant
+// falls beyond 2L/3 from the toe, and the heel carries the whole pressure.
+DatosMuroCantileverT MuroContactoEnTalon() {
+  DatosMuroCantileverT m = MuroHoja();
+  m.H = 6;
+  m.A = 3;
+  m.B = 0.3;
+  m.C = 1;
+  m.D = 0.3;
+  m.SobreCargaT = 0;
+  m.OpcionDfPuntera = false;
+  m.CohesionT = 5;
+  return m;
+}
+
+}  // namespace
+
+TEST(HojaMuro, PresionesEnCadaPuntoYFactoresSinEmpuje) {
+  GeneralesMuros();
+  struct Caso {
+    const char* que;
+    DatosMuroCantileverT m;
+    int punto;  // where the larger pressure acts
+    bool empuje;
+  };
+  for (const Caso& c : {Caso{"contact lost at the heel side of the base: point 1 loaded", MuroContactoEnPuntera(), 1, true},
+                        Caso{"resultant beyond 2L/3, cohesion clamps the thrust", MuroContactoEnTalon(), 2, false}}) {
+    SCOPED_TRACE(c.que);
+    ResultadosMuroT r;
+    ASSERT_TRUE(CalcularMuroCantilever(c.m, r).Correcto());
+    const PresionesBase& p = r.Presiones;
+    ASSERT_LT(p.Contacto, r.L) << "the wall loses contact";
+    EXPECT_EQ(p.MayorEnTalon(), c.punto == 2);
+    const QStringList l = Lineas(HojaResultadosMuroCantilever(c.m, r, DatosGeneralesDiseno));
+    const QString mayor = Formato(p.Mayor(), QStringLiteral("0.00"));
+    const QString q1 = c.punto == 1 ? mayor : QStringLiteral("0.00"), q2 = c.punto == 2 ? mayor : QStringLiteral("0.00");
+    EXPECT_TRUE(l.contains(QStringLiteral("Qact(1) = ") + q1 + QStringLiteral(" tf/m2")));
+    EXPECT_TRUE(l.contains(QStringLiteral(" Qact(2) = ") + q2 + QStringLiteral(" tf/m2")));
+    EXPECT_TRUE(l.last().startsWith(QStringLiteral("Q ACTUANTE (%1) ( %2 )").arg(c.punto).arg(Formato(p.Mayor() / 10, QStringLiteral("0.00")))))
+        << l.last().toStdString();
+    // Without a thrust there is no factor: neither "0.00" nor a failed check.
+    EXPECT_EQ(l.contains(QStringLiteral(" F.Seguridad Deslizamiento = Sin empuje")), !c.empuje);
+    EXPECT_EQ(l.contains(QStringLiteral(" F.Seguridad Volcamiento = Sin empuje")), !c.empuje);
+    const HojaResultados h = HojaResultadosMuroCantilever(c.m, r, DatosGeneralesDiseno);
+    for (const FilaResultado& f : h.filas)
+      if (f.texto == QStringLiteral("FS DESPLAZAMIENTO: Sin empuje") || f.texto == QStringLiteral("FS VOLCAMIENTO: Sin empuje")) {
+        EXPECT_FALSE(c.empuje);
+        EXPECT_EQ(f.fondo, FondoVerificacionCumple);
+      }
+    if (!c.empuje) {
+      EXPECT_EQ(r.FzaD, 0.0);
+      EXPECT_TRUE(l.filter(QStringLiteral("FS DESPLAZAMIENTO ( ")).isEmpty());
+      EXPECT_TRUE(l.filter(QStringLiteral("FS VOLCAMIENTO ( ")).isEmpty());
+    }
+  }
 }
 
 TEST(DibujoMuro, GeometriaEnLasPosicionesDelDibujo) {
@@ -310,19 +378,12 @@ TEST(DibujoMuro, EmpujeEnLasPosicionesDelDibujo) {
   EXPECT_EQ(Etiqueta(s, QStringLiteral("F.S. VOLCAMIENTO (2.00) > 1.50")), nullptr);
   EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << RevisarEtiquetas(s).join('\n').toStdString();
 
-  // Without a heel and with the resultant outside the middle third: the thrust stands beyond the
-  // 1.2 m strip, point 2 at the end of the compressed length Lc = 2.1 · 20 / 30 = 1.4 m (x 391,
-  // origin x 370), and the heel-side pressure has no label.
+  // Without a heel: the thrust stands beyond the 1.2 m strip (origin x 370 for the 2.1 m base).
   m.Tipo = 3;
   m.SobreCargaT = 0;
-  r.GMin = -10;
   DibujarEmpujeMuroC(s);
   img = s.Imagen();
   EXPECT_EQ(img.pixelColor(370 + 63 + 72 + 10, 470), QColor(201, 185, 232)) << "triangle from x 510 at the base";
-  const EtiquetaColocada* dos = Etiqueta(s, QStringLiteral("2"));
-  ASSERT_NE(dos, nullptr);
-  EXPECT_NEAR(dos->pedido.x(), 391 - w("2") - 8, 1);
-  EXPECT_EQ(Etiqueta(s, QStringLiteral("-10.00 tf/m2")), nullptr);
   EXPECT_NE(Etiqueta(s, QStringLiteral("EMPUJE DE TIERRA")), nullptr);
   EXPECT_NEAR(Etiqueta(s, QStringLiteral("MURO (M6)"))->pedido.x(), 370 - 72, 1) << "title at the toe tip less 0.15 m";
   EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << RevisarEtiquetas(s).join('\n').toStdString();
@@ -330,14 +391,14 @@ TEST(DibujoMuro, EmpujeEnLasPosicionesDelDibujo) {
 
 TEST(DibujoMuro, SismoEnLasPosicionesDelDibujo) {
   // The same wall on 800 x 600 (scale 60, origin (400, 300)) with the seismic case: the static
-  // pressures give the pressure scale (40 px for GMax 20: 2 px per tf/m²), the seismic ones the
-  // diagram; GMinS < 0 puts point 2 at Lc = 4.1 · 30 / 36 = 3.42 m from the toe (x 482).
+  // pressures give the pressure scale (40 px for 20 tf/m²: 2 px per tf/m²), the seismic ones the
+  // diagram; their partial contact puts point 2 at Lc = 3.42 m from the toe (x 482).
   GeneralesMuros();
   EstadoDibujo();
   DatosMuroCantileverT& m = MuroDibujo(1);
   ResultadosMuroT& r = ResultadosEmpujeDibujo();
-  r.GMaxS = 30;
-  r.GMinS = -6;
+  // No tension: 30 tf/m² at the toe over 3X = 3.42 m.
+  r.PresionesS = PresionesBajoBase(51.3, 51.3 * 1.14, 4.1);
   r.DeltaEa = 3;
   r.FSMuro = 4;
   r.FzaRoceS = 7;
@@ -358,7 +419,9 @@ TEST(DibujoMuro, SismoEnLasPosicionesDelDibujo) {
   const int h = std::lround(s.TextHeight(QStringLiteral("0")));
   RevisarPosiciones(s, {{"5.000 tf", 620, 360 - h / 2},       // EaX, clear of the increment (x 611 there)
                         {"3.000 tf", 657, 240 - h / 2},       // DeltaEa at two thirds, anchor (616, 240)
-                        {"4.000 tf", 426, 390 - h / 2},       // the wall's inertia at its centroid (385, 390)
+                        // The wall's inertia leaves its centroid (385, 390) to the front, clear of
+                        // the weight's arrowhead: tail at x 376, tip at 341.
+                        {"4.000 tf", 335 - w("4.000 tf"), 390 - h / 2},
                         {"7.000 tf", 387 - w("7.000 tf"), 478 - h},
                         {"30.00 tf/m2", 274 - h, 498 + w("30.00 tf/m2")},
                         {"2", 474 - w("2"), 472 - h},
@@ -588,6 +651,22 @@ TEST(ReporteMuro, FilasDelMuroDeSusSeccionesYDeSuBase) {
   EXPECT_EQ(pie.entero(QStringLiteral("Numero")), 1);
   EXPECT_GE(pie.numero(QStringLiteral("AsD")), pie.numero(QStringLiteral("AsMin")));
   EXPECT_GE(pie.numero(QStringLiteral("AsD")), pie.numero(QStringLiteral("AsF")));
+
+  // A wall whose cohesive backfill pushes nothing and that rests on its heel: the report says so
+  // and gives each point its own pressure, the heel's the larger.
+  const DatosMuroCantileverT cohesivo = MuroContactoEnTalon();
+  ResultadosMuroT r;
+  ASSERT_TRUE(CalcularMuroCantilever(cohesivo, r).Correcto());
+  EXPECT_TRUE(AgregarFilaMuroCantilever(muro, 9, cohesivo, r));
+  Registros fila;
+  AbrirRecordset(conexion, fila, QStringLiteral("SELECT * FROM MuroCantilever WHERE Numero = 9"));
+  ASSERT_EQ(fila.cantidad(), 1);
+  fila.moverPrimero();
+  EXPECT_EQ(fila.texto(QStringLiteral("FSDzl")), QStringLiteral("Sin empuje"));
+  EXPECT_EQ(fila.texto(QStringLiteral("FSVol")), QStringLiteral("Sin empuje"));
+  EXPECT_EQ(fila.numero(QStringLiteral("GMax")), 0.0) << "point 1, the toe, is lifted";
+  EXPECT_NEAR(fila.numero(QStringLiteral("GMin")), r.Presiones.Talon, 1e-9);
+  EXPECT_GT(r.Presiones.Talon, 0.0);
 }
 
 namespace {
@@ -707,4 +786,222 @@ TEST(DibujoMuroGravedad, VistasSinEtiquetasEncimadas) {
   DibujarEmpujeSismoMuroG(s);
   EXPECT_NE(Etiqueta(s, QStringLiteral("F.S. DESLIZAMIENTO (1.39) > 1.40")), nullptr);
   EstadoDibujo();
+}
+
+namespace {
+
+// The box of the pixels of one colour; empty when there are none.
+QRect CajaColor(const QImage& img, const QColor& color) {
+  QRect caja;
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x)
+      if (img.pixelColor(x, y) == color) caja |= QRect(x, y, 1, 1);
+  return caja;
+}
+
+const QColor kPresionBase(244, 187, 187), kPunto1(254, 0, 0), kPunto2(230, 0, 230);
+
+// The base-pressure diagram's upper side, on the baseline 15 px under the base: the run of its
+// outline's pixels right above the fill, from the first column to the last (the fill itself
+// tapers to nothing at a triangle's apex).
+std::pair<int, int> LadoSuperiorPresion(const QImage& img) {
+  const QRect relleno = CajaColor(img, kPresionBase);
+  if (relleno.isEmpty()) return {0, -1};
+  const int y = relleno.top() - 1;
+  const auto oscuro = [&](int x) {
+    const QColor c = img.pixelColor(x, y);
+    return c.red() + c.green() + c.blue() < 150;
+  };
+  int a = relleno.left(), b = a;
+  while (a > 0 && oscuro(a - 1)) --a;
+  while (b + 1 < img.width() && oscuro(b + 1)) ++b;
+  return {a, b};
+}
+
+// The 1 x 3 m block of the gravity analysis' worked case: it keeps 0.15 m of its base in contact.
+DatosMuroGravedadT MuroGravedadBloque() {
+  DatosMuroGravedadT g = MuroGravedadHoja();
+  g.Nombre = "G3";
+  g.VerticesP = {{0, 0}, {1, 0}, {1, 3}, {0, 3}};
+  g.Df = 0;
+  return g;
+}
+
+}  // namespace
+
+TEST(DibujoMuroPresiones, ContactoParcialDelAnalisis) {
+  // The fill under the base spans the contact length the analysis found, from the loaded edge
+  // (the ball of that point), and carries that edge's pressure and the length.
+  GeneralesMuros();
+  DatosGeneralesDiseno.PesoMuro = 2.0;
+  struct Caso {
+    const char* que;
+    bool gravedad;
+    DatosMuroCantileverT c;
+    DatosMuroGravedadT g;
+  };
+  const Caso casos[] = {
+      {"cantilever losing contact at the heel end", false, MuroContactoEnPuntera(), {}},
+      {"cantilever resting on its heel only", false, MuroContactoEnTalon(), {}},
+      {"gravity block: 0.15 m of 1 m in contact", true, {}, MuroGravedadBloque()},
+  };
+  for (const Caso& c : casos)
+    for (int16_t exportacion : {int16_t{0}, int16_t{-1}}) {
+      SCOPED_TRACE(QStringLiteral("%1, export %2").arg(QString::fromLatin1(c.que)).arg(exportacion).toStdString());
+      EstadoDibujo(exportacion);
+      if (c.gravedad) {
+        ASSERT_TRUE(CalcularMuroGravedad(c.g, ResultadosMuro).Correcto());
+        DatosMuroGravedad = c.g;
+      } else {
+        ASSERT_TRUE(CalcularMuroCantilever(c.c, ResultadosMuro).Correcto());
+        DatosMuroCantilever = c.c;
+      }
+      const PresionesBase p = ResultadosMuro.Presiones;
+      const double L = ResultadosMuro.L;
+      ASSERT_LT(p.Contacto, L);
+      EXPECT_EQ(p.GMin, 0.0);
+      Superficie s(900, 620);
+      if (c.gravedad) DibujarEmpujeMuroG(s);
+      else DibujarEmpujeMuroC(s);
+      const double escala = 1.0 / EscalaDibujo.EscalaBase;
+      const QImage img = s.Imagen();
+      const auto [izquierda, derecha] = LadoSuperiorPresion(img);
+      EXPECT_NEAR(derecha - izquierda, p.Contacto * escala, 1.5) << "the fill spans the contact, not the base";
+      // The loaded edge: the toe tip (point 1), or the heel end (point 2, which then stands there).
+      const QRect punto = CajaColor(img, p.MayorEnTalon() ? kPunto2 : kPunto1);
+      ASSERT_FALSE(punto.isEmpty());
+      const double borde = p.MayorEnTalon() ? derecha : izquierda;
+      EXPECT_NEAR(borde, punto.center().x(), 2.0);
+      const QString valor = Formato(p.Mayor(), QStringLiteral("0.00")) + QStringLiteral(" tf/m2");
+      EXPECT_NE(Etiqueta(s, valor), nullptr) << valor.toStdString();
+      EXPECT_EQ(Etiqueta(s, QStringLiteral("0.00 tf/m2")), nullptr) << "no value over the lifted part";
+      EXPECT_NE(Etiqueta(s, TextoContactoMuro(p.Contacto)), nullptr);
+      const QString q = QStringLiteral("Q.ACTUANTE(%1) = ").arg(p.MayorEnTalon() ? 2 : 1) +
+                        Formato(p.Mayor() / 10, QStringLiteral("0.00")) + QStringLiteral(" kgf/cm2");
+      EXPECT_NE(Etiqueta(s, q), nullptr) << q.toStdString();
+      EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << RevisarEtiquetas(s).join('\n').toStdString();
+    }
+  // The cohesive backfill: no thrust, so no factor and no failed check in the captions.
+  EstadoDibujo();
+  ASSERT_TRUE(CalcularMuroCantilever(MuroContactoEnTalon(), ResultadosMuro).Correcto());
+  DatosMuroCantilever = MuroContactoEnTalon();
+  Superficie s(900, 620);
+  DibujarEmpujeMuroC(s);
+  EXPECT_NE(Etiqueta(s, QStringLiteral("F.SEGURIDAD DESLIZAMIENTO = SIN EMPUJE")), nullptr);
+  EXPECT_NE(Etiqueta(s, QStringLiteral("F.SEGURIDAD VOLCAMIENTO = SIN EMPUJE")), nullptr);
+  for (const EtiquetaColocada& e : s.Etiquetas()) EXPECT_FALSE(e.texto.startsWith(QStringLiteral("F.S. "))) << e.texto.toStdString();
+}
+
+TEST(DibujoMuroPresiones, SismoDelAnalisisConContactoParcial) {
+  // The seismic view of a wall whose seismic resultant leaves the kern: its own contact length.
+  GeneralesMuros();
+  EstadoDibujo();
+  DatosMuroCantileverT m = MuroHoja();
+  m.OpcionSismo = true;
+  m.Ao = 0.6;
+  const ResultadoCalculoMuro calculo = CalcularMuroCantilever(m, ResultadosMuro);
+  ASSERT_TRUE(calculo.Correcto()) << calculo.Mensaje.toStdString();
+  DatosMuroCantilever = m;
+  const PresionesBase p = ResultadosMuro.PresionesS;
+  ASSERT_LT(p.Contacto, ResultadosMuro.L);
+  Superficie s(900, 620);
+  DibujarEmpujeSismoMuroC(s);
+  const auto [izquierda, derecha] = LadoSuperiorPresion(s.Imagen());
+  EXPECT_NEAR(derecha - izquierda, p.Contacto / EscalaDibujo.EscalaBase, 1.5);
+  EXPECT_NE(Etiqueta(s, TextoContactoMuro(p.Contacto)), nullptr);
+  EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << RevisarEtiquetas(s).join('\n').toStdString();
+}
+
+TEST(DibujoMuroGravedad, MuroMovidoDibujaLaMismaFigura) {
+  // The analysis measures from the outline's toe corner; the views place the wall by it, so a wall
+  // typed 1 m to the right (and 0.5 m up) draws the same picture, fill, arrows and values alike.
+  GeneralesMuros();
+  DatosGeneralesDiseno.PesoMuro = 2.2;
+  DatosMuroGravedadT g = MuroGravedadHoja();
+  g.VerticesN = {{0.9, 3}, {2.5, 0}, {2.5, 3}};
+  g.NVN = 3;
+  g.OpcionSismo = true;
+  g.OpcionPasivo = true;
+  g.SobreCargaT = 1;
+  DatosMuroGravedadT movido = g;
+  for (auto* lista : {&movido.VerticesP, &movido.VerticesN})
+    for (VerticeMuro& v : *lista) v = {v.x + 1, v.Y + 0.5};
+  movido.x += 1;
+  void (*vistas[])(Superficie&) = {DibujarGeometriaMuroG, DibujarEmpujeMuroG, DibujarEmpujeSismoMuroG};
+  for (int v = 0; v < 3; ++v) {
+    SCOPED_TRACE(v);
+    EstadoDibujo();
+    QImage imagenes[2];
+    QStringList textos[2];
+    int i = 0;
+    for (const DatosMuroGravedadT* muro : {&g, &movido}) {
+      ASSERT_TRUE(CalcularMuroGravedad(*muro, ResultadosMuro).Correcto());
+      DatosMuroGravedad = *muro;
+      Superficie s(900, 620);
+      vistas[v](s);
+      imagenes[i] = s.Imagen();
+      for (const EtiquetaColocada& e : s.Etiquetas())
+        textos[i] << QStringLiteral("%1 %2 %3").arg(e.texto).arg(e.colocado.x()).arg(e.colocado.y());
+      ++i;
+    }
+    EXPECT_EQ(textos[0], textos[1]);
+    EXPECT_TRUE(imagenes[0] == imagenes[1]) << "the same picture";
+  }
+}
+
+TEST(DibujoMuroGravedad, ResultanteEnElBordeDelNucleo) {
+  // A triangular wall without thrust (the backfill's cohesion clamps it): its weight acts at L/3
+  // from the toe, the kern's edge. The pressure is the triangle over the whole base, no NaN.
+  GeneralesMuros();
+  DatosMuroGravedadT g = MuroGravedadBloque();
+  g.VerticesP = {{0, 0}, {1.5, 0}, {0, 3}};
+  g.NVP = 3;
+  g.CohesionT = 10;
+  g.OpcionSismo = true;
+  ASSERT_TRUE(CalcularMuroGravedad(g, ResultadosMuro).Correcto());
+  DatosMuroGravedad = g;
+  const PresionesBase p = ResultadosMuro.Presiones;
+  EXPECT_NEAR(p.Contacto, 1.5, 1e-9);
+  EXPECT_NEAR(p.Toe, 2 * ResultadosMuro.PesoMuro / 1.5, 1e-9);
+  EXPECT_NEAR(p.Talon, 0.0, 1e-9);
+  for (int16_t exportacion : {int16_t{0}, int16_t{-1}})
+    for (void (*vista)(Superficie&) : {DibujarEmpujeMuroG, DibujarEmpujeSismoMuroG}) {
+      EstadoDibujo(exportacion);
+      Superficie s(900, 620);
+      vista(s);
+      if (vista == DibujarEmpujeMuroG) {
+        const auto [izquierda, derecha] = LadoSuperiorPresion(s.Imagen());
+        EXPECT_NEAR(derecha - izquierda, 1.5 / EscalaDibujo.EscalaBase, 1.5);
+      }
+      for (const EtiquetaColocada& e : s.Etiquetas()) {
+        EXPECT_FALSE(e.texto.contains(QStringLiteral("nan"), Qt::CaseInsensitive)) << e.texto.toStdString();
+        if (vista == DibujarEmpujeMuroG) {
+          EXPECT_FALSE(e.texto.startsWith(QStringLiteral("F.S. "))) << "no thrust, no failed factor";
+        }
+      }
+      EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << RevisarEtiquetas(s).join('\n').toStdString();
+    }
+  EstadoDibujo();
+}
+
+TEST(DibujoMuroGravedad, InerciaDelMuroApartadaDeSuPeso) {
+  // The seismic view: the weight's arrow points down onto the centroid and the inertia's arrow
+  // leaves it to the front, so the two never lie over each other.
+  GeneralesMuros();
+  EstadoDibujo();
+  DatosMuroGravedadT g = MuroGravedadHoja();
+  g.OpcionSismo = true;
+  ASSERT_TRUE(CalcularMuroGravedad(g, ResultadosMuro).Correcto());
+  DatosMuroGravedad = g;
+  Superficie s(900, 620);
+  DibujarEmpujeSismoMuroG(s);
+  const QImage img = s.Imagen();
+  const QPoint toe = CajaColor(img, kPunto1).center();
+  const double escala = 1.0 / EscalaDibujo.EscalaBase, z = EscalaDibujo.FactorSimbolo;
+  const int xm = static_cast<int>(std::lround(toe.x() + escala * ResultadosMuro.XG));
+  const int ym = static_cast<int>(std::lround(toe.y() - escala * ResultadosMuro.YG));
+  const QColor inercia(240, 158, 159);
+  EXPECT_EQ(img.pixelColor(static_cast<int>(xm - 9 * z - 20 * z), ym), inercia) << "ahead of the centroid";
+  for (int dx = 0; dx <= 30; dx += 5) EXPECT_NE(img.pixelColor(xm + dx, ym), inercia) << "behind it, dx " << dx;
+  EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << RevisarEtiquetas(s).join('\n').toStdString();
 }

@@ -65,14 +65,12 @@ bool LlenarReporteMarcus(const std::vector<PanoMarcus>& panos, QString* error) {
   for (const PanoMarcus& p : panos) {
     if (!bien) break;
     const RepartoMarcus r = CalcularMarcus(p);
-    // The report shows what the grid shows.
+    // The report shows what the grid shows, rounded as the grid rounds (halves away from zero on
+    // the shortest decimal: 2.675 is 2.68).
     bien = c.ejecutar(QStringLiteral("INSERT INTO Marcus (Numero, Carga, Caso, LX, LY, CX, CY, WX, WY) "
                                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                      {++numero, RedondearPar(p.Carga, 2), p.Caso, RedondearPar(p.LX, 2), RedondearPar(p.LY, 2),
-                       Formato(r.CX, QStringLiteral("0.000")).toDouble(),
-                       Formato(r.CY, QStringLiteral("0.000")).toDouble(),
-                       Formato(r.WX, QStringLiteral("0.00")).toDouble(),
-                       Formato(r.WY, QStringLiteral("0.00")).toDouble()});
+                      {++numero, RoundVyr(p.Carga, 2), p.Caso, RoundVyr(p.LX, 2), RoundVyr(p.LY, 2),
+                       RoundVyr(r.CX, 3), RoundVyr(r.CY, 3), RoundVyr(r.WX, 2), RoundVyr(r.WY, 2)});
   }
   if (!bien) {
     if (error) *error = c.ultimoError();

@@ -27,6 +27,8 @@ struct VistasLosaRT {
 inline VistasLosaRT VistasLosaR;
 
 inline constexpr int NumeroVistasLosaR = 12;
+// The view of the columns' punching check (numbered from 1, as FlagsVistaLosaR takes them).
+inline constexpr int VistaPunzonadoLosaR = 4;
 // The flags of view 1..12 (view 1: the base plan alone).
 VistasLosaRT FlagsVistaLosaR(int vista);
 // The view whose flags stand (0 when the combination is none of the twelve).

@@ -248,36 +248,52 @@ bool EscribirFilaReporteLosaR(Registros& reporte, const QString& nombre, const Q
          reporte.fijar(QStringLiteral("ADC"), l.NumeroAdicionales()) && reporte.actualizar();
 }
 
-bool LlenarTablasReporteLosaR(Conexion& conexion, const QString& nombre, const QString& titulo, const DatosLosaRT& losa,
-                              const std::vector<HojaReporteLosaR>& hojas, QString* error) {
-  static const char* const kTablas[] = {"LosaRVertices", "LosaRNegativas", "LosaRColumnas", "LosaRAdicionales"};
+namespace {
+
+const char* const kTablasDetalleLosaR[] = {"LosaRVertices", "LosaRNegativas", "LosaRColumnas", "LosaRAdicionales"};
+
+}  // namespace
+
+bool BorrarDetallesReporteLosaR(Conexion& conexion) {
+  for (const char* t : kTablasDetalleLosaR)
+    if (!conexion.ejecutar(QStringLiteral("DELETE FROM ") + QLatin1String(t))) return false;
+  return true;
+}
+
+bool EscribirDetallesReporteLosaR(Conexion& conexion, const QString& nombre, const std::vector<HojaReporteLosaR>& hojas) {
   static const QStringList kColumnas[] = {
       {QStringLiteral("x"), QStringLiteral("Y"), QStringLiteral("QB1"), QStringLiteral("QB2"), QStringLiteral("QD1"), QStringLiteral("QD2")},
       {QStringLiteral("Vertice"), QStringLiteral("x"), QStringLiteral("Y"), QStringLiteral("Q1"), QStringLiteral("Q2")},
       {QStringLiteral("x"), QStringLiteral("Y"), QStringLiteral("BX"), QStringLiteral("BY"), QStringLiteral("P"), QStringLiteral("MX"),
        QStringLiteral("MY"), QStringLiteral("Q1"), QStringLiteral("Q2"), QStringLiteral("Vu"), QStringLiteral("VC")},
       {QStringLiteral("x"), QStringLiteral("Y"), QStringLiteral("Q1"), QStringLiteral("Q2")}};
+  for (size_t s = 0; s < 4 && s < hojas.size(); ++s) {
+    const QStringList& cols = kColumnas[s];
+    QString sql = QStringLiteral("INSERT INTO %1 (Nombre, Numero, %2) VALUES (?, ?%3)")
+                      .arg(QLatin1String(kTablasDetalleLosaR[s]), cols.join(QStringLiteral(", ")),
+                           QStringLiteral(", ?").repeated(cols.size()));
+    for (size_t i = 0; i < hojas[s].filas.size(); ++i) {
+      QVariantList valores{nombre, int(i + 1)};
+      for (int c = 0; c < cols.size(); ++c) valores << (c < hojas[s].filas[i].size() ? NumeroCelda(hojas[s].filas[i][c]) : QVariant());
+      if (!conexion.ejecutar(sql, valores)) return false;
+    }
+  }
+  return true;
+}
+
+bool LlenarTablasReporteLosaR(Conexion& conexion, const QString& nombre, const QString& titulo, const DatosLosaRT& losa,
+                              const std::vector<HojaReporteLosaR>& hojas, QString* error) {
   auto fallo = [&] {
     if (error) *error = conexion.ultimoError();
     conexion.deshacer();
     return false;
   };
   if (!conexion.iniciarTransaccion()) return fallo();
-  for (const char* t : {"LosaR", "LosaRVertices", "LosaRNegativas", "LosaRColumnas", "LosaRAdicionales"})
-    if (!conexion.ejecutar(QStringLiteral("DELETE FROM ") + QLatin1String(t))) return fallo();
+  if (!conexion.ejecutar(QStringLiteral("DELETE FROM LosaR")) || !BorrarDetallesReporteLosaR(conexion)) return fallo();
   if (!conexion.ejecutar(QStringLiteral("INSERT INTO LosaR (Nombre, Titulo, NEG, ADC) VALUES (?, ?, ?, ?)"),
                          {nombre, titulo, losa.NumeroAreasNegativas(), losa.NumeroAdicionales()}))
     return fallo();
-  for (size_t s = 0; s < 4 && s < hojas.size(); ++s) {
-    const QStringList& cols = kColumnas[s];
-    QString sql = QStringLiteral("INSERT INTO %1 (Nombre, Numero, %2) VALUES (?, ?%3)")
-                      .arg(QLatin1String(kTablas[s]), cols.join(QStringLiteral(", ")), QStringLiteral(", ?").repeated(cols.size()));
-    for (size_t i = 0; i < hojas[s].filas.size(); ++i) {
-      QVariantList valores{nombre, int(i + 1)};
-      for (int c = 0; c < cols.size(); ++c) valores << (c < hojas[s].filas[i].size() ? NumeroCelda(hojas[s].filas[i][c]) : QVariant());
-      if (!conexion.ejecutar(sql, valores)) return fallo();
-    }
-  }
+  if (!EscribirDetallesReporteLosaR(conexion, nombre, hojas)) return fallo();
   if (!conexion.confirmar()) return fallo();
   return true;
 }

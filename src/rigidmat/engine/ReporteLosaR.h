@@ -46,6 +46,11 @@ void ConstruirLibroReporteLosaR(LibroExcel& libro, const std::vector<HojaReporte
 // The LosaR row of the report.
 bool EscribirFilaReporteLosaR(Registros& reporte, const QString& nombre, const QString& titulo, const DatosLosaRT& losa);
 
+// The detail tables of the results report (vertices, holes, columns, additional points): emptied,
+// and given the rows of one mat from its sheets' texts. False when a table would not take its rows.
+bool BorrarDetallesReporteLosaR(Conexion& conexion);
+bool EscribirDetallesReporteLosaR(Conexion& conexion, const QString& nombre, const std::vector<HojaReporteLosaR>& hojas);
+
 // LLeneDatos of the report window: LosaR and the four detail tables of the working report
 // database on `conexion`, rebuilt from the sheets' texts. False when a table would not take its rows.
 bool LlenarTablasReporteLosaR(Conexion& conexion, const QString& nombre, const QString& titulo, const DatosLosaRT& losa,

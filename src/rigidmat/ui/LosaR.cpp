@@ -161,7 +161,11 @@ void LosaR::DibujarVista(Superficie& superficie, int vista) {
   DibujarLosaR(superficie, DatosLosaR, doce ? FlagsVistaLosaR(vista + 1) : VistasLosaR);
 }
 
-bool LosaR::VistaEnReporte(int vista) const { return OpcionAlcanceGrafico[0] != 0 || vista == 0; }
+bool LosaR::VistaEnReporte(int vista) const {
+  if (OpcionAlcanceGrafico[0] == 0 && vista != 0) return false;
+  const int numero = OpcionAlcanceGrafico[0] != 0 ? vista + 1 : VistaDeFlagsLosaR(VistasLosaR);
+  return !(DatosLosaR.OpcionViga && numero == VistaPunzonadoLosaR);
+}
 
 QString LosaR::TituloVistaReporte(int vista) const {
   return TituloVistaLosaR(OpcionAlcanceGrafico[0] != 0 ? vista + 1 : VistaDeFlagsLosaR(VistasLosaR));
@@ -238,10 +242,19 @@ void LosaR::MostrarDatosGenerales() {
 
 QString LosaR::TablaReporte() const { return QStringLiteral("LosaR"); }
 
-bool LosaR::AgregarFilaReporte(Registros& reporte, int) {
-  return EscribirFilaReporteLosaR(reporte, RecordsetLista.texto(QStringLiteral("Nombre")),
-                                  RecordsetLista.texto(QStringLiteral("Titulo")), DatosLosaR);
+void LosaR::PrepararReporte(Conexion& conexion) {
+  conexionReporte_ = &conexion;
+  BorrarDetallesReporteLosaR(conexion);
 }
+
+bool LosaR::AgregarFilaReporte(Registros& reporte, int) {
+  const QString nombre = RecordsetLista.texto(QStringLiteral("Nombre"));
+  const bool fila = EscribirFilaReporteLosaR(reporte, nombre, RecordsetLista.texto(QStringLiteral("Titulo")), DatosLosaR);
+  return fila && conexionReporte_ &&
+         EscribirDetallesReporteLosaR(*conexionReporte_, nombre, HojasReporteLosaR(DatosLosaR));
+}
+
+void LosaR::TerminarReporte() { conexionReporte_ = nullptr; }
 
 QString LosaR::DetalleEliminar() { return DatosLosaR.Titulo; }
 

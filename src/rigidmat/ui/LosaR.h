@@ -30,19 +30,25 @@ class LosaR : public VentanaDiseno {
   void DibujarVista(Superficie& superficie, int vista) override;
   // The drawing report: the twelve views of each mat, or, for the selected mat alone, the one
   // picture of the view on screen; each named by its view.
+  // A mat whose punching is not verified (a mat with beams) has no punching page.
   bool VistaEnReporte(int vista) const override;
   QString TituloVistaReporte(int vista) const override;
   bool MostrarNuevoElemento() override;
   bool MostrarDatosElemento() override;
   void MostrarDatosGenerales() override;
   QString TablaReporte() const override;
+  // The results report of every mat: its LosaR row and the rows of its vertices, holes, columns
+  // and additional points, as the report window's sheets show them.
+  void PrepararReporte(Conexion& conexion) override;
   bool AgregarFilaReporte(Registros& reporte, int numero) override;
+  void TerminarReporte() override;
   QString DetalleEliminar() override;
   void EliminarDatosElemento(const QString& nombre) override;
   void ExportarPantallaExcel(const QString& camino) override;
 
  private:
   QString rechazo_;
+  Conexion* conexionReporte_ = nullptr;  // while the results report is filled
   uint8_t BloqueoVistas = 0;  // 1 while "Inicializar Pantalla" releases the other view buttons
 };
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <QString>
 #include <functional>
 
 namespace cimbra {
@@ -9,5 +10,8 @@ class Superficie;
 // about (width / 2, `cy`) until they all stand on it. `dibujar` draws the view with its fitted
 // scale multiplied by `ajuste`, which is 1 again on return; the letters keep their size.
 void DibujarMuroAjustado(Superficie& sup, double& ajuste, double cy, const std::function<void()>& dibujar);
+
+// The label of a base in partial contact under its pressure triangle: "Lc = 1.40 m".
+QString TextoContactoMuro(double contacto);
 
 }  // namespace cimbra

@@ -17,6 +17,19 @@ bool CumplePresion(double presion, double Qadm) {
   return std::isfinite(presion) && RoundVyr(presion / 10.0, 2) <= Qadm;
 }
 
+ComprobacionesMuro ComprobacionesCaso(const ResultadosMuroT& r, bool sismico) {
+  ComprobacionesMuro c;
+  c.FSDzl = sismico ? r.FSDzlS : r.FSDzl;
+  c.FSVol = sismico ? r.FSVolS : r.FSVol;
+  c.Limite = sismico ? LimiteFSSismico : LimiteFSEstatico;
+  c.EmpujaDeslizamiento = (sismico ? r.FzaDS : r.FzaD) > 0.0;
+  c.EmpujaVolcamiento = (sismico ? r.MVolcS : r.MVolc) > 0.0;
+  c.Presiones = sismico ? &r.PresionesS : &r.Presiones;
+  c.PuntoMayor = c.Presiones->MayorEnTalon() ? 2 : 1;
+  c.PresionMayor = c.Presiones->Mayor();
+  return c;
+}
+
 void InicializarMuroCantilever(DatosMuroCantileverT& muro) {
   const DatosMuroCantileverT inicial;
   muro = inicial;
@@ -34,6 +47,7 @@ void LimpiarResultadosMuro(ResultadosMuroT& r) {
                         &r.DeltaEa, &r.Lys, &r.MVolcS, &r.MEstbS, &r.FSVolS, &r.FzaDS, &r.FzaES, &r.FSDzlS, &r.GMaxS,
                         &r.GMinS, &r.FzaRoce, &r.FSobreCarga, &r.FzaRoceS, &r.EP, &r.PesoTierra})
     *campo = 0.0;
+  r.Presiones = r.PresionesS = {};
 }
 
 PropiedadesSeccion PropiedadesPoligono(const std::vector<VerticeMuro>& v) {
@@ -52,12 +66,15 @@ PropiedadesSeccion PropiedadesPoligono(const std::vector<VerticeMuro>& v) {
   }
   const double a = S1 / 2.0;
   p.Area = a;
-  if (a > 0.0) {
+  // Every sum changes sign with the direction of travel, so the ratios and the moments taken with
+  // |a| are those of the figure either way.
+  if (a != 0.0 && std::isfinite(a)) {
+    const double signo = a > 0.0 ? 1.0 : -1.0, area = std::fabs(a);
     p.XG = Sx / (6.0 * a);
     p.YG = Sy / (6.0 * a);
-    p.Ixx = Sxx / 12.0 - p.YG * p.YG * a;
-    p.Iyy = Syy / 12.0 - p.XG * p.XG * a;
-    const double suma = (p.Ixx + p.Iyy) / a;
+    p.Ixx = signo * Sxx / 12.0 - p.YG * p.YG * area;
+    p.Iyy = signo * Syy / 12.0 - p.XG * p.XG * area;
+    const double suma = (p.Ixx + p.Iyy) / area;
     p.RadioGiro = suma > 0.0 ? std::sqrt(suma) : 0.0;
   }
   return p;
@@ -65,7 +82,8 @@ PropiedadesSeccion PropiedadesPoligono(const std::vector<VerticeMuro>& v) {
 
 PropiedadesParte PropiedadesCuadrilatero(double t, double y, double D) {
   const PropiedadesSeccion s = PropiedadesPoligono({{0.0, 0.0}, {t, 0.0}, {t, y}, {t - D, y}});
-  return {s.Area > 0.0 ? s.Area : 0.0, s.XG, s.YG};
+  if (!(s.Area > 0.0)) return {};
+  return {s.Area, s.XG, s.YG};
 }
 
 double CoeficienteRankine(double phi, double beta) {

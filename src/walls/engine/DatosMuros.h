@@ -3,6 +3,7 @@
 // analyses write, and the section helpers they share. Units: m, tf/m³, degrees, tf/m², tf, tf·m,
 // cm²; pressures tf/m² (Qadm, kgf/cm², is compared by the sheets, not here).
 #include <QString>
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -55,6 +56,25 @@ struct DatosMuroGravedadT {
   std::vector<VerticeMuro> VerticesN;  // backfill resting on the wall
 };
 
+// Base pressures from the eccentricity e of the resultant N on a base of width L (e measured from
+// the base's centre towards the toe, positive when the resultant lies towards the toe).
+// Inside the kern the linear distribution; outside it the no-tension triangle over 3(L/2 - |e|):
+// Pmax = 2N/(3(L/2 - |e|)), Pmin = 0. `Toe` and `Talon` are the pressures at the two edges,
+// `Contacto` the length in contact, starting from the loaded edge.
+struct PresionesBase {
+  double GMax = 0.0, GMin = 0.0;
+  double Toe = 0.0, Talon = 0.0;  // pressure at x = 0 and x = L
+  double Contacto = 0.0;          // length in contact
+  QString Mensaje;                // refusal when N <= 0 or |e| >= L/2
+  // The stretch of the base in contact, x from the toe: all of it, or the loaded edge's 3X.
+  double Desde(double L) const { return Contacto < L && !(Toe > 0.0) ? L - Contacto : 0.0; }
+  double Hasta(double L) const { return Contacto < L && Toe > 0.0 ? Contacto : L; }
+  // The larger edge pressure lies at the heel (point 2): a resultant beyond 2L/3 from the toe, or
+  // one behind the centre inside the kern.
+  bool MayorEnTalon() const { return Talon > Toe; }
+  double Mayor() const { return std::max(Toe, Talon); }
+};
+
 // The wall result area: one set, always the results of the wall analysed last.
 struct ResultadosMuroT {
   double XG = 0.0, YG = 0.0, Area = 0.0;
@@ -66,6 +86,8 @@ struct ResultadosMuroT {
   double MVolc = 0.0, MEstb = 0.0, MVolcS = 0.0, MEstbS = 0.0, FSVolS = 0.0;
   double FzaE = 0.0, FzaD = 0.0, FzaDS = 0.0, FzaES = 0.0, FSDzlS = 0.0;
   double GMaxS = 0.0, GMinS = 0.0;
+  // The base pressures as the sheets and drawings show them: each edge's value and the contact.
+  PresionesBase Presiones, PresionesS;
   double FSobreCarga = 0.0, FzaRoce = 0.0, FzaRoceS = 0.0;
   double EP = 0.0, EP1 = 0.0, EP2 = 0.0, EP_1 = 0.0, EP_2 = 0.0, LEP1 = 0.0, LEP2 = 0.0;
   double L = 0.0;
@@ -95,6 +117,19 @@ inline constexpr double LimiteFSSismico = 1.4;
 bool CumpleFactorSeguridad(double fs, double limite);
 bool CumplePresion(double presion, double Qadm);
 
+// What a load case shows of its checks. A factor whose driving force or moment is zero (the
+// backfill's cohesion clamps the thrust) is no factor: it is shown as "Sin empuje" and passes.
+// The base pressure checked is the larger edge pressure, at point 1 (toe) or 2 (heel).
+inline const QString TextoSinEmpuje = QStringLiteral("Sin empuje");
+struct ComprobacionesMuro {
+  double FSDzl = 0.0, FSVol = 0.0, Limite = 0.0;
+  bool EmpujaDeslizamiento = false, EmpujaVolcamiento = false;
+  const PresionesBase* Presiones = nullptr;
+  int PuntoMayor = 1;  // 1 toe, 2 heel
+  double PresionMayor = 0.0;
+};
+ComprobacionesMuro ComprobacionesCaso(const ResultadosMuroT& r, bool sismico);
+
 void InicializarMuroCantilever(DatosMuroCantileverT& muro);
 void InicializarMuroGravedad(DatosMuroGravedadT& muro);  // Titulo is kept
 void LimpiarResultadosMuro(ResultadosMuroT& r);
@@ -103,8 +138,9 @@ struct PropiedadesSeccion {
   double Area = 0.0, XG = 0.0, YG = 0.0, Ixx = 0.0, Iyy = 0.0, RadioGiro = 0.0;
 };
 
-// Closed polygon (last vertex joins the first); the area is positive counter-clockwise, and a
-// polygon of area 0 or less gives centroid 0 and zero second moments.
+// Closed polygon (last vertex joins the first); the area is positive counter-clockwise and negative
+// clockwise, while the centroid, the centroidal second moments and the radius of gyration are those
+// of the figure whichever way it runs. A polygon of area 0 gives zeros.
 PropiedadesSeccion PropiedadesPoligono(const std::vector<VerticeMuro>& vertices);
 
 // The stem part above a section: thickness t at the section, D at the top, height y, back face
@@ -131,17 +167,7 @@ struct CoeficienteSismico {
 };
 CoeficienteSismico CoeficienteMononobeOkabe(double phi, double beta, double delta, double theta);
 
-// Base pressures from the eccentricity e of the resultant N on a base of width L (e measured from
-// the base's centre towards the toe, positive when the resultant lies towards the toe).
-// Inside the kern the linear distribution; outside it the no-tension triangle over 3(L/2 - |e|):
-// Pmax = 2N/(3(L/2 - |e|)), Pmin = 0. `Toe` and `Talon` are the pressures at the two edges,
-// `Contacto` the length in contact, starting from the loaded edge.
-struct PresionesBase {
-  double GMax = 0.0, GMin = 0.0;
-  double Toe = 0.0, Talon = 0.0;  // pressure at x = 0 and x = L
-  double Contacto = 0.0;          // length in contact
-  QString Mensaje;                // refusal when N <= 0 or |e| >= L/2
-};
+// The base pressures of a resultant N whose moment about the toe is `momentoNeto`.
 PresionesBase PresionesBajoBase(double N, double momentoNeto, double L);
 
 // Force and moment of the base pressure over [desde, hasta] (x from the toe); the moment is taken
@@ -161,6 +187,11 @@ struct ResultadoCalculoMuro {
 };
 ResultadoCalculoMuro CalcularMuroCantilever(const DatosMuroCantileverT& muro, ResultadosMuroT& r);
 ResultadoCalculoMuro CalcularMuroGravedad(const DatosMuroGravedadT& muro, ResultadosMuroT& r);
+
+// The gravity wall's toe corner: the leftmost x and the lowest y of its outline. The analysis
+// measures its arms and heights from it and the drawings place the wall by it, wherever the
+// outline was typed.
+VerticeMuro ReferenciaMuroGravedad(const std::vector<VerticeMuro>& muro);
 
 // The gravity analysis' refusal of an outline (fewer than three vertices, coordinates out of
 // range, crossing edges, no area), named by `cual` ("del muro"); empty when it is usable. A

@@ -102,6 +102,8 @@ void GuardarEstabilidadMuro(ResultadosMuroT& r, const PropiedadesSeccion& sec, d
   r.FSDzlS = s.FSDzlS;
   r.GMaxS = ps.GMax;
   r.GMinS = ps.GMin;
+  r.Presiones = est.Presiones;
+  r.PresionesS = ps;
 }
 
 }  // namespace cimbra

@@ -423,14 +423,14 @@ void DibujarEmpujesMuro(Superficie& sup, bool sismico) {
   const double dxPantalla = sismico ? (tipo == 1 ? 0.0 : -1.2) : (tipo == 3 ? -0.5 : 0.0);
   const double dxFuera = sismico ? (tipo == 1 ? 0.0 : tipo == 2 ? 0.6 : -0.5) : 0.5;
   if (!PrepararMarcoMuro(sup, m, dxPantalla, dxFuera)) return;
-  if (r.GMax == 0.0 || !std::isfinite(r.GMax)) return;
-  const double gMax = sismico ? r.GMaxS : r.GMax, gMin = sismico ? r.GMinS : r.GMin;
-  const double fsDzl = sismico ? r.FSDzlS : r.FSDzl, fsVol = sismico ? r.FSVolS : r.FSVol;
-  const double limiteFS = sismico ? LimiteFSSismico : LimiteFSEstatico;
+  // Both views keep the static case's pressure scale: its larger edge pressure is 40 px long.
+  const double mayorEstatico = r.Presiones.Mayor();
+  if (!(mayorEstatico > 0.0) || !std::isfinite(mayorEstatico)) return;
+  const ComprobacionesMuro comprobacion = ComprobacionesCaso(r, sismico);
+  const PresionesBase& presiones = *comprobacion.Presiones;
   const double W = m.W, H = m.H, A = m.A, C = m.C, D = m.D, E = m.E, s = m.s, e2 = m.e2;
   const double altura = m.tipo == 3 ? H : H + m.subida;
-  double escalaPresion = 40.0 * FactorZoom / std::abs(r.GMax);
-  if (r.GMin != 0.0) escalaPresion = std::min(escalaPresion, 40.0 * FactorZoom / std::abs(r.GMin));
+  const double escalaPresion = 40.0 * FactorZoom / mayorEstatico;
   DibujarSueloMuro(sup, m);
   if (!sismico) DibujarSobrecargaMuro(sup, m, QStringLiteral("0.000"));
   DibujarContornoMuro(sup, m);
@@ -490,9 +490,14 @@ void DibujarEmpujesMuro(Superficie& sup, bool sismico) {
       flecha(xa, ya, kIzquierda, kHorizontal);
       aDerecha(r.DeltaEa, xa, ya);
     }
+    // The weight's arrow comes down onto the centroid: the inertia leaves it to the front, its
+    // tail just clear of that arrowhead, with its value ahead of its tip.
     const int xa = m.X(r.XG - W / 2), ya = m.Y(H / 2 - r.YG);
-    flecha(xa, ya, kIzquierda, kHorizontal);
-    aDerecha(r.FSMuro, xa, ya);
+    const int punta = pxm(xa - 9 * e2) - largo;
+    flecha(punta, ya, kIzquierda, kHorizontal);
+    const QString t = fuerza(r.FSMuro);
+    const MedidaMuro md = Letra(sup, m, t);
+    Pendiente(m, t, pxm(punta - 6 * e2 - md.w), pxm(ya - md.h / 2.0));
   };
 
   if (m.tipo != 3) {
@@ -580,7 +585,7 @@ void DibujarEmpujesMuro(Superficie& sup, bool sismico) {
     roce();
   }
 
-  const int xL = m.X(-W / 2), xR = m.X(W / 2), yS = m.Y(H / 2);
+  const int xL = m.X(-W / 2), yS = m.Y(H / 2);
   // Passive pressure in front of the toe (and of the key), with the arrow of its force.
   if (d.Df > 0.0 && (m.dentellon || d.OpcionPasivo)) {
     const bool cohesion = d.CohesionB > 0.0;
@@ -626,9 +631,10 @@ void DibujarEmpujesMuro(Superficie& sup, bool sismico) {
     Pendiente(m, t, pxm(xa - 41 * e2 - md.w), pxm(yl - md.h / 2.0));
   }
 
-  // Points 1 (toe tip) and 2 (heel end, or the end of the compressed length) with their numbers.
-  const double Lc = gMin < 0.0 ? W * gMax / (gMax + std::abs(gMin)) : W;
-  const double u2 = gMin >= 0.0 ? W / 2 : -W / 2 + Lc;
+  // Points 1 (toe tip) and 2 (heel end, or the end of a contact that starts at the toe) with their
+  // numbers; the contact stretch of the base runs from `desde` to `hasta`, x from the toe tip.
+  const double desde = presiones.Desde(W), hasta = presiones.Hasta(W);
+  const double u2 = -W / 2 + hasta;
   const int x2 = pxm(m.ox + u2 * s);
   const uint32_t texto = sup.ForeColor();
   const auto punto = [&](int x, int y, const QString& n, double xc, uint32_t bola, uint32_t borde, uint32_t brillo,
@@ -649,30 +655,35 @@ void DibujarEmpujesMuro(Superficie& sup, bool sismico) {
   punto(xL, yS, QStringLiteral("1"), m.ox - (W / 2) * s, RGB(254, 0, 0), RGB(74, 0, 0), RGB(254, 208, 208), true);
   punto(x2, yS, QStringLiteral("2"), m.ox + u2 * s, RGB(230, 0, 230), RGB(89, 0, 89), RGB(254, 208, 254), false);
 
-  // Base pressure, ordinates downwards from 15 units under the base (or the key).
+  // Base pressure over the contact stretch, ordinates downwards from 15 units under the base (or
+  // the key); a partial contact is the triangle from its loaded edge, with its length.
   {
     const double vb = H / 2 + m.Hd;
     const int yb = m.Y(vb, 15);
     const auto fila = [&](double g) { return pxm(m.oy + vb * s + g * escalaPresion + 15 * e2); };
-    if (gMin >= 0.0) {
-      Poligono4(sup, {{xL, yb}, {xL, fila(gMax)}, {xR, fila(gMin)}, {xR, yb}}, RGB(244, 187, 187), 0, kOscuroMuro,
-                true, true);
-      DibujarPuntas(sup, xL, pxm(yb + e2), false, false, true, false, kOscuroMuro);
-      DibujarPuntas(sup, xR, pxm(yb + e2), false, false, true, false, kOscuroMuro);
-    } else {
-      const QPoint fin(pxm(m.ox + (-W / 2 + Lc) * s), yb);
-      Poligono4(sup, {{xL, yb}, {xL, fila(gMax)}, fin, fin}, RGB(244, 187, 187), 0, kOscuroMuro, true, true);
-      if (!m.dentellon) DibujarPuntas(sup, xL, pxm(yb + e2), false, false, true, false, kOscuroMuro);
-    }
+    const bool completo = !(presiones.Contacto < W);
+    const double pDesde = desde > 0.0 ? 0.0 : presiones.Toe, pHasta = hasta < W ? 0.0 : presiones.Talon;
+    const int xd = pxm(m.ox + (-W / 2 + desde) * s), xh = pxm(m.ox + (-W / 2 + hasta) * s);
+    Poligono4(sup, {{xd, yb}, {xd, fila(pDesde)}, {xh, fila(pHasta)}, {xh, yb}}, RGB(244, 187, 187), 0, kOscuroMuro,
+              true, true);
+    if (completo || (!m.dentellon && pDesde > 0.0)) DibujarPuntas(sup, xd, pxm(yb + e2), false, false, true, false, kOscuroMuro);
+    if (completo || (!m.dentellon && pHasta > 0.0)) DibujarPuntas(sup, xh, pxm(yb + e2), false, false, true, false, kOscuroMuro);
     const auto presion = [](double g) { return F2(g) + QStringLiteral(" tf/m2"); };
-    MedidaMuro md = Letra(sup, m, presion(gMax));
-    if (sismico && m.dentellon && gMin < 0.0)
-      Pendiente(m, presion(gMax), pxm(xL - md.h - 2 * e2), yb + md.w, 90);
-    else
-      Pendiente(m, presion(gMax), pxm(xL - md.h - 3 * e2), pxm(yb + md.w + 3 * e2), 90);
-    if (gMin >= 0.0) {
-      md = Letra(sup, m, presion(gMin));
-      Pendiente(m, presion(gMin), pxm(xR + 3 * e2), pxm(yb + md.w + 3 * e2), 90);
+    if (completo || pDesde > 0.0) {
+      const MedidaMuro md = Letra(sup, m, presion(pDesde));
+      if (sismico && m.dentellon && !completo)
+        Pendiente(m, presion(pDesde), pxm(xd - md.h - 2 * e2), yb + md.w, 90);
+      else
+        Pendiente(m, presion(pDesde), pxm(xd - md.h - 3 * e2), pxm(yb + md.w + 3 * e2), 90);
+    }
+    if (completo || pHasta > 0.0) {
+      const MedidaMuro md = Letra(sup, m, presion(pHasta));
+      Pendiente(m, presion(pHasta), pxm(xh + 3 * e2), pxm(yb + md.w + 3 * e2), 90);
+    }
+    if (!completo) {
+      const QString t = TextoContactoMuro(presiones.Contacto);
+      const MedidaMuro md = Letra(sup, m, t);
+      Pendiente(m, t, pxm((xd + xh) / 2.0 - md.w / 2.0), pxm(fila(std::max(pDesde, pHasta)) + 4 * e2));
     }
   }
 
@@ -701,16 +712,22 @@ void DibujarEmpujesMuro(Superficie& sup, bool sismico) {
     if (aviso) sup.FijarForeColor(texto);
     n = pxm(n + 20 * e2);
   };
-  const QString limite = F2(limiteFS);
-  linea(QStringLiteral("F.SEGURIDAD DESLIZAMIENTO = ") + F2(fsDzl), false);
-  if (!CumpleFactorSeguridad(fsDzl, limiteFS))
-    linea(QStringLiteral("F.S. DESLIZAMIENTO (") + F2(fsDzl) + QStringLiteral(") > ") + limite, true);
-  linea(QStringLiteral("F.SEGURIDAD VOLCAMIENTO = ") + F2(fsVol), false);
-  if (!CumpleFactorSeguridad(fsVol, limiteFS))
-    linea(QStringLiteral("F.S. VOLCAMIENTO (") + F2(fsVol) + QStringLiteral(") > ") + limite, true);
-  linea(QStringLiteral("Q.ACTUANTE(1) = ") + F2(gMax / 10) + QStringLiteral(" kgf/cm2"), false);
-  if (!CumplePresion(gMax, DatosGeneralesDiseno.Qadm))
-    linea(QStringLiteral("Q.ACTUANTE 1 (") + F2(gMax / 10) + QStringLiteral(") > ") + F2(DatosGeneralesDiseno.Qadm),
+  const ComprobacionesMuro& c = comprobacion;
+  const QString limite = F2(c.Limite);
+  const QString sinEmpuje = TextoSinEmpuje.toUpper();
+  linea(QStringLiteral("F.SEGURIDAD DESLIZAMIENTO = ") + (c.EmpujaDeslizamiento ? F2(c.FSDzl) : sinEmpuje), false);
+  if (c.EmpujaDeslizamiento && !CumpleFactorSeguridad(c.FSDzl, c.Limite))
+    linea(QStringLiteral("F.S. DESLIZAMIENTO (") + F2(c.FSDzl) + QStringLiteral(") > ") + limite, true);
+  linea(QStringLiteral("F.SEGURIDAD VOLCAMIENTO = ") + (c.EmpujaVolcamiento ? F2(c.FSVol) : sinEmpuje), false);
+  if (c.EmpujaVolcamiento && !CumpleFactorSeguridad(c.FSVol, c.Limite))
+    linea(QStringLiteral("F.S. VOLCAMIENTO (") + F2(c.FSVol) + QStringLiteral(") > ") + limite, true);
+  const QString punto1 = QString::number(c.PuntoMayor);
+  linea(QStringLiteral("Q.ACTUANTE(") + punto1 + QStringLiteral(") = ") + F2(c.PresionMayor / 10) +
+            QStringLiteral(" kgf/cm2"),
+        false);
+  if (!CumplePresion(c.PresionMayor, DatosGeneralesDiseno.Qadm))
+    linea(QStringLiteral("Q.ACTUANTE ") + punto1 + QStringLiteral(" (") + F2(c.PresionMayor / 10) +
+              QStringLiteral(") > ") + F2(DatosGeneralesDiseno.Qadm),
           true);
   ColocarPendientes(sup, m);
 }
@@ -725,6 +742,10 @@ void DibujarEmpujeEstatico(Superficie& sup) { DibujarEmpujesMuro(sup, false); }
 void DibujarEmpujeSismico(Superficie& sup) { DibujarEmpujesMuro(sup, true); }
 
 }  // namespace
+
+QString TextoContactoMuro(double contacto) {
+  return QStringLiteral("Lc = ") + Formato(contacto, QStringLiteral("0.00")) + QStringLiteral(" m");
+}
 
 void DibujarMuroAjustado(Superficie& sup, double& ajuste, double cy, const std::function<void()>& dibujar) {
   ajuste = 1.0;

@@ -33,9 +33,10 @@ constexpr uint32_t kTextoBotonG = 0x80000012u;
 
 int pxg(double v) { return RedondearPixel(v); }
 
-// Scale and origin of a gravity-wall view: the toe, model point (0, 0), at (X0, Y0); y upwards.
+// Scale and origin of a gravity-wall view: the toe at (X0, Y0); x and y upwards from the toe, as the
+// analysis measures them. The outline's typed coordinates are moved by its toe corner (rx, ry).
 struct MarcoG {
-  double s = 0, z = 1, f = 1, X0 = 0, Y0 = 0, L = 0, H = 0, T = 0;
+  double s = 0, z = 1, f = 1, X0 = 0, Y0 = 0, L = 0, H = 0, T = 0, rx = 0, ry = 0;
   int X(double x) const { return pxg(X0 + s * x); }
   int Y(double y) const { return pxg(Y0 - s * y); }
 };
@@ -90,6 +91,9 @@ bool PrepararG(Superficie& sup, MarcoG& m, bool desplazar) {
   sup.FijarFontUnderline(false);
   sup.FijarForeColor(ColorRGB(kTextoBotonG));
   if (FactorZoom == 0.0) FactorZoom = 1.0;
+  const VerticeMuro toe = ReferenciaMuroGravedad(g.VerticesP);
+  m.rx = toe.x;
+  m.ry = toe.Y;
   m.L = r.L;
   m.H = r.HMuro;
   m.T = r.HTalud;
@@ -125,7 +129,7 @@ void PoligonoG(Superficie& sup, const std::vector<QPoint>& p, uint32_t relleno, 
 std::vector<QPoint> PuntosG(const MarcoG& m, const std::vector<VerticeMuro>& v) {
   std::vector<QPoint> p;
   p.reserve(v.size());
-  for (const VerticeMuro& q : v) p.emplace_back(m.X(q.x), m.Y(q.Y));
+  for (const VerticeMuro& q : v) p.emplace_back(m.X(q.x - m.rx), m.Y(q.Y - m.ry));
   return p;
 }
 
@@ -169,9 +173,10 @@ void EmpujesG(Superficie& sup, bool sismico) {
   if (!PrepararG(sup, m, true)) return;
   const DatosMuroGravedadT& g = DatosMuroGravedad;
   const ResultadosMuroT& r = ResultadosMuro;
-  const double gmax = sismico ? r.GMaxS : r.GMax, gmin = sismico ? r.GMinS : r.GMin;
-  if (!(gmax > 0.0)) return;
-  const double k = 40 * FactorZoom / gmax;
+  const ComprobacionesMuro c = ComprobacionesCaso(r, sismico);
+  const PresionesBase& presiones = *c.Presiones;
+  if (!(c.PresionMayor > 0.0) || !std::isfinite(c.PresionMayor)) return;
+  const double k = 40 * FactorZoom / c.PresionMayor;
   const double s = m.s, z = m.z, L = m.L, H = m.H, T = m.T;
   std::vector<PendienteG> lista;
   const auto etiqueta = [&](const QString& t, double x, double y, double angulo = 0) {
@@ -212,10 +217,13 @@ void EmpujesG(Superficie& sup, bool sismico) {
     FlechaG(sup, m, xd, yd, true, false, false, false, kEmpujeFlechaG);
     const MedidaG md = LetraG(sup, m, Tf(r.DeltaEa));
     etiqueta(Tf(r.DeltaEa), xd + 41 * z, yd - md.h / 2.0);
+    // The weight's arrow comes down onto the centroid: the inertia leaves it to the front, its
+    // tail just clear of that arrowhead, with its value ahead of its tip.
     const int xm = m.X(r.XG), ym = m.Y(r.YG);
-    FlechaG(sup, m, xm, ym, true, false, false, false, kEmpujeFlechaG);
+    const int punta = pxg(xm - 9 * z - 35 * z);
+    FlechaG(sup, m, punta, ym, true, false, false, false, kEmpujeFlechaG);
     const MedidaG mm = LetraG(sup, m, Tf(r.FSMuro));
-    etiqueta(Tf(r.FSMuro), xm + 41 * z, ym - mm.h / 2.0);
+    etiqueta(Tf(r.FSMuro), punta - 6 * z - mm.w, ym - mm.h / 2.0);
   }
   // Active pressure and its thrust.
   const double Xa = m.X0 + s * L + 5 * z;
@@ -269,26 +277,34 @@ void EmpujesG(Superficie& sup, bool sismico) {
     const MedidaG md = LetraG(sup, m, Tf(r.EP));
     etiqueta(Tf(r.EP), m.X0 - 0.2 * s - 20 * z - 41 * z - md.w, Yp - md.h / 2.0);
   }
-  // Base pressure, the no-tension triangle when the resultant leaves the kern.
+  // Base pressure over the contact stretch: the whole base, or the no-tension triangle from the
+  // loaded edge with the length in contact.
   {
     const double Yb = m.Y0 + 15 * z;
-    const double bajo = std::max(0.0, gmin);
-    if (gmin >= 0.0)
-      PoligonoG(sup, {{m.X(0), pxg(Yb)}, {m.X(0), pxg(Yb + k * gmax)}, {m.X(L), pxg(Yb + k * bajo)}, {m.X(L), pxg(Yb)}},
-                kPresionG, 0, true);
-    else
-      PoligonoG(sup, {{m.X(0), pxg(Yb)}, {m.X(0), pxg(Yb + k * gmax)}, {m.X(gmax * L / (gmax + std::fabs(gmin))), pxg(Yb)}},
-                kPresionG, 0, true);
+    const double desde = presiones.Desde(L), hasta = presiones.Hasta(L);
+    const bool completo = !(presiones.Contacto < L);
+    const double pDesde = desde > 0.0 ? 0.0 : presiones.Toe, pHasta = hasta < L ? 0.0 : presiones.Talon;
+    PoligonoG(sup,
+              {{m.X(desde), pxg(Yb)}, {m.X(desde), pxg(Yb + k * pDesde)}, {m.X(hasta), pxg(Yb + k * pHasta)},
+               {m.X(hasta), pxg(Yb)}},
+              kPresionG, 0, true);
     const int punta = sismico ? pxg(Yb + z) : pxg(Yb + 1);
-    DibujarPuntas(sup, m.X(0), punta, false, false, true, false, kOscuroG);
-    if (gmin >= 0.0) DibujarPuntas(sup, m.X(L), punta, false, false, true, false, kOscuroG);
-    const QString t1 = Formato(gmax, QStringLiteral("0.00")) + QStringLiteral(" tf/m2");
-    const MedidaG m1 = LetraG(sup, m, t1);
-    etiqueta(t1, m.X0 - m1.h - 3 * z, Yb + m1.w + 3 * z, 90);
-    if (gmin >= 0.0) {
-      const QString t2 = Formato(gmin, QStringLiteral("0.00")) + QStringLiteral(" tf/m2");
+    if (completo || pDesde > 0.0) {
+      DibujarPuntas(sup, m.X(desde), punta, false, false, true, false, kOscuroG);
+      const QString t1 = Formato(pDesde, QStringLiteral("0.00")) + QStringLiteral(" tf/m2");
+      const MedidaG m1 = LetraG(sup, m, t1);
+      etiqueta(t1, m.X0 + s * desde - m1.h - 3 * z, Yb + m1.w + 3 * z, 90);
+    }
+    if (completo || pHasta > 0.0) {
+      DibujarPuntas(sup, m.X(hasta), punta, false, false, true, false, kOscuroG);
+      const QString t2 = Formato(pHasta, QStringLiteral("0.00")) + QStringLiteral(" tf/m2");
       const MedidaG m2 = LetraG(sup, m, t2);
-      etiqueta(t2, m.X0 + s * L + 3 * z, Yb + m2.w + 3 * z, 90);
+      etiqueta(t2, m.X0 + s * hasta + 3 * z, Yb + m2.w + 3 * z, 90);
+    }
+    if (!completo) {
+      const QString t = TextoContactoMuro(presiones.Contacto);
+      const MedidaG md = LetraG(sup, m, t);
+      etiqueta(t, m.X0 + s * (desde + hasta) / 2 - md.w / 2.0, Yb + k * std::max(pDesde, pHasta) + 4 * z);
     }
   }
   ColocarG(sup, m, lista);
@@ -301,8 +317,6 @@ void EmpujesG(Superficie& sup, bool sismico) {
   const QString titulo = g.Titulo + QStringLiteral(" (") + g.Nombre + QStringLiteral(")");
   if (FactorZoom == 1.0 && DesplazamientoX == 0 && DesplazamientoY == 0) xt = std::max(xt, 6.0);
   lista.push_back({titulo, pxg(xt), pxg(yTop - ref.h), 0, 0, true, 10});
-  const double limite = sismico ? LimiteFSSismico : LimiteFSEstatico;
-  const double fsd = sismico ? r.FSDzlS : r.FSDzl, fsv = sismico ? r.FSVolS : r.FSVol;
   QString subtitulo = sismico ? QStringLiteral("Empuje de Tierra + Sismo")
                               : (g.SobreCargaT > 0.0 ? QStringLiteral("Empuje de Tierra + Sobrecarga")
                                                      : QStringLiteral("Empuje de Tierra"));
@@ -312,17 +326,20 @@ void EmpujesG(Superficie& sup, bool sismico) {
     lista.push_back({t, pxg(xt), pxg(yTop + o), 0, color});
     o += 20 * z;
   };
-  const QString p2 = QStringLiteral("0.00");
-  linea(QStringLiteral("F.SEGURIDAD AL DESLIZAMIENTO = ") + Formato(fsd, p2));
-  if (!CumpleFactorSeguridad(fsd, limite))
-    linea(QStringLiteral("F.S. DESLIZAMIENTO (") + Formato(fsd, p2) + QStringLiteral(") > ") + Formato(limite, p2), kRojoG);
-  linea(QStringLiteral("F.SEGURIDAD AL VOLCAMIENTO = ") + Formato(fsv, p2));
-  if (!CumpleFactorSeguridad(fsv, limite))
-    linea(QStringLiteral("F.S. VOLCAMIENTO (") + Formato(fsv, p2) + QStringLiteral(") > ") + Formato(limite, p2), kRojoG);
-  linea(QStringLiteral("Q.ACTUANTE(1) = ") + Formato(gmax / 10, p2) + QStringLiteral(" kgf/cm2"));
-  if (!CumplePresion(gmax, DatosGeneralesDiseno.Qadm))
-    linea(QStringLiteral("Q.ACTUANTE(1) (") + Formato(gmax / 10, p2) + QStringLiteral(") > ") +
-              Formato(DatosGeneralesDiseno.Qadm, p2),
+  const QString p2 = QStringLiteral("0.00"), limite = Formato(c.Limite, p2);
+  const QString sinEmpuje = TextoSinEmpuje.toUpper();
+  linea(QStringLiteral("F.SEGURIDAD AL DESLIZAMIENTO = ") + (c.EmpujaDeslizamiento ? Formato(c.FSDzl, p2) : sinEmpuje));
+  if (c.EmpujaDeslizamiento && !CumpleFactorSeguridad(c.FSDzl, c.Limite))
+    linea(QStringLiteral("F.S. DESLIZAMIENTO (") + Formato(c.FSDzl, p2) + QStringLiteral(") > ") + limite, kRojoG);
+  linea(QStringLiteral("F.SEGURIDAD AL VOLCAMIENTO = ") + (c.EmpujaVolcamiento ? Formato(c.FSVol, p2) : sinEmpuje));
+  if (c.EmpujaVolcamiento && !CumpleFactorSeguridad(c.FSVol, c.Limite))
+    linea(QStringLiteral("F.S. VOLCAMIENTO (") + Formato(c.FSVol, p2) + QStringLiteral(") > ") + limite, kRojoG);
+  const QString punto = QString::number(c.PuntoMayor);
+  linea(QStringLiteral("Q.ACTUANTE(") + punto + QStringLiteral(") = ") + Formato(c.PresionMayor / 10, p2) +
+        QStringLiteral(" kgf/cm2"));
+  if (!CumplePresion(c.PresionMayor, DatosGeneralesDiseno.Qadm))
+    linea(QStringLiteral("Q.ACTUANTE(") + punto + QStringLiteral(") (") + Formato(c.PresionMayor / 10, p2) +
+              QStringLiteral(") > ") + Formato(DatosGeneralesDiseno.Qadm, p2),
           kRojoG);
   ColocarG(sup, m, lista);
 }

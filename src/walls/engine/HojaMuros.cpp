@@ -16,6 +16,30 @@ constexpr uint32_t FondoSismicoMuro = (250u) | (207u << 8) | (207u << 16);
 
 const QString kEncabezadoMuro = QStringLiteral("Datos y Resultados");
 
+// A factor of safety's value line (`etiqueta` with its leading blank, if any) and its check;
+// "Sin empuje" in both without a driving force.
+void FactorSeguridadHoja(HojaResultados& h, const QString& etiqueta, const QString& nombre, double fs,
+                         double limite, bool conEmpuje) {
+  h.Agregar(etiqueta + (conEmpuje ? Formato(fs, QStringLiteral("0.00")) : TextoSinEmpuje));
+  h.filas.push_back(LineaFactorSeguridad(nombre, fs, limite, conEmpuje));
+}
+
+// The base pressures at point 1 (toe) and point 2 (heel) in tf/m² and kgf/cm², and the check of
+// the larger one, named by its point (`etiqueta` holds %1 for it). The first line of each unit is
+// `primera` as it stands, without the sheet's leading blank.
+void PresionesHoja(HojaResultados& h, const ComprobacionesMuro& c, double Qadm, const QString& primera,
+                   const QString& etiqueta) {
+  const QString p2 = QStringLiteral("0.00");
+  const PresionesBase& p = *c.Presiones;
+  h.Subtitulo(QStringLiteral("Esfuerzos en la Base (tf/m2):"));
+  h.Agregar(primera + Formato(p.Toe, p2) + QStringLiteral(" tf/m2"));
+  h.Valor(QStringLiteral("Qact(2) = "), p.Talon, p2, QStringLiteral(" tf/m2"));
+  h.Subtitulo(QStringLiteral("Esfuerzos en la Base (kgf/cm2):"));
+  h.Agregar(primera + Formato(p.Toe / 10.0, p2) + QStringLiteral(" kgf/cm2"));
+  h.Valor(QStringLiteral("Qact(2) = "), p.Talon / 10.0, p2, QStringLiteral(" kgf/cm2"));
+  h.filas.push_back(LineaPresionSuelo(c.PresionMayor, Qadm, etiqueta.arg(c.PuntoMayor)));
+}
+
 // One load case of the sheet: the static one, or the seismic one with its own values.
 void CasoCarga(HojaResultados& h, const DatosMuroCantileverT& m, const ResultadosMuroT& r,
                const DatosGeneralesDisenoT& g, bool sismico) {
@@ -78,24 +102,14 @@ void CasoCarga(HojaResultados& h, const DatosMuroCantileverT& m, const Resultado
   h.Valor(QStringLiteral("Fuerza Roce + EP = "), sismico ? r.FzaES : r.FzaE, p3, tf);
   if (sismico) h.Valor(QStringLiteral("Fuerza (Empuje + Sismo) = "), r.FzaDS, p3, tf);
   else h.Valor(QStringLiteral("Fuerza Empuje Activo = "), r.FzaD, p3, tf);
-  const double limite = sismico ? LimiteFSSismico : LimiteFSEstatico;
-  const double fsd = sismico ? r.FSDzlS : r.FSDzl;
-  h.Valor(QStringLiteral("F.Seguridad Deslizamiento = "), fsd, p2);
-  h.filas.push_back(LineaFactorSeguridad(QStringLiteral("FS DESPLAZAMIENTO"), fsd, limite));
+  const ComprobacionesMuro c = ComprobacionesCaso(r, sismico);
+  FactorSeguridadHoja(h, QStringLiteral(" F.Seguridad Deslizamiento = "), QStringLiteral("FS DESPLAZAMIENTO"), c.FSDzl,
+                      c.Limite, c.EmpujaDeslizamiento);
   h.Valor(QStringLiteral("Mto Estabilizantes = "), sismico ? r.MEstbS : r.MEstb, p3, tfm);
   h.Valor(QStringLiteral("Mto Volcantes = "), sismico ? r.MVolcS : r.MVolc, p3, tfm);
-  const double fsv = sismico ? r.FSVolS : r.FSVol;
-  h.Valor(QStringLiteral("F.Seguridad Volcamiento = "), fsv, p2);
-  h.filas.push_back(LineaFactorSeguridad(QStringLiteral("FS VOLCAMIENTO"), fsv, limite));
-  const double gmax = sismico ? r.GMaxS : r.GMax;
-  const double gmin = std::max(0.0, sismico ? r.GMinS : r.GMin);
-  h.Subtitulo(QStringLiteral("Esfuerzos en la Base (tf/m2):"));
-  h.Agregar(QStringLiteral("Qact(1) = ") + Formato(gmax, p2) + QStringLiteral(" tf/m2"));
-  h.Valor(QStringLiteral("Qact(2) = "), gmin, p2, QStringLiteral(" tf/m2"));
-  h.Subtitulo(QStringLiteral("Esfuerzos en la Base (kgf/cm2):"));
-  h.Agregar(QStringLiteral("Qact(1) = ") + Formato(gmax / 10.0, p2) + QStringLiteral(" kgf/cm2"));
-  h.Valor(QStringLiteral("Qact(2) = "), gmin / 10.0, p2, QStringLiteral(" kgf/cm2"));
-  h.filas.push_back(LineaPresionSuelo(gmax, g.Qadm));
+  FactorSeguridadHoja(h, QStringLiteral(" F.Seguridad Volcamiento = "), QStringLiteral("FS VOLCAMIENTO"), c.FSVol,
+                      c.Limite, c.EmpujaVolcamiento);
+  PresionesHoja(h, c, g.Qadm, QStringLiteral("Qact(1) = "), QStringLiteral("Q ACTUANTE (%1)"));
 }
 
 // The data both walls' sheets open with: the backfill's and the base's soil, the passive
@@ -128,8 +142,10 @@ void DatosSueloMuro(HojaResultados& h, const Muro& m, std::optional<bool> sobreP
 
 }  // namespace
 
-FilaResultado LineaFactorSeguridad(const QString& nombre, double fs, double limite) {
+FilaResultado LineaFactorSeguridad(const QString& nombre, double fs, double limite, bool conEmpuje) {
   const QString p2 = QStringLiteral("0.00");
+  if (!conEmpuje)
+    return {nombre + QStringLiteral(": ") + TextoSinEmpuje, EstiloFila::Verificacion, FondoVerificacionCumple};
   const bool cumple = CumpleFactorSeguridad(fs, limite);
   return {nombre + QStringLiteral(" ( ") + Formato(fs, p2) + (cumple ? QStringLiteral(" ) > ") : QStringLiteral(" ) < ")) +
               Formato(limite, p2) + (cumple ? QStringLiteral(" OK") : QStringLiteral(" No Cumple")),
@@ -224,25 +240,16 @@ void CasoCargaGravedad(HojaResultados& h, const DatosMuroGravedadT& m, const Res
   h.Valor(QStringLiteral("Fuerza Roce + EP = "), sismico ? r.FzaES : r.FzaE, p3, tf);
   if (sismico) h.Valor(QStringLiteral("Fuerza Empuje + Sismo = "), r.FzaDS, p3, tf);
   else h.Valor(QStringLiteral("Fuerza Empuje Activo = "), r.FzaD, p3, tf);
-  const double limite = sismico ? LimiteFSSismico : LimiteFSEstatico;
-  const double fsd = sismico ? r.FSDzlS : r.FSDzl, fsv = sismico ? r.FSVolS : r.FSVol;
-  h.Agregar((sismico ? QStringLiteral("F.Seguridad Deslizamiento  = ") : QStringLiteral(" F.Seguridad Deslizamiento  = ")) +
-            Formato(fsd, p2));
-  h.filas.push_back(LineaFactorSeguridad(QStringLiteral(" FS DESPLAZAMIENTO"), fsd, limite));
+  const ComprobacionesMuro c = ComprobacionesCaso(r, sismico);
+  FactorSeguridadHoja(h,
+                      sismico ? QStringLiteral("F.Seguridad Deslizamiento  = ") : QStringLiteral(" F.Seguridad Deslizamiento  = "),
+                      QStringLiteral(" FS DESPLAZAMIENTO"), c.FSDzl, c.Limite, c.EmpujaDeslizamiento);
   h.Valor(QStringLiteral("Mto Estabilizantes = "), sismico ? r.MEstbS : r.MEstb, p3, tfm);
   h.Valor(QStringLiteral("Mto Volcantes = "), sismico ? r.MVolcS : r.MVolc, p3, tfm);
-  h.Valor(QStringLiteral("F.Seguridad Volcamiento = "), fsv, p2);
-  h.filas.push_back(LineaFactorSeguridad(QStringLiteral("FS VOLCAMIENTO"), fsv, limite));
-  const double gmax = sismico ? r.GMaxS : r.GMax;
-  const double gmin = std::max(0.0, sismico ? r.GMinS : r.GMin);
-  h.Subtitulo(QStringLiteral("Esfuerzos en la Base (tf/m2):"));
-  h.Valor(QStringLiteral("Qact(1) = "), gmax, p2, QStringLiteral(" tf/m2"));
-  h.Valor(QStringLiteral("Qact(2) = "), gmin, p2, QStringLiteral(" tf/m2"));
-  h.Subtitulo(QStringLiteral("Esfuerzos en la Base (kgf/cm2):"));
-  h.Valor(QStringLiteral("Qact(1) = "), gmax / 10.0, p2, QStringLiteral(" kgf/cm2"));
-  h.Valor(QStringLiteral("Qact(2) = "), gmin / 10.0, p2, QStringLiteral(" kgf/cm2"));
-  h.filas.push_back(
-      LineaPresionSuelo(gmax, g.Qadm, sismico ? QStringLiteral(" Q ACTUANTE(1)") : QStringLiteral(" Q ACTUANTES (1)")));
+  FactorSeguridadHoja(h, QStringLiteral(" F.Seguridad Volcamiento = "), QStringLiteral("FS VOLCAMIENTO"), c.FSVol,
+                      c.Limite, c.EmpujaVolcamiento);
+  PresionesHoja(h, c, g.Qadm, QStringLiteral(" Qact(1) = "),
+                sismico ? QStringLiteral(" Q ACTUANTE(%1)") : QStringLiteral(" Q ACTUANTES (%1)"));
 }
 
 }  // namespace

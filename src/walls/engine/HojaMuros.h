@@ -12,8 +12,10 @@ inline constexpr uint32_t FondoVerificacionFalla = (250u) | (216u << 8) | (216u 
 
 // "FS DESPLAZAMIENTO ( 1.13 ) < 1.50 No Cumple": the factor and the limit in "0.00"; the check
 // compares the factor rounded to 2 decimals, so 1.497 passes at 1.50 and 1.494 fails.
-FilaResultado LineaFactorSeguridad(const QString& nombre, double fs, double limite);
-// "Q ACTUANTE (1) ( 2.50 ) <= 2.50 OK", the pressure in tf/m² shown and checked in kgf/cm².
+// Without a driving force the line reads "FS DESPLAZAMIENTO: Sin empuje" and passes.
+FilaResultado LineaFactorSeguridad(const QString& nombre, double fs, double limite, bool conEmpuje = true);
+// "Q ACTUANTE (1) ( 2.50 ) <= 2.50 OK", the pressure in tf/m² shown and checked in kgf/cm²; the
+// label names the point where the larger pressure acts.
 FilaResultado LineaPresionSuelo(double presion, double Qadm, const QString& etiqueta = QStringLiteral("Q ACTUANTE (1)"));
 
 HojaResultados HojaResultadosMuroCantilever(const DatosMuroCantileverT& m, const ResultadosMuroT& r,

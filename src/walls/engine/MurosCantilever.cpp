@@ -110,7 +110,8 @@ ResultadoCalculoMuro CalcularMuroCantilever(const DatosMuroCantileverT& m, Resul
 
   double Bloque1 = 0, Lax1 = 0, Bloque2 = 0, Lax2 = 0, Bloque3 = 0, Lax3 = 0;
   if (m.Tipo != 3) {
-    Bloque1 = (Hp - E) * gT * C;
+    // Up to the top of the stem only: the wedge above it is Bloque2, so the soil is counted once.
+    Bloque1 = (H - E) * gT * C;
     Lax1 = A + B + C / 2.0;
     Bloque2 = 0.5 * C * hb * gT;
     Lax2 = A + B + 2.0 * C / 3.0;

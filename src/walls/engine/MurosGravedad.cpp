@@ -45,6 +45,17 @@ QString PrepararPoligono(std::vector<VerticeMuro>& v, const QString& cual) {
 
 }  // namespace
 
+VerticeMuro ReferenciaMuroGravedad(const std::vector<VerticeMuro>& muro) {
+  VerticeMuro r;
+  if (muro.empty()) return r;
+  r = muro[0];
+  for (const VerticeMuro& p : muro) {
+    r.x = std::min(r.x, p.x);
+    r.Y = std::min(r.Y, p.Y);
+  }
+  return r;
+}
+
 QString RevisarPoligonoMuro(std::vector<VerticeMuro> vertices, const QString& cual) {
   return PrepararPoligono(vertices, cual);
 }
@@ -81,11 +92,11 @@ ResultadoCalculoMuro CalcularMuroGravedad(const DatosMuroGravedadT& m, Resultado
     if (QString f = PrepararPoligono(tierra, QStringLiteral("del relleno")); !f.isEmpty()) return falla(f);
 
   ResultadosMuroT r = salida;
-  double Xmin = muro[0].x, Xmax = muro[0].x, Ymin = muro[0].Y, Ymax = muro[0].Y;
+  const VerticeMuro referencia = ReferenciaMuroGravedad(muro);
+  const double Xmin = referencia.x, Ymin = referencia.Y;
+  double Xmax = Xmin, Ymax = Ymin;
   for (const VerticeMuro& p : muro) {
-    Xmin = std::min(Xmin, p.x);
     Xmax = std::max(Xmax, p.x);
-    Ymin = std::min(Ymin, p.Y);
     Ymax = std::max(Ymax, p.Y);
   }
   // The toe is the wall's lowest-left corner: arms and heights are measured from Xmin and Ymin.
@@ -119,10 +130,10 @@ ResultadoCalculoMuro CalcularMuroGravedad(const DatosMuroGravedadT& m, Resultado
   if (!tierra.empty()) {
     const PropiedadesSeccion st = PropiedadesPoligono(tierra);
     AreaT = st.Area;
-    XGT = st.XG;
-    YGT = st.YG;
+    XGT = st.XG - Xmin;
+    YGT = st.YG - Ymin;
     PesoTierra = AreaT * m.PesoET;
-    brazoTierra = XGT - Xmin;
+    brazoTierra = XGT;
   }
   const double MEstb = brazoTierra * PesoTierra + brazoMuro * PesoMuro + EaY * L + EP1 * LEP1 + EP2 * LEP2;
   const double N = PesoTierra + PesoMuro + EaY;
@@ -144,6 +155,9 @@ ResultadoCalculoMuro CalcularMuroGravedad(const DatosMuroGravedadT& m, Resultado
   }
 
   GuardarEstabilidadMuro(r, sec, PesoMuro, L, empuje, est, sismo, ps);
+  // The centroids are stored as the arms and heights about the toe that the sheet prints.
+  r.XG = brazoMuro;
+  r.YG = alturaMuro;
   r.KP = KP;
   r.Lws = Lws;
   r.EP = EP;

@@ -22,6 +22,11 @@ bool EscribirFilaMuro(Registros& tabla, std::initializer_list<std::pair<const ch
 
 QVariant Logico(bool v) { return QVariant(v ? -1 : 0); }
 
+// A factor of safety without a driving force is no number: the report prints "Sin empuje". The
+// pressure columns GMax and GMin hold the pressures at point 1 (toe) and point 2 (heel), as the
+// sheet's Qact(1) and Qact(2).
+QVariant Factor(double fs, bool conEmpuje) { return conEmpuje ? QVariant(fs) : QVariant(TextoSinEmpuje); }
+
 }  // namespace
 
 bool AgregarFilaMuroCantilever(Registros& t, int numero, const DatosMuroCantileverT& m, const ResultadosMuroT& r) {
@@ -56,16 +61,16 @@ bool AgregarFilaMuroCantilever(Registros& t, int numero, const DatosMuroCantilev
           {"LEP2", r.LEP2},             {"EaX", r.EaX},
           {"LaY", r.LaY},               {"Ews", r.Ews},
           {"FzaRoce", r.FzaRoce},       {"FzaE", r.FzaE},
-          {"FzaD", r.FzaD},             {"FSDzl", r.FSDzl},
+          {"FzaD", r.FzaD},             {"FSDzl", Factor(r.FSDzl, r.FzaD > 0.0)},
           {"MEstb", r.MEstb},           {"MVolc", r.MVolc},
-          {"FSVol", r.FSVol},           {"GMax", r.GMax},
-          {"GMin", r.GMin},             {"DeltaEa", r.DeltaEa},
+          {"FSVol", Factor(r.FSVol, r.MVolc > 0.0)},           {"GMax", r.Presiones.Toe},
+          {"GMin", r.Presiones.Talon},             {"DeltaEa", r.DeltaEa},
           {"Lys", r.Lys},               {"FSMuro", r.FSMuro},
           {"FzaRoceS", r.FzaRoceS},     {"FzaES", r.FzaES},
-          {"FzaDS", r.FzaDS},           {"FSDzlS", r.FSDzlS},
+          {"FzaDS", r.FzaDS},           {"FSDzlS", Factor(r.FSDzlS, r.FzaDS > 0.0 || !m.OpcionSismo)},
           {"MEstbS", r.MEstbS},         {"MVolcS", r.MVolcS},
-          {"FSVolS", r.FSVolS},         {"GMaxS", r.GMaxS},
-          {"GMinS", r.GMinS},
+          {"FSVolS", Factor(r.FSVolS, r.MVolcS > 0.0 || !m.OpcionSismo)},         {"GMaxS", r.PresionesS.Toe},
+          {"GMinS", r.PresionesS.Talon},
           {"DentellonAs", r.DentellonAs > AceroMinimoDentellon ? r.DentellonAs : AceroMinimoDentellon}});
 }
 
@@ -128,16 +133,16 @@ bool AgregarFilaMuroGravedad(Registros& t, int numero, const DatosMuroGravedadT&
           {"EP1", r.EP1},              {"LEP1", r.LEP1},
           {"EP2", r.EP2},              {"LEP2", r.LEP2},
           {"FzaRoce", r.FzaRoce},      {"FzaE", r.FzaE},
-          {"FzaD", r.FzaD},            {"FSDzl", r.FSDzl},
+          {"FzaD", r.FzaD},            {"FSDzl", Factor(r.FSDzl, r.FzaD > 0.0)},
           {"MEstb", r.MEstb},          {"MVolc", r.MVolc},
-          {"FSVol", r.FSVol},          {"GMax", r.GMax},
-          {"GMin", r.GMin},            {"DeltaEa", r.DeltaEa},
+          {"FSVol", Factor(r.FSVol, r.MVolc > 0.0)},          {"GMax", r.Presiones.Toe},
+          {"GMin", r.Presiones.Talon},            {"DeltaEa", r.DeltaEa},
           {"Lys", r.Lys},              {"FSMuro", r.FSMuro},
           {"FzaRoceS", r.FzaRoceS},    {"FzaES", r.FzaES},
-          {"FzaDS", r.FzaDS},          {"FSDzlS", r.FSDzlS},
+          {"FzaDS", r.FzaDS},          {"FSDzlS", Factor(r.FSDzlS, r.FzaDS > 0.0 || !g.OpcionSismo)},
           {"MEstbS", r.MEstbS},        {"MVolcS", r.MVolcS},
-          {"FSVolS", r.FSVolS},        {"GMaxS", r.GMaxS},
-          {"GMinS", r.GMinS}});
+          {"FSVolS", Factor(r.FSVolS, r.MVolcS > 0.0 || !g.OpcionSismo)},        {"GMaxS", r.PresionesS.Toe},
+          {"GMinS", r.PresionesS.Talon}});
 }
 
 bool AgregarVerticesMuro(Registros& t, const QString& nombre, const std::vector<VerticeMuro>& vertices) {

@@ -154,7 +154,7 @@ MurosDatosC::MurosDatosC(QWidget* padre)
   // ---- page 4: seismic action ----
   const PaginaSismoMuro sismo =
       AgregarPaginaSismo(QStringLiteral("Acción Sísmica sobre Muros"), "Check3",
-                         QStringLiteral("Coeficiente de Aceleración Horizontal Ao (m/s2) ="),
+                         QStringLiteral("Coeficiente de Aceleración Horizontal Ao (g) ="),
                          QStringLiteral("Para verificar el Esfuerzo en Qact (1) de servicio"), "QzPanel7", Double, 19, 20);
   Check3 = sismo.verificar;
   QzPanel7 = sismo.dibujo;

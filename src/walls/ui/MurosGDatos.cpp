@@ -168,7 +168,7 @@ MurosGDatos::MurosGDatos(QWidget* padre)
   // ---- page 4: seismic action ----
   const PaginaSismoMuro sismo = AgregarPaginaSismo(
       QStringLiteral("Acción Sísmica sobre Muros de Gravedad"), "Check1",
-      QStringLiteral("Coeficiente de Aceleración Horizontal (m/s2) Ao ="),
+      QStringLiteral("Coeficiente de Aceleración Horizontal Ao (g) ="),
       QStringLiteral("Factor de Desmayoración del Sismo (para verificar Qact(1) de servicio)"), "QzPanel4", Double, 11, 12);
   Check1 = sismo.verificar;
   Spread1 = sismo.zonas;
