@@ -16,6 +16,8 @@ paquetes=(
   build-essential cmake pkg-config git
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libgl-dev qt6-svg-dev qt6-translations-l10n
   libxlsxwriter-dev libeigen3-dev libsuitesparse-dev libsqlite3-dev
+  # the optimised single-threaded BLAS under CHOLMOD's supernodal factorisation (the mat analysis)
+  libopenblas0-serial
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   zlib1g-dev libpng-dev libjpeg-dev
   xvfb xauth fonts-liberation fonts-dejavu-core

@@ -110,7 +110,9 @@ void ArchivoResultados(benchmark::State& state) {
   state.counters["juntas"] = lado * lado;
 }
 
-// What the analyse command does after its checks: the solution and the results file.
+// What the analyse command does after its checks: the solution and the results file. The target
+// (objetivo_ms) is for one core, idle or with the other cores busy: run it under `taskset -c N`,
+// once alone and once beside a busy loop on every other core.
 void AnalisisYArchivo(benchmark::State& state) {
   const int lado = static_cast<int>(state.range(0));
   Preparar(lado);
@@ -120,6 +122,8 @@ void AnalisisYArchivo(benchmark::State& state) {
   }
   state.counters["juntas"] = lado * lado;
   state.counters["memoria_max_MB"] = MemoriaMB();
+  if (lado == 100) state.counters["objetivo_ms"] = 200;
+  if (lado == 200) state.counters["objetivo_ms"] = 1000;
 }
 
 }  // namespace
@@ -129,7 +133,8 @@ BENCHMARK(Generacion)->Arg(32)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond
 BENCHMARK(AnalisisDispersa)->Arg(32)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
 BENCHMARK(AnalisisDensa)->Arg(32)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(ArchivoResultados)->Arg(32)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
-BENCHMARK(AnalisisYArchivo)->Arg(32)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
+// Median of five runs.
+BENCHMARK(AnalisisYArchivo)->Arg(32)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 int main(int argc, char** argv) {
   QTemporaryDir raiz(QDir::tempPath() + QStringLiteral("/cimbra-bench-XXXXXX"));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -464,4 +465,18 @@ TEST(ResolverLosaF, ProgresoPorCaso) {
   // Proportional loads give proportional displacements.
   for (int32_t j = 1; j <= ModeloLosaF.NJuntas; ++j)
     EXPECT_NEAR(s.Casos[2].Desplazamientos[static_cast<size_t>(j)][1], 3 * s.Casos[0].Desplazamientos[static_cast<size_t>(j)][1], 1e-15);
+}
+
+// Debian's CHOLMOD would start a team of OpenMP threads for the large supernodes of this grid,
+// which spin beside the factorisation and stall it on a busy machine: the solution starts none.
+TEST(ResolverLosaF, FactorizaSinHilosAuxiliares) {
+  auto hilos = [] { return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(); };
+  GridLosa(50, 50, 1, 1, 0.5);
+  ColumnaLosa(1300, 100);
+  ModeloLosaF.NCasos = 1;
+  const auto antes = hilos();
+  const auto s = Resolver();
+  ASSERT_TRUE(s.Correcta) << s.Mensaje.toStdString();
+  EXPECT_EQ(s.Ecuaciones, 3 * 51 * 51);
+  EXPECT_EQ(hilos(), antes);
 }

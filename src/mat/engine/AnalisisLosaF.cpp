@@ -3,6 +3,8 @@
 #include <Eigen/CholmodSupport>
 #include <Eigen/SparseCore>
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -291,8 +293,31 @@ QString VerificarApoyosLosaF(const ModeloLosaFT& m, double balasto) {
   return {};
 }
 
+// Debian's CHOLMOD runs parts of the supernodal factorisation with a fixed team of four OpenMP
+// threads whatever OMP_NUM_THREADS says; they spin beside the single-threaded BLAS and, on a busy
+// machine, every barrier waits for a descheduled thread (seconds instead of a tenth). No active
+// parallel level runs each of those regions on the calling thread. A CHOLMOD built without
+// OpenMP brings no runtime, and there is nothing to switch off.
+void FactorizacionEnUnHilo() {
+  using Fijar = void (*)(int);
+  static const auto fijar = reinterpret_cast<Fijar>(dlsym(RTLD_DEFAULT, "omp_set_max_active_levels"));
+  if (fijar) fijar(0);
+}
+
 class CholmodLosaF : public Eigen::CholmodSupernodalLLT<Eigen::SparseMatrix<double, Eigen::ColMajor, int>, Eigen::Lower> {
  public:
+  // The symbolic analysis of K under the given fill-reducing permutation of its equations.
+  void AnalizarPermutada(const Eigen::SparseMatrix<double, Eigen::ColMajor, int>& K, std::vector<int>& permutacion) {
+    if (m_cholmodFactor) cholmod_free_factor(&m_cholmodFactor, &cholmod());
+    cholmod().nmethods = 1;
+    cholmod().method[0].ordering = CHOLMOD_GIVEN;
+    cholmod_sparse A = Eigen::viewAsCholmod(K.selfadjointView<Eigen::Lower>());
+    m_cholmodFactor = cholmod_analyze_p(&A, permutacion.data(), nullptr, 0, &cholmod());
+    m_isInitialized = true;
+    m_info = m_cholmodFactor ? Eigen::Success : Eigen::NumericalIssue;
+    m_analysisIsOk = m_cholmodFactor != nullptr;
+    m_factorizationIsOk = false;
+  }
   // The original column where the factorisation met a zero or negative pivot, -1 if none.
   int ColumnaNula() const {
     if (!m_cholmodFactor || m_cholmodFactor->minor >= m_cholmodFactor->n) return -1;
@@ -378,11 +403,44 @@ PatronLosaF Patron(const ModeloLosaFT& m) {
 
 using MatrizDispersaLosaF = Eigen::SparseMatrix<double, Eigen::ColMajor, int>;
 
+// The fill-reducing order of the equations: AMD on the graph of the joints (a third of the
+// equations and a ninth of the entries of K, so the ordering costs less), each joint's unknowns
+// kept together in their own order. Nested dissection (METIS) gave a little less fill on these
+// grids but its ordering cost more than it saved in the factorisation, at 10,000 and 40,000 joints.
+std::vector<int> OrdenEcuaciones(const ModeloLosaFT& m, const PatronLosaF& p, int porJunta, cholmod_common& comun) {
+  const auto nj = static_cast<size_t>(m.NJuntas);
+  // The lower triangle of the joints' graph: column j holds j and its neighbours above it.
+  std::vector<int> columnas(nj + 1), filas;
+  filas.reserve(nj + p.vecinos.size());
+  for (size_t j = 0; j < nj; ++j) {
+    columnas[j] = static_cast<int>(filas.size());
+    filas.push_back(static_cast<int>(j));
+    for (int v = p.vecinoInicio[j]; v < p.vecinoInicio[j + 1]; ++v) filas.push_back(p.vecinos[static_cast<size_t>(v)]);
+  }
+  columnas[nj] = static_cast<int>(filas.size());
+  cholmod_sparse g{};
+  g.nrow = g.ncol = nj;
+  g.nzmax = filas.size();
+  g.p = columnas.data();
+  g.i = filas.data();
+  g.stype = -1;
+  g.itype = CHOLMOD_INT;
+  g.xtype = CHOLMOD_PATTERN;
+  g.dtype = CHOLMOD_DOUBLE;
+  g.sorted = 1;
+  g.packed = 1;
+  std::vector<int> juntas(nj);
+  std::vector<int> orden(nj * static_cast<size_t>(porJunta));
+  if (!cholmod_amd(&g, nullptr, 0, juntas.data(), &comun)) std::iota(juntas.begin(), juntas.end(), 0);
+  for (size_t k = 0; k < nj; ++k)
+    for (int a = 0; a < porJunta; ++a) orden[k * static_cast<size_t>(porJunta) + static_cast<size_t>(a)] = juntas[k] * porJunta + a;
+  return orden;
+}
+
 void EnsamblarDispersa(const ModeloLosaFT& m, const NumeracionLosaF& n, const std::vector<GeometriaMiembroLosaF>& geo,
-                       bool shear, double balasto, MatrizDispersaLosaF& K) {
+                       bool shear, double balasto, const PatronLosaF& p, MatrizDispersaLosaF& K) {
   const int d = n.porJunta;
   const auto nj = static_cast<size_t>(m.NJuntas);
-  const PatronLosaF p = Patron(m);
   const int neq = d * static_cast<int>(nj);
   K.resize(neq, neq);
   int* col = K.outerIndexPtr();
@@ -509,12 +567,13 @@ SolucionLosaF ResolverLosaF(const ModeloLosaFT& m, double balasto, int32_t fc, b
   CholmodLosaF cholmod;
   std::unique_ptr<linalg::SistemaEcuaciones> denso;
   if (metodo == MetodoLosaF::Dispersa) {
-    EnsamblarDispersa(m, n, geo, shear, balasto, K);
+    const PatronLosaF p = Patron(m);
+    EnsamblarDispersa(m, n, geo, shear, balasto, p, K);
     medir(&TiemposLosaF::Ensamblaje);
-    // AMD alone: on these grids it orders as well as the default trials and saves their time.
-    cholmod.cholmod().nmethods = 1;
-    cholmod.cholmod().method[0].ordering = CHOLMOD_AMD;
-    cholmod.compute(K);
+    FactorizacionEnUnHilo();
+    std::vector<int> orden = OrdenEcuaciones(m, p, n.porJunta, cholmod.cholmod());
+    cholmod.AnalizarPermutada(K, orden);
+    if (cholmod.info() == Eigen::Success) cholmod.factorize(K);
     medir(&TiemposLosaF::Factorizacion);
     if (cholmod.info() != Eigen::Success) {
       const int e = cholmod.ColumnaNula();

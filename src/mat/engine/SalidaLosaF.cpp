@@ -160,7 +160,7 @@ bool EscribirSalidaLosaF(const QString& archivo, const QString& proyecto, const 
   QString motivo;
   {
     BaseSqlite b;
-    if (sqlite3_open_v2(QFile::encodeName(temporal).constData(), &b.db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(QFile::encodeName(temporal).constData(), &b.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
       motivo = b.Error();
     } else {
       // A fresh file that replaces the old one only when complete: no journal needed.
