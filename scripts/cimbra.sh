@@ -40,12 +40,20 @@ benchmarks() {
     "$programa" --benchmark_format=json "$@" 2>/dev/null |
       awk -v prog="$(basename "$programa")" '
         function valor(l) { sub(/^[^:]*:[ ]*/, "", l); sub(/,[ ]*$/, "", l); gsub(/^"|"$/, "", l); return l }
-        /^[ ]*"name":/ { nombre = valor($0); real = cpu = unidad = error = "" }
+        /^[ ]*"name":/ { nombre = valor($0); real = cpu = unidad = error = objetivo = pasos = "" }
         /^[ ]*"real_time":/ { real = valor($0) }
         /^[ ]*"cpu_time":/ { cpu = valor($0) }
         /^[ ]*"time_unit":/ { unidad = valor($0) }
         /^[ ]*"error_message":/ { error = valor($0) }
-        /^[ ]*}/ { if (nombre != "") printf "%s\t%s\t%s\t%s\t%s\t%s\n", prog, nombre, real, cpu, unidad, error; nombre = "" }
+        /^[ ]*"label":/ { objetivo = valor($0) }
+        /^[ ]*"[a-z_]+_ms":/ {
+          paso = $0; sub(/^[ ]*"/, "", paso); sub(/_ms".*/, "", paso)
+          pasos = pasos sprintf("%s%s %.1f ms", pasos == "" ? "" : ", ", paso, valor($0))
+        }
+        /^[ ]*}/ {
+          if (nombre != "") printf "%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\n", prog, nombre, real, cpu, unidad, error, objetivo, pasos
+          nombre = ""
+        }
       ' >>"$salida" ||
       { echo "$(basename "$programa") falló." >&2; rm -f "$salida"; return 1; }
   done
@@ -53,6 +61,7 @@ benchmarks() {
     FNR == NR { if ($0 !~ /^#/ && split($0, t, " ") >= 2) ref[t[1]] = t[2]; next }
     {
       n++; m = $2; orden[n] = m; programa[m] = $1; real[m] = $3; cpu[m] = $4; unidad[m] = $5; error[m] = $6
+      objetivo[m] = $7; pasos[m] = $8
     }
     END {
       printf "%-16s %-34s %12s %12s   %s\n", "programa", "medida", "tiempo", "CPU", "razón a la referencia (CPU)"
@@ -63,6 +72,9 @@ benchmarks() {
         if ((m in ref) && (ref[m] in cpu) && cpu[ref[m]] > 0) r = sprintf("%.2f × %s", cpu[m] / cpu[ref[m]], ref[m])
         else if (m in ref) r = "(falta la referencia " ref[m] ")"
         printf "%-16s %-34s %9.3f %-2s %9.3f %-2s   %s\n", programa[m], m, real[m], unidad[m], cpu[m], unidad[m], r
+        # The target the measurement must meet, and the steps it reports, on lines of their own.
+        if (objetivo[m] != "") printf "%-16s %-34s   %s\n", "", "", objetivo[m]
+        if (pasos[m] != "") printf "%-16s %-34s   pasos: %s\n", "", "", pasos[m]
       }
     }' "$tabla" "$salida"
   rm -f "$salida"

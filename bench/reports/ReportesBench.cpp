@@ -1,4 +1,5 @@
-// Rendering a 200-footing result report to PDF: build, page layout and PDF writing.
+// Rendering a 200-footing result report to PDF: the whole export, then each of its stages (the
+// report built from its tables, the page layout, the PDF written from the laid-out pages).
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -35,21 +36,49 @@ FuenteDatosMemoria Zapatas(int n) {
   return f;
 }
 
-void BM_ReporteZapatasPdf(benchmark::State& state) {
-  const PlantillaReporte plantilla = CargarPlantilla(ArchivoPlantilla(QStringLiteral("ZapatasDirectas")));
-  const FuenteDatosMemoria fuente = Zapatas(int(state.range(0)));
+struct Datos {
+  PlantillaReporte plantilla = CargarPlantilla(ArchivoPlantilla(QStringLiteral("ZapatasDirectas")));
+  FuenteDatosMemoria fuente;
   QTemporaryDir carpeta;
-  const QString archivo = carpeta.path() + QStringLiteral("/Zapatas.pdf");
+  QString archivo = carpeta.path() + QStringLiteral("/Zapatas.pdf");
+  explicit Datos(int n) : fuente(Zapatas(n)) {}
+};
+
+// The whole export, as the report dialog runs it.
+void BM_ReporteZapatasPdf(benchmark::State& state) {
+  Datos d(int(state.range(0)));
   int paginas = 0;
   for (auto _ : state) {
-    const ReporteArmado r = ArmarReporte(plantilla, fuente);
-    const DocumentoPaginado d = ComponerPaginas(r);
-    EscribirPdf(d, r.encabezado.titulo, archivo);
-    paginas = int(d.paginas.size());
+    const ReporteArmado r = ArmarReporte(d.plantilla, d.fuente);
+    const DocumentoPaginado doc = ComponerPaginas(r);
+    EscribirPdf(doc, r.encabezado.titulo, d.archivo);
+    paginas = int(doc.paginas.size());
   }
   state.counters["paginas"] = paginas;
+  state.SetLabel("objetivo: mediana de 5 <= 350 ms");
 }
-BENCHMARK(BM_ReporteZapatasPdf)->Arg(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReporteZapatasPdf)->Arg(200)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_ArmarReporte(benchmark::State& state) {
+  Datos d(int(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(ArmarReporte(d.plantilla, d.fuente));
+}
+BENCHMARK(BM_ArmarReporte)->Arg(200)->Unit(benchmark::kMillisecond);
+
+void BM_ComponerPaginas(benchmark::State& state) {
+  Datos d(int(state.range(0)));
+  const ReporteArmado r = ArmarReporte(d.plantilla, d.fuente);
+  for (auto _ : state) benchmark::DoNotOptimize(ComponerPaginas(r));
+}
+BENCHMARK(BM_ComponerPaginas)->Arg(200)->Unit(benchmark::kMillisecond);
+
+void BM_EscribirPdf(benchmark::State& state) {
+  Datos d(int(state.range(0)));
+  const ReporteArmado r = ArmarReporte(d.plantilla, d.fuente);
+  const DocumentoPaginado doc = ComponerPaginas(r);
+  for (auto _ : state) EscribirPdf(doc, r.encabezado.titulo, d.archivo);
+}
+BENCHMARK(BM_EscribirPdf)->Arg(200)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

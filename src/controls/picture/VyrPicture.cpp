@@ -1,5 +1,7 @@
 #include "controls/picture/VyrPicture.h"
 
+#include <QDateTime>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QMessageBox>
 #include <QPainter>
@@ -193,10 +195,27 @@ QSize VyrPicture::minimumSizeHint() const {
 void VyrPicture::SetPicture(const QPixmap& imagen) { FijarPropiedad(QStringLiteral("Picture"), imagen); }
 
 bool VyrPicture::CargarArchivo(const QString& camino) {
+  // The last file read is kept decoded: the splash and the main window show the same wallpaper,
+  // and a large picture takes longer to decode than the rest of the start.
+  struct Leido {
+    QString camino;
+    qint64 tamano = -1;
+    QDateTime modificado;
+    QPixmap imagen;
+  };
+  static Leido ultimo;
+  const QFileInfo info(camino);
+  if (info.isFile() && info.absoluteFilePath() == ultimo.camino && info.size() == ultimo.tamano &&
+      info.lastModified() == ultimo.modificado) {
+    SetPicture(ultimo.imagen);
+    return true;
+  }
   QImageReader lector(camino);
   lector.setAutoTransform(true);
   const QImage img = lector.read();
-  SetPicture(img.isNull() ? QPixmap() : QPixmap::fromImage(img));
+  const QPixmap pm = img.isNull() ? QPixmap() : QPixmap::fromImage(img);
+  if (!pm.isNull()) ultimo = Leido{info.absoluteFilePath(), info.size(), info.lastModified(), pm};
+  SetPicture(pm);
   return !img.isNull();
 }
 
@@ -229,11 +248,8 @@ bool VyrPicture::ZoomNormalSize() { return zoom_ == 1.0 || SetZoomFactor(1.0); }
 QColor VyrPicture::ColorLimpiar() const { return ColorQt(ValorColor(QStringLiteral("BackColor"))); }
 
 void VyrPicture::resizeEvent(QResizeEvent* e) {
-  if (dibujando_) {
-    QWidget::resizeEvent(e);
-    return;
-  }
-  ControlVyr::resizeEvent(e);
+  QWidget::resizeEvent(e);
+  pendiente_ = true;
 }
 
 AjustesEfecto VyrPicture::Ajustes() const {
@@ -322,8 +338,16 @@ void VyrPicture::DrawImageControl() {
     resize(s.expandedTo(QSize(1, 1)));
     dibujando_ = false;
   }
-  DrawControl(true);
+  // Rendered when next painted or read, once for any number of settings before that; a hidden
+  // control renders nothing.
+  pendiente_ = true;
   update();
+}
+
+void VyrPicture::RenderizarPendiente() {
+  if (!pendiente_) return;
+  pendiente_ = false;
+  DrawControl(true);
 }
 
 void VyrPicture::Pintar(QPainter& p) {
@@ -342,16 +366,25 @@ void VyrPicture::Pintar(QPainter& p) {
   if (Colocar()) {
     const int W = picWidth_, H = picHeight_;
     QImage picture1(W, H, QImage::Format_RGB32);
-    const QImage natural = Picture().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QPixmap pm = Picture();
+    if (pm.cacheKey() != claveNatural_ || natural_.isNull()) {
+      natural_ = pm.toImage();
+      escalada_ = QImage();
+      claveNatural_ = pm.cacheKey();
+    }
+    const QImage& natural = natural_;
     const bool mascara = ValorLogico(QStringLiteral("PictureUseMask")), opcionPic = ValorLogico(QStringLiteral("OptionPic"));
     if (mascara || opcionPic) {
       // Keyed copies keep the picture's own size; the rest shows the background colour.
       picture1.fill(ColorQt(fondo));
       QPainter q(&picture1);
       const int64_t clave = mascara ? int64_t(TranslateColor(ValorColor(QStringLiteral("PictureMaskColor")))) : 0xECE9D8;
-      q.drawImage(0, 0, ConClaveTransparente(natural, clave));
+      q.drawImage(0, 0, ConClaveTransparente(natural.convertToFormat(QImage::Format_ARGB32), clave));
     } else {
-      picture1 = natural.scaled(W, H, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
+      // Scaled once per size: the windows place their wallpaper again at every resize.
+      if (escalada_.size() != QSize(W, H))
+        escalada_ = natural.scaled(W, H, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
+      picture1 = escalada_;
     }
     const int efecto = EffectPicture();
     const int rot = ValorEntero(QStringLiteral("Rotate"));
@@ -359,7 +392,8 @@ void VyrPicture::Pintar(QPainter& p) {
     QImage picture2(W, H, QImage::Format_RGB32);
     picture2.fill(Qt::white);
     if (EfectoDisponible(efecto)) {
-      const QImage res = ResultadoEfecto(picture1, efecto, Ajustes(), azar_);
+      // No effect is the picture itself; no copy of it is needed.
+      const QImage res = efecto == NormalEffect ? picture1 : ResultadoEfecto(picture1, efecto, Ajustes(), azar_);
       if (rot == NoneRotate) {
         ::cimbra::Colocar(lienzo, origen, res, SalidaDe(efecto, W, H));
       } else {
@@ -592,6 +626,7 @@ void VyrPicture::AnimarTeselas() {
   const int filas = static_cast<int>(std::nearbyint(double(superposicion_.height()) / T));
   auto redimensionar = [&] { teselas_.assign(size_t(cols + 1), std::vector<Tesela>(size_t(filas + 1))); };
   if (teselas_.empty()) redimensionar();
+  RenderizarPendiente();
   const QImage& fuente = Superficie();
   QPainter p(&superposicion_);
   if (opcion == 0 && opcion != ultimaOpcion_) {
@@ -632,6 +667,7 @@ void VyrPicture::AnimarTeselas() {
 }
 
 void VyrPicture::paintEvent(QPaintEvent* e) {
+  RenderizarPendiente();
   ControlVyr::paintEvent(e);
   if (!animando_ || superposicion_.isNull()) return;
   QPainter p(this);
@@ -639,7 +675,9 @@ void VyrPicture::paintEvent(QPaintEvent* e) {
 }
 
 QImage VyrPicture::Image() const {
-  if (Superficie().size() != size()) const_cast<VyrPicture*>(this)->DrawControl(true);
+  auto* yo = const_cast<VyrPicture*>(this);
+  yo->RenderizarPendiente();
+  if (Superficie().size() != size()) yo->DrawControl(true);
   return Superficie().convertToFormat(QImage::Format_RGB32);
 }
 

@@ -108,6 +108,7 @@ class VyrPicture : public ControlVyr, public MiembrosFuenteVyr {
   float RandomRange(float bajo, float alto);
   void DeclararTabla();
   bool Colocar();
+  void RenderizarPendiente();
   // The caption over everything else: horizontal (one line or wrapped), top to bottom, or turned a
   // quarter either way; plain in ForeColor, or layered (shadow, outline, face).
   void DibujarTitulo(QPainter& p);
@@ -125,6 +126,10 @@ class VyrPicture : public ControlVyr, public MiembrosFuenteVyr {
   std::vector<std::vector<Tesela>> teselas_;
   std::unique_ptr<RelojVyr> relojAnimacion_;
   QString errorGuardar_;
+  // The picture converted for painting and its last scaled copy, kept while picture and size stay.
+  qint64 claveNatural_ = 0;
+  QImage natural_, escalada_;
+  bool pendiente_ = false;  // a rendering put off while the control is hidden
 };
 
 }  // namespace cimbra

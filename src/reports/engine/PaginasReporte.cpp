@@ -2,9 +2,12 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QHash>
 #include <QPageSize>
 #include <QPainter>
+#include <QRawFont>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -45,9 +48,20 @@ const QFontMetricsF& Metricas(Letra letra) {
 
 double Alto(Letra letra, double factor = 1.35) { return Metricas(letra).height() * factor; }
 
-double AnchoTexto(Letra letra, const QString& texto) { return Metricas(letra).horizontalAdvance(texto); }
+// A report measures the same labels, units and values for every element: each (letter, text)
+// is measured once.
+double AnchoTexto(Letra letra, const QString& texto) {
+  static QHash<QPair<int, QString>, double> cache;
+  const QPair<int, QString> clave(int(letra), texto);
+  auto it = cache.constFind(clave);
+  if (it != cache.constEnd()) return *it;
+  if (cache.size() > 50000) cache.clear();
+  return *cache.insert(clave, Metricas(letra).horizontalAdvance(texto));
+}
 
 double AltoEnvuelto(Letra letra, const QString& texto, double ancho) {
+  // A text on one line that fits needs no wrapping layout.
+  if (!texto.contains(QLatin1Char('\n')) && AnchoTexto(letra, texto) <= ancho) return Metricas(letra).height();
   return Metricas(letra).boundingRect(QRectF(0, 0, ancho, 1e7), Qt::TextWordWrap, texto).height();
 }
 
@@ -201,8 +215,10 @@ class Compositor {
         const double xUnidad = x + anchoCol - anchoUnidad;
         const double xValor = xUnidad - 1.5 * Mm - anchoValor;
         const double xSimbolo = xValor - anchoSimbolo;
-        const QString etiqueta =
-            Metricas(Letra::Normal).elidedText(v.etiqueta, Qt::ElideRight, xSimbolo - x - 1 * Mm);
+        const double anchoEtiqueta = xSimbolo - x - 1 * Mm;
+        const QString etiqueta = AnchoTexto(Letra::Normal, v.etiqueta) <= anchoEtiqueta
+                                     ? v.etiqueta
+                                     : Metricas(Letra::Normal).elidedText(v.etiqueta, Qt::ElideRight, anchoEtiqueta);
         t.piezas.append(Texto(QRectF(x + 1 * Mm, 0, xSimbolo - x - 1 * Mm, alto), etiqueta, Letra::Normal, Izq));
         if (!v.simbolo.isEmpty())
           t.piezas.append(Texto(QRectF(xSimbolo, 0, anchoSimbolo, alto), v.simbolo, Letra::Normal, Izq, ColorSuave));
@@ -436,18 +452,79 @@ QFont CrearLetra(Letra letra) {
 
 DocumentoPaginado ComponerPaginas(const ReporteArmado& reporte) { return Compositor(reporte).Componer(); }
 
+namespace {
+
+// A text laid out on one line, as glyph runs placed from the layout's top-left corner.
+struct TextoFormado {
+  QList<QGlyphRun> corridas;
+  QSizeF tamano;  // natural width, line height
+};
+
+// Reports repeat their labels, units and headings on every page: each (letter, text) is laid out
+// once and drawn from its glyphs after that.
+const TextoFormado& Formado(Letra letra, const QString& texto) {
+  static QHash<QPair<int, QString>, TextoFormado> cache;
+  const QPair<int, QString> clave(int(letra), texto);
+  auto it = cache.constFind(clave);
+  if (it != cache.constEnd()) return *it;
+  if (cache.size() > 50000) cache.clear();
+  QTextLayout layout(texto, FuenteLetra(letra));
+  layout.setCacheEnabled(true);
+  layout.beginLayout();
+  QTextLine linea = layout.createLine();
+  linea.setLineWidth(1e9);
+  linea.setPosition(QPointF(0, 0));
+  layout.endLayout();
+  TextoFormado f;
+  f.corridas = layout.glyphRuns();
+  f.tamano = QSizeF(linea.naturalTextWidth(), linea.height());
+  return *cache.insert(clave, f);
+}
+
+// A page's one-line texts gathered by font and colour: each gathering goes to the painter as one
+// glyph run, so that a PDF opens one text object per font and colour, not one per text.
+struct GlifosPagina {
+  QRawFont fuente;
+  QColor color;
+  QList<quint32> glifos;
+  QList<QPointF> posiciones;
+};
+
+// Takes the text as drawText(rect, alineacion, texto) would place it into `glifos` when it is one
+// line that fits its rectangle; false for the rest (wrapping, clipping), which the painter lays out.
+bool ReunirTexto(QList<GlifosPagina>& glifos, const PiezaPagina& p) {
+  if (p.texto.contains(QLatin1Char('\n')) || p.texto.contains(QLatin1Char('\t'))) return false;
+  const TextoFormado& f = Formado(p.letra, p.texto);
+  if (f.tamano.width() > p.rect.width() || f.tamano.height() > p.rect.height()) return false;
+  double x = p.rect.left(), y = p.rect.top();
+  if (p.alineacion & Qt::AlignRight) x = p.rect.right() - f.tamano.width();
+  else if (p.alineacion & Qt::AlignHCenter) x += (p.rect.width() - f.tamano.width()) / 2;
+  if (p.alineacion & Qt::AlignBottom) y = p.rect.bottom() - f.tamano.height();
+  else if (p.alineacion & Qt::AlignVCenter) y += (p.rect.height() - f.tamano.height()) / 2;
+  for (const QGlyphRun& corrida : f.corridas) {
+    auto it = std::find_if(glifos.begin(), glifos.end(), [&](const GlifosPagina& g) {
+      return g.color == p.color && g.fuente == corrida.rawFont();
+    });
+    if (it == glifos.end()) it = glifos.insert(glifos.end(), GlifosPagina{corrida.rawFont(), p.color, {}, {}});
+    it->glifos += corrida.glyphIndexes();
+    for (const QPointF& q : corrida.positions()) it->posiciones.append(q + QPointF(x, y));
+  }
+  return true;
+}
+
+}  // namespace
+
 void PintarPagina(QPainter& painter, const PaginaReporte& pagina) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, true);
   painter.setRenderHint(QPainter::TextAntialiasing, true);
   painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+  painter.setBrush(Qt::NoBrush);
+  // Fills, lines, frames and pictures first, in their order, then every text over them: a PDF
+  // writes the pen again at each change, and texts and cell frames alternate in every table.
   for (const PiezaPagina& p : pagina.piezas) {
     switch (p.tipo) {
-      case PiezaPagina::Tipo::Texto:
-        painter.setFont(FuenteLetra(p.letra));
-        painter.setPen(p.color);
-        painter.drawText(p.rect, p.alineacion, p.texto);
-        break;
+      case PiezaPagina::Tipo::Texto: break;
       case PiezaPagina::Tipo::Linea:
         painter.setPen(QPen(p.color, p.grosor));
         painter.drawLine(p.rect.topLeft(), p.rect.bottomRight());
@@ -457,7 +534,6 @@ void PintarPagina(QPainter& painter, const PaginaReporte& pagina) {
         break;
       case PiezaPagina::Tipo::Marco:
         painter.setPen(QPen(p.color, p.grosor));
-        painter.setBrush(Qt::NoBrush);
         painter.drawRect(p.rect);
         break;
       case PiezaPagina::Tipo::Imagen:
@@ -466,6 +542,21 @@ void PintarPagina(QPainter& painter, const PaginaReporte& pagina) {
         painter.drawImage(p.rect, p.imagen);
         break;
     }
+  }
+  QList<GlifosPagina> glifos;
+  for (const PiezaPagina& p : pagina.piezas) {
+    if (p.tipo != PiezaPagina::Tipo::Texto || p.texto.isEmpty() || ReunirTexto(glifos, p)) continue;
+    painter.setPen(p.color);
+    painter.setFont(FuenteLetra(p.letra));
+    painter.drawText(p.rect, p.alineacion, p.texto);
+  }
+  for (const GlifosPagina& g : glifos) {
+    QGlyphRun corrida;
+    corrida.setRawFont(g.fuente);
+    corrida.setGlyphIndexes(g.glifos);
+    corrida.setPositions(g.posiciones);
+    painter.setPen(g.color);
+    painter.drawGlyphRun(QPointF(0, 0), corrida);
   }
   painter.restore();
 }

@@ -1,0 +1,80 @@
+// The program's start, offscreen: the splash built (data folders, wallpaper) and painted, the main
+// window built and painted maximised. Each step is a counter in milliseconds; the splash's own
+// 0.9 s of timers (activation and hand-over) are added to the total, not waited for.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "core/engine/Caminos.h"
+#include "shell/ui/Arranque.h"
+#include "shell/ui/MenuPrincipal.h"
+
+namespace {
+
+using namespace cimbra;
+
+// The splash shows 100 ms before it counts as activated and hands over 800 ms after that.
+constexpr double kTemporizadoresPresentacion = 900;
+
+void Mostrar(QWidget& w, bool maximizada) {
+  if (maximizada) w.showMaximized();
+  else w.show();
+  // The window as it reaches the screen: laid out, every pending event handled, painted.
+  QApplication::processEvents();
+  w.repaint();
+}
+
+void BM_Arranque(benchmark::State& state) {
+  double presentacion = 0, pintarPresentacion = 0, principal = 0, pintarPrincipal = 0;
+  for (auto _ : state) {
+    QElapsedTimer reloj;
+    reloj.start();
+    auto splash = std::make_unique<Splash>();
+    presentacion += reloj.nsecsElapsed() / 1e6;
+    reloj.restart();
+    Mostrar(*splash, false);
+    pintarPresentacion += reloj.nsecsElapsed() / 1e6;
+    reloj.restart();
+    auto menu = std::make_unique<MenuPrincipal>();
+    principal += reloj.nsecsElapsed() / 1e6;
+    reloj.restart();
+    Mostrar(*menu, true);
+    splash.reset();
+    pintarPrincipal += reloj.nsecsElapsed() / 1e6;
+    state.PauseTiming();
+    menu.reset();
+    QApplication::processEvents();
+    state.ResumeTiming();
+  }
+  const double n = double(state.iterations());
+  state.counters["presentacion_ms"] = presentacion / n;
+  state.counters["pintar_presentacion_ms"] = pintarPresentacion / n;
+  state.counters["principal_ms"] = principal / n;
+  state.counters["pintar_principal_ms"] = pintarPrincipal / n;
+  state.counters["total_con_temporizadores_ms"] =
+      (presentacion + pintarPresentacion + principal + pintarPrincipal) / n + kTemporizadoresPresentacion;
+  state.SetLabel("objetivo: total con los 900 ms de la presentación <= 1100 ms");
+}
+BENCHMARK(BM_Arranque)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // A 1920 × 1080 offscreen screen: the wallpaper is scaled as on a common desktop.
+  QTemporaryDir datos;
+  const QString pantalla = datos.path() + QStringLiteral("/pantalla.json");
+  if (QFile f(pantalla); f.open(QIODevice::WriteOnly))
+    f.write(R"({"screens": [{"name": "bench", "x": 0, "y": 0, "width": 1920, "height": 1080,
+                "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + pantalla).toUtf8());
+  qputenv("CIMBRA_DATA", datos.path().toUtf8());
+  QApplication app(argc, argv);
+  cimbra::FijarCaminoPrograma(QStringLiteral(CIMBRA_PROGRAM_DIR));
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  return 0;
+}
