@@ -500,6 +500,25 @@ TEST_F(DibujoCabezal, CincoPilotesSinSeparacionSeDibujaSinNaN) {
   for (const EtiquetaColocada& e : s.Etiquetas()) EXPECT_FALSE(e.texto.contains("nan")) << e.texto.toStdString();
 }
 
+TEST_F(DibujoCabezal, ElPiloteCentralSeVeATravesDeLaColumna) {
+  // The 5-, 7- and 9-pile caps stand their centre pile under the column: the geometry plan shows it
+  // through the column (the pile's grey masked by the concrete's), not covered by it.
+  ModoExportacion = -1;
+  for (int NP : {4, 7, 9}) {
+    SCOPED_TRACE(NP);
+    DatosCabezal = Disenado(NP);
+    Superficie s(1400, 800);
+    DibujarGeometriaCabezal(s);
+    int aTraves = 0;
+    for (int y = 0; y < s.Imagen().height(); ++y)
+      for (int x = s.Imagen().width() / 2; x < s.Imagen().width(); ++x)
+        aTraves += Pixel(s, x, y) == QColor(128, 129, 128);
+    const double escala = 1 / EscalaDibujo.EscalaBase;
+    const double columna = std::min(DatosCabezal.Diam, std::min(DatosCabezal.AX, DatosCabezal.AY)) * escala;
+    EXPECT_GT(aTraves, columna * columna / 4) << "the centre pile inside the column";
+  }
+}
+
 TEST_F(DibujoCabezal, ElZoomEntraUnaVezEnElRefuerzoDeDiezPilotes) {
   DatosCabezal = Disenado(10);
   Superficie s(1000, 800);

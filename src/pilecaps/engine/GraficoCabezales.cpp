@@ -186,6 +186,17 @@ void ColumnaPlanta(Lienzo& L, const Vista& V, double ax, double ay, bool refuerz
   DibujarTrama(L.sup, V.X(-ax / 2), V.Y(-ay / 2), V.X(ax / 2), V.Y(ay / 2));
 }
 
+// The solid column of the geometry plan would hide a pile under it (the 5-, 7- and 9-pile caps'
+// centre pile): that pile is drawn again through the column, in mask mode, hatch and outline kept.
+void PilotesBajoColumna(Lienzo& L, const Vista& P, const std::vector<QPointF>& pilotes) {
+  const DatosCabezalT& c = DatosCabezal;
+  L.sup.FijarDrawMode(Superficie::ModoMascara);
+  for (const QPointF& p : pilotes)
+    if (std::abs(p.x()) < c.AX / 2 && std::abs(p.y()) < c.AY / 2)
+      CirculoLleno(L.sup, P.x + p.x() * P.s, P.y + p.y() * P.s, c.Diam / 2 * P.s, kPilotePlanta);
+  L.sup.FijarDrawMode(Superficie::ModoCopiar);
+}
+
 // A bar line of pen width `ancho` pixels; it is an obstacle for the labels.
 void Barra(Lienzo& L, int x1, int y1, int x2, int y2, int ancho, uint32_t color, int estilo = 0) {
   LineaAPI(L.sup, x1, y1, x2, y2, std::max(1, ancho), estilo, color);
@@ -558,6 +569,11 @@ void GeometriaEnFilas(Lienzo& L, const FormaFilas& f) {
   CadenaV(L, P, -(l + 0.15), {-a, -(a - 0.15), a - 0.15, a}, -(l + 0.05), -(l + 0.25), Rotulo::Izquierda90,
           {F2(0.15), c.NP == 1 ? F2(c.Diam) : F2(c.L2 - 0.3), F2(0.15)});
   ColumnaPlanta(L, P, c.AX, c.AY, false);
+  {
+    std::vector<QPointF> pilotes;
+    for (const PilotePlanta& p : PosicionesPilotes(c)) pilotes.emplace_back(p.x, p.y);
+    PilotesBajoColumna(L, P, pilotes);
+  }
   Titulo(L, I(E.x - l * s), I(L.yc + (h + f.filaTitulo) * s));
   Cerrar(L);
 }
@@ -742,6 +758,7 @@ void GeometriaPoligonal(Lienzo& L, const FormaPoligonal& forma) {
   for (const QPointF& p : pilotes) Pilote(L, P, p.x(), p.y(), c.Diam);
   CotasPlantaPoligonal(L, P, forma, contorno, pilotes);
   ColumnaPlanta(L, P, c.AX, c.AY, false);
+  PilotesBajoColumna(L, P, pilotes);
   Titulo(L, E.X(forma.tituloEnEsquina ? -a : -l), E.Y(h + f.filaTitulo + bajada));
   Cerrar(L);
 }
