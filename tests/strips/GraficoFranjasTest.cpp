@@ -69,6 +69,20 @@ void FranjaDeMuestra(bool viga, std::vector<double> luces = {4.0, 5.0}, double B
 
 QColor PixelEn(Superficie& s, int x, int y) { return QColor(s.Imagen().pixel(x, y)); }
 
+// A slab or beam strip on springs as its analysis leaves it: spans, loads and section given.
+void FranjaElasticaDeMuestra(bool viga, std::vector<double> luces, std::vector<double> cargas) {
+  FranjaDeMuestra(viga, luces, 0.0, 0.0, cargas);
+  DatosFranjaT& f = DatosFranja;
+  f.B = 1.4;
+  f.H = 0.5;
+  f.D = 0.45;
+  f.Balasto = 2400;
+  f.Intervalo = 0.5;
+  const ResultadoDiseno r = viga ? CalcularFranjaElastica1() : CalcularFranjaElastica();
+  ASSERT_TRUE(r.Correcto) << r.Mensaje.toStdString();
+}
+
+
 class GraficoFranja : public ::testing::Test {
  protected:
   void SetUp() override { DibujoFueraDePantalla(); }
@@ -188,15 +202,7 @@ TEST_F(GraficoFranja, FranjaElasticaEnTodasSusVistas) {
   const Muestra muestras[] = {{{4.0, 5.0}, {60, 90, 50}}, {{4.0, 5.0, 4.0}, {40, 75, 75, 40}}};
   for (bool viga : {false, true}) {
     for (const Muestra& mu : muestras) {
-      FranjaDeMuestra(viga, mu.luces, 0.0, 0.0, mu.cargas);
-      DatosFranjaT& f = DatosFranja;
-      f.B = 1.4;
-      f.H = 0.5;
-      f.D = 0.45;
-      f.Balasto = 2400;
-      f.Intervalo = 0.5;
-      const ResultadoDiseno r = viga ? CalcularFranjaElastica1() : CalcularFranjaElastica();
-      ASSERT_TRUE(r.Correcto) << r.Mensaje.toStdString();
+      FranjaElasticaDeMuestra(viga, mu.luces, mu.cargas);
       double total = 0;
       for (double p : mu.cargas) total += p;
       for (const QSize tam : {QSize(700, 800), QSize(1000, 560), QSize(704, 680), QSize(1340, 960)}) {
@@ -518,19 +524,6 @@ TEST_F(GraficoFranja, EjesInterrumpidosBajoElAceroDeApoyo) {
 }
 
 namespace {
-
-// A slab or beam strip on springs as its analysis leaves it: spans, loads and section given.
-void FranjaElasticaDeMuestra(bool viga, std::vector<double> luces, std::vector<double> cargas) {
-  FranjaDeMuestra(viga, luces, 0.0, 0.0, cargas);
-  DatosFranjaT& f = DatosFranja;
-  f.B = 1.4;
-  f.H = 0.5;
-  f.D = 0.45;
-  f.Balasto = 2400;
-  f.Intervalo = 0.5;
-  const ResultadoDiseno r = viga ? CalcularFranjaElastica1() : CalcularFranjaElastica();
-  ASSERT_TRUE(r.Correcto) << r.Mensaje.toStdString();
-}
 
 // The underside of the strip on column x: the first outline row under the concrete.
 int FondoFranja(Superficie& s, int x) {
