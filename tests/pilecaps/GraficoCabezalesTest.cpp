@@ -13,6 +13,7 @@
 
 #include "PuntosColor.h"
 #include "core/engine/Estado.h"
+#include "core/engine/Redondeo.h"
 #include "pilecaps/engine/DatosCabezal.h"
 #include "pilecaps/engine/DisenoCabezales.h"
 #include "pilecaps/engine/GraficoCabezales.h"
@@ -456,29 +457,77 @@ TEST_F(DibujoCabezal, RefuerzoDeOchoYNuevePilotesEnSusPixeles) {
 }
 
 TEST_F(DibujoCabezal, RefuerzoDeCincoPilotesEnSusPixeles) {
-  // A square cap of 3.0 m on 1000 x 600: the width rule 116.67, the height rule 100 governs;
-  // Yc 240, XL 310, XP 690; corner piles g 1.10 from the centre, bands of five spaces over them.
-  DatosCabezalT c = CabezalAMano("C-5", "CINCO", 4, 200, 0.5);
-  c.B = 0.4;
-  c.g = 1.1;
-  c.E = 1.1 * std::sqrt(2.0);
-  c.L1 = c.L2 = 3.0;
-  c.AX = c.AY = 0.5;
-  c.H = 1.0;
-  c.D = 0.85;
-  c.ASX = c.Asy = 15;
-  DatosCabezal = c;
+  // The designed cap: the section through a row of corner piles, 0.6 m of the scale above the
+  // middle, the views 0.4 m beyond half the cap either side of the centre.
+  DatosCabezal = Disenado(4);
+  const DatosCabezalT& c = DatosCabezal;
+  ModoExportacion = -1;
   Superficie s(1000, 600);
   DibujarRefuerzoCabezal(s);
-  EXPECT_NEAR(1 / EscalaDibujo.EscalaBase, 100, 1e-9);
-  prueba::ComprobarPuntos(s, {
-      {"plan: the lower band's first bar on y 375", 690, 375, 0, 0, 0},
-      {"section: the pile chain on y 335", 250, 335, 255, 0, 0},
-  });
-  EXPECT_TRUE(Rotulo(s, "CINCO ( C-5 )", QPoint(540, 450)));
-  EXPECT_TRUE(Rotulo(s, "AsX = 15.00 cm2/franja", QPoint(540, 40)));
-  EXPECT_EQ(prueba::TextosEtiquetas(s).count("1.10"), 2) << "the plan's chain gives the corner piles' distance from the centre pile twice";
+  const double escala = 1 / EscalaDibujo.EscalaBase;
+  const double y0 = std::nearbyint(300 - 0.6 * escala), xe = std::nearbyint(500 - (c.L1 / 2 + 0.4) * escala);
+  const auto X = [&](double u) { return static_cast<int>(std::nearbyint(xe + u * escala)); };
+  const auto Y = [&](double v) { return static_cast<int>(std::nearbyint(y0 + v * escala)); };
+  const double h = c.H / 2;
+  // The centre pile stands behind the cut: its head from the underside down, as pale as the
+  // corner piles' heads, outlined at its faces.
+  const QColor cabeza = Pixel(s, X(c.g), Y(h + 0.2));
+  EXPECT_NE(cabeza, QColor(255, 255, 255));
+  EXPECT_EQ(Pixel(s, X(0), Y(h + 0.2)), cabeza) << "centre pile head below the underside";
+  EXPECT_EQ(Pixel(s, X(0), Y(h + 0.2)), Pixel(s, X(-c.g), Y(h + 0.2)));
+  EXPECT_EQ(Pixel(s, X(c.Diam / 2 + 0.1), Y(h + 0.2)), QColor(255, 255, 255)) << "nothing between the heads";
+  for (int x : {X(-c.Diam / 2), X(c.Diam / 2)})
+    EXPECT_TRUE(Pixel(s, x, Y(h + 0.2)).lightness() < 60 || Pixel(s, x - 1, Y(h + 0.2)).lightness() < 60)
+        << "the head's side at x " << x;
+  // Every value of the section's chain is the length it spans: B, the corner piles' 2g, B.
+  const QStringList textos = prueba::TextosEtiquetas(s);
+  EXPECT_TRUE(textos.contains(Formato(2 * c.g, "0.00")));
+  EXPECT_EQ(textos.count(Formato(c.g, "0.00")), 2) << "the plan gives the corner piles' distance from the centre twice";
+  EXPECT_TRUE(Rotulo(s, "AsX = " + Formato(c.ASX, "0.00") + " cm2/franja"));
   EXPECT_EQ(RevisarEtiquetas(s), QStringList());
+}
+
+TEST_F(DibujoCabezal, CincoPilotesSinSeparacionSeDibujaSinNaN) {
+  // Zero spacing: the corner piles stand on the centre pile; the cap is 2B square and draws.
+  DatosCabezal = Disenado(4);
+  DatosCabezal.E = DatosCabezal.g = 0;
+  DatosCabezal.L1 = DatosCabezal.L2 = 2 * DatosCabezal.B;
+  Superficie s(900, 600);
+  DibujarGeometriaCabezal(s);
+  DibujarRefuerzoCabezal(s);
+  EXPECT_TRUE(std::isfinite(1 / EscalaDibujo.EscalaBase));
+  EXPECT_FALSE(s.Etiquetas().empty());
+  for (const EtiquetaColocada& e : s.Etiquetas()) EXPECT_FALSE(e.texto.contains("nan")) << e.texto.toStdString();
+}
+
+TEST_F(DibujoCabezal, ElPiloteCentralSeVeATravesDeLaColumna) {
+  // The 5-, 7- and 9-pile caps stand their centre pile under the column: the geometry plan shows it
+  // through the column (the pile's grey masked by the concrete's), not covered by it.
+  ModoExportacion = -1;
+  for (int NP : {4, 7, 9}) {
+    SCOPED_TRACE(NP);
+    DatosCabezal = Disenado(NP);
+    Superficie s(1400, 800);
+    DibujarGeometriaCabezal(s);
+    int aTraves = 0;
+    for (int y = 0; y < s.Imagen().height(); ++y)
+      for (int x = s.Imagen().width() / 2; x < s.Imagen().width(); ++x)
+        aTraves += Pixel(s, x, y) == QColor(128, 129, 128);
+    const double escala = 1 / EscalaDibujo.EscalaBase;
+    const double columna = std::min(DatosCabezal.Diam, std::min(DatosCabezal.AX, DatosCabezal.AY)) * escala;
+    EXPECT_GT(aTraves, columna * columna / 4) << "the centre pile inside the column";
+  }
+}
+
+TEST_F(DibujoCabezal, ElZoomEntraUnaVezEnElRefuerzoDeDiezPilotes) {
+  DatosCabezal = Disenado(10);
+  Superficie s(1000, 800);
+  DibujarRefuerzoCabezal(s);
+  const double base = 1 / EscalaDibujo.EscalaBase;
+  FactorZoom = 1.5;
+  DibujarRefuerzoCabezal(s);
+  EXPECT_NEAR(EscalaDibujo.FactorSimbolo / EscalaDibujo.EscalaBase, 1.5 * base, 1e-9);
+  EXPECT_DOUBLE_EQ(EscalaDibujo.FactorSimbolo, 1.5);
 }
 
 TEST_F(DibujoCabezal, ZoomGuardiaYExportacion) {
@@ -855,10 +904,15 @@ TEST_F(DibujoCabezal, RefuerzoDeDiezPilotesEnSusPixeles) {
                                                                              std::sqrt(3.0))),
               1e-6);
   // The section spans the corners: the bottom bar on y 379 from x 111; E, E between the front
-  // row's three heads on y 432.
+  // row's three heads 0.65 m under the underside; the depth's line 0.2 m right of the corner.
   for (int x : {118, 280, 442}) EXPECT_EQ(Pixel(s, x, 379), QColor(0, 0, 0)) << "bottom bar at x " << x;
   EXPECT_NE(Pixel(s, 102, 379), QColor(0, 0, 0));
-  for (int x : {242, 322}) EXPECT_TRUE(Rojo(s, x, 432)) << "E on y 432, x " << x;
+  const double escala = 1 / EscalaDibujo.EscalaBase, h = DatosCabezal.H / 2;
+  const int cadena = static_cast<int>(std::nearbyint(310 + (h + 0.65) * escala));
+  for (int x : {242, 322}) EXPECT_TRUE(Rojo(s, x, cadena)) << "E on y " << cadena << ", x " << x;
+  const int linea = static_cast<int>(std::nearbyint(
+      280 + ((DatosCabezal.L1 + 2 * (DatosCabezal.B + DatosCabezal.F) / std::sqrt(3.0)) / 2 + 0.2) * escala));
+  EXPECT_TRUE(Rojo(s, linea, 310) || Rojo(s, linea + 1, 310) || Rojo(s, linea - 1, 310)) << "depth line on x " << linea;
   // The mesh over the 3-4-3 group: its middle bar out to the end piles' faces at x 561 and 879,
   // the bars along y between the corner piles out to x = E.
   EXPECT_EQ(Pixel(s, 568, 310), QColor(0, 0, 0)) << "middle bar along x";

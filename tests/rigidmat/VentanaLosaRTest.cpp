@@ -227,7 +227,14 @@ TEST_F(VentanaLosaR, EtiquetasFueraDeLasFlechasDeLosEjes) {
                 ++tocados;
           EXPECT_EQ(tocados, 0) << DatosLosaR.Nombre.toStdString() << " view " << vista << " at " << lienzo.width() << ": \""
                                 << e.texto.toStdString() << "\" meets an axis arrow";
+          // Nor does a label stand inside a column (the columns' concrete, the load stems').
+          int columna = 0;
+          for (int y = e.caja.top(); y <= e.caja.bottom(); ++y)
+            for (int x = e.caja.left(); x <= e.caja.right(); ++x) columna += img.valid(x, y) && img.pixelColor(x, y) == QColor(176, 193, 198);
+          EXPECT_EQ(columna, 0) << DatosLosaR.Nombre.toStdString() << " view " << vista << " at " << lienzo.width() << ": \""
+                                << e.texto.toStdString() << "\" stands on a column";
         }
+        EXPECT_EQ(RevisarEtiquetas(s).join(" | ").toStdString(), "") << DatosLosaR.Nombre.toStdString() << " view " << vista;
       }
   }
 }
@@ -272,9 +279,9 @@ TEST_F(VentanaLosaR, BotonesDeVistaPulsadosYSoltados) {
   // What is drawn follows the flags: the resultant's view, then only the column loads.
   ClicLosaR(w.BotonesVista[0]);
   ClicLosaR(w.BotonesVista[10]);
-  EXPECT_TRUE(TieneEtiqueta(w.Picture1->Dibujo(), "720.000")) << "the resultant R";
+  EXPECT_TRUE(TieneEtiqueta(w.Picture1->Dibujo(), "R = 720.000 tf")) << "the resultant R";
   ClicLosaR(w.BotonesVista[10]);
-  EXPECT_FALSE(TieneEtiqueta(w.Picture1->Dibujo(), "720.000"));
+  EXPECT_FALSE(TieneEtiqueta(w.Picture1->Dibujo(), "R = 720.000 tf"));
   EXPECT_TRUE(TieneEtiqueta(w.Picture1->Dibujo(), "CARGAS DE SERVICIO EN COLUMNAS"));
 
   // A view pressed keeps the focus on its button; released, it hands the focus to the drawing.
@@ -320,7 +327,7 @@ TEST_F(VentanaLosaR, VistasEntreAperturasDeLaVentana) {
     EXPECT_EQ(FlagsLosaR(VistasLosaR), c.flags) << c.caso;
     EXPECT_TRUE(Pulsados(w).empty()) << c.caso;
     if (c.boton == 10) {
-      EXPECT_TRUE(TieneEtiqueta(w.Picture1->Dibujo(), "720.000")) << "drawn as it was left";
+      EXPECT_TRUE(TieneEtiqueta(w.Picture1->Dibujo(), "R = 720.000 tf")) << "drawn as it was left";
     }
   }
 }

@@ -69,6 +69,20 @@ void FranjaDeMuestra(bool viga, std::vector<double> luces = {4.0, 5.0}, double B
 
 QColor PixelEn(Superficie& s, int x, int y) { return QColor(s.Imagen().pixel(x, y)); }
 
+// A slab or beam strip on springs as its analysis leaves it: spans, loads and section given.
+void FranjaElasticaDeMuestra(bool viga, std::vector<double> luces, std::vector<double> cargas) {
+  FranjaDeMuestra(viga, luces, 0.0, 0.0, cargas);
+  DatosFranjaT& f = DatosFranja;
+  f.B = 1.4;
+  f.H = 0.5;
+  f.D = 0.45;
+  f.Balasto = 2400;
+  f.Intervalo = 0.5;
+  const ResultadoDiseno r = viga ? CalcularFranjaElastica1() : CalcularFranjaElastica();
+  ASSERT_TRUE(r.Correcto) << r.Mensaje.toStdString();
+}
+
+
 class GraficoFranja : public ::testing::Test {
  protected:
   void SetUp() override { DibujoFueraDePantalla(); }
@@ -188,15 +202,7 @@ TEST_F(GraficoFranja, FranjaElasticaEnTodasSusVistas) {
   const Muestra muestras[] = {{{4.0, 5.0}, {60, 90, 50}}, {{4.0, 5.0, 4.0}, {40, 75, 75, 40}}};
   for (bool viga : {false, true}) {
     for (const Muestra& mu : muestras) {
-      FranjaDeMuestra(viga, mu.luces, 0.0, 0.0, mu.cargas);
-      DatosFranjaT& f = DatosFranja;
-      f.B = 1.4;
-      f.H = 0.5;
-      f.D = 0.45;
-      f.Balasto = 2400;
-      f.Intervalo = 0.5;
-      const ResultadoDiseno r = viga ? CalcularFranjaElastica1() : CalcularFranjaElastica();
-      ASSERT_TRUE(r.Correcto) << r.Mensaje.toStdString();
+      FranjaElasticaDeMuestra(viga, mu.luces, mu.cargas);
       double total = 0;
       for (double p : mu.cargas) total += p;
       for (const QSize tam : {QSize(700, 800), QSize(1000, 560), QSize(704, 680), QSize(1340, 960)}) {
@@ -229,7 +235,7 @@ TEST_F(GraficoFranja, FranjaElasticaEnTodasSusVistas) {
               ASSERT_GT(ki, 0);
               ASSERT_GT(kj, ki);
               for (int k : {ki, kj - 1}) {
-                const QString t = Formato(DatosFranja.FS * DatosFranja.Juntas[static_cast<size_t>(k)].V, "0.000");
+                const QString t = Formato(std::fabs(DatosFranja.FS * DatosFranja.Juntas[static_cast<size_t>(k)].V), "0.000");
                 EXPECT_TRUE(textos.contains(t)) << caso << ": the shear " << t.toStdString() << " of the span from "
                                                 << eje << " m";
               }
@@ -514,5 +520,130 @@ TEST_F(GraficoFranja, EjesInterrumpidosBajoElAceroDeApoyo) {
       }
       EXPECT_EQ(apoyos, static_cast<int>(c.luces.size()) - 1) << caso << ": one support label on each inner axis";
     }
+  }
+}
+
+namespace {
+
+// The underside of the strip on column x: the first outline row under the concrete.
+int FondoFranja(Superficie& s, int x) {
+  bool concreto = false;
+  for (int y = 0; y < s.Imagen().height(); ++y) {
+    const QColor c = PixelEn(s, x, y);
+    if (c == QColor(176, 193, 198)) concreto = true;
+    else if (concreto && c == QColor(26, 33, 34)) return y;
+  }
+  return -1;
+}
+
+}  // namespace
+
+// The elastic strip's own elements at their places on a tall surface (nothing closes up, one symbol
+// unit a pixel): the springs from the underside down to their foot 24 px under it, the factored
+// reactions under them (a dark-blue line from 30 to 46 px, the head up or, in uplift, down at its
+// foot), the shear positive above its row, and in the reactions view the dotted line 225 px under
+// the strip, the band of displacements and the loads on it; the beam's section at 2.3 times.
+TEST_F(GraficoFranja, ElementosDeLaFranjaElasticaEnSusPosiciones) {
+  // A long strip under a heavy middle column: its ends lift.
+  FranjaElasticaDeMuestra(false, {6.0, 6.0}, {2, 150, 2});
+  const DatosFranjaT& f = DatosFranja;
+  const int W = 1000, H = 1400;
+  const auto xJunta = [&](int k) {
+    const double s = 1 / EscalaDibujo.EscalaBase, Lt = f.Columnas[1].AX / 2 + 12.0 + f.Columnas[3].AX / 2;
+    return static_cast<int>(std::nearbyint(W / 2.0 - (Lt / 2 - (f.Columnas[1].AX / 2 + f.Juntas[static_cast<size_t>(k)].X)) * s));
+  };
+  const QColor negro(0, 0, 0), azul(0, 0, 160), banda(255, 236, 185), flecha(165, 191, 235);
+  int levantadas = 0;
+  for (int vista : {0, 1, 3}) {
+    SCOPED_TRACE(vista);
+    Superficie s(W, H);
+    DibujarVistaFranjaElastica(s, vista);
+    ASSERT_DOUBLE_EQ(EscalaDibujo.FactorSimbolo, 1.0);
+    const int y0 = FondoFranja(s, W / 4 + 3);
+    ASSERT_GT(y0, 0);
+    EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << RevisarEtiquetas(s).join('\n').toStdString();
+    QStringList textos;
+    for (const EtiquetaColocada& e : s.Etiquetas()) textos << e.texto;
+    for (int k = 1; k <= f.NumeroJuntas; ++k) {
+      const int x = xJunta(k);
+      EXPECT_EQ(PixelEn(s, x, y0 + 21), negro) << "spring " << k << " stem";
+      EXPECT_EQ(PixelEn(s, x + 3, y0 + 24), negro) << "spring " << k << " foot";
+      if (vista == 0) continue;
+      const double ry = f.Juntas[static_cast<size_t>(k)].Ry;
+      EXPECT_EQ(PixelEn(s, x, y0 + 38), azul) << "reaction " << k;
+      // The head's base, 3 px from its tip: at the top for a push, at the foot for uplift.
+      const bool arriba = PixelEn(s, x + 2, y0 + 33) == azul, abajo = PixelEn(s, x + 2, y0 + 43) == azul;
+      EXPECT_EQ(arriba, ry >= 0) << "reaction " << k;
+      EXPECT_EQ(abajo, ry < 0) << "reaction " << k;
+      levantadas += ry < 0;
+      const double factor = vista == 1 ? f.FS : 1.0;
+      EXPECT_TRUE(textos.contains(Formato(factor * ry, "0.000"))) << "reaction " << k;
+    }
+    if (vista == 1) {
+      // The shear of each member above its row (160 px under the strip) when positive.
+      double vMax = 0;
+      for (int k = 1; k <= f.NumeroJuntas; ++k) vMax = std::max(vMax, std::fabs(f.FS * f.Juntas[static_cast<size_t>(k)].V));
+      for (int k = 1; k < f.NumeroJuntas; ++k) {
+        const double v = f.FS * f.Juntas[static_cast<size_t>(k)].V, alto = std::fabs(v) * 60 / vMax;
+        if (alto < 6) continue;
+        const int x = xJunta(k) + (xJunta(k + 1) - xJunta(k)) / 4 + 1, y = static_cast<int>(y0 + 160 + (v > 0 ? -alto / 2 : alto / 2));
+        EXPECT_EQ(PixelEn(s, x, y), QColor(165, 191, 235)) << "member " << k << " shear " << v;
+      }
+      EXPECT_TRUE(textos.contains("DIAGRAMA DE CORTES Y MOMENTOS (MAYORADOS)"));
+    }
+    if (vista == 3) {
+      double dMin = 1e9, dMax = -1e9;
+      for (int k = 1; k <= f.NumeroJuntas; ++k) {
+        dMin = std::min(dMin, f.Juntas[static_cast<size_t>(k)].DY);
+        dMax = std::max(dMax, f.Juntas[static_cast<size_t>(k)].DY);
+      }
+      const double sc = 1 / EscalaDibujo.EscalaBase;
+      const int tope = y0 + 225;
+      int punteado = 0;
+      for (int x = xJunta(1); x < xJunta(f.NumeroJuntas); ++x) punteado += PixelEn(s, x, tope) == QColor(26, 33, 34);
+      EXPECT_GT(punteado, (xJunta(f.NumeroJuntas) - xJunta(1)) / 5) << "the dotted reference line";
+      for (int k = 1; k <= f.NumeroJuntas; ++k) {
+        const JuntaFranja& j = f.Juntas[static_cast<size_t>(k)];
+        const int x = xJunta(k) + (k < f.NumeroJuntas ? 3 : -3);
+        const double bajada = (j.DY - dMin) / (dMax - dMin) * 0.3 * sc;
+        const int y = static_cast<int>(std::nearbyint(tope + bajada + 7));
+        EXPECT_TRUE(PixelEn(s, x, y) == banda || PixelEn(s, x - 1, y) == banda) << "band at joint " << k << " row " << y;
+        if (j.P != 0) EXPECT_EQ(PixelEn(s, xJunta(k), static_cast<int>(std::nearbyint(tope + bajada)) - 20), flecha)
+            << "load on the band at joint " << k;
+      }
+    }
+  }
+  EXPECT_GT(levantadas, 0) << "the sample lifts somewhere";
+
+  // The beam's cross-section under the plan: 2.3 times the drawing's scale, its beam BV wide.
+  FranjaElasticaDeMuestra(true, {4.0, 5.0}, {60, 90, 50});
+  Superficie s(W, H);
+  DibujarVistaFranjaElastica(s, 0);
+  const double sc = 1 / EscalaDibujo.EscalaBase;
+  // From the bottom up: the base's rows in section (B x 2.3 s wide), then the beam's over them.
+  int ancho = 0;
+  bool base = false;
+  for (int y = H - 1; y > H / 2; --y) {
+    int corrida = 0;
+    for (int x = 0; x < W; ++x) corrida += PixelEn(s, x, y) == QColor(176, 193, 198);
+    if (corrida >= 0.8 * DatosFranja.B * 2.3 * sc) base = true;
+    else if (base && corrida > 0) ancho = std::max(ancho, corrida);
+    else if (base && ancho > 0) break;
+  }
+  EXPECT_NEAR(ancho, DatosFranja.BV * 2.3 * sc, 8) << "the beam in section";
+}
+
+TEST_F(GraficoFranja, FranjaElasticaSinBalastoNoSeDibujaConNaN) {
+  FranjaDeMuestra(false, {4.0, 5.0}, 0.0, 0.0, {60, 90, 50});
+  DatosFranja.B = 1.4;
+  DatosFranja.H = 0.5;
+  DatosFranja.Balasto = 0;
+  DatosFranja.Intervalo = 0.5;
+  const ResultadoDiseno r = CalcularFranjaElastica();
+  for (int vista = 0; vista < 4; ++vista) {
+    Superficie s(900, 700);
+    DibujarVistaFranjaElastica(s, vista);
+    for (const EtiquetaColocada& e : s.Etiquetas())
+      EXPECT_FALSE(e.texto.contains("nan", Qt::CaseInsensitive) || e.texto.contains("inf")) << r.Correcto << " " << e.texto.toStdString();
   }
 }

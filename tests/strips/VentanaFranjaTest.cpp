@@ -24,6 +24,7 @@
 #include "platform/db/BaseDatos.h"
 #include "platform/drawing/Dibujo.h"
 #include "platform/grid/Grid.h"
+#include "platform/workbook/LectorXlsx.h"
 #include "reports/engine/FuenteDatos.h"
 #include "reports/engine/PaginasReporte.h"
 #include "reports/engine/Reportes.h"
@@ -435,6 +436,24 @@ TEST_F(VentanaFranja, FranjaElasticaSobreResortes) {
   EXPECT_EQ(g.mensajes.value(1).texto, "¡El Módulo de Balasto no puede ser igual a Cero (0)!");
   EXPECT_DOUBLE_EQ(DatosFranja.Balasto, 3000.0);
   EXPECT_EQ(FilasDe("ElasticaColumna", "FE-1"), 3);
+
+  // The workbook: the sheet's "DATOS GENERALES" line is set off as a heading, centred and filled.
+  const QString carpeta = prueba::CarpetaNueva(QStringLiteral("LibroElastica"));
+  prueba::GuardarExportacionesEn(carpeta, QStringLiteral("elastica"));
+  prueba::PasosLibro(g);
+  Clic(w.QzExcel);
+  ASSERT_TRUE(g.PasosCumplidos());
+  prueba::LectorXlsx x(carpeta + "/elastica.xlsx");
+  ASSERT_TRUE(x.valido());
+  int encabezados = 0;
+  for (int fila = 7; fila < 7 + w.Spread1->filas(); ++fila) {
+    const prueba::CeldaLeida celda = x.Celda(1, QStringLiteral("B%1").arg(fila));
+    if (celda.valor != "DATOS GENERALES") continue;
+    ++encabezados;
+    EXPECT_EQ(celda.estilo.horizontal, "center") << fila;
+    EXPECT_FALSE(celda.estilo.relleno.isEmpty()) << fila;
+  }
+  EXPECT_EQ(encabezados, 1);
 }
 
 }  // namespace

@@ -186,6 +186,17 @@ void ColumnaPlanta(Lienzo& L, const Vista& V, double ax, double ay, bool refuerz
   DibujarTrama(L.sup, V.X(-ax / 2), V.Y(-ay / 2), V.X(ax / 2), V.Y(ay / 2));
 }
 
+// The solid column of the geometry plan would hide a pile under it (the 5-, 7- and 9-pile caps'
+// centre pile): that pile is drawn again through the column, in mask mode, hatch and outline kept.
+void PilotesBajoColumna(Lienzo& L, const Vista& P, const std::vector<QPointF>& pilotes) {
+  const DatosCabezalT& c = DatosCabezal;
+  L.sup.FijarDrawMode(Superficie::ModoMascara);
+  for (const QPointF& p : pilotes)
+    if (std::abs(p.x()) < c.AX / 2 && std::abs(p.y()) < c.AY / 2)
+      CirculoLleno(L.sup, P.x + p.x() * P.s, P.y + p.y() * P.s, c.Diam / 2 * P.s, kPilotePlanta);
+  L.sup.FijarDrawMode(Superficie::ModoCopiar);
+}
+
 // A bar line of pen width `ancho` pixels; it is an obstacle for the labels.
 void Barra(Lienzo& L, int x1, int y1, int x2, int y2, int ancho, uint32_t color, int estilo = 0) {
   LineaAPI(L.sup, x1, y1, x2, y2, std::max(1, ancho), estilo, color);
@@ -558,6 +569,11 @@ void GeometriaEnFilas(Lienzo& L, const FormaFilas& f) {
   CadenaV(L, P, -(l + 0.15), {-a, -(a - 0.15), a - 0.15, a}, -(l + 0.05), -(l + 0.25), Rotulo::Izquierda90,
           {F2(0.15), c.NP == 1 ? F2(c.Diam) : F2(c.L2 - 0.3), F2(0.15)});
   ColumnaPlanta(L, P, c.AX, c.AY, false);
+  {
+    std::vector<QPointF> pilotes;
+    for (const PilotePlanta& p : PosicionesPilotes(c)) pilotes.emplace_back(p.x, p.y);
+    PilotesBajoColumna(L, P, pilotes);
+  }
   Titulo(L, I(E.x - l * s), I(L.yc + (h + f.filaTitulo) * s));
   Cerrar(L);
 }
@@ -742,6 +758,7 @@ void GeometriaPoligonal(Lienzo& L, const FormaPoligonal& forma) {
   for (const QPointF& p : pilotes) Pilote(L, P, p.x(), p.y(), c.Diam);
   CotasPlantaPoligonal(L, P, forma, contorno, pilotes);
   ColumnaPlanta(L, P, c.AX, c.AY, false);
+  PilotesBajoColumna(L, P, pilotes);
   Titulo(L, E.X(forma.tituloEnEsquina ? -a : -l), E.Y(h + f.filaTitulo + bajada));
   Cerrar(L);
 }
@@ -889,18 +906,20 @@ void BarrasSeccion(Lienzo& L, const Vista& E, double l, double h, const std::vec
 }
 
 // The section's depths: H left of the cut (its value `margenH` x t pixels off the line), D and the
-// bottom bars' 0.15 right of it (D on the section's centre row, or on its upper segment's middle).
-void CotasSeccion(Lienzo& L, const Vista& E, double l, double h, double margenH, bool dEnCentro) {
+// bottom bars' 0.15 right of it (D on the section's centre row, or on its upper segment's middle);
+// both lines `linea` m beyond the cut, their ticks from 0.05 m to `fin` m.
+void CotasSeccion(Lienzo& L, const Vista& E, double l, double h, double margenH, bool dEnCentro, double linea = 0.15,
+                  double fin = 0.25) {
   const DatosCabezalT& c = DatosCabezal;
   const double t = L.t;
   {
-    const int x = E.X(-(l + 0.15));
-    CadenaV(L, E, -(l + 0.15), {-h, h}, -(l + 0.05), -(l + 0.25), Rotulo::Ninguno);
+    const int x = E.X(-(l + linea));
+    CadenaV(L, E, -(l + linea), {-h, h}, -(l + 0.05), -(l + fin), Rotulo::Ninguno);
     const Medida m = Fuente(L, F2(c.H));
     Etiqueta(L, F2(c.H), I(x - m.w - margenH * t), I(E.y - m.h / 2.0));
   }
-  const int x = E.X(l + 0.15);
-  CadenaV(L, E, l + 0.15, {-h, h - 0.15, h}, l + 0.05, l + 0.25, Rotulo::Ninguno);
+  const int x = E.X(l + linea);
+  CadenaV(L, E, l + linea, {-h, h - 0.15, h}, l + 0.05, l + fin, Rotulo::Ninguno);
   Medida m = Fuente(L, F2(c.D));
   Etiqueta(L, F2(c.D), I(x + 3 * t), I((dEnCentro ? E.y : E.Y(-0.075)) - m.h / 2.0));
   m = Fuente(L, F2(0.15));
@@ -945,8 +964,10 @@ constexpr FormaRefuerzo kRefuerzoDos{0.75, 0.5, true, 0.75, 1.3, 0.5, 0.4, 0.45,
                                      0.7, BarrasPlanta::Banda, false, 0.6, 0.3, 0};
 constexpr FormaRefuerzo kRefuerzoCuatro{0.75, 0.0, false, 0.8, 1.5, 0.5, 0.4, 0.45, 3, false,
                                         0.7, BarrasPlanta::Bandas, false, 0.6, 0.4, 0};
-constexpr FormaRefuerzo kRefuerzoCinco{0.7, 0.0, false, 0.75, 1.5, 0.6, 0.4, 0.45, 3, false,
-                                       0.7, BarrasPlanta::Bandas, false, 0.6, 0.5, 0.05};
+// The 5-pile section shows the centre pile's head behind the cut: its chain and bar detail stand
+// 0.1 m lower than the 4-pile's, so that the values under the head keep clear of it.
+constexpr FormaRefuerzo kRefuerzoCinco{0.7, 0.0, false, 0.75, 1.5, 0.6, 0.4, 0.55, 3, false,
+                                       0.8, BarrasPlanta::Bandas, false, 0.6, 0.5, 0.05};
 constexpr FormaRefuerzo kRefuerzoSeisRectangular{0.72, 0.0, true, 0, 0, 0.9, 0.5, 0.55, 3, true,
                                                  1.0, BarrasPlanta::Malla, true, 0.8, 0.6, 0.05};
 constexpr FormaRefuerzo kRefuerzoOcho{0.75, 0.0, false, 0.75, 2.5, 0.9, 0.5, 0.55, 3, true,
@@ -967,7 +988,7 @@ void RefuerzoEnFilas(Lienzo& L, const FormaRefuerzo& f) {
   // off the bottom edge).
   const double bajoCentro = c.H / 2 + f.nivelDetalle + c.H - 0.15 - f.subida;
   if (bajoCentro > 0) {
-    const double detalle = (SH / 2 - 40) / bajoCentro * FactorZoom;
+    const double detalle = (SH / 2 - 40) / bajoCentro * (f.zoomEnAncho ? FactorZoom : 1.0);
     if (detalle > 0) {
       ancho = std::min(ancho, detalle);
       alto = std::min(alto, detalle);
@@ -978,7 +999,7 @@ void RefuerzoEnFilas(Lienzo& L, const FormaRefuerzo& f) {
     // as far out): on a drawing narrower than about 1100 pixels the width's share alone would
     // put it past the left edge.
     const Medida m = Fuente(L, F2(c.H));
-    const double lados = (SW / 2 - m.w - f.margenH - 6) / (c.L1 + f.separacion + 0.25) * FactorZoom;
+    const double lados = (SW / 2 - m.w - f.margenH - 6) / (c.L1 + f.separacion + 0.25) * (f.zoomEnAncho ? FactorZoom : 1.0);
     if (lados > 0) {
       ancho = std::min(ancho, lados);
       alto = std::min(alto, lados);
@@ -1003,10 +1024,12 @@ void RefuerzoEnFilas(Lienzo& L, const FormaRefuerzo& f) {
   const std::vector<double> cabezas = ejes.size() == 3 ? std::vector<double>{-eje, 0.0, eje} : ejes;
   for (double x : cabezas)
     Poligono(L, E, Rectangulo(x - c.Diam / 2, h - 0.1, x + c.Diam / 2, h + 0.3), ColorConcretoRefuerzo, true);
-  // The 8-pile cap's middle row lies beyond the cut: its heads from the underside down.
+  // The 8-pile cap's middle row and the 5-pile cap's centre pile lie beyond the cut: their heads
+  // from the underside down.
   if (c.NP == 8)
     for (double x : {-c.E / 2, c.E / 2})
       Poligono(L, E, Rectangulo(x - c.Diam / 2, h, x + c.Diam / 2, h + 0.3), ColorConcretoRefuerzo, true);
+  if (c.NP == 4) Poligono(L, E, Rectangulo(-c.Diam / 2, h, c.Diam / 2, h + 0.3), ColorConcretoRefuerzo, true);
   std::vector<double> barrasPilote = {-(eje + c.Diam / 2 - 0.05), -(eje - c.Diam / 2 + 0.05),
                                       eje + c.Diam / 2 - 0.05, eje - c.Diam / 2 + 0.05};
   if (ejes.size() == 3) barrasPilote.insert(barrasPilote.end(), {-(c.Diam / 2 - 0.05), c.Diam / 2 - 0.05});
@@ -1035,8 +1058,10 @@ void RefuerzoEnFilas(Lienzo& L, const FormaRefuerzo& f) {
       Etiqueta(L, F2(c.B), I(V.X(lado * (l - c.B / 2)) - m.w / 2.0), y - m.h);
     }
   };
+  // Every value matches the span it stands over: the 5-pile section runs across the two corner
+  // piles of a row, 2g apart (E is their distance from the centre pile, on the diagonal).
   cadenaBEB(E, h + f.filaCadena, h + 0.1, h + f.filaCadena + 0.1, h + f.filaCadena - 0.1, h + f.filaCadena + 0.1, ejes,
-            c.E);
+            c.NP == 4 ? 2 * eje : c.E);
   CotasSeccion(L, E, l, h, f.margenH, f.dEnCentro);
 
   DetalleBarras(L, E, l - 0.1, h + f.nivelDetalle, tx, c.ASX);
@@ -1160,12 +1185,14 @@ void RefuerzoHexagonal(Lienzo& L, const FormaPoligonal& forma, double kAncho, do
   const Extension ext = ExtensionDe(contorno);
   const double wd = ext.x2 - ext.x1;
   if (FactorZoom == 0.0) FactorZoom = 1.0;
-  double ancho = L.sup.ScaleWidth() * kAncho / (2 * wd) * FactorZoom;
+  double ancho = L.sup.ScaleWidth() * kAncho / (2 * wd);
   // As in the caps in rows, the bar detail with its callouts stays on the surface: a deep cap on a
   // low drawing scales down to keep it (the width alone would let it run off the bottom edge).
   const double bajoCentro = c.H / 2 + nivelDetalle + c.H - 0.15 - bajadaEje;
-  const double detalle = (L.sup.ScaleHeight() / 2.0 - 40) / bajoCentro * FactorZoom;
+  const double detalle = (L.sup.ScaleHeight() / 2.0 - 40) / bajoCentro;
   if (detalle > 0) ancho = std::min(ancho, detalle);
+  // The hexagonal caps' candidate carries the zoom already (it enters twice); the 10-pile's does not.
+  if (forma.filas.zoomEnAncho) ancho *= FactorZoom;
   if (!Ajustar(L, ancho, ancho)) return;
   const double s = L.s, t = L.t;
   const int y0 = I(L.sup.ScaleHeight() / 2.0 - bajadaEje * s + DesplazamientoY);
@@ -1199,9 +1226,10 @@ void RefuerzoHexagonal(Lienzo& L, const FormaPoligonal& forma, double kAncho, do
     if (std::none_of(frente.begin(), frente.end(), [x](double u) { return std::abs(u - x) < 1e-6; }))
       Poligono(L, E, Rectangulo(x - c.Diam / 2, h, x + c.Diam / 2, h + 0.3), ColorConcretoRefuerzo, true);
   BarrasSeccion(L, E, l, h, barrasPilote);
-  CadenaH(L, E, h + 0.55, frente, h + 0.35, h + 0.65, Rotulo::Sobre,
+  const FormaFilas& f = forma.filas;
+  CadenaH(L, E, h + f.filaCadena, frente, h + f.marcaDesde, h + f.marcaHasta, Rotulo::Sobre,
           QStringList(static_cast<qsizetype>(frente.size() - 1), F2(c.E)));
-  CotasSeccion(L, E, l, h, 3, false);
+  CotasSeccion(L, E, l, h, 3, false, forma.lineaAlto, forma.finAlto);
   DetalleBarras(L, E, l - 0.1, h + nivelDetalle, tx, c.ASX);
 
   // Plan.

@@ -157,6 +157,19 @@ QPoint ColocarLineas(Superficie& superficie, const QStringList& lineas, int x, i
   return {x + d.x(), y + d.y()};
 }
 
+void RegistrarRectanguloObstaculo(Superficie& superficie, const QRectF& r) {
+  const QRectF n = r.normalized();
+  if (n.isEmpty()) return;
+  // A segment along the long side, shortened by half the short one and as wide as it: the label
+  // test grows a box by half a pen on every side, so the segment covers exactly the rectangle.
+  const double corto = std::min(n.width(), n.height());
+  const QPointF c = n.center();
+  const QLineF eje = n.width() >= n.height()
+                         ? QLineF(n.left() + corto / 2, c.y(), n.right() - corto / 2, c.y())
+                         : QLineF(c.x(), n.top() + corto / 2, c.x(), n.bottom() - corto / 2);
+  superficie.RegistrarObstaculo(eje, std::max(0.0, corto - 2.0));
+}
+
 QStringList RevisarEtiquetas(const Superficie& superficie) {
   QStringList faltas;
   const auto& etiquetas = superficie.Etiquetas();
@@ -245,6 +258,13 @@ void DibujarFlechas(Superficie& superficie, int x, int y, bool izquierda, bool d
     superficie.SeleccionarLapiz(anterior);
     superficie.FijarFillStyle(Superficie::RellenoTransparente);
   };
+  const auto obstaculo = [&](int dx, int dy) {
+    if (b > 0) superficie.RegistrarObstaculo(QLineF(x, y, x + dx * b, y + dy * b), 2 * std::max(e, a));
+  };
+  if (izquierda) obstaculo(1, 0);
+  if (derecha) obstaculo(-1, 0);
+  if (arriba) obstaculo(0, 1);
+  if (abajo) obstaculo(0, -1);
   if (izquierda)  // shaft towards +x
     flecha({{x, y}, {x + e, y + e}, {x + e, y + a}, {x + b, y + a}, {x + b, y - a}, {x + e, y - a}, {x + e, y - e}});
   if (derecha)  // shaft towards -x

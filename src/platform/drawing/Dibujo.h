@@ -50,6 +50,10 @@ QPoint ColocarLineas(Superficie& superficie, const QStringList& lineas, int x, i
 // ColocarEtiqueta makes, for a drawing that places something larger than a text (a boxed value).
 bool CajaLibre(const Superficie& superficie, const QRect& caja);
 
+// A filled rectangle (pixels) that keeps labels off its whole area, not only its edges: a label
+// standing inside a column or a body is as unreadable as one crossed by a line.
+void RegistrarRectanguloObstaculo(Superficie& superficie, const QRectF& rectangulo);
+
 // The label check of a drawing: every pair of placed labels whose boxes overlap and every label
 // that a registered obstacle crosses, in words; empty when the drawing is clean.
 QStringList RevisarEtiquetas(const Superficie& superficie);
@@ -69,7 +73,8 @@ void DibujarPuntas(Superficie& superficie, int x, int y, bool izquierda, bool de
                    bool abajo, uint32_t color);
 
 // Filled seven-point arrows with their tip at (x, y): a 45° head of length e, a shaft of
-// half-width a reaching to distance b from the tip, outlined in RGB(26, 33, 34).
+// half-width a reaching to distance b from the tip, outlined in RGB(26, 33, 34). Each arrow keeps
+// labels off it: an obstacle as wide as its head from the tip to the shaft's end.
 // Leaves FillColor = color and FillStyle transparent.
 void DibujarFlechas(Superficie& superficie, int x, int y, bool izquierda, bool derecha, bool arriba,
                     bool abajo, uint32_t color, int e, int a, int b);

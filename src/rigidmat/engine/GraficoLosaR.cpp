@@ -211,8 +211,9 @@ class PlanoLosaR {
       const std::vector<QPoint> q{{P(xc - a), P(yc - b)}, {P(xc - a), P(yc + b)}, {P(xc + a), P(yc + b)}, {P(xc + a), P(yc - b)}};
       Poligono(q, RGB(176, 193, 198), RGB(26, 33, 34));
       DibujarBordes(s_, xc, yc, c.AX, c.AY, S_, true, true, true, true);
-      // No label stands on a column.
+      // No label stands on a column, on its edges or inside it.
       for (int k = 0; k < 4; ++k) s_.RegistrarObstaculo(QLineF(q[static_cast<size_t>(k)], q[static_cast<size_t>((k + 1) % 4)]), 1);
+      RegistrarRectanguloObstaculo(s_, QRectF(QPointF(q[0]), QPointF(q[2])));
     }
   }
 
@@ -246,7 +247,7 @@ class PlanoLosaR {
     Circulo(x, y, s_.TextHeight(n), marca, kNegroLosaR);
     Etiqueta(n, x - s_.TextWidth(n) / 2.0, y - s_.TextHeight(n) / 2.0);
     const QString t = QStringLiteral("(") + Formato(xu, QStringLiteral("0.00")) + QStringLiteral(", ") +
-                      Formato(yu, QStringLiteral("0.00")) + QStringLiteral(")");
+                      Formato(yu, QStringLiteral("0.00")) + QStringLiteral(") m");
     const double w = s_.TextWidth(t), h = s_.TextHeight(t);
     // Placed first, so the box follows the label wherever it had to go.
     const QPoint q = Etiqueta(t, x - w / 2, y - h - 18 * k_);
@@ -302,7 +303,7 @@ class PlanoLosaR {
     Letra(8);
     for (size_t i = 0; i < l_.Columnas.size(); ++i) {
       const QString t = QString::number(i + 1) + QStringLiteral("  (") + Formato(l_.Columnas[i].x, QStringLiteral("0.00")) +
-                        QStringLiteral(", ") + Formato(l_.Columnas[i].Y, QStringLiteral("0.00")) + QStringLiteral(")");
+                        QStringLiteral(", ") + Formato(l_.Columnas[i].Y, QStringLiteral("0.00")) + QStringLiteral(") m");
       Etiqueta(t, Derecha(i) + 5 * k_, Arriba(i) - s_.TextHeight(t) / 2.0 - 5 * k_);
     }
   }
@@ -315,9 +316,9 @@ class PlanoLosaR {
     Linea(x, y, x, y0_, 1, 2, kRojoLosaR);
     DibujarPuntas(s_, P(x), P(y0_), false, false, false, true, kRojoLosaR);
     Letra(8);
-    const QString tx = QStringLiteral("X = ") + Formato(xu, QStringLiteral("0.00"));
+    const QString tx = QStringLiteral("X = ") + Formato(xu, QStringLiteral("0.00")) + QStringLiteral(" m");
     Etiqueta(tx, (x0_ + x) / 2 - s_.TextWidth(tx) / 2.0, y + 2 * k_);
-    const QString ty = QStringLiteral("Y = ") + Formato(yu, QStringLiteral("0.00"));
+    const QString ty = QStringLiteral("Y = ") + Formato(yu, QStringLiteral("0.00")) + QStringLiteral(" m");
     Etiqueta(ty, x + 5 * k_, (y + y0_) / 2 - s_.TextHeight(ty) / 2.0);
   }
 
@@ -330,7 +331,7 @@ class PlanoLosaR {
     s_.RegistrarObstaculo(QLineF(x, y, x, y - 32 * k), 6 * k);
     Cotas(l_.XR, l_.YR, l_.XR + l_.XCentro, l_.YR + l_.YCentro);
     Letra(8);
-    const QString t = Formato(l_.R, QStringLiteral("0.000"));
+    const QString t = QStringLiteral("R = ") + Formato(l_.R, QStringLiteral("0.000")) + QStringLiteral(" tf");
     Etiqueta(t, x + 15 * k, y - 30 * k - s_.TextHeight(t) / 2.0);
   }
 
@@ -420,7 +421,8 @@ class PlanoLosaR {
     for (size_t i = 0; i < l_.Columnas.size(); ++i) {
       const auto& c = l_.Columnas[i];
       const double x = X(l_.XColumna[i]), y = Y(l_.YColumna[i]);
-      const QString ax = Formato(c.AX, QStringLiteral("0.00")), ay = Formato(c.AY, QStringLiteral("0.00"));
+      const QString ax = Formato(c.AX, QStringLiteral("0.00")) + QStringLiteral(" m"),
+                    ay = Formato(c.AY, QStringLiteral("0.00")) + QStringLiteral(" m");
       Etiqueta(ax, x - s_.TextWidth(ax) / 2.0, Abajo(i) + 4 * k_);
       Etiqueta(ay, Derecha(i) + 4 * k_, y + s_.TextWidth(ay) / 2.0, 90);
     }
@@ -432,9 +434,9 @@ class PlanoLosaR {
     for (size_t i = 0; i < l_.Columnas.size(); ++i) {
       const auto& c = l_.Columnas[i];
       const double x = Derecha(i) + 10 * k_, ya = P(Arriba(i) - 0.5 * S_);
-      const QString p = QStringLiteral("P = ") + Formato(c.P, QStringLiteral("0.000"));
-      const QString mx = QStringLiteral("Mx = ") + Formato(c.MX, QStringLiteral("0.000"));
-      const QString my = QStringLiteral("My = ") + Formato(c.MY, QStringLiteral("0.000"));
+      const QString p = QStringLiteral("P = ") + Formato(c.P, QStringLiteral("0.000")) + QStringLiteral(" tf");
+      const QString mx = QStringLiteral("Mx = ") + Formato(c.MX, QStringLiteral("0.000")) + QStringLiteral(" tf-m");
+      const QString my = QStringLiteral("My = ") + Formato(c.MY, QStringLiteral("0.000")) + QStringLiteral(" tf-m");
       const double hp = s_.TextHeight(p);
       // One block: an edge of the slab across it moves the three lines together.
       ColocarLineas(s_, {p, mx, my}, P(x), P(ya - hp), P(hp));
@@ -452,7 +454,7 @@ class PlanoLosaR {
     if (f_.OpcionPuntosAdicionales) titulo = QStringLiteral("COORDENADAS PUNTOS ADICIONALES");
     if (f_.OpcionCoordenadasColumnas) titulo = QStringLiteral("COORDENADAS DE LAS COLUMNAS");
     if (f_.OpcionEsfuerzos)
-      titulo = f_.OpcionEsfuerzosBordes ? QStringLiteral("ESFUERZOS EN LOS VERTICES + PESO PROPIO DE LOSA (KGF/CM2)")
+      titulo = f_.OpcionEsfuerzosBordes ? QStringLiteral("ESFUERZOS EN LOS VERTICES + PESO PROPIO DE LOSA (tf/m2)")
                                         : QStringLiteral("ESFUERZOS DE DISEÑO (tf/m2)");
     if (f_.OpcionPunzonado) titulo = QStringLiteral("PUNZONADO EN LAS COLUMNAS");
     if (f_.OpcionResultante) titulo = QStringLiteral("POSICION DE LA RESULTANTE DE CARGAS");

@@ -208,7 +208,8 @@ void AlzadoRigido(Superficie& sup, const MarcoFranja& m, bool viga, bool refuerz
   } else {
     DibujarAlzadoFranja(sup, m, alto, alto, columnas, refuerzo);
   }
-  DibujarCotaTramos(sup, m, LucesFranja(), filaCota > 0 ? filaCota : factorizadas && !refuerzo ? 45 : 20);
+  // A row above the underside (negative) runs through the column stubs, its values over it.
+  DibujarCotaTramos(sup, m, LucesFranja(), filaCota != 0 ? filaCota : factorizadas && !refuerzo ? 45 : 20, filaCota < 0);
   DibujarMarcasEje(sup, m, EjesFranja(), columnas, alto + 0.5, viga ? 45 : 47);
 }
 
@@ -321,7 +322,7 @@ void DibujarAlzadoFranja(Superficie& sup, const MarcoFranja& m, double alto, dou
   }
 }
 
-void DibujarCotaTramos(Superficie& sup, const MarcoFranja& m, const std::vector<double>& luces, double k) {
+void DibujarCotaTramos(Superficie& sup, const MarcoFranja& m, const std::vector<double>& luces, double k, bool rotulosArriba) {
   const int n = m.Ejes();
   const int yd = m.Fila(k);
   LineaCota(sup, m.XEje(1), yd, m.XEje(n), yd);
@@ -335,7 +336,7 @@ void DibujarCotaTramos(Superficie& sup, const MarcoFranja& m, const std::vector<
     const QString t = F2(luces[static_cast<size_t>(i)]);
     const Medida md = Letra(sup, m, 8, t);
     const int xm = m.X(m.a[static_cast<size_t>(i)] + luces[static_cast<size_t>(i)] / 2);
-    RotularFranja(sup, m, t, px(xm - md.w / 2.0), px(yd + m.V), 0);
+    RotularFranja(sup, m, t, px(xm - md.w / 2.0), rotulosArriba ? px(yd - m.V) - md.h : px(yd + m.V), 0);
   }
 }
 
@@ -461,7 +462,9 @@ void DibujarTituloFranja(Superficie& sup, const MarcoFranja& m, int x, int y1, i
 
 void DibujarDiagramasFranja(Superficie& sup, const MarcoFranja& m, const std::vector<double>& luces,
                             const SolicitacionTramo& solicitacion, int baseCortante, int baseMomento, double escalaV,
-                            double escalaM, int filaEstaciones) {
+                            double escalaM, int filaEstaciones, bool cortanteArriba) {
+  // Pixels grow downwards: a shear drawn above its row is subtracted.
+  const double signoV = cortanteArriba ? -1.0 : 1.0;
   const int n = m.Ejes();
   const int xa1 = m.XEje(1), xf = m.XEje(n);
   Barra(sup, xa1, baseCortante, xf, baseCortante, 1, 0, kAzul);
@@ -482,8 +485,8 @@ void DibujarDiagramasFranja(Superficie& sup, const MarcoFranja& m, const std::ve
       const double xb = k == pasos ? Lt : xa + paso;
       const ValoresDiagrama vb = solicitacion(i, xb);
       const int c1 = m.X(ai + xa), c2 = m.X(ai + xb);
-      const QPoint corte[4] = {{c1, baseCortante}, {c2, baseCortante}, {c2, px(baseCortante + vb.V * escalaV)},
-                               {c1, px(baseCortante + va.V * escalaV)}};
+      const QPoint corte[4] = {{c1, baseCortante}, {c2, baseCortante}, {c2, px(baseCortante + signoV * vb.V * escalaV)},
+                               {c1, px(baseCortante + signoV * va.V * escalaV)}};
       PoligonoLleno(sup, corte, 4, kCorte, kAzul);
       const QPoint momento[4] = {{c1, baseMomento}, {c2, baseMomento}, {c2, px(baseMomento - vb.M * escalaM)},
                                  {c1, px(baseMomento - va.M * escalaM)}};
@@ -511,11 +514,12 @@ void DibujarDiagramasFranja(Superficie& sup, const MarcoFranja& m, const std::ve
     const ValoresDiagrama inicio = solicitacion(i, 0.0), fin = solicitacion(i, Lt);
     for (const auto& [valor, x, derecha] : {std::tuple{inicio.V, ai, false}, std::tuple{fin.V, ai + Lt, true}}) {
       const double v = RedondearPar(valor, 8);
-      if (v == 0.0) continue;
-      const QString t = F3(v);
+      // The rigid strip writes its positive values only; the elastic strip every value, unsigned.
+      if (cortanteArriba ? v == 0.0 : v <= 0.0) continue;
+      const QString t = F3(cortanteArriba ? std::fabs(v) : v);
       const Medida md = Letra(sup, m, 8, t);
-      const int y = px(baseCortante + v * escalaV);
-      const int yt = v > 0 ? y + 1 : y - md.h - 1;
+      const int y = px(baseCortante + signoV * v * escalaV);
+      const int yt = y > baseCortante ? y + 1 : y - md.h - 1;
       RotularFranja(sup, m, t, derecha ? px(m.X(x) - md.w - 3 * m.E) : px(m.X(x) + 3 * m.E), yt, 0);
     }
     // The largest moment inside the span, sought on the slices' ends.
@@ -553,6 +557,12 @@ void DibujarDiagramasFranja(Superficie& sup, const MarcoFranja& m, const std::ve
     const Medida md = Letra(sup, m, 8, texto);
     RotularFranja(sup, m, texto, xn - md.w, px(fila - md.h / 2.0), 0);
   }
+  if (!cortanteArriba) {
+    // Unlike the other windows' diagrams, the rigid strip's positive shear hangs below its row.
+    const QString signo = QStringLiteral("(+ hacia abajo)");
+    const Medida md = Letra(sup, m, 8, signo);
+    RotularFranja(sup, m, signo, xn - md.w, px(baseCortante + md.h / 2.0 + 2), 0);
+  }
   // Every axis is labelled; a slice end only where its label stands clear of its neighbours
   // (short spans on a small drawing have slices narrower than a line of text).
   const int separacion = Letra(sup, m, 8, QStringLiteral("0.00")).h + 3;
@@ -578,11 +588,18 @@ void DibujarDiagramasFranja(Superficie& sup, const MarcoFranja& m, const std::ve
 
 namespace {
 
-AjusteFranja AjusteGeometria(bool viga) {
+// The cross-section under the plan of a strip with beam: 1.8 times the drawing's scale, 2.3 times
+// on elastic soil.
+double AumentoSeccion(bool elastica) { return elastica ? 2.3 : 1.8; }
+
+bool ModeloElastico();
+void Resortes(Superficie& sup, const MarcoFranja& m);
+
+AjusteFranja AjusteGeometria(bool viga, bool elastica = false) {
   const DatosFranjaT& f = DatosFranja;
   AjusteFranja a;
   if (viga) {
-    a = {0.83, 3, 0.7, f.B + f.HV + 2.5, f.HV + 0.5, 90, f.B + 1.8 * f.HV, 240};
+    a = {0.83, 3, 0.7, f.B + f.HV + 2.5, f.HV + 0.5, 90, f.B + AumentoSeccion(elastica) * f.HV, 240};
   } else {
     a = {0.8, 2, 0.7, f.H + f.B + 2.5, f.H + 0.5, 90, f.B, 170};
   }
@@ -592,9 +609,11 @@ AjusteFranja AjusteGeometria(bool viga) {
 void Geometria(Superficie& sup, bool viga, bool elastica = false) {
   const DatosFranjaT& f = DatosFranja;
   MarcoFranja m;
-  if (!Marco(sup, AjusteGeometria(viga), m)) return;
+  if (!Marco(sup, AjusteGeometria(viga, elastica), m)) return;
   const double s = m.s;
-  AlzadoRigido(sup, m, viga, false, false);
+  // On elastic soil the springs hang from the underside and the span chain runs under them.
+  AlzadoRigido(sup, m, viga, false, false, elastica ? 45 : 0);
+  if (elastica) Resortes(sup, m);
   sup.FijarFontBold(false);
   // Heights at the right end (and the beam's at the left).
   if (viga) {
@@ -647,8 +666,8 @@ void Geometria(Superficie& sup, bool viga, bool elastica = false) {
     RotularFranja(sup, m, t, xw + 1, px(px(Q + f.B / 2 * s) + md.w / 2.0), 90);
   }
   if (viga) {
-    // Cross-section of beam and base, 1.8 times larger.
-    const double s2 = 1.8 * s;
+    // Cross-section of beam and base, drawn larger.
+    const double s2 = AumentoSeccion(elastica) * s;
     const int S = px(fondoPlan + 100 * m.V);
     DibujarCuerpo(sup, {m.x0 - f.B / 2 * s2, S + (f.HV - f.H) * s2, m.x0 + f.B / 2 * s2, S + f.HV * s2, double(m.x0),
                         S + (f.HV - f.H / 2) * s2, f.B, f.H, true, true, true, true},
@@ -1202,22 +1221,44 @@ bool ModeloElastico() {
   return f.NumeroJuntas >= 2 && f.Juntas.size() > static_cast<size_t>(f.NumeroJuntas);
 }
 
-// A soil spring hanging from the underside at column x, `largo` symbol units long.
+// A soil spring hanging from the underside at joint x: a zigzag down to 18 units, a stem to 24
+// and its foot 4 units either side.
 void Resorte(Superficie& sup, const MarcoFranja& m, int x) {
   const double f = m.V;
   const int y0 = m.y0;
   const QPoint p[] = {{x, y0},
                       {px(x - 6 * m.E), px(y0 + 6 * f)},
                       {px(x + 6 * m.E), px(y0 + 12 * f)},
-                      {px(x - 6 * m.E), px(y0 + 18 * f)},
-                      {x, px(y0 + 24 * f)},
-                      {x, px(y0 + 30 * f)}};
+                      {x, px(y0 + 18 * f)},
+                      {x, px(y0 + 24 * f)}};
   for (size_t k = 0; k + 1 < std::size(p); ++k) Barra(sup, p[k].x(), p[k].y(), p[k + 1].x(), p[k + 1].y(), 1);
-  Barra(sup, px(x - 6 * m.E), px(y0 + 30 * f), px(x + 6 * m.E), px(y0 + 30 * f), 1);
+  Barra(sup, px(x - 4 * m.E), px(y0 + 24 * f), px(x + 4 * m.E), px(y0 + 24 * f), 1);
 }
 
 void Resortes(Superficie& sup, const MarcoFranja& m) {
+  if (!ModeloElastico()) return;
   for (int k = 1; k <= DatosFranja.NumeroJuntas; ++k) Resorte(sup, m, m.X(AbscisaJunta(m, k)));
+}
+
+// The spring reactions under the springs: a dark-blue line from 30 to 46 units below the
+// underside with its head up (pushing the strip) or, in uplift, down at its lower end, and the
+// value times `factor` turned, 2 pixels below the line. The row's unit stands left of the strip.
+void ReaccionesResortes(Superficie& sup, const MarcoFranja& m, double factor, const QString& rotulo) {
+  const DatosFranjaT& f = DatosFranja;
+  constexpr uint32_t kAzulOscuro = RGB(0, 0, 160);
+  for (int k = 1; k <= f.NumeroJuntas; ++k) {
+    const double ry = f.Juntas[static_cast<size_t>(k)].Ry;
+    const int x = m.X(AbscisaJunta(m, k));
+    const int ya = px(m.y0 + 30 * m.V), yb = px(m.y0 + 46 * m.V);
+    Barra(sup, x, ya, x, yb, 1, 0, kAzulOscuro);
+    if (ry >= 0) DibujarPuntas(sup, x, ya, false, false, true, false, kAzulOscuro);
+    else DibujarPuntas(sup, x, yb, false, false, false, true, kAzulOscuro);
+    const QString t = F3(factor * ry);
+    const Medida md = Letra(sup, m, 8, t);
+    RotularFranja(sup, m, t, px(x - md.h / 2.0), yb + md.w + 2, 90);
+  }
+  const Medida md = Letra(sup, m, 8, rotulo);
+  RotularFranja(sup, m, rotulo, px(m.XReal(-m.a[1] - 0.2)) - md.w, px(m.y0 + 38 * m.V - md.h / 2.0), 0);
 }
 
 // Factored shear and moment along span i at x from axis i, from the members' end values: the
@@ -1249,8 +1290,10 @@ void DiagramasElastica(Superficie& sup, bool viga) {
   a.unidadesAbajo = 490;
   MarcoFranja m;
   if (!ModeloElastico() || !Marco(sup, a, m)) return;
-  AlzadoRigido(sup, m, viga, false, true);
+  // The span chain runs through the column stubs: under the springs stand their reactions.
+  AlzadoRigido(sup, m, viga, false, true, -(alto + 0.25) * m.s / m.V);
   Resortes(sup, m);
+  ReaccionesResortes(sup, m, f.FS, QStringLiteral("RU (tf)"));
   sup.FijarFontBold(false);
   DibujarCotaAltura(sup, m, m.X(m.Lt + 0.3), m.X(m.Lt + 0.1), m.X(m.Lt + 0.5), m.Y(alto), m.y0, F2(alto));
   const std::vector<double> luces = LucesFranja();
@@ -1264,53 +1307,70 @@ void DiagramasElastica(Superficie& sup, bool viga) {
   const int baseCortante = m.Fila(160), baseMomento = px(baseCortante + 140 * m.V);
   const double escalaV = vMax > 0 ? 60.0 / vMax * m.V : 0.0, escalaM = mMax > 0 ? 60.0 / mMax * m.V : 0.0;
   DibujarDiagramasFranja(sup, m, luces, solicitacion, baseCortante, baseMomento, escalaV, escalaM,
-                         px(baseCortante + 250 * m.V));
+                         px(baseCortante + 250 * m.V), true);
   const int y1 = px(baseCortante + 150 * m.V + 60 * m.V + 60 * m.V + 20 * m.V);
+  // The values drawn are the service results times FS: the title says they are factored.
   DibujarTituloFranja(sup, m, m.X(0), y1, px(y1 + 20 * m.V), f.Titulo, f.Nombre,
-                      QStringLiteral("Diagrama de Cortes Y Momentos de Servicio").toUpper());
+                      QStringLiteral("DIAGRAMA DE CORTES Y MOMENTOS (MAYORADOS)"));
   Terminar(sup, m);
 }
 
-// Spring reactions (arrows up with their values) and displacements (a line with its values).
+// Spring reactions under the springs, and lower down the springs' displacements: their values, a
+// dotted reference line and a band 15 units thick that follows the displaced joints (the least
+// displaced on the line, the most 0.3 m of the drawing below it), with the joints' loads on it.
 void ReaccionesElastica(Superficie& sup, bool viga) {
   const DatosFranjaT& f = DatosFranja;
   const double alto = viga ? f.HV : f.H;
   AjusteFranja a = AjusteGeometria(viga);
-  a.metrosAbajo = 0;
-  a.unidadesAbajo = 410;
+  a.metrosAbajo = 0.3;
+  a.unidadesAbajo = 430;
   MarcoFranja m;
   if (!ModeloElastico() || !Marco(sup, a, m)) return;
-  // The span chain under the reaction values, which hang 48 units and a number's length below the strip.
-  AlzadoRigido(sup, m, viga, false, false, 115);
+  AlzadoRigido(sup, m, viga, false, false, -(alto + 0.25) * m.s / m.V);
   Resortes(sup, m);
   sup.FijarFontBold(false);
   DibujarCotaAltura(sup, m, m.X(m.Lt + 0.3), m.X(m.Lt + 0.1), m.X(m.Lt + 0.5), m.Y(alto), m.y0, F2(alto));
-  double dMax = 0;
-  for (int k = 1; k <= f.NumeroJuntas; ++k) dMax = std::max(dMax, std::fabs(f.Juntas[static_cast<size_t>(k)].DY));
-  const int yD = m.Fila(170);
-  const double escalaD = dMax > 0 ? 50.0 / dMax * m.V : 0.0;
-  Barra(sup, m.X(AbscisaJunta(m, 1)), yD, m.X(AbscisaJunta(m, f.NumeroJuntas)), yD, 1, 0, kAzul);
-  for (int k = 1; k <= f.NumeroJuntas; ++k) {
-    const JuntaFranja& j = f.Juntas[static_cast<size_t>(k)];
-    const int x = m.X(AbscisaJunta(m, k));
-    // The reaction: an arrow up to the spring's foot.
-    DibujarFlechas(sup, x, px(m.y0 + 32 * m.V), false, false, true, false, kReaccion, px(6 * m.E), px(2 * m.E),
-                   px(14 * m.V));
-    sup.RegistrarObstaculo(QLineF(x, m.y0 + 32 * m.V, x, m.y0 + 46 * m.V), 4 * m.E);
-    const QString r = F3(j.Ry);
-    Medida md = Letra(sup, m, 8, r);
-    RotularFranja(sup, m, r, px(x - md.h / 2.0), px(m.y0 + 48 * m.V) + md.w, 90);
-    // Displacement, downward positive, drawn below its line.
-    const int y = px(yD + j.DY * escalaD);
-    if (k < f.NumeroJuntas) {
-      const JuntaFranja& s = f.Juntas[static_cast<size_t>(k) + 1];
-      Barra(sup, x, y, m.X(AbscisaJunta(m, k + 1)), px(yD + s.DY * escalaD), 1, 0, kRojo);
-    }
-    const QString d = Formato(j.DY, QStringLiteral("0.00000000"));
-    md = Letra(sup, m, 8, d);
-    RotularFranja(sup, m, d, px(x - md.h / 2.0), px(std::max(y, yD) + 2 * m.V) + md.w, 90);
+  ReaccionesResortes(sup, m, 1.0, QStringLiteral("R (tf)"));
+  const int nj = f.NumeroJuntas;
+  double dMin = f.Juntas[1].DY, dMax = f.Juntas[1].DY;
+  for (int k = 1; k <= nj; ++k) {
+    dMin = std::min(dMin, f.Juntas[static_cast<size_t>(k)].DY);
+    dMax = std::max(dMax, f.Juntas[static_cast<size_t>(k)].DY);
   }
-  const int y1 = px(yD + 200 * m.V);
+  const double rango = dMax - dMin;
+  const double g = rango > 0 ? 0.3 * FactorZoom / rango : FactorZoom;
+  const auto bajada = [&](int k) { return (f.Juntas[static_cast<size_t>(k)].DY - dMin) * g * m.s; };
+  const auto xj = [&](int k) { return m.X(AbscisaJunta(m, k)); };
+  const int yD = px(m.y0 + 100 * m.V), yB = px(yD + 140 * m.V);
+  const double tope = yB - 15 * m.V;
+  for (int k = 1; k < nj; ++k) LineaAPI(sup, xj(k), px(tope), xj(k + 1), px(tope), 1, 2, ColorContornoDibujo);
+  constexpr uint32_t kBandaDesplazamientos = RGB(255, 236, 185), kFlechaBanda = RGB(165, 191, 235);
+  for (int k = 1; k <= nj; ++k) {
+    const JuntaFranja& j = f.Juntas[static_cast<size_t>(k)];
+    const QString d = Formato(j.DY, QStringLiteral("0.00000000"));
+    const Medida md = Letra(sup, m, 8, d);
+    RotularFranja(sup, m, d, px(xj(k) - md.h / 2.0), px(yD + md.w + 2 * m.V), 90);
+    if (k < nj) {
+      const QPoint banda[4] = {{xj(k), px(yB + bajada(k))},
+                               {xj(k + 1), px(yB + bajada(k + 1))},
+                               {xj(k + 1), px(tope + bajada(k + 1))},
+                               {xj(k), px(tope + bajada(k))}};
+      PoligonoLleno(sup, banda, 4, kBandaDesplazamientos, ColorContornoDibujo);
+      sup.RegistrarObstaculo(QLineF(banda[0], banda[1]), 1);
+      sup.RegistrarObstaculo(QLineF(banda[2], banda[3]), 1);
+    }
+  }
+  // The loads on the band, each after both segments that meet at its joint.
+  for (int k = 1; k <= nj; ++k)
+    if (f.Juntas[static_cast<size_t>(k)].P != 0.0)
+      DibujarFlechas(sup, xj(k), px(tope + bajada(k)) - px(m.V), false, false, false, true, kFlechaBanda, px(10 * m.E),
+                     px(3 * m.E), px(35 * m.V));
+  {
+    const QString t = QStringLiteral("DY (m)");
+    const Medida md = Letra(sup, m, 8, t);
+    RotularFranja(sup, m, t, px(m.XReal(-m.a[1] - 0.2)) - md.w, px(yD + 2 * m.V), 0);
+  }
+  const int y1 = px(yD + 200 * m.V + 0.3 * FactorZoom * m.s);
   DibujarTituloFranja(sup, m, m.X(0), y1, px(y1 + 20 * m.V), f.Titulo, f.Nombre,
                       QStringLiteral("Reacciones en toneladas y Desplazamientos en los Resortes en metros").toUpper());
   Terminar(sup, m);

@@ -107,7 +107,9 @@ void DibujarAlzadoFranja(Superficie& sup, const MarcoFranja& m, double alto, dou
                          const std::vector<ColumnaDibujo>& columnas, bool refuerzo);
 // The span dimension chain on row Fila(k) with ticks from Fila(k-10) to Fila(k+10) at every axis,
 // the span lengths under it.
-void DibujarCotaTramos(Superficie& sup, const MarcoFranja& m, const std::vector<double>& luces, double k);
+// With `rotulosArriba` the values stand over the line (a chain through the column stubs).
+void DibujarCotaTramos(Superficie& sup, const MarcoFranja& m, const std::vector<double>& luces, double k,
+                       bool rotulosArriba = false);
 // Axis circles with their names, load arrows and load labels above the column tops at height
 // `tope`; `elevacion` symbol units between the column top and the circle's centre row less its text.
 // The load labels stand right of the arrows, or over the circles as m.nivelesCargas says.
@@ -127,13 +129,15 @@ struct ValoresDiagrama {
   double V = 0, M = 0;
 };
 using SolicitacionTramo = std::function<ValoresDiagrama(int tramo, double x)>;
-// The shear diagram hanging from row baseCortante and the moment diagram about row baseMomento
+// The shear diagram about row baseCortante (positive hanging below it, the rigid strip's sign, said
+// on the drawing; positive above it with `cortanteArriba`, its values unsigned on the tip's side)
+// and the moment diagram about row baseMomento
 // (positive moment up), each span cut into round(4 L) slices, with the axis lines, the station
 // labels on row filaEstaciones and the diagram names left of the strip; escalaV and escalaM in
 // pixels per tf and per tf·m. Returns the lowest row drawn.
 void DibujarDiagramasFranja(Superficie& sup, const MarcoFranja& m, const std::vector<double>& luces,
                             const SolicitacionTramo& solicitacion, int baseCortante, int baseMomento,
-                            double escalaV, double escalaM, int filaEstaciones);
+                            double escalaV, double escalaM, int filaEstaciones, bool cortanteArriba = false);
 
 // The rigid strip's views of DatosFranja as the design left it (FuerzasEmpotramiento's span loads
 // for the soil pressure), with the general design data; vista 0 geometry, 1 diagrams,

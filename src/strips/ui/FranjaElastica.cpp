@@ -101,7 +101,7 @@ void FranjaElastica::ExportarPantallaExcel(const QString& camino) {
   d.usuario = UsuarioPrograma;
   d.titulo = QStringLiteral("ANÁLISIS Y DISEÑO DE FRANJAS ELÁSTICAS");
   d.tituloHoja = QStringLiteral("ANÁLISIS Y DISEÑO DE LA FRANJA ELÁSTICA");
-  d.secciones = {{QStringLiteral(" DATOS GENERALES"), 47}};
+  d.secciones = {{QStringLiteral("DATOS GENERALES"), 47}};  // the sheet's rows arrive trimmed
   d.subrayados = {QStringLiteral("Dimensiones"), QStringLiteral("Longitud de los Tramos"),
                   QStringLiteral("Columna del Eje"), QStringLiteral("Datos para el Diseño")};
   ExportarLibroResultados(camino, std::move(d),

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QPainter>
 #include <QLineF>
 #include <QRect>
@@ -453,6 +455,38 @@ TEST_F(Dibujo, UnaEtiquetaQueChocaSeApartaAlLugarLibreMasCercano) {
     ASSERT_EQ(s.Etiquetas().size(), 2u);
     EXPECT_EQ(s.Etiquetas()[1].pedido, c.segunda) << c.que;
     EXPECT_EQ(s.Etiquetas()[1].colocado, puesto) << c.que;
+  }
+}
+
+TEST_F(Dibujo, FlechasYRectangulosApartanLasEtiquetas) {
+  // A label asked on an arrow's shaft, and one asked inside a filled rectangle whose edges it does
+  // not touch: both are moved off, and the check catches them when drawn there anyway.
+  struct Caso {
+    const char* que;
+    std::function<void(Superficie&)> dibujar;
+    QRect zona;  // where no label may stand
+  };
+  const Caso casos[] = {
+      {"a load arrow pointing down onto (100, 100), 40 px long",
+       [](Superficie& s) { DibujarFlechas(s, 100, 100, false, false, false, true, RGB(240, 158, 159), 10, 3, 40); },
+       QRect(95, 60, 11, 41)},
+      {"a column 60 x 40 px", [](Superficie& s) { RegistrarRectanguloObstaculo(s, QRectF(70, 60, 60, 40)); },
+       QRect(70, 60, 60, 40)},
+  };
+  for (const Caso& c : casos) {
+    Superficie s(300, 200);
+    s.FijarFontSize(8);
+    c.dibujar(s);
+    const QRect pedida = CajaTexto(s, QStringLiteral("0.40"), 88, 74, 0);
+    ASSERT_TRUE(c.zona.contains(pedida.center())) << c.que;
+    ColocarEtiqueta(s, QStringLiteral("0.40"), 88, 74, 0);
+    EXPECT_FALSE(s.Etiquetas()[0].caja.intersects(c.zona)) << c.que;
+    EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << c.que;
+    Superficie t(300, 200);
+    t.FijarFontSize(8);
+    c.dibujar(t);
+    t.AgregarEtiqueta({QStringLiteral("0.40"), pedida.topLeft(), pedida.topLeft(), 0, pedida, true});
+    EXPECT_EQ(RevisarEtiquetas(t).size(), 1) << c.que;
   }
 }
 
