@@ -51,8 +51,6 @@ class DialogoGenerales : public QDialog {
   QGridLayout* Rejilla() const { return rejilla_; }
   void Terminar();
 
-  // A refusal of the values before anything is written (the box keeps the focus): false.
-  virtual bool RevisarAdicional(double /*recubrimiento*/) { return true; }
   // The window's own fields of the row and of DatosGeneralesDiseno.
   virtual bool FijarAdicional(Registros& /*fila*/) { return true; }
   virtual void GuardarAdicional(DatosGeneralesDisenoT& /*datos*/) {}

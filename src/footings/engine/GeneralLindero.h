@@ -3,13 +3,11 @@
 // (OpcionLindero 0, the column at the middle of the side on the line) or on two (OpcionLindero 1,
 // the column in the corner). The base is sized for a uniform soil pressure; the eccentric column
 // load is held by a tie at the height H1 above the base. Units: tf, m, tf/m2, cm2.
+#include "core/engine/BusquedaPeralte.h"
 #include "core/engine/Estado.h"
 #include "footings/engine/GeneralDirectas.h"
 
 namespace cimbra {
-
-// Lowest effective depth the three depth searches start from (0.30 m total less the cover).
-inline constexpr double AlturaInicialLindero = 0.30;
 
 // The general data the edge design accepts: empty when good, else the Spanish refusal. A cover
 // of 0.30 m or more leaves the searches no effective depth to start from.
