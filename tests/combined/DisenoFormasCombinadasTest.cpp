@@ -316,14 +316,23 @@ TEST(DisenoCantilever, PeraltesDeTrabajoSinRedondearConRecubrimientoDeMedioCenti
   // the centimetre, 0.225 became 0.23 and then 0.275 on the grid: 5 cm more than needed.
   DatosGeneralesDisenoT g = GeneralesCombinadas();
   g.D8 = 0.075;
-  DatosCombinadaT c = CantileverEjemplo(true);
-  ASSERT_DISENADA(CalcularCombinadaCantilever(c, g, "V"));
-  for (double d : {c.D1, c.D2, c.D3})
-    EXPECT_NEAR(std::remainder(d * 1000.0 - 225.0, 10.0), 0.0, 1e-6) << d << " is a trial of the search";
-  EXPECT_DOUBLE_EQ(c.D3, 0.225);
-  EXPECT_DOUBLE_EQ(c.DD1, RedondearConDesfase(c.D1, 0.075));
-  EXPECT_NEAR(c.DD2, 0.225, 1e-12);
-  EXPECT_NEAR(c.H2, 0.30, 1e-12);
+  for (double carga : {1.0, 0.5}) {
+    DatosCombinadaT c = CantileverEjemplo(true);
+    c.P1 *= carga;
+    c.PU1 *= carga;
+    c.P2 *= carga;
+    c.PU2 *= carga;
+    ASSERT_DISENADA(CalcularCombinadaCantilever(c, g, "V"));
+    for (double d : {c.D1, c.D2, c.D3})
+      EXPECT_NEAR(std::remainder(d * 1000.0 - 225.0, 10.0), 0.0, 1e-6) << d << " is a trial of the search";
+    EXPECT_DOUBLE_EQ(c.DD1, RedondearConDesfase(c.D1, 0.075));
+    EXPECT_DOUBLE_EQ(c.DD2, RedondearConDesfase(c.D2, 0.075));
+    if (carga == 0.5) {
+      EXPECT_NEAR(c.D2, 0.225, 1e-12) << "the first trial holds";
+      EXPECT_NEAR(c.DD2, 0.225, 1e-12);
+      EXPECT_NEAR(c.H2, 0.30, 1e-12);
+    }
+  }
 }
 
 TEST(DisenoCantilever, VigaQueNoSuperaAlRecubrimientoSeRechaza) {

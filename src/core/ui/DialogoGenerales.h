@@ -1,9 +1,9 @@
 #pragma once
 // "DATOS GENERALES" of the footing-like windows: allowable pressure, f'c, fy, cover and
 // self-weight factor in one frame, written into the one row at which the opener's
-// RecordsetGenerales stands and into DatosGeneralesDiseno. A window that keeps more in that row
-// (the footings' load factor) adds its rows under these and its checks and fields through the
-// hooks.
+// RecordsetGenerales stands and into DatosGeneralesDiseno. A cover that leaves the designs no
+// effective depth is refused before anything is written. A window that keeps more in that row
+// (the footings' load factor) adds its rows under these and its fields through the hooks.
 #include <QDialog>
 #include <QString>
 #include <array>

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/engine/BusquedaPeralte.h"
 #include "core/engine/Diametros.h"
 #include "core/engine/FormulasConcreto.h"
 #include "core/engine/Limites.h"

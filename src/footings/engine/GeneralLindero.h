@@ -3,7 +3,6 @@
 // (OpcionLindero 0, the column at the middle of the side on the line) or on two (OpcionLindero 1,
 // the column in the corner). The base is sized for a uniform soil pressure; the eccentric column
 // load is held by a tie at the height H1 above the base. Units: tf, m, tf/m2, cm2.
-#include "core/engine/BusquedaPeralte.h"
 #include "core/engine/Estado.h"
 #include "footings/engine/GeneralDirectas.h"
 
