@@ -38,6 +38,25 @@ TEST(DisenoCombinada, ZapataExcentricaSeEnsanchaYCortaEnLaColumna2) {
   EXPECT_NEAR(c.V3 + c.V4, c.PU2, 1e-9);
 }
 
+TEST(DisenoCombinada, AceroConElFcYFyDeLosDatosQueRecibe) {
+  // The program's general data say f'c 250 and fy 4200; the design is given 350 and 2800.
+  const DatosGeneralesDisenoT programa = DatosGeneralesDiseno;
+  DatosGeneralesDiseno = GeneralesCombinadas();
+  DatosGeneralesDisenoT g = GeneralesCombinadas();
+  g.FC = 350;
+  g.FY = 2800;
+  DatosCombinadaT c = DosColumnas(4.0, 0.30, 0.30, 50, 75, 100, 150);
+  ASSERT_EQ(CalcularCombinada(c, g, QStringLiteral("C-1")).estado, EstadoDiseno::Disenada);
+  DatosGeneralesDiseno = g;
+  DatosCombinadaT conGlobales = DosColumnas(4.0, 0.30, 0.30, 50, 75, 100, 150);
+  ASSERT_EQ(CalcularCombinada(conGlobales, g, QStringLiteral("C-1")).estado, EstadoDiseno::Disenada);
+  DatosGeneralesDiseno = programa;
+  for (auto campo : {&DatosCombinadaT::AS1, &DatosCombinadaT::AS2, &DatosCombinadaT::AsT, &DatosCombinadaT::As3,
+                     &DatosCombinadaT::As4})
+    EXPECT_DOUBLE_EQ(c.*campo, conGlobales.*campo);
+  EXPECT_NEAR(c.AS2, AreaAceroFlexion(c.MM2, c.BY, c.D, 350, 2800), 1e-12);
+}
+
 TEST(DisenoCombinada, ColumnasIgualesDanPresionUniforme) {
   DatosCombinadaT c = DosColumnas(4.0, 0.50, 0.50, 80, 120, 80, 120);
   ASSERT_DOUBLE_EQ(c.BX, 5.4);

@@ -2,6 +2,7 @@
 // rectangle a trapezoid becomes, the mended steps and the refusals of data no design can take.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
@@ -310,6 +311,59 @@ TEST(DisenoCantilever, ZapatasPequenasYResultanteNegativa) {
   EXPECT_DOUBLE_EQ(negativa.BY2, 1.0);
 }
 
+TEST(DisenoCantilever, PeraltesDeTrabajoSinRedondearConRecubrimientoDeMedioCentimetro) {
+  // Cover 0.075: the searches try 0.225, 0.235 ... and keep the depth they stop at. Rounded to
+  // the centimetre, 0.225 became 0.23 and then 0.275 on the grid: 5 cm more than needed.
+  DatosGeneralesDisenoT g = GeneralesCombinadas();
+  g.D8 = 0.075;
+  for (double carga : {1.0, 0.5}) {
+    DatosCombinadaT c = CantileverEjemplo(true);
+    c.P1 *= carga;
+    c.PU1 *= carga;
+    c.P2 *= carga;
+    c.PU2 *= carga;
+    ASSERT_DISENADA(CalcularCombinadaCantilever(c, g, "V"));
+    for (double d : {c.D1, c.D2, c.D3})
+      EXPECT_NEAR(std::remainder(d * 1000.0 - 225.0, 10.0), 0.0, 1e-6) << d << " is a trial of the search";
+    EXPECT_DOUBLE_EQ(c.DD1, RedondearConDesfase(c.D1, 0.075));
+    EXPECT_DOUBLE_EQ(c.DD2, RedondearConDesfase(c.D2, 0.075));
+    if (carga == 0.5) {
+      EXPECT_NEAR(c.D2, 0.225, 1e-12) << "the first trial holds";
+      EXPECT_NEAR(c.DD2, 0.225, 1e-12);
+      EXPECT_NEAR(c.H2, 0.30, 1e-12);
+    }
+  }
+}
+
+TEST(DisenoCantilever, VigaQueNoSuperaAlRecubrimientoSeRechaza) {
+  // HV comes out 0.15000000000000002 for the cover 0.15: no depth left for the strap's steel,
+  // which took the difference of 2e-17 m as its depth and designed 1e17 cm² of steel.
+  DatosGeneralesDisenoT g = GeneralesCombinadas();
+  g.D8 = 0.15;
+  DatosCombinadaT c = CantileverEjemplo(true);
+  c.BX1 = 1.0;
+  c.BV = 20.0;
+  c.P1 = 5;
+  c.PU1 = 7.5;
+  c.P2 = 8;
+  c.PU2 = 12;
+  const auto r = CalcularCombinadaCantilever(c, g, "V");
+  EXPECT_EQ(r.estado, EstadoDiseno::Rechazada);
+  EXPECT_EQ(r.mensaje, "¡La viga de conexión no es más alta que el recubrimiento! Revise el recubrimiento R.");
+  EXPECT_EQ(c.HV, 0.0) << "record left as it was";
+}
+
+TEST(Diseno2Rectangulos, PeraltesDeTrabajoSinRedondearConRecubrimientoDeMedioCentimetro) {
+  DatosGeneralesDisenoT g = GeneralesCombinadas();
+  g.D8 = 0.075;
+  DatosCombinadaT c = DosRectangulosEjemplo();
+  ASSERT_DISENADA(CalcularCombinada2Rectangulos(c, g, "DR"));
+  for (double d : {c.DC1, c.DC2})
+    EXPECT_NEAR(std::remainder(d * 1000.0 - 225.0, 10.0), 0.0, 1e-6) << d << " is a trial of the search";
+  EXPECT_GE(c.D, std::max({c.DV, c.DC1, c.DC2}) - 1e-12);
+  EXPECT_LT(c.D - 0.05, std::max({c.DV, c.DC1, c.DC2})) << "no step deeper than needed";
+}
+
 TEST(DisenoCantilever, DatosQueNingunaVigaEquilibra) {
   struct Caso {
     const char* nombre;
@@ -318,7 +372,7 @@ TEST(DisenoCantilever, DatosQueNingunaVigaEquilibra) {
   const Caso casos[] = {
       {"eccentricity equal to the span", [](DatosCombinadaT& c, DatosGeneralesDisenoT&) { c.BX1 = 2 * c.S + c.AX1; }},
       {"self-weight factor 0", [](DatosCombinadaT&, DatosGeneralesDisenoT& g) { g.FactorB = 0; }},
-      {"beam no deeper than the cover", [](DatosCombinadaT&, DatosGeneralesDisenoT& g) { g.D8 = 0.70; }},
+      {"cover that leaves no depth", [](DatosCombinadaT&, DatosGeneralesDisenoT& g) { g.D8 = 0.70; }},
       {"no beam width", [](DatosCombinadaT& c, DatosGeneralesDisenoT&) { c.BV = 0; }},
       {"load that is no number", [](DatosCombinadaT& c, DatosGeneralesDisenoT&) { c.PU2 = std::nan(""); }},
   };

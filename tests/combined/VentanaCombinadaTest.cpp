@@ -409,6 +409,16 @@ TEST_F(VentanaCombinada, ReportesYExportaciones) {
     EXPECT_EQ(base.Filas("Generales")[0].value("Descripcion").toString(), "");
   }
   EXPECT_EQ(DatosCombinada.Nombre, "B") << "the selection is kept";
+  {
+    // The report saved the selected footing, as designed, before its loop; the others were read only.
+    Registros b, a;
+    AbrirRecordset(ConexionProyecto, b, "SELECT * FROM ZapatasR WHERE Nombre = ?", {"B"});
+    EXPECT_DOUBLE_EQ(b.numero("BY"), anchoB);
+    EXPECT_DOUBLE_EQ(b.numero("D"), DatosCombinada.D);
+    EXPECT_GT(b.numero("D"), 0.0);
+    AbrirRecordset(ConexionProyecto, a, "SELECT * FROM ZapatasR WHERE Nombre = ?", {"A"});
+    EXPECT_DOUBLE_EQ(a.numero("D"), 0.0);
+  }
 
   const double completa = FactorZoom;
   w.EjecuteZoomIn();

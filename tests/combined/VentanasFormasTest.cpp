@@ -215,6 +215,11 @@ TEST_F(VentanasFormas, ReporteDeCadaFormaLlenaSusColumnas) {
     EXPECT_GT(filas[0].value("La3").toDouble(), 0.0);
     EXPECT_DOUBLE_EQ(filas[1].value("AS1").toDouble(), 0.0) << "the refused footing carries no results";
     EXPECT_DOUBLE_EQ(filas[1].value("La3").toDouble(), 0.0) << "not even the widths of the footing before it";
+    // The selected footing, the first, was saved as designed before the loop.
+    Registros t;
+    AbrirRecordset(ConexionProyecto, t, "SELECT * FROM ZapatasT ORDER BY Nombre", {});
+    EXPECT_DOUBLE_EQ(t.numero("BY1"), filas[0].value("BY1").toDouble());
+    EXPECT_GT(t.numero("D"), 0.0);
   }
   {
     CombinadaCantilever w;

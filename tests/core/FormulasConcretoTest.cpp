@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
+#include "core/engine/BusquedaPeralte.h"
 #include "core/engine/Estado.h"
 #include "core/engine/FormulasConcreto.h"
 
@@ -61,12 +63,13 @@ TEST_F(FormulasConcreto, RedondearCincoCm) {
   EXPECT_TRUE(std::isnan(RedondearCincoCm(std::nan("")))) << "no number stays no number, for the caller to refuse";
 }
 
+struct CasoDesfase {
+  const char* muestra;
+  double longitud, desfase, esperado;
+};
+
 TEST_F(FormulasConcreto, RedondearConDesfase) {
-  struct Caso {
-    const char* muestra;
-    double longitud, desfase, esperado;
-  };
-  const Caso casos[] = {
+  const CasoDesfase casos[] = {
       {"ya multiplo de 0.1 sube igual", 0.30, 0.05, 0.35},
       {"resto dentro de k", 0.32, 0.05, 0.35},
       {"resto entre k y k + 0.05", 0.36, 0.05, 0.40},
@@ -79,6 +82,52 @@ TEST_F(FormulasConcreto, RedondearConDesfase) {
     const double total = RedondearConDesfase(l, 0.075) + 0.075;
     EXPECT_NEAR(std::fmod(total * 100 + 1e-9, 5.0), 0.0, 1e-6) << l << ": the total depth lands on a 5 cm step";
   }
+}
+
+TEST_F(FormulasConcreto, RedondearConDesfaseNuncaDevuelveMenosQueSuArgumento) {
+  const CasoDesfase casos[] = {
+      {"cover 0.12 gave 0.28", 0.30, 0.12, 0.33},
+      {"cover 0.15 gave 0.35", 0.40, 0.15, 0.40},
+      {"cover 0.20 gave 0.30 for 0.33", 0.33, 0.20, 0.35},
+      {"cover 0.25 gave -0.05 for 0.05", 0.05, 0.25, 0.05},
+      {"a depth on the half-centimetre grid stays", 0.225 + 0.01 * 10, 0.075, 0.325},
+      {"the last millimetre counts", 0.3549, 0.05, 0.40},
+  };
+  for (const auto& c : casos) EXPECT_NEAR(RedondearConDesfase(c.longitud, c.desfase), c.esperado, 1e-12) << c.muestra;
+  // Every cover the dialogs accept, every depth in millimetres up to 1.5 m: not below the depth,
+  // total on the 5 cm grid, and no step higher than needed.
+  for (int r = 0; r < 60; ++r) {
+    const double d8 = 0.005 * r;
+    for (int mm = 1; mm <= 1500; ++mm) {
+      const double l = mm / 1000.0;
+      const double d = RedondearConDesfase(l, d8);
+      ASSERT_GE(d, l - 1e-9) << l << " with cover " << d8;
+      ASSERT_NEAR(std::remainder((d + d8) * 100.0, 5.0), 0.0, 1e-6) << l << " with cover " << d8;
+      // The least such, or the first candidate, a total 0.10 above the 0.1 m step below l.
+      const double primero = std::floor(l * 10.0 + 1e-7) / 10.0 + 0.1 - d8;
+      ASSERT_TRUE(d - 0.05 < l - 1e-9 || std::fabs(d - primero) < 1e-9) << l << " with cover " << d8;
+    }
+  }
+}
+
+TEST_F(FormulasConcreto, BusquedaDePeralteFormaCadaPruebaDesdeSuNumeroDePaso) {
+  // With a half-centimetre cover the 11th trial is 0.225 + 0.10 = 0.32499999999999996; ten added
+  // steps of 0.01 give 0.32500000000000007, the other side of the 0.325 tie.
+  std::vector<double> pruebas;
+  const auto d = BuscarPeralte(0.3 - 0.075, 20.0, [&](double p) {
+    pruebas.push_back(p);
+    return pruebas.size() == 11;
+  });
+  ASSERT_TRUE(d.has_value());
+  EXPECT_EQ(*d, (0.3 - 0.075) + 0.01 * 10);
+  for (size_t k = 0; k < pruebas.size(); ++k) EXPECT_EQ(pruebas[k], (0.3 - 0.075) + 0.01 * static_cast<double>(k));
+  EXPECT_FALSE(BuscarPeralte(0.25, 0.30, [](double) { return false; }).has_value()) << "nothing past the bound";
+  EXPECT_FALSE(BuscarPeralte(std::nan(""), 20.0, [](double) { return true; }).has_value());
+}
+
+TEST(RecubrimientoDeDiseno, SoloDeCeroAMenosDeTreintaCentimetros) {
+  for (double d8 : {0.0, 0.05, 0.075, 0.25, 0.299}) EXPECT_TRUE(RevisarRecubrimiento(d8).isEmpty()) << d8;
+  for (double d8 : {0.30, 0.35, 1e308, -0.05, std::nan(""), HUGE_VAL}) EXPECT_FALSE(RevisarRecubrimiento(d8).isEmpty()) << d8;
 }
 
 // As by the textbook formula, for the cross-check of both area functions.

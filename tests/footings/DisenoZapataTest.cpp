@@ -7,6 +7,7 @@
 
 #include "core/engine/Caminos.h"
 #include "core/engine/Diametros.h"
+#include "core/engine/Redondeo.h"
 #include "footings/engine/DimensionesZapata.h"
 #include "footings/engine/GeneralDirectas.h"
 
@@ -133,10 +134,31 @@ TEST_F(DisenoZapata, ZapataPequenaTomaElPeralteMinimo) {
   ASSERT_EQ(DisenarZapata(z, g, arm).estado, EstadoDiseno::Disenada);
   EXPECT_NEAR(z.D, 0.25, 1e-12);
   EXPECT_NEAR(z.H, 0.30, 1e-12);
-  // Minimum steel governs the spacing; the bar count still comes from the flexural steel.
+  // Minimum steel governs the spacing and the bar count: 5.00 x 1.0 / 0.71 + 1 = 8 bars (the
+  // flexural steel alone gave 3, which covered a third of the footing).
   EXPECT_NEAR(z.AsMin, 5.0, 1e-12);
   EXPECT_EQ(arm.TextosBarrasX[1].TextoPorMetro, "#3 @ .14 x 1.20 m");
-  EXPECT_EQ(arm.TextosBarrasX[1].TextoTotal, "3 #3 x 1.20 m");
+  EXPECT_EQ(arm.TextosBarrasX[1].TextoTotal, "8 #3 x 1.20 m");
+}
+
+TEST_F(DisenoZapata, TotalDeBarrasCuentaElAceroQueEspaciaElTexto) {
+  // A light footing whose minimum steel sets the spacing: the total count comes from that steel
+  // too, so that the bars of the total text cover the footing at the spacing of the other text.
+  DatosZapataT z = Zapata(20, 0, 0, 30, 0, 0);
+  ASSERT_EQ(DisenarZapata(z, g, arm).estado, EstadoDiseno::Disenada);
+  ASSERT_LT(z.AsXD, z.AsMin) << "the minimum governs";
+  ASSERT_FALSE(arm.BarrasX.empty());
+  for (int16_t i : arm.BarrasX) {
+    const auto k = static_cast<size_t>(i);
+    const int esperado = RedondearEntero(z.AsMin * z.BY / AreaBarraZapata[k] + 1.0);
+    EXPECT_EQ(arm.TextosBarrasX[k].TextoTotal.section(' ', 0, 0).toInt(), esperado) << arm.TextosBarrasX[k].TextoTotal.toStdString();
+    EXPECT_GE(esperado * AreaBarraZapata[k], z.AsMin * z.BY) << "the bars hold the steel the spacing gives";
+  }
+  for (int16_t i : arm.BarrasY) {
+    const auto k = static_cast<size_t>(i);
+    const int esperado = RedondearEntero(z.AsMin * z.BX / AreaBarraZapata[k] + 1.0);
+    EXPECT_EQ(arm.TextosBarrasY[k].TextoTotal.section(' ', 0, 0).toInt(), esperado);
+  }
 }
 
 TEST_F(DisenoZapata, SinCargasNoSeDisena) {

@@ -18,6 +18,7 @@
 #include "controls/option/VyrOption.h"
 #include "controls/textbox/VyrText.h"
 #include "controls/vyrbasic/VyrButton.h"
+#include "core/engine/BusquedaPeralte.h"
 #include "core/engine/Caminos.h"
 #include "core/engine/Estado.h"
 #include "diseno/ui/SuperficieVentana.h"
@@ -370,7 +371,7 @@ TEST_F(VentanaLindero, RecubrimientoSinAlturaUtilSeRechaza) {
   Clic(w.QzButton7);
   ASSERT_TRUE(g.PasosCumplidos());
   ASSERT_EQ(g.mensajes.size(), 1);
-  EXPECT_EQ(g.mensajes[0].texto, "¡El recubrimiento R debe ser menor que 0.30 m en las zapatas de lindero!");
+  EXPECT_EQ(g.mensajes[0].texto, RevisarRecubrimiento(0.30));
   EXPECT_DOUBLE_EQ(DatosGeneralesDiseno.D8, 0.075);
   EXPECT_EQ(HojaLindero(w).value(13), " Recubrimiento R = 0.08 m") << "the footing is designed again";
 }

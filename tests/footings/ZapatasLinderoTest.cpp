@@ -123,6 +123,21 @@ TEST_F(DisenoLindero, CasosDelDiseno) {
   }
 }
 
+TEST_F(DisenoLindero, TotalDeBarrasCuentaElAceroQueEspaciaElTexto) {
+  // Light enough for the minimum steel to set the spacing; the total count follows the same steel.
+  DatosZapataT z = Lindero(0, 6, 9, 0.30, 0.30, 1.5, 0.50);
+  ASSERT_EQ(DisenarZapataLindero(z, g, arm).estado, EstadoDiseno::Disenada);
+  ASSERT_LT(z.ASXT / z.BY, z.AsMin) << "the minimum governs";
+  ASSERT_FALSE(arm.BarrasX.empty());
+  for (int16_t i : arm.BarrasX) {
+    const auto k = static_cast<size_t>(i);
+    const int esperado = RedondearEntero(z.ASX * z.BY / AreaBarraZapata[k] + 1.0);
+    EXPECT_EQ(arm.TextosBarrasX[k].TextoTotal.section(' ', 0, 0).toInt(), esperado)
+        << arm.TextosBarrasX[k].TextoTotal.toStdString();
+    EXPECT_GT(esperado, RedondearEntero(z.ASXT / AreaBarraZapata[k] + 1.0)) << "more than the flexural steel's count";
+  }
+}
+
 TEST_F(DisenoLindero, PedestalTanAnchoComoLaBase) {
   DatosZapataT z = Lindero(0, 35, 52.5, 1.4, 0.4, 1.8, 1.4);
   ASSERT_EQ(DisenarZapataLindero(z, g, arm).estado, EstadoDiseno::Disenada);

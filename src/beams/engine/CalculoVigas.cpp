@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "core/engine/BusquedaPeralte.h"
 #include "core/engine/Estado.h"
 #include "core/engine/FormulasConcreto.h"
 #include "core/engine/Redondeo.h"
@@ -70,6 +71,7 @@ ResultadoDiseno CalcularVigas() {
   DatosFranjaT& f = DatosFranja;
   const DatosGeneralesDisenoT& g = DatosGeneralesDiseno;
   if (f.NT < 1) return {false, QStringLiteral("La viga no tiene tramos.")};
+  if (const QString r = RevisarRecubrimiento(g.D8); !r.isEmpty()) return {false, r};
   const double d = f.HV - g.D8;
   if (!std::isfinite(d) || !(d > 0.0)) {
     return {false, QStringLiteral("La altura de la viga debe ser mayor que el recubrimiento.")};
@@ -143,6 +145,13 @@ ResultadoDiseno CalcularVigas() {
   } catch (const ErrorCalculo&) {
     DatosFranja.Miembros = anteriores;
     return {false, QStringLiteral("Los datos de la viga dan resultados que no son números válidos.")};
+  }
+  for (int i = 1; i <= f.NT; ++i) {
+    const MiembroFranja& m = DatosFranja.Miembros[static_cast<size_t>(i)];
+    if (!NingunoNegativo({m.AsI, m.AsCI, m.AsJ, m.AsCJ, m.AsT, m.AsCT})) {
+      DatosFranja.Miembros = anteriores;
+      return {false, MensajeDisenoNoPositivo()};
+    }
   }
   return {};
 }

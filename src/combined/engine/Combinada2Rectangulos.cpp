@@ -87,11 +87,11 @@ ResultadoDisenoCombinada CalcularCombinada2Rectangulos(DatosCombinadaT& c, const
     return DisenoRechazado(MensajeNoDisenable);
   }
   t.DV = RedondearConDesfase(dv, g.D8);
-  const double inicio = 0.30 - g.D8;
+  const double inicio = AlturaInicialBusqueda - g.D8;
   const double vcp = 1.06 * std::sqrt(static_cast<double>(g.FC)) * 10.0;
   const double vcv = 0.53 * std::sqrt(static_cast<double>(g.FC)) * 10.0;
   auto punzonado = [&](double L, double ax, double ay, double pu) {
-    return BuscarPeralte(inicio, [&](double d) {
+    return BuscarPeralteCombinada(inicio, [&](double d) {
       double X, b0;
       if (L > 0.0 && d < L) {
         X = ax + d;
@@ -107,15 +107,15 @@ ResultadoDisenoCombinada CalcularCombinada2Rectangulos(DatosCombinadaT& c, const
   const auto dp1 = punzonado(t.L1, t.AX1, t.AY1, t.PU1);
   const auto dp2 = punzonado(t.L2, t.AX2, t.AY2, t.PU2);
   const double cb = (t.BY2 - t.BY1) / 2.0;
-  const auto dc2 = cb <= inicio ? std::optional<double>(inicio) : BuscarPeralte(inicio, [&](double d) {
+  const auto dc2 = cb <= inicio ? std::optional<double>(inicio) : BuscarPeralteCombinada(inicio, [&](double d) {
     return (t.Qu2 / t.BY2) * (cb - d) / (kCorteDosRectangulos * d) < vcv;
   });
   if (!dp1 || !dp2 || !dc2) return DisenoRechazado(MensajeSinPeralte);
   t.DC1 = std::max(*dp1, *dp2);
   t.DC2 = *dc2;
   t.D = t.DV;
-  if (t.DC1 > t.D) t.D = RedondearConDesfase(t.DC1, g.D8);
-  if (t.DC2 > t.D) t.D = RedondearConDesfase(t.DC2, g.D8);
+  if (MayorQue(t.DC1, t.D)) t.D = RedondearConDesfase(t.DC1, g.D8);
+  if (MayorQue(t.DC2, t.D)) t.D = RedondearConDesfase(t.DC2, g.D8);
   t.H = RoundVyr(g.D8 + t.D, 2);
 
   // Stirrups of the equivalent beam.
@@ -150,6 +150,9 @@ ResultadoDisenoCombinada CalcularCombinada2Rectangulos(DatosCombinadaT& c, const
                      t.MM1, t.MM2, t.MMax, t.XMMax, t.MomentoUnion, t.DV, t.DC1, t.DC2, t.D, t.H,
                      t.SeparacionEstribos, t.ASTB1, t.ASXB1, t.AsMin, t.ASVTG, t.ASMinVG, t.ASYB1}))
     return DisenoRechazado(MensajeNoDisenable);
+  if (!TodosPositivos({t.D, t.H, t.AsMin, t.ASMinVG}) ||
+      !NingunoNegativo({t.ASTB1, t.ASXB1, t.ASVTG, t.ASYB1}))
+    return DisenoRechazado(MensajeDisenoNoPositivo());
   c = t;
   return {EstadoDiseno::Disenada, {}};
 }

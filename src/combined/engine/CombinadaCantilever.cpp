@@ -77,12 +77,12 @@ ResultadoDisenoCombinada CalcularCombinadaCantilever(DatosCombinadaT& c, const D
   const double qu = t.QuUniforme;
 
   // Depths: one-way shear of each footing's cantilever across the axis, punching at column 2.
-  const double inicio = 0.30 - g.D8;
+  const double inicio = AlturaInicialBusqueda - g.D8;
   auto corte = [&](double ancho, double ay) {
-    return BuscarPeralte(inicio, [&](double d) { return qu * ((ancho - ay) / 2.0 - d) / (kCorteCantilever * d) < vc1; });
+    return BuscarPeralteCombinada(inicio, [&](double d) { return qu * ((ancho - ay) / 2.0 - d) / (kCorteCantilever * d) < vc1; });
   };
   const auto d1 = corte(t.BY1, t.AY1);
-  const auto dp = BuscarPeralte(inicio, [&](double d) {
+  const auto dp = BuscarPeralteCombinada(inicio, [&](double d) {
     const double lx = solidaria ? (t.AX2 + t.BX2) / 2.0 + d : t.AX2 + d;
     const double b0 = solidaria ? 2.0 * lx + (t.AY2 + d) : 2.0 * (lx + t.AY2 + d);
     const double Vp = t.PU2 + kPesoVigaMayorado * t.PesoViga - qu * lx * (t.AY2 + d);
@@ -101,7 +101,8 @@ ResultadoDisenoCombinada CalcularCombinadaCantilever(DatosCombinadaT& c, const D
   // Strap: height by stiffness, loads, statics and moment.
   t.HV = RedondearCincoCm(std::cbrt(2.0 * t.BX1 * t.H1 * t.H1 * t.H1 / t.BV));
   const double dV = t.HV - g.D8;
-  if (!(dV > 0.0)) return DisenoRechazado(QStringLiteral("¡La viga de conexión no es más alta que el recubrimiento! Revise el recubrimiento R."));
+  // HV and the cover are compared as computed values: 0.15000000000000002 is no more than 0.15.
+  if (!MayorQue(t.HV, g.D8)) return DisenoRechazado(QStringLiteral("¡La viga de conexión no es más alta que el recubrimiento! Revise el recubrimiento R."));
   t.W1 = qu * t.BY1;
   t.W2 = qu * t.BY2;
   t.V1 = t.W1 * t.AX1 / 2.0;
@@ -159,6 +160,9 @@ ResultadoDisenoCombinada CalcularCombinadaCantilever(DatosCombinadaT& c, const D
                      t.MMax, t.AsY1, t.ASX1, t.ASMin1, t.ASX2, t.AsY2, t.ASMin2, t.ASMax, t.AsMinV, t.ASP,
                      t.SeparacionEstribos}))
     return DisenoRechazado(MensajeNoDisenable);
+  if (!TodosPositivos({t.DD1, t.H1, t.DD2, t.H2, dV, t.ASMin1, t.ASMin2, t.AsMinV}) ||
+      !NingunoNegativo({t.AsY1, t.ASX2, t.ASMax}))
+    return DisenoRechazado(MensajeDisenoNoPositivo());
   c = t;
   return {EstadoDiseno::Disenada, {}};
 }

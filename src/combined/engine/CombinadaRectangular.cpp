@@ -60,7 +60,6 @@ ResultadoDisenoCombinada CalcularCombinada(DatosCombinadaT& c, const DatosGenera
 
   DatosCombinadaT t = c;
   t.Nombre = nombre;
-  const PeralteEnUso peralte(&t.D);
 
   // Width.
   const double qa = 10.0 * g.Qadm;
@@ -101,26 +100,26 @@ ResultadoDisenoCombinada CalcularCombinada(DatosCombinadaT& c, const DatosGenera
   t.V3 = S * (w1 + 2.0 * w2) / 6.0 - (t.MM1 - t.MM2) / S;
 
   // Depth. One-way shear is checked at both columns: either side may govern.
-  const double inicio = 0.30 - g.D8;
+  const double inicio = AlturaInicialBusqueda - g.D8;
   const double vc1 = 0.53 * std::sqrt(static_cast<double>(g.FC)) * 10.0;
   const double vc2 = 1.06 * std::sqrt(static_cast<double>(g.FC)) * 10.0;
-  const auto d1c1 = BuscarPeralte(inicio, [&](double d) {
+  const auto d1c1 = BuscarPeralteRedondeado(inicio, [&](double d) {
     const double u = t.AX1 / 2.0 + d;
     const double Vu = t.V2 - (w1 * u - (w1 - w2) * u * u / (2.0 * S));
     return Vu / (kFactorCorte * t.BY * d) < vc1;
   });
-  const auto d1c2 = BuscarPeralte(inicio, [&](double d) {
+  const auto d1c2 = BuscarPeralteRedondeado(inicio, [&](double d) {
     const double u = t.AX2 / 2.0 + d;
     const double Vu = t.V3 - (w2 * u - (w2 - w1) * u * u / (2.0 * S));
     return Vu / (kFactorCorte * t.BY * d) < vc1;
   });
   auto corteTransversal = [&](double voladizo, double q) {
-    return BuscarPeralte(inicio, [&](double d) { return q * (voladizo - d) / (kFactorCorte * d) < vc1; });
+    return BuscarPeralteRedondeado(inicio, [&](double d) { return q * (voladizo - d) / (kFactorCorte * d) < vc1; });
   };
   const auto d3c1 = corteTransversal((t.BY - t.AY1) / 2.0, t.Qu2);
   const auto d3c2 = corteTransversal((t.BY - t.AY2) / 2.0, t.QU3);
   auto punzonado = [&](double L, double ax, double ay, double pu, double q) {
-    return BuscarPeralte(inicio, [&](double d) {
+    return BuscarPeralteRedondeado(inicio, [&](double d) {
       // A column at the end of the footing has a three-sided perimeter.
       const double lx = L > 0.0 ? ax + d : ax + d / 2.0;
       const double b0 = L > 0.0 ? 2.0 * lx + 2.0 * (ay + d) : 2.0 * lx + (ay + d);
@@ -168,7 +167,11 @@ ResultadoDisenoCombinada CalcularCombinada(DatosCombinadaT& c, const DatosGenera
     }
   }
 
-  // Steel. The span steel takes the moment's magnitude whatever its sign.
+  // Steel, with the f'c and fy of this design's data. The span steel takes the moment's
+  // magnitude whatever its sign.
+  auto AreaAceroFlexion = [&](double momento, double ancho) {
+    return cimbra::AreaAceroFlexion(momento, ancho, t.D, g.FC, g.FY);
+  };
   try {
     t.AS1 = AreaAceroFlexion(t.MM1, t.BY);
     t.AS2 = AreaAceroFlexion(t.MM2, t.BY);
@@ -194,6 +197,8 @@ ResultadoDisenoCombinada CalcularCombinada(DatosCombinadaT& c, const DatosGenera
                                t.AsT, t.ASMax, t.B1, t.B2, t.As3, t.As4, t.AsMin};
   if (!std::all_of(std::begin(resultados), std::end(resultados), [](double v) { return std::isfinite(v); }))
     return DisenoRechazado(MensajeNoDisenable);
+  if (!TodosPositivos({t.D, t.H, t.AsMin}) || !NingunoNegativo({t.AS1, t.AS2, t.AsT, t.As3, t.As4}))
+    return DisenoRechazado(MensajeDisenoNoPositivo());
   c = t;
   return {EstadoDiseno::Disenada, {}};
 }

@@ -90,23 +90,23 @@ ResultadoDisenoCombinada CalcularCombinadaTrapezoidal(DatosCombinadaT& c, const 
   t.V3 = S * (t.Qu2 + 2.0 * t.QU3) / 6.0 - (t.MM1 - t.MM2) / S;
 
   // Depth. One-way shear is checked beside both columns: the narrow end may govern.
-  const double inicio = 0.30 - g.D8;
+  const double inicio = AlturaInicialBusqueda - g.D8;
   const double vc1 = 0.53 * std::sqrt(static_cast<double>(g.FC)) * 10.0;
   const double vc2 = 1.06 * std::sqrt(static_cast<double>(g.FC)) * 10.0;
-  const auto dCorte1 = BuscarPeralte(inicio, [&](double d) {
+  const auto dCorte1 = BuscarPeralteRedondeado(inicio, [&](double d) {
     const double x = t.AX1 / 2.0 + d;
     const double k = (t.Qu2 - t.QU3) / S;
     const double Vu = t.V2 - t.Qu2 * x + k * x * x / 2.0;
     return Vu / (kCorteTrapecio * b(x1 + x) * d) < vc1;
   });
-  const auto dCorte2 = BuscarPeralte(inicio, [&](double d) {
+  const auto dCorte2 = BuscarPeralteRedondeado(inicio, [&](double d) {
     const double x = t.AX2 / 2.0 + d;
     const double k = (t.QU3 - t.Qu2) / S;
     const double Vu = t.V3 - t.QU3 * x + k * x * x / 2.0;
     return Vu / (kCorteTrapecio * b(x2 - x) * d) < vc1;
   });
   auto punzonado = [&](double L, double ax, double ay, double pu) {
-    return BuscarPeralte(inicio, [&](double d) {
+    return BuscarPeralteRedondeado(inicio, [&](double d) {
       double lx, b0;
       if (L <= 0.0) {  // column at the end: three sides
         lx = ax + d / 2.0;
@@ -176,6 +176,8 @@ ResultadoDisenoCombinada CalcularCombinadaTrapezoidal(DatosCombinadaT& c, const 
                      t.V4, t.MM1, t.MM2, t.MMax, t.XMMax, t.D1, t.D2, t.D, t.H, t.La1, t.La2, t.La3, t.AS1, t.AS2,
                      t.AsT, t.B1, t.B2, t.As3, t.As4, t.AsMin}))
     return DisenoRechazado(MensajeNoDisenable);
+  if (!TodosPositivos({t.D, t.H, t.AsMin}) || !NingunoNegativo({t.AS1, t.AS2, t.AsT, t.As3, t.As4}))
+    return DisenoRechazado(MensajeDisenoNoPositivo());
   c = t;
   return {EstadoDiseno::Disenada, {}};
 }

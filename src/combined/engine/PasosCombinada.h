@@ -6,16 +6,17 @@
 #include <cmath>
 #include <initializer_list>
 #include <optional>
+#include <utility>
 
 #include "combined/engine/CombinadaRectangular.h"
 #include "combined/engine/DatosCombinada.h"
+#include "core/engine/BusquedaPeralte.h"
 #include "core/engine/FormulasConcreto.h"
 #include "core/engine/Redondeo.h"
 #include "footings/engine/GeneralDirectas.h"
 
 namespace cimbra {
 
-inline constexpr double PasoPeralteCombinada = 0.01;
 // The searches have no end of their own: an effective depth of 20 m is beyond any footing.
 inline constexpr double PeralteMaximoCombinada = 20.0;
 
@@ -46,13 +47,18 @@ class DatosGeneralesEnUso {
   DatosGeneralesDisenoT anterior_;
 };
 
-// The first trial depth and its 0.01 m steps (each added to the last) until `cumple`, rounded to
-// two decimals; nothing past the bound.
+// The first depth from the start 0.30 - D8 in 0.01 m steps at which `cumple` holds, as the search
+// finds it; the rectangular and trapezoidal shapes round it to two decimals, the two-rectangle
+// and strap-beam shapes keep it as it is.
 template <typename F>
-std::optional<double> BuscarPeralte(double inicio, F cumple) {
-  for (double d = inicio; d <= PeralteMaximoCombinada; d += PasoPeralteCombinada)
-    if (cumple(d)) return RoundVyr(d, 2);
-  return std::nullopt;
+std::optional<double> BuscarPeralteCombinada(double inicio, F&& cumple) {
+  return BuscarPeralte(inicio, PeralteMaximoCombinada, std::forward<F>(cumple));
+}
+template <typename F>
+std::optional<double> BuscarPeralteRedondeado(double inicio, F&& cumple) {
+  const auto d = BuscarPeralteCombinada(inicio, std::forward<F>(cumple));
+  if (!d) return std::nullopt;
+  return RoundVyr(*d, 2);
 }
 
 // Strengths and column sides a design divides by: empty when all are positive, else the refusal.
@@ -77,6 +83,8 @@ inline std::optional<ResultadoDisenoCombinada> InicioDisenoCombinada(const Datos
     return ResultadoDisenoCombinada{};
   const QString columnas = RevisarResistenciasYColumnas(c, g);
   if (!columnas.isEmpty()) return DisenoRechazado(columnas);
+  const QString recubrimiento = RevisarRecubrimiento(g.D8);
+  if (!recubrimiento.isEmpty()) return DisenoRechazado(recubrimiento);
   return std::nullopt;
 }
 

@@ -37,6 +37,7 @@ ConfiguracionCombinada ConfiguracionRectangular() {
   r.disenar = &CalcularCombinada;
   r.hoja = &HojaResultadosCombinada;
   r.vistas = {&DibujarGeometriaRectangular, &DibujarDiagramasRectangular, &DibujarRefuerzoRectangular};
+  r.salvar = &SalvarZapata;
   r.filaReporte = &AgregarFilaReporteCombinada;
   r.libro.nombreHoja = QStringLiteral("ZAPATA COMBINADA");
   r.libro.titulo = QStringLiteral("ZAPATA COMBINADA RECTANGULAR");

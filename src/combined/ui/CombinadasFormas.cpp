@@ -37,6 +37,7 @@ ConfiguracionCombinada ConfiguracionTrapezoidal() {
   r.disenar = &CalcularCombinadaTrapezoidal;
   r.hoja = &HojaResultadosTrapezoidal;
   r.vistas = {&DibujarGeometriaTrapezoidal, &DibujarDiagramasTrapezoidal, &DibujarRefuerzoTrapezoidal};
+  r.salvar = &SalvarZapataTrapezoidal;
   r.filaReporte = &AgregarFilaReporteTrapezoidal;
   r.libro.nombreHoja = QStringLiteral("COMBINADA TRAPEZOIDAL");
   r.libro.titulo = QStringLiteral("ZAPATA COMBINADA TRAPEZOIDAL");

@@ -162,6 +162,15 @@ bool MarcoCombinadas::AgregarFilaReporte(Registros& reporte, int numero) {
   return combinada_.filaReporte(reporte, numero, nombre, titulo, c);
 }
 
+void MarcoCombinadas::LLeneDatos() {
+  // The selected footing, as edited and designed last, reaches its row before the loop reads them all.
+  if (combinada_.salvar && !ListaVacia()) {
+    RecordsetLista.fijarPosicion(FilaActiva());
+    combinada_.salvar(RecordsetLista, DatosCombinada, DatosGeneralesDiseno.D8);
+  }
+  VentanaDiseno::LLeneDatos();
+}
+
 QString MarcoCombinadas::DetalleEliminar() { return RecordsetLista.texto(QStringLiteral("Titulo")); }
 
 void MarcoCombinadas::ExportarPantallaExcel(const QString& camino) {

@@ -33,6 +33,9 @@ struct ConfiguracionCombinada {
   std::function<HojaResultados(const DatosCombinadaT&, const QString&, const QString&)> hojaRechazo;
   // One drawing per view button, in the buttons' order.
   std::vector<std::function<void(Superficie&)>> vistas;
+  // Writes the record into the list's current row; set where the result report saves the
+  // selected footing before its loop re-reads every row.
+  std::function<bool(Registros&, const DatosCombinadaT&, double D8)> salvar;
   // The report row (number, list name, list title, record) of table "Combinada".
   std::function<bool(Registros&, int, const QString&, const QString&, const DatosCombinadaT&)> filaReporte;
   // Workbook: sheet name, titles, section colours, underlined rows, each view's cell (row, column)
@@ -70,6 +73,7 @@ class MarcoCombinadas : public VentanaDiseno {
   void MostrarDatosGenerales() override;
   QString TablaReporte() const override { return QStringLiteral("Combinada"); }
   bool AgregarFilaReporte(Registros& reporte, int numero) override;
+  void LLeneDatos() override;
   QString DetalleEliminar() override;
   void ExportarPantallaExcel(const QString& camino) override;
 

@@ -1,5 +1,6 @@
 #include "core/engine/FormulasConcreto.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/engine/Estado.h"
@@ -48,10 +49,8 @@ Paso PasoDecimetro(double Longitud) {
   return {base, RedondearPar(Longitud - base, 2)};
 }
 
-// Singly reinforced area with Mn in kgf·cm and b, d in cm.
-double AreaSimple(double Mn, double b, double d) {
-  const double fc = DatosGeneralesDiseno.FC;
-  const double fy = DatosGeneralesDiseno.FY;
+// Singly reinforced area with Mn in kgf·cm, b and d in cm and f'c, fy in kgf/cm².
+double AreaSimple(double Mn, double b, double d, double fc, double fy) {
   const double q = Dividir(Mn, Finito(fc * b * d * d));
   const double P = 1.0 - 2.0 * q / 0.85;
   // P <= 0: the section is too small for the moment; the lever arm is taken as d.
@@ -76,23 +75,33 @@ double RedondearCincoCm(double Longitud) {
 
 double RedondearConDesfase(double Longitud, double Desfase) {
   if (!std::isfinite(Longitud) || std::fabs(Longitud) >= kSinCentimetros) return Longitud;
-  const auto [base, r] = PasoDecimetro(Longitud);
+  if (!std::isfinite(Desfase) || std::fabs(Desfase) >= kSinCentimetros) return Longitud;
+  const double base = PasoDecimetro(Longitud).base;
+  const double exceso = Longitud - base;
+  // The candidates base + k, base + k + 0.05, ... put depth + Desfase on the 5 cm steps from
+  // base + 0.10 up; the first not below Longitud is taken. With a cover above 0.10 m k is
+  // negative and the first steps lie below Longitud. 1e-9 keeps a depth already on a step
+  // (0.225 + 0.075) from moving up by a whole step for its last bit.
   const double k = 0.1 - Desfase;
-  const double k5 = k + 0.05;
-  if (r <= 0.0 || r <= k) return base + k;
-  if (r <= k5) return base + k + 0.05;
-  return base + k + 0.1;
+  const double tolerancia = 1e-9 * std::max(1.0, std::fabs(Longitud));
+  double pasos = std::max(0.0, std::floor((exceso - k) / 0.05) - 1.0);
+  while (exceso > k + 0.05 * pasos + tolerancia) pasos += 1.0;
+  return base + k + 0.05 * pasos;
 }
 
 double AreaAceroFlexion(double Momento, double Ancho) {
   if (!PeralteDatosCombinada) throw ErrorCalculo(ErrorCalculo::ArgumentoNoValido);
+  return AreaAceroFlexion(Momento, Ancho, *PeralteDatosCombinada, DatosGeneralesDiseno.FC, DatosGeneralesDiseno.FY);
+}
+
+double AreaAceroFlexion(double Momento, double Ancho, double Peralte, double FC, double FY) {
   const double Mn = Momento * 100000.0 / 0.9;
-  return AreaSimple(Mn, Ancho * 100.0, *PeralteDatosCombinada * 100.0);
+  return AreaSimple(Mn, Ancho * 100.0, Peralte * 100.0, FC, FY);
 }
 
 double AreaAceroFlexionD(double Momento, double Ancho, double Peralte) {
   const double Mn = RedondearPar(std::fabs(Momento), 4) * 100000.0 / 0.9;
-  return AreaSimple(Mn, Ancho * 100.0, Peralte * 100.0);
+  return AreaSimple(Mn, Ancho * 100.0, Peralte * 100.0, DatosGeneralesDiseno.FC, DatosGeneralesDiseno.FY);
 }
 
 double PeralteServicio(double Momento, double Ancho) {

@@ -33,13 +33,16 @@ inline const double* PeralteDatosCombinada = nullptr;
 // number, or one beyond 1e14 m that holds no centimetres, is returned as it is.
 double RedondearCincoCm(double Longitud);
 
-// Depth such that depth + Desfase lands on a 0.05 m step at least 0.10 above the 0.1 m step
-// below Longitud (Desfase 0.05: 0.30 -> 0.35, 0.36 -> 0.40).
+// The least depth, never below Longitud, such that depth + Desfase lands on a 0.05 m step at
+// least 0.10 above the 0.1 m step below Longitud (Desfase 0.05: 0.30 -> 0.35, 0.36 -> 0.40;
+// Desfase 0.12: 0.30 -> 0.33). A length or cover that is no number is returned as it is.
 double RedondearConDesfase(double Longitud, double Desfase);
 
 // Flexural steel (cm²) of a singly reinforced section with d = DatosCombinada.D; a negative
 // moment gives a negative area.
 double AreaAceroFlexion(double Momento, double Ancho);
+// The same for the depth Peralte (m) and the f'c and fy (kgf/cm²) of the design that asks.
+double AreaAceroFlexion(double Momento, double Ancho, double Peralte, double FC, double FY);
 
 // Flexural steel (cm²) of a singly reinforced section of depth Peralte; never negative.
 double AreaAceroFlexionD(double Momento, double Ancho, double Peralte);

@@ -12,6 +12,8 @@
 #include "controls/option/VyrOption.h"
 #include "controls/textbox/VyrText.h"
 #include "controls/vyrbasic/VyrButton.h"
+#include "core/engine/BusquedaPeralte.h"
+#include "core/ui/MensajeBox.h"
 
 namespace cimbra {
 
@@ -124,6 +126,18 @@ bool RevisarRequeridos(std::initializer_list<std::pair<double, QWidget*>> requer
       return false;
     }
   return true;
+}
+
+bool RevisarRecubrimientoCaja(ControlNumerico* caja, double& recubrimiento) {
+  const QString texto = caja->Value().trimmed();
+  bool ok = texto.isEmpty();
+  recubrimiento = ok ? 0.0 : texto.toDouble(&ok);
+  if (!ok) recubrimiento = std::nan("");
+  const QString rechazo = RevisarRecubrimiento(recubrimiento);
+  if (rechazo.isEmpty()) return true;
+  MostrarMensaje(rechazo, QStringLiteral("Datos Generales..."), QStringLiteral("Cimbra 2024"), 0, 0, 2);
+  caja->setFocus();
+  return false;
 }
 
 }  // namespace cimbra

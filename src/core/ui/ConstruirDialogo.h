@@ -60,4 +60,9 @@ std::pair<VyrButton*, VyrButton*> BotonesAceptarCancelar(QDialog* d, QBoxLayout*
 // with a beep, and the answer is false.
 bool RevisarRequeridos(std::initializer_list<std::pair<double, QWidget*>> requeridos);
 
+// The cover (m) typed in `caja`, an empty box counting as 0, in `recubrimiento`. A cover that is
+// no number, negative, or 0.30 m or more leaves the designs no effective depth: its refusal is
+// shown, the box takes the focus and the answer is false.
+bool RevisarRecubrimientoCaja(ControlNumerico* caja, double& recubrimiento);
+
 }  // namespace cimbra

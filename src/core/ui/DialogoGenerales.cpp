@@ -71,8 +71,8 @@ void DialogoGenerales::Aceptar() {
   const double factor = NumeroCaja(Double3);
   // An empty box counts as zero: the design divides by these four.
   if (!RevisarRequeridos({{qadm, Double1}, {fc, Long2}, {fy, Long3}, {factor, Double3}})) return;
-  const double d8 = NumeroCaja(Double2);
-  if (!RevisarAdicional(d8)) return;
+  double d8 = 0.0;
+  if (!RevisarRecubrimientoCaja(Double2, d8)) return;
   // The self-weight factor is never below 1.
   const double fb = factor > 1.0 ? factor : 1.0;
   Registros& g = RecordsetGenerales;

@@ -1,9 +1,9 @@
 #pragma once
 // "DATOS GENERALES" of the footing-like windows: allowable pressure, f'c, fy, cover and
 // self-weight factor in one frame, written into the one row at which the opener's
-// RecordsetGenerales stands and into DatosGeneralesDiseno. A window that keeps more in that row
-// (the footings' load factor) adds its rows under these and its checks and fields through the
-// hooks.
+// RecordsetGenerales stands and into DatosGeneralesDiseno. A cover that leaves the designs no
+// effective depth is refused before anything is written. A window that keeps more in that row
+// (the footings' load factor) adds its rows under these and its fields through the hooks.
 #include <QDialog>
 #include <QString>
 #include <array>
@@ -51,8 +51,6 @@ class DialogoGenerales : public QDialog {
   QGridLayout* Rejilla() const { return rejilla_; }
   void Terminar();
 
-  // A refusal of the values before anything is written (the box keeps the focus): false.
-  virtual bool RevisarAdicional(double /*recubrimiento*/) { return true; }
   // The window's own fields of the row and of DatosGeneralesDiseno.
   virtual bool FijarAdicional(Registros& /*fila*/) { return true; }
   virtual void GuardarAdicional(DatosGeneralesDisenoT& /*datos*/) {}

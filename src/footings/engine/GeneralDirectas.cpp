@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/engine/BusquedaPeralte.h"
 #include "core/engine/Diametros.h"
 #include "core/engine/FormulasConcreto.h"
 #include "core/engine/Limites.h"
@@ -55,6 +56,14 @@ QString TextoArmadura(int i, double asPorMetro, double longitud) {
   if (!std::isfinite(s) || s < 8 || s > 30) return {};
   // Two digits always: ".8" would read as 0.8 m where 8 cm is meant.
   return NombreBarra(i) + QStringLiteral(" @ .") + Formato(s, QStringLiteral("00")) + QStringLiteral(" x ") +
+         Formato(longitud, QStringLiteral("0.00")) + QStringLiteral(" m");
+}
+
+QString TextoTotalArmadura(int i, double asPorMetro, double ancho, double longitud) {
+  if (i < 1 || i > 6) return {};
+  const double total = asPorMetro * ancho;
+  const int64_t n = EnteroComprobado(total / AreaBarraZapata[static_cast<size_t>(i)] + 1.0, 0, INT32_MAX).value_or(0);
+  return QString::number(n) + QLatin1Char(' ') + NombreBarra(i) + QStringLiteral(" x ") +
          Formato(longitud, QStringLiteral("0.00")) + QStringLiteral(" m");
 }
 
@@ -154,6 +163,7 @@ ResultadoDisenoZapata DisenarZapata(DatosZapataT& z, const DatosGeneralesDisenoT
   };
   const QString revision = RevisarDatosZapata(z, g);
   if (!revision.isEmpty()) return rechazar(revision);
+  if (const QString r = RevisarRecubrimiento(g.D8); !r.isEmpty()) return rechazar(r);
   if (z.P == 0.0 || z.PU == 0.0 || g.Qadm == 0.0) {
     res.estado = EstadoDiseno::SinCargas;
     return res;
@@ -284,6 +294,8 @@ ResultadoDisenoZapata DisenarZapata(DatosZapataT& z, const DatosGeneralesDisenoT
   if (!Finito({z.Qu1, z.Qu2, z.Qu3, z.Qu4, z.QuDiseno, z.D, z.H, z.MXX, z.MYY, z.ASXC, z.ASYC, z.AsXD, z.AsYD,
                z.EX, z.EY, z.AsMin, z.D1, z.D2, z.DT, z.BX, z.BY, Gancho, asX, asY}))
     return rechazar(sinDiseno);
+  if (!TodosPositivos({z.D, z.H, z.AsMin, asX, asY}) || !NingunoNegativo({z.ASXC, z.ASYC}))
+    return rechazar(MensajeDisenoNoPositivo());
 
   // Bar arrangements.
   if (BarraElegidaX == 0) BarraElegidaX = 1;
@@ -295,19 +307,14 @@ ResultadoDisenoZapata DisenarZapata(DatosZapataT& z, const DatosGeneralesDisenoT
     armaduras.TextosBarrasX[k].TextoPorMetro = TextoArmadura(i, asX, armaduras.LongitudBarrasX[k]);
     armaduras.LongitudBarrasY[k] = z.BY - 2.0 * g.D8 + 2.0 * Gancho;
     armaduras.TextosBarrasY[k].TextoPorMetro = TextoArmadura(i, asY, armaduras.LongitudBarrasY[k]);
-    auto total = [&](double asTotal, double longitud) {
-      const int64_t n = EnteroComprobado(asTotal / AreaBarraZapata[k] + 1.0, 0, INT32_MAX).value_or(0);
-      return QString::number(n) + QLatin1Char(' ') + NombreBarra(i) + QStringLiteral(" x ") +
-             Formato(longitud, QStringLiteral("0.00")) + QStringLiteral(" m");
-    };
     if (!armaduras.TextosBarrasX[k].TextoPorMetro.isEmpty()) {
       armaduras.BarrasX.push_back(static_cast<int16_t>(i));
-      armaduras.TextosBarrasX[k].TextoTotal = total(z.ASXC, armaduras.LongitudBarrasX[k]);
+      armaduras.TextosBarrasX[k].TextoTotal = TextoTotalArmadura(i, asX, z.BY, armaduras.LongitudBarrasX[k]);
       armaduras.ListaX << NombreBarra(i, false);
     }
     if (!armaduras.TextosBarrasY[k].TextoPorMetro.isEmpty()) {
       armaduras.BarrasY.push_back(static_cast<int16_t>(i));
-      armaduras.TextosBarrasY[k].TextoTotal = total(z.ASYC, armaduras.LongitudBarrasY[k]);
+      armaduras.TextosBarrasY[k].TextoTotal = TextoTotalArmadura(i, asY, z.BX, armaduras.LongitudBarrasY[k]);
       armaduras.ListaY << NombreBarra(i, false);
     }
   }

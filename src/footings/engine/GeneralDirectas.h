@@ -38,6 +38,11 @@ QString NombreBarra(int fila, bool conSimbolo = true);
 // spacing rounded to whole centimetres lies outside 8..30 cm.
 QString TextoArmadura(int i, double asPorMetro, double longitud);
 
+// The total-bar text of bar size i (1 to 6): the count n = As / area + 1 (halves to even) for the
+// steel the per-metre text spaces, asPorMetro (cm²/m, the minimum included) over `ancho` (m),
+// then the bar name and its length: "12 #5 x 2.35 m".
+QString TextoTotalArmadura(int i, double asPorMetro, double ancho, double longitud);
+
 // Total flexural steel (cm2) of both directions.
 void CalcularRefuerzo(double momentoX, double momentoY, double bx, double by, int32_t fc, int32_t fy,
                       double d, double& asX, double& asY);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/engine/BusquedaPeralte.h"
 #include "core/engine/Diametros.h"
 #include "core/engine/FormulasConcreto.h"
 #include "core/engine/Limites.h"
@@ -24,17 +25,12 @@ class GeneralesEnCurso {
 };
 
 // 100 m of depth: no footing the program designs needs more, and the searches stay bounded.
-constexpr int kPasosMaximosLindero = 10000;
+constexpr double kPeralteMaximoLindero = 100.0;
 
 // First depth, in 1 cm steps from the starting depth, at which `cumple` holds; -1 past the bound.
-// The depth is formed from the step count so that no rounding drift accumulates.
 template <class Prueba>
 double BuscarAltura(double inicio, Prueba cumple) {
-  for (int i = 0; i <= kPasosMaximosLindero; ++i) {
-    const double d = inicio + 0.01 * i;
-    if (cumple(d)) return d;
-  }
-  return -1.0;
+  return BuscarPeralte(inicio, kPeralteMaximoLindero, cumple).value_or(-1.0);
 }
 
 bool Valido(double v) { return std::isfinite(v) && v >= 0.0 && v <= MaximoCajaReal; }
@@ -42,11 +38,9 @@ bool Valido(double v) { return std::isfinite(v) && v >= 0.0 && v <= MaximoCajaRe
 }  // namespace
 
 QString RevisarGeneralesLindero(const DatosGeneralesDisenoT& g) {
-  if (!Valido(g.Qadm) || !Valido(g.FactorB) || !Valido(g.D8))
-    return QStringLiteral("¡Revise los Datos Generales de las zapatas de lindero!");
+  if (const QString r = RevisarRecubrimiento(g.D8); !r.isEmpty()) return r;
+  if (!Valido(g.Qadm) || !Valido(g.FactorB)) return QStringLiteral("¡Revise los Datos Generales de las zapatas de lindero!");
   if (g.FC <= 0 || g.FY <= 0) return QStringLiteral("¡Revise las resistencias F'c y Fy de los Datos Generales!");
-  if (g.D8 >= AlturaInicialLindero)
-    return QStringLiteral("¡El recubrimiento R debe ser menor que 0.30 m: no deja altura útil a la zapata!");
   return {};
 }
 
@@ -96,7 +90,7 @@ ResultadoDisenoZapata DisenarZapataLindero(DatosZapataT& entrada, const DatosGen
 
   // Punching: the critical section lies d/2 from the pedestal's free faces; its perimeter is the
   // same section's, so the side on the line counts AX + d/2 like the area.
-  const double inicio = AlturaInicialLindero - d8;
+  const double inicio = AlturaInicialBusqueda - d8;
   z.DD1 = BuscarAltura(inicio, [&](double d) {
     double b0, vu;
     if (borde) {
@@ -155,6 +149,8 @@ ResultadoDisenoZapata DisenarZapataLindero(DatosZapataT& entrada, const DatosGen
   const double gancho = RedondearCincoCm(z.D / 2.0);
   for (double v : {qu, z.D, z.H, z.MX, z.MY, z.ASXT, z.ASYT, z.ASX, z.Asy, z.AsMin, z.Tx, z.TY, z.ASTX, z.ASTY, gancho})
     if (!std::isfinite(v)) return rechazar(sinDiseno);
+  if (!TodosPositivos({z.D, z.H, z.AsMin, z.ASX, z.Asy}) || !NingunoNegativo({z.ASXT, z.ASYT, z.ASTX, z.ASTY}))
+    return rechazar(MensajeDisenoNoPositivo());
 
   // Bar arrangements.
   ArmadurasZapata a;
@@ -166,20 +162,14 @@ ResultadoDisenoZapata DisenarZapataLindero(DatosZapataT& entrada, const DatosGen
     a.LongitudBarrasY[k] = largoY;
     a.TextosBarrasX[k].TextoPorMetro = TextoArmadura(i, z.ASX, largoX);
     a.TextosBarrasY[k].TextoPorMetro = TextoArmadura(i, z.Asy, largoY);
-    // The bar count comes from the flexural steel, without the minimum.
-    auto total = [&](double asTotal, double largo) {
-      const int64_t cantidad = EnteroComprobado(asTotal / AreaBarraZapata[k] + 1.0, 0, INT32_MAX).value_or(0);
-      return QString::number(cantidad) + QLatin1Char(' ') + NombreBarra(i) + QStringLiteral(" x ") +
-             Formato(largo, QStringLiteral("0.00")) + QStringLiteral(" m");
-    };
     if (!a.TextosBarrasX[k].TextoPorMetro.isEmpty()) {
       a.BarrasX.push_back(static_cast<int16_t>(i));
-      a.TextosBarrasX[k].TextoTotal = total(z.ASXT, largoX);
+      a.TextosBarrasX[k].TextoTotal = TextoTotalArmadura(i, z.ASX, z.BY, largoX);
       a.ListaX << NombreBarra(i, false);
     }
     if (!a.TextosBarrasY[k].TextoPorMetro.isEmpty()) {
       a.BarrasY.push_back(static_cast<int16_t>(i));
-      a.TextosBarrasY[k].TextoTotal = total(z.ASYT, largoY);
+      a.TextosBarrasY[k].TextoTotal = TextoTotalArmadura(i, z.Asy, z.BX, largoY);
       a.ListaY << NombreBarra(i, false);
     }
   }

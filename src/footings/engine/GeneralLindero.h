@@ -8,9 +8,6 @@
 
 namespace cimbra {
 
-// Lowest effective depth the three depth searches start from (0.30 m total less the cover).
-inline constexpr double AlturaInicialLindero = 0.30;
-
 // The general data the edge design accepts: empty when good, else the Spanish refusal. A cover
 // of 0.30 m or more leaves the searches no effective depth to start from.
 QString RevisarGeneralesLindero(const DatosGeneralesDisenoT& g);

@@ -6,8 +6,6 @@
 #include "controls/double/VyrDouble.h"
 #include "core/engine/Estado.h"
 #include "core/ui/ConstruirDialogo.h"
-#include "core/ui/MensajeBox.h"
-#include "footings/engine/GeneralLindero.h"
 #include "platform/db/BaseDatos.h"
 
 namespace cimbra {
@@ -26,18 +24,6 @@ ZapataGenerales::ZapataGenerales(QWidget* padre)
   Rejilla()->addWidget(Double4, 5, 1);
   Terminar();
   Double4->SetValue(QString::number(DatosGeneralesDiseno.FS, 'g', 15));
-}
-
-bool ZapataGenerales::RevisarAdicional(double recubrimiento) {
-  // The edge footings' depth searches start 0.30 m less the cover down: a thicker cover leaves none.
-  if (RecordsetGenerales.tabla().compare(QStringLiteral("ZapatasGL"), Qt::CaseInsensitive) == 0 &&
-      recubrimiento >= AlturaInicialLindero) {
-    MostrarMensaje(QStringLiteral("¡El recubrimiento R debe ser menor que 0.30 m en las zapatas de lindero!"),
-                   QStringLiteral("Datos Generales..."), QStringLiteral("Cimbra 2024"), 0, 0, 2);
-    Double2->setFocus();
-    return false;
-  }
-  return true;
 }
 
 bool ZapataGenerales::FijarAdicional(Registros& fila) {

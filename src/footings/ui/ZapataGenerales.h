@@ -15,7 +15,6 @@ class ZapataGenerales : public DialogoGenerales {
   VyrDouble* Double4 = nullptr;  // load factor
 
  protected:
-  bool RevisarAdicional(double recubrimiento) override;
   bool FijarAdicional(Registros& fila) override;
   void GuardarAdicional(DatosGeneralesDisenoT& datos) override;
 

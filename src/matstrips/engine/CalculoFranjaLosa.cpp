@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "core/engine/BusquedaPeralte.h"
 #include "core/engine/Estado.h"
 #include "core/engine/FormulasConcreto.h"
 #include "core/engine/Redondeo.h"
@@ -45,6 +46,7 @@ ResultadoDiseno CalcularFranjaLosa() {
   DatosFranjaLosaT& f = DatosFranjaLosa;
   f.B = 1.0;
   if (f.NT < 1) return {false, QStringLiteral("La franja de losa no tiene tramos.")};
+  if (const QString r = RevisarRecubrimiento(DatosGeneralesDiseno.D8); !r.isEmpty()) return {false, r};
   const double d = f.H - DatosGeneralesDiseno.D8;
   if (!std::isfinite(d) || !(d > 0.0)) {
     return {false, QStringLiteral("El espesor de la losa debe ser mayor que el recubrimiento.")};
@@ -90,6 +92,13 @@ ResultadoDiseno CalcularFranjaLosa() {
   } catch (const ErrorCalculo&) {
     DatosFranja.Miembros = anteriores;
     return {false, QStringLiteral("Los datos de la franja de losa dan un refuerzo que no es un número válido.")};
+  }
+  for (int i = 1; i <= f.NT; ++i) {
+    const MiembroFranja& m = DatosFranja.Miembros[static_cast<size_t>(i)];
+    if (!NingunoNegativo({m.AsI, m.AsCI, m.AsJ, m.AsCJ, m.AsT, m.AsCT})) {
+      DatosFranja.Miembros = anteriores;
+      return {false, MensajeDisenoNoPositivo()};
+    }
   }
   return {};
 }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 
+#include "core/engine/BusquedaPeralte.h"
 #include "core/engine/FormulasConcreto.h"
 #include "core/engine/Redondeo.h"
 #include "strips/engine/AnalisisFranja.h"
@@ -17,7 +18,6 @@ namespace {
 
 namespace FE = FuerzasEmpotramiento;
 
-constexpr double kPasoPeralte = 0.01;  // m per pass of every depth search
 constexpr int kPasadasAnchoMaximas = 200000;
 
 ResultadoDiseno Rechazo(const QString& mensaje) { return {false, mensaje}; }
@@ -31,13 +31,17 @@ struct Busqueda {
   double d = 0.0;
   double v = 0.0;
 };
-std::optional<Busqueda> BuscarPeralte(double d0, double limite, const std::function<double(double)>& tension) {
-  for (double d = d0; d <= PeralteMaximoFranja + 1e-9; d += kPasoPeralte) {
-    const double v = tension(d);
-    if (!FinitoDF(v)) return std::nullopt;
-    if (!(v >= limite)) return Busqueda{d, v};
-  }
-  return std::nullopt;
+std::optional<Busqueda> BuscarTension(double d0, double limite, const std::function<double(double)>& tension) {
+  Busqueda b;
+  bool numero = true;
+  const auto d = BuscarPeralte(d0, PeralteMaximoFranja, [&](double prueba) {
+    b.v = tension(prueba);
+    numero = FinitoDF(b.v);
+    return !numero || !(b.v >= limite);
+  });
+  if (!d || !numero) return std::nullopt;
+  b.d = *d;
+  return b;
 }
 
 QString TextoSinPeralte(const QString& que) {
@@ -75,7 +79,7 @@ ResultadoDiseno ComprobarFranja(bool elastica, bool dimensionesDadas, uint8_t mo
   }
   if (!elastica && apoyos < 2) return Rechazo(QStringLiteral("La franja necesita al menos dos columnas de apoyo."));
   if (g.FC <= 0 || g.FY <= 0) return Rechazo(QStringLiteral("f'c y fy deben ser mayores que cero."));
-  if (g.D8 < 0.0) return Rechazo(QStringLiteral("El recubrimiento no puede ser negativo."));
+  if (const QString r = RevisarRecubrimiento(g.D8); !r.isEmpty()) return Rechazo(r);
   if (!(f.FS > 0.0)) return Rechazo(QStringLiteral("El factor de carga debe ser mayor que cero."));
   if (f.OpcionViga && (!(f.BV > 0.0) || !(f.HV - g.D8 > 0.0))) {
     return Rechazo(QStringLiteral("La viga debe tener un ancho mayor que cero y una altura mayor que el recubrimiento."));
@@ -241,8 +245,21 @@ bool MiembrosFinitos(size_t hasta) {
   return true;
 }
 
+// Steel that came out negative: a section too shallow for its cover.
+bool AceroNegativo(size_t hasta) {
+  const DatosFranjaT& f = DatosFranja;
+  for (size_t i = 1; i <= hasta && i < f.Miembros.size(); ++i) {
+    const MiembroFranja& m = f.Miembros[i];
+    if (!NingunoNegativo({m.AsI, m.AsJ, m.AsT, m.AsCT, m.AsCI, m.AsCJ})) return true;
+  }
+  for (size_t j = 1; j < f.Columnas.size(); ++j)
+    if (f.Columnas[j].Asy < 0.0) return true;
+  return f.Asy < 0.0;
+}
+
 ResultadoDiseno Finalizar(size_t miembros) {
   if (!MiembrosFinitos(miembros)) return Rechazo(QStringLiteral("El diseño de la franja da valores que no son números."));
+  if (!TodosPositivos({DatosFranja.D, DatosFranja.H}) || AceroNegativo(miembros)) return Rechazo(MensajeDisenoNoPositivo());
   return {};
 }
 
@@ -321,7 +338,7 @@ std::optional<Busqueda> PeralteTransversal(const PresionesRigidas& p, double B, 
                                            double anchoMedio) {
   const double c = (B - anchoMedio) / 2.0;
   const double qm = std::max(p.qu1, p.qu2);
-  return BuscarPeralte(d0, vc, [&](double d) { return std::fabs(std::max(c - d, 0.0) * qm) / (0.85 * d); });
+  return BuscarTension(d0, vc, [&](double d) { return std::fabs(std::max(c - d, 0.0) * qm) / (0.85 * d); });
 }
 
 ResultadoDiseno CalcularFranjaRigida(uint8_t modo) {
@@ -335,7 +352,7 @@ ResultadoDiseno CalcularFranjaRigida(uint8_t modo) {
     const int nt = f.NT;
     const auto ejes = static_cast<size_t>(nt) + 1;
     const double B = f.B;
-    const double d0 = 0.30 - g.D8;
+    const double d0 = AlturaInicialBusqueda - g.D8;
     const double vc = Vc(g.FC);
     const double vp = 1.06 * std::sqrt(static_cast<double>(g.FC)) * 10.0;
     const double dDado = f.H - g.D8;
@@ -355,7 +372,7 @@ ResultadoDiseno CalcularFranjaRigida(uint8_t modo) {
         };
         double& vu = lado == 0 ? m.Vu1 : m.Vu2;
         if (c.Opcion) {
-          const auto b = BuscarPeralte(d0, vc, tension);
+          const auto b = BuscarTension(d0, vc, tension);
           if (!b) return Rechazo(TextoSinPeralte(QStringLiteral("El cortante a lo largo de la franja")));
           vu = b->v;
           dL = std::max(dL, b->d);
@@ -394,7 +411,7 @@ ResultadoDiseno CalcularFranjaRigida(uint8_t modo) {
         col.Vu = tension(dDado);
         if (col.Vu > vp) col.Mensaje = QStringLiteral("Falla");
       } else {
-        const auto b = BuscarPeralte(d0, vp, tension);
+        const auto b = BuscarTension(d0, vp, tension);
         if (!b) return Rechazo(TextoSinPeralte(QStringLiteral("El punzonamiento del eje %1").arg(j)));
         col.Vu = b->v;
         dP = std::max(dP, b->d);
@@ -449,7 +466,7 @@ ResultadoDiseno CalcularFranjaRigida1(uint8_t modo) {
     const int nt = f.NT;
     const auto ejes = static_cast<size_t>(nt) + 1;
     const double B = f.B;
-    const double d0 = 0.30 - g.D8;
+    const double d0 = AlturaInicialBusqueda - g.D8;
     const double vc = Vc(g.FC);
 
     const AnchosColumnas anchos = AnchosColumnasFranja(ejes);

@@ -179,7 +179,8 @@ void FranjaGenerales::Aceptar() {
       return;
     }
   }
-  const double d8 = numero(Double1->Value());
+  double d8 = 0.0;
+  if (!RevisarRecubrimientoCaja(Double1, d8)) return;
   Registros& g = RecordsetGenerales;
   bool escrito = g.cantidad() > 0 ? (g.moverPrimero(), true) : g.agregarNuevo();
   escrito = escrito && g.fijar(QStringLiteral("FC"), static_cast<int>(fc)) &&
