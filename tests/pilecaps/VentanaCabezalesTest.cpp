@@ -35,6 +35,7 @@
 #include "platform/workbook/LectorXlsx.h"
 #include "reports/engine/EstadoReportes.h"
 #include "reports/engine/FuenteDatos.h"
+#include "reports/engine/Reportes.h"
 #include "reports/ui/ArchivosExportados.h"
 #include "shell/ui/Abridores.h"
 #include "shell/ui/Escritorio.h"
@@ -281,7 +282,9 @@ TEST_F(VentanaCabezales, DatosGeneralesYDisenoRechazado) {
 }
 
 TEST_F(VentanaCabezales, ReportesYExportaciones) {
-  Filas({FilaCabezal("C-2", 100, 1), FilaCabezal("C-3", 130, 2), FilaCabezal("C-9", 420, 9, 0.6, 0.7, 0.7)});
+  // D-1, one pile, is designed after the nine-pile cap: nothing of that one may reach its rows.
+  Filas({FilaCabezal("C-2", 100, 1), FilaCabezal("C-3", 130, 2), FilaCabezal("C-9", 420, 9, 0.6, 0.7, 0.7),
+         FilaCabezal("D-1", 45, 0, 0.6)});
   Cabezales w;
   w.show();
   QApplication::processEvents();
@@ -301,13 +304,34 @@ TEST_F(VentanaCabezales, ReportesYExportaciones) {
   {
     const FuenteDatosMemoria base = LeerBaseReporte(ArchivoBaseReporte(), {"Generales", "Cabezales"});
     const auto filas = base.Filas("Cabezales");
-    ASSERT_EQ(filas.size(), 3);
+    ASSERT_EQ(filas.size(), 4);
     EXPECT_EQ(filas[0].value("Nombre").toString(), "C-2");
     EXPECT_EQ(filas[2].value("Numero").toInt(), 3);
     EXPECT_EQ(filas[2].value("NP").toInt(), 9);
     EXPECT_GT(filas[2].value("ASX").toDouble(), 0.0);
     EXPECT_EQ(filas[1].value("Titulo").toString(), "CABEZAL C-3");
     EXPECT_EQ(base.Filas("Generales")[0].value("FC").toInt(), 250);
+    // Each row holds what its type's design computes and nothing else: the one-pile cap has no
+    // pile load, spacing or ties; the three-pile cap its f1 and f2 but no row spacing f or TY.
+    struct Aplica {
+      int fila;
+      const char* columna;
+      bool valor;
+    };
+    for (const Aplica& a : {Aplica{3, "RP", false}, {3, "E", false}, {3, "F", false}, {3, "Tx", false},
+                            {3, "L1", true}, {3, "H", true}, {2, "RP", true}, {2, "TY", true}, {2, "F", false},
+                            {1, "F1", true}, {1, "F", false}, {1, "TY", false}, {1, "C", true}, {0, "g", false}})
+      EXPECT_EQ(!filas[a.fila].value(a.columna).isNull(), a.valor) << a.fila << " " << a.columna;
+    EXPECT_GT(filas[2].value("RP").toDouble(), 0.0);
+    // The printed block of the one-pile cap leaves those fields out.
+    const ReporteArmado reporte = AbrirReporteIndice(8);
+    ASSERT_EQ(reporte.bloques.size(), 4);
+    QStringList etiquetas;
+    for (const GrupoArmado& grupo : reporte.bloques[3].grupos)
+      for (const ValorArmado& v : grupo.valores) etiquetas << v.etiqueta;
+    EXPECT_TRUE(etiquetas.contains(QStringLiteral("Largo")));
+    for (const char* ausente : {"Reacción máxima de un pilote", "Distancia entre filas", "Fuerza del tirante X"})
+      EXPECT_FALSE(etiquetas.contains(QString::fromUtf8(ausente))) << ausente;
   }
   EXPECT_EQ(DatosCabezal.Nombre, "C-3") << "the selection is kept";
   EXPECT_EQ(HojaCab(w).first(), "CABEZAL: C-3");
@@ -319,8 +343,8 @@ TEST_F(VentanaCabezales, ReportesYExportaciones) {
   {
     const FuenteDatosMemoria base = LeerBaseReporte(ArchivoBaseReporte(), {"Generales", "Grafico"});
     const auto pictures = base.Filas("Grafico");
-    ASSERT_EQ(pictures.size(), 6);
-    EXPECT_EQ(pictures[5].value("Numero").toInt(), 6);
+    ASSERT_EQ(pictures.size(), 8);
+    EXPECT_EQ(pictures[7].value("Numero").toInt(), 8);
     EXPECT_EQ(base.Filas("Generales")[0].value("Titulo").toString(), "CABEZALES DE PILOTES");
   }
   EXPECT_EQ(w.Vista(), 0);

@@ -81,6 +81,11 @@ TEST(ResultadosFranja, HojaDeFranjaConVigaYDeLosaRigida) {
   EXPECT_TRUE(t.contains(QStringLiteral(" Estribos = E 3/8@15 2R")));
   EXPECT_FALSE(t.contains(QStringLiteral(" Por Punzonado D = 0.00 m")));
   EXPECT_TRUE(t.last().startsWith(QStringLiteral(" ASY = ")));
+  // The beam's bars in cm², as its drawing and report give them, not divided by the base width.
+  const MiembroFranja& m = DatosFranja.Miembros[1];
+  EXPECT_TRUE(t.contains(QStringLiteral(" AS(I)(-) = ") + Formato(m.AsI, QStringLiteral("0.00")) + QStringLiteral(" cm2")));
+  EXPECT_TRUE(t.contains(QStringLiteral(" ASMín = ") + Formato(m.AsMinV, QStringLiteral("0.00")) + QStringLiteral(" cm2")));
+  EXPECT_TRUE(t.filter(QStringLiteral("cm2/m")).filter(QStringLiteral("AS(")).isEmpty());
 
   // A strip of a rigid mat shows no column loads.
   h = HojaResultadosFranjaRigida(DatosFranja, DatosGeneralesDiseno, QStringLiteral("F-2"), 1);

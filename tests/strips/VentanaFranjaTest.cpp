@@ -4,6 +4,8 @@
 // of a rigid mat kept apart from the footing strips.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <QApplication>
 #include <QLabel>
 #include <QScrollBar>
@@ -165,6 +167,61 @@ TEST_F(VentanaFranja, ReporteDeResultados) {
   EXPECT_EQ(fuente.Filas("CorridasLT")[0].value("Estribos").toString(), "E 3/8@0 0R");
   const DocumentoPaginado documento = ComponerPaginas(AbrirReporteIndice(6));
   EXPECT_GE(documento.paginas.size(), 2);
+}
+
+// The sample's strips FR-1 (slab) and FR-2 (beam on columns): the report prints each span's steel
+// as the reinforcement drawing labels it, in its unit, and its shear and punching checks.
+TEST_F(VentanaFranja, ReporteConElAceroYLasVerificacionesDelDibujo) {
+  const QString archivo = prueba::CopiaProyectoEjemplo(prueba::CarpetaNueva(QStringLiteral("franjas-ejemplo")));
+  FijarProyecto(archivo);
+  FranjaConReporte w;
+  w.resize(1280, 800);
+  w.show();
+  QApplication::processEvents();
+  const QStringList nombres = Lista(w);
+  ASSERT_TRUE(nombres.contains("FR-1") && nombres.contains("FR-2"));
+  std::map<QString, QStringList> rotulos;
+  std::map<QString, bool> conViga;
+  for (int fila = 1; fila <= static_cast<int>(nombres.size()); ++fila) {
+    if (fila > 1) Clic(w.BtoMove[1]);
+    QApplication::processEvents();
+    Clic(w.BotonesVista[2]);
+    QApplication::processEvents();
+    for (const EtiquetaColocada& e : w.Picture1->Dibujo().Etiquetas()) rotulos[DatosFranja.Nombre] << e.texto;
+    conViga[DatosFranja.Nombre] = DatosFranja.OpcionViga;
+  }
+  ASSERT_TRUE(conViga["FR-2"]);
+  ASSERT_FALSE(conViga["FR-1"]);
+  w.LLeneDatos();
+  const FuenteDatosMemoria fuente = LeerBaseReporte(ArchivoBaseReporte(), {"CorridasLT", "CorridasColumnas"});
+  std::map<QString, int> tramos;
+  for (const FilaReporte& t : fuente.Filas("CorridasLT")) {
+    const QString nombre = t.value("Nombre").toString();
+    if (!conViga.count(nombre)) continue;
+    SCOPED_TRACE(nombre.toStdString());
+    ++tramos[nombre];
+    const QString acero = t.value("AsT").toString();
+    EXPECT_TRUE(acero.endsWith(conViga[nombre] ? " cm²" : " cm²/m")) << acero.toStdString();
+    // The drawing writes the same number with its unit as "cm2".
+    const QString dibujo = QString(acero).replace(QStringLiteral("²"), QStringLiteral("2"));
+    EXPECT_TRUE(rotulos[nombre].contains(dibujo) || rotulos[nombre].contains(" " + dibujo))
+        << dibujo.toStdString() << " not among " << rotulos[nombre].join(" | ").toStdString();
+    if (conViga[nombre]) {
+      EXPECT_GT(t.value("VC").toDouble(), 0.0);
+      EXPECT_GT(std::max(t.value("Vu1").toDouble(), t.value("Vu2").toDouble()), 0.0);
+      const QString v = t.value("Mensaje").toString();
+      EXPECT_TRUE(v == "OK" || v == "Con estribos") << v.toStdString();
+    } else if (t.value("Vu1").toDouble() > 0.0) {
+      EXPECT_EQ(t.value("Mensaje").toString(), "OK");
+    }
+  }
+  EXPECT_EQ(tramos["FR-1"], 2);
+  EXPECT_EQ(tramos["FR-2"], 3);
+  for (const FilaReporte& c : fuente.Filas("CorridasColumnas")) {
+    const QString nombre = c.value("Nombre").toString();
+    if (nombre != "FR-1" || c.value("Opcion").toInt() == 0) continue;
+    EXPECT_EQ(c.value("Mensaje").toString(), "OK") << "axis " << c.value("Eje").toString().toStdString();
+  }
 }
 
 // The report carries the three drawings of every strip when the pictures are asked for, each

@@ -27,13 +27,20 @@ QString LeaCabezal(Registros& lista, DatosCabezalT& c) {
 
 bool AgregarFilaReporteCabezal(Registros& reporte, int numero, const QString& nombre, const QString& titulo,
                                const DatosCabezalT& c) {
+  // The results the design of this cap type computes, as its sheet lists them; the others stay
+  // empty and the report leaves them out.
+  const int np = c.NP;
+  const bool varios = np >= 1 && np <= 10, xy = np >= 3 && np <= 10;
+  const auto si = [](bool aplica, double v) { return aplica ? QVariant(v) : QVariant(); };
   return AgregarFila(reporte, {{"Numero", numero}, {"Nombre", nombre}, {"Titulo", titulo}, {"P", c.P},
                                {"MX", c.MX}, {"MY", c.MY}, {"NP", c.NP}, {"Diam", c.Diam}, {"AX", c.AX},
-                               {"AY", c.AY}, {"OpcionSeparacion", c.OpcionSeparacion}, {"RP", c.RP},
-                               {"E", c.E}, {"B", c.B}, {"C", c.C}, {"C1", c.C1}, {"F", c.F}, {"F1", c.F1},
-                               {"F2", c.F2}, {"g", c.g}, {"L1", c.L1}, {"L2", c.L2}, {"D", c.D}, {"H", c.H},
-                               {"Volumen", c.Volumen}, {"Tx", c.Tx}, {"TY", c.TY}, {"ASX", c.ASX},
-                               {"Asy", c.Asy}});
+                               {"AY", c.AY}, {"OpcionSeparacion", c.OpcionSeparacion}, {"RP", si(varios, c.RP)},
+                               {"E", si(varios, c.E)}, {"B", si(varios, c.B)},
+                               {"C", si(np == 2 || np == 5 || np == 7 || np == 10, c.C)}, {"C1", si(false, c.C1)},
+                               {"F", si(np == 5 || np == 7 || np == 10, c.F)}, {"F1", si(np == 2, c.F1)},
+                               {"F2", si(np == 2, c.F2)}, {"g", si(np == 4, c.g)}, {"L1", c.L1}, {"L2", c.L2},
+                               {"D", c.D}, {"H", c.H}, {"Volumen", c.Volumen}, {"Tx", si(varios, c.Tx)},
+                               {"TY", si(xy, c.TY)}, {"ASX", si(varios, c.ASX)}, {"Asy", si(xy, c.Asy)}});
 }
 
 bool CrearCabezal(Registros& lista, const QString& nombre, const QString& titulo) {

@@ -124,6 +124,7 @@ class Armador {
     switch (g.tipo) {
       case GrupoPlantilla::Tipo::Campos:
         for (const CampoPlantilla& c : g.campos) {
+          if (g.omitirVacios && (c.campo.isEmpty() || Valor(fila, c.campo).isNull())) continue;
           ValorArmado v;
           v.etiqueta = c.etiqueta;
           v.simbolo = c.simbolo;
@@ -134,6 +135,7 @@ class Armador {
           v.formato = c.formato;
           a.valores.append(v);
         }
+        if (g.omitirVacios && a.valores.isEmpty()) return;
         break;
       case GrupoPlantilla::Tipo::Tabla:
         ArmarTabla(a.tabla, g.tabla, fila);

@@ -48,6 +48,7 @@ GrupoPlantilla LeerGrupo(const QJsonValue& v, const QString& origen) {
   if (o.contains(QLatin1String("campos"))) {
     g.tipo = GrupoPlantilla::Tipo::Campos;
     g.columnas = o.value(QLatin1String("columnas")).toInt(2) == 1 ? 1 : 2;
+    g.omitirVacios = o.value(QLatin1String("omitir_vacios")).toBool(false);
     for (const QJsonValue& cv : o.value(QLatin1String("campos")).toArray()) {
       const QJsonObject co = cv.toObject();
       CampoPlantilla c;

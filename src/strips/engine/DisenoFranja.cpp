@@ -488,9 +488,11 @@ ResultadoDiseno CalcularFranjaRigida1(uint8_t modo) {
       const double wI = FE::CargaW1[i], wJ = FE::CargaW2[i], Lt = f.LT[i];
       const double x1 = f.Columnas[i].AX / 2.0 + dv;
       const double x2 = Lt - (f.Columnas[i + 1].AX / 2.0 + dv);
-      const double Vd = std::max(std::fabs(CortanteTramo(m.VuI, wI, wJ, Lt, x1)),
-                                 std::fabs(CortanteTramo(m.VuI, wI, wJ, Lt, x2)));
-      const double vu = Vd / (0.85 * f.BV * dv);
+      // The beam's shear stress at d from each column face, kept for the report's check.
+      m.Vu1 = std::fabs(CortanteTramo(m.VuI, wI, wJ, Lt, x1)) / (0.85 * f.BV * dv);
+      m.Vu2 = std::fabs(CortanteTramo(m.VuI, wI, wJ, Lt, x2)) / (0.85 * f.BV * dv);
+      m.VC = vc;
+      const double vu = std::max(m.Vu1, m.Vu2);
       const Estribos e = DisenarEstribos((vu - vc) / 10.0, f.BV, dv, g.FY);
       m.SeparacionEstribos = e.Separacion;
       m.RamasEstribos = e.Ramas;

@@ -15,6 +15,26 @@ QString TextoEstribos(bool media, double separacion, int ramas) {
          Formato(ramas, QStringLiteral("0")) + QStringLiteral("R");
 }
 
+QString TextoAceroFranja(const DatosFranjaT& f, double area, double minimoViga) {
+  const QString p2 = QStringLiteral("0.00");
+  if (f.OpcionViga) return Formato(std::max(area, minimoViga), p2) + QStringLiteral(" cm²");
+  if (!(f.B > 0.0)) return {};
+  return Formato(std::max(area / f.B, 0.002 * f.D * 10000.0), p2) + QStringLiteral(" cm²/m");
+}
+
+QString VerificacionCortanteTramo(const MiembroFranja& m, bool viga) {
+  if (!m.Mensaje.isEmpty()) return m.Mensaje;
+  // A section was checked when it has a stress; a slab span between axes without columns has none.
+  if (!(m.Vu1 > 0.0) && !(m.Vu2 > 0.0)) return {};
+  if (viga && std::max(m.Vu1, m.Vu2) > m.VC) return QStringLiteral("Con estribos");
+  return QStringLiteral("OK");
+}
+
+QString VerificacionPunzonado(const ColumnaFranja& c, bool viga) {
+  if (viga || !c.Opcion) return {};
+  return c.Mensaje.isEmpty() ? QStringLiteral("OK") : c.Mensaje;
+}
+
 bool AgregarFilasReporteFranja(Registros& corridas, Registros& tramos, Registros& columnas, int numero,
                                const QString& nombre, const QString& titulo, bool disenada,
                                const GraficosReporteFranja& graficos) {
@@ -55,15 +75,19 @@ bool AgregarFilasReporteFranja(Registros& corridas, Registros& tramos, Registros
                                    {"SolicitacionesImpresion", bytes(graficos.impresion[1])},
                                    {"RefuerzoImpresion", bytes(graficos.impresion[2])}});
   if (!completa) return ok;
-  // Steel per metre of width, as the report shows it.
-  const double ancho = f.B > 0.0 ? f.B : 1.0;
+  // The steel as the drawing shows it, in its unit; none for a strip the design refused.
+  const auto acero = [&](double area, double minimoViga) {
+    return resultados ? QVariant(TextoAceroFranja(f, area, minimoViga)) : QVariant();
+  };
   for (size_t j = 1; j <= n; ++j) {
     const MiembroFranja& m = f.Miembros[j];
+    const QString verificacion = resultados ? VerificacionCortanteTramo(m, f.OpcionViga) : QString();
     ok = AgregarFila(tramos, {{"Nombre", nombre}, {"Numero", static_cast<int>(j)}, {"LT", f.LT[j]}, {"EjeI", f.Eje[j]},
                               {"EjeJ", f.Eje[j + 1]}, {"MuI", -m.MuI}, {"VuI", m.VuI}, {"MMax", m.MMax},
-                              {"LMax", m.LMax}, {"MuJ", -m.MuJ}, {"VuJ", m.VuJ}, {"AsI", m.AsI / ancho},
-                              {"AsT", m.AsT / ancho}, {"AsJ", m.AsJ / ancho}, {"Vu1", m.Vu1}, {"Vu2", m.Vu2},
-                              {"VC", m.VC}, {"Mensaje", m.Mensaje},
+                              {"LMax", m.LMax}, {"MuJ", -m.MuJ}, {"VuJ", m.VuJ},
+                              {"AsI", acero(m.AsI, m.AsMinV)}, {"AsT", acero(m.AsT, m.AsMinV)},
+                              {"AsJ", acero(m.AsJ, m.AsMinV)}, {"Vu1", m.Vu1}, {"Vu2", m.Vu2},
+                              {"VC", m.VC}, {"Mensaje", verificacion},
                               {"Estribos", TextoEstribos(m.Estribo12, m.SeparacionEstribos, m.RamasEstribos)},
                               {"AsMin", m.AsMin}, {"AsMinV", m.AsMinV}, {"OpcionViga", viga}}) &&
          ok;
@@ -73,7 +97,7 @@ bool AgregarFilasReporteFranja(Registros& corridas, Registros& tramos, Registros
     ok = AgregarFila(columnas, {{"Nombre", nombre}, {"Numero", static_cast<int>(j)}, {"Eje", f.Eje[j]},
                                 {"Opcion", c.Opcion ? -1 : 0}, {"P", c.P}, {"M", c.M}, {"AX", c.AX}, {"AY", c.AY},
                                 {"B", c.B}, {"Asy", c.Asy}, {"QU", c.QU}, {"AsMin", c.AsMin}, {"VC", c.VC},
-                                {"Vu", c.Vu}, {"Mensaje", c.Mensaje}}) &&
+                                {"Vu", c.Vu}, {"Mensaje", resultados ? VerificacionPunzonado(c, f.OpcionViga) : QString()}}) &&
          ok;
   }
   return ok;

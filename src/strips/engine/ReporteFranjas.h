@@ -5,9 +5,21 @@
 #include <QByteArray>
 #include <QString>
 
+#include "strips/engine/DatosFranja.h"
+
 namespace cimbra {
 
 class Registros;
+
+// The steel the reinforcement drawing shows, with its unit: a beam's bars in cm² (at least the
+// beam's minimum `minimoViga`), a slab's per metre of the base width in cm²/m (at least 0.2% of
+// its depth).
+QString TextoAceroFranja(const DatosFranjaT& f, double area, double minimoViga);
+// The report's checks: "OK", "Falla", "Con estribos" (a beam whose stirrups carry what the
+// concrete does not); empty where no section was checked (a slab span between axes without
+// columns, an axis without column, the columns of a strip with beam).
+QString VerificacionCortanteTramo(const MiembroFranja& m, bool viga);
+QString VerificacionPunzonado(const ColumnaFranja& c, bool viga);
 
 // The stirrup text of a span: "E 3/8@15 2R" (E 1/2@ for half-inch stirrups).
 QString TextoEstribos(bool media, double separacion, int ramas);

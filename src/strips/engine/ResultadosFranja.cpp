@@ -104,10 +104,13 @@ HojaResultados HojaResultadosFranjaRigida(const DatosFranjaT& f, const DatosGene
   h.Valor(QStringLiteral("Altura Util Asumida D = "), f.D, p2, m);
   h.Valor(QStringLiteral("Altura Total H = "), f.H, p2, m);
 
-  // Per-metre areas need a width: a strip the design never sized shows none.
+  // Per-metre areas need a width: a strip the design never sized shows none. A beam's bars are
+  // the beam's, in cm² as its drawing labels them, not spread over the base.
   const double B = f.B > 0.0 ? f.B : std::numeric_limits<double>::quiet_NaN();
+  const QString cm2 = QStringLiteral(" cm2");
   auto porMetro = [&](const QString& etiqueta, double area) {
-    if (std::isfinite(B)) h.Valor(etiqueta, area / B, p2, cm2m);
+    if (viga) h.Valor(etiqueta, area, p2, cm2);
+    else if (std::isfinite(B)) h.Valor(etiqueta, area / B, p2, cm2m);
   };
   h.Seccion(viga ? SeccionRefuerzoVigaFranja : SeccionRefuerzoLosaFranja, RGB(255, 244, 214));
   h.Subtitulo(viga ? QStringLiteral("Refuerzo en la Viga:") : QStringLiteral("Refuerzo en DirecciónX:"));
@@ -122,7 +125,7 @@ HojaResultados HojaResultadosFranjaRigida(const DatosFranjaT& f, const DatosGene
                 QLatin1Char('R'));
     }
     porMetro(QStringLiteral("AS(J)(-) = "), mb.AsJ);
-    h.Valor(QStringLiteral("ASMín = "), viga ? mb.AsMinV : mb.AsMin, p2, cm2m);
+    h.Valor(QStringLiteral("ASMín = "), viga ? mb.AsMinV : mb.AsMin, p2, viga ? cm2 : cm2m);
   }
   if (viga) {
     h.Subtitulo(QStringLiteral("Refuerzo en la Losa:"));
