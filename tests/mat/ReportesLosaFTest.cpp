@@ -196,6 +196,8 @@ TEST(ReporteLosaF, LibroDelAnalisis) {
     EXPECT_EQ(x.Celda(1, QStringLiteral("Q2")).valor, QStringLiteral("Cimbra ") + VersionPrograma);
     EXPECT_EQ(x.Celda(2, QStringLiteral("H2")).valor, QStringLiteral("Cimbra ") + VersionPrograma);
     EXPECT_TRUE(x.Combinaciones(2).contains(QStringLiteral("B2:G2")));
+    EXPECT_TRUE(x.Combinaciones(2).contains(QStringLiteral("H2:I2")));
+    EXPECT_TRUE(x.Combinaciones(1).contains(QStringLiteral("Q2:R2")));
     const QStringList u1 = x.Combinaciones(1);
     for (const char* r : {"B9:C9", "B10:B11", "D9:F9", "G9:L9", "M9:R9"}) EXPECT_TRUE(u1.contains(QLatin1String(r))) << r;
     EXPECT_FALSE(u1.contains(QStringLiteral("S9:X9")));
@@ -225,6 +227,38 @@ TEST(ReporteLosaF, LibroDelAnalisis) {
   }
   FormatoColoresExcel = SinRecuadroExcel = 0;
   InmovilizarPaneles = 0;
+}
+
+// One load case: the members' worksheet ends at L with G9:L9 its only case group, the joints'
+// worksheets at E while their grey row lines still run to N.
+TEST(ReporteLosaF, LibroDelAnalisisDeUnCaso) {
+  DatosDisenoLosa(true);
+  CaminoProyecto = ProyectoLosa(QStringLiteral("repu"));
+  GridLosa(2, 2, 2, 2, 0.5, QStringLiteral("REPU"));
+  ColumnaLosa(5, 100, 3, -2);
+  ModeloLosaF.NCasos = 1;
+  QString mensaje;
+  ASSERT_TRUE(AnalizarLosaF(CaminoProyecto, ModeloLosaF, {}, &mensaje)) << mensaje.toStdString();
+  ReporteLosaF w(ReporteLosaF::Tipo::Analisis);
+  ASSERT_TRUE(w.mensaje().isEmpty()) << w.mensaje().toStdString();
+  const QString archivo = QDir(CarpetaNueva(QStringLiteral("libro-un-caso"))).filePath(QStringLiteral("analisis.xlsx"));
+  Guion g;
+  g.Responder({0});
+  ASSERT_TRUE(w.ExportarExcel(archivo));
+  LectorXlsx x(archivo);
+  ASSERT_TRUE(x.valido());
+  EXPECT_TRUE(x.Combinaciones(1).contains(QStringLiteral("G9:L9")));
+  EXPECT_FALSE(x.Combinaciones(1).contains(QStringLiteral("M9:R9")));
+  EXPECT_TRUE(x.Combinaciones(1).contains(QStringLiteral("K2:L2"))) << "the program's cell over the last two columns";
+  EXPECT_EQ(x.Celda(1, QStringLiteral("L12")).tipo, QStringLiteral("n"));
+  EXPECT_FALSE(x.Celda(1, QStringLiteral("M12")).existe && !x.Celda(1, QStringLiteral("M12")).valor.isEmpty());
+  for (int h = 2; h <= 3; ++h) {
+    EXPECT_EQ(x.Celda(h, QStringLiteral("E12")).tipo, QStringLiteral("n")) << h;
+    EXPECT_TRUE(x.Celda(h, QStringLiteral("F12")).valor.isEmpty()) << h;
+    EXPECT_TRUE(x.Combinaciones(h).contains(QStringLiteral("B2:G2"))) << h;
+    EXPECT_TRUE(x.Combinaciones(h).contains(QStringLiteral("H2:I2"))) << "right of the user's cell, not over it";
+    EXPECT_EQ(x.Celda(h, QStringLiteral("N12")).estilo.superior.estilo, QStringLiteral("thin")) << h;
+  }
 }
 
 TEST(ReporteLosaF, SinResultadosVigentesNoMuestraNada) {

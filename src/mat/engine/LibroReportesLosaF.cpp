@@ -75,7 +75,8 @@ void EscribirHoja(LibroExcel& libro, int n, const HojaLibroLosaF& d, const Tabla
     throw ErrorLibro(QStringLiteral("La hoja tiene %1 filas: el libro admite hasta la fila 32767").arg(R), 6);
 
   HojaExcel& hoja = HojaReporteExportacion(libro, n, d.nombre);
-  const QString version = LetraColumna(d.primeraColumnaVersion) + QStringLiteral("2:") + LetraColumna(ultimaColumna) + QLatin1Char('2');
+  const QString version = LetraColumna(d.primeraColumnaVersion) + QStringLiteral("2:") +
+                          LetraColumna(std::max(ultimaColumna, d.primeraColumnaVersion + 1)) + QLatin1Char('2');
   EncabezadoHojaReporte(hoja, version, d.celdasUsuario, d.celdasTitulo, d.titulo);
 
   QList<QVariantList> tabla;
