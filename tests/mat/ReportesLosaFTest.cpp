@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 
 #include "controls/vyrbasic/VyrButton.h"
+#include "core/engine/Caminos.h"
 #include "core/engine/Estado.h"
 #include "mat/ApoyoLosaF.h"
 #include "mat/engine/AnalisisLosaF.h"
@@ -11,7 +12,11 @@
 #include "mat/ui/ReportesLosaF.h"
 #include "platform/grid/Grid.h"
 #include "platform/workbook/LectorXlsx.h"
+#include "reports/engine/EstadoReportes.h"
 #include "support/Soporte.h"
+#include "Guion.h"
+
+#include <tuple>
 
 using namespace cimbra;
 using namespace cimbra::prueba;
@@ -100,17 +105,160 @@ TEST(ReporteLosaF, DisenoConFiltroDeMiembrosYLibro) {
   EXPECT_EQ(w.textoFilas(), QString::number(enY));
   w.Retorno();
 
-  // The three sheets as one workbook, read back.
+  // The three sheets as the report's workbook, read back; the filter hides rows, not from it.
+  w.Filtrar(0);
   w.MostrarHoja(2);
   const QString archivo = QDir(CarpetaNueva(QStringLiteral("libro-losa"))).filePath(QStringLiteral("corte.xlsx"));
-  w.ExportarExcel(archivo);
+  FormatoColoresExcel = 0;
+  SinRecuadroExcel = 0;
+  InmovilizarPaneles = -1;
+  Guion g;
+  g.Responder({0});
+  ASSERT_TRUE(w.ExportarExcel(archivo));
+  ASSERT_EQ(g.mensajes.size(), 1);
+  EXPECT_EQ(g.mensajes[0].texto, QStringLiteral("¿Desea Abrir el Archivo Creado de Excel?"));
+  w.Retorno();
   LectorXlsx libro(archivo);
   ASSERT_TRUE(libro.valido());
-  EXPECT_EQ(libro.Hojas(), (QStringList{QStringLiteral("Diseño por Flexión"), QStringLiteral("Diseño por Corte"),
-                                         QStringLiteral("Esfuerzos en Apoyos")}));
-  bool hallado = false;
-  for (const auto& [texto, rango] : libro.TextosConRango(2)) hallado = hallado || texto == v.texto(8, 1);
-  EXPECT_TRUE(hallado) << "the stirrup text reaches the workbook";
+  EXPECT_EQ(libro.Hojas(), (QStringList{QStringLiteral("DISEÑO POR FLEXIÓN"), QStringLiteral("DISEÑO POR CORTE"),
+                                         QStringLiteral("ESFUERZOS EN LOS RESORTES")}));
+  EXPECT_EQ(libro.Celda(1, QStringLiteral("B7")).valor, QStringLiteral("DISEÑO DE LOS MIEMBROS POR FLEXIÓN"));
+  EXPECT_EQ(libro.Celda(3, QStringLiteral("B7")).valor, QStringLiteral("REACCIONES Y ESFUERZOS EN LOS RESORTES"));
+  // Version cells O2:Q2, L2:M2 and G2:H2 beside the user's cell.
+  for (auto [hoja, version, usuario] : {std::tuple{1, "O2:Q2", "B2:G2"}, {2, "L2:M2", "B2:G2"}, {3, "G2:H2", "B2:F2"}}) {
+    EXPECT_TRUE(libro.Combinaciones(hoja).contains(QLatin1String(version))) << hoja;
+    EXPECT_TRUE(libro.Combinaciones(hoja).contains(QLatin1String(usuario))) << hoja;
+  }
+  // Every member, first data row 13 (flexure) and 12 (shear); numbers as numbers.
+  EXPECT_EQ(libro.Celda(1, QStringLiteral("B%1").arg(12 + m.NMiembros)).valor, QString::number(m.NMiembros));
+  EXPECT_TRUE(libro.Celda(1, QStringLiteral("B%1").arg(13 + m.NMiembros)).valor.isEmpty());
+  EXPECT_EQ(libro.Celda(1, QStringLiteral("E13")).tipo, QStringLiteral("n"));
+  EXPECT_EQ(libro.Celda(1, QStringLiteral("E13")).estilo.formatoNumero, QStringLiteral("0.000"));
+  EXPECT_EQ(libro.Celda(1, QStringLiteral("F13")).valor, f.texto(4, 1).trimmed()) << "the section stays a text";
+  EXPECT_EQ(libro.Celda(2, QStringLiteral("J12")).valor, v.texto(8, 1).trimmed()) << "the stirrup text";
+  EXPECT_EQ(libro.PanelInmovilizado(1), QStringLiteral("H13"));
+  EXPECT_EQ(libro.PanelInmovilizado(2), QStringLiteral("A12"));
+  // A punching message is marked pale red without colours; a joint without one is not.
+  const QString rosa = QStringLiteral("FFFACDCD");
+  for (int j = 1; j <= m.NJuntas; ++j) {
+    const auto celda = libro.Celda(3, QStringLiteral("H%1").arg(11 + j));
+    EXPECT_EQ(celda.estilo.relleno == rosa, !a.texto(6, j).trimmed().isEmpty()) << "joint " << j;
+    EXPECT_EQ(celda.valor, a.texto(6, j).trimmed()) << "joint " << j;
+  }
+  EXPECT_TRUE(libro.Celda(1, QStringLiteral("C13")).estilo.relleno.isEmpty()) << "no colours asked";
+  InmovilizarPaneles = 0;
+}
+
+// The analysis workbook with every option: the heading block, the three sheets from row 9, the
+// case groups that a two-case mat has, numbers as numbers (the displacements the sheet holds as
+// texts included), frozen panes, colours and borders as asked, and a page set-up that prints it.
+TEST(ReporteLosaF, LibroDelAnalisis) {
+  LosaAnalizada(QStringLiteral("repx"));
+  UsuarioPrograma = QStringLiteral("Oficina Técnica");
+  DatosGeneralesProyecto.Proyecto = QStringLiteral("Edificio Norte");
+  DatosGeneralesProyecto.Calculista = QStringLiteral("J. Pérez");
+  ReporteLosaF w(ReporteLosaF::Tipo::Analisis);
+  ASSERT_TRUE(w.mensaje().isEmpty()) << w.mensaje().toStdString();
+  const auto& m = ModeloLosaF;
+  struct Opciones {
+    uint8_t colores, sinRecuadro;
+    int16_t inmovilizar;
+  };
+  for (const Opciones o : {Opciones{1, 0, -1}, Opciones{0, 1, 0}}) {
+    FormatoColoresExcel = o.colores;
+    SinRecuadroExcel = o.sinRecuadro;
+    InmovilizarPaneles = o.inmovilizar;
+    const QString archivo = QDir(CarpetaNueva(QStringLiteral("libro-analisis"))).filePath(QStringLiteral("analisis.xlsx"));
+    Guion g;
+    g.Responder({0});
+    ASSERT_TRUE(w.ExportarExcel(archivo));
+    LectorXlsx x(archivo);
+    ASSERT_TRUE(x.valido());
+    EXPECT_EQ(x.Hojas(), (QStringList{QStringLiteral("REPORTE SOLICITACIONES"), QStringLiteral("REPORTES DESPLAZAMIENTOS"),
+                                      QStringLiteral("REPORTES REACCIONES")}));
+    EXPECT_EQ(x.FuenteNormal().nombre, QStringLiteral("Arial"));
+    EXPECT_EQ(x.FuenteNormal().tamano, 9);
+    for (int h = 1; h <= 3; ++h) {
+      EXPECT_EQ(x.Celda(h, QStringLiteral("B2")).valor, QStringLiteral("Oficina Técnica"));
+      EXPECT_EQ(x.Celda(h, QStringLiteral("B4")).valor, QStringLiteral("PROYECTO: Edificio Norte"));
+      EXPECT_EQ(x.Celda(h, QStringLiteral("B5")).valor, QStringLiteral("CALCULISTA: J. Pérez"));
+      EXPECT_TRUE(x.LineasOcultas(h));
+      EXPECT_EQ(x.AlturasFila(h).value(2), 30);
+      EXPECT_EQ(x.Pagina(h).orientacion, QStringLiteral("landscape"));
+      EXPECT_EQ(x.Pagina(h).ajusteAncho, 1);
+      EXPECT_EQ(x.FilasTitulos(h), QStringLiteral("$1:$11"));
+      EXPECT_EQ(x.PanelInmovilizado(h), o.inmovilizar ? (h == 1 ? QStringLiteral("G12") : QStringLiteral("A12")) : QString());
+    }
+    EXPECT_EQ(x.Celda(1, QStringLiteral("B7")).valor, QStringLiteral("SOLICITACIONES EN LOS EXTREMOS DE LOS MIEMBROS"));
+    EXPECT_EQ(x.Celda(2, QStringLiteral("B7")).valor, QStringLiteral("DESPLAZAMIENTOS DE LAS JUNTAS"));
+    EXPECT_EQ(x.Celda(3, QStringLiteral("B7")).valor, QStringLiteral("REACCIONES EN LAS JUNTAS"));
+    // Two cases: the members' sheet ends at R, the joints' sheets at H, the program's cell after the user's.
+    EXPECT_EQ(x.Celda(1, QStringLiteral("Q2")).valor, QStringLiteral("Cimbra ") + VersionPrograma);
+    EXPECT_EQ(x.Celda(2, QStringLiteral("H2")).valor, QStringLiteral("Cimbra ") + VersionPrograma);
+    EXPECT_TRUE(x.Combinaciones(2).contains(QStringLiteral("B2:G2")));
+    EXPECT_TRUE(x.Combinaciones(2).contains(QStringLiteral("H2:I2")));
+    EXPECT_TRUE(x.Combinaciones(1).contains(QStringLiteral("Q2:R2")));
+    const QStringList u1 = x.Combinaciones(1);
+    for (const char* r : {"B9:C9", "B10:B11", "D9:F9", "G9:L9", "M9:R9"}) EXPECT_TRUE(u1.contains(QLatin1String(r))) << r;
+    EXPECT_FALSE(u1.contains(QStringLiteral("S9:X9")));
+    EXPECT_EQ(x.Celda(1, QStringLiteral("G9")).valor, QStringLiteral("Carga Permanente  (CP)"));
+    // Members without their numbers: I and J in B and C, the shear at I in G.
+    Grid& s = *w.hoja(1);
+    EXPECT_EQ(x.Celda(1, QStringLiteral("B12")).valor, QString::number(m.I9[1]));
+    EXPECT_EQ(x.Celda(1, QStringLiteral("G12")).tipo, QStringLiteral("n"));
+    EXPECT_NEAR(x.Celda(1, QStringLiteral("G12")).valor.toDouble(), s.texto(6, 1).remove(QLatin1Char(',')).toDouble(), 1e-12);
+    EXPECT_EQ(x.Celda(1, QStringLiteral("G12")).estilo.formatoNumero, QStringLiteral("#,##0.000;[Red]#,##0.000"));
+    const int ultimaMiembro = 11 + m.NMiembros;
+    EXPECT_FALSE(x.Celda(1, QStringLiteral("B%1").arg(ultimaMiembro)).valor.isEmpty());
+    EXPECT_TRUE(x.Celda(1, QStringLiteral("B%1").arg(ultimaMiembro + 1)).valor.isEmpty());
+    // Joints in B; a displacement text arrives as a number with six decimals.
+    Grid& d = *w.hoja(2);
+    EXPECT_EQ(x.Celda(2, QStringLiteral("B9")).valor, QStringLiteral("Junta"));
+    EXPECT_EQ(x.Celda(2, QStringLiteral("B%1").arg(11 + m.NJuntas)).valor, QString::number(m.NJuntas));
+    EXPECT_EQ(x.Celda(2, QStringLiteral("C12")).tipo, QStringLiteral("n"));
+    EXPECT_NEAR(x.Celda(2, QStringLiteral("C12")).valor.toDouble(), d.texto(1, 1).toDouble(), 1e-15);
+    EXPECT_EQ(x.Celda(2, QStringLiteral("C12")).estilo.formatoNumero, QStringLiteral("#,##0.000000;[Red]#,##0.000000"));
+    EXPECT_EQ(x.Celda(3, QStringLiteral("F12")).estilo.formatoNumero, QStringLiteral("#,##0.000;[Red]#,##0.000"));
+    EXPECT_EQ(x.Celda(3, QStringLiteral("D12")).estilo.formatoNumero, QStringLiteral("#,##0.00"));
+    // Colours and borders as asked; the grey row lines always.
+    EXPECT_EQ(x.Celda(1, QStringLiteral("B12")).estilo.relleno.isEmpty(), o.colores == 0);
+    EXPECT_EQ(x.Celda(1, QStringLiteral("B9")).estilo.izquierdo.estilo == QStringLiteral("thin"), o.sinRecuadro == 0);
+    EXPECT_EQ(x.Celda(2, QStringLiteral("N13")).estilo.superior.estilo, QStringLiteral("thin"));
+  }
+  FormatoColoresExcel = SinRecuadroExcel = 0;
+  InmovilizarPaneles = 0;
+}
+
+// One load case: the members' worksheet ends at L with G9:L9 its only case group, the joints'
+// worksheets at E while their grey row lines still run to N.
+TEST(ReporteLosaF, LibroDelAnalisisDeUnCaso) {
+  DatosDisenoLosa(true);
+  CaminoProyecto = ProyectoLosa(QStringLiteral("repu"));
+  GridLosa(2, 2, 2, 2, 0.5, QStringLiteral("REPU"));
+  ColumnaLosa(5, 100, 3, -2);
+  ModeloLosaF.NCasos = 1;
+  QString mensaje;
+  ASSERT_TRUE(AnalizarLosaF(CaminoProyecto, ModeloLosaF, {}, &mensaje)) << mensaje.toStdString();
+  ReporteLosaF w(ReporteLosaF::Tipo::Analisis);
+  ASSERT_TRUE(w.mensaje().isEmpty()) << w.mensaje().toStdString();
+  const QString archivo = QDir(CarpetaNueva(QStringLiteral("libro-un-caso"))).filePath(QStringLiteral("analisis.xlsx"));
+  Guion g;
+  g.Responder({0});
+  ASSERT_TRUE(w.ExportarExcel(archivo));
+  LectorXlsx x(archivo);
+  ASSERT_TRUE(x.valido());
+  EXPECT_TRUE(x.Combinaciones(1).contains(QStringLiteral("G9:L9")));
+  EXPECT_FALSE(x.Combinaciones(1).contains(QStringLiteral("M9:R9")));
+  EXPECT_TRUE(x.Combinaciones(1).contains(QStringLiteral("K2:L2"))) << "the program's cell over the last two columns";
+  EXPECT_EQ(x.Celda(1, QStringLiteral("L12")).tipo, QStringLiteral("n"));
+  EXPECT_FALSE(x.Celda(1, QStringLiteral("M12")).existe && !x.Celda(1, QStringLiteral("M12")).valor.isEmpty());
+  for (int h = 2; h <= 3; ++h) {
+    EXPECT_EQ(x.Celda(h, QStringLiteral("E12")).tipo, QStringLiteral("n")) << h;
+    EXPECT_TRUE(x.Celda(h, QStringLiteral("F12")).valor.isEmpty()) << h;
+    EXPECT_TRUE(x.Combinaciones(h).contains(QStringLiteral("B2:G2"))) << h;
+    EXPECT_TRUE(x.Combinaciones(h).contains(QStringLiteral("H2:I2"))) << "right of the user's cell, not over it";
+    EXPECT_EQ(x.Celda(h, QStringLiteral("N12")).estilo.superior.estilo, QStringLiteral("thin")) << h;
+  }
 }
 
 TEST(ReporteLosaF, SinResultadosVigentesNoMuestraNada) {

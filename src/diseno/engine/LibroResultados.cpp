@@ -123,12 +123,7 @@ void ConstruirLibroResultados(LibroExcel& libro, const DisenoLibroResultados& d,
     BordesCelda(b6, true, true, true, true, false, false);
   }
   ColocarImagenes(hoja, d.imagenes, anchos, d.imagenesEnSuCelda);
-  PaginaExcel pagina;
-  pagina.horizontal = true;
-  pagina.paginasAncho = 1;
-  pagina.primeraFilaTitulos = 1;
-  pagina.ultimaFilaTitulos = 6;
-  hoja.ConfigurarPagina(pagina);
+  PaginaHojaReporte(hoja, 6);
   if (d.inmovilizar) hoja.InmovilizarPaneles(7, 1);
   hoja.SeleccionarCelda(7, 2);
   libro.ActivarHoja(1);

@@ -18,14 +18,14 @@
 #include "mat/ui/OpcionesLosaF.h"
 #include "platform/db/BaseDatos.h"
 #include "mat/engine/EstadoLosaF.h"
+#include "mat/engine/LibroReportesLosaF.h"
 #include "mat/ui/DialogosEdicionLosaF.h"
 #include "platform/grid/Grid.h"
-#include "reports/engine/ErrorReporte.h"
+#include "platform/workbook/LibroExcel.h"
 #include "reports/engine/EstadoReportes.h"
-#include "reports/engine/ExportacionGrid.h"
 #include "reports/engine/FuenteDatos.h"
-#include "reports/ui/ArchivosExportados.h"
 #include "reports/ui/ImpreReport.h"
+#include "reports/ui/OpcionImpreExcel2.h"
 #include "reports/ui/VistaPreviaR.h"
 
 namespace cimbra {
@@ -641,7 +641,7 @@ ReporteLosaF::ReporteLosaF(Tipo tipo, QWidget* padre) : QDialog(padre), tipo_(ti
     }
     static const char* const titulos[2][3] = {
         {"SOLICITACIONES EN LOS MIEMBROS", "DESPLAZAMIENTOS DE LAS JUNTAS", "REACCIONES Y ESFUERZOS EN LOS APOYOS"},
-        {"DISEÑO POR FLEXIÓN DE LOS MIEMBROS", "DISEÑO POR CORTE DE LOS MIEMBROS", "ESFUERZOS EN LOS APOYOS"}};
+        {"DISEÑO DE LOS MIEMBROS POR FLEXION", "DISEÑO DE LOS MIEMBROS POR CORTE", "REACCIONES Y ESFUERZOS EN LOS APOYOS"}};
     SpreadVistaPrevia = g;
     CentrarVistaPrevia = 1;
     TituloVistaPrevia = QString::fromUtf8(titulos[tipo_ == Tipo::Diseno ? 1 : 0][hojaVisible() - 1]);
@@ -651,9 +651,15 @@ ReporteLosaF::ReporteLosaF(Tipo tipo, QWidget* padre) : QDialog(padre), tipo_(ti
     g->setFocus();
   });
   connect(BotonExcel, &VyrButton::Click, this, [this] {
-    const QString archivo = ElegirArchivoGuardar(this, QStringLiteral("Exportar a Excel"), CarpetaReportesExportados(),
-                                                 QStringLiteral("Libro de Excel (*.xlsx)|*.xlsx"));
-    if (!archivo.isEmpty()) ExportarExcel(archivo);
+    const QString archivo = PedirArchivoExcel(this);
+    if (archivo.isEmpty()) {
+      hoja(hojaVisible())->setFocus();
+      return;
+    }
+    hoja(hojaVisible())->setFocus();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ExportarExcel(archivo);
+    while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
   });
   if (BotonFiltrar)
     connect(BotonFiltrar, &VyrButton::Click, this, [this] {
@@ -727,14 +733,22 @@ void ReporteLosaF::Retorno() {
   hoja(hojaVisible())->setFocus();
 }
 
-void ReporteLosaF::ExportarExcel(const QString& archivo) {
-  QList<QPair<InstantaneaGrid, QString>> libro;
-  for (int n = 0; n < 3; ++n) libro.append({hojas_[static_cast<size_t>(n)]->instantanea(), pestanas_->tabText(n).trimmed()});
+bool ReporteLosaF::ExportarExcel(const QString& archivo) {
+  std::array<TablaHojaReporte, 3> tablas;
+  for (size_t n = 0; n < 3; ++n) tablas[n] = TablaDeInstantanea(hojas_[n]->instantanea());
+  LibroExcel libro;
   try {
-    ExportarGridsExcel(libro, archivo);
-  } catch (const ErrorReporte& e) {
-    MostrarErrorReporte(e);
+    if (tipo_ == Tipo::Diseno)
+      ConstruirLibroDisenoLosaF(libro, tablas);
+    else
+      ConstruirLibroAnalisisLosaF(libro, tablas, ModeloLosaF.NumeroCasos());
+  } catch (const ErrorLibro& e) {
+    RespuestaExcel = 0;
+    while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+    MostrarMensaje(QString::fromUtf8(e.what()), QStringLiteral("Error: %1...").arg(e.numero()), QStringLiteral("Cimbra 2024"), 0, 0, 2);
+    return false;
   }
+  return TerminarExportacionExcel(libro, archivo);
 }
 
 bool ReporteLosaF::LLeneDatos() {

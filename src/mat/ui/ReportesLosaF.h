@@ -51,7 +51,9 @@ class ReporteLosaF : public QDialog {
   void Filtrar(int opcion, const QString& seccion = {});  // the design report's filter, applied
   bool filtrado() const { return filtrado_; }
   void Retorno();
-  void ExportarExcel(const QString& archivo);  // the three sheets as one workbook
+  // The three sheets as the report's workbook at `archivo`, then the question whether to open it;
+  // false (with the error shown) when it could not be built or saved.
+  bool ExportarExcel(const QString& archivo);
   QString textoFilas() const;
   // Rebuilds the working report database and fills Generales and this report's tables.
   bool LLeneDatos();

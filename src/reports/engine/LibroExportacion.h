@@ -6,12 +6,45 @@
 // only when SinRecuadroExcel is 0; fills and coloured titles only when FormatoColoresExcel is 1;
 // panes frozen only when InmovilizarPaneles is set.
 #include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <vector>
 
 namespace cimbra {
 
+class HojaExcel;
 class LibroExcel;
+struct InstantaneaGrid;
 
 void PrepararLibroExportacion(LibroExcel& libro, const QString& nombreHoja, double tamanoFuente);
+
+// A report window's sheet as its grid shows it: the header rows, then the data rows, each the
+// shown texts of grid columns 0 (the row-header column) to n.
+struct TablaHojaReporte {
+  std::vector<QStringList> encabezados;
+  std::vector<QStringList> filas;
+};
+TablaHojaReporte TablaDeInstantanea(const InstantaneaGrid& grid);
+
+// A cell of a report sheet's value table: the text without outer blanks, null when blank; in a
+// data row a number when it reads as one (point for decimals, comma for thousands).
+QVariant ValorCeldaReporte(const QString& texto, bool dato);
+
+// Worksheet n (1-based; n - 1 sheets exist) of a report workbook, named and set up as the first
+// (Arial 9, rows of 20 points, no gridlines, cells unlocked), with the heading rows 1 to 8 at
+// 15, 30, 5, 15, 15, 5, 20 and 3 points.
+HojaExcel& HojaReporteExportacion(LibroExcel& libro, int n, const QString& nombre);
+
+// The heading block of a report worksheet: "Cimbra <version>" merged and centred over
+// `celdasVersion`, the user over `celdasUsuario` (13 bold), "PROYECTO: " over B4:K4 and
+// "CALCULISTA: " over B5:G5 (10), the title merged over `celdasTitulo` (13 bold, palette 25 when
+// FormatoColoresExcel is 1).
+void EncabezadoHojaReporte(HojaExcel& hoja, const QString& celdasVersion, const QString& celdasUsuario,
+                           const QString& celdasTitulo, const QString& titulo);
+
+// How a report worksheet prints: landscape, one page wide, rows 1 to `ultimaFilaTitulos` (the
+// heading and the column headers) repeated on every page.
+void PaginaHojaReporte(HojaExcel& hoja, int ultimaFilaTitulos);
 
 // Saves the workbook over `ruta` (the save dialog has already asked). Throws ErrorReporte.
 void GuardarLibroExportacion(const LibroExcel& libro, const QString& ruta);
