@@ -398,6 +398,16 @@ void ControlVyr::DrawControl(bool OptionCLS) {
   update();
 }
 
+void ControlVyr::PintarEncima(const std::function<void(QPainter&)>& pintor) {
+  if (superficie_.size() != size()) DrawControl(true);
+  if (superficie_.isNull()) return;
+  {
+    QPainter p(&superficie_);
+    pintor(p);
+  }
+  update();
+}
+
 void ControlVyr::Refresh() {
   if (superficie_.size() != size()) DrawControl(true);
   repaint();

@@ -150,6 +150,8 @@ class ControlVyr : public QWidget {
   // Title of the library's message for a value that does not fit its property; empty: the put
   // fails without a message (the caller sees false).
   virtual QString TituloError() const { return QString(); }
+  // Draws over the persistent surface outside a repaint (a border method of the control), then shows it.
+  void PintarEncima(const std::function<void(QPainter&)>& pintor);
   // Runs at the start of DrawControl, before the surface is sized: a control that sets its own
   // height does it here.
   virtual void AntesDePintar() {}
