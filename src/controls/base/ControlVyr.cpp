@@ -10,6 +10,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace cimbra {
@@ -86,10 +87,21 @@ AvisoPropiedadFn& Aviso() {
 
 void FijarAvisoPropiedad(AvisoPropiedadFn aviso) { Aviso() = std::move(aviso); }
 
+namespace {
+int& CuentaAvisos() {
+  static int n = 0;
+  return n;
+}
+}  // namespace
+
+int AvisosDeRechazo() { return CuentaAvisos(); }
+void ContarAvisoDeRechazo() { ++CuentaAvisos(); }
+
 void AvisarPropiedadInvalida(const QString& titulo, const QString& motivo) {
   // Two blanks after "property", four at the end: the library's own text.
   QString texto = QStringLiteral("The property  value is not valid    ");
   if (!motivo.isEmpty()) texto += QLatin1Char('\r') + motivo;
+  ContarAvisoDeRechazo();
   if (Aviso()) {
     Aviso()(titulo, texto);
     return;
@@ -162,6 +174,13 @@ bool ControlVyr::Convertir(ClaseValor clase, const QVariant& entrada, QVariant& 
       if (entrada.typeId() != QMetaType::QFont) return false;
       salida = entrada;
       return true;
+    case ClaseValor::Real: {
+      const double v = entrada.typeId() == QMetaType::QString ? entrada.toString().trimmed().toDouble(&ok)
+                                                               : entrada.toDouble(&ok);
+      if (!ok || !std::isfinite(v)) return false;
+      salida = v;
+      return true;
+    }
   }
   return false;
 }
@@ -272,10 +291,20 @@ bool ControlVyr::FijarPropiedad(const QString& nombre, const QVariant& valor) {
     return false;
   }
   if (e->setter) {
+    const QString propia = e->nombre;
+    const QVariant antes = e->valor;
+    const int avisos = notificaciones_;
     e->setter(convertido);
-    return true;
+    // Every setter that takes a value notifies it; one that refuses leaves the value and says nothing.
+    return notificaciones_ != avisos || !BolsaPropiedades::Iguales(Buscar(propia)->valor, antes);
   }
   return FijarPlano(e->nombre, convertido);
+}
+
+QString ControlVyr::MotivoRechazo(const QString& nombre, const QVariant& valor) const {
+  Q_UNUSED(nombre);
+  Q_UNUSED(valor);
+  return QString();
 }
 
 bool ControlVyr::Guardar(const QString& nombre, const QVariant& valor) {
@@ -369,6 +398,16 @@ void ControlVyr::DrawControl(bool OptionCLS) {
   update();
 }
 
+void ControlVyr::PintarEncima(const std::function<void(QPainter&)>& pintor) {
+  if (superficie_.size() != size()) DrawControl(true);
+  if (superficie_.isNull()) return;
+  {
+    QPainter p(&superficie_);
+    pintor(p);
+  }
+  update();
+}
+
 void ControlVyr::Refresh() {
   if (superficie_.size() != size()) DrawControl(true);
   repaint();
@@ -407,12 +446,14 @@ void ControlVyr::leaveEvent(QEvent* e) {
 }
 
 void ControlVyr::mousePressEvent(QMouseEvent* e) {
+  if (DelInterior(e)) return;
   const float x = static_cast<float>(e->position().x()), y = static_cast<float>(e->position().y());
   if (e->button() == Qt::LeftButton) presionadoDentro_ = true;
   emit MouseDown(BotonesVB(e->button()), EstadoShiftVB(e->modifiers()), x, y);
 }
 
 void ControlVyr::mouseReleaseEvent(QMouseEvent* e) {
+  if (DelInterior(e)) return;
   const float x = static_cast<float>(e->position().x()), y = static_cast<float>(e->position().y());
   emit MouseUp(BotonesVB(e->button()), EstadoShiftVB(e->modifiers()), x, y);
   if (e->button() == Qt::LeftButton) {
@@ -423,6 +464,7 @@ void ControlVyr::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 void ControlVyr::mouseMoveEvent(QMouseEvent* e) {
+  if (DelInterior(e)) return;
   lastButton_ = BotonesVB(e->buttons());
   lastShift_ = EstadoShiftVB(e->modifiers());
   lastX_ = static_cast<float>(e->position().x());
@@ -431,8 +473,14 @@ void ControlVyr::mouseMoveEvent(QMouseEvent* e) {
 }
 
 void ControlVyr::mouseDoubleClickEvent(QMouseEvent* e) {
-  Q_UNUSED(e);
+  if (DelInterior(e)) return;
+  if (interior_) interior_->setFocus(Qt::MouseFocusReason);
   emit DblClick();
+}
+
+void ControlVyr::AlClic() {
+  if (interior_) interior_->setFocus(Qt::MouseFocusReason);
+  emit Click();
 }
 
 bool ControlVyr::ElevarTeclas(QKeyEvent* e) {
@@ -459,6 +507,57 @@ void ControlVyr::ElevarTeclaSoltada(QKeyEvent* e) {
   int16_t codigo = CodigoTeclaVB(e->key());
   int16_t shift = EstadoShiftVB(e->modifiers());
   emit KeyUp(codigo, shift);
+}
+
+bool ControlVyr::DelInterior(const QMouseEvent* e) const {
+  return interior_ && interior_->isVisible() && interior_->geometry().contains(e->position().toPoint());
+}
+
+void ControlVyr::EscucharRatonInterior(QWidget* interior, QWidget* vista) {
+  interior_ = interior;
+  // Moves without a button reach the host too.
+  interior->setMouseTracking(true);
+  interior->installEventFilter(this);
+  if (vista) {
+    vista->setMouseTracking(true);
+    vista->installEventFilter(this);
+  }
+}
+
+void ControlVyr::ElevarRatonInterior(QWidget* interior, QObject* origen, QEvent* evento) {
+  const QEvent::Type tipo = evento->type();
+  if (tipo != QEvent::MouseButtonPress && tipo != QEvent::MouseButtonRelease && tipo != QEvent::MouseMove &&
+      tipo != QEvent::MouseButtonDblClick)
+    return;
+  auto* m = static_cast<QMouseEvent*>(evento);
+  QPointF p = m->position();
+  if (auto* w = qobject_cast<QWidget*>(origen); w && w != interior) p = w->mapTo(interior, p);
+  const float x = static_cast<float>(p.x()), y = static_cast<float>(p.y());
+  const int16_t shift = EstadoShiftVB(m->modifiers());
+  switch (tipo) {
+    case QEvent::MouseButtonPress:
+      if (m->button() == Qt::LeftButton) presionadoInterior_ = true;
+      emit MouseDown(BotonesVB(m->button()), shift, x, y);
+      break;
+    case QEvent::MouseButtonRelease: {
+      emit MouseUp(BotonesVB(m->button()), shift, x, y);
+      // The release after a double click raises no Click: DblClick stood for it.
+      const bool clic = m->button() == Qt::LeftButton && presionadoInterior_ && interior->rect().contains(p.toPoint());
+      if (m->button() == Qt::LeftButton) presionadoInterior_ = false;
+      if (clic) emit Click();
+      break;
+    }
+    case QEvent::MouseButtonDblClick:
+      // The second press came just before: its release belongs to the double click.
+      if (m->button() == Qt::LeftButton) {
+        presionadoInterior_ = false;
+        emit DblClick();
+      }
+      break;
+    default:
+      emit MouseMove(BotonesVB(m->buttons()), shift, x, y);
+      break;
+  }
 }
 
 void ControlVyr::FijarAnimacionImagen(AnimacionCuadros& animacion, bool valor, bool hayImagen) {

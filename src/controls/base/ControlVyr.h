@@ -44,6 +44,10 @@ using AvisoPropiedadFn = std::function<void(const QString& titulo, const QString
 void FijarAvisoPropiedad(AvisoPropiedadFn aviso);
 // `motivo`, when given, follows the library's text after a carriage return ("Value > Max").
 void AvisarPropiedadInvalida(const QString& titulo, const QString& motivo = QString());
+// How many refusal messages the controls have shown so far: a property page that sees the count
+// move knows the control has said why, and adds nothing of its own.
+int AvisosDeRechazo();
+void ContarAvisoDeRechazo();
 
 class AnimacionCuadros;
 
@@ -59,9 +63,13 @@ class ControlVyr : public QWidget {
   bool TienePropiedad(const QString& nombre) const;
   QVariant Propiedad(const QString& nombre) const;
   QVariant DefectoPropiedad(const QString& nombre) const;
-  // Sets a property through its setter (the same rules as the typed setter). False
-  // when the control has no such property or the value does not fit.
+  // Sets a property through its setter (the same rules as the typed setter). False, with the
+  // value left as it was, when the control has no such property, the value does not fit or the
+  // property's own setter refused it.
   bool FijarPropiedad(const QString& nombre, const QVariant& valor);
+  // Why the control refuses `valor` for `nombre` when its setter refuses it without a message of
+  // its own (for the property pages); empty when it has nothing to add.
+  virtual QString MotivoRechazo(const QString& nombre, const QVariant& valor) const;
 
   // A newly placed control: every property takes its new-control value.
   virtual void InitProperties();
@@ -102,6 +110,7 @@ class ControlVyr : public QWidget {
     Color,     // OLE colour, 32 bits
     Texto,
     Fuente,
+    Real,      // a finite double; a text that is no number is refused
   };
   using Setter = std::function<void(const QVariant&)>;
 
@@ -129,7 +138,10 @@ class ControlVyr : public QWidget {
 
   // Stores without notifying or painting (converted to the property's class).
   bool Guardar(const QString& nombre, const QVariant& valor);
-  void Notificar(const QString& nombre) { emit PropertyChanged(nombre); }
+  void Notificar(const QString& nombre) {
+    ++notificaciones_;
+    emit PropertyChanged(nombre);
+  }
   // The plain setter rule: store, notify, repaint with OptionCLS true.
   bool FijarPlano(const QString& nombre, const QVariant& valor);
   // Plain rule without the repaint.
@@ -138,6 +150,8 @@ class ControlVyr : public QWidget {
   // Title of the library's message for a value that does not fit its property; empty: the put
   // fails without a message (the caller sees false).
   virtual QString TituloError() const { return QString(); }
+  // Draws over the persistent surface outside a repaint (a border method of the control), then shows it.
+  void PintarEncima(const std::function<void(QPainter&)>& pintor);
   // Runs at the start of DrawControl, before the surface is sized: a control that sets its own
   // height does it here.
   virtual void AntesDePintar() {}
@@ -151,8 +165,9 @@ class ControlVyr : public QWidget {
   // Hover and focus changes, for the looks that follow them.
   virtual void CambioHover(bool dentro) { Q_UNUSED(dentro); }
   virtual void CambioFoco(bool conFoco) { Q_UNUSED(conFoco); }
-  // A left click released inside the control; the default raises Click.
-  virtual void AlClic() { emit Click(); }
+  // A left click released inside the control; the default raises Click, after giving an inner edit
+  // the focus (a click on the margin around it).
+  virtual void AlClic();
 
   void paintEvent(QPaintEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
@@ -172,6 +187,14 @@ class ControlVyr : public QWidget {
   bool ElevarTeclas(QKeyEvent* e);
   // Raises KeyUp for a key released over the control or over an inner edit.
   void ElevarTeclaSoltada(QKeyEvent* e);
+  // Passes the mouse of an inner edit on as the control's Click, DblClick, MouseDown, MouseMove and
+  // MouseUp, the position relative to `interior` (the event may come from its viewport). The edit
+  // keeps the event.
+  void ElevarRatonInterior(QWidget* interior, QObject* origen, QEvent* evento);
+  // Lets `interior` (and `vista`, its viewport when it has one) report its mouse to the control.
+  void EscucharRatonInterior(QWidget* interior, QWidget* vista = nullptr);
+  // A mouse event that the inner edit passed up to the control (already raised from the edit).
+  bool DelInterior(const QMouseEvent* e) const;
   // Writes PictureAnimEnabled without repainting; off stops `animacion`, on with a picture repaints
   // and starts it at PictureAnimDelay over PictureFrames.
   void FijarAnimacionImagen(AnimacionCuadros& animacion, bool valor, bool hayImagen);
@@ -200,9 +223,14 @@ class ControlVyr : public QWidget {
   void AplicarVentana(const Entrada& e);
 
   std::vector<Entrada> tabla_;
+  // Counts PropertyChanged: a setter that stored nothing and notified nothing refused its value.
+  int notificaciones_ = 0;
   QImage superficie_;
   bool mouseInside_ = false;
   int16_t lastButton_ = 0, lastShift_ = 0;
+  bool presionadoInterior_ = false;
+  // The inner edit whose mouse the control raises; what the edit leaves to its parent is not raised twice.
+  QWidget* interior_ = nullptr;
   float lastX_ = 0, lastY_ = 0;
 };
 

@@ -295,12 +295,15 @@ bool DialogoPropiedades::Aplicar() {
     } else if (BolsaPropiedades::Iguales(valor, e.cargado)) {
       continue;  // unchanged: the control is not touched
     }
+    const int avisos = AvisosDeRechazo();
     if (!control_->FijarPropiedad(e.campo.propiedad, valor)) {
-      Avisar(QStringLiteral("El control no acepta el valor de \"%1\".").arg(e.campo.rotulo));
       todo = false;
-    } else if (e.campo.clase != CampoPagina::Imagen &&
-               BolsaPropiedades::Iguales(control_->Propiedad(e.campo.propiedad), e.cargado)) {
-      todo = false;  // refused by the control's setter, which has said so itself
+      // A control that showed its own message has said why; one that refused silently is explained here.
+      if (AvisosDeRechazo() == avisos) {
+        const QString motivo = control_->MotivoRechazo(e.campo.propiedad, valor);
+        Avisar(motivo.isEmpty() ? QStringLiteral("El control no acepta el valor de \"%1\".").arg(e.campo.rotulo)
+                                : QStringLiteral("El control no acepta el valor de \"%1\": %2.").arg(e.campo.rotulo, motivo));
+      }
     }
   }
   Cargar();

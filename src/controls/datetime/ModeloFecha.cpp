@@ -269,6 +269,7 @@ bool ModeloFecha::Caracter(char16_t c) {
       nueva = Construir(Y0, v, std::min(D0, DiasDelMes(Y0, v)));
       break;
     case Anio:
+      if (v > kAnioTecleadoMaximo) return Rechazar();
       nueva = Construir(v, M0, std::min(D0, DiasDelMes(v, M0)));
       break;
   }

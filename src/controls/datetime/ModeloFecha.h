@@ -26,6 +26,8 @@ class ModeloFecha {
 
   static constexpr int kAnioMinimo = 1900;
   static constexpr int kAnioMaximo = 9999;
+  // A year typed digit by digit goes no higher; stepping and the host may still reach 9999.
+  static constexpr int kAnioTecleadoMaximo = 2200;
 
   // The fixed patterns of the control's locale.
   static QString PatronCorto() { return QStringLiteral("dd/MM/yyyy"); }

@@ -245,14 +245,15 @@ void ControlNumerico::SetText(const QString& texto) {
   Volcar();
 }
 
+std::optional<double> ControlNumerico::LeerValor(const QString& texto) const {
+  if (!entero_) return LeerNumero(texto, decimal_, grupo_);
+  if (const auto n = LeerEntero(texto)) return double(*n);
+  return std::nullopt;
+}
+
 bool ControlNumerico::SetValue(const QString& texto) {
   Tomar();
-  std::optional<double> v;
-  if (entero_) {
-    if (const auto n = LeerEntero(texto)) v = *n;
-  } else {
-    v = LeerNumero(texto, decimal_, grupo_);
-  }
+  const std::optional<double> v = LeerValor(texto);
   if (!v) return false;
   if (FueraDeGiro(*v, Valor(QStringLiteral("ButtonSpinMax")).toDouble(),
                   Valor(QStringLiteral("ButtonSpinMin")).toDouble()))
@@ -262,6 +263,17 @@ bool ControlNumerico::SetValue(const QString& texto) {
   if (r != MotorNumero::Asignacion::Hecha) return false;
   Notificar(QStringLiteral("Value"));
   return true;
+}
+
+QString ControlNumerico::MotivoRechazo(const QString& nombre, const QVariant& valor) const {
+  if (nombre.compare(QLatin1String("Value"), Qt::CaseInsensitive) != 0) return QString();
+  const QString texto = valor.toString();
+  const std::optional<double> v = LeerValor(texto);
+  if (!v) return QStringLiteral("\"%1\" no es un número").arg(texto);
+  if (*v > MaxValue())
+    return QStringLiteral("%1 es mayor que Max Value (%2)")
+        .arg(texto.trimmed(), QString::number(MaxValue(), 'g', 15));
+  return QString();
 }
 
 int ControlNumerico::Lugares() const {
@@ -274,6 +286,7 @@ void ControlNumerico::Aviso(const QString& texto, bool exclamacion) const {
     AvisarPropiedadInvalida(titulo_);
     return;
   }
+  ContarAvisoDeRechazo();
   if (AvisoGlobal()) {
     AvisoGlobal()(titulo_, texto, exclamacion);
     return;

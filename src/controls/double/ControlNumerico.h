@@ -71,6 +71,9 @@ class ControlNumerico : public ControlVyr {
   std::optional<double> Numero() const;
   // The text as shown (display form without the focus, edit form with it).
   QString Texto() const;
+  // A `Value` that is no number or lies above MaxValue is refused without a message of the box's
+  // own; this says which (for the property pages).
+  QString MotivoRechazo(const QString& nombre, const QVariant& valor) const override;
 
   double MaxValue() const { return Valor(QStringLiteral("MaxValue")).toDouble(); }
   void SetMaxValue(double valor) { FijarSinPintar(QStringLiteral("MaxValue"), valor); }
@@ -148,6 +151,8 @@ class ControlNumerico : public ControlVyr {
   bool FueraDeGiro(double numero, double maximo, double minimo) const;
 
   int Lugares() const;
+  // A text read as the box's number (an integer for the integer box).
+  std::optional<double> LeerValor(const QString& texto) const;
 
   // Assigns the edit's text as the platform's text box does: caret to 0, nothing selected,
   // and the change handling runs (unless `updating_`) when the text differs.

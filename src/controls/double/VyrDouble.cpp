@@ -7,8 +7,8 @@ VyrDouble::VyrDouble(QWidget* padre)
                       QStringLiteral("WinTheme"), padre) {
   using C = ClaseValor;
   DeclararComunes();
-  DeclararKept(QStringLiteral("MaxValue"), C::Libre, 900000000000.0, Regla::Nada);
-  DeclararKept(QStringLiteral("MinValue"), C::Libre, -900000000000.0, Regla::Nada);
+  DeclararKept(QStringLiteral("MaxValue"), C::Real, 900000000000.0, Regla::Nada);
+  DeclararKept(QStringLiteral("MinValue"), C::Real, -900000000000.0, Regla::Nada);
   DeclararPropiedad(QStringLiteral("DecimalPlaces"), C::Entero16, 2, QVariant(), [this](const QVariant& v) {
     if (v.toInt() < 0) {
       Aviso(QStringLiteral("The property  value is not valid    "), false);
@@ -19,15 +19,15 @@ VyrDouble::VyrDouble(QWidget* padre)
     Redisponer();
   });
   DeclararApariencia();
-  DeclararPropiedad(QStringLiteral("ButtonSpinIncrement"), C::Libre, 1.0, QVariant(), [this](const QVariant& v) {
+  DeclararPropiedad(QStringLiteral("ButtonSpinIncrement"), C::Real, 1.0, QVariant(), [this](const QVariant& v) {
     if (v.toDouble() < 0) {
       Aviso(QStringLiteral("The property  value is not valid    "), false);
       return;
     }
     FijarSinPintar(QStringLiteral("ButtonSpinIncrement"), v);
   });
-  DeclararKept(QStringLiteral("ButtonSpinMax"), C::Libre, 100.0, Regla::Nada);
-  DeclararKept(QStringLiteral("ButtonSpinMin"), C::Libre, 0.0, Regla::Nada);
+  DeclararKept(QStringLiteral("ButtonSpinMax"), C::Real, 100.0, Regla::Nada);
+  DeclararKept(QStringLiteral("ButtonSpinMin"), C::Real, 0.0, Regla::Nada);
   DeclararKept(QStringLiteral("ButtonSpinEdit"), C::Entero16, 0, Regla::Nada);
   DeclararKept(QStringLiteral("Locked"), C::Logico, false, Regla::Repintar);
   IniciarTexto(QStringLiteral("0.00"));

@@ -682,7 +682,8 @@ void BarraDesplazamientoVyr::SoltarPista(double a) {
     int valor;
     if (a >= mitad && a <= largoPista_ - barraLargo_) {
       const double t = a - mitad;
-      valor = T > 0 ? Min() + static_cast<int>((int64_t(Max()) - Min()) * int64_t(std::nearbyint(t)) / T) : Min();
+      // In 64 bits: Max - Min may exceed the 32-bit range.
+      valor = T > 0 ? static_cast<int>(int64_t(Min()) + (int64_t(Max()) - Min()) * int64_t(std::nearbyint(t)) / T) : Min();
     } else if (a > mitad) {
       valor = Max();
     } else {

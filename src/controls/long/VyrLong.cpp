@@ -8,8 +8,8 @@ VyrLong::VyrLong(QWidget* padre)
       MiembrosFuenteVyr(this) {
   using C = ClaseValor;
   DeclararComunes();
-  DeclararKept(QStringLiteral("MaxValue"), C::Libre, 2147483647, Regla::Nada);
-  DeclararKept(QStringLiteral("MinValue"), C::Libre, -2147483648.0, Regla::Nada);
+  DeclararKept(QStringLiteral("MaxValue"), C::Real, 2147483647.0, Regla::Nada);
+  DeclararKept(QStringLiteral("MinValue"), C::Real, -2147483648.0, Regla::Nada);
   DeclararApariencia();
   DeclararKept(QStringLiteral("ButtonSpinEdit"), C::Entero16, 0, Regla::Nada);
   DeclararKept(QStringLiteral("Locked"), C::Logico, false, Regla::Repintar);

@@ -59,7 +59,7 @@ const QImage& MarcaTemaCache(EstadoMarca estado, bool elegida) {
 
 }  // namespace
 
-VyrOption::VyrOption(QWidget* padre) : ControlVyr(padre) {
+VyrOption::VyrOption(QWidget* padre) : ControlVyr(padre), MiembrosFuenteVyr(this) {
   leerClavesPorSeparado_ = true;
   setFocusPolicy(Qt::StrongFocus);
   setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -380,16 +380,16 @@ void VyrOption::Pintar(QPainter& p) {
   const int W = width(), H = height();
   const bool rect = ValorLogico(QStringLiteral("RectangleOption")), borde = ValorLogico(QStringLiteral("BorderOption"));
   BorderInset = rect ? 3 : borde ? 4 : 0;
-  const uint32_t colorBorde = TranslateColor(ValorColor(QStringLiteral("BorderColor")));
+  const QString colorBorde = QStringLiteral("BorderColor");
   if (!rect) {
-    if (borde) RectanguloGdi(p, 0, 0, W, H, 1, colorBorde);
+    if (borde) Marco(p, colorBorde);
   } else if (Value()) {
     const bool foco = hasFocus() && !MouseInside();
     p.fillRect(QRect(0, 0, W, H), ColorQt(ValorColor(foco ? QStringLiteral("RectangleColorFocus") : QStringLiteral("RectangleBackColor"))));
-    RectanguloGdi(p, 0, 0, W, H, 1, colorBorde);
+    Marco(p, colorBorde);
   } else if (MouseInside()) {
     p.fillRect(QRect(0, 0, W, H), ColorQt(ValorColor(QStringLiteral("RectangleBackColor"))));
-    RectanguloGdi(p, 0, 0, W, H, 1, colorBorde);
+    Marco(p, colorBorde);
   }
   GetPictureSize();
   marca_ = QRect();
@@ -403,6 +403,38 @@ void VyrOption::Pintar(QPainter& p) {
   }
   DrawCaptionAll(p);
   DrawPicture(p);
+}
+
+void VyrOption::Marco(QPainter& p, const QString& propiedadColor, int dentro) const {
+  RectanguloGdi(p, dentro, dentro, width() - dentro, height() - dentro, 1, TranslateColor(ValorColor(propiedadColor)));
+}
+
+void VyrOption::DrawBorder() {
+  PintarEncima([this](QPainter& p) { Marco(p, QStringLiteral("BorderColor")); });
+}
+
+void VyrOption::DrawBorder1() {
+  PintarEncima([this](QPainter& p) { Marco(p, QStringLiteral("BackColor")); });
+}
+
+void VyrOption::DrawBorder2() {
+  PintarEncima([this](QPainter& p) {
+    for (int dentro = 1; dentro <= 3; ++dentro) Marco(p, QStringLiteral("RectangleColorFocus"), dentro);
+  });
+}
+
+QPixmap VyrOption::CaptureWindow(QWidget* hWndSrc, bool Client, int LeftSrc, int TopSrc, int WidthSrc, int HeightSrc) {
+  Q_UNUSED(Client);
+  if (!hWndSrc || WidthSrc <= 0 || HeightSrc <= 0) return QPixmap();
+  // Pixels beyond the window come out in the window's background, as a screen copy past its edge would not.
+  QPixmap copia(WidthSrc, HeightSrc);
+  copia.fill(hWndSrc->palette().color(hWndSrc->backgroundRole()));
+  const QRect dentro = QRect(LeftSrc, TopSrc, WidthSrc, HeightSrc) & hWndSrc->rect();
+  if (!dentro.isEmpty()) {
+    QPainter p(&copia);
+    p.drawPixmap(dentro.topLeft() - QPoint(LeftSrc, TopSrc), hWndSrc->grab(dentro));
+  }
+  return copia;
 }
 
 int VyrOption::OrigenX(int pintor) const {

@@ -11,7 +11,7 @@
 
 namespace cimbra {
 
-class VyrOption : public ControlVyr {
+class VyrOption : public ControlVyr, public MiembrosFuenteVyr {
   Q_OBJECT
 
  public:
@@ -37,6 +37,18 @@ class VyrOption : public ControlVyr {
   void SetPictureAnimEnabled(bool valor);
   // The parent form was resized: the first time starts the animation.
   void ParentResize();
+
+  // One-pixel frames of the client rectangle: in BorderColor, in BackColor (erasing it), and three
+  // nested ones in RectangleColorFocus from one pixel in. They draw over what is shown until the next
+  // repaint.
+  void DrawBorder();
+  void DrawBorder1();
+  void DrawBorder2();
+  // The full repaint.
+  void DrawImage() { DrawControl(true); }
+  // A copy of a rectangle of a window as it shows on screen; the platform has no window handles, so the
+  // window is given as a widget, and `Client` has no frame to leave out (a widget is its client area).
+  static QPixmap CaptureWindow(QWidget* hWndSrc, bool Client, int LeftSrc, int TopSrc, int WidthSrc, int HeightSrc);
 
   // State of the last paint.
   bool MouseOver() const { return MouseInside(); }
@@ -93,6 +105,8 @@ class VyrOption : public ControlVyr {
   void DrawCaptionAll(QPainter& p);
   void DrawPicture(QPainter& p);
   void DrawAnimationFrame(int cuadro);
+  // A frame of the client rectangle `dentro` pixels in, in an OLE colour.
+  void Marco(QPainter& p, const QString& propiedadColor, int dentro = 0) const;
 
   SysColorsT SysColors{};
   VyrGradiente Gradient;

@@ -357,9 +357,18 @@ QImage BorrarCanales(const QImage& imagen, bool c0, bool c1, bool c2) {
 
 SalidaEfecto SalidaAjuste(int W, int H) { return {QRect(0, 0, W - 1, H), QRect(0, 0, W, H)}; }
 
-QSize ExtensionGirada(int W, int H, double grados) {
+double AnguloGiro(double grados) {
   double a = std::abs(grados);
-  while (a > 360) a -= 360;
+  if (!std::isfinite(a)) return 0;
+  if (a > 360) {
+    a = std::fmod(a, 360.0);
+    if (a == 0) a = 360;
+  }
+  return a;
+}
+
+QSize ExtensionGirada(int W, int H, double grados) {
+  const double a = AnguloGiro(grados);
   constexpr double k = 0.017453292519943;
   const double w2 = W / 2.0, h2 = H / 2.0;
   const double r = std::sqrt(h2 * h2 + w2 * w2);
@@ -388,7 +397,7 @@ QImage Rotar(const QImage& imagen, double grados, bool altaCalidad, int ancho, i
   const int W = s.width(), H = s.height();
   if (d.isNull()) return d;
   const int cx0 = W / 2, cy0 = H / 2, cx1 = ancho / 2, cy1 = alto / 2;
-  const double a = std::abs(grados);
+  const double a = AnguloGiro(grados);
   constexpr double k = 0.017453292519943;
   const double c = std::cos(-a * k), sn = std::sin(-a * k);
   const int fondoCanal[3] = {AzulCanal(fondo), VerdeCanal(fondo), RojoCanal(fondo)};

@@ -97,6 +97,9 @@ QImage BorrarCanales(const QImage& imagen, bool c0, bool c1, bool c2);
 // The output of the brightness and removal steps: the last column dropped, the rest widened by one.
 SalidaEfecto SalidaAjuste(int W, int H);
 
+// |grados| without its whole turns, in (0, 360] (a full turn stays 360; 0 stays 0); 0 for an
+// angle that is not finite.
+double AnguloGiro(double grados);
 // The size of a W x H picture turned by `grados` (any angle, about its centre), never smaller than
 // the picture itself.
 QSize ExtensionGirada(int W, int H, double grados);

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <vector>
 
+#include "controls/base/Twips.h"
+
 namespace cimbra {
 
 namespace {
@@ -59,29 +61,33 @@ VyrPicture::VyrPicture(QWidget* padre) : ControlVyr(padre), MiembrosFuenteVyr(th
 
 void VyrPicture::DeclararTabla() {
   using C = ClaseValor;
-  auto redibuja = [this](const char* n, C clase, const QVariant& defecto) {
+  // Redraws after the store only while `cuando` holds (tested after the store); always without one.
+  auto redibujaSi = [this](const char* n, C clase, const QVariant& defecto, std::function<bool()> cuando) {
     const QString nombre = QString::fromLatin1(n);
-    DeclararPropiedad(nombre, clase, defecto, {}, [this, nombre](const QVariant& v) {
+    DeclararPropiedad(nombre, clase, defecto, {}, [this, nombre, cuando](const QVariant& v) {
       if (!Guardar(nombre, v)) return;
       Notificar(nombre);
-      DrawImageControl();
+      if (!cuando || cuando()) DrawImageControl();
     });
   };
+  auto redibuja = [redibujaSi](const char* n, C clase, const QVariant& defecto) { redibujaSi(n, clase, defecto, {}); };
   auto guarda = [this](const char* n, C clase, const QVariant& defecto) {
     const QString nombre = QString::fromLatin1(n);
     DeclararPropiedad(nombre, clase, defecto, {}, [this, nombre](const QVariant& v) { FijarSinPintar(nombre, v); });
   };
-  // A number refused outside [minimo, maximo] with the library's message.
-  auto acotado = [this](const char* n, const QVariant& defecto, int minimo, int maximo) {
+  // A number refused outside [minimo, maximo] with the library's message (`motivo` on its second line).
+  auto acotado = [this](const char* n, const QVariant& defecto, int minimo, int maximo, const char* motivo,
+                        std::function<bool()> cuando) {
     const QString nombre = QString::fromLatin1(n);
-    DeclararPropiedad(nombre, C::Entero16, defecto, {}, [this, nombre, minimo, maximo](const QVariant& v) {
+    DeclararPropiedad(nombre, C::Entero16, defecto, {}, [this, nombre, minimo, maximo, motivo, cuando](const QVariant& v) {
       if (v.toInt() < minimo || v.toInt() > maximo) {
-        AvisarPropiedadInvalida(QStringLiteral("VyrPicture Error"));
+        // A value that does not fit its type fails without a message; one out of range has this one.
+        AvisarPropiedadInvalida(QStringLiteral("Zazuv PictureView Error"), QString::fromLatin1(motivo));
         return;
       }
       if (!Guardar(nombre, v)) return;
       Notificar(nombre);
-      DrawImageControl();
+      if (!cuando || cuando()) DrawImageControl();
     });
   };
   auto imagen = [this](const char* n) {
@@ -95,6 +101,17 @@ void VyrPicture::DeclararTabla() {
       DrawImageControl();
     });
   };
+  // The conditions of the redraws that only matter to one look.
+  auto conTitulo = [this] { return !ValorTexto(QStringLiteral("Caption")).trimmed().isEmpty(); };
+  auto efecto = [this](std::initializer_list<int> efectos) {
+    const std::vector<int> lista(efectos);
+    return [this, lista] { return std::find(lista.begin(), lista.end(), EffectPicture()) != lista.end(); };
+  };
+  auto bordeSencillo = [this] {
+    return ValorEntero(QStringLiteral("Appearance")) == 0 && ValorEntero(QStringLiteral("BorderStyle")) == 1;
+  };
+  auto desplazaColor = [this] { return ValorEntero(QStringLiteral("BrightnessOption")) == UseShiftColor; };
+  const char* sinMotivo = "";
   // In the order the stored layouts write them.
   redibuja("BackColor", C::Color, 0x8000000Fu);
   redibuja("ForeColor", C::Color, 0x80000012u);
@@ -112,47 +129,49 @@ void VyrPicture::DeclararTabla() {
   imagen("Picture");
   guarda("OLEDragMode", C::Entero16, 0);
   guarda("OLEDropMode", C::Entero16, 0);
-  redibuja("BorderColor", C::Color, 0x00A88562u);
-  acotado("BorderWidth", 1, 1, 32767);
+  redibujaSi("BorderColor", C::Color, 0x00A88562u, bordeSencillo);
+  acotado("BorderWidth", 1, 1, 32767, sinMotivo, bordeSencillo);
   redibuja("BrightnessOption", C::Entero16, 0);
-  acotado("BrightnessValue", 0, -255, 255);
+  // The library's own wording of the two ranges.
+  acotado("BrightnessValue", 0, -255, 255, "-255 >= BrightnessValue <= 255    ", {});
   redibuja("Caption", C::Texto, QString());
-  redibuja("CaptionAlignment", C::Entero16, 0);
-  redibuja("CaptionDirection", C::Entero16, 0);
-  redibuja("CaptionEffect", C::Logico, true);
-  redibuja("CaptionFontIn", C::Color, 0x00E4A88Au);
-  redibuja("CaptionFontOut", C::Color, 0x00502612u);
-  redibuja("CaptionFontShadow", C::Color, 0x0099A8ACu);
-  redibuja("CaptionOutEffect", C::Logico, true);
-  redibuja("CaptionSquareCorner", C::Logico, false);
-  redibuja("CaptionStyle", C::Entero16, 0);
-  redibuja("CaptionUseShadow", C::Logico, false);
-  guarda("CausesValidation", C::Logico, true);
+  redibujaSi("CaptionAlignment", C::Entero16, 0, conTitulo);
+  redibujaSi("CaptionDirection", C::Entero16, 0, conTitulo);
+  redibujaSi("CaptionEffect", C::Logico, true, conTitulo);
+  redibujaSi("CaptionFontIn", C::Color, 0x00E4A88Au, conTitulo);
+  redibujaSi("CaptionFontOut", C::Color, 0x00502612u, conTitulo);
+  redibujaSi("CaptionFontShadow", C::Color, 0x0099A8ACu, conTitulo);
+  redibujaSi("CaptionOutEffect", C::Logico, true, conTitulo);
+  redibujaSi("CaptionSquareCorner", C::Logico, false,
+             [this, conTitulo] { return conTitulo() && ValorLogico(QStringLiteral("CaptionEffect")); });
+  redibujaSi("CaptionStyle", C::Entero16, 0, conTitulo);
+  redibujaSi("CaptionUseShadow", C::Logico, false, conTitulo);
+  guarda("CausesValidation", C::Logico, false);
   redibuja("DeleteBlue", C::Logico, false);
   redibuja("DeleteGreen", C::Logico, false);
   redibuja("DeleteRed", C::Logico, false);
-  acotado("EffectAquaFactor", 100, 1, 32767);
-  acotado("EffectBlackWhiteFactor", 124, 0, 32767);
-  redibuja("EffectEmbossBlue", C::Logico, false);
-  redibuja("EffectEmbossGreen", C::Logico, false);
-  redibuja("EffectEmbossRed", C::Logico, false);
-  acotado("EffectGreyBWhiteFactor", 3, 1, 32767);
-  acotado("EffectHighContrastFactor", 3, 0, 32767);
-  redibuja("EffectLineColor", C::Color, 0x80000003u);
-  redibuja("EffectLineSeparation", C::Entero16, 2);
+  acotado("EffectAquaFactor", 100, 1, 32767, sinMotivo, efecto({AquaEffect}));
+  acotado("EffectBlackWhiteFactor", 124, 0, 32767, sinMotivo, efecto({BlackWhiteEffect}));
+  redibujaSi("EffectEmbossBlue", C::Logico, false, efecto({EmbossEffect}));
+  redibujaSi("EffectEmbossGreen", C::Logico, false, efecto({EmbossEffect}));
+  redibujaSi("EffectEmbossRed", C::Logico, false, efecto({EmbossEffect}));
+  acotado("EffectGreyBWhiteFactor", 3, 1, 32767, sinMotivo, efecto({GreyBWhiteEffect}));
+  acotado("EffectHighContrastFactor", 3, 0, 32767, sinMotivo, efecto({HighContrastEffect}));
+  redibujaSi("EffectLineColor", C::Color, 0x80000003u, efecto({HorzLineEffect, VertLineEffect}));
+  redibujaSi("EffectLineSeparation", C::Entero16, 2, efecto({HorzLineEffect, VertLineEffect}));
   redibuja("EffectPicture", C::Entero16, 0);
-  acotado("EffectSnowFactor", 10, 1, 32767);
-  acotado("EffectWaveFactor", 2, 1, 32767);
+  acotado("EffectSnowFactor", 10, 1, 32767, sinMotivo, efecto({SnowEffect}));
+  acotado("EffectWaveFactor", 2, 1, 32767, sinMotivo, efecto({WaveEffect}));
   redibuja("PictureAlignment", C::Entero16, 0);
   redibuja("PictureMaskColor", C::Color, 0x00FF00FFu);
   redibuja("PictureUseMask", C::Logico, false);
   redibuja("Rotate", C::Entero16, 0);
-  redibuja("RotateAngle", C::Libre, 45.0);
+  redibujaSi("RotateAngle", C::Real, 45.0, [this] { return ValorEntero(QStringLiteral("Rotate")) == SetAngleRotate; });
   redibuja("RotateFlip", C::Entero16, 0);
-  redibuja("RotateImageHighQuality", C::Logico, false);
-  acotado("ShiftBlue", 0, -255, 255);
-  acotado("ShiftGreen", 0, -255, 255);
-  acotado("ShiftRed", 0, -255, 255);
+  redibujaSi("RotateImageHighQuality", C::Logico, false, [this] { return ValorEntero(QStringLiteral("Rotate")) > 0; });
+  acotado("ShiftBlue", 0, -255, 255, "-255 >= Shiftblue <= 255    ", desplazaColor);
+  acotado("ShiftGreen", 0, -255, 255, "-255 >= Shiftblue <= 255    ", desplazaColor);
+  acotado("ShiftRed", 0, -255, 255, "-255 >= Shiftblue <= 255    ", desplazaColor);
   redibuja("BorderStyle", C::Entero32, 1);
   DeclararPropiedad(QStringLiteral("PictureAutoSize"), C::Entero16, 0, {}, [this](const QVariant& v) {
     if (!Guardar(QStringLiteral("PictureAutoSize"), v)) return;
@@ -165,12 +184,23 @@ void VyrPicture::DeclararTabla() {
     if (!FijarSinPintar(QStringLiteral("MousePointer"), v)) return;
     setCursor(FormaPuntero(v.toInt(), Qt::ArrowCursor));
   });
-  redibuja("EffectBrushFactor", C::Entero16, 100);
+  redibujaSi("EffectBrushFactor", C::Entero16, 100, efecto({BrushEffect}));
   guarda("EffectAnimationOption", C::Entero16, 0);
   redibuja("EffectBrownFactor", C::Entero16, 0);
   redibuja("EffectColorShade", C::Color, 0x000000FFu);
   redibuja("EffectFadeToColor", C::Color, 0x000080FFu);
   redibuja("EffectFadeToColorFactor", C::Entero16, 50);
+  // The surface's coordinate system: a setter notifies and draws nothing; every redraw puts it back
+  // to pixels over the whole control. The stored defaults are those of a new control's size.
+  auto escala = [this](const char* n, C clase, const QVariant& defecto) {
+    const QString nombre = QString::fromLatin1(n);
+    DeclararPropiedad(nombre, clase, defecto, {}, [this, nombre](const QVariant& v) { FijarEscala(nombre, v); });
+  };
+  escala("ScaleWidth", C::Real, 174.0);
+  escala("ScaleTop", C::Real, 0.0);
+  escala("ScaleMode", C::Entero16, int(PixelScale));
+  escala("ScaleLeft", C::Real, 0.0);
+  escala("ScaleHeight", C::Real, 120.0);
   guarda("OptionPic", C::Logico, false);
   redibuja("PictureUseTexture", C::Logico, false);
   imagen("PictureTexture");
@@ -350,7 +380,90 @@ void VyrPicture::RenderizarPendiente() {
   DrawControl(true);
 }
 
+void VyrPicture::InitProperties() {
+  ControlVyr::InitProperties();
+  RestablecerEscala();
+}
+
+double VyrPicture::TwipsPorUnidad(int modo, bool horizontal) const {
+  switch (modo) {
+    case UserScale: {
+      const double usuario = horizontal ? ScaleWidth() : ScaleHeight();
+      return usuario != 0 ? (horizontal ? width() : height()) * double(TwipsPorPixel) / usuario : 0;
+    }
+    case TwipScale: return 1;
+    case PointScale: return 20;
+    case PixelScale: return TwipsPorPixel;
+    case CharacterScale: return horizontal ? 120 : 240;
+    case InchScale: return 1440;
+    case MillimeterScale: return 1440 / 25.4;
+    case CentimeterScale: return 1440 / 2.54;
+    case HiMetricScale: return 1440 / 2540.0;
+    default: return 0;
+  }
+}
+
+void VyrPicture::FijarEscala(const QString& nombre, const QVariant& valor) {
+  if (nombre == QLatin1String("ScaleMode")) {
+    const int modo = valor.toInt();
+    if (modo < UserScale || modo > CentimeterScale) return;
+    Guardar(nombre, modo);
+    if (modo != UserScale) {
+      Guardar(QStringLiteral("ScaleLeft"), 0.0);
+      Guardar(QStringLiteral("ScaleTop"), 0.0);
+      Guardar(QStringLiteral("ScaleWidth"), width() * double(TwipsPorPixel) / TwipsPorUnidad(modo, true));
+      Guardar(QStringLiteral("ScaleHeight"), height() * double(TwipsPorPixel) / TwipsPorUnidad(modo, false));
+    }
+    Notificar(nombre);
+    return;
+  }
+  const bool lado = nombre == QLatin1String("ScaleWidth") || nombre == QLatin1String("ScaleHeight");
+  if (lado && valor.toDouble() == 0) return;  // a scale with no extent
+  Guardar(nombre, valor);
+  Guardar(QStringLiteral("ScaleMode"), int(UserScale));
+  Notificar(nombre);
+}
+
+void VyrPicture::RestablecerEscala() {
+  Guardar(QStringLiteral("ScaleMode"), int(PixelScale));
+  Guardar(QStringLiteral("ScaleLeft"), 0.0);
+  Guardar(QStringLiteral("ScaleTop"), 0.0);
+  Guardar(QStringLiteral("ScaleWidth"), double(width()));
+  Guardar(QStringLiteral("ScaleHeight"), double(height()));
+}
+
+namespace {
+// A unit code given or the fallback; -1 for a value that is no code.
+int CodigoEscala(const QVariant& codigo, int siFalta) {
+  if (!codigo.isValid() || codigo.isNull()) return siFalta;
+  bool ok = false;
+  const int n = codigo.toInt(&ok);
+  return ok && n >= VyrPicture::UserScale && n <= VyrPicture::HiMetricScale ? n : -1;
+}
+}  // namespace
+
+double VyrPicture::ScaleX(double Width, const QVariant& FromScale, const QVariant& ToScale) const {
+  const double de = TwipsPorUnidad(CodigoEscala(FromScale, HiMetricScale), true);
+  const double a = TwipsPorUnidad(CodigoEscala(ToScale, ScaleMode()), true);
+  return de > 0 && a > 0 ? Width * de / a : Width;
+}
+
+double VyrPicture::ScaleY(double Height, const QVariant& FromScale, const QVariant& ToScale) const {
+  const double de = TwipsPorUnidad(CodigoEscala(FromScale, HiMetricScale), false);
+  const double a = TwipsPorUnidad(CodigoEscala(ToScale, ScaleMode()), false);
+  return de > 0 && a > 0 ? Height * de / a : Height;
+}
+
+void VyrPicture::Cls() {
+  limpiando_ = true;
+  DrawControl(true);
+  limpiando_ = false;
+}
+
 void VyrPicture::Pintar(QPainter& p) {
+  if (limpiando_) return;
+  // Every redraw draws in pixels over the whole control, whatever scale a host set.
+  RestablecerEscala();
   if (copiarSuperposicion_) {
     p.drawImage(QPoint(0, 0), superposicion_);
     return;

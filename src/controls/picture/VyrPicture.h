@@ -36,6 +36,18 @@ class VyrPicture : public ControlVyr, public MiembrosFuenteVyr {
   enum TypeRotate { NoneRotate = 0, By90Rotate = 1, By180Rotate = 2, By270Rotate = 3, SetAngleRotate = 4 };
   enum TypeRotateFlip { FlipNone = 0, FlipVertical = 1, FlipHorizontal = 2 };
   enum TypeBrightnessOption { UseBrightnessValue = 0, UseShiftColor = 1 };
+  // Units of the surface's coordinate system; 8 (HiMetric) serves ScaleX and ScaleY only.
+  enum TypeScaleMode {
+    UserScale = 0,
+    TwipScale = 1,
+    PointScale = 2,
+    PixelScale = 3,
+    CharacterScale = 4,
+    InchScale = 5,
+    MillimeterScale = 6,
+    CentimeterScale = 7,
+    HiMetricScale = 8,
+  };
   // The largest placed picture, in pixels a side: a zoom beyond it is refused.
   static constexpr int kLadoMaximo = 16384;
 
@@ -72,6 +84,36 @@ class VyrPicture : public ControlVyr, public MiembrosFuenteVyr {
   const QImage& Superposicion() const { return superposicion_; }
   // The control's random sequence (the diffuse, rain and brush effects draw from it).
   imagen::GeneradorAleatorio& Azar() { return azar_; }
+
+  // The surface's coordinate system. A unit (ScaleMode 1 to 7) spans the control from 0 in that
+  // unit; a width, height, left or top of the host's own makes the scale a user scale (0). A width
+  // or height of 0 is refused. Every redraw brings back pixels over the whole control.
+  double ScaleWidth() const { return Valor(QStringLiteral("ScaleWidth")).toDouble(); }
+  bool SetScaleWidth(double v) { return FijarPropiedad(QStringLiteral("ScaleWidth"), v); }
+  double ScaleHeight() const { return Valor(QStringLiteral("ScaleHeight")).toDouble(); }
+  bool SetScaleHeight(double v) { return FijarPropiedad(QStringLiteral("ScaleHeight"), v); }
+  double ScaleLeft() const { return Valor(QStringLiteral("ScaleLeft")).toDouble(); }
+  bool SetScaleLeft(double v) { return FijarPropiedad(QStringLiteral("ScaleLeft"), v); }
+  double ScaleTop() const { return Valor(QStringLiteral("ScaleTop")).toDouble(); }
+  bool SetScaleTop(double v) { return FijarPropiedad(QStringLiteral("ScaleTop"), v); }
+  int ScaleMode() const { return ValorEntero(QStringLiteral("ScaleMode")); }
+  bool SetScaleMode(int v) { return FijarPropiedad(QStringLiteral("ScaleMode"), v); }
+  // A width or height from one unit to another (FromScale HiMetric and ToScale the surface's own
+  // unit when not given); a unit code outside 0 to 8 leaves the value as it is.
+  double ScaleX(double Width, const QVariant& FromScale = QVariant(), const QVariant& ToScale = QVariant()) const;
+  double ScaleY(double Height, const QVariant& FromScale = QVariant(), const QVariant& ToScale = QVariant()) const;
+  // Takes its four optional corners and changes nothing.
+  void Scale_(const QVariant& X1 = QVariant(), const QVariant& Y1 = QVariant(), const QVariant& X2 = QVariant(),
+              const QVariant& Y2 = QVariant()) {
+    Q_UNUSED(X1);
+    Q_UNUSED(Y1);
+    Q_UNUSED(X2);
+    Q_UNUSED(Y2);
+  }
+  // Clears what is drawn on the surface to the background colour, until the next redraw.
+  void Cls();
+
+  void InitProperties() override;
 
   // The whole rendering; every look setter ends with it.
   void DrawImageControl();
@@ -113,12 +155,18 @@ class VyrPicture : public ControlVyr, public MiembrosFuenteVyr {
   // quarter either way; plain in ForeColor, or layered (shadow, outline, face).
   void DibujarTitulo(QPainter& p);
   AjustesEfecto Ajustes() const;
+  // The setters of the five scale members, and the redraw's return to pixels.
+  void FijarEscala(const QString& nombre, const QVariant& valor);
+  void RestablecerEscala();
+  // Twips in one unit of `modo` across (`horizontal`) or down the surface.
+  double TwipsPorUnidad(int modo, bool horizontal) const;
 
   imagen::GeneradorAleatorio azar_;
   double zoom_ = 1;
   int picWidth_ = 0, picHeight_ = 0, extentWidth_ = 0, extentHeight_ = 0, rotatedWidth_ = 0, rotatedHeight_ = 0;
   int picLeft_ = 0, picTop_ = 0, borde_ = 0;
   bool dibujando_ = false;
+  bool limpiando_ = false;  // Cls: the surface keeps only its background
   bool animando_ = false, copiarSuperposicion_ = false;
   int ultimaOpcion_ = 0, teselaLado_ = 8;
   QImage superposicion_;

@@ -45,7 +45,7 @@ VyrMText::VyrMText(QWidget* padre)
     if (!cargando_ && !barra_->isHidden()) barra_->Actualizar();
   });
   edit_->setTabChangesFocus(true);
-  edit_->installEventFilter(this);
+  EscucharRatonInterior(edit_, edit_->viewport());
   setFocusProxy(edit_);
   using C = ClaseValor;
   // In the order a saved layout is read; "Text" is written last. "Text" comes before "AutoCase",
@@ -261,6 +261,10 @@ void VyrMText::AlCambiarTexto() {
 }
 
 bool VyrMText::eventFilter(QObject* objeto, QEvent* evento) {
+  if (objeto == edit_->viewport()) {
+    ElevarRatonInterior(edit_, objeto, evento);
+    return false;
+  }
   if (objeto != edit_) return ControlVyr::eventFilter(objeto, evento);
   switch (evento->type()) {
     case QEvent::FocusIn: {

@@ -12,7 +12,7 @@ namespace cimbra {
 
 VyrText::VyrText(QWidget* padre) : ControlVyr(padre), MiembrosFuenteVyr(this), edit_(new QLineEdit(this)) {
   edit_->setFrame(false);
-  edit_->installEventFilter(this);
+  EscucharRatonInterior(edit_);
   setFocusProxy(edit_);
   setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   using C = ClaseValor;
@@ -289,6 +289,7 @@ void VyrText::keyReleaseEvent(QKeyEvent* e) { e->ignore(); }
 
 bool VyrText::eventFilter(QObject* objeto, QEvent* evento) {
   if (objeto != edit_) return ControlVyr::eventFilter(objeto, evento);
+  ElevarRatonInterior(edit_, objeto, evento);
   switch (evento->type()) {
     case QEvent::FocusIn: {
       if (SelLength() == 0) {

@@ -8,6 +8,8 @@
 
 #include "controls/base/BolsaPropiedades.h"
 #include "controls/base/PaginaPropiedades.h"
+#include "controls/frame/VyrFrame.h"
+#include "controls/option/VyrOption.h"
 #include "controls/panel/VyrPanel.h"
 #include "../comun/RelojFalso.h"
 
@@ -89,6 +91,17 @@ TEST(VyrPanel, RetardoDeAnimacionFueraDeRango) {
   }
   ASSERT_EQ(avisos.size(), 3);
   EXPECT_EQ(avisos.front(), QStringLiteral("Tarvo Panel Error|The property  value is not valid    "));
+  // By name the same: the refusing setter makes the put fail, for the panel, frame and option button.
+  VyrFrame f;
+  VyrOption o;
+  for (ControlVyr* c : std::initializer_list<ControlVyr*>{&p, &f, &o}) {
+    SCOPED_TRACE(c->metaObject()->className());
+    ASSERT_TRUE(c->FijarPropiedad(QStringLiteral("PictureAnimDelay"), 250));
+    for (int malo : {0, 32001}) {
+      EXPECT_FALSE(c->FijarPropiedad(QStringLiteral("PictureAnimDelay"), malo));
+      EXPECT_EQ(c->Propiedad(QStringLiteral("PictureAnimDelay")).toInt(), 250);
+    }
+  }
   FijarAvisoPropiedad({});
 }
 

@@ -141,6 +141,9 @@ TEST(ModeloFecha, TecleoDigitoADigito) {
       {"a year on its way shows but is not kept", {2024, 3, 5}, 6, 0, "1", "05/03/1024", 7, {2024, 3, 5}, false},
       {"until it is in range", {2024, 3, 5}, 6, 0, "1985", "05/03/1985", 10, {1985, 3, 5}, false},
       {"letters are swallowed", {2024, 3, 5}, 0, 0, "a", "05/03/2024", 0, {2024, 3, 5}, false},
+      {"a typed year above 2200 is refused: whole year selected, 3", {2024, 3, 5}, 6, 4, "3", "05/03/2024", 6, {2024, 3, 5}, true},
+      {"and 2024 made 2524 by its second figure", {2024, 3, 5}, 7, 0, "5", "05/03/2024", 7, {2024, 3, 5}, true},
+      {"2200 itself is typed", {2024, 3, 5}, 6, 4, "22", "05/03/2200", 8, {2200, 3, 5}, false},
   };
   for (const Caso& c : casos) {
     MF m = Caja(c.fecha, c.cursor, c.seleccion);

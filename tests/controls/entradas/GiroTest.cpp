@@ -324,6 +324,59 @@ TEST(VyrDouble, MarcosDeCadaAspecto) {
 namespace cimbra {
 namespace {
 
+// What the box refuses without a message of its own, the Format page explains; what it refuses
+// with its own message is said once.
+TEST(CajasNumericas, LaPaginaDiceSiempreElMotivoDelRechazo) {
+  std::vector<QString> pagina, control;
+  DialogoPropiedades::FijarAviso([&](const QString& t) { pagina.push_back(t); });
+  FijarAvisoPropiedad([&](const QString&, const QString& t) { control.push_back(t); });
+  FijarAvisoNumerico([&](const QString&, const QString& t, bool) { control.push_back(t); });
+  struct Caso {
+    const char* nombre;
+    bool entero;
+    const char* campo;
+    const char* texto;
+    const char* dicho;  // what the page says; null: the box said it
+  };
+  const Caso casos[] = {
+      {"a Value above Max Value", false, "Value", "250", "El control no acepta el valor de \"Value:\": 250 es mayor que Max Value (100)."},
+      {"the same in the integer box", true, "Value", "250", "El control no acepta el valor de \"Value:\": 250 es mayor que Max Value (100)."},
+      {"a Value that is no number", false, "Value", "abc", "El control no acepta el valor de \"Value:\": \"abc\" no es un número."},
+      {"a Value past the spin limit: the box's own message", false, "Value", "99", nullptr},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    pagina.clear();
+    control.clear();
+    std::unique_ptr<ControlNumerico> caja;
+    if (c.entero) caja = std::make_unique<VyrLong>();
+    else caja = std::make_unique<VyrDouble>();
+    caja->SetMaxValue(100);
+    ASSERT_TRUE(caja->SetValue(QStringLiteral("12")));
+    if (!c.dicho) {
+      caja->FijarPropiedad(QStringLiteral("ButtonSpinMax"), 50);
+      caja->FijarPropiedad(QStringLiteral("ButtonSpin"), true);
+    }
+    const QString antes = caja->Value();
+    std::unique_ptr<DialogoPropiedades> p(PaginasCajaNumerica(caja.get()));
+    auto* editor = qobject_cast<QLineEdit*>(p->Editor(QString::fromLatin1(c.campo)));
+    ASSERT_TRUE(editor);
+    editor->setText(QString::fromLatin1(c.texto));
+    EXPECT_FALSE(p->Aplicar());
+    EXPECT_EQ(caja->Value(), antes);
+    if (c.dicho) {
+      EXPECT_TRUE(control.empty());
+      EXPECT_EQ(pagina, std::vector<QString>{QString::fromUtf8(c.dicho)});
+    } else {
+      EXPECT_EQ(control.size(), 1u);
+      EXPECT_TRUE(pagina.empty()) << "said once, by the box";
+    }
+  }
+  DialogoPropiedades::FijarAviso({});
+  FijarAvisoPropiedad({});
+  FijarAvisoNumerico({});
+}
+
 TEST(CajasNumericas, PaginasDePropiedades) {
   std::vector<QString> avisos;
   DialogoPropiedades::FijarAviso([&](const QString& t) { avisos.push_back(t); });

@@ -453,6 +453,62 @@ namespace {
 
 // Every stored setting comes back as it was saved, whatever the default locale; the number is
 // stored without grouping, and loading raises no Change.
+TEST(CajasNumericas, FijarPropiedadFallaCuandoElSetterRechaza) {
+  VyrDouble d;
+  d.SetMaxValue(100);
+  ASSERT_TRUE(d.SetValue(QStringLiteral("12")));
+  struct Caso {
+    const char* nombre;
+    const char* propiedad;
+    QVariant valor;
+  };
+  const Caso casos[] = {
+      {"Value above MaxValue", "Value", 250},
+      {"Value that is no number", "Value", QStringLiteral("abc")},
+      {"MaxValue that is no number", "MaxValue", QStringLiteral("abc")},
+      {"MinValue that is no number", "MinValue", QStringLiteral("1,5e")},
+      {"ButtonSpinMax that is no number", "ButtonSpinMax", QStringLiteral("x")},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    const QVariant antes = d.Propiedad(QString::fromLatin1(c.propiedad));
+    EXPECT_FALSE(d.FijarPropiedad(QString::fromLatin1(c.propiedad), c.valor));
+    EXPECT_EQ(d.Propiedad(QString::fromLatin1(c.propiedad)), antes);
+  }
+  EXPECT_EQ(d.Value(), QStringLiteral("12"));
+  EXPECT_DOUBLE_EQ(d.MaxValue(), 100);
+  // Taken: a value below the limit, and limits given as number texts.
+  EXPECT_TRUE(d.FijarPropiedad(QStringLiteral("Value"), 99));
+  EXPECT_EQ(d.Value(), QStringLiteral("99"));
+  EXPECT_TRUE(d.FijarPropiedad(QStringLiteral("MaxValue"), QStringLiteral("250.5")));
+  EXPECT_DOUBLE_EQ(d.MaxValue(), 250.5);
+  EXPECT_TRUE(d.FijarPropiedad(QStringLiteral("Value"), 250));
+  EXPECT_EQ(d.Value(), QStringLiteral("250"));
+}
+
+TEST(CajasNumericas, LimitesGuardadosSeLeenComoNumeros) {
+  for (const bool entero : {false, true}) {
+    SCOPED_TRACE(entero ? "integer box" : "real box");
+    BolsaPropiedades bolsa;
+    bolsa.Escribir(QStringLiteral("MaxValue"), QStringLiteral("abc"), 0.0);
+    std::unique_ptr<ControlNumerico> caja;
+    if (entero) caja = std::make_unique<VyrLong>();
+    else caja = std::make_unique<VyrDouble>();
+    const double maximo = caja->MaxValue();
+    EXPECT_FALSE(caja->ReadProperties(bolsa)) << "\"abc\" is no limit";
+    EXPECT_EQ(caja->MaxValue(), maximo) << "not read as 0";
+    EXPECT_TRUE(caja->SetValue(QStringLiteral("5"))) << "positive numbers are still taken";
+    BolsaPropiedades buena;
+    buena.Escribir(QStringLiteral("MaxValue"), QStringLiteral("75"), 0.0);
+    std::unique_ptr<ControlNumerico> otra;
+    if (entero) otra = std::make_unique<VyrLong>();
+    else otra = std::make_unique<VyrDouble>();
+    EXPECT_TRUE(otra->ReadProperties(buena));
+    EXPECT_EQ(otra->Propiedad(QStringLiteral("MaxValue")).typeId(), QMetaType::Double);
+    EXPECT_DOUBLE_EQ(otra->MaxValue(), 75);
+  }
+}
+
 TEST(CajasNumericas, IdaYVueltaPorLaBolsa) {
   struct Caso {
     bool entero;

@@ -479,3 +479,57 @@ TEST(VyrOption, PaginasDePropiedades) {
 
 }  // namespace
 }  // namespace cimbra
+
+namespace cimbra {
+namespace {
+
+TEST(VyrOption, MetodosDeBordeFuenteYCaptura) {
+  VyrOption o;
+  o.resize(120, 24);
+  o.FijarPropiedad(QStringLiteral("BackColor"), 0x00FFFFFFu);
+  o.FijarPropiedad(QStringLiteral("BorderColor"), 0x000000FFu);          // red
+  o.FijarPropiedad(QStringLiteral("RectangleColorFocus"), 0x0000FF00u);  // green
+  o.DrawImage();
+  auto pixel = [&](int x, int y) { return QColor(o.Superficie().pixel(x, y)); };
+  const QColor blanco(255, 255, 255), rojo(255, 0, 0), verde(0, 255, 0);
+  EXPECT_EQ(pixel(0, 0), blanco);
+  o.DrawBorder();
+  for (const QPoint q : {QPoint(0, 0), QPoint(119, 0), QPoint(0, 23), QPoint(119, 23), QPoint(60, 23)})
+    EXPECT_EQ(pixel(q.x(), q.y()), rojo) << q.x() << "," << q.y();
+  EXPECT_EQ(pixel(1, 1), blanco);
+  o.DrawBorder1();
+  EXPECT_EQ(pixel(0, 0), blanco) << "the frame erased in BackColor";
+  o.DrawBorder2();
+  for (int d : {1, 2, 3}) {
+    EXPECT_EQ(pixel(100, d), verde) << d;
+    EXPECT_EQ(pixel(119 - d, 12), verde) << d;
+  }
+  EXPECT_EQ(pixel(100, 0), blanco);
+  EXPECT_EQ(pixel(100, 4), blanco);
+  // The font members change one attribute of Font each, under their own names.
+  QSignalSpy avisos(&o, &ControlVyr::PropertyChanged);
+  o.SetFontBold(true);
+  o.SetFontSize(12);
+  o.SetFontName(QStringLiteral("Arial"));
+  EXPECT_TRUE(o.FontBold());
+  EXPECT_TRUE(qvariant_cast<QFont>(o.Propiedad(QStringLiteral("Font"))).bold());
+  EXPECT_NEAR(o.FontSize(), 12, 0.5);
+  QStringList nombres;
+  for (const auto& a : avisos) nombres << a.at(0).toString();
+  EXPECT_EQ(nombres, (QStringList{QStringLiteral("FontBold"), QStringLiteral("FontSize"), QStringLiteral("FontName")}));
+  // A copy of a window's rectangle; what lies past its edge takes its background.
+  QWidget ventana;
+  ventana.resize(40, 30);
+  QPalette paleta = ventana.palette();
+  paleta.setColor(QPalette::Window, QColor(0, 0, 255));
+  ventana.setPalette(paleta);
+  ventana.setAutoFillBackground(true);
+  const QImage copia = VyrOption::CaptureWindow(&ventana, true, 30, 20, 20, 20).toImage();
+  ASSERT_EQ(copia.size(), QSize(20, 20));
+  EXPECT_EQ(QColor(copia.pixel(2, 2)), QColor(0, 0, 255));
+  EXPECT_EQ(QColor(copia.pixel(15, 15)), QColor(0, 0, 255));
+  EXPECT_TRUE(VyrOption::CaptureWindow(nullptr, true, 0, 0, 5, 5).isNull());
+}
+
+}  // namespace
+}  // namespace cimbra

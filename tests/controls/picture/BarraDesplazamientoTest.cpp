@@ -233,6 +233,26 @@ TEST(BarraDesplazamiento, PaginarSeDetieneEnElPuntero) {
   EXPECT_EQ(b.Value(), 45) << "(100 − 10) x 90 / 180";
 }
 
+TEST(BarraDesplazamiento, SaltoConRangoMayorQueTreintaYDosBits) {
+  // Max - Min is 4e9: the release's value is worked out past the 32-bit range.
+  Traza<VyrVScroll> t;
+  VyrVScroll& b = t.bar;
+  b.resize(21, 242);  // track from 21 to 221
+  b.SetMin(-2000000000);
+  b.SetMax(2000000000);
+  b.FijarPropiedad(QStringLiteral("LargeChangeOption"), BarraDesplazamientoVyr::LargeCustom);
+  // A range this wide gets the shortest thumb, 10 pixels: its middle is 5 in, its free travel 190.
+  const int mitad = 5, recorrido = 190;
+  // Each pointer lies off the thumb where the previous release left it.
+  for (const int a : {mitad + (recorrido - mitad) / 4, recorrido, 120}) {
+    SCOPED_TRACE(a);
+    Raton(&b, QEvent::MouseButtonPress, QPointF(10, 21 + a));
+    Raton(&b, QEvent::MouseButtonRelease, QPointF(10, 21 + a));
+    const int64_t esperado = -2000000000LL + 4000000000LL * (a - mitad) / recorrido;
+    EXPECT_EQ(b.Value(), esperado);
+  }
+}
+
 TEST(BarraDesplazamiento, TablaDeTeclas) {
   struct Caso {
     int tecla, desde, valor;

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <cmath>
+#include <limits>
 
 #include "controls/picture/EfectosImagen.h"
 #include "controls/picture/VyrPicture.h"
@@ -224,6 +226,43 @@ TEST(VyrPicture, ColocacionGiroVolteoYAjustes) {
   EXPECT_EQ(v.Image().pixel(5, 5), qRgb(0, 255, 0));
 }
 
+TEST(VyrPicture, AngulosEnormesYNoFinitos) {
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Caso {
+    const char* nombre;
+    double dado, reducido;
+  };
+  const Caso casos[] = {
+      {"in range stays", 45, 45},         {"a full turn stays 360", 360, 360},
+      {"two turns are one", 720, 360},     {"the sign goes", -450, 90},
+      {"1e17 ends at once", 1e17, std::fmod(1e17, 360.0)},
+      {"1e20 too", 1e20, std::fmod(1e20, 360.0)},
+      {"infinity turns nothing", inf, 0}, {"nor does NaN", std::nan(""), 0},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    EXPECT_EQ(AnguloGiro(c.dado), c.reducido);
+    EXPECT_EQ(ExtensionGirada(20, 10, c.dado), ExtensionGirada(20, 10, c.reducido));
+  }
+  // The control refuses what is no finite number and keeps its angle; a huge one paints as its remainder.
+  VyrPicture v;
+  Rojo(v);
+  v.FijarPropiedad(QStringLiteral("Rotate"), VyrPicture::SetAngleRotate);
+  ASSERT_TRUE(v.FijarPropiedad(QStringLiteral("RotateAngle"), 30.0));
+  for (const QVariant& malo : {QVariant(inf), QVariant(-inf), QVariant(std::nan("")), QVariant(QStringLiteral("abc"))}) {
+    EXPECT_FALSE(v.FijarPropiedad(QStringLiteral("RotateAngle"), malo)) << malo.toString().toStdString();
+    EXPECT_EQ(v.Propiedad(QStringLiteral("RotateAngle")).toDouble(), 30.0);
+  }
+  EXPECT_TRUE(v.FijarPropiedad(QStringLiteral("RotateAngle"), 1e20));
+  const QSize enorme = v.TamanoGirado();
+  v.FijarPropiedad(QStringLiteral("RotateAngle"), std::fmod(1e20, 360.0));
+  EXPECT_EQ(enorme, v.TamanoGirado());
+  BolsaPropiedades bolsa;
+  bolsa.Escribir(QStringLiteral("RotateAngle"), QStringLiteral("inf"), 45.0);
+  VyrPicture w;
+  EXPECT_FALSE(w.ReadProperties(bolsa)) << "a stored angle that is no finite number is not taken";
+}
+
 TEST(VyrPicture, EntradasMalasSinFallar) {
   QStringList avisos;
   FijarAvisoPropiedad([&](const QString& t, const QString&) { avisos << t; });
@@ -353,6 +392,7 @@ TEST(VyrPicture, TituloEnSusDireccionesYCapas) {
 
 TEST(VyrPicture, PropiedadesYPaginas) {
   VyrPicture v;
+  v.resize(174, 120);  // the size whose pixel scale is the stored default
   v.FijarPropiedad(QStringLiteral("Caption"), QStringLiteral("Planta"));
   v.FijarPropiedad(QStringLiteral("BorderStyle"), 0);
   v.FijarPropiedad(QStringLiteral("RotateAngle"), 30.5);
@@ -380,7 +420,7 @@ TEST(VyrPicture, PropiedadesYPaginas) {
   EXPECT_EQ(v.Propiedad(QStringLiteral("BrightnessOption")).toInt(), 1);
   EXPECT_EQ(v.EffectPicture(), FrezzeEffect);
   EXPECT_EQ(v.Propiedad(QStringLiteral("RotateAngle")).toDouble(), -12.5);
-  EXPECT_EQ(avisos, QStringList{QStringLiteral("VyrPicture Error")});
+  EXPECT_EQ(avisos, QStringList{QStringLiteral("Zazuv PictureView Error")});
   FijarAvisoPropiedad({});
   DialogoPropiedades::FijarAviso({});
 }
@@ -464,6 +504,115 @@ TEST(VyrPicture, AnimacionDeTeselas) {
   v.AnimationEffect(false);
   RelojFalso::Avanzar(VyrPicture::kCuadroAnimacion);
   EXPECT_FALSE(v.Animando());
+}
+
+}  // namespace
+}  // namespace cimbra
+
+namespace cimbra {
+namespace {
+
+// A host scale lasts until the next redraw, which brings back pixels over the whole control: a
+// scale left at twips after a setter shows that the setter did not redraw.
+TEST(VyrPicture, EscalaDeLaSuperficieYRedibujosCondicionales) {
+  VyrPicture v;
+  v.resize(150, 90);
+  v.DrawImageControl();
+  EXPECT_EQ(v.ScaleMode(), VyrPicture::PixelScale);
+  EXPECT_EQ(v.ScaleWidth(), 150);
+  EXPECT_EQ(v.ScaleHeight(), 90);
+  // Units span the control from 0: 150 pixels are 2250 twips, 1.5625 inches, 112.5 points.
+  struct Unidad {
+    int modo;
+    double ancho, alto;
+  };
+  for (const Unidad u : {Unidad{VyrPicture::TwipScale, 2250, 1350}, Unidad{VyrPicture::InchScale, 1.5625, 0.9375},
+                         Unidad{VyrPicture::PointScale, 112.5, 67.5}, Unidad{VyrPicture::CharacterScale, 18.75, 5.625}}) {
+    SCOPED_TRACE(u.modo);
+    ASSERT_TRUE(v.SetScaleMode(u.modo));
+    EXPECT_DOUBLE_EQ(v.ScaleWidth(), u.ancho);
+    EXPECT_DOUBLE_EQ(v.ScaleHeight(), u.alto);
+    EXPECT_EQ(v.ScaleLeft(), 0);
+  }
+  // A width of the host's own is a user scale; none of no extent.
+  EXPECT_TRUE(v.SetScaleWidth(300));
+  EXPECT_EQ(v.ScaleMode(), VyrPicture::UserScale);
+  EXPECT_FALSE(v.SetScaleWidth(0));
+  EXPECT_EQ(v.ScaleWidth(), 300);
+  EXPECT_DOUBLE_EQ(v.ScaleX(150, VyrPicture::PixelScale, VyrPicture::UserScale), 300) << "user units across";
+  EXPECT_DOUBLE_EQ(v.ScaleX(2540, VyrPicture::HiMetricScale, VyrPicture::PixelScale), 96) << "an inch of HiMetric";
+  EXPECT_DOUBLE_EQ(v.ScaleY(1, VyrPicture::CentimeterScale, VyrPicture::MillimeterScale), 10);
+  EXPECT_DOUBLE_EQ(v.ScaleX(7, 12, VyrPicture::PixelScale), 7) << "no such unit: the value as it is";
+  v.Scale_(1, 2, 3, 4);
+  EXPECT_EQ(v.ScaleMode(), VyrPicture::UserScale) << "Scale_ changes nothing";
+
+  // Each setter redraws only when its look is on show.
+  struct Caso {
+    const char* nombre;
+    std::function<void()> antes;
+    const char* propiedad;
+    QVariant valor;
+    bool redibuja;
+  };
+  const Caso casos[] = {
+      {"BackColor always", {}, "BackColor", 0x00FF00u, true},
+      {"RotateAngle without a turn by angle", [&] { v.FijarPropiedad(QStringLiteral("Rotate"), 1); }, "RotateAngle", 30.0, false},
+      {"RotateAngle with it", [&] { v.FijarPropiedad(QStringLiteral("Rotate"), 4); }, "RotateAngle", 60.0, true},
+      {"CaptionAlignment with a blank caption", [&] { v.FijarPropiedad(QStringLiteral("Caption"), QStringLiteral("  ")); }, "CaptionAlignment", 3, false},
+      {"CaptionAlignment with a caption", [&] { v.FijarPropiedad(QStringLiteral("Caption"), QStringLiteral("Planta")); }, "CaptionAlignment", 4, true},
+      {"CaptionSquareCorner without the caption effect", [&] { v.FijarPropiedad(QStringLiteral("CaptionEffect"), false); }, "CaptionSquareCorner", true, false},
+      {"EffectLineColor under another effect", [&] { v.SetEffectPicture(GreyScaleEffect); }, "EffectLineColor", 0x00FFu, false},
+      {"EffectLineColor under vertical lines", [&] { v.SetEffectPicture(VertLineEffect); }, "EffectLineColor", 0xFF00u, true},
+      {"ShiftRed while brightness is by value", {}, "ShiftRed", 20, false},
+      {"ShiftRed while colours shift", [&] { v.FijarPropiedad(QStringLiteral("BrightnessOption"), 1); }, "ShiftRed", 30, true},
+      {"BorderColor with a 3-D look", [&] { v.FijarPropiedad(QStringLiteral("Appearance"), 1); }, "BorderColor", 0xFFu, false},
+      {"BorderColor with the flat single border", [&] { v.FijarPropiedad(QStringLiteral("Appearance"), 0); }, "BorderColor", 0xFF00u, true},
+      {"ScaleMode itself", {}, "ScaleMode", 1, false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    if (c.antes) c.antes();
+    ASSERT_TRUE(v.SetScaleMode(VyrPicture::TwipScale));
+    int avisos = 0;
+    const auto conexion = QObject::connect(&v, &ControlVyr::PropertyChanged, [&](const QString& n) {
+      if (n == QLatin1String(c.propiedad)) ++avisos;
+    });
+    EXPECT_TRUE(v.FijarPropiedad(QString::fromLatin1(c.propiedad), c.valor));
+    QObject::disconnect(conexion);
+    EXPECT_EQ(avisos, 1);
+    EXPECT_EQ(v.ScaleMode() == VyrPicture::PixelScale, c.redibuja);
+  }
+}
+
+TEST(VyrPicture, MensajesDeRangoYValoresPorDefecto) {
+  QStringList avisos;
+  FijarAvisoPropiedad([&](const QString& t, const QString& x) { avisos << t + QLatin1Char('|') + x; });
+  VyrPicture v;
+  v.InitProperties();
+  EXPECT_FALSE(v.Propiedad(QStringLiteral("CausesValidation")).toBool());
+  EXPECT_FALSE(v.FijarPropiedad(QStringLiteral("BrightnessValue"), 256));
+  EXPECT_FALSE(v.FijarPropiedad(QStringLiteral("ShiftRed"), -256));
+  EXPECT_FALSE(v.FijarPropiedad(QStringLiteral("BorderWidth"), 0));
+  EXPECT_FALSE(v.FijarPropiedad(QStringLiteral("Appearance"), 40000)) << "does not fit: no message";
+  EXPECT_EQ(avisos, (QStringList{
+                        QStringLiteral("Zazuv PictureView Error|The property  value is not valid    \r-255 >= BrightnessValue <= 255    "),
+                        QStringLiteral("Zazuv PictureView Error|The property  value is not valid    \r-255 >= Shiftblue <= 255    "),
+                        QStringLiteral("Zazuv PictureView Error|The property  value is not valid    "),
+                    }));
+  // The scale travels with the layout, read in the surface's order.
+  v.resize(200, 100);
+  v.DrawImageControl();
+  BolsaPropiedades bolsa;
+  v.WriteProperties(bolsa);
+  EXPECT_EQ(bolsa.Leer(QStringLiteral("ScaleWidth"), 0).toDouble(), 200);
+  EXPECT_EQ(bolsa.Leer(QStringLiteral("ScaleHeight"), 0).toDouble(), 100);
+  EXPECT_FALSE(bolsa.Contiene(QStringLiteral("ScaleMode"))) << "pixels, the stored default";
+  // Cls leaves the background until the next redraw.
+  v.FijarPropiedad(QStringLiteral("BackColor"), 0x00FF0000u);  // blue
+  v.FijarPropiedad(QStringLiteral("Caption"), QStringLiteral("XXXXXXXX"));
+  v.Cls();
+  EXPECT_EQ(QColor(v.Superficie().pixel(100, 50)), QColor(0, 0, 255));
+  FijarAvisoPropiedad({});
 }
 
 }  // namespace

@@ -6,8 +6,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <functional>
 #include <memory>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QTextDocument>
 #include <QTest>
@@ -611,6 +613,77 @@ TEST(VyrMText, TeclasFocoYCursor) {
     otro->setFocus();
     QApplication::processEvents();
   }
+}
+
+}  // namespace
+}  // namespace cimbra
+
+namespace cimbra {
+namespace {
+
+// The mouse over the inner edit reaches the host as the box's own events, the position relative to
+// the edit; a double click raises one Click and one DblClick.
+template <class Caja>
+void RatonDelEditorLlegaAlAnfitrion(Caja& caja, QWidget* receptor) {
+  QStringList eventos;
+  auto punto = [&](const char* n, int16_t b, int16_t s, float x, float y) {
+    eventos << QStringLiteral("%1 %2 %3 %4,%5").arg(QLatin1String(n)).arg(b).arg(s).arg(x).arg(y);
+  };
+  QObject::connect(&caja, &ControlVyr::MouseDown, [&](int16_t b, int16_t s, float x, float y) { punto("down", b, s, x, y); });
+  QObject::connect(&caja, &ControlVyr::MouseUp, [&](int16_t b, int16_t s, float x, float y) { punto("up", b, s, x, y); });
+  QObject::connect(&caja, &ControlVyr::MouseMove, [&](int16_t b, int16_t s, float x, float y) { punto("move", b, s, x, y); });
+  QObject::connect(&caja, &ControlVyr::Click, [&] { eventos << QStringLiteral("Click"); });
+  QObject::connect(&caja, &ControlVyr::DblClick, [&] { eventos << QStringLiteral("DblClick"); });
+  const QPoint p(6, 4);
+  const QPoint enEditor = receptor->mapTo(caja.Editor(), p);
+  const QString xy = QStringLiteral("%1,%2").arg(enEditor.x()).arg(enEditor.y());
+  auto enviar = [&](QEvent::Type tipo, Qt::MouseButton b, Qt::KeyboardModifiers mods, QPoint q) {
+    const Qt::MouseButtons sostenidos = tipo == QEvent::MouseButtonRelease || tipo == QEvent::MouseMove ? Qt::NoButton : Qt::MouseButtons(b);
+    QMouseEvent e(tipo, q, receptor->mapToGlobal(q), tipo == QEvent::MouseMove ? Qt::NoButton : b, sostenidos, mods);
+    QApplication::sendEvent(receptor, &e);
+  };
+  // A shifted click, then a double click as the window system gives it (press, release, press, double
+  // click, release), then a middle click.
+  enviar(QEvent::MouseButtonPress, Qt::LeftButton, Qt::ShiftModifier, p);
+  enviar(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::ShiftModifier, p);
+  for (const QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonPress,
+                               QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease})
+    enviar(t, Qt::LeftButton, Qt::NoModifier, p);
+  enviar(QEvent::MouseButtonPress, Qt::MiddleButton, Qt::NoModifier, p);
+  enviar(QEvent::MouseButtonRelease, Qt::MiddleButton, Qt::NoModifier, p);
+  const QString d1 = QStringLiteral("down 1 0 ") + xy, u1 = QStringLiteral("up 1 0 ") + xy;
+  EXPECT_EQ(eventos, (QStringList{QStringLiteral("down 1 1 ") + xy, QStringLiteral("up 1 1 ") + xy, QStringLiteral("Click"),
+                                  d1, u1, QStringLiteral("Click"), d1, QStringLiteral("DblClick"), u1,
+                                  QStringLiteral("down 4 0 ") + xy, QStringLiteral("up 4 0 ") + xy}));
+  eventos.clear();
+  enviar(QEvent::MouseMove, Qt::NoButton, Qt::NoModifier, p + QPoint(3, 2));
+  const QPoint movido = enEditor + QPoint(3, 2);
+  EXPECT_EQ(eventos, QStringList{QStringLiteral("move 0 0 %1,%2").arg(movido.x()).arg(movido.y())}) << "moves without a button too";
+  // A click on the margin around the edit gives the edit the focus, then raises Click.
+  caja.Editor()->clearFocus();
+  eventos.clear();
+  QTest::mouseClick(&caja, Qt::LeftButton, Qt::NoModifier, QPoint(1, 1));
+  EXPECT_TRUE(eventos.contains(QStringLiteral("Click")));
+  EXPECT_TRUE(caja.Editor()->hasFocus());
+}
+
+template <class Caja>
+void EnVentana(int alto, const std::function<QWidget*(Caja&)>& receptor) {
+  QWidget host;
+  auto* t = new Caja(&host);
+  t->setGeometry(10, 10, 150, alto);
+  host.resize(200, alto + 40);
+  host.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+  RatonDelEditorLlegaAlAnfitrion(*t, receptor(*t));
+}
+
+TEST(VyrText, RatonDelEditorLlegaAlAnfitrion) {
+  EnVentana<VyrText>(24, [](VyrText& t) -> QWidget* { return t.Editor(); });
+}
+
+TEST(VyrMText, RatonDelEditorLlegaAlAnfitrion) {
+  EnVentana<VyrMText>(80, [](VyrMText& t) -> QWidget* { return t.Editor()->viewport(); });
 }
 
 }  // namespace
