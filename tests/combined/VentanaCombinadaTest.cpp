@@ -472,15 +472,17 @@ TEST_F(VentanaCombinada, ReportesYExportaciones) {
     EXPECT_EQ(x.Celda(1, "B7").valor, "ZAPATA: B");
     EXPECT_EQ(x.Celda(1, "B9").valor, "DATOS GENERALES");
     EXPECT_EQ(x.Celda(1, "B11").valor, "Separación S = 4.00 m") << "texts arrive trimmed";
-    // The geometry at D7, the diagrams and the reinforcement beside it on row 7, each moved right
-    // of the picture before when that one would reach over its cell.
+    // The geometry at D7, the diagrams and the reinforcement under it in column D: side by side
+    // they would make the sheet, printed one page wide, too small to read.
     const QStringList anclas = x.AnclasImagenes(1);
     ASSERT_EQ(anclas.size(), 3);
     EXPECT_EQ(anclas[0], "D7");
-    for (int k : {1, 2}) EXPECT_TRUE(anclas[k].endsWith("7")) << anclas[k].toStdString();
     const QList<prueba::ImagenLeida> colocadas = x.Imagenes(1);
     ASSERT_EQ(colocadas.size(), 3);
-    for (int k : {1, 2}) EXPECT_GT(colocadas[k].columna1, colocadas[k - 1].columna2) << "no picture over another";
+    for (int k : {1, 2}) {
+      EXPECT_EQ(colocadas[k].columna1, colocadas[0].columna1);
+      EXPECT_GT(colocadas[k].fila1, colocadas[k - 1].fila2) << "no picture over another";
+    }
   }
 }
 

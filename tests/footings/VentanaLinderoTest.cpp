@@ -344,12 +344,14 @@ TEST_F(VentanaLindero, ReportesYExportaciones) {
     EXPECT_EQ(x.Celda(1, "B6").valor, "DATOS GENERALES Y RESULTADOS");
     EXPECT_EQ(x.Celda(1, "B7").valor, "TIPO: ZL-2");
     EXPECT_EQ(x.Celda(1, "B11").valor, "P = 22.000 tf") << "texts arrive trimmed";
-    // The geometry at D7; the reinforcement beside it on row 7, moved right of K7 when the
-    // geometry picture would reach over it.
+    // The geometry at D7; the reinforcement under it in column D, never over it.
     const QStringList anclas = x.AnclasImagenes(1);
     ASSERT_EQ(anclas.size(), 2);
     EXPECT_EQ(anclas[0], "D7");
-    EXPECT_TRUE(anclas[1].endsWith("7") && anclas[1] >= "K7") << anclas[1].toStdString();
+    const QList<prueba::ImagenLeida> imagenes = x.Imagenes(1);
+    ASSERT_EQ(imagenes.size(), 2);
+    EXPECT_EQ(imagenes[1].columna1, imagenes[0].columna1);
+    EXPECT_GT(imagenes[1].fila1, imagenes[0].fila2);
     prueba::ComprobarImagenesLibro(carpeta + "/lindero.xlsx", impresionesZL2);
   }
 }

@@ -607,14 +607,15 @@ TEST_F(VentanaZapatas, ReportesYExportacionesDesdeLaVentana) {
     EXPECT_EQ(x.Hojas(), QStringList{"TIPO ( Z-2 )"});
     EXPECT_EQ(x.Celda(1, "B7").valor, "TIPO: Z-2");
     EXPECT_EQ(x.Celda(1, "B9").valor, "DATOS GENERALES");
-    // The reinforcement view beside the geometry on row 7, moved right past it: never over it.
+    // The reinforcement view under the geometry in column D: never over it, and the sheet narrow
+    // enough to print its text readably one page wide.
     const QStringList anclas = x.AnclasImagenes(1);
     ASSERT_EQ(anclas.size(), 2);
     EXPECT_EQ(anclas[0], "D7");
     const QList<prueba::ImagenLeida> imagenes = x.Imagenes(1);
     ASSERT_EQ(imagenes.size(), 2);
-    EXPECT_EQ(imagenes[1].fila1, imagenes[0].fila1);
-    EXPECT_GT(imagenes[1].columna1, imagenes[0].columna2);
+    EXPECT_EQ(imagenes[1].columna1, imagenes[0].columna1);
+    EXPECT_GT(imagenes[1].fila1, imagenes[0].fila2);
     prueba::ComprobarImagenesLibro(carpeta + "/zapata.xlsx", impresionesZ2);
   }
 }

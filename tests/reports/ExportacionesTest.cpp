@@ -157,29 +157,51 @@ TEST(LibroResultados, PicturesNeverCoverEachOtherAndTheSheetPrintsOnePageWide) {
   d.titulo = QStringLiteral("ANÁLISIS Y DISEÑO DE ZAPATAS");
   QImage vista(2800, 3200, QImage::Format_RGB32);  // a 700 x 800 view drawn at 4x
   vista.fill(Qt::white);
-  // Anchored as the isolated-footing window anchors its two views, D7 and J7: six default
-  // columns apart, less than one view's width.
-  d.imagenes = {{7, 4, QString(), vista, 0.25}, {7, 10, QString(), vista, 0.25}};
-  LibroExcel libro;
-  ConstruirLibroResultados(libro, d, QStringLiteral("Análisis"), {QStringLiteral("TIPO: Z-1"), QString()});
-  const QString archivo = prueba::CarpetaNueva(QStringLiteral("libro")) + QStringLiteral("/L.xlsx");
-  GuardarLibroExportacion(libro, archivo);
-  prueba::LectorXlsx x(archivo);
-  const QList<prueba::ImagenLeida> imagenes = x.Imagenes(1);
-  ASSERT_EQ(imagenes.size(), 2);
-  EXPECT_EQ(imagenes[0].columna1, 3) << "the first stays at D";
-  EXPECT_GT(imagenes[1].columna1, imagenes[0].columna2) << "the second starts right of the first";
-  EXPECT_EQ(imagenes[0].fila1, imagenes[1].fila1);
-  for (const prueba::ImagenLeida& i : imagenes) {
-    EXPECT_NEAR(i.anchoEmu, 700 * 9525, 7000) << "shown at screen size (the PNG says 96.01 dpi)";
-    EXPECT_NEAR(i.altoEmu, 800 * 9525, 8000);
+  // Anchored as the design windows anchor their views, D7, J7, P7 ...: six default columns apart,
+  // less than one view's width. Printed one page wide on a Letter page on its side (10 inches
+  // between the margins), the sheet may be at most 10 × 96 × 10 / 8 pixels wide for its 10-point
+  // text to print at 8 points or more: from the second view on, pictures go down the sheet.
+  struct Caso {
+    int vistas;
+    const char* que;
+  };
+  const Caso casos[] = {{2, "the isolated footing's two views"}, {6, "a wall's six views"}};
+  for (const Caso& c : casos) {
+    d.imagenes.clear();
+    for (int k = 0; k < c.vistas; ++k) d.imagenes.push_back({7, 4 + 6 * k, QString(), vista, 0.25});
+    LibroExcel libro;
+    ConstruirLibroResultados(libro, d, QStringLiteral("Análisis"), {QStringLiteral("TIPO: Z-1"), QString()});
+    const QString archivo = prueba::CarpetaNueva(QStringLiteral("libro")) + QStringLiteral("/L.xlsx");
+    GuardarLibroExportacion(libro, archivo);
+    prueba::LectorXlsx x(archivo);
+    const QList<prueba::ImagenLeida> imagenes = x.Imagenes(1);
+    ASSERT_EQ(imagenes.size(), c.vistas) << c.que;
+    EXPECT_EQ(imagenes[0].columna1, 3) << "the first stays at D";
+    const QMap<int, double> anchos = x.AnchosColumna(1);
+    auto izquierda = [&](int columna0) {
+      double px = 0;
+      for (int k = 1; k <= columna0; ++k) px += PixelesAnchoColumna(anchos.value(k, 8.43));
+      return px;
+    };
+    double derecha = 0;
+    for (int k = 0; k < c.vistas; ++k) {
+      const prueba::ImagenLeida& i = imagenes[k];
+      EXPECT_NEAR(i.anchoEmu, 700 * 9525, 7000) << "shown at screen size (the PNG says 96.01 dpi)";
+      EXPECT_NEAR(i.altoEmu, 800 * 9525, 8000);
+      derecha = std::max(derecha, izquierda(i.columna1) + i.anchoEmu / 9525.0);
+      if (k > 0) {
+        EXPECT_EQ(i.columna1, imagenes[0].columna1) << c.que << ": view " << k << " under the first";
+        EXPECT_GT(i.fila1, imagenes[k - 1].fila2) << c.que << ": view " << k << " below the one before";
+      }
+    }
+    EXPECT_GE(10 * 96 / derecha * 10, 8.0) << c.que << ": printed text in points";
+    const prueba::PaginaLeida p = x.Pagina(1);
+    EXPECT_EQ(p.orientacion, QStringLiteral("landscape"));
+    EXPECT_TRUE(p.ajustarAPagina);
+    EXPECT_EQ(p.ajusteAncho, 1);
+    EXPECT_EQ(p.ajusteAlto, 0);
+    EXPECT_EQ(x.FilasTitulos(1), QStringLiteral("$1:$6"));
   }
-  const prueba::PaginaLeida p = x.Pagina(1);
-  EXPECT_EQ(p.orientacion, QStringLiteral("landscape"));
-  EXPECT_TRUE(p.ajustarAPagina);
-  EXPECT_EQ(p.ajusteAncho, 1);
-  EXPECT_EQ(p.ajusteAlto, 0);
-  EXPECT_EQ(x.FilasTitulos(1), QStringLiteral("$1:$6"));
 }
 
 // RTF cell texts as the reader shows them (control words dropped, \uN decoded).
@@ -252,6 +274,39 @@ TEST_F(Exportaciones, RtfColumnsFitTheirTextsAndElementsBreakPagesAsInThePdf) {
   const qsizetype z2 = b.indexOf("ZAPATA TIPO: Z2"), z3 = b.indexOf("ZAPATA TIPO: Z3");
   const QByteArray bloque = b.mid(z2, z3 - z2);
   EXPECT_EQ(bloque.count("\\trowd"), bloque.count("\\trkeepfollow") + 1) << "every row but the last keeps with the next";
+}
+
+// A table longer than a page, in the general data and in an element: the RTF breaks its pages
+// where the PDF does and writes the headings again on each (LibreOffice ignores \trhdr).
+TEST(ExportacionRtf, LongTablesRepeatTheirHeadingsWhereThePdfBreaks) {
+  GrupoArmado tabla;
+  tabla.tipo = GrupoPlantilla::Tipo::Tabla;
+  tabla.titulo = QStringLiteral("Reacciones");
+  tabla.tabla.encabezados = {QStringLiteral("Junta"), QStringLiteral("Ry (tf)")};
+  tabla.tabla.numericas = {false, true};
+  for (int k = 1; k <= 120; ++k) tabla.tabla.filas.append({QString::number(k), QString::number(k * 1.5, 'f', 2)});
+  ReporteArmado r;
+  r.encabezado.titulo = QStringLiteral("REPORTE DE PRUEBA");
+  r.generales = {tabla};
+  r.bloques = {BloqueArmado{QStringLiteral("LOSA TIPO: L-1"), QStringLiteral("L-1"), {tabla}}};
+  const DocumentoPaginado pdf = ComponerPaginas(r);
+  QList<int> cortes(2, 0);
+  for (const DocumentoPaginado::CorteTabla& c : pdf.cortesTabla) ++cortes[c.bloque + 1];
+  EXPECT_GE(cortes[0], 1) << "the general data's table runs over a page";
+  EXPECT_GE(cortes[1], 1) << "the element's table runs over a page";
+
+  const QString archivo = prueba::CarpetaNueva(QStringLiteral("rtf-largo")) + QStringLiteral("/R.rtf");
+  EscribirRtf(r, archivo);
+  QFile f(archivo);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray b = f.readAll();
+  EXPECT_EQ(b.count("\\trhdr"), 2 + pdf.cortesTabla.size()) << "each table's headings, and again at each break";
+  EXPECT_EQ(b.count("(continuaci"), cortes[1]) << "the element's title marked as continued";
+  // Each break starts a page, and the headings follow it before the next data row.
+  for (qsizetype i = b.indexOf("\\pagebb\\keepn\\sa60"); i >= 0; i = b.indexOf("\\pagebb\\keepn\\sa60", i + 1)) {
+    const qsizetype fila = b.indexOf("\\trowd", i);
+    EXPECT_LT(b.indexOf("\\trhdr", fila), b.indexOf("\\row\n", fila)) << "the first row after the break is a heading row";
+  }
 }
 
 // A grid of three columns: two header rows, the lower one holding units, two spanning headings,

@@ -14,7 +14,9 @@
 #include "core/engine/Caminos.h"
 #include "core/engine/Estado.h"
 #include "core/ui/AyudasVentana.h"
+#include "platform/workbook/LectorXlsx.h"
 #include "platform/grid/Grid.h"
+#include "platform/workbook/LibroExcel.h"
 #include "reports/engine/ExportacionGrid.h"
 #include "reports/engine/EstadoReportes.h"
 #include "reports/engine/ImpresionGrid.h"
@@ -294,6 +296,98 @@ TEST_F(Preview, ExportsWriteHeaderCopiesAndLeaveTheGridUnchanged) {
     EXPECT_EQ(r.mensajes[0].encabezado, QStringLiteral("Reportes Exportados..."));
   }
   EXPECT_TRUE(MismoContenido(antes, g->instantanea()));
+}
+
+// A grid shaped as the mat's joint results: the joint numbers as row headers under "Junta" in
+// the corner, three heading rows, displacements held as texts of eight decimals, and a column
+// the window hides; wide enough to need a page on its side.
+std::unique_ptr<Grid> GridJuntas(int juntas) {
+  auto g = std::make_unique<Grid>();
+  g->fijarColumnas(10);
+  g->fijarFilasEncabezado(3);
+  g->fijarTexto(0, 0, QStringLiteral("Junta"));
+  g->fijarTextoEncabezado(1, 1, QStringLiteral("Carga Muerta  (CM)"));
+  g->unirEncabezado(1, 1, 1, 10);
+  for (int c = 1; c <= 10; ++c) {
+    g->fijarTextoEncabezado(2, c, QStringLiteral("Dy%1").arg(c));
+    g->fijarTextoEncabezado(3, c, QStringLiteral("m"));
+    g->fijarAnchoColumna(c, 14);
+  }
+  g->fijarFilas(juntas);
+  for (int j = 1; j <= juntas; ++j) {
+    g->fijarTexto(0, j, QString::number(j));
+    for (int c = 1; c <= 10; ++c)
+      g->fijarTexto(c, j, j == 2 && c == 1 ? QStringLiteral("0") : QStringLiteral("-0.000%1").arg(10000 + j * 10 + c));
+  }
+  g->setColumnHidden(3 - 1, true);
+  return g;
+}
+
+TEST(ExportacionGridMostrada, ExportsCarryTheJointColumnNumbersAsNumbersNoHiddenColumnAndAPageSetUp) {
+  if (!prueba::HayUnzip()) GTEST_SKIP() << "unzip is needed to read the workbook";
+  auto g = GridJuntas(30);
+  const QString carpeta = prueba::CarpetaNueva(QStringLiteral("juntas"));
+  ExportarGridExcel(g->instantanea(), carpeta + QStringLiteral("/J.xlsx"));
+  prueba::LectorXlsx x(carpeta + QStringLiteral("/J.xlsx"));
+  ASSERT_TRUE(x.valido());
+  // The corner's heading over the three heading rows, then the joint numbers, as numbers.
+  EXPECT_EQ(x.Celda(1, QStringLiteral("A1")).valor, QStringLiteral("Junta"));
+  EXPECT_TRUE(x.Combinaciones(1).contains(QStringLiteral("A1:A3")));
+  EXPECT_EQ(x.Celda(1, QStringLiteral("A4")).tipo, QStringLiteral("n"));
+  EXPECT_EQ(x.Celda(1, QStringLiteral("A33")).valor, QStringLiteral("30"));
+  // Column 3 is hidden: the fourth grid column's heading follows the second's.
+  EXPECT_EQ(x.Celda(1, QStringLiteral("C2")).valor, QStringLiteral("Dy2"));
+  EXPECT_EQ(x.Celda(1, QStringLiteral("D2")).valor, QStringLiteral("Dy4"));
+  EXPECT_TRUE(x.Combinaciones(1).contains(QStringLiteral("B1:J1"))) << "the case heading spans the nine shown columns";
+  EXPECT_TRUE(x.Celda(1, QStringLiteral("K2")).valor.isEmpty()) << "nine shown columns after the joints";
+  for (double ancho : x.AnchosColumna(1)) EXPECT_GT(ancho, 5.0) << "no column left as a sliver";
+  // Displacements held as texts are numbers, with the decimals they show.
+  const prueba::CeldaLeida d = x.Celda(1, QStringLiteral("B4"));
+  EXPECT_EQ(d.tipo, QStringLiteral("n"));
+  EXPECT_DOUBLE_EQ(d.valor.toDouble(), -0.00010011);
+  EXPECT_EQ(d.estilo.formatoNumero, QStringLiteral("0.00000000"));
+  EXPECT_EQ(x.Celda(1, QStringLiteral("B5")).tipo, QStringLiteral("n")) << "a plain 0";
+  // One page wide on its side, the three heading rows on every page.
+  const prueba::PaginaLeida p = x.Pagina(1);
+  EXPECT_TRUE(p.ajustarAPagina);
+  EXPECT_EQ(p.ajusteAncho, 1);
+  EXPECT_EQ(p.ajusteAlto, 0);
+  EXPECT_EQ(p.orientacion, QStringLiteral("landscape"));
+  EXPECT_EQ(x.FilasTitulos(1), QStringLiteral("$1:$3"));
+
+  ExportarGridHtml(g->instantanea(), carpeta + QStringLiteral("/J.htm"), false);
+  ExportarGridXml(g->instantanea(), carpeta + QStringLiteral("/J.xml"));
+  auto leer = [&](const char* n) {
+    QFile f(carpeta + QLatin1Char('/') + QLatin1String(n));
+    f.open(QIODevice::ReadOnly);
+    return QString::fromUtf8(f.readAll());
+  };
+  const QString html = leer("J.htm");
+  EXPECT_TRUE(html.contains(QStringLiteral("rowspan=\"3\"")) && html.contains(QStringLiteral(">Junta</th>")));
+  EXPECT_FALSE(html.contains(QStringLiteral(">Dy3<")));
+  const QString xml = leer("J.xml");
+  EXPECT_TRUE(xml.contains(QStringLiteral("<Junta>30</Junta>")));
+  EXPECT_FALSE(xml.contains(QStringLiteral("Dy3")));
+}
+
+// A sheet whose writer set no page set-up (the rigid-mat and elastic-strip workbooks) prints one
+// page wide all the same, turned when it is wider than an upright page.
+TEST(ExportacionGridMostrada, WorkbooksWithoutAPageSetUpPrintOnePageWide) {
+  if (!prueba::HayUnzip()) GTEST_SKIP() << "unzip is needed to read the workbook";
+  struct Caso {
+    int columnas;
+    const char* orientacion;
+  } casos[] = {{5, "portrait"}, {30, "landscape"}};
+  for (const Caso& c : casos) {
+    LibroExcel libro;
+    for (int k = 1; k <= c.columnas; ++k) libro.Hoja(1).Celda(2, k).Valor(k);
+    const QString archivo = prueba::CarpetaNueva(QStringLiteral("pagina")) + QStringLiteral("/L.xlsx");
+    ASSERT_TRUE(libro.Guardar(archivo));
+    const prueba::PaginaLeida p = prueba::LectorXlsx(archivo).Pagina(1);
+    EXPECT_TRUE(p.ajustarAPagina) << c.columnas;
+    EXPECT_EQ(p.ajusteAncho, 1) << c.columnas;
+    EXPECT_EQ(p.orientacion, QLatin1String(c.orientacion)) << c.columnas;
+  }
 }
 
 }  // namespace

@@ -724,6 +724,7 @@ bool VyrPicture::CopyImageAnimation(bool Opcion) {
     copiarSuperposicion_ = true;
     DrawControl(false);
     copiarSuperposicion_ = false;
+    pendiente_ = false;  // a rendering put off earlier would paint over the kept frame
   } else {
     DrawImageControl();
   }

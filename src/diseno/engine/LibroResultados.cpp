@@ -12,26 +12,30 @@ namespace cimbra {
 
 namespace {
 
-// Screen pixels of a column of the sheet: 7 per character of the Normal font and 5 of padding;
-// columns that were given no width keep the default 8.43 characters.
+// Screen pixels of a column of the sheet; columns that were given no width keep the default 8.43
+// characters.
 int PixelesColumnaLibro(const std::map<int, double>& anchos, int columna) {
   const auto it = anchos.find(columna);
-  const double w = it == anchos.end() ? 8.43 : it->second;
-  return w < 1 ? int(w * 12 + 0.5) : int(w * 7 + 0.5) + 5;
+  return PixelesAnchoColumna(it == anchos.end() ? 8.43 : it->second);
 }
 
 const std::map<int, double> kAnchosLibro = {{1, 10}, {2, 55}, {3, 1}};
 
 // Each picture at its cell, moved right past the pictures before it where it would cover one;
-// or, `enSuCelda`, kept at its cell and made smaller where it would reach the next one's.
+// or, `enSuCelda`, kept at its cell and made smaller where it would reach the next one's. A
+// picture that would take the sheet past `anchoMaximo` pixels starts a new band of pictures under
+// the ones before it, at the first picture's column: printed one page wide, a sheet that grew
+// sideways with every view would shrink its text below reading size.
 void ColocarImagenes(HojaExcel& hoja, const std::vector<ImagenLibro>& imagenes, const std::map<int, double>& anchos,
-                     bool enSuCelda) {
+                     bool enSuCelda, double anchoMaximo) {
   auto izquierda = [&](int columna) {
     int x = 0;
     for (int c = 1; c < columna; ++c) x += PixelesColumnaLibro(anchos, c);
     return x;
   };
-  int derecha = 0;  // right edge of the pictures placed so far, pixels
+  int derecha = 0;      // right edge of the pictures placed so far in the band, pixels
+  int bandaArriba = 0;  // top of the band below the first picture's cell, pixels
+  int bandaAlto = 0;    // the band's tallest picture, pixels
   for (size_t k = 0; k < imagenes.size(); ++k) {
     const ImagenLibro& i = imagenes[k];
     QImage imagen = i.imagen.isNull() ? QImage(i.archivo) : i.imagen;
@@ -45,12 +49,25 @@ void ColocarImagenes(HojaExcel& hoja, const std::vector<ImagenLibro>& imagenes, 
         const int libre = izquierda(imagenes[k + 1].columna) - izquierda(columna) - 6;
         if (imagen.width() * escala > libre && libre > 0) escala = libre / double(imagen.width());
       }
-    } else if (derecha > 0) {
+      hoja.InsertarImagen(i.fila, columna, imagen, escala);
+      continue;
+    }
+    if (derecha > 0) {
       // one column of air between two pictures
       while (izquierda(columna) < derecha + PixelesColumnaLibro(anchos, columna)) ++columna;
+      if (izquierda(columna) + imagen.width() * escala > anchoMaximo) {
+        // a row of air under the band
+        bandaArriba += bandaAlto + 20;
+        bandaAlto = derecha = 0;
+        columna = imagenes.front().columna;
+      }
     }
-    hoja.InsertarImagen(i.fila, columna, imagen, escala);
+    // Alone in its band and still too wide: shown smaller.
+    const double libre = anchoMaximo - izquierda(columna);
+    if (imagen.width() * escala > libre && libre > 0) escala = libre / imagen.width();
+    hoja.InsertarImagen(imagenes.front().fila, columna, imagen, escala, 0, bandaArriba);
     derecha = std::max(derecha, izquierda(columna) + int(std::ceil(imagen.width() * escala)));
+    bandaAlto = std::max(bandaAlto, int(std::ceil(imagen.height() * escala)));
   }
 }
 
@@ -122,7 +139,12 @@ void ConstruirLibroResultados(LibroExcel& libro, const DisenoLibroResultados& d,
     BordesCelda(bloque, true, true, true, true, false, true);
     BordesCelda(b6, true, true, true, true, false, false);
   }
-  ColocarImagenes(hoja, d.imagenes, anchos, d.imagenesEnSuCelda);
+  // The widest sheet that, printed one page wide on its side (PaginaHojaReporte), keeps the
+  // Normal font at 8 points or more.
+  const PaginaExcel pagina;
+  const double papel = pagina.a4 ? 297 / 25.4 : 11.0;  // inches across a page on its side
+  const double anchoLegible = (papel - pagina.margenIzquierdo - pagina.margenDerecho) * 96 * d.tamanoFuente / 8;
+  ColocarImagenes(hoja, d.imagenes, anchos, d.imagenesEnSuCelda, anchoLegible);
   PaginaHojaReporte(hoja, 6);
   if (d.inmovilizar) hoja.InmovilizarPaneles(7, 1);
   hoja.SeleccionarCelda(7, 2);

@@ -399,7 +399,35 @@ void HojaExcel::InsertarImagen(int fila, int columna, const QImage& imagen, doub
   QBuffer buffer(&png);
   buffer.open(QIODevice::WriteOnly);
   if (!copia.save(&buffer, "PNG")) throw ErrorLibro(QStringLiteral("No se pudo convertir la imagen"));
-  imagenes_.push_back({fila, columna, png, escala, dx, dy});
+  imagenes_.push_back({fila, columna, png, escala, dx, dy, copia.width()});
+}
+
+int PixelesAnchoColumna(double caracteres) {
+  return caracteres < 1 ? int(caracteres * 12 + 0.5) : int(caracteres * 7 + 0.5) + 5;
+}
+
+PaginaExcel PaginaSegunAncho(double pixeles) {
+  PaginaExcel p;
+  p.paginasAncho = 1;
+  const double papel = p.a4 ? 210 / 25.4 : 8.5;  // inches across an upright page
+  p.horizontal = pixeles > (papel - p.margenIzquierdo - p.margenDerecho) * 96;
+  return p;
+}
+
+double HojaExcel::AnchoUsado() const {
+  auto izquierda = [&](int columna) {
+    double x = 0;
+    for (int c = 1; c < columna; ++c) {
+      const auto it = anchos_.find(c);
+      x += PixelesAnchoColumna(it == anchos_.end() ? 8.43 : it->second);
+    }
+    return x;
+  };
+  int ultima = 0;
+  for (const auto& celda : celdas_) ultima = std::max(ultima, celda.first.second);
+  double ancho = izquierda(ultima + 1);
+  for (const Imagen& i : imagenes_) ancho = std::max(ancho, izquierda(i.columna) + i.dx + i.ancho * i.escala);
+  return ancho;
 }
 
 void HojaExcel::ConfigurarPagina(const PaginaExcel& pagina) {
@@ -682,8 +710,9 @@ bool LibroExcel::Guardar(const QString& ruta, QString* error) const {
                                                static_cast<size_t>(imagen.png.size()), &opciones));
     }
     std::vector<lxw_row_t> saltos;  // kept until the workbook is closed
-    if (h.pagina_) {
-      const PaginaExcel& p = *h.pagina_;
+    {
+      // A sheet whose writer set no page set-up prints one page wide all the same.
+      const PaginaExcel p = h.pagina_ ? *h.pagina_ : PaginaSegunAncho(h.AnchoUsado());
       if (p.horizontal)
         worksheet_set_landscape(hoja);
       else

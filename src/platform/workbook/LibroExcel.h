@@ -117,6 +117,14 @@ struct PaginaExcel {
   bool centrarHorizontal = true;
 };
 
+// The page set-up a sheet gets when its writer set none, for a sheet `pixeles` wide at screen
+// size: one page wide and as many pages down as it needs, turned on its side when it is wider
+// than an upright page's printable width, so that no column is cut off onto a page of its own.
+PaginaExcel PaginaSegunAncho(double pixeles);
+
+// Screen pixels of a column `caracteres` wide in the Normal font (7 a character and 5 of padding).
+int PixelesAnchoColumna(double caracteres);
+
 // A block of cells of one sheet (or all its cells). Every setter applies to each cell of the
 // block at once and returns the range, so settings chain.
 class RangoExcel {
@@ -196,6 +204,9 @@ class HojaExcel {
   void InsertarImagen(int fila, int columna, const QImage& imagen, double escala, int dx = 0, int dy = 0);
   void ConfigurarPagina(const PaginaExcel& pagina);
   const std::optional<PaginaExcel>& Pagina() const { return pagina_; }
+  // The width in screen pixels of what the sheet holds: its columns up to the last one written,
+  // or the right edge of its pictures.
+  double AnchoUsado() const;
 
  private:
   friend class RangoExcel;
@@ -221,6 +232,7 @@ class HojaExcel {
     QByteArray png;
     double escala = 1;
     int dx = 0, dy = 0;
+    int ancho = 0;  // pixels of the picture
   };
   struct Combinacion {
     int f1, c1, f2, c2;

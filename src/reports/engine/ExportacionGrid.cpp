@@ -2,7 +2,10 @@
 
 #include <QFileInfo>
 #include <QMap>
+#include <QRegularExpression>
 #include <QXmlStreamWriter>
+#include <algorithm>
+#include <cmath>
 
 #include "platform/grid/InstantaneaGrid.h"
 #include "reports/engine/ErrorReporte.h"
@@ -48,6 +51,74 @@ QString NombreXml(const QString& texto) {
 
 QString CssColor(const QColor& c) { return c.name(QColor::HexRgb); }
 
+// What the window shows of a grid, as the exports write it: the row headers as a first column
+// when they are shown under a heading of their own in the corner (the mat's joint numbers under
+// "Junta"; plain row counts under a blank corner stay out), and no hidden column (a hidden column
+// has no width).
+InstantaneaGrid ComoSeMuestra(const InstantaneaGrid& g) {
+  auto ancho = [&](int c) { return size_t(c) < g.anchosColumna.size() ? g.anchosColumna[size_t(c)] : 64; };
+  const bool filas = g.encabezadoFilasVisible && !g.textoEsquina.trimmed().isEmpty();
+  std::vector<int> columnas;  // the source column of each exported column; 0 the row headers
+  if (filas) columnas.push_back(0);
+  for (int c = 1; c <= g.columnas; ++c)
+    if (ancho(c) > 0) columnas.push_back(c);
+  if (!filas && int(columnas.size()) == g.columnas) return g;
+
+  InstantaneaGrid v = g;
+  v.columnas = int(columnas.size());
+  v.encabezadoFilasVisible = false;
+  v.textoEsquina.clear();
+  v.anchosColumna.assign(1, 0);
+  for (int c : columnas) v.anchosColumna.push_back(c == 0 ? std::max(ancho(0), 40) : ancho(c));
+  std::vector<int> nueva(size_t(g.columnas + 1), 0);  // exported place of each source column, 0 hidden
+  for (size_t k = 0; k < columnas.size(); ++k)
+    if (columnas[k] > 0) nueva[size_t(columnas[k])] = int(k) + 1;
+  v.encabezado.clear();
+  if (filas) v.encabezado.push_back({1, 1, std::max(1, g.filasEncabezado), 1, g.textoEsquina});
+  for (const CeldaEncabezado& h : g.encabezado) {
+    if (h.columna < 1) continue;
+    // A heading keeps the shown columns of its span, from the first one shown.
+    int primera = 0, cuantas = 0;
+    for (int c = h.columna; c < h.columna + std::max(1, h.columnas) && c <= g.columnas; ++c)
+      if (nueva[size_t(c)] > 0) {
+        if (primera == 0) primera = nueva[size_t(c)];
+        ++cuantas;
+      }
+    if (cuantas > 0) v.encabezado.push_back({h.fila, primera, h.filas, cuantas, h.texto});
+  }
+  std::sort(v.encabezado.begin(), v.encabezado.end(),
+            [](const CeldaEncabezado& a, const CeldaEncabezado& b) { return std::pair(a.fila, a.columna) < std::pair(b.fila, b.columna); });
+  v.celdas.clear();
+  v.celdas.reserve(size_t(v.filas) * columnas.size());
+  for (int f = 1; f <= g.filas; ++f)
+    for (int c : columnas) {
+      if (c > 0) {
+        v.celdas.push_back(g.celda(c, f));
+        continue;
+      }
+      CeldaInstantanea k;
+      k.texto = size_t(f) < g.textosFila.size() ? g.textosFila[size_t(f)] : QString();
+      k.formato.horizontal = AlineacionH::Centro;
+      k.formato.negrita = true;
+      k.formato.fondo = QColor(0xEE, 0xF1, 0xF5);  // shaded as the preview prints the row headers
+      k.fuente = g.fuente;
+      v.celdas.push_back(k);
+    }
+  return v;
+}
+
+// A text cell that holds a plain decimal number ("0.00012345", "-12", never "007" or "1e5") is
+// a number to a spreadsheet, kept with the decimals it shows.
+std::optional<std::pair<double, int>> NumeroDeTexto(const QString& texto) {
+  static const QRegularExpression numero(QStringLiteral("^-?(0|[1-9][0-9]{0,14})(\\.([0-9]{1,15}))?$"));
+  const QRegularExpressionMatch m = numero.match(texto);
+  if (!m.hasMatch()) return std::nullopt;
+  bool bien = false;
+  const double v = texto.toDouble(&bien);
+  if (!bien || !std::isfinite(v)) return std::nullopt;
+  return std::pair(v, int(m.capturedLength(3)));
+}
+
 // The grid's font family with the generic family that stands in when the reader lacks it.
 QString FamiliaCss(const QFont& f) {
   const QString familia = f.family();
@@ -67,7 +138,8 @@ QString FamiliaCss(const QFont& f) {
 
 QColor TintaCelda(const CeldaInstantanea& k) { return ColorTextoCelda(k.formato, k.numero); }
 
-QStringList NombresElementosXml(const InstantaneaGrid& g) {
+QStringList NombresElementosXml(const InstantaneaGrid& grid) {
+  const InstantaneaGrid g = ComoSeMuestra(grid);
   const QList<QStringList> cab = TextosEncabezado(g, true);
   QStringList nombres(g.columnas);
   for (int c = 0; c < g.columnas; ++c) nombres[c] = NombreXml(cab[0][c]);
@@ -88,7 +160,8 @@ QStringList NombresElementosXml(const InstantaneaGrid& g) {
   return nombres;
 }
 
-TablaExportacion TablaDeGrid(const InstantaneaGrid& g) {
+TablaExportacion TablaDeGrid(const InstantaneaGrid& grid) {
+  const InstantaneaGrid g = ComoSeMuestra(grid);
   TablaExportacion t;
   const QList<QStringList> cab = TextosEncabezado(g, false);
   t.filasEncabezado = int(cab.size());
@@ -114,6 +187,12 @@ TablaExportacion TablaDeGrid(const InstantaneaGrid& g) {
       e.numero = k.formato.tipo == TipoCelda::Numero ? k.numero : std::nullopt;
       e.decimales = k.formato.numero.decimales;
       e.miles = k.formato.numero.milesVisibles;
+      if (k.formato.tipo != TipoCelda::Numero)
+        if (const auto n = NumeroDeTexto(k.texto)) {
+          e.numero = n->first;
+          e.decimales = n->second;
+          e.miles = false;
+        }
       e.negrita = k.formato.negrita;
       e.fondo = k.formato.fondo;
       e.tinta = TintaCelda(k);
@@ -142,7 +221,8 @@ void ExportarGridsExcel(const QList<QPair<InstantaneaGrid, QString>>& hojas, con
   EscribirTablasXlsx(tablas, archivo);
 }
 
-void ExportarGridHtml(const InstantaneaGrid& g, const QString& archivo, bool sinBordes, const QString& titulo) {
+void ExportarGridHtml(const InstantaneaGrid& grid, const QString& archivo, bool sinBordes, const QString& titulo) {
+  const InstantaneaGrid g = ComoSeMuestra(grid);
   const QString nombre = titulo.isEmpty() ? QFileInfo(archivo).completeBaseName() : titulo;
   QString h = QStringLiteral(
       "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">\n<html>\n<head>\n"

@@ -81,6 +81,7 @@ struct Tramo {
   QList<PiezaPagina> piezas;  // y relative to the slice's top, x relative to the body's left
   bool unirConSiguiente = false;
   int encabezadoTabla = -1;   // index of the slice to repeat above this one on a new page
+  int grupo = -1, fila = -1;  // a table row: its group in the block and its row in the table
 };
 
 PiezaPagina Texto(QRectF r, const QString& t, Letra l, int al, QColor c = ColorTexto) {
@@ -142,13 +143,15 @@ class Compositor {
     NuevaPagina();
     if (!r_.generales.isEmpty()) {
       QList<Tramo> tramos;
-      for (const GrupoArmado& grupo : r_.generales) AgregarGrupo(tramos, grupo);
+      bloque_ = -1;
+      for (grupo_ = 0; grupo_ < r_.generales.size(); ++grupo_) AgregarGrupo(tramos, r_.generales[grupo_]);
       Colocar(tramos, QString());
     }
-    for (const BloqueArmado& b : r_.bloques) {
+    for (bloque_ = 0; bloque_ < r_.bloques.size(); ++bloque_) {
+      const BloqueArmado& b = r_.bloques[bloque_];
       QList<Tramo> tramos;
       tramos.append(BarraTitulo(b.titulo, b.nombre));
-      for (const GrupoArmado& grupo : b.grupos) AgregarGrupo(tramos, grupo);
+      for (grupo_ = 0; grupo_ < b.grupos.size(); ++grupo_) AgregarGrupo(tramos, b.grupos[grupo_]);
       Colocar(tramos, b.titulo);
       doc_.bloqueAbrePagina.append(abrioPagina_);
       doc_.bloqueCabe.append(cabe_);
@@ -274,9 +277,11 @@ class Compositor {
     Tramo cab = renglon(cabeceras, true);
     cab.unirConSiguiente = true;
     tramos.append(cab);
-    for (const QStringList& fila : tabla.filas) {
-      Tramo t = renglon(fila, false);
+    for (int f = 0; f < tabla.filas.size(); ++f) {
+      Tramo t = renglon(tabla.filas[f], false);
       t.encabezadoTabla = indiceCabecera;
+      t.grupo = grupo_;
+      t.fila = f;
       tramos.append(t);
     }
   }
@@ -357,7 +362,10 @@ class Compositor {
                                 Izq, ColorSuave));
           Poner(c);
         }
-        if (tramos[i].encabezadoTabla >= 0) Poner(tramos[tramos[i].encabezadoTabla]);
+        if (tramos[i].encabezadoTabla >= 0) {
+          Poner(tramos[tramos[i].encabezadoTabla]);
+          doc_.cortesTabla.append({bloque_, tramos[i].grupo, tramos[i].fila});
+        }
       }
       Poner(tramos[i]);
     }
@@ -400,6 +408,7 @@ class Compositor {
   Geometria g_;
   DocumentoPaginado doc_;
   double y_ = 0;
+  int bloque_ = -1, grupo_ = 0;  // the element block (-1 the general data) and group being laid out
 };
 
 }  // namespace

@@ -44,6 +44,13 @@ struct DocumentoPaginado {
   QList<PaginaReporte> paginas;
   QList<bool> bloqueAbrePagina;  // per element block: it begins at the top of a page
   QList<bool> bloqueCabe;        // per element block: it fits on one page (and is never cut)
+  // The table rows that open a page under the table's repeated headings: element block (-1 for
+  // the general data), group and row, each counted from 0.
+  struct CorteTabla {
+    int bloque = -1, grupo = 0, fila = 0;
+    bool operator==(const CorteTabla&) const = default;
+  };
+  QList<CorteTabla> cortesTabla;
 };
 
 DocumentoPaginado ComponerPaginas(const ReporteArmado& reporte);

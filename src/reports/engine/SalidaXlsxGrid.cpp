@@ -58,6 +58,13 @@ void EscribirHojaTabla(LibroExcel& libro, HojaExcel& hoja, const TablaExportacio
     RangoExcel todo = hoja.Rango(1, 1, int(t.filas.size()), int(t.filas[0].size()));
     BordesCeldaGris(todo, true, true, true, true, true, true);  // pale grey lines on every cell
   }
+  // Printed one page wide, with the heading rows at the top of every page.
+  PaginaExcel pagina = PaginaSegunAncho(hoja.AnchoUsado());
+  if (t.filasEncabezado > 0 && t.filas.size() > t.filasEncabezado) {
+    pagina.primeraFilaTitulos = 1;
+    pagina.ultimaFilaTitulos = t.filasEncabezado;
+  }
+  hoja.ConfigurarPagina(pagina);
 }
 
 }  // namespace

@@ -185,6 +185,12 @@ struct Rtfs {
   int ancho = 0;      // text width in twips
   int altoMaximo = 0; // the tallest a picture may be to share a page with its titles
   bool juntar = false; // the element being written fits a page: keep it on one
+  // Where the PDF's pages break inside tables, and the element block (-1 the general data), its
+  // title and the group being written: word processors do not all repeat a table's heading row
+  // (LibreOffice ignores \trhdr), so the page is broken there and the headings written again.
+  QList<DocumentoPaginado::CorteTabla> cortes;
+  int bloque = -1, grupo = 0;
+  QString tituloBloque;
   void operator+=(const QByteArray& x) { b += x; }
   void operator+=(const char* x) { b += x; }
 };
@@ -295,8 +301,16 @@ void RtfGrupo(Rtfs& r, const GrupoArmado& g, bool ultimoGrupo) {
       RtfFila(r, anchos, celdas, alCab, true, true);
       QList<QByteArray> al;
       for (int c = 0; c < n; ++c) al << ((c < g.tabla.numericas.size() && g.tabla.numericas[c]) ? "\\qr" : "\\ql");
+      QList<QByteArray> cabecera = celdas;
       for (int i = 0; i < g.tabla.filas.size(); ++i) {
         const QStringList& fila = g.tabla.filas[i];
+        if (r.cortes.contains(DocumentoPaginado::CorteTabla{r.bloque, r.grupo, i})) {
+          // A new page as in the PDF: the element's title marked as continued, the headings again.
+          r += "\\pard\\pagebb\\keepn\\sa60\\cf3\\fs16 " +
+               (r.tituloBloque.isEmpty() ? QByteArray() : Rtf(r.tituloBloque + QStringLiteral(" (continuación)"))) +
+               "\\cf1\\fs18\\par\n";
+          RtfFila(r, anchos, cabecera, alCab, true, true);
+        }
         celdas.clear();
         for (int c = 0; c < n; ++c) celdas << Rtf(c < fila.size() ? fila[c] : QString());
         RtfFila(r, anchos, celdas, al, false, true, ultimoGrupo && i + 1 == g.tabla.filas.size());
@@ -430,17 +444,26 @@ void EscribirRtf(const ReporteArmado& reporte, const QString& archivo) {
   r += "\\pard\\plain\\f0\\fs18\\cf1\n";
   // Under the page's heading (three lines and the title), the element's bar and a group title.
   r.altoMaximo = alto - arr - aba - 567 - 1500 - 1100;
-  for (int i = 0; i < reporte.generales.size(); ++i) RtfGrupo(r, reporte.generales[i], i + 1 == reporte.generales.size());
   // Pages break as the PDF's do: an element that fits on a page is kept on one, and starts a
-  // page where the PDF starts one for it.
+  // page where the PDF starts one for it; a long table breaks where the PDF's does.
   const DocumentoPaginado paginas = ComponerPaginas(reporte);
+  r.cortes = paginas.cortesTabla;
+  for (int i = 0; i < reporte.generales.size(); ++i) {
+    r.grupo = i;
+    RtfGrupo(r, reporte.generales[i], i + 1 == reporte.generales.size());
+  }
   for (int i = 0; i < reporte.bloques.size(); ++i) {
     const BloqueArmado& b = reporte.bloques[i];
+    r.bloque = i;
+    r.tituloBloque = b.titulo;
     const bool nuevaPagina = (i > 0 || !reporte.generales.isEmpty()) && paginas.bloqueAbrePagina.value(i);
     r.juntar = paginas.bloqueCabe.value(i);
     r += QByteArray("\\pard\\keepn") + (nuevaPagina ? "\\pagebb" : "") + "\\sb360\\sa100\\cbpat5\\brdrb\\brdrs\\brdrw10\\brdrcf2" +
          tabDer + "\\b\\fs22 " + Rtf(b.titulo) + "\\tab\\fs18 " + Rtf(b.nombre) + "\\b0\\par\n";
-    for (int k = 0; k < b.grupos.size(); ++k) RtfGrupo(r, b.grupos[k], k + 1 == b.grupos.size());
+    for (int k = 0; k < b.grupos.size(); ++k) {
+      r.grupo = k;
+      RtfGrupo(r, b.grupos[k], k + 1 == b.grupos.size());
+    }
     r.juntar = false;
   }
   r += "}\n";
