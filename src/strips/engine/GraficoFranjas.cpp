@@ -736,7 +736,8 @@ void Diagramas(Superficie& sup, bool viga) {
     for (int k = 0; k < 4; ++k) sup.RegistrarObstaculo(QLineF(p[k], p[(k + 1) % 4]), 1);
     DibujarPuntas(sup, xa1, yr + 1, false, false, true, false, kReaccionContorno);
     DibujarPuntas(sup, xf, yr + 1, false, false, true, false, kReaccionContorno);
-    const QString t1 = QStringLiteral("WU = ") + F2(carga(1, false)), t2 = QStringLiteral("WU = ") + F2(carga(n - 1, true));
+    const QString t1 = QStringLiteral("WU = ") + F2(carga(1, false)) + QStringLiteral(" tf/m"),
+                  t2 = QStringLiteral("WU = ") + F2(carga(n - 1, true)) + QStringLiteral(" tf/m");
     Medida md = Letra(sup, m, 8, t1);
     RotularFranja(sup, m, t1, m.X(m.a[1] - 0.2) - md.w, px(yr + carga(1, false) / 2 * escalaW - md.h / 2.0), 0);
     md = Letra(sup, m, 8, t2);
