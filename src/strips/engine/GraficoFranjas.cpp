@@ -148,8 +148,12 @@ bool Marco(Superficie& sup, AjusteFranja a, MarcoFranja& m) {
   return true;
 }
 
+void EjeInterrumpido(Superficie& sup, int x, int y1, int y2);
+
 void Terminar(Superficie& sup, const MarcoFranja& m) {
   ColocarRotulosFranja(sup, m);
+  for (const auto& [x, y1, y2] : m.ejesPendientes) EjeInterrumpido(sup, x, y1, y2);
+  m.ejesPendientes.clear();
   sup.FijarFontSize(8);
   sup.FijarFontBold(false);
   sup.FijarFontUnderline(false);
@@ -506,7 +510,8 @@ void DibujarDiagramasFranja(Superficie& sup, const MarcoFranja& m, const std::ve
     const double Lt = luces[static_cast<size_t>(i)];
     for (double x : {0.0, Lt / 2, Lt}) fondo = std::max(fondo, px(baseMomento - solicitacion(i, x).M * escalaM));
   }
-  for (int j = 1; j <= n; ++j) LineaAPI(sup, m.XEje(j), m.Fila(55), m.XEje(j), px(fondo + 15 * m.V), 1, 3, ColorContornoDibujo);
+  // Drawn when the view ends, broken where a value (a reaction, a shear) stands on them.
+  for (int j = 1; j <= n; ++j) m.ejesPendientes.push_back({m.XEje(j), m.Fila(55), px(fondo + 15 * m.V)});
   // Values: the shear at each span's ends, the moments at the axes and the largest span moment.
   for (int i = 1; i < n; ++i) {
     const double Lt = luces[static_cast<size_t>(i)];
