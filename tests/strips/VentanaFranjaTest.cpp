@@ -457,6 +457,8 @@ TEST_F(VentanaFranja, FranjaElasticaSobreResortes) {
   ASSERT_TRUE(g.PasosCumplidos());
   prueba::LectorXlsx x(carpeta + "/elastica.xlsx");
   ASSERT_TRUE(x.valido());
+  EXPECT_EQ(x.Celda(1, "B4").valor, "FRANJA DE FUNDACIÓN ELÁSTICA");
+  EXPECT_EQ(x.Celda(1, "B6").valor, "DATOS GENERALES");
   int encabezados = 0;
   for (int fila = 7; fila < 7 + w.Spread1->filas(); ++fila) {
     const prueba::CeldaLeida celda = x.Celda(1, QStringLiteral("B%1").arg(fila));
