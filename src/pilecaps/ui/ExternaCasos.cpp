@@ -129,6 +129,7 @@ void ExternaCasos::ConfigurarSpread() {
   Spread1->fijarTexto(0, 0, QStringLiteral("No"));
   Spread1->fijarTextoEncabezado(1, 2, QStringLiteral("Descripcción"));
   Spread1->fijarTextoEncabezado(1, 3, QStringLiteral("Factor\nDesmayoración"));
+  Spread1->fijarAltoEncabezado(1, 25);  // the factor's heading on its two lines
   Spread1->fijarAnchoColumna(1, 8);
   Spread1->fijarAnchoColumna(2, 24);
   Spread1->fijarAnchoColumna(3, 13);
