@@ -266,6 +266,29 @@ TEST_F(GraficoFormas, GeometriaDosRectangulosEnLasPosicionesDelMarco) {
   }
 }
 
+TEST_F(GraficoFormas, LaCadenaDelAnchoDeDosRectangulosSumaSuTotal) {
+  // The designed footing and a narrow part whose offsets come to half a centimetre each: the
+  // left chain's three values add up to the overall width printed beside them.
+  for (double angosto : {0.0, 0.01}) {
+    DatosCombinada = DosRectangulosDibujo();
+    DatosCombinada.BM += angosto;
+    const DatosCombinadaT& c = DatosCombinada;
+    Superficie sup(1400, 900);
+    DibujarGeometriaDosRectangulos(sup);
+    QStringList textos;
+    for (const EtiquetaColocada& e : sup.Etiquetas()) textos << e.texto;
+    const double total = Formato(std::max(c.BY1, c.BY2), "0.00").toDouble(), medio = Formato(c.BM, "0.00").toDouble();
+    ASSERT_TRUE(textos.contains(Formato(c.BM, "0.00")));
+    int desfases = 0;
+    for (const QString& t : textos) {
+      bool numero = false;
+      const double v = t.toDouble(&numero);
+      if (numero && std::fabs(2 * v + medio - total) < 1e-9) ++desfases;
+    }
+    EXPECT_EQ(desfases, 2) << "BM " << c.BM << " in " << total << ": " << textos.join(" | ").toStdString();
+  }
+}
+
 TEST_F(GraficoFormas, DiagramasDosRectangulosEnLasPosicionesDelMarco) {
   DatosCombinada = DosRectangulosDibujo();
   const DatosCombinadaT& c = DatosCombinada;

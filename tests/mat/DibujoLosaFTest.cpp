@@ -82,8 +82,8 @@ TEST_F(DibujoFijo, EtiquetasSinChoquesYCargasDeColumna) {
     QStringList textos;
     for (const auto& et : s.Etiquetas()) textos << et.texto;
     EXPECT_TRUE(textos.contains(QStringLiteral("Losa de prueba  (LF-T)")));
-    EXPECT_TRUE(textos.contains(QStringLiteral("P= 25.000")));
-    EXPECT_TRUE(textos.contains(QStringLiteral("Mx= 1.000")));
+    EXPECT_TRUE(textos.contains(QStringLiteral("P= 25.000 tf")));
+    EXPECT_TRUE(textos.contains(QStringLiteral("Mx= 1.000 tf-m")));
     EXPECT_TRUE(textos.contains(QStringLiteral("5.000")));
     EXPECT_TRUE(textos.filter(QStringLiteral(" x 0.50")).size() > 0) << textos.join(QLatin1Char('|')).toStdString();
   }

@@ -617,7 +617,7 @@ TEST_F(VentanaLosaF, CasoDeLasCargasYMiembrosPorSeccion) {
   EXPECT_TRUE(w->Combo1->itemText(0).startsWith(QStringLiteral("CP")));
   QStringList textos;
   for (const auto& et : w->Picture1->Dibujo().Etiquetas()) textos << et.texto;
-  EXPECT_TRUE(textos.contains(QStringLiteral("P= 30.000")));
+  EXPECT_TRUE(textos.contains(QStringLiteral("P= 30.000 tf")));
   // Another mat: the labels are off and the panel goes.
   w->Spread3->fijarCeldaActiva(1, 2);
   QApplication::processEvents();

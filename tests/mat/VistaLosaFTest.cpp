@@ -73,6 +73,18 @@ TEST_F(VistaFija, ProyeccionYDistanciaDePerspectiva) {
   ProyectarPunto(e, 10, 3, 4, -90 * 3.141592654 / 180, 0, u1, v1);
   EXPECT_NEAR(u1, 10, 1e-9);
   EXPECT_NEAR(v1, 4, 1e-6);
+  // A resistant line alone, seen from the front and above: its columns stand vertical, the top of
+  // a column over its foot, at either end of the line.
+  e.VistaPlanta = 0;
+  e.ModoMarcadoLosaF = 1;
+  e.MostrarLineaUnica = -1;
+  const double frente = -25 * 3.141592654 / 180;
+  for (double x : {0.0, 16.0}) {
+    ProyectarPunto(e, x, 0, 4, frente, 0, u1, v1);
+    ProyectarPunto(e, x, 1.5, 4, frente, 0, u2, v2);
+    EXPECT_NEAR(u1, u2, 1e-9) << x;
+    EXPECT_GT(std::fabs(v2 - v1), 1.0) << x;
+  }
 }
 
 TEST(Perspectiva, PasosEntreDminYDminMas200) {

@@ -59,7 +59,7 @@ TEST_F(GraficoFranjaLosa, TextosDeLasVistas) {
   Superficie s(1000, 600);
   DibujarGeometriaFranjaLosa(s);
   QStringList t = prueba::TextosEtiquetas(s);
-  for (const char* x : {"5.000", "6.000", "12.000", "10.000", "0.50", "1", "2", "3",
+  for (const char* x : {"5.000", "6.000", "12.000 tf/m", "10.000 tf/m", "0.50", "1", "2", "3",
                         "GEOMETRÍA DE LA LOSA Y CARGAS POR ML DE SERVICIO"})
     EXPECT_TRUE(t.contains(QString::fromUtf8(x))) << x << "\n" << t.join('|').toStdString();
   DibujarRefuerzoFranjaLosa(s);
@@ -128,7 +128,7 @@ TEST_F(GraficoFranjaLosa, GeometriaEnSusPixeles) {
     EXPECT_EQ(luz->colocado, luz->pedido);
     EXPECT_EQ(luz->pedido.y(), yK - 20 - s.TextHeight(luz->texto) - 2);
     EXPECT_NEAR(luz->pedido.x() + s.TextWidth(luz->texto) / 2.0, m.X(a2 / 2), 1.0);
-    const EtiquetaColocada* carga = Etiqueta(s, QStringLiteral("12.000"));
+    const EtiquetaColocada* carga = Etiqueta(s, QStringLiteral("12.000 tf/m"));
     ASSERT_NE(carga, nullptr);
     EXPECT_NEAR(carga->pedido.y() + s.TextHeight(carga->texto) / 2.0, m.yB + 16, 1.0);
     const EtiquetaColocada* titulo = Etiqueta(s, QStringLiteral("GEOMETRÍA DE LA LOSA Y CARGAS POR ML DE SERVICIO"));

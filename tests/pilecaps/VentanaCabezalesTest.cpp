@@ -27,6 +27,12 @@
 #include "footings/ui/ReaccionesEdificio10.h"
 #include "pilecaps/engine/DatosCabezal.h"
 #include "pilecaps/ui/CabezalDatos.h"
+#include "pilecaps/ui/ExternaCasos.h"
+#include "pilecaps/engine/CasosExternos.h"
+#include "controls/long/VyrLong.h"
+#include "controls/vyrbasic/VyrLabel.h"
+#include "mat/engine/EstadoLosaF.h"
+#include "platform/grid/Grid.h"
 #include "pilecaps/ui/CabezalNueva.h"
 #include "pilecaps/ui/Cabezales.h"
 #include "pilecaps/ui/CabezalesG.h"
@@ -433,4 +439,100 @@ TEST_F(VentanaCabezales, LaHerramientaDelProgramaAbreLaVentana) {
   Guion g;
   abrir();
   EXPECT_EQ(g.ventanas, QStringList{"Cabezales"});
+}
+
+// The load-case editor, opened from the cap's data dialog beside the loads: the default cases and
+// the standard's combinations with their formulas, the count of cases and its limits, a factor
+// of 0 emptied, removing and adding combinations, cancelling and accepting.
+TEST_F(VentanaCabezales, CasosYCombinacionesDeCargaDesdeLosDatosDelCabezal) {
+  Filas({FilaCabezal("C-5", 120, 3)});
+  CasosExternos.clear();
+  CombinacionesExternas.clear();
+  Cabezales w;
+  w.show();
+  QApplication::processEvents();
+  Guion g;
+  const auto abrirEditor = [&](std::function<void(ExternaCasos*)> accion) {
+    g.Paso("CabezalDatos", [&, accion](QWidget* d) {
+      auto* c = static_cast<CabezalDatos*>(d);
+      g.Paso("ExternaCasos", [accion](QWidget* e) { accion(static_cast<ExternaCasos*>(e)); });
+      PulsarCab(c->QzButton4);
+      PulsarCab(c->QzButton1);
+    });
+    PulsarCab(w.QzButton5);
+    ASSERT_TRUE(g.PasosCumplidos());
+  };
+  // A first showing has nothing; an edit cancelled keeps nothing.
+  abrirEditor([&](ExternaCasos* e) {
+    EXPECT_EQ(e->windowTitle(), "Casos y Combinaciones de Carga");
+    EXPECT_EQ(e->Long2->Value(), "0");
+    EXPECT_EQ(e->Spread1->filas(), 0);
+    EXPECT_EQ(e->Spread2->filas(), 0);
+    PulsarCab(e->QzButton4);
+    PulsarCab(e->QzButton6);
+  });
+  EXPECT_TRUE(CasosExternos.empty());
+  EXPECT_EQ(CambioJuntas, 0);
+
+  abrirEditor([&](ExternaCasos* e) {
+    // Accepting with no case is refused and the dialog stays.
+    g.Responder({1});
+    PulsarCab(e->QzButton8);
+    EXPECT_TRUE(e->isVisible());
+    PulsarCab(e->QzButton4);
+    EXPECT_EQ(e->Long2->Value(), "4");
+    EXPECT_EQ(e->Spread1->texto(2, 3), "Sismo en Dirección X");
+    EXPECT_EQ(e->Spread1->texto(3, 4), "1.40");
+    g.Responder({1});
+    PulsarCab(e->QzButton3);
+    EXPECT_EQ(g.mensajes.last().texto, "Fijar Valores Norma 1753-2006?       ");
+    EXPECT_EQ(g.mensajes.last().encabezado, "Combinaciones de Carga...");
+    ASSERT_EQ(e->Spread2->filas(), 5);
+    const char* formulas[] = {" U = 1.20 CP  + 1.60 CV ", " U = 1.10 CP  + 1.00 CV  + 1.00 SX ",
+                              " U = 1.10 CP  + 1.00 CV  - 1.00 SX ", " U = 1.10 CP  + 1.00 CV  + 1.00 SY ",
+                              " U = 1.10 CP  + 1.00 CV  - 1.00 SY "};
+    for (int fila = 1; fila <= 5; ++fila) {
+      e->ColoqueFormula(fila);
+      EXPECT_EQ(e->QzLabel1->Caption(), formulas[fila - 1]) << fila;
+    }
+    // A factor typed 0 empties its cell and leaves the formula.
+    ASSERT_TRUE(e->Spread2->entrada(2, 1, "0"));
+    EXPECT_EQ(e->Spread2->texto(2, 1), "");
+    EXPECT_EQ(e->QzLabel1->Caption(), " U = 1.20 CP ");
+    // A count of 5 is refused; 2 drops two cases and the headers of columns 3 and 4.
+    Teclear(e->Long2, "5");
+    EXPECT_FALSE(e->AplicarNumeroCasos());
+    EXPECT_EQ(e->Long2->Value(), "0") << "the kept count";
+    EXPECT_EQ(e->Spread1->filas(), 4);
+    Teclear(e->Long2, "2");
+    EXPECT_TRUE(e->AplicarNumeroCasos());
+    EXPECT_EQ(e->Spread1->filas(), 2);
+    EXPECT_EQ(e->Spread2->textoEncabezado(1, 3), "");
+    EXPECT_EQ(e->Spread2->textoEncabezado(1, 2), "CV");
+    // Renaming a case renames its column.
+    ASSERT_TRUE(e->Spread1->entrada(1, 2, "L"));
+    EXPECT_EQ(e->Spread2->textoEncabezado(1, 2), "L");
+    // "Quitar": "No" keeps the row, "Sí" removes the active one; "Nueva" adds an empty row.
+    e->Spread2->fijarCeldaActiva(1, 5);
+    g.Responder({0});
+    PulsarCab(e->QzButton2);
+    EXPECT_EQ(e->Spread2->filas(), 5);
+    EXPECT_EQ(g.mensajes.last().texto, "¿Eliminar la Combinación de Carga Seleccionada?");
+    g.Responder({1});
+    PulsarCab(e->QzButton2);
+    EXPECT_EQ(e->Spread2->filas(), 4);
+    PulsarCab(e->QzButton1);
+    EXPECT_EQ(e->Spread2->filas(), 5);
+    g.Responder({1});
+    PulsarCab(e->QzButton8);
+    EXPECT_EQ(g.mensajes.last().texto, "Asumir los Casos Y Combinaciones de Carga?       ");
+  });
+  ASSERT_EQ(CasosExternos.size(), 2u);
+  EXPECT_EQ(CasosExternos[1].Corto, "L");
+  ASSERT_EQ(CombinacionesExternas.size(), 5u);
+  EXPECT_DOUBLE_EQ(CombinacionesExternas[0].Caso2, 0.0);
+  EXPECT_DOUBLE_EQ(CombinacionesExternas[2].Caso3, -1.0) << "kept although its case was dropped";
+  EXPECT_DOUBLE_EQ(CombinacionesExternas[4].Caso1, 0.0) << "the new empty row";
+  EXPECT_EQ(CambioJuntas, -1);
+  CambioJuntas = 0;
 }

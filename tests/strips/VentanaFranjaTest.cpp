@@ -20,7 +20,9 @@
 #include "controls/long/VyrLong.h"
 #include "controls/option/VyrOption.h"
 #include "controls/textbox/VyrText.h"
+#include "controls/panel/VyrPanel.h"
 #include "controls/vyrbasic/VyrButton.h"
+#include "controls/vyrbasic/VyrLabel.h"
 #include "core/engine/Estado.h"
 #include "diseno/ui/SuperficieVentana.h"
 #include "platform/db/BaseDatos.h"
@@ -450,6 +452,16 @@ TEST_F(VentanaFranja, FranjaElasticaSobreResortes) {
   g.Paso("FranjaEDatos", [&](QWidget* d) {
     auto* f = static_cast<FranjaDatos*>(d);
     EXPECT_EQ(f->Long2->Value(), "2400");
+    // The picture of both kinds of strip, each over its caption, shows beside the grids.
+    ASSERT_NE(f->QzPanel1, nullptr);
+    EXPECT_TRUE(f->QzPanel1->isVisible());
+    for (const auto& [nombre, texto] : {std::pair{"VyrLabel1", "Columnas sobre Losa"}, std::pair{"VyrLabel2", "Columnas sobre Viga"}}) {
+      const auto* l = f->QzPanel1->findChild<VyrLabel*>(QLatin1String(nombre));
+      ASSERT_NE(l, nullptr) << nombre;
+      EXPECT_EQ(l->Caption(), QString::fromUtf8(texto));
+    }
+    EXPECT_EQ(f->QzPanel1->findChildren<QLabel*>().size(), 2) << "two pictures";
+    EXPECT_LE(f->QzPanel1->geometry().right(), f->width()) << "inside the dialog";
     // The table of moduli writes the study's value straight into the box; cancelling leaves it.
     g.Paso("Balasto", [&](QWidget* b) {
       auto* t = static_cast<Balasto*>(b);
@@ -502,6 +514,8 @@ TEST_F(VentanaFranja, FranjaElasticaSobreResortes) {
   ASSERT_TRUE(g.PasosCumplidos());
   prueba::LectorXlsx x(carpeta + "/elastica.xlsx");
   ASSERT_TRUE(x.valido());
+  EXPECT_EQ(x.Celda(1, "B4").valor, "FRANJA DE FUNDACIÓN ELÁSTICA");
+  EXPECT_EQ(x.Celda(1, "B6").valor, "DATOS GENERALES");
   int encabezados = 0;
   for (int fila = 7; fila < 7 + w.Spread1->filas(); ++fila) {
     const prueba::CeldaLeida celda = x.Celda(1, QStringLiteral("B%1").arg(fila));

@@ -207,10 +207,10 @@ void DibujarDiagramasRectangular(Superficie& sup) {
     sup.FijarDrawMode(Superficie::ModoCopiar);
     for (int i = 0; i < 4; ++i) sup.RegistrarObstaculo(QLineF(suelo[i], suelo[(i + 1) % 4]), 1);
   }
-  texto(QStringLiteral("WU = ") + Dos(c.Qu1 * BY), 8, [&](MedidaCombinada m) {
+  texto(QStringLiteral("WU = ") + Dos(c.Qu1 * BY) + QStringLiteral(" tf/m"), 8, [&](MedidaCombinada m) {
     return QPointF(x0 - (BX / 2.0 + 0.1) * s - m.w, yB + 2 + (c.Qu1 / 2.0) * kQ - m.h / 2.0);
   }, 0);
-  texto(QStringLiteral("WU = ") + Dos(c.QU4 * BY), 8, [&](MedidaCombinada m) {
+  texto(QStringLiteral("WU = ") + Dos(c.QU4 * BY) + QStringLiteral(" tf/m"), 8, [&](MedidaCombinada m) {
     return QPointF(x0 + (BX / 2.0 + 0.1) * s, yB + 2 + (c.QU4 / 2.0) * kQ - m.h / 2.0);
   }, 0);
 

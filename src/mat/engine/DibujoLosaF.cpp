@@ -505,9 +505,9 @@ class PinturaLosaF {
       const QPoint c = P(col.NJunta);
       if (!Visible(s_, c, 0)) continue;
       const CargaColumnaLosaF q = col.Carga(caso);
-      const QString textos[3] = {QStringLiteral("P= ") + Formato(q.P, QStringLiteral("0.000")),
-                                 QStringLiteral("Mx= ") + Formato(q.MX, QStringLiteral("0.000")),
-                                 QStringLiteral("My= ") + Formato(q.MY, QStringLiteral("0.000"))};
+      const QString textos[3] = {QStringLiteral("P= ") + Formato(q.P, QStringLiteral("0.000")) + QStringLiteral(" tf"),
+                                 QStringLiteral("Mx= ") + Formato(q.MX, QStringLiteral("0.000")) + QStringLiteral(" tf-m"),
+                                 QStringLiteral("My= ") + Formato(q.MY, QStringLiteral("0.000")) + QStringLiteral(" tf-m")};
       const double desfase[3] = {18, 16, 14};
       for (int n = 0; n < 3; ++n) {
         const int th = s_.TextHeight(textos[n]);

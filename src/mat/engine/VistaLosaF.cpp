@@ -41,8 +41,10 @@ void ProyectarPunto(EstadoGraficoLosaFT& e, double x, double y, double z, double
     e.DistanciaPerspectiva = e.DistanciaMinima + 5;
   }
   const double D = e.DistanciaPerspectiva;
-  // A plan is a plan: the perspective belongs to the 3-D views (in plan it would splay the columns).
-  if (e.SinPerspectiva != 0 || e.VistaPlanta != 0 || D + d == 0) {
+  // A plan is a plan and a resistant line alone is its elevation: the perspective belongs to the
+  // 3-D views (in either it would splay the columns, which stand vertical).
+  const bool lineaSola = e.MostrarLineaUnica != 0 && (e.ModoMarcadoLosaF == 1 || e.ModoMarcadoLosaF == 2);
+  if (e.SinPerspectiva != 0 || e.VistaPlanta != 0 || lineaSola || D + d == 0) {
     xp = u;
     yp = v;
   } else {

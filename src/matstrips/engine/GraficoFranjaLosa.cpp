@@ -153,7 +153,7 @@ bool MarcoLosa(Superficie& sup, MarcoFranja& m, RotulosFranja& rot, double kx, b
     PoligonoLosa(sup, p, 4, kBandaCargaLosa, ColorContornoDibujo);
     DibujarPuntas(sup, xa, y1 + 1, false, false, true, false, ColorContornoDibujo);
     DibujarPuntas(sup, xb, y1 + 1, false, false, true, false, ColorContornoDibujo);
-    const QString t = F3Losa(f.Tramos[static_cast<size_t>(i)].W);
+    const QString t = F3Losa(f.Tramos[static_cast<size_t>(i)].W) + QStringLiteral(" tf/m");
     const TextoLosa md = MedirLosa(sup, m, 8, t);
     const int xm = m.X(a + LuzLosa(i) / 2);
     rot.Pedir(sup, t, Px(xm - md.w / 2.0), Px(yB + 16 * E - md.h / 2.0), 0);

@@ -1,4 +1,5 @@
 #include "pilecaps/ui/CabezalDatos.h"
+#include "pilecaps/ui/ExternaCasos.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -132,13 +133,23 @@ CabezalDatos::CabezalDatos(QWidget* padre) : QDialog(padre) {
                            QStringLiteral("Capturar las Cargas en fundaciones del\nprograma Norvel 2025 "));
   QzButton2 = BotonDialogo(this, QStringLiteral("QzButton2"), QStringLiteral("Salvar"), QStringLiteral(" Salvar "));
   QzButton1 = BotonDialogo(this, QStringLiteral("QzButton1"), QStringLiteral("Retorno"), QStringLiteral(" Retorno "));
+  // The loads' cases and their combinations, kept for the run, beside the loads' capture.
+  QzButton4 = BotonDialogo(this, QStringLiteral("QzButton4"), QStringLiteral("Casos de Carga"),
+                           QStringLiteral("Casos y Combinaciones de Carga. "));
   QzButton3->setMinimumWidth(140);
-  FilaBotones(raiz, {QzButton3, QzButton2, QzButton1});
+  FilaBotones(raiz, {QzButton3, QzButton4, QzButton2, QzButton1});
   setFixedSize(PixelesDeTwips(8400), sizeHint().height());
 
   connect(QzButton1, &VyrButton::Click, this, &QDialog::close);
   connect(QzButton2, &VyrButton::Click, this, [this] { Salvar(); });
   connect(QzButton3, &VyrButton::Click, this, &CabezalDatos::CargasNorvel);
+  connect(QzButton4, &VyrButton::Click, this, [this] {
+    {
+      ExternaCasos dialogo(this);
+      dialogo.exec();
+    }
+    Double1->setFocus();
+  });
   const auto marcar = [this] {
     if (!colocando_) modificado_ = -1;
   };

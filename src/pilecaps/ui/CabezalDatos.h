@@ -51,6 +51,7 @@ class CabezalDatos : public QDialog {
   VyrButton* QzButton1 = nullptr;  // Retorno
   VyrButton* QzButton2 = nullptr;  // Salvar
   VyrButton* QzButton3 = nullptr;  // Cargas de Norvel
+  VyrButton* QzButton4 = nullptr;  // "Casos de Carga": the load-case editor
   VyrToolTip* Tip1 = nullptr;
 
  protected:

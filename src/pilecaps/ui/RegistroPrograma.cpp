@@ -6,6 +6,8 @@
 #include "footings/ui/ReaccionesEdificio10.h"
 #include "pilecaps/engine/ReaccionesCabezal.h"
 #include "pilecaps/ui/CabezalDatos.h"
+#include "pilecaps/ui/ExternaCasos.h"
+#include "pilecaps/engine/CasosExternos.h"
 #include "pilecaps/ui/CabezalNueva.h"
 #include "pilecaps/ui/Cabezales.h"
 #include "pilecaps/ui/CabezalesG.h"
@@ -54,6 +56,12 @@ const bool cabezalesRegistrados = [] {
     captura.leer = [](Conexion& conexion, QString* error) { return LeerReaccionesCabezal(conexion, error); };
     captura.capturar = [datos](double p, double mx, double my) { return datos->EscribirCargas(p, mx, my); };
     return new ReaccionesEdificio10(datos, std::move(captura));
+  });
+  RegistrarVentanaRevision(QStringLiteral("ExternaCasos"), [](QWidget* dueno) -> QWidget* {
+    // As a user finds it after "Fijar por Defecto", "Fijar Normativos" and accepting.
+    CasosExternos = CasosPorDefecto();
+    CombinacionesExternas = CombinacionesNormativas();
+    return new ExternaCasos(DatosPrimerCabezal(dueno));
   });
   RegistrarVentanaRevision(QStringLiteral("VerReportes Cabezales"), [](QWidget* dueno) -> QWidget* {
     auto* ventana = new CabezalesConReporte(dueno);

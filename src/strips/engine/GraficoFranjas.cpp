@@ -148,8 +148,12 @@ bool Marco(Superficie& sup, AjusteFranja a, MarcoFranja& m) {
   return true;
 }
 
+void EjeInterrumpido(Superficie& sup, int x, int y1, int y2);
+
 void Terminar(Superficie& sup, const MarcoFranja& m) {
   ColocarRotulosFranja(sup, m);
+  for (const auto& [x, y1, y2] : m.ejesPendientes) EjeInterrumpido(sup, x, y1, y2);
+  m.ejesPendientes.clear();
   sup.FijarFontSize(8);
   sup.FijarFontBold(false);
   sup.FijarFontUnderline(false);
@@ -506,7 +510,8 @@ void DibujarDiagramasFranja(Superficie& sup, const MarcoFranja& m, const std::ve
     const double Lt = luces[static_cast<size_t>(i)];
     for (double x : {0.0, Lt / 2, Lt}) fondo = std::max(fondo, px(baseMomento - solicitacion(i, x).M * escalaM));
   }
-  for (int j = 1; j <= n; ++j) LineaAPI(sup, m.XEje(j), m.Fila(55), m.XEje(j), px(fondo + 15 * m.V), 1, 3, ColorContornoDibujo);
+  // Drawn when the view ends, broken where a value (a reaction, a shear) stands on them.
+  for (int j = 1; j <= n; ++j) m.ejesPendientes.push_back({m.XEje(j), m.Fila(55), px(fondo + 15 * m.V)});
   // Values: the shear at each span's ends, the moments at the axes and the largest span moment.
   for (int i = 1; i < n; ++i) {
     const double Lt = luces[static_cast<size_t>(i)];
@@ -736,7 +741,8 @@ void Diagramas(Superficie& sup, bool viga) {
     for (int k = 0; k < 4; ++k) sup.RegistrarObstaculo(QLineF(p[k], p[(k + 1) % 4]), 1);
     DibujarPuntas(sup, xa1, yr + 1, false, false, true, false, kReaccionContorno);
     DibujarPuntas(sup, xf, yr + 1, false, false, true, false, kReaccionContorno);
-    const QString t1 = QStringLiteral("WU = ") + F2(carga(1, false)), t2 = QStringLiteral("WU = ") + F2(carga(n - 1, true));
+    const QString t1 = QStringLiteral("WU = ") + F2(carga(1, false)) + QStringLiteral(" tf/m"),
+                  t2 = QStringLiteral("WU = ") + F2(carga(n - 1, true)) + QStringLiteral(" tf/m");
     Medida md = Letra(sup, m, 8, t1);
     RotularFranja(sup, m, t1, m.X(m.a[1] - 0.2) - md.w, px(yr + carga(1, false) / 2 * escalaW - md.h / 2.0), 0);
     md = Letra(sup, m, 8, t2);

@@ -14,6 +14,7 @@
 #include <QString>
 
 #include <functional>
+#include <array>
 #include <vector>
 
 namespace cimbra {
@@ -49,6 +50,8 @@ struct MarcoFranja {
   // 2 alternate blocks one block higher.
   int nivelesCargas = 0;
   mutable std::vector<RotuloFranja> rotulos;  // labels asked for, placed by ColocarRotulosFranja
+  // Dash-dot axis lines (x, from row, to row) drawn once the labels stand, broken where one does.
+  mutable std::vector<std::array<int, 3>> ejesPendientes;
 
   double XReal(double d) const { return x0 - (Lt / 2.0 - d) * s; }
   int X(double d) const;

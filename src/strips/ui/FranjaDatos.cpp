@@ -18,6 +18,7 @@
 #include "controls/double/VyrDouble.h"
 #include "controls/long/VyrLong.h"
 #include "controls/option/VyrOption.h"
+#include "controls/panel/VyrPanel.h"
 #include "controls/textbox/VyrText.h"
 #include "controls/tooltip/VyrToolTip.h"
 #include "controls/vyrbasic/VyrButton.h"
@@ -183,6 +184,12 @@ FranjaDatos::FranjaDatos(uint8_t modo, QWidget* padre) : QDialog(padre), modo_(m
   Spread3->setObjectName(QStringLiteral("Spread3"));
   rejillas->addWidget(Spread1);
   rejillas->addWidget(Spread2);
+  // The two kinds of strip the analysis frame offers, beside the grids.
+  QzPanel1 = modo == 1 ? PanelTiposFranja(marco, QStringLiteral("Analisis con Losa"), QStringLiteral("Análisis con Viga"),
+                                          "QzLabel1", "QzLabel2")
+                       : PanelTiposFranja(marco, QStringLiteral("Columnas sobre Losa"),
+                                          QStringLiteral("Columnas sobre Viga"), "VyrLabel1", "VyrLabel2");
+  rejillas->addWidget(QzPanel1, 0, Qt::AlignTop);
   izquierda->addLayout(rejillas, 1);
   izquierda->addWidget(Spread3, 1, Qt::AlignLeft);
   ConfigurarSpread();

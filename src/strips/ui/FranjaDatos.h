@@ -17,6 +17,7 @@ class VyrButton;
 class VyrDouble;
 class VyrLong;
 class VyrOption;
+class VyrPanel;
 class VyrText;
 class VyrToolTip;
 
@@ -36,6 +37,7 @@ class FranjaDatos : public QDialog {
   VyrText* Text1 = nullptr;
   VyrOption* Option1 = nullptr;   // columns on the slab
   VyrOption* Option2 = nullptr;   // columns on a beam
+  VyrPanel* QzPanel1 = nullptr;   // the picture of both kinds of strip
   VyrDouble* Double1 = nullptr;   // BV
   VyrDouble* Double2 = nullptr;   // HV
   VyrOption* Option3 = nullptr;   // base designed (mode 0)

@@ -99,8 +99,8 @@ void FranjaElastica::ExportarPantallaExcel(const QString& camino) {
   DisenoLibroResultados d;
   d.nombreHoja = QStringLiteral("FRANJA ( ") + RecordsetLista.texto(QStringLiteral("Nombre")) + QStringLiteral(" )");
   d.usuario = UsuarioPrograma;
-  d.titulo = QStringLiteral("ANÁLISIS Y DISEÑO DE FRANJAS ELÁSTICAS");
-  d.tituloHoja = QStringLiteral("ANÁLISIS Y DISEÑO DE LA FRANJA ELÁSTICA");
+  d.titulo = QStringLiteral("Franja de Fundación Elástica").toUpper();
+  d.tituloHoja = QStringLiteral("DATOS GENERALES");
   d.secciones = {{QStringLiteral("DATOS GENERALES"), 47}};  // the sheet's rows arrive trimmed
   d.subrayados = {QStringLiteral("Dimensiones"), QStringLiteral("Longitud de los Tramos"),
                   QStringLiteral("Columna del Eje"), QStringLiteral("Datos para el Diseño")};
