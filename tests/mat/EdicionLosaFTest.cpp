@@ -1106,6 +1106,27 @@ TEST_F(EdicionLosaF, LineasResistentesMalasNoSeSalvan) {
     EXPECT_DOUBLE_EQ(ModeloLosaF.LineasRX[1].Y, antes.LineasRX[1].Y) << c.que;
     EXPECT_DOUBLE_EQ(ModeloLosaF.LineasRY[4].x, antes.LineasRY[4].x) << c.que;
   }
+  // A line the mat already had without a name (the generator's lines through intermediate
+  // joints) may stay so; a new one may not.
+  ModeloLosaF.EjesX[2].clear();
+  {
+    LosaFLineaR sinNombre;
+    sinNombre.QzButton1->PerformClick();
+    sinNombre.Spread1->fijarNumero(2, 4, 2);
+    Guion g;
+    g.Responder({1, 0});
+    sinNombre.Aceptar();
+    ASSERT_EQ(g.mensajes.size(), 2);
+    EXPECT_EQ(g.mensajes[1].texto, QStringLiteral("La Linea Resistente 4 en Dirección X no tiene Nombre de Eje..."));
+    sinNombre.Spread1->fijarTexto(3, 4, QStringLiteral("A'"));
+    g.Responder({1});
+    sinNombre.Aceptar();
+    EXPECT_EQ(sinNombre.result(), QDialog::Accepted);
+    EXPECT_EQ(ModeloLosaF.NEjesX, 4);
+    EXPECT_TRUE(ModeloLosaF.EjesX[2].isEmpty());
+    CambioJuntas = 0;
+  }
+  ModeloLosaF = antes;
   // The last line of a direction cannot be deleted.
   LosaFLineaR d;
   Guion g;

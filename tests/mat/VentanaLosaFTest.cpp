@@ -885,3 +885,27 @@ TEST_F(VentanaLosaF, ReordenarYActualizarPreguntanLaAlturaDeLaLosa) {
   EXPECT_FALSE(m.OpcionE[1]);
   w->FijarModificada(0);
 }
+
+// Renaming an edited mat after "No" keeps the edits on screen, under the new name.
+TEST_F(VentanaLosaF, RenombrarConNoConservaLaEdicion) {
+  auto w = Abrir();
+  ModeloLosaF.Columnas[1].CP_P = 80;
+  w->FijarModificada(-1);
+  Guion g;
+  g.Responder({0});
+  g.Paso(QStringLiteral("Renombrar"), [](QWidget* d) {
+    NombreNuevo = QStringLiteral("LF-9");
+    RespuestaDialogo = -1;
+    static_cast<QDialog*>(d)->accept();
+  });
+  w->QzButton4->PerformClick();
+  EXPECT_TRUE(ExisteLosa(ConexionProyecto, QStringLiteral("LF-9")));
+  EXPECT_EQ(ModeloLosaF.Nombre, "LF-9");
+  EXPECT_DOUBLE_EQ(ModeloLosaF.Columnas[1].CP_P, 80);
+  EXPECT_EQ(w->LosaModificada, -1);
+  g.Responder({1});
+  w->QzButton29->PerformClick();
+  ModeloLosaFT leida;
+  ASSERT_TRUE(LeerLosa(ConexionProyecto, QStringLiteral("LF-9"), leida));
+  EXPECT_DOUBLE_EQ(leida.Columnas[1].CP_P, 80) << "saved under its new name";
+}

@@ -629,11 +629,20 @@ bool CambiarLineasResistentesLosaF(ModeloLosaFT& m, const std::vector<LineaResis
     const QString dir = d == 0 ? QStringLiteral("X") : QStringLiteral("Y");
     if (lineas.empty())
       return Fallar(error, QStringLiteral("Debe quedar al menos una Linea Resistente en Dirección %1...").arg(dir));
+    // The generator leaves the lines through intermediate joints unnamed: such a line may stay so.
+    std::set<std::pair<int64_t, int64_t>> sinNombre;
+    const auto& puntosAntes = d == 0 ? m.LineasRX : m.LineasRY;
+    const auto& ejesAntes = d == 0 ? m.EjesX : m.EjesY;
+    for (int32_t i = 1; i <= (d == 0 ? m.NEjesX : m.NEjesY); ++i) {
+      const auto k = static_cast<size_t>(i);
+      if (k < puntosAntes.size() && (k >= ejesAntes.size() || ejesAntes[k].trimmed().isEmpty()))
+        sinNombre.insert(PuntoMm(puntosAntes[k].x, puntosAntes[k].Y));
+    }
     std::unordered_set<int64_t> posiciones;
     for (size_t k = 0; k < lineas.size(); ++k) {
       const auto& l = lineas[k];
       const int n = static_cast<int>(k) + 1;
-      if (l.Eje.trimmed().isEmpty())
+      if (l.Eje.trimmed().isEmpty() && (!CoordenadaValida(l.x) || !CoordenadaValida(l.Y) || !sinNombre.count(PuntoMm(l.x, l.Y))))
         return Fallar(error, QStringLiteral("La Linea Resistente %1 en Dirección %2 no tiene Nombre de Eje...").arg(n).arg(dir));
       if (!CoordenadaValida(l.x) || !CoordenadaValida(l.Y))
         return Fallar(error, QStringLiteral("La Linea Resistente %1 en Dirección %2 tiene una Coordenada no Válida...").arg(n).arg(dir));

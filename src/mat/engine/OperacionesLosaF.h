@@ -120,9 +120,10 @@ struct LineaResistenteLosaF {
 
 // The resistant-lines dialog's "Sí": both lists of the model replaced by `enX` and `enY`, in
 // order (Z 0, names trimmed), and the mat centred again; the joints' line numbers stay. Refused:
-// a direction left without lines, a blank axis name, a coordinate that is not finite, a line
-// outside the mat's joints (a line in X by its Y, a line in Y by its x) and two lines of one
-// direction at one position (to three decimals).
+// a direction left without lines, a blank axis name (but for a line the mat already had unnamed
+// at that point: the generator leaves the lines through intermediate joints so), a coordinate
+// that is not finite, a line outside the mat's joints (a line in X by its Y, a line in Y by its
+// x) and two lines of one direction at one position (to three decimals).
 bool CambiarLineasResistentesLosaF(ModeloLosaFT& m, const std::vector<LineaResistenteLosaF>& enX,
                                    const std::vector<LineaResistenteLosaF>& enY, QString* error = nullptr);
 bool MiembroCumpleFiltro(const ModeloLosaFT& m, int32_t miembro, int opcion, int32_t tipo);

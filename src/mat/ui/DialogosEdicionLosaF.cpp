@@ -619,6 +619,7 @@ NuevaJunta::NuevaJunta(QWidget* padre)
   QzButton30 = AgregarBoton(QStringLiteral("QzButton30"), QStringLiteral("Líneas Resistentes"),
                             QStringLiteral("Editar las lineas resistentes del grid. "));
   connect(QzButton30, &VyrButton::Click, this, &NuevaJunta::LineasResistentes);
+  if (auto* cuenta = findChild<QLabel*>(QStringLiteral("QzLabel1"))) cuenta->setText(QStringLiteral("Número de Juntas ="));
   QzButton3->SetCaption(QStringLiteral("Anexar Juntas"));
   QzButton3->setToolTip(QStringLiteral("Anezar las juntas asumidas. "));
 }

@@ -209,11 +209,11 @@ void LosaF::CrearComandosLista() {
   g->addWidget(QzButton16, 10, 0);
   g->addWidget(QzButton30, 10, 1);
   g->addWidget(QzButton20, 11, 0, 1, 2);
-  LblModificada = new QLabel(QStringLiteral("Losa modificada sin salvar: el análisis y los reportes usan la losa salvada."),
-                             panel);
+  LblModificada = new QLabel(QStringLiteral("Losa modificada sin salvar"), panel);
   LblModificada->setObjectName(QStringLiteral("LblModificada"));
-  LblModificada->setWordWrap(true);
-  LblModificada->setStyleSheet(QStringLiteral("color: #b00000;"));
+  LblModificada->setToolTip(QStringLiteral(" El análisis, los reportes y los diagramas usan la losa salvada en el proyecto. "));
+  LblModificada->setAlignment(Qt::AlignCenter);
+  LblModificada->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold;"));
   LblModificada->hide();
   g->addWidget(LblModificada, 12, 0, 1, 2);
   FijarComandosLista(panel);
@@ -465,7 +465,7 @@ void LosaF::CrearHerramientasLosa() {
         {nullptr, nullptr, false},
         {"ID_Resortes", "Visualizar los Resortes de los Apoyos...", true, " Visualizar los Resortes de los Apoyos  "},
         {"ID_VerCol", "Mostrar las Columnas", true},
-        {"ID_GCol", "Graficar Columnas", true},
+        {"ID_GCol", "Graficar Columnas", true, " Graficar Columnas y Vigas  "},
         {"ID_VerPCol", "Ver Cargas en Columnas", true}});
   menu(QStringLiteral("MenuZoom"), QStringLiteral("Zoom"),
        {{"ID_ZoomWindows", "Zoom Windows", true},

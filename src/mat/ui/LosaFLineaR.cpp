@@ -171,12 +171,15 @@ void LosaFLineaR::Eliminar(int direccion) {
   Grid& g = *Rejilla(direccion);
   if (g.filas() == 0) return;
   const QString dir = QLatin1String(kDireccion[direccion]);
-  if (MostrarMensaje(QStringLiteral("¿Eliminar la Linea Resistente Seleccionada en Dirección %1?").arg(dir),
-                     QStringLiteral("Eliminar Linea Resistente en %1...").arg(dir), kCaptionLineas, 1, 0, 2) == 1) {
+  const QString pregunta = direccion == 0 ? QStringLiteral("¿Eliminar la Linea Resistente Seleccionada en Dirección X?")
+                                          : QStringLiteral("¿Eliminar la Linea Resistente Seleccionada en Dirección Y?");
+  const QString titulo = direccion == 0 ? QStringLiteral("Eliminar Linea Resistente en X...")
+                                        : QStringLiteral("Eliminar Linea Resistente en Y...");
+  if (MostrarMensaje(pregunta, titulo, kCaptionLineas, 1, 0, 2) == 1) {
     if (g.filas() == 1) {
       // A direction without lines leaves the mat without diagrams or design in it.
-      MostrarMensaje(QStringLiteral("Debe quedar al menos una Linea Resistente en Dirección %1...").arg(dir),
-                     QStringLiteral("Eliminar Linea Resistente en %1...").arg(dir), kCaptionLineas, 0, 0, 2);
+      MostrarMensaje(QStringLiteral("Debe quedar al menos una Linea Resistente en Dirección %1...").arg(dir), titulo,
+                     kCaptionLineas, 0, 0, 2);
     } else {
       const int fila = std::clamp(g.filaActiva(), 1, g.filas());
       auto lineas = Lineas(direccion);
