@@ -82,6 +82,15 @@ class VentanaLosaF : public ::testing::Test {
     QTest::mousePress(w.Picture1, Qt::LeftButton, mods, p);
     QTest::mouseRelease(w.Picture1, Qt::LeftButton, mods, p);
   }
+  // "Renombrar" with `nombre` typed and accepted in its dialog.
+  static void RenombrarComo(LosaF& w, Guion& g, const QString& nombre) {
+    g.Paso(QStringLiteral("Renombrar"), [nombre](QWidget* d) {
+      NombreNuevo = nombre;
+      RespuestaDialogo = -1;
+      static_cast<QDialog*>(d)->accept();
+    });
+    w.QzButton4->PerformClick();
+  }
   static int Seleccionadas(const std::vector<bool>& v) {
     int n = 0;
     for (size_t k = 1; k < v.size(); ++k) n += v[k];
@@ -387,12 +396,7 @@ TEST_F(VentanaLosaF, SalvarRenombrarYEliminar) {
   EXPECT_EQ(leida.XF[1], -0.5);
 
   Guion g;
-  g.Paso(QStringLiteral("Renombrar"), [](QWidget* d) {
-    NombreNuevo = QStringLiteral("LF-9");
-    RespuestaDialogo = -1;
-    static_cast<QDialog*>(d)->accept();
-  });
-  w->QzButton4->PerformClick();
+  RenombrarComo(*w, g, QStringLiteral("LF-9"));
   EXPECT_TRUE(ExisteLosa(ConexionProyecto, QStringLiteral("LF-9")));
   EXPECT_EQ(ModeloLosaF.Nombre, "LF-9") << "the renamed mat is the one shown";
   g.Responder({1});
@@ -893,12 +897,7 @@ TEST_F(VentanaLosaF, RenombrarConNoConservaLaEdicion) {
   w->FijarModificada(-1);
   Guion g;
   g.Responder({0});
-  g.Paso(QStringLiteral("Renombrar"), [](QWidget* d) {
-    NombreNuevo = QStringLiteral("LF-9");
-    RespuestaDialogo = -1;
-    static_cast<QDialog*>(d)->accept();
-  });
-  w->QzButton4->PerformClick();
+  RenombrarComo(*w, g, QStringLiteral("LF-9"));
   EXPECT_TRUE(ExisteLosa(ConexionProyecto, QStringLiteral("LF-9")));
   EXPECT_EQ(ModeloLosaF.Nombre, "LF-9");
   EXPECT_DOUBLE_EQ(ModeloLosaF.Columnas[1].CP_P, 80);
