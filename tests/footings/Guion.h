@@ -30,6 +30,8 @@ class Guion : public QObject {
   void Paso(const QString& objeto, std::function<void(QWidget*)> accion);
   // Answers of the next message boxes, in order (1 "Sí", 0 "No"/"Aceptar", 2 "Cancelar").
   void Responder(std::initializer_list<int> respuestas);
+  // A modal window that stays up under the script (a design window while its command yields).
+  void Ignorar(QWidget* ventana) { vistos_.append(ventana); }
 
   QList<MensajeMostrado> mensajes;
   QStringList ventanas;   // object names of the dialogs seen, in order

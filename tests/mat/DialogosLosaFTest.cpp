@@ -7,7 +7,10 @@
 #include "controls/long/VyrLong.h"
 #include "controls/option/VyrOption.h"
 #include "controls/textbox/VyrText.h"
+#include "controls/vyrbasic/VyrButton.h"
 #include "controls/vyrbasic/VyrCheck.h"
+#include "core/engine/General2022.h"
+#include "core/engine/Redondeo.h"
 #include "core/engine/Estado.h"
 #include "diseno/engine/EstadoDiseno.h"
 #include "mat/ApoyoLosaF.h"
@@ -21,6 +24,7 @@
 #include "platform/db/BaseDatos.h"
 #include "platform/grid/Grid.h"
 #include "reports/engine/EstadoReportes.h"
+#include "strips/ui/DialogosBalasto.h"
 
 using namespace cimbra;
 using namespace cimbra::prueba;
@@ -217,4 +221,47 @@ TEST_F(DialogosLosaF, CasosYCombinaciones) {
   EXPECT_EQ(ModeloLosaF.NCombinaciones, 5);
   EXPECT_EQ(ModeloLosaF.Combinaciones[5].Caso4, -1);
   EXPECT_EQ(ModeloLosaF.Casos[3].FD, 1.4);
+}
+
+// The modulus helpers of the general data and of the grid generator: the Winkler calculator
+// starts from the stored Qadm and its captured modulus lands in the Ks box; the table of moduli
+// writes its value there; cancelling either leaves the box as it was.
+TEST_F(DialogosLosaF, BotonesDelModuloDeBalasto) {
+  ASSERT_TRUE(LeerDatosGeneralesLosaF(ConexionProyecto));
+  DatosGeneralesDiseno.Qadm = 2;
+  const QString winkler = Formato(RoundVyr(ModuloBalasto(2.0), 0), QStringLiteral("0"));
+  LosaFD1 datos;
+  NuevaLosaF generador;
+  const struct {
+    const char* que;
+    VyrButton *winkler, *tabla;
+    VyrLong* caja;
+  } casos[] = {{"LosaFD1", datos.VyrButton1, datos.QzButton6, datos.Long3},
+               {"NuevaLosaF", generador.VyrButton2, generador.VyrButton1, generador.Long3}};
+  for (const auto& c : casos) {
+    EXPECT_EQ(c.winkler->Caption(), QStringLiteral("1.-Módulo Winkler")) << c.que;
+    EXPECT_EQ(c.tabla->Caption(), QStringLiteral("2.-Módulo Balasto")) << c.que;
+    c.caja->SetValue(QStringLiteral("2000"));
+    Guion g;
+    g.Paso(QStringLiteral("FranjaEWinkler"), [](QWidget* d) { static_cast<QDialog*>(d)->reject(); });
+    c.winkler->PerformClick();
+    EXPECT_EQ(c.caja->Value(), QStringLiteral("2000")) << c.que << ": cancelled";
+    g.Paso(QStringLiteral("FranjaEWinkler"), [&](QWidget* d) {
+      auto* k = static_cast<FranjaEWinkler*>(d);
+      EXPECT_EQ(k->Modulo(), winkler);
+      g.Responder({1});
+      k->Aceptar();
+    });
+    c.winkler->PerformClick();
+    EXPECT_EQ(c.caja->Value(), winkler) << c.que;
+    EXPECT_EQ(RespuestaDialogo, 0) << c.que;
+    g.Paso(QStringLiteral("Balasto"), [](QWidget* d) {
+      auto* t = static_cast<Balasto*>(d);
+      t->Long1->SetValue(QStringLiteral("8000"));
+      t->Aceptar();
+    });
+    c.tabla->PerformClick();
+    EXPECT_TRUE(g.PasosCumplidos()) << c.que;
+    EXPECT_EQ(c.caja->Value(), QStringLiteral("8000")) << c.que;
+  }
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "core/engine/Caminos.h"
 #include "core/engine/Estado.h"
@@ -253,6 +254,16 @@ TEST(DisenoLosaF, DisenoDeFranjaReproduceLosValoresDeCalculo) {
     EXPECT_NEAR(d[0].AsMin, viga ? 4.5 : 2.7, 1e-9);
     EXPECT_EQ(d[0].Dimensiones, QStringLiteral("0.30 x 0.50"));
   }
+  // The section text rounds as the program's "0.00" does, on the decimal value: 0.435 lies just
+  // below its half in binary and still reads 0.44, as 0.145 reads 0.15 and 0.605 reads 0.61.
+  for (auto [b, h, texto] : {std::tuple{0.435, 0.555, "0.44 x 0.56"}, std::tuple{0.145, 0.605, "0.15 x 0.61"}}) {
+    MiembroSolo(b, h, false);
+    auto r = ResultadosCero(1);
+    LineaLosaF sel;
+    std::vector<DisenoMiembroLosaF> d;
+    ASSERT_TRUE(DisenarLineaLosaF(ModeloLosaF, r, 1, sel, d, &mensaje));
+    EXPECT_EQ(d[0].Dimensiones.toStdString(), texto);
+  }
   // The report's own texts for the same member.
   MiembroSolo(1.0, 0.5, false);
   auto r = ResultadosCero(1);
@@ -309,6 +320,42 @@ TEST(DisenoLosaF, PunzonadoInteriorBordeYEsquina) {
   DatosGeneralesDiseno.Punzonado = 0;
   ASSERT_TRUE(DisenarLosaF(m, r, t, &mensaje));
   EXPECT_FALSE(t.Juntas[static_cast<size_t>(JuntaGrid(2, 2) - 1)].Columna) << "punching off checks nothing";
+}
+
+// A column pulled up in every combination punches the slab with the magnitude of its load: the
+// same sections as above with P = -100 tf give the same stresses, and the corner fails. With
+// one combination pushing and one pulling, the larger magnitude governs.
+TEST(DisenoLosaF, PunzonadoDeColumnasLevantadas) {
+  DatosDiseno();
+  GridLosa(2, 2, 2, 2, 0.5, QStringLiteral("U"));
+  ColumnaLosa(JuntaGrid(2, 2), -100);
+  ColumnaLosa(JuntaGrid(1, 2), -100);
+  ColumnaLosa(JuntaGrid(1, 1), -100);
+  ColumnaLosa(JuntaGrid(3, 3), 80);
+  ColumnaLosa(JuntaGrid(3, 3), -200, 0, 0, 2);  // second case: -200 × 0.5 = -100 in combination 2
+  auto& m = ModeloLosaF;
+  m.NCasos = 2;
+  m.Combinaciones = {{}, {1, 0, 0, 0}, {0, 0.5, 0, 0}};
+  m.NCombinaciones = 2;
+  auto r = ResultadosCero(2);
+  for (int j = 1; j <= m.NJuntas; ++j) r.VY[0][static_cast<size_t>(j)] = 10 * m.Area[static_cast<size_t>(j)];
+  DisenoLosaFT t;
+  QString mensaje;
+  ASSERT_TRUE(DisenarLosaF(m, r, t, &mensaje)) << mensaje.toStdString();
+  struct Caso {
+    const char* que;
+    int junta;
+    double vu;
+    bool falla;
+  };
+  for (const Caso c : {Caso{"uplifted interior", JuntaGrid(2, 2), 71.337, false},
+                       Caso{"uplifted edge", JuntaGrid(1, 2), 117.880, false},
+                       Caso{"uplifted corner", JuntaGrid(1, 1), 200.980, true},
+                       Caso{"corner pushed 80, pulled 100", JuntaGrid(3, 3), 200.980, true}}) {
+    const auto& j = t.Juntas[static_cast<size_t>(c.junta - 1)];
+    EXPECT_NEAR(j.vu, c.vu, 0.001) << c.que;
+    EXPECT_EQ(j.Mensaje == MensajeCorteAdmisible, c.falla) << c.que;
+  }
 }
 
 TEST(DisenoLosaF, EntradasMalasDanUnMensajeYNadaDeDatosViejos) {

@@ -23,6 +23,7 @@
 #include "mat/engine/OperacionesLosaF.h"
 #include "mat/engine/TablasLosaF.h"
 #include "mat/ui/DialogosEdicionLosaF.h"
+#include "mat/ui/LosaFLineaR.h"
 #include "mat/ui/LosaF.h"
 #include "platform/db/BaseDatos.h"
 #include "platform/grid/FormatosGrid.h"
@@ -1014,4 +1015,159 @@ TEST_F(EdicionLosaF, SeccionBxHDeLosMiembros) {
     EXPECT_EQ(t.Entero(3, 1), 1);
   }
   EXPECT_TRUE(g.PasosCumplidos());
+}
+
+// The resistant lines: two grids that are the dialog's working copy; "Sí" replaces both lists
+// (names trimmed, Z 0) and leaves the joints' line numbers; "Cancelar" keeps the dialog open.
+TEST_F(EdicionLosaF, LineasResistentesNuevaEliminarYSalvar) {
+  GridLosa(3, 2, 5, 4);  // lines in X at Y 0, 4, 8; in Y at x 0, 5, 10, 15
+  auto& m = ModeloLosaF;
+  m.LineasRX[3].Z = 1;
+  const auto lineasDeJuntas = m.LineaX;
+  LosaFLineaR d;
+  ASSERT_EQ(d.Spread1->filas(), 3);
+  ASSERT_EQ(d.Spread2->filas(), 4);
+  EXPECT_EQ(d.Spread1->texto(3, 2), QStringLiteral("B"));
+  EXPECT_DOUBLE_EQ(d.Spread1->numero(2, 3).value_or(-1), 8);
+  EXPECT_DOUBLE_EQ(d.Spread2->numero(1, 3).value_or(-1), 10);
+  EXPECT_EQ(d.Spread1->textoEncabezado(2, 3), QStringLiteral("Eje"));
+  EXPECT_EQ(d.Spread2->textoEncabezado(1, 1), QStringLiteral("Coordenadas"));
+  Guion g;
+  d.Spread1->fijarCeldaActiva(1, 2);
+  g.Responder({0});
+  d.QzButton4->PerformClick();
+  ASSERT_EQ(g.mensajes.size(), 1);
+  EXPECT_EQ(g.mensajes[0].texto, QStringLiteral("¿Eliminar la Linea Resistente Seleccionada en Dirección X?"));
+  EXPECT_EQ(d.Spread1->filas(), 3) << "No keeps the line";
+  g.Responder({1});
+  d.QzButton4->PerformClick();
+  ASSERT_EQ(d.Spread1->filas(), 2);
+  EXPECT_EQ(d.Spread1->texto(0, 2), QStringLiteral("2"));
+  EXPECT_EQ(d.Spread1->texto(3, 2), QStringLiteral("C")) << "the lines below move up";
+  d.QzButton5->PerformClick();
+  ASSERT_EQ(d.Spread2->filas(), 5);
+  EXPECT_DOUBLE_EQ(d.Spread2->numero(1, 5).value_or(-1), 0);
+  EXPECT_TRUE(d.Spread2->texto(3, 5).isEmpty());
+  d.Spread2->fijarNumero(1, 5, 7.5);
+  d.Spread2->fijarTexto(3, 5, QStringLiteral(" 2a "));
+  EXPECT_EQ(m.NEjesX, 3) << "the grids are a working copy";
+
+  g.Responder({2});
+  d.Aceptar();
+  EXPECT_EQ(d.result(), 0) << "Cancelar stays";
+  EXPECT_EQ(m.NEjesY, 4);
+  EXPECT_EQ(CambioJuntas, 0);
+  g.Responder({1});
+  d.Aceptar();
+  EXPECT_EQ(d.result(), QDialog::Accepted);
+  EXPECT_EQ(CambioJuntas, -1);
+  ASSERT_EQ(m.NEjesX, 2);
+  EXPECT_EQ(m.EjesX[2], QStringLiteral("C"));
+  EXPECT_DOUBLE_EQ(m.LineasRX[2].Y, 8);
+  EXPECT_DOUBLE_EQ(m.LineasRX[2].Z, 0);
+  ASSERT_EQ(m.NEjesY, 5);
+  EXPECT_EQ(m.EjesY[5], QStringLiteral("2a"));
+  EXPECT_DOUBLE_EQ(m.LineasRY[5].x, 7.5);
+  EXPECT_EQ(m.LineaX, lineasDeJuntas) << "the joints keep their line numbers";
+  CambioJuntas = 0;
+}
+
+// Bad lines are refused with their reason, the dialog stays open and the model keeps its lines;
+// "No" saves nothing but still answers a change; the close button answers none.
+TEST_F(EdicionLosaF, LineasResistentesMalasNoSeSalvan) {
+  GridLosa(3, 2, 5, 4);
+  const ModeloLosaFT antes = ModeloLosaF;
+  const struct {
+    const char* que;
+    std::function<void(LosaFLineaR&)> editar;
+    const char* mensaje;
+  } casos[] = {
+      {"a line in X outside the mat", [](LosaFLineaR& d) { d.Spread1->fijarNumero(2, 1, 8.5); },
+       "La Linea Resistente 1 en Dirección X está fuera de la Losa (Y = 8.500 m)..."},
+      {"a line in Y outside the mat", [](LosaFLineaR& d) { d.Spread2->fijarNumero(1, 4, -0.01); },
+       "La Linea Resistente 4 en Dirección Y está fuera de la Losa (X = -0.010 m)..."},
+      {"two lines at one position", [](LosaFLineaR& d) { d.Spread2->fijarNumero(1, 3, 5.0004); },
+       "Hay dos Lineas Resistentes en Dirección Y en la misma Posición (Linea 3)..."},
+      {"an empty axis name", [](LosaFLineaR& d) { d.Spread1->fijarTexto(3, 2, QStringLiteral("   ")); },
+       "La Linea Resistente 2 en Dirección X no tiene Nombre de Eje..."},
+  };
+  for (const auto& c : casos) {
+    LosaFLineaR d;
+    c.editar(d);
+    Guion g;
+    g.Responder({1, 0});
+    d.Aceptar();
+    ASSERT_EQ(g.mensajes.size(), 2) << c.que;
+    EXPECT_EQ(g.mensajes[1].texto.toStdString(), c.mensaje) << c.que;
+    EXPECT_EQ(d.result(), 0) << c.que;
+    EXPECT_EQ(CambioJuntas, 0) << c.que;
+    EXPECT_EQ(ModeloLosaF.NEjesX, antes.NEjesX) << c.que;
+    EXPECT_EQ(ModeloLosaF.EjesX, antes.EjesX) << c.que;
+    EXPECT_DOUBLE_EQ(ModeloLosaF.LineasRX[1].Y, antes.LineasRX[1].Y) << c.que;
+    EXPECT_DOUBLE_EQ(ModeloLosaF.LineasRY[4].x, antes.LineasRY[4].x) << c.que;
+  }
+  // A line the mat already had without a name (the generator's lines through intermediate
+  // joints) may stay so; a new one may not.
+  ModeloLosaF.EjesX[2].clear();
+  {
+    LosaFLineaR sinNombre;
+    sinNombre.QzButton1->PerformClick();
+    sinNombre.Spread1->fijarNumero(2, 4, 2);
+    Guion g;
+    g.Responder({1, 0});
+    sinNombre.Aceptar();
+    ASSERT_EQ(g.mensajes.size(), 2);
+    EXPECT_EQ(g.mensajes[1].texto, QStringLiteral("La Linea Resistente 4 en Dirección X no tiene Nombre de Eje..."));
+    sinNombre.Spread1->fijarTexto(3, 4, QStringLiteral("A'"));
+    g.Responder({1});
+    sinNombre.Aceptar();
+    EXPECT_EQ(sinNombre.result(), QDialog::Accepted);
+    EXPECT_EQ(ModeloLosaF.NEjesX, 4);
+    EXPECT_TRUE(ModeloLosaF.EjesX[2].isEmpty());
+    CambioJuntas = 0;
+  }
+  ModeloLosaF = antes;
+  // The last line of a direction cannot be deleted.
+  LosaFLineaR d;
+  Guion g;
+  g.Responder({1, 1, 1, 0});
+  for (int k = 0; k < 3; ++k) d.QzButton4->PerformClick();
+  EXPECT_EQ(d.Spread1->filas(), 1);
+  ASSERT_EQ(g.mensajes.size(), 4);
+  EXPECT_EQ(g.mensajes[3].texto, QStringLiteral("Debe quedar al menos una Linea Resistente en Dirección X..."));
+  // "No" to the accept question saves nothing, yet counts as a change; Cancelar does neither.
+  g.Responder({0});
+  d.Aceptar();
+  EXPECT_EQ(ModeloLosaF.NEjesX, 3);
+  EXPECT_EQ(CambioJuntas, -1);
+  CambioJuntas = 0;
+  LosaFLineaR otra;
+  otra.QzButton7->PerformClick();
+  EXPECT_EQ(CambioJuntas, 0);
+}
+
+// "Líneas Resistentes" in the new-joints dialog: lines accepted there make the answer a change,
+// even when the dialog is then closed without appending joints.
+TEST_F(EdicionLosaF, NuevasJuntasAbreLasLineasResistentes) {
+  GridLosa(3, 2, 5, 4);
+  NuevaJunta t;
+  EXPECT_EQ(t.QzButton30->Caption(), QStringLiteral("Líneas Resistentes"));
+  EXPECT_EQ(t.QzButton3->Caption(), QStringLiteral("Anexar Juntas"));
+  Guion g;
+  g.Paso(QStringLiteral("LosaFLineaR"), [](QWidget* d) { static_cast<QDialog*>(d)->reject(); });
+  t.QzButton30->PerformClick();
+  EXPECT_EQ(RespuestaDialogo, 0);
+  g.Paso(QStringLiteral("LosaFLineaR"), [](QWidget* d) {
+    auto* l = static_cast<LosaFLineaR*>(d);
+    l->Spread1->fijarTexto(3, 1, QStringLiteral("A1"));
+    l->Aceptar();
+  });
+  g.Responder({1});
+  t.QzButton30->PerformClick();
+  EXPECT_TRUE(g.PasosCumplidos());
+  EXPECT_EQ(ModeloLosaF.EjesX[1], QStringLiteral("A1"));
+  t.QzButton2->PerformClick();
+  EXPECT_EQ(RespuestaDialogo, -1);
+  EXPECT_EQ(CambioJuntas, 0);
+  RespuestaDialogo = 0;
 }

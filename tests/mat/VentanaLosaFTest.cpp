@@ -34,7 +34,9 @@
 #include "reports/engine/FuenteDatos.h"
 #include "reports/engine/Reportes.h"
 #include "shell/ui/Abridores.h"
+#include "shell/ui/Escritorio.h"
 
+#include <QInputDialog>
 #include <QLabel>
 #include <QComboBox>
 #include <QTabWidget>
@@ -79,6 +81,15 @@ class VentanaLosaF : public ::testing::Test {
   static void Clic(LosaF& w, QPoint p, Qt::KeyboardModifiers mods = Qt::NoModifier) {
     QTest::mousePress(w.Picture1, Qt::LeftButton, mods, p);
     QTest::mouseRelease(w.Picture1, Qt::LeftButton, mods, p);
+  }
+  // "Renombrar" with `nombre` typed and accepted in its dialog.
+  static void RenombrarComo(LosaF& w, Guion& g, const QString& nombre) {
+    g.Paso(QStringLiteral("Renombrar"), [nombre](QWidget* d) {
+      NombreNuevo = nombre;
+      RespuestaDialogo = -1;
+      static_cast<QDialog*>(d)->accept();
+    });
+    w.QzButton4->PerformClick();
   }
   static int Seleccionadas(const std::vector<bool>& v) {
     int n = 0;
@@ -385,12 +396,7 @@ TEST_F(VentanaLosaF, SalvarRenombrarYEliminar) {
   EXPECT_EQ(leida.XF[1], -0.5);
 
   Guion g;
-  g.Paso(QStringLiteral("Renombrar"), [](QWidget* d) {
-    NombreNuevo = QStringLiteral("LF-9");
-    RespuestaDialogo = -1;
-    static_cast<QDialog*>(d)->accept();
-  });
-  w->QzButton4->PerformClick();
+  RenombrarComo(*w, g, QStringLiteral("LF-9"));
   EXPECT_TRUE(ExisteLosa(ConexionProyecto, QStringLiteral("LF-9")));
   EXPECT_EQ(ModeloLosaF.Nombre, "LF-9") << "the renamed mat is the one shown";
   g.Responder({1});
@@ -544,6 +550,7 @@ TEST_F(VentanaLosaF, AnalisisConSuAvance) {
   auto w = Abrir();
   w->LosaModificada = -1;
   Guion g;
+  g.Ignorar(w.get());  // the analysis yields while the window stays up
   g.Responder({1, 1, 0});  // save, analyse, the success notice
   w->QzButton37->PerformClick();
   ASSERT_EQ(g.mensajes.size(), 3);
@@ -692,4 +699,212 @@ TEST_F(VentanaLosaF, RotarLaLineaMostrada) {
   EXPECT_DOUBLE_EQ(ModeloLosaF.YF[3], 1);
   EXPECT_DOUBLE_EQ(ModeloLosaF.YF[2], 0.5);
   EXPECT_EQ(w->LosaModificada, -1);
+}
+
+// "No" to the save question keeps the edit on screen and the mat marked modified, whichever
+// command asked; the window says so, and the next close asks again. The analysis runs on the
+// stored mat and its message says which mat it analysed.
+TEST_F(VentanaLosaF, NoConservaLaEdicionYElCierreVuelveAPreguntar) {
+  struct Caso {
+    const char* que;
+    std::function<void(LosaF&, Guion&)> accion;
+  };
+  const Caso casos[] = {
+      {"Analizar",
+       [](LosaF& w, Guion& g) {
+         g.Responder({0, 1, 0});  // do not save, analyse, the success notice
+         w.QzButton37->PerformClick();
+         ASSERT_EQ(g.mensajes.size(), 3);
+         EXPECT_TRUE(g.mensajes[2].texto.startsWith(QStringLiteral("¡El Análisis se Realizó con Éxito!\n")));
+         EXPECT_TRUE(g.mensajes[2].texto.contains(QStringLiteral("losa salvada")));
+       }},
+      {"Reportes", [](LosaF& w, Guion& g) { g.Responder({0}); w.QzButton9->PerformClick(); }},
+      {"Diagramas", [](LosaF& w, Guion& g) { g.Responder({0}); w.QzButton38->PerformClick(); }},
+      {"Gráficos", [](LosaF& w, Guion& g) { g.Responder({0}); w.QzButton11->PerformClick(); }},
+      {"Generar, cancelled", [](LosaF& w, Guion& g) { g.Responder({0}); w.QzButton5->PerformClick(); }},
+  };
+  for (const Caso& c : casos) {
+    auto w = Abrir();
+    EXPECT_FALSE(w->LblModificada->isVisible()) << c.que;
+    ModeloLosaF.Columnas[1].CP_P = 80;  // stored: 30
+    w->FijarModificada(-1);
+    EXPECT_TRUE(w->LblModificada->isVisible()) << c.que;
+    {
+      Guion g;
+      g.Ignorar(w.get());  // the analysis yields while the window stays up
+      c.accion(*w, g);
+      ASSERT_FALSE(g.mensajes.isEmpty()) << c.que;
+      EXPECT_TRUE(g.mensajes[0].texto.endsWith(QStringLiteral("¿Desea Salvar las Modificaciones?"))) << c.que;
+    }
+    EXPECT_EQ(w->LosaModificada, -1) << c.que;
+    EXPECT_DOUBLE_EQ(ModeloLosaF.Columnas[1].CP_P, 80) << c.que;
+    EXPECT_TRUE(w->LblModificada->isVisible()) << c.que;
+    ModeloLosaFT guardada;
+    ASSERT_TRUE(LeerLosa(ConexionProyecto, QStringLiteral("LF-1"), guardada));
+    EXPECT_DOUBLE_EQ(guardada.Columnas[1].CP_P, 30) << c.que;
+    Guion g;
+    g.Responder({2});
+    w->close();
+    EXPECT_TRUE(w->isVisible()) << c.que << ": closing asks again";
+    ASSERT_EQ(g.mensajes.size(), 1) << c.que;
+    EXPECT_EQ(g.mensajes[0].texto, QStringLiteral("LF-1\nLOSA LF-1\n¿Desea Salvar las Modificaciones?")) << c.que;
+    g.Responder({0});
+    w->close();
+  }
+}
+
+// Opening another project with an edited mat asks first, while the mat's own project is open:
+// "Sí" saves there, "No" leaves the edit behind, "Cancelar" stays. The other project is never
+// written, whether it holds a mat of the same name or not.
+TEST_F(VentanaLosaF, AbrirOtroProyectoNoEscribeEnEl) {
+  const QString a = CaminoProyecto;
+  struct Caso {
+    const char* que;
+    const char* nombreEnB;
+    int respuesta;
+  };
+  for (const Caso c : {Caso{"same name, Sí", "LF-1", 1}, Caso{"same name, No", "LF-1", 0},
+                       Caso{"other name, Sí", "LF-B", 1}, Caso{"other name, No", "LF-B", 0},
+                       Caso{"Cancelar", "LF-1", 2}}) {
+    const QString b = ProyectoLosa(QStringLiteral("otro") + QString::number(c.respuesta) + QLatin1String(c.nombreEnB));
+    CaminoProyecto = b;
+    AbrirBaseProyecto(b);
+    GridLosa(2, 1, 5, 4, 0.5, QLatin1String(c.nombreEnB));
+    ColumnaLosa(1, 50);
+    ASSERT_TRUE(GuardarLosa(ConexionProyecto, ModeloLosaF));
+    ASSERT_TRUE(EscribirFilaLosa(ConexionProyecto, QLatin1String(c.nombreEnB), QStringLiteral("DE B")));
+    ConexionProyecto.cerrar();
+    CaminoProyecto = a;
+    AbrirBaseProyecto(a);
+    GridLosa(3, 2, 5, 4, 0.5, QStringLiteral("LF-1"));
+    ColumnaLosa(1, 30, 1, 2);
+    ASSERT_TRUE(GuardarLosa(ConexionProyecto, ModeloLosaF));  // A's LF-1 as the fixture stored it
+    ConexionProyecto.cerrar();
+
+    auto w = Abrir();
+    ModeloLosaF.Columnas[1].CP_P = 80;
+    w->FijarModificada(-1);
+    Guion g;
+    g.Responder({c.respuesta});
+    FijarDialogoArchivo([&](QWidget*, const PeticionArchivo&, QString* elegido) {
+      // Asked before: the question came while A was still the project.
+      EXPECT_TRUE(g.mensajes.isEmpty()) << c.que;
+      *elegido = b;
+      return true;
+    });
+    w->Herramienta(QStringLiteral("ID_Abrir"))->trigger();
+    FijarDialogoArchivo({});
+    ASSERT_EQ(g.mensajes.size(), 1) << c.que;
+    EXPECT_TRUE(g.mensajes[0].texto.endsWith(QStringLiteral("¿Desea Salvar las Modificaciones?"))) << c.que;
+    if (c.respuesta == 2) {
+      EXPECT_EQ(CaminoProyecto, a) << c.que;
+      EXPECT_EQ(w->LosaModificada, -1) << c.que;
+      EXPECT_DOUBLE_EQ(ModeloLosaF.Columnas[1].CP_P, 80) << c.que;
+      g.Responder({0});
+      w->close();
+      continue;
+    }
+    EXPECT_EQ(CaminoProyecto, b) << c.que;
+    EXPECT_EQ(w->LosaModificada, 0) << c.que;
+    EXPECT_EQ(ModeloLosaF.Nombre, QLatin1String(c.nombreEnB)) << c.que;
+    EXPECT_DOUBLE_EQ(ModeloLosaF.Columnas[1].CP_P, 50) << c.que << ": B's own mat is shown";
+    w->QzButton29->PerformClick();  // "Salvar" in B writes B's mat as it is
+    ModeloLosaFT leida;
+    ASSERT_TRUE(LeerLosa(ConexionProyecto, QLatin1String(c.nombreEnB), leida));
+    EXPECT_DOUBLE_EQ(leida.Columnas[1].CP_P, 50) << c.que;
+    EXPECT_EQ(leida.NJuntas, 6) << c.que;
+    if (QLatin1String(c.nombreEnB) != QLatin1String("LF-1")) {
+      ModeloLosaFT huerfana;
+      LeerLosa(ConexionProyecto, QStringLiteral("LF-1"), huerfana);
+      EXPECT_EQ(huerfana.NJuntas, 0) << c.que << ": no rows of A's mat in B";
+      EXPECT_FALSE(ExisteLosa(ConexionProyecto, QStringLiteral("LF-1"))) << c.que;
+    }
+    w->close();
+    w.reset();
+    CaminoProyecto = a;
+    AbrirBaseProyecto(a);
+    ASSERT_TRUE(LeerLosa(ConexionProyecto, QStringLiteral("LF-1"), leida));
+    EXPECT_DOUBLE_EQ(leida.Columnas[1].CP_P, c.respuesta == 1 ? 80 : 30) << c.que << ": saved into its own project";
+    ConexionProyecto.cerrar();
+  }
+}
+
+// "Reordenar" asks first; on Sí it renumbers, recomputes the springs and, with the slab height
+// asked, the member dimensions (clearing the beam option). A blank height keeps the dimensions.
+// "Actualizar" asks the same height.
+TEST_F(VentanaLosaF, ReordenarYActualizarPreguntanLaAlturaDeLaLosa) {
+  auto w = Abrir();
+  auto& m = ModeloLosaF;
+  Guion g;
+  const auto altura = [&g](const QString& texto) {
+    g.Paso(QStringLiteral("InputBox"), [texto](QWidget* caja) {
+      auto* i = static_cast<QInputDialog*>(caja);
+      EXPECT_EQ(i->labelText(), QStringLiteral("\n\n\n\n\nAltura de la Losa en (m):"));
+      EXPECT_EQ(i->windowTitle(), QStringLiteral("Dimensiones de los Miembros"));
+      i->setTextValue(texto);
+      i->accept();
+    });
+  };
+  // Joint 1 moved to the end of the list: renumbering brings it back.
+  std::swap(m.XF[1], m.XF[12]);
+  std::swap(m.YF[1], m.YF[12]);
+  for (int32_t k = 1; k <= m.NMiembros; ++k)
+    for (auto* e : {&m.I9[static_cast<size_t>(k)], &m.J9[static_cast<size_t>(k)]})
+      *e = *e == 1 ? 12 : *e == 12 ? 1 : *e;
+  m.Columnas[1].NJunta = 12;
+  m.OpcionE[1] = true;
+  m.Area[1] = 0;
+  g.Responder({0});
+  w->QzButton17->PerformClick();
+  ASSERT_EQ(g.mensajes.size(), 1);
+  EXPECT_EQ(g.mensajes[0].encabezado, QStringLiteral("Reordenar Juntas Y Miembros..."));
+  EXPECT_TRUE(g.mensajes[0].texto.startsWith(QStringLiteral("Reordena las Juntas Y Miembros?\nSi Reordena se Recalcularán")));
+  EXPECT_EQ(m.XF[12], 0) << "No changes nothing";
+  EXPECT_EQ(w->LosaModificada, 0);
+
+  g.Responder({1});
+  altura(QStringLiteral("0.456"));
+  w->QzButton17->PerformClick();
+  EXPECT_TRUE(g.PasosCumplidos());
+  EXPECT_EQ(m.XF[1], 0);
+  EXPECT_EQ(m.YF[1], 0);
+  EXPECT_EQ(m.Columnas[1].NJunta, 1) << "the column follows its joint";
+  EXPECT_DOUBLE_EQ(m.Area[1], 5) << "springs recomputed: a corner's quarter of 5 x 4";
+  for (int32_t t = 1; t <= m.NTiposViga; ++t) EXPECT_DOUBLE_EQ(m.TiposViga[static_cast<size_t>(t)].H, 0.46);
+  EXPECT_FALSE(m.OpcionE[1]);
+  EXPECT_EQ(w->LosaModificada, -1);
+  EXPECT_FALSE(QApplication::overrideCursor()) << "the busy pointer is gone";
+
+  // A blank height: springs recomputed, dimensions as they were.
+  m.OpcionE[1] = true;
+  g.Responder({1});
+  altura(QStringLiteral("  "));
+  w->QzButton16->PerformClick();
+  EXPECT_TRUE(m.OpcionE[1]);
+  EXPECT_DOUBLE_EQ(m.TiposViga[1].H, 0.46);
+  g.Responder({1});
+  altura(QStringLiteral("0.6"));
+  w->QzButton16->PerformClick();
+  EXPECT_DOUBLE_EQ(m.TiposViga[1].H, 0.6);
+  EXPECT_FALSE(m.OpcionE[1]);
+  w->FijarModificada(0);
+}
+
+// Renaming an edited mat after "No" keeps the edits on screen, under the new name.
+TEST_F(VentanaLosaF, RenombrarConNoConservaLaEdicion) {
+  auto w = Abrir();
+  ModeloLosaF.Columnas[1].CP_P = 80;
+  w->FijarModificada(-1);
+  Guion g;
+  g.Responder({0});
+  RenombrarComo(*w, g, QStringLiteral("LF-9"));
+  EXPECT_TRUE(ExisteLosa(ConexionProyecto, QStringLiteral("LF-9")));
+  EXPECT_EQ(ModeloLosaF.Nombre, "LF-9");
+  EXPECT_DOUBLE_EQ(ModeloLosaF.Columnas[1].CP_P, 80);
+  EXPECT_EQ(w->LosaModificada, -1);
+  g.Responder({1});
+  w->QzButton29->PerformClick();
+  ModeloLosaFT leida;
+  ASSERT_TRUE(LeerLosa(ConexionProyecto, QStringLiteral("LF-9"), leida));
+  EXPECT_DOUBLE_EQ(leida.Columnas[1].CP_P, 80) << "saved under its new name";
 }

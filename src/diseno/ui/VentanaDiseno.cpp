@@ -1221,6 +1221,10 @@ void VentanaDiseno::AbrirProyecto() {
     Cursor::Normal();
     return;
   }
+  if (!AntesDeCambiarProyecto()) {
+    Picture1->setFocus();
+    return;
+  }
   FijarProyecto(elegido);
   if (auto* principal = qobject_cast<MenuPrincipal*>(parentWidget() ? parentWidget()->window() : nullptr))
     principal->ActualizarTitulo();

@@ -213,6 +213,9 @@ class VentanaDiseno : public QDialog {
   virtual void ReglaOpciones() {}
   // A view was chosen (shows or hides the window's own panels).
   virtual void AlCambiarVista(int vista) {}
+  // Another project was chosen: a window holding unsaved edits settles them here, while the
+  // current project is still open; false keeps the current project.
+  virtual bool AntesDeCambiarProyecto() { return true; }
   // The window's dialogs: true when the element was created / saved.
   virtual bool MostrarNuevoElemento() = 0;
   virtual bool MostrarDatosElemento() = 0;

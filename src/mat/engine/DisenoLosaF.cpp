@@ -166,7 +166,8 @@ bool DisenarMiembro(const ModeloLosaFT& modelo, int32_t m, const EnvolventeMiemb
 
   const double fy = DatosGeneralesDiseno.FY;
   r.AsMin = (r.OpcionE ? 14.0 / fy : 0.002) * b * d * 10000.0;
-  r.Dimensiones = QString::number(b, 'f', linea ? 2 : 3) + QStringLiteral(" x ") + QString::number(h, 'f', 2);
+  r.Dimensiones = Formato(b, linea ? QStringLiteral("0.00") : QStringLiteral("0.000")) + QStringLiteral(" x ") +
+                  Formato(h, QStringLiteral("0.00"));
 
   r.VC = 0.53 * std::sqrt(static_cast<double>(DatosGeneralesDiseno.FC)) * 10.0;
   r.Vu = r.VMax / (0.85 * b * d);
@@ -516,14 +517,13 @@ bool DisenarLosaF(const ModeloLosaFT& modelo, const ResultadosLosaF& r, DisenoLo
   for (int32_t junta = 1; junta <= modelo.NJuntas; ++junta) {
     if (!primera[static_cast<size_t>(junta)]) continue;
     const auto& col = suma[static_cast<size_t>(junta)];
-    // The governing load is the largest factored one.
+    // The governing load is the factored one of largest magnitude: a column pulled up punches
+    // the slab as one pushed down does.
     double pu = 0;
-    bool primero = true;
     for (int32_t k = 1; k <= modelo.NCombinaciones; ++k) {
       const auto& f = modelo.Combinaciones[static_cast<size_t>(k)];
       const double p = f.Caso1 * col.CP_P + f.Caso2 * col.CV_P + f.Caso3 * col.SX_P + f.Caso4 * col.SY_P;
-      pu = primero ? p : std::max(pu, p);
-      primero = false;
+      pu = std::max(pu, std::fabs(p));
     }
     // The critical section lies d/2 from the column's faces where slab surrounds them; an edge
     // or corner column's outer faces are the slab's edge and add no perimeter.

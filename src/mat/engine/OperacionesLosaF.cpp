@@ -613,4 +613,67 @@ bool RotarLineaLosaF(ModeloLosaFT& m, bool enX, int32_t linea, int32_t a, int32_
   return true;
 }
 
+bool CambiarLineasResistentesLosaF(ModeloLosaFT& m, const std::vector<LineaResistenteLosaF>& enX,
+                                   const std::vector<LineaResistenteLosaF>& enY, QString* error) {
+  // The mat's extent in plan, to the millimetre; a mat without joints bounds nothing.
+  int64_t x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+  for (int32_t j = 1; j <= m.NJuntas; ++j) {
+    const auto [x, y] = PuntoMm(m.XF[static_cast<size_t>(j)], m.YF[static_cast<size_t>(j)]);
+    x0 = j == 1 ? x : std::min(x0, x);
+    x1 = j == 1 ? x : std::max(x1, x);
+    y0 = j == 1 ? y : std::min(y0, y);
+    y1 = j == 1 ? y : std::max(y1, y);
+  }
+  for (int d = 0; d < 2; ++d) {
+    const auto& lineas = d == 0 ? enX : enY;
+    const QString dir = d == 0 ? QStringLiteral("X") : QStringLiteral("Y");
+    if (lineas.empty())
+      return Fallar(error, QStringLiteral("Debe quedar al menos una Linea Resistente en Dirección %1...").arg(dir));
+    // The generator leaves the lines through intermediate joints unnamed: such a line may stay so.
+    std::set<std::pair<int64_t, int64_t>> sinNombre;
+    const auto& puntosAntes = d == 0 ? m.LineasRX : m.LineasRY;
+    const auto& ejesAntes = d == 0 ? m.EjesX : m.EjesY;
+    for (int32_t i = 1; i <= (d == 0 ? m.NEjesX : m.NEjesY); ++i) {
+      const auto k = static_cast<size_t>(i);
+      if (k < puntosAntes.size() && (k >= ejesAntes.size() || ejesAntes[k].trimmed().isEmpty()))
+        sinNombre.insert(PuntoMm(puntosAntes[k].x, puntosAntes[k].Y));
+    }
+    std::unordered_set<int64_t> posiciones;
+    for (size_t k = 0; k < lineas.size(); ++k) {
+      const auto& l = lineas[k];
+      const int n = static_cast<int>(k) + 1;
+      if (l.Eje.trimmed().isEmpty() && (!CoordenadaValida(l.x) || !CoordenadaValida(l.Y) || !sinNombre.count(PuntoMm(l.x, l.Y))))
+        return Fallar(error, QStringLiteral("La Linea Resistente %1 en Dirección %2 no tiene Nombre de Eje...").arg(n).arg(dir));
+      if (!CoordenadaValida(l.x) || !CoordenadaValida(l.Y))
+        return Fallar(error, QStringLiteral("La Linea Resistente %1 en Dirección %2 tiene una Coordenada no Válida...").arg(n).arg(dir));
+      // A line in X lies at its Y, a line in Y at its x.
+      const int64_t pos = MilimetrosLosaF(d == 0 ? l.Y : l.x);
+      if (m.NJuntas > 0 && (d == 0 ? pos < y0 || pos > y1 : pos < x0 || pos > x1))
+        return Fallar(error, QStringLiteral("La Linea Resistente %1 en Dirección %2 está fuera de la Losa (%3 = %4 m)...")
+                                 .arg(n)
+                                 .arg(dir)
+                                 .arg(d == 0 ? QStringLiteral("Y") : QStringLiteral("X"))
+                                 .arg(Formato(d == 0 ? l.Y : l.x, QStringLiteral("0.000"))));
+      if (!posiciones.insert(pos).second)
+        return Fallar(error, QStringLiteral("Hay dos Lineas Resistentes en Dirección %1 en la misma Posición (Linea %2)...")
+                                 .arg(dir)
+                                 .arg(n));
+    }
+  }
+  for (int d = 0; d < 2; ++d) {
+    const auto& lineas = d == 0 ? enX : enY;
+    auto& puntos = d == 0 ? m.LineasRX : m.LineasRY;
+    auto& ejes = d == 0 ? m.EjesX : m.EjesY;
+    puntos.assign(lineas.size() + 1, PuntoLosaF{});
+    ejes.assign(lineas.size() + 1, QString());
+    for (size_t k = 0; k < lineas.size(); ++k) {
+      puntos[k + 1] = PuntoLosaF{lineas[k].x, lineas[k].Y, 0};
+      ejes[k + 1] = lineas[k].Eje.trimmed();
+    }
+    (d == 0 ? m.NEjesX : m.NEjesY) = static_cast<int32_t>(lineas.size());
+  }
+  Centrar(m);
+  return true;
+}
+
 }  // namespace cimbra

@@ -111,6 +111,21 @@ bool RotarLineaLosaF(ModeloLosaFT& m, bool enX, int32_t linea, int32_t a, int32_
 // resistant line `valor` in X (2) or in Y (3); a member that is principal (0), slab (1), along
 // X (2), along Y (3) or of beam type `tipo` (4).
 bool JuntaCumpleFiltro(const ModeloLosaFT& m, int32_t junta, int opcion, double valor);
+
+// A resistant line as the resistant-lines dialog lists it: its point (m) and its axis name.
+struct LineaResistenteLosaF {
+  double x = 0, Y = 0;
+  QString Eje;
+};
+
+// The resistant-lines dialog's "Sí": both lists of the model replaced by `enX` and `enY`, in
+// order (Z 0, names trimmed), and the mat centred again; the joints' line numbers stay. Refused:
+// a direction left without lines, a blank axis name (but for a line the mat already had unnamed
+// at that point: the generator leaves the lines through intermediate joints so), a coordinate
+// that is not finite, a line outside the mat's joints (a line in X by its Y, a line in Y by its
+// x) and two lines of one direction at one position (to three decimals).
+bool CambiarLineasResistentesLosaF(ModeloLosaFT& m, const std::vector<LineaResistenteLosaF>& enX,
+                                   const std::vector<LineaResistenteLosaF>& enY, QString* error = nullptr);
 bool MiembroCumpleFiltro(const ModeloLosaFT& m, int32_t miembro, int opcion, int32_t tipo);
 
 }  // namespace cimbra

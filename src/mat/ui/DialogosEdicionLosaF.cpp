@@ -37,6 +37,7 @@
 #include "mat/engine/OperacionesLosaF.h"
 #include "mat/engine/TablasLosaF.h"
 #include "mat/engine/VistaLosaF.h"
+#include "mat/ui/LosaFLineaR.h"
 #include "platform/grid/FormatosGrid.h"
 #include "platform/grid/Grid.h"
 #include "reports/engine/EstadoReportes.h"
@@ -94,6 +95,31 @@ double Numero(VyrDouble* c) { return c->Value().toDouble(); }
 int EnteroCaja(VyrLong* c) { return c->Value().toInt(); }
 
 }  // namespace
+
+std::optional<double> PedirAlturaLosa(QWidget* padre) {
+  const QString titulo = QStringLiteral("Dimensiones de los Miembros");
+  const auto& m = ModeloLosaF;
+  QString defecto = m.NTiposViga >= 1 && m.TiposViga.size() > 1 ? QString::number(m.TiposViga[1].H) : QString();
+  for (;;) {
+    QInputDialog caja(padre);
+    caja.setObjectName(QStringLiteral("InputBox"));
+    caja.setWindowTitle(titulo);
+    caja.setLabelText(QString(5, QLatin1Char('\n')) + QStringLiteral("Altura de la Losa en (m):"));
+    caja.setTextValue(defecto);
+    const QString respuesta = caja.exec() == QDialog::Accepted ? caja.textValue().trimmed() : QString();
+    if (respuesta.isEmpty()) return std::nullopt;
+    bool numero = false;
+    const double h = respuesta.toDouble(&numero);
+    // Every rebuilt type takes this height: one the beam-type table would refuse is asked again.
+    if (!numero || !std::isfinite(h))
+      MostrarMensaje(QStringLiteral("Debe introducir un número..."), titulo, kCaptionEdicion, 0, 0, 2);
+    else if (!(h >= 0.01 && h <= 10))
+      MostrarMensaje(QStringLiteral("Altura de la Losa fuera de Rango (0.01 a 10 m)..."), titulo, kCaptionEdicion, 0, 0, 2);
+    else
+      return h;
+    defecto = respuesta;
+  }
+}
 
 // ---- common grid editing ----
 
@@ -590,7 +616,15 @@ NuevaJunta::NuevaJunta(QWidget* padre)
                  QStringLiteral("Crear Nuevas Juntas en el Grid?"), QStringLiteral("Crear Juntas en el Grid...")) {
   FijarMarco(QStringLiteral("Anexar Nuevas Juntas en el Grid"));
   EncabezadoJuntas(*Spread1);
+  QzButton30 = AgregarBoton(QStringLiteral("QzButton30"), QStringLiteral("Líneas Resistentes"),
+                            QStringLiteral("Editar las lineas resistentes del grid. "));
+  connect(QzButton30, &VyrButton::Click, this, &NuevaJunta::LineasResistentes);
+  if (auto* cuenta = findChild<QLabel*>(QStringLiteral("QzLabel1"))) cuenta->setText(QStringLiteral("Número de Juntas ="));
+  QzButton3->SetCaption(QStringLiteral("Anexar Juntas"));
+  QzButton3->setToolTip(QStringLiteral("Anezar las juntas asumidas. "));
 }
+
+void NuevaJunta::LineasResistentes() { SubdialogoTabla<LosaFLineaR>(*this, CambioJuntas); }
 
 int NuevaJunta::PrimerNumero() const { return ModeloLosaF.NJuntas + 1; }
 void NuevaJunta::FilaNueva(int fila) { FijarFila(fila, PrimerNumero() + fila - 1, {0, 0, 0, 1, 1}); }
@@ -981,33 +1015,13 @@ void LosaFMiembros::Recalcular() {
     Spread1->setFocus();
     return;
   }
-  const auto& m = ModeloLosaF;
-  QString defecto = m.NTiposViga >= 1 && m.TiposViga.size() > 1 ? QString::number(m.TiposViga[1].H) : QString();
-  double h = 0;
-  for (;;) {
-    QInputDialog caja(this);
-    caja.setObjectName(QStringLiteral("InputBox"));
-    caja.setWindowTitle(titulo);
-    caja.setLabelText(QString(5, QLatin1Char('\n')) + QStringLiteral("Altura de la Losa en (m):"));
-    caja.setTextValue(defecto);
-    const QString respuesta = caja.exec() == QDialog::Accepted ? caja.textValue().trimmed() : QString();
-    if (respuesta.isEmpty()) {
-      Spread1->setFocus();
-      return;
-    }
-    bool numero = false;
-    h = respuesta.toDouble(&numero);
-    // Every rebuilt type takes this height: one the beam-type table would refuse is asked again.
-    if (!numero || !std::isfinite(h))
-      MostrarMensaje(QStringLiteral("Debe introducir un número..."), titulo, kCaptionEdicion, 0, 0, 2);
-    else if (!(h >= 0.01 && h <= 10))
-      MostrarMensaje(QStringLiteral("Altura de la Losa fuera de Rango (0.01 a 10 m)..."), titulo, kCaptionEdicion, 0, 0, 2);
-    else
-      break;
-    defecto = respuesta;
+  const std::optional<double> h = PedirAlturaLosa(this);
+  if (!h) {
+    Spread1->setFocus();
+    return;
   }
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  RecalcularDimensiones(h, false);
+  RecalcularDimensiones(*h, false);
   DimensionesRecalculadas = true;
   Llenar();
   QApplication::restoreOverrideCursor();
@@ -1298,40 +1312,6 @@ void NuevaSeccion::Aceptar() {
   }
   Guardado = true;
   accept();
-}
-
-// ---- resistant lines ----
-
-LosaFLineaR::LosaFLineaR(QWidget* padre)
-    : TablaLosaF(padre, QStringLiteral("LosaFLineaR"), QStringLiteral("Líneas Resistentes"),
-                 {{QStringLiteral("Dirección (0 X, 1 Y)"), 0, 0, 1, 14, true}, {QStringLiteral("Posición (m)"), 3, -100000, 100000, 12}},
-                 false, QStringLiteral("¿Asumir las Líneas Resistentes?"), QStringLiteral("Líneas Resistentes...")) {
-  FijarMarco(QStringLiteral("Agragar o Quitar Lineas Resistentes"));
-  Llenar();
-}
-
-void LosaFLineaR::Llenar() {
-  const auto& m = ModeloLosaF;
-  Spread1->fijarFilas(m.NEjesX + m.NEjesY);
-  int f = 1;
-  for (int32_t i = 1; i <= m.NEjesX; ++i, ++f) {
-    FijarFila(f, i, {0, m.LineasRX[static_cast<size_t>(i)].Y});
-    Spread1->fijarTexto(0, f, QStringLiteral("LRX %1").arg(i));
-  }
-  for (int32_t i = 1; i <= m.NEjesY; ++i, ++f) {
-    FijarFila(f, i, {1, m.LineasRY[static_cast<size_t>(i)].x});
-    Spread1->fijarTexto(0, f, QStringLiteral("LRY %1").arg(i));
-  }
-}
-
-bool LosaFLineaR::Asumir(QString*) {
-  auto& m = ModeloLosaF;
-  int f = 1;
-  for (int32_t i = 1; i <= m.NEjesX; ++i, ++f) m.LineasRX[static_cast<size_t>(i)].Y = Valor(2, f).value_or(0);
-  for (int32_t i = 1; i <= m.NEjesY; ++i, ++f) m.LineasRY[static_cast<size_t>(i)].x = Valor(2, f).value_or(0);
-  CentrarCoordenadas();
-  CambioJuntas = -1;
-  return true;
 }
 
 // ---- joints on members, members between joints ----

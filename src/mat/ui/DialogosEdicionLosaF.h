@@ -36,6 +36,11 @@ using EscritorLibroLosaF = std::function<bool(const QString&, const OpcionesLibr
 // question to open it; a failed workbook says why and asks nothing.
 void ExportarLibroTablaLosaF(QWidget* dialogo, Grid* grid, const EscritorLibroLosaF& escribir);
 
+// The slab height for rebuilt member dimensions, asked in the input box "Altura de la Losa en
+// (m):" with type 1's height as the default; asked again after a refused answer; empty when the
+// user gave a blank answer or cancelled.
+std::optional<double> PedirAlturaLosa(QWidget* padre);
+
 // A column of a mat table: heading, decimals and the range typed values are held to.
 struct ColumnaTablaLosaF {
   QString encabezado;
@@ -144,6 +149,10 @@ class TablaLosaF : public QDialog {
 class NuevaJunta : public TablaLosaF {
  public:
   explicit NuevaJunta(QWidget* padre = nullptr);
+  // "Líneas Resistentes": the resistant-lines dialog; lines accepted there count as a change of
+  // the mat even when no joint is appended.
+  void LineasResistentes();
+  VyrButton* QzButton30 = nullptr;
  protected:
   void FilaNueva(int fila) override;
   int PrimerNumero() const override;
@@ -338,14 +347,6 @@ class LosaFCrearJuntas : public QDialog {
   VyrButton* QzButton2 = nullptr;
 };
 
-// The resistant lines in X and in Y: name and position of each; new lines at the end.
-class LosaFLineaR : public TablaLosaF {
- public:
-  explicit LosaFLineaR(QWidget* padre = nullptr);
- protected:
-  void Llenar() override;
-  bool Asumir(QString* error) override;
-};
 
 // "FILTRAR LAS JUNTAS": joints at one X or Y, or on one resistant line.
 class FiltrarJuntas : public QDialog {

@@ -37,6 +37,7 @@
 #include "mat/engine/TablasLosaF.h"
 #include "mat/engine/VistaLosaF.h"
 #include "mat/ui/DialogosEdicionLosaF.h"
+#include "mat/ui/LosaFLineaR.h"
 #include "mat/ui/LosaFCargas.h"
 #include "mat/ui/LosaFCombinaciones.h"
 #include "mat/ui/LosaFD1.h"
@@ -208,6 +209,13 @@ void LosaF::CrearComandosLista() {
   g->addWidget(QzButton16, 10, 0);
   g->addWidget(QzButton30, 10, 1);
   g->addWidget(QzButton20, 11, 0, 1, 2);
+  LblModificada = new QLabel(QStringLiteral("Losa modificada sin salvar"), panel);
+  LblModificada->setObjectName(QStringLiteral("LblModificada"));
+  LblModificada->setToolTip(QStringLiteral(" El análisis, los reportes y los diagramas usan la losa salvada en el proyecto. "));
+  LblModificada->setAlignment(Qt::AlignCenter);
+  LblModificada->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold;"));
+  LblModificada->hide();
+  g->addWidget(LblModificada, 12, 0, 1, 2);
   FijarComandosLista(panel);
   connect(QzButton16, &VyrButton::Click, this, &LosaF::Actualizar);
   connect(QzButton17, &VyrButton::Click, this, &LosaF::Reordenar);
@@ -393,10 +401,12 @@ void LosaF::CrearHerramientasLosa() {
     const char* id;
     const char* caption;
     bool conmutable;
+    const char* tip = nullptr;  // none: the caption between blanks
   };
   auto menu = [this](const QString& nombre, const QString& caption, std::initializer_list<Herr> herramientas) {
     auto* m = new QMenu(caption, this);
     m->setObjectName(nombre);
+    m->setToolTipsVisible(true);
     for (const Herr& h : herramientas) {
       if (!h.id) {
         m->addSeparator();
@@ -404,7 +414,7 @@ void LosaF::CrearHerramientasLosa() {
       }
       auto* a = new QAction(QString::fromUtf8(h.caption), this);
       a->setObjectName(QLatin1String(h.id));
-      a->setToolTip(QLatin1Char(' ') + QString::fromUtf8(h.caption) + QLatin1Char(' '));
+      a->setToolTip(h.tip ? QString::fromUtf8(h.tip) : QLatin1Char(' ') + QString::fromUtf8(h.caption) + QLatin1Char(' '));
       a->setCheckable(h.conmutable);
       connect(a, &QAction::triggered, this, [this, a] { HerramientaLosa(a->objectName()); });
       m->addAction(a);
@@ -417,53 +427,53 @@ void LosaF::CrearHerramientasLosa() {
     Menu1->addSeparator();
     Menu1->addWidget(b);
   };
+  // The tools of the mat's three bars, grouped in four drop-down menus beside the frame's own
+  // tools: a row of some forty text tools does not fit the window.
   menu(QStringLiteral("MenuVistas"), QStringLiteral("Vistas"),
-       {{"ID_Vista1", "Vista desde Arriba", false},
+       {{"ID_Vista1", "Vista desde Arriba", false, " Vista Frontal "},
         {"ID_3D", "Visualizar el Grid", false},
         {"ID_LineasY", "Lineas en Dirección Y", false},
         {"ID_Anterior", "Ir a la Linea Anterior", false},
         {"ID_Siguiente", "Ir a la Linea Siguiente", false},
         {"ID_MostrarLinea", "Mostrar solo la Linea Seleccionada", true},
         {"ID_RotarLinea", "Rotar Lineas Resistentes", false},
-        {"ID_Principal", "Ver solo Ejes Principales", true},
+        {"ID_Principal", "Principal", true, " Ver solo Ejes Principales "},
         {nullptr, nullptr, false},
         {"ID_QPerspectiva", "Quitar o Colocar Perspectiva", true},
         {"ID_CPerspectiva", "Aumentar o Disminuir Perspectiva", false}});
   menu(QStringLiteral("MenuSeleccion"), QStringLiteral("Seleccionar"),
        {{"ID_SJuntas", "Seleccionar Juntas", true},
-        {"ID_SVigas", "Seleccionar Miembros en X, Y", true},
+        {"ID_SVigas", "Seleccionar Vigas", true, " Seleccionar Miembros en X, Y "},
         {"ID_SVigasX", "Seleccionar Miembros en Dirección X", true},
         {"ID_SVigasY", "Seleccionar Miembros en Dirección Y", true},
-        {"ID_SDM", "Seleccionar Miembros por Dimensiones", true},
-        {"ID_AsignarC", "Asignar Columnas", false},
+        {"ID_SDM", "Selecionar Miembros por Dimensiones", true, " Seleccionar Miembros por Dimensiones "},
+        {"ID_AsignarC", "Asignar Columnas", false, " Crear Columnas en las Juntas Seleccionadas "},
         {nullptr, nullptr, false},
         {"ID_Arrow", "Inicializar la Pantalla", false}});
   menu(QStringLiteral("MenuEtiquetas"), QStringLiteral("Etiquetas"),
-       {{"ID_MJuntas", "Mostrar Juntas", true},
+       {{"ID_MJuntas", "Apagar o Encender las Juntas", true},
         {"ID_TJunta", "Tamaño de la Junta Fija", true},
         {"ID_CoordF", "Coordenadas Flotantes en el Grid", true},
-        {"ID_NJuntas", "Numerar Juntas", true},
-        {"ID_NMX", "Numerar Miembros en X", true},
-        {"ID_NMY", "Numerar Miembros en Y", true},
-        {"ID_LMX", "Longitud de Miembros en X", true},
-        {"ID_LMY", "Longitud de Miembros en Y", true},
-        {"ID_DMX", "Sección de Miembros en X", true},
-        {"ID_DMY", "Sección de Miembros en Y", true},
-        {"ID_NumLR", "Numerar Líneas Resistentes", true},
+        {"ID_NJuntas", "Numeración de las Juntas", true},
+        {"ID_NMX", "Numeración Miembros Dirección X", true},
+        {"ID_NMY", "Numeración Miembros Dirección Y", true},
+        {"ID_LMX", "Longitud Miembros Dirección X", true},
+        {"ID_LMY", "Longitud Miembros Dirección Y", true},
+        {"ID_DMX", "Dimensiones Miembro Dirección X", true, " Dimensiones Miembros Dirección X "},
+        {"ID_DMY", "Dimensiones Miembros Dirección Y", true},
+        {"ID_NumLR", "Numeración Lineas Resistentes", true},
         {nullptr, nullptr, false},
-        {"ID_Resortes", "Mostrar Resortes", true},
+        {"ID_Resortes", "Visualizar los Resortes de los Apoyos...", true, " Visualizar los Resortes de los Apoyos  "},
         {"ID_VerCol", "Mostrar las Columnas", true},
-        {"ID_GCol", "Columnas y Vigas", true},
-        {"ID_VerPCol", "Cargas en Columnas", true}});
+        {"ID_GCol", "Graficar Columnas", true, " Graficar Columnas y Vigas  "},
+        {"ID_VerPCol", "Ver Cargas en Columnas", true}});
   menu(QStringLiteral("MenuZoom"), QStringLiteral("Zoom"),
        {{"ID_ZoomWindows", "Zoom Windows", true},
         {"ID_ZoomRealtime", "Zoom Realtime", true},
         {"ID_ZoomEstacionario", "Zoom Estacionario", true}});
   for (const char* id : {"ID_MJuntas", "ID_TJunta", "ID_CoordF"}) Herramienta(QLatin1String(id))->setChecked(true);
   // Columns are picked among the selected joints: the tool waits for joint picking.
-  QAction* asignar = Herramienta(QStringLiteral("ID_AsignarC"));
-  asignar->setToolTip(QStringLiteral(" Crear Columnas en las Juntas Seleccionadas "));
-  asignar->setEnabled(false);
+  Herramienta(QStringLiteral("ID_AsignarC"))->setEnabled(false);
   // The frame's zoom and pan tools keep their places; on this surface they act through its modes.
   QAction* extents = Herramienta(QStringLiteral("ID_ZoomExtents"));
   disconnect(extents, &QAction::triggered, this, nullptr);
@@ -495,9 +505,42 @@ bool LosaF::PreguntarSalvar(bool cancelar) {
       MostrarMensaje(error, QStringLiteral("Losa de Fundación..."), kCaptionLosa, 0, 0, 3);
       return !cancelar;
     }
+    FijarModificada(0);
   }
-  LosaModificada = 0;
   return true;
+}
+
+void LosaF::FijarModificada(int16_t valor) {
+  LosaModificada = valor;
+  if (LblModificada) LblModificada->setVisible(valor != 0 && !ModeloLosaF.Nombre.isEmpty());
+}
+
+bool LosaF::AntesDeCambiarProyecto() {
+  if (LosaModificada == 0 || ModeloLosaF.Nombre.isEmpty()) return true;
+  // Asked while this project is still open: "Sí" saves into the mat's own project.
+  if (!PreguntarSalvar(true)) return false;
+  // "No": the edits stay behind with their project; a mat of the same name there is read afresh.
+  enMemoria_.reset();
+  ModeloLosaF = ModeloLosaFT{};
+  FijarModificada(0);
+  return true;
+}
+
+void LosaF::ConLosaGuardada(const std::function<void()>& uso) {
+  if (LosaModificada == 0) return uso();
+  const ModeloLosaFT editada = ModeloLosaF;
+  const EstadoGraficoLosaFT estado = EstadoGraficoLosaF;
+  QString error;
+  if (!LeaDatosLosa(ConexionProyecto, editada.Nombre, &error)) {
+    ModeloLosaF = editada;
+    MostrarMensaje(error, QStringLiteral("Losa de Fundación..."), kCaptionLosa, 0, 0, 3);
+    return;
+  }
+  LimpiarSelecciones();
+  uso();
+  ModeloLosaF = editada;
+  EstadoGraficoLosaF = estado;
+  Redibujar();
 }
 
 void LosaF::LeaElemento() {
@@ -521,6 +564,7 @@ void LosaF::LeaElemento() {
   titulo_ = RecordsetLista.texto(QStringLiteral("Titulo"));
   if (nombre.trimmed().isEmpty()) {
     ModeloLosaF = ModeloLosaFT{};
+    FijarModificada(0);
     return;
   }
   QString error;
@@ -543,17 +587,17 @@ void LosaF::LeaElemento() {
   QzPanel3->hide();
   LlenarCombos();
   if (QAction* a = Herramienta(QStringLiteral("ID_NJuntas"))) a->setChecked(false);
-  LosaModificada = 0;
+  FijarModificada(0);
 }
 
 void LosaF::InicializarElemento() {
   if (ListaVacia()) {
     ModeloLosaF = ModeloLosaFT{};
-    LosaModificada = 0;
+    FijarModificada(0);
   }
 }
 
-void LosaF::Modificada() { LosaModificada = -1; }
+void LosaF::Modificada() { FijarModificada(-1); }
 
 void LosaF::LimpiarSelecciones() {
   EstadoGraficoLosaF.JuntasSeleccionadas.assign(static_cast<size_t>(ModeloLosaF.NJuntas) + 1, false);
@@ -656,7 +700,7 @@ bool LosaF::MostrarNuevoElemento() {
   }
   if (RespuestaDialogo != -1) return false;
   RespuestaDialogo = 0;
-  LosaModificada = 0;
+  FijarModificada(0);
   ModeloLosaF.Nombre.clear();
   ReabrirLista();
   nuevo_ = 1;
@@ -684,7 +728,7 @@ bool LosaF::MostrarDatosElemento() {
   RespuestaDialogo = 0;
   if (generada) {
     // The generator stored the grid: the frame reads it again.
-    LosaModificada = 0;
+    FijarModificada(0);
     ModeloLosaF.Nombre.clear();
     EstadoGraficoLosaF.RecalcularEscala = 1;
   }
@@ -758,7 +802,7 @@ void LosaF::SalvarLosaActual() {
   if (ModeloLosaF.Nombre.isEmpty()) return;
   QString error;
   if (!SalvarLosa(ConexionProyecto, &error)) MostrarMensaje(error, QStringLiteral("Losa de Fundación..."), kCaptionLosa, 0, 0, 3);
-  else LosaModificada = 0;
+  else FijarModificada(0);
   Picture1->setFocus();
 }
 
@@ -788,7 +832,7 @@ void LosaF::EliminarLosaActual() {
     if (!EliminarLosa(ConexionProyecto, nombre, &error)) {
       MostrarMensaje(error, QStringLiteral("Eliminar Losa..."), kCaptionLosa, 0, 0, 3);
     } else {
-      LosaModificada = 0;
+      FijarModificada(0);
       ModeloLosaF.Nombre.clear();
       ReabrirYMostrar(QString());
     }
@@ -811,7 +855,9 @@ void LosaF::RenombrarLosaActual() {
     if (!RenombrarLosa(ConexionProyecto, anterior, NombreNuevo, &error)) {
       MostrarMensaje(error, QStringLiteral("Renombrar Losa..."), kCaptionLosa, 0, 0, 3);
     } else {
-      ModeloLosaF.Nombre.clear();
+      // Edits not saved ("No") stay on screen under the new name; otherwise the mat is read again.
+      if (LosaModificada != 0) ModeloLosaF.Nombre = NombreNuevo.trimmed();
+      else ModeloLosaF.Nombre.clear();
       ReabrirYMostrar(NombreNuevo);
     }
   }
@@ -819,7 +865,7 @@ void LosaF::RenombrarLosaActual() {
   Picture1->setFocus();
 }
 
-bool LosaF::ListoParaResultados(bool diagramas) {
+bool LosaF::ModeloListo(bool diagramas) {
   const auto& m = ModeloLosaF;
   const QString encabezado = QStringLiteral("Análisis del Grid...");
   for (int32_t j = 1; j <= m.NJuntas; ++j)
@@ -840,6 +886,11 @@ bool LosaF::ListoParaResultados(bool diagramas) {
     Aviso(QStringLiteral("Debe Introducir los Casos de Carga...       "), encabezado);
     return false;
   }
+  return true;
+}
+
+bool LosaF::ResultadosListos() {
+  const auto& m = ModeloLosaF;
   const DatosGeneralesLosaF d = DatosGeneralesLosaFActuales();
   ResultadosMuestraLosaF(CaminoProyecto, m);
   if (!ResultadosVigentesLosaF(CaminoProyecto, m, d.Balasto, d.FC, d.Shear)) {
@@ -852,21 +903,39 @@ bool LosaF::ListoParaResultados(bool diagramas) {
 void LosaF::Reportes() {
   if (ModeloLosaF.NJuntas == 0 || ModeloLosaF.NMiembros == 0) return;
   PreguntarSalvar(false);
-  if (!ListoParaResultados(false)) return;
-  {
-    LosaFOpcion dialogo(this);
-    dialogo.exec();
-  }
-  RespuestaDialogo = 0;
+  ConLosaGuardada([this] {
+    if (!ModeloListo(false) || !ResultadosListos()) return;
+    if (LosaModificada != 0)
+      Aviso(QStringLiteral("Los reportes son de la losa salvada en el proyecto:\nlas modificaciones en pantalla no están "
+                           "salvadas ni analizadas."),
+            QStringLiteral("Reportes del Análisis..."));
+    {
+      LosaFOpcion dialogo(this);
+      dialogo.exec();
+    }
+    RespuestaDialogo = 0;
+  });
   Picture1->setFocus();
 }
 
 void LosaF::Diagramas() {
   if (ModeloLosaF.NJuntas == 0 || ModeloLosaF.NMiembros == 0) return;
-  if (!ListoParaResultados(true)) return;
-  if (!PreguntarSalvar(true)) return;
-  if (AbrirDiagramasLosaF) AbrirDiagramasLosaF(this);
-  EjecuteZoomExtentsLosa();
+  if (!ModeloListo(true)) return;
+  if (!PreguntarSalvar(true)) {
+    Picture1->setFocus();
+    return;
+  }
+  bool abierto = false;
+  ConLosaGuardada([this, &abierto] {
+    if (!ResultadosListos()) return;
+    if (LosaModificada != 0)
+      Aviso(QStringLiteral("Los diagramas son de la losa salvada en el proyecto:\nlas modificaciones en pantalla no "
+                           "están salvadas ni analizadas."),
+            QStringLiteral("Análisis del Grid..."));
+    if (AbrirDiagramasLosaF) AbrirDiagramasLosaF(this);
+    abierto = true;
+  });
+  if (abierto) EjecuteZoomExtentsLosa();
 }
 
 void LosaF::GraficosLosa() {
@@ -914,9 +983,12 @@ void LosaF::CasosCarga() {
 void LosaF::Analizar() {
   const auto& m = ModeloLosaF;
   if (m.NJuntas == 0 || m.NMiembros == 0) return;
-  // The analysis reads the stored mat, so that its results always belong to what is saved.
-  if (LosaModificada != 0 && !PreguntarSalvar(true)) return;
-  if (LosaModificada != 0) return;
+  // The analysis reads the stored mat, so that its results always belong to what is saved;
+  // edits declined here stay on screen, and the message says which mat was analysed.
+  if (LosaModificada != 0 && !PreguntarSalvar(true)) {
+    Picture1->setFocus();
+    return;
+  }
   const int16_t r = MostrarMensaje(titulo_ + QStringLiteral("\n¿Realizar el Análisis y Diseño de los Losa Flexible?"),
                                    QStringLiteral("Análisis del Grid..."), kCaptionLosa, 1, 1, 1);
   if (r != 1) {
@@ -947,7 +1019,11 @@ void LosaF::Analizar() {
   QzPanel2->hide();
   Panel1->setEnabled(true);
   Container->setEnabled(true);
-  if (bien) MostrarMensaje(MensajeAnalisisExitoso, QStringLiteral("Análisis del Grid..."), kCaptionLosa, 0, 0, 0);
+  if (bien)
+    MostrarMensaje(LosaModificada != 0 ? MensajeAnalisisExitoso + QStringLiteral("\nSe analizó la losa salvada en el proyecto: "
+                                                                                  "las modificaciones en pantalla no están salvadas ni analizadas.")
+                                       : MensajeAnalisisExitoso,
+                   QStringLiteral("Análisis del Grid..."), kCaptionLosa, 0, 0, 0);
   else if (!mensaje.isEmpty())
     MostrarMensaje(mensaje, titulo.isEmpty() ? QStringLiteral("Análisis del Grid...") : titulo, kCaptionLosa, 0, 0, 2);
   Picture1->setFocus();
@@ -997,8 +1073,9 @@ void LosaF::Actualizar() {
   const int16_t r = MostrarMensaje(QStringLiteral("Se Actualizarán las Rigideces de los Resortes Y Las\n Dimensiones de los Miembros..."),
                                    QStringLiteral("Actualizar Apoyos Y Miembros..."), kCaptionLosa, 1, 1, 1);
   if (r == 1) {
+    // A blank height leaves the dimensions as they were; the springs are recomputed all the same.
     RecalcularResortes();
-    RecalcularDimensiones(ModeloLosaF.NTiposViga >= 1 ? ModeloLosaF.TiposViga[1].H : 0.5, true);
+    if (const auto h = PedirAlturaLosa(this)) RecalcularDimensiones(*h, true);
     LimpiarSelecciones();
     EstadoGraficoLosaF.RecalcularEscala = 1;
     Modificada();
@@ -1008,12 +1085,26 @@ void LosaF::Actualizar() {
 }
 
 void LosaF::Reordenar() {
-  if (ModeloLosaF.NJuntas == 0) return;
-  ReordenarJuntasMiembros();
-  CentrarCoordenadas();
-  LimpiarSelecciones();
-  Modificada();
-  Redibujar();
+  const QString pregunta = QStringLiteral(
+      "Reordena las Juntas Y Miembros?\n"
+      "Si Reordena se Recalcularán las Rigideces de los Resortes, Las Dimensiones\n"
+      "de los Miembros Y debe Fijar Nuevamente los Miembros Principales,\n"
+      "la opciónes de Vigas Y la Numeración de las Columnas.");
+  if (MostrarMensaje(pregunta, QStringLiteral("Reordenar Juntas Y Miembros..."), kCaptionLosa, 1, 1, 1) == 1) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ReordenarJuntasMiembros();
+    RecalcularResortes();
+    // The height prompt takes the user's answer without the busy pointer.
+    QApplication::restoreOverrideCursor();
+    if (const auto h = PedirAlturaLosa(this)) RecalcularDimensiones(*h, true);
+    CentrarCoordenadas();
+    LimpiarSelecciones();
+    EstadoGraficoLosaF.RecalcularEscala = 1;
+    Modificada();
+    Redibujar();
+  }
+  QzPanel1->hide();
+  while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
   Picture1->setFocus();
 }
 

@@ -33,7 +33,10 @@ class LosaF : public VentanaDiseno {
  public:
   explicit LosaF(QWidget* padre = nullptr);
 
+  // -1 while the mat in memory differs from its tables; FijarModificada keeps the window's
+  // notice of it in step.
   int16_t LosaModificada = 0;
+  void FijarModificada(int16_t valor);
 
   // ---- commands of the left column ----
   void Actualizar();             // QzButton16
@@ -74,6 +77,7 @@ class LosaF : public VentanaDiseno {
   void InicializarArrow();
   void EjecuteZoomExtentsLosa();
   // The save question for the mat in memory; false when the user cancelled (con `cancelar`).
+  // "No" saves nothing and leaves the mat marked modified: its edits stay on screen.
   bool PreguntarSalvar(bool cancelar);
   QString Titulo() const { return titulo_; }
 
@@ -90,6 +94,7 @@ class LosaF : public VentanaDiseno {
   QComboBox* Combo2 = nullptr;
   VyrOption *QzOption1 = nullptr, *QzOption2 = nullptr;
   VyrButton* QzButton6 = nullptr;
+  QLabel* LblModificada = nullptr;  // shown while the mat on screen is not the stored one
   VyrPanel* Panel6 = nullptr;  // joint read-out
   QLabel *LabelNJ = nullptr, *TextX1 = nullptr, *TextY1 = nullptr;
   VyrPanel* Panel7 = nullptr;  // section preview
@@ -123,6 +128,7 @@ class LosaF : public VentanaDiseno {
   bool AgregarFilaReporte(Registros&, int) override { return true; }
   void ExportarPantallaExcel(const QString&) override {}
   bool EventoSuperficie(QEvent* evento) override;
+  bool AntesDeCambiarProyecto() override;
   void closeEvent(QCloseEvent* e) override;
 
  private:
@@ -142,7 +148,12 @@ class LosaF : public VentanaDiseno {
   void InsertarManual(QPoint p);
   void MostrarSeccion();
   void ReabrirYMostrar(const QString& nombre);
-  bool ListoParaResultados(bool diagramas);
+  // The mat's own readiness for results (springs, widths, load cases), then its results file.
+  bool ModeloListo(bool diagramas);
+  bool ResultadosListos();
+  // Runs `uso` with the stored mat in ModeloLosaF when the one on screen has unsaved edits (the
+  // analysis' results belong to the stored mat), then brings the edited one back.
+  void ConLosaGuardada(const std::function<void()>& uso);
   void Aviso(const QString& texto, const QString& encabezado);
   void FijarModoSeleccion(int16_t modo);
   void FijarModoZoom(uint8_t modo);

@@ -17,6 +17,8 @@
 #include "core/ui/MensajeBox.h"
 #include "mat/engine/TablasLosaF.h"
 #include "platform/db/BaseDatos.h"
+#include "strips/ui/DialogosBalasto.h"
+#include "core/ui/ConstruirDialogo.h"
 
 namespace cimbra {
 
@@ -92,6 +94,16 @@ LosaFD1::LosaFD1(QWidget* padre) : QDialog(padre) {
   Long3->setObjectName(QStringLiteral("Long3"));
   Long3->SetMinValue(0);
   Long3->setFixedSize(100, 22);
+  VyrButton1 = BotonDialogo(balasto, QStringLiteral("VyrButton1"), QStringLiteral("1.-Módulo Winkler"),
+                            QStringLiteral("Valores del módulo de balasto  (Winkler). "));
+  QzButton6 = BotonDialogo(balasto, QStringLiteral("QzButton6"), QStringLiteral("2.-Módulo Balasto"),
+                           QStringLiteral("Valores del módulo de balasto (Tabla). "));
+  for (VyrButton* b : {VyrButton1, QzButton6}) {
+    b->setProperty("Tag", QStringLiteral("Módulo de Balasto"));
+    hb->addWidget(b);
+  }
+  hb->addSpacing(12);
+  ConectarBotonesBalasto(VyrButton1, QzButton6, Long3);
   auto* etiquetaKs = new QLabel(QStringLiteral("Ks (tf/m3) ="), balasto);
   etiquetaKs->setObjectName(QStringLiteral("QzLabel3"));
   hb->addWidget(etiquetaKs);

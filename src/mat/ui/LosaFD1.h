@@ -26,6 +26,8 @@ class LosaFD1 : public QDialog {
   VyrLong* Long3 = nullptr;      // Ks, tf/m3
   VyrCheck* Check1 = nullptr;    // shear deformation
   VyrCheck* Check2 = nullptr;    // punching
+  VyrButton* VyrButton1 = nullptr;  // "1.-Módulo Winkler"
+  VyrButton* QzButton6 = nullptr;   // "2.-Módulo Balasto"
   VyrButton* QzButton8 = nullptr;
   VyrButton* QzButton1 = nullptr;
   VyrToolTip* Tip1 = nullptr;

@@ -24,6 +24,8 @@
 #include "platform/db/BaseDatos.h"
 #include "platform/grid/FormatosGrid.h"
 #include "platform/grid/Grid.h"
+#include "strips/ui/DialogosBalasto.h"
+#include "core/ui/ConstruirDialogo.h"
 
 namespace cimbra {
 
@@ -147,6 +149,16 @@ NuevaLosaF::NuevaLosaF(QWidget* padre) : QDialog(padre) {
   Double1->setObjectName(QStringLiteral("Double1"));
   Double1->SetMinValue(0);
   Double1->setFixedSize(100, 22);
+  VyrButton2 = BotonDialogo(suelo, QStringLiteral("VyrButton2"), QStringLiteral("1.-Módulo Winkler"),
+                            QStringLiteral("Valores del módulo de balasto  (Winkler). "));
+  VyrButton1 = BotonDialogo(suelo, QStringLiteral("VyrButton1"), QStringLiteral("2.-Módulo Balasto"),
+                            QStringLiteral("Valores del módulo de balasto (Tabla). "));
+  for (VyrButton* b : {VyrButton2, VyrButton1}) {
+    b->setProperty("Tag", QStringLiteral("Módulo de Balasto"));
+    gs->addWidget(b);
+  }
+  ConectarBotonesBalasto(VyrButton2, VyrButton1, Long3);
+  gs->addSpacing(12);
   gs->addWidget(new QLabel(QStringLiteral("Ks ( tf/m3 ) ="), suelo));
   gs->addWidget(Long3);
   gs->addSpacing(24);

@@ -36,6 +36,8 @@ class NuevaLosaF : public QDialog {
   VyrButton* QzButton4 = nullptr;  // 1->N... (X)
   VyrButton* QzButton5 = nullptr;  // A->Z (Y)
   VyrButton* QzButton6 = nullptr;  // 1->N... (Y)
+  VyrButton* VyrButton2 = nullptr;  // "1.-Módulo Winkler"
+  VyrButton* VyrButton1 = nullptr;  // "2.-Módulo Balasto"
   VyrButton* QzButton3 = nullptr;  // accept
   VyrButton* QzButton2 = nullptr;  // cancel
   VyrToolTip* Tip1 = nullptr;

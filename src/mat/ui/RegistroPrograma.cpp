@@ -13,6 +13,7 @@
 #include "mat/ui/LosaFD1.h"
 #include "mat/ui/NuevaLosaF.h"
 #include "mat/ui/DialogosEdicionLosaF.h"
+#include "mat/ui/LosaFLineaR.h"
 #include "controls/vyrbasic/VyrButton.h"
 #include "mat/ui/LosaF.h"
 #include "mat/ui/OpcionesLosaF.h"

@@ -184,4 +184,25 @@ void FranjaEWinkler::Aceptar() {
   accept();
 }
 
+void ConectarBotonesBalasto(VyrButton* winkler, VyrButton* tabla, VyrLong* caja) {
+  QObject::connect(winkler, &VyrButton::Click, caja, [caja] {
+    {
+      FranjaEWinkler dialogo(caja->window());
+      dialogo.exec();
+    }
+    if (RespuestaDialogo == -1) {
+      caja->SetValue(QString::number(ModuloWinkler));
+      RespuestaDialogo = 0;
+    }
+    caja->setFocus();
+  });
+  QObject::connect(tabla, &VyrButton::Click, caja, [caja] {
+    {
+      Balasto dialogo(caja, caja->window());
+      dialogo.exec();
+    }
+    caja->setFocus();
+  });
+}
+
 }  // namespace cimbra

@@ -19,6 +19,11 @@ class VyrToolTip;
 
 inline int16_t ModuloWinkler = 0;  // tf/m³, the modulus captured in FranjaEWinkler
 
+// The two helper buttons of a dialog's modulus box `caja`: `winkler` opens FranjaEWinkler and
+// writes the modulus captured there into `caja`; `tabla` opens Balasto on `caja`. The focus
+// goes to `caja` afterwards, whatever the helper answered.
+void ConectarBotonesBalasto(VyrButton* winkler, VyrButton* tabla, VyrLong* caja);
+
 class Balasto : public QDialog {
   Q_OBJECT
 

@@ -152,24 +152,7 @@ FranjaDatos::FranjaDatos(uint8_t modo, QWidget* padre) : QDialog(padre), modo_(m
     FilaCajaFranja(gk, 1, 0, QStringLiteral("Ks ( tf/m3 ) ="), Long2);
     FilaCajaFranja(gk, 2, 0, QStringLiteral("Intervalo entre Resortes (m) ="), DoubleIntervalo);
     gk->setRowStretch(3, 1);
-    connect(VyrButton1, &VyrButton::Click, this, [this] {
-      {
-        FranjaEWinkler dialogo(this);
-        dialogo.exec();
-      }
-      if (RespuestaDialogo == -1) {
-        Long2->SetValue(QString::number(ModuloWinkler));
-        RespuestaDialogo = 0;
-      }
-      Long2->setFocus();
-    });
-    connect(QzButton6, &VyrButton::Click, this, [this] {
-      {
-        Balasto dialogo(Long2, this);
-        dialogo.exec();
-      }
-      Long2->setFocus();
-    });
+    ConectarBotonesBalasto(VyrButton1, QzButton6, Long2);
     opciones->addWidget(balasto);
   }
   izquierda->addLayout(opciones);
