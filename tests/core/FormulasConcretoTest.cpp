@@ -38,21 +38,23 @@ struct CasoRedondeo {
 TEST_F(FormulasConcreto, RedondearCincoCm) {
   const CasoRedondeo casos[] = {
       {"ya en el paso de 0.1", 1.00, 1.00},
-      {"resto que redondea a cero", 1.001, 1.00},
+      {"un milimetro sobre el paso sube a 0.05", 1.001, 1.05},
       {"resto de un centimetro sube a 0.05", 1.006, 1.05},
       {"en el paso de 0.05", 1.05, 1.05},
-      {"resto que redondea a 0.05", 1.051, 1.05},
+      {"un milimetro sobre 0.05 sube al decimetro", 1.051, 1.10},
       {"resto mayor que 0.05 sube al decimetro", 1.056, 1.10},
       {"la tolerancia lleva 0.999999999 a 1.0", 0.999999999, 1.00},
       {"1.20 se queda", 1.20, 1.20},
-      {"1.203 baja", 1.203, 1.20},
+      {"1.203 sube, nunca baja a 1.20", 1.203, 1.25},
       {"1.21 sube a 1.25", 1.21, 1.25},
       {"1.26 sube a 1.30", 1.26, 1.30},
-      // A remainder that is a decimal half rounds by the side its stored value lies on:
-      // 1.055 - 1.0 is 0.05499999999999994, 2.055 - 2.0 is 0.05500000000000016.
-      {"resto 0.005 por debajo en binario queda en cero", 2.005, 2.00},
-      {"resto 0.055 por debajo en binario queda en 0.05", 1.055, 1.05},
+      // 1.05 - 1.0 is 0.05000000000000004 and 2.055 - 2.0 is 0.05500000000000016: the bits past
+      // the step do not move a length already on it.
+      {"suma 1.0 + 0.05 queda en su paso", 1.0 + 0.05, 1.05},
+      {"medio centimetro sobre el paso sube", 2.005, 2.05},
+      {"resto 0.055 sube al decimetro", 1.055, 1.10},
       {"resto 0.055 por encima en binario sube", 2.055, 2.10},
+      {"una longitud negativa sube hacia cero", -0.17, -0.15},
   };
   for (const auto& c : casos) EXPECT_NEAR(RedondearCincoCm(c.longitud), c.esperado, 1e-12) << c.muestra;
   // 1e308 x 10 overflowed into NaN: such a length has no centimetres to round.
@@ -61,6 +63,14 @@ TEST_F(FormulasConcreto, RedondearCincoCm) {
     EXPECT_EQ(RedondearConDesfase(v, 0.05), v);
   }
   EXPECT_TRUE(std::isnan(RedondearCincoCm(std::nan("")))) << "no number stays no number, for the caller to refuse";
+  // Every millimetre up to 12 m: on the 5 cm grid, never below the length and less than a step above.
+  for (int mm = 0; mm <= 12000; ++mm) {
+    const double l = mm / 1000.0;
+    const double r = RedondearCincoCm(l);
+    ASSERT_GE(r, l - 1e-9) << l;
+    ASSERT_LT(r, l + 0.05 - 1e-9) << l;
+    ASSERT_NEAR(std::remainder(r * 100.0, 5.0), 0.0, 1e-6) << l;
+  }
 }
 
 struct CasoDesfase {

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <tuple>
 
+#include "core/engine/BusquedaPeralte.h"
 #include "core/engine/Caminos.h"
 #include "core/engine/Estado.h"
 #include "mat/ApoyoLosaF.h"
@@ -435,6 +436,55 @@ TEST(DisenoLosaF, EntradasMalasDanUnMensajeYNadaDeDatosViejos) {
   DisenoLosaFT t;
   EXPECT_FALSE(DisenarLosaF(ModeloLosaF, r, t, &mensaje));
   EXPECT_TRUE(mensaje.contains(QStringLiteral("peralte"))) << mensaje.toStdString();
+}
+
+TEST(DisenoLosaF, RecubrimientoSinAlturaUtilOAceroNegativoNoSeDisenan) {
+  // A cover the general-data dialog refuses is refused by the design too, even under a member
+  // deeper than it.
+  for (double d8 : {0.30, 0.35, 1e308, std::nan(""), -0.05}) {
+    SCOPED_TRACE(d8);
+    DatosDiseno();
+    DatosGeneralesDiseno.D8 = d8;
+    MiembroSolo(0.3, 1.0, true);
+    auto r = ResultadosCero(1);
+    r.Miembros[0][1] = {-10, 10, 0, 0};
+    DisenoLosaFT t;
+    QString mensaje;
+    EXPECT_FALSE(DisenarLosaF(ModeloLosaF, r, t, &mensaje));
+    EXPECT_EQ(mensaje.toStdString(), RevisarRecubrimiento(d8).toStdString());
+    EXPECT_TRUE(t.Miembros.empty());
+    LineaLosaF sel;
+    std::vector<DisenoMiembroLosaF> d;
+    EXPECT_FALSE(DisenarLineaLosaF(ModeloLosaF, r, 1, sel, d, &mensaje));
+    EXPECT_TRUE(d.empty());
+  }
+  // Every cover the dialog takes and moments up to the doubly reinforced range on 0.30 x 0.50: the
+  // steel is never negative, or the design is refused. A compression bar deeper than the neutral
+  // axis (large cover, heavy moment) gave a negative As' that the member reported as designed.
+  int rechazos = 0;
+  for (int cm = 0; cm < 30; cm += 5)
+    for (double mu : {5.0, 20.0, 40.0, 60.0, 90.0}) {
+      DatosDiseno();
+      DatosGeneralesDiseno.D8 = cm / 100.0;
+      MiembroSolo(0.3, 0.5, true);
+      auto r = ResultadosCero(1);
+      r.Miembros[0][1] = {-mu, mu, 0, 0};
+      LineaLosaF sel;
+      std::vector<DisenoMiembroLosaF> d;
+      QString mensaje;
+      const std::string caso = "D8 " + std::to_string(cm) + " cm, Mu " + std::to_string(mu);
+      if (!DisenarLineaLosaF(ModeloLosaF, r, 1, sel, d, &mensaje)) {
+        EXPECT_EQ(mensaje.toStdString(), MensajeDisenoNoPositivo().toStdString()) << caso;
+        ++rechazos;
+        continue;
+      }
+      const DisenoMiembroLosaF& m = d.at(0);
+      for (double as : {m.AsSupI, m.AsInfI, m.AsSupJ, m.AsInfJ, m.AsCompInfI, m.AsCompSupI, m.AsCompInfJ, m.AsCompSupJ})
+        EXPECT_GE(as, 0.0) << caso;
+      EXPECT_GT(m.AsSupI, 0.0) << caso;
+      EXPECT_GT(m.AsMin, 0.0) << caso;
+    }
+  EXPECT_GT(rechazos, 0) << "the table reaches a negative compression steel";
 }
 
 // The sample project's mats get their results at their first use: only in the sample project,

@@ -53,7 +53,8 @@ TEST(DisenoCabezal, EjemploPorTipo) {
   const Esperado casos[] = {
       {1, "2 pilotes como en la tabla", 1.25, 2.05, 0.8, 0.75, 0.9, 1.476, 59.845, 41.892, 0, 19.948, 0},
       {2, "3 pilotes como en la tabla", 1.25, 1.712, 1.883, 0.9, 1.05, 2.867, 48.342, 19.457, 0, 9.265, 0},
-      {3, "4 pilotes como en la tabla", 1.25, 2.05, 2.05, 1.05, 1.2, 5.043, 34.152, 34.152, 34.152, 16.263, 16.263},
+      // The strut needs 1.0534 m: the depth is raised to 1.10, not cut to 1.05.
+      {3, "4 pilotes como en la tabla", 1.25, 2.05, 2.05, 1.1, 1.25, 5.253, 34.283, 32.725, 32.725, 15.583, 15.583},
       {4, "5 pilotes: tirante del cuadrado de esquinas de lado 2g (31.0, no 20.8)", 1.25, 2.568, 2.568, 1.5, 1.65,
        10.879, 29.683, 31.024, 31.024, 14.773, 14.773},
       {5, "6 hexagonal: MX con la parte estática 1/(3S)", 1.25, 1.712, 2.965, 1.5, 1.65, 12.563, 25.901, 43.169,
@@ -251,8 +252,6 @@ TEST(DisenoCabezal, DatosRechazados) {
       {"diámetro nulo", 3, 0, 0.4, 0.4, 100, 4200, "El diámetro de los pilotes debe ser mayor que cero."},
       {"diámetro nulo en 1 pilote", 0, 0, 0.4, 0.4, 100, 4200, "El diámetro de los pilotes debe ser mayor que cero."},
       {"diámetro negativo", 9, -0.5, 0.4, 0.4, 100, 4200, "El diámetro de los pilotes debe ser mayor que cero."},
-      {"diámetro de milímetros: peralte nulo", 1, 0.001, 0, 0, 100, 4200,
-       "El peralte del cabezal resulta nulo: el diámetro de los pilotes es muy pequeño."},
       {"acero sin resistencia", 5, 0.5, 0.4, 0.4, 100, 0, "La resistencia del acero (fy) debe ser mayor que cero."},
       {"columna más larga que el cabezal", 3, 0.5, 2.5, 0.4, 100, 4200, "La columna es mayor que el cabezal."},
       {"columna más ancha que el cabezal de 2", 1, 0.5, 0.4, 0.9, 100, 4200, "La columna es mayor que el cabezal."},
@@ -286,6 +285,16 @@ TEST(DisenoCabezal, DatosRechazados) {
   }
 }
 
+TEST(DisenoCabezal, PilotesDeMilimetrosTomanElPrimerPasoDeCincoCm) {
+  // The strut of 1 mm piles needs 1.5 mm: the depth is raised to 0.05 m, never cut to zero.
+  DatosCabezalT c = CabezalEjemplo(1);
+  c.Diam = 0.001;
+  c.AX = c.AY = 0;
+  ASSERT_EQ(CalcularCabezal(c, 4200), QString());
+  EXPECT_NEAR(c.D, 0.05, 1e-12);
+  EXPECT_NEAR(c.H, 0.20, 1e-12);
+}
+
 TEST(DisenoCabezal, ReinicioDeNuevoCabezal) {
   DatosCabezalT c = CabezalEjemplo(9);
   c.Titulo = QStringLiteral("T");
@@ -314,7 +323,7 @@ TEST(HojaCabezal, FilasPorTipo) {
       {1, 26, 26, " Refuerzo AS = 19.95 cm2"},
       {2, 29, 27, " Reacción Máxima P = 48.342 tf"},
       {2, 29, 28, " Fuerza T = 19.457 tf"},
-      {3, 28, 22, " H = 1.20 m"},
+      {3, 28, 22, " H = 1.25 m"},
       {4, 29, 19, " G = 0.88 m"},
       {5, 30, 22, " f = 1.08 m"},
       {6, 28, 9, " Número de Pilotes = 6"},

@@ -175,9 +175,9 @@ TEST_F(DibujoCabezal, GeometriaDeDosCuatroSeisYOchoPilotesEnSusPixeles) {
            {"width on x 739", 739, 200, 255, 0, 0},
        },
        {{317, {100, 214, 330}, "chain B, E, B"}, {285, {470, 586, 700}, "plan chain"}}, nullptr, 0},
-      // Piles of 0.5 m at 1.25 m: L1 = L2 = 2.05, H 1.20: the height candidate 0.8 x 400 / (L2 + 1.5)
+      // Piles of 0.5 m at 1.25 m: L1 = L2 = 2.05, H 1.25: the height candidate 0.8 x 400 / (L2 + 1.5)
       // = 90.14 governs; XE 272, XP 528, Yc 200.
-      {"four piles", 3, 0, 1.2, [](const DatosCabezalT&) { return 400 * 0.8 / 3.55; }, false,
+      {"four piles", 3, 0, 1.25, [](const DatosCabezalT&) { return 400 * 0.8 / 3.55; }, false,
        {
            {"cap x 180 to 364, y 146 to 254", 185, 200, 176, 193, 198},
            {"left of the cap", 178, 200, 255, 255, 255},
@@ -190,7 +190,7 @@ TEST_F(DibujoCabezal, GeometriaDeDosCuatroSeisYOchoPilotesEnSusPixeles) {
            {"plan chain on y 315", 528, 315, 255, 0, 0},
            {"width on x 634", 634, 200, 255, 0, 0},
        },
-       {{295, {200, 272, 350}, "chain B, E, B"}}, "1.75", 0},  // the left chain's middle value, L2 - 0.3
+       {{297, {200, 272, 350}, "chain B, E, B"}}, "1.75", 0},  // the left chain's middle value, L2 - 0.3
       // Two rows of three piles: L1 3.30, L2 2.05, H 1.85: only the width candidate, 0.72 x 800 /
       // (2 L1) = 87.27; XE 212, XP 588, Yc 200.
       {"six piles in two rows", 6, 3.3, 0, [](const DatosCabezalT&) { return 0.72 * 800 / 6.6; }, true,
@@ -348,17 +348,19 @@ TEST_F(DibujoCabezal, RefuerzoDeDosCuatroYSeisPilotesEnSusPixeles) {
            {"Cercos 1/2\"@25", {}},
        },
        QSize(1280, 700)},
-      // Piles of 0.5 m at 1.25 m: L1 = L2 2.05 on 800 x 600: the height candidate 135.21 governs;
-      // Yc 232, XL 207, XP 593; bands of five spaces over each row and column of piles.
-      {"four piles", 3, [](DatosCabezalT& c) { c.ASX = c.Asy = 12.5; }, 2.05, 2.05, 0, QSize(800, 600), 480 / 3.55,
+      // Piles of 0.5 m at 1.25 m: L1 = L2 2.05, H 1.25 on 800 x 600: the detail's candidate
+      // (300 - 40) / (H/2 + 0.7 + H - 0.15 - 0.5) = 135.06 governs, just under the height's 135.21;
+      // Yc 232, XL 207, XP 592; bands of five spaces over each row and column of piles.
+      {"four piles", 3, [](DatosCabezalT& c) { c.ASX = c.Asy = 12.5; }, 2.05, 2.05, 1.25, QSize(800, 600),
+       260 / 1.925,
        {
            {"plan: lowest bar of the lower band on y 350", 560, 350, 0, 0, 0},
-           {"plan: outer bar of the left band on x 475", 475, 232, 0, 0, 0},
+           {"plan: outer bar of the left band on x 474", 474, 232, 0, 0, 0},
            {"plan: the cap between the bands", 555, 300, 204, 215, 217},
-           {"plan: left chain on x 434", 434, 200, 255, 0, 0},
+           {"plan: left chain on x 433", 433, 200, 255, 0, 0},
        },
        {
-           {"AsX = 12.50 cm2/franja", QPoint(454, 39), "the x steel over the plan, flush left"},
+           {"AsX = 12.50 cm2/franja", QPoint(454, 40), "the x steel over the plan, flush left"},
            {"AsY = 12.50 cm2/Franja", {}, "the y steel under it"},
        },
        QSize(1280, 700)},

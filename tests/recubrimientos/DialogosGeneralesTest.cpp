@@ -1,4 +1,4 @@
-// Every general-data dialog of the footing kinds refuses a cover that leaves no effective depth:
+// Every general-data dialog that asks for a cover (footings, strips, beams, mats, walls) refuses a cover that leaves no effective depth:
 // typed (0.30, 0.35) or stored in the project and shown in the box (1e308, NaN, negative). The
 // refusal shows its message, gives the box the focus back and saves nothing.
 #include <gtest/gtest.h>
@@ -16,7 +16,10 @@
 #include "core/engine/BusquedaPeralte.h"
 #include "core/engine/Estado.h"
 #include "footings/ui/ZapataGenerales.h"
+#include "mat/ui/LosaFD1.h"
+#include "rigidmat/ui/LosaRGenerales.h"
 #include "strips/ui/MarcoFranjas.h"
+#include "walls/ui/MuroCD.h"
 
 using namespace cimbra;
 using prueba::Guion;
@@ -51,6 +54,21 @@ const Abridor kDialogos[] = {
      [] {
        auto* d = new FranjaGenerales(QStringLiteral("DATOS GENERALES"), QSize(5640, 3690));
        return Dialogo{std::unique_ptr<QDialog>(d), d->Double1, [d] { d->Aceptar(); }};
+     }},
+    {"rigid mat",
+     [] {
+       auto* d = new LosaRGenerales(nullptr);
+       return Dialogo{std::unique_ptr<QDialog>(d), d->Double2, [d] { d->Aceptar(); }};
+     }},
+    {"flexible mat",
+     [] {
+       auto* d = new LosaFD1(nullptr);
+       return Dialogo{std::unique_ptr<QDialog>(d), d->Double2, [d] { d->Aceptar(); }};
+     }},
+    {"walls",
+     [] {
+       auto* d = new MuroCD(nullptr);
+       return Dialogo{std::unique_ptr<QDialog>(d), d->Double2, [d] { d->Aceptar(); }};
      }},
 };
 

@@ -1,4 +1,4 @@
-// Covers from 0 to the largest the dialogs accept, run through every footing design: each is
+// Covers from 0 to the largest the dialogs accept, run through every foundation design: each is
 // designed with an adopted depth at or above the depth its checks require, above zero, and with
 // steel that is not negative, or it is refused with a message; a cover that leaves no effective
 // depth is refused by every design. Also the shared depth search and depth rounding behind them.
@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "../walls/MurosPrueba.h"
 #include "Apoyo.h"
 #include "beams/engine/CalculoVigas.h"
 #include "combined/ZapatasCombinadasPrueba.h"
@@ -29,6 +30,7 @@
 #include "pilecaps/engine/DisenoCabezales.h"
 #include "strips/engine/DatosFranja.h"
 #include "strips/engine/DisenoFranja.h"
+#include "walls/engine/DatosMuros.h"
 
 using namespace cimbra;
 
@@ -332,6 +334,63 @@ TEST_F(Recubrimientos, LosCabezalesNoDependenDelRecubrimiento) {
     EXPECT_GE(c.ASX, 0.0) << np;
     EXPECT_GE(c.Asy, 0.0) << np;
     EXPECT_GT(c.ASX + c.Asy, 0.0) << np;
+  }
+}
+
+TEST_F(Recubrimientos, ElPeralteDeUnCabezalNuncaQuedaBajoElDeSuBiela) {
+  // Pile diameters on every millimetre put the strut depth on every remainder: 0.50 m piles in a
+  // type 3 cap need 1.0534 m, which the old rounding cut to 1.05.
+  for (int np = 1; np <= 10; ++np)
+    for (int mm = 300; mm <= 1200; ++mm)
+      for (double p : {20.0, 900.0})
+        for (uint8_t separacion : {0, 1}) {
+          DatosCabezalT c;
+          c.Nombre = QStringLiteral("C1");
+          c.NP = static_cast<int16_t>(np);
+          c.OpcionSeparacion = separacion;
+          c.Diam = mm / 1000.0;
+          c.AX = 0.3;
+          c.AY = 0.3;
+          c.P = p;
+          c.MX = 0.1 * p;
+          const std::string caso = "tipo " + std::to_string(np) + " diametro " + std::to_string(c.Diam) +
+                                   " P " + std::to_string(p) + " separacion " + std::to_string(separacion);
+          ASSERT_EQ(CalcularCabezal(c, 4200).toStdString(), "") << caso;
+          const double requerido = PeralteBielaCabezal(np, c.E);
+          ASSERT_GT(requerido, 0.0) << caso;
+          EXPECT_GE(c.D, requerido - 1e-9) << caso;
+          EXPECT_LT(c.D, requerido + 0.05) << caso << ": no step higher than needed";
+          EXPECT_DOUBLE_EQ(c.H, c.D + 0.15) << caso;
+          EXPECT_GT(c.ASX + c.Asy, 0.0) << caso;
+        }
+}
+
+TEST_F(Recubrimientos, UnMuroSeDisenaConAlturaUtilYAceroPositivosORechazaElRecubrimiento) {
+  // The worked wall, thickened to 0.50 so that its thickness check alone would let 0.30 and 0.35
+  // through: a cover the dialog refuses is refused by the design with the dialog's message.
+  for (double d8 : {0.30, 0.35, 1e308, std::numeric_limits<double>::quiet_NaN(), -0.05}) {
+    prueba::GeneralesMuros();
+    DatosGeneralesDiseno.D8 = d8;
+    DatosMuroCantileverT m = prueba::MuroEjemplo();
+    m.B = m.D = m.E = 0.5;
+    ResultadosMuroT r;
+    EXPECT_EQ(CalcularMuroCantilever(m, r).Mensaje.toStdString(), RevisarRecubrimiento(d8).toStdString()) << d8;
+  }
+  // The worked wall as drawn (stem 0.30 at the top) under every cover the dialog takes.
+  for (int cm = 0; cm < 30; cm += 5) {
+    prueba::GeneralesMuros();
+    DatosGeneralesDiseno.D8 = cm / 100.0;
+    ResultadosMuroT r;
+    const ResultadoCalculoMuro c = CalcularMuroCantilever(prueba::MuroEjemplo(), r);
+    ASSERT_TRUE(c.Correcto()) << cm << " cm: " << c.Mensaje.toStdString();
+    ASSERT_FALSE(r.SeccionesPantalla.empty());
+    for (const auto& sp : r.SeccionesPantalla) {
+      EXPECT_GE(sp.AsF, 0.0) << cm;
+      EXPECT_GT(sp.AsMin, 0.0) << cm << " cm: the stem keeps an effective depth";
+    }
+    EXPECT_GT(r.AsMin, 0.0) << cm << " cm: the base keeps an effective depth";
+    EXPECT_GE(r.AsSup, 0.0) << cm;
+    EXPECT_GE(r.AsInf, 0.0) << cm;
   }
 }
 

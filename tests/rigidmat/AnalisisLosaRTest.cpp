@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/engine/BusquedaPeralte.h"
 #include "rigidmat/engine/AnalisisLosaR.h"
 #include "rigidmat/engine/HojaLosaR.h"
 
@@ -283,6 +284,29 @@ TEST(AnalisisLosaR, DatosMalosSeRechazanConMensaje) {
   // A hole sharing an edge with the outline is a notch, still inside the mat.
   DatosLosaRT l = con([](DatosLosaRT& m) { m.VerticesN = {{{8, 0}, {10, 0}, {10, 2}, {8, 2}}}; });
   EXPECT_NEAR(Analizada(l).Area, 76, 1e-9);
+}
+
+TEST(AnalisisLosaR, UnRecubrimientoSinAlturaUtilSeRechaza) {
+  // Refused like the general-data dialog refuses it, whatever the slab's thickness; the covers below
+  // 0.30 still analyse a slab thicker than them.
+  const auto analizar = [](double d8, QString& error) {
+    DatosLosaRT l = Losa(kRectangulo, 1.0);
+    l.Columnas = {Columna(5, 4, 100)};
+    DatosGeneralesDisenoT g = Generales();
+    g.D8 = d8;
+    const bool analizada = AnalizarLosaR(l, g, &error);
+    EXPECT_EQ(analizada, l.Analizada);
+    return analizada;
+  };
+  for (double d8 : {0.30, 0.35, 1e308, std::nan(""), -0.05}) {
+    QString error;
+    EXPECT_FALSE(analizar(d8, error)) << d8;
+    EXPECT_EQ(error.toStdString(), RevisarRecubrimiento(d8).toStdString()) << d8;
+  }
+  for (double d8 : {0.0, 0.10, 0.295}) {
+    QString error;
+    EXPECT_TRUE(analizar(d8, error)) << d8 << ": " << error.toStdString();
+  }
 }
 
 TEST(HojaLosaR, LineasYEstilos) {

@@ -38,16 +38,8 @@ double Finito(double x) {
   return x;
 }
 
-// 0.1 m step at or below Longitud (1e-8 lifts 0.999999999 onto 1.0) and the remainder,
-// rounded to centimetres halves to even.
-struct Paso {
-  double base;
-  double resto;
-};
-Paso PasoDecimetro(double Longitud) {
-  const double base = std::trunc((Longitud + 1e-8) * 10.0) / 10.0;
-  return {base, RedondearPar(Longitud - base, 2)};
-}
+// 0.1 m step at or below Longitud (1e-8 lifts 0.999999999 onto 1.0).
+double PasoDecimetro(double Longitud) { return std::trunc((Longitud + 1e-8) * 10.0) / 10.0; }
 
 // Singly reinforced area with Mn in kgf·cm, b and d in cm and f'c, fy in kgf/cm².
 double AreaSimple(double Mn, double b, double d, double fc, double fy) {
@@ -67,16 +59,17 @@ constexpr double kSinCentimetros = 1e14;
 
 double RedondearCincoCm(double Longitud) {
   if (!std::isfinite(Longitud) || std::fabs(Longitud) >= kSinCentimetros) return Longitud;
-  const auto [base, r] = PasoDecimetro(Longitud);
-  if (r <= 0.0) return base + r;
-  if (r <= 0.05) return base + 0.05;
-  return base + 0.1;
+  const double base = PasoDecimetro(Longitud);
+  // The remainder is compared unrounded: 1.203 is raised to 1.25, never cut to 1.20. 1e-9 keeps
+  // a length already on a step (1.05 = 1.0 + 0.05000000000000004) from moving up a whole step.
+  const double tolerancia = 1e-9 * std::max(1.0, std::fabs(Longitud));
+  return base + 0.05 * std::ceil((Longitud - base - tolerancia) / 0.05);
 }
 
 double RedondearConDesfase(double Longitud, double Desfase) {
   if (!std::isfinite(Longitud) || std::fabs(Longitud) >= kSinCentimetros) return Longitud;
   if (!std::isfinite(Desfase) || std::fabs(Desfase) >= kSinCentimetros) return Longitud;
-  const double base = PasoDecimetro(Longitud).base;
+  const double base = PasoDecimetro(Longitud);
   const double exceso = Longitud - base;
   // The candidates base + k, base + k + 0.05, ... put depth + Desfase on the 5 cm steps from
   // base + 0.10 up; the first not below Longitud is taken. With a cover above 0.10 m k is

@@ -29,8 +29,9 @@ class ErrorCalculo : public std::runtime_error {
 // While unset, AreaAceroFlexion raises ErrorCalculo(ArgumentoNoValido).
 inline const double* PeralteDatosCombinada = nullptr;
 
-// Longitud (m) rounded up to a 0.05 m step (1.21 -> 1.25, 1.203 -> 1.20). A length that is no
-// number, or one beyond 1e14 m that holds no centimetres, is returned as it is.
+// Longitud (m) rounded up to a 0.05 m step, never below Longitud (1.21 -> 1.25, 1.203 -> 1.25,
+// 1.20 -> 1.20). A length that is no number, or one beyond 1e14 m that holds no centimetres, is
+// returned as it is.
 double RedondearCincoCm(double Longitud);
 
 // The least depth, never below Longitud, such that depth + Desfase lands on a 0.05 m step at

@@ -16,10 +16,10 @@ bool AjustarPlanoZapata(DatosZapataT& c, const DatosGeneralesDisenoT& g, double 
   const double area = RoundVyr(c.BX * c.BY, 2);
   switch (lado) {
     case LadoEditado::BX:
-      c.BY = RedondearCincoCm(RoundVyr(areaMinima / c.BX, 2));
+      c.BY = RedondearCincoCm(areaMinima / c.BX);
       break;
     case LadoEditado::BY:
-      c.BX = RedondearCincoCm(RoundVyr(areaMinima / c.BY, 2));
+      c.BX = RedondearCincoCm(areaMinima / c.BY);
       break;
     case LadoEditado::Ninguno:
       if (area < areaMinima) c.BX = c.BY = cuadrado;

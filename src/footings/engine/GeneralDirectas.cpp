@@ -97,7 +97,7 @@ bool LadoCuadradoMinimo(const DatosZapataT& z, const DatosGeneralesDisenoT& g, d
 bool CalcularArearMinima(const DatosZapataT& z, const DatosGeneralesDisenoT& g, double& minBX, double& minBY) {
   double b;
   if (!LadoCuadradoMinimo(z, g, b)) return false;
-  minBX = minBY = RedondearCincoCm(RoundVyr(b, 2));
+  minBX = minBY = RedondearCincoCm(b);
   return true;
 }
 
@@ -114,7 +114,7 @@ bool AreaMinimaZapata(const DatosZapataT& z, const DatosGeneralesDisenoT& g, dou
 bool LadoZapataCuadrada(const DatosZapataT& z, const DatosGeneralesDisenoT& g, double& lado) {
   double b;
   if (!LadoCuadradoMinimo(z, g, b)) return false;
-  lado = RedondearCincoCm(RoundVyr(b, 2));
+  lado = RedondearCincoCm(b);
   return true;
 }
 

@@ -91,7 +91,7 @@ std::vector<FilaReaccion> LeerReaccionesServicio(Conexion& conexion, double qadm
     f.NombreCaso = QLatin1Char(' ') + rs.texto(QStringLiteral("NombreCaso"));
     const double mY = RedondearPar(std::fabs(my) / 1000.0, 3);
     const double mX = RedondearPar(std::fabs(mx) / 1000.0, 3);
-    const double b = RedondearCincoCm(RoundVyr(LadoReaccion(f.P, mX, mY, factorB, q, porcMX, porcMY), 2));
+    const double b = RedondearCincoCm(LadoReaccion(f.P, mX, mY, factorB, q, porcMX, porcMY));
     f.Lado = b;
     f.Area = RoundVyr(b * b, 2);
     if (b > mayorLado) {

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/engine/BusquedaPeralte.h"
 #include "core/engine/Caminos.h"
 #include "core/engine/Estado.h"
 #include "core/engine/FormulasConcreto.h"
@@ -130,6 +131,10 @@ bool DisenarMiembro(const ModeloLosaFT& modelo, int32_t m, const EnvolventeMiemb
     Fallo(mensaje, QStringLiteral("El miembro %1 no tiene un tipo de viga válido.").arg(m));
     return false;
   }
+  if (const QString rechazo = RevisarRecubrimiento(DatosGeneralesDiseno.D8); !rechazo.isEmpty()) {
+    Fallo(mensaje, rechazo);
+    return false;
+  }
   const double b = modelo.TiposViga[static_cast<size_t>(vt)].B, h = modelo.TiposViga[static_cast<size_t>(vt)].H;
   const double d = h - DatosGeneralesDiseno.D8;
   if (!(b > 0) || !(d > 0)) {
@@ -163,6 +168,11 @@ bool DisenarMiembro(const ModeloLosaFT& modelo, int32_t m, const EnvolventeMiemb
   r.AsInfI = std::max(r.AsInfI, r.AsCompInfI);
   r.AsSupJ = std::max(r.AsSupJ, r.AsCompSupJ);
   r.AsInfJ = std::max(r.AsInfJ, r.AsCompInfJ);
+  // A compression bar deeper than the neutral axis (d' > c) comes out negative: no design.
+  if (!NingunoNegativo({r.AsSupI, r.AsInfI, r.AsSupJ, r.AsInfJ, r.AsCompInfI, r.AsCompSupI, r.AsCompInfJ, r.AsCompSupJ})) {
+    Fallo(mensaje, MensajeDisenoNoPositivo());
+    return false;
+  }
 
   const double fy = DatosGeneralesDiseno.FY;
   r.AsMin = (r.OpcionE ? 14.0 / fy : 0.002) * b * d * 10000.0;

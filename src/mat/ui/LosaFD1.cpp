@@ -14,6 +14,7 @@
 #include "controls/vyrbasic/VyrCheck.h"
 #include "core/engine/Estado.h"
 #include "core/ui/AyudasVentana.h"
+#include "core/ui/ConstruirDialogo.h"
 #include "core/ui/MensajeBox.h"
 #include "mat/engine/TablasLosaF.h"
 #include "platform/db/BaseDatos.h"
@@ -144,13 +145,15 @@ LosaFD1::LosaFD1(QWidget* padre) : QDialog(padre) {
 }
 
 void LosaFD1::Aceptar() {
+  double d8 = 0.0;
+  if (!RevisarRecubrimientoCaja(Double2, d8)) return;
   if (MostrarMensaje(QStringLiteral("¿Modificar los Datos Generales?"), QStringLiteral("Datos Generales..."), kCaptionD1, 1, 1,
                      1) == 1) {
     DatosGeneralesLosaF d;
     d.Qadm = Double1->Value().toDouble();
     d.FC = Long1->Value().toInt();
     d.FY = Long2->Value().toInt();
-    d.D8 = Double2->Value().toDouble();
+    d.D8 = d8;
     d.Balasto = Long3->Value().toInt();
     d.Shear = Check1->Value();
     d.Punzonado = Check2->Value();

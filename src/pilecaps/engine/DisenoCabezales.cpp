@@ -42,50 +42,44 @@ void DisenarVariosPilotes(DatosCabezalT& c, double FY) {
   const int n = PilotesDelTipo(c.NP);
   c.E = S;
   c.B = b;
-  double d0 = 0;
   const auto chaflan = [&] {
     c.C1 = 2 * b * Tan30Cab;
     c.C = c.C1 / 2;
     c.F = S * Cos30Cab;
   };
   switch (c.NP) {
-    case 1: c.L1 = 2 * b + S; c.L2 = c.Diam + 0.30; d0 = 0.6 * S; break;
+    case 1: c.L1 = 2 * b + S; c.L2 = c.Diam + 0.30; break;
     case 2:
       chaflan();
       c.F1 = 2 * c.F / 3;
       c.F2 = c.F / 3;
       c.L1 = S + c.C1;
       c.L2 = 2 * b + c.F;
-      d0 = 0.688 * S;
       break;
-    case 3: c.L1 = c.L2 = 2 * b + S; d0 = Tan50Cab * S * raiz2 / 2; break;
+    case 3: c.L1 = c.L2 = 2 * b + S; break;
     case 4:
       c.g = raiz2 * S / 2;
       c.L1 = c.L2 = 2 * c.g + 2 * b;
-      d0 = Tan50Cab * S;
       break;
     case 5: case 7:
       chaflan();
       c.L1 = 2 * c.C + S;
       c.L2 = 2 * c.F + 2 * b;
-      d0 = Tan50Cab * S;
       break;
-    case 6: c.L1 = 2 * S + 2 * b; c.L2 = S + 2 * b; d0 = Tan50Cab * 1.12 * S; break;
+    case 6: c.L1 = 2 * S + 2 * b; c.L2 = S + 2 * b; break;
     case 8:
       c.F = S * Cos30Cab;
       c.L1 = 2 * S + 2 * b;
       c.L2 = 2 * c.F + 2 * b;
-      d0 = Tan50Cab * 1.32 * S;
       break;
-    case 9: c.L1 = c.L2 = 2 * S + 2 * b; d0 = Tan50Cab * raiz2 * S; break;
+    case 9: c.L1 = c.L2 = 2 * S + 2 * b; break;
     case 10:
       chaflan();
       c.L1 = 2 * S + c.C1;
       c.L2 = 2 * c.F + 2 * b;
-      d0 = Tan50Cab * 1.32 * S;
       break;
   }
-  const double d = RedondearCincoCm(d0);
+  const double d = RedondearCincoCm(PeralteBielaCabezal(c.NP, S));
   c.D = d;
   c.H = d + 0.15;
   const double h = c.H;
@@ -175,6 +169,20 @@ std::vector<double> ReaccionesRigidas(const std::vector<PilotePlanta>& pilotes, 
   return r;
 }
 
+double PeralteBielaCabezal(int NP, double S) {
+  const double raiz2 = std::sqrt(2.0);
+  switch (NP) {
+    case 1: return 0.6 * S;
+    case 2: return 0.688 * S;
+    case 3: return Tan50Cab * S * raiz2 / 2;
+    case 4: case 5: case 7: return Tan50Cab * S;
+    case 6: return Tan50Cab * 1.12 * S;
+    case 8: case 10: return Tan50Cab * 1.32 * S;
+    case 9: return Tan50Cab * raiz2 * S;
+    default: return 0;
+  }
+}
+
 QString CalcularCabezal(DatosCabezalT& c, double FY) {
   if (c.NP < 0 || c.NP > 10) return QStringLiteral("El tipo de cabezal no es válido.");
   for (double v : {c.P, c.MX, c.MY, c.Diam, c.AX, c.AY, FY})
@@ -201,8 +209,6 @@ QString CalcularCabezal(DatosCabezalT& c, double FY) {
     if (c.NP <= 4 && palanca[c.NP] <= 0)
       return QStringLiteral("La columna es demasiado grande para la separación de los pilotes.");
     DisenarVariosPilotes(r, FY);
-    if (r.D <= 0)
-      return QStringLiteral("El peralte del cabezal resulta nulo: el diámetro de los pilotes es muy pequeño.");
   }
   if (c.AX > r.L1 + 1e-9 || c.AY > r.L2 + 1e-9)
     return QStringLiteral("La columna es mayor que el cabezal.");

@@ -17,6 +17,10 @@ struct PilotePlanta {
 // its earlier results. Empty when designed.
 QString CalcularCabezal(DatosCabezalT& c, double FY);
 
+// Depth (m) that the 50° strut of a cap of type NP needs over the pile spacing S (m); the design
+// adopts it rounded up to 5 cm, never less.
+double PeralteBielaCabezal(int NP, double S);
+
 // Pile centres of a designed cap (uses E, F, F1, F2, g of the record).
 std::vector<PilotePlanta> PosicionesPilotes(const DatosCabezalT& c);
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/engine/BusquedaPeralte.h"
+
 namespace cimbra {
 
 void InicializarLosaR(DatosLosaRT& losa) {
@@ -371,6 +373,7 @@ bool AnalizarLosaR(DatosLosaRT& losa, const DatosGeneralesDisenoT& generales, QS
     return false;
   };
   if (const QString revision = RevisarGeometriaLosaR(losa); !revision.isEmpty()) return rechazo(revision);
+  if (const QString revision = RevisarRecubrimiento(generales.D8); !revision.isEmpty()) return rechazo(revision);
   const double d = losa.H - generales.D8;
   if (losa.NumeroColumnas() > 0 && !(d > 0))
     return rechazo(QStringLiteral("El espesor de la losa (H = %1 m) debe ser mayor que el recubrimiento (%2 m).")

@@ -58,8 +58,10 @@ void LosaRGenerales::Aceptar() {
   const double fc = NumeroCaja(Long2);
   // An empty or unreadable box counts as zero.
   if (!RevisarRequeridos({{qadm, Double1}, {fc, Long2}})) return;
+  double d8 = 0.0;
+  if (!RevisarRecubrimientoCaja(Double2, d8)) return;
   QString error;
-  if (!GuardarDatosGeneralesLosaR(ConexionProyecto, qadm, static_cast<int32_t>(fc), NumeroCaja(Double2), &error)) {
+  if (!GuardarDatosGeneralesLosaR(ConexionProyecto, qadm, static_cast<int32_t>(fc), d8, &error)) {
     MostrarMensaje(error, QStringLiteral("Datos Generales..."), QStringLiteral("Cimbra 2024"), 0, 0, 2);
     return;
   }

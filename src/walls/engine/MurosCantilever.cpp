@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/engine/BusquedaPeralte.h"
 #include "core/engine/Estado.h"
 #include "core/engine/FormulasConcreto.h"
 #include "core/engine/Limites.h"
@@ -53,6 +54,7 @@ ResultadoCalculoMuro CalcularMuroCantilever(const DatosMuroCantileverT& m, Resul
   }
   const double D8 = DatosGeneralesDiseno.D8;
   const double PesoC = DatosGeneralesDiseno.PesoC;
+  if (const QString r = RevisarRecubrimiento(D8); !r.isEmpty()) return falla(r);
   if (!(H - E > 0.0)) return falla(QStringLiteral("La altura total H debe ser mayor que el espesor de la base E."));
   if (!(D > D8) || !(B > D8) || !(E > D8))
     return falla(QStringLiteral("Los espesores de la pantalla (B, D) y de la base (E) deben ser mayores que el recubrimiento."));

@@ -60,7 +60,6 @@ void MuroCD::Aceptar() {
   d.Qadm = NumeroCaja(Double1);
   d.FC = static_cast<int32_t>(NumeroCaja(Long2));
   d.FY = static_cast<int32_t>(NumeroCaja(Long3));
-  d.D8 = NumeroCaja(Double2);
   d.PesoC = NumeroCaja(Double3);
   // The analysis divides by these four; the cover may be 0.
   if (!RevisarRequeridos({{d.Qadm, Double1},
@@ -68,6 +67,7 @@ void MuroCD::Aceptar() {
                           {static_cast<double>(d.FY), Long3},
                           {d.PesoC, Double3}}))
     return;
+  if (!RevisarRecubrimientoCaja(Double2, d.D8)) return;
   if (!SalvarGeneralesMurosC(d)) {
     MostrarMensaje(QStringLiteral("No se pudieron guardar los datos generales de los muros:\n") +
                        RecordsetGenerales.ultimoError(),
