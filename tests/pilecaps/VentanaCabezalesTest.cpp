@@ -333,8 +333,10 @@ TEST_F(VentanaCabezales, ReportesYExportaciones) {
     const ReporteArmado reporte = AbrirReporteIndice(8);
     ASSERT_EQ(reporte.bloques.size(), 4);
     QStringList etiquetas;
-    for (const GrupoArmado& grupo : reporte.bloques[3].grupos)
+    for (const GrupoArmado& grupo : reporte.bloques[3].grupos) {
+      EXPECT_NE(grupo.titulo, QStringLiteral("Resultados: bielas y tirantes")) << "a one-pile cap has no ties";
       for (const ValorArmado& v : grupo.valores) etiquetas << v.etiqueta;
+    }
     EXPECT_TRUE(etiquetas.contains(QStringLiteral("Largo")));
     for (const char* ausente : {"Reacción máxima de un pilote", "Distancia entre filas", "Fuerza del tirante X"})
       EXPECT_FALSE(etiquetas.contains(QString::fromUtf8(ausente))) << ausente;

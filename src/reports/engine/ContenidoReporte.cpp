@@ -124,7 +124,7 @@ class Armador {
     switch (g.tipo) {
       case GrupoPlantilla::Tipo::Campos:
         for (const CampoPlantilla& c : g.campos) {
-          if (g.omitirVacios && (c.campo.isEmpty() || Valor(fila, c.campo).isNull())) continue;
+          if (g.omitirVacios && !c.campo.isEmpty() && Valor(fila, c.campo).isNull()) continue;
           ValorArmado v;
           v.etiqueta = c.etiqueta;
           v.simbolo = c.simbolo;
@@ -135,7 +135,11 @@ class Armador {
           v.formato = c.formato;
           a.valores.append(v);
         }
-        if (g.omitirVacios && a.valores.isEmpty()) return;
+        // A group left with its spacers alone is no group.
+        if (g.omitirVacios && std::none_of(g.campos.begin(), g.campos.end(), [&](const CampoPlantilla& c) {
+              return !c.campo.isEmpty() && !Valor(fila, c.campo).isNull();
+            }))
+          return;
         break;
       case GrupoPlantilla::Tipo::Tabla:
         ArmarTabla(a.tabla, g.tabla, fila);

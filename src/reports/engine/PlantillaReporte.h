@@ -80,7 +80,7 @@ struct GrupoPlantilla {
   QString titulo;
   int columnas = 2;
   QList<CampoPlantilla> campos;
-  bool omitirVacios = false;  // fields: one whose column holds no value (NULL) is left out
+  bool omitirVacios = false;  // fields: one whose column holds no value (NULL) is left out (a spacer stays)
   TablaPlantilla tabla;
   QString imagen;  // column holding the picture
   QString imagenImpresion;  // column holding it at print resolution (optional)
