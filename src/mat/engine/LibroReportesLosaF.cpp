@@ -72,7 +72,10 @@ void EscribirHoja(LibroExcel& libro, int n, const HojaLibroLosaF& d, const Tabla
   const int ultimaColumna = columnasTabla + 1;
   const int primeraFila = 9 + h, ultimaFila = 8 + h + R;
   if (ultimaFila > 32767)
-    throw ErrorLibro(QStringLiteral("La hoja tiene %1 filas: el libro admite hasta la fila 32767").arg(R), 6);
+    throw ErrorLibro(QStringLiteral("La hoja «%1» tiene %2 filas de datos y el libro sólo admite hasta la fila 32767...")
+                         .arg(d.nombre)
+                         .arg(R),
+                     6);
 
   HojaExcel& hoja = HojaReporteExportacion(libro, n, d.nombre);
   const QString version = LetraColumna(d.primeraColumnaVersion) + QStringLiteral("2:") +
