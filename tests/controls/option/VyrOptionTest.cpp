@@ -5,6 +5,8 @@
 #include <QComboBox>
 #include <QEnterEvent>
 #include <QLabel>
+#include <QPainter>
+#include <QTabWidget>
 #include <QLineEdit>
 #include <QListWidget>
 #include <memory>
@@ -589,6 +591,36 @@ TEST(VyrOption, PaginaDeImagenesConListaVistaYCasillaPNG) {
   EXPECT_FALSE(o.Propiedad(QStringLiteral("OptionPic")).toBool());
   EXPECT_TRUE(avisos.isEmpty());
   DialogoPropiedades::FijarAviso({});
+}
+
+}  // namespace
+}  // namespace cimbra
+
+namespace cimbra {
+namespace {
+
+// For review: the option button's picture page with a PNG added (tests/controls/galeria_controles.sh).
+TEST(GaleriaPagina, PaginaDeImagenes) {
+  const QByteArray salida = qgetenv("CIMBRA_GALERIA_PAGINA");
+  if (salida.isEmpty()) GTEST_SKIP() << "only for the gallery script";
+  VyrOption o;
+  o.InitProperties();
+  std::unique_ptr<DialogoPropiedades> d(PaginasVyrOption(&o));
+  QImage png(48, 32, QImage::Format_ARGB32);
+  png.fill(Qt::transparent);
+  QPainter p(&png);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setBrush(QColor(40, 110, 200));
+  p.drawEllipse(4, 4, 40, 24);
+  p.end();
+  const QString ruta = prueba::CarpetaNueva(QStringLiteral("galeriapng")) + QStringLiteral("/elipse.png");
+  ASSERT_TRUE(png.save(ruta, "PNG"));
+  ASSERT_TRUE(d->CargarImagen(QStringLiteral("Picture"), ruta));
+  d->findChild<QTabWidget*>()->setCurrentIndex(3);
+  d->resize(d->sizeHint());
+  d->show();
+  QApplication::processEvents();
+  ASSERT_TRUE(d->grab().save(QString::fromLocal8Bit(salida)));
 }
 
 }  // namespace
