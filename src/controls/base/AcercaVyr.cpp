@@ -26,7 +26,7 @@ constexpr uint32_t kColorFabricante = 0x0098653Au;  // red 58, green 101, blue 1
 
 void FijarDireccionFabricante(const QString& direccion) { Direccion() = direccion; }
 
-QDialog* CrearAcerca(const QString& titulo, QWidget* padre) {
+QDialog* CrearAcerca(const QString& titulo, QWidget* padre, VersionLibreria v) {
   auto* d = new QDialog(padre, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   d->setAttribute(Qt::WA_DeleteOnClose);
   d->setWindowTitle(titulo);
@@ -45,11 +45,7 @@ QDialog* CrearAcerca(const QString& titulo, QWidget* padre) {
   QPalette azulPal = fabricante->palette();
   azulPal.setColor(QPalette::WindowText, azul);
   fabricante->setPalette(azulPal);
-  auto* version = new QLabel(QStringLiteral("Version: %1.%2.%3")
-                                 .arg(kVersionControles[0])
-                                 .arg(kVersionControles[1])
-                                 .arg(kVersionControles[2]),
-                             d);
+  auto* version = new QLabel(QStringLiteral("Version: %1.%2.%3").arg(v.mayor).arg(v.menor).arg(v.revision), d);
   version->setObjectName(QStringLiteral("Label1"));
   version->setAlignment(Qt::AlignCenter);
   version->setFont(FuenteVyr(QStringLiteral("Arial"), 9));
@@ -80,8 +76,8 @@ QDialog* CrearAcerca(const QString& titulo, QWidget* padre) {
   return d;
 }
 
-void MostrarAcerca(const QString& titulo) {
-  QDialog* d = CrearAcerca(titulo);
+void MostrarAcerca(const QString& titulo, VersionLibreria version) {
+  QDialog* d = CrearAcerca(titulo, nullptr, version);
   d->exec();
 }
 

@@ -1,5 +1,6 @@
 #include "controls/base/PaginaPropiedades.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QCheckBox>
@@ -10,6 +11,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
@@ -44,7 +46,9 @@ CampoPagina CampoPagina::De(const char* propiedad, const char* rotulo, QStringLi
 CampoPagina CampoPagina::TextoLibre(const char* propiedad, const char* rotulo) { return Campo(propiedad, rotulo, Texto); }
 CampoPagina CampoPagina::NumeroReal(const char* propiedad, const char* rotulo) { return Campo(propiedad, rotulo, Real); }
 CampoPagina CampoPagina::ColorOle(const char* propiedad) { return Campo(propiedad, propiedad, Color); }
-CampoPagina CampoPagina::Picture(const char* propiedad) { return Campo(propiedad, propiedad, Imagen); }
+CampoPagina CampoPagina::Picture(const char* propiedad, const char* rotulo) {
+  return Campo(propiedad, rotulo ? rotulo : propiedad, Imagen);
+}
 
 namespace {
 std::function<void(const QString&)>& AvisoPaginas() {
@@ -91,6 +95,22 @@ DialogoPropiedades::DialogoPropiedades(ControlVyr* control, const std::vector<De
   auto* raiz = new QVBoxLayout(this);
   raiz->addWidget(pestanas_);
   for (const DefinicionPagina& pagina : paginas) {
+    const bool soloImagenes =
+        !pagina.campos.empty() && std::all_of(pagina.campos.begin(), pagina.campos.end(),
+                                              [](const CampoPagina& c) { return c.clase == CampoPagina::Imagen; });
+    if (soloImagenes && !png_.lista) {
+      QWidget* hoja = CrearPaginaPNG(pestanas_);
+      for (const CampoPagina& campo : pagina.campos) {
+        Editor_ e;
+        e.campo = campo;
+        e.widget = png_.lista;
+        editores_.push_back(e);
+        png_.lista->addItem(campo.rotulo);
+      }
+      png_.lista->setCurrentRow(0);
+      pestanas_->addTab(hoja, pagina.nombre);
+      continue;
+    }
     auto* hoja = new QWidget(pestanas_);
     auto* forma = new QFormLayout(hoja);
     for (const CampoPagina& campo : pagina.campos) {
@@ -203,9 +223,10 @@ void DialogoPropiedades::Cargar() {
       case CampoPagina::Entero: static_cast<QLineEdit*>(e.widget)->setText(QString::number(v.toInt())); break;
       case CampoPagina::Real: static_cast<QLineEdit*>(e.widget)->setText(QString::number(v.toDouble(), 'g', 15)); break;
       case CampoPagina::Texto: static_cast<QLineEdit*>(e.widget)->setText(v.toString()); break;
-      case CampoPagina::Imagen: break;
+      case CampoPagina::Imagen: e.quitar = false; break;
     }
   }
+  if (png_.lista) MostrarEntrada();
   cargando_ = false;
   cambiado_ = false;
 }
@@ -222,7 +243,18 @@ bool DialogoPropiedades::CargarImagen(const QString& propiedad, const QString& r
       return false;
     }
     e.pendiente = imagen;
-    e.esPNG = ruta.endsWith(QLatin1String(".png"), Qt::CaseInsensitive);
+    e.quitar = false;
+    // A name ending in ".png", blanks aside and in any case, is a PNG.
+    e.esPNG = ruta.trimmed().toUpper().endsWith(QLatin1String(".PNG"));
+    if (png_.lista) {
+      int fila = 0;
+      for (const Editor_& x : editores_) {
+        if (&x == &e) break;
+        if (x.campo.clase == CampoPagina::Imagen) ++fila;
+      }
+      png_.lista->setCurrentRow(fila);
+      MostrarEntrada();
+    }
     Marcar();
     return true;
   }
@@ -288,10 +320,10 @@ bool DialogoPropiedades::Aplicar() {
       continue;
     }
     if (e.campo.clase == CampoPagina::Imagen) {
-      if (!e.pendiente.isValid()) continue;
-      valor = QPixmap::fromImage(qvariant_cast<QImage>(e.pendiente));
+      if (!e.pendiente.isValid() && !e.quitar) continue;
+      valor = e.quitar ? QVariant() : QVariant(QPixmap::fromImage(qvariant_cast<QImage>(e.pendiente)));
       const auto marca = marcas_.find(e.campo.propiedad);
-      if (marca != marcas_.end()) control_->FijarPropiedad(marca->second, e.esPNG);
+      if (marca != marcas_.end()) control_->FijarPropiedad(marca->second, !e.quitar && e.esPNG);
     } else if (BolsaPropiedades::Iguales(valor, e.cargado)) {
       continue;  // unchanged: the control is not touched
     }

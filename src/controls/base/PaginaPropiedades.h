@@ -10,6 +10,9 @@
 #include <map>
 #include <vector>
 
+class QCheckBox;
+class QLabel;
+class QListWidget;
 class QTabWidget;
 class QWidget;
 
@@ -33,7 +36,7 @@ struct CampoPagina {
   // A real number, shown and read with the program's point for decimals.
   static CampoPagina NumeroReal(const char* propiedad, const char* rotulo);
   static CampoPagina ColorOle(const char* propiedad);
-  static CampoPagina Picture(const char* propiedad);
+  static CampoPagina Picture(const char* propiedad, const char* rotulo = nullptr);
 };
 
 struct DefinicionPagina {
@@ -65,6 +68,22 @@ class DialogoPropiedades : public QDialog {
   void FijarMarcaImagen(const QString& propiedadImagen, const QString& propiedadMarca) {
     marcas_[propiedadImagen] = propiedadMarca;
   }
+  // The caption of the picture page's PNG check box ("It is a PNG Picture" unless set).
+  void FijarTextoPNG(const QString& texto);
+
+  // The picture page (a page whose fields are all pictures): the entry list, the preview, "Add
+  // Picture", "Remove Picture" and the PNG check box. Apply writes the entries whose picture was
+  // added or removed, with their PNG flags.
+  QListWidget* ListaImagenes() const;
+  QCheckBox* CasillaPNG() const;
+  QLabel* VistaPrevia() const;
+  // The selected entry's picture as shown in the preview (null when none).
+  QImage ImagenMostrada() const;
+  // The open dialog's filter for the selected entry: PNG files only where the entry has a PNG flag,
+  // bitmaps and icons only for the mouse icon.
+  QString FiltroImagen() const;
+  // "Remove Picture" on the selected entry.
+  void QuitarImagen();
 
   // Text and reading of an OLE colour in the pages ("&H00C0C0C0&"); false when it does not read.
   static QString TextoColor(uint32_t color);
@@ -79,7 +98,20 @@ class DialogoPropiedades : public QDialog {
     QVariant cargado;
     QVariant pendiente;  // Imagen: the picture read, not yet applied
     bool esPNG = false;
+    bool quitar = false;  // Imagen: "Remove Picture" pending
   };
+  // The picture page, when the dialog has one.
+  struct PaginaPNG_ {
+    QListWidget* lista = nullptr;
+    QLabel* vista = nullptr;
+    QWidget* marco = nullptr;
+    QCheckBox* casilla = nullptr;
+  };
+  QWidget* CrearPaginaPNG(QWidget* padre);
+  Editor_* EntradaElegida();
+  const Editor_* EntradaElegida() const;
+  void MostrarEntrada();
+  void AjustarVista(const QImage& imagen);
   void Marcar();
   void Avisar(const QString& texto);
   bool ValorDe(const Editor_& e, QVariant& valor, QString& error) const;
@@ -89,6 +121,7 @@ class DialogoPropiedades : public QDialog {
   std::vector<Editor_> editores_;
   CargadorImagen cargador_;
   std::map<QString, QString> marcas_;
+  PaginaPNG_ png_;
   bool cambiado_ = false;
   bool cargando_ = false;
 };

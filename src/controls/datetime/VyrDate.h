@@ -62,7 +62,7 @@ class VyrDate : public ControlVyr, public MiembrosFuenteVyr {
   void SetEnabled(bool v) { FijarPropiedad(QStringLiteral("Enabled"), v); }
 
   // The library's About box, modal.
-  void Acerca() { MostrarAcerca(QStringLiteral("About VyrDateTime")); }
+  void Acerca() { MostrarAcerca(QStringLiteral("About VyrDateTime"), kVersionFecha); }
   // The text of a date in the box's current format.
   QString TextoDe(const QDate& fecha) const;
   QLineEdit* Editor() const { return edit_; }

@@ -65,9 +65,19 @@ DialogoPropiedades* PaginasVyrFrame(VyrFrame* marco, QWidget* padre) {
         KF::ColorOle("WinForeColor"),
         KF::ColorOle("WinBorderColor"),
         KF::ColorOle("FlatBorderColor"),
+        KF::ColorOle("Caption3DHighLight"),
+        KF::ColorOle("Caption3DShadow"),
         KF::ColorOle("Frame3DHighLight"),
         KF::ColorOle("Frame3DShadow"),
         KF::ColorOle("CustomBorderColor"),
+        KF::ColorOle("CustomCaptionGradientStart"),
+        KF::ColorOle("CustomCaptionGradientEnds"),
+        KF::ColorOle("CustomFrameGradientStart"),
+        KF::ColorOle("CustomFrameGradientEnds"),
+        KF::ColorOle("CustomFontOut"),
+        KF::ColorOle("CustomFontIn"),
+        KF::ColorOle("CustomFontShadowColor"),
+        KF::ColorOle("CustomUserColorFrame"),
         KF::ColorOle("CustomUserColorCaption"),
         KF::ColorOle("VyrBorderColor"),
         KF::ColorOle("VyrBackColor"),
@@ -82,6 +92,8 @@ DialogoPropiedades* PaginasVyrFrame(VyrFrame* marco, QWidget* padre) {
   auto* dialogo = new DialogoPropiedades(marco, paginas, padre);
   dialogo->FijarCargador(LeerImagenPagina);
   dialogo->FijarMarcaImagen(QStringLiteral("Picture"), QStringLiteral("OptionPic"));
+  // Again, now that the PNG flags are known, so that the picture page shows its check box right.
+  dialogo->Cargar();
   return dialogo;
 }
 

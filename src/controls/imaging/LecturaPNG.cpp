@@ -31,10 +31,7 @@ bool LeerImagenPagina(const QString& ruta, QImage& imagen, QString& error) {
     }
     // The bitmap module draws as the screen does and drops the alpha channel; a picture with
     // alpha is taken with it, so that no pixel is composed over a key colour.
-    QImage conAlfa;
-    if (png.HaveAlpha()) conAlfa = QImage::fromData(datos, "PNG");
-    imagen = (!conAlfa.isNull() && conAlfa.size() == png.Imagen().size() ? conAlfa : png.Imagen())
-                 .convertToFormat(QImage::Format_ARGB32);
+    imagen = (png.ImagenConAlfa().isNull() ? png.Imagen() : png.ImagenConAlfa()).convertToFormat(QImage::Format_ARGB32);
     return true;
   }
   QImageReader lector(ruta);

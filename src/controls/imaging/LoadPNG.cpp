@@ -94,6 +94,7 @@ int32_t LoadPNG::OpenPNGBytes(const uint8_t* d, std::size_t n) {
   haveTransparence_ = false;
   imageData_.clear();
   imagen_ = QImage();
+  imagenConAlfa_ = QImage();
   if (n < 8 || std::memcmp(d, kFirma, 8) != 0) {
     errorNumber_ = kPNGSinFirma;
     return 0;
@@ -348,6 +349,14 @@ void LoadPNG::DecodeImage() {
     topDown = false;
   }
 
+  if (profundidad == 32 && haveAlpha_) {
+    // Blue, green, red, alpha bytes with the rows bottom-up: the byte order of ARGB32 in memory.
+    imagenConAlfa_ = QImage(static_cast<int>(w), static_cast<int>(h), QImage::Format_ARGB32);
+    const std::size_t fila = 4 * static_cast<std::size_t>(w);
+    if (!imagenConAlfa_.isNull() && datos.size() >= fila * h)
+      for (uint32_t y = 0; y < h; ++y)
+        std::memcpy(imagenConAlfa_.scanLine(static_cast<int>(y)), datos.data() + fila * (h - 1 - y), fila);
+  }
   switch (profundidad) {
     case 1: bitmap_.CreateDib1(datos, w, h, true); break;
     case 4: bitmap_.CreateDib4(datos, w, h, true); break;

@@ -77,6 +77,9 @@ class LoadPNG {
 
   // The bitmap the last decode made (null when it made none), as it was drawn.
   const QImage& Imagen() const { return imagen_; }
+  // A picture with an alpha channel decoded without composing it (SetAlpha false): the picture with
+  // its alpha, straight (not premultiplied). Null for any other decode.
+  const QImage& ImagenConAlfa() const { return imagenConAlfa_; }
   // Colour tables of the bitmap module, as the last decode left them.
   const CBitmap& Bitmap() const { return bitmap_; }
 
@@ -98,6 +101,7 @@ class LoadPNG {
   SuperficieImagen* backgroundPicture_ = nullptr;
   SuperficieImagen* picBox_ = nullptr;
   int32_t ownBackColor_ = 0;
+  QImage imagenConAlfa_;
   bool ownBkgndOn_ = false;
   bool setToBG_ = false;
   int32_t x_ = 0, y_ = 0;

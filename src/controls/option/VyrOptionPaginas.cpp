@@ -52,6 +52,9 @@ DialogoPropiedades* PaginasVyrOption(VyrOption* opcion, QWidget* padre) {
   dialogo->FijarMarcaImagen(QStringLiteral("Picture"), QStringLiteral("OptionPic"));
   dialogo->FijarMarcaImagen(QStringLiteral("PictureOptioned"), QStringLiteral("OptionPicOptioned"));
   dialogo->FijarMarcaImagen(QStringLiteral("PictureUnOptioned"), QStringLiteral("OptionPicUnOptioned"));
+  dialogo->FijarTextoPNG(QStringLiteral("It is a PNG Image"));
+  // Again, now that the PNG flags are known, so that the picture page shows its check box right.
+  dialogo->Cargar();
   return dialogo;
 }
 

@@ -77,13 +77,15 @@ DialogoPropiedades* PaginasVyrPanel(VyrPanel* panel, QWidget* padre) {
         KP::ColorOle("CaptionFontOut"), KP::ColorOle("CaptionFontShadow"), KP::ColorOle("PictureMaskColor")}},
       {QStringLiteral("ImagePNG"),
        {KP::Picture("Picture"),
-        KP::Picture("PictureBackground"),
+        KP::Picture("PictureBackground", "PictureBackGround"),
         KP::Picture("MouseIcon")}},
   };
   auto* dialogo = new DialogoPropiedades(panel, paginas, padre);
   dialogo->FijarCargador(LeerImagenPagina);
   dialogo->FijarMarcaImagen(QStringLiteral("Picture"), QStringLiteral("OptionPic"));
   dialogo->FijarMarcaImagen(QStringLiteral("PictureBackground"), QStringLiteral("OptionPicBackGround"));
+  // Again, now that the PNG flags are known, so that the picture page shows its check box right.
+  dialogo->Cargar();
   return dialogo;
 }
 

@@ -57,7 +57,8 @@ class VyrText : public ControlVyr, public MiembrosFuenteVyr {
   void SetFont(const QFont& f) { FijarPropiedad(QStringLiteral("Font"), f); }
 
   // The library's About box, modal.
-  void Acerca() { MostrarAcerca(QStringLiteral("About VyrText")); }
+  void Acerca() { MostrarAcerca(TituloAcerca()); }
+  static QString TituloAcerca() { return QStringLiteral("About VyrTextBox"); }
 
   // A newly placed box shows its own name and is made at least 19 pixels high at its first resize.
   void InitProperties() override;

@@ -26,7 +26,7 @@ class VyrVScroll : public BarraDesplazamientoVyr {
   // outside Min..Max (UltimoError then says so).
   int SetValue(int NewValue);
   const ErrorControlVyr& UltimoError() const { return error_; }
-  void Acerca() { MostrarAcerca(QStringLiteral("About VyrVScroll")); }
+  void Acerca() { MostrarAcerca(QStringLiteral("About VyrVSCroll")); }
 
  protected:
   bool Admitir(int& v) override;

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
+#include <memory>
 #include <QPointer>
 #include <QFile>
 #include <QComboBox>
@@ -577,6 +578,9 @@ TEST(VyrFrame, AcercaDeCadaLibreria) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(d.isNull()) << "closing the box releases it; the next Acerca builds it anew";
   }
+  // The date library alone has its own version.
+  std::unique_ptr<QDialog> fecha(CrearAcerca(QStringLiteral("About VyrDateTime"), nullptr, kVersionFecha));
+  EXPECT_EQ(fecha->findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("Version: 3.0.54"));
 }
 
 TEST(VyrFrame, EntrarYSalirConHijos) {
@@ -787,6 +791,32 @@ TEST(VyrFrame, TransparenteMuestraElContenidoActualDelContenedor) {
     QApplication::processEvents();
     EXPECT_EQ(forma.grab().toImage().pixelColor(70, 50), fondo);
   }
+}
+
+}  // namespace
+}  // namespace cimbra
+
+namespace cimbra {
+namespace {
+
+TEST(VyrFrame, PaginaDeColoresConTodosLosColores) {
+  VyrFrame f;
+  f.InitProperties();
+  std::unique_ptr<DialogoPropiedades> d(PaginasVyrFrame(&f));
+  const char* nuevos[] = {"Caption3DHighLight",         "Caption3DShadow",          "CustomCaptionGradientStart",
+                          "CustomCaptionGradientEnds",  "CustomFrameGradientStart", "CustomFrameGradientEnds",
+                          "CustomFontIn",               "CustomFontOut",            "CustomFontShadowColor",
+                          "CustomUserColorFrame"};
+  uint32_t color = 0x00102030u;
+  for (const char* n : nuevos) {
+    SCOPED_TRACE(n);
+    auto* l = qobject_cast<QLineEdit*>(d->Editor(QString::fromLatin1(n)));
+    ASSERT_TRUE(l);
+    l->setText(DialogoPropiedades::TextoColor(++color));
+  }
+  EXPECT_TRUE(d->Aplicar());
+  color = 0x00102030u;
+  for (const char* n : nuevos) EXPECT_EQ(f.Propiedad(QString::fromLatin1(n)).toUInt(), ++color) << n;
 }
 
 }  // namespace

@@ -393,3 +393,43 @@ TEST(LoadPNG, DibujoEnLaCaja) {
 
 }  // namespace
 }  // namespace cimbra
+
+namespace cimbra {
+namespace {
+
+// Pictures with an alpha channel come out of our decoder with their alpha when it is not composed,
+// pixel for pixel as libpng reads them; composed or without alpha, there is no such picture.
+TEST(LoadPNG, ImagenConAlfaSinComponer) {
+  struct Caso {
+    int profundidad, tipoColor;
+    bool entrelazada;
+  };
+  for (const Caso c : {Caso{8, 6, false}, Caso{16, 6, false}, Caso{8, 4, true}, Caso{16, 4, false}}) {
+    SCOPED_TRACE(testing::Message() << c.profundidad << " bits, colour type " << c.tipoColor);
+    const prueba::ImagenPrueba im = prueba::ImagenAleatoria(7, 5, c.profundidad, c.tipoColor, c.entrelazada, false, 11);
+    const Bytes archivo = prueba::EscribirPNG(im, 5);
+    uint32_t ancho = 0, alto = 0;
+    Bytes rgba;
+    ASSERT_TRUE(prueba::DecodificarConLibpng(archivo, ancho, alto, rgba));
+    LoadPNG png;
+    png.SetAlpha(false);
+    ASSERT_EQ(Abrir(png, archivo), 0);
+    const QImage& conAlfa = png.ImagenConAlfa();
+    ASSERT_EQ(conAlfa.size(), QSize(7, 5));
+    for (uint32_t y = 0; y < alto; ++y)
+      for (uint32_t x = 0; x < ancho; ++x) {
+        const uint8_t* e = &rgba[4 * (y * ancho + x)];
+        ASSERT_EQ(conAlfa.pixel(int(x), int(y)), qRgba(e[0], e[1], e[2], e[3])) << x << "," << y;
+      }
+    LoadPNG compuesta;
+    compuesta.SetAlpha(true);
+    ASSERT_EQ(Abrir(compuesta, archivo), 0);
+    EXPECT_TRUE(compuesta.ImagenConAlfa().isNull());
+  }
+  LoadPNG sinAlfa;
+  ASSERT_EQ(Abrir(sinAlfa, prueba::EscribirPNG(Pequena(), 0)), 0);
+  EXPECT_TRUE(sinAlfa.ImagenConAlfa().isNull());
+}
+
+}  // namespace
+}  // namespace cimbra

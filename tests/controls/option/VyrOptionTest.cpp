@@ -4,7 +4,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEnterEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QTabWidget>
 #include <QLineEdit>
+#include <QListWidget>
+#include <memory>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -13,6 +18,7 @@
 #include "controls/base/PaginaPropiedades.h"
 #include "controls/option/VyrOption.h"
 #include "../comun/RelojFalso.h"
+#include "support/Soporte.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 inline void PrintTo(const QColor& c, std::ostream* os) { *os << c.name(QColor::HexArgb).toStdString(); }
@@ -529,6 +535,92 @@ TEST(VyrOption, MetodosDeBordeFuenteYCaptura) {
   EXPECT_EQ(QColor(copia.pixel(2, 2)), QColor(0, 0, 255));
   EXPECT_EQ(QColor(copia.pixel(15, 15)), QColor(0, 0, 255));
   EXPECT_TRUE(VyrOption::CaptureWindow(nullptr, true, 0, 0, 5, 5).isNull());
+}
+
+}  // namespace
+}  // namespace cimbra
+
+namespace cimbra {
+namespace {
+
+TEST(VyrOption, PaginaDeImagenesConListaVistaYCasillaPNG) {
+  QStringList avisos;
+  DialogoPropiedades::FijarAviso([&](const QString& t) { avisos << t; });
+  VyrOption o;
+  o.InitProperties();
+  std::unique_ptr<DialogoPropiedades> d(PaginasVyrOption(&o));
+  QListWidget* lista = d->ListaImagenes();
+  ASSERT_TRUE(lista);
+  QStringList textos;
+  for (int i = 0; i < lista->count(); ++i) textos << lista->item(i)->text();
+  EXPECT_EQ(textos, (QStringList{QStringLiteral("Picture"), QStringLiteral("PictureOptioned"),
+                                 QStringLiteral("PictureUnOptioned"), QStringLiteral("MouseIcon")}));
+  EXPECT_EQ(d->CasillaPNG()->text(), QStringLiteral("It is a PNG Image"));
+  EXPECT_FALSE(d->CasillaPNG()->isEnabled());
+  EXPECT_EQ(d->FiltroImagen(), QStringLiteral("All Picture Files|*.bmp;*.ico;*.gif;*.png;*.jpg;"));
+  lista->setCurrentRow(3);
+  EXPECT_EQ(d->FiltroImagen(), QStringLiteral("All Picture Files|*.bmp;*.ico;")) << "the mouse icon";
+  lista->setCurrentRow(0);
+
+  // A 40 x 20 PNG with a half-transparent column, its name in capitals: decoded by our own decoder
+  // with its alpha, previewed at 90 % of the 231 x 183 frame's width and centred.
+  const QString dir = prueba::CarpetaNueva(QStringLiteral("paginapng"));
+  QImage png(40, 20, QImage::Format_ARGB32);
+  png.fill(QColor(200, 30, 30));
+  for (int y = 0; y < 20; ++y) png.setPixelColor(0, y, QColor(0, 0, 255, 128));
+  const QString ruta = dir + QStringLiteral("/FLECHA.PNG");
+  ASSERT_TRUE(png.save(ruta, "PNG"));
+  ASSERT_TRUE(d->CargarImagen(QStringLiteral("Picture"), ruta));
+  EXPECT_TRUE(d->CasillaPNG()->isChecked());
+  EXPECT_EQ(d->ImagenMostrada().pixelColor(0, 5), QColor(0, 0, 255, 128));
+  EXPECT_EQ(d->VistaPrevia()->geometry(), QRect(12, 40, 207, 103));
+  d->Aplicar();
+  EXPECT_TRUE(o.Propiedad(QStringLiteral("OptionPic")).toBool());
+  EXPECT_EQ(qvariant_cast<QPixmap>(o.Propiedad(QStringLiteral("Picture"))).size(), QSize(40, 20));
+  // The mouse icon entry shows no PNG flag; removing the picture and applying leaves none, flag False.
+  lista->setCurrentRow(3);
+  EXPECT_FALSE(d->CasillaPNG()->isChecked());
+  EXPECT_TRUE(d->ImagenMostrada().isNull());
+  lista->setCurrentRow(0);
+  EXPECT_TRUE(d->CasillaPNG()->isChecked()) << "the stored flag";
+  d->QuitarImagen();
+  EXPECT_FALSE(d->CasillaPNG()->isChecked());
+  EXPECT_TRUE(d->VistaPrevia()->pixmap().isNull());
+  EXPECT_TRUE(d->Aplicar());
+  EXPECT_TRUE(qvariant_cast<QPixmap>(o.Propiedad(QStringLiteral("Picture"))).isNull());
+  EXPECT_FALSE(o.Propiedad(QStringLiteral("OptionPic")).toBool());
+  EXPECT_TRUE(avisos.isEmpty());
+  DialogoPropiedades::FijarAviso({});
+}
+
+}  // namespace
+}  // namespace cimbra
+
+namespace cimbra {
+namespace {
+
+// For review: the option button's picture page with a PNG added (tests/controls/galeria_controles.sh).
+TEST(GaleriaPagina, PaginaDeImagenes) {
+  const QByteArray salida = qgetenv("CIMBRA_GALERIA_PAGINA");
+  if (salida.isEmpty()) GTEST_SKIP() << "only for the gallery script";
+  VyrOption o;
+  o.InitProperties();
+  std::unique_ptr<DialogoPropiedades> d(PaginasVyrOption(&o));
+  QImage png(48, 32, QImage::Format_ARGB32);
+  png.fill(Qt::transparent);
+  QPainter p(&png);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setBrush(QColor(40, 110, 200));
+  p.drawEllipse(4, 4, 40, 24);
+  p.end();
+  const QString ruta = prueba::CarpetaNueva(QStringLiteral("galeriapng")) + QStringLiteral("/elipse.png");
+  ASSERT_TRUE(png.save(ruta, "PNG"));
+  ASSERT_TRUE(d->CargarImagen(QStringLiteral("Picture"), ruta));
+  d->findChild<QTabWidget*>()->setCurrentIndex(3);
+  d->resize(d->sizeHint());
+  d->show();
+  QApplication::processEvents();
+  ASSERT_TRUE(d->grab().save(QString::fromLocal8Bit(salida)));
 }
 
 }  // namespace

@@ -688,3 +688,11 @@ TEST(VyrMText, RatonDelEditorLlegaAlAnfitrion) {
 
 }  // namespace
 }  // namespace cimbra
+
+namespace cimbra {
+namespace {
+
+TEST(VyrText, TituloDelAcerca) { EXPECT_EQ(VyrText::TituloAcerca(), QStringLiteral("About VyrTextBox")); }
+
+}  // namespace
+}  // namespace cimbra
