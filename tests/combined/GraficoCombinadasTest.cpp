@@ -2,6 +2,8 @@
 // the guard, and no label over another label, a body edge or a dimension line.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <QFile>
 #include <QImage>
 
@@ -204,6 +206,35 @@ TEST_F(GraficoCombinadas, RefuerzoEnLasPosicionesDelDibujo) {
   const EtiquetaColocada* titulo = Buscar(sup, "REFUERZO EN LA BASE DE LA FUNDACIÓN");
   ASSERT_NE(titulo, nullptr);
   EXPECT_EQ(titulo->pedido.y(), RedondearPixel(167 + (0.3 + 5.6) * 75 + 20));
+}
+
+TEST_F(GraficoCombinadas, LaCadenaDeLasBandasSumaElLargoDeLaZapata) {
+  // The designed footing, and one with no overhang at column 1: the band chain under the band
+  // view (the lowest row of lengths) has no segment of 0 and adds up to the printed length.
+  for (double L1 : {0.30, 0.0}) {
+    DatosCombinadaT c = prueba::DosColumnas(4.0, L1, 0.30, 50, 75, 100, 150);
+    c.Titulo = QStringLiteral("ZAPATA COMBINADA");
+    ASSERT_EQ(CalcularCombinada(c, DatosGeneralesDiseno, QStringLiteral("C-1")).estado, EstadoDiseno::Disenada);
+    DatosCombinada = c;
+    Superficie sup(1000, 800);
+    DibujarRefuerzoRectangular(sup);
+    std::map<int, QStringList> filas;
+    for (const auto& e : sup.Etiquetas()) {
+      bool numero = false;
+      e.texto.toDouble(&numero);
+      if (numero && e.texto.contains('.')) filas[e.pedido.y()] << e.texto;
+    }
+    QStringList cadena;
+    for (auto it = filas.rbegin(); it != filas.rend() && cadena.isEmpty(); ++it)
+      if (it->second.size() >= 3) cadena = it->second;
+    ASSERT_FALSE(cadena.isEmpty()) << L1;
+    double suma = 0;
+    for (const QString& t : cadena) {
+      EXPECT_NE(t, "0.00") << L1;
+      suma += t.toDouble();
+    }
+    EXPECT_NEAR(suma, Formato(c.BX, "0.00").toDouble(), 1e-9) << L1 << ": " << cadena.join(" + ").toStdString();
+  }
 }
 
 TEST_F(GraficoCombinadas, RefuerzoSinEtiquetasEncimadas) {

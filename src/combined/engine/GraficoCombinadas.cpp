@@ -502,23 +502,31 @@ void DibujarRefuerzoRectangular(Superficie& sup) {
     if (!inicio) DibujarPuntas(sup, pxc(derecha), yChain, false, true, false, false, ColorCotaDibujo);
     barra(e, yw(H / 2.0 + 2.6), e, yw(H / 2.0 + 4.8), 1, 3, kNegro);
   };
-  estacion(xL, xL + 1, 0, true, false);
-  estacion(xR, 0, xR - 1, false, true);
+  // The band chain's stations in metres from the left edge; a band that reaches the edge adds no
+  // station there (no segment of length 0).
+  std::vector<double> estaciones = {0.0};
+  const auto agregar = [&](double u) {
+    if (u > 0.005 && u < BX - 0.005) estaciones.push_back(u);
+  };
   if (c.L1 > 0.0) {
-    const int e1 = X(c.L1 + c.AX1 / 2.0 - hw1), e2 = X(c.L1 + c.AX1 / 2.0 + c.B1 / 2.0);
-    estacion(e1, e1 + z, e1 - z, false, false);
-    estacion(e2, e2 + z, e2 - z, false, false);
+    agregar(c.L1 + c.AX1 / 2.0 - hw1);
+    agregar(c.L1 + c.AX1 / 2.0 + c.B1 / 2.0);
   } else {
-    const int e = X(D8 + c.B1);
-    estacion(e, e + 1, e - 1, false, false);
+    agregar(D8 + c.B1);
   }
   if (c.L2 > 0.0) {
-    const int e1 = X(BX - c.L2 - c.AX2 / 2.0 + hw2), e2 = X(BX - c.L2 - c.AX2 / 2.0 - c.B2 / 2.0);
-    estacion(e1, e1 + z, e1 - z, false, false);
-    estacion(e2, e2 + 1, e2 - 1, false, false);
+    agregar(BX - c.L2 - c.AX2 / 2.0 - c.B2 / 2.0);
+    agregar(BX - c.L2 - c.AX2 / 2.0 + hw2);
   } else {
-    const int e = X(BX - D8 - c.B2);
-    estacion(e, e + z, e - z, false, false);
+    agregar(BX - D8 - c.B2);
+  }
+  estaciones.push_back(BX);
+  std::sort(estaciones.begin(), estaciones.end());
+  for (size_t k = 0; k < estaciones.size(); ++k) {
+    const int e = X(estaciones[k]);
+    if (k == 0) estacion(e, e + 1, 0, true, false);
+    else if (k + 1 == estaciones.size()) estacion(e, 0, e - 1, false, true);
+    else estacion(e, e + z, e - z, false, false);
   }
   auto cuerpoNegro = [&](int xa, int ya, int xb, int yb) {
     const QPoint esquinas[4] = {{xa, ya}, {xb, ya}, {xb, yb}, {xa, yb}};
@@ -544,16 +552,12 @@ void DibujarRefuerzoRectangular(Superficie& sup) {
   // Texts of the band chain.
   const double yBanda = yw(H / 2.0 + 5.35);
   auto abajo = [&](double xc) { return [xc, yBanda](MedidaCombinada m) { return QPointF(xc - m.w / 2.0, yBanda - m.h); }; };
-  texto(Dos(c.B1), 8, abajo(pxc(x0 - (BX / 2.0 - c.L1 - c.AX1 / 2.0 - (c.B1 / 2.0 - hw1) / 2.0) * s)));
-  texto(Dos(c.B2), 8, abajo(pxc(x0 + (BX / 2.0 - c.L2 - c.AX2 / 2.0 - (c.B2 / 2.0 - hw2) / 2.0) * s)));
-  texto(Dos(c.S - (0.75 * c.D + c.AX2 / 2.0) - (0.75 * c.D + c.AX1 / 2.0)), 8, abajo(xm));
-  if (c.AX1 / 2.0 < hw1) {
-    const double r1 = c.AX1 / 2.0 + c.L1 - hw1;
-    texto(Dos(r1), 8, abajo(X(r1 / 2.0)));
-  }
-  if (c.AX2 / 2.0 < hw2) {
-    const double r2 = c.AX2 / 2.0 + c.L2 - hw2;
-    texto(Dos(r2), 8, abajo(X(BX - r2 / 2.0)));
+  // Each segment's value is the length it spans, from the stations rounded to the centimetre, so
+  // that the chain adds up to the footing's printed length.
+  for (size_t k = 0; k + 1 < estaciones.size(); ++k) {
+    const double largo = Dos(estaciones[k + 1]).toDouble() - Dos(estaciones[k]).toDouble();
+    if (largo < 0.005) continue;
+    texto(Dos(largo), 8, abajo(X((estaciones[k] + estaciones[k + 1]) / 2.0)));
   }
 
   // Transverse steel: bar sections under each column, labelled through a leader.
