@@ -63,6 +63,11 @@ TEST_F(FormulasConcreto, RedondearCincoCm) {
     EXPECT_EQ(RedondearConDesfase(v, 0.05), v);
   }
   EXPECT_TRUE(std::isnan(RedondearCincoCm(std::nan("")))) << "no number stays no number, for the caller to refuse";
+  // Far beyond any footing the tolerance stays a micron: a whole metre number is already on a step.
+  for (double v : {2e9, 1999999998.0, 1e12}) {
+    EXPECT_EQ(RedondearCincoCm(v), v) << v;
+    EXPECT_GE(RedondearConDesfase(v, 0.05), v) << v;
+  }
   // Every millimetre up to 12 m: on the 5 cm grid, never below the length and less than a step above.
   for (int mm = 0; mm <= 12000; ++mm) {
     const double l = mm / 1000.0;

@@ -41,6 +41,10 @@ double Finito(double x) {
 // 0.1 m step at or below Longitud (1e-8 lifts 0.999999999 onto 1.0).
 double PasoDecimetro(double Longitud) { return std::trunc((Longitud + 1e-8) * 10.0) / 10.0; }
 
+// How far past a 5 cm step a length may lie and still count as on it: the bits a sum such as
+// 1.0 + 0.05 leaves over, never more than a micron (2e9 m would otherwise lose 2 m).
+double ToleranciaPaso(double Longitud) { return std::min(1e-9 * std::max(1.0, std::fabs(Longitud)), 1e-6); }
+
 // Singly reinforced area with Mn in kgf·cm, b and d in cm and f'c, fy in kgf/cm².
 double AreaSimple(double Mn, double b, double d, double fc, double fy) {
   const double q = Dividir(Mn, Finito(fc * b * d * d));
@@ -60,10 +64,9 @@ constexpr double kSinCentimetros = 1e14;
 double RedondearCincoCm(double Longitud) {
   if (!std::isfinite(Longitud) || std::fabs(Longitud) >= kSinCentimetros) return Longitud;
   const double base = PasoDecimetro(Longitud);
-  // The remainder is compared unrounded: 1.203 is raised to 1.25, never cut to 1.20. 1e-9 keeps
+  // The remainder is compared unrounded: 1.203 is raised to 1.25, never cut to 1.20. The tolerance keeps
   // a length already on a step (1.05 = 1.0 + 0.05000000000000004) from moving up a whole step.
-  const double tolerancia = 1e-9 * std::max(1.0, std::fabs(Longitud));
-  return base + 0.05 * std::ceil((Longitud - base - tolerancia) / 0.05);
+  return base + 0.05 * std::ceil((Longitud - base - ToleranciaPaso(Longitud)) / 0.05);
 }
 
 double RedondearConDesfase(double Longitud, double Desfase) {
@@ -73,10 +76,10 @@ double RedondearConDesfase(double Longitud, double Desfase) {
   const double exceso = Longitud - base;
   // The candidates base + k, base + k + 0.05, ... put depth + Desfase on the 5 cm steps from
   // base + 0.10 up; the first not below Longitud is taken. With a cover above 0.10 m k is
-  // negative and the first steps lie below Longitud. 1e-9 keeps a depth already on a step
+  // negative and the first steps lie below Longitud. The tolerance keeps a depth already on a step
   // (0.225 + 0.075) from moving up by a whole step for its last bit.
   const double k = 0.1 - Desfase;
-  const double tolerancia = 1e-9 * std::max(1.0, std::fabs(Longitud));
+  const double tolerancia = ToleranciaPaso(Longitud);
   double pasos = std::max(0.0, std::floor((exceso - k) / 0.05) - 1.0);
   while (exceso > k + 0.05 * pasos + tolerancia) pasos += 1.0;
   return base + k + 0.05 * pasos;
