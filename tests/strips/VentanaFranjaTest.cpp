@@ -476,6 +476,8 @@ TEST_F(VentanaFranja, AbrirYRecorrerNoBorranNiReescribenFilas) {
   for (const char* t : {"CorridasDatos", "CorridasEjes", "CorridasLT", "CorridasColumna"})
     filas << QStringLiteral("UPDATE %1 SET Nombre = char(1) || 'X' || char(9) WHERE Nombre = 'FR-2'").arg(QLatin1String(t));
   filas << "UPDATE CorridasLT SET Numero = 1 WHERE Nombre = 'FR-3'";
+  // Rows of no listed strip (a name written otherwise by another program) are not the window's to drop.
+  filas << "INSERT INTO CorridasLT (Nombre, Numero, LT) VALUES ('fr-9 ', 1, 4)";
   Filas(filas);
   {
     // The first opening writes the general data's default row the project lacks.
@@ -496,6 +498,7 @@ TEST_F(VentanaFranja, AbrirYRecorrerNoBorranNiReescribenFilas) {
     EXPECT_TRUE(textos.contains("¡El archivo " + QFileInfo(archivo).fileName() +
                                 " tiene en la tabla CorridasLT filas repetidas con el mismo valor de Numero!"))
         << textos.join('|').toStdString();
+    EXPECT_EQ(FilasDe("CorridasLT", QStringLiteral("fr-9 ")), 1);
     for (const QString& nombre : {QStringLiteral(""), QStringLiteral("\x01X\t")}) {
       EXPECT_EQ(FilasDe("CorridasEjes", nombre), 3);
       EXPECT_EQ(FilasDe("CorridasLT", nombre), 2);
