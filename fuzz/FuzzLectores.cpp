@@ -1,8 +1,9 @@
 // libFuzzer target over the readers of the program's SQLite files: the project (general data and
-// a footing row), the building reaction file, the sand file and the bar file. The first byte
-// chooses the file and whether the rest is the file's raw bytes or the cell values of a database
-// with the reader's own tables. What a reader accepts then goes through its engine, whose
-// reported values must be finite whenever it reports success.
+// a footing row), the building reaction file, the sand file, the bar file, every other design
+// element's tables of the project, and the flexible mat's results file. The first byte chooses
+// the reader and whether the rest is the file's raw bytes or the cell values of a database with
+// the reader's own tables. What a reader accepts then goes through its engine, whose reported
+// values must be finite, and whose sheet must show only numbers, whenever it reports success.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -24,98 +25,16 @@
 #include "core/engine/Estado.h"
 #include "footings/engine/GeneralDirectas.h"
 #include "footings/engine/Reacciones.h"
+#include "footings/engine/ResultadosZapata.h"
 #include "footings/engine/TablasZapatas.h"
+#include "fuzz/FuzzComun.h"
 #include "platform/db/BaseDatos.h"
 #include "shell/engine/ProyectoArchivo.h"
 
 namespace {
 
 using namespace cimbra;
-
-// The fuzz input read as a stream of small decisions.
-class Flujo {
- public:
-  Flujo(const uint8_t* d, size_t n) : d_(d), n_(n) {}
-  bool fin() const { return i_ >= n_; }
-  uint8_t byte() { return i_ < n_ ? d_[i_++] : 0; }
-  QByteArray bytes(size_t k) {
-    k = std::min(k, n_ - std::min(i_, n_));
-    QByteArray b(reinterpret_cast<const char*>(d_ + i_), static_cast<qsizetype>(k));
-    i_ += k;
-    return b;
-  }
-  // A cell: null, an integer, a double (any bit pattern), a text, or a blob.
-  QVariant celda() {
-    switch (byte() % 6) {
-      case 0: return QVariant();
-      case 1: {
-        int64_t v = 0;
-        const QByteArray b = bytes(8);
-        std::memcpy(&v, b.constData(), static_cast<size_t>(b.size()));
-        return QVariant(static_cast<qlonglong>(v));
-      }
-      case 2: {
-        double v = 0;
-        const QByteArray b = bytes(8);
-        std::memcpy(&v, b.constData(), static_cast<size_t>(b.size()));
-        return QVariant(v);
-      }
-      case 3: {
-        static const char* const textos[] = {"nan", "inf", "-inf", "1e999", "-1e308", "4294967546", "70000",
-                                             "-5", "0x10", " 12 ", "", "5e-324"};
-        return QVariant(QString::fromLatin1(textos[byte() % 12]));
-      }
-      case 4: return QVariant(QString::fromUtf8(bytes(byte() % 24)));
-      default: return QVariant(static_cast<qlonglong>(static_cast<int8_t>(byte())));
-    }
-  }
-
- private:
-  const uint8_t* d_;
-  size_t n_;
-  size_t i_ = 0;
-};
-
-struct Tabla {
-  const char* nombre;
-  std::vector<const char*> columnas;
-};
-
-// A database holding `tablas`, each with up to 6 rows of cells from the input.
-bool CrearBase(const QString& ruta, const std::vector<Tabla>& tablas, Flujo& f) {
-  QFile::remove(ruta);
-  bool bien = true;
-  {
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fuzz"));
-    db.setDatabaseName(ruta);
-    bien = db.open();
-    QSqlQuery q(db);
-    for (const Tabla& t : tablas) {
-      if (!bien) break;
-      QStringList columnas, marcas;
-      for (const char* c : t.columnas) {
-        columnas << QString::fromLatin1(c);
-        marcas << QStringLiteral("?");
-      }
-      bien = q.exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(QLatin1String(t.nombre), columnas.join(QLatin1Char(','))));
-      const int filas = f.byte() % 7;
-      for (int r = 0; bien && r < filas && !f.fin(); ++r) {
-        q.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                      .arg(QLatin1String(t.nombre), columnas.join(QLatin1Char(',')), marcas.join(QLatin1Char(','))));
-        for (size_t c = 0; c < t.columnas.size(); ++c) q.addBindValue(f.celda());
-        q.exec();
-      }
-    }
-    q.finish();
-    db.close();
-  }
-  QSqlDatabase::removeDatabase(QStringLiteral("fuzz"));
-  return bien;
-}
-
-void Comprobar(bool condicion) {
-  if (!condicion) std::abort();  // a reader or engine reported success with a value that is no number
-}
+using namespace cimbra::fuzz;
 
 void Proyecto(const QString& ruta) {
   if (ComprobarArchivoProyecto(ruta) != EstadoArchivoProyecto::Bueno) return;
@@ -133,6 +52,7 @@ void Proyecto(const QString& ruta) {
     if (DisenarZapata(z, DatosGeneralesDiseno, a).estado != EstadoDiseno::Disenada) continue;
     for (double v : {z.BX, z.BY, z.QuDiseno, z.D, z.H, z.AsMin, z.AsXD, z.AsYD, z.EX, z.EY, z.ASXC, z.ASYC})
       Comprobar(std::isfinite(v));
+    ComprobarHoja(HojaResultadosZapata(z, DatosGeneralesDiseno, a));
   }
   RecordsetLista.cerrar();
   RecordsetGenerales.cerrar();
@@ -183,6 +103,34 @@ void Barras() {
     Comprobar(std::isfinite(TablaDiametros[i].Area) && TablaDiametros[i].DiametroN > 0.0);
 }
 
+// The bar file the program ships, for the readers whose input is not the bar file.
+bool CrearBarras() {
+  const QString ruta = CaminoBaseDatos() + QStringLiteral("/DiametroVyr.cbl");
+  QFile::remove(ruta);
+  static const double diametros[] = {0.953, 1.270, 1.588, 1.905, 2.222, 2.540, 2.865, 3.226, 3.581, 4.300, 5.733};
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("barras"));
+    db.setDatabaseName(ruta);
+    bool bien = db.open();
+    QSqlQuery q(db);
+    bien = bien && q.exec(QStringLiteral("CREATE TABLE Pulgadas (Numero, NombrePLG, Designacion, DiametroN, GanchoL, GanchoV)"));
+    for (int i = 0; bien && i < 11; ++i) {
+      q.prepare(QStringLiteral("INSERT INTO Pulgadas VALUES (?, ?, ?, ?, ?, ?)"));
+      const double d = diametros[i] / 100.0;
+      for (const QVariant& v : {QVariant(i + 1), QVariant(QStringLiteral("b")), QVariant(QStringLiteral("#")),
+                                QVariant(diametros[i]), QVariant(std::ceil(12 * d * 100) / 100),
+                                QVariant(std::max(0.065, std::ceil(4 * d * 100) / 100))})
+        q.addBindValue(v);
+      bien = q.exec();
+    }
+    q.finish();
+    db.close();
+    if (!bien) return false;
+  }
+  QSqlDatabase::removeDatabase(QStringLiteral("barras"));
+  return CargarDiametros();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t n) {
@@ -191,15 +139,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t n) {
   static char* argv[] = {nombre, nullptr};
   static QCoreApplication app(argc, argv);
   static QTemporaryDir carpeta;
+  static bool barrasNormales = false;
   static const bool listo = [] {
     qputenv("CIMBRA_DATA", QFile::encodeName(carpeta.path()));
-    return QDir().mkpath(carpeta.path() + QStringLiteral("/BaseDatos"));
+    return QDir().mkpath(carpeta.path() + QStringLiteral("/BaseDatos")) &&
+           QDir().mkpath(carpeta.path() + QStringLiteral("/Trabajo")) && PrepararPlantillas();
   }();
   if (!listo || n == 0) return 0;
 
   Flujo f(datos + 1, n - 1);
-  const int lector = datos[0] % 4;
-  const bool crudo = (datos[0] / 4) % 4 == 0;  // a quarter of the inputs are raw file bytes
+  // The four files of their own, each design element's tables of the project, the results file.
+  const int lector = datos[0] % (4 + TiposElemento + 1);
+  const bool crudo = (datos[0] / 4) % 4 == 0 && lector < 4 + TiposElemento;  // a quarter are raw file bytes
   const QString ruta = lector == 3 ? CaminoBaseDatos() + QStringLiteral("/DiametroVyr.cbl")
                                    : carpeta.path() + QStringLiteral("/archivo.db");
   if (crudo) {
@@ -207,7 +158,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t n) {
     if (!archivo.open(QIODevice::WriteOnly | QIODevice::Truncate)) return 0;
     archivo.write(reinterpret_cast<const char*>(datos + 1), static_cast<qint64>(n - 1));
     archivo.close();
-  } else {
+  } else if (lector < 4) {
     static const std::vector<Tabla> esquemas[4] = {
         {{"Proyecto", {"Proyecto", "Calculista", "Fecha", "Responsable", "Recomendaciones", "OpcionDiametro"}},
          {"ZapatasG", {"Qadm", "FC", "FY", "D8", "FactorB", "FS"}},
@@ -221,12 +172,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t n) {
         {{"Pulgadas", {"Numero", "NombrePLG", "Designacion", "DiametroN", "GanchoL", "GanchoV"}}},
     };
     if (!CrearBase(ruta, esquemas[lector], f)) return 0;
+  } else {
+    // The element readers and the results file work with the standard bars.
+    if (!barrasNormales) barrasNormales = CrearBarras();
+    if (!barrasNormales) return 0;
   }
   switch (lector) {
     case 0: Proyecto(ruta); break;
     case 1: Reacciones(ruta); break;
     case 2: Arena(ruta); break;
-    default: Barras(); break;
+    case 3:
+      barrasNormales = false;
+      Barras();
+      break;
+    default:
+      if (lector < 4 + TiposElemento) {
+        Elemento(lector - 4, ruta, crudo, f);
+      } else {
+        QFile::remove(ruta);
+        if (CrearBase(ruta, {}, f)) Salida(f, ruta);
+      }
+      break;
   }
   return 0;
 }

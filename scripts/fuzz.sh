@@ -2,11 +2,13 @@
 # Short fuzz run (libFuzzer, AddressSanitizer, UBSan with float-cast-overflow) of two targets,
 # apart from the CMake build so that the normal build needs no clang:
 #   fuzz_png       the control libraries' PNG decoder;
-#   fuzz_lectores  the readers of the program's SQLite files (project, reaction, sand and bar
-#                  files) fed random bytes and random cell values, and the engines after them.
+#   fuzz_lectores  the readers of the program's SQLite files (project with every design element's
+#                  tables, reaction, sand, bar and mat results files) fed random bytes and random
+#                  cell values, and the engines after them.
 #   scripts/fuzz.sh [seconds]      default 60, shared between the two; exits non-zero when an
 #                                  input crashes or an engine reports a value that is no number
-# The targets are built in $CIMBRA_FUZZ_DIR (default build-fuzz/); new inputs found go to its
+# The targets are built in $CIMBRA_FUZZ_DIR (default build-fuzz/), each source file once into its
+# obj/ folder and again only when it or a header it reads changed; new inputs found go to its
 # corpus/ and corpus_lectores/ folders, a crashing input to its crash-* files. The seed corpora
 # in fuzz/ are only read.
 set -euo pipefail
@@ -16,7 +18,8 @@ build=${CIMBRA_FUZZ_DIR:-$top/build-fuzz}
 segundos=${1:-60}
 mitad=$(( segundos / 2 > 5 ? segundos / 2 : 5 ))
 
-paquetes=(clang-14 libclang-rt-14-dev qt6-base-dev libqt6sql6-sqlite pkg-config)
+paquetes=(clang-14 libclang-rt-14-dev qt6-base-dev libqt6sql6-sqlite pkg-config libsqlite3-dev libeigen3-dev
+          libsuitesparse-dev make)
 
 
 . "$top/scripts/paquetes.sh"
@@ -33,42 +36,47 @@ fuentes_png=(
   "$top/src/controls/imaging/Transparencia.cpp"
   "$top/src/controls/imaging/LoadPNG.cpp"
 )
+# The readers' target: the driver and, per subsystem, every engine source but its drawings,
+# reports and workbooks (the target checks what the engines compute and their sheets' texts).
 fuentes_lectores=(
-  "$top/fuzz/FuzzLectores.cpp"
-  "$top/src/platform/db/BaseDatos.cpp"
-  "$top/src/platform/db/Registros.cpp"
-  "$top/src/platform/db/Compactacion.cpp"
-  "$top/src/core/engine/Caminos.cpp"
-  "$top/src/core/engine/Texto.cpp"
-  "$top/src/core/engine/Redondeo.cpp"
-  "$top/src/core/engine/FormulasConcreto.cpp"
-  "$top/src/core/engine/General2022.cpp"
-  "$top/src/core/engine/Diametros.cpp"
-  "$top/src/bearing/engine/ArchivoArena.cpp"
-  "$top/src/bearing/engine/GeneralAdmisible.cpp"
-  "$top/src/footings/engine/GeneralDirectas.cpp"
-  "$top/src/footings/engine/Reacciones.cpp"
-  "$top/src/footings/engine/TablasZapatas.cpp"
-  "$top/src/shell/engine/ProyectoArchivo.cpp"
-  "$top/src/shell/engine/Carpetas.cpp"
-  "$top/src/shell/engine/ArchivoTapiz.cpp"
-  "$top/src/shell/engine/Instalacion.cpp"
+  "$top"/fuzz/Fuzz{Lectores,Comun,Elementos}.cpp
+  "$top"/src/platform/db/{BaseDatos,Registros,Compactacion}.cpp
+  "$top"/src/platform/linalg/*.cpp
+  "$top"/src/core/engine/*.cpp
+  "$top"/src/diseno/engine/HojaResultados.cpp
+  "$top"/src/shell/engine/{ProyectoArchivo,Carpetas,ArchivoTapiz,Instalacion}.cpp
+  "$top"/src/bearing/engine/{ArchivoArena,GeneralAdmisible}.cpp
 )
+for sub in footings pilecaps combined strips beams matstrips rigidmat walls mat; do
+  for f in "$top"/src/$sub/engine/*.cpp; do
+    case $(basename "$f") in Grafico*|Dibujo*|Encuadre*|Reporte*|Libro*|Vista*|Diagramas*|CargasLosaF*|ResultadosElastica*|TablasMarcus*) continue ;; esac
+    fuentes_lectores+=("$f")
+  done
+done
 # Qt is built with reduced relocations: code linked against it must be position independent.
 banderas=(-std=c++20 -g -O1 -fPIC -fno-omit-frame-pointer
           -fsanitize=fuzzer,address,undefined,float-cast-overflow -fno-sanitize-recover=undefined
           -I"$top/src")
-# The two targets build side by side.
+# The PNG target builds beside the readers' objects, which make compiles in parallel.
 # shellcheck disable=SC2046
 "$cxx" "${banderas[@]}" $(pkg-config --cflags Qt6Gui) \
   "${fuentes_png[@]}" -o "$build/fuzz_png" $(pkg-config --libs Qt6Gui) &
 png=$!
-# shellcheck disable=SC2046
-"$cxx" "${banderas[@]}" $(pkg-config --cflags Qt6Core Qt6Sql Qt6Gui) \
-  "${fuentes_lectores[@]}" -o "$build/fuzz_lectores" $(pkg-config --libs Qt6Core Qt6Sql Qt6Gui) &
-lectores=$!
+{
+  echo "CXX := $cxx"
+  echo "FLAGS := ${banderas[*]} -ffunction-sections -fdata-sections -I$top -DCIMBRA_FUENTE='\"$top\"' -I/usr/include/eigen3 -I/usr/include/suitesparse $(pkg-config --cflags Qt6Core Qt6Sql Qt6Gui sqlite3)"
+  # An engine file's workbook or report functions are never called here: the linker drops them.
+  echo "LIBS := -Wl,--gc-sections $(pkg-config --libs Qt6Core Qt6Sql Qt6Gui sqlite3) -lcholmod"
+  echo "OBJ := ${fuentes_lectores[*]/#$top/$build/obj}"
+  echo 'OBJ := $(OBJ:.cpp=.o)'
+  echo "$build/fuzz_lectores: \$(OBJ)"
+  printf '\t$(CXX) $(FLAGS) $^ -o $@ $(LIBS)\n'
+  echo "$build/obj/%.o: $top/%.cpp"
+  printf '\t@mkdir -p $(dir $@)\n\t$(CXX) $(FLAGS) -MMD -MP -c $< -o $@\n'
+  echo '-include $(OBJ:.o=.d)'
+} >"$build/lectores.mk"
+make -s -j"${CIMBRA_FUZZ_JOBS:-$(nproc)}" -f "$build/lectores.mk" "$build/fuzz_lectores"
 wait "$png"
-wait "$lectores"
 
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export QT_QPA_PLATFORM=offscreen

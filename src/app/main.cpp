@@ -3,12 +3,39 @@
 #include <QGuiApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 
 #include "app/AspectoPrograma.h"
 
 #ifdef CIMBRA_HAS_SHELL
+#include "core/engine/FormulasConcreto.h"
+#include "core/ui/MensajeBox.h"
 #include "shell/ui/Arranque.h"
 #endif
+
+namespace {
+
+// The last net under every window: a calculation error that a window did not turn into its own
+// message is shown in Spanish and the program goes on, instead of ending.
+class AplicacionCimbra : public QApplication {
+ public:
+  using QApplication::QApplication;
+  bool notify(QObject* objeto, QEvent* evento) override {
+    try {
+      return QApplication::notify(objeto, evento);
+    } catch (const std::exception& error) {
+#ifdef CIMBRA_HAS_SHELL
+      cimbra::MostrarMensaje(cimbra::MensajeErrorCalculo(error), QStringLiteral("Cimbra 2024"),
+                             QStringLiteral("Cimbra 2024"), 0, 0, 3);
+#else
+      std::fprintf(stderr, "%s\n", error.what());
+#endif
+      return false;
+    }
+  }
+};
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
   const bool sinPantalla = qEnvironmentVariableIsEmpty("DISPLAY") &&
@@ -21,7 +48,7 @@ int main(int argc, char* argv[]) {
                  argv[0]);
     return 2;
   }
-  QApplication app(argc, argv);
+  AplicacionCimbra app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Cimbra 2024"));
   cimbra::PrepararAspecto(app);
 #ifdef CIMBRA_HAS_SHELL

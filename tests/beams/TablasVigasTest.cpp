@@ -80,6 +80,45 @@ TEST_F(TablasVigas, VigaNuevaSinTramos) {
   EXPECT_FALSE(CalcularVigas().Correcto);
 }
 
+// A beam's rows are outside input: a span, axis or column number that repeats (two span rows of
+// one number once gave spans named "Tramo - ") or an option flag other than -1, 0 or 1 are refused
+// by table and column, and a beam refused for repeated rows has no spans to design.
+TEST_F(TablasVigas, FilasRepetidasYOpcionesHostilesSeRechazanPorNombre) {
+  const QStringList viga = {
+      QStringLiteral("INSERT INTO CorridasDatos2 (Nombre, Titulo, NT, BV, HV, OpcionViga, FS) VALUES ('V', 'Viga', 2, 0.4, 0.5, 0, 1.55)"),
+      QStringLiteral("INSERT INTO CorridasLT2 (Nombre, Numero, LT, W1, W2, W3, La) VALUES ('V', 1, 4, 10, 0, 0, 0), "
+                     "('V', 2, 4, 10, 0, 0, 0)"),
+      QStringLiteral("INSERT INTO CorridasEjes2 (Nombre, Numero, Eje) VALUES ('V', 1, 'A'), ('V', 2, 'B'), ('V', 3, 'C')"),
+      QStringLiteral("INSERT INTO CorridasColumna2 (Nombre, Numero, Eje, Opcion, AX, AY) VALUES ('V', 1, 'A', -1, 0.3, 0.3), "
+                     "('V', 2, 'B', -1, 0.3, 0.3), ('V', 3, 'C', -1, 0.3, 0.3)")};
+  struct Caso {
+    const char* que;
+    const char* sql;
+    const char* tabla;
+    const char* columna;
+    bool sinTramos;
+  } casos[] = {
+      {"a repeated span", "UPDATE CorridasLT2 SET Numero = 1", "CorridasLT2", "Numero", true},
+      {"a repeated axis", "UPDATE CorridasEjes2 SET Numero = 2 WHERE Numero = 3", "CorridasEjes2", "Numero", true},
+      {"a repeated column", "UPDATE CorridasColumna2 SET Numero = 1 WHERE Numero = 2", "CorridasColumna2", "Numero", true},
+      {"a beam option of 7", "UPDATE CorridasDatos2 SET OpcionViga = 7", "CorridasDatos2", "OpcionViga", false},
+      {"a column option of 2", "UPDATE CorridasColumna2 SET Opcion = 2 WHERE Numero = 2", "CorridasColumna2", "Opcion",
+       false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    Filas(QStringList{QStringLiteral("DELETE FROM CorridasDatos2"), QStringLiteral("DELETE FROM CorridasLT2"),
+                      QStringLiteral("DELETE FROM CorridasEjes2"), QStringLiteral("DELETE FROM CorridasColumna2")} +
+          viga + QStringList{QString::fromLatin1(c.sql)});
+    QString mensaje;
+    ASSERT_TRUE(Leer(QStringLiteral("V"), &mensaje));
+    EXPECT_TRUE(mensaje.contains(QLatin1String(c.tabla)) && mensaje.contains(QLatin1String(c.columna)) &&
+                mensaje.startsWith(QStringLiteral("¡El archivo ")))
+        << mensaje.toStdString();
+    if (c.sinTramos) EXPECT_EQ(DatosFranja.NT, 0);
+  }
+}
+
 }  // namespace
 
 namespace {

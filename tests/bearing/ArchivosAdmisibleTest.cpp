@@ -118,6 +118,9 @@ TEST(ArchivoPeck, ValoresDelArchivoFueraDeRangoSeRechazanNombrandoTablaYColumna)
   struct Caso { const char* que; const char* tabla; const char* columna; QVariant valor; } casos[] = {
       {"negative intervals (sized a vector of -4)", "PeckDatos", "Intervalos", -5},
       {"intervals that wrap a 16-bit count", "PeckDatos", "Intervalos", 70000},
+      {"32,767 intervals, a boring of 24 km", "PeckDatos", "Intervalos", 32767},
+      {"a unit weight its box shows as 0.00", "PeckDatos", "PesoEspecifico", 5e-324},
+      {"a check box of 7", "PeckDatos", "OpcionFreatico", 7},
       {"no boreholes", "PeckDatos", "Perforaciones", 0},
       {"more boreholes than the list offers", "PeckDatos", "Perforaciones", 11},
       {"the text nan", "PeckDatos", "PesoEspecifico", QStringLiteral("nan")},

@@ -195,6 +195,39 @@ TEST_F(Arena, ValoresHostilesDelArchivoNoLleganAlCalculo) {
   d.reject();
 }
 
+// A file whose blow counts are refused on opening leaves nothing to compute: "Calcular" says so
+// instead of opening a table of zeros.
+TEST_F(Arena, GolpesRechazadosNoDejanCalcular) {
+  ASSERT_TRUE(ConexionProyecto.ejecutar(QStringLiteral(
+      "INSERT INTO PeckDatos (Perforaciones, Intervalos, Longitud, Cota, PesoEspecifico, OpcionFreatico, Profundidad) "
+      "VALUES (1, 2, 0.75, 0, 1.8, 0, 0)")));
+  ASSERT_TRUE(ConexionProyecto.ejecutar(QStringLiteral(
+      "INSERT INTO PeckGolpes (Numero, Intervalo, Cota, Perforacion1) VALUES (1, 0.75, 0.75, 12), (2, 1.5, 1.5, -3)")));
+  QStringList textos;
+  QStringList ventanas;
+  auto responder = [&](QWidget* w) {
+    ventanas << QString::fromLatin1(w->metaObject()->className());
+    if (!qobject_cast<frmMsgBox*>(w)) {
+      w->close();
+      return;
+    }
+    QString t;
+    ResponderMensaje(w, 0, &t);
+    textos << t;
+  };
+  AlAbrirse(responder);
+  DatosArenas d;
+  EXPECT_FALSE(d.Cargado());
+  ASSERT_EQ(textos.size(), 1);
+  EXPECT_TRUE(textos[0].contains(QStringLiteral("PeckGolpes")) && textos[0].contains(QStringLiteral("Perforacion1")))
+      << textos[0].toStdString();
+  AlAbrirse(responder);
+  d.Calcular();
+  ASSERT_EQ(textos.size(), 2) << ventanas.join(QLatin1Char(' ')).toStdString();
+  EXPECT_TRUE(textos[1].contains(QStringLiteral("No se puede leer el archivo de arena"))) << textos[1].toStdString();
+  EXPECT_FALSE(ventanas.contains(QStringLiteral("cimbra::RArena")));
+}
+
 TEST_F(Arena, ResultadosDePeckHansonThornburn) {
   DatosArenas d;
   Mostrar(&d);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
 #include <vector>
 
 #include "core/engine/BusquedaPeralte.h"
@@ -301,6 +302,15 @@ TEST_F(FormulasConcreto, ErroresDeEjecucionLleganAlLlamador) {
   DatosGeneralesDiseno.FC = 0;
   EXPECT_THROW(AreaAceroFlexionD(10, 1.0, 0.5), ErrorCalculo) << "f'c = 0";
   EXPECT_THROW(PeralteServicio(10, 1.0), ErrorCalculo) << "f'c = 0";
+}
+
+TEST(MensajeErrorCalculo, EsCastellanoYNuncaElTextoDelProgramador) {
+  EXPECT_EQ(MensajeErrorCalculo(ErrorCalculo(ErrorCalculo::Desbordamiento)),
+            QStringLiteral("¡Error de cálculo: Desbordamiento! Revise los datos del elemento y los Datos Generales."));
+  // Any other failure's own text is a programmer's, never shown.
+  const QString otro = MensajeErrorCalculo(std::out_of_range("SolicitacionesSeccionViga: tramo inexistente"));
+  EXPECT_FALSE(otro.contains(QStringLiteral("tramo inexistente")));
+  EXPECT_TRUE(otro.startsWith(QStringLiteral("¡Error de cálculo: "))) << otro.toStdString();
 }
 
 }  // namespace

@@ -26,4 +26,15 @@ TEST(RevisarNombre, RechazaNombresEnBlancoYCaracteresQueUnLibroNoGuarda) {
   for (const Caso& c : casos) EXPECT_EQ(RevisarNombre(c.nombre).isEmpty(), c.aceptado) << c.que;
 }
 
+TEST(TextoLegible, CadaCaracterDeControlEsUnBlancoYElRestoQuedaIgual) {
+  struct Caso { const char* que; QString leido, mostrado; } casos[] = {
+      {"an ordinary title", QStringLiteral("LOSA Ñ-1"), QStringLiteral("LOSA Ñ-1")},
+      {"a NUL inside", QString::fromUtf16(u"A\u0000B", 3), QStringLiteral("A B")},
+      {"tab, line feed and bell", QStringLiteral("A\tB\nC\a"), QStringLiteral("A B C ")},
+      {"a lone surrogate and a non-character", QString::fromUtf16(u"A\xD800" u"B\xFFFF"), QStringLiteral("A B ")},
+      {"a letter beyond the BMP", QString::fromUcs4(U"Z\U0001D11E"), QString::fromUcs4(U"Z\U0001D11E")},
+  };
+  for (const Caso& c : casos) EXPECT_EQ(TextoLegible(c.leido), c.mostrado) << c.que;
+}
+
 }  // namespace

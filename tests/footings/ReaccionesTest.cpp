@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 
 #include "Apoyo.h"
 #include "footings/engine/Reacciones.h"
@@ -76,6 +77,19 @@ TEST(Reacciones, TablaGeneralConElOtroNombreYArchivosIlegibles) {
   f.write(QByteArray("\x00\x01\x00\x00Standard Jet DB\x00", 20));
   f.close();
   EXPECT_FALSE(AbrirReacciones(c, jet, g));
+}
+
+// A reaction file without its reactions table says so by file and table, in Spanish, instead of
+// showing an empty grid.
+TEST(Reacciones, ArchivoSinLaTablaDeReaccionesLoDice) {
+  const QString archivo = prueba::ArchivoReacciones("sin-tabla");
+  prueba::EjecutarSql(archivo, {"DROP TABLE ReaccionesServicio"});
+  Conexion c;
+  GeneralesReacciones g;
+  ASSERT_TRUE(AbrirReacciones(c, archivo, g));
+  QString error;
+  EXPECT_TRUE(LeerReaccionesServicio(c, 2, 1, 50, 50, &error).empty());
+  EXPECT_EQ(error, "¡El archivo " + QFileInfo(archivo).fileName() + " no tiene la tabla ReaccionesServicio!");
 }
 
 TEST(Reacciones, CapturaConservaSignosYSoloPQuedaPositiva) {

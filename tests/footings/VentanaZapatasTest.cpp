@@ -985,3 +985,54 @@ TEST_F(VentanaZapatas, DatosGeneralesNoGuardadosNoSeDanPorGuardados) {
   AbrirRecordset(ConexionProyecto, rs, "ZapatasG");
   EXPECT_NE(rs.numero("Qadm"), 3);
 }
+
+// Selecting a footing never saves it: a row whose PorcMX holds 'inf' (refused by name, read as
+// 50 %) and whose plan lies below the minimum is designed on an enlarged plan, yet the file keeps
+// its bytes through opening and browsing; only the data dialog's acceptance stores the plan.
+TEST_F(VentanaZapatas, AbrirYRecorrerNoReescribenElProyecto) {
+  DosZapatas();
+  Filas({"UPDATE ZapatasD SET BX = 1.5, BY = 1.5", "UPDATE ZapatasD SET PorcMX = 'inf' WHERE Nombre = 'Z-1'",
+         "INSERT INTO ZapatasG (Qadm, FC, FY, D8, FactorB, FS) VALUES (2, 250, 4200, 0.05, 1, 1.55)"});
+  const QByteArray antes = prueba::Md5Archivo(archivo);
+  {
+    Guion g;
+    ZapatasDirectas w;
+    w.show();
+    QApplication::processEvents();
+    ASSERT_FALSE(g.mensajes.isEmpty());
+    EXPECT_TRUE(g.mensajes[0].texto.contains("tabla ZapatasD, columna PorcMX,")) << g.mensajes[0].texto.toStdString();
+    EXPECT_GT(DatosZapata.BX, 1.5) << "the design works on the enlarged plan";
+    for (int i = 0; i < 3; ++i) {
+      Pulsar(w.BtoMove[1]);
+      Pulsar(w.BtoMove[0]);
+    }
+    w.close();
+  }
+  EXPECT_EQ(prueba::Md5Archivo(archivo), antes);
+}
+
+// General data the file holds out of their boxes' range (FY = 1e308, once designed as "Refuerzo
+// ASX = 0.00 cm2") stop every design of the window with the message that names file, table and
+// column; the sheet says so, and reports and workbooks are refused with the same message.
+TEST_F(VentanaZapatas, DatosGeneralesRechazadosDetienenElDiseno) {
+  DosZapatas();
+  Filas({"DELETE FROM ZapatasG", "INSERT INTO ZapatasG (Qadm, FC, FY, D8, FactorB, FS) VALUES (2, 250, 1e308, 0.05, 1, 1.55)"});
+  Guion g;
+  ZapatasDirectas w;
+  w.show();
+  QApplication::processEvents();
+  const QString mensaje = "¡El archivo " + QFileInfo(archivo).fileName() +
+                          " tiene en la tabla ZapatasG, columna FY, un valor que no es válido o está fuera de rango!";
+  ASSERT_FALSE(g.mensajes.isEmpty());
+  EXPECT_EQ(g.mensajes[0].texto, mensaje);
+  for (int fila : {1, 2}) {
+    w.Spread3->fijarCeldaActiva(1, fila);
+    const QStringList hoja = Hoja(w);
+    EXPECT_TRUE(hoja.contains(mensaje)) << hoja.join('|').toStdString();
+    for (const QString& t : hoja) EXPECT_FALSE(t.contains("Refuerzo")) << t.toStdString();
+  }
+  const qsizetype vistos = g.mensajes.size();
+  w.ReporteResultados();
+  ASSERT_EQ(g.mensajes.size(), vistos + 1);
+  EXPECT_EQ(g.mensajes.last().texto, mensaje);
+}

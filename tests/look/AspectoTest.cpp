@@ -18,14 +18,17 @@
 #include "controls/panel/VyrPanel.h"
 #include "controls/textbox/VyrText.h"
 #include "controls/vyrbasic/VyrButton.h"
+#include "core/engine/Estado.h"
 #include "core/ui/VentanasRevision.h"
 #include "diseno/ui/SuperficieVentana.h"
 #include "diseno/ui/VentanaDiseno.h"
 #include "platform/drawing/Dibujo.h"
 #include "platform/grid/Grid.h"
+#include "support/Soporte.h"
 
 using namespace cimbra;
 using namespace cimbra::aspecto;
+using cimbra::prueba::Md5Archivo;
 
 namespace {
 
@@ -74,9 +77,11 @@ TEST(Aspecto, CadaVentanaRegistrada) {
 }
 
 // Every view of every footing of the sample project, as the window shows it on this screen: the
-// drawing layer's label check, and no label under the view buttons that lie on the drawing.
+// drawing layer's label check, and no label under the view buttons that lie on the drawing. The
+// visit opens and browses every design window: the project keeps its bytes.
 TEST(Aspecto, EtiquetasDeLosDibujos) {
   AbrirProyectoEjemplo();
+  const QByteArray proyecto = Md5Archivo(CaminoProyecto);
   QList<FalloAspecto> fallos;
   int vistas = 0;
   RecorrerVistasDiseno([&](VentanaDiseno* ventana, const QString& vista) {
@@ -97,6 +102,7 @@ TEST(Aspecto, EtiquetasDeLosDibujos) {
                        QStringLiteral("bajo los botones de vista")});
   });
   EXPECT_GT(vistas, 0);
+  EXPECT_EQ(Md5Archivo(CaminoProyecto), proyecto) << "opening and browsing rewrote the project";
   Anotar(fallos);
   for (const FalloAspecto& f : fallos) std::cout << Linea(f).toStdString() << '\n';
   EXPECT_TRUE(fallos.isEmpty()) << fallos.size() << " drawing label failures on " << NombrePantalla().toStdString();

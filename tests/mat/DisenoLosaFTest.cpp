@@ -2,9 +2,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <tuple>
 
 #include "core/engine/BusquedaPeralte.h"
@@ -14,6 +16,7 @@
 #include "mat/engine/AnalisisLosaF.h"
 #include "mat/engine/DisenoLosaF.h"
 #include "mat/engine/SalidaLosaF.h"
+#include "platform/db/BaseDatos.h"
 
 using namespace cimbra;
 using namespace cimbra::prueba;
@@ -511,4 +514,74 @@ TEST(DisenoLosaF, LaMuestraSeAnalizaEnSuPrimerUso) {
   m.Columnas[1].CP_P = 80;
   EXPECT_FALSE(ResultadosMuestraLosaF(muestra, m));
   EXPECT_FALSE(ResultadosVigentesLosaF(muestra, m, 2000, 250, false)) << "an edited sample must be analysed again";
+}
+
+// A results file is outside input: a value no analysis writes, a row whose number repeats or a
+// missing table is refused by file, table and column, never designed (1e999 once aborted the
+// design report through an uncaught overflow of the doubly reinforced design).
+TEST(DisenoLosaF, ArchivoDeResultadosHostilSeRechazaNombrandoTablaYColumna) {
+  DatosDiseno();
+  const QString proyecto = ProyectoLosa(QStringLiteral("hostil"));
+  GridLosa(2, 2, 2, 2, 0.5, QStringLiteral("H1"));
+  ColumnaLosa(5, 100);
+  ModeloLosaF.Combinaciones = {{}, {1, 0, 0, 0}};
+  ModeloLosaF.NCombinaciones = 1;
+  QString mensaje;
+  ASSERT_TRUE(AnalizarLosaF(proyecto, ModeloLosaF, {}, &mensaje));
+  const QString archivo = ArchivoSalidaLosaF(proyecto, QStringLiteral("H1"));
+  const QString limpio = archivo + QStringLiteral(".limpio");
+  ASSERT_TRUE(QFile::copy(archivo, limpio));
+  struct Caso {
+    const char* que;
+    const char* sql;
+    QVariant valor;
+    const char* tabla;
+    const char* columna;
+  } casos[] = {
+      {"the text 1e999", "UPDATE CP_Miembros SET Myi = ? WHERE Numero = 1", QStringLiteral("1e999"), "CP_Miembros",
+       "Myi"},
+      {"an infinite moment", "UPDATE CP_Miembros SET Mxi = ? WHERE Numero = 1", std::numeric_limits<double>::infinity(),
+       "CP_Miembros", "Mxi"},
+      {"a moment beyond any analysis", "UPDATE CP_Miembros SET Myj = ? WHERE Numero = 2", -1e308, "CP_Miembros", "Myj"},
+      {"NaN as text", "UPDATE CP_Dpz SET DY = ? WHERE Numero = 3", QStringLiteral("nan"), "CP_Dpz", "DY"},
+      {"a text", "UPDATE CP_Reacciones SET VY = ? WHERE Numero = 1", QStringLiteral("mucho"), "CP_Reacciones", "VY"},
+      {"NULL", "UPDATE CP_Dpz SET GXX = ? WHERE Numero = 2", QVariant(), "CP_Dpz", "GXX"},
+      {"a negative member number", "UPDATE CP_Miembros SET Numero = ? WHERE Numero = 1", -4, "CP_Miembros", "Numero"},
+      {"a repeated joint", "UPDATE CP_Reacciones SET Numero = ? WHERE Numero = 2", 1, "CP_Reacciones", "Numero"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    QFile::remove(archivo);
+    ASSERT_TRUE(QFile::copy(limpio, archivo));
+    {
+      Conexion con;
+      AbrirConexion(con, archivo);
+      ASSERT_TRUE(con.ejecutar(QString::fromLatin1(c.sql), {c.valor}));
+    }
+    ResultadosLosaF r;
+    mensaje.clear();
+    EXPECT_FALSE(Cargar(proyecto, r, &mensaje));
+    EXPECT_TRUE(mensaje.contains(QFileInfo(archivo).fileName()) && mensaje.contains(QLatin1String(c.tabla)) &&
+                mensaje.contains(QLatin1String(c.columna)))
+        << mensaje.toStdString();
+    EXPECT_EQ(r.Casos, 0);
+  }
+}
+
+// A moment no section can take stops the member's design with a Spanish message naming it, never
+// leaving the procedure as an exception.
+TEST(DisenoLosaF, UnErrorDeCalculoRechazaElMiembroConSuNombre) {
+  DatosDiseno();
+  MiembroSolo(0.5, 0.6, true);
+  ResultadosLosaF r = ResultadosCero(1);
+  r.Miembros[0][1].Myi = 1e308;  // M/0.9 in kgf·cm overflows
+  DisenoLosaFT d;
+  QString mensaje;
+  EXPECT_FALSE(DisenarLosaF(ModeloLosaF, r, d, &mensaje));
+  EXPECT_TRUE(mensaje.startsWith(QStringLiteral("Miembro 1: ¡Error de cálculo"))) << mensaje.toStdString();
+  EXPECT_TRUE(d.Miembros.empty());
+  LineaLosaF l;
+  std::vector<DisenoMiembroLosaF> dl;
+  EXPECT_FALSE(DisenarLineaLosaF(ModeloLosaF, r, 1, l, dl, &mensaje));
+  EXPECT_TRUE(dl.empty());
 }

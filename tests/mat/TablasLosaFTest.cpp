@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QSqlQuery>
 
+#include <limits>
+
 #include "core/engine/Estado.h"
 #include "mat/ApoyoLosaF.h"
 #include "mat/engine/AnalisisLosaF.h"
@@ -271,4 +273,61 @@ TEST_F(TablasLosaF, ElAnalisisEsDelModeloGuardado) {
   EXPECT_TRUE(ResultadosVigentesLosaF(archivo, guardado, 2000, 250, false));
   EXPECT_FALSE(ResultadosVigentesLosaF(archivo, ModeloLosaF, 2000, 250, false));
   EXPECT_FALSE(AnalisisGridGuardado(c, QStringLiteral("NO EXISTE"), {}, &mensaje));
+}
+
+// The mat's general data are outside input: NaN, infinities, a text, f'c or fy beyond their box
+// (70000), an option other than -1, 0 or 1 are refused by file, table and column, and the
+// analysis stops on the same refusal instead of reporting success with other values.
+TEST_F(TablasLosaF, DatosGeneralesHostilesDetienenElAnalisis) {
+  GridLosa(2, 2, 2, 2, 0.5, QStringLiteral("G"));
+  ColumnaLosa(5, 100);
+  ASSERT_TRUE(EscribirFilaLosa(c, QStringLiteral("G"), QStringLiteral("T")));
+  ASSERT_TRUE(SalvarLosa(c));
+  ASSERT_TRUE(LeerDatosGeneralesLosaF(c));
+  struct Caso {
+    const char* columna;
+    QVariant valor;
+  } casos[] = {
+      {"Qadm", QStringLiteral("nan")}, {"Qadm", std::numeric_limits<double>::infinity()}, {"Qadm", -2.0},
+      {"FC", 70000},                   {"FC", QStringLiteral("inf")},                     {"FY", 1e308},
+      {"D8", QStringLiteral("mucho")}, {"Balasto", QStringLiteral("-inf")},
+      {"Balasto", -1e308},             {"Shear", 7},                                      {"Punzonado", 2},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.columna);
+    ASSERT_TRUE(c.ejecutar(QStringLiteral("UPDATE LosaFG SET Qadm = 2, FC = 250, FY = 4200, D8 = 0.05, Balasto = 2000, "
+                                          "Shear = 0, Punzonado = 0")));
+    ASSERT_TRUE(c.ejecutar(QStringLiteral("UPDATE LosaFG SET %1 = ?").arg(QLatin1String(k.columna)), {k.valor}));
+    const QString esperado = MensajeValorFueraDeRango(archivo, QStringLiteral("LosaFG"), QLatin1String(k.columna));
+    QString error;
+    EXPECT_FALSE(LeerDatosGeneralesLosaF(c, &error));
+    EXPECT_EQ(error, esperado);
+    QString mensaje;
+    EXPECT_FALSE(AnalisisGridGuardado(c, QStringLiteral("G"), {}, &mensaje));
+    EXPECT_EQ(mensaje, esperado);
+  }
+  EXPECT_FALSE(QFile::exists(ArchivoSalidaLosaF(archivo, QStringLiteral("G"))));
+}
+
+// A project without one of the mat's tables says which, in Spanish (not SQLite's "no such table").
+TEST_F(TablasLosaF, TablaQueFaltaSeNombraEnCastellano) {
+  LosaCompleta(QStringLiteral("F1"));
+  ASSERT_TRUE(SalvarLosa(c));
+  ASSERT_TRUE(c.ejecutar(QStringLiteral("DROP TABLE LosaFJuntas")));
+  ModeloLosaFT m;
+  QString error;
+  EXPECT_FALSE(LeerLosa(c, QStringLiteral("F1"), m, &error));
+  EXPECT_EQ(error, "¡El archivo " + QFileInfo(archivo).fileName() + " no tiene la tabla LosaFJuntas!");
+  ASSERT_TRUE(c.ejecutar(QStringLiteral("DROP TABLE LosaFG")));
+  EXPECT_FALSE(LeerDatosGeneralesLosaF(c, &error));
+  EXPECT_EQ(error, "¡El archivo " + QFileInfo(archivo).fileName() + " no tiene la tabla LosaFG!");
+}
+
+// A title with a NUL or other control characters is shown whole: each such character a blank.
+TEST_F(TablasLosaF, TituloConCaracteresDeControlSeMuestraEntero) {
+  GridLosa(1, 1, 2, 2, 0.5, QStringLiteral("N1"));
+  ASSERT_TRUE(EscribirFilaLosa(c, QStringLiteral("N1"), QStringLiteral("T")));
+  ASSERT_TRUE(c.ejecutar(QStringLiteral("UPDATE LosaFDatos SET Titulo = ? WHERE Nombre = 'N1'"),
+                         {QString(QStringLiteral("LOSA")) + QChar(0) + QStringLiteral("NORTE") + QChar(7) + QStringLiteral("B")}));
+  EXPECT_EQ(TituloLosa(c, QStringLiteral("N1")), QStringLiteral("LOSA NORTE B"));
 }

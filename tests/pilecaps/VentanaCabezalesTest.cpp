@@ -287,6 +287,35 @@ TEST_F(VentanaCabezales, DatosGeneralesYDisenoRechazado) {
   EXPECT_EQ(DatosGeneralesDiseno.FY, 2800);
 }
 
+// General data out of range in the file (FY = 1e308 once designed "Refuerzo ASX = 0.00 cm2")
+// stop every design with the message naming file, table and column, until the general-data
+// dialog stores sound values: then the cap on screen is designed.
+TEST_F(VentanaCabezales, DatosGeneralesDelArchivoFueraDeRangoDetienenElDiseno) {
+  Filas({FilaCabezal("B", 150, 6), "DELETE FROM ZapatasGR",
+         "INSERT INTO ZapatasGR (Qadm, FC, FY, D8, FactorB, FS) VALUES (2, 250, 1e308, 0.05, 1, 1.55)"});
+  Guion g;
+  Cabezales w;
+  w.show();
+  QApplication::processEvents();
+  const QString mensaje = "¡El archivo " + QFileInfo(archivo).fileName() +
+                          " tiene en la tabla ZapatasGR, columna FY, un valor que no es válido o está fuera de rango!";
+  ASSERT_FALSE(g.mensajes.isEmpty());
+  EXPECT_EQ(g.mensajes[0].texto, mensaje);
+  EXPECT_TRUE(HojaCab(w).contains(mensaje)) << HojaCab(w).join('|').toStdString();
+  for (const QString& t : HojaCab(w)) EXPECT_FALSE(t.contains("Refuerzo")) << t.toStdString();
+
+  g.Paso("CabezalesG", [&](QWidget* d) {
+    auto* c = static_cast<CabezalesG*>(d);
+    Teclear(c->Long2, "4200");
+    PulsarCab(c->QzButton8);
+  });
+  PulsarCab(w.QzButton7);
+  ASSERT_TRUE(g.PasosCumplidos());
+  EXPECT_EQ(DatosGeneralesDiseno.FY, 4200);
+  EXPECT_FALSE(HojaCab(w).contains(mensaje));
+  EXPECT_GT(DatosCabezal.ASX, 0.0) << "designed again with the stored values";
+}
+
 TEST_F(VentanaCabezales, ReportesYExportaciones) {
   // D-1, one pile, is designed after the nine-pile cap: nothing of that one may reach its rows.
   Filas({FilaCabezal("C-2", 100, 1), FilaCabezal("C-3", 130, 2), FilaCabezal("C-9", 420, 9, 0.6, 0.7, 0.7),

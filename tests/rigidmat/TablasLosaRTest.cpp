@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlQuery>
 
 #include "core/engine/Caminos.h"
@@ -141,4 +142,66 @@ TEST_F(TablasProyectoLosaR, DatosGeneralesPorDefectoUnaSolaVez) {
   ASSERT_TRUE(LeerDatosGeneralesLosaR(c));
   EXPECT_EQ(DatosGeneralesDiseno.FC, 280);
   EXPECT_FALSE(GuardarDatosGeneralesLosaR(c, -1, 280, 0.075));
+}
+
+// The mat's rows are outside input: a value no dialog writes, an option flag other than -1, 0 or
+// 1, a row number that repeats (two column rows once doubled the mat's load without a word) or a
+// missing table are refused by file, table and column, in Spanish.
+TEST_F(TablasProyectoLosaR, FilasHostilesSeRechazanNombrandoTablaYColumna) {
+  const QString nombre = QStringLiteral("LR");
+  DatosLosaRT l;
+  l.H = 0.6;
+  l.VerticesP = {{0, 0}, {10, 0}, {10, 8}, {0, 8}};
+  l.VerticesN = {{{1, 1}, {2, 1}, {2, 2}, {1, 2}}};
+  ColumnaLosaR col;
+  col.x = 3;
+  col.Y = 4;
+  col.P = 360;
+  col.AX = col.AY = 0.4;
+  ColumnaLosaR otra = col;
+  otra.x = 7;
+  l.Columnas = {col, otra};
+  ASSERT_TRUE(CrearLosaR(c, nombre, QStringLiteral("Losa")));
+  ASSERT_TRUE(SalvarLosaR(c, nombre, l));
+  const QString archivo = c.archivo();
+  c.cerrar();
+  const QString limpio = archivo + QStringLiteral(".limpio");
+  ASSERT_TRUE(QFile::copy(archivo, limpio));
+  struct Caso {
+    const char* que;
+    const char* sql;
+    const char* tabla;
+    const char* columna;
+    bool generales;
+  } casos[] = {
+      {"a repeated column row", "UPDATE LosaColumnas SET Numero = 1", "LosaColumnas", "Numero", false},
+      {"a repeated hole vertex", "UPDATE LosaVerticesN SET Numero = 2 WHERE Numero = 3", "LosaVerticesN", "Area, Numero",
+       false},
+      {"a repeated outline vertex", "UPDATE LosaVerticesP SET Numero = 4 WHERE Numero = 1", "LosaVerticesP", "Numero",
+       false},
+      {"an option flag of 5", "UPDATE LosaDatos SET OpcionViga = 5", "LosaDatos", "OpcionViga", false},
+      {"NaN as text", "UPDATE LosaColumnas SET P = 'nan'", "LosaColumnas", "P", false},
+      {"beyond any mat", "UPDATE LosaVerticesP SET x = 1e308", "LosaVerticesP", "x", false},
+      {"a text height", "UPDATE LosaDatos SET H = 'alta'", "LosaDatos", "H", false},
+      {"an infinite Qadm", "UPDATE LosaG SET Qadm = 1e999", "LosaG", "Qadm", true},
+      {"a negative cover", "UPDATE LosaG SET D8 = -0.05", "LosaG", "D8", true},
+      {"f'c of 1e308", "UPDATE LosaG SET FC = 1e308", "LosaG", "FC", true},
+      {"a missing table", "DROP TABLE LosaColumnas", "LosaColumnas", "", false},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.que);
+    QFile::remove(archivo);
+    ASSERT_TRUE(QFile::copy(limpio, archivo));
+    AbrirConexion(c, archivo);
+    if (k.generales) ASSERT_TRUE(LeerDatosGeneralesLosaR(c));
+    ASSERT_TRUE(c.ejecutar(QString::fromLatin1(k.sql)));
+    QString error;
+    DatosLosaRT leida;
+    const bool bien = k.generales ? LeerDatosGeneralesLosaR(c, &error) : LeaDatosLosaR(c, nombre, leida, &error);
+    EXPECT_FALSE(bien);
+    EXPECT_TRUE(error.startsWith(QStringLiteral("¡El archivo ") + QFileInfo(archivo).fileName()) &&
+                error.contains(QLatin1String(k.tabla)) && error.contains(QLatin1String(k.columna)))
+        << error.toStdString();
+    c.cerrar();
+  }
 }

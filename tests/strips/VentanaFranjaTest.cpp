@@ -553,3 +553,48 @@ TEST_F(VentanaFranja, CargasDeColumnasCercanasEnElTamanoMinimo) {
     EXPECT_EQ(cargas, 12) << "view " << vista << ": two load lines on each of the six columns";
   }
 }
+
+// Opening and browsing never delete or rewrite stored data, whatever names the strips hold (blank
+// and control-character names once lost their axis, span and column rows to an orphan cleanup);
+// a strip whose span numbers repeat is refused by table and column instead of designed.
+TEST_F(VentanaFranja, AbrirYRecorrerNoBorranNiReescribenFilas) {
+  QStringList filas = FilasFranja("FR-1", 2) + FilasFranja("FR-2", 2) + FilasFranja("FR-3", 2);
+  filas << "UPDATE CorridasDatos SET Nombre = '' WHERE Nombre = 'FR-1'"
+        << "UPDATE CorridasEjes SET Nombre = '' WHERE Nombre = 'FR-1'"
+        << "UPDATE CorridasLT SET Nombre = '' WHERE Nombre = 'FR-1'"
+        << "UPDATE CorridasColumna SET Nombre = '' WHERE Nombre = 'FR-1'";
+  for (const char* t : {"CorridasDatos", "CorridasEjes", "CorridasLT", "CorridasColumna"})
+    filas << QStringLiteral("UPDATE %1 SET Nombre = char(1) || 'X' || char(9) WHERE Nombre = 'FR-2'").arg(QLatin1String(t));
+  filas << "UPDATE CorridasLT SET Numero = 1 WHERE Nombre = 'FR-3'";
+  // Rows of no listed strip (a name written otherwise by another program) are not the window's to drop.
+  filas << "INSERT INTO CorridasLT (Nombre, Numero, LT) VALUES ('fr-9 ', 1, 4)";
+  Filas(filas);
+  {
+    // The first opening writes the general data's default row the project lacks.
+    Guion g;
+    FranjaRigida w;
+  }
+  const QByteArray antes = prueba::Md5Archivo(archivo);
+  {
+    Guion g;
+    FranjaRigida w;
+    w.show();
+    QApplication::processEvents();
+    ASSERT_EQ(w.Spread3->filas(), 3);
+    for (int i = 0; i < 2; ++i)
+      for (int fila : {1, 2, 3, 2, 1}) w.Spread3->fijarCeldaActiva(1, fila);
+    QStringList textos;
+    for (const auto& m : g.mensajes) textos << m.texto;
+    EXPECT_TRUE(textos.contains("¡El archivo " + QFileInfo(archivo).fileName() +
+                                " tiene en la tabla CorridasLT filas repetidas con el mismo valor de Numero!"))
+        << textos.join('|').toStdString();
+    EXPECT_EQ(FilasDe("CorridasLT", QStringLiteral("fr-9 ")), 1);
+    for (const QString& nombre : {QStringLiteral(""), QStringLiteral("\x01X\t")}) {
+      EXPECT_EQ(FilasDe("CorridasEjes", nombre), 3);
+      EXPECT_EQ(FilasDe("CorridasLT", nombre), 2);
+      EXPECT_EQ(FilasDe("CorridasColumna", nombre), 3);
+    }
+    w.close();
+  }
+  EXPECT_EQ(prueba::Md5Archivo(archivo), antes);
+}

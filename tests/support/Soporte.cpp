@@ -1,6 +1,8 @@
 #include "support/Soporte.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QUuid>
 
 #include "core/engine/Caminos.h"
@@ -18,6 +20,12 @@ QString CarpetaNueva(const QString& nombre) {
 
 QString RutaFuente(const QString& relativa) {
   return QStringLiteral(CIMBRA_TEST_SOURCE_DIR) + QLatin1Char('/') + relativa;
+}
+
+QByteArray Md5Archivo(const QString& archivo) {
+  QFile f(archivo);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Md5).toHex();
 }
 
 }  // namespace cimbra::prueba

@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QString>
 
 namespace cimbra::prueba {
@@ -9,5 +10,7 @@ QString RaizDatos();
 QString CarpetaNueva(const QString& nombre);
 // Path of a file of the repository (fixtures).
 QString RutaFuente(const QString& relativa);
+// The MD5 of a file's bytes (empty when it cannot be read): what opening and browsing leave.
+QByteArray Md5Archivo(const QString& archivo);
 
 }  // namespace cimbra::prueba

@@ -21,11 +21,15 @@ QString LeaDatosViga(Conexion& conexion, Registros& lista) {
   LectorFila lector(lista);
   f.Nombre = lista.texto(QStringLiteral("Nombre"));
   f.Titulo = lista.texto(QStringLiteral("Titulo"));
-  f.OpcionViga = lista.entero(QStringLiteral("OpcionViga")) != 0;
+  f.OpcionViga = lector.Opcion("OpcionViga");
   lector.Real("BV", f.BV, 0.0);
   lector.Real("HV", f.HV, 0.0);
   lector.Real("FS", f.FS, 0.0);
   QString mensaje = lector.Mensaje();
+  // Rows that repeat their number would give two spans one place: the beam is not read.
+  for (const char* t : {"CorridasLT2", "CorridasEjes2", "CorridasColumna2"})
+    if (ClaveRepetida(conexion, QLatin1String(t), QStringLiteral("Numero"), f.Nombre))
+      return MensajeClaveRepetida(conexion.archivo(), QLatin1String(t), QStringLiteral("Numero"));
 
   Registros tramos;
   AbrirRecordset(conexion, tramos, QStringLiteral("SELECT * FROM CorridasLT2 WHERE Nombre = ? ORDER BY Numero"),
@@ -64,7 +68,7 @@ QString LeaDatosViga(Conexion& conexion, Registros& lista) {
   for (size_t j = 1; j <= ejes && !columnas.eof(); ++j, columnas.moverSiguiente()) {
     ColumnaFranja& c = f.Columnas[j];
     c.Eje = columnas.texto(QStringLiteral("Eje"));
-    c.Opcion = columnas.entero(QStringLiteral("Opcion")) != 0;
+    c.Opcion = lc.Opcion("Opcion");
     lc.Real("AX", c.AX, 0.0);
     lc.Real("AY", c.AY, 0.0);
   }

@@ -83,7 +83,7 @@ FranjaViga::FranjaViga(QWidget* padre) : MarcoFranjas(ConfiguracionFranjaViga(),
 bool FranjaViga::LeerDatosGenerales() {
   QString error;
   const bool ok = LeerDatosGeneralesVigas(ConexionProyecto, &error);
-  if (!error.isEmpty()) MostrarMensaje(error, QStringLiteral("Datos Generales..."), QStringLiteral("Cimbra 2024"), 0, 0, 2);
+  if (!error.isEmpty()) RechazarGenerales(error);
   return ok;
 }
 

@@ -57,17 +57,19 @@ bool LeerDatosPeck(Conexion& conexion, DatosPeck& datos, QString* error) {
     if (v) destino = static_cast<int16_t>(*v);
     else if (columna.isEmpty()) columna = QLatin1String(c);
   };
+  // A positive value its box would show as 0.00 (5e-324) is no value the box could have written.
   auto real = [&](const char* c, double& destino) {
     const auto v = rs.numeroEn(QLatin1String(c), 0.0, MaximoCajaReal);
-    if (v) destino = *v;
+    if (v && (*v == 0.0 || *v >= 0.005)) destino = *v;
     else if (columna.isEmpty()) columna = QLatin1String(c);
   };
   entero("Perforaciones", 1, MaximoPerforaciones, leidos.Perforaciones);
-  entero("Intervalos", 0, MaximoEntero16, leidos.Intervalos);
+  entero("Intervalos", 0, MaximoIntervalosArena, leidos.Intervalos);
   real("Longitud", leidos.Longitud);
   real("Cota", leidos.Cota);
   real("PesoEspecifico", leidos.PesoEspecifico);
-  const auto freatico = rs.enteroEn(QStringLiteral("OpcionFreatico"), INT32_MIN, INT32_MAX);
+  // A check box: Jet's -1 (or 1) ticked, 0 not.
+  const auto freatico = rs.enteroEn(QStringLiteral("OpcionFreatico"), -1, 1);
   if (!freatico && columna.isEmpty()) columna = QStringLiteral("OpcionFreatico");
   leidos.OpcionFreatico = freatico.value_or(0) != 0;
   real("Profundidad", leidos.Profundidad);
@@ -106,8 +108,8 @@ bool LeerGolpesPeck(Conexion& conexion, int perforaciones, std::vector<FilaGolpe
       Fallo(error, MensajeValorFueraDeRango(conexion.archivo(), QStringLiteral("PeckGolpes"), columna));
       return false;
     }
-    // More rows than the grid can hold would wrap its 16-bit count.
-    if (static_cast<int64_t>(filas.size()) >= MaximoEntero16) {
+    // More rows than a boring has intervals: no file the program wrote.
+    if (static_cast<int64_t>(filas.size()) >= MaximoIntervalosArena) {
       filas.clear();
       Fallo(error, MensajeValorFueraDeRango(conexion.archivo(), QStringLiteral("PeckGolpes"), QStringLiteral("Numero")));
       return false;

@@ -407,6 +407,8 @@ std::vector<FilaCorreccion> TablaCorreccionArena(const ParametrosArenaT& p, Erro
   if (p.Perforaciones < 1 || p.Perforaciones > MaximoPerforaciones)
     return rechazar(QStringLiteral("¡El Número de Perforaciones debe estar entre 1 y %1!").arg(MaximoPerforaciones));
   if (p.NIntervalos < 0) return rechazar(QStringLiteral("¡El Número de Intervalos no puede ser negativo!"));
+  if (p.NIntervalos > MaximoIntervalosArena)
+    return rechazar(QStringLiteral("¡El Número de Intervalos no puede ser mayor que %1!").arg(MaximoIntervalosArena));
   if (!enCaja(p.LIntervalos) || !enCaja(p.PesoUnt) || !enCaja(p.CotaInicial) || !enCaja(p.Z))
     return rechazar(kSinResultado);
   const int n = p.NIntervalos;

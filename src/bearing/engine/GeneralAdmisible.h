@@ -145,6 +145,9 @@ ResultadoKerisel CalcularKerisel(const ParametrosKeriselT& p);
 // ---------------------------------------------------------------- Sand (Peck, Hanson and Thornburn)
 inline constexpr int MaximoPerforaciones = 10;
 inline constexpr int MaximoGolpes = 50;  // the chart ends at N = 50
+// Intervals of a boring: 1,000 of the usual 0.75 m reach 750 m, far below any boring; a file
+// with more was not written by the program.
+inline constexpr int MaximoIntervalosArena = 1000;
 
 struct ParametrosArenaT {
   int16_t Perforaciones = 1;

@@ -137,7 +137,7 @@ DatosArenas::DatosArenas(QWidget* padre) : VentanaAdmisible(padre) {
   qzFrame3->setObjectName(QStringLiteral("QzFrame3"));
   auto* g3 = new QGridLayout(qzFrame3);
   Long2 = CajaReal(qzFrame3, QStringLiteral("Long2"), 0, 0.0, 0.0);
-  Long2->SetMaxValue(MaximoEntero16);  // a 16-bit column: more would wrap
+  Long2->SetMaxValue(MaximoIntervalosArena);
   Combo1 = new VyrCombo(qzFrame3);
   Combo1->setObjectName(QStringLiteral("Combo1"));
   Combo1->setMinimumWidth(96);
@@ -291,7 +291,7 @@ void DatosArenas::ColoquePantalla() {
   g.fijarRedibujar(false);
   const int nB = PerforacionesCombo();
   perforaciones_ = nB;
-  const int nI = EnteroComprobado<int16_t>(std::trunc(ValorCaja(Long2)), 0, MaximoEntero16).value_or(0);
+  const int nI = EnteroComprobado<int16_t>(std::trunc(ValorCaja(Long2)), 0, MaximoIntervalosArena).value_or(0);
   const double L = ValorCaja(Double1);
   if (nB <= 0) {
     g.fijarColumnas(2);
@@ -349,7 +349,7 @@ bool DatosArenas::Salvar() {
   if (MarcarGolpeInvalido(true)) return false;
   DatosPeck d;
   d.Perforaciones = static_cast<int16_t>(PerforacionesCombo());
-  d.Intervalos = EnteroComprobado<int16_t>(ValorCaja(Long2), 0, MaximoEntero16).value_or(0);
+  d.Intervalos = EnteroComprobado<int16_t>(ValorCaja(Long2), 0, MaximoIntervalosArena).value_or(0);
   d.Longitud = ValorCaja(Double1);
   d.Cota = ValorCaja(Double4);
   d.PesoEspecifico = ValorCaja(Double2);
@@ -374,6 +374,12 @@ bool DatosArenas::Salvar() {
 }
 
 void DatosArenas::Calcular() {
+  // A file whose blow counts were refused leaves no table to compute from.
+  if (!cargado_) {
+    AvisoAdmisible(QStringLiteral("¡No se puede leer el archivo de arena! Corrija sus datos antes de calcular."),
+                   QStringLiteral("Zapatas en Arena..."));
+    return;
+  }
   FinEdicionCaja();
   for (VyrDouble* caja : {Long2, Double1, Double2})
     if (ValorCaja(caja) == 0.0) {
@@ -384,7 +390,7 @@ void DatosArenas::Calcular() {
   ParametrosArenaT p;
   p.Perforaciones = EnteroComprobado<int16_t>(PerforacionesCombo(), 1, MaximoPerforaciones).value_or(0);
   p.CotaInicial = ValorCaja(Double4);
-  p.NIntervalos = EnteroComprobado<int16_t>(ValorCaja(Long2), 0, MaximoEntero16).value_or(-1);
+  p.NIntervalos = EnteroComprobado<int16_t>(ValorCaja(Long2), 0, MaximoIntervalosArena).value_or(-1);
   p.LIntervalos = ValorCaja(Double1);
   p.PesoUnt = ValorCaja(Double2);
   p.NivelFreatico = Check1->Value() ? -1 : 0;

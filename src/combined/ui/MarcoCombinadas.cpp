@@ -25,7 +25,10 @@ MarcoCombinadas::MarcoCombinadas(ConfiguracionCombinada configuracion, QWidget* 
     : VentanaDiseno(configuracion.marco, padre), combinada_(std::move(configuracion)) {}
 
 bool MarcoCombinadas::LeerDatosGenerales() {
-  return cimbra::LeerDatosGenerales(ConexionProyecto, combinada_.tablaGenerales);
+  QString error;
+  const bool ok = cimbra::LeerDatosGenerales(ConexionProyecto, combinada_.tablaGenerales, &error);
+  if (!error.isEmpty()) RechazarGenerales(error);
+  return ok;
 }
 
 void MarcoCombinadas::LeaElemento() {

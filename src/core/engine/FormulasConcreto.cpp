@@ -58,6 +58,13 @@ double AreaSimple(double Mn, double b, double d, double fc, double fy) {
 
 ErrorCalculo::ErrorCalculo(int numero) : std::runtime_error(Descripcion(numero)), numero_(numero) {}
 
+QString MensajeErrorCalculo(const std::exception& error) {
+  const QString causa = dynamic_cast<const ErrorCalculo*>(&error)
+                            ? QString::fromUtf8(error.what())
+                            : QStringLiteral("los datos no permiten completar el cálculo");
+  return QStringLiteral("¡Error de cálculo: %1! Revise los datos del elemento y los Datos Generales.").arg(causa);
+}
+
 // Beyond 1e14 m a double holds no centimetres left to round (and 1e308 x 10 would overflow).
 constexpr double kSinCentimetros = 1e14;
 

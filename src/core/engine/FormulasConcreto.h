@@ -2,6 +2,8 @@
 // Closed-form concrete formulas shared by the design procedures of every foundation kind.
 // Units: moments tf·m, widths and depths m (cm inside), steel areas cm², f'c and fy kgf/cm²
 // from DatosGeneralesDiseno (FC, FY) with the cover D8 in m.
+#include <QString>
+
 #include <stdexcept>
 #include <string>
 
@@ -23,6 +25,10 @@ class ErrorCalculo : public std::runtime_error {
  private:
   int numero_;
 };
+
+// What a window says of a calculation that stopped on `error`: the description of an
+// ErrorCalculo, a general Spanish text for any other failure (whose own text is a programmer's).
+QString MensajeErrorCalculo(const std::exception& error);
 
 // Effective depth D (m) of the current combined footing, which AreaAceroFlexion reads.
 // The combined-footing record owns the value: it points this at its field `DatosCombinada.D`.

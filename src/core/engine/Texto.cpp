@@ -26,4 +26,18 @@ QString RevisarNombre(const QString& nombre) {
   return {};
 }
 
+QString TextoLegible(const QString& s) {
+  QString r;
+  r.reserve(s.size());
+  for (qsizetype i = 0; i < s.size(); ++i) {
+    if (s.at(i).isHighSurrogate() && CaracterXmlValido(s, i)) {
+      r += s.at(i);
+      r += s.at(++i);
+      continue;
+    }
+    r += s.at(i).category() == QChar::Other_Control || !CaracterXmlValido(s, i) ? QChar(u' ') : s.at(i);
+  }
+  return r;
+}
+
 }  // namespace cimbra

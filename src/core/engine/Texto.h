@@ -12,6 +12,10 @@ QString RecortarEspacios(const QString& s);
 // XML or a report can hold.
 QString RevisarNombre(const QString& nombre);
 
+// A name or title read from a file, fit to be shown: each control character (NUL included) and
+// each character XML cannot hold becomes a blank, so that a message or a sheet shows it whole.
+QString TextoLegible(const QString& s);
+
 // Whether XML 1.0 can hold the character at `i` (a surrogate pair counts as one character).
 bool CaracterXmlValido(const QString& s, qsizetype i);
 

@@ -25,6 +25,7 @@
 #include "controls/vyrbasic/VyrButton.h"
 #include "core/engine/Caminos.h"
 #include "core/engine/Estado.h"
+#include "core/engine/FormulasConcreto.h"
 #include "core/ui/AyudasVentana.h"
 #include "core/ui/MensajeBox.h"
 #include "diseno/engine/BaseReporte.h"
@@ -350,7 +351,7 @@ void VentanaDiseno::Cargar() {
   QAction* cuadricula = Herramienta(QStringLiteral("ID_Cuadricula"));
   cuadricula->setChecked(OpcionCuadricula != 0);
   AbrirBaseProyecto(CaminoProyecto);
-  LeerDatosGenerales();
+  LeerGenerales();
   AbrirLista();
   if (RecordsetLista.cantidad() > 0) {
     RecordsetLista.moverPrimero();
@@ -610,8 +611,35 @@ void VentanaDiseno::Siguiente() {
 
 // ---- design, sheet and drawing ----
 
+void VentanaDiseno::LeerGenerales() {
+  rechazoGenerales_.clear();
+  if (!LeerDatosGenerales() && rechazoGenerales_.isEmpty())
+    rechazoGenerales_ = QStringLiteral("¡No se pudieron leer los Datos Generales del proyecto! Revíselos antes de diseñar.");
+}
+
+void VentanaDiseno::RechazarGenerales(const QString& mensaje) {
+  rechazoGenerales_ = mensaje;
+  MostrarMensaje(mensaje, QStringLiteral("Datos Generales..."), kCaption, 0, 0, 2);
+}
+
 void VentanaDiseno::Calcular() {
-  const ResultadoCalculo r = CalcularElemento();
+  // Neither refused general data nor a calculation error reach the sheet as results: the
+  // element shows the reason instead.
+  QString rechazo = rechazoGenerales_;
+  ResultadoCalculo r = ResultadoCalculo::Rechazado;
+  if (rechazo.isEmpty()) {
+    try {
+      r = CalcularElemento();
+    } catch (const std::exception& e) {
+      rechazo = MensajeErrorCalculo(e);
+    }
+  }
+  if (!rechazo.isEmpty()) {
+    if (llenandoReporte_) return;
+    EscribirHoja(HojaElementoRechazado(config_.encabezadoResultados, NombreFundacion, QString(), rechazo));
+    LimpiarDibujo();
+    return;
+  }
   if (r == ResultadoCalculo::SinDiseno) {
     if (!llenandoReporte_) LimpiarDibujo();
     return;
@@ -1012,6 +1040,12 @@ void VentanaDiseno::EditarElemento() {
 
 void VentanaDiseno::DatosGenerales() {
   MostrarDatosGenerales();
+  // General data refused at opening: what the dialog left in the file is read and checked again.
+  if (!rechazoGenerales_.isEmpty()) {
+    LeerGenerales();
+    VolverAFilaActiva();
+    DibujarVistaActual();
+  }
   Picture1->setFocus();
 }
 
@@ -1071,8 +1105,14 @@ void VentanaDiseno::EliminarElemento() {
   Picture1->setFocus();
 }
 
+bool VentanaDiseno::GeneralesAceptados() {
+  if (rechazoGenerales_.isEmpty()) return true;
+  MostrarMensaje(rechazoGenerales_, QStringLiteral("Datos Generales..."), kCaption, 0, 0, 2);
+  return false;
+}
+
 void VentanaDiseno::ReporteGraficos() {
-  if (ListaVacia()) return;
+  if (ListaVacia() || !GeneralesAceptados()) return;
   if (!ZoomEnExtension()) EjecuteZoomExtents();
   GraficosZapatas = config_.graficosZapatas;
   {
@@ -1124,7 +1164,7 @@ void VentanaDiseno::LLeneDatos() {
 }
 
 void VentanaDiseno::ReporteResultados() {
-  if (ListaVacia()) return;
+  if (ListaVacia() || !GeneralesAceptados()) return;
   AntesDelReporte();
   {
     Cursor espera;
@@ -1139,6 +1179,7 @@ void VentanaDiseno::ReporteResultados() {
 }
 
 void VentanaDiseno::ExportarExcel() {
+  if (!GeneralesAceptados()) return;
   const QString camino = PedirArchivoExcel(this);
   if (camino.isEmpty()) {
     Spread1->setFocus();
@@ -1233,7 +1274,7 @@ void VentanaDiseno::AbrirProyecto() {
   cargando_ = 1;
   Caption();
   AbrirBaseProyecto(CaminoProyecto);
-  LeerDatosGenerales();
+  LeerGenerales();
   ReabrirLista();
   InicializarElemento();
   Spread1->fijarFilas(0);

@@ -197,7 +197,8 @@ class VentanaDiseno : public QDialog {
   void Cargar();
 
   // ---- what a window supplies ----
-  // Reads the project data and the window's general data (LeerDatosGenerales).
+  // Reads the project data and the window's general data (LeerDatosGenerales). False stops every
+  // design of the window until the general data read again (after the general-data command).
   virtual bool LeerDatosGenerales() = 0;
   // Reads the row at RecordsetLista's position into the window's current element.
   virtual void LeaElemento() = 0;
@@ -270,6 +271,10 @@ class VentanaDiseno : public QDialog {
   // answer is then cleared.
   void RedisenarTrasGenerales();
   bool ListaVacia() const { return FilasLista() == 0; }
+  // A window's refusal of its general data (naming file, table and column): shown now, and the
+  // reason every design of the window gives until the general data read again.
+  void RechazarGenerales(const QString& mensaje);
+  const QString& RechazoGenerales() const { return rechazoGenerales_; }
   const ConfiguracionMarco& Configuracion() const { return config_; }
 
   uint8_t flagResize_ = 0;  // 1 while the window itself sets its option lists
@@ -293,6 +298,9 @@ class VentanaDiseno : public QDialog {
   void FijarFilaActiva(int fila);
   void AbrirLista();
   void VolverAFilaActiva();      // reads, designs and shows the active row's element again, if any
+  void LeerGenerales();          // LeerDatosGenerales, keeping its refusal
+  // Reports and workbooks carry the general data: refused ones stop them with their message.
+  bool GeneralesAceptados();
   void Caption();
   void Liberar();
   void EscribirHoja(const HojaResultados& hoja);
@@ -311,6 +319,7 @@ class VentanaDiseno : public QDialog {
   QToolBar* barra_ = nullptr;
   QWidget* opcionesVista_ = nullptr;
   QWidget* comandosLista_ = nullptr;
+  QString rechazoGenerales_;
 };
 
 }  // namespace cimbra

@@ -53,7 +53,10 @@ std::vector<FilaReaccion> LeerReaccionesServicio(Conexion& conexion, double qadm
   std::vector<FilaReaccion> filas;
   Registros rs;
   AbrirRecordset(conexion, rs, QStringLiteral("SELECT * FROM ReaccionesServicio ORDER BY Numero, Caso"));
-  if (!rs.abierto()) return filas;
+  if (!rs.abierto()) {
+    if (error) *error = MensajeErrorLectura(conexion.archivo(), rs.ultimoError());
+    return filas;
+  }
   const double q = 10.0 * qadm;
   QString ejeActual;
   bool banda = false;

@@ -42,9 +42,9 @@ struct FilaReaccion {
 
 // Every row of ReaccionesServicio in Numero, Caso order, with the square footing of each under
 // q = 10 x Qadm and the marks of the largest side per axis. `porcMX` and `porcMY` are the
-// current footing's percentages. Empty when the table cannot be read, or when a row's P, MX or MY
-// is no number or, in tf and tf·m, lies outside the load boxes' range (`error` then names the
-// file, table and column).
+// current footing's percentages. Empty when the table cannot be read (`error` then names the file
+// and the table), or when a row's P, MX or MY is no number or, in tf and tf·m, lies outside the
+// load boxes' range (`error` then names the file, table and column).
 std::vector<FilaReaccion> LeerReaccionesServicio(Conexion& conexion, double qadm, double factorB, double porcMX,
                                                  double porcMY, QString* error = nullptr);
 

@@ -103,7 +103,7 @@ QString LeaZapata(Registros& lista) {
   f.Real("BX", z.BX, 0.0); f.Real("BY", z.BY, 0.0); f.Real("AX", z.AX, 0.0); f.Real("AY", z.AY, 0.0);
   f.Real("D", z.D, 0.0);
   f.Real("PorcMX", z.PorcMX, 0.0, MaximoEntero16); f.Real("PorcMY", z.PorcMY, 0.0, MaximoEntero16);
-  z.Traccion = f.Entero("Traccion", INT32_MIN, INT32_MAX) != 0 ? int16_t(-1) : int16_t(0);
+  z.Traccion = f.Opcion("Traccion") ? int16_t(-1) : int16_t(0);
   z.DiametroT = static_cast<int16_t>(f.Entero("DiametroT", 0, 5));
   f.Real("Df", z.Df, MinimoCajaReal); f.Real("VRB", z.VRB, MinimoCajaReal); f.Real("VRH", z.VRH, MinimoCajaReal);
   z.ValCombo1 = static_cast<int16_t>(f.Entero("ValCombo1", 0, MaximoEntero16));

@@ -75,7 +75,12 @@ ZapatasDirectas::ZapatasDirectas(QWidget* padre) : MarcoZapatas(ConfiguracionZap
   Cargar();
 }
 
-bool ZapatasDirectas::LeerDatosGenerales() { return cimbra::LeerDatosGenerales(ConexionProyecto); }
+bool ZapatasDirectas::LeerDatosGenerales() {
+  QString error;
+  const bool ok = cimbra::LeerDatosGenerales(ConexionProyecto, QStringLiteral("ZapatasG"), &error);
+  if (!error.isEmpty()) RechazarGenerales(error);
+  return ok;
+}
 
 QString ZapatasDirectas::LeerZapata() { return LeaZapata(RecordsetLista); }
 
@@ -91,8 +96,9 @@ ResultadoCalculo ZapatasDirectas::CalcularElemento() {
     ultimo_ = {};
     return ResultadoCalculo::SinDiseno;
   }
+  const bool guardar = std::exchange(guardarPlano_, false);
   const ResultadoCalculo r = CalcularZapataCon(&DisenarZapata);
-  if (r == ResultadoCalculo::Disenado && ultimo_.planoAgrandado)
+  if (guardar && r == ResultadoCalculo::Disenado && ultimo_.planoAgrandado)
     GuardarPlanoZapata(RecordsetLista, DatosZapata.BX, DatosZapata.BY);
   return r;
 }
@@ -113,7 +119,8 @@ bool ZapatasDirectas::MostrarNuevoElemento() { return MostrarNuevaZapata(0); }
 bool ZapatasDirectas::MostrarDatosElemento() {
   ZapataDatos dialogo(this);
   dialogo.exec();
-  return RespuestaDialogo == -1;
+  guardarPlano_ = RespuestaDialogo == -1;
+  return guardarPlano_;
 }
 
 void ZapatasDirectas::MostrarDatosGenerales() {

@@ -31,6 +31,11 @@ class ZapatasDirectas : public MarcoZapatas {
   QString TablaReporte() const override { return QStringLiteral("ZapatasD"); }
   bool AgregarFilaReporte(Registros& reporte, int numero) override;
   void ExportarPantallaExcel(const QString& camino) override;
+
+ private:
+  // The data dialog was just accepted: the plan the design enlarges is stored with the footing.
+  // Selecting or browsing a footing never writes it.
+  bool guardarPlano_ = false;
 };
 
 // Makes the main toolbar's tool ID_ZapatasD open the window.

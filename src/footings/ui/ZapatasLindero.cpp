@@ -67,7 +67,10 @@ ZapatasLindero::ZapatasLindero(QWidget* padre) : MarcoZapatas(ConfiguracionLinde
 }
 
 bool ZapatasLindero::LeerDatosGenerales() {
-  return cimbra::LeerDatosGenerales(ConexionProyecto, QStringLiteral("ZapatasGL"));
+  QString error;
+  const bool ok = cimbra::LeerDatosGenerales(ConexionProyecto, QStringLiteral("ZapatasGL"), &error);
+  if (!error.isEmpty()) RechazarGenerales(error);
+  return ok;
 }
 
 QString ZapatasLindero::LeerZapata() { return LeaZapataLindero(RecordsetLista); }

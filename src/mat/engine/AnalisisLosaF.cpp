@@ -704,7 +704,8 @@ bool AnalisisGridGuardado(Conexion& conexion, const QString& nombre, const Progr
                           QString* titulo) {
   ModeloLosaFT m;
   QString error;
-  if (!LeerLosa(conexion, nombre, m, &error)) {
+  // The general data as stored: a refused value stops the analysis by name.
+  if (!LeerDatosGeneralesLosaF(conexion, &error) || !LeerLosa(conexion, nombre, m, &error)) {
     if (mensaje) *mensaje = error;
     if (titulo) *titulo = QStringLiteral("Análisis del Grid...");
     return false;

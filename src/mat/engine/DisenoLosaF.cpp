@@ -4,9 +4,11 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "core/engine/BusquedaPeralte.h"
 #include "core/engine/Caminos.h"
@@ -15,6 +17,7 @@
 #include "core/engine/Redondeo.h"
 #include "mat/engine/AnalisisLosaF.h"
 #include "mat/engine/SalidaLosaF.h"
+#include "platform/db/BaseDatos.h"
 
 namespace cimbra {
 
@@ -39,6 +42,10 @@ struct LecturaSalidaDiseno {
     return rc == SQLITE_DONE;
   }
 };
+
+// The largest force, moment, displacement or rotation a results file may hold: beyond it the file
+// was not written by an analysis.
+constexpr double MaximoResultado = 1e12;
 
 int CasosLeidos(const ModeloLosaFT& modelo) { return std::clamp(modelo.NumeroCasos(), 0, 4); }
 
@@ -115,8 +122,8 @@ void Estribos(DisenoMiembroLosaF& r, double b, double d, double fy) {
 
 // Designs member m from its envelope. `linea` chooses the diagram window's texts (section with
 // two decimals, "Vu > Vc"); otherwise the report's ("0.000 x 0.00", "Corte VU > VC Admis.").
-bool DisenarMiembro(const ModeloLosaFT& modelo, int32_t m, const EnvolventeMiembro& e, bool linea,
-                    DisenoMiembroLosaF& r, QString* mensaje) {
+bool DisenarMiembroSinControl(const ModeloLosaFT& modelo, int32_t m, const EnvolventeMiembro& e, bool linea,
+                              DisenoMiembroLosaF& r, QString* mensaje) {
   const auto k = static_cast<size_t>(m);
   const auto i = static_cast<size_t>(modelo.I9[k]), j = static_cast<size_t>(modelo.J9[k]);
   r.Miembro = m;
@@ -191,6 +198,18 @@ bool DisenarMiembro(const ModeloLosaFT& modelo, int32_t m, const EnvolventeMiemb
   return true;
 }
 
+// A calculation error of the member's design (an overflow, a negative root) refuses the design
+// naming the member; it never leaves the procedure.
+bool DisenarMiembro(const ModeloLosaFT& modelo, int32_t m, const EnvolventeMiembro& e, bool linea,
+                    DisenoMiembroLosaF& r, QString* mensaje) {
+  try {
+    return DisenarMiembroSinControl(modelo, m, e, linea, r, mensaje);
+  } catch (const ErrorCalculo& error) {
+    Fallo(mensaje, QStringLiteral("Miembro %1: %2").arg(m).arg(MensajeErrorCalculo(error)));
+    return false;
+  }
+}
+
 bool ResistenciasValidas(QString* mensaje) {
   if (DatosGeneralesDiseno.FC > 0 && DatosGeneralesDiseno.FY > 0) return true;
   Fallo(mensaje, QStringLiteral("La resistencia del concreto f'c y la cedencia del acero fy deben ser mayores que "
@@ -246,6 +265,42 @@ bool CargarResultadosLosaF(const QString& proyecto, const ModeloLosaFT& modelo, 
   }
   const int casos = CasosLeidos(modelo);
   const auto nm = static_cast<size_t>(modelo.NMiembros) + 1, nj = static_cast<size_t>(modelo.NJuntas) + 1;
+  // Each table must hold every member or joint once, each value a finite number within what an
+  // analysis produces; the first fault is named by file, table and column.
+  QString rechazo;
+  auto tabla = [&](const QByteArray& t, const QByteArray& columnas, size_t n, auto&& guardar) {
+    if (!rechazo.isEmpty()) return false;
+    std::vector<bool> visto(n, false);
+    const QStringList nombres = QString::fromLatin1(columnas).split(QStringLiteral(", "));
+    size_t filas = 0;
+    double v[8] = {};
+    auto fila = [&](sqlite3_stmt* s) {
+      if (!rechazo.isEmpty()) return;
+      const QString nombreTabla = QString::fromLatin1(t);
+      for (int c = 0; c < nombres.size(); ++c) {
+        const int tipo = sqlite3_column_type(s, c);
+        v[c] = sqlite3_column_double(s, c);
+        if ((tipo != SQLITE_INTEGER && tipo != SQLITE_FLOAT) || !std::isfinite(v[c]) || std::fabs(v[c]) > MaximoResultado) {
+          rechazo = MensajeValorFueraDeRango(archivo, nombreTabla, nombres[c]);
+          return;
+        }
+      }
+      const double k = v[0];
+      if (k < 1 || k >= static_cast<double>(n) || k != std::floor(k)) {
+        rechazo = MensajeValorFueraDeRango(archivo, nombreTabla, nombres[0]);
+        return;
+      }
+      const auto i = static_cast<size_t>(k);
+      if (visto[i]) {
+        rechazo = MensajeClaveRepetida(archivo, nombreTabla, nombres[0]);
+        return;
+      }
+      visto[i] = true;
+      guardar(i, v);
+      ++filas;
+    };
+    return b.Filas("SELECT " + columnas + " FROM " + t, fila) && rechazo.isEmpty() && filas == n - 1;
+  };
   bool ok = true;
   for (int n = 0; n < 4; ++n) {
     auto& mie = resultados.Miembros[static_cast<size_t>(n)];
@@ -260,38 +315,19 @@ bool CargarResultadosLosaF(const QString& proyecto, const ModeloLosaFT& modelo, 
     vy.assign(nj, 0.0);
     if (n >= casos) continue;
     const QByteArray p = kPrefijosDiseno[n];
-    size_t filas = 0;
-    auto enMiembro = [&](sqlite3_stmt* s) {
-      const sqlite3_int64 k = sqlite3_column_int64(s, 0);
-      if (k < 1 || static_cast<size_t>(k) >= nm) return;
-      mie[static_cast<size_t>(k)] = {sqlite3_column_double(s, 1), sqlite3_column_double(s, 2),
-                                     sqlite3_column_double(s, 3), sqlite3_column_double(s, 4),
-                                     sqlite3_column_double(s, 5), sqlite3_column_double(s, 6)};
-      ++filas;
-    };
-    ok = ok && b.Filas("SELECT Numero, Myi, Myj, Vyi, Vyj, Mxi, Mxj FROM " + p + "_Miembros", enMiembro) && filas == nm - 1;
-    filas = 0;
-    auto enDpz = [&](sqlite3_stmt* s) {
-      const sqlite3_int64 k = sqlite3_column_int64(s, 0);
-      if (k < 1 || static_cast<size_t>(k) >= nj) return;
-      dy[static_cast<size_t>(k)] = sqlite3_column_double(s, 1);
-      gxx[static_cast<size_t>(k)] = sqlite3_column_double(s, 2);
-      gyy[static_cast<size_t>(k)] = sqlite3_column_double(s, 3);
-      ++filas;
-    };
-    ok = ok && b.Filas("SELECT Numero, DY, GXX, GYY FROM " + p + "_Dpz", enDpz) && filas == nj - 1;
-    filas = 0;
-    auto enReaccion = [&](sqlite3_stmt* s) {
-      const sqlite3_int64 k = sqlite3_column_int64(s, 0);
-      if (k < 1 || static_cast<size_t>(k) >= nj) return;
-      vy[static_cast<size_t>(k)] = sqlite3_column_double(s, 1);
-      ++filas;
-    };
-    ok = ok && b.Filas("SELECT Numero, VY FROM " + p + "_Reacciones", enReaccion) && filas == nj - 1;
+    ok = ok && tabla(p + "_Miembros", "Numero, Myi, Myj, Vyi, Vyj, Mxi, Mxj", nm, [&](size_t i, const double* x) {
+      mie[i] = {x[1], x[2], x[3], x[4], x[5], x[6]};
+    });
+    ok = ok && tabla(p + "_Dpz", "Numero, DY, GXX, GYY", nj, [&](size_t i, const double* x) {
+      dy[i] = x[1];
+      gxx[i] = x[2];
+      gyy[i] = x[3];
+    });
+    ok = ok && tabla(p + "_Reacciones", "Numero, VY", nj, [&](size_t i, const double* x) { vy[i] = x[1]; });
   }
   if (!ok) {
     resultados = ResultadosLosaF{};
-    Fallo(mensaje, viejos);
+    Fallo(mensaje, rechazo.isEmpty() ? viejos : rechazo);
     return false;
   }
   resultados.Casos = casos;

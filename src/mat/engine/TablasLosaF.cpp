@@ -9,10 +9,13 @@
 #include <optional>
 
 #include "core/engine/Estado.h"
+#include "core/engine/Limites.h"
 #include "core/engine/Redondeo.h"
+#include "core/engine/Texto.h"
 #include "mat/engine/GeometriaLosaF.h"
 #include "mat/engine/SalidaLosaF.h"
 #include "platform/db/BaseDatos.h"
+#include "platform/db/FilaRegistros.h"
 
 namespace cimbra {
 
@@ -27,40 +30,6 @@ const char* const kColumnasCargaLosaF[] = {"CP_P", "CP_MX", "CP_MY", "CV_P", "CV
                                            "SX_P", "SX_MX", "SX_MY", "SY_P", "SY_MX", "SY_MY"};
 
 // A refused read: the value of `columna` in `tabla` is not a number the model can hold.
-struct LecturaTablaLosaF {
-  Conexion& conexion;
-  QString* error;
-  bool fallo = false;
-
-  void Fallar(const QString& tabla, const QString& columna) {
-    if (!fallo && error) *error = MensajeValorFueraDeRango(conexion.archivo(), tabla, columna);
-    fallo = true;
-  }
-  double Numero(const QSqlQuery& q, int i, const QString& tabla, const QString& columna) {
-    const QVariant v = q.value(i);
-    if (v.isNull()) return 0.0;
-    bool ok = false;
-    const double d = v.toDouble(&ok);
-    if (!ok || !std::isfinite(d) || std::fabs(d) > 1e12) {
-      Fallar(tabla, columna);
-      return 0.0;
-    }
-    return d;
-  }
-  int32_t Entero(const QSqlQuery& q, int i, const QString& tabla, const QString& columna, int32_t minimo,
-                 int32_t maximo) {
-    const QVariant v = q.value(i);
-    if (v.isNull()) return 0;
-    bool ok = false;
-    const double d = v.toDouble(&ok);
-    const auto r = ok ? EnteroComprobado<int32_t>(d, minimo, maximo) : std::nullopt;
-    if (!r) {
-      Fallar(tabla, columna);
-      return 0;
-    }
-    return *r;
-  }
-};
 
 bool Preparar(QSqlQuery& q, const QString& sql, QString* error) {
   if (q.prepare(sql)) return true;
@@ -135,7 +104,7 @@ QString TituloLosa(Conexion& conexion, const QString& nombre) {
   QSqlQuery q(conexion.db());
   q.prepare(QStringLiteral("SELECT Titulo FROM LosaFDatos WHERE Nombre = ?"));
   q.addBindValue(nombre);
-  if (q.exec() && q.next()) return q.value(0).toString();
+  if (q.exec() && q.next()) return TextoLegible(q.value(0).toString());
   return {};
 }
 
@@ -159,7 +128,7 @@ bool LeerLosa(Conexion& conexion, const QString& nombre, ModeloLosaFT& m, QStrin
     if (error) *error = QStringLiteral("No hay un proyecto abierto.");
     return false;
   }
-  LecturaTablaLosaF lee{conexion, error};
+  LectorConsulta lee{conexion.archivo(), error};
   ModeloLosaFT n;
   n.Nombre = nombre;
   n.AnguloVista1 = m.AnguloVista1;
@@ -167,9 +136,12 @@ bool LeerLosa(Conexion& conexion, const QString& nombre, ModeloLosaFT& m, QStrin
   QSqlQuery q(conexion.db());
   q.setForwardOnly(true);
   auto abrir = [&](const QString& sql) {
-    if (!Preparar(q, sql, error)) return false;
-    q.addBindValue(nombre);
-    return Ejecutar(q, error);
+    if (Preparar(q, sql, error)) {
+      q.addBindValue(nombre);
+      if (Ejecutar(q, error)) return true;
+    }
+    if (error) *error = MensajeErrorLectura(conexion.archivo(), *error);
+    return false;
   };
   const int32_t maxJ = MaximoJuntasLosa;
 
@@ -234,7 +206,7 @@ bool LeerLosa(Conexion& conexion, const QString& nombre, ModeloLosaFT& m, QStrin
     n.MDir.push_back(static_cast<uint8_t>(lee.Entero(q, 2, tm, QStringLiteral("MDir"), 0, 255)));
     n.VT.push_back(lee.Entero(q, 3, tm, QStringLiteral("VT"), -32768, 1000000));
     n.Principal.push_back(lee.Numero(q, 4, tm, QStringLiteral("Principal")) != 0);
-    n.OpcionE.push_back(lee.Numero(q, 5, tm, QStringLiteral("OpcionE")) != 0);
+    n.OpcionE.push_back(lee.Opcion(q, 5, tm, QStringLiteral("OpcionE")));
   }
   n.NMiembros = static_cast<int32_t>(n.I9.size()) - 1;
 
@@ -453,8 +425,8 @@ bool LeerDatosGeneralesLosaF(Conexion& conexion, QString* error) {
     return false;
   }
   QSqlQuery q(conexion.db());
-  if (!q.exec(QStringLiteral("SELECT Qadm, FC, FY, D8, Balasto, Shear, Punzonado FROM LosaFG")) ) {
-    if (error) *error = q.lastError().text();
+  if (!q.exec(QStringLiteral("SELECT Qadm, FC, FY, D8, Balasto, Shear, Punzonado FROM LosaFG"))) {
+    if (error) *error = MensajeErrorLectura(conexion.archivo(), q.lastError().text());
     return false;
   }
   if (!q.next()) {
@@ -465,15 +437,16 @@ bool LeerDatosGeneralesLosaF(Conexion& conexion, QString* error) {
     q.exec(QStringLiteral("SELECT Qadm, FC, FY, D8, Balasto, Shear, Punzonado FROM LosaFG"));
     if (!q.next()) return false;
   }
-  LecturaTablaLosaF lee{conexion, error};
+  LectorConsulta lee{conexion.archivo(), error};
   const QString t = QStringLiteral("LosaFG");
-  const double qadm = lee.Numero(q, 0, t, QStringLiteral("Qadm"));
-  const int32_t fc = lee.Entero(q, 1, t, QStringLiteral("FC"), -32768, 32767);
-  const int32_t fy = lee.Entero(q, 2, t, QStringLiteral("FY"), -32768, 32767);
-  const double d8 = lee.Numero(q, 3, t, QStringLiteral("D8"));
-  const double ks = lee.Numero(q, 4, t, QStringLiteral("Balasto"));
-  const bool shear = lee.Numero(q, 5, t, QStringLiteral("Shear")) != 0;
-  const bool punz = lee.Numero(q, 6, t, QStringLiteral("Punzonado")) != 0;
+  // The ranges of the general-data dialog's boxes; the options are Jet's -1 / 0 (1 taken too).
+  const double qadm = lee.Numero(q, 0, t, QStringLiteral("Qadm"), 0.0, MaximoCajaReal);
+  const int32_t fc = lee.Entero(q, 1, t, QStringLiteral("FC"), 0, 10000);
+  const int32_t fy = lee.Entero(q, 2, t, QStringLiteral("FY"), 0, 10000);
+  const double d8 = lee.Numero(q, 3, t, QStringLiteral("D8"), 0.0, MaximoCajaReal);
+  const double ks = lee.Entero(q, 4, t, QStringLiteral("Balasto"), 0, INT32_MAX);
+  const bool shear = lee.Opcion(q, 5, t, QStringLiteral("Shear"));
+  const bool punz = lee.Opcion(q, 6, t, QStringLiteral("Punzonado"));
   if (lee.fallo) return false;
   auto& g = DatosGeneralesDiseno;
   g.Qadm = qadm;

@@ -13,6 +13,7 @@ class Conexion;
 
 // The mats of the project in Nombre order.
 QStringList ListaLosas(Conexion& conexion);
+// The mat's title as shown (control characters as blanks).
 QString TituloLosa(Conexion& conexion, const QString& nombre);
 // The title dialog's acceptance: the trimmed title into the mat's list row; false for a blank one.
 bool GuardarTituloLosa(Conexion& conexion, const QString& nombre, const QString& titulo, QString* error = nullptr);

@@ -23,6 +23,7 @@
 #include "controls/progressbar/VyrProgressBar.h"
 #include "controls/vyrbasic/VyrButton.h"
 #include "core/engine/Estado.h"
+#include "core/engine/Texto.h"
 #include "core/engine/Redondeo.h"
 #include "core/ui/MensajeBox.h"
 #include "diseno/engine/EstadoDiseno.h"
@@ -490,7 +491,14 @@ void LosaF::CrearHerramientasLosa() {
 
 // ---- the list and the mat in memory ----
 
-bool LosaF::LeerDatosGenerales() { return LeerDatosGeneralesLosaF(ConexionProyecto); }
+bool LosaF::LeerDatosGenerales() {
+  // The editor draws and edits the mat whatever its general data hold; the analysis reads them
+  // again and stops on the same refusal.
+  QString error;
+  if (!LeerDatosGeneralesLosaF(ConexionProyecto, &error) && !error.isEmpty())
+    MostrarMensaje(error, QStringLiteral("Datos Generales..."), kCaptionLosa, 0, 0, 2);
+  return true;
+}
 
 bool LosaF::PreguntarSalvar(bool cancelar) {
   if (LosaModificada == 0 || ModeloLosaF.Nombre.isEmpty()) return true;
@@ -551,7 +559,7 @@ void LosaF::LeaElemento() {
     if (LosaModificada != 0 && !enMemoria_) enMemoria_ = std::make_unique<ModeloLosaFT>(ModeloLosaF);
     if (enMemoria_ && nombre == enMemoria_->Nombre) {
       ModeloLosaF = *enMemoria_;
-      titulo_ = RecordsetLista.texto(QStringLiteral("Titulo"));
+      titulo_ = TextoLegible(RecordsetLista.texto(QStringLiteral("Titulo")));
       return;
     }
   } else {
@@ -561,7 +569,7 @@ void LosaF::LeaElemento() {
     if (LosaModificada != 0 && nombre == ModeloLosaF.Nombre) return;
     PreguntarSalvar(false);
   }
-  titulo_ = RecordsetLista.texto(QStringLiteral("Titulo"));
+  titulo_ = TextoLegible(RecordsetLista.texto(QStringLiteral("Titulo")));
   if (nombre.trimmed().isEmpty()) {
     ModeloLosaF = ModeloLosaFT{};
     FijarModificada(0);

@@ -25,6 +25,14 @@ QString LeaDatosLosa(Conexion& conexion, Registros& lista) {
   lector.Real("H", f.H, 0.0);
   lector.Real("FS", f.FS, 0.0);
   QString mensaje = lector.Mensaje();
+  // Rows that repeat their number would give two spans one place: the strip is not read.
+  for (const char* t : {"FLosaTramos", "FLosaApoyos"}) {
+    if (ClaveRepetida(conexion, QLatin1String(t), QStringLiteral("Numero"), f.Nombre)) {
+      f.NT = 0;
+      f.Tramos.clear();
+      return MensajeClaveRepetida(conexion.archivo(), QLatin1String(t), QStringLiteral("Numero"));
+    }
+  }
 
   Registros tramos;
   AbrirRecordset(conexion, tramos, QStringLiteral("SELECT * FROM FLosaTramos WHERE Nombre = ? ORDER BY Numero"),
@@ -50,11 +58,13 @@ QString LeaDatosLosa(Conexion& conexion, Registros& lista) {
   const int ejes = apoyos.abierto() ? std::min(apoyos.cantidad(), 32768) : 0;
   if (ejes > 0) {
     f.Apoyos.assign(static_cast<size_t>(ejes) + 1, ApoyoFranjaLosa{});
+    LectorFila la(apoyos);
     for (int k = 1; k <= ejes; ++k, apoyos.moverSiguiente()) {
       ApoyoFranjaLosa& a = f.Apoyos[static_cast<size_t>(k)];
       a.Eje = apoyos.texto(QStringLiteral("Eje"));
-      a.Apoyo = apoyos.entero(QStringLiteral("Apoyo")) != 0;
+      a.Apoyo = la.Opcion("Apoyo");
     }
+    if (mensaje.isEmpty()) mensaje = la.Mensaje();
   }
   return mensaje;
 }

@@ -90,7 +90,7 @@ void FranjaLosa::keyPressEvent(QKeyEvent* e) {
 bool FranjaLosa::LeerDatosGenerales() {
   QString error;
   const bool ok = LeerDatosGeneralesFranjaLosa(ConexionProyecto, &error);
-  if (!error.isEmpty()) MostrarMensaje(error, QStringLiteral("Datos Generales..."), QStringLiteral("Cimbra 2024"), 0, 0, 2);
+  if (!error.isEmpty()) RechazarGenerales(error);
   return ok;
 }
 

@@ -78,7 +78,12 @@ Cabezales::Cabezales(QWidget* padre) : VentanaDiseno(ConfiguracionCabezales(), p
   Cargar();
 }
 
-bool Cabezales::LeerDatosGenerales() { return LeerDatosGeneralesCabezales(ConexionProyecto); }
+bool Cabezales::LeerDatosGenerales() {
+  QString error;
+  const bool ok = LeerDatosGeneralesCabezales(ConexionProyecto, &error);
+  if (!error.isEmpty()) RechazarGenerales(error);
+  return ok;
+}
 
 void Cabezales::LeaElemento() {
   // A value outside its box's range is kept as read and the design refuses it; the user learns

@@ -147,6 +147,18 @@ class Registros {
 // The refusal of a value read from a file: names the file, the table and the column.
 QString MensajeValorFueraDeRango(const QString& archivo, const QString& tabla, const QString& columna);
 
+// The refusal of a table whose key repeats: names the file, the table and the key column(s).
+QString MensajeClaveRepetida(const QString& archivo, const QString& tabla, const QString& columna);
+
+// Whether the rows of `tabla` that belong to element `nombre` (column Nombre) repeat a value of
+// `columnas`, their key within the element ("Numero", "Area, Numero"). The names are the
+// program's own, never a value read.
+bool ClaveRepetida(Conexion& conexion, const QString& tabla, const QString& columnas, const QString& nombre);
+
+// A read that SQLite refused, in Spanish: a missing table or column named, any other failure with
+// SQLite's own text after the file's name.
+QString MensajeErrorLectura(const QString& archivo, const QString& errorSqlite);
+
 // Opens `registros` on `fuente` (a table name or an SQL text with "?" for `valores`) over
 // `conexion`, replacing whatever it held; stands on the first row when there are rows.
 void AbrirRecordset(Conexion& conexion, Registros& registros, const QString& fuente,

@@ -1,5 +1,6 @@
 #pragma once
 // Reading and writing the current row of an element list, shared by every element table.
+#include <QSqlQuery>
 #include <QString>
 #include <QVariant>
 #include <cmath>
@@ -35,6 +36,13 @@ class LectorFila {
     Anotar(c);
     return EnteroComprobado<int16_t>(lista_.numero(QLatin1String(c))).value_or(0);
   }
+  // An option flag: Jet's -1 (or 1) is yes, 0 no; any other value is refused by name and reads no.
+  bool Opcion(const char* c) {
+    const auto v = lista_.enteroEn(QLatin1String(c), -1, 1);
+    if (v) return *v != 0;
+    Anotar(c);
+    return false;
+  }
   QString Mensaje() const {
     if (columna_.isEmpty()) return {};
     return MensajeValorFueraDeRango(lista_.archivo(), lista_.tabla(), columna_);
@@ -46,6 +54,52 @@ class LectorFila {
   }
   Registros& lista_;
   QString columna_;
+};
+
+// Reads the columns of a query's current row. The first value refused (a text that is no number,
+// NaN, infinities, a value outside its range) is named by file, table and column in `error`, and
+// `fallo` stays set: the caller drops what it read. A null reads 0.
+struct LectorConsulta {
+  QString archivo;
+  QString* error = nullptr;
+  double limite = 1e12;  // the largest magnitude of a value without a range of its own
+  bool fallo = false;
+
+  void Fallar(const QString& tabla, const QString& columna) {
+    if (!fallo && error) *error = MensajeValorFueraDeRango(archivo, tabla, columna);
+    fallo = true;
+  }
+  double Numero(const QSqlQuery& q, int i, const QString& tabla, const QString& columna) {
+    return Numero(q, i, tabla, columna, -limite, limite);
+  }
+  double Numero(const QSqlQuery& q, int i, const QString& tabla, const QString& columna, double minimo, double maximo) {
+    const QVariant v = q.value(i);
+    if (v.isNull()) return 0.0;
+    bool ok = false;
+    const double d = v.toDouble(&ok);
+    if (!ok || !std::isfinite(d) || d < minimo || d > maximo) {
+      Fallar(tabla, columna);
+      return 0.0;
+    }
+    return d;
+  }
+  int32_t Entero(const QSqlQuery& q, int i, const QString& tabla, const QString& columna, int32_t minimo,
+                 int32_t maximo) {
+    const QVariant v = q.value(i);
+    if (v.isNull()) return 0;
+    bool ok = false;
+    const double d = v.toDouble(&ok);
+    const auto r = ok ? EnteroComprobado<int32_t>(d, minimo, maximo) : std::nullopt;
+    if (!r) {
+      Fallar(tabla, columna);
+      return 0;
+    }
+    return *r;
+  }
+  // An option flag: Jet's -1 (or 1) is yes, 0 no.
+  bool Opcion(const QSqlQuery& q, int i, const QString& tabla, const QString& columna) {
+    return Entero(q, i, tabla, columna, -1, 1) != 0;
+  }
 };
 
 // Sets the columns on the current row and writes it: all or none (a failed column cancels the edit).

@@ -410,6 +410,33 @@ QString MensajeValorFueraDeRango(const QString& archivo, const QString& tabla, c
       .arg(QFileInfo(archivo).fileName(), tabla, columna);
 }
 
+QString MensajeClaveRepetida(const QString& archivo, const QString& tabla, const QString& columna) {
+  return QStringLiteral("¡El archivo %1 tiene en la tabla %2 filas repetidas con el mismo valor de %3!")
+      .arg(QFileInfo(archivo).fileName(), tabla, columna);
+}
+
+bool ClaveRepetida(Conexion& conexion, const QString& tabla, const QString& columnas, const QString& nombre) {
+  if (!conexion.abierta()) return false;
+  QSqlQuery q(conexion.db());
+  q.setForwardOnly(true);
+  if (!q.prepare(QStringLiteral("SELECT 1 FROM %1 WHERE Nombre = ? GROUP BY %2 HAVING COUNT(*) > 1 LIMIT 1")
+                     .arg(tabla, columnas)))
+    return false;
+  q.addBindValue(nombre);
+  return q.exec() && q.next();
+}
+
+QString MensajeErrorLectura(const QString& archivo, const QString& errorSqlite) {
+  const QString nombre = QFileInfo(archivo).fileName();
+  static const QRegularExpression falta(QStringLiteral("no such (table|column): ([^\\s]+)"));
+  const QRegularExpressionMatch m = falta.match(errorSqlite);
+  if (m.hasMatch())
+    return QStringLiteral("¡El archivo %1 no tiene la %2 %3!")
+        .arg(nombre, m.captured(1) == QLatin1String("table") ? QStringLiteral("tabla") : QStringLiteral("columna"),
+             m.captured(2));
+  return QStringLiteral("¡No se pudo leer el archivo %1! (%2)").arg(nombre, errorSqlite.trimmed());
+}
+
 QString Registros::texto(const QString& columna) const {
   const QVariant v = valor(columna);
   return v.isNull() ? QString() : v.toString();

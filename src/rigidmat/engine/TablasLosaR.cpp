@@ -7,8 +7,10 @@
 #include <cmath>
 
 #include "core/engine/Estado.h"
+#include "core/engine/Limites.h"
 #include "core/engine/Redondeo.h"
 #include "platform/db/BaseDatos.h"
+#include "platform/db/FilaRegistros.h"
 
 namespace cimbra {
 
@@ -21,31 +23,12 @@ bool FalloLosaR(QString* error, const QString& texto) {
   return false;
 }
 
-// A read that stops at the first value the record cannot hold.
-struct LecturaLosaR {
-  Conexion& conexion;
-  QString* error;
-  bool fallo = false;
-
-  double Numero(const QSqlQuery& q, int i, const QString& tabla, const QString& columna) {
-    const QVariant v = q.value(i);
-    if (v.isNull()) return 0.0;
-    bool ok = false;
-    const double d = v.toDouble(&ok);
-    if (!ok || !std::isfinite(d) || std::fabs(d) > 1e9) {
-      if (!fallo && error) *error = MensajeValorFueraDeRango(conexion.archivo(), tabla, columna);
-      fallo = true;
-      return 0.0;
-    }
-    return d;
-  }
-};
 
 bool Consulta(Conexion& c, QSqlQuery& q, const QString& sql, const QVariantList& valores, QString* error) {
   q = QSqlQuery(c.db());
-  if (!q.prepare(sql)) return FalloLosaR(error, q.lastError().text());
+  if (!q.prepare(sql)) return FalloLosaR(error, MensajeErrorLectura(c.archivo(), q.lastError().text()));
   for (const auto& v : valores) q.addBindValue(v);
-  if (!q.exec()) return FalloLosaR(error, q.lastError().text());
+  if (!q.exec()) return FalloLosaR(error, MensajeErrorLectura(c.archivo(), q.lastError().text()));
   return true;
 }
 
@@ -97,15 +80,14 @@ bool LeerDatosGeneralesLosaR(Conexion& conexion, QString* error) {
     if (!Ejecutar(conexion, QStringLiteral("INSERT INTO LosaG (Qadm, FC, D8) VALUES (2, 250, 0.05)"), {}, error)) return false;
     if (!Consulta(conexion, q, sql, {}, error) || !q.next()) return false;
   }
-  LecturaLosaR lee{conexion, error};
+  LectorConsulta lee{conexion.archivo(), error, 1e9};
   const QString t = QStringLiteral("LosaG");
-  const double qadm = lee.Numero(q, 0, t, QStringLiteral("Qadm"));
-  const auto fc = EnteroComprobado<int32_t>(lee.Numero(q, 1, t, QStringLiteral("FC")), 0, 100000);
-  const double d8 = lee.Numero(q, 2, t, QStringLiteral("D8"));
-  if (!lee.fallo && !fc) return FalloLosaR(error, MensajeValorFueraDeRango(conexion.archivo(), t, QStringLiteral("FC")));
+  const double qadm = lee.Numero(q, 0, t, QStringLiteral("Qadm"), 0.0, MaximoCajaReal);
+  const int32_t fc = lee.Entero(q, 1, t, QStringLiteral("FC"), 0, 100000);
+  const double d8 = lee.Numero(q, 2, t, QStringLiteral("D8"), 0.0, MaximoCajaReal);
   if (lee.fallo) return false;
   DatosGeneralesDiseno.Qadm = qadm;
-  DatosGeneralesDiseno.FC = *fc;
+  DatosGeneralesDiseno.FC = fc;
   DatosGeneralesDiseno.D8 = d8;
   return true;
 }
@@ -128,7 +110,7 @@ bool LeaDatosLosaR(Conexion& conexion, const QString& nombre, DatosLosaRT& losa,
   if (!conexion.abierta()) return FalloLosaR(error, QStringLiteral("No hay un proyecto abierto."));
   DatosLosaRT l = losa;
   InicializarLosaR(l);
-  LecturaLosaR lee{conexion, error};
+  LectorConsulta lee{conexion.archivo(), error, 1e9};
   QSqlQuery q;
   if (!Consulta(conexion, q, QStringLiteral("SELECT Nombre, Titulo, H, OpcionViga, FS, PPL FROM LosaDatos WHERE Nombre = ?"),
                 {nombre}, error))
@@ -138,10 +120,17 @@ bool LeaDatosLosaR(Conexion& conexion, const QString& nombre, DatosLosaRT& losa,
   l.Nombre = q.value(0).toString();
   l.Titulo = q.value(1).isNull() ? QString() : q.value(1).toString();
   l.H = lee.Numero(q, 2, t, QStringLiteral("H"));
-  l.OpcionViga = lee.Numero(q, 3, t, QStringLiteral("OpcionViga")) != 0;
+  l.OpcionViga = lee.Opcion(q, 3, t, QStringLiteral("OpcionViga"));
   // An empty FS or PPL takes the value a new mat starts with.
   l.FS = q.value(4).isNull() ? 1.55 : lee.Numero(q, 4, t, QStringLiteral("FS"));
-  l.PPL = q.value(5).isNull() ? true : lee.Numero(q, 5, t, QStringLiteral("PPL")) != 0;
+  l.PPL = q.value(5).isNull() ? true : lee.Opcion(q, 5, t, QStringLiteral("PPL"));
+  // A repeated row number would count a vertex, a hole or a column twice (twice its loads).
+  for (const char* tabla : kTablasHijasLosaR) {
+    const QString columnas = QLatin1String(tabla) == QLatin1String("LosaVerticesN") ? QStringLiteral("Area, Numero")
+                                                                                   : QStringLiteral("Numero");
+    if (ClaveRepetida(conexion, QLatin1String(tabla), columnas, nombre))
+      return FalloLosaR(error, MensajeClaveRepetida(conexion.archivo(), QLatin1String(tabla), columnas));
+  }
 
   auto puntos = [&](const QString& tabla, std::vector<PuntoLosaR>& destino) {
     QSqlQuery p;

@@ -106,8 +106,7 @@ bool LosaR::LeerDatosGenerales() {
   LeerDatosGeneralesProyecto(ConexionProyecto);
   QString error;
   const bool ok = LeerDatosGeneralesLosaR(ConexionProyecto, &error);
-  if (!ok && !error.isEmpty())
-    MostrarMensaje(error, QStringLiteral("Datos Generales..."), QStringLiteral("Cimbra 2024"), 0, 0, 2);
+  if (!ok && !error.isEmpty()) RechazarGenerales(error);
   return ok;
 }
 

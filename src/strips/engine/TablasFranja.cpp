@@ -33,7 +33,7 @@ void LeerFilaFranja(LectorFila& lector, Registros& lista) {
   DatosFranjaT& f = DatosFranja;
   f.Nombre = lista.texto(QStringLiteral("Nombre"));
   f.Titulo = lista.texto(QStringLiteral("Titulo"));
-  f.OpcionViga = lista.entero(QStringLiteral("OpcionViga")) != 0;
+  f.OpcionViga = lector.Opcion("OpcionViga");
   RealNoNulo(lector, lista, "BV", f.BV, 0.0);
   RealNoNulo(lector, lista, "HV", f.HV, 0.0);
   RealNoNulo(lector, lista, "B", f.B, 0.0);
@@ -44,6 +44,17 @@ void LeerFilaFranja(LectorFila& lector, Registros& lista) {
 // Spans and axes in Numero order; false when the strip has no span.
 bool LeerTramosYEjes(Conexion& conexion, const TablasHijas& t, QString& mensaje) {
   DatosFranjaT& f = DatosFranja;
+  // Rows that repeat their number would give two spans or axes one place: the strip is not read.
+  // (Columns are read by number on elastic soil, where an axis with two rows has no column.)
+  const QStringList numeradas = t.Columna.startsWith(QLatin1String("Elastica")) ? QStringList{t.LT, t.Ejes}
+                                                                               : QStringList{t.LT, t.Ejes, t.Columna};
+  for (const QString& tabla : numeradas) {
+    if (ClaveRepetida(conexion, tabla, QStringLiteral("Numero"), f.Nombre)) {
+      mensaje = MensajeClaveRepetida(conexion.archivo(), tabla, QStringLiteral("Numero"));
+      f.NT = 0;
+      return false;
+    }
+  }
   Registros rs;
   AbrirRecordset(conexion, rs, ConsultaHijas(t.LT), {f.Nombre});
   const int nt = rs.abierto() ? rs.cantidad() : 0;
@@ -66,7 +77,7 @@ bool LeerTramosYEjes(Conexion& conexion, const TablasHijas& t, QString& mensaje)
 
 void LeerColumna(LectorFila& lector, Registros& rs, ColumnaFranja& c, bool cargas) {
   c.Eje = rs.texto(QStringLiteral("Eje"));
-  c.Opcion = rs.entero(QStringLiteral("Opcion")) != 0;
+  c.Opcion = lector.Opcion("Opcion");
   if (cargas) {
     RealNoNulo(lector, rs, "P", c.P, MinimoCajaReal);
     RealNoNulo(lector, rs, "M", c.M, MinimoCajaReal);
@@ -82,7 +93,7 @@ QString LeaDatosCorrida(Conexion& conexion, Registros& lista, uint8_t modo) {
   DatosFranjaT& f = DatosFranja;
   LectorFila lector(lista);
   LeerFilaFranja(lector, lista);
-  f.OpcionBase = lista.entero(QStringLiteral("OpcionBase")) != 0;
+  f.OpcionBase = lector.Opcion("OpcionBase");
   RealNoNulo(lector, lista, "FS", f.FS, 0.0);
   if (modo == 1) {
     RealNoNulo(lector, lista, "Qu1", f.Qu1, MinimoCajaReal);
@@ -256,13 +267,17 @@ bool SalvarFranja(Conexion& conexion, Registros& lista, uint8_t tipo) {
   return conexion.confirmar();
 }
 
-bool BorrarFilasHuerfanas(Conexion& conexion, uint8_t tipo) {
+bool BorrarDatosFranja(Conexion& conexion, uint8_t tipo, const QString& nombre) {
   const QStringList t = TablasFranja(tipo);
+  if (!conexion.iniciarTransaccion()) return false;
   bool ok = true;
-  for (int k = 1; k <= 3; ++k)
-    ok = conexion.ejecutar(QStringLiteral("DELETE FROM %1 WHERE Nombre NOT IN (SELECT Nombre FROM %2 WHERE Nombre IS NOT NULL)")
-                               .arg(t[k], t[0])) && ok;
-  return ok;
+  for (int k = 1; k <= 3 && ok; ++k)
+    ok = conexion.ejecutar(QStringLiteral("DELETE FROM %1 WHERE Nombre = ?").arg(t[k]), {nombre});
+  if (!ok) {
+    conexion.deshacer();
+    return false;
+  }
+  return conexion.confirmar();
 }
 
 }  // namespace cimbra

@@ -56,8 +56,8 @@ bool SalvarFranja(Conexion& conexion, Registros& lista, uint8_t tipo);
 // The kind's list table and its three child tables (axes, spans, columns), in that order.
 QStringList TablasFranja(uint8_t tipo);
 
-// Removes the axis, span and column rows of strips the kind's list table no longer holds (after
-// a delete from the list).
-bool BorrarFilasHuerfanas(Conexion& conexion, uint8_t tipo);
+// Removes the axis, span and column rows of the strip `nombre` (when the strip itself is deleted):
+// rows of other strips are never touched, whatever their names hold. One transaction.
+bool BorrarDatosFranja(Conexion& conexion, uint8_t tipo, const QString& nombre);
 
 }  // namespace cimbra

@@ -34,7 +34,7 @@ MarcoFranjas::MarcoFranjas(ConfiguracionMarco configuracion, uint8_t tipo, QWidg
 bool MarcoFranjas::LeerDatosGenerales() {
   QString error;
   const bool ok = LeerDatosGeneralesFranja(ConexionProyecto, tipo_, &error);
-  if (!error.isEmpty()) MostrarMensaje(error, QStringLiteral("Datos Generales..."), QStringLiteral("Cimbra 2024"), 0, 0, 2);
+  if (!error.isEmpty()) RechazarGenerales(error);
   return ok;
 }
 
@@ -45,8 +45,6 @@ void MarcoFranjas::LeaElemento() {
 }
 
 void MarcoFranjas::InicializarElemento() {
-  // After a delete from the list its strip's axis, span and column rows go too.
-  BorrarFilasHuerfanas(ConexionProyecto, tipo_);
   InicializarDatosFranja();
   // A strip just created: its data dialog saves under its own name and shows its own title.
   if (RecordsetLista.posicion() > 0) {
@@ -54,6 +52,8 @@ void MarcoFranjas::InicializarElemento() {
     DatosFranja.Titulo = RecordsetLista.texto(QStringLiteral("Titulo"));
   }
 }
+
+void MarcoFranjas::EliminarDatosElemento(const QString& nombre) { BorrarDatosFranja(ConexionProyecto, tipo_, nombre); }
 
 bool MarcoFranjas::TieneDiseno() const {
   return DatosFranja.NT >= 1 && (tipo_ != TipoFranjaElastica || DatosFranja.Balasto != 0.0);

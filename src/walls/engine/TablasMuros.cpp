@@ -11,14 +11,15 @@ namespace cimbra {
 
 namespace {
 
-bool Booleano(Registros& lista, const char* columna) { return lista.numero(QLatin1String(columna)) != 0.0; }
-
 QString LeerVertices(Conexion& conexion, const QString& tabla, const QString& nombre, std::vector<VerticeMuro>& v) {
   Registros filas;
   AbrirRecordset(conexion, filas, QStringLiteral("SELECT * FROM %1 WHERE Nombre = ? ORDER BY Numero").arg(tabla),
                  {nombre});
   v.clear();
   if (!filas.abierto()) return QStringLiteral("No se pudo leer la tabla %1 del proyecto.").arg(tabla);
+  // A vertex number that repeats would draw the area twice through one corner.
+  if (ClaveRepetida(conexion, tabla, QStringLiteral("Numero"), nombre))
+    return MensajeClaveRepetida(conexion.archivo(), tabla, QStringLiteral("Numero"));
   LectorFila f(filas);
   for (filas.moverPrimero(); !filas.eof(); filas.moverSiguiente()) {
     VerticeMuro p;
@@ -73,16 +74,16 @@ QString LeaMuroCantilever(Registros& lista, DatosMuroCantileverT& m) {
   m.Tipo = static_cast<int16_t>(f.Entero("Tipo", 1, 3));
   f.Real("H", m.H, 0.0); f.Real("A", m.A, 0.0); f.Real("B", m.B, 0.0);
   f.Real("C", m.C, 0.0); f.Real("D", m.D, 0.0); f.Real("E", m.E, 0.0);
-  m.OpcionDentellon = Booleano(lista, "OpcionDentellon");
+  m.OpcionDentellon = f.Opcion("OpcionDentellon");
   f.Real("LD", m.LD, 0.0); f.Real("BD", m.BD, 0.0); f.Real("Hd", m.Hd, 0.0);
-  m.OpcionPasivo = Booleano(lista, "OpcionPasivo");
-  m.OpcionDfPuntera = Booleano(lista, "OpcionDfPuntera");
+  m.OpcionPasivo = f.Opcion("OpcionPasivo");
+  m.OpcionDfPuntera = f.Opcion("OpcionDfPuntera");
   f.Real("Df", m.Df, 0.0); f.Real("PesoET", m.PesoET, 0.0);
   f.Real("AnguloFT", m.AnguloFT, 0.0, 50.0); f.Real("AnguloIT", m.AnguloIT, 0.0, 50.0);
   f.Real("CohesionT", m.CohesionT, 0.0); f.Real("SobreCargaT", m.SobreCargaT, 0.0);
   f.Real("PesoEB", m.PesoEB, 0.0); f.Real("AnguloFB", m.AnguloFB, 0.0, 50.0);
   f.Real("CohesionB", m.CohesionB, 0.0);
-  m.OpcionSismo = Booleano(lista, "OpcionSismo");
+  m.OpcionSismo = f.Opcion("OpcionSismo");
   f.Real("Ao", m.Ao, 0.0, 10.0); f.Real("FD", m.FD, 0.0);
   return f.Mensaje();
 }
@@ -107,12 +108,12 @@ QString LeaMuroGravedad(Conexion& conexion, Registros& lista, DatosMuroGravedadT
   g.Nombre = lista.texto(QStringLiteral("Nombre"));
   g.Titulo = lista.texto(QStringLiteral("Titulo"));
   f.Real("Df", g.Df, 0.0);
-  g.OpcionPasivo = Booleano(lista, "OpcionPasivo");
+  g.OpcionPasivo = f.Opcion("OpcionPasivo");
   f.Real("PesoET", g.PesoET, 0.0); f.Real("AnguloFT", g.AnguloFT, 0.0, 50.0);
   f.Real("AnguloIT", g.AnguloIT, 0.0, 50.0); f.Real("CohesionT", g.CohesionT, 0.0);
   f.Real("SobreCargaT", g.SobreCargaT, 0.0); f.Real("PesoEB", g.PesoEB, 0.0);
   f.Real("AnguloFB", g.AnguloFB, 0.0, 50.0); f.Real("CohesionB", g.CohesionB, 0.0);
-  g.OpcionSismo = Booleano(lista, "OpcionSismo");
+  g.OpcionSismo = f.Opcion("OpcionSismo");
   f.Real("Ao", g.Ao, 0.0, 10.0); f.Real("FD", g.FD, 0.0);
   f.Real("x", g.x, MinimoCajaReal); f.Real("Y", g.Y, MinimoCajaReal);
   QString mensaje = f.Mensaje();

@@ -513,5 +513,30 @@ TEST(Registros, ValoresHostilesSeLeenSinComportamientoIndefinido) {
                            "fuera de rango!"));
 }
 
+// The shared checks of a table's rows: a key that repeats within one element, and SQLite's
+// refusals of a missing table or column said in Spanish by file and name.
+TEST(Registros, ClaveRepetidaYTablaQueFalta) {
+  const QString ruta = prueba::CarpetaNueva(QStringLiteral("claves")) + QStringLiteral("/obra.kib");
+  CrearBase(ruta, {QStringLiteral("CREATE TABLE T (Nombre TEXT, Area INTEGER, Numero INTEGER)"),
+                   QStringLiteral("INSERT INTO T VALUES ('A', 1, 1), ('A', 1, 2), ('A', 2, 1), ('B', 1, 1), ('B', 1, 1)")});
+  Conexion c;
+  AbrirConexion(c, ruta);
+  EXPECT_TRUE(ClaveRepetida(c, QStringLiteral("T"), QStringLiteral("Numero"), QStringLiteral("A")));
+  EXPECT_FALSE(ClaveRepetida(c, QStringLiteral("T"), QStringLiteral("Area, Numero"), QStringLiteral("A")));
+  EXPECT_TRUE(ClaveRepetida(c, QStringLiteral("T"), QStringLiteral("Area, Numero"), QStringLiteral("B")));
+  EXPECT_FALSE(ClaveRepetida(c, QStringLiteral("T"), QStringLiteral("Numero"), QStringLiteral("C")));
+  EXPECT_FALSE(ClaveRepetida(c, QStringLiteral("Falta"), QStringLiteral("Numero"), QStringLiteral("A")));
+  EXPECT_EQ(MensajeClaveRepetida(ruta, QStringLiteral("T"), QStringLiteral("Numero")),
+            QStringLiteral("¡El archivo obra.kib tiene en la tabla T filas repetidas con el mismo valor de Numero!"));
+
+  Registros r;
+  AbrirRecordset(c, r, QStringLiteral("SELECT * FROM Falta"));
+  EXPECT_EQ(MensajeErrorLectura(ruta, r.ultimoError()), QStringLiteral("¡El archivo obra.kib no tiene la tabla Falta!"));
+  AbrirRecordset(c, r, QStringLiteral("SELECT Peso FROM T"));
+  EXPECT_EQ(MensajeErrorLectura(ruta, r.ultimoError()), QStringLiteral("¡El archivo obra.kib no tiene la columna Peso!"));
+  EXPECT_EQ(MensajeErrorLectura(ruta, QStringLiteral("disk I/O error")),
+            QStringLiteral("¡No se pudo leer el archivo obra.kib! (disk I/O error)"));
+}
+
 }  // namespace
 }  // namespace cimbra
