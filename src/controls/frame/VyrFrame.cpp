@@ -22,7 +22,7 @@ int N(double x) { return static_cast<int>(std::nearbyint(x)); }
 
 }  // namespace
 
-VyrFrame::VyrFrame(QWidget* padre) : ControlVyr(padre) {
+VyrFrame::VyrFrame(QWidget* padre) : ControlVyr(padre), MiembrosFuenteVyr(this) {
   leerClavesPorSeparado_ = true;
   // Until a container is known, the frame stands on the button face.
   ParentColor = ColorSistema(ColorCaraBoton);
@@ -144,6 +144,14 @@ void VyrFrame::DeclararTabla() {
   // The full height while not collapsed, in twips; written by every redraw.
   DeclararPropiedad(QStringLiteral("VyrGuardaHeight"), C::Entero16, 0, {},
                     [this](const QVariant& v) { Guardar(QStringLiteral("VyrGuardaHeight"), v); });
+}
+
+void VyrFrame::AlGuardar(const QString& nombre) {
+  if (nombre != QLatin1String("MousePointer")) return;
+  // The default leaves the pointer to the container, as the frame's children expect.
+  const int puntero = ValorEntero(nombre);
+  if (puntero == 0) unsetCursor();
+  else setCursor(FormaPuntero(puntero, Qt::ArrowCursor));
 }
 
 void VyrFrame::InitProperties() {

@@ -11,7 +11,7 @@
 
 namespace cimbra {
 
-class VyrFrame : public ControlVyr {
+class VyrFrame : public ControlVyr, public MiembrosFuenteVyr {
   Q_OBJECT
 
  public:
@@ -70,6 +70,8 @@ class VyrFrame : public ControlVyr {
   QString TituloError() const override { return QStringLiteral("Orla Frame Error"); }
   void AntesDePintar() override;
   void Pintar(QPainter& p) override;
+  // MousePointer belongs to the surface: the pointer over the frame follows it.
+  void AlGuardar(const QString& nombre) override;
   QColor ColorLimpiar() const override;
   void resizeEvent(QResizeEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;

@@ -821,3 +821,30 @@ TEST(VyrFrame, PaginaDeColoresConTodosLosColores) {
 
 }  // namespace
 }  // namespace cimbra
+
+namespace cimbra {
+namespace {
+
+TEST(VyrFrame, MiembrosDeFuenteYPuntero) {
+  VyrFrame f;
+  f.InitProperties();
+  f.resize(120, 80);
+  QStringList avisos;
+  QObject::connect(&f, &ControlVyr::PropertyChanged, [&](const QString& n) { avisos << n; });
+  f.SetFontItalic(true);
+  f.SetFontName(QStringLiteral("Arial"));
+  EXPECT_TRUE(f.FontItalic());
+  EXPECT_TRUE(qvariant_cast<QFont>(f.Propiedad(QStringLiteral("Font"))).italic()) << "kept in Font";
+  EXPECT_EQ(avisos, (QStringList{QStringLiteral("FontItalic"), QStringLiteral("FontName")}));
+  EXPECT_TRUE(f.FijarPropiedad(QStringLiteral("MousePointer"), 11));
+  EXPECT_EQ(f.cursor().shape(), Qt::WaitCursor);
+  BolsaPropiedades bolsa;
+  f.WriteProperties(bolsa);
+  VyrFrame g;
+  ASSERT_TRUE(g.ReadProperties(bolsa));
+  EXPECT_EQ(g.cursor().shape(), Qt::WaitCursor) << "a stored pointer shows after loading";
+  EXPECT_TRUE(g.FontItalic());
+}
+
+}  // namespace
+}  // namespace cimbra
