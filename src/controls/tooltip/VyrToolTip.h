@@ -43,7 +43,7 @@ class VyrToolTip : public ControlVyr {
 
   // The library's About box, modal.
   void Acerca() { MostrarAcerca(TituloAcerca()); }
-  static QString TituloAcerca() { return QStringLiteral("About VyrToolTip"); }
+  static QString TituloAcerca() { return QStringLiteral("About VyrToolTipText"); }
 
   // Registers `LName` with its tip text, title and icon kind; returns an empty string.
   // An icon kind beyond 16 bits is refused: nothing is registered.

@@ -170,7 +170,7 @@ TEST_F(Ventana, ValoresFueraDeRangoYPersistencia) {
   EXPECT_TRUE(leido.Centered());
   EXPECT_EQ(leido.BackColor(), 0u);
   EXPECT_EQ(leido.Style(), VyrToolTip::Balloon);
-  EXPECT_EQ(VyrToolTip::TituloAcerca(), QStringLiteral("About VyrToolTip"));
+  EXPECT_EQ(VyrToolTip::TituloAcerca(), QStringLiteral("About VyrToolTipText"));
   // A black background is not applied either: the tip keeps the platform's.
   tip->Buscar(Global(a, 3, 3));
   ASSERT_NE(tip->TipActual(), nullptr);
