@@ -369,7 +369,8 @@ void VyrPicture::DrawImageControl() {
     dibujando_ = false;
   }
   // Rendered when next painted or read, once for any number of settings before that; a hidden
-  // control renders nothing.
+  // control renders nothing. The scale goes back to pixels now, as a redraw brings it back.
+  RestablecerEscala();
   pendiente_ = true;
   update();
 }
