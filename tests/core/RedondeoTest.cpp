@@ -145,9 +145,16 @@ TEST(Formato, PatronesDelPrograma) {
       {"decimales opcionales llenos", 1.256, "0.0#", "1.26"},
       {"sin digito entero", 0.5, "#.##", ".5"},
       {"punto sin decimales", 1.0, "0.##", "1."},
-      {"grande", 1e20, "0", "100000000000000000000"},
+      {"mayor entero fijo", 999999999999999.0, "0", "999999999999999"},
+      {"grande en forma cientifica", 1e20, "0", "1.00E+20"},
+      {"absurdo", 1e308, "0.00", "1.00E+308"},
+      {"absurdo negativo", -1e308, "#,##0.00", "-1.00E+308"},
+      {"redondea hasta el limite", 999999999999999.7, "0", "1.00E+15"},
+      {"infinito", std::numeric_limits<double>::infinity(), "0.00", "\xE2\x80\x94"},
+      {"menos infinito", -std::numeric_limits<double>::infinity(), "0", "\xE2\x80\x94"},
+      {"nan", std::numeric_limits<double>::quiet_NaN(), "0.000", "\xE2\x80\x94"},
   };
-  for (const auto& c : casos) EXPECT_EQ(Formato(c.valor, QString::fromLatin1(c.patron)), QString::fromLatin1(c.esperado)) << c.muestra;
+  for (const auto& c : casos) EXPECT_EQ(Formato(c.valor, QString::fromLatin1(c.patron)), QString::fromUtf8(c.esperado)) << c.muestra;
 }
 
 }  // namespace

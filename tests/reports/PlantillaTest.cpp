@@ -5,9 +5,11 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <functional>
+#include <limits>
 
 #include "core/engine/Caminos.h"
 #include "core/engine/Estado.h"
+#include "core/engine/Redondeo.h"
 #include "reports/engine/ContenidoReporte.h"
 #include "reports/engine/ErrorReporte.h"
 #include "reports/engine/EstadoReportes.h"
@@ -108,6 +110,13 @@ TEST(FormatearValor, FormatsOfTheTemplates) {
       {1, "lista:General|Local", "Local"},
       {2, "lista:Cuadrada|Circular|Continua", "Continua"},
       {3, "lista:General|Local", "3"},        // a code outside the list stays a number
+      // values read from a hostile file: never "inf", "nan" or a 309-digit number
+      {std::numeric_limits<double>::infinity(), "0.00", "\xE2\x80\x94"},
+      {std::numeric_limits<double>::quiet_NaN(), "texto", "\xE2\x80\x94"},
+      {-std::numeric_limits<double>::infinity(), "lista:General|Local", "\xE2\x80\x94"},
+      {QStringLiteral("inf"), "0.00", "\xE2\x80\x94"},
+      {1e308, "#,##0.00", "1.00E+308"},
+      {QStringLiteral("-1e308"), "0", "-1.00E+308"},
   };
   for (const Caso& c : casos)
     EXPECT_EQ(FormatearValor(c.valor, QString::fromLatin1(c.formato)), QString::fromUtf8(c.texto)) << c.formato;
@@ -217,6 +226,46 @@ TEST(PlantillaReporte, CalculatorReportsPrintWordsNotCodes) {
     EXPECT_FALSE(QString::fromUtf8(f.readAll()).contains(QRegularExpression(QStringLiteral("\\(0 [a-z]"))))
         << archivo.toStdString();
   }
+}
+
+// A refused element's row as read from a hostile file: every shipped template prints its block
+// without "inf", "nan" or a run of 16 or more digits, in the fields, tables and paragraphs alike.
+TEST(ArmarReporte, HostileValuesNeverPrintAsInfNanOrHundredsOfDigits) {
+  const QVariant hostiles[] = {1e308, -1e308, std::numeric_limits<double>::infinity(),
+                               std::numeric_limits<double>::quiet_NaN(), -std::numeric_limits<double>::infinity(), 1e20};
+  const QRegularExpression prohibido(QStringLiteral("\\binf\\b|\\bnan\\b|\\d{16}"), QRegularExpression::CaseInsensitiveOption);
+  int plantillas = 0;  // templates that printed both a huge and a non-finite value
+  for (const QString& archivo : QDir(CarpetaPlantillas()).entryList({QStringLiteral("*.json")})) {
+    const PlantillaReporte p = CargarPlantilla(CarpetaPlantillas() + QLatin1Char('/') + archivo);
+    FilaReporte fila;
+    int k = 0;
+    auto hostil = [&](const QString& campo) {
+      if (!campo.isEmpty() && !campo.contains(QLatin1Char('{'))) fila.insert(campo, hostiles[k++ % 6]);
+    };
+    for (const GrupoPlantilla& g : p.grupos) {
+      for (const CampoPlantilla& c : g.campos) hostil(c.campo);
+      for (const ColumnaPlantilla& c : g.tabla.columnas)
+        for (const QString& n : g.tabla.serie.isEmpty() ? QStringList{QString()} : g.tabla.serie)
+          hostil(QString(c.campo).replace(QStringLiteral("{n}"), n));
+      for (const QRegularExpressionMatch& m : QRegularExpression(QStringLiteral("\\{(\\w+)\\}")).globalMatch(g.texto))
+        hostil(m.captured(1));
+    }
+    FuenteDatosMemoria f;
+    for (const QString& t : p.Tablas()) f.CrearTabla(t);
+    f.Agregar(p.tabla, fila);
+    const ReporteArmado r = ArmarReporte(p, f);
+    ASSERT_EQ(r.bloques.size(), 1) << archivo.toStdString();
+    QStringList impreso;
+    for (const GrupoArmado& g : r.bloques.first().grupos) {
+      for (const ValorArmado& v : g.valores) impreso << v.valor;
+      for (const QStringList& filaTabla : g.tabla.filas) impreso << filaTabla;
+      impreso << g.texto;
+    }
+    for (const QString& t : impreso) EXPECT_FALSE(t.contains(prohibido)) << archivo.toStdString() << ": " << t.toStdString();
+    // Picture reports and those whose values sit in sub-tables print none of the row's numbers.
+    if (impreso.contains(QStringLiteral("1.00E+308")) && impreso.contains(QString(TextoNoFinito))) ++plantillas;
+  }
+  EXPECT_GT(plantillas, 10);
 }
 
 }  // namespace

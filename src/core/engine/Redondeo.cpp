@@ -99,7 +99,10 @@ int RedondearPixel(double valor) {
 }
 
 QString Formato(double valor, const QString& patron) {
-  if (!std::isfinite(valor)) return QString::number(valor);
+  // Nothing printed reads "inf" or "nan", nor runs to hundreds of digits: a value that is not
+  // finite prints as a dash, and one beyond any design quantity in scientific form ("1.00E+308").
+  if (!std::isfinite(valor)) return QString(TextoNoFinito);
+  if (std::fabs(valor) >= LimiteFormatoFijo) return QString::number(valor, 'E', 2);
 
   // Read the pattern: integer part up to the point, fraction part after it.
   const int punto = patron.indexOf(QLatin1Char('.'));
@@ -118,6 +121,7 @@ QString Formato(double valor, const QString& patron) {
   while (static_cast<int>(decimal.size()) > minimoDecimal && decimal.back() == '0') decimal.pop_back();
 
   // entero is at least "0": drop it when the pattern asks for no integer digit ("#.##" -> ".5").
+  if (entero.size() > 15) return QString::number(valor, 'E', 2);  // rounded up to 1e15
   if (entero == "0" && minimoEntero == 0) entero.clear();
   if (static_cast<int>(entero.size()) < minimoEntero)
     entero.insert(0, static_cast<std::size_t>(minimoEntero) - entero.size(), '0');

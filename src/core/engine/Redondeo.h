@@ -47,7 +47,11 @@ int RedondearPixel(double valor);
 // digit, '#' an optional one, ',' anywhere in it groups thousands with ","; fraction part:
 // '0' a required digit, '#' an optional one. Rounds half away from zero on the shortest
 // decimal form; always "." for decimals and "," for thousands. A negative value that
-// rounds to zero keeps its sign ("-0.00"), as the original's Format does.
+// rounds to zero keeps its sign ("-0.00"), as the original's Format does. A value that is not
+// finite gives TextoNoFinito; one of magnitude LimiteFormatoFijo or more the scientific form
+// with two decimals ("1.00E+308"), whatever the pattern.
+inline constexpr double LimiteFormatoFijo = 1e15;
+inline constexpr QChar TextoNoFinito = QChar(0x2014);  // "—"
 QString Formato(double valor, const QString& patron);
 
 }  // namespace cimbra

@@ -251,8 +251,10 @@ QString FormatearValor(const QVariant& valor, const QString& formato) {
     const double d = valor.toDouble(&ok);
     return ok ? Formato(d, formato) : valor.toString();
   }
-  if (valor.typeId() == QMetaType::Double || valor.typeId() == QMetaType::Float)
-    return QString::number(valor.toDouble(), 'g', 15);
+  if (valor.typeId() == QMetaType::Double || valor.typeId() == QMetaType::Float) {
+    const double d = valor.toDouble();
+    return std::isfinite(d) ? QString::number(d, 'g', 15) : QString(TextoNoFinito);
+  }
   return valor.toString();
 }
 

@@ -28,8 +28,8 @@ bool EsNumero(const QVariant& v, const QString& formato) {
       formato.startsWith(QLatin1String("lista:")))
     return false;
   bool ok = false;
-  v.toDouble(&ok);
-  return ok && formato.contains(QLatin1Char('0'));
+  const double d = v.toDouble(&ok);
+  return ok && std::isfinite(d) && formato.contains(QLatin1Char('0'));  // inf/nan go as their printed dash
 }
 
 // Pixels of a text in the Normal font (Arial 9) at the sheet's 96 pixels per inch.
