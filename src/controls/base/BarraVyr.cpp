@@ -8,38 +8,6 @@
 
 namespace cimbra {
 
-namespace {
-
-// Colours of the Windows look per scheme: button and thumb face, their edge, arrow, track.
-struct EsquemaBarra {
-  uint32_t cara, borde, flecha, pista, caraLuz, caraPulsada;
-};
-
-const EsquemaBarra& EsquemaDe(int esquema) {
-  static const EsquemaBarra esquemas[] = {
-      {RGBVyr(198, 214, 252), RGBVyr(152, 180, 236), RGBVyr(77, 97, 133), RGBVyr(243, 241, 236),
-       RGBVyr(214, 228, 255), RGBVyr(155, 181, 242)},
-      {RGBVyr(232, 232, 238), RGBVyr(165, 172, 178), RGBVyr(96, 96, 104), RGBVyr(246, 246, 246),
-       RGBVyr(244, 244, 250), RGBVyr(200, 200, 210)},
-      {RGBVyr(214, 223, 183), RGBVyr(164, 185, 127), RGBVyr(112, 128, 80), RGBVyr(246, 244, 236),
-       RGBVyr(228, 236, 202), RGBVyr(186, 200, 146)},
-  };
-  return esquemas[esquema >= 0 && esquema <= 2 ? esquema : 0];
-}
-
-// A solid triangle pointing up or down, centred in the rectangle.
-void Flecha(QPainter& p, const QRect& r, bool arriba, uint32_t color) {
-  const int cx = r.left() + r.width() / 2;
-  const int filas = std::max(2, r.width() / 4);
-  const int y0 = r.top() + (r.height() - filas) / 2;
-  for (int i = 0; i < filas; ++i) {
-    const int media = arriba ? i : filas - 1 - i;
-    DrawLine(p, cx - media, y0 + i, cx + media + 1, y0 + i, color);
-  }
-}
-
-}  // namespace
-
 BarraVyr::BarraVyr(QWidget* padre) : QWidget(padre), repeticion_(500, 50, 450) {
   setMouseTracking(true);
   setCursor(Qt::ArrowCursor);
@@ -61,6 +29,23 @@ void BarraVyr::Actualizar(bool modoUsuario) {
 void BarraVyr::SeguirContenido() {
   g_.Posicionar(primeraVisible ? primeraVisible() : 0);
   update();
+}
+
+void BarraVyr::FijarDueno(DuenoBarra dueno) {
+  dueno_ = dueno;
+  update();
+}
+
+EstiloBarra BarraVyr::Estilo() const {
+  EstiloBarra e;
+  e.dueno = dueno_;
+  e.aspecto = aspecto_;
+  e.tema = esquema_;
+  e.cara = cara_;
+  e.flecha = flecha_;
+  e.sombra = ColorSistema(ColorSombraBoton);
+  e.anchoBarra = g_.Ancho();
+  return e;
 }
 
 void BarraVyr::FijarAspecto(int aspecto, int esquema, uint32_t cara, uint32_t flecha) {
@@ -226,59 +211,23 @@ void BarraVyr::Pintar(QPainter& p) const {
   // The strip behind the pieces is plain white.
   p.fillRect(QRect(0, 1, g_.Ancho(), g_.Alto() - 2), Qt::white);
   if (aspecto_ < 0 || aspecto_ > 2) return;
-  const EsquemaBarra& es = EsquemaDe(esquema_);
-  const uint32_t cara = cara_;
-  const uint32_t sombra = ShadeColor(cara_, -60, false);
-  const uint32_t luz = LightenColor(cara_, 120);
-  const uint32_t oscuro = ShadeColor(cara_, -110, false);
-  const uint32_t gris = ColorSistema(ColorTextoGris);
-
-  auto pieza = [&](const QRect& r, Estado estado) {
-    if (r.isEmpty()) return;
-    p.save();
-    p.translate(r.topLeft());
-    const int w = r.width(), h = r.height();
-    if (aspecto_ == AspectoWindows) {
-      const uint32_t fondo = estado == Pulsado ? es.caraPulsada : estado == Luz ? es.caraLuz : es.cara;
-      CajaLlena(p, 0, 0, w - 1, h - 1, estado == Inhabilitado ? es.pista : fondo);
-      RectanguloGdi(p, 0, 0, w, h, 1, estado == Inhabilitado ? LightenColor(es.borde, 80) : es.borde);
-    } else if (aspecto_ == AspectoRelieve) {
-      CajaLlena(p, 0, 0, w - 1, h - 1, cara);
-      if (estado == Pulsado) {
-        RectanguloGdi(p, 0, 0, w, h, 1, sombra);
-      } else {
-        Draw3DRing(p, w, h, 1, LightenColor(cara_, 60), oscuro);
-        Draw3DRing(p, w, h, 2, luz, sombra);
-      }
-    } else {
-      CajaLlena(p, 0, 0, w - 1, h - 1, estado == Pulsado ? sombra : estado == Luz ? LightenColor(cara, 60) : cara);
-      RectanguloGdi(p, 0, 0, w, h, 1, estado == Luz || estado == Pulsado ? oscuro : sombra);
-    }
-    p.restore();
-  };
-
-  // Track, then its held part.
+  const EstiloBarra e = Estilo();
   const QRect pista = Rectangulo(Pista);
-  const uint32_t colorPista =
-      aspecto_ == AspectoWindows ? es.pista : aspecto_ == AspectoRelieve ? LightenColor(cara, 140) : cara;
-  if (!pista.isEmpty()) CajaLlena(p, pista.left(), pista.top(), pista.right(), pista.bottom(), colorPista);
+  const QRect pulgar = Rectangulo(Pulgar);
+  PistaBarra pb;
+  pb.deshabilitada = g_.Deshabilitada();
+  pb.primeraLinea = (primeraVisible ? primeraVisible() : 0) <= 0;
   if (pistaPulsada_ != 0 && g_.PulgarVisible()) {
-    const QRect pulgar = Rectangulo(Pulgar);
-    const QRect parte = pistaPulsada_ > 0 ? QRect(pista.left(), pulgar.bottom() + 1, pista.width(),
-                                                  pista.bottom() - pulgar.bottom())
-                                          : QRect(pista.left(), pista.top(), pista.width(), pulgar.top() - pista.top());
-    const uint32_t colorPulsado = aspecto_ == AspectoWindows ? es.caraPulsada : sombra;
-    if (!parte.isEmpty()) CajaLlena(p, parte.left(), parte.top(), parte.right(), parte.bottom(), colorPulsado);
+    pb.pulsada = pistaPulsada_ < 0 ? 1 : 2;
+    pb.arriba = pulgar.top() - pista.top();
+    pb.abajo = pulgar.top() + pulgar.height() - pista.top();
   }
-  if (g_.PulgarVisible()) pieza(Rectangulo(Pulgar), EstadoDe(Pulgar));
+  if (!pista.isEmpty()) p.drawImage(pista.topLeft(), PintarPistaBarra(e, pb, pista.width(), pista.height()));
+  if (g_.PulgarVisible() && !pulgar.isEmpty())
+    p.drawImage(pulgar.topLeft(), PintarPulgarBarra(e, EstadoDe(Pulgar), pulgar.width(), pulgar.height()));
   for (Pieza b : {BotonArriba, BotonAbajo}) {
     const QRect r = Rectangulo(b);
-    const Estado estado = EstadoDe(b);
-    pieza(r, estado);
-    const uint32_t colorFlecha =
-        estado == Inhabilitado ? gris : aspecto_ == AspectoWindows ? es.flecha : flecha_;
-    Flecha(p, r.translated(estado == Pulsado && aspecto_ == AspectoRelieve ? QPoint(1, 1) : QPoint()), b == BotonArriba,
-           colorFlecha);
+    if (!r.isEmpty()) p.drawImage(r.topLeft(), PintarBotonBarra(e, b == BotonArriba, EstadoDe(b), r.width(), r.height()));
   }
 }
 

@@ -4,12 +4,13 @@
 // It scrolls line by line through the functions its owner gives: pressing a button scrolls one
 // line and repeats while held; holding the track scrolls toward the pointer and stops when the
 // thumb gets there; dragging the thumb scrolls at every move. With everything in view the bar
-// shows disabled. Drawn in three looks: the Windows look in the blue, silver or olive scheme,
-// a raised 3-D look and a flat one.
+// shows disabled. Drawn by the bar painter (PinturaBarra.h) in three looks: the Windows look from
+// the blue, silver or olive pictures, the custom look and the flat one.
 #include <QWidget>
 #include <functional>
 
 #include "controls/base/GeometriaBarra.h"
+#include "controls/base/PinturaBarra.h"
 #include "controls/base/RepeticionVyr.h"
 
 namespace cimbra {
@@ -41,6 +42,10 @@ class BarraVyr : public QWidget {
   // Look: 0 Windows (scheme 0 blue, 1 silver, 2 olive), 1 raised, 2 flat; the raised and flat
   // looks paint their pieces in `cara` with arrows in `flecha` (RGB values).
   void FijarAspecto(int aspecto, int esquema, uint32_t cara, uint32_t flecha);
+  // Whose recipes the pieces follow: the text box's (the default) or the combo list's.
+  void FijarDueno(DuenoBarra dueno);
+  // The painter's style for the look now set.
+  EstiloBarra Estilo() const;
 
   const GeometriaBarra& Geometria() const { return g_; }
   Estado EstadoDe(Pieza pieza) const;
@@ -68,6 +73,7 @@ class BarraVyr : public QWidget {
 
   GeometriaBarra g_;
   RepeticionVyr repeticion_;
+  DuenoBarra dueno_ = DuenoBarra::Texto;
   int aspecto_ = AspectoWindows;
   int esquema_ = 0;
   uint32_t cara_ = 0xE9B8A0, flecha_ = 0x2C140A;

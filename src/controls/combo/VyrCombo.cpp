@@ -165,6 +165,7 @@ class ListaCombo : public QWidget {
     setAttribute(Qt::WA_NoMouseReplay);
     setMouseTracking(true);
     barra_->hide();
+    barra_->FijarDueno(DuenoBarra::Lista);
     barra_->primeraVisible = [this] { return dueno_ ? dueno_->modelo_.TopIndex() : 0; };
     barra_->lineas = [this] { return dueno_ ? dueno_->modelo_.ListCount() : 0; };
     barra_->lineasVisibles = [this] { return dueno_ ? dueno_->modelo_.FilasVisibles() : 1; };

@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "controls/base/PaginaPropiedades.h"
+#include "controls/base/PinturaBarra.h"
 #include "controls/hscroll/PistaBarra.h"
 
 namespace cimbra {
@@ -407,85 +408,58 @@ uint32_t BarraDesplazamientoVyr::GradientColor(int hValue) const {
   return RGBVyr(qRed(c), qGreen(c), qBlue(c));
 }
 
+// The pieces come from the bar painter, upright; a horizontal bar shows them turned on their
+// diagonal, so its arrow toward Min is the upright bar's up button.
 void BarraDesplazamientoVyr::Pintar(QPainter& p) {
   const int apariencia = Appearance();
   if (apariencia < Windows || apariencia > PictureImage) return;
-  uint32_t base, flecha;
-  switch (apariencia) {
-    case Flat:
-      base = TranslateColor(ValorColor(QStringLiteral("WinFlatColor")));
-      flecha = TranslateColor(ValorColor(QStringLiteral("WinFlatArrowColor")));
-      break;
-    case Windows: {
-      // The built-in scheme of XPTheme: blue, silver, olive.
-      static constexpr uint32_t caras[3] = {RGBVyr(193, 210, 238), RGBVyr(218, 218, 228), RGBVyr(209, 223, 172)};
-      static constexpr uint32_t flechas[3] = {RGBVyr(77, 97, 133), RGBVyr(86, 86, 102), RGBVyr(106, 128, 74)};
-      const int tema = std::clamp(ValorEntero(QStringLiteral("XPTheme")), 0, 2);
-      base = caras[tema];
-      flecha = flechas[tema];
-      break;
-    }
-    default:
-      base = TranslateColor(ValorColor(QStringLiteral("WinCustomColor")));
-      flecha = TranslateColor(ValorColor(QStringLiteral("WinCustomArrowColor")));
-      break;
-  }
+  const bool plano = apariencia == Flat;
+  EstiloBarra e;
+  e.dueno = DuenoBarra::Control;
+  e.aspecto = apariencia == Windows ? 0 : plano ? 2 : 1;
+  e.tema = ValorEntero(QStringLiteral("XPTheme"));
+  e.cara = TranslateColor(ValorColor(plano ? QStringLiteral("WinFlatColor") : QStringLiteral("WinCustomColor")));
+  e.flecha = TranslateColor(ValorColor(plano ? QStringLiteral("WinFlatArrowColor") : QStringLiteral("WinCustomArrowColor")));
+  e.sombra = ColorSistema(ColorSombraBoton);
+  e.anchoBarra = kArrowSize;
   const bool activo = Enabled();
-  if (!activo) {
-    base = ColorSistema(ColorCaraBoton);
-    flecha = ColorSistema(ColorTextoGris);
-  }
-  const uint32_t pista = LightenColor(base, 150);
+  const int grueso = Grosor();
+  auto mostrar = [&](const QRect& r, const QImage& upright) {
+    if (r.width() > 0 && r.height() > 0) p.drawImage(r.topLeft(), Vertical() ? upright : Traspuesta(upright));
+  };
+
   const QRect rp = RectPista();
-  pista_ = ImagenPista(activo ? pista : LightenColor(ColorSistema(ColorCaraBoton), 60));
-  p.drawImage(rp.topLeft(), pista_);
-  if (pressingFondo_ && activo) {
-    // The pressed side of the track, between the thumb and the arrow.
-    const QRect b = RectBarra();
-    const int ib = Vertical() ? b.top() : b.left(), fb = Vertical() ? b.bottom() : b.right();
-    const int fp = Vertical() ? rp.bottom() : rp.right();
-    const QRect lado = punteroPista_ + inicioPista_ < ib ? Tramo(inicioPista_, ib - inicioPista_) : Tramo(fb + 1, fp - fb);
-    p.fillRect(lado, ColorQt(ShadeColor(pista, -40, false)));
+  const QRect rb = RectBarra();
+  PistaBarra pb;
+  pb.deshabilitada = !activo;
+  if (pressingFondo_ && activo && barraVisible_) {
+    const int ib = (Vertical() ? rb.top() : rb.left()) - inicioPista_;
+    const int fb = ib + (Vertical() ? rb.height() : rb.width());
+    pb.pulsada = punteroPista_ < ib ? 1 : 2;
+    pb.arriba = ib;
+    pb.abajo = fb;
   }
-  auto cara = [&](Parte parte) {
-    if (!activo) return base;
-    if (presionada_ == parte) return ShadeColor(base, -35, false);
-    if (iluminada_ == parte || (parte == Parte::Barra && encendido_)) return LightenColor(base, 70);
-    return base;
+  if (apariencia == Gradient || apariencia == PictureImage) {
+    // Their own fill or picture over the custom track.
+    pista_ = ImagenPista(LightenColor(e.cara, 150));
+  } else {
+    const QImage upright = PintarPistaBarra(e, pb, grueso, largoPista_);
+    pista_ = Vertical() ? upright : Traspuesta(upright);
+    if (!activo && apariencia != Windows) pista_ = PistaDeshabilitada(pista_, -20);
+  }
+  if (!pista_.isNull()) p.drawImage(rp.topLeft(), pista_);
+
+  auto estado = [&](Parte parte) {
+    if (!activo) return int(PiezaInhabilitada);
+    if (presionada_ == parte) return int(PiezaPulsada);
+    if (iluminada_ == parte || (parte == Parte::Barra && encendido_)) return int(PiezaLuz);
+    return int(PiezaNormal);
   };
-  auto boton = [&](const QRect& r, Parte parte) {
-    if (r.width() <= 0 || r.height() <= 0) return;
-    p.fillRect(r, ColorQt(cara(parte)));
-    if (apariencia != Flat) {
-      p.setPen(ColorQt(ShadeColor(cara(parte), -60, false)));
-      p.setBrush(Qt::NoBrush);
-      p.drawRect(r.adjusted(0, 0, -1, -1));
-    }
-  };
-  // A small triangle pointing toward Min (left or up) or toward Max.
-  auto triangulo = [&](const QRect& r, bool haciaMin) {
-    if (r.width() <= 0 || r.height() <= 0) return;
-    const QPoint c = r.center();
-    p.setPen(Qt::NoPen);
-    p.setBrush(ColorQt(flecha));
-    const int s = haciaMin ? -1 : 1;
-    QPoint t[3];
-    if (Vertical()) {
-      t[0] = QPoint(c.x(), c.y() + s * 2 + (haciaMin ? 0 : 1));
-      t[1] = QPoint(c.x() - 4, c.y() - s * 2 + (haciaMin ? 0 : 1) - (haciaMin ? 0 : 0));
-      t[2] = QPoint(c.x() + 4, c.y() - s * 2 + (haciaMin ? 0 : 1));
-    } else {
-      t[0] = QPoint(c.x() + s * 2 + (haciaMin ? 0 : 1), c.y());
-      t[1] = QPoint(c.x() - s * 2 + (haciaMin ? 0 : 1), c.y() - 4);
-      t[2] = QPoint(c.x() - s * 2 + (haciaMin ? 0 : 1), c.y() + 4);
-    }
-    p.drawPolygon(t, 3);
-  };
-  boton(RectMenor(), Parte::Menor);
-  triangulo(RectMenor(), true);
-  boton(RectMayor(), Parte::Mayor);
-  triangulo(RectMayor(), false);
-  if (barraVisible_) boton(RectBarra(), Parte::Barra);
+  const QRect menor = RectMenor(), mayor = RectMayor();
+  mostrar(menor, PintarBotonBarra(e, true, estado(Parte::Menor), grueso, Vertical() ? menor.height() : menor.width()));
+  mostrar(mayor, PintarBotonBarra(e, false, estado(Parte::Mayor), grueso, Vertical() ? mayor.height() : mayor.width()));
+  if (barraVisible_ && activo)
+    mostrar(rb, PintarPulgarBarra(e, estado(Parte::Barra), grueso, Vertical() ? rb.height() : rb.width()));
 }
 
 // ----- Mouse -----

@@ -1,0 +1,199 @@
+#!/usr/bin/env python3
+"""Draws the scroll-bar pictures of the controls' Windows look (blue, silver and olive schemes)
+into data/barras as 24-bit PNG files, one per picture name in lower case:
+  up_/down_<state>_<scheme>  17 x 17  button face without arrow
+  fondo_<normal|push>_<scheme> 17 x 30 track, every row the same
+  barra_<state>_<scheme>     17 x 33  thumb: 3-row ends, repeatable rows 4 to 8
+  centro_<state>_<scheme>     7 x 8   grip
+  arrow<up|down>[olive|disabled] 9 x 6 chevron on magenta (the transparent colour)
+The horizontal bars use the same pictures turned on their diagonal.
+Usage: scripts/generar_barras.py [output folder]"""
+import os
+import struct
+import sys
+import zlib
+
+TRACK_EDGE = (238, 237, 229)
+MAGENTA = (255, 0, 255)
+
+
+def png(path, pixels):
+    h = len(pixels)
+    w = len(pixels[0])
+    raw = b"".join(b"\x00" + bytes(c for p in row for c in p) for row in pixels)
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+
+    with open(path, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n")
+        f.write(chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 2, 0, 0, 0)))
+        f.write(chunk(b"IDAT", zlib.compress(raw, 9)))
+        f.write(chunk(b"IEND", b""))
+
+
+def mix(a, b, t):
+    return tuple(int(round(a[i] + (b[i] - a[i]) * t)) for i in range(3))
+
+
+def shade(c, n):
+    return tuple(max(0, min(255, v + n)) for v in c)
+
+
+def grid(w, h, c):
+    return [[c] * w for _ in range(h)]
+
+
+# Button faces: top row, body (centre), bottom edge, as sampled in column 8 of rows 1, 8 and 16.
+BUTTONS = {
+    ("normal", "blue"): ((187, 205, 245), (201, 216, 252), (124, 159, 211)),
+    ("light", "blue"): ((152, 177, 228), (210, 234, 254), (100, 143, 209)),
+    ("push", "blue"): ((133, 146, 217), (154, 174, 241), (124, 159, 211)),
+    ("normal", "silver"): ((255, 255, 255), (209, 210, 224), (157, 158, 171)),
+    ("light", "silver"): ((255, 255, 255), (226, 227, 240), (91, 102, 101)),
+    ("push", "silver"): ((245, 247, 252), (255, 255, 255), (91, 102, 101)),
+    ("normal", "olive"): ((142, 153, 125), (160, 176, 134), (131, 171, 90)),
+    ("light", "olive"): ((157, 171, 119), (198, 211, 155), (132, 173, 92)),
+    ("push", "olive"): ((118, 131, 97), (152, 171, 119), (131, 171, 90)),
+    ("disabled", "blue"): ((244, 244, 240), (237, 237, 230), (212, 210, 199)),
+}
+
+
+def button(top, body, bottom):
+    """17 x 17: column 0 the track's edge, a rounded face in columns 1 to 16 with a dark outer
+    line, a pale inner outline at the top and left, the body shaded from the top row to the
+    bottom edge."""
+    p = grid(17, 17, TRACK_EDGE)
+    outer = mix(bottom, body, 0.25)
+    for y in range(17):
+        for x in range(1, 17):
+            corner = (x in (1, 16)) and (y in (0, 16))
+            if corner:
+                continue
+            if y == 0 or x == 1:
+                c = mix(outer, TRACK_EDGE, 0.35)
+            elif y == 16:
+                c = bottom
+            elif x == 16:
+                c = mix(bottom, body, 0.2)
+            elif y == 1:
+                c = top
+            elif x == 2:
+                c = mix(body, (255, 255, 255), 0.6)
+            elif y == 15:
+                c = mix(body, bottom, 0.5)
+            elif x == 15:
+                c = mix(body, bottom, 0.4)
+            else:
+                t = (y - 2) / 13.0
+                c = mix(mix(body, (255, 255, 255), 0.25), shade(body, -8), t)
+            p[y][x] = c
+    return p
+
+
+TRACKS = {
+    ("normal", "blue"): "eeede5 f3f1ec f4f1ec f4f3ee f5f4ef f6f5f0 f7f7f3 f9f8f4 f9f9f7 fbfbf8 fbfbf9 fbfbf9 fdfdfa fefefb fefefb fefefb eeede5",
+    ("normal", "silver"): "e5e6ee eceef3 eceff4 eeeff4 eff0f5 f0f1f6 f3f3f7 f4f5f9 f7f7f9 f8f8fb f9f9fb f9f9fb fafafd fbfbfe fbfbfe fbfbfe e5e6ee",
+}
+PUSHED = {"blue": ((215, 213, 194), (227, 222, 211), (253, 253, 246)),
+          "silver": ((194, 195, 215), (222, 223, 238), (246, 246, 253))}
+
+
+def hexrow(s):
+    return [tuple(int(h[i:i + 2], 16) for i in (0, 2, 4)) for h in s.split()]
+
+
+def track(row):
+    return [list(row) for _ in range(30)]
+
+
+def pushed_row(edge, start, end):
+    return [edge] + [mix(start, end, i / 14.0) for i in range(15)] + [edge]
+
+
+# Thumbs: body colour, frame colour, outline colour.
+THUMBS = {
+    ("normal", "blue"): ((198, 211, 255), (156, 182, 214), (255, 255, 255)),
+    ("light", "blue"): ((214, 231, 255), (156, 182, 214), (255, 255, 255)),
+    ("push", "blue"): ((165, 190, 255), (124, 150, 200), (255, 255, 255)),
+    ("normal", "silver"): ((226, 227, 234), (157, 158, 171), (255, 255, 255)),
+    ("light", "silver"): ((232, 233, 242), (91, 102, 101), (255, 255, 255)),
+    ("push", "silver"): ((214, 215, 228), (67, 72, 72), (255, 255, 255)),
+    ("normal", "olive"): ((164, 180, 139), (118, 138, 90), (244, 247, 236)),
+    ("light", "olive"): ((202, 215, 167), (132, 150, 102), (250, 252, 244)),
+    ("push", "olive"): ((154, 173, 127), (104, 122, 80), (236, 241, 226)),
+}
+
+
+def thumb(body, frame, outline):
+    """17 x 33: the body row runs from the track's edge colour through an outline and a frame to
+    the body, paler on the left; rows 0 to 2 and 30 to 32 round the ends."""
+    edge = (239, 239, 231)
+    row = [edge, outline, mix(frame, outline, 0.3)]
+    for i in range(11):
+        row.append(mix(mix(body, (255, 255, 255), 0.25), shade(body, -10), i / 10.0))
+    row += [mix(frame, outline, 0.3), outline, frame]
+    p = [list(row) for _ in range(33)]
+    inner = [mix(frame, outline, 0.3)] * 13
+    # Top: row 0 the frame line, row 1 the outline, row 2 the frame's inner shade.
+    p[0] = [edge, edge] + [mix(frame, outline, 0.2)] * 13 + [edge, edge]
+    p[1] = [edge, mix(frame, outline, 0.2)] + [outline] * 13 + [mix(frame, outline, 0.2), edge]
+    p[2] = [edge, outline] + inner + [outline, frame]
+    # Bottom: the frame's inner shade, a darker row, the frame line.
+    p[30] = [edge, outline] + [mix(body, frame, 0.5)] * 13 + [outline, frame]
+    p[31] = [edge, frame] + [mix(body, frame, 0.8)] * 13 + [frame, edge]
+    p[32] = [edge, edge] + [frame] * 13 + [edge, edge]
+    return p
+
+
+GRIPS = {
+    "blue": ((238, 244, 254), (140, 176, 248)),
+    "silver": ((255, 255, 255), (142, 149, 162)),
+    ("normal", "olive"): ((208, 223, 172), (140, 157, 115)),
+    ("light", "olive"): ((235, 245, 212), (182, 198, 142)),
+    ("push", "olive"): ((185, 208, 151), (122, 139, 99)),
+}
+
+
+def grip(light, dark):
+    """7 x 8: four dark lines on rows 1, 3, 5 and 7 between light rows, each line's first pixel
+    and each light row's last pixel half-way between the two."""
+    half = mix(light, dark, 0.4)
+    p = []
+    for y in range(8):
+        if y % 2 == 0:
+            p.append([light] * 6 + [half])
+        else:
+            p.append([half] + [dark] * 6)
+    return p
+
+
+ARROW_UP = ["....X....", "...XXX...", "..XXXXX..", ".XXX.XXX.", "XXX...XXX", ".X.....X."]
+
+
+def arrow(colour, up):
+    rows = ARROW_UP if up else list(reversed(ARROW_UP))
+    return [[colour if ch == "X" else MAGENTA for ch in r] for r in rows]
+
+
+def main():
+    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "data", "barras")
+    os.makedirs(out, exist_ok=True)
+    for (state, scheme), (top, body, bottom) in BUTTONS.items():
+        face = button(top, body, bottom)
+        png(os.path.join(out, f"up_{state}_{scheme}.png"), face)
+        png(os.path.join(out, f"down_{state}_{scheme}.png"), face)
+    for scheme, key in (("blue", "blue"), ("silver", "silver"), ("olive", "blue")):
+        png(os.path.join(out, f"fondo_normal_{scheme}.png"), track(hexrow(TRACKS[("normal", key)])))
+        png(os.path.join(out, f"fondo_push_{scheme}.png"), track(pushed_row(*PUSHED[key])))
+    for (state, scheme), colours in THUMBS.items():
+        png(os.path.join(out, f"barra_{state}_{scheme}.png"), thumb(*colours))
+        g = GRIPS.get(scheme) or GRIPS[(state, scheme)]
+        png(os.path.join(out, f"centro_{state}_{scheme}.png"), grip(*g))
+    for suffix, colour in (("", (77, 97, 133)), ("olive", (255, 255, 255)), ("disabled", (201, 201, 194))):
+        png(os.path.join(out, f"arrowup{suffix}.png"), arrow(colour, True))
+        png(os.path.join(out, f"arrowdown{suffix}.png"), arrow(colour, False))
+
+
+if __name__ == "__main__":
+    main()
