@@ -2,7 +2,8 @@
 # Screenshots of every registered window and dialog and of both views (geometry, reinforcement)
 # of every footing of the sample project, at each screen size, as PNG files:
 #   scripts/capturas.sh [folder]          (default: /tmp/cimbra-capturas)
-# writes <folder>/1280x800/*.png and <folder>/1920x1080/*.png. Uses the build in $CIMBRA_BUILD_DIR
+# writes <folder>/1280x800/*.png and <folder>/1920x1080/*.png, and the controls' review sheets in
+# <folder>/controles/. Uses the build in $CIMBRA_BUILD_DIR
 # (default build/), Qt's offscreen platform (no X server needed) and a fresh temporary data root.
 set -euo pipefail
 
@@ -23,3 +24,17 @@ for pantalla in 1280x800 1920x1080; do
   [ "${estado:-0}" -eq 0 ] || { echo "capturas: falló en $pantalla" >&2; exit 1; }
   echo "$salida/$pantalla: $(ls "$salida/$pantalla" | wc -l) imágenes"
 done
+
+# Every scroll bar of the controls (text box, combo list, vertical and horizontal controls) in
+# every look and state, at 100 % and 200 %: <folder>/controles/barras_<scale>_<owner>.png.
+cmake --build "$build" -j "$(nproc 2>/dev/null || echo 2)" --target test_controls_picture >/dev/null
+mkdir -p "$salida/controles"
+for escala in 100 200; do
+  datos=$(mktemp -d /tmp/cimbra-capturas-datos-XXXXXX)
+  QT_SCALE_FACTOR=$((escala / 100)) CIMBRA_DATA=$datos QT_QPA_PLATFORM=offscreen \
+    CIMBRA_GALERIA_PIEZAS="$salida/controles/barras_$escala" \
+    "$build/tests/test_controls_picture" --gtest_filter='GaleriaPiezasBarra.*' >/dev/null || estado=$?
+  rm -rf "$datos"
+  [ "${estado:-0}" -eq 0 ] || { echo "capturas: falló la hoja de barras al $escala %" >&2; exit 1; }
+done
+echo "$salida/controles: $(ls "$salida/controles" | wc -l) imágenes"

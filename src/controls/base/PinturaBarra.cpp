@@ -42,6 +42,8 @@ class Lienzo {
   QImage img_;
 };
 
+bool EsControl(DuenoBarra d) { return d == DuenoBarra::Control || d == DuenoBarra::Horizontal; }
+
 const char* PalabraTema(int tema) {
   switch (tema) {
     case 0: return "Blue";
@@ -64,6 +66,23 @@ QImage Imagen(const char* pieza, const char* estado, int tema) {
   const char* t = PalabraTema(tema);
   if (!t || !estado) return QImage();
   return ImagenBarra(QStringLiteral("%1_%2_%3").arg(QLatin1String(pieza), QLatin1String(estado), QLatin1String(t)));
+}
+
+// The horizontal bar's pictures lie on their side.
+QImage ImagenH(const QString& nombre) {
+  static QHash<QString, QImage> cache;
+  auto it = cache.find(nombre.toLower());
+  if (it == cache.end()) {
+    const QImage v = ImagenBarra(nombre);
+    it = cache.insert(nombre.toLower(), v.isNull() ? v : Traspuesta(v));
+  }
+  return it.value();
+}
+
+QImage ImagenH(const char* pieza, const char* estado, int tema) {
+  const char* t = PalabraTema(tema);
+  if (!t || !estado) return QImage();
+  return ImagenH(QStringLiteral("%1_%2_%3").arg(QLatin1String(pieza), QLatin1String(estado), QLatin1String(t)));
 }
 
 // The chevron of the custom and flat buttons: nine pixels wide, three thick, its point at
@@ -96,6 +115,20 @@ void ColumnasPalidas(Lienzo& l, uint32_t pale, float escala, int desde = 0, int 
 
 // ----- Windows look: the pictures -----
 
+// A button face: corners and edges kept at their size, the inside stretched.
+void NueveCopias(QImage& d, int W, int H, const QImage& cara) {
+  const int pw = cara.width(), ph = cara.height();
+  CopiarImagen(d, {0, 0, W, H}, cara, {5, 4, pw - 8, ph - 6});
+  CopiarImagen(d, {2, 0, W - 2, 4}, cara, {2, 0, pw - 5, 4});
+  CopiarImagen(d, {2, H - 4, W - 3, 4}, cara, {2, ph - 4, pw - 5, 4});
+  CopiarImagen(d, {0, 2, 4, H - 4}, cara, {0, 2, 4, ph - 4});
+  CopiarImagen(d, {W - 4, 2, 4, H - 4}, cara, {pw - 4, 2, 4, ph - 4});
+  CopiarImagen(d, {0, 0, 4, 4}, cara, {0, 0, 4, 4});
+  CopiarImagen(d, {W - 2, 0, 4, 4}, cara, {pw - 2, 0, 4, 4});
+  CopiarImagen(d, {0, H - 4, 4, 4}, cara, {0, ph - 4, 4, 4});
+  CopiarImagen(d, {W - 3, H - 4, 4, 4}, cara, {pw - 3, ph - 4, 4, 4});
+}
+
 void BotonWindows(Lienzo& l, const EstiloBarra& e, bool arriba, int estado) {
   const int W = l.W(), H = l.H();
   const bool inhabilitado = estado >= PiezaInhabilitada;
@@ -111,15 +144,7 @@ void BotonWindows(Lienzo& l, const EstiloBarra& e, bool arriba, int estado) {
     CopiarImagen(d, {3, H - 3, W, 3}, cara, {3, ph - 3, pw - 6, 3});
     CopiarImagen(d, {W - 4, 0, 4, H}, cara, {pw - 4, 0, 4, ph});
   } else {
-    CopiarImagen(d, {0, 0, W, H}, cara, {5, 4, pw - 8, ph - 6});
-    CopiarImagen(d, {2, 0, W - 2, 4}, cara, {2, 0, pw - 5, 4});
-    CopiarImagen(d, {2, H - 4, W - 3, 4}, cara, {2, ph - 4, pw - 5, 4});
-    CopiarImagen(d, {0, 2, 4, H - 4}, cara, {0, 2, 4, ph - 4});
-    CopiarImagen(d, {W - 4, 2, 4, H - 4}, cara, {pw - 4, 2, 4, ph - 4});
-    CopiarImagen(d, {0, 0, 4, 4}, cara, {0, 0, 4, 4});
-    CopiarImagen(d, {W - 2, 0, 4, 4}, cara, {pw - 2, 0, 4, 4});
-    CopiarImagen(d, {0, H - 4, 4, 4}, cara, {0, ph - 4, 4, 4});
-    CopiarImagen(d, {W - 3, H - 4, 4, 4}, cara, {pw - 3, ph - 4, 4, 4});
+    NueveCopias(d, W, H, cara);
   }
   const QString variante = inhabilitado ? QStringLiteral("Disabled") : e.tema >= 2 ? QStringLiteral("Olive") : QString();
   const QImage flecha = ImagenBarra((arriba ? QStringLiteral("ArrowUP") : QStringLiteral("ArrowDown")) + variante);
@@ -185,9 +210,142 @@ void PulgarWindows(Lienzo& l, const EstiloBarra& e, int estado) {
   if (!g.isNull()) CopiarImagen(d, {(W - g.width()) / 2, (H - g.height()) / 2, g.width(), g.height()}, g, g.rect());
 }
 
+// The horizontal control's pictures, painted on the bar's own (horizontal) surface.
+
+
+// The thumb's frame: corners kept, edges and body stretched. `cuerpo` is the body's source.
+void MarcoPulgarH(QImage& d, int W, int H, const QImage& b, const QRect& cuerpo) {
+  const int pw = b.width(), ph = b.height();
+  CopiarImagen(d, {2, 3, W - 5, H - 6}, b, cuerpo);
+  CopiarImagen(d, {2, 0, W - 5, 3}, b, {3, 0, pw - 6, 3});
+  CopiarImagen(d, {2, H - 3, W - 5, 3}, b, {3, ph - 3, pw - 6, 3});
+  CopiarImagen(d, {0, 3, 2, H - 6}, b, {0, 4, 2, ph - 7});
+  CopiarImagen(d, {W - 3, 3, 3, H - 6}, b, {pw - 3, 4, 3, ph - 7});
+  CopiarImagen(d, {0, 0, 2, 4}, b, {0, 0, 2, 4});
+  CopiarImagen(d, {0, H - 3, 2, 4}, b, {0, ph - 3, 2, 4});
+  CopiarImagen(d, {W - 3, 0, 3, 4}, b, {pw - 3, 0, 3, 4});
+  CopiarImagen(d, {W - 3, H - 3, 3, 4}, b, {pw - 3, ph - 3, 3, 4});
+}
+
+void BotonWindowsH(Lienzo& l, const EstiloBarra& e, bool izquierda, int estado) {
+  const int W = l.W(), H = l.H();
+  QImage& d = l.Imagen();
+  const bool inhabilitado = estado >= PiezaInhabilitada;
+  if (inhabilitado) {
+    const QImage cara = ImagenH(izquierda ? QStringLiteral("Up_Disabled_Blue") : QStringLiteral("Down_Disabled_Blue"));
+    if (cara.isNull()) return;
+    MarcoPulgarH(d, W, H, cara, {2, 3, cara.width() - 5, cara.height() - 6});
+  } else {
+    const QImage cara = ImagenH(izquierda ? "Up" : "Down", PalabraEstado(estado), e.tema);
+    if (cara.isNull()) return;
+    NueveCopias(d, W, H, cara);
+  }
+  const QString variante = inhabilitado ? QStringLiteral("Disabled") : e.tema >= 2 ? QStringLiteral("Olive") : QString();
+  const QImage flecha = ImagenH((izquierda ? QStringLiteral("ArrowUP") : QStringLiteral("ArrowDown")) + variante);
+  if (flecha.isNull()) return;
+  // Each glyph sits a pixel toward its own end.
+  const int x = (W - flecha.width()) / 2 + (izquierda ? -1 : 1);
+  CopiarImagen(d, {x, (H - flecha.height()) / 2, flecha.width(), flecha.height()}, flecha, flecha.rect(), true);
+}
+
+// The track picture kept at its top and bottom two rows, stretched along the bar.
+void FilasPistaH(QImage& d, const QImage& f, int x, int ancho, int H) {
+  const int pw = f.width(), ph = f.height();
+  CopiarImagen(d, {x, 1, ancho, H - 1}, f, {0, 1, pw, ph - 2});
+  CopiarImagen(d, {x, 0, ancho, 2}, f, {0, 0, pw, 2});
+  CopiarImagen(d, {x, H - 2, ancho, 2}, f, {0, ph - 2, pw, 2});
+}
+
+void PistaWindowsH(Lienzo& l, const EstiloBarra& e, const PistaBarra& p) {
+  const int W = l.W(), H = l.H();
+  const QImage f = ImagenH("Fondo", "Normal", e.tema);
+  if (f.isNull()) return;
+  FilasPistaH(l.Imagen(), f, 0, W, H);
+  if (p.pulsada == 0) return;
+  const QImage q = ImagenH("Fondo", "Push", e.tema);
+  if (q.isNull()) return;
+  if (p.pulsada == 1) FilasPistaH(l.Imagen(), q, 0, p.arriba, H);
+  else FilasPistaH(l.Imagen(), q, p.abajo, W, H);
+}
+
+void PulgarWindowsH(Lienzo& l, const EstiloBarra& e, int estado) {
+  const int W = l.W(), H = l.H();
+  const QImage b = ImagenH("Barra", PalabraEstado(estado), e.tema);
+  if (b.isNull()) return;
+  MarcoPulgarH(l.Imagen(), W, H, b, {3, 3, b.width() - 6, b.height() - 6});
+  if (W < e.anchoBarra) return;
+  const QImage g = ImagenH("Centro", PalabraEstado(estado), e.tema);
+  if (!g.isNull()) CopiarImagen(l.Imagen(), {(W - g.width()) / 2, (H - g.height()) / 2, g.width(), g.height()}, g, g.rect());
+}
+
 // ----- Custom look -----
 
+// The custom button's frame as each owner draws it. The text box leaves the up button's top-left
+// pixel open, the list its top-right one, the vertical control both; the horizontal control
+// leaves the bar's outer corners open.
+void MarcoBoton(Lienzo& l, DuenoBarra dueno, bool arriba, uint32_t marco) {
+  const int W = l.W(), H = l.H();
+  if (dueno == DuenoBarra::Horizontal && arriba) {
+    l.Linea(0, 1, 0, H - 1, marco);
+    l.Linea(W - 1, 1, W - 1, H, marco);
+    l.Linea(1, 0, W - 1, 0, marco);
+    l.Linea(0, H - 1, W, H - 1, marco);
+    return;
+  }
+  if (dueno == DuenoBarra::Horizontal) {
+    l.Linea(0, 0, 0, H - 1, marco);
+    l.Linea(W - 1, 0, W - 1, H - 1, marco);
+    l.Linea(0, 0, W - 1, 0, marco);
+    l.Linea(1, H - 1, W - 1, H - 1, marco);
+    return;
+  }
+  if (arriba) {
+    l.Linea(dueno == DuenoBarra::Lista ? 0 : 1, 0, dueno == DuenoBarra::Texto ? W : W - 1, 0, marco);
+    l.Linea(0, H - 1, W, H - 1, marco);
+  } else {
+    l.Linea(0, 0, W, 0, marco);
+    l.Linea(1, H - 1, W - 1, H - 1, marco);
+  }
+  l.Linea(0, 1, 0, H - 1, marco);
+  l.Linea(W - 1, 1, W - 1, H - 1, marco);
+}
+
+// The scroll-bar controls' disabled arrows, from the system's shadow and highlight.
+void BotonInhabilitadoControl(Lienzo& l, const EstiloBarra& e, bool arriba) {
+  const int W = l.W(), H = l.H();
+  const uint32_t marco = ShadeColor(e.sombra, 20, true), cara = ShadeColor(e.luz, -10, true);
+  const float k = 20.0f / static_cast<float>(H);
+  for (int i = 1; i <= H; ++i) l.Linea(0, i, W, i, ShadeColor(cara, -Paso(k, i - 2), true));
+  MarcoBoton(l, e.dueno, arriba, marco);
+  if (e.biselInhabilitado) {
+    const uint32_t bisel = ShadeColor(e.sombra, 40, true);
+    l.Linea(1, H - 2, W - 1, H - 2, bisel);
+    l.Linea(W - 2, 1, W - 2, H - 1, bisel);
+  }
+  if (e.chevronInhabilitado) Chevron(l, arriba, marco);
+}
+
+// The horizontal control's arrows: faces from the first row along the bar (the left arrow) or
+// short of the last (the right arrow), the lit face steeper on a short arrow, the bar's outer
+// corners left open.
+void BotonCustomH(Lienzo& l, const EstiloBarra& e, bool arriba, int s) {
+  const int W = l.W(), H = l.H();
+  const uint32_t base = e.cara;
+  if (s >= PiezaNormal && s <= PiezaPulsada) {
+    const uint32_t b = ShadeColor(base, s == PiezaNormal ? 20 : s == PiezaLuz ? 30 : -10, false);
+    const float k = (s == PiezaLuz ? 20.0f : 50.0f) / static_cast<float>(H);
+    for (int i = 0; i <= (arriba ? H - 1 : H - 2); ++i) l.Linea(0, i, W, i, ShadeColor(b, -Paso(k, i - 2), true));
+  }
+  MarcoBoton(l, e.dueno, arriba, ShadeColor(base, -60, true));
+  const uint32_t bisel = ShadeColor(base, -30, true);
+  l.Linea(W - 2, 1, W - 2, H - 1, bisel);
+  l.Linea(1, H - 2, W - 1, H - 2, bisel);
+  Chevron(l, arriba, e.flecha);
+}
+
 void BotonCustom(Lienzo& l, const EstiloBarra& e, bool arriba, int s) {
+  if (EsControl(e.dueno) && s >= PiezaInhabilitada) return BotonInhabilitadoControl(l, e, arriba);
+  if (e.dueno == DuenoBarra::Horizontal) return BotonCustomH(l, e, arriba, s);
   const int W = l.W(), H = l.H();
   const bool inhabilitado = s >= PiezaInhabilitada;
   const uint32_t base = inhabilitado ? ShadeColor(e.cara, 90, true) : e.cara;
@@ -202,20 +360,7 @@ void BotonCustom(Lienzo& l, const EstiloBarra& e, bool arriba, int s) {
     else break;
     l.Linea(0, i, W, i, c);
   }
-  const uint32_t marco = ShadeColor(base, -60, true);
-  if (arriba) {
-    // The top line leaves the corner the owner's recipe leaves: the text box's left one, the
-    // list's right one, the control's both.
-    const int x1 = e.dueno == DuenoBarra::Lista ? 0 : 1;
-    const int x2 = e.dueno == DuenoBarra::Texto ? W : W - 1;
-    l.Linea(x1, 0, x2, 0, marco);
-    l.Linea(0, H - 1, W, H - 1, marco);
-  } else {
-    l.Linea(0, 0, W, 0, marco);
-    l.Linea(1, H - 1, W - 1, H - 1, marco);
-  }
-  l.Linea(0, 1, 0, H - 1, marco);
-  l.Linea(W - 1, 1, W - 1, H - 1, marco);
+  MarcoBoton(l, e.dueno, arriba, ShadeColor(base, -60, true));
   if (!inhabilitado) {
     const uint32_t sombra = ShadeColor(base, -30, true);
     l.Linea(1, H - 2, W - 1, H - 2, sombra);
@@ -227,7 +372,7 @@ void BotonCustom(Lienzo& l, const EstiloBarra& e, bool arriba, int s) {
 void PulgarCustom(Lienzo& l, const EstiloBarra& e, int s) {
   const int W = l.W(), H = l.H();
   const uint32_t base = e.cara;
-  const int inicio = s == PiezaNormal ? (e.dueno == DuenoBarra::Control ? 10 : 20) : s == PiezaLuz ? 30 : -10;
+  const int inicio = s == PiezaNormal ? (EsControl(e.dueno) ? 10 : 20) : s == PiezaLuz ? 30 : -10;
   const float g = (s == PiezaLuz ? 20.0f : 30.0f) / static_cast<float>(W);
   if (s >= PiezaNormal && s <= PiezaPulsada)
     for (int i = 0; i <= W; ++i) l.Linea(i, 0, i, H, ShadeColor(ShadeColor(base, inicio, false), -Paso(g, i - 2), true));
@@ -247,6 +392,7 @@ void PulgarCustom(Lienzo& l, const EstiloBarra& e, int s) {
 // ----- Flat look -----
 
 void BotonPlano(Lienzo& l, const EstiloBarra& e, bool arriba, int s) {
+  if (EsControl(e.dueno) && s >= PiezaInhabilitada) return BotonInhabilitadoControl(l, e, arriba);
   const int W = l.W(), H = l.H();
   const uint32_t base = e.cara;
   ColumnasPalidas(l, ShadeColor(base, 250, false), 30.0f);
@@ -262,7 +408,8 @@ void BotonPlano(Lienzo& l, const EstiloBarra& e, bool arriba, int s) {
     l.Linea(0, 0, 0, H, borde);
     if (derecha) l.Linea(W - 1, 0, W - 1, H, borde);
   } else {
-    l.Linea(0, 0, 0, H, borde);
+    // The horizontal control's right arrow leaves its top outer line a pixel short.
+    l.Linea(0, 0, 0, e.dueno == DuenoBarra::Horizontal ? H - 1 : H, borde);
     if (derecha) l.Linea(W - 1, 0, W - 1, H, borde);
     l.Linea(0, H - 1, W, H - 1, borde);
   }
@@ -285,13 +432,23 @@ void PulgarPlano(Lienzo& l, const EstiloBarra& e, int s) {
   const uint32_t borde = ShadeColor(base, -60, true), interior = ShadeColor(base, -30, true);
   l.Linea(0, 0, 0, H, borde);
   if (e.dueno != DuenoBarra::Texto) l.Linea(W - 1, 0, W - 1, H, borde);
-  l.Linea(2, 0, W - 2, 0, interior);
-  l.Linea(2, H - 1, W - 2, H - 1, interior);
-  l.Linea(2, 0, 2, H - 1, interior);
-  l.Linea(W - 3, 0, W - 3, H - 1, interior);
+  const bool horizontal = e.dueno == DuenoBarra::Horizontal;
+  if (horizontal) {
+    l.Linea(2, 0, 2, H, interior);
+    l.Linea(W - 3, 0, W - 3, H, interior);
+    l.Linea(2, 0, W - 3, 0, interior);
+    l.Linea(2, H - 1, W - 3, H - 1, interior);
+  } else {
+    l.Linea(2, 0, W - 2, 0, interior);
+    l.Linea(2, H - 1, W - 2, H - 1, interior);
+    l.Linea(2, 0, 2, H - 1, interior);
+    l.Linea(W - 3, 0, W - 3, H - 1, interior);
+  }
   if (H < e.anchoBarra - 2) return;
-  const int gx = (W - 4) / 2, cy = H / 2;
-  for (int k : {-3, -1, 1, 3}) l.Linea(gx, cy + k, gx + 6, cy + k, e.flecha);
+  // The horizontal control's grip lines are seven pixels long, the others six.
+  const int largo = horizontal ? 7 : 6;
+  const int gx = (W - (horizontal ? 6 : 4)) / 2, cy = H / 2;
+  for (int k : {-3, -1, 1, 3}) l.Linea(gx, cy + k, gx + largo, cy + k, e.flecha);
 }
 
 // Custom and flat tracks: pale columns, the pressed part twice as steep, the edges.
@@ -299,7 +456,7 @@ void PistaLineas(Lienzo& l, const EstiloBarra& e, const PistaBarra& p) {
   const int W = l.W(), H = l.H();
   const uint32_t P = e.cara;
   // The control's custom track starts from the colour lightened by 150, the others from 250.
-  const int claro = e.dueno == DuenoBarra::Control && e.aspecto == 1 ? 150 : 250;
+  const int claro = EsControl(e.dueno) && e.aspecto == 1 ? 150 : 250;
   ColumnasPalidas(l, ShadeColor(P, claro, false), 30.0f);
   const uint32_t borde = ShadeColor(P, -60, true);
   uint32_t izquierda = borde;
@@ -314,7 +471,7 @@ void PistaLineas(Lienzo& l, const EstiloBarra& e, const PistaBarra& p) {
 }  // namespace
 
 uint32_t FondoPiezaBarra(DuenoBarra dueno, bool pulgar) {
-  if (dueno == DuenoBarra::Control) return RGBVyr(255, 255, 255);
+  if (EsControl(dueno)) return RGBVyr(255, 255, 255);
   return pulgar ? RGBVyr(192, 192, 255) : RGBVyr(255, 224, 192);
 }
 
@@ -348,6 +505,11 @@ void CopiarImagen(QImage& destino, const QRect& d, const QImage& fuente, const Q
 }
 
 QImage PintarBotonBarra(const EstiloBarra& e, bool arriba, int estado, int W, int H) {
+  if (e.dueno == DuenoBarra::Horizontal && e.aspecto == 0 && W > 0 && H > 0) {
+    Lienzo h(H, W, FondoPiezaBarra(e.dueno, false));
+    BotonWindowsH(h, e, arriba, estado);
+    return Traspuesta(h.Imagen());
+  }
   Lienzo l(W, H, FondoPiezaBarra(e.dueno, false));
   if (W <= 0 || H <= 0) return l.Imagen();
   switch (e.aspecto) {
@@ -360,6 +522,11 @@ QImage PintarBotonBarra(const EstiloBarra& e, bool arriba, int estado, int W, in
 }
 
 QImage PintarPistaBarra(const EstiloBarra& e, const PistaBarra& pista, int W, int H) {
+  if (e.dueno == DuenoBarra::Horizontal && e.aspecto == 0 && W > 0 && H > 0) {
+    Lienzo h(H, W, FondoPiezaBarra(e.dueno, false));
+    PistaWindowsH(h, e, pista);
+    return Traspuesta(h.Imagen());
+  }
   Lienzo l(W, H, FondoPiezaBarra(e.dueno, false));
   if (W <= 0 || H <= 0) return l.Imagen();
   if (e.aspecto == 0) PistaWindows(l, e, pista);
@@ -368,6 +535,11 @@ QImage PintarPistaBarra(const EstiloBarra& e, const PistaBarra& pista, int W, in
 }
 
 QImage PintarPulgarBarra(const EstiloBarra& e, int estado, int W, int H) {
+  if (e.dueno == DuenoBarra::Horizontal && e.aspecto == 0 && W > 0 && H > 0) {
+    Lienzo h(H, W, FondoPiezaBarra(e.dueno, true));
+    PulgarWindowsH(h, e, estado);
+    return Traspuesta(h.Imagen());
+  }
   Lienzo l(W, H, FondoPiezaBarra(e.dueno, true));
   if (W <= 0 || H <= 0) return l.Imagen();
   switch (e.aspecto) {
@@ -377,6 +549,20 @@ QImage PintarPulgarBarra(const EstiloBarra& e, int estado, int W, int H) {
     default: break;
   }
   return l.Imagen();
+}
+
+QImage PistaInhabilitadaControl(const EstiloBarra& e, int W, int H) {
+  Lienzo l(W, H, FondoPiezaBarra(e.dueno, false));
+  if (W > 0 && H > 0) ColumnasPalidas(l, ShadeColor(e.luz, -10, true), 10.0f);
+  return l.Imagen();
+}
+
+void LadosPistaInhabilitada(QImage& pista, const EstiloBarra& e) {
+  const QRgb marco = Qrgb(ShadeColor(e.sombra, 20, true));
+  for (int y = 0; y < pista.height(); ++y) {
+    if (pista.width() > 0) pista.setPixel(0, y, marco);
+    if (pista.width() > 1) pista.setPixel(pista.width() - 1, y, marco);
+  }
 }
 
 QImage Traspuesta(const QImage& imagen) {

@@ -8,7 +8,8 @@
 //   - flat: a pale shading, a filled face, an inner frame and outer lines on the open sides.
 // The three owners draw the same recipes with small differences of their own (which outer lines,
 // which track edges, the thumb's start colour); `DuenoBarra` names the owner. Pieces are painted
-// upright; a horizontal bar paints each piece as the upright piece turned on its diagonal.
+// upright; a horizontal bar shows each piece turned on its diagonal, its own recipes (its pictures
+// lie on their side, its faces start a row earlier) painted so that the turned piece is right.
 #include <QImage>
 #include <QRect>
 #include <QString>
@@ -16,7 +17,8 @@
 
 namespace cimbra {
 
-enum class DuenoBarra { Texto, Lista, Control };
+// The text box's bar, the combo list's, the vertical and the horizontal scroll-bar controls.
+enum class DuenoBarra { Texto, Lista, Control, Horizontal };
 
 struct EstiloBarra {
   DuenoBarra dueno = DuenoBarra::Texto;
@@ -25,7 +27,11 @@ struct EstiloBarra {
   uint32_t cara = 0;          // custom or flat colour (RGB)
   uint32_t flecha = 0;        // its arrow (and flat grip) colour (RGB)
   uint32_t sombra = 0x808080; // the system's button shadow, for the disabled arrows
+  uint32_t luz = 0xFFFFFF;    // the system's button highlight, for the controls' disabled faces
   int anchoBarra = 17;        // the bar's width: a thumb this long gets its grip
+  // The scroll-bar controls' disabled arrows: inner lines only in the custom look, no chevron in
+  // the gradient look.
+  bool biselInhabilitado = true, chevronInhabilitado = true;
 };
 
 // Piece states.
@@ -41,6 +47,11 @@ struct PistaBarra {
 
 // The colour a piece is cleared to before painting: what no step covers shows it.
 uint32_t FondoPiezaBarra(DuenoBarra dueno, bool pulgar);
+
+// The scroll-bar controls' disabled track face (before it is washed grey), and the side lines
+// drawn over it afterwards.
+QImage PistaInhabilitadaControl(const EstiloBarra& e, int W, int H);
+void LadosPistaInhabilitada(QImage& pista, const EstiloBarra& e);
 
 // A bar picture by name, without regard to case ("Up_Normal_Blue"); null when there is none.
 // "Vivo" is the list's word for the lit state. Loaded once and kept.

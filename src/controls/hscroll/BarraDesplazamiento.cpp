@@ -415,37 +415,47 @@ void BarraDesplazamientoVyr::Pintar(QPainter& p) {
   if (apariencia < Windows || apariencia > PictureImage) return;
   const bool plano = apariencia == Flat;
   EstiloBarra e;
-  e.dueno = DuenoBarra::Control;
+  e.dueno = Vertical() ? DuenoBarra::Control : DuenoBarra::Horizontal;
   e.aspecto = apariencia == Windows ? 0 : plano ? 2 : 1;
   e.tema = ValorEntero(QStringLiteral("XPTheme"));
   e.cara = TranslateColor(ValorColor(plano ? QStringLiteral("WinFlatColor") : QStringLiteral("WinCustomColor")));
   e.flecha = TranslateColor(ValorColor(plano ? QStringLiteral("WinFlatArrowColor") : QStringLiteral("WinCustomArrowColor")));
   e.sombra = ColorSistema(ColorSombraBoton);
+  e.luz = ColorSistema(ColorLuzBoton);
   e.anchoBarra = kArrowSize;
+  e.biselInhabilitado = apariencia == Custom;
+  e.chevronInhabilitado = apariencia != Gradient;
   const bool activo = Enabled();
   const int grueso = Grosor();
+  auto girar = [&](const QImage& upright) { return Vertical() ? upright : Traspuesta(upright); };
   auto mostrar = [&](const QRect& r, const QImage& upright) {
-    if (r.width() > 0 && r.height() > 0) p.drawImage(r.topLeft(), Vertical() ? upright : Traspuesta(upright));
+    if (r.width() > 0 && r.height() > 0) p.drawImage(r.topLeft(), girar(upright));
   };
 
   const QRect rp = RectPista();
   const QRect rb = RectBarra();
   PistaBarra pb;
-  pb.deshabilitada = !activo;
   if (pressingFondo_ && activo && barraVisible_) {
     const int ib = (Vertical() ? rb.top() : rb.left()) - inicioPista_;
     const int fb = ib + (Vertical() ? rb.height() : rb.width());
-    pb.pulsada = punteroPista_ < ib ? 1 : 2;
+    // The side of the press, even once the pages have carried the thumb past the pointer.
+    pb.pulsada = repeatKind_ == PaginaMenor ? 1 : repeatKind_ == PaginaMayor ? 2 : punteroPista_ < ib ? 1 : 2;
     pb.arriba = ib;
     pb.abajo = fb;
   }
-  if (apariencia == Gradient || apariencia == PictureImage) {
+  if (!activo && apariencia != Windows) {
+    // The disabled face (or the fill or picture), washed grey, then its outer lines.
+    pista_ = apariencia == Gradient || apariencia == PictureImage
+                 ? ImagenPista(0)
+                 : PistaDeshabilitada(girar(PistaInhabilitadaControl(e, grueso, largoPista_)), -20);
+    QImage upright = Vertical() ? pista_ : Traspuesta(pista_);
+    LadosPistaInhabilitada(upright, e);
+    pista_ = girar(upright);
+  } else if (apariencia == Gradient || apariencia == PictureImage) {
     // Their own fill or picture over the custom track.
     pista_ = ImagenPista(LightenColor(e.cara, 150));
   } else {
-    const QImage upright = PintarPistaBarra(e, pb, grueso, largoPista_);
-    pista_ = Vertical() ? upright : Traspuesta(upright);
-    if (!activo && apariencia != Windows) pista_ = PistaDeshabilitada(pista_, -20);
+    pista_ = girar(PintarPistaBarra(e, pb, grueso, largoPista_));
   }
   if (!pista_.isNull()) p.drawImage(rp.topLeft(), pista_);
 
