@@ -25,16 +25,20 @@ for pantalla in 1280x800 1920x1080; do
   echo "$salida/$pantalla: $(ls "$salida/$pantalla" | wc -l) imágenes"
 done
 
-# Every scroll bar of the controls (text box, combo list, vertical and horizontal controls) in
-# every look and state, at 100 % and 200 %: <folder>/controles/barras_<scale>_<owner>.png.
-cmake --build "$build" -j "$(nproc 2>/dev/null || echo 2)" --target test_controls_picture >/dev/null
+# Every scroll bar of the controls (text box, combo list, vertical and horizontal controls) and
+# every frame look, in every state, at 100 % and 200 %: <folder>/controles/barras_<scale>_<owner>.png
+# and <folder>/controles/marcos_<scale>.png.
+cmake --build "$build" -j "$(nproc 2>/dev/null || echo 2)" --target test_controls_picture test_controls_frame >/dev/null
 mkdir -p "$salida/controles"
 for escala in 100 200; do
   datos=$(mktemp -d /tmp/cimbra-capturas-datos-XXXXXX)
-  QT_SCALE_FACTOR=$((escala / 100)) CIMBRA_DATA=$datos QT_QPA_PLATFORM=offscreen \
-    CIMBRA_GALERIA_PIEZAS="$salida/controles/barras_$escala" \
+  export QT_SCALE_FACTOR=$((escala / 100)) CIMBRA_DATA=$datos QT_QPA_PLATFORM=offscreen
+  CIMBRA_GALERIA_PIEZAS="$salida/controles/barras_$escala" \
     "$build/tests/test_controls_picture" --gtest_filter='GaleriaPiezasBarra.*' >/dev/null || estado=$?
+  CIMBRA_GALERIA="$salida/controles/marcos_$escala.png" \
+    "$build/tests/test_controls_frame" --gtest_filter='Galeria.*' >/dev/null || estado=$?
+  unset QT_SCALE_FACTOR CIMBRA_DATA
   rm -rf "$datos"
-  [ "${estado:-0}" -eq 0 ] || { echo "capturas: falló la hoja de barras al $escala %" >&2; exit 1; }
+  [ "${estado:-0}" -eq 0 ] || { echo "capturas: fallaron las hojas de controles al $escala %" >&2; exit 1; }
 done
 echo "$salida/controles: $(ls "$salida/controles" | wc -l) imágenes"

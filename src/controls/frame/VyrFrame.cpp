@@ -11,6 +11,7 @@
 #include <cmath>
 #include <limits>
 
+#include "controls/base/Fuentes.h"
 #include "controls/base/PaginaPropiedades.h"
 #include "controls/base/Twips.h"
 
@@ -19,6 +20,99 @@ namespace cimbra {
 namespace {
 
 int N(double x) { return static_cast<int>(std::nearbyint(x)); }
+
+// A texture as one tile: a picture with alpha is first laid on the mask colour.
+struct Tesela {
+  QImage imagen;  // keyed: the mask colour transparent when a mask is used
+  int tw = 0, th = 0;
+  bool conMascara = false;
+
+  Tesela(const QPixmap& textura, bool mascara, uint32_t colorMascara) : conMascara(mascara) {
+    QImage i = textura.toImage();
+    if (i.hasAlphaChannel()) {
+      QImage fondo(i.size(), QImage::Format_RGB32);
+      fondo.fill(ColorQt(colorMascara));
+      QPainter q(&fondo);
+      q.drawImage(0, 0, i);
+      q.end();
+      i = fondo;
+    }
+    tw = i.width();
+    th = i.height();
+    imagen = ConClaveTransparente(i, mascara ? int64_t{colorMascara} : int64_t{-1});
+  }
+  // Part of the tile from its top-left corner, of the destination's size.
+  void Recortada(QPainter& p, int x, int y, int w, int h) const {
+    if (w > 0 && h > 0) p.drawImage(QPoint(x, y), imagen, QRect(0, 0, std::min(w, tw), std::min(h, th)));
+  }
+  // The whole tile squeezed into the destination.
+  void Apretada(QPainter& p, int x, int y, int w, int h) const {
+    if (w > 0 && h > 0) p.drawImage(QRect(x, y, w, h), imagen);
+  }
+  // The whole tile stretched smoothly over the destination, with no mask.
+  void Estirada(QPainter& p, int x, int y, int w, int h, const QPixmap& textura) const {
+    if (w <= 0 || h <= 0) return;
+    p.save();
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawPixmap(QRect(x, y, w, h), textura);
+    p.restore();
+  }
+};
+
+// The body's texture. At the top the tiles start half-way down the caption band and go on below
+// the content's half height; at the bottom each column stops 3 pixels past the middle of the band,
+// and without the mask every tile after the first is drawn 3 pixels above its slot.
+void TexturaCuerpo(QPainter& p, const Tesela& t, const QPixmap& textura, bool estirada, bool arriba, int W, int H,
+                   double A, int bordeBanda) {
+  const double c = A / 2;
+  if (estirada) {
+    if (arriba) t.Estirada(p, 0, N(c), W, H, textura);
+    else t.Estirada(p, 0, 0, W, N(H - c), textura);
+    return;
+  }
+  if (t.tw <= 0 || t.th <= 0) return;
+  const int cols = W / t.tw, filas = N(H - c) / t.th;
+  const int e = static_cast<int16_t>(N(H - (A + 6) / 2));
+  for (int n = 1; n <= cols + 1; ++n) {
+    const int x = (n - 1) * t.tw;
+    if (arriba) {
+      t.Recortada(p, x, N(bordeBanda / 2.0), t.tw, t.th);
+      for (int k = 0; k < filas; ++k) t.Recortada(p, x, N(c + t.th) + k * t.th, t.tw, t.th);
+    } else {
+      t.Recortada(p, x, 0, t.tw, e < t.th ? e + 3 : t.th);
+      for (int k = 1; k <= filas; ++k) {
+        const int g = k * t.th;
+        const int alto = g + t.th < e ? t.th : e - g + 3;
+        t.Recortada(p, x, t.conMascara ? g : g - 3, t.tw, alto);
+      }
+    }
+  }
+}
+
+// The caption band's texture, A + 6 high, between the band's distances from the borders. Without
+// the mask the first row is squeezed, and at the bottom it starts 6 pixels above the band.
+void TexturaBanda(QPainter& p, const Tesela& t, const QPixmap& textura, bool estirada, bool arriba, int W, int H,
+                  double A, int CDB) {
+  const int Bt = N(A + 6);
+  const int cw = static_cast<int16_t>(N(W - 2.0 * CDB));
+  if (estirada) {
+    t.Estirada(p, CDB, arriba ? 0 : N(H - Bt), cw, Bt, textura);
+    return;
+  }
+  if (t.tw <= 0 || t.th <= 0) return;
+  const int filas = Bt / t.th;
+  const int dh = Bt < t.th ? Bt : t.th;
+  for (int e = 0; e < cw; e += t.tw) {
+    const int x = CDB + e, dw = std::min(t.tw, cw - e);
+    if (t.conMascara) t.Recortada(p, x, arriba ? 0 : N(H - Bt), dw, dh);
+    else if (arriba) t.Apretada(p, x, 0, dw, dh);
+    else t.Apretada(p, x, N(H - Bt - 6.0), dw, dh + 6);
+    for (int k = 1; k <= filas; ++k) {
+      const int r = k * t.th;
+      t.Recortada(p, x, arriba ? r : N(r + H - Bt), dw, r + t.th < Bt ? t.th : Bt - r);
+    }
+  }
+}
 
 }  // namespace
 
@@ -630,9 +724,8 @@ void VyrFrame::DrawFrameCustom(QPainter& p, int W, int H, double C) {
   const QPixmap texturaCuerpo = qvariant_cast<QPixmap>(Valor(QStringLiteral("CustomTextureFrame")));
   const QPixmap texturaBanda = qvariant_cast<QPixmap>(Valor(QStringLiteral("CustomTextureCaption")));
   const int pos = ValorEntero(QStringLiteral("CustomPosition"));
-  const int64_t claveTextura = ValorLogico(QStringLiteral("CustomTextureUseMask"))
-                                   ? int64_t{TranslateColor(ValorColor(QStringLiteral("PictureMask")))}
-                                   : int64_t{-1};
+  const uint32_t mascara = TranslateColor(ValorColor(QStringLiteral("PictureMask")));
+  const int64_t claveTextura = ValorLogico(QStringLiteral("CustomTextureUseMask")) ? int64_t{mascara} : int64_t{-1};
   auto sombreado = [&](uint32_t base, int N_, int desde, auto linea) {
     if (N_ <= 0) return;
     for (int k = desde; k <= N_; ++k) linea(k, ShadeColor(base, N(-(25.0 / N_) * k), true));
@@ -640,9 +733,9 @@ void VyrFrame::DrawFrameCustom(QPainter& p, int W, int H, double C) {
   auto cuerpo = [&] {
     if (opcionCuerpo <= 0) {
       if (!texturaCuerpo.isNull())
-        Mosaico(p, QRect(CBW, pos == 0 ? N(B / 2.0) : 0, W - 2 * CBW, H - CBW),
-                ConClaveTransparente(texturaCuerpo.toImage(), claveTextura),
-                ValorEntero(QStringLiteral("CustomTextureFrameStyle")) == 1);
+        TexturaCuerpo(p, Tesela(texturaCuerpo, claveTextura >= 0, mascara), texturaCuerpo,
+                      ValorEntero(QStringLiteral("CustomTextureFrameStyle")) == 1, pos == 0, W, H, std::max<double>(A, CCH),
+                      captionRect_.bottom() + 1);
     } else if (opcionCuerpo <= 2) {
       DrawFrameGradient(p, W, H);
     } else if (opcionCuerpo == 3) {
@@ -654,11 +747,9 @@ void VyrFrame::DrawFrameCustom(QPainter& p, int W, int H, double C) {
   };
   auto banda = [&] {
     if (opcionBanda <= 0) {
-      if (!texturaBanda.isNull()) {
-        const QRect r = pos == 0 ? QRect(CDB, 0, W - 2 * CDB, B) : QRect(CDB, N(H - (B + 6.0)), W - 2 * CDB, B + 6);
-        Mosaico(p, r, ConClaveTransparente(texturaBanda.toImage(), claveTextura),
-                ValorEntero(QStringLiteral("CustomTextureCaptionStyle")) == 1);
-      }
+      if (!texturaBanda.isNull())
+        TexturaBanda(p, Tesela(texturaBanda, claveTextura >= 0, mascara), texturaBanda,
+                     ValorEntero(QStringLiteral("CustomTextureCaptionStyle")) == 1, pos == 0, W, H, A, CDB);
     } else if (opcionBanda <= 2) {
       DrawCaptionGradient(p, W, H);
     } else if (opcionBanda == 3) {
@@ -800,30 +891,96 @@ void VyrFrame::DrawCaptionStandard(QPainter& p, int estilo) {
                           8,      SH - tw - 8, (SH - tw + 8) / 2, SH - 8, tw + 8, (SH + tw + 8) / 2};
     y = t[fila];
   }
-  // A picture at the start of a left-aligned caption moves the text on past it.
-  if (al == LeftCaptionAlignment && izq && !Picture().isNull()) {
-    const bool haciaArriba = pos == 2 || pos == 5;
-    y += haciaArriba ? -(PW + 2) : (PW + 2);
+  // Along an edge the flat caption takes the 3-D passes too, their second pass in the shadow colour.
+  if (estilo == FlatAppearance) {
+    const uint32_t luz = activo ? TranslateColor(ValorColor(QStringLiteral("Caption3DHighLight"))) : 0x00FFFFFFu;
+    const uint32_t sombra = activo ? TranslateColor(ValorColor(QStringLiteral("Caption3DShadow"))) : SysShadow;
+    const int d = ValorEntero(QStringLiteral("Caption3DOffset"));
+    pasadas = PasadasRelieve(ValorEntero(QStringLiteral("Caption3DStyle")), d, luz, sombra, sombra, d, conTexto);
   }
   const double x = pos <= 3 ? 0 : SW;
-  DrawCaptionRotated(p, x, y, (pos == 2 || pos == 5) ? 900 : -900, frente, conTexto ? pasadas : std::vector<PasadaTexto>{});
+  DrawCaptionRotated(p, x, y, (pos == 2 || pos == 5) ? 900 : -900, frente, pasadas, conTexto);
+}
+
+// The rotated font: "MS Sans Serif" and "MS Serif" turn to Arial (the mapped face of the first
+// stands for both here, its name being gone once mapped), the size as the character height of
+// the font's points at 15 twips per pixel.
+QFont VyrFrame::FuenteGirada() const {
+  QFont f = font();
+  const QString cara = f.family().toUpper();
+  if (cara == QLatin1String("MS SANS SERIF") || cara == QLatin1String("MS SERIF") ||
+      f.family() == FamiliaFuente(QStringLiteral("MS Sans Serif")))
+    f.setFamily(FamiliaFuente(QStringLiteral("Arial")));
+  const int alto = static_cast<int>(std::nearbyint(PuntosFuente(font()) * -20.0)) / 15;
+  if (alto < 0) f.setPixelSize(-alto);
+  return f;
 }
 
 void VyrFrame::DrawCaptionRotated(QPainter& p, double x, double y, int escapement, uint32_t frente,
-                                  const std::vector<PasadaTexto>& pasadas) {
-  const double tw = TW();
-  const int alto = A;
+                                  const std::vector<PasadaTexto>& pasadas, bool conTexto) {
+  const int pos = ValorEntero(QStringLiteral("CaptionPosition")), al = ValorEntero(QStringLiteral("CaptionAlignment"));
+  const int estilo = ValorEntero(QStringLiteral("Appearance"));
+  if (pos < 2 || pos > 5 || estilo < WindowsAppearance || estilo > FlatAppearance) return;
+  const QFont girada = FuenteGirada();
+  const QFontMetricsF m(girada);
+  const double th = m.height(), tw = N(m.horizontalAdvance(Caption())), SW = width();
+  const bool conImagen = !Picture().isNull();
+  // The band across the edge: the text's height, or the picture's frame when that is wider.
+  const double B = conImagen && th <= PW ? PW : N(th);
+  const double P = conImagen ? PictureHeight : 0;
+  const int r = pos == 2 || pos == 5 ? -1 : 1;
+  const bool izq = ValorEntero(QStringLiteral("PictureAlignment")) == 0;
+  double y0 = y;
+  if (al == LeftCaptionAlignment && izq) y0 = y + r * P;
+  else if (al == 1 && !izq) y0 = y - r * P;
   const uint32_t fondo = TranslateColor(ValorColor(QStringLiteral("BackColor")));
-  const bool arriba = escapement > 0;
-  // The band across the edge: from the edge inward by the caption height.
-  const double bandaX = x <= 0 ? 0 : x - alto;
-  const double desde = arriba ? y - tw : y, hasta = arriba ? y : y + tw;
-  CajaLlena(p, N(bandaX), N(desde), N(bandaX + alto - 1), N(hasta), fondo);
+  const bool windows = estilo == WindowsAppearance;
+  double ox = 0, x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  switch (pos) {
+    case 2:
+      ox = B / 2 - th / 2;
+      if (windows) {
+        x1 = 0, y1 = y0 - tw, x2 = B - 1, y2 = y0;
+      } else {
+        const double yb = izq ? y0 : y0 + 1;
+        x1 = x, y1 = yb - tw, x2 = x + B - 1, y2 = yb;
+      }
+      break;
+    case 3:
+      ox = B / 2 + th / 2 + (windows ? 1 : 0);
+      x1 = 0, y1 = y0, x2 = B - 1, y2 = y0 + tw;
+      break;
+    case 4:
+      ox = SW - B / 2 + th / 2;
+      x1 = SW - B, y1 = y0, x2 = windows ? SW : SW - 1, y2 = y0 + tw;
+      break;
+    default:
+      ox = SW - B / 2 - th / 2 - (windows && al == LeftCaptionAlignment && izq ? 1 : 0);
+      x1 = SW - B, y1 = y0 - tw, x2 = SW, y2 = y0;
+      break;
+  }
+  if (windows && (al < 0 || al > 2)) return;
+  CajaLlena(p, N(x1), N(y1), N(x2), N(y2), fondo);
+  if (!conTexto) return;
+  // Each pass moves in the surface's own directions; at position 3 a pass back by (-d, -d) goes
+  // back one pixel across the edge instead.
+  const int d = ValorEntero(QStringLiteral("Caption3DOffset"));
+  std::vector<PasadaTexto> todas = windows ? std::vector<PasadaTexto>{} : pasadas;
+  if (pos == 3)
+    for (PasadaTexto& s : todas)
+      if (s.dx == -d && s.dy == -d) s.dx = -1;
+  todas.push_back({0, 0, frente});
   p.save();
-  p.translate(arriba ? bandaX : bandaX + alto, y);
-  p.rotate(arriba ? -90 : 90);
-  const QRect r(0, 0, N(tw) + 1, alto);
-  TextoEnPasadas(p, Caption(), r, DT_SINGLELINE | DT_VCENTER, pasadas, frente);
+  p.setFont(girada);
+  for (const PasadaTexto& s : todas) {
+    p.save();
+    p.translate(N(ox) + s.dx, N(y0) + s.dy);
+    p.rotate(escapement > 0 ? -90 : 90);
+    QRect celda(0, 0, static_cast<int>(tw) + 1, static_cast<int>(std::ceil(th)));
+    p.setPen(ColorQt(s.color));
+    DrawTextVyr(p, Caption(), celda, DT_SINGLELINE);
+    p.restore();
+  }
   p.restore();
 }
 

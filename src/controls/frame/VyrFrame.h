@@ -100,8 +100,11 @@ class VyrFrame : public ControlVyr, public MiembrosFuenteVyr {
   void DrawCaption3D(QPainter& p);
   void DrawCaptionFlat(QPainter& p);
   void DrawCaptionStandard(QPainter& p, int estilo);
+  // A caption along an edge: `y` where it begins before the picture's room, `pasadas` the effect
+  // passes before the text in `frente`; without `conTexto` only the gap box.
   void DrawCaptionRotated(QPainter& p, double x, double y, int escapement, uint32_t frente,
-                          const std::vector<PasadaTexto>& pasadas);
+                          const std::vector<PasadaTexto>& pasadas, bool conTexto);
+  QFont FuenteGirada() const;
   void DrawCaptionCustom(QPainter& p);
   void DrawCaptionVyr(QPainter& p);
   void DrawPicture(QPainter& p);

@@ -11,6 +11,7 @@
 #include <QPalette>
 #include <QString>
 #include <QWidget>
+#include <algorithm>
 #include <vector>
 
 #include "platform/drawing/ColorQt.h"
@@ -27,17 +28,25 @@ class Galeria {
   void Agregar(const QString& titulo, const QImage& imagen) { celdas_.push_back({titulo, imagen}); }
   // A cell picturing `forma` as it is now, titled "<nombre> · <estado>".
   void AgregarEstado(const QString& nombre, const char* estado, QWidget* forma);
+  // At a screen scale above 1 (QT_SCALE_FACTOR) the cells grow with it and keep every pixel.
   QImage Componer(int columnas, int anchoCelda = 240, int altoCelda = 130) const {
+    const int k = std::max(1, static_cast<int>(qApp ? qApp->devicePixelRatio() : 1.0));
+    anchoCelda *= k;
+    altoCelda *= k;
     const int filas = (static_cast<int>(celdas_.size()) + columnas - 1) / columnas;
     QImage hoja(columnas * anchoCelda, filas * altoCelda, QImage::Format_RGB32);
     hoja.fill(QColor(250, 250, 250));
     QPainter p(&hoja);
-    p.setFont(QFont(QStringLiteral("DejaVu Sans"), 7));
+    QFont letra(QStringLiteral("DejaVu Sans"));
+    letra.setPixelSize(9 * k);
+    p.setFont(letra);
     for (int i = 0; i < static_cast<int>(celdas_.size()); ++i) {
       const int x = (i % columnas) * anchoCelda, y = (i / columnas) * altoCelda;
       p.setPen(Qt::black);
-      p.drawText(QRect(x + 4, y + 2, anchoCelda - 8, 14), Qt::AlignLeft | Qt::AlignVCenter, celdas_[i].titulo);
-      p.drawImage(x + 8, y + 18, celdas_[i].imagen);
+      p.drawText(QRect(x + 4 * k, y + 2 * k, anchoCelda - 8 * k, 14 * k), Qt::AlignLeft | Qt::AlignVCenter, celdas_[i].titulo);
+      QImage imagen = celdas_[i].imagen;
+      imagen.setDevicePixelRatio(1);
+      p.drawImage(x + 8 * k, y + 18 * k, imagen);
     }
     return hoja;
   }

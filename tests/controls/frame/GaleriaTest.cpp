@@ -64,6 +64,15 @@ void Estados(Galeria& g, const QString& nombre, F crear) {
   }
 }
 
+// A new frame 220 x 100 on a cell's form.
+VyrFrame* MarcoGaleria(QWidget& forma) {
+  forma.resize(230, 110);
+  auto* f = new VyrFrame(&forma);
+  f->InitProperties();
+  f->setGeometry(5, 5, 220, 100);
+  return f;
+}
+
 TEST(Galeria, TodosLosAspectosDeLosTresControles) {
   Galeria g;
   const char* marcos[] = {"Windows", "3D", "Flat", "Custom", "Vyr"};
@@ -71,10 +80,7 @@ TEST(Galeria, TodosLosAspectosDeLosTresControles) {
     for (int pos : {0, 1, 2, 4}) {
       if (a >= 3 && pos > 1) continue;
       QWidget forma;
-      forma.resize(230, 110);
-      auto* f = new VyrFrame(&forma);
-      f->InitProperties();
-      f->setGeometry(5, 5, 220, 100);
+      auto* f = MarcoGaleria(forma);
       f->FijarPropiedad(QStringLiteral("Appearance"), a);
       f->FijarPropiedad(QStringLiteral("CaptionPosition"), pos);
       f->FijarPropiedad(QStringLiteral("CustomPosition"), pos);
@@ -85,12 +91,64 @@ TEST(Galeria, TodosLosAspectosDeLosTresControles) {
       g.Agregar(QStringLiteral("VyrFrame %1, lado %2").arg(QString::fromLatin1(marcos[a])).arg(pos), FotoGaleria(&forma));
     }
   }
+  // Captions along the edges in every position, with the 3-D passes of the 3D and Flat looks.
+  for (int a = 0; a <= 2; ++a) {
+    for (int pos = 2; pos <= 5; ++pos) {
+      QWidget forma;
+      auto* f = MarcoGaleria(forma);
+      f->FijarPropiedad(QStringLiteral("Appearance"), a);
+      f->FijarPropiedad(QStringLiteral("CaptionPosition"), pos);
+      f->FijarPropiedad(QStringLiteral("CaptionAlignment"), pos % 3);
+      f->FijarPropiedad(QStringLiteral("Caption3DStyle"), 4);
+      f->FijarPropiedad(QStringLiteral("Caption3DHighLight"), RGBVyr(255, 255, 255));
+      f->FijarPropiedad(QStringLiteral("Caption3DShadow"), RGBVyr(128, 128, 128));
+      f->SetCaption(QStringLiteral("Zapata Z-1"));
+      f->SetPicture(TiraGaleria());
+      f->FijarPropiedad(QStringLiteral("PictureFrames"), 4);
+      forma.show();
+      g.Agregar(QStringLiteral("VyrFrame %1, lado %2, alineación %3, relieve").arg(QString::fromLatin1(marcos[a])).arg(pos).arg(pos % 3),
+                FotoGaleria(&forma));
+    }
+  }
+  // Textures of the custom look: tiled and stretched, caption at the top and at the bottom, with
+  // and without the mask colour (magenta dots).
+  {
+    QImage teja(24, 14, QImage::Format_RGB32);
+    QPainter q(&teja);
+    q.fillRect(teja.rect(), QColor(214, 196, 160));
+    q.setPen(QColor(150, 120, 80));
+    q.drawLine(0, 6, 23, 6);
+    q.drawLine(0, 13, 23, 13);
+    q.drawLine(11, 0, 11, 6);
+    q.drawLine(23, 7, 23, 13);
+    q.fillRect(4, 2, 2, 2, QColor(255, 0, 255));
+    q.end();
+    for (int caso = 0; caso < 8; ++caso) {
+      const int pos = caso % 2, estirada = (caso / 2) % 2, mascara = caso / 4;
+      QWidget forma;
+      auto* f = MarcoGaleria(forma);
+      f->FijarPropiedad(QStringLiteral("Appearance"), 3);
+      f->FijarPropiedad(QStringLiteral("CustomPosition"), pos);
+      f->FijarPropiedad(QStringLiteral("CustomFrameOption"), 0);
+      f->FijarPropiedad(QStringLiteral("CustomCaptionOption"), 0);
+      f->FijarPropiedad(QStringLiteral("CustomTextureFrame"), QPixmap::fromImage(teja));
+      f->FijarPropiedad(QStringLiteral("CustomTextureCaption"), QPixmap::fromImage(teja));
+      f->FijarPropiedad(QStringLiteral("CustomTextureFrameStyle"), estirada);
+      f->FijarPropiedad(QStringLiteral("CustomTextureCaptionStyle"), estirada);
+      f->FijarPropiedad(QStringLiteral("CustomTextureUseMask"), mascara == 1);
+      f->FijarPropiedad(QStringLiteral("PictureMask"), RGBVyr(255, 0, 255));
+      f->SetCaption(QStringLiteral("Muro M-1"));
+      forma.show();
+      g.Agregar(QStringLiteral("VyrFrame Custom, textura %1, %2%3")
+                    .arg(estirada ? QStringLiteral("estirada") : QStringLiteral("en mosaico"),
+                         pos == 0 ? QStringLiteral("arriba") : QStringLiteral("abajo"),
+                         mascara ? QStringLiteral(", máscara") : QString()),
+                FotoGaleria(&forma));
+    }
+  }
   {
     QWidget forma;
-    forma.resize(230, 110);
-    auto* f = new VyrFrame(&forma);
-    f->InitProperties();
-    f->setGeometry(5, 5, 220, 100);
+    auto* f = MarcoGaleria(forma);
     f->FijarPropiedad(QStringLiteral("Appearance"), 4);
     f->FijarPropiedad(QStringLiteral("VyrBackStyle"), 1);
     f->FijarPropiedad(QStringLiteral("VyrShadow"), true);

@@ -333,13 +333,14 @@ TEST(VyrFrame, AspectoCustom) {
   textura.fill(QColor(0, 128, 0));
   textura.setPixelColor(5, 5, QColor(255, 0, 255));
   t.Fijar("CustomTextureFrame", QPixmap::fromImage(textura));
-  // Tiles start at the body's border, from half the band down; the band covers their top.
-  int y = N(B / 2.0) + 5;
+  // Tiles start at the surface's left edge; below the first row, half the band down, the rows
+  // start at half the content's height (at least the caption height 16) plus a tile.
+  int y = N(std::max(N(th), 16) / 2.0 + 10) + 5;
   while (y <= B + 1) y += 10;
   EXPECT_EQ(t(31, y + 1), QColor(0, 128, 0)) << "tiles cover the body";
-  EXPECT_EQ(t(1 + 5, y), QColor(255, 0, 255));
+  EXPECT_EQ(t(5, y), QColor(255, 0, 255));
   t.Fijar("CustomTextureUseMask", true);
-  EXPECT_EQ(t(1 + 5, y), Rgb(ColorSistema(ColorCaraBoton))) << "the mask colour lets the back colour through";
+  EXPECT_EQ(t(5, y), Rgb(ColorSistema(ColorCaraBoton))) << "the mask colour lets the back colour through";
 }
 
 TEST(VyrFrame, AspectoVyr) {
@@ -844,6 +845,110 @@ TEST(VyrFrame, MiembrosDeFuenteYPuntero) {
   ASSERT_TRUE(g.ReadProperties(bolsa));
   EXPECT_EQ(g.cursor().shape(), Qt::WaitCursor) << "a stored pointer shows after loading";
   EXPECT_TRUE(g.FontItalic());
+}
+
+}  // namespace
+}  // namespace cimbra
+
+namespace cimbra {
+namespace {
+
+// A texture whose every pixel tells its place: red 20 per row, green 20 per column.
+QPixmap TexturaNumerada() {
+  QImage t(10, 10, QImage::Format_RGB32);
+  for (int y = 0; y < 10; ++y)
+    for (int x = 0; x < 10; ++x) t.setPixelColor(x, y, QColor(20 * y, 20 * x, 50));
+  return QPixmap::fromImage(t);
+}
+QColor Texel(int x, int y) { return QColor(20 * y, 20 * x, 50); }
+
+TEST(VyrFrame, TexturasEnMosaicoDesdeCeroYSolapadas) {
+  // The body at the bottom position without the mask: tiles from x = 0, the first at y = 0, each
+  // next one 3 pixels above its slot, so it covers the last 3 rows of the one before.
+  MarcoPrueba m(VyrFrame::CustomAppearance, 120, 80, QStringLiteral(" "));
+  m.Fijar("CustomPosition", 1);
+  m.Fijar("CustomTextureFrame", TexturaNumerada());
+  EXPECT_EQ(m(3, 1), Texel(3, 1));
+  EXPECT_EQ(m(13, 2), Texel(3, 2)) << "columns every 10 pixels from 0";
+  EXPECT_EQ(m(5, 6), Texel(5, 6));
+  EXPECT_EQ(m(5, 7), Texel(5, 0)) << "the second tile starts at 10 - 3";
+  EXPECT_EQ(m(5, 16), Texel(5, 9));
+  EXPECT_EQ(m(5, 17), Texel(5, 0));
+  // With the mask each tile keeps its slot.
+  m.Fijar("CustomTextureUseMask", true);
+  m.Fijar("PictureMask", RGBVyr(1, 2, 3));
+  EXPECT_EQ(m(5, 9), Texel(5, 9));
+  EXPECT_EQ(m(5, 10), Texel(5, 0));
+
+  // The caption band at the bottom without the mask: its first row squeezed into the tile's width
+  // and 6 pixels more than the tile's height, from 6 pixels above the band; the next rows cropped.
+  MarcoPrueba b(VyrFrame::CustomAppearance, 120, 80, QStringLiteral("Datos"));
+  b.Fijar("CustomCaptionAlignment", 1);
+  b.Fijar("CustomPosition", 1);
+  b.Fijar("CustomCaptionOption", 0);
+  b.Fijar("CustomTextureCaption", TexturaNumerada());
+  const int Bt = N(AltoLinea(b.f)) + 6;
+  const int y0 = N(80 - Bt - 6.0);
+  EXPECT_EQ(b(3, y0 + 1), Texel(3, 0));
+  EXPECT_EQ(b(3, y0 + 15), Texel(3, 9)) << "16 rows show the tile's 10";
+  EXPECT_EQ(b(13, N(10.0 + 80 - Bt) + 1), Texel(3, 1));
+}
+
+TEST(VyrFrame, LeyendaGiradaDejaSitioALaImagenYLlevaPasadas) {
+  // Windows look, Left To Up, left-aligned: the text ends (its first letter) at SH - 8 without a
+  // picture and a picture's height further up with one.
+  auto filaMasBaja = [](const VyrFrame& f, int hasta) {
+    int y = -1;
+    for (int j = 0; j < f.height(); ++j)
+      for (int i = 0; i < hasta; ++i) {
+        const QColor c = Pixel(f, i, j);
+        if (c.red() > 150 && c.green() < 90 && c.blue() < 90) y = j;
+      }
+    return y;
+  };
+  MarcoPrueba m(VyrFrame::WindowsAppearance, 120, 200, QStringLiteral("Zapata"));
+  m.Fijar("CaptionPosition", 2);
+  m.Fijar("WinForeColor", RGBVyr(255, 0, 0));
+  const int sinImagen = filaMasBaja(m.f, 40);
+  EXPECT_LE(sinImagen, 192);
+  EXPECT_GE(sinImagen, 188);
+  QImage imagen(30, 50, QImage::Format_RGB32);
+  imagen.fill(QColor(0, 160, 0));
+  m.f.SetPicture(QPixmap::fromImage(imagen));
+  const int conImagen = filaMasBaja(m.f, 40);
+  EXPECT_EQ(conImagen, sinImagen - 50) << "the picture's height, not its width";
+
+  // Flat look, Left To Down, Raised: the highlight pass goes back one pixel across the edge and d
+  // pixels along it, ahead of the text.
+  MarcoPrueba p(VyrFrame::FlatAppearance, 120, 200, QStringLiteral("Zapata"));
+  QFont sinSuavizado = p.f.font();
+  sinSuavizado.setStyleStrategy(QFont::NoAntialias);
+  p.f.setFont(sinSuavizado);
+  p.Fijar("CaptionPosition", 3);
+  // A picture frame 60 wide (and one pixel high, so that it hides nothing) widens the band, so the
+  // passes stay clear of the edge.
+  QImage ancha(60, 1, QImage::Format_RGB32);
+  ancha.fill(QColor(0, 160, 0));
+  p.f.SetPicture(QPixmap::fromImage(ancha));
+  p.Fijar("Caption3DStyle", 2);
+  p.Fijar("Caption3DOffset", 7);
+  p.Fijar("Caption3DHighLight", RGBVyr(255, 0, 0));
+  p.Fijar("ForeColor", RGBVyr(0, 0, 255));
+  auto extremos = [&p](bool rojo) {
+    QRect r;
+    for (int j = 0; j < 200; ++j)
+      for (int i = 0; i < 70; ++i) {
+        const QColor c = p(i, j);
+        const bool es = rojo ? c == QColor(255, 0, 0) : c == QColor(0, 0, 255);
+        if (es) r |= QRect(i, j, 1, 1);
+      }
+    return r;
+  };
+  const QRect luz = extremos(true), texto = extremos(false);
+  ASSERT_FALSE(luz.isEmpty()) << "the flat caption draws its 3-D passes along an edge";
+  ASSERT_FALSE(texto.isEmpty());
+  EXPECT_EQ(luz.top(), texto.top() - 7);
+  EXPECT_EQ(luz.left(), texto.left() - 1);
 }
 
 }  // namespace

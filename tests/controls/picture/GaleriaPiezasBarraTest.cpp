@@ -40,14 +40,14 @@ class Hoja {
     for (const Celda& c : g_.Celdas()) EXPECT_TRUE(Galeria::Pintada(c.imagen)) << c.titulo.toStdString();
     const QByteArray base = qgetenv("CIMBRA_GALERIA_PIEZAS");
     if (base.isEmpty()) return;
-    const qreal escala = qApp->devicePixelRatio();
+    const int k = std::max(1, static_cast<int>(qApp->devicePixelRatio()));
     int ancho = 0, alto = 0;
     for (const Celda& c : g_.Celdas()) {
-      ancho = std::max(ancho, c.imagen.width());
-      alto = std::max(alto, c.imagen.height());
+      ancho = std::max(ancho, c.imagen.width() / k);
+      alto = std::max(alto, c.imagen.height() / k);
     }
     const QString archivo = QString::fromLocal8Bit(base) + QLatin1Char('_') + QLatin1String(dueno) + QStringLiteral(".png");
-    EXPECT_TRUE(g_.Componer(8, std::max(int(120 * escala), ancho + 16), alto + 26).save(archivo)) << archivo.toStdString();
+    EXPECT_TRUE(g_.Componer(8, std::max(120, ancho + 16), alto + 26).save(archivo)) << archivo.toStdString();
   }
 
  private:
