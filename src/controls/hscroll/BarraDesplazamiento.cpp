@@ -214,7 +214,7 @@ void BarraDesplazamientoVyr::Redisponer() {
   CalcularDimensiones();
   barraVisible_ = !(barraLargo_ + 2 * kArrowSize > Largo());
   if (!Enabled()) barraVisible_ = false;
-  lastMoveValue_ = -10000;
+  lastMoveValue_ = rasgos_.centinelaArrastre;
   DrawControl(true);
 }
 
@@ -513,6 +513,19 @@ void BarraDesplazamientoVyr::mouseDoubleClickEvent(QMouseEvent* e) {
   }
 }
 
+// The track's own cursor is the paging pointer while a press moves the thumb to the pointer
+// (LargeCustom) and LargeChangePointer asks for it; the arrow otherwise.
+void BarraDesplazamientoVyr::ColocarCursor(Parte parte) {
+  Qt::CursorShape forma;
+  if (parte == Parte::Pista)
+    forma = ValorEntero(QStringLiteral("LargeChangeOption")) != LargeDefault && ValorLogico(QStringLiteral("LargeChangePointer"))
+                ? Qt::PointingHandCursor
+                : Qt::ArrowCursor;
+  else
+    forma = FormaPuntero(ValorEntero(QStringLiteral("MousePointer")), Qt::ArrowCursor);
+  if (cursor().shape() != forma) setCursor(forma);
+}
+
 void BarraDesplazamientoVyr::mouseMoveEvent(QMouseEvent* e) {
   ultimoPuntero_ = e->position().toPoint();
   if (draggingBarra_ && (e->buttons() & Qt::LeftButton)) {
@@ -549,7 +562,7 @@ void BarraDesplazamientoVyr::mouseMoveEvent(QMouseEvent* e) {
         lastScrollValue_ = Value();
         emit Scroll();
       }
-      lastMoveValue_ = -10000;
+      lastMoveValue_ = rasgos_.centinelaArrastre;
     } else {
       lastMoveValue_ = valor;
     }
@@ -565,6 +578,7 @@ void BarraDesplazamientoVyr::mouseMoveEvent(QMouseEvent* e) {
     punteroPista_ = A(e->position()) - inicioPista_;
     return;
   }
+  ColocarCursor(ParteEn(ultimoPuntero_));
   if (e->buttons() == Qt::NoButton) {
     const Parte parte = Enabled() ? ParteEn(ultimoPuntero_) : Parte::Ninguna;
     const Parte luz = parte == Parte::Pista ? Parte::Ninguna : parte;

@@ -100,6 +100,7 @@ class BarraDesplazamientoVyr : public ControlVyr {
     const char* claveGrosorFijo;    // "HeightOption" / "WidthOption": 1 the system thickness
     const char* tituloPaso;         // title of the message for a step below 1
     int64_t maxPulgarFijo;          // a new bar's Max from which its thumb stays fixed
+    int centinelaArrastre;          // the drag's "no previous move" value
   };
   BarraDesplazamientoVyr(Qt::Orientation orientacion, const Rasgos& rasgos, QWidget* padre);
 
@@ -152,6 +153,8 @@ class BarraDesplazamientoVyr : public ControlVyr {
   // The focus blink of the thumb: first toggle 3 ms after a (re)start, then every 600 ms; paused
   // while the pointer lights the thumb.
   void ColocarCaja();
+  // The pointer over a part: the arrows and the thumb show MousePointer, the track its own cursor.
+  void ColocarCursor(Parte parte);
   void IniciarParpadeo();
   void DetenerParpadeo();
   void TicParpadeo();

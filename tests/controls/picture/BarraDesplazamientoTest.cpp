@@ -309,6 +309,54 @@ TEST(BarraDesplazamiento, ArrastreDelPulgar) {
   }
 }
 
+TEST(BarraDesplazamiento, CentinelaDelArrastrePorControl) {
+  // A drag's first move that lands on the "no previous move" value counts as a repeated value:
+  // -10000 for the horizontal bar, -1000000 for the vertical one. A range whose Max is -10000
+  // shows the difference: the first move to Max scrolls only on the horizontal bar.
+  for (bool vertical : {true, false}) {
+    SCOPED_TRACE(vertical ? "vertical" : "horizontal");
+    ConRelojFalso reloj;
+    std::unique_ptr<BarraDesplazamientoVyr> b(vertical ? static_cast<BarraDesplazamientoVyr*>(new VyrVScroll)
+                                                       : static_cast<BarraDesplazamientoVyr*>(new VyrHScroll));
+    b->resize(vertical ? QSize(21, 242) : QSize(242, 21));
+    b->SetMin(-10090);
+    b->SetMax(-10000);
+    b->SetLargeChange(10);
+    b->FijarPropiedad(QStringLiteral("Value"), -10090);
+    int scrolls = 0;
+    QObject::connect(b.get(), &BarraDesplazamientoVyr::Scroll, [&scrolls] { ++scrolls; });
+    const QRect r = b->RectBarra();
+    Raton(b.get(), QEvent::MouseButtonPress, r.topLeft() + QPointF(5, 5));
+    Raton(b.get(), QEvent::MouseMove, vertical ? QPointF(5, 206) : QPointF(206, 5));
+    EXPECT_EQ(b->Value(), -10000);
+    EXPECT_EQ(scrolls, vertical ? 0 : 1);
+    Raton(b.get(), QEvent::MouseButtonRelease, vertical ? QPointF(5, 206) : QPointF(206, 5));
+  }
+}
+
+TEST(BarraDesplazamiento, CursorDeLaPistaYDeLasPiezas) {
+  VyrHScroll b;
+  b.resize(242, 21);
+  b.SetMax(100);
+  b.FijarPropiedad(QStringLiteral("MousePointer"), 2);
+  const QPointF pista(b.RectPista().right() - 3, 10);
+  struct Caso {
+    int opcion;
+    bool puntero;
+    Qt::CursorShape pista;
+  };
+  // The track's own cursor is the paging pointer only with LargeCustom and LargeChangePointer.
+  for (const Caso& c : {Caso{0, true, Qt::ArrowCursor}, Caso{1, false, Qt::ArrowCursor}, Caso{1, true, Qt::PointingHandCursor}}) {
+    b.FijarPropiedad(QStringLiteral("LargeChangeOption"), c.opcion);
+    b.FijarPropiedad(QStringLiteral("LargeChangePointer"), c.puntero);
+    Raton(&b, QEvent::MouseMove, pista, false);
+    EXPECT_EQ(b.cursor().shape(), c.pista) << c.opcion << c.puntero;
+    // The arrows and the thumb show MousePointer (2, the cross).
+    Raton(&b, QEvent::MouseMove, QPointF(b.RectMenor().center()), false);
+    EXPECT_EQ(b.cursor().shape(), Qt::CrossCursor);
+  }
+}
+
 TEST(BarraDesplazamiento, PerderElRatonDetieneRepeticionYCambioForzado) {
   Traza<VyrVScroll> t;
   VyrVScroll& b = t.bar;
