@@ -44,46 +44,112 @@ class Lienzo {
 
 bool EsControl(DuenoBarra d) { return d == DuenoBarra::Control || d == DuenoBarra::Horizontal; }
 
-const char* PalabraTema(int tema) {
-  switch (tema) {
-    case 0: return "Blue";
-    case 1: return "Silver";
-    case 2: return "Olive";
-    default: return nullptr;
-  }
+// The pictures' names as each owner spells them (the lookup ignores case); [scheme][state] with
+// the schemes blue, silver, olive and the states normal, lit, pushed.
+struct NombresBarra {
+  const char* arriba[3][3];
+  const char* abajo[3][3];
+  const char* barra[3][3];
+  const char* centro[3][3];
+  const char* fondo[3];
+  const char* fondoPulsado[3];
+  const char* inhabilitado[2];  // up, down
+  const char* flechaArriba[3];  // blue and silver, olive, disabled
+  const char* flechaAbajo[3];
+};
+
+// The text box and the vertical control.
+constexpr NombresBarra kNombresTexto = {
+    {{"Up_Normal_Blue", "UP_Light_Blue", "Up_Push_Blue"},
+     {"Up_Normal_Silver", "Up_Light_Silver", "UP_Push_Silver"},
+     {"Up_Normal_Olive", "Up_Light_Olive", "Up_Push_Olive"}},
+    {{"Down_Normal_Blue", "Down_Light_Blue", "Down_Push_Blue"},
+     {"Down_Normal_Silver", "Down_Light_Silver", "Down_Push_Silver"},
+     {"Down_Normal_Olive", "Down_Light_Olive", "Down_Push_Olive"}},
+    {{"Barra_Normal_Blue", "Barra_Light_Blue", "Barra_Push_Blue"},
+     {"Barra_Normal_Silver", "Barra_Light_Silver", "Barra_Push_Silver"},
+     {"Barra_Normal_Olive", "Barra_Light_Olive", "Barra_Push_Olive"}},
+    {{"Centro_Normal_Blue", "Centro_Light_Blue", "Centro_Push_Blue"},
+     {"Centro_Normal_Silver", "Centro_Light_Silver", "Centro_Push_Silver"},
+     {"Centro_Normal_Olive", "Centro_Light_Olive", "Centro_Push_Olive"}},
+    {"Fondo_Normal_Blue", "Fondo_Normal_Silver", "Fondo_Normal_Olive"},
+    {"Fondo_Push_Blue", "Fondo_Push_Silver", "Fondo_Push_Olive"},
+    {"Up_Disabled_Blue", "Down_Disabled_Blue"},
+    {"ArrowUP", "ArrowUpOlive", "ArrowUpDisabled"},
+    {"ArrowDown", "ArrowDownOlive", "ArrowDownDisabled"},
+};
+
+// The combo's list: "Vivo" for the lit state; the olive scheme takes the blue track.
+constexpr NombresBarra kNombresLista = {
+    {{"Up_Normal_Blue", "UP_Vivo_Blue", "Up_Push_Blue"},
+     {"Up_Normal_Silver", "Up_Vivo_Silver", "UP_Push_Silver"},
+     {"Up_Normal_Olive", "Up_Vivo_Olive", "Up_Push_Olive"}},
+    {{"Down_Normal_Blue", "Down_Vivo_Blue", "Down_Push_Blue"},
+     {"Down_Normal_Silver", "Down_Vivo_Silver", "Down_Push_Silver"},
+     {"Down_Normal_Olive", "Down_Vivo_Olive", "Down_Push_Olive"}},
+    {{"Barra_Normal_Blue", "Barra_Vivo_Blue", "Barra_Push_Blue"},
+     {"Barra_Normal_Silver", "Barra_Vivo_Silver", "Barra_Push_Silver"},
+     {"Barra_Normal_Olive", "Barra_Vivo_Olive", "Barra_Push_Olive"}},
+    {{"Centro_Normal_Blue", "Centro_Vivo_Blue", "Centro_Push_Blue"},
+     {"Centro_Normal_Silver", "Centro_Vivo_Silver", "Centro_Push_Silver"},
+     {"Centro_Normal_Olive", "Centro_Vivo_Olive", "Centro_Push_Olive"}},
+    {"Fondo_Normal_Blue", "Fondo_Normal_Silver", "Fondo_Normal_Blue"},
+    {"Fondo_Push_Blue", "Fondo_Push_Silver", "Fondo_Push_Olive"},
+    {"Up_Disabled_Blue", "Down_Disabled_Blue"},
+    {"ArrowUP", "ArrowUpOlive", "ArrowUpDisabled"},
+    {"ArrowDown", "ArrowDownOlive", "ArrowDownDisabled"},
+};
+
+// The horizontal control, in capitals.
+constexpr NombresBarra kNombresHorizontal = {
+    {{"UP_NORMAL_BLUE", "UP_LIGHT_BLUE", "UP_PUSH_BLUE"},
+     {"UP_NORMAL_SILVER", "UP_LIGHT_SILVER", "UP_PUSH_SILVER"},
+     {"UP_NORMAL_OLIVE", "UP_LIGHT_OLIVE", "UP_PUSH_OLIVE"}},
+    {{"DOWN_NORMAL_BLUE", "DOWN_LIGHT_BLUE", "DOWN_PUSH_BLUE"},
+     {"DOWN_NORMAL_SILVER", "DOWN_LIGHT_SILVER", "DOWN_PUSH_SILVER"},
+     {"DOWN_NORMAL_OLIVE", "DOWN_LIGHT_OLIVE", "DOWN_PUSH_OLIVE"}},
+    {{"BARRA_NORMAL_BLUE", "BARRA_LIGHT_BLUE", "BARRA_PUSH_BLUE"},
+     {"BARRA_NORMAL_SILVER", "BARRA_LIGHT_SILVER", "BARRA_PUSH_SILVER"},
+     {"BARRA_NORMAL_OLIVE", "BARRA_LIGHT_OLIVE", "BARRA_PUSH_OLIVE"}},
+    {{"CENTRO_NORMAL_BLUE", "CENTRO_LIGHT_BLUE", "CENTRO_PUSH_BLUE"},
+     {"CENTRO_NORMAL_SILVER", "CENTRO_LIGHT_SILVER", "CENTRO_PUSH_SILVER"},
+     {"CENTRO_NORMAL_OLIVE", "CENTRO_LIGHT_OLIVE", "CENTRO_PUSH_OLIVE"}},
+    {"FONDO_NORMAL_BLUE", "FONDO_NORMAL_SILVER", "FONDO_NORMAL_OLIVE"},
+    {"FONDO_PUSH_BLUE", "FONDO_PUSH_SILVER", "FONDO_PUSH_OLIVE"},
+    {"UP_DISABLED_BLUE", "DOWN_DISABLED_BLUE"},
+    {"ARROWUP", "ARROWUPOLIVE", "ARROWUPDISABLED"},
+    {"ARROWDOWN", "ARROWDOWNOLIVE", "ARROWDOWNDISABLED"},
+};
+
+const NombresBarra& Nombres(DuenoBarra d) {
+  return d == DuenoBarra::Lista ? kNombresLista : d == DuenoBarra::Horizontal ? kNombresHorizontal : kNombresTexto;
 }
 
-const char* PalabraEstado(int estado) {
-  switch (estado) {
-    case PiezaNormal: return "Normal";
-    case PiezaLuz: return "Light";
-    case PiezaPulsada: return "Push";
-    default: return nullptr;
-  }
-}
+bool EnTabla(int tema, int estado) { return tema >= 0 && tema <= 2 && estado >= 0 && estado <= 2; }
 
-QImage Imagen(const char* pieza, const char* estado, int tema) {
-  const char* t = PalabraTema(tema);
-  if (!t || !estado) return QImage();
-  return ImagenBarra(QStringLiteral("%1_%2_%3").arg(QLatin1String(pieza), QLatin1String(estado), QLatin1String(t)));
+// A picture of a scheme and state from a [scheme][state] table; none outside the table.
+QImage Imagen(const char* const (&tabla)[3][3], int tema, int estado) {
+  return EnTabla(tema, estado) ? ImagenBarra(QLatin1String(tabla[tema][estado])) : QImage();
 }
 
 // The horizontal bar's pictures lie on their side.
-QImage ImagenH(const QString& nombre) {
+QImage ImagenH(const char* nombre) {
   static QHash<QString, QImage> cache;
-  auto it = cache.find(nombre.toLower());
+  const QString clave = QString::fromLatin1(nombre).toLower();
+  auto it = cache.find(clave);
   if (it == cache.end()) {
-    const QImage v = ImagenBarra(nombre);
-    it = cache.insert(nombre.toLower(), v.isNull() ? v : Traspuesta(v));
+    const QImage v = ImagenBarra(clave);
+    it = cache.insert(clave, v.isNull() ? v : Traspuesta(v));
   }
   return it.value();
 }
 
-QImage ImagenH(const char* pieza, const char* estado, int tema) {
-  const char* t = PalabraTema(tema);
-  if (!t || !estado) return QImage();
-  return ImagenH(QStringLiteral("%1_%2_%3").arg(QLatin1String(pieza), QLatin1String(estado), QLatin1String(t)));
+QImage ImagenH(const char* const (&tabla)[3][3], int tema, int estado) {
+  return EnTabla(tema, estado) ? ImagenH(tabla[tema][estado]) : QImage();
 }
+
+// The arrow picture: disabled, olive (white) or the blue and silver one.
+int VarianteFlecha(bool inhabilitado, int tema) { return inhabilitado ? 2 : tema >= 2 ? 1 : 0; }
 
 // The chevron of the custom and flat buttons: nine pixels wide, three thick, its point at
 // cy - 3 (up) or cy + 3 (down).
@@ -132,8 +198,9 @@ void NueveCopias(QImage& d, int W, int H, const QImage& cara) {
 void BotonWindows(Lienzo& l, const EstiloBarra& e, bool arriba, int estado) {
   const int W = l.W(), H = l.H();
   const bool inhabilitado = estado >= PiezaInhabilitada;
-  const QImage cara = inhabilitado ? ImagenBarra(arriba ? QStringLiteral("Up_Disabled_Blue") : QStringLiteral("Down_Disabled_Blue"))
-                                   : Imagen(arriba ? "Up" : "Down", PalabraEstado(estado), e.tema);
+  const NombresBarra& n = Nombres(e.dueno);
+  const QImage cara = inhabilitado ? ImagenBarra(QLatin1String(n.inhabilitado[arriba ? 0 : 1]))
+                                   : Imagen(arriba ? n.arriba : n.abajo, e.tema, estado);
   if (cara.isNull()) return;
   const int pw = cara.width(), ph = cara.height();
   QImage& d = l.Imagen();
@@ -146,8 +213,8 @@ void BotonWindows(Lienzo& l, const EstiloBarra& e, bool arriba, int estado) {
   } else {
     NueveCopias(d, W, H, cara);
   }
-  const QString variante = inhabilitado ? QStringLiteral("Disabled") : e.tema >= 2 ? QStringLiteral("Olive") : QString();
-  const QImage flecha = ImagenBarra((arriba ? QStringLiteral("ArrowUP") : QStringLiteral("ArrowDown")) + variante);
+  const int v = VarianteFlecha(inhabilitado, e.tema);
+  const QImage flecha = ImagenBarra(QLatin1String(arriba ? n.flechaArriba[v] : n.flechaAbajo[v]));
   if (flecha.isNull()) return;
   // The scroll-bar control's lower chevron sits a pixel below the middle.
   const int bajar = !arriba && !inhabilitado && e.dueno == DuenoBarra::Control ? 1 : 0;
@@ -165,12 +232,13 @@ void ColumnasPista(QImage& d, const QImage& f, int y, int alto, int W) {
 
 void PistaWindows(Lienzo& l, const EstiloBarra& e, const PistaBarra& p) {
   const int W = l.W(), H = l.H();
-  const bool azul = p.deshabilitada || (e.dueno == DuenoBarra::Lista && e.tema == 2);
-  const QImage f = Imagen("Fondo", "Normal", azul ? 0 : e.tema);
+  const NombresBarra& n = Nombres(e.dueno);
+  const int tema = p.deshabilitada ? 0 : e.tema;
+  const QImage f = tema >= 0 && tema <= 2 ? ImagenBarra(QLatin1String(n.fondo[tema])) : QImage();
   if (f.isNull()) return;
   ColumnasPista(l.Imagen(), f, 0, H, W);
   if (p.pulsada == 0) return;
-  const QImage q = Imagen("Fondo", "Push", e.tema);
+  const QImage q = e.tema >= 0 && e.tema <= 2 ? ImagenBarra(QLatin1String(n.fondoPulsado[e.tema])) : QImage();
   if (q.isNull()) return;
   const int pw = q.width(), ph = q.height();
   const int y = p.pulsada == 1 ? 0 : p.abajo, alto = p.pulsada == 1 ? p.arriba : H;
@@ -183,7 +251,8 @@ void PistaWindows(Lienzo& l, const EstiloBarra& e, const PistaBarra& p) {
 
 void PulgarWindows(Lienzo& l, const EstiloBarra& e, int estado) {
   const int W = l.W(), H = l.H();
-  const QImage b = Imagen("Barra", PalabraEstado(estado), e.tema);
+  const NombresBarra& nombres = Nombres(e.dueno);
+  const QImage b = Imagen(nombres.barra, e.tema, estado);
   if (b.isNull()) return;
   const int pw = b.width(), ph = b.height();
   QImage& d = l.Imagen();
@@ -206,7 +275,7 @@ void PulgarWindows(Lienzo& l, const EstiloBarra& e, int estado) {
   CopiarImagen(d, {W - 3, 0, 3, 4}, b, {pw - 3, 0, 3, 4});
   CopiarImagen(d, {W - 3, H - 3, 3, 4}, b, {pw - 3, ph - 3, 3, 4});
   if (H < e.anchoBarra) return;
-  const QImage g = Imagen("Centro", PalabraEstado(estado), e.tema);
+  const QImage g = Imagen(nombres.centro, e.tema, estado);
   if (!g.isNull()) CopiarImagen(d, {(W - g.width()) / 2, (H - g.height()) / 2, g.width(), g.height()}, g, g.rect());
 }
 
@@ -232,16 +301,16 @@ void BotonWindowsH(Lienzo& l, const EstiloBarra& e, bool izquierda, int estado) 
   QImage& d = l.Imagen();
   const bool inhabilitado = estado >= PiezaInhabilitada;
   if (inhabilitado) {
-    const QImage cara = ImagenH(izquierda ? QStringLiteral("Up_Disabled_Blue") : QStringLiteral("Down_Disabled_Blue"));
+    const QImage cara = ImagenH(kNombresHorizontal.inhabilitado[izquierda ? 0 : 1]);
     if (cara.isNull()) return;
     MarcoPulgarH(d, W, H, cara, {2, 3, cara.width() - 5, cara.height() - 6});
   } else {
-    const QImage cara = ImagenH(izquierda ? "Up" : "Down", PalabraEstado(estado), e.tema);
+    const QImage cara = ImagenH(izquierda ? kNombresHorizontal.arriba : kNombresHorizontal.abajo, e.tema, estado);
     if (cara.isNull()) return;
     NueveCopias(d, W, H, cara);
   }
-  const QString variante = inhabilitado ? QStringLiteral("Disabled") : e.tema >= 2 ? QStringLiteral("Olive") : QString();
-  const QImage flecha = ImagenH((izquierda ? QStringLiteral("ArrowUP") : QStringLiteral("ArrowDown")) + variante);
+  const int v = VarianteFlecha(inhabilitado, e.tema);
+  const QImage flecha = ImagenH(izquierda ? kNombresHorizontal.flechaArriba[v] : kNombresHorizontal.flechaAbajo[v]);
   if (flecha.isNull()) return;
   // Each glyph sits a pixel toward its own end.
   const int x = (W - flecha.width()) / 2 + (izquierda ? -1 : 1);
@@ -258,11 +327,12 @@ void FilasPistaH(QImage& d, const QImage& f, int x, int ancho, int H) {
 
 void PistaWindowsH(Lienzo& l, const EstiloBarra& e, const PistaBarra& p) {
   const int W = l.W(), H = l.H();
-  const QImage f = ImagenH("Fondo", "Normal", e.tema);
+  if (e.tema < 0 || e.tema > 2) return;
+  const QImage f = ImagenH(kNombresHorizontal.fondo[e.tema]);
   if (f.isNull()) return;
   FilasPistaH(l.Imagen(), f, 0, W, H);
   if (p.pulsada == 0) return;
-  const QImage q = ImagenH("Fondo", "Push", e.tema);
+  const QImage q = ImagenH(kNombresHorizontal.fondoPulsado[e.tema]);
   if (q.isNull()) return;
   if (p.pulsada == 1) FilasPistaH(l.Imagen(), q, 0, p.arriba, H);
   else FilasPistaH(l.Imagen(), q, p.abajo, W, H);
@@ -270,11 +340,11 @@ void PistaWindowsH(Lienzo& l, const EstiloBarra& e, const PistaBarra& p) {
 
 void PulgarWindowsH(Lienzo& l, const EstiloBarra& e, int estado) {
   const int W = l.W(), H = l.H();
-  const QImage b = ImagenH("Barra", PalabraEstado(estado), e.tema);
+  const QImage b = ImagenH(kNombresHorizontal.barra, e.tema, estado);
   if (b.isNull()) return;
   MarcoPulgarH(l.Imagen(), W, H, b, {3, 3, b.width() - 6, b.height() - 6});
   if (W < e.anchoBarra) return;
-  const QImage g = ImagenH("Centro", PalabraEstado(estado), e.tema);
+  const QImage g = ImagenH(kNombresHorizontal.centro, e.tema, estado);
   if (!g.isNull()) CopiarImagen(l.Imagen(), {(W - g.width()) / 2, (H - g.height()) / 2, g.width(), g.height()}, g, g.rect());
 }
 

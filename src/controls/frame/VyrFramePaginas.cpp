@@ -1,3 +1,10 @@
+#include <QFormLayout>
+#include <QFrame>
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+#include <algorithm>
+
 #include "controls/base/PaginaPropiedades.h"
 #include "controls/frame/VyrFrame.h"
 #include "controls/imaging/LecturaPNG.h"
@@ -7,6 +14,56 @@ namespace cimbra {
 namespace {
 
 using KF = CampoPagina;
+
+// Twips of the page's layout in pixels.
+constexpr int Px(int twips) { return twips / 15; }
+
+// Our sample strip: four frames of a dot turning round a ring, on the mask colour (magenta).
+QPixmap TiraDeMuestra() {
+  QImage tira(133, 34, QImage::Format_RGB32);
+  tira.fill(QColor(255, 0, 255));
+  QPainter p(&tira);
+  p.setRenderHint(QPainter::Antialiasing, false);
+  for (int k = 0; k < 4; ++k) {
+    const QPoint c(k * 33 + 16, 17);
+    p.setPen(QPen(QColor(60, 90, 150), 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(c, 11, 11);
+    const QPoint punto[4] = {{0, -11}, {11, 0}, {0, 11}, {-11, 0}};
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(200, 40, 40));
+    p.drawEllipse(c + punto[k], 4, 4);
+  }
+  return QPixmap::fromImage(tira);
+}
+
+// The picture page's fixed example of an animation strip and the settings such a strip needs;
+// bound to no property.
+void MuestraDeAnimacion(QWidget* hoja) {
+  auto* grupo = new VyrFrame(hoja);
+  grupo->InitProperties();
+  grupo->SetCaption(QStringLiteral("Sample for Animation:"));
+  grupo->setFixedSize(Px(5715), Px(1635));
+  auto* rotulo = new QLabel(QStringLiteral("Picture:"), grupo);
+  rotulo->move(Px(390), Px(420));
+  auto* imagen = new QLabel(grupo);
+  imagen->setFrameShape(QFrame::Box);
+  imagen->setLineWidth(1);
+  imagen->setPixmap(TiraDeMuestra());
+  imagen->setGeometry(Px(390), Px(660), Px(2055), Px(570));
+  imagen->setObjectName(QStringLiteral("Image1"));
+  const char* textos[3] = {"Picture Use Mask = True", "Picture Animation Enabled = True", "Picture Frames = 4"};
+  int derecha = Px(5715);
+  for (int i = 0; i < 3; ++i) {
+    auto* l = new QLabel(QString::fromLatin1(textos[i]), grupo);
+    // Never clipped: as wide as its text where the font is wider than the layout's.
+    l->setGeometry(Px(2880), Px(420 + 270 * i), std::max(Px(2685), l->sizeHint().width()), Px(255));
+    derecha = std::max(derecha, l->geometry().right() + 8);
+  }
+  grupo->setFixedSize(derecha, Px(1635));
+  if (auto* forma = qobject_cast<QFormLayout*>(hoja->layout())) forma->addRow(grupo);
+  else if (hoja->layout()) hoja->layout()->addWidget(grupo);
+}
 
 }  // namespace
 
@@ -90,6 +147,7 @@ DialogoPropiedades* PaginasVyrFrame(VyrFrame* marco, QWidget* padre) {
         KF::Picture("MouseIcon")}},
   };
   auto* dialogo = new DialogoPropiedades(marco, paginas, padre);
+  if (QWidget* campo = dialogo->Editor(QStringLiteral("PictureFrames"))) MuestraDeAnimacion(campo->parentWidget());
   dialogo->FijarCargador(LeerImagenPagina);
   dialogo->FijarMarcaImagen(QStringLiteral("Picture"), QStringLiteral("OptionPic"));
   // Again, now that the PNG flags are known, so that the picture page shows its check box right.

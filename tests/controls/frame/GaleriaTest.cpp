@@ -7,9 +7,12 @@
 #include <QEnterEvent>
 #include <QFocusEvent>
 #include <QPainter>
+#include <QTabWidget>
 #include <QTest>
+#include <memory>
 
 #include "../comun/Galeria.h"
+#include "controls/base/PaginaPropiedades.h"
 #include "controls/frame/VyrFrame.h"
 #include "controls/option/VyrOption.h"
 #include "controls/panel/VyrPanel.h"
@@ -203,6 +206,21 @@ TEST(Galeria, TodosLosAspectosDeLosTresControles) {
     });
   }
   // Every cell shows something besides the blank form.
+  {
+    // The frame's picture page with its sample strip.
+    VyrFrame marco;
+    marco.InitProperties();
+    std::unique_ptr<DialogoPropiedades> d(PaginasVyrFrame(&marco));
+    auto* pestanas = d->findChild<QTabWidget*>();
+    for (int i = 0; i < pestanas->count(); ++i)
+      if (pestanas->tabText(i) == QStringLiteral("Picture")) pestanas->setCurrentIndex(i);
+    d->resize(420, 330);
+    d->show();
+    g.Agregar(QStringLiteral("VyrFrame, página Picture"), FotoGaleria(d.get()).scaled(QSize(220, 100) * d->devicePixelRatio(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    QImage pagina = FotoGaleria(d.get());
+    const QByteArray destino = qgetenv("CIMBRA_GALERIA");
+    if (!destino.isEmpty()) pagina.save(QString::fromLocal8Bit(destino).replace(QStringLiteral(".png"), QStringLiteral("_pagina.png")));
+  }
   g.ComprobarYGuardar(6);
 }
 

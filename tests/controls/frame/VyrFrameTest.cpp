@@ -953,3 +953,30 @@ TEST(VyrFrame, LeyendaGiradaDejaSitioALaImagenYLlevaPasadas) {
 
 }  // namespace
 }  // namespace cimbra
+
+namespace cimbra {
+namespace {
+
+TEST(VyrFrame, PaginaDeImagenMuestraUnaTiraDeEjemplo) {
+  VyrFrame f;
+  f.InitProperties();
+  std::unique_ptr<DialogoPropiedades> d(PaginasVyrFrame(&f));
+  QWidget* hoja = d->Editor(QStringLiteral("PictureFrames"))->parentWidget();
+  auto* grupo = hoja->findChild<VyrFrame*>();
+  ASSERT_NE(grupo, nullptr);
+  EXPECT_EQ(grupo->Caption(), QStringLiteral("Sample for Animation:"));
+  auto* imagen = grupo->findChild<QLabel*>(QStringLiteral("Image1"));
+  ASSERT_NE(imagen, nullptr);
+  EXPECT_EQ(imagen->pixmap().size(), QSize(133, 34)) << "a strip of four frames";
+  QStringList textos;
+  for (QLabel* l : grupo->findChildren<QLabel*>()) textos << l->text();
+  for (const char* t : {"Picture:", "Picture Use Mask = True", "Picture Animation Enabled = True", "Picture Frames = 4"})
+    EXPECT_TRUE(textos.contains(QString::fromLatin1(t))) << t;
+  // Bound to no property: applying the page changes nothing.
+  QSignalSpy cambios(&f, &ControlVyr::PropertyChanged);
+  EXPECT_TRUE(d->Aplicar());
+  EXPECT_EQ(cambios.count(), 0);
+}
+
+}  // namespace
+}  // namespace cimbra
