@@ -3,6 +3,8 @@
 // and the reports and exports read back.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -15,6 +17,7 @@
 #include "Guion.h"
 #include "PasosExportacion.h"
 #include "VentanaProyecto.h"
+#include "controls/tooltip/VyrToolTip.h"
 #include "controls/double/VyrDouble.h"
 #include "controls/long/VyrLong.h"
 #include "controls/option/VyrOption.h"
@@ -411,6 +414,20 @@ TEST_F(VentanaMuros, MuroDeGravedadPorSusDialogos) {
   QApplication::processEvents();
   ASSERT_EQ(Lista(w), QStringList{"G-5"});
   EXPECT_EQ(w.windowTitle(), "MUROS DE GRAVEDAD  PROYECTO:[" + TituloProyecto.toUpper() + "]");
+  // The commands' tip titles and texts, as the window's tooltip control shows them.
+  const auto registro = [&](const QWidget* control) {
+    for (int i = 0; i < w.Tip1->Cantidad(); ++i)
+      if (w.Tip1->RegistroEn(i).control == control) return w.Tip1->RegistroEn(i);
+    return VyrToolTip::Registro{};
+  };
+  for (const auto& [boton, titulo, tip] :
+       {std::tuple{w.QzButton4, "Renombrar Muro", "Renombrar el muro de gravedad Seleccionado. "},
+        std::tuple{w.QzButton6, "Eliminar Muro", "Eliminar el muro de gravedad Seleccionado. "},
+        std::tuple{w.QzButton11, "Graficos Muro", "Exportar los gráficos del muro de gravedad. "},
+        std::tuple{w.QzButton9, "Reportes Muro", "Exportar los resultados del muro de gravedad. "}}) {
+    EXPECT_EQ(registro(boton).titulo, QString::fromUtf8(titulo));
+    EXPECT_EQ(registro(boton).texto, QString::fromUtf8(tip));
+  }
   ASSERT_EQ(w.BotonesVista.size(), 3u);
   EXPECT_FALSE(w.BotonesVista[2]->Enabled());
   EXPECT_EQ(Hoja(w).value(0), "G-5");

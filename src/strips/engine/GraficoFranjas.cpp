@@ -1241,9 +1241,19 @@ void Resorte(Superficie& sup, const MarcoFranja& m, int x) {
   Barra(sup, px(x - 4 * m.E), px(y0 + 24 * f), px(x + 4 * m.E), px(y0 + 24 * f), 1);
 }
 
+// Each spring, and with FlagJuntas its joint's number: a pink disc of radius 3 units on the
+// underside and the number over it.
 void Resortes(Superficie& sup, const MarcoFranja& m) {
   if (!ModeloElastico()) return;
-  for (int k = 1; k <= DatosFranja.NumeroJuntas; ++k) Resorte(sup, m, m.X(AbscisaJunta(m, k)));
+  for (int k = 1; k <= DatosFranja.NumeroJuntas; ++k) {
+    const int x = m.X(AbscisaJunta(m, k));
+    Resorte(sup, m, x);
+    if (FlagJuntas == 0) continue;
+    CirculoLleno(sup, x, m.y0, 3 * m.E, kMomento);
+    const QString t = QString::number(k);
+    const Medida md = Letra(sup, m, 8, t);
+    RotularFranja(sup, m, t, px(x - md.w / 2.0), px(m.y0 - 3 * m.E - md.h), 0);
+  }
 }
 
 // The spring reactions under the springs: a dark-blue line from 30 to 46 units below the
