@@ -617,6 +617,51 @@ TEST_F(VentanaMuros, SoloElTituloEditadoPreguntaAlCerrar) {
   }
 }
 
+// MC-1's reinforcement view on the window's drawing at both screens: the dash-dot ground lines at
+// the base's top are broken under the table's last row ("0.00" and its steel), whose labels stand
+// on that line, and run on beside them.
+TEST_F(VentanaMuros, LineasDeTerrenoInterrumpidasBajoLaTablaDelFuste) {
+  archivo = prueba::CopiaProyectoEjemplo(prueba::CarpetaNueva(QStringLiteral("muros-terreno")));
+  ASSERT_FALSE(archivo.isEmpty());
+  FijarProyecto(archivo);
+  MurosCantilever w;
+  w.show();
+  QApplication::processEvents();
+  ASSERT_GE(w.Spread3->filas(), 1);
+  w.ColoqueElemento(1);
+  ASSERT_EQ(DatosMuroCantilever.Nombre, "MC-1");
+  const QColor linea(26, 33, 34);
+  for (const QSize& lienzo : {QSize(704, 680), QSize(1344, 960)}) {
+    SCOPED_TRACE(lienzo.width());
+    Superficie s(lienzo.width(), lienzo.height());
+    DibujarRefuerzoMuroC(s);
+    EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << RevisarEtiquetas(s).join('\n').toStdString();
+    // The table's last row: "0.00" under "Progresiva" and, on its row right of the wall, the steel.
+    const EtiquetaColocada* cero = nullptr;
+    for (const EtiquetaColocada& e : s.Etiquetas())
+      if (e.texto == "0.00" && (!cero || e.caja.top() > cero->caja.top())) cero = &e;
+    ASSERT_NE(cero, nullptr);
+    const EtiquetaColocada* acero = nullptr;
+    for (const EtiquetaColocada& e : s.Etiquetas())
+      if (&e != cero && e.pedido.y() == cero->pedido.y() && e.caja.left() > cero->caja.right() &&
+          (!acero || e.caja.left() > acero->caja.left()))
+        acero = &e;
+    ASSERT_NE(acero, nullptr);
+    const QImage img = s.Imagen();
+    for (const EtiquetaColocada* e : {cero, acero}) {
+      SCOPED_TRACE(e->texto.toStdString());
+      ASSERT_EQ(e->colocado, e->pedido);
+      const int fila = e->caja.bottom() + 1;  // the base's top: the label stands on it
+      int encima = 0, alLado = 0;
+      for (int y = e->caja.top() - 1; y <= fila; ++y)
+        for (int x = e->caja.left() - 1; x <= e->caja.right() + 1; ++x) encima += img.pixelColor(x, y) == linea;
+      for (int x = e->caja.left() - 30; x < e->caja.left() - 3; ++x) alLado += img.pixelColor(x, fila) == linea;
+      EXPECT_EQ(encima, 0) << "the line runs through the label";
+      EXPECT_GT(alLado, 8) << "the ground line beside the label";
+    }
+  }
+}
+
 // The sample project's walls, every view each enables, fitted on the window's drawing.
 TEST_F(VentanaMuros, EtiquetasDeLasMuestrasDentroDelDibujo) {
   archivo = prueba::CopiaProyectoEjemplo(prueba::CarpetaNueva(QStringLiteral("muros-ejemplo")));

@@ -1,6 +1,7 @@
 #include "walls/engine/GraficoMuros.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <tuple>
 #include <vector>
@@ -958,10 +959,16 @@ static void RefuerzoMuroCSinAjuste(Superficie& sup) {
   // The frame of this view: u from the front end of the base, v up from its underside.
   const auto X = [&](double u) { return m.ox + (u - W / 2) * m.s; };
   const auto Y = [&](double v) { return m.oy + (H / 2 - v) * m.s; };
+  // The styled ground lines wait for the labels, to be broken where one stands on them.
+  std::vector<std::array<int, 5>> interrumpidas;
   const auto linea = [&](double u1, double v1, double u2, double v2, int ancho, int estilo = 0) {
     const int x1 = pxm(X(u1)), y1 = pxm(Y(v1)), x2 = pxm(X(u2)), y2 = pxm(Y(v2));
+    if (estilo != 0) {
+      interrumpidas.push_back({x1, y1, x2, y2, estilo});
+      return;
+    }
     LineaAPI(sup, x1, y1, x2, y2, ancho, estilo, kOscuroMuro);
-    if (estilo == 0) sup.RegistrarObstaculo(QLineF(x1, y1, x2, y2), ancho);
+    sup.RegistrarObstaculo(QLineF(x1, y1, x2, y2), ancho);
   };
   const int grueso = std::max(1, pxm(2 * fm));
   const auto acero = [](double v) { return Formato(v, QStringLiteral("0.00")) + QStringLiteral(" cm2/m"); };
@@ -1122,6 +1129,7 @@ static void RefuerzoMuroCSinAjuste(Superficie& sup) {
     Letra(sup, m, encabezado, 9);
     ColocarEtiqueta(sup, encabezado, x, pxm(y + mt.h + 5 * fm), 0);
   }
+  for (const auto& [x1, y1, x2, y2, estilo] : interrumpidas) LineaInterrumpida(sup, x1, y1, x2, y2, estilo, kOscuroMuro);
 }
 
 void DibujarGeometriaMuroC(Superficie& sup) { DibujarMuroCAjustado(sup, GeometriaMuroCSinAjuste); }
