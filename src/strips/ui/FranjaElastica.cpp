@@ -74,7 +74,7 @@ FranjaElastica::FranjaElastica(QWidget* padre)
     : MarcoFranjas(ConfiguracionFranjaElastica(), TipoFranjaElastica, padre) {
   setObjectName(QStringLiteral("FranjaElastica"));
   // Joint numbers on the drawings: a pressed tool of the window's own, redrawing at once.
-  auto* juntas = new QAction(QStringLiteral("Numerar Juntas"), this);
+  auto* juntas = new QAction(QStringLiteral("Juntas"), this);
   juntas->setObjectName(QStringLiteral("ID_Juntas"));
   juntas->setToolTip(QStringLiteral(" Numerar las Juntas de la Franja "));
   juntas->setCheckable(true);
