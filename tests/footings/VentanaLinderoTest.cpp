@@ -344,6 +344,14 @@ TEST_F(VentanaLindero, ReportesYExportaciones) {
     EXPECT_EQ(x.Celda(1, "B6").valor, "DATOS GENERALES Y RESULTADOS");
     EXPECT_EQ(x.Celda(1, "B7").valor, "TIPO: ZL-2");
     EXPECT_EQ(x.Celda(1, "B11").valor, "P = 22.000 tf") << "texts arrive trimmed";
+    const QMap<int, double> anchos = x.AnchosColumna(1);
+    EXPECT_EQ(anchos.keys(), (QList<int>{1, 2, 3}));
+    for (const auto& [columna, ancho] : {std::pair{1, 6.0}, std::pair{2, 50.0}, std::pair{3, 1.0}}) {
+      // stored with the spreadsheet's padding of under one character
+      EXPECT_GE(anchos.value(columna) - ancho, 0.0) << "column " << columna;
+      EXPECT_LT(anchos.value(columna) - ancho, 1.0) << "column " << columna;
+    }
+    EXPECT_DOUBLE_EQ(x.AlturaPorDefecto(1), 18);
     // The geometry at D7; the reinforcement under it in column D, never over it.
     const QStringList anclas = x.AnclasImagenes(1);
     ASSERT_EQ(anclas.size(), 2);

@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <functional>
 #include <iostream>
 
@@ -100,6 +101,25 @@ TEST(Aspecto, EtiquetasDeLosDibujos) {
       if (e.caja.intersects(botones))
         fallos.append({nombre, QStringLiteral("\"%1\"").arg(e.texto), QStringLiteral("etiqueta"),
                        QStringLiteral("bajo los botones de vista")});
+    // The footing, mat-strip, beam and wall drawings use their canvas: fitted, the picture spans at
+    // least two thirds of it in its fuller direction (the grid and the white ground aside).
+    static const QStringList ajustadas = {QStringLiteral("ZapatasDirectas-"), QStringLiteral("ZapatasLindero-"),
+                                          QStringLiteral("FranjaLosa-"),      QStringLiteral("FranjaViga-"),
+                                          QStringLiteral("MurosCantilever-"), QStringLiteral("MurosGravedad-")};
+    if (std::any_of(ajustadas.begin(), ajustadas.end(), [&](const QString& p) { return vista.startsWith(p); })) {
+      const QImage img = ventana->Picture1->Dibujo().Imagen();
+      int x1 = img.width(), y1 = img.height(), x2 = -1, y2 = -1;
+      for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+          const QRgb c = img.pixel(x, y) & 0xFFFFFF;
+          if (c == 0xFFFFFF || c == 0xE2E8EF) continue;  // ground and grid
+          x1 = std::min(x1, x), x2 = std::max(x2, x), y1 = std::min(y1, y), y2 = std::max(y2, y);
+        }
+      const double parte = std::max((x2 - x1 + 1.0) / img.width(), (y2 - y1 + 1.0) / img.height());
+      if (!(parte >= 2.0 / 3.0))
+        fallos.append({nombre, QString(), QStringLiteral("dibujo"),
+                       QStringLiteral("ocupa %1 de su lienzo").arg(parte, 0, 'f', 2)});
+    }
   });
   EXPECT_GT(vistas, 0);
   EXPECT_EQ(Md5Archivo(CaminoProyecto), proyecto) << "opening and browsing rewrote the project";

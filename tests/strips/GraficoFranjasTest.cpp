@@ -633,6 +633,72 @@ TEST_F(GraficoFranja, ElementosDeLaFranjaElasticaEnSusPosiciones) {
   EXPECT_NEAR(ancho, DatosFranja.BV * 2.3 * sc, 8) << "the beam in section";
 }
 
+// Joint numbers, switched on: every joint of the analysis gets its pink disc on the underside and
+// its number over it in the geometry, diagram and reaction views of both kinds of strip; the
+// reinforcement views are the same picture either way; switched off, no disc and no number.
+TEST_F(GraficoFranja, NumerosDeJuntasDeLaFranjaElastica) {
+  struct Caso {
+    const char* nombre;
+    bool viga;
+    int vista;
+    int16_t bandera;
+  };
+  const Caso casos[] = {
+      {"slab geometry", false, 0, -1}, {"slab diagrams", false, 1, -1}, {"slab reactions", false, 3, -1},
+      {"beam geometry", true, 0, -1},  {"beam diagrams", true, 1, -1},  {"beam reactions", true, 3, -1},
+      {"switched off", false, 0, 0},   {"switched off, beam reactions", true, 3, 0},
+  };
+  const QColor disco(247, 194, 187);
+  const int W = 1000, H = 1400;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    FranjaElasticaDeMuestra(c.viga, {6.0, 6.0}, {2, 150, 2});
+    const DatosFranjaT& f = DatosFranja;
+    ASSERT_GE(f.NumeroJuntas, 3);
+    FlagJuntas = c.bandera;
+    Superficie s(W, H);
+    DibujarVistaFranjaElastica(s, c.vista);
+    FlagJuntas = 0;
+    const bool numeros = c.bandera != 0;
+    ASSERT_DOUBLE_EQ(EscalaDibujo.FactorSimbolo, 1.0);
+    const double sc = 1 / EscalaDibujo.EscalaBase, Lt = f.Columnas[1].AX / 2 + 12.0 + f.Columnas[3].AX / 2;
+    const auto xJunta = [&](int k) {
+      return static_cast<int>(
+          std::nearbyint(W / 2.0 - (Lt / 2 - (f.Columnas[1].AX / 2 + f.Juntas[static_cast<size_t>(k)].X)) * sc));
+    };
+    // The underside: the last row of the elevation's body above the white under it, between two
+    // springs (a beam's body has the slab's top inside).
+    const int xm = (xJunta(1) + xJunta(2)) / 2;
+    int y0 = FondoFranja(s, xm);
+    ASSERT_GT(y0, 0);
+    while (y0 + 1 < H && PixelEn(s, xm, y0 + 1) != QColor(255, 255, 255)) ++y0;
+    EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << RevisarEtiquetas(s).join('\n').toStdString();
+    for (int k = 1; k <= f.NumeroJuntas; ++k) {
+      const int x = xJunta(k);
+      // The disc's radius is 3 px: its fill lies either side of the underside.
+      EXPECT_EQ(PixelEn(s, x + 1, y0 + 1) == disco && PixelEn(s, x - 1, y0 - 1) == disco, numeros) << "joint " << k;
+      // The number, asked for centred on the joint with its bottom 3 px over the underside.
+      const QString t = QString::number(k);
+      const auto e = std::find_if(s.Etiquetas().begin(), s.Etiquetas().end(), [&](const EtiquetaColocada& et) {
+        return et.texto == t && std::abs(et.pedido.x() + et.caja.width() / 2 - x) <= 1 &&
+               et.pedido.y() + et.caja.height() == y0 - 3;
+      });
+      ASSERT_EQ(e != s.Etiquetas().end(), numeros) << "number " << k;
+      if (numeros) EXPECT_TRUE(e->despejada) << "number " << k;
+    }
+  }
+  for (const bool viga : {false, true}) {
+    SCOPED_TRACE(viga ? "beam reinforcement" : "slab reinforcement");
+    FranjaElasticaDeMuestra(viga, {6.0, 6.0}, {2, 150, 2});
+    Superficie sin(W, H), con(W, H);
+    DibujarVistaFranjaElastica(sin, 2);
+    FlagJuntas = -1;
+    DibujarVistaFranjaElastica(con, 2);
+    FlagJuntas = 0;
+    EXPECT_TRUE(sin.Imagen() == con.Imagen());
+  }
+}
+
 TEST_F(GraficoFranja, FranjaElasticaSinBalastoNoSeDibujaConNaN) {
   FranjaDeMuestra(false, {4.0, 5.0}, 0.0, 0.0, {60, 90, 50});
   DatosFranja.B = 1.4;

@@ -6,6 +6,7 @@
 
 #include <map>
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QScrollBar>
@@ -43,6 +44,7 @@
 #include "strips/ui/FranjaDatos.h"
 #include "strips/ui/FranjaElastica.h"
 #include "strips/ui/FranjaRigida.h"
+#include "strips/engine/GraficoFranjas.h"
 #include "strips/engine/TablasFranja.h"
 #include "support/Soporte.h"
 
@@ -294,6 +296,9 @@ TEST_F(VentanaFranja, ExportacionesPorSusDialogos) {
   ASSERT_TRUE(g.PasosCumplidos());
   EXPECT_TRUE(QFileInfo::exists(carpeta + "/reporte.pdf"));
   EXPECT_EQ(w.Vista(), 0) << "the drawing report gives the view back";
+  const FuenteDatosMemoria base = LeerBaseReporte(ArchivoBaseReporte(), {"Generales"});
+  ASSERT_EQ(base.Filas("Generales").size(), 1);
+  EXPECT_EQ(base.Filas("Generales")[0].value("Titulo").toString(), "VUZODUZURER FRANJAS RIGIDAS");
 }
 
 TEST_F(VentanaFranja, ProyectoSinFranjas) {
@@ -446,6 +451,24 @@ TEST_F(VentanaFranja, FranjaElasticaSobreResortes) {
     Superficie& s = w.Picture1->Dibujo();
     EXPECT_FALSE(s.Etiquetas().empty()) << "view " << vista;
     EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << "view " << vista << "\n" << RevisarEtiquetas(s).join('\n').toStdString();
+  }
+  // The tool "ID_Juntas" numbers the joints of the view at once, clear of the other labels, and
+  // takes the numbers off again.
+  QAction* juntas = w.findChild<QAction*>("ID_Juntas");
+  ASSERT_NE(juntas, nullptr);
+  EXPECT_TRUE(juntas->isCheckable());
+  for (const int vista : {0, 3}) {
+    Clic(w.BotonesVista[static_cast<size_t>(vista)]);
+    for (const bool pulsada : {true, false}) {
+      juntas->trigger();
+      EXPECT_EQ(FlagJuntas, pulsada ? -1 : 0);
+      const Superficie& s = w.Picture1->Dibujo();
+      QStringList numeros;
+      for (const EtiquetaColocada& e : s.Etiquetas())
+        if (e.texto == QString::number(e.texto.toInt()) && e.texto.toInt() >= 1) numeros << e.texto;
+      EXPECT_EQ(numeros.size(), pulsada ? DatosFranja.NumeroJuntas : 0) << "view " << vista << ": " << numeros.join(' ').toStdString();
+      EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << "view " << vista << "\n" << RevisarEtiquetas(s).join('\n').toStdString();
+    }
   }
 
   Guion g;

@@ -726,7 +726,8 @@ TEST(HojaMuroGravedad, LineasConTodoApagadoYTodoEncendido) {
 }
 
 TEST(DibujoMuroGravedad, GeometriaEnLasPosicionesDelDibujo) {
-  // A 2 x 3 m rectangle on 600 x 400: s = min(0.55·600/4, 0.7·400/5) = 56, toe at (244, 284).
+  // A 2 x 3 m rectangle on 600 x 400: s = min(0.55·600/4, 0.7·400/5) = 56, toe at (244, 284)
+  // (without the fitting that draws a small picture larger).
   GeneralesMuros();
   DatosGeneralesDiseno.PesoMuro = 2.2;
   EstadoDibujo();
@@ -742,13 +743,27 @@ TEST(DibujoMuroGravedad, GeometriaEnLasPosicionesDelDibujo) {
   DatosMuroGravedad = g;
   Superficie s(600, 400);
   DibujarGeometriaMuroG(s);
-  EXPECT_NEAR(EscalaDibujo.EscalaBase, 1.0 / 56, 1e-12);
-  RevisarPixeles(s.Imagen(), {{300, 304, QColor(255, 0, 0), "base width 20 px under the base"},
-                              {194, 200, QColor(255, 0, 0), "height 50 px left of the toe"},
+  // Fitted, the picture (0.6 of the surface high at 56 px/m) is drawn larger about the centre; the
+  // frame's positions follow from the scale it took.
+  const double sc = 1 / EscalaDibujo.EscalaBase;
+  EXPECT_GT(sc, 56 * 1.1);
+  const int x0 = static_cast<int>(std::nearbyint(300 - sc * 1)), y0 = static_cast<int>(std::nearbyint(200 + sc * 1.5));
+  RevisarPixeles(s.Imagen(), {{300, y0 + 20, QColor(255, 0, 0), "base width 20 px under the base"},
+                              {x0 - 50, 200, QColor(255, 0, 0), "height 50 px left of the toe"},
                               {300, 200, QColor(176, 193, 198), "the wall"}});
   const EtiquetaColocada* ancho = Etiqueta(s, QStringLiteral("2.00"));
   ASSERT_NE(ancho, nullptr);
-  EXPECT_EQ(ancho->pedido.y(), 306);
+  EXPECT_EQ(ancho->pedido.y(), y0 + 22);
+  // Zoom and pan start from the picture on screen: zoom 1.5 draws it 1.5 times as large, a pan
+  // keeps its size.
+  FactorZoom = 1.5;
+  DibujarGeometriaMuroG(s);
+  EXPECT_NEAR(EscalaDibujo.FactorSimbolo, 1.5, 1e-9);
+  FactorZoom = 1.0;
+  DesplazamientoX = 8;
+  DibujarGeometriaMuroG(s);
+  EXPECT_NEAR(EscalaDibujo.FactorSimbolo, 1.0, 1e-9);
+  DesplazamientoX = 0;
   EXPECT_NE(Etiqueta(s, QStringLiteral("3.00")), nullptr);
   EXPECT_NE(Etiqueta(s, QStringLiteral("0.50")), nullptr);
   EXPECT_NE(Etiqueta(s, QStringLiteral("RECTANGULO (G2)")), nullptr);

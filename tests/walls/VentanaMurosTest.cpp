@@ -3,6 +3,8 @@
 // and the reports and exports read back.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -15,6 +17,7 @@
 #include "Guion.h"
 #include "PasosExportacion.h"
 #include "VentanaProyecto.h"
+#include "controls/tooltip/VyrToolTip.h"
 #include "controls/double/VyrDouble.h"
 #include "controls/long/VyrLong.h"
 #include "controls/option/VyrOption.h"
@@ -411,6 +414,20 @@ TEST_F(VentanaMuros, MuroDeGravedadPorSusDialogos) {
   QApplication::processEvents();
   ASSERT_EQ(Lista(w), QStringList{"G-5"});
   EXPECT_EQ(w.windowTitle(), "MUROS DE GRAVEDAD  PROYECTO:[" + TituloProyecto.toUpper() + "]");
+  // The commands' tip titles and texts, as the window's tooltip control shows them.
+  const auto registro = [&](const QWidget* control) {
+    for (int i = 0; i < w.Tip1->Cantidad(); ++i)
+      if (w.Tip1->RegistroEn(i).control == control) return w.Tip1->RegistroEn(i);
+    return VyrToolTip::Registro{};
+  };
+  for (const auto& [boton, titulo, tip] :
+       {std::tuple{w.QzButton4, "Renombrar Muro", "Renombrar el muro de gravedad Seleccionado. "},
+        std::tuple{w.QzButton6, "Eliminar Muro", "Eliminar el muro de gravedad Seleccionado. "},
+        std::tuple{w.QzButton11, "Graficos Muro", "Exportar los gráficos del muro de gravedad. "},
+        std::tuple{w.QzButton9, "Reportes Muro", "Exportar los resultados del muro de gravedad. "}}) {
+    EXPECT_EQ(registro(boton).titulo, QString::fromUtf8(titulo));
+    EXPECT_EQ(registro(boton).texto, QString::fromUtf8(tip));
+  }
   ASSERT_EQ(w.BotonesVista.size(), 3u);
   EXPECT_FALSE(w.BotonesVista[2]->Enabled());
   EXPECT_EQ(Hoja(w).value(0), "G-5");
@@ -597,6 +614,51 @@ TEST_F(VentanaMuros, SoloElTituloEditadoPreguntaAlCerrar) {
     AbrirRecordset(ConexionProyecto, rs, QStringLiteral("SELECT Titulo FROM %1 WHERE Nombre = ?").arg(caso.tabla),
                    {nombre});
     EXPECT_EQ(rs.texto("Titulo"), "TITULO EDITADO");
+  }
+}
+
+// MC-1's reinforcement view on the window's drawing at both screens: the dash-dot ground lines at
+// the base's top are broken under the table's last row ("0.00" and its steel), whose labels stand
+// on that line, and run on beside them.
+TEST_F(VentanaMuros, LineasDeTerrenoInterrumpidasBajoLaTablaDelFuste) {
+  archivo = prueba::CopiaProyectoEjemplo(prueba::CarpetaNueva(QStringLiteral("muros-terreno")));
+  ASSERT_FALSE(archivo.isEmpty());
+  FijarProyecto(archivo);
+  MurosCantilever w;
+  w.show();
+  QApplication::processEvents();
+  ASSERT_GE(w.Spread3->filas(), 1);
+  w.ColoqueElemento(1);
+  ASSERT_EQ(DatosMuroCantilever.Nombre, "MC-1");
+  const QColor linea(26, 33, 34);
+  for (const QSize& lienzo : {QSize(704, 680), QSize(1344, 960)}) {
+    SCOPED_TRACE(lienzo.width());
+    Superficie s(lienzo.width(), lienzo.height());
+    DibujarRefuerzoMuroC(s);
+    EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << RevisarEtiquetas(s).join('\n').toStdString();
+    // The table's last row: "0.00" under "Progresiva" and, on its row right of the wall, the steel.
+    const EtiquetaColocada* cero = nullptr;
+    for (const EtiquetaColocada& e : s.Etiquetas())
+      if (e.texto == "0.00" && (!cero || e.caja.top() > cero->caja.top())) cero = &e;
+    ASSERT_NE(cero, nullptr);
+    const EtiquetaColocada* acero = nullptr;
+    for (const EtiquetaColocada& e : s.Etiquetas())
+      if (&e != cero && e.pedido.y() == cero->pedido.y() && e.caja.left() > cero->caja.right() &&
+          (!acero || e.caja.left() > acero->caja.left()))
+        acero = &e;
+    ASSERT_NE(acero, nullptr);
+    const QImage img = s.Imagen();
+    for (const EtiquetaColocada* e : {cero, acero}) {
+      SCOPED_TRACE(e->texto.toStdString());
+      ASSERT_EQ(e->colocado, e->pedido);
+      const int fila = e->caja.bottom() + 1;  // the base's top: the label stands on it
+      int encima = 0, alLado = 0;
+      for (int y = e->caja.top() - 1; y <= fila; ++y)
+        for (int x = e->caja.left() - 1; x <= e->caja.right() + 1; ++x) encima += img.pixelColor(x, y) == linea;
+      for (int x = e->caja.left() - 30; x < e->caja.left() - 3; ++x) alLado += img.pixelColor(x, fila) == linea;
+      EXPECT_EQ(encima, 0) << "the line runs through the label";
+      EXPECT_GT(alLado, 8) << "the ground line beside the label";
+    }
   }
 }
 

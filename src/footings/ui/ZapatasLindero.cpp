@@ -132,6 +132,8 @@ void ZapatasLindero::ExportarPantallaExcel(const QString& camino) {
   d.subrayados = {QStringLiteral("Carga Axial"), QStringLiteral("Pedestal"), QStringLiteral("Datos para el Diseño"),
                   QStringLiteral("Dimensiones de la Base"), QStringLiteral("Altura Util:"),
                   QStringLiteral("Refuerzo en Dirección"), QStringLiteral("Diámetro:")};
+  d.anchosColumnas = {{1, 6}, {2, 50}, {3, 1}};
+  d.altoFilas = 18;
   ExportarLibroZapata(camino, std::move(d), 11);  // reinforcement at K7
 }
 

@@ -1,7 +1,10 @@
 #include "platform/drawing/PiezasDibujo.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "core/engine/Redondeo.h"
 #include "platform/drawing/Dibujo.h"
@@ -101,6 +104,46 @@ void CadenaCotas(Superficie& sup, int y, std::initializer_list<int> xs, int ext1
     if (x + 1 != xs.end()) DibujarPuntas(sup, *x + 1, y, true, false, false, false, ColorCotaDibujo);
     if (x != xs.begin()) DibujarPuntas(sup, *x - 1, y, false, true, false, false, ColorCotaDibujo);
   }
+}
+
+void LineaInterrumpida(Superficie& sup, int x1, int y1, int x2, int y2, int estilo, uint32_t color) {
+  constexpr double kAire = 2;
+  const double dx = x2 - x1, dy = y2 - y1, largo = std::hypot(dx, dy);
+  if (!(largo >= 1)) return;
+  // Stretches of the line (as fractions of its length) that a label's box covers.
+  std::vector<std::pair<double, double>> huecos;
+  for (const EtiquetaColocada& e : sup.Etiquetas()) {
+    const double limites[4][2] = {{-dx, x1 - (e.caja.left() - 1.0)},
+                                  {dx, (e.caja.right() + 2.0) - x1},
+                                  {-dy, y1 - (e.caja.top() - 1.0)},
+                                  {dy, (e.caja.bottom() + 2.0) - y1}};
+    double t0 = 0, t1 = 1;
+    bool fuera = false;
+    for (const auto& [p, q] : limites) {
+      if (p == 0) {
+        fuera = fuera || q < 0;
+        continue;
+      }
+      if (p < 0) t0 = std::max(t0, q / p);
+      else t1 = std::min(t1, q / p);
+    }
+    if (!fuera && t0 <= t1) huecos.push_back({t0 - kAire / largo, t1 + kAire / largo});
+  }
+  std::sort(huecos.begin(), huecos.end());
+  const auto punto = [&](double t) { return QPoint(RedondearPixel(x1 + t * dx), RedondearPixel(y1 + t * dy)); };
+  const auto trazo = [&](double ta, double tb) {
+    const QPoint a = punto(ta), b = punto(tb);
+    if (std::hypot(b.x() - a.x(), b.y() - a.y()) < 2) return;
+    LineaAPI(sup, a.x(), a.y(), b.x(), b.y(), 1, estilo, color);
+    sup.RegistrarObstaculo(QLineF(a, QPointF(b) - QPointF(dx, dy) / largo), 1);
+  };
+  double t = 0;
+  for (const auto& [desde, hasta] : huecos) {
+    if (desde > t) trazo(t, std::min(desde, 1.0));
+    t = std::max(t, hasta);
+    if (t >= 1) return;
+  }
+  trazo(t, 1);
 }
 
 }  // namespace cimbra

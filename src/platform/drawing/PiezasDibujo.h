@@ -52,4 +52,10 @@ void Cota(Superficie& sup, bool vertical, int fijo, int a, int b, int ext1, int 
 // the arrowheads of each dimension pointing out from its middle, one pixel inside its ends.
 void CadenaCotas(Superficie& sup, int y, std::initializer_list<int> xs, int ext1, int ext2);
 
+// A styled line (a dash-dot axis or ground line) from (x1, y1) to (x2, y2), drawn once the
+// labels are placed and broken where one stands on it, with two pixels of air either side, as
+// centre lines are broken for a text. A label counts as on it where the label check would see
+// the line cross its box. The pieces are registered, so the check sees any label still crossed.
+void LineaInterrumpida(Superficie& sup, int x1, int y1, int x2, int y2, int estilo, uint32_t color);
+
 }  // namespace cimbra

@@ -171,33 +171,9 @@ void RotularApoyos(Superficie& sup, const MarcoFranja& m, const std::vector<std:
   }
 }
 
-// The dash-dot axis line on column x from row y1 down to y2, drawn once the labels are placed and
-// broken where one stands on it (the support steel centred on its axis), with a few pixels of air
-// above and below, as centre lines are broken for a text. Its pieces are registered, so the label
-// check sees any label the line still crossed.
-void EjeInterrumpido(Superficie& sup, int x, int y1, int y2) {
-  constexpr int kAire = 3;
-  std::vector<std::pair<int, int>> huecos;
-  for (const EtiquetaColocada& e : sup.Etiquetas()) {
-    // The column the label check takes as crossing: within a pixel and a half of the box.
-    if (x < e.caja.left() - 1 || x > e.caja.right() + 2) continue;
-    const int desde = e.caja.top() - kAire, hasta = e.caja.bottom() + 1 + kAire;
-    if (hasta > y1 && desde < y2) huecos.push_back({desde, hasta});
-  }
-  std::sort(huecos.begin(), huecos.end());
-  int y = y1;
-  auto trazo = [&](int hasta) {
-    if (hasta - y < 2) return;
-    LineaAPI(sup, x, y, x, hasta, 1, 3, kNegro);
-    sup.RegistrarObstaculo(QLineF(x, y, x, hasta - 1), 1);
-  };
-  for (const auto& [desde, hasta] : huecos) {
-    if (desde > y) trazo(std::min(desde, y2));
-    y = std::max(y, hasta);
-    if (y >= y2) return;
-  }
-  trazo(y2);
-}
+// The dash-dot axis line on column x from row y1 down to y2, broken where a label stands on it
+// (the support steel centred on its axis).
+void EjeInterrumpido(Superficie& sup, int x, int y1, int y2) { LineaInterrumpida(sup, x, y1, x, y2, 3, kNegro); }
 
 // The column tops and loads, the span chain and the right-end thickness every rigid view opens with.
 void AlzadoRigido(Superficie& sup, const MarcoFranja& m, bool viga, bool refuerzo, bool factorizadas, double filaCota = 0) {
@@ -1241,9 +1217,19 @@ void Resorte(Superficie& sup, const MarcoFranja& m, int x) {
   Barra(sup, px(x - 4 * m.E), px(y0 + 24 * f), px(x + 4 * m.E), px(y0 + 24 * f), 1);
 }
 
+// Each spring, and with FlagJuntas its joint's number: a pink disc of radius 3 units on the
+// underside and the number over it.
 void Resortes(Superficie& sup, const MarcoFranja& m) {
   if (!ModeloElastico()) return;
-  for (int k = 1; k <= DatosFranja.NumeroJuntas; ++k) Resorte(sup, m, m.X(AbscisaJunta(m, k)));
+  for (int k = 1; k <= DatosFranja.NumeroJuntas; ++k) {
+    const int x = m.X(AbscisaJunta(m, k));
+    Resorte(sup, m, x);
+    if (FlagJuntas == 0) continue;
+    CirculoLleno(sup, x, m.y0, 3 * m.E, kMomento);
+    const QString t = QString::number(k);
+    const Medida md = Letra(sup, m, 8, t);
+    RotularFranja(sup, m, t, px(x - md.w / 2.0), px(m.y0 - 3 * m.E - md.h), 0);
+  }
 }
 
 // The spring reactions under the springs: a dark-blue line from 30 to 46 units below the

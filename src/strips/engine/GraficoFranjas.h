@@ -13,6 +13,7 @@
 // ColocarEtiqueta, after every line and body of the view is drawn.
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 #include <array>
 #include <vector>
@@ -152,6 +153,10 @@ void DibujarDiagramasViga(Superficie& superficie);
 void DibujarRefuerzoLosa(Superficie& superficie);
 void DibujarRefuerzoViga(Superficie& superficie);
 void DibujarVistaFranjaRigida(Superficie& superficie, int vista);
+
+// Joint numbers on the elastic strip's geometry, diagram and reaction views (16-bit boolean,
+// -1 on): the strip window's "ID_Juntas" tool sets it.
+inline int16_t FlagJuntas = 0;
 
 // The strip on elastic soil as its design left it (the spring model's joints): vista 0 geometry,
 // 1 factored shear and moment diagrams from the members' end values with the soil springs,

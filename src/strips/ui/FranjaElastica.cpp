@@ -1,6 +1,8 @@
 #include "strips/ui/FranjaElastica.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QToolBar>
 #include <utility>
 
 #include "controls/base/Twips.h"
@@ -59,7 +61,7 @@ ConfiguracionMarco ConfiguracionFranjaElastica() {
   c.tipoRenombrar = 7;
   c.tablasRenombrar = {tablas[0], tablas[1], tablas[2], tablas[3]};
   c.indiceReporte = 7;
-  c.tituloGraficos = QStringLiteral("FRANJAS ELÁSTICAS DEL PROYECTO");
+  c.tituloGraficos = QStringLiteral("VUZODUZURER FRANJAS ELASTICAS");
   c.tamanoGraficos = QSize(PixelesDeTwips(10500), PixelesDeTwips(12000));
   c.textoEditarMenu = QStringLiteral("Editar la Fundación Seleccionada...");
   c.anchoMinimoDibujo = 480;
@@ -71,11 +73,27 @@ ConfiguracionMarco ConfiguracionFranjaElastica() {
 FranjaElastica::FranjaElastica(QWidget* padre)
     : MarcoFranjas(ConfiguracionFranjaElastica(), TipoFranjaElastica, padre) {
   setObjectName(QStringLiteral("FranjaElastica"));
+  // Joint numbers on the drawings: a pressed tool of the window's own, redrawing at once.
+  auto* juntas = new QAction(QStringLiteral("Juntas"), this);
+  juntas->setObjectName(QStringLiteral("ID_Juntas"));
+  juntas->setToolTip(QStringLiteral(" Numerar las Juntas de la Franja "));
+  juntas->setCheckable(true);
+  juntas->setChecked(FlagJuntas != 0);
+  Menu1->addSeparator();
+  Menu1->addAction(juntas);
+  connect(juntas, &QAction::triggered, this, &FranjaElastica::EjecuteNumeracionJuntas);
   Cargar();
   // The strip's report is printed from its results window, which fills the report tables from
   // what it shows.
   disconnect(QzButton9, &VyrButton::Click, this, nullptr);
   connect(QzButton9, &VyrButton::Click, this, &FranjaElastica::MostrarResultados);
+}
+
+void FranjaElastica::EjecuteNumeracionJuntas() {
+  const QAction* juntas = findChild<QAction*>(QStringLiteral("ID_Juntas"));
+  FlagJuntas = juntas->isChecked() ? int16_t(-1) : int16_t(0);
+  DibujarVistaActual();
+  Picture1->unsetCursor();
 }
 
 void FranjaElastica::MostrarResultados() {

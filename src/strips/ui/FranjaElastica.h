@@ -12,6 +12,9 @@ class FranjaElastica : public MarcoFranjas {
  public:
   explicit FranjaElastica(QWidget* padre = nullptr);
 
+  // The pressed state of the tool "ID_Juntas" into FlagJuntas, and the view drawn again.
+  void EjecuteNumeracionJuntas();
+
  protected:
   HojaResultados HojaResultadosElemento() override;
   void DibujarVistaFranja(Superficie& superficie, int vista) override;

@@ -65,7 +65,7 @@ ConfiguracionMarco ConfiguracionFranjaRigida(uint8_t modo) {
   c.tablasRenombrar = {tablas[0], tablas[1], tablas[2], tablas[3]};
   c.indiceReporte = 6;
   c.graficosZapatas = 0;
-  c.tituloGraficos = QStringLiteral("FRANJAS RÍGIDAS DEL PROYECTO");
+  c.tituloGraficos = QStringLiteral("VUZODUZURER FRANJAS RIGIDAS");
   c.tamanoGraficos = QSize(PixelesDeTwips(10500), PixelesDeTwips(12000));
   c.textoEditarMenu = QStringLiteral("Editar la Franja Seleccionada...");
   // The axis circles and load labels of the first and last columns stand in fixed pixels beyond

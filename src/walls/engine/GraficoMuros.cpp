@@ -1,6 +1,7 @@
 #include "walls/engine/GraficoMuros.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <tuple>
 #include <vector>
@@ -747,12 +748,45 @@ QString TextoContactoMuro(double contacto) {
   return QStringLiteral("Lc = ") + Formato(contacto, QStringLiteral("0.00")) + QStringLiteral(" m");
 }
 
-void DibujarMuroAjustado(Superficie& sup, double& ajuste, double cy, const std::function<void()>& dibujar) {
+double DibujarMuroAjustado(Superficie& sup, double& ajuste, double cy, const std::function<void()>& dibujar,
+                           double ocupacion) {
   ajuste = 1.0;
   dibujar();
-  if (FactorZoom != 1.0 || DesplazamientoX != 0 || DesplazamientoY != 0) return;
+  if (FactorZoom != 1.0 || DesplazamientoX != 0 || DesplazamientoY != 0) return 1.0;
   const double W = sup.ScaleWidth(), H = sup.ScaleHeight();
   const double cx = W / 2.0;
+  // A picture that spans less than `ocupacion` of the surface in both directions is drawn larger
+  // about (cx, cy), its labels and lines kept 6 px inside the edges and clear of one another.
+  if (ocupacion > 0.0) {
+    const auto extension = [&] {
+      QRectF caja;
+      for (const EtiquetaColocada& e : sup.Etiquetas()) caja |= QRectF(e.caja);
+      for (const ObstaculoEtiqueta& o : sup.Obstaculos()) caja |= QRectF(o.linea.p1(), o.linea.p2()).normalized();
+      return caja;
+    };
+    const qsizetype choquesAntes = RevisarEtiquetas(sup).size();
+    for (int intento = 0; intento < 3; ++intento) {
+      const QRectF caja = extension();
+      const double parte = std::max(caja.width() / W, caja.height() / H);
+      if (caja.isEmpty() || !(parte < ocupacion)) break;
+      double f = ocupacion / parte;
+      if (caja.left() < cx) f = std::min(f, (cx - 6) / (cx - caja.left()));
+      if (caja.right() > cx) f = std::min(f, (W - 6 - cx) / (caja.right() - cx));
+      if (caja.top() < cy) f = std::min(f, (cy - 6) / (cy - caja.top()));
+      if (caja.bottom() > cy) f = std::min(f, (H - 6 - cy) / (caja.bottom() - cy));
+      if (!(f > 1.02)) break;
+      const double anterior = ajuste;
+      ajuste *= std::min(f, 2.0);
+      dibujar();
+      const QRectF ahora = extension();
+      if (ahora.left() < 0 || ahora.top() < 0 || ahora.right() > W || ahora.bottom() > H ||
+          RevisarEtiquetas(sup).size() > choquesAntes) {
+        ajuste = anterior;
+        dibujar();
+        break;
+      }
+    }
+  }
   // How far, in pixels, the labels stand off each edge, summed; and all their boxes together.
   const auto fuera = [&](QRect& todas) {
     todas = QRect();
@@ -785,7 +819,9 @@ void DibujarMuroAjustado(Superficie& sup, double& ajuste, double cy, const std::
     }
     afuera = ahora;
   }
+  const double dibujado = ajuste;
   ajuste = 1.0;
+  return dibujado;
 }
 
 void DibujarEmpujeMuroC(Superficie& sup) { DibujarMuroCAjustado(sup, DibujarEmpujeEstatico); }
@@ -958,10 +994,16 @@ static void RefuerzoMuroCSinAjuste(Superficie& sup) {
   // The frame of this view: u from the front end of the base, v up from its underside.
   const auto X = [&](double u) { return m.ox + (u - W / 2) * m.s; };
   const auto Y = [&](double v) { return m.oy + (H / 2 - v) * m.s; };
+  // The styled ground lines wait for the labels, to be broken where one stands on them.
+  std::vector<std::array<int, 5>> interrumpidas;
   const auto linea = [&](double u1, double v1, double u2, double v2, int ancho, int estilo = 0) {
     const int x1 = pxm(X(u1)), y1 = pxm(Y(v1)), x2 = pxm(X(u2)), y2 = pxm(Y(v2));
+    if (estilo != 0) {
+      interrumpidas.push_back({x1, y1, x2, y2, estilo});
+      return;
+    }
     LineaAPI(sup, x1, y1, x2, y2, ancho, estilo, kOscuroMuro);
-    if (estilo == 0) sup.RegistrarObstaculo(QLineF(x1, y1, x2, y2), ancho);
+    sup.RegistrarObstaculo(QLineF(x1, y1, x2, y2), ancho);
   };
   const int grueso = std::max(1, pxm(2 * fm));
   const auto acero = [](double v) { return Formato(v, QStringLiteral("0.00")) + QStringLiteral(" cm2/m"); };
@@ -1122,6 +1164,7 @@ static void RefuerzoMuroCSinAjuste(Superficie& sup) {
     Letra(sup, m, encabezado, 9);
     ColocarEtiqueta(sup, encabezado, x, pxm(y + mt.h + 5 * fm), 0);
   }
+  for (const auto& [x1, y1, x2, y2, estilo] : interrumpidas) LineaInterrumpida(sup, x1, y1, x2, y2, estilo, kOscuroMuro);
 }
 
 void DibujarGeometriaMuroC(Superficie& sup) { DibujarMuroCAjustado(sup, GeometriaMuroCSinAjuste); }

@@ -30,6 +30,8 @@ constexpr uint32_t kPesoFlechaG = RGB(175, 196, 237);
 constexpr uint32_t kRoceFlechaG = RGB(247, 182, 131);
 constexpr uint32_t kRojoG = RGB(255, 0, 0);
 constexpr uint32_t kTextoBotonG = 0x80000012u;
+// The share of the surface (in its fuller direction) a fitted gravity-wall view reaches at least.
+constexpr double kOcupacionMuroG = 0.75;
 
 int pxg(double v) { return RedondearPixel(v); }
 
@@ -389,13 +391,22 @@ static void GeometriaMuroGSinAjuste(Superficie& sup) {
   ColocarG(sup, m, lista);
 }
 
-// The gravity-wall views scale about the centre of the surface, where the wall's mid-height stands.
-static void DibujarMuroGAjustado(Superficie& sup, const std::function<void()>& vista) {
-  DibujarMuroAjustado(sup, ajusteEscalaG, sup.ScaleHeight() / 2.0, vista);
+// The gravity-wall views scale about the centre of the surface, where the wall's mid-height stands;
+// a low wall whose fitted picture leaves most of the surface empty is drawn larger. Each view keeps
+// the factor of its last fitted picture, so that zoom and pan start from the picture on screen.
+static void DibujarMuroGAjustado(Superficie& sup, int vista, const std::function<void()>& dibujar) {
+  static double ajustado[3] = {1.0, 1.0, 1.0};
+  if (FactorZoom == 1.0 && DesplazamientoX == 0 && DesplazamientoY == 0) {
+    ajustado[vista] = DibujarMuroAjustado(sup, ajusteEscalaG, sup.ScaleHeight() / 2.0, dibujar, kOcupacionMuroG);
+    return;
+  }
+  ajusteEscalaG = ajustado[vista];
+  dibujar();
+  ajusteEscalaG = 1.0;
 }
 
-void DibujarGeometriaMuroG(Superficie& sup) { DibujarMuroGAjustado(sup, [&] { GeometriaMuroGSinAjuste(sup); }); }
-void DibujarEmpujeMuroG(Superficie& sup) { DibujarMuroGAjustado(sup, [&] { EmpujesG(sup, false); }); }
-void DibujarEmpujeSismoMuroG(Superficie& sup) { DibujarMuroGAjustado(sup, [&] { EmpujesG(sup, true); }); }
+void DibujarGeometriaMuroG(Superficie& sup) { DibujarMuroGAjustado(sup, 0, [&] { GeometriaMuroGSinAjuste(sup); }); }
+void DibujarEmpujeMuroG(Superficie& sup) { DibujarMuroGAjustado(sup, 1, [&] { EmpujesG(sup, false); }); }
+void DibujarEmpujeSismoMuroG(Superficie& sup) { DibujarMuroGAjustado(sup, 2, [&] { EmpujesG(sup, true); }); }
 
 }  // namespace cimbra

@@ -30,14 +30,14 @@ ConfiguracionMarco ConfiguracionMurosG() {
               {QStringLiteral("QzButton8Vista"), QStringLiteral("Sismo"), QStringLiteral("Empuje del terreno + sismo. ")}};
   c.nuevo = {QStringLiteral("Nueva"), QStringLiteral("Crear Muro"), QStringLiteral("Crear un nuevo muro de gravedad. ")};
   c.editar = {QStringLiteral("Editar"), QStringLiteral("Editar Muro"),
-              QStringLiteral("Editar el muro de gravedad seleccionado. ")};
-  c.renombrar = {QStringLiteral("Renombrar"), QStringLiteral("Renombrar"),
-                 QStringLiteral("Renombrar el muro de gravedad seleccionado. ")};
-  c.eliminar = {QStringLiteral("Eliminar"), QStringLiteral("Eliminar"),
-                QStringLiteral("Eliminar el muro de gravedad seleccionado. ")};
-  c.reporteGraficos = {QStringLiteral("Exportar Gráficos"), QStringLiteral("Exportar Gráficos"),
+              QStringLiteral("Editar el muro de gravedad Seleccionado. ")};
+  c.renombrar = {QStringLiteral("Renombrar"), QStringLiteral("Renombrar Muro"),
+                 QStringLiteral("Renombrar el muro de gravedad Seleccionado. ")};
+  c.eliminar = {QStringLiteral("Eliminar"), QStringLiteral("Eliminar Muro"),
+                QStringLiteral("Eliminar el muro de gravedad Seleccionado. ")};
+  c.reporteGraficos = {QStringLiteral("Exportar Gráficos"), QStringLiteral("Graficos Muro"),
                        QStringLiteral("Exportar los gráficos del muro de gravedad. ")};
-  c.reportes = {QStringLiteral("Reportes"), QStringLiteral("Exportar Resultados"),
+  c.reportes = {QStringLiteral("Reportes"), QStringLiteral("Reportes Muro"),
                 QStringLiteral("Exportar los resultados del muro de gravedad. ")};
   c.preguntaEliminar = QStringLiteral("Esta Usted Seguro de Eliminar la Losa del Proyecto?       \n");
   // The wall's outlines follow its name.

@@ -535,4 +535,44 @@ TEST_F(Dibujo, ResolucionDeImpresion) {
   EXPECT_EQ(rojos, 3) << "a one-pixel line is as wide as one drawing pixel";
 }
 
+// A styled line drawn after the labels: a piece is missing where it would cross a label's box
+// (with two pixels of air), and the rest is drawn and registered; lines clear of every label are
+// drawn whole. Horizontal, vertical and sloping lines alike.
+TEST_F(Dibujo, LineaInterrumpidaBajoLasEtiquetas) {
+  struct Caso {
+    const char* que;
+    QLine linea;
+    bool cruza;
+  };
+  const Caso casos[] = {
+      {"horizontal through the label", QLine(10, 100, 290, 100), true},
+      {"vertical through the label", QLine(150, 10, 150, 190), true},
+      {"sloping through the label", QLine(50, 0, 250, 200), true},
+      {"horizontal under the label, clear of it", QLine(10, 160, 290, 160), false},
+  };
+  const QColor color(26, 33, 34);
+  for (const Caso& c : casos) {
+    Superficie s(300, 200);
+    s.FijarFontSize(8);
+    const QRect caja = CajaTexto(s, QStringLiteral("11.67"), 0, 0, 0);
+    ColocarEtiqueta(s, QStringLiteral("11.67"), 150 - caja.width() / 2, 100 - caja.height() / 2, 0);
+    const QRect puesta = s.Etiquetas()[0].caja;
+    ASSERT_TRUE(puesta.contains(150, 100)) << c.que;
+    LineaInterrumpida(s, c.linea.x1(), c.linea.y1(), c.linea.x2(), c.linea.y2(), 3, RGB(26, 33, 34));
+    EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << c.que;
+    const QImage& im = s.Imagen();
+    int dentro = 0, fuera = 0;
+    for (int y = 0; y < 200; ++y)
+      for (int x = 0; x < 300; ++x)
+        if (im.pixelColor(x, y) == color) ++(puesta.adjusted(-2, -2, 2, 2).contains(x, y) ? dentro : fuera);
+    EXPECT_EQ(dentro, 0) << c.que;
+    // Both ends of the line are drawn, dash-dot: more than a third of its pixels.
+    EXPECT_EQ(im.pixelColor(c.linea.p1()), color) << c.que;
+    const int largo = std::max(std::abs(c.linea.dx()), std::abs(c.linea.dy()));
+    EXPECT_GT(fuera, largo / 3) << c.que;
+    const int piezas = static_cast<int>(s.Obstaculos().size());
+    EXPECT_EQ(piezas, c.cruza ? 2 : 1) << c.que;
+  }
+}
+
 }  // namespace
