@@ -322,10 +322,10 @@ void DibujarDiagramasDosRectangulos(Superficie& sup) {
   };
   bloque(xl, xj, c.Qu1);
   bloque(xj, xr, c.Qu2);
-  texto(QStringLiteral("WU = ") + Dos(c.Qu1), [&](MedidaCombinada m) {
+  texto(QStringLiteral("WU = ") + Dos(c.Qu1) + QStringLiteral(" tf/m"), [&](MedidaCombinada m) {
     return QPointF(x0 - (c.BX / 2.0 + 0.1) * s - m.w, yb + 2 + (c.Qu1 / 2.0) * kQ * s - m.h / 2.0);
   });
-  texto(QStringLiteral("WU = ") + Dos(c.Qu2), [&](MedidaCombinada m) {
+  texto(QStringLiteral("WU = ") + Dos(c.Qu2) + QStringLiteral(" tf/m"), [&](MedidaCombinada m) {
     return QPointF(x0 + (c.BX / 2.0 + 0.1) * s, yb + 2 + (c.Qu2 / 2.0) * kQ * s - m.h / 2.0);
   });
 

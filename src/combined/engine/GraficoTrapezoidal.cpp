@@ -211,10 +211,10 @@ void DibujarDiagramasTrapezoidal(Superficie& sup) {
     sup.FijarDrawMode(Superficie::ModoCopiar);
     for (int i = 0; i < 4; ++i) sup.RegistrarObstaculo(QLineF(p[i], p[(i + 1) % 4]), 1);
   }
-  texto(QStringLiteral("WU = ") + Dos(c.Qu1), [&](MedidaCombinada m) {
+  texto(QStringLiteral("WU = ") + Dos(c.Qu1) + QStringLiteral(" tf/m"), [&](MedidaCombinada m) {
     return QPointF(X(-0.1) - m.w, pxc(pxc(Ye + 2 + (c.Qu1 / 2.0) * kW * s) - m.h / 2.0));
   });
-  texto(QStringLiteral("WU = ") + Dos(c.QU4), [&](MedidaCombinada m) {
+  texto(QStringLiteral("WU = ") + Dos(c.QU4) + QStringLiteral(" tf/m"), [&](MedidaCombinada m) {
     return QPointF(X(c.BX + 0.1), pxc(pxc(Ye + 2 + (c.QU4 / 2.0) * kW * s) - m.h / 2.0));
   });
 
