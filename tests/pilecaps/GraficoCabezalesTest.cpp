@@ -59,7 +59,8 @@ class DibujoCabezal : public ::testing::Test {
   }
 };
 
-// The 1-pile cap of the worked drawing: D 0.5, L1 = L2 = 0.8, H 1.0, column 0.4 x 0.4.
+// The 1-pile cap of the worked drawing, as the design sizes it: a pile of 0.5 m gives
+// L1 = L2 = 0.8, D 0.85 and H 1.0 under a column 0.4 x 0.4.
 DatosCabezalT UnPilote() {
   DatosCabezalT c;
   c.Nombre = QStringLiteral("CP-1");
@@ -68,9 +69,10 @@ DatosCabezalT UnPilote() {
   c.NP = 0;
   c.Diam = 0.5;
   c.AX = c.AY = 0.4;
-  c.L1 = c.L2 = 0.8;
-  c.H = 1.0;
-  c.D = 0.85;
+  EXPECT_EQ(CalcularCabezal(c, 4200), QString());
+  EXPECT_DOUBLE_EQ(c.L1, 0.8);
+  EXPECT_DOUBLE_EQ(c.L2, 0.8);
+  EXPECT_DOUBLE_EQ(c.H, 1.0);
   return c;
 }
 
