@@ -869,17 +869,11 @@ TEST_F(DibujoCabezal, RefuerzoDeSeisPilotesHexagonalEnSusPixeles) {
 TEST_F(DibujoCabezal, RefuerzoDeSietePilotesEnSusPixeles) {
   // Piles of 0.6 m at 1.5 on 800 x 600: Wd 4.039, s = 576 / 8.078 = 71.30; Y0 257, XE 220, XP 580.
   DatosCabezalT c = CabezalAMano("C-7", "CABEZAL TIPO 7", 7, 300, 0.6);
-  c.E = 1.5;
-  c.B = 0.45;
-  c.C = 0.25980762;
-  c.F = 1.29903811;
-  c.L1 = 2.01961524;
-  c.L2 = 3.49807621;
-  c.H = 1.95;
-  c.D = 1.8;
   c.AX = c.AY = 0.5;
-  c.ASX = 40;
-  c.Asy = 35;
+  ASSERT_EQ(CalcularCabezal(c, 4200), QString());
+  // The design's cap: B 0.45, rows F = 1.299 apart, L1 2.0196, L2 3.4981, H 1.95.
+  EXPECT_NEAR(c.L2, 3.49807621, 1e-8);
+  EXPECT_DOUBLE_EQ(c.H, 1.95);
   DatosCabezal = c;
   Superficie s(800, 600);
   DibujarRefuerzoCabezal(s);
