@@ -107,7 +107,7 @@ const std::vector<VistaPrueba>& Vistas() {
        {"PU1 = 150.000 tf", "MU2 = 0.000 tf-m", "4.00", "REFUERZO METÁLICO"}},
       {"two-rectangle geometry", DosRectangulosDibujo, DibujarGeometriaDosRectangulos, "GEOMETRÍA", {"5.05", "P2 = 80.000 tf"}},
       {"two-rectangle diagrams", DosRectangulosDibujo, DibujarDiagramasDosRectangulos, "CORTES Y MOMENTOS (Mayorados)",
-       {"WU = 18.60", "WU = 56.07", "VU", "MU", "Progr. (m)"}},
+       {"WU = 18.60 tf/m", "WU = 56.07 tf/m", "VU", "MU", "Progr. (m)"}},
       {"two-rectangle reinforcement", DosRectangulosDibujo, DibujarRefuerzoDosRectangulos,
        "REFUERZO METÁLICO", {"E 3/8\"@25 2R", "Vista en Planta de la Viga (0.60 x 0.65)"}},
       {"strap-beam geometry", CantileverSolidaria, DibujarGeometriaCantilever, "GEOMETRÍA", {"Viga Cantilever", "Mín = 0.15"}},
@@ -605,6 +605,30 @@ TEST_F(GraficoFormas, RefuerzoTrapezoidalEnLasPosicionesDelMarco) {
                                                     QStringLiteral(" cm2/metro"));
     ASSERT_NE(medio, nullptr);
     EXPECT_EQ(medio->pedido.x(), xm) << "flush with the middle of the zone between the bands";
+  }
+}
+
+TEST_F(GraficoFormas, LaCargaDelSueloEnLosDiagramasLlevaSuUnidad) {
+  // The factored soil load per metre at both ends, as the design computed it, in tf/m.
+  struct Caso {
+    const char* nombre;
+    DatosCombinadaT (*zapata)();
+    void (*dibujar)(Superficie&);
+    double DatosCombinadaT::*extremo2;
+  };
+  const Caso casos[] = {{"trapezoid", TrapecioDibujo, DibujarDiagramasTrapezoidal, &DatosCombinadaT::QU4},
+                        {"two rectangles", DosRectangulosDibujo, DibujarDiagramasDosRectangulos, &DatosCombinadaT::Qu2}};
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.nombre);
+    DatosCombinada = k.zapata();
+    const DatosCombinadaT& c = DatosCombinada;
+    Superficie sup(1050, 1200);
+    k.dibujar(sup);
+    for (double w : {c.Qu1, c.*k.extremo2}) {
+      ASSERT_GT(w, 0.0);
+      const QString t = QStringLiteral("WU = ") + Formato(w, QStringLiteral("0.00")) + QStringLiteral(" tf/m");
+      EXPECT_NE(Buscar(sup, t), nullptr) << t.toStdString();
+    }
   }
 }
 

@@ -130,28 +130,37 @@ TEST_F(GraficoCombinadas, FactorZoomNuloSeTomaComoUno) {
 }
 
 TEST_F(GraficoCombinadas, DiagramasEnLasPosicionesDelDibujo) {
-  // 800 x 600 at zoom 1 with BX 5, H 0.6, BY 2: s = 75 px/m, x0 = 400, yB = 167, ends at 212 and
-  // 588, shear axis 347, moment axis 490.
-  DatosCombinada.H = 0.6;
-  DatosCombinada.BY = 2.0;
+  // The designed footing on 800 x 600 at zoom 1: s the smaller of 0.75 x 800 / (BX + 1) and
+  // 0.65 x 600 / (H + BY + 2.6), x0 = 400, yB = 300 - 600 / 4.5 rounded, the shear axis H/2 + 2.1 m
+  // and the moment axis H/2 + 4.0 m under yB; the largest ordinate 0.6 m.
+  const DatosCombinadaT& c = DatosCombinada;
   Superficie sup(800, 600);
   DibujarDiagramasRectangular(sup);
-  EXPECT_NEAR(EscalaDibujo.EscalaBase, 1.0 / 75, 1e-12);
+  const double s = std::min(0.75 * 800 / (c.BX + 1), 0.65 * 600 / (c.H + c.BY + 2.6));
+  EXPECT_NEAR(EscalaDibujo.EscalaBase, 1.0 / s, 1e-12);
+  const int yB = RedondearPixel(300 - 600 / 4.5);
+  const int yV = RedondearPixel(yB + (c.H / 2 + 2.1) * s), yM = RedondearPixel(yB + (c.H / 2 + 4.0) * s);
+  const int xL = RedondearPixel(400 - c.BX / 2 * s), xR = RedondearPixel(400 + c.BX / 2 * s);
+  const int yMedio = RedondearPixel(yB - c.H / 2 * s);
   const QImage img = sup.Imagen();
-  EXPECT_EQ(ValorRGB(img.pixelColor(400, 347)), RGB(0, 0, 255));
-  EXPECT_EQ(ValorRGB(img.pixelColor(400, 490)), RGB(255, 0, 0));
-  EXPECT_EQ(ValorRGB(img.pixelColor(211, 150)), RGB(255, 255, 255));
-  EXPECT_EQ(ValorRGB(img.pixelColor(222, 150)), ColorConcretoDibujo);
-  EXPECT_EQ(ValorRGB(img.pixelColor(578, 150)), ColorConcretoDibujo);
-  EXPECT_EQ(ValorRGB(img.pixelColor(590, 150)), RGB(255, 255, 255));
+  EXPECT_EQ(ValorRGB(img.pixelColor(400, yV)), RGB(0, 0, 255));
+  EXPECT_EQ(ValorRGB(img.pixelColor(400, yM)), RGB(255, 0, 0));
+  EXPECT_EQ(ValorRGB(img.pixelColor(xL - 2, yMedio)), RGB(255, 255, 255));
+  EXPECT_EQ(ValorRGB(img.pixelColor(xL + 8, yMedio)), ColorConcretoDibujo);
+  EXPECT_EQ(ValorRGB(img.pixelColor(xR - 8, yMedio)), ColorConcretoDibujo);
+  EXPECT_EQ(ValorRGB(img.pixelColor(xR + 2, yMedio)), RGB(255, 255, 255));
   // The span shear runs below the axis beside column 1 (V2 > 0), the span moment above it.
-  const int x1 = RedondearPixel(400 - (2.5 - 0.3 - 0.2) * 75);
-  EXPECT_EQ(ValorRGB(img.pixelColor(x1 + 4, 350)), RGB(165, 191, 235));
-  const int xMax = RedondearPixel(x1 + DatosCombinada.XMMax * 75);
-  EXPECT_EQ(ValorRGB(img.pixelColor(xMax + 6, 487)), RGB(247, 194, 187));
+  ASSERT_GT(c.V2, 0.0);
+  const double x1 = 400 - (c.BX / 2 - c.L1 - c.AX1 / 2) * s;
+  EXPECT_EQ(ValorRGB(img.pixelColor(RedondearPixel(x1) + 4, yV + 3)), RGB(165, 191, 235));
+  const int xMax = RedondearPixel(RedondearPixel(x1) + c.XMMax * s);
+  EXPECT_EQ(ValorRGB(img.pixelColor(xMax + 6, yM - 3)), RGB(247, 194, 187));
   ASSERT_NE(Buscar(sup, "SOLICITACIONES DE CORTES Y MOMENTOS (MAYORADOS)"), nullptr);
   ASSERT_NE(Buscar(sup, "Progr. (m)"), nullptr);
-  EXPECT_EQ(Buscar(sup, "-1.425")->pedido, QPoint(RedondearPixel(x1 + 0.05 * 75), RedondearPixel(490 + 1.425 * 0.6 / 84.99 * 75)))
+  const double Mmax = std::max({std::fabs(c.MM1), std::fabs(c.MM2), std::fabs(c.MMax)});
+  const EtiquetaColocada* m1 = Buscar(sup, "-" + Formato(c.MM1, "0.000"));
+  ASSERT_NE(m1, nullptr);
+  EXPECT_EQ(m1->pedido, QPoint(RedondearPixel(x1 + 0.05 * s), RedondearPixel(yM + c.MM1 * 0.6 / Mmax * s)))
       << "the column moment beside its column";
 }
 
@@ -181,31 +190,37 @@ TEST_F(GraficoCombinadas, DiagramasSinMomentosNiCortes) {
 }
 
 TEST_F(GraficoCombinadas, RefuerzoEnLasPosicionesDelDibujo) {
-  // 800 x 600 at zoom 1 with BX 5, BY 2, H 0.6: s = 75, yB = 167, the band view from 437 to 520.
-  DatosCombinadaT& c = DatosCombinada;
-  c.H = 0.6;
-  c.BY = 2.0;
-  c.D = 0.5;
-  c.AsT = 30;
-  c.AS1 = 16;
-  c.As3 = 12;
-  c.B1 = 1.15;
+  // The designed footing on 800 x 600 at zoom 1, with the diagrams' scale: the band view's upper
+  // face H/2 + 3.9 - H and its lower face H/2 + 4.4 m under yB.
+  const DatosCombinadaT& c = DatosCombinada;
   Superficie sup(800, 600);
   DibujarRefuerzoRectangular(sup);
+  const double s = std::min(0.75 * 800 / (c.BX + 1), 0.65 * 600 / (c.H + c.BY + 2.6));
+  EXPECT_NEAR(EscalaDibujo.EscalaBase, 1.0 / s, 1e-12);
+  const int yB = RedondearPixel(300 - 600 / 4.5);
+  const int yU = RedondearPixel(yB + (c.H / 2 + 3.9 - c.H) * s), yD = RedondearPixel(yB + (c.H / 2 + 4.4) * s);
+  // A quarter of the span from column 1's axis: clear of the columns, the bands' edges and the bars.
+  const int x = RedondearPixel(400 + (c.L1 + c.AX1 / 2 + c.S / 4 - c.BX / 2) * s);
   const QImage img = sup.Imagen();
-  EXPECT_EQ(ValorRGB(img.pixelColor(330, 437)), RGB(0, 0, 0));
-  EXPECT_EQ(ValorRGB(img.pixelColor(330, 520)), RGB(0, 0, 0));
-  EXPECT_EQ(ValorRGB(img.pixelColor(330, 478)), ColorConcretoRefuerzo);
-  // Steel per metre never below the minimum 0.002 x D x 10000 = 10 cm2/m.
-  ASSERT_NE(Buscar(sup, "15.00 cm2/metro"), nullptr);
+  EXPECT_EQ(ValorRGB(img.pixelColor(x, yU)), RGB(0, 0, 0));
+  EXPECT_EQ(ValorRGB(img.pixelColor(x, yD)), RGB(0, 0, 0));
+  EXPECT_EQ(ValorRGB(img.pixelColor(x, (yU + yD) / 2)), ColorConcretoRefuerzo);
+  // Steel per metre never below the minimum 0.002 x D x 10000.
+  const double Am = 0.002 * c.D * 10000;
+  auto porMetro = [&](double area, double ancho) {
+    return Formato(std::max(area / ancho, Am), "0.00") + " cm2/metro";
+  };
+  const QString minimo = Formato(Am, "0.00") + " cm2/metro";
+  ASSERT_NE(Buscar(sup, porMetro(c.AsT, c.BY)), nullptr);
   int minimos = 0;
-  for (const auto& e : sup.Etiquetas()) minimos += e.texto == "10.00 cm2/metro";
-  EXPECT_EQ(minimos, 3) << "the minimum line and the bars under both columns (8.00 and 3.74 raised to it)";
-  ASSERT_NE(Buscar(sup, " 10.43 cm2/metro"), nullptr);
-  ASSERT_NE(Buscar(sup, " 5.00 cm2/metro"), nullptr);
+  for (const auto& e : sup.Etiquetas()) minimos += e.texto == minimo;
+  EXPECT_EQ(minimos, 1 + (porMetro(c.AS1, c.BY) == minimo) + (porMetro(c.AS2, c.BY) == minimo))
+      << "the minimum line, and the bars under the columns that the minimum governs";
+  ASSERT_NE(Buscar(sup, " " + porMetro(c.As3, c.B1)), nullptr);
+  ASSERT_NE(Buscar(sup, " " + Formato(Am / 2, "0.00") + " cm2/metro"), nullptr);
   const EtiquetaColocada* titulo = Buscar(sup, "REFUERZO EN LA BASE DE LA FUNDACIÓN");
   ASSERT_NE(titulo, nullptr);
-  EXPECT_EQ(titulo->pedido.y(), RedondearPixel(167 + (0.3 + 5.6) * 75 + 20));
+  EXPECT_EQ(titulo->pedido.y(), RedondearPixel(yB + (c.H / 2 + 5.6) * s + 20));
 }
 
 TEST_F(GraficoCombinadas, LaCadenaDeLasBandasSumaElLargoDeLaZapata) {
@@ -271,6 +286,7 @@ TEST(GraficoCombinadaMuestra, EtiquetasSinChoquesEnElProyectoDeEjemplo) {
     int ancho, alto, resolucion;
   };
   const Tamano tamanos[] = {{"ventana en 1280x800", 560, 520, 1},
+                            {"ventana en 1280x800, dibujo ancho", 702, 680, 1},
                             {"ventana en 1920x1080", 1080, 760, 1},
                             {"imagen del reporte", 700, 800, 1},
                             {"reporte a resolución de impresión", 700, 800, ResolucionGraficosReporte}};
@@ -292,6 +308,17 @@ TEST(GraficoCombinadaMuestra, EtiquetasSinChoquesEnElProyectoDeEjemplo) {
         EXPECT_TRUE(RevisarEtiquetas(sup).isEmpty())
             << c.Nombre.toStdString() << ", " << t.que << ", vista " << v << ": "
             << RevisarEtiquetas(sup).join('\n').toStdString();
+        // Two labels on one line keep a gap: boxes that merely touch print as one word (ZC-1's
+        // " 12.00 cm2/metro" ran into the band chain's "0.16").
+        const auto& e = sup.Etiquetas();
+        for (size_t i = 0; i < e.size(); ++i)
+          for (size_t j = i + 1; j < e.size(); ++j) {
+            const QRect &a = e[i].caja, &b = e[j].caja;
+            if (e[i].angulo != 0 || e[j].angulo != 0 || a.bottom() < b.top() || b.bottom() < a.top()) continue;
+            const int hueco = std::max(b.left() - a.right(), a.left() - b.right()) - 1;
+            EXPECT_GE(hueco, 2) << c.Nombre.toStdString() << ", " << t.que << ", vista " << v << ": \""
+                                << e[i].texto.toStdString() << "\" and \"" << e[j].texto.toStdString() << "\"";
+          }
       }
   }
   ModoExportacion = 0;

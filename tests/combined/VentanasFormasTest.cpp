@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QInputDialog>
+#include <QLabel>
 #include <QTest>
 
 #include "Guion.h"
@@ -37,6 +38,12 @@ using prueba::Teclear;
 namespace {
 
 void ClicForma(QWidget* b) { QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center()); }
+
+bool TieneRotulo(QWidget* dialogo, const QString& texto) {
+  for (const QLabel* l : dialogo->findChildren<QLabel*>())
+    if (l->text() == texto) return true;
+  return false;
+}
 
 QStringList HojaForma(MarcoCombinadas& w) {
   QStringList filas;
@@ -87,6 +94,33 @@ TEST_F(VentanasFormas, TrapecioListaHojaVistasYRechazo) {
   EXPECT_TRUE(w.Picture1->Dibujo().Etiquetas().empty()) << "nothing drawn for a refused footing";
 }
 
+TEST_F(VentanasFormas, EliminarPreguntaConElTituloDeCadaForma) {
+  // The trapezoid's question is titled without the article, the two rectangles' with it; No keeps
+  // the footing.
+  Filas({kTrapecios[0],
+         "INSERT INTO ZapatasDR (Nombre, Titulo, S, L1, L2, P1, PU1, P2, PU2, BX, BM, AX1, AY1, AX2, AY2) "
+         "VALUES ('DR-1', 'EJE 3', 4, 0.3, 0.3, 40, 62, 80, 124, 5.05, 0.6, 0.4, 0.4, 0.5, 0.5)"});
+  auto preguntar = [](MarcoCombinadas& w, const char* encabezado) {
+    w.show();
+    Guion g;
+    g.Responder({0});
+    ClicForma(w.QzButton6);
+    ASSERT_FALSE(g.mensajes.isEmpty());
+    EXPECT_EQ(g.mensajes.last().encabezado, encabezado);
+    EXPECT_TRUE(g.mensajes.last().texto.endsWith("¿Esta Usted Seguro de Eliminar la Fundación Combinada del Proyecto?"))
+        << g.mensajes.last().texto.toStdString();
+    EXPECT_EQ(w.Spread3->filas(), 1);
+  };
+  {
+    CombinadaTrapezoidal w;
+    preguntar(w, "Eliminar Fundación Combinada...");
+  }
+  {
+    Combinada2Rectangulos w;
+    preguntar(w, "Eliminar la Fundación Combinada...");
+  }
+}
+
 TEST_F(VentanasFormas, TrapecioSeEditaConElDialogoDeDosColumnas) {
   Filas({kTrapecios[0]});
   CombinadaTrapezoidal w;
@@ -97,6 +131,7 @@ TEST_F(VentanasFormas, TrapecioSeEditaConElDialogoDeDosColumnas) {
   g.Paso("CombinadaDatos", [&](QWidget* d) {
     auto* c = static_cast<CombinadaDatos*>(d);
     EXPECT_EQ(ModoCombinadaDatos, 1);
+    EXPECT_TRUE(TieneRotulo(c, "L1 (m) =")) << "the two-column dialog's own caption";
     Teclear(c->Double14, "90");  // PU2
     ClicForma(c->QzButton2);
     ClicForma(c->QzButton1);
@@ -125,6 +160,7 @@ TEST_F(VentanasFormas, DosRectangulosConSuAnchoBm) {
   g.Paso("CombinadaDatos", [&](QWidget* d) {
     auto* c = static_cast<CombinadaDatos*>(d);
     ASSERT_NE(c->Double16, nullptr) << "the width Bm of the narrow rectangle";
+    EXPECT_TRUE(TieneRotulo(c, "L1 ( m ) =")) << "the two-rectangle dialog's caption, spaced as its neighbours";
     EXPECT_EQ(c->Double16->Value(), "0.6");
     Teclear(c->Double8, "90");  // P1 above P2
     Teclear(c->Double10, "140");

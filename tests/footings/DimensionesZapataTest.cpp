@@ -1,10 +1,16 @@
 // The data dialog's sizing after an edit and the zoom steps of the drawing surfaces.
 #include <gtest/gtest.h>
 
+#include <QRect>
+#include <cmath>
+
 #include "core/engine/Estado.h"
+#include "core/engine/Redondeo.h"
 #include "diseno/engine/EstadoZoom.h"
 #include "footings/engine/DimensionesZapata.h"
 #include "footings/engine/GeneralDirectas.h"
+#include "platform/drawing/Dibujo.h"
+#include "platform/drawing/Superficie.h"
 
 using namespace cimbra;
 
@@ -65,4 +71,46 @@ TEST(EstadoZoom, PasosLimiteYReinicio) {
   ReiniciarZoom();
   EXPECT_TRUE(ZoomEnExtension());
   EXPECT_EQ(DesplazamientoX, 0.0f);
+}
+
+TEST(EstadoZoom, AjustarDibujoLlenaLaSuperficie) {
+  // A drawing of two labels at opposite corners of a box `ancho` x `alto` pixels at zoom 1 around
+  // the centre, the box growing with the zoom to the power `potencia` (a fit counting the zoom
+  // twice grows with its square); on a 700 x 800 surface with a margin of 8 (684 x 784 inside).
+  struct Caso {
+    const char* que;
+    double ancho, alto, potencia, maximo;
+    double zoom;  // the zoom it must end at; 0 where it must fill the width instead
+  };
+  const Caso casos[] = {
+      {"a small drawing grows until its width fills", 300, 100, 1.0, 4.0, 0},
+      {"a drawing growing with the zoom's square fills as well", 300, 100, 2.0, 4.0, 0},
+      {"a drawing larger than the surface shrinks", 1200, 400, 1.0, 4.0, 0},
+      {"never beyond the largest zoom", 100, 50, 1.0, 2.0, 2.0},
+      {"a drawing that already fits stays", 670, 300, 1.0, 4.0, 1.0},
+  };
+  for (const Caso& c : casos) {
+    ReiniciarZoom();
+    Superficie sup(700, 800);
+    sup.FijarFontSize(8);
+    auto dibujar = [&] {
+      sup.Cls();
+      const double k = std::pow(FactorZoom, c.potencia);
+      const double xc = 350 + DesplazamientoX, yc = 400 + DesplazamientoY;
+      ColocarEtiqueta(sup, QStringLiteral("A"), RedondearPixel(xc - c.ancho / 2 * k), RedondearPixel(yc - c.alto / 2 * k), 0);
+      ColocarEtiqueta(sup, QStringLiteral("B"), RedondearPixel(xc + c.ancho / 2 * k), RedondearPixel(yc + c.alto / 2 * k), 0);
+    };
+    AjustarDibujo(sup, dibujar, c.maximo);
+    QRect caja;
+    for (const EtiquetaColocada& e : sup.Etiquetas()) caja |= e.caja;
+    if (c.zoom > 0) {
+      EXPECT_NEAR(FactorZoom, c.zoom, 1e-9) << c.que;
+    } else {
+      EXPECT_GE(caja.width(), 0.97 * 684) << c.que;
+    }
+    EXPECT_TRUE(QRect(0, 0, 700, 800).contains(caja)) << c.que;
+    EXPECT_NEAR(caja.center().x(), 350, 6) << c.que << ": centred";
+    EXPECT_NEAR(caja.center().y(), 400, 8) << c.que;
+  }
+  ReiniciarZoom();
 }

@@ -20,6 +20,7 @@
 #include "controls/long/VyrLong.h"
 #include "controls/option/VyrOption.h"
 #include "controls/textbox/VyrText.h"
+#include "controls/tooltip/VyrToolTip.h"
 #include "controls/vyrbasic/VyrButton.h"
 #include "core/engine/Caminos.h"
 #include "core/engine/Estado.h"
@@ -52,6 +53,15 @@ using prueba::Guion;
 using prueba::Teclear;
 
 namespace {
+
+// The tip text and title the dialog's tooltip control holds for a control; empty when none.
+std::pair<QString, QString> TipCab(QWidget* control) {
+  for (QWidget* w = control; w; w = w->parentWidget())
+    if (auto* tip = w->findChild<VyrToolTip*>(QString(), Qt::FindDirectChildrenOnly))
+      for (int i = 0; i < tip->Cantidad(); ++i)
+        if (tip->RegistroEn(i).control == control) return {tip->RegistroEn(i).texto, tip->RegistroEn(i).titulo};
+  return {};
+}
 
 void PulsarCab(QWidget* b) { QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center()); }
 
@@ -382,6 +392,23 @@ TEST_F(VentanaCabezales, ReportesYExportaciones) {
     const auto pictures = base.Filas("Grafico");
     ASSERT_EQ(pictures.size(), 8);
     EXPECT_EQ(pictures[7].value("Numero").toInt(), 8);
+    // Each view fills its picture as on screen: its ink spans nearly the whole width or height
+    // and stays off the edges (before, the wide two-view layout used a band across the middle).
+    for (const auto& fila : pictures) {
+      const QImage img = QImage::fromData(fila.value("Grafico").toByteArray());
+      ASSERT_FALSE(img.isNull());
+      QRect tinta;
+      for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+          if (img.pixel(x, y) != qRgb(255, 255, 255)) tinta |= QRect(x, y, 1, 1);
+      const int n = fila.value("Numero").toInt();
+      EXPECT_TRUE(tinta.width() >= 0.85 * img.width() || tinta.height() >= 0.85 * img.height())
+          << "picture " << n << ": ink " << tinta.width() << " x " << tinta.height() << " of " << img.width() << " x "
+          << img.height();
+      EXPECT_TRUE(tinta.left() > 0 && tinta.top() > 0 && tinta.right() < img.width() - 1 &&
+                  tinta.bottom() < img.height() - 1)
+          << "picture " << n;
+    }
     EXPECT_EQ(base.Filas("Generales")[0].value("Titulo").toString(), "CABEZALES DE PILOTES");
   }
   EXPECT_EQ(w.Vista(), 0);
@@ -429,6 +456,10 @@ TEST_F(VentanaCabezales, CapturaDeReaccionesEnElDialogo) {
   Guion g;
   g.Paso("CabezalDatos", [&](QWidget* d) {
     auto* c = static_cast<CabezalDatos*>(d);
+    EXPECT_EQ(TipCab(c->QzButton3), (std::pair<QString, QString>{"Capturar Cargas en fundaciones del\nprograma Norvel 2025 ",
+                                                                    "Capturar de Norvel"}));
+    EXPECT_EQ(TipCab(c->QzButton2),
+              (std::pair<QString, QString>{"Salvar la modificaciones realizadas. ", "Salvar Cabezal"}));
     PulsarCab(c->QzButton3);
     // Support A-1, case 2: P 41.2, MX 0.64, MY -2.15.
     EXPECT_EQ(c->Double1->Value(), "41.2");
@@ -442,6 +473,17 @@ TEST_F(VentanaCabezales, CapturaDeReaccionesEnElDialogo) {
     auto* r = static_cast<ReaccionesEdificio10*>(d);
     ASSERT_EQ(r->Spread1->filas(), 6);
     EXPECT_TRUE(r->Spread1->isColumnHidden(5)) << "no footing area for a cap";
+    // The caps' list is worded as its own: caption, captions and tips of its buttons.
+    EXPECT_TRUE(r->windowTitle().startsWith("REACCIONES: [")) << r->windowTitle().toStdString();
+    const std::pair<VyrButton*, const char*> rotulos[] = {{r->QzButton7, "Capturar"}, {r->QzButton6, "Combinaciones"},
+                                                          {r->QzButton9, "Filtrar"}, {r->QzButton2, "Pantalla"}};
+    for (const auto& [boton, caption] : rotulos) EXPECT_EQ(boton->Caption(), caption);
+    for (size_t i = 0; i + 1 < std::size(rotulos); ++i)
+      EXPECT_LT(rotulos[i].first->x(), rotulos[i + 1].first->x()) << "left to right as listed: " << rotulos[i].second;
+    EXPECT_LT(r->QzButton2->x(), r->QzButton8->x()) << "Retorno last";
+    EXPECT_EQ(TipCab(r->QzButton7), (std::pair<QString, QString>{"Capturar el caso seleccionado. ", "Capturar Cargas"}));
+    EXPECT_EQ(TipCab(r->QzButton9),
+              (std::pair<QString, QString>{"Filtrar el caso de carga más desfavorable. ", "Filtar Casos"}));
     r->Spread1->fijarCeldaActiva(3, 2);
     g.Responder({1});
     PulsarCab(r->QzButton7);

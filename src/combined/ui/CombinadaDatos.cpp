@@ -198,7 +198,7 @@ CombinadaDatos::CombinadaDatos(QWidget* padre)
   Double2 = real(longitudes, "Double2", 2, true);
   Double3 = real(longitudes, "Double3", 2, true);
   Fila(gl, 0, 0, QStringLiteral("S ( m ) ="), Double1);
-  Fila(gl, 0, 2, QStringLiteral("L1 (m) ="), Double2);
+  Fila(gl, 0, 2, dosRectangulos ? QStringLiteral("L1 ( m ) =") : QStringLiteral("L1 (m) ="), Double2);
   Fila(gl, 0, 4, QStringLiteral("L2 ( m ) ="), Double3);
   R1 = new QLabel(QStringLiteral("0.00"), longitudes);
   R1->setObjectName(QStringLiteral("R1"));

@@ -30,6 +30,7 @@ ConfiguracionCombinada ConfiguracionTrapezoidal() {
   c.tipoRenombrar = 2;
   c.indiceReporte = 2;
   c.tituloGraficos = QStringLiteral("VUZODUZURER COMBINADAS TRAPEZOIDALES");
+  c.encabezadoEliminar = QStringLiteral("Eliminar Fundación Combinada...");
   r.tablaGenerales = TablaGeneralesTrapezoidal;
   r.tipoNueva = 1;
   r.modoDatos = 1;

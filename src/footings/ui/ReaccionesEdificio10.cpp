@@ -134,8 +134,19 @@ void ReaccionesEdificio10::Iniciar() {
 
   // Load.
   InicializarToolTips();
+  int posicion = 0;
+  for (const CapturaReacciones::Boton& b : captura_.botones)
+    if (auto* boton = findChild<VyrButton*>(b.nombre)) {
+      boton->SetCaption(b.caption);
+      FijarTag(boton, b.tag);
+      boton->setToolTip(b.tip);
+      botones->removeWidget(boton);
+      botones->insertWidget(posicion++, boton);
+    }
   ConfigurarToolTips(this, Tip1);
-  setWindowTitle((QStringLiteral("Reacciones Sobre Vuzoduzurer  Proyecto:[") + TituloReacciones + QStringLiteral("]")).toUpper());
+  const QString titulo = captura_.titulo.isEmpty() ? QStringLiteral("Reacciones Sobre Vuzoduzurer  Proyecto:[")
+                                                   : captura_.titulo;
+  setWindowTitle((titulo + TituloReacciones + QStringLiteral("]")).toUpper());
   ConfigurarSpread();
   errorReacciones_ = 0;
   if (!AbrirReacciones(conexion_, CaminoReacciones, generales_)) {
@@ -336,7 +347,9 @@ void ReaccionesEdificio10::Retorno() {
 }
 
 void ReaccionesEdificio10::Pantalla() {
-  VistaPrevia(Spread1, QStringLiteral("REACCIONES EN VUZODUZURER"), this);
+  VistaPrevia(Spread1,
+              captura_.tituloVistaPrevia.isEmpty() ? QStringLiteral("REACCIONES EN VUZODUZURER") : captura_.tituloVistaPrevia,
+              this);
   Spread1->setFocus();
 }
 

@@ -28,6 +28,15 @@ struct CapturaReacciones {
   std::function<std::vector<FilaReaccion>(Conexion&, QString*)> leer;
   // false when the values lie outside the receiving boxes' range
   std::function<bool(double p, double mx, double my)> capturar;
+  // Where the element's list is worded apart from the footing's: the caption before the file's
+  // name in brackets, the preview's title, and buttons' captions, tags and tips by object name,
+  // those buttons first in the panel and in this order.
+  QString titulo;
+  QString tituloVistaPrevia;
+  struct Boton {
+    QString nombre, caption, tag, tip;
+  };
+  std::vector<Boton> botones;
 };
 
 // Asks for a building reaction file ("Reacciones Vuzoduzurer Norvel 2025", `filtro` its file

@@ -130,8 +130,9 @@ CabezalDatos::CabezalDatos(QWidget* padre) : QDialog(padre) {
   raiz->addWidget(marco);
 
   QzButton3 = BotonDialogo(this, QStringLiteral("QzButton3"), QStringLiteral("Cargas de Norvel"),
-                           QStringLiteral("Capturar las Cargas en fundaciones del\nprograma Norvel 2025 "));
-  QzButton2 = BotonDialogo(this, QStringLiteral("QzButton2"), QStringLiteral("Salvar"), QStringLiteral(" Salvar "));
+                           QStringLiteral("Capturar Cargas en fundaciones del\nprograma Norvel 2025 "));
+  QzButton2 = BotonDialogo(this, QStringLiteral("QzButton2"), QStringLiteral("Salvar"),
+                           QStringLiteral("Salvar la modificaciones realizadas. "));
   QzButton1 = BotonDialogo(this, QStringLiteral("QzButton1"), QStringLiteral("Retorno"), QStringLiteral(" Retorno "));
   // The loads' cases and their combinations, kept for the run, beside the loads' capture.
   QzButton4 = BotonDialogo(this, QStringLiteral("QzButton4"), QStringLiteral("Casos de Carga"),
@@ -214,8 +215,8 @@ CabezalDatos::CabezalDatos(QWidget* padre) : QDialog(padre) {
 }
 
 void CabezalDatos::InicializarToolTips() {
-  FijarTag(QzButton3, QStringLiteral("Cargas de Norvel"));
-  FijarTag(QzButton2, QStringLiteral("Salvar"));
+  FijarTag(QzButton3, QStringLiteral("Capturar de Norvel"));
+  FijarTag(QzButton2, QStringLiteral("Salvar Cabezal"));
   FijarTag(QzButton1, QStringLiteral("Retorno"));
 }
 
@@ -301,14 +302,30 @@ void CabezalDatos::CargasNorvel() {
     return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   {
-    CapturaReacciones captura;
-    captura.elemento = QStringLiteral("CABEZAL: ") + DatosCabezal.Nombre;
-    captura.leer = [](Conexion& conexion, QString* error) { return LeerReaccionesCabezal(conexion, error); };
-    captura.capturar = [this](double p, double mx, double my) { return EscribirCargas(p, mx, my); };
-    ReaccionesEdificio10 reacciones(this, std::move(captura));
+    ReaccionesEdificio10 reacciones(this, CapturaCabezal());
     reacciones.exec();
   }
   while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+}
+
+CapturaReacciones CabezalDatos::CapturaCabezal() {
+  CapturaReacciones captura;
+  captura.elemento = QStringLiteral("CABEZAL: ") + DatosCabezal.Nombre;
+  captura.leer = [](Conexion& conexion, QString* error) { return LeerReaccionesCabezal(conexion, error); };
+  captura.capturar = [this](double p, double mx, double my) { return EscribirCargas(p, mx, my); };
+  captura.titulo = QStringLiteral("Reacciones: [");
+  captura.tituloVistaPrevia = QStringLiteral("REACCIONES SOBRE LAS VUZODUZURER");
+  captura.botones = {
+      {QStringLiteral("QzButton7"), QStringLiteral("Capturar"), QStringLiteral("Capturar Cargas"),
+       QStringLiteral("Capturar el caso seleccionado. ")},
+      {QStringLiteral("QzButton6"), QStringLiteral("Combinaciones"), QStringLiteral("Casos de Carga"),
+       QStringLiteral("Visualizar las Descripciones de\nlas Combinaciones de Carga. ")},
+      {QStringLiteral("QzButton9"), QStringLiteral("Filtrar"), QStringLiteral("Filtar Casos"),
+       QStringLiteral("Filtrar el caso de carga más desfavorable. ")},
+      {QStringLiteral("QzButton2"), QStringLiteral("Pantalla"), QStringLiteral("Imprimir Pantalla"),
+       QStringLiteral("Imprimir la pantalla actual. ")},
+  };
+  return captura;
 }
 
 bool CabezalDatos::Preguntar() {

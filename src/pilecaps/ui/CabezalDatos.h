@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <cstdint>
 
+#include "footings/ui/ReaccionesEdificio10.h"
+
 class QLabel;
 
 namespace cimbra {
@@ -30,6 +32,9 @@ class CabezalDatos : public QDialog {
   void CargasNorvel();    // QzButton3
   // A capture of a building reaction: |P|, MX and MY into the three load boxes, as typed values.
   bool EscribirCargas(double p, double mx, double my);
+  // The reactions list as the cap's capture shows it: the caps' reading of the file, the capture
+  // into this dialog's load boxes and the list's own captions and tips.
+  CapturaReacciones CapturaCabezal();
 
   bool Modificado() const { return modificado_ != 0; }
   // The spacing as the panel shows it; empty while the panel is hidden (one pile).

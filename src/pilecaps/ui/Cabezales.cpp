@@ -5,6 +5,7 @@
 
 #include "core/engine/Estado.h"
 #include "core/ui/MensajeBox.h"
+#include "diseno/engine/EstadoZoom.h"
 #include "footings/engine/Reacciones.h"
 #include "pilecaps/engine/DatosCabezal.h"
 #include "pilecaps/engine/DisenoCabezales.h"
@@ -127,8 +128,25 @@ void Cabezales::DibujarVista(Superficie& superficie, int vista) {
     if (ModoExportacion == 0) DibujarCuadricula(superficie, EspaciadoCuadriculaCabezales);
     return;
   }
-  if (vista == 0) DibujarGeometriaCabezal(superficie);
-  else if (vista == 1) DibujarRefuerzoCabezal(superficie);
+  auto dibujar = [&] {
+    if (vista == 0) DibujarGeometriaCabezal(superficie);
+    else if (vista == 1) DibujarRefuerzoCabezal(superficie);
+  };
+  if (LlenandoReporte() == 0) {
+    dibujar();
+    return;
+  }
+  // The report's picture is taller than the screen's drawing: both views, laid out for a wide
+  // surface, are fitted to it and the screen's zoom comes back afterwards.
+  const double zoom = FactorZoom;
+  const float panX = DesplazamientoX, panY = DesplazamientoY;
+  const EscalaDibujoT escala = EscalaDibujo;
+  ReiniciarZoom();
+  AjustarDibujo(superficie, dibujar, 2.0);
+  FactorZoom = zoom;
+  DesplazamientoX = panX;
+  DesplazamientoY = panY;
+  EscalaDibujo = escala;
 }
 
 bool Cabezales::MostrarNuevoElemento() {

@@ -51,11 +51,7 @@ const bool cabezalesRegistrados = [] {
     CabezalDatos* datos = DatosPrimerCabezal(dueno);
     CaminoReacciones = RutaDatos(QStringLiteral("ReaccionesEdificios/EjemploTarn24.rcf"));
     TituloReacciones = QStringLiteral("EjemploTarn24.rcf");
-    CapturaReacciones captura;
-    captura.elemento = QStringLiteral("CABEZAL: ") + DatosCabezal.Nombre;
-    captura.leer = [](Conexion& conexion, QString* error) { return LeerReaccionesCabezal(conexion, error); };
-    captura.capturar = [datos](double p, double mx, double my) { return datos->EscribirCargas(p, mx, my); };
-    return new ReaccionesEdificio10(datos, std::move(captura));
+    return new ReaccionesEdificio10(datos, datos->CapturaCabezal());
   });
   RegistrarVentanaRevision(QStringLiteral("ExternaCasos"), [](QWidget* dueno) -> QWidget* {
     // As a user finds it after "Fijar por Defecto", "Fijar Normativos" and accepting.

@@ -43,11 +43,22 @@ bool CruzaCaja(const ObstaculoEtiqueta& o, const QRect& caja) {
   return t1 - t0 > 1e-9;
 }
 
+// The box of a placed label with the air the next label must keep from it along its line: a
+// quarter of its letters' height, at least 2 pixels. A text's box ends where its last letter's
+// advance ends, so two boxes that merely touch print as one word ("cm2/metro0.16").
+QRect CajaConAire(const EtiquetaColocada& e) {
+  const double rad = RedondearEntero(e.angulo * 10.0) / 10.0 * M_PI / 180.0;
+  const bool horizontal = std::fabs(std::cos(rad)) >= std::fabs(std::sin(rad));
+  const int alto = horizontal ? e.caja.height() : e.caja.width();
+  const int aire = std::max(2, RedondearPixel(alto / 4.0));
+  return horizontal ? e.caja.adjusted(-aire, 0, aire, 0) : e.caja.adjusted(0, -aire, 0, aire);
+}
+
 }  // namespace
 
 bool CajaLibre(const Superficie& superficie, const QRect& caja) {
   for (const EtiquetaColocada& e : superficie.Etiquetas())
-    if (e.caja.intersects(caja)) return false;
+    if (CajaConAire(e).intersects(caja)) return false;
   for (const ObstaculoEtiqueta& o : superficie.Obstaculos())
     if (CruzaCaja(o, caja)) return false;
   return true;
@@ -175,7 +186,7 @@ QStringList RevisarEtiquetas(const Superficie& superficie) {
   const auto& etiquetas = superficie.Etiquetas();
   for (size_t i = 0; i < etiquetas.size(); ++i) {
     for (size_t j = i + 1; j < etiquetas.size(); ++j)
-      if (etiquetas[i].caja.intersects(etiquetas[j].caja))
+      if (CajaConAire(etiquetas[i]).intersects(etiquetas[j].caja))
         faltas << QStringLiteral("\"%1\" se superpone a \"%2\"").arg(etiquetas[j].texto, etiquetas[i].texto);
     for (const ObstaculoEtiqueta& o : superficie.Obstaculos())
       if (CruzaCaja(o, etiquetas[i].caja))

@@ -46,16 +46,18 @@ QPoint ColocarEtiqueta(Superficie& superficie, const QString& texto, int x, int 
 // line's top-left point.
 QPoint ColocarLineas(Superficie& superficie, const QStringList& lineas, int x, int y, int interlinea);
 
-// True when no placed label overlaps the box and no registered obstacle crosses it: the test
-// ColocarEtiqueta makes, for a drawing that places something larger than a text (a boxed value).
+// True when no placed label overlaps the box or comes nearer it along its line than its air (a
+// quarter of its letters' height, at least 2 pixels) and no registered obstacle crosses it: the
+// test ColocarEtiqueta makes, for a drawing that places something larger than a text (a boxed value).
 bool CajaLibre(const Superficie& superficie, const QRect& caja);
 
 // A filled rectangle (pixels) that keeps labels off its whole area, not only its edges: a label
 // standing inside a column or a body is as unreadable as one crossed by a line.
 void RegistrarRectanguloObstaculo(Superficie& superficie, const QRectF& rectangulo);
 
-// The label check of a drawing: every pair of placed labels whose boxes overlap and every label
-// that a registered obstacle crosses, in words; empty when the drawing is clean.
+// The label check of a drawing: every pair of placed labels whose boxes overlap or touch along a
+// line (closer than the earlier label's air) and every label that a registered obstacle crosses,
+// in words; empty when the drawing is clean.
 QStringList RevisarEtiquetas(const Superficie& superficie);
 
 // The pale background grid when OpcionCuadricula is on: vertical lines at x = 0, Espaciado, ...

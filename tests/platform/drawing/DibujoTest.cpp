@@ -412,6 +412,28 @@ TEST_F(Dibujo, LaRevisionDeEtiquetasDetectaChoques) {
   // A bar through a label is caught; one that leaves a pixel of air is not.
   s.RegistrarObstaculo(QLineF(a.left() + 5, 0, a.left() + 5, 99), 2);
   EXPECT_EQ(RevisarEtiquetas(s).size(), 2);
+  // Two labels on one line whose boxes touch read as one ("cm2/metro0.16"): caught until the
+  // second stands the first's air away (a quarter of the letters' height, at least 2 px).
+  const int aire = std::max(2, RedondearPixel(a.height() / 4.0));
+  for (int hueco : {0, 1, aire - 1, aire}) {
+    Superficie u(300, 100);
+    u.FijarFontSize(8);
+    const QRect p = CajaTexto(u, QStringLiteral(" 12.00 cm2/metro"), 20, 40, 0);
+    const QRect q = CajaTexto(u, QStringLiteral("0.16"), p.right() + 1 + hueco, 40, 0);
+    u.AgregarEtiqueta({QStringLiteral(" 12.00 cm2/metro"), p.topLeft(), p.topLeft(), 0, p, true});
+    u.AgregarEtiqueta({QStringLiteral("0.16"), q.topLeft(), q.topLeft(), 0, q, true});
+    EXPECT_EQ(RevisarEtiquetas(u).size(), hueco < aire ? 1 : 0) << "gap " << hueco;
+  }
+  {
+    // Stacked lines touch without reading as one: the air runs along the line only.
+    Superficie v(300, 100);
+    v.FijarFontSize(8);
+    const QRect p = CajaTexto(v, QStringLiteral(" 12.00 cm2/metro"), 20, 40, 0);
+    const QRect r = CajaTexto(v, QStringLiteral("0.16"), 20, p.bottom() + 1, 0);
+    v.AgregarEtiqueta({QStringLiteral(" 12.00 cm2/metro"), p.topLeft(), p.topLeft(), 0, p, true});
+    v.AgregarEtiqueta({QStringLiteral("0.16"), r.topLeft(), r.topLeft(), 0, r, true});
+    EXPECT_TRUE(RevisarEtiquetas(v).isEmpty());
+  }
   Superficie t(200, 100);
   t.FijarFontSize(8);
   t.AgregarEtiqueta({QStringLiteral("ASY"), a.topLeft(), a.topLeft(), 90, a, true});
@@ -436,9 +458,15 @@ TEST_F(Dibujo, UnaEtiquetaQueChocaSeApartaAlLugarLibreMasCercano) {
   const int w = primera.width(), h = primera.height();
   const int w2 = CajaTexto(medida, QStringLiteral("ABCD"), 0, 0, 0).width();
   const int x = 40 + w - 3;  // 3 px over the first label's end
+  // Labels on one line keep a quarter of their letters' height apart, never less than 2 px.
+  const int aire = std::max(2, RedondearPixel(h / 4.0));
   const Caso casos[] = {
       {"clear: stays where asked", QLineF(), QPoint(40 + w + 5, 40), 0, QPoint(40 + w + 5, 40)},
-      {"3 px over the first: moves 3 px along its own axis", QLineF(), QPoint(x, 40), 0, QPoint(40 + w, 40)},
+      {"3 px over the first: moves along its own axis to the first's air", QLineF(), QPoint(x, 40), 0,
+       QPoint(40 + w + aire, 40)},
+      {"touching the first's end: moves its air along its own axis", QLineF(), QPoint(40 + w, 40), 0,
+       QPoint(40 + w + aire, 40)},
+      {"its air away: stays where asked", QLineF(), QPoint(40 + w + aire, 40), 0, QPoint(40 + w + aire, 40)},
       {"a bar a pixel past its end blocks the axis: moves across, below the first",
        QLineF(x + w2 + 2, 0, x + w2 + 2, 199), QPoint(x, 40), 0, QPoint(x, 40 + h)},
       {"turned 90 its axis is upwards: moves up until its foot clears the first", QLineF(),

@@ -1,0 +1,454 @@
+#include "combined/engine/GraficoCombinadasFormas.h"
+
+#include <QLineF>
+#include <QPoint>
+#include <QPointF>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "combined/engine/CombinadaTrapezoidal.h"
+#include "combined/engine/ResultadosCombinadasFormas.h"
+#include "combined/engine/VistaForma.h"
+
+namespace cimbra {
+
+namespace {
+
+// Steel per metre shown on a bar: never below the minimum.
+double PorMetro(double area, double ancho, double minimo) {
+  return std::max(ancho > 0.0 ? area / ancho : 0.0, minimo);
+}
+const QString kCm2Metro = QStringLiteral(" cm2/m");
+
+// ---------------------------------------------------------------------------------------------
+// Trapezoid and two rectangles: one slab of thickness H along BX with the two column stubs.
+
+struct LosaForma {
+  double BX, H;
+  double a1, a2;  // column axes from the left end
+};
+
+LosaForma LosaDe(const DatosCombinadaT& c) {
+  return {c.BX, c.H, c.L1 + c.AX1 / 2.0, c.BX - c.L2 - c.AX2 / 2.0};
+}
+
+// The elevation: slab, stubs, loads with their labels, the chain through the column axes, the
+// thickness on the right and the overhangs above the slab.
+void ElevacionLosa(VistaForma& v, const DatosCombinadaT& c, const LosaForma& l, bool mayoradas, bool refuerzo) {
+  v.Cuerpo(0, 0, l.BX, l.H, true, true, true, true, refuerzo);
+  v.Cuerpo(c.L1, l.H, c.L1 + c.AX1, l.H + kAltoPedestal, true, true, true, false, refuerzo);
+  v.Cuerpo(l.BX - c.L2 - c.AX2, l.H, l.BX - c.L2, l.H + kAltoPedestal, true, true, true, false, refuerzo);
+  const int yT = v.Y(l.H + kAltoPedestal);
+  const QString tf = QStringLiteral(" tf"), tfm = QStringLiteral(" tf-m");
+  if (mayoradas) {
+    v.Carga(l.a1, yT, QStringLiteral("PU1 = ") + Tres(c.PU1) + tf, QStringLiteral("MU1 = ") + Tres(c.Mu1) + tfm);
+    v.Carga(l.a2, yT, QStringLiteral("PU2 = ") + Tres(c.PU2) + tf, QStringLiteral("MU2 = ") + Tres(c.Mu2) + tfm);
+  } else {
+    v.Carga(l.a1, yT, QStringLiteral("P1 = ") + Tres(c.P1) + tf, QStringLiteral("M1 = ") + Tres(c.M1) + tfm);
+    v.Carga(l.a2, yT, QStringLiteral("P2 = ") + Tres(c.P2) + tf, QStringLiteral("M2 = ") + Tres(c.M2) + tfm);
+  }
+  v.CotaV(v.X(l.BX + 0.4), v.Y(0), v.Y(l.H), l.H, false);
+  if (c.L1 > 0.0) v.CotaH(0, c.L1, v.Y(l.H + 0.5), c.L1);
+  if (c.L2 > 0.0) v.CotaH(l.BX - c.L2, l.BX, v.Y(l.H + 0.5), c.L2);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Trapezoid
+
+// Plan corners of the trapezoid, its wider end's upper corner on the pixel row yp.
+std::vector<QPoint> PlantaTrapecio(const VistaForma& v, const DatosCombinadaT& c, double yp) {
+  const double Bm = std::max(c.BY1, c.BY2);
+  auto y = [&](double d) { return pxc(yp + d * v.s); };
+  return {{v.X(0), y((Bm - c.BY1) / 2.0)},
+          {v.X(c.BX), y((Bm - c.BY2) / 2.0)},
+          {v.X(c.BX), y((Bm + c.BY2) / 2.0)},
+          {v.X(0), y((Bm + c.BY1) / 2.0)}};
+}
+
+// The factored elevation of both trapezoid views that carry it: slab and stubs (bevelled, or
+// filled through to the grid in the reinforcement view), the column loads, the chain through the
+// column axes (its line hCadena m under the slab's mid-depth, its values' tops `bajada` pixels
+// under the line), the thickness and the end distances. h runs down from the slab's underside.
+void ElevacionMayoradaTrapecio(VistaForma& v, const DatosCombinadaT& c, double xCentro, bool refuerzo, double hCadena,
+                               double bajada) {
+  Superficie& sup = v.sup;
+  const double H = c.H, z = v.z, a = c.L1 + c.AX1 / 2.0, cc = c.L2 + c.AX2 / 2.0;
+  auto X = [&](double d) { return v.X(d); };
+  auto Yd = [&](double h) { return v.Yd(-h); };
+  auto Y = [&](double h) { return v.Y(-h); };
+  auto texto = [&](const QString& t, auto posicion) { v.Texto(t, 8, posicion); };
+  const int Ye = Y(0), x1 = X(a), x2 = X(c.BX - cc);
+  auto caja = [&](double da, double db, double ha, double hb, double bx, double by, bool abajo) {
+    v.Poligono({{X(da), Y(ha)}, {X(db), Y(ha)}, {X(db), Y(hb)}, {X(da), Y(hb)}}, refuerzo);
+    if (!refuerzo) DibujarBordes(sup, v.Xd((da + db) / 2.0), Yd((ha + hb) / 2.0), bx, by, v.s, true, true, true, abajo);
+  };
+  caja(0, c.BX, -H, 0, c.BX, H, true);
+  const QString tf = QStringLiteral(" tf"), tfm = QStringLiteral(" tf-m");
+  auto columna = [&](double da, double ax, int xe, const QString& carga, const QString& momento) {
+    caja(da, da + ax, -H - 0.8, -H, ax, 0.8, false);
+    FlechaCarga(sup, xe, pxc(Y(-H - 0.8) - 3 * z), z, 45, 10);
+    texto(carga, [&](MedidaCombinada m) { return QPointF(pxc(xe + 15 * z), pxc(Yd(-H - 0.8) - 65 * z) + m.h); });
+    texto(momento, [&](MedidaCombinada m) { return QPointF(pxc(xe + 15 * z), pxc(Yd(-H - 0.8) - 45 * z) + m.h); });
+  };
+  columna(c.L1, c.AX1, x1, QStringLiteral("PU1 = ") + Tres(c.PU1) + tf, QStringLiteral("MU1 = ") + Tres(c.Mu1) + tfm);
+  columna(c.BX - c.L2 - c.AX2, c.AX2, x2, QStringLiteral("PU2 = ") + Tres(c.PU2) + tf,
+          QStringLiteral("MU2 = ") + Tres(c.Mu2) + tfm);
+
+  // The chain through the column axes, the depth and the end distances.
+  const int yC = Y(H / 2.0 + hCadena);
+  LineaCota(sup, X(0), yC, X(c.BX), yC);
+  for (int x : {X(0), x1, x2, X(c.BX)}) LineaCota(sup, x, Y(H / 2.0 + hCadena - 0.2), x, Y(H / 2.0 + hCadena + 0.3));
+  const int yValores = pxc(Yd(H / 2.0 + hCadena) + bajada);
+  DibujarPuntas(sup, X(0) + 1, yC, true, false, false, false, ColorCotaDibujo);
+  for (int x : {x1, x2}) {
+    DibujarPuntas(sup, x + 1, yC, true, false, false, false, ColorCotaDibujo);
+    DibujarPuntas(sup, x - 1, yC, false, true, false, false, ColorCotaDibujo);
+  }
+  DibujarPuntas(sup, X(c.BX) - 1, yC, false, true, false, false, ColorCotaDibujo);
+  auto valor = [&](double xc) {
+    return [xc, yValores](MedidaCombinada m) { return QPointF(pxc(xc - m.w / 2.0), yValores); };
+  };
+  texto(Dos(c.S), valor(xCentro));
+  texto(Dos(a), valor(X(a / 2.0)));
+  texto(Dos(cc), valor(X(c.BX - cc / 2.0)));
+  LineaCota(sup, X(c.BX + 0.2), Ye, X(c.BX + 0.6), Ye);
+  LineaCota(sup, X(c.BX + 0.2), Y(-H), X(c.BX + 0.6), Y(-H));
+  LineaCota(sup, X(c.BX + 0.4), Ye, X(c.BX + 0.4), Y(-H));
+  DibujarPuntas(sup, X(c.BX + 0.4), Ye - 1, false, false, false, true, ColorCotaDibujo);
+  DibujarPuntas(sup, X(c.BX + 0.4), Y(-H) + 1, false, false, true, false, ColorCotaDibujo);
+  texto(Dos(H), [&](MedidaCombinada m) { return QPointF(pxc(X(c.BX + 0.3) + m.w / 2.0), pxc(Y(-H / 2.0) - m.h / 2.0)); });
+  auto extremo = [&](double dExt, double dCol, double largo, bool izquierda) {
+    LineaCota(sup, X(dExt), Y(-H - 0.7), X(dExt), Y(-H - 0.3));
+    LineaCota(sup, std::min(X(dExt), X(dCol)), Y(-H - 0.5), std::max(X(dExt), X(dCol)), Y(-H - 0.5));
+    DibujarPuntas(sup, X(dExt) + (izquierda ? 1 : -1), Y(-H - 0.5), izquierda, !izquierda, false, false, ColorCotaDibujo);
+    DibujarPuntas(sup, X(dCol) + (izquierda ? -1 : 1), Y(-H - 0.5), !izquierda, izquierda, false, false, ColorCotaDibujo);
+    texto(Dos(largo), [&](MedidaCombinada m) {
+      return QPointF(pxc(X((dExt + dCol) / 2.0) - m.w / 2.0), Y(-H - 0.52) - m.h);
+    });
+  };
+  if (c.L1 > 0.0) extremo(0, c.L1, c.L1, true);
+  if (c.L2 > 0.0) extremo(c.BX, c.BX - c.L2, c.L2, false);
+
+}
+
+}  // namespace
+
+void DibujarGeometriaTrapezoidal(Superficie& sup) {
+  if (!PrepararSuperficieCombinada(sup)) return;
+  const DatosCombinadaT& c = DatosCombinada;
+  const LosaForma l = LosaDe(c);
+  const double Bm = std::max(c.BY1, c.BY2);
+  const bool pantalla = ModoExportacion == 0;
+  double s = 0, z = 1;
+  if (!EscalaForma(sup, l.BX + 1.0, Bm + l.H + kAltoPedestal + 2.0, pantalla ? 0.6 : 0.8, pantalla ? 0.75 : 0.8, s, z))
+    return;
+  const double SW = sup.ScaleWidth(), SH = sup.ScaleHeight();
+  const int X0 = pxc(SW / 2.0 + DesplazamientoX);
+  const int Y0 = pxc(SH / 2.0 + (l.H / 2.0) * s + DesplazamientoY);
+  const int Ye = pxc(Y0 - SH / 4.5);
+  VistaForma v(sup, s, z, X0 - (l.BX / 2.0) * s, Ye);
+  ElevacionLosa(v, c, l, false, false);
+  v.Cadena(v.Y(-(l.H / 2.0 + 0.3)), {0.0, l.a1, l.a2, l.BX});
+
+  const int Yp = pxc((l.H / 2.0 + 0.9) * s + Ye);
+  v.Poligono(PlantaTrapecio(v, c, Yp));
+  const double yc = Yp + (Bm / 2.0) * s;
+  v.Seccion(c.L1, c.L1 + c.AX1, yc, c.AY1);
+  v.Seccion(l.BX - c.L2 - c.AX2, l.BX - c.L2, yc, c.AY2);
+  v.CotaH(0, l.BX, pxc(Yp + (Bm + 0.5) * s), l.BX, true);
+  v.CotaV(v.X(-0.4), pxc(yc + c.BY1 / 2.0 * s), pxc(yc - c.BY1 / 2.0 * s), c.BY1, true);
+  v.CotaV(v.X(l.BX + 0.4), pxc(yc + c.BY2 / 2.0 * s), pxc(yc - c.BY2 / 2.0 * s), c.BY2, false);
+  auto lados = [&](double uAxis, double uCara, double ax, double ay) {
+    v.Centrado(Dos(ax), v.Xd(uAxis), yc + ay / 2.0 * s + 2);
+    v.Texto(Dos(ay), 8, [&](MedidaCombinada m) { return QPointF(v.Xd(uCara) + 2, yc + m.w / 2.0); }, 90);
+  };
+  lados(l.a1, c.L1 + c.AX1, c.AX1, c.AY1);
+  lados(l.a2, l.BX - c.L2, c.AX2, c.AY2);
+  v.Titulos(c.Titulo, QStringLiteral("GEOMETRÍA"), v.X(0), pxc((Bm + 0.85) * s + Yp));
+  v.Colocar();
+}
+
+void DibujarDiagramasTrapezoidal(Superficie& sup) {
+  if (!PrepararSuperficieCombinada(sup)) return;
+  const DatosCombinadaT& c = DatosCombinada;
+  const double SW = sup.ScaleWidth(), SH = sup.ScaleHeight();
+  const double Bm = std::max(c.BY1, c.BY2), H = c.H;
+  const bool pantalla = ModoExportacion == 0;
+  const double sx = SW * (pantalla ? 0.65 : 0.8) / (c.BX + 1.0);
+  double sy = pantalla ? SH * 0.73 / (Bm + H + 0.8 + 1.8) : SH * 0.8 / (Bm + H + 0.6);
+  // That height share leaves the diagrams out: keep the loads' labels above and the title lines
+  // (75 pixels under the diagrams' lowest guide line) on the surface.
+  const double yBase = std::round(SH / 2.0) - SH / 4.5;
+  sy = std::min({sy, (yBase - 75.0) / (H + 0.8), (SH - 8.0 - 75.0 - yBase) / (H / 2.0 + 4.3 + 0.8)});
+  double s = 0, z = 1;
+  if (!EscalaCombinada(sx > sy ? sy : sx, s, z)) return;
+  const int X0 = pxc(SW / 2.0 + DesplazamientoX), Y0 = pxc(SH / 2.0 + DesplazamientoY);
+  const int Ye = pxc(Y0 - SH / 4.5);
+  auto Xd = [&](double d) { return X0 - (c.BX / 2.0) * s + d * s; };
+  auto X = [&](double d) { return pxc(Xd(d)); };
+  auto Yd = [&](double h) { return Ye + h * s; };
+  auto Y = [&](double h) { return pxc(Yd(h)); };
+  const double a = c.L1 + c.AX1 / 2.0, cc = c.L2 + c.AX2 / 2.0;
+  const double Vmax = std::max({std::fabs(c.V1), std::fabs(c.V2), std::fabs(c.V3), std::fabs(c.V4)});
+  const double Mmax = std::max({std::fabs(c.MM1), std::fabs(c.MM2), std::fabs(c.MMax)});
+  const double Wmax = std::max(std::fabs(c.Qu1), std::fabs(c.QU4));
+  const double kV = Vmax > 0.0 ? 0.8 / Vmax * FactorZoom / z : 0.0;
+  const double kM = Mmax > 0.0 ? 0.8 / Mmax * FactorZoom / z : 0.0;
+  const double kW = Wmax > 0.0 ? 0.4 / Wmax * FactorZoom / z : 0.0;
+  const int x1 = X(a), x2 = X(c.BX - cc);
+  const int yV = Y(H / 2.0 + 2.1), yM = Y(H / 2.0 + 4.0);
+  const double Yb = Yd(H / 2.0 + 4.3 + Mmax * kM);
+  VistaForma v(sup, s, z, Xd(0), Ye);
+  auto texto = [&](const QString& t, auto posicion, double angulo = 0) { v.Texto(t, 8, posicion, angulo); };
+  // Elevation, loads and the soil's load per metre, linear from end to end.
+  ElevacionMayoradaTrapecio(v, c, X0, false, 0.6, 0);
+  {
+    const QPoint p[4] = {{X(0), Ye + 2}, {X(0), pxc(Ye + 2 + c.Qu1 * kW * s)}, {X(c.BX), pxc(Ye + 2 + c.QU4 * kW * s)},
+                         {X(c.BX), Ye + 2}};
+    sup.FijarDrawMode(Superficie::ModoMascara);
+    PoligonoLleno(sup, p, 4, RGB(203, 188, 231), RGB(35, 21, 60));
+    sup.FijarDrawMode(Superficie::ModoCopiar);
+    for (int i = 0; i < 4; ++i) sup.RegistrarObstaculo(QLineF(p[i], p[(i + 1) % 4]), 1);
+  }
+  texto(QStringLiteral("WU = ") + Dos(c.Qu1) + QStringLiteral(" tf/m"), [&](MedidaCombinada m) {
+    return QPointF(X(-0.1) - m.w, pxc(pxc(Ye + 2 + (c.Qu1 / 2.0) * kW * s) - m.h / 2.0));
+  });
+  texto(QStringLiteral("WU = ") + Dos(c.QU4) + QStringLiteral(" tf/m"), [&](MedidaCombinada m) {
+    return QPointF(X(c.BX + 0.1), pxc(pxc(Ye + 2 + (c.QU4 / 2.0) * kW * s) - m.h / 2.0));
+  });
+
+  // Diagrams in three stretches, each under its own linear load and from its own start values.
+  v.Linea(X(0), yV, X(c.BX), yV, 1, 0, kColorCorteForma);
+  v.Linea(X(0), yM, X(c.BX), yM, 1, 0, kColorMomentoForma);
+  struct Tramo {
+    double d0, Lg, w0, w1, v0, m0, V, M;  // V, M: the reaction and moment carried in from the column
+  };
+  const Tramo tramos[3] = {{0.0, a, c.Qu1, c.Qu2, 0.0, 0.0, 0.0, 0.0},
+                           {a, c.S, c.Qu2, c.QU3, -c.V2, c.MM1, c.V2, c.MM1},
+                           {c.BX - cc, cc, c.QU3, c.QU4, -c.V4, c.MM2, c.V4, c.MM2}};
+  auto rebanadas = [](double largo) {
+    const auto n = EnteroComprobado<int16_t>(4.0 * largo);
+    return n && *n > 0 ? int(*n) : 0;
+  };
+  for (const Tramo& t : tramos) {
+    const int n = rebanadas(t.Lg);
+    if (n == 0) continue;
+    const double h = t.Lg / n;
+    auto W = [&](double u) { return t.w0 * u + (t.w1 - t.w0) * u * u / (2.0 * t.Lg); };
+    auto Mw = [&](double u) { return t.w0 * u * u / 2.0 + (t.w1 - t.w0) * u * u * u / (6.0 * t.Lg); };
+    double ua = 0.0, qa = t.v0, pa = t.m0;
+    for (int i = 1; i <= n; ++i) {
+      const double ub = ua + h, qb = W(ub) - t.V, pb = t.M - t.V * ub + Mw(ub);
+      const QPoint corte[4] = {{X(t.d0 + ua), yV}, {X(t.d0 + ub), yV}, {X(t.d0 + ub), pxc(yV - qb * kV * s)},
+                               {X(t.d0 + ua), pxc(yV - qa * kV * s)}};
+      PoligonoLleno(sup, corte, 4, RGB(165, 191, 235), kColorCorteForma);
+      sup.RegistrarObstaculo(QLineF(corte[2], corte[3]), 1);
+      const QPoint momento[4] = {{X(t.d0 + ua), yM}, {X(t.d0 + ub), yM}, {X(t.d0 + ub), pxc(yM + pb * kM * s)},
+                                 {X(t.d0 + ua), pxc(yM + pa * kM * s)}};
+      PoligonoLleno(sup, momento, 4, RGB(247, 194, 187), kColorMomentoForma);
+      sup.RegistrarObstaculo(QLineF(momento[2], momento[3]), 1);
+      ua = ub;
+      qa = qb;
+      pa = pb;
+    }
+  }
+  texto(QStringLiteral("VU"), [&](MedidaCombinada m) { return QPointF(X(-0.3) - m.w, pxc(yV - m.h / 2.0)); });
+  texto(Dos(c.V1), [&](MedidaCombinada) { return QPointF(x1, Y(H / 2.0 + 2.05)); }, 90);
+  texto(Dos(c.V2), [&](MedidaCombinada m) { return QPointF(x1 - m.h, Y(H / 2.0 + 2.15) + m.w); }, 90);
+  texto(Dos(c.V3), [&](MedidaCombinada) { return QPointF(x2, Y(H / 2.0 + 2.05)); }, 90);
+  texto(Dos(c.V4), [&](MedidaCombinada m) { return QPointF(x2 - m.h, Y(H / 2.0 + 2.15) + m.w); }, 90);
+  texto(QStringLiteral("MU"), [&](MedidaCombinada m) { return QPointF(X(-0.3) - m.w, pxc(yM - m.h / 2.0)); });
+  const int xm = X(a + c.XMMax);
+  // Above the peak there is only 0.3 m of drawing up to the shear diagram: the label reads up to
+  // the peak from inside the moment diagram, one pixel clear of the zero-shear line beside it.
+  texto(Dos(c.MMax), [&](MedidaCombinada m) { return QPointF(xm - m.h - 1, pxc(yM - c.MMax * kM * s) + 3 + m.w); }, 90);
+  texto(QStringLiteral("-") + Dos(c.MM1), [&](MedidaCombinada) { return QPointF(X(a + 0.05), pxc(yM + c.MM1 * kM * s)); });
+  texto(QStringLiteral("-") + Dos(c.MM2),
+        [&](MedidaCombinada) { return QPointF(X(c.BX - cc + 0.05), pxc(yM + c.MM2 * kM * s)); });
+  const QPen guia = LapizGDI(1, 4, kNegroForma);
+  for (int x : {X(0), x1, x2, xm, X(c.BX)}) {
+    sup.TrazarLinea(guia, x, Y(H / 2.0 + 0.9), x, pxc(Yb));
+    sup.RegistrarObstaculo(QLineF(x, Y(H / 2.0 + 0.9), x, pxc(Yb)), 1);
+  }
+  // Stations: the distance from the nearer end of each stretch.
+  const double yEst = pxc(Yb + 25 * z);
+  auto estacion = [&](int x, double valor) {
+    texto(Dos(valor), [&](MedidaCombinada m) { return QPointF(pxc(x - m.h / 2.0), yEst); }, 90);
+  };
+  auto estaciones = [&](double d0, double Lg, bool conInicio) {
+    const int n = rebanadas(Lg);
+    if (n == 0) return;
+    const double h = Lg / n;
+    double t = 0.0;
+    for (int i = 0; i <= n; ++i) {
+      if (i > 0 || conInicio) estacion(X(d0 + t), t <= Lg / 2.0 ? t : Lg - t);
+      t += h;
+    }
+  };
+  if (c.L1 > 0.0) {
+    estaciones(0.0, a, true);
+    estaciones(a, c.S, false);
+  } else if (c.L1 == 0.0) {
+    estacion(X(0), c.AX1 / 2.0);
+    estaciones(a, c.S, true);
+  }
+  if (c.L2 > 0.0)
+    estaciones(c.BX - cc, cc, false);
+  else if (c.L2 == 0.0)
+    estacion(X(c.BX), c.AX2 / 2.0);
+  texto(QStringLiteral("Progr. (m)"), [&](MedidaCombinada m) { return QPointF(pxc(Xd(-0.1) - 10 * z) - m.w, yEst - m.h); });
+  v.Texto(c.Titulo, 9, [&](MedidaCombinada) { return QPointF(X(0), pxc(Yb + 40 * z)); }, 0, true);
+  texto(QStringLiteral("CORTES Y MOMENTOS (Mayorados)"), [&](MedidaCombinada) { return QPointF(X(0), pxc(Yb + 60 * z)); });
+  v.Colocar();
+}
+
+void DibujarRefuerzoTrapezoidal(Superficie& sup) {
+  if (!PrepararSuperficieCombinada(sup)) return;
+  const DatosCombinadaT& c = DatosCombinada;
+  const double SW = sup.ScaleWidth(), SH = sup.ScaleHeight();
+  const double Bm = std::max(c.BY1, c.BY2), H = c.H, BX = c.BX, D8 = DatosGeneralesDiseno.D8;
+  const bool pantalla = ModoExportacion == 0;
+  const double sx = SW * (pantalla ? 0.65 : 0.8) / (BX + 1.0);
+  double sy = pantalla ? SH * 0.73 / (Bm + H + 0.8 + 1.8) : SH * 0.8 / (Bm + H + 0.6);
+  // That height share leaves the band section out: keep the loads' labels above and the title
+  // lines (5.6 m under the slab's mid-depth, 40 pixels tall) on the surface.
+  const double yBase = std::round(SH / 2.0) - SH / 4.5;
+  sy = std::min({sy, (yBase - 75.0) / (H + 0.8), (SH - 8.0 - 40.0 - yBase) / (H / 2.0 + 5.6)});
+  double s = 0, z = 1;
+  if (!EscalaCombinada(sx > sy ? sy : sx, s, z)) return;
+  const int X0 = pxc(SW / 2.0 + DesplazamientoX), Y0 = pxc(SH / 2.0 + DesplazamientoY);
+  const int Ye = pxc(Y0 - SH / 4.5);
+  VistaForma v(sup, s, z, X0 - (BX / 2.0) * s, Ye);
+  // d: metres from end 1; h: metres below the underside of the upper elevation.
+  auto Xd = [&](double d) { return v.Xd(d); };
+  auto X = [&](double d) { return v.X(d); };
+  auto Yd = [&](double h) { return v.Yd(-h); };
+  auto Y = [&](double h) { return v.Y(-h); };
+  const double a = c.L1 + c.AX1 / 2.0, cc = c.L2 + c.AX2 / 2.0;
+  const double Asmin = c.D * 0.002 * 10000.0;
+  // The part of each band towards its end, from the column axis.
+  const double e1 = c.L1 > 0.0 ? std::min(c.AX1 / 2.0 + 0.75 * c.D, a) : c.AX1 / 2.0;
+  const double e2 = c.L2 > 0.0 ? std::min(c.AX2 / 2.0 + 0.75 * c.D, cc) : c.AX2 / 2.0;
+  const double xm = X0 + ((c.L1 - c.L2) / 2.0) * s;
+  const int grueso = std::max(1, pxc(2 * z));
+  const QString cm2 = QStringLiteral(" cm2/metro");
+  auto porMetro = [&](double area, double ancho) { return Dos(PorMetro(area, ancho, Asmin)) + cm2; };
+  auto transversal = [&](double valor) { return QLatin1Char(' ') + Dos(valor) + cm2; };
+
+  ElevacionMayoradaTrapecio(v, c, X0, true, 0.3, 2 * z);
+
+  // Mats, and each column's dowels with their feet and ties.
+  v.BarraConGanchos(D8, BX - D8, H - D8, -1);
+  v.BarraConGanchos(D8, BX - D8, D8, 1);
+  const double t = (H + 0.8 - D8 - 0.2) / 6.0;
+  auto anclajes = [&](double uExt, double uInt, double pieExt, double pieInt) {
+    for (auto [u, pie] : {std::pair{uExt, pieExt}, std::pair{uInt, pieInt}}) {
+      v.Barra(u, D8 + 0.05, u, H + 1.0, 1);
+      v.Barra(u, D8 + 0.05, pie, D8 + 0.05, 1);
+    }
+    for (int k = 0; k <= 6; ++k)
+      v.Linea(X(uExt), Y(-(D8 + 0.1 + k * t)), X(uInt), Y(-(D8 + 0.1 + k * t)), 1, 0, ColorContornoDibujo);
+  };
+  anclajes(c.L1 + 0.05, c.L1 + c.AX1 - 0.05, c.L1 > 0.0 ? c.L1 - 0.25 : c.L1 + 0.3, c.L1 + c.AX1 + 0.25);
+  anclajes(BX - c.L2 - 0.05, BX - c.L2 - c.AX2 + 0.05, c.L2 > 0.0 ? BX - c.L2 + 0.25 : BX - c.L2 - 0.3,
+           BX - c.L2 - c.AX2 - 0.25);
+
+  // Reference lines and the bar schedules: the span's top steel, the minimum bottom steel and the
+  // bottom bar from each end past its column.
+  for (double d : {0.0, a, BX - cc, BX}) v.Linea(X(d), Y(H / 2.0 + 0.6), X(d), Y(H / 2.0 + 2.5), 1, 4, kNegroForma);
+  const double hS = H / 2.0 + 1.2, hI = H / 2.0 + 1.9;
+  v.BarraConGanchos(D8, BX - D8, -hS, -1, grueso);
+  v.Centrado(porMetro(c.AsT, c.La3), X0, Yd(hS) - 3 * z, true);
+  v.Linea(X(D8), Y(hI), X(BX - D8), Y(hI), 1, 2, kNegroForma);
+  v.Centrado(Dos(Asmin) + cm2, xm, Yd(hI) - 2 * z, true);
+  const double largo1 = a + c.S / 4.0, largo2 = cc + c.S / 4.0;
+  v.Barra(D8, -hI, D8 + largo1, -hI, grueso);
+  v.Barra(D8, -hI, D8, -(H / 2.0 + 1.75), grueso);
+  v.Centrado(porMetro(c.AS1, c.La1), Xd(D8 + largo1 / 2.0), Yd(hI) + 2 * z + 1);
+  v.Barra(BX - D8, -hI, BX - D8 - largo2, -hI, grueso);
+  v.Barra(BX - D8, -hI, BX - D8, -(H / 2.0 + 1.75), grueso);
+  v.Centrado(porMetro(c.AS2, c.La2), Xd(BX - D8 - largo2 / 2.0), Yd(hI) + 2 * z + 1);
+
+  // The dimension chain of the transverse bands, each station with its guide line up to the schedules.
+  const int yF = Y(H / 2.0 + 5.1);
+  LineaCota(sup, X(0), yF, X(BX), yF);
+  auto estacion = [&](double d, bool izquierda, bool derecha, double separacion) {
+    const int x = X(d);
+    LineaCota(sup, x, Y(H / 2.0 + 4.8), x, Y(H / 2.0 + 5.4));
+    v.Linea(x, Y(H / 2.0 + 2.6), x, Y(H / 2.0 + 4.8), 1, 3, kNegroForma);
+    if (izquierda) DibujarPuntas(sup, pxc(Xd(d) + separacion), yF, true, false, false, false, ColorCotaDibujo);
+    if (derecha) DibujarPuntas(sup, pxc(Xd(d) - separacion), yF, false, true, false, false, ColorCotaDibujo);
+  };
+  estacion(0, true, false, 1);
+  estacion(BX, false, true, 1);
+  if (c.L1 > 0.0) {
+    estacion(a - e1, true, true, z);
+    estacion(a + c.B1 / 2.0, true, true, 1);
+  } else {
+    estacion(D8 + c.B1, true, true, 1);
+  }
+  if (c.L2 > 0.0) {
+    estacion(BX - cc + e2, true, true, 1);
+    estacion(BX - cc - c.B2 / 2.0, true, true, 1);
+  } else {
+    estacion(BX - D8 - c.B2, true, true, 1);
+  }
+
+  // The section through the bands: footing drawn H + 0.5 deep about h = 4.15, stubs, mats.
+  const double hArriba = H / 2.0 + 3.9 - H, hAbajo = H / 2.0 + 4.4;
+  auto cuerpo = [&](double da, double db, double ha, double hb) {
+    v.Poligono({{X(da), Y(ha)}, {X(db), Y(ha)}, {X(db), Y(hb)}, {X(da), Y(hb)}}, true, kNegroForma);
+  };
+  cuerpo(0, BX, hArriba, hAbajo);
+  cuerpo(c.L1, c.L1 + c.AX1, hArriba - kAltoPedestal, hArriba);
+  cuerpo(BX - c.L2 - c.AX2, BX - c.L2, hArriba - kAltoPedestal, hArriba);
+  const double hMatArriba = hArriba + 2 * D8, hMatAbajo = hAbajo - 2 * D8;
+  v.BarraConGanchos(D8, BX - D8, -hMatArriba, -1);
+  v.BarraConGanchos(D8, BX - D8, -hMatAbajo, 1);
+
+  // Values of the band chain, under the chain line.
+  const double yBanda = Yd(H / 2.0 + 5.4);
+  v.Centrado(Dos(c.B1), Xd(a + (c.B1 / 2.0 - e1) / 2.0), yBanda - 2 * z, true);
+  v.Centrado(Dos(c.B2), Xd(BX - cc - (c.B2 / 2.0 - e2) / 2.0), yBanda - 2 * z, true);
+  v.Centrado(Dos(c.S - ((0.75 * c.D + c.AX2 / 2.0) + (0.75 * c.D + c.AX1 / 2.0))), xm, yBanda - 2 * z, true);
+  if (a - e1 > 0.0 && c.AX1 / 2.0 < e1) v.Centrado(Dos(a - e1), Xd((a - e1) / 2.0), yBanda, true);
+  if (cc - e2 > 0.0 && c.AX2 / 2.0 < e2) v.Centrado(Dos(cc - e2), Xd(BX - (cc - e2) / 2.0), yBanda - 3 * z, true);
+
+  // Transverse bars seen end-on above the bottom mat, one label with its leader for each band.
+  const double yAbajo = Yd(hMatAbajo) - 3 * z, yArriba = Yd(hMatArriba) + 3 * z;
+  auto banda = [&](int ultimo, auto centro, int rotulado, double xTexto, double area, double ancho) {
+    double xRotulo = 0;
+    for (int k = 0; k <= ultimo; ++k) {
+      const double x = centro(k);
+      BarraDeFrente(sup, pxc(x), pxc(yAbajo), 2 * z);
+      if (k == rotulado) xRotulo = x;
+    }
+    v.Texto(transversal(PorMetro(area, ancho, Asmin)), 8,
+            [&](MedidaCombinada m) { return QPointF(xTexto, Yd(H / 2.0 + 4.9) - m.h); });
+    v.Lider(xRotulo, yAbajo);
+  };
+  if (c.L1 == 0.0)
+    banda(3, [&](int k) { return Xd(D8 + k * c.B1 / 3.0) + (k == 0 ? 3 * z : k == 3 ? -2 * z : 0.0); }, 1, X(c.AX1),
+          c.As3, c.B1);
+  else if (c.L1 > 0.0)
+    banda(6, [&](int k) { return Xd(c.L1 - e1 / 2.0 + k * c.B1 / 6.0) - (k == 0 ? 2 * z : k == 6 ? 8 * z : 4 * z); }, 1,
+          X(a), c.As3, c.B1);
+  if (c.L2 == 0.0)
+    banda(3, [&](int k) { return Xd(BX - D8 - k * c.B2 / 3.0) + (k == 0 ? -3 * z : k == 3 ? 2 * z : 0.0); }, 1,
+          X(BX - c.AX2), c.As4, c.B2);
+  else if (c.L2 > 0.0)
+    banda(6, [&](int k) { return Xd(BX - c.L2 + e2 / 2.0 - k * c.B2 / 6.0) + (k == 0 ? 3 * z : k == 6 ? 10 * z : 6 * z); },
+          5, X(BX - cc), c.As4, c.B2);
+  // Between the bands: three bars in each layer carry half the minimum.
+  for (double y : {yAbajo, yArriba})
+    for (double dx : {-12.0, 0.0, 12.0}) BarraDeFrente(sup, pxc(xm + dx * z), pxc(y), 2 * z);
+  v.Texto(transversal(Asmin / 2.0), 8, [&](MedidaCombinada m) { return QPointF(xm, Yd(4.15) - m.h / 2.0); });
+  v.Lider(xm - 12 * z, yAbajo);
+  v.Lider(xm - 12 * z, yArriba);
+
+  v.Titulos(c.Titulo, QStringLiteral("REFUERZO METÁLICO"), X(0), Y(H / 2.0 + 5.6));
+  v.Colocar();
+}
+
+}  // namespace cimbra

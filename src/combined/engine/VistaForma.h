@@ -1,0 +1,165 @@
+#pragma once
+// What the trapezoidal, two-rectangle and strap-beam views share: their colours, the column
+// stub's height, the view `VistaForma` that places their labels last, and the fitted scale.
+#include <QLineF>
+#include <QPoint>
+#include <QPointF>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "combined/engine/PiezasGraficoCombinadas.h"
+
+namespace cimbra {
+
+constexpr uint32_t kNegroForma = RGB(0, 0, 0);
+constexpr uint32_t kColorCorteForma = RGB(0, 0, 255);
+constexpr uint32_t kColorMomentoForma = RGB(255, 0, 0);
+// Height of a column stub above the footing in every elevation, m of drawing.
+constexpr double kAltoPedestal = 0.8;
+
+// One view of a combined footing: u metres along it from its left end, v metres above the
+// underside of the elevation (below it when negative). Labels are measured when asked for and
+// placed at the end, once every body, bar and line they must avoid has been drawn.
+class VistaForma {
+ public:
+  VistaForma(Superficie& sup, double s, double z, double xIzquierda, double yBase)
+      : sup(sup), s(s), z(z), xi_(xIzquierda), yb_(yBase) {}
+
+  Superficie& sup;
+  const double s, z;
+
+  double Xd(double u) const { return xi_ + u * s; }
+  int X(double u) const { return pxc(Xd(u)); }
+  double Yd(double v) const { return yb_ - v * s; }
+  int Y(double v) const { return pxc(Yd(v)); }
+
+  template <typename F>
+  void Texto(const QString& t, double puntos, F posicion, double angulo = 0, bool subrayado = false) {
+    sup.FijarFontUnderline(subrayado);
+    const MedidaCombinada m = FuenteTexto(sup, t, puntos, z);
+    sup.FijarFontUnderline(false);
+    const QPointF p = posicion(m);
+    pendientes_.push_back({t, puntos, pxc(p.x()), pxc(p.y()), angulo, subrayado, {}});
+  }
+  // A leader from the pixel (x, y) to the label measured last, drawn once the label is placed.
+  void Lider(double x, double y) { pendientes_.back().lideres.push_back(QPoint(pxc(x), pxc(y))); }
+  // Centred on the pixel column xc, its top at the pixel row y (its bottom there when `encima`).
+  void Centrado(const QString& t, double xc, double y, bool encima = false) {
+    Texto(t, 8, [&](MedidaCombinada m) { return QPointF(xc - m.w / 2.0, encima ? y - m.h : y); });
+  }
+
+  void Linea(int x1, int y1, int x2, int y2, int ancho, int estilo, uint32_t color) {
+    LineaAPI(sup, x1, y1, x2, y2, ancho, estilo, color);
+    sup.RegistrarObstaculo(QLineF(x1, y1, x2, y2), std::max(ancho, 1));
+  }
+  void Barra(double u1, double v1, double u2, double v2, int ancho = 0) {
+    Linea(X(u1), Y(v1), X(u2), Y(v2), ancho > 0 ? ancho : std::max(1, pxc(z)), 0, kNegroForma);
+  }
+  // A bar with 0.15 m hooks at both ends, turned towards `gancho` (+1 up, -1 down).
+  void BarraConGanchos(double u1, double u2, double v, int gancho, int ancho = 0) {
+    Barra(u1, v, u2, v, ancho);
+    Barra(u1, v, u1, v + 0.15 * gancho, ancho);
+    Barra(u2, v, u2, v + 0.15 * gancho, ancho);
+  }
+
+  void Cuerpo(double u1, double v1, double u2, double v2, bool izq, bool der, bool arr, bool aba, bool refuerzo = false) {
+    DibujarCuerpo(sup, {Xd(u1), Yd(v1), Xd(u2), Yd(v2), (Xd(u1) + Xd(u2)) / 2.0, (Yd(v1) + Yd(v2)) / 2.0,
+                        std::fabs(u2 - u1), std::fabs(v2 - v1), izq, der, arr, aba},
+                  s, refuerzo);
+  }
+  // A plan body from pixel corners, outlined and registered as an obstacle.
+  void Poligono(const std::vector<QPoint>& p, bool refuerzo = false, uint32_t contorno = ColorContornoDibujo) {
+    if (refuerzo) sup.FijarDrawMode(Superficie::ModoMascara);
+    PoligonoLleno(sup, p.data(), int(p.size()), refuerzo ? ColorConcretoRefuerzo : ColorConcretoDibujo, contorno);
+    if (refuerzo) sup.FijarDrawMode(Superficie::ModoCopiar);
+    for (size_t i = 0; i < p.size(); ++i) sup.RegistrarObstaculo(QLineF(p[i], p[(i + 1) % p.size()]), 1);
+  }
+  // A hatched column section in plan, centred on the pixel row yc.
+  void Seccion(double u1, double u2, double yc, double ay, bool refuerzo = false) {
+    const int ya = pxc(yc + ay / 2.0 * s), yb = pxc(yc - ay / 2.0 * s);
+    DibujarCuerpo(sup, {Xd(u1), double(ya), Xd(u2), double(yb), (Xd(u1) + Xd(u2)) / 2.0, yc, u2 - u1, ay, true, true,
+                        true, true},
+                  s, refuerzo);
+    DibujarTrama(sup, X(u1), ya, X(u2), yb);
+  }
+
+  // A horizontal dimension on the pixel row y from u1 to u2, its value centred above the line.
+  void CotaH(double u1, double u2, int y, double valor, bool debajo = false) {
+    Cota(sup, false, y, X(u1), X(u2), pxc(y - 0.2 * s), pxc(y + 0.2 * s));
+    Centrado(Dos(valor), (Xd(u1) + Xd(u2)) / 2.0, debajo ? y + 2 : y - 1, !debajo);
+  }
+  // A vertical dimension on the pixel column x from pixel row y1 to y2, its value beside it.
+  void CotaV(int x, int y1, int y2, double valor, bool izquierda) {
+    Cota(sup, true, x, y1, y2, pxc(x - 0.2 * s), pxc(x + 0.2 * s));
+    Texto(Dos(valor), 8, [&](MedidaCombinada m) {
+      return QPointF(izquierda ? x - 0.25 * s - m.h : x + 0.25 * s, (y1 + y2) / 2.0 + m.w / 2.0);
+    }, 90);
+  }
+  // A chain of dimensions on the pixel row y through the stations `u`, each value above its piece.
+  void Cadena(int y, const std::vector<double>& u) {
+    if (u.size() < 2) return;
+    LineaCota(sup, X(u.front()), y, X(u.back()), y);
+    for (size_t i = 0; i < u.size(); ++i) {
+      const int x = X(u[i]);
+      LineaCota(sup, x, pxc(y - 0.2 * s), x, pxc(y + 0.2 * s));
+      if (i > 0) DibujarPuntas(sup, x - 1, y, false, true, false, false, ColorCotaDibujo);
+      if (i + 1 < u.size()) DibujarPuntas(sup, x + 1, y, true, false, false, false, ColorCotaDibujo);
+    }
+    for (size_t i = 0; i + 1 < u.size(); ++i)
+      if (u[i + 1] - u[i] > 1e-9) Centrado(Dos(u[i + 1] - u[i]), (Xd(u[i]) + Xd(u[i + 1])) / 2.0, y - 1, true);
+  }
+
+  // The name of a bar line, left of the footing's end on the pixel row y.
+  void NombreBarra(const QString& t, int y) {
+    Texto(t, 8, [&](MedidaCombinada m) { return QPointF(Xd(-0.15) - m.w, y - m.h / 2.0); });
+  }
+
+  // A column's load arrow, its tip at the pixel row y over the axis u, and its two labels.
+  void Carga(double u, int y, const QString& carga, const QString& momento) {
+    const int x = X(u);
+    FlechaCarga(sup, x, pxc(y - 3 * z), z);
+    const double xt = x + 15 * z;
+    Texto(carga, 8, [&](MedidaCombinada m) { return QPointF(xt, y - 65 * z + m.h); });
+    if (!momento.isEmpty()) Texto(momento, 8, [&](MedidaCombinada m) { return QPointF(xt, y - 45 * z + m.h); });
+  }
+
+  // The element's title, underlined, and the view's name under it, flush with the pixel column x.
+  void Titulos(const QString& titulo, const QString& vista, double x, double y) {
+    Texto(titulo, 9, [&](MedidaCombinada) { return QPointF(x, y); }, 0, true);
+    Texto(vista, 8, [&](MedidaCombinada) { return QPointF(x, y + 20 * z); });
+  }
+
+  void Colocar() {
+    sup.FijarFontBold(false);
+    for (const auto& p : pendientes_) {
+      sup.FijarFontUnderline(p.subrayado);
+      sup.FijarFontSize(p.puntos);
+      sup.FijarFontSize(p.puntos * z);
+      const QPoint puesto = ColocarEtiqueta(sup, p.texto, p.x, p.y, p.angulo);
+      for (const QPoint& l : p.lideres) LiderEtiqueta(sup, l.x(), l.y(), puesto, sup.TextHeight(p.texto));
+    }
+    sup.FijarFontUnderline(false);
+    sup.FijarFontSize(8);
+  }
+
+ private:
+  struct Pendiente {
+    QString texto;
+    double puntos;
+    int x, y;
+    double angulo;
+    bool subrayado;
+    std::vector<QPoint> lideres;
+  };
+  double xi_, yb_;
+  std::vector<Pendiente> pendientes_;
+};
+
+// The scale that fits `ancho` x `alto` metres of drawing into the given share of the surface.
+inline bool EscalaForma(Superficie& sup, double ancho, double alto, double fx, double fy, double& s, double& z) {
+  const double sx = sup.ScaleWidth() * fx / ancho, sy = sup.ScaleHeight() * fy / alto;
+  return EscalaCombinada(std::min(sx, sy), s, z);
+}
+
+}  // namespace cimbra

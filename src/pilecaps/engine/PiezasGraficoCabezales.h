@@ -1,0 +1,354 @@
+#pragma once
+// The toolkit every pile-cap drawing shares (the canvas and its fitted scale, views, labels,
+// dimension chains, bodies, loads and title) and the polygon caps' layout that both the
+// geometry and the reinforcement views draw on.
+#include <QPointF>
+#include <QString>
+#include <vector>
+
+#include <QLineF>
+#include <QPainter>
+#include <algorithm>
+#include <utility>
+#include <cmath>
+
+#include "core/engine/Estado.h"
+#include "core/engine/Redondeo.h"
+#include "pilecaps/engine/DisenoCabezales.h"
+#include "platform/drawing/Dibujo.h"
+#include "platform/drawing/PiezasDibujo.h"
+#include "platform/drawing/Superficie.h"
+#include "pilecaps/engine/GraficoCabezales.h"
+
+namespace cimbra::grafico_cabezales {
+
+constexpr uint32_t kCotaCab = ColorCotaDibujo;
+constexpr uint32_t kPiloteAlzado = RGB(204, 215, 217);
+constexpr uint32_t kPilotePlanta = RGB(140, 145, 144);
+constexpr uint32_t kAceroCab = RGB(0, 0, 0);
+constexpr uint32_t kEstriboCab = RGB(0, 0, 255);
+constexpr uint32_t kTextoBotonCab = 0x80000012u;  // the system's button-text colour
+
+inline int I(double v) { return RedondearPixel(v); }
+inline QString F2(double v) { return Formato(v, QStringLiteral("0.00")); }
+
+// The drawing's scale and the factor by which labels, offsets and symbols follow the zoom.
+struct Lienzo {
+  Superficie& sup;
+  double s = 0;   // pixels per metre
+  double t = 1;   // EscalaDibujo's text and symbol factor (t2 = t3)
+  int xc = 0, yc = 0;
+};
+
+// A view: its centre in whole pixels; model points in metres from it, y downwards.
+struct Vista {
+  int x = 0, y = 0;
+  double s = 0;
+  int X(double u) const { return I(x + u * s); }
+  int Y(double v) const { return I(y + v * s); }
+  // With an offset in pixels (k x t) added before the single conversion.
+  int Xk(double u, double k) const { return I(x + u * s + k); }
+  int Yk(double v, double k) const { return I(y + v * s + k); }
+};
+
+// The scale from the two candidates (the smaller; equal ones give the width's), the zoom and
+// EscalaDibujo, and the centre. False, with EscalaDibujo untouched, when the surface gives no scale.
+inline bool Ajustar(Lienzo& L, double candidatoAncho, double candidatoAlto) {
+  const double escogido = candidatoAncho > candidatoAlto ? candidatoAlto : candidatoAncho;
+  if (FactorZoom == 0.0) FactorZoom = 1.0;
+  const double s = FactorZoom * escogido;
+  if (!(s > 0.0) || !std::isfinite(s)) return false;
+  if (FactorZoom == 1.0) EscalaDibujo.EscalaBase = 1.0 / s;
+  EscalaDibujo.FactorSimbolo = EscalaDibujo.EscalaBase * s;
+  EscalaDibujo.FactorTexto = EscalaDibujo.EscalaBase * s;
+  L.s = s;
+  L.t = EscalaDibujo.FactorSimbolo;
+  L.xc = I(static_cast<float>(L.sup.ScaleWidth()) / 2.0f + DesplazamientoX);
+  L.yc = I(static_cast<float>(L.sup.ScaleHeight()) / 2.0f + DesplazamientoY);
+  return true;
+}
+
+struct Medida {
+  int w = 0, h = 0;
+};
+
+// The label font (8 points, then `puntos` x t) and the text's size in it.
+inline Medida Fuente(Lienzo& L, const QString& texto, double puntos = 8) {
+  L.sup.FijarFontSize(8);
+  L.sup.FijarFontSize(puntos * L.t);
+  return {L.sup.TextWidth(texto), L.sup.TextHeight(texto)};
+}
+
+inline void Etiqueta(Lienzo& L, const QString& texto, int x, int y, double angulo = 0) {
+  ColocarEtiqueta(L.sup, texto, x, y, angulo);
+}
+
+// ---- arrowheads, one-pixel red lines ----
+
+inline void PuntaIzquierda(Lienzo& L, int x, int y) { DibujarPuntas(L.sup, I(x + L.t), y, true, false, false, false, kCotaCab); }
+inline void PuntaDerecha(Lienzo& L, int x, int y) { DibujarPuntas(L.sup, I(x - L.t), y, false, true, false, false, kCotaCab); }
+inline void PuntaArriba(Lienzo& L, int x, int y) { DibujarPuntas(L.sup, x, y + 1, false, false, true, false, kCotaCab); }
+inline void PuntaAbajo(Lienzo& L, int x, int y) { DibujarPuntas(L.sup, x, I(y - L.t), false, false, false, true, kCotaCab); }
+
+// Where a chain's values stand.
+enum class Rotulo {
+  Sobre,          // horizontal chain: standing on the line
+  Debajo,         // horizontal chain: hanging 3 pixels below it
+  Derecha90,      // vertical chain: turned, reading upwards, right of the line
+  Izquierda90,    // vertical chain: turned, left of the line with a 2-pixel gap
+  Ninguno,
+};
+
+// A horizontal chain of dimensions on the row v through the marks `us` (metres, left to right), a
+// witness line at each mark from w1 to w2, arrowheads pointing out of every segment and each
+// segment's length (or `textos`) as its value.
+inline void CadenaH(Lienzo& L, const Vista& V, double v, const std::vector<double>& us, double w1, double w2, Rotulo r,
+             const QStringList& textos = {}) {
+  if (us.size() < 2) return;
+  const int y = V.Y(v);
+  LineaCota(L.sup, V.X(us.front()), y, V.X(us.back()), y);
+  for (size_t i = 0; i < us.size(); ++i) {
+    const int x = V.X(us[i]);
+    LineaCota(L.sup, x, V.Y(w1), x, V.Y(w2));
+    if (i > 0) PuntaDerecha(L, x, y);
+    if (i + 1 < us.size()) PuntaIzquierda(L, x, y);
+  }
+  if (r == Rotulo::Ninguno) return;
+  for (size_t i = 0; i + 1 < us.size(); ++i) {
+    const QString texto = i < static_cast<size_t>(textos.size()) ? textos[static_cast<int>(i)] : F2(us[i + 1] - us[i]);
+    const Medida m = Fuente(L, texto);
+    const double medio = V.x + (us[i] + us[i + 1]) / 2 * V.s;
+    int x = I(medio - m.w / 2.0);
+    // A value wider than its segment stands outside the chain's end, clear of the witness lines.
+    if (m.w + 4 > V.X(us[i + 1]) - V.X(us[i])) {
+      if (i == 0) x = V.X(us[0]) - m.w - 3;
+      else if (i + 2 == us.size()) x = V.X(us.back()) + 3;
+    }
+    Etiqueta(L, texto, x, r == Rotulo::Debajo ? y + 3 : y - m.h);
+  }
+}
+
+// The same along a column u through the marks `vs` (metres, top to bottom).
+inline void CadenaV(Lienzo& L, const Vista& V, double u, const std::vector<double>& vs, double w1, double w2, Rotulo r,
+             const QStringList& textos = {}) {
+  if (vs.size() < 2) return;
+  const int x = V.X(u);
+  LineaCota(L.sup, x, V.Y(vs.front()), x, V.Y(vs.back()));
+  for (size_t i = 0; i < vs.size(); ++i) {
+    const int y = V.Y(vs[i]);
+    LineaCota(L.sup, V.X(w1), y, V.X(w2), y);
+    if (i + 1 < vs.size()) PuntaArriba(L, x, y);
+    if (i > 0) PuntaAbajo(L, x, y);
+  }
+  if (r == Rotulo::Ninguno) return;
+  for (size_t i = 0; i + 1 < vs.size(); ++i) {
+    const QString texto = i < static_cast<size_t>(textos.size()) ? textos[static_cast<int>(i)] : F2(vs[i + 1] - vs[i]);
+    const Medida m = Fuente(L, texto);
+    const double medio = V.y + (vs[i] + vs[i + 1]) / 2 * V.s;
+    const int xt = r == Rotulo::Derecha90 ? x + 2 : x - m.h - 2;
+    int yt = I(medio + m.w / 2.0);
+    // A value longer than its segment stands beyond the chain's end.
+    if (m.w + 4 > V.Y(vs[i + 1]) - V.Y(vs[i])) {
+      if (i == 0) yt = V.Y(vs[0]) - 3;
+      else if (i + 2 == vs.size()) yt = V.Y(vs.back()) + 3 + m.w;
+    }
+    Etiqueta(L, texto, xt, yt, 90);
+  }
+}
+
+// ---- bodies ----
+
+// A polygon of model points, filled and outlined; in the reinforcement view pale, in mask mode.
+inline void Poligono(Lienzo& L, const Vista& V, const std::vector<QPointF>& puntos, uint32_t relleno, bool mascara) {
+  std::vector<QPoint> p;
+  p.reserve(puntos.size());
+  for (const QPointF& q : puntos) p.emplace_back(V.X(q.x()), V.Y(q.y()));
+  if (mascara) L.sup.FijarDrawMode(Superficie::ModoMascara);
+  PoligonoLleno(L.sup, p.data(), static_cast<int>(p.size()), relleno, ColorContornoDibujo);
+  if (mascara) L.sup.FijarDrawMode(Superficie::ModoCopiar);
+  for (size_t i = 0; i < p.size(); ++i) L.sup.RegistrarObstaculo(QLineF(p[i], p[(i + 1) % p.size()]), 1);
+}
+
+// The corners of a rectangle in the order upper left, lower left, lower right, upper right.
+inline std::vector<QPointF> Rectangulo(double u1, double v1, double u2, double v2) {
+  return {{u1, v1}, {u1, v2}, {u2, v2}, {u2, v1}};
+}
+
+// A cap or column rectangle: filled, then its bevel on the chosen edges (geometry view only).
+inline void Bloque(Lienzo& L, const Vista& V, double u1, double v1, double u2, double v2, bool refuerzo, bool izq, bool der,
+            bool arr, bool aba, double cx, double cy) {
+  Poligono(L, V, Rectangulo(u1, v1, u2, v2), refuerzo ? ColorConcretoRefuerzo : ColorConcretoDibujo, refuerzo);
+  if (!refuerzo) DibujarBordes(L.sup, cx, cy, u2 - u1, v2 - v1, V.s, izq, der, arr, aba);
+}
+
+inline void Pilote(Lienzo& L, const Vista& V, double u, double v, double diametro) {
+  CirculoLleno(L.sup, V.x + u * V.s, V.y + v * V.s, diametro / 2 * V.s, kPilotePlanta);
+}
+
+// The cut column in plan: filled and bevelled (geometry) or pale, then hatched.
+inline void ColumnaPlanta(Lienzo& L, const Vista& V, double ax, double ay, bool refuerzo) {
+  Bloque(L, V, -ax / 2, -ay / 2, ax / 2, ay / 2, refuerzo, true, true, true, true, V.x, V.y);
+  DibujarTrama(L.sup, V.X(-ax / 2), V.Y(-ay / 2), V.X(ax / 2), V.Y(ay / 2));
+}
+
+// The solid column of the geometry plan would hide a pile under it (the 5-, 7- and 9-pile caps'
+// centre pile): that pile is drawn again through the column, in mask mode, hatch and outline kept.
+inline void PilotesBajoColumna(Lienzo& L, const Vista& P, const std::vector<QPointF>& pilotes) {
+  const DatosCabezalT& c = DatosCabezal;
+  L.sup.FijarDrawMode(Superficie::ModoMascara);
+  for (const QPointF& p : pilotes)
+    if (std::abs(p.x()) < c.AX / 2 && std::abs(p.y()) < c.AY / 2)
+      CirculoLleno(L.sup, P.x + p.x() * P.s, P.y + p.y() * P.s, c.Diam / 2 * P.s, kPilotePlanta);
+  L.sup.FijarDrawMode(Superficie::ModoCopiar);
+}
+
+// A bar line of pen width `ancho` pixels; it is an obstacle for the labels.
+inline void Barra(Lienzo& L, int x1, int y1, int x2, int y2, int ancho, uint32_t color, int estilo = 0) {
+  LineaAPI(L.sup, x1, y1, x2, y2, std::max(1, ancho), estilo, color);
+  L.sup.RegistrarObstaculo(QLineF(x1, y1, x2, y2), std::max(1, ancho));
+}
+
+// The load arrow onto the column's top (row `ytop`) and the load labels, P highest.
+inline void Cargas(Lienzo& L, int xe, double ytopExacto, bool momentos) {
+  const DatosCabezalT& c = DatosCabezal;
+  const int ytop = I(ytopExacto);
+  DibujarFlechas(L.sup, xe, I(ytop - 3 * L.t), false, false, false, true, ColorFlechaCarga, I(10 * L.t), I(3 * L.t),
+                 I(35 * L.t));
+  L.sup.RegistrarObstaculo(QLineF(xe, I(ytop - 3 * L.t), xe, I(ytop - 38 * L.t)), 6 * L.t);
+  QStringList textos = {QStringLiteral("P = ") + Formato(c.P, QStringLiteral("0.000")) + QStringLiteral(" tf")};
+  if (momentos) {
+    textos << QStringLiteral("MX = ") + Formato(c.MX, QStringLiteral("0.000")) + QStringLiteral(" tf-m");
+    textos << QStringLiteral("MY = ") + Formato(c.MY, QStringLiteral("0.000")) + QStringLiteral(" tf-m");
+  }
+  int nivel = I(ytopExacto - 30 * L.t);
+  for (const QString& texto : textos) {
+    const Medida m = Fuente(L, texto);
+    Etiqueta(L, texto, I(xe + 15 * L.t), nivel - m.h);
+    nivel = I(nivel + 15 * L.t);
+  }
+}
+
+inline void Titulo(Lienzo& L, int x, int y) {
+  const DatosCabezalT& c = DatosCabezal;
+  const QString texto = c.Titulo + QStringLiteral(" ( ") + c.Nombre + QStringLiteral(" )");
+  L.sup.FijarFontSize(8);
+  L.sup.FijarFontSize(10 * L.t);
+  L.sup.FijarFontUnderline(true);
+  // The cap's name stays on the surface: a long title moves left rather than run past its edge.
+  const int ancho = L.sup.TextWidth(texto);
+  if (x + ancho + 4 > L.sup.ScaleWidth()) x = std::max(4, L.sup.ScaleWidth() - ancho - 4);
+  Etiqueta(L, texto, x, y);
+  L.sup.FijarFontUnderline(false);
+}
+
+inline void Cerrar(Lienzo& L) {
+  L.sup.FijarFontSize(8);
+  L.sup.FijarFontBold(false);
+  L.sup.FijarFontUnderline(false);
+}
+
+// Distinct values, sorted, of nearly equal ones the first.
+inline std::vector<double> Distintos(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  std::vector<double> r;
+  for (double x : v)
+    if (r.empty() || x - r.back() > 1e-6) r.push_back(x);
+  return r;
+}
+
+struct Extension {
+  double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+};
+
+inline Extension ExtensionDe(const std::vector<QPointF>& contorno) {
+  Extension e{1e300, -1e300, 1e300, -1e300};
+  for (const QPointF& p : contorno) {
+    e.x1 = std::min(e.x1, p.x());
+    e.x2 = std::max(e.x2, p.x());
+    e.y1 = std::min(e.y1, p.y());
+    e.y2 = std::max(e.y2, p.y());
+  }
+  return e;
+}
+
+// What sets the 2-, 4- and rectangular 6-pile drawings apart: the fit (the 2- and 6-pile width
+// candidates carry the zoom already, so a drawing limited by its width grows with its square; the
+// 6-pile cap has no height candidate), the rows of the elevation's chains, how far above the column
+// the arrow stops, and where the right edge's "0.15" moves.
+struct FormaFilas {
+  double kAncho, extraAncho;
+  bool zoomEnAncho;
+  double kAlto, extraAlto;  // the height candidate measures the plan's width L2; kAlto 0: none
+  double separacion;        // metres beyond half the cap from the centre to each view
+  double filaCadena, marcaDesde, marcaHasta, filaTotal, finExtremos, filaTitulo;  // below the cap, metres
+  double flechaSobre;       // pixels x t between the column's top and the arrow's tip
+  bool corrimientoUnPixel;  // the right "0.15" one pixel right (else t pixels)
+};
+
+// ---- the caps on a pile triangle or hexagon: elevation square to the long side, plan on the polygon ----
+
+// What sets the 3-pile, hexagonal 6- and 7-pile and 10-pile drawings apart beyond the rows' fit and
+// elevation rows (`filas`, measured on both views' width corner to corner): the depth's line and
+// its ticks' end right of the cap, the diameters shown (the front row's first pile, or its first and
+// last), the highest load label (pixels x t over the column), the plan's rows under the polygon (the
+// chain through the lower row's piles, its inner witness lines' end, the outer ones' end, the
+// overall length), whether that chain runs out to the flat side's ends (C, E, C) or stops at the
+// end piles (E, E), the half spacings over the upper row, and where the title starts.
+struct FormaPoligonal {
+  FormaFilas filas;
+  double lineaAlto, finAlto;
+  int diametros;
+  double cargaMasAlta;
+  double filaPlanta, marcaPlanta, finPlanta, totalPlanta;  // below the polygon, metres
+  bool chainHastaLados, mediosArriba, tituloEnEsquina;
+};
+
+// The 3-pile cap fits by its overall width L1 + C1 (corner to corner), the zoom entering twice;
+// the hexagonal 6- and 7-pile caps by their width only, the zoom twice too; the 10-pile cap by its
+// width only with the zoom once.
+constexpr FormaPoligonal kTresPilotes{{0.75, 0.0, true, 0.75, 1.5, 0.35, 0.45, 0.35, 0.55, 0.65, 0.75, 0.8, 3, false},
+                                      0.15, 0.25, 2, 75, 0.2, 0.35, 0.5, 0.4, true, false, false};
+constexpr FormaPoligonal kSeisHexagonal{{0.73, 0.0, true, 0, 0, 0.5, 0.55, 0.35, 0.65, 0.75, 0.85, 1.0, 3, false},
+                                        0.15, 0.25, 2, 75, 0.3, 0.45, 0.7, 0.6, true, false, true};
+constexpr FormaPoligonal kSieteHexagonal{{0.72, 0.0, true, 0, 0, 0.5, 0.55, 0.35, 0.65, 0.75, 0.85, 1.0, 3, false},
+                                         0.15, 0.25, 2, 75, 0.3, 0.45, 0.7, 0.6, true, false, true};
+constexpr FormaPoligonal kDiezPilotes{{0.7, 0.0, false, 0, 0, 0.6, 0.65, 0.35, 0.75, 1.0, 1.1, 1.2, 3, false},
+                                      0.2, 0.3, 1, 70, 0.3, 0.45, 0.7, 0.7, false, true, true};
+
+// The plan of a cap on a triangle (3 piles: the two-pile row below the centroid), a hexagon (6
+// piles, 7 with the centre one) or an elongated hexagon (10 piles in rows of 3, 4 and 3): its
+// outline from the lower long side round, and its piles, metres from the centre.
+void PlantaPoligonal(const DatosCabezalT& c, std::vector<QPointF>& contorno, std::vector<QPointF>& pilotes);
+
+// The plan's dimensions of a cap on a polygon: the chain under it through the lower row's piles
+// (out to the flat side's ends, or not) and the overall length, the width on the left, the rows and
+// the centre on the right, the half spacings above where the type has them. On a small drawing the
+// rows under the polygon stay a label apart.
+// Returns where its witness lines end below the polygon (metres from the plan's centre).
+double CotasPlantaPoligonal(Lienzo& L, const Vista& P, const FormaPoligonal& forma, const std::vector<QPointF>& contorno,
+                            const std::vector<QPointF>& pilotes);
+
+// How far beyond half the cap each view stands from the centre: `base` metres, or more on a small
+// drawing, where the elevation's H value (right of its line `lineaAlto` m out) would not fit
+// before the plan's L2 line (0.15 m out on the left).
+double SeparacionVistas(Lienzo& L, double base, double lineaAlto);
+
+// The shared entry of both views: cleared surface, grid on screen, nothing while P is 0.
+inline bool PrepararSuperficie(Superficie& sup) {
+  sup.Cls();
+  if (ModoExportacion == 0) DibujarCuadricula(sup, EspaciadoCuadriculaCabezales);
+  if (DatosCabezal.P == 0.0) return false;
+  if (FactorZoom == 0.0) FactorZoom = 1.0;
+  sup.FijarFontName(QStringLiteral("Tahoma"));
+  sup.FijarForeColor(ColorRGB(kTextoBotonCab));
+  return DatosCabezal.NP >= 0 && DatosCabezal.NP <= 10 && sup.ScaleWidth() > 0 && sup.ScaleHeight() > 0;
+}
+
+// A record the design never filled (no plan, no depth) draws nothing more than the entry.
+inline bool MedidasDibujables(const DatosCabezalT& c) {
+  for (double v : {c.L1, c.L2, c.H, c.Diam})
+    if (!(v > 0.0) || !std::isfinite(v)) return false;
+  return std::isfinite(c.AX) && std::isfinite(c.AY);
+}
+
+}  // namespace cimbra::grafico_cabezales
