@@ -75,7 +75,7 @@ double RedondearPar(double valor, int decimales) {
   if (std::fabs(producto) >= 4503599627370496.0) return valor;  // 2^52: no fraction left
   double r = std::nearbyint(producto);
   // A product that rounded onto a tie although the exact one lies beside it: the exact side decides.
-  if (std::fabs(producto - std::trunc(producto)) == 0.5) {
+  if (std::fabs(producto - r) == 0.5) {
     const double error = std::fma(valor, p, -producto);
     if (error > 0) r = std::ceil(producto);
     else if (error < 0) r = std::floor(producto);

@@ -203,6 +203,7 @@ bool PaginasSqlite::LlenarTabla(uint32_t raiz, int enteros, int reales, const st
   // The page that holds byte 2³⁰ is SQLite's lock page: it stays unused.
   const uint32_t bloqueo = static_cast<uint32_t>(0x40000000u / tamano_) + 1;
   std::vector<unsigned char> nuevas;  // the appended pages, from page paginas_ + 1 on
+  nuevas.reserve((filas * (cabecera + 8 * static_cast<size_t>(columnas) + 14) / (util_ - 8) + 4) * tamano_ * 102 / 100);
   uint32_t siguiente = paginas_ + 1;
   auto reservar = [&]() {
     if (siguiente == bloqueo) {
@@ -218,12 +219,9 @@ bool PaginasSqlite::LlenarTabla(uint32_t raiz, int enteros, int reales, const st
   };
   std::vector<unsigned char> raizNueva(tamano_, 0);
   std::vector<Hijo> nivel;
-  // Leaves are numbered once it is known whether one leaf holds everything (it is then the root).
-  std::vector<std::vector<unsigned char>> hojas;
-  std::vector<int64_t> claves;
+  // Leaves go to new pages; a single leaf holds everything and becomes the root instead.
   {
     Pagina hoja(util_, true);
-    std::vector<unsigned char> pagina(tamano_, 0);
     std::vector<unsigned char> celda(util_);
     std::vector<Valor> v(static_cast<size_t>(columnas));
     const double* x = valores.data();
@@ -238,29 +236,32 @@ bool PaginasSqlite::LlenarTabla(uint32_t raiz, int enteros, int reales, const st
       n += static_cast<size_t>(PonerVarint(celda.data() + n, f + 1));
       n += static_cast<size_t>(PonerVarint(celda.data() + n, cabecera));
       for (const Valor& e : v) celda[n++] = static_cast<unsigned char>(e.tipo);
-      for (const Valor& e : v)
+      for (const Valor& e : v) {
+        if (e.bytes == 8) {
+          const uint64_t grande = __builtin_bswap64(e.bits);
+          std::memcpy(&celda[n], &grande, 8);
+          n += 8;
+          continue;
+        }
         for (int b = e.bytes - 1; b >= 0; --b) celda[n++] = static_cast<unsigned char>(e.bits >> (8 * b));
+      }
       if (!hoja.Cabe(n)) {
-        hoja.Terminar(pagina, 0);
-        hojas.push_back(pagina);
-        claves.push_back(static_cast<int64_t>(f));
+        const uint32_t p = reservar();
+        hoja.Terminar(nuevas, (p - paginas_ - 1) * static_cast<size_t>(tamano_));
+        nivel.push_back({p, static_cast<int64_t>(f)});
         hoja.Vaciar();
       }
       hoja.Agregar(celda.data(), n);
     }
-    hoja.Terminar(pagina, 0);
-    hojas.push_back(pagina);
-    claves.push_back(static_cast<int64_t>(filas));
-  }
-  if (hojas.size() == 1) {
-    raizNueva = hojas[0];
-  } else {
-    for (size_t h = 0; h < hojas.size(); ++h) {
+    if (nivel.empty()) {
+      hoja.Terminar(raizNueva, 0);
+    } else {
       const uint32_t p = reservar();
-      std::memcpy(&nuevas[(p - paginas_ - 1) * static_cast<size_t>(tamano_)], hojas[h].data(), tamano_);
-      nivel.push_back({p, claves[h]});
+      hoja.Terminar(nuevas, (p - paginas_ - 1) * static_cast<size_t>(tamano_));
+      nivel.push_back({p, static_cast<int64_t>(filas)});
     }
-    hojas.clear();
+  }
+  if (!nivel.empty()) {
     // Interior levels until one page holds them all; that page is the root. Children are spread
     // evenly, so no page is left with its right-most child alone.
     const size_t porPagina = (util_ - 12) / (2 + 4 + 9) + 1;
