@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -219,5 +220,39 @@ TEST(AnalisisGrid, ArchivoPorPaginasIgualAlDeSentencias) {
     EXPECT_FALSE(x.empty()) << t;
     ASSERT_EQ(x.size(), y.size()) << t;
     for (size_t f = 0; f < x.size(); ++f) ASSERT_TRUE(x[f] == y[f]) << t << ", row " << f + 1;
+  }
+}
+
+// A template in a form the page writer does not take (auto-vacuum) still gets every row, through
+// statements.
+TEST(AnalisisGrid, PlantillaConAutoVacuumSeLlenaPorSentencias) {
+  DatosGeneralesDiseno.Balasto = 2000;
+  DatosGeneralesDiseno.FC = 250;
+  DatosGeneralesDiseno.Shear = 0;
+  GridLosa(6, 5, 1.0, 1.0, 0.5, QStringLiteral("A"));
+  ColumnaLosa(JuntaGrid(3, 3), 100, 4, -6);
+  const auto s = ResolverLosaF(ModeloLosaF, 2000, 250, false, MetodoLosaF::Dispersa);
+  ASSERT_TRUE(s.Correcta) << s.Mensaje.toStdString();
+  const QString carpeta = CarpetaNueva(QStringLiteral("salida-autovacuum"));
+  const QString a = carpeta + QStringLiteral("/sentencias.sal"), b = carpeta + QStringLiteral("/auto.sal");
+  ASSERT_TRUE(EscribirSalidaLosaF(a, QStringLiteral("/p/x.kib"), ModeloLosaF, QStringLiteral("h"), s.Casos, nullptr, false));
+  const QString programa = CaminoPrograma(), otro = CarpetaNueva(QStringLiteral("programa-autovacuum"));
+  QDir().mkpath(otro + QStringLiteral("/Imagen"));
+  const QString plantilla = otro + QStringLiteral("/Imagen/Salida.vyr");
+  ASSERT_TRUE(QFile::copy(RutaPrograma(QStringLiteral("Imagen/Salida.vyr")), plantilla));
+  QFile::setPermissions(plantilla, QFile::permissions(plantilla) | QFileDevice::WriteOwner);
+  ASSERT_TRUE(Ejecutar(plantilla, "PRAGMA auto_vacuum=FULL; VACUUM;"));
+  PaginasSqlite p;
+  ASSERT_FALSE(p.Abrir(plantilla));
+  FijarCaminoPrograma(otro);
+  QString error;
+  const bool escrito = EscribirSalidaLosaF(b, QStringLiteral("/p/x.kib"), ModeloLosaF, QStringLiteral("h"), s.Casos, &error);
+  FijarCaminoPrograma(programa);
+  ASSERT_TRUE(escrito) << error.toStdString();
+  EXPECT_EQ(Verificar(b).toStdString(), "ok");
+  for (const char* t : {"CP_Dpz", "CP_Miembros", "CP_Reacciones"}) {
+    const auto x = LeerTabla(a, t), y = LeerTabla(b, t);
+    EXPECT_FALSE(x.empty()) << t;
+    EXPECT_TRUE(x == y) << t;
   }
 }
