@@ -223,28 +223,29 @@ bool PaginasSqlite::LlenarTabla(uint32_t raiz, int enteros, int reales, const st
   {
     Pagina hoja(util_, true);
     std::vector<unsigned char> celda(util_);
-    std::vector<Valor> v(static_cast<size_t>(columnas));
+    // Each row in one pass: serial types into `tipos`, values into `cuerpo`, then the cell.
+    std::vector<unsigned char> tipos(static_cast<size_t>(columnas)), cuerpo(8 * static_cast<size_t>(columnas));
     const double* x = valores.data();
     for (size_t f = 0; f < filas; ++f) {
-      size_t cuerpo = 0;
+      size_t nb = 0;
       for (int c = 0; c < columnas; ++c, ++x) {
-        v[static_cast<size_t>(c)] = c < enteros ? ValorEntero(std::isnan(*x) ? 0 : EnteroDeReal(*x)) : ValorReal(*x);
-        cuerpo += static_cast<size_t>(v[static_cast<size_t>(c)].bytes);
-      }
-      const size_t carga = cabecera + cuerpo;
-      size_t n = static_cast<size_t>(PonerVarint(celda.data(), carga));
-      n += static_cast<size_t>(PonerVarint(celda.data() + n, f + 1));
-      n += static_cast<size_t>(PonerVarint(celda.data() + n, cabecera));
-      for (const Valor& e : v) celda[n++] = static_cast<unsigned char>(e.tipo);
-      for (const Valor& e : v) {
+        const Valor e = c < enteros ? ValorEntero(std::isnan(*x) ? 0 : EnteroDeReal(*x)) : ValorReal(*x);
+        tipos[static_cast<size_t>(c)] = static_cast<unsigned char>(e.tipo);
         if (e.bytes == 8) {
           const uint64_t grande = __builtin_bswap64(e.bits);
-          std::memcpy(&celda[n], &grande, 8);
-          n += 8;
-          continue;
+          std::memcpy(&cuerpo[nb], &grande, 8);
+          nb += 8;
+        } else {
+          for (int b = e.bytes - 1; b >= 0; --b) cuerpo[nb++] = static_cast<unsigned char>(e.bits >> (8 * b));
         }
-        for (int b = e.bytes - 1; b >= 0; --b) celda[n++] = static_cast<unsigned char>(e.bits >> (8 * b));
       }
+      size_t n = static_cast<size_t>(PonerVarint(celda.data(), cabecera + nb));
+      n += static_cast<size_t>(PonerVarint(celda.data() + n, f + 1));
+      n += static_cast<size_t>(PonerVarint(celda.data() + n, cabecera));
+      std::memcpy(&celda[n], tipos.data(), tipos.size());
+      n += tipos.size();
+      std::memcpy(&celda[n], cuerpo.data(), nb);
+      n += nb;
       if (!hoja.Cabe(n)) {
         const uint32_t p = reservar();
         hoja.Terminar(nuevas, (p - paginas_ - 1) * static_cast<size_t>(tamano_));
