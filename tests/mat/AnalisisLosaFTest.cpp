@@ -164,6 +164,16 @@ TEST(ResolverLosaF, DispersaYDensaCoincidenEnLosasAleatorias) {
     if (!plana)
       for (int32_t k = 1; k <= m.NJuntas; ++k) m.ZF[static_cast<size_t>(k)] = 0.3 * u(azar);
     for (int32_t k = 1; k <= m.NJuntas; ++k) m.Area[static_cast<size_t>(k)] *= 0.5 + u(azar);
+    // Some grids turned in plan, so that no member lies along an axis.
+    if (prueba % 4 == 1) {
+      const double giro = 0.2 + u(azar);
+      for (int32_t k = 1; k <= m.NJuntas; ++k) {
+        const auto j = static_cast<size_t>(k);
+        const double x = m.XF[j], y = m.YF[j];
+        m.XF[j] = x * std::cos(giro) - y * std::sin(giro);
+        m.YF[j] = x * std::sin(giro) + y * std::cos(giro);
+      }
+    }
     for (int c = 0; c < 5; ++c)
       for (int caso = 1; caso <= 4; ++caso)
         ColumnaLosa(1 + static_cast<int>(u(azar) * m.NJuntas) % m.NJuntas, 10 + 90 * u(azar), 20 * (u(azar) - 0.5),

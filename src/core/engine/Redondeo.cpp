@@ -73,9 +73,12 @@ double RedondearPar(double valor, int decimales) {
   const double p = kPotencias[decimales];
   const double producto = valor * p;
   if (std::fabs(producto) >= 4503599627370496.0) return valor;  // 2^52: no fraction left
-  double r = std::nearbyint(producto);
+  // Below 2^52, adding and taking away 2^52 rounds to the nearest integer, halves to even, as
+  // nearbyint does in the default rounding mode, without a library call (results files round
+  // millions of values).
+  double r = std::copysign((std::fabs(producto) + 4503599627370496.0) - 4503599627370496.0, producto);
   // A product that rounded onto a tie although the exact one lies beside it: the exact side decides.
-  if (std::fabs(producto - std::trunc(producto)) == 0.5) {
+  if (std::fabs(producto - r) == 0.5) {
     const double error = std::fma(valor, p, -producto);
     if (error > 0) r = std::ceil(producto);
     else if (error < 0) r = std::floor(producto);

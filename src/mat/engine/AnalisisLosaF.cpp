@@ -120,6 +120,40 @@ Matriz12LosaF GlobalDeLocal(const Matriz12LosaF& k, const Eigen::Matrix3d& r) {
   return g;
 }
 
+// The entries (P, Q), P and Q in `usados`, of the same Tᵀ·k·T, made symmetric the same way: the
+// assembly of a flat mat needs six places of twelve, and R of a level member has five nonzeros,
+// so the zeros of R are skipped. Entries outside `usados` are left as they are.
+void GlobalDeLocalEn(const Matriz12LosaF& k, const Eigen::Matrix3d& r, const int* usados, int n, Matriz12LosaF& g) {
+  struct ColumnaR {
+    int n = 0, s[3] = {0, 0, 0};
+    double v[3] = {0, 0, 0};
+  } c[3];
+  for (int p = 0; p < 3; ++p)
+    for (int t = 0; t < 3; ++t)
+      if (r(t, p) != 0) {
+        c[p].s[c[p].n] = t;
+        c[p].v[c[p].n++] = r(t, p);
+      }
+  for (int a = 0; a < n; ++a)
+    for (int b = 0; b < n; ++b) {
+      const int P = usados[a], Q = usados[b];
+      const ColumnaR &cp = c[P % 3], &cq = c[Q % 3];
+      const int fila = P - P % 3, columna = Q - Q % 3;
+      double suma = 0;
+      for (int i = 0; i < cp.n; ++i) {
+        double t = 0;
+        for (int j = 0; j < cq.n; ++j) t += k(fila + cp.s[i], columna + cq.s[j]) * cq.v[j];
+        suma += cp.v[i] * t;
+      }
+      g(P, Q) = suma;
+    }
+  for (int a = 0; a < n; ++a)
+    for (int b = a + 1; b < n; ++b) {
+      const int P = usados[a], Q = usados[b];
+      if (g(P, Q) != g(Q, P)) g(P, Q) = g(Q, P) = (g(P, Q) + g(Q, P)) / 2;
+    }
+}
+
 }  // namespace
 
 Matriz12LosaF RigidezGlobalLosaF(const ModeloLosaFT& m, int32_t k, int32_t fc, bool shear) {
@@ -469,9 +503,15 @@ void EnsamblarDispersa(const ModeloLosaFT& m, const NumeracionLosaF& n, const st
   int nl = 0;
   for (int g = 0; g < 6; ++g)
     if (n.lugar[g] >= 0) lugares[nl++] = g;
+  int usados[12];
+  for (int a = 0; a < nl; ++a) {
+    usados[a] = lugares[a];
+    usados[nl + a] = 6 + lugares[a];
+  }
+  Matriz12LosaF kg = Matriz12LosaF::Zero();
   for (int32_t k = 1; k <= m.NMiembros; ++k) {
     const auto u = static_cast<size_t>(k);
-    const Matriz12LosaF kg = GlobalDeLocal(RigidezLocalLosaF(geo[u].p, shear), geo[u].r);
+    GlobalDeLocalEn(RigidezLocalLosaF(geo[u].p, shear), geo[u].r, usados, 2 * nl, kg);
     const int i = m.I9[u] - 1, j = m.J9[u] - 1;
     auto diagonal = [&](int junta, int base) {
       for (int a = 0; a < nl; ++a) {

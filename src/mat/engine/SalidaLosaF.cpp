@@ -8,9 +8,11 @@
 #include <QFileInfo>
 
 #include <cstring>
+#include <map>
 
 #include "core/engine/Caminos.h"
 #include "core/engine/Redondeo.h"
+#include "mat/engine/PaginasSqlite.h"
 
 namespace cimbra {
 
@@ -143,8 +145,59 @@ QString HuellaLosaF(const ModeloLosaFT& m, double balasto, int32_t fc, bool shea
   return QString::fromLatin1(h.result().toHex());
 }
 
+namespace {
+
+// The three tables of one case's family, as the readers expect them.
+enum class TablaSalida { Dpz, Miembros, Reacciones };
+constexpr TablaSalida kTablasSalida[] = {TablaSalida::Dpz, TablaSalida::Miembros, TablaSalida::Reacciones};
+
+QByteArray NombreTabla(const char* prefijo, TablaSalida t) {
+  return QByteArray(prefijo) + (t == TablaSalida::Dpz ? "_Dpz" : t == TablaSalida::Miembros ? "_Miembros" : "_Reacciones");
+}
+
+QByteArray PrefijoInsercion(const QByteArray& tabla, TablaSalida t) {
+  return "INSERT INTO " + tabla +
+         (t == TablaSalida::Dpz        ? " (Numero, DX, DY, DZ, GXX, GYY, GZZ) VALUES "
+          : t == TablaSalida::Miembros ? " (Numero, i, j, Vxi, Vyi, vzi, Mxi, Myi, Mzi, Vxj, Vyj, vzj, Mxj, Myj, Mzj) VALUES "
+                                       : " (Numero, VX, VY, VZ, MX, MY, Mz) VALUES ");
+}
+
+int EnterosTabla(TablaSalida t) { return t == TablaSalida::Miembros ? 3 : 1; }
+int RealesTabla(TablaSalida t) { return t == TablaSalida::Miembros ? 12 : 6; }
+
+// The rows of one table, row after row: DY and VY with the sign reversed (a settlement and an
+// upward soil reaction are positive), every real rounded to 8 decimals.
+void FilasTabla(const ModeloLosaFT& m, const ResultadosCasoLosaF& r, TablaSalida t, std::vector<double>& v) {
+  v.clear();
+  if (t == TablaSalida::Miembros) {
+    v.reserve(15 * static_cast<size_t>(std::max(m.NMiembros, 0)));
+    for (int32_t k = 1; k <= m.NMiembros; ++k) {
+      const auto u = static_cast<size_t>(k);
+      double fila[15] = {static_cast<double>(k), static_cast<double>(m.I9[u]), static_cast<double>(m.J9[u])};
+      for (size_t e = 0; e < 6; ++e) {
+        const double vi = R8(r.FuerzasI[u][e]), vj = R8(r.FuerzasJ[u][e]);
+        fila[3 + e] = e == 1 ? -vi : vi;
+        fila[9 + e] = e == 1 ? -vj : vj;
+      }
+      v.insert(v.end(), fila, fila + 15);
+    }
+    return;
+  }
+  const auto& datos = t == TablaSalida::Dpz ? r.Desplazamientos : r.Reacciones;
+  v.reserve(7 * static_cast<size_t>(std::max(m.NJuntas, 0)));
+  for (int32_t j = 1; j <= m.NJuntas; ++j) {
+    const auto& d = datos[static_cast<size_t>(j)];
+    const double fila[7] = {static_cast<double>(j), R8(d[0]), -R8(d[1]), R8(d[2]), R8(d[3]), R8(d[4]), R8(d[5])};
+    v.insert(v.end(), fila, fila + 7);
+  }
+}
+
+const char* const kPrefijosSalida[] = {"CP", "CV", "SX", "SY"};
+
+}  // namespace
+
 bool EscribirSalidaLosaF(const QString& archivo, const QString& proyecto, const ModeloLosaFT& m, const QString& huella,
-                         const std::vector<ResultadosCasoLosaF>& casos, QString* error) {
+                         const std::vector<ResultadosCasoLosaF>& casos, QString* error, bool porPaginas) {
   auto fallar = [&](const QString& texto) {
     if (error) *error = texto;
     return false;
@@ -156,8 +209,11 @@ bool EscribirSalidaLosaF(const QString& archivo, const QString& proyecto, const 
   QFile::remove(temporal);
   if (!QFile::copy(plantilla, temporal)) return fallar(QStringLiteral("No se Pudo Crear el Archivo de Resultados: ") + archivo);
   QFile(temporal).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+  const size_t familias = std::min<size_t>(casos.size(), 4);
   bool ok = false;
   QString motivo;
+  std::vector<double> filas;
+  std::map<QByteArray, uint32_t> raices;
   {
     BaseSqlite b;
     if (sqlite3_open_v2(QFile::encodeName(temporal).constData(), &b.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
@@ -167,41 +223,9 @@ bool EscribirSalidaLosaF(const QString& archivo, const QString& proyecto, const 
       b.Ejecutar("PRAGMA journal_mode=OFF");
       b.Ejecutar("PRAGMA synchronous=OFF");
       ok = b.Ejecutar("BEGIN");
-      static const char* const prefijos[] = {"CP", "CV", "SX", "SY"};
-      for (size_t c = 0; ok && c < casos.size() && c < 4; ++c) {
-        const QByteArray p = prefijos[c];
-        const auto& r = casos[c];
-        ok = b.Ejecutar(("DELETE FROM " + p + "_Dpz").constData()) && b.Ejecutar(("DELETE FROM " + p + "_Miembros").constData()) &&
-             b.Ejecutar(("DELETE FROM " + p + "_Reacciones").constData());
-        // DY and VY with the sign reversed: a settlement and an upward soil reaction are positive.
-        LotesSalida dpz(b, "INSERT INTO " + p + "_Dpz (Numero, DX, DY, DZ, GXX, GYY, GZZ) VALUES ", 1, 6);
-        for (int32_t j = 1; ok && j <= m.NJuntas; ++j) {
-          const auto& v = r.Desplazamientos[static_cast<size_t>(j)];
-          double fila[7] = {static_cast<double>(j), R8(v[0]), -R8(v[1]), R8(v[2]), R8(v[3]), R8(v[4]), R8(v[5])};
-          ok = dpz.Agregar(fila);
-        }
-        ok = ok && dpz.Terminar();
-        LotesSalida mie(b, "INSERT INTO " + p + "_Miembros (Numero, i, j, Vxi, Vyi, vzi, Mxi, Myi, Mzi, Vxj, Vyj, vzj, Mxj, Myj, Mzj) VALUES ",
-                        3, 12);
-        for (int32_t k = 1; ok && k <= m.NMiembros; ++k) {
-          const auto u = static_cast<size_t>(k);
-          double fila[15] = {static_cast<double>(k), static_cast<double>(m.I9[u]), static_cast<double>(m.J9[u])};
-          for (size_t e = 0; e < 6; ++e) {
-            const double vi = R8(r.FuerzasI[u][e]), vj = R8(r.FuerzasJ[u][e]);
-            fila[3 + e] = e == 1 ? -vi : vi;
-            fila[9 + e] = e == 1 ? -vj : vj;
-          }
-          ok = mie.Agregar(fila);
-        }
-        ok = ok && mie.Terminar();
-        LotesSalida rea(b, "INSERT INTO " + p + "_Reacciones (Numero, VX, VY, VZ, MX, MY, Mz) VALUES ", 1, 6);
-        for (int32_t j = 1; ok && j <= m.NJuntas; ++j) {
-          const auto& v = r.Reacciones[static_cast<size_t>(j)];
-          double fila[7] = {static_cast<double>(j), R8(v[0]), -R8(v[1]), R8(v[2]), R8(v[3]), R8(v[4]), R8(v[5])};
-          ok = rea.Agregar(fila);
-        }
-        ok = ok && rea.Terminar();
-      }
+      for (size_t c = 0; ok && c < familias; ++c)
+        for (const TablaSalida t : kTablasSalida)
+          ok = ok && b.Ejecutar(("DELETE FROM " + NombreTabla(kPrefijosSalida[c], t)).constData());
       if (ok) {
         sqlite3_stmt* o = b.Preparar("INSERT INTO Origen (Proyecto, Nombre, Huella, Casos) VALUES (?,?,?,?)");
         const QByteArray pr = ProyectoCanonico(proyecto).toUtf8(), no = m.Nombre.trimmed().toUtf8(), hu = huella.toUtf8();
@@ -210,8 +234,56 @@ bool EscribirSalidaLosaF(const QString& archivo, const QString& proyecto, const 
              sqlite3_bind_text(o, 3, hu.constData(), -1, SQLITE_TRANSIENT) == SQLITE_OK &&
              sqlite3_bind_int(o, 4, static_cast<int>(casos.size())) == SQLITE_OK && sqlite3_step(o) == SQLITE_DONE;
       }
+      if (ok && porPaginas) {
+        sqlite3_stmt* s = b.Preparar("SELECT name, rootpage FROM sqlite_schema WHERE type = 'table'");
+        while (s && sqlite3_step(s) == SQLITE_ROW)
+          raices[QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)))] = static_cast<uint32_t>(sqlite3_column_int64(s, 1));
+      }
       ok = ok && b.Ejecutar("COMMIT");
-      if (!ok) motivo = b.Error();
+      // The rows go straight into the file's pages once SQLite has closed it; a template in a form
+      // the page writer does not take gets them through statements.
+      PaginasSqlite paginas;
+      if (ok && porPaginas) {
+        for (auto* s : b.sentencias) sqlite3_finalize(s);
+        b.sentencias.clear();
+        ok = sqlite3_close(b.db) == SQLITE_OK;
+        b.db = nullptr;
+        porPaginas = ok && paginas.Abrir(temporal);
+        if (!ok) motivo = QStringLiteral("no se pudo cerrar");
+      }
+      if (ok && porPaginas) {
+        for (size_t c = 0; ok && c < familias; ++c)
+          for (const TablaSalida t : kTablasSalida) {
+            const auto raiz = raices.find(NombreTabla(kPrefijosSalida[c], t));
+            if (raiz == raices.end()) {
+              ok = false;
+              motivo = QString::fromLatin1(NombreTabla(kPrefijosSalida[c], t)) + QStringLiteral(": no existe");
+              break;
+            }
+            FilasTabla(m, casos[c], t, filas);
+            ok = paginas.LlenarTabla(raiz->second, EnterosTabla(t), RealesTabla(t), filas, &motivo);
+            if (!ok) break;
+          }
+        ok = paginas.Cerrar(ok ? &motivo : nullptr) && ok;
+      } else if (ok) {
+        if (!b.db && sqlite3_open_v2(QFile::encodeName(temporal).constData(), &b.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
+          ok = false;
+        ok = ok && b.Ejecutar("PRAGMA journal_mode=OFF") && b.Ejecutar("PRAGMA synchronous=OFF") && b.Ejecutar("BEGIN");
+        for (size_t c = 0; ok && c < familias; ++c)
+          for (const TablaSalida t : kTablasSalida) {
+            const QByteArray tabla = NombreTabla(kPrefijosSalida[c], t);
+            const int enteros = EnterosTabla(t), columnas = enteros + RealesTabla(t);
+            LotesSalida lotes(b, PrefijoInsercion(tabla, t), enteros, RealesTabla(t));
+            FilasTabla(m, casos[c], t, filas);
+            for (size_t f = 0; ok && f < filas.size(); f += static_cast<size_t>(columnas)) ok = lotes.Agregar(&filas[f]);
+            ok = ok && lotes.Terminar();
+            if (!ok) break;
+          }
+        ok = ok && b.Ejecutar("COMMIT");
+        if (!ok) motivo = b.Error();
+      } else if (motivo.isEmpty()) {
+        motivo = b.Error();
+      }
     }
   }
   if (!ok) {

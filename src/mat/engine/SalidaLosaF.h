@@ -28,11 +28,13 @@ struct ResultadosCasoLosaF {
 };
 
 // Writes a new results file at `archivo` from the template: every case given (positions 1..4)
-// in its family, the Origen row, all in one transaction with prepared statements. The old file is
-// replaced only when the new one is complete. False with `error` on any failure.
+// in its family and the Origen row. The rows are written into the file's pages directly
+// (`porPaginas`) or, for a template the page writer does not take or when asked, through SQLite
+// statements; a reader gets the same file content either way. The old file is replaced only when
+// the new one is complete. False with `error` on any failure.
 bool EscribirSalidaLosaF(const QString& archivo, const QString& proyecto, const ModeloLosaFT& modelo,
                          const QString& huella, const std::vector<ResultadosCasoLosaF>& casos,
-                         QString* error = nullptr);
+                         QString* error = nullptr, bool porPaginas = true);
 
 // The results of `modelo` in project `proyecto` are current: the file exists, belongs to that
 // project and mat, was computed from this very model and data, and CP_Dpz holds rows.
