@@ -71,7 +71,7 @@ BENCHMARK(Redibujo)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecon
 void Seleccion(benchmark::State& state) {
   Preparado p;
   const int modo = static_cast<int>(state.range(0));
-  p.e.ModoSeleccion = modo == 0 ? 1 : 2;
+  p.e.ModoSeleccion = modo == 0 ? ModoSeleccionLosaF::Juntas : ModoSeleccionLosaF::Vigas;
   const QPoint a = PixelJunta(p.e, 5050), b = PixelJunta(p.e, 5051);
   for (auto _ : state) {
     int n = 0;

@@ -30,6 +30,14 @@ CREATE TABLE Grafico (
   Impresion BLOB
 );
 
+-- Elements of a design window whose design was refused, with the reason: the report prints
+-- their block (from the row of the main table `Tabla` named `Nombre`) as that one line.
+CREATE TABLE Rechazados (
+  Tabla   VARCHAR(50),
+  Nombre  VARCHAR(255),
+  Mensaje TEXT
+);
+
 -- Report of the isolated footings; the edge-footing report writes its own columns of the same table.
 CREATE TABLE ZapatasD (
   Numero        SMALLINT,

@@ -25,6 +25,7 @@
 #include "Guion.h"
 #include "ImagenesLibro.h"
 #include "PasosExportacion.h"
+#include "ReporteRechazos.h"
 #include "VentanaProyecto.h"
 #include "controls/combo/VyrCombo.h"
 #include "controls/double/VyrDouble.h"
@@ -51,6 +52,7 @@
 #include "platform/workbook/LectorXlsx.h"
 #include "reports/engine/EstadoReportes.h"
 #include "reports/engine/FuenteDatos.h"
+#include "reports/engine/Reportes.h"
 #include "reports/ui/ArchivosExportados.h"
 #include "reports/ui/ExportarGrafico.h"
 #include "reports/ui/ImpreReport.h"
@@ -1013,7 +1015,8 @@ TEST_F(VentanaZapatas, AbrirYRecorrerNoReescribenElProyecto) {
 
 // General data the file holds out of their boxes' range (FY = 1e308, once designed as "Refuerzo
 // ASX = 0.00 cm2") stop every design of the window with the message that names file, table and
-// column; the sheet says so, and reports and workbooks are refused with the same message.
+// column; the sheet says so, and the result report shows the same message first (its blocks are
+// checked in ReporteDiceQueElDisenoFueRechazado).
 TEST_F(VentanaZapatas, DatosGeneralesRechazadosDetienenElDiseno) {
   DosZapatas();
   Filas({"DELETE FROM ZapatasG", "INSERT INTO ZapatasG (Qadm, FC, FY, D8, FactorB, FS) VALUES (2, 250, 1e308, 0.05, 1, 1.55)"});
@@ -1035,4 +1038,61 @@ TEST_F(VentanaZapatas, DatosGeneralesRechazadosDetienenElDiseno) {
   w.ReporteResultados();
   ASSERT_EQ(g.mensajes.size(), vistos + 1);
   EXPECT_EQ(g.mensajes.last().texto, mensaje);
+}
+
+// A footing whose design was refused prints in the result report as one line with the reason, and
+// none of the values it was read with; a designed footing beside it prints its whole block.
+TEST_F(VentanaZapatas, ReporteDiceQueElDisenoFueRechazado) {
+  const QString generales = "¡El archivo " + QFileInfo(archivo).fileName() +
+                            " tiene en la tabla ZapatasG, columna FY, un valor que no es válido o está fuera de rango!";
+  struct Caso {
+    const char* nombre;
+    QStringList filas;
+    QStringList rechazadas;  // the footings refused; the others are designed
+    QString motivo;          // the reason every refused block gives; empty: the refusal sheet's own
+  };
+  const Caso casos[] = {
+      {"general data refused (FY = 1e308): every footing",
+       {"DELETE FROM ZapatasG", "INSERT INTO ZapatasG (Qadm, FC, FY, D8, FactorB, FS) VALUES (2, 250, 1e308, 0.05, 1, 1.55)"},
+       {"Z-1", "Z-2"},
+       generales},
+      {"a pedestal larger than the plan: that footing alone", {"UPDATE ZapatasD SET AX = 4 WHERE Nombre = 'Z-1'"}, {"Z-1"}, {}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    Filas({"DELETE FROM ZapatasD", "DELETE FROM ZapatasG"});
+    DosZapatas();
+    Filas(c.filas);
+    Guion g;
+    ZapatasDirectas w;
+    w.show();
+    QApplication::processEvents();
+    QMap<QString, QString> hojas;  // the reason each refused footing's sheet shows
+    for (int fila : {1, 2}) {
+      w.Spread3->fijarCeldaActiva(1, fila);
+      hojas[DatosZapata.Nombre] = w.RechazoElemento();
+    }
+    w.ReporteResultados();
+    EXPECT_TRUE(g.ventanas.contains("ImpreReport"));
+    const ReporteArmado r = AbrirReporteIndice(0);
+    ASSERT_EQ(r.bloques.size(), 2);
+    for (const QString& nombre : {QStringLiteral("Z-1"), QStringLiteral("Z-2")}) {
+      const BloqueArmado* b = prueba::BloqueDe(r, nombre);
+      ASSERT_NE(b, nullptr) << nombre.toStdString();
+      if (!c.rechazadas.contains(nombre)) {
+        EXPECT_TRUE(prueba::LineaRechazo(*b).isEmpty()) << nombre.toStdString();
+        EXPECT_GT(b->grupos.size(), 1) << nombre.toStdString();
+        continue;
+      }
+      const QString motivo = c.motivo.isEmpty() ? hojas.value(nombre) : c.motivo;
+      EXPECT_FALSE(motivo.isEmpty());
+      EXPECT_TRUE(motivo.startsWith("¡")) << motivo.toStdString();
+      EXPECT_EQ(prueba::LineaRechazo(*b), "Diseño rechazado: " + motivo) << nombre.toStdString();
+    }
+    const QString html = prueba::TextoHtml(r, prueba::CarpetaNueva("rechazos-zapatas"));
+    EXPECT_EQ(html.count("Diseño rechazado: "), c.rechazadas.size());
+    // Refused general data are not printed as the design data either.
+    EXPECT_FALSE(html.contains("2147483647") || html.contains("E+308"));
+    w.close();
+  }
 }

@@ -52,13 +52,13 @@ TEST_F(DibujoFijo, OrdenDeCapasYPosiciones) {
   // In plan a spring is a horizontal dash through its joint.
   EXPECT_EQ(En(PixelJunta(e, 1) + QPoint(-8, 0)), QColor(0, 0, 0)) << "joint 1's spring";
 
-  e.ModoSeleccion = 2;
+  e.ModoSeleccion = ModoSeleccionLosaF::Vigas;
   e.MiembrosSeleccionados[1] = true;
   Dibujar();
   EXPECT_EQ(En(Medio(ModeloLosaF.I9[1], ModeloLosaF.J9[1])), QColor(253, 179, 179)) << "red tube over amber";
   EXPECT_EQ(En(PixelJunta(e, ModeloLosaF.I9[1]) + QPoint(3, 2)), QColor(64, 143, 191)) << "joints over the red tube";
 
-  e.ModoSeleccion = 1;
+  e.ModoSeleccion = ModoSeleccionLosaF::Juntas;
   e.JuntasSeleccionadas[5] = true;
   Dibujar();
   EXPECT_EQ(En(PixelJunta(e, 5) + QPoint(2, 2)), QColor(3, 180, 122)) << "selected joint's disc";
@@ -91,7 +91,7 @@ TEST_F(DibujoFijo, EtiquetasSinChoquesYCargasDeColumna) {
 
 TEST_F(DibujoFijo, VistaDeUnaLineaYExportacion) {
   // One resistant line in X alone: only its members in colour, the caption names it.
-  e.ModoMarcadoLosaF = 1;
+  e.ModoMarcadoLosaF = ModoVistaLosaF::LineaX;
   e.LineaMostrada = 1;
   e.MostrarLineaUnica = -1;
   Dibujar();
@@ -100,7 +100,7 @@ TEST_F(DibujoFijo, VistaDeUnaLineaYExportacion) {
   EXPECT_TRUE(textos.contains(QStringLiteral("LÍNEA RESISTENTE DIRECCION X = 1")));
   EXPECT_EQ(En(Medio(4, 5)), QColor(255, 255, 255)) << "the other line is not drawn";
   // The export draws at 0.9 of the fitted scale, with no background grid.
-  e.ModoMarcadoLosaF = 0;
+  e.ModoMarcadoLosaF = ModoVistaLosaF::Completa;
   e.MostrarLineaUnica = 0;
   e.ModoPloteo = 1;
   ModoExportacion = -1;

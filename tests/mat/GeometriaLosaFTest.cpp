@@ -147,12 +147,12 @@ TEST(CentrarCoordenadas, CajaDeLasJuntasMostradas) {
   EXPECT_DOUBLE_EQ(ModeloLosaF.AnchoY, 4);
   EXPECT_DOUBLE_EQ(ModeloLosaF.XC[1], -5);
   EstadoGraficoLosaF.MostrarLineaUnica = -1;
-  EstadoGraficoLosaF.ModoMarcadoLosaF = 1;
+  EstadoGraficoLosaF.ModoMarcadoLosaF = ModoVistaLosaF::LineaX;
   EstadoGraficoLosaF.LineaMostrada = 2;
   CentrarCoordenadas();
   EXPECT_DOUBLE_EQ(ModeloLosaF.YCentro, 4) << "only the joints of line 2 in X";
   EXPECT_DOUBLE_EQ(ModeloLosaF.AnchoY, 0);
-  EstadoGraficoLosaF.ModoMarcadoLosaF = 3;
+  EstadoGraficoLosaF.ModoMarcadoLosaF = ModoVistaLosaF::Principal;
   CentrarCoordenadas();
   EXPECT_DOUBLE_EQ(ModeloLosaF.XCentro, 0) << "no joint is chosen: centre at the origin";
   EstadoGraficoLosaF.MostrarLineaUnica = 0;

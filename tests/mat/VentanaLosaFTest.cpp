@@ -169,7 +169,7 @@ TEST_F(VentanaLosaF, ElegirJuntasConClicYShiftYEliminarlasConLaTecla) {
   auto w = Abrir();
   w->Herramienta(QStringLiteral("ID_SJuntas"))->setChecked(true);
   w->HerramientaLosa(QStringLiteral("ID_SJuntas"));
-  ASSERT_EQ(EstadoGraficoLosaF.ModoSeleccion, 1);
+  ASSERT_EQ(EstadoGraficoLosaF.ModoSeleccion, ModoSeleccionLosaF::Juntas);
   Clic(*w, Junta(6) + QPoint(7, 0));
   EXPECT_TRUE(EstadoGraficoLosaF.JuntasSeleccionadas[6]) << "7 px from the joint";
   Clic(*w, Junta(7) + QPoint(8, 0));
@@ -413,7 +413,7 @@ TEST_F(VentanaLosaF, PerspectivaYVistaDeLinea) {
   EXPECT_DOUBLE_EQ(ModeloLosaF.AnguloVista2, 45);
   EstadoGraficoLosaF.LineaMostrada = 1;  // the current line is kept from window to window
   w->BotonesVista[2]->PerformClick();
-  EXPECT_EQ(EstadoGraficoLosaF.ModoMarcadoLosaF, 1);
+  EXPECT_EQ(EstadoGraficoLosaF.ModoMarcadoLosaF, ModoVistaLosaF::LineaX);
   QStringList textos;
   for (const auto& et : w->Picture1->Dibujo().Etiquetas()) textos << et.texto;
   EXPECT_TRUE(textos.contains(QStringLiteral("LÍNEA RESISTENTE DIRECCION X = 1")));
@@ -634,7 +634,7 @@ TEST_F(VentanaLosaF, CasoDeLasCargasYMiembrosPorSeccion) {
   QAction* seccion = w->Herramienta(QStringLiteral("ID_SDM"));
   seccion->setChecked(true);
   w->HerramientaLosa(QStringLiteral("ID_SDM"));
-  EXPECT_EQ(EstadoGraficoLosaF.ModoMarcadoLosaF, 6);
+  EXPECT_EQ(EstadoGraficoLosaF.ModoMarcadoLosaF, ModoVistaLosaF::Dimensiones);
   int tipo1 = 0, marcados = 0;
   for (int32_t k = 1; k <= ModeloLosaF.NMiembros; ++k) {
     tipo1 += ModeloLosaF.VT[static_cast<size_t>(k)] == 1;
@@ -642,7 +642,7 @@ TEST_F(VentanaLosaF, CasoDeLasCargasYMiembrosPorSeccion) {
   }
   EXPECT_EQ(marcados, tipo1) << "the members of the first section are marked";
   w->InicializarArrow();
-  EXPECT_EQ(EstadoGraficoLosaF.ModoMarcadoLosaF, 0);
+  EXPECT_EQ(EstadoGraficoLosaF.ModoMarcadoLosaF, ModoVistaLosaF::Completa);
   EXPECT_FALSE(w->QzPanel1->isVisible());
 }
 
@@ -674,7 +674,7 @@ TEST_F(VentanaLosaF, InsercionManualEnCadena) {
   EXPECT_TRUE(g.mensajes[0].texto.contains(QStringLiteral("Ya Existe un Miembro")));
   EXPECT_EQ(ModeloLosaF.NMiembros, antes + 2);
   w->QzButton2L->PerformClick();
-  EXPECT_EQ(EstadoGraficoLosaF.ModoInsercion, 0);
+  EXPECT_FALSE(EstadoGraficoLosaF.ModoInsercion);
 }
 
 TEST_F(VentanaLosaF, RotarLaLineaMostrada) {

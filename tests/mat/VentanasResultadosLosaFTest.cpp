@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTabBar>
 #include <QTabWidget>
@@ -205,6 +206,38 @@ TEST(VentanaReportesLosaF, FiltroPorDialogoYEscapeDelDiseno) {
   }
   Clic(w.BotonRetorno);
   EXPECT_FALSE(w.isVisible());
+}
+
+// A results file holding a value no analysis writes opens the design report as a message naming
+// file, table and column, never as an uncaught calculation error (1e999 once aborted the program).
+TEST(VentanaReportesLosaF, ResultadosHostilesDanElMensajeDelReporteDeDiseno) {
+  DatosDisenoLosa(true);
+  CaminoProyecto = ProyectoLosa(QStringLiteral("vrhostil"));
+  GridLosa(3, 2, 2.5, 2, 0.5, QStringLiteral("VRHOSTIL"));
+  ColumnaLosa(6, 100, 3, -2);
+  ColumnaLosa(7, 40, 0, 0, 2);
+  ColumnaLosa(5, 20, 0, 0, 3);
+  auto& m = ModeloLosaF;
+  m.NCasos = 3;
+  m.Combinaciones = {{}, {1.2, 1.6, 1.0, 0}};
+  m.NCombinaciones = 1;
+  QString mensaje;
+  ASSERT_TRUE(AnalizarLosaF(CaminoProyecto, m, {}, &mensaje)) << mensaje.toStdString();
+  const QString archivo = ArchivoSalidaLosaF(CaminoProyecto, m.Nombre);
+  {
+    Conexion con;
+    AbrirConexion(con, archivo);
+    ASSERT_TRUE(con.ejecutar(QStringLiteral("UPDATE SX_Miembros SET Myi = 1e999 WHERE Numero = 1")));
+  }
+  Guion guion;
+  guion.Responder({0});
+  AbrirReporteLosaF(ReporteLosaF::Tipo::Diseno, nullptr);
+  ASSERT_EQ(guion.mensajes.size(), 1);
+  const QString texto = guion.mensajes[0].texto;
+  EXPECT_TRUE(texto.contains(QFileInfo(archivo).fileName()) && texto.contains(QStringLiteral("SX_Miembros")) &&
+              texto.contains(QStringLiteral("Myi")))
+      << texto.toStdString();
+  EXPECT_FALSE(guion.ventanas.contains(QStringLiteral("ReporteLosaF"))) << "no report of results the file cannot give";
 }
 
 // The sample project's mat opens with results at its first use, and every line shows in every

@@ -76,7 +76,7 @@ TEST_F(VistaFija, ProyeccionYDistanciaDePerspectiva) {
   // A resistant line alone, seen from the front and above: its columns stand vertical, the top of
   // a column over its foot, at either end of the line.
   e.VistaPlanta = 0;
-  e.ModoMarcadoLosaF = 1;
+  e.ModoMarcadoLosaF = ModoVistaLosaF::LineaX;
   e.MostrarLineaUnica = -1;
   const double frente = -25 * 3.141592654 / 180;
   for (double x : {0.0, 16.0}) {
@@ -201,7 +201,7 @@ TEST_F(VistaFija, ClicDeJuntaYBandas) {
   EXPECT_TRUE(e.JuntasSeleccionadas[1]);
   EXPECT_TRUE(e.JuntasSeleccionadas[2]);
   // In the principal-axes view nothing can be picked.
-  e.ModoMarcadoLosaF = 3;
+  e.ModoMarcadoLosaF = ModoVistaLosaF::Principal;
   EXPECT_EQ(SeleccionarJuntas(ModeloLosaF, e, QRect(0, 0, 800, 600), false), 0);
 }
 
@@ -221,20 +221,20 @@ TEST_F(VistaFija, MiembrosPorReglaYEnCualquierSentido) {
   for (bool invertido : {false, true}) {
     if (invertido) std::swap(ModeloLosaF.I9[static_cast<size_t>(miembroX)], ModeloLosaF.J9[static_cast<size_t>(miembroX)]);
     for (const QRect& banda : {entre, clic}) {
-      e.ModoSeleccion = 2;
+      e.ModoSeleccion = ModoSeleccionLosaF::Vigas;
       SeleccionarMiembros(ModeloLosaF, e, banda, false);
       EXPECT_TRUE(e.MiembrosSeleccionados[static_cast<size_t>(miembroX)]) << "stored right to left: " << invertido;
-      e.ModoSeleccion = 4;
+      e.ModoSeleccion = ModoSeleccionLosaF::VigasY;
       SeleccionarMiembros(ModeloLosaF, e, banda, false);
       EXPECT_FALSE(e.MiembrosSeleccionados[static_cast<size_t>(miembroX)]) << "mode 4 takes members along Y only";
     }
   }
   // A member along Y crossed bottom to top.
   const QPoint c = PixelJunta(e, ModeloLosaF.J9[static_cast<size_t>(miembroY)]);
-  e.ModoSeleccion = 3;
+  e.ModoSeleccion = ModoSeleccionLosaF::VigasX;
   SeleccionarMiembros(ModeloLosaF, e, QRect(a.x() - 10, c.y() + 30, 20, 20), false);
   EXPECT_FALSE(e.MiembrosSeleccionados[static_cast<size_t>(miembroY)]);
-  e.ModoSeleccion = 2;
+  e.ModoSeleccion = ModoSeleccionLosaF::Vigas;
   SeleccionarMiembros(ModeloLosaF, e, QRect(a.x() - 10, c.y() + 30, 20, 20), false);
   EXPECT_TRUE(e.MiembrosSeleccionados[static_cast<size_t>(miembroY)]);
 }
@@ -254,6 +254,6 @@ TEST_F(VistaFija, LecturaDeJunta) {
   EXPECT_EQ(JuntaEnPunto(ModeloLosaF, e, j.x() + t, j.y() - t), 8);
   EXPECT_EQ(JuntaEnPunto(ModeloLosaF, e, j.x() + t + 1, j.y()), 0);
   // The joint a view hides is still read.
-  e.ModoMarcadoLosaF = 3;
+  e.ModoMarcadoLosaF = ModoVistaLosaF::Principal;
   EXPECT_EQ(JuntaEnPunto(ModeloLosaF, e, j.x(), j.y()), 8);
 }

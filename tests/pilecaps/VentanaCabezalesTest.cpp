@@ -14,6 +14,7 @@
 #include "Apoyo.h"
 #include "Guion.h"
 #include "PasosExportacion.h"
+#include "ReporteRechazos.h"
 #include "VentanaProyecto.h"
 #include "controls/combo/VyrCombo.h"
 #include "controls/double/VyrDouble.h"
@@ -608,4 +609,54 @@ TEST_F(VentanaCabezales, CasosYCombinacionesDeCargaDesdeLosDatosDelCabezal) {
   EXPECT_DOUBLE_EQ(CombinacionesExternas[4].Caso1, 0.0) << "the new empty row";
   EXPECT_EQ(CambioJuntas, -1);
   CambioJuntas = 0;
+}
+
+// A cap whose design was refused prints in the result report as one line with the reason and no
+// values: every cap when the general data are refused (FY = 1e308), else the cap its own checks
+// refuse, beside a designed one.
+TEST_F(VentanaCabezales, ReporteDiceQueElDisenoFueRechazado) {
+  const QString generales = "¡El archivo " + QFileInfo(archivo).fileName() +
+                            " tiene en la tabla ZapatasGR, columna FY, un valor que no es válido o está fuera de rango!";
+  struct Caso {
+    const char* nombre;
+    QStringList filas;
+    QStringList rechazados;
+    QString motivo;
+  };
+  const Caso casos[] = {
+      {"general data refused (FY = 1e308): every cap",
+       {"DELETE FROM ZapatasGR",
+        "INSERT INTO ZapatasGR (Qadm, FC, FY, D8, FactorB, FS) VALUES (2, 250, 1e308, 0.05, 1, 1.55)"},
+       {"A", "B"},
+       generales},
+      {"a column larger than its one-pile cap: that cap alone",
+       {"DELETE FROM ZapatasGR"},
+       {"A"},
+       "La columna es mayor que el cabezal."},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    Filas({"DELETE FROM CabezalesP", FilaCabezal("A", 80, 0, 0.5, 1.2, 1.2), FilaCabezal("B", 150, 6)});
+    if (!c.filas.isEmpty()) Filas(c.filas);
+    Guion g;
+    Cabezales w;
+    w.show();
+    QApplication::processEvents();
+    w.ReporteResultados();
+    EXPECT_TRUE(g.ventanas.contains("ImpreReport"));
+    const ReporteArmado r = AbrirReporteIndice(8);
+    ASSERT_EQ(r.bloques.size(), 2);
+    for (const QString& nombre : {QStringLiteral("A"), QStringLiteral("B")}) {
+      const BloqueArmado* b = prueba::BloqueDe(r, nombre);
+      ASSERT_NE(b, nullptr) << nombre.toStdString();
+      if (c.rechazados.contains(nombre))
+        EXPECT_EQ(prueba::LineaRechazo(*b), "Diseño rechazado: " + c.motivo) << nombre.toStdString();
+      else
+        EXPECT_TRUE(prueba::LineaRechazo(*b).isEmpty()) << nombre.toStdString();
+    }
+    const QString html = prueba::TextoHtml(r, prueba::CarpetaNueva("rechazos-cabezales"));
+    EXPECT_EQ(html.count("Diseño rechazado: "), c.rechazados.size());
+    EXPECT_FALSE(html.contains("2147483647") || html.contains("E+308"));
+    w.close();
+  }
 }

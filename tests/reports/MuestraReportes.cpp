@@ -192,6 +192,22 @@ void EscribirDocumento(const cimbra::DocumentoPaginado& documento, const QString
   std::printf("%s\n", qPrintable(archivo));
 }
 
+// The isolated-footing report of the fixture with its first footing refused, as a refused design
+// prints: its title and one line with the reason.
+void ReporteConRechazo(const QString& salida) {
+  using namespace cimbra;
+  const PlantillaReporte p = CargarPlantilla(ArchivoPlantilla(QStringLiteral("ZapatasDirectas")));
+  FuenteDatosMemoria f = LeerBaseReporte(ArchivoBaseReporte(), p.Tablas());
+  f.CrearTabla(TablaRechazados);
+  f.Agregar(TablaRechazados,
+            {{QStringLiteral("Tabla"), p.tabla},
+             {QStringLiteral("Nombre"), f.Filas(p.tabla).value(0).value(QStringLiteral("Nombre"))},
+             {QStringLiteral("Mensaje"),
+              QStringLiteral("¡Error de cálculo: Desbordamiento! Revise los datos del elemento y los Datos Generales.")}});
+  EscribirDocumento(ComponerPaginas(ArmarReporte(p, f, EncabezadoPrograma())), QStringLiteral("ZapatasDirectas"),
+                    salida + QStringLiteral("/ZapatasDirectas-rechazada.pdf"));
+}
+
 // Both reports of every registered design window on the sample project: the result report of
 // every element and the drawing report of every element's views.
 bool ReportesDeDiseno(const QString& salida) {
@@ -362,6 +378,7 @@ int main(int argc, char** argv) {
   };
   try {
     exportar("ZapatasDirectas");
+    ReporteConRechazo(salida);
     exportar("GraficoDirectas");
     // The calculators with the heading the program completes: the sample project's data.
     cimbra::UsuarioPrograma = QStringLiteral("INGENIERÍA ESTRUCTURAL DEL SUR");

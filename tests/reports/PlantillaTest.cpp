@@ -164,6 +164,55 @@ TEST(ArmarReporte, SeriesTableSkipsRejectedBarSizesAndSubTablesFollowTheirParent
   EXPECT_EQ(NumeroDe([&] { ArmarReporte(p, sinTabla); }), NumeroError::TablaNoEncontrada);
 }
 
+// A refused element keeps its title bar and prints one line with its reason; only a refusal that
+// names the template's own table and the row's name counts, and a source without the table of
+// refusals (an earlier working database) prints every block whole.
+TEST(ArmarReporte, ARefusedElementPrintsOneLineWithItsReason) {
+  const PlantillaReporte p = LeerPlantilla(R"({
+    "plantilla": "Prueba", "tabla": "Zapatas", "orden": "Numero",
+    "bloque": { "titulo": "{Titulo}", "nombre": "Zapata {Nombre}", "grupos": [
+      { "titulo": "Datos", "campos": [ {"etiqueta": "Carga", "simbolo": "P", "campo": "P", "formato": "0.00", "unidad": "tf"} ] },
+      { "titulo": "Notas", "texto": "{Nota}" } ] } })",
+                                           QStringLiteral("prueba"));
+  const QString motivo = QStringLiteral("¡Error de cálculo: Desbordamiento!");
+  struct Caso {
+    const char* que;
+    bool conTabla;
+    QString tabla, nombre;
+    bool z1Rechazada;
+  } casos[] = {
+      {"refused by name in its own table", true, "Zapatas", "Z-1", true},
+      {"the table named in other capitals", true, "ZAPATAS", "Z-1", true},
+      {"a refusal of another report's table", true, "Cabezales", "Z-1", false},
+      {"a refusal of another name", true, "Zapatas", "Z-10", false},
+      {"no table of refusals", false, {}, {}, false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    FuenteDatosMemoria f;
+    f.Agregar(QStringLiteral("Zapatas"), {{"Numero", 1}, {"Nombre", "Z-1"}, {"Titulo", "UNO"}, {"P", 1e308}, {"Nota", "n"}});
+    f.Agregar(QStringLiteral("Zapatas"), {{"Numero", 2}, {"Nombre", "Z-2"}, {"Titulo", "DOS"}, {"P", 10.0}});
+    if (c.conTabla) {
+      f.CrearTabla(TablaRechazados);
+      f.Agregar(TablaRechazados, {{"Tabla", c.tabla}, {"Nombre", c.nombre}, {"Mensaje", motivo}});
+    }
+    const ReporteArmado r = ArmarReporte(p, f);
+    ASSERT_EQ(r.bloques.size(), 2);
+    const BloqueArmado& z1 = r.bloques[0];
+    EXPECT_EQ(z1.titulo, QStringLiteral("UNO"));
+    EXPECT_EQ(z1.nombre, QStringLiteral("Zapata Z-1"));
+    if (c.z1Rechazada) {
+      ASSERT_EQ(z1.grupos.size(), 1);
+      EXPECT_EQ(z1.grupos[0].tipo, GrupoPlantilla::Tipo::Texto);
+      EXPECT_EQ(z1.grupos[0].texto, QStringLiteral("Diseño rechazado: ") + motivo);
+    } else {
+      ASSERT_EQ(z1.grupos.size(), 2);
+      EXPECT_EQ(z1.grupos[0].valores.value(0).valor, QStringLiteral("1.00E+308"));
+    }
+    EXPECT_EQ(r.bloques[1].grupos.value(0).valores.value(0).valor, QStringLiteral("10.00")) << "Z-2 is designed";
+  }
+}
+
 TEST(ArmarReporte, TheHeadingBlockIsCompletedFromTheProgramWhenTheTemplateAsksForIt) {
   const QByteArray con = R"({"plantilla":"X","encabezado":"Generales","tabla":"T","bloque":{"grupos":[{"texto":"{A}"}]}})";
   const QByteArray sin = R"({"plantilla":"X","tabla":"T","bloque":{"grupos":[{"texto":"{A}"}]}})";

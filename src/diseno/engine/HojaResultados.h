@@ -5,6 +5,7 @@
 #include "core/engine/Estado.h"
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <vector>
 
@@ -54,6 +55,14 @@ inline HojaResultados HojaElementoRechazado(const QString& encabezado, const QSt
   HojaResultados h = AbrirHoja(encabezado, lineaNombre, titulo);
   h.Agregar(mensaje, EstiloFila::Aviso);
   return h;
+}
+
+// The reason a refusal sheet gives: its warning rows, one after the other.
+inline QString MotivoRechazo(const HojaResultados& hoja) {
+  QStringList avisos;
+  for (const FilaResultado& f : hoja.filas)
+    if (f.estilo == EstiloFila::Aviso && !f.texto.trimmed().isEmpty()) avisos << f.texto.trimmed();
+  return avisos.isEmpty() ? QStringLiteral("¡Los datos no permiten completar el diseño!") : avisos.join(QLatin1Char(' '));
 }
 
 // Text colour of the section rows.

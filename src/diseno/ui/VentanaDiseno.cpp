@@ -634,6 +634,8 @@ void VentanaDiseno::Calcular() {
       rechazo = MensajeErrorCalculo(e);
     }
   }
+  rechazoElemento_ = rechazo;
+  sinDibujo_ = !rechazo.isEmpty();
   if (!rechazo.isEmpty()) {
     if (llenandoReporte_) return;
     EscribirHoja(HojaElementoRechazado(config_.encabezadoResultados, NombreFundacion, QString(), rechazo));
@@ -644,12 +646,15 @@ void VentanaDiseno::Calcular() {
     if (!llenandoReporte_) LimpiarDibujo();
     return;
   }
-  if (llenandoReporte_) return;
   if (r == ResultadoCalculo::Rechazado) {
-    EscribirHoja(HojaRechazo());
+    const HojaResultados hoja = HojaRechazo();
+    rechazoElemento_ = MotivoRechazo(hoja);
+    if (llenandoReporte_) return;
+    EscribirHoja(hoja);
     LimpiarDibujo();
     return;
   }
+  if (llenandoReporte_) return;
   ColocarResultados();
   DibujarVistaActual();
 }
@@ -718,11 +723,18 @@ void VentanaDiseno::LimpiarDibujo(int espaciado) {
 
 void VentanaDiseno::DibujarVistaEn(Superficie& superficie) {
   if (opcionP_ < 0 || opcionP_ >= static_cast<int>(config_.vistas.size())) return;
+  // The element the frame refused (general data, a calculation error) has no results to draw:
+  // its window's record holds whatever the interrupted design left.
+  if (sinDibujo_) return;
   DibujarVista(superficie, opcionP_);
 }
 
 void VentanaDiseno::DibujarVistaActual(SuperficieVentana* superficie) {
   SuperficieVentana* destino = superficie ? superficie : Picture1;
+  if (sinDibujo_ && destino == Picture1) {
+    LimpiarDibujo();
+    return;
+  }
   DibujarVistaEn(destino->Dibujo());
   destino->Refrescar();
 }
@@ -1140,7 +1152,8 @@ void VentanaDiseno::LLeneDatos() {
   RehacerBaseReporte();
   Conexion conexion;
   AbrirConexion(conexion, ArchivoBaseReporte());
-  EscribirGeneralesReporte(conexion, QString(), true);
+  // General data the window refused are not printed as the data of a design.
+  EscribirGeneralesReporte(conexion, QString(), rechazoGenerales_.isEmpty());
   llenandoReporte_ = -1;
   conexion.iniciarTransaccion();
   conexion.ejecutar(QStringLiteral("DELETE FROM ") + TablaReporte());
@@ -1152,7 +1165,11 @@ void VentanaDiseno::LLeneDatos() {
   for (int i = 1; i <= n; ++i) {
     LeaElemento();
     Calcular();
+    // The element's row still names and orders its block; a refusal replaces what it prints.
     AgregarFilaReporte(reporte, i);
+    if (!rechazoElemento_.isEmpty() && !TablaReporte().isEmpty())
+      conexion.ejecutar(QStringLiteral("INSERT INTO %1 (Tabla, Nombre, Mensaje) VALUES (?, ?, ?)").arg(TablaRechazados),
+                        {TablaReporte(), RecordsetLista.texto(QStringLiteral("Nombre")), rechazoElemento_});
     RecordsetLista.moverSiguiente();
   }
   TerminarReporte();
@@ -1164,7 +1181,10 @@ void VentanaDiseno::LLeneDatos() {
 }
 
 void VentanaDiseno::ReporteResultados() {
-  if (ListaVacia() || !GeneralesAceptados()) return;
+  if (ListaVacia()) return;
+  // Refused general data are said now, and the report says of every element that its design was
+  // refused and why, instead of printing values no design produced.
+  GeneralesAceptados();
   AntesDelReporte();
   {
     Cursor espera;

@@ -158,6 +158,9 @@ class VentanaDiseno : public QDialog {
   int FilaActiva() const;
   int FilasLista() const;
   bool Cargando() const { return cargando_ != 0; }
+  // Why the last design of the current element was refused (general data, a calculation error or
+  // the window's own checks); empty when it was designed or had nothing to design.
+  const QString& RechazoElemento() const { return rechazoElemento_; }
   int16_t LlenandoReporte() const { return llenandoReporte_; }
   bool PanActivo() const { return panActivo_ != 0; }
 
@@ -320,6 +323,8 @@ class VentanaDiseno : public QDialog {
   QWidget* opcionesVista_ = nullptr;
   QWidget* comandosLista_ = nullptr;
   QString rechazoGenerales_;
+  QString rechazoElemento_;
+  bool sinDibujo_ = false;  // the frame refused the current element: its views stay cleared
 };
 
 }  // namespace cimbra

@@ -172,12 +172,12 @@ class PinturaLosaF {
     s_.FijarForeColor(RGB(0, 0, 0));
     Texto(s_, titulo + QStringLiteral("  (") + m_.Nombre + QLatin1Char(')'), 40, 45);
     FijarLetra(s_, QStringLiteral("Tahoma"), 13);
-    const uint8_t vista = e_.ModoMarcadoLosaF;
+    const ModoVistaLosaF vista = e_.ModoMarcadoLosaF;
     const int margen = Px(8 * S_);
     LoteTubos gris(kTuboGris, S_), principalAncho(kTuboPrincipalAncho, S_), principal(kTuboPrincipal, S_),
         ambar(kTuboAmbar, S_);
-    if ((vista == 1 || vista == 2) && e_.MostrarLineaUnica == 0) {
-      const uint8_t otra = vista == 1 ? 1 : 0;
+    if (VistaDeLinea(vista) && e_.MostrarLineaUnica == 0) {
+      const uint8_t otra = vista == ModoVistaLosaF::LineaX ? 1 : 0;
       for (int32_t k = 1; k <= m_.NMiembros; ++k)
         if (m_.MDir[static_cast<size_t>(k)] == otra) Agregar(gris, k, margen);
     }
@@ -185,17 +185,17 @@ class PinturaLosaF {
       const auto c = static_cast<size_t>(k);
       const bool principalM = m_.Principal[c];
       switch (vista) {
-        case 0:
-        case 6:
+        case ModoVistaLosaF::Completa:
+        case ModoVistaLosaF::Dimensiones:
           Agregar(principalM ? principalAncho : ambar, k, margen);
           break;
-        case 1:
-        case 2:
-          if (m_.MDir[c] != (vista == 1 ? 0 : 1)) break;
+        case ModoVistaLosaF::LineaX:
+        case ModoVistaLosaF::LineaY:
+          if (m_.MDir[c] != (vista == ModoVistaLosaF::LineaX ? 0 : 1)) break;
           if (MiembroEnVista(m_, e_, k)) Agregar(principalM ? principal : ambar, k, margen);
           else if (e_.MostrarLineaUnica == 0) Agregar(gris, k, margen);
           break;
-        case 3:
+        case ModoVistaLosaF::Principal:
           Agregar(principalM ? principal : gris, k, margen);
           break;
         default:
@@ -207,13 +207,14 @@ class PinturaLosaF {
     principal.Dibujar(s_);
     principalAncho.Dibujar(s_);
     if (m_.NMiembros >= 1) {
-      if (vista == 1 || vista == 2) {
+      if (VistaDeLinea(vista)) {
         FijarLetra(s_, QStringLiteral("Tahoma"), 9);
         Texto(s_,
-              (vista == 1 ? QStringLiteral("LÍNEA RESISTENTE DIRECCION X = ") : QStringLiteral("LÍNEA RESISTENTE DIRECCIÓN Y = ")) +
+              (vista == ModoVistaLosaF::LineaX ? QStringLiteral("LÍNEA RESISTENTE DIRECCION X = ")
+                                               : QStringLiteral("LÍNEA RESISTENTE DIRECCIÓN Y = ")) +
                   QString::number(e_.LineaMostrada),
               5, 65);
-      } else if (vista == 3) {
+      } else if (vista == ModoVistaLosaF::Principal) {
         FijarLetra(s_, QStringLiteral("Tahoma"), 8 * S_);
         Texto(s_, QStringLiteral("MIEMBROS PRINCIPALES"), 5, 50);
       }
@@ -292,8 +293,8 @@ class PinturaLosaF {
   }
 
   bool EtiquetaVisible(int32_t k) const {
-    if (e_.ModoMarcadoLosaF == 6) return false;
-    if (e_.ModoMarcadoLosaF == 0) return true;
+    if (e_.ModoMarcadoLosaF == ModoVistaLosaF::Dimensiones) return false;
+    if (e_.ModoMarcadoLosaF == ModoVistaLosaF::Completa) return true;
     return MiembroEnVista(m_, e_, k);
   }
 
@@ -342,12 +343,11 @@ class PinturaLosaF {
 
   void Juntas() {
     const int R = std::max(5, Px(5 * S_));
-    const uint8_t vista = e_.ModoMarcadoLosaF;
-    if (vista == 3) {
+    const ModoVistaLosaF vista = e_.ModoMarcadoLosaF;
+    if (vista == ModoVistaLosaF::Principal) {
       e_.JuntasSeleccionadas.assign(static_cast<size_t>(m_.NJuntas) + 1, false);
       e_.MiembrosSeleccionados.assign(static_cast<size_t>(m_.NMiembros) + 1, false);
     }
-    if (vista != 0 && vista != 1 && vista != 2 && vista != 3 && vista != 6) return;
     const SelloDisco azulBrillo(s_, R, ColorJuntaLosaF, RGB(26, 33, 34), Px(R / 3.0), Px(S_), RGB(199, 226, 250),
                                 ColorJuntaLosaF);
     const SelloDisco azul(s_, R, ColorJuntaLosaF, RGB(26, 33, 34), 0, 0, 0, 0);
@@ -357,9 +357,10 @@ class PinturaLosaF {
       const QPoint c = P(j);
       if (!Visible(s_, c, R + 2)) continue;
       const bool enVista = JuntaEnVista(m_, e_, j);
-      if (vista == 0 || vista == 6) azulBrillo.Estampar(p, c);
+      if (vista == ModoVistaLosaF::Completa || vista == ModoVistaLosaF::Dimensiones) azulBrillo.Estampar(p, c);
       else if (enVista) azul.Estampar(p, c);
-      else if (e_.JuntasVisibles != 0 && !(vista != 3 && e_.MostrarLineaUnica != 0)) gris.Estampar(p, c);
+      else if (e_.JuntasVisibles != 0 && !(vista != ModoVistaLosaF::Principal && e_.MostrarLineaUnica != 0))
+        gris.Estampar(p, c);
     }
   }
 
@@ -404,7 +405,7 @@ class PinturaLosaF {
   }
 
   void Columnas() {
-    const uint8_t vista = e_.ModoMarcadoLosaF;
+    const ModoVistaLosaF vista = e_.ModoMarcadoLosaF;
     const double a1 = m_.AnguloVista1 * 3.141592654 / 180.0, a2 = m_.AnguloVista2 * 3.141592654 / 180.0;
     auto proyectar = [&](double x, double y, double z) {
       double u, v;
@@ -418,9 +419,9 @@ class PinturaLosaF {
         const int32_t j = m_.Columnas[static_cast<size_t>(k)].NJunta;
         if (!valida(j)) continue;
         const auto i = static_cast<size_t>(j);
-        bool enVista = vista == 0 || vista == 3 || vista == 6;
-        if (vista == 1) enVista = m_.LineaX[i] == e_.LineaMostrada;
-        if (vista == 2) enVista = m_.LineaY[i] == e_.LineaMostrada;
+        bool enVista = !VistaDeLinea(vista);
+        if (vista == ModoVistaLosaF::LineaX) enVista = m_.LineaX[i] == e_.LineaMostrada;
+        if (vista == ModoVistaLosaF::LineaY) enVista = m_.LineaY[i] == e_.LineaMostrada;
         if (!enVista && e_.MostrarLineaUnica != 0) continue;
         const QPoint base = proyectar(m_.XC[i], m_.YC[i], m_.ZC[i]);
         const QPoint tope = proyectar(m_.XC[i], m_.YC[i], m_.ZC[i] + 60 * S_ / e_.EscalaPantalla);
@@ -562,20 +563,20 @@ void DibujarLosa(Superficie& s, ModeloLosaFT& m, EstadoGraficoLosaFT& e, const Q
   s.FijarForeColor(RGB(0, 0, 0));
   PrepararTransformacion(m, e, s.ScaleWidth(), s.ScaleHeight());
   PinturaLosaF pintura(s, m, e);
-  const uint8_t vista = e.ModoMarcadoLosaF;
-  const bool lineasR = vista == 1 || vista == 2 || e.NumeracionLineas != 0 || e.VerNumLineasTemporal == 1 ||
+  const ModoVistaLosaF vista = e.ModoMarcadoLosaF;
+  const bool lineasR = VistaDeLinea(vista) || e.NumeracionLineas != 0 || e.VerNumLineasTemporal == 1 ||
                        e.VerNumLineasFijar != 0;
   if (e.VerResortes != 0) pintura.Resortes();
   pintura.Miembros(titulo);
-  if (vista == 6 || e.ModoSeleccion >= 2) pintura.MiembrosSeleccionados();
-  if ((vista == 0 || vista == 3 || vista == 6) && !lineasR) pintura.NombresEjes();
+  if (vista == ModoVistaLosaF::Dimensiones || SeleccionaMiembros(e.ModoSeleccion)) pintura.MiembrosSeleccionados();
+  if (!VistaDeLinea(vista) && !lineasR) pintura.NombresEjes();
   if (lineasR) pintura.NumeracionLineas();
   pintura.EtiquetasMiembros();
   const bool numeros = e.NumerarJuntas != 0 || e.VerNumJuntasTemporal == 1;
   if (!numeros) pintura.Juntas();
   else pintura.NumerosJuntas();
   pintura.Columnas();
-  if (e.ModoSeleccion == 1) pintura.JuntasSeleccionadas();
+  if (e.ModoSeleccion == ModoSeleccionLosaF::Juntas) pintura.JuntasSeleccionadas();
   if (e.VerCargasColumnas == 1) pintura.CargasColumnas();
   pintura.EjesCoordenados();
   if (e.ModoGuardarGraficos) {

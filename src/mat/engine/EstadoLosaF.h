@@ -12,7 +12,9 @@ namespace cimbra {
 inline uint8_t OpcionReporteLosaF = 0;  // 0 or 1 from the report-choice dialogs
 inline QString TituloNuevo;             // title of the mat being created (NuevoGrid -> NuevaLosaF)
 inline uint8_t LosaExistente = 0;       // 1 while the grid generator regenerates the current mat
-inline uint8_t ModoGeneracionLosaF = 0;  // 0 the grid dialog creates a mat, 1 it regenerates the current one
+// Whether the grid dialog creates a mat or regenerates the current one.
+enum class GeneracionLosaF : uint8_t { Crear = 0, Regenerar = 1 };
+inline GeneracionLosaF ModoGeneracionLosaF = GeneracionLosaF::Crear;
 // The resistant-line diagrams of the mat's results (a later window); nothing while it is absent.
 inline std::function<void(QWidget*)> AbrirDiagramasLosaF;
 // The table filters' answer: -1 accepted; the criterion goes in OpcionReporteLosaF.

@@ -123,8 +123,8 @@ void CentrarCoordenadas() {
   for (int32_t i = 1; i <= m.NJuntas; ++i) {
     const auto k = static_cast<size_t>(i);
     if (e.MostrarLineaUnica != 0) {
-      const bool deLinea = (e.ModoMarcadoLosaF == 1 && m.LineaX[k] == e.LineaMostrada) ||
-                           (e.ModoMarcadoLosaF == 2 && m.LineaY[k] == e.LineaMostrada);
+      const bool deLinea = (e.ModoMarcadoLosaF == ModoVistaLosaF::LineaX && m.LineaX[k] == e.LineaMostrada) ||
+                           (e.ModoMarcadoLosaF == ModoVistaLosaF::LineaY && m.LineaY[k] == e.LineaMostrada);
       if (!deLinea) continue;
     }
     if (primero) {

@@ -111,12 +111,43 @@ struct ModeloLosaFT {
 
 inline ModeloLosaFT ModeloLosaF;
 
+// ModoVista: what the drawing marks (the view tools `ID_Principal`, `ID_SDM` and the line commands).
+enum class ModoVistaLosaF : uint8_t {
+  Completa = 0,     // the whole grid
+  LineaX = 1,       // one resistant line in X
+  LineaY = 2,       // one resistant line in Y
+  Principal = 3,    // the principal axes
+  Dimensiones = 6,  // the members of one beam type
+};
+// One resistant line, in X or in Y.
+inline bool VistaDeLinea(ModoVistaLosaF v) { return v == ModoVistaLosaF::LineaX || v == ModoVistaLosaF::LineaY; }
+
+// What a press on the drawing picks (the selection tools `ID_SJuntas` … `ID_SVigasY`).
+enum class ModoSeleccionLosaF : int16_t {
+  Ninguno = 0,
+  Juntas = 1,
+  Vigas = 2,   // members in X and Y
+  VigasX = 3,  // members along X only
+  VigasY = 4,  // members along Y only
+};
+// The member modes: the band picks members instead of joints.
+inline bool SeleccionaMiembros(ModoSeleccionLosaF modo) { return modo >= ModoSeleccionLosaF::Vigas; }
+
+// Pointer mode of the drawing surface (the four mode tools).
+enum class ModoZoomLosaF : uint8_t {
+  Ninguno = 0,
+  ZoomWindows = 1,
+  ZoomRealtime = 2,
+  ZoomEstacionario = 3,
+  PanRealtime = 4,
+};
+
 // Selection and display state of the mat drawing that the model's procedures read.
 struct EstadoGraficoLosaFT {
   std::vector<bool> JuntasSeleccionadas{false};
   std::vector<bool> MiembrosSeleccionados{false};
   int16_t MostrarLineaUnica = 0;  // SoloLineaActual: only the current line is drawn
-  uint8_t ModoMarcadoLosaF = 0;   // ModoVista: 0 whole grid, 1 a line in X, 2 a line in Y, 3 principal, 6 one type
+  ModoVistaLosaF ModoMarcadoLosaF = ModoVistaLosaF::Completa;  // ModoVista
   int16_t LineaMostrada = 0;      // LineaActual
   uint8_t AjustarEscalaLosaF = 0;
 
@@ -136,9 +167,9 @@ struct EstadoGraficoLosaFT {
   uint8_t ModoGuardarGraficos = 0;
 
   // ---- display switches (16-bit on at -1, bytes on at 1) ----
-  int16_t ModoSeleccion = 0;  // 0 none, 1 joints, 2 members, 3 members along X, 4 along Y
-  uint8_t ModoZoom = 0;       // 0 none, 1 window, 2 realtime, 3 stationary, 4 pan
-  int16_t ModoInsercion = 0;
+  ModoSeleccionLosaF ModoSeleccion = ModoSeleccionLosaF::Ninguno;
+  ModoZoomLosaF ModoZoom = ModoZoomLosaF::Ninguno;
+  bool ModoInsercion = false;  // manual member insertion on
   int16_t JuntasVisibles = -1;
   int16_t NumerarJuntas = 0;
   uint8_t VerNumJuntasTemporal = 0;

@@ -43,7 +43,7 @@ void ProyectarPunto(EstadoGraficoLosaFT& e, double x, double y, double z, double
   const double D = e.DistanciaPerspectiva;
   // A plan is a plan and a resistant line alone is its elevation: the perspective belongs to the
   // 3-D views (in either it would splay the columns, which stand vertical).
-  const bool lineaSola = e.MostrarLineaUnica != 0 && (e.ModoMarcadoLosaF == 1 || e.ModoMarcadoLosaF == 2);
+  const bool lineaSola = e.MostrarLineaUnica != 0 && VistaDeLinea(e.ModoMarcadoLosaF);
   if (e.SinPerspectiva != 0 || e.VistaPlanta != 0 || lineaSola || D + d == 0) {
     xp = u;
     yp = v;
@@ -78,10 +78,11 @@ void ProyectarJuntas(const ModeloLosaFT& m, EstadoGraficoLosaFT& e) {
 void LimitesProyectados(const ModeloLosaFT& m, EstadoGraficoLosaFT& e) {
   double x0 = 0, x1 = 0, y0 = 0, y1 = 0;
   bool primero = true;
-  const bool linea = e.MostrarLineaUnica != 0 && (e.ModoMarcadoLosaF == 1 || e.ModoMarcadoLosaF == 2);
+  const bool linea = e.MostrarLineaUnica != 0 && VistaDeLinea(e.ModoMarcadoLosaF);
   for (int32_t i = 1; i <= m.NJuntas && static_cast<size_t>(i) < e.XP.size(); ++i) {
     const auto k = static_cast<size_t>(i);
-    if (linea && (e.ModoMarcadoLosaF == 1 ? m.LineaX[k] : m.LineaY[k]) != e.LineaMostrada) continue;
+    if (linea && (e.ModoMarcadoLosaF == ModoVistaLosaF::LineaX ? m.LineaX[k] : m.LineaY[k]) != e.LineaMostrada)
+      continue;
     if (primero) {
       x0 = x1 = e.XP[k];
       y0 = y1 = e.YP[k];
@@ -229,11 +230,11 @@ void RestablecerPerspectiva(EstadoGraficoLosaFT& e) {
 bool JuntaEnVista(const ModeloLosaFT& m, const EstadoGraficoLosaFT& e, int32_t j) {
   const auto k = static_cast<size_t>(j);
   switch (e.ModoMarcadoLosaF) {
-    case 0:
-    case 6: return true;
-    case 1: return m.LineaX[k] == e.LineaMostrada;
-    case 2: return m.LineaY[k] == e.LineaMostrada;
-    case 3: return k < e.JuntasPrincipales.size() && e.JuntasPrincipales[k];
+    case ModoVistaLosaF::Completa:
+    case ModoVistaLosaF::Dimensiones: return true;
+    case ModoVistaLosaF::LineaX: return m.LineaX[k] == e.LineaMostrada;
+    case ModoVistaLosaF::LineaY: return m.LineaY[k] == e.LineaMostrada;
+    case ModoVistaLosaF::Principal: return k < e.JuntasPrincipales.size() && e.JuntasPrincipales[k];
     default: return false;
   }
 }
@@ -242,11 +243,13 @@ bool MiembroEnVista(const ModeloLosaFT& m, const EstadoGraficoLosaFT& e, int32_t
   const auto n = static_cast<size_t>(k);
   const auto i = static_cast<size_t>(m.I9[n]), j = static_cast<size_t>(m.J9[n]);
   switch (e.ModoMarcadoLosaF) {
-    case 0:
-    case 6: return true;
-    case 1: return m.MDir[n] == 0 && m.LineaX[i] == e.LineaMostrada && m.LineaX[j] == e.LineaMostrada;
-    case 2: return m.MDir[n] == 1 && m.LineaY[i] == e.LineaMostrada && m.LineaY[j] == e.LineaMostrada;
-    case 3: return m.Principal[n];
+    case ModoVistaLosaF::Completa:
+    case ModoVistaLosaF::Dimensiones: return true;
+    case ModoVistaLosaF::LineaX:
+      return m.MDir[n] == 0 && m.LineaX[i] == e.LineaMostrada && m.LineaX[j] == e.LineaMostrada;
+    case ModoVistaLosaF::LineaY:
+      return m.MDir[n] == 1 && m.LineaY[i] == e.LineaMostrada && m.LineaY[j] == e.LineaMostrada;
+    case ModoVistaLosaF::Principal: return m.Principal[n];
     default: return false;
   }
 }
@@ -262,8 +265,9 @@ int SeleccionarJuntas(const ModeloLosaFT& m, EstadoGraficoLosaFT& e, QRect banda
   }
   const double L = banda.x(), T = banda.y(), R = L + banda.width(), B = T + banda.height();
   int cuenta = 0;
-  const bool lineaX = e.ModoMarcadoLosaF == 1, lineaY = e.ModoMarcadoLosaF == 2;
-  if (e.ModoMarcadoLosaF != 0 && !lineaX && !lineaY) return 0;
+  const bool lineaX = e.ModoMarcadoLosaF == ModoVistaLosaF::LineaX,
+             lineaY = e.ModoMarcadoLosaF == ModoVistaLosaF::LineaY;
+  if (e.ModoMarcadoLosaF != ModoVistaLosaF::Completa && !lineaX && !lineaY) return 0;
   for (int32_t j = 1; j <= m.NJuntas; ++j) {
     const auto k = static_cast<size_t>(j);
     if (lineaX && m.LineaX[k] != e.LineaMostrada) continue;
@@ -286,17 +290,17 @@ int SeleccionarMiembros(const ModeloLosaFT& m, EstadoGraficoLosaFT& e, QRect ban
   if (!agregar) e.MiembrosSeleccionados.assign(n, false);
   else e.MiembrosSeleccionados.resize(n, false);
   const double L = banda.x(), T = banda.y(), R = L + banda.width(), B = T + banda.height();
-  const uint8_t vista = e.ModoMarcadoLosaF;
-  if (vista != 0 && vista != 1 && vista != 2) return 0;
+  const ModoVistaLosaF vista = e.ModoMarcadoLosaF;
+  if (vista != ModoVistaLosaF::Completa && vista != ModoVistaLosaF::LineaX && vista != ModoVistaLosaF::LineaY) return 0;
   int cuenta = 0;
   for (int32_t k = 1; k <= m.NMiembros; ++k) {
     const auto c = static_cast<size_t>(k);
     const uint8_t dir = m.MDir[c];
-    if (e.ModoSeleccion == 3 && dir != 0) continue;
-    if (e.ModoSeleccion == 4 && dir != 1) continue;
+    if (e.ModoSeleccion == ModoSeleccionLosaF::VigasX && dir != 0) continue;
+    if (e.ModoSeleccion == ModoSeleccionLosaF::VigasY && dir != 1) continue;
     const auto i = static_cast<size_t>(m.I9[c]), j = static_cast<size_t>(m.J9[c]);
-    if (vista == 1 && (m.LineaX[i] != e.LineaMostrada || m.LineaX[j] != e.LineaMostrada)) continue;
-    if (vista == 2 && (m.LineaY[i] != e.LineaMostrada || m.LineaY[j] != e.LineaMostrada)) continue;
+    if (vista == ModoVistaLosaF::LineaX && (m.LineaX[i] != e.LineaMostrada || m.LineaX[j] != e.LineaMostrada)) continue;
+    if (vista == ModoVistaLosaF::LineaY && (m.LineaY[i] != e.LineaMostrada || m.LineaY[j] != e.LineaMostrada)) continue;
     QPoint a = PixelJunta(e, m.I9[c]), b = PixelJunta(e, m.J9[c]);
     // Left end first for members along X, lower end first for members along Y, whichever end
     // the member stores first.
@@ -374,11 +378,11 @@ void InicializarValoresLosaF(ModeloLosaFT& m, EstadoGraficoLosaFT& e) {
   e.EscalaUnidad = 0;
   e.DistanciaPerspectiva = 0;
   e.AnchoProyectado = e.AltoProyectado = 0;
-  e.ModoMarcadoLosaF = 0;
+  e.ModoMarcadoLosaF = ModoVistaLosaF::Completa;
   e.MostrarLineaUnica = 0;
-  e.ModoSeleccion = 0;
-  e.ModoZoom = 0;
-  e.ModoInsercion = 0;
+  e.ModoSeleccion = ModoSeleccionLosaF::Ninguno;
+  e.ModoZoom = ModoZoomLosaF::Ninguno;
+  e.ModoInsercion = false;
   e.JuntasVisibles = -1;
   e.NumerarJuntas = 0;
   e.VerNumJuntasTemporal = 0;

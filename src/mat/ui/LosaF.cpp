@@ -55,7 +55,6 @@ namespace cimbra {
 
 namespace {
 
-const QString kCaptionLosa = QStringLiteral("Cimbra 2024");
 constexpr int kVistaPlanta = 0, kVistaPerspectiva = 1, kVistaLinea = 2;
 
 ConfiguracionMarco ConfiguracionLosaF() {
@@ -107,12 +106,6 @@ VyrButton* BotonLosa(QWidget* padre, const QString& nombre, const QString& capti
     b->SetGroupNumber(grupo);
   }
   return b;
-}
-
-int Contar(const std::vector<bool>& v) {
-  int n = 0;
-  for (size_t k = 1; k < v.size(); ++k) n += v[k];
-  return n;
 }
 
 }  // namespace
@@ -673,7 +666,7 @@ void LosaF::AlCambiarVista(int vista) {
 void LosaF::FijarVistaLosa(int vista) {
   auto& e = EstadoGraficoLosaF;
   auto& m = ModeloLosaF;
-  e.ModoMarcadoLosaF = 0;
+  e.ModoMarcadoLosaF = ModoVistaLosaF::Completa;
   e.MostrarLineaUnica = 0;
   switch (vista) {
     case kVistaPlanta:
@@ -688,7 +681,7 @@ void LosaF::FijarVistaLosa(int vista) {
       // One resistant line alone, seen from the front: the line's elevation with its columns.
       m.AnguloVista1 = -25;
       m.AnguloVista2 = 0;
-      e.ModoMarcadoLosaF = 1;
+      e.ModoMarcadoLosaF = ModoVistaLosaF::LineaX;
       e.MostrarLineaUnica = -1;
       if (e.LineaMostrada < 1 || e.LineaMostrada > m.NEjesX) e.LineaMostrada = 1;
       break;
@@ -701,7 +694,7 @@ void LosaF::FijarVistaLosa(int vista) {
 
 bool LosaF::MostrarNuevoElemento() {
   if (!PreguntarSalvar(true)) return false;
-  ModoGeneracionLosaF = 0;
+  ModoGeneracionLosaF = GeneracionLosaF::Crear;
   {
     NuevoGrid dialogo(this);
     dialogo.exec();
@@ -723,14 +716,14 @@ bool LosaF::MostrarDatosElemento() {
   }
   // "Generar": the grid generator on the current mat.
   if (ListaVacia() || !PreguntarSalvar(true)) return false;
-  ModoGeneracionLosaF = 1;
+  ModoGeneracionLosaF = GeneracionLosaF::Regenerar;
   LosaExistente = 1;
   NombreFundacion = ModeloLosaF.Nombre;
   {
     NuevaLosaF dialogo(this);
     dialogo.exec();
   }
-  ModoGeneracionLosaF = 0;
+  ModoGeneracionLosaF = GeneracionLosaF::Crear;
   LosaExistente = 0;
   const bool generada = RespuestaDialogo == -1;
   RespuestaDialogo = 0;
@@ -758,601 +751,34 @@ void LosaF::closeEvent(QCloseEvent* e) {
   VentanaDiseno::closeEvent(e);
 }
 
-// ---- commands of the mat ----
-
-void LosaF::AsignarColumnas() {
-  auto& m = ModeloLosaF;
-  auto& e = EstadoGraficoLosaF;
-  if (m.NJuntas <= 0) return;
-  int n = 0;
-  for (int32_t j = 1; j <= m.NJuntas && static_cast<size_t>(j) < e.JuntasSeleccionadas.size(); ++j)
-    n += e.JuntasSeleccionadas[static_cast<size_t>(j)] ? 1 : 0;
-  if (n == 0) {
-    MostrarMensaje(QStringLiteral("Debe Seleccionar Juntas en el Grid..."), QStringLiteral("Eliminar Juntas del Grid..."),
-                   kCaptionLosa, 0, 0, 2);
-    return;
-  }
-  const QString encabezado = QStringLiteral("Crear Columnas...");
-  if (MostrarMensaje(QStringLiteral("¿Crear las Juntas Seleccionadas como Columnas?"), encabezado, kCaptionLosa, 1, 1, 1) != 1 ||
-      MostrarMensaje(QStringLiteral("Crear %1 Columnas en el Grid?       ").arg(n), encabezado, kCaptionLosa, 1, 1, 1) != 1) {
-    Picture1->setFocus();
-    return;
-  }
-  AsignarColumnasLosaF(m, e.JuntasSeleccionadas);
-  // The column list changed: leaving the mat offers to save it.
-  Modificada();
-  LimpiarSelecciones();
-  Redibujar();
-  Picture1->setFocus();
-}
-
-void LosaF::Aviso(const QString& texto, const QString& encabezado) {
-  MostrarMensaje(texto, encabezado, kCaptionLosa, 0, 0, 2);
-  Picture1->setFocus();
-}
-
-void LosaF::TituloLosa() {
-  if (ListaVacia()) return;
-  NombreFundacion = ModeloLosaF.Nombre;
-  {
-    LosaFTitulo dialogo(this);
-    dialogo.exec();
-  }
-  if (RespuestaDialogo == -1) {
-    titulo_ = cimbra::TituloLosa(ConexionProyecto, ModeloLosaF.Nombre);
-    Redibujar();
-  }
-  RespuestaDialogo = 0;
-  Picture1->setFocus();
-}
-
-void LosaF::SalvarLosaActual() {
-  if (ModeloLosaF.Nombre.isEmpty()) return;
-  QString error;
-  if (!SalvarLosa(ConexionProyecto, &error)) MostrarMensaje(error, QStringLiteral("Losa de Fundación..."), kCaptionLosa, 0, 0, 3);
-  else FijarModificada(0);
-  Picture1->setFocus();
-}
-
-void LosaF::ReabrirYMostrar(const QString& nombre) {
-  ReabrirLista();
-  int fila = 0;
-  for (int i = 1; i <= FilasLista(); ++i)
-    if (Spread3->texto(1, i).compare(nombre, Qt::CaseInsensitive) == 0) fila = i;
-  if (FilasLista() == 0) {
-    ModeloLosaF = ModeloLosaFT{};
-    titulo_.clear();
-    LimpiarDibujo();
-    BtoMove[0]->SetEnabled(false);
-    BtoMove[1]->SetEnabled(false);
-    return;
-  }
-  ColoqueElemento(fila > 0 ? fila : 1);
-}
-
-void LosaF::EliminarLosaActual() {
-  if (ListaVacia()) return;
-  const QString nombre = ModeloLosaF.Nombre;
-  const int16_t r = MostrarMensaje(QStringLiteral("LOSA: ") + nombre + QStringLiteral("\n¿Esta Usted Seguro de Eliminar la Losa del Proyecto?"),
-                                   QStringLiteral("Eliminar Losa..."), kCaptionLosa, 1, 0, 2);
-  if (r == 1) {
-    QString error;
-    if (!EliminarLosa(ConexionProyecto, nombre, &error)) {
-      MostrarMensaje(error, QStringLiteral("Eliminar Losa..."), kCaptionLosa, 0, 0, 3);
-    } else {
-      FijarModificada(0);
-      ModeloLosaF.Nombre.clear();
-      ReabrirYMostrar(QString());
-    }
-  }
-  Picture1->setFocus();
-}
-
-void LosaF::RenombrarLosaActual() {
-  if (ListaVacia()) return;
-  if (!PreguntarSalvar(true)) return;
-  const QString anterior = ModeloLosaF.Nombre;
-  RecordsetLista.fijarPosicion(FilaActiva());
-  TipoRenombrar = 9;
-  {
-    Renombrar dialogo(this);
-    dialogo.exec();
-  }
-  if (RespuestaDialogo == -1) {
-    QString error;
-    if (!RenombrarLosa(ConexionProyecto, anterior, NombreNuevo, &error)) {
-      MostrarMensaje(error, QStringLiteral("Renombrar Losa..."), kCaptionLosa, 0, 0, 3);
-    } else {
-      // Edits not saved ("No") stay on screen under the new name; otherwise the mat is read again.
-      if (LosaModificada != 0) ModeloLosaF.Nombre = NombreNuevo.trimmed();
-      else ModeloLosaF.Nombre.clear();
-      ReabrirYMostrar(NombreNuevo);
-    }
-  }
-  RespuestaDialogo = 0;
-  Picture1->setFocus();
-}
-
-bool LosaF::ModeloListo(bool diagramas) {
-  const auto& m = ModeloLosaF;
-  const QString encabezado = QStringLiteral("Análisis del Grid...");
-  for (int32_t j = 1; j <= m.NJuntas; ++j)
-    if (m.Area[static_cast<size_t>(j)] == 0) {
-      Aviso(diagramas ? QStringLiteral("Hay Juntas con Rigidez del Resorte = 0!       ")
-                      : QStringLiteral("¡Hay Juntas en el grid con Rigideces en los Resortes = 0!"),
-            encabezado);
-      return false;
-    }
-  for (int32_t k = 1; k <= m.NMiembros; ++k) {
-    const int32_t vt = m.VT[static_cast<size_t>(k)];
-    if (vt < 1 || vt > m.NTiposViga || m.TiposViga[static_cast<size_t>(vt)].B == 0) {
-      Aviso(QStringLiteral("Hay Miembros con Dimensiones = 0!       "), encabezado);
-      return false;
-    }
-  }
-  if (m.NumeroCasos() == 0) {
-    Aviso(QStringLiteral("Debe Introducir los Casos de Carga...       "), encabezado);
-    return false;
-  }
-  return true;
-}
-
-bool LosaF::ResultadosListos() {
-  const auto& m = ModeloLosaF;
-  const DatosGeneralesLosaF d = DatosGeneralesLosaFActuales();
-  ResultadosMuestraLosaF(CaminoProyecto, m);
-  if (!ResultadosVigentesLosaF(CaminoProyecto, m, d.Balasto, d.FC, d.Shear)) {
-    Aviso(QStringLiteral("Debe Realizar el Análisis del Grid..."), QStringLiteral("Reportes del Análisis..."));
-    return false;
-  }
-  return true;
-}
-
-void LosaF::Reportes() {
-  if (ModeloLosaF.NJuntas == 0 || ModeloLosaF.NMiembros == 0) return;
-  PreguntarSalvar(false);
-  ConLosaGuardada([this] {
-    if (!ModeloListo(false) || !ResultadosListos()) return;
-    if (LosaModificada != 0)
-      Aviso(QStringLiteral("Los reportes son de la losa salvada en el proyecto:\nlas modificaciones en pantalla no están "
-                           "salvadas ni analizadas."),
-            QStringLiteral("Reportes del Análisis..."));
-    {
-      LosaFOpcion dialogo(this);
-      dialogo.exec();
-    }
-    RespuestaDialogo = 0;
-  });
-  Picture1->setFocus();
-}
-
-void LosaF::Diagramas() {
-  if (ModeloLosaF.NJuntas == 0 || ModeloLosaF.NMiembros == 0) return;
-  if (!ModeloListo(true)) return;
-  if (!PreguntarSalvar(true)) {
-    Picture1->setFocus();
-    return;
-  }
-  bool abierto = false;
-  ConLosaGuardada([this, &abierto] {
-    if (!ResultadosListos()) return;
-    if (LosaModificada != 0)
-      Aviso(QStringLiteral("Los diagramas son de la losa salvada en el proyecto:\nlas modificaciones en pantalla no "
-                           "están salvadas ni analizadas."),
-            QStringLiteral("Análisis del Grid..."));
-    if (AbrirDiagramasLosaF) AbrirDiagramasLosaF(this);
-    abierto = true;
-  });
-  if (abierto) EjecuteZoomExtentsLosa();
-}
-
-void LosaF::GraficosLosa() {
-  if (ListaVacia()) return;
-  PreguntarSalvar(false);
-  {
-    LosaFExportar hoja(this);
-    hoja.exec();
-  }
-  ReporteGraficos();
-  // The sheet chosen here is the mat's: the other windows' drawing reports keep their own.
-  HojaGraficoLosaF[0] = HojaGraficoLosaF[1] = 0;
-  CentrarCoordenadas();
-  EjecuteZoomExtentsLosa();
-}
-
-void LosaF::CargasColumnas() {
-  if (ModeloLosaF.NJuntas == 0) return;
-  {
-    LosaFCargas dialogo(this);
-    dialogo.exec();
-  }
-  if (RespuestaDialogo == -1) {
-    EstadoGraficoLosaF.VerNumJuntasTemporal = 0;
-    RespuestaDialogo = 0;
-    Modificada();
-    Redibujar();
-  }
-  Picture1->setFocus();
-}
-
-void LosaF::CasosCarga() {
-  {
-    LosaFCombinaciones dialogo(this);
-    dialogo.exec();
-  }
-  if (RespuestaDialogo == -1) {
-    RespuestaDialogo = 0;
-    Modificada();
-    Redibujar();
-  }
-  Picture1->setFocus();
-}
-
-void LosaF::Analizar() {
-  const auto& m = ModeloLosaF;
-  if (m.NJuntas == 0 || m.NMiembros == 0) return;
-  // The analysis reads the stored mat, so that its results always belong to what is saved;
-  // edits declined here stay on screen, and the message says which mat was analysed.
-  if (LosaModificada != 0 && !PreguntarSalvar(true)) {
-    Picture1->setFocus();
-    return;
-  }
-  const int16_t r = MostrarMensaje(titulo_ + QStringLiteral("\n¿Realizar el Análisis y Diseño de los Losa Flexible?"),
-                                   QStringLiteral("Análisis del Grid..."), kCaptionLosa, 1, 1, 1);
-  if (r != 1) {
-    Picture1->setFocus();
-    return;
-  }
-  // The window stays up, locked, while the progress panel follows each load case.
-  Panel1->setEnabled(false);
-  Container->setEnabled(false);
-  LblCasos->setText(QStringLiteral("REALIZANDO EL ANÁLISIS"));
-  ProgressBar2->SetValue(0);
-  QzPanel2->adjustSize();
-  QzPanel2->move((width() - QzPanel2->width()) / 2, (height() - QzPanel2->height()) / 2);
-  QzPanel2->show();
-  QzPanel2->raise();
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-  QString mensaje, titulo;
-  const bool bien = AnalisisGridGuardado(
-      ConexionProyecto, m.Nombre,
-      [this](double porcentaje, const QString& texto) {
-        LblCasos->setText(texto);
-        ProgressBar2->SetValue(static_cast<float>(std::clamp(porcentaje, 0.0, 100.0)));
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-      },
-      &mensaje, &titulo);
-  while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
-  QzPanel2->hide();
-  Panel1->setEnabled(true);
-  Container->setEnabled(true);
-  if (bien)
-    MostrarMensaje(LosaModificada != 0 ? MensajeAnalisisExitoso + QStringLiteral("\nSe analizó la losa salvada en el proyecto: "
-                                                                                  "las modificaciones en pantalla no están salvadas ni analizadas.")
-                                       : MensajeAnalisisExitoso,
-                   QStringLiteral("Análisis del Grid..."), kCaptionLosa, 0, 0, 0);
-  else if (!mensaje.isEmpty())
-    MostrarMensaje(mensaje, titulo.isEmpty() ? QStringLiteral("Análisis del Grid...") : titulo, kCaptionLosa, 0, 0, 2);
-  Picture1->setFocus();
-}
-
-// ---- commands of the left column ----
-
-namespace {
-// A modal dialog of the mat window, shown and gone.
-template <class Dialogo>
-void ModalLosaF(QWidget* padre) {
-  Dialogo dialogo(padre);
-  dialogo.exec();
-}
-}  // namespace
-
-void LosaF::ConNumerosTemporales(const std::function<void()>& dialogo) {
-  auto& e = EstadoGraficoLosaF;
-  if (e.NumerarJuntas == 0) {
-    e.VerNumJuntasTemporal = 1;
-    Redibujar();
-  }
-  dialogo();
-  if (e.VerNumJuntasTemporal == 1 && e.ModoInsercion == 0) {
-    e.VerNumJuntasTemporal = 0;
-    Redibujar();
-  }
-}
-
-void LosaF::EditarConDialogo(const std::function<void()>& abrir, bool numeros, int tras) {
-  if (numeros) ConNumerosTemporales(abrir);
-  else abrir();
-  if (RespuestaDialogo == -1) {
-    RespuestaDialogo = 0;
-    if (tras & SinJuntasSeleccionadas)
-      EstadoGraficoLosaF.JuntasSeleccionadas.assign(static_cast<size_t>(ModeloLosaF.NJuntas) + 1, false);
-    if (tras & SinSeleccion) LimpiarSelecciones();
-    if (tras & Centrar) CentrarCoordenadas();
-    if (tras & NuevaEscala) EstadoGraficoLosaF.RecalcularEscala = 1;
-    Modificada();
-  }
-  Redibujar();
-  if (!(tras & SinFoco)) Picture1->setFocus();
-}
-
-void LosaF::Actualizar() {
-  const int16_t r = MostrarMensaje(QStringLiteral("Se Actualizarán las Rigideces de los Resortes Y Las\n Dimensiones de los Miembros..."),
-                                   QStringLiteral("Actualizar Apoyos Y Miembros..."), kCaptionLosa, 1, 1, 1);
-  if (r == 1) {
-    // A blank height leaves the dimensions as they were; the springs are recomputed all the same.
-    RecalcularResortes();
-    if (const auto h = PedirAlturaLosa(this)) RecalcularDimensiones(*h, true);
-    LimpiarSelecciones();
-    EstadoGraficoLosaF.RecalcularEscala = 1;
-    Modificada();
-    Redibujar();
-  }
-  Picture1->setFocus();
-}
-
-void LosaF::Reordenar() {
-  const QString pregunta = QStringLiteral(
-      "Reordena las Juntas Y Miembros?\n"
-      "Si Reordena se Recalcularán las Rigideces de los Resortes, Las Dimensiones\n"
-      "de los Miembros Y debe Fijar Nuevamente los Miembros Principales,\n"
-      "la opciónes de Vigas Y la Numeración de las Columnas.");
-  if (MostrarMensaje(pregunta, QStringLiteral("Reordenar Juntas Y Miembros..."), kCaptionLosa, 1, 1, 1) == 1) {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    ReordenarJuntasMiembros();
-    RecalcularResortes();
-    // The height prompt takes the user's answer without the busy pointer.
-    QApplication::restoreOverrideCursor();
-    if (const auto h = PedirAlturaLosa(this)) RecalcularDimensiones(*h, true);
-    CentrarCoordenadas();
-    LimpiarSelecciones();
-    EstadoGraficoLosaF.RecalcularEscala = 1;
-    Modificada();
-    Redibujar();
-  }
-  QzPanel1->hide();
-  while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
-  Picture1->setFocus();
-}
-
-void LosaF::EliminarMiembrosSel() {
-  if (ModeloLosaF.NJuntas == 0 || ModeloLosaF.NMiembros == 0) return;
-  const int n = Contar(EstadoGraficoLosaF.MiembrosSeleccionados);
-  if (n == 0) return Aviso(QStringLiteral("Debe Seleccionar Miembros en el Grid..."), QStringLiteral("Eliminar Miembros del Grid..."));
-  const int16_t r = MostrarMensaje(QStringLiteral("Esta Seguro de Eliminar ( %1 ) Miembros Seleccionados? ").arg(n),
-                                   QStringLiteral("Eliminar Miembros del Grid..."), kCaptionLosa, 1, 0, 2);
-  if (r == 1) {
-    EliminarMiembros();
-    LimpiarSelecciones();
-    EstadoGraficoLosaF.RecalcularEscala = 1;
-    Modificada();
-    Redibujar();
-  }
-  Picture1->setFocus();
-}
-
-void LosaF::EditarMiembros() {
-  if (ModeloLosaF.NJuntas == 0) return;
-  EditarConDialogo(
-      [this] {
-        ModeloLosaF.SoloSeleccion = Contar(EstadoGraficoLosaF.MiembrosSeleccionados) > 0 ? 1 : 0;
-        LosaFMiembros dialogo(this);
-        dialogo.exec();
-        ModeloLosaF.SoloSeleccion = 0;
-        // Rebuilt beam types stay in the model even when the table is cancelled.
-        if (dialogo.DimensionesRecalculadas && RespuestaDialogo != -1) Modificada();
-      },
-      true, SinSeleccion);
-}
-
-void LosaF::CrearMiembros() { EditarConDialogo([this] { ModalLosaF<NuevoMiembro>(this); }, true, 0); }
-
-void LosaF::Secciones() {
-  CambioMiembros = 0;
-  {
-    LosaFTV dialogo(this);
-    dialogo.exec();
-  }
-  if (CambioMiembros != 0) {
-    CambioMiembros = 0;
-    Modificada();
-    Redibujar();
-  }
-  RespuestaDialogo = 0;
-  Picture1->setFocus();
-}
-
-void LosaF::AnexarJuntasMiembros() {
-  if (ModeloLosaF.NMiembros == 0) return;
-  if (Contar(EstadoGraficoLosaF.MiembrosSeleccionados) == 0)
-    return Aviso(QStringLiteral("Debe Seleccionar Miembros..."), QStringLiteral("Anexar Juntas a Miembros..."));
-  EditarConDialogo([this] { ModalLosaF<LosaFAnexarJuntasM>(this); }, false, SinSeleccion | NuevaEscala);
-}
-
-void LosaF::ConectarJuntas() {
-  if (ModeloLosaF.NJuntas == 0) return;
-  if (Contar(EstadoGraficoLosaF.JuntasSeleccionadas) == 0)
-    return Aviso(QStringLiteral("Debe Seleccionar Juntas..."), QStringLiteral("Anexar Miembros..."));
-  EditarConDialogo([this] { ModalLosaF<LosaFAnexarMiembros>(this); }, false, SinSeleccion);
-}
-
-void LosaF::DesegmentarJuntas() {
-  if (ModeloLosaF.NJuntas == 0) return;
-  if (Contar(EstadoGraficoLosaF.JuntasSeleccionadas) == 0)
-    return Aviso(QStringLiteral("Debe Seleccionar Juntas en el Grid..."), QStringLiteral("Desegmentar Miembros..."));
-  const int16_t r = MostrarMensaje(QStringLiteral("¿Desegmentar Juntas Y Eliminar Miembros Conectados?"),
-                                   QStringLiteral("Desegmentar Miembros..."), kCaptionLosa, 1, 0, 2);
-  if (r == 1) {
-    Desegmentar();
-    CentrarCoordenadas();
-    LimpiarSelecciones();
-    EstadoGraficoLosaF.RecalcularEscala = 1;
-    Modificada();
-    Redibujar();
-  }
-  Picture1->setFocus();
-}
-
-void LosaF::InsercionManual() {
-  auto& e = EstadoGraficoLosaF;
-  if (ModeloLosaF.NJuntas == 0) {
-    QzButton2L->SetValue(false);
-    return;
-  }
-  LimpiarSelecciones();
-  FijarModoZoom(0);
-  if (QzButton2L->Value()) {
-    FijarModoSeleccion(0);
-    e.ModoInsercion = -1;
-    e.VerNumJuntasTemporal = 1;
-    Picture1->setCursor(Qt::CrossCursor);
-  } else {
-    e.ModoInsercion = 0;
-    e.VerNumJuntasTemporal = 0;
-    Picture1->unsetCursor();
-  }
-  juntaInicio_ = 0;
-  Redibujar();
-  Picture1->setFocus();
-}
-
-void LosaF::NuevasJuntas() { EditarConDialogo([this] { ModalLosaF<NuevaJunta>(this); }, true, NuevaEscala); }
-
-void LosaF::EditarJuntas() {
-  EditarConDialogo(
-      [this] {
-        ModeloLosaF.SoloSeleccion = Contar(EstadoGraficoLosaF.JuntasSeleccionadas) > 0 ? 1 : 0;
-        ModalLosaF<LosaFJuntas>(this);
-        ModeloLosaF.SoloSeleccion = 0;
-      },
-      true, NuevaEscala);
-}
-
-void LosaF::EliminarJuntasSel() {
-  if (ModeloLosaF.NJuntas == 0) return;
-  const int n = Contar(EstadoGraficoLosaF.JuntasSeleccionadas);
-  if (n == 0) return Aviso(QStringLiteral("Debe Seleccionar Juntas en el Grid..."), QStringLiteral("Eliminar Juntas del Grid..."));
-  const QString encabezado = QStringLiteral("Eliminar Juntas de la Cuadrícula...");
-  if (MostrarMensaje(QStringLiteral("¿Eliminar ( %1 ) Juntas Seleccionadas de ls Losa de Fundación?").arg(n), encabezado,
-                     kCaptionLosa, 1, 0, 2) == 1 &&
-      MostrarMensaje(QStringLiteral("¿Esta Seguro de Eliminar ( %1 ) Juntas de la Cuadrícula?").arg(n), encabezado,
-                     kCaptionLosa, 1, 1, 2) == 1) {
-    EliminarJuntas();
-    CentrarCoordenadas();
-    LimpiarSelecciones();
-    EstadoGraficoLosaF.RecalcularEscala = 1;
-    Modificada();
-    Redibujar();
-  }
-  Picture1->setFocus();
-}
-
-void LosaF::LineasResistentes() {
-  auto& e = EstadoGraficoLosaF;
-  e.VerNumLineasTemporal = 1;
-  Redibujar();
-  e.VerNumLineasTemporal = 0;
-  CambioJuntas = 0;
-  {
-    LosaFLineaR dialogo(this);
-    dialogo.exec();
-  }
-  if (CambioJuntas != 0) {
-    CambioJuntas = 0;
-    Modificada();
-  }
-  RespuestaDialogo = 0;
-  Redibujar();
-  Picture1->setFocus();
-}
-
-void LosaF::EditarResortes() {
-  EditarConDialogo(
-      [this] {
-        ModeloLosaF.SoloSeleccion = Contar(EstadoGraficoLosaF.JuntasSeleccionadas) > 0 ? 1 : 0;
-        LosaFResortes dialogo(this);
-        dialogo.exec();
-        ModeloLosaF.SoloSeleccion = 0;
-        // Recomputed areas stay in the model even when the table is cancelled: leaving asks to save them.
-        if (dialogo.AreasRecalculadas && RespuestaDialogo != -1) Modificada();
-      },
-      true, SinJuntasSeleccionadas);
-}
-
-void LosaF::DesplazarJuntas() {
-  if (ModeloLosaF.NJuntas == 0) return;
-  if (Contar(EstadoGraficoLosaF.JuntasSeleccionadas) == 0)
-    return Aviso(QStringLiteral("Debe Seleccionar Juntas en el Grid..."), QStringLiteral("Eliminar Juntas del Grid..."));
-  EditarConDialogo([this] { ModalLosaF<LosaFCrearJuntas>(this); }, true, SinSeleccion | Centrar | NuevaEscala | SinFoco);
-}
-
-void LosaF::FijarLineasResistentes() {
-  auto& e = EstadoGraficoLosaF;
-  if (ModeloLosaF.NJuntas == 0) {
-    QzButton20->SetValue(false);
-    return;
-  }
-  if (QzButton20->Value()) {
-    if (e.NumeracionLineas == 0) e.VerNumLineasFijar = -1;
-    FijarModoSeleccion(1);
-    QzOption1->SetValue(true);
-    Combo2->clear();
-    for (int i = 1; i <= ModeloLosaF.NEjesX; ++i) Combo2->addItem(QString::number(i));
-    QzFrame1->adjustSize();
-    QzFrame1->move(Picture1->width() - QzFrame1->width() - 4, 4);
-    QzFrame1->show();
-    QzFrame1->raise();
-  } else {
-    QzFrame1->hide();
-    FijarModoSeleccion(0);
-    e.VerNumLineasFijar = 0;
-  }
-  Redibujar();
-  Picture1->setFocus();
-}
-
-void LosaF::AsignarLinea() {
-  auto& e = EstadoGraficoLosaF;
-  if (Contar(e.JuntasSeleccionadas) == 0)
-    return Aviso(QStringLiteral("Debe Seleccionar Juntas..."), QStringLiteral("Fijar Lineas Resistentes..."));
-  const bool enX = QzOption1->Value();
-  const QString texto = (enX ? QStringLiteral("Lineas Resistentes en Dirección X ") : QStringLiteral("Lineas Resistentes en Dirección Y")) +
-                        QStringLiteral("\n¿Fijar Linea No ") + Combo2->currentText() + QStringLiteral(" a las Juntas Seleccionadas?");
-  if (MostrarMensaje(texto, QStringLiteral("Fijar Lineas Resistentes..."), kCaptionLosa, 1, 1, 1) == 1) {
-    const int32_t linea = Combo2->currentIndex() + 1;
-    for (int32_t j = 1; j <= ModeloLosaF.NJuntas; ++j)
-      if (e.JuntasSeleccionadas[static_cast<size_t>(j)]) (enX ? ModeloLosaF.LineaX : ModeloLosaF.LineaY)[static_cast<size_t>(j)] = linea;
-    e.JuntasSeleccionadas.assign(static_cast<size_t>(ModeloLosaF.NJuntas) + 1, false);
-    Modificada();
-    Redibujar();
-  }
-  Picture1->setFocus();
-}
-
 // ---- tools ----
 
-void LosaF::FijarModoSeleccion(int16_t modo) {
+void LosaF::FijarModoSeleccion(ModoSeleccionLosaF modo) {
   auto& e = EstadoGraficoLosaF;
   e.ModoSeleccion = modo;
-  const char* ids[] = {"ID_SJuntas", "ID_SVigas", "ID_SVigasX", "ID_SVigasY"};
-  for (int k = 0; k < 4; ++k)
-    if (QAction* a = Herramienta(QLatin1String(ids[k]))) a->setChecked(modo == k + 1);
-  if (QAction* a = Herramienta(QStringLiteral("ID_AsignarC"))) a->setEnabled(modo == 1);
+  const std::pair<const char*, ModoSeleccionLosaF> herramientas[] = {
+      {"ID_SJuntas", ModoSeleccionLosaF::Juntas}, {"ID_SVigas", ModoSeleccionLosaF::Vigas},
+      {"ID_SVigasX", ModoSeleccionLosaF::VigasX}, {"ID_SVigasY", ModoSeleccionLosaF::VigasY}};
+  for (const auto& [id, suyo] : herramientas)
+    if (QAction* a = Herramienta(QLatin1String(id))) a->setChecked(modo == suyo);
+  if (QAction* a = Herramienta(QStringLiteral("ID_AsignarC"))) a->setEnabled(modo == ModoSeleccionLosaF::Juntas);
   LimpiarSelecciones();
-  if (modo != 0) FijarModoZoom(0);
+  if (modo != ModoSeleccionLosaF::Ninguno) FijarModoZoom(ModoZoomLosaF::Ninguno);
 }
 
-void LosaF::FijarModoZoom(uint8_t modo) {
+void LosaF::FijarModoZoom(ModoZoomLosaF modo) {
   auto& e = EstadoGraficoLosaF;
   e.ModoZoom = modo;
-  const char* ids[] = {"ID_ZoomWindows", "ID_ZoomRealtime", "ID_ZoomEstacionario", "ID_PanRealtime"};
-  for (int k = 0; k < 4; ++k)
-    if (QAction* a = Herramienta(QLatin1String(ids[k]))) a->setChecked(modo == k + 1);
-  static const Qt::CursorShape cursores[] = {Qt::ArrowCursor, Qt::CrossCursor, Qt::SizeVerCursor, Qt::PointingHandCursor,
-                                            Qt::OpenHandCursor};
-  if (modo == 0) Picture1->unsetCursor();
-  else Picture1->setCursor(cursores[modo]);
+  const std::pair<const char*, ModoZoomLosaF> herramientas[] = {
+      {"ID_ZoomWindows", ModoZoomLosaF::ZoomWindows}, {"ID_ZoomRealtime", ModoZoomLosaF::ZoomRealtime},
+      {"ID_ZoomEstacionario", ModoZoomLosaF::ZoomEstacionario}, {"ID_PanRealtime", ModoZoomLosaF::PanRealtime}};
+  for (const auto& [id, suyo] : herramientas)
+    if (QAction* a = Herramienta(QLatin1String(id))) a->setChecked(modo == suyo);
+  // By mode, in the enum's order.
+  static const Qt::CursorShape cursores[] = {Qt::ArrowCursor, Qt::CrossCursor, Qt::SizeVerCursor,
+                                             Qt::PointingHandCursor, Qt::OpenHandCursor};
+  if (modo == ModoZoomLosaF::Ninguno) Picture1->unsetCursor();
+  else Picture1->setCursor(cursores[static_cast<int>(modo)]);
 }
 
 void LosaF::LlenarCombos() {
@@ -1380,9 +806,9 @@ void LosaF::MostrarPanelFlotante(VyrPanel* panel, bool mostrar) {
 
 void LosaF::InicializarArrow() {
   auto& e = EstadoGraficoLosaF;
-  FijarModoSeleccion(0);
-  FijarModoZoom(0);
-  e.ModoInsercion = 0;
+  FijarModoSeleccion(ModoSeleccionLosaF::Ninguno);
+  FijarModoZoom(ModoZoomLosaF::Ninguno);
+  e.ModoInsercion = false;
   juntaInicio_ = 0;
   e.VerNumJuntasTemporal = 0;
   e.VerNumLineasFijar = 0;
@@ -1392,7 +818,7 @@ void LosaF::InicializarArrow() {
   QzButton20->SetValue(false);
   QzFrame1->hide();
   QzPanel3->hide();
-  if (e.ModoMarcadoLosaF == 6) e.ModoMarcadoLosaF = 0;
+  if (e.ModoMarcadoLosaF == ModoVistaLosaF::Dimensiones) e.ModoMarcadoLosaF = ModoVistaLosaF::Completa;
   QzPanel1->hide();
   for (const char* id : {"ID_VerPCol", "ID_NumLR", "ID_SDM", "ID_GCol"})
     if (QAction* a = Herramienta(QLatin1String(id))) a->setChecked(false);
@@ -1407,7 +833,7 @@ void LosaF::InicializarArrow() {
 }
 
 void LosaF::EjecuteZoomExtentsLosa() {
-  FijarModoZoom(0);
+  FijarModoZoom(ModoZoomLosaF::Ninguno);
   FactorZoom = 1;
   DesplazamientoX = DesplazamientoY = 0;
   EstadoGraficoLosaF.RecalcularEscala = 1;
@@ -1428,18 +854,18 @@ void LosaF::HerramientaLosa(const QString& id) {
   };
   if (id == QLatin1String("ID_Vista1")) fijarVista(-25, 0);
   else if (id == QLatin1String("ID_3D")) {
-    e.ModoMarcadoLosaF = 0;
+    e.ModoMarcadoLosaF = ModoVistaLosaF::Completa;
     e.MostrarLineaUnica = 0;
     CentrarCoordenadas();
     e.RecalcularEscala = 1;
   } else if (id == QLatin1String("ID_LineasY")) {
-    e.ModoMarcadoLosaF = 2;
+    e.ModoMarcadoLosaF = ModoVistaLosaF::LineaY;
     if (e.LineaMostrada < 1 || e.LineaMostrada > m.NEjesY) e.LineaMostrada = 1;
     CentrarCoordenadas();
     e.RecalcularEscala = 1;
   } else if (id == QLatin1String("ID_Anterior") || id == QLatin1String("ID_Siguiente")) {
-    if (e.ModoMarcadoLosaF != 1 && e.ModoMarcadoLosaF != 2) return;
-    const int n = e.ModoMarcadoLosaF == 1 ? m.NEjesX : m.NEjesY;
+    if (e.ModoMarcadoLosaF != ModoVistaLosaF::LineaX && e.ModoMarcadoLosaF != ModoVistaLosaF::LineaY) return;
+    const int n = e.ModoMarcadoLosaF == ModoVistaLosaF::LineaX ? m.NEjesX : m.NEjesY;
     const int paso = id == QLatin1String("ID_Anterior") ? -1 : 1;
     e.LineaMostrada = static_cast<int16_t>(std::clamp(e.LineaMostrada + paso, 1, std::max(1, n)));
     CentrarCoordenadas();
@@ -1449,7 +875,7 @@ void LosaF::HerramientaLosa(const QString& id) {
     CentrarCoordenadas();
     e.RecalcularEscala = 1;
   } else if (id == QLatin1String("ID_Principal")) {
-    e.ModoMarcadoLosaF = pulsada ? 3 : 0;
+    e.ModoMarcadoLosaF = pulsada ? ModoVistaLosaF::Principal : ModoVistaLosaF::Completa;
     e.JuntasPrincipales.assign(static_cast<size_t>(m.NJuntas) + 1, false);
     for (int32_t k = 1; k <= m.NMiembros; ++k)
       if (m.Principal[static_cast<size_t>(k)]) {
@@ -1458,7 +884,7 @@ void LosaF::HerramientaLosa(const QString& id) {
       }
   } else if (id == QLatin1String("ID_RotarLinea")) {
     // Only a resistant line on show can be turned.
-    if (e.ModoMarcadoLosaF != 1 && e.ModoMarcadoLosaF != 2) return;
+    if (e.ModoMarcadoLosaF != ModoVistaLosaF::LineaX && e.ModoMarcadoLosaF != ModoVistaLosaF::LineaY) return;
     {
       LosaFRotar dialogo(this);
       dialogo.exec();
@@ -1474,10 +900,14 @@ void LosaF::HerramientaLosa(const QString& id) {
   } else if (id == QLatin1String("ID_CPerspectiva")) {
     Perspectiva dialogo([this] { Redibujar(); }, this);
     dialogo.exec();
-  } else if (id == QLatin1String("ID_SJuntas")) FijarModoSeleccion(pulsada ? 1 : 0);
-  else if (id == QLatin1String("ID_SVigas")) FijarModoSeleccion(pulsada ? 2 : 0);
-  else if (id == QLatin1String("ID_SVigasX")) FijarModoSeleccion(pulsada ? 3 : 0);
-  else if (id == QLatin1String("ID_SVigasY")) FijarModoSeleccion(pulsada ? 4 : 0);
+  } else if (id == QLatin1String("ID_SJuntas"))
+    FijarModoSeleccion(pulsada ? ModoSeleccionLosaF::Juntas : ModoSeleccionLosaF::Ninguno);
+  else if (id == QLatin1String("ID_SVigas"))
+    FijarModoSeleccion(pulsada ? ModoSeleccionLosaF::Vigas : ModoSeleccionLosaF::Ninguno);
+  else if (id == QLatin1String("ID_SVigasX"))
+    FijarModoSeleccion(pulsada ? ModoSeleccionLosaF::VigasX : ModoSeleccionLosaF::Ninguno);
+  else if (id == QLatin1String("ID_SVigasY"))
+    FijarModoSeleccion(pulsada ? ModoSeleccionLosaF::VigasY : ModoSeleccionLosaF::Ninguno);
   else if (id == QLatin1String("ID_Arrow")) InicializarArrow();
   else if (id == QLatin1String("ID_MJuntas")) e.JuntasVisibles = pulsada ? -1 : 0;
   else if (id == QLatin1String("ID_NJuntas")) e.NumerarJuntas = pulsada ? -1 : 0;
@@ -1519,18 +949,22 @@ void LosaF::HerramientaLosa(const QString& id) {
     Combo1->setCurrentIndex(0);
     MostrarPanelFlotante(QzPanel3, pulsada);
   } else if (id == QLatin1String("ID_SDM")) {
-    FijarModoSeleccion(0);
-    e.ModoMarcadoLosaF = pulsada ? 6 : 0;
+    FijarModoSeleccion(ModoSeleccionLosaF::Ninguno);
+    e.ModoMarcadoLosaF = pulsada ? ModoVistaLosaF::Dimensiones : ModoVistaLosaF::Completa;
     LlenarCombos();
     MostrarPanelFlotante(QzPanel1, pulsada);
     if (pulsada && Combo3->count() > 0) {
       Combo3->setCurrentIndex(0);
       emit Combo3->activated(0);
     }
-  } else if (id == QLatin1String("ID_ZoomWindows")) FijarModoZoom(pulsada ? 1 : 0);
-  else if (id == QLatin1String("ID_ZoomRealtime")) FijarModoZoom(pulsada ? 2 : 0);
-  else if (id == QLatin1String("ID_ZoomEstacionario")) FijarModoZoom(pulsada ? 3 : 0);
-  else if (id == QLatin1String("ID_PanRealtime")) FijarModoZoom(pulsada ? 4 : 0);
+  } else if (id == QLatin1String("ID_ZoomWindows"))
+    FijarModoZoom(pulsada ? ModoZoomLosaF::ZoomWindows : ModoZoomLosaF::Ninguno);
+  else if (id == QLatin1String("ID_ZoomRealtime"))
+    FijarModoZoom(pulsada ? ModoZoomLosaF::ZoomRealtime : ModoZoomLosaF::Ninguno);
+  else if (id == QLatin1String("ID_ZoomEstacionario"))
+    FijarModoZoom(pulsada ? ModoZoomLosaF::ZoomEstacionario : ModoZoomLosaF::Ninguno);
+  else if (id == QLatin1String("ID_PanRealtime"))
+    FijarModoZoom(pulsada ? ModoZoomLosaF::PanRealtime : ModoZoomLosaF::Ninguno);
   else return;
   Redibujar();
   Picture1->setFocus();
@@ -1627,11 +1061,11 @@ bool LosaF::EventoSuperficie(QEvent* evento) {
       auto* ev = static_cast<QMouseEvent*>(evento);
       const QPoint p = ev->position().toPoint();
       const Qt::MouseButton b = ev->button();
-      if (b == Qt::RightButton && e.ModoZoom != 3) {
+      if (b == Qt::RightButton && e.ModoZoom != ModoZoomLosaF::ZoomEstacionario) {
         MenuPantalla->popup(Picture1->mapToGlobal(p));
       }
       if (b == Qt::LeftButton || b == Qt::RightButton) {
-        if (e.ModoZoom == 3) {
+        if (e.ModoZoom == ModoZoomLosaF::ZoomEstacionario) {
           if (PasoZoomEstacionario(e, p.x(), p.y(), b == Qt::LeftButton)) Redibujar();
           return true;
         }
@@ -1639,17 +1073,18 @@ bool LosaF::EventoSuperficie(QEvent* evento) {
       if (b == Qt::LeftButton) {
         ultimo_ = ancla_ = p;
         ventanaY1_ = p.y();
-        if (e.ModoZoom == 1 || (e.ModoZoom == 0 && e.ModoSeleccion > 0)) {
+        if (e.ModoZoom == ModoZoomLosaF::ZoomWindows ||
+            (e.ModoZoom == ModoZoomLosaF::Ninguno && e.ModoSeleccion != ModoSeleccionLosaF::Ninguno)) {
           ZoomW->setGeometry(QRect(p, QSize(0, 0)));
           ZoomW->show();
           return true;
         }
-        if (e.ModoZoom == 4) {
+        if (e.ModoZoom == ModoZoomLosaF::PanRealtime) {
           Picture1->setCursor(Qt::ClosedHandCursor);
           return true;
         }
-        if (e.ModoZoom != 0) return true;
-        if (e.ModoInsercion != 0) {
+        if (e.ModoZoom != ModoZoomLosaF::Ninguno) return true;
+        if (e.ModoInsercion) {
           InsertarManual(p);
           return true;
         }
@@ -1676,17 +1111,18 @@ bool LosaF::EventoSuperficie(QEvent* evento) {
         }
       }
       if (b == Qt::LeftButton) {
-        if (e.ModoZoom == 1 || (e.ModoZoom == 0 && e.ModoSeleccion > 0)) {
+        if (e.ModoZoom == ModoZoomLosaF::ZoomWindows ||
+            (e.ModoZoom == ModoZoomLosaF::Ninguno && e.ModoSeleccion != ModoSeleccionLosaF::Ninguno)) {
           ZoomW->setGeometry(BandaLosaF(ancla_.x(), ancla_.y(), p.x(), p.y()));
           return true;
         }
-        if (e.ModoZoom == 2) {
+        if (e.ModoZoom == ModoZoomLosaF::ZoomRealtime) {
           PasoZoomRealtime(e, ancla_.x(), ancla_.y(), ventanaY1_, p.y());
           ventanaY1_ = p.y();
           Redibujar();
           return true;
         }
-        if (e.ModoZoom == 4 && p != ultimo_) {
+        if (e.ModoZoom == ModoZoomLosaF::PanRealtime && p != ultimo_) {
           DesplazamientoX += static_cast<float>(p.x() - ultimo_.x());
           DesplazamientoY += static_cast<float>(p.y() - ultimo_.y());
           ultimo_ = p;
@@ -1695,7 +1131,7 @@ bool LosaF::EventoSuperficie(QEvent* evento) {
         }
         return true;
       }
-      if (e.ModoInsercion != 0 && juntaInicio_ > 0) {
+      if (e.ModoInsercion && juntaInicio_ > 0) {
         // The band from the last joint pressed to the pointer.
         Redibujar();
         LineaAPI(Picture1->Dibujo(), ancla_.x(), ancla_.y(), p.x(), p.y(), 1, 0, RGB(0, 0, 0));
@@ -1711,7 +1147,7 @@ bool LosaF::EventoSuperficie(QEvent* evento) {
         }
         return true;
       }
-      if (b == Qt::NoButton && e.ModoZoom == 0) {
+      if (b == Qt::NoButton && e.ModoZoom == ModoZoomLosaF::Ninguno) {
         if (!ListaVacia() && m.NJuntas > 0 && !e.XP.empty()) MostrarLectura(JuntaEnPunto(m, e, p.x(), p.y()));
       }
       return false;
@@ -1726,22 +1162,22 @@ bool LosaF::EventoSuperficie(QEvent* evento) {
         Panel7->hide();
         const QRect banda = BandaLosaF(ancla_.x(), ancla_.y(), p.x(), p.y());
         ZoomW->hide();
-        if (e.ModoZoom == 1) {
+        if (e.ModoZoom == ModoZoomLosaF::ZoomWindows) {
           if (AplicarZoomVentana(e, banda, Picture1->width(), Picture1->height())) Redibujar();
-          FijarModoZoom(0);
+          FijarModoZoom(ModoZoomLosaF::Ninguno);
           return true;
         }
-        if (e.ModoZoom == 4) {
+        if (e.ModoZoom == ModoZoomLosaF::PanRealtime) {
           Picture1->setCursor(Qt::OpenHandCursor);
           return true;
         }
-        if (e.ModoZoom != 0) return true;
-        if (e.ModoSeleccion == 1) {
+        if (e.ModoZoom != ModoZoomLosaF::Ninguno) return true;
+        if (e.ModoSeleccion == ModoSeleccionLosaF::Juntas) {
           SeleccionarJuntas(m, e, banda, agregar);
           Redibujar();
           return true;
         }
-        if (e.ModoSeleccion > 1) {
+        if (SeleccionaMiembros(e.ModoSeleccion)) {
           SeleccionarMiembros(m, e, banda, agregar);
           Redibujar();
           return true;
@@ -1750,7 +1186,7 @@ bool LosaF::EventoSuperficie(QEvent* evento) {
       }
       if (b == Qt::MiddleButton) {
         panMedio_ = false;
-        if (e.ModoZoom == 0) Picture1->unsetCursor();
+        if (e.ModoZoom == ModoZoomLosaF::Ninguno) Picture1->unsetCursor();
         else FijarModoZoom(e.ModoZoom);
         return true;
       }
@@ -1793,8 +1229,8 @@ bool LosaF::EventoSuperficie(QEvent* evento) {
           AlejarZoomLosaF();
           break;
         case Qt::Key_Delete:
-          if (e.ModoSeleccion == 1) EliminarJuntasSel();
-          else if (e.ModoSeleccion > 1) EliminarMiembrosSel();
+          if (e.ModoSeleccion == ModoSeleccionLosaF::Juntas) EliminarJuntasSel();
+          else if (SeleccionaMiembros(e.ModoSeleccion)) EliminarMiembrosSel();
           return true;
         default:
           return false;

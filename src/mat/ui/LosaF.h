@@ -27,6 +27,9 @@ class VyrOption;
 class VyrPanel;
 class VyrProgressBar;
 
+// Caption of the mat window's message boxes.
+inline const QString kCaptionLosa = QStringLiteral("Cimbra 2024");
+
 class LosaF : public VentanaDiseno {
   Q_OBJECT
 
@@ -155,8 +158,8 @@ class LosaF : public VentanaDiseno {
   // analysis' results belong to the stored mat), then brings the edited one back.
   void ConLosaGuardada(const std::function<void()>& uso);
   void Aviso(const QString& texto, const QString& encabezado);
-  void FijarModoSeleccion(int16_t modo);
-  void FijarModoZoom(uint8_t modo);
+  void FijarModoSeleccion(ModoSeleccionLosaF modo);
+  void FijarModoZoom(ModoZoomLosaF modo);
   void MostrarPanelFlotante(VyrPanel* panel, bool mostrar);
   void LlenarCombos();
 

@@ -104,18 +104,38 @@ class Armador {
       throw ErrorReporte(NumeroError::SinRegistros,
                          QStringLiteral("No hay datos para el reporte: la tabla \"%1\" está vacía.").arg(plantilla_.tabla));
     Ordenar(filas, plantilla_.orden);
+    const QHash<QString, QString> rechazados = Rechazados();
     r.bloques.reserve(filas.size());
     for (const FilaReporte& fila : filas) {
       BloqueArmado b;
       b.titulo = Sustituir(plantilla_.tituloBloque, fila).trimmed();
       b.nombre = Sustituir(plantilla_.nombreBloque, fila).trimmed();
-      for (const GrupoPlantilla& g : plantilla_.grupos) Agregar(b.grupos, g, fila);
+      const auto rechazo = rechazados.constFind(Valor(fila, QStringLiteral("Nombre")).toString().trimmed());
+      if (rechazo != rechazados.constEnd()) {
+        // No value of a refused design is printed: its block is the reason alone.
+        GrupoArmado a;
+        a.tipo = GrupoPlantilla::Tipo::Texto;
+        a.texto = QStringLiteral("Diseño rechazado: ") + *rechazo;
+        b.grupos.append(std::move(a));
+      } else {
+        for (const GrupoPlantilla& g : plantilla_.grupos) Agregar(b.grupos, g, fila);
+      }
       r.bloques.append(std::move(b));
     }
     return r;
   }
 
  private:
+  // Name -> reason of the refused elements of the template's main table.
+  QHash<QString, QString> Rechazados() const {
+    QHash<QString, QString> r;
+    if (!fuente_.ExisteTabla(TablaRechazados)) return r;
+    for (const FilaReporte& f : fuente_.Filas(TablaRechazados))
+      if (Valor(f, QStringLiteral("Tabla")).toString().compare(plantilla_.tabla, Qt::CaseInsensitive) == 0)
+        r.insert(Valor(f, QStringLiteral("Nombre")).toString().trimmed(), Valor(f, QStringLiteral("Mensaje")).toString());
+    return r;
+  }
+
   void Agregar(QList<GrupoArmado>& grupos, const GrupoPlantilla& g, const FilaReporte& fila) {
     GrupoArmado a;
     a.tipo = g.tipo;

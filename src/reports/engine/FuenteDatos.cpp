@@ -59,7 +59,11 @@ FuenteDatosMemoria LeerBaseReporte(const QString& archivo, const QStringList& ta
   AbrirConexion(conexion, archivo);
   if (!conexion.abierta()) FalloBase(conexion.ultimoError(), archivo, QString());
   FuenteDatosMemoria fuente;
-  for (const QString& tabla : tablas) {
+  QStringList leidas = tablas;
+  // A working database of an earlier form has no table of refused designs: nothing was refused.
+  if (!leidas.contains(TablaRechazados, Qt::CaseInsensitive) && conexion.db().tables().contains(TablaRechazados))
+    leidas.append(TablaRechazados);
+  for (const QString& tabla : leidas) {
     QSqlQuery q(conexion.db());
     q.setForwardOnly(true);
     // The name comes from our own template, never from the user; quoted as an identifier.

@@ -30,9 +30,13 @@ class FuenteDatosMemoria : public FuenteDatosReporte {
   QMap<QString, QList<FilaReporte>> tablas_;  // keys in lower case
 };
 
+// The table of the working report database that lists the elements whose design was refused
+// (Tabla, Nombre, Mensaje): their block prints as one line "Diseño rechazado: <Mensaje>".
+inline const QString TablaRechazados = QStringLiteral("Rechazados");
+
 // Reads the given tables of a working report database file into memory through one short
-// connection. Throws ErrorReporte: 3024 missing file, 3051 locked or unreadable,
-// 3343 not a database, 3078 a missing table.
+// connection, and the table of refused designs when the file has it. Throws ErrorReporte:
+// 3024 missing file, 3051 locked or unreadable, 3343 not a database, 3078 a missing table.
 FuenteDatosMemoria LeerBaseReporte(const QString& archivo, const QStringList& tablas);
 
 // The working report database: <data root>/Trabajo/Temporal.mdb.

@@ -1,0 +1,54 @@
+#pragma once
+// What the mat's editing dialogs share across their files: the message caption, the rows a table
+// lists, the number boxes and the opening of one table from another.
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+#include "core/engine/Estado.h"
+#include "mat/ui/DialogosEdicionLosaF.h"
+
+class QWidget;
+
+namespace cimbra {
+
+class VyrDouble;
+class VyrLong;
+
+namespace edicionlosaf {
+
+inline const QString kCaptionEdicion = QStringLiteral("Cimbra 2024");
+
+bool SoloSeleccionadas(const std::vector<bool>& s);
+bool Elegida(const std::vector<bool>& s, int32_t k);
+// The joints or members 1..n a table lists as it opens: the selected ones while the window asks
+// for them, else all.
+std::vector<int32_t> FilasDeLaVista(const std::vector<bool>& seleccion, int32_t n);
+VyrLong* CajaEntera(QWidget* padre, const QString& nombre, int minimo, int maximo);
+VyrDouble* CajaReal(QWidget* padre, const QString& nombre);
+double Numero(VyrDouble* c);
+int EnteroCaja(VyrLong* c);
+
+// A table opened from a table (beam types, resistant lines): what it changed in the model (its
+// flag `cambio` set) counts as a change of the opening table, even when that one is cancelled.
+template <class Subdialogo>
+bool SubdialogoTabla(TablaLosaF& t, int16_t& cambio) {
+  const int16_t respuesta = RespuestaDialogo;  // the inner table starts its own answer
+  cambio = 0;
+  {
+    Subdialogo d(&t);
+    d.exec();
+  }
+  RespuestaDialogo = respuesta;
+  const bool cambiado = cambio != 0;
+  if (cambiado) {
+    cambio = 0;
+    RespuestaDialogo = -1;
+  }
+  t.Spread1->setFocus();
+  return cambiado;
+}
+
+}  // namespace edicionlosaf
+
+}  // namespace cimbra

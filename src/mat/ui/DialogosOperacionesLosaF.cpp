@@ -1,0 +1,517 @@
+#include "mat/ui/DialogosEdicionLosaF.h"
+#include "mat/ui/DialogosEdicionLosaFComun.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QResizeEvent>
+#include <QScopedValueRollback>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <cmath>
+#include <memory>
+
+#include "controls/double/VyrDouble.h"
+#include "controls/long/VyrLong.h"
+#include "controls/option/VyrOption.h"
+#include "controls/tooltip/VyrToolTip.h"
+#include "controls/vyrbasic/VyrButton.h"
+#include "controls/vyrbasic/VyrCheck.h"
+#include "core/engine/Estado.h"
+#include "core/engine/Redondeo.h"
+#include "core/ui/AyudasVentana.h"
+#include "core/ui/ConstruirDialogo.h"
+#include "core/ui/MensajeBox.h"
+#include "diseno/ui/SuperficieVentana.h"
+#include "mat/engine/DibujoLosaF.h"
+#include "mat/engine/EstadoLosaF.h"
+#include "mat/engine/GeometriaLosaF.h"
+#include "mat/engine/LibroJuntasLosaF.h"
+#include "mat/engine/OperacionesLosaF.h"
+#include "mat/engine/TablasLosaF.h"
+#include "mat/engine/VistaLosaF.h"
+#include "mat/ui/LosaFLineaR.h"
+#include "platform/grid/FormatosGrid.h"
+#include "platform/grid/Grid.h"
+#include "reports/engine/EstadoReportes.h"
+#include "reports/ui/ArchivosExportados.h"
+#include "reports/ui/OpcionImpreExcel2.h"
+#include "reports/ui/VistaPreviaR.h"
+#include "shell/ui/Escritorio.h"
+
+namespace cimbra {
+
+using namespace edicionlosaf;
+
+// ---- joints on members, members between joints ----
+
+LosaFAnexarJuntasM::LosaFAnexarJuntasM(QWidget* padre) : QDialog(padre) {
+  FijarDialogoFijo(this, QStringLiteral("LosaFAnexarJuntasM"), QStringLiteral("Anexar Juntas a Miembros"));
+  auto* raiz = new QVBoxLayout(this);
+  auto* fila = new QHBoxLayout;
+  auto* etiqueta = new QLabel(QStringLiteral("Número de Juntas por Miembro ="), this);
+  Long1 = CajaEntera(this, QStringLiteral("Long1"), 0, 100);
+  Long1->SetValue(QStringLiteral("1"));
+  fila->addWidget(etiqueta);
+  fila->addWidget(Long1);
+  fila->addStretch();
+  raiz->addLayout(fila);
+  Option1 = OpcionDialogo(this, QStringLiteral("Option1"), QStringLiteral("Miembros en Dirección X"));
+  Option2 = OpcionDialogo(this, QStringLiteral("Option2"), QStringLiteral("Miembros en Dirección Y"));
+  Option1->SetValue(true);
+  Check1 = new VyrCheck(this);
+  Check1->setObjectName(QStringLiteral("Check1"));
+  Check1->SetCaption(QStringLiteral("Anexar Nuevos Miembros a las Juntas Creadas en Dirección Y"));
+  connect(Option1, &VyrOption::Click, this, [this] {
+    Check1->SetCaption(QStringLiteral("Anexar Nuevos Miembros a las Juntas Creadas en Dirección Y"));
+  });
+  connect(Option2, &VyrOption::Click, this, [this] {
+    Check1->SetCaption(QStringLiteral("Anexar Nuevos Miembros a las Juntas Creadas en Dirección X"));
+  });
+  raiz->addWidget(Option1);
+  raiz->addWidget(Option2);
+  raiz->addWidget(Check1);
+  QzButton3 = BotonDialogo(this, QStringLiteral("QzButton3"), QStringLiteral("Aceptar"), QStringLiteral(" Aceptar "));
+  QzButton2 = BotonDialogo(this, QStringLiteral("QzButton2"), QStringLiteral("Cancelar"), QStringLiteral(" Cancelar "));
+  FilaBotones(raiz, {QzButton3, QzButton2});
+  connect(QzButton3, &VyrButton::Click, this, &LosaFAnexarJuntasM::Aceptar);
+  connect(QzButton2, &VyrButton::Click, this, &QDialog::reject);
+  RespuestaDialogo = 0;
+}
+
+void LosaFAnexarJuntasM::Aceptar() {
+  const int n = EnteroCaja(Long1);
+  if (n <= 0) {
+    Long1->setFocus();
+    return;
+  }
+  const bool enX = Option1->Value();
+  const QString q = !Check1->Value() ? QStringLiteral("no Anexar Miembros en las Juntas Creadas?")
+                    : enX           ? QStringLiteral("¿Conectar Miembros en Dirección Y?")
+                                    : QStringLiteral("¿Conectar Miembros en Dirección X?");
+  const int16_t r = MostrarMensaje(QStringLiteral("Anexar (%1) Nueva(s) Juntas en Miembros Seleccionados Y\n").arg(n) + q,
+                                   QStringLiteral("Anexar Nuevas Juntas..."), kCaptionEdicion, 2, 2, 2);
+  if (r == 2) return;
+  if (r == 1) {
+    QString error;
+    auto& e = EstadoGraficoLosaF;
+    if (AnexarJuntasEnMiembros(ModeloLosaF, e.JuntasSeleccionadas, e.MiembrosSeleccionados, enX, n, Check1->Value(),
+                               &error) == 0 &&
+        !error.isEmpty()) {
+      MostrarMensaje(error, QStringLiteral("Anexar Nuevas Juntas..."), kCaptionEdicion, 0, 0, 2);
+      return;
+    }
+    RespuestaDialogo = -1;
+  }
+  accept();
+}
+
+LosaFAnexarMiembros::LosaFAnexarMiembros(QWidget* padre) : QDialog(padre) {
+  FijarDialogoFijo(this, QStringLiteral("LosaFAnexarMiembros"), QStringLiteral("Anexar Miembros"));
+  auto* raiz = new QVBoxLayout(this);
+  raiz->addWidget(new QLabel(QStringLiteral("Conectar las Juntas Seleccionadas con Miembros:"), this));
+  Option2 = OpcionDialogo(this, QStringLiteral("Option2"), QStringLiteral("Miembros en Dirección X"));
+  Option3 = OpcionDialogo(this, QStringLiteral("Option3"), QStringLiteral("Miembros en Dirección Y"));
+  Option2->SetValue(true);
+  raiz->addWidget(Option2);
+  raiz->addWidget(Option3);
+  QzButton3 = BotonDialogo(this, QStringLiteral("QzButton3"), QStringLiteral("Aceptar"), QStringLiteral(" Aceptar "));
+  QzButton2 = BotonDialogo(this, QStringLiteral("QzButton2"), QStringLiteral("Cancelar"), QStringLiteral(" Cancelar "));
+  FilaBotones(raiz, {QzButton3, QzButton2});
+  connect(QzButton3, &VyrButton::Click, this, &LosaFAnexarMiembros::Aceptar);
+  connect(QzButton2, &VyrButton::Click, this, &QDialog::reject);
+  RespuestaDialogo = 0;
+}
+
+void LosaFAnexarMiembros::Aceptar() {
+  const bool enX = Option2->Value();
+  const int16_t r = MostrarMensaje(enX ? QStringLiteral("¿Anexar Miembros en Dirección X?") : QStringLiteral("Anexar Miembros en Dirección Y?"),
+                                   QStringLiteral("Anexar Miembros al Grid..."), kCaptionEdicion, 2, 2, 2);
+  if (r == 2) return;
+  if (r == 1) {
+    ConectarJuntasSeleccionadas(ModeloLosaF, EstadoGraficoLosaF.JuntasSeleccionadas, enX);
+    RespuestaDialogo = -1;
+  }
+  accept();
+}
+
+// ---- move, duplicate, rotate ----
+
+LosaFCrearJuntas::LosaFCrearJuntas(QWidget* padre) : QDialog(padre) {
+  FijarDialogoFijo(this, QStringLiteral("LosaFCrearJuntas"), QStringLiteral("Desplazar, Duplicar o Girar Juntas"));
+  auto* raiz = new QVBoxLayout(this);
+  Tab1 = new QTabWidget(this);
+  Tab1->setObjectName(QStringLiteral("Tab1"));
+  auto pagina = [this](const QString& titulo) {
+    auto* p = new QWidget(Tab1);
+    auto* g = new QGridLayout(p);
+    Tab1->addTab(p, titulo);
+    return g;
+  };
+  auto fila = [](QGridLayout* g, int f, const QString& texto, QWidget* caja) {
+    auto* l = new QLabel(texto, caja->parentWidget());
+    g->addWidget(l, f, 0);
+    g->addWidget(caja, f, 1);
+  };
+  QGridLayout* mover = pagina(QStringLiteral("Desplazar"));
+  Double4 = CajaReal(mover->parentWidget(), QStringLiteral("Double4"));
+  Double5 = CajaReal(mover->parentWidget(), QStringLiteral("Double5"));
+  Double6 = CajaReal(mover->parentWidget(), QStringLiteral("Double6"));
+  fila(mover, 0, QStringLiteral("Desplazamiento en X (m) ="), Double4);
+  fila(mover, 1, QStringLiteral("Desplazamiento en Y (m) ="), Double5);
+  fila(mover, 2, QStringLiteral("Desplazamiento en Z (m) ="), Double6);
+  mover->setRowStretch(3, 1);
+  QGridLayout* duplicar = pagina(QStringLiteral("Duplicar"));
+  Double1 = CajaReal(duplicar->parentWidget(), QStringLiteral("Double1"));
+  Double2 = CajaReal(duplicar->parentWidget(), QStringLiteral("Double2"));
+  Long1 = CajaEntera(duplicar->parentWidget(), QStringLiteral("Long1"), 0, 1000);
+  Long1->SetValue(QStringLiteral("1"));
+  fila(duplicar, 0, QStringLiteral("Separación en X (m) ="), Double1);
+  fila(duplicar, 1, QStringLiteral("Separación en Y (m) ="), Double2);
+  fila(duplicar, 2, QStringLiteral("Número de Copias ="), Long1);
+  duplicar->setRowStretch(3, 1);
+  QGridLayout* rotar = pagina(QStringLiteral("Girar"));
+  Double3 = CajaReal(rotar->parentWidget(), QStringLiteral("Double3"));
+  Double3->SetMinValue(-360);
+  Double3->SetMaxValue(360);
+  fila(rotar, 0, QStringLiteral("Ángulo de Giro (grados) ="), Double3);
+  Option1 = OpcionDialogo(rotar->parentWidget(), QStringLiteral("Option1"), QStringLiteral("Centro de las Juntas Seleccionadas"));
+  Option2 = OpcionDialogo(rotar->parentWidget(), QStringLiteral("Option2"), QStringLiteral("Alrededor de la Junta No:"));
+  Option1->SetValue(true);
+  Long2 = CajaEntera(rotar->parentWidget(), QStringLiteral("Long2"), 0, MaximoJuntasLosa);
+  rotar->addWidget(Option1, 1, 0, 1, 2);
+  rotar->addWidget(Option2, 2, 0);
+  rotar->addWidget(Long2, 2, 1);
+  rotar->setRowStretch(3, 1);
+  raiz->addWidget(Tab1);
+  QzButton3 = BotonDialogo(this, QStringLiteral("QzButton3"), QStringLiteral("Aceptar"), QStringLiteral(" Aceptar "));
+  QzButton2 = BotonDialogo(this, QStringLiteral("QzButton2"), QStringLiteral("Cancelar"), QStringLiteral(" Cancelar "));
+  FilaBotones(raiz, {QzButton3, QzButton2});
+  connect(QzButton3, &VyrButton::Click, this, &LosaFCrearJuntas::Aceptar);
+  connect(QzButton2, &VyrButton::Click, this, &QDialog::reject);
+  RespuestaDialogo = 0;
+}
+
+void LosaFCrearJuntas::Aceptar() {
+  auto& m = ModeloLosaF;
+  auto& sel = EstadoGraficoLosaF.JuntasSeleccionadas;
+  QString pregunta, encabezado;
+  switch (Tab1->currentIndex()) {
+    case 0:
+      pregunta = QStringLiteral("¿Desplazar Locamente las Juntas?");
+      encabezado = QStringLiteral("Desplazamiento Local de Juntas...");
+      break;
+    case 1:
+      if (EnteroCaja(Long1) == 0) return Long1->setFocus();
+      if (Numero(Double1) == 0 && Numero(Double2) == 0) return Double1->setFocus();
+      pregunta = QStringLiteral("¿Copiar Y Duplicar las Juntas Selecionadas?");
+      encabezado = QStringLiteral("Duplicar Juntas...");
+      break;
+    case 2:
+      if (Numero(Double3) == 0) return Double3->setFocus();
+      if (Option2->Value() && (EnteroCaja(Long2) < 1 || EnteroCaja(Long2) > m.NJuntas)) return Long2->setFocus();
+      pregunta = QStringLiteral("¿Rotar Juntas Seleccionadas?");
+      encabezado = QStringLiteral("Rotar Juntas...");
+      break;
+    default:
+      accept();
+      return;
+  }
+  const int16_t r = MostrarMensaje(pregunta, encabezado, kCaptionEdicion, 2, 2, 2);
+  if (r == 2) return;
+  if (r == 0) {
+    reject();
+    return;
+  }
+  QString error;
+  bool bien = true;
+  switch (Tab1->currentIndex()) {
+    case 0:
+      bien = MoverJuntasLosaF(m, sel, Numero(Double4), Numero(Double5), Numero(Double6), &error);
+      break;
+    case 1:
+      DuplicarJuntasLosaF(m, sel, Numero(Double1), Numero(Double2), EnteroCaja(Long1), &error);
+      bien = error.isEmpty();
+      break;
+    case 2: {
+      double xc = 0, yc = 0;
+      if (Option2->Value()) {
+        xc = m.XF[static_cast<size_t>(EnteroCaja(Long2))];
+        yc = m.YF[static_cast<size_t>(EnteroCaja(Long2))];
+      } else {
+        CentroSeleccion(m, sel, xc, yc);
+      }
+      bien = RotarJuntasLosaF(m, sel, Numero(Double3), xc, yc, &error);
+      break;
+    }
+    default:
+      break;
+  }
+  if (!bien) {
+    MostrarMensaje(error, encabezado, kCaptionEdicion, 0, 0, 2);
+    return;
+  }
+  RespuestaDialogo = -1;
+  accept();
+}
+
+// ---- filters ----
+
+namespace {
+// The filters' bold heading over their options.
+void TituloFiltro(QDialog* d, QVBoxLayout* raiz) {
+  auto* titulo = new QLabel(QStringLiteral("Seleccione la Opción"), d);
+  titulo->setObjectName(QStringLiteral("QzFrame1"));
+  QFont f = titulo->font();
+  f.setBold(true);
+  f.setPointSize(12);
+  titulo->setFont(f);
+  raiz->addWidget(titulo);
+}
+}  // namespace
+
+FiltrarJuntas::FiltrarJuntas(QWidget* padre) : QDialog(padre) {
+  FijarDialogoFijo(this, QStringLiteral("FiltrarJuntas"), QStringLiteral("FILTRAR LAS JUNTAS"));
+  auto* raiz = new QVBoxLayout(this);
+  TituloFiltro(this, raiz);
+  auto* g = new QGridLayout;
+  QzOption1 = OpcionDialogo(this, QStringLiteral("QzOption1"), QStringLiteral("Juntas con Coordenada X ="), 230);
+  QzOption2 = OpcionDialogo(this, QStringLiteral("QzOption2"), QStringLiteral("Juntas con Coordenada Y ="), 230);
+  QzOption3 = OpcionDialogo(this, QStringLiteral("QzOption3"), QStringLiteral("Juntas con Linea X ="), 230);
+  QzOption4 = OpcionDialogo(this, QStringLiteral("QzOption4"), QStringLiteral("Juntas con Linea Y ="), 230);
+  Double1 = CajaReal(this, QStringLiteral("Double1"));
+  Double2 = CajaReal(this, QStringLiteral("Double2"));
+  Long1 = CajaEntera(this, QStringLiteral("Long1"), 0, 9999);
+  Long2 = CajaEntera(this, QStringLiteral("Long2"), 0, 9999);
+  Long1->setFixedWidth(110);
+  Long2->setFixedWidth(110);
+  VyrOption* opciones[] = {QzOption1, QzOption2, QzOption3, QzOption4};
+  QWidget* cajas[] = {Double1, Double2, Long1, Long2};
+  for (int k = 0; k < 4; ++k) {
+    g->addWidget(opciones[k], k, 0);
+    g->addWidget(cajas[k], k, 1);
+    cajas[k]->setEnabled(k == 0);
+    connect(opciones[k], &VyrOption::Click, this, [cajas, k] {
+      for (int i = 0; i < 4; ++i) cajas[i]->setEnabled(i == k);
+    });
+  }
+  QzOption1->SetValue(true);
+  raiz->addLayout(g);
+  QzButton8 = BotonDialogo(this, QStringLiteral("QzButton8"), QStringLiteral("Aceptar"), QStringLiteral(" Aceptar "));
+  QzButton6 = BotonDialogo(this, QStringLiteral("QzButton6"), QStringLiteral("Cancelar"), QStringLiteral(" Cancelar "));
+  FilaBotones(raiz, {QzButton8, QzButton6});
+  connect(QzButton8, &VyrButton::Click, this, &FiltrarJuntas::Aceptar);
+  connect(QzButton6, &VyrButton::Click, this, &QDialog::reject);
+  RespuestaFiltro = 0;
+}
+
+void FiltrarJuntas::Aceptar() {
+  if (QzOption1->Value()) {
+    OpcionReporteLosaF = 0;
+    ValorFiltro = Numero(Double1);
+  } else if (QzOption2->Value()) {
+    OpcionReporteLosaF = 1;
+    ValorFiltro = Numero(Double2);
+  } else if (QzOption3->Value()) {
+    OpcionReporteLosaF = 2;
+    ValorFiltro = EnteroCaja(Long1);
+  } else {
+    OpcionReporteLosaF = 3;
+    ValorFiltro = EnteroCaja(Long2);
+  }
+  RespuestaFiltro = -1;
+  accept();
+}
+
+FiltrarMiembros::FiltrarMiembros(QWidget* padre) : QDialog(padre) {
+  FijarDialogoFijo(this, QStringLiteral("FiltrarMiembros"), QStringLiteral("Filtrar los Miembros"));
+  auto* raiz = new QVBoxLayout(this);
+  TituloFiltro(this, raiz);
+  QzOption1 = OpcionDialogo(this, QStringLiteral("QzOption1"), QStringLiteral("Miembros Principales"), 260);
+  QzOption2 = OpcionDialogo(this, QStringLiteral("QzOption2"), QStringLiteral("Miembros que son Losa"), 260);
+  QzOption3 = OpcionDialogo(this, QStringLiteral("QzOption3"), QStringLiteral("Miembros en Dirección X"), 260);
+  QzOption4 = OpcionDialogo(this, QStringLiteral("QzOption4"), QStringLiteral("Miembros en Dirección Y"), 260);
+  QzOption5 = OpcionDialogo(this, QStringLiteral("QzOption5"), QStringLiteral("Por Dimensiones"), 260);
+  Combo1 = new QComboBox(this);
+  Combo1->setObjectName(QStringLiteral("Combo1"));
+  Combo1->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  const auto& m = ModeloLosaF;
+  for (int32_t n = 1; n <= m.NTiposViga; ++n) {
+    const TipoVigaLosaF& t = m.TiposViga[static_cast<size_t>(n)];
+    Combo1->addItem(QStringLiteral("Tipo:%1  (").arg(n) + Formato(t.B, QStringLiteral("0.000")) + QStringLiteral(" x ") +
+                    Formato(t.H, QStringLiteral("0.00")) + QLatin1Char(')'));
+  }
+  Combo1->setEnabled(false);
+  for (VyrOption* o : {QzOption1, QzOption2, QzOption3, QzOption4, QzOption5}) {
+    raiz->addWidget(o);
+    connect(o, &VyrOption::Click, this, [this, o] { Combo1->setEnabled(o == QzOption5); });
+  }
+  raiz->addWidget(Combo1);
+  QzOption1->SetValue(true);
+  QzButton8 = BotonDialogo(this, QStringLiteral("QzButton8"), QStringLiteral("Aceptar"), QStringLiteral(" Aceptar "));
+  QzButton6 = BotonDialogo(this, QStringLiteral("QzButton6"), QStringLiteral("Cancelar"), QStringLiteral(" Cancelar "));
+  FilaBotones(raiz, {QzButton8, QzButton6});
+  connect(QzButton8, &VyrButton::Click, this, &FiltrarMiembros::Aceptar);
+  connect(QzButton6, &VyrButton::Click, this, &QDialog::reject);
+  RespuestaFiltro = 0;
+}
+
+void FiltrarMiembros::Aceptar() {
+  VyrOption* opciones[] = {QzOption1, QzOption2, QzOption3, QzOption4, QzOption5};
+  for (int k = 0; k < 5; ++k)
+    if (opciones[k]->Value()) OpcionReporteLosaF = static_cast<uint8_t>(k);
+  if (OpcionReporteLosaF == 4) {
+    TipoVigaFiltro = static_cast<int16_t>(Combo1->currentIndex() + 1);
+    const auto& m = ModeloLosaF;
+    if (TipoVigaFiltro >= 1 && TipoVigaFiltro <= m.NTiposViga) {
+      const TipoVigaLosaF& t = m.TiposViga[static_cast<size_t>(TipoVigaFiltro)];
+      DimensionesFiltro = Formato(t.B, QStringLiteral("0.000")) + QStringLiteral(" x ") + Formato(t.H, QStringLiteral("0.00"));
+    }
+  }
+  RespuestaFiltro = -1;
+  accept();
+}
+
+// ---- turning a resistant line ----
+
+LosaFRotar::LosaFRotar(QWidget* padre) : QDialog(padre) {
+  FijarDialogoFijo(this, QStringLiteral("LosaFRotar"), QStringLiteral("Rotar Lineas Resistentes"));
+  auto* raiz = new QVBoxLayout(this);
+  auto* g = new QGridLayout;
+  const auto& e = EstadoGraficoLosaF;
+  const bool enX = e.ModoMarcadoLosaF != ModoVistaLosaF::LineaY;
+  const int n = enX ? ModeloLosaF.NEjesY : ModeloLosaF.NEjesX;
+  auto* titulo = new QLabel(QStringLiteral("Linea (%1) en Dirección %2").arg(e.LineaMostrada).arg(enX ? QLatin1Char('X') : QLatin1Char('Y')), this);
+  titulo->setObjectName(QStringLiteral("Label1"));
+  QFont f = titulo->font();
+  f.setBold(true);
+  titulo->setFont(f);
+  raiz->addWidget(titulo);
+  Combo1 = new QComboBox(this);
+  Combo1->setObjectName(QStringLiteral("Combo1"));
+  Combo2 = new QComboBox(this);
+  Combo2->setObjectName(QStringLiteral("Combo2"));
+  for (QComboBox* c : {Combo1, Combo2}) {
+    c->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    for (int i = 1; i <= n; ++i) c->addItem(QString::number(i));
+  }
+  Combo2->setCurrentIndex(std::max(0, n - 1));
+  g->addWidget(new QLabel(QStringLiteral("Primer Eje:"), this), 0, 0);
+  g->addWidget(Combo1, 0, 1);
+  g->addWidget(new QLabel(QStringLiteral("Segundo Eje:"), this), 1, 0);
+  g->addWidget(Combo2, 1, 1);
+  Option1 = OpcionDialogo(this, QStringLiteral("Option1"), QStringLiteral("Desplazar el Segundo Eje"), 220);
+  Option2 = OpcionDialogo(this, QStringLiteral("Option2"), QStringLiteral("Desplazar el Primer Eje"), 220);
+  Double2 = CajaReal(this, QStringLiteral("Double2"));
+  Double1 = CajaReal(this, QStringLiteral("Double1"));
+  // Every value box of the window one height: the lists take the number boxes'.
+  for (QComboBox* c : {Combo1, Combo2}) c->setFixedHeight(Double2->sizeHint().height());
+  g->addWidget(Option1, 2, 0);
+  g->addWidget(Double2, 2, 1);
+  g->addWidget(Option2, 3, 0);
+  g->addWidget(Double1, 3, 1);
+  Option1->SetValue(true);
+  Double1->setEnabled(false);
+  connect(Option1, &VyrOption::Click, this, [this] {
+    Double2->setEnabled(true);
+    Double1->setEnabled(false);
+  });
+  connect(Option2, &VyrOption::Click, this, [this] {
+    Double1->setEnabled(true);
+    Double2->setEnabled(false);
+  });
+  raiz->addLayout(g);
+  QzButton3 = BotonDialogo(this, QStringLiteral("QzButton3"), QStringLiteral("Aceptar"), QStringLiteral(" Aceptar "));
+  QzButton2 = BotonDialogo(this, QStringLiteral("QzButton2"), QStringLiteral("Cancelar"), QStringLiteral(" Cancelar "));
+  FilaBotones(raiz, {QzButton3, QzButton2});
+  connect(QzButton3, &VyrButton::Click, this, &LosaFRotar::Aceptar);
+  connect(QzButton2, &VyrButton::Click, this, &QDialog::reject);
+  RespuestaDialogo = 0;
+}
+
+void LosaFRotar::Aceptar() {
+  const QString encabezado = QStringLiteral("Rotar Lineas Resistentes...");
+  const QString a = Combo1->currentText(), b = Combo2->currentText();
+  const double d1 = Numero(Double1), d2 = Numero(Double2);
+  VyrDouble* campo = Option1->Value() ? Double2 : Double1;
+  if (a == b) {
+    MostrarMensaje(QStringLiteral("Primer Eje = ") + a + QStringLiteral("\nSegundo Eje = ") + b +
+                       QStringLiteral("\nEl Primer no puede ser igual al segundo Eje..."),
+                   encabezado, kCaptionEdicion, 0, 0, 2);
+    return;
+  }
+  if ((d1 == 0 && d2 == 0) || d1 == d2) return campo->setFocus();
+  if (a.toInt() > b.toInt()) {
+    MostrarMensaje(QStringLiteral("Primer Eje = ") + a + QStringLiteral("\nSegundo Eje = ") + b +
+                       QStringLiteral("\nEl Primer no puede ser mayor que el segundo Eje...       "),
+                   encabezado, kCaptionEdicion, 0, 0, 2);
+    return;
+  }
+  const auto& e = EstadoGraficoLosaF;
+  const bool enX = e.ModoMarcadoLosaF != ModoVistaLosaF::LineaY;
+  const double d = Numero(campo);
+  const QString pregunta = QStringLiteral("Linea (%1) en Dirección %2\nDesplazamiento en %3 = ")
+                               .arg(e.LineaMostrada)
+                               .arg(enX ? QLatin1Char('X') : QLatin1Char('Y'))
+                               .arg(enX ? QLatin1Char('Y') : QLatin1Char('X')) +
+                           Formato(d, QStringLiteral("0.000")) + QStringLiteral("\nDesplazar el Eje Seleccionado?");
+  const int16_t r = MostrarMensaje(pregunta, QStringLiteral("Rotar Linea Resistente..."), kCaptionEdicion, 2, 2, 2);
+  if (r == 2) return;
+  if (r == 0) {
+    reject();
+    return;
+  }
+  QString error;
+  if (!RotarLineaLosaF(ModeloLosaF, enX, e.LineaMostrada, a.toInt(), b.toInt(), Option1->Value(), d, &error)) {
+    MostrarMensaje(error, encabezado, kCaptionEdicion, 0, 0, 2);
+    return;
+  }
+  RespuestaDialogo = -1;
+  accept();
+}
+
+// ---- perspective ----
+
+Perspectiva::Perspectiva(std::function<void()> redibujar, QWidget* padre) : QDialog(padre) {
+  FijarDialogoFijo(this, QStringLiteral("Perspectiva"), QStringLiteral("PERSPECTIVA DEL GRID"));
+  auto* raiz = new QVBoxLayout(this);
+  auto* marco = new QLabel(QStringLiteral("Vista en Perspectiva"), this);
+  marco->setObjectName(QStringLiteral("QzFrame1"));
+  QFont f = marco->font();
+  f.setBold(true);
+  f.setPointSize(12);
+  marco->setFont(f);
+  raiz->addWidget(marco);
+  auto* fila = new QHBoxLayout;
+  QzButton1 = BotonDialogo(this, QStringLiteral("QzButton1"), QStringLiteral("( + ) Aumentar"), QStringLiteral(" Aumenta la Perspectiva "));
+  QzButton2 = BotonDialogo(this, QStringLiteral("QzButton2"), QStringLiteral("( - ) Disminuir"), QStringLiteral(" Disminuye la Perspectiva "));
+  QzButton5 = BotonDialogo(this, QStringLiteral("QzButton5"), QStringLiteral("Restablecer"), QStringLiteral(" Reestablece la Perspectiva "));
+  QzButton1->SetBackColor(RGBVyr(251, 226, 226));
+  QzButton2->SetBackColor(RGBVyr(234, 228, 246));
+  QzButton5->SetBackColor(RGBVyr(225, 236, 233));
+  for (auto* b : {QzButton1, QzButton2, QzButton5}) fila->addWidget(b);
+  raiz->addLayout(fila);
+  QzButton3 = BotonDialogo(this, QStringLiteral("QzButton3"), QStringLiteral("Retorno"), QStringLiteral(" Retorno "));
+  FilaBotones(raiz, {QzButton3});
+  connect(QzButton1, &VyrButton::Click, this, [redibujar] {
+    if (AumentarPerspectiva(EstadoGraficoLosaF) && redibujar) redibujar();
+  });
+  connect(QzButton2, &VyrButton::Click, this, [redibujar] {
+    if (DisminuirPerspectiva(EstadoGraficoLosaF) && redibujar) redibujar();
+  });
+  connect(QzButton5, &VyrButton::Click, this, [redibujar] {
+    RestablecerPerspectiva(EstadoGraficoLosaF);
+    if (redibujar) redibujar();
+  });
+  connect(QzButton3, &VyrButton::Click, this, &QDialog::accept);
+}
+
+}  // namespace cimbra

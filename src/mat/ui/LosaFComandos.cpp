@@ -1,0 +1,638 @@
+#include "mat/ui/LosaF.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QRubberBand>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include "controls/base/Twips.h"
+#include "controls/option/VyrOption.h"
+#include "controls/panel/VyrPanel.h"
+#include "controls/progressbar/VyrProgressBar.h"
+#include "controls/vyrbasic/VyrButton.h"
+#include "core/engine/Estado.h"
+#include "core/engine/Texto.h"
+#include "core/engine/Redondeo.h"
+#include "core/ui/MensajeBox.h"
+#include "diseno/engine/EstadoDiseno.h"
+#include "diseno/ui/SuperficieVentana.h"
+#include "mat/engine/AnalisisLosaF.h"
+#include "mat/engine/DibujoLosaF.h"
+#include "mat/engine/DisenoLosaF.h"
+#include "mat/engine/EstadoLosaF.h"
+#include "mat/engine/GeometriaLosaF.h"
+#include "mat/engine/OperacionesLosaF.h"
+#include "mat/engine/SalidaLosaF.h"
+#include "mat/engine/TablasLosaF.h"
+#include "mat/engine/VistaLosaF.h"
+#include "mat/ui/DialogosEdicionLosaF.h"
+#include "mat/ui/LosaFLineaR.h"
+#include "mat/ui/LosaFCargas.h"
+#include "mat/ui/LosaFCombinaciones.h"
+#include "mat/ui/LosaFD1.h"
+#include "mat/ui/NuevaLosaF.h"
+#include "mat/ui/OpcionesLosaF.h"
+#include "reports/engine/EstadoReportes.h"
+#include "platform/db/BaseDatos.h"
+#include "platform/drawing/Dibujo.h"
+#include "platform/grid/Grid.h"
+#include "shell/engine/ProyectoArchivo.h"
+#include "shell/ui/Renombrar.h"
+
+namespace cimbra {
+
+namespace {
+
+int Contar(const std::vector<bool>& v) {
+  int n = 0;
+  for (size_t k = 1; k < v.size(); ++k) n += v[k];
+  return n;
+}
+
+}  // namespace
+
+// ---- commands of the mat ----
+
+void LosaF::AsignarColumnas() {
+  auto& m = ModeloLosaF;
+  auto& e = EstadoGraficoLosaF;
+  if (m.NJuntas <= 0) return;
+  int n = 0;
+  for (int32_t j = 1; j <= m.NJuntas && static_cast<size_t>(j) < e.JuntasSeleccionadas.size(); ++j)
+    n += e.JuntasSeleccionadas[static_cast<size_t>(j)] ? 1 : 0;
+  if (n == 0) {
+    MostrarMensaje(QStringLiteral("Debe Seleccionar Juntas en el Grid..."), QStringLiteral("Eliminar Juntas del Grid..."),
+                   kCaptionLosa, 0, 0, 2);
+    return;
+  }
+  const QString encabezado = QStringLiteral("Crear Columnas...");
+  if (MostrarMensaje(QStringLiteral("¿Crear las Juntas Seleccionadas como Columnas?"), encabezado, kCaptionLosa, 1, 1, 1) != 1 ||
+      MostrarMensaje(QStringLiteral("Crear %1 Columnas en el Grid?       ").arg(n), encabezado, kCaptionLosa, 1, 1, 1) != 1) {
+    Picture1->setFocus();
+    return;
+  }
+  AsignarColumnasLosaF(m, e.JuntasSeleccionadas);
+  // The column list changed: leaving the mat offers to save it.
+  Modificada();
+  LimpiarSelecciones();
+  Redibujar();
+  Picture1->setFocus();
+}
+
+void LosaF::Aviso(const QString& texto, const QString& encabezado) {
+  MostrarMensaje(texto, encabezado, kCaptionLosa, 0, 0, 2);
+  Picture1->setFocus();
+}
+
+void LosaF::TituloLosa() {
+  if (ListaVacia()) return;
+  NombreFundacion = ModeloLosaF.Nombre;
+  {
+    LosaFTitulo dialogo(this);
+    dialogo.exec();
+  }
+  if (RespuestaDialogo == -1) {
+    titulo_ = cimbra::TituloLosa(ConexionProyecto, ModeloLosaF.Nombre);
+    Redibujar();
+  }
+  RespuestaDialogo = 0;
+  Picture1->setFocus();
+}
+
+void LosaF::SalvarLosaActual() {
+  if (ModeloLosaF.Nombre.isEmpty()) return;
+  QString error;
+  if (!SalvarLosa(ConexionProyecto, &error)) MostrarMensaje(error, QStringLiteral("Losa de Fundación..."), kCaptionLosa, 0, 0, 3);
+  else FijarModificada(0);
+  Picture1->setFocus();
+}
+
+void LosaF::ReabrirYMostrar(const QString& nombre) {
+  ReabrirLista();
+  int fila = 0;
+  for (int i = 1; i <= FilasLista(); ++i)
+    if (Spread3->texto(1, i).compare(nombre, Qt::CaseInsensitive) == 0) fila = i;
+  if (FilasLista() == 0) {
+    ModeloLosaF = ModeloLosaFT{};
+    titulo_.clear();
+    LimpiarDibujo();
+    BtoMove[0]->SetEnabled(false);
+    BtoMove[1]->SetEnabled(false);
+    return;
+  }
+  ColoqueElemento(fila > 0 ? fila : 1);
+}
+
+void LosaF::EliminarLosaActual() {
+  if (ListaVacia()) return;
+  const QString nombre = ModeloLosaF.Nombre;
+  const int16_t r = MostrarMensaje(QStringLiteral("LOSA: ") + nombre + QStringLiteral("\n¿Esta Usted Seguro de Eliminar la Losa del Proyecto?"),
+                                   QStringLiteral("Eliminar Losa..."), kCaptionLosa, 1, 0, 2);
+  if (r == 1) {
+    QString error;
+    if (!EliminarLosa(ConexionProyecto, nombre, &error)) {
+      MostrarMensaje(error, QStringLiteral("Eliminar Losa..."), kCaptionLosa, 0, 0, 3);
+    } else {
+      FijarModificada(0);
+      ModeloLosaF.Nombre.clear();
+      ReabrirYMostrar(QString());
+    }
+  }
+  Picture1->setFocus();
+}
+
+void LosaF::RenombrarLosaActual() {
+  if (ListaVacia()) return;
+  if (!PreguntarSalvar(true)) return;
+  const QString anterior = ModeloLosaF.Nombre;
+  RecordsetLista.fijarPosicion(FilaActiva());
+  TipoRenombrar = 9;
+  {
+    Renombrar dialogo(this);
+    dialogo.exec();
+  }
+  if (RespuestaDialogo == -1) {
+    QString error;
+    if (!RenombrarLosa(ConexionProyecto, anterior, NombreNuevo, &error)) {
+      MostrarMensaje(error, QStringLiteral("Renombrar Losa..."), kCaptionLosa, 0, 0, 3);
+    } else {
+      // Edits not saved ("No") stay on screen under the new name; otherwise the mat is read again.
+      if (LosaModificada != 0) ModeloLosaF.Nombre = NombreNuevo.trimmed();
+      else ModeloLosaF.Nombre.clear();
+      ReabrirYMostrar(NombreNuevo);
+    }
+  }
+  RespuestaDialogo = 0;
+  Picture1->setFocus();
+}
+
+bool LosaF::ModeloListo(bool diagramas) {
+  const auto& m = ModeloLosaF;
+  const QString encabezado = QStringLiteral("Análisis del Grid...");
+  for (int32_t j = 1; j <= m.NJuntas; ++j)
+    if (m.Area[static_cast<size_t>(j)] == 0) {
+      Aviso(diagramas ? QStringLiteral("Hay Juntas con Rigidez del Resorte = 0!       ")
+                      : QStringLiteral("¡Hay Juntas en el grid con Rigideces en los Resortes = 0!"),
+            encabezado);
+      return false;
+    }
+  for (int32_t k = 1; k <= m.NMiembros; ++k) {
+    const int32_t vt = m.VT[static_cast<size_t>(k)];
+    if (vt < 1 || vt > m.NTiposViga || m.TiposViga[static_cast<size_t>(vt)].B == 0) {
+      Aviso(QStringLiteral("Hay Miembros con Dimensiones = 0!       "), encabezado);
+      return false;
+    }
+  }
+  if (m.NumeroCasos() == 0) {
+    Aviso(QStringLiteral("Debe Introducir los Casos de Carga...       "), encabezado);
+    return false;
+  }
+  return true;
+}
+
+bool LosaF::ResultadosListos() {
+  const auto& m = ModeloLosaF;
+  const DatosGeneralesLosaF d = DatosGeneralesLosaFActuales();
+  ResultadosMuestraLosaF(CaminoProyecto, m);
+  if (!ResultadosVigentesLosaF(CaminoProyecto, m, d.Balasto, d.FC, d.Shear)) {
+    Aviso(QStringLiteral("Debe Realizar el Análisis del Grid..."), QStringLiteral("Reportes del Análisis..."));
+    return false;
+  }
+  return true;
+}
+
+void LosaF::Reportes() {
+  if (ModeloLosaF.NJuntas == 0 || ModeloLosaF.NMiembros == 0) return;
+  PreguntarSalvar(false);
+  ConLosaGuardada([this] {
+    if (!ModeloListo(false) || !ResultadosListos()) return;
+    if (LosaModificada != 0)
+      Aviso(QStringLiteral("Los reportes son de la losa salvada en el proyecto:\nlas modificaciones en pantalla no están "
+                           "salvadas ni analizadas."),
+            QStringLiteral("Reportes del Análisis..."));
+    {
+      LosaFOpcion dialogo(this);
+      dialogo.exec();
+    }
+    RespuestaDialogo = 0;
+  });
+  Picture1->setFocus();
+}
+
+void LosaF::Diagramas() {
+  if (ModeloLosaF.NJuntas == 0 || ModeloLosaF.NMiembros == 0) return;
+  if (!ModeloListo(true)) return;
+  if (!PreguntarSalvar(true)) {
+    Picture1->setFocus();
+    return;
+  }
+  bool abierto = false;
+  ConLosaGuardada([this, &abierto] {
+    if (!ResultadosListos()) return;
+    if (LosaModificada != 0)
+      Aviso(QStringLiteral("Los diagramas son de la losa salvada en el proyecto:\nlas modificaciones en pantalla no "
+                           "están salvadas ni analizadas."),
+            QStringLiteral("Análisis del Grid..."));
+    if (AbrirDiagramasLosaF) AbrirDiagramasLosaF(this);
+    abierto = true;
+  });
+  if (abierto) EjecuteZoomExtentsLosa();
+}
+
+void LosaF::GraficosLosa() {
+  if (ListaVacia()) return;
+  PreguntarSalvar(false);
+  {
+    LosaFExportar hoja(this);
+    hoja.exec();
+  }
+  ReporteGraficos();
+  // The sheet chosen here is the mat's: the other windows' drawing reports keep their own.
+  HojaGraficoLosaF[0] = HojaGraficoLosaF[1] = 0;
+  CentrarCoordenadas();
+  EjecuteZoomExtentsLosa();
+}
+
+void LosaF::CargasColumnas() {
+  if (ModeloLosaF.NJuntas == 0) return;
+  {
+    LosaFCargas dialogo(this);
+    dialogo.exec();
+  }
+  if (RespuestaDialogo == -1) {
+    EstadoGraficoLosaF.VerNumJuntasTemporal = 0;
+    RespuestaDialogo = 0;
+    Modificada();
+    Redibujar();
+  }
+  Picture1->setFocus();
+}
+
+void LosaF::CasosCarga() {
+  {
+    LosaFCombinaciones dialogo(this);
+    dialogo.exec();
+  }
+  if (RespuestaDialogo == -1) {
+    RespuestaDialogo = 0;
+    Modificada();
+    Redibujar();
+  }
+  Picture1->setFocus();
+}
+
+void LosaF::Analizar() {
+  const auto& m = ModeloLosaF;
+  if (m.NJuntas == 0 || m.NMiembros == 0) return;
+  // The analysis reads the stored mat, so that its results always belong to what is saved;
+  // edits declined here stay on screen, and the message says which mat was analysed.
+  if (LosaModificada != 0 && !PreguntarSalvar(true)) {
+    Picture1->setFocus();
+    return;
+  }
+  const int16_t r = MostrarMensaje(titulo_ + QStringLiteral("\n¿Realizar el Análisis y Diseño de los Losa Flexible?"),
+                                   QStringLiteral("Análisis del Grid..."), kCaptionLosa, 1, 1, 1);
+  if (r != 1) {
+    Picture1->setFocus();
+    return;
+  }
+  // The window stays up, locked, while the progress panel follows each load case.
+  Panel1->setEnabled(false);
+  Container->setEnabled(false);
+  LblCasos->setText(QStringLiteral("REALIZANDO EL ANÁLISIS"));
+  ProgressBar2->SetValue(0);
+  QzPanel2->adjustSize();
+  QzPanel2->move((width() - QzPanel2->width()) / 2, (height() - QzPanel2->height()) / 2);
+  QzPanel2->show();
+  QzPanel2->raise();
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  QString mensaje, titulo;
+  const bool bien = AnalisisGridGuardado(
+      ConexionProyecto, m.Nombre,
+      [this](double porcentaje, const QString& texto) {
+        LblCasos->setText(texto);
+        ProgressBar2->SetValue(static_cast<float>(std::clamp(porcentaje, 0.0, 100.0)));
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+      },
+      &mensaje, &titulo);
+  while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+  QzPanel2->hide();
+  Panel1->setEnabled(true);
+  Container->setEnabled(true);
+  if (bien)
+    MostrarMensaje(LosaModificada != 0 ? MensajeAnalisisExitoso + QStringLiteral("\nSe analizó la losa salvada en el proyecto: "
+                                                                                  "las modificaciones en pantalla no están salvadas ni analizadas.")
+                                       : MensajeAnalisisExitoso,
+                   QStringLiteral("Análisis del Grid..."), kCaptionLosa, 0, 0, 0);
+  else if (!mensaje.isEmpty())
+    MostrarMensaje(mensaje, titulo.isEmpty() ? QStringLiteral("Análisis del Grid...") : titulo, kCaptionLosa, 0, 0, 2);
+  Picture1->setFocus();
+}
+
+// ---- commands of the left column ----
+
+namespace {
+// A modal dialog of the mat window, shown and gone.
+template <class Dialogo>
+void ModalLosaF(QWidget* padre) {
+  Dialogo dialogo(padre);
+  dialogo.exec();
+}
+}  // namespace
+
+void LosaF::ConNumerosTemporales(const std::function<void()>& dialogo) {
+  auto& e = EstadoGraficoLosaF;
+  if (e.NumerarJuntas == 0) {
+    e.VerNumJuntasTemporal = 1;
+    Redibujar();
+  }
+  dialogo();
+  if (e.VerNumJuntasTemporal == 1 && !e.ModoInsercion) {
+    e.VerNumJuntasTemporal = 0;
+    Redibujar();
+  }
+}
+
+void LosaF::EditarConDialogo(const std::function<void()>& abrir, bool numeros, int tras) {
+  if (numeros) ConNumerosTemporales(abrir);
+  else abrir();
+  if (RespuestaDialogo == -1) {
+    RespuestaDialogo = 0;
+    if (tras & SinJuntasSeleccionadas)
+      EstadoGraficoLosaF.JuntasSeleccionadas.assign(static_cast<size_t>(ModeloLosaF.NJuntas) + 1, false);
+    if (tras & SinSeleccion) LimpiarSelecciones();
+    if (tras & Centrar) CentrarCoordenadas();
+    if (tras & NuevaEscala) EstadoGraficoLosaF.RecalcularEscala = 1;
+    Modificada();
+  }
+  Redibujar();
+  if (!(tras & SinFoco)) Picture1->setFocus();
+}
+
+void LosaF::Actualizar() {
+  const int16_t r = MostrarMensaje(QStringLiteral("Se Actualizarán las Rigideces de los Resortes Y Las\n Dimensiones de los Miembros..."),
+                                   QStringLiteral("Actualizar Apoyos Y Miembros..."), kCaptionLosa, 1, 1, 1);
+  if (r == 1) {
+    // A blank height leaves the dimensions as they were; the springs are recomputed all the same.
+    RecalcularResortes();
+    if (const auto h = PedirAlturaLosa(this)) RecalcularDimensiones(*h, true);
+    LimpiarSelecciones();
+    EstadoGraficoLosaF.RecalcularEscala = 1;
+    Modificada();
+    Redibujar();
+  }
+  Picture1->setFocus();
+}
+
+void LosaF::Reordenar() {
+  const QString pregunta = QStringLiteral(
+      "Reordena las Juntas Y Miembros?\n"
+      "Si Reordena se Recalcularán las Rigideces de los Resortes, Las Dimensiones\n"
+      "de los Miembros Y debe Fijar Nuevamente los Miembros Principales,\n"
+      "la opciónes de Vigas Y la Numeración de las Columnas.");
+  if (MostrarMensaje(pregunta, QStringLiteral("Reordenar Juntas Y Miembros..."), kCaptionLosa, 1, 1, 1) == 1) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ReordenarJuntasMiembros();
+    RecalcularResortes();
+    // The height prompt takes the user's answer without the busy pointer.
+    QApplication::restoreOverrideCursor();
+    if (const auto h = PedirAlturaLosa(this)) RecalcularDimensiones(*h, true);
+    CentrarCoordenadas();
+    LimpiarSelecciones();
+    EstadoGraficoLosaF.RecalcularEscala = 1;
+    Modificada();
+    Redibujar();
+  }
+  QzPanel1->hide();
+  while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+  Picture1->setFocus();
+}
+
+void LosaF::EliminarMiembrosSel() {
+  if (ModeloLosaF.NJuntas == 0 || ModeloLosaF.NMiembros == 0) return;
+  const int n = Contar(EstadoGraficoLosaF.MiembrosSeleccionados);
+  if (n == 0) return Aviso(QStringLiteral("Debe Seleccionar Miembros en el Grid..."), QStringLiteral("Eliminar Miembros del Grid..."));
+  const int16_t r = MostrarMensaje(QStringLiteral("Esta Seguro de Eliminar ( %1 ) Miembros Seleccionados? ").arg(n),
+                                   QStringLiteral("Eliminar Miembros del Grid..."), kCaptionLosa, 1, 0, 2);
+  if (r == 1) {
+    EliminarMiembros();
+    LimpiarSelecciones();
+    EstadoGraficoLosaF.RecalcularEscala = 1;
+    Modificada();
+    Redibujar();
+  }
+  Picture1->setFocus();
+}
+
+void LosaF::EditarMiembros() {
+  if (ModeloLosaF.NJuntas == 0) return;
+  EditarConDialogo(
+      [this] {
+        ModeloLosaF.SoloSeleccion = Contar(EstadoGraficoLosaF.MiembrosSeleccionados) > 0 ? 1 : 0;
+        LosaFMiembros dialogo(this);
+        dialogo.exec();
+        ModeloLosaF.SoloSeleccion = 0;
+        // Rebuilt beam types stay in the model even when the table is cancelled.
+        if (dialogo.DimensionesRecalculadas && RespuestaDialogo != -1) Modificada();
+      },
+      true, SinSeleccion);
+}
+
+void LosaF::CrearMiembros() { EditarConDialogo([this] { ModalLosaF<NuevoMiembro>(this); }, true, 0); }
+
+void LosaF::Secciones() {
+  CambioMiembros = 0;
+  {
+    LosaFTV dialogo(this);
+    dialogo.exec();
+  }
+  if (CambioMiembros != 0) {
+    CambioMiembros = 0;
+    Modificada();
+    Redibujar();
+  }
+  RespuestaDialogo = 0;
+  Picture1->setFocus();
+}
+
+void LosaF::AnexarJuntasMiembros() {
+  if (ModeloLosaF.NMiembros == 0) return;
+  if (Contar(EstadoGraficoLosaF.MiembrosSeleccionados) == 0)
+    return Aviso(QStringLiteral("Debe Seleccionar Miembros..."), QStringLiteral("Anexar Juntas a Miembros..."));
+  EditarConDialogo([this] { ModalLosaF<LosaFAnexarJuntasM>(this); }, false, SinSeleccion | NuevaEscala);
+}
+
+void LosaF::ConectarJuntas() {
+  if (ModeloLosaF.NJuntas == 0) return;
+  if (Contar(EstadoGraficoLosaF.JuntasSeleccionadas) == 0)
+    return Aviso(QStringLiteral("Debe Seleccionar Juntas..."), QStringLiteral("Anexar Miembros..."));
+  EditarConDialogo([this] { ModalLosaF<LosaFAnexarMiembros>(this); }, false, SinSeleccion);
+}
+
+void LosaF::DesegmentarJuntas() {
+  if (ModeloLosaF.NJuntas == 0) return;
+  if (Contar(EstadoGraficoLosaF.JuntasSeleccionadas) == 0)
+    return Aviso(QStringLiteral("Debe Seleccionar Juntas en el Grid..."), QStringLiteral("Desegmentar Miembros..."));
+  const int16_t r = MostrarMensaje(QStringLiteral("¿Desegmentar Juntas Y Eliminar Miembros Conectados?"),
+                                   QStringLiteral("Desegmentar Miembros..."), kCaptionLosa, 1, 0, 2);
+  if (r == 1) {
+    Desegmentar();
+    CentrarCoordenadas();
+    LimpiarSelecciones();
+    EstadoGraficoLosaF.RecalcularEscala = 1;
+    Modificada();
+    Redibujar();
+  }
+  Picture1->setFocus();
+}
+
+void LosaF::InsercionManual() {
+  auto& e = EstadoGraficoLosaF;
+  if (ModeloLosaF.NJuntas == 0) {
+    QzButton2L->SetValue(false);
+    return;
+  }
+  LimpiarSelecciones();
+  FijarModoZoom(ModoZoomLosaF::Ninguno);
+  if (QzButton2L->Value()) {
+    FijarModoSeleccion(ModoSeleccionLosaF::Ninguno);
+    e.ModoInsercion = true;
+    e.VerNumJuntasTemporal = 1;
+    Picture1->setCursor(Qt::CrossCursor);
+  } else {
+    e.ModoInsercion = false;
+    e.VerNumJuntasTemporal = 0;
+    Picture1->unsetCursor();
+  }
+  juntaInicio_ = 0;
+  Redibujar();
+  Picture1->setFocus();
+}
+
+void LosaF::NuevasJuntas() { EditarConDialogo([this] { ModalLosaF<NuevaJunta>(this); }, true, NuevaEscala); }
+
+void LosaF::EditarJuntas() {
+  EditarConDialogo(
+      [this] {
+        ModeloLosaF.SoloSeleccion = Contar(EstadoGraficoLosaF.JuntasSeleccionadas) > 0 ? 1 : 0;
+        ModalLosaF<LosaFJuntas>(this);
+        ModeloLosaF.SoloSeleccion = 0;
+      },
+      true, NuevaEscala);
+}
+
+void LosaF::EliminarJuntasSel() {
+  if (ModeloLosaF.NJuntas == 0) return;
+  const int n = Contar(EstadoGraficoLosaF.JuntasSeleccionadas);
+  if (n == 0) return Aviso(QStringLiteral("Debe Seleccionar Juntas en el Grid..."), QStringLiteral("Eliminar Juntas del Grid..."));
+  const QString encabezado = QStringLiteral("Eliminar Juntas de la Cuadrícula...");
+  if (MostrarMensaje(QStringLiteral("¿Eliminar ( %1 ) Juntas Seleccionadas de ls Losa de Fundación?").arg(n), encabezado,
+                     kCaptionLosa, 1, 0, 2) == 1 &&
+      MostrarMensaje(QStringLiteral("¿Esta Seguro de Eliminar ( %1 ) Juntas de la Cuadrícula?").arg(n), encabezado,
+                     kCaptionLosa, 1, 1, 2) == 1) {
+    EliminarJuntas();
+    CentrarCoordenadas();
+    LimpiarSelecciones();
+    EstadoGraficoLosaF.RecalcularEscala = 1;
+    Modificada();
+    Redibujar();
+  }
+  Picture1->setFocus();
+}
+
+void LosaF::LineasResistentes() {
+  auto& e = EstadoGraficoLosaF;
+  e.VerNumLineasTemporal = 1;
+  Redibujar();
+  e.VerNumLineasTemporal = 0;
+  CambioJuntas = 0;
+  {
+    LosaFLineaR dialogo(this);
+    dialogo.exec();
+  }
+  if (CambioJuntas != 0) {
+    CambioJuntas = 0;
+    Modificada();
+  }
+  RespuestaDialogo = 0;
+  Redibujar();
+  Picture1->setFocus();
+}
+
+void LosaF::EditarResortes() {
+  EditarConDialogo(
+      [this] {
+        ModeloLosaF.SoloSeleccion = Contar(EstadoGraficoLosaF.JuntasSeleccionadas) > 0 ? 1 : 0;
+        LosaFResortes dialogo(this);
+        dialogo.exec();
+        ModeloLosaF.SoloSeleccion = 0;
+        // Recomputed areas stay in the model even when the table is cancelled: leaving asks to save them.
+        if (dialogo.AreasRecalculadas && RespuestaDialogo != -1) Modificada();
+      },
+      true, SinJuntasSeleccionadas);
+}
+
+void LosaF::DesplazarJuntas() {
+  if (ModeloLosaF.NJuntas == 0) return;
+  if (Contar(EstadoGraficoLosaF.JuntasSeleccionadas) == 0)
+    return Aviso(QStringLiteral("Debe Seleccionar Juntas en el Grid..."), QStringLiteral("Eliminar Juntas del Grid..."));
+  EditarConDialogo([this] { ModalLosaF<LosaFCrearJuntas>(this); }, true, SinSeleccion | Centrar | NuevaEscala | SinFoco);
+}
+
+void LosaF::FijarLineasResistentes() {
+  auto& e = EstadoGraficoLosaF;
+  if (ModeloLosaF.NJuntas == 0) {
+    QzButton20->SetValue(false);
+    return;
+  }
+  if (QzButton20->Value()) {
+    if (e.NumeracionLineas == 0) e.VerNumLineasFijar = -1;
+    FijarModoSeleccion(ModoSeleccionLosaF::Juntas);
+    QzOption1->SetValue(true);
+    Combo2->clear();
+    for (int i = 1; i <= ModeloLosaF.NEjesX; ++i) Combo2->addItem(QString::number(i));
+    QzFrame1->adjustSize();
+    QzFrame1->move(Picture1->width() - QzFrame1->width() - 4, 4);
+    QzFrame1->show();
+    QzFrame1->raise();
+  } else {
+    QzFrame1->hide();
+    FijarModoSeleccion(ModoSeleccionLosaF::Ninguno);
+    e.VerNumLineasFijar = 0;
+  }
+  Redibujar();
+  Picture1->setFocus();
+}
+
+void LosaF::AsignarLinea() {
+  auto& e = EstadoGraficoLosaF;
+  if (Contar(e.JuntasSeleccionadas) == 0)
+    return Aviso(QStringLiteral("Debe Seleccionar Juntas..."), QStringLiteral("Fijar Lineas Resistentes..."));
+  const bool enX = QzOption1->Value();
+  const QString texto = (enX ? QStringLiteral("Lineas Resistentes en Dirección X ") : QStringLiteral("Lineas Resistentes en Dirección Y")) +
+                        QStringLiteral("\n¿Fijar Linea No ") + Combo2->currentText() + QStringLiteral(" a las Juntas Seleccionadas?");
+  if (MostrarMensaje(texto, QStringLiteral("Fijar Lineas Resistentes..."), kCaptionLosa, 1, 1, 1) == 1) {
+    const int32_t linea = Combo2->currentIndex() + 1;
+    for (int32_t j = 1; j <= ModeloLosaF.NJuntas; ++j)
+      if (e.JuntasSeleccionadas[static_cast<size_t>(j)]) (enX ? ModeloLosaF.LineaX : ModeloLosaF.LineaY)[static_cast<size_t>(j)] = linea;
+    e.JuntasSeleccionadas.assign(static_cast<size_t>(ModeloLosaF.NJuntas) + 1, false);
+    Modificada();
+    Redibujar();
+  }
+  Picture1->setFocus();
+}
+
+}  // namespace cimbra

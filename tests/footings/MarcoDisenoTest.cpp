@@ -1,0 +1,143 @@
+// The design-window frame's own handling of a design step that throws: whatever the element kind,
+// the error never leaves the window; the sheet says why in Spanish, nothing is drawn, and the
+// result report prints that element as refused while its neighbours print as designed.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QColor>
+#include <QImage>
+#include <QPen>
+#include <functional>
+#include <new>
+#include <stdexcept>
+
+#include "Guion.h"
+#include "ReporteRechazos.h"
+#include "VentanaProyecto.h"
+#include "core/engine/Estado.h"
+#include "core/engine/FormulasConcreto.h"
+#include "diseno/ui/SuperficieVentana.h"
+#include "diseno/ui/VentanaDiseno.h"
+#include "platform/db/BaseDatos.h"
+#include "platform/grid/Grid.h"
+#include "reports/engine/Reportes.h"
+
+using namespace cimbra;
+
+namespace {
+
+const QString kDisenada = QStringLiteral("Diseñada");
+
+ConfiguracionMarco ConfiguracionPrueba() {
+  ConfiguracionMarco c;
+  c.tablaLista = QStringLiteral("ZapatasD");
+  c.encabezadoLista = QStringLiteral("Tipos Zapatas");
+  c.encabezadoResultados = QStringLiteral("Análisis y Diseño");
+  c.tituloVentana = QStringLiteral("Vuzoduzurer Directas");
+  c.indiceReporte = 0;
+  c.vistas = {{QStringLiteral("QzButton10"), QStringLiteral("Planta"), QStringLiteral(" Planta ")}};
+  return c;
+}
+
+// A window of the frame whose design step is the test's: it throws for the element named
+// `falla` and designs every other one, with a sheet that says "Diseñada" and a drawn square.
+class VentanaQueFalla : public VentanaDiseno {
+ public:
+  VentanaQueFalla(QString falla, std::function<void()> error)
+      : VentanaDiseno(ConfiguracionPrueba()), falla_(std::move(falla)), error_(std::move(error)) {
+    Cargar();
+  }
+
+ protected:
+  bool LeerDatosGenerales() override { return true; }
+  void LeaElemento() override { NombreFundacion = RecordsetLista.texto(QStringLiteral("Nombre")); }
+  void InicializarElemento() override {}
+  ResultadoCalculo CalcularElemento() override {
+    if (NombreFundacion == falla_) error_();
+    return ResultadoCalculo::Disenado;
+  }
+  HojaResultados HojaResultadosElemento() override {
+    HojaResultados h = AbrirHoja(Configuracion().encabezadoResultados, NombreFundacion, QString());
+    h.Agregar(kDisenada);
+    return h;
+  }
+  void DibujarVista(Superficie& s, int) override { s.TrazarLinea(QPen(Qt::black, 5), 10, 10, 60, 60); }
+  bool MostrarNuevoElemento() override { return false; }
+  bool MostrarDatosElemento() override { return false; }
+  void MostrarDatosGenerales() override {}
+  QString TablaReporte() const override { return QStringLiteral("ZapatasD"); }
+  bool AgregarFilaReporte(Registros& r, int numero) override {
+    return r.agregarNuevo() && r.fijar(QStringLiteral("Numero"), numero) &&
+           r.fijar(QStringLiteral("Nombre"), NombreFundacion) &&
+           r.fijar(QStringLiteral("Titulo"), QStringLiteral("ZAPATA TIPO: ") + NombreFundacion) &&
+           r.fijar(QStringLiteral("P"), 12.5) && r.actualizar();
+  }
+  void ExportarPantallaExcel(const QString&) override {}
+
+ private:
+  QString falla_;
+  std::function<void()> error_;
+};
+
+QStringList Hoja(VentanaDiseno& w) {
+  QStringList filas;
+  for (int i = 1; i <= w.Spread1->filas(); ++i) filas << w.Spread1->texto(1, i);
+  return filas;
+}
+
+class MarcoDiseno : public prueba::VentanaProyecto {};
+
+}  // namespace
+
+TEST_F(MarcoDiseno, UnPasoDeDisenoQueLanzaSeVuelveMensajeYRechazo) {
+  Filas({prueba::FilaZapata("Z-1", 100, 0, 0, 155, 0, 0), prueba::FilaZapata("Z-2", 45, 0, 0, 70, 0, 0)});
+  const QString revise = QStringLiteral("! Revise los datos del elemento y los Datos Generales.");
+  struct Caso {
+    const char* que;
+    std::function<void()> error;
+    QString mensaje;
+  };
+  const Caso casos[] = {
+      {"the program's own overflow", [] { throw ErrorCalculo(ErrorCalculo::Desbordamiento); },
+       QStringLiteral("¡Error de cálculo: Desbordamiento") + revise},
+      {"a division by zero", [] { throw ErrorCalculo(ErrorCalculo::DivisionPorCero); },
+       QStringLiteral("¡Error de cálculo: División por cero") + revise},
+      {"a library's error, in English", [] { throw std::out_of_range("vector::_M_range_check"); },
+       QStringLiteral("¡Error de cálculo: los datos no permiten completar el cálculo") + revise},
+      {"memory exhausted", [] { throw std::bad_alloc(); },
+       QStringLiteral("¡Error de cálculo: los datos no permiten completar el cálculo") + revise},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    prueba::Guion g;
+    VentanaQueFalla w(QStringLiteral("Z-1"), c.error);
+    w.show();
+    QApplication::processEvents();
+    // The list is in name order: Z-1, whose design throws, is shown first.
+    ASSERT_EQ(NombreFundacion, "Z-1");
+    EXPECT_EQ(w.RechazoElemento(), c.mensaje);
+    EXPECT_TRUE(Hoja(w).contains(c.mensaje)) << Hoja(w).join('|').toStdString();
+    EXPECT_FALSE(Hoja(w).contains(kDisenada));
+    const QImage nada = w.Picture1->Dibujo().Imagen();
+    EXPECT_NE(QColor(nada.pixel(35, 35)), QColor(0, 0, 0)) << "a refused element is not drawn";
+
+    w.Spread3->fijarCeldaActiva(1, 2);
+    ASSERT_EQ(NombreFundacion, "Z-2");
+    EXPECT_TRUE(w.RechazoElemento().isEmpty());
+    EXPECT_TRUE(Hoja(w).contains(kDisenada));
+    EXPECT_FALSE(Hoja(w).contains(c.mensaje));
+    EXPECT_EQ(QColor(w.Picture1->Dibujo().Imagen().pixel(35, 35)), QColor(0, 0, 0)) << "a designed one is";
+
+    w.ReporteResultados();
+    const ReporteArmado r = AbrirReporteIndice(0);
+    ASSERT_EQ(r.bloques.size(), 2);
+    const BloqueArmado* z1 = prueba::BloqueDe(r, QStringLiteral("Z-1"));
+    const BloqueArmado* z2 = prueba::BloqueDe(r, QStringLiteral("Z-2"));
+    ASSERT_TRUE(z1 && z2);
+    EXPECT_EQ(prueba::LineaRechazo(*z1), QStringLiteral("Diseño rechazado: ") + c.mensaje);
+    EXPECT_TRUE(prueba::LineaRechazo(*z2).isEmpty());
+    EXPECT_EQ(NombreFundacion, "Z-2") << "the report leaves the element shown as it was";
+    EXPECT_TRUE(g.mensajes.isEmpty()) << g.mensajes.value(0).texto.toStdString();
+    w.close();
+  }
+}
