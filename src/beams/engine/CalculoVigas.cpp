@@ -8,6 +8,7 @@
 #include "core/engine/Estado.h"
 #include "core/engine/FormulasConcreto.h"
 #include "core/engine/Redondeo.h"
+#include "core/engine/Unidades.h"
 #include "strips/engine/DatosFranja.h"
 #include "strips/engine/FuerzasEmpotramiento.h"
 
@@ -92,7 +93,7 @@ ResultadoDiseno CalcularVigas() {
   for (int i = 1; i <= f.NT; ++i) total += f.LT[static_cast<size_t>(i)];
   f.SumaLT = total;
 
-  const double vc = 0.53 * std::sqrt(static_cast<double>(g.FC)) * 10.0;  // tf/m²
+  const double vc = KgfCm2ATfM2(0.53 * std::sqrt(static_cast<double>(g.FC)));
   try {
     for (int i = 1; i <= f.NT; ++i) {
       const auto k = static_cast<size_t>(i);
@@ -111,7 +112,7 @@ ResultadoDiseno CalcularVigas() {
         const double V1 = FEV::SolicitacionesSeccionViga(i, L, x1).V;
         const double V2 = FEV::SolicitacionesSeccionViga(i, L, x2).V;
         const double vu = f.FS * std::max(std::abs(V1), std::abs(V2)) / (f.BV * 0.85 * d);
-        ve = (vu - vc) / 10.0;  // kgf/cm²
+        ve = TfM2AKgfCm2(vu - vc);
       }
       const Estribos e = DisenarEstribos(ve, f.BV, d, g.FY);
       m.SeparacionEstribos = e.Separacion;

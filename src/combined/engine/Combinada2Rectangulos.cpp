@@ -6,6 +6,7 @@
 #include "combined/engine/PasosCombinada.h"
 #include "core/engine/FormulasConcreto.h"
 #include "core/engine/Redondeo.h"
+#include "core/engine/Unidades.h"
 
 namespace cimbra {
 
@@ -32,7 +33,7 @@ ResultadoDisenoCombinada CalcularCombinada2Rectangulos(DatosCombinadaT& c, const
   t.Nombre = nombre;
   const DatosGeneralesEnUso generales(g);
   const PeralteEnUso peralte(&t.D);
-  const double qa = 10.0 * g.Qadm;
+  const double qa = KgfCm2ATfM2(g.Qadm);
   const double e1 = t.AX1 / 2.0 + t.L1;
   const double e2 = t.AX2 / 2.0 + t.L2;
   t.BX = t.AX1 / 2.0 + t.S + t.L1 + t.AX2 / 2.0 + t.L2;
@@ -88,8 +89,8 @@ ResultadoDisenoCombinada CalcularCombinada2Rectangulos(DatosCombinadaT& c, const
   }
   t.DV = RedondearConDesfase(dv, g.D8);
   const double inicio = AlturaInicialBusqueda - g.D8;
-  const double vcp = 1.06 * std::sqrt(static_cast<double>(g.FC)) * 10.0;
-  const double vcv = 0.53 * std::sqrt(static_cast<double>(g.FC)) * 10.0;
+  const double vcp = KgfCm2ATfM2(1.06 * std::sqrt(static_cast<double>(g.FC)));
+  const double vcv = KgfCm2ATfM2(0.53 * std::sqrt(static_cast<double>(g.FC)));
   auto punzonado = [&](double L, double ax, double ay, double pu) {
     return BuscarPeralteCombinada(inicio, [&](double d) {
       double X, b0;
@@ -120,7 +121,7 @@ ResultadoDisenoCombinada CalcularCombinada2Rectangulos(DatosCombinadaT& c, const
 
   // Stirrups of the equivalent beam.
   const double vub = (t.V2 - t.Qu1 * (t.AX1 / 2.0 + t.D)) / (kCorteDosRectangulos * BM * t.D);
-  const double exceso = (vub - vcv) / 10.0;
+  const double exceso = TfM2AKgfCm2(vub - vcv);
   double s = 100.0 * t.D / 2.0;
   t.RamasEstribos = 2;
   if (exceso > 0.0) {

@@ -6,6 +6,7 @@
 #include "combined/engine/PasosCombinada.h"
 #include "core/engine/FormulasConcreto.h"
 #include "core/engine/Redondeo.h"
+#include "core/engine/Unidades.h"
 
 namespace cimbra {
 
@@ -48,7 +49,7 @@ ResultadoDisenoCombinada CalcularCombinadaTrapezoidal(DatosCombinadaT& c, const 
   // End widths: the trapezoid's centroid on the factored resultant.
   const double P = t.P1 + t.P2;
   const double PU = t.PU1 + t.PU2;
-  const double A = g.FactorB * P / (10.0 * g.Qadm);
+  const double A = g.FactorB * P / KgfCm2ATfM2(g.Qadm);
   const double xR = ((BX - a2) * t.PU2 + a1 * t.PU1 + t.Mu1 + t.Mu2) / PU;
   if (t.PU1 > t.PU2) {
     t.BY2 = 6.0 * A * xR / (BX * BX) - 2.0 * A / BX;
@@ -91,8 +92,8 @@ ResultadoDisenoCombinada CalcularCombinadaTrapezoidal(DatosCombinadaT& c, const 
 
   // Depth. One-way shear is checked beside both columns: the narrow end may govern.
   const double inicio = AlturaInicialBusqueda - g.D8;
-  const double vc1 = 0.53 * std::sqrt(static_cast<double>(g.FC)) * 10.0;
-  const double vc2 = 1.06 * std::sqrt(static_cast<double>(g.FC)) * 10.0;
+  const double vc1 = KgfCm2ATfM2(0.53 * std::sqrt(static_cast<double>(g.FC)));
+  const double vc2 = KgfCm2ATfM2(1.06 * std::sqrt(static_cast<double>(g.FC)));
   const auto dCorte1 = BuscarPeralteRedondeado(inicio, [&](double d) {
     const double x = t.AX1 / 2.0 + d;
     const double k = (t.Qu2 - t.QU3) / S;

@@ -5,6 +5,7 @@
 
 #include "core/engine/Estado.h"
 #include "core/engine/Redondeo.h"
+#include "core/engine/Unidades.h"
 
 namespace cimbra {
 
@@ -98,12 +99,12 @@ double AreaAceroFlexion(double Momento, double Ancho) {
 }
 
 double AreaAceroFlexion(double Momento, double Ancho, double Peralte, double FC, double FY) {
-  const double Mn = Momento * 100000.0 / 0.9;
+  const double Mn = TfMAKgfCm(Momento) / 0.9;
   return AreaSimple(Mn, Ancho * 100.0, Peralte * 100.0, FC, FY);
 }
 
 double AreaAceroFlexionD(double Momento, double Ancho, double Peralte) {
-  const double Mn = RedondearPar(std::fabs(Momento), 4) * 100000.0 / 0.9;
+  const double Mn = TfMAKgfCm(RedondearPar(std::fabs(Momento), 4)) / 0.9;
   return AreaSimple(Mn, Ancho * 100.0, Peralte * 100.0, DatosGeneralesDiseno.FC, DatosGeneralesDiseno.FY);
 }
 
@@ -120,7 +121,7 @@ double PeralteServicio(double Momento, double Ancho) {
 ResultadoDobleArmado DisenoDobleArmado(double Momento, double Ancho, double Peralte) {
   const double fc = DatosGeneralesDiseno.FC;
   const double fy = DatosGeneralesDiseno.FY;
-  const double Mn = std::fabs(Momento) / 0.9 * 100000.0;
+  const double Mn = TfMAKgfCm(std::fabs(Momento) / 0.9);
   const double b = Ancho * 100.0;
   const double d = Peralte * 100.0;
   const double dp = DatosGeneralesDiseno.D8 * 100.0;

@@ -8,6 +8,7 @@
 #include "core/engine/FormulasConcreto.h"
 #include "core/engine/Limites.h"
 #include "core/engine/Redondeo.h"
+#include "core/engine/Unidades.h"
 
 namespace cimbra {
 
@@ -70,7 +71,7 @@ QString TextoTotalArmadura(int i, double asPorMetro, double ancho, double longit
 void CalcularRefuerzo(double momentoX, double momentoY, double bx, double by, int32_t fc, int32_t fy,
                       double d, double& asX, double& asY) {
   auto area = [&](double m, double b) {
-    const double mn = m * 100000.0 / 0.9;  // kgf·cm
+    const double mn = TfMAKgfCm(m) / 0.9;
     const double r = mn / ((100.0 * d) * (100.0 * d) * 100.0 * b * fc);
     const double raiz = 1.0 - 2.0 * r / 0.85;
     double j = 1.0;
@@ -83,7 +84,7 @@ void CalcularRefuerzo(double momentoX, double momentoY, double bx, double by, in
 
 bool LadoCuadradoMinimo(const DatosZapataT& z, const DatosGeneralesDisenoT& g, double& lado) {
   const double pf = z.P * g.FactorB;
-  const double q = 10.0 * g.Qadm;
+  const double q = KgfCm2ATfM2(g.Qadm);
   if (pf == 0.0 || !(q > 0.0)) return false;
   const double ex = (z.PorcMY / 100.0) * std::fabs(z.MY) / pf;
   const double ey = (z.PorcMX / 100.0) * std::fabs(z.MX) / pf;
@@ -262,8 +263,8 @@ ResultadoDisenoZapata DisenarZapata(DatosZapataT& z, const DatosGeneralesDisenoT
   if (z.Traccion != 0) {
     // DiametroT 0..5 and its row in the table were checked above.
     const double db = TablaDiametros[z.DiametroT + 2].DiametroN;
-    const double fyMpa = g.FY / 10.197;
-    const double fcMpa = g.FC / 10.197;
+    const double fyMpa = KgfCm2AMPa(g.FY);
+    const double fcMpa = KgfCm2AMPa(g.FC);
     const double la = 0.24 * fyMpa / std::sqrt(fcMpa) * db;
     const double lb = 0.043 * fyMpa * db;
     dA = std::max(la, lb) / 100.0;

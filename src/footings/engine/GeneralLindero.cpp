@@ -7,6 +7,7 @@
 #include "core/engine/FormulasConcreto.h"
 #include "core/engine/Limites.h"
 #include "core/engine/Redondeo.h"
+#include "core/engine/Unidades.h"
 
 namespace cimbra {
 
@@ -70,12 +71,12 @@ ResultadoDisenoZapata DisenarZapataLindero(DatosZapataT& entrada, const DatosGen
   GeneralesEnCurso enCurso(g);
   DatosZapataT z = entrada;
   const double d8 = g.D8;
-  const double vcP = 1.06 * std::sqrt(static_cast<double>(g.FC)) * 10.0;
-  const double vcV = 0.53 * std::sqrt(static_cast<double>(g.FC)) * 10.0;
+  const double vcP = KgfCm2ATfM2(1.06 * std::sqrt(static_cast<double>(g.FC)));
+  const double vcV = KgfCm2ATfM2(0.53 * std::sqrt(static_cast<double>(g.FC)));
 
   // Base.
   const double ps = g.FactorB * z.P;
-  const double qa = 10.0 * g.Qadm;
+  const double qa = KgfCm2ATfM2(g.Qadm);
   if (borde) {
     z.BX = z.BX1;
     z.BY = RedondearCincoCm(ps / (z.BX1 * qa));
@@ -142,8 +143,8 @@ ResultadoDisenoZapata DisenarZapataLindero(DatosZapataT& entrada, const DatosGen
   if (0.015 * g.FC / g.FY > rho) rho = 0.015 * g.FC / g.FY;
   double fs = (1.0 + 0.015 * n) * 0.65 * raizFc / rho;
   if (0.5 * g.FY < fs) fs = 0.5 * g.FY;
-  z.ASTX = 1000.0 * z.Tx / fs;
-  z.ASTY = 1000.0 * z.TY / fs;
+  z.ASTX = TfAKgf(z.Tx) / fs;
+  z.ASTY = TfAKgf(z.TY) / fs;
 
   // The hooks follow the depth of this design.
   const double gancho = RedondearCincoCm(z.D / 2.0);

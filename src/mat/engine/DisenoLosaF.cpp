@@ -15,6 +15,7 @@
 #include "core/engine/Estado.h"
 #include "core/engine/FormulasConcreto.h"
 #include "core/engine/Redondeo.h"
+#include "core/engine/Unidades.h"
 #include "mat/engine/AnalisisLosaF.h"
 #include "mat/engine/SalidaLosaF.h"
 #include "platform/db/BaseDatos.h"
@@ -102,7 +103,7 @@ void Estribos(DisenoMiembroLosaF& r, double b, double d, double fy) {
     double area;
   };
   static constexpr Estribo kEstribos[4] = {{2, 0, 1.42}, {4, 0, 2.84}, {2, 1, 2.54}, {4, 1, 5.08}};
-  const double exceso = (r.Vu - r.VC) / 10.0;
+  const double exceso = TfM2AKgfCm2(r.Vu - r.VC);
   double s = d * 50.0;
   Estribo elegido = kEstribos[0];
   if (exceso > 0) {
@@ -186,7 +187,7 @@ bool DisenarMiembroSinControl(const ModeloLosaFT& modelo, int32_t m, const Envol
   r.Dimensiones = Formato(b, linea ? QStringLiteral("0.00") : QStringLiteral("0.000")) + QStringLiteral(" x ") +
                   Formato(h, QStringLiteral("0.00"));
 
-  r.VC = 0.53 * std::sqrt(static_cast<double>(DatosGeneralesDiseno.FC)) * 10.0;
+  r.VC = KgfCm2ATfM2(0.53 * std::sqrt(static_cast<double>(DatosGeneralesDiseno.FC)));
   r.Vu = r.VMax / (0.85 * b * d);
   if (r.OpcionE) {
     Estribos(r, b, d, fy);
@@ -542,7 +543,7 @@ bool DisenarLosaF(const ModeloLosaFT& modelo, const ResultadosLosaF& r, DisenoLo
     marcar(a, b);
     marcar(b, a);
   }
-  const double vc = 1.06 * std::sqrt(static_cast<double>(DatosGeneralesDiseno.FC)) * 10.0;
+  const double vc = KgfCm2ATfM2(1.06 * std::sqrt(static_cast<double>(DatosGeneralesDiseno.FC)));
   // Two column records on one joint add their loads, as in the analysis; the first gives the sides.
   std::vector<int32_t> primera(static_cast<size_t>(modelo.NJuntas) + 1, 0);
   std::vector<ColumnaLosaF> suma(static_cast<size_t>(modelo.NJuntas) + 1);

@@ -10,6 +10,7 @@
 
 #include "core/engine/Estado.h"
 #include "core/engine/Redondeo.h"
+#include "core/engine/Unidades.h"
 #include "strips/engine/DatosFranja.h"
 
 namespace cimbra {
@@ -30,7 +31,7 @@ constexpr int kSemiAncho = 5;
 // Rounding to n decimals with halves to the even digit (the original's Round).
 // Local until the shared rounding helpers land in core/engine.
 // Modulus of the strip's concrete in tf/m², f'c in kgf/cm².
-double ModuloElasticidad(int32_t fc) { return 15100.0 * std::sqrt(static_cast<double>(fc)) * 10.0; }
+double ModuloElasticidad(int32_t fc) { return KgfCm2ATfM2(15100.0 * std::sqrt(static_cast<double>(fc))); }
 
 ResultadoAnalisis Falla(ErrorFranja error, int indice = 0) { return {error, indice}; }
 

@@ -8,6 +8,7 @@
 #include "core/engine/BusquedaPeralte.h"
 #include "core/engine/FormulasConcreto.h"
 #include "core/engine/Redondeo.h"
+#include "core/engine/Unidades.h"
 #include "strips/engine/AnalisisFranja.h"
 #include "strips/engine/DatosFranja.h"
 #include "strips/engine/FuerzasEmpotramiento.h"
@@ -128,7 +129,7 @@ ResultadoDiseno CargarFranjaRigida(uint8_t modo, PresionesRigidas& p) {
   const int nt = f.NT;
   const auto ejes = static_cast<size_t>(nt) + 1;
   const bool dadas = DimensionesDadas(modo);
-  const double qa = 10.0 * g.Qadm;
+  const double qa = KgfCm2ATfM2(g.Qadm);
 
   p.x.assign(ejes + 1, 0.0);
   double N = 0.0, Nu = 0.0, Mr = 0.0;
@@ -192,8 +193,8 @@ ResultadoDiseno CargarFranjaRigida(uint8_t modo, PresionesRigidas& p) {
   f.L = p.L;
   f.SumaLT = p.S;
   f.Area = B * p.L;
-  f.Qact1 = q1 / 10.0;
-  f.Qact2 = q2 / 10.0;
+  f.Qact1 = TfM2AKgfCm2(q1);
+  f.Qact2 = TfM2AKgfCm2(q2);
 
   FE::CargaW1.assign(ejes, 0.0);
   FE::CargaW2.assign(ejes, 0.0);
@@ -220,7 +221,7 @@ double CortanteTramo(double V0, double wI, double wJ, double L, double x) {
   return V0 - wI * x - (wJ - wI) * x * x / (2.0 * L);
 }
 
-double Vc(int32_t fc) { return 0.53 * std::sqrt(static_cast<double>(fc)) * 10.0; }
+double Vc(int32_t fc) { return KgfCm2ATfM2(0.53 * std::sqrt(static_cast<double>(fc))); }
 
 double MinimoLosa(double D) { return 0.002 * D * 10000.0; }
 
@@ -354,7 +355,7 @@ ResultadoDiseno CalcularFranjaRigida(uint8_t modo) {
     const double B = f.B;
     const double d0 = AlturaInicialBusqueda - g.D8;
     const double vc = Vc(g.FC);
-    const double vp = 1.06 * std::sqrt(static_cast<double>(g.FC)) * 10.0;
+    const double vp = KgfCm2ATfM2(1.06 * std::sqrt(static_cast<double>(g.FC)));
     const double dDado = f.H - g.D8;
 
     // One-way shear along the strip at the column faces.
@@ -493,7 +494,7 @@ ResultadoDiseno CalcularFranjaRigida1(uint8_t modo) {
       m.Vu2 = std::fabs(CortanteTramo(m.VuI, wI, wJ, Lt, x2)) / (0.85 * f.BV * dv);
       m.VC = vc;
       const double vu = std::max(m.Vu1, m.Vu2);
-      const Estribos e = DisenarEstribos((vu - vc) / 10.0, f.BV, dv, g.FY);
+      const Estribos e = DisenarEstribos(TfM2AKgfCm2(vu - vc), f.BV, dv, g.FY);
       m.SeparacionEstribos = e.Separacion;
       m.RamasEstribos = e.Ramas;
       m.Estribo12 = e.Media;
@@ -634,7 +635,7 @@ ResultadoDiseno CalcularFranjaElastica1() {
         }
       }
       const double vu = f.FS * Vmax / (0.85 * f.BV * dv);
-      const Estribos e = DisenarEstribos((vu - vc) / 10.0, f.BV, dv, g.FY);
+      const Estribos e = DisenarEstribos(TfM2AKgfCm2(vu - vc), f.BV, dv, g.FY);
       MiembroFranja& m = f.Miembros[ii];
       m.SeparacionEstribos = e.Separacion;
       m.RamasEstribos = e.Ramas;

@@ -6,6 +6,7 @@
 #include "core/engine/FormulasConcreto.h"
 #include "core/engine/Limites.h"
 #include "core/engine/Redondeo.h"
+#include "core/engine/Unidades.h"
 #include "walls/engine/DatosMuros.h"
 #include "walls/engine/EstabilidadMuros.h"
 #include "walls/engine/ValidacionMuros.h"
@@ -23,7 +24,7 @@ struct EsfuerzoParte {
 
 // Shear strength of the concrete of a 1 m strip of depth d (m).
 double CortanteConcretoMuro(double d) {
-  return 0.75 * 0.53 * std::sqrt(static_cast<double>(DatosGeneralesDiseno.FC)) * 10.0 * d;
+  return KgfCm2ATfM2(0.75 * 0.53 * std::sqrt(static_cast<double>(DatosGeneralesDiseno.FC))) * d;
 }
 
 }  // namespace
