@@ -89,7 +89,9 @@ bool FranjaViga::LeerDatosGenerales() {
 
 void FranjaViga::LeaElemento() {
   const QString aviso = LeaDatosViga(ConexionProyecto, RecordsetLista);
-  if (!aviso.isEmpty()) MostrarMensaje(aviso, QStringLiteral("Leer Viga..."), QStringLiteral("Cimbra 2024"), 0, 0, 2);
+  if (!aviso.isEmpty())
+    MostrarMensaje(aviso, QStringLiteral("Leer Viga..."), QStringLiteral("Cimbra 2024"), Botones::Aceptar,
+                   Predeterminado::Boton1, Icono::Advertencia);
 }
 
 void FranjaViga::InicializarElemento() {

@@ -72,7 +72,9 @@ void MarcoZapatas::LeaElemento() {
 }
 
 void MarcoZapatas::AvisarLectura(const QString& aviso) {
-  if (!aviso.isEmpty()) MostrarMensaje(aviso, QStringLiteral("Leer Zapata..."), QStringLiteral("Cimbra 2024"), 0, 0, 2);
+  if (!aviso.isEmpty())
+    MostrarMensaje(aviso, QStringLiteral("Leer Zapata..."), QStringLiteral("Cimbra 2024"), Botones::Aceptar,
+                   Predeterminado::Boton1, Icono::Advertencia);
 }
 
 ResultadoCalculo MarcoZapatas::CalcularZapataCon(Disenador disenar) {

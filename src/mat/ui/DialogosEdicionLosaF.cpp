@@ -112,9 +112,11 @@ std::optional<double> PedirAlturaLosa(QWidget* padre) {
     const double h = respuesta.toDouble(&numero);
     // Every rebuilt type takes this height: one the beam-type table would refuse is asked again.
     if (!numero || !std::isfinite(h))
-      MostrarMensaje(QStringLiteral("Debe introducir un número..."), titulo, kCaptionEdicion, 0, 0, 2);
+      MostrarMensaje(QStringLiteral("Debe introducir un número..."), titulo, kCaptionEdicion, Botones::Aceptar,
+                     Predeterminado::Boton1, Icono::Advertencia);
     else if (!(h >= 0.01 && h <= 10))
-      MostrarMensaje(QStringLiteral("Altura de la Losa fuera de Rango (0.01 a 10 m)..."), titulo, kCaptionEdicion, 0, 0, 2);
+      MostrarMensaje(QStringLiteral("Altura de la Losa fuera de Rango (0.01 a 10 m)..."), titulo, kCaptionEdicion,
+                     Botones::Aceptar, Predeterminado::Boton1, Icono::Advertencia);
     else
       return h;
     defecto = respuesta;
@@ -164,11 +166,13 @@ void ExportarLibroTablaLosaF(QWidget* dialogo, Grid* grid, const EscritorLibroLo
   o.Inmovilizar = InmovilizarPaneles != 0;
   QString error;
   if (!escribir(archivo, o, &error)) {
-    MostrarMensaje(error, QStringLiteral("Error: Exportar a Excel..."), kCaptionEdicion, 0, 0, 2);
+    MostrarMensaje(error, QStringLiteral("Error: Exportar a Excel..."), kCaptionEdicion, Botones::Aceptar,
+                   Predeterminado::Boton1, Icono::Advertencia);
     return;
   }
-  if (MostrarMensaje(QStringLiteral("¿Desea Abrir el Archivo Creado de Excel?"), QStringLiteral("Abrir el Archivo con Excel..."),
-                     kCaptionEdicion, 1, 1, 1) == 1)
+  if (MostrarMensaje(QStringLiteral("¿Desea Abrir el Archivo Creado de Excel?"),
+                     QStringLiteral("Abrir el Archivo con Excel..."), kCaptionEdicion, Botones::SiNo,
+                     Predeterminado::Boton2, Icono::Pregunta) == 1)
     AbrirConEscritorio(archivo);
 }
 
@@ -458,7 +462,8 @@ void TablaLosaF::FijaValor(int c1, int r1, int c2, int r2) {
   bool numero = false;
   const double v = respuesta.toDouble(&numero);
   if (!numero || !std::isfinite(v)) {
-    MostrarMensaje(QStringLiteral("Debe entrar un Número..."), col.errorValor, kCaptionEdicion, 0, 0, 2);
+    MostrarMensaje(QStringLiteral("Debe entrar un Número..."), col.errorValor, kCaptionEdicion, Botones::Aceptar,
+                   Predeterminado::Boton1, Icono::Advertencia);
     Spread1->setFocus();
     return;
   }
@@ -539,7 +544,8 @@ void TablaLosaF::AplicarCuenta(int filas) {
 
 void TablaLosaF::Aceptar() {
   if (Spread1->filas() == 0) return;
-  const int16_t r = MostrarMensaje(Pregunta(), encabezado_, kCaptionEdicion, 2, 2, 2);
+  const int16_t r = MostrarMensaje(Pregunta(), encabezado_, kCaptionEdicion, Botones::SiNoCancelar,
+                                   Predeterminado::Boton3, Icono::Advertencia);
   if (r == 2) {
     Spread1->setFocus();
     return;
@@ -550,7 +556,7 @@ void TablaLosaF::Aceptar() {
   }
   QString error;
   if (!Asumir(&error)) {
-    MostrarMensaje(error, encabezado_, kCaptionEdicion, 0, 0, 2);
+    MostrarMensaje(error, encabezado_, kCaptionEdicion, Botones::Aceptar, Predeterminado::Boton1, Icono::Advertencia);
     Spread1->setFocus();
     return;
   }
@@ -799,8 +805,9 @@ void LosaFResortes::ListaCeros() {
 
 void LosaFResortes::Actualizar() {
   if (Spread1->filas() == 0) return;
-  if (MostrarMensaje(QStringLiteral("¿Recalcular el Area Tributaria de las Juntas?"), QStringLiteral("Area Tributaria de las Juntas..."),
-                     kCaptionEdicion, 1, 1, 1) != 1) {
+  if (MostrarMensaje(QStringLiteral("¿Recalcular el Area Tributaria de las Juntas?"),
+                     QStringLiteral("Area Tributaria de las Juntas..."), kCaptionEdicion, Botones::SiNo,
+                     Predeterminado::Boton2, Icono::Pregunta) != 1) {
     Spread1->setFocus();
     return;
   }
@@ -868,8 +875,10 @@ bool TipoVigaAdmitido(int columna, double& valor) {
   if (columna != 3) return true;
   valor = RedondearEntero(valor);
   if (TipoExiste(static_cast<int>(valor))) return true;
-  MostrarMensaje(QStringLiteral("Tipo de Viga = ") + QString::number(valor, 'f', 0) + QStringLiteral("\nEste Tipo de Viga no Existe...       "),
-                 QStringLiteral("Tipos de Viga..."), kCaptionEdicion, 0, 0, 2);
+  MostrarMensaje(QStringLiteral("Tipo de Viga = ") + QString::number(valor, 'f', 0) +
+                     QStringLiteral("\nEste Tipo de Viga no Existe...       "),
+                 QStringLiteral("Tipos de Viga..."), kCaptionEdicion, Botones::Aceptar, Predeterminado::Boton1,
+                 Icono::Advertencia);
   return false;
 }
 // Joints typed into a row: the direction shown becomes the one of their geometry (the user may
@@ -884,8 +893,10 @@ void DireccionDeJuntas(TablaLosaF& t, int fila) {
 void TipoTecleado(TablaLosaF& t, int fila, int anterior, const QString& blancos) {
   const int v = t.Entero(3, fila);
   if (!TipoExiste(v)) {
-    MostrarMensaje(QStringLiteral("Tipo de Viga: ") + QString::number(v) + QStringLiteral("\nEste Tipo de Viga no Existe...") + blancos,
-                   QStringLiteral("Tipos de Viga..."), kCaptionEdicion, 0, 0, 2);
+    MostrarMensaje(QStringLiteral("Tipo de Viga: ") + QString::number(v) +
+                       QStringLiteral("\nEste Tipo de Viga no Existe...") + blancos,
+                   QStringLiteral("Tipos de Viga..."), kCaptionEdicion, Botones::Aceptar, Predeterminado::Boton1,
+                   Icono::Advertencia);
     t.Spread1->fijarNumero(3, fila, anterior);
   }
   FijarSeccion(*t.Spread1, fila, t.Entero(3, fila), 2);
@@ -931,9 +942,10 @@ void LosaFMiembros::CeldaCambiada(int columna, int fila) {
       DireccionDeJuntas(*this, fila);
       return;
     }
-    MostrarMensaje(QStringLiteral("Junta: %1\nEsta Junta no Existe...").arg(v),
-                   columna == 1 ? QStringLiteral("Junta (I) del Miembro...") : QStringLiteral("Junta (J) del Miembro..."),
-                   kCaptionEdicion, 0, 0, 2);
+    MostrarMensaje(
+        QStringLiteral("Junta: %1\nEsta Junta no Existe...").arg(v),
+        columna == 1 ? QStringLiteral("Junta (I) del Miembro...") : QStringLiteral("Junta (J) del Miembro..."),
+        kCaptionEdicion, Botones::Aceptar, Predeterminado::Boton1, Icono::Advertencia);
     Spread1->fijarNumero(columna, fila, columna == 1 ? ModeloLosaF.I9[uk] : ModeloLosaF.J9[uk]);
   }
 }
@@ -1010,8 +1022,8 @@ void LosaFMiembros::Filtrar() {
 void LosaFMiembros::Recalcular() {
   if (Spread1->filas() == 0) return;
   const QString titulo = QStringLiteral("Dimensiones de los Miembros");
-  if (MostrarMensaje(QStringLiteral("¿Recalcular las Dimensiones de los Miembros?"), titulo + QStringLiteral("..."), kCaptionEdicion,
-                     1, 0, 2) != 1) {
+  if (MostrarMensaje(QStringLiteral("¿Recalcular las Dimensiones de los Miembros?"), titulo + QStringLiteral("..."),
+                     kCaptionEdicion, Botones::SiNo, Predeterminado::Boton1, Icono::Advertencia) != 1) {
     Spread1->setFocus();
     return;
   }
@@ -1163,7 +1175,7 @@ bool LosaFTV::CambiarDimension(int tipo, int columna, double valor) {
   (columna == 2 ? tipos[static_cast<size_t>(tipo - 1)].B : tipos[static_cast<size_t>(tipo - 1)].H) = valor;
   QString error;
   if (!CambiarTiposVigaLosaF(ModeloLosaF, tipos, &error)) {
-    MostrarMensaje(error, kTituloTipos, kCaptionEdicion, 0, 0, 2);
+    MostrarMensaje(error, kTituloTipos, kCaptionEdicion, Botones::Aceptar, Predeterminado::Boton1, Icono::Advertencia);
     return false;
   }
   CambioMiembros = -1;
@@ -1176,7 +1188,8 @@ bool LosaFTV::CambiarDimension(int tipo, int columna, double valor) {
 bool LosaFTV::ValorAdmitido(int columna, double& valor) {
   valor = RedondearPar(valor, columna == 2 ? 3 : 2);
   if (valor >= 0.01 && valor <= 10) return true;
-  MostrarMensaje(QStringLiteral("Dimensiones fuera de Rango (0.01 a 10 m)..."), kTituloTipos, kCaptionEdicion, 0, 0, 2);
+  MostrarMensaje(QStringLiteral("Dimensiones fuera de Rango (0.01 a 10 m)..."), kTituloTipos, kCaptionEdicion,
+                 Botones::Aceptar, Predeterminado::Boton1, Icono::Advertencia);
   return false;
 }
 
@@ -1187,7 +1200,9 @@ void LosaFTV::CeldaCambiada(int columna, int fila) {
   if (columna != 2 && columna != 3) return;
   const auto v = Valor(columna, fila);
   if (v && CambiarDimension(fila, columna, *v)) return;
-  if (!v) MostrarMensaje(QStringLiteral("Debe entrar un Número..."), kTituloTipos, kCaptionEdicion, 0, 0, 2);
+  if (!v)
+    MostrarMensaje(QStringLiteral("Debe entrar un Número..."), kTituloTipos, kCaptionEdicion, Botones::Aceptar,
+                   Predeterminado::Boton1, Icono::Advertencia);
   const auto& t = ModeloLosaF.TiposViga[static_cast<size_t>(fila)];
   Spread1->fijarNumero(columna, fila, columna == 2 ? t.B : t.H);
 }
@@ -1225,14 +1240,19 @@ void LosaFTV::Eliminar() {
   const int t = Spread1->filas();
   for (int32_t k = 1; k <= m.NMiembros; ++k)
     if (m.VT[static_cast<size_t>(k)] == t) {
-      MostrarMensaje(QStringLiteral("Viga Tipo: %1\nEl Tipo de Viga no se puede Eliminar ya\nesta asignado a Miembros del Grid....").arg(t),
-                     QStringLiteral("Eliminar Tipos de Vigas..."), kCaptionEdicion, 0, 0, 2);
+      MostrarMensaje(
+          QStringLiteral(
+              "Viga Tipo: %1\nEl Tipo de Viga no se puede Eliminar ya\nesta asignado a Miembros del Grid....")
+              .arg(t),
+          QStringLiteral("Eliminar Tipos de Vigas..."), kCaptionEdicion, Botones::Aceptar, Predeterminado::Boton1,
+          Icono::Advertencia);
       Spread1->setFocus();
       return;
     }
   Spread1->fijarModo(ModoOperacion::Normal);
-  if (MostrarMensaje(QStringLiteral("¿Eliminar el Tipo de Viga: %1?").arg(t), QStringLiteral("Eliminar Tipos de Viga..."), kCaptionEdicion,
-                     1, 0, 2) == 1) {
+  if (MostrarMensaje(QStringLiteral("¿Eliminar el Tipo de Viga: %1?").arg(t),
+                     QStringLiteral("Eliminar Tipos de Viga..."), kCaptionEdicion, Botones::SiNo,
+                     Predeterminado::Boton1, Icono::Advertencia) == 1) {
     std::vector<TipoVigaLosaF> tipos = TiposDelModelo();
     tipos.pop_back();
     QString error;
@@ -1241,7 +1261,8 @@ void LosaFTV::Eliminar() {
       CambioMiembros = -1;
       PlotearSeccion(std::clamp(Spread1->filaActiva(), 1, t - 1));
     } else {
-      MostrarMensaje(error, QStringLiteral("Eliminar Tipos de Viga..."), kCaptionEdicion, 0, 0, 2);
+      MostrarMensaje(error, QStringLiteral("Eliminar Tipos de Viga..."), kCaptionEdicion, Botones::Aceptar,
+                     Predeterminado::Boton1, Icono::Advertencia);
     }
   }
   Spread1->setFocus();
@@ -1300,14 +1321,15 @@ void NuevaSeccion::Aceptar() {
                             .arg(Formato(b, QStringLiteral("0.00")), Formato(h, QStringLiteral("0.00")),
                                  nuevo ? QStringLiteral("¿Crear el Tipo de Viga?") : QStringLiteral("¿Modificar el Tipo de Viga?"));
   const QString titulo = nuevo ? QStringLiteral("Crear Tipo de Viga...") : QStringLiteral("Modificar Tipo de Viga...");
-  if (MostrarMensaje(texto, titulo, kCaptionEdicion, 1, 1, 1) != 1) return;
+  if (MostrarMensaje(texto, titulo, kCaptionEdicion, Botones::SiNo, Predeterminado::Boton2, Icono::Pregunta) != 1)
+    return;
   std::vector<TipoVigaLosaF> tipos = TiposDelModelo();
   if (nuevo) tipos.push_back({t, b, h});
   else if (t >= 1 && t <= static_cast<int>(tipos.size())) tipos[static_cast<size_t>(t - 1)] = {t, b, h};
   QString error;
   // B and H are kept as typed, within the range every type keeps.
   if (!CambiarTiposVigaLosaF(ModeloLosaF, tipos, &error)) {
-    MostrarMensaje(error, titulo, kCaptionEdicion, 0, 0, 2);
+    MostrarMensaje(error, titulo, kCaptionEdicion, Botones::Aceptar, Predeterminado::Boton1, Icono::Advertencia);
     return;
   }
   Guardado = true;
@@ -1360,8 +1382,10 @@ void LosaFAnexarJuntasM::Aceptar() {
   const QString q = !Check1->Value() ? QStringLiteral("no Anexar Miembros en las Juntas Creadas?")
                     : enX           ? QStringLiteral("¿Conectar Miembros en Dirección Y?")
                                     : QStringLiteral("¿Conectar Miembros en Dirección X?");
-  const int16_t r = MostrarMensaje(QStringLiteral("Anexar (%1) Nueva(s) Juntas en Miembros Seleccionados Y\n").arg(n) + q,
-                                   QStringLiteral("Anexar Nuevas Juntas..."), kCaptionEdicion, 2, 2, 2);
+  const int16_t r =
+      MostrarMensaje(QStringLiteral("Anexar (%1) Nueva(s) Juntas en Miembros Seleccionados Y\n").arg(n) + q,
+                     QStringLiteral("Anexar Nuevas Juntas..."), kCaptionEdicion, Botones::SiNoCancelar,
+                     Predeterminado::Boton3, Icono::Advertencia);
   if (r == 2) return;
   if (r == 1) {
     QString error;
@@ -1369,7 +1393,8 @@ void LosaFAnexarJuntasM::Aceptar() {
     if (AnexarJuntasEnMiembros(ModeloLosaF, e.JuntasSeleccionadas, e.MiembrosSeleccionados, enX, n, Check1->Value(),
                                &error) == 0 &&
         !error.isEmpty()) {
-      MostrarMensaje(error, QStringLiteral("Anexar Nuevas Juntas..."), kCaptionEdicion, 0, 0, 2);
+      MostrarMensaje(error, QStringLiteral("Anexar Nuevas Juntas..."), kCaptionEdicion, Botones::Aceptar,
+                     Predeterminado::Boton1, Icono::Advertencia);
       return;
     }
     RespuestaDialogo = -1;
@@ -1396,8 +1421,10 @@ LosaFAnexarMiembros::LosaFAnexarMiembros(QWidget* padre) : QDialog(padre) {
 
 void LosaFAnexarMiembros::Aceptar() {
   const bool enX = Option2->Value();
-  const int16_t r = MostrarMensaje(enX ? QStringLiteral("¿Anexar Miembros en Dirección X?") : QStringLiteral("Anexar Miembros en Dirección Y?"),
-                                   QStringLiteral("Anexar Miembros al Grid..."), kCaptionEdicion, 2, 2, 2);
+  const int16_t r = MostrarMensaje(
+      enX ? QStringLiteral("¿Anexar Miembros en Dirección X?") : QStringLiteral("Anexar Miembros en Dirección Y?"),
+      QStringLiteral("Anexar Miembros al Grid..."), kCaptionEdicion, Botones::SiNoCancelar, Predeterminado::Boton3,
+      Icono::Advertencia);
   if (r == 2) return;
   if (r == 1) {
     ConectarJuntasSeleccionadas(ModeloLosaF, EstadoGraficoLosaF.JuntasSeleccionadas, enX);
@@ -1488,7 +1515,8 @@ void LosaFCrearJuntas::Aceptar() {
       accept();
       return;
   }
-  const int16_t r = MostrarMensaje(pregunta, encabezado, kCaptionEdicion, 2, 2, 2);
+  const int16_t r = MostrarMensaje(pregunta, encabezado, kCaptionEdicion, Botones::SiNoCancelar, Predeterminado::Boton3,
+                                   Icono::Advertencia);
   if (r == 2) return;
   if (r == 0) {
     reject();
@@ -1519,7 +1547,7 @@ void LosaFCrearJuntas::Aceptar() {
       break;
   }
   if (!bien) {
-    MostrarMensaje(error, encabezado, kCaptionEdicion, 0, 0, 2);
+    MostrarMensaje(error, encabezado, kCaptionEdicion, Botones::Aceptar, Predeterminado::Boton1, Icono::Advertencia);
     return;
   }
   RespuestaDialogo = -1;
@@ -1708,14 +1736,14 @@ void LosaFRotar::Aceptar() {
   if (a == b) {
     MostrarMensaje(QStringLiteral("Primer Eje = ") + a + QStringLiteral("\nSegundo Eje = ") + b +
                        QStringLiteral("\nEl Primer no puede ser igual al segundo Eje..."),
-                   encabezado, kCaptionEdicion, 0, 0, 2);
+                   encabezado, kCaptionEdicion, Botones::Aceptar, Predeterminado::Boton1, Icono::Advertencia);
     return;
   }
   if ((d1 == 0 && d2 == 0) || d1 == d2) return campo->setFocus();
   if (a.toInt() > b.toInt()) {
     MostrarMensaje(QStringLiteral("Primer Eje = ") + a + QStringLiteral("\nSegundo Eje = ") + b +
                        QStringLiteral("\nEl Primer no puede ser mayor que el segundo Eje...       "),
-                   encabezado, kCaptionEdicion, 0, 0, 2);
+                   encabezado, kCaptionEdicion, Botones::Aceptar, Predeterminado::Boton1, Icono::Advertencia);
     return;
   }
   const auto& e = EstadoGraficoLosaF;
@@ -1726,7 +1754,8 @@ void LosaFRotar::Aceptar() {
                                .arg(enX ? QLatin1Char('X') : QLatin1Char('Y'))
                                .arg(enX ? QLatin1Char('Y') : QLatin1Char('X')) +
                            Formato(d, QStringLiteral("0.000")) + QStringLiteral("\nDesplazar el Eje Seleccionado?");
-  const int16_t r = MostrarMensaje(pregunta, QStringLiteral("Rotar Linea Resistente..."), kCaptionEdicion, 2, 2, 2);
+  const int16_t r = MostrarMensaje(pregunta, QStringLiteral("Rotar Linea Resistente..."), kCaptionEdicion,
+                                   Botones::SiNoCancelar, Predeterminado::Boton3, Icono::Advertencia);
   if (r == 2) return;
   if (r == 0) {
     reject();
@@ -1734,7 +1763,7 @@ void LosaFRotar::Aceptar() {
   }
   QString error;
   if (!RotarLineaLosaF(ModeloLosaF, enX, e.LineaMostrada, a.toInt(), b.toInt(), Option1->Value(), d, &error)) {
-    MostrarMensaje(error, encabezado, kCaptionEdicion, 0, 0, 2);
+    MostrarMensaje(error, encabezado, kCaptionEdicion, Botones::Aceptar, Predeterminado::Boton1, Icono::Advertencia);
     return;
   }
   RespuestaDialogo = -1;

@@ -96,7 +96,9 @@ bool FranjaLosa::LeerDatosGenerales() {
 
 void FranjaLosa::LeaElemento() {
   const QString aviso = LeaDatosLosa(ConexionProyecto, RecordsetLista);
-  if (!aviso.isEmpty()) MostrarMensaje(aviso, QStringLiteral("Leer Losa..."), QStringLiteral("Cimbra 2024"), 0, 0, 2);
+  if (!aviso.isEmpty())
+    MostrarMensaje(aviso, QStringLiteral("Leer Losa..."), QStringLiteral("Cimbra 2024"), Botones::Aceptar,
+                   Predeterminado::Boton1, Icono::Advertencia);
 }
 
 void FranjaLosa::InicializarElemento() {

@@ -41,7 +41,9 @@ bool MarcoFranjas::LeerDatosGenerales() {
 void MarcoFranjas::LeaElemento() {
   const QString aviso = tipo_ == TipoFranjaElastica ? LeaDatosFranjaElastica(ConexionProyecto, RecordsetLista)
                                                     : LeaDatosCorrida(ConexionProyecto, RecordsetLista, tipo_);
-  if (!aviso.isEmpty()) MostrarMensaje(aviso, QStringLiteral("Leer Franja..."), QStringLiteral("Cimbra 2024"), 0, 0, 2);
+  if (!aviso.isEmpty())
+    MostrarMensaje(aviso, QStringLiteral("Leer Franja..."), QStringLiteral("Cimbra 2024"), Botones::Aceptar,
+                   Predeterminado::Boton1, Icono::Advertencia);
 }
 
 void MarcoFranjas::InicializarElemento() {
@@ -189,7 +191,8 @@ void FranjaGenerales::Aceptar() {
     // Data the project did not take are not reported as saved.
     g.cancelarActualizacion();
     MostrarMensaje(QStringLiteral("¡No se pudieron guardar los datos generales en el proyecto!"),
-                   QStringLiteral("Datos Generales..."), QStringLiteral("Cimbra 2024"), 0, 0, 2);
+                   QStringLiteral("Datos Generales..."), QStringLiteral("Cimbra 2024"), Botones::Aceptar,
+                   Predeterminado::Boton1, Icono::Advertencia);
     return;
   }
   DatosGeneralesDiseno.FC = static_cast<int32_t>(fc);
