@@ -106,9 +106,9 @@ void FranjaViga::InicializarElemento() {
   }
 }
 
-ResultadoDiseno FranjaViga::DisenarFranja() { return CalcularVigas(); }
+ResultadoDiseno FranjaViga::DisenarFranja() { return CalcularVigas(DatosGeneralesDiseno); }
 
-HojaResultados FranjaViga::HojaResultadosElemento() { return HojaResultadosVigas(); }
+HojaResultados FranjaViga::HojaResultadosElemento() { return HojaResultadosVigas(DatosGeneralesDiseno); }
 
 HojaResultados FranjaViga::HojaRechazo() {
   return HojaElementoRechazado(EncabezadoVigas, QStringLiteral("VIGA: ") + DatosFranja.Nombre, DatosFranja.Titulo,

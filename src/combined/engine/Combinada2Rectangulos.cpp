@@ -31,8 +31,6 @@ ResultadoDisenoCombinada CalcularCombinada2Rectangulos(DatosCombinadaT& c, const
 
   DatosCombinadaT t = c;
   t.Nombre = nombre;
-  const DatosGeneralesEnUso generales(g);
-  const PeralteEnUso peralte(&t.D);
   const double qa = KgfCm2ATfM2(g.Qadm);
   const double e1 = t.AX1 / 2.0 + t.L1;
   const double e2 = t.AX2 / 2.0 + t.L2;
@@ -83,7 +81,7 @@ ResultadoDisenoCombinada CalcularCombinada2Rectangulos(DatosCombinadaT& c, const
   // each column and one-way shear across the larger base.
   double dv;
   try {
-    dv = PeralteServicio(std::fabs(t.MomentoUnion) / Ku, BM);
+    dv = PeralteServicio(std::fabs(t.MomentoUnion) / Ku, BM, g.FC, g.FY);
   } catch (const ErrorCalculo&) {
     return DisenoRechazado(MensajeNoDisenable);
   }
@@ -136,13 +134,13 @@ ResultadoDisenoCombinada CalcularCombinada2Rectangulos(DatosCombinadaT& c, const
 
   // Steel; flexural areas by the moment's magnitude.
   try {
-    t.ASTB1 = AreaAceroFlexion(std::fabs(t.MMax), t.BY2) / t.BY2;
-    t.ASXB1 = AreaAceroFlexion(t.MM2, t.BY2) / t.BY2;
+    t.ASTB1 = AreaAceroFlexion(std::fabs(t.MMax), t.BY2, t.D, g.FC, g.FY) / t.BY2;
+    t.ASXB1 = AreaAceroFlexion(t.MM2, t.BY2, t.D, g.FC, g.FY) / t.BY2;
     t.AsMin = 0.002 * t.D * 10000.0;
-    t.ASVTG = AreaAceroFlexion(std::fabs(t.MomentoUnion), BM);
+    t.ASVTG = AreaAceroFlexion(std::fabs(t.MomentoUnion), BM, t.D, g.FC, g.FY);
     t.ASMinVG = (14.0 / g.FY) * (100.0 * BM) * (100.0 * t.D);
     const double c2 = (t.BY2 - t.AY2) / 2.0;
-    t.ASYB1 = AreaAceroFlexion(qu * a2 * c2 * c2 / 2.0, a2) / a2;
+    t.ASYB1 = AreaAceroFlexion(qu * a2 * c2 * c2 / 2.0, a2, t.D, g.FC, g.FY) / a2;
   } catch (const ErrorCalculo&) {
     return DisenoRechazado(MensajeSinAcero);
   }

@@ -51,7 +51,6 @@ ResultadoDisenoCombinada CalcularCombinadaCantilever(DatosCombinadaT& c, const D
 
   DatosCombinadaT t = c;
   t.Nombre = nombre;
-  const DatosGeneralesEnUso generales(g);
   const double qa = KgfCm2ATfM2(g.Qadm);
   const double S = t.S;
   t.PesoViga = t.PPV * S;
@@ -122,15 +121,15 @@ ResultadoDisenoCombinada CalcularCombinadaCantilever(DatosCombinadaT& c, const D
   try {
     // Footing steel.
     const double c1 = (t.BY1 - t.AY1) / 2.0;
-    t.AsY1 = AreaAceroFlexionD(qu * t.BX1 * c1 * c1 / 2.0, t.BX1, t.DD1) / t.BX1;
+    t.AsY1 = AreaAceroFlexionD(qu * t.BX1 * c1 * c1 / 2.0, t.BX1, t.DD1, g.FC, g.FY) / t.BX1;
     t.ASMin1 = 0.002 * t.DD1 * 10000.0;
     t.ASX1 = t.ASMin1;
     const double c2 = (t.BY2 - t.AY2) / 2.0;
-    t.ASX2 = t.AsY2 = AreaAceroFlexionD(qu * t.BX2 * c2 * c2 / 2.0, t.BX2, t.DD2) / t.BY2;
+    t.ASX2 = t.AsY2 = AreaAceroFlexionD(qu * t.BX2 * c2 * c2 / 2.0, t.BX2, t.DD2, g.FC, g.FY) / t.BY2;
     t.ASMin2 = 0.002 * t.DD2 * 10000.0;
 
     // Strap steel and stirrups.
-    t.ASMax = AreaAceroFlexionD(t.MMax, t.BV, dV);
+    t.ASMax = AreaAceroFlexionD(t.MMax, t.BV, dV, g.FC, g.FY);
   } catch (const ErrorCalculo&) {
     return DisenoRechazado(MensajeSinAcero);
   }

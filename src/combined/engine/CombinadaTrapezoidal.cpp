@@ -39,8 +39,6 @@ ResultadoDisenoCombinada CalcularCombinadaTrapezoidal(DatosCombinadaT& c, const 
 
   DatosCombinadaT t = c;
   t.Nombre = nombre;
-  const DatosGeneralesEnUso generales(g);
-  const PeralteEnUso peralte(&t.D);
   const double BX = t.BX;
   const double S = t.S;
   const double x1 = a1;
@@ -158,13 +156,13 @@ ResultadoDisenoCombinada CalcularCombinadaTrapezoidal(DatosCombinadaT& c, const 
 
   // Steel. The span steel takes the moment's magnitude whatever its sign.
   try {
-    t.AS1 = AreaAceroFlexion(t.MM1, t.La1);
-    t.AS2 = AreaAceroFlexion(t.MM2, t.La2);
-    t.AsT = t.MMax == 0.0 ? 0.0 : AreaAceroFlexion(std::fabs(t.MMax), t.La3);
+    t.AS1 = AreaAceroFlexion(t.MM1, t.La1, t.D, g.FC, g.FY);
+    t.AS2 = AreaAceroFlexion(t.MM2, t.La2, t.D, g.FC, g.FY);
+    t.AsT = t.MMax == 0.0 ? 0.0 : AreaAceroFlexion(std::fabs(t.MMax), t.La3, t.D, g.FC, g.FY);
     auto transversal = [&](double pu, double ancho, double ay, double banda) {
       const double w = pu / ancho;
       const double voladizo = (ancho - ay) / 2.0;
-      return AreaAceroFlexion(w * voladizo * voladizo / 2.0, banda);
+      return AreaAceroFlexion(w * voladizo * voladizo / 2.0, banda, t.D, g.FC, g.FY);
     };
     t.As3 = transversal(t.PU1, t.La1, t.AY1, t.B1);
     t.As4 = transversal(t.PU2, t.La2, t.AY2, t.B2);

@@ -278,7 +278,7 @@ ResultadoDisenoZapata DisenarZapata(DatosZapataT& z, const DatosGeneralesDisenoT
   d = RedondearConDesfase(d, g.D8);
   z.D = d;
   z.H = d + g.D8;
-  Gancho = RedondearCincoCm(d / 2.0);
+  res.Gancho = RedondearCincoCm(d / 2.0);
 
   z.MXX = qu * z.BY * cx * cx / 2.0;
   z.MYY = qu * z.BX * cy * cy / 2.0;
@@ -292,21 +292,19 @@ ResultadoDisenoZapata DisenarZapata(DatosZapataT& z, const DatosGeneralesDisenoT
 
   const QString sinDiseno =
       QStringLiteral("¡Los datos de la zapata no permiten el diseño! Revise cargas y dimensiones.");
-  if (!Finito({z.Qu1, z.Qu2, z.Qu3, z.Qu4, z.QuDiseno, z.D, z.H, z.MXX, z.MYY, z.ASXC, z.ASYC, z.AsXD, z.AsYD,
-               z.EX, z.EY, z.AsMin, z.D1, z.D2, z.DT, z.BX, z.BY, Gancho, asX, asY}))
+  if (!Finito({z.Qu1,  z.Qu2, z.Qu3, z.Qu4,   z.QuDiseno, z.D,  z.H,  z.MXX, z.MYY, z.ASXC,     z.ASYC, z.AsXD,
+               z.AsYD, z.EX,  z.EY,  z.AsMin, z.D1,       z.D2, z.DT, z.BX,  z.BY,  res.Gancho, asX,    asY}))
     return rechazar(sinDiseno);
   if (!TodosPositivos({z.D, z.H, z.AsMin, asX, asY}) || !NingunoNegativo({z.ASXC, z.ASYC}))
     return rechazar(MensajeDisenoNoPositivo());
 
   // Bar arrangements.
-  if (BarraElegidaX == 0) BarraElegidaX = 1;
-  if (BarraElegidaY == 0) BarraElegidaY = 1;
   armaduras = ArmadurasZapata{};
   for (int i = 1; i <= 6; ++i) {
     const size_t k = static_cast<size_t>(i);
-    armaduras.LongitudBarrasX[k] = z.BX - 2.0 * g.D8 + 2.0 * Gancho;
+    armaduras.LongitudBarrasX[k] = z.BX - 2.0 * g.D8 + 2.0 * res.Gancho;
     armaduras.TextosBarrasX[k].TextoPorMetro = TextoArmadura(i, asX, armaduras.LongitudBarrasX[k]);
-    armaduras.LongitudBarrasY[k] = z.BY - 2.0 * g.D8 + 2.0 * Gancho;
+    armaduras.LongitudBarrasY[k] = z.BY - 2.0 * g.D8 + 2.0 * res.Gancho;
     armaduras.TextosBarrasY[k].TextoPorMetro = TextoArmadura(i, asY, armaduras.LongitudBarrasY[k]);
     if (!armaduras.TextosBarrasX[k].TextoPorMetro.isEmpty()) {
       armaduras.BarrasX.push_back(static_cast<int16_t>(i));
@@ -322,10 +320,16 @@ ResultadoDisenoZapata DisenarZapata(DatosZapataT& z, const DatosGeneralesDisenoT
   for (int i = 1; i <= 6; ++i)
     if (!Finito({armaduras.LongitudBarrasX[static_cast<size_t>(i)], armaduras.LongitudBarrasY[static_cast<size_t>(i)]}))
       return rechazar(sinDiseno);
-  if (!armaduras.ListaX.isEmpty()) BarraElegidaX = 1;
-  if (!armaduras.ListaY.isEmpty()) BarraElegidaY = 1;
+  res.BarraElegidaX = armaduras.ListaX.isEmpty() ? 0 : 1;
+  res.BarraElegidaY = armaduras.ListaY.isEmpty() ? 0 : 1;
   res.estado = EstadoDiseno::Disenada;
   return res;
+}
+
+void AdoptarDisenoZapata(const ResultadoDisenoZapata& r) {
+  Gancho = r.Gancho;
+  if (r.BarraElegidaX != 0) BarraElegidaX = r.BarraElegidaX;
+  if (r.BarraElegidaY != 0) BarraElegidaY = r.BarraElegidaY;
 }
 
 }  // namespace cimbra

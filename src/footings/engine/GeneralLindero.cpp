@@ -13,18 +13,6 @@ namespace cimbra {
 
 namespace {
 
-// The flexure formulas read f'c and fy from the program's general data.
-class GeneralesEnCurso {
- public:
-  explicit GeneralesEnCurso(const DatosGeneralesDisenoT& g) : anterior_(DatosGeneralesDiseno) { DatosGeneralesDiseno = g; }
-  ~GeneralesEnCurso() { DatosGeneralesDiseno = anterior_; }
-  GeneralesEnCurso(const GeneralesEnCurso&) = delete;
-  GeneralesEnCurso& operator=(const GeneralesEnCurso&) = delete;
-
- private:
-  DatosGeneralesDisenoT anterior_;
-};
-
 // 100 m of depth: no footing the program designs needs more, and the searches stay bounded.
 constexpr double kPeralteMaximoLindero = 100.0;
 
@@ -68,7 +56,6 @@ ResultadoDisenoZapata DisenarZapataLindero(DatosZapataT& entrada, const DatosGen
                                    "Revísela antes de diseñar."));
   const QString sinDiseno = QStringLiteral("¡Los datos de la zapata no permiten el diseño! Revise cargas y dimensiones.");
 
-  GeneralesEnCurso enCurso(g);
   DatosZapataT z = entrada;
   const double d8 = g.D8;
   const double vcP = KgfCm2ATfM2(1.06 * std::sqrt(static_cast<double>(g.FC)));
@@ -120,9 +107,9 @@ ResultadoDisenoZapata DisenarZapataLindero(DatosZapataT& entrada, const DatosGen
   // Flexure and minimum steel.
   try {
     z.MX = qu * z.BY * lx * lx / 2.0;
-    z.ASXT = AreaAceroFlexionD(z.MX, z.BY, z.D);
+    z.ASXT = AreaAceroFlexionD(z.MX, z.BY, z.D, g.FC, g.FY);
     z.MY = qu * z.BX * ly * ly / 2.0;
-    z.ASYT = AreaAceroFlexionD(z.MY, z.BX, z.D);
+    z.ASYT = AreaAceroFlexionD(z.MY, z.BX, z.D, g.FC, g.FY);
   } catch (const ErrorCalculo&) {
     return rechazar(sinDiseno);
   }
@@ -176,9 +163,9 @@ ResultadoDisenoZapata DisenarZapataLindero(DatosZapataT& entrada, const DatosGen
   }
   entrada = z;
   armaduras = std::move(a);
-  Gancho = gancho;
-  if (!armaduras.ListaX.isEmpty()) BarraElegidaX = 1;
-  if (!armaduras.ListaY.isEmpty()) BarraElegidaY = 1;
+  res.Gancho = gancho;
+  res.BarraElegidaX = armaduras.ListaX.isEmpty() ? 0 : 1;
+  res.BarraElegidaY = armaduras.ListaY.isEmpty() ? 0 : 1;
   res.estado = EstadoDiseno::Disenada;
   return res;
 }

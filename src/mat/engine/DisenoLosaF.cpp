@@ -161,8 +161,11 @@ bool DisenarMiembroSinControl(const ModeloLosaFT& modelo, int32_t m, const Envol
   r.VMaxJ = e.VMaxJ;
   r.VMax = std::max(e.VMaxI, e.VMaxJ);
 
-  const auto supI = DisenoDobleArmado(r.MuSupI, b, d), infI = DisenoDobleArmado(r.MuInfI, b, d);
-  const auto supJ = DisenoDobleArmado(r.MuSupJ, b, d), infJ = DisenoDobleArmado(r.MuInfJ, b, d);
+  const DatosGeneralesDisenoT& g = DatosGeneralesDiseno;
+  const auto supI = DisenoDobleArmado(r.MuSupI, b, d, g.FC, g.FY, g.D8);
+  const auto infI = DisenoDobleArmado(r.MuInfI, b, d, g.FC, g.FY, g.D8);
+  const auto supJ = DisenoDobleArmado(r.MuSupJ, b, d, g.FC, g.FY, g.D8);
+  const auto infJ = DisenoDobleArmado(r.MuInfJ, b, d, g.FC, g.FY, g.D8);
   r.AsSupI = supI.AreaTraccion;
   r.AsCompInfI = supI.AreaCompresion;
   r.AsInfI = infI.AreaTraccion;

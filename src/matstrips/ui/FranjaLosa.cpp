@@ -114,9 +114,9 @@ void FranjaLosa::InicializarElemento() {
 
 bool FranjaLosa::TieneDiseno() const { return DatosFranjaLosa.NT >= 1; }
 
-ResultadoDiseno FranjaLosa::DisenarFranja() { return CalcularFranjaLosa(); }
+ResultadoDiseno FranjaLosa::DisenarFranja() { return CalcularFranjaLosa(DatosGeneralesDiseno); }
 
-HojaResultados FranjaLosa::HojaResultadosElemento() { return HojaResultadosFranjaLosa(); }
+HojaResultados FranjaLosa::HojaResultadosElemento() { return HojaResultadosFranjaLosa(DatosGeneralesDiseno); }
 
 HojaResultados FranjaLosa::HojaRechazo() {
   return HojaElementoRechazado(EncabezadoFranjaLosa, QStringLiteral("LOSA: ") + DatosFranjaLosa.Nombre,

@@ -41,8 +41,8 @@ ResultadosElastica CalcularResultadosElastica(const DatosFranjaT& f, const Datos
   const double asMin = f.OpcionViga ? (g.FY > 0 ? 14.0 / g.FY * f.BV * peraltViga * 10000.0 : 0.0) : 0.002 * f.D * 10000.0;
   auto acero = [&](double m) {
     const double mu = std::fabs(m) * f.FS;
-    if (f.OpcionViga) return AreaAceroFlexionD(mu, f.BV, peraltViga);
-    return f.B > 0.0 ? AreaAceroFlexionD(mu, f.B, f.D) / f.B : 0.0;
+    if (f.OpcionViga) return AreaAceroFlexionD(mu, f.BV, peraltViga, g.FC, g.FY);
+    return f.B > 0.0 ? AreaAceroFlexionD(mu, f.B, f.D, g.FC, g.FY) / f.B : 0.0;
   };
   for (int i = 1; i <= nm; ++i) {
     const JuntaFranja& a = f.Juntas[static_cast<size_t>(i)];

@@ -62,8 +62,11 @@ bool MarcoFranjas::TieneDiseno() const {
 }
 
 ResultadoDiseno MarcoFranjas::DisenarFranja() {
-  if (tipo_ == TipoFranjaElastica) return DatosFranja.OpcionViga ? CalcularFranjaElastica1() : CalcularFranjaElastica();
-  return DatosFranja.OpcionViga ? CalcularFranjaRigida1(tipo_) : CalcularFranjaRigida(tipo_);
+  if (tipo_ == TipoFranjaElastica)
+    return DatosFranja.OpcionViga ? CalcularFranjaElastica1(DatosGeneralesDiseno)
+                                  : CalcularFranjaElastica(DatosGeneralesDiseno);
+  return DatosFranja.OpcionViga ? CalcularFranjaRigida1(DatosGeneralesDiseno, tipo_)
+                                : CalcularFranjaRigida(DatosGeneralesDiseno, tipo_);
 }
 
 ResultadoCalculo MarcoFranjas::CalcularElemento() {
