@@ -686,7 +686,7 @@ void ReporteLosaF::Cargar() {
     LlenarHojasAnalisisLosaF(hojas_, ModeloLosaF, r);
   } else if (ok) {
     DisenoLosaFT d;
-    ok = DisenarLosaF(ModeloLosaF, r, d, &mensaje_);
+    ok = DisenarLosaF(ModeloLosaF, r, DatosGeneralesDiseno, d, &mensaje_);
     if (ok) LlenarHojasDisenoLosaF(hojas_, ModeloLosaF, d);
   }
   QApplication::restoreOverrideCursor();
