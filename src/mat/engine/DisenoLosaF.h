@@ -5,7 +5,7 @@
 // combinations, flexure, shear, minimum steel), the soil stress under every joint and punching
 // at the columns.
 //
-// Design reads f'c, fy, the cover D8 and the punching option from DatosGeneralesDiseno.
+// Design takes f'c, fy, the cover D8 and the punching option from the general data it is given.
 #include <QString>
 
 #include <array>

@@ -10,7 +10,7 @@ namespace cimbra {
 
 struct DatosGeneralesDisenoT;
 
-// "Datos para el Diseño": concrete, steel and cover from DatosGeneralesDiseno.
+// "Datos para el Diseño": concrete, steel and cover of the general data g.
 void AgregarDatosDisenoFranja(HojaResultados& h, const DatosGeneralesDisenoT& g);
 
 // Moments and shears factored by fs, and the steel in unidadAcero, for spans 1..n of
