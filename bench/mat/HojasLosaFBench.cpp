@@ -87,7 +87,7 @@ void DisenoMiembros(benchmark::State& state) {
   DisenoLosaFT d;
   for (auto _ : state) {
     QString mensaje;
-    benchmark::DoNotOptimize(DisenarLosaF(ModeloLosaF, mat.r, d, &mensaje));
+    benchmark::DoNotOptimize(DisenarLosaF(ModeloLosaF, mat.r, DatosGeneralesDiseno, d, &mensaje));
   }
 }
 BENCHMARK(DisenoMiembros)->Unit(benchmark::kMillisecond);
@@ -96,7 +96,7 @@ void HojasDiseno(benchmark::State& state) {
   auto& mat = Mat();
   DisenoLosaFT d;
   QString mensaje;
-  DisenarLosaF(ModeloLosaF, mat.r, d, &mensaje);
+  DisenarLosaF(ModeloLosaF, mat.r, DatosGeneralesDiseno, d, &mensaje);
   Grid a, b, c;
   for (auto _ : state) LlenarHojasDisenoLosaF({&a, &b, &c}, ModeloLosaF, d);
 }

@@ -34,7 +34,7 @@ void AnalisisResortes(benchmark::State& estado, linalg::Almacenamiento almacenam
   const int juntas = static_cast<int>(estado.range(0));
   PrepararFranja(juntas - 1);
   for (auto _ : estado) {
-    const ResultadoAnalisis r = AnalisisFranjaResortes(almacenamiento);
+    const ResultadoAnalisis r = AnalisisFranjaResortes(DatosGeneralesDiseno.FC, almacenamiento);
     if (!r.Correcto() || DatosFranja.NumeroJuntas != juntas) estado.SkipWithError("análisis fallido");
     benchmark::DoNotOptimize(DatosFranja.Juntas.data());
   }

@@ -26,7 +26,8 @@ class AplicacionCimbra : public QApplication {
     } catch (const std::exception& error) {
 #ifdef CIMBRA_HAS_SHELL
       cimbra::MostrarMensaje(cimbra::MensajeErrorCalculo(error), QStringLiteral("Cimbra 2024"),
-                             QStringLiteral("Cimbra 2024"), 0, 0, 3);
+                             QStringLiteral("Cimbra 2024"), cimbra::Botones::Aceptar, cimbra::Predeterminado::Boton1,
+                             cimbra::Icono::Error);
 #else
       std::fprintf(stderr, "%s\n", error.what());
 #endif

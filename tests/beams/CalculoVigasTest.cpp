@@ -79,7 +79,7 @@ TEST(AnalisisVigas, CasosDeLaViga) {
   for (const CasoViga& c : casos) {
     SCOPED_TRACE(c.nombre);
     PrepararViga(c.luces, c.cargas, c.columnas);
-    ASSERT_TRUE(AnalizarVigas().Correcto());
+    ASSERT_TRUE(AnalizarVigas(DatosGeneralesDiseno.FC).Correcto());
     prueba::RevisarExtremos(c.esperados);
   }
 }
@@ -88,7 +88,7 @@ TEST(AnalisisVigas, TresTramosComoLaEcuacionDeLosTresMomentos) {
   const double L1 = 5.0, L2 = 4.0, L3 = 6.0, w1 = 8.0, w2 = 12.0, w3 = 5.0;
   const auto [M1, M2] = prueba::MomentosTresTramos(L1, L2, L3, w1, w2, w3);
   PrepararViga({L1, L2, L3}, {Uniforme(w1), Uniforme(w2), Uniforme(w3)}, {true, true, true, true});
-  ASSERT_TRUE(AnalizarVigas().Correcto());
+  ASSERT_TRUE(AnalizarVigas(DatosGeneralesDiseno.FC).Correcto());
   const auto& m = DatosFranja.Miembros;
   EXPECT_NEAR(m[1].MuJ, M1, 1e-6);
   EXPECT_NEAR(m[2].MuI, M1, 1e-6);
@@ -120,7 +120,7 @@ TEST(AnalisisVigas, DatosMalosRechazadosConMensaje) {
     PrepararViga(c.luces, c.cargas, c.columnas, c.HV);
     DatosFranja.Miembros.assign(3, MiembroFranja{});
     DatosFranja.Miembros[1].AsI = 3.25;
-    const ResultadoDiseno r = CalcularVigas();
+    const ResultadoDiseno r = CalcularVigas(DatosGeneralesDiseno);
     EXPECT_FALSE(r.Correcto);
     EXPECT_FALSE(r.Mensaje.isEmpty());
     ASSERT_EQ(DatosFranja.Miembros.size(), 3u);
@@ -137,14 +137,14 @@ TEST(CalculoVigas, EstribosPorDefectoYAceroMinimo) {
   for (const Caso& c : {Caso{0.5, 22}, Caso{0.8, 30}}) {
     SCOPED_TRACE(c.HV);
     PrepararViga({4.0}, {CargaViga{}}, {true, true}, c.HV);
-    ASSERT_TRUE(CalcularVigas().Correcto);
+    ASSERT_TRUE(CalcularVigas(DatosGeneralesDiseno).Correcto);
     const MiembroFranja& m = DatosFranja.Miembros[1];
     EXPECT_EQ(m.SeparacionEstribos, c.separacion);
     EXPECT_EQ(m.RamasEstribos, 2);
     EXPECT_FALSE(m.Estribo12);
   }
   PrepararViga({4.0}, {Uniforme(10)}, {true, true}, 0.5);
-  ASSERT_TRUE(CalcularVigas().Correcto);
+  ASSERT_TRUE(CalcularVigas(DatosGeneralesDiseno).Correcto);
   EXPECT_NEAR(DatosFranja.Miembros[1].AsMin, 6.0, 1e-9);  // 14/4200 · 0.4 · 0.45
   EXPECT_DOUBLE_EQ(DatosFranja.SumaLT, 4.0);
 }
@@ -153,7 +153,7 @@ TEST(CalculoVigas, EstribosParaElCorteDelTramo) {
   // 4 m span under 60 tf/m: V(d from a 0.4 m column's face) = 120 − 60·0.65 = 81 tf;
   // vu = 1.55·81/(0.4·0.85·0.45) = 820.6 tf/m², vs = (820.6 − 83.8)/10 = 73.7 kgf/cm².
   PrepararViga({4.0}, {Uniforme(60)}, {true, true}, 0.5, 0.4);
-  ASSERT_TRUE(CalcularVigas().Correcto);
+  ASSERT_TRUE(CalcularVigas(DatosGeneralesDiseno).Correcto);
   const MiembroFranja& m = DatosFranja.Miembros[1];
   const double vs = (1.55 * 81.0 / (0.4 * 0.85 * 0.45) - 0.53 * std::sqrt(250.0) * 10.0) / 10.0;
   // Two legs of 3/8" give 1.42·4200/(40·vs) = 2.0 cm, four 4.0, two of 1/2" 3.6, four of 1/2" 7.2 cm.
@@ -166,11 +166,11 @@ TEST(CalculoVigas, UnaVigaYSuImagenEspecularTienenLosMismosEstribos) {
   // A cantilever at the start and its mirror at the end carry the same shear.
   const std::vector<CargaViga> cargas = {Uniforme(40), Uniforme(40)};
   PrepararViga({2.0, 5.0}, cargas, {false, true, true}, 0.5, 0.4);
-  ASSERT_TRUE(CalcularVigas().Correcto);
+  ASSERT_TRUE(CalcularVigas(DatosGeneralesDiseno).Correcto);
   const MiembroFranja voladizo = DatosFranja.Miembros[1];
   const MiembroFranja interior = DatosFranja.Miembros[2];
   PrepararViga({5.0, 2.0}, cargas, {true, true, false}, 0.5, 0.4);
-  ASSERT_TRUE(CalcularVigas().Correcto);
+  ASSERT_TRUE(CalcularVigas(DatosGeneralesDiseno).Correcto);
   const MiembroFranja& espejoVoladizo = DatosFranja.Miembros[2];
   const MiembroFranja& espejoInterior = DatosFranja.Miembros[1];
   EXPECT_EQ(voladizo.SeparacionEstribos, espejoVoladizo.SeparacionEstribos);
@@ -184,15 +184,19 @@ TEST(CalculoVigas, UnaVigaYSuImagenEspecularTienenLosMismosEstribos) {
 TEST(CalculoVigas, MomentoPositivoDelTramo) {
   // Simply supported 4 m span under 10 tf/m: 80 stations, the largest at 2 m gives wL²/8.
   PrepararViga({4.0}, {Uniforme(10)}, {true, true});
-  ASSERT_TRUE(CalcularVigas().Correcto);
+  ASSERT_TRUE(CalcularVigas(DatosGeneralesDiseno).Correcto);
   const MiembroFranja& m = DatosFranja.Miembros[1];
   EXPECT_NEAR(m.MMax, 20.0, 1e-7);
   EXPECT_NEAR(m.LMax, 2.0, 1e-12);
-  EXPECT_NEAR(m.AsT, DisenoDobleArmado(1.55 * 20.0, 0.4, 0.45).AreaTraccion, 1e-9);
+  EXPECT_NEAR(m.AsT,
+              DisenoDobleArmado(1.55 * 20.0, 0.4, 0.45, DatosGeneralesDiseno.FC, DatosGeneralesDiseno.FY,
+                                DatosGeneralesDiseno.D8)
+                  .AreaTraccion,
+              1e-9);
 
   // A cantilever has no positive moment; its hogging end still gets steel.
   PrepararViga({4.0, 1.5}, {Uniforme(10), Uniforme(10)}, {true, true, false});
-  ASSERT_TRUE(CalcularVigas().Correcto);
+  ASSERT_TRUE(CalcularVigas(DatosGeneralesDiseno).Correcto);
   const MiembroFranja& v = DatosFranja.Miembros[2];
   EXPECT_EQ(v.MMax, 0.0);
   EXPECT_EQ(v.LMax, 0.0);
@@ -201,7 +205,7 @@ TEST(CalculoVigas, MomentoPositivoDelTramo) {
 
   // A span of 2 cm still gets its one station: no division by zero.
   PrepararViga({0.02, 4.0}, {Uniforme(1), Uniforme(1)}, {true, true, true});
-  const ResultadoDiseno r = CalcularVigas();
+  const ResultadoDiseno r = CalcularVigas(DatosGeneralesDiseno);
   ASSERT_TRUE(r.Correcto);
   for (int i = 1; i <= 2; ++i) {
     const MiembroFranja& t = DatosFranja.Miembros[static_cast<size_t>(i)];

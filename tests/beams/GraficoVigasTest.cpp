@@ -61,7 +61,7 @@ TEST_F(GraficoVigas, VistasSinEtiquetasEncimadas) {
   };
   for (const Caso& c : casos) {
     Viga(c.luces, c.cargas, c.columnas);
-    ASSERT_TRUE(CalcularVigas().Correcto);
+    ASSERT_TRUE(CalcularVigas(DatosGeneralesDiseno).Correcto);
     SCOPED_TRACE(c.nombre);
     // The button's drawing export (14000 x 10500 twips), the report picture, the workbook picture and a wide screen.
     prueba::RevisarVistasEnTamanos(&DibujarVistaVigaApoyo, 3,
@@ -72,7 +72,7 @@ TEST_F(GraficoVigas, VistasSinEtiquetasEncimadas) {
 
 TEST_F(GraficoVigas, TextosDeLasVistas) {
   Viga({4.0}, {CargaViga{}}, {true, true});
-  ASSERT_TRUE(CalcularVigas().Correcto);
+  ASSERT_TRUE(CalcularVigas(DatosGeneralesDiseno).Correcto);
   Superficie s(1000, 600);
   DibujarGeometriaVigaApoyo(s);
   QStringList t = prueba::TextosEtiquetas(s);
@@ -113,7 +113,7 @@ const EtiquetaColocada* EtiquetaViga(const Superficie& s, const QString& texto) 
 TEST_F(GraficoVigas, GeometriaEnSusPixeles) {
   // Two spans of 5 m and 4 m with 0.40 m columns: the drawn beam is 9.40 m long.
   Viga({5.0, 4.0}, {{6, 0, 0, 0}, {6, 0, 0, 0}}, {true, true, true});
-  ASSERT_TRUE(CalcularVigas().Correcto);
+  ASSERT_TRUE(CalcularVigas(DatosGeneralesDiseno).Correcto);
   for (const auto& [modo, f] : {std::pair{-1, 0.8}, std::pair{0, 0.75}}) {
     SCOPED_TRACE(modo ? "export" : "screen");
     ModoExportacion = static_cast<int16_t>(modo);
@@ -143,7 +143,7 @@ TEST_F(GraficoVigas, GeometriaEnSusPixeles) {
 
 TEST_F(GraficoVigas, DiagramasYRefuerzoEnSusPixeles) {
   Viga({4.0, 5.0}, {{6, 0, 0, 0}, {6, 0, 4, 1.0}}, {true, true, true});
-  ASSERT_TRUE(CalcularVigas().Correcto);
+  ASSERT_TRUE(CalcularVigas(DatosGeneralesDiseno).Correcto);
   Superficie s(1000, 600);
   DibujarDiagramasVigaApoyo(s);
   const MarcoViga m = EsperadoViga(1000, 600, 0.8);
@@ -194,7 +194,7 @@ TEST_F(GraficoVigas, DiagramasYRefuerzoEnSusPixeles) {
 TEST_F(GraficoVigas, EjeSinNombreYAceroDeCompresion) {
   Viga({5.0, 4.0}, {{6, 0, 0, 0}, {6, 0, 0, 0}}, {true, true, true});
   DatosFranja.Eje[2] = QStringLiteral("  ");
-  ASSERT_TRUE(CalcularVigas().Correcto);
+  ASSERT_TRUE(CalcularVigas(DatosGeneralesDiseno).Correcto);
   DatosFranja.Miembros[2].AsCT = 25.0;  // more than the minimum of 10 cm²
   Superficie s(933, 700);
   DibujarRefuerzoVigaApoyo(s);

@@ -25,8 +25,8 @@ TEST(HojaVigas, FilasYCargasDeCadaTramo) {
   f.Columnas.assign(4, ColumnaFranja{});
   for (int j = 1; j <= 3; ++j) f.Columnas[static_cast<size_t>(j)].Opcion = true;
   DatosGeneralesDiseno = DatosGeneralesDisenoT{};
-  ASSERT_TRUE(CalcularVigas().Correcto);
-  const HojaResultados h = HojaResultadosVigas();
+  ASSERT_TRUE(CalcularVigas(DatosGeneralesDiseno).Correcto);
+  const HojaResultados h = HojaResultadosVigas(DatosGeneralesDiseno);
   // 18 + 15 n + k, k the load rows: W1 of span 1, W2 and W3 (two rows) of span 2.
   ASSERT_EQ(h.filas.size(), 18u + 30u + 4u);
   QStringList t;

@@ -65,7 +65,7 @@ TEST_F(TablasVigas, VigaEnOrdenYCalculada) {
 
   // Two spans of 4 m under 10 tf/m: −20 tf·m over the middle column.
   DatosGeneralesDiseno = DatosGeneralesDisenoT{};
-  ASSERT_TRUE(CalcularVigas().Correcto);
+  ASSERT_TRUE(CalcularVigas(DatosGeneralesDiseno).Correcto);
   EXPECT_NEAR(f.Miembros[1].MuJ, -20.0, 1e-7);
   EXPECT_DOUBLE_EQ(f.SumaLT, 8.0);
 }
@@ -77,7 +77,7 @@ TEST_F(TablasVigas, VigaNuevaSinTramos) {
   EXPECT_DOUBLE_EQ(DatosFranja.BV, 0.4);
   EXPECT_DOUBLE_EQ(DatosFranja.HV, 1.0);
   EXPECT_DOUBLE_EQ(DatosFranja.FS, 1.55);
-  EXPECT_FALSE(CalcularVigas().Correcto);
+  EXPECT_FALSE(CalcularVigas(DatosGeneralesDiseno).Correcto);
 }
 
 // A beam's rows are outside input: a span, axis or column number that repeats (two span rows of
@@ -129,8 +129,9 @@ TEST(ProyectoEjemploVigas, CadaVigaSeCalcula) {
   ASSERT_FALSE(archivo.isEmpty());
   AbrirBaseProyecto(archivo);
   ASSERT_TRUE(LeerDatosGeneralesVigas(ConexionProyecto));
-  prueba::CalcularCadaElemento(QStringLiteral("CorridasDatos2"),
-                               [](Registros& fila) { return LeaDatosViga(ConexionProyecto, fila); }, &CalcularVigas);
+  prueba::CalcularCadaElemento(
+      QStringLiteral("CorridasDatos2"), [](Registros& fila) { return LeaDatosViga(ConexionProyecto, fila); },
+      [] { return CalcularVigas(DatosGeneralesDiseno); });
   ConexionProyecto.cerrar();
 }
 

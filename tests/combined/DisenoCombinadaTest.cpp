@@ -103,11 +103,8 @@ TEST(DisenoCombinada, AceroDelTramoConMomentoNegativo) {
   ASSERT_LT(c.MMax, 0.0);
   EXPECT_GT(c.AsT, 0.0);
   EXPECT_DOUBLE_EQ(c.ASMax, c.AsT);
-  DatosCombinadaT positivo = c;
-  const double* anterior = PeralteDatosCombinada;
-  PeralteDatosCombinada = &positivo.D;
-  EXPECT_NEAR(c.AsT, AreaAceroFlexion(-c.MMax, c.BY), 1e-12);
-  PeralteDatosCombinada = anterior;
+  const DatosGeneralesDisenoT g = GeneralesCombinadas(1.0);
+  EXPECT_NEAR(c.AsT, AreaAceroFlexion(-c.MMax, c.BY, c.D, g.FC, g.FY), 1e-12);
 }
 
 TEST(DisenoCombinada, ColumnaEnElExtremoPunzonaEnTresLados) {

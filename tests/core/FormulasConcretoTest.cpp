@@ -12,22 +12,17 @@ using namespace cimbra;
 
 namespace {
 
-// Materials of the general design data, restored after each test.
+// The materials a test hands to the formulas: f'c and fy in kgf/cm², the cover in m.
 class FormulasConcreto : public ::testing::Test {
  protected:
-  void SetUp() override {
-    guardado_ = DatosGeneralesDiseno;
-    DatosGeneralesDiseno.FC = 210;
-    DatosGeneralesDiseno.FY = 4200;
-    DatosGeneralesDiseno.D8 = 0.075;
-  }
-  void TearDown() override {
-    DatosGeneralesDiseno = guardado_;
-    PeralteDatosCombinada = nullptr;
-  }
+  double AreaD(double Mu, double b, double d) const { return AreaAceroFlexionD(Mu, b, d, fc, fy); }
+  double Area(double Mu, double b, double d) const { return AreaAceroFlexion(Mu, b, d, fc, fy); }
+  double Servicio(double Mu, double b) const { return PeralteServicio(Mu, b, fc, fy); }
+  ResultadoDobleArmado Doble(double Mu, double b, double d) const { return DisenoDobleArmado(Mu, b, d, fc, fy, d8); }
 
- private:
-  DatosGeneralesDisenoT guardado_;
+  int32_t fc = 210;
+  int32_t fy = 4200;
+  double d8 = 0.075;
 };
 
 struct CasoRedondeo {
@@ -157,41 +152,53 @@ double AreaReferencia(double Mu, double b, double d, double fc, double fy) {
 TEST_F(FormulasConcreto, AreasDeFlexion) {
   // 20 tf·m on 1.00 m x 0.50 m, f'c 210, fy 4200.
   const double esperado = AreaReferencia(20, 1.0, 0.5, 210, 4200);
-  EXPECT_NEAR(AreaAceroFlexionD(20, 1.0, 0.5), esperado, 1e-9);
-  EXPECT_NEAR(AreaAceroFlexionD(-20, 1.0, 0.5), esperado, 1e-9) << "AreaAceroFlexionD takes |Mu|";
+  EXPECT_NEAR(AreaD(20, 1.0, 0.5), esperado, 1e-9);
+  EXPECT_NEAR(AreaD(-20, 1.0, 0.5), esperado, 1e-9) << "AreaAceroFlexionD takes |Mu|";
   EXPECT_NEAR(esperado, 10.86, 0.01);
 
-  double d = 0.5;
-  PeralteDatosCombinada = &d;
-  EXPECT_NEAR(AreaAceroFlexion(20, 1.0), esperado, 1e-9);
-  EXPECT_LT(AreaAceroFlexion(-20, 1.0), 0.0) << "AreaAceroFlexion keeps the sign of Mu";
-  d = 0.6;
-  EXPECT_NEAR(AreaAceroFlexion(20, 1.0), AreaReferencia(20, 1.0, 0.6, 210, 4200), 1e-9)
-      << "reads the combined footing's depth at the time of the call";
+  EXPECT_NEAR(Area(20, 1.0, 0.5), esperado, 1e-9);
+  EXPECT_LT(Area(-20, 1.0, 0.5), 0.0) << "AreaAceroFlexion keeps the sign of Mu";
+  EXPECT_NEAR(Area(20, 1.0, 0.6), AreaReferencia(20, 1.0, 0.6, 210, 4200), 1e-9) << "the depth it is given";
+}
+
+// The formulas compute with the materials they are handed; the general data of the open window
+// (which another subsystem may have loaded) does not reach them.
+TEST_F(FormulasConcreto, CalculanConLosMaterialesQueRecibenNoConLosDatosGenerales) {
+  const DatosGeneralesDisenoT guardado = DatosGeneralesDiseno;
+  DatosGeneralesDiseno.FC = 999;
+  DatosGeneralesDiseno.FY = 1;
+  DatosGeneralesDiseno.D8 = 0.4;
+  EXPECT_NEAR(AreaAceroFlexion(20, 1.0, 0.5, 350, 2800), AreaReferencia(20, 1.0, 0.5, 350, 2800), 1e-9);
+  EXPECT_NEAR(AreaAceroFlexionD(20, 1.0, 0.5, 350, 2800), AreaReferencia(20, 1.0, 0.5, 350, 2800), 1e-9);
+  const double k = 1 / (0.5 * 2800 / (15 * 0.45 * 350) + 1);
+  const double K = 0.45 * 350 * k * (1 - k / 3) / 2;
+  EXPECT_NEAR(PeralteServicio(10, 1.0, 350, 2800), std::sqrt(10 * 1000 / K) / 100, 1e-12);
+  // d' = 5 cm given, 40 cm in the general data: only the given cover gives a positive As'.
+  const double M1 = 0.18 * 0.8938 * 350 * 30 * 45 * 45;
+  EXPECT_GT(DisenoDobleArmado(M1 * 1.5 * 0.9 / 1e5, 0.3, 0.45, 350, 4200, 0.05).AreaCompresion, 0.0);
+  DatosGeneralesDiseno = guardado;
 }
 
 TEST_F(FormulasConcreto, AreaDeFlexionRedondeaElMomentoACuatroDecimales) {
   // |Mu| rounded to 4 decimals halves to even: 0.03125 (an exact binary tie) -> 0.0312.
-  EXPECT_DOUBLE_EQ(AreaAceroFlexionD(0.03125, 1.0, 0.5), AreaAceroFlexionD(0.0312, 1.0, 0.5));
-  EXPECT_DOUBLE_EQ(AreaAceroFlexionD(-0.03135, 1.0, 0.5), AreaAceroFlexionD(0.0314, 1.0, 0.5));
+  EXPECT_DOUBLE_EQ(AreaD(0.03125, 1.0, 0.5), AreaD(0.0312, 1.0, 0.5));
+  EXPECT_DOUBLE_EQ(AreaD(-0.03135, 1.0, 0.5), AreaD(0.0314, 1.0, 0.5));
 }
 
 TEST_F(FormulasConcreto, SeccionInsuficienteTomaElBrazoComoD) {
   // 1 - 2q/0.85 < 0: As = Mn / (fy d).
   const double Mu = 200, b = 0.3, d = 0.3;
   const double Mn = Mu * 1e5 / 0.9;
-  EXPECT_NEAR(AreaAceroFlexionD(Mu, b, d), Mn / (4200 * 30), 1e-9);
-  double dc = d;
-  PeralteDatosCombinada = &dc;
-  EXPECT_NEAR(AreaAceroFlexion(Mu, b), Mn / (4200 * 30), 1e-9);
+  EXPECT_NEAR(AreaD(Mu, b, d), Mn / (4200 * 30), 1e-9);
+  EXPECT_NEAR(Area(Mu, b, d), Mn / (4200 * 30), 1e-9);
 }
 
 TEST_F(FormulasConcreto, PeralteServicio) {
   // fs 2100, fc 94.5: k = 1/(2100/1417.5 + 1), j = 1 - k/3, K = fc k j / 2.
   const double k = 1 / (2100 / (15 * 94.5) + 1);
   const double K = 94.5 * k * (1 - k / 3) / 2;
-  EXPECT_NEAR(PeralteServicio(10, 1.0), std::sqrt(10 * 1000 / K) / 100, 1e-12);
-  EXPECT_EQ(PeralteServicio(0, 1.0), 0.0);
+  EXPECT_NEAR(Servicio(10, 1.0), std::sqrt(10 * 1000 / K) / 100, 1e-12);
+  EXPECT_EQ(Servicio(0, 1.0), 0.0);
 }
 
 TEST_F(FormulasConcreto, DobleArmadoAlrededorDelLimiteSimple) {
@@ -200,24 +207,24 @@ TEST_F(FormulasConcreto, DobleArmadoAlrededorDelLimiteSimple) {
   const double M1 = 0.18 * 0.8938 * 210 * 30 * 50 * 50;
   const double MuLimite = M1 * 0.9 / 1e5;
 
-  const auto debajo = DisenoDobleArmado(MuLimite * 0.999, b, d);
+  const auto debajo = Doble(MuLimite * 0.999, b, d);
   EXPECT_EQ(debajo.AreaCompresion, 0.0);
   EXPECT_FALSE(debajo.ExcedeCuantia);
   EXPECT_NEAR(debajo.AreaTraccion, AreaReferencia(MuLimite * 0.999, b, d, 210, 4200), 1e-9);
 
-  const auto encima = DisenoDobleArmado(MuLimite * 1.3, b, d);
+  const auto encima = Doble(MuLimite * 1.3, b, d);
   EXPECT_GT(encima.AreaCompresion, 0.0);
   EXPECT_GT(encima.AreaTraccion, debajo.AreaTraccion);
   EXPECT_FALSE(encima.ExcedeCuantia) << "30 % above the limit stays within 0.5 rho_b + rho' term";
 
-  const auto negativo = DisenoDobleArmado(-MuLimite * 1.3, b, d);
+  const auto negativo = Doble(-MuLimite * 1.3, b, d);
   EXPECT_EQ(negativo.AreaTraccion, encima.AreaTraccion) << "takes |Mu|";
 }
 
 TEST_F(FormulasConcreto, DobleArmadoPasoAPaso) {
   // Hand calculation of the doubly reinforced branch: f'c 350 (beta1 0.80), fy 4200, d' 5 cm.
-  DatosGeneralesDiseno.FC = 350;
-  DatosGeneralesDiseno.D8 = 0.05;
+  fc = 350;
+  d8 = 0.05;
   const double Mu = 60, b = 0.3, d = 0.45;
   const double Mn = Mu / 0.9 * 1e5, bc = 30, dc = 45, dp = 5, fc = 350, fy = 4200;
   const double M1 = 0.18 * 0.8938 * fc * bc * dc * dc;
@@ -232,7 +239,7 @@ TEST_F(FormulasConcreto, DobleArmadoPasoAPaso) {
   const double rhob = 0.85 * beta1 * (fc / fy) * 6300 / (6300 + fy);
   const double limite = 0.5 * rhob + Asp / (bc * dc) * (6300 - (dp / dc) * (6300 + fy)) / fy;
 
-  const auto r = DisenoDobleArmado(Mu, b, d);
+  const auto r = Doble(Mu, b, d);
   EXPECT_NEAR(r.AreaTraccion, As, 1e-9);
   EXPECT_NEAR(r.AreaCompresion, Asp, 1e-9);
   EXPECT_EQ(r.ExcedeCuantia, As / (bc * dc) > limite);
@@ -241,33 +248,33 @@ TEST_F(FormulasConcreto, DobleArmadoPasoAPaso) {
 TEST_F(FormulasConcreto, DobleArmadoExcedeCuantiaEnSeccionesBajas) {
   // 0.30 x 0.30 with d' 10 cm: f's is negative, the limit falls and the ratio exceeds it
   // from about 30 % above the singly reinforced limit.
-  DatosGeneralesDiseno.D8 = 0.10;
+  d8 = 0.10;
   const double MuLimite = 0.18 * 0.8938 * 210 * 30 * 30 * 30 * 0.9 / 1e5;
-  EXPECT_FALSE(DisenoDobleArmado(MuLimite * 1.01, 0.3, 0.3).ExcedeCuantia);
-  EXPECT_TRUE(DisenoDobleArmado(MuLimite * 1.3, 0.3, 0.3).ExcedeCuantia);
+  EXPECT_FALSE(Doble(MuLimite * 1.01, 0.3, 0.3).ExcedeCuantia);
+  EXPECT_TRUE(Doble(MuLimite * 1.3, 0.3, 0.3).ExcedeCuantia);
 }
 
 TEST_F(FormulasConcreto, Beta1SinPiso) {
   // f'c 700 gives beta1 0.55: c = 0.18 d / (0.85 x 0.55); with d' = c exactly f's would be 0.
-  DatosGeneralesDiseno.FC = 700;
+  fc = 700;
   const double dc = 50;
   const double c = 0.18 * dc / (0.85 * 0.55);
-  DatosGeneralesDiseno.D8 = c / 100;
+  d8 = c / 100;
   const double M1 = 0.18 * 0.8938 * 700 * 30 * dc * dc;
-  EXPECT_THROW(DisenoDobleArmado(M1 * 2 * 0.9 / 1e5, 0.3, 0.5), ErrorCalculo) << "d' = c: f's = 0";
+  EXPECT_THROW(Doble(M1 * 2 * 0.9 / 1e5, 0.3, 0.5), ErrorCalculo) << "d' = c: f's = 0";
 }
 
 TEST_F(FormulasConcreto, RecubrimientoMayorQueCDaCompresionNegativa) {
   // Shallow section: d' > c makes f's and As' negative.
-  DatosGeneralesDiseno.D8 = 0.10;
+  d8 = 0.10;
   const double b = 0.3, d = 0.25;
   const double M1 = 0.18 * 0.8938 * 210 * 30 * 25 * 25;
-  const auto r = DisenoDobleArmado(M1 * 1.5 * 0.9 / 1e5, b, d);
+  const auto r = Doble(M1 * 1.5 * 0.9 / 1e5, b, d);
   EXPECT_LT(r.AreaCompresion, 0.0);
 }
 
 TEST_F(FormulasConcreto, SeccionNulaEnDobleArmado) {
-  const auto r = DisenoDobleArmado(10, 0.0, 0.5);
+  const auto r = Doble(10, 0.0, 0.5);
   EXPECT_EQ(r.AreaTraccion, 0.0);
   EXPECT_EQ(r.AreaCompresion, 0.0);
   EXPECT_TRUE(r.ExcedeCuantia);
@@ -280,12 +287,17 @@ TEST_F(FormulasConcreto, ErroresDeEjecucionLleganAlLlamador) {
     int numero;
   };
   const Caso casos[] = {
-      {"ancho cero con momento", [] { return AreaAceroFlexionD(10, 0.0, 0.5); }, ErrorCalculo::DivisionPorCero},
-      {"peralte cero sin momento: 0/0", [] { return AreaAceroFlexionD(0, 1.0, 0.0); }, ErrorCalculo::Desbordamiento},
-      {"momento negativo bajo la raiz", [] { return PeralteServicio(-1, 1.0); }, ErrorCalculo::ArgumentoNoValido},
-      {"ancho negativo bajo la raiz", [] { return PeralteServicio(1, -1.0); }, ErrorCalculo::ArgumentoNoValido},
-      {"ancho cero en servicio", [] { return PeralteServicio(1, 0.0); }, ErrorCalculo::DivisionPorCero},
-      {"sin zapata combinada", [] { return AreaAceroFlexion(1, 1.0); }, ErrorCalculo::ArgumentoNoValido},
+      {"ancho cero con momento", [] { return AreaAceroFlexionD(10, 0.0, 0.5, 210, 4200); },
+       ErrorCalculo::DivisionPorCero},
+      {"peralte cero sin momento: 0/0", [] { return AreaAceroFlexionD(0, 1.0, 0.0, 210, 4200); },
+       ErrorCalculo::Desbordamiento},
+      {"momento negativo bajo la raiz", [] { return PeralteServicio(-1, 1.0, 210, 4200); },
+       ErrorCalculo::ArgumentoNoValido},
+      {"ancho negativo bajo la raiz", [] { return PeralteServicio(1, -1.0, 210, 4200); },
+       ErrorCalculo::ArgumentoNoValido},
+      {"ancho cero en servicio", [] { return PeralteServicio(1, 0.0, 210, 4200); }, ErrorCalculo::DivisionPorCero},
+      {"peralte cero con momento", [] { return AreaAceroFlexion(1, 1.0, 0.0, 210, 4200); },
+       ErrorCalculo::DivisionPorCero},
   };
   for (const auto& c : casos) {
     try {
@@ -296,12 +308,12 @@ TEST_F(FormulasConcreto, ErroresDeEjecucionLleganAlLlamador) {
       EXPECT_STRNE(e.what(), "") << c.muestra;
     }
   }
-  DatosGeneralesDiseno.FY = 0;
-  EXPECT_THROW(AreaAceroFlexionD(10, 1.0, 0.5), ErrorCalculo) << "fy = 0";
-  DatosGeneralesDiseno.FY = 4200;
-  DatosGeneralesDiseno.FC = 0;
-  EXPECT_THROW(AreaAceroFlexionD(10, 1.0, 0.5), ErrorCalculo) << "f'c = 0";
-  EXPECT_THROW(PeralteServicio(10, 1.0), ErrorCalculo) << "f'c = 0";
+  fy = 0;
+  EXPECT_THROW(AreaD(10, 1.0, 0.5), ErrorCalculo) << "fy = 0";
+  fy = 4200;
+  fc = 0;
+  EXPECT_THROW(AreaD(10, 1.0, 0.5), ErrorCalculo) << "f'c = 0";
+  EXPECT_THROW(Servicio(10, 1.0), ErrorCalculo) << "f'c = 0";
 }
 
 TEST(MensajeErrorCalculo, EsCastellanoYNuncaElTextoDelProgramador) {

@@ -7,6 +7,7 @@
 
 #include "core/engine/Caminos.h"
 #include "core/engine/Diametros.h"
+#include "core/engine/FormulasConcreto.h"
 #include "core/engine/Redondeo.h"
 #include "footings/engine/DimensionesZapata.h"
 #include "footings/engine/GeneralDirectas.h"
@@ -60,7 +61,7 @@ TEST_F(DisenoZapata, ZapataCentradaSinMomentos) {
   EXPECT_DOUBLE_EQ(z.D2, 0.28);
   EXPECT_NEAR(z.D, 0.35, 1e-12);  // 0.33 plus the 5 cm cover lands on 0.40
   EXPECT_NEAR(z.H, 0.40, 1e-12);
-  EXPECT_NEAR(Gancho, 0.20, 1e-12);
+  EXPECT_NEAR(r.Gancho, 0.20, 1e-12);
   EXPECT_NEAR(z.MXX, 29.4861, 1e-4);
   EXPECT_NEAR(z.ASXC, 22.9502, 1e-4);
   EXPECT_NEAR(z.AsMin, 7.0, 1e-12);
@@ -70,7 +71,7 @@ TEST_F(DisenoZapata, ZapataCentradaSinMomentos) {
   EXPECT_EQ(arm.TextosBarrasX[3].TextoPorMetro, "#5 @ .19 x 2.55 m");
   EXPECT_EQ(arm.TextosBarrasX[3].TextoTotal, "13 #5 x 2.55 m");
   EXPECT_TRUE(arm.TextosBarrasX[1].TextoPorMetro.isEmpty());
-  EXPECT_EQ(BarraElegidaX, 1);
+  EXPECT_EQ(r.BarraElegidaX, 1);
 }
 
 TEST_F(DisenoZapata, BiaxialDentroDelTercioCentral) {
@@ -249,9 +250,9 @@ TEST(ZapataInicial, AreaMinimaDelDialogo) {
 
 namespace {
 
-bool ResultadosFinitos(const DatosZapataT& z, const ArmadurasZapata& a) {
-  for (double v : {z.BX, z.BY, z.QuDiseno, z.Qu1, z.Qu2, z.Qu3, z.Qu4, z.AsXD, z.AsYD, z.AsMin, z.D, z.H, z.ASXC,
-                   z.ASYC, z.D1, z.D2, z.MXX, z.MYY, z.EX, z.EY, z.DT, Gancho})
+bool ResultadosFinitos(const DatosZapataT& z, const ArmadurasZapata& a, double gancho) {
+  for (double v : {z.BX, z.BY,   z.QuDiseno, z.Qu1, z.Qu2, z.Qu3, z.Qu4, z.AsXD, z.AsYD, z.AsMin, z.D,
+                   z.H,  z.ASXC, z.ASYC,     z.D1,  z.D2,  z.MXX, z.MYY, z.EX,   z.EY,   z.DT,    gancho})
     if (!std::isfinite(v)) return false;
   for (size_t i = 1; i <= 6; ++i)
     if (!std::isfinite(a.LongitudBarrasX[i]) || !std::isfinite(a.LongitudBarrasY[i])) return false;
@@ -296,7 +297,7 @@ TEST_F(DisenoZapata, ValoresHostilesEnCadaEntradaSeRechazanODanResultadosFinitos
         EXPECT_FALSE(r.mensaje.isEmpty());
       }
       if (r.estado == EstadoDiseno::Disenada) {
-        EXPECT_TRUE(ResultadosFinitos(z, a));
+        EXPECT_TRUE(ResultadosFinitos(z, a, r.Gancho));
       }
 
       // The data dialog's sizing: false, or a plan that is finite and positive.
@@ -332,6 +333,34 @@ TEST_F(DisenoZapata, CasosHostilesConocidos) {
     EXPECT_EQ(r.estado, EstadoDiseno::Rechazada) << c.que;
     EXPECT_FALSE(r.mensaje.isEmpty()) << c.que;
   }
+}
+
+// The design returns its hook and the bars to show first; the drawings' state changes only when
+// the window adopts a finished design, and a direction without bars keeps the window's choice.
+TEST_F(DisenoZapata, DevuelveGanchoYBarrasSinTocarElEstadoDelDibujo) {
+  Gancho = -1.0;
+  BarraElegidaX = 3;
+  BarraElegidaY = 0;
+  DatosZapataT z = Zapata(100, 0, 0, 155, 0, 0);
+  const ResultadoDisenoZapata r = DisenarZapata(z, g, arm);
+  ASSERT_EQ(r.estado, EstadoDiseno::Disenada);
+  EXPECT_EQ(Gancho, -1.0);
+  EXPECT_EQ(BarraElegidaX, 3);
+  EXPECT_EQ(BarraElegidaY, 0);
+  EXPECT_DOUBLE_EQ(r.Gancho, RedondearCincoCm(z.D / 2.0));
+  EXPECT_EQ(r.BarraElegidaX, 1);
+  EXPECT_EQ(r.BarraElegidaY, 1);
+  AdoptarDisenoZapata(r);
+  EXPECT_DOUBLE_EQ(Gancho, r.Gancho);
+  EXPECT_EQ(BarraElegidaX, 1);
+  EXPECT_EQ(BarraElegidaY, 1);
+
+  ResultadoDisenoZapata sinBarras;
+  sinBarras.Gancho = 0.3;
+  BarraElegidaX = 2;
+  AdoptarDisenoZapata(sinBarras);
+  EXPECT_DOUBLE_EQ(Gancho, 0.3);
+  EXPECT_EQ(BarraElegidaX, 2);
 }
 
 TEST_F(DisenoZapata, SinTablaDeBarrasNoSeDisena) {

@@ -200,7 +200,9 @@ TEST(GraficoZapataMuestra, EtiquetasSinChoquesEnElProyectoDeEjemplo) {
   for (lista.moverPrimero(); !lista.eof(); lista.moverSiguiente()) {
     LeaZapata(lista);
     DatosZapataT z = DatosZapata;
-    ASSERT_EQ(DisenarZapata(z, DatosGeneralesDiseno, Armaduras).estado, EstadoDiseno::Disenada) << z.Nombre.toStdString();
+    const ResultadoDisenoZapata r = DisenarZapata(z, DatosGeneralesDiseno, Armaduras);
+    ASSERT_EQ(r.estado, EstadoDiseno::Disenada) << z.Nombre.toStdString();
+    AdoptarDisenoZapata(r);
     DatosZapata = z;
     ++zapatas;
     for (const Tamano& t : tamanos) {

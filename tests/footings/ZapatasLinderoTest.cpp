@@ -60,7 +60,8 @@ class DisenoLindero : public ::testing::Test {
 //   hook: half of D = 0.125 -> 0.15; bars 1.05 - 0.10 + 0.30 = 1.25 m
 TEST_F(DisenoLindero, EsquineraCalculadaAMano) {
   DatosZapataT z = Lindero(1, 22, 33, 0.35, 0.35, 1.6, 0);
-  ASSERT_EQ(DisenarZapataLindero(z, g, arm).estado, EstadoDiseno::Disenada);
+  const ResultadoDisenoZapata r = DisenarZapataLindero(z, g, arm);
+  ASSERT_EQ(r.estado, EstadoDiseno::Disenada);
   EXPECT_DOUBLE_EQ(z.BX, 1.05);
   EXPECT_DOUBLE_EQ(z.BY, 1.05);
   EXPECT_NEAR(z.DD1, 0.25, 1e-12);
@@ -76,13 +77,14 @@ TEST_F(DisenoLindero, EsquineraCalculadaAMano) {
   EXPECT_NEAR(z.TY, 4.8125, 1e-12);
   EXPECT_NEAR(z.ASTX, 6.19, 5e-3);
   EXPECT_NEAR(z.ASTY, z.ASTX, 1e-12);
-  EXPECT_DOUBLE_EQ(Gancho, 0.15);
+  EXPECT_DOUBLE_EQ(r.Gancho, 0.15);
   EXPECT_EQ(arm.TextosBarrasX[1].TextoPorMetro, "#3 @ .09 x 1.25 m");
   EXPECT_EQ(arm.TextosBarrasX[1].TextoTotal, "13 #3 x 1.25 m") << "8.42 / 0.71 + 1 = 12.9";
   EXPECT_EQ(arm.TextosBarrasX[2].TextoTotal, "8 #4 x 1.25 m");
   EXPECT_TRUE(arm.TextosBarrasX[6].TextoPorMetro.isEmpty()) << "#8 at 63 cm is beyond 30 cm";
   EXPECT_EQ(arm.ListaX.first(), "#3");
-  EXPECT_EQ(BarraElegidaX, 1);
+  EXPECT_EQ(r.BarraElegidaX, 1);
+  EXPECT_EQ(BarraElegidaX, 0) << "the drawings' choice is the window's to change";
 }
 
 // The Part's examples and edge cases, with depths from an independent search of the same rules.

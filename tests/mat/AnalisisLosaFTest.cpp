@@ -317,7 +317,7 @@ TEST(ResolverLosaF, FranjaEstrechaComoVigaSobreResortes) {
     f.Columnas[static_cast<size_t>(j)].Opcion = true;
   }
   DatosGeneralesDiseno.FC = 250;
-  ASSERT_TRUE(AnalisisFranjaResortes().Correcto());
+  ASSERT_TRUE(AnalisisFranjaResortes(DatosGeneralesDiseno.FC).Correcto());
   const int nj = f.NumeroJuntas;
   ASSERT_EQ(nj, 17);
 

@@ -158,7 +158,7 @@ TEST(DisenoLosaF, LineasYEnvolventesIgualanLasFuerzasDelAnalisis) {
     // The envelope of the design equals the extremes of the two combinations' end forces.
     LineaLosaF sel;
     std::vector<DisenoMiembroLosaF> d;
-    ASSERT_TRUE(DisenarLineaLosaF(m, r, linea, sel, d, &mensaje)) << mensaje.toStdString();
+    ASSERT_TRUE(DisenarLineaLosaF(m, r, DatosGeneralesDiseno, linea, sel, d, &mensaje)) << mensaje.toStdString();
     ASSERT_EQ(d.size(), 2u);
     for (size_t p = 0; p < 2; ++p) {
       const int k = d[p].Miembro;
@@ -178,7 +178,7 @@ TEST(DisenoLosaF, LineasYEnvolventesIgualanLasFuerzasDelAnalisis) {
   // Statics of the file, and the governing reaction of each joint: the largest compression of
   // the two combinations, over its tributary area.
   DisenoLosaFT t;
-  ASSERT_TRUE(DisenarLosaF(m, r, t, &mensaje)) << mensaje.toStdString();
+  ASSERT_TRUE(DisenarLosaF(m, r, DatosGeneralesDiseno, t, &mensaje)) << mensaje.toStdString();
   double suma = 0;
   for (int j = 1; j <= m.NJuntas; ++j) {
     const double vy0 = r.VY[0][static_cast<size_t>(j)], vy1 = r.VY[1][static_cast<size_t>(j)];
@@ -188,6 +188,20 @@ TEST(DisenoLosaF, LineasYEnvolventesIgualanLasFuerzasDelAnalisis) {
     EXPECT_NEAR(junta.Qult, junta.Ry / m.Area[static_cast<size_t>(j)], 1e-12);
   }
   EXPECT_NEAR(suma, 1.2 * 100 + 1.6 * 40, 1e-5);
+
+  // The materials are those of the data the design is given: the window's general data do not reach it.
+  const DatosGeneralesDisenoT g = DatosGeneralesDiseno;
+  DatosGeneralesDiseno.FC = 0;
+  DatosGeneralesDiseno.D8 = 10.0;
+  DisenoLosaFT dado;
+  const bool disenada = DisenarLosaF(m, r, g, dado, &mensaje);
+  DatosGeneralesDiseno = g;
+  ASSERT_TRUE(disenada) << mensaje.toStdString();
+  ASSERT_EQ(dado.Miembros.size(), t.Miembros.size());
+  for (size_t k = 0; k < t.Miembros.size(); ++k) {
+    EXPECT_EQ(dado.Miembros[k].AsSupI, t.Miembros[k].AsSupI) << "member " << k + 1;
+    EXPECT_EQ(dado.Miembros[k].VC, t.Miembros[k].VC) << "member " << k + 1;
+  }
   EXPECT_NEAR(t.Miembros[0].L, 2.0, 1e-12);
 }
 
@@ -228,7 +242,8 @@ TEST(DisenoLosaF, DisenoDeFranjaReproduceLosValoresDeCalculo) {
     r.Miembros[0][1] = {c.myi, c.myj, c.vy, -c.vy};
     LineaLosaF sel;
     std::vector<DisenoMiembroLosaF> d;
-    ASSERT_TRUE(DisenarLineaLosaF(ModeloLosaF, r, 1, sel, d, &mensaje)) << c.que << mensaje.toStdString();
+    ASSERT_TRUE(DisenarLineaLosaF(ModeloLosaF, r, DatosGeneralesDiseno, 1, sel, d, &mensaje))
+        << c.que << mensaje.toStdString();
     ASSERT_EQ(d.size(), 1u);
     EXPECT_EQ(d[0].Separacion, c.separacion) << c.que;
     EXPECT_EQ(d[0].Ramas, c.ramas) << c.que;
@@ -247,7 +262,7 @@ TEST(DisenoLosaF, DisenoDeFranjaReproduceLosValoresDeCalculo) {
     r.Miembros[0][1] = {-10, 10, 0, 0};
     LineaLosaF sel;
     std::vector<DisenoMiembroLosaF> d;
-    ASSERT_TRUE(DisenarLineaLosaF(ModeloLosaF, r, 1, sel, d, &mensaje));
+    ASSERT_TRUE(DisenarLineaLosaF(ModeloLosaF, r, DatosGeneralesDiseno, 1, sel, d, &mensaje));
     EXPECT_DOUBLE_EQ(d[0].MuSupI, 10);
     EXPECT_DOUBLE_EQ(d[0].MuInfI, 0);
     EXPECT_DOUBLE_EQ(d[0].MuSupJ, 10);
@@ -265,7 +280,7 @@ TEST(DisenoLosaF, DisenoDeFranjaReproduceLosValoresDeCalculo) {
     auto r = ResultadosCero(1);
     LineaLosaF sel;
     std::vector<DisenoMiembroLosaF> d;
-    ASSERT_TRUE(DisenarLineaLosaF(ModeloLosaF, r, 1, sel, d, &mensaje));
+    ASSERT_TRUE(DisenarLineaLosaF(ModeloLosaF, r, DatosGeneralesDiseno, 1, sel, d, &mensaje));
     EXPECT_EQ(d[0].Dimensiones.toStdString(), texto);
   }
   // The report's own texts for the same member.
@@ -273,7 +288,7 @@ TEST(DisenoLosaF, DisenoDeFranjaReproduceLosValoresDeCalculo) {
   auto r = ResultadosCero(1);
   r.Miembros[0][1] = {0, 0, 100, -100};
   DisenoLosaFT t;
-  ASSERT_TRUE(DisenarLosaF(ModeloLosaF, r, t, &mensaje));
+  ASSERT_TRUE(DisenarLosaF(ModeloLosaF, r, DatosGeneralesDiseno, t, &mensaje));
   EXPECT_EQ(t.Miembros[0].Dimensiones, QStringLiteral("1.000 x 0.50"));
   EXPECT_EQ(t.Miembros[0].Mensaje, MensajeCorteAdmisible);
   EXPECT_NEAR(t.Miembros[0].VcAdmisible, 0.85 * vc * 0.45, 1e-9);
@@ -301,7 +316,7 @@ TEST(DisenoLosaF, PunzonadoInteriorBordeYEsquina) {
   for (int j = 1; j <= m.NJuntas; ++j) r.VY[0][static_cast<size_t>(j)] = 10 * m.Area[static_cast<size_t>(j)];
   DisenoLosaFT t;
   QString mensaje;
-  ASSERT_TRUE(DisenarLosaF(m, r, t, &mensaje)) << mensaje.toStdString();
+  ASSERT_TRUE(DisenarLosaF(m, r, DatosGeneralesDiseno, t, &mensaje)) << mensaje.toStdString();
   struct Caso {
     const char* que;
     int junta;
@@ -322,7 +337,7 @@ TEST(DisenoLosaF, PunzonadoInteriorBordeYEsquina) {
   }
   EXPECT_FALSE(t.Juntas[static_cast<size_t>(JuntaGrid(2, 1) - 1)].Columna);
   DatosGeneralesDiseno.Punzonado = 0;
-  ASSERT_TRUE(DisenarLosaF(m, r, t, &mensaje));
+  ASSERT_TRUE(DisenarLosaF(m, r, DatosGeneralesDiseno, t, &mensaje));
   EXPECT_FALSE(t.Juntas[static_cast<size_t>(JuntaGrid(2, 2) - 1)].Columna) << "punching off checks nothing";
 }
 
@@ -345,7 +360,7 @@ TEST(DisenoLosaF, PunzonadoDeColumnasLevantadas) {
   for (int j = 1; j <= m.NJuntas; ++j) r.VY[0][static_cast<size_t>(j)] = 10 * m.Area[static_cast<size_t>(j)];
   DisenoLosaFT t;
   QString mensaje;
-  ASSERT_TRUE(DisenarLosaF(m, r, t, &mensaje)) << mensaje.toStdString();
+  ASSERT_TRUE(DisenarLosaF(m, r, DatosGeneralesDiseno, t, &mensaje)) << mensaje.toStdString();
   struct Caso {
     const char* que;
     int junta;
@@ -399,7 +414,7 @@ TEST(DisenoLosaF, EntradasMalasDanUnMensajeYNadaDeDatosViejos) {
     otro.DimensionarJuntas(otro.NJuntas + 1);
     ++otro.NJuntas;
     DisenoLosaFT t;
-    EXPECT_FALSE(DisenarLosaF(otro, r, t, &mensaje));
+    EXPECT_FALSE(DisenarLosaF(otro, r, DatosGeneralesDiseno, t, &mensaje));
     EXPECT_TRUE(t.Miembros.empty());
   }
 
@@ -411,9 +426,9 @@ TEST(DisenoLosaF, EntradasMalasDanUnMensajeYNadaDeDatosViejos) {
     LineaLosaF sel;
     std::vector<DisenoMiembroLosaF> d;
     mensaje.clear();
-    EXPECT_FALSE(DisenarLosaF(ModeloLosaF, r, t, &mensaje));
+    EXPECT_FALSE(DisenarLosaF(ModeloLosaF, r, DatosGeneralesDiseno, t, &mensaje));
     EXPECT_TRUE(mensaje.contains(QStringLiteral("mayores que cero"))) << mensaje.toStdString();
-    EXPECT_FALSE(DisenarLineaLosaF(ModeloLosaF, r, 1, sel, d, &mensaje));
+    EXPECT_FALSE(DisenarLineaLosaF(ModeloLosaF, r, DatosGeneralesDiseno, 1, sel, d, &mensaje));
     EXPECT_TRUE(d.empty());
   }
   DatosDiseno();
@@ -437,7 +452,7 @@ TEST(DisenoLosaF, EntradasMalasDanUnMensajeYNadaDeDatosViejos) {
   // A beam section no deeper than the cover.
   ModeloLosaF.TiposViga[1].H = 0.05;
   DisenoLosaFT t;
-  EXPECT_FALSE(DisenarLosaF(ModeloLosaF, r, t, &mensaje));
+  EXPECT_FALSE(DisenarLosaF(ModeloLosaF, r, DatosGeneralesDiseno, t, &mensaje));
   EXPECT_TRUE(mensaje.contains(QStringLiteral("peralte"))) << mensaje.toStdString();
 }
 
@@ -453,12 +468,12 @@ TEST(DisenoLosaF, RecubrimientoSinAlturaUtilOAceroNegativoNoSeDisenan) {
     r.Miembros[0][1] = {-10, 10, 0, 0};
     DisenoLosaFT t;
     QString mensaje;
-    EXPECT_FALSE(DisenarLosaF(ModeloLosaF, r, t, &mensaje));
+    EXPECT_FALSE(DisenarLosaF(ModeloLosaF, r, DatosGeneralesDiseno, t, &mensaje));
     EXPECT_EQ(mensaje.toStdString(), RevisarRecubrimiento(d8).toStdString());
     EXPECT_TRUE(t.Miembros.empty());
     LineaLosaF sel;
     std::vector<DisenoMiembroLosaF> d;
-    EXPECT_FALSE(DisenarLineaLosaF(ModeloLosaF, r, 1, sel, d, &mensaje));
+    EXPECT_FALSE(DisenarLineaLosaF(ModeloLosaF, r, DatosGeneralesDiseno, 1, sel, d, &mensaje));
     EXPECT_TRUE(d.empty());
   }
   // Every cover the dialog takes and moments up to the doubly reinforced range on 0.30 x 0.50: the
@@ -476,7 +491,7 @@ TEST(DisenoLosaF, RecubrimientoSinAlturaUtilOAceroNegativoNoSeDisenan) {
       std::vector<DisenoMiembroLosaF> d;
       QString mensaje;
       const std::string caso = "D8 " + std::to_string(cm) + " cm, Mu " + std::to_string(mu);
-      if (!DisenarLineaLosaF(ModeloLosaF, r, 1, sel, d, &mensaje)) {
+      if (!DisenarLineaLosaF(ModeloLosaF, r, DatosGeneralesDiseno, 1, sel, d, &mensaje)) {
         EXPECT_EQ(mensaje.toStdString(), MensajeDisenoNoPositivo().toStdString()) << caso;
         ++rechazos;
         continue;
@@ -577,11 +592,11 @@ TEST(DisenoLosaF, UnErrorDeCalculoRechazaElMiembroConSuNombre) {
   r.Miembros[0][1].Myi = 1e308;  // M/0.9 in kgf·cm overflows
   DisenoLosaFT d;
   QString mensaje;
-  EXPECT_FALSE(DisenarLosaF(ModeloLosaF, r, d, &mensaje));
+  EXPECT_FALSE(DisenarLosaF(ModeloLosaF, r, DatosGeneralesDiseno, d, &mensaje));
   EXPECT_TRUE(mensaje.startsWith(QStringLiteral("Miembro 1: ¡Error de cálculo"))) << mensaje.toStdString();
   EXPECT_TRUE(d.Miembros.empty());
   LineaLosaF l;
   std::vector<DisenoMiembroLosaF> dl;
-  EXPECT_FALSE(DisenarLineaLosaF(ModeloLosaF, r, 1, l, dl, &mensaje));
+  EXPECT_FALSE(DisenarLineaLosaF(ModeloLosaF, r, DatosGeneralesDiseno, 1, l, dl, &mensaje));
   EXPECT_TRUE(dl.empty());
 }

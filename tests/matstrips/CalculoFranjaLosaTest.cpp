@@ -56,14 +56,14 @@ TEST(AnalisisFranjaLosa, CasosDeLaFranja) {
     SCOPED_TRACE(c.nombre);
     for (double H : {0.25, 1.2}) {
       FranjaLosaDeUnMetro(c.luces, c.cargas, c.apoyos, H);
-      ASSERT_TRUE(AnalizarFranjaLosa().Correcto());
+      ASSERT_TRUE(AnalizarFranjaLosa(DatosGeneralesDiseno.FC).Correcto());
       prueba::RevisarExtremos(c.esperados);
     }
     // Loads reversed reverse every result.
     std::vector<double> inversas = c.cargas;
     for (double& w : inversas) w = -w;
     FranjaLosaDeUnMetro(c.luces, inversas, c.apoyos);
-    ASSERT_TRUE(AnalizarFranjaLosa().Correcto());
+    ASSERT_TRUE(AnalizarFranjaLosa(DatosGeneralesDiseno.FC).Correcto());
     for (size_t i = 1; i <= c.luces.size(); ++i) {
       EXPECT_NEAR(DatosFranja.Miembros[i].MuJ, -c.esperados[i - 1].MuJ, 1e-7);
       EXPECT_NEAR(DatosFranja.Miembros[i].VuI, -c.esperados[i - 1].VuI, 1e-7);
@@ -75,7 +75,7 @@ TEST(AnalisisFranjaLosa, TresTramosComoLaEcuacionDeLosTresMomentos) {
   const double L1 = 4.0, L2 = 5.5, L3 = 3.0, w1 = 2.0, w2 = 1.5, w3 = 3.0;
   const auto [M1, M2] = prueba::MomentosTresTramos(L1, L2, L3, w1, w2, w3);
   FranjaLosaDeUnMetro({L1, L2, L3}, {w1, w2, w3}, {true, true, true, true});
-  ASSERT_TRUE(AnalizarFranjaLosa().Correcto());
+  ASSERT_TRUE(AnalizarFranjaLosa(DatosGeneralesDiseno.FC).Correcto());
   const auto& m = DatosFranja.Miembros;
   EXPECT_NEAR(m[1].MuJ, M1, 1e-6);
   EXPECT_NEAR(m[2].MuI, M1, 1e-6);
@@ -90,24 +90,29 @@ TEST(CalculoFranjaLosa, MomentoDeTramoYAcero) {
   // One span of 4 m under 10 tf/m: VuI = 20, zero shear at 2 m, span moment 20 tf·m.
   FranjaLosaDeUnMetro({4.0}, {10.0}, {true, true}, 0.40);
   DatosFranjaLosa.B = 0.0;
-  ASSERT_TRUE(CalcularFranjaLosa().Correcto);
+  ASSERT_TRUE(CalcularFranjaLosa(DatosGeneralesDiseno).Correcto);
   const MiembroFranja& m = DatosFranja.Miembros[1];
   EXPECT_DOUBLE_EQ(DatosFranjaLosa.B, 1.0);
   EXPECT_DOUBLE_EQ(DatosFranjaLosa.LTotal, 4.0);
   EXPECT_NEAR(m.LMax, 2.0, 1e-9);
   EXPECT_NEAR(m.MMax, 20.0, 1e-7);
   EXPECT_NEAR(m.AsMin, 7.0, 1e-9);  // d = 0.40 − 0.05
-  const ResultadoDobleArmado t = DisenoDobleArmado(1.55 * 20.0, 1.0, 0.35);
+  const ResultadoDobleArmado t = DisenoDobleArmado(1.55 * 20.0, 1.0, 0.35, DatosGeneralesDiseno.FC,
+                                                   DatosGeneralesDiseno.FY, DatosGeneralesDiseno.D8);
   EXPECT_NEAR(m.AsT, t.AreaTraccion, 1e-9);
   EXPECT_NEAR(m.AsCT, t.AreaCompresion, 1e-9);
   EXPECT_EQ(m.AsI, 0.0);
 
   // Hogging and sagging moments of the same size need the same steel.
   FranjaLosaDeUnMetro({4.0, 4.0}, {10.0, 10.0}, {true, true, true});
-  ASSERT_TRUE(CalcularFranjaLosa().Correcto);
+  ASSERT_TRUE(CalcularFranjaLosa(DatosGeneralesDiseno).Correcto);
   const MiembroFranja& m1 = DatosFranja.Miembros[1];
   EXPECT_NEAR(m1.MuJ, -20.0, 1e-7);
-  EXPECT_NEAR(m1.AsJ, DisenoDobleArmado(1.55 * 20.0, 1.0, 0.35).AreaTraccion, 1e-9);
+  EXPECT_NEAR(m1.AsJ,
+              DisenoDobleArmado(1.55 * 20.0, 1.0, 0.35, DatosGeneralesDiseno.FC, DatosGeneralesDiseno.FY,
+                                DatosGeneralesDiseno.D8)
+                  .AreaTraccion,
+              1e-9);
   EXPECT_GT(m1.AsJ, 0.0);
   EXPECT_NEAR(m1.LMax, 1.5, 1e-9);  // VuI = 15
   EXPECT_NEAR(m1.MMax, 11.25, 1e-7);
@@ -128,7 +133,7 @@ TEST(CalculoFranjaLosa, SinMomentoDeTramoCuandoElCorteNoCambiaDeSigno) {
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
     FranjaLosaDeUnMetro(c.luces, c.cargas, c.apoyos);
-    ASSERT_TRUE(CalcularFranjaLosa().Correcto);
+    ASSERT_TRUE(CalcularFranjaLosa(DatosGeneralesDiseno).Correcto);
     const MiembroFranja& m = DatosFranja.Miembros[static_cast<size_t>(c.tramo)];
     EXPECT_EQ(m.MMax, 0.0);
     EXPECT_EQ(m.LMax, 0.0);
@@ -159,7 +164,7 @@ TEST(CalculoFranjaLosa, DatosMalosRechazadosSinTocarResultados) {
     FranjaLosaDeUnMetro(c.luces, c.cargas, c.apoyos, c.H);
     DatosFranja.Miembros.assign(3, MiembroFranja{});
     DatosFranja.Miembros[1].MuI = 7.5;
-    const ResultadoDiseno r = CalcularFranjaLosa();
+    const ResultadoDiseno r = CalcularFranjaLosa(DatosGeneralesDiseno);
     EXPECT_FALSE(r.Correcto);
     EXPECT_FALSE(r.Mensaje.isEmpty());
     ASSERT_EQ(DatosFranja.Miembros.size(), 3u);

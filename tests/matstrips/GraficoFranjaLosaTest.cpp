@@ -44,7 +44,7 @@ TEST_F(GraficoFranjaLosa, VistasSinEtiquetasEncimadas) {
   };
   for (const Caso& c : casos) {
     Franja(c.luces, c.cargas, c.apoyos);
-    ASSERT_TRUE(CalcularFranjaLosa().Correcto);
+    ASSERT_TRUE(CalcularFranjaLosa(DatosGeneralesDiseno).Correcto);
     SCOPED_TRACE(c.nombre);
     // The drawing export (14000 x 9500 twips), the report picture, the workbook picture and a wide screen.
     prueba::RevisarVistasEnTamanos(&DibujarVistaFranjaLosa, 3,
@@ -55,7 +55,7 @@ TEST_F(GraficoFranjaLosa, VistasSinEtiquetasEncimadas) {
 
 TEST_F(GraficoFranjaLosa, TextosDeLasVistas) {
   Franja({5.0, 6.0}, {12.0, 10.0}, {true, true, true});
-  ASSERT_TRUE(CalcularFranjaLosa().Correcto);
+  ASSERT_TRUE(CalcularFranjaLosa(DatosGeneralesDiseno).Correcto);
   Superficie s(1000, 600);
   DibujarGeometriaFranjaLosa(s);
   QStringList t = prueba::TextosEtiquetas(s);
@@ -105,7 +105,7 @@ TEST_F(GraficoFranjaLosa, GeometriaEnSusPixeles) {
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
     Franja(c.luces, std::vector<double>(c.luces.size(), 12.0), std::vector<bool>(c.luces.size() + 1, true));
-    ASSERT_TRUE(CalcularFranjaLosa().Correcto);
+    ASSERT_TRUE(CalcularFranjaLosa(DatosGeneralesDiseno).Correcto);
     Superficie s(c.tam.width(), c.tam.height());
     DibujarGeometriaFranjaLosa(s);
     const MarcoEsperado m = Esperado(c.tam.width(), c.tam.height(), 0.8);
@@ -139,7 +139,7 @@ TEST_F(GraficoFranjaLosa, GeometriaEnSusPixeles) {
 
 TEST_F(GraficoFranjaLosa, DiagramasYRefuerzoEnSusPixeles) {
   Franja({5.0, 6.0, 4.5}, {12.0, 12.0, 10.0}, {true, true, true, true});
-  ASSERT_TRUE(CalcularFranjaLosa().Correcto);
+  ASSERT_TRUE(CalcularFranjaLosa(DatosGeneralesDiseno).Correcto);
   Superficie s(1000, 600);
   DibujarDiagramasFranjaLosa(s);
   const MarcoEsperado m = Esperado(1000, 600, 0.75);
@@ -176,7 +176,7 @@ TEST_F(GraficoFranjaLosa, DiagramasYRefuerzoEnSusPixeles) {
 
 TEST_F(GraficoFranjaLosa, ApoyoSinColumnaYAceroDeCompresion) {
   Franja({5.5, 1.2}, {9.0, 9.0}, {true, true, false});
-  ASSERT_TRUE(CalcularFranjaLosa().Correcto);
+  ASSERT_TRUE(CalcularFranjaLosa(DatosGeneralesDiseno).Correcto);
   // A span that needs compression steel between two columns shows it in a pink box at mid-span.
   DatosFranja.Miembros[1].AsCT = 12.5;
   Superficie s(933, 633);
@@ -204,7 +204,7 @@ TEST_F(GraficoFranjaLosa, ApoyoSinColumnaYAceroDeCompresion) {
 
 TEST_F(GraficoFranjaLosa, ZoomAgrandaLetrasYSeparaciones) {
   Franja({5.0, 6.0}, {12.0, 10.0}, {true, true, true});
-  ASSERT_TRUE(CalcularFranjaLosa().Correcto);
+  ASSERT_TRUE(CalcularFranjaLosa(DatosGeneralesDiseno).Correcto);
   Superficie s(1000, 600);
   FactorZoom = 0;
   DibujarGeometriaFranjaLosa(s);

@@ -16,14 +16,14 @@ void FranjaHoja(const std::vector<double>& luces, const std::vector<double>& car
   prueba::PrepararFranjaLosa(luces, cargas, std::vector<bool>(luces.size() + 1, true), 0.5, prueba::EjeConLetra);
   DatosFranjaLosa.Nombre = QStringLiteral("FL-9");
   DatosFranjaLosa.Titulo = QStringLiteral("Franja");
-  ASSERT_TRUE(CalcularFranjaLosa().Correcto);
+  ASSERT_TRUE(CalcularFranjaLosa(DatosGeneralesDiseno).Correcto);
 }
 
 QString Fila(const HojaResultados& h, int fila) { return h.filas[static_cast<size_t>(fila - 1)].texto; }
 
 TEST(HojaFranjaLosa, FilasEnSuLugar) {
   FranjaHoja({4.0}, {0.0});
-  HojaResultados h = HojaResultadosFranjaLosa();
+  HojaResultados h = HojaResultadosFranjaLosa(DatosGeneralesDiseno);
   ASSERT_EQ(h.filas.size(), 34u);  // 20 + 14 n
   EXPECT_EQ(Fila(h, 1), QStringLiteral("LOSA: FL-9"));
   EXPECT_EQ(Fila(h, 6), QStringLiteral(" Ancho B = 1.00 m"));
@@ -34,7 +34,7 @@ TEST(HojaFranjaLosa, FilasEnSuLugar) {
 
   // Two spans of 4 m under 10 tf/m: −20 tf·m over B, factored −31 tf·m.
   FranjaHoja({4.0, 4.0, 3.0}, {10.0, 10.0, 5.0});
-  h = HojaResultadosFranjaLosa();
+  h = HojaResultadosFranjaLosa(DatosGeneralesDiseno);
   ASSERT_EQ(h.filas.size(), 62u);
   EXPECT_TRUE(h.filas[0].texto.startsWith(QStringLiteral("LOSA")));
   QStringList textos;
@@ -45,7 +45,7 @@ TEST(HojaFranjaLosa, FilasEnSuLugar) {
 
 TEST(HojaFranjaLosa, SinTramosVacia) {
   InicializarFranjaLosa();
-  EXPECT_TRUE(HojaResultadosFranjaLosa().filas.empty());
+  EXPECT_TRUE(HojaResultadosFranjaLosa(DatosGeneralesDiseno).filas.empty());
 }
 
 }  // namespace

@@ -79,7 +79,7 @@ TEST_F(TablasFranjaLosa, TramosYEjesEnOrden) {
 
   // The strip as read is the one the calculation takes: spans of 4 m (2 tf/m) and 6 m (1 tf/m).
   DatosGeneralesDiseno = DatosGeneralesDisenoT{};
-  ASSERT_TRUE(CalcularFranjaLosa().Correcto);
+  ASSERT_TRUE(CalcularFranjaLosa(DatosGeneralesDiseno).Correcto);
   EXPECT_DOUBLE_EQ(f.LTotal, 10.0);
 }
 
@@ -94,7 +94,7 @@ TEST_F(TablasFranjaLosa, FranjaSinTramosYValoresFueraDeRango) {
   EXPECT_TRUE(DatosFranjaLosa.Tramos.empty());
   EXPECT_TRUE(DatosFranjaLosa.Apoyos.empty());
   EXPECT_DOUBLE_EQ(DatosFranjaLosa.H, 0.4);
-  EXPECT_FALSE(CalcularFranjaLosa().Correcto);
+  EXPECT_FALSE(CalcularFranjaLosa(DatosGeneralesDiseno).Correcto);
 
   ASSERT_TRUE(Leer(QStringLiteral("M"), &mensaje));
   EXPECT_TRUE(mensaje.contains(QStringLiteral("H"))) << mensaje.toStdString();
@@ -110,8 +110,9 @@ TEST(ProyectoEjemploFranjasLosa, CadaFranjaSeCalcula) {
   ASSERT_FALSE(archivo.isEmpty());
   AbrirBaseProyecto(archivo);
   ASSERT_TRUE(LeerDatosGeneralesFranjaLosa(ConexionProyecto));
-  prueba::CalcularCadaElemento(QStringLiteral("FLosaDatos"),
-                               [](Registros& fila) { return LeaDatosLosa(ConexionProyecto, fila); }, &CalcularFranjaLosa);
+  prueba::CalcularCadaElemento(
+      QStringLiteral("FLosaDatos"), [](Registros& fila) { return LeaDatosLosa(ConexionProyecto, fila); },
+      [] { return CalcularFranjaLosa(DatosGeneralesDiseno); });
   const auto panos = LeerPanosMarcus(ConexionProyecto);
   ASSERT_TRUE(panos.has_value());
   EXPECT_EQ(panos->size(), 4u);

@@ -169,7 +169,7 @@ Salida SalidaFranja(const ResultadoDiseno& r, double requerida) {
 
 Salida FranjaRigida(const DatosGeneralesDisenoT& g, double carga) {
   Franja(g, carga);
-  const ResultadoDiseno r = CalcularFranjaRigida(0);
+  const ResultadoDiseno r = CalcularFranjaRigida(DatosGeneralesDiseno, 0);
   return SalidaFranja(r, std::max(DatosFranja.DD1, DatosFranja.DD2));
 }
 
@@ -178,7 +178,7 @@ Salida FranjaRigidaConViga(const DatosGeneralesDisenoT& g, double carga) {
   DatosFranja.OpcionViga = true;
   DatosFranja.BV = 0.40;
   DatosFranja.HV = 0.80;
-  const ResultadoDiseno r = CalcularFranjaRigida1(0);
+  const ResultadoDiseno r = CalcularFranjaRigida1(DatosGeneralesDiseno, 0);
   Salida s = SalidaFranja(r, DatosFranja.DD1);
   s.acerosPositivos.push_back(DatosFranja.Asy);
   return s;
@@ -186,7 +186,7 @@ Salida FranjaRigidaConViga(const DatosGeneralesDisenoT& g, double carga) {
 
 Salida FranjaElastica(const DatosGeneralesDisenoT& g, double carga) {
   Franja(g, carga, 1.5, 0.60);
-  const ResultadoDiseno r = CalcularFranjaElastica();
+  const ResultadoDiseno r = CalcularFranjaElastica(DatosGeneralesDiseno);
   return SalidaFranja(r, DatosFranja.D);
 }
 
@@ -195,7 +195,7 @@ Salida FranjaElasticaConViga(const DatosGeneralesDisenoT& g, double carga) {
   DatosFranja.OpcionViga = true;
   DatosFranja.BV = 0.40;
   DatosFranja.HV = 0.80;
-  const ResultadoDiseno r = CalcularFranjaElastica1();
+  const ResultadoDiseno r = CalcularFranjaElastica1(DatosGeneralesDiseno);
   return SalidaFranja(r, DatosFranja.D);
 }
 
@@ -225,7 +225,7 @@ Salida Viga(const DatosGeneralesDisenoT& g, double carga) {
   f.CargasViga.assign(3, CargaViga{2.0 * carga, 0.0, 0.0, 0.0});
   f.Columnas.assign(4, ColumnaFranja{});
   for (size_t j = 1; j <= 3; ++j) f.Columnas[j].Opcion = true;
-  return SalidaTramos(CalcularVigas(), f.HV - g.D8, f.NT);
+  return SalidaTramos(CalcularVigas(DatosGeneralesDiseno), f.HV - g.D8, f.NT);
 }
 
 // A mat strip 0.30 thick over two 5 m spans.
@@ -238,7 +238,7 @@ Salida FranjaLosa(const DatosGeneralesDisenoT& g, double carga) {
   f.Tramos = {TramoFranjaLosa{}, {5.0, 1.0 * carga}, {5.0, 1.0 * carga}};
   f.Apoyos.assign(4, ApoyoFranjaLosa{QString(), true});
   DatosGeneralesDiseno = g;
-  return SalidaTramos(CalcularFranjaLosa(), f.H - g.D8, f.NT);
+  return SalidaTramos(CalcularFranjaLosa(DatosGeneralesDiseno), f.H - g.D8, f.NT);
 }
 
 struct Diseno {
@@ -374,14 +374,16 @@ TEST_F(Recubrimientos, UnMuroSeDisenaConAlturaUtilYAceroPositivosORechazaElRecub
     DatosMuroCantileverT m = prueba::MuroEjemplo();
     m.B = m.D = m.E = 0.5;
     ResultadosMuroT r;
-    EXPECT_EQ(CalcularMuroCantilever(m, r).Mensaje.toStdString(), RevisarRecubrimiento(d8).toStdString()) << d8;
+    EXPECT_EQ(CalcularMuroCantilever(m, DatosGeneralesDiseno, r).Mensaje.toStdString(),
+              RevisarRecubrimiento(d8).toStdString())
+        << d8;
   }
   // The worked wall as drawn (stem 0.30 at the top) under every cover the dialog takes.
   for (int cm = 0; cm < 30; cm += 5) {
     prueba::GeneralesMuros();
     DatosGeneralesDiseno.D8 = cm / 100.0;
     ResultadosMuroT r;
-    const ResultadoCalculoMuro c = CalcularMuroCantilever(prueba::MuroEjemplo(), r);
+    const ResultadoCalculoMuro c = CalcularMuroCantilever(prueba::MuroEjemplo(), DatosGeneralesDiseno, r);
     ASSERT_TRUE(c.Correcto()) << cm << " cm: " << c.Mensaje.toStdString();
     ASSERT_FALSE(r.SeccionesPantalla.empty());
     for (const auto& sp : r.SeccionesPantalla) {

@@ -77,7 +77,7 @@ bool DibujosDelEjemplo(const QString& carpeta) {
   for (lista.moverPrimero(); !lista.eof(); lista.moverSiguiente()) {
     LeaZapata(lista);
     DatosZapataT z = DatosZapata;
-    DisenarZapata(z, DatosGeneralesDiseno, Armaduras);
+    AdoptarDisenoZapata(DisenarZapata(z, DatosGeneralesDiseno, Armaduras));
     DatosZapata = z;
     const QString vistas[] = {QStringLiteral("Geometría de la Zapata"), QStringLiteral("Refuerzo en la Zapata")};
     for (int v = 0; v < 2; ++v) {
@@ -116,7 +116,7 @@ void OtrasExportaciones(const QString& carpeta, const QString& salida) {
   for (lista.moverPrimero(); !lista.eof(); lista.moverSiguiente()) {
     LeaZapata(lista);
     DatosZapataT z = DatosZapata;
-    DisenarZapata(z, DatosGeneralesDiseno, Armaduras);
+    AdoptarDisenoZapata(DisenarZapata(z, DatosGeneralesDiseno, Armaduras));
     DatosZapata = z;
     const double valores[] = {z.P, z.MX, z.MY, z.BX, z.BY};
     ++g.filas;

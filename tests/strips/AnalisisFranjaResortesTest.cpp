@@ -71,7 +71,7 @@ TEST(AnalisisFranjaResortes, CadaTramoSeDivideEnMiembrosIgualesCercanosAlInterva
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
     PrepararFranja({c.luz, 5.0}, {{10}, {20}, {10}}, c.intervalo);
-    ASSERT_TRUE(AnalisisFranjaResortes().Correcto());
+    ASSERT_TRUE(AnalisisFranjaResortes(DatosGeneralesDiseno.FC).Correcto());
     const DatosFranjaT& f = DatosFranja;
     ASSERT_EQ(f.TramosElasticos.size(), 3u);
     EXPECT_EQ(f.TramosElasticos[1].NumeroMiembros, c.miembros);
@@ -89,7 +89,7 @@ TEST(AnalisisFranjaResortes, CadaTramoSeDivideEnMiembrosIgualesCercanosAlInterva
 TEST(AnalisisFranjaResortes, ResortesCargasYEquilibrioEnLasJuntas) {
   // Spans cut into members of 1.05 m and 0.875 m; loads and moments on the axes.
   PrepararFranja({6.3, 3.5}, {{30, 2.0}, {55, -4.0}, {18, 1.5}});
-  ASSERT_TRUE(AnalisisFranjaResortes().Correcto());
+  ASSERT_TRUE(AnalisisFranjaResortes(DatosGeneralesDiseno.FC).Correcto());
   const DatosFranjaT& f = DatosFranja;
   const int nj = f.NumeroJuntas;
   ASSERT_EQ(nj, 11);
@@ -131,7 +131,7 @@ TEST(AnalisisFranjaResortes, ResortesCargasYEquilibrioEnLasJuntas) {
 
 TEST(AnalisisFranjaResortes, UnaCargaCentralDaUnaRespuestaSimetrica) {
   PrepararFranja({8.0, 8.0}, {{0}, {80}, {0}}, 0.5);
-  ASSERT_TRUE(AnalisisFranjaResortes().Correcto());
+  ASSERT_TRUE(AnalisisFranjaResortes(DatosGeneralesDiseno.FC).Correcto());
   const auto& J = DatosFranja.Juntas;
   const int nj = DatosFranja.NumeroJuntas;
   const int centro = (nj + 1) / 2;
@@ -154,7 +154,7 @@ TEST(AnalisisFranjaResortes, LaVigaDaLaRigidezYLaBaseLosResortes) {
     DatosFranja.HV = HV;
     DatosFranja.B = B;
     DatosFranja.H = H;
-    EXPECT_TRUE(AnalisisFranjaResortes().Correcto());
+    EXPECT_TRUE(AnalisisFranjaResortes(DatosGeneralesDiseno.FC).Correcto());
     return DatosFranja.Juntas;
   };
   const auto base = correr(1.5, 0.3, 0.9);
@@ -170,7 +170,7 @@ TEST(AnalisisFranjaResortes, LaVigaDaLaRigidezYLaBaseLosResortes) {
 TEST(AnalisisFranjaResortes, UnEjeSinColumnaTransmiteSuCargaYConservaSuPresion) {
   PrepararFranja({4.0, 4.0}, {{10}, {30, 0.0, false}, {10}});
   DatosFranja.Columnas[2].QU = 99.0;
-  ASSERT_TRUE(AnalisisFranjaResortes().Correcto());
+  ASSERT_TRUE(AnalisisFranjaResortes(DatosGeneralesDiseno.FC).Correcto());
   EXPECT_EQ(DatosFranja.Columnas[2].QU, 99.0);
   EXPECT_EQ(DatosFranja.Juntas[5].P, 30.0);
   EXPECT_GT(DatosFranja.Columnas[1].QU, 0.0);
@@ -178,10 +178,10 @@ TEST(AnalisisFranjaResortes, UnEjeSinColumnaTransmiteSuCargaYConservaSuPresion) 
 
 TEST(AnalisisFranjaResortes, LosAlmacenamientosDanLoMismoQueElDenso) {
   PrepararFranja({3.7, 6.1, 2.2, 5.0}, {{25, 1}, {60, -3}, {12}, {40, 2}, {8, -1}}, 0.4);
-  ASSERT_TRUE(AnalisisFranjaResortes(Almacenamiento::Densa).Correcto());
+  ASSERT_TRUE(AnalisisFranjaResortes(DatosGeneralesDiseno.FC, Almacenamiento::Densa).Correcto());
   const std::vector<JuntaFranja> oraculo = DatosFranja.Juntas;
   for (Almacenamiento a : {Almacenamiento::Banda, Almacenamiento::Dispersa}) {
-    ASSERT_TRUE(AnalisisFranjaResortes(a).Correcto());
+    ASSERT_TRUE(AnalisisFranjaResortes(DatosGeneralesDiseno.FC, a).Correcto());
     for (size_t k = 1; k < oraculo.size(); ++k) {
       EXPECT_NEAR(DatosFranja.Juntas[k].DY, oraculo[k].DY, 1e-12) << k;
       EXPECT_NEAR(DatosFranja.Juntas[k].MI, oraculo[k].MI, 1e-7) << k;
@@ -197,7 +197,7 @@ TEST(AnalisisFranjaResortes, TiendeALaVigaInfinitaDeHetenyiAlAcercarLosResortes)
   const double P = 100.0;
   auto bajoLaCarga = [P](double intervalo) {
     PrepararFranja({30.0, 30.0}, {{0}, {P}, {0}}, intervalo);
-    EXPECT_TRUE(AnalisisFranjaResortes().Correcto());
+    EXPECT_TRUE(AnalisisFranjaResortes(DatosGeneralesDiseno.FC).Correcto());
     const JuntaFranja& j = DatosFranja.Juntas[static_cast<size_t>(JuntaDelEje(2))];
     return std::pair{j.DY, j.MI};
   };
@@ -256,7 +256,7 @@ TEST(AnalisisFranjaResortes, RechazaLaFranjaQueNoPuedeAnalizarYNoTocaElRegistro)
     DatosFranja.NumeroJuntas = 2;
     c.estropear();
     const double intervalo = DatosFranja.Intervalo;
-    const ResultadoAnalisis r = AnalisisFranjaResortes();
+    const ResultadoAnalisis r = AnalisisFranjaResortes(DatosGeneralesDiseno.FC);
     EXPECT_EQ(r.Error, c.error);
     EXPECT_EQ(r.Indice, c.indice);
     EXPECT_FALSE(TextoError(r).isEmpty());
@@ -290,7 +290,7 @@ TEST(AnalisisFranjaResortes, ValoresHostilesSeRechazanODanResultadosFinitos) {
       SCOPED_TRACE(std::string(nombre) + " = " + std::to_string(v));
       PrepararFranja({4.0, 4.0}, {{10, 1}, {30, -2}, {10}}, 1.0);
       fijar(v);
-      const ResultadoAnalisis r = AnalisisFranjaResortes();
+      const ResultadoAnalisis r = AnalisisFranjaResortes(DatosGeneralesDiseno.FC);
       if (!r.Correcto()) {
         EXPECT_FALSE(TextoError(r).isEmpty());
         continue;
@@ -311,7 +311,7 @@ TEST(AnalisisFranjaResortes, FactorDeMayoracionEnormeNoDaPresionInfinita) {
   for (double fs : {1e308, -1e308}) {
     PrepararFranja({4.0, 4.0}, {{10}, {30}, {10}}, 1.0);
     DatosFranja.FS = fs;
-    const ResultadoAnalisis r = AnalisisFranjaResortes();
+    const ResultadoAnalisis r = AnalisisFranjaResortes(DatosGeneralesDiseno.FC);
     EXPECT_EQ(r.Error, ErrorFranja::DatoFueraDeRango) << fs;
   }
 }

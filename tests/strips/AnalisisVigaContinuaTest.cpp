@@ -50,6 +50,9 @@ void PrepararFranja(const std::vector<double>& luces, const std::vector<Carga>& 
   DatosGeneralesDiseno.FC = fc;
 }
 
+// The span loads PrepararFranja left, as a design hands them to the analysis.
+CargasTramos CargasActuales() { return {FE::CargaW1, FE::CargaW2, FE::CargaInicio, FE::CargaFin}; }
+
 struct Esperado {
   double MuI, MuJ, VuI, VuJ, MMax, LMax;
 };
@@ -112,7 +115,7 @@ TEST(AnalisisVigaContinua, ResultadosConocidos) {
     for (Almacenamiento a : kTodos) {
       SCOPED_TRACE(c.que + " / almacenamiento " + std::to_string(static_cast<int>(a)));
       PrepararFranja(c.luces, c.cargas, c.columnas);
-      const ResultadoAnalisis r = AnalisisVigaContinua(a);
+      const ResultadoAnalisis r = AnalisisVigaContinua(CargasActuales(), DatosGeneralesDiseno.FC, a);
       ASSERT_TRUE(r.Correcto()) << TextoError(r).toStdString();
       Comprobar(c.esperado, c.tol);
     }
@@ -183,7 +186,7 @@ TEST(AnalisisVigaContinua, MomentoMaximoDentroDelTramo) {
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
     PrepararFranja(c.luces, c.cargas, c.columnas);
-    const ResultadoAnalisis r = AnalisisVigaContinua();
+    const ResultadoAnalisis r = AnalisisVigaContinua(CargasActuales(), DatosGeneralesDiseno.FC);
     ASSERT_TRUE(r.Correcto()) << TextoError(r).toStdString();
     Comprobar(c.esperado, 1e-7);
   }
@@ -200,7 +203,7 @@ TEST(AnalisisVigaContinua, MomentoMaximoEsElMayorDelTramo) {
                                                  {true, false, false, true, false, false, true}};
   for (const std::vector<bool>& columnas : apoyos) {
     PrepararFranja(luces, cargas, columnas);
-    ASSERT_TRUE(AnalisisVigaContinua().Correcto());
+    ASSERT_TRUE(AnalisisVigaContinua(CargasActuales(), DatosGeneralesDiseno.FC).Correcto());
     for (size_t i = 1; i <= luces.size(); ++i) {
       SCOPED_TRACE("tramo " + std::to_string(i));
       const MiembroFranja& m = DatosFranja.Miembros[i];
@@ -222,7 +225,7 @@ TEST(AnalisisVigaContinua, LaSeccionSoloCambiaLosDesplazamientos) {
   const std::vector<Esperado> esperado = {{0, -10.5, 3.375, 8.625, 1.89844, 1.125},
                                           {-10.5, 0, 10.75, 7.25, 8.76042, 3.58333}};
   PrepararFranja({4.0, 6.0}, {{3, 3}, {3, 3}}, {true, true, true}, 350);
-  ASSERT_TRUE(AnalisisVigaContinua().Correcto());
+  ASSERT_TRUE(AnalisisVigaContinua(CargasActuales(), DatosGeneralesDiseno.FC).Correcto());
   Comprobar(esperado, 5e-6);
 
   PrepararFranja({4.0, 6.0}, {{3, 3}, {3, 3}}, {true, true, true}, 350);
@@ -231,8 +234,29 @@ TEST(AnalisisVigaContinua, LaSeccionSoloCambiaLosDesplazamientos) {
   DatosFranja.HV = 0.60;
   DatosFranja.B = 0.0;  // the beam alone gives the section
   DatosFranja.H = 0.0;
-  ASSERT_TRUE(AnalisisVigaContinua().Correcto());
+  ASSERT_TRUE(AnalisisVigaContinua(CargasActuales(), DatosGeneralesDiseno.FC).Correcto());
   Comprobar(esperado, 5e-6);
+}
+
+// The analysis computes with the loads and the f'c it is handed: neither the span loads a
+// previous design left for the sheet and the drawing nor the window's general data reach it.
+TEST(AnalisisVigaContinua, CalculaConLasCargasYElConcretoQueRecibe) {
+  PrepararFranja({3.2, 5.5, 4.1}, {{4, 7}, {7, 6.5}, {6.5, 2}}, {true, true, false, true});
+  const CargasTramos cargas = CargasActuales();
+  ASSERT_TRUE(AnalisisVigaContinua(cargas, 250).Correcto());
+  const std::vector<MiembroFranja> esperado = DatosFranja.Miembros;
+  FE::CargaW1.assign(4, 99.0);
+  FE::CargaW2.clear();
+  DatosGeneralesDiseno.FC = 0;
+  ASSERT_TRUE(AnalisisVigaContinua(cargas, 250).Correcto());
+  for (size_t i = 1; i <= 3; ++i) {
+    const MiembroFranja& m = DatosFranja.Miembros[i];
+    EXPECT_EQ(m.MuI, esperado[i].MuI) << "span " << i;
+    EXPECT_EQ(m.MuJ, esperado[i].MuJ) << "span " << i;
+    EXPECT_EQ(m.VuI, esperado[i].VuI) << "span " << i;
+    EXPECT_EQ(m.MMax, esperado[i].MMax) << "span " << i;
+  }
+  DatosGeneralesDiseno.FC = 250;
 }
 
 TEST(AnalisisVigaContinua, LosAlmacenamientosDanLoMismoQueElDenso) {
@@ -243,10 +267,10 @@ TEST(AnalisisVigaContinua, LosAlmacenamientosDanLoMismoQueElDenso) {
   PrepararFranja(luces, cargas, columnas);
   FE::CargaInicio[2] = 0.7;
   FE::CargaFin[4] = 5.1;
-  ASSERT_TRUE(AnalisisVigaContinua(Almacenamiento::Densa).Correcto());
+  ASSERT_TRUE(AnalisisVigaContinua(CargasActuales(), DatosGeneralesDiseno.FC, Almacenamiento::Densa).Correcto());
   const std::vector<MiembroFranja> oraculo = DatosFranja.Miembros;
   for (Almacenamiento a : {Almacenamiento::Banda, Almacenamiento::Dispersa}) {
-    ASSERT_TRUE(AnalisisVigaContinua(a).Correcto());
+    ASSERT_TRUE(AnalisisVigaContinua(CargasActuales(), DatosGeneralesDiseno.FC, a).Correcto());
     for (size_t i = 1; i < oraculo.size(); ++i) {
       SCOPED_TRACE(i);
       EXPECT_NEAR(DatosFranja.Miembros[i].MuI, oraculo[i].MuI, 1e-7);
@@ -276,7 +300,7 @@ TEST(AnalisisVigaContinua, ReemplazaLosResultadosAnterioresDeLosTramos) {
   DatosFranja.Miembros.assign(6, MiembroFranja{});
   DatosFranja.Miembros[1].AsI = 12.0;
   DatosFranja.Miembros[1].Mensaje = "Falla";
-  ASSERT_TRUE(AnalisisVigaContinua().Correcto());
+  ASSERT_TRUE(AnalisisVigaContinua(CargasActuales(), DatosGeneralesDiseno.FC).Correcto());
   ASSERT_EQ(DatosFranja.Miembros.size(), 3u);
   EXPECT_EQ(DatosFranja.Miembros[1].AsI, 0.0);
   EXPECT_TRUE(DatosFranja.Miembros[1].Mensaje.isEmpty());
@@ -315,7 +339,7 @@ TEST(AnalisisVigaContinua, RechazaLaFranjaQueNoPuedeAnalizarYNoTocaElRegistro) {
     DatosFranja.Miembros.assign(4, MiembroFranja{});
     DatosFranja.Miembros[2].MuI = 123.0;
     c.estropear();
-    const ResultadoAnalisis r = AnalisisVigaContinua();
+    const ResultadoAnalisis r = AnalisisVigaContinua(CargasActuales(), DatosGeneralesDiseno.FC);
     EXPECT_EQ(r.Error, c.error);
     EXPECT_EQ(r.Indice, c.indice);
     EXPECT_FALSE(TextoError(r).isEmpty());
@@ -344,7 +368,7 @@ TEST(AnalisisVigaContinua, ValoresHostilesSeRechazanODanResultadosFinitos) {
       SCOPED_TRACE(std::string(nombre) + " = " + std::to_string(v));
       PrepararFranja({4.0, 5.0}, {{10, 10}, {12, 8}}, {true, true, true});
       fijar(v);
-      const ResultadoAnalisis r = AnalisisVigaContinua();
+      const ResultadoAnalisis r = AnalisisVigaContinua(CargasActuales(), DatosGeneralesDiseno.FC);
       if (!r.Correcto()) {
         EXPECT_FALSE(TextoError(r).isEmpty());
         continue;

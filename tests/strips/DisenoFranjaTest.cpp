@@ -105,7 +105,7 @@ TEST(DisenoFranja, EstribosSegunElExcesoDeCortante) {
 
 TEST(DisenoFranja, FranjaRigidaSimetricaTienePresionUniformeYAnchoQueCumpleQadm) {
   FranjaDiseno({5.0, 5.0}, {{60.0}, {120.0}, {60.0}});
-  const ResultadoDiseno r = CalcularFranjaRigida(0);
+  const ResultadoDiseno r = CalcularFranjaRigida(DatosGeneralesDiseno, 0);
   ASSERT_TRUE(r.Correcto) << r.Mensaje.toStdString();
   const DatosFranjaT& f = DatosFranja;
   EXPECT_DOUBLE_EQ(f.L, 10.4);
@@ -138,7 +138,7 @@ TEST(DisenoFranja, LaPresionDelSueloEquilibraLasCargasDeLasColumnas) {
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
     FranjaDiseno(c.luces, c.columnas, c.B, c.H);
-    const ResultadoDiseno r = CalcularFranjaRigida(0);
+    const ResultadoDiseno r = CalcularFranjaRigida(DatosGeneralesDiseno, 0);
     ASSERT_TRUE(r.Correcto) << r.Mensaje.toStdString();
     const DatosFranjaT& f = DatosFranja;
     double N = 0.0, Mr = 0.0, x = 0.0;
@@ -161,7 +161,7 @@ TEST(DisenoFranja, TresTramosIgualesCumplenLaEcuacionDeLosTresMomentos) {
   // Equal loads on four axes of a 0-wide column: uniform load w; the three-moment
   // equation gives w·L²/10 at the interior supports and w·L/2 ∓ M/L as end shears.
   FranjaDiseno({4.0, 4.0, 4.0}, {{50.0, 0, 0, 0.4}, {50.0, 0, 0, 0.4}, {50.0, 0, 0, 0.4}, {50.0, 0, 0, 0.4}}, 2.0, 0.5);
-  ASSERT_TRUE(CalcularFranjaRigida(0).Correcto);
+  ASSERT_TRUE(CalcularFranjaRigida(DatosGeneralesDiseno, 0).Correcto);
   const DatosFranjaT& f = DatosFranja;
   const double w = 1.55 * 200.0 / 12.0;
   EXPECT_NEAR(FE::CargaW1[2], w, 1e-9);
@@ -174,7 +174,7 @@ TEST(DisenoFranja, TresTramosIgualesCumplenLaEcuacionDeLosTresMomentos) {
 TEST(DisenoFranja, PunzonamientoConSeccionDeTresLadosCortadaEnElExtremo) {
   // Given dimensions: B 2.0, H 0.6, d 0.55; columns 0.4 × 0.5.
   FranjaDiseno({5.0, 5.0}, {{80.0, 0, 0.4, 0.5}, {160.0, 0, 0.4, 0.5}, {80.0, 0, 0.4, 0.5}}, 2.0, 0.6);
-  ASSERT_TRUE(CalcularFranjaRigida(0).Correcto);
+  ASSERT_TRUE(CalcularFranjaRigida(DatosGeneralesDiseno, 0).Correcto);
   const DatosFranjaT& f = DatosFranja;
   const double d = 0.55;
   const double q = FE::CargaW1[1] / 2.0;
@@ -201,21 +201,22 @@ TEST(DisenoFranja, PunzonamientoConSeccionDeTresLadosCortadaEnElExtremo) {
 TEST(DisenoFranja, AceroTransversalConVoladizoDesdeElCostadoDeLaColumna) {
   // A column long along the strip and narrow across it: (B − AX)/2 would be 0.4 m, the real cantilever 0.9 m.
   FranjaDiseno({5.0}, {{80.0, 0, 1.2, 0.2}, {80.0, 0, 1.2, 0.2}}, 2.0, 0.6);
-  ASSERT_TRUE(CalcularFranjaRigida(0).Correcto);
+  ASSERT_TRUE(CalcularFranjaRigida(DatosGeneralesDiseno, 0).Correcto);
   const DatosFranjaT& f = DatosFranja;
   const ColumnaFranja& col = f.Columnas[1];
   const double D = 0.55;
   const double bw = 1.2 + 0.75 * D;
   const double q = FE::CargaW1[1] / 2.0;
   EXPECT_DOUBLE_EQ(col.B, bw);
-  EXPECT_DOUBLE_EQ(col.Asy, AreaAceroFlexionD(q * bw * 0.9 * 0.9 / 2.0, bw, D));
+  EXPECT_DOUBLE_EQ(
+      col.Asy, AreaAceroFlexionD(q * bw * 0.9 * 0.9 / 2.0, bw, D, DatosGeneralesDiseno.FC, DatosGeneralesDiseno.FY));
   EXPECT_DOUBLE_EQ(col.AsMin, 11.0);
 }
 
 TEST(DisenoFranja, DimensionesDadasMarcanLaFallaSinCambiarElEspesor) {
   // A thin strip under heavy loads: punching fails and is marked; H stays.
   FranjaDiseno({4.0}, {{150.0}, {150.0}}, 1.5, 0.30);
-  ASSERT_TRUE(CalcularFranjaRigida(0).Correcto);
+  ASSERT_TRUE(CalcularFranjaRigida(DatosGeneralesDiseno, 0).Correcto);
   const DatosFranjaT& f = DatosFranja;
   EXPECT_DOUBLE_EQ(f.H, 0.30);
   EXPECT_DOUBLE_EQ(f.D, 0.25);
@@ -227,7 +228,7 @@ TEST(DisenoFranja, FranjaDeLosaRigidaUsaLasPresionesDadas) {
   FranjaDiseno({5.0}, {{0.0}, {0.0}}, 2.0, 0.5);
   DatosFranja.Qu1 = 1.0;
   DatosFranja.Qu2 = 0.5;
-  ASSERT_TRUE(CalcularFranjaRigida(1).Correcto);
+  ASSERT_TRUE(CalcularFranjaRigida(DatosGeneralesDiseno, 1).Correcto);
   const DatosFranjaT& f = DatosFranja;
   EXPECT_DOUBLE_EQ(f.Qact1, 1.0);
   EXPECT_DOUBLE_EQ(f.Qact2, 0.5);
@@ -241,7 +242,7 @@ TEST(DisenoFranja, FranjaDeLosaRigidaUsaLasPresionesDadas) {
 TEST(DisenoFranja, FranjaConVigaMinimosYLosaPorCortanteTransversal) {
   FranjaDiseno({5.0, 5.0}, {{40.0}, {80.0}, {40.0}});
   DatosFranja.OpcionViga = true;
-  const ResultadoDiseno r = CalcularFranjaRigida1(0);
+  const ResultadoDiseno r = CalcularFranjaRigida1(DatosGeneralesDiseno, 0);
   ASSERT_TRUE(r.Correcto) << r.Mensaje.toStdString();
   const DatosFranjaT& f = DatosFranja;
   EXPECT_DOUBLE_EQ(f.D, 0.25) << "short cantilever: the first trial depth";
@@ -269,7 +270,7 @@ TEST(DisenoFranja, FranjasEspecularesRecibenLosMismosEstribos) {
     DatosFranja.OpcionViga = true;
     DatosFranja.BV = 0.3;
     DatosFranja.HV = 0.6;
-    const ResultadoDiseno r = CalcularFranjaRigida1(0);
+    const ResultadoDiseno r = CalcularFranjaRigida1(DatosGeneralesDiseno, 0);
     ASSERT_TRUE(r.Correcto) << r.Mensaje.toStdString();
     for (size_t i = 1; i <= 3; ++i) {
       separacion[k].push_back(DatosFranja.Miembros[i].SeparacionEstribos);
@@ -315,8 +316,10 @@ TEST(DisenoFranja, RechazaLaFranjaQueNoSePuedeDisenarConUnMensaje) {
     const double B = DatosFranja.B, H = DatosFranja.H;
     for (bool viga : {false, true}) {
       DatosFranja.OpcionViga = viga;
-      const ResultadoDiseno r = c.elastica ? (viga ? CalcularFranjaElastica1() : CalcularFranjaElastica())
-                                           : (viga ? CalcularFranjaRigida1(0) : CalcularFranjaRigida(0));
+      const ResultadoDiseno r =
+          c.elastica
+              ? (viga ? CalcularFranjaElastica1(DatosGeneralesDiseno) : CalcularFranjaElastica(DatosGeneralesDiseno))
+              : (viga ? CalcularFranjaRigida1(DatosGeneralesDiseno, 0) : CalcularFranjaRigida(DatosGeneralesDiseno, 0));
       EXPECT_FALSE(r.Correcto);
       EXPECT_FALSE(r.Mensaje.isEmpty());
       EXPECT_EQ(DatosFranja.B, B);
@@ -331,7 +334,7 @@ TEST(DisenoFranja, FranjaElasticaValoresDeTramoYAceroTransversal) {
   FranjaDiseno({4.0, 4.0}, {{40.0, 0, 0.6, 0.3}, {80.0, 0, 0.6, 0.3}, {40.0, 0, 0.6, 0.3}}, 1.5, 0.6);
   DatosFranja.Balasto = 2000.0;
   DatosFranja.Intervalo = 0.5;
-  const ResultadoDiseno r = CalcularFranjaElastica();
+  const ResultadoDiseno r = CalcularFranjaElastica(DatosGeneralesDiseno);
   ASSERT_TRUE(r.Correcto) << r.Mensaje.toStdString();
   const DatosFranjaT& f = DatosFranja;
   EXPECT_DOUBLE_EQ(f.SumaLT, 8.0);
@@ -347,11 +350,14 @@ TEST(DisenoFranja, FranjaElasticaValoresDeTramoYAceroTransversal) {
   EXPECT_NEAR(f.Miembros[1].MuJ, f.Miembros[2].MuI, 1e-9);
   EXPECT_NEAR(f.Miembros[1].MMax, f.Miembros[2].MMax, 1e-6) << "symmetric strip";
   EXPECT_NEAR(f.Miembros[1].LMax + f.Miembros[2].LMax, 4.0, 1e-9);
-  EXPECT_DOUBLE_EQ(f.Miembros[1].AsJ, DisenoDobleArmado(1.55 * f.Miembros[1].MuJ, 1.5, 0.55).AreaTraccion);
+  EXPECT_DOUBLE_EQ(f.Miembros[1].AsJ, DisenoDobleArmado(1.55 * f.Miembros[1].MuJ, 1.5, 0.55, DatosGeneralesDiseno.FC,
+                                                        DatosGeneralesDiseno.FY, DatosGeneralesDiseno.D8)
+                                          .AreaTraccion);
   const ColumnaFranja& medio = f.Columnas[2];
   const double w = 0.6 + 1.5 * 0.55;
   EXPECT_DOUBLE_EQ(medio.B, w);
-  EXPECT_DOUBLE_EQ(medio.Asy, AreaAceroFlexionD(medio.QU * w * 0.6 * 0.6 / 2.0, w, 0.55));
+  EXPECT_DOUBLE_EQ(medio.Asy, AreaAceroFlexionD(medio.QU * w * 0.6 * 0.6 / 2.0, w, 0.55, DatosGeneralesDiseno.FC,
+                                                DatosGeneralesDiseno.FY));
   EXPECT_DOUBLE_EQ(f.Columnas[1].B, 0.6 + 0.75 * 0.55);
 }
 
@@ -363,7 +369,7 @@ TEST(DisenoFranja, FranjaElasticaConVigaConservaElSignoDeLaReaccion) {
   DatosFranja.HV = 0.8;
   DatosFranja.Balasto = 3000.0;
   DatosFranja.Intervalo = 0.25;
-  const ResultadoDiseno r = CalcularFranjaElastica1();
+  const ResultadoDiseno r = CalcularFranjaElastica1(DatosGeneralesDiseno);
   ASSERT_TRUE(r.Correcto) << r.Mensaje.toStdString();
   const DatosFranjaT& f = DatosFranja;
   EXPECT_LT(f.Columnas[1].QU * f.Columnas[2].QU, 0.0) << "one end pressed, the other lifted";

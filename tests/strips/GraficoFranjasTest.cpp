@@ -63,7 +63,8 @@ void FranjaDeMuestra(bool viga, std::vector<double> luces = {4.0, 5.0}, double B
     c.M = n == 2 && j == 2 ? 3.0 : 0.0;
     c.AX = c.AY = 0.4;
   }
-  const ResultadoDiseno r = viga ? CalcularFranjaRigida1() : CalcularFranjaRigida();
+  const ResultadoDiseno r =
+      viga ? CalcularFranjaRigida1(DatosGeneralesDiseno) : CalcularFranjaRigida(DatosGeneralesDiseno);
   ASSERT_TRUE(r.Correcto) << r.Mensaje.toStdString();
 }
 
@@ -78,7 +79,8 @@ void FranjaElasticaDeMuestra(bool viga, std::vector<double> luces, std::vector<d
   f.D = 0.45;
   f.Balasto = 2400;
   f.Intervalo = 0.5;
-  const ResultadoDiseno r = viga ? CalcularFranjaElastica1() : CalcularFranjaElastica();
+  const ResultadoDiseno r =
+      viga ? CalcularFranjaElastica1(DatosGeneralesDiseno) : CalcularFranjaElastica(DatosGeneralesDiseno);
   ASSERT_TRUE(r.Correcto) << r.Mensaje.toStdString();
 }
 
@@ -430,7 +432,7 @@ TEST_F(GraficoFranja, ApoyosYEstribosDeLaVigaConVoladizo) {
     FranjaDeMuestra(true);
     DatosFranja.Columnas[c.sinColumna].Opcion = false;
     DatosFranja.Columnas[c.sinColumna].P = 0;
-    const ResultadoDiseno r = CalcularFranjaRigida1();
+    const ResultadoDiseno r = CalcularFranjaRigida1(DatosGeneralesDiseno);
     ASSERT_TRUE(r.Correcto) << c.que << ": " << r.Mensaje.toStdString();
     Superficie sup(1000, 1400);
     DibujarRefuerzoViga(sup);
@@ -705,7 +707,7 @@ TEST_F(GraficoFranja, FranjaElasticaSinBalastoNoSeDibujaConNaN) {
   DatosFranja.H = 0.5;
   DatosFranja.Balasto = 0;
   DatosFranja.Intervalo = 0.5;
-  const ResultadoDiseno r = CalcularFranjaElastica();
+  const ResultadoDiseno r = CalcularFranjaElastica(DatosGeneralesDiseno);
   for (int vista = 0; vista < 4; ++vista) {
     Superficie s(900, 700);
     DibujarVistaFranjaElastica(s, vista);

@@ -46,7 +46,7 @@ QStringList Textos(const HojaResultados& h) {
 
 TEST(ResultadosFranja, HojaDeFranjaDeLosa) {
   FranjaHoja(false);
-  ASSERT_TRUE(CalcularFranjaRigida(0).Correcto);
+  ASSERT_TRUE(CalcularFranjaRigida(DatosGeneralesDiseno, 0).Correcto);
   const HojaResultados h = HojaResultadosFranjaRigida(DatosFranja, DatosGeneralesDiseno, QStringLiteral("F-1"), 0);
   const QStringList t = Textos(h);
   EXPECT_EQ(t.value(0), QStringLiteral("TIPO: F-1"));
@@ -71,7 +71,7 @@ TEST(ResultadosFranja, HojaDeFranjaDeLosa) {
 
 TEST(ResultadosFranja, HojaDeFranjaConVigaYDeLosaRigida) {
   FranjaHoja(true);
-  ASSERT_TRUE(CalcularFranjaRigida1(0).Correcto);
+  ASSERT_TRUE(CalcularFranjaRigida1(DatosGeneralesDiseno, 0).Correcto);
   DatosFranja.Miembros[1].SeparacionEstribos = 15.2;
   DatosFranja.Miembros[1].RamasEstribos = 2;
   DatosFranja.Miembros[1].Estribo12 = false;

@@ -161,7 +161,7 @@ TEST(PresionesMuro, NucleoCentralYDistribucionSinTraccion) {
 TEST(MuroCantilever, EjemploEstaticoResuelto) {
   GeneralesMuros();
   ResultadosMuroT r;
-  const ResultadoCalculoMuro c = CalcularMuroCantilever(MuroEjemplo(), r);
+  const ResultadoCalculoMuro c = CalcularMuroCantilever(MuroEjemplo(), DatosGeneralesDiseno, r);
   ASSERT_TRUE(c.Correcto()) << c.Mensaje.toStdString();
   struct Valor {
     const char* que;
@@ -196,7 +196,7 @@ TEST(MuroCantilever, EquilibrioDelMuro) {
   conRelleno.CohesionB = 0.5;
   for (const DatosMuroCantileverT& m : {MuroEjemplo(), conRelleno}) {
     ResultadosMuroT r;
-    ASSERT_TRUE(CalcularMuroCantilever(m, r).Correcto());
+    ASSERT_TRUE(CalcularMuroCantilever(m, DatosGeneralesDiseno, r).Correcto());
     const double N = r.Bloque1 + r.PesoMuro + r.Bloque2 + r.Bloque3 + r.FSobreCarga + r.EaY;
     EXPECT_NEAR(r.FSVol * r.MVolc, r.MEstb, 1e-9);
     EXPECT_NEAR(r.FSDzl * r.FzaD, r.FzaE, 1e-9);
@@ -220,18 +220,19 @@ TEST(MuroCantilever, SeccionesDeLaPantalla) {
     m.H = c.H;
     m.E = c.E;
     ResultadosMuroT r;
-    ASSERT_TRUE(CalcularMuroCantilever(m, r).Correcto());
+    ASSERT_TRUE(CalcularMuroCantilever(m, DatosGeneralesDiseno, r).Correcto());
     ASSERT_EQ(r.SeccionesPantalla.size(), c.secciones) << c.H;
     EXPECT_NEAR(r.SeccionesPantalla.back().x, c.H - c.E, 1e-9);
   }
   // At the foot of the stem: service shear γKa·s²/2 + qKa·s, factored 1.6, steel from the shared formula.
   ResultadosMuroT r;
-  ASSERT_TRUE(CalcularMuroCantilever(MuroEjemplo(), r).Correcto());
+  ASSERT_TRUE(CalcularMuroCantilever(MuroEjemplo(), DatosGeneralesDiseno, r).Correcto());
   const SeccionPantalla& pie = r.SeccionesPantalla.back();
   const double s = 3.6, ka = 1.0 / 3;
   EXPECT_NEAR(pie.v, 1.6 * (0.5 * 1.8 * ka * s * s + ka * s), 1e-8);
   EXPECT_NEAR(pie.M, 1.6 * (1.8 * ka * s * s * s / 6 + 0.5 * ka * s * s), 1e-8);
-  EXPECT_NEAR(pie.AsF, AreaAceroFlexionD(pie.M, 1, 0.4 - 0.05), 1e-12);
+  EXPECT_NEAR(pie.AsF, AreaAceroFlexionD(pie.M, 1, 0.4 - 0.05, DatosGeneralesDiseno.FC, DatosGeneralesDiseno.FY),
+              1e-12);
   EXPECT_NEAR(pie.AsMin, 14.0 / 4200 * 0.35 * 10000, 1e-9);
   EXPECT_NEAR(pie.VC, 0.75 * 0.53 * std::sqrt(250.0) * 10 * 0.35, 1e-9);
   EXPECT_EQ(r.SeccionesPantalla.front().v, 0.0);
@@ -240,7 +241,7 @@ TEST(MuroCantilever, SeccionesDeLaPantalla) {
 TEST(MuroCantilever, PunteraTalonYFormas) {
   GeneralesMuros();
   ResultadosMuroT r;
-  ASSERT_TRUE(CalcularMuroCantilever(MuroEjemplo(), r).Correcto());
+  ASSERT_TRUE(CalcularMuroCantilever(MuroEjemplo(), DatosGeneralesDiseno, r).Correcto());
   // Toe by hand: trapezoid of pressure from GMax at the edge over A = 0.8, less its own weight.
   const double A = 0.8, g0 = r.GMax, gA = r.GMax - (r.GMax - r.GMin) * A / r.L, Wt = 0.4 * A * 2.5;
   const double Vt = (g0 + gA) / 2 * A - Wt;
@@ -257,7 +258,7 @@ TEST(MuroCantilever, PunteraTalonYFormas) {
 
   DatosMuroCantileverT sinPuntera = MuroEjemplo();
   sinPuntera.Tipo = 2;
-  ASSERT_TRUE(CalcularMuroCantilever(sinPuntera, r).Correcto());
+  ASSERT_TRUE(CalcularMuroCantilever(sinPuntera, DatosGeneralesDiseno, r).Correcto());
   EXPECT_EQ(r.VInf, 0.0);
   EXPECT_EQ(r.MInf, 0.0);
   EXPECT_EQ(r.AsInf, 0.0);
@@ -266,7 +267,7 @@ TEST(MuroCantilever, PunteraTalonYFormas) {
   DatosMuroCantileverT sinTalon = MuroEjemplo();
   sinTalon.Tipo = 3;
   sinTalon.A = 2.4;
-  ASSERT_TRUE(CalcularMuroCantilever(sinTalon, r).Correcto());
+  ASSERT_TRUE(CalcularMuroCantilever(sinTalon, DatosGeneralesDiseno, r).Correcto());
   EXPECT_EQ(r.VSup, 0.0);
   EXPECT_EQ(r.AsSup, 0.0);
   EXPECT_EQ(r.Bloque1, 0.0);
@@ -280,17 +281,18 @@ TEST(MuroCantilever, DentellonPasivoYSobrecarga) {
   m.BD = 0.3;
   m.Hd = 0.5;
   ResultadosMuroT r;
-  ASSERT_TRUE(CalcularMuroCantilever(m, r).Correcto());
+  ASSERT_TRUE(CalcularMuroCantilever(m, DatosGeneralesDiseno, r).Correcto());
   // Key without passive front: trapezoid of passive pressure over Hd from Df to Df + Hd.
   EXPECT_NEAR(r.EP1, 0.5 * (1 * 1.8 * 3 + 1.5 * 1.8 * 3) * 0.5, 1e-8);
   EXPECT_EQ(r.EP_1, 0.0);
   const double Md = 2.7 * 0.25 + 0.675 * 2 * 0.5 / 3;
-  EXPECT_NEAR(r.DentellonAs, AreaAceroFlexionD(1.6 * Md, 1, 0.25), 1e-12);
+  EXPECT_NEAR(r.DentellonAs, AreaAceroFlexionD(1.6 * Md, 1, 0.25, DatosGeneralesDiseno.FC, DatosGeneralesDiseno.FY),
+              1e-12);
   EXPECT_GT(r.FSDzl, 1.132 + 0.3);
 
   DatosMuroCantileverT pasivo = MuroEjemplo();
   pasivo.OpcionPasivo = true;
-  ASSERT_TRUE(CalcularMuroCantilever(pasivo, r).Correcto());
+  ASSERT_TRUE(CalcularMuroCantilever(pasivo, DatosGeneralesDiseno, r).Correcto());
   EXPECT_NEAR(r.EP1, 2.7, 1e-8);
   EXPECT_NEAR(r.EP_1, 2.7, 1e-8);
   EXPECT_NEAR(r.LEP1, 1.0 / 3, 1e-12);
@@ -299,7 +301,7 @@ TEST(MuroCantilever, DentellonPasivoYSobrecarga) {
   // Without surcharge the surcharge thrust, load and moment vanish.
   DatosMuroCantileverT sinCarga = MuroEjemplo();
   sinCarga.SobreCargaT = 0;
-  ASSERT_TRUE(CalcularMuroCantilever(sinCarga, r).Correcto());
+  ASSERT_TRUE(CalcularMuroCantilever(sinCarga, DatosGeneralesDiseno, r).Correcto());
   EXPECT_EQ(r.Ews, 0.0);
   EXPECT_EQ(r.FSobreCarga, 0.0);
   EXPECT_NEAR(r.MVolc, 4 * 4.8 / 3, 1e-8);
@@ -312,7 +314,7 @@ TEST(MuroCantilever, CasoSismico) {
   m.Ao = 0.3;
   m.FD = 1.4;
   ResultadosMuroT r;
-  ASSERT_TRUE(CalcularMuroCantilever(m, r).Correcto());
+  ASSERT_TRUE(CalcularMuroCantilever(m, DatosGeneralesDiseno, r).Correcto());
   const double kh = 0.15, kv = 0.105, theta = std::atan(kh / (1 - kv));
   const double Kae = CoeficienteMononobeOkabe(30 * Rad, 0, 20 * Rad, theta).Kae;
   EXPECT_NEAR(r.FSMuro, kh * 5.95, 1e-9);
@@ -327,7 +329,7 @@ TEST(MuroCantilever, CasoSismico) {
 
   // The heel and toe take the larger of their static and seismic designs.
   ResultadosMuroT estatico;
-  ASSERT_TRUE(CalcularMuroCantilever(MuroEjemplo(), estatico).Correcto());
+  ASSERT_TRUE(CalcularMuroCantilever(MuroEjemplo(), DatosGeneralesDiseno, estatico).Correcto());
   EXPECT_GE(r.MSup, estatico.MSup);
   EXPECT_GE(r.VSup, estatico.VSup);
   EXPECT_GE(r.MInf, estatico.MInf);
@@ -340,13 +342,13 @@ TEST(MuroCantilever, CorreccionesALasFormulas) {
   ResultadosMuroT r;
   {
     SCOPED_TRACE("Mononobe-Okabe without equilibrium is refused and leaves the results");
-    ASSERT_TRUE(CalcularMuroCantilever(MuroEjemplo(), r).Correcto());
+    ASSERT_TRUE(CalcularMuroCantilever(MuroEjemplo(), DatosGeneralesDiseno, r).Correcto());
     const double antes = r.MEstb;
     DatosMuroCantileverT m = MuroEjemplo();
     m.AnguloFT = 20;
     m.AnguloIT = 15;
     m.OpcionSismo = true;
-    const ResultadoCalculoMuro c = CalcularMuroCantilever(m, r);
+    const ResultadoCalculoMuro c = CalcularMuroCantilever(m, DatosGeneralesDiseno, r);
     EXPECT_TRUE(c.Mensaje.contains("equilibrio")) << c.Mensaje.toStdString();
     EXPECT_EQ(r.MEstb, antes);
   }
@@ -354,14 +356,14 @@ TEST(MuroCantilever, CorreccionesALasFormulas) {
     SCOPED_TRACE("a large cohesion gives zero thrust, not a negative one nor the cohesionless one");
     DatosMuroCantileverT m = MuroEjemplo();
     m.CohesionT = 5;
-    ASSERT_TRUE(CalcularMuroCantilever(m, r).Correcto());
+    ASSERT_TRUE(CalcularMuroCantilever(m, DatosGeneralesDiseno, r).Correcto());
     EXPECT_EQ(r.EaX, 0.0);
     EXPECT_EQ(r.Ews, 0.0);
     EXPECT_EQ(r.MVolc, 0.0);
     EXPECT_EQ(r.FSVol, 0.0);
     for (const SeccionPantalla& s : r.SeccionesPantalla) EXPECT_GE(s.v, 0.0);
     m.CohesionT = 0.5;
-    ASSERT_TRUE(CalcularMuroCantilever(m, r).Correcto());
+    ASSERT_TRUE(CalcularMuroCantilever(m, DatosGeneralesDiseno, r).Correcto());
     const double Kac = 1.0 / 3 - 2 * 0.5 * std::sqrt(1.0 / 3) / (1.8 * 4);
     EXPECT_NEAR(r.EaX, 0.5 * 1.8 * 16 * Kac, 1e-9);
   }
@@ -371,7 +373,7 @@ TEST(MuroCantilever, CorreccionesALasFormulas) {
     m.C = 0.6;
     m.A = 0.3;
     m.SobreCargaT = 0;
-    const ResultadoCalculoMuro c = CalcularMuroCantilever(m, r);
+    const ResultadoCalculoMuro c = CalcularMuroCantilever(m, DatosGeneralesDiseno, r);
     ASSERT_TRUE(c.Correcto()) << c.Mensaje.toStdString();
     const double N = r.Bloque1 + r.PesoMuro + r.Bloque2 + r.Bloque3 + r.FSobreCarga + r.EaY;
     const double X = (r.MEstb - r.MVolc) / N;
@@ -387,26 +389,26 @@ TEST(MuroCantilever, CorreccionesALasFormulas) {
     m.C = 0.1;
     m.A = 0.1;
     m.SobreCargaT = 5;
-    const ResultadoCalculoMuro c = CalcularMuroCantilever(m, r);
+    const ResultadoCalculoMuro c = CalcularMuroCantilever(m, DatosGeneralesDiseno, r);
     EXPECT_TRUE(c.Mensaje.contains("vuelca")) << c.Mensaje.toStdString();
   }
   {
     SCOPED_TRACE("H equal to E, a zero backfill weight and an unknown shape are refused");
     DatosMuroCantileverT m = MuroEjemplo();
     m.H = m.E;
-    EXPECT_FALSE(CalcularMuroCantilever(m, r).Correcto());
+    EXPECT_FALSE(CalcularMuroCantilever(m, DatosGeneralesDiseno, r).Correcto());
     m = MuroEjemplo();
     m.PesoET = 0;
-    EXPECT_FALSE(CalcularMuroCantilever(m, r).Correcto());
+    EXPECT_FALSE(CalcularMuroCantilever(m, DatosGeneralesDiseno, r).Correcto());
     m = MuroEjemplo();
     m.Tipo = 4;
-    EXPECT_FALSE(CalcularMuroCantilever(m, r).Correcto());
+    EXPECT_FALSE(CalcularMuroCantilever(m, DatosGeneralesDiseno, r).Correcto());
   }
   {
     SCOPED_TRACE("an empty wall is neither analysed nor refused");
     DatosMuroCantileverT m = MuroEjemplo();
     m.H = 0;
-    const ResultadoCalculoMuro c = CalcularMuroCantilever(m, r);
+    const ResultadoCalculoMuro c = CalcularMuroCantilever(m, DatosGeneralesDiseno, r);
     EXPECT_TRUE(c.Correcto());
     EXPECT_TRUE(c.Vacio);
   }
@@ -433,7 +435,7 @@ TEST(MuroCantilever, ValoresHostilesRechazadosOFinitos) {
       m.Hd = 0.5;
       m.*campo = h;
       ResultadosMuroT r;
-      const ResultadoCalculoMuro c = CalcularMuroCantilever(m, r);
+      const ResultadoCalculoMuro c = CalcularMuroCantilever(m, DatosGeneralesDiseno, r);
       if (c.Correcto()) {
         EXPECT_TRUE(ResultadosMuroFinitos(r)) << h;
       }
@@ -443,19 +445,19 @@ TEST(MuroCantilever, ValoresHostilesRechazadosOFinitos) {
   m.H = 3000;
   m.C = 9e11;
   ResultadosMuroT r;
-  const ResultadoCalculoMuro c = CalcularMuroCantilever(m, r);
+  const ResultadoCalculoMuro c = CalcularMuroCantilever(m, DatosGeneralesDiseno, r);
   if (c.Correcto()) {
     EXPECT_TRUE(ResultadosMuroFinitos(r));
   }
   DatosGeneralesDiseno.FC = 0;
-  EXPECT_FALSE(CalcularMuroCantilever(MuroEjemplo(), r).Correcto());
+  EXPECT_FALSE(CalcularMuroCantilever(MuroEjemplo(), DatosGeneralesDiseno, r).Correcto());
   GeneralesMuros();
 }
 
 TEST(MuroGravedad, EjemploEstaticoResuelto) {
   GeneralesMuros();
   ResultadosMuroT r;
-  ASSERT_TRUE(CalcularMuroGravedad(MuroGravedadEjemplo(), r).Correcto());
+  ASSERT_TRUE(CalcularMuroGravedad(MuroGravedadEjemplo(), DatosGeneralesDiseno, r).Correcto());
   EXPECT_NEAR(r.L, 1, 1e-12);
   EXPECT_NEAR(r.HMuro, 3, 1e-12);
   EXPECT_NEAR(r.Area, 3, 1e-12);
@@ -478,7 +480,7 @@ TEST(MuroGravedad, EjemploEstaticoResuelto) {
   // The same wall in the seismic case overturns in the pressure check (resultant before the toe).
   DatosMuroGravedadT s = MuroGravedadEjemplo();
   s.OpcionSismo = true;
-  const ResultadoCalculoMuro c = CalcularMuroGravedad(s, r);
+  const ResultadoCalculoMuro c = CalcularMuroGravedad(s, DatosGeneralesDiseno, r);
   EXPECT_TRUE(c.Mensaje.contains("vuelca")) << c.Mensaje.toStdString();
 }
 
@@ -488,7 +490,7 @@ TEST(MuroGravedad, TrapecioConRellenoYSismo) {
   g.OpcionSismo = true;
   g.OpcionPasivo = true;
   ResultadosMuroT r;
-  const ResultadoCalculoMuro c = CalcularMuroGravedad(g, r);
+  const ResultadoCalculoMuro c = CalcularMuroGravedad(g, DatosGeneralesDiseno, r);
   ASSERT_TRUE(c.Correcto()) << c.Mensaje.toStdString();
   EXPECT_NEAR(r.Area, 4.65, 1e-12);
   EXPECT_NEAR(r.AreaT, 2.4, 1e-12);
@@ -510,14 +512,14 @@ TEST(MuroGravedad, TrapecioConRellenoYSismo) {
 TEST(MuroGravedad, GeometriaDelPoligono) {
   GeneralesMuros();
   ResultadosMuroT base, r;
-  ASSERT_TRUE(CalcularMuroGravedad(MuroTrapecio(), base).Correcto());
+  ASSERT_TRUE(CalcularMuroGravedad(MuroTrapecio(), DatosGeneralesDiseno, base).Correcto());
   {
     SCOPED_TRACE("a wall away from the origin: width and height are max − min, arms from its toe");
     DatosMuroGravedadT g = MuroTrapecio();
     for (auto& v : g.VerticesP) v = {v.x + 0.5, v.Y + 2};
     for (auto& v : g.VerticesN) v = {v.x + 0.5, v.Y + 2};
     g.x = 0.5;
-    ASSERT_TRUE(CalcularMuroGravedad(g, r).Correcto());
+    ASSERT_TRUE(CalcularMuroGravedad(g, DatosGeneralesDiseno, r).Correcto());
     EXPECT_NEAR(r.L, 2.5, 1e-12);
     EXPECT_NEAR(r.HMuro, 3, 1e-12);
     EXPECT_NEAR(r.MEstb, base.MEstb, 1e-9);
@@ -532,7 +534,7 @@ TEST(MuroGravedad, GeometriaDelPoligono) {
     DatosMuroGravedadT g = MuroTrapecio();
     std::reverse(g.VerticesP.begin(), g.VerticesP.end());
     std::reverse(g.VerticesN.begin(), g.VerticesN.end());
-    ASSERT_TRUE(CalcularMuroGravedad(g, r).Correcto());
+    ASSERT_TRUE(CalcularMuroGravedad(g, DatosGeneralesDiseno, r).Correcto());
     EXPECT_NEAR(r.PesoMuro, base.PesoMuro, 1e-12);
     EXPECT_NEAR(r.PesoTierra, base.PesoTierra, 1e-12);
     EXPECT_NEAR(r.FSDzl, base.FSDzl, 1e-12);
@@ -542,11 +544,11 @@ TEST(MuroGravedad, GeometriaDelPoligono) {
     DatosMuroGravedadT g = MuroTrapecio();
     g.AnguloIT = 10;
     g.x = 1.5;
-    ASSERT_TRUE(CalcularMuroGravedad(g, r).Correcto());
+    ASSERT_TRUE(CalcularMuroGravedad(g, DatosGeneralesDiseno, r).Correcto());
     EXPECT_NEAR(r.HTalud, 1.0 * std::tan(10 * Rad), 1e-12);
     EXPECT_NEAR(r.Ka, 0.349520, 5e-6);
     g.x = 4;
-    ASSERT_TRUE(CalcularMuroGravedad(g, r).Correcto());
+    ASSERT_TRUE(CalcularMuroGravedad(g, DatosGeneralesDiseno, r).Correcto());
     EXPECT_EQ(r.HTalud, 0.0);
   }
   struct Malo {
@@ -563,11 +565,11 @@ TEST(MuroGravedad, GeometriaDelPoligono) {
     SCOPED_TRACE(m.que);
     DatosMuroGravedadT g = MuroTrapecio();
     g.VerticesP = m.v;
-    const ResultadoCalculoMuro c = CalcularMuroGravedad(g, r);
+    const ResultadoCalculoMuro c = CalcularMuroGravedad(g, DatosGeneralesDiseno, r);
     EXPECT_FALSE(c.Correcto());
   }
   DatosMuroGravedadT vacio;
-  EXPECT_TRUE(CalcularMuroGravedad(vacio, r).Vacio);
+  EXPECT_TRUE(CalcularMuroGravedad(vacio, DatosGeneralesDiseno, r).Vacio);
 }
 
 TEST(MuroGravedad, ValoresHostilesRechazadosOFinitos) {
@@ -586,21 +588,21 @@ TEST(MuroGravedad, ValoresHostilesRechazadosOFinitos) {
       g.OpcionPasivo = true;
       g.*campo = h;
       ResultadosMuroT r;
-      if (CalcularMuroGravedad(g, r).Correcto()) {
-      EXPECT_TRUE(ResultadosMuroFinitos(r)) << h;
-    }
+      if (CalcularMuroGravedad(g, DatosGeneralesDiseno, r).Correcto()) {
+        EXPECT_TRUE(ResultadosMuroFinitos(r)) << h;
+      }
     }
   for (double h : hostiles) {
     DatosMuroGravedadT g = MuroTrapecio();
     g.VerticesP[1].x = h;
     ResultadosMuroT r;
-    if (CalcularMuroGravedad(g, r).Correcto()) {
+    if (CalcularMuroGravedad(g, DatosGeneralesDiseno, r).Correcto()) {
       EXPECT_TRUE(ResultadosMuroFinitos(r)) << h;
     }
   }
   DatosGeneralesDiseno.PesoMuro = 0;
   ResultadosMuroT r;
-  EXPECT_FALSE(CalcularMuroGravedad(MuroTrapecio(), r).Correcto());
+  EXPECT_FALSE(CalcularMuroGravedad(MuroTrapecio(), DatosGeneralesDiseno, r).Correcto());
   GeneralesMuros();
 }
 
@@ -627,7 +629,7 @@ TEST(MurosProyecto, MurosDelProyectoDeEjemplo) {
   EXPECT_TRUE(m.OpcionSismo);
   EXPECT_TRUE(m.OpcionDfPuntera);
   ResultadosMuroT r;
-  const ResultadoCalculoMuro c = CalcularMuroCantilever(m, r);
+  const ResultadoCalculoMuro c = CalcularMuroCantilever(m, DatosGeneralesDiseno, r);
   ASSERT_TRUE(c.Correcto()) << c.Mensaje.toStdString();
   EXPECT_GT(r.DentellonAs, 0.0);
   EXPECT_GT(r.DeltaEa, 0.0);
@@ -660,7 +662,7 @@ TEST(MurosProyecto, MurosDelProyectoDeEjemplo) {
   ASSERT_TRUE(LeaMuroGravedad(cn, gravedad, g).isEmpty());
   EXPECT_EQ(g.NVP, 4);
   EXPECT_EQ(g.NVN, 3);
-  ASSERT_TRUE(CalcularMuroGravedad(g, r).Correcto());
+  ASSERT_TRUE(CalcularMuroGravedad(g, DatosGeneralesDiseno, r).Correcto());
   EXPECT_NEAR(r.L, 2.2, 1e-12);
   EXPECT_NEAR(r.HMuro, 3.0, 1e-12);
   EXPECT_NEAR(r.Area, (2.2 + 0.5) / 2 * 3, 1e-12);
@@ -697,12 +699,12 @@ TEST(MurosProyecto, TablasVaciasYValoresFueraDeRango) {
   EXPECT_TRUE(LeaMuroCantilever(lista, m).isEmpty());
   EXPECT_EQ(m.Titulo, "");
   ResultadosMuroT r;
-  EXPECT_TRUE(CalcularMuroCantilever(m, r).Vacio);
+  EXPECT_TRUE(CalcularMuroCantilever(m, DatosGeneralesDiseno, r).Vacio);
   ASSERT_TRUE(cn.ejecutar(QStringLiteral("UPDATE MurosCDatos SET AnguloFT = 75, H = ?"), {1e308}));
   lista.reconsultar();
   const QString mensaje = LeaMuroCantilever(lista, m);
   EXPECT_FALSE(mensaje.isEmpty());
-  EXPECT_FALSE(CalcularMuroCantilever(m, r).Correcto());
+  EXPECT_FALSE(CalcularMuroCantilever(m, DatosGeneralesDiseno, r).Correcto());
   GeneralesMuros();
 }
 
@@ -735,10 +737,10 @@ TEST(MuroCantilever, TalonConSismoNoBajaDelCasoEstatico) {
   DatosMuroCantileverT m = MuroEjemplo();
   m.SobreCargaT = 3;
   ResultadosMuroT estatico, sismico;
-  ASSERT_TRUE(CalcularMuroCantilever(m, estatico).Correcto());
+  ASSERT_TRUE(CalcularMuroCantilever(m, DatosGeneralesDiseno, estatico).Correcto());
   m.OpcionSismo = true;
   m.Ao = 0.05;
-  ASSERT_TRUE(CalcularMuroCantilever(m, sismico).Correcto());
+  ASSERT_TRUE(CalcularMuroCantilever(m, DatosGeneralesDiseno, sismico).Correcto());
   EXPECT_GT(estatico.MSup, 0.0);
   EXPECT_DOUBLE_EQ(sismico.MSup, estatico.MSup);
   EXPECT_DOUBLE_EQ(sismico.VSup, estatico.VSup);
@@ -752,7 +754,7 @@ TEST(MuroCantilever, RellenoInclinadoYContactoParcial) {
     SCOPED_TRACE("backfill sloping 15°: the rise over the heel, the wedge and the inclined thrust");
     DatosMuroCantileverT m = MuroEjemplo();
     m.AnguloIT = 15;
-    ASSERT_TRUE(CalcularMuroCantilever(m, r).Correcto());
+    ASSERT_TRUE(CalcularMuroCantilever(m, DatosGeneralesDiseno, r).Correcto());
     const double hb = 1.6 * std::tan(15 * Rad), Hp = 4 + hb;
     // The soil over the heel, counted once: the 1.6 x 3.6 m block up to the top of the stem and the
     // wedge of 1.6 x 0.4287 m above it, 1.8 tf/m3: 10.368 + 0.6174 = 10.985 tf.
@@ -772,7 +774,7 @@ TEST(MuroCantilever, RellenoInclinadoYContactoParcial) {
     m.C = 0.9;
     m.A = 0.3;
     m.SobreCargaT = 0;
-    ASSERT_TRUE(CalcularMuroCantilever(m, r).Correcto());
+    ASSERT_TRUE(CalcularMuroCantilever(m, DatosGeneralesDiseno, r).Correcto());
     const double N = r.Bloque1 + r.PesoMuro + r.Bloque2 + r.Bloque3 + r.FSobreCarga + r.EaY;
     const double contacto = 3 * (r.MEstb - r.MVolc) / N;
     ASSERT_GT(contacto, 0.3) << r.GMax;
@@ -788,11 +790,11 @@ TEST(MuroCantilever, RellenoInclinadoYContactoParcial) {
     m.OpcionDentellon = true;
     m.BD = 0.3;
     m.Hd = 0.5;
-    ASSERT_TRUE(CalcularMuroCantilever(m, r).Correcto());
+    ASSERT_TRUE(CalcularMuroCantilever(m, DatosGeneralesDiseno, r).Correcto());
     const double llave = r.DentellonAs;
     m.CohesionB = 1;
     m.OpcionPasivo = true;
-    ASSERT_TRUE(CalcularMuroCantilever(m, r).Correcto());
+    ASSERT_TRUE(CalcularMuroCantilever(m, DatosGeneralesDiseno, r).Correcto());
     EXPECT_EQ(r.DentellonAs, llave);
     EXPECT_NEAR(r.EP1, 0.5 * 1.8 * 1.5 * 1.5 * 3, 1e-8);
     EXPECT_NEAR(r.EP2, 2 * 1 * 1.5 * std::sqrt(3.0), 1e-8);
@@ -801,7 +803,7 @@ TEST(MuroCantilever, RellenoInclinadoYContactoParcial) {
     SCOPED_TRACE("a wall without a key keeps the key steel of the wall before");
     ResultadosMuroT previo;
     previo.DentellonAs = 7.5;
-    ASSERT_TRUE(CalcularMuroCantilever(MuroEjemplo(), previo).Correcto());
+    ASSERT_TRUE(CalcularMuroCantilever(MuroEjemplo(), DatosGeneralesDiseno, previo).Correcto());
     EXPECT_EQ(previo.DentellonAs, 7.5);
   }
 }

@@ -145,7 +145,7 @@ TEST(HojaMuro, LineasDeCadaCaso) {
     m.SobreCargaT = c.q;
     m.OpcionSismo = c.sismo;
     ResultadosMuroT r;
-    ASSERT_TRUE(CalcularMuroCantilever(m, r).Correcto());
+    ASSERT_TRUE(CalcularMuroCantilever(m, DatosGeneralesDiseno, r).Correcto());
     const HojaResultados h = HojaResultadosMuroCantilever(m, r, DatosGeneralesDiseno);
     const QStringList l = Lineas(h);
     EXPECT_EQ(l.size(), c.lineas);
@@ -209,8 +209,8 @@ TEST(HojaMuro, OpcionesQueQuitanLineas) {
   DatosMuroCantileverT pasivo = MuroHoja();
   pasivo.OpcionPasivo = true;
   ResultadosMuroT r1, r2;
-  ASSERT_TRUE(CalcularMuroCantilever(sinTalon, r1).Correcto());
-  ASSERT_TRUE(CalcularMuroCantilever(pasivo, r2).Correcto());
+  ASSERT_TRUE(CalcularMuroCantilever(sinTalon, DatosGeneralesDiseno, r1).Correcto());
+  ASSERT_TRUE(CalcularMuroCantilever(pasivo, DatosGeneralesDiseno, r2).Correcto());
   const QStringList a = Lineas(HojaResultadosMuroCantilever(sinTalon, r1, DatosGeneralesDiseno));
   EXPECT_TRUE(a.filter(QStringLiteral("Terreno sobre el Talón")).isEmpty());
   EXPECT_TRUE(a.filter(QStringLiteral("Terreno sobre la Puntera")).isEmpty());
@@ -262,7 +262,7 @@ TEST(HojaMuro, PresionesEnCadaPuntoYFactoresSinEmpuje) {
                         Caso{"resultant beyond 2L/3, cohesion clamps the thrust", MuroContactoEnTalon(), 2, false}}) {
     SCOPED_TRACE(c.que);
     ResultadosMuroT r;
-    ASSERT_TRUE(CalcularMuroCantilever(c.m, r).Correcto());
+    ASSERT_TRUE(CalcularMuroCantilever(c.m, DatosGeneralesDiseno, r).Correcto());
     const PresionesBase& p = r.Presiones;
     ASSERT_LT(p.Contacto, r.L) << "the wall loses contact";
     EXPECT_EQ(p.MayorEnTalon(), c.punto == 2);
@@ -321,7 +321,7 @@ TEST(DibujoMuro, GeometriaEnLasPosicionesDelDibujo) {
 
   // The reinforcement view of the same wall: the stem's table left and right of the section, its
   // headings 35 and 20 px above the stem's top (y 120), centred on x 193 and 583.
-  ASSERT_TRUE(CalcularMuroCantilever(m, ResultadosMuro).Correcto());
+  ASSERT_TRUE(CalcularMuroCantilever(m, DatosGeneralesDiseno, ResultadosMuro).Correcto());
   DibujarRefuerzoMuroC(s);
   for (const auto& [texto, x, y] : {std::tuple{"Progresiva", 193, 85}, std::tuple{"(m)", 193, 100},
                                     std::tuple{"As", 583, 85}, std::tuple{"(cm2/metro)", 583, 100},
@@ -445,7 +445,7 @@ TEST(DibujoMuro, DiagramasEnLasPosicionesDelDibujo) {
   EstadoDibujo();
   DatosMuroCantileverT& m = MuroDibujo();
   ResultadosMuroT& r = ResultadosMuro;
-  ASSERT_TRUE(CalcularMuroCantilever(m, r).Correcto());
+  ASSERT_TRUE(CalcularMuroCantilever(m, DatosGeneralesDiseno, r).Correcto());
   ASSERT_EQ(r.SeccionesPantalla.size(), 15u);
   Superficie s(800, 600);
   DibujarDiagramasMuroC(s);
@@ -524,7 +524,7 @@ TEST(DibujoMuro, TituloDeLasVistasDeEmpujeApartadoDelBorde) {
   m.AnguloFT = 32;
   m.PesoEB = 1.85;
   m.OpcionSismo = true;
-  ASSERT_TRUE(CalcularMuroCantilever(m, ResultadosMuro).Correcto());
+  ASSERT_TRUE(CalcularMuroCantilever(m, DatosGeneralesDiseno, ResultadosMuro).Correcto());
   DatosMuroCantilever = m;
   const QString titulo = QStringLiteral("MURO DE CONTENCION EN CANTILEVER EJE A (MC-1)");
   for (const auto& [ancho, alto] : {std::pair{704, 680}, std::pair{1344, 960}})
@@ -574,7 +574,7 @@ TEST(DibujoMuro, CadaVistaSinEtiquetasEncimadas) {
     m.OpcionSismo = c.sismo;
     m.SobreCargaT = c.q;
     m.AnguloIT = c.talud;
-    ASSERT_TRUE(CalcularMuroCantilever(m, ResultadosMuro).Correcto()) << c.que;
+    ASSERT_TRUE(CalcularMuroCantilever(m, DatosGeneralesDiseno, ResultadosMuro).Correcto()) << c.que;
     DatosMuroCantilever = m;
     for (int16_t exportacion : {int16_t{0}, int16_t{-1}})
       for (int v = 0; v < 5; ++v) {
@@ -628,7 +628,7 @@ TEST(ReporteMuro, FilasDelMuroDeSusSeccionesYDeSuBase) {
     m.H = c.H;
     m.E = c.E;
     ResultadosMuroT r;
-    ASSERT_TRUE(CalcularMuroCantilever(m, r).Correcto());
+    ASSERT_TRUE(CalcularMuroCantilever(m, DatosGeneralesDiseno, r).Correcto());
     EXPECT_TRUE(AgregarFilaMuroCantilever(muro, numero, m, r));
     EXPECT_TRUE(AgregarFilasPantallaMuro(pantalla, m, r));
     EXPECT_TRUE(AgregarFilaBaseMuro(base, m, r));
@@ -656,7 +656,7 @@ TEST(ReporteMuro, FilasDelMuroDeSusSeccionesYDeSuBase) {
   // and gives each point its own pressure, the heel's the larger.
   const DatosMuroCantileverT cohesivo = MuroContactoEnTalon();
   ResultadosMuroT r;
-  ASSERT_TRUE(CalcularMuroCantilever(cohesivo, r).Correcto());
+  ASSERT_TRUE(CalcularMuroCantilever(cohesivo, DatosGeneralesDiseno, r).Correcto());
   EXPECT_TRUE(AgregarFilaMuroCantilever(muro, 9, cohesivo, r));
   Registros fila;
   AbrirRecordset(conexion, fila, QStringLiteral("SELECT * FROM MuroCantilever WHERE Numero = 9"));
@@ -707,7 +707,7 @@ TEST(HojaMuroGravedad, LineasConTodoApagadoYTodoEncendido) {
   for (const Caso& c : {Caso{"all options off", nada, 45, -1}, Caso{"everything on", todo, 95, 63}}) {
     SCOPED_TRACE(c.que);
     ResultadosMuroT r;
-    const ResultadoCalculoMuro calculo = CalcularMuroGravedad(c.g, r);
+    const ResultadoCalculoMuro calculo = CalcularMuroGravedad(c.g, DatosGeneralesDiseno, r);
     ASSERT_TRUE(calculo.Correcto()) << calculo.Mensaje.toStdString();
     const HojaResultados h = HojaResultadosMuroGravedad(c.g, r, DatosGeneralesDiseno);
     const QStringList l = Lineas(h);
@@ -739,7 +739,7 @@ TEST(DibujoMuroGravedad, GeometriaEnLasPosicionesDelDibujo) {
   g.x = 2;
   g.Y = 3;
   g.Df = 0.5;
-  ASSERT_TRUE(CalcularMuroGravedad(g, ResultadosMuro).Correcto());
+  ASSERT_TRUE(CalcularMuroGravedad(g, DatosGeneralesDiseno, ResultadosMuro).Correcto());
   DatosMuroGravedad = g;
   Superficie s(600, 400);
   DibujarGeometriaMuroG(s);
@@ -779,7 +779,7 @@ TEST(DibujoMuroGravedad, VistasSinEtiquetasEncimadas) {
   g.SobreCargaT = 1;
   g.VerticesN = {{0.9, 3}, {2.5, 0}, {2.5, 3}};
   g.NVN = 3;
-  ASSERT_TRUE(CalcularMuroGravedad(g, ResultadosMuro).Correcto());
+  ASSERT_TRUE(CalcularMuroGravedad(g, DatosGeneralesDiseno, ResultadosMuro).Correcto());
   DatosMuroGravedad = g;
   void (*vistas[])(Superficie&) = {DibujarGeometriaMuroG, DibujarEmpujeMuroG, DibujarEmpujeSismoMuroG};
   for (int16_t exportacion : {int16_t{0}, int16_t{-1}})
@@ -865,10 +865,10 @@ TEST(DibujoMuroPresiones, ContactoParcialDelAnalisis) {
       SCOPED_TRACE(QStringLiteral("%1, export %2").arg(QString::fromLatin1(c.que)).arg(exportacion).toStdString());
       EstadoDibujo(exportacion);
       if (c.gravedad) {
-        ASSERT_TRUE(CalcularMuroGravedad(c.g, ResultadosMuro).Correcto());
+        ASSERT_TRUE(CalcularMuroGravedad(c.g, DatosGeneralesDiseno, ResultadosMuro).Correcto());
         DatosMuroGravedad = c.g;
       } else {
-        ASSERT_TRUE(CalcularMuroCantilever(c.c, ResultadosMuro).Correcto());
+        ASSERT_TRUE(CalcularMuroCantilever(c.c, DatosGeneralesDiseno, ResultadosMuro).Correcto());
         DatosMuroCantilever = c.c;
       }
       const PresionesBase p = ResultadosMuro.Presiones;
@@ -898,7 +898,7 @@ TEST(DibujoMuroPresiones, ContactoParcialDelAnalisis) {
     }
   // The cohesive backfill: no thrust, so no factor and no failed check in the captions.
   EstadoDibujo();
-  ASSERT_TRUE(CalcularMuroCantilever(MuroContactoEnTalon(), ResultadosMuro).Correcto());
+  ASSERT_TRUE(CalcularMuroCantilever(MuroContactoEnTalon(), DatosGeneralesDiseno, ResultadosMuro).Correcto());
   DatosMuroCantilever = MuroContactoEnTalon();
   Superficie s(900, 620);
   DibujarEmpujeMuroC(s);
@@ -914,7 +914,7 @@ TEST(DibujoMuroPresiones, SismoDelAnalisisConContactoParcial) {
   DatosMuroCantileverT m = MuroHoja();
   m.OpcionSismo = true;
   m.Ao = 0.6;
-  const ResultadoCalculoMuro calculo = CalcularMuroCantilever(m, ResultadosMuro);
+  const ResultadoCalculoMuro calculo = CalcularMuroCantilever(m, DatosGeneralesDiseno, ResultadosMuro);
   ASSERT_TRUE(calculo.Correcto()) << calculo.Mensaje.toStdString();
   DatosMuroCantilever = m;
   const PresionesBase p = ResultadosMuro.PresionesS;
@@ -950,7 +950,7 @@ TEST(DibujoMuroGravedad, MuroMovidoDibujaLaMismaFigura) {
     QStringList textos[2];
     int i = 0;
     for (const DatosMuroGravedadT* muro : {&g, &movido}) {
-      ASSERT_TRUE(CalcularMuroGravedad(*muro, ResultadosMuro).Correcto());
+      ASSERT_TRUE(CalcularMuroGravedad(*muro, DatosGeneralesDiseno, ResultadosMuro).Correcto());
       DatosMuroGravedad = *muro;
       Superficie s(900, 620);
       vistas[v](s);
@@ -973,7 +973,7 @@ TEST(DibujoMuroGravedad, ResultanteEnElBordeDelNucleo) {
   g.NVP = 3;
   g.CohesionT = 10;
   g.OpcionSismo = true;
-  ASSERT_TRUE(CalcularMuroGravedad(g, ResultadosMuro).Correcto());
+  ASSERT_TRUE(CalcularMuroGravedad(g, DatosGeneralesDiseno, ResultadosMuro).Correcto());
   DatosMuroGravedad = g;
   const PresionesBase p = ResultadosMuro.Presiones;
   EXPECT_NEAR(p.Contacto, 1.5, 1e-9);
@@ -1006,7 +1006,7 @@ TEST(DibujoMuroGravedad, InerciaDelMuroApartadaDeSuPeso) {
   EstadoDibujo();
   DatosMuroGravedadT g = MuroGravedadHoja();
   g.OpcionSismo = true;
-  ASSERT_TRUE(CalcularMuroGravedad(g, ResultadosMuro).Correcto());
+  ASSERT_TRUE(CalcularMuroGravedad(g, DatosGeneralesDiseno, ResultadosMuro).Correcto());
   DatosMuroGravedad = g;
   Superficie s(900, 620);
   DibujarEmpujeSismoMuroG(s);

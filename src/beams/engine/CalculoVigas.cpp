@@ -8,6 +8,7 @@
 #include "core/engine/Estado.h"
 #include "core/engine/FormulasConcreto.h"
 #include "core/engine/Redondeo.h"
+#include "core/engine/Unidades.h"
 #include "strips/engine/DatosFranja.h"
 #include "strips/engine/FuerzasEmpotramiento.h"
 
@@ -24,7 +25,7 @@ constexpr int64_t kEstacionesMaximas = 200000;
 
 }  // namespace
 
-ResultadoAnalisis AnalizarVigas(linalg::Almacenamiento almacenamiento) {
+ResultadoAnalisis AnalizarVigas(int32_t FC, linalg::Almacenamiento almacenamiento) {
   const DatosFranjaT& f = DatosFranja;
   const int nt = f.NT;
   if (nt < 1) return FallaViga(ErrorFranja::SinTramos);
@@ -33,7 +34,7 @@ ResultadoAnalisis AnalizarVigas(linalg::Almacenamiento almacenamiento) {
     return FallaViga(ErrorFranja::DatosIncompletos);
   }
   if (!std::isfinite(f.BV) || !std::isfinite(f.HV)) return FallaViga(ErrorFranja::DatoNoFinito);
-  if (!(f.BV > 0.0) || !(f.HV > 0.0) || DatosGeneralesDiseno.FC <= 0) return FallaViga(ErrorFranja::RigidezNula);
+  if (!(f.BV > 0.0) || !(f.HV > 0.0) || FC <= 0) return FallaViga(ErrorFranja::RigidezNula);
 
   std::vector<TramoVigaContinua> tramos(static_cast<size_t>(nt));
   for (int i = 1; i <= nt; ++i) {
@@ -64,12 +65,11 @@ ResultadoAnalisis AnalizarVigas(linalg::Almacenamiento almacenamiento) {
   std::vector<bool> apoyos(ejes);
   for (size_t j = 1; j <= ejes; ++j) apoyos[j - 1] = f.Columnas[j].Opcion;
 
-  return ResolverFranjaRectangular(tramos, apoyos, f.BV, f.HV, almacenamiento);
+  return ResolverFranjaRectangular(tramos, apoyos, f.BV, f.HV, FC, almacenamiento);
 }
 
-ResultadoDiseno CalcularVigas() {
+ResultadoDiseno CalcularVigas(const DatosGeneralesDisenoT& g) {
   DatosFranjaT& f = DatosFranja;
-  const DatosGeneralesDisenoT& g = DatosGeneralesDiseno;
   if (f.NT < 1) return {false, QStringLiteral("La viga no tiene tramos.")};
   if (const QString r = RevisarRecubrimiento(g.D8); !r.isEmpty()) return {false, r};
   const double d = f.HV - g.D8;
@@ -84,7 +84,7 @@ ResultadoDiseno CalcularVigas() {
   }
 
   const std::vector<MiembroFranja> anteriores = DatosFranja.Miembros;
-  if (ResultadoAnalisis r = AnalizarVigas(); !r.Correcto()) {
+  if (ResultadoAnalisis r = AnalizarVigas(g.FC); !r.Correcto()) {
     return {false, TextoError(r).replace(QStringLiteral("La franja"), QStringLiteral("La viga"))
                        .replace(QStringLiteral("de la franja"), QStringLiteral("de la viga"))};
   }
@@ -92,7 +92,7 @@ ResultadoDiseno CalcularVigas() {
   for (int i = 1; i <= f.NT; ++i) total += f.LT[static_cast<size_t>(i)];
   f.SumaLT = total;
 
-  const double vc = 0.53 * std::sqrt(static_cast<double>(g.FC)) * 10.0;  // tf/m²
+  const double vc = KgfCm2ATfM2(0.53 * std::sqrt(static_cast<double>(g.FC)));
   try {
     for (int i = 1; i <= f.NT; ++i) {
       const auto k = static_cast<size_t>(i);
@@ -111,7 +111,7 @@ ResultadoDiseno CalcularVigas() {
         const double V1 = FEV::SolicitacionesSeccionViga(i, L, x1).V;
         const double V2 = FEV::SolicitacionesSeccionViga(i, L, x2).V;
         const double vu = f.FS * std::max(std::abs(V1), std::abs(V2)) / (f.BV * 0.85 * d);
-        ve = (vu - vc) / 10.0;  // kgf/cm²
+        ve = TfM2AKgfCm2(vu - vc);
       }
       const Estribos e = DisenarEstribos(ve, f.BV, d, g.FY);
       m.SeparacionEstribos = e.Separacion;
@@ -131,9 +131,9 @@ ResultadoDiseno CalcularVigas() {
         }
       }
 
-      const ResultadoDobleArmado aI = DisenoDobleArmado(f.FS * m.MuI, f.BV, d);
-      const ResultadoDobleArmado aJ = DisenoDobleArmado(f.FS * m.MuJ, f.BV, d);
-      const ResultadoDobleArmado aT = DisenoDobleArmado(f.FS * m.MMax, f.BV, d);
+      const ResultadoDobleArmado aI = DisenoDobleArmado(f.FS * m.MuI, f.BV, d, g.FC, g.FY, g.D8);
+      const ResultadoDobleArmado aJ = DisenoDobleArmado(f.FS * m.MuJ, f.BV, d, g.FC, g.FY, g.D8);
+      const ResultadoDobleArmado aT = DisenoDobleArmado(f.FS * m.MMax, f.BV, d, g.FC, g.FY, g.D8);
       m.AsI = aI.AreaTraccion;
       m.AsCI = aI.AreaCompresion;
       m.AsJ = aJ.AreaTraccion;

@@ -8,9 +8,8 @@
 
 namespace cimbra {
 
-HojaResultados HojaResultadosVigas() {
+HojaResultados HojaResultadosVigas(const DatosGeneralesDisenoT& g) {
   const DatosFranjaT& f = DatosFranja;
-  const DatosGeneralesDisenoT& g = DatosGeneralesDiseno;
   const int n = f.NT;
   const auto k = static_cast<size_t>(n);
   if (n < 1 || f.LT.size() <= k || f.CargasViga.size() <= k || f.Eje.size() <= k + 1 || f.Miembros.size() <= k) return {};
@@ -41,7 +40,7 @@ HojaResultados HojaResultadosVigas() {
       h.Valor(QStringLiteral("LA = "), c.La, p2, m);
     }
   }
-  AgregarDatosDisenoFranja(h);
+  AgregarDatosDisenoFranja(h, g);
   h.Seccion(QStringLiteral(" RESULTADOS DEL ANÁLISIS"), RGB(233, 226, 245));
   AgregarResultadosTramosFranja(h, n, f.FS, tramo, cm2, true);
   // 14/fy·BV·d in cm², fy in kgf/cm², lengths in m.

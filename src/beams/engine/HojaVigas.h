@@ -6,8 +6,11 @@
 
 namespace cimbra {
 
+struct DatosGeneralesDisenoT;
+
 inline const QString EncabezadoVigas = QStringLiteral("Análisis y Diseño de la Viga de Apoyo");
 
-HojaResultados HojaResultadosVigas();
+// f'c, fy and the cover shown are those of g.
+HojaResultados HojaResultadosVigas(const DatosGeneralesDisenoT& g);
 
 }  // namespace cimbra

@@ -89,7 +89,9 @@ bool FranjaViga::LeerDatosGenerales() {
 
 void FranjaViga::LeaElemento() {
   const QString aviso = LeaDatosViga(ConexionProyecto, RecordsetLista);
-  if (!aviso.isEmpty()) MostrarMensaje(aviso, QStringLiteral("Leer Viga..."), QStringLiteral("Cimbra 2024"), 0, 0, 2);
+  if (!aviso.isEmpty())
+    MostrarMensaje(aviso, QStringLiteral("Leer Viga..."), QStringLiteral("Cimbra 2024"), Botones::Aceptar,
+                   Predeterminado::Boton1, Icono::Advertencia);
 }
 
 void FranjaViga::InicializarElemento() {
@@ -104,9 +106,9 @@ void FranjaViga::InicializarElemento() {
   }
 }
 
-ResultadoDiseno FranjaViga::DisenarFranja() { return CalcularVigas(); }
+ResultadoDiseno FranjaViga::DisenarFranja() { return CalcularVigas(DatosGeneralesDiseno); }
 
-HojaResultados FranjaViga::HojaResultadosElemento() { return HojaResultadosVigas(); }
+HojaResultados FranjaViga::HojaResultadosElemento() { return HojaResultadosVigas(DatosGeneralesDiseno); }
 
 HojaResultados FranjaViga::HojaRechazo() {
   return HojaElementoRechazado(EncabezadoVigas, QStringLiteral("VIGA: ") + DatosFranja.Nombre, DatosFranja.Titulo,

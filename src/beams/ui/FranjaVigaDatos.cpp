@@ -303,7 +303,8 @@ void FranjaVigaDatos::ColoqueEjes() {
 bool FranjaVigaDatos::Rechazar(const QString& mensaje, QWidget* foco, int pagina, const QString& titulo) {
   MostrarPagina(pagina);
   if (!mensaje.isEmpty())
-    MostrarMensaje(mensaje, titulo.isEmpty() ? kTituloViga : titulo, QStringLiteral("Cimbra 2024"), 0, 0, 2);
+    MostrarMensaje(mensaje, titulo.isEmpty() ? kTituloViga : titulo, QStringLiteral("Cimbra 2024"), Botones::Aceptar,
+                   Predeterminado::Boton1, Icono::Advertencia);
   if (foco) foco->setFocus();
   return false;
 }

@@ -4,6 +4,7 @@
 
 #include "core/engine/Limites.h"
 #include "core/engine/Redondeo.h"
+#include "core/engine/Unidades.h"
 
 namespace cimbra {
 
@@ -118,8 +119,8 @@ ResultadoTerzaghi CalcularTerzaghi(const ParametrosTerzaghiT& p) {
     FilaTerzaghi& f = r.filas[static_cast<size_t>(n - 1)];
     f.B = 1.0 + 0.25 * (n - 1);
     f.Qult = r.Sk1 + 0.5 * p.PesoUnt * f.B * r.Sg * r.Ng * r.Factorkw;
-    f.Qult1 = f.Qult / 10.0;
-    f.Qadm = f.Qult / 10.0 / p.FS;
+    f.Qult1 = TfM2AKgfCm2(f.Qult);
+    f.Qadm = TfM2AKgfCm2(f.Qult) / p.FS;
     if (!TodosFinitos(f.Qult, f.Qult1, f.Qadm)) {
       r.error.mensaje = kSinResultado;
       return r;
@@ -181,8 +182,8 @@ ResultadoMeyerhof CalcularMeyerhof(const ParametrosMeyerhofT& p) {
     r.Qult = c * r.NC * r.Ic * r.DC + r.Esfuerzo * r.Nq * r.Iq * r.Dq +
              0.5 * p.PesoUnt * p.B * r.Ng * r.ig * r.Dg * r.Kw;
   // The window shows Qult / FS and Qult / 10 / FS beside every factor.
-  if (!TodosFinitos(r.Nq, r.NC, r.Ng, r.Sc, r.Sq, r.Sg, r.DC, r.Dq, r.Dg, r.Ic, r.Iq, r.ig, r.Esfuerzo, r.Kw,
-                    r.Qult, r.CohesionCorregida, r.Qult / p.FS, r.Qult / 10.0 / p.FS))
+  if (!TodosFinitos(r.Nq, r.NC, r.Ng, r.Sc, r.Sq, r.Sg, r.DC, r.Dq, r.Dg, r.Ic, r.Iq, r.ig, r.Esfuerzo, r.Kw, r.Qult,
+                    r.CohesionCorregida, r.Qult / p.FS, TfM2AKgfCm2(r.Qult) / p.FS))
     r.error.mensaje = kSinResultado;
   return r;
 }
@@ -321,9 +322,9 @@ ResultadoHansen CalcularHansen(const ParametrosHansenT& p) {
     r.Qult = 5.14 * cf * (1.0 + r.Sc + r.DC - r.Bc - r.Gc) + r.Esfuerzo;
   else
     r.Qult = 5.14 * cf * (1.0 + r.DC - r.Ic - r.Bc - r.Gc) + r.Esfuerzo;
-  if (!TodosFinitos(r.Nq, r.NC, r.Ng, r.Sc, r.Sq, r.Sg, r.Ic, r.Iq, r.ig, r.DC, r.Dq, r.Dg, r.Gc, r.Gq, r.Gg,
-                    r.Bc, r.Bq, r.Bg, r.Esfuerzo, r.Kw, r.Qult, r.CohesionMostrada, r.k, r.Qult / p.FS,
-                    r.Qult / 10.0 / p.FS))
+  if (!TodosFinitos(r.Nq, r.NC, r.Ng, r.Sc, r.Sq, r.Sg, r.Ic, r.Iq, r.ig, r.DC, r.Dq, r.Dg, r.Gc, r.Gq, r.Gg, r.Bc,
+                    r.Bq, r.Bg, r.Esfuerzo, r.Kw, r.Qult, r.CohesionMostrada, r.k, r.Qult / p.FS,
+                    TfM2AKgfCm2(r.Qult) / p.FS))
     r.error.mensaje = kSinResultado;
   return r;
 }
@@ -423,9 +424,9 @@ std::vector<FilaCorreccion> TablaCorreccionArena(const ParametrosArenaT& p, Erro
     f.Cota = cota;
     f.Esfuerzo = p.PesoUnt * cota;
     if (p.NivelFreatico != 0 && cota > p.Z) f.Esfuerzo = (cota - p.Z) * (p.PesoUnt - 1.0) + p.Z * p.PesoUnt;
-    f.CN = f.Esfuerzo > 0.0 ? std::log(20.0 / (f.Esfuerzo / 10.0)) / std::log(10.0) /
-                                  (std::log(20.0) / std::log(10.0))
-                            : 0.0;
+    f.CN = f.Esfuerzo > 0.0
+               ? std::log(20.0 / TfM2AKgfCm2(f.Esfuerzo)) / std::log(10.0) / (std::log(20.0) / std::log(10.0))
+               : 0.0;
     f.golpes.resize(static_cast<size_t>(m));
   }
   for (int k = 1; k <= m; ++k) {

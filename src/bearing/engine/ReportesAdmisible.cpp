@@ -9,6 +9,7 @@
 #include "core/engine/Caminos.h"
 #include "core/engine/Estado.h"
 #include "core/engine/Redondeo.h"
+#include "core/engine/Unidades.h"
 #include "diseno/engine/BaseReporte.h"
 #include "platform/db/BaseDatos.h"
 #include "reports/engine/FuenteDatos.h"
@@ -140,9 +141,9 @@ bool LLeneDatosMeyerhof(const ParametrosMeyerhofT& p, const ResultadoMeyerhof& r
                      {QStringLiteral("Esfuerzo"), r.Esfuerzo},
                      {QStringLiteral("Sk1"), r.CohesionCorregida},
                      {QStringLiteral("Q1"), r.Qult},
-                     {QStringLiteral("Q2"), r.Qult / 10.0},
+                     {QStringLiteral("Q2"), TfM2AKgfCm2(r.Qult)},
                      {QStringLiteral("Q3"), r.Qult / p.FS},
-                     {QStringLiteral("Q4"), r.Qult / p.FS / 10.0}},
+                     {QStringLiteral("Q4"), TfM2AKgfCm2(r.Qult / p.FS)}},
                     error);
 }
 
@@ -184,9 +185,9 @@ bool LLeneDatosHansen(const ParametrosHansenT& p, const ResultadoHansen& r, QStr
                      {QStringLiteral("Esfuerzo"), r.Esfuerzo},
                      {QStringLiteral("Qult"), r.Qult},
                      // The admissible capacity the window shows, in both units (kgf/cm2 = tf/m2 / 10).
-                     {QStringLiteral("Qult2"), r.Qult / 10.0},
+                     {QStringLiteral("Qult2"), TfM2AKgfCm2(r.Qult)},
                      {QStringLiteral("Qadm"), r.Qult / p.FS},
-                     {QStringLiteral("Qadm2"), r.Qult / p.FS / 10.0}},
+                     {QStringLiteral("Qadm2"), TfM2AKgfCm2(r.Qult / p.FS)}},
                     error);
 }
 
@@ -248,7 +249,7 @@ bool LLeneDatosArena(const ParametrosArenaT& p, double Df, double P, int N, cons
                      {QStringLiteral("B"), ComoSeMuestra(r.B, f)},
                      {QStringLiteral("DFB"), ComoSeMuestra(r.DFB, f)},
                      {QStringLiteral("Q1"), ComoSeMuestra(r.Qadm, f)},
-                     {QStringLiteral("Q2"), ComoSeMuestra(r.Qadm / 10.0, f)},
+                     {QStringLiteral("Q2"), ComoSeMuestra(TfM2AKgfCm2(r.Qadm), f)},
                      {QStringLiteral("Area"), ComoSeMuestra(r.Area, f)},
                      {QStringLiteral("Q3"), ComoSeMuestra(r.Qact, f)}},
                     error);

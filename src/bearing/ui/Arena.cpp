@@ -245,8 +245,9 @@ void DatosArenas::ColoquePantalla1() {
   DatosPeck d;
   QString error;
   if (!LeerDatosPeck(ConexionProyecto, d, &error)) {
-    MostrarMensaje(QStringLiteral("¡No se puede leer el archivo de arena!\n") + error, QStringLiteral("Zapatas en Arena..."),
-                   CaptionPrograma, 0, 0, 2);
+    MostrarMensaje(QStringLiteral("¡No se puede leer el archivo de arena!\n") + error,
+                   QStringLiteral("Zapatas en Arena..."), CaptionPrograma, Botones::Aceptar, Predeterminado::Boton1,
+                   Icono::Advertencia);
     return;
   }
   LLenacombo(d.Perforaciones);
@@ -261,8 +262,9 @@ void DatosArenas::ColoquePantalla1() {
   FijarCaja(Double3, d.Profundidad);
   std::vector<FilaGolpes> filas;
   if (!LeerGolpesPeck(ConexionProyecto, nB, filas, &error)) {
-    MostrarMensaje(QStringLiteral("¡No se puede leer el archivo de arena!\n") + error, QStringLiteral("Zapatas en Arena..."),
-                   CaptionPrograma, 0, 0, 2);
+    MostrarMensaje(QStringLiteral("¡No se puede leer el archivo de arena!\n") + error,
+                   QStringLiteral("Zapatas en Arena..."), CaptionPrograma, Botones::Aceptar, Predeterminado::Boton1,
+                   Icono::Advertencia);
     return;
   }
   Grid& g = *Spread1;
@@ -366,7 +368,7 @@ bool DatosArenas::Salvar() {
   QString error;
   if (!GuardarArchivoPeck(ConexionProyecto, d, filas, perforaciones_, &error)) {
     MostrarMensaje(QStringLiteral("¡No se pudo salvar el archivo!\n") + error, QStringLiteral("Zapatas en Arena..."),
-                   CaptionPrograma, 0, 0, 2);
+                   CaptionPrograma, Botones::Aceptar, Predeterminado::Boton1, Icono::Advertencia);
     return false;
   }
   cambiado_ = false;
@@ -427,7 +429,8 @@ bool DatosArenas::TeclaEscape() {
 bool DatosArenas::PuedeCerrar() {
   if (!cambiado_) return true;
   const int16_t r = MostrarMensaje(QStringLiteral("¿Desea Salvar la Modificaciones Realizadas?"),
-                                   QStringLiteral("Zapatas en Arena..."), CaptionPrograma, 2, 2, 2);
+                                   QStringLiteral("Zapatas en Arena..."), CaptionPrograma, Botones::SiNoCancelar,
+                                   Predeterminado::Boton3, Icono::Advertencia);
   if (r == 2) return false;
   // A save that failed keeps the window open with the data as typed.
   if (r == 1) return Salvar();
@@ -597,13 +600,15 @@ void RArena::CalcularCapacidad() {
   };
   for (const Revision& r : revisiones)
     if (ValorCaja(r.caja) == 0.0) {
-      MostrarMensaje(QString::fromUtf8(r.mensaje), QString::fromUtf8(r.titulo), CaptionPrograma, 0, 0, 2);
+      MostrarMensaje(QString::fromUtf8(r.mensaje), QString::fromUtf8(r.titulo), CaptionPrograma, Botones::Aceptar,
+                     Predeterminado::Boton1, Icono::Advertencia);
       r.caja->setFocus();
       return;
     }
   // The chart ends at N = 50: no allowable pressure is read beyond it.
   if (N_ > MaximoGolpes) {
-    MostrarMensaje(Tabla1(1.0, N_, Df_).error.mensaje, QStringLiteral("Capacidad Admisible..."), CaptionPrograma, 0, 0, 2);
+    MostrarMensaje(Tabla1(1.0, N_, Df_).error.mensaje, QStringLiteral("Capacidad Admisible..."), CaptionPrograma,
+                   Botones::Aceptar, Predeterminado::Boton1, Icono::Advertencia);
     Long1->setFocus();
     return;
   }

@@ -176,7 +176,7 @@ QString Con(double valor, const QString& patron) { return Formato(valor, patron)
 QString NumeroSimple(double valor) { return QString::number(valor, 'g', 15); }
 
 void AvisoAdmisible(const QString& mensaje, const QString& encabezado) {
-  MostrarMensaje(mensaje, encabezado, CaptionPrograma, 0, 0, 2);
+  MostrarMensaje(mensaje, encabezado, CaptionPrograma, Botones::Aceptar, Predeterminado::Boton1, Icono::Advertencia);
 }
 
 CursorEspera::CursorEspera() { QApplication::setOverrideCursor(Qt::WaitCursor); }

@@ -6,6 +6,7 @@
 #include "combined/engine/PasosCombinada.h"
 #include "core/engine/FormulasConcreto.h"
 #include "core/engine/Redondeo.h"
+#include "core/engine/Unidades.h"
 
 namespace cimbra {
 
@@ -30,9 +31,7 @@ ResultadoDisenoCombinada CalcularCombinada2Rectangulos(DatosCombinadaT& c, const
 
   DatosCombinadaT t = c;
   t.Nombre = nombre;
-  const DatosGeneralesEnUso generales(g);
-  const PeralteEnUso peralte(&t.D);
-  const double qa = 10.0 * g.Qadm;
+  const double qa = KgfCm2ATfM2(g.Qadm);
   const double e1 = t.AX1 / 2.0 + t.L1;
   const double e2 = t.AX2 / 2.0 + t.L2;
   t.BX = t.AX1 / 2.0 + t.S + t.L1 + t.AX2 / 2.0 + t.L2;
@@ -82,14 +81,14 @@ ResultadoDisenoCombinada CalcularCombinada2Rectangulos(DatosCombinadaT& c, const
   // each column and one-way shear across the larger base.
   double dv;
   try {
-    dv = PeralteServicio(std::fabs(t.MomentoUnion) / Ku, BM);
+    dv = PeralteServicio(std::fabs(t.MomentoUnion) / Ku, BM, g.FC, g.FY);
   } catch (const ErrorCalculo&) {
     return DisenoRechazado(MensajeNoDisenable);
   }
   t.DV = RedondearConDesfase(dv, g.D8);
   const double inicio = AlturaInicialBusqueda - g.D8;
-  const double vcp = 1.06 * std::sqrt(static_cast<double>(g.FC)) * 10.0;
-  const double vcv = 0.53 * std::sqrt(static_cast<double>(g.FC)) * 10.0;
+  const double vcp = KgfCm2ATfM2(1.06 * std::sqrt(static_cast<double>(g.FC)));
+  const double vcv = KgfCm2ATfM2(0.53 * std::sqrt(static_cast<double>(g.FC)));
   auto punzonado = [&](double L, double ax, double ay, double pu) {
     return BuscarPeralteCombinada(inicio, [&](double d) {
       double X, b0;
@@ -120,7 +119,7 @@ ResultadoDisenoCombinada CalcularCombinada2Rectangulos(DatosCombinadaT& c, const
 
   // Stirrups of the equivalent beam.
   const double vub = (t.V2 - t.Qu1 * (t.AX1 / 2.0 + t.D)) / (kCorteDosRectangulos * BM * t.D);
-  const double exceso = (vub - vcv) / 10.0;
+  const double exceso = TfM2AKgfCm2(vub - vcv);
   double s = 100.0 * t.D / 2.0;
   t.RamasEstribos = 2;
   if (exceso > 0.0) {
@@ -135,13 +134,13 @@ ResultadoDisenoCombinada CalcularCombinada2Rectangulos(DatosCombinadaT& c, const
 
   // Steel; flexural areas by the moment's magnitude.
   try {
-    t.ASTB1 = AreaAceroFlexion(std::fabs(t.MMax), t.BY2) / t.BY2;
-    t.ASXB1 = AreaAceroFlexion(t.MM2, t.BY2) / t.BY2;
+    t.ASTB1 = AreaAceroFlexion(std::fabs(t.MMax), t.BY2, t.D, g.FC, g.FY) / t.BY2;
+    t.ASXB1 = AreaAceroFlexion(t.MM2, t.BY2, t.D, g.FC, g.FY) / t.BY2;
     t.AsMin = 0.002 * t.D * 10000.0;
-    t.ASVTG = AreaAceroFlexion(std::fabs(t.MomentoUnion), BM);
+    t.ASVTG = AreaAceroFlexion(std::fabs(t.MomentoUnion), BM, t.D, g.FC, g.FY);
     t.ASMinVG = (14.0 / g.FY) * (100.0 * BM) * (100.0 * t.D);
     const double c2 = (t.BY2 - t.AY2) / 2.0;
-    t.ASYB1 = AreaAceroFlexion(qu * a2 * c2 * c2 / 2.0, a2) / a2;
+    t.ASYB1 = AreaAceroFlexion(qu * a2 * c2 * c2 / 2.0, a2, t.D, g.FC, g.FY) / a2;
   } catch (const ErrorCalculo&) {
     return DisenoRechazado(MensajeSinAcero);
   }

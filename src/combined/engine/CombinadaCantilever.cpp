@@ -7,6 +7,7 @@
 #include "core/engine/FormulasConcreto.h"
 #include "core/engine/Limites.h"
 #include "core/engine/Redondeo.h"
+#include "core/engine/Unidades.h"
 
 namespace cimbra {
 
@@ -50,15 +51,14 @@ ResultadoDisenoCombinada CalcularCombinadaCantilever(DatosCombinadaT& c, const D
 
   DatosCombinadaT t = c;
   t.Nombre = nombre;
-  const DatosGeneralesEnUso generales(g);
-  const double qa = 10.0 * g.Qadm;
+  const double qa = KgfCm2ATfM2(g.Qadm);
   const double S = t.S;
   t.PesoViga = t.PPV * S;
   const double Ps = g.FactorB * (t.P1 + t.P2 + t.PesoViga);
   const double Pu = t.PU1 + t.PU2 + kPesoVigaMayorado * t.PesoViga;
   t.FactorM = (t.PU1 + t.PU2) / (t.P1 + t.P2);
-  const double vc1 = 0.53 * std::sqrt(static_cast<double>(g.FC)) * 10.0;
-  const double vc2 = 1.06 * std::sqrt(static_cast<double>(g.FC)) * 10.0;
+  const double vc1 = KgfCm2ATfM2(0.53 * std::sqrt(static_cast<double>(g.FC)));
+  const double vc2 = KgfCm2ATfM2(1.06 * std::sqrt(static_cast<double>(g.FC)));
   const bool solidaria = t.Solidaria != 0;
 
   // Service resultants, by moments about column 2.
@@ -73,7 +73,7 @@ ResultadoDisenoCombinada CalcularCombinadaCantilever(DatosCombinadaT& c, const D
   t.BY2 = RedondearCincoCm(t.BX2);
   const double A = t.BX1 * t.BY1 + t.BX2 * t.BY2;
   t.QuUniforme = Pu / A;
-  t.Qact = (Ps / A) / 10.0;
+  t.Qact = TfM2AKgfCm2(Ps / A);
   const double qu = t.QuUniforme;
 
   // Depths: one-way shear of each footing's cantilever across the axis, punching at column 2.
@@ -121,15 +121,15 @@ ResultadoDisenoCombinada CalcularCombinadaCantilever(DatosCombinadaT& c, const D
   try {
     // Footing steel.
     const double c1 = (t.BY1 - t.AY1) / 2.0;
-    t.AsY1 = AreaAceroFlexionD(qu * t.BX1 * c1 * c1 / 2.0, t.BX1, t.DD1) / t.BX1;
+    t.AsY1 = AreaAceroFlexionD(qu * t.BX1 * c1 * c1 / 2.0, t.BX1, t.DD1, g.FC, g.FY) / t.BX1;
     t.ASMin1 = 0.002 * t.DD1 * 10000.0;
     t.ASX1 = t.ASMin1;
     const double c2 = (t.BY2 - t.AY2) / 2.0;
-    t.ASX2 = t.AsY2 = AreaAceroFlexionD(qu * t.BX2 * c2 * c2 / 2.0, t.BX2, t.DD2) / t.BY2;
+    t.ASX2 = t.AsY2 = AreaAceroFlexionD(qu * t.BX2 * c2 * c2 / 2.0, t.BX2, t.DD2, g.FC, g.FY) / t.BY2;
     t.ASMin2 = 0.002 * t.DD2 * 10000.0;
 
     // Strap steel and stirrups.
-    t.ASMax = AreaAceroFlexionD(t.MMax, t.BV, dV);
+    t.ASMax = AreaAceroFlexionD(t.MMax, t.BV, dV, g.FC, g.FY);
   } catch (const ErrorCalculo&) {
     return DisenoRechazado(MensajeSinAcero);
   }
@@ -138,7 +138,7 @@ ResultadoDisenoCombinada CalcularCombinadaCantilever(DatosCombinadaT& c, const D
   const double xv = std::min(L1, t.AX1 / 2.0 + dV);
   const double Vu = std::fabs(t.V2 - t.W1 * xv);
   const double vu = Vu / (kCorteCantilever * t.BV * dV);
-  const double vs = std::max(0.0, (vu - vc1) / 10.0);
+  const double vs = std::max(0.0, TfM2AKgfCm2(vu - vc1));
   double s = dV / 2.0 * 100.0;
   t.RamasEstribos = 2;
   if (vs > 0.0) {

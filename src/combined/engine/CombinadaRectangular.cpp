@@ -9,6 +9,7 @@
 #include "core/engine/FormulasConcreto.h"
 #include "core/engine/Limites.h"
 #include "core/engine/Redondeo.h"
+#include "core/engine/Unidades.h"
 
 namespace cimbra {
 
@@ -62,7 +63,7 @@ ResultadoDisenoCombinada CalcularCombinada(DatosCombinadaT& c, const DatosGenera
   t.Nombre = nombre;
 
   // Width.
-  const double qa = 10.0 * g.Qadm;
+  const double qa = KgfCm2ATfM2(g.Qadm);
   const double Pt = t.P1 + t.P2;
   const double PUt = t.PU1 + t.PU2;
   const double Areq = g.FactorB * Pt / qa;
@@ -101,8 +102,8 @@ ResultadoDisenoCombinada CalcularCombinada(DatosCombinadaT& c, const DatosGenera
 
   // Depth. One-way shear is checked at both columns: either side may govern.
   const double inicio = AlturaInicialBusqueda - g.D8;
-  const double vc1 = 0.53 * std::sqrt(static_cast<double>(g.FC)) * 10.0;
-  const double vc2 = 1.06 * std::sqrt(static_cast<double>(g.FC)) * 10.0;
+  const double vc1 = KgfCm2ATfM2(0.53 * std::sqrt(static_cast<double>(g.FC)));
+  const double vc2 = KgfCm2ATfM2(1.06 * std::sqrt(static_cast<double>(g.FC)));
   const auto d1c1 = BuscarPeralteRedondeado(inicio, [&](double d) {
     const double u = t.AX1 / 2.0 + d;
     const double Vu = t.V2 - (w1 * u - (w1 - w2) * u * u / (2.0 * S));

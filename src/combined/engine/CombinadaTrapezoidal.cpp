@@ -6,6 +6,7 @@
 #include "combined/engine/PasosCombinada.h"
 #include "core/engine/FormulasConcreto.h"
 #include "core/engine/Redondeo.h"
+#include "core/engine/Unidades.h"
 
 namespace cimbra {
 
@@ -38,8 +39,6 @@ ResultadoDisenoCombinada CalcularCombinadaTrapezoidal(DatosCombinadaT& c, const 
 
   DatosCombinadaT t = c;
   t.Nombre = nombre;
-  const DatosGeneralesEnUso generales(g);
-  const PeralteEnUso peralte(&t.D);
   const double BX = t.BX;
   const double S = t.S;
   const double x1 = a1;
@@ -48,7 +47,7 @@ ResultadoDisenoCombinada CalcularCombinadaTrapezoidal(DatosCombinadaT& c, const 
   // End widths: the trapezoid's centroid on the factored resultant.
   const double P = t.P1 + t.P2;
   const double PU = t.PU1 + t.PU2;
-  const double A = g.FactorB * P / (10.0 * g.Qadm);
+  const double A = g.FactorB * P / KgfCm2ATfM2(g.Qadm);
   const double xR = ((BX - a2) * t.PU2 + a1 * t.PU1 + t.Mu1 + t.Mu2) / PU;
   if (t.PU1 > t.PU2) {
     t.BY2 = 6.0 * A * xR / (BX * BX) - 2.0 * A / BX;
@@ -91,8 +90,8 @@ ResultadoDisenoCombinada CalcularCombinadaTrapezoidal(DatosCombinadaT& c, const 
 
   // Depth. One-way shear is checked beside both columns: the narrow end may govern.
   const double inicio = AlturaInicialBusqueda - g.D8;
-  const double vc1 = 0.53 * std::sqrt(static_cast<double>(g.FC)) * 10.0;
-  const double vc2 = 1.06 * std::sqrt(static_cast<double>(g.FC)) * 10.0;
+  const double vc1 = KgfCm2ATfM2(0.53 * std::sqrt(static_cast<double>(g.FC)));
+  const double vc2 = KgfCm2ATfM2(1.06 * std::sqrt(static_cast<double>(g.FC)));
   const auto dCorte1 = BuscarPeralteRedondeado(inicio, [&](double d) {
     const double x = t.AX1 / 2.0 + d;
     const double k = (t.Qu2 - t.QU3) / S;
@@ -157,13 +156,13 @@ ResultadoDisenoCombinada CalcularCombinadaTrapezoidal(DatosCombinadaT& c, const 
 
   // Steel. The span steel takes the moment's magnitude whatever its sign.
   try {
-    t.AS1 = AreaAceroFlexion(t.MM1, t.La1);
-    t.AS2 = AreaAceroFlexion(t.MM2, t.La2);
-    t.AsT = t.MMax == 0.0 ? 0.0 : AreaAceroFlexion(std::fabs(t.MMax), t.La3);
+    t.AS1 = AreaAceroFlexion(t.MM1, t.La1, t.D, g.FC, g.FY);
+    t.AS2 = AreaAceroFlexion(t.MM2, t.La2, t.D, g.FC, g.FY);
+    t.AsT = t.MMax == 0.0 ? 0.0 : AreaAceroFlexion(std::fabs(t.MMax), t.La3, t.D, g.FC, g.FY);
     auto transversal = [&](double pu, double ancho, double ay, double banda) {
       const double w = pu / ancho;
       const double voladizo = (ancho - ay) / 2.0;
-      return AreaAceroFlexion(w * voladizo * voladizo / 2.0, banda);
+      return AreaAceroFlexion(w * voladizo * voladizo / 2.0, banda, t.D, g.FC, g.FY);
     };
     t.As3 = transversal(t.PU1, t.La1, t.AY1, t.B1);
     t.As4 = transversal(t.PU2, t.La2, t.AY2, t.B2);

@@ -54,7 +54,7 @@ struct DatosCombinadaT {
   double QuUniforme = 0;
 };
 
-// The one record; AreaAceroFlexion reads its depth D.
+// The one record: the combined footing the window shows.
 inline DatosCombinadaT DatosCombinada;
 
 // Kind the new-element dialog creates: 0 rectangular (ZapatasR), 1 trapezoidal (ZapatasT), 2 two

@@ -20,33 +20,6 @@ namespace cimbra {
 // The searches have no end of their own: an effective depth of 20 m is beyond any footing.
 inline constexpr double PeralteMaximoCombinada = 20.0;
 
-// Points AreaAceroFlexion at the depth of the record being designed, and back.
-class PeralteEnUso {
- public:
-  explicit PeralteEnUso(const double* d) : anterior_(PeralteDatosCombinada) { PeralteDatosCombinada = d; }
-  ~PeralteEnUso() { PeralteDatosCombinada = anterior_; }
-  PeralteEnUso(const PeralteEnUso&) = delete;
-  PeralteEnUso& operator=(const PeralteEnUso&) = delete;
-
- private:
-  const double* anterior_;
-};
-
-// The shared concrete formulas read f'c, fy and the cover from DatosGeneralesDiseno: while a
-// design runs they read the general data it was given, and the old ones after.
-class DatosGeneralesEnUso {
- public:
-  explicit DatosGeneralesEnUso(const DatosGeneralesDisenoT& g) : anterior_(DatosGeneralesDiseno) {
-    DatosGeneralesDiseno = g;
-  }
-  ~DatosGeneralesEnUso() { DatosGeneralesDiseno = anterior_; }
-  DatosGeneralesEnUso(const DatosGeneralesEnUso&) = delete;
-  DatosGeneralesEnUso& operator=(const DatosGeneralesEnUso&) = delete;
-
- private:
-  DatosGeneralesDisenoT anterior_;
-};
-
 // The first depth from the start 0.30 - D8 in 0.01 m steps at which `cumple` holds, as the search
 // finds it; the rectangular and trapezoidal shapes round it to two decimals, the two-rectangle
 // and strap-beam shapes keep it as it is.

@@ -1,6 +1,7 @@
 #include "combined/engine/ResultadosCombinada.h"
 
 #include "core/engine/Redondeo.h"
+#include "core/engine/Unidades.h"
 #include "platform/drawing/Superficie.h"
 
 namespace cimbra {
@@ -61,7 +62,7 @@ HojaResultados HojaResultadosCombinada(const DatosCombinadaT& c, const DatosGene
   h.Valor(QStringLiteral("Qadm = "), g.Qadm, p2, kgf);
   // Service pressure in kgf/cm²: factored tf/m² back to service loads, with the self-weight factor.
   for (int i = 0; i < 4; ++i)
-    h.Valor(puntos[i] + QStringLiteral("Qact = "), g.FactorB * presiones[i] / 10.0 / c.FactorM, p2, kgf);
+    h.Valor(puntos[i] + QStringLiteral("Qact = "), TfM2AKgfCm2(g.FactorB * presiones[i]) / c.FactorM, p2, kgf);
   h.Subtitulo(QStringLiteral("Reacción en la Base:"));
   for (int i = 0; i < 4; ++i) h.Valor(puntos[i] + QStringLiteral("WU = "), presiones[i] * c.BY, p2, tfml);
   h.Subtitulo(QStringLiteral("Altura Util por Corte:"));

@@ -3,6 +3,7 @@
 #include "combined/engine/CombinadaRectangular.h"
 #include "combined/engine/ResultadosCombinada.h"
 #include "core/engine/Redondeo.h"
+#include "core/engine/Unidades.h"
 #include "platform/drawing/Superficie.h"
 
 namespace cimbra {
@@ -52,7 +53,7 @@ HojaResultados HojaResultadosTrapezoidal(const DatosCombinadaT& c, const DatosGe
   h.Valor(QStringLiteral("BY2 = "), c.BY2, kP2, kMetros);
   h.Valor(QStringLiteral("Area Real = "), c.AreaReal, kP2, QStringLiteral(" m2"));
   h.Subtitulo(QStringLiteral("Esfuerzos Actuantes en la Base:"));
-  PresionesActuantes(h, c.Qact / 10.0, g.Qadm);
+  PresionesActuantes(h, TfM2AKgfCm2(c.Qact), g.Qadm);
   h.Subtitulo(QStringLiteral("Reacción en la Base:"));
   h.Valor(QStringLiteral("Borde1 Wu = "), c.Qu1, kP2, kTfM);
   h.Valor(QStringLiteral("Columna1 Wu = "), c.Qu2, kP2, kTfM);
@@ -120,7 +121,7 @@ HojaResultados HojaResultados2Rectangulos(const DatosCombinadaT& c, const DatosG
   h.Valor(QStringLiteral("Borde BY1 = "), c.BY1, kP2, kMetros);
   h.Valor(QStringLiteral("Borde BY2 = "), c.BY2, kP2, kMetros);
   h.Subtitulo(QStringLiteral("Esfuerzos Actuantes en la Base:"));
-  PresionesActuantes(h, c.Qact / 10.0, g.Qadm);
+  PresionesActuantes(h, TfM2AKgfCm2(c.Qact), g.Qadm);
   h.Subtitulo(QStringLiteral("Reacción en la Base:"));
   h.Valor(QStringLiteral("Qu1 = "), c.Qu1, kP2, kTfM);
   h.Valor(QStringLiteral("Qu2 = "), c.Qu2, kP2, kTfM);

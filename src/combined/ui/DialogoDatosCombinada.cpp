@@ -86,14 +86,16 @@ void DialogoDatosCombinada::LeerCampos(const std::vector<CampoCaja>& campos, Dat
 }
 
 bool DialogoDatosCombinada::Refusar(const QString& texto, const QString& titulo, QWidget* foco) {
-  MostrarMensaje(texto, titulo, QStringLiteral("Cimbra 2024"), 0, 0, 2);
+  MostrarMensaje(texto, titulo, QStringLiteral("Cimbra 2024"), Botones::Aceptar, Predeterminado::Boton1,
+                 Icono::Advertencia);
   foco->setFocus();
   return false;
 }
 
 bool DialogoDatosCombinada::NoGuardada() {
-  MostrarMensaje(QStringLiteral("¡No se pudo guardar la zapata en el proyecto!"), QStringLiteral("Zapatas Combinadas..."),
-                 QStringLiteral("Cimbra 2024"), 0, 0, 2);
+  MostrarMensaje(QStringLiteral("¡No se pudo guardar la zapata en el proyecto!"),
+                 QStringLiteral("Zapatas Combinadas..."), QStringLiteral("Cimbra 2024"), Botones::Aceptar,
+                 Predeterminado::Boton1, Icono::Advertencia);
   return false;
 }
 
@@ -107,8 +109,9 @@ void DialogoDatosCombinada::FactorMayoracion() {
 
 bool DialogoDatosCombinada::Preguntar() {
   if (!modificado_) return true;
-  return PreguntarSalvar(QStringLiteral("COMBINADA: ") + NombreFundacion + QStringLiteral("\n¿Desea Salvar las Modificaciones?"),
-                         QStringLiteral("Zapatas Combinadas..."), 2);
+  return PreguntarSalvar(
+      QStringLiteral("COMBINADA: ") + NombreFundacion + QStringLiteral("\n¿Desea Salvar las Modificaciones?"),
+      QStringLiteral("Zapatas Combinadas..."), Predeterminado::Boton3);
 }
 
 }  // namespace cimbra

@@ -36,7 +36,8 @@ void MarcoCombinadas::LeaElemento() {
   // here which file, table and column hold it.
   const QString aviso = combinada_.leer(RecordsetLista, DatosCombinada, DatosGeneralesDiseno.D8);
   if (!aviso.isEmpty())
-    MostrarMensaje(aviso, QStringLiteral("Leer Zapata..."), QStringLiteral("Cimbra 2024"), 0, 0, 2);
+    MostrarMensaje(aviso, QStringLiteral("Leer Zapata..."), QStringLiteral("Cimbra 2024"), Botones::Aceptar,
+                   Predeterminado::Boton1, Icono::Advertencia);
 }
 
 void MarcoCombinadas::InicializarElemento() {

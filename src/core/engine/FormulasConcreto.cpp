@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/engine/Estado.h"
 #include "core/engine/Redondeo.h"
+#include "core/engine/Unidades.h"
 
 namespace cimbra {
 
@@ -92,24 +92,19 @@ double RedondearConDesfase(double Longitud, double Desfase) {
   return base + k + 0.05 * pasos;
 }
 
-double AreaAceroFlexion(double Momento, double Ancho) {
-  if (!PeralteDatosCombinada) throw ErrorCalculo(ErrorCalculo::ArgumentoNoValido);
-  return AreaAceroFlexion(Momento, Ancho, *PeralteDatosCombinada, DatosGeneralesDiseno.FC, DatosGeneralesDiseno.FY);
-}
-
 double AreaAceroFlexion(double Momento, double Ancho, double Peralte, double FC, double FY) {
-  const double Mn = Momento * 100000.0 / 0.9;
+  const double Mn = TfMAKgfCm(Momento) / 0.9;
   return AreaSimple(Mn, Ancho * 100.0, Peralte * 100.0, FC, FY);
 }
 
-double AreaAceroFlexionD(double Momento, double Ancho, double Peralte) {
-  const double Mn = RedondearPar(std::fabs(Momento), 4) * 100000.0 / 0.9;
-  return AreaSimple(Mn, Ancho * 100.0, Peralte * 100.0, DatosGeneralesDiseno.FC, DatosGeneralesDiseno.FY);
+double AreaAceroFlexionD(double Momento, double Ancho, double Peralte, double FC, double FY) {
+  const double Mn = TfMAKgfCm(RedondearPar(std::fabs(Momento), 4)) / 0.9;
+  return AreaSimple(Mn, Ancho * 100.0, Peralte * 100.0, FC, FY);
 }
 
-double PeralteServicio(double Momento, double Ancho) {
-  const double fs = 0.5 * DatosGeneralesDiseno.FY;
-  const double fc = 0.45 * DatosGeneralesDiseno.FC;
+double PeralteServicio(double Momento, double Ancho, double FC, double FY) {
+  const double fs = 0.5 * FY;
+  const double fc = 0.45 * FC;
   const double k = Dividir(1.0, Dividir(fs, 15.0 * fc) + 1.0);
   const double j = 1.0 - k / 3.0;
   const double K = fc * k * j / 2.0;
@@ -117,13 +112,14 @@ double PeralteServicio(double Momento, double Ancho) {
   return Raiz(Dividir(Momento * 1000.0, Ancho * K)) / 100.0;
 }
 
-ResultadoDobleArmado DisenoDobleArmado(double Momento, double Ancho, double Peralte) {
-  const double fc = DatosGeneralesDiseno.FC;
-  const double fy = DatosGeneralesDiseno.FY;
-  const double Mn = std::fabs(Momento) / 0.9 * 100000.0;
+ResultadoDobleArmado DisenoDobleArmado(double Momento, double Ancho, double Peralte, double FC, double FY,
+                                       double Recubrimiento) {
+  const double fc = FC;
+  const double fy = FY;
+  const double Mn = TfMAKgfCm(std::fabs(Momento) / 0.9);
   const double b = Ancho * 100.0;
   const double d = Peralte * 100.0;
-  const double dp = DatosGeneralesDiseno.D8 * 100.0;
+  const double dp = Recubrimiento * 100.0;
 
   ResultadoDobleArmado r;
   // Moment carried with tension steel alone at the limiting ratio w = 0.18.

@@ -1,7 +1,7 @@
 #pragma once
 // Closed-form concrete formulas shared by the design procedures of every foundation kind.
-// Units: moments tf·m, widths and depths m (cm inside), steel areas cm², f'c and fy kgf/cm²
-// from DatosGeneralesDiseno (FC, FY) with the cover D8 in m.
+// Units: moments tf·m, widths and depths m (cm inside), steel areas cm², f'c and fy kgf/cm² and
+// the cover in m, all given by the design that asks.
 #include <QString>
 
 #include <stdexcept>
@@ -30,11 +30,6 @@ class ErrorCalculo : public std::runtime_error {
 // ErrorCalculo, a general Spanish text for any other failure (whose own text is a programmer's).
 QString MensajeErrorCalculo(const std::exception& error);
 
-// Effective depth D (m) of the current combined footing, which AreaAceroFlexion reads.
-// The combined-footing record owns the value: it points this at its field `DatosCombinada.D`.
-// While unset, AreaAceroFlexion raises ErrorCalculo(ArgumentoNoValido).
-inline const double* PeralteDatosCombinada = nullptr;
-
 // Longitud (m) rounded up to a 0.05 m step, never below Longitud (1.21 -> 1.25, 1.203 -> 1.25,
 // 1.20 -> 1.20). A length that is no number, or one beyond 1e14 m that holds no centimetres, is
 // returned as it is.
@@ -45,17 +40,16 @@ double RedondearCincoCm(double Longitud);
 // Desfase 0.12: 0.30 -> 0.33). A length or cover that is no number is returned as it is.
 double RedondearConDesfase(double Longitud, double Desfase);
 
-// Flexural steel (cm²) of a singly reinforced section with d = DatosCombinada.D; a negative
+// Flexural steel (cm²) of a singly reinforced section of effective depth Peralte (m); a negative
 // moment gives a negative area.
-double AreaAceroFlexion(double Momento, double Ancho);
-// The same for the depth Peralte (m) and the f'c and fy (kgf/cm²) of the design that asks.
 double AreaAceroFlexion(double Momento, double Ancho, double Peralte, double FC, double FY);
 
-// Flexural steel (cm²) of a singly reinforced section of depth Peralte; never negative.
-double AreaAceroFlexionD(double Momento, double Ancho, double Peralte);
+// Flexural steel (cm²) of a singly reinforced section of depth Peralte, for |Momento| rounded to
+// 4 decimals; never negative.
+double AreaAceroFlexionD(double Momento, double Ancho, double Peralte, double FC, double FY);
 
 // Effective depth (m) required by working-stress design for the moment M (tf·m) on Ancho (m).
-double PeralteServicio(double Momento, double Ancho);
+double PeralteServicio(double Momento, double Ancho, double FC, double FY);
 
 struct ResultadoDobleArmado {
   double AreaTraccion = 0.0;    // As, cm²
@@ -63,7 +57,8 @@ struct ResultadoDobleArmado {
   bool ExcedeCuantia = false;   // tension ratio above the allowed limit
 };
 
-// Doubly reinforced design of a section b x d (m) with the cover D8 as d'.
-ResultadoDobleArmado DisenoDobleArmado(double Momento, double Ancho, double Peralte);
+// Doubly reinforced design of a section b x d (m) with the cover Recubrimiento (m) as d'.
+ResultadoDobleArmado DisenoDobleArmado(double Momento, double Ancho, double Peralte, double FC, double FY,
+                                       double Recubrimiento);
 
 }  // namespace cimbra

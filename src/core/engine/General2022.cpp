@@ -4,6 +4,7 @@
 
 #include "core/engine/Estado.h"
 #include "core/engine/Redondeo.h"
+#include "core/engine/Unidades.h"
 
 namespace cimbra {
 
@@ -15,8 +16,8 @@ double ModuloBalasto(double Presion) {
   for (int i = 0; i < 12; ++i) p += kCoeficientes[i] * std::pow(Presion, i);  // each power on its own
   // A pressure far outside the fit (|Presion| beyond about 1e25) overflows the polynomial: no modulus.
   if (!std::isfinite(p)) return 0.0;
-  // kgf/cm³ rounded to 2 decimals, then x 1000 to tf/m³.
-  return 1000.0 * RoundVyr(p, 2);
+  // kgf/cm³ rounded to 2 decimals, then to tf/m³.
+  return KgfCm3ATfM3(RoundVyr(p, 2));
 }
 
 void DetectarExcel() { VersionExcel[0] = VersionLibroXlsx; }

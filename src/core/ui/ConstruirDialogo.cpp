@@ -135,7 +135,8 @@ bool RevisarRecubrimientoCaja(ControlNumerico* caja, double& recubrimiento) {
   if (!ok) recubrimiento = std::nan("");
   const QString rechazo = RevisarRecubrimiento(recubrimiento);
   if (rechazo.isEmpty()) return true;
-  MostrarMensaje(rechazo, QStringLiteral("Datos Generales..."), QStringLiteral("Cimbra 2024"), 0, 0, 2);
+  MostrarMensaje(rechazo, QStringLiteral("Datos Generales..."), QStringLiteral("Cimbra 2024"), Botones::Aceptar,
+                 Predeterminado::Boton1, Icono::Advertencia);
   caja->setFocus();
   return false;
 }

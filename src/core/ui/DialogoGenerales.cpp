@@ -84,7 +84,8 @@ void DialogoGenerales::Aceptar() {
     // Data the project did not take are not reported as saved.
     g.cancelarActualizacion();
     MostrarMensaje(QStringLiteral("¡No se pudieron guardar los datos generales en el proyecto!"),
-                   QStringLiteral("Datos Generales..."), QStringLiteral("Cimbra 2024"), 0, 0, 2);
+                   QStringLiteral("Datos Generales..."), QStringLiteral("Cimbra 2024"), Botones::Aceptar,
+                   Predeterminado::Boton1, Icono::Advertencia);
     return;
   }
   DatosGeneralesDisenoT& d = DatosGeneralesDiseno;

@@ -214,7 +214,11 @@ void frmMsgBox::resizeEvent(QResizeEvent* e) {
 }
 
 int16_t MostrarMensaje(const QString& Mensaje, const QString& Encabezado, const QString& TituloVentana,
-                       int32_t Botones, int32_t Predeterminado, int32_t Icono, const QPixmap& Imagen) {
+                       Botones Juego, Predeterminado Foco, Icono Dibujo, const QPixmap& Imagen) {
+  // The codes as numbers: a set or icon outside the enums keeps its documented fallback.
+  const int32_t botones = static_cast<int32_t>(Juego);
+  const int32_t predeterminado = static_cast<int32_t>(Foco);
+  const int32_t codigoIcono = static_cast<int32_t>(Dibujo);
   frmMsgBox ventana(QApplication::activeWindow());
   ventana.BotonInicial = BotonInicial;
   ventana.TipoBotones = TipoBotones;
@@ -223,9 +227,9 @@ int16_t MostrarMensaje(const QString& Mensaje, const QString& Encabezado, const 
   ventana.Text1->SetCaption(Mensaje);
 
   QPixmap icono;
-  if (Icono >= 0 && Icono <= 4)
-    icono = IconoMensaje(Icono);
-  else if (Icono == 5)
+  if (codigoIcono >= 0 && codigoIcono <= 4)
+    icono = IconoMensaje(codigoIcono);
+  else if (codigoIcono == 5)
     icono = Imagen;
   if (!icono.isNull() && (icono.width() > ventana.Picture1->width() || icono.height() > ventana.Picture1->height()))
     icono = icono.scaled(ventana.Picture1->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
@@ -254,7 +258,7 @@ int16_t MostrarMensaje(const QString& Mensaje, const QString& Encabezado, const 
   const int altoBoton = ventana.Button1->sizeHint().height();
   const double pieVentana = 90 + TwipsDePixeles(altoBoton + kMargenInferior);
   double altoVentana = Redondo(altoText1 + kText1Top + pieVentana);
-  anchoVentana = std::max<double>(anchoVentana, Botones != 0 ? 4300 : 3900);
+  anchoVentana = std::max<double>(anchoVentana, botones != 0 ? 4300 : 3900);
 
   // Beyond the 16-bit layout limit the window keeps to the screen and the body scrolls.
   double altoVisibleText1 = altoText1;
@@ -290,7 +294,7 @@ int16_t MostrarMensaje(const QString& Mensaje, const QString& Encabezado, const 
     b->setGeometry(PixelesDeTwips(izquierda), arribaBotones, PixelesDeTwips(kAnchoBoton), altoBoton);
     b->show();
   };
-  switch (Botones) {
+  switch (botones) {
     case 0:
       colocar(ventana.Button1, Redondo(anchoInterior - kAnchoBoton) / 2);
       BotonInicial = 0;
@@ -301,7 +305,7 @@ int16_t MostrarMensaje(const QString& Mensaje, const QString& Encabezado, const 
       colocar(ventana.Button2, anchoInterior / 2 - kAnchoBoton - 45);
       colocar(ventana.Button1, anchoInterior / 2 + 45);
       ventana.QuitarBotonCerrar();
-      BotonInicial = Predeterminado == 0 ? 0 : 1;
+      BotonInicial = predeterminado == 0 ? 0 : 1;
       ventana.Button2->SetCaption(QStringLiteral("Sí"));
       ventana.Button1->SetCaption(QStringLiteral("No"));
       TipoBotones = 1;
@@ -312,7 +316,7 @@ int16_t MostrarMensaje(const QString& Mensaje, const QString& Encabezado, const 
       colocar(ventana.Button1, izquierda2 + kAnchoBoton + 45);
       colocar(ventana.Button3, izquierda2 - kAnchoBoton - 45);
       ventana.QuitarBotonCerrar();
-      BotonInicial = Predeterminado == 0 ? 0 : (Predeterminado == 1 ? 1 : 2);
+      BotonInicial = predeterminado == 0 ? 0 : (predeterminado == 1 ? 1 : 2);
       ventana.Button3->SetCaption(QStringLiteral("Sí"));
       ventana.Button2->SetCaption(QStringLiteral("No"));
       ventana.Button1->SetCaption(QStringLiteral("Cancelar"));

@@ -11,8 +11,9 @@
 
 namespace cimbra {
 
-bool DialogoDatosElemento::PreguntarSalvar(const QString& mensaje, const QString& titulo, int defecto) {
-  RespuestaCaja = MostrarMensaje(mensaje, titulo, QStringLiteral("Cimbra 2024"), 2, defecto, 2);
+bool DialogoDatosElemento::PreguntarSalvar(const QString& mensaje, const QString& titulo, Predeterminado defecto) {
+  RespuestaCaja = MostrarMensaje(mensaje, titulo, QStringLiteral("Cimbra 2024"), Botones::SiNoCancelar, defecto,
+                                 Icono::Advertencia);
   if (RespuestaCaja == 2) return false;
   if (RespuestaCaja == 1) Salvar();
   return true;
@@ -34,7 +35,7 @@ std::optional<double> DialogoDatosElemento::PedirFactorMayoracion(const QString&
   const double valor = respuesta.toDouble(&ok);
   if (!ok || !std::isfinite(valor)) {
     MostrarMensaje(QStringLiteral("Debe Introducir un Número..."), QStringLiteral("Factor de Mayoración..."),
-                   QStringLiteral("Cimbra 2024"), 0, 0, 2);
+                   QStringLiteral("Cimbra 2024"), Botones::Aceptar, Predeterminado::Boton1, Icono::Advertencia);
     return std::nullopt;
   }
   return std::fabs(valor);

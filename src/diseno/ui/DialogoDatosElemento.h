@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <optional>
 
+#include "core/ui/MensajeBox.h"
+
 namespace cimbra {
 
 class DialogoDatosElemento : public QDialog {
@@ -21,7 +23,7 @@ class DialogoDatosElemento : public QDialog {
   virtual bool Preguntar() = 0;
   // Asks `mensaje` with Sí/No/Cancelar (`defecto` the default button): Cancelar stops the closing,
   // Sí saves first. The dialog closes even when the save stops at one of its checks.
-  bool PreguntarSalvar(const QString& mensaje, const QString& titulo, int defecto);
+  bool PreguntarSalvar(const QString& mensaje, const QString& titulo, Predeterminado defecto);
   // "Factor de Mayoración": asks with `texto` for the factor that turns service loads into factored
   // ones, the project's FS offered. Its absolute value; none when cancelled, left empty or not a
   // number (that one with its message). A cancelled or empty answer puts the focus on `focoVacio`

@@ -51,14 +51,16 @@ void DialogoNuevoElemento::Aceptar() {
   }
   const auto existe = [&] {
     if (!VerifiqueNombre(nombre)) return false;
-    MostrarMensaje(MensajeExiste(nombre), forma_.tituloAvisos, QStringLiteral("Cimbra 2024"), 0, 0, 2);
+    MostrarMensaje(MensajeExiste(nombre), forma_.tituloAvisos, QStringLiteral("Cimbra 2024"), Botones::Aceptar,
+                   Predeterminado::Boton1, Icono::Advertencia);
     Text1->setFocus();
     return true;
   };
   if (forma_.existeAntesQueTitulo && existe()) return;
   if (Text2->Text().trimmed().isEmpty()) {
     if (!sinTitulo_.isEmpty())
-      MostrarMensaje(sinTitulo_, tituloSinTitulo_, QStringLiteral("Cimbra 2024"), 0, 0, 2);
+      MostrarMensaje(sinTitulo_, tituloSinTitulo_, QStringLiteral("Cimbra 2024"), Botones::Aceptar,
+                     Predeterminado::Boton1, Icono::Advertencia);
     Text2->setFocus();
     return;
   }
@@ -67,7 +69,8 @@ void DialogoNuevoElemento::Aceptar() {
   if (!CrearTipo()) {
     // A row the project did not take is not reported as created.
     if (!noCreado_.isEmpty())
-      MostrarMensaje(noCreado_, forma_.tituloAvisos, QStringLiteral("Cimbra 2024"), 0, 0, 2);
+      MostrarMensaje(noCreado_, forma_.tituloAvisos, QStringLiteral("Cimbra 2024"), Botones::Aceptar,
+                     Predeterminado::Boton1, Icono::Advertencia);
     return;
   }
   RespuestaDialogo = -1;

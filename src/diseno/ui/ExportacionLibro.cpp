@@ -16,7 +16,7 @@ bool GuardarLibroResultados(const QString& camino, const DisenoLibroResultados& 
   } catch (const ErrorLibro& e) {
     while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
     MostrarMensaje(QString::fromUtf8(e.what()), QStringLiteral("Error: %1...").arg(e.numero()),
-                   QStringLiteral("Cimbra 2024"), 0, 0, 2);
+                   QStringLiteral("Cimbra 2024"), Botones::Aceptar, Predeterminado::Boton1, Icono::Advertencia);
     return false;
   }
   return TerminarExportacionExcel(libro, camino);

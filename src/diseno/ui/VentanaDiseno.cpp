@@ -619,7 +619,8 @@ void VentanaDiseno::LeerGenerales() {
 
 void VentanaDiseno::RechazarGenerales(const QString& mensaje) {
   rechazoGenerales_ = mensaje;
-  MostrarMensaje(mensaje, QStringLiteral("Datos Generales..."), kCaption, 0, 0, 2);
+  MostrarMensaje(mensaje, QStringLiteral("Datos Generales..."), kCaption, Botones::Aceptar, Predeterminado::Boton1,
+                 Icono::Advertencia);
 }
 
 void VentanaDiseno::Calcular() {
@@ -1097,7 +1098,8 @@ void VentanaDiseno::EliminarElemento() {
   if (!ListaVacia()) {
     RecordsetLista.fijarPosicion(FilaActiva());
     MensajeCaja = PreguntaEliminar();
-    RespuestaCaja = MostrarMensaje(MensajeCaja, config_.encabezadoEliminar, kCaption, 1, 0, 2);
+    RespuestaCaja = MostrarMensaje(MensajeCaja, config_.encabezadoEliminar, kCaption, Botones::SiNo,
+                                   Predeterminado::Boton1, Icono::Advertencia);
     if (RespuestaCaja == 1) {
       EliminarDatosElemento(RecordsetLista.texto(QStringLiteral("Nombre")));
       RecordsetLista.eliminar();
@@ -1119,7 +1121,8 @@ void VentanaDiseno::EliminarElemento() {
 
 bool VentanaDiseno::GeneralesAceptados() {
   if (rechazoGenerales_.isEmpty()) return true;
-  MostrarMensaje(rechazoGenerales_, QStringLiteral("Datos Generales..."), kCaption, 0, 0, 2);
+  MostrarMensaje(rechazoGenerales_, QStringLiteral("Datos Generales..."), kCaption, Botones::Aceptar,
+                 Predeterminado::Boton1, Icono::Advertencia);
   return false;
 }
 

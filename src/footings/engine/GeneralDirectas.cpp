@@ -8,6 +8,7 @@
 #include "core/engine/FormulasConcreto.h"
 #include "core/engine/Limites.h"
 #include "core/engine/Redondeo.h"
+#include "core/engine/Unidades.h"
 
 namespace cimbra {
 
@@ -70,7 +71,7 @@ QString TextoTotalArmadura(int i, double asPorMetro, double ancho, double longit
 void CalcularRefuerzo(double momentoX, double momentoY, double bx, double by, int32_t fc, int32_t fy,
                       double d, double& asX, double& asY) {
   auto area = [&](double m, double b) {
-    const double mn = m * 100000.0 / 0.9;  // kgf·cm
+    const double mn = TfMAKgfCm(m) / 0.9;
     const double r = mn / ((100.0 * d) * (100.0 * d) * 100.0 * b * fc);
     const double raiz = 1.0 - 2.0 * r / 0.85;
     double j = 1.0;
@@ -83,7 +84,7 @@ void CalcularRefuerzo(double momentoX, double momentoY, double bx, double by, in
 
 bool LadoCuadradoMinimo(const DatosZapataT& z, const DatosGeneralesDisenoT& g, double& lado) {
   const double pf = z.P * g.FactorB;
-  const double q = 10.0 * g.Qadm;
+  const double q = KgfCm2ATfM2(g.Qadm);
   if (pf == 0.0 || !(q > 0.0)) return false;
   const double ex = (z.PorcMY / 100.0) * std::fabs(z.MY) / pf;
   const double ey = (z.PorcMX / 100.0) * std::fabs(z.MX) / pf;
@@ -262,8 +263,8 @@ ResultadoDisenoZapata DisenarZapata(DatosZapataT& z, const DatosGeneralesDisenoT
   if (z.Traccion != 0) {
     // DiametroT 0..5 and its row in the table were checked above.
     const double db = TablaDiametros[z.DiametroT + 2].DiametroN;
-    const double fyMpa = g.FY / 10.197;
-    const double fcMpa = g.FC / 10.197;
+    const double fyMpa = KgfCm2AMPa(g.FY);
+    const double fcMpa = KgfCm2AMPa(g.FC);
     const double la = 0.24 * fyMpa / std::sqrt(fcMpa) * db;
     const double lb = 0.043 * fyMpa * db;
     dA = std::max(la, lb) / 100.0;
@@ -277,7 +278,7 @@ ResultadoDisenoZapata DisenarZapata(DatosZapataT& z, const DatosGeneralesDisenoT
   d = RedondearConDesfase(d, g.D8);
   z.D = d;
   z.H = d + g.D8;
-  Gancho = RedondearCincoCm(d / 2.0);
+  res.Gancho = RedondearCincoCm(d / 2.0);
 
   z.MXX = qu * z.BY * cx * cx / 2.0;
   z.MYY = qu * z.BX * cy * cy / 2.0;
@@ -291,21 +292,19 @@ ResultadoDisenoZapata DisenarZapata(DatosZapataT& z, const DatosGeneralesDisenoT
 
   const QString sinDiseno =
       QStringLiteral("¡Los datos de la zapata no permiten el diseño! Revise cargas y dimensiones.");
-  if (!Finito({z.Qu1, z.Qu2, z.Qu3, z.Qu4, z.QuDiseno, z.D, z.H, z.MXX, z.MYY, z.ASXC, z.ASYC, z.AsXD, z.AsYD,
-               z.EX, z.EY, z.AsMin, z.D1, z.D2, z.DT, z.BX, z.BY, Gancho, asX, asY}))
+  if (!Finito({z.Qu1,  z.Qu2, z.Qu3, z.Qu4,   z.QuDiseno, z.D,  z.H,  z.MXX, z.MYY, z.ASXC,     z.ASYC, z.AsXD,
+               z.AsYD, z.EX,  z.EY,  z.AsMin, z.D1,       z.D2, z.DT, z.BX,  z.BY,  res.Gancho, asX,    asY}))
     return rechazar(sinDiseno);
   if (!TodosPositivos({z.D, z.H, z.AsMin, asX, asY}) || !NingunoNegativo({z.ASXC, z.ASYC}))
     return rechazar(MensajeDisenoNoPositivo());
 
   // Bar arrangements.
-  if (BarraElegidaX == 0) BarraElegidaX = 1;
-  if (BarraElegidaY == 0) BarraElegidaY = 1;
   armaduras = ArmadurasZapata{};
   for (int i = 1; i <= 6; ++i) {
     const size_t k = static_cast<size_t>(i);
-    armaduras.LongitudBarrasX[k] = z.BX - 2.0 * g.D8 + 2.0 * Gancho;
+    armaduras.LongitudBarrasX[k] = z.BX - 2.0 * g.D8 + 2.0 * res.Gancho;
     armaduras.TextosBarrasX[k].TextoPorMetro = TextoArmadura(i, asX, armaduras.LongitudBarrasX[k]);
-    armaduras.LongitudBarrasY[k] = z.BY - 2.0 * g.D8 + 2.0 * Gancho;
+    armaduras.LongitudBarrasY[k] = z.BY - 2.0 * g.D8 + 2.0 * res.Gancho;
     armaduras.TextosBarrasY[k].TextoPorMetro = TextoArmadura(i, asY, armaduras.LongitudBarrasY[k]);
     if (!armaduras.TextosBarrasX[k].TextoPorMetro.isEmpty()) {
       armaduras.BarrasX.push_back(static_cast<int16_t>(i));
@@ -321,10 +320,16 @@ ResultadoDisenoZapata DisenarZapata(DatosZapataT& z, const DatosGeneralesDisenoT
   for (int i = 1; i <= 6; ++i)
     if (!Finito({armaduras.LongitudBarrasX[static_cast<size_t>(i)], armaduras.LongitudBarrasY[static_cast<size_t>(i)]}))
       return rechazar(sinDiseno);
-  if (!armaduras.ListaX.isEmpty()) BarraElegidaX = 1;
-  if (!armaduras.ListaY.isEmpty()) BarraElegidaY = 1;
+  res.BarraElegidaX = armaduras.ListaX.isEmpty() ? 0 : 1;
+  res.BarraElegidaY = armaduras.ListaY.isEmpty() ? 0 : 1;
   res.estado = EstadoDiseno::Disenada;
   return res;
+}
+
+void AdoptarDisenoZapata(const ResultadoDisenoZapata& r) {
+  Gancho = r.Gancho;
+  if (r.BarraElegidaX != 0) BarraElegidaX = r.BarraElegidaX;
+  if (r.BarraElegidaY != 0) BarraElegidaY = r.BarraElegidaY;
 }
 
 }  // namespace cimbra

@@ -26,6 +26,9 @@ struct ArmadurasZapata {
   std::vector<int16_t> BarrasX, BarrasY;  // accepted sizes, increasing; entry k-1 is list item k
   QStringList ListaX, ListaY;             // bar names shown in the window's two bar lists
 };
+// The window's state the drawings read: the shown footing's bars, the item chosen in each bar
+// list and the hook. The window sets them from a finished design (AdoptarDisenoZapata) and from
+// its bar lists; the designs only return them.
 inline ArmadurasZapata Armaduras;
 inline int16_t BarraElegidaX = 0;  // 1-based item chosen in the X bar list
 inline int16_t BarraElegidaY = 0;
@@ -64,7 +67,15 @@ struct ResultadoDisenoZapata {
   EstadoDiseno estado = EstadoDiseno::SinCargas;
   bool planoAgrandado = false;  // BX, BY raised to the minimum: the caller saves them to the row
   QString mensaje;              // Spanish explanation when Rechazada
+  // When Disenada:
+  double Gancho = 0.0;        // length of each bent-up end of the bottom bars, m
+  int16_t BarraElegidaX = 0;  // bar list item to show first: 1, or 0 when no bar size fits
+  int16_t BarraElegidaY = 0;
 };
+
+// The drawings' state takes a finished design: its hook and, in each direction that has bars,
+// the first of the list (without bars the previous choice stays).
+void AdoptarDisenoZapata(const ResultadoDisenoZapata& r);
 
 // The data the design takes, within the ranges of the boxes that take them (a value read from a
 // file passes the same check): empty when good, else the Spanish refusal naming the field.

@@ -7,22 +7,11 @@
 #include "core/engine/FormulasConcreto.h"
 #include "core/engine/Limites.h"
 #include "core/engine/Redondeo.h"
+#include "core/engine/Unidades.h"
 
 namespace cimbra {
 
 namespace {
-
-// The flexure formulas read f'c and fy from the program's general data.
-class GeneralesEnCurso {
- public:
-  explicit GeneralesEnCurso(const DatosGeneralesDisenoT& g) : anterior_(DatosGeneralesDiseno) { DatosGeneralesDiseno = g; }
-  ~GeneralesEnCurso() { DatosGeneralesDiseno = anterior_; }
-  GeneralesEnCurso(const GeneralesEnCurso&) = delete;
-  GeneralesEnCurso& operator=(const GeneralesEnCurso&) = delete;
-
- private:
-  DatosGeneralesDisenoT anterior_;
-};
 
 // 100 m of depth: no footing the program designs needs more, and the searches stay bounded.
 constexpr double kPeralteMaximoLindero = 100.0;
@@ -67,15 +56,14 @@ ResultadoDisenoZapata DisenarZapataLindero(DatosZapataT& entrada, const DatosGen
                                    "Revísela antes de diseñar."));
   const QString sinDiseno = QStringLiteral("¡Los datos de la zapata no permiten el diseño! Revise cargas y dimensiones.");
 
-  GeneralesEnCurso enCurso(g);
   DatosZapataT z = entrada;
   const double d8 = g.D8;
-  const double vcP = 1.06 * std::sqrt(static_cast<double>(g.FC)) * 10.0;
-  const double vcV = 0.53 * std::sqrt(static_cast<double>(g.FC)) * 10.0;
+  const double vcP = KgfCm2ATfM2(1.06 * std::sqrt(static_cast<double>(g.FC)));
+  const double vcV = KgfCm2ATfM2(0.53 * std::sqrt(static_cast<double>(g.FC)));
 
   // Base.
   const double ps = g.FactorB * z.P;
-  const double qa = 10.0 * g.Qadm;
+  const double qa = KgfCm2ATfM2(g.Qadm);
   if (borde) {
     z.BX = z.BX1;
     z.BY = RedondearCincoCm(ps / (z.BX1 * qa));
@@ -119,9 +107,9 @@ ResultadoDisenoZapata DisenarZapataLindero(DatosZapataT& entrada, const DatosGen
   // Flexure and minimum steel.
   try {
     z.MX = qu * z.BY * lx * lx / 2.0;
-    z.ASXT = AreaAceroFlexionD(z.MX, z.BY, z.D);
+    z.ASXT = AreaAceroFlexionD(z.MX, z.BY, z.D, g.FC, g.FY);
     z.MY = qu * z.BX * ly * ly / 2.0;
-    z.ASYT = AreaAceroFlexionD(z.MY, z.BX, z.D);
+    z.ASYT = AreaAceroFlexionD(z.MY, z.BX, z.D, g.FC, g.FY);
   } catch (const ErrorCalculo&) {
     return rechazar(sinDiseno);
   }
@@ -142,8 +130,8 @@ ResultadoDisenoZapata DisenarZapataLindero(DatosZapataT& entrada, const DatosGen
   if (0.015 * g.FC / g.FY > rho) rho = 0.015 * g.FC / g.FY;
   double fs = (1.0 + 0.015 * n) * 0.65 * raizFc / rho;
   if (0.5 * g.FY < fs) fs = 0.5 * g.FY;
-  z.ASTX = 1000.0 * z.Tx / fs;
-  z.ASTY = 1000.0 * z.TY / fs;
+  z.ASTX = TfAKgf(z.Tx) / fs;
+  z.ASTY = TfAKgf(z.TY) / fs;
 
   // The hooks follow the depth of this design.
   const double gancho = RedondearCincoCm(z.D / 2.0);
@@ -175,9 +163,9 @@ ResultadoDisenoZapata DisenarZapataLindero(DatosZapataT& entrada, const DatosGen
   }
   entrada = z;
   armaduras = std::move(a);
-  Gancho = gancho;
-  if (!armaduras.ListaX.isEmpty()) BarraElegidaX = 1;
-  if (!armaduras.ListaY.isEmpty()) BarraElegidaY = 1;
+  res.Gancho = gancho;
+  res.BarraElegidaX = armaduras.ListaX.isEmpty() ? 0 : 1;
+  res.BarraElegidaY = armaduras.ListaY.isEmpty() ? 0 : 1;
   res.estado = EstadoDiseno::Disenada;
   return res;
 }

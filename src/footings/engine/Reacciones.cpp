@@ -6,6 +6,7 @@
 #include "core/engine/FormulasConcreto.h"
 #include "core/engine/Limites.h"
 #include "core/engine/Redondeo.h"
+#include "core/engine/Unidades.h"
 #include "platform/db/BaseDatos.h"
 
 namespace cimbra {
@@ -77,9 +78,9 @@ std::vector<FilaReaccion> LeerReaccionesServicio(Conexion& conexion, double qadm
     f.BandaImpar = banda;
     f.Caso = rs.texto(QStringLiteral("Caso"));
     // kgf and kgf·m: in tf and tf·m they pass the range of the load boxes.
-    const auto p = rs.numeroEn(QStringLiteral("P"), MinimoCajaReal * 1000.0, MaximoCajaReal * 1000.0);
-    const auto mxLeido = rs.numeroEn(QStringLiteral("MX"), MinimoCajaReal * 1000.0, MaximoCajaReal * 1000.0);
-    const auto myLeido = rs.numeroEn(QStringLiteral("MY"), MinimoCajaReal * 1000.0, MaximoCajaReal * 1000.0);
+    const auto p = rs.numeroEn(QStringLiteral("P"), TfAKgf(MinimoCajaReal), TfAKgf(MaximoCajaReal));
+    const auto mxLeido = rs.numeroEn(QStringLiteral("MX"), TfAKgf(MinimoCajaReal), TfAKgf(MaximoCajaReal));
+    const auto myLeido = rs.numeroEn(QStringLiteral("MY"), TfAKgf(MinimoCajaReal), TfAKgf(MaximoCajaReal));
     if (!p || !mxLeido || !myLeido) {
       if (error)
         *error = MensajeValorFueraDeRango(conexion.archivo(), QStringLiteral("ReaccionesServicio"),
@@ -88,12 +89,12 @@ std::vector<FilaReaccion> LeerReaccionesServicio(Conexion& conexion, double qadm
     }
     const double mx = *mxLeido;
     const double my = *myLeido;
-    f.P = RedondearPar(*p / 1000.0, 3);
-    f.MX = RedondearPar(-my / 1000.0, 3);
-    f.MY = RedondearPar(-mx / 1000.0, 3);
+    f.P = RedondearPar(KgfATf(*p), 3);
+    f.MX = RedondearPar(KgfATf(-my), 3);
+    f.MY = RedondearPar(KgfATf(-mx), 3);
     f.NombreCaso = QLatin1Char(' ') + rs.texto(QStringLiteral("NombreCaso"));
-    const double mY = RedondearPar(std::fabs(my) / 1000.0, 3);
-    const double mX = RedondearPar(std::fabs(mx) / 1000.0, 3);
+    const double mY = RedondearPar(KgfATf(std::fabs(my)), 3);
+    const double mX = RedondearPar(KgfATf(std::fabs(mx)), 3);
     const double b = RedondearCincoCm(LadoReaccion(f.P, mX, mY, factorB, q, porcMX, porcMY));
     f.Lado = b;
     f.Area = RoundVyr(b * b, 2);

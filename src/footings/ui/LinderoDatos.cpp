@@ -259,13 +259,14 @@ bool LinderoDatos::Salvar() {
   if (NumeroCaja(Double4) == 0.0) return Double4->setFocus(), false;
   if (NumeroCaja(Double6) < NumeroCaja(Double5)) {
     MostrarMensaje(QStringLiteral("La Carga de Servicio no puede ser >= que la Carga Mayorada...       "),
-                   QStringLiteral("Cargas sobre Zapatas..."), kCaptionLindero, 0, 0, 2);
+                   QStringLiteral("Cargas sobre Zapatas..."), kCaptionLindero, Botones::Aceptar, Predeterminado::Boton1,
+                   Icono::Advertencia);
     Double6->setFocus();
     return false;
   }
   if (Text1->Text().trimmed().isEmpty()) {
     MostrarMensaje(QStringLiteral("¡Debe entrar al Título de la Zapata!"), QStringLiteral("Zapata de Lindero..."),
-                   kCaptionLindero, 0, 0, 2);
+                   kCaptionLindero, Botones::Aceptar, Predeterminado::Boton1, Icono::Advertencia);
     Text1->setFocus();
     return false;
   }
@@ -286,8 +287,9 @@ bool LinderoDatos::Salvar() {
   z.Titulo = Text1->Text().trimmed();
   if (!SalvarZapataLindero(RecordsetLista, z)) {
     // A row that could not be written is not reported as saved.
-    MostrarMensaje(QStringLiteral("¡No se pudo guardar la zapata en el proyecto!"), QStringLiteral("Zapata de Lindero..."),
-                   kCaptionLindero, 0, 0, 2);
+    MostrarMensaje(QStringLiteral("¡No se pudo guardar la zapata en el proyecto!"),
+                   QStringLiteral("Zapata de Lindero..."), kCaptionLindero, Botones::Aceptar, Predeterminado::Boton1,
+                   Icono::Advertencia);
     return false;
   }
   modificado_ = false;
@@ -305,8 +307,9 @@ void LinderoDatos::FactorMayoracion() {
 
 bool LinderoDatos::Preguntar() {
   if (!modificado_) return true;
-  return PreguntarSalvar(QStringLiteral("ZAPATA: ") + DatosZapata.Nombre + QStringLiteral("\n¿Desea Salvar las Modificaciones?"),
-                         QStringLiteral("Zapatas Directas..."), 2);
+  return PreguntarSalvar(
+      QStringLiteral("ZAPATA: ") + DatosZapata.Nombre + QStringLiteral("\n¿Desea Salvar las Modificaciones?"),
+      QStringLiteral("Zapatas Directas..."), Predeterminado::Boton3);
 }
 
 }  // namespace cimbra

@@ -72,27 +72,25 @@ void MarcoZapatas::LeaElemento() {
 }
 
 void MarcoZapatas::AvisarLectura(const QString& aviso) {
-  if (!aviso.isEmpty()) MostrarMensaje(aviso, QStringLiteral("Leer Zapata..."), QStringLiteral("Cimbra 2024"), 0, 0, 2);
+  if (!aviso.isEmpty())
+    MostrarMensaje(aviso, QStringLiteral("Leer Zapata..."), QStringLiteral("Cimbra 2024"), Botones::Aceptar,
+                   Predeterminado::Boton1, Icono::Advertencia);
 }
 
 ResultadoCalculo MarcoZapatas::CalcularZapataCon(Disenador disenar) {
   DatosZapataT z = DatosZapata;
   z.Nombre = RecordsetLista.texto(QStringLiteral("Nombre"));
   DatosZapata.Nombre = z.Nombre;
-  const double ganchoAnterior = Gancho;
-  const int16_t elegidaX = BarraElegidaX, elegidaY = BarraElegidaY;
   ArmadurasZapata armaduras;
   ultimo_ = disenar(z, DatosGeneralesDiseno, armaduras);
   if (ultimo_.estado != EstadoDiseno::Disenada) {
     // The record keeps the footing as read: nothing the design could not finish reaches the
     // sheet, the drawing, the table or a report.
-    Gancho = ganchoAnterior;
-    BarraElegidaX = elegidaX;
-    BarraElegidaY = elegidaY;
     return ultimo_.estado == EstadoDiseno::SinCargas ? ResultadoCalculo::SinDiseno : ResultadoCalculo::Rechazado;
   }
   DatosZapata = z;
   Armaduras = std::move(armaduras);
+  AdoptarDisenoZapata(ultimo_);
   LlenarListasBarras();
   return ResultadoCalculo::Disenado;
 }

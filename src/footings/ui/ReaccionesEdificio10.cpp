@@ -228,7 +228,9 @@ void ReaccionesEdificio10::ColoquePantalla() {
   filas_ = captura_.leer ? captura_.leer(conexion_, &error)
                          : LeerReaccionesServicio(conexion_, DatosGeneralesDiseno.Qadm, DatosGeneralesDiseno.FactorB,
                                                   DatosZapata.PorcMX, DatosZapata.PorcMY, &error);
-  if (!error.isEmpty()) MostrarMensaje(error, QStringLiteral("Cargas sobre Vuzoduzurer..."), kCaption, 0, 0, 2);
+  if (!error.isEmpty())
+    MostrarMensaje(error, QStringLiteral("Cargas sobre Vuzoduzurer..."), kCaption, Botones::Aceptar,
+                   Predeterminado::Boton1, Icono::Advertencia);
   const int n = static_cast<int>(filas_.size());
   g.fijarRedibujar(false);
   g.fijarFilas(n);
@@ -260,8 +262,10 @@ void ReaccionesEdificio10::showEvent(QShowEvent* e) {
   // The file could not be read: report it once the window is up, then close.
   QTimer::singleShot(0, this, [this] {
     Spread1->fijarFilas(0);
-    MostrarMensaje(QStringLiteral("Las Reacciones sobre Vuzoduzurer deben ser Exportadas\ndesde el programa NORVEL 2025..."),
-                   QStringLiteral("Error en Reacciones en Vuzoduzurer..."), kCaption, 0, 0, 2);
+    MostrarMensaje(
+        QStringLiteral("Las Reacciones sobre Vuzoduzurer deben ser Exportadas\ndesde el programa NORVEL 2025..."),
+        QStringLiteral("Error en Reacciones en Vuzoduzurer..."), kCaption, Botones::Aceptar, Predeterminado::Boton1,
+        Icono::Advertencia);
     close();
   });
 }
@@ -288,14 +292,16 @@ void ReaccionesEdificio10::Capturar() {
     MensajeCaja = captura_.elemento + QStringLiteral("\n\nCargas de Servicio:\nP = ") + Formato(p, patron) +
                   QStringLiteral("  MX = ") + Formato(mx, patron) + QStringLiteral(" MY = ") + Formato(my, patron) +
                   QStringLiteral("\n\n¿Capturar el Caso de Carga?");
-    RespuestaCaja = MostrarMensaje(MensajeCaja, QStringLiteral("Cargas sobre Vuzoduzurer..."), kCaption, 1, 1, 1);
+    RespuestaCaja = MostrarMensaje(MensajeCaja, QStringLiteral("Cargas sobre Vuzoduzurer..."), kCaption, Botones::SiNo,
+                                   Predeterminado::Boton2, Icono::Pregunta);
     if (RespuestaCaja != 1) {
       Spread1->setFocus();
       return;
     }
     if (!captura_.capturar(p, mx, my)) {
       MostrarMensaje(QStringLiteral("¡Las cargas de este caso quedan fuera de rango!"),
-                     QStringLiteral("Cargas sobre Vuzoduzurer..."), kCaption, 0, 0, 2);
+                     QStringLiteral("Cargas sobre Vuzoduzurer..."), kCaption, Botones::Aceptar, Predeterminado::Boton1,
+                     Icono::Advertencia);
       Spread1->setFocus();
       return;
     }
@@ -305,14 +311,16 @@ void ReaccionesEdificio10::Capturar() {
   MensajeCaja = QStringLiteral("ZAPATA: ") + DatosZapata.Nombre + QStringLiteral("\nCombinación de Carga:\nP = ") +
                 Formato(p, patron) + QStringLiteral("   MX = ") + Formato(mx, patron) + QStringLiteral("   MY = ") +
                 Formato(my, patron) + QStringLiteral("\n¿Capturar el Caso de Carga?");
-  RespuestaCaja = MostrarMensaje(MensajeCaja, QStringLiteral("Cargas sobre Vuzoduzurer..."), kCaption, 1, 1, 1);
+  RespuestaCaja = MostrarMensaje(MensajeCaja, QStringLiteral("Cargas sobre Vuzoduzurer..."), kCaption, Botones::SiNo,
+                                 Predeterminado::Boton2, Icono::Pregunta);
   if (RespuestaCaja != 1) {
     Spread1->setFocus();
     return;
   }
   if (!CapturarReaccion(p, mx, my, DatosGeneralesDiseno.FS, CopiaZapata)) {
     MostrarMensaje(QStringLiteral("¡Las cargas de este caso por el Factor de Mayoración FS quedan fuera de rango!"),
-                   QStringLiteral("Cargas sobre Vuzoduzurer..."), kCaption, 0, 0, 2);
+                   QStringLiteral("Cargas sobre Vuzoduzurer..."), kCaption, Botones::Aceptar, Predeterminado::Boton1,
+                   Icono::Advertencia);
     Spread1->setFocus();
     return;
   }

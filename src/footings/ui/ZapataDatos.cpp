@@ -434,7 +434,7 @@ bool ZapataDatos::Salvar() {
   const double mx = NumeroCaja(Double7), my = NumeroCaja(Double8), mux = NumeroCaja(Double10), muy = NumeroCaja(Double11);
   auto rechazar = [](const QString& mensaje, const QString& titulo, VyrDouble* caja) {
     MensajeCaja = mensaje;
-    MostrarMensaje(MensajeCaja, titulo, kCaption, 0, 0, 2);
+    MostrarMensaje(MensajeCaja, titulo, kCaption, Botones::Aceptar, Predeterminado::Boton1, Icono::Advertencia);
     caja->setFocus();
     return false;
   };
@@ -504,9 +504,9 @@ void ZapataDatos::FactorMayoracion() {
 }
 
 void ZapataDatos::Pedestal() {
-  const int16_t r = MostrarMensaje(
-      QStringLiteral("Fijar las Dimensiones del Pedestal:\nAX = (BX/4)\nAY = (BY/4)"),
-      QStringLiteral("Dimensiones del Pedestal..."), kCaption, 1, 1, 1);
+  const int16_t r = MostrarMensaje(QStringLiteral("Fijar las Dimensiones del Pedestal:\nAX = (BX/4)\nAY = (BY/4)"),
+                                   QStringLiteral("Dimensiones del Pedestal..."), kCaption, Botones::SiNo,
+                                   Predeterminado::Boton2, Icono::Pregunta);
   if (r != 1) return;
   FijarValor(Double4, RedondearCincoCm(CopiaZapata.BX / 4.0));
   FijarValor(Double5, RedondearCincoCm(CopiaZapata.BY / 4.0));
@@ -516,7 +516,8 @@ void ZapataDatos::Pedestal() {
 
 void ZapataDatos::ZapataCuadrada() {
   const int16_t r = MostrarMensaje(QStringLiteral("¿Fijar la Dimensiones de la Zapata como Base cusdrada (BX = BY)?"),
-                                   QStringLiteral("Dimensiones de la Zapata..."), kCaption, 1, 1, 1);
+                                   QStringLiteral("Dimensiones de la Zapata..."), kCaption, Botones::SiNo,
+                                   Predeterminado::Boton2, Icono::Pregunta);
   if (r != 1) return;
   CalcularZapataCuadrada();
   modificado_ = -1;
@@ -559,7 +560,8 @@ void ZapataDatos::AntesDeMover(int16_t& cancelar) {
   if (cargando_ || modificado_ == 0) return;
   MensajeCaja = QStringLiteral("Zapata Tipo: ") + CopiaZapata.Nombre +
                 QStringLiteral("\n¿Desea Salvar las Modificaciones Realizadas?");
-  RespuestaCaja = MostrarMensaje(MensajeCaja, QStringLiteral("Salvar la Zapata Directa..."), kCaption, 2, 1, 2);
+  RespuestaCaja = MostrarMensaje(MensajeCaja, QStringLiteral("Salvar la Zapata Directa..."), kCaption,
+                                 Botones::SiNoCancelar, Predeterminado::Boton2, Icono::Advertencia);
   if (RespuestaCaja == 2) {
     cancelar = 1;
     return;
@@ -586,7 +588,7 @@ bool ZapataDatos::Preguntar() {
   if (modificado_ == 0) return true;
   MensajeCaja = QStringLiteral("Zapata Tipo: ") + CopiaZapata.Nombre +
                 QStringLiteral("\n¿Desea Salvar las Modificaciones Realizadas?");
-  return PreguntarSalvar(MensajeCaja, QStringLiteral("Salvar la Zapata Directa..."), 1);
+  return PreguntarSalvar(MensajeCaja, QStringLiteral("Salvar la Zapata Directa..."), Predeterminado::Boton2);
 }
 
 }  // namespace cimbra

@@ -148,10 +148,12 @@ void ZapatasDirectas::MostrarDatosGenerales() {
     Calcular();
     ReglaOpciones();
     DibujarVistaActual();
-    MostrarMensaje(QStringLiteral("Anterior Q. Admisible del Suelo (kgf/cm2) = ") + Formato(anterior, QStringLiteral("0.00")) +
-                       QStringLiteral("\nNueva Q. Admisible del Suelo (kgf/cm3) = ") + Formato(nueva, QStringLiteral("0.00")) +
-                       QStringLiteral("\n¡Las Dimensiones BX Y BY de las Zapatas han sido Recalculados!\n"),
-                   QStringLiteral("Actualizar BX Y BY..."), QStringLiteral("Cimbra 2024"), 0, 0, 0);
+    MostrarMensaje(
+        QStringLiteral("Anterior Q. Admisible del Suelo (kgf/cm2) = ") + Formato(anterior, QStringLiteral("0.00")) +
+            QStringLiteral("\nNueva Q. Admisible del Suelo (kgf/cm3) = ") + Formato(nueva, QStringLiteral("0.00")) +
+            QStringLiteral("\n¡Las Dimensiones BX Y BY de las Zapatas han sido Recalculados!\n"),
+        QStringLiteral("Actualizar BX Y BY..."), QStringLiteral("Cimbra 2024"), Botones::Aceptar,
+        Predeterminado::Boton1, Icono::Informacion);
     RespuestaDialogo = 0;
   } else {
     // Other general data changed: the footing on screen is designed again with them.

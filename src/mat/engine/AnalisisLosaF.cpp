@@ -13,6 +13,7 @@
 
 #include "core/engine/Caminos.h"
 #include "core/engine/Estado.h"
+#include "core/engine/Unidades.h"
 #include "mat/engine/TablasLosaF.h"
 #include "platform/db/BaseDatos.h"
 #include "platform/linalg/SistemaEcuaciones.h"
@@ -21,7 +22,7 @@ namespace cimbra {
 
 PropiedadesMiembroLosaF PropiedadesSeccionLosaF(double b, double h, int32_t fc, double longitud) {
   PropiedadesMiembroLosaF p;
-  p.E = 15100.0 * std::sqrt(static_cast<double>(fc)) * 10.0;  // kgf/cm² to tf/m²
+  p.E = KgfCm2ATfM2(15100.0 * std::sqrt(static_cast<double>(fc)));
   p.G = p.E / 2.4;
   p.A = b * h;
   p.Iz = h * h * h * b / 12.0;

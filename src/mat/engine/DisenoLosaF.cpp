@@ -15,6 +15,7 @@
 #include "core/engine/Estado.h"
 #include "core/engine/FormulasConcreto.h"
 #include "core/engine/Redondeo.h"
+#include "core/engine/Unidades.h"
 #include "mat/engine/AnalisisLosaF.h"
 #include "mat/engine/SalidaLosaF.h"
 #include "platform/db/BaseDatos.h"
@@ -102,7 +103,7 @@ void Estribos(DisenoMiembroLosaF& r, double b, double d, double fy) {
     double area;
   };
   static constexpr Estribo kEstribos[4] = {{2, 0, 1.42}, {4, 0, 2.84}, {2, 1, 2.54}, {4, 1, 5.08}};
-  const double exceso = (r.Vu - r.VC) / 10.0;
+  const double exceso = TfM2AKgfCm2(r.Vu - r.VC);
   double s = d * 50.0;
   Estribo elegido = kEstribos[0];
   if (exceso > 0) {
@@ -122,8 +123,8 @@ void Estribos(DisenoMiembroLosaF& r, double b, double d, double fy) {
 
 // Designs member m from its envelope. `linea` chooses the diagram window's texts (section with
 // two decimals, "Vu > Vc"); otherwise the report's ("0.000 x 0.00", "Corte VU > VC Admis.").
-bool DisenarMiembroSinControl(const ModeloLosaFT& modelo, int32_t m, const EnvolventeMiembro& e, bool linea,
-                              DisenoMiembroLosaF& r, QString* mensaje) {
+bool DisenarMiembroSinControl(const ModeloLosaFT& modelo, const DatosGeneralesDisenoT& g, int32_t m,
+                              const EnvolventeMiembro& e, bool linea, DisenoMiembroLosaF& r, QString* mensaje) {
   const auto k = static_cast<size_t>(m);
   const auto i = static_cast<size_t>(modelo.I9[k]), j = static_cast<size_t>(modelo.J9[k]);
   r.Miembro = m;
@@ -138,12 +139,12 @@ bool DisenarMiembroSinControl(const ModeloLosaFT& modelo, int32_t m, const Envol
     Fallo(mensaje, QStringLiteral("El miembro %1 no tiene un tipo de viga válido.").arg(m));
     return false;
   }
-  if (const QString rechazo = RevisarRecubrimiento(DatosGeneralesDiseno.D8); !rechazo.isEmpty()) {
+  if (const QString rechazo = RevisarRecubrimiento(g.D8); !rechazo.isEmpty()) {
     Fallo(mensaje, rechazo);
     return false;
   }
   const double b = modelo.TiposViga[static_cast<size_t>(vt)].B, h = modelo.TiposViga[static_cast<size_t>(vt)].H;
-  const double d = h - DatosGeneralesDiseno.D8;
+  const double d = h - g.D8;
   if (!(b > 0) || !(d > 0)) {
     Fallo(mensaje, QStringLiteral("El miembro %1 tiene una sección de %2 x %3 m: el ancho y el peralte efectivo "
                                   "(altura menos recubrimiento) deben ser mayores que cero.")
@@ -160,8 +161,10 @@ bool DisenarMiembroSinControl(const ModeloLosaFT& modelo, int32_t m, const Envol
   r.VMaxJ = e.VMaxJ;
   r.VMax = std::max(e.VMaxI, e.VMaxJ);
 
-  const auto supI = DisenoDobleArmado(r.MuSupI, b, d), infI = DisenoDobleArmado(r.MuInfI, b, d);
-  const auto supJ = DisenoDobleArmado(r.MuSupJ, b, d), infJ = DisenoDobleArmado(r.MuInfJ, b, d);
+  const auto supI = DisenoDobleArmado(r.MuSupI, b, d, g.FC, g.FY, g.D8);
+  const auto infI = DisenoDobleArmado(r.MuInfI, b, d, g.FC, g.FY, g.D8);
+  const auto supJ = DisenoDobleArmado(r.MuSupJ, b, d, g.FC, g.FY, g.D8);
+  const auto infJ = DisenoDobleArmado(r.MuInfJ, b, d, g.FC, g.FY, g.D8);
   r.AsSupI = supI.AreaTraccion;
   r.AsCompInfI = supI.AreaCompresion;
   r.AsInfI = infI.AreaTraccion;
@@ -181,12 +184,12 @@ bool DisenarMiembroSinControl(const ModeloLosaFT& modelo, int32_t m, const Envol
     return false;
   }
 
-  const double fy = DatosGeneralesDiseno.FY;
+  const double fy = g.FY;
   r.AsMin = (r.OpcionE ? 14.0 / fy : 0.002) * b * d * 10000.0;
   r.Dimensiones = Formato(b, linea ? QStringLiteral("0.00") : QStringLiteral("0.000")) + QStringLiteral(" x ") +
                   Formato(h, QStringLiteral("0.00"));
 
-  r.VC = 0.53 * std::sqrt(static_cast<double>(DatosGeneralesDiseno.FC)) * 10.0;
+  r.VC = KgfCm2ATfM2(0.53 * std::sqrt(static_cast<double>(g.FC)));
   r.Vu = r.VMax / (0.85 * b * d);
   if (r.OpcionE) {
     Estribos(r, b, d, fy);
@@ -200,18 +203,18 @@ bool DisenarMiembroSinControl(const ModeloLosaFT& modelo, int32_t m, const Envol
 
 // A calculation error of the member's design (an overflow, a negative root) refuses the design
 // naming the member; it never leaves the procedure.
-bool DisenarMiembro(const ModeloLosaFT& modelo, int32_t m, const EnvolventeMiembro& e, bool linea,
-                    DisenoMiembroLosaF& r, QString* mensaje) {
+bool DisenarMiembro(const ModeloLosaFT& modelo, const DatosGeneralesDisenoT& g, int32_t m, const EnvolventeMiembro& e,
+                    bool linea, DisenoMiembroLosaF& r, QString* mensaje) {
   try {
-    return DisenarMiembroSinControl(modelo, m, e, linea, r, mensaje);
+    return DisenarMiembroSinControl(modelo, g, m, e, linea, r, mensaje);
   } catch (const ErrorCalculo& error) {
     Fallo(mensaje, QStringLiteral("Miembro %1: %2").arg(m).arg(MensajeErrorCalculo(error)));
     return false;
   }
 }
 
-bool ResistenciasValidas(QString* mensaje) {
-  if (DatosGeneralesDiseno.FC > 0 && DatosGeneralesDiseno.FY > 0) return true;
+bool ResistenciasValidas(const DatosGeneralesDisenoT& g, QString* mensaje) {
+  if (g.FC > 0 && g.FY > 0) return true;
   Fallo(mensaje, QStringLiteral("La resistencia del concreto f'c y la cedencia del acero fy deben ser mayores que "
                                 "cero: corrija los datos generales de diseño de la losa."));
   return false;
@@ -464,16 +467,16 @@ bool MiembrosLineaLosaF(const ModeloLosaFT& modelo, const ResultadosLosaF& r, co
   return true;
 }
 
-bool DisenarLineaLosaF(const ModeloLosaFT& modelo, const ResultadosLosaF& r, int linea, LineaLosaF& miembros,
-                       std::vector<DisenoMiembroLosaF>& diseno, QString* mensaje) {
+bool DisenarLineaLosaF(const ModeloLosaFT& modelo, const ResultadosLosaF& r, const DatosGeneralesDisenoT& g, int linea,
+                       LineaLosaF& miembros, std::vector<DisenoMiembroLosaF>& diseno, QString* mensaje) {
   diseno.clear();
-  if (!ResistenciasValidas(mensaje) || !ResultadosDelModelo(modelo, r, mensaje) ||
+  if (!ResistenciasValidas(g, mensaje) || !ResultadosDelModelo(modelo, r, mensaje) ||
       !SeleccionarLineaLosaF(modelo, linea, miembros, mensaje))
     return false;
   diseno.resize(miembros.Miembros.size());
   for (size_t p = 0; p < miembros.Miembros.size(); ++p) {
     const int32_t m = miembros.Miembros[p].Miembro;
-    if (!DisenarMiembro(modelo, m, Envolver(modelo, r, m), true, diseno[p], mensaje)) {
+    if (!DisenarMiembro(modelo, g, m, Envolver(modelo, r, m), true, diseno[p], mensaje)) {
       diseno.clear();
       return false;
     }
@@ -481,12 +484,13 @@ bool DisenarLineaLosaF(const ModeloLosaFT& modelo, const ResultadosLosaF& r, int
   return true;
 }
 
-bool DisenarLosaF(const ModeloLosaFT& modelo, const ResultadosLosaF& r, DisenoLosaFT& diseno, QString* mensaje) {
+bool DisenarLosaF(const ModeloLosaFT& modelo, const ResultadosLosaF& r, const DatosGeneralesDisenoT& g,
+                  DisenoLosaFT& diseno, QString* mensaje) {
   diseno = DisenoLosaFT{};
-  if (!ResistenciasValidas(mensaje) || !ResultadosDelModelo(modelo, r, mensaje)) return false;
+  if (!ResistenciasValidas(g, mensaje) || !ResultadosDelModelo(modelo, r, mensaje)) return false;
   diseno.Miembros.resize(static_cast<size_t>(std::max(0, modelo.NMiembros)));
   for (int32_t m = 1; m <= modelo.NMiembros; ++m)
-    if (!DisenarMiembro(modelo, m, Envolver(modelo, r, m), false, diseno.Miembros[static_cast<size_t>(m - 1)],
+    if (!DisenarMiembro(modelo, g, m, Envolver(modelo, r, m), false, diseno.Miembros[static_cast<size_t>(m - 1)],
                         mensaje)) {
       diseno = DisenoLosaFT{};
       return false;
@@ -513,9 +517,9 @@ bool DisenarLosaF(const ModeloLosaFT& modelo, const ResultadosLosaF& r, DisenoLo
     x.Qult = x.Area > 0 ? x.Ry / x.Area : 0.0;
   }
 
-  if (DatosGeneralesDiseno.Punzonado == 0.0 || modelo.NColumnas < 1) return true;
+  if (g.Punzonado == 0.0 || modelo.NColumnas < 1) return true;
   const double h = modelo.NTiposViga >= 1 && modelo.TiposViga.size() > 1 ? modelo.TiposViga[1].H : 0.0;
-  const double d = h - DatosGeneralesDiseno.D8;
+  const double d = h - g.D8;
   if (!(d > 0)) {
     Fallo(mensaje, QStringLiteral("El punzonado necesita un peralte efectivo mayor que cero: la altura de la losa "
                                   "(%1 m) no supera el recubrimiento.")
@@ -542,7 +546,7 @@ bool DisenarLosaF(const ModeloLosaFT& modelo, const ResultadosLosaF& r, DisenoLo
     marcar(a, b);
     marcar(b, a);
   }
-  const double vc = 1.06 * std::sqrt(static_cast<double>(DatosGeneralesDiseno.FC)) * 10.0;
+  const double vc = KgfCm2ATfM2(1.06 * std::sqrt(static_cast<double>(g.FC)));
   // Two column records on one joint add their loads, as in the analysis; the first gives the sides.
   std::vector<int32_t> primera(static_cast<size_t>(modelo.NJuntas) + 1, 0);
   std::vector<ColumnaLosaF> suma(static_cast<size_t>(modelo.NJuntas) + 1);

@@ -5,7 +5,7 @@
 // combinations, flexure, shear, minimum steel), the soil stress under every joint and punching
 // at the columns.
 //
-// Design reads f'c, fy, the cover D8 and the punching option from DatosGeneralesDiseno.
+// Design takes f'c, fy, the cover D8 and the punching option from the general data it is given.
 #include <QString>
 
 #include <array>
@@ -15,6 +15,8 @@
 #include "mat/engine/ModeloLosaF.h"
 
 namespace cimbra {
+
+struct DatosGeneralesDisenoT;
 
 struct AccionesMiembroLosaF {
   double Myi = 0, Myj = 0, Vyi = 0, Vyj = 0;  // as stored in the <case>_Miembros table
@@ -102,9 +104,9 @@ struct DisenoMiembroLosaF {
 };
 
 // The design of a resistant line (the diagram window's design view): its members, in the order
-// of SeleccionarLineaLosaF, each enveloped over every combination.
-bool DisenarLineaLosaF(const ModeloLosaFT& modelo, const ResultadosLosaF& resultados, int linea,
-                       LineaLosaF& miembros, std::vector<DisenoMiembroLosaF>& diseno, QString* mensaje);
+// of SeleccionarLineaLosaF, each enveloped over every combination, with f'c, fy and the cover of g.
+bool DisenarLineaLosaF(const ModeloLosaFT& modelo, const ResultadosLosaF& resultados, const DatosGeneralesDisenoT& g,
+                       int linea, LineaLosaF& miembros, std::vector<DisenoMiembroLosaF>& diseno, QString* mensaje);
 
 struct DisenoJuntaLosaF {
   int32_t Junta = 0;
@@ -120,10 +122,10 @@ struct DisenoLosaFT {
   std::vector<DisenoJuntaLosaF> Juntas;      // 1..NJuntas at 0..NJuntas-1
 };
 
-// The design report's computation: every member, the soil stress of every joint and, when
-// DatosGeneralesDiseno.Punzonado is on, punching at every column.
-bool DisenarLosaF(const ModeloLosaFT& modelo, const ResultadosLosaF& resultados, DisenoLosaFT& diseno,
-                  QString* mensaje);
+// The design report's computation with the general data g: every member, the soil stress of every
+// joint and, when g.Punzonado is on, punching at every column.
+bool DisenarLosaF(const ModeloLosaFT& modelo, const ResultadosLosaF& resultados, const DatosGeneralesDisenoT& g,
+                  DisenoLosaFT& diseno, QString* mensaje);
 
 inline const QString MensajeCorteLinea = QStringLiteral("Vu > Vc");
 inline const QString MensajeCorteAdmisible = QStringLiteral("Corte VU > VC Admis.");

@@ -111,9 +111,11 @@ std::optional<double> PedirAlturaLosa(QWidget* padre) {
     const double h = respuesta.toDouble(&numero);
     // Every rebuilt type takes this height: one the beam-type table would refuse is asked again.
     if (!numero || !std::isfinite(h))
-      MostrarMensaje(QStringLiteral("Debe introducir un número..."), titulo, kCaptionEdicion, 0, 0, 2);
+      MostrarMensaje(QStringLiteral("Debe introducir un número..."), titulo, kCaptionEdicion, Botones::Aceptar,
+                     Predeterminado::Boton1, Icono::Advertencia);
     else if (!(h >= 0.01 && h <= 10))
-      MostrarMensaje(QStringLiteral("Altura de la Losa fuera de Rango (0.01 a 10 m)..."), titulo, kCaptionEdicion, 0, 0, 2);
+      MostrarMensaje(QStringLiteral("Altura de la Losa fuera de Rango (0.01 a 10 m)..."), titulo, kCaptionEdicion,
+                     Botones::Aceptar, Predeterminado::Boton1, Icono::Advertencia);
     else
       return h;
     defecto = respuesta;
@@ -141,11 +143,13 @@ void ExportarLibroTablaLosaF(QWidget* dialogo, Grid* grid, const EscritorLibroLo
   o.Inmovilizar = InmovilizarPaneles != 0;
   QString error;
   if (!escribir(archivo, o, &error)) {
-    MostrarMensaje(error, QStringLiteral("Error: Exportar a Excel..."), kCaptionEdicion, 0, 0, 2);
+    MostrarMensaje(error, QStringLiteral("Error: Exportar a Excel..."), kCaptionEdicion, Botones::Aceptar,
+                   Predeterminado::Boton1, Icono::Advertencia);
     return;
   }
-  if (MostrarMensaje(QStringLiteral("¿Desea Abrir el Archivo Creado de Excel?"), QStringLiteral("Abrir el Archivo con Excel..."),
-                     kCaptionEdicion, 1, 1, 1) == 1)
+  if (MostrarMensaje(QStringLiteral("¿Desea Abrir el Archivo Creado de Excel?"),
+                     QStringLiteral("Abrir el Archivo con Excel..."), kCaptionEdicion, Botones::SiNo,
+                     Predeterminado::Boton2, Icono::Pregunta) == 1)
     AbrirConEscritorio(archivo);
 }
 
@@ -435,7 +439,8 @@ void TablaLosaF::FijaValor(int c1, int r1, int c2, int r2) {
   bool numero = false;
   const double v = respuesta.toDouble(&numero);
   if (!numero || !std::isfinite(v)) {
-    MostrarMensaje(QStringLiteral("Debe entrar un Número..."), col.errorValor, kCaptionEdicion, 0, 0, 2);
+    MostrarMensaje(QStringLiteral("Debe entrar un Número..."), col.errorValor, kCaptionEdicion, Botones::Aceptar,
+                   Predeterminado::Boton1, Icono::Advertencia);
     Spread1->setFocus();
     return;
   }
@@ -516,7 +521,8 @@ void TablaLosaF::AplicarCuenta(int filas) {
 
 void TablaLosaF::Aceptar() {
   if (Spread1->filas() == 0) return;
-  const int16_t r = MostrarMensaje(Pregunta(), encabezado_, kCaptionEdicion, 2, 2, 2);
+  const int16_t r = MostrarMensaje(Pregunta(), encabezado_, kCaptionEdicion, Botones::SiNoCancelar,
+                                   Predeterminado::Boton3, Icono::Advertencia);
   if (r == 2) {
     Spread1->setFocus();
     return;
@@ -527,7 +533,7 @@ void TablaLosaF::Aceptar() {
   }
   QString error;
   if (!Asumir(&error)) {
-    MostrarMensaje(error, encabezado_, kCaptionEdicion, 0, 0, 2);
+    MostrarMensaje(error, encabezado_, kCaptionEdicion, Botones::Aceptar, Predeterminado::Boton1, Icono::Advertencia);
     Spread1->setFocus();
     return;
   }

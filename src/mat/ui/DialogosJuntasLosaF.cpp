@@ -292,8 +292,9 @@ void LosaFResortes::ListaCeros() {
 
 void LosaFResortes::Actualizar() {
   if (Spread1->filas() == 0) return;
-  if (MostrarMensaje(QStringLiteral("¿Recalcular el Area Tributaria de las Juntas?"), QStringLiteral("Area Tributaria de las Juntas..."),
-                     kCaptionEdicion, 1, 1, 1) != 1) {
+  if (MostrarMensaje(QStringLiteral("¿Recalcular el Area Tributaria de las Juntas?"),
+                     QStringLiteral("Area Tributaria de las Juntas..."), kCaptionEdicion, Botones::SiNo,
+                     Predeterminado::Boton2, Icono::Pregunta) != 1) {
     Spread1->setFocus();
     return;
   }

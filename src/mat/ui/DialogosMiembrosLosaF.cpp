@@ -101,8 +101,10 @@ bool TipoVigaAdmitido(int columna, double& valor) {
   if (columna != 3) return true;
   valor = RedondearEntero(valor);
   if (TipoExiste(static_cast<int>(valor))) return true;
-  MostrarMensaje(QStringLiteral("Tipo de Viga = ") + QString::number(valor, 'f', 0) + QStringLiteral("\nEste Tipo de Viga no Existe...       "),
-                 QStringLiteral("Tipos de Viga..."), kCaptionEdicion, 0, 0, 2);
+  MostrarMensaje(QStringLiteral("Tipo de Viga = ") + QString::number(valor, 'f', 0) +
+                     QStringLiteral("\nEste Tipo de Viga no Existe...       "),
+                 QStringLiteral("Tipos de Viga..."), kCaptionEdicion, Botones::Aceptar, Predeterminado::Boton1,
+                 Icono::Advertencia);
   return false;
 }
 // Joints typed into a row: the direction shown becomes the one of their geometry (the user may
@@ -117,8 +119,10 @@ void DireccionDeJuntas(TablaLosaF& t, int fila) {
 void TipoTecleado(TablaLosaF& t, int fila, int anterior, const QString& blancos) {
   const int v = t.Entero(3, fila);
   if (!TipoExiste(v)) {
-    MostrarMensaje(QStringLiteral("Tipo de Viga: ") + QString::number(v) + QStringLiteral("\nEste Tipo de Viga no Existe...") + blancos,
-                   QStringLiteral("Tipos de Viga..."), kCaptionEdicion, 0, 0, 2);
+    MostrarMensaje(QStringLiteral("Tipo de Viga: ") + QString::number(v) +
+                       QStringLiteral("\nEste Tipo de Viga no Existe...") + blancos,
+                   QStringLiteral("Tipos de Viga..."), kCaptionEdicion, Botones::Aceptar, Predeterminado::Boton1,
+                   Icono::Advertencia);
     t.Spread1->fijarNumero(3, fila, anterior);
   }
   FijarSeccion(*t.Spread1, fila, t.Entero(3, fila), 2);
@@ -164,9 +168,10 @@ void LosaFMiembros::CeldaCambiada(int columna, int fila) {
       DireccionDeJuntas(*this, fila);
       return;
     }
-    MostrarMensaje(QStringLiteral("Junta: %1\nEsta Junta no Existe...").arg(v),
-                   columna == 1 ? QStringLiteral("Junta (I) del Miembro...") : QStringLiteral("Junta (J) del Miembro..."),
-                   kCaptionEdicion, 0, 0, 2);
+    MostrarMensaje(
+        QStringLiteral("Junta: %1\nEsta Junta no Existe...").arg(v),
+        columna == 1 ? QStringLiteral("Junta (I) del Miembro...") : QStringLiteral("Junta (J) del Miembro..."),
+        kCaptionEdicion, Botones::Aceptar, Predeterminado::Boton1, Icono::Advertencia);
     Spread1->fijarNumero(columna, fila, columna == 1 ? ModeloLosaF.I9[uk] : ModeloLosaF.J9[uk]);
   }
 }
@@ -243,8 +248,8 @@ void LosaFMiembros::Filtrar() {
 void LosaFMiembros::Recalcular() {
   if (Spread1->filas() == 0) return;
   const QString titulo = QStringLiteral("Dimensiones de los Miembros");
-  if (MostrarMensaje(QStringLiteral("¿Recalcular las Dimensiones de los Miembros?"), titulo + QStringLiteral("..."), kCaptionEdicion,
-                     1, 0, 2) != 1) {
+  if (MostrarMensaje(QStringLiteral("¿Recalcular las Dimensiones de los Miembros?"), titulo + QStringLiteral("..."),
+                     kCaptionEdicion, Botones::SiNo, Predeterminado::Boton1, Icono::Advertencia) != 1) {
     Spread1->setFocus();
     return;
   }
@@ -396,7 +401,7 @@ bool LosaFTV::CambiarDimension(int tipo, int columna, double valor) {
   (columna == 2 ? tipos[static_cast<size_t>(tipo - 1)].B : tipos[static_cast<size_t>(tipo - 1)].H) = valor;
   QString error;
   if (!CambiarTiposVigaLosaF(ModeloLosaF, tipos, &error)) {
-    MostrarMensaje(error, kTituloTipos, kCaptionEdicion, 0, 0, 2);
+    MostrarMensaje(error, kTituloTipos, kCaptionEdicion, Botones::Aceptar, Predeterminado::Boton1, Icono::Advertencia);
     return false;
   }
   CambioMiembros = -1;
@@ -409,7 +414,8 @@ bool LosaFTV::CambiarDimension(int tipo, int columna, double valor) {
 bool LosaFTV::ValorAdmitido(int columna, double& valor) {
   valor = RedondearPar(valor, columna == 2 ? 3 : 2);
   if (valor >= 0.01 && valor <= 10) return true;
-  MostrarMensaje(QStringLiteral("Dimensiones fuera de Rango (0.01 a 10 m)..."), kTituloTipos, kCaptionEdicion, 0, 0, 2);
+  MostrarMensaje(QStringLiteral("Dimensiones fuera de Rango (0.01 a 10 m)..."), kTituloTipos, kCaptionEdicion,
+                 Botones::Aceptar, Predeterminado::Boton1, Icono::Advertencia);
   return false;
 }
 
@@ -420,7 +426,9 @@ void LosaFTV::CeldaCambiada(int columna, int fila) {
   if (columna != 2 && columna != 3) return;
   const auto v = Valor(columna, fila);
   if (v && CambiarDimension(fila, columna, *v)) return;
-  if (!v) MostrarMensaje(QStringLiteral("Debe entrar un Número..."), kTituloTipos, kCaptionEdicion, 0, 0, 2);
+  if (!v)
+    MostrarMensaje(QStringLiteral("Debe entrar un Número..."), kTituloTipos, kCaptionEdicion, Botones::Aceptar,
+                   Predeterminado::Boton1, Icono::Advertencia);
   const auto& t = ModeloLosaF.TiposViga[static_cast<size_t>(fila)];
   Spread1->fijarNumero(columna, fila, columna == 2 ? t.B : t.H);
 }
@@ -458,14 +466,19 @@ void LosaFTV::Eliminar() {
   const int t = Spread1->filas();
   for (int32_t k = 1; k <= m.NMiembros; ++k)
     if (m.VT[static_cast<size_t>(k)] == t) {
-      MostrarMensaje(QStringLiteral("Viga Tipo: %1\nEl Tipo de Viga no se puede Eliminar ya\nesta asignado a Miembros del Grid....").arg(t),
-                     QStringLiteral("Eliminar Tipos de Vigas..."), kCaptionEdicion, 0, 0, 2);
+      MostrarMensaje(
+          QStringLiteral(
+              "Viga Tipo: %1\nEl Tipo de Viga no se puede Eliminar ya\nesta asignado a Miembros del Grid....")
+              .arg(t),
+          QStringLiteral("Eliminar Tipos de Vigas..."), kCaptionEdicion, Botones::Aceptar, Predeterminado::Boton1,
+          Icono::Advertencia);
       Spread1->setFocus();
       return;
     }
   Spread1->fijarModo(ModoOperacion::Normal);
-  if (MostrarMensaje(QStringLiteral("¿Eliminar el Tipo de Viga: %1?").arg(t), QStringLiteral("Eliminar Tipos de Viga..."), kCaptionEdicion,
-                     1, 0, 2) == 1) {
+  if (MostrarMensaje(QStringLiteral("¿Eliminar el Tipo de Viga: %1?").arg(t),
+                     QStringLiteral("Eliminar Tipos de Viga..."), kCaptionEdicion, Botones::SiNo,
+                     Predeterminado::Boton1, Icono::Advertencia) == 1) {
     std::vector<TipoVigaLosaF> tipos = TiposDelModelo();
     tipos.pop_back();
     QString error;
@@ -474,7 +487,8 @@ void LosaFTV::Eliminar() {
       CambioMiembros = -1;
       PlotearSeccion(std::clamp(Spread1->filaActiva(), 1, t - 1));
     } else {
-      MostrarMensaje(error, QStringLiteral("Eliminar Tipos de Viga..."), kCaptionEdicion, 0, 0, 2);
+      MostrarMensaje(error, QStringLiteral("Eliminar Tipos de Viga..."), kCaptionEdicion, Botones::Aceptar,
+                     Predeterminado::Boton1, Icono::Advertencia);
     }
   }
   Spread1->setFocus();
@@ -533,14 +547,15 @@ void NuevaSeccion::Aceptar() {
                             .arg(Formato(b, QStringLiteral("0.00")), Formato(h, QStringLiteral("0.00")),
                                  nuevo ? QStringLiteral("¿Crear el Tipo de Viga?") : QStringLiteral("¿Modificar el Tipo de Viga?"));
   const QString titulo = nuevo ? QStringLiteral("Crear Tipo de Viga...") : QStringLiteral("Modificar Tipo de Viga...");
-  if (MostrarMensaje(texto, titulo, kCaptionEdicion, 1, 1, 1) != 1) return;
+  if (MostrarMensaje(texto, titulo, kCaptionEdicion, Botones::SiNo, Predeterminado::Boton2, Icono::Pregunta) != 1)
+    return;
   std::vector<TipoVigaLosaF> tipos = TiposDelModelo();
   if (nuevo) tipos.push_back({t, b, h});
   else if (t >= 1 && t <= static_cast<int>(tipos.size())) tipos[static_cast<size_t>(t - 1)] = {t, b, h};
   QString error;
   // B and H are kept as typed, within the range every type keeps.
   if (!CambiarTiposVigaLosaF(ModeloLosaF, tipos, &error)) {
-    MostrarMensaje(error, titulo, kCaptionEdicion, 0, 0, 2);
+    MostrarMensaje(error, titulo, kCaptionEdicion, Botones::Aceptar, Predeterminado::Boton1, Icono::Advertencia);
     return;
   }
   Guardado = true;

@@ -97,8 +97,10 @@ void LosaFAnexarJuntasM::Aceptar() {
   const QString q = !Check1->Value() ? QStringLiteral("no Anexar Miembros en las Juntas Creadas?")
                     : enX           ? QStringLiteral("¿Conectar Miembros en Dirección Y?")
                                     : QStringLiteral("¿Conectar Miembros en Dirección X?");
-  const int16_t r = MostrarMensaje(QStringLiteral("Anexar (%1) Nueva(s) Juntas en Miembros Seleccionados Y\n").arg(n) + q,
-                                   QStringLiteral("Anexar Nuevas Juntas..."), kCaptionEdicion, 2, 2, 2);
+  const int16_t r =
+      MostrarMensaje(QStringLiteral("Anexar (%1) Nueva(s) Juntas en Miembros Seleccionados Y\n").arg(n) + q,
+                     QStringLiteral("Anexar Nuevas Juntas..."), kCaptionEdicion, Botones::SiNoCancelar,
+                     Predeterminado::Boton3, Icono::Advertencia);
   if (r == 2) return;
   if (r == 1) {
     QString error;
@@ -106,7 +108,8 @@ void LosaFAnexarJuntasM::Aceptar() {
     if (AnexarJuntasEnMiembros(ModeloLosaF, e.JuntasSeleccionadas, e.MiembrosSeleccionados, enX, n, Check1->Value(),
                                &error) == 0 &&
         !error.isEmpty()) {
-      MostrarMensaje(error, QStringLiteral("Anexar Nuevas Juntas..."), kCaptionEdicion, 0, 0, 2);
+      MostrarMensaje(error, QStringLiteral("Anexar Nuevas Juntas..."), kCaptionEdicion, Botones::Aceptar,
+                     Predeterminado::Boton1, Icono::Advertencia);
       return;
     }
     RespuestaDialogo = -1;
@@ -133,8 +136,10 @@ LosaFAnexarMiembros::LosaFAnexarMiembros(QWidget* padre) : QDialog(padre) {
 
 void LosaFAnexarMiembros::Aceptar() {
   const bool enX = Option2->Value();
-  const int16_t r = MostrarMensaje(enX ? QStringLiteral("¿Anexar Miembros en Dirección X?") : QStringLiteral("Anexar Miembros en Dirección Y?"),
-                                   QStringLiteral("Anexar Miembros al Grid..."), kCaptionEdicion, 2, 2, 2);
+  const int16_t r = MostrarMensaje(
+      enX ? QStringLiteral("¿Anexar Miembros en Dirección X?") : QStringLiteral("Anexar Miembros en Dirección Y?"),
+      QStringLiteral("Anexar Miembros al Grid..."), kCaptionEdicion, Botones::SiNoCancelar, Predeterminado::Boton3,
+      Icono::Advertencia);
   if (r == 2) return;
   if (r == 1) {
     ConectarJuntasSeleccionadas(ModeloLosaF, EstadoGraficoLosaF.JuntasSeleccionadas, enX);
@@ -225,7 +230,8 @@ void LosaFCrearJuntas::Aceptar() {
       accept();
       return;
   }
-  const int16_t r = MostrarMensaje(pregunta, encabezado, kCaptionEdicion, 2, 2, 2);
+  const int16_t r = MostrarMensaje(pregunta, encabezado, kCaptionEdicion, Botones::SiNoCancelar, Predeterminado::Boton3,
+                                   Icono::Advertencia);
   if (r == 2) return;
   if (r == 0) {
     reject();
@@ -256,7 +262,7 @@ void LosaFCrearJuntas::Aceptar() {
       break;
   }
   if (!bien) {
-    MostrarMensaje(error, encabezado, kCaptionEdicion, 0, 0, 2);
+    MostrarMensaje(error, encabezado, kCaptionEdicion, Botones::Aceptar, Predeterminado::Boton1, Icono::Advertencia);
     return;
   }
   RespuestaDialogo = -1;
@@ -445,14 +451,14 @@ void LosaFRotar::Aceptar() {
   if (a == b) {
     MostrarMensaje(QStringLiteral("Primer Eje = ") + a + QStringLiteral("\nSegundo Eje = ") + b +
                        QStringLiteral("\nEl Primer no puede ser igual al segundo Eje..."),
-                   encabezado, kCaptionEdicion, 0, 0, 2);
+                   encabezado, kCaptionEdicion, Botones::Aceptar, Predeterminado::Boton1, Icono::Advertencia);
     return;
   }
   if ((d1 == 0 && d2 == 0) || d1 == d2) return campo->setFocus();
   if (a.toInt() > b.toInt()) {
     MostrarMensaje(QStringLiteral("Primer Eje = ") + a + QStringLiteral("\nSegundo Eje = ") + b +
                        QStringLiteral("\nEl Primer no puede ser mayor que el segundo Eje...       "),
-                   encabezado, kCaptionEdicion, 0, 0, 2);
+                   encabezado, kCaptionEdicion, Botones::Aceptar, Predeterminado::Boton1, Icono::Advertencia);
     return;
   }
   const auto& e = EstadoGraficoLosaF;
@@ -463,7 +469,8 @@ void LosaFRotar::Aceptar() {
                                .arg(enX ? QLatin1Char('X') : QLatin1Char('Y'))
                                .arg(enX ? QLatin1Char('Y') : QLatin1Char('X')) +
                            Formato(d, QStringLiteral("0.000")) + QStringLiteral("\nDesplazar el Eje Seleccionado?");
-  const int16_t r = MostrarMensaje(pregunta, QStringLiteral("Rotar Linea Resistente..."), kCaptionEdicion, 2, 2, 2);
+  const int16_t r = MostrarMensaje(pregunta, QStringLiteral("Rotar Linea Resistente..."), kCaptionEdicion,
+                                   Botones::SiNoCancelar, Predeterminado::Boton3, Icono::Advertencia);
   if (r == 2) return;
   if (r == 0) {
     reject();
@@ -471,7 +478,7 @@ void LosaFRotar::Aceptar() {
   }
   QString error;
   if (!RotarLineaLosaF(ModeloLosaF, enX, e.LineaMostrada, a.toInt(), b.toInt(), Option1->Value(), d, &error)) {
-    MostrarMensaje(error, encabezado, kCaptionEdicion, 0, 0, 2);
+    MostrarMensaje(error, encabezado, kCaptionEdicion, Botones::Aceptar, Predeterminado::Boton1, Icono::Advertencia);
     return;
   }
   RespuestaDialogo = -1;

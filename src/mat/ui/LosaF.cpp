@@ -489,7 +489,8 @@ bool LosaF::LeerDatosGenerales() {
   // again and stops on the same refusal.
   QString error;
   if (!LeerDatosGeneralesLosaF(ConexionProyecto, &error) && !error.isEmpty())
-    MostrarMensaje(error, QStringLiteral("Datos Generales..."), kCaptionLosa, 0, 0, 2);
+    MostrarMensaje(error, QStringLiteral("Datos Generales..."), kCaptionLosa, Botones::Aceptar, Predeterminado::Boton1,
+                   Icono::Advertencia);
   return true;
 }
 
@@ -497,13 +498,15 @@ bool LosaF::PreguntarSalvar(bool cancelar) {
   if (LosaModificada == 0 || ModeloLosaF.Nombre.isEmpty()) return true;
   const QString texto = ModeloLosaF.Nombre + QLatin1Char('\n') + cimbra::TituloLosa(ConexionProyecto, ModeloLosaF.Nombre) +
                         QStringLiteral("\n¿Desea Salvar las Modificaciones?");
-  const int16_t r = MostrarMensaje(texto, QStringLiteral("Losa de Fundación..."), kCaptionLosa, cancelar ? 2 : 1,
-                                   cancelar ? 2 : 0, 2);
+  const int16_t r = MostrarMensaje(texto, QStringLiteral("Losa de Fundación..."), kCaptionLosa,
+                                   cancelar ? Botones::SiNoCancelar : Botones::SiNo,
+                                   cancelar ? Predeterminado::Boton3 : Predeterminado::Boton1, Icono::Advertencia);
   if (cancelar && r == 2) return false;
   if (r == 1) {
     QString error;
     if (!SalvarLosa(ConexionProyecto, &error)) {
-      MostrarMensaje(error, QStringLiteral("Losa de Fundación..."), kCaptionLosa, 0, 0, 3);
+      MostrarMensaje(error, QStringLiteral("Losa de Fundación..."), kCaptionLosa, Botones::Aceptar,
+                     Predeterminado::Boton1, Icono::Error);
       return !cancelar;
     }
     FijarModificada(0);
@@ -534,7 +537,8 @@ void LosaF::ConLosaGuardada(const std::function<void()>& uso) {
   QString error;
   if (!LeaDatosLosa(ConexionProyecto, editada.Nombre, &error)) {
     ModeloLosaF = editada;
-    MostrarMensaje(error, QStringLiteral("Losa de Fundación..."), kCaptionLosa, 0, 0, 3);
+    MostrarMensaje(error, QStringLiteral("Losa de Fundación..."), kCaptionLosa, Botones::Aceptar,
+                   Predeterminado::Boton1, Icono::Error);
     return;
   }
   LimpiarSelecciones();
@@ -570,7 +574,9 @@ void LosaF::LeaElemento() {
   }
   QString error;
   if (!LeaDatosLosa(ConexionProyecto, nombre, &error)) {
-    if (!LlenandoReporte()) MostrarMensaje(error, QStringLiteral("Losa de Fundación..."), kCaptionLosa, 0, 0, 3);
+    if (!LlenandoReporte())
+      MostrarMensaje(error, QStringLiteral("Losa de Fundación..."), kCaptionLosa, Botones::Aceptar,
+                     Predeterminado::Boton1, Icono::Error);
     ModeloLosaF = ModeloLosaFT{};
     ModeloLosaF.Nombre = nombre;
   }
@@ -997,7 +1003,8 @@ void LosaF::InsertarManual(QPoint p) {
     LimpiarSelecciones();
     Modificada();
   } else {
-    MostrarMensaje(error, QStringLiteral("Anexar Miembros..."), kCaptionLosa, 0, 0, 2);
+    MostrarMensaje(error, QStringLiteral("Anexar Miembros..."), kCaptionLosa, Botones::Aceptar, Predeterminado::Boton1,
+                   Icono::Advertencia);
   }
   juntaInicio_ = k;
   ancla_ = p;

@@ -168,7 +168,8 @@ void LosaFCargas::CeldaCambiada(int columna, int fila) {
   if (columna == 1) {
     const auto junta = EnteroComprobado<int32_t>(v).value_or(ModeloLosaF.NJuntas + 1);
     if (const QString aviso = VerificarJuntaColumna(junta, ModeloLosaF.NJuntas); junta > ModeloLosaF.NJuntas) {
-      MostrarMensaje(aviso, QStringLiteral("Junta de la Columna..."), kCaptionCargas, 0, 0, 2);
+      MostrarMensaje(aviso, QStringLiteral("Junta de la Columna..."), kCaptionCargas, Botones::Aceptar,
+                     Predeterminado::Boton1, Icono::Advertencia);
       colocando_ = true;
       Spread1->fijarNumero(1, fila, c.NJunta);
       colocando_ = false;
@@ -196,7 +197,8 @@ void LosaFCargas::AplicarCuenta(bool enter) {
   if (cambioColumnas_) {
     const int64_t n = Long1->Value().toLongLong();
     if (const QString aviso = VerificarNumeroColumnas(n, ModeloLosaF.NJuntas); !aviso.isEmpty()) {
-      MostrarMensaje(aviso, QStringLiteral("Junta de la Columna..."), kCaptionCargas, 0, 0, 2);
+      MostrarMensaje(aviso, QStringLiteral("Junta de la Columna..."), kCaptionCargas, Botones::Aceptar,
+                     Predeterminado::Boton1, Icono::Advertencia);
       Long1->SetValue(QString::number(ModeloLosaF.NColumnas));
       cambioColumnas_ = true;
       return;
@@ -217,7 +219,8 @@ void LosaFCargas::CambiarSigno(ComponenteCargaLosaF componente) {
   const QString pregunta = componente == ComponenteCargaLosaF::P    ? QStringLiteral("¿Multiplicar la Carga Axial (P) x (-1)?")
                            : componente == ComponenteCargaLosaF::MX ? QStringLiteral("Multiplicar el Momento Mx X (-1)?       ")
                                                                     : QStringLiteral("Multiplicar el Momento MY X (-1)?       ");
-  if (MostrarMensaje(pregunta, QStringLiteral("Cambiar de Signo..."), kCaptionCargas, 1, 0, 1) == 1) {
+  if (MostrarMensaje(pregunta, QStringLiteral("Cambiar de Signo..."), kCaptionCargas, Botones::SiNo,
+                     Predeterminado::Boton1, Icono::Pregunta) == 1) {
     CambiarSignoCargas(CopiaCargas, componente);
     ColoquePantalla();
   }
@@ -226,8 +229,9 @@ void LosaFCargas::CambiarSigno(ComponenteCargaLosaF componente) {
 
 void LosaFCargas::Aceptar() {
   if (Spread1->filas() == 0) return;
-  const int16_t r = MostrarMensaje(QStringLiteral("¿Asumir los Datos de las Columnas?"), QStringLiteral("Datos de las Columnas..."),
-                                   kCaptionCargas, 2, 2, 1);
+  const int16_t r =
+      MostrarMensaje(QStringLiteral("¿Asumir los Datos de las Columnas?"), QStringLiteral("Datos de las Columnas..."),
+                     kCaptionCargas, Botones::SiNoCancelar, Predeterminado::Boton3, Icono::Pregunta);
   if (r == 2) {
     Spread1->setFocus();
     return;
@@ -238,7 +242,8 @@ void LosaFCargas::Aceptar() {
   }
   QString error;
   if (!AsumirCargas(ModeloLosaF, CopiaCargas, &error)) {
-    MostrarMensaje(error, QStringLiteral("Datos de las Columnas..."), kCaptionCargas, 0, 0, 2);
+    MostrarMensaje(error, QStringLiteral("Datos de las Columnas..."), kCaptionCargas, Botones::Aceptar,
+                   Predeterminado::Boton1, Icono::Advertencia);
     Spread1->setFocus();
     return;
   }
@@ -255,7 +260,8 @@ void LosaFCargas::CapturarNorvel() {
   if (!PedirArchivo(this, p, &archivo)) return;
   QString error;
   if (!ImportarCargasNorvel(archivo, CopiaCargas, ModeloLosaF.NJuntas, &error)) {
-    MostrarMensaje(error, QStringLiteral("Error: Capturar Cargas..."), kCaptionCargas, 0, 0, 2);
+    MostrarMensaje(error, QStringLiteral("Error: Capturar Cargas..."), kCaptionCargas, Botones::Aceptar,
+                   Predeterminado::Boton1, Icono::Advertencia);
     return;
   }
   colocando_ = true;

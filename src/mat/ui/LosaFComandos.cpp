@@ -73,13 +73,16 @@ void LosaF::AsignarColumnas() {
   for (int32_t j = 1; j <= m.NJuntas && static_cast<size_t>(j) < e.JuntasSeleccionadas.size(); ++j)
     n += e.JuntasSeleccionadas[static_cast<size_t>(j)] ? 1 : 0;
   if (n == 0) {
-    MostrarMensaje(QStringLiteral("Debe Seleccionar Juntas en el Grid..."), QStringLiteral("Eliminar Juntas del Grid..."),
-                   kCaptionLosa, 0, 0, 2);
+    MostrarMensaje(QStringLiteral("Debe Seleccionar Juntas en el Grid..."),
+                   QStringLiteral("Eliminar Juntas del Grid..."), kCaptionLosa, Botones::Aceptar,
+                   Predeterminado::Boton1, Icono::Advertencia);
     return;
   }
   const QString encabezado = QStringLiteral("Crear Columnas...");
-  if (MostrarMensaje(QStringLiteral("¿Crear las Juntas Seleccionadas como Columnas?"), encabezado, kCaptionLosa, 1, 1, 1) != 1 ||
-      MostrarMensaje(QStringLiteral("Crear %1 Columnas en el Grid?       ").arg(n), encabezado, kCaptionLosa, 1, 1, 1) != 1) {
+  if (MostrarMensaje(QStringLiteral("¿Crear las Juntas Seleccionadas como Columnas?"), encabezado, kCaptionLosa,
+                     Botones::SiNo, Predeterminado::Boton2, Icono::Pregunta) != 1 ||
+      MostrarMensaje(QStringLiteral("Crear %1 Columnas en el Grid?       ").arg(n), encabezado, kCaptionLosa,
+                     Botones::SiNo, Predeterminado::Boton2, Icono::Pregunta) != 1) {
     Picture1->setFocus();
     return;
   }
@@ -92,7 +95,7 @@ void LosaF::AsignarColumnas() {
 }
 
 void LosaF::Aviso(const QString& texto, const QString& encabezado) {
-  MostrarMensaje(texto, encabezado, kCaptionLosa, 0, 0, 2);
+  MostrarMensaje(texto, encabezado, kCaptionLosa, Botones::Aceptar, Predeterminado::Boton1, Icono::Advertencia);
   Picture1->setFocus();
 }
 
@@ -114,7 +117,9 @@ void LosaF::TituloLosa() {
 void LosaF::SalvarLosaActual() {
   if (ModeloLosaF.Nombre.isEmpty()) return;
   QString error;
-  if (!SalvarLosa(ConexionProyecto, &error)) MostrarMensaje(error, QStringLiteral("Losa de Fundación..."), kCaptionLosa, 0, 0, 3);
+  if (!SalvarLosa(ConexionProyecto, &error))
+    MostrarMensaje(error, QStringLiteral("Losa de Fundación..."), kCaptionLosa, Botones::Aceptar,
+                   Predeterminado::Boton1, Icono::Error);
   else FijarModificada(0);
   Picture1->setFocus();
 }
@@ -138,12 +143,14 @@ void LosaF::ReabrirYMostrar(const QString& nombre) {
 void LosaF::EliminarLosaActual() {
   if (ListaVacia()) return;
   const QString nombre = ModeloLosaF.Nombre;
-  const int16_t r = MostrarMensaje(QStringLiteral("LOSA: ") + nombre + QStringLiteral("\n¿Esta Usted Seguro de Eliminar la Losa del Proyecto?"),
-                                   QStringLiteral("Eliminar Losa..."), kCaptionLosa, 1, 0, 2);
+  const int16_t r = MostrarMensaje(
+      QStringLiteral("LOSA: ") + nombre + QStringLiteral("\n¿Esta Usted Seguro de Eliminar la Losa del Proyecto?"),
+      QStringLiteral("Eliminar Losa..."), kCaptionLosa, Botones::SiNo, Predeterminado::Boton1, Icono::Advertencia);
   if (r == 1) {
     QString error;
     if (!EliminarLosa(ConexionProyecto, nombre, &error)) {
-      MostrarMensaje(error, QStringLiteral("Eliminar Losa..."), kCaptionLosa, 0, 0, 3);
+      MostrarMensaje(error, QStringLiteral("Eliminar Losa..."), kCaptionLosa, Botones::Aceptar, Predeterminado::Boton1,
+                     Icono::Error);
     } else {
       FijarModificada(0);
       ModeloLosaF.Nombre.clear();
@@ -166,7 +173,8 @@ void LosaF::RenombrarLosaActual() {
   if (RespuestaDialogo == -1) {
     QString error;
     if (!RenombrarLosa(ConexionProyecto, anterior, NombreNuevo, &error)) {
-      MostrarMensaje(error, QStringLiteral("Renombrar Losa..."), kCaptionLosa, 0, 0, 3);
+      MostrarMensaje(error, QStringLiteral("Renombrar Losa..."), kCaptionLosa, Botones::Aceptar, Predeterminado::Boton1,
+                     Icono::Error);
     } else {
       // Edits not saved ("No") stay on screen under the new name; otherwise the mat is read again.
       if (LosaModificada != 0) ModeloLosaF.Nombre = NombreNuevo.trimmed();
@@ -303,7 +311,8 @@ void LosaF::Analizar() {
     return;
   }
   const int16_t r = MostrarMensaje(titulo_ + QStringLiteral("\n¿Realizar el Análisis y Diseño de los Losa Flexible?"),
-                                   QStringLiteral("Análisis del Grid..."), kCaptionLosa, 1, 1, 1);
+                                   QStringLiteral("Análisis del Grid..."), kCaptionLosa, Botones::SiNo,
+                                   Predeterminado::Boton2, Icono::Pregunta);
   if (r != 1) {
     Picture1->setFocus();
     return;
@@ -333,12 +342,16 @@ void LosaF::Analizar() {
   Panel1->setEnabled(true);
   Container->setEnabled(true);
   if (bien)
-    MostrarMensaje(LosaModificada != 0 ? MensajeAnalisisExitoso + QStringLiteral("\nSe analizó la losa salvada en el proyecto: "
-                                                                                  "las modificaciones en pantalla no están salvadas ni analizadas.")
-                                       : MensajeAnalisisExitoso,
-                   QStringLiteral("Análisis del Grid..."), kCaptionLosa, 0, 0, 0);
+    MostrarMensaje(
+        LosaModificada != 0
+            ? MensajeAnalisisExitoso + QStringLiteral("\nSe analizó la losa salvada en el proyecto: "
+                                                      "las modificaciones en pantalla no están salvadas ni analizadas.")
+            : MensajeAnalisisExitoso,
+        QStringLiteral("Análisis del Grid..."), kCaptionLosa, Botones::Aceptar, Predeterminado::Boton1,
+        Icono::Informacion);
   else if (!mensaje.isEmpty())
-    MostrarMensaje(mensaje, titulo.isEmpty() ? QStringLiteral("Análisis del Grid...") : titulo, kCaptionLosa, 0, 0, 2);
+    MostrarMensaje(mensaje, titulo.isEmpty() ? QStringLiteral("Análisis del Grid...") : titulo, kCaptionLosa,
+                   Botones::Aceptar, Predeterminado::Boton1, Icono::Advertencia);
   Picture1->setFocus();
 }
 
@@ -383,8 +396,10 @@ void LosaF::EditarConDialogo(const std::function<void()>& abrir, bool numeros, i
 }
 
 void LosaF::Actualizar() {
-  const int16_t r = MostrarMensaje(QStringLiteral("Se Actualizarán las Rigideces de los Resortes Y Las\n Dimensiones de los Miembros..."),
-                                   QStringLiteral("Actualizar Apoyos Y Miembros..."), kCaptionLosa, 1, 1, 1);
+  const int16_t r = MostrarMensaje(
+      QStringLiteral("Se Actualizarán las Rigideces de los Resortes Y Las\n Dimensiones de los Miembros..."),
+      QStringLiteral("Actualizar Apoyos Y Miembros..."), kCaptionLosa, Botones::SiNo, Predeterminado::Boton2,
+      Icono::Pregunta);
   if (r == 1) {
     // A blank height leaves the dimensions as they were; the springs are recomputed all the same.
     RecalcularResortes();
@@ -403,7 +418,8 @@ void LosaF::Reordenar() {
       "Si Reordena se Recalcularán las Rigideces de los Resortes, Las Dimensiones\n"
       "de los Miembros Y debe Fijar Nuevamente los Miembros Principales,\n"
       "la opciónes de Vigas Y la Numeración de las Columnas.");
-  if (MostrarMensaje(pregunta, QStringLiteral("Reordenar Juntas Y Miembros..."), kCaptionLosa, 1, 1, 1) == 1) {
+  if (MostrarMensaje(pregunta, QStringLiteral("Reordenar Juntas Y Miembros..."), kCaptionLosa, Botones::SiNo,
+                     Predeterminado::Boton2, Icono::Pregunta) == 1) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     ReordenarJuntasMiembros();
     RecalcularResortes();
@@ -426,7 +442,8 @@ void LosaF::EliminarMiembrosSel() {
   const int n = Contar(EstadoGraficoLosaF.MiembrosSeleccionados);
   if (n == 0) return Aviso(QStringLiteral("Debe Seleccionar Miembros en el Grid..."), QStringLiteral("Eliminar Miembros del Grid..."));
   const int16_t r = MostrarMensaje(QStringLiteral("Esta Seguro de Eliminar ( %1 ) Miembros Seleccionados? ").arg(n),
-                                   QStringLiteral("Eliminar Miembros del Grid..."), kCaptionLosa, 1, 0, 2);
+                                   QStringLiteral("Eliminar Miembros del Grid..."), kCaptionLosa, Botones::SiNo,
+                                   Predeterminado::Boton1, Icono::Advertencia);
   if (r == 1) {
     EliminarMiembros();
     LimpiarSelecciones();
@@ -487,7 +504,8 @@ void LosaF::DesegmentarJuntas() {
   if (Contar(EstadoGraficoLosaF.JuntasSeleccionadas) == 0)
     return Aviso(QStringLiteral("Debe Seleccionar Juntas en el Grid..."), QStringLiteral("Desegmentar Miembros..."));
   const int16_t r = MostrarMensaje(QStringLiteral("¿Desegmentar Juntas Y Eliminar Miembros Conectados?"),
-                                   QStringLiteral("Desegmentar Miembros..."), kCaptionLosa, 1, 0, 2);
+                                   QStringLiteral("Desegmentar Miembros..."), kCaptionLosa, Botones::SiNo,
+                                   Predeterminado::Boton1, Icono::Advertencia);
   if (r == 1) {
     Desegmentar();
     CentrarCoordenadas();
@@ -539,10 +557,10 @@ void LosaF::EliminarJuntasSel() {
   const int n = Contar(EstadoGraficoLosaF.JuntasSeleccionadas);
   if (n == 0) return Aviso(QStringLiteral("Debe Seleccionar Juntas en el Grid..."), QStringLiteral("Eliminar Juntas del Grid..."));
   const QString encabezado = QStringLiteral("Eliminar Juntas de la Cuadrícula...");
-  if (MostrarMensaje(QStringLiteral("¿Eliminar ( %1 ) Juntas Seleccionadas de ls Losa de Fundación?").arg(n), encabezado,
-                     kCaptionLosa, 1, 0, 2) == 1 &&
+  if (MostrarMensaje(QStringLiteral("¿Eliminar ( %1 ) Juntas Seleccionadas de ls Losa de Fundación?").arg(n),
+                     encabezado, kCaptionLosa, Botones::SiNo, Predeterminado::Boton1, Icono::Advertencia) == 1 &&
       MostrarMensaje(QStringLiteral("¿Esta Seguro de Eliminar ( %1 ) Juntas de la Cuadrícula?").arg(n), encabezado,
-                     kCaptionLosa, 1, 1, 2) == 1) {
+                     kCaptionLosa, Botones::SiNo, Predeterminado::Boton2, Icono::Advertencia) == 1) {
     EliminarJuntas();
     CentrarCoordenadas();
     LimpiarSelecciones();
@@ -624,7 +642,8 @@ void LosaF::AsignarLinea() {
   const bool enX = QzOption1->Value();
   const QString texto = (enX ? QStringLiteral("Lineas Resistentes en Dirección X ") : QStringLiteral("Lineas Resistentes en Dirección Y")) +
                         QStringLiteral("\n¿Fijar Linea No ") + Combo2->currentText() + QStringLiteral(" a las Juntas Seleccionadas?");
-  if (MostrarMensaje(texto, QStringLiteral("Fijar Lineas Resistentes..."), kCaptionLosa, 1, 1, 1) == 1) {
+  if (MostrarMensaje(texto, QStringLiteral("Fijar Lineas Resistentes..."), kCaptionLosa, Botones::SiNo,
+                     Predeterminado::Boton2, Icono::Pregunta) == 1) {
     const int32_t linea = Combo2->currentIndex() + 1;
     for (int32_t j = 1; j <= ModeloLosaF.NJuntas; ++j)
       if (e.JuntasSeleccionadas[static_cast<size_t>(j)]) (enX ? ModeloLosaF.LineaX : ModeloLosaF.LineaY)[static_cast<size_t>(j)] = linea;

@@ -216,8 +216,9 @@ void LosaFCombinaciones::NuevaCombinacion() {
 
 void LosaFCombinaciones::QuitarCombinacion() {
   if (Spread2->filas() == 0) return;
-  if (MostrarMensaje(QStringLiteral("¿Eliminar la Combinación de Carga Seleccionada?"), QStringLiteral("Combinaciones de Carga..."),
-                     kCaptionComb, 1, 0, 2) == 1) {
+  if (MostrarMensaje(QStringLiteral("¿Eliminar la Combinación de Carga Seleccionada?"),
+                     QStringLiteral("Combinaciones de Carga..."), kCaptionComb, Botones::SiNo, Predeterminado::Boton1,
+                     Icono::Advertencia) == 1) {
     const int fila = std::max(1, Spread2->currentRow() + 1);
     Spread2->removeRow(fila - 1);
   }
@@ -225,8 +226,8 @@ void LosaFCombinaciones::QuitarCombinacion() {
 }
 
 void LosaFCombinaciones::CombinacionesNorma() {
-  if (MostrarMensaje(QStringLiteral("¿Fijar Valores Norma 1753-2006?"), QStringLiteral("Combinaciones de Carga..."), kCaptionComb, 1,
-                     1, 1) == 1) {
+  if (MostrarMensaje(QStringLiteral("¿Fijar Valores Norma 1753-2006?"), QStringLiteral("Combinaciones de Carga..."),
+                     kCaptionComb, Botones::SiNo, Predeterminado::Boton2, Icono::Pregunta) == 1) {
     const auto norma = cimbra::CombinacionesNorma();
     Spread2->fijarFilas(0);
     Spread2->fijarFilas(5);
@@ -243,7 +244,8 @@ void LosaFCombinaciones::CombinacionesNorma() {
 }
 
 void LosaFCombinaciones::CasosPorDefecto() {
-  if (MostrarMensaje(QStringLiteral("¿Fijar Casos Normales?"), QStringLiteral("Casos de Carga..."), kCaptionComb, 1, 1, 1) == 1) {
+  if (MostrarMensaje(QStringLiteral("¿Fijar Casos Normales?"), QStringLiteral("Casos de Carga..."), kCaptionComb,
+                     Botones::SiNo, Predeterminado::Boton2, Icono::Pregunta) == 1) {
     const auto normales = CasosNormales();
     Long2->SetValue(QStringLiteral("4"));
     cambioCasos_ = false;
@@ -272,8 +274,9 @@ void LosaFCombinaciones::Aceptar() {
       Spread1->setFocus();
       return;
     }
-  if (MostrarMensaje(QStringLiteral("Asumir los Casos y Combinaciones de Carga?"), QStringLiteral("Combinaciones de Carga..."),
-                     kCaptionComb, 1, 1, 1) != 1)
+  if (MostrarMensaje(QStringLiteral("Asumir los Casos y Combinaciones de Carga?"),
+                     QStringLiteral("Combinaciones de Carga..."), kCaptionComb, Botones::SiNo, Predeterminado::Boton2,
+                     Icono::Pregunta) != 1)
     return;
   std::vector<CasoCargaLosaF> casos(1);
   for (int j = 1; j <= Spread1->filas(); ++j)
@@ -288,7 +291,8 @@ void LosaFCombinaciones::Aceptar() {
   }
   QString error;
   if (!AsumirCasosCombinaciones(ModeloLosaF, casos, combinaciones, &error)) {
-    MostrarMensaje(error, QStringLiteral("Combinaciones de Carga..."), kCaptionComb, 0, 0, 2);
+    MostrarMensaje(error, QStringLiteral("Combinaciones de Carga..."), kCaptionComb, Botones::Aceptar,
+                   Predeterminado::Boton1, Icono::Advertencia);
     return;
   }
   RespuestaDialogo = -1;

@@ -147,8 +147,8 @@ LosaFD1::LosaFD1(QWidget* padre) : QDialog(padre) {
 void LosaFD1::Aceptar() {
   double d8 = 0.0;
   if (!RevisarRecubrimientoCaja(Double2, d8)) return;
-  if (MostrarMensaje(QStringLiteral("¿Modificar los Datos Generales?"), QStringLiteral("Datos Generales..."), kCaptionD1, 1, 1,
-                     1) == 1) {
+  if (MostrarMensaje(QStringLiteral("¿Modificar los Datos Generales?"), QStringLiteral("Datos Generales..."),
+                     kCaptionD1, Botones::SiNo, Predeterminado::Boton2, Icono::Pregunta) == 1) {
     DatosGeneralesLosaF d;
     d.Qadm = Double1->Value().toDouble();
     d.FC = Long1->Value().toInt();
@@ -159,7 +159,8 @@ void LosaFD1::Aceptar() {
     d.Punzonado = Check2->Value();
     QString error;
     if (!GuardarDatosGeneralesLosaF(ConexionProyecto, d, &error)) {
-      MostrarMensaje(error, QStringLiteral("Datos Generales..."), kCaptionD1, 0, 0, 2);
+      MostrarMensaje(error, QStringLiteral("Datos Generales..."), kCaptionD1, Botones::Aceptar, Predeterminado::Boton1,
+                     Icono::Advertencia);
       return;
     }
   }

@@ -320,7 +320,7 @@ void LosaFDiagramas::Dibujar(Superficie& sup) {
   QString mensaje;
   bool ok;
   if (vista_ == VistaDiagramaLosaF::Diseno)
-    ok = DisenarLineaLosaF(ModeloLosaF, resultados_, linea(), l, d, &mensaje);
+    ok = DisenarLineaLosaF(ModeloLosaF, resultados_, DatosGeneralesDiseno, linea(), l, d, &mensaje);
   else
     ok = MiembrosLineaLosaF(ModeloLosaF, resultados_, maximas_, linea(), Combo1->currentIndex() + 1, l, &mensaje);
   aviso_->setText(mensaje);

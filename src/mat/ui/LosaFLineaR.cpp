@@ -175,11 +175,12 @@ void LosaFLineaR::Eliminar(int direccion) {
                                           : QStringLiteral("¿Eliminar la Linea Resistente Seleccionada en Dirección Y?");
   const QString titulo = direccion == 0 ? QStringLiteral("Eliminar Linea Resistente en X...")
                                         : QStringLiteral("Eliminar Linea Resistente en Y...");
-  if (MostrarMensaje(pregunta, titulo, kCaptionLineas, 1, 0, 2) == 1) {
+  if (MostrarMensaje(pregunta, titulo, kCaptionLineas, Botones::SiNo, Predeterminado::Boton1, Icono::Advertencia) ==
+      1) {
     if (g.filas() == 1) {
       // A direction without lines leaves the mat without diagrams or design in it.
       MostrarMensaje(QStringLiteral("Debe quedar al menos una Linea Resistente en Dirección %1...").arg(dir), titulo,
-                     kCaptionLineas, 0, 0, 2);
+                     kCaptionLineas, Botones::Aceptar, Predeterminado::Boton1, Icono::Advertencia);
     } else {
       const int fila = std::clamp(g.filaActiva(), 1, g.filas());
       auto lineas = Lineas(direccion);
@@ -193,7 +194,8 @@ void LosaFLineaR::Eliminar(int direccion) {
 
 void LosaFLineaR::Aceptar() {
   const int16_t r = MostrarMensaje(QStringLiteral("¿Desea Salvar las Modificaciones en las Lineas de Resistencia?"),
-                                   QStringLiteral("Lineas de Resistencia..."), kCaptionLineas, 2, 1, 2);
+                                   QStringLiteral("Lineas de Resistencia..."), kCaptionLineas, Botones::SiNoCancelar,
+                                   Predeterminado::Boton2, Icono::Advertencia);
   if (r == 2) {
     Spread1->setFocus();
     return;
@@ -201,7 +203,8 @@ void LosaFLineaR::Aceptar() {
   if (r == 1) {
     QString error;
     if (!CambiarLineasResistentesLosaF(ModeloLosaF, Lineas(0), Lineas(1), &error)) {
-      MostrarMensaje(error, QStringLiteral("Lineas de Resistencia..."), kCaptionLineas, 0, 0, 2);
+      MostrarMensaje(error, QStringLiteral("Lineas de Resistencia..."), kCaptionLineas, Botones::Aceptar,
+                     Predeterminado::Boton1, Icono::Advertencia);
       Spread1->setFocus();
       return;
     }

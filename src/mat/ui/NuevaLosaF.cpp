@@ -254,19 +254,25 @@ void NuevaLosaF::Aceptar() {
   d.AlturaLosa = Double1->Value().toDouble();
   d.Balasto = Long3->Value().toDouble();
   if (const QString rechazo = VerificarGrid(d); !rechazo.isEmpty()) {
-    MostrarMensaje(rechazo, QStringLiteral("Generar Datos de la Losa..."), kCaptionGrid, 0, 0, 2);
+    MostrarMensaje(rechazo, QStringLiteral("Generar Datos de la Losa..."), kCaptionGrid, Botones::Aceptar,
+                   Predeterminado::Boton1, Icono::Advertencia);
     return;
   }
   if (LosaExistente == 1 && RegenerarPierdeCargas(ModeloLosaF) &&
-      MostrarMensaje(QStringLiteral("Al Generar la Losa se Eliminarán las Cargas en Columnas\ny las Combinaciones de Carga. ¿Continuar?"),
-                     QStringLiteral("Generar Datos de la Losa..."), kCaptionGrid, 1, 0, 2) != 1)
+      MostrarMensaje(
+          QStringLiteral(
+              "Al Generar la Losa se Eliminarán las Cargas en Columnas\ny las Combinaciones de Carga. ¿Continuar?"),
+          QStringLiteral("Generar Datos de la Losa..."), kCaptionGrid, Botones::SiNo, Predeterminado::Boton1,
+          Icono::Advertencia) != 1)
     return;
   const int16_t r = MostrarMensaje(NombreFundacion + QStringLiteral("\n¿Generar los Datos Automáticamente?"),
-                                   QStringLiteral("Generar Datos de la Losa..."), kCaptionGrid, 2, 2, 2);
+                                   QStringLiteral("Generar Datos de la Losa..."), kCaptionGrid, Botones::SiNoCancelar,
+                                   Predeterminado::Boton3, Icono::Advertencia);
   if (r == 2) return;
   if (r == 0) {
     MostrarMensaje(QStringLiteral("No se Generaron los Datos: la Losa no se Creó ni se Modificó..."),
-                   QStringLiteral("Generar Datos de la Losa..."), kCaptionGrid, 0, 0, 0);
+                   QStringLiteral("Generar Datos de la Losa..."), kCaptionGrid, Botones::Aceptar,
+                   Predeterminado::Boton1, Icono::Informacion);
     RespuestaDialogo = 0;
     reject();
     return;
@@ -278,7 +284,8 @@ void NuevaLosaF::Aceptar() {
   if (!GenerarGrid(d, &error) ||
       !SalvarDatosGrid(ConexionProyecto, LosaExistente == 1, TituloNuevo, static_cast<int32_t>(d.Balasto), &error)) {
     ModeloLosaF = anterior;
-    MostrarMensaje(error, QStringLiteral("Generar Datos de la Losa..."), kCaptionGrid, 0, 0, 2);
+    MostrarMensaje(error, QStringLiteral("Generar Datos de la Losa..."), kCaptionGrid, Botones::Aceptar,
+                   Predeterminado::Boton1, Icono::Advertencia);
     return;
   }
   RespuestaDialogo = -1;

@@ -117,13 +117,14 @@ LosaFTitulo::LosaFTitulo(QWidget* padre) : QDialog(padre) {
 void LosaFTitulo::Aceptar() {
   if (Text2->Text().trimmed().isEmpty()) {
     MostrarMensaje(QStringLiteral("¡Debe entrar el nombre de la Losa Flexible!"), QStringLiteral("Losa Flaxible..."),
-                   kCaptionLosaF, 0, 0, 2);
+                   kCaptionLosaF, Botones::Aceptar, Predeterminado::Boton1, Icono::Advertencia);
     Text2->setFocus();
     return;
   }
   QString error;
   if (!GuardarTituloLosa(ConexionProyecto, NombreFundacion, Text2->Text(), &error)) {
-    MostrarMensaje(error, QStringLiteral("Losa Flaxible..."), kCaptionLosaF, 0, 0, 2);
+    MostrarMensaje(error, QStringLiteral("Losa Flaxible..."), kCaptionLosaF, Botones::Aceptar, Predeterminado::Boton1,
+                   Icono::Advertencia);
     return;
   }
   RespuestaDialogo = -1;
@@ -229,14 +230,15 @@ void NuevoGrid::Aceptar() {
   }
   if (Text2->Text().trimmed().isEmpty()) {
     MostrarMensaje(QStringLiteral("¡Debe entrar el Título de la Losa Flexible!"), QStringLiteral("Losa Flexible..."),
-                   kCaptionLosaF, 0, 0, 2);
+                   kCaptionLosaF, Botones::Aceptar, Predeterminado::Boton1, Icono::Advertencia);
     Text2->setFocus();
     return;
   }
   if (VerifiqueNombre(nombre)) {
     MostrarMensaje(QStringLiteral("La Fundación: ") + nombre +
                        QStringLiteral("\nEsta Losa de Fundación ya Existe en el Proyecto... "),
-                   QStringLiteral("Nueva Losa de Fundación..."), kCaptionLosaF, 0, 0, 2);
+                   QStringLiteral("Nueva Losa de Fundación..."), kCaptionLosaF, Botones::Aceptar,
+                   Predeterminado::Boton1, Icono::Advertencia);
     Text1->setFocus();
     return;
   }
@@ -253,10 +255,11 @@ void NuevoGrid::Aceptar() {
   }
   if (QzOption2->Value()) {
     if (MostrarMensaje(QStringLiteral("Crear Nueva Losa No Generando Datos?"), QStringLiteral("Crear Nueva Losa..."),
-                       kCaptionLosaF, 1, 1, 1) != 1)
+                       kCaptionLosaF, Botones::SiNo, Predeterminado::Boton2, Icono::Pregunta) != 1)
       return;
     if (!CrearLosaVacia(ConexionProyecto, nombre, titulo, &error)) {
-      MostrarMensaje(error, QStringLiteral("Crear Nueva Losa..."), kCaptionLosaF, 0, 0, 2);
+      MostrarMensaje(error, QStringLiteral("Crear Nueva Losa..."), kCaptionLosaF, Botones::Aceptar,
+                     Predeterminado::Boton1, Icono::Advertencia);
       return;
     }
     RespuestaDialogo = -1;
@@ -265,10 +268,12 @@ void NuevoGrid::Aceptar() {
   }
   if (MostrarMensaje(QStringLiteral("Crear Nueva Losa Y Copiando los Datos de       \n") + Combo1->Text() +
                          QStringLiteral("?       \n"),
-                     QStringLiteral("Crear Nueva Losa..."), kCaptionLosaF, 1, 1, 1) != 1)
+                     QStringLiteral("Crear Nueva Losa..."), kCaptionLosaF, Botones::SiNo, Predeterminado::Boton2,
+                     Icono::Pregunta) != 1)
     return;
   if (!CopiarLosa(ConexionProyecto, nombre, titulo, Combo1->Text(), &error)) {
-    MostrarMensaje(error, QStringLiteral("Crear Nueva Losa..."), kCaptionLosaF, 0, 0, 2);
+    MostrarMensaje(error, QStringLiteral("Crear Nueva Losa..."), kCaptionLosaF, Botones::Aceptar,
+                   Predeterminado::Boton1, Icono::Advertencia);
     return;
   }
   RespuestaDialogo = -1;

@@ -686,7 +686,7 @@ void ReporteLosaF::Cargar() {
     LlenarHojasAnalisisLosaF(hojas_, ModeloLosaF, r);
   } else if (ok) {
     DisenoLosaFT d;
-    ok = DisenarLosaF(ModeloLosaF, r, d, &mensaje_);
+    ok = DisenarLosaF(ModeloLosaF, r, DatosGeneralesDiseno, d, &mensaje_);
     if (ok) LlenarHojasDisenoLosaF(hojas_, ModeloLosaF, d);
   }
   QApplication::restoreOverrideCursor();
@@ -745,7 +745,8 @@ bool ReporteLosaF::ExportarExcel(const QString& archivo) {
   } catch (const ErrorLibro& e) {
     RespuestaExcel = 0;
     while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
-    MostrarMensaje(QString::fromUtf8(e.what()), QStringLiteral("Error: %1...").arg(e.numero()), QStringLiteral("Cimbra 2024"), 0, 0, 2);
+    MostrarMensaje(QString::fromUtf8(e.what()), QStringLiteral("Error: %1...").arg(e.numero()),
+                   QStringLiteral("Cimbra 2024"), Botones::Aceptar, Predeterminado::Boton1, Icono::Advertencia);
     return false;
   }
   return TerminarExportacionExcel(libro, archivo);
@@ -775,7 +776,7 @@ void ReporteLosaF::Reporte() {
   if (RespuestaDialogo != 0 && OpcionReporteLosaF <= 1) {
     if (!LLeneDatos()) {
       MostrarMensaje(QStringLiteral("¡No se pudo preparar el reporte de la losa!"), QStringLiteral("Reportes..."),
-                     kCaptionReporteLosa, 0, 0, 3);
+                     kCaptionReporteLosa, Botones::Aceptar, Predeterminado::Boton1, Icono::Error);
     } else {
       IndiceReporte = static_cast<int16_t>((tipo_ == Tipo::Diseno ? 11 : 9) + OpcionReporteLosaF);
       ImpreReport salida(ImpreReport::Clase::Resultados, this);
@@ -796,7 +797,8 @@ void ReporteLosaF::keyPressEvent(QKeyEvent* evento) {
 void AbrirReporteLosaF(ReporteLosaF::Tipo tipo, QWidget* padre) {
   ReporteLosaF ventana(tipo, padre);
   if (!ventana.mensaje().isEmpty()) {
-    MostrarMensaje(ventana.mensaje(), QStringLiteral("Losa de Fundación..."), kCaptionReporteLosa, 0, 0, 3);
+    MostrarMensaje(ventana.mensaje(), QStringLiteral("Losa de Fundación..."), kCaptionReporteLosa, Botones::Aceptar,
+                   Predeterminado::Boton1, Icono::Error);
     return;
   }
   ventana.exec();

@@ -31,7 +31,8 @@ const bool resultadosLosaFRegistrados = [] {
   AbrirDiagramasLosaF = [](QWidget* padre) {
     LosaFDiagramas ventana(padre);
     if (!ventana.mensaje().isEmpty()) {
-      MostrarMensaje(ventana.mensaje(), QStringLiteral("Losa de Fundación..."), QStringLiteral("Cimbra 2024"), 0, 0, 3);
+      MostrarMensaje(ventana.mensaje(), QStringLiteral("Losa de Fundación..."), QStringLiteral("Cimbra 2024"),
+                     Botones::Aceptar, Predeterminado::Boton1, Icono::Error);
       return;
     }
     ventana.exec();

@@ -19,14 +19,14 @@ ResultadoAnalisis FallaLosa(ErrorFranja error, int indice = 0) { return {error, 
 
 }  // namespace
 
-ResultadoAnalisis AnalizarFranjaLosa(linalg::Almacenamiento almacenamiento) {
+ResultadoAnalisis AnalizarFranjaLosa(int32_t FC, linalg::Almacenamiento almacenamiento) {
   const DatosFranjaLosaT& f = DatosFranjaLosa;
   const int nt = f.NT;
   if (nt < 1) return FallaLosa(ErrorFranja::SinTramos);
   const auto ejes = static_cast<size_t>(nt) + 1;
   if (f.Tramos.size() < ejes || f.Apoyos.size() < ejes + 1) return FallaLosa(ErrorFranja::DatosIncompletos);
   if (!std::isfinite(f.B) || !std::isfinite(f.H)) return FallaLosa(ErrorFranja::DatoNoFinito);
-  if (!(f.B > 0.0) || !(f.H > 0.0) || DatosGeneralesDiseno.FC <= 0) return FallaLosa(ErrorFranja::RigidezNula);
+  if (!(f.B > 0.0) || !(f.H > 0.0) || FC <= 0) return FallaLosa(ErrorFranja::RigidezNula);
 
   std::vector<TramoVigaContinua> tramos(static_cast<size_t>(nt));
   for (int i = 1; i <= nt; ++i) {
@@ -39,15 +39,15 @@ ResultadoAnalisis AnalizarFranjaLosa(linalg::Almacenamiento almacenamiento) {
   std::vector<bool> apoyos(ejes);
   for (size_t j = 1; j <= ejes; ++j) apoyos[j - 1] = f.Apoyos[j].Apoyo;
 
-  return ResolverFranjaRectangular(tramos, apoyos, f.B, f.H, almacenamiento);
+  return ResolverFranjaRectangular(tramos, apoyos, f.B, f.H, FC, almacenamiento);
 }
 
-ResultadoDiseno CalcularFranjaLosa() {
+ResultadoDiseno CalcularFranjaLosa(const DatosGeneralesDisenoT& g) {
   DatosFranjaLosaT& f = DatosFranjaLosa;
   f.B = 1.0;
   if (f.NT < 1) return {false, QStringLiteral("La franja de losa no tiene tramos.")};
-  if (const QString r = RevisarRecubrimiento(DatosGeneralesDiseno.D8); !r.isEmpty()) return {false, r};
-  const double d = f.H - DatosGeneralesDiseno.D8;
+  if (const QString r = RevisarRecubrimiento(g.D8); !r.isEmpty()) return {false, r};
+  const double d = f.H - g.D8;
   if (!std::isfinite(d) || !(d > 0.0)) {
     return {false, QStringLiteral("El espesor de la losa debe ser mayor que el recubrimiento.")};
   }
@@ -56,7 +56,7 @@ ResultadoDiseno CalcularFranjaLosa() {
   }
 
   const std::vector<MiembroFranja> anteriores = DatosFranja.Miembros;
-  if (ResultadoAnalisis r = AnalizarFranjaLosa(); !r.Correcto()) {
+  if (ResultadoAnalisis r = AnalizarFranjaLosa(g.FC); !r.Correcto()) {
     return {false, TextoError(r).replace(QStringLiteral("La franja"), QStringLiteral("La franja de losa"))};
   }
   double total = 0.0;
@@ -77,9 +77,9 @@ ResultadoDiseno CalcularFranjaLosa() {
           m.MMax = m.MuI + m.VuI * x - t.W * x * x / 2.0;
         }
       }
-      const ResultadoDobleArmado aI = DisenoDobleArmado(f.FS * m.MuI, b, d);
-      const ResultadoDobleArmado aJ = DisenoDobleArmado(f.FS * m.MuJ, b, d);
-      const ResultadoDobleArmado aT = DisenoDobleArmado(f.FS * m.MMax, b, d);
+      const ResultadoDobleArmado aI = DisenoDobleArmado(f.FS * m.MuI, b, d, g.FC, g.FY, g.D8);
+      const ResultadoDobleArmado aJ = DisenoDobleArmado(f.FS * m.MuJ, b, d, g.FC, g.FY, g.D8);
+      const ResultadoDobleArmado aT = DisenoDobleArmado(f.FS * m.MMax, b, d, g.FC, g.FY, g.D8);
       m.AsI = aI.AreaTraccion;
       m.AsCI = aI.AreaCompresion;
       m.AsJ = aJ.AreaTraccion;

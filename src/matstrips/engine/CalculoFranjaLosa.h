@@ -10,13 +10,13 @@
 
 namespace cimbra {
 
-// Continuous beam of B × H over the axes with Apoyo set, f'c from
-// DatosGeneralesDiseno. Refused input leaves DatosFranja.Miembros as it was.
-ResultadoAnalisis AnalizarFranjaLosa(linalg::Almacenamiento almacenamiento = linalg::Almacenamiento::Banda);
+// Continuous beam of B × H over the axes with Apoyo set, concrete of f'c FC (kgf/cm²).
+// Refused input leaves DatosFranja.Miembros as it was.
+ResultadoAnalisis AnalizarFranjaLosa(int32_t FC, linalg::Almacenamiento almacenamiento = linalg::Almacenamiento::Banda);
 
 // Sets B to 1.0 and LTotal, analyses, finds the span moments and designs the
-// steel with the cover D8. A strip without spans, with H not above D8 or with
+// steel with f'c, fy and the cover D8 of g. A strip without spans, with H not above D8 or with
 // data the analysis refuses gets a Spanish message and changes no result.
-ResultadoDiseno CalcularFranjaLosa();
+ResultadoDiseno CalcularFranjaLosa(const DatosGeneralesDisenoT& g);
 
 }  // namespace cimbra

@@ -9,9 +9,8 @@
 
 namespace cimbra {
 
-HojaResultados HojaResultadosFranjaLosa() {
+HojaResultados HojaResultadosFranjaLosa(const DatosGeneralesDisenoT& g) {
   const DatosFranjaLosaT& f = DatosFranjaLosa;
-  const DatosGeneralesDisenoT& g = DatosGeneralesDiseno;
   const int n = f.NT;
   if (n < 1 || f.Tramos.size() <= static_cast<size_t>(n) || f.Apoyos.size() <= static_cast<size_t>(n) + 1 ||
       DatosFranja.Miembros.size() <= static_cast<size_t>(n))
@@ -36,7 +35,7 @@ HojaResultados HojaResultadosFranjaLosa() {
     h.Valor(QStringLiteral("L = "), t.LT, p2, m);
     h.Valor(QStringLiteral("W = "), t.W, p3, QStringLiteral(" tf/m"));
   }
-  AgregarDatosDisenoFranja(h);
+  AgregarDatosDisenoFranja(h, g);
   h.Seccion(QStringLiteral(" RESULTADOS DEL ANÁLISIS"), RGB(233, 226, 245));
   h.Subtitulo(QStringLiteral("Dimensiones de la Base"));
   h.Valor(QStringLiteral("L  = "), f.LTotal, p2, m);

@@ -6,8 +6,10 @@
 
 namespace cimbra {
 
+struct DatosGeneralesDisenoT;
+
 inline const QString EncabezadoFranjaLosa = QStringLiteral("Análisis y Diseño de la Franja de Losa");
 
-HojaResultados HojaResultadosFranjaLosa();
+HojaResultados HojaResultadosFranjaLosa(const DatosGeneralesDisenoT& g);
 
 }  // namespace cimbra

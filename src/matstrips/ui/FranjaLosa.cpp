@@ -96,7 +96,9 @@ bool FranjaLosa::LeerDatosGenerales() {
 
 void FranjaLosa::LeaElemento() {
   const QString aviso = LeaDatosLosa(ConexionProyecto, RecordsetLista);
-  if (!aviso.isEmpty()) MostrarMensaje(aviso, QStringLiteral("Leer Losa..."), QStringLiteral("Cimbra 2024"), 0, 0, 2);
+  if (!aviso.isEmpty())
+    MostrarMensaje(aviso, QStringLiteral("Leer Losa..."), QStringLiteral("Cimbra 2024"), Botones::Aceptar,
+                   Predeterminado::Boton1, Icono::Advertencia);
 }
 
 void FranjaLosa::InicializarElemento() {
@@ -112,9 +114,9 @@ void FranjaLosa::InicializarElemento() {
 
 bool FranjaLosa::TieneDiseno() const { return DatosFranjaLosa.NT >= 1; }
 
-ResultadoDiseno FranjaLosa::DisenarFranja() { return CalcularFranjaLosa(); }
+ResultadoDiseno FranjaLosa::DisenarFranja() { return CalcularFranjaLosa(DatosGeneralesDiseno); }
 
-HojaResultados FranjaLosa::HojaResultadosElemento() { return HojaResultadosFranjaLosa(); }
+HojaResultados FranjaLosa::HojaResultadosElemento() { return HojaResultadosFranjaLosa(DatosGeneralesDiseno); }
 
 HojaResultados FranjaLosa::HojaRechazo() {
   return HojaElementoRechazado(EncabezadoFranjaLosa, QStringLiteral("LOSA: ") + DatosFranjaLosa.Nombre,

@@ -255,7 +255,7 @@ void FranjaLosaDatos::ColoqueEjes() {
 bool FranjaLosaDatos::Salvar() {
   AplicarTramos();
   auto rechazar = [](const QString& mensaje, QWidget* foco, const QString& titulo) {
-    MostrarMensaje(mensaje, titulo, kCaptionLosa, 0, 0, 2);
+    MostrarMensaje(mensaje, titulo, kCaptionLosa, Botones::Aceptar, Predeterminado::Boton1, Icono::Advertencia);
     if (foco) foco->setFocus();
     return false;
   };
@@ -276,7 +276,8 @@ bool FranjaLosaDatos::Salvar() {
   bool alguna = false;
   for (int i = 1; i <= Spread3->filas(); ++i) alguna = alguna || marcada(i);
   if (!alguna) {
-    MostrarMensaje(QStringLiteral("Debe Seleccionar por menos un (1) Apoyo..."), kTituloAnalisisLosa, kCaptionLosa, 0, 0, 2);
+    MostrarMensaje(QStringLiteral("Debe Seleccionar por menos un (1) Apoyo..."), kTituloAnalisisLosa, kCaptionLosa,
+                   Botones::Aceptar, Predeterminado::Boton1, Icono::Advertencia);
     Spread3->fijarCeldaActiva(2, 1);
     Spread3->setFocus();
     return false;
@@ -310,7 +311,8 @@ bool FranjaLosaDatos::Salvar() {
 bool FranjaLosaDatos::Preguntar() {
   if (!modificado_) return true;
   RespuestaCaja = MostrarMensaje(DatosFranjaLosa.Nombre + QStringLiteral("\n¿Desea Salvar las Modificaciones?"),
-                                 kTituloAnalisisLosa, kCaptionLosa, 2, 2, 2);
+                                 kTituloAnalisisLosa, kCaptionLosa, Botones::SiNoCancelar, Predeterminado::Boton3,
+                                 Icono::Advertencia);
   if (RespuestaCaja == 2) return false;
   if (RespuestaCaja == 1) Salvar();
   return true;

@@ -355,7 +355,7 @@ void Marcus::PedirCargaBloque() {
     CargaBloque(carga);
   } else {
     MostrarMensaje(QStringLiteral("Debe Introducir un Número..."), QStringLiteral("Error en las Cargas..."),
-                   CaptionPrograma, 0, 0, 2);
+                   CaptionPrograma, Botones::Aceptar, Predeterminado::Boton1, Icono::Advertencia);
   }
   Spread1->clearSelection();
 }
@@ -364,7 +364,8 @@ bool Marcus::SalveMarcus() {
   QString error;
   if (!SalvarPanosMarcus(ConexionProyecto, Panos(), &error)) {
     MostrarMensaje(QStringLiteral("No se pudo salvar la tabla de Marcus.\n") + error,
-                   QStringLiteral("Método de Markus Loser..."), CaptionPrograma, 0, 0, 3);
+                   QStringLiteral("Método de Markus Loser..."), CaptionPrograma, Botones::Aceptar,
+                   Predeterminado::Boton1, Icono::Error);
     return false;
   }
   return true;
@@ -374,7 +375,8 @@ void Marcus::Exportar() {
   QString error;
   if (!LlenarReporteMarcus(Panos(), &error)) {
     MostrarMensaje(QStringLiteral("No se pudo preparar el reporte de Marcus.\n") + error,
-                   QStringLiteral("Método de Markus Loser..."), CaptionPrograma, 0, 0, 3);
+                   QStringLiteral("Método de Markus Loser..."), CaptionPrograma, Botones::Aceptar,
+                   Predeterminado::Boton1, Icono::Error);
     return;
   }
   AbrirReporte(this, 14);
@@ -395,8 +397,9 @@ bool Marcus::TeclaEscape() {
 bool Marcus::PuedeCerrar() {
   AplicarPanos();
   if (!cambioDatos_) return true;
-  const int16_t respuesta = MostrarMensaje(QStringLiteral("¿Desea Salvar las Modificaciones?"),
-                                           QStringLiteral("Método de Markus Loser..."), CaptionPrograma, 2, 2, 2);
+  const int16_t respuesta =
+      MostrarMensaje(QStringLiteral("¿Desea Salvar las Modificaciones?"), QStringLiteral("Método de Markus Loser..."),
+                     CaptionPrograma, Botones::SiNoCancelar, Predeterminado::Boton3, Icono::Advertencia);
   if (respuesta == 2) {
     Spread1->setFocus();
     return false;

@@ -258,7 +258,8 @@ bool CabezalDatos::Salvar() {
     return false;
   }
   if (Text1->Text().trimmed().isEmpty()) {
-    MostrarMensaje(QStringLiteral("¡Debe entrar el Título del Cabezal!"), kTituloDatos, kCaptionDatos, 0, 0, 2);
+    MostrarMensaje(QStringLiteral("¡Debe entrar el Título del Cabezal!"), kTituloDatos, kCaptionDatos, Botones::Aceptar,
+                   Predeterminado::Boton1, Icono::Advertencia);
     Text1->setFocus();
     return false;
   }
@@ -282,7 +283,7 @@ bool CabezalDatos::Salvar() {
 void CabezalDatos::SalvarZapata() {
   if (!SalvarCabezal(RecordsetLista, DatosCabezal))
     MostrarMensaje(QStringLiteral("¡No se pudo guardar el cabezal en el proyecto!\n") + RecordsetLista.ultimoError(),
-                   kTituloDatos, kCaptionDatos, 0, 0, 2);
+                   kTituloDatos, kCaptionDatos, Botones::Aceptar, Predeterminado::Boton1, Icono::Advertencia);
 }
 
 bool CabezalDatos::EscribirCargas(double p, double mx, double my) {
@@ -331,7 +332,8 @@ CapturaReacciones CabezalDatos::CapturaCabezal() {
 bool CabezalDatos::Preguntar() {
   if (modificado_ == 0) return true;
   MensajeCaja = QStringLiteral("CABEZAL: ") + DatosCabezal.Nombre + QStringLiteral("\n¿Desea Salvar las Modificaciones?");
-  RespuestaCaja = MostrarMensaje(MensajeCaja, kTituloDatos, kCaptionDatos, 1, 0, 2);
+  RespuestaCaja = MostrarMensaje(MensajeCaja, kTituloDatos, kCaptionDatos, Botones::SiNo, Predeterminado::Boton1,
+                                 Icono::Advertencia);
   // The dialog closes even when the save stops at one of its checks.
   if (RespuestaCaja == 1) Salvar();
   return true;

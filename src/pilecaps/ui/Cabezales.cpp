@@ -90,7 +90,9 @@ void Cabezales::LeaElemento() {
   // A value outside its box's range is kept as read and the design refuses it; the user learns
   // here which file, table and column hold it.
   const QString aviso = LeaCabezal(RecordsetLista, DatosCabezal);
-  if (!aviso.isEmpty()) MostrarMensaje(aviso, QStringLiteral("Leer Cabezal..."), QStringLiteral("Cimbra 2024"), 0, 0, 2);
+  if (!aviso.isEmpty())
+    MostrarMensaje(aviso, QStringLiteral("Leer Cabezal..."), QStringLiteral("Cimbra 2024"), Botones::Aceptar,
+                   Predeterminado::Boton1, Icono::Advertencia);
 }
 
 void Cabezales::InicializarElemento() { InicializarDatosCabezal(DatosCabezal); }

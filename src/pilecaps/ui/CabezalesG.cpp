@@ -50,7 +50,8 @@ void CabezalesG::Aceptar() {
   const int fc = leer(Long1), fy = leer(Long2);
   if (!GuardarGeneralesCabezales(RecordsetGenerales, fc, fy)) {
     MostrarMensaje(QStringLiteral("¡No se pudieron guardar los datos generales!\n") + RecordsetGenerales.ultimoError(),
-                   QStringLiteral("Cabezales de Pilotes..."), QStringLiteral("Cimbra 2024"), 0, 0, 2);
+                   QStringLiteral("Cabezales de Pilotes..."), QStringLiteral("Cimbra 2024"), Botones::Aceptar,
+                   Predeterminado::Boton1, Icono::Advertencia);
     return;
   }
   DatosGeneralesDiseno.FC = fc;

@@ -217,7 +217,8 @@ void ExternaCasos::FijarPorDefecto() {
 }
 
 void ExternaCasos::FijarNormativos() {
-  if (MostrarMensaje(QStringLiteral("Fijar Valores Norma 1753-2006?       "), kTituloCombinaciones, kCaption, 1, 1, 1) == 1) {
+  if (MostrarMensaje(QStringLiteral("Fijar Valores Norma 1753-2006?       "), kTituloCombinaciones, kCaption,
+                     Botones::SiNo, Predeterminado::Boton2, Icono::Pregunta) == 1) {
     EscribirCombinaciones(CombinacionesNormativas());
     Spread2->fijarCeldaActiva(1, 1);
     ColoqueFormula(1);
@@ -235,8 +236,8 @@ void ExternaCasos::Nueva() {
 void ExternaCasos::Quitar() {
   const int n = Spread2->filas();
   if (n == 0) return;
-  if (MostrarMensaje(QStringLiteral("¿Eliminar la Combinación de Carga Seleccionada?"), kTituloCombinaciones, kCaption, 1,
-                     0, 2) == 1) {
+  if (MostrarMensaje(QStringLiteral("¿Eliminar la Combinación de Carga Seleccionada?"), kTituloCombinaciones, kCaption,
+                     Botones::SiNo, Predeterminado::Boton1, Icono::Advertencia) == 1) {
     const int fila = std::clamp(Spread2->filaActiva(), 1, n);
     // The rows below move up one; the grid has one row less.
     for (int i = fila; i < n; ++i)
@@ -247,8 +248,8 @@ void ExternaCasos::Quitar() {
 }
 
 void ExternaCasos::Aceptar() {
-  if (MostrarMensaje(QStringLiteral("Asumir los Casos Y Combinaciones de Carga?       "), kTituloCombinaciones, kCaption, 1,
-                     1, 1) != 1)
+  if (MostrarMensaje(QStringLiteral("Asumir los Casos Y Combinaciones de Carga?       "), kTituloCombinaciones,
+                     kCaption, Botones::SiNo, Predeterminado::Boton2, Icono::Pregunta) != 1)
     return;
   std::vector<CasoExterno> casos;
   for (int i = 1; i <= Spread1->filas(); ++i) {

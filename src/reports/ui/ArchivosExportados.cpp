@@ -44,7 +44,8 @@ QString CarpetaReportesExportados() {
 void AbrirConEscritorio(const QString& ruta) { AbrirUrl(QUrl::fromLocalFile(ruta)); }
 
 void MostrarErrorReporte(const ErrorReporte& error) {
-  MostrarMensaje(TextoErrorReporte(error), QStringLiteral("Error en Reporte..."), QStringLiteral("Cimbra 2024"), 0, 0, 2);
+  MostrarMensaje(TextoErrorReporte(error), QStringLiteral("Error en Reporte..."), QStringLiteral("Cimbra 2024"),
+                 Botones::Aceptar, Predeterminado::Boton1, Icono::Advertencia);
 }
 
 }  // namespace cimbra

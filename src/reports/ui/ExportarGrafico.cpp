@@ -140,12 +140,13 @@ bool ExportarGrafico::ExportarPantalla() {
   } catch (const ErrorReporte& e) {
     QApplication::restoreOverrideCursor();
     // A failed save is reported as failed, never as exported.
-    MostrarMensaje(TextoErrorReporte(e), QStringLiteral("Exportar Gráficos..."), QStringLiteral("Cimbra 2024"), 0, 0, 2);
+    MostrarMensaje(TextoErrorReporte(e), QStringLiteral("Exportar Gráficos..."), QStringLiteral("Cimbra 2024"),
+                   Botones::Aceptar, Predeterminado::Boton1, Icono::Advertencia);
     return false;
   }
   QApplication::restoreOverrideCursor();
   MostrarMensaje(QStringLiteral("El Reporte se Exportó con Exito!"), QStringLiteral("Exportar Gráficos..."),
-                 QStringLiteral("Cimbra 2024"), 0, 0, 0);
+                 QStringLiteral("Cimbra 2024"), Botones::Aceptar, Predeterminado::Boton1, Icono::Informacion);
   return true;
 }
 

@@ -144,7 +144,8 @@ bool ImpreReport::Exportar() {
       QApplication::restoreOverrideCursor();
       MensajeCaja = QStringLiteral("¿Desea Abrir el Archivo ") + TituloArchivoExportado + QStringLiteral("? ");
       RespuestaCaja =
-          MostrarMensaje(MensajeCaja, QStringLiteral("Abrir el Archivo Exportado..."), QStringLiteral("Cimbra 2024"), 1, 1, 1);
+          MostrarMensaje(MensajeCaja, QStringLiteral("Abrir el Archivo Exportado..."), QStringLiteral("Cimbra 2024"),
+                         Botones::SiNo, Predeterminado::Boton2, Icono::Pregunta);
       if (RespuestaCaja == 1) AbrirConEscritorio(ArchivoExportado);
     }
     TipoSalidaReporte = 0;

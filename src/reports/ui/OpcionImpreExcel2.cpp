@@ -149,16 +149,19 @@ void OpcionImpreExcel2::Procesos() {
   const QString caption = QStringLiteral("Liberar Espacio en Memoria");
   if (cuenta <= 0) {
     MensajeCaja = QStringLiteral("No Existen Procesos Abiertos de Excel en Memoria...").toUpper();
-    MostrarMensaje(MensajeCaja, QStringLiteral("Liberar Mamoria (Excel) en el Computador..."), caption, 0, 0, 0);
+    MostrarMensaje(MensajeCaja, QStringLiteral("Liberar Mamoria (Excel) en el Computador..."), caption,
+                   Botones::Aceptar, Predeterminado::Boton1, Icono::Informacion);
     return;
   }
   MensajeCaja = TextoAvisoProcesos(cuenta);
-  RespuestaCaja = MostrarMensaje(MensajeCaja, QStringLiteral("Liberar Mamoria (Excel) en el Computador..."), caption, 1, 0, 1);
+  RespuestaCaja = MostrarMensaje(MensajeCaja, QStringLiteral("Liberar Mamoria (Excel) en el Computador..."), caption,
+                                 Botones::SiNo, Predeterminado::Boton1, Icono::Pregunta);
   if (RespuestaCaja != 1) return;
   MensajeCaja = (QStringLiteral("¿Esta Seguro de cerrar los archivos de excel abiertos o ") + QLatin1Char('\n') +
                  QStringLiteral("en memoria de procesos?"))
                     .toUpper();
-  RespuestaCaja = MostrarMensaje(MensajeCaja, QStringLiteral("Liberar Memoria (Excel) en el Computador..."), caption, 1, 1, 1);
+  RespuestaCaja = MostrarMensaje(MensajeCaja, QStringLiteral("Liberar Memoria (Excel) en el Computador..."), caption,
+                                 Botones::SiNo, Predeterminado::Boton2, Icono::Pregunta);
   if (RespuestaCaja == 1) TerminarProceso(QStringLiteral("Excel.exe"));
 }
 
@@ -188,12 +191,14 @@ bool TerminarExportacionExcel(const LibroExcel& libro, const QString& ruta) {
     GuardarLibroExportacion(libro, ruta);
   } catch (const ErrorReporte& e) {
     while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
-    MostrarMensaje(e.Descripcion(), QStringLiteral("Error: %1...").arg(e.Numero()), QStringLiteral("Cimbra 2024"), 0, 0, 2);
+    MostrarMensaje(e.Descripcion(), QStringLiteral("Error: %1...").arg(e.Numero()), QStringLiteral("Cimbra 2024"),
+                   Botones::Aceptar, Predeterminado::Boton1, Icono::Advertencia);
     return false;
   }
   while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
   MensajeCaja = QStringLiteral("¿Desea Abrir el Archivo Creado de Excel?");
-  RespuestaCaja = MostrarMensaje(MensajeCaja, QStringLiteral("Abrir el Archivo con Excel..."), QStringLiteral("Cimbra 2024"), 1, 1, 1);
+  RespuestaCaja = MostrarMensaje(MensajeCaja, QStringLiteral("Abrir el Archivo con Excel..."),
+                                 QStringLiteral("Cimbra 2024"), Botones::SiNo, Predeterminado::Boton2, Icono::Pregunta);
   if (RespuestaCaja == 1) MaximizarExcel(ruta);
   return true;
 }

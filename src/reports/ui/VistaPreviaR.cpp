@@ -629,10 +629,12 @@ void VistaPreviaR::ExportarReporte() {
       QApplication::restoreOverrideCursor();
       if (bien) {
         MensajeCaja = QString::fromUtf8(f.pregunta);
-        RespuestaCaja = MostrarMensaje(MensajeCaja, QString::fromUtf8(f.encabezado), QStringLiteral("Cimbra 2024"), 1, 1, 1);
+        RespuestaCaja = MostrarMensaje(MensajeCaja, QString::fromUtf8(f.encabezado), QStringLiteral("Cimbra 2024"),
+                                       Botones::SiNo, Predeterminado::Boton2, Icono::Pregunta);
         if (RespuestaCaja == 1) AbrirConEscritorio(archivo);
       } else {
-        MostrarMensaje(QString::fromUtf8(f.error), QStringLiteral("Reportes Exportados..."), QStringLiteral("Cimbra 2024"), 0, 0, 2);
+        MostrarMensaje(QString::fromUtf8(f.error), QStringLiteral("Reportes Exportados..."),
+                       QStringLiteral("Cimbra 2024"), Botones::Aceptar, Predeterminado::Boton1, Icono::Advertencia);
       }
     }
     RespuestaDialogo = 0;
@@ -733,7 +735,7 @@ ImpreVistaPrevia::ImpreVistaPrevia(const InstantaneaGrid& copia, ConfiguracionIm
 
 bool ImpreVistaPrevia::Aceptar() {
   RespuestaCaja = MostrarMensaje(QStringLiteral("¿Imprimir el Reporte?"), QStringLiteral("Reportes del Programa..."),
-                                 QStringLiteral("Cimbra 2024"), 1, 1, 1);
+                                 QStringLiteral("Cimbra 2024"), Botones::SiNo, Predeterminado::Boton2, Icono::Pregunta);
   if (RespuestaCaja != 1) return false;
   repaint();
   c_.encabezadosColumna = Opciones[0]->isChecked();

@@ -11,6 +11,7 @@
 
 #include "core/engine/Estado.h"
 #include "core/engine/Redondeo.h"
+#include "core/engine/Unidades.h"
 #include "platform/drawing/ColorQt.h"
 #include "platform/drawing/Dibujo.h"
 #include "platform/drawing/PiezasDibujo.h"
@@ -356,7 +357,7 @@ class PlanoLosaR {
   void Esfuerzos() {
     const bool bordes = f_.OpcionEsfuerzosBordes != 0;
     const double p0 = bordes ? l_.EsfPP : 0;
-    const double qadm = 10 * DatosGeneralesDiseno.Qadm;
+    const double qadm = KgfCm2ATfM2(DatosGeneralesDiseno.Qadm);
     const size_t nv = std::min(l_.EsfuerzoVertices.size(), l_.XVertice.size());
     const size_t na = bordes ? 0 : std::min(l_.EsfuerzoAdicionales.size(), l_.XAdicional.size());
     const size_t nc = bordes ? 0 : std::min(l_.EsfuerzoColumnas.size(), l_.XColumna.size());

@@ -114,7 +114,9 @@ void LosaR::LeaElemento() {
   QString error;
   if (!LeaDatosLosaR(ConexionProyecto, RecordsetLista.texto(QStringLiteral("Nombre")), DatosLosaR, &error)) {
     InicializarLosaR(DatosLosaR);
-    if (!error.isEmpty()) MostrarMensaje(error, QStringLiteral("Leer Losa..."), QStringLiteral("Cimbra 2024"), 0, 0, 2);
+    if (!error.isEmpty())
+      MostrarMensaje(error, QStringLiteral("Leer Losa..."), QStringLiteral("Cimbra 2024"), Botones::Aceptar,
+                     Predeterminado::Boton1, Icono::Advertencia);
   }
 }
 

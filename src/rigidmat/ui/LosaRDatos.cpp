@@ -433,7 +433,9 @@ void LosaRDatos::CambiarSigno(int columna) {
       {"¿Multiplicar los Momentos alrededor de X por (-1)?", "Momentos Flexionantes..."},
       {"Multiplicar los Momentos alrededor de Y por (-1)?        \n", "Momentos Flexionantes..."}};
   const Pregunta& p = preguntas[columna - 3];
-  if (MostrarMensaje(QString::fromUtf8(p.mensaje), QString::fromUtf8(p.encabezado), kCaptionLosaR, 1, 0, 1) != 1) return;
+  if (MostrarMensaje(QString::fromUtf8(p.mensaje), QString::fromUtf8(p.encabezado), kCaptionLosaR, Botones::SiNo,
+                     Predeterminado::Boton1, Icono::Pregunta) != 1)
+    return;
   for (int f = 1; f <= Spread4->filas(); ++f) Spread4->fijarNumero(columna, f, -CeldaLosaR(Spread4, columna, f));
   Marcar();
 }
@@ -449,7 +451,8 @@ void LosaRDatos::IrAPestana(int tab) {
 bool LosaRDatos::Revisar() {
   auto falla = [&](const char* mensaje, QWidget* foco) {
     Tab1->SetActiveTab(1);
-    MostrarMensaje(QString::fromUtf8(mensaje), kEncabezadoLosaR, kCaptionLosaR, 0, 0, 2);
+    MostrarMensaje(QString::fromUtf8(mensaje), kEncabezadoLosaR, kCaptionLosaR, Botones::Aceptar,
+                   Predeterminado::Boton1, Icono::Advertencia);
     foco->setFocus();
     return false;
   };
@@ -502,7 +505,8 @@ bool LosaRDatos::Salvar() {
   l.Analizada = false;
   QString error;
   if (!SalvarLosaR(ConexionProyecto, RecordsetLista.texto(QStringLiteral("Nombre")), l, &error)) {
-    MostrarMensaje(QStringLiteral("¡No se pudo salvar la losa!\n") + error, kEncabezadoLosaR, kCaptionLosaR, 0, 0, 3);
+    MostrarMensaje(QStringLiteral("¡No se pudo salvar la losa!\n") + error, kEncabezadoLosaR, kCaptionLosaR,
+                   Botones::Aceptar, Predeterminado::Boton1, Icono::Error);
     return false;
   }
   // The list row carries the title and options just written.
@@ -529,9 +533,10 @@ void LosaRDatos::keyPressEvent(QKeyEvent* e) {
 
 void LosaRDatos::reject() {
   if (datosModificados_) {
-    const int16_t r = MostrarMensaje(RecordsetLista.texto(QStringLiteral("Nombre")) + QLatin1Char('\n') + DatosLosaR.Titulo +
-                                         QStringLiteral("\n¿Desea Salvar las Modificaciones?"),
-                                     QStringLiteral("Losa Rígida de Fundación..."), kCaptionLosaR, 2, 2, 2);
+    const int16_t r = MostrarMensaje(RecordsetLista.texto(QStringLiteral("Nombre")) + QLatin1Char('\n') +
+                                         DatosLosaR.Titulo + QStringLiteral("\n¿Desea Salvar las Modificaciones?"),
+                                     QStringLiteral("Losa Rígida de Fundación..."), kCaptionLosaR,
+                                     Botones::SiNoCancelar, Predeterminado::Boton3, Icono::Advertencia);
     if (r == 2) return;
     if (r == 1 && !Salvar()) return;
   }

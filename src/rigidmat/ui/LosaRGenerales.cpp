@@ -62,7 +62,8 @@ void LosaRGenerales::Aceptar() {
   if (!RevisarRecubrimientoCaja(Double2, d8)) return;
   QString error;
   if (!GuardarDatosGeneralesLosaR(ConexionProyecto, qadm, static_cast<int32_t>(fc), d8, &error)) {
-    MostrarMensaje(error, QStringLiteral("Datos Generales..."), QStringLiteral("Cimbra 2024"), 0, 0, 2);
+    MostrarMensaje(error, QStringLiteral("Datos Generales..."), QStringLiteral("Cimbra 2024"), Botones::Aceptar,
+                   Predeterminado::Boton1, Icono::Advertencia);
     return;
   }
   RespuestaDialogo = -1;

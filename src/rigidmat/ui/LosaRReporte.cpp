@@ -194,7 +194,7 @@ void LosaRReporte::Reporte() {
   if (RecordsetLista.cantidad() == 0) return;
   if (!LLeneDatos()) {
     MostrarMensaje(QStringLiteral("¡No se pudo preparar el reporte de la losa!"), QStringLiteral("Reportes..."),
-                   QStringLiteral("Cimbra 2024"), 0, 0, 3);
+                   QStringLiteral("Cimbra 2024"), Botones::Aceptar, Predeterminado::Boton1, Icono::Error);
     return;
   }
   IndiceReporte = 13;
@@ -232,7 +232,8 @@ void LosaRReporte::Excel() {
     ExportarPantallaExcel(camino);
   } catch (const std::exception& e) {
     QApplication::restoreOverrideCursor();
-    MostrarMensaje(QString::fromUtf8(e.what()), QStringLiteral("Error: 1004..."), QStringLiteral("Cimbra 2024"), 0, 0, 2);
+    MostrarMensaje(QString::fromUtf8(e.what()), QStringLiteral("Error: 1004..."), QStringLiteral("Cimbra 2024"),
+                   Botones::Aceptar, Predeterminado::Boton1, Icono::Advertencia);
     return;
   }
   QApplication::restoreOverrideCursor();

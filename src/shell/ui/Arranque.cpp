@@ -137,8 +137,10 @@ void Splash::Entregar() {
   principal->showMaximized();
   close();
   if (!fallos_.isEmpty())
-    MostrarMensaje(QStringLiteral("No se pudo preparar la carpeta de datos de Cimbra:\n") + fallos_.join(QLatin1Char('\n')),
-                   QStringLiteral("Carpeta de Datos..."), QStringLiteral("Cimbra 2024"), 0, 0, 2);
+    MostrarMensaje(
+        QStringLiteral("No se pudo preparar la carpeta de datos de Cimbra:\n") + fallos_.join(QLatin1Char('\n')),
+        QStringLiteral("Carpeta de Datos..."), QStringLiteral("Cimbra 2024"), Botones::Aceptar, Predeterminado::Boton1,
+        Icono::Advertencia);
 }
 
 }  // namespace cimbra

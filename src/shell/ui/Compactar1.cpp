@@ -160,7 +160,7 @@ void Compactar1::Compactar() {
     if (fileView1_->item(i)->checkState() == Qt::Checked) marcados << fileView1_->item(i)->text();
   if (marcados.isEmpty()) {
     MostrarMensaje(QStringLiteral("No ha Seleccionado ningún Archivo..."), QStringLiteral("Reparar Archivos..."),
-                   kTituloVentana, 0, 0, 2);
+                   kTituloVentana, Botones::Aceptar, Predeterminado::Boton1, Icono::Advertencia);
     return;
   }
   container_->raise();
@@ -178,7 +178,7 @@ void Compactar1::Compactar() {
     while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
     if (!f.enReemplazo) {
       MostrarMensaje(MensajeErrorCompactacion(f.descripcion, f.numero), QStringLiteral("Error Inesperado"),
-                     QStringLiteral("Cimbra 2024"), 0, 0, 2);
+                     QStringLiteral("Cimbra 2024"), Botones::Aceptar, Predeterminado::Boton1, Icono::Advertencia);
       return;
     }
     container_->lower();
@@ -186,7 +186,8 @@ void Compactar1::Compactar() {
     MostrarMensaje(QStringLiteral("Archivo: ") + f.archivo +
                        QStringLiteral("\n¡Falló la Acción de Reparar Y Compactar el Archivo!\nNúmero de Error: ") +
                        QString::number(f.numero) + QLatin1Char('\n') + f.descripcion,
-                   QStringLiteral("Mantenimiento de Archivos..."), kTituloVentana, 0, 0, 3);
+                   QStringLiteral("Mantenimiento de Archivos..."), kTituloVentana, Botones::Aceptar,
+                   Predeterminado::Boton1, Icono::Error);
   };
   const int hechos = CompactarArchivos(carpeta_, marcados, avisos);
   container_->lower();
@@ -194,12 +195,14 @@ void Compactar1::Compactar() {
   LlenarArchivos();
   while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
   if (hechos == 0)
-    MostrarMensaje(QStringLiteral("No se Reparó ni Compactó Nigún Archivo..."), QStringLiteral("Mantenimiento de Archivos..."),
-                   kTituloVentana, 0, 0, 0);
+    MostrarMensaje(QStringLiteral("No se Reparó ni Compactó Nigún Archivo..."),
+                   QStringLiteral("Mantenimiento de Archivos..."), kTituloVentana, Botones::Aceptar,
+                   Predeterminado::Boton1, Icono::Informacion);
   else
     MostrarMensaje(QStringLiteral("¡Se Repararon Y Compactaron ( ") + QString::number(hechos) +
                        QStringLiteral(" ) Archivos con Exito!"),
-                   QStringLiteral("Mantenimiento de Archivos..."), kTituloVentana, 0, 0, 0);
+                   QStringLiteral("Mantenimiento de Archivos..."), kTituloVentana, Botones::Aceptar,
+                   Predeterminado::Boton1, Icono::Informacion);
   fileView1_->setFocus();
 }
 

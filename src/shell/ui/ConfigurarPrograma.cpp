@@ -300,10 +300,13 @@ void ConfigurarPrograma::TomarImagen(const QString& archivo) {
     MostrarMensaje(QStringLiteral("Archivo: ") + archivo +
                        QStringLiteral("\nLa ruta de la imagen es demasiado larga o tiene caracteres que el archivo de "
                                       "configuración no admite; elija otra ubicación."),
-                   QStringLiteral("Cambiar el Tapiz..."), QStringLiteral("Cimbra 2024"), 0, 0, 2);
+                   QStringLiteral("Cambiar el Tapiz..."), QStringLiteral("Cimbra 2024"), Botones::Aceptar,
+                   Predeterminado::Boton1, Icono::Advertencia);
     return;
   }
-  if (const QString m = RevisarImagenTapiz(archivo); !m.isEmpty()) return void(MostrarMensaje(m, QStringLiteral("Cambiar el Tapiz..."), QStringLiteral("Cimbra 2024"), 0, 0, 2));
+  if (const QString m = RevisarImagenTapiz(archivo); !m.isEmpty())
+    return void(MostrarMensaje(m, QStringLiteral("Cambiar el Tapiz..."), QStringLiteral("Cimbra 2024"),
+                               Botones::Aceptar, Predeterminado::Boton1, Icono::Advertencia));
   QApplication::setOverrideCursor(Qt::WaitCursor);
   carpetaTapices_ = QFileInfo(archivo).absolutePath();
   if (archivo.compare(camino_, Qt::CaseInsensitive) != 0) {

@@ -141,7 +141,8 @@ DatosProyecto::DatosProyecto(QWidget* padre) : QDialog(padre) {
     QString error;
     if (!EscribirFilaProyecto(ConexionProyecto, f, &error))
       MostrarMensaje(QStringLiteral("PROYECTO: ") + TituloProyecto + QStringLiteral("\n") + error,
-                     QStringLiteral("Datos Generales"), QStringLiteral("Cimbra 2024"), 0, 0, 2);
+                     QStringLiteral("Datos Generales"), QStringLiteral("Cimbra 2024"), Botones::Aceptar,
+                     Predeterminado::Boton1, Icono::Advertencia);
   } else {
     FilaProyecto f;
     if (LeerFilaProyecto(ConexionProyecto, &f)) {
@@ -172,7 +173,8 @@ void DatosProyecto::AceptarDatos() {
   if (!EscribirFilaProyecto(ConexionProyecto, f, &error)) {
     MostrarMensaje(QStringLiteral("PROYECTO: ") + TituloProyecto +
                        QStringLiteral("\n¡No se pudieron salvar los datos del proyecto!\n") + error,
-                   QStringLiteral("Datos Generales"), QStringLiteral("Cimbra 2024"), 0, 0, 2);
+                   QStringLiteral("Datos Generales"), QStringLiteral("Cimbra 2024"), Botones::Aceptar,
+                   Predeterminado::Boton1, Icono::Advertencia);
     return;
   }
   accept();

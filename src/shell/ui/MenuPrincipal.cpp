@@ -267,7 +267,8 @@ bool MenuPrincipal::eventFilter(QObject* objeto, QEvent* evento) {
 void MenuPrincipal::closeEvent(QCloseEvent* e) {
   if (salidaSolicitada_ == 1) {
     MensajeCaja = QStringLiteral("¿Desea Salir del programa de Cimbra 2024?");
-    RespuestaCaja = MostrarMensaje(MensajeCaja, QStringLiteral("Salir de Cimbra 2024..."), kCaption, 1, 0, 2);
+    RespuestaCaja = MostrarMensaje(MensajeCaja, QStringLiteral("Salir de Cimbra 2024..."), kCaption, Botones::SiNo,
+                                   Predeterminado::Boton1, Icono::Advertencia);
     if (RespuestaCaja != 1) {
       e->ignore();
       return;
@@ -326,7 +327,8 @@ void MenuPrincipal::VentanaNoDisponible(const QString& id) {
   nombre.remove(QLatin1Char('&'));
   if (nombre.endsWith(QLatin1String("..."))) nombre.chop(3);
   MostrarMensaje(nombre + QStringLiteral("\nEsta ventana todavía no está disponible en esta versión de Cimbra."),
-                 QStringLiteral("Ventana no disponible..."), kCaption, 0, 0, 0);
+                 QStringLiteral("Ventana no disponible..."), kCaption, Botones::Aceptar, Predeterminado::Boton1,
+                 Icono::Informacion);
 }
 
 void MenuPrincipal::MostrarVentana(const QString& id) {
@@ -369,7 +371,8 @@ void MenuPrincipal::CrearNuevoProyecto() {
     if (!QFileInfo::exists(elegido)) break;
     MensajeCaja = QStringLiteral("PROYECTO: ") + TituloArchivo(elegido) +
                   QStringLiteral("\n¿Esta Seguro de Reemplazar el Proyecto?");
-    RespuestaCaja = MostrarMensaje(MensajeCaja, QStringLiteral("Crear un Nuevo Proyecto..."), kCaption, 1, 1, 1);
+    RespuestaCaja = MostrarMensaje(MensajeCaja, QStringLiteral("Crear un Nuevo Proyecto..."), kCaption, Botones::SiNo,
+                                   Predeterminado::Boton2, Icono::Pregunta);
     if (RespuestaCaja == 1) break;
   }
   repaint();
@@ -380,7 +383,8 @@ void MenuPrincipal::CrearNuevoProyecto() {
   if (!CrearArchivoProyecto(elegido, &error)) {
     MostrarMensaje(QStringLiteral("PROYECTO: ") + TituloArchivo(elegido) +
                        QStringLiteral("\n¡No se pudo crear el archivo del proyecto!\n") + error,
-                   QStringLiteral("Crear un Nuevo Proyecto..."), kCaption, 0, 0, 2);
+                   QStringLiteral("Crear un Nuevo Proyecto..."), kCaption, Botones::Aceptar, Predeterminado::Boton1,
+                   Icono::Advertencia);
     return;
   }
   FijarProyecto(elegido);
@@ -411,7 +415,7 @@ void MenuPrincipal::AbrirProyecto() {
   if (estado != EstadoArchivoProyecto::Bueno) {
     // The current project stays as it was; for the openers this counts as no choice.
     MostrarMensaje(MensajeArchivoProyecto(estado, elegido), QStringLiteral("Abrir un Proyecto Existente..."), kCaption,
-                   0, 0, 2);
+                   Botones::Aceptar, Predeterminado::Boton1, Icono::Advertencia);
     aperturaCancelada_ = 1;
     return;
   }
@@ -448,13 +452,15 @@ void MenuPrincipal::SalvarComo() {
     if (elegido.trimmed().toUpper() == CaminoProyecto.trimmed().toUpper()) {
       MostrarMensaje(QStringLiteral("PROYECTO: ") + TituloArchivo(elegido) +
                          QStringLiteral("\n!No se puede Salvar el Proyecto con el mismo Nombre!      "),
-                     QStringLiteral("Salvar el Proyecto Como..."), kCaption, 0, 0, 2);
+                     QStringLiteral("Salvar el Proyecto Como..."), kCaption, Botones::Aceptar, Predeterminado::Boton1,
+                     Icono::Advertencia);
       continue;
     }
     if (!QFileInfo::exists(elegido)) break;
     MensajeCaja = QStringLiteral("El Proyecto: ") + TituloArchivo(elegido) +
                   QStringLiteral("  Ya Existe...\n¿Desea Usted Reemplazarlo?");
-    RespuestaCaja = MostrarMensaje(MensajeCaja, QStringLiteral("Salvar el Proyecto Como..."), kCaption, 1, 0, 2);
+    RespuestaCaja = MostrarMensaje(MensajeCaja, QStringLiteral("Salvar el Proyecto Como..."), kCaption, Botones::SiNo,
+                                   Predeterminado::Boton1, Icono::Advertencia);
     if (RespuestaCaja == 1) break;
   }
   QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -464,7 +470,8 @@ void MenuPrincipal::SalvarComo() {
   if (!copiado) {
     MostrarMensaje(QStringLiteral("PROYECTO: ") + TituloArchivo(elegido) +
                        QStringLiteral("\n¡No se pudo salvar el proyecto con este nombre!\n") + error,
-                   QStringLiteral("Salvar el Proyecto Como..."), kCaption, 0, 0, 2);
+                   QStringLiteral("Salvar el Proyecto Como..."), kCaption, Botones::Aceptar, Predeterminado::Boton1,
+                   Icono::Advertencia);
     return;
   }
   FijarProyecto(elegido);
@@ -501,7 +508,8 @@ void MenuPrincipal::AbrirPeck() {
       if (!QFileInfo::exists(elegido)) break;
       MensajeCaja = QStringLiteral("Archivo: ") + TituloArchivo(elegido) +
                     QStringLiteral("     \n¿Esta Seguro de Reemplazar el Proyecto?");
-      RespuestaCaja = MostrarMensaje(MensajeCaja, QStringLiteral("Crear un Nuevo Proyecto..."), kCaption, 1, 1, 1);
+      RespuestaCaja = MostrarMensaje(MensajeCaja, QStringLiteral("Crear un Nuevo Proyecto..."), kCaption, Botones::SiNo,
+                                     Predeterminado::Boton2, Icono::Pregunta);
       if (RespuestaCaja == 1) break;
     }
     repaint();
@@ -509,7 +517,8 @@ void MenuPrincipal::AbrirPeck() {
     if (!CopiarArchivo(RutaPrograma(QStringLiteral("Imagen/Capacidad.vyr")), elegido, true, &error)) {
       MostrarMensaje(QStringLiteral("Archivo: ") + TituloArchivo(elegido) +
                          QStringLiteral("\n¡No se pudo crear el archivo!\n") + error,
-                     QStringLiteral("Crear un Nuevo Proyecto..."), kCaption, 0, 0, 2);
+                     QStringLiteral("Crear un Nuevo Proyecto..."), kCaption, Botones::Aceptar, Predeterminado::Boton1,
+                     Icono::Advertencia);
       return;
     }
   }
@@ -542,7 +551,7 @@ void MenuPrincipal::ManualVuzoduzurer() {
   while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
   if (!abierto)
     MostrarMensaje(QStringLiteral("No se puede abrir el archivo:\n") + QDir::toNativeSeparators(manual),
-                   QStringLiteral("Vyrtek..."), kCaption, 0, 0, 2);
+                   QStringLiteral("Vyrtek..."), kCaption, Botones::Aceptar, Predeterminado::Boton1, Icono::Advertencia);
 }
 
 void MenuPrincipal::AbrePaginaWeb() {
@@ -550,17 +559,20 @@ void MenuPrincipal::AbrePaginaWeb() {
   const bool abierto = !web.isEmpty() && AbrirUrl(QUrl(web, QUrl::TolerantMode));
   if (!abierto)
     MostrarMensaje(QStringLiteral("Tiene Que Instalar el Explorador de Windows en su Computadora"),
-                   QStringLiteral("Página Web de Vyrtek"), kCaption, 0, 0, 2);
+                   QStringLiteral("Página Web de Vyrtek"), kCaption, Botones::Aceptar, Predeterminado::Boton1,
+                   Icono::Advertencia);
 }
 
 void MenuPrincipal::EnviarCorreo() {
-  if (MostrarMensaje(QStringLiteral("Enviar un Correo Electrónico a Vyrtek..."), QStringLiteral("Enviar Correo Electrónico..."),
-                     kCaption, 1, 1, 1) != 1)
+  if (MostrarMensaje(QStringLiteral("Enviar un Correo Electrónico a Vyrtek..."),
+                     QStringLiteral("Enviar Correo Electrónico..."), kCaption, Botones::SiNo, Predeterminado::Boton2,
+                     Icono::Pregunta) != 1)
     return;
   const QString correo = CorreoInstalacion();
   if (correo.isEmpty() || AbrirCorreo(correo, QString(), QString()))
     MostrarMensaje(QStringLiteral("Tiene Que Instalar un programa para el Correo Electrónico en su Computadora"),
-                   QStringLiteral("Correo Electrónico de Vyrtek..."), kCaption, 0, 0, 2);
+                   QStringLiteral("Correo Electrónico de Vyrtek..."), kCaption, Botones::Aceptar,
+                   Predeterminado::Boton1, Icono::Advertencia);
 }
 
 void MenuPrincipal::AbreExplorador() {

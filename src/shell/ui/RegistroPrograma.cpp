@@ -44,12 +44,14 @@ const bool ventanasShellRegistradas = [] {
   RegistrarVentanaRevision(QStringLiteral("Soporte"), DialogoShell<Soporte>());
   RegistrarVentanaRevision(QStringLiteral("BDDiametros"), DialogoShell<BDDiametros>());
   RegistrarDialogoRevision(QStringLiteral("frmMsgBox Aceptar"), [] {
-    MostrarMensaje(QStringLiteral("El proyecto se guardó en la carpeta de datos."), QStringLiteral("Salvar Proyecto..."),
-                   QStringLiteral("Cimbra 2024"), 0, 0, 0);
+    MostrarMensaje(QStringLiteral("El proyecto se guardó en la carpeta de datos."),
+                   QStringLiteral("Salvar Proyecto..."), QStringLiteral("Cimbra 2024"), Botones::Aceptar,
+                   Predeterminado::Boton1, Icono::Informacion);
   });
   RegistrarDialogoRevision(QStringLiteral("frmMsgBox SiNoCancelar"), [] {
     MostrarMensaje(QStringLiteral("¿Desea salvar las modificaciones realizadas al archivo de perforaciones?"),
-                   QStringLiteral("Salvar Datos..."), QStringLiteral("Cimbra 2024"), 2, 0, 1);
+                   QStringLiteral("Salvar Datos..."), QStringLiteral("Cimbra 2024"), Botones::SiNoCancelar,
+                   Predeterminado::Boton1, Icono::Pregunta);
   });
   // The standard open and save dialogs, as the project commands open them.
   for (bool guardar : {false, true})

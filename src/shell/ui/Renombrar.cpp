@@ -77,14 +77,15 @@ void Renombrar::AceptarNombre() {
   const QString actual = RecordsetLista.texto(QStringLiteral("Nombre"));
   if (NombreExisteEnTabla(ConexionProyecto, TablaBusquedaRenombrar(), nuevo)) {
     MostrarMensaje(QStringLiteral("Nombre: ") + nuevo + QStringLiteral("\nEste Nombre ya Existe en el Proyecto..."),
-                   QStringLiteral("Renombrar..."), QStringLiteral("Cimbra 2024"), 0, 0, 2);
+                   QStringLiteral("Renombrar..."), QStringLiteral("Cimbra 2024"), Botones::Aceptar,
+                   Predeterminado::Boton1, Icono::Advertencia);
     text1_->setFocus();
     return;
   }
   MensajeCaja = QStringLiteral("Renombrar la Losa Rígida: ") + actual + QString(10, QLatin1Char(' ')) +
                 QStringLiteral("\nPor ") + nuevo + QStringLiteral("\n¿Esta Usted Seguro?");
-  RespuestaCaja = MostrarMensaje(MensajeCaja, QStringLiteral("Renombrar Fundación..."), QStringLiteral("Cimbra 2024"), 1,
-                                 1, 1);
+  RespuestaCaja = MostrarMensaje(MensajeCaja, QStringLiteral("Renombrar Fundación..."), QStringLiteral("Cimbra 2024"),
+                                 Botones::SiNo, Predeterminado::Boton2, Icono::Pregunta);
   if (RespuestaCaja == 1) {
     NombreNuevo = nuevo;
     RespuestaDialogo = -1;

@@ -10,6 +10,7 @@
 
 #include "core/engine/Estado.h"
 #include "core/engine/Redondeo.h"
+#include "core/engine/Unidades.h"
 #include "strips/engine/DatosFranja.h"
 
 namespace cimbra {
@@ -30,7 +31,7 @@ constexpr int kSemiAncho = 5;
 // Rounding to n decimals with halves to the even digit (the original's Round).
 // Local until the shared rounding helpers land in core/engine.
 // Modulus of the strip's concrete in tf/m², f'c in kgf/cm².
-double ModuloElasticidad(int32_t fc) { return 15100.0 * std::sqrt(static_cast<double>(fc)) * 10.0; }
+double ModuloElasticidad(int32_t fc) { return KgfCm2ATfM2(15100.0 * std::sqrt(static_cast<double>(fc))); }
 
 ResultadoAnalisis Falla(ErrorFranja error, int indice = 0) { return {error, indice}; }
 
@@ -186,11 +187,11 @@ ResultadoAnalisis ResolverVigaContinua(const std::vector<TramoVigaContinua>& tra
 }
 
 ResultadoAnalisis ResolverFranjaRectangular(const std::vector<TramoVigaContinua>& tramos,
-                                            const std::vector<bool>& apoyos, double b, double h,
+                                            const std::vector<bool>& apoyos, double b, double h, int32_t FC,
                                             linalg::Almacenamiento almacenamiento) {
   std::vector<ExtremosTramo> extremos;
-  if (ResultadoAnalisis r = ResolverVigaContinua(tramos, apoyos, ModuloElasticidad(DatosGeneralesDiseno.FC),
-                                                 b * h * h * h / 12.0, b * h, extremos, almacenamiento);
+  if (ResultadoAnalisis r = ResolverVigaContinua(tramos, apoyos, ModuloElasticidad(FC), b * h * h * h / 12.0, b * h,
+                                                 extremos, almacenamiento);
       !r.Correcto()) {
     return r;
   }
@@ -206,13 +207,13 @@ ResultadoAnalisis ResolverFranjaRectangular(const std::vector<TramoVigaContinua>
   return {};
 }
 
-ResultadoAnalisis AnalisisVigaContinua(Almacenamiento almacenamiento) {
+ResultadoAnalisis AnalisisVigaContinua(const CargasTramos& cargas, int32_t FC, Almacenamiento almacenamiento) {
   DatosFranjaT& f = DatosFranja;
   const int nt = f.NT;
   if (nt < 1) return Falla(ErrorFranja::SinTramos);
   const auto necesarios = static_cast<size_t>(nt) + 1;
-  if (f.LT.size() < necesarios || f.Columnas.size() < necesarios + 1 || FE::CargaW1.size() < necesarios ||
-      FE::CargaW2.size() < necesarios || FE::CargaInicio.size() < necesarios || FE::CargaFin.size() < necesarios) {
+  if (f.LT.size() < necesarios || f.Columnas.size() < necesarios + 1 || cargas.W1.size() < necesarios ||
+      cargas.W2.size() < necesarios || cargas.Inicio.size() < necesarios || cargas.Fin.size() < necesarios) {
     return Falla(ErrorFranja::DatosIncompletos);
   }
 
@@ -220,10 +221,10 @@ ResultadoAnalisis AnalisisVigaContinua(Almacenamiento almacenamiento) {
   for (int i = 1; i <= nt; ++i) {
     const auto k = static_cast<size_t>(i);
     const double L = f.LT[k];
-    const double w1 = FE::CargaW1[k];
-    const double w2 = FE::CargaW2[k];
-    const double a = FE::CargaInicio[k];
-    const double b = FE::CargaFin[k];
+    const double w1 = cargas.W1[k];
+    const double w2 = cargas.W2[k];
+    const double a = cargas.Inicio[k];
+    const double b = cargas.Fin[k];
     if (!Finito(L) || !Finito(w1) || !Finito(w2) || !Finito(a) || !Finito(b)) {
       return Falla(ErrorFranja::DatoNoFinito, i);
     }
@@ -235,11 +236,12 @@ ResultadoAnalisis AnalisisVigaContinua(Almacenamiento almacenamiento) {
   }
 
   const Seccion s = SeccionFranja(f);
-  if (const ResultadoAnalisis r = ComprobarSeccion(s, DatosGeneralesDiseno.FC); !r.Correcto()) return r;
+  if (const ResultadoAnalisis r = ComprobarSeccion(s, FC); !r.Correcto()) return r;
   std::vector<bool> apoyos(necesarios);
   for (size_t j = 1; j <= necesarios; ++j) apoyos[j - 1] = f.Columnas[j].Opcion;
 
-  if (const ResultadoAnalisis r = ResolverFranjaRectangular(tramos, apoyos, s.b, s.h, almacenamiento); !r.Correcto()) {
+  if (const ResultadoAnalisis r = ResolverFranjaRectangular(tramos, apoyos, s.b, s.h, FC, almacenamiento);
+      !r.Correcto()) {
     return r;
   }
 
@@ -253,8 +255,8 @@ ResultadoAnalisis AnalisisVigaContinua(Almacenamiento almacenamiento) {
     // load that is not negative M'' = −w ≤ 0, so a zero-shear point outside the
     // span puts the largest moment at the nearer end.
     const double V = RedondearPar(m.VuI, 8);
-    const double w1 = FE::CargaW1[k];
-    const double w2 = FE::CargaW2[k];
+    const double w1 = cargas.W1[k];
+    const double w2 = cargas.W2[k];
     const double L = f.LT[k];
     const double r1 = RedondearPar(w1, 8);
     const double r2 = RedondearPar(w2, 8);
@@ -286,7 +288,7 @@ ResultadoAnalisis AnalisisVigaContinua(Almacenamiento almacenamiento) {
   return {};
 }
 
-ResultadoAnalisis AnalisisFranjaResortes(Almacenamiento almacenamiento) {
+ResultadoAnalisis AnalisisFranjaResortes(int32_t FC, Almacenamiento almacenamiento) {
   DatosFranjaT& f = DatosFranja;
   const int nt = f.NT;
   if (nt < 1) return Falla(ErrorFranja::SinTramos);
@@ -317,7 +319,7 @@ ResultadoAnalisis AnalisisFranjaResortes(Almacenamiento almacenamiento) {
   const int nj = nm + 1;
 
   const Seccion s = SeccionFranja(f);
-  if (const ResultadoAnalisis r = ComprobarSeccion(s, DatosGeneralesDiseno.FC); !r.Correcto()) return r;
+  if (const ResultadoAnalisis r = ComprobarSeccion(s, FC); !r.Correcto()) return r;
   if (!Finito(f.B) || !Finito(f.Balasto) || !Finito(f.FS)) return Falla(ErrorFranja::DatoNoFinito);
   // The boxes' range: FS = 1e308 would put QU at infinity.
   for (double v : {f.B, f.Balasto, f.FS})
@@ -330,7 +332,7 @@ ResultadoAnalisis AnalisisFranjaResortes(Almacenamiento almacenamiento) {
     }
   }
 
-  const double E = ModuloElasticidad(DatosGeneralesDiseno.FC);
+  const double E = ModuloElasticidad(FC);
   const double I = s.b * s.h * s.h * s.h / 12.0;
   const double A = s.b * s.h;
   const double EI = E * I;

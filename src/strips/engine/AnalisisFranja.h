@@ -4,6 +4,7 @@
 // Both check their input first and leave the record untouched when they refuse it.
 #include <QString>
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/linalg/SistemaEcuaciones.h"
@@ -37,19 +38,27 @@ struct ResultadoAnalisis {
 // Spanish sentence for the caller's message box.
 QString TextoError(const ResultadoAnalisis& resultado);
 
+// Span loads of a rigid strip, entries 1..NT: load per metre at the start and at the end of the
+// loaded stretch (tf/m) and the stretch's ends measured from axis i (m).
+struct CargasTramos {
+  std::vector<double> W1, W2, Inicio, Fin;
+};
+
 // Rigid strip: continuous beam on the axes whose column has Opcion set, under
-// the span loads FuerzasEmpotramiento::CargaW1, CargaW2, CargaInicio, CargaFin.
+// the span loads `cargas`, concrete of f'c FC (kgf/cm²).
 // Rebuilds DatosFranja.Miembros (0..NT) with MuI, MuJ (positive with the loaded
 // face in tension), VuI (shear just inside I), VuJ (minus the shear just
-// inside J), MMax and LMax of every span. f'c from DatosGeneralesDiseno.FC.
-ResultadoAnalisis AnalisisVigaContinua(linalg::Almacenamiento almacenamiento = linalg::Almacenamiento::Banda);
+// inside J), MMax and LMax of every span.
+ResultadoAnalisis AnalisisVigaContinua(const CargasTramos& cargas, int32_t FC,
+                                       linalg::Almacenamiento almacenamiento = linalg::Almacenamiento::Banda);
 
 // Strip on elastic soil: each span cut into equal members of about Intervalo
 // (0 stands for 1.0 and is written back), a spring of tributary area × Balasto
 // at every joint, the service column loads at the axis joints. Writes
 // TramosElasticos, Juntas, NumeroJuntas, NumeroMiembros, QU of the columns
-// with Opcion set, and leaves Miembros cleared with entries 0..NumeroMiembros.
-ResultadoAnalisis AnalisisFranjaResortes(linalg::Almacenamiento almacenamiento = linalg::Almacenamiento::Banda);
+// with Opcion set, and leaves Miembros cleared with entries 0..NumeroMiembros. f'c FC in kgf/cm².
+ResultadoAnalisis AnalisisFranjaResortes(int32_t FC,
+                                         linalg::Almacenamiento almacenamiento = linalg::Almacenamiento::Banda);
 
 // The continuous-beam model shared by the strip, mat-strip and beam analyses.
 struct TramoVigaContinua {
@@ -72,10 +81,10 @@ ResultadoAnalisis ResolverVigaContinua(const std::vector<TramoVigaContinua>& tra
                                        std::vector<ExtremosTramo>& extremos,
                                        linalg::Almacenamiento almacenamiento = linalg::Almacenamiento::Banda);
 
-// A continuous beam of rectangular section b × h in the design data's concrete: solved, and each
+// A continuous beam of rectangular section b × h in concrete of f'c FC (kgf/cm²): solved, and each
 // span's end forces, rounded, written into DatosFranja.Miembros (1..n, the list sized n + 1).
 ResultadoAnalisis ResolverFranjaRectangular(const std::vector<TramoVigaContinua>& tramos,
-                                            const std::vector<bool>& apoyos, double b, double h,
+                                            const std::vector<bool>& apoyos, double b, double h, int32_t FC,
                                             linalg::Almacenamiento almacenamiento);
 
 }  // namespace cimbra

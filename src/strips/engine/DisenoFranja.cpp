@@ -8,6 +8,7 @@
 #include "core/engine/BusquedaPeralte.h"
 #include "core/engine/FormulasConcreto.h"
 #include "core/engine/Redondeo.h"
+#include "core/engine/Unidades.h"
 #include "strips/engine/AnalisisFranja.h"
 #include "strips/engine/DatosFranja.h"
 #include "strips/engine/FuerzasEmpotramiento.h"
@@ -51,9 +52,8 @@ QString TextoSinPeralte(const QString& que) {
 }
 
 // Checks shared by both kinds of strip; nothing is changed when they refuse.
-ResultadoDiseno ComprobarFranja(bool elastica, bool dimensionesDadas, uint8_t modo) {
+ResultadoDiseno ComprobarFranja(const DatosGeneralesDisenoT& g, bool elastica, bool dimensionesDadas, uint8_t modo) {
   const DatosFranjaT& f = DatosFranja;
-  const DatosGeneralesDisenoT& g = DatosGeneralesDiseno;
   if (f.NT < 1) return Rechazo(QStringLiteral("La franja no tiene tramos."));
   const auto ejes = static_cast<size_t>(f.NT) + 1;
   if (f.LT.size() < ejes || f.Columnas.size() < ejes + 1) {
@@ -122,13 +122,12 @@ double CargaEn(const PresionesRigidas& p, double B, double x0, double x) {
 // The footing's sizes are the user's (checked, not designed) in mode 1 or when the strip says so.
 bool DimensionesDadas(uint8_t modo) { return modo == 1 || DatosFranja.OpcionBase; }
 
-ResultadoDiseno CargarFranjaRigida(uint8_t modo, PresionesRigidas& p) {
+ResultadoDiseno CargarFranjaRigida(const DatosGeneralesDisenoT& g, uint8_t modo, PresionesRigidas& p) {
   DatosFranjaT& f = DatosFranja;
-  const DatosGeneralesDisenoT& g = DatosGeneralesDiseno;
   const int nt = f.NT;
   const auto ejes = static_cast<size_t>(nt) + 1;
   const bool dadas = DimensionesDadas(modo);
-  const double qa = 10.0 * g.Qadm;
+  const double qa = KgfCm2ATfM2(g.Qadm);
 
   p.x.assign(ejes + 1, 0.0);
   double N = 0.0, Nu = 0.0, Mr = 0.0;
@@ -192,24 +191,27 @@ ResultadoDiseno CargarFranjaRigida(uint8_t modo, PresionesRigidas& p) {
   f.L = p.L;
   f.SumaLT = p.S;
   f.Area = B * p.L;
-  f.Qact1 = q1 / 10.0;
-  f.Qact2 = q2 / 10.0;
+  f.Qact1 = TfM2AKgfCm2(q1);
+  f.Qact2 = TfM2AKgfCm2(q2);
 
-  FE::CargaW1.assign(ejes, 0.0);
-  FE::CargaW2.assign(ejes, 0.0);
-  FE::CargaInicio.assign(ejes, 0.0);
-  FE::CargaFin.assign(ejes, 0.0);
+  CargasTramos cargas{std::vector<double>(ejes, 0.0), std::vector<double>(ejes, 0.0), std::vector<double>(ejes, 0.0),
+                      std::vector<double>(ejes, 0.0)};
   for (size_t i = 1; i < ejes; ++i) {
-    FE::CargaW1[i] = CargaEn(p, B, x0, p.x[i]);
-    FE::CargaW2[i] = CargaEn(p, B, x0, p.x[i + 1]);
-    FE::CargaFin[i] = f.LT[i];
+    cargas.W1[i] = CargaEn(p, B, x0, p.x[i]);
+    cargas.W2[i] = CargaEn(p, B, x0, p.x[i + 1]);
+    cargas.Fin[i] = f.LT[i];
   }
+  // The sheet, the report and the drawing show the loads of the last design.
+  FE::CargaW1 = cargas.W1;
+  FE::CargaW2 = cargas.W2;
+  FE::CargaInicio = cargas.Inicio;
+  FE::CargaFin = cargas.Fin;
 
   // The support moments of a beam on fixed supports do not depend on its
   // stiffness: a strip whose thickness is still to be found uses the first trial.
   const double hAnterior = f.H;
   if (!f.OpcionViga && !(f.H > 0.0)) f.H = 0.30;
-  const ResultadoAnalisis r = AnalisisVigaContinua();
+  const ResultadoAnalisis r = AnalisisVigaContinua(cargas, g.FC);
   if (!f.OpcionViga && !(hAnterior > 0.0)) f.H = hAnterior;
   if (!r.Correcto()) return Rechazo(TextoError(r));
   return {};
@@ -220,7 +222,7 @@ double CortanteTramo(double V0, double wI, double wJ, double L, double x) {
   return V0 - wI * x - (wJ - wI) * x * x / (2.0 * L);
 }
 
-double Vc(int32_t fc) { return 0.53 * std::sqrt(static_cast<double>(fc)) * 10.0; }
+double Vc(int32_t fc) { return KgfCm2ATfM2(0.53 * std::sqrt(static_cast<double>(fc))); }
 
 double MinimoLosa(double D) { return 0.002 * D * 10000.0; }
 
@@ -311,9 +313,9 @@ Estribos DisenarEstribos(double ve, double BV, double dv, int32_t fy) {
 }
 
 // The checks and the soil pressures every rigid-strip design starts from.
-ResultadoDiseno EntradaFranjaRigida(uint8_t modo, PresionesRigidas& p) {
-  if (ResultadoDiseno r = ComprobarFranja(false, DimensionesDadas(modo), modo); !r.Correcto) return r;
-  return CargarFranjaRigida(modo, p);
+ResultadoDiseno EntradaFranjaRigida(const DatosGeneralesDisenoT& g, uint8_t modo, PresionesRigidas& p) {
+  if (ResultadoDiseno r = ComprobarFranja(g, false, DimensionesDadas(modo), modo); !r.Correcto) return r;
+  return CargarFranjaRigida(g, modo, p);
 }
 
 // The mean and the least width across the strip of the columns that are present (0 without any).
@@ -341,20 +343,19 @@ std::optional<Busqueda> PeralteTransversal(const PresionesRigidas& p, double B, 
   return BuscarTension(d0, vc, [&](double d) { return std::fabs(std::max(c - d, 0.0) * qm) / (0.85 * d); });
 }
 
-ResultadoDiseno CalcularFranjaRigida(uint8_t modo) {
+ResultadoDiseno CalcularFranjaRigida(const DatosGeneralesDisenoT& g, uint8_t modo) {
   return Protegido([&]() -> ResultadoDiseno {
     DatosFranjaT& f = DatosFranja;
-    const DatosGeneralesDisenoT& g = DatosGeneralesDiseno;
     const bool dadas = DimensionesDadas(modo);
     PresionesRigidas p;
-    if (ResultadoDiseno r = EntradaFranjaRigida(modo, p); !r.Correcto) return r;
+    if (ResultadoDiseno r = EntradaFranjaRigida(g, modo, p); !r.Correcto) return r;
 
     const int nt = f.NT;
     const auto ejes = static_cast<size_t>(nt) + 1;
     const double B = f.B;
     const double d0 = AlturaInicialBusqueda - g.D8;
     const double vc = Vc(g.FC);
-    const double vp = 1.06 * std::sqrt(static_cast<double>(g.FC)) * 10.0;
+    const double vp = KgfCm2ATfM2(1.06 * std::sqrt(static_cast<double>(g.FC)));
     const double dDado = f.H - g.D8;
 
     // One-way shear along the strip at the column faces.
@@ -430,9 +431,9 @@ ResultadoDiseno CalcularFranjaRigida(uint8_t modo) {
 
     for (size_t i = 1; i < ejes; ++i) {
       MiembroFranja& m = f.Miembros[i];
-      m.AsI = DisenoDobleArmado(m.MuI, B, D).AreaTraccion;
-      m.AsJ = DisenoDobleArmado(m.MuJ, B, D).AreaTraccion;
-      const ResultadoDobleArmado t = DisenoDobleArmado(m.MMax, B, D);
+      m.AsI = DisenoDobleArmado(m.MuI, B, D, g.FC, g.FY, g.D8).AreaTraccion;
+      m.AsJ = DisenoDobleArmado(m.MuJ, B, D, g.FC, g.FY, g.D8).AreaTraccion;
+      const ResultadoDobleArmado t = DisenoDobleArmado(m.MMax, B, D, g.FC, g.FY, g.D8);
       m.AsT = t.AreaTraccion;
       m.AsCT = t.AreaCompresion;
       m.AsMin = 0.0;
@@ -447,7 +448,7 @@ ResultadoDiseno CalcularFranjaRigida(uint8_t modo) {
       const double bw = col.AX + (extremo ? 0.75 : 1.5) * D;
       const double voladizo = std::max((B - col.AY) / 2.0, 0.0);
       const double Mu = presionEje(j) * bw * voladizo * voladizo / 2.0;
-      col.Asy = AreaAceroFlexionD(Mu, bw, D);
+      col.Asy = AreaAceroFlexionD(Mu, bw, D, g.FC, g.FY);
       col.B = bw;
       col.AsMin = MinimoLosa(D);
     }
@@ -455,13 +456,12 @@ ResultadoDiseno CalcularFranjaRigida(uint8_t modo) {
   });
 }
 
-ResultadoDiseno CalcularFranjaRigida1(uint8_t modo) {
+ResultadoDiseno CalcularFranjaRigida1(const DatosGeneralesDisenoT& g, uint8_t modo) {
   return Protegido([&]() -> ResultadoDiseno {
     DatosFranjaT& f = DatosFranja;
-    const DatosGeneralesDisenoT& g = DatosGeneralesDiseno;
     const bool dadas = DimensionesDadas(modo);
     PresionesRigidas p;
-    if (ResultadoDiseno r = EntradaFranjaRigida(modo, p); !r.Correcto) return r;
+    if (ResultadoDiseno r = EntradaFranjaRigida(g, modo, p); !r.Correcto) return r;
 
     const int nt = f.NT;
     const auto ejes = static_cast<size_t>(nt) + 1;
@@ -493,14 +493,14 @@ ResultadoDiseno CalcularFranjaRigida1(uint8_t modo) {
       m.Vu2 = std::fabs(CortanteTramo(m.VuI, wI, wJ, Lt, x2)) / (0.85 * f.BV * dv);
       m.VC = vc;
       const double vu = std::max(m.Vu1, m.Vu2);
-      const Estribos e = DisenarEstribos((vu - vc) / 10.0, f.BV, dv, g.FY);
+      const Estribos e = DisenarEstribos(TfM2AKgfCm2(vu - vc), f.BV, dv, g.FY);
       m.SeparacionEstribos = e.Separacion;
       m.RamasEstribos = e.Ramas;
       m.Estribo12 = e.Media;
 
-      m.AsI = DisenoDobleArmado(m.MuI, f.BV, dv).AreaTraccion;
-      m.AsJ = DisenoDobleArmado(m.MuJ, f.BV, dv).AreaTraccion;
-      const ResultadoDobleArmado t = DisenoDobleArmado(m.MMax, f.BV, dv);
+      m.AsI = DisenoDobleArmado(m.MuI, f.BV, dv, g.FC, g.FY, g.D8).AreaTraccion;
+      m.AsJ = DisenoDobleArmado(m.MuJ, f.BV, dv, g.FC, g.FY, g.D8).AreaTraccion;
+      const ResultadoDobleArmado t = DisenoDobleArmado(m.MMax, f.BV, dv, g.FC, g.FY, g.D8);
       m.AsT = t.AreaTraccion;
       m.AsCT = t.AreaCompresion;
       m.AsMinV = 14.0 / g.FY * f.BV * dv * 10000.0;
@@ -513,7 +513,7 @@ ResultadoDiseno CalcularFranjaRigida1(uint8_t modo) {
     }
     const double voladizo = std::max((B - ayMin) / 2.0, 0.0);
     const double Mu = std::max(p.qu1, p.qu2) * voladizo * voladizo / 2.0;
-    f.Asy = std::max(AreaAceroFlexionD(Mu, 1.0, D), MinimoLosa(D));
+    f.Asy = std::max(AreaAceroFlexionD(Mu, 1.0, D, g.FC, g.FY), MinimoLosa(D));
     return Finalizar(ejes - 1);
   });
 }
@@ -521,7 +521,7 @@ ResultadoDiseno CalcularFranjaRigida1(uint8_t modo) {
 namespace {
 
 // Span values of the strip on elastic soil and their flexural steel on b × d.
-void ValoresTramosElasticos(double b, double d) {
+void ValoresTramosElasticos(const DatosGeneralesDisenoT& g, double b, double d) {
   DatosFranjaT& f = DatosFranja;
   const int nt = f.NT;
   size_t m0 = 1;
@@ -559,9 +559,9 @@ void ValoresTramosElasticos(double b, double d) {
     }
     m0 += static_cast<size_t>(n);
 
-    const ResultadoDobleArmado ai = DisenoDobleArmado(f.FS * tramo.MuI, b, d);
-    const ResultadoDobleArmado aj = DisenoDobleArmado(f.FS * tramo.MuJ, b, d);
-    const ResultadoDobleArmado at = DisenoDobleArmado(f.FS * tramo.MMax, b, d);
+    const ResultadoDobleArmado ai = DisenoDobleArmado(f.FS * tramo.MuI, b, d, g.FC, g.FY, g.D8);
+    const ResultadoDobleArmado aj = DisenoDobleArmado(f.FS * tramo.MuJ, b, d, g.FC, g.FY, g.D8);
+    const ResultadoDobleArmado at = DisenoDobleArmado(f.FS * tramo.MMax, b, d, g.FC, g.FY, g.D8);
     tramo.AsI = ai.AreaTraccion;
     tramo.AsCI = ai.AreaCompresion;
     tramo.AsJ = aj.AreaTraccion;
@@ -571,23 +571,23 @@ void ValoresTramosElasticos(double b, double d) {
   }
 }
 
-ResultadoDiseno AnalizarFranjaElastica() {
-  if (ResultadoDiseno r = ComprobarFranja(true, true, 0); !r.Correcto) return r;
+ResultadoDiseno AnalizarFranjaElastica(const DatosGeneralesDisenoT& g) {
+  if (ResultadoDiseno r = ComprobarFranja(g, true, true, 0); !r.Correcto) return r;
   DatosFranjaT& f = DatosFranja;
   double suma = 0.0;
   for (int i = 1; i <= f.NT; ++i) suma += f.LT[static_cast<size_t>(i)];
-  const ResultadoAnalisis r = AnalisisFranjaResortes();
+  const ResultadoAnalisis r = AnalisisFranjaResortes(g.FC);
   if (!r.Correcto()) return Rechazo(TextoError(r));
   f.SumaLT = suma;
-  f.D = f.H - DatosGeneralesDiseno.D8;
+  f.D = f.H - g.D8;
   return {};
 }
 
 }  // namespace
 
-ResultadoDiseno CalcularFranjaElastica() {
-  return Protegido([]() -> ResultadoDiseno {
-    if (ResultadoDiseno r = AnalizarFranjaElastica(); !r.Correcto) return r;
+ResultadoDiseno CalcularFranjaElastica(const DatosGeneralesDisenoT& g) {
+  return Protegido([&]() -> ResultadoDiseno {
+    if (ResultadoDiseno r = AnalizarFranjaElastica(g); !r.Correcto) return r;
     DatosFranjaT& f = DatosFranja;
     const auto ejes = static_cast<size_t>(f.NT) + 1;
     const double d = f.D;
@@ -597,19 +597,18 @@ ResultadoDiseno CalcularFranjaElastica() {
       const bool extremo = j == 1 || j == ejes;
       const double w = col.AX + (extremo ? 0.75 : 1.5) * d;
       const double c = std::max((f.B - col.AY) / 2.0, 0.0);
-      col.Asy = AreaAceroFlexionD(col.QU * w * c * c / 2.0, w, d);
+      col.Asy = AreaAceroFlexionD(col.QU * w * c * c / 2.0, w, d, g.FC, g.FY);
       col.B = w;
     }
-    ValoresTramosElasticos(f.B, d);
+    ValoresTramosElasticos(g, f.B, d);
     return Finalizar(static_cast<size_t>(f.NT));
   });
 }
 
-ResultadoDiseno CalcularFranjaElastica1() {
-  return Protegido([]() -> ResultadoDiseno {
-    if (ResultadoDiseno r = AnalizarFranjaElastica(); !r.Correcto) return r;
+ResultadoDiseno CalcularFranjaElastica1(const DatosGeneralesDisenoT& g) {
+  return Protegido([&]() -> ResultadoDiseno {
+    if (ResultadoDiseno r = AnalizarFranjaElastica(g); !r.Correcto) return r;
     DatosFranjaT& f = DatosFranja;
-    const DatosGeneralesDisenoT& g = DatosGeneralesDiseno;
     const int nt = f.NT;
     const auto ejes = static_cast<size_t>(nt) + 1;
     const double dv = f.HV - g.D8;
@@ -634,7 +633,7 @@ ResultadoDiseno CalcularFranjaElastica1() {
         }
       }
       const double vu = f.FS * Vmax / (0.85 * f.BV * dv);
-      const Estribos e = DisenarEstribos((vu - vc) / 10.0, f.BV, dv, g.FY);
+      const Estribos e = DisenarEstribos(TfM2AKgfCm2(vu - vc), f.BV, dv, g.FY);
       MiembroFranja& m = f.Miembros[ii];
       m.SeparacionEstribos = e.Separacion;
       m.RamasEstribos = e.Ramas;
@@ -654,9 +653,9 @@ ResultadoDiseno CalcularFranjaElastica1() {
     }
     if (columnas > 0) {
       const double c = std::max((f.B - suma / columnas) / 2.0, 0.0);
-      f.Asy = std::max(AreaAceroFlexionD(c * c * qmax / 2.0, 1.0, f.D), MinimoLosa(f.D));
+      f.Asy = std::max(AreaAceroFlexionD(c * c * qmax / 2.0, 1.0, f.D, g.FC, g.FY), MinimoLosa(f.D));
     }
-    ValoresTramosElasticos(f.BV, dv);
+    ValoresTramosElasticos(g, f.BV, dv);
     return Finalizar(static_cast<size_t>(nt));
   });
 }

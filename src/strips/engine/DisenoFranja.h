@@ -26,18 +26,18 @@ inline constexpr double PeralteMaximoFranja = 5.0;
 // The soil pressure is the rigid-footing distribution under the whole length L
 // (outer faces of the end columns), its eccentricity taken from that length's
 // centre, so the soil load balances the column loads.
-ResultadoDiseno CalcularFranjaRigida(uint8_t modo = ModoFranjaRigida);
+ResultadoDiseno CalcularFranjaRigida(const DatosGeneralesDisenoT& g, uint8_t modo = ModoFranjaRigida);
 
 // Rigid strip with a beam of BV × HV along the column axis.
-ResultadoDiseno CalcularFranjaRigida1(uint8_t modo = ModoFranjaRigida);
+ResultadoDiseno CalcularFranjaRigida1(const DatosGeneralesDisenoT& g, uint8_t modo = ModoFranjaRigida);
 
 // Strip on elastic soil, slab strip and strip with beam. Span values of span i
 // go to Miembros[i] (1..NT): MuI, MuJ (signed service moments at its axes,
 // bottom face in tension positive), VuI, VuJ (service shears of its first and
 // last member), MMax, LMax (largest top-face moment, its distance from axis i),
 // and the steel for FS times those moments.
-ResultadoDiseno CalcularFranjaElastica();
-ResultadoDiseno CalcularFranjaElastica1();
+ResultadoDiseno CalcularFranjaElastica(const DatosGeneralesDisenoT& g);
+ResultadoDiseno CalcularFranjaElastica1(const DatosGeneralesDisenoT& g);
 
 // Stirrups of a beam BV × dv (m) for the excess shear stress ve (kgf/cm²).
 struct Estribos {

@@ -20,8 +20,8 @@ struct FuerzasExtremo {
   double NJ = 0.0;  // tf, at J
 };
 
-// Span loads handed by the rigid strip designs to the continuous-beam
-// analysis, entries 1..NT: load per metre at the start and at the end of the
+// Span loads of the last rigid strip design, which its sheet, report and
+// drawing show, entries 1..NT: load per metre at the start and at the end of the
 // loaded stretch (tf/m) and the stretch's ends measured from axis i (m).
 inline std::vector<double> CargaW1;
 inline std::vector<double> CargaW2;

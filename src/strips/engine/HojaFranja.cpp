@@ -6,8 +6,7 @@
 
 namespace cimbra {
 
-void AgregarDatosDisenoFranja(HojaResultados& h) {
-  const DatosGeneralesDisenoT& g = DatosGeneralesDiseno;
+void AgregarDatosDisenoFranja(HojaResultados& h, const DatosGeneralesDisenoT& g) {
   const QString kgfcm2 = QStringLiteral(" kgf/cm2");
   h.Subtitulo(QStringLiteral("Datos para el Diseño"));
   h.Valor(QStringLiteral("Concreto F'C  = "), g.FC, QStringLiteral("0"), kgfcm2);

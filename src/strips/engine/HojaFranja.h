@@ -8,8 +8,10 @@
 
 namespace cimbra {
 
-// "Datos para el Diseño": concrete, steel and cover from DatosGeneralesDiseno.
-void AgregarDatosDisenoFranja(HojaResultados& h);
+struct DatosGeneralesDisenoT;
+
+// "Datos para el Diseño": concrete, steel and cover of the general data g.
+void AgregarDatosDisenoFranja(HojaResultados& h, const DatosGeneralesDisenoT& g);
 
 // Moments and shears factored by fs, and the steel in unidadAcero, for spans 1..n of
 // DatosFranja.Miembros (which must hold them); tramo(i) names span i. With estribos, every span's

@@ -6,6 +6,7 @@
 
 #include "core/engine/Caminos.h"
 #include "core/engine/FormulasConcreto.h"
+#include "core/engine/Unidades.h"
 #include "platform/db/BaseDatos.h"
 #include "platform/workbook/LibroExcel.h"
 #include "reports/engine/EstadoReportes.h"
@@ -35,13 +36,13 @@ ResultadosElastica CalcularResultadosElastica(const DatosFranjaT& f, const Datos
   // Counts may outlive the joints of a strip read after its analysis: show only what exists.
   const int nj = std::min<int>(f.NumeroJuntas, static_cast<int>(f.Juntas.size()) - 1);
   const int nm = std::min<int>(f.NumeroMiembros, nj - 1);
-  const double vc = 0.53 * std::sqrt(static_cast<double>(g.FC)) * 10.0;
+  const double vc = KgfCm2ATfM2(0.53 * std::sqrt(static_cast<double>(g.FC)));
   const double peraltViga = f.HV - g.D8;
   const double asMin = f.OpcionViga ? (g.FY > 0 ? 14.0 / g.FY * f.BV * peraltViga * 10000.0 : 0.0) : 0.002 * f.D * 10000.0;
   auto acero = [&](double m) {
     const double mu = std::fabs(m) * f.FS;
-    if (f.OpcionViga) return AreaAceroFlexionD(mu, f.BV, peraltViga);
-    return f.B > 0.0 ? AreaAceroFlexionD(mu, f.B, f.D) / f.B : 0.0;
+    if (f.OpcionViga) return AreaAceroFlexionD(mu, f.BV, peraltViga, g.FC, g.FY);
+    return f.B > 0.0 ? AreaAceroFlexionD(mu, f.B, f.D, g.FC, g.FY) / f.B : 0.0;
   };
   for (int i = 1; i <= nm; ++i) {
     const JuntaFranja& a = f.Juntas[static_cast<size_t>(i)];
@@ -76,8 +77,8 @@ ResultadosElastica CalcularResultadosElastica(const DatosFranjaT& f, const Datos
     fila.RuY = f.FS * j.Ry;
     fila.RY = j.Ry;
     // tf/m² to kgf/cm²; a joint without area carries no pressure.
-    fila.Qu = j.Area > 0.0 ? fila.RuY / j.Area / 10.0 : 0.0;
-    fila.Qact = j.Area > 0.0 ? j.Ry / j.Area / 10.0 : 0.0;
+    fila.Qu = j.Area > 0.0 ? TfM2AKgfCm2(fila.RuY / j.Area) : 0.0;
+    fila.Qact = j.Area > 0.0 ? TfM2AKgfCm2(j.Ry / j.Area) : 0.0;
     r.juntas.push_back(fila);
   }
   return r;

@@ -165,8 +165,9 @@ void FranjaEWinkler::Calcular() {
 void FranjaEWinkler::Aceptar() {
   const double qadm = Double1->Value().toDouble();
   if (qadm == 0.0) {
-    MostrarMensaje(QStringLiteral("¡Debe entrar la Capacidad Adminible del Suelo!"), QStringLiteral("Módulo de Blasto..."),
-                   QStringLiteral("Cimbra 2024"), 0, 0, 2);
+    MostrarMensaje(QStringLiteral("¡Debe entrar la Capacidad Adminible del Suelo!"),
+                   QStringLiteral("Módulo de Blasto..."), QStringLiteral("Cimbra 2024"), Botones::Aceptar,
+                   Predeterminado::Boton1, Icono::Advertencia);
     Double1->setFocus();
     return;
   }
@@ -174,7 +175,8 @@ void FranjaEWinkler::Aceptar() {
                                      Formato(qadm, QStringLiteral("0.00")) +
                                      QStringLiteral("\nMódulo de Balásto (Winkler) (tf/m3) Ks = ") + Modulo() +
                                      QStringLiteral("\n¿Capturar el Módulo de Balasto Seleccionado?"),
-                                 QStringLiteral("Módulo de Balasto..."), QStringLiteral("Cimbra 2024"), 1, 1, 1);
+                                 QStringLiteral("Módulo de Balasto..."), QStringLiteral("Cimbra 2024"), Botones::SiNo,
+                                 Predeterminado::Boton2, Icono::Pregunta);
   if (RespuestaCaja != 1) {
     Double1->setFocus();
     return;

@@ -433,7 +433,8 @@ void FranjaDatos::ColoqueEjes() {
 }
 
 bool FranjaDatos::Rechazar(const QString& mensaje, QWidget* foco, const QString& titulo) {
-  MostrarMensaje(mensaje, titulo.isEmpty() ? kTituloFranja : titulo, kCaptionFranja, 0, 0, 2);
+  MostrarMensaje(mensaje, titulo.isEmpty() ? kTituloFranja : titulo, kCaptionFranja, Botones::Aceptar,
+                 Predeterminado::Boton1, Icono::Advertencia);
   if (foco) foco->setFocus();
   return false;
 }
@@ -576,10 +577,10 @@ bool FranjaDatos::Salvar() {
 
 bool FranjaDatos::Preguntar() {
   if (!modificado_) return true;
-  RespuestaCaja = MostrarMensaje(QStringLiteral("FRANJA: ") + DatosFranja.Nombre +
-                                     QStringLiteral("\n¿Desea Salvar las Modificaciones?"),
-                                 modo_ == TipoFranjaElastica ? QStringLiteral("Franja Elástica...") : kTituloFranja,
-                                 kCaptionFranja, 2, 2, 2);
+  RespuestaCaja = MostrarMensaje(
+      QStringLiteral("FRANJA: ") + DatosFranja.Nombre + QStringLiteral("\n¿Desea Salvar las Modificaciones?"),
+      modo_ == TipoFranjaElastica ? QStringLiteral("Franja Elástica...") : kTituloFranja, kCaptionFranja,
+      Botones::SiNoCancelar, Predeterminado::Boton3, Icono::Advertencia);
   if (RespuestaCaja == 2) return false;
   if (RespuestaCaja == 1) Salvar();
   return true;

@@ -233,7 +233,7 @@ void FranjaEResultados::Reporte() {
   if (RecordsetLista.cantidad() == 0) return;
   if (!LLeneDatos()) {
     MostrarMensaje(QStringLiteral("¡No se pudo preparar el reporte de la franja!"), QStringLiteral("Reportes..."),
-                   QStringLiteral("Cimbra 2024"), 0, 0, 3);
+                   QStringLiteral("Cimbra 2024"), Botones::Aceptar, Predeterminado::Boton1, Icono::Error);
     return;
   }
   IndiceReporte = 7;
@@ -281,7 +281,8 @@ void FranjaEResultados::Excel() {
     ExportarPantallaExcel(camino);
   } catch (const std::exception& e) {
     QApplication::restoreOverrideCursor();
-    MostrarMensaje(QString::fromUtf8(e.what()), QStringLiteral("Error: 1004..."), QStringLiteral("Cimbra 2024"), 0, 0, 2);
+    MostrarMensaje(QString::fromUtf8(e.what()), QStringLiteral("Error: 1004..."), QStringLiteral("Cimbra 2024"),
+                   Botones::Aceptar, Predeterminado::Boton1, Icono::Advertencia);
     return;
   }
   QApplication::restoreOverrideCursor();

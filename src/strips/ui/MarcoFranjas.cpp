@@ -41,7 +41,9 @@ bool MarcoFranjas::LeerDatosGenerales() {
 void MarcoFranjas::LeaElemento() {
   const QString aviso = tipo_ == TipoFranjaElastica ? LeaDatosFranjaElastica(ConexionProyecto, RecordsetLista)
                                                     : LeaDatosCorrida(ConexionProyecto, RecordsetLista, tipo_);
-  if (!aviso.isEmpty()) MostrarMensaje(aviso, QStringLiteral("Leer Franja..."), QStringLiteral("Cimbra 2024"), 0, 0, 2);
+  if (!aviso.isEmpty())
+    MostrarMensaje(aviso, QStringLiteral("Leer Franja..."), QStringLiteral("Cimbra 2024"), Botones::Aceptar,
+                   Predeterminado::Boton1, Icono::Advertencia);
 }
 
 void MarcoFranjas::InicializarElemento() {
@@ -60,8 +62,11 @@ bool MarcoFranjas::TieneDiseno() const {
 }
 
 ResultadoDiseno MarcoFranjas::DisenarFranja() {
-  if (tipo_ == TipoFranjaElastica) return DatosFranja.OpcionViga ? CalcularFranjaElastica1() : CalcularFranjaElastica();
-  return DatosFranja.OpcionViga ? CalcularFranjaRigida1(tipo_) : CalcularFranjaRigida(tipo_);
+  if (tipo_ == TipoFranjaElastica)
+    return DatosFranja.OpcionViga ? CalcularFranjaElastica1(DatosGeneralesDiseno)
+                                  : CalcularFranjaElastica(DatosGeneralesDiseno);
+  return DatosFranja.OpcionViga ? CalcularFranjaRigida1(DatosGeneralesDiseno, tipo_)
+                                : CalcularFranjaRigida(DatosGeneralesDiseno, tipo_);
 }
 
 ResultadoCalculo MarcoFranjas::CalcularElemento() {
@@ -189,7 +194,8 @@ void FranjaGenerales::Aceptar() {
     // Data the project did not take are not reported as saved.
     g.cancelarActualizacion();
     MostrarMensaje(QStringLiteral("¡No se pudieron guardar los datos generales en el proyecto!"),
-                   QStringLiteral("Datos Generales..."), QStringLiteral("Cimbra 2024"), 0, 0, 2);
+                   QStringLiteral("Datos Generales..."), QStringLiteral("Cimbra 2024"), Botones::Aceptar,
+                   Predeterminado::Boton1, Icono::Advertencia);
     return;
   }
   DatosGeneralesDiseno.FC = static_cast<int32_t>(fc);

@@ -2,6 +2,7 @@
 
 #include "core/engine/Limites.h"
 #include "core/engine/Redondeo.h"
+#include "core/engine/Unidades.h"
 #include "walls/engine/ValidacionMuros.h"
 
 #include <algorithm>
@@ -14,7 +15,7 @@ bool CumpleFactorSeguridad(double fs, double limite) {
 }
 
 bool CumplePresion(double presion, double Qadm) {
-  return std::isfinite(presion) && RoundVyr(presion / 10.0, 2) <= Qadm;
+  return std::isfinite(presion) && RoundVyr(TfM2AKgfCm2(presion), 2) <= Qadm;
 }
 
 ComprobacionesMuro ComprobacionesCaso(const ResultadosMuroT& r, bool sismico) {

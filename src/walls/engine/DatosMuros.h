@@ -9,6 +9,8 @@
 
 namespace cimbra {
 
+struct DatosGeneralesDisenoT;
+
 // One design section of the cantilever stem.
 struct SeccionPantalla {
   double x = 0.0;      // depth below the top of the stem, m
@@ -185,8 +187,10 @@ struct ResultadoCalculoMuro {
   bool Vacio = false;
   bool Correcto() const { return Mensaje.isEmpty(); }
 };
-ResultadoCalculoMuro CalcularMuroCantilever(const DatosMuroCantileverT& muro, ResultadosMuroT& r);
-ResultadoCalculoMuro CalcularMuroGravedad(const DatosMuroGravedadT& muro, ResultadosMuroT& r);
+ResultadoCalculoMuro CalcularMuroCantilever(const DatosMuroCantileverT& muro, const DatosGeneralesDisenoT& g,
+                                            ResultadosMuroT& r);
+ResultadoCalculoMuro CalcularMuroGravedad(const DatosMuroGravedadT& muro, const DatosGeneralesDisenoT& g,
+                                          ResultadosMuroT& r);
 
 // The gravity wall's toe corner: the leftmost x and the lowest y of its outline. The analysis
 // measures its arms and heights from it and the drawings place the wall by it, wherever the

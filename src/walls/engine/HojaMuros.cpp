@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/engine/Redondeo.h"
+#include "core/engine/Unidades.h"
 
 namespace cimbra {
 
@@ -35,8 +36,8 @@ void PresionesHoja(HojaResultados& h, const ComprobacionesMuro& c, double Qadm, 
   h.Agregar(primera + Formato(p.Toe, p2) + QStringLiteral(" tf/m2"));
   h.Valor(QStringLiteral("Qact(2) = "), p.Talon, p2, QStringLiteral(" tf/m2"));
   h.Subtitulo(QStringLiteral("Esfuerzos en la Base (kgf/cm2):"));
-  h.Agregar(primera + Formato(p.Toe / 10.0, p2) + QStringLiteral(" kgf/cm2"));
-  h.Valor(QStringLiteral("Qact(2) = "), p.Talon / 10.0, p2, QStringLiteral(" kgf/cm2"));
+  h.Agregar(primera + Formato(TfM2AKgfCm2(p.Toe), p2) + QStringLiteral(" kgf/cm2"));
+  h.Valor(QStringLiteral("Qact(2) = "), TfM2AKgfCm2(p.Talon), p2, QStringLiteral(" kgf/cm2"));
   h.filas.push_back(LineaPresionSuelo(c.PresionMayor, Qadm, etiqueta.arg(c.PuntoMayor)));
 }
 
@@ -155,7 +156,7 @@ FilaResultado LineaFactorSeguridad(const QString& nombre, double fs, double limi
 FilaResultado LineaPresionSuelo(double presion, double Qadm, const QString& etiqueta) {
   const QString p2 = QStringLiteral("0.00");
   const bool cumple = CumplePresion(presion, Qadm);
-  return {etiqueta + QStringLiteral(" ( ") + Formato(presion / 10.0, p2) +
+  return {etiqueta + QStringLiteral(" ( ") + Formato(TfM2AKgfCm2(presion), p2) +
               (cumple ? QStringLiteral(" ) <= ") : QStringLiteral(" ) > ")) + Formato(Qadm, p2) +
               (cumple ? QStringLiteral(" OK") : QStringLiteral(" No Cumple")),
           EstiloFila::Verificacion, cumple ? FondoVerificacionCumple : FondoVerificacionFalla};

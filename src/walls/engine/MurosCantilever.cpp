@@ -6,6 +6,7 @@
 #include "core/engine/FormulasConcreto.h"
 #include "core/engine/Limites.h"
 #include "core/engine/Redondeo.h"
+#include "core/engine/Unidades.h"
 #include "walls/engine/DatosMuros.h"
 #include "walls/engine/EstabilidadMuros.h"
 #include "walls/engine/ValidacionMuros.h"
@@ -22,13 +23,14 @@ struct EsfuerzoParte {
 };
 
 // Shear strength of the concrete of a 1 m strip of depth d (m).
-double CortanteConcretoMuro(double d) {
-  return 0.75 * 0.53 * std::sqrt(static_cast<double>(DatosGeneralesDiseno.FC)) * 10.0 * d;
+double CortanteConcretoMuro(double d, int32_t fc) {
+  return KgfCm2ATfM2(0.75 * 0.53 * std::sqrt(static_cast<double>(fc))) * d;
 }
 
 }  // namespace
 
-ResultadoCalculoMuro CalcularMuroCantilever(const DatosMuroCantileverT& m, ResultadosMuroT& salida) {
+ResultadoCalculoMuro CalcularMuroCantilever(const DatosMuroCantileverT& m, const DatosGeneralesDisenoT& g,
+                                            ResultadosMuroT& salida) {
   ResultadoCalculoMuro res;
   const auto falla = [&](const QString& texto) {
     res.Mensaje = texto;
@@ -52,8 +54,8 @@ ResultadoCalculoMuro CalcularMuroCantilever(const DatosMuroCantileverT& m, Resul
     res.Vacio = true;
     return res;
   }
-  const double D8 = DatosGeneralesDiseno.D8;
-  const double PesoC = DatosGeneralesDiseno.PesoC;
+  const double D8 = g.D8;
+  const double PesoC = g.PesoC;
   if (const QString r = RevisarRecubrimiento(D8); !r.isEmpty()) return falla(r);
   if (!(H - E > 0.0)) return falla(QStringLiteral("La altura total H debe ser mayor que el espesor de la base E."));
   if (!(D > D8) || !(B > D8) || !(E > D8))
@@ -62,8 +64,7 @@ ResultadoCalculoMuro CalcularMuroCantilever(const DatosMuroCantileverT& m, Resul
     return falla(QStringLiteral("El espesor del dentellón BD debe ser mayor que el recubrimiento."));
   if (!(m.PesoET > 0.0)) return falla(QStringLiteral("El peso específico del relleno debe ser mayor que cero."));
   if (m.OpcionSismo && !(m.FD > 0.0)) return falla(QStringLiteral("El factor FD debe ser mayor que cero."));
-  if (!(DatosGeneralesDiseno.FC > 0) || !(DatosGeneralesDiseno.FY > 0) || !(PesoC > 0.0) || !std::isfinite(PesoC) ||
-      !std::isfinite(D8) || D8 < 0.0)
+  if (!(g.FC > 0) || !(g.FY > 0) || !(PesoC > 0.0) || !std::isfinite(PesoC) || !std::isfinite(D8) || D8 < 0.0)
     return falla(QStringLiteral("Los datos generales de diseño (f'c, fy, recubrimiento, peso del concreto) no son válidos."));
   const auto nSecciones = EnteroComprobado<int>((H - E) * 2.5, 0, MaximoSeccionesPantalla);
   if (!nSecciones) return falla(QStringLiteral("La pantalla es demasiado alta para el cálculo."));
@@ -190,9 +191,9 @@ ResultadoCalculoMuro CalcularMuroCantilever(const DatosMuroCantileverT& m, Resul
       sp.x = s;
       sp.v = std::max(1.6 * Vs, VuS);
       sp.M = std::max(1.6 * Ms, MuS);
-      sp.AsF = AreaAceroFlexionD(sp.M, 1.0, t - D8);
-      sp.AsMin = 14.0 / DatosGeneralesDiseno.FY * (t - D8) * 10000.0;
-      sp.VC = CortanteConcretoMuro(t - D8);
+      sp.AsF = AreaAceroFlexionD(sp.M, 1.0, t - D8, g.FC, g.FY);
+      sp.AsMin = 14.0 / g.FY * (t - D8) * 10000.0;
+      sp.VC = CortanteConcretoMuro(t - D8, g.FC);
       s += ds;
     }
 
@@ -213,7 +214,7 @@ ResultadoCalculoMuro CalcularMuroCantilever(const DatosMuroCantileverT& m, Resul
       }
       V = std::max(Vd, 0.0);
       M = std::max(Md, 0.0);
-      As = AreaAceroFlexionD(M, 1.0, E - D8);
+      As = AreaAceroFlexionD(M, 1.0, E - D8, g.FC, g.FY);
     };
     if (m.Tipo != 2) {
       const double Wt = E * A * PesoC;
@@ -237,14 +238,14 @@ ResultadoCalculoMuro CalcularMuroCantilever(const DatosMuroCantileverT& m, Resul
           r.VSup, r.MSup, r.AsSup);
     }
     r.AsMin = 0.002 * (E - D8) * 10000.0;
-    r.VC = CortanteConcretoMuro(E - D8);
+    r.VC = CortanteConcretoMuro(E - D8, g.FC);
 
     if (m.OpcionDentellon) {
       // Passive pressure of the foundation soil on the key, without cohesion.
       const double F1 = Df * gB * KP * Hd;
       const double F2 = 0.5 * gB * KP * Hd * Hd;
       const double Mk = F1 * Hd / 2.0 + F2 * 2.0 * Hd / 3.0;
-      r.DentellonAs = AreaAceroFlexionD(1.6 * Mk, 1.0, m.BD - D8);
+      r.DentellonAs = AreaAceroFlexionD(1.6 * Mk, 1.0, m.BD - D8, g.FC, g.FY);
     }
   } catch (const ErrorCalculo&) {
     return falla(QStringLiteral("El diseño de la sección no tiene solución con estos datos (momento excesivo para el espesor)."));

@@ -60,7 +60,8 @@ QString RevisarPoligonoMuro(std::vector<VerticeMuro> vertices, const QString& cu
   return PrepararPoligono(vertices, cual);
 }
 
-ResultadoCalculoMuro CalcularMuroGravedad(const DatosMuroGravedadT& m, ResultadosMuroT& salida) {
+ResultadoCalculoMuro CalcularMuroGravedad(const DatosMuroGravedadT& m, const DatosGeneralesDisenoT& g,
+                                          ResultadosMuroT& salida) {
   ResultadoCalculoMuro res;
   const auto falla = [&](const QString& texto) {
     res.Mensaje = texto;
@@ -81,7 +82,7 @@ ResultadoCalculoMuro CalcularMuroGravedad(const DatosMuroGravedadT& m, Resultado
     return falla(QStringLiteral("El punto de inicio del talud no es válido."));
   if (!(m.PesoET > 0.0)) return falla(QStringLiteral("El peso específico del relleno debe ser mayor que cero."));
   if (m.OpcionSismo && !(m.FD > 0.0)) return falla(QStringLiteral("El factor FD debe ser mayor que cero."));
-  const double pesoUnitario = DatosGeneralesDiseno.PesoMuro;
+  const double pesoUnitario = g.PesoMuro;
   if (!std::isfinite(pesoUnitario) || !(pesoUnitario > 0.0))
     return falla(QStringLiteral("El peso específico del muro debe ser mayor que cero."));
 

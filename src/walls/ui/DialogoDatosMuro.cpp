@@ -164,7 +164,8 @@ PaginaSismoMuro DialogoDatosMuro::AgregarPaginaSismo(const QString& titulo, cons
 
 bool DialogoDatosMuro::Negar(int pagina, QWidget* foco, const QString& texto) {
   Pagina(pagina);
-  MostrarMensaje(texto, tituloRechazo_, kCaptionDatosMuro, 0, 0, 2);
+  MostrarMensaje(texto, tituloRechazo_, kCaptionDatosMuro, Botones::Aceptar, Predeterminado::Boton1,
+                 Icono::Advertencia);
   foco->setFocus();
   return false;
 }
@@ -184,7 +185,8 @@ bool DialogoDatosMuro::Preguntar() {
   if (!modificado_) return true;
   MensajeCaja = QStringLiteral("MURo: ") + RecordsetLista.texto(QStringLiteral("Nombre")) +
                 QStringLiteral("\n¿Desea Salvar las Modificaciones?");
-  RespuestaCaja = MostrarMensaje(MensajeCaja, tituloPregunta_, kCaptionDatosMuro, 2, 2, 2);
+  RespuestaCaja = MostrarMensaje(MensajeCaja, tituloPregunta_, kCaptionDatosMuro, Botones::SiNoCancelar,
+                                 Predeterminado::Boton3, Icono::Advertencia);
   if (RespuestaCaja == 2) return false;
   // "Sí" with data the save refuses keeps the dialog open, so that the edits are not lost.
   if (RespuestaCaja == 1) return Salvar();

@@ -32,14 +32,18 @@ ConfiguracionMarco ConfiguracionBaseMuros() {
 bool MarcoMuros::LeerGeneralesMuros(QString (*leer)(Conexion&), const QString& titulo) {
   const bool proyecto = LeerDatosGeneralesProyecto(ConexionProyecto);
   const QString aviso = leer(ConexionProyecto);
-  if (!aviso.isEmpty()) MostrarMensaje(aviso, titulo, QStringLiteral("Cimbra 2024"), 0, 0, 2);
+  if (!aviso.isEmpty())
+    MostrarMensaje(aviso, titulo, QStringLiteral("Cimbra 2024"), Botones::Aceptar, Predeterminado::Boton1,
+                   Icono::Advertencia);
   return proyecto && aviso.isEmpty();
 }
 
 void MarcoMuros::AvisarLecturaMuro(const QString& aviso) {
   // A value outside its box's range is kept as read and the analysis refuses it; the user learns
   // here which file, table and column hold it.
-  if (!aviso.isEmpty()) MostrarMensaje(aviso, QStringLiteral("Leer Muro..."), QStringLiteral("Cimbra 2024"), 0, 0, 2);
+  if (!aviso.isEmpty())
+    MostrarMensaje(aviso, QStringLiteral("Leer Muro..."), QStringLiteral("Cimbra 2024"), Botones::Aceptar,
+                   Predeterminado::Boton1, Icono::Advertencia);
 }
 
 ResultadoCalculo MarcoMuros::ResultadoAnalisis(const ResultadoCalculoMuro& r) {

@@ -69,9 +69,10 @@ void MuroCD::Aceptar() {
     return;
   if (!RevisarRecubrimientoCaja(Double2, d.D8)) return;
   if (!SalvarGeneralesMurosC(d)) {
-    MostrarMensaje(QStringLiteral("No se pudieron guardar los datos generales de los muros:\n") +
-                       RecordsetGenerales.ultimoError(),
-                   QStringLiteral("Datos Generales..."), QStringLiteral("Cimbra 2024"), 0, 0, 2);
+    MostrarMensaje(
+        QStringLiteral("No se pudieron guardar los datos generales de los muros:\n") + RecordsetGenerales.ultimoError(),
+        QStringLiteral("Datos Generales..."), QStringLiteral("Cimbra 2024"), Botones::Aceptar, Predeterminado::Boton1,
+        Icono::Advertencia);
     return;
   }
   DatosGeneralesDiseno = d;

@@ -49,9 +49,10 @@ void MuroGD::Aceptar() {
   const double peso = NumeroCaja(Double2);
   if (!RevisarRequeridos({{qadm, Double1}, {peso, Double2}})) return;
   if (!SalvarGeneralesMurosG(qadm, peso)) {
-    MostrarMensaje(QStringLiteral("No se pudieron guardar los datos generales de los muros:\n") +
-                       RecordsetGenerales.ultimoError(),
-                   QStringLiteral("Datos Generales..."), QStringLiteral("Cimbra 2024"), 0, 0, 2);
+    MostrarMensaje(
+        QStringLiteral("No se pudieron guardar los datos generales de los muros:\n") + RecordsetGenerales.ultimoError(),
+        QStringLiteral("Datos Generales..."), QStringLiteral("Cimbra 2024"), Botones::Aceptar, Predeterminado::Boton1,
+        Icono::Advertencia);
     return;
   }
   DatosGeneralesDiseno.Qadm = qadm;

@@ -55,26 +55,29 @@ void MuroNuevo::Aceptar() {
   }
   // Names go into workbooks and reports, which cannot hold control characters.
   if (const QString motivo = RevisarNombre(nombre); !motivo.isEmpty()) {
-    MostrarMensaje(motivo, QStringLiteral("Nuevo Muro en Cantilever..."), QStringLiteral("Cimbra 2024"), 0, 0, 2);
+    MostrarMensaje(motivo, QStringLiteral("Nuevo Muro en Cantilever..."), QStringLiteral("Cimbra 2024"),
+                   Botones::Aceptar, Predeterminado::Boton1, Icono::Advertencia);
     Text1->setFocus();
     return;
   }
   if (VerifiqueNombre(nombre)) {
     MensajeCaja = QStringLiteral("El Muro: ") + nombre + QStringLiteral("\nEste Muro ya Existe en el Proyecto... ");
-    MostrarMensaje(MensajeCaja, QStringLiteral("Nuevo Muro en Cantilever..."), QStringLiteral("Cimbra 2024"), 0, 0, 2);
+    MostrarMensaje(MensajeCaja, QStringLiteral("Nuevo Muro en Cantilever..."), QStringLiteral("Cimbra 2024"),
+                   Botones::Aceptar, Predeterminado::Boton1, Icono::Advertencia);
     Text1->setFocus();
     return;
   }
   const QString titulo = Text2->Text().trimmed();
   if (titulo.isEmpty()) {
     MostrarMensaje(QStringLiteral("¡Debe entrar el Título del Muro!"), QStringLiteral("Muro en Cantilever..."),
-                   QStringLiteral("Cimbra 2024"), 0, 0, 2);
+                   QStringLiteral("Cimbra 2024"), Botones::Aceptar, Predeterminado::Boton1, Icono::Advertencia);
     Text2->setFocus();
     return;
   }
   if (!CrearMuro(RecordsetLista, TipoMuroNuevo, nombre, titulo)) {
     MostrarMensaje(QStringLiteral("No se pudo agregar el muro al proyecto:\n") + RecordsetLista.ultimoError(),
-                   QStringLiteral("Nuevo Muro en Cantilever..."), QStringLiteral("Cimbra 2024"), 0, 0, 2);
+                   QStringLiteral("Nuevo Muro en Cantilever..."), QStringLiteral("Cimbra 2024"), Botones::Aceptar,
+                   Predeterminado::Boton1, Icono::Advertencia);
     return;
   }
   NombreMuroNuevo = nombre;

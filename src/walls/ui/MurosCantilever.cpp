@@ -67,7 +67,7 @@ void MurosCantilever::LeaElemento() { AvisarLecturaMuro(LeaMuroCantilever(Record
 void MurosCantilever::InicializarElemento() { InicializarMuroCantilever(DatosMuroCantilever); }
 
 ResultadoCalculo MurosCantilever::CalcularElemento() {
-  return ResultadoAnalisis(CalcularMuroCantilever(DatosMuroCantilever, ResultadosMuro));
+  return ResultadoAnalisis(CalcularMuroCantilever(DatosMuroCantilever, DatosGeneralesDiseno, ResultadosMuro));
 }
 
 HojaResultados MurosCantilever::HojaResultadosElemento() {

@@ -211,13 +211,14 @@ void MurosDatosC::ColoquePantalla() {
 void MurosDatosC::Generar() {
   const double H = Valor(1);
   if (H == 0.0) {
-    MostrarMensaje(QStringLiteral("¡Debe entrar la altura H del Muro!"), QStringLiteral("Muro en Cantilever..."), kCaptionMuro,
-                   0, 0, 2);
+    MostrarMensaje(QStringLiteral("¡Debe entrar la altura H del Muro!"), QStringLiteral("Muro en Cantilever..."),
+                   kCaptionMuro, Botones::Aceptar, Predeterminado::Boton1, Icono::Advertencia);
     Double[1]->setFocus();
     return;
   }
   RespuestaCaja = MostrarMensaje(QStringLiteral("¿Generar Automáticamente las Dimensiones del Muro?"),
-                                 QStringLiteral("Dimensiones del Muro..."), kCaptionMuro, 1, 1, 1);
+                                 QStringLiteral("Dimensiones del Muro..."), kCaptionMuro, Botones::SiNo,
+                                 Predeterminado::Boton2, Icono::Pregunta);
   if (RespuestaCaja != 1) return;
   const double h = Valor(1);
   const auto r2 = [](double v) { return RedondearPar(v, 2); };
@@ -277,7 +278,8 @@ bool MurosDatosC::Salvar() {
   }
   if (!SalvarMuroCantilever(RecordsetLista, m)) {
     MostrarMensaje(QStringLiteral("No se pudo guardar el muro en el proyecto:\n") + RecordsetLista.ultimoError(),
-                   QStringLiteral("Muros en Cantilever..."), kCaptionMuro, 0, 0, 2);
+                   QStringLiteral("Muros en Cantilever..."), kCaptionMuro, Botones::Aceptar, Predeterminado::Boton1,
+                   Icono::Advertencia);
     return false;
   }
   DatosMuroCantilever = m;

@@ -288,7 +288,7 @@ bool MurosGDatos::Salvar() {
   g.NVP = static_cast<int16_t>(muro.size());
   g.NVN = static_cast<int16_t>(tierra.size());
   if (const QString error = SalvarMuroGravedad(ConexionProyecto, RecordsetLista, g); !error.isEmpty()) {
-    MostrarMensaje(error, kTituloMuroG, kCaptionMuroG, 0, 0, 2);
+    MostrarMensaje(error, kTituloMuroG, kCaptionMuroG, Botones::Aceptar, Predeterminado::Boton1, Icono::Advertencia);
     return false;
   }
   if (g.AnguloIT != Valor(3)) {

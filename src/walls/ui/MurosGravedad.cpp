@@ -68,7 +68,7 @@ void MurosGravedad::LeaElemento() {
 void MurosGravedad::InicializarElemento() { InicializarMuroGravedad(DatosMuroGravedad); }
 
 ResultadoCalculo MurosGravedad::CalcularElemento() {
-  return ResultadoAnalisis(CalcularMuroGravedad(DatosMuroGravedad, ResultadosMuro));
+  return ResultadoAnalisis(CalcularMuroGravedad(DatosMuroGravedad, DatosGeneralesDiseno, ResultadosMuro));
 }
 
 HojaResultados MurosGravedad::HojaResultadosElemento() {

@@ -79,7 +79,7 @@ TEST(MensajeBox, CadaBotonDaSuRespuesta) {
   for (const Caso& c : casos) {
     CuandoAbra([&c](frmMsgBox* caja) { Pulsar(caja->findChild<VyrButton*>(QString::fromLatin1(c.boton))); });
     EXPECT_EQ(MostrarMensaje(QStringLiteral("Texto"), QStringLiteral("Encabezado"), QStringLiteral("Cimbra 2024"),
-                             c.botones, 1, 1),
+                             static_cast<Botones>(c.botones), Predeterminado::Boton2, Icono::Pregunta),
               c.respuesta)
         << c.que;
   }
@@ -106,7 +106,8 @@ TEST(MensajeBox, LeyendasYBotonesVisiblesPorJuego) {
           cierre = caja->windowFlags().testFlag(Qt::WindowCloseButtonHint);
           caja->Responder(0);
         });
-    MostrarMensaje(QStringLiteral("Texto"), QString(), QString(), e.botones, 1, 0);
+    MostrarMensaje(QStringLiteral("Texto"), QString(), QString(), static_cast<Botones>(e.botones),
+                   Predeterminado::Boton2, Icono::Informacion);
     EXPECT_EQ(vistos, e.visibles) << "set " << e.botones;
     EXPECT_EQ(cierre, e.botones != 1 && e.botones != 2) << "close box of set " << e.botones;
   }
@@ -115,11 +116,15 @@ TEST(MensajeBox, LeyendasYBotonesVisiblesPorJuego) {
 TEST(MensajeBox, EscPorJuego) {
   // Set 0: Esc closes with 0.
   CuandoAbra([](frmMsgBox* caja) { Teclear(caja, Qt::Key_Escape); });
-  EXPECT_EQ(MostrarMensaje(QStringLiteral("a"), QString(), QString(), 0, 0, 0), 0);
+  EXPECT_EQ(MostrarMensaje(QStringLiteral("a"), QString(), QString(), Botones::Aceptar, Predeterminado::Boton1,
+                           Icono::Informacion),
+            0);
 
   // Set 2: Esc answers 2, as Cancelar.
   CuandoAbra([](frmMsgBox* caja) { Teclear(caja, Qt::Key_Escape); });
-  EXPECT_EQ(MostrarMensaje(QStringLiteral("a"), QString(), QString(), 2, 2, 1), 2);
+  EXPECT_EQ(MostrarMensaje(QStringLiteral("a"), QString(), QString(), Botones::SiNoCancelar, Predeterminado::Boton3,
+                           Icono::Pregunta),
+            2);
 
   // Set 1: Esc does nothing; only a button ends the window.
   bool seguiaAbierta = false;
@@ -130,7 +135,9 @@ TEST(MensajeBox, EscPorJuego) {
         seguiaAbierta = caja->isVisible();
         Pulsar(caja->Button2);
       });
-  EXPECT_EQ(MostrarMensaje(QStringLiteral("a"), QString(), QString(), 1, 1, 1), 1);
+  EXPECT_EQ(
+      MostrarMensaje(QStringLiteral("a"), QString(), QString(), Botones::SiNo, Predeterminado::Boton2, Icono::Pregunta),
+      1);
   EXPECT_TRUE(seguiaAbierta);
 }
 
@@ -168,7 +175,8 @@ TEST(MensajeBox, EnterPulsaElBotonConElFoco) {
       }
       Teclear(caja, Qt::Key_Return);
     });
-    EXPECT_EQ(MostrarMensaje(QStringLiteral("¿Desea continuar?"), QString(), QString(), c.botones, c.predeterminado, 1),
+    EXPECT_EQ(MostrarMensaje(QStringLiteral("¿Desea continuar?"), QString(), QString(), static_cast<Botones>(c.botones),
+                             static_cast<Predeterminado>(c.predeterminado), Icono::Pregunta),
               c.respuesta)
         << c.que;
     EXPECT_EQ(foco, QString::fromLatin1(c.conFoco)) << c.que;
@@ -180,7 +188,9 @@ TEST(MensajeBox, EnterPulsaElBotonConElFoco) {
 TEST(MensajeBox, CierrePorJuego) {
   // Set 0 keeps its close box: closing answers 0.
   CuandoAbra([](frmMsgBox* caja) { caja->close(); });
-  EXPECT_EQ(MostrarMensaje(QStringLiteral("a"), QString(), QString(), 0, 0, 0), 0);
+  EXPECT_EQ(MostrarMensaje(QStringLiteral("a"), QString(), QString(), Botones::Aceptar, Predeterminado::Boton1,
+                           Icono::Informacion),
+            0);
 
   // Sets 1 and 2 refuse to close (close box and Alt+F4 taken away).
   for (int32_t juego : {1, 2}) {
@@ -191,7 +201,9 @@ TEST(MensajeBox, CierrePorJuego) {
       seguiaAbierta = caja->isVisible();
       Pulsar(caja->findChild<VyrButton*>(juego == 1 ? QStringLiteral("Button2") : QStringLiteral("Button3")));
     });
-    EXPECT_EQ(MostrarMensaje(QStringLiteral("a"), QString(), QString(), juego, 1, 2), 1);
+    EXPECT_EQ(MostrarMensaje(QStringLiteral("a"), QString(), QString(), static_cast<Botones>(juego),
+                             Predeterminado::Boton2, Icono::Advertencia),
+              1);
     EXPECT_TRUE(seguiaAbierta) << "set " << juego;
   }
 }
@@ -199,7 +211,7 @@ TEST(MensajeBox, CierrePorJuego) {
 TEST(MensajeBox, JuegoDesconocidoSinBotonesYEscDelJuegoAnterior) {
   // After a "Sí"/"No" window, Esc in a window without buttons still does nothing.
   CuandoAbra([](frmMsgBox* caja) { Pulsar(caja->Button1); });
-  MostrarMensaje(QStringLiteral("a"), QString(), QString(), 1, 0, 2);
+  MostrarMensaje(QStringLiteral("a"), QString(), QString(), Botones::SiNo, Predeterminado::Boton1, Icono::Advertencia);
   bool seguiaAbierta = false;
   CuandoAbra([&](frmMsgBox* caja) {
     Teclear(caja, Qt::Key_Escape);
@@ -207,14 +219,19 @@ TEST(MensajeBox, JuegoDesconocidoSinBotonesYEscDelJuegoAnterior) {
     seguiaAbierta = caja->isVisible();
     caja->close();
   });
-  EXPECT_EQ(MostrarMensaje(QStringLiteral("a"), QString(), QString(), 9, 0, 0), 0);
+  EXPECT_EQ(MostrarMensaje(QStringLiteral("a"), QString(), QString(), static_cast<Botones>(9), Predeterminado::Boton1,
+                           Icono::Informacion),
+            0);
   EXPECT_TRUE(seguiaAbierta);
 
   // After a three-button window, Esc answers 2 there.
   CuandoAbra([](frmMsgBox* caja) { Pulsar(caja->Button3); });
-  MostrarMensaje(QStringLiteral("a"), QString(), QString(), 2, 2, 1);
+  MostrarMensaje(QStringLiteral("a"), QString(), QString(), Botones::SiNoCancelar, Predeterminado::Boton3,
+                 Icono::Pregunta);
   CuandoAbra([](frmMsgBox* caja) { Teclear(caja, Qt::Key_Escape); });
-  EXPECT_EQ(MostrarMensaje(QStringLiteral("a"), QString(), QString(), -1, 0, 0), 2);
+  EXPECT_EQ(MostrarMensaje(QStringLiteral("a"), QString(), QString(), static_cast<Botones>(-1), Predeterminado::Boton1,
+                           Icono::Informacion),
+            2);
 }
 
 TEST(MensajeBox, TituloEnBlancoDaElTituloDeLaCaja) {
@@ -229,7 +246,8 @@ TEST(MensajeBox, TituloEnBlancoDaElTituloDeLaCaja) {
       visto = caja->windowTitle();
       caja->Responder(0);
     });
-    MostrarMensaje(QStringLiteral("a"), QString(), titulo, 0, 0, 0);
+    MostrarMensaje(QStringLiteral("a"), QString(), titulo, Botones::Aceptar, Predeterminado::Boton1,
+                   Icono::Informacion);
     EXPECT_EQ(visto, esperado);
   }
 }
@@ -260,7 +278,8 @@ Medidas Medir(const QString& mensaje, int32_t botones, int32_t icono = 0, const 
     m.maximoScroll = caja->AreaTexto->verticalScrollBar()->maximum();
     caja->Responder(0);
   });
-  MostrarMensaje(mensaje, encabezado, QString(), botones, 0, icono, imagen);
+  MostrarMensaje(mensaje, encabezado, QString(), static_cast<Botones>(botones), Predeterminado::Boton1,
+                 static_cast<Icono>(icono), imagen);
   return m;
 }
 
