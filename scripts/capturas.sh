@@ -27,8 +27,10 @@ done
 
 # Every scroll bar of the controls (text box, combo list, vertical and horizontal controls) and
 # every frame look, in every state, at 100 % and 200 %: <folder>/controles/barras_<scale>_<owner>.png
-# and <folder>/controles/marcos_<scale>.png.
-cmake --build "$build" -j "$(nproc 2>/dev/null || echo 2)" --target test_controls_picture test_controls_frame >/dev/null
+# and <folder>/controles/marcos_<scale>.png; the spin buttons of the number and date boxes and the
+# combo's drop button in every look and state: giros_<scale>.png, fechas_<scale>.png, combos_<scale>.png.
+cmake --build "$build" -j "$(nproc 2>/dev/null || echo 2)" \
+  --target test_controls_picture test_controls_frame test_controls_entradas test_controls_datetime >/dev/null
 mkdir -p "$salida/controles"
 for escala in 100 200; do
   datos=$(mktemp -d /tmp/cimbra-capturas-datos-XXXXXX)
@@ -37,6 +39,12 @@ for escala in 100 200; do
     "$build/tests/test_controls_picture" --gtest_filter='GaleriaPiezasBarra.*' >/dev/null || estado=$?
   CIMBRA_GALERIA="$salida/controles/marcos_$escala.png" \
     "$build/tests/test_controls_frame" --gtest_filter='Galeria.*' >/dev/null || estado=$?
+  CIMBRA_GALERIA="$salida/controles/giros_$escala.png" \
+    "$build/tests/test_controls_entradas" --gtest_filter='GaleriaEntradas.*' >/dev/null || estado=$?
+  CIMBRA_GALERIA_COMBO="$salida/controles/combos_$escala.png" \
+    "$build/tests/test_controls_entradas" --gtest_filter='GaleriaCombo.*' >/dev/null || estado=$?
+  CIMBRA_GALERIA="$salida/controles/fechas_$escala.png" \
+    "$build/tests/test_controls_datetime" --gtest_filter='GaleriaFecha.*' >/dev/null || estado=$?
   unset QT_SCALE_FACTOR CIMBRA_DATA
   rm -rf "$datos"
   [ "${estado:-0}" -eq 0 ] || { echo "capturas: fallaron las hojas de controles al $escala %" >&2; exit 1; }

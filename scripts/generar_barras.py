@@ -6,8 +6,13 @@ into data/barras as 24-bit PNG files, one per picture name in lower case:
   barra_<state>_<scheme>     17 x 33  thumb: 3-row ends, repeatable rows 4 to 8
   centro_<state>_<scheme>     7 x 8   grip
   arrow<up|down>[olive|disabled] 9 x 6 chevron on magenta (the transparent colour)
+  drop_<normal|hot|press>_<scheme>, drop_disabled  17 x 19  the combo's drop button face
+  arrow<normal|olive|disabled>  9 x 6  the drop button's chevron on magenta
 The horizontal bars use the same pictures turned on their diagonal.
-Usage: scripts/generar_barras.py [output folder]"""
+The numeric and date boxes' spin buttons have their own set, in data/giros:
+  up_/down_<normal|hot|press>_<scheme>  17 x 20  button face without arrow
+  arrow<up|down>[olive|disabled]         7 x 4  arrow on magenta
+Usage: scripts/generar_barras.py [output folder [spin output folder]]"""
 import os
 import struct
 import sys
@@ -176,9 +181,111 @@ def arrow(colour, up):
     return [[colour if ch == "X" else MAGENTA for ch in r] for r in rows]
 
 
-def main():
-    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "data", "barras")
+# Drop button faces: margin, first row, centre row and last row as sampled in column 8.
+DROPS = {
+    "normal_blue": ((255, 255, 255), (186, 204, 244), (193, 211, 251), (184, 201, 242)),
+    "hot_blue": ((255, 255, 255), (152, 177, 228), (210, 234, 254), (150, 172, 223)),
+    "press_blue": ((255, 255, 255), (133, 146, 217), (147, 172, 242), (184, 201, 242)),
+    "normal_silver": ((180, 180, 189), (255, 255, 255), (217, 218, 228), (217, 218, 228)),
+    "hot_silver": ((91, 102, 101), (255, 255, 255), (239, 239, 249), (217, 218, 228)),
+    "press_silver": ((67, 72, 72), (245, 247, 252), (255, 255, 255), (160, 181, 205)),
+    "normal_olive": ((255, 255, 255), (142, 153, 125), (160, 176, 134), (142, 153, 125)),
+    "hot_olive": ((255, 255, 255), (157, 171, 119), (199, 212, 164), (157, 171, 119)),
+    "press_olive": ((255, 255, 255), (118, 131, 97), (152, 171, 119), (118, 131, 97)),
+    "disabled": ((255, 255, 255), (232, 232, 223), (237, 237, 230), (230, 230, 220)),
+}
+
+
+def drop(margin, first, centre, last):
+    """17 x 19: a one-pixel margin (white, or the silver faces' grey frame) round a face shaded
+    from its first row to the centre (row 9) and on to its last row (17); the sides a little
+    darker than the middle and the face's corner pixels half way to the margin."""
+    p = grid(17, 19, margin)
+    for y in range(1, 18):
+        c = mix(first, centre, (y - 1) / 8) if y <= 9 else mix(centre, last, (y - 9) / 8)
+        for x in range(1, 16):
+            p[y][x] = mix(c, first, 0.5) if x in (1, 15) and 1 < y < 17 else c
+    for x, y in ((1, 1), (15, 1), (1, 17), (15, 17)):
+        p[y][x] = mix(p[y][x], margin, 0.5)
+    return p
+
+
+DROP_ARROW = [".X.....X.", "XXX...XXX", ".XXX.XXX.", "..XXXXX..", "...XXX...", "....X...."]
+
+# Spin button faces: the edge ring's top, bottom, left and right colours and the face's colours
+# at the top, in the middle (None: a straight shading) and at the bottom.
+SPINS = {
+    ("normal", "blue"): ((188, 206, 247),) * 4 + ((205, 220, 252), None, (190, 209, 251)),
+    ("hot", "blue"): ((156, 178, 229), (147, 171, 224), (151, 174, 226), (151, 174, 226),
+                      (228, 244, 254), None, (197, 225, 252)),
+    ("press", "blue"): ((136, 147, 219), (182, 200, 243), (136, 147, 219), (182, 200, 243),
+                        (128, 155, 240), None, (172, 190, 238)),
+    ("normal", "silver"): ((174, 175, 185), (154, 155, 168), (148, 149, 162), (148, 149, 162),
+                           (249, 249, 249), None, (218, 219, 228)),
+    ("hot", "silver"): ((91, 102, 101),) * 4 + ((249, 249, 249), None, (218, 219, 228)),
+    ("press", "silver"): ((91, 102, 101),) * 4 + ((240, 243, 247), (255, 255, 255), (149, 169, 189)),
+    ("normal", "olive"): ((142, 153, 125),) * 4 + ((203, 215, 186), None, (149, 167, 118)),
+    ("hot", "olive"): ((157, 171, 119),) * 4 + ((218, 232, 185), None, (195, 208, 151)),
+    ("press", "olive"): ((118, 131, 97),) * 4 + ((142, 160, 119), None, (145, 165, 112)),
+}
+
+
+def spin(top, bottom, left, right, start, middle, end):
+    """17 x 20: a white outer frame, the edge ring (its corner pixels half way to white) and a
+    13 x 16 face shaded from top to bottom."""
+    white = (255, 255, 255)
+    p = grid(17, 20, white)
+    for i in range(16):
+        if middle is None:
+            c = mix(start, end, i / 15)
+        else:
+            c = mix(start, middle, i / 7) if i < 8 else mix(middle, end, (i - 8) / 7)
+        for x in range(2, 15):
+            p[2 + i][x] = c
+    for x in range(2, 15):
+        p[1][x] = top
+        p[18][x] = bottom
+    for y in range(2, 18):
+        p[y][1] = left
+        p[y][15] = right
+    for x, y, c in ((1, 1, top), (15, 1, top), (1, 18, bottom), (15, 18, bottom)):
+        p[y][x] = mix(c, white, 0.5)
+    return p
+
+
+SPIN_ARROW_UP = ["...#...", "..###..", ".#####.", "###.###"]
+
+
+def spin_arrow(colour, up):
+    rows = SPIN_ARROW_UP if up else list(reversed(SPIN_ARROW_UP))
+    return [[colour if ch == "#" else MAGENTA for ch in r] for r in rows]
+
+
+def spins(out):
     os.makedirs(out, exist_ok=True)
+    for (state, scheme), colours in SPINS.items():
+        face = spin(*colours)
+        png(os.path.join(out, f"up_{state}_{scheme}.png"), face)
+        if (state, scheme) == ("hot", "blue"):
+            # The blue hot down face has its top and bottom edge rows the other way round.
+            face = [list(r) for r in face]
+            face[1], face[18] = face[18], face[1]
+        png(os.path.join(out, f"down_{state}_{scheme}.png"), face)
+    for suffix, colour in (("", (77, 97, 133)), ("olive", (255, 255, 255)), ("disabled", (201, 201, 194))):
+        png(os.path.join(out, f"arrowup{suffix}.png"), spin_arrow(colour, True))
+        png(os.path.join(out, f"arrowdown{suffix}.png"), spin_arrow(colour, False))
+
+
+def main():
+    here = os.path.dirname(__file__)
+    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "data", "barras")
+    spins(sys.argv[2] if len(sys.argv) > 2 else os.path.join(here, "..", "data", "giros"))
+    os.makedirs(out, exist_ok=True)
+    for name, colours in DROPS.items():
+        png(os.path.join(out, f"drop_{name}.png"), drop(*colours))
+    for suffix, colour in (("normal", (77, 97, 133)), ("olive", (255, 255, 255)), ("disabled", (201, 201, 194))):
+        glyph = [[colour if ch == "X" else MAGENTA for ch in r] for r in DROP_ARROW]
+        png(os.path.join(out, f"arrow{suffix}.png"), glyph)
     for (state, scheme), (top, body, bottom) in BUTTONS.items():
         face = button(top, body, bottom)
         png(os.path.join(out, f"up_{state}_{scheme}.png"), face)

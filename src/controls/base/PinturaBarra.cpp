@@ -545,16 +545,32 @@ uint32_t FondoPiezaBarra(DuenoBarra dueno, bool pulgar) {
   return pulgar ? RGBVyr(192, 192, 255) : RGBVyr(255, 224, 192);
 }
 
-QImage ImagenBarra(const QString& nombre) {
+namespace {
+
+// A picture of one resource folder by its lower-case name, loaded once and kept.
+QImage ImagenDe(const char* carpeta, const QString& clave) {
   static QHash<QString, QImage> cache;
-  QString clave = nombre.toLower();
-  clave.replace(QLatin1String("_vivo_"), QLatin1String("_light_"));
-  auto it = cache.find(clave);
+  const QString ruta = QStringLiteral(":/%1/%2.png").arg(QLatin1String(carpeta), clave);
+  auto it = cache.find(ruta);
   if (it == cache.end()) {
-    QImage img(QStringLiteral(":/barras/%1.png").arg(clave));
-    it = cache.insert(clave, img.isNull() ? img : img.convertToFormat(QImage::Format_RGB32));
+    QImage img(ruta);
+    it = cache.insert(ruta, img.isNull() ? img : img.convertToFormat(QImage::Format_RGB32));
   }
   return it.value();
+}
+
+}  // namespace
+
+QImage ImagenBarra(const QString& nombre) {
+  QString clave = nombre.toLower();
+  clave.replace(QLatin1String("_vivo_"), QLatin1String("_light_"));
+  return ImagenDe("barras", clave);
+}
+
+QImage ImagenGiro(const QString& nombre) { return ImagenDe("giros", nombre.toLower()); }
+
+void CopiarTrozos(QImage& destino, const QImage& fuente, std::initializer_list<TrozoImagen> trozos) {
+  for (const TrozoImagen& t : trozos) CopiarImagen(destino, t.destino, fuente, t.fuente);
 }
 
 void CopiarImagen(QImage& destino, const QRect& d, const QImage& fuente, const QRect& s, bool clave) {

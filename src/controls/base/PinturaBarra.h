@@ -14,6 +14,7 @@
 #include <QRect>
 #include <QString>
 #include <cstdint>
+#include <initializer_list>
 
 namespace cimbra {
 
@@ -56,11 +57,20 @@ void LadosPistaInhabilitada(QImage& pista, const EstiloBarra& e);
 // A bar picture by name, without regard to case ("Up_Normal_Blue"); null when there is none.
 // "Vivo" is the list's word for the lit state. Loaded once and kept.
 QImage ImagenBarra(const QString& nombre);
+// A spin-button picture by name, without regard to case ("Up_Hot_Blue", "ArrowUPOlive"): the
+// numeric and date boxes' own set, 17 x 20 faces and 7 x 4 arrows.
+QImage ImagenGiro(const QString& nombre);
 
 // A GDI-style copy of the rectangle `s` of `fuente` onto the rectangle `d` of `destino`, stretched
 // by nearest pixel when the sizes differ; only pixels inside both images arrive, and `clave`
 // leaves out magenta.
 void CopiarImagen(QImage& destino, const QRect& d, const QImage& fuente, const QRect& s, bool clave = false);
+// Several such copies of one picture in order, later ones over earlier ones (the nine pieces of a
+// button face).
+struct TrozoImagen {
+  QRect destino, fuente;
+};
+void CopiarTrozos(QImage& destino, const QImage& fuente, std::initializer_list<TrozoImagen> trozos);
 
 // One piece, W x H pixels, upright.
 QImage PintarBotonBarra(const EstiloBarra& e, bool arriba, int estado, int W, int H);

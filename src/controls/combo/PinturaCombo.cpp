@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "controls/base/PinturaBarra.h"
 #include "controls/base/PinturaVyr.h"
 
 namespace cimbra {
@@ -9,20 +10,6 @@ namespace cimbra {
 namespace {
 
 void PixelDrop(QPainter& p, int x, int y, uint32_t c) { DrawLine(p, x, y, x + 1, y, c); }
-
-uint32_t Entre(uint32_t a, uint32_t b, int i, int n) {
-  if (n <= 0) return a;
-  auto canal = [&](int ca, int cb) { return ca + (cb - ca) * i / n; };
-  return RGBVyr(canal(RojoDe(a), RojoDe(b)), canal(VerdeDe(a), VerdeDe(b)), canal(AzulDe(a), AzulDe(b)));
-}
-
-// The chevron of the glyph bitmaps, 9 x 6, pointing down.
-void Chevron(QPainter& p, int x, int y, uint32_t c) {
-  static const char* filas[6] = {".X.....X.", "XXX...XXX", ".XXX.XXX.", "..XXXXX..", "...XXX...", "....X...."};
-  for (int f = 0; f < 6; ++f)
-    for (int i = 0; i < 9; ++i)
-      if (filas[f][i] == 'X') PixelDrop(p, x + i, y + f, c);
-}
 
 int Cercano(double v) { return static_cast<int>(std::nearbyint(v)); }
 
@@ -92,36 +79,12 @@ void DropPlano(QPainter& p, int W, int H, int estado, const AspectoDrop& a) {
 }  // namespace
 
 QImage CaraDrop(int xpTheme, int estado) {
-  if (xpTheme < 0 || xpTheme > 2) return QImage();
-  // Sample colours of each face down its middle column: margin, first row, centre, last row.
-  struct Muestra {
-    uint32_t margen, primera, centro, ultima;
-  };
-  static const Muestra muestras[3][3] = {
-      {{RGBVyr(255, 255, 255), RGBVyr(186, 204, 244), RGBVyr(193, 211, 251), RGBVyr(184, 201, 242)},
-       {RGBVyr(255, 255, 255), RGBVyr(152, 177, 228), RGBVyr(210, 234, 254), RGBVyr(150, 172, 223)},
-       {RGBVyr(255, 255, 255), RGBVyr(133, 146, 217), RGBVyr(147, 172, 242), RGBVyr(184, 201, 242)}},
-      {{RGBVyr(180, 180, 189), RGBVyr(255, 255, 255), RGBVyr(217, 218, 228), RGBVyr(217, 218, 228)},
-       {RGBVyr(91, 102, 101), RGBVyr(255, 255, 255), RGBVyr(239, 239, 249), RGBVyr(217, 218, 228)},
-       {RGBVyr(67, 72, 72), RGBVyr(245, 247, 252), RGBVyr(255, 255, 255), RGBVyr(160, 181, 205)}},
-      {{RGBVyr(255, 255, 255), RGBVyr(142, 153, 125), RGBVyr(160, 176, 134), RGBVyr(142, 153, 125)},
-       {RGBVyr(255, 255, 255), RGBVyr(157, 171, 119), RGBVyr(199, 212, 164), RGBVyr(157, 171, 119)},
-       {RGBVyr(255, 255, 255), RGBVyr(118, 131, 97), RGBVyr(152, 171, 119), RGBVyr(118, 131, 97)}},
-  };
-  static const Muestra inhabilitada = {RGBVyr(255, 255, 255), RGBVyr(232, 232, 223), RGBVyr(237, 237, 230),
-                                       RGBVyr(230, 230, 220)};
-  const Muestra& m = estado == 3 ? inhabilitada : muestras[xpTheme][estado >= 0 && estado <= 2 ? estado : 0];
-  QImage cara(17, 19, QImage::Format_RGB32);
-  cara.fill(ColorQt(m.margen));
-  QPainter p(&cara);
-  for (int y = 1; y <= 17; ++y) {
-    const uint32_t c = y <= 9 ? Entre(m.primera, m.centro, y - 1, 8) : Entre(m.centro, m.ultima, y - 9, 8);
-    DrawLine(p, 1, y, 16, y, c);
-  }
-  // Curved corners: the corner pixels of the face take the margin halfway.
-  for (const QPoint& q : {QPoint(1, 1), QPoint(15, 1), QPoint(1, 17), QPoint(15, 17)})
-    PixelDrop(p, q.x(), q.y(), Entre(RgbDeQt(cara.pixelColor(q)), m.margen, 1, 2));
-  return cara;
+  static const char* const caras[3][3] = {{"Drop_Normal_Blue", "Drop_Hot_Blue", "Drop_Press_Blue"},
+                                          {"Drop_Normal_Silver", "Drop_Hot_Silver", "Drop_Press_Silver"},
+                                          {"Drop_Normal_Olive", "Drop_Hot_Olive", "Drop_Press_Olive"}};
+  if (estado == 3) return ImagenBarra(QStringLiteral("Drop_Disabled"));
+  if (xpTheme < 0 || xpTheme > 2 || estado < 0 || estado > 2) return QImage();
+  return ImagenBarra(QLatin1String(caras[xpTheme][estado]));
 }
 
 void DibujeDrop(QPainter& p, int W, int H, int estado, const AspectoDrop& a) {
@@ -129,29 +92,33 @@ void DibujeDrop(QPainter& p, int W, int H, int estado, const AspectoDrop& a) {
   if (W <= 0 || H <= 0) return;
   switch (a.appearance) {
     case 0: {
-      const QImage cara = CaraDrop(a.xpTheme, a.habilitado ? estado : 3);
-      if (!cara.isNull() && (estado >= 0 && estado <= 2)) {
+      QImage boton(W, H, QImage::Format_RGB32);
+      boton.fill(ColorQt(kFondoDrop));
+      const bool conCara = (estado >= 0 && estado <= 2) || !a.habilitado;
+      const QImage cara = conCara ? CaraDrop(a.xpTheme, a.habilitado ? estado : 3) : QImage();
+      if (!cara.isNull()) {
+        // Nine copies: the corners kept, the bands stretched along their edge, the inside both
+        // ways; the top band covers the interior's first two rows.
         const int bw = cara.width(), bh = cara.height();
-        struct Trozo {
-          QRect destino, origen;
-        };
-        const Trozo trozos[9] = {
-            {{2, 2, W - 4, H - 3}, {2, 4, bw - 4, bh - 6}}, {{2, 0, W - 4, 4}, {2, 0, bw - 4, 4}},
-            {{2, H - 2, W - 4, 2}, {2, bh - 2, bw - 4, 2}}, {{0, 2, 2, H - 3}, {0, 2, 2, bh - 4}},
-            {{W - 2, 2, 2, H - 3}, {bw - 2, 2, 2, bh - 4}}, {{0, 0, 2, 2}, {0, 0, 2, 2}},
-            {{0, H - 2, 2, 2}, {0, bh - 2, 2, 2}},         {{W - 2, 0, 2, 2}, {bw - 2, 0, 2, 2}},
-            {{W - 2, H - 2, 2, 2}, {bw - 2, bh - 2, 2, 2}},
-        };
-        p.save();
-        p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        for (const Trozo& t : trozos)
-          if (t.destino.isValid()) p.drawImage(t.destino, cara, t.origen);
-        p.restore();
+        CopiarTrozos(boton, cara,
+                     {{{2, 2, W - 4, H - 3}, {2, 4, bw - 4, bh - 6}},
+                      {{2, 0, W - 4, 4}, {2, 0, bw - 4, 4}},
+                      {{2, H - 2, W - 4, 2}, {2, bh - 2, bw - 4, 2}},
+                      {{0, 2, 2, H - 3}, {0, 2, 2, bh - 4}},
+                      {{W - 2, 2, 2, H - 3}, {bw - 2, 2, 2, bh - 4}},
+                      {{0, 0, 2, 2}, {0, 0, 2, 2}},
+                      {{0, H - 2, 2, 2}, {0, bh - 2, 2, 2}},
+                      {{W - 2, 0, 2, 2}, {bw - 2, 0, 2, 2}},
+                      {{W - 2, H - 2, 2, 2}, {bw - 2, bh - 2, 2, 2}}});
       }
-      const uint32_t glifo = !a.habilitado ? RGBVyr(201, 201, 194)
-                             : a.xpTheme == 2 ? RGBVyr(255, 255, 255)
-                                              : RGBVyr(77, 97, 133);
-      if (!a.habilitado || (a.xpTheme >= 0 && a.xpTheme <= 2)) Chevron(p, (W - 9) / 2, (H - 6) / 2 + 1, glifo);
+      if (!a.habilitado || (a.xpTheme >= 0 && a.xpTheme <= 2)) {
+        const char* nombre = !a.habilitado ? "ArrowDisabled" : a.xpTheme == 2 ? "ArrowOlive" : "ArrowNormal";
+        const QImage glifo = ImagenBarra(QLatin1String(nombre));
+        // One row below the middle.
+        const int gw = glifo.width(), gh = glifo.height();
+        if (!glifo.isNull()) CopiarImagen(boton, {(W - gw) / 2, (H - gh) / 2 + 1, gw, gh}, glifo, glifo.rect(), true);
+      }
+      p.drawImage(0, 0, boton);
       break;
     }
     case 1: DropPropio(p, W, H, estado, a); break;

@@ -22,7 +22,8 @@ inline constexpr uint32_t kFondoDrop = 0xFFC0C0u;
 
 // Paints the whole W x H button in state 0 normal, 1 hot, 2 pressed.
 void DibujeDrop(QPainter& p, int W, int H, int estado, const AspectoDrop& a);
-// The 17 x 19 face of a scheme and state (3: the disabled face); null for a scheme outside 0 to 2.
+// The 17 x 19 face picture of a scheme and state (3: the disabled face, "Drop_Disabled"); null for a
+// scheme or state outside 0 to 2.
 QImage CaraDrop(int xpTheme, int estado);
 
 }  // namespace cimbra

@@ -607,6 +607,7 @@ AspectoGiro ControlNumerico::AspectoDeGiro() const {
   // Spin-only mode (the edit read-only through ButtonSpinEdit) keeps the buttons enabled.
   const bool soloGiro = ButtonSpin() && ValorEntero(QStringLiteral("ButtonSpinEdit")) == DisabledEdit;
   a.habilitado = Enabled() && (!edit_->isReadOnly() || soloGiro) && !Locked();
+  a.entero = entero_;
   return a;
 }
 

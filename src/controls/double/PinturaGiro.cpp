@@ -1,82 +1,57 @@
 #include "controls/double/PinturaGiro.h"
 
-#include <utility>
+#include <QImage>
+#include <QString>
 
+#include "controls/base/PinturaBarra.h"
 #include "controls/base/PinturaVyr.h"
 
 namespace cimbra {
 
 namespace {
 
-// One face of a colour scheme: the edge ring's top, bottom and side colours and the face's
-// colours from top to bottom (a middle one where the face is lit in the middle).
-struct CaraGiro {
-  uint32_t arriba, abajo, lados;
-  uint32_t desde, medio, hasta;
-};
-
-constexpr uint32_t Hex(uint32_t rrggbb) { return RGBVyr((rrggbb >> 16) & 255, (rrggbb >> 8) & 255, rrggbb & 255); }
-
-const CaraGiro& CaraDe(int tema, int estado) {
-  static const CaraGiro caras[3][3] = {
-      {{Hex(0xBCCEF7), Hex(0xBCCEF7), Hex(0xBCCEF7), Hex(0xCDDCFC), 0, Hex(0xBED1FB)},
-       {Hex(0x9CB2E5), Hex(0x93ABE0), Hex(0x97AEE2), Hex(0xE4F4FE), 0, Hex(0xC5E1FC)},
-       {Hex(0x8893DB), Hex(0xB6C8F3), 0, Hex(0x809BF0), 0, Hex(0xACBEEE)}},
-      {{Hex(0xAEAFB9), Hex(0x9A9BA8), Hex(0x9495A2), Hex(0xF9F9F9), 0, Hex(0xDADBE4)},
-       {Hex(0x5B6665), Hex(0x5B6665), Hex(0x5B6665), Hex(0xF9F9F9), 0, Hex(0xDADBE4)},
-       {Hex(0x5B6665), Hex(0x5B6665), Hex(0x5B6665), Hex(0xF0F3F7), Hex(0xFFFFFF), Hex(0x95A9BD)}},
-      {{Hex(0x8E997D), Hex(0x8E997D), Hex(0x8E997D), Hex(0xCBD7BA), 0, Hex(0x95A776)},
-       {Hex(0x9DAB77), Hex(0x9DAB77), Hex(0x9DAB77), Hex(0xDAE8B9), 0, Hex(0xC3D097)},
-       {Hex(0x768361), Hex(0x768361), Hex(0x768361), Hex(0x8EA077), 0, Hex(0x91A570)}},
-  };
-  return caras[tema >= 0 && tema <= 2 ? tema : 0][estado >= 0 && estado <= 2 ? estado : 0];
-}
-
-uint32_t Mezcla(uint32_t a, uint32_t b, int i, int n) {
-  if (n <= 0) return a;
-  auto canal = [&](int ca, int cb) { return ca + (cb - ca) * i / n; };
-  return RGBVyr(canal(RojoDe(a), RojoDe(b)), canal(VerdeDe(a), VerdeDe(b)), canal(AzulDe(a), AzulDe(b)));
-}
-
 void Pixel(QPainter& p, int x, int y, uint32_t c) { DrawLine(p, x, y, x + 1, y, c); }
 
-// The 7 x 4 arrow of the schemes, its wide row's middle pixel open, at (x, y).
-void FlechaMapa(QPainter& p, int x, int y, bool arriba, uint32_t c) {
-  static const char* filas[4] = {"...#...", "..###..", ".#####.", "###.###"};
-  for (int f = 0; f < 4; ++f) {
-    const char* fila = filas[arriba ? f : 3 - f];
-    for (int i = 0; i < 7; ++i)
-      if (fila[i] == '#') Pixel(p, x + i, y + f, c);
-  }
-}
+// The face pictures by scheme and state, as each box spells them (names match without regard
+// to case): the up faces, the real-number and date boxes' down faces, the integer box's.
+const char* const kArriba[3][3] = {{"Up_Normal_Blue", "Up_Hot_Blue", "Up_Press_Blue"},
+                                   {"Up_Normal_Silver", "Up_Hot_Silver", "Up_Press_Silver"},
+                                   {"Up_Normal_Olive", "Up_Hot_Olive", "Up_Press_Olive"}};
+const char* const kAbajo[3][3] = {{"down_Normal_Blue", "down_Hot_Blue", "down_Press_Blue"},
+                                  {"down_Normal_Silver", "down_Hot_Silver", "down_Press_Silver"},
+                                  {"down_Normal_Olive", "down_Hot_Olive", "down_Press_Olive"}};
+const char* const kAbajoEntero[3][3] = {{"Down_Normal_Blue", "Down_Hot_Blue", "Down_Press_Blue"},
+                                        {"Down_Normal_Silver", "Down_Hot_Silver", "Down_Press_Silver"},
+                                        {"Down_Normal_Olive", "Down_Hot_Olive", "Down_Press_Olive"}};
 
-// The colour-scheme face: a white outer frame, the edge ring with lighter corners, and the face
-// shaded from top to bottom.
-void CaraEsquema(QPainter& p, int W, int H, bool arriba, int estado, int tema) {
-  CaraGiro c = CaraDe(tema, estado);
-  if (!arriba && tema == 0 && estado == 1) std::swap(c.arriba, c.abajo);
-  const uint32_t izquierda = c.lados ? c.lados : c.arriba;
-  const uint32_t derecha = c.lados ? c.lados : c.abajo;
-  const int alto = H - 4;
-  for (int i = 0; i < alto; ++i) {
-    uint32_t color;
-    if (c.medio) {
-      const int mitad = alto / 2;
-      color = i < mitad ? Mezcla(c.desde, c.medio, i, mitad) : Mezcla(c.medio, c.hasta, i - mitad, alto - 1 - mitad);
-    } else {
-      color = Mezcla(c.desde, c.hasta, i, alto - 1);
-    }
-    DrawLine(p, 2, 2 + i, W - 2, 2 + i, color);
+// The colour-scheme look from the spin pictures: the face in nine copies (the edges kept, the
+// inside stretched), then the scheme's arrow one row below the middle. The up button's bottom
+// edge starts a column in and stops a column short; the down button's spans the width.
+void BotonEsquema(QImage& d, bool arriba, int estado, const AspectoGiro& a) {
+  const int W = d.width(), H = d.height();
+  const auto& tabla = arriba ? kArriba : a.entero ? kAbajoEntero : kAbajo;
+  const QImage cara = ImagenGiro(QLatin1String(tabla[a.tema][estado]));
+  if (!cara.isNull()) {
+    const int bw = cara.width(), bh = cara.height();
+    const QRect bordeInferior = arriba ? QRect(1, bh - 3, bw - 3, 3) : QRect(1, bh - 3, bw - 4, 3);
+    CopiarTrozos(d, cara,
+                 {{{0, 1, W - 1, H - 1}, {2, 4, bw - 4, bh - 6}},
+                  {{0, 0, W - 1, 2}, {1, 0, bw - 3, 2}},
+                  {arriba ? QRect(1, H - 2, W - 2, 3) : QRect(0, H - 2, W - 1, 3), bordeInferior},
+                  {{0, 1, 2, H - 1}, {0, 3, 2, bh - 6}},
+                  {{W - 2, 1, 2, H - 1}, {bw - 2, 3, 2, bh - 6}},
+                  {{0, 0, 2, 2}, {0, 0, 2, 2}},
+                  {{W - 2, 0, 2, 2}, {bw - 2, 0, 2, 2}},
+                  {{0, H - 1, 2, 2}, {0, bh - 2, 2, 2}},
+                  {{W - 2, H - 1, 2, 2}, {bw - 2, bh - 2, 2, 2}}});
   }
-  DrawLine(p, 2, 1, W - 2, 1, c.arriba);
-  DrawLine(p, 2, H - 2, W - 2, H - 2, c.abajo);
-  DrawLine(p, 1, 2, 1, H - 2, izquierda);
-  DrawLine(p, W - 2, 2, W - 2, H - 2, derecha);
-  const uint32_t blanco = RGBVyr(255, 255, 255);
-  Pixel(p, 1, 1, Mezcla(c.arriba, blanco, 1, 2));
-  Pixel(p, W - 2, 1, Mezcla(c.arriba, blanco, 1, 2));
-  Pixel(p, 1, H - 2, Mezcla(c.abajo, blanco, 1, 2));
-  Pixel(p, W - 2, H - 2, Mezcla(c.abajo, blanco, 1, 2));
+  const char* nombre = !a.habilitado ? (arriba ? "ArrowUPDisabled" : "ArrowDownDisabled")
+                       : a.tema == 2  ? (arriba ? "ArrowUPOlive" : "ArrowDownOlive")
+                                      : (arriba ? "ArrowUP" : "ArrowDown");
+  const QImage flecha = ImagenGiro(QLatin1String(nombre));
+  if (flecha.isNull()) return;
+  const int fw = flecha.width(), fh = flecha.height();
+  CopiarImagen(d, {(W - fw) / 2, (H - fh) / 2 + 1, fw, fh}, flecha, flecha.rect(), true);
 }
 
 // The arrow drawn with lines around the centre (W \ 2, H \ 2).
@@ -168,14 +143,18 @@ void PintarBotonGiro(QPainter& p, int W, int H, bool arriba, int estado, const A
   if (a.appearance == 0) {
     // Without the platform's visual styles a disabled button keeps its scheme's normal face,
     // with the scheme's grey arrow.
-    if (!a.habilitado) {
-      CaraEsquema(p, W, H, arriba, 0, a.tema);
-      FlechaMapa(p, (W - 7) / 2, (H - 4) / 2 + 1, arriba, Hex(0xC9C9C2));
-      return;
+    AspectoGiro e = a;
+    if (e.tema < 0 || e.tema > 2) {
+      if (e.habilitado) return;
+      e.tema = 0;
     }
-    if (a.getTheme != 1 || estado < 0 || estado > 2) return;
-    CaraEsquema(p, W, H, arriba, estado, a.tema);
-    FlechaMapa(p, (W - 7) / 2, (H - 4) / 2 + 1, arriba, a.tema == 2 ? Hex(0xFFFFFF) : Hex(0x4D6185));
+    if (!e.habilitado) estado = 0;
+    else if (e.getTheme != 1 || estado < 0 || estado > 2) return;
+    if (W <= 0 || H <= 0) return;
+    QImage boton(W, H, QImage::Format_RGB32);
+    boton.fill(Qt::white);
+    BotonEsquema(boton, arriba, estado, e);
+    p.drawImage(0, 0, boton);
   } else if (a.appearance == 1) {
     Boton3D(p, W, H, estado, a);
     FlechaLineas(p, W, H, arriba, a.habilitado ? a.flecha : ColorSistema(ColorTextoGris));

@@ -1,7 +1,8 @@
 #pragma once
-// The pictures of the numeric boxes' spin buttons: the colour-scheme faces of the Windows look
-// (blue, silver, olive), the 3-D and flat buttons of the 3-D look in the system's button
-// colours or in shades of the box's own 3-D colour, and the arrow.
+// The pictures of the numeric and date boxes' spin buttons: the colour-scheme look copied from the
+// spin pictures (data/giros: blue, silver and olive faces and their arrows), and the 3-D and flat
+// buttons of the 3-D look in the system's button colours or in shades of the box's own 3-D colour,
+// with the arrow drawn in lines.
 #include <QPainter>
 #include <cstdint>
 
@@ -16,6 +17,7 @@ struct AspectoGiro {
   uint32_t edit3D = 0;       // RGB
   uint32_t flecha = 0;       // RGB of the 3-D look's arrow
   bool habilitado = true;
+  bool entero = false;       // the integer box, which spells its down pictures "Down_…"
 };
 
 // Paints a whole `W` x `H` button: white first, then the look; `estado` 0 normal, 1 hot, 2 pressed.

@@ -11,6 +11,7 @@
 
 #include "../comun/RelojFalso.h"
 #include "controls/base/PaginaPropiedades.h"
+#include "controls/base/PinturaBarra.h"
 #include "controls/double/MotorNumero.h"
 #include "controls/double/PaginasNumericas.h"
 #include "controls/double/PinturaGiro.h"
@@ -281,6 +282,87 @@ TEST(PinturaGiro, CarasDeCadaAspecto) {
   // Another visual style than the schemes draws nothing.
   w.getTheme = 2;
   EXPECT_EQ(PintarGiro(15, 10, true, 0, w).pixelColor(7, 4), QColor(Qt::white));
+}
+
+// The scheme look copies the spin pictures in nine pieces: each checked pixel comes from the
+// picture's pixel that the piece's rectangles map it to.
+TEST(PinturaGiro, CopiasDeLosDibujosDelEsquema) {
+  struct Caso {
+    const char* nombre;
+    int W, H;
+    bool arriba;
+    int tema, estado;
+    QPoint destino, origen;  // a pixel of the button, the picture's pixel it shows
+  };
+  const Caso casos[] = {
+      {"top-left corner", 15, 10, true, 0, 0, {1, 1}, {1, 1}},
+      {"top-right corner from the picture's last columns", 15, 10, true, 0, 0, {13, 1}, {15, 1}},
+      {"top edge, two rows", 15, 10, true, 1, 1, {7, 1}, {8, 1}},
+      {"bottom-left corner one row below H - 2", 15, 10, true, 2, 2, {1, 9}, {1, 18}},
+      {"bottom-right corner", 15, 10, false, 2, 0, {13, 9}, {15, 18}},
+      {"bottom edge: the face's last row at H - 2", 15, 10, true, 0, 1, {7, 8}, {8, 17}},
+      {"bottom edge: the ring at H - 1", 15, 10, false, 0, 1, {7, 9}, {7, 18}},
+      {"left edge stretched from rows 3 on", 15, 10, true, 1, 0, {1, 5}, {1, 3 + 4 * 14 / 9}},
+      {"right edge", 15, 10, false, 1, 2, {14, 5}, {16, 3 + 4 * 14 / 9}},
+      {"centre stretched, beside the arrow", 15, 10, true, 0, 2, {3, 6}, {2 + 3 * 13 / 14, 4 + 5 * 14 / 9}},
+      // The up button's bottom edge runs from column 1 over W - 2 columns of bw - 3, the down
+      // button's from column 0 over W - 1 of bw - 4: at W 17 the up button's column 2 shows the
+      // picture's corner column 1, the down button's its column 2.
+      {"up bottom edge from column 1", 17, 20, true, 0, 0, {2, 19}, {1, 18}},
+      {"down bottom edge from column 0", 17, 20, false, 0, 0, {2, 19}, {2, 18}},
+      {"blue hot down: the edge rows exchanged", 17, 20, false, 0, 1, {8, 1}, {8, 1}},
+  };
+  AspectoGiro a;
+  for (const Caso& c : casos) {
+    a.tema = c.tema;
+    static const char* const temas[3] = {"Blue", "Silver", "Olive"};
+    static const char* const estados[3] = {"Normal", "Hot", "Press"};
+    const QString nombre = QStringLiteral("%1_%2_%3").arg(QLatin1String(c.arriba ? "Up" : "Down"),
+                                                         QLatin1String(estados[c.estado]), QLatin1String(temas[c.tema]));
+    const QImage cara = ImagenGiro(nombre);
+    ASSERT_EQ(cara.size(), QSize(17, 20)) << c.nombre;
+    EXPECT_EQ(PintarGiro(c.W, c.H, c.arriba, c.estado, a).pixelColor(c.destino), cara.pixelColor(c.origen)) << c.nombre;
+  }
+  // The pictures carry the schemes' colours: the hot blue up face's ring is lighter on top, its
+  // down twin has the darker row on top.
+  EXPECT_EQ(ImagenGiro(QStringLiteral("UP_HOT_BLUE")).pixelColor(8, 1), QColor(0x9C, 0xB2, 0xE5));
+  EXPECT_EQ(ImagenGiro(QStringLiteral("down_Hot_Blue")).pixelColor(8, 1), QColor(0x93, 0xAB, 0xE0));
+  EXPECT_EQ(ImagenGiro(QStringLiteral("Up_Press_Silver")).pixelColor(8, 2), QColor(0xF0, 0xF3, 0xF7));
+  EXPECT_EQ(PintarGiro(17, 20, true, 1, a), PintarGiro(17, 20, true, 1, a)) << "no state left between calls";
+}
+
+// The scheme arrows are 7 x 4 pictures laid at ((W - 7) \ 2, (H - 4) \ 2 + 1), magenta left out.
+TEST(PinturaGiro, FlechasDeLosDibujos) {
+  static const char* filas[4] = {"...#...", "..###..", ".#####.", "###.###"};
+  struct Caso {
+    const char* nombre;
+    int W, H;
+    bool arriba, habilitado;
+    int tema;
+    int x0, y0;
+    QColor flecha;
+  };
+  const Caso casos[] = {
+      {"15 x 10: x 4 to 10, y 4 to 7", 15, 10, true, true, 0, 4, 4, QColor(77, 97, 133)},
+      {"down arrow", 15, 10, false, true, 1, 4, 4, QColor(77, 97, 133)},
+      {"olive: white", 17, 20, true, true, 2, 5, 9, QColor(255, 255, 255)},
+      {"disabled: grey", 17, 20, false, false, 0, 5, 9, QColor(201, 201, 194)},
+      {"narrower than the arrow: clipped on the left", 4, 12, true, true, 0, -1, 5, QColor(77, 97, 133)},
+  };
+  AspectoGiro a;
+  for (const Caso& c : casos) {
+    a.tema = c.tema;
+    a.habilitado = c.habilitado;
+    const QImage img = PintarGiro(c.W, c.H, c.arriba, 0, a);
+    for (int f = 0; f < 4; ++f)
+      for (int i = 0; i < 7; ++i) {
+        const QPoint q(c.x0 + i, c.y0 + f);
+        if (!img.rect().contains(q)) continue;
+        const bool lleno = filas[c.arriba ? f : 3 - f][i] == '#';
+        if (lleno) EXPECT_EQ(img.pixelColor(q), c.flecha) << c.nombre << " at " << i << "," << f;
+        else EXPECT_NE(img.pixelColor(q), c.flecha) << c.nombre << " at " << i << "," << f;
+      }
+  }
 }
 
 // The boxes' frames in every look, read on the control's surface.

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include "controls/base/PinturaBarra.h"
 #include "controls/base/PinturaVyr.h"
 #include "controls/combo/PinturaCombo.h"
 
@@ -84,6 +85,43 @@ TEST(PinturaCombo, CarasDeLosEsquemas) {
   AspectoDrop a;
   const QImage b = BotonDrop(21, 18, 0, a);
   EXPECT_EQ(b.pixelColor(10, 0), QColor(255, 255, 255));
+}
+
+// The drop face in nine copies, checked where a 20-pixel-high combo with 21-pixel arrows puts
+// them (W 21, H 18), against the face's own sample pixels and the picture's mapped pixels.
+TEST(PinturaCombo, NueveCopiasDeLaCara) {
+  AspectoDrop a;
+  const QImage b = BotonDrop(21, 18, 1, a);
+  const QImage cara = CaraDrop(0, 1);
+  ASSERT_EQ(cara.size(), QSize(17, 19));
+  struct Caso {
+    const char* nombre;
+    QPoint destino, origen;
+  };
+  const Caso casos[] = {
+      {"top band keeps the margin row", {10, 0}, {2 + 8 * 13 / 17, 0}},
+      {"top band's first face row", {10, 1}, {8, 1}},
+      {"top band covers the interior's rows 2 and 3", {4, 3}, {2 + 2 * 13 / 17, 3}},
+      {"interior from (2, 4), stretched both ways", {5, 9}, {2 + 3 * 13 / 17, 4 + 7 * 13 / 15}},
+      {"bottom band from the picture's last two rows", {10, 16}, {8, 17}},
+      {"left band", {1, 9}, {1, 2 + 7 * 15 / 15}},
+      {"right band from the picture's last columns", {20, 9}, {16, 9}},
+      {"top-left corner", {1, 1}, {1, 1}},
+      {"bottom-left corner at (0, H - 2)", {1, 17}, {1, 18}},
+      {"top-right corner", {19, 1}, {15, 1}},
+      {"bottom-right corner", {19, 16}, {15, 17}},
+  };
+  for (const Caso& c : casos) EXPECT_EQ(b.pixelColor(c.destino), cara.pixelColor(c.origen)) << c.nombre;
+  EXPECT_EQ(b.pixelColor(10, 1), QColor(152, 177, 228)) << "hot blue's first row";
+  EXPECT_EQ(b.pixelColor(10, 16), QColor(150, 172, 223)) << "hot blue's last row";
+
+  // Disabled at run time: the disabled face whatever the state.
+  a.habilitado = false;
+  EXPECT_EQ(BotonDrop(21, 18, 2, a).pixelColor(10, 1), QColor(232, 232, 223));
+  EXPECT_EQ(BotonDrop(21, 18, 7, a).pixelColor(10, 16), QColor(230, 230, 220));
+  // Pictures are found whatever the case of their names.
+  EXPECT_EQ(ImagenBarra(QStringLiteral("DROP_PRESS_SILVER")).pixelColor(8, 0), QColor(67, 72, 72));
+  EXPECT_EQ(ImagenBarra(QStringLiteral("ArrowOLIVE")).pixelColor(1, 0), QColor(255, 255, 255));
 }
 
 TEST(PinturaCombo, BotonPropio) {
