@@ -535,7 +535,6 @@ TEST_F(VentanaLosaF, LaLosaNuevaEsLaQueSeMuestra) {
     // The empty mat of the new-mat dialog's second way, named to sort first.
     ASSERT_TRUE(CrearLosaVacia(ConexionProyecto, QStringLiteral("AA-1"), QStringLiteral("PRIMERA")));
     NombreFundacion = QStringLiteral("AA-1");
-    RespuestaDialogo = -1;
     static_cast<QDialog*>(d)->accept();
   });
   w->QzButton1->PerformClick();

@@ -128,7 +128,7 @@ TEST_F(VentanaCabezales, VidaDeUnCabezalPorSusDialogos) {
     PulsarCab(c->QzButton2);  // blank title: message
     Teclear(c->Text1, "CABEZAL DE CUATRO", false);
     PulsarCab(c->QzButton2);
-    EXPECT_EQ(RespuestaDialogo, -1);
+    EXPECT_TRUE(c->Guardado());
     EXPECT_TRUE(c->isVisible()) << "the dialog stays open after a save";
     EXPECT_FALSE(c->Modificado());
     PulsarCab(c->QzButton1);

@@ -119,7 +119,6 @@ FranjaVigaDatos::FranjaVigaDatos(QWidget* padre) : QDialog(padre) {
   ColoquePantalla();
   MostrarPagina(0);
   tramosCambiados_ = false;
-  RespuestaDialogo = 0;
   while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
 
   connect(Long1, &VyrLong::Change, this, [this] {
@@ -370,7 +369,7 @@ bool FranjaVigaDatos::Salvar() {
     DatosFranja = copia;
     return Rechazar(QStringLiteral("¡No se pudo guardar la viga en el proyecto!"), nullptr, Pagina());
   }
-  RespuestaDialogo = -1;
+  guardado_ = true;
   return true;
 }
 

@@ -325,7 +325,7 @@ bool CombinadaDatos::Salvar() {
     return NoGuardada();
   }
   modificado_ = false;
-  RespuestaDialogo = -1;
+  guardado_ = true;
   return true;
 }
 

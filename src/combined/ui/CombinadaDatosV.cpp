@@ -214,7 +214,7 @@ bool CombinadaDatosV::Salvar() {
     return NoGuardada();
   }
   modificado_ = false;
-  RespuestaDialogo = -1;
+  guardado_ = true;
   return true;
 }
 

@@ -58,7 +58,6 @@ void DialogoDatosCombinada::Terminar() {
   ConfigurarToolTips(this, Tip1);
   ColoquePantalla();
   modificado_ = false;
-  RespuestaDialogo = 0;
   while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
 
   connect(QzButton4, &VyrButton::Click, this, &DialogoDatosCombinada::FactorMayoracion);

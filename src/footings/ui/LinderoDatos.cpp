@@ -216,7 +216,6 @@ LinderoDatos::LinderoDatos(QWidget* padre) : DialogoDatosElemento(padre) {
   Text1->SetText(z.Titulo);
   colocando_ = false;
   modificado_ = false;
-  RespuestaDialogo = 0;
   while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
 
   auto marcar = [this] {
@@ -291,7 +290,7 @@ bool LinderoDatos::Salvar() {
     return false;
   }
   modificado_ = false;
-  RespuestaDialogo = -1;
+  guardado_ = true;
   return true;
 }
 

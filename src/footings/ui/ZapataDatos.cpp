@@ -326,7 +326,6 @@ void ZapataDatos::Cargar() {
   CalcularArearMinima();
   ColoquePantalla();
   CalcularZapata();
-  RespuestaDialogo = 0;
   cambioPendiente_ = 0;
   modificado_ = 0;
   while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
@@ -474,7 +473,7 @@ bool ZapataDatos::Salvar() {
   DatosZapata.Titulo = c.Titulo;
   SalvarZapata();
   modificado_ = 0;
-  RespuestaDialogo = -1;
+  guardado_ = true;
   return true;
 }
 
@@ -571,13 +570,12 @@ void ZapataDatos::AntesDeMover(int16_t& cancelar) {
 void ZapataDatos::AlMover() {
   const int fila = HScroll1->Value();
   modificado_ = 0;
-  RespuestaDialogo = 0;
+  guardado_ = false;
   ventana_->ColoqueZapata(fila);
   CopiarZapata();
   CalcularArearMinima();
   ColoquePantalla();
   CalcularZapata();
-  RespuestaDialogo = 0;
   modificado_ = 0;
   cambioPendiente_ = 0;
 }

@@ -704,10 +704,8 @@ bool LosaF::MostrarNuevoElemento() {
   ModoGeneracionLosaF = 0;
   {
     NuevoGrid dialogo(this);
-    dialogo.exec();
+    if (dialogo.exec() != QDialog::Accepted) return false;
   }
-  if (RespuestaDialogo != -1) return false;
-  RespuestaDialogo = 0;
   FijarModificada(0);
   ModeloLosaF.Nombre.clear();
   ReabrirLista();
@@ -726,14 +724,13 @@ bool LosaF::MostrarDatosElemento() {
   ModoGeneracionLosaF = 1;
   LosaExistente = 1;
   NombreFundacion = ModeloLosaF.Nombre;
+  bool generada = false;
   {
     NuevaLosaF dialogo(this);
-    dialogo.exec();
+    generada = dialogo.exec() == QDialog::Accepted;
   }
   ModoGeneracionLosaF = 0;
   LosaExistente = 0;
-  const bool generada = RespuestaDialogo == -1;
-  RespuestaDialogo = 0;
   if (generada) {
     // The generator stored the grid: the frame reads it again.
     FijarModificada(0);

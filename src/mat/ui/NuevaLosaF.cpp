@@ -183,7 +183,6 @@ NuevaLosaF::NuevaLosaF(QWidget* padre) : QDialog(padre) {
   ConfigurarToolTips(this, Tip1);
   Long3->SetValue(QString::number(std::llround(DatosGeneralesDiseno.Balasto)));
   Double1->SetValue(QStringLiteral("0.4"));
-  RespuestaDialogo = 0;
   resize(760, 520);
   while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
 }
@@ -267,7 +266,6 @@ void NuevaLosaF::Aceptar() {
   if (r == 0) {
     MostrarMensaje(QStringLiteral("No se Generaron los Datos: la Losa no se Creó ni se Modificó..."),
                    QStringLiteral("Generar Datos de la Losa..."), kCaptionGrid, 0, 0, 0);
-    RespuestaDialogo = 0;
     reject();
     return;
   }
@@ -281,7 +279,6 @@ void NuevaLosaF::Aceptar() {
     MostrarMensaje(error, QStringLiteral("Generar Datos de la Losa..."), kCaptionGrid, 0, 0, 2);
     return;
   }
-  RespuestaDialogo = -1;
   accept();
 }
 

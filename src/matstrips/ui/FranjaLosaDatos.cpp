@@ -38,7 +38,7 @@ const QColor kColorApoyo(220, 228, 205);
 
 }  // namespace
 
-FranjaLosaDatos::FranjaLosaDatos(QWidget* padre) : QDialog(padre) {
+FranjaLosaDatos::FranjaLosaDatos(QWidget* padre) : DialogoDatosElemento(padre) {
   FijarDialogoFijo(this, QStringLiteral("FranjaLosaDatos"), QStringLiteral("DATOS GENERALES DE LA LOSA DE FUNDACIÓN"));
   Tip1 = new VyrToolTip(this);
   auto* raiz = new QVBoxLayout(this);
@@ -108,7 +108,6 @@ FranjaLosaDatos::FranjaLosaDatos(QWidget* padre) : QDialog(padre) {
   ColoquePantalla();
   tramosCambiados_ = false;
   modificado_ = false;
-  RespuestaDialogo = 0;
   while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
 
   auto marcar = [this] {
@@ -303,40 +302,14 @@ bool FranjaLosaDatos::Salvar() {
     return rechazar(QStringLiteral("¡No se pudo guardar la losa en el proyecto!"), nullptr, kTituloLosa);
   }
   modificado_ = false;
-  RespuestaDialogo = -1;
+  guardado_ = true;
   return true;
 }
 
 bool FranjaLosaDatos::Preguntar() {
   if (!modificado_) return true;
-  RespuestaCaja = MostrarMensaje(DatosFranjaLosa.Nombre + QStringLiteral("\n¿Desea Salvar las Modificaciones?"),
-                                 kTituloAnalisisLosa, kCaptionLosa, 2, 2, 2);
-  if (RespuestaCaja == 2) return false;
-  if (RespuestaCaja == 1) Salvar();
-  return true;
-}
-
-void FranjaLosaDatos::closeEvent(QCloseEvent* e) {
-  if (!cerrando_ && !Preguntar()) {
-    e->ignore();
-    return;
-  }
-  cerrando_ = true;
-  QDialog::closeEvent(e);
-}
-
-void FranjaLosaDatos::reject() {
-  if (!cerrando_ && !Preguntar()) return;
-  cerrando_ = true;
-  QDialog::reject();
-}
-
-void FranjaLosaDatos::keyPressEvent(QKeyEvent* e) {
-  if (e->key() == Qt::Key_Escape) {
-    reject();
-    return;
-  }
-  QDialog::keyPressEvent(e);
+  return PreguntarSalvar(DatosFranjaLosa.Nombre + QStringLiteral("\n¿Desea Salvar las Modificaciones?"),
+                         kTituloAnalisisLosa, 2);
 }
 
 }  // namespace cimbra

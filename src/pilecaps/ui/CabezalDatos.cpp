@@ -44,7 +44,7 @@ QString TextoCaja(double v) { return QString::number(v, 'g', 15); }
 
 }  // namespace
 
-CabezalDatos::CabezalDatos(QWidget* padre) : QDialog(padre) {
+CabezalDatos::CabezalDatos(QWidget* padre) : DialogoDatosElemento(padre) {
   FijarDialogoFijo(this, QStringLiteral("CabezalDatos"), QStringLiteral("CABEZALES DE PILOTES "));
   Tip1 = new VyrToolTip(this);
   auto* raiz = new QVBoxLayout(this);
@@ -209,7 +209,6 @@ CabezalDatos::CabezalDatos(QWidget* padre) : QDialog(padre) {
   colocando_ = false;
   diametro_ = 0;
   modificado_ = 0;
-  RespuestaDialogo = 0;
   while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
 }
 
@@ -274,7 +273,7 @@ bool CabezalDatos::Salvar() {
   c.Titulo = Text1->Text().trimmed();
   SalvarZapata();
   modificado_ = 0;
-  RespuestaDialogo = -1;
+  guardado_ = true;
   return true;
 }
 
@@ -318,19 +317,6 @@ bool CabezalDatos::Preguntar() {
   // The dialog closes even when the save stops at one of its checks.
   if (RespuestaCaja == 1) Salvar();
   return true;
-}
-
-void CabezalDatos::closeEvent(QCloseEvent* e) {
-  if (!cerrando_) Preguntar();
-  cerrando_ = true;
-  QDialog::closeEvent(e);
-  e->accept();
-}
-
-void CabezalDatos::reject() {
-  if (!cerrando_) Preguntar();
-  cerrando_ = true;
-  QDialog::reject();
 }
 
 }  // namespace cimbra

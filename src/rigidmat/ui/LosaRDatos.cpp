@@ -515,7 +515,7 @@ bool LosaRDatos::Salvar() {
     rs.cancelarActualizacion();
   DatosLosaR = std::move(l);
   datosModificados_ = false;
-  RespuestaDialogo = -1;
+  guardado_ = true;
   return true;
 }
 

@@ -151,7 +151,6 @@ FranjaEWinkler::FranjaEWinkler(QWidget* padre) : QDialog(padre) {
   ConfigurarToolTips(this, Tip1);
   Double1->SetValue(QString::number(DatosGeneralesDiseno.Qadm, 'g', 15));
   Calcular();
-  RespuestaDialogo = 0;
   while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
 }
 
@@ -179,21 +178,14 @@ void FranjaEWinkler::Aceptar() {
     Double1->setFocus();
     return;
   }
-  RespuestaDialogo = -1;
   ModuloWinkler = static_cast<int16_t>(std::clamp<long>(Modulo().toLong(), INT16_MIN, INT16_MAX));
   accept();
 }
 
 void ConectarBotonesBalasto(VyrButton* winkler, VyrButton* tabla, VyrLong* caja) {
   QObject::connect(winkler, &VyrButton::Click, caja, [caja] {
-    {
-      FranjaEWinkler dialogo(caja->window());
-      dialogo.exec();
-    }
-    if (RespuestaDialogo == -1) {
-      caja->SetValue(QString::number(ModuloWinkler));
-      RespuestaDialogo = 0;
-    }
+    FranjaEWinkler dialogo(caja->window());
+    if (dialogo.exec() == QDialog::Accepted) caja->SetValue(QString::number(ModuloWinkler));
     caja->setFocus();
   });
   QObject::connect(tabla, &VyrButton::Click, caja, [caja] {

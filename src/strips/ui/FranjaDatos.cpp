@@ -43,7 +43,7 @@ QString Texto(double v) { return QString::number(v, 'g', 15); }
 
 }  // namespace
 
-FranjaDatos::FranjaDatos(uint8_t modo, QWidget* padre) : QDialog(padre), modo_(modo) {
+FranjaDatos::FranjaDatos(uint8_t modo, QWidget* padre) : DialogoDatosElemento(padre), modo_(modo) {
   const bool elastica = modo == TipoFranjaElastica;
   FijarDialogoFijo(this,
                    elastica   ? QStringLiteral("FranjaEDatos")
@@ -206,7 +206,6 @@ FranjaDatos::FranjaDatos(uint8_t modo, QWidget* padre) : QDialog(padre), modo_(m
   ColoquePantalla();
   modificado_ = false;
   tramosCambiados_ = false;
-  RespuestaDialogo = 0;
   while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
 
   auto marcar = [this] {
@@ -570,42 +569,15 @@ bool FranjaDatos::Salvar() {
     return Rechazar(QStringLiteral("¡No se pudo guardar la franja en el proyecto!"), nullptr);
   }
   modificado_ = false;
-  RespuestaDialogo = -1;
+  guardado_ = true;
   return true;
 }
 
 bool FranjaDatos::Preguntar() {
   if (!modificado_) return true;
-  RespuestaCaja = MostrarMensaje(QStringLiteral("FRANJA: ") + DatosFranja.Nombre +
-                                     QStringLiteral("\n¿Desea Salvar las Modificaciones?"),
-                                 modo_ == TipoFranjaElastica ? QStringLiteral("Franja Elástica...") : kTituloFranja,
-                                 kCaptionFranja, 2, 2, 2);
-  if (RespuestaCaja == 2) return false;
-  if (RespuestaCaja == 1) Salvar();
-  return true;
-}
-
-void FranjaDatos::closeEvent(QCloseEvent* e) {
-  if (!cerrando_ && !Preguntar()) {
-    e->ignore();
-    return;
-  }
-  cerrando_ = true;
-  QDialog::closeEvent(e);
-}
-
-void FranjaDatos::reject() {
-  if (!cerrando_ && !Preguntar()) return;
-  cerrando_ = true;
-  QDialog::reject();
-}
-
-void FranjaDatos::keyPressEvent(QKeyEvent* e) {
-  if (e->key() == Qt::Key_Escape) {
-    reject();
-    return;
-  }
-  QDialog::keyPressEvent(e);
+  return PreguntarSalvar(QStringLiteral("FRANJA: ") + DatosFranja.Nombre +
+                             QStringLiteral("\n¿Desea Salvar las Modificaciones?"),
+                         modo_ == TipoFranjaElastica ? QStringLiteral("Franja Elástica...") : kTituloFranja, 2);
 }
 
 }  // namespace cimbra

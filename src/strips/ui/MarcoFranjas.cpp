@@ -92,14 +92,13 @@ void MarcoFranjas::DibujarVista(Superficie& superficie, int vista) {
 bool MarcoFranjas::MostrarNuevoElemento() {
   TipoFundacionNueva = tipo_ == TipoFranjaElastica ? 5 : 4;
   CombinadaNueva dialogo(this);
-  dialogo.exec();
-  return RespuestaDialogo == -1;
+  return dialogo.exec() == QDialog::Accepted;
 }
 
 bool MarcoFranjas::MostrarDatosElemento() {
   FranjaDatos dialogo(tipo_, this);
   dialogo.exec();
-  return RespuestaDialogo == -1;
+  return dialogo.Guardado();
 }
 
 void MarcoFranjas::DialogoGenerales() {

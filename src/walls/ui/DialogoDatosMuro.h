@@ -2,7 +2,7 @@
 // What the cantilever and gravity wall data dialogs share: four pages stepped with "Anterior" and
 // "Siguiente", "Salvar" and "Retorno" under them, the save question when the dialog closes with
 // edits not saved, the seismic-zone table of the last page, and the builders of their boxes.
-#include <QDialog>
+#include "diseno/ui/DialogoDatosElemento.h"
 
 class QGridLayout;
 class QGroupBox;
@@ -25,12 +25,12 @@ struct PaginaSismoMuro {
   Grid* zonas = nullptr;          // the seismic zones with their hazard and Ao, read only
 };
 
-class DialogoDatosMuro : public QDialog {
+class DialogoDatosMuro : public DialogoDatosElemento {
   Q_OBJECT
 
  public:
   virtual void ColoquePantalla() = 0;  // the record into the controls
-  virtual bool Salvar() = 0;           // QzButton2: false when a value was refused or not written
+  bool Salvar() override = 0;          // QzButton2: false when a value was refused or not written
   void Pagina(int indice);             // 0 to 3, with "Anterior" and "Siguiente" set for it
   int PaginaActual() const;
   bool Modificado() const { return modificado_; }
@@ -69,18 +69,13 @@ class DialogoDatosMuro : public QDialog {
   // A refused save: page `pagina` shown, the message, the focus on `foco`; false.
   bool Negar(int pagina, QWidget* foco, const QString& texto);
 
-  void closeEvent(QCloseEvent* e) override;
-  void keyPressEvent(QKeyEvent* e) override;
-  void reject() override;
-
   bool modificado_ = false;
   bool colocando_ = false;
 
  private:
-  bool Preguntar();
+  bool Preguntar() override;
 
   QString tituloPregunta_, tituloRechazo_;
-  bool cerrando_ = false;
 };
 
 }  // namespace cimbra

@@ -282,7 +282,7 @@ bool MurosDatosC::Salvar() {
   }
   DatosMuroCantilever = m;
   modificado_ = false;
-  RespuestaDialogo = -1;
+  guardado_ = true;
   return true;
 }
 

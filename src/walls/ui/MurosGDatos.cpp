@@ -298,7 +298,7 @@ bool MurosGDatos::Salvar() {
   }
   DatosMuroGravedad = g;
   modificado_ = false;
-  RespuestaDialogo = -1;
+  guardado_ = true;
   return true;
 }
 
