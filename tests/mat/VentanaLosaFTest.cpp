@@ -12,6 +12,7 @@
 #include "controls/long/VyrLong.h"
 #include "controls/panel/VyrPanel.h"
 #include "controls/progressbar/VyrProgressBar.h"
+#include "controls/combo/VyrCombo.h"
 #include "controls/vyrbasic/VyrButton.h"
 #include "core/engine/Estado.h"
 #include "core/engine/Redondeo.h"
@@ -601,7 +602,7 @@ TEST_F(VentanaLosaF, FiltrosDeLasTablas) {
   g.Paso(QStringLiteral("FiltrarMiembros"), [](QWidget* d) {
     auto* f = static_cast<FiltrarMiembros*>(d);
     f->QzOption5->SetValue(true);
-    f->Combo1->setCurrentIndex(0);
+    f->Combo1->SetListIndex(0);
     f->Aceptar();
   });
   w->QzButton8->PerformClick();

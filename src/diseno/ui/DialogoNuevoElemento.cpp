@@ -2,10 +2,11 @@
 
 #include <QApplication>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QVBoxLayout>
 
+#include "controls/base/Fuentes.h"
 #include "controls/base/Twips.h"
+#include "controls/frame/VyrFrame.h"
 #include "controls/textbox/VyrText.h"
 #include "controls/tooltip/VyrToolTip.h"
 #include "controls/vyrbasic/VyrButton.h"
@@ -24,8 +25,9 @@ DialogoNuevoElemento::DialogoNuevoElemento(const FormaDialogoNuevo& forma, QWidg
   if (forma.anchoTwips > 0) setFixedSize(PixelesDeTwips(forma.anchoTwips), PixelesDeTwips(forma.altoTwips));
   Tip1 = new VyrToolTip(this);
   auto* raiz = new QVBoxLayout(this);
-  auto* marco = new QGroupBox(forma.marco, this);
+  auto* marco = new VyrFrame(forma.marco, this);
   marco->setObjectName(QStringLiteral("QzFrame1"));
+  marco->SetCaptionFont(FuenteVyr(QStringLiteral("Arial"), 12, true));
   Text1 = TextoDialogo(marco, QStringLiteral("Text1"), 10);
   Text2 = TextoDialogo(marco, QStringLiteral("Text2"), 70);
   auto* filas = FilasNombreTitulo(marco, forma.etiquetaNombre, Text1, Text2);

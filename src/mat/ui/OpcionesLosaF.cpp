@@ -2,11 +2,11 @@
 
 #include <QApplication>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
 #include "controls/combo/VyrCombo.h"
+#include "controls/frame/VyrFrame.h"
 #include "controls/option/VyrOption.h"
 #include "controls/textbox/VyrText.h"
 #include "controls/tooltip/VyrToolTip.h"
@@ -40,7 +40,7 @@ DialogoOpcionLosaF::DialogoOpcionLosaF(QWidget* padre, const QString& nombre, co
   FijarDialogoFijo(this, nombre, titulo);
   Tip1 = new VyrToolTip(this);
   auto* raiz = new QVBoxLayout(this);
-  auto* marco = new QGroupBox(QStringLiteral("Seleccione la Opción"), this);
+  auto* marco = new VyrFrame(QStringLiteral("Seleccione la Opción"), this);
   marco->setObjectName(QStringLiteral("QzFrame1"));
   auto* v = new QVBoxLayout(marco);
   QzOption1 = OpcionDialogo(marco, QStringLiteral("QzOption1"), opcion1);
@@ -94,7 +94,7 @@ LosaFTitulo::LosaFTitulo(QWidget* padre) : QDialog(padre) {
   FijarDialogoFijo(this, QStringLiteral("LosaFTitulo"), QStringLiteral("LOSAS FLEXIBLE"));
   Tip1 = new VyrToolTip(this);
   auto* raiz = new QVBoxLayout(this);
-  auto* marco = new QGroupBox(QStringLiteral("Título de la Losa Flexible"), this);
+  auto* marco = new VyrFrame(QStringLiteral("Título de la Losa Flexible"), this);
   marco->setObjectName(QStringLiteral("VyrFrame1"));
   Text1 = TextoDialogo(marco, QStringLiteral("Text1"));
   Text1->SetLocked(true);
@@ -134,7 +134,7 @@ LosaFExportar::LosaFExportar(QWidget* padre) : QDialog(padre) {
   FijarDialogoFijo(this, QStringLiteral("LosaFExportar"), QStringLiteral("EXPORTAR LOS GRÁFICOS"));
   Tip1 = new VyrToolTip(this);
   auto* raiz = new QVBoxLayout(this);
-  auto* marco = new QGroupBox(QStringLiteral("Orientación de la Hoja"), this);
+  auto* marco = new VyrFrame(QStringLiteral("Orientación de la Hoja"), this);
   marco->setObjectName(QStringLiteral("QzFrame1"));
   auto* v = new QVBoxLayout(marco);
   Option1 = OpcionDialogo(marco, QStringLiteral("Option1"), QStringLiteral("Horientación Horizontal"));
@@ -179,7 +179,7 @@ NuevoGrid::NuevoGrid(QWidget* padre)
   sinTitulo_ = QStringLiteral("¡Debe entrar el Título de la Losa Flexible!");
   tituloSinTitulo_ = QStringLiteral("Losa Flexible...");
   Text2->setMinimumWidth(360);
-  auto* condiciones = new QGroupBox(QStringLiteral("Condiciones de la Geometría"), Marco());
+  auto* condiciones = new VyrFrame(QStringLiteral("Condiciones de la Geometría"), Marco());
   condiciones->setObjectName(QStringLiteral("QzFrame2"));
   auto* v = new QVBoxLayout(condiciones);
   QzOption1 = OpcionDialogo(condiciones, QStringLiteral("QzOption1"), QStringLiteral("Generar Automáticamente los Datos"));

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -12,6 +11,7 @@
 #include <cmath>
 
 #include "controls/double/VyrDouble.h"
+#include "controls/frame/VyrFrame.h"
 #include "controls/long/VyrLong.h"
 #include "controls/textbox/VyrText.h"
 #include "controls/tooltip/VyrToolTip.h"
@@ -42,12 +42,12 @@ FranjaLosaDatos::FranjaLosaDatos(QWidget* padre) : DialogoDatosElemento(padre) {
   FijarDialogoFijo(this, QStringLiteral("FranjaLosaDatos"), QStringLiteral("DATOS GENERALES DE LA LOSA DE FUNDACIÓN"));
   Tip1 = new VyrToolTip(this);
   auto* raiz = new QVBoxLayout(this);
-  auto* marco = new QGroupBox(QStringLiteral("Datos Generales de la de la Losa de Fundación"), this);
+  auto* marco = new VyrFrame(QStringLiteral("Datos Generales de la de la Losa de Fundación"), this);
   marco->setObjectName(QStringLiteral("QzFrame1"));
   raiz->addWidget(marco);
   auto* capa = new QVBoxLayout(marco);
 
-  auto* titulo = new QGroupBox(QStringLiteral("Título de la Losa de Fundación"), marco);
+  auto* titulo = new VyrFrame(QStringLiteral("Título de la Losa de Fundación"), marco);
   titulo->setObjectName(QStringLiteral("QzFrame2"));
   auto* gt = new QGridLayout(titulo);
   Text1 = TextoDialogo(titulo, QStringLiteral("Text1"), 70);
@@ -57,7 +57,7 @@ FranjaLosaDatos::FranjaLosaDatos(QWidget* padre) : DialogoDatosElemento(padre) {
   capa->addWidget(titulo);
 
   auto* fila = new QHBoxLayout;
-  auto* altura = new QGroupBox(QStringLiteral("Altura de la Losa (El cálculo por metro lineal de losa)"), marco);
+  auto* altura = new VyrFrame(QStringLiteral("Altura de la Losa (El cálculo por metro lineal de losa)"), marco);
   altura->setObjectName(QStringLiteral("QzFrame3"));
   auto* ga = new QGridLayout(altura);
   auto* b = new QLabel(QStringLiteral("1.00"), altura);
@@ -71,7 +71,7 @@ FranjaLosaDatos::FranjaLosaDatos(QWidget* padre) : DialogoDatosElemento(padre) {
   Double1 = CajaRealFranja(altura, "Double1");
   FilaCajaFranja(ga, 1, 0, QStringLiteral("H (m) ="), Double1);
   fila->addWidget(altura);
-  auto* factor = new QGroupBox(QStringLiteral("Factor de Mayoración Cargas"), marco);
+  auto* factor = new VyrFrame(QStringLiteral("Factor de Mayoración Cargas"), marco);
   factor->setObjectName(QStringLiteral("QzFrame4"));
   auto* gf = new QGridLayout(factor);
   Double2 = CajaRealFranja(factor, "Double2");

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -12,6 +11,7 @@
 
 #include "controls/base/Twips.h"
 #include "controls/double/VyrDouble.h"
+#include "controls/frame/VyrFrame.h"
 #include "controls/textbox/VyrText.h"
 #include "controls/tooltip/VyrToolTip.h"
 #include "controls/vyrbasic/VyrButton.h"
@@ -92,8 +92,8 @@ VyrDouble* DialogoDatosMuro::Caja(QWidget* dentro, int i, int decimales, double 
   return d;
 }
 
-QGroupBox* DialogoDatosMuro::Marco(QWidget* dentro, const char* nombre, const QString& titulo) {
-  auto* f = new QGroupBox(titulo, dentro);
+VyrFrame* DialogoDatosMuro::Marco(QWidget* dentro, const char* nombre, const QString& titulo) {
+  auto* f = new VyrFrame(titulo, dentro);
   f->setObjectName(QLatin1String(nombre));
   return f;
 }

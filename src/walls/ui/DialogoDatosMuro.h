@@ -5,10 +5,11 @@
 #include "diseno/ui/DialogoDatosElemento.h"
 
 class QGridLayout;
-class QGroupBox;
 class QStackedWidget;
 
 namespace cimbra {
+
+class VyrFrame;
 
 class BocetoMuro;
 class Grid;
@@ -57,7 +58,7 @@ class DialogoDatosMuro : public DialogoDatosElemento {
   VyrText* CajaTitulo(QWidget* dentro);
   // A box named Double<i> from 0 (to `maximo` when above 0) whose edits mark the dialog modified.
   VyrDouble* Caja(QWidget* dentro, int i, int decimales, double maximo = -1);
-  static QGroupBox* Marco(QWidget* dentro, const char* nombre, const QString& titulo);
+  static VyrFrame* Marco(QWidget* dentro, const char* nombre, const QString& titulo);
   static VyrCheck* Cuadro(QWidget* dentro, const char* nombre, const QString& texto);
   // The label `texto` and the box `w` on row `r` of `g`.
   static void Fila(QGridLayout* g, int r, const QString& texto, QWidget* w);
