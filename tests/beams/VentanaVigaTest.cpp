@@ -127,7 +127,7 @@ TEST_F(VentanaViga, VidaDeUnaVigaPorSusDialogos) {
     f->AlternarColumna(1);
     f->AlternarColumna(3);
     ASSERT_TRUE(f->Salvar());
-    EXPECT_EQ(RespuestaDialogo, -1);
+    EXPECT_TRUE(f->Guardado());
     Pulsar(f->QzButton1);
   });
   Pulsar(w.QzButton1);

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QGroupBox>
 #include <QLineEdit>
 
 #include "AyudaVentanas.h"
@@ -9,6 +8,7 @@
 #include "bearing/ui/Kerisel.h"
 #include "bearing/ui/Meyerhof.h"
 #include "controls/double/VyrDouble.h"
+#include "controls/frame/VyrFrame.h"
 #include "controls/long/VyrLong.h"
 #include "controls/option/VyrOption.h"
 #include "controls/panel/VyrPanel.h"
@@ -40,13 +40,13 @@ TEST_F(Calculadoras, MeyerhofValoresInicialesYCargaInclinada) {
                            "2.70", "0.00", "114.40", "11.44", "38.13", "3.81"}));
     EXPECT_FALSE(r.QzPanel1->isHidden());
     EXPECT_TRUE(r.QzPanel2->isHidden());
-    EXPECT_EQ(r.QzFrame3->title(), QStringLiteral("Factores de Forma"));
+    EXPECT_EQ(r.QzFrame3->Caption(), QStringLiteral("Factores de Forma"));
   }
   ParametrosMeyerhof.AnguloI = 10;
   RMeyerhof r;
   EXPECT_TRUE(r.QzPanel1->isHidden());
   EXPECT_FALSE(r.QzPanel2->isHidden());
-  EXPECT_EQ(r.QzFrame3->title(), QStringLiteral("Factores por Inclinación de la Carga (Angulo = 10)"));
+  EXPECT_EQ(r.QzFrame3->Caption(), QStringLiteral("Factores por Inclinación de la Carga (Angulo = 10)"));
   EXPECT_EQ(r.EtiquetaS[2]->text(), QStringLiteral("I γ =")) << "the unit-weight term is written as in the formula";
   EXPECT_EQ(r.R[5]->text(), QStringLiteral("0.79"));
   EXPECT_EQ(r.R[7]->text(), QStringLiteral("0.44"));

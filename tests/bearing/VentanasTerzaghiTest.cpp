@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QGroupBox>
 
 #include "AyudaVentanas.h"
 #include "EntornoVentanas.h"
 #include "bearing/ui/Terzaghi.h"
 #include "controls/double/VyrDouble.h"
+#include "controls/frame/VyrFrame.h"
 #include "controls/option/VyrOption.h"
 #include "controls/vyrbasic/VyrCheck.h"
 #include "platform/grid/Grid.h"
@@ -47,7 +47,7 @@ TEST_F(Terzaghi, CalculaMuestraLaRejillaYSacaElReporteEnPdf) {
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->windowTitle(), QStringLiteral("RESULTADOS DE LA FÓRMULA DE TERZAGUI"));
     vistos << r->R[2]->text() << r->R[3]->text() << r->R[4]->text() << r->R[9]->text() << r->R[1]->text();
-    vistos << r->EtiquetaN[0]->text() << r->QzLabel20->text() << r->QzFrame3->title();
+    vistos << r->EtiquetaN[0]->text() << r->QzLabel20->text() << r->QzFrame3->Caption();
     EXPECT_TRUE(r->QzLabel4->isVisible());
     EXPECT_EQ(r->Spread1->filas(), 13);
     vistos << r->Spread1->texto(1, 1) << r->Spread1->texto(2, 1) << r->Spread1->texto(1, 13);

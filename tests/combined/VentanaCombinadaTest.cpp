@@ -124,7 +124,7 @@ TEST_F(VentanaCombinada, VidaDeUnaZapataPorSusDialogos) {
     EXPECT_EQ(c->Double4->Value(), "0.4");
     EXPECT_EQ(c->R1->text(), "0.00");
     Clic(c->QzButton2);  // S is 0: a beep and the focus there
-    EXPECT_EQ(RespuestaDialogo, 0);
+    EXPECT_FALSE(c->Guardado());
     Teclear(c->Double1, "4.2");
     Teclear(c->Double2, "0.5");
     Teclear(c->Double3, "0.6");
@@ -141,7 +141,7 @@ TEST_F(VentanaCombinada, VidaDeUnaZapataPorSusDialogos) {
     Clic(c->QzButton2);  // |Mu1| below |M1|: message B
     Teclear(c->Double11, "-3");
     Clic(c->QzButton2);
-    EXPECT_EQ(RespuestaDialogo, -1);
+    EXPECT_TRUE(c->Guardado());
     EXPECT_TRUE(c->isVisible()) << "the dialog stays open after a save";
     Clic(c->QzButton1);
   });

@@ -199,7 +199,7 @@ TEST_F(VentanasFormas, CantileverNuevaPorSuDialogo) {
     EXPECT_EQ(c->Text1->Text(), "EJE E");
     EXPECT_EQ(c->Double3->Value(), "0") << "no beam width of the footing shown before";
     ClicForma(c->QzButton2);  // S is 0: the focus there, no message
-    EXPECT_EQ(RespuestaDialogo, 0);
+    EXPECT_FALSE(c->Guardado());
     Teclear(c->Double1, "5");
     Teclear(c->Double2, "1.2");
     Teclear(c->Double3, "0.4");
@@ -212,7 +212,7 @@ TEST_F(VentanasFormas, CantileverNuevaPorSuDialogo) {
     Teclear(c->Double10, "75");
     c->Option1->SetValue(true);
     ClicForma(c->QzButton2);
-    EXPECT_EQ(RespuestaDialogo, -1);
+    EXPECT_TRUE(c->Guardado());
     ClicForma(c->QzButton1);
   });
   ClicForma(w.QzButton1);

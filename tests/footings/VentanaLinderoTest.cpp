@@ -119,7 +119,7 @@ TEST_F(VentanaLindero, VidaDeUnaZapataPorSusDialogos) {
     Clic(l->QzButton2);  // blank title
     Teclear(l->Text1, "zapata eje a-3", false);
     Clic(l->QzButton2);
-    EXPECT_EQ(RespuestaDialogo, -1);
+    EXPECT_TRUE(l->Guardado());
     EXPECT_TRUE(l->isVisible()) << "the dialog stays open after a save";
     Clic(l->QzButton1);
   });
@@ -165,7 +165,7 @@ TEST_F(VentanaLindero, VidaDeUnaZapataPorSusDialogos) {
     l->Option1->SetValue(true);
     EXPECT_TRUE(l->Double2->isEnabled());
     EXPECT_FALSE(l->Salvar());
-    EXPECT_EQ(RespuestaDialogo, 0);
+    EXPECT_FALSE(l->Guardado());
     g.Responder({0});  // closing asks: No
     Clic(l->QzButton1);
   });

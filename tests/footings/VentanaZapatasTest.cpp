@@ -168,7 +168,7 @@ TEST_F(VentanaZapatas, VidaDeUnaZapataPorSusDialogos) {
     Teclear(z->Double4, "0");
     Teclear(z->Text1, "ZAPATA EJE C-3", false);
     Pulsar(z->QzButton2);
-    EXPECT_EQ(RespuestaDialogo, -1);
+    EXPECT_TRUE(z->Guardado());
     EXPECT_TRUE(z->isVisible()) << "the dialog stays open after a save";
     Pulsar(z->QzButton1);
   });
@@ -268,6 +268,7 @@ TEST_F(VentanaZapatas, AltaQueElProyectoNoTomaDejaElDialogoAbierto) {
     QApplication::processEvents();
     Guion g;
     bool abiertoTrasFallar = false;
+    int respuesta = -1;
     g.Paso("ZapataNueva", [&](QWidget* d) {
       auto* n = static_cast<ZapataNueva*>(d);
       Teclear(n->Text1, "Z-9", false);
@@ -275,6 +276,7 @@ TEST_F(VentanaZapatas, AltaQueElProyectoNoTomaDejaElDialogoAbierto) {
       Pulsar(n->Button1);
       abiertoTrasFallar = n->isVisible();
       Pulsar(n->Button2);
+      respuesta = n->result();
     });
     Pulsar(w->QzButton1);
     ASSERT_TRUE(g.PasosCumplidos());
@@ -282,7 +284,7 @@ TEST_F(VentanaZapatas, AltaQueElProyectoNoTomaDejaElDialogoAbierto) {
     ASSERT_EQ(g.mensajes.size(), 1);
     EXPECT_EQ(g.mensajes[0].texto, "¡No se pudo crear la zapata en el proyecto!");
     EXPECT_EQ(g.ventanas, QStringList{"ZapataNueva"}) << "no data dialog for a footing that is not there";
-    EXPECT_EQ(RespuestaDialogo, 0);
+    EXPECT_EQ(respuesta, QDialog::Rejected);
     EXPECT_EQ(w->Spread3->filas(), 0);
     Registros rs;
     AbrirRecordset(ConexionProyecto, rs, QString::fromLatin1(caso.tabla));

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -16,6 +18,8 @@
 
 #include "RevisionAspecto.h"
 #include "UmbralesAspecto.h"
+#include "controls/combo/VyrCombo.h"
+#include "controls/frame/VyrFrame.h"
 #include "controls/panel/VyrPanel.h"
 #include "controls/textbox/VyrText.h"
 #include "controls/vyrbasic/VyrButton.h"
@@ -176,6 +180,20 @@ TEST(Aspecto, FallaEnDefectosSembrados) {
          auto* etiqueta = new QLabel(QStringLiteral("Exportar Gráficos"), &d);
          etiqueta->setObjectName(QStringLiteral("Label1"));
          etiqueta->setGeometry(10, 10, defecto ? 40 : etiqueta->sizeHint().width(), etiqueta->sizeHint().height());
+       }},
+      {"Qt group box for the frame control", "control",
+       [](QDialog& d, bool defecto) {
+         QWidget* marco = defecto ? static_cast<QWidget*>(new QGroupBox(QStringLiteral("Datos"), &d))
+                                  : new VyrFrame(QStringLiteral("Datos"), &d);
+         marco->setObjectName(QStringLiteral("QzFrame1"));
+         marco->setGeometry(10, 10, 200, 80);
+       }},
+      {"Qt list for the program's combo box", "control",
+       [](QDialog& d, bool defecto) {
+         d.setObjectName(QStringLiteral("OpcionImpreExcel2"));
+         QWidget* lista = defecto ? static_cast<QWidget*>(new QComboBox(&d)) : new VyrCombo(&d);
+         lista->setObjectName(QStringLiteral("Combo2"));
+         lista->setGeometry(10, 10, 200, lista->sizeHint().height());
        }},
       {"overlapping siblings", "solape",
        [](QDialog& d, bool defecto) {

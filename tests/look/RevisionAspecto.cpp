@@ -34,10 +34,12 @@
 #include <fstream>
 #include <string>
 #include <unistd.h>
+#include <utility>
 
 #include "UmbralesAspecto.h"
 #include "controls/base/ControlVyr.h"
 #include "controls/combo/VyrCombo.h"
+#include "controls/frame/VyrFrame.h"
 #include "core/engine/Caminos.h"
 #include "core/engine/Estado.h"
 #include "core/ui/VentanasRevision.h"
@@ -194,6 +196,14 @@ QList<Texto> TextosDe(QWidget* w) {
     for (QWidget* h : vc->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
       if (h->isVisible() && !h->isWindow() && (!pantalla || h->width() > pantalla->width())) pantalla = h;
     if (pantalla) r.append({vc->Text(), pantalla->geometry().adjusted(1, 0, -1, 0), vc->font(), false});
+  } else if (auto* marco = qobject_cast<VyrFrame*>(w)) {
+    // A frame draws its caption in the band its last redraw placed, above the body that holds
+    // its controls.
+    const QString t = marco->Caption();
+    if (t.trimmed().isEmpty()) return r;
+    Texto x{SinAtajo(t), marco->CaptionRect().intersected(marco->rect()), marco->CaptionFont(), false};
+    x.anchoNecesario = marco->minimumSizeHint().width();
+    r.append(x);
   } else if (auto* v = qobject_cast<ControlVyr*>(w)) {
     if (!v->TienePropiedad(QStringLiteral("Caption"))) return r;
     const QString t = v->Propiedad(QStringLiteral("Caption")).toString();
@@ -321,6 +331,12 @@ bool Visible(QWidget* w, QWidget* ventana) {
          !w->visibleRegion().isEmpty();
 }
 
+// The lists (form, control) that the program's forms hold as its combo box.
+constexpr std::pair<const char*, const char*> ListasDelPrograma[] = {
+    {"ConfigurarPrograma", "Combo1"}, {"OpcionImpreExcel2", "Combo2"}, {"LosaFDiagramas", "Combo1"},
+    {"FiltrarMiembros", "Combo1"},    {"NuevoGrid", "Combo1"},         {"ZapatasDirectas", "Combo1"},
+    {"ZapatasDirectas", "Combo2"},    {"ZapatasLindero", "Combo1"},    {"ZapatasLindero", "Combo2"}};
+
 }  // namespace
 
 double Contraste(unsigned rgb1, unsigned rgb2) {
@@ -338,6 +354,18 @@ QList<FalloAspecto> RevisarVentana(QWidget* ventana, const QString& nombre) {
   auto fallo = [&](QWidget* w, const QString& texto, const QString& regla, const QString& detalle) {
     fallos.append({nombre, Describir(w, texto), regla, detalle});
   };
+  // The program's own controls: every frame of its windows is the frame control (Qt's standard
+  // dialogs keep theirs), and the lists that are the program's combo box on their forms are that
+  // combo box, shown or not.
+  const bool dialogoQt = qobject_cast<QFileDialog*>(ventana) || qobject_cast<QPrintDialog*>(ventana) ||
+                         qobject_cast<QColorDialog*>(ventana);
+  if (!dialogoQt)
+    for (QGroupBox* g : ventana->findChildren<QGroupBox*>())
+      fallo(g, g->title(), QStringLiteral("control"), QStringLiteral("marco de Qt en lugar de VyrFrame"));
+  for (const auto& [forma, lista] : ListasDelPrograma)
+    if (ventana->objectName() == QLatin1String(forma))
+      for (QComboBox* c : ventana->findChildren<QComboBox*>(QLatin1String(lista)))
+        fallo(c, c->currentText(), QStringLiteral("control"), QStringLiteral("lista de Qt en lugar de VyrCombo"));
   // A focused box shows its text selected, in the selection's colours: the check looks at the
   // colours the text has the rest of the time.
   if (QWidget* foco = ventana->focusWidget()) {
@@ -436,9 +464,8 @@ QList<FalloAspecto> RevisarVentana(QWidget* ventana, const QString& nombre) {
   }
 
   // Every single-line value box of the window has one height. Qt's own standard dialogs (file,
-  // print, colour) keep Qt's proportions: they are held to every rule but this one.
-  const bool dialogoQt = qobject_cast<QFileDialog*>(ventana) || qobject_cast<QPrintDialog*>(ventana) ||
-                         qobject_cast<QColorDialog*>(ventana);
+  // print, colour) keep Qt's proportions: they are held to every rule but this one and the
+  // program's controls.
   if (cajasPorAlto.size() > 1 && !dialogoQt) {
     int comun = 0, mas = -1;
     for (auto it = cajasPorAlto.cbegin(); it != cajasPorAlto.cend(); ++it)

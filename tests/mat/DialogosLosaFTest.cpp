@@ -54,7 +54,7 @@ class DialogosLosaF : public ::testing::Test {
     ASSERT_TRUE(ConexionProyecto.abierta());
     AbrirNuevaLosaF = [](QWidget* padre) {
       NuevaLosaF d(padre);
-      d.exec();
+      return d.exec() == QDialog::Accepted;
     };
   }
   void TearDown() override { ConexionProyecto.cerrar(); }
@@ -69,8 +69,9 @@ TEST_F(DialogosLosaF, NuevaLosaVaciaYNombreRepetido) {
   d.Text2->SetText(QStringLiteral("PRIMERA"));
   d.QzOption2->SetValue(true);
   d.Aceptar();
-  EXPECT_EQ(RespuestaDialogo, -1);
+  EXPECT_EQ(d.result(), QDialog::Accepted);
   EXPECT_TRUE(ExisteLosa(ConexionProyecto, QStringLiteral("L-1")));
+  EXPECT_EQ(NombreFundacion, "L-1") << "the window shows the new empty mat";
   NuevoGrid otro;
   otro.Text1->SetText(QStringLiteral("l-1"));
   otro.Text2->SetText(QStringLiteral("OTRA"));
@@ -92,7 +93,7 @@ TEST_F(DialogosLosaF, GenerarDesdeElDialogoDeNuevaLosa) {
   d.Text2->SetText(QStringLiteral("GENERADA"));
   d.Aceptar();
   EXPECT_TRUE(guion.PasosCumplidos());
-  EXPECT_EQ(RespuestaDialogo, -1);
+  EXPECT_EQ(d.result(), QDialog::Accepted);
   ModeloLosaFT m;
   ASSERT_TRUE(LeerLosa(ConexionProyecto, QStringLiteral("GEN"), m));
   EXPECT_EQ(m.NJuntas, 9);
@@ -109,7 +110,7 @@ TEST_F(DialogosLosaF, NoEnElGeneradorNoCreaNadaYLoDice) {
   NuevaLosaF d;
   LlenarGenerador(d);
   d.Aceptar();
-  EXPECT_EQ(RespuestaDialogo, 0);
+  EXPECT_EQ(d.result(), QDialog::Rejected);
   EXPECT_FALSE(ExisteLosa(ConexionProyecto, QStringLiteral("NADA")));
   ASSERT_EQ(guion.mensajes.size(), 2);
   EXPECT_EQ(guion.mensajes[1].texto.toStdString(), "No se Generaron los Datos: la Losa no se Creó ni se Modificó...");
@@ -252,9 +253,10 @@ TEST_F(DialogosLosaF, BotonesDelModuloDeBalasto) {
       g.Responder({1});
       k->Aceptar();
     });
+    const int16_t respuesta = RespuestaDialogo;
     c.winkler->PerformClick();
     EXPECT_EQ(c.caja->Value(), winkler) << c.que;
-    EXPECT_EQ(RespuestaDialogo, 0) << c.que;
+    EXPECT_EQ(RespuestaDialogo, respuesta) << c.que << ": the helper leaves its opener's answer alone";
     g.Paso(QStringLiteral("Balasto"), [](QWidget* d) {
       auto* t = static_cast<Balasto*>(d);
       t->Long1->SetValue(QStringLiteral("8000"));

@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QGroupBox>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -13,6 +12,7 @@
 
 #include "Guion.h"
 #include "controls/double/VyrDouble.h"
+#include "controls/frame/VyrFrame.h"
 #include "controls/vyrbasic/VyrButton.h"
 #include "controls/vyrbasic/VyrCheck.h"
 #include "core/engine/Estado.h"
@@ -687,7 +687,7 @@ TEST_F(EdicionLosaF, TiposDeSecciones) {
   LosaFTV t;
   t.show();
   QApplication::processEvents();
-  EXPECT_EQ(t.QzFrame1->title(), QStringLiteral("Tipos de Secciones en el Grid"));
+  EXPECT_EQ(t.QzFrame1->Caption(), QStringLiteral("Tipos de Secciones en el Grid"));
   EXPECT_EQ(t.Spread1->texto(1, 2), QStringLiteral("0.350 x 0.80"));
   EXPECT_EQ(t.Label1->text(), QStringLiteral("Tipo: 1"));
   const QImage& seccion = t.Picture2->Dibujo().Imagen();
@@ -747,7 +747,7 @@ TEST_F(EdicionLosaF, TiposDeSecciones) {
   g.Paso(QStringLiteral("NuevaSeccion"), [](QWidget* d) {
     auto* n = static_cast<NuevaSeccion*>(d);
     EXPECT_EQ(n->R1->text(), QStringLiteral("2"));
-    EXPECT_EQ(n->QzFrame1->title(), QStringLiteral("Modificar el Tipo de Viga"));
+    EXPECT_EQ(n->QzFrame1->Caption(), QStringLiteral("Modificar el Tipo de Viga"));
     n->Double2->SetValue(QStringLiteral("0.9"));
     n->Aceptar();
   });

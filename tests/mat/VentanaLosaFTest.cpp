@@ -12,6 +12,7 @@
 #include "controls/long/VyrLong.h"
 #include "controls/panel/VyrPanel.h"
 #include "controls/progressbar/VyrProgressBar.h"
+#include "controls/combo/VyrCombo.h"
 #include "controls/vyrbasic/VyrButton.h"
 #include "core/engine/Estado.h"
 #include "core/engine/Redondeo.h"
@@ -535,7 +536,6 @@ TEST_F(VentanaLosaF, LaLosaNuevaEsLaQueSeMuestra) {
     // The empty mat of the new-mat dialog's second way, named to sort first.
     ASSERT_TRUE(CrearLosaVacia(ConexionProyecto, QStringLiteral("AA-1"), QStringLiteral("PRIMERA")));
     NombreFundacion = QStringLiteral("AA-1");
-    RespuestaDialogo = -1;
     static_cast<QDialog*>(d)->accept();
   });
   w->QzButton1->PerformClick();
@@ -602,7 +602,7 @@ TEST_F(VentanaLosaF, FiltrosDeLasTablas) {
   g.Paso(QStringLiteral("FiltrarMiembros"), [](QWidget* d) {
     auto* f = static_cast<FiltrarMiembros*>(d);
     f->QzOption5->SetValue(true);
-    f->Combo1->setCurrentIndex(0);
+    f->Combo1->SetListIndex(0);
     f->Aceptar();
   });
   w->QzButton8->PerformClick();

@@ -15,6 +15,7 @@
 #include <QToolBar>
 
 #include "Guion.h"
+#include "controls/combo/VyrCombo.h"
 #include "controls/vyrbasic/VyrButton.h"
 #include "controls/option/VyrOption.h"
 #include "core/engine/Caminos.h"
@@ -81,8 +82,8 @@ TEST(VentanaDiagramasLosaF, VistasHerramientasLineasYCasosConClicsYTeclas) {
   EXPECT_TRUE(w.Combo1->isVisible());
   EXPECT_FALSE(w.LblDiseno->isVisible());
   EXPECT_TRUE(escala->isEnabled());
-  EXPECT_EQ(w.Combo1->currentIndex(), 2) << "the fifth entry, or the last of a shorter list";
-  EXPECT_EQ(w.Combo1->currentText(), QStringLiteral("1.20 CP+1.60 CV"));
+  EXPECT_EQ(w.Combo1->ListIndex(), 2) << "the fifth entry, or the last of a shorter list";
+  EXPECT_EQ(w.Combo1->Text(), QStringLiteral("1.20 CP+1.60 CV"));
   const QImage comun = Lienzo(w);
 
   // Each line on its own scale changes the drawing; extents brings the common scale back.
@@ -107,10 +108,12 @@ TEST(VentanaDiagramasLosaF, VistasHerramientasLineasYCasosConClicsYTeclas) {
 
   // Another case from the list by the keyboard redraws.
   const QImage caso1 = Lienzo(w);
-  w.Combo1->setFocus();
-  QTest::keyClick(w.Combo1, Qt::Key_Home);
-  QTest::keyClick(w.Combo1, Qt::Key_Down);
-  EXPECT_EQ(w.Combo1->currentIndex(), 1);
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  w.Combo1->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);  // the combo box steps with the arrows
+  EXPECT_EQ(w.Combo1->ListIndex(), 1);
   EXPECT_NE(Lienzo(w), caso1);
 
   // A line picked in the list with the mouse; the caption follows; the arrows walk the lines.
@@ -129,7 +132,7 @@ TEST(VentanaDiagramasLosaF, VistasHerramientasLineasYCasosConClicsYTeclas) {
   Clic(w.QzButton2);
   EXPECT_TRUE(w.QzButton2->Value());
   EXPECT_TRUE(w.Combo1->isVisible());
-  EXPECT_EQ(w.Combo1->itemText(2), QStringLiteral("CP + CV")) << "the deflected shape lists sums of cases";
+  EXPECT_EQ(w.Combo1->List(2), QStringLiteral("CP + CV")) << "the deflected shape lists sums of cases";
   EXPECT_FALSE(escala->isEnabled());
 
   // Esc closes the window whichever control has the focus.
@@ -274,7 +277,7 @@ TEST(VentanaDiagramasLosaF, MuestraConResultadosEnCadaLineaYVista) {
     EXPECT_EQ(w.width(), 1180) << "a view keeps the window's width";
     for (int l = 1; l <= w.Spread1->filas(); ++l) {
       w.ElegirLinea(l);
-      for (int caso = 1; caso <= w.Combo1->count(); caso += std::max(1, w.Combo1->count() - 1)) {
+      for (int caso = 1; caso <= w.Combo1->ListCount(); caso += std::max(1, w.Combo1->ListCount() - 1)) {
         w.ElegirCaso(caso);
         Superficie s(w.Picture1()->width(), w.Picture1()->height());
         w.Dibujar(s);
@@ -288,8 +291,8 @@ TEST(VentanaDiagramasLosaF, MuestraConResultadosEnCadaLineaYVista) {
     QApplication::processEvents();
     w.grab().save(QStringLiteral("/tmp/ayuda-losaf-%1-y.png").arg(QLatin1String(v.imagen)));
     w.ElegirLinea(2);
-    const int combinacion = w.Combo1->findText(QStringLiteral("1.20 CP+1.60 CV"));
-    if (combinacion >= 0) w.ElegirCaso(combinacion + 1);
+    for (int i = 0; i < w.Combo1->ListCount(); ++i)
+      if (w.Combo1->List(i) == QStringLiteral("1.20 CP+1.60 CV")) w.ElegirCaso(i + 1);
     QApplication::processEvents();
     w.grab().save(QStringLiteral("/tmp/ayuda-losaf-%1.png").arg(QLatin1String(v.imagen)));
   }

@@ -137,7 +137,7 @@ TEST_F(VentanaFranjaLosa, VidaDeUnaFranjaPorSusDialogos) {
     f->Spread2->fijarNumero(1, 3, 3.0);
     f->AlternarApoyo(3);  // unticks axis 3 once more: supports A, C... here A and D
     ASSERT_TRUE(f->Salvar());
-    EXPECT_EQ(RespuestaDialogo, -1);
+    EXPECT_TRUE(f->Guardado());
     EXPECT_FALSE(f->Modificado());
     Pulsar(f->QzButton1);  // closing right after a save asks nothing
   });

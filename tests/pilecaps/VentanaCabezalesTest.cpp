@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QGroupBox>
 #include <QLayout>
 #include <QLabel>
 #include <QTest>
@@ -18,6 +17,7 @@
 #include "VentanaProyecto.h"
 #include "controls/combo/VyrCombo.h"
 #include "controls/double/VyrDouble.h"
+#include "controls/frame/VyrFrame.h"
 #include "controls/long/VyrLong.h"
 #include "controls/option/VyrOption.h"
 #include "controls/textbox/VyrText.h"
@@ -139,7 +139,7 @@ TEST_F(VentanaCabezales, VidaDeUnCabezalPorSusDialogos) {
     PulsarCab(c->QzButton2);  // blank title: message
     Teclear(c->Text1, "CABEZAL DE CUATRO", false);
     PulsarCab(c->QzButton2);
-    EXPECT_EQ(RespuestaDialogo, -1);
+    EXPECT_TRUE(c->Guardado());
     EXPECT_TRUE(c->isVisible()) << "the dialog stays open after a save";
     EXPECT_FALSE(c->Modificado());
     PulsarCab(c->QzButton1);
@@ -206,7 +206,7 @@ TEST_F(VentanaCabezales, LasCajasDelCabezalNuevoTomanElAnchoDelMarco) {
   CabezalNueva n;
   n.show();
   QApplication::processEvents();
-  const auto* marco = n.findChild<QGroupBox*>(QStringLiteral("QzFrame1"));
+  const auto* marco = n.findChild<VyrFrame*>(QStringLiteral("QzFrame1"));
   ASSERT_NE(marco, nullptr);
   int etiquetas = 0;
   for (const char* nombre : {"Label1", "Label2"}) {

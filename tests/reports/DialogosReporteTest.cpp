@@ -14,6 +14,7 @@
 #include "Herramientas.h"
 #include "LectorXlsx.h"
 #include "Modales.h"
+#include "controls/combo/VyrCombo.h"
 #include "core/engine/Caminos.h"
 #include "core/engine/Estado.h"
 #include "core/ui/AyudasVentana.h"
@@ -268,11 +269,11 @@ TEST_F(Dialogos, SpreadsheetOptionsKeepTheLastAcceptedChoices) {
     EXPECT_TRUE(o.Colores->isChecked());
     EXPECT_TRUE(o.Inmovilizar->isChecked());
     EXPECT_FALSE(o.SinRecuadro->isChecked());
-    EXPECT_EQ(o.Letra->currentText(), QStringLiteral("Tahoma"));
+    EXPECT_EQ(o.Letra->Text(), QStringLiteral("Tahoma"));
     EXPECT_TRUE(FuenteExcel.isEmpty());  // shown, not chosen
     o.Colores->setChecked(false);
     o.SinRecuadro->setChecked(true);
-    o.Letra->setEditText(QStringLiteral("  Liberation Sans  "));
+    o.Letra->SetText(QStringLiteral("  Liberation Sans  "));
     o.Exportar();
   }
   EXPECT_EQ(RespuestaExcel, -1);

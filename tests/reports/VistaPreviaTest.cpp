@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
@@ -11,6 +12,8 @@
 #include "Herramientas.h"
 #include "LectorXlsx.h"
 #include "Modales.h"
+#include "../controls/comun/RelojFalso.h"
+#include "controls/frame/VyrFrame.h"
 #include "core/engine/Caminos.h"
 #include "core/engine/Estado.h"
 #include "core/ui/AyudasVentana.h"
@@ -388,6 +391,34 @@ TEST(ExportacionGridMostrada, WorkbooksWithoutAPageSetUpPrintOnePageWide) {
     EXPECT_EQ(p.ajusteAncho, 1) << c.columnas;
     EXPECT_EQ(p.orientacion, QLatin1String(c.orientacion)) << c.columnas;
   }
+}
+
+
+// The export dialog's caption picture plays its four frames, one every 400 ms, round and round.
+TEST(OpcionExportar2, ElDibujoDelTituloCambiaCada400ms) {
+  ConRelojFalso reloj;
+  OpcionExportar2 d;
+  d.show();
+  QApplication::processEvents();
+  VyrFrame* marco = d.QzFrame1;
+  ASSERT_NE(marco, nullptr);
+  EXPECT_EQ(marco->Caption(), QStringLiteral("Selecione el Formato:"));
+  ASSERT_TRUE(marco->AnimacionActiva());
+  EXPECT_EQ(marco->IntervaloAnimacion(), 400);
+  const QRect cuadro(marco->PicturePos(), QSize(20, 20));
+  ASSERT_TRUE(marco->rect().contains(cuadro)) << "the picture lies on the frame";
+  auto dibujo = [&] { return marco->Superficie().copy(cuadro); };
+  // Each tick shows the frame the animation stands at: the first, the second, ... then the first.
+  QList<QImage> vistos;
+  for (int paso = 0; paso < 5; ++paso) {
+    const QImage antes = dibujo();
+    RelojFalso::Avanzar(399);
+    EXPECT_EQ(dibujo(), antes) << "nothing moves before 400 ms, step " << paso;
+    RelojFalso::Avanzar(1);
+    vistos << dibujo();
+    if (paso > 0) EXPECT_NE(vistos[paso], vistos[paso - 1]) << "step " << paso;
+  }
+  EXPECT_EQ(vistos[4], vistos[0]) << "four frames, then the first again";
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <QTreeView>
 
+#include "controls/combo/VyrCombo.h"
 #include "controls/datetime/VyrDate.h"
 #include "controls/option/VyrOption.h"
 #include "controls/textbox/VyrMText.h"
@@ -231,7 +232,7 @@ TEST_F(Dialogos, AceptarLaConfiguracionSinCambiosEscribeLoMismo) {
   EXPECT_EQ(prueba::LeerTodo(ArchivoTapiz()), antes);
   {
     ConfigurarPrograma d;
-    d.Combo1()->setCurrentIndex(7);
+    d.Combo1()->SetListIndex(7);
     d.ElegirColorFondo(0x00E3FFCA);
     d.AceptarConfiguracion();
   }

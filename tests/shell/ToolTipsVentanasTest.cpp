@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "controls/base/Fuentes.h"
+#include "controls/combo/VyrCombo.h"
 #include "controls/base/PinturaVyr.h"
 #include "controls/tooltip/VentanaTip.h"
 #include "controls/tooltip/VyrToolTip.h"
@@ -223,7 +224,7 @@ TEST_F(ToolTipsVentanas, LaVistaPreviaEsUnTipConLosAjustesElegidos) {
   // size list and the swatches take them.
   ConfiguracionToolTips = {0, 0, 0x00112233u, -1, 0};
   ConfigurarPrograma d;
-  EXPECT_EQ(d.Combo1()->currentIndex(), 4);
+  EXPECT_EQ(d.Combo1()->ListIndex(), 4);
   EXPECT_EQ(d.Tip1()->Font().pixelSize(), PixelesFuente(10));
   EXPECT_EQ(d.ColorFondoElegido(), RGBVyr(255, 244, 214));
   VyrToolTip* tip2 = d.Tip2();
@@ -249,8 +250,7 @@ TEST_F(ToolTipsVentanas, LaVistaPreviaEsUnTipConLosAjustesElegidos) {
       {"as loaded", [] {}, 10, RGBVyr(255, 244, 214), 0x00112233u, true, VyrToolTip::Balloon, 4},
       {"14 points chosen",
        [&] {
-         d.Combo1()->setCurrentIndex(7);
-         emit d.Combo1()->activated(7);
+         d.Combo1()->SetListIndex(7);
        },
        14, RGBVyr(255, 244, 214), 0x00112233u, true, VyrToolTip::Balloon, 7},
       {"standard tips ticked, centring cleared",

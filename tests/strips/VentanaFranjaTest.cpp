@@ -348,7 +348,7 @@ TEST_F(VentanaFranja, VidaDeUnaFranjaPorSusDialogos) {
     EXPECT_FALSE(f->Salvar()) << "columns without load";
     for (int i = 1; i <= 3; ++i) f->Spread3->fijarNumero(3, i, 40.0 + 10 * i);
     ASSERT_TRUE(f->Salvar());
-    EXPECT_EQ(RespuestaDialogo, -1);
+    EXPECT_TRUE(f->Guardado());
     Clic(f->QzButton1);
   });
   Clic(w.QzButton1);
@@ -520,6 +520,12 @@ TEST_F(VentanaFranja, FranjaElasticaSobreResortes) {
     const bool salvada = f->Salvar();
     EXPECT_TRUE(salvada) << g.mensajes.last().texto.toStdString();
     if (!salvada) g.Responder({0});  // closing asks: No
+    // Winkler's helper opened and cancelled after the save leaves the save's answer standing, so
+    // the window reads the saved strip again.
+    g.Paso("FranjaEWinkler", [&](QWidget* b) { Clic(static_cast<FranjaEWinkler*>(b)->Button2); });
+    Clic(f->VyrButton1);
+    EXPECT_EQ(f->Long2->Value(), "3000");
+    EXPECT_TRUE(f->Guardado());
     Clic(f->QzButton1);
   });
   Clic(w.QzButton5);

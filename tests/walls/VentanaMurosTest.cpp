@@ -199,7 +199,7 @@ TEST_F(VentanaMuros, VidaDeUnMuroPorSusDialogos) {
     Teclear(c->Double[19], "0.2");
     Teclear(c->Double[20], "0");
     Pulsar(c->QzButton2);
-    EXPECT_EQ(RespuestaDialogo, -1);
+    EXPECT_TRUE(c->Guardado());
     EXPECT_EQ(c->Double[13]->Value(), "30") << "the slope is lowered to the friction angle";
     EXPECT_DOUBLE_EQ(DatosMuroCantilever.AnguloIT, 30);
     EXPECT_EQ(c->Double[20]->Value(), "0") << "FD 0 is saved as 1.4 while its box keeps 0";
@@ -468,7 +468,7 @@ TEST_F(VentanaMuros, MuroDeGravedadPorSusDialogos) {
     c->Pagina(3);
     Pulsar(c->Check1);
     Pulsar(c->QzButton2);
-    EXPECT_EQ(RespuestaDialogo, -1);
+    EXPECT_TRUE(c->Guardado());
     Pulsar(c->VyrButton1);
   });
   Pulsar(w.QzButton1);

@@ -119,14 +119,13 @@ void FranjaViga::DibujarVistaFranja(Superficie& superficie, int vista) { Dibujar
 
 bool FranjaViga::MostrarNuevoElemento() {
   FranjaVigaNueva dialogo(this);
-  dialogo.exec();
-  return RespuestaDialogo == -1;
+  return dialogo.exec() == QDialog::Accepted;
 }
 
 bool FranjaViga::MostrarDatosElemento() {
   FranjaVigaDatos dialogo(this);
   dialogo.exec();
-  return RespuestaDialogo == -1;
+  return dialogo.Guardado();
 }
 
 void FranjaViga::DialogoGenerales() {

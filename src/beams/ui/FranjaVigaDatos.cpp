@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QStackedWidget>
@@ -12,6 +11,7 @@
 
 #include "beams/engine/TablasVigas.h"
 #include "controls/double/VyrDouble.h"
+#include "controls/frame/VyrFrame.h"
 #include "controls/long/VyrLong.h"
 #include "controls/textbox/VyrText.h"
 #include "controls/tooltip/VyrToolTip.h"
@@ -49,17 +49,17 @@ FranjaVigaDatos::FranjaVigaDatos(QWidget* padre) : QDialog(padre) {
   raiz->addWidget(paginas_, 1);
 
   // Page 1: title, section, load factor, axes and spans.
-  auto* marco1 = new QGroupBox(QStringLiteral("Datos Generales de la Viga de Apoyo de la Losa de Fundación"), paginas_);
+  auto* marco1 = new VyrFrame(QStringLiteral("Datos Generales de la Viga de Apoyo de la Losa de Fundación"), paginas_);
   marco1->setObjectName(QStringLiteral("QzFrame1"));
   auto* capa1 = new QVBoxLayout(marco1);
-  auto* titulo = new QGroupBox(QStringLiteral("Título de la Viga de Fundación"), marco1);
+  auto* titulo = new VyrFrame(QStringLiteral("Título de la Viga de Fundación"), marco1);
   titulo->setObjectName(QStringLiteral("QzFrame2"));
   auto* gt = new QHBoxLayout(titulo);
   Text1 = TextoDialogo(titulo, QStringLiteral("Text1"), 70);
   gt->addWidget(Text1);
   capa1->addWidget(titulo);
   auto* fila = new QHBoxLayout;
-  auto* dimensiones = new QGroupBox(QStringLiteral("Dimensiones de la Viga"), marco1);
+  auto* dimensiones = new VyrFrame(QStringLiteral("Dimensiones de la Viga"), marco1);
   dimensiones->setObjectName(QStringLiteral("QzFrame3"));
   auto* gd = new QGridLayout(dimensiones);
   Double1 = CajaRealFranja(dimensiones, "Double1");
@@ -67,7 +67,7 @@ FranjaVigaDatos::FranjaVigaDatos(QWidget* padre) : QDialog(padre) {
   FilaCajaFranja(gd, 0, 0, QStringLiteral("Bv (m) ="), Double1);
   FilaCajaFranja(gd, 0, 2, QStringLiteral("Hv (m) ="), Double2);
   fila->addWidget(dimensiones);
-  auto* factor = new QGroupBox(QStringLiteral("Factor de Mayoración"), marco1);
+  auto* factor = new VyrFrame(QStringLiteral("Factor de Mayoración"), marco1);
   factor->setObjectName(QStringLiteral("QzFrame4"));
   auto* gf = new QGridLayout(factor);
   Double3 = CajaRealFranja(factor, "Double3");
@@ -86,7 +86,7 @@ FranjaVigaDatos::FranjaVigaDatos(QWidget* padre) : QDialog(padre) {
   paginas_->addWidget(marco1);
 
   // Page 2: span loads and columns.
-  auto* marco2 = new QGroupBox(QStringLiteral("Cargas en los Tramos y Datos de las Columnas"), paginas_);
+  auto* marco2 = new VyrFrame(QStringLiteral("Cargas en los Tramos y Datos de las Columnas"), paginas_);
   marco2->setObjectName(QStringLiteral("QzFrame5"));
   auto* rejillas2 = new QHBoxLayout(marco2);
   Spread4 = RejillaViga(marco2, "Spread4");
@@ -119,7 +119,6 @@ FranjaVigaDatos::FranjaVigaDatos(QWidget* padre) : QDialog(padre) {
   ColoquePantalla();
   MostrarPagina(0);
   tramosCambiados_ = false;
-  RespuestaDialogo = 0;
   while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
 
   connect(Long1, &VyrLong::Change, this, [this] {
@@ -371,7 +370,7 @@ bool FranjaVigaDatos::Salvar() {
     DatosFranja = copia;
     return Rechazar(QStringLiteral("¡No se pudo guardar la viga en el proyecto!"), nullptr, Pagina());
   }
-  RespuestaDialogo = -1;
+  guardado_ = true;
   return true;
 }
 

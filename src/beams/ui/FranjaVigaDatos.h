@@ -23,6 +23,7 @@ class FranjaVigaDatos : public QDialog {
   explicit FranjaVigaDatos(QWidget* padre = nullptr);
 
   bool Salvar();         // checks, record, tables; true when saved
+  bool Guardado() const { return guardado_; }  // a save went through
   void AplicarTramos();  // the span count into the grids (Enter or leaving the box)
   void ColoqueEjes();    // axis names into the span, load and column grids
   void AlternarColumna(int fila);
@@ -53,6 +54,7 @@ class FranjaVigaDatos : public QDialog {
   QStackedWidget* paginas_ = nullptr;
   bool tramosCambiados_ = false;
   bool colocando_ = false;
+  bool guardado_ = false;
 };
 
 }  // namespace cimbra

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <cmath>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -12,6 +11,7 @@
 #include "controls/base/ControlVyr.h"
 #include "controls/combo/VyrCombo.h"
 #include "controls/double/VyrDouble.h"
+#include "controls/frame/VyrFrame.h"
 #include "controls/option/VyrOption.h"
 #include "controls/panel/VyrPanel.h"
 #include "controls/vyrbasic/VyrButton.h"
@@ -84,11 +84,11 @@ OpcionPeck::OpcionPeck(QWidget* padre) : VentanaAdmisible(padre) {
   setWindowTitle(QStringLiteral("Método de Peck-Hanson-Thurnburn").toUpper());
   setFixedSize(6345 / kTwips, 3495 / kTwips);
   auto* raiz = new QVBoxLayout(this);
-  auto* marco = new QGroupBox(QStringLiteral("Zapatas sobre Arena (Número de Golpes)"), this);
+  auto* marco = new VyrFrame(QStringLiteral("Zapatas sobre Arena (Número de Golpes)"), this);
   marco->setObjectName(QStringLiteral("VyrFrame1"));
   QFont f(QStringLiteral("Arial"), 12);
   f.setBold(true);
-  marco->setFont(f);
+  marco->SetCaptionFont(f);
   auto* g = new QVBoxLayout(marco);
   Option1 = Opcion(marco, QStringLiteral("Option1"), QStringLiteral("Abrir un Archivo Existente"), true);
   Option2 = Opcion(marco, QStringLiteral("Option2"), QStringLiteral("Crear un Nuevo Archivo"), false);
@@ -120,12 +120,12 @@ void OpcionPeck::Aceptar() {
 // ---------------------------------------------------------------- DatosArenas
 
 DatosArenas::DatosArenas(QWidget* padre) : VentanaAdmisible(padre) {
-  QGroupBox* qzFrame1 =
+  VyrFrame* qzFrame1 =
       MarcoPrincipal(QStringLiteral("DatosArenas"),
                      QStringLiteral("Capacidad Admisible del Suelo en Vuzoduzurer Superficiales").toUpper(),
                      QStringLiteral("Capacidad Admisible de Zapatas en Arena  (STP Smáx = 2.5 cm)"));
   auto* v1 = new QVBoxLayout(qzFrame1);
-  auto* qzFrame2 = new QGroupBox(
+  auto* qzFrame2 = new VyrFrame(
       QStringLiteral("Standar Penetration Text (STP)  Método de Peck - Hanson - Thurnburn"), qzFrame1);
   qzFrame2->setObjectName(QStringLiteral("QzFrame2"));
   v1->addWidget(qzFrame2, 1);
@@ -133,7 +133,7 @@ DatosArenas::DatosArenas(QWidget* padre) : VentanaAdmisible(padre) {
   auto* izquierda = new QVBoxLayout;
   h2->addLayout(izquierda);
 
-  auto* qzFrame3 = new QGroupBox(QStringLiteral("Datos de las Perforaciones"), qzFrame2);
+  auto* qzFrame3 = new VyrFrame(QStringLiteral("Datos de las Perforaciones"), qzFrame2);
   qzFrame3->setObjectName(QStringLiteral("QzFrame3"));
   auto* g3 = new QGridLayout(qzFrame3);
   Long2 = CajaReal(qzFrame3, QStringLiteral("Long2"), 0, 0.0, 0.0);
@@ -150,7 +150,7 @@ DatosArenas::DatosArenas(QWidget* padre) : VentanaAdmisible(padre) {
   Fila(g3, QStringLiteral("Cota Inicial (m) = "), Double4, QStringLiteral("QzLabel1_3"));
   izquierda->addWidget(qzFrame3);
 
-  auto* qzFrame4 = new QGroupBox(QStringLiteral("Datos del Terreno"), qzFrame2);
+  auto* qzFrame4 = new VyrFrame(QStringLiteral("Datos del Terreno"), qzFrame2);
   qzFrame4->setObjectName(QStringLiteral("QzFrame4"));
   auto* g4 = new QGridLayout(qzFrame4);
   Double2 = CajaReal(qzFrame4, QStringLiteral("Double2"), 2, 0.0, 0.0);
@@ -440,7 +440,7 @@ bool DatosArenas::PuedeCerrar() {
 // ---------------------------------------------------------------- RArena
 
 RArena::RArena(QWidget* padre) : VentanaAdmisible(padre) {
-  QGroupBox* qzFrame1 =
+  VyrFrame* qzFrame1 =
       MarcoPrincipal(QStringLiteral("RArena"),
                      QStringLiteral("Zapatas en Arena Método de Peck - Hanson - Thurnburn").toUpper(),
                      QStringLiteral("Standar Penetration Text (STP)  (Smáx = 2.5 cm)"));
@@ -454,7 +454,7 @@ RArena::RArena(QWidget* padre) : VentanaAdmisible(padre) {
   auto* h = new QHBoxLayout(panel1);
   v1->addWidget(panel1);
 
-  auto* vyrFrame1 = new QGroupBox(QStringLiteral("Entre la Carga y el Número de Golpes Asumido"), panel1);
+  auto* vyrFrame1 = new VyrFrame(QStringLiteral("Entre la Carga y el Número de Golpes Asumido"), panel1);
   vyrFrame1->setObjectName(QStringLiteral("VyrFrame1"));
   auto* g1 = new QGridLayout(vyrFrame1);
   Double1 = CajaReal(vyrFrame1, QStringLiteral("Double1"), 3, 0.0, 0.0);
@@ -469,7 +469,7 @@ RArena::RArena(QWidget* padre) : VentanaAdmisible(padre) {
   h->addWidget(vyrFrame1);
 
   for (int i = 1; i <= 7; ++i) R[i] = CeldaResultado(panel1, QStringLiteral("R%1").arg(i));
-  auto* qzFrame2 = new QGroupBox(QStringLiteral("Capacidad Admisible (zapata cuadrada)"), panel1);
+  auto* qzFrame2 = new VyrFrame(QStringLiteral("Capacidad Admisible (zapata cuadrada)"), panel1);
   qzFrame2->setObjectName(QStringLiteral("QzFrame2"));
   auto* g2 = new QGridLayout(qzFrame2);
   Fila(g2, QStringLiteral("B (m) ="), R[1]);
@@ -478,7 +478,7 @@ RArena::RArena(QWidget* padre) : VentanaAdmisible(padre) {
   Fila(g2, QStringLiteral("Qadm ="), R[4], QString(), QStringLiteral("kgf/cm2"));
   h->addWidget(qzFrame2);
 
-  auto* qzFrame3 = new QGroupBox(QStringLiteral("Para la Carga Actuante"), panel1);
+  auto* qzFrame3 = new VyrFrame(QStringLiteral("Para la Carga Actuante"), panel1);
   qzFrame3->setObjectName(QStringLiteral("QzFrame3"));
   auto* g3 = new QGridLayout(qzFrame3);
   Fila(g3, QStringLiteral("Area (m2) ="), R[5]);

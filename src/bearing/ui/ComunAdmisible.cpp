@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <QApplication>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QVBoxLayout>
@@ -11,6 +10,7 @@
 
 #include "bearing/engine/GeneralAdmisible.h"
 #include "controls/double/VyrDouble.h"
+#include "controls/frame/VyrFrame.h"
 #include "controls/long/VyrLong.h"
 #include "controls/option/VyrOption.h"
 #include "controls/tooltip/VyrToolTip.h"
@@ -146,9 +146,9 @@ void IgualarColumnaEtiquetas(const QList<QGridLayout*>& marcos) {
   for (QGridLayout* g : marcos) g->setColumnMinimumWidth(0, ancho);
 }
 
-QGroupBox* Marco(QGridLayout* cuerpo, const QString& caption, int fila, int columna, const QString& nombre,
+VyrFrame* Marco(QGridLayout* cuerpo, const QString& caption, int fila, int columna, const QString& nombre,
                  int filas) {
-  auto* f = new QGroupBox(caption, cuerpo->parentWidget());
+  auto* f = new VyrFrame(caption, cuerpo->parentWidget());
   if (!nombre.isEmpty()) f->setObjectName(nombre);
   cuerpo->addWidget(f, fila, columna, filas, 1);
   return f;
@@ -210,11 +210,11 @@ VentanaAdmisible::~VentanaAdmisible() { qApp->removeEventFilter(this); }
 
 void VentanaAdmisible::ConfigurarTips() { ConfigurarToolTips(this, tip1_); }
 
-QGroupBox* VentanaAdmisible::MarcoPrincipal(const QString& nombre, const QString& titulo, const QString& marco) {
+VyrFrame* VentanaAdmisible::MarcoPrincipal(const QString& nombre, const QString& titulo, const QString& marco) {
   setObjectName(nombre);
   setWindowTitle(titulo);
   raiz_ = new QVBoxLayout(this);
-  auto* f = new QGroupBox(marco, this);
+  auto* f = new VyrFrame(marco, this);
   f->setObjectName(QStringLiteral("QzFrame1"));
   raiz_->addWidget(f);
   return f;

@@ -9,11 +9,12 @@
 #include <optional>
 
 class QGridLayout;
-class QGroupBox;
 class QHBoxLayout;
 class QVBoxLayout;
 
 namespace cimbra {
+
+class VyrFrame;
 
 class ControlNumerico;
 class VyrButton;
@@ -57,7 +58,7 @@ QLabel* FilaDouble(QGridLayout* g, VyrDouble** cajas, int n, int decimales, std:
 // so their value boxes line up.
 void IgualarColumnaEtiquetas(const QList<QGridLayout*>& marcos);
 
-QGroupBox* Marco(QGridLayout* cuerpo, const QString& caption, int fila, int columna, const QString& nombre = QString(),
+VyrFrame* Marco(QGridLayout* cuerpo, const QString& caption, int fila, int columna, const QString& nombre = QString(),
                  int filas = 1);
 
 // The water-table rows of a frame: "Existe Nivel Freático" (Check1) in row `fila`, then the depth
@@ -119,7 +120,7 @@ class VentanaAdmisible : public QDialog {
   // Registers the tooltips of every control (call at the end of the load step).
   void ConfigurarTips();
   // Names and titles the window and fills it with its outer frame "QzFrame1" captioned `marco`.
-  QGroupBox* MarcoPrincipal(const QString& nombre, const QString& titulo, const QString& marco);
+  VyrFrame* MarcoPrincipal(const QString& nombre, const QString& titulo, const QString& marco);
   // The window's outer layout, made by MarcoPrincipal.
   QVBoxLayout* Raiz() const { return raiz_; }
   // `accion` (QzButton2, captioned `caption`) and "Retorno" (QzButton1, which closes the window),

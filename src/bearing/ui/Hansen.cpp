@@ -1,11 +1,11 @@
 #include "bearing/ui/Hansen.h"
 
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QVBoxLayout>
 
 #include "bearing/engine/ReportesAdmisible.h"
 #include "controls/double/VyrDouble.h"
+#include "controls/frame/VyrFrame.h"
 #include "controls/option/VyrOption.h"
 #include "controls/panel/VyrPanel.h"
 #include "controls/vyrbasic/VyrButton.h"
@@ -16,7 +16,7 @@ namespace cimbra {
 // ---------------------------------------------------------------- data dialog
 
 DatosHansen::DatosHansen(QWidget* padre) : VentanaAdmisible(padre) {
-  QGroupBox* qzFrame1 = MarcoPrincipal(QStringLiteral("DatosHansen"),
+  VyrFrame* qzFrame1 = MarcoPrincipal(QStringLiteral("DatosHansen"),
                                        QStringLiteral("CAPACIDAD ADMISIBLE DE VUZODUZURER SUPERFICIALES"),
                                        QStringLiteral("Formula de Brinch Hansen"));
   auto* cuerpo = new QGridLayout(qzFrame1);
@@ -108,7 +108,7 @@ void DatosHansen::Calcular() {
 // ---------------------------------------------------------------- results window
 
 RHansen::RHansen(QWidget* padre) : VentanaAdmisible(padre) {
-  QGroupBox* qzFrame1 = MarcoPrincipal(QStringLiteral("RHansen"),
+  VyrFrame* qzFrame1 = MarcoPrincipal(QStringLiteral("RHansen"),
                                        QStringLiteral("RESULTADOS DE LA FÓRMULA DE HANSEN"),
                                        QStringLiteral("Fórmula de Hansen"));
   auto* cuerpo = new QGridLayout(qzFrame1);
@@ -131,7 +131,7 @@ RHansen::RHansen(QWidget* padre) : VentanaAdmisible(padre) {
 
   int casilla = 0;
   auto marco = [&](const QString& caption) {
-    QGroupBox* f = Marco(cuerpo, caption, 3 + casilla / 3, casilla % 3);
+    VyrFrame* f = Marco(cuerpo, caption, 3 + casilla / 3, casilla % 3);
     ++casilla;
     return new QGridLayout(f);
   };

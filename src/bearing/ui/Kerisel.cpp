@@ -2,12 +2,12 @@
 
 #include <QApplication>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include "bearing/engine/ReportesAdmisible.h"
 #include "controls/double/VyrDouble.h"
+#include "controls/frame/VyrFrame.h"
 #include "controls/long/VyrLong.h"
 #include "controls/panel/VyrPanel.h"
 #include "controls/vyrbasic/VyrButton.h"
@@ -30,7 +30,7 @@ constexpr double DefectoEstrato[4] = {0, 30, 1.8, 0};
 // ---------------------------------------------------------------- data dialog
 
 DatosCKerisel::DatosCKerisel(QWidget* padre) : VentanaAdmisible(padre) {
-  QGroupBox* qzFrame1 = MarcoPrincipal(QStringLiteral("DatosCKerisel"),
+  VyrFrame* qzFrame1 = MarcoPrincipal(QStringLiteral("DatosCKerisel"),
                                        QStringLiteral("CAPACIDAD ADMISIBLE EN PILOTES"),
                                        QStringLiteral("Pilotes Vaciado en Sitio (Fórmula de Caquot-Kerisel)"));
   auto* cuerpo = new QGridLayout(qzFrame1);
@@ -197,7 +197,7 @@ void DatosCKerisel::Calcular() {
 // ---------------------------------------------------------------- results window
 
 RKerisel::RKerisel(QWidget* padre) : VentanaAdmisible(padre) {
-  QGroupBox* qzFrame1 = MarcoPrincipal(QStringLiteral("RKerisel"),
+  VyrFrame* qzFrame1 = MarcoPrincipal(QStringLiteral("RKerisel"),
                                        QStringLiteral("CAPACIDAD ADMISIBLE EN PILOTES"),
                                        QStringLiteral("Pilotes Vaciado en Sitio (Fórmula de Caquot-Kerisel)"));
   auto* g = new QGridLayout(qzFrame1);

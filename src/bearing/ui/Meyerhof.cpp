@@ -1,11 +1,11 @@
 #include "bearing/ui/Meyerhof.h"
 
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QVBoxLayout>
 
 #include "bearing/engine/ReportesAdmisible.h"
 #include "controls/double/VyrDouble.h"
+#include "controls/frame/VyrFrame.h"
 #include "controls/long/VyrLong.h"
 #include "controls/option/VyrOption.h"
 #include "controls/panel/VyrPanel.h"
@@ -17,7 +17,7 @@ namespace cimbra {
 // ---------------------------------------------------------------- data dialog
 
 DatosMeyerhof::DatosMeyerhof(QWidget* padre) : VentanaAdmisible(padre) {
-  QGroupBox* qzFrame1 = MarcoPrincipal(QStringLiteral("DatosMeyerhof"),
+  VyrFrame* qzFrame1 = MarcoPrincipal(QStringLiteral("DatosMeyerhof"),
                                        QStringLiteral("CAPACIDAD ADMISIBLE DE VUZODUZURER SUPERFICIALES"),
                                        QStringLiteral("Fórmula de Meyerhof"));
   auto* cuerpo = new QGridLayout(qzFrame1);
@@ -28,7 +28,7 @@ DatosMeyerhof::DatosMeyerhof(QWidget* padre) : VentanaAdmisible(padre) {
   qzPanel1->setMinimumHeight(36);
   cuerpo->addWidget(qzPanel1, 0, 0, 1, 2);
 
-  QGroupBox* f2 = Marco(cuerpo, QStringLiteral("Geometría de la Zapata"), 1, 0, QStringLiteral("QzFrame2"));
+  VyrFrame* f2 = Marco(cuerpo, QStringLiteral("Geometría de la Zapata"), 1, 0, QStringLiteral("QzFrame2"));
   auto* g2 = new QGridLayout(f2);
   Double1 = CajaEntera(f2, QStringLiteral("Double1"), 0.0, 0.0);
   Double[1] = Double1;
@@ -40,7 +40,7 @@ DatosMeyerhof::DatosMeyerhof(QWidget* padre) : VentanaAdmisible(padre) {
   Fila(g2, QStringLiteral("Ancho de la Zapata (m)  B ="), Double[3]);
   Fila(g2, QStringLiteral("Largo de la Zapata (m)  L ="), Double[4]);
 
-  QGroupBox* f3 = Marco(cuerpo, QStringLiteral("Propiedades de Suelo en la Base"), 1, 1, QStringLiteral("QzFrame3"));
+  VyrFrame* f3 = Marco(cuerpo, QStringLiteral("Propiedades de Suelo en la Base"), 1, 1, QStringLiteral("QzFrame3"));
   auto* g3 = new QGridLayout(f3);
   Double[5] = CajaReal(f3, QStringLiteral("Double5"), 3, 0.0, 0.0);
   Double[6] = CajaReal(f3, QStringLiteral("Double6"), 0, 0.0, 30.0);
@@ -49,14 +49,14 @@ DatosMeyerhof::DatosMeyerhof(QWidget* padre) : VentanaAdmisible(padre) {
   Fila(g3, QStringLiteral("Angulo de Fricción (grados)   Φ  ="), Double[6]);
   Fila(g3, QStringLiteral("Peso Unitario (tf/m3)   γ  ="), Double[7]);
 
-  QGroupBox* f4 = Marco(cuerpo, QStringLiteral("Tipo de Falla del Suelo"), 2, 0, QStringLiteral("QzFrame4"));
+  VyrFrame* f4 = Marco(cuerpo, QStringLiteral("Tipo de Falla del Suelo"), 2, 0, QStringLiteral("QzFrame4"));
   auto* g4 = new QVBoxLayout(f4);
   QzOption1 = Opcion(f4, QStringLiteral("QzOption1"), QStringLiteral("Falla General de Corte"), true);
   QzOption2 = Opcion(f4, QStringLiteral("QzOption2"), QStringLiteral("Falla Local de Corte"), false);
   g4->addWidget(QzOption1);
   g4->addWidget(QzOption2);
 
-  QGroupBox* f5 = Marco(cuerpo, QStringLiteral("Nivel Freático en el Suelo"), 2, 1, QStringLiteral("QzFrame5"));
+  VyrFrame* f5 = Marco(cuerpo, QStringLiteral("Nivel Freático en el Suelo"), 2, 1, QStringLiteral("QzFrame5"));
   auto* g5 = new QGridLayout(f5);
   const FilasFreatico freatico = NivelFreatico(g5, 0, QStringLiteral("Double8"),
                                                QStringLiteral("Profundidad  (m)  Z ="), QStringLiteral("QzLabel1_7"));
@@ -64,7 +64,7 @@ DatosMeyerhof::DatosMeyerhof(QWidget* padre) : VentanaAdmisible(padre) {
   Double[8] = freatico.caja;
   QzLabel1_7 = freatico.etiqueta;
 
-  QGroupBox* f6 = Marco(cuerpo, QStringLiteral("Factor Capacidad Admisible"), 3, 0, QStringLiteral("QzFrame6"));
+  VyrFrame* f6 = Marco(cuerpo, QStringLiteral("Factor Capacidad Admisible"), 3, 0, QStringLiteral("QzFrame6"));
   auto* g6 = new QGridLayout(f6);
   g6->addWidget(new QLabel(QStringLiteral("Q.Admisible = Qult / FS"), f6), 0, 0, 1, 2);
   Double[9] = CajaReal(f6, QStringLiteral("Double9"), 2, 0.0, 3.0);
@@ -104,7 +104,7 @@ void DatosMeyerhof::Calcular() {
 // ---------------------------------------------------------------- results window
 
 RMeyerhof::RMeyerhof(QWidget* padre) : VentanaAdmisible(padre) {
-  QGroupBox* qzFrame1 = MarcoPrincipal(QStringLiteral("RMeyerhof"),
+  VyrFrame* qzFrame1 = MarcoPrincipal(QStringLiteral("RMeyerhof"),
                                        QStringLiteral("RESULTADOS DE LA FÓRMULA DE MEYERHOF"),
                                        QStringLiteral("Fórmula de Meyerhof"));
   auto* cuerpo = new QGridLayout(qzFrame1);
@@ -145,7 +145,7 @@ RMeyerhof::RMeyerhof(QWidget* padre) : VentanaAdmisible(padre) {
   EtiquetaN[2] = Fila(g2, QStringLiteral("N γ ="), R[4], QStringLiteral("EtiquetaNg"));
 
   QGridLayout* g3 = marco(QStringLiteral("QzFrame3"), QStringLiteral("Factores de Forma"), 3, 1);
-  QzFrame3 = static_cast<QGroupBox*>(g3->parentWidget());
+  QzFrame3 = static_cast<VyrFrame*>(g3->parentWidget());
   EtiquetaS[0] = Fila(g3, QStringLiteral("Sc ="), R[5], QStringLiteral("EtiquetaSc"));
   EtiquetaS[1] = Fila(g3, QStringLiteral("Sq ="), R[6], QStringLiteral("EtiquetaSq"));
   EtiquetaS[2] = Fila(g3, QStringLiteral("S γ ="), R[7], QStringLiteral("EtiquetaSg"));
@@ -202,7 +202,7 @@ void RMeyerhof::ColoquePantalla() {
   if (p.AnguloI != 0.0) {
     QzPanel1->hide();
     QzPanel2->show();
-    QzFrame3->setTitle(QStringLiteral("Factores por Inclinación de la Carga (Angulo = ") + Con(p.AnguloI, QStringLiteral("0")) +
+    QzFrame3->SetCaption(QStringLiteral("Factores por Inclinación de la Carga (Angulo = ") + Con(p.AnguloI, QStringLiteral("0")) +
                        QStringLiteral(")"));
     EtiquetaS[0]->setText(QStringLiteral("Ic ="));
     EtiquetaS[1]->setText(QStringLiteral("Iq ="));

@@ -3,9 +3,10 @@
 #include "bearing/engine/GeneralAdmisible.h"
 #include "bearing/ui/ComunAdmisible.h"
 
-class QGroupBox;
 
 namespace cimbra {
+
+class VyrFrame;
 
 class VyrCheck;
 class VyrOption;
@@ -50,7 +51,7 @@ class RMeyerhof : public VentanaAdmisible {
   QLabel* Mensaje = nullptr;
   VyrPanel* QzPanel1 = nullptr;
   VyrPanel* QzPanel2 = nullptr;
-  QGroupBox* QzFrame3 = nullptr;
+  VyrFrame* QzFrame3 = nullptr;
   VyrButton* QzButton1 = nullptr;
   VyrButton* QzButton2 = nullptr;
 

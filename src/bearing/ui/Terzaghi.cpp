@@ -1,11 +1,11 @@
 #include "bearing/ui/Terzaghi.h"
 
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QVBoxLayout>
 
 #include "bearing/engine/ReportesAdmisible.h"
 #include "controls/double/VyrDouble.h"
+#include "controls/frame/VyrFrame.h"
 #include "controls/option/VyrOption.h"
 #include "controls/panel/VyrPanel.h"
 #include "controls/vyrbasic/VyrButton.h"
@@ -18,7 +18,7 @@ namespace cimbra {
 // ---------------------------------------------------------------- data dialog
 
 DatosTerzaghi::DatosTerzaghi(QWidget* padre) : VentanaAdmisible(padre) {
-  QGroupBox* qzFrame1 = MarcoPrincipal(QStringLiteral("DatosTerzaghi"),
+  VyrFrame* qzFrame1 = MarcoPrincipal(QStringLiteral("DatosTerzaghi"),
                                        QStringLiteral("CAPACIDAD ADMISIBLE DE VUZODUZURER SUPERFICIALES"),
                                        QStringLiteral("Fórmula de Karl Terzaghi"));
   auto* cuerpo = new QGridLayout(qzFrame1);
@@ -29,7 +29,7 @@ DatosTerzaghi::DatosTerzaghi(QWidget* padre) : VentanaAdmisible(padre) {
   qzPanel1->setMinimumHeight(36);
   cuerpo->addWidget(qzPanel1, 0, 0, 1, 2);
 
-  QGroupBox* f2 = Marco(cuerpo, QStringLiteral("Geometría de la Zapata"), 1, 0, QStringLiteral("QzFrame2"));
+  VyrFrame* f2 = Marco(cuerpo, QStringLiteral("Geometría de la Zapata"), 1, 0, QStringLiteral("QzFrame2"));
   auto* g2 = new QGridLayout(f2);
   QzOption[1] = Opcion(f2, QStringLiteral("QzOption1"), QStringLiteral("La Zapata es Cuadrada"), true);
   QzOption[2] = Opcion(f2, QStringLiteral("QzOption2"), QStringLiteral("La Zapata es Circular"), false);
@@ -38,7 +38,7 @@ DatosTerzaghi::DatosTerzaghi(QWidget* padre) : VentanaAdmisible(padre) {
   Double[1] = CajaReal(f2, QStringLiteral("Double1"), 2, 0.0, 1.5);
   Fila(g2, QStringLiteral("Profundidad (m) Df ="), Double[1]);
 
-  QGroupBox* f3 = Marco(cuerpo, QStringLiteral("Propiedades del Suelo en la Base"), 1, 1, QStringLiteral("QzFrame3"));
+  VyrFrame* f3 = Marco(cuerpo, QStringLiteral("Propiedades del Suelo en la Base"), 1, 1, QStringLiteral("QzFrame3"));
   auto* g3 = new QGridLayout(f3);
   Double[2] = CajaReal(f3, QStringLiteral("Double2"), 3, 0.0, 0.0);
   Double[3] = CajaReal(f3, QStringLiteral("Double3"), 0, 0.0, 30.0);
@@ -47,21 +47,21 @@ DatosTerzaghi::DatosTerzaghi(QWidget* padre) : VentanaAdmisible(padre) {
   Fila(g3, QStringLiteral("Angulo de Fricción (grados)   Φ  ="), Double[3]);
   Fila(g3, QStringLiteral("Peso Específico (tf/m3)   γ  ="), Double[4]);
 
-  QGroupBox* f4 = Marco(cuerpo, QStringLiteral("Tipo de Falla del Suelo"), 2, 0, QStringLiteral("QzFrame4"));
+  VyrFrame* f4 = Marco(cuerpo, QStringLiteral("Tipo de Falla del Suelo"), 2, 0, QStringLiteral("QzFrame4"));
   auto* g4 = new QVBoxLayout(f4);
   QzOption[4] = Opcion(f4, QStringLiteral("QzOption4"), QStringLiteral("Falla General de Corte"), true);
   QzOption[5] = Opcion(f4, QStringLiteral("QzOption5"), QStringLiteral("Falla Local de Corte"), false);
   g4->addWidget(QzOption[4]);
   g4->addWidget(QzOption[5]);
 
-  QGroupBox* f5 = Marco(cuerpo, QStringLiteral("Nivel Freático en el Suelo"), 2, 1, QStringLiteral("QzFrame5"));
+  VyrFrame* f5 = Marco(cuerpo, QStringLiteral("Nivel Freático en el Suelo"), 2, 1, QStringLiteral("QzFrame5"));
   const FilasFreatico freatico = NivelFreatico(new QGridLayout(f5), 0, QStringLiteral("Double5"),
                                                QStringLiteral("Profundidad  (m)  Z ="), QStringLiteral("QzLabel1_5"));
   Check1 = freatico.casilla;
   Double[5] = freatico.caja;
   QzLabel1_5 = freatico.etiqueta;
 
-  QGroupBox* f6 = Marco(cuerpo, QStringLiteral("Factor Capacidad Admisible"), 3, 0, QStringLiteral("QzFrame6"));
+  VyrFrame* f6 = Marco(cuerpo, QStringLiteral("Factor Capacidad Admisible"), 3, 0, QStringLiteral("QzFrame6"));
   auto* g6 = new QGridLayout(f6);
   g6->addWidget(new QLabel(QStringLiteral("Qadm = Qult / (Factor de Seguridad)"), f6), 0, 0, 1, 2);
   Double[6] = CajaReal(f6, QStringLiteral("Double6"), 2, 0.0, 3.0);
@@ -99,7 +99,7 @@ void DatosTerzaghi::Calcular() {
 // ---------------------------------------------------------------- results window
 
 RTerzaghi::RTerzaghi(QWidget* padre) : VentanaAdmisible(padre) {
-  QGroupBox* qzFrame1 = MarcoPrincipal(QStringLiteral("RTerzaghi"),
+  VyrFrame* qzFrame1 = MarcoPrincipal(QStringLiteral("RTerzaghi"),
                                        QStringLiteral("RESULTADOS DE LA FÓRMULA DE TERZAGUI"),
                                        QStringLiteral("Fórmula de Karl Terzaghi"));
   auto* cuerpo = new QGridLayout(qzFrame1);
@@ -122,7 +122,7 @@ RTerzaghi::RTerzaghi(QWidget* padre) : VentanaAdmisible(padre) {
   cuerpo->addLayout(izquierda, 4, 0);
   for (int i = 1; i <= 9; ++i) R[i] = CeldaResultado(qzFrame1, QStringLiteral("R%1").arg(i));
 
-  auto* f2 = new QGroupBox(QStringLiteral("Factores de Capacidad de Carga"), qzFrame1);
+  auto* f2 = new VyrFrame(QStringLiteral("Factores de Capacidad de Carga"), qzFrame1);
   f2->setObjectName(QStringLiteral("QzFrame2"));
   auto* g2 = new QGridLayout(f2);
   Fila(g2, QStringLiteral("Para   Φ   ="), R[1]);
@@ -135,14 +135,14 @@ RTerzaghi::RTerzaghi(QWidget* padre) : VentanaAdmisible(padre) {
   EtiquetaN[2] = Fila(g2, QStringLiteral("N γ  ="), R[4], QStringLiteral("EtiquetaNg"));
   izquierda->addWidget(f2);
 
-  QzFrame3 = new QGroupBox(QStringLiteral("Factores de Forma Zapatas Cuadradas"), qzFrame1);
+  QzFrame3 = new VyrFrame(QStringLiteral("Factores de Forma Zapatas Cuadradas"), qzFrame1);
   QzFrame3->setObjectName(QStringLiteral("QzFrame3"));
   auto* g3 = new QGridLayout(QzFrame3);
   Fila(g3, QStringLiteral("Sc ="), R[5]);
   Fila(g3, QStringLiteral("S γ  ="), R[6]);
   izquierda->addWidget(QzFrame3);
 
-  QzFrame4 = new QGroupBox(QStringLiteral("Esfuerzos y Correcciones"), qzFrame1);
+  QzFrame4 = new VyrFrame(QStringLiteral("Esfuerzos y Correcciones"), qzFrame1);
   QzFrame4->setObjectName(QStringLiteral("QzFrame4"));
   auto* g4 = new QGridLayout(QzFrame4);
   QzLabel20 = Fila(g4, QStringLiteral("Corrección de la Cohesión por Falla (1.0)  C ="), R[9], QStringLiteral("QzLabel20"));
@@ -213,7 +213,7 @@ void RTerzaghi::ColoquePantalla() {
   }
   static const char* const formas[] = {"Factores de Forma Zapatas Cuadradas", "Factores de Forma Zapatas Circulares",
                                         "Factores de Forma Zapatas Continuas"};
-  QzFrame3->setTitle(QString::fromUtf8(formas[p.Opcion <= 2 ? p.Opcion : 0]));
+  QzFrame3->SetCaption(QString::fromUtf8(formas[p.Opcion <= 2 ? p.Opcion : 0]));
   R[5]->setText(Con(r_.Sc));
   R[6]->setText(Con(r_.Sg));
   R[2]->setText(Con(r_.NC));

@@ -3,9 +3,10 @@
 #include "bearing/engine/GeneralAdmisible.h"
 #include "bearing/ui/ComunAdmisible.h"
 
-class QGroupBox;
 
 namespace cimbra {
+
+class VyrFrame;
 
 class Grid;
 class VyrCheck;
@@ -49,8 +50,8 @@ class RTerzaghi : public VentanaAdmisible {
   QLabel* QzLabel29 = nullptr;
   QLabel* EtiquetaN[3] = {};  // Nc, Nq, Ngamma
   QLabel* Mensaje = nullptr;  // the refusal, when the record cannot be computed
-  QGroupBox* QzFrame3 = nullptr;
-  QGroupBox* QzFrame4 = nullptr;
+  VyrFrame* QzFrame3 = nullptr;
+  VyrFrame* QzFrame4 = nullptr;
   Grid* Spread1 = nullptr;
   VyrButton* QzButton1 = nullptr;
   VyrButton* QzButton2 = nullptr;

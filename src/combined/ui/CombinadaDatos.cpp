@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -11,6 +10,7 @@
 
 #include "combined/engine/DatosCombinada.h"
 #include "controls/double/VyrDouble.h"
+#include "controls/frame/VyrFrame.h"
 #include "controls/textbox/VyrText.h"
 #include "controls/vyrbasic/VyrButton.h"
 #include "core/engine/Estado.h"
@@ -117,7 +117,7 @@ CombinadaDatos::CombinadaDatos(QWidget* padre)
                                                     : QStringLiteral("VUZODUZURER COMBINADAS (DOS COLUMNAS)"),
                             13965, 8310, QStringLiteral("Datos Generales de la Fundación Combinada"), padre) {
   const bool dosRectangulos = ModoCombinadaDatos == 2;
-  QGroupBox* marco = Marco();
+  VyrFrame* marco = Marco();
   QVBoxLayout* derecha = ColumnaDatos(new BosquejoCombinada(marco, ModoCombinadaDatos));
 
   auto real = [](QWidget* contenedor, const char* nombre, int decimales, bool positivo) {
@@ -131,13 +131,13 @@ CombinadaDatos::CombinadaDatos(QWidget* padre)
   // The loads of a column: service and factored, each a frame of load and moment.
   auto cargas = [&](const char* nombreMarco, const QString& titulo, const char* servicio, const char* mayoradas,
                     const char* p, const char* m, const char* pu, const char* mu, VyrDouble** cajas) {
-    auto* f = new QGroupBox(titulo, marco);
+    auto* f = new VyrFrame(titulo, marco);
     f->setObjectName(QLatin1String(nombreMarco));
     auto* h = new QHBoxLayout(f);
-    auto* s = new QGroupBox(QStringLiteral("Cargas de Servicio"), f);
+    auto* s = new VyrFrame(QStringLiteral("Cargas de Servicio"), f);
     s->setObjectName(QLatin1String(servicio));
     auto* gs = new QGridLayout(s);
-    auto* u = new QGroupBox(QStringLiteral("Cargas Mayoradas"), f);
+    auto* u = new VyrFrame(QStringLiteral("Cargas Mayoradas"), f);
     u->setObjectName(QLatin1String(mayoradas));
     auto* gu = new QGridLayout(u);
     // Two frames side by side in a column's frame: tight margins keep the boxes whole.
@@ -159,7 +159,7 @@ CombinadaDatos::CombinadaDatos(QWidget* padre)
   };
   auto dimension = [&](const char* nombreMarco, const QString& titulo, const char* ax, const char* ay,
                        const QString& etiquetaX, const QString& etiquetaY, VyrDouble** cajas) {
-    auto* f = new QGroupBox(titulo, marco);
+    auto* f = new VyrFrame(titulo, marco);
     f->setObjectName(QLatin1String(nombreMarco));
     auto* g = new QGridLayout(f);
     cajas[0] = real(f, ax, 2, true);
@@ -191,7 +191,7 @@ CombinadaDatos::CombinadaDatos(QWidget* padre)
   Double12 = c2[0], Double13 = c2[1], Double14 = c2[2], Double15 = c2[3];
   Double4 = d1[0], Double5 = d1[1], Double6 = d2[0], Double7 = d2[1];
 
-  auto* longitudes = new QGroupBox(QStringLiteral("Longitudes (m)"), marco);
+  auto* longitudes = new VyrFrame(QStringLiteral("Longitudes (m)"), marco);
   longitudes->setObjectName(QStringLiteral("QzFrame2"));
   auto* gl = new QGridLayout(longitudes);
   Double1 = real(longitudes, "Double1", 2, true);
@@ -325,7 +325,7 @@ bool CombinadaDatos::Salvar() {
     return NoGuardada();
   }
   modificado_ = false;
-  RespuestaDialogo = -1;
+  guardado_ = true;
   return true;
 }
 

@@ -1,7 +1,6 @@
 #include "combined/ui/CombinadaDatosV.h"
 
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -10,6 +9,7 @@
 #include "combined/engine/DatosCombinada.h"
 #include "combined/engine/TablasCombinadasFormas.h"
 #include "controls/double/VyrDouble.h"
+#include "controls/frame/VyrFrame.h"
 #include "controls/option/VyrOption.h"
 #include "controls/textbox/VyrText.h"
 #include "controls/vyrbasic/VyrButton.h"
@@ -65,7 +65,7 @@ class BosquejoCantilever : public BosquejoDialogo {
 CombinadaDatosV::CombinadaDatosV(QWidget* padre)
     : DialogoDatosCombinada(QStringLiteral("CombinadaDatosV"), QStringLiteral("ZAPATA CON VIGA EN CANTILEVER"), 13455, 9105,
                             QStringLiteral("Datos Generales Zapata con Viga en Cantilever"), padre) {
-  QGroupBox* marco = Marco();
+  VyrFrame* marco = Marco();
   QVBoxLayout* derecha = ColumnaDatos(new BosquejoCantilever(marco));
 
   auto real = [](QWidget* contenedor, const char* nombre, int decimales) {
@@ -77,12 +77,12 @@ CombinadaDatosV::CombinadaDatosV(QWidget* padre)
     return d;
   };
   auto grupo = [&](const char* nombre, const QString& titulo) {
-    auto* f = new QGroupBox(titulo, marco);
+    auto* f = new VyrFrame(titulo, marco);
     f->setObjectName(QLatin1String(nombre));
     return f;
   };
 
-  QGroupBox* tipoViga = grupo("QzFrame5", QStringLiteral("Tipo de Viga en Cantiliver"));
+  VyrFrame* tipoViga = grupo("QzFrame5", QStringLiteral("Tipo de Viga en Cantiliver"));
   auto* gt = new QVBoxLayout(tipoViga);
   Option1 = new VyrOption(tipoViga);
   Option1->setObjectName(QStringLiteral("Option1"));
@@ -99,7 +99,7 @@ CombinadaDatosV::CombinadaDatosV(QWidget* padre)
   auto* filaCargas = new QHBoxLayout;
   auto* filaLongitudes = new QHBoxLayout;
   auto cargas = [&](const char* nombre, const QString& titulo, const char* p, const char* pu, VyrDouble** cajas) {
-    QGroupBox* f = grupo(nombre, titulo);
+    VyrFrame* f = grupo(nombre, titulo);
     auto* g = new QGridLayout(f);
     cajas[0] = real(f, p, 3);
     cajas[1] = real(f, pu, 3);
@@ -113,14 +113,14 @@ CombinadaDatosV::CombinadaDatosV(QWidget* padre)
   filaCargas->addWidget(cargas("QzFrame4", QStringLiteral("Cargas en la Columna2"), "Double11", "Double12", c2));
   Double9 = c1[0], Double10 = c1[1], Double11 = c2[0], Double12 = c2[1];
 
-  QGroupBox* longitudes = grupo("QzFrame2", QStringLiteral("Longitudes"));
+  VyrFrame* longitudes = grupo("QzFrame2", QStringLiteral("Longitudes"));
   auto* gl = new QGridLayout(longitudes);
   Double1 = real(longitudes, "Double1", 2);
   Double2 = real(longitudes, "Double2", 2);
   Fila(gl, 0, 0, QStringLiteral("S ( m)  ="), Double1);
   Fila(gl, 1, 0, QStringLiteral("Bx1 ( m ) ="), Double2);
   filaLongitudes->addWidget(longitudes);
-  QGroupBox* viga = grupo("QzFrame6", QStringLiteral("Viga Cantiliver"));
+  VyrFrame* viga = grupo("QzFrame6", QStringLiteral("Viga Cantiliver"));
   auto* gv = new QGridLayout(viga);
   Double3 = real(viga, "Double3", 2);
   Double4 = real(viga, "Double4", 2);
@@ -134,7 +134,7 @@ CombinadaDatosV::CombinadaDatosV(QWidget* padre)
   derecha->addLayout(filaCargas);
   derecha->addLayout(filaLongitudes);
 
-  QGroupBox* pedestal = grupo("QzFrame3", QStringLiteral("Dimensiones Pedestal"));
+  VyrFrame* pedestal = grupo("QzFrame3", QStringLiteral("Dimensiones Pedestal"));
   auto* gp = new QGridLayout(pedestal);
   Double5 = real(pedestal, "Double5", 2);
   Double6 = real(pedestal, "Double6", 2);
@@ -214,7 +214,7 @@ bool CombinadaDatosV::Salvar() {
     return NoGuardada();
   }
   modificado_ = false;
-  RespuestaDialogo = -1;
+  guardado_ = true;
   return true;
 }
 

@@ -159,7 +159,7 @@ bool CombinadaCantilever::MostrarDatosElemento() {
   TipoFundacionNueva = 3;
   CombinadaDatosV dialogo(this);
   dialogo.exec();
-  return RespuestaDialogo == -1;
+  return dialogo.Guardado();
 }
 
 void RegistrarCombinadasFormas() {

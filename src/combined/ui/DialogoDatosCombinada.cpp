@@ -2,13 +2,13 @@
 
 #include <QApplication>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
 #include "controls/base/Twips.h"
 #include "controls/double/VyrDouble.h"
+#include "controls/frame/VyrFrame.h"
 #include "controls/tooltip/VyrToolTip.h"
 #include "controls/vyrbasic/VyrButton.h"
 #include "core/engine/Estado.h"
@@ -27,7 +27,7 @@ DialogoDatosCombinada::DialogoDatosCombinada(const QString& nombre, const QStrin
   Tip1 = new VyrToolTip(this);
   Tip1->SetCentered(true);
   auto* raiz = new QVBoxLayout(this);
-  marco_ = new QGroupBox(tituloMarco, this);
+  marco_ = new VyrFrame(tituloMarco, this);
   marco_->setObjectName(QStringLiteral("QzFrame1"));
   raiz->addWidget(marco_);
 }
@@ -58,7 +58,6 @@ void DialogoDatosCombinada::Terminar() {
   ConfigurarToolTips(this, Tip1);
   ColoquePantalla();
   modificado_ = false;
-  RespuestaDialogo = 0;
   while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
 
   connect(QzButton4, &VyrButton::Click, this, &DialogoDatosCombinada::FactorMayoracion);

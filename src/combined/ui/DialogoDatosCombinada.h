@@ -10,11 +10,12 @@
 #include "diseno/ui/DialogoDatosElemento.h"
 
 class QGridLayout;
-class QGroupBox;
 class QLabel;
 class QVBoxLayout;
 
 namespace cimbra {
+
+class VyrFrame;
 
 class VyrButton;
 class VyrDouble;
@@ -44,7 +45,7 @@ class DialogoDatosCombinada : public DialogoDatosElemento {
   // After the boxes: the button row, the tips, the footing shown and no changes yet.
   void Terminar();
 
-  QGroupBox* Marco() const { return marco_; }
+  VyrFrame* Marco() const { return marco_; }
   // A label named QzLabel1_<n>, numbered in the order the dialog lays them out.
   QLabel* Etiqueta(const QString& texto, QWidget* padre);
   // The label `texto` right-aligned at (r, c) and `caja` beside it at (r, c + 1).
@@ -68,7 +69,7 @@ class DialogoDatosCombinada : public DialogoDatosElemento {
   bool colocando_ = false;
 
  private:
-  QGroupBox* marco_ = nullptr;
+  VyrFrame* marco_ = nullptr;
   int etiquetas_ = 0;
 };
 

@@ -135,9 +135,8 @@ bool MarcoCombinadas::MostrarNuevoElemento() {
   TipoFundacionNueva = combinada_.tipoNueva;
   {
     CombinadaNueva dialogo(this);
-    dialogo.exec();
+    recienCreada_ = dialogo.exec() == QDialog::Accepted;
   }
-  recienCreada_ = RespuestaDialogo != 0;
   return recienCreada_;
 }
 
@@ -145,7 +144,7 @@ bool MarcoCombinadas::MostrarDatosElemento() {
   ModoCombinadaDatos = combinada_.modoDatos;
   CombinadaDatos dialogo(this);
   dialogo.exec();
-  return RespuestaDialogo == -1;
+  return dialogo.Guardado();
 }
 
 void MarcoCombinadas::MostrarDatosGenerales() {

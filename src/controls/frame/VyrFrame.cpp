@@ -131,7 +131,33 @@ VyrFrame::VyrFrame(QWidget* padre) : ControlVyr(padre), MiembrosFuenteVyr(this) 
   }
 }
 
+VyrFrame::VyrFrame(const QString& caption, QWidget* padre) : VyrFrame(padre) {
+  contenedor_ = true;
+  SetCaption(caption);
+  AjustarMargenes();
+}
+
 VyrFrame::~VyrFrame() { animacion_.Detener(); }
+
+void VyrFrame::SetCaptionFont(const QFont& fuente) {
+  fuenteTitulo_ = fuente;
+  AjustarMargenes();
+  updateGeometry();
+  DrawControl(true);
+}
+
+void VyrFrame::AjustarMargenes() {
+  if (!contenedor_) return;
+  const QPixmap img = Picture();
+  const int banda = CaptionVisible() ? std::max(N(TH()), img.isNull() ? 0 : img.height()) : 0;
+  constexpr int borde = 2;
+  setContentsMargins(borde, std::max(borde, banda + 2), borde, borde);
+}
+
+bool VyrFrame::event(QEvent* e) {
+  if (e->type() == QEvent::FontChange) AjustarMargenes();
+  return ControlVyr::event(e);
+}
 
 void VyrFrame::DeclararTabla() {
   using C = ClaseValor;
@@ -241,6 +267,8 @@ void VyrFrame::DeclararTabla() {
 }
 
 void VyrFrame::AlGuardar(const QString& nombre) {
+  if (nombre == QLatin1String("Caption") || nombre == QLatin1String("Picture") || nombre == QLatin1String("Font"))
+    AjustarMargenes();
   if (nombre != QLatin1String("MousePointer")) return;
   // The default leaves the pointer to the container, as the frame's children expect.
   const int puntero = ValorEntero(nombre);
@@ -316,8 +344,8 @@ void VyrFrame::SetVyrValue(bool colapsado) {
 
 // ---- set-up ----
 
-double VyrFrame::TW() const { return QFontMetricsF(font()).horizontalAdvance(Caption()); }
-double VyrFrame::TH() const { return QFontMetricsF(font()).height(); }
+double VyrFrame::TW() const { return QFontMetricsF(CaptionFont()).horizontalAdvance(Caption()); }
+double VyrFrame::TH() const { return QFontMetricsF(CaptionFont()).height(); }
 bool VyrFrame::CaptionVisible() const { return !Caption().isEmpty() || !Picture().isNull(); }
 
 void VyrFrame::ReadSystemColors() {
@@ -495,7 +523,7 @@ void VyrFrame::Pintar(QPainter& p) {
     const double twips = TwipsDePixeles(height());
     if (twips <= std::numeric_limits<int16_t>::max()) Guardar(QStringLiteral("VyrGuardaHeight"), N(twips));
   }
-  p.setFont(font());
+  p.setFont(CaptionFont());
   DrawFrame(p);
   if (!Caption().trimmed().isEmpty()) {
     switch (apariencia) {
@@ -1215,7 +1243,7 @@ void VyrFrame::mouseDoubleClickEvent(QMouseEvent* e) {
 // ---- size ----
 
 QSize VyrFrame::sizeHint() const {
-  const QSize texto = MedidaTexto(font(), Caption());
+  const QSize texto = MedidaTexto(CaptionFont(), Caption());
   const QPixmap img = Picture();
   const int pw = AnchoCuadro(img.isNull() ? 0 : img.width(), ValorEntero(QStringLiteral("PictureFrames")));
   const int alto = std::max(texto.height(), img.isNull() ? 0 : img.height());
@@ -1226,7 +1254,7 @@ QSize VyrFrame::sizeHint() const {
 
 QSize VyrFrame::minimumSizeHint() const {
   const QSize hijos = ControlVyr::minimumSizeHint();
-  const QSize texto = MedidaTexto(font(), Caption());
+  const QSize texto = MedidaTexto(CaptionFont(), Caption());
   const QSize propio(texto.width() + 24, texto.height() + 8);
   return hijos.isValid() ? hijos.expandedTo(propio) : propio;
 }

@@ -4,6 +4,7 @@
 // 3-D bevel, flat line, Custom caption band and Vyr caption bar (which can collapse the frame
 // to its bar and move it around its container).
 #include <QPixmap>
+#include <optional>
 
 #include "controls/base/AcercaVyr.h"
 #include "controls/base/AnimacionVyr.h"
@@ -25,6 +26,9 @@ class VyrFrame : public ControlVyr, public MiembrosFuenteVyr {
   enum TypeCaptionAlignment { LeftCaptionAlignment = 0, RightCaptionAlignment = 1, CenterCaptionAlignment = 2 };
 
   explicit VyrFrame(QWidget* padre = nullptr);
+  // A frame that holds a window's controls through a layout: its body, inside the border and
+  // under the caption band, is the layout's room.
+  VyrFrame(const QString& caption, QWidget* padre);
   ~VyrFrame() override;
 
   void InitProperties() override;
@@ -42,6 +46,10 @@ class VyrFrame : public ControlVyr, public MiembrosFuenteVyr {
   void SetVyrValue(bool colapsado);
   bool SetPictureAnimDelay(int valor);
   void SetPictureAnimEnabled(bool valor);
+  // The caption's own font ("Arial" 12 bold on many forms); the controls inside keep the frame's
+  // font, as they do on a form. Without one the caption is drawn in the frame's font.
+  void SetCaptionFont(const QFont& fuente);
+  QFont CaptionFont() const { return fuenteTitulo_ ? *fuenteTitulo_ : font(); }
 
   // The parent form was activated: the first activation starts the animation.
   void ParentActivate();
@@ -79,8 +87,11 @@ class VyrFrame : public ControlVyr, public MiembrosFuenteVyr {
   void mouseReleaseEvent(QMouseEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
   bool eventFilter(QObject* objeto, QEvent* evento) override;
+  bool event(QEvent* e) override;
 
  private:
+  // The body's margins of a frame that holds a layout: the border, and the caption band on top.
+  void AjustarMargenes();
   void DeclararTabla();
   void ReadSystemColors();
   void ColoqueParentColor();
@@ -131,6 +142,8 @@ class VyrFrame : public ControlVyr, public MiembrosFuenteVyr {
   QImage PictureBack;  // the surface under the picture, for the animation
   AnimacionCuadros animacion_;
   QObject* formulario_ = nullptr;
+  bool contenedor_ = false;           // made to hold a layout
+  std::optional<QFont> fuenteTitulo_;  // the caption's own font
 };
 
 // The frame's property pages: General, 3D, Custom, Vyr and Picture.

@@ -1,13 +1,13 @@
 #include "core/ui/BDDiametros.h"
 
 #include <QApplication>
-#include <QGroupBox>
 #include <QHeaderView>
 #include <QScreen>
 #include <QShortcut>
 
 #include "controls/base/Fuentes.h"
 #include "controls/base/Twips.h"
+#include "controls/frame/VyrFrame.h"
 #include "controls/tooltip/VyrToolTip.h"
 #include "controls/vyrbasic/VyrButton.h"
 #include "core/engine/Diametros.h"
@@ -23,9 +23,9 @@ BDDiametros::BDDiametros(QWidget* padre) : QDialog(padre) {
   // 9405 x 5895 twips is the window's outer size; the client area is what the borders leave.
   setFixedSize(PixelesDeTwips(9405 - 120), PixelesDeTwips(5895 - 450));
 
-  QzFrame1 = new QGroupBox(QStringLiteral("Diámetros de las Barras del Refuerzo"), this);
+  QzFrame1 = new VyrFrame(QStringLiteral("Diámetros de las Barras del Refuerzo"), this);
   QzFrame1->setObjectName(QStringLiteral("QzFrame1"));
-  QzFrame1->setFont(FuenteVyr(QStringLiteral("Arial"), 12, true));
+  QzFrame1->SetCaptionFont(FuenteVyr(QStringLiteral("Arial"), 12, true));
   QzFrame1->setGeometry(RectTwips(120, 60, 9045, 5250));
 
   Spread1 = new Grid(QzFrame1);

@@ -3,9 +3,10 @@
 // without GanchoV (CargarDiametros2); closing it reloads the full list (CargarDiametros).
 #include <QDialog>
 
-class QGroupBox;
 
 namespace cimbra {
+
+class VyrFrame;
 
 class Grid;
 class VyrButton;
@@ -17,7 +18,7 @@ class BDDiametros : public QDialog {
  public:
   explicit BDDiametros(QWidget* padre = nullptr);
 
-  QGroupBox* QzFrame1 = nullptr;
+  VyrFrame* QzFrame1 = nullptr;
   Grid* Spread1 = nullptr;
   VyrButton* QzButton1 = nullptr;
   VyrToolTip* Tip1 = nullptr;

@@ -2,13 +2,13 @@
 
 #include <QApplication>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QLabel>
 #include <QVBoxLayout>
 #include <tuple>
 
 #include "controls/base/Twips.h"
 #include "controls/double/VyrDouble.h"
+#include "controls/frame/VyrFrame.h"
 #include "controls/long/VyrLong.h"
 #include "controls/tooltip/VyrToolTip.h"
 #include "controls/vyrbasic/VyrButton.h"
@@ -25,7 +25,7 @@ DialogoGenerales::DialogoGenerales(QWidget* padre, const Forma& forma) : QDialog
   setFixedSize(PixelesDeTwips(forma.anchoTwips), PixelesDeTwips(forma.altoTwips));
   Tip1 = new VyrToolTip(this);
   raiz_ = new QVBoxLayout(this);
-  auto* marco = new QGroupBox(QStringLiteral("Datos Generales para el Diseño"), this);
+  auto* marco = new VyrFrame(QStringLiteral("Datos Generales para el Diseño"), this);
   marco->setObjectName(QStringLiteral("QzFrame1"));
   marco_ = marco;
   Double1 = RealDialogo(marco, QStringLiteral("Double1"), 2);

@@ -1,6 +1,7 @@
 #pragma once
 // The data dialog of an element that asks, on closing with changes, whether to save them: the
 // window's close button, Esc and Cancelar all go through the question, which can stop the closing.
+// Its answer is Guardado(): whether the element shown last was saved.
 #include <QDialog>
 #include <optional>
 
@@ -17,6 +18,7 @@ class DialogoDatosElemento : public QDialog {
   // The checks, then the save; false when a check refused.
   virtual bool Salvar() = 0;
   void reject() override;
+  bool Guardado() const { return guardado_; }
 
  protected:
   // The closing question; false when the closing is cancelled.
@@ -34,6 +36,7 @@ class DialogoDatosElemento : public QDialog {
   void keyPressEvent(QKeyEvent* e) override;
 
   bool cerrando_ = false;  // the question was answered: the closing goes on without asking again
+  bool guardado_ = false;  // a save went through (a move to another element clears it)
 };
 
 }  // namespace cimbra

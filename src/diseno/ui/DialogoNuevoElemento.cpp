@@ -2,10 +2,11 @@
 
 #include <QApplication>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QVBoxLayout>
 
+#include "controls/base/Fuentes.h"
 #include "controls/base/Twips.h"
+#include "controls/frame/VyrFrame.h"
 #include "controls/textbox/VyrText.h"
 #include "controls/tooltip/VyrToolTip.h"
 #include "controls/vyrbasic/VyrButton.h"
@@ -21,15 +22,18 @@ namespace cimbra {
 DialogoNuevoElemento::DialogoNuevoElemento(const FormaDialogoNuevo& forma, QWidget* padre)
     : QDialog(padre), forma_(forma) {
   FijarDialogoFijo(this, forma.objeto, forma.titulo);
-  setFixedSize(PixelesDeTwips(forma.anchoTwips), PixelesDeTwips(forma.altoTwips));
+  if (forma.anchoTwips > 0) setFixedSize(PixelesDeTwips(forma.anchoTwips), PixelesDeTwips(forma.altoTwips));
   Tip1 = new VyrToolTip(this);
   auto* raiz = new QVBoxLayout(this);
-  auto* marco = new QGroupBox(forma.marco, this);
+  auto* marco = new VyrFrame(forma.marco, this);
   marco->setObjectName(QStringLiteral("QzFrame1"));
+  marco->SetCaptionFont(FuenteVyr(QStringLiteral("Arial"), 12, true));
   Text1 = TextoDialogo(marco, QStringLiteral("Text1"), 10);
   Text2 = TextoDialogo(marco, QStringLiteral("Text2"), 70);
   auto* filas = FilasNombreTitulo(marco, forma.etiquetaNombre, Text1, Text2);
   if (forma.cajasAnchas) filas->setColumnStretch(1, 1);
+  marco_ = marco;
+  filas_ = filas;
   raiz->addWidget(marco);
   Button1 = BotonDialogo(this, QStringLiteral("Button1"), QStringLiteral("Aceptar"), QStringLiteral(" Aceptar "));
   Button2 = BotonDialogo(this, QStringLiteral("Button2"), QStringLiteral("Cancelar"), QStringLiteral(" Cancelar "));
@@ -38,14 +42,16 @@ DialogoNuevoElemento::DialogoNuevoElemento(const FormaDialogoNuevo& forma, QWidg
   connect(Button2, &VyrButton::Click, this, &QDialog::reject);
 
   ConfigurarToolTips(this, Tip1);
-  RespuestaDialogo = 0;
   while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
 }
 
 void DialogoNuevoElemento::Aceptar() {
   const QString nombre = Text1->Text().trimmed();
   // A blank name, or one with characters no file or report can hold, keeps the focus in its box.
-  if (!RevisarNombre(nombre).isEmpty()) {
+  if (const QString motivo = RevisarNombre(nombre); !motivo.isEmpty()) {
+    if (forma_.avisarNombreInvalido && !nombre.isEmpty())
+      MostrarMensaje(motivo, forma_.tituloAvisos, QStringLiteral("Cimbra 2024"), Botones::Aceptar,
+                     Predeterminado::Boton1, Icono::Advertencia);
     Text1->setFocus();
     return;
   }
@@ -73,7 +79,6 @@ void DialogoNuevoElemento::Aceptar() {
                      Predeterminado::Boton1, Icono::Advertencia);
     return;
   }
-  RespuestaDialogo = -1;
   while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
   accept();
 }

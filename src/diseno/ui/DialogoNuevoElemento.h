@@ -3,8 +3,11 @@
 // (70 characters), both in capitals. Aceptar refuses a blank or invalid name, a blank title and a
 // name the element's table already holds (in that order, or the held name before the blank title
 // when the kind asks for it); then the name goes into NombreFundacion, the kind
-// creates its row (CrearTipo) and the dialog closes accepted.
+// creates its row (CrearTipo) and the dialog closes accepted: exec() is QDialog::Accepted when the
+// element was created.
 #include <QDialog>
+
+class QGridLayout;
 
 namespace cimbra {
 
@@ -16,12 +19,13 @@ class VyrToolTip;
 struct FormaDialogoNuevo {
   QString objeto;               // the dialog's object name
   QString titulo;               // window caption
-  int anchoTwips = 0, altoTwips = 0;
+  int anchoTwips = 0, altoTwips = 0;  // 0: the size its contents ask for
   QString marco;                // the frame's caption
   QString etiquetaNombre;       // label of the name row
   bool cajasAnchas = false;     // the boxes take the frame's width, their labels only theirs
   QString tituloAvisos;         // caption of the "already exists" and "not created" messages
   bool existeAntesQueTitulo = false;  // a name already held is refused before a blank title
+  bool avisarNombreInvalido = false;  // a name with control characters is refused with its message
 };
 
 class DialogoNuevoElemento : public QDialog {
@@ -40,6 +44,11 @@ class DialogoNuevoElemento : public QDialog {
  protected:
   DialogoNuevoElemento(const FormaDialogoNuevo& forma, QWidget* padre);
 
+  // The frame around the name and title, and its rows (name on row 0, title on row 1), for a kind
+  // that asks for more.
+  QWidget* Marco() const { return marco_; }
+  QGridLayout* Filas() const { return filas_; }
+
   // The new row into RecordsetLista; false when the project did not take it.
   virtual bool CrearTipo() = 0;
   // The message for a name the project already holds.
@@ -50,6 +59,8 @@ class DialogoNuevoElemento : public QDialog {
 
  private:
   FormaDialogoNuevo forma_;
+  QWidget* marco_ = nullptr;
+  QGridLayout* filas_ = nullptr;
 };
 
 }  // namespace cimbra

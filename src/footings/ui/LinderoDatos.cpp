@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -13,6 +12,7 @@
 #include <cmath>
 
 #include "controls/double/VyrDouble.h"
+#include "controls/frame/VyrFrame.h"
 #include "controls/option/VyrOption.h"
 #include "controls/textbox/VyrText.h"
 #include "controls/tooltip/VyrToolTip.h"
@@ -109,13 +109,13 @@ LinderoDatos::LinderoDatos(QWidget* padre) : DialogoDatosElemento(padre) {
 
   auto* raiz = new QVBoxLayout(this);
   raiz->setSizeConstraint(QLayout::SetFixedSize);
-  auto* marco = new QGroupBox(QStringLiteral("Datos Generales de la Zapata de Lindero"), this);
+  auto* marco = new VyrFrame(QStringLiteral("Datos Generales de la Zapata de Lindero"), this);
   marco->setObjectName(QStringLiteral("QzFrame1"));
   raiz->addWidget(marco);
   auto* capa = new QVBoxLayout(marco);
   capa->addWidget(new BosquejoLindero(marco), 0, Qt::AlignHCenter);
 
-  auto* tipo = new QGroupBox(QStringLiteral("Tipo de Zapata de Lindero"), marco);
+  auto* tipo = new VyrFrame(QStringLiteral("Tipo de Zapata de Lindero"), marco);
   tipo->setObjectName(QStringLiteral("VyrFrame1"));
   auto* capaTipo = new QHBoxLayout(tipo);
   Option1 = new VyrOption(tipo);
@@ -143,7 +143,7 @@ LinderoDatos::LinderoDatos(QWidget* padre) : DialogoDatosElemento(padre) {
     g->addWidget(caja, r, 1);
   };
   auto* medio = new QHBoxLayout;
-  auto* cargas = new QGroupBox(QStringLiteral("Cargas en Columnas"), marco);
+  auto* cargas = new VyrFrame(QStringLiteral("Cargas en Columnas"), marco);
   cargas->setObjectName(QStringLiteral("QzFrame3"));
   auto* gc = new QGridLayout(cargas);
   Double5 = real(cargas, "Double5", 3);
@@ -157,7 +157,7 @@ LinderoDatos::LinderoDatos(QWidget* padre) : DialogoDatosElemento(padre) {
   gc->addWidget(QzButton4, 2, 0, 1, 2);
   gc->setRowStretch(3, 1);
   medio->addWidget(cargas);
-  auto* dimensiones = new QGroupBox(QStringLiteral("Dimensiones"), marco);
+  auto* dimensiones = new VyrFrame(QStringLiteral("Dimensiones"), marco);
   dimensiones->setObjectName(QStringLiteral("QzFrame2"));
   auto* gd = new QGridLayout(dimensiones);
   Double1 = real(dimensiones, "Double1", 2);
@@ -171,7 +171,7 @@ LinderoDatos::LinderoDatos(QWidget* padre) : DialogoDatosElemento(padre) {
   medio->addWidget(dimensiones);
   capa->addLayout(medio);
 
-  auto* otros = new QGroupBox(QStringLiteral("Otros Datos de la Zapata de Lindero"), marco);
+  auto* otros = new VyrFrame(QStringLiteral("Otros Datos de la Zapata de Lindero"), marco);
   otros->setObjectName(QStringLiteral("VyrFrame2"));
   auto* go = new QGridLayout(otros);
   Double7 = real(otros, "Double7", 2);
@@ -216,7 +216,6 @@ LinderoDatos::LinderoDatos(QWidget* padre) : DialogoDatosElemento(padre) {
   Text1->SetText(z.Titulo);
   colocando_ = false;
   modificado_ = false;
-  RespuestaDialogo = 0;
   while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
 
   auto marcar = [this] {
@@ -293,7 +292,7 @@ bool LinderoDatos::Salvar() {
     return false;
   }
   modificado_ = false;
-  RespuestaDialogo = -1;
+  guardado_ = true;
   return true;
 }
 

@@ -107,8 +107,7 @@ bool MarcoZapatas::AgregarFilaZapata(Registros& reporte, int numero,
 bool MarcoZapatas::MostrarNuevaZapata(uint8_t tipo) {
   TipoZapataNueva = tipo;
   ZapataNueva dialogo(this);
-  dialogo.exec();
-  return RespuestaDialogo != 0;
+  return dialogo.exec() == QDialog::Accepted;
 }
 
 void MarcoZapatas::LlenarListasBarras() {

@@ -1,7 +1,6 @@
 #include "footings/ui/ReaccionesEdificio10.h"
 
 #include <QApplication>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QScreen>
@@ -10,6 +9,7 @@
 #include <utility>
 
 #include "controls/base/Twips.h"
+#include "controls/frame/VyrFrame.h"
 #include "controls/panel/VyrPanel.h"
 #include "controls/tooltip/VyrToolTip.h"
 #include "controls/vyrbasic/VyrButton.h"
@@ -378,7 +378,7 @@ DCombinaciones::DCombinaciones(QWidget* padre) : QDialog(padre) {
   setFixedSize(PixelesDeTwips(8130), PixelesDeTwips(8655));
   Tip1 = new VyrToolTip(this);
   auto* raiz = new QVBoxLayout(this);
-  auto* marco = new QGroupBox(QStringLiteral("Casos de las Combinaciones"), this);
+  auto* marco = new VyrFrame(QStringLiteral("Casos de las Combinaciones"), this);
   marco->setObjectName(QStringLiteral("QzFrame1"));
   auto* capa = new QVBoxLayout(marco);
   Spread1 = new Grid(marco);

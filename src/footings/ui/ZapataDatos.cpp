@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,6 +13,7 @@
 #include "controls/base/Twips.h"
 #include "controls/combo/VyrCombo.h"
 #include "controls/double/VyrDouble.h"
+#include "controls/frame/VyrFrame.h"
 #include "controls/hscroll/VyrHScroll.h"
 #include "controls/long/VyrLong.h"
 #include "controls/textbox/VyrText.h"
@@ -78,7 +78,7 @@ ZapataDatos::ZapataDatos(ZapatasDirectas* ventana) : DialogoDatosElemento(ventan
 
   auto* raiz = new QVBoxLayout(this);
   raiz->setSizeConstraint(QLayout::SetFixedSize);  // a fixed dialog: nothing in it could use more room
-  auto* marco = new QGroupBox(QStringLiteral("Datos Generales de la Zapata Directa"), this);
+  auto* marco = new VyrFrame(QStringLiteral("Datos Generales de la Zapata Directa"), this);
   marco->setObjectName(QStringLiteral("QzFrame1"));
   raiz->addWidget(marco);
   auto* capa = new QGridLayout(marco);
@@ -90,7 +90,7 @@ ZapataDatos::ZapataDatos(ZapatasDirectas* ventana) : DialogoDatosElemento(ventan
   LabelN->setFont(negrita);
   capa->addWidget(LabelN, 0, 0, 1, 2);
 
-  auto* frameTitulo = new QGroupBox(QStringLiteral("Título de la Zapata"), marco);
+  auto* frameTitulo = new VyrFrame(QStringLiteral("Título de la Zapata"), marco);
   frameTitulo->setObjectName(QStringLiteral("VyrFrame3"));
   auto* capaTitulo = new QHBoxLayout(frameTitulo);
   Text1 = new VyrText(frameTitulo);
@@ -114,7 +114,7 @@ ZapataDatos::ZapataDatos(ZapatasDirectas* ventana) : DialogoDatosElemento(ventan
     g->addWidget(caja, r, 1);
   };
 
-  auto* cargas = new QGroupBox(QStringLiteral("Cargas de Servicio y Mayoradas"), marco);
+  auto* cargas = new VyrFrame(QStringLiteral("Cargas de Servicio y Mayoradas"), marco);
   cargas->setObjectName(QStringLiteral("QzFrame2"));
   auto* gc = new QGridLayout(cargas);
   Double6 = real(cargas, "Double6", 3, true);
@@ -135,7 +135,7 @@ ZapataDatos::ZapataDatos(ZapatasDirectas* ventana) : DialogoDatosElemento(ventan
   gc->setRowStretch(7, 1);  // the frame is as tall as its neighbours: its rows stay together at the top
   capa->addWidget(cargas, 2, 0, 2, 1);
 
-  auto* pedestal = new QGroupBox(QStringLiteral("Datos del Pedestal de la Columna"), marco);
+  auto* pedestal = new VyrFrame(QStringLiteral("Datos del Pedestal de la Columna"), marco);
   pedestal->setObjectName(QStringLiteral("QzFrame3"));
   auto* gp = new QGridLayout(pedestal);
   Double4 = real(pedestal, "Double4", 2, true);
@@ -158,7 +158,7 @@ ZapataDatos::ZapataDatos(ZapatasDirectas* ventana) : DialogoDatosElemento(ventan
   gp->addWidget(VyrButton2, 4, 0, 1, 2);
   capa->addWidget(pedestal, 2, 1);
 
-  auto* base = new QGroupBox(QStringLiteral("Fijar las Dimensiones de la Base (m)"), marco);
+  auto* base = new VyrFrame(QStringLiteral("Fijar las Dimensiones de la Base (m)"), marco);
   base->setObjectName(QStringLiteral("QzFrame5"));
   auto* gb = new QGridLayout(base);
   Check1 = new VyrCheck(base);
@@ -187,7 +187,7 @@ ZapataDatos::ZapataDatos(ZapatasDirectas* ventana) : DialogoDatosElemento(ventan
   gb->addWidget(LblAreaC, 5, 1);
   capa->addWidget(base, 3, 1);
 
-  auto* anclaje = new QGroupBox(QStringLiteral("En la altura util D, verificar longitud de anclaje por tracción"), marco);
+  auto* anclaje = new VyrFrame(QStringLiteral("En la altura util D, verificar longitud de anclaje por tracción"), marco);
   anclaje->setObjectName(QStringLiteral("VyrFrame1"));
   auto* ga = new QGridLayout(anclaje);
   Check2 = new VyrCheck(anclaje);
@@ -206,7 +206,7 @@ ZapataDatos::ZapataDatos(ZapatasDirectas* ventana) : DialogoDatosElemento(ventan
   ga->addWidget(Combo1, 1, 1);
   capa->addWidget(anclaje, 4, 0);
 
-  auto* adicionales = new QGroupBox(QStringLiteral("Datos adicionales"), marco);
+  auto* adicionales = new VyrFrame(QStringLiteral("Datos adicionales"), marco);
   adicionales->setObjectName(QStringLiteral("VyrFrame2"));
   auto* gd = new QGridLayout(adicionales);
   Double1 = real(adicionales, "Double1", 2, true);
@@ -326,7 +326,6 @@ void ZapataDatos::Cargar() {
   CalcularArearMinima();
   ColoquePantalla();
   CalcularZapata();
-  RespuestaDialogo = 0;
   cambioPendiente_ = 0;
   modificado_ = 0;
   while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
@@ -474,7 +473,7 @@ bool ZapataDatos::Salvar() {
   DatosZapata.Titulo = c.Titulo;
   SalvarZapata();
   modificado_ = 0;
-  RespuestaDialogo = -1;
+  guardado_ = true;
   return true;
 }
 
@@ -573,13 +572,12 @@ void ZapataDatos::AntesDeMover(int16_t& cancelar) {
 void ZapataDatos::AlMover() {
   const int fila = HScroll1->Value();
   modificado_ = 0;
-  RespuestaDialogo = 0;
+  guardado_ = false;
   ventana_->ColoqueZapata(fila);
   CopiarZapata();
   CalcularArearMinima();
   ColoquePantalla();
   CalcularZapata();
-  RespuestaDialogo = 0;
   modificado_ = 0;
   cambioPendiente_ = 0;
 }

@@ -119,7 +119,7 @@ bool ZapatasDirectas::MostrarNuevoElemento() { return MostrarNuevaZapata(0); }
 bool ZapatasDirectas::MostrarDatosElemento() {
   ZapataDatos dialogo(this);
   dialogo.exec();
-  guardarPlano_ = RespuestaDialogo == -1;
+  guardarPlano_ = dialogo.Guardado();
   return guardarPlano_;
 }
 

@@ -107,7 +107,7 @@ bool ZapatasLindero::MostrarNuevoElemento() { return MostrarNuevaZapata(1); }
 bool ZapatasLindero::MostrarDatosElemento() {
   LinderoDatos dialogo(this);
   dialogo.exec();
-  return RespuestaDialogo == -1;
+  return dialogo.Guardado();
 }
 
 void ZapatasLindero::MostrarDatosGenerales() {

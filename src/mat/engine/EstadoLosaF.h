@@ -28,8 +28,8 @@ inline int16_t CambioMiembros = 0;      // -1: a dialog changed the members or t
 // The report windows of the mat (later subsystems) that the report-choice dialog opens.
 inline std::function<void()> AbrirReporteAnalisisLosaF;
 inline std::function<void()> AbrirReporteDisenoLosaF;
-// The grid-generation dialog, shown modally by the new-mat dialog's first way; answers
-// RespuestaDialogo.
-inline std::function<void(QWidget*)> AbrirNuevaLosaF;
+// The grid-generation dialog, shown modally by the new-mat dialog's first way; true when it
+// generated and stored the mat.
+inline std::function<bool(QWidget*)> AbrirNuevaLosaF;
 
 }  // namespace cimbra

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
-#include <QGroupBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -19,7 +18,10 @@
 #include <cmath>
 #include <memory>
 
+#include "controls/base/Fuentes.h"
+#include "controls/combo/VyrCombo.h"
 #include "controls/double/VyrDouble.h"
+#include "controls/frame/VyrFrame.h"
 #include "controls/long/VyrLong.h"
 #include "controls/option/VyrOption.h"
 #include "controls/tooltip/VyrToolTip.h"
@@ -162,12 +164,12 @@ TablaLosaF::TablaLosaF(QWidget* padre, const QString& nombre, const QString& tit
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint);
   Tip1 = new VyrToolTip(this);
   auto* exterior = new QVBoxLayout(this);
-  QzFrame1 = new QGroupBox(this);
+  QzFrame1 = new VyrFrame(QString(), this);
   QzFrame1->setObjectName(QStringLiteral("QzFrame1"));
   QFont letraMarco(QStringLiteral("Arial"));
   letraMarco.setPointSize(12);
   letraMarco.setBold(true);
-  QzFrame1->setFont(letraMarco);
+  QzFrame1->SetCaptionFont(letraMarco);
   exterior->addWidget(QzFrame1);
   // The caption's letters are the frame's own; what it holds keeps the dialog's letters.
   auto* contenido = new QWidget(QzFrame1);
@@ -326,7 +328,7 @@ void TablaLosaF::LlenarAncho() {
   }
 }
 
-void TablaLosaF::FijarMarco(const QString& caption) { QzFrame1->setTitle(caption); }
+void TablaLosaF::FijarMarco(const QString& caption) { QzFrame1->SetCaption(caption); }
 
 void TablaLosaF::AgregarJuntoATabla(QWidget* w) {
   auto* raiz = static_cast<QVBoxLayout*>(contenido_->layout());

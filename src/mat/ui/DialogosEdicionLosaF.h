@@ -11,7 +11,6 @@
 #include <vector>
 
 class QComboBox;
-class QGroupBox;
 class QHBoxLayout;
 class QInputDialog;
 class QLabel;
@@ -20,11 +19,14 @@ class QTabWidget;
 
 namespace cimbra {
 
+class VyrFrame;
+
 class Grid;
 class SuperficieVentana;
 struct OpcionesLibroCargas;
 class VyrButton;
 class VyrCheck;
+class VyrCombo;
 class VyrDouble;
 class VyrLong;
 class VyrOption;
@@ -65,7 +67,7 @@ class TablaLosaF : public QDialog {
   Q_OBJECT
 
  public:
-  QGroupBox* QzFrame1 = nullptr;  // the caption frame around the table and its buttons
+  VyrFrame* QzFrame1 = nullptr;  // the caption frame around the table and its buttons
   Grid* Spread1 = nullptr;
   VyrLong* Long1 = nullptr;
   VyrButton* QzButton3 = nullptr;
@@ -291,7 +293,7 @@ class NuevaSeccion : public QDialog {
  public:
   explicit NuevaSeccion(int tipo, QWidget* padre = nullptr);
   void Aceptar();  // Button1
-  QGroupBox* QzFrame1 = nullptr;
+  VyrFrame* QzFrame1 = nullptr;
   QLabel* R1 = nullptr;
   VyrDouble* Double1 = nullptr;
   VyrDouble* Double2 = nullptr;
@@ -368,7 +370,7 @@ class FiltrarMiembros : public QDialog {
   void Aceptar();  // QzButton8
   VyrOption *QzOption1 = nullptr, *QzOption2 = nullptr, *QzOption3 = nullptr, *QzOption4 = nullptr,
             *QzOption5 = nullptr;
-  QComboBox* Combo1 = nullptr;
+  VyrCombo* Combo1 = nullptr;
   VyrButton *QzButton8 = nullptr, *QzButton6 = nullptr;
 };
 

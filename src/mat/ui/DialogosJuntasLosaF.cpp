@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
-#include <QGroupBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -19,7 +18,10 @@
 #include <cmath>
 #include <memory>
 
+#include "controls/base/Fuentes.h"
+#include "controls/combo/VyrCombo.h"
 #include "controls/double/VyrDouble.h"
+#include "controls/frame/VyrFrame.h"
 #include "controls/long/VyrLong.h"
 #include "controls/option/VyrOption.h"
 #include "controls/tooltip/VyrToolTip.h"

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
-#include <QGroupBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -19,7 +18,10 @@
 #include <cmath>
 #include <memory>
 
+#include "controls/base/Fuentes.h"
+#include "controls/combo/VyrCombo.h"
 #include "controls/double/VyrDouble.h"
+#include "controls/frame/VyrFrame.h"
 #include "controls/long/VyrLong.h"
 #include "controls/option/VyrOption.h"
 #include "controls/tooltip/VyrToolTip.h"
@@ -497,7 +499,7 @@ void LosaFTV::Eliminar() {
 NuevaSeccion::NuevaSeccion(int tipo, QWidget* padre) : QDialog(padre), tipo_(tipo) {
   FijarDialogoFijo(this, QStringLiteral("NuevaSeccion"), QStringLiteral("Tipos de Vigas"));
   auto* raiz = new QVBoxLayout(this);
-  QzFrame1 = new QGroupBox(tipo == 0 ? QStringLiteral("Crear Tipos de Viga") : QStringLiteral("Modificar el Tipo de Viga"), this);
+  QzFrame1 = new VyrFrame(tipo == 0 ? QStringLiteral("Crear Tipos de Viga") : QStringLiteral("Modificar el Tipo de Viga"), this);
   QzFrame1->setObjectName(QStringLiteral("QzFrame1"));
   auto* g = new QGridLayout(QzFrame1);
   const auto& m = ModeloLosaF;

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
-#include <QGroupBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -19,7 +18,10 @@
 #include <cmath>
 #include <memory>
 
+#include "controls/base/Fuentes.h"
+#include "controls/combo/VyrCombo.h"
 #include "controls/double/VyrDouble.h"
+#include "controls/frame/VyrFrame.h"
 #include "controls/long/VyrLong.h"
 #include "controls/option/VyrOption.h"
 #include "controls/tooltip/VyrToolTip.h"
@@ -272,22 +274,20 @@ void LosaFCrearJuntas::Aceptar() {
 // ---- filters ----
 
 namespace {
-// The filters' bold heading over their options.
-void TituloFiltro(QDialog* d, QVBoxLayout* raiz) {
-  auto* titulo = new QLabel(QStringLiteral("Seleccione la Opción"), d);
-  titulo->setObjectName(QStringLiteral("QzFrame1"));
-  QFont f = titulo->font();
-  f.setBold(true);
-  f.setPointSize(12);
-  titulo->setFont(f);
-  raiz->addWidget(titulo);
+// The filters' frame around their options, captioned in "Arial" 12 bold; its layout.
+QVBoxLayout* TituloFiltro(QDialog* d, QVBoxLayout* raiz) {
+  auto* marco = new VyrFrame(QStringLiteral("Seleccione la Opción"), d);
+  marco->setObjectName(QStringLiteral("QzFrame1"));
+  marco->SetCaptionFont(FuenteVyr(QStringLiteral("Arial"), 12, true));
+  raiz->addWidget(marco);
+  return new QVBoxLayout(marco);
 }
 }  // namespace
 
 FiltrarJuntas::FiltrarJuntas(QWidget* padre) : QDialog(padre) {
   FijarDialogoFijo(this, QStringLiteral("FiltrarJuntas"), QStringLiteral("FILTRAR LAS JUNTAS"));
   auto* raiz = new QVBoxLayout(this);
-  TituloFiltro(this, raiz);
+  QVBoxLayout* cuerpo = TituloFiltro(this, raiz);
   auto* g = new QGridLayout;
   QzOption1 = OpcionDialogo(this, QStringLiteral("QzOption1"), QStringLiteral("Juntas con Coordenada X ="), 230);
   QzOption2 = OpcionDialogo(this, QStringLiteral("QzOption2"), QStringLiteral("Juntas con Coordenada Y ="), 230);
@@ -310,7 +310,7 @@ FiltrarJuntas::FiltrarJuntas(QWidget* padre) : QDialog(padre) {
     });
   }
   QzOption1->SetValue(true);
-  raiz->addLayout(g);
+  cuerpo->addLayout(g);
   QzButton8 = BotonDialogo(this, QStringLiteral("QzButton8"), QStringLiteral("Aceptar"), QStringLiteral(" Aceptar "));
   QzButton6 = BotonDialogo(this, QStringLiteral("QzButton6"), QStringLiteral("Cancelar"), QStringLiteral(" Cancelar "));
   FilaBotones(raiz, {QzButton8, QzButton6});
@@ -340,27 +340,28 @@ void FiltrarJuntas::Aceptar() {
 FiltrarMiembros::FiltrarMiembros(QWidget* padre) : QDialog(padre) {
   FijarDialogoFijo(this, QStringLiteral("FiltrarMiembros"), QStringLiteral("Filtrar los Miembros"));
   auto* raiz = new QVBoxLayout(this);
-  TituloFiltro(this, raiz);
+  QVBoxLayout* cuerpo = TituloFiltro(this, raiz);
   QzOption1 = OpcionDialogo(this, QStringLiteral("QzOption1"), QStringLiteral("Miembros Principales"), 260);
   QzOption2 = OpcionDialogo(this, QStringLiteral("QzOption2"), QStringLiteral("Miembros que son Losa"), 260);
   QzOption3 = OpcionDialogo(this, QStringLiteral("QzOption3"), QStringLiteral("Miembros en Dirección X"), 260);
   QzOption4 = OpcionDialogo(this, QStringLiteral("QzOption4"), QStringLiteral("Miembros en Dirección Y"), 260);
   QzOption5 = OpcionDialogo(this, QStringLiteral("QzOption5"), QStringLiteral("Por Dimensiones"), 260);
-  Combo1 = new QComboBox(this);
+  Combo1 = new VyrCombo(this);
   Combo1->setObjectName(QStringLiteral("Combo1"));
   Combo1->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   const auto& m = ModeloLosaF;
   for (int32_t n = 1; n <= m.NTiposViga; ++n) {
     const TipoVigaLosaF& t = m.TiposViga[static_cast<size_t>(n)];
-    Combo1->addItem(QStringLiteral("Tipo:%1  (").arg(n) + Formato(t.B, QStringLiteral("0.000")) + QStringLiteral(" x ") +
+    Combo1->AddItem(QStringLiteral("Tipo:%1  (").arg(n) + Formato(t.B, QStringLiteral("0.000")) + QStringLiteral(" x ") +
                     Formato(t.H, QStringLiteral("0.00")) + QLatin1Char(')'));
   }
+  if (Combo1->ListCount() > 0) Combo1->SetListIndex(0);
   Combo1->setEnabled(false);
   for (VyrOption* o : {QzOption1, QzOption2, QzOption3, QzOption4, QzOption5}) {
-    raiz->addWidget(o);
+    cuerpo->addWidget(o);
     connect(o, &VyrOption::Click, this, [this, o] { Combo1->setEnabled(o == QzOption5); });
   }
-  raiz->addWidget(Combo1);
+  cuerpo->addWidget(Combo1);
   QzOption1->SetValue(true);
   QzButton8 = BotonDialogo(this, QStringLiteral("QzButton8"), QStringLiteral("Aceptar"), QStringLiteral(" Aceptar "));
   QzButton6 = BotonDialogo(this, QStringLiteral("QzButton6"), QStringLiteral("Cancelar"), QStringLiteral(" Cancelar "));
@@ -375,7 +376,7 @@ void FiltrarMiembros::Aceptar() {
   for (int k = 0; k < 5; ++k)
     if (opciones[k]->Value()) OpcionReporteLosaF = static_cast<uint8_t>(k);
   if (OpcionReporteLosaF == 4) {
-    TipoVigaFiltro = static_cast<int16_t>(Combo1->currentIndex() + 1);
+    TipoVigaFiltro = static_cast<int16_t>(Combo1->ListIndex() + 1);
     const auto& m = ModeloLosaF;
     if (TipoVigaFiltro >= 1 && TipoVigaFiltro <= m.NTiposViga) {
       const TipoVigaLosaF& t = m.TiposViga[static_cast<size_t>(TipoVigaFiltro)];
@@ -490,22 +491,18 @@ void LosaFRotar::Aceptar() {
 Perspectiva::Perspectiva(std::function<void()> redibujar, QWidget* padre) : QDialog(padre) {
   FijarDialogoFijo(this, QStringLiteral("Perspectiva"), QStringLiteral("PERSPECTIVA DEL GRID"));
   auto* raiz = new QVBoxLayout(this);
-  auto* marco = new QLabel(QStringLiteral("Vista en Perspectiva"), this);
+  auto* marco = new VyrFrame(QStringLiteral("Vista en Perspectiva"), this);
   marco->setObjectName(QStringLiteral("QzFrame1"));
-  QFont f = marco->font();
-  f.setBold(true);
-  f.setPointSize(12);
-  marco->setFont(f);
+  marco->SetCaptionFont(FuenteVyr(QStringLiteral("Arial"), 12, true));
   raiz->addWidget(marco);
-  auto* fila = new QHBoxLayout;
-  QzButton1 = BotonDialogo(this, QStringLiteral("QzButton1"), QStringLiteral("( + ) Aumentar"), QStringLiteral(" Aumenta la Perspectiva "));
-  QzButton2 = BotonDialogo(this, QStringLiteral("QzButton2"), QStringLiteral("( - ) Disminuir"), QStringLiteral(" Disminuye la Perspectiva "));
-  QzButton5 = BotonDialogo(this, QStringLiteral("QzButton5"), QStringLiteral("Restablecer"), QStringLiteral(" Reestablece la Perspectiva "));
+  auto* fila = new QHBoxLayout(marco);
+  QzButton1 = BotonDialogo(marco, QStringLiteral("QzButton1"), QStringLiteral("( + ) Aumentar"), QStringLiteral(" Aumenta la Perspectiva "));
+  QzButton2 = BotonDialogo(marco, QStringLiteral("QzButton2"), QStringLiteral("( - ) Disminuir"), QStringLiteral(" Disminuye la Perspectiva "));
+  QzButton5 = BotonDialogo(marco, QStringLiteral("QzButton5"), QStringLiteral("Restablecer"), QStringLiteral(" Reestablece la Perspectiva "));
   QzButton1->SetBackColor(RGBVyr(251, 226, 226));
   QzButton2->SetBackColor(RGBVyr(234, 228, 246));
   QzButton5->SetBackColor(RGBVyr(225, 236, 233));
   for (auto* b : {QzButton1, QzButton2, QzButton5}) fila->addWidget(b);
-  raiz->addLayout(fila);
   QzButton3 = BotonDialogo(this, QStringLiteral("QzButton3"), QStringLiteral("Retorno"), QStringLiteral(" Retorno "));
   FilaBotones(raiz, {QzButton3});
   connect(QzButton1, &VyrButton::Click, this, [redibujar] {

@@ -18,6 +18,7 @@
 #include <QWheelEvent>
 
 #include "controls/base/Twips.h"
+#include "controls/frame/VyrFrame.h"
 #include "controls/option/VyrOption.h"
 #include "controls/panel/VyrPanel.h"
 #include "controls/progressbar/VyrProgressBar.h"
@@ -366,23 +367,24 @@ void LosaF::CrearLecturas() {
   QzPanel2->setObjectName(QStringLiteral("QzPanel2"));
   auto* p2 = new QVBoxLayout(QzPanel2);
   p2->setContentsMargins(16, 12, 16, 12);
-  auto* marco = new QLabel(QStringLiteral("Análisis del Grid"), QzPanel2);
+  auto* marco = new VyrFrame(QStringLiteral("Análisis del Grid"), QzPanel2);
   marco->setObjectName(QStringLiteral("VyrFrame1"));
   QFont negrita = marco->font();
   negrita.setBold(true);
-  marco->setFont(negrita);
-  LblCasos = new QLabel(QzPanel2);
+  marco->SetCaptionFont(negrita);
+  auto* cuerpo = new QVBoxLayout(marco);
+  LblCasos = new QLabel(marco);
   LblCasos->setObjectName(QStringLiteral("LblCasos"));
   LblCasos->setMinimumWidth(LblCasos->fontMetrics().horizontalAdvance(
       QStringLiteral("REALIZANDO EL ANÁLISIS POR SISMO EN DIRECCIÓN X (SX)")) + 8);
-  ProgressBar2 = new VyrProgressBar(QzPanel2);
+  ProgressBar2 = new VyrProgressBar(marco);
   ProgressBar2->setObjectName(QStringLiteral("ProgressBar2"));
   ProgressBar2->SetMin(0);
   ProgressBar2->SetMax(100);
   ProgressBar2->setMinimumHeight(22);
+  cuerpo->addWidget(LblCasos);
+  cuerpo->addWidget(ProgressBar2);
   p2->addWidget(marco);
-  p2->addWidget(LblCasos);
-  p2->addWidget(ProgressBar2);
   QzPanel2->hide();
   Timer1 = new QTimer(this);
   Timer1->setSingleShot(true);
@@ -703,10 +705,8 @@ bool LosaF::MostrarNuevoElemento() {
   ModoGeneracionLosaF = GeneracionLosaF::Crear;
   {
     NuevoGrid dialogo(this);
-    dialogo.exec();
+    if (dialogo.exec() != QDialog::Accepted) return false;
   }
-  if (RespuestaDialogo != -1) return false;
-  RespuestaDialogo = 0;
   FijarModificada(0);
   ModeloLosaF.Nombre.clear();
   ReabrirLista();
@@ -725,14 +725,13 @@ bool LosaF::MostrarDatosElemento() {
   ModoGeneracionLosaF = GeneracionLosaF::Regenerar;
   LosaExistente = 1;
   NombreFundacion = ModeloLosaF.Nombre;
+  bool generada = false;
   {
     NuevaLosaF dialogo(this);
-    dialogo.exec();
+    generada = dialogo.exec() == QDialog::Accepted;
   }
   ModoGeneracionLosaF = GeneracionLosaF::Crear;
   LosaExistente = 0;
-  const bool generada = RespuestaDialogo == -1;
-  RespuestaDialogo = 0;
   if (generada) {
     // The generator stored the grid: the frame reads it again.
     FijarModificada(0);

@@ -2,12 +2,12 @@
 
 #include <QApplication>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "controls/frame/VyrFrame.h"
 #include "controls/long/VyrLong.h"
 #include "controls/tooltip/VyrToolTip.h"
 #include "controls/vyrbasic/VyrButton.h"
@@ -41,11 +41,11 @@ LosaFCombinaciones::LosaFCombinaciones(QWidget* padre) : QDialog(padre) {
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   Tip1 = new VyrToolTip(this);
   auto* raiz = new QVBoxLayout(this);
-  auto* principal = new QGroupBox(QStringLiteral("Casos y Combinaciones de Carga"), this);
+  auto* principal = new VyrFrame(QStringLiteral("Casos y Combinaciones de Carga"), this);
   principal->setObjectName(QStringLiteral("QzFrame1"));
   auto* h = new QHBoxLayout(principal);
 
-  auto* casos = new QGroupBox(QStringLiteral("Casos de Carga en las Columnas"), principal);
+  auto* casos = new VyrFrame(QStringLiteral("Casos de Carga en las Columnas"), principal);
   casos->setObjectName(QStringLiteral("QzFrame2"));
   auto* gc = new QGridLayout(casos);
   auto* etiqueta = new QLabel(QStringLiteral("Casos de Carga ="), casos);
@@ -82,7 +82,7 @@ LosaFCombinaciones::LosaFCombinaciones(QWidget* padre) : QDialog(padre) {
   gc->setRowStretch(1, 1);
   h->addWidget(casos, 1);
 
-  auto* combinaciones = new QGroupBox(QStringLiteral("Combinaciones de Carga"), principal);
+  auto* combinaciones = new VyrFrame(QStringLiteral("Combinaciones de Carga"), principal);
   combinaciones->setObjectName(QStringLiteral("QzFrame3"));
   auto* vc = new QVBoxLayout(combinaciones);
   QzLabel1 = new QLabel(combinaciones);

@@ -2,12 +2,12 @@
 
 #include <QApplication>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
 #include "controls/double/VyrDouble.h"
+#include "controls/frame/VyrFrame.h"
 #include "controls/long/VyrLong.h"
 #include "controls/tooltip/VyrToolTip.h"
 #include "controls/vyrbasic/VyrButton.h"
@@ -35,11 +35,11 @@ LosaFD1::LosaFD1(QWidget* padre) : QDialog(padre) {
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   Tip1 = new VyrToolTip(this);
   auto* raiz = new QVBoxLayout(this);
-  auto* principal = new QGroupBox(QStringLiteral("Datos Generales para el Análisis y Diseño"), this);
+  auto* principal = new VyrFrame(QStringLiteral("Datos Generales para el Análisis y Diseño"), this);
   principal->setObjectName(QStringLiteral("QzFrame1"));
   auto* v = new QVBoxLayout(principal);
 
-  auto* resistencias = new QGroupBox(QStringLiteral("Capacidad Admisible y Resistencias"), principal);
+  auto* resistencias = new VyrFrame(QStringLiteral("Capacidad Admisible y Resistencias"), principal);
   resistencias->setObjectName(QStringLiteral("VyrFrame1"));
   auto* g = new QGridLayout(resistencias);
   auto fila = [&](int r, const QString& texto, QWidget* caja) {
@@ -68,7 +68,7 @@ LosaFD1::LosaFD1(QWidget* padre) : QDialog(padre) {
   fila(3, QStringLiteral("Recubrimiento de Cálculo (m)  R ="), Double2);
   v->addWidget(resistencias);
 
-  auto* analisis = new QGroupBox(QStringLiteral("Para el Análisis de la Losa Flexible"), principal);
+  auto* analisis = new VyrFrame(QStringLiteral("Para el Análisis de la Losa Flexible"), principal);
   analisis->setObjectName(QStringLiteral("QzFrame2"));
   auto* va = new QVBoxLayout(analisis);
   Check1 = new VyrCheck(analisis);
@@ -78,7 +78,7 @@ LosaFD1::LosaFD1(QWidget* padre) : QDialog(padre) {
   va->addWidget(Check1);
   v->addWidget(analisis);
 
-  auto* diseno = new QGroupBox(QStringLiteral("Para el Diseño (Losa sobre Columnas)"), principal);
+  auto* diseno = new VyrFrame(QStringLiteral("Para el Diseño (Losa sobre Columnas)"), principal);
   diseno->setObjectName(QStringLiteral("QzFrame3"));
   auto* vd = new QVBoxLayout(diseno);
   Check2 = new VyrCheck(diseno);
@@ -88,7 +88,7 @@ LosaFD1::LosaFD1(QWidget* padre) : QDialog(padre) {
   vd->addWidget(Check2);
   v->addWidget(diseno);
 
-  auto* balasto = new QGroupBox(QStringLiteral("Módulo de Balasto (tf/m3)"), principal);
+  auto* balasto = new VyrFrame(QStringLiteral("Módulo de Balasto (tf/m3)"), principal);
   balasto->setObjectName(QStringLiteral("QzFrame5"));
   auto* hb = new QHBoxLayout(balasto);
   Long3 = new VyrLong(balasto);

@@ -1,7 +1,6 @@
 #include "mat/ui/LosaFDiagramas.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -13,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "controls/base/ControlVyr.h"
+#include "controls/combo/VyrCombo.h"
 #include "controls/vyrbasic/VyrButton.h"
 #include "controls/picture/EfectosImagen.h"
 #include "core/engine/Estado.h"
@@ -115,12 +115,10 @@ LosaFDiagramas::LosaFDiagramas(QWidget* padre) : QDialog(padre) {
   QzButton1->setMinimumWidth(200);
   for (auto* b : {QzButton3, QzButton1, QzButton2}) vistas->addWidget(b);
   vistas->addStretch(1);
-  Combo1 = new QComboBox(this);
+  Combo1 = new VyrCombo(this);
   Combo1->setObjectName(QStringLiteral("Combo1"));
-  Combo1->setMinimumWidth(300);
   // A long combination text is shown whole in the open list, not by widening the window.
-  Combo1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-  Combo1->setMinimumContentsLength(30);
+  Combo1->setMinimumWidth(300);
   LblDiseno = new QLabel(QStringLiteral("ENVOLVENTE DE CORTES Y MOMENTOS"), this);
   LblDiseno->setObjectName(QStringLiteral("LblDiseno"));
   vistas->addWidget(Combo1);
@@ -244,7 +242,7 @@ LosaFDiagramas::LosaFDiagramas(QWidget* padre) : QDialog(padre) {
   connect(QzButton1, &VyrButton::Click, this, [this] { ElegirVista(VistaDiagramaLosaF::CortesMomentos); });
   connect(QzButton2, &VyrButton::Click, this, [this] { ElegirVista(VistaDiagramaLosaF::Deformada); });
   connect(QzButton3, &VyrButton::Click, this, [this] { ElegirVista(VistaDiagramaLosaF::Diseno); });
-  connect(Combo1, &QComboBox::currentIndexChanged, this, [this] { Redibujar(); });
+  connect(Combo1, &VyrCombo::Click, this, [this] { Redibujar(); });
   connect(Spread1, &Grid::celdaAbandonada, this, [this](int, int fila, int, int nuevaFila) {
     if (nuevaFila > 0 && nuevaFila != fila) {
       RotularLinea(nuevaFila);
@@ -266,11 +264,11 @@ LosaFDiagramas::LosaFDiagramas(QWidget* padre) : QDialog(padre) {
 
 void LosaFDiagramas::LlenarCasos(bool factores) {
   Combo1->blockSignals(true);
-  Combo1->clear();
+  Combo1->Clear();
   const int total = ModeloLosaF.NumeroCasos() + ModeloLosaF.NCombinaciones;
-  for (int c = 1; c <= total; ++c) Combo1->addItem(TextoCasoLosaF(ModeloLosaF, c, factores));
+  for (int c = 1; c <= total; ++c) Combo1->AddItem(TextoCasoLosaF(ModeloLosaF, c, factores));
   // The fifth entry, or the last of a shorter list.
-  Combo1->setCurrentIndex(std::min(4, total - 1));
+  Combo1->SetListIndex(std::min(4, total - 1));
   Combo1->blockSignals(false);
 }
 
@@ -286,7 +284,7 @@ void LosaFDiagramas::RotularLinea(int l) {
   Linea->setText(l >= 1 && l <= Spread1->filas() ? QStringLiteral("LÍNEA RESISTENTE ") + Spread1->texto(1, l) : QString());
 }
 
-void LosaFDiagramas::ElegirCaso(int caso) { Combo1->setCurrentIndex(caso - 1); }
+void LosaFDiagramas::ElegirCaso(int caso) { Combo1->SetListIndex(caso - 1); }
 
 void LosaFDiagramas::ElegirVista(VistaDiagramaLosaF vista) {
   // The shear and moment view lists the factored combinations, the deflected shape their sums.
@@ -322,7 +320,7 @@ void LosaFDiagramas::Dibujar(Superficie& sup) {
   if (vista_ == VistaDiagramaLosaF::Diseno)
     ok = DisenarLineaLosaF(ModeloLosaF, resultados_, DatosGeneralesDiseno, linea(), l, d, &mensaje);
   else
-    ok = MiembrosLineaLosaF(ModeloLosaF, resultados_, maximas_, linea(), Combo1->currentIndex() + 1, l, &mensaje);
+    ok = MiembrosLineaLosaF(ModeloLosaF, resultados_, maximas_, linea(), Combo1->ListIndex() + 1, l, &mensaje);
   aviso_->setText(mensaje);
   aviso_->setVisible(!ok);
   OpcionesDiagramaLosaF o;
@@ -330,7 +328,7 @@ void LosaFDiagramas::Dibujar(Superficie& sup) {
   o.DesplazamientoX = desplazamiento().x();
   o.DesplazamientoY = desplazamiento().y();
   o.EscalaPorLinea = escalaPorLinea_;
-  o.TituloCaso = Combo1->currentText();
+  o.TituloCaso = Combo1->Text();
   o.Maximas = maximas_;
   if (ok) DibujarLineaLosaF(sup, ModeloLosaF, l, d, vista_, o);
 }

@@ -6,7 +6,6 @@
 
 #include "mat/engine/DiagramasLosaF.h"
 
-class QComboBox;
 class QLabel;
 class QMenu;
 class QToolBar;
@@ -15,6 +14,7 @@ namespace cimbra {
 
 class Grid;
 class VyrButton;
+class VyrCombo;
 
 // The drawing surface of the window: redrawn at every paint from the window's state.
 class LienzoLineaLosaF : public QWidget {
@@ -78,7 +78,7 @@ class LosaFDiagramas : public QDialog {
   QToolBar* Menu1 = nullptr;
   QMenu* MenuPantalla = nullptr;
   Grid* Spread1 = nullptr;
-  QComboBox* Combo1 = nullptr;
+  VyrCombo* Combo1 = nullptr;
   QLabel* LblDiseno = nullptr;
   QLabel* Linea = nullptr;  // "LÍNEA RESISTENTE " and the line shown
   VyrButton *QzButton1 = nullptr, *QzButton2 = nullptr, *QzButton3 = nullptr, *QzButton8 = nullptr;

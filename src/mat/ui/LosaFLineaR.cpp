@@ -2,11 +2,11 @@
 
 #include <QApplication>
 #include <QFocusEvent>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
+#include "controls/frame/VyrFrame.h"
 #include "controls/tooltip/VyrToolTip.h"
 #include "controls/vyrbasic/VyrButton.h"
 #include "core/engine/Estado.h"
@@ -37,15 +37,15 @@ LosaFLineaR::LosaFLineaR(QWidget* padre) : QDialog(padre) {
   FijarDialogoFijo(this, QStringLiteral("LosaFLineaR"), QStringLiteral("LINEAS RESISTENTES DEL GRID"));
   Tip1 = new VyrToolTip(this);
   auto* raiz = new QVBoxLayout(this);
-  QzFrame1 = new QGroupBox(QStringLiteral("Agragar o Quitar Lineas Resistentes"), this);
+  QzFrame1 = new VyrFrame(QStringLiteral("Agragar o Quitar Lineas Resistentes"), this);
   QzFrame1->setObjectName(QStringLiteral("QzFrame1"));
-  QzFrame1->setFont(Letra(12, true));
+  QzFrame1->SetCaptionFont(Letra(12, true));
   raiz->addWidget(QzFrame1);
   auto* marcos = new QHBoxLayout(QzFrame1);
   for (int d = 0; d < 2; ++d) {
-    auto* marco = new QGroupBox(QStringLiteral("Lineas Resistentes en Dirección %1").arg(QLatin1String(kDireccion[d])), QzFrame1);
+    auto* marco = new VyrFrame(QStringLiteral("Lineas Resistentes en Dirección %1").arg(QLatin1String(kDireccion[d])), QzFrame1);
     marco->setObjectName(d == 0 ? QStringLiteral("QzFrame2") : QStringLiteral("QzFrame3"));
-    marco->setFont(Letra(9.75, true));
+    marco->SetCaptionFont(Letra(9.75, true));
     (d == 0 ? QzFrame2 : QzFrame3) = marco;
     // What the frame holds keeps the dialog's letters.
     auto* contenido = new QWidget(marco);

@@ -9,9 +9,10 @@
 
 #include "mat/engine/OperacionesLosaF.h"
 
-class QGroupBox;
 
 namespace cimbra {
+
+class VyrFrame;
 
 class Grid;
 class VyrButton;
@@ -29,7 +30,7 @@ class LosaFLineaR : public QDialog {
   // The rows of one grid as lines (a blank coordinate counts as 0).
   std::vector<LineaResistenteLosaF> Lineas(int direccion) const;
 
-  QGroupBox *QzFrame1 = nullptr, *QzFrame2 = nullptr, *QzFrame3 = nullptr;
+  VyrFrame *QzFrame1 = nullptr, *QzFrame2 = nullptr, *QzFrame3 = nullptr;
   Grid *Spread1 = nullptr, *Spread2 = nullptr;
   VyrButton *QzButton1 = nullptr, *QzButton4 = nullptr, *QzButton5 = nullptr, *QzButton2 = nullptr;
   VyrButton *QzButton3 = nullptr, *QzButton7 = nullptr;

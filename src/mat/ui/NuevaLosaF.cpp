@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -10,6 +9,7 @@
 #include <cmath>
 
 #include "controls/double/VyrDouble.h"
+#include "controls/frame/VyrFrame.h"
 #include "controls/long/VyrLong.h"
 #include "controls/tooltip/VyrToolTip.h"
 #include "controls/vyrbasic/VyrButton.h"
@@ -80,14 +80,14 @@ NuevaLosaF::NuevaLosaF(QWidget* padre) : QDialog(padre) {
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   Tip1 = new VyrToolTip(this);
   auto* raiz = new QVBoxLayout(this);
-  auto* principal = new QGroupBox(QStringLiteral("Crear Nueva Losa Flexible"), this);
+  auto* principal = new VyrFrame(QStringLiteral("Crear Nueva Losa Flexible"), this);
   principal->setObjectName(QStringLiteral("QzFrame1"));
   auto* cuerpo = new QVBoxLayout(principal);
   auto* frames = new QHBoxLayout;
   for (int f = 0; f < 2; ++f) {
-    auto* marco = new QGroupBox(f == 0 ? QStringLiteral("Líneas Resistentes en Dirección X")
-                                       : QStringLiteral("Líneas Resistentes en Dirección Y"),
-                                principal);
+    auto* marco = new VyrFrame(f == 0 ? QStringLiteral("Líneas Resistentes en Dirección X")
+                                      : QStringLiteral("Líneas Resistentes en Dirección Y"),
+                               principal);
     marco->setObjectName(f == 0 ? QStringLiteral("QzFrame2") : QStringLiteral("QzFrame3"));
     auto* g = new QGridLayout(marco);
     auto* etiqueta = new QLabel(QStringLiteral("Número de Ejes ="), marco);
@@ -138,7 +138,7 @@ NuevaLosaF::NuevaLosaF(QWidget* padre) : QDialog(padre) {
   }
   cuerpo->addLayout(frames, 1);
 
-  auto* suelo = new QGroupBox(QStringLiteral("Módulo de Balasto (tf/m3) y Altura de la Losa Flexible"), principal);
+  auto* suelo = new VyrFrame(QStringLiteral("Módulo de Balasto (tf/m3) y Altura de la Losa Flexible"), principal);
   suelo->setObjectName(QStringLiteral("QzFrame7"));
   auto* gs = new QHBoxLayout(suelo);
   Long3 = new VyrLong(suelo);
@@ -183,7 +183,6 @@ NuevaLosaF::NuevaLosaF(QWidget* padre) : QDialog(padre) {
   ConfigurarToolTips(this, Tip1);
   Long3->SetValue(QString::number(std::llround(DatosGeneralesDiseno.Balasto)));
   Double1->SetValue(QStringLiteral("0.4"));
-  RespuestaDialogo = 0;
   resize(760, 520);
   while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
 }
@@ -273,7 +272,6 @@ void NuevaLosaF::Aceptar() {
     MostrarMensaje(QStringLiteral("No se Generaron los Datos: la Losa no se Creó ni se Modificó..."),
                    QStringLiteral("Generar Datos de la Losa..."), kCaptionGrid, Botones::Aceptar,
                    Predeterminado::Boton1, Icono::Informacion);
-    RespuestaDialogo = 0;
     reject();
     return;
   }
@@ -288,7 +286,6 @@ void NuevaLosaF::Aceptar() {
                    Predeterminado::Boton1, Icono::Advertencia);
     return;
   }
-  RespuestaDialogo = -1;
   accept();
 }
 

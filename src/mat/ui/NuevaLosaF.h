@@ -1,7 +1,8 @@
 #pragma once
 // "Crear Nueva Losa": the axes of the resistant lines of both directions with their names, the
 // spans between them and their intermediate joints, the slab height and Ks; generates the grid
-// (GenerarGrid) and writes it as the mat NombreFundacion (SalvarDatosGrid).
+// (GenerarGrid) and writes it as the mat NombreFundacion (SalvarDatosGrid); exec() is
+// QDialog::Accepted when it did.
 #include <QDialog>
 #include <QStringList>
 

@@ -2,11 +2,11 @@
 
 #include <QApplication>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
 #include "controls/combo/VyrCombo.h"
+#include "controls/frame/VyrFrame.h"
 #include "controls/option/VyrOption.h"
 #include "controls/textbox/VyrText.h"
 #include "controls/tooltip/VyrToolTip.h"
@@ -40,7 +40,7 @@ DialogoOpcionLosaF::DialogoOpcionLosaF(QWidget* padre, const QString& nombre, co
   FijarDialogoFijo(this, nombre, titulo);
   Tip1 = new VyrToolTip(this);
   auto* raiz = new QVBoxLayout(this);
-  auto* marco = new QGroupBox(QStringLiteral("Seleccione la Opción"), this);
+  auto* marco = new VyrFrame(QStringLiteral("Seleccione la Opción"), this);
   marco->setObjectName(QStringLiteral("QzFrame1"));
   auto* v = new QVBoxLayout(marco);
   QzOption1 = OpcionDialogo(marco, QStringLiteral("QzOption1"), opcion1);
@@ -94,7 +94,7 @@ LosaFTitulo::LosaFTitulo(QWidget* padre) : QDialog(padre) {
   FijarDialogoFijo(this, QStringLiteral("LosaFTitulo"), QStringLiteral("LOSAS FLEXIBLE"));
   Tip1 = new VyrToolTip(this);
   auto* raiz = new QVBoxLayout(this);
-  auto* marco = new QGroupBox(QStringLiteral("Título de la Losa Flexible"), this);
+  auto* marco = new VyrFrame(QStringLiteral("Título de la Losa Flexible"), this);
   marco->setObjectName(QStringLiteral("VyrFrame1"));
   Text1 = TextoDialogo(marco, QStringLiteral("Text1"));
   Text1->SetLocked(true);
@@ -135,7 +135,7 @@ LosaFExportar::LosaFExportar(QWidget* padre) : QDialog(padre) {
   FijarDialogoFijo(this, QStringLiteral("LosaFExportar"), QStringLiteral("EXPORTAR LOS GRÁFICOS"));
   Tip1 = new VyrToolTip(this);
   auto* raiz = new QVBoxLayout(this);
-  auto* marco = new QGroupBox(QStringLiteral("Orientación de la Hoja"), this);
+  auto* marco = new VyrFrame(QStringLiteral("Orientación de la Hoja"), this);
   marco->setObjectName(QStringLiteral("QzFrame1"));
   auto* v = new QVBoxLayout(marco);
   Option1 = OpcionDialogo(marco, QStringLiteral("Option1"), QStringLiteral("Horientación Horizontal"));
@@ -170,17 +170,17 @@ void LosaFExportar::keyPressEvent(QKeyEvent* e) {
   QDialog::keyPressEvent(e);
 }
 
-NuevoGrid::NuevoGrid(QWidget* padre) : QDialog(padre) {
-  FijarDialogoFijo(this, QStringLiteral("NuevoGrid"), QStringLiteral("Crear Losa"));
-  Tip1 = new VyrToolTip(this);
-  auto* raiz = new QVBoxLayout(this);
-  auto* marco = new QGroupBox(QStringLiteral("Crear Nueva Losa Flexible"), this);
-  marco->setObjectName(QStringLiteral("QzFrame1"));
-  Text1 = TextoDialogo(marco, QStringLiteral("Text1"), 10);
-  Text2 = TextoDialogo(marco, QStringLiteral("Text2"), 70);
+NuevoGrid::NuevoGrid(QWidget* padre)
+    : DialogoNuevoElemento({.objeto = QStringLiteral("NuevoGrid"),
+                            .titulo = QStringLiteral("Crear Losa"),
+                            .marco = QStringLiteral("Crear Nueva Losa Flexible"),
+                            .etiquetaNombre = QStringLiteral("Nombre:"),
+                            .tituloAvisos = QStringLiteral("Nueva Losa de Fundación...")},
+                           padre) {
+  sinTitulo_ = QStringLiteral("¡Debe entrar el Título de la Losa Flexible!");
+  tituloSinTitulo_ = QStringLiteral("Losa Flexible...");
   Text2->setMinimumWidth(360);
-  auto* g = FilasNombreTitulo(marco, QStringLiteral("Nombre:"), Text1, Text2);
-  auto* condiciones = new QGroupBox(QStringLiteral("Condiciones de la Geometría"), marco);
+  auto* condiciones = new VyrFrame(QStringLiteral("Condiciones de la Geometría"), Marco());
   condiciones->setObjectName(QStringLiteral("QzFrame2"));
   auto* v = new QVBoxLayout(condiciones);
   QzOption1 = OpcionDialogo(condiciones, QStringLiteral("QzOption1"), QStringLiteral("Generar Automáticamente los Datos"));
@@ -193,18 +193,12 @@ NuevoGrid::NuevoGrid(QWidget* padre) : QDialog(padre) {
   v->addWidget(QzOption3);
   v->addWidget(QzOption2);
   v->addWidget(Combo1);
-  g->addWidget(condiciones, 2, 0, 1, 2);
-  raiz->addWidget(marco);
-  Button1 = BotonDialogo(this, QStringLiteral("Button1"), QStringLiteral("Aceptar"), QStringLiteral(" Aceptar "));
-  Button2 = BotonDialogo(this, QStringLiteral("Button2"), QStringLiteral("Cancelar"), QStringLiteral(" Cancelar "));
-  FilaBotones(raiz, {Button1, Button2});
+  Filas()->addWidget(condiciones, 2, 0, 1, 2);
   QzOption1->SetValue(true);
   Combo1->setEnabled(false);
   connect(QzOption3, &VyrOption::Click, this, [this] { Combo1->setEnabled(true); });
   connect(QzOption1, &VyrOption::Click, this, [this] { Combo1->setEnabled(false); });
   connect(QzOption2, &VyrOption::Click, this, [this] { Combo1->setEnabled(false); });
-  connect(Button1, &VyrButton::Click, this, &NuevoGrid::Aceptar);
-  connect(Button2, &VyrButton::Click, this, &QDialog::reject);
   ConfigurarToolTips(this, Tip1);
   LLeneCombo();
   PunteroNormal();
@@ -222,62 +216,41 @@ void NuevoGrid::LLeneCombo() {
 
 bool NuevoGrid::VerifiqueNombre(const QString& nombre) { return ExisteLosa(ConexionProyecto, nombre); }
 
-void NuevoGrid::Aceptar() {
-  const QString nombre = Text1->Text().trimmed();
-  if (nombre.isEmpty()) {
-    Text1->setFocus();
-    return;
-  }
-  if (Text2->Text().trimmed().isEmpty()) {
-    MostrarMensaje(QStringLiteral("¡Debe entrar el Título de la Losa Flexible!"), QStringLiteral("Losa Flexible..."),
-                   kCaptionLosaF, Botones::Aceptar, Predeterminado::Boton1, Icono::Advertencia);
-    Text2->setFocus();
-    return;
-  }
-  if (VerifiqueNombre(nombre)) {
-    MostrarMensaje(QStringLiteral("La Fundación: ") + nombre +
-                       QStringLiteral("\nEsta Losa de Fundación ya Existe en el Proyecto... "),
-                   QStringLiteral("Nueva Losa de Fundación..."), kCaptionLosaF, Botones::Aceptar,
-                   Predeterminado::Boton1, Icono::Advertencia);
-    Text1->setFocus();
-    return;
-  }
+QString NuevoGrid::MensajeExiste(const QString& nombre) const {
+  return QStringLiteral("La Fundación: ") + nombre + QStringLiteral("\nEsta Losa de Fundación ya Existe en el Proyecto... ");
+}
+
+bool NuevoGrid::CrearTipo() {
+  const QString nombre = NombreFundacion;
   const QString titulo = Text2->Text().trimmed();
   QString error;
   if (QzOption1->Value()) {
-    NombreFundacion = nombre;
     TituloNuevo = titulo;
     LosaExistente = 0;
-    RespuestaDialogo = 0;
-    if (AbrirNuevaLosaF) AbrirNuevaLosaF(this);
-    if (RespuestaDialogo != 0) accept();
-    return;
+    return AbrirNuevaLosaF && AbrirNuevaLosaF(this);
   }
   if (QzOption2->Value()) {
     if (MostrarMensaje(QStringLiteral("Crear Nueva Losa No Generando Datos?"), QStringLiteral("Crear Nueva Losa..."),
                        kCaptionLosaF, Botones::SiNo, Predeterminado::Boton2, Icono::Pregunta) != 1)
-      return;
+      return false;
     if (!CrearLosaVacia(ConexionProyecto, nombre, titulo, &error)) {
       MostrarMensaje(error, QStringLiteral("Crear Nueva Losa..."), kCaptionLosaF, Botones::Aceptar,
                      Predeterminado::Boton1, Icono::Advertencia);
-      return;
+      return false;
     }
-    RespuestaDialogo = -1;
-    accept();
-    return;
+    return true;
   }
   if (MostrarMensaje(QStringLiteral("Crear Nueva Losa Y Copiando los Datos de       \n") + Combo1->Text() +
                          QStringLiteral("?       \n"),
                      QStringLiteral("Crear Nueva Losa..."), kCaptionLosaF, Botones::SiNo, Predeterminado::Boton2,
                      Icono::Pregunta) != 1)
-    return;
+    return false;
   if (!CopiarLosa(ConexionProyecto, nombre, titulo, Combo1->Text(), &error)) {
     MostrarMensaje(error, QStringLiteral("Crear Nueva Losa..."), kCaptionLosaF, Botones::Aceptar,
                    Predeterminado::Boton1, Icono::Advertencia);
-    return;
+    return false;
   }
-  RespuestaDialogo = -1;
-  accept();
+  return true;
 }
 
 }  // namespace cimbra

@@ -3,6 +3,8 @@
 // the new-mat dialog.
 #include <QDialog>
 
+#include "diseno/ui/DialogoNuevoElemento.h"
+
 class QKeyEvent;
 
 namespace cimbra {
@@ -98,24 +100,23 @@ class LosaFExportar : public QDialog {
 };
 
 // "Crear Losa": a new mat generated, empty or copied from another mat of the project.
-class NuevoGrid : public QDialog {
+class NuevoGrid : public DialogoNuevoElemento {
   Q_OBJECT
 
  public:
   explicit NuevoGrid(QWidget* padre = nullptr);
-  void Aceptar();  // Button1
-  bool VerifiqueNombre(const QString& nombre);
+  bool VerifiqueNombre(const QString& nombre) override;
   void LLeneCombo();
 
-  VyrText* Text1 = nullptr;  // name, 10 characters
-  VyrText* Text2 = nullptr;  // title, 70 characters
   VyrOption* QzOption1 = nullptr;  // generate
   VyrOption* QzOption3 = nullptr;  // copy
   VyrOption* QzOption2 = nullptr;  // empty
   VyrCombo* Combo1 = nullptr;
-  VyrButton* Button1 = nullptr;
-  VyrButton* Button2 = nullptr;
-  VyrToolTip* Tip1 = nullptr;
+
+ protected:
+  // The chosen way: the generator (which may be cancelled), an empty mat or a copy, each asked first.
+  bool CrearTipo() override;
+  QString MensajeExiste(const QString& nombre) const override;
 };
 
 }  // namespace cimbra

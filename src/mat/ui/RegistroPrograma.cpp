@@ -98,7 +98,7 @@ const bool losaFRegistrada = [] {
   // The new-mat dialog's first way opens the grid generator.
   AbrirNuevaLosaF = [](QWidget* padre) {
     NuevaLosaF dialogo(padre);
-    dialogo.exec();
+    return dialogo.exec() == QDialog::Accepted;
   };
   RegistrarVentanaRevision(QStringLiteral("LosaFOpcion"), [](QWidget* dueno) -> QWidget* { return new LosaFOpcion(dueno); });
   RegistrarVentanaRevision(QStringLiteral("LosaFOpcion1"), [](QWidget* dueno) -> QWidget* { return new LosaFOpcion1(dueno); });

@@ -127,14 +127,13 @@ void FranjaLosa::DibujarVistaFranja(Superficie& superficie, int vista) { Dibujar
 
 bool FranjaLosa::MostrarNuevoElemento() {
   FranjaLosaNueva dialogo(this);
-  dialogo.exec();
-  return RespuestaDialogo == -1;
+  return dialogo.exec() == QDialog::Accepted;
 }
 
 bool FranjaLosa::MostrarDatosElemento() {
   FranjaLosaDatos dialogo(this);
   dialogo.exec();
-  return RespuestaDialogo == -1;
+  return dialogo.Guardado();
 }
 
 void FranjaLosa::DialogoGenerales() {

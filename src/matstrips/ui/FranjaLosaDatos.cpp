@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -12,6 +11,7 @@
 #include <cmath>
 
 #include "controls/double/VyrDouble.h"
+#include "controls/frame/VyrFrame.h"
 #include "controls/long/VyrLong.h"
 #include "controls/textbox/VyrText.h"
 #include "controls/tooltip/VyrToolTip.h"
@@ -38,16 +38,16 @@ const QColor kColorApoyo(220, 228, 205);
 
 }  // namespace
 
-FranjaLosaDatos::FranjaLosaDatos(QWidget* padre) : QDialog(padre) {
+FranjaLosaDatos::FranjaLosaDatos(QWidget* padre) : DialogoDatosElemento(padre) {
   FijarDialogoFijo(this, QStringLiteral("FranjaLosaDatos"), QStringLiteral("DATOS GENERALES DE LA LOSA DE FUNDACIÓN"));
   Tip1 = new VyrToolTip(this);
   auto* raiz = new QVBoxLayout(this);
-  auto* marco = new QGroupBox(QStringLiteral("Datos Generales de la de la Losa de Fundación"), this);
+  auto* marco = new VyrFrame(QStringLiteral("Datos Generales de la de la Losa de Fundación"), this);
   marco->setObjectName(QStringLiteral("QzFrame1"));
   raiz->addWidget(marco);
   auto* capa = new QVBoxLayout(marco);
 
-  auto* titulo = new QGroupBox(QStringLiteral("Título de la Losa de Fundación"), marco);
+  auto* titulo = new VyrFrame(QStringLiteral("Título de la Losa de Fundación"), marco);
   titulo->setObjectName(QStringLiteral("QzFrame2"));
   auto* gt = new QGridLayout(titulo);
   Text1 = TextoDialogo(titulo, QStringLiteral("Text1"), 70);
@@ -57,7 +57,7 @@ FranjaLosaDatos::FranjaLosaDatos(QWidget* padre) : QDialog(padre) {
   capa->addWidget(titulo);
 
   auto* fila = new QHBoxLayout;
-  auto* altura = new QGroupBox(QStringLiteral("Altura de la Losa (El cálculo por metro lineal de losa)"), marco);
+  auto* altura = new VyrFrame(QStringLiteral("Altura de la Losa (El cálculo por metro lineal de losa)"), marco);
   altura->setObjectName(QStringLiteral("QzFrame3"));
   auto* ga = new QGridLayout(altura);
   auto* b = new QLabel(QStringLiteral("1.00"), altura);
@@ -71,7 +71,7 @@ FranjaLosaDatos::FranjaLosaDatos(QWidget* padre) : QDialog(padre) {
   Double1 = CajaRealFranja(altura, "Double1");
   FilaCajaFranja(ga, 1, 0, QStringLiteral("H (m) ="), Double1);
   fila->addWidget(altura);
-  auto* factor = new QGroupBox(QStringLiteral("Factor de Mayoración Cargas"), marco);
+  auto* factor = new VyrFrame(QStringLiteral("Factor de Mayoración Cargas"), marco);
   factor->setObjectName(QStringLiteral("QzFrame4"));
   auto* gf = new QGridLayout(factor);
   Double2 = CajaRealFranja(factor, "Double2");
@@ -108,7 +108,6 @@ FranjaLosaDatos::FranjaLosaDatos(QWidget* padre) : QDialog(padre) {
   ColoquePantalla();
   tramosCambiados_ = false;
   modificado_ = false;
-  RespuestaDialogo = 0;
   while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
 
   auto marcar = [this] {
@@ -304,41 +303,14 @@ bool FranjaLosaDatos::Salvar() {
     return rechazar(QStringLiteral("¡No se pudo guardar la losa en el proyecto!"), nullptr, kTituloLosa);
   }
   modificado_ = false;
-  RespuestaDialogo = -1;
+  guardado_ = true;
   return true;
 }
 
 bool FranjaLosaDatos::Preguntar() {
   if (!modificado_) return true;
-  RespuestaCaja = MostrarMensaje(DatosFranjaLosa.Nombre + QStringLiteral("\n¿Desea Salvar las Modificaciones?"),
-                                 kTituloAnalisisLosa, kCaptionLosa, Botones::SiNoCancelar, Predeterminado::Boton3,
-                                 Icono::Advertencia);
-  if (RespuestaCaja == 2) return false;
-  if (RespuestaCaja == 1) Salvar();
-  return true;
-}
-
-void FranjaLosaDatos::closeEvent(QCloseEvent* e) {
-  if (!cerrando_ && !Preguntar()) {
-    e->ignore();
-    return;
-  }
-  cerrando_ = true;
-  QDialog::closeEvent(e);
-}
-
-void FranjaLosaDatos::reject() {
-  if (!cerrando_ && !Preguntar()) return;
-  cerrando_ = true;
-  QDialog::reject();
-}
-
-void FranjaLosaDatos::keyPressEvent(QKeyEvent* e) {
-  if (e->key() == Qt::Key_Escape) {
-    reject();
-    return;
-  }
-  QDialog::keyPressEvent(e);
+  return PreguntarSalvar(DatosFranjaLosa.Nombre + QStringLiteral("\n¿Desea Salvar las Modificaciones?"),
+                         kTituloAnalisisLosa, Predeterminado::Boton3);
 }
 
 }  // namespace cimbra

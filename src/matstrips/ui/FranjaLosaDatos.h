@@ -3,7 +3,7 @@
 // which RecordsetLista stands) with its thickness, load factor, title and the axis, span and
 // support grids. "Salvar" checks, takes the entries into the record and writes the strip's
 // tables, and the dialog stays open; closing with unsaved changes asks whether to save them.
-#include <QDialog>
+#include "diseno/ui/DialogoDatosElemento.h"
 
 namespace cimbra {
 
@@ -15,13 +15,13 @@ class VyrLong;
 class VyrText;
 class VyrToolTip;
 
-class FranjaLosaDatos : public QDialog {
+class FranjaLosaDatos : public DialogoDatosElemento {
   Q_OBJECT
 
  public:
   explicit FranjaLosaDatos(QWidget* padre = nullptr);
 
-  bool Salvar();         // checks, record, tables; true when saved
+  bool Salvar() override;  // checks, record, tables; true when saved
   void AplicarTramos();  // the span count into the grids (Enter or leaving the box)
   void ColoqueEjes();    // axis names into the span and support grids
   void AlternarApoyo(int fila);
@@ -39,21 +39,15 @@ class FranjaLosaDatos : public QDialog {
   VyrButton* QzButton1 = nullptr;  // Retorno
   VyrToolTip* Tip1 = nullptr;
 
- protected:
-  void closeEvent(QCloseEvent* e) override;
-  void reject() override;
-  void keyPressEvent(QKeyEvent* e) override;
-
  private:
   void ConfigurarSpread();
   void ColoquePantalla();
   void ColoqueDatos();
-  bool Preguntar();
+  bool Preguntar() override;
 
   bool modificado_ = false;
   bool tramosCambiados_ = false;
   bool colocando_ = false;
-  bool cerrando_ = false;
 };
 
 }  // namespace cimbra

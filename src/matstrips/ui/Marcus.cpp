@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QPainter>
@@ -12,6 +11,7 @@
 #include <functional>
 
 #include "controls/base/PinturaVyr.h"
+#include "controls/frame/VyrFrame.h"
 #include "controls/long/VyrLong.h"
 #include "controls/vyrbasic/VyrButton.h"
 #include "core/engine/Estado.h"
@@ -113,12 +113,12 @@ class LeyendaMarcus : public QWidget {
 };
 
 Marcus::Marcus(QWidget* padre) : VentanaAdmisible(padre) {
-  QGroupBox* qzFrame1 = MarcoPrincipal(QStringLiteral("Marcus"),
+  VyrFrame* qzFrame1 = MarcoPrincipal(QStringLiteral("Marcus"),
                                        QStringLiteral("Coeficientes de Repartición de la Carga por el Método de Marcus Loser"),
                                        QStringLiteral("Coeficientes de Repartición de la Carga"));
   QFont fm(QStringLiteral("Arial"), 12);
   fm.setBold(true);
-  qzFrame1->setFont(fm);
+  qzFrame1->SetCaptionFont(fm);
   auto* cuerpo = new QGridLayout(qzFrame1);
   QFont normal(QStringLiteral("Arial"), 9);
   normal.setBold(false);

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -12,6 +11,7 @@
 #include "controls/base/Twips.h"
 #include "controls/combo/VyrCombo.h"
 #include "controls/double/VyrDouble.h"
+#include "controls/frame/VyrFrame.h"
 #include "controls/option/VyrOption.h"
 #include "controls/panel/VyrPanel.h"
 #include "controls/textbox/VyrText.h"
@@ -44,11 +44,11 @@ QString TextoCaja(double v) { return QString::number(v, 'g', 15); }
 
 }  // namespace
 
-CabezalDatos::CabezalDatos(QWidget* padre) : QDialog(padre) {
+CabezalDatos::CabezalDatos(QWidget* padre) : DialogoDatosElemento(padre) {
   FijarDialogoFijo(this, QStringLiteral("CabezalDatos"), QStringLiteral("CABEZALES DE PILOTES "));
   Tip1 = new VyrToolTip(this);
   auto* raiz = new QVBoxLayout(this);
-  auto* marco = new QGroupBox(QStringLiteral("Datos Generales del Cabezal"), this);
+  auto* marco = new VyrFrame(QStringLiteral("Datos Generales del Cabezal"), this);
   marco->setObjectName(QStringLiteral("QzFrame1"));
   auto* capa = new QVBoxLayout(marco);
   LabelNombre = new QLabel(marco);
@@ -74,7 +74,7 @@ CabezalDatos::CabezalDatos(QWidget* padre) : QDialog(padre) {
     g->addWidget(caja, r, 1, Qt::AlignLeft);
   };
 
-  auto* cargas = new QGroupBox(QStringLiteral("Cargas de Servicio sobre el Cabezal"), marco);
+  auto* cargas = new VyrFrame(QStringLiteral("Cargas de Servicio sobre el Cabezal"), marco);
   cargas->setObjectName(QStringLiteral("VyrFrame1"));
   auto* gc = new QGridLayout(cargas);
   Double1 = real(cargas, "Double1", 3, true);
@@ -86,7 +86,7 @@ CabezalDatos::CabezalDatos(QWidget* padre) : QDialog(padre) {
   gc->setColumnStretch(2, 1);
   capa->addWidget(cargas);
 
-  auto* pilotes = new QGroupBox(QStringLiteral("Datos de los Pilotes"), marco);
+  auto* pilotes = new VyrFrame(QStringLiteral("Datos de los Pilotes"), marco);
   pilotes->setObjectName(QStringLiteral("VyrFrame2"));
   auto* gp = new QGridLayout(pilotes);
   Combo1 = new VyrCombo(pilotes);
@@ -112,7 +112,7 @@ CabezalDatos::CabezalDatos(QWidget* padre) : QDialog(padre) {
   gp->setColumnStretch(3, 1);
   capa->addWidget(pilotes);
 
-  auto* columna = new QGroupBox(QStringLiteral("Datos de la Columna y Título del Cabezal"), marco);
+  auto* columna = new VyrFrame(QStringLiteral("Datos de la Columna y Título del Cabezal"), marco);
   columna->setObjectName(QStringLiteral("VyrFrame3"));
   auto* gk = new QGridLayout(columna);
   Double5 = real(columna, "Double5", 2, true);
@@ -210,7 +210,6 @@ CabezalDatos::CabezalDatos(QWidget* padre) : QDialog(padre) {
   colocando_ = false;
   diametro_ = 0;
   modificado_ = 0;
-  RespuestaDialogo = 0;
   while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
 }
 
@@ -276,7 +275,7 @@ bool CabezalDatos::Salvar() {
   c.Titulo = Text1->Text().trimmed();
   SalvarZapata();
   modificado_ = 0;
-  RespuestaDialogo = -1;
+  guardado_ = true;
   return true;
 }
 
@@ -337,19 +336,6 @@ bool CabezalDatos::Preguntar() {
   // The dialog closes even when the save stops at one of its checks.
   if (RespuestaCaja == 1) Salvar();
   return true;
-}
-
-void CabezalDatos::closeEvent(QCloseEvent* e) {
-  if (!cerrando_) Preguntar();
-  cerrando_ = true;
-  QDialog::closeEvent(e);
-  e->accept();
-}
-
-void CabezalDatos::reject() {
-  if (!cerrando_) Preguntar();
-  cerrando_ = true;
-  QDialog::reject();
 }
 
 }  // namespace cimbra

@@ -2,7 +2,7 @@
 // "CABEZALES DE PILOTES ": the data of one pile cap (service loads, cap type, pile diameter and
 // spacing, column, title) shown from DatosCabezal and saved into the row at RecordsetLista's
 // position; it captures the loads of a building reaction file through the reactions list.
-#include <QDialog>
+#include "diseno/ui/DialogoDatosElemento.h"
 #include <cstdint>
 
 #include "footings/ui/ReaccionesEdificio10.h"
@@ -19,7 +19,7 @@ class VyrPanel;
 class VyrText;
 class VyrToolTip;
 
-class CabezalDatos : public QDialog {
+class CabezalDatos : public DialogoDatosElemento {
   Q_OBJECT
 
  public:
@@ -27,7 +27,7 @@ class CabezalDatos : public QDialog {
 
   void LLeneCombo();
   void InicializarToolTips();
-  bool Salvar();          // QzButton2: the checks, then SalvarZapata; false when a check refused
+  bool Salvar() override;  // QzButton2: the checks, then SalvarZapata; false when a check refused
   void SalvarZapata();
   void CargasNorvel();    // QzButton3
   // A capture of a building reaction: |P|, MX and MY into the three load boxes, as typed values.
@@ -59,12 +59,9 @@ class CabezalDatos : public QDialog {
   VyrButton* QzButton4 = nullptr;  // "Casos de Carga": the load-case editor
   VyrToolTip* Tip1 = nullptr;
 
- protected:
-  void closeEvent(QCloseEvent* e) override;
-  void reject() override;
-
  private:
-  bool Preguntar();
+  // Sí or No only: the question never stops the closing.
+  bool Preguntar() override;
   void MostrarSeparacion(double diametro, bool dosDecimales);
   void DiametroTerminado();
 
@@ -72,7 +69,6 @@ class CabezalDatos : public QDialog {
   uint8_t listaTipos_ = 0;   // FlagListaTipos
   uint8_t diametro_ = 0;     // FlagDiametro
   bool colocando_ = false;   // the dialog itself fills its boxes
-  bool cerrando_ = false;
 };
 
 }  // namespace cimbra

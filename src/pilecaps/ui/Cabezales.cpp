@@ -153,14 +153,13 @@ void Cabezales::DibujarVista(Superficie& superficie, int vista) {
 
 bool Cabezales::MostrarNuevoElemento() {
   CabezalNueva dialogo(this);
-  dialogo.exec();
-  return RespuestaDialogo != 0;
+  return dialogo.exec() == QDialog::Accepted;
 }
 
 bool Cabezales::MostrarDatosElemento() {
   CabezalDatos dialogo(this);
   dialogo.exec();
-  return RespuestaDialogo == -1;
+  return dialogo.Guardado();
 }
 
 void Cabezales::MostrarDatosGenerales() {

@@ -2,13 +2,13 @@
 
 #include <QApplication>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 #include <tuple>
 
 #include "controls/base/Twips.h"
+#include "controls/frame/VyrFrame.h"
 #include "controls/long/VyrLong.h"
 #include "controls/tooltip/VyrToolTip.h"
 #include "controls/vyrbasic/VyrButton.h"
@@ -26,7 +26,7 @@ CabezalesG::CabezalesG(QWidget* padre) : QDialog(padre) {
   FijarDialogoFijo(this, QStringLiteral("CabezalesG"), QStringLiteral("CABEZALES DE PILOTES"));
   Tip1 = new VyrToolTip(this);
   auto* raiz = new QVBoxLayout(this);
-  auto* marco = new QGroupBox(QStringLiteral("Datos Generales para el Diseño"), this);
+  auto* marco = new VyrFrame(QStringLiteral("Datos Generales para el Diseño"), this);
   marco->setObjectName(QStringLiteral("QzFrame1"));
   Long1 = EnteroDialogo(marco, QStringLiteral("Long1"), 10000);
   Long2 = EnteroDialogo(marco, QStringLiteral("Long2"), 10000);

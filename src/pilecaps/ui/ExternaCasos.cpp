@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -10,6 +9,7 @@
 #include <cmath>
 
 #include "controls/base/Twips.h"
+#include "controls/frame/VyrFrame.h"
 #include "controls/long/VyrLong.h"
 #include "controls/tooltip/VyrToolTip.h"
 #include "controls/vyrbasic/VyrButton.h"
@@ -42,12 +42,12 @@ ExternaCasos::ExternaCasos(QWidget* padre) : QDialog(padre) {
   FijarDialogoFijo(this, QStringLiteral("ExternaCasos"), QStringLiteral("Casos y Combinaciones de Carga"));
   Tip1 = new VyrToolTip(this);
   auto* raiz = new QVBoxLayout(this);
-  auto* marco = new QGroupBox(QStringLiteral("Casos y Combinaciones de Carga"), this);
+  auto* marco = new VyrFrame(QStringLiteral("Casos y Combinaciones de Carga"), this);
   marco->setObjectName(QStringLiteral("QzFrame1"));
   raiz->addWidget(marco);
   auto* capa = new QHBoxLayout(marco);
 
-  auto* casos = new QGroupBox(QStringLiteral("Casos de Carga en las Columnas"), marco);
+  auto* casos = new VyrFrame(QStringLiteral("Casos de Carga en las Columnas"), marco);
   casos->setObjectName(QStringLiteral("QzFrame2"));
   auto* gc = new QVBoxLayout(casos);
   Spread1 = new Grid(casos);
@@ -66,7 +66,7 @@ ExternaCasos::ExternaCasos(QWidget* padre) : QDialog(padre) {
   gc->addWidget(QzButton4, 0, Qt::AlignLeft);
   capa->addWidget(casos, 3);
 
-  auto* combinaciones = new QGroupBox(QStringLiteral("Combinaciones de Carga"), marco);
+  auto* combinaciones = new VyrFrame(QStringLiteral("Combinaciones de Carga"), marco);
   combinaciones->setObjectName(QStringLiteral("QzFrame3"));
   auto* gk = new QVBoxLayout(combinaciones);
   Spread2 = new Grid(combinaciones);

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "controls/base/Twips.h"
+#include "controls/frame/VyrFrame.h"
 #include "controls/picture/EfectosImagen.h"
 #include "controls/tooltip/VyrToolTip.h"
 #include "core/engine/Estado.h"
@@ -35,7 +35,7 @@ ExportarGrafico::ExportarGrafico(QWidget* padre) : QDialog(padre) {
   arial.setPointSize(9);
   setFont(arial);
 
-  auto* marco = new QGroupBox(QStringLiteral("Exportar los Gráficos a Formato de Imagen  JPG o BMP"), this);
+  auto* marco = new VyrFrame(QStringLiteral("Exportar los Gráficos a Formato de Imagen  JPG o BMP"), this);
   marco->setObjectName(QStringLiteral("QzFrame1"));
   auto* columna = new QVBoxLayout(marco);
   visor_ = new QScrollArea(marco);
@@ -49,7 +49,7 @@ ExportarGrafico::ExportarGrafico(QWidget* padre) : QDialog(padre) {
   columna->addWidget(visor_, 1);
 
   auto* panel = new QHBoxLayout;
-  auto* rendicion = new QGroupBox(QStringLiteral("Opcion de Exportar"), marco);
+  auto* rendicion = new VyrFrame(QStringLiteral("Opcion de Exportar"), marco);
   rendicion->setObjectName(QStringLiteral("QzFrame2"));
   auto* fr = new QHBoxLayout(rendicion);
   const char* textos[3] = {"Exportar en Colores", "Escala de Grises", "En Blanco y Negro"};
@@ -61,7 +61,7 @@ ExportarGrafico::ExportarGrafico(QWidget* padre) : QDialog(padre) {
     connect(Colores[i], &QRadioButton::clicked, this, [this, e = efectos[i]] { Efecto(e); });
   }
   Colores[0]->setChecked(true);
-  auto* tipo = new QGroupBox(QStringLiteral("Salvar el Gráfico Como"), marco);
+  auto* tipo = new VyrFrame(QStringLiteral("Salvar el Gráfico Como"), marco);
   tipo->setObjectName(QStringLiteral("QzFrame3"));
   auto* ft = new QHBoxLayout(tipo);
   Bmp = new QRadioButton(QStringLiteral("Mapa de Bits (BMP)"), tipo);

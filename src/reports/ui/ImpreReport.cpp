@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -10,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "controls/base/Twips.h"
+#include "controls/frame/VyrFrame.h"
 #include "controls/tooltip/VyrToolTip.h"
 #include "core/engine/Estado.h"
 #include "core/ui/AyudasVentana.h"
@@ -59,12 +59,12 @@ ImpreReport::ImpreReport(Clase clase, QWidget* padre) : QDialog(padre), clase_(c
   tip_ = new VyrToolTip(this);
   setFixedSize(PixelesDeTwips(graficos ? 6135 : 6195), PixelesDeTwips(graficos ? 5070 : 5565));
 
-  auto* marco = new QGroupBox(QStringLiteral("Seleccione la Opción"), this);
+  auto* marco = new VyrFrame(QStringLiteral("Seleccione la Opción"), this);
   marco->setObjectName(QStringLiteral("QzFrame1"));
   QFont fm(QStringLiteral("Arial"));
   fm.setPointSize(12);
   fm.setBold(true);
-  marco->setFont(fm);
+  marco->SetCaptionFont(fm);
   auto* columna = new QVBoxLayout(marco);
   QFont fo(QStringLiteral("Arial"));
   fo.setPointSize(9);

@@ -2,15 +2,16 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QFontDatabase>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "controls/base/Fuentes.h"
+#include "controls/combo/VyrCombo.h"
+#include "controls/frame/VyrFrame.h"
 #include "controls/tooltip/VyrToolTip.h"
 #include "core/engine/Estado.h"
 #include "core/engine/General2022.h"
@@ -53,7 +54,7 @@ OpcionImpreExcel2::OpcionImpreExcel2(QWidget* padre) : QDialog(padre) {
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
   tip_ = new VyrToolTip(this);
   auto* capa = new QVBoxLayout(this);
-  auto* datos = new QGroupBox(QStringLiteral("Datos para la Exportación a Excel"), this);
+  auto* datos = new VyrFrame(QStringLiteral("Datos para la Exportación a Excel"), this);
   datos->setObjectName(QStringLiteral("QzFrame3"));
   auto* g = new QGridLayout(datos);
   Colores = new QCheckBox(QStringLiteral("Formato en Colores"), datos);
@@ -80,20 +81,21 @@ OpcionImpreExcel2::OpcionImpreExcel2(QWidget* padre) : QDialog(padre) {
   g->addWidget(cancelar, 3, 1);
   capa->addWidget(datos);
 
-  auto* letra = new QGroupBox(QStringLiteral("Tipo de Letra"), this);
+  auto* letra = new VyrFrame(QStringLiteral("Tipo de Letra"), this);
   letra->setObjectName(QStringLiteral("QzFrame2"));
   auto* cl = new QVBoxLayout(letra);
   Muestra = new QLabel(QStringLiteral("AaBbYyZz"), letra);
   Muestra->setObjectName(QStringLiteral("SSpanel5"));
   Muestra->setAlignment(Qt::AlignCenter);
   Muestra->setMinimumHeight(40);
-  Letra = new QComboBox(letra);
+  Letra = new VyrCombo(letra);
   Letra->setObjectName(QStringLiteral("Combo2"));
-  Letra->setEditable(true);
-  Letra->setInsertPolicy(QComboBox::NoInsert);
+  Letra->SetSorted(true);
+  // The installed faces, and the Windows faces the program maps onto them.
   QStringList familias = QFontDatabase::families();
-  familias.sort(Qt::CaseInsensitive);
-  Letra->addItems(familias);
+  for (const char* nombre : {"Arial", "Courier New", "MS Sans Serif", "Tahoma", "Times New Roman", "Verdana"})
+    if (!familias.contains(QLatin1String(nombre), Qt::CaseInsensitive)) familias << QLatin1String(nombre);
+  for (const QString& familia : familias) Letra->AddItem(familia);
   cl->addWidget(Muestra);
   cl->addWidget(Letra);
   capa->addWidget(letra);
@@ -103,25 +105,21 @@ OpcionImpreExcel2::OpcionImpreExcel2(QWidget* padre) : QDialog(padre) {
 
   // The letter type offered: the last one chosen when it is installed, else Tahoma.
   if (!FuenteExcel.trimmed().isEmpty()) {
-    const int i = Letra->findText(FuenteExcel.trimmed(), Qt::MatchFixedString);
-    if (i >= 0) {
-      Letra->setCurrentIndex(i);
-    } else {
+    Letra->SetText(FuenteExcel.trimmed());
+    if (Letra->ListIndex() < 0) {
       FuenteExcel = QStringLiteral("Tahoma");
-      Letra->setCurrentIndex(Letra->findText(FuenteExcel, Qt::MatchFixedString));
-      Letra->setEditText(FuenteExcel);
+      Letra->SetText(FuenteExcel);
     }
   } else {
-    Letra->setCurrentIndex(Letra->findText(QStringLiteral("Tahoma"), Qt::MatchFixedString));
-    Letra->setEditText(QStringLiteral("Tahoma"));
+    Letra->SetText(QStringLiteral("Tahoma"));
   }
   auto muestra = [this] {
-    QFont f(Letra->currentText().trimmed());
+    QFont f(FamiliaFuente(Letra->Text()));
     f.setPointSize(14);
     Muestra->setFont(f);
   };
   muestra();
-  connect(Letra, &QComboBox::currentTextChanged, this, muestra);
+  connect(Letra, &VyrCombo::Click, this, muestra);
   connect(exportar, &QPushButton::clicked, this, &OpcionImpreExcel2::Exportar);
   connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
   connect(procesos, &QPushButton::clicked, this, &OpcionImpreExcel2::Procesos);
@@ -137,7 +135,7 @@ OpcionImpreExcel2::OpcionImpreExcel2(QWidget* padre) : QDialog(padre) {
 void OpcionImpreExcel2::Exportar() {
   FormatoColoresExcel = Colores->isChecked() ? 1 : 0;
   SinRecuadroExcel = SinRecuadro->isChecked() ? 1 : 0;
-  FuenteExcel = Letra->currentText().trimmed();
+  FuenteExcel = Letra->Text().trimmed();
   InmovilizarPaneles = Inmovilizar->isChecked() ? -1 : 0;
   RespuestaExcel = -1;
   accept();

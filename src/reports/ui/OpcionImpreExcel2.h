@@ -4,12 +4,12 @@
 #include <QDialog>
 
 class QCheckBox;
-class QComboBox;
 class QLabel;
 
 namespace cimbra {
 
 class LibroExcel;
+class VyrCombo;
 class VyrToolTip;
 
 class OpcionImpreExcel2 : public QDialog {
@@ -21,7 +21,7 @@ class OpcionImpreExcel2 : public QDialog {
   QCheckBox* Colores;        // Check1 "Formato en Colores"
   QCheckBox* Inmovilizar;    // Check2 "Inmovilizar  Paneles"
   QCheckBox* SinRecuadro;    // QzCheck3 "Formato sin Recuadro"
-  QComboBox* Letra;          // Combo2
+  VyrCombo* Letra;           // Combo2, sorted
   QLabel* Muestra;           // SSpanel5 "AaBbYyZz"
   QLabel* Usuario;           // Text1
 

@@ -1,7 +1,6 @@
 #include "reports/ui/OpcionesGrafico.h"
 
 #include <QCheckBox>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -10,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "controls/base/Twips.h"
+#include "controls/frame/VyrFrame.h"
 #include "controls/tooltip/VyrToolTip.h"
 #include "core/ui/AyudasVentana.h"
 #include "reports/engine/EstadoReportes.h"
@@ -27,8 +27,8 @@ QFont Arial(double puntos, bool negrita = false) {
   return f;
 }
 
-QGroupBox* GrupoColores(QRadioButton* (&colores)[3], const char* nombre, QWidget* padre) {
-  auto* g = new QGroupBox(QStringLiteral("Opción para Exportar"), padre);
+VyrFrame* GrupoColores(QRadioButton* (&colores)[3], const char* nombre, QWidget* padre) {
+  auto* g = new VyrFrame(QStringLiteral("Opción para Exportar"), padre);
   g->setObjectName(QString::fromLatin1(nombre));
   auto* c = new QVBoxLayout(g);
   const char* textos[3] = {"Imprimir en Colores", "En Escala de Grises", "Imprimir en Blanco y Negro"};
@@ -59,11 +59,11 @@ OpcionGraficoE::OpcionGraficoE(QWidget* padre) : QDialog(padre) {
   setFixedSize(PixelesDeTwips(6450), PixelesDeTwips(6660));
   RespuestaOpcionGrafico = 0;
 
-  auto* marco = new QGroupBox(QStringLiteral("Seleccione las Opciones"), this);
+  auto* marco = new VyrFrame(QStringLiteral("Seleccione las Opciones"), this);
   marco->setObjectName(QStringLiteral("QzFrame1"));
-  marco->setFont(Arial(12, true));
+  marco->SetCaptionFont(Arial(12, true));
   auto* columna = new QVBoxLayout(marco);
-  auto* alcance = new QGroupBox(QStringLiteral("Impresión de los Gráficos"), marco);
+  auto* alcance = new VyrFrame(QStringLiteral("Impresión de los Gráficos"), marco);
   alcance->setObjectName(QStringLiteral("QzFrame2"));
   alcance->setFont(Arial(9));
   auto* ca = new QVBoxLayout(alcance);
@@ -75,7 +75,7 @@ OpcionGraficoE::OpcionGraficoE(QWidget* padre) : QDialog(padre) {
   ca->addWidget(Seleccionada);
   Todas->setChecked(true);
   columna->addWidget(alcance);
-  QGroupBox* colores = GrupoColores(Colores, "VyrFrame1", marco);
+  VyrFrame* colores = GrupoColores(Colores, "VyrFrame1", marco);
   colores->setFont(Arial(9));
   columna->addWidget(colores);
   auto* botones = new QHBoxLayout;
@@ -118,16 +118,16 @@ ImpreImagenes::ImpreImagenes(QWidget* padre) : QDialog(padre) {
   setFont(Arial(9));
   tip_ = new VyrToolTip(this);
   setFixedSize(PixelesDeTwips(6660), PixelesDeTwips(5550));
-  auto* marco = new QGroupBox(QStringLiteral("Exportar las Imágenes"), this);
+  auto* marco = new VyrFrame(QStringLiteral("Exportar las Imágenes"), this);
   marco->setObjectName(QStringLiteral("VyrFrame1"));
-  marco->setFont(Arial(12, true));
+  marco->SetCaptionFont(Arial(12, true));
   auto* columna = new QVBoxLayout(marco);
   Exportar = new QCheckBox(QStringLiteral("Exportar las Imágenes"), marco);
   Exportar->setObjectName(QStringLiteral("Check1"));
   Exportar->setFont(Arial(9));
   Exportar->setChecked(true);
   columna->addWidget(Exportar);
-  QGroupBox* colores = GrupoColores(Colores, "VyrFrame2", marco);
+  VyrFrame* colores = GrupoColores(Colores, "VyrFrame2", marco);
   colores->setFont(Arial(9));
   columna->addWidget(colores);
   auto* retorno = new QPushButton(QStringLiteral("Retorno"), marco);

@@ -5,7 +5,6 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHash>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -22,6 +21,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "controls/base/Fuentes.h"
+#include "controls/frame/VyrFrame.h"
 #include "controls/tooltip/VyrToolTip.h"
 #include "core/engine/Estado.h"
 #include "core/ui/AyudasVentana.h"
@@ -663,10 +664,10 @@ ImpreVistaPrevia::ImpreVistaPrevia(const InstantaneaGrid& copia, ConfiguracionIm
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
   tip_ = new VyrToolTip(this);
   auto* capa = new QVBoxLayout(this);
-  auto* marco = new QGroupBox(QStringLiteral("Condiciones de Impresión"), this);
+  auto* marco = new VyrFrame(QStringLiteral("Condiciones de Impresión"), this);
   marco->setObjectName(QStringLiteral("QzFrame3"));
   auto* cm = new QVBoxLayout(marco);
-  auto* opciones = new QGroupBox(QStringLiteral("Opciones de Impresión"), marco);
+  auto* opciones = new VyrFrame(QStringLiteral("Opciones de Impresión"), marco);
   opciones->setObjectName(QStringLiteral("QzFrame2"));
   auto* co = new QVBoxLayout(opciones);
   const char* textos[7] = {"Imprimir Columna Encabezado", "Imprimir Fila Encabezado", "Imprimir las Lineas del Grid",
@@ -678,7 +679,7 @@ ImpreVistaPrevia::ImpreVistaPrevia(const InstantaneaGrid& copia, ConfiguracionIm
     co->addWidget(Opciones[i]);
   }
   cm->addWidget(opciones);
-  auto* rango = new QGroupBox(QStringLiteral("Rango de la Página"), marco);
+  auto* rango = new VyrFrame(QStringLiteral("Rango de la Página"), marco);
   rango->setObjectName(QStringLiteral("QzFrame1"));
   auto* cr = new QGridLayout(rango);
   Todas = new QRadioButton(QStringLiteral("Todas la Páginas"), rango);
@@ -776,13 +777,46 @@ void ImpreVistaPrevia::keyPressEvent(QKeyEvent* e) {
 
 // ---------------------------------------------------------------- export format dialog
 
+namespace {
+
+// The export dialog's caption picture: four 20 x 20 frames side by side, a sheet whose arrow
+// steps out of it to the right.
+QPixmap TiraExportar() {
+  constexpr int lado = 20;
+  QImage tira(lado * 4, lado, QImage::Format_ARGB32);
+  tira.fill(Qt::transparent);
+  QPainter p(&tira);
+  p.setRenderHint(QPainter::Antialiasing);
+  for (int cuadro = 0; cuadro < 4; ++cuadro) {
+    const int x0 = cuadro * lado;
+    p.setPen(QColor(96, 96, 96));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(x0 + 2.5, 2.5, 10, 14));
+    p.setPen(QColor(0, 128, 0));
+    for (int fila = 0; fila < 3; ++fila) p.drawLine(QPointF(x0 + 4.5, 6.5 + 3 * fila), QPointF(x0 + 10.5, 6.5 + 3 * fila));
+    const double punta = x0 + 11.0 + 2.0 * cuadro;
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 70, 213));
+    p.drawPolygon(QPolygonF{{punta - 6, 10}, {punta, 10}, {punta, 7}, {punta + 4, 12}, {punta, 17}, {punta, 14}, {punta - 6, 14}});
+  }
+  return QPixmap::fromImage(tira);
+}
+
+}  // namespace
+
 OpcionExportar2::OpcionExportar2(QWidget* padre) : QDialog(padre) {
   setObjectName(QStringLiteral("OpcionExportar2"));
   setWindowTitle(QStringLiteral("Exportar los Reportes"));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
   tip_ = new VyrToolTip(this);
-  auto* marco = new QGroupBox(QStringLiteral("Selecione el Formato:"), this);
+  auto* marco = new VyrFrame(QStringLiteral("Selecione el Formato:"), this);
   marco->setObjectName(QStringLiteral("QzFrame1"));
+  marco->SetCaptionFont(FuenteVyr(QStringLiteral("Arial"), 12, true));
+  marco->SetPicture(TiraExportar());
+  marco->FijarPropiedad(QStringLiteral("PictureFrames"), 4);
+  marco->FijarPropiedad(QStringLiteral("PictureAnimDelay"), 400);
+  marco->FijarPropiedad(QStringLiteral("PictureAnimEnabled"), true);
+  QzFrame1 = marco;
   auto* c = new QVBoxLayout(marco);
   const char* textos[5] = {"Microsoft Excel (XLS)", "HTML con Borde", "HTML  sin Borde", "Archivo de Texto", "Archivo XML"};
   for (int i = 0; i < 5; ++i) {

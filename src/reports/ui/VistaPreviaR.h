@@ -27,6 +27,7 @@ class QSpinBox;
 namespace cimbra {
 
 class Grid;
+class VyrFrame;
 class VyrToolTip;
 
 inline QPointer<Grid> SpreadVistaPrevia;
@@ -158,6 +159,7 @@ class OpcionExportar2 : public QDialog {
   explicit OpcionExportar2(QWidget* padre = nullptr);
   void Aceptar();  // TipoSalidaReporte = 1..5, RespuestaDialogo = -1
   QRadioButton* Opciones[5];
+  VyrFrame* QzFrame1;  // its caption picture plays four frames, 400 ms each
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;

@@ -221,14 +221,13 @@ void LosaR::ClicVista(int boton) {
 
 bool LosaR::MostrarNuevoElemento() {
   LosaRNueva dialogo(this);
-  dialogo.exec();
-  return RespuestaDialogo == -1;
+  return dialogo.exec() == QDialog::Accepted;
 }
 
 bool LosaR::MostrarDatosElemento() {
   LosaRDatos dialogo(this);
   dialogo.exec();
-  return RespuestaDialogo == -1;
+  return dialogo.Guardado();
 }
 
 void LosaR::MostrarDatosGenerales() {

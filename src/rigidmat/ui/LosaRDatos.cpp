@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -12,6 +11,7 @@
 
 #include "controls/base/Twips.h"
 #include "controls/double/VyrDouble.h"
+#include "controls/frame/VyrFrame.h"
 #include "controls/long/VyrLong.h"
 #include "controls/option/VyrOption.h"
 #include "controls/textbox/VyrText.h"
@@ -84,7 +84,7 @@ LosaRDatos::LosaRDatos(QWidget* padre) : QDialog(padre) {
 
   auto marcoDe = [&](int tab, const char* nombre, const char* titulo) {
     auto* capa = new QVBoxLayout(Tab1->Pagina(tab));
-    auto* marco = new QGroupBox(QString::fromUtf8(titulo), Tab1->Pagina(tab));
+    auto* marco = new VyrFrame(QString::fromUtf8(titulo), Tab1->Pagina(tab));
     marco->setObjectName(QLatin1String(nombre));
     capa->addWidget(marco);
     return marco;
@@ -102,7 +102,7 @@ LosaRDatos::LosaRDatos(QWidget* padre) : QDialog(padre) {
   };
 
   // Tab 1: general data and outline.
-  QGroupBox* f1 = marcoDe(1, "Frame1", "Datos Generales y Vértices de la Losa Rígida de Fundación");
+  VyrFrame* f1 = marcoDe(1, "Frame1", "Datos Generales y Vértices de la Losa Rígida de Fundación");
   auto* g1 = new QGridLayout(f1);
   Text2 = TextoDialogo(f1, QStringLiteral("Text2"), 70);
   g1->addWidget(etiqueta(f1, "Label2", "Título:"), 0, 0);
@@ -130,7 +130,7 @@ LosaRDatos::LosaRDatos(QWidget* padre) : QDialog(padre) {
   g1->setRowStretch(7, 1);
 
   // Tab 2: holes.
-  QGroupBox* f2 = marcoDe(2, "Frame2", "Áreas Negativas en la Losa (huecos o vacios)");
+  VyrFrame* f2 = marcoDe(2, "Frame2", "Áreas Negativas en la Losa (huecos o vacios)");
   auto* g2 = new QGridLayout(f2);
   Long2 = CajaCuenta(f2, "Long2");
   g2->addWidget(etiqueta(f2, "QzLabel7", "Areas Negativas ="), 0, 0);
@@ -146,7 +146,7 @@ LosaRDatos::LosaRDatos(QWidget* padre) : QDialog(padre) {
   g2->setRowStretch(1, 1);
 
   // Tab 3: columns.
-  QGroupBox* f3 = marcoDe(3, "Frame3", "Datos Generales de las Columnas");
+  VyrFrame* f3 = marcoDe(3, "Frame3", "Datos Generales de las Columnas");
   auto* g3 = new QGridLayout(f3);
   Long4 = CajaCuenta(f3, "Long4");
   g3->addWidget(etiqueta(f3, "QzLabel8", "Número Total de Columnas ="), 0, 0);
@@ -167,7 +167,7 @@ LosaRDatos::LosaRDatos(QWidget* padre) : QDialog(padre) {
   g3->setRowStretch(1, 1);
 
   // Tab 4: additional points.
-  QGroupBox* f4 = marcoDe(4, "Frame4", "Puntos Adicionales (para el cálculo de los esfuerzos)");
+  VyrFrame* f4 = marcoDe(4, "Frame4", "Puntos Adicionales (para el cálculo de los esfuerzos)");
   auto* g4 = new QGridLayout(f4);
   Long3 = CajaCuenta(f4, "Long3");
   g4->addWidget(etiqueta(f4, "QzLabel6", "Puntos Adicionales ="), 0, 0);
@@ -519,7 +519,7 @@ bool LosaRDatos::Salvar() {
     rs.cancelarActualizacion();
   DatosLosaR = std::move(l);
   datosModificados_ = false;
-  RespuestaDialogo = -1;
+  guardado_ = true;
   return true;
 }
 

@@ -31,6 +31,7 @@ class LosaRDatos : public QDialog {
   void RefresqueVerticesNegativos();
   // Salvar: false (nothing written) when a check fails or the project refuses the rows.
   bool Salvar();
+  bool Guardado() const { return guardado_; }  // a save went through
   void CambiarSigno(int columna);
   void IrAPestana(int tab);
   bool Modificado() const { return datosModificados_; }
@@ -74,6 +75,7 @@ class LosaRDatos : public QDialog {
   bool cambioCantidad_ = false;
   bool edicionEnRejilla_ = false;
   bool colocando_ = false;
+  bool guardado_ = false;
 };
 
 }  // namespace cimbra

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -10,6 +9,7 @@
 
 #include "controls/base/Twips.h"
 #include "controls/double/VyrDouble.h"
+#include "controls/frame/VyrFrame.h"
 #include "controls/long/VyrLong.h"
 #include "controls/tooltip/VyrToolTip.h"
 #include "controls/vyrbasic/VyrButton.h"
@@ -27,7 +27,7 @@ LosaRGenerales::LosaRGenerales(QWidget* padre) : QDialog(padre) {
   setFixedSize(PixelesDeTwips(6255), PixelesDeTwips(3585));
   Tip1 = new VyrToolTip(this);
   auto* raiz = new QVBoxLayout(this);
-  auto* marco = new QGroupBox(QStringLiteral("Datos Generales para el Diseño"), this);
+  auto* marco = new VyrFrame(QStringLiteral("Datos Generales para el Diseño"), this);
   marco->setObjectName(QStringLiteral("QzFrame1"));
   Double1 = RealDialogo(marco, QStringLiteral("Double1"), 2);
   Long2 = EnteroDialogo(marco, QStringLiteral("Long2"), 32767);

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileSystemModel>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -13,6 +12,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "controls/frame/VyrFrame.h"
 #include "controls/panel/VyrPanel.h"
 #include "controls/progressbar/VyrProgressBar.h"
 #include "controls/tooltip/VyrToolTip.h"
@@ -44,7 +44,7 @@ Compactar1::Compactar1(QWidget* padre) : QDialog(padre) {
   setFixedSize(975, 594);  // 14625 x 8910 twips
   setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
   auto* raiz = new QVBoxLayout(this);
-  auto* marco = new QGroupBox(QStringLiteral("Seleccione el Directorio"), this);
+  auto* marco = new VyrFrame(QStringLiteral("Seleccione el Directorio"), this);
   auto* h = new QHBoxLayout(marco);
   modelo_ = new QFileSystemModel(this);
   modelo_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
@@ -77,7 +77,7 @@ Compactar1::Compactar1(QWidget* padre) : QDialog(padre) {
   container_->setObjectName(QStringLiteral("Container"));
   container_->resize(520, 120);
   auto* cv = new QVBoxLayout(container_);
-  auto* marcoProgreso = new QGroupBox(QStringLiteral("Reparar y Compactar Archivos..."), container_);
+  auto* marcoProgreso = new VyrFrame(QStringLiteral("Reparar y Compactar Archivos..."), container_);
   auto* pv = new QVBoxLayout(marcoProgreso);
   progressBar1_ = new VyrProgressBar(marcoProgreso);
   progressBar1_->setObjectName(QStringLiteral("ProgressBar1"));

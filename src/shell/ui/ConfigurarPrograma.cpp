@@ -3,10 +3,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
-#include <QComboBox>
 #include <QFileInfo>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -16,6 +14,8 @@
 #include "controls/base/ControlVyr.h"
 #include "controls/base/Fuentes.h"
 #include "controls/base/PinturaVyr.h"
+#include "controls/combo/VyrCombo.h"
+#include "controls/frame/VyrFrame.h"
 #include "controls/option/VyrOption.h"
 #include "controls/picture/VyrPicture.h"
 #include "controls/tooltip/VyrToolTip.h"
@@ -82,7 +82,7 @@ ConfigurarPrograma::ConfigurarPrograma(QWidget* padre) : QDialog(padre) {
   // Tab 1: wallpaper.
   auto* pagina1 = new QWidget;
   auto* h1 = new QHBoxLayout(pagina1);
-  auto* qzFrame1 = new QGroupBox(QStringLiteral("Seleccione las Opciones"), pagina1);
+  auto* qzFrame1 = new VyrFrame(QStringLiteral("Seleccione las Opciones"), pagina1);
   auto* v1 = new QVBoxLayout(qzFrame1);
   image1_ = new VyrPicture(qzFrame1);
   image1_->setObjectName(QStringLiteral("Image1"));
@@ -102,8 +102,8 @@ ConfigurarPrograma::ConfigurarPrograma(QWidget* padre) : QDialog(padre) {
   auto* alineaciones = new QVBoxLayout;
   const char* nombresV[] = {"Centrado", "Al tope", "Al fondo"};
   const char* nombresH[] = {"A la izquierda", "Centrado", "A la derecha"};
-  auto* marcoV = new QGroupBox(QStringLiteral("Alineación Vertical"), pagina1);
-  auto* marcoH = new QGroupBox(QStringLiteral("Alineación Horizontal"), pagina1);
+  auto* marcoV = new VyrFrame(QStringLiteral("Alineación Vertical"), pagina1);
+  auto* marcoH = new VyrFrame(QStringLiteral("Alineación Horizontal"), pagina1);
   auto* lv = new QVBoxLayout(marcoV);
   auto* lh = new QVBoxLayout(marcoH);
   for (int i = 0; i < 3; ++i) {
@@ -124,7 +124,7 @@ ConfigurarPrograma::ConfigurarPrograma(QWidget* padre) : QDialog(padre) {
 
   // Tab 2: tooltips.
   auto* pagina2 = new QWidget;
-  auto* zibFrame1 = new QGroupBox(QStringLiteral("Descripción de la Ayuda de los Botones"), pagina2);
+  auto* zibFrame1 = new VyrFrame(QStringLiteral("Descripción de la Ayuda de los Botones"), pagina2);
   auto* v2 = new QVBoxLayout(pagina2);
   v2->addWidget(zibFrame1);
   auto* g2 = new QGridLayout(zibFrame1);
@@ -132,9 +132,9 @@ ConfigurarPrograma::ConfigurarPrograma(QWidget* padre) : QDialog(padre) {
   check3_->setObjectName(QStringLiteral("Check3"));
   check4_ = new QCheckBox(QStringLiteral("ToolTip Tradicional"), zibFrame1);
   check4_->setObjectName(QStringLiteral("Check4"));
-  combo1_ = new QComboBox(zibFrame1);
+  combo1_ = new VyrCombo(zibFrame1);
   combo1_->setObjectName(QStringLiteral("Combo1"));
-  for (int t : kTamanos) combo1_->addItem(QString::number(t));
+  for (int t : kTamanos) combo1_->AddItem(QString::number(t));
   qzLabel1_ = new QLabel(zibFrame1);
   qzLabel1_->setObjectName(QStringLiteral("QzLabel1"));
   qzLabel1_->setFixedSize(60, 22);
@@ -188,7 +188,7 @@ ConfigurarPrograma::ConfigurarPrograma(QWidget* padre) : QDialog(padre) {
   ConfigurarToolTips(this, tip1_);
 
   // ConfiguraToolTip: the size index is 1 to 7 once the tooltips are set up.
-  combo1_->setCurrentIndex(ConfiguracionToolTips.TamanoLetra);
+  combo1_->SetListIndex(ConfiguracionToolTips.TamanoLetra);
   fondo_ = ConfiguracionToolTips.ColorFondo;
   letra_ = ConfiguracionToolTips.ColorLetra;
   check3_->setChecked(ConfiguracionToolTips.Centrado != 0);
@@ -211,7 +211,7 @@ ConfigurarPrograma::ConfigurarPrograma(QWidget* padre) : QDialog(padre) {
   tab1->setCurrentIndex(0);
 
   connect(abrir, &VyrButton::Click, this, &ConfigurarPrograma::AbrirImagen);
-  connect(combo1_, qOverload<int>(&QComboBox::activated), this, [this] {
+  connect(combo1_, &VyrCombo::Click, this, [this] {
     if (!cargando_) AbrirToolTipC();
   });
   connect(check3_, &QCheckBox::clicked, this, [this] {
@@ -246,7 +246,7 @@ void ConfigurarPrograma::AbrirToolTipC() {
   tip2_->SetCentered(check3_->isChecked());
   tip2_->SetStyle(check4_->isChecked() ? VyrToolTip::Standard : VyrToolTip::Balloon);
   tip2_->OptionTerminate(true);
-  const int indice = std::clamp(combo1_->currentIndex(), 0, 7);
+  const int indice = std::clamp(combo1_->ListIndex(), 0, 7);
   tip2_->SetFont(FuenteVyr(QStringLiteral("Arial"), kTamanos[indice]));
   ConfiguracionToolTips.TamanoLetra = uint8_t(indice);
   if (cargando_) {
@@ -269,7 +269,7 @@ void ConfigurarPrograma::ElegirColorFondo(uint32_t rgb) {
 
 void ConfigurarPrograma::ValoresPorDefecto() {
   cargando_ = true;
-  combo1_->setCurrentIndex(4);
+  combo1_->SetListIndex(4);
   fondo_ = 14087423;
   letra_ = Rgb(QApplication::palette().color(QPalette::ButtonText));
   check3_->setChecked(false);
@@ -335,7 +335,7 @@ void ConfigurarPrograma::AceptarConfiguracion() {
     if (horizontal_[i]->Value()) AlineacionHorizontal = uint8_t(i);
   }
   AjustarTapiz = check1_->isChecked() ? -1 : 0;
-  ConfiguracionToolTips.TamanoLetra = uint8_t(std::clamp(combo1_->currentIndex(), 0, 7));
+  ConfiguracionToolTips.TamanoLetra = uint8_t(std::clamp(combo1_->ListIndex(), 0, 7));
   ConfiguracionToolTips.ColorFondo = fondo_;
   ConfiguracionToolTips.ColorLetra = letra_;
   ConfiguracionToolTips.Centrado = check3_->isChecked() ? -1 : 0;

@@ -4,7 +4,6 @@
 #include <QDialog>
 
 class QCheckBox;
-class QComboBox;
 class QLabel;
 class QTabWidget;
 
@@ -12,6 +11,7 @@ namespace cimbra {
 
 class VyrButton;
 class VyrOption;
+class VyrCombo;
 class VyrPicture;
 class VyrToolTip;
 
@@ -22,7 +22,7 @@ class ConfigurarPrograma : public QDialog {
   explicit ConfigurarPrograma(QWidget* padre = nullptr);
 
   VyrPicture* Image1() const { return image1_; }
-  QComboBox* Combo1() const { return combo1_; }
+  VyrCombo* Combo1() const { return combo1_; }
   QCheckBox* Check1() const { return check1_; }
   QCheckBox* Check3() const { return check3_; }
   QCheckBox* Check4() const { return check4_; }
@@ -58,7 +58,7 @@ class ConfigurarPrograma : public QDialog {
   VyrOption* horizontal_[3];
   QCheckBox* check3_;
   QCheckBox* check4_;
-  QComboBox* combo1_;
+  VyrCombo* combo1_;
   QLabel* qzLabel1_;
   QLabel* qzLabel2_;
   VyrButton* lColor_;

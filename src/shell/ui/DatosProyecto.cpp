@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QItemDelegate>
 #include <QLabel>
 #include <QMenu>
@@ -15,6 +14,7 @@
 
 #include "controls/base/ControlVyr.h"
 #include "controls/datetime/VyrDate.h"
+#include "controls/frame/VyrFrame.h"
 #include "controls/option/VyrOption.h"
 #include "controls/textbox/VyrMText.h"
 #include "controls/textbox/VyrText.h"
@@ -46,7 +46,7 @@ DatosProyecto::DatosProyecto(QWidget* padre) : QDialog(padre) {
   setObjectName(QStringLiteral("DatosProyecto"));
   setWindowTitle((QStringLiteral("Cimbra 2024   Proyecto:[") + TituloProyecto + QStringLiteral("]")).toUpper());
   auto* raiz = new QVBoxLayout(this);
-  auto* qzFrame1 = new QGroupBox(QStringLiteral("Datos Generales del Proyecto"), this);
+  auto* qzFrame1 = new VyrFrame(QStringLiteral("Datos Generales del Proyecto"), this);
   raiz->addWidget(qzFrame1);
   auto* g = new QGridLayout(qzFrame1);
 
@@ -74,7 +74,7 @@ DatosProyecto::DatosProyecto(QWidget* padre) : QDialog(padre) {
   // Labels stand beside their boxes; the boxes take the width.
   g->setColumnStretch(3, 1);
 
-  auto* qzFrame2 = new QGroupBox(QStringLiteral("Responsable del Estudio de Suelos"), qzFrame1);
+  auto* qzFrame2 = new VyrFrame(QStringLiteral("Responsable del Estudio de Suelos"), qzFrame1);
   auto* g2 = new QGridLayout(qzFrame2);
   text3_ = new VyrText(qzFrame2);
   text3_->setObjectName(QStringLiteral("Text3"));
@@ -95,7 +95,7 @@ DatosProyecto::DatosProyecto(QWidget* padre) : QDialog(padre) {
   g2->setRowStretch(2, 1);
   g->setRowStretch(3, 1);
 
-  auto* vyrFrame1 = new QGroupBox(QStringLiteral("Opción Diámetro del Refuerzo"), qzFrame1);
+  auto* vyrFrame1 = new VyrFrame(QStringLiteral("Opción Diámetro del Refuerzo"), qzFrame1);
   auto* g3 = new QGridLayout(vyrFrame1);
   option1_ = OpcionDialogo(vyrFrame1, QStringLiteral("Option1"),
                            QStringLiteral("Diámetro de las Barras en Pulgadas (Ejemplo: 5/8\")"), 420);
@@ -251,7 +251,7 @@ Calendario::Calendario(QWidget* padre) : QDialog(padre), calendario_(new QCalend
   setObjectName(QStringLiteral("Calendario"));
   setWindowTitle(QStringLiteral("Calendario de Fechas"));
   auto* raiz = new QVBoxLayout(this);
-  auto* marco = new QGroupBox(QStringLiteral("Calendario de Fechas"), this);
+  auto* marco = new VyrFrame(QStringLiteral("Calendario de Fechas"), this);
   auto* m = new QVBoxLayout(marco);
   calendario_->setObjectName(QStringLiteral("CSCalendar1"));
   calendario_->setLocale(QLocale(QLocale::Spanish, QLocale::Spain));

@@ -2,11 +2,11 @@
 
 #include <QApplication>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "controls/frame/VyrFrame.h"
 #include "controls/textbox/VyrText.h"
 #include "controls/tooltip/VyrToolTip.h"
 #include "controls/vyrbasic/VyrButton.h"
@@ -24,7 +24,7 @@ Renombrar::Renombrar(QWidget* padre) : QDialog(padre) {
   setObjectName(QStringLiteral("Renombrar"));
   setWindowTitle(QStringLiteral("RENOMBRAR"));
   auto* raiz = new QVBoxLayout(this);
-  auto* marco = new QGroupBox(QStringLiteral("Entre el Nombre"), this);
+  auto* marco = new VyrFrame(QStringLiteral("Entre el Nombre"), this);
   auto* g = new QGridLayout(marco);
   labelN_ = new QLabel(marco);
   labelN_->setObjectName(QStringLiteral("LabelN"));

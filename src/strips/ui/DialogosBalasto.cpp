@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -10,6 +9,7 @@
 
 #include "controls/base/Twips.h"
 #include "controls/double/VyrDouble.h"
+#include "controls/frame/VyrFrame.h"
 #include "controls/long/VyrLong.h"
 #include "controls/tooltip/VyrToolTip.h"
 #include "controls/vyrbasic/VyrButton.h"
@@ -55,7 +55,7 @@ Balasto::Balasto(VyrLong* caja, QWidget* padre) : QDialog(padre), caja_(caja) {
   FijarDialogoFijo(this, QStringLiteral("Balasto"), QStringLiteral("COEFICIENTE DE BALASTO"));
   Tip1 = new VyrToolTip(this);
   auto* raiz = new QVBoxLayout(this);
-  auto* marco = new QGroupBox(QStringLiteral("Modulo de Balasto (Modulus of sub-grade reaction)"), this);
+  auto* marco = new VyrFrame(QStringLiteral("Modulo de Balasto (Modulus of sub-grade reaction)"), this);
   marco->setObjectName(QStringLiteral("QzFrame1"));
   raiz->addWidget(marco);
   auto* capa = new QVBoxLayout(marco);
@@ -83,7 +83,7 @@ Balasto::Balasto(VyrLong* caja, QWidget* padre) : QDialog(padre), caja_(caja) {
   Spread1->setFixedHeight(alto);
   Spread1->setMinimumWidth(Spread1->anchoParaColumnas());
   capa->addWidget(Spread1);
-  auto* estudio = new QGroupBox(QStringLiteral("Coeficiente de Balasto segun Estudio de Suelos"), marco);
+  auto* estudio = new VyrFrame(QStringLiteral("Coeficiente de Balasto segun Estudio de Suelos"), marco);
   estudio->setObjectName(QStringLiteral("QzFrame2"));
   auto* fila = new QHBoxLayout(estudio);
   Long1 = new VyrLong(estudio);
@@ -119,7 +119,7 @@ FranjaEWinkler::FranjaEWinkler(QWidget* padre) : QDialog(padre) {
   FijarDialogoFijo(this, QStringLiteral("FranjaEWinkler"), QStringLiteral("Módulo de Winkler"));
   Tip1 = new VyrToolTip(this);
   auto* raiz = new QVBoxLayout(this);
-  auto* marco = new QGroupBox(QStringLiteral("Coeficiente de Balasto o Modulo de Winkler"), this);
+  auto* marco = new VyrFrame(QStringLiteral("Coeficiente de Balasto o Modulo de Winkler"), this);
   marco->setObjectName(QStringLiteral("VyrFrame1"));
   raiz->addWidget(marco);
   auto* g = new QGridLayout(marco);
@@ -151,7 +151,6 @@ FranjaEWinkler::FranjaEWinkler(QWidget* padre) : QDialog(padre) {
   ConfigurarToolTips(this, Tip1);
   Double1->SetValue(QString::number(DatosGeneralesDiseno.Qadm, 'g', 15));
   Calcular();
-  RespuestaDialogo = 0;
   while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
 }
 
@@ -181,21 +180,14 @@ void FranjaEWinkler::Aceptar() {
     Double1->setFocus();
     return;
   }
-  RespuestaDialogo = -1;
   ModuloWinkler = static_cast<int16_t>(std::clamp<long>(Modulo().toLong(), INT16_MIN, INT16_MAX));
   accept();
 }
 
 void ConectarBotonesBalasto(VyrButton* winkler, VyrButton* tabla, VyrLong* caja) {
   QObject::connect(winkler, &VyrButton::Click, caja, [caja] {
-    {
-      FranjaEWinkler dialogo(caja->window());
-      dialogo.exec();
-    }
-    if (RespuestaDialogo == -1) {
-      caja->SetValue(QString::number(ModuloWinkler));
-      RespuestaDialogo = 0;
-    }
+    FranjaEWinkler dialogo(caja->window());
+    if (dialogo.exec() == QDialog::Accepted) caja->SetValue(QString::number(ModuloWinkler));
     caja->setFocus();
   });
   QObject::connect(tabla, &VyrButton::Click, caja, [caja] {

@@ -3,7 +3,7 @@
 // soil (and of a flexible mat): "COEFICIENTE DE BALASTO", a reference table of typical moduli
 // with a box for the value of the soil study, written straight into the opener's box on accept;
 // and "Módulo de Winkler", the modulus computed from the allowable pressure, returned in
-// ModuloWinkler with RespuestaDialogo -1 when the user captures it.
+// ModuloWinkler, the dialog accepted, when the user captures it.
 #include <QDialog>
 
 #include <cstdint>

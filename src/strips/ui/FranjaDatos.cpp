@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -16,6 +15,7 @@
 #include <cmath>
 
 #include "controls/double/VyrDouble.h"
+#include "controls/frame/VyrFrame.h"
 #include "controls/long/VyrLong.h"
 #include "controls/option/VyrOption.h"
 #include "controls/panel/VyrPanel.h"
@@ -43,7 +43,7 @@ QString Texto(double v) { return QString::number(v, 'g', 15); }
 
 }  // namespace
 
-FranjaDatos::FranjaDatos(uint8_t modo, QWidget* padre) : QDialog(padre), modo_(modo) {
+FranjaDatos::FranjaDatos(uint8_t modo, QWidget* padre) : DialogoDatosElemento(padre), modo_(modo) {
   const bool elastica = modo == TipoFranjaElastica;
   FijarDialogoFijo(this,
                    elastica   ? QStringLiteral("FranjaEDatos")
@@ -53,10 +53,10 @@ FranjaDatos::FranjaDatos(uint8_t modo, QWidget* padre) : QDialog(padre), modo_(m
                             : QStringLiteral("DATOS GENERALES DE LA FRANJA RÍGIDA"));
   Tip1 = new VyrToolTip(this);
   auto* raiz = new QVBoxLayout(this);
-  auto* marco = new QGroupBox(elastica    ? QStringLiteral("Datos Generales de la Franja Elástica (Sobre Resortes)")
-                              : modo == 1 ? QStringLiteral("Datos Generales de la Franja Rígida")
-                                          : QStringLiteral("Datos Generales de la Franja Rígida Corrida"),
-                              this);
+  auto* marco = new VyrFrame(elastica    ? QStringLiteral("Datos Generales de la Franja Elástica (Sobre Resortes)")
+                             : modo == 1 ? QStringLiteral("Datos Generales de la Franja Rígida")
+                                         : QStringLiteral("Datos Generales de la Franja Rígida Corrida"),
+                             this);
   marco->setObjectName(QStringLiteral("QzFrame1"));
   raiz->addWidget(marco);
   auto* capa = new QHBoxLayout(marco);
@@ -64,10 +64,10 @@ FranjaDatos::FranjaDatos(uint8_t modo, QWidget* padre) : QDialog(padre), modo_(m
   capa->addLayout(izquierda);
 
   // Spans, load factor and title.
-  auto* general = new QGroupBox(elastica    ? QStringLiteral("Mayoración de las Cargas y Título de la Franja")
-                                : modo == 1 ? QStringLiteral("Factor de Mayoración de las Cargas y Título de la Franja")
-                                            : QStringLiteral("Factor de Mayoración de las Cargas y Título de la Franja Rígida"),
-                                marco);
+  auto* general = new VyrFrame(elastica    ? QStringLiteral("Mayoración de las Cargas y Título de la Franja")
+                               : modo == 1 ? QStringLiteral("Factor de Mayoración de las Cargas y Título de la Franja")
+                                           : QStringLiteral("Factor de Mayoración de las Cargas y Título de la Franja Rígida"),
+                               marco);
   general->setObjectName(QStringLiteral("QzFrame6"));
   auto* gg = new QGridLayout(general);
   Long1 = CajaTramosFranja(general);
@@ -84,8 +84,8 @@ FranjaDatos::FranjaDatos(uint8_t modo, QWidget* padre) : QDialog(padre), modo_(m
   izquierda->addWidget(general);
 
   auto* opciones = new QHBoxLayout;
-  auto* analisis = new QGroupBox(modo == 1 ? QStringLiteral("Análisis de la Franja") : QStringLiteral("Tipo de Análisis de la Franja"),
-                                 marco);
+  auto* analisis = new VyrFrame(modo == 1 ? QStringLiteral("Análisis de la Franja") : QStringLiteral("Tipo de Análisis de la Franja"),
+                                marco);
   analisis->setObjectName(QStringLiteral("QzFrame3"));
   auto* ga = new QGridLayout(analisis);
   Option1 = OpcionDialogo(analisis, QStringLiteral("Option1"), QStringLiteral("Columnas Sobre Losa"), 200);
@@ -98,8 +98,8 @@ FranjaDatos::FranjaDatos(uint8_t modo, QWidget* padre) : QDialog(padre), modo_(m
   FilaCajaFranja(ga, 3, 0, modo == 1 ? QStringLiteral("Hv (m) =") : QStringLiteral("Hv ( m ) ="), Double2);
   opciones->addWidget(analisis);
 
-  auto* base = new QGroupBox(modo != 0 ? QStringLiteral("Dimensiones de la Losa") : QStringLiteral("Dimensiones de la Base (Losa)"),
-                             marco);
+  auto* base = new VyrFrame(modo != 0 ? QStringLiteral("Dimensiones de la Losa") : QStringLiteral("Dimensiones de la Base (Losa)"),
+                            marco);
   base->setObjectName(QStringLiteral("QzFrame4"));
   auto* gb = new QGridLayout(base);
   Double3 = CajaRealFranja(base, "Double3", 2);
@@ -120,7 +120,7 @@ FranjaDatos::FranjaDatos(uint8_t modo, QWidget* padre) : QDialog(padre), modo_(m
   gb->setRowStretch(r, 1);
   opciones->addWidget(base);
   if (modo == 1) {
-    auto* esfuerzos = new QGroupBox(QStringLiteral("Esfuerzos Actuantes (Bordes)"), marco);
+    auto* esfuerzos = new VyrFrame(QStringLiteral("Esfuerzos Actuantes (Bordes)"), marco);
     esfuerzos->setObjectName(QStringLiteral("QzFrame5"));
     auto* ge = new QGridLayout(esfuerzos);
     Double5 = CajaRealFranja(esfuerzos, "Double5", 3);
@@ -131,7 +131,7 @@ FranjaDatos::FranjaDatos(uint8_t modo, QWidget* padre) : QDialog(padre), modo_(m
     opciones->addWidget(esfuerzos);
   }
   if (elastica) {
-    auto* balasto = new QGroupBox(QStringLiteral("Módulo de Balasto (Modulus of sub-grade reaction)"), marco);
+    auto* balasto = new VyrFrame(QStringLiteral("Módulo de Balasto (Modulus of sub-grade reaction)"), marco);
     balasto->setObjectName(QStringLiteral("QzFrame5"));
     auto* gk = new QGridLayout(balasto);
     Long2 = new VyrLong(balasto);
@@ -206,7 +206,6 @@ FranjaDatos::FranjaDatos(uint8_t modo, QWidget* padre) : QDialog(padre), modo_(m
   ColoquePantalla();
   modificado_ = false;
   tramosCambiados_ = false;
-  RespuestaDialogo = 0;
   while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
 
   auto marcar = [this] {
@@ -571,42 +570,15 @@ bool FranjaDatos::Salvar() {
     return Rechazar(QStringLiteral("¡No se pudo guardar la franja en el proyecto!"), nullptr);
   }
   modificado_ = false;
-  RespuestaDialogo = -1;
+  guardado_ = true;
   return true;
 }
 
 bool FranjaDatos::Preguntar() {
   if (!modificado_) return true;
-  RespuestaCaja = MostrarMensaje(
-      QStringLiteral("FRANJA: ") + DatosFranja.Nombre + QStringLiteral("\n¿Desea Salvar las Modificaciones?"),
-      modo_ == TipoFranjaElastica ? QStringLiteral("Franja Elástica...") : kTituloFranja, kCaptionFranja,
-      Botones::SiNoCancelar, Predeterminado::Boton3, Icono::Advertencia);
-  if (RespuestaCaja == 2) return false;
-  if (RespuestaCaja == 1) Salvar();
-  return true;
-}
-
-void FranjaDatos::closeEvent(QCloseEvent* e) {
-  if (!cerrando_ && !Preguntar()) {
-    e->ignore();
-    return;
-  }
-  cerrando_ = true;
-  QDialog::closeEvent(e);
-}
-
-void FranjaDatos::reject() {
-  if (!cerrando_ && !Preguntar()) return;
-  cerrando_ = true;
-  QDialog::reject();
-}
-
-void FranjaDatos::keyPressEvent(QKeyEvent* e) {
-  if (e->key() == Qt::Key_Escape) {
-    reject();
-    return;
-  }
-  QDialog::keyPressEvent(e);
+  return PreguntarSalvar(QStringLiteral("FRANJA: ") + DatosFranja.Nombre +
+                             QStringLiteral("\n¿Desea Salvar las Modificaciones?"),
+                         modo_ == TipoFranjaElastica ? QStringLiteral("Franja Elástica...") : kTituloFranja, Predeterminado::Boton3);
 }
 
 }  // namespace cimbra

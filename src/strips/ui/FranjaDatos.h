@@ -6,7 +6,7 @@
 // (TipoFranjaElastica, "DATOS GENERALES DE LA FRANJA ELÁSTICA") edits a strip on elastic soil with
 // its subgrade modulus and spring interval. A save checks the entries, takes them into DatosFranja
 // and writes the mode's four tables at once.
-#include <QDialog>
+#include "diseno/ui/DialogoDatosElemento.h"
 
 #include <cstdint>
 
@@ -21,13 +21,13 @@ class VyrPanel;
 class VyrText;
 class VyrToolTip;
 
-class FranjaDatos : public QDialog {
+class FranjaDatos : public DialogoDatosElemento {
   Q_OBJECT
 
  public:
   explicit FranjaDatos(uint8_t modo, QWidget* padre = nullptr);
 
-  bool Salvar();             // QzButton2: checks, record, tables; true when saved
+  bool Salvar() override;    // QzButton2: checks, record, tables; true when saved
   void AplicarTramos();      // the span count into the grids (Enter or leaving Long1)
   void ColoqueEjes();        // axis names into the span and column grids
   bool Modificado() const { return modificado_; }
@@ -57,11 +57,6 @@ class FranjaDatos : public QDialog {
   VyrButton* QzButton2 = nullptr; // Salvar
   VyrToolTip* Tip1 = nullptr;
 
- protected:
-  void closeEvent(QCloseEvent* e) override;
-  void reject() override;
-  void keyPressEvent(QKeyEvent* e) override;
-
  private:
   void ConfigurarSpread();
   void ColoquePantalla();
@@ -69,7 +64,7 @@ class FranjaDatos : public QDialog {
   void ElegirViga(bool viga);
   void ElegirBase(bool fija);
   void AlternarColumna(int fila);
-  bool Preguntar();
+  bool Preguntar() override;
   bool Rechazar(const QString& mensaje, QWidget* foco, const QString& titulo = QString());
   int ColumnaAX() const { return modo_ == 1 ? 3 : 5; }
 
@@ -77,7 +72,6 @@ class FranjaDatos : public QDialog {
   bool modificado_ = false;
   bool tramosCambiados_ = false;
   bool colocando_ = false;
-  bool cerrando_ = false;
 };
 
 }  // namespace cimbra

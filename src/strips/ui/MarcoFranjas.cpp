@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QLabel>
 #include <QVBoxLayout>
 #include <cmath>
@@ -12,8 +11,10 @@
 #include "combined/ui/CombinadaGenerales.h"
 #include "combined/ui/CombinadaNueva.h"
 #include "core/engine/Estado.h"
+#include "controls/base/Fuentes.h"
 #include "controls/base/Twips.h"
 #include "controls/double/VyrDouble.h"
+#include "controls/frame/VyrFrame.h"
 #include "controls/long/VyrLong.h"
 #include "controls/tooltip/VyrToolTip.h"
 #include "controls/vyrbasic/VyrButton.h"
@@ -97,14 +98,13 @@ void MarcoFranjas::DibujarVista(Superficie& superficie, int vista) {
 bool MarcoFranjas::MostrarNuevoElemento() {
   TipoFundacionNueva = tipo_ == TipoFranjaElastica ? 5 : 4;
   CombinadaNueva dialogo(this);
-  dialogo.exec();
-  return RespuestaDialogo == -1;
+  return dialogo.exec() == QDialog::Accepted;
 }
 
 bool MarcoFranjas::MostrarDatosElemento() {
   FranjaDatos dialogo(tipo_, this);
   dialogo.exec();
-  return RespuestaDialogo == -1;
+  return dialogo.Guardado();
 }
 
 void MarcoFranjas::DialogoGenerales() {
@@ -124,8 +124,9 @@ FranjaGenerales::FranjaGenerales(const QString& titulo, QSize twips, QWidget* pa
   setFixedSize(PixelesDeTwips(twips.width()), PixelesDeTwips(twips.height()));
   Tip1 = new VyrToolTip(this);
   auto* raiz = new QVBoxLayout(this);
-  auto* marco = new QGroupBox(QStringLiteral("Datos Generales para el Diseño"), this);
+  auto* marco = new VyrFrame(QStringLiteral("Datos Generales para el Diseño"), this);
   marco->setObjectName(QStringLiteral("QzFrame1"));
+  marco->SetCaptionFont(FuenteVyr(QStringLiteral("Arial"), 12, true));
   auto* g = new QGridLayout(marco);
   auto entero = [&](const char* nombre) {
     auto* l = new VyrLong(marco);

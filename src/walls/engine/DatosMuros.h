@@ -107,7 +107,6 @@ inline ResultadosMuroT ResultadosMuro;
 // The new-wall dialog's hand-off: the kind it creates (0 cantilever, 1 gravity; the gravity window
 // sets 1 only while its dialog is open) and the name of the wall it added last.
 inline uint8_t TipoMuroNuevo = 0;
-inline QString NombreMuroNuevo;
 
 // Factor-of-safety limits of the walls, read by the result sheets and the drawings alike, so that
 // a check never passes on one and fails on the other. Values are compared rounded to 2 decimals.

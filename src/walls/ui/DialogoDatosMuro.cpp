@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -12,6 +11,7 @@
 
 #include "controls/base/Twips.h"
 #include "controls/double/VyrDouble.h"
+#include "controls/frame/VyrFrame.h"
 #include "controls/textbox/VyrText.h"
 #include "controls/tooltip/VyrToolTip.h"
 #include "controls/vyrbasic/VyrButton.h"
@@ -34,7 +34,7 @@ const QString kCaptionDatosMuro = QStringLiteral("Cimbra 2024");
 
 DialogoDatosMuro::DialogoDatosMuro(const QString& nombre, const QString& titulo, const QString& tituloPregunta,
                                    const QString& tituloRechazo, QWidget* padre)
-    : QDialog(padre), tituloPregunta_(tituloPregunta), tituloRechazo_(tituloRechazo) {
+    : DialogoDatosElemento(padre), tituloPregunta_(tituloPregunta), tituloRechazo_(tituloRechazo) {
   FijarDialogoFijo(this, nombre, titulo);
   Tip1 = new VyrToolTip(this);
   auto* raiz = new QVBoxLayout(this);
@@ -92,8 +92,8 @@ VyrDouble* DialogoDatosMuro::Caja(QWidget* dentro, int i, int decimales, double 
   return d;
 }
 
-QGroupBox* DialogoDatosMuro::Marco(QWidget* dentro, const char* nombre, const QString& titulo) {
-  auto* f = new QGroupBox(titulo, dentro);
+VyrFrame* DialogoDatosMuro::Marco(QWidget* dentro, const char* nombre, const QString& titulo) {
+  auto* f = new VyrFrame(titulo, dentro);
   f->setObjectName(QLatin1String(nombre));
   return f;
 }
@@ -191,29 +191,6 @@ bool DialogoDatosMuro::Preguntar() {
   // "Sí" with data the save refuses keeps the dialog open, so that the edits are not lost.
   if (RespuestaCaja == 1) return Salvar();
   return true;
-}
-
-void DialogoDatosMuro::closeEvent(QCloseEvent* e) {
-  if (!cerrando_ && !Preguntar()) {
-    e->ignore();
-    return;
-  }
-  cerrando_ = true;
-  QDialog::closeEvent(e);
-}
-
-void DialogoDatosMuro::reject() {
-  if (!cerrando_ && !Preguntar()) return;
-  cerrando_ = true;
-  QDialog::reject();
-}
-
-void DialogoDatosMuro::keyPressEvent(QKeyEvent* e) {
-  if (e->key() == Qt::Key_Escape) {
-    reject();
-    return;
-  }
-  QDialog::keyPressEvent(e);
 }
 
 }  // namespace cimbra

@@ -2,13 +2,14 @@
 // What the cantilever and gravity wall data dialogs share: four pages stepped with "Anterior" and
 // "Siguiente", "Salvar" and "Retorno" under them, the save question when the dialog closes with
 // edits not saved, the seismic-zone table of the last page, and the builders of their boxes.
-#include <QDialog>
+#include "diseno/ui/DialogoDatosElemento.h"
 
 class QGridLayout;
-class QGroupBox;
 class QStackedWidget;
 
 namespace cimbra {
+
+class VyrFrame;
 
 class BocetoMuro;
 class Grid;
@@ -25,12 +26,12 @@ struct PaginaSismoMuro {
   Grid* zonas = nullptr;          // the seismic zones with their hazard and Ao, read only
 };
 
-class DialogoDatosMuro : public QDialog {
+class DialogoDatosMuro : public DialogoDatosElemento {
   Q_OBJECT
 
  public:
   virtual void ColoquePantalla() = 0;  // the record into the controls
-  virtual bool Salvar() = 0;           // QzButton2: false when a value was refused or not written
+  bool Salvar() override = 0;          // QzButton2: false when a value was refused or not written
   void Pagina(int indice);             // 0 to 3, with "Anterior" and "Siguiente" set for it
   int PaginaActual() const;
   bool Modificado() const { return modificado_; }
@@ -57,7 +58,7 @@ class DialogoDatosMuro : public QDialog {
   VyrText* CajaTitulo(QWidget* dentro);
   // A box named Double<i> from 0 (to `maximo` when above 0) whose edits mark the dialog modified.
   VyrDouble* Caja(QWidget* dentro, int i, int decimales, double maximo = -1);
-  static QGroupBox* Marco(QWidget* dentro, const char* nombre, const QString& titulo);
+  static VyrFrame* Marco(QWidget* dentro, const char* nombre, const QString& titulo);
   static VyrCheck* Cuadro(QWidget* dentro, const char* nombre, const QString& texto);
   // The label `texto` and the box `w` on row `r` of `g`.
   static void Fila(QGridLayout* g, int r, const QString& texto, QWidget* w);
@@ -69,18 +70,13 @@ class DialogoDatosMuro : public QDialog {
   // A refused save: page `pagina` shown, the message, the focus on `foco`; false.
   bool Negar(int pagina, QWidget* foco, const QString& texto);
 
-  void closeEvent(QCloseEvent* e) override;
-  void keyPressEvent(QKeyEvent* e) override;
-  void reject() override;
-
   bool modificado_ = false;
   bool colocando_ = false;
 
  private:
-  bool Preguntar();
+  bool Preguntar() override;
 
   QString tituloPregunta_, tituloRechazo_;
-  bool cerrando_ = false;
 };
 
 }  // namespace cimbra

@@ -2,13 +2,13 @@
 
 #include <QApplication>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QLabel>
 #include <QVBoxLayout>
 #include <tuple>
 
 #include "controls/base/Twips.h"
 #include "controls/double/VyrDouble.h"
+#include "controls/frame/VyrFrame.h"
 #include "controls/tooltip/VyrToolTip.h"
 #include "controls/vyrbasic/VyrButton.h"
 #include "core/engine/Estado.h"
@@ -25,7 +25,7 @@ MuroGD::MuroGD(QWidget* padre) : QDialog(padre) {
   setFixedSize(PixelesDeTwips(6090), PixelesDeTwips(3135));
   Tip1 = new VyrToolTip(this);
   auto* raiz = new QVBoxLayout(this);
-  auto* marco = new QGroupBox(QStringLiteral("Datos Generales para el Análisis"), this);
+  auto* marco = new VyrFrame(QStringLiteral("Datos Generales para el Análisis"), this);
   marco->setObjectName(QStringLiteral("QzFrame1"));
   Double1 = RealDialogo(marco, QStringLiteral("Double1"), 2);
   Double2 = RealDialogo(marco, QStringLiteral("Double2"), 2);

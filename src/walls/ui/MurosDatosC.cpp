@@ -1,7 +1,6 @@
 #include "walls/ui/MurosDatosC.h"
 
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QStackedWidget>
@@ -9,6 +8,7 @@
 #include <cmath>
 
 #include "controls/double/VyrDouble.h"
+#include "controls/frame/VyrFrame.h"
 #include "controls/option/VyrOption.h"
 #include "controls/textbox/VyrText.h"
 #include "controls/vyrbasic/VyrButton.h"
@@ -284,7 +284,7 @@ bool MurosDatosC::Salvar() {
   }
   DatosMuroCantilever = m;
   modificado_ = false;
-  RespuestaDialogo = -1;
+  guardado_ = true;
   return true;
 }
 

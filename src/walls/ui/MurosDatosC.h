@@ -2,7 +2,7 @@
 // "DATOS GENERALES DEL MURO EN CANTILEVER": the data of one cantilever wall on four pages (type and
 // dimensions with "Generar", shear key and passive pressure, backfill and foundation soil, seismic
 // action), saved into the row of MurosCDatos at RecordsetLista's position. The record
-// DatosMuroCantilever takes the values of each save; RespuestaDialogo is -1 after one.
+// DatosMuroCantilever takes the values of each save; Guardado() is true after one.
 #include "walls/ui/DialogoDatosMuro.h"
 
 namespace cimbra {

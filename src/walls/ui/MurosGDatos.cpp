@@ -1,7 +1,6 @@
 #include "walls/ui/MurosGDatos.h"
 
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -13,6 +12,7 @@
 #include <tuple>
 
 #include "controls/double/VyrDouble.h"
+#include "controls/frame/VyrFrame.h"
 #include "controls/long/VyrLong.h"
 #include "controls/textbox/VyrText.h"
 #include "controls/vyrbasic/VyrButton.h"
@@ -298,7 +298,7 @@ bool MurosGDatos::Salvar() {
   }
   DatosMuroGravedad = g;
   modificado_ = false;
-  RespuestaDialogo = -1;
+  guardado_ = true;
   return true;
 }
 

@@ -3,7 +3,7 @@
 // soils and passive pressure; the wall's outline; the backfill's outline on the wall and where the
 // sloping backfill starts; the seismic action), saved into the row of MurosGDatos at
 // RecordsetLista's position and the wall's rows of MurosGAreaP and MurosGAreaN. DatosMuroGravedad
-// takes the values of each save; RespuestaDialogo is -1 after one.
+// takes the values of each save; Guardado() is true after one.
 #include <vector>
 
 #include "walls/engine/DatosMuros.h"

@@ -14,10 +14,12 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QVBoxLayout>
 #include <cmath>
 
 #include "controls/base/BolsaPropiedades.h"
 #include "controls/base/AcercaVyr.h"
+#include "controls/base/Fuentes.h"
 #include "controls/base/PaginaPropiedades.h"
 #include "controls/option/VyrOption.h"
 #include "controls/panel/VyrPanel.h"
@@ -845,6 +847,34 @@ TEST(VyrFrame, MiembrosDeFuenteYPuntero) {
   ASSERT_TRUE(g.ReadProperties(bolsa));
   EXPECT_EQ(g.cursor().shape(), Qt::WaitCursor) << "a stored pointer shows after loading";
   EXPECT_TRUE(g.FontItalic());
+}
+
+// A frame made to hold a window's controls: the layout's controls sit inside the border and under
+// the caption band, however large the caption's own font, and keep the frame's font.
+TEST(VyrFrame, MarcoConSusControlesBajoElTitulo) {
+  QWidget forma;
+  forma.setFont(FuenteVyr(QStringLiteral("Arial"), 9));
+  auto* marco = new VyrFrame(QStringLiteral("Entre el Nombre"), &forma);
+  auto* etiqueta = new QLabel(QStringLiteral("Nombre:"), marco);
+  auto* capa = new QVBoxLayout(marco);
+  capa->setContentsMargins(0, 0, 0, 0);
+  capa->addWidget(etiqueta);
+  marco->setGeometry(10, 10, 300, 120);
+  forma.resize(320, 140);
+  forma.show();
+  QApplication::processEvents();
+  const int bandaSencilla = etiqueta->geometry().top();
+  EXPECT_GE(bandaSencilla, QFontMetrics(marco->font()).height()) << "under the caption";
+  EXPECT_GT(etiqueta->geometry().left(), 0) << "inside the border";
+  marco->SetCaptionFont(FuenteVyr(QStringLiteral("Arial"), 12, true));
+  QApplication::processEvents();
+  EXPECT_GE(etiqueta->geometry().top(), QFontMetrics(marco->CaptionFont()).height()) << "under the larger caption";
+  EXPECT_GT(etiqueta->geometry().top(), bandaSencilla);
+  EXPECT_EQ(etiqueta->font(), forma.font()) << "the caption's font is the caption's only";
+  EXPECT_FALSE(etiqueta->font().bold());
+  EXPECT_GE(marco->minimumSizeHint().width(),
+            QFontMetrics(marco->CaptionFont()).horizontalAdvance(QStringLiteral("Entre el Nombre")));
+  EXPECT_TRUE(marco->CaptionRect().height() >= QFontMetrics(marco->CaptionFont()).height() - 1);
 }
 
 }  // namespace

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QGroupBox>
 #include <QTest>
 
+#include "controls/frame/VyrFrame.h"
 #include "controls/vyrbasic/VyrButton.h"
 #include "core/ArchivoDiametros.h"
 #include "core/engine/Diametros.h"
@@ -31,7 +31,7 @@ class BDDiametrosTest : public ::testing::Test {
 TEST_F(BDDiametrosTest, ShowsTheBarsWithTheirHeaderAndColours) {
   BDDiametros ventana;
   EXPECT_EQ(ventana.windowTitle(), QStringLiteral("TABLA DE DIÁMETROS DE CABILLAS"));
-  EXPECT_EQ(ventana.QzFrame1->title(), QStringLiteral("Diámetros de las Barras del Refuerzo"));
+  EXPECT_EQ(ventana.QzFrame1->Caption(), QStringLiteral("Diámetros de las Barras del Refuerzo"));
   EXPECT_EQ(ventana.QzButton1->Caption(), QStringLiteral("Retorno"));
 
   const InstantaneaGrid s = ventana.Spread1->instantanea();
