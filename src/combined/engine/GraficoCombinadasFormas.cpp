@@ -24,23 +24,17 @@ constexpr double kAltoPedestal = 0.8;
 // One view of a combined footing: u metres along it from its left end, v metres above the
 // underside of the elevation (below it when negative). Labels are measured when asked for and
 // placed at the end, once every body, bar and line they must avoid has been drawn.
-class VistaForma {
+class VistaForma : public VistaDibujo {
  public:
   VistaForma(Superficie& sup, double s, double z, double xIzquierda, double yBase)
-      : sup(sup), s(s), z(z), xi_(xIzquierda), yb_(yBase) {}
+      : VistaDibujo{s, z, xIzquierda, yBase}, sup(sup) {}
 
   Superficie& sup;
-  const double s, z;
-
-  double Xd(double u) const { return xi_ + u * s; }
-  int X(double u) const { return pxc(Xd(u)); }
-  double Yd(double v) const { return yb_ - v * s; }
-  int Y(double v) const { return pxc(Yd(v)); }
 
   template <typename F>
   void Texto(const QString& t, double puntos, F posicion, double angulo = 0, bool subrayado = false) {
     sup.FijarFontUnderline(subrayado);
-    const MedidaCombinada m = FuenteTexto(sup, t, puntos, z);
+    const MedidaCombinada m = MedirTexto(sup, t, puntos, z);
     sup.FijarFontUnderline(false);
     const QPointF p = posicion(m);
     pendientes_.push_back({t, puntos, pxc(p.x()), pxc(p.y()), angulo, subrayado, {}});
@@ -53,8 +47,7 @@ class VistaForma {
   }
 
   void Linea(int x1, int y1, int x2, int y2, int ancho, int estilo, uint32_t color) {
-    LineaAPI(sup, x1, y1, x2, y2, ancho, estilo, color);
-    sup.RegistrarObstaculo(QLineF(x1, y1, x2, y2), std::max(ancho, 1));
+    LineaObstaculo(sup, x1, y1, x2, y2, ancho, estilo, color);
   }
   void Barra(double u1, double v1, double u2, double v2, int ancho = 0) {
     Linea(X(u1), Y(v1), X(u2), Y(v2), ancho > 0 ? ancho : std::max(1, pxc(z)), 0, kNegroForma);
@@ -73,10 +66,8 @@ class VistaForma {
   }
   // A plan body from pixel corners, outlined and registered as an obstacle.
   void Poligono(const std::vector<QPoint>& p, bool refuerzo = false, uint32_t contorno = ColorContornoDibujo) {
-    if (refuerzo) sup.FijarDrawMode(Superficie::ModoMascara);
-    PoligonoLleno(sup, p.data(), int(p.size()), refuerzo ? ColorConcretoRefuerzo : ColorConcretoDibujo, contorno);
-    if (refuerzo) sup.FijarDrawMode(Superficie::ModoCopiar);
-    for (size_t i = 0; i < p.size(); ++i) sup.RegistrarObstaculo(QLineF(p[i], p[(i + 1) % p.size()]), 1);
+    PoligonoObstaculo(sup, p.data(), int(p.size()), refuerzo ? ColorConcretoRefuerzo : ColorConcretoDibujo, contorno,
+                      refuerzo);
   }
   // A hatched column section in plan, centred on the pixel row yc.
   void Seccion(double u1, double u2, double yc, double ay, bool refuerzo = false) {
@@ -155,14 +146,13 @@ class VistaForma {
     bool subrayado;
     std::vector<QPoint> lideres;
   };
-  double xi_, yb_;
   std::vector<Pendiente> pendientes_;
 };
 
 // The scale that fits `ancho` x `alto` metres of drawing into the given share of the surface.
 bool EscalaForma(Superficie& sup, double ancho, double alto, double fx, double fy, double& s, double& z) {
   const double sx = sup.ScaleWidth() * fx / ancho, sy = sup.ScaleHeight() * fy / alto;
-  return EscalaCombinada(std::min(sx, sy), s, z);
+  return EscalarDibujo(std::min(sx, sy), s, z);
 }
 
 // The frame of the two-rectangle diagrams and reinforcement: the scale fits BX + 1 m across 0.5 of
@@ -351,7 +341,7 @@ void DibujarDiagramasTrapezoidal(Superficie& sup) {
   const double yBase = std::round(SH / 2.0) - SH / 4.5;
   sy = std::min({sy, (yBase - 75.0) / (H + 0.8), (SH - 8.0 - 75.0 - yBase) / (H / 2.0 + 4.3 + 0.8)});
   double s = 0, z = 1;
-  if (!EscalaCombinada(sx > sy ? sy : sx, s, z)) return;
+  if (!EscalarDibujo(sx > sy ? sy : sx, s, z)) return;
   const int X0 = pxc(SW / 2.0 + DesplazamientoX), Y0 = pxc(SH / 2.0 + DesplazamientoY);
   const int Ye = pxc(Y0 - SH / 4.5);
   auto Xd = [&](double d) { return X0 - (c.BX / 2.0) * s + d * s; };
@@ -485,7 +475,7 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup) {
   const double yBase = std::round(SH / 2.0) - SH / 4.5;
   sy = std::min({sy, (yBase - 75.0) / (H + 0.8), (SH - 8.0 - 40.0 - yBase) / (H / 2.0 + 5.6)});
   double s = 0, z = 1;
-  if (!EscalaCombinada(sx > sy ? sy : sx, s, z)) return;
+  if (!EscalarDibujo(sx > sy ? sy : sx, s, z)) return;
   const int X0 = pxc(SW / 2.0 + DesplazamientoX), Y0 = pxc(SH / 2.0 + DesplazamientoY);
   const int Ye = pxc(Y0 - SH / 4.5);
   VistaForma v(sup, s, z, X0 - (BX / 2.0) * s, Ye);
@@ -632,7 +622,7 @@ void DibujarGeometriaDosRectangulos(Superficie& sup) {
   const double sW = SW * (ModoExportacion != 0 ? 0.7 : 0.6) / (c.BX + 1.0);
   const double sH = SH * 0.7 / (c.H + BYmax + 3.2);
   double s = 0, z = 1;
-  if (!EscalaCombinada(sW > sH ? sH : sW, s, z)) return;
+  if (!EscalarDibujo(sW > sH ? sH : sW, s, z)) return;
   const int X0 = pxc(SW / 2.0 + DesplazamientoX);
   const int Y0 = pxc(SH / 2.0 + c.H * s + DesplazamientoY);
   const int yE = pxc(Y0 - SH / 4.5);
@@ -1238,7 +1228,7 @@ bool MarcoDeCantilever(Superficie& sup, const DatosCombinadaT& c, MarcoCantileve
   const double L = c.AX1 / 2.0 + c.S + c.BX2 / 2.0;
   const double Bm = std::max(c.BY1, c.BY2);
   const double Hb = (c.HV + 0.3) + Bm + 3.0;
-  if (!EscalaCombinada(std::min(fx * W / (L + 1.0), fy * H / Hb), m.s, m.z)) return false;
+  if (!EscalarDibujo(std::min(fx * W / (L + 1.0), fy * H / Hb), m.s, m.z)) return false;
   m.x0 = pxc(W / 2.0 + DesplazamientoX);
   const int yp = pxc(H / 2.0 + bajar * m.s + DesplazamientoY);
   m.yE = pxc(yp - H / 4.8);

@@ -12,6 +12,7 @@
 #include "platform/drawing/Dibujo.h"
 #include "platform/drawing/PiezasDibujo.h"
 #include "platform/drawing/Superficie.h"
+#include "platform/drawing/VistaDibujo.h"
 
 namespace cimbra {
 
@@ -50,29 +51,13 @@ struct Vista {
 // EscalaDibujo, and the centre. False, with EscalaDibujo untouched, when the surface gives no scale.
 bool Ajustar(Lienzo& L, double candidatoAncho, double candidatoAlto) {
   const double escogido = candidatoAncho > candidatoAlto ? candidatoAlto : candidatoAncho;
-  if (FactorZoom == 0.0) FactorZoom = 1.0;
-  const double s = FactorZoom * escogido;
-  if (!(s > 0.0) || !std::isfinite(s)) return false;
-  if (FactorZoom == 1.0) EscalaDibujo.EscalaBase = 1.0 / s;
-  EscalaDibujo.FactorSimbolo = EscalaDibujo.EscalaBase * s;
-  EscalaDibujo.FactorTexto = EscalaDibujo.EscalaBase * s;
-  L.s = s;
-  L.t = EscalaDibujo.FactorSimbolo;
+  if (!EscalarDibujo(escogido, L.s, L.t)) return false;
   L.xc = I(static_cast<float>(L.sup.ScaleWidth()) / 2.0f + DesplazamientoX);
   L.yc = I(static_cast<float>(L.sup.ScaleHeight()) / 2.0f + DesplazamientoY);
   return true;
 }
 
-struct Medida {
-  int w = 0, h = 0;
-};
-
-// The label font (8 points, then `puntos` x t) and the text's size in it.
-Medida Fuente(Lienzo& L, const QString& texto, double puntos = 8) {
-  L.sup.FijarFontSize(8);
-  L.sup.FijarFontSize(puntos * L.t);
-  return {L.sup.TextWidth(texto), L.sup.TextHeight(texto)};
-}
+using Medida = MedidaTexto;
 
 void Etiqueta(Lienzo& L, const QString& texto, int x, int y, double angulo = 0) {
   ColocarEtiqueta(L.sup, texto, x, y, angulo);
@@ -111,7 +96,7 @@ void CadenaH(Lienzo& L, const Vista& V, double v, const std::vector<double>& us,
   if (r == Rotulo::Ninguno) return;
   for (size_t i = 0; i + 1 < us.size(); ++i) {
     const QString texto = i < static_cast<size_t>(textos.size()) ? textos[static_cast<int>(i)] : F2(us[i + 1] - us[i]);
-    const Medida m = Fuente(L, texto);
+    const Medida m = MedirTexto(L.sup, texto, 8, L.t);
     const double medio = V.x + (us[i] + us[i + 1]) / 2 * V.s;
     int x = I(medio - m.w / 2.0);
     // A value wider than its segment stands outside the chain's end, clear of the witness lines.
@@ -138,7 +123,7 @@ void CadenaV(Lienzo& L, const Vista& V, double u, const std::vector<double>& vs,
   if (r == Rotulo::Ninguno) return;
   for (size_t i = 0; i + 1 < vs.size(); ++i) {
     const QString texto = i < static_cast<size_t>(textos.size()) ? textos[static_cast<int>(i)] : F2(vs[i + 1] - vs[i]);
-    const Medida m = Fuente(L, texto);
+    const Medida m = MedirTexto(L.sup, texto, 8, L.t);
     const double medio = V.y + (vs[i] + vs[i + 1]) / 2 * V.s;
     const int xt = r == Rotulo::Derecha90 ? x + 2 : x - m.h - 2;
     int yt = I(medio + m.w / 2.0);
@@ -158,10 +143,7 @@ void Poligono(Lienzo& L, const Vista& V, const std::vector<QPointF>& puntos, uin
   std::vector<QPoint> p;
   p.reserve(puntos.size());
   for (const QPointF& q : puntos) p.emplace_back(V.X(q.x()), V.Y(q.y()));
-  if (mascara) L.sup.FijarDrawMode(Superficie::ModoMascara);
-  PoligonoLleno(L.sup, p.data(), static_cast<int>(p.size()), relleno, ColorContornoDibujo);
-  if (mascara) L.sup.FijarDrawMode(Superficie::ModoCopiar);
-  for (size_t i = 0; i < p.size(); ++i) L.sup.RegistrarObstaculo(QLineF(p[i], p[(i + 1) % p.size()]), 1);
+  PoligonoObstaculo(L.sup, p.data(), static_cast<int>(p.size()), relleno, ColorContornoDibujo, mascara);
 }
 
 // The corners of a rectangle in the order upper left, lower left, lower right, upper right.
@@ -199,8 +181,7 @@ void PilotesBajoColumna(Lienzo& L, const Vista& P, const std::vector<QPointF>& p
 
 // A bar line of pen width `ancho` pixels; it is an obstacle for the labels.
 void Barra(Lienzo& L, int x1, int y1, int x2, int y2, int ancho, uint32_t color, int estilo = 0) {
-  LineaAPI(L.sup, x1, y1, x2, y2, std::max(1, ancho), estilo, color);
-  L.sup.RegistrarObstaculo(QLineF(x1, y1, x2, y2), std::max(1, ancho));
+  LineaObstaculo(L.sup, x1, y1, x2, y2, ancho, estilo, color);
 }
 
 // The load arrow onto the column's top (row `ytop`) and the load labels, P highest.
@@ -217,7 +198,7 @@ void Cargas(Lienzo& L, int xe, double ytopExacto, bool momentos) {
   }
   int nivel = I(ytopExacto - 30 * L.t);
   for (const QString& texto : textos) {
-    const Medida m = Fuente(L, texto);
+    const Medida m = MedirTexto(L.sup, texto, 8, L.t);
     Etiqueta(L, texto, I(xe + 15 * L.t), nivel - m.h);
     nivel = I(nivel + 15 * L.t);
   }
@@ -276,7 +257,7 @@ void Geometria1Pilote(Lienzo& L) {
   const double SW = L.sup.ScaleWidth(), SH = L.sup.ScaleHeight();
   double ancho = SW * 0.8 / (3 * c.L1);
   {
-    const Medida m = Fuente(L, QStringLiteral("H >= ") + F2(c.H));
+    const Medida m = MedirTexto(L.sup, QStringLiteral("H >= ") + F2(c.H), 8, L.t);
     const double margen = (SW / 2 - m.w - 8) / (c.L1 + 0.55);
     if (margen > 0) ancho = std::min(ancho, margen);
   }
@@ -302,7 +283,7 @@ void Geometria1Pilote(Lienzo& L) {
     LineaCota(L.sup, E.X(l), E.Y(h + 0.1), E.X(l), E.Y(h + 0.55));
     PuntaDerecha(L, E.X(l), y);
     const QString texto = F2(c.L1);
-    const Medida m = Fuente(L, texto);
+    const Medida m = MedirTexto(L.sup, texto, 8, L.t);
     Etiqueta(L, texto, I(E.x - m.w / 2.0), y + 3);
   }
   {
@@ -313,15 +294,15 @@ void Geometria1Pilote(Lienzo& L) {
     LineaCota(L.sup, E.X(-(l + 0.05)), E.Y(h), E.X(-(l + 0.25)), E.Y(h));
     PuntaAbajo(L, x, E.Y(h));
     const QString texto = QStringLiteral("H >= ") + F2(c.H);
-    const Medida m = Fuente(L, texto);
+    const Medida m = MedirTexto(L.sup, texto, 8, L.t);
     Etiqueta(L, texto, x - m.w - 3, I(L.yc - m.h / 2.0));
   }
   {
     const QString texto = F2(0.15);
     const int y = E.Y(h + 0.1);
-    Medida m = Fuente(L, texto);
+    Medida m = MedirTexto(L.sup, texto, 8, L.t);
     Etiqueta(L, texto, I(E.x - (l - 0.075) * s - m.w / 2.0), y - m.h);
-    m = Fuente(L, texto);
+    m = MedirTexto(L.sup, texto, 8, L.t);
     Etiqueta(L, texto, I(I(E.x + (l - 0.075) * s) - m.w / 2.0 + t), y - m.h);
   }
   {
@@ -331,7 +312,7 @@ void Geometria1Pilote(Lienzo& L) {
     LineaCota(L.sup, E.X(-(l - c.Diam - 0.15)), y, E.X(-(l - c.Diam - 0.05)), y);
     PuntaDerecha(L, E.X(-(l - c.Diam - 0.15)), y);
     const QString texto = F2(c.Diam);
-    const Medida m = Fuente(L, texto);
+    const Medida m = MedirTexto(L.sup, texto, 8, L.t);
     Etiqueta(L, texto, I(E.x - m.w / 2.0), I(y - m.h / 2.0));
   }
   Cargas(L, E.x, L.yc - (h + 0.4) * s, false);
@@ -351,7 +332,7 @@ void Geometria1Pilote(Lienzo& L) {
     PuntaIzquierda(L, P.X(-l), y);
     PuntaDerecha(L, P.X(l), y);
     const QString texto = F2(c.L1);
-    const Medida m = Fuente(L, texto);
+    const Medida m = MedirTexto(L.sup, texto, 8, L.t);
     Etiqueta(L, texto, I(P.x - m.w / 2.0), y - m.h);
   }
   CadenaV(L, P, l + 0.15, {-b, b}, l + 0.05, l + 0.25, Rotulo::Derecha90, {F2(c.L2)});
@@ -389,7 +370,7 @@ constexpr FormaFilas kCincoPilotes{0.7, 0.0, false, 0.75, 1.5, 0.4, 0.45, 0.35, 
 // (with the zoom a second time where the row says so), the height one from the plan's depth L2.
 bool AjustarFilas(Lienzo& L, const FormaFilas& f, double largo) {
   const double SW = L.sup.ScaleWidth(), SH = L.sup.ScaleHeight();
-  if (FactorZoom == 0.0) FactorZoom = 1.0;
+  ZoomDibujo();
   const double ancho = SW * f.kAncho / (2 * largo + f.extraAncho) * (f.zoomEnAncho ? FactorZoom : 1.0);
   return Ajustar(L, ancho, f.kAlto > 0 ? SH * f.kAlto / (DatosCabezal.L2 + f.extraAlto) : ancho);
 }
@@ -408,7 +389,7 @@ void CargasSobreColumna(Lienzo& L, int xe, double ytop, double sobre, double mas
       {QStringLiteral("MX = ") + Formato(c.MX, QStringLiteral("0.000")) + QStringLiteral(" tf-m"), masAlta - 15},
       {QStringLiteral("MY = ") + Formato(c.MY, QStringLiteral("0.000")) + QStringLiteral(" tf-m"), masAlta - 30}};
   for (const auto& [texto, nivel] : cargas) {
-    const Medida m = Fuente(L, texto);
+    const Medida m = MedirTexto(L.sup, texto, 8, L.t);
     Etiqueta(L, texto, xe, I(ytop - nivel * t) - m.h);
   }
 }
@@ -423,7 +404,7 @@ void DiametroPilote(Lienzo& L, const Vista& V, double eje, double v) {
   PuntaIzquierda(L, V.X(eje - r), y);
   LineaCota(L.sup, V.X(eje + r), y, V.X(eje + r - 0.1), y);
   PuntaDerecha(L, V.X(eje + r), y);
-  const Medida m = Fuente(L, F2(c.Diam));
+  const Medida m = MedirTexto(L.sup, F2(c.Diam), 8, L.t);
   Etiqueta(L, F2(c.Diam), I(V.X(eje) - m.w / 2.0), I(y - m.h / 2.0));
 }
 
@@ -476,14 +457,14 @@ void GeometriaEnFilas(Lienzo& L, const FormaFilas& f) {
     LineaCota(L.sup, E.X(l), E.Y(h + 0.1), E.X(l), E.Y(h + f.finExtremos));
     PuntaDerecha(L, E.X(l), y);
     for (const auto& [u, v] : rotulos) {
-      const Medida m = Fuente(L, F2(v));
+      const Medida m = MedirTexto(L.sup, F2(v), 8, L.t);
       Etiqueta(L, F2(v), I(E.X(u) - m.w / 2.0), y - m.h);
     }
     const int y2 = E.Y(h + f.filaTotal);
     LineaCota(L.sup, E.X(-l), y2, E.X(l), y2);
     PuntaIzquierda(L, E.X(-l), y2);
     PuntaDerecha(L, E.X(l), y2);
-    const Medida m = Fuente(L, F2(c.L1));
+    const Medida m = MedirTexto(L.sup, F2(c.L1), 8, L.t);
     Etiqueta(L, F2(c.L1), I(E.X(0) - m.w / 2.0), y2 - m.h);
   }
   {
@@ -493,14 +474,14 @@ void GeometriaEnFilas(Lienzo& L, const FormaFilas& f) {
     PuntaArriba(L, x, E.Y(-h));
     LineaCota(L.sup, E.X(l + 0.05), E.Y(h), E.X(l + 0.25), E.Y(h));
     PuntaAbajo(L, x, E.Y(h));
-    const Medida m = Fuente(L, F2(c.H));
+    const Medida m = MedirTexto(L.sup, F2(c.H), 8, L.t);
     Etiqueta(L, F2(c.H), I(x + 3 * t), I(E.Y(0) - m.h / 2.0));
   }
   {
     const int y = E.Y(h + 0.1);
-    Medida m = Fuente(L, F2(0.15));
+    Medida m = MedirTexto(L.sup, F2(0.15), 8, L.t);
     Etiqueta(L, F2(0.15), I(E.X(-(l - 0.075)) - m.w / 2.0), y - m.h);
-    m = Fuente(L, F2(0.15));
+    m = MedirTexto(L.sup, F2(0.15), 8, L.t);
     Etiqueta(L, F2(0.15), I(E.X(l - 0.075) - m.w / 2.0 + (f.corrimientoUnPixel ? 1.0 : t)), y - m.h);
   }
   for (int lado : {-1, 1}) {
@@ -512,7 +493,7 @@ void GeometriaEnFilas(Lienzo& L, const FormaFilas& f) {
     LineaCota(L.sup, E.X(interior), y, E.X(lado * (l - c.Diam - 0.05)), y);
     if (lado < 0) PuntaDerecha(L, E.X(interior), y);
     else PuntaIzquierda(L, E.X(interior), y);
-    const Medida m = Fuente(L, F2(c.Diam));
+    const Medida m = MedirTexto(L.sup, F2(c.Diam), 8, L.t);
     Etiqueta(L, F2(c.Diam), I(E.X(lado * eje) - m.w / 2.0), I(y - m.h / 2.0));
   }
   if (ejes.size() == 3 && !centroDetras) {
@@ -522,7 +503,7 @@ void GeometriaEnFilas(Lienzo& L, const FormaFilas& f) {
     PuntaIzquierda(L, E.X(-c.Diam / 2), y);
     LineaCota(L.sup, E.X(c.Diam / 2), y, E.X(c.Diam / 2 - 0.15), y);
     PuntaDerecha(L, E.X(c.Diam / 2), y);
-    const Medida m = Fuente(L, F2(c.Diam));
+    const Medida m = MedirTexto(L.sup, F2(c.Diam), 8, L.t);
     Etiqueta(L, F2(c.Diam), I(E.x - m.w / 2.0), I(y - m.h / 2.0));
   }
 
@@ -545,14 +526,14 @@ void GeometriaEnFilas(Lienzo& L, const FormaFilas& f) {
     LineaCota(L.sup, P.X(l), P.Y(a + 0.1), P.X(l), P.Y(a + 0.6));
     PuntaDerecha(L, P.X(l), y);
     for (const auto& [u, v] : rotulos) {
-      const Medida m = Fuente(L, F2(v));
+      const Medida m = MedirTexto(L.sup, F2(v), 8, L.t);
       Etiqueta(L, F2(v), I(P.X(u) - m.w / 2.0), y - m.h);
     }
     const int y2 = P.Y(a + 0.5);
     LineaCota(L.sup, P.X(-l), y2, P.X(l), y2);
     PuntaIzquierda(L, P.X(-l), y2);
     PuntaDerecha(L, P.X(l), y2);
-    const Medida m = Fuente(L, F2(c.L1));
+    const Medida m = MedirTexto(L.sup, F2(c.L1), 8, L.t);
     Etiqueta(L, F2(c.L1), I(P.X(0) - m.w / 2.0), y2 - m.h);
   }
   if (c.NP == 8 || c.NP == 9) {
@@ -646,7 +627,7 @@ double CotasPlantaPoligonal(Lienzo& L, const Vista& P, const FormaPoligonal& for
   const double s = P.s;
   const Extension ext = ExtensionDe(contorno);
   const double l = c.L1 / 2, a = (ext.x2 - ext.x1) / 2, abajo = ext.y2, arriba = ext.y1;
-  const Medida rotulo = Fuente(L, F2(c.H));
+  const Medida rotulo = MedirTexto(L.sup, F2(c.H), 8, L.t);
   double filaFrente = -1e300;
   for (const QPointF& p : pilotes) filaFrente = std::max(filaFrente, p.y());
   std::vector<double> frente;
@@ -690,7 +671,7 @@ double CotasPlantaPoligonal(Lienzo& L, const Vista& P, const FormaPoligonal& for
 // drawing, where the elevation's H value (right of its line `lineaAlto` m out) would not fit
 // before the plan's L2 line (0.15 m out on the left).
 double SeparacionVistas(Lienzo& L, double base, double lineaAlto) {
-  const Medida valor = Fuente(L, F2(DatosCabezal.H));
+  const Medida valor = MedirTexto(L.sup, F2(DatosCabezal.H), 8, L.t);
   return std::max(base, (lineaAlto + 0.15) / 2 + (valor.w + 3 * L.t + 4) / (2 * L.s));
 }
 
@@ -705,7 +686,7 @@ void GeometriaPoligonal(Lienzo& L, const FormaPoligonal& forma) {
   const double s = L.s;
   // A deep or wide cap draws small: the rows under the elevation stay a label apart (the spacings
   // clear of the diameters, the length clear of the spacings).
-  const Medida rotulo = Fuente(L, F2(c.H));
+  const Medida rotulo = MedirTexto(L.sup, F2(c.H), 8, L.t);
   const double filaCadena = std::max(f.filaCadena, 0.15 + (1.5 * rotulo.h + 3) / s);
   const double bajada = std::max(0.0, filaCadena - f.filaCadena) +
                         std::max(0.0, (rotulo.h + 4) / s - (f.filaTotal - f.filaCadena));
@@ -746,7 +727,7 @@ void GeometriaPoligonal(Lienzo& L, const FormaPoligonal& forma) {
   {
     const int x = E.X(a + forma.lineaAlto);
     CadenaV(L, E, a + forma.lineaAlto, {-h, h}, a + 0.05, a + forma.finAlto, Rotulo::Ninguno);
-    const Medida m = Fuente(L, F2(c.H));
+    const Medida m = MedirTexto(L.sup, F2(c.H), 8, L.t);
     Etiqueta(L, F2(c.H), I(x + 3 * L.t), I(L.yc - m.h / 2.0));
   }
   DiametroPilote(L, E, frente.front(), h + 0.15);
@@ -814,7 +795,7 @@ void DetalleBarras(Lienzo& L, const Vista& V, double lx, double d0, const Textos
     Barra(L, xa, y, xa, ya, grueso, kAceroCab);
     Barra(L, xb, y, xb, ya, grueso, kAceroCab);
     const QString texto = QString::fromUtf8(tx.superior);
-    const Medida m = Fuente(L, texto);
+    const Medida m = MedirTexto(L.sup, texto, 8, L.t);
     Etiqueta(L, texto, I(V.x - m.w / 2.0), I(y - m.h - 2 * t));
   }
   {
@@ -825,7 +806,7 @@ void DetalleBarras(Lienzo& L, const Vista& V, double lx, double d0, const Textos
     Barra(L, V.X(lx), y, V.X(lx), ya, grueso, kAceroCab);
     if (tx.prefijoX) {
       const QString texto = TextoAcero(tx.prefijoX, area, tx.unidadDetalle);
-      const Medida m = Fuente(L, texto);
+      const Medida m = MedirTexto(L.sup, texto, 8, L.t);
       Etiqueta(L, texto, I(V.x - m.w / 2.0), tx.superior ? y + 2 : I(y + t));
     }
   }
@@ -839,7 +820,7 @@ void DetalleBarras(Lienzo& L, const Vista& V, double lx, double d0, const Textos
         // Beside the first stirrup the turned text would cross the hoops: it stands left of the
         // bars' left hooks instead, at the same height.
         const QString texto = QString::fromUtf8(tx.estribos);
-        const Medida m = Fuente(L, texto);
+        const Medida m = MedirTexto(L.sup, texto, 8, L.t);
         Etiqueta(L, texto, I(V.X(-lx) - m.h - 2 * t), I(V.Y(d0 + alto / 2) + m.w / 2.0), 90);
       }
       corrido += e;
@@ -850,7 +831,7 @@ void DetalleBarras(Lienzo& L, const Vista& V, double lx, double d0, const Textos
     Barra(L, V.X(-lx), y, V.X(lx), y, 1, kAceroCab, 1);
   }
   const QString texto = QString::fromUtf8(tx.cercos);
-  const Medida m = Fuente(L, texto);
+  const Medida m = MedirTexto(L.sup, texto, 8, L.t);
   if (!tx.superior) {
     // Inside the U, standing t pixels over the upper quarter hoop.
     Etiqueta(L, texto, I(V.x - m.w / 2.0), I(V.Y(d0 + 0.25 * alto) - m.h - t));
@@ -915,14 +896,14 @@ void CotasSeccion(Lienzo& L, const Vista& E, double l, double h, double margenH,
   {
     const int x = E.X(-(l + linea));
     CadenaV(L, E, -(l + linea), {-h, h}, -(l + 0.05), -(l + fin), Rotulo::Ninguno);
-    const Medida m = Fuente(L, F2(c.H));
+    const Medida m = MedirTexto(L.sup, F2(c.H), 8, L.t);
     Etiqueta(L, F2(c.H), I(x - m.w - margenH * t), I(E.y - m.h / 2.0));
   }
   const int x = E.X(l + linea);
   CadenaV(L, E, l + linea, {-h, h - 0.15, h}, l + 0.05, l + fin, Rotulo::Ninguno);
-  Medida m = Fuente(L, F2(c.D));
+  Medida m = MedirTexto(L.sup, F2(c.D), 8, L.t);
   Etiqueta(L, F2(c.D), I(x + 3 * t), I((dEnCentro ? E.y : E.Y(-0.075)) - m.h / 2.0));
-  m = Fuente(L, F2(0.15));
+  m = MedirTexto(L.sup, F2(0.15), 8, L.t);
   Etiqueta(L, F2(0.15), I(x + 3 * t), I(E.Y(h - 0.075) - m.h / 2.0));
 }
 
@@ -998,7 +979,7 @@ void RefuerzoEnFilas(Lienzo& L, const FormaRefuerzo& f) {
     // Likewise the section's H value left of its height line (and the plan's chains on the right,
     // as far out): on a drawing narrower than about 1100 pixels the width's share alone would
     // put it past the left edge.
-    const Medida m = Fuente(L, F2(c.H));
+    const Medida m = MedirTexto(L.sup, F2(c.H), 8, L.t);
     const double lados = (SW / 2 - m.w - f.margenH - 6) / (c.L1 + f.separacion + 0.25) * (f.zoomEnAncho ? FactorZoom : 1.0);
     if (lados > 0) {
       ancho = std::min(ancho, lados);
@@ -1050,11 +1031,11 @@ void RefuerzoEnFilas(Lienzo& L, const FormaRefuerzo& f) {
     PuntaDerecha(L, V.X(l), y);
     // The spacings first, then the edge distances.
     for (size_t i = 0; i + 1 < ejesCadena.size(); ++i) {
-      const Medida m = Fuente(L, F2(espacio));
+      const Medida m = MedirTexto(L.sup, F2(espacio), 8, L.t);
       Etiqueta(L, F2(espacio), I(V.X((ejesCadena[i] + ejesCadena[i + 1]) / 2) - m.w / 2.0), y - m.h);
     }
     for (int lado : {-1, 1}) {
-      const Medida m = Fuente(L, F2(c.B));
+      const Medida m = MedirTexto(L.sup, F2(c.B), 8, L.t);
       Etiqueta(L, F2(c.B), I(V.X(lado * (l - c.B / 2)) - m.w / 2.0), y - m.h);
     }
   };
@@ -1076,7 +1057,7 @@ void RefuerzoEnFilas(Lienzo& L, const FormaRefuerzo& f) {
   else cadenaBEB(P, a + 0.25, a + 0.1, a + 0.6, a + 0.15, a + 0.35, ejes, c.E);
   TramoH(L, P, a + 0.5, -l, l);
   {
-    const Medida m = Fuente(L, F2(c.L1));
+    const Medida m = MedirTexto(L.sup, F2(c.L1), 8, L.t);
     Etiqueta(L, F2(c.L1), I(P.x - m.w / 2.0), P.Y(a + 0.5) - m.h);
   }
   if (c.NP != 8 && c.NP != 9) {
@@ -1086,7 +1067,7 @@ void RefuerzoEnFilas(Lienzo& L, const FormaRefuerzo& f) {
     PuntaArriba(L, x, P.Y(-a));
     LineaCota(L.sup, P.X(l + 0.05), P.Y(a), P.X(l + 0.25), P.Y(a));
     PuntaAbajo(L, x, P.Y(a));
-    const Medida m = Fuente(L, F2(c.L2));
+    const Medida m = MedirTexto(L.sup, F2(c.L2), 8, L.t);
     Etiqueta(L, F2(c.L2), x, I(yc + m.w / 2.0), 90);
   }
   if (c.NP == 8) {
@@ -1114,11 +1095,11 @@ void RefuerzoEnFilas(Lienzo& L, const FormaRefuerzo& f) {
     CadenaV(L, P, -(l + 0.15), {-a, -(a - 0.15), a - 0.15, a}, -(l + 0.05), -(l + 0.25), Rotulo::Ninguno);
     {
       const int x = P.X(-(l + 0.15)), xExt = P.X(-(l + 0.25));
-      Medida m = Fuente(L, F2(c.L2 - 0.3));
+      Medida m = MedirTexto(L.sup, F2(c.L2 - 0.3), 8, L.t);
       Etiqueta(L, F2(c.L2 - 0.3), x - m.h - 2, I(yc + m.w / 2.0), 90);
-      m = Fuente(L, F2(0.15));
+      m = MedirTexto(L.sup, F2(0.15), 8, L.t);
       Etiqueta(L, F2(0.15), xExt - m.h - 2, I(P.Y(-(a - 0.075)) + m.w / 2.0), 90);
-      m = Fuente(L, F2(0.15));
+      m = MedirTexto(L.sup, F2(0.15), 8, L.t);
       Etiqueta(L, F2(0.15), xExt - m.h - 2, I(P.Y(a - 0.075) + m.w / 2.0), 90);
     }
     ColumnaPlanta(L, P, c.AX, c.AY, true);
@@ -1156,12 +1137,12 @@ void RefuerzoEnFilas(Lienzo& L, const FormaRefuerzo& f) {
   Titulo(L, P.X(-l), std::max(P.Y((f.tituloDesdeH ? h : a) + f.filaTitulo), P.Y(a + 0.6)));
   {
     const QString texto = TextoAcero(tx.prefijoX, c.ASX, tx.unidadPlantaX);
-    const Medida m = Fuente(L, texto, 10);
+    const Medida m = MedirTexto(L.sup, texto, 10, L.t);
     const int y = P.Y(-(a + f.filaAcero));
     Etiqueta(L, texto, P.X(-l), y);
     if (tx.unidadPlantaY) {
       const QString textoY = TextoAcero("AsY = ", c.Asy, tx.unidadPlantaY);
-      Fuente(L, textoY, 10);
+      MedirTexto(L.sup, textoY, 10, L.t);
       Etiqueta(L, textoY, P.X(-l), I(P.Y(-(a + f.filaAcero - f.bajadaAsY)) + 1.2 * m.h));
     }
   }
@@ -1184,7 +1165,7 @@ void RefuerzoHexagonal(Lienzo& L, const FormaPoligonal& forma, double kAncho, do
   PlantaPoligonal(c, contorno, pilotes);
   const Extension ext = ExtensionDe(contorno);
   const double wd = ext.x2 - ext.x1;
-  if (FactorZoom == 0.0) FactorZoom = 1.0;
+  ZoomDibujo();
   double ancho = L.sup.ScaleWidth() * kAncho / (2 * wd);
   // As in the caps in rows, the bar detail with its callouts stays on the surface: a deep cap on a
   // low drawing scales down to keep it (the width alone would let it run off the bottom edge).
@@ -1263,11 +1244,11 @@ void RefuerzoHexagonal(Lienzo& L, const FormaPoligonal& forma, double kAncho, do
   Titulo(L, P.X(-c.L1 / 2), P.Y(c.B + c.F + 0.9));
   {
     const QString texto = TextoAcero(tx.prefijoX, c.ASX, tx.unidadPlantaX);
-    const Medida m = Fuente(L, texto, 10);
+    const Medida m = MedirTexto(L.sup, texto, 10, L.t);
     const int y = P.Y(-(c.L2 / 2 + 0.6));
     Etiqueta(L, texto, P.X(-c.L1 / 2), y);
     const QString textoY = TextoAcero("AsY = ", c.Asy, tx.unidadPlantaY);
-    Fuente(L, textoY, 10);
+    MedirTexto(L.sup, textoY, 10, L.t);
     Etiqueta(L, textoY, P.X(-c.L1 / 2), I(P.Y(-(c.L2 / 2 + 0.6 - bajadaAsY)) + 1.2 * m.h));
   }
   Cerrar(L);
@@ -1287,7 +1268,7 @@ void Refuerzo3Pilotes(Lienzo& L) {
   const Extension ext = ExtensionDe(contorno);
   const double X = ext.x2 - ext.x1;
   const double SW = L.sup.ScaleWidth(), SH = L.sup.ScaleHeight();
-  if (FactorZoom == 0.0) FactorZoom = 1.0;
+  ZoomDibujo();
   double ancho = SW * 0.75 / (2 * X) * FactorZoom, alto = SH * 0.75 / (c.L2 + 1.5);
   // As in the other caps, the bar detail with its steel callout stays on the surface: a deep cap
   // scales down to keep it (the plan's depth alone would let it run off the bottom edge).
@@ -1318,7 +1299,7 @@ void Refuerzo3Pilotes(Lienzo& L) {
   CadenaH(L, E, h + 0.45, {-e, e}, h + 0.35, h + 0.55, Rotulo::Sobre, {F2(c.E)});
   {
     CadenaV(L, E, x + 0.15, {-h, h}, x + 0.05, x + 0.25, Rotulo::Ninguno);
-    const Medida m = Fuente(L, F2(c.H));
+    const Medida m = MedirTexto(L.sup, F2(c.H), 8, L.t);
     Etiqueta(L, F2(c.H), I(E.X(x + 0.15) + 3 * t), I(yc - m.h / 2.0));
   }
   {
@@ -1359,7 +1340,7 @@ void Refuerzo3Pilotes(Lienzo& L) {
   Titulo(L, P.X(-c.L1 / 2), P.Y(std::max(c.B + c.F2 + 0.5, bajoPlanta)));
   {
     const QString texto = TextoAcero(tx.prefijoX, c.ASX, tx.unidadPlantaX);
-    Fuente(L, texto, 10);
+    MedirTexto(L.sup, texto, 10, L.t);
     Etiqueta(L, texto, P.X(-c.L1 / 2), P.Y(-(c.F1 + c.B + 0.3)));
   }
   Cerrar(L);
@@ -1388,7 +1369,7 @@ void Refuerzo1Pilote(Lienzo& L) {
   TramoH(L, E, h + 0.45, -l, l);
   for (double u : {-l, l}) LineaCota(L.sup, E.X(u), E.Y(h + 0.1), E.X(u), E.Y(h + 0.55));
   {
-    const Medida m = Fuente(L, F2(c.L1));
+    const Medida m = MedirTexto(L.sup, F2(c.L1), 8, L.t);
     Etiqueta(L, F2(c.L1), I(E.x - m.w / 2.0), I(E.Y(h + 0.45) + 3 * t));
   }
   {
@@ -1398,7 +1379,7 @@ void Refuerzo1Pilote(Lienzo& L) {
     PuntaArriba(L, x, E.Y(-h));
     PuntaAbajo(L, x, E.Y(h));
     const QString texto = QStringLiteral("H >= ") + F2(c.H);
-    const Medida m = Fuente(L, texto);
+    const Medida m = MedirTexto(L.sup, texto, 8, L.t);
     Etiqueta(L, texto, I(x - m.w - t), I(ye - m.h / 2.0));
   }
   {
@@ -1410,15 +1391,15 @@ void Refuerzo1Pilote(Lienzo& L) {
     PuntaAbajo(L, x, E.Y(h - 0.15));
     PuntaAbajo(L, x, E.Y(h));
     const QString texto = QStringLiteral(">= ") + F2(c.D);
-    Medida m = Fuente(L, texto);
+    Medida m = MedirTexto(L.sup, texto, 8, L.t);
     Etiqueta(L, texto, I(x + 3 * t), I(E.Y(-0.075) - m.h / 2.0));
-    m = Fuente(L, F2(0.15));
+    m = MedirTexto(L.sup, F2(0.15), 8, L.t);
     Etiqueta(L, F2(0.15), I(x + 3 * t), I(E.Y(h - 0.075) - m.h / 2.0));
   }
   {
-    Medida m = Fuente(L, F2(0.15));
+    Medida m = MedirTexto(L.sup, F2(0.15), 8, L.t);
     Etiqueta(L, F2(0.15), I(E.X(-(l - 0.075)) - m.w / 2.0), E.Y(h + 0.1) - m.h);
-    m = Fuente(L, F2(0.15));
+    m = MedirTexto(L.sup, F2(0.15), 8, L.t);
     Etiqueta(L, F2(0.15), I(E.X(l - 0.075) - m.w / 2.0 + t), E.Y(h + 0.1) - m.h);
   }
   {
@@ -1427,7 +1408,7 @@ void Refuerzo1Pilote(Lienzo& L) {
     PuntaIzquierda(L, E.X(-(l - 0.15)), y);
     LineaCota(L.sup, E.X(-(l - c.Diam - 0.15)), y, E.X(-(l - c.Diam - 0.05)), y);
     PuntaDerecha(L, E.X(-(l - c.Diam - 0.15)), y);
-    const Medida m = Fuente(L, F2(c.Diam));
+    const Medida m = MedirTexto(L.sup, F2(c.Diam), 8, L.t);
     Etiqueta(L, F2(c.Diam), I(E.x - m.w / 2.0), I(y - m.h / 2.0));
   }
   Poligono(L, P, Rectangulo(-l, -a, l, a), ColorConcretoRefuerzo, true);
@@ -1469,7 +1450,7 @@ void Refuerzo1Pilote(Lienzo& L) {
       Barra(L, x, YD(-(h - 0.04)), x, YD(h - 0.15), grueso, ColorContornoDibujo);
     }
     QString texto = QString::fromUtf8(tx.estribos);
-    Medida m = Fuente(L, texto);
+    Medida m = MedirTexto(L.sup, texto, 8, L.t);
     Etiqueta(L, texto, I(E.x - m.w / 2.0), YD(-(h - 0.04)) - m.h - 2);
     const int nC = I((c.H - 0.2) / 0.2);
     corrido = nC > 0 ? (c.H - 0.2) / nC : 0;
@@ -1479,7 +1460,7 @@ void Refuerzo1Pilote(Lienzo& L) {
     }
     // Centred on the detail the text would lie on the legs and hoops: it stands under the cage.
     texto = QString::fromUtf8(tx.cercos);
-    m = Fuente(L, texto);
+    m = MedirTexto(L.sup, texto, 8, L.t);
     Etiqueta(L, texto, I(E.x - m.w / 2.0), YD(h - 0.15) + 3);
   }
 
@@ -1496,13 +1477,13 @@ void Refuerzo1Pilote(Lienzo& L) {
     const int y = P.Y(a + 0.25);
     const std::pair<QString, double> rotulos[] = {{F2(c.Diam), 0.0}, {F2(0.15), -(l - 0.075)}, {F2(0.15), l - 0.075}};
     for (const auto& [texto, u] : rotulos) {
-      const Medida m = Fuente(L, texto);
+      const Medida m = MedirTexto(L.sup, texto, 8, L.t);
       Etiqueta(L, texto, I(P.X(u) - m.w / 2.0), y - m.h);
     }
   }
   TramoH(L, P, a + 0.5, -l, l);
   {
-    const Medida m = Fuente(L, F2(c.L1));
+    const Medida m = MedirTexto(L.sup, F2(c.L1), 8, L.t);
     Etiqueta(L, F2(c.L1), I(P.x - m.w / 2.0), P.Y(a + 0.5) - m.h);
   }
   {
@@ -1511,7 +1492,7 @@ void Refuerzo1Pilote(Lienzo& L) {
     for (double v : {-a, a}) LineaCota(L.sup, P.X(l + 0.05), P.Y(v), P.X(l + 0.25), P.Y(v));
     PuntaArriba(L, x, P.Y(-a));
     PuntaAbajo(L, x, P.Y(a));
-    const Medida m = Fuente(L, F2(c.L2));
+    const Medida m = MedirTexto(L.sup, F2(c.L2), 8, L.t);
     Etiqueta(L, F2(c.L2), x, I(ye + m.w / 2.0), 90);
   }
   ColumnaPlanta(L, P, c.AX, c.AY, true);
@@ -1533,7 +1514,7 @@ bool PrepararSuperficie(Superficie& sup) {
   sup.Cls();
   if (ModoExportacion == 0) DibujarCuadricula(sup, EspaciadoCuadriculaCabezales);
   if (DatosCabezal.P == 0.0) return false;
-  if (FactorZoom == 0.0) FactorZoom = 1.0;
+  ZoomDibujo();
   sup.FijarFontName(QStringLiteral("Tahoma"));
   sup.FijarForeColor(ColorRGB(kTextoBotonCab));
   return DatosCabezal.NP >= 0 && DatosCabezal.NP <= 10 && sup.ScaleWidth() > 0 && sup.ScaleHeight() > 0;

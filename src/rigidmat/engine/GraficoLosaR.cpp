@@ -15,6 +15,7 @@
 #include "platform/drawing/Dibujo.h"
 #include "platform/drawing/PiezasDibujo.h"
 #include "platform/drawing/Superficie.h"
+#include "platform/drawing/VistaDibujo.h"
 #include "rigidmat/engine/AnalisisLosaR.h"
 
 namespace cimbra {
@@ -114,12 +115,8 @@ class PlanoLosaR {
   void Escala() {
     const double W = s_.ScaleWidth(), H = s_.ScaleHeight();
     const double sx = W * 0.7 / (l_.DimensionX + 1), sy = H * 0.7 / (l_.DimensionY + 1);
-    S_ = sx > sy ? sy : sx;
-    if (FactorZoom == 0) FactorZoom = 1;
-    S_ *= FactorZoom;
-    if (FactorZoom == 1.0 || EscalaDibujo.EscalaBase <= 0) EscalaDibujo.EscalaBase = 1 / S_;
-    EscalaDibujo.FactorSimbolo = EscalaDibujo.FactorTexto = EscalaDibujo.EscalaBase * S_;
-    k_ = EscalaDibujo.FactorSimbolo;
+    // An empty surface gives no scale: the defaults stand, and nothing shows.
+    EscalarDibujo(sx > sy ? sy : sx, S_, k_);
     cx_ = P(W / 2 + DesplazamientoX);
     cy_ = P(H / 2 + DesplazamientoY);
     rS_ = std::max(0.1 * S_, 4.0);
@@ -177,7 +174,7 @@ class PlanoLosaR {
   // their corners by design, their boxes hiding the edges under them.
   void Bordes(const std::vector<QPoint>& q) {
     if (f_.OpcionCoordenadasLosa || f_.OpcionAreasNegativas || f_.OpcionPuntosAdicionales) return;
-    for (size_t k = 0; k < q.size(); ++k) s_.RegistrarObstaculo(QLineF(q[k], q[(k + 1) % q.size()]), 1);
+    RegistrarContorno(s_, q.data(), static_cast<int>(q.size()));
   }
 
   void Contorno() {
@@ -212,7 +209,7 @@ class PlanoLosaR {
       Poligono(q, RGB(176, 193, 198), RGB(26, 33, 34));
       DibujarBordes(s_, xc, yc, c.AX, c.AY, S_, true, true, true, true);
       // No label stands on a column, on its edges or inside it.
-      for (int k = 0; k < 4; ++k) s_.RegistrarObstaculo(QLineF(q[static_cast<size_t>(k)], q[static_cast<size_t>((k + 1) % 4)]), 1);
+      RegistrarContorno(s_, q.data(), 4);
       RegistrarRectanguloObstaculo(s_, QRectF(QPointF(q[0]), QPointF(q[2])));
     }
   }
@@ -275,8 +272,8 @@ class PlanoLosaR {
   }
 
   void Linea(double x1, double y1, double x2, double y2, int ancho, int estilo, uint32_t color, bool obstaculo = true) {
-    LineaAPI(s_, P(x1), P(y1), P(x2), P(y2), ancho, estilo, color);
-    if (obstaculo) s_.RegistrarObstaculo(QLineF(P(x1), P(y1), P(x2), P(y2)), ancho);
+    if (obstaculo) LineaObstaculo(s_, P(x1), P(y1), P(x2), P(y2), ancho, estilo, color);
+    else LineaAPI(s_, P(x1), P(y1), P(x2), P(y2), ancho, estilo, color);
   }
 
   void Cruz(double x, double y, uint32_t color) {
