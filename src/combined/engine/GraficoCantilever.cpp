@@ -33,7 +33,7 @@ bool MarcoDeCantilever(Superficie& sup, const DatosCombinadaT& c, MarcoCantileve
   const double L = c.AX1 / 2.0 + c.S + c.BX2 / 2.0;
   const double Bm = std::max(c.BY1, c.BY2);
   const double Hb = (c.HV + 0.3) + Bm + 3.0;
-  if (!EscalaCombinada(std::min(fx * W / (L + 1.0), fy * H / Hb), m.s, m.z)) return false;
+  if (!EscalarDibujo(std::min(fx * W / (L + 1.0), fy * H / Hb), m.s, m.z)) return false;
   m.x0 = pxc(W / 2.0 + DesplazamientoX);
   const int yp = pxc(H / 2.0 + bajar * m.s + DesplazamientoY);
   m.yE = pxc(yp - H / 4.8);

@@ -48,7 +48,7 @@ void DibujarGeometriaDosRectangulos(Superficie& sup) {
   const double sW = SW * (ModoExportacion != 0 ? 0.7 : 0.6) / (c.BX + 1.0);
   const double sH = SH * 0.7 / (c.H + BYmax + 3.2);
   double s = 0, z = 1;
-  if (!EscalaCombinada(sW > sH ? sH : sW, s, z)) return;
+  if (!EscalarDibujo(sW > sH ? sH : sW, s, z)) return;
   const int X0 = pxc(SW / 2.0 + DesplazamientoX);
   const int Y0 = pxc(SH / 2.0 + c.H * s + DesplazamientoY);
   const int yE = pxc(Y0 - SH / 4.5);

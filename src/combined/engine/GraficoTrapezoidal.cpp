@@ -182,7 +182,7 @@ void DibujarDiagramasTrapezoidal(Superficie& sup) {
   const double yBase = std::round(SH / 2.0) - SH / 4.5;
   sy = std::min({sy, (yBase - 75.0) / (H + 0.8), (SH - 8.0 - 75.0 - yBase) / (H / 2.0 + 4.3 + 0.8)});
   double s = 0, z = 1;
-  if (!EscalaCombinada(sx > sy ? sy : sx, s, z)) return;
+  if (!EscalarDibujo(sx > sy ? sy : sx, s, z)) return;
   const int X0 = pxc(SW / 2.0 + DesplazamientoX), Y0 = pxc(SH / 2.0 + DesplazamientoY);
   const int Ye = pxc(Y0 - SH / 4.5);
   auto Xd = [&](double d) { return X0 - (c.BX / 2.0) * s + d * s; };
@@ -316,7 +316,7 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup) {
   const double yBase = std::round(SH / 2.0) - SH / 4.5;
   sy = std::min({sy, (yBase - 75.0) / (H + 0.8), (SH - 8.0 - 40.0 - yBase) / (H / 2.0 + 5.6)});
   double s = 0, z = 1;
-  if (!EscalaCombinada(sx > sy ? sy : sx, s, z)) return;
+  if (!EscalarDibujo(sx > sy ? sy : sx, s, z)) return;
   const int X0 = pxc(SW / 2.0 + DesplazamientoX), Y0 = pxc(SH / 2.0 + DesplazamientoY);
   const int Ye = pxc(Y0 - SH / 4.5);
   VistaForma v(sup, s, z, X0 - (BX / 2.0) * s, Ye);
