@@ -12,6 +12,7 @@
 #include "core/engine/Estado.h"
 #include "core/engine/Redondeo.h"
 #include "platform/drawing/Dibujo.h"
+#include "platform/drawing/EtiquetasPendientes.h"
 #include "platform/drawing/PiezasDibujo.h"
 #include "platform/drawing/Superficie.h"
 
@@ -143,8 +144,6 @@ void DibujarGeometriaRectangular(Superficie& sup) {
   lados(x2, xb2, c.AX2, c.AY2);
 
   // Titles.
-  sup.FijarFontSize(8);
-  sup.FijarFontSize(8 * z);
   sup.FijarFontUnderline(true);
   etiqueta(c.Titulo, 9, [&](MedidaCombinada) { return QPoint(xL, pxc(yP + (BY + 0.9) * s)); }, 0);
   sup.FijarFontBold(false);
@@ -378,17 +377,8 @@ void DibujarRefuerzoRectangular(Superficie& sup) {
   constexpr uint32_t kNegro = RGB(0, 0, 0);
 
   // Labels are placed after every bar and line is drawn, so that each one finds them all.
-  struct Pendiente {
-    QString texto;
-    double puntos;
-    int x, y;
-  };
-  std::vector<Pendiente> pendientes;
-  auto texto = [&](const QString& t, double puntos, auto posicion) {
-    const MedidaCombinada m = MedirTexto(sup, t, puntos, z);
-    const QPointF p = posicion(m);
-    pendientes.push_back({t, puntos, pxc(p.x()), pxc(p.y())});
-  };
+  EtiquetasPendientes etiquetas(sup, z);
+  auto texto = [&](const QString& t, double puntos, auto posicion) { etiquetas.Texto(t, puntos, posicion); };
   auto centrado = [](double xc, double y) { return [xc, y](MedidaCombinada m) { return QPointF(xc - m.w / 2.0, y); }; };
   auto barra = [&](int xa, int ya, int xb, int yb, int ancho, int estilo, uint32_t color) {
     LineaObstaculo(sup, xa, ya, xb, yb, ancho, estilo, color);
@@ -556,13 +546,6 @@ void DibujarRefuerzoRectangular(Superficie& sup) {
   // Transverse steel: bar sections under each column, labelled through a leader.
   const int ybFila = pxc(yB + (H / 2.0 + 4.4 - 2 * D8) * s - 3 * z);
   const int ytFila = pxc(yB + (H / 2.0 + 3.9 + 2 * D8 - H) * s + 3 * z);
-  // A leader runs from a bar section to the label `etiqueta` of `pendientes`, to the middle of the
-  // label's left end where the label was finally placed.
-  struct Lider {
-    int xa, ya;
-    size_t etiqueta;
-  };
-  std::vector<Lider> lideres;
   auto fila = [&](int ultimo, double espaciado, auto u, auto desplazamiento, double radio, int rotulado, double xTexto,
                   double area, double ancho) {
     double off = 0;
@@ -571,10 +554,8 @@ void DibujarRefuerzoRectangular(Superficie& sup) {
       CirculoBarra(sup, cx, ybFila, radio);
       if (k == rotulado) {
         const QString t = QLatin1Char(' ') + Dos(acero(area, ancho)) + cm2;  // transverse steel starts with a blank
-        const MedidaCombinada m = MedirTexto(sup, t, 8, z);
-        const int yTexto = pxc(yB + (H / 2.0 + 4.9) * s - m.h);
-        pendientes.push_back({t, 8, pxc(xTexto), yTexto});
-        lideres.push_back({int(cx), ybFila, pendientes.size() - 1});
+        texto(t, 8, [&](MedidaCombinada m) { return QPointF(xTexto, pxc(yB + (H / 2.0 + 4.9) * s - m.h)); });
+        etiquetas.Lider(cx, ybFila);
       }
       off += espaciado;
     }
@@ -596,29 +577,17 @@ void DibujarRefuerzoRectangular(Superficie& sup) {
     for (int x : {xm, xIzq, xDer}) CirculoBarra(sup, x, y, 2 * z);
   {
     const QString t = QLatin1Char(' ') + Dos(Am / 2.0) + cm2;
-    const MedidaCombinada m = MedirTexto(sup, t, 8, z);
-    const int yTexto = pxc(pxc(yB + 4.15 * s) - m.h / 2.0);
-    pendientes.push_back({t, 8, xm, yTexto});
-    lideres.push_back({xIzq, ybFila, pendientes.size() - 1});
-    lideres.push_back({xIzq, ytFila, pendientes.size() - 1});
+    texto(t, 8, [&](MedidaCombinada m) { return QPointF(xm, pxc(pxc(yB + 4.15 * s) - m.h / 2.0)); });
+    etiquetas.Lider(xIzq, ybFila);
+    etiquetas.Lider(xIzq, ytFila);
   }
 
-  for (size_t i = 0; i < pendientes.size(); ++i) {
-    const Pendiente& p = pendientes[i];
-    sup.FijarFontSize(p.puntos);
-    sup.FijarFontSize(p.puntos * z);
-    const QPoint puesto = ColocarEtiqueta(sup, p.texto, p.x, p.y, 0);
-    const MedidaCombinada m = MedirTexto(sup, p.texto, p.puntos, z);
-    for (const Lider& l : lideres)
-      if (l.etiqueta == i) LineaAPI(sup, l.xa, l.ya, puesto.x(), pxc(puesto.y() + m.h / 2.0), 1, 0, kNegro);
-  }
+  etiquetas.Colocar();
 
   // Title and caption.
-  sup.FijarFontSize(9);
   sup.FijarFontSize(9 * z);
   sup.FijarFontUnderline(true);
   ColocarEtiqueta(sup, c.Titulo, xL, yw(H / 2.0 + 5.6), 0);
-  sup.FijarFontSize(8);
   sup.FijarFontSize(8 * z);
   sup.FijarFontBold(false);
   sup.FijarFontUnderline(false);

@@ -206,10 +206,7 @@ void DibujarDiagramasTrapezoidal(Superficie& sup) {
   {
     const QPoint p[4] = {{X(0), Ye + 2}, {X(0), pxc(Ye + 2 + c.Qu1 * kW * s)}, {X(c.BX), pxc(Ye + 2 + c.QU4 * kW * s)},
                          {X(c.BX), Ye + 2}};
-    sup.FijarDrawMode(Superficie::ModoMascara);
-    PoligonoLleno(sup, p, 4, RGB(203, 188, 231), RGB(35, 21, 60));
-    sup.FijarDrawMode(Superficie::ModoCopiar);
-    for (int i = 0; i < 4; ++i) sup.RegistrarObstaculo(QLineF(p[i], p[(i + 1) % 4]), 1);
+    PoligonoObstaculo(sup, p, 4, RGB(203, 188, 231), RGB(35, 21, 60), true);
   }
   texto(QStringLiteral("WU = ") + Dos(c.Qu1) + QStringLiteral(" tf/m"), [&](MedidaCombinada m) {
     return QPointF(X(-0.1) - m.w, pxc(pxc(Ye + 2 + (c.Qu1 / 2.0) * kW * s) - m.h / 2.0));

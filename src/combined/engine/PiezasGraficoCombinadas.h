@@ -54,10 +54,4 @@ inline void BarraDeFrente(Superficie& sup, double x, double y, double radio) {
   sup.RegistrarObstaculo(QLineF(x - radio, y, x + radio, y), 2 * radio + 1);
 }
 
-// The leader from a bar at (xa, ya) to the middle of the left end of its label, where the label
-// was finally placed (`puesto`, its top-left corner; `alto`, its text height).
-inline void LiderEtiqueta(Superficie& sup, int xa, int ya, QPoint puesto, double alto) {
-  LineaAPI(sup, xa, ya, puesto.x(), pxc(puesto.y() + alto / 2.0), 1, 0, RGB(0, 0, 0));
-}
-
 }  // namespace cimbra

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "combined/engine/PiezasGraficoCombinadas.h"
+#include "platform/drawing/EtiquetasPendientes.h"
 
 namespace cimbra {
 
@@ -24,20 +25,16 @@ constexpr double kAltoPedestal = 0.8;
 class VistaForma : public VistaDibujo {
  public:
   VistaForma(Superficie& sup, double s, double z, double xIzquierda, double yBase)
-      : VistaDibujo{s, z, xIzquierda, yBase}, sup(sup) {}
+      : VistaDibujo{s, z, xIzquierda, yBase}, sup(sup), etiquetas_(sup, z) {}
 
   Superficie& sup;
 
   template <typename F>
   void Texto(const QString& t, double puntos, F posicion, double angulo = 0, bool subrayado = false) {
-    sup.FijarFontUnderline(subrayado);
-    const MedidaCombinada m = MedirTexto(sup, t, puntos, z);
-    sup.FijarFontUnderline(false);
-    const QPointF p = posicion(m);
-    pendientes_.push_back({t, puntos, pxc(p.x()), pxc(p.y()), angulo, subrayado, {}});
+    etiquetas_.Texto(t, puntos, posicion, angulo, subrayado);
   }
   // A leader from the pixel (x, y) to the label measured last, drawn once the label is placed.
-  void Lider(double x, double y) { pendientes_.back().lideres.push_back(QPoint(pxc(x), pxc(y))); }
+  void Lider(double x, double y) { etiquetas_.Lider(x, y); }
   // Centred on the pixel column xc, its top at the pixel row y (its bottom there when `encima`).
   void Centrado(const QString& t, double xc, double y, bool encima = false) {
     Texto(t, 8, [&](MedidaCombinada m) { return QPointF(xc - m.w / 2.0, encima ? y - m.h : y); });
@@ -123,27 +120,11 @@ class VistaForma : public VistaDibujo {
 
   void Colocar() {
     sup.FijarFontBold(false);
-    for (const auto& p : pendientes_) {
-      sup.FijarFontUnderline(p.subrayado);
-      sup.FijarFontSize(p.puntos);
-      sup.FijarFontSize(p.puntos * z);
-      const QPoint puesto = ColocarEtiqueta(sup, p.texto, p.x, p.y, p.angulo);
-      for (const QPoint& l : p.lideres) LiderEtiqueta(sup, l.x(), l.y(), puesto, sup.TextHeight(p.texto));
-    }
-    sup.FijarFontUnderline(false);
-    sup.FijarFontSize(8);
+    etiquetas_.Colocar();
   }
 
  private:
-  struct Pendiente {
-    QString texto;
-    double puntos;
-    int x, y;
-    double angulo;
-    bool subrayado;
-    std::vector<QPoint> lideres;
-  };
-  std::vector<Pendiente> pendientes_;
+  EtiquetasPendientes etiquetas_;
 };
 
 // The scale that fits `ancho` x `alto` metres of drawing into the given share of the surface.

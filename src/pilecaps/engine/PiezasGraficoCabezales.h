@@ -212,11 +212,9 @@ inline void Cargas(Lienzo& L, int xe, double ytopExacto, bool momentos) {
 inline void Titulo(Lienzo& L, int x, int y) {
   const DatosCabezalT& c = DatosCabezal;
   const QString texto = c.Titulo + QStringLiteral(" ( ") + c.Nombre + QStringLiteral(" )");
-  L.sup.FijarFontSize(8);
-  L.sup.FijarFontSize(10 * L.t);
   L.sup.FijarFontUnderline(true);
   // The cap's name stays on the surface: a long title moves left rather than run past its edge.
-  const int ancho = L.sup.TextWidth(texto);
+  const int ancho = MedirTexto(L.sup, texto, 10, L.t).w;
   if (x + ancho + 4 > L.sup.ScaleWidth()) x = std::max(4, L.sup.ScaleWidth() - ancho - 4);
   Etiqueta(L, texto, x, y);
   L.sup.FijarFontUnderline(false);

@@ -9,6 +9,7 @@
 
 #include "core/engine/Estado.h"
 #include "platform/drawing/Dibujo.h"
+#include "platform/drawing/EtiquetasPendientes.h"
 #include "platform/drawing/PiezasDibujo.h"
 #include "platform/drawing/Superficie.h"
 #include "platform/drawing/VistaDibujo.h"
@@ -169,6 +170,47 @@ TEST_F(Dibujo, ElPoligonoEnMascaraDejaVerLaCuadricula) {
     EXPECT_EQ(dentro, mascara ? (linea & palido) : palido) << mascara;
     EXPECT_EQ(ValorRGB(QColor(s.Imagen().pixel(30, 20))), palido) << mascara;
   }
+}
+
+TEST_F(Dibujo, LasEtiquetasPendientesEsperanALasBarrasYLlevanSusLideres) {
+  const QString texto = QStringLiteral("9.00 cm2/metro");
+  const uint32_t azul = RGB(0, 0, 255);
+  // A twin surface gives where the label must end up: the bar drawn first, the label placed on it.
+  Superficie gemela(300, 120);
+  LineaObstaculo(gemela, 100, 60, 280, 60, 3, 0, azul);
+  MedirTexto(gemela, texto, 8, 1.5);
+  const QPoint esperado = ColocarEtiqueta(gemela, texto, 150, 51, 0);
+  const int alto = gemela.TextHeight(texto);
+  ASSERT_NE(esperado, QPoint(150, 51)) << "the asked spot must lie on the bar";
+
+  Superficie s(300, 120);
+  EtiquetasPendientes etiquetas(s, 1.5);
+  MedidaTexto medida;
+  etiquetas.Texto(texto, 8, [&](MedidaTexto m) {
+    medida = m;
+    return QPointF(149.6, 50.6);  // rounded to the pixel (150, 51)
+  });
+  etiquetas.Lider(20.4, 114.6);
+  EXPECT_EQ(medida.w, MedirTexto(gemela, texto, 8, 1.5).w) << "measured at points x factor";
+  // The bar comes after the label was asked for; the label still keeps off it.
+  LineaObstaculo(s, 100, 60, 280, 60, 3, 0, azul);
+  s.FijarFontUnderline(true);
+  s.FijarFontSize(20);
+  etiquetas.Colocar();
+  EXPECT_TRUE(RevisarEtiquetas(s).isEmpty());
+  EXPECT_FALSE(s.Font().underline());
+  gemela.FijarFontSize(8);
+  EXPECT_EQ(s.FontSize(), gemela.FontSize()) << "8 points, whatever the labels' size";
+  // The leader runs from (20, 115) to the middle of the placed label's left end.
+  const QPointF medio = (QPointF(20, 115) + QPointF(esperado.x(), RedondearPixel(esperado.y() + alto / 2.0))) / 2.0;
+  bool negro = false;  // the one-pixel line crosses the midpoint's column within a pixel of it
+  for (int y = int(medio.y()) - 1; y <= int(medio.y()) + 2; ++y)
+    negro = negro || ValorRGB(QColor(s.Imagen().pixel(int(medio.x()), y))) == RGB(0, 0, 0);
+  EXPECT_TRUE(negro) << medio.x() << ", " << medio.y();
+  // Placed once: a second call draws nothing more.
+  const QImage antes = s.Imagen().copy();
+  etiquetas.Colocar();
+  EXPECT_EQ(s.Imagen(), antes);
 }
 
 }  // namespace
