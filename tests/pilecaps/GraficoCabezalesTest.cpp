@@ -76,7 +76,7 @@ DatosCabezalT UnPilote() {
   return c;
 }
 
-// A cap set by hand, without the design: the rest of its sizes follow in each test.
+// A cap as typed in its data dialog (type, load, pile); each test designs it.
 DatosCabezalT CabezalAMano(const char* nombre, const char* titulo, int NP, double P, double Diam) {
   DatosCabezalT c;
   c.Nombre = QString::fromUtf8(nombre);
@@ -414,50 +414,49 @@ TEST_F(DibujoCabezal, RefuerzoDeDosCuatroYSeisPilotesEnSusPixeles) {
 }
 
 TEST_F(DibujoCabezal, RefuerzoDeOchoYNuevePilotesEnSusPixeles) {
-  // Piles of 0.6 m at 1.5 m, B 0.45: L1 3.9, L2 3.4980762 (rows F apart) on 800 x 600: the height
-  // candidate 75.024 governs; XP 584; the outline x 438 to 730, y 101 to 363 (Yc 232 for 8 piles).
-  DatosCabezalT c = CabezalAMano("C-8", "OCHO", 8, 300, 0.6);
-  c.E = 1.5;
-  c.B = 0.45;
-  c.F = 1.2990381;
-  c.L1 = 3.9;
-  c.L2 = 3.4980762;
-  c.AX = c.AY = 0.5;
-  c.H = 1.2;
-  c.D = 1.05;
-  c.ASX = 20;
-  c.Asy = 18;
-  DatosCabezal = c;
-  Superficie s(800, 600);
-  DibujarRefuerzoCabezal(s);
-  EXPECT_NEAR(1 / EscalaDibujo.EscalaBase, 450 / (c.L2 + 2.5), 1e-9);
-  prueba::ComprobarPuntos(s, {
-      {"plan: the cap's corner, inside the bars' 0.10 m", 440, 103, 204, 215, 217},
-      {"plan: the upper left pile about (471, 135)", 465, 130, 140, 145, 144},
-      {"plan: 18 spaces along y, the second bar on x 461", 461, 200, 0, 0, 0},
-      {"plan: the middle row's chain above the plan on y 82", 500, 82, 255, 0, 0},
-  });
-  EXPECT_TRUE(Rotulo(s, "OCHO ( C-8 )", QPoint(438, 408)))
-      << "under the plan's chains: the row H/2 + 1.1 falls on this wide plan";
-  EXPECT_TRUE(Rotulo(s, "AsX = 20.00 cm2", QPoint(438, 26)));
-  EXPECT_TRUE(Rotulo(s, "AsY = 18.00 cm2"));
-  EXPECT_TRUE(Rotulo(s, "0.75")) << "the half spacings of the middle row";
-  EXPECT_EQ(RevisarEtiquetas(s), QStringList());
-  // The 9-pile cap: its picture 1.1 m above the middle, the captions 0.6 m over the plan.
-  c.NP = 9;
-  c.Nombre = QStringLiteral("C-9");
-  c.F = 0;
-  c.L2 = c.L1;
-  DatosCabezal = c;
-  Superficie n(800, 600);
-  DibujarRefuerzoCabezal(n);
-  const double s9 = 450 / (c.L2 + 2.5);
-  const int yc = static_cast<int>(std::nearbyint(300 - 1.1 * s9));
-  const int xp = static_cast<int>(std::nearbyint(400 + (c.L1 / 2 + 0.5) * s9));
-  EXPECT_TRUE(Rotulo(n, "AsX = 20.00 cm2",
-                     QPoint(static_cast<int>(std::nearbyint(xp - c.L1 / 2 * s9)),
-                            static_cast<int>(std::nearbyint(yc - (c.L2 / 2 + 0.6) * s9)))));
-  EXPECT_EQ(RevisarEtiquetas(n), QStringList());
+  // The designed caps on piles of 0.6 m (1.5 m apart) under 300 tf, on 800 x 600. Their depth sets
+  // the scale: the bar detail, its top bar 1.0 m under the section's underside, keeps on the surface
+  // with its callouts, (300 - 40) / (H/2 + 1.0 + H - 0.15 - rise), against the plan's height
+  // candidate 0.75 x 600 / (L2 + 2.5). The picture's middle stands `subida` above the surface's
+  // (0.9 m for 8 piles, 1.1 m for 9), the plan 0.5 m beyond half the cap right of the centre.
+  struct Caso {
+    int NP;
+    const char *nombre, *titulo;
+    double subida, filaAcero;  // the AsX caption's top above the plan, metres
+  };
+  for (const Caso& k : {Caso{8, "C-8", "OCHO", 0.9, 1.0}, Caso{9, "C-9", "NUEVE", 1.1, 0.6}}) {
+    SCOPED_TRACE(k.nombre);
+    DatosCabezalT c = CabezalAMano(k.nombre, k.titulo, k.NP, 300, 0.6);
+    c.AX = c.AY = 0.5;
+    ASSERT_EQ(CalcularCabezal(c, 4200), QString());
+    DatosCabezal = c;
+    Superficie s(800, 600);
+    DibujarRefuerzoCabezal(s);
+    const double esc = std::min(450 / (c.L2 + 2.5), 260 / (c.H / 2 + 1.0 + c.H - 0.15 - k.subida));
+    EXPECT_NEAR(1 / EscalaDibujo.EscalaBase, esc, 1e-9);
+    const int yc = RedondearPixel(300 - k.subida * esc), xp = RedondearPixel(400 + (c.L1 / 2 + 0.5) * esc);
+    auto X = [&](double u) { return RedondearPixel(xp + u * esc); };
+    auto Y = [&](double v) { return RedondearPixel(yc + v * esc); };
+    const double l = c.L1 / 2, a = c.L2 / 2;
+    // The mesh: bars 0.10 m in from the edges at about 0.20 m each way.
+    const double dx = (c.L1 - 0.2) / (BarrasEnAncho(c.L1, 0.1, 0.2) - 1);
+    const double dy = (c.L2 - 0.2) / (BarrasEnAncho(c.L2, 0.1, 0.2) - 1);
+    prueba::ComprobarPuntos(s, {
+        {"plan: the cap's corner, inside the bars' 0.10 m", X(-l) + 2, Y(-a) + 2, 204, 215, 217},
+        {"plan: the upper left pile, between its bars", X(-l + 0.1 + 1.5 * dx), Y(-a + 0.1 + 1.5 * dy), 140, 145, 144},
+        {"plan: the second bar along y", X(-l + 0.1 + dx), Y(-a / 4), 0, 0, 0},
+    });
+    if (k.NP == 8) {
+      EXPECT_TRUE(Rojo(s, X(-0.75 * c.E), Y(-(a + 0.25)))) << "the middle row's half spacings above the plan";
+      EXPECT_TRUE(Rotulo(s, "0.75")) << "the half spacings of the middle row";
+    }
+    EXPECT_TRUE(Rotulo(s, QString::fromUtf8(k.titulo) + " ( " + QString::fromUtf8(k.nombre) + " )",
+                       QPoint(X(-l), std::max(Y(c.H / 2 + 1.1), Y(a + 0.6)))))
+        << "under the section's underside or under the plan's chains, whichever is lower";
+    EXPECT_TRUE(Rotulo(s, "AsX = " + Formato(c.ASX, "0.00") + " cm2", QPoint(X(-l), Y(-(a + k.filaAcero)))));
+    EXPECT_TRUE(Rotulo(s, "AsY = " + Formato(c.Asy, "0.00") + " cm2"));
+    EXPECT_EQ(RevisarEtiquetas(s), QStringList());
+  }
 }
 
 TEST_F(DibujoCabezal, RefuerzoDeCincoPilotesEnSusPixeles) {

@@ -478,6 +478,9 @@ TEST_F(VentanaCabezales, CapturaDeReaccionesEnElDialogo) {
     const std::pair<VyrButton*, const char*> rotulos[] = {{r->QzButton7, "Capturar"}, {r->QzButton6, "Combinaciones"},
                                                           {r->QzButton9, "Filtrar"}, {r->QzButton2, "Pantalla"}};
     for (const auto& [boton, caption] : rotulos) EXPECT_EQ(boton->Caption(), caption);
+    for (size_t i = 0; i + 1 < std::size(rotulos); ++i)
+      EXPECT_LT(rotulos[i].first->x(), rotulos[i + 1].first->x()) << "left to right as listed: " << rotulos[i].second;
+    EXPECT_LT(r->QzButton2->x(), r->QzButton8->x()) << "Retorno last";
     EXPECT_EQ(TipCab(r->QzButton7), (std::pair<QString, QString>{"Capturar el caso seleccionado. ", "Capturar Cargas"}));
     EXPECT_EQ(TipCab(r->QzButton9),
               (std::pair<QString, QString>{"Filtrar el caso de carga más desfavorable. ", "Filtar Casos"}));

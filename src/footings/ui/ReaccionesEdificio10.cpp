@@ -134,11 +134,14 @@ void ReaccionesEdificio10::Iniciar() {
 
   // Load.
   InicializarToolTips();
+  int posicion = 0;
   for (const CapturaReacciones::Boton& b : captura_.botones)
     if (auto* boton = findChild<VyrButton*>(b.nombre)) {
       boton->SetCaption(b.caption);
       FijarTag(boton, b.tag);
       boton->setToolTip(b.tip);
+      botones->removeWidget(boton);
+      botones->insertWidget(posicion++, boton);
     }
   ConfigurarToolTips(this, Tip1);
   const QString titulo = captura_.titulo.isEmpty() ? QStringLiteral("Reacciones Sobre Vuzoduzurer  Proyecto:[")

@@ -29,7 +29,8 @@ struct CapturaReacciones {
   // false when the values lie outside the receiving boxes' range
   std::function<bool(double p, double mx, double my)> capturar;
   // Where the element's list is worded apart from the footing's: the caption before the file's
-  // name in brackets, the preview's title, and buttons' captions, tags and tips by object name.
+  // name in brackets, the preview's title, and buttons' captions, tags and tips by object name,
+  // those buttons first in the panel and in this order.
   QString titulo;
   QString tituloVistaPrevia;
   struct Boton {
