@@ -10,6 +10,7 @@
 #include "platform/drawing/Dibujo.h"
 #include "platform/drawing/PiezasDibujo.h"
 #include "platform/drawing/Superficie.h"
+#include "platform/drawing/VistaDibujo.h"
 #include "strips/engine/DatosFranja.h"
 #include "strips/engine/EncuadreFranja.h"
 #include "strips/engine/FuerzasEmpotramiento.h"
@@ -51,24 +52,7 @@ double LuzViga(int i) { return DatosFranja.LT[static_cast<size_t>(i)]; }
 const ColumnaFranja& ColumnaViga(int j) { return DatosFranja.Columnas[static_cast<size_t>(j)]; }
 const MiembroFranja& MiembroViga(int i) { return DatosFranja.Miembros[static_cast<size_t>(i)]; }
 
-struct TextoViga {
-  int w, h;
-};
-TextoViga MedirViga(Superficie& sup, const MarcoFranja& m, double puntos, const QString& t) {
-  sup.FijarFontSize(8);
-  sup.FijarFontSize(puntos * m.F);
-  return {sup.TextWidth(t), sup.TextHeight(t)};
-}
-
-void LineaViga(Superficie& sup, int x1, int y1, int x2, int y2, int ancho, int estilo, uint32_t color, bool obstaculo) {
-  LineaAPI(sup, x1, y1, x2, y2, std::max(ancho, 1), estilo, color);
-  if (obstaculo) sup.RegistrarObstaculo(QLineF(x1, y1, x2, y2), std::max(ancho, 1));
-}
-
-void PoligonoViga(Superficie& sup, const QPoint* p, int n, uint32_t relleno, uint32_t contorno) {
-  PoligonoLleno(sup, p, n, relleno, contorno);
-  for (int k = 0; k < n; ++k) sup.RegistrarObstaculo(QLineF(p[k], p[(k + 1) % n]), 1);
-}
+using TextoViga = MedidaTexto;
 
 // A rectangle outlined once more over its bevel lines.
 void ContornoViga(Superficie& sup, double x1, double y1, double x2, double y2) {
@@ -140,13 +124,13 @@ void EjesViga(Superficie& sup, const MarcoFranja& m, RotulosFranja& rot) {
   }
   for (int j = 1; j <= n; ++j) {
     const QString t = Dos(LuzViga(j));
-    const TextoViga md = MedirViga(sup, m, 8, t);
+    const TextoViga md = MedirTexto(sup, t, 8, m.F);
     rot.Pedir(sup, t, PxV(m.X(m.a[static_cast<size_t>(j)] + LuzViga(j) / 2) - md.w / 2.0), PxV(yD - md.h - E), 0);
   }
   for (int j = 1; j <= n + 1; ++j) {
     const QString nombre = f.Eje[static_cast<size_t>(j)].trimmed();
     if (nombre.isEmpty()) continue;
-    const TextoViga md = MedirViga(sup, m, 10, f.Eje[static_cast<size_t>(j)]);
+    const TextoViga md = MedirTexto(sup, f.Eje[static_cast<size_t>(j)], 10, m.F);
     const int x = m.XEje(j);
     const int yC = PxV(yB - (f.HV + 0.9) * s - md.h - 10 * E);
     CirculoLleno(sup, x, yC, md.h / 2.0 + 8 * E, kBurbujaViga);
@@ -166,7 +150,7 @@ void AlturaViga(Superficie& sup, const MarcoFranja& m, RotulosFranja& rot) {
   LineaCota(sup, PxV(xR + 10 * E), yB, PxV(xR + 30 * E), yB);
   DibujarPuntas(sup, xd, PxV(yB - E), false, false, false, true, ColorCotaDibujo);
   const QString t = Dos(f.HV);
-  const TextoViga md = MedirViga(sup, m, 8, t);
+  const TextoViga md = MedirTexto(sup, t, 8, m.F);
   rot.Pedir(sup, t, PxV(xd + 3 * E), PxV(yB - f.HV * m.s / 2 - md.h / 2.0), 0);
 }
 
@@ -176,11 +160,11 @@ void TitulosViga(Superficie& sup, const MarcoFranja& m, RotulosFranja& rot, int 
   const DatosFranjaT& f = DatosFranja;
   const QString nombre = f.Titulo + QStringLiteral(" ( ") + f.Nombre + QStringLiteral(" )");
   sup.FijarFontBold(true);
-  const TextoViga md = MedirViga(sup, m, 10, nombre);
+  const TextoViga md = MedirTexto(sup, nombre, 10, m.F);
   rot.Pedir(sup, nombre, m.X(0), y1, 0);
   sup.FijarFontBold(false);
   sup.FijarFontUnderline(false);
-  MedirViga(sup, m, 9, titulo);
+  MedirTexto(sup, titulo, 9, m.F);
   rot.Pedir(sup, titulo, m.X(0), std::max(y2, y1 + md.h + 1), 0);
 }
 
@@ -199,7 +183,7 @@ void DibujarGeometriaVigaApoyo(Superficie& sup) {
   Cota(sup, false, yL, xL, xR, PxV(yB + 10 * E), PxV(yB + 30 * E));
   {
     const QString t = Dos(Lb);
-    const TextoViga md = MedirViga(sup, m, 8, t);
+    const TextoViga md = MedirTexto(sup, t, 8, m.F);
     rot.Pedir(sup, t, PxV(m.x0 - md.w / 2.0), yL + 1, 0);
   }
   EjesViga(sup, m, rot);
@@ -218,7 +202,7 @@ void DibujarGeometriaVigaApoyo(Superficie& sup) {
     DibujarPuntas(sup, PxV(xa) + 1, y, true, false, false, false, ColorCotaDibujo);
     DibujarPuntas(sup, PxV(xb) - 1, y, false, true, false, false, ColorCotaDibujo);
     const QString t = Dos(f.BV);
-    const TextoViga md = MedirViga(sup, m, 8, t);
+    const TextoViga md = MedirTexto(sup, t, 8, m.F);
     rot.Pedir(sup, t, PxV(m.x0 - md.w / 2.0), PxV(y + E), 0);
   }
   {
@@ -229,16 +213,16 @@ void DibujarGeometriaVigaApoyo(Superficie& sup) {
     DibujarPuntas(sup, x, yS + 1, false, false, true, false, ColorCotaDibujo);
     DibujarPuntas(sup, x, PxV(yb) - 1, false, false, false, true, ColorCotaDibujo);
     const QString t = Dos(f.HV);
-    const TextoViga md = MedirViga(sup, m, 8, t);
+    const TextoViga md = MedirTexto(sup, t, 8, m.F);
     rot.Pedir(sup, t, PxV(x + 3 * E), PxV(PxV(yS + f.HV * k / 2) - md.h / 2.0), 0);
   }
   // Title between the elevation and the section: the lines end 30 and 15 symbol units above it.
   sup.FijarFontBold(true);
   const QString nombre = f.Titulo + QStringLiteral(" ( ") + f.Nombre + QStringLiteral(" )");
-  const TextoViga mn = MedirViga(sup, m, 10, nombre);
+  const TextoViga mn = MedirTexto(sup, nombre, 10, m.F);
   sup.FijarFontBold(false);
   const QString sub = QStringLiteral("GEOMETRÍA DE LA VIGA DE FUNDACIÓN");
-  const TextoViga ms = MedirViga(sup, m, 9, sub);
+  const TextoViga ms = MedirTexto(sup, sub, 9, m.F);
   const int y1 = PxV(yS - 30 * E) - mn.h;
   TitulosViga(sup, m, rot, y1, PxV(yS - 15 * E) - ms.h, sub);
   rot.Colocar(sup);
@@ -281,12 +265,12 @@ void DibujarDiagramasVigaApoyo(Superficie& sup) {
     o = 0;
     auto valor = [&](double w, double yc) {
       const QString t = Tres(w);
-      const TextoViga md = MedirViga(sup, m, 8, t);
+      const TextoViga md = MedirTexto(sup, t, 8, m.F);
       rot.Pedir(sup, t, PxV(xm - md.w / 2.0), PxV(yc - md.h / 2.0), 0);
     };
     if (c.W1 > 0) {
       const QPoint q[4] = {{xa, PxV(yB + 2 * E)}, {xa, PxV(yB + 20 * E)}, {xb, PxV(yB + 20 * E)}, {xb, PxV(yB + 2 * E)}};
-      PoligonoViga(sup, q, 4, kUniformeViga, ColorContornoDibujo);
+      PoligonoObstaculo(sup, q, 4, kUniformeViga, ColorContornoDibujo);
       valor(c.W1, yB + 10 * E);
       DibujarPuntas(sup, xa, PxV(yB + 2 * E) + 1, false, false, true, false, ColorContornoDibujo);
       DibujarPuntas(sup, xb, PxV(yB + 2 * E) + 1, false, false, true, false, ColorContornoDibujo);
@@ -297,21 +281,21 @@ void DibujarDiagramasVigaApoyo(Superficie& sup) {
                            {m.X(p + c.La), PxV(yB + 20 * E + o)},
                            {m.X(p + lt - c.La), PxV(yB + 20 * E + o)},
                            {xb, PxV(yB + 2 * E + o)}};
-      PoligonoViga(sup, q, 4, kTrapecioViga, ColorContornoDibujo);
+      PoligonoObstaculo(sup, q, 4, kTrapecioViga, ColorContornoDibujo);
       valor(c.W3, yB + o + 10 * E);
       o = PxV(20 * E + o);
     }
     if (c.W2 > 0) {
       const QPoint q[3] = {{xa, PxV(yB + 2 * E + o)}, {xm, PxV(yB + 30 * E + o)}, {xb, PxV(yB + 2 * E + o)}};
-      PoligonoViga(sup, q, 3, kTrianguloViga, ColorContornoDibujo);
+      PoligonoObstaculo(sup, q, 3, kTrianguloViga, ColorContornoDibujo);
       valor(c.W2, yB + o + 15 * E);
     }
   }
   // The last span's stacking places the diagrams.
   const int yV = PxV(yB + o + 110 * E);
   const int yM = PxV(yB + o + 110 * E + vMax * kV + mMax * kM + 40 * E);
-  LineaViga(sup, m.XEje(1), yV, m.XEje(n + 1), yV, 1, 0, kAzulViga, true);
-  LineaViga(sup, m.XEje(1), yM, m.XEje(n + 1), yM, 1, 0, kRojoViga, true);
+  LineaObstaculo(sup, m.XEje(1), yV, m.XEje(n + 1), yV, 1, 0, kAzulViga);
+  LineaObstaculo(sup, m.XEje(1), yM, m.XEje(n + 1), yM, 1, 0, kRojoViga);
   // Strips of a quarter of a metre, 4 x LT of them (halves to even): the last may end a little
   // short of the right axis or beyond it.
   auto tiras = [](int i) { return std::max(0, RedondearEntero(4.0 * LuzViga(i))); };
@@ -334,8 +318,8 @@ void DibujarDiagramasVigaApoyo(Superficie& sup) {
       ma = sx.M;
     }
     // Axis line through both diagrams: 25 pixels under the beam whatever the zoom.
-    LineaViga(sup, m.XEje(i), yB + 25, m.XEje(i), fondo, 1, 3, ColorContornoDibujo, true);
-    if (i == n) LineaViga(sup, m.XEje(n + 1), PxV(yB + 25 * E), m.XEje(n + 1), fondo, 1, 3, ColorContornoDibujo, true);
+    LineaObstaculo(sup, m.XEje(i), yB + 25, m.XEje(i), fondo, 1, 3, ColorContornoDibujo);
+    if (i == n) LineaObstaculo(sup, m.XEje(n + 1), PxV(yB + 25 * E), m.XEje(n + 1), fondo, 1, 3, ColorContornoDibujo);
   }
   for (int i = 1; i <= n; ++i) {
     const MiembroFranja& t = MiembroViga(i);
@@ -343,31 +327,31 @@ void DibujarDiagramasVigaApoyo(Superficie& sup) {
     // End shears upright: I left of its axis below the line, J right of its axis above it.
     if (RedondearPar(std::fabs(t.VuI), 4) > 0) {
       const QString tx = Tres(f.FS * t.VuI);
-      const TextoViga md = MedirViga(sup, m, 8, tx);
+      const TextoViga md = MedirTexto(sup, tx, 8, m.F);
       rot.Pedir(sup, tx, PxV(m.X(p) - 4 * E - md.h), PxV(yV + md.w + 2 * E), 90);
     }
     if (RedondearPar(std::fabs(t.VuJ), 4) > 0) {
       const QString tx = Tres(f.FS * t.VuJ);
-      MedirViga(sup, m, 8, tx);
+      MedirTexto(sup, tx, 8, m.F);
       rot.Pedir(sup, tx, PxV(m.X(p + LuzViga(i)) + 2 * E), PxV(yV - 2 * E), 90);
     }
     if (RedondearPar(std::fabs(t.MuI), 4) > 0) {
       const QString tx = Tres(f.FS * t.MuI);
-      MedirViga(sup, m, 8, tx);
+      MedirTexto(sup, tx, 8, m.F);
       rot.Pedir(sup, tx, PxV(m.X(p) + 2 * E), PxV(yM - t.MuI * kM + 2 * E), 0);
     }
     const double x = RedondearPar(t.LMax, 2);
     if (x > 0 && x < LuzViga(i)) {
       const int xq = m.X(p + t.LMax);
-      LineaViga(sup, xq, PxV(yB + o + 120 * E), xq, PxV(yM - t.MMax * kM), 1, 2, ColorContornoDibujo, true);
+      LineaObstaculo(sup, xq, PxV(yB + o + 120 * E), xq, PxV(yM - t.MMax * kM), 1, 2, ColorContornoDibujo);
       const QString tx = Tres(f.FS * t.MMax);
-      MedirViga(sup, m, 8, tx);
+      MedirTexto(sup, tx, 8, m.F);
       rot.Pedir(sup, tx, PxV(xq + 2 * E), PxV(yM - t.MMax * kM - 3 * E), 90);
     }
   }
   const double xc = m.x0 - (Lb / 2 + 0.1) * s;
   for (const auto& [texto, fila] : {std::pair{QStringLiteral("VU (tf)"), yV}, std::pair{QStringLiteral("MU (tf-m)"), yM}}) {
-    const TextoViga md = MedirViga(sup, m, 8, texto);
+    const TextoViga md = MedirTexto(sup, texto, 8, m.F);
     rot.Pedir(sup, texto, PxV(xc - md.w), PxV(fila - md.h / 2.0), 0);
   }
   // Stations upright: the distance to the nearer end of the span. One label per axis; a station
@@ -387,7 +371,7 @@ void DibujarDiagramasVigaApoyo(Superficie& sup) {
       estaciones.push_back({Dos(x <= lt / 2 ? x : lt - x), m.X(p + x), i == n && k == tiras(i)});
     }
   }
-  const int alto = MedirViga(sup, m, 7, QStringLiteral("0.00")).h;
+  const int alto = MedirTexto(sup, QStringLiteral("0.00"), 7, m.F).h;
   const int separacion = alto + 2;
   int anterior = INT_MIN / 2;
   for (size_t k = 0; k < estaciones.size(); ++k) {
@@ -399,13 +383,13 @@ void DibujarDiagramasVigaApoyo(Superficie& sup) {
         break;
       }
     if (est.x - anterior < separacion || (!est.eje && siguiente - est.x < separacion)) continue;
-    MedirViga(sup, m, 7, est.texto);
+    MedirTexto(sup, est.texto, 7, m.F);
     rot.Pedir(sup, est.texto, PxV(est.x - alto / 2.0), yS, 90);
     anterior = est.x;
   }
   {
     const QString t = QStringLiteral("Prog. (m)");
-    const TextoViga md = MedirViga(sup, m, 8, t);
+    const TextoViga md = MedirTexto(sup, t, 8, m.F);
     rot.Pedir(sup, t, PxV(xc - md.w), yS - md.h, 0);
   }
   TitulosViga(sup, m, rot, PxV(yM + mMax * kM + 70 * E), PxV(yM + mMax * kM + 90 * E),
@@ -427,12 +411,12 @@ void DibujarRefuerzoVigaApoyo(Superficie& sup) {
   auto Y = [&m](double h) { return m.Y(h); };
   ElevacionViga(sup, m, true);
   // Longitudinal bars with their hooks.
-  LineaViga(sup, X(c), Y(HV - c), X(L - c), Y(HV - c), 1, 0, kNegroViga, true);
-  LineaViga(sup, X(c), Y(HV - c), X(c), Y(HV / 2 - c), 1, 0, kNegroViga, true);
-  LineaViga(sup, X(L - c), Y(HV - c), X(L - c), Y(HV / 2 - c), 1, 0, kNegroViga, true);
-  LineaViga(sup, X(c), Y(c), X(L - c), Y(c), 1, 0, kNegroViga, true);
-  LineaViga(sup, X(c), Y(c), X(c), Y(HV / 2 + c), 1, 0, kNegroViga, true);
-  LineaViga(sup, X(L - c), Y(c), X(L - c), Y(HV / 2 + c), 1, 0, kNegroViga, true);
+  LineaObstaculo(sup, X(c), Y(HV - c), X(L - c), Y(HV - c), 1, 0, kNegroViga);
+  LineaObstaculo(sup, X(c), Y(HV - c), X(c), Y(HV / 2 - c), 1, 0, kNegroViga);
+  LineaObstaculo(sup, X(L - c), Y(HV - c), X(L - c), Y(HV / 2 - c), 1, 0, kNegroViga);
+  LineaObstaculo(sup, X(c), Y(c), X(L - c), Y(c), 1, 0, kNegroViga);
+  LineaObstaculo(sup, X(c), Y(c), X(c), Y(HV / 2 + c), 1, 0, kNegroViga);
+  LineaObstaculo(sup, X(L - c), Y(c), X(L - c), Y(HV / 2 + c), 1, 0, kNegroViga);
   // Column starter bars with their foot hooks and seven ties up to the stub's top.
   for (int j = 1; j <= n + 1; ++j) {
     const ColumnaFranja& col = ColumnaViga(j);
@@ -452,12 +436,12 @@ void DibujarRefuerzoVigaApoyo(Superficie& sup) {
     }
     const double pie = c + 0.05;
     for (const auto& [x, g] : {std::pair{izq, ganchoIzq}, std::pair{der, ganchoDer}}) {
-      LineaViga(sup, X(x), Y(pie), X(x), Y(HV + 0.6), 1, 0, kNegroViga, true);
-      LineaViga(sup, X(x), Y(pie), X(g), Y(pie), 1, 0, kNegroViga, true);
+      LineaObstaculo(sup, X(x), Y(pie), X(x), Y(HV + 0.6), 1, 0, kNegroViga);
+      LineaObstaculo(sup, X(x), Y(pie), X(g), Y(pie), 1, 0, kNegroViga);
     }
     for (int k = 0; k <= 6; ++k) {
       const double h = c + 0.1 + k * (HV + 0.4 - c) / 6;
-      LineaViga(sup, X(izq), Y(h), X(der), Y(h), 1, 0, ColorContornoDibujo, true);
+      LineaObstaculo(sup, X(izq), Y(h), X(der), Y(h), 1, 0, ColorContornoDibujo);
     }
   }
   // Stirrups spread evenly over each clear span; the label keeps the design spacing.
@@ -475,13 +459,13 @@ void DibujarRefuerzoVigaApoyo(Superficie& sup) {
         double p = A + cI.AX / 2 + j * sp;
         if (j == 0 && !cI.Opcion) p = A + c + 0.05;
         if (j == k && !cJ.Opcion) p = A + cI.AX / 2 + k * sp - c - 0.05;
-        LineaViga(sup, X(p), Y(HV - c), X(p), Y(c), 1, 0, kNegroViga, true);
+        LineaObstaculo(sup, X(p), Y(HV - c), X(p), Y(c), 1, 0, kNegroViga);
       }
     }
     const QString texto = (t.Estribo12 ? QStringLiteral("E 1/2@") : QStringLiteral("E 3/8@")) +
                           Formato(t.SeparacionEstribos, QStringLiteral("0")) + QStringLiteral(" ") +
                           Formato(t.RamasEstribos, QStringLiteral("0")) + QStringLiteral("R");
-    const TextoViga md = MedirViga(sup, m, 8, texto);
+    const TextoViga md = MedirTexto(sup, texto, 8, m.F);
     int x = PxV(X(A + lt / 2) - md.w / 2.0);
     if (i == 1 && !ColumnaViga(1).Opcion) x = X(A + lt - ColumnaViga(2).AX / 2) - md.w - 2;
     if (i == n && !cJ.Opcion) x = X(L - LuzViga(n) + ColumnaViga(n).AX / 2) + 3;
@@ -490,16 +474,16 @@ void DibujarRefuerzoVigaApoyo(Superficie& sup) {
   EjesViga(sup, m, rot);
   AlturaViga(sup, m, rot);
   // Axis lines down through the bar diagrams; the steel boxes stand over them.
-  for (int j = 1; j <= n + 1; ++j) LineaViga(sup, m.XEje(j), yB, m.XEje(j), PxV(yB + 250 * E), 1, 3, kNegroViga, false);
+  for (int j = 1; j <= n + 1; ++j) LineaAPI(sup, m.XEje(j), yB, m.XEje(j), PxV(yB + 250 * E), 1, 3, kNegroViga);
   const int ancho = std::max(1, PxV(2 * E));
   const double ys1 = yB + 90 * E, ys2 = ys1 + 100 * E;
   const int y1 = PxV(ys1), y2 = PxV(ys2);
-  LineaViga(sup, X(c), y1, X(L - c), y1, ancho, 0, kNegroViga, true);
-  for (double p : {c, L - c}) LineaViga(sup, X(p), y1, X(p), PxV(ys1 + HV / 2 * s), ancho, 0, kNegroViga, true);
-  LineaViga(sup, X(0), PxV(ys1 + 50 * E), X(L), PxV(ys1 + 50 * E), 1, 2, kNegroViga, true);
-  LineaViga(sup, X(c), y2, X(L - c), y2, ancho, 0, kNegroViga, true);
-  for (double p : {c, L - c}) LineaViga(sup, X(p), y2, X(p), PxV(ys2 - HV / 2 * s), ancho, 0, kNegroViga, true);
-  for (double p : {c, L - c}) LineaViga(sup, X(p), y2, X(p), PxV(ys2 - 0.2 * s), ancho, 0, kNegroViga, true);
+  LineaObstaculo(sup, X(c), y1, X(L - c), y1, ancho, 0, kNegroViga);
+  for (double p : {c, L - c}) LineaObstaculo(sup, X(p), y1, X(p), PxV(ys1 + HV / 2 * s), ancho, 0, kNegroViga);
+  LineaObstaculo(sup, X(0), PxV(ys1 + 50 * E), X(L), PxV(ys1 + 50 * E), 1, 2, kNegroViga);
+  LineaObstaculo(sup, X(c), y2, X(L - c), y2, ancho, 0, kNegroViga);
+  for (double p : {c, L - c}) LineaObstaculo(sup, X(p), y2, X(p), PxV(ys2 - HV / 2 * s), ancho, 0, kNegroViga);
+  for (double p : {c, L - c}) LineaObstaculo(sup, X(p), y2, X(p), PxV(ys2 - 0.2 * s), ancho, 0, kNegroViga);
   auto acero = [](double v) { return Dos(v) + QStringLiteral(" cm2"); };
   std::vector<CajaFranja> cajas;
   for (int i = 1; i <= n; ++i) {

@@ -33,7 +33,7 @@ bool MarcoDeCantilever(Superficie& sup, const DatosCombinadaT& c, MarcoCantileve
   const double L = c.AX1 / 2.0 + c.S + c.BX2 / 2.0;
   const double Bm = std::max(c.BY1, c.BY2);
   const double Hb = (c.HV + 0.3) + Bm + 3.0;
-  if (!EscalaCombinada(std::min(fx * W / (L + 1.0), fy * H / Hb), m.s, m.z)) return false;
+  if (!EscalarDibujo(std::min(fx * W / (L + 1.0), fy * H / Hb), m.s, m.z)) return false;
   m.x0 = pxc(W / 2.0 + DesplazamientoX);
   const int yp = pxc(H / 2.0 + bajar * m.s + DesplazamientoY);
   m.yE = pxc(yp - H / 4.8);
@@ -93,15 +93,13 @@ void ElevacionCantilever(VistaForma& v, const DatosCombinadaT& c, const MarcoCan
   if (solidaria) {
     const QPoint p[4] = {{pxc(xc1), pxc(yE - 0.15 * s)}, {pxc(xc2), pxc(yE - 0.15 * s)},
                          {pxc(xc2), pxc(yE - (c.HV + 0.15) * s)}, {pxc(xc1), pxc(yE - (c.HV + 0.15) * s)}};
-    PoligonoLleno(sup, p, 4, kVigaElevacion, ColorContornoDibujo);
-    for (int i = 0; i < 4; ++i) sup.RegistrarObstaculo(QLineF(p[i], p[(i + 1) % 4]), 1);
+    PoligonoObstaculo(sup, p, 4, kVigaElevacion, ColorContornoDibujo);
     DibujarBordes(sup, x0, yE - (c.HV / 2.0 + 0.15) * s, c.S, c.HV, s, false, false, true, true);
   } else {
     // Not cast with the footings: its underside rises from footing 1's edge to 0.4 m under its top at column 2.
     const QPoint p[5] = {{pxc(xc1), pxc(yE)}, {pxc(xR1), pxc(yE)}, {pxc(xc2), pxc(yE - (c.HV - 0.4) * s)},
                          {pxc(xc2), pxc(yE - c.HV * s)}, {pxc(xc1), pxc(yE - c.HV * s)}};
-    PoligonoLleno(sup, p, 5, kVigaElevacion, ColorContornoDibujo);
-    for (int i = 0; i < 5; ++i) sup.RegistrarObstaculo(QLineF(p[i], p[(i + 1) % 5]), 1);
+    PoligonoObstaculo(sup, p, 5, kVigaElevacion, ColorContornoDibujo);
     const int yV = pxc(yE - c.HV * s);
     LineaSimple(sup, pxc(xc1) + 1, yV + 1, pxc(xc2) - 1, yV + 1, RGB(196, 210, 213));
     LineaSimple(sup, pxc(xc1) + 2, yV + 2, pxc(xc2) - 2, yV + 2, RGB(187, 191, 208));
@@ -168,8 +166,7 @@ void DibujarGeometriaCantilever(Superficie& sup) {
   auto rect = [&](double xa, double xb, double b, uint32_t relleno) {
     const QPoint p[4] = {{pxc(xa), pxc(yC - b / 2.0 * s)}, {pxc(xb), pxc(yC - b / 2.0 * s)},
                          {pxc(xb), pxc(yC + b / 2.0 * s)}, {pxc(xa), pxc(yC + b / 2.0 * s)}};
-    PoligonoLleno(sup, p, 4, relleno, ColorContornoDibujo);
-    for (int i = 0; i < 4; ++i) sup.RegistrarObstaculo(QLineF(p[i], p[(i + 1) % 4]), 1);
+    PoligonoObstaculo(sup, p, 4, relleno, ColorContornoDibujo);
   };
   rect(xL1, xR1, c.BY1, ColorConcretoDibujo);
   DibujarBordes(sup, (xL1 + xR1) / 2.0, yC, c.BX1, c.BY1, s, true, true, true, true);
@@ -234,10 +231,7 @@ void DibujarDiagramasCantilever(Superficie& sup) {
   auto bloque = [&](double xa, double xb, double w, double xTexto) {
     const QPoint p[4] = {{pxc(xa), pxc(yE + 2)}, {pxc(xb), pxc(yE + 2)}, {pxc(xb), pxc(yE + 2 + w * kW * s)},
                          {pxc(xa), pxc(yE + 2 + w * kW * s)}};
-    sup.FijarDrawMode(Superficie::ModoMascara);
-    PoligonoLleno(sup, p, 4, RGB(203, 188, 231), RGB(35, 21, 60));
-    sup.FijarDrawMode(Superficie::ModoCopiar);
-    for (int i = 0; i < 4; ++i) sup.RegistrarObstaculo(QLineF(p[i], p[(i + 1) % 4]), 1);
+    PoligonoObstaculo(sup, p, 4, RGB(203, 188, 231), RGB(35, 21, 60), true);
     v.Texto(Dos(w), 8, [&](MedidaCombinada t) {
       return QPointF(xTexto - t.w / 2.0, yE + 2 + (w / 2.0) * kW * s - t.h / 2.0);
     });
@@ -373,10 +367,7 @@ void DibujarRefuerzoCantilever(Superficie& sup) {
   auto cuerpo = [&](const std::vector<QPointF>& esquinas, uint32_t relleno, bool mascara) {
     std::vector<QPoint> p;
     for (const QPointF& q : esquinas) p.push_back({pxc(q.x()), pxc(q.y())});
-    if (mascara) sup.FijarDrawMode(Superficie::ModoMascara);
-    PoligonoLleno(sup, p.data(), int(p.size()), relleno, ColorContornoDibujo);
-    sup.FijarDrawMode(Superficie::ModoCopiar);
-    for (size_t i = 0; i < p.size(); ++i) sup.RegistrarObstaculo(QLineF(p[i], p[(i + 1) % p.size()]), 1);
+    PoligonoObstaculo(sup, p.data(), int(p.size()), relleno, ColorContornoDibujo, mascara);
   };
   auto caja = [&](double xa, double ya, double xb, double yb, uint32_t relleno, bool mascara) {
     cuerpo({{xa, ya}, {xb, ya}, {xb, yb}, {xa, yb}}, relleno, mascara);

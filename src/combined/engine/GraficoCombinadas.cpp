@@ -12,6 +12,7 @@
 #include "core/engine/Estado.h"
 #include "core/engine/Redondeo.h"
 #include "platform/drawing/Dibujo.h"
+#include "platform/drawing/EtiquetasPendientes.h"
 #include "platform/drawing/PiezasDibujo.h"
 #include "platform/drawing/Superficie.h"
 
@@ -30,7 +31,7 @@ struct MarcoRectangular {
 bool MarcoDiagramasRectangular(Superficie& sup, const DatosCombinadaT& c, MarcoRectangular& m) {
   const double W = sup.ScaleWidth(), Hs = sup.ScaleHeight();
   const double sW = W * 0.75 / (c.BX + 1.0), sH = Hs * 0.65 / (c.H + c.BY + 0.8 + 1.8);
-  if (!EscalaCombinada(sW > sH ? sH : sW, m.s, m.z)) return false;
+  if (!EscalarDibujo(sW > sH ? sH : sW, m.s, m.z)) return false;
   m.x0 = pxc(W / 2.0 + DesplazamientoX);
   m.yB = pxc(pxc(Hs / 2.0 + DesplazamientoY) - Hs / 4.5);
   return true;
@@ -44,7 +45,7 @@ void DibujarGeometriaRectangular(Superficie& sup) {
   const double W = sup.ScaleWidth(), Hs = sup.ScaleHeight();
   const double k = std::min(0.8 * W / (c.BX + 2.0), 0.7 * Hs / (c.H + c.BY + 0.8 + 1.8));
   double s = 0, z = 1;
-  if (!EscalaCombinada(k, s, z)) return;
+  if (!EscalarDibujo(k, s, z)) return;
   const double BX = c.BX, BY = c.BY, H = c.H;
   const int x0 = pxc(W / 2.0 + DesplazamientoX);
   const int yB = pxc(Hs / 2.0 - (BY / 2.0) * s + DesplazamientoY);
@@ -60,7 +61,7 @@ void DibujarGeometriaRectangular(Superficie& sup) {
   const double cx2 = x0 + (BX / 2.0 - c.L2 - c.AX2 / 2.0) * s;
 
   auto etiqueta = [&](const QString& t, double puntos, auto posicion, double angulo) {
-    const MedidaCombinada m = FuenteTexto(sup, t, puntos, z);
+    const MedidaCombinada m = MedirTexto(sup, t, puntos, z);
     const QPoint p = posicion(m);
     ColocarEtiqueta(sup, t, p.x(), p.y(), angulo);
   };
@@ -143,8 +144,6 @@ void DibujarGeometriaRectangular(Superficie& sup) {
   lados(x2, xb2, c.AX2, c.AY2);
 
   // Titles.
-  sup.FijarFontSize(8);
-  sup.FijarFontSize(8 * z);
   sup.FijarFontUnderline(true);
   etiqueta(c.Titulo, 9, [&](MedidaCombinada) { return QPoint(xL, pxc(yP + (BY + 0.9) * s)); }, 0);
   sup.FijarFontBold(false);
@@ -176,7 +175,7 @@ void DibujarDiagramasRectangular(Superficie& sup) {
   const double yG = yB + (H / 2.0 + 4.3 + 0.6 * FactorZoom / z) * s;
 
   auto texto = [&](const QString& t, double puntos, auto posicion, double angulo) {
-    const MedidaCombinada m = FuenteTexto(sup, t, puntos, z);
+    const MedidaCombinada m = MedirTexto(sup, t, puntos, z);
     const QPointF p = posicion(m);
     ColocarEtiqueta(sup, t, pxc(p.x()), pxc(p.y()), angulo);
   };
@@ -202,10 +201,7 @@ void DibujarDiagramasRectangular(Superficie& sup) {
   if (kQ > 0.0) {
     const QPoint suelo[4] = {{pxc(xL), pxc(yB + 2 * z)}, {pxc(xL), pxc(yB + 2 * z + c.Qu1 * kQ)},
                              {pxc(xR), pxc(yB + 2 * z + c.QU4 * kQ)}, {pxc(xR), pxc(yB + 2 * z)}};
-    sup.FijarDrawMode(Superficie::ModoMascara);
-    PoligonoLleno(sup, suelo, 4, RGB(203, 188, 231), RGB(35, 21, 60));
-    sup.FijarDrawMode(Superficie::ModoCopiar);
-    for (int i = 0; i < 4; ++i) sup.RegistrarObstaculo(QLineF(suelo[i], suelo[(i + 1) % 4]), 1);
+    PoligonoObstaculo(sup, suelo, 4, RGB(203, 188, 231), RGB(35, 21, 60), true);
   }
   texto(QStringLiteral("WU = ") + Dos(c.Qu1 * BY) + QStringLiteral(" tf/m"), 8, [&](MedidaCombinada m) {
     return QPointF(x0 - (BX / 2.0 + 0.1) * s - m.w, yB + 2 + (c.Qu1 / 2.0) * kQ - m.h / 2.0);
@@ -381,21 +377,11 @@ void DibujarRefuerzoRectangular(Superficie& sup) {
   constexpr uint32_t kNegro = RGB(0, 0, 0);
 
   // Labels are placed after every bar and line is drawn, so that each one finds them all.
-  struct Pendiente {
-    QString texto;
-    double puntos;
-    int x, y;
-  };
-  std::vector<Pendiente> pendientes;
-  auto texto = [&](const QString& t, double puntos, auto posicion) {
-    const MedidaCombinada m = FuenteTexto(sup, t, puntos, z);
-    const QPointF p = posicion(m);
-    pendientes.push_back({t, puntos, pxc(p.x()), pxc(p.y())});
-  };
+  EtiquetasPendientes etiquetas(sup, z);
+  auto texto = [&](const QString& t, double puntos, auto posicion) { etiquetas.Texto(t, puntos, posicion); };
   auto centrado = [](double xc, double y) { return [xc, y](MedidaCombinada m) { return QPointF(xc - m.w / 2.0, y); }; };
   auto barra = [&](int xa, int ya, int xb, int yb, int ancho, int estilo, uint32_t color) {
-    LineaAPI(sup, xa, ya, xb, yb, ancho, estilo, color);
-    sup.RegistrarObstaculo(QLineF(xa, ya, xb, yb), std::max(ancho, 1));
+    LineaObstaculo(sup, xa, ya, xb, yb, ancho, estilo, color);
   };
   auto acero = [&](double area, double ancho) { return std::max(area / ancho, Am); };
   const QString cm2 = QStringLiteral(" cm2/metro");
@@ -530,10 +516,7 @@ void DibujarRefuerzoRectangular(Superficie& sup) {
   }
   auto cuerpoNegro = [&](int xa, int ya, int xb, int yb) {
     const QPoint esquinas[4] = {{xa, ya}, {xb, ya}, {xb, yb}, {xa, yb}};
-    sup.FijarDrawMode(Superficie::ModoMascara);
-    PoligonoLleno(sup, esquinas, 4, ColorConcretoRefuerzo, kNegro);
-    sup.FijarDrawMode(Superficie::ModoCopiar);
-    for (int i = 0; i < 4; ++i) sup.RegistrarObstaculo(QLineF(esquinas[i], esquinas[(i + 1) % 4]), 1);
+    PoligonoObstaculo(sup, esquinas, 4, ColorConcretoRefuerzo, kNegro, true);
   };
   cuerpoNegro(xL, yDb, xR, yU);
   const int yU8 = pxc(yB + (H / 2.0 + 3.9) * s - (H + 0.8) * s);
@@ -563,13 +546,6 @@ void DibujarRefuerzoRectangular(Superficie& sup) {
   // Transverse steel: bar sections under each column, labelled through a leader.
   const int ybFila = pxc(yB + (H / 2.0 + 4.4 - 2 * D8) * s - 3 * z);
   const int ytFila = pxc(yB + (H / 2.0 + 3.9 + 2 * D8 - H) * s + 3 * z);
-  // A leader runs from a bar section to the label `etiqueta` of `pendientes`, to the middle of the
-  // label's left end where the label was finally placed.
-  struct Lider {
-    int xa, ya;
-    size_t etiqueta;
-  };
-  std::vector<Lider> lideres;
   auto fila = [&](int ultimo, double espaciado, auto u, auto desplazamiento, double radio, int rotulado, double xTexto,
                   double area, double ancho) {
     double off = 0;
@@ -578,10 +554,8 @@ void DibujarRefuerzoRectangular(Superficie& sup) {
       CirculoBarra(sup, cx, ybFila, radio);
       if (k == rotulado) {
         const QString t = QLatin1Char(' ') + Dos(acero(area, ancho)) + cm2;  // transverse steel starts with a blank
-        const MedidaCombinada m = FuenteTexto(sup, t, 8, z);
-        const int yTexto = pxc(yB + (H / 2.0 + 4.9) * s - m.h);
-        pendientes.push_back({t, 8, pxc(xTexto), yTexto});
-        lideres.push_back({int(cx), ybFila, pendientes.size() - 1});
+        texto(t, 8, [&](MedidaCombinada m) { return QPointF(xTexto, pxc(yB + (H / 2.0 + 4.9) * s - m.h)); });
+        etiquetas.Lider(cx, ybFila);
       }
       off += espaciado;
     }
@@ -603,29 +577,17 @@ void DibujarRefuerzoRectangular(Superficie& sup) {
     for (int x : {xm, xIzq, xDer}) CirculoBarra(sup, x, y, 2 * z);
   {
     const QString t = QLatin1Char(' ') + Dos(Am / 2.0) + cm2;
-    const MedidaCombinada m = FuenteTexto(sup, t, 8, z);
-    const int yTexto = pxc(pxc(yB + 4.15 * s) - m.h / 2.0);
-    pendientes.push_back({t, 8, xm, yTexto});
-    lideres.push_back({xIzq, ybFila, pendientes.size() - 1});
-    lideres.push_back({xIzq, ytFila, pendientes.size() - 1});
+    texto(t, 8, [&](MedidaCombinada m) { return QPointF(xm, pxc(pxc(yB + 4.15 * s) - m.h / 2.0)); });
+    etiquetas.Lider(xIzq, ybFila);
+    etiquetas.Lider(xIzq, ytFila);
   }
 
-  for (size_t i = 0; i < pendientes.size(); ++i) {
-    const Pendiente& p = pendientes[i];
-    sup.FijarFontSize(p.puntos);
-    sup.FijarFontSize(p.puntos * z);
-    const QPoint puesto = ColocarEtiqueta(sup, p.texto, p.x, p.y, 0);
-    const MedidaCombinada m = FuenteTexto(sup, p.texto, p.puntos, z);
-    for (const Lider& l : lideres)
-      if (l.etiqueta == i) LineaAPI(sup, l.xa, l.ya, puesto.x(), pxc(puesto.y() + m.h / 2.0), 1, 0, kNegro);
-  }
+  etiquetas.Colocar();
 
   // Title and caption.
-  sup.FijarFontSize(9);
   sup.FijarFontSize(9 * z);
   sup.FijarFontUnderline(true);
   ColocarEtiqueta(sup, c.Titulo, xL, yw(H / 2.0 + 5.6), 0);
-  sup.FijarFontSize(8);
   sup.FijarFontSize(8 * z);
   sup.FijarFontBold(false);
   sup.FijarFontUnderline(false);

@@ -48,7 +48,7 @@ void DibujarGeometriaDosRectangulos(Superficie& sup) {
   const double sW = SW * (ModoExportacion != 0 ? 0.7 : 0.6) / (c.BX + 1.0);
   const double sH = SH * 0.7 / (c.H + BYmax + 3.2);
   double s = 0, z = 1;
-  if (!EscalaCombinada(sW > sH ? sH : sW, s, z)) return;
+  if (!EscalarDibujo(sW > sH ? sH : sW, s, z)) return;
   const int X0 = pxc(SW / 2.0 + DesplazamientoX);
   const int Y0 = pxc(SH / 2.0 + c.H * s + DesplazamientoY);
   const int yE = pxc(Y0 - SH / 4.5);
@@ -315,10 +315,7 @@ void DibujarDiagramasDosRectangulos(Superficie& sup) {
   auto bloque = [&](double xa, double xb, double q) {
     const QPoint p[4] = {{pxc(xa), yb + 2}, {pxc(xa), pxc(yb + 2 + q * kQ * s)}, {pxc(xb), pxc(yb + 2 + q * kQ * s)},
                          {pxc(xb), yb + 2}};
-    sup.FijarDrawMode(Superficie::ModoMascara);
-    PoligonoLleno(sup, p, 4, RGB(203, 188, 231), RGB(35, 21, 60));
-    sup.FijarDrawMode(Superficie::ModoCopiar);
-    for (int i = 0; i < 4; ++i) sup.RegistrarObstaculo(QLineF(p[i], p[(i + 1) % 4]), 1);
+    PoligonoObstaculo(sup, p, 4, RGB(203, 188, 231), RGB(35, 21, 60), true);
   };
   bloque(xl, xj, c.Qu1);
   bloque(xj, xr, c.Qu2);
@@ -457,10 +454,7 @@ void DibujarRefuerzoDosRectangulos(Superficie& sup) {
     }
   };
   auto enmascarado = [&](std::vector<QPoint> p, uint32_t contorno) {
-    sup.FijarDrawMode(Superficie::ModoMascara);
-    PoligonoLleno(sup, p.data(), int(p.size()), ColorConcretoRefuerzo, contorno);
-    sup.FijarDrawMode(Superficie::ModoCopiar);
-    for (size_t i = 0; i < p.size(); ++i) sup.RegistrarObstaculo(QLineF(p[i], p[(i + 1) % p.size()]), 1);
+    PoligonoObstaculo(sup, p.data(), int(p.size()), ColorConcretoRefuerzo, contorno, true);
   };
   auto punta = [&](int x, int y, bool izq, bool der, bool arr, bool aba) {
     DibujarPuntas(sup, x, y, izq, der, arr, aba, ColorCotaDibujo);
@@ -594,8 +588,7 @@ void DibujarRefuerzoDosRectangulos(Superficie& sup) {
   for (double d : {0.0, 10 * z, 20 * z, -10 * z, -20 * z})
     CirculoBarra(sup, pxc(xMedio + d), pxc(yb + (ys + H - cc) * s - 3 * z), 2 * z);
   const QString inferior = Dos(std::max(c.ASYB1, c.AsMin)) + porMetro;
-  sup.FijarFontSize(8 * z);
-  const double altoInferior = sup.TextHeight(inferior);
+  const double altoInferior = MedirTexto(sup, inferior, 8, z).h;
   texto(inferior, [&](MedidaCombinada) { return QPointF(xm, D(ys + H + 0.1)); });
   ln(pxc(xMedio - 20), pxc(yb + (ys + H - cc) * s - 3), pxc(xm), pxc(yb + (ys + H + 0.1) * s + altoInferior / 2.0),
      Negro);

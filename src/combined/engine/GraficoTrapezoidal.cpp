@@ -182,7 +182,7 @@ void DibujarDiagramasTrapezoidal(Superficie& sup) {
   const double yBase = std::round(SH / 2.0) - SH / 4.5;
   sy = std::min({sy, (yBase - 75.0) / (H + 0.8), (SH - 8.0 - 75.0 - yBase) / (H / 2.0 + 4.3 + 0.8)});
   double s = 0, z = 1;
-  if (!EscalaCombinada(sx > sy ? sy : sx, s, z)) return;
+  if (!EscalarDibujo(sx > sy ? sy : sx, s, z)) return;
   const int X0 = pxc(SW / 2.0 + DesplazamientoX), Y0 = pxc(SH / 2.0 + DesplazamientoY);
   const int Ye = pxc(Y0 - SH / 4.5);
   auto Xd = [&](double d) { return X0 - (c.BX / 2.0) * s + d * s; };
@@ -206,10 +206,7 @@ void DibujarDiagramasTrapezoidal(Superficie& sup) {
   {
     const QPoint p[4] = {{X(0), Ye + 2}, {X(0), pxc(Ye + 2 + c.Qu1 * kW * s)}, {X(c.BX), pxc(Ye + 2 + c.QU4 * kW * s)},
                          {X(c.BX), Ye + 2}};
-    sup.FijarDrawMode(Superficie::ModoMascara);
-    PoligonoLleno(sup, p, 4, RGB(203, 188, 231), RGB(35, 21, 60));
-    sup.FijarDrawMode(Superficie::ModoCopiar);
-    for (int i = 0; i < 4; ++i) sup.RegistrarObstaculo(QLineF(p[i], p[(i + 1) % 4]), 1);
+    PoligonoObstaculo(sup, p, 4, RGB(203, 188, 231), RGB(35, 21, 60), true);
   }
   texto(QStringLiteral("WU = ") + Dos(c.Qu1) + QStringLiteral(" tf/m"), [&](MedidaCombinada m) {
     return QPointF(X(-0.1) - m.w, pxc(pxc(Ye + 2 + (c.Qu1 / 2.0) * kW * s) - m.h / 2.0));
@@ -316,7 +313,7 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup) {
   const double yBase = std::round(SH / 2.0) - SH / 4.5;
   sy = std::min({sy, (yBase - 75.0) / (H + 0.8), (SH - 8.0 - 40.0 - yBase) / (H / 2.0 + 5.6)});
   double s = 0, z = 1;
-  if (!EscalaCombinada(sx > sy ? sy : sx, s, z)) return;
+  if (!EscalarDibujo(sx > sy ? sy : sx, s, z)) return;
   const int X0 = pxc(SW / 2.0 + DesplazamientoX), Y0 = pxc(SH / 2.0 + DesplazamientoY);
   const int Ye = pxc(Y0 - SH / 4.5);
   VistaForma v(sup, s, z, X0 - (BX / 2.0) * s, Ye);

@@ -14,6 +14,7 @@
 #include "platform/drawing/Dibujo.h"
 #include "platform/drawing/PiezasDibujo.h"
 #include "platform/drawing/Superficie.h"
+#include "platform/drawing/VistaDibujo.h"
 
 namespace cimbra {
 
@@ -33,29 +34,7 @@ inline bool PrepararSuperficieCombinada(Superficie& sup) {
   return sup.ScaleWidth() > 0 && sup.ScaleHeight() > 0;
 }
 
-// Zoom of the fitted scale k; false when no finite positive scale results (an empty surface,
-// dimensions the design never produced).
-inline bool EscalaCombinada(double k, double& s, double& z) {
-  if (!(k > 0.0) || !std::isfinite(k)) return false;
-  if (FactorZoom == 0.0) FactorZoom = 1.0;
-  s = FactorZoom * k;
-  if (!(s > 0.0) || !std::isfinite(s)) return false;
-  if (FactorZoom == 1.0) EscalaDibujo.EscalaBase = 1.0 / s;
-  z = EscalaDibujo.EscalaBase * s;
-  EscalaDibujo.FactorSimbolo = z;
-  EscalaDibujo.FactorTexto = z;
-  return true;
-}
-
-struct MedidaCombinada {
-  double w, h;
-};
-
-inline MedidaCombinada FuenteTexto(Superficie& sup, const QString& texto, double puntos, double z) {
-  sup.FijarFontSize(puntos);
-  sup.FijarFontSize(puntos * z);
-  return {double(sup.TextWidth(texto)), double(sup.TextHeight(texto))};
-}
+using MedidaCombinada = MedidaTexto;
 
 inline QString Dos(double v) { return Formato(v, QStringLiteral("0.00")); }
 inline QString Tres(double v) { return Formato(v, QStringLiteral("0.000")); }
@@ -73,12 +52,6 @@ inline void FlechaCarga(Superficie& sup, int x, int y, double z, double largoBas
 inline void BarraDeFrente(Superficie& sup, double x, double y, double radio) {
   CirculoBarra(sup, x, y, radio);
   sup.RegistrarObstaculo(QLineF(x - radio, y, x + radio, y), 2 * radio + 1);
-}
-
-// The leader from a bar at (xa, ya) to the middle of the left end of its label, where the label
-// was finally placed (`puesto`, its top-left corner; `alto`, its text height).
-inline void LiderEtiqueta(Superficie& sup, int xa, int ya, QPoint puesto, double alto) {
-  LineaAPI(sup, xa, ya, puesto.x(), pxc(puesto.y() + alto / 2.0), 1, 0, RGB(0, 0, 0));
 }
 
 }  // namespace cimbra

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "combined/engine/PiezasGraficoCombinadas.h"
+#include "platform/drawing/EtiquetasPendientes.h"
 
 namespace cimbra {
 
@@ -21,37 +22,26 @@ constexpr double kAltoPedestal = 0.8;
 // One view of a combined footing: u metres along it from its left end, v metres above the
 // underside of the elevation (below it when negative). Labels are measured when asked for and
 // placed at the end, once every body, bar and line they must avoid has been drawn.
-class VistaForma {
+class VistaForma : public VistaDibujo {
  public:
   VistaForma(Superficie& sup, double s, double z, double xIzquierda, double yBase)
-      : sup(sup), s(s), z(z), xi_(xIzquierda), yb_(yBase) {}
+      : VistaDibujo{s, z, xIzquierda, yBase}, sup(sup), etiquetas_(sup, z) {}
 
   Superficie& sup;
-  const double s, z;
-
-  double Xd(double u) const { return xi_ + u * s; }
-  int X(double u) const { return pxc(Xd(u)); }
-  double Yd(double v) const { return yb_ - v * s; }
-  int Y(double v) const { return pxc(Yd(v)); }
 
   template <typename F>
   void Texto(const QString& t, double puntos, F posicion, double angulo = 0, bool subrayado = false) {
-    sup.FijarFontUnderline(subrayado);
-    const MedidaCombinada m = FuenteTexto(sup, t, puntos, z);
-    sup.FijarFontUnderline(false);
-    const QPointF p = posicion(m);
-    pendientes_.push_back({t, puntos, pxc(p.x()), pxc(p.y()), angulo, subrayado, {}});
+    etiquetas_.Texto(t, puntos, posicion, angulo, subrayado);
   }
   // A leader from the pixel (x, y) to the label measured last, drawn once the label is placed.
-  void Lider(double x, double y) { pendientes_.back().lideres.push_back(QPoint(pxc(x), pxc(y))); }
+  void Lider(double x, double y) { etiquetas_.Lider(x, y); }
   // Centred on the pixel column xc, its top at the pixel row y (its bottom there when `encima`).
   void Centrado(const QString& t, double xc, double y, bool encima = false) {
     Texto(t, 8, [&](MedidaCombinada m) { return QPointF(xc - m.w / 2.0, encima ? y - m.h : y); });
   }
 
   void Linea(int x1, int y1, int x2, int y2, int ancho, int estilo, uint32_t color) {
-    LineaAPI(sup, x1, y1, x2, y2, ancho, estilo, color);
-    sup.RegistrarObstaculo(QLineF(x1, y1, x2, y2), std::max(ancho, 1));
+    LineaObstaculo(sup, x1, y1, x2, y2, ancho, estilo, color);
   }
   void Barra(double u1, double v1, double u2, double v2, int ancho = 0) {
     Linea(X(u1), Y(v1), X(u2), Y(v2), ancho > 0 ? ancho : std::max(1, pxc(z)), 0, kNegroForma);
@@ -70,10 +60,8 @@ class VistaForma {
   }
   // A plan body from pixel corners, outlined and registered as an obstacle.
   void Poligono(const std::vector<QPoint>& p, bool refuerzo = false, uint32_t contorno = ColorContornoDibujo) {
-    if (refuerzo) sup.FijarDrawMode(Superficie::ModoMascara);
-    PoligonoLleno(sup, p.data(), int(p.size()), refuerzo ? ColorConcretoRefuerzo : ColorConcretoDibujo, contorno);
-    if (refuerzo) sup.FijarDrawMode(Superficie::ModoCopiar);
-    for (size_t i = 0; i < p.size(); ++i) sup.RegistrarObstaculo(QLineF(p[i], p[(i + 1) % p.size()]), 1);
+    PoligonoObstaculo(sup, p.data(), int(p.size()), refuerzo ? ColorConcretoRefuerzo : ColorConcretoDibujo, contorno,
+                      refuerzo);
   }
   // A hatched column section in plan, centred on the pixel row yc.
   void Seccion(double u1, double u2, double yc, double ay, bool refuerzo = false) {
@@ -132,34 +120,17 @@ class VistaForma {
 
   void Colocar() {
     sup.FijarFontBold(false);
-    for (const auto& p : pendientes_) {
-      sup.FijarFontUnderline(p.subrayado);
-      sup.FijarFontSize(p.puntos);
-      sup.FijarFontSize(p.puntos * z);
-      const QPoint puesto = ColocarEtiqueta(sup, p.texto, p.x, p.y, p.angulo);
-      for (const QPoint& l : p.lideres) LiderEtiqueta(sup, l.x(), l.y(), puesto, sup.TextHeight(p.texto));
-    }
-    sup.FijarFontUnderline(false);
-    sup.FijarFontSize(8);
+    etiquetas_.Colocar();
   }
 
  private:
-  struct Pendiente {
-    QString texto;
-    double puntos;
-    int x, y;
-    double angulo;
-    bool subrayado;
-    std::vector<QPoint> lideres;
-  };
-  double xi_, yb_;
-  std::vector<Pendiente> pendientes_;
+  EtiquetasPendientes etiquetas_;
 };
 
 // The scale that fits `ancho` x `alto` metres of drawing into the given share of the surface.
 inline bool EscalaForma(Superficie& sup, double ancho, double alto, double fx, double fy, double& s, double& z) {
   const double sx = sup.ScaleWidth() * fx / ancho, sy = sup.ScaleHeight() * fy / alto;
-  return EscalaCombinada(std::min(sx, sy), s, z);
+  return EscalarDibujo(std::min(sx, sy), s, z);
 }
 
 }  // namespace cimbra

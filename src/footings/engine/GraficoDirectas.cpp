@@ -9,6 +9,7 @@
 #include "platform/drawing/Dibujo.h"
 #include "platform/drawing/PiezasDibujo.h"
 #include "platform/drawing/Superficie.h"
+#include "platform/drawing/VistaDibujo.h"
 
 namespace cimbra {
 
@@ -64,12 +65,7 @@ bool PrepararMarco(Superficie& sup, Marco& m) {
     s = std::max((Hp - arriba - abajo - 2 * margen) / (sobreCentro + bajoCentro), 0.25 * s);
   double yc = Hp / 2.0;
   if (const double tope = yc - sobreCentro * s - arriba; tope < margen) yc += margen - tope;
-  if (FactorZoom == 0.0) FactorZoom = 1.0;
-  s *= FactorZoom;
-  if (!(s > 0.0) || !std::isfinite(s)) return false;
-  if (FactorZoom == 1.0) EscalaDibujo.EscalaBase = 1.0 / s;
-  EscalaDibujo.FactorSimbolo = EscalaDibujo.EscalaBase * s;
-  EscalaDibujo.FactorTexto = EscalaDibujo.EscalaBase * s;
+  if (!EscalarDibujo(s, s)) return false;
   m.s = s;
   m.fs = EscalaDibujo.FactorSimbolo;
   m.ft = EscalaDibujo.FactorTexto;
@@ -82,14 +78,7 @@ bool PrepararMarco(Superficie& sup, Marco& m) {
   return true;
 }
 
-// A text in the surface's current font at `puntos` x FactorTexto.
-struct Medida {
-  int w, h;
-};
-Medida Preparar(Superficie& sup, const QString& texto, double puntos, const Marco& m) {
-  sup.FijarFontSize(puntos * m.ft);
-  return {sup.TextWidth(texto), sup.TextHeight(texto)};
-}
+using Medida = MedidaTexto;
 
 // The geometry-view elements that both views share, in their order (Part of the layout that
 // the reinforcement view repeats with its own fill, load texts and second title).
@@ -125,7 +114,7 @@ void DibujarComun(Superficie& sup, const Marco& m, bool refuerzo) {
     const int xr = px(xc + z.BX / 2 * s);
     Cota(sup, false, yd, xl, xr, px(yb + 0.3 * s), px(yb + 0.7 * s));
     const QString t = QStringLiteral("BX = ") + Formato(z.BX, QStringLiteral("0.00")) + QStringLiteral(" m");
-    const Medida md = Preparar(sup, t, 8, m);
+    const Medida md = MedirTexto(sup, t, 8, m.ft);
     ColocarEtiqueta(sup, t, px(xc - md.w / 2.0), px(yb + 0.23 * s), 0);
   }
   // H right of the elevation.
@@ -138,19 +127,19 @@ void DibujarComun(Superficie& sup, const Marco& m, bool refuerzo) {
     sup.FijarFontName(QStringLiteral("Arial"));
     sup.FijarFontBold(false);
     const QString t = QStringLiteral("H = ") + Formato(z.H, QStringLiteral("0.00")) + QStringLiteral(" m");
-    const Medida md = Preparar(sup, t, 8, m);
+    const Medida md = MedirTexto(sup, t, 8, m.ft);
     ColocarEtiqueta(sup, t, px(xc + (z.BX / 2 + 0.38) * s), px(px(yb - z.H / 2 * s) - md.h / 2.0), 0);
   }
   {
     const QString t = QStringLiteral("PEDESTAL (") + Formato(z.AX, QStringLiteral("0.00")) + QStringLiteral(" x ") +
                       Formato(z.AY, QStringLiteral("0.00")) + QStringLiteral(")");
-    const Medida md = Preparar(sup, t, 8, m);
+    const Medida md = MedirTexto(sup, t, 8, m.ft);
     ColocarEtiqueta(sup, t, px(xc + (z.AX / 2 + 0.15) * s), px(px(yb - (z.H + 0.6) * s) - md.h / 2.0), 0);
   }
   {
     const QString t = QStringLiteral("VIGA RIOSTRA (") + Formato(z.VRB, QStringLiteral("0.00")) +
                       QStringLiteral(" x ") + Formato(z.VRH, QStringLiteral("0.00")) + QStringLiteral(")");
-    const Medida md = Preparar(sup, t, 8, m);
+    const Medida md = MedirTexto(sup, t, 8, m.ft);
     ColocarEtiqueta(sup, t, px(xc + (z.AX / 2 + 0.65) * s), px(px(yb - (z.H + 1.25) * s) - md.h / 2.0), 0);
   }
   // Column load.
@@ -168,7 +157,7 @@ void DibujarComun(Superficie& sup, const Marco& m, bool refuerzo) {
     DibujarPuntas(sup, xd, m.yb, false, false, false, true, kCota);
     DibujarPuntas(sup, xd, m.yp, false, false, true, false, kCota);
     const QString t = Formato(z.Df, QStringLiteral("0.00")) + QStringLiteral(" m");
-    const Medida md = Preparar(sup, t, 8, m);
+    const Medida md = MedirTexto(sup, t, 8, m.ft);
     ColocarEtiqueta(sup, t, px(xd - md.w - 0.05 * s), px(px(yb - (z.H + 1.5) / 2 * s) - md.h / 2.0), 0);
   }
   // Loads beside the arrow: service loads in the geometry view, factored ones with the steel.
@@ -181,7 +170,7 @@ void DibujarComun(Superficie& sup, const Marco& m, bool refuerzo) {
     const double alturas[3] = {60, 37, 14};
     for (int i = 0; i < 3; ++i) {
       const QString t = etiquetas[i] + Formato(valores[i], QStringLiteral("0.000")) + unidades[i];
-      const Medida md = Preparar(sup, t, 9, m);
+      const Medida md = MedirTexto(sup, t, 9, m.ft);
       int x = px(xc + 20 * fs);
       // On a narrow surface the loads come left until they end inside it.
       if (m.ajuste) x = std::max(px(kMargenDibujo), std::min(x, px(m.ancho - kMargenDibujo - md.w)));
@@ -209,18 +198,18 @@ void DibujarComun(Superficie& sup, const Marco& m, bool refuerzo) {
     const int e2 = px(xc + (z.BX / 2 + 0.5) * s);
     Cota(sup, true, xh, y1, y2, e1, e2);
     const QString t = QStringLiteral("BY = ") + Formato(z.BY, QStringLiteral("0.00")) + QStringLiteral(" m");
-    const Medida md = Preparar(sup, t, 8, m);
+    const Medida md = MedirTexto(sup, t, 8, m.ft);
     ColocarEtiqueta(sup, t, px(xc + (z.BX / 2 + 0.35) * s), px(md.w / 2.0 + px(yb + (z.BY / 2 + 0.8) * s)), 90);
   }
   {
     const QString t = Formato(z.AX, QStringLiteral("0.00")) + QStringLiteral(" m");
     // The same size as the pedestal's other side, in both views.
-    const Medida md = Preparar(sup, t, 8, m);
+    const Medida md = MedirTexto(sup, t, 8, m.ft);
     ColocarEtiqueta(sup, t, px(xc - md.w / 2.0), px(yb + (z.AY / 2 + z.BY / 2 + 0.8) * s + 0.1 * s), 0);
   }
   {
     const QString t = Formato(z.AY, QStringLiteral("0.00")) + QStringLiteral(" m");
-    const Medida md = Preparar(sup, t, 8, m);
+    const Medida md = MedirTexto(sup, t, 8, m.ft);
     ColocarEtiqueta(sup, t, px(xc + z.AX / 2 * s + 0.05 * s), px(md.w / 2.0 + px(yb + (z.BY / 2 + 0.8) * s)), 90);
   }
   // Titles to the upper left of the pedestal.
@@ -229,7 +218,7 @@ void DibujarComun(Superficie& sup, const Marco& m, bool refuerzo) {
     sup.FijarFontBold(true);
     sup.FijarFontUnderline(true);
     const QString t = QStringLiteral("TIPO: ") + z.Nombre;
-    const Medida md = Preparar(sup, t, 12, m);
+    const Medida md = MedirTexto(sup, t, 12, m.ft);
     izquierdaTitulo = px(xc - (z.BX / 2 + 0.3) * s) - md.w;
     if (m.ajuste) izquierdaTitulo = std::max(izquierdaTitulo, px(kMargenDibujo));  // never cut on the left
     ColocarEtiqueta(sup, t, izquierdaTitulo, px(px(yb - (z.H + 1.5) * s - 64 * fs) - md.h / 2.0), 0);
@@ -238,7 +227,7 @@ void DibujarComun(Superficie& sup, const Marco& m, bool refuerzo) {
     sup.FijarFontBold(false);
     sup.FijarFontUnderline(false);
     const QString t = refuerzo ? QStringLiteral("REFUERZO EN LA ZAPATA") : z.Titulo;
-    const Medida md = Preparar(sup, t, 8, m);
+    const Medida md = MedirTexto(sup, t, 8, m.ft);
     ColocarEtiqueta(sup, t, izquierdaTitulo, px(px(yb - (z.H + 1.5) * s - 41 * fs) - md.h / 2.0), 0);
   }
 }
@@ -319,7 +308,7 @@ void DibujarAcero(Superficie& sup, const Marco& m, bool soloObstaculos) {
   auto texto = [&](const QString& t, double angulo, auto colocar) {
     if (soloObstaculos) return;
     sup.FijarFontSize(8);
-    const Medida md = Preparar(sup, t, 8, m);
+    const Medida md = MedirTexto(sup, t, 8, m.ft);
     const QPoint pos = colocar(md);
     ColocarEtiqueta(sup, t, pos.x(), pos.y(), angulo);
   };
@@ -410,12 +399,7 @@ bool PrepararMarcoLindero(Superficie& sup, MarcoLindero& m, bool refuerzo) {
   const double altoMetros = z.H1 + 0.6 + z.BY + (refuerzo ? T : 0.0);
   const double arriba = 80, abajo = refuerzo ? 30 : 20;
   if (altoMetros * s + arriba + abajo > Hs) s = std::max((Hs - arriba - abajo) / altoMetros, 0.5 * s);
-  if (FactorZoom == 0.0) FactorZoom = 1.0;
-  s *= FactorZoom;
-  if (!(s > 0.0) || !std::isfinite(s)) return false;
-  if (FactorZoom == 1.0) EscalaDibujo.EscalaBase = 1.0 / s;
-  EscalaDibujo.FactorSimbolo = EscalaDibujo.EscalaBase * s;
-  EscalaDibujo.FactorTexto = EscalaDibujo.EscalaBase * s;
+  if (!EscalarDibujo(s, s)) return false;
   m.s = s;
   m.k = EscalaDibujo.FactorTexto;
   m.T = T;
@@ -435,8 +419,7 @@ bool PrepararMarcoLindero(Superficie& sup, MarcoLindero& m, bool refuerzo) {
 // A label of `puntos` x k points at the point `donde` gives for its measured size.
 template <class Donde>
 void Etiqueta(Superficie& sup, const MarcoLindero& m, const QString& t, double puntos, double angulo, Donde donde) {
-  sup.FijarFontSize(puntos * m.k);
-  const Medida md{sup.TextWidth(t), sup.TextHeight(t)};
+  const Medida md = MedirTexto(sup, t, puntos, m.k);
   const QPoint p = donde(md);
   ColocarEtiqueta(sup, t, p.x(), p.y(), angulo);
 }
@@ -448,7 +431,7 @@ void BandaTensor(Superficie& sup, int x1, int y1, int x2, int y2) {
   sup.Poligono(esquinas, 4);
   sup.SeleccionarLapiz(anterior);
   // The dashed guides run across the plan: no label is written over them.
-  for (int i = 0; i < 4; ++i) sup.RegistrarObstaculo(QLineF(esquinas[i], esquinas[(i + 1) % 4]), 1);
+  RegistrarContorno(sup, esquinas, 4);
 }
 
 // The bar record chosen in one direction of the edge footing's lists; null without one.

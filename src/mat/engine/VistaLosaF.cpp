@@ -5,6 +5,7 @@
 
 #include "core/engine/Estado.h"
 #include "core/engine/Redondeo.h"
+#include "platform/drawing/VistaDibujo.h"
 
 namespace cimbra {
 
@@ -115,7 +116,7 @@ double EscalaAjuste(const ModeloLosaFT& m, double ancho, double alto, int W, int
 
 void PrepararTransformacion(const ModeloLosaFT& m, EstadoGraficoLosaFT& e, int W, int H) {
   ProyectarJuntas(m, e);
-  if (FactorZoom == 0) FactorZoom = 1;
+  ZoomDibujo();
   if (e.RecalcularEscala || e.RecalcularVista || e.EscalaBase <= 0) {
     LimitesProyectados(m, e);
     e.EscalaBase = EscalaAjuste(m, e.AnchoProyectado, e.AltoProyectado, W, H);

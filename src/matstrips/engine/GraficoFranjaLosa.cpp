@@ -11,6 +11,7 @@
 #include "platform/drawing/Dibujo.h"
 #include "platform/drawing/PiezasDibujo.h"
 #include "platform/drawing/Superficie.h"
+#include "platform/drawing/VistaDibujo.h"
 #include "strips/engine/DatosFranja.h"
 #include "strips/engine/EncuadreFranja.h"
 #include "strips/engine/FuerzasEmpotramiento.h"
@@ -50,25 +51,7 @@ double LuzLosa(int i) { return DatosFranjaLosa.Tramos[static_cast<size_t>(i)].LT
 bool ApoyoLosa(int j) { return DatosFranjaLosa.Apoyos[static_cast<size_t>(j)].Apoyo; }
 const MiembroFranja& MiembroLosa(int i) { return DatosFranja.Miembros[static_cast<size_t>(i)]; }
 
-struct TextoLosa {
-  int w, h;
-};
-// Sizes are set as 8 first and then the scaled value, as every strip drawing does.
-TextoLosa MedirLosa(Superficie& sup, const MarcoFranja& m, double puntos, const QString& t) {
-  sup.FijarFontSize(8);
-  sup.FijarFontSize(puntos * m.F);
-  return {sup.TextWidth(t), sup.TextHeight(t)};
-}
-
-void LineaLosa(Superficie& sup, int x1, int y1, int x2, int y2, int ancho, int estilo, uint32_t color, bool obstaculo) {
-  LineaAPI(sup, x1, y1, x2, y2, std::max(ancho, 1), estilo, color);
-  if (obstaculo) sup.RegistrarObstaculo(QLineF(x1, y1, x2, y2), std::max(ancho, 1));
-}
-
-void PoligonoLosa(Superficie& sup, const QPoint* p, int n, uint32_t relleno, uint32_t contorno) {
-  PoligonoLleno(sup, p, n, relleno, contorno);
-  for (int k = 0; k < n; ++k) sup.RegistrarObstaculo(QLineF(p[k], p[(k + 1) % n]), 1);
-}
+using TextoLosa = MedidaTexto;
 
 // The frame every view opens with: s, x0 and yB from the surface, the slab (bevelled in the
 // geometry and diagram views, pale in mask-pen mode in the reinforcement), the column triangles,
@@ -106,7 +89,7 @@ bool MarcoLosa(Superficie& sup, MarcoFranja& m, RotulosFranja& rot, double kx, b
     if (!ApoyoLosa(j)) continue;
     const double a = m.a[static_cast<size_t>(j)];
     const QPoint t[3] = {{m.X(a), yT}, {m.X(a - 0.2), yK}, {m.X(a + 0.2), yK}};
-    PoligonoLosa(sup, t, 3, kRellenoApoyoLosa, ColorContornoDibujo);
+    PoligonoObstaculo(sup, t, 3, kRellenoApoyoLosa, ColorContornoDibujo);
   }
   // Span dimension chain and lengths.
   const int yd = Px(yK - 20 * E);
@@ -119,7 +102,7 @@ bool MarcoLosa(Superficie& sup, MarcoFranja& m, RotulosFranja& rot, double kx, b
   }
   for (int i = 1; i <= n; ++i) {
     const QString t = F3Losa(LuzLosa(i));
-    const TextoLosa md = MedirLosa(sup, m, 8, t);
+    const TextoLosa md = MedirTexto(sup, t, 8, m.F);
     const int xm = m.X(m.a[static_cast<size_t>(i)] + LuzLosa(i) / 2);
     rot.Pedir(sup, t, Px(xm - md.w / 2.0), Px(yd - md.h - 2 * E), 0);
   }
@@ -127,7 +110,7 @@ bool MarcoLosa(Superficie& sup, MarcoFranja& m, RotulosFranja& rot, double kx, b
   for (int j = 1; j <= n + 1; ++j) {
     if (!ApoyoLosa(j)) continue;
     const QString nombre = f.Apoyos[static_cast<size_t>(j)].Eje;
-    const TextoLosa md = MedirLosa(sup, m, 10, nombre);
+    const TextoLosa md = MedirTexto(sup, nombre, 10, m.F);
     const int xc = m.XEje(j), yc = Px(yK - 50 * E);
     CirculoLleno(sup, xc, yc, md.h / 2.0 + 8 * E, kRellenoApoyoLosa);
     rot.Pedir(sup, nombre, Px(xc - md.w / 2.0), Px(yc - md.h / 2.0), 0);
@@ -141,7 +124,7 @@ bool MarcoLosa(Superficie& sup, MarcoFranja& m, RotulosFranja& rot, double kx, b
   DibujarPuntas(sup, xh, Px(yB - E), false, false, false, true, ColorCotaDibujo);
   {
     const QString t = F2Losa(f.H);
-    const TextoLosa md = MedirLosa(sup, m, 8, t);
+    const TextoLosa md = MedirTexto(sup, t, 8, m.F);
     rot.Pedir(sup, t, Px(xh + 5 * E), Px(yB - f.H / 2 * s - md.h / 2.0), 0);
   }
   // Service loads: a band under each span pushing up on the slab.
@@ -150,11 +133,11 @@ bool MarcoLosa(Superficie& sup, MarcoFranja& m, RotulosFranja& rot, double kx, b
     const int xa = m.X(a), xb = m.X(a + LuzLosa(i));
     const int y1 = Px(yB + 3 * E), y2 = Px(yB + 28 * E);
     const QPoint p[4] = {{xa, y1}, {xa, y2}, {xb, y2}, {xb, y1}};
-    PoligonoLosa(sup, p, 4, kBandaCargaLosa, ColorContornoDibujo);
+    PoligonoObstaculo(sup, p, 4, kBandaCargaLosa, ColorContornoDibujo);
     DibujarPuntas(sup, xa, y1 + 1, false, false, true, false, ColorContornoDibujo);
     DibujarPuntas(sup, xb, y1 + 1, false, false, true, false, ColorContornoDibujo);
     const QString t = F3Losa(f.Tramos[static_cast<size_t>(i)].W) + QStringLiteral(" tf/m");
-    const TextoLosa md = MedirLosa(sup, m, 8, t);
+    const TextoLosa md = MedirTexto(sup, t, 8, m.F);
     const int xm = m.X(a + LuzLosa(i) / 2);
     rot.Pedir(sup, t, Px(xm - md.w / 2.0), Px(yB + 16 * E - md.h / 2.0), 0);
   }
@@ -167,11 +150,11 @@ void TitulosLosa(Superficie& sup, const MarcoFranja& m, RotulosFranja& rot, int 
   const DatosFranjaLosaT& f = DatosFranjaLosa;
   const QString nombre = f.Titulo + QStringLiteral(" ( ") + f.Nombre + QStringLiteral(" )");
   sup.FijarFontBold(true);
-  const TextoLosa md = MedirLosa(sup, m, 10, nombre);
+  const TextoLosa md = MedirTexto(sup, nombre, 10, m.F);
   rot.Pedir(sup, nombre, m.X(0), y1, 0);
   sup.FijarFontBold(false);
   sup.FijarFontUnderline(false);
-  MedirLosa(sup, m, 9, titulo);
+  MedirTexto(sup, titulo, 9, m.F);
   rot.Pedir(sup, titulo, m.X(0), std::max(y2, y1 + md.h + 1), 0);
 }
 
@@ -209,8 +192,8 @@ void DibujarDiagramasFranjaLosa(Superficie& sup) {
   const int yS = Px(yM + 110 * E);
   const int fondo = Px(yM + mPico * fM + 40 * E);
   namespace FE = FuerzasEmpotramiento;
-  LineaLosa(sup, m.X(0), yV, m.X(L), yV, 1, 0, kAzulLosa, true);
-  LineaLosa(sup, m.X(0), yM, m.X(L), yM, 1, 0, kRojoLosa, true);
+  LineaObstaculo(sup, m.X(0), yV, m.X(L), yV, 1, 0, kAzulLosa);
+  LineaObstaculo(sup, m.X(0), yM, m.X(L), yM, 1, 0, kRojoLosa);
   // Segments of about a quarter of a metre: 4 x LT of them, halves to even. A span too short for
   // one segment gets no diagram and no stations.
   auto segmentos = [](int i) { return std::max(0, RedondearEntero(4.0 * LuzLosa(i))); };
@@ -236,7 +219,7 @@ void DibujarDiagramasFranjaLosa(Superficie& sup) {
   }
   // Support lines through both diagrams: at every span start and at the strip's right end.
   for (int j = 1; j <= n + 1; ++j)
-    LineaLosa(sup, m.XEje(j), Px(yB + 25 * E), m.XEje(j), fondo, 1, 3, ColorContornoDibujo, true);
+    LineaObstaculo(sup, m.XEje(j), Px(yB + 25 * E), m.XEje(j), fondo, 1, 3, ColorContornoDibujo);
   // Values, factored: the end shears turned upright beside their supports, the start moments and
   // the span maxima with a dotted line up to the shear base line.
   for (int i = 1; i <= n; ++i) {
@@ -244,31 +227,31 @@ void DibujarDiagramasFranjaLosa(Superficie& sup) {
     const double a = m.a[static_cast<size_t>(i)];
     if (RedondearPar(std::fabs(t.VuI), 4) != 0) {
       const QString tx = F3Losa(f.FS * t.VuI);
-      const TextoLosa md = MedirLosa(sup, m, 8, tx);
+      const TextoLosa md = MedirTexto(sup, tx, 8, m.F);
       rot.Pedir(sup, tx, Px(m.X(a) - md.h - 3 * E), yV + md.w + 2, 90);
     }
     if (RedondearPar(std::fabs(t.VuJ), 4) != 0) {
       const QString tx = F3Losa(f.FS * t.VuJ);
-      MedirLosa(sup, m, 8, tx);
+      MedirTexto(sup, tx, 8, m.F);
       rot.Pedir(sup, tx, m.X(a + LuzLosa(i)), Px(yV - 2 * E), 90);
     }
     if (RedondearPar(std::fabs(t.MuI), 4) != 0) {
       const QString tx = F3Losa(f.FS * t.MuI);
-      MedirLosa(sup, m, 8, tx);
+      MedirTexto(sup, tx, 8, m.F);
       rot.Pedir(sup, tx, Px(m.X(a) + 4 * E), Px(Px(yM - fM * t.MuI) + 2 * E), 0);
     }
     const double lMax = RedondearPar(t.LMax, 2);
     if (lMax > 0 && lMax < LuzLosa(i)) {
       const int xq = m.X(a + t.LMax), yq = Px(yM - fM * t.MMax);
-      LineaLosa(sup, xq, yV, xq, yq, 1, 2, ColorContornoDibujo, true);
+      LineaObstaculo(sup, xq, yV, xq, yq, 1, 2, ColorContornoDibujo);
       const QString tx = F3Losa(f.FS * t.MMax);
-      MedirLosa(sup, m, 8, tx);
+      MedirTexto(sup, tx, 8, m.F);
       rot.Pedir(sup, tx, Px(xq + 2 * E), Px(yq - 3 * E), 90);
     }
   }
   const int xl = Px(m.x0 - (L / 2 + 0.1) * m.s - 10 * E);
   for (const auto& [texto, fila] : {std::pair{QStringLiteral("VU (tf)"), yV}, std::pair{QStringLiteral("MU (tf-m)"), yM}}) {
-    const TextoLosa md = MedirLosa(sup, m, 8, texto);
+    const TextoLosa md = MedirTexto(sup, texto, 8, m.F);
     rot.Pedir(sup, texto, xl - md.w, Px(fila - md.h / 2.0), 0);
   }
   // Stations: the distance to the nearer end of the span, upright. Every support keeps its
@@ -290,7 +273,7 @@ void DibujarDiagramasFranjaLosa(Superficie& sup) {
       estaciones.push_back({F3Losa(lt / 2 >= x ? x : lt - x), m.X(a + x), k == N});
     }
   }
-  const int alto = MedirLosa(sup, m, puntos, QStringLiteral("0.000")).h;
+  const int alto = MedirTexto(sup, QStringLiteral("0.000"), puntos, m.F).h;
   const int separacion = alto + 2;
   int anterior = INT_MIN / 2;
   for (size_t k = 0; k < estaciones.size(); ++k) {
@@ -304,13 +287,13 @@ void DibujarDiagramasFranjaLosa(Superficie& sup) {
         }
       if (est.x - anterior < separacion || siguiente - est.x < separacion) continue;
     }
-    MedirLosa(sup, m, puntos, est.texto);
+    MedirTexto(sup, est.texto, puntos, m.F);
     rot.Pedir(sup, est.texto, Px(est.x - alto / 2.0), yS, 90);
     anterior = est.x;
   }
   {
     const QString t = QStringLiteral("Prog. (m)");
-    const TextoLosa md = MedirLosa(sup, m, 8, t);
+    const TextoLosa md = MedirTexto(sup, t, 8, m.F);
     // Ten pixels whatever the zoom.
     const int xp = Px(m.x0 - (L / 2 + 0.1) * m.s - 10);
     rot.Pedir(sup, t, xp - md.w, yS - md.h, 0);
@@ -335,23 +318,23 @@ void DibujarRefuerzoFranjaLosa(Superficie& sup) {
   // Bars in the slab, hooked 0.15 m into it at both ends.
   const int xi = m.X(r), xf = m.X(L - r);
   const int ySup = Px(yB - (H - r) * s), yInf = Px(yB - r * s);
-  LineaLosa(sup, xi, ySup, xf, ySup, 1, 0, kNegroLosa, true);
-  LineaLosa(sup, xi, ySup, xi, Px(yB - (H - r - 0.15) * s), 1, 0, kNegroLosa, true);
-  LineaLosa(sup, xf, ySup, xf, Px(yB - (H - r - 0.15) * s), 1, 0, kNegroLosa, true);
-  LineaLosa(sup, xi, yInf, xf, yInf, 1, 0, kNegroLosa, true);
-  LineaLosa(sup, xi, yInf, xi, Px(yB - (r + 0.15) * s), 1, 0, kNegroLosa, true);
-  LineaLosa(sup, xf, yInf, xf, Px(yB - (r + 0.15) * s), 1, 0, kNegroLosa, true);
+  LineaObstaculo(sup, xi, ySup, xf, ySup, 1, 0, kNegroLosa);
+  LineaObstaculo(sup, xi, ySup, xi, Px(yB - (H - r - 0.15) * s), 1, 0, kNegroLosa);
+  LineaObstaculo(sup, xf, ySup, xf, Px(yB - (H - r - 0.15) * s), 1, 0, kNegroLosa);
+  LineaObstaculo(sup, xi, yInf, xf, yInf, 1, 0, kNegroLosa);
+  LineaObstaculo(sup, xi, yInf, xi, Px(yB - (r + 0.15) * s), 1, 0, kNegroLosa);
+  LineaObstaculo(sup, xf, yInf, xf, Px(yB - (r + 0.15) * s), 1, 0, kNegroLosa);
   // Bar schedule: the top bar and the bottom bar, hooks of half the thickness.
   const int ancho = 2;
   const int yFila1 = Px(y1 - (H - r) * s), yFila2 = Px(y2 - (H - r) * s);
-  LineaLosa(sup, xi, yFila1, xf, yFila1, ancho, 0, kNegroLosa, true);
-  for (int x : {xi, xf}) LineaLosa(sup, x, yFila1, x, Px(y1 - (H - r - H / 2) * s), ancho, 0, kNegroLosa, true);
-  LineaLosa(sup, xi, yFila2, xf, yFila2, ancho, 0, kNegroLosa, true);
-  for (int x : {xi, xf}) LineaLosa(sup, x, yFila2, x, Px(y2 - (H - r + H / 2) * s), ancho, 0, kNegroLosa, true);
+  LineaObstaculo(sup, xi, yFila1, xf, yFila1, ancho, 0, kNegroLosa);
+  for (int x : {xi, xf}) LineaObstaculo(sup, x, yFila1, x, Px(y1 - (H - r - H / 2) * s), ancho, 0, kNegroLosa);
+  LineaObstaculo(sup, xi, yFila2, xf, yFila2, ancho, 0, kNegroLosa);
+  for (int x : {xi, xf}) LineaObstaculo(sup, x, yFila2, x, Px(y2 - (H - r + H / 2) * s), ancho, 0, kNegroLosa);
   // Axis lines at every support; the steel boxes stand over them.
   for (int j = 1; j <= n + 1; ++j)
-    LineaLosa(sup, m.XEje(j), Px(yB + 30 * E), m.XEje(j), Px(yB + 240 * E), 1, 3, kNegroLosa, false);
-  LineaLosa(sup, m.X(0), Px(y1 + 22 * E), m.X(L), Px(y1 + 22 * E), 1, 2, kMarinoLosa, true);
+    LineaAPI(sup, m.XEje(j), Px(yB + 30 * E), m.XEje(j), Px(yB + 240 * E), 1, 3, kNegroLosa);
+  LineaObstaculo(sup, m.X(0), Px(y1 + 22 * E), m.X(L), Px(y1 + 22 * E), 1, 2, kMarinoLosa);
   auto acero = [](double v) { return F2Losa(v) + QStringLiteral(" cm2/m"); };
   std::vector<CajaFranja> cajas;
   for (int i = 1; i <= n; ++i) {

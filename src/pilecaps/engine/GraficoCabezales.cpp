@@ -30,7 +30,7 @@ void Geometria1Pilote(Lienzo& L) {
   const double SW = L.sup.ScaleWidth(), SH = L.sup.ScaleHeight();
   double ancho = SW * 0.8 / (3 * c.L1);
   {
-    const Medida m = Fuente(L, QStringLiteral("H >= ") + F2(c.H));
+    const Medida m = MedirTexto(L.sup, QStringLiteral("H >= ") + F2(c.H), 8, L.t);
     const double margen = (SW / 2 - m.w - 8) / (c.L1 + 0.55);
     if (margen > 0) ancho = std::min(ancho, margen);
   }
@@ -56,7 +56,7 @@ void Geometria1Pilote(Lienzo& L) {
     LineaCota(L.sup, E.X(l), E.Y(h + 0.1), E.X(l), E.Y(h + 0.55));
     PuntaDerecha(L, E.X(l), y);
     const QString texto = F2(c.L1);
-    const Medida m = Fuente(L, texto);
+    const Medida m = MedirTexto(L.sup, texto, 8, L.t);
     Etiqueta(L, texto, I(E.x - m.w / 2.0), y + 3);
   }
   {
@@ -67,15 +67,15 @@ void Geometria1Pilote(Lienzo& L) {
     LineaCota(L.sup, E.X(-(l + 0.05)), E.Y(h), E.X(-(l + 0.25)), E.Y(h));
     PuntaAbajo(L, x, E.Y(h));
     const QString texto = QStringLiteral("H >= ") + F2(c.H);
-    const Medida m = Fuente(L, texto);
+    const Medida m = MedirTexto(L.sup, texto, 8, L.t);
     Etiqueta(L, texto, x - m.w - 3, I(L.yc - m.h / 2.0));
   }
   {
     const QString texto = F2(0.15);
     const int y = E.Y(h + 0.1);
-    Medida m = Fuente(L, texto);
+    Medida m = MedirTexto(L.sup, texto, 8, L.t);
     Etiqueta(L, texto, I(E.x - (l - 0.075) * s - m.w / 2.0), y - m.h);
-    m = Fuente(L, texto);
+    m = MedirTexto(L.sup, texto, 8, L.t);
     Etiqueta(L, texto, I(I(E.x + (l - 0.075) * s) - m.w / 2.0 + t), y - m.h);
   }
   {
@@ -85,7 +85,7 @@ void Geometria1Pilote(Lienzo& L) {
     LineaCota(L.sup, E.X(-(l - c.Diam - 0.15)), y, E.X(-(l - c.Diam - 0.05)), y);
     PuntaDerecha(L, E.X(-(l - c.Diam - 0.15)), y);
     const QString texto = F2(c.Diam);
-    const Medida m = Fuente(L, texto);
+    const Medida m = MedirTexto(L.sup, texto, 8, L.t);
     Etiqueta(L, texto, I(E.x - m.w / 2.0), I(y - m.h / 2.0));
   }
   Cargas(L, E.x, L.yc - (h + 0.4) * s, false);
@@ -105,7 +105,7 @@ void Geometria1Pilote(Lienzo& L) {
     PuntaIzquierda(L, P.X(-l), y);
     PuntaDerecha(L, P.X(l), y);
     const QString texto = F2(c.L1);
-    const Medida m = Fuente(L, texto);
+    const Medida m = MedirTexto(L.sup, texto, 8, L.t);
     Etiqueta(L, texto, I(P.x - m.w / 2.0), y - m.h);
   }
   CadenaV(L, P, l + 0.15, {-b, b}, l + 0.05, l + 0.25, Rotulo::Derecha90, {F2(c.L2)});
@@ -130,7 +130,7 @@ constexpr FormaFilas kCincoPilotes{0.7, 0.0, false, 0.75, 1.5, 0.4, 0.45, 0.35, 
 // (with the zoom a second time where the row says so), the height one from the plan's depth L2.
 bool AjustarFilas(Lienzo& L, const FormaFilas& f, double largo) {
   const double SW = L.sup.ScaleWidth(), SH = L.sup.ScaleHeight();
-  if (FactorZoom == 0.0) FactorZoom = 1.0;
+  ZoomDibujo();
   const double ancho = SW * f.kAncho / (2 * largo + f.extraAncho) * (f.zoomEnAncho ? FactorZoom : 1.0);
   return Ajustar(L, ancho, f.kAlto > 0 ? SH * f.kAlto / (DatosCabezal.L2 + f.extraAlto) : ancho);
 }
@@ -149,7 +149,7 @@ void CargasSobreColumna(Lienzo& L, int xe, double ytop, double sobre, double mas
       {QStringLiteral("MX = ") + Formato(c.MX, QStringLiteral("0.000")) + QStringLiteral(" tf-m"), masAlta - 15},
       {QStringLiteral("MY = ") + Formato(c.MY, QStringLiteral("0.000")) + QStringLiteral(" tf-m"), masAlta - 30}};
   for (const auto& [texto, nivel] : cargas) {
-    const Medida m = Fuente(L, texto);
+    const Medida m = MedirTexto(L.sup, texto, 8, L.t);
     Etiqueta(L, texto, xe, I(ytop - nivel * t) - m.h);
   }
 }
@@ -164,7 +164,7 @@ void DiametroPilote(Lienzo& L, const Vista& V, double eje, double v) {
   PuntaIzquierda(L, V.X(eje - r), y);
   LineaCota(L.sup, V.X(eje + r), y, V.X(eje + r - 0.1), y);
   PuntaDerecha(L, V.X(eje + r), y);
-  const Medida m = Fuente(L, F2(c.Diam));
+  const Medida m = MedirTexto(L.sup, F2(c.Diam), 8, L.t);
   Etiqueta(L, F2(c.Diam), I(V.X(eje) - m.w / 2.0), I(y - m.h / 2.0));
 }
 
@@ -217,14 +217,14 @@ void GeometriaEnFilas(Lienzo& L, const FormaFilas& f) {
     LineaCota(L.sup, E.X(l), E.Y(h + 0.1), E.X(l), E.Y(h + f.finExtremos));
     PuntaDerecha(L, E.X(l), y);
     for (const auto& [u, v] : rotulos) {
-      const Medida m = Fuente(L, F2(v));
+      const Medida m = MedirTexto(L.sup, F2(v), 8, L.t);
       Etiqueta(L, F2(v), I(E.X(u) - m.w / 2.0), y - m.h);
     }
     const int y2 = E.Y(h + f.filaTotal);
     LineaCota(L.sup, E.X(-l), y2, E.X(l), y2);
     PuntaIzquierda(L, E.X(-l), y2);
     PuntaDerecha(L, E.X(l), y2);
-    const Medida m = Fuente(L, F2(c.L1));
+    const Medida m = MedirTexto(L.sup, F2(c.L1), 8, L.t);
     Etiqueta(L, F2(c.L1), I(E.X(0) - m.w / 2.0), y2 - m.h);
   }
   {
@@ -234,14 +234,14 @@ void GeometriaEnFilas(Lienzo& L, const FormaFilas& f) {
     PuntaArriba(L, x, E.Y(-h));
     LineaCota(L.sup, E.X(l + 0.05), E.Y(h), E.X(l + 0.25), E.Y(h));
     PuntaAbajo(L, x, E.Y(h));
-    const Medida m = Fuente(L, F2(c.H));
+    const Medida m = MedirTexto(L.sup, F2(c.H), 8, L.t);
     Etiqueta(L, F2(c.H), I(x + 3 * t), I(E.Y(0) - m.h / 2.0));
   }
   {
     const int y = E.Y(h + 0.1);
-    Medida m = Fuente(L, F2(0.15));
+    Medida m = MedirTexto(L.sup, F2(0.15), 8, L.t);
     Etiqueta(L, F2(0.15), I(E.X(-(l - 0.075)) - m.w / 2.0), y - m.h);
-    m = Fuente(L, F2(0.15));
+    m = MedirTexto(L.sup, F2(0.15), 8, L.t);
     Etiqueta(L, F2(0.15), I(E.X(l - 0.075) - m.w / 2.0 + (f.corrimientoUnPixel ? 1.0 : t)), y - m.h);
   }
   for (int lado : {-1, 1}) {
@@ -253,7 +253,7 @@ void GeometriaEnFilas(Lienzo& L, const FormaFilas& f) {
     LineaCota(L.sup, E.X(interior), y, E.X(lado * (l - c.Diam - 0.05)), y);
     if (lado < 0) PuntaDerecha(L, E.X(interior), y);
     else PuntaIzquierda(L, E.X(interior), y);
-    const Medida m = Fuente(L, F2(c.Diam));
+    const Medida m = MedirTexto(L.sup, F2(c.Diam), 8, L.t);
     Etiqueta(L, F2(c.Diam), I(E.X(lado * eje) - m.w / 2.0), I(y - m.h / 2.0));
   }
   if (ejes.size() == 3 && !centroDetras) {
@@ -263,7 +263,7 @@ void GeometriaEnFilas(Lienzo& L, const FormaFilas& f) {
     PuntaIzquierda(L, E.X(-c.Diam / 2), y);
     LineaCota(L.sup, E.X(c.Diam / 2), y, E.X(c.Diam / 2 - 0.15), y);
     PuntaDerecha(L, E.X(c.Diam / 2), y);
-    const Medida m = Fuente(L, F2(c.Diam));
+    const Medida m = MedirTexto(L.sup, F2(c.Diam), 8, L.t);
     Etiqueta(L, F2(c.Diam), I(E.x - m.w / 2.0), I(y - m.h / 2.0));
   }
 
@@ -286,14 +286,14 @@ void GeometriaEnFilas(Lienzo& L, const FormaFilas& f) {
     LineaCota(L.sup, P.X(l), P.Y(a + 0.1), P.X(l), P.Y(a + 0.6));
     PuntaDerecha(L, P.X(l), y);
     for (const auto& [u, v] : rotulos) {
-      const Medida m = Fuente(L, F2(v));
+      const Medida m = MedirTexto(L.sup, F2(v), 8, L.t);
       Etiqueta(L, F2(v), I(P.X(u) - m.w / 2.0), y - m.h);
     }
     const int y2 = P.Y(a + 0.5);
     LineaCota(L.sup, P.X(-l), y2, P.X(l), y2);
     PuntaIzquierda(L, P.X(-l), y2);
     PuntaDerecha(L, P.X(l), y2);
-    const Medida m = Fuente(L, F2(c.L1));
+    const Medida m = MedirTexto(L.sup, F2(c.L1), 8, L.t);
     Etiqueta(L, F2(c.L1), I(P.X(0) - m.w / 2.0), y2 - m.h);
   }
   if (c.NP == 8 || c.NP == 9) {
@@ -351,7 +351,7 @@ double CotasPlantaPoligonal(Lienzo& L, const Vista& P, const FormaPoligonal& for
   const double s = P.s;
   const Extension ext = ExtensionDe(contorno);
   const double l = c.L1 / 2, a = (ext.x2 - ext.x1) / 2, abajo = ext.y2, arriba = ext.y1;
-  const Medida rotulo = Fuente(L, F2(c.H));
+  const Medida rotulo = MedirTexto(L.sup, F2(c.H), 8, L.t);
   double filaFrente = -1e300;
   for (const QPointF& p : pilotes) filaFrente = std::max(filaFrente, p.y());
   std::vector<double> frente;
@@ -392,7 +392,7 @@ double CotasPlantaPoligonal(Lienzo& L, const Vista& P, const FormaPoligonal& for
 }
 
 double SeparacionVistas(Lienzo& L, double base, double lineaAlto) {
-  const Medida valor = Fuente(L, F2(DatosCabezal.H));
+  const Medida valor = MedirTexto(L.sup, F2(DatosCabezal.H), 8, L.t);
   return std::max(base, (lineaAlto + 0.15) / 2 + (valor.w + 3 * L.t + 4) / (2 * L.s));
 }
 
@@ -409,7 +409,7 @@ void GeometriaPoligonal(Lienzo& L, const FormaPoligonal& forma) {
   const double s = L.s;
   // A deep or wide cap draws small: the rows under the elevation stay a label apart (the spacings
   // clear of the diameters, the length clear of the spacings).
-  const Medida rotulo = Fuente(L, F2(c.H));
+  const Medida rotulo = MedirTexto(L.sup, F2(c.H), 8, L.t);
   const double filaCadena = std::max(f.filaCadena, 0.15 + (1.5 * rotulo.h + 3) / s);
   const double bajada = std::max(0.0, filaCadena - f.filaCadena) +
                         std::max(0.0, (rotulo.h + 4) / s - (f.filaTotal - f.filaCadena));
@@ -450,7 +450,7 @@ void GeometriaPoligonal(Lienzo& L, const FormaPoligonal& forma) {
   {
     const int x = E.X(a + forma.lineaAlto);
     CadenaV(L, E, a + forma.lineaAlto, {-h, h}, a + 0.05, a + forma.finAlto, Rotulo::Ninguno);
-    const Medida m = Fuente(L, F2(c.H));
+    const Medida m = MedirTexto(L.sup, F2(c.H), 8, L.t);
     Etiqueta(L, F2(c.H), I(x + 3 * L.t), I(L.yc - m.h / 2.0));
   }
   DiametroPilote(L, E, frente.front(), h + 0.15);

@@ -70,7 +70,7 @@ void DetalleBarras(Lienzo& L, const Vista& V, double lx, double d0, const Textos
     Barra(L, xa, y, xa, ya, grueso, kAceroCab);
     Barra(L, xb, y, xb, ya, grueso, kAceroCab);
     const QString texto = QString::fromUtf8(tx.superior);
-    const Medida m = Fuente(L, texto);
+    const Medida m = MedirTexto(L.sup, texto, 8, L.t);
     Etiqueta(L, texto, I(V.x - m.w / 2.0), I(y - m.h - 2 * t));
   }
   {
@@ -81,7 +81,7 @@ void DetalleBarras(Lienzo& L, const Vista& V, double lx, double d0, const Textos
     Barra(L, V.X(lx), y, V.X(lx), ya, grueso, kAceroCab);
     if (tx.prefijoX) {
       const QString texto = TextoAcero(tx.prefijoX, area, tx.unidadDetalle);
-      const Medida m = Fuente(L, texto);
+      const Medida m = MedirTexto(L.sup, texto, 8, L.t);
       Etiqueta(L, texto, I(V.x - m.w / 2.0), tx.superior ? y + 2 : I(y + t));
     }
   }
@@ -95,7 +95,7 @@ void DetalleBarras(Lienzo& L, const Vista& V, double lx, double d0, const Textos
         // Beside the first stirrup the turned text would cross the hoops: it stands left of the
         // bars' left hooks instead, at the same height.
         const QString texto = QString::fromUtf8(tx.estribos);
-        const Medida m = Fuente(L, texto);
+        const Medida m = MedirTexto(L.sup, texto, 8, L.t);
         Etiqueta(L, texto, I(V.X(-lx) - m.h - 2 * t), I(V.Y(d0 + alto / 2) + m.w / 2.0), 90);
       }
       corrido += e;
@@ -106,7 +106,7 @@ void DetalleBarras(Lienzo& L, const Vista& V, double lx, double d0, const Textos
     Barra(L, V.X(-lx), y, V.X(lx), y, 1, kAceroCab, 1);
   }
   const QString texto = QString::fromUtf8(tx.cercos);
-  const Medida m = Fuente(L, texto);
+  const Medida m = MedirTexto(L.sup, texto, 8, L.t);
   if (!tx.superior) {
     // Inside the U, standing t pixels over the upper quarter hoop.
     Etiqueta(L, texto, I(V.x - m.w / 2.0), I(V.Y(d0 + 0.25 * alto) - m.h - t));
@@ -171,14 +171,14 @@ void CotasSeccion(Lienzo& L, const Vista& E, double l, double h, double margenH,
   {
     const int x = E.X(-(l + linea));
     CadenaV(L, E, -(l + linea), {-h, h}, -(l + 0.05), -(l + fin), Rotulo::Ninguno);
-    const Medida m = Fuente(L, F2(c.H));
+    const Medida m = MedirTexto(L.sup, F2(c.H), 8, L.t);
     Etiqueta(L, F2(c.H), I(x - m.w - margenH * t), I(E.y - m.h / 2.0));
   }
   const int x = E.X(l + linea);
   CadenaV(L, E, l + linea, {-h, h - 0.15, h}, l + 0.05, l + fin, Rotulo::Ninguno);
-  Medida m = Fuente(L, F2(c.D));
+  Medida m = MedirTexto(L.sup, F2(c.D), 8, L.t);
   Etiqueta(L, F2(c.D), I(x + 3 * t), I((dEnCentro ? E.y : E.Y(-0.075)) - m.h / 2.0));
-  m = Fuente(L, F2(0.15));
+  m = MedirTexto(L.sup, F2(0.15), 8, L.t);
   Etiqueta(L, F2(0.15), I(x + 3 * t), I(E.Y(h - 0.075) - m.h / 2.0));
 }
 
@@ -254,7 +254,7 @@ void RefuerzoEnFilas(Lienzo& L, const FormaRefuerzo& f) {
     // Likewise the section's H value left of its height line (and the plan's chains on the right,
     // as far out): on a drawing narrower than about 1100 pixels the width's share alone would
     // put it past the left edge.
-    const Medida m = Fuente(L, F2(c.H));
+    const Medida m = MedirTexto(L.sup, F2(c.H), 8, L.t);
     const double lados = (SW / 2 - m.w - f.margenH - 6) / (c.L1 + f.separacion + 0.25) * (f.zoomEnAncho ? FactorZoom : 1.0);
     if (lados > 0) {
       ancho = std::min(ancho, lados);
@@ -306,11 +306,11 @@ void RefuerzoEnFilas(Lienzo& L, const FormaRefuerzo& f) {
     PuntaDerecha(L, V.X(l), y);
     // The spacings first, then the edge distances.
     for (size_t i = 0; i + 1 < ejesCadena.size(); ++i) {
-      const Medida m = Fuente(L, F2(espacio));
+      const Medida m = MedirTexto(L.sup, F2(espacio), 8, L.t);
       Etiqueta(L, F2(espacio), I(V.X((ejesCadena[i] + ejesCadena[i + 1]) / 2) - m.w / 2.0), y - m.h);
     }
     for (int lado : {-1, 1}) {
-      const Medida m = Fuente(L, F2(c.B));
+      const Medida m = MedirTexto(L.sup, F2(c.B), 8, L.t);
       Etiqueta(L, F2(c.B), I(V.X(lado * (l - c.B / 2)) - m.w / 2.0), y - m.h);
     }
   };
@@ -332,7 +332,7 @@ void RefuerzoEnFilas(Lienzo& L, const FormaRefuerzo& f) {
   else cadenaBEB(P, a + 0.25, a + 0.1, a + 0.6, a + 0.15, a + 0.35, ejes, c.E);
   TramoH(L, P, a + 0.5, -l, l);
   {
-    const Medida m = Fuente(L, F2(c.L1));
+    const Medida m = MedirTexto(L.sup, F2(c.L1), 8, L.t);
     Etiqueta(L, F2(c.L1), I(P.x - m.w / 2.0), P.Y(a + 0.5) - m.h);
   }
   if (c.NP != 8 && c.NP != 9) {
@@ -342,7 +342,7 @@ void RefuerzoEnFilas(Lienzo& L, const FormaRefuerzo& f) {
     PuntaArriba(L, x, P.Y(-a));
     LineaCota(L.sup, P.X(l + 0.05), P.Y(a), P.X(l + 0.25), P.Y(a));
     PuntaAbajo(L, x, P.Y(a));
-    const Medida m = Fuente(L, F2(c.L2));
+    const Medida m = MedirTexto(L.sup, F2(c.L2), 8, L.t);
     Etiqueta(L, F2(c.L2), x, I(yc + m.w / 2.0), 90);
   }
   if (c.NP == 8) {
@@ -370,11 +370,11 @@ void RefuerzoEnFilas(Lienzo& L, const FormaRefuerzo& f) {
     CadenaV(L, P, -(l + 0.15), {-a, -(a - 0.15), a - 0.15, a}, -(l + 0.05), -(l + 0.25), Rotulo::Ninguno);
     {
       const int x = P.X(-(l + 0.15)), xExt = P.X(-(l + 0.25));
-      Medida m = Fuente(L, F2(c.L2 - 0.3));
+      Medida m = MedirTexto(L.sup, F2(c.L2 - 0.3), 8, L.t);
       Etiqueta(L, F2(c.L2 - 0.3), x - m.h - 2, I(yc + m.w / 2.0), 90);
-      m = Fuente(L, F2(0.15));
+      m = MedirTexto(L.sup, F2(0.15), 8, L.t);
       Etiqueta(L, F2(0.15), xExt - m.h - 2, I(P.Y(-(a - 0.075)) + m.w / 2.0), 90);
-      m = Fuente(L, F2(0.15));
+      m = MedirTexto(L.sup, F2(0.15), 8, L.t);
       Etiqueta(L, F2(0.15), xExt - m.h - 2, I(P.Y(a - 0.075) + m.w / 2.0), 90);
     }
     ColumnaPlanta(L, P, c.AX, c.AY, true);
@@ -412,12 +412,12 @@ void RefuerzoEnFilas(Lienzo& L, const FormaRefuerzo& f) {
   Titulo(L, P.X(-l), std::max(P.Y((f.tituloDesdeH ? h : a) + f.filaTitulo), P.Y(a + 0.6)));
   {
     const QString texto = TextoAcero(tx.prefijoX, c.ASX, tx.unidadPlantaX);
-    const Medida m = Fuente(L, texto, 10);
+    const Medida m = MedirTexto(L.sup, texto, 10, L.t);
     const int y = P.Y(-(a + f.filaAcero));
     Etiqueta(L, texto, P.X(-l), y);
     if (tx.unidadPlantaY) {
       const QString textoY = TextoAcero("AsY = ", c.Asy, tx.unidadPlantaY);
-      Fuente(L, textoY, 10);
+      MedirTexto(L.sup, textoY, 10, L.t);
       Etiqueta(L, textoY, P.X(-l), I(P.Y(-(a + f.filaAcero - f.bajadaAsY)) + 1.2 * m.h));
     }
   }
@@ -440,7 +440,7 @@ void RefuerzoHexagonal(Lienzo& L, const FormaPoligonal& forma, double kAncho, do
   PlantaPoligonal(c, contorno, pilotes);
   const Extension ext = ExtensionDe(contorno);
   const double wd = ext.x2 - ext.x1;
-  if (FactorZoom == 0.0) FactorZoom = 1.0;
+  ZoomDibujo();
   double ancho = L.sup.ScaleWidth() * kAncho / (2 * wd);
   // As in the caps in rows, the bar detail with its callouts stays on the surface: a deep cap on a
   // low drawing scales down to keep it (the width alone would let it run off the bottom edge).
@@ -519,11 +519,11 @@ void RefuerzoHexagonal(Lienzo& L, const FormaPoligonal& forma, double kAncho, do
   Titulo(L, P.X(-c.L1 / 2), P.Y(c.B + c.F + 0.9));
   {
     const QString texto = TextoAcero(tx.prefijoX, c.ASX, tx.unidadPlantaX);
-    const Medida m = Fuente(L, texto, 10);
+    const Medida m = MedirTexto(L.sup, texto, 10, L.t);
     const int y = P.Y(-(c.L2 / 2 + 0.6));
     Etiqueta(L, texto, P.X(-c.L1 / 2), y);
     const QString textoY = TextoAcero("AsY = ", c.Asy, tx.unidadPlantaY);
-    Fuente(L, textoY, 10);
+    MedirTexto(L.sup, textoY, 10, L.t);
     Etiqueta(L, textoY, P.X(-c.L1 / 2), I(P.Y(-(c.L2 / 2 + 0.6 - bajadaAsY)) + 1.2 * m.h));
   }
   Cerrar(L);
@@ -543,7 +543,7 @@ void Refuerzo3Pilotes(Lienzo& L) {
   const Extension ext = ExtensionDe(contorno);
   const double X = ext.x2 - ext.x1;
   const double SW = L.sup.ScaleWidth(), SH = L.sup.ScaleHeight();
-  if (FactorZoom == 0.0) FactorZoom = 1.0;
+  ZoomDibujo();
   double ancho = SW * 0.75 / (2 * X) * FactorZoom, alto = SH * 0.75 / (c.L2 + 1.5);
   // As in the other caps, the bar detail with its steel callout stays on the surface: a deep cap
   // scales down to keep it (the plan's depth alone would let it run off the bottom edge).
@@ -574,7 +574,7 @@ void Refuerzo3Pilotes(Lienzo& L) {
   CadenaH(L, E, h + 0.45, {-e, e}, h + 0.35, h + 0.55, Rotulo::Sobre, {F2(c.E)});
   {
     CadenaV(L, E, x + 0.15, {-h, h}, x + 0.05, x + 0.25, Rotulo::Ninguno);
-    const Medida m = Fuente(L, F2(c.H));
+    const Medida m = MedirTexto(L.sup, F2(c.H), 8, L.t);
     Etiqueta(L, F2(c.H), I(E.X(x + 0.15) + 3 * t), I(yc - m.h / 2.0));
   }
   {
@@ -615,7 +615,7 @@ void Refuerzo3Pilotes(Lienzo& L) {
   Titulo(L, P.X(-c.L1 / 2), P.Y(std::max(c.B + c.F2 + 0.5, bajoPlanta)));
   {
     const QString texto = TextoAcero(tx.prefijoX, c.ASX, tx.unidadPlantaX);
-    Fuente(L, texto, 10);
+    MedirTexto(L.sup, texto, 10, L.t);
     Etiqueta(L, texto, P.X(-c.L1 / 2), P.Y(-(c.F1 + c.B + 0.3)));
   }
   Cerrar(L);
@@ -644,7 +644,7 @@ void Refuerzo1Pilote(Lienzo& L) {
   TramoH(L, E, h + 0.45, -l, l);
   for (double u : {-l, l}) LineaCota(L.sup, E.X(u), E.Y(h + 0.1), E.X(u), E.Y(h + 0.55));
   {
-    const Medida m = Fuente(L, F2(c.L1));
+    const Medida m = MedirTexto(L.sup, F2(c.L1), 8, L.t);
     Etiqueta(L, F2(c.L1), I(E.x - m.w / 2.0), I(E.Y(h + 0.45) + 3 * t));
   }
   {
@@ -654,7 +654,7 @@ void Refuerzo1Pilote(Lienzo& L) {
     PuntaArriba(L, x, E.Y(-h));
     PuntaAbajo(L, x, E.Y(h));
     const QString texto = QStringLiteral("H >= ") + F2(c.H);
-    const Medida m = Fuente(L, texto);
+    const Medida m = MedirTexto(L.sup, texto, 8, L.t);
     Etiqueta(L, texto, I(x - m.w - t), I(ye - m.h / 2.0));
   }
   {
@@ -666,15 +666,15 @@ void Refuerzo1Pilote(Lienzo& L) {
     PuntaAbajo(L, x, E.Y(h - 0.15));
     PuntaAbajo(L, x, E.Y(h));
     const QString texto = QStringLiteral(">= ") + F2(c.D);
-    Medida m = Fuente(L, texto);
+    Medida m = MedirTexto(L.sup, texto, 8, L.t);
     Etiqueta(L, texto, I(x + 3 * t), I(E.Y(-0.075) - m.h / 2.0));
-    m = Fuente(L, F2(0.15));
+    m = MedirTexto(L.sup, F2(0.15), 8, L.t);
     Etiqueta(L, F2(0.15), I(x + 3 * t), I(E.Y(h - 0.075) - m.h / 2.0));
   }
   {
-    Medida m = Fuente(L, F2(0.15));
+    Medida m = MedirTexto(L.sup, F2(0.15), 8, L.t);
     Etiqueta(L, F2(0.15), I(E.X(-(l - 0.075)) - m.w / 2.0), E.Y(h + 0.1) - m.h);
-    m = Fuente(L, F2(0.15));
+    m = MedirTexto(L.sup, F2(0.15), 8, L.t);
     Etiqueta(L, F2(0.15), I(E.X(l - 0.075) - m.w / 2.0 + t), E.Y(h + 0.1) - m.h);
   }
   {
@@ -683,7 +683,7 @@ void Refuerzo1Pilote(Lienzo& L) {
     PuntaIzquierda(L, E.X(-(l - 0.15)), y);
     LineaCota(L.sup, E.X(-(l - c.Diam - 0.15)), y, E.X(-(l - c.Diam - 0.05)), y);
     PuntaDerecha(L, E.X(-(l - c.Diam - 0.15)), y);
-    const Medida m = Fuente(L, F2(c.Diam));
+    const Medida m = MedirTexto(L.sup, F2(c.Diam), 8, L.t);
     Etiqueta(L, F2(c.Diam), I(E.x - m.w / 2.0), I(y - m.h / 2.0));
   }
   Poligono(L, P, Rectangulo(-l, -a, l, a), ColorConcretoRefuerzo, true);
@@ -725,7 +725,7 @@ void Refuerzo1Pilote(Lienzo& L) {
       Barra(L, x, YD(-(h - 0.04)), x, YD(h - 0.15), grueso, ColorContornoDibujo);
     }
     QString texto = QString::fromUtf8(tx.estribos);
-    Medida m = Fuente(L, texto);
+    Medida m = MedirTexto(L.sup, texto, 8, L.t);
     Etiqueta(L, texto, I(E.x - m.w / 2.0), YD(-(h - 0.04)) - m.h - 2);
     const int nC = I((c.H - 0.2) / 0.2);
     corrido = nC > 0 ? (c.H - 0.2) / nC : 0;
@@ -735,7 +735,7 @@ void Refuerzo1Pilote(Lienzo& L) {
     }
     // Centred on the detail the text would lie on the legs and hoops: it stands under the cage.
     texto = QString::fromUtf8(tx.cercos);
-    m = Fuente(L, texto);
+    m = MedirTexto(L.sup, texto, 8, L.t);
     Etiqueta(L, texto, I(E.x - m.w / 2.0), YD(h - 0.15) + 3);
   }
 
@@ -752,13 +752,13 @@ void Refuerzo1Pilote(Lienzo& L) {
     const int y = P.Y(a + 0.25);
     const std::pair<QString, double> rotulos[] = {{F2(c.Diam), 0.0}, {F2(0.15), -(l - 0.075)}, {F2(0.15), l - 0.075}};
     for (const auto& [texto, u] : rotulos) {
-      const Medida m = Fuente(L, texto);
+      const Medida m = MedirTexto(L.sup, texto, 8, L.t);
       Etiqueta(L, texto, I(P.X(u) - m.w / 2.0), y - m.h);
     }
   }
   TramoH(L, P, a + 0.5, -l, l);
   {
-    const Medida m = Fuente(L, F2(c.L1));
+    const Medida m = MedirTexto(L.sup, F2(c.L1), 8, L.t);
     Etiqueta(L, F2(c.L1), I(P.x - m.w / 2.0), P.Y(a + 0.5) - m.h);
   }
   {
@@ -767,7 +767,7 @@ void Refuerzo1Pilote(Lienzo& L) {
     for (double v : {-a, a}) LineaCota(L.sup, P.X(l + 0.05), P.Y(v), P.X(l + 0.25), P.Y(v));
     PuntaArriba(L, x, P.Y(-a));
     PuntaAbajo(L, x, P.Y(a));
-    const Medida m = Fuente(L, F2(c.L2));
+    const Medida m = MedirTexto(L.sup, F2(c.L2), 8, L.t);
     Etiqueta(L, F2(c.L2), x, I(ye + m.w / 2.0), 90);
   }
   ColumnaPlanta(L, P, c.AX, c.AY, true);

@@ -18,6 +18,7 @@
 #include "platform/drawing/Dibujo.h"
 #include "platform/drawing/PiezasDibujo.h"
 #include "platform/drawing/Superficie.h"
+#include "platform/drawing/VistaDibujo.h"
 #include "pilecaps/engine/GraficoCabezales.h"
 
 namespace cimbra::grafico_cabezales {
@@ -55,29 +56,13 @@ struct Vista {
 // EscalaDibujo, and the centre. False, with EscalaDibujo untouched, when the surface gives no scale.
 inline bool Ajustar(Lienzo& L, double candidatoAncho, double candidatoAlto) {
   const double escogido = candidatoAncho > candidatoAlto ? candidatoAlto : candidatoAncho;
-  if (FactorZoom == 0.0) FactorZoom = 1.0;
-  const double s = FactorZoom * escogido;
-  if (!(s > 0.0) || !std::isfinite(s)) return false;
-  if (FactorZoom == 1.0) EscalaDibujo.EscalaBase = 1.0 / s;
-  EscalaDibujo.FactorSimbolo = EscalaDibujo.EscalaBase * s;
-  EscalaDibujo.FactorTexto = EscalaDibujo.EscalaBase * s;
-  L.s = s;
-  L.t = EscalaDibujo.FactorSimbolo;
+  if (!EscalarDibujo(escogido, L.s, L.t)) return false;
   L.xc = I(static_cast<float>(L.sup.ScaleWidth()) / 2.0f + DesplazamientoX);
   L.yc = I(static_cast<float>(L.sup.ScaleHeight()) / 2.0f + DesplazamientoY);
   return true;
 }
 
-struct Medida {
-  int w = 0, h = 0;
-};
-
-// The label font (8 points, then `puntos` x t) and the text's size in it.
-inline Medida Fuente(Lienzo& L, const QString& texto, double puntos = 8) {
-  L.sup.FijarFontSize(8);
-  L.sup.FijarFontSize(puntos * L.t);
-  return {L.sup.TextWidth(texto), L.sup.TextHeight(texto)};
-}
+using Medida = MedidaTexto;
 
 inline void Etiqueta(Lienzo& L, const QString& texto, int x, int y, double angulo = 0) {
   ColocarEtiqueta(L.sup, texto, x, y, angulo);
@@ -116,7 +101,7 @@ inline void CadenaH(Lienzo& L, const Vista& V, double v, const std::vector<doubl
   if (r == Rotulo::Ninguno) return;
   for (size_t i = 0; i + 1 < us.size(); ++i) {
     const QString texto = i < static_cast<size_t>(textos.size()) ? textos[static_cast<int>(i)] : F2(us[i + 1] - us[i]);
-    const Medida m = Fuente(L, texto);
+    const Medida m = MedirTexto(L.sup, texto, 8, L.t);
     const double medio = V.x + (us[i] + us[i + 1]) / 2 * V.s;
     int x = I(medio - m.w / 2.0);
     // A value wider than its segment stands outside the chain's end, clear of the witness lines.
@@ -143,7 +128,7 @@ inline void CadenaV(Lienzo& L, const Vista& V, double u, const std::vector<doubl
   if (r == Rotulo::Ninguno) return;
   for (size_t i = 0; i + 1 < vs.size(); ++i) {
     const QString texto = i < static_cast<size_t>(textos.size()) ? textos[static_cast<int>(i)] : F2(vs[i + 1] - vs[i]);
-    const Medida m = Fuente(L, texto);
+    const Medida m = MedirTexto(L.sup, texto, 8, L.t);
     const double medio = V.y + (vs[i] + vs[i + 1]) / 2 * V.s;
     const int xt = r == Rotulo::Derecha90 ? x + 2 : x - m.h - 2;
     int yt = I(medio + m.w / 2.0);
@@ -163,10 +148,7 @@ inline void Poligono(Lienzo& L, const Vista& V, const std::vector<QPointF>& punt
   std::vector<QPoint> p;
   p.reserve(puntos.size());
   for (const QPointF& q : puntos) p.emplace_back(V.X(q.x()), V.Y(q.y()));
-  if (mascara) L.sup.FijarDrawMode(Superficie::ModoMascara);
-  PoligonoLleno(L.sup, p.data(), static_cast<int>(p.size()), relleno, ColorContornoDibujo);
-  if (mascara) L.sup.FijarDrawMode(Superficie::ModoCopiar);
-  for (size_t i = 0; i < p.size(); ++i) L.sup.RegistrarObstaculo(QLineF(p[i], p[(i + 1) % p.size()]), 1);
+  PoligonoObstaculo(L.sup, p.data(), static_cast<int>(p.size()), relleno, ColorContornoDibujo, mascara);
 }
 
 // The corners of a rectangle in the order upper left, lower left, lower right, upper right.
@@ -204,8 +186,7 @@ inline void PilotesBajoColumna(Lienzo& L, const Vista& P, const std::vector<QPoi
 
 // A bar line of pen width `ancho` pixels; it is an obstacle for the labels.
 inline void Barra(Lienzo& L, int x1, int y1, int x2, int y2, int ancho, uint32_t color, int estilo = 0) {
-  LineaAPI(L.sup, x1, y1, x2, y2, std::max(1, ancho), estilo, color);
-  L.sup.RegistrarObstaculo(QLineF(x1, y1, x2, y2), std::max(1, ancho));
+  LineaObstaculo(L.sup, x1, y1, x2, y2, ancho, estilo, color);
 }
 
 // The load arrow onto the column's top (row `ytop`) and the load labels, P highest.
@@ -222,7 +203,7 @@ inline void Cargas(Lienzo& L, int xe, double ytopExacto, bool momentos) {
   }
   int nivel = I(ytopExacto - 30 * L.t);
   for (const QString& texto : textos) {
-    const Medida m = Fuente(L, texto);
+    const Medida m = MedirTexto(L.sup, texto, 8, L.t);
     Etiqueta(L, texto, I(xe + 15 * L.t), nivel - m.h);
     nivel = I(nivel + 15 * L.t);
   }
@@ -231,11 +212,9 @@ inline void Cargas(Lienzo& L, int xe, double ytopExacto, bool momentos) {
 inline void Titulo(Lienzo& L, int x, int y) {
   const DatosCabezalT& c = DatosCabezal;
   const QString texto = c.Titulo + QStringLiteral(" ( ") + c.Nombre + QStringLiteral(" )");
-  L.sup.FijarFontSize(8);
-  L.sup.FijarFontSize(10 * L.t);
   L.sup.FijarFontUnderline(true);
   // The cap's name stays on the surface: a long title moves left rather than run past its edge.
-  const int ancho = L.sup.TextWidth(texto);
+  const int ancho = MedirTexto(L.sup, texto, 10, L.t).w;
   if (x + ancho + 4 > L.sup.ScaleWidth()) x = std::max(4, L.sup.ScaleWidth() - ancho - 4);
   Etiqueta(L, texto, x, y);
   L.sup.FijarFontUnderline(false);
@@ -338,7 +317,7 @@ inline bool PrepararSuperficie(Superficie& sup) {
   sup.Cls();
   if (ModoExportacion == 0) DibujarCuadricula(sup, EspaciadoCuadriculaCabezales);
   if (DatosCabezal.P == 0.0) return false;
-  if (FactorZoom == 0.0) FactorZoom = 1.0;
+  ZoomDibujo();
   sup.FijarFontName(QStringLiteral("Tahoma"));
   sup.FijarForeColor(ColorRGB(kTextoBotonCab));
   return DatosCabezal.NP >= 0 && DatosCabezal.NP <= 10 && sup.ScaleWidth() > 0 && sup.ScaleHeight() > 0;

@@ -24,8 +24,7 @@ void DibujarCuerpo(Superficie& sup, const CuerpoDibujo& c, double s, bool refuer
   auto px = [](double v) { return RedondearPixel(v); };
   const QPoint esquinas[4] = {{px(c.x1), px(c.y1)}, {px(c.x2), px(c.y1)}, {px(c.x2), px(c.y2)}, {px(c.x1), px(c.y2)}};
   if (refuerzo) sup.FijarDrawMode(Superficie::ModoMascara);
-  PoligonoLleno(sup, esquinas, 4, refuerzo ? ColorConcretoRefuerzo : ColorConcretoDibujo, ColorContornoDibujo);
-  for (int i = 0; i < 4; ++i) sup.RegistrarObstaculo(QLineF(esquinas[i], esquinas[(i + 1) % 4]), 1);
+  PoligonoObstaculo(sup, esquinas, 4, refuerzo ? ColorConcretoRefuerzo : ColorConcretoDibujo, ColorContornoDibujo);
   if (refuerzo) {
     sup.FijarDrawMode(Superficie::ModoCopiar);
     return;
@@ -144,6 +143,23 @@ void LineaInterrumpida(Superficie& sup, int x1, int y1, int x2, int y2, int esti
     if (t >= 1) return;
   }
   trazo(t, 1);
+}
+
+void LineaObstaculo(Superficie& sup, int x1, int y1, int x2, int y2, int ancho, int estilo, uint32_t color) {
+  const int grueso = std::max(ancho, 1);
+  LineaAPI(sup, x1, y1, x2, y2, grueso, estilo, color);
+  sup.RegistrarObstaculo(QLineF(x1, y1, x2, y2), grueso);
+}
+
+void RegistrarContorno(Superficie& sup, const QPoint* p, int n) {
+  for (int i = 0; i < n; ++i) sup.RegistrarObstaculo(QLineF(p[i], p[(i + 1) % n]), 1);
+}
+
+void PoligonoObstaculo(Superficie& sup, const QPoint* p, int n, uint32_t relleno, uint32_t contorno, bool mascara) {
+  if (mascara) sup.FijarDrawMode(Superficie::ModoMascara);
+  PoligonoLleno(sup, p, n, relleno, contorno);
+  if (mascara) sup.FijarDrawMode(Superficie::ModoCopiar);
+  RegistrarContorno(sup, p, n);
 }
 
 }  // namespace cimbra

@@ -21,6 +21,18 @@ struct CuerpoDibujo {
   bool izq, der, arr, aba;
 };
 
+// A line that labels keep off: LineaAPI at least one pixel wide, registered as an obstacle as
+// wide as it is drawn.
+void LineaObstaculo(Superficie& sup, int x1, int y1, int x2, int y2, int ancho, int estilo, uint32_t color);
+
+// The edges of the closed polygon p[0] ... p[n - 1] registered as one-pixel obstacles.
+void RegistrarContorno(Superficie& sup, const QPoint* p, int n);
+
+// A polygon filled solid in `relleno` and outlined in `contorno` (PoligonoLleno) whose edges labels
+// keep off; with `mascara` painted in mask-pen mode, so that the grid shows through a pale fill.
+void PoligonoObstaculo(Superficie& sup, const QPoint* p, int n, uint32_t relleno, uint32_t contorno,
+                       bool mascara = false);
+
 // A closed polygon filled solid in `relleno`, outlined with a one-pixel pen in `contorno`; the
 // fill style is left transparent.
 void PoligonoLleno(Superficie& sup, const QPoint* puntos, int cantidad, uint32_t relleno, uint32_t contorno);

@@ -16,6 +16,7 @@
 #include "platform/drawing/Dibujo.h"
 #include "platform/drawing/PiezasDibujo.h"
 #include "platform/drawing/Superficie.h"
+#include "platform/drawing/VistaDibujo.h"
 #include "rigidmat/engine/AnalisisLosaR.h"
 
 namespace cimbra {
@@ -99,8 +100,8 @@ class PlanoLosaR {
 
  private:
   int P(double v) const { return RedondearPixel(v); }
-  double X(double u) const { return cx_ + S_ * u; }
-  double Y(double v) const { return cy_ - S_ * v; }
+  double X(double u) const { return v_.Xd(u); }
+  double Y(double v) const { return v_.Yd(v); }
   QPoint Punto(double u, double v) const { return {P(X(u)), P(Y(v))}; }
 
   void Letra(double puntos, bool negrita = false) {
@@ -109,27 +110,23 @@ class PlanoLosaR {
     s_.FijarFont(fuente);
     s_.FijarFontSize(std::max(1.0, puntos * f_k()));
   }
-  double f_k() const { return k_; }
+  double f_k() const { return v_.z; }
   QPoint Etiqueta(const QString& t, double x, double y, double angulo = 0) { return ColocarEtiqueta(s_, t, P(x), P(y), angulo); }
 
   void Escala() {
     const double W = s_.ScaleWidth(), H = s_.ScaleHeight();
     const double sx = W * 0.7 / (l_.DimensionX + 1), sy = H * 0.7 / (l_.DimensionY + 1);
-    S_ = sx > sy ? sy : sx;
-    if (FactorZoom == 0) FactorZoom = 1;
-    S_ *= FactorZoom;
-    if (FactorZoom == 1.0 || EscalaDibujo.EscalaBase <= 0) EscalaDibujo.EscalaBase = 1 / S_;
-    EscalaDibujo.FactorSimbolo = EscalaDibujo.FactorTexto = EscalaDibujo.EscalaBase * S_;
-    k_ = EscalaDibujo.FactorSimbolo;
-    cx_ = P(W / 2 + DesplazamientoX);
-    cy_ = P(H / 2 + DesplazamientoY);
-    rS_ = std::max(0.1 * S_, 4.0);
-    x0_ = cx_ - S_ * l_.XCentro;
-    y0_ = cy_ + S_ * l_.YCentro;
-    xIzq_ = cx_ - S_ * (l_.XCentro - l_.XMin);
-    xDer_ = cx_ - S_ * (l_.XCentro - l_.XMax);
-    yAba_ = cy_ + S_ * (l_.YCentro - l_.YMin);
-    yArr_ = cy_ + S_ * (l_.YCentro - l_.YMax);
+    // An empty surface gives no scale: the defaults stand, and nothing shows.
+    EscalarVista(sx > sy ? sy : sx, v_);
+    v_.x0 = P(W / 2 + DesplazamientoX);
+    v_.y0 = P(H / 2 + DesplazamientoY);
+    rS_ = std::max(0.1 * v_.s, 4.0);
+    x0_ = v_.x0 - v_.s * l_.XCentro;
+    y0_ = v_.y0 + v_.s * l_.YCentro;
+    xIzq_ = v_.x0 - v_.s * (l_.XCentro - l_.XMin);
+    xDer_ = v_.x0 - v_.s * (l_.XCentro - l_.XMax);
+    yAba_ = v_.y0 + v_.s * (l_.YCentro - l_.YMin);
+    yArr_ = v_.y0 + v_.s * (l_.YCentro - l_.YMax);
     texto_ = ColorRGB(0x80000012u);
     s_.FijarForeColor(texto_);
   }
@@ -139,7 +136,7 @@ class PlanoLosaR {
   }
 
   void Ejes() {
-    const double k = k_;
+    const double k = v_.z;
     Poligono({{P(x0_ - 4 * k), P(yAba_ + 30 * k)}, {P(x0_ + 4 * k), P(yAba_ + 30 * k)}, {P(x0_ + 4 * k), P(yArr_ - 30 * k)},
               {P(x0_ + 12 * k), P(yArr_ - 30 * k)}, {P(x0_), P(yArr_ - 42 * k)}, {P(x0_ - 12 * k), P(yArr_ - 30 * k)},
               {P(x0_ - 4 * k), P(yArr_ - 30 * k)}},
@@ -155,7 +152,7 @@ class PlanoLosaR {
   // The visible part of an axis arrow keeps labels off: the shaft where the slab does not cover it
   // (the slab is painted over the axes) and the head, as wide as its base.
   void EjeObstaculo(QPointF inicio, QPointF base, QPointF punta) {
-    const double k = k_;
+    const double k = v_.z;
     const bool vertical = inicio.x() == base.x();
     QPainterPath cana;
     cana.addRect(QRectF(inicio, base).normalized().adjusted(vertical ? -4 * k : 0, vertical ? 0 : -4 * k, vertical ? 4 * k : 0,
@@ -178,7 +175,7 @@ class PlanoLosaR {
   // their corners by design, their boxes hiding the edges under them.
   void Bordes(const std::vector<QPoint>& q) {
     if (f_.OpcionCoordenadasLosa || f_.OpcionAreasNegativas || f_.OpcionPuntosAdicionales) return;
-    for (size_t k = 0; k < q.size(); ++k) s_.RegistrarObstaculo(QLineF(q[k], q[(k + 1) % q.size()]), 1);
+    RegistrarContorno(s_, q.data(), static_cast<int>(q.size()));
   }
 
   void Contorno() {
@@ -208,12 +205,12 @@ class PlanoLosaR {
     for (size_t i = 0; i < l_.Columnas.size(); ++i) {
       const auto& c = l_.Columnas[i];
       const double xc = X(l_.XColumna[i]), yc = Y(l_.YColumna[i]);
-      const double a = S_ * c.AX / 2, b = S_ * c.AY / 2;
+      const double a = v_.s * c.AX / 2, b = v_.s * c.AY / 2;
       const std::vector<QPoint> q{{P(xc - a), P(yc - b)}, {P(xc - a), P(yc + b)}, {P(xc + a), P(yc + b)}, {P(xc + a), P(yc - b)}};
       Poligono(q, RGB(176, 193, 198), RGB(26, 33, 34));
-      DibujarBordes(s_, xc, yc, c.AX, c.AY, S_, true, true, true, true);
+      DibujarBordes(s_, xc, yc, c.AX, c.AY, v_.s, true, true, true, true);
       // No label stands on a column, on its edges or inside it.
-      for (int k = 0; k < 4; ++k) s_.RegistrarObstaculo(QLineF(q[static_cast<size_t>(k)], q[static_cast<size_t>((k + 1) % 4)]), 1);
+      RegistrarContorno(s_, q.data(), 4);
       RegistrarRectanguloObstaculo(s_, QRectF(QPointF(q[0]), QPointF(q[2])));
     }
   }
@@ -221,8 +218,8 @@ class PlanoLosaR {
   void LetrasEjes() {
     Letra(11, true);
     const QString x = QStringLiteral("X"), y = QStringLiteral("Y");
-    Etiqueta(x, xDer_ + 34 * k_ - s_.TextWidth(x) / 2.0, y0_ + 16 * k_);
-    Etiqueta(y, x0_ - s_.TextWidth(y) - 15 * k_, yArr_ - 34 * k_ - s_.TextHeight(y) / 2.0);
+    Etiqueta(x, xDer_ + 34 * v_.z - s_.TextWidth(x) / 2.0, y0_ + 16 * v_.z);
+    Etiqueta(y, x0_ - s_.TextWidth(y) - 15 * v_.z, yArr_ - 34 * v_.z - s_.TextHeight(y) / 2.0);
   }
 
   void Circulo(double x, double y, double r, uint32_t relleno, uint32_t contorno) {
@@ -251,8 +248,8 @@ class PlanoLosaR {
                       Formato(yu, QStringLiteral("0.00")) + QStringLiteral(") m");
     const double w = s_.TextWidth(t), h = s_.TextHeight(t);
     // Placed first, so the box follows the label wherever it had to go.
-    const QPoint q = Etiqueta(t, x - w / 2, y - h - 18 * k_);
-    Rectangulo(q.x() - 4 * k_, q.y() - 4 * k_, q.x() + w + 4 * k_, q.y() + h + 4 * k_, caja);
+    const QPoint q = Etiqueta(t, x - w / 2, y - h - 18 * v_.z);
+    Rectangulo(q.x() - 4 * v_.z, q.y() - 4 * v_.z, q.x() + w + 4 * v_.z, q.y() + h + 4 * v_.z, caja);
     TextoRotado(s_, t, q.x(), q.y(), 0);
   }
 
@@ -276,18 +273,18 @@ class PlanoLosaR {
   }
 
   void Linea(double x1, double y1, double x2, double y2, int ancho, int estilo, uint32_t color, bool obstaculo = true) {
-    LineaAPI(s_, P(x1), P(y1), P(x2), P(y2), ancho, estilo, color);
-    if (obstaculo) s_.RegistrarObstaculo(QLineF(P(x1), P(y1), P(x2), P(y2)), ancho);
+    if (obstaculo) LineaObstaculo(s_, P(x1), P(y1), P(x2), P(y2), ancho, estilo, color);
+    else LineaAPI(s_, P(x1), P(y1), P(x2), P(y2), ancho, estilo, color);
   }
 
   void Cruz(double x, double y, uint32_t color) {
-    Linea(x, y - 10 * k_, x, y + 10 * k_, 1, 0, color);
-    Linea(x - 10 * k_, y, x + 10 * k_, y, 1, 0, color);
+    Linea(x, y - 10 * v_.z, x, y + 10 * v_.z, 1, 0, color);
+    Linea(x - 10 * v_.z, y, x + 10 * v_.z, y, 1, 0, color);
   }
 
   void Tallo(double x, double y) {
-    Linea(x, y, x, y - S_, std::max(1, RedondearEntero(6 * k_)), 0, RGB(26, 33, 34));
-    Linea(x, y, x, y - S_, std::max(1, RedondearEntero(4 * k_)), 0, RGB(176, 193, 198), false);
+    Linea(x, y, x, y - v_.s, std::max(1, RedondearEntero(6 * v_.z)), 0, RGB(26, 33, 34));
+    Linea(x, y, x, y - v_.s, std::max(1, RedondearEntero(4 * v_.z)), 0, RGB(176, 193, 198), false);
   }
 
   double Derecha(size_t i) const { return X(l_.XColumna[i] + l_.Columnas[i].AX / 2); }
@@ -305,7 +302,7 @@ class PlanoLosaR {
     for (size_t i = 0; i < l_.Columnas.size(); ++i) {
       const QString t = QString::number(i + 1) + QStringLiteral("  (") + Formato(l_.Columnas[i].x, QStringLiteral("0.00")) +
                         QStringLiteral(", ") + Formato(l_.Columnas[i].Y, QStringLiteral("0.00")) + QStringLiteral(") m");
-      Etiqueta(t, Derecha(i) + 5 * k_, Arriba(i) - s_.TextHeight(t) / 2.0 - 5 * k_);
+      Etiqueta(t, Derecha(i) + 5 * v_.z, Arriba(i) - s_.TextHeight(t) / 2.0 - 5 * v_.z);
     }
   }
 
@@ -318,13 +315,13 @@ class PlanoLosaR {
     DibujarPuntas(s_, P(x), P(y0_), false, false, false, true, kRojoLosaR);
     Letra(8);
     const QString tx = QStringLiteral("X = ") + Formato(xu, QStringLiteral("0.00")) + QStringLiteral(" m");
-    Etiqueta(tx, (x0_ + x) / 2 - s_.TextWidth(tx) / 2.0, y + 2 * k_);
+    Etiqueta(tx, (x0_ + x) / 2 - s_.TextWidth(tx) / 2.0, y + 2 * v_.z);
     const QString ty = QStringLiteral("Y = ") + Formato(yu, QStringLiteral("0.00")) + QStringLiteral(" m");
-    Etiqueta(ty, x + 5 * k_, (y + y0_) / 2 - s_.TextHeight(ty) / 2.0);
+    Etiqueta(ty, x + 5 * v_.z, (y + y0_) / 2 - s_.TextHeight(ty) / 2.0);
   }
 
   void Resultante() {
-    const double x = X(l_.XR), y = Y(l_.YR), k = k_;
+    const double x = X(l_.XR), y = Y(l_.YR), k = v_.z;
     Cruz(x, y, kRojoLosaR);
     Poligono({{P(x), P(y)}, {P(x + 10 * k), P(y - 10 * k)}, {P(x + 3 * k), P(y - 10 * k)}, {P(x + 3 * k), P(y - 32 * k)},
               {P(x - 3 * k), P(y - 32 * k)}, {P(x - 3 * k), P(y - 10 * k)}, {P(x - 10 * k), P(y - 10 * k)}},
@@ -340,18 +337,18 @@ class PlanoLosaR {
     const double x = X(l_.XCG), y = Y(l_.YCG);
     Cruz(x, y, kRojoLosaR);
     Circulo(x, y, rS_, RGB(254, 175, 9), RGB(87, 58, 0));
-    Circulo(x - k_, y - k_, rS_ / 4, RGB(254, 235, 191), RGB(254, 235, 191));
+    Circulo(x - v_.z, y - v_.z, rS_ / 4, RGB(254, 235, 191), RGB(254, 235, 191));
     Cotas(l_.XCG, l_.YCG, l_.XCG + l_.XCentro, l_.YCG + l_.YCentro);
     Letra(8);
     const QString titulo = QStringLiteral("Centro Gravedad");
     const double h1 = s_.TextHeight(titulo);
-    Etiqueta(titulo, x + 10 * k_, y - h1 - 4 * k_);
+    Etiqueta(titulo, x + 10 * v_.z, y - h1 - 4 * v_.z);
     // The product of inertia with the second moments: the stresses of an unsymmetric plan use it.
     const QString lineas[4] = {QStringLiteral("Area = ") + Formato(l_.Area, QStringLiteral("0.00")) + QStringLiteral(" m2"),
                                QStringLiteral("IX = ") + Formato(l_.IXX, QStringLiteral("0.00")) + QStringLiteral(" m4"),
                                QStringLiteral("IY = ") + Formato(l_.IYY, QStringLiteral("0.00")) + QStringLiteral(" m4"),
                                QStringLiteral("IXY = ") + Formato(l_.IXY, QStringLiteral("0.00")) + QStringLiteral(" m4")};
-    for (int n = 1; n <= 4; ++n) Etiqueta(lineas[n - 1], x + 10 * k_, y - s_.TextHeight(lineas[n - 1]) + n * (h1 + 2 * k_));
+    for (int n = 1; n <= 4; ++n) Etiqueta(lineas[n - 1], x + 10 * v_.z, y - s_.TextHeight(lineas[n - 1]) + n * (h1 + 2 * v_.z));
   }
 
   void Esfuerzos() {
@@ -372,24 +369,24 @@ class PlanoLosaR {
       const double s = p0 + l_.EsfuerzoVertices[i];
       s_.FijarForeColor(bordes && RoundVyr(s, 2) > qadm ? kRojoLosaR : texto_);
       const QString t = Formato(s, QStringLiteral("0.00")) + QStringLiteral(" tf/m2");
-      Etiqueta(t, x + 8 * k_, y - s_.TextHeight(t) - 8 * k_);
+      Etiqueta(t, x + 8 * v_.z, y - s_.TextHeight(t) - 8 * v_.z);
     }
     s_.FijarForeColor(texto_);
     for (size_t j = 0; j < na; ++j) {
       const double x = X(l_.XAdicional[j]), y = Y(l_.YAdicional[j]);
       const QString t = Formato(l_.EsfuerzoAdicionales[j], QStringLiteral("0.00")) + QStringLiteral(" tf/m2");
-      Etiqueta(t, x + 4 * k_, y - s_.TextHeight(t) - 5 * k_);
+      Etiqueta(t, x + 4 * v_.z, y - s_.TextHeight(t) - 5 * v_.z);
     }
     for (size_t i = 0; i < nc; ++i) {
       const QString t = Formato(l_.EsfuerzoColumnas[i], QStringLiteral("0.00")) + QStringLiteral(" tf/m2");
-      Etiqueta(t, Derecha(i) + 5 * k_, Arriba(i) - s_.TextHeight(t) / 2.0 - 5 * k_);
+      Etiqueta(t, Derecha(i) + 5 * v_.z, Arriba(i) - s_.TextHeight(t) / 2.0 - 5 * v_.z);
     }
   }
 
   // A stress marker: a disc with a light dot, kept clear of labels.
   void Marca(double x, double y, uint32_t relleno, uint32_t contorno, uint32_t punto) {
     Circulo(x, y, rS_, relleno, contorno);
-    Circulo(x - k_, y - k_, rS_ / 4, punto, punto);
+    Circulo(x - v_.z, y - v_.z, rS_ / 4, punto, punto);
     constexpr int kLados = 12;
     for (int i = 0; i < kLados; ++i) {
       const double a1 = 2 * M_PI * i / kLados, a2 = 2 * M_PI * (i + 1) / kLados;
@@ -412,7 +409,7 @@ class PlanoLosaR {
     Letra(8);
     for (size_t i = 0; i < l_.Columnas.size(); ++i) {
       const QString t = l_.Columnas[i].Estado.trimmed().isEmpty() ? QStringLiteral("OK") : l_.Columnas[i].Estado;
-      Etiqueta(t, derecha[i] + 6 * k_, Y(l_.YColumna[i]) - s_.TextHeight(t));
+      Etiqueta(t, derecha[i] + 6 * v_.z, Y(l_.YColumna[i]) - s_.TextHeight(t));
     }
   }
 
@@ -424,8 +421,8 @@ class PlanoLosaR {
       const double x = X(l_.XColumna[i]), y = Y(l_.YColumna[i]);
       const QString ax = Formato(c.AX, QStringLiteral("0.00")) + QStringLiteral(" m"),
                     ay = Formato(c.AY, QStringLiteral("0.00")) + QStringLiteral(" m");
-      Etiqueta(ax, x - s_.TextWidth(ax) / 2.0, Abajo(i) + 4 * k_);
-      Etiqueta(ay, Derecha(i) + 4 * k_, y + s_.TextWidth(ay) / 2.0, 90);
+      Etiqueta(ax, x - s_.TextWidth(ax) / 2.0, Abajo(i) + 4 * v_.z);
+      Etiqueta(ay, Derecha(i) + 4 * v_.z, y + s_.TextWidth(ay) / 2.0, 90);
     }
   }
 
@@ -434,7 +431,7 @@ class PlanoLosaR {
     Letra(8);
     for (size_t i = 0; i < l_.Columnas.size(); ++i) {
       const auto& c = l_.Columnas[i];
-      const double x = Derecha(i) + 10 * k_, ya = P(Arriba(i) - 0.5 * S_);
+      const double x = Derecha(i) + 10 * v_.z, ya = P(Arriba(i) - 0.5 * v_.s);
       const QString p = QStringLiteral("P = ") + Formato(c.P, QStringLiteral("0.000")) + QStringLiteral(" tf");
       const QString mx = QStringLiteral("Mx = ") + Formato(c.MX, QStringLiteral("0.000")) + QStringLiteral(" tf-m");
       const QString my = QStringLiteral("My = ") + Formato(c.MY, QStringLiteral("0.000")) + QStringLiteral(" tf-m");
@@ -447,7 +444,7 @@ class PlanoLosaR {
   void Titulos() {
     Letra(9, true);
     const double hT = s_.TextHeight(l_.Titulo.isEmpty() ? QStringLiteral("X") : l_.Titulo);
-    Etiqueta(l_.Titulo, x0_ + 15 * k_, yAba_ + 30 * k_ - hT / 2);
+    Etiqueta(l_.Titulo, x0_ + 15 * v_.z, yAba_ + 30 * v_.z - hT / 2);
     Letra(8);
     QString titulo;
     if (f_.OpcionCoordenadasLosa) titulo = QStringLiteral("COORDENADAS DE LOS VERTICES DE LA LOSA");
@@ -464,19 +461,21 @@ class PlanoLosaR {
     if (f_.OpcionCargasColumnas) titulo = QStringLiteral("CARGAS DE SERVICIO EN COLUMNAS");
     if (titulo.isEmpty()) return;
     const double h = s_.TextHeight(titulo);
-    Etiqueta(titulo, x0_ + 15 * k_, yAba_ + 30 * k_ - h / 2 + hT + 5 * k_);
+    Etiqueta(titulo, x0_ + 15 * v_.z, yAba_ + 30 * v_.z - h / 2 + hT + 5 * v_.z);
     if (f_.OpcionEsfuerzos && f_.OpcionEsfuerzosBordes) {
       const double q = DatosGeneralesDiseno.Qadm;
       Etiqueta(QStringLiteral("QADMISIBLE = ") + Formato(q, QStringLiteral("0.00")) + QStringLiteral(" kgf/cm2  (") +
                    Formato(10 * q, QStringLiteral("0.00")) + QStringLiteral(" tf/m2)"),
-               x0_ + 15 * k_, yAba_ + 30 * k_ - h / 2 + 2 * hT + 8 * k_);
+               x0_ + 15 * v_.z, yAba_ + 30 * v_.z - h / 2 + 2 * hT + 8 * v_.z);
     }
   }
 
   Superficie& s_;
   const DatosLosaRT& l_;
   const VistasLosaRT& f_;
-  double S_ = 1, k_ = 1, cx_ = 0, cy_ = 0, rS_ = 4;
+  // The plan: its scale, its letters' and symbols' factor and the mat's centre.
+  VistaDibujo v_{1, 1, 0, 0};
+  double rS_ = 4;
   double x0_ = 0, y0_ = 0, xIzq_ = 0, xDer_ = 0, yAba_ = 0, yArr_ = 0;
   uint32_t texto_ = 0;
 };

@@ -9,6 +9,7 @@
 #include "core/engine/Redondeo.h"
 #include "platform/drawing/Dibujo.h"
 #include "platform/drawing/Superficie.h"
+#include "platform/drawing/VistaDibujo.h"
 
 namespace cimbra {
 
@@ -27,13 +28,9 @@ bool EncuadrarFranja(Superficie& sup, const std::vector<double>& luces, double a
     return false;
   sup.FijarFontName(QStringLiteral("Tahoma"));
   sup.FijarForeColor(ColorRGB(kTextoBotonEncuadre));
-  if (FactorZoom == 0.0) FactorZoom = 1.0;
   const double W = sup.ScaleWidth(), Hp = sup.ScaleHeight();
-  const double s = std::min(W * e.kx / (L + 1.0), Hp * e.ky / e.altura) * FactorZoom;
-  if (!(s > 0.0) || !std::isfinite(s)) return false;
-  if (FactorZoom == 1.0) EscalaDibujo.EscalaBase = 1.0 / s;
-  EscalaDibujo.FactorSimbolo = EscalaDibujo.EscalaBase * s;
-  EscalaDibujo.FactorTexto = EscalaDibujo.EscalaBase * s;
+  double s = 0;
+  if (!EscalarDibujo(std::min(W * e.kx / (L + 1.0), Hp * e.ky / e.altura), s)) return false;
   m.s = s;
   m.E = EscalaDibujo.FactorSimbolo;
   m.F = EscalaDibujo.FactorTexto;
@@ -54,9 +51,8 @@ void ColocarCajasFranja(Superficie& sup, const MarcoFranja& m, const std::vector
   const int mx = RedondearPixel(10 * m.E), my = RedondearPixel(4 * m.E);
   const QRect lienzo(0, 0, sup.ScaleWidth(), sup.ScaleHeight());
   for (const CajaFranja& c : cajas) {
-    sup.FijarFontSize(8);
-    sup.FijarFontSize(c.puntos * m.F);
-    const int tw = sup.TextWidth(c.texto), th = sup.TextHeight(c.texto);
+    const MedidaTexto md = MedirTexto(sup, c.texto, c.puntos, m.F);
+    const int tw = md.w, th = md.h;
     const int x = RedondearPixel(c.xc - tw / 2.0), y = RedondearPixel(c.yc - th / 2.0);
     const QRect pedida(x - mx, y - my, tw + 2 * mx, th + 2 * my);
     // One pixel of air around the outline, so that two boxes never share an edge.
@@ -85,7 +81,7 @@ void ColocarCajasFranja(Superficie& sup, const MarcoFranja& m, const std::vector
     sup.SeleccionarLapiz(previo);
     sup.FijarFillStyle(Superficie::RellenoTransparente);
     ColocarEtiqueta(sup, c.texto, x + caja.left() - pedida.left(), y + caja.top() - pedida.top(), 0);
-    for (int k = 0; k < 4; ++k) sup.RegistrarObstaculo(QLineF(p[k], p[(k + 1) % 4]), 1);
+    RegistrarContorno(sup, p, 4);
   }
 }
 

@@ -12,6 +12,7 @@
 #include "platform/drawing/Dibujo.h"
 #include "platform/drawing/PiezasDibujo.h"
 #include "platform/drawing/Superficie.h"
+#include "platform/drawing/VistaDibujo.h"
 #include "strips/engine/DatosFranja.h"
 #include "strips/engine/FuerzasEmpotramiento.h"
 #include "strips/engine/ReporteFranjas.h"
@@ -37,19 +38,11 @@ int px(double v) { return RedondearPixel(v); }
 QString F2(double v) { return Formato(v, QStringLiteral("0.00")); }
 QString F3(double v) { return Formato(v, QStringLiteral("0.000")); }
 
-struct Medida {
-  int w, h;
-};
-Medida Letra(Superficie& sup, const MarcoFranja& m, double puntos, const QString& texto) {
-  sup.FijarFontSize(8);
-  sup.FijarFontSize(puntos * m.F);
-  return {sup.TextWidth(texto), sup.TextHeight(texto)};
-}
+using Medida = MedidaTexto;
 
 // A bar or line that labels keep clear of.
 void Barra(Superficie& sup, int x1, int y1, int x2, int y2, int ancho, int estilo = 0, uint32_t color = kNegro) {
-  LineaAPI(sup, x1, y1, x2, y2, std::max(ancho, 1), estilo, color);
-  sup.RegistrarObstaculo(QLineF(x1, y1, x2, y2), std::max(ancho, 1));
+  LineaObstaculo(sup, x1, y1, x2, y2, ancho, estilo, color);
 }
 
 // A bar in section, which labels keep clear of.
@@ -60,10 +53,7 @@ void PuntoBarra(Superficie& sup, int x, int y, double radio) {
 
 void Rectangulo(Superficie& sup, int x1, int y1, int x2, int y2, uint32_t relleno, bool mascara) {
   const QPoint p[4] = {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}};
-  if (mascara) sup.FijarDrawMode(Superficie::ModoMascara);
-  PoligonoLleno(sup, p, 4, relleno, ColorContornoDibujo);
-  if (mascara) sup.FijarDrawMode(Superficie::ModoCopiar);
-  for (int i = 0; i < 4; ++i) sup.RegistrarObstaculo(QLineF(p[i], p[(i + 1) % 4]), 1);
+  PoligonoObstaculo(sup, p, 4, relleno, ColorContornoDibujo, mascara);
 }
 
 // A horizontal dimension from xa to xb on row y with ticks from y1 to y2.
@@ -73,7 +63,7 @@ void CotaHorizontal(Superficie& sup, int xa, int xb, int y, int y1, int y2) { Co
 // value under the line, centred between the ticks or, when they are too close, beside the right one.
 void CotaAnchoSeccion(Superficie& sup, const MarcoFranja& m, int xa, int xb, int y, int y1, int y2, const QString& t) {
   CotaHorizontal(sup, xa, xb, y, y1, y2);
-  const Medida md = Letra(sup, m, 8, t);
+  const Medida md = MedirTexto(sup, t, 8, m.F);
   const int x = xb - xa >= md.w + 6 ? px(m.x0 - md.w / 2.0) : px(xb + 3 * m.E);
   RotularFranja(sup, m, t, x, px(y + m.E), 0);
 }
@@ -164,9 +154,9 @@ void Terminar(Superficie& sup, const MarcoFranja& m) {
 void RotularApoyos(Superficie& sup, const MarcoFranja& m, const std::vector<std::pair<QString, int>>& rotulos, int y) {
   bool escalonar = false;
   for (size_t k = 0; k + 1 < rotulos.size(); ++k)
-    if (rotulos[k].second + Letra(sup, m, 8, rotulos[k].first).w + 4 > rotulos[k + 1].second) escalonar = true;
+    if (rotulos[k].second + MedirTexto(sup, rotulos[k].first, 8, m.F).w + 4 > rotulos[k + 1].second) escalonar = true;
   for (size_t k = 0; k < rotulos.size(); ++k) {
-    const Medida md = Letra(sup, m, 8, rotulos[k].first);
+    const Medida md = MedirTexto(sup, rotulos[k].first, 8, m.F);
     RotularFranja(sup, m, rotulos[k].first, rotulos[k].second, escalonar && k % 2 == 1 ? y + md.h + 1 : y, 0);
   }
 }
@@ -247,12 +237,7 @@ bool PrepararMarcoFranja(Superficie& sup, const std::vector<double>& luces, doub
     if (fondo > Hp - kMargen)
       y0 = std::max(y0 - (fondo - (Hp - kMargen)), kMargen + a.metrosArriba * s + a.unidadesArriba * v + a.pixelesArriba);
   }
-  if (FactorZoom == 0.0) FactorZoom = 1.0;
-  s *= FactorZoom;
-  if (!(s > 0.0) || !std::isfinite(s)) return false;
-  if (FactorZoom == 1.0) EscalaDibujo.EscalaBase = 1.0 / s;
-  EscalaDibujo.FactorSimbolo = EscalaDibujo.EscalaBase * s;
-  EscalaDibujo.FactorTexto = EscalaDibujo.EscalaBase * s;
+  if (!EscalarDibujo(s, s)) return false;
   m.s = s;
   m.E = EscalaDibujo.FactorSimbolo;
   m.F = EscalaDibujo.FactorTexto;
@@ -314,7 +299,7 @@ void DibujarCotaTramos(Superficie& sup, const MarcoFranja& m, const std::vector<
   }
   for (int i = 1; i < n && static_cast<size_t>(i) < luces.size(); ++i) {
     const QString t = F2(luces[static_cast<size_t>(i)]);
-    const Medida md = Letra(sup, m, 8, t);
+    const Medida md = MedirTexto(sup, t, 8, m.F);
     const int xm = m.X(m.a[static_cast<size_t>(i)] + luces[static_cast<size_t>(i)] / 2);
     RotularFranja(sup, m, t, px(xm - md.w / 2.0), rotulosArriba ? px(yd - m.V) - md.h : px(yd + m.V), 0);
   }
@@ -329,7 +314,7 @@ void DibujarMarcasEje(Superficie& sup, const MarcoFranja& m, const std::vector<Q
     if (!c.presente) continue;
     const int xc = m.XEje(i);
     const QString nombre = static_cast<size_t>(i) < ejes.size() ? ejes[static_cast<size_t>(i)] : QString();
-    const Medida md = Letra(sup, m, 10, nombre);
+    const Medida md = MedirTexto(sup, nombre, 10, m.F);
     const int yc = px(m.y0 - tope * m.s - md.h - elevacion * m.V);
     CirculoLleno(sup, xc, yc, (md.h / 2.0 + 10) * m.E, kMarcaEje);
     // The name sits in its circle: nothing else may take that place.
@@ -341,7 +326,7 @@ void DibujarMarcasEje(Superficie& sup, const MarcoFranja& m, const std::vector<Q
       // The block centred over the circle; with more rows, neighbours climb one row each.
       const int nivel = presentes % m.nivelesCargas;
       ++presentes;
-      const Medida m1 = Letra(sup, m, 8, c.carga1), m2 = Letra(sup, m, 8, c.carga2);
+      const Medida m1 = MedirTexto(sup, c.carga1, 8, m.F), m2 = MedirTexto(sup, c.carga2, 8, m.F);
       const int paso = std::max(m1.h, m2.h);
       const int base = px(yc - (md.h / 2.0 + 10) * m.E - 3 * m.E) - nivel * (2 * paso + 2);
       if (!c.carga2.isEmpty()) RotularFranja(sup, m, c.carga2, px(xc - m2.w / 2.0), base - m2.h, 0);
@@ -349,19 +334,19 @@ void DibujarMarcasEje(Superficie& sup, const MarcoFranja& m, const std::vector<Q
       continue;
     }
     int xl = px(m.XReal(m.a[static_cast<size_t>(i)]) + 15 * m.E);
-    const int anchoCargas = std::max(c.carga1.isEmpty() ? 0 : Letra(sup, m, 8, c.carga1).w,
-                                     c.carga2.isEmpty() ? 0 : Letra(sup, m, 8, c.carga2).w);
+    const int anchoCargas = std::max(c.carga1.isEmpty() ? 0 : MedirTexto(sup, c.carga1, 8, m.F).w,
+                                     c.carga2.isEmpty() ? 0 : MedirTexto(sup, c.carga2, 8, m.F).w);
     // The last column's loads turn left of its arrow rather than leave the surface.
     bool ultima = true;
     for (int j = i + 1; j <= m.Ejes() && static_cast<size_t>(j) < columnas.size(); ++j)
       ultima = ultima && !columnas[static_cast<size_t>(j)].presente;
     if (ultima && xl + anchoCargas > m.ancho - kMargen) xl = px(m.XReal(m.a[static_cast<size_t>(i)]) - 15 * m.E) - anchoCargas;
     if (!c.carga1.isEmpty()) {
-      const Medida m1 = Letra(sup, m, 8, c.carga1);
+      const Medida m1 = MedirTexto(sup, c.carga1, 8, m.F);
       RotularFranja(sup, m, c.carga1, xl, px(m.y0 - tope * m.s - 30 * m.V) - m1.h, 0);
     }
     if (!c.carga2.isEmpty()) {
-      const Medida m2 = Letra(sup, m, 8, c.carga2);
+      const Medida m2 = MedirTexto(sup, c.carga2, 8, m.F);
       RotularFranja(sup, m, c.carga2, xl, px(m.y0 - tope * m.s - 15 * m.V) - m2.h, 0);
     }
   }
@@ -375,8 +360,8 @@ int NivelesCargasFranja(Superficie& sup, const MarcoFranja& m, const std::vector
   for (int i = 1; i <= m.Ejes() && static_cast<size_t>(i) < columnas.size(); ++i) {
     const ColumnaDibujo& c = columnas[static_cast<size_t>(i)];
     if (!c.presente) continue;
-    const int ancho = std::max(c.carga1.isEmpty() ? 0 : Letra(sup, m, 8, c.carga1).w,
-                               c.carga2.isEmpty() ? 0 : Letra(sup, m, 8, c.carga2).w);
+    const int ancho = std::max(c.carga1.isEmpty() ? 0 : MedirTexto(sup, c.carga1, 8, m.F).w,
+                               c.carga2.isEmpty() ? 0 : MedirTexto(sup, c.carga2, 8, m.F).w);
     bloques.push_back({m.XEje(i), ancho});
   }
   if (bloques.empty() || std::all_of(bloques.begin(), bloques.end(), [](const Bloque& b) { return b.ancho == 0; }))
@@ -404,7 +389,7 @@ int NivelesCargasFranja(Superficie& sup, const MarcoFranja& m, const std::vector
 }
 
 double PixelesCargasFranja(Superficie& sup, const MarcoFranja& m, int niveles) {
-  const int linea = Letra(sup, m, 8, QStringLiteral("PU = 0.000 tf")).h;
+  const int linea = MedirTexto(sup, QStringLiteral("PU = 0.000 tf"), 8, m.F).h;
   // Two lines a row and the gap between rows.
   return niveles * (2 * linea + 2) + 3 * m.E;
 }
@@ -418,7 +403,7 @@ void DibujarCotaAltura(Superficie& sup, const MarcoFranja& m, int x, int xe1, in
   const int arriba = std::min(y1, y2), abajo = std::max(y1, y2);
   sup.RegistrarObstaculo(QLineF(x - punta, arriba + punta, x + punta, arriba + punta), 1);
   sup.RegistrarObstaculo(QLineF(x - punta, abajo - punta, x + punta, abajo - punta), 1);
-  const Medida md = Letra(sup, m, 8, texto);
+  const Medida md = MedirTexto(sup, texto, 8, m.F);
   const int y = px((y1 + y2) / 2.0 - md.h / 2.0);
   // A dimension lower than its value has the extension lines on the value's rows: it goes past them.
   const bool baja = abajo - arriba < md.h + 4;
@@ -430,12 +415,12 @@ void DibujarCotaAltura(Superficie& sup, const MarcoFranja& m, int x, int xe1, in
 void DibujarTituloFranja(Superficie& sup, const MarcoFranja& m, int x, int y1, int y2, const QString& titulo,
                          const QString& nombre, const QString& vista) {
   const QString primera = titulo + QStringLiteral(" ( ") + nombre + QStringLiteral(" )");
-  const Medida md = Letra(sup, m, 10, primera);
+  const Medida md = MedirTexto(sup, primera, 10, m.F);
   sup.FijarFontUnderline(true);
   RotularFranja(sup, m, primera, x, y1, 0);
   sup.FijarFontUnderline(false);
   sup.FijarFontBold(false);
-  Letra(sup, m, 8, vista);
+  MedirTexto(sup, vista, 8, m.F);
   // A view closed up to fit a low surface keeps its two lines apart.
   RotularFranja(sup, m, vista, x, std::max(y2, y1 + md.h + 1), 0);
 }
@@ -498,7 +483,7 @@ void DibujarDiagramasFranja(Superficie& sup, const MarcoFranja& m, const std::ve
       // The rigid strip writes its positive values only; the elastic strip every value, unsigned.
       if (cortanteArriba ? v == 0.0 : v <= 0.0) continue;
       const QString t = F3(cortanteArriba ? std::fabs(v) : v);
-      const Medida md = Letra(sup, m, 8, t);
+      const Medida md = MedirTexto(sup, t, 8, m.F);
       const int y = px(baseCortante + signoV * v * escalaV);
       const int yt = y > baseCortante ? y + 1 : y - md.h - 1;
       RotularFranja(sup, m, t, derecha ? px(m.X(x) - md.w - 3 * m.E) : px(m.X(x) + 3 * m.E), yt, 0);
@@ -516,7 +501,7 @@ void DibujarDiagramasFranja(Superficie& sup, const MarcoFranja& m, const std::ve
     }
     if (RedondearPar(mMax, 4) > 0.0) {
       const QString t = F3(mMax);
-      const Medida md = Letra(sup, m, 8, t);
+      const Medida md = MedirTexto(sup, t, 8, m.F);
       const int xm = m.X(ai + xMax);
       const int yp = px(baseMomento - mMax * escalaM);
       LineaAPI(sup, xm, baseCortante, xm, px(yp - 40 * m.V), 1, 2, ColorContornoDibujo);
@@ -528,25 +513,25 @@ void DibujarDiagramasFranja(Superficie& sup, const MarcoFranja& m, const std::ve
     const double v = RedondearPar(mv, 4);
     if (v >= 0.0) continue;
     const QString t = F3(v);
-    Letra(sup, m, 8, t);
+    MedirTexto(sup, t, 8, m.F);
     RotularFranja(sup, m, t, px(m.XEje(j) + 3 * m.E), px(baseMomento - v * escalaM), 0);
   }
   // Names of the diagrams and the stations.
   const int xn = px(m.XReal(-m.a[1] - 0.2));
   for (const auto& [texto, fila] : {std::pair{QStringLiteral("VU (tf)"), baseCortante},
                                     std::pair{QStringLiteral("MU (tf-m)"), baseMomento}}) {
-    const Medida md = Letra(sup, m, 8, texto);
+    const Medida md = MedirTexto(sup, texto, 8, m.F);
     RotularFranja(sup, m, texto, xn - md.w, px(fila - md.h / 2.0), 0);
   }
   if (!cortanteArriba) {
     // Unlike the other windows' diagrams, the rigid strip's positive shear hangs below its row.
     const QString signo = QStringLiteral("(+ hacia abajo)");
-    const Medida md = Letra(sup, m, 8, signo);
+    const Medida md = MedirTexto(sup, signo, 8, m.F);
     RotularFranja(sup, m, signo, xn - md.w, px(baseCortante + md.h / 2.0 + 2), 0);
   }
   // Every axis is labelled; a slice end only where its label stands clear of its neighbours
   // (short spans on a small drawing have slices narrower than a line of text).
-  const int separacion = Letra(sup, m, 8, QStringLiteral("0.00")).h + 3;
+  const int separacion = MedirTexto(sup, QStringLiteral("0.00"), 8, m.F).h + 3;
   int anterior = INT_MIN / 2;
   for (size_t k = 0; k < estaciones.size(); ++k) {
     const int c = columnasEstacion[k];
@@ -556,12 +541,12 @@ void DibujarDiagramasFranja(Superficie& sup, const MarcoFranja& m, const std::ve
       const int cEje = siguiente != ejesEstacion.end() ? columnasEstacion[*siguiente] : INT_MAX / 2;
       if (c - anterior < separacion || cEje - c < separacion) continue;
     }
-    const Medida md = Letra(sup, m, 8, estaciones[k]);
+    const Medida md = MedirTexto(sup, estaciones[k], 8, m.F);
     RotularFranja(sup, m, estaciones[k], px(c - md.h / 2.0), filaEstaciones, 90);
     anterior = c;
   }
   const QString progresiva = QStringLiteral("Progresiva (m)");
-  const Medida md = Letra(sup, m, 8, progresiva);
+  const Medida md = MedirTexto(sup, progresiva, 8, m.F);
   RotularFranja(sup, m, progresiva, px(m.XReal(-0.1) - 10 * m.E) - md.w, filaEstaciones - md.h, 0);
 }
 
@@ -625,9 +610,9 @@ void Geometria(Superficie& sup, bool viga, bool elastica = false) {
     DibujarCuerpo(sup, {xa, ya, xb, yb, m.XReal(ai), Q + f.B / 2 * s, c.AX, c.AY, true, true, true, false}, s, false);
     DibujarTrama(sup, xa, ya, xb, yb);
     const QString tx = F2(c.AX), ty = F2(c.AY);
-    Medida md = Letra(sup, m, 8, tx);
+    Medida md = MedirTexto(sup, tx, 8, m.F);
     RotularFranja(sup, m, tx, px(m.XEje(i) - md.w / 2.0), px(px(yb) + m.E), 0);
-    md = Letra(sup, m, 8, ty);
+    md = MedirTexto(sup, ty, 8, m.F);
     RotularFranja(sup, m, ty, px(xb) + 1, px(px(Q + f.B / 2 * s) + md.w / 2.0), 90);
   }
   // Overall length and width of the plan.
@@ -636,14 +621,14 @@ void Geometria(Superficie& sup, bool viga, bool elastica = false) {
   CotaHorizontal(sup, m.X(0), m.X(m.Lt), yl, px(fondoPlan + 10 * m.V), px(fondoPlan + 30 * m.V));
   {
     const QString t = F2(m.Lt);
-    const Medida md = Letra(sup, m, 8, t);
+    const Medida md = MedirTexto(sup, t, 8, m.F);
     RotularFranja(sup, m, t, px(m.x0 - md.w / 2.0), px(yl + m.E), 0);
   }
   const int xw = px(m.x0 + m.Lt / 2 * s + 20 * m.E);
   Cota(sup, true, xw, fondoPlan, Q, px(m.x0 + m.Lt / 2 * s + 10 * m.E), px(m.x0 + m.Lt / 2 * s + 30 * m.E));
   {
     const QString t = F2(f.B);
-    const Medida md = Letra(sup, m, 8, t);
+    const Medida md = MedirTexto(sup, t, 8, m.F);
     RotularFranja(sup, m, t, xw + 1, px(px(Q + f.B / 2 * s) + md.w / 2.0), 90);
   }
   if (viga) {
@@ -668,10 +653,10 @@ void Geometria(Superficie& sup, bool viga, bool elastica = false) {
     const double izq = m.x0 - f.B / 2 * s2;
     DibujarCotaAltura(sup, m, px(izq - 20 * m.E), px(izq - 10 * m.E), px(izq - 30 * m.E), S, pie, F2(f.HV), true);
     const QString t = QStringLiteral(" VIGA: (") + F2(f.BV) + QStringLiteral(" x ") + F2(f.HV) + QStringLiteral(")");
-    Letra(sup, m, 8, t);
+    MedirTexto(sup, t, 8, m.F);
     RotularFranja(sup, m, t, px(px(m.x0 + f.BV / 2 * s2) + 3 * m.E), S, 0);
-    const int th10 = Letra(sup, m, 10, f.Titulo).h;
-    DibujarTituloFranja(sup, m, m.X(0), px(fondoPlan + 60 * m.V) - th10, px(fondoPlan + 80 * m.V) - Letra(sup, m, 8, "G").h,
+    const int th10 = MedirTexto(sup, f.Titulo, 10, m.F).h;
+    DibujarTituloFranja(sup, m, m.X(0), px(fondoPlan + 60 * m.V) - th10, px(fondoPlan + 80 * m.V) - MedirTexto(sup, "G", 8, m.F).h,
                         f.Titulo, f.Nombre,
                         elastica ? QStringLiteral("GEOMETRÍA DE LA VIGA Y LOSA") : QStringLiteral("GEOMETRÍA DE LA FRANJA RÍGIDA"));
   } else {
@@ -711,17 +696,14 @@ void Diagramas(Superficie& sup, bool viga) {
   {
     const QPoint p[4] = {{xa1, yr}, {xa1, px(yr + escalaW * carga(1, false))}, {xf, px(yr + escalaW * carga(n - 1, true))},
                          {xf, yr}};
-    sup.FijarDrawMode(Superficie::ModoMascara);
-    PoligonoLleno(sup, p, 4, kReaccion, kReaccionContorno);
-    sup.FijarDrawMode(Superficie::ModoCopiar);
-    for (int k = 0; k < 4; ++k) sup.RegistrarObstaculo(QLineF(p[k], p[(k + 1) % 4]), 1);
+    PoligonoObstaculo(sup, p, 4, kReaccion, kReaccionContorno, true);
     DibujarPuntas(sup, xa1, yr + 1, false, false, true, false, kReaccionContorno);
     DibujarPuntas(sup, xf, yr + 1, false, false, true, false, kReaccionContorno);
     const QString t1 = QStringLiteral("WU = ") + F2(carga(1, false)) + QStringLiteral(" tf/m"),
                   t2 = QStringLiteral("WU = ") + F2(carga(n - 1, true)) + QStringLiteral(" tf/m");
-    Medida md = Letra(sup, m, 8, t1);
+    Medida md = MedirTexto(sup, t1, 8, m.F);
     RotularFranja(sup, m, t1, m.X(m.a[1] - 0.2) - md.w, px(yr + carga(1, false) / 2 * escalaW - md.h / 2.0), 0);
-    md = Letra(sup, m, 8, t2);
+    md = MedirTexto(sup, t2, 8, m.F);
     RotularFranja(sup, m, t2, px(m.XReal(m.a[static_cast<size_t>(n)] + 0.2)),
                     px(yr + carga(n - 1, true) / 2 * escalaW - md.h / 2.0), 0);
   }
@@ -838,10 +820,10 @@ void SeccionTransversalLosa(Superficie& sup, const MarcoFranja& m, double d8, do
     const int yc = px(fondoSec + 20 * m.V);
     CotaHorizontal(sup, px(xI), px(xD), yc, px(fondoSec + 10 * m.V), px(fondoSec + 30 * m.V));
     const QString tb = F2(Bi);
-    Medida md = Letra(sup, m, 8, tb);
+    Medida md = MedirTexto(sup, tb, 8, m.F);
     RotularFranja(sup, m, tb, px(px(xT) - md.w / 2.0), yc + 1, 0);
     const QString ta = AceroLosa(c.Asy, minimo);
-    md = Letra(sup, m, 8, ta);
+    md = MedirTexto(sup, ta, 8, m.F);
     // A band narrower than its label takes it under the band's width instead of between the ticks.
     const int yAcero = px(xD) - px(xI) >= md.w + 4 ? (ultima ? px(px(fondoSec + 5 * m.V) + m.E) : px(fondoSec + 5 * m.V) + 1)
                                                    : px(yc + md.h + 2 * m.V);
@@ -860,7 +842,7 @@ void SeccionTransversalLosa(Superficie& sup, const MarcoFranja& m, double d8, do
   const int ym = px(nivel + 0.75 * f.H * s);
   {
     const QString t = QStringLiteral("REFUERZO en Y");
-    const Medida md = Letra(sup, m, 8, t);
+    const Medida md = MedirTexto(sup, t, 8, m.F);
     RotularFranja(sup, m, t, m.X(-m.a[1] - 0.1) - md.w, px(ym - md.h / 2.0), 0);
   }
   // Mid-span: three bars at each face 0.30 m apart; the first span between two columns carries the
@@ -871,7 +853,7 @@ void SeccionTransversalLosa(Superficie& sup, const MarcoFranja& m, double d8, do
   // stands over the first span's section with one more leader down to the common point.
   const int filaArriba = px(nivel + d8 * s + 3 * m.E), filaAbajo = filaBarras;
   const QString t = Formato(minimo / 2, QStringLiteral(" 0.00")) + QStringLiteral(" cm2/m");
-  const Medida md = Letra(sup, m, 8, t);
+  const Medida md = MedirTexto(sup, t, 8, m.F);
   const int arribaRotulo = px(ym - md.h / 2.0);
   const bool entreFilas = arribaRotulo >= filaArriba + 2 * m.E + 1 && arribaRotulo + md.h <= filaAbajo - 2 * m.E - 1;
   struct Lugar {
@@ -904,7 +886,7 @@ void SeccionTransversalLosa(Superficie& sup, const MarcoFranja& m, double d8, do
     const int xm = lugar.libre < 0 ? m.X(medio + 0.15) : m.X(medio);
     Barra(sup, xm, ym, xl, filaAbajo, 1);
     Barra(sup, xm, ym, xl, filaArriba, 1);
-    Letra(sup, m, 8, t);
+    MedirTexto(sup, t, 8, m.F);
     if (lugar.libre < 0) {
       const int base = px(nivel - 6 * m.V);
       Barra(sup, xm, base + 2, xm, ym, 1);
@@ -961,13 +943,13 @@ void RefuerzoViga(Superficie& sup, bool elastica) {
     if (i == 1) Barra(sup, m.X(d8), y, m.X(d8), px(y + 0.2 * s), 2);
     if (i == nt) Barra(sup, m.X(Lt - d8), y, m.X(Lt - d8), px(y + 0.2 * s), 2);
     const QString t = acero(tramo[i].AsT);
-    const Medida md = Letra(sup, m, 8, t);
+    const Medida md = MedirTexto(sup, t, 8, m.F);
     RotularFranja(sup, m, t, px(m.X(eje(i) + luz(i) / 2) - md.w / 2.0), y - md.h, 0);
   }
   LineaAPI(sup, m.X(0), m.Fila(100), m.X(Lt), m.Fila(100), 1, 3, kNegro);
   {
     const QString t = QStringLiteral("REFUERZO en X");
-    const Medida md = Letra(sup, m, 8, t);
+    const Medida md = MedirTexto(sup, t, 8, m.F);
     RotularFranja(sup, m, t, px(m.x0 - (ax(1) / 2 + Lt / 2) * s - 10 * m.E) - md.w, px(m.Fila(100) - md.h / 2.0), 0);
   }
   LineaAPI(sup, px(m.x0 - (L / 2 - d8) * s), filaApoyos, px(m.x0 + (L / 2 - d8) * s), filaApoyos, 1, 2, kNegro);
@@ -1003,7 +985,7 @@ void RefuerzoViga(Superficie& sup, bool elastica) {
     // One label per axis, where two rules draw at the same axis too.
     const double v = i <= nt ? tramo[i].AsI : tramo[nt].AsJ;
     const QString t = acero(v);
-    const Medida md = Letra(sup, m, 8, t);
+    const Medida md = MedirTexto(sup, t, 8, m.F);
     const int xt = i == 1 ? px(m.XEje(1) + m.E)
                  : i == n ? px(m.X(eje(i) + ax(i) / 2 - d8) - md.w + m.E)
                           : px(m.XEje(i) - md.w / 2.0);
@@ -1016,12 +998,12 @@ void RefuerzoViga(Superficie& sup, bool elastica) {
     const int xm = m.X(eje(i) + luz(i) / 2);
     if (columna(i) && columna(i + 1)) {
       const QString t = acero(tramo[i].AsCT);
-      const Medida md = Letra(sup, m, 8, t);
+      const Medida md = MedirTexto(sup, t, 8, m.F);
       RotularFranja(sup, m, t, px(xm - md.w / 2.0), px(filaApoyos - md.h - m.E), 0);
     }
     if (!(tramo[i].SeparacionEstribos > 0)) continue;
     const QString e = TextoEstribos(tramo[i].Estribo12, tramo[i].SeparacionEstribos, tramo[i].RamasEstribos);
-    const Medida md = Letra(sup, m, 8, e);
+    const Medida md = MedirTexto(sup, e, 8, m.F);
     int xe = px(xm - md.w / 2.0);
     if (i == 1 && !columna(1)) xe = m.X(eje(2) - ax(2) / 2) - md.w - 2;
     else if (i == nt && !columna(nt + 1)) xe = px(m.X(Lt - luz(nt) + ax(nt) / 2) + 3 * m.E);
@@ -1055,15 +1037,12 @@ void RefuerzoViga(Superficie& sup, bool elastica) {
     const QPoint t[8] = {{SX(-BV / 2, 0), SY(0, 0)},      {SX(-BV / 2, 0), SY(HV - H, 0)}, {SX(-B / 2, 0), SY(HV - H, 0)},
                          {SX(-B / 2, 0), SY(HV, 0)},      {SX(B / 2, 0), SY(HV, 0)},       {SX(B / 2, 0), SY(HV - H, 0)},
                          {SX(BV / 2, 0), SY(HV - H, 0)}, {SX(BV / 2, 0), SY(0, 0)}};
-    sup.FijarDrawMode(Superficie::ModoMascara);
-    PoligonoLleno(sup, t, 8, ColorConcretoRefuerzo, ColorContornoDibujo);
-    sup.FijarDrawMode(Superficie::ModoCopiar);
-    for (int k = 0; k < 8; ++k) sup.RegistrarObstaculo(QLineF(t[k], t[(k + 1) % 8]), 1);
+    PoligonoObstaculo(sup, t, 8, ColorConcretoRefuerzo, ColorContornoDibujo, true);
   }
   {
     // The base's width keeps below the beam's width label when a low surface closes the offsets up.
     const int yBV = SY(HV, 20);
-    const int yB = std::max(SY(HV, 40), yBV + Letra(sup, m, 8, F2(BV)).h + 4);
+    const int yB = std::max(SY(HV, 40), yBV + MedirTexto(sup, F2(BV), 8, m.F).h + 4);
     for (const auto& [ancho, y] : {std::pair{BV, yBV}, std::pair{B, yB}})
       CotaAnchoSeccion(sup, m, SX(-ancho / 2, 0), SX(ancho / 2, 0), y, SY(HV, 10), px(y + 10 * m.V), F2(ancho));
   }
@@ -1073,7 +1052,7 @@ void RefuerzoViga(Superficie& sup, bool elastica) {
   DibujarCotaAltura(sup, m, SX(-B / 2, -20), SX(-B / 2, -10), SX(-B / 2, -30), SY(0, 0), SY(HV, 0), F2(HV), true);
   {
     const QString t = QStringLiteral("VIGA: (") + F2(BV) + QStringLiteral(" x ") + F2(HV) + QStringLiteral(")");
-    const Medida md = Letra(sup, m, 8, t);
+    const Medida md = MedirTexto(sup, t, 8, m.F);
     RotularFranja(sup, m, t, px(SX(BV / 2, 0) + 3 * m.E), px(SY(0, 0) - md.h / 2.0), 0);
   }
   // The stirrup inside the beam at the cover, the base's transverse bar hooked up at both ends.
@@ -1088,7 +1067,7 @@ void RefuerzoViga(Superficie& sup, bool elastica) {
     Barra(sup, bi, yb, bi, gancho, 1);
     Barra(sup, bd, yb, bd, gancho, 1);
     const QString t = F2(f.Asy) + QStringLiteral(" cm2/metro");
-    const Medida md = Letra(sup, m, 8, t);
+    const Medida md = MedirTexto(sup, t, 8, m.F);
     const int xq = SX(B / 4, 0);
     const int yL = px(origen + 90 * m.V + (HV - H - d8) * S - md.h / 2.0);
     Barra(sup, xq, yb, xq, yL, 1);
@@ -1096,8 +1075,8 @@ void RefuerzoViga(Superficie& sup, bool elastica) {
     Barra(sup, xq, yL, SX(B / 4, 10), yL, 1);
     RotularFranja(sup, m, t, SX(B / 4, 12), px(SY(HV - H - d8, 0) - md.h - m.E), 0);
   }
-  const int th10 = Letra(sup, m, 10, f.Titulo + f.Nombre).h;
-  const int th8 = Letra(sup, m, 8, QStringLiteral("R")).h;
+  const int th10 = MedirTexto(sup, f.Titulo + f.Nombre, 10, m.F).h;
+  const int th8 = MedirTexto(sup, QStringLiteral("R"), 8, m.F).h;
   DibujarTituloFranja(sup, m, m.X(0), px(origen + 50 * m.V) - th10, px(origen + 70 * m.V) - th8, f.Titulo, f.Nombre,
                       elastica ? QStringLiteral("REFUERZO METÁLICO EN LA BASE")
                                : QStringLiteral("REFUERZO METÁLICO EN LA VIGA Y BASE DE LA FRANJA RÍGIDA"));
@@ -1143,13 +1122,13 @@ void Refuerzo(Superficie& sup, bool elastica = false) {
     if (i == 1) Barra(sup, m.X(d8), y, m.X(d8), px(y + 0.2 * s), e2);
     if (i == n - 1) Barra(sup, m.X(Lt - d8), y, m.X(Lt - d8), px(y + 0.2 * s), e2);
     const QString t = acero(f.Miembros[static_cast<size_t>(i)].AsT);
-    const Medida md = Letra(sup, m, 8, t);
+    const Medida md = MedirTexto(sup, t, 8, m.F);
     RotularFranja(sup, m, t, px(m.X(ai + f.LT[static_cast<size_t>(i)] / 2) - md.w / 2.0), y - md.h - 1, 0);
   }
   LineaAPI(sup, m.X(0), m.Fila(100), m.X(Lt), m.Fila(100), 1, 3, kNegro);
   {
     const QString t = QStringLiteral("REFUERZO en X");
-    const Medida md = Letra(sup, m, 8, t);
+    const Medida md = MedirTexto(sup, t, 8, m.F);
     RotularFranja(sup, m, t, m.X(-m.a[1] - 0.1) - md.w, px(m.Fila(100) - md.h / 2.0), 0);
   }
   // Bottom layer: a bar over each column, a quarter of the spans either side.
@@ -1166,7 +1145,7 @@ void Refuerzo(Superficie& sup, bool elastica = false) {
     if (g == 1) Barra(sup, m.X(d8), yb, m.X(d8), px(yb - 0.2 * s), e2);
     if (g == n) Barra(sup, m.X(Lt - d8), yb, m.X(Lt - d8), px(yb - 0.2 * s), e2);
     const QString t = acero(v);
-    const Medida md = Letra(sup, m, 8, t);
+    const Medida md = MedirTexto(sup, t, 8, m.F);
     const int x = g == 1 ? px(m.XEje(1) + m.E) : g == n ? px(m.X(Lt - d8) - md.w + m.E) : px(m.XEje(g) - md.w / 2.0);
     apoyos.push_back({t, x});
   }
@@ -1174,7 +1153,7 @@ void Refuerzo(Superficie& sup, bool elastica = false) {
   for (int i = 1; i < n; ++i) {
     if (!f.Columnas[static_cast<size_t>(i)].Opcion || !f.Columnas[static_cast<size_t>(i + 1)].Opcion) continue;
     const QString t = acero(f.Miembros[static_cast<size_t>(i)].AsCT);
-    const Medida md = Letra(sup, m, 8, t);
+    const Medida md = MedirTexto(sup, t, 8, m.F);
     RotularFranja(sup, m, t, px(m.X(m.a[static_cast<size_t>(i)] + f.LT[static_cast<size_t>(i)] / 2) - md.w / 2.0),
                   px(yb - md.h - m.E), 0);
   }
@@ -1185,8 +1164,8 @@ void Refuerzo(Superficie& sup, bool elastica = false) {
                       elastica ? QStringLiteral("REFUERZO METÁLICO EN LA BASE")
                                : QStringLiteral("REFUERZO METÁLICO EN LA LOSA RÍGIDA"));
   const QString nota = QStringLiteral("Nota: El Refuerzo se muestra en cm2/(metro lineal)").toUpper();
-  const int lineas = Letra(sup, m, 10, f.Titulo).h + Letra(sup, m, 8, nota).h + 2;
-  Letra(sup, m, 9, nota);
+  const int lineas = MedirTexto(sup, f.Titulo, 10, m.F).h + MedirTexto(sup, nota, 8, m.F).h + 2;
+  MedirTexto(sup, nota, 9, m.F);
   RotularFranja(sup, m, nota, m.X(0), std::max(px(y1 + 40 * m.V), y1 + lineas), 0);
   Terminar(sup, m);
   for (int i = 1; i <= n; ++i) EjeInterrumpido(sup, m.XEje(i), m.Fila(30), m.Fila(220));
@@ -1246,10 +1225,10 @@ void ReaccionesResortes(Superficie& sup, const MarcoFranja& m, double factor, co
     if (ry >= 0) DibujarPuntas(sup, x, ya, false, false, true, false, kAzulOscuro);
     else DibujarPuntas(sup, x, yb, false, false, false, true, kAzulOscuro);
     const QString t = F3(factor * ry);
-    const Medida md = Letra(sup, m, 8, t);
+    const Medida md = MedirTexto(sup, t, 8, m.F);
     RotularFranja(sup, m, t, px(x - md.h / 2.0), yb + md.w + 2, 90);
   }
-  const Medida md = Letra(sup, m, 8, rotulo);
+  const Medida md = MedirTexto(sup, rotulo, 8, m.F);
   RotularFranja(sup, m, rotulo, px(m.XReal(-m.a[1] - 0.2)) - md.w, px(m.y0 + 38 * m.V - md.h / 2.0), 0);
 }
 
@@ -1340,7 +1319,7 @@ void ReaccionesElastica(Superficie& sup, bool viga) {
   for (int k = 1; k <= nj; ++k) {
     const JuntaFranja& j = f.Juntas[static_cast<size_t>(k)];
     const QString d = Formato(j.DY, QStringLiteral("0.00000000"));
-    const Medida md = Letra(sup, m, 8, d);
+    const Medida md = MedirTexto(sup, d, 8, m.F);
     RotularFranja(sup, m, d, px(xj(k) - md.h / 2.0), px(yD + md.w + 2 * m.V), 90);
     if (k < nj) {
       const QPoint banda[4] = {{xj(k), px(yB + bajada(k))},
@@ -1359,7 +1338,7 @@ void ReaccionesElastica(Superficie& sup, bool viga) {
                      px(3 * m.E), px(35 * m.V));
   {
     const QString t = QStringLiteral("DY (m)");
-    const Medida md = Letra(sup, m, 8, t);
+    const Medida md = MedirTexto(sup, t, 8, m.F);
     RotularFranja(sup, m, t, px(m.XReal(-m.a[1] - 0.2)) - md.w, px(yD + 2 * m.V), 0);
   }
   const int y1 = px(yD + 200 * m.V + 0.3 * FactorZoom * m.s);

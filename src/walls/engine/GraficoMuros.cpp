@@ -11,6 +11,7 @@
 #include "platform/drawing/Dibujo.h"
 #include "platform/drawing/PiezasDibujo.h"
 #include "platform/drawing/Superficie.h"
+#include "platform/drawing/VistaDibujo.h"
 #include "walls/engine/AjusteDibujoMuro.h"
 #include "walls/engine/DatosMuros.h"
 #include "walls/engine/HojaMuros.h"
@@ -70,7 +71,6 @@ bool PrepararMarcoMuro(Superficie& sup, MarcoMuro& m, double dxPantalla, double 
   sup.FijarFontBold(false);
   sup.FijarFontUnderline(false);
   sup.FijarForeColor(ColorRGB(kTextoBotonMuro));
-  if (FactorZoom == 0.0) FactorZoom = 1.0;
   m.tipo = d.Tipo >= 1 && d.Tipo <= 3 ? d.Tipo : 1;
   m.H = d.H;
   m.A = m.tipo == 2 ? 0.0 : d.A;
@@ -91,11 +91,7 @@ bool PrepararMarcoMuro(Superficie& sup, MarcoMuro& m, double dxPantalla, double 
   else ky = m.dentellon ? (m.tipo == 2 ? 0.5 : 0.65) : (m.tipo == 1 ? 0.6 : 0.5);
   const double escalaX = SW * kx / (m.W + 1.0);
   const double escalaY = SH * ky / (m.H + m.Hd + m.subida + 1.0);
-  m.s = FactorZoom * std::min(escalaX, escalaY) * ajusteEscalaMuro;
-  if (!(m.s > 0.0) || !std::isfinite(m.s)) return false;
-  if (FactorZoom == 1.0) EscalaDibujo.EscalaBase = 1.0 / m.s;
-  EscalaDibujo.FactorSimbolo = EscalaDibujo.EscalaBase * m.s;
-  EscalaDibujo.FactorTexto = EscalaDibujo.EscalaBase * m.s;
+  if (!EscalarDibujo(std::min(escalaX, escalaY) * ajusteEscalaMuro, m.s)) return false;
   m.e1 = EscalaDibujo.FactorTexto;
   m.e2 = EscalaDibujo.FactorSimbolo;
   m.ox = pxm(SW / 2.0 + (m.pantalla ? dxPantalla : dxFuera) * m.s + DesplazamientoX);
@@ -113,8 +109,7 @@ void Poligono4(Superficie& sup, const QPoint (&p)[4], uint32_t relleno, int esti
   sup.SeleccionarLapiz(anterior);
   sup.FijarFillStyle(Superficie::RellenoTransparente);
   if (mascara) sup.FijarDrawMode(Superficie::ModoCopiar);
-  if (obstaculo)
-    for (int i = 0; i < 4; ++i) sup.RegistrarObstaculo(QLineF(p[i], p[(i + 1) % 4]), 1);
+  if (obstaculo) RegistrarContorno(sup, p, 4);
 }
 
 void DibujarSueloMuro(Superficie& sup, MarcoMuro& m) {
@@ -135,15 +130,7 @@ void DibujarSueloMuro(Superficie& sup, MarcoMuro& m) {
   }
 }
 
-// The label of a text at font size 8 (10 for titles) times the text factor.
-struct MedidaMuro {
-  int w = 0, h = 0;
-};
-MedidaMuro Letra(Superficie& sup, MarcoMuro& m, const QString& t, double puntos = 8) {
-  sup.FijarFontSize(8);
-  sup.FijarFontSize(puntos * m.e1);
-  return {pxm(sup.TextWidth(t)), pxm(sup.TextHeight(t))};
-}
+using MedidaMuro = MedidaTexto;
 
 void Pendiente(MarcoMuro& m, const QString& texto, int x, int y, double angulo = 0, uint32_t color = 0) {
   m.pendientes.push_back({texto, x, y, angulo, color});
@@ -152,7 +139,7 @@ void Pendiente(MarcoMuro& m, const QString& texto, int x, int y, double angulo =
 void ColocarPendientes(Superficie& sup, MarcoMuro& m) {
   const uint32_t texto = sup.ForeColor();
   for (const EtiquetaPendiente& e : m.pendientes) {
-    Letra(sup, m, e.texto);
+    MedirTexto(sup, e.texto, 8, m.e1);
     if (e.color != 0) sup.FijarForeColor(e.color);
     ColocarEtiqueta(sup, e.texto, e.x, e.y, e.angulo);
     if (e.color != 0) sup.FijarForeColor(texto);
@@ -173,7 +160,7 @@ void DibujarSobrecargaMuro(Superficie& sup, MarcoMuro& m, const QString& patron)
   DibujarPuntas(sup, m.X(u1), pxm(yb - m.e2), false, false, false, true, kOscuroMuro);
   DibujarPuntas(sup, m.X(u2), pxm(yb - m.e2), false, false, false, true, kOscuroMuro);
   const QString t = Formato(q, patron) + QStringLiteral(" tf/m2");
-  const MedidaMuro md = Letra(sup, m, t);
+  const MedidaMuro md = MedirTexto(sup, t, 8, m.e1);
   const int xc = m.X(uc), yc = m.Y(-H / 2, -10);
   Pendiente(m, t, pxm(xc - md.w / 2.0), pxm(yc - md.h / 2.0));
 }
@@ -213,7 +200,7 @@ void TituloMuro(Superficie& sup, MarcoMuro& m, const QString& vista, const QStri
   const DatosMuroCantileverT& d = DatosMuroCantilever;
   sup.FijarFontBold(true);
   const QString titulo = d.Titulo + QStringLiteral(" (") + d.Nombre + QStringLiteral(")");
-  const MedidaMuro md = Letra(sup, m, titulo, 10);
+  const MedidaMuro md = MedirTexto(sup, titulo, 10, m.e1);
   const int yT = m.Y(-m.H / 2 - 0.5);
   const int xT = m.X(-m.W / 2);
   int x = m.tipo == 1 ? xT - md.w : m.tipo == 2 ? pxm((xT - md.w) - 0.3 * m.s) : pxm(xT - 2 * m.s);
@@ -224,12 +211,12 @@ void TituloMuro(Superficie& sup, MarcoMuro& m, const QString& vista, const QStri
   }
   ColocarEtiqueta(sup, titulo, x, y, 0);
   sup.FijarFontBold(false);
-  const MedidaMuro mv = Letra(sup, m, vista);
+  const MedidaMuro mv = MedirTexto(sup, vista, 8, m.e1);
   int yLinea = pxm(5 * m.e2 + y + md.h);
   ColocarEtiqueta(sup, vista.toUpper(), x, yLinea, 0);
   yLinea += mv.h + pxm(4 * m.e2);
   for (const QString& l : lineas) {
-    const MedidaMuro ml = Letra(sup, m, l);
+    const MedidaMuro ml = MedirTexto(sup, l, 8, m.e1);
     ColocarEtiqueta(sup, l, x, yLinea, 0);
     yLinea += ml.h + pxm(2 * m.e2);
   }
@@ -239,15 +226,15 @@ QString F2(double v) { return Formato(v, QStringLiteral("0.00")); }
 QString F3(double v) { return Formato(v, QStringLiteral("0.000")); }
 
 void EtiquetaDebajo(Superficie& sup, MarcoMuro& m, const QString& t, int xm, int y) {
-  const MedidaMuro md = Letra(sup, m, t);
+  const MedidaMuro md = MedirTexto(sup, t, 8, m.e1);
   Pendiente(m, t, pxm(xm - md.w / 2.0), pxm(2 * m.e2 + y));
 }
 void EtiquetaDerecha(Superficie& sup, MarcoMuro& m, const QString& t, int x, int ym) {
-  const MedidaMuro md = Letra(sup, m, t);
+  const MedidaMuro md = MedirTexto(sup, t, 8, m.e1);
   Pendiente(m, t, pxm(3 * m.e2 + x), pxm(ym - md.h / 2.0));
 }
 void EtiquetaIzquierda(Superficie& sup, MarcoMuro& m, const QString& t, int x, int ym) {
-  const MedidaMuro md = Letra(sup, m, t);
+  const MedidaMuro md = MedirTexto(sup, t, 8, m.e1);
   Pendiente(m, t, pxm((x - md.w) - 3 * m.e2), pxm(ym - md.h / 2.0));
 }
 
@@ -341,7 +328,7 @@ static void GeometriaMuroCSinAjuste(Superficie& sup) {
   DibujarPuntas(sup, xT + 1, yW, true, false, false, false, ColorCotaDibujo);
   DibujarPuntas(sup, xE - 1, yW, false, true, false, false, ColorCotaDibujo);
   {
-    const MedidaMuro md = Letra(sup, m, F2(W));
+    const MedidaMuro md = MedirTexto(sup, F2(W), 8, m.e1);
     Pendiente(m, F2(W), pxm(m.ox - md.w / 2.0), pxm(2 * m.e2 + yW));
   }
 
@@ -397,7 +384,7 @@ static void GeometriaMuroCSinAjuste(Superficie& sup) {
     LineaRoja(sup, xR2, m.Y(-H / 2, alto ? -40 : -10), xR2, m.Y(-H / 2, alto ? -60 : -30));
     DibujarPuntas(sup, pxm(m.e2 + xS), yD, true, false, false, false, ColorCotaDibujo);
     DibujarPuntas(sup, pxm(xR2 - m.e2), yD, false, true, false, false, ColorCotaDibujo);
-    const MedidaMuro md = Letra(sup, m, F2(D));
+    const MedidaMuro md = MedirTexto(sup, F2(D), 8, m.e1);
     Pendiente(m, F2(D), pxm(m.X(-(W / 2 - A - B + D / 2)) - md.w / 2.0), pxm((yD - md.h) - 10 * m.e2));
   }
   ColocarPendientes(sup, m);
@@ -451,13 +438,13 @@ void DibujarEmpujesMuro(Superficie& sup, bool sismico) {
   // A horizontal label starting 41 units right of the anchor, centred on its row.
   const auto aDerecha = [&](double v, int xa, int ya) {
     const QString t = fuerza(v);
-    const MedidaMuro md = Letra(sup, m, t);
+    const MedidaMuro md = MedirTexto(sup, t, 8, m.e1);
     Pendiente(m, t, pxm(xa + 41 * e2), pxm(ya - md.h / 2.0));
   };
   // An upward label over the tail of a downward arrow, centred 2 units left of the anchor.
   const auto encima = [&](double v, int xa, int ya) {
     const QString t = fuerza(v);
-    const MedidaMuro md = Letra(sup, m, t);
+    const MedidaMuro md = MedirTexto(sup, t, 8, m.e1);
     Pendiente(m, t, pxm(xa - md.h / 2.0 - 2 * e2), pxm(ya - 41 * e2), 90);
   };
   // The active thrust's label 41 units right of its anchor would fall on the diagram beside the
@@ -465,7 +452,7 @@ void DibujarEmpujesMuro(Superficie& sup, bool sismico) {
   // the same row just clear of that diagram's edge at `uVecino`.
   const auto activoClaro = [&](int xa, int ya, double uVecino) {
     const QString t = fuerza(r.EaX);
-    const MedidaMuro md = Letra(sup, m, t);
+    const MedidaMuro md = MedirTexto(sup, t, 8, m.e1);
     const int x = uVecino > -1e8 ? std::max(pxm(xa + 41 * e2), m.X(uVecino, 9)) : pxm(xa + 41 * e2);
     Pendiente(m, t, x, pxm(ya - md.h / 2.0));
   };
@@ -474,7 +461,7 @@ void DibujarEmpujesMuro(Superficie& sup, bool sismico) {
     const int xa = pxm(m.ox), ya = m.Y(H / 2);
     flecha(xa, ya, kDerecha, RGB(247, 182, 131));
     const QString t = fuerza(sismico ? r.FzaRoceS : r.FzaRoce);
-    const MedidaMuro md = Letra(sup, m, t);
+    const MedidaMuro md = MedirTexto(sup, t, 8, m.e1);
     Pendiente(m, t, pxm(xa - 13 * e2 - md.w), pxm(ya - md.h - 2 * e2));
   };
   const auto triangulo = [&](const QPoint& a, const QPoint& b, const QPoint& c, uint32_t relleno) {
@@ -497,7 +484,7 @@ void DibujarEmpujesMuro(Superficie& sup, bool sismico) {
     const int punta = pxm(xa - 9 * e2) - largo;
     flecha(punta, ya, kIzquierda, kHorizontal);
     const QString t = fuerza(r.FSMuro);
-    const MedidaMuro md = Letra(sup, m, t);
+    const MedidaMuro md = MedirTexto(sup, t, 8, m.e1);
     Pendiente(m, t, pxm(punta - 6 * e2 - md.w), pxm(ya - md.h / 2.0));
   };
 
@@ -522,7 +509,7 @@ void DibujarEmpujesMuro(Superficie& sup, bool sismico) {
       const int xa = m.X(W / 2), ya = m.Y(H / 2 - altura / 3);
       flecha(xa, ya, kAbajo, kVertical);
       const QString t = fuerza(r.EaY);
-      const MedidaMuro md = Letra(sup, m, t);
+      const MedidaMuro md = MedirTexto(sup, t, 8, m.e1);
       Pendiente(m, t, xa - md.h, pxm(ya - 41 * e2), 90);
     }
     if (!sismico && d.SobreCargaT > 0.0) {
@@ -575,7 +562,7 @@ void DibujarEmpujesMuro(Superficie& sup, bool sismico) {
     if (m.inclinacion > 0.0) {
       const int xa = m.X(W / 2), ya = m.Y(H / 2 - altura / 3);
       flecha(xa, ya, kAbajo, kVertical);
-      Letra(sup, m, fuerza(r.EaY));
+      MedirTexto(sup, fuerza(r.EaY), 8, m.e1);
       Pendiente(m, fuerza(r.EaY), xa, pxm(ya - 41 * e2), 90);
     }
     if (d.OpcionDfPuntera && d.Df - E > 0.0) {
@@ -628,7 +615,7 @@ void DibujarEmpujesMuro(Superficie& sup, bool sismico) {
     }
     flecha(xa, pxm(ya + 2 * e2), kDerecha, RGB(247, 182, 131));
     const QString t = fuerza(r.EP);
-    const MedidaMuro md = Letra(sup, m, t);
+    const MedidaMuro md = MedirTexto(sup, t, 8, m.e1);
     Pendiente(m, t, pxm(xa - 41 * e2 - md.w), pxm(yl - md.h / 2.0));
   }
 
@@ -645,7 +632,7 @@ void DibujarEmpujesMuro(Superficie& sup, bool sismico) {
     CirculoLleno(sup, x, y, radio, bola);
     sup.FijarForeColor(brillo);
     CirculoLleno(sup, x - e2, y - e2, radio / 4, brillo);
-    const MedidaMuro md = Letra(sup, m, n);
+    const MedidaMuro md = MedirTexto(sup, n, 8, m.e1);
     sup.FijarForeColor(RGB(0, 0, 0));
     const double yc = pxm(m.oy + (H / 2) * s - md.w - 8 * e2);
     CirculoLleno(sup, pxm(primero ? xc + md.w / 2.0 + 8 * e2 : xc - md.w / 2.0 - 8 * e2), yc, 4 * e2 + md.w,
@@ -671,19 +658,19 @@ void DibujarEmpujesMuro(Superficie& sup, bool sismico) {
     if (completo || (!m.dentellon && pHasta > 0.0)) DibujarPuntas(sup, xh, pxm(yb + e2), false, false, true, false, kOscuroMuro);
     const auto presion = [](double g) { return F2(g) + QStringLiteral(" tf/m2"); };
     if (completo || pDesde > 0.0) {
-      const MedidaMuro md = Letra(sup, m, presion(pDesde));
+      const MedidaMuro md = MedirTexto(sup, presion(pDesde), 8, m.e1);
       if (sismico && m.dentellon && !completo)
         Pendiente(m, presion(pDesde), pxm(xd - md.h - 2 * e2), yb + md.w, 90);
       else
         Pendiente(m, presion(pDesde), pxm(xd - md.h - 3 * e2), pxm(yb + md.w + 3 * e2), 90);
     }
     if (completo || pHasta > 0.0) {
-      const MedidaMuro md = Letra(sup, m, presion(pHasta));
+      const MedidaMuro md = MedirTexto(sup, presion(pHasta), 8, m.e1);
       Pendiente(m, presion(pHasta), pxm(xh + 3 * e2), pxm(yb + md.w + 3 * e2), 90);
     }
     if (!completo) {
       const QString t = TextoContactoMuro(presiones.Contacto);
-      const MedidaMuro md = Letra(sup, m, t);
+      const MedidaMuro md = MedirTexto(sup, t, 8, m.e1);
       Pendiente(m, t, pxm((xd + xh) / 2.0 - md.w / 2.0), pxm(fila(std::max(pDesde, pHasta)) + 4 * e2));
     }
   }
@@ -697,17 +684,17 @@ void DibujarEmpujesMuro(Superficie& sup, bool sismico) {
   else xt = m.tipo == 3 ? pxm(x0) : pxm(x0 - (m.tipo == 1 ? 2.4 : 3.3) * s);
   sup.FijarFontBold(true);
   const QString titulo = d.Titulo + QStringLiteral(" (") + d.Nombre + QStringLiteral(")");
-  Letra(sup, m, titulo, 10);
+  MedirTexto(sup, titulo, 10, m.e1);
   ColocarEtiqueta(sup, titulo, xt, yt, 0);
   sup.FijarFontBold(false);
   const QString subtitulo = sismico                ? QStringLiteral("Empuje de Tierra + Sismo")
                             : d.SobreCargaT > 0.0 ? QStringLiteral("Empuje de Tierra + Sobrecarga")
                                                   : QStringLiteral("Empuje de Tierra");
-  Letra(sup, m, subtitulo);
+  MedirTexto(sup, subtitulo, 8, m.e1);
   ColocarEtiqueta(sup, subtitulo.toUpper(), xt, pxm(yt + 22 * e2), 0);
   int n = pxm(40 * e2);
   const auto linea = [&](const QString& t, bool aviso) {
-    Letra(sup, m, t);
+    MedirTexto(sup, t, 8, m.e1);
     if (aviso) sup.FijarForeColor(RGB(255, 0, 0));
     ColocarEtiqueta(sup, t, xt, yt + n, 0);
     if (aviso) sup.FijarForeColor(texto);
@@ -844,11 +831,11 @@ static void DiagramasMuroCSinAjuste(Superficie& sup) {
   // A text centred on column (u, p): on a heading row, or centred on a level (its bottom on the
   // level when `encima`).
   const auto columna = [&](const QString& t, double u, double p, int arriba, uint32_t color = 0) {
-    const MedidaMuro md = Letra(sup, m, t);
+    const MedidaMuro md = MedirTexto(sup, t, 8, m.e1);
     Pendiente(m, t, pxm(m.X(u, p) - md.w / 2.0), arriba, 0, color);
   };
   const auto enNivel = [&](const QString& t, double u, double p, double v, bool encima, uint32_t color = 0) {
-    const MedidaMuro md = Letra(sup, m, t);
+    const MedidaMuro md = MedirTexto(sup, t, 8, m.e1);
     const int Y = m.Y(v);
     Pendiente(m, t, pxm(m.X(u, p) - md.w / 2.0), encima ? Y - md.h : pxm(Y - md.h / 2.0), 0, color);
   };
@@ -856,7 +843,7 @@ static void DiagramasMuroCSinAjuste(Superficie& sup) {
   // Columns of a table 40 units apart, wider when its widest text would touch the next column.
   const auto Paso = [&](const QStringList& textos) {
     int ancho = 0;
-    for (const QString& t : textos) ancho = std::max(ancho, Letra(sup, m, t).w);
+    for (const QString& t : textos) ancho = std::max(ancho, MedirTexto(sup, t, 8, m.e1).w);
     return std::max(40.0, (ancho + 6) / e2);
   };
 
@@ -928,7 +915,7 @@ static void DiagramasMuroCSinAjuste(Superficie& sup) {
       const double p = atras ? -3 - k * paso : 3 + k * paso;
       columna(nombre, u, p, m.Y(vB, 30));
       columna(unidad, u, p, m.Y(vB, 45));
-      const MedidaMuro md = Letra(sup, m, valor);
+      const MedidaMuro md = MedirTexto(sup, valor, 8, m.e1);
       Pendiente(m, valor, pxm(m.X(u, p) - md.w / 2.0), pxm(m.Y(vB, 65) - md.h / 2.0), 0, color);
     }
   };
@@ -943,7 +930,7 @@ static void DiagramasMuroCSinAjuste(Superficie& sup) {
     sup.RegistrarObstaculo(QLineF(m.X(uh), yL, xT, yL), 1);
     DibujarPuntas(sup, xT, yL, false, true, false, false, kOscuroMuro);
     const QString t = QStringLiteral("Diseño Superior en el Talón");
-    const MedidaMuro md = Letra(sup, m, t);
+    const MedidaMuro md = MedirTexto(sup, t, 8, m.e1);
     Pendiente(m, t, pxm(xT + 3 * e2), pxm(yL - md.h / 2.0));
     tabla(ub + 0.4, false, {{QStringLiteral("MU"), QStringLiteral("(tf-m)"), F3(r.MSup), 0, 0},
                      {QStringLiteral("As"), QStringLiteral("(cm2/m)"), F2(r.AsSup > AsMinBase ? r.AsSup : AsMinBase), 1, 0},
@@ -960,7 +947,7 @@ static void DiagramasMuroCSinAjuste(Superficie& sup) {
     sup.RegistrarObstaculo(QLineF(xT, yL, m.X(ut), yL), 1);
     DibujarPuntas(sup, xT, yL, true, false, false, false, kOscuroMuro);
     const QString t = QStringLiteral("Diseño Inferior en la Puntera");
-    const MedidaMuro md = Letra(sup, m, t);
+    const MedidaMuro md = MedirTexto(sup, t, 8, m.e1);
     Pendiente(m, t, xT - md.w - 2, pxm(yL - md.h / 2.0));
     tabla(uf - 0.3, true, {{QStringLiteral("VC"), QStringLiteral("(tf)"), F3(r.VC), 0, 0},
                      {QStringLiteral("VU"), QStringLiteral("(tf)"), F3(r.VInf), 1, r.VInf > r.VC ? kRojo : 0},
@@ -974,11 +961,11 @@ static void DiagramasMuroCSinAjuste(Superficie& sup) {
   const int yT = m.Y(-H / 2 - (m.tipo == 1 ? 0.9 : m.tipo == 2 ? 1.0 : 1.2));
   sup.FijarFontBold(true);
   const QString titulo = d.Titulo + QStringLiteral(" (") + d.Nombre + QStringLiteral(")");
-  const MedidaMuro mt = Letra(sup, m, titulo, 10);
+  const MedidaMuro mt = MedirTexto(sup, titulo, 10, m.e1);
   ColocarEtiqueta(sup, titulo, x, yT - mt.h, 0);
   sup.FijarFontBold(false);
   const QString vista = QStringLiteral("Diagramas de Corte (VU) y Momentos (MU) (Envolvente)").toUpper();
-  Letra(sup, m, vista, 9);
+  MedirTexto(sup, vista, 9, m.e1);
   ColocarEtiqueta(sup, vista, x, pxm(yT + 5 * e2), 0);
 }
 
@@ -1040,7 +1027,7 @@ static void RefuerzoMuroCSinAjuste(Superficie& sup) {
     linea(uI, -0.3, uI, fondo, 1);
     linea(uI, fondo, -0.5, fondo, 1);
     const QString t = QStringLiteral("Estribos: ") + acero(std::max(r.DentellonAs, AceroMinimoDentellon));
-    const MedidaMuro md = Letra(sup, m, t);
+    const MedidaMuro md = MedirTexto(sup, t, 8, m.e1);
     const double py = m.oy + (H / 2 + E + (Hd - 2 * rc + 0.3) / 2) * m.s;
     Pendiente(m, t, pxm(X(-0.5 - d.BD + 2 * rc) - md.w - 3 * fm), pxm(py - md.h / 2.0));
   }
@@ -1059,7 +1046,7 @@ static void RefuerzoMuroCSinAjuste(Superficie& sup) {
     linea(uArriba, H - rc, uAbajo, pie, grueso);
     linea(uAbajo, pie, tipo == 2 ? -1.2 : -0.8, pie, grueso);
     const QString t = acero(std::max(AsMinV, AceroMinimoDentellon));
-    const MedidaMuro md = Letra(sup, m, t);
+    const MedidaMuro md = MedirTexto(sup, t, 8, m.e1);
     Pendiente(m, t, pxm(X(uArriba) - md.h - 20 * fm), pxm(Y(E + (H - E) / 2) + md.w / 2.0), 90);
   }
   // 7. Table of the stem's steel: height above the base and the design steel at each section.
@@ -1068,7 +1055,7 @@ static void RefuerzoMuroCSinAjuste(Superficie& sup) {
   if (NF && *NF >= 1 && static_cast<size_t>(*NF) < sec.size()) {
     const double px1 = X(tipo == 2 ? -2.3 : -1.4), px2 = X(tipo == 2 ? W + 2.5 : W + 1);
     const auto centrado = [&](const QString& t, double px, double py, bool encima = false) {
-      const MedidaMuro md = Letra(sup, m, t);
+      const MedidaMuro md = MedirTexto(sup, t, 8, m.e1);
       Pendiente(m, t, pxm(px - md.w / 2.0), pxm(encima ? py - md.h : py - md.h / 2.0));
     };
     const double yH = Y(H);
@@ -1096,7 +1083,7 @@ static void RefuerzoMuroCSinAjuste(Superficie& sup) {
     linea(W - rc, vb, W - rc, vb + E - 2 * rc, grueso);
     const QString tS = acero(r.AsSup > AsMinBase ? r.AsSup : AsMinBase);
     const QString tI = acero(r.AsInf > AsMinBase ? r.AsInf : AsMinBase);
-    const MedidaMuro mS = Letra(sup, m, tS), mI = Letra(sup, m, tI);
+    const MedidaMuro mS = MedirTexto(sup, tS, 8, m.e1), mI = MedirTexto(sup, tI, 8, m.e1);
     Pendiente(m, tS, pxm(m.ox - mS.w / 2.0), pxm(Y(vt) - mS.h));
     Pendiente(m, tI, pxm(m.ox - mI.w / 2.0), pxm(Y(vb) + 2 * fm));
   }
@@ -1117,13 +1104,13 @@ static void RefuerzoMuroCSinAjuste(Superficie& sup) {
     guia(xc - 15 * fm, Y(rc) - 3 * fm - radio);
     if (tipo == 3) DibujarPuntas(sup, pxm(xp), pxm(yp), false, false, true, false, kAceroMuro);
     const QString t = acero(std::max(AsMinBase / 2, AceroMinimoDentellon));
-    const MedidaMuro md = Letra(sup, m, t);
+    const MedidaMuro md = MedirTexto(sup, t, 8, m.e1);
     Pendiente(m, t, pxm(xc - md.w / 2.0), pxm(yp - md.h));
   }
   // 10, 11. Horizontal bars of both faces of the stem, with their steel written upwards.
   {
     const QString t = acero(std::max(0.3 * AsMinH, 3.81));
-    const MedidaMuro md = Letra(sup, m, t);
+    const MedidaMuro md = MedirTexto(sup, t, 8, m.e1);
     const double radio = 2 * fm;
     const double xpB = X(A + B) + 20 * fm, ypB = Y(H - 0.75 * (H - E));
     for (double k : {0.75, 0.67, 0.59, 0.83, 0.91}) {
@@ -1151,7 +1138,7 @@ static void RefuerzoMuroCSinAjuste(Superficie& sup) {
   {
     sup.FijarFontBold(true);
     const QString titulo = d.Titulo + QStringLiteral(" (") + d.Nombre + QStringLiteral(")");
-    const MedidaMuro mt = Letra(sup, m, titulo, 10);
+    const MedidaMuro mt = MedirTexto(sup, titulo, 10, m.e1);
     const double py = Y(H + (tipo == 1 ? 0.8 : tipo == 2 ? 1.5 : 1.2));
     int x = pxm(X(-0.15)), y = pxm(py - mt.h);
     if (FactorZoom == 1.0 && DesplazamientoX == 0 && DesplazamientoY == 0) {
@@ -1161,7 +1148,7 @@ static void RefuerzoMuroCSinAjuste(Superficie& sup) {
     ColocarEtiqueta(sup, titulo, x, y, 0);
     sup.FijarFontBold(false);
     const QString encabezado = QStringLiteral("REFUERZO METÁLICO EN EL FUSTE Y BASE");
-    Letra(sup, m, encabezado, 9);
+    MedirTexto(sup, encabezado, 9, m.e1);
     ColocarEtiqueta(sup, encabezado, x, pxm(y + mt.h + 5 * fm), 0);
   }
   for (const auto& [x1, y1, x2, y2, estilo] : interrumpidas) LineaInterrumpida(sup, x1, y1, x2, y2, estilo, kOscuroMuro);

@@ -10,6 +10,7 @@
 #include "platform/drawing/Dibujo.h"
 #include "platform/drawing/PiezasDibujo.h"
 #include "platform/drawing/Superficie.h"
+#include "platform/drawing/VistaDibujo.h"
 #include "walls/engine/AjusteDibujoMuro.h"
 #include "walls/engine/DatosMuros.h"
 
@@ -53,21 +54,13 @@ struct PendienteG {
   double puntos = 8;
 };
 
-struct MedidaG {
-  int w = 0, h = 0;
-};
-
-MedidaG LetraG(Superficie& sup, const MarcoG& m, const QString& t, double puntos = 8) {
-  sup.FijarFontSize(8);
-  sup.FijarFontSize(puntos * m.f);
-  return {pxg(sup.TextWidth(t)), pxg(sup.TextHeight(t))};
-}
+using MedidaG = MedidaTexto;
 
 void ColocarG(Superficie& sup, const MarcoG& m, std::vector<PendienteG>& lista) {
   const uint32_t texto = sup.ForeColor();
   for (const PendienteG& e : lista) {
     sup.FijarFontBold(e.negrita);
-    LetraG(sup, m, e.texto, e.puntos);
+    MedirTexto(sup, e.texto, e.puntos, m.f);
     sup.FijarForeColor(e.color ? e.color : texto);
     ColocarEtiqueta(sup, e.texto, e.x, e.y, e.angulo);
   }
@@ -92,7 +85,6 @@ bool PrepararG(Superficie& sup, MarcoG& m, bool desplazar) {
   sup.FijarFontBold(false);
   sup.FijarFontUnderline(false);
   sup.FijarForeColor(ColorRGB(kTextoBotonG));
-  if (FactorZoom == 0.0) FactorZoom = 1.0;
   const VerticeMuro toe = ReferenciaMuroGravedad(g.VerticesP);
   m.rx = toe.x;
   m.ry = toe.Y;
@@ -101,11 +93,7 @@ bool PrepararG(Superficie& sup, MarcoG& m, bool desplazar) {
   m.T = r.HTalud;
   if (!(m.L > 0.0) || !(m.H > 0.0) || !std::isfinite(m.L + m.H + m.T)) return false;
   const double W = sup.ScaleWidth(), Hs = sup.ScaleHeight();
-  m.s = FactorZoom * std::min(0.55 * W / (m.L + 2), 0.7 * Hs / (m.H + m.T + 2)) * ajusteEscalaG;
-  if (!(m.s > 0.0) || !std::isfinite(m.s)) return false;
-  if (FactorZoom == 1.0) EscalaDibujo.EscalaBase = 1.0 / m.s;
-  EscalaDibujo.FactorSimbolo = EscalaDibujo.EscalaBase * m.s;
-  EscalaDibujo.FactorTexto = EscalaDibujo.EscalaBase * m.s;
+  if (!EscalarDibujo(std::min(0.55 * W / (m.L + 2), 0.7 * Hs / (m.H + m.T + 2)) * ajusteEscalaG, m.s)) return false;
   m.z = EscalaDibujo.FactorSimbolo;
   m.f = EscalaDibujo.FactorTexto;
   const double corrimiento = desplazar && ModoExportacion != 0 ? m.s : 0.0;
@@ -124,8 +112,7 @@ void PoligonoG(Superficie& sup, const std::vector<QPoint>& p, uint32_t relleno, 
   sup.SeleccionarLapiz(anterior);
   sup.FijarFillStyle(Superficie::RellenoTransparente);
   if (mascara) sup.FijarDrawMode(Superficie::ModoCopiar);
-  if (estilo == 0)
-    for (size_t i = 0; i < p.size(); ++i) sup.RegistrarObstaculo(QLineF(p[i], p[(i + 1) % p.size()]), 1);
+  if (estilo == 0) RegistrarContorno(sup, p.data(), static_cast<int>(p.size()));
 }
 
 std::vector<QPoint> PuntosG(const MarcoG& m, const std::vector<VerticeMuro>& v) {
@@ -154,7 +141,7 @@ void CotaVerticalG(Superficie& sup, const MarcoG& m, double k, double t, double 
   DibujarPuntas(sup, x, y0 - 1, false, false, false, true, ColorCotaDibujo);
   DibujarPuntas(sup, x, y1 + 1, false, false, true, false, ColorCotaDibujo);
   const QString texto = Formato(alto, QStringLiteral("0.00"));
-  const MedidaG md = LetraG(sup, m, texto);
+  const MedidaG md = MedirTexto(sup, texto, 8, m.f);
   lista.push_back({texto, pxg(m.X0 - k * m.z - md.w - 2 * m.z), pxg(m.Y0 - m.s * alto / 2 - md.h / 2.0)});
 }
 
@@ -209,7 +196,7 @@ void EmpujesG(Superficie& sup, bool sismico) {
     DibujarPuntas(sup, m.X(L), pxg(Yh - 3 * z - 1), false, false, false, true, kOscuroG);
     DibujarPuntas(sup, m.X(L + 1.5), pxg(Yh - 3 * z - 1), false, false, false, true, kOscuroG);
     const QString t = Formato(g.SobreCargaT, QStringLiteral("0.00")) + QStringLiteral(" tf/m2");
-    const MedidaG md = LetraG(sup, m, t);
+    const MedidaG md = MedirTexto(sup, t, 8, m.f);
     etiqueta(t, m.X0 + s * (L + 0.75) - md.w / 2.0, Yh - 11 * z - md.h / 2.0);
   }
   if (sismico && g.OpcionSismo) {
@@ -217,14 +204,14 @@ void EmpujesG(Superficie& sup, bool sismico) {
     PoligonoG(sup, {{pxg(Xi), pxg(m.Y0)}, {m.X(L + 2), m.Y(H + T)}, {pxg(Xi), m.Y(H + T)}}, kIncrementoG, 0, true);
     const int xd = pxg(m.X0 + s * (L + 1.2) + 5 * z + s / 3), yd = pxg(m.Y0 - s * 2 * (H + T) / 3);
     FlechaG(sup, m, xd, yd, true, false, false, false, kEmpujeFlechaG);
-    const MedidaG md = LetraG(sup, m, Tf(r.DeltaEa));
+    const MedidaG md = MedirTexto(sup, Tf(r.DeltaEa), 8, m.f);
     etiqueta(Tf(r.DeltaEa), xd + 41 * z, yd - md.h / 2.0);
     // The weight's arrow comes down onto the centroid: the inertia leaves it to the front, its
     // tail just clear of that arrowhead, with its value ahead of its tip.
     const int xm = m.X(r.XG), ym = m.Y(r.YG);
     const int punta = pxg(xm - 9 * z - 35 * z);
     FlechaG(sup, m, punta, ym, true, false, false, false, kEmpujeFlechaG);
-    const MedidaG mm = LetraG(sup, m, Tf(r.FSMuro));
+    const MedidaG mm = MedirTexto(sup, Tf(r.FSMuro), 8, m.f);
     etiqueta(Tf(r.FSMuro), punta - 6 * z - mm.w, ym - mm.h / 2.0);
   }
   // Active pressure and its thrust.
@@ -233,7 +220,7 @@ void EmpujesG(Superficie& sup, bool sismico) {
   {
     const int x = pxg(m.X0 + s * (L + 1.2 / 3) + 5 * z), y = pxg(m.Y0 - s * (H + T) / 3);
     FlechaG(sup, m, x, y, true, false, false, false, kEmpujeFlechaG);
-    const MedidaG md = LetraG(sup, m, Tf(r.EaX));
+    const MedidaG md = MedirTexto(sup, Tf(r.EaX), 8, m.f);
     etiqueta(Tf(r.EaX), m.X0 + s * (L + 1.2 / 3) + 48 * z, y - md.h / 2.0);
   }
   if (!sismico && g.SobreCargaT > 0.0) {
@@ -242,19 +229,19 @@ void EmpujesG(Superficie& sup, bool sismico) {
               kDiagramaSobrecargaG, 0, true);
     const int x = pxg(Xs + 0.25 * s), y = pxg(m.Y0 - s * H / 2);
     FlechaG(sup, m, x, y, true, false, false, false, kEmpujeFlechaG);
-    const MedidaG md = LetraG(sup, m, Tf(r.Ews));
+    const MedidaG md = MedirTexto(sup, Tf(r.Ews), 8, m.f);
     etiqueta(Tf(r.Ews), m.X0 + s * (L + 1.2) + 5 * z + 0.25 * s + 48 * z, y - md.h / 2.0);
   }
   const auto peso = [&](double x, double y, double valor) {
     const int xt = pxg(x), yt = pxg(y);
     FlechaG(sup, m, xt, yt, false, false, false, true, kPesoFlechaG);
-    const MedidaG md = LetraG(sup, m, Tf(valor));
+    const MedidaG md = MedirTexto(sup, Tf(valor), 8, m.f);
     etiqueta(Tf(valor), xt - md.h / 2.0 - 2 * z + 3 * z, yt - 41 * z, 90);
   };
   if (g.AnguloIT > 0.0) {
     const int x = m.X(L), y = pxg(m.Y0 - s * (H + T) / 3);
     FlechaG(sup, m, x, y, false, false, false, true, kPesoFlechaG);
-    const MedidaG md = LetraG(sup, m, Tf(r.EaY));
+    const MedidaG md = MedirTexto(sup, Tf(r.EaY), 8, m.f);
     etiqueta(Tf(r.EaY), x - md.h, y - 41 * z, 90);
   }
   peso(m.X0 + s * r.XG - 3 * z, m.Y0 - s * r.YG, r.PesoMuro);
@@ -263,7 +250,7 @@ void EmpujesG(Superficie& sup, bool sismico) {
     const int x = m.X(L / 2), y = pxg(m.Y0);
     FlechaG(sup, m, x, y, false, true, false, false, kRoceFlechaG);
     const QString t = Tf(sismico ? r.FzaRoceS : r.FzaRoce);
-    const MedidaG md = LetraG(sup, m, t);
+    const MedidaG md = MedirTexto(sup, t, 8, m.f);
     etiqueta(t, m.X0 + s * L / 2 - 13 * z - md.w, m.Y0 - md.h - 2 * z);
   }
   if (g.OpcionPasivo && g.Df > 0.0) {
@@ -276,7 +263,7 @@ void EmpujesG(Superficie& sup, bool sismico) {
     const double Yp = m.Y0 - s * (1.0 / 3 + 0.5) * g.Df / 2;
     const int x = pxg(m.X0 - 0.2 * s - 20 * z);
     FlechaG(sup, m, x, pxg(Yp + 2 * z), false, true, false, false, kRoceFlechaG);
-    const MedidaG md = LetraG(sup, m, Tf(r.EP));
+    const MedidaG md = MedirTexto(sup, Tf(r.EP), 8, m.f);
     etiqueta(Tf(r.EP), m.X0 - 0.2 * s - 20 * z - 41 * z - md.w, Yp - md.h / 2.0);
   }
   // Base pressure over the contact stretch: the whole base, or the no-tension triangle from the
@@ -294,18 +281,18 @@ void EmpujesG(Superficie& sup, bool sismico) {
     if (completo || pDesde > 0.0) {
       DibujarPuntas(sup, m.X(desde), punta, false, false, true, false, kOscuroG);
       const QString t1 = Formato(pDesde, QStringLiteral("0.00")) + QStringLiteral(" tf/m2");
-      const MedidaG m1 = LetraG(sup, m, t1);
+      const MedidaG m1 = MedirTexto(sup, t1, 8, m.f);
       etiqueta(t1, m.X0 + s * desde - m1.h - 3 * z, Yb + m1.w + 3 * z, 90);
     }
     if (completo || pHasta > 0.0) {
       DibujarPuntas(sup, m.X(hasta), punta, false, false, true, false, kOscuroG);
       const QString t2 = Formato(pHasta, QStringLiteral("0.00")) + QStringLiteral(" tf/m2");
-      const MedidaG m2 = LetraG(sup, m, t2);
+      const MedidaG m2 = MedirTexto(sup, t2, 8, m.f);
       etiqueta(t2, m.X0 + s * hasta + 3 * z, Yb + m2.w + 3 * z, 90);
     }
     if (!completo) {
       const QString t = TextoContactoMuro(presiones.Contacto);
-      const MedidaG md = LetraG(sup, m, t);
+      const MedidaG md = MedirTexto(sup, t, 8, m.f);
       etiqueta(t, m.X0 + s * (desde + hasta) / 2 - md.w / 2.0, Yb + k * std::max(pDesde, pHasta) + 4 * z);
     }
   }
@@ -313,7 +300,7 @@ void EmpujesG(Superficie& sup, bool sismico) {
   // The text block: title, subtitle, the factors and, in red, each check that fails at the
   // sheet's limits (1.5 static, 1.4 seismic; Qadm).
   sup.FijarFontBold(true);
-  const MedidaG ref = LetraG(sup, m, QStringLiteral("F.SEGURIDAD AL DESLIZAMIENTO = 2.00"), 10);
+  const MedidaG ref = MedirTexto(sup, QStringLiteral("F.SEGURIDAD AL DESLIZAMIENTO = 2.00"), 10, m.f);
   double xt = (m.X0 + 0.4 * s) - ref.w;
   const double yTop = m.Y0 - s * H;
   const QString titulo = g.Titulo + QStringLiteral(" (") + g.Nombre + QStringLiteral(")");
@@ -364,7 +351,7 @@ static void GeometriaMuroGSinAjuste(Superficie& sup) {
     DibujarPuntas(sup, x0 + 1, y, true, false, false, false, ColorCotaDibujo);
     DibujarPuntas(sup, x1 - 1, y, false, true, false, false, ColorCotaDibujo);
     const QString t = Formato(L, QStringLiteral("0.00"));
-    const MedidaG md = LetraG(sup, m, t);
+    const MedidaG md = MedirTexto(sup, t, 8, m.f);
     lista.push_back({t, pxg(m.X0 + s * L / 2 - md.w / 2.0), pxg(y + 2 * z)});
   }
   if (g.Df > 0.0) CotaVerticalG(sup, m, 20, 30, g.Df, lista);
@@ -378,13 +365,13 @@ static void GeometriaMuroGSinAjuste(Superficie& sup) {
     DibujarPuntas(sup, m.X(L), pxg(T - 3 * z - 1), false, false, false, true, kOscuroG);
     DibujarPuntas(sup, m.X(L + 1.5), pxg(T - 3 * z - 1), false, false, false, true, kOscuroG);
     const QString t = Formato(g.SobreCargaT, QStringLiteral("0.00")) + QStringLiteral(" tf/m2");
-    const MedidaG md = LetraG(sup, m, t);
+    const MedidaG md = MedirTexto(sup, t, 8, m.f);
     lista.push_back({t, pxg(m.X0 + s * (L + 0.75) - md.w / 2.0), pxg(T - 11 * z - md.h / 2.0)});
   }
   ColocarG(sup, m, lista);
   sup.FijarFontBold(true);
   const QString titulo = g.Titulo + QStringLiteral(" (") + g.Nombre + QStringLiteral(")");
-  const MedidaG mt = LetraG(sup, m, titulo, 10);
+  const MedidaG mt = MedirTexto(sup, titulo, 10, m.f);
   const int yT = pxg(m.Y0 - s * (H + 0.6));
   lista.push_back({titulo, pxg(m.X0), yT - mt.h, 0, 0, true, 10});
   lista.push_back({QStringLiteral("GEOMETRÍA DEL MURO"), pxg(m.X0), pxg(yT + 5 * z), 0, 0, false, 9});

@@ -12,6 +12,7 @@
 #include "platform/drawing/Dibujo.h"
 #include "platform/drawing/PiezasDibujo.h"
 #include "platform/drawing/Superficie.h"
+#include "EstadoDibujo.h"
 
 using namespace cimbra;
 
@@ -30,23 +31,6 @@ QRect Tinta(Superficie& s) {
       if (ValorRGB(QColor(im.pixel(x, y))) != kBlanco) caja |= QRect(x, y, 1, 1);
   return caja;
 }
-
-// Restores the drawing state the primitives read.
-class Dibujo : public ::testing::Test {
- protected:
-  void SetUp() override {
-    cuadricula_ = OpcionCuadricula;
-    escala_ = EscalaDibujo;
-  }
-  void TearDown() override {
-    OpcionCuadricula = cuadricula_;
-    EscalaDibujo = escala_;
-  }
-
- private:
-  int16_t cuadricula_ = 0;
-  EscalaDibujoT escala_;
-};
 
 TEST_F(Dibujo, ColoresConRojoEnElByteBajo) {
   EXPECT_EQ(RGB(226, 232, 239), 0xEFE8E2u);

@@ -1,0 +1,27 @@
+#include "platform/drawing/EtiquetasPendientes.h"
+
+#include "platform/drawing/Dibujo.h"
+
+namespace cimbra {
+
+void LiderEtiqueta(Superficie& sup, int xa, int ya, QPoint puesto, double alto) {
+  LineaAPI(sup, xa, ya, puesto.x(), RedondearPixel(puesto.y() + alto / 2.0), 1, 0, RGB(0, 0, 0));
+}
+
+void EtiquetasPendientes::Lider(double x, double y) {
+  pendientes_.back().lideres.push_back(QPoint(RedondearPixel(x), RedondearPixel(y)));
+}
+
+void EtiquetasPendientes::Colocar() {
+  for (const Pendiente& p : pendientes_) {
+    sup_.FijarFontUnderline(p.subrayado);
+    sup_.FijarFontSize(p.puntos * z_);
+    const QPoint puesto = ColocarEtiqueta(sup_, p.texto, p.x, p.y, p.angulo);
+    for (const QPoint& l : p.lideres) LiderEtiqueta(sup_, l.x(), l.y(), puesto, sup_.TextHeight(p.texto));
+  }
+  sup_.FijarFontUnderline(false);
+  sup_.FijarFontSize(8);
+  pendientes_.clear();
+}
+
+}  // namespace cimbra

@@ -1,0 +1,54 @@
+#pragma once
+// Labels a drawing asks for while it draws and places last, once every body, bar and line they
+// must keep off has been registered, so that ColocarEtiqueta finds them all.
+#include <QPoint>
+#include <QPointF>
+#include <QString>
+#include <vector>
+
+#include "core/engine/Redondeo.h"
+#include "platform/drawing/Superficie.h"
+#include "platform/drawing/VistaDibujo.h"
+
+namespace cimbra {
+
+// The leader from a bar at (xa, ya) to the middle of the left end of its label, where the label
+// was finally placed (`puesto`, its top-left corner; `alto`, its text height).
+void LiderEtiqueta(Superficie& sup, int xa, int ya, QPoint puesto, double alto);
+
+class EtiquetasPendientes {
+ public:
+  // `z`: the factor letters follow the zoom by (EscalaDibujo.FactorTexto).
+  EtiquetasPendientes(Superficie& sup, double z) : sup_(sup), z_(z) {}
+
+  // Measures `t` at `puntos` x z, underlined when asked, and keeps it at the point `posicion`
+  // gives for that size, in whole pixels.
+  template <typename F>
+  void Texto(const QString& t, double puntos, F posicion, double angulo = 0, bool subrayado = false) {
+    sup_.FijarFontUnderline(subrayado);
+    const MedidaTexto m = MedirTexto(sup_, t, puntos, z_);
+    sup_.FijarFontUnderline(false);
+    const QPointF p = posicion(m);
+    pendientes_.push_back({t, puntos, RedondearPixel(p.x()), RedondearPixel(p.y()), angulo, subrayado, {}});
+  }
+  // A leader from the pixel (x, y) to the label kept last, drawn once that label is placed.
+  void Lider(double x, double y);
+  // Places the labels in the order they were asked for, each at its own size, then its leaders;
+  // leaves the font at 8 points, not underlined, and the list empty.
+  void Colocar();
+
+ private:
+  struct Pendiente {
+    QString texto;
+    double puntos;
+    int x, y;
+    double angulo;
+    bool subrayado;
+    std::vector<QPoint> lideres;
+  };
+  Superficie& sup_;
+  double z_;
+  std::vector<Pendiente> pendientes_;
+};
+
+}  // namespace cimbra

@@ -1,0 +1,59 @@
+#pragma once
+// The scale, the letters and the view every drawing builds on, so that all of them follow the zoom
+// and measure their labels in the same way: the scale under the program's zoom, text measured at
+// the scaled font, and the view that takes metres to pixels. The lines and polygons that keep
+// labels off them are in PiezasDibujo.h.
+#include <QPoint>
+#include <QString>
+
+#include "platform/drawing/Superficie.h"
+
+namespace cimbra {
+
+// The program's zoom (FactorZoom). A 0, left where nothing has set the zoom yet, counts as 1 (the
+// fitted drawing) and is stored as 1.
+double ZoomDibujo();
+
+// The drawing's scale in pixels per metre: `ajustada`, the scale that fits the drawing to its
+// surface, times the zoom. At zoom 1 the scale becomes EscalaDibujo's base; letters, symbols and
+// pixel offsets then grow with the zoom from it (FactorTexto = FactorSimbolo = base x scale). A
+// drawing zoomed before any drawing was fitted takes its own fitted scale as the base. False, with
+// s and EscalaDibujo untouched, when no finite positive scale results (an empty surface, dimensions
+// the design never produced).
+bool EscalarDibujo(double ajustada, double& s);
+// The same, with the factor letters, symbols and pixel offsets take (EscalaDibujo.FactorTexto).
+bool EscalarDibujo(double ajustada, double& s, double& factor);
+
+// The size of a text in drawing pixels.
+struct MedidaTexto {
+  int w = 0, h = 0;
+};
+
+// Sets the surface's font to `puntos` x `factor` (the drawing's FactorTexto) and measures `texto`
+// in it. The font stays set, so that the text is then drawn at the size it was measured at.
+MedidaTexto MedirTexto(Superficie& sup, const QString& texto, double puntos, double factor);
+
+// A drawing's view: `s` pixels per metre, `z` the factor by which letters, symbols and pixel offsets
+// follow the zoom, the model's origin at the pixel point (x0, y0), model v upwards. Xd and Yd are
+// the exact positions; X and Y the whole pixels the primitives take.
+struct VistaDibujo {
+  double s = 0;
+  double z = 1;
+  double x0 = 0, y0 = 0;
+
+  double Xd(double u) const { return x0 + u * s; }
+  double Yd(double v) const { return y0 - v * s; }
+  int X(double u) const;
+  int Y(double v) const;
+  QPoint P(double u, double v) const { return {X(u), Y(v)}; }
+  // `puntos` x z, the text's size in it; the font stays set.
+  MedidaTexto Medir(Superficie& sup, const QString& texto, double puntos = 8) const {
+    return MedirTexto(sup, texto, puntos, z);
+  }
+};
+
+// The view's scale and zoom factor from the fitted scale `ajustada` (EscalarDibujo); the origin is
+// left to the caller. False, with the view untouched, where EscalarDibujo gives no scale.
+bool EscalarVista(double ajustada, VistaDibujo& vista);
+
+}  // namespace cimbra

@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include <QLineF>
+#include <QRect>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <vector>
+
+#include "core/engine/Estado.h"
+#include "platform/drawing/Dibujo.h"
+#include "platform/drawing/EtiquetasPendientes.h"
+#include "platform/drawing/PiezasDibujo.h"
+#include "platform/drawing/Superficie.h"
+#include "platform/drawing/VistaDibujo.h"
+#include "EstadoDibujo.h"
+
+using namespace cimbra;
+
+namespace {
+
+TEST_F(Dibujo, LaEscalaSigueAlZoomDesdeLaUltimaBaseAjustada) {
+  struct Caso {
+    const char* que;
+    double zoom, base;  // FactorZoom and EscalaDibujo.EscalaBase before the drawing
+    double ajustada;    // the drawing's fitted scale, pixels per metre
+    double s, factor, zoomDespues;
+  };
+  const Caso casos[] = {
+      {"a zoom never set (0) is the fitted drawing", 0.0, 0.0, 50, 50, 1, 1},
+      {"zoom 1 takes its own base, whatever base stood", 1.0, 1.0 / 200, 50, 50, 1, 1},
+      {"zoom 2 after fitting the same drawing: letters twice as large", 2.0, 1.0 / 40, 40, 80, 2, 2},
+      {"zoom 1.5 keeps the base of the last fitted drawing", 1.5, 1.0 / 100, 40, 60, 0.6, 1.5},
+      {"zoom 0.2, the floor", 0.2, 1.0 / 40, 40, 8, 0.2, 0.2},
+      {"zoomed before any drawing was fitted: letters follow the zoom, not shrink to nothing", 1.5, 0.0, 40,
+       60, 1.5, 1.5},
+  };
+  for (const Caso& c : casos) {
+    FactorZoom = c.zoom;
+    EscalaDibujo = {c.base, 7.0, 7.0};
+    double s = -1, factor = -1;
+    ASSERT_TRUE(EscalarDibujo(c.ajustada, s, factor)) << c.que;
+    EXPECT_NEAR(s, c.s, 1e-9) << c.que;
+    EXPECT_NEAR(factor, c.factor, 1e-9) << c.que;
+    EXPECT_DOUBLE_EQ(EscalaDibujo.FactorTexto, factor) << c.que;
+    EXPECT_DOUBLE_EQ(EscalaDibujo.FactorSimbolo, factor) << c.que;
+    EXPECT_DOUBLE_EQ(FactorZoom, c.zoomDespues) << c.que;
+  }
+}
+
+TEST_F(Dibujo, SinEscalaPosibleNadaCambia) {
+  // An empty surface (0) or dimensions the design never produced (negative, infinite, NaN) give no
+  // scale: the drawing stops and the factors of the drawing before stay.
+  const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+  for (double ajustada : {0.0, -30.0, inf, nan}) {
+    FactorZoom = 1.0;
+    EscalaDibujo = {0.025, 1.0, 1.0};
+    double s = 12, factor = 3;
+    EXPECT_FALSE(EscalarDibujo(ajustada, s, factor)) << ajustada;
+    EXPECT_EQ(s, 12) << ajustada;
+    EXPECT_EQ(factor, 3) << ajustada;
+    EXPECT_EQ(EscalaDibujo.EscalaBase, 0.025) << ajustada;
+    EXPECT_EQ(EscalaDibujo.FactorTexto, 1.0) << ajustada;
+    VistaDibujo v{5, 2, 10, 20};
+    EXPECT_FALSE(EscalarVista(ajustada, v)) << ajustada;
+    EXPECT_EQ(v.s, 5) << ajustada;
+    EXPECT_EQ(v.z, 2) << ajustada;
+  }
+  FactorZoom = 0.0;
+  EXPECT_DOUBLE_EQ(ZoomDibujo(), 1.0);
+  EXPECT_DOUBLE_EQ(FactorZoom, 1.0) << "the fallback is stored, so the zoom steps start from 1";
+}
+
+TEST_F(Dibujo, ElTextoSeMideALaLetraEscalada) {
+  const QString texto = QStringLiteral("BX = 1.50 m");
+  Superficie referencia(10, 10);
+  referencia.FijarFontName(QStringLiteral("Tahoma"));
+  referencia.FijarFontSize(8);
+  const int anchoSinZoom = referencia.TextWidth(texto);
+  struct Caso {
+    double puntos, factor;
+  };
+  for (const Caso& c : {Caso{8, 0.4}, Caso{8, 1}, Caso{8, 1.3}, Caso{10, 2}, Caso{12, 3.5}}) {
+    Superficie s(300, 100);
+    s.FijarFontName(QStringLiteral("Tahoma"));
+    s.FijarFontSize(30);  // what the drawing used last does not matter
+    const MedidaTexto md = MedirTexto(s, texto, c.puntos, c.factor);
+    referencia.FijarFontSize(c.puntos * c.factor);
+    EXPECT_EQ(md.w, referencia.TextWidth(texto)) << c.puntos << " x " << c.factor;
+    EXPECT_EQ(md.h, referencia.TextHeight(texto)) << c.puntos << " x " << c.factor;
+    // The font stays set: the label drawn next has the box that was measured.
+    const QRect caja = CajaTexto(s, texto, 0, 0, 0);
+    EXPECT_EQ(caja.width(), md.w) << c.puntos << " x " << c.factor;
+    EXPECT_EQ(caja.height(), md.h) << c.puntos << " x " << c.factor;
+  }
+  Superficie s(10, 10);
+  s.FijarFontName(QStringLiteral("Tahoma"));
+  EXPECT_GT(MedirTexto(s, texto, 8, 2).w, anchoSinZoom * 3 / 2) << "a zoomed drawing's labels grow with it";
+  // The view measures at its own factor.
+  const VistaDibujo v{40, 2, 0, 0};
+  EXPECT_EQ(v.Medir(s, texto).w, MedirTexto(s, texto, 8, 2).w);
+}
+
+TEST_F(Dibujo, LaVistaLlevaMetrosAPixeles) {
+  // Origin at (100, 200), 32 px/m, model v upwards; positions round half to even as every pixel.
+  const VistaDibujo v{32, 1, 100, 200};
+  struct Caso {
+    double u, v;
+    QPoint p;
+  };
+  for (const Caso& c : {Caso{0, 0, {100, 200}}, Caso{1.5, 0.5, {148, 184}}, Caso{-2, -1, {36, 232}},
+                        Caso{1.0 / 64, 1.0 / 64, {100, 200}}, Caso{3.0 / 64, -3.0 / 64, {102, 202}}})
+    EXPECT_EQ(v.P(c.u, c.v), c.p) << c.u << ", " << c.v;
+  FactorZoom = 2.0;
+  EscalaDibujo = {1.0 / 40, 1, 1};
+  VistaDibujo z;
+  ASSERT_TRUE(EscalarVista(40, z));
+  EXPECT_DOUBLE_EQ(z.s, 80);
+  EXPECT_DOUBLE_EQ(z.z, 2);
+}
+
+TEST_F(Dibujo, LineasYPoligonosApartanLasEtiquetas) {
+  struct Caso {
+    const char* que;
+    std::function<void(Superficie&)> dibujar;
+    std::vector<QLineF> obstaculos;
+    std::vector<double> anchos;
+  };
+  const QPoint cuadro[4] = {{60, 30}, {140, 30}, {140, 90}, {60, 90}};
+  const Caso casos[] = {
+      {"a bar 3 px wide", [](Superficie& s) { LineaObstaculo(s, 20, 60, 280, 60, 3, 0, RGB(0, 0, 0)); },
+       {QLineF(20, 60, 280, 60)}, {3}},
+      {"a pen of width 0 is one pixel, and so is its obstacle",
+       [](Superficie& s) { LineaObstaculo(s, 20, 60, 280, 60, 0, 2, RGB(0, 0, 0)); }, {QLineF(20, 60, 280, 60)}, {1}},
+      {"a filled body: every edge, the closing one too",
+       [&](Superficie& s) { PoligonoObstaculo(s, cuadro, 4, RGB(176, 193, 198), RGB(26, 33, 34)); },
+       {QLineF(60, 30, 140, 30), QLineF(140, 30, 140, 90), QLineF(140, 90, 60, 90), QLineF(60, 90, 60, 30)},
+       {1, 1, 1, 1}},
+      {"edges alone", [&](Superficie& s) { RegistrarContorno(s, cuadro, 3); },
+       {QLineF(60, 30, 140, 30), QLineF(140, 30, 140, 90), QLineF(140, 90, 60, 30)}, {1, 1, 1}},
+  };
+  for (const Caso& c : casos) {
+    Superficie s(300, 120);
+    s.FijarFontSize(8);
+    c.dibujar(s);
+    ASSERT_EQ(s.Obstaculos().size(), c.obstaculos.size()) << c.que;
+    for (size_t i = 0; i < c.obstaculos.size(); ++i) {
+      EXPECT_EQ(s.Obstaculos()[i].linea, c.obstaculos[i]) << c.que << " edge " << i;
+      EXPECT_EQ(s.Obstaculos()[i].ancho, c.anchos[i]) << c.que << " edge " << i;
+    }
+    // A label asked across the first of them is moved off it.
+    const QPointF medio = c.obstaculos[0].center();
+    const QPoint puesto = ColocarEtiqueta(s, QStringLiteral("0.40 m"), int(medio.x()) - 10, int(medio.y()) - 5, 0);
+    EXPECT_NE(puesto, QPoint(int(medio.x()) - 10, int(medio.y()) - 5)) << c.que;
+    EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << c.que;
+  }
+}
+
+TEST_F(Dibujo, ElPoligonoEnMascaraDejaVerLaCuadricula) {
+  const QPoint p[4] = {{10, 10}, {50, 10}, {50, 40}, {10, 40}};
+  const uint32_t palido = RGB(204, 215, 217), linea = RGB(0, 0, 255);
+  for (bool mascara : {false, true}) {
+    Superficie s(60, 50);
+    LineaAPI(s, 0, 25, 60, 25, 1, 0, linea);  // a grid line under the body
+    PoligonoObstaculo(s, p, 4, palido, RGB(26, 33, 34), mascara);
+    EXPECT_EQ(s.DrawMode(), Superficie::ModoCopiar) << mascara;
+    EXPECT_EQ(s.FillStyle(), Superficie::RellenoTransparente) << mascara;
+    const uint32_t dentro = ValorRGB(QColor(s.Imagen().pixel(30, 25)));
+    // Mask pen: the grid line shows through as line AND fill; a solid fill covers it.
+    EXPECT_EQ(dentro, mascara ? (linea & palido) : palido) << mascara;
+    EXPECT_EQ(ValorRGB(QColor(s.Imagen().pixel(30, 20))), palido) << mascara;
+  }
+}
+
+TEST_F(Dibujo, LasEtiquetasPendientesEsperanALasBarrasYLlevanSusLideres) {
+  const QString texto = QStringLiteral("9.00 cm2/metro");
+  const uint32_t azul = RGB(0, 0, 255);
+  // A twin surface gives where the label must end up: the bar drawn first, the label placed on it.
+  Superficie gemela(300, 120);
+  LineaObstaculo(gemela, 100, 60, 280, 60, 3, 0, azul);
+  MedirTexto(gemela, texto, 8, 1.5);
+  const QPoint esperado = ColocarEtiqueta(gemela, texto, 150, 51, 0);
+  const int alto = gemela.TextHeight(texto);
+  ASSERT_NE(esperado, QPoint(150, 51)) << "the asked spot must lie on the bar";
+
+  Superficie s(300, 120);
+  EtiquetasPendientes etiquetas(s, 1.5);
+  MedidaTexto medida;
+  etiquetas.Texto(texto, 8, [&](MedidaTexto m) {
+    medida = m;
+    return QPointF(149.6, 50.6);  // rounded to the pixel (150, 51)
+  });
+  etiquetas.Lider(20.4, 114.6);
+  EXPECT_EQ(medida.w, MedirTexto(gemela, texto, 8, 1.5).w) << "measured at points x factor";
+  // The bar comes after the label was asked for; the label still keeps off it.
+  LineaObstaculo(s, 100, 60, 280, 60, 3, 0, azul);
+  s.FijarFontUnderline(true);
+  s.FijarFontSize(20);
+  etiquetas.Colocar();
+  EXPECT_TRUE(RevisarEtiquetas(s).isEmpty());
+  EXPECT_FALSE(s.Font().underline());
+  gemela.FijarFontSize(8);
+  EXPECT_EQ(s.FontSize(), gemela.FontSize()) << "8 points, whatever the labels' size";
+  // The leader runs from (20, 115) to the middle of the placed label's left end.
+  const QPointF medio = (QPointF(20, 115) + QPointF(esperado.x(), RedondearPixel(esperado.y() + alto / 2.0))) / 2.0;
+  bool negro = false;  // the one-pixel line crosses the midpoint's column within a pixel of it
+  for (int y = int(medio.y()) - 1; y <= int(medio.y()) + 2; ++y)
+    negro = negro || ValorRGB(QColor(s.Imagen().pixel(int(medio.x()), y))) == RGB(0, 0, 0);
+  EXPECT_TRUE(negro) << medio.x() << ", " << medio.y();
+  // Placed once: a second call draws nothing more.
+  const QImage antes = s.Imagen().copy();
+  etiquetas.Colocar();
+  EXPECT_EQ(s.Imagen(), antes);
+}
+
+}  // namespace
