@@ -114,9 +114,9 @@ void Franja(Conexion& c, uint8_t tipo) {
     if (f.NT < 1 || (tipo == TipoFranjaElastica && f.Balasto == 0.0)) return;
     const QString nombre = RecordsetLista.texto(QStringLiteral("Nombre"));
     if (tipo == TipoFranjaElastica) {
-      if ((f.OpcionViga ? CalcularFranjaElastica1() : CalcularFranjaElastica()).Correcto)
+      if ((f.OpcionViga ? CalcularFranjaElastica1(DatosGeneralesDiseno) : CalcularFranjaElastica(DatosGeneralesDiseno)).Correcto)
         ComprobarHoja(HojaResultadosFranjaElastica(f, DatosGeneralesDiseno, nombre));
-    } else if ((f.OpcionViga ? CalcularFranjaRigida1(tipo) : CalcularFranjaRigida(tipo)).Correcto) {
+    } else if ((f.OpcionViga ? CalcularFranjaRigida1(DatosGeneralesDiseno, tipo) : CalcularFranjaRigida(DatosGeneralesDiseno, tipo)).Correcto) {
       ComprobarHoja(HojaResultadosFranjaRigida(f, DatosGeneralesDiseno, nombre, tipo));
     }
   });
@@ -126,7 +126,7 @@ void Viga(Conexion& c) {
   if (!LeerDatosGeneralesVigas(c)) return;
   CadaElemento(c, QStringLiteral("CorridasDatos2"), [&] {
     LeaDatosViga(c, RecordsetLista);
-    if (DatosFranja.NT >= 1 && CalcularVigas().Correcto) ComprobarHoja(HojaResultadosVigas());
+    if (DatosFranja.NT >= 1 && CalcularVigas(DatosGeneralesDiseno).Correcto) ComprobarHoja(HojaResultadosVigas(DatosGeneralesDiseno));
   });
 }
 
@@ -134,7 +134,8 @@ void FranjaLosa(Conexion& c) {
   if (!LeerDatosGeneralesFranjaLosa(c)) return;
   CadaElemento(c, QStringLiteral("FLosaDatos"), [&] {
     LeaDatosLosa(c, RecordsetLista);
-    if (DatosFranjaLosa.NT >= 1 && CalcularFranjaLosa().Correcto) ComprobarHoja(HojaResultadosFranjaLosa());
+    if (DatosFranjaLosa.NT >= 1 && CalcularFranjaLosa(DatosGeneralesDiseno).Correcto)
+      ComprobarHoja(HojaResultadosFranjaLosa(DatosGeneralesDiseno));
   });
 }
 
@@ -154,11 +155,11 @@ void Muros(Conexion& c, bool gravedad) {
     ResultadosMuroT r;
     if (gravedad) {
       LeaMuroGravedad(c, RecordsetLista, DatosMuroGravedad);
-      if (CalcularMuroGravedad(DatosMuroGravedad, r).Correcto())
+      if (CalcularMuroGravedad(DatosMuroGravedad, DatosGeneralesDiseno, r).Correcto())
         ComprobarHoja(HojaResultadosMuroGravedad(DatosMuroGravedad, r, DatosGeneralesDiseno));
     } else {
       LeaMuroCantilever(RecordsetLista, DatosMuroCantilever);
-      if (CalcularMuroCantilever(DatosMuroCantilever, r).Correcto())
+      if (CalcularMuroCantilever(DatosMuroCantilever, DatosGeneralesDiseno, r).Correcto())
         ComprobarHoja(HojaResultadosMuroCantilever(DatosMuroCantilever, r, DatosGeneralesDiseno));
     }
   });
@@ -184,10 +185,10 @@ void DisenarResultados(const QString& proyecto, const ModeloLosaFT& m) {
   const MaximasLosaF x = MaximasSolicitacionesLosaF(m, r);
   Comprobar(std::isfinite(x.MomentoMaximo) && std::isfinite(x.CorteMaximo) && std::isfinite(x.DesplazamientoMaximo));
   DisenoLosaFT d;
-  if (DisenarLosaF(m, r, d, nullptr)) ComprobarDiseno(d);
+  if (DisenarLosaF(m, r, g, d, nullptr)) ComprobarDiseno(d);
   LineaLosaF l;
   std::vector<DisenoMiembroLosaF> dl;
-  if (m.NEjesX >= 1) DisenarLineaLosaF(m, r, 1, l, dl, nullptr);
+  if (m.NEjesX >= 1) DisenarLineaLosaF(m, r, g, 1, l, dl, nullptr);
 }
 
 void LosaFlexible(Conexion& c) {
