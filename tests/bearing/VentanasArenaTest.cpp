@@ -399,7 +399,6 @@ TEST_F(BarraPrincipal, OpcionPeckCanceladoNoHaceNada) {
   AlAbrirse([&](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
   ventana_->EjecutarHerramienta(QStringLiteral("ID_Arena"));
   EXPECT_FALSE(pedido);
-  EXPECT_EQ(RespuestaDialogo, 0);
 }
 
 }  // namespace

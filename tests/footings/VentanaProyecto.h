@@ -21,7 +21,6 @@ class VentanaProyecto : public ::testing::Test {
     FijarProyecto(archivo);
     OpcionCuadricula = -1;
     ModoExportacion = 0;
-    RespuestaDialogo = 0;
   }
   void Filas(const QStringList& sentencias) { ASSERT_TRUE(EjecutarSql(archivo, sentencias)); }
   QString archivo;

@@ -262,7 +262,6 @@ TEST_F(VentanaZapatas, AltaQueElProyectoNoTomaDejaElDialogoAbierto) {
     SCOPED_TRACE(caso.tabla);
     Filas({QStringLiteral("CREATE TRIGGER SinAltas%1 BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, 'lleno'); END")
                .arg(QLatin1String(caso.tabla))});
-    RespuestaDialogo = 0;
     auto w = caso.ventana();
     w->show();
     QApplication::processEvents();
@@ -980,7 +979,7 @@ TEST_F(VentanaZapatas, DatosGeneralesNoGuardadosNoSeDanPorGuardados) {
   Teclear(z.Double4, "1.6");
   Pulsar(z.QzButton8);
   EXPECT_TRUE(z.isVisible());
-  EXPECT_EQ(RespuestaDialogo, 0);
+  EXPECT_EQ(z.result(), QDialog::Rejected);
   ASSERT_EQ(g.mensajes.size(), 1);
   EXPECT_EQ(g.mensajes[0].texto, "¡No se pudieron guardar los datos generales en el proyecto!");
   EXPECT_DOUBLE_EQ(DatosGeneralesDiseno.Qadm, 2);

@@ -127,9 +127,9 @@ TEST_F(DialogosLosaF, OpcionesTituloYHoja) {
   o1.QzOption2->SetValue(true);
   o1.Aceptar();
   EXPECT_EQ(OpcionReporteLosaF, 1);
-  EXPECT_EQ(RespuestaDialogo, -1);
+  EXPECT_EQ(o1.result(), QDialog::Accepted);
   LosaFOpcion2 o2;
-  EXPECT_EQ(RespuestaDialogo, 0);
+  EXPECT_EQ(o2.result(), QDialog::Rejected);
   o2.Aceptar();
   EXPECT_EQ(OpcionReporteLosaF, 0);
   LosaFExportar e;
@@ -174,7 +174,7 @@ TEST_F(DialogosLosaF, CargasEnColumnas) {
   d.Spread1->entrada(3, 1, QStringLiteral("-7"));
   d.CambiarSigno(ComponenteCargaLosaF::P);
   d.Aceptar();
-  EXPECT_EQ(RespuestaDialogo, -1);
+  EXPECT_EQ(d.result(), QDialog::Accepted);
   EXPECT_EQ(ModeloLosaF.Columnas[1].CP_P, -100);
   EXPECT_EQ(ModeloLosaF.Columnas[1].CP_MX, -7);
   EXPECT_EQ(ModeloLosaF.Columnas[1].BX, 0.4) << "the accepted copy gives zero dimensions 0.4 m";
@@ -217,7 +217,7 @@ TEST_F(DialogosLosaF, CasosYCombinaciones) {
   d.ColoqueFormula(3);
   EXPECT_EQ(d.QzLabel1->text().toStdString(), " U = 1.10 CP  + 1.00 CV  - 1.00 SX ");
   d.Aceptar();
-  EXPECT_EQ(RespuestaDialogo, -1);
+  EXPECT_EQ(d.result(), QDialog::Accepted);
   EXPECT_EQ(ModeloLosaF.NCasos, 4);
   EXPECT_EQ(ModeloLosaF.NCombinaciones, 5);
   EXPECT_EQ(ModeloLosaF.Combinaciones[5].Caso4, -1);
@@ -253,10 +253,8 @@ TEST_F(DialogosLosaF, BotonesDelModuloDeBalasto) {
       g.Responder({1});
       k->Aceptar();
     });
-    const int16_t respuesta = RespuestaDialogo;
     c.winkler->PerformClick();
     EXPECT_EQ(c.caja->Value(), winkler) << c.que;
-    EXPECT_EQ(RespuestaDialogo, respuesta) << c.que << ": the helper leaves its opener's answer alone";
     g.Paso(QStringLiteral("Balasto"), [](QWidget* d) {
       auto* t = static_cast<Balasto*>(d);
       t->Long1->SetValue(QStringLiteral("8000"));

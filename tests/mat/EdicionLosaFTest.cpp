@@ -13,6 +13,7 @@
 #include "Guion.h"
 #include "controls/double/VyrDouble.h"
 #include "controls/frame/VyrFrame.h"
+#include "controls/long/VyrLong.h"
 #include "controls/vyrbasic/VyrButton.h"
 #include "controls/vyrbasic/VyrCheck.h"
 #include "core/engine/Estado.h"
@@ -473,7 +474,7 @@ TEST_F(EdicionLosaF, TablaDeResortes) {
     t.QzButton3->PerformClick();
     EXPECT_FALSE(t.isVisible());
     EXPECT_NEAR(m.Area[1], 5, 1e-9);
-    EXPECT_EQ(RespuestaDialogo, 0);
+    EXPECT_FALSE(t.Cambiado());
   }
   {
     // Sí writes the listed rows.
@@ -482,8 +483,7 @@ TEST_F(EdicionLosaF, TablaDeResortes) {
     g.Responder({1});
     t.QzButton3->PerformClick();
     EXPECT_NEAR(m.Area[1], 3, 1e-9);
-    EXPECT_EQ(RespuestaDialogo, -1);
-    RespuestaDialogo = 0;
+    EXPECT_TRUE(t.Cambiado());
   }
   {
     // The preview of the listed springs, titled with the mat.
@@ -523,7 +523,7 @@ TEST_F(EdicionLosaF, TablaDeJuntasColocarYLineas) {
   Guion g;
   g.Paso(QStringLiteral("LosaFLineaR"), [](QWidget* d) { static_cast<LosaFLineaR*>(d)->reject(); });
   t.QzButton4->PerformClick();
-  EXPECT_EQ(RespuestaDialogo, 0) << "lines left as they were";
+  EXPECT_FALSE(t.Cambiado()) << "lines left as they were";
   g.Paso(QStringLiteral("LosaFLineaR"), [](QWidget* d) {
     auto* l = static_cast<LosaFLineaR*>(d);
     l->Spread1->fijarNumero(2, 1, 0.5);
@@ -534,9 +534,8 @@ TEST_F(EdicionLosaF, TablaDeJuntasColocarYLineas) {
   EXPECT_TRUE(g.PasosCumplidos());
   EXPECT_DOUBLE_EQ(ModeloLosaF.LineasRX[1].Y, 0.5);
   t.reject();
-  EXPECT_EQ(RespuestaDialogo, -1);
+  EXPECT_TRUE(t.Cambiado());
   EXPECT_EQ(CambioJuntas, 0);
-  RespuestaDialogo = 0;
 }
 
 // A joint typed into a member row must exist: said at once, and the member's own joint comes back.
@@ -649,13 +648,12 @@ TEST_F(EdicionLosaF, DireccionDeLosMiembros) {
     EXPECT_EQ(m.MDir[static_cast<size_t>(c.miembro)], c.mdir);
     if (*c.mensaje == 0) {
       EXPECT_TRUE(gu.mensajes.size() == 1) << "only the question";
-      EXPECT_EQ(RespuestaDialogo, -1);
+      EXPECT_EQ(t.result(), QDialog::Accepted);
     } else {
       ASSERT_EQ(gu.mensajes.size(), 2);
       EXPECT_EQ(gu.mensajes[1].texto, QString::fromUtf8(c.mensaje).arg(c.miembro));
       EXPECT_TRUE(t.isVisible()) << "the table stays open";
     }
-    RespuestaDialogo = 0;
   }
   NuevoMiembro nuevos;
   nuevos.AplicarCuenta(1);
@@ -670,7 +668,6 @@ TEST_F(EdicionLosaF, DireccionDeLosMiembros) {
   nuevos.Aceptar();
   ASSERT_EQ(m.NMiembros, entre(3, 6));
   EXPECT_EQ(m.MDir[static_cast<size_t>(m.NMiembros)], 1);
-  RespuestaDialogo = 0;
 }
 
 // The beam-type table: the section of the active row's type beside the list; B and H typed only
@@ -863,7 +860,6 @@ TEST_F(EdicionLosaF, CasillasDeLasTablasDeMiembros) {
   miembros.Aceptar();
   EXPECT_TRUE(ModeloLosaF.Principal[2]) << "a ticked box reaches the model on acceptance";
   EXPECT_FALSE(ModeloLosaF.Principal[1]);
-  RespuestaDialogo = 0;
 }
 
 // Recomputing areas or member widths and then cancelling the table keeps the new values in the
@@ -878,10 +874,12 @@ TEST_F(EdicionLosaF, RecalculadoYCanceladoMarcaLaLosa) {
     ModeloLosaF.Area[1] = 0;
     ASSERT_EQ(w->LosaModificada, 0) << c.tabla;
     Guion g;
+    bool cambiado = true;
     g.Paso(QString::fromLatin1(c.tabla), [&](QWidget* d) {
       if (c.resortes) static_cast<LosaFResortes*>(d)->Actualizar();
       else static_cast<LosaFMiembros*>(d)->Recalcular();
       static_cast<QDialog*>(d)->reject();
+      cambiado = static_cast<TablaLosaF*>(d)->Cambiado();
     });
     g.Responder({1});
     if (!c.resortes) Responder(g, QStringLiteral("0.45"));
@@ -889,7 +887,7 @@ TEST_F(EdicionLosaF, RecalculadoYCanceladoMarcaLaLosa) {
     EXPECT_TRUE(g.PasosCumplidos()) << c.tabla;
     if (c.resortes) EXPECT_NEAR(ModeloLosaF.Area[1], 5, 1e-9);
     else EXPECT_DOUBLE_EQ(ModeloLosaF.TiposViga[1].H, 0.45);
-    EXPECT_EQ(RespuestaDialogo, 0) << c.tabla;
+    EXPECT_FALSE(cambiado) << c.tabla;
     EXPECT_EQ(w->LosaModificada, -1) << c.tabla;
     w->LosaModificada = 0;  // nothing to save when the window closes
   }
@@ -934,7 +932,7 @@ TEST_F(EdicionLosaF, RecalcularYSeccionesEnLaTablaDeMiembros) {
     EXPECT_EQ(t.Spread1->texto(4, k), interior ? QStringLiteral("0.500 x 0.45") : QStringLiteral("0.250 x 0.45")) << k;
   }
   EXPECT_TRUE(t.DimensionesRecalculadas);
-  EXPECT_EQ(RespuestaDialogo, 0);
+  EXPECT_FALSE(t.Cambiado());
 
   // "Secciones": a type's width typed there reaches the model; the listed sections follow.
   g.Paso(QStringLiteral("LosaFTV"), [](QWidget* d) {
@@ -949,8 +947,7 @@ TEST_F(EdicionLosaF, RecalcularYSeccionesEnLaTablaDeMiembros) {
   EXPECT_DOUBLE_EQ(m.TiposViga[static_cast<size_t>(tipo1)].B, tipo1 == 1 ? 0.3 : 0.5);
   EXPECT_EQ(t.Spread1->texto(4, 1), SeccionEsperada(tipo1));
   t.reject();
-  EXPECT_EQ(RespuestaDialogo, -1) << "the window hears of the new types although the table was cancelled";
-  RespuestaDialogo = 0;
+  EXPECT_TRUE(t.Cambiado()) << "the window hears of the new types although the table was cancelled";
 }
 
 // The member tables' section column: "B x H" of each row's beam type, kept with the type typed
@@ -995,7 +992,6 @@ TEST_F(EdicionLosaF, SeccionBxHDeLosMiembros) {
     EXPECT_TRUE(m.OpcionE[1]);
     EXPECT_TRUE(m.Principal[1]);
     EXPECT_EQ(m.VT[4], 2);
-    RespuestaDialogo = 0;
   }
   {
     NuevoMiembro t;
@@ -1156,7 +1152,7 @@ TEST_F(EdicionLosaF, NuevasJuntasAbreLasLineasResistentes) {
   Guion g;
   g.Paso(QStringLiteral("LosaFLineaR"), [](QWidget* d) { static_cast<QDialog*>(d)->reject(); });
   t.QzButton30->PerformClick();
-  EXPECT_EQ(RespuestaDialogo, 0);
+  EXPECT_FALSE(t.Cambiado());
   g.Paso(QStringLiteral("LosaFLineaR"), [](QWidget* d) {
     auto* l = static_cast<LosaFLineaR*>(d);
     l->Spread1->fijarTexto(3, 1, QStringLiteral("A1"));
@@ -1167,7 +1163,40 @@ TEST_F(EdicionLosaF, NuevasJuntasAbreLasLineasResistentes) {
   EXPECT_TRUE(g.PasosCumplidos());
   EXPECT_EQ(ModeloLosaF.EjesX[1], QStringLiteral("A1"));
   t.QzButton2->PerformClick();
-  EXPECT_EQ(RespuestaDialogo, -1);
+  EXPECT_TRUE(t.Cambiado());
   EXPECT_EQ(CambioJuntas, 0);
-  RespuestaDialogo = 0;
+}
+
+// The joint- and member-appending dialogs answer whether they changed the mat: "Sí" closes them
+// accepted, "No" closes them with the mat as it was, "Cancelar" keeps them open.
+TEST_F(EdicionLosaF, AnexarContestaSiCambioLaLosa) {
+  GridLosa(2, 1, 5, 4);  // 6 joints
+  auto& e = EstadoGraficoLosaF;
+  e.JuntasSeleccionadas.assign(7, false);
+  e.JuntasSeleccionadas[1] = e.JuntasSeleccionadas[4] = true;
+  e.MiembrosSeleccionados.assign(static_cast<size_t>(ModeloLosaF.NMiembros) + 1, false);
+  const struct {
+    int16_t boton;
+    bool abierto;
+    QDialog::DialogCode resultado;
+  } casos[] = {{2, true, QDialog::Rejected}, {0, false, QDialog::Rejected}, {1, false, QDialog::Accepted}};
+  for (const auto& c : casos) {
+    Guion g;
+    LosaFAnexarMiembros d;
+    d.show();
+    g.Responder({c.boton});
+    d.Aceptar();
+    EXPECT_EQ(d.isVisible(), c.abierto) << c.boton;
+    EXPECT_EQ(d.result(), c.resultado) << c.boton;
+  }
+  for (const int16_t boton : {2, 0}) {
+    Guion g;
+    LosaFAnexarJuntasM d;
+    d.Long1->SetValue(QStringLiteral("1"));
+    d.show();
+    g.Responder({boton});
+    d.Aceptar();
+    EXPECT_EQ(d.isVisible(), boton == 2) << boton;
+    EXPECT_EQ(d.result(), QDialog::Rejected) << boton;
+  }
 }

@@ -87,7 +87,6 @@ class VentanaLosaF : public ::testing::Test {
   static void RenombrarComo(LosaF& w, Guion& g, const QString& nombre) {
     g.Paso(QStringLiteral("Renombrar"), [nombre](QWidget* d) {
       NombreNuevo = nombre;
-      RespuestaDialogo = -1;
       static_cast<QDialog*>(d)->accept();
     });
     w.QzButton4->PerformClick();

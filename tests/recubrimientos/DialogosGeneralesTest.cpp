@@ -93,7 +93,6 @@ class DialogosGenerales : public ::testing::Test {
   void SetUp() override { anterior_ = DatosGeneralesDiseno; }
   void TearDown() override {
     DatosGeneralesDiseno = anterior_;
-    RespuestaDialogo = 0;
   }
 
  private:
@@ -114,7 +113,7 @@ TEST_F(DialogosGenerales, RecubrimientoTecleadoSinAlturaUtilSeRechaza) {
       EXPECT_EQ(g.mensajes[0].encabezado, "Datos Generales...") << caso;
       EXPECT_TRUE(d.ventana->isVisible()) << caso << ": the dialog stays open";
       EXPECT_TRUE(TieneFoco(d.ventana.get(), d.recubrimiento)) << caso << ": the focus goes back to the cover";
-      EXPECT_EQ(RespuestaDialogo, 0) << caso;
+      EXPECT_EQ(d.ventana->result(), QDialog::Rejected) << caso;
       EXPECT_DOUBLE_EQ(DatosGeneralesDiseno.D8, 0.05) << caso << ": nothing saved";
     }
 }
@@ -137,7 +136,7 @@ TEST_F(DialogosGenerales, RecubrimientoQueNoEsUnNumeroValidoNuncaSeAcepta) {
       ASSERT_EQ(g.mensajes.size(), 1) << caso << " box: " << caja.toStdString();
       EXPECT_EQ(g.mensajes[0].texto.toStdString(), RevisarRecubrimiento(std::nan("")).toStdString()) << caso;
       EXPECT_TRUE(TieneFoco(d.ventana.get(), d.recubrimiento)) << caso;
-      EXPECT_EQ(RespuestaDialogo, 0) << caso;
+      EXPECT_EQ(d.ventana->result(), QDialog::Rejected) << caso;
     }
     for (double d8 : {1e308, std::numeric_limits<double>::quiet_NaN(), -0.05, std::numeric_limits<double>::infinity()}) {
       const std::string caso = std::string(a.nombre) + " stored " + std::to_string(d8);

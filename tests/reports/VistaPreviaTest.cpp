@@ -251,7 +251,6 @@ TEST_F(Preview, ExportsWriteHeaderCopiesAndLeaveTheGridUnchanged) {
     ASSERT_EQ(r.mensajes.size(), 1) << c.archivo;
     EXPECT_TRUE(r.mensajes[0].texto.startsWith(QStringLiteral("¿Desea Abrir el Archivo"))) << c.archivo;
     EXPECT_TRUE(MismoContenido(antes, g->instantanea())) << c.archivo;
-    EXPECT_EQ(RespuestaDialogo, 0);
   }
   const QMap<QString, QString> celdas = prueba::CeldasXlsx(salida_ + QStringLiteral("/G.xlsx"));
   EXPECT_EQ(celdas.value(QStringLiteral("A1")), QStringLiteral("Cargas"));

@@ -52,7 +52,6 @@ class Dialogos : public ::testing::Test {
     ConexionProyecto.cerrar();
     CaminoProyecto.clear();
     TituloProyecto.clear();
-    RespuestaDialogo = 0;
   }
   prueba::EntornoShell e;
   QString camino;
@@ -90,7 +89,6 @@ TEST_F(Dialogos, DatosDelProyectoIdaYVueltaConLaOpcionDeDesignacion) {
   });
   d.ElegirFecha();
   EXPECT_EQ(d.Date1()->Value(), QDate(2024, 12, 1));
-  EXPECT_EQ(RespuestaDialogo, 0);
   OpcionDiametroBarras = 0;
 }
 
@@ -171,18 +169,18 @@ TEST_F(Dialogos, RenombrarRechazaDuplicadosYDevuelveElNombre) {
   r.AceptarNombre();
   ASSERT_EQ(c.Mensajes().size(), 1u);
   EXPECT_EQ(c.Mensajes()[0].texto, QStringLiteral("Nombre: Z-1\nEste Nombre ya Existe en el Proyecto..."));
-  EXPECT_EQ(RespuestaDialogo, 0);
+  EXPECT_EQ(r.result(), QDialog::Rejected);
   c.Boton(QStringLiteral("No"));
   r.Text1()->SetText(QStringLiteral("d'arcy; \"2\""));
   r.AceptarNombre();
-  EXPECT_EQ(RespuestaDialogo, 0);
+  EXPECT_EQ(r.result(), QDialog::Rejected);
   EXPECT_EQ(r.Text1()->Text(), QStringLiteral("D'ARCY; \"2\"")) << "No keeps the text";
   c.Boton(QStringLiteral("Sí"));
   r.AceptarNombre();
   ASSERT_EQ(c.Mensajes().size(), 3u);
   EXPECT_EQ(c.Mensajes()[2].texto,
             QStringLiteral("Renombrar la Losa Rígida: O'NEIL          \nPor D'ARCY; \"2\"\n¿Esta Usted Seguro?"));
-  EXPECT_EQ(RespuestaDialogo, -1);
+  EXPECT_EQ(r.result(), QDialog::Accepted);
   EXPECT_EQ(NombreNuevo, QStringLiteral("D'ARCY; \"2\""));
 }
 

@@ -128,9 +128,9 @@ bool FranjaViga::MostrarDatosElemento() {
   return dialogo.Guardado();
 }
 
-void FranjaViga::DialogoGenerales() {
+bool FranjaViga::DialogoGenerales() {
   FranjaGenerales dialogo(QStringLiteral("DATOS GENERALES"), QSize(5640, 3690), this);
-  dialogo.exec();
+  return dialogo.exec() == QDialog::Accepted;
 }
 
 QString FranjaViga::DetalleEliminar() { return RecordsetLista.texto(QStringLiteral("Titulo")); }

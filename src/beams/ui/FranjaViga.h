@@ -24,7 +24,7 @@ class FranjaViga : public MarcoFranjas {
   void DibujarVistaFranja(Superficie& superficie, int vista) override;
   bool MostrarNuevoElemento() override;
   bool MostrarDatosElemento() override;
-  void DialogoGenerales() override;
+  bool DialogoGenerales() override;
   QString DetalleEliminar() override;
   void EliminarDatosElemento(const QString& nombre) override;
   QString TablaReporte() const override { return {}; }

@@ -107,13 +107,11 @@ OpcionPeck::OpcionPeck(QWidget* padre) : VentanaAdmisible(padre) {
   connect(Button1, &VyrButton::Click, this, &OpcionPeck::Aceptar);
   connect(Button2, &VyrButton::Click, this, &OpcionPeck::reject);
   ConfigurarTips();
-  RespuestaDialogo = 0;
   Centrar(this);
 }
 
 void OpcionPeck::Aceptar() {
   OpcionArchivoPeck = Option1->Value() ? 0 : 1;
-  RespuestaDialogo = -1;
   accept();
 }
 

@@ -12,7 +12,7 @@ class VyrCheck;
 class VyrCombo;
 class VyrOption;
 
-// Open an existing sand file or create a new one: OpcionArchivoPeck 0 or 1, RespuestaDialogo -1.
+// Open an existing sand file or create a new one: OpcionArchivoPeck 0 or 1, an accepted exec().
 class OpcionPeck : public VentanaAdmisible {
   Q_OBJECT
 

@@ -27,7 +27,8 @@ void RegistrarCapacidadAdmisible() {
   RegistrarAbridor(QStringLiteral("ID_Meyerhof"), Mostrar<DatosMeyerhof>());
   RegistrarAbridor(QStringLiteral("ID_Hansen"), Mostrar<DatosHansen>());
   RegistrarAbridor(QStringLiteral("ID_CaquotKerisel"), Mostrar<DatosCKerisel>());
-  RegistrarAbridor(QStringLiteral("OpcionPeck"), Mostrar<OpcionPeck>());
+  RegistrarPregunta(QStringLiteral("OpcionPeck"),
+                    [] { return OpcionPeck(VentanaPrincipal()).exec() == QDialog::Accepted; });
   RegistrarAbridor(QStringLiteral("DatosArenas"), Mostrar<DatosArenas>());
 }
 

@@ -148,11 +148,8 @@ bool MarcoCombinadas::MostrarDatosElemento() {
 }
 
 void MarcoCombinadas::MostrarDatosGenerales() {
-  {
-    CombinadaGenerales dialogo(this);
-    dialogo.exec();
-  }
-  RedisenarTrasGenerales();
+  const bool aceptado = CombinadaGenerales(this).exec() == QDialog::Accepted;
+  RedisenarTrasGenerales(aceptado);
 }
 
 bool MarcoCombinadas::AgregarFilaReporte(Registros& reporte, int numero) {

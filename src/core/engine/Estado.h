@@ -12,7 +12,6 @@ inline QString UsuarioPrograma;          // installation setting, shown on splas
 inline QString CaminoProyecto;           // full path of the open project file
 inline QString TituloProyecto;           // its file name; blank means no project chosen
 inline int16_t ProyectoNuevo = 0;        // -1 while the project data dialog is shown for a new project
-inline int16_t RespuestaDialogo = 0;     // -1 accepted, 0 cancelled
 inline QString MensajeCaja;              // caller-side text of the message box
 inline int16_t RespuestaCaja = 0;        // caller-side answer of the message box
 

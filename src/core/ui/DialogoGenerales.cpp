@@ -60,7 +60,6 @@ void DialogoGenerales::Terminar() {
   Long3->SetValue(QString::number(d.FY));
   Double2->SetValue(QString::number(d.D8, 'g', 15));
   Double3->SetValue(QString::number(d.FactorB, 'g', 15));
-  RespuestaDialogo = 0;
   while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
 }
 
@@ -95,7 +94,6 @@ void DialogoGenerales::Aceptar() {
   d.D8 = d8;
   d.FactorB = fb;
   GuardarAdicional(d);
-  RespuestaDialogo = -1;
   accept();
 }
 

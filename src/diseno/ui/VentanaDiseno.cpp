@@ -334,12 +334,11 @@ void VentanaDiseno::VolverAFilaActiva() {
   }
 }
 
-void VentanaDiseno::RedisenarTrasGenerales() {
-  if (RespuestaDialogo != 0 && !ListaVacia()) {
+void VentanaDiseno::RedisenarTrasGenerales(bool aceptado) {
+  if (aceptado && !ListaVacia()) {
     VolverAFilaActiva();
     DibujarVistaActual();
   }
-  RespuestaDialogo = 0;
 }
 
 void VentanaDiseno::Cargar() {
@@ -1022,14 +1021,12 @@ void VentanaDiseno::NuevoElemento() {
       FijarFilaActiva(fila);
       RecordsetLista.fijarPosicion(fila);
     }
-    RespuestaDialogo = 0;
     InicializarElemento();
     if (MostrarDatosElemento()) {
       RecordsetLista.fijarPosicion(FilaActiva());
       LeaElemento();
       Calcular();
       ReglaOpciones();
-      RespuestaDialogo = 0;
       BtoMove[1]->SetEnabled(FilasLista() > 1);
     }
   }
@@ -1041,7 +1038,6 @@ void VentanaDiseno::EditarElemento() {
     RecordsetLista.fijarPosicion(FilaActiva());
     NombreFundacion = RecordsetLista.texto(QStringLiteral("Nombre"));
     MostrarDatosElemento();
-    RespuestaDialogo = 0;
     RecordsetLista.fijarPosicion(FilaActiva());
     LeaElemento();
     Calcular();
@@ -1070,19 +1066,15 @@ void VentanaDiseno::RenombrarElemento() {
     // The dialog looks the new name up in the window's own list table, whatever table its kind
     // code names.
     TablaRenombrar = config_.tablasRenombrar.value(0);
-    {
-      Renombrar dialogo(this);
-      dialogo.exec();
-    }
+    const bool aceptado = Renombrar(this).exec() == QDialog::Accepted;
     TablaRenombrar.clear();
-    if (RespuestaDialogo == -1) {
+    if (aceptado) {
       cimbra::RenombrarElemento(ConexionProyecto, config_.tablasRenombrar, anterior, NombreNuevo);
       ReabrirLista();
       if (FilasLista() > 0) {
         MostrarPrimerElemento();
         ActualizarMovimiento(1);
       }
-      RespuestaDialogo = 0;
     }
   }
   Picture1->setFocus();

@@ -270,9 +270,8 @@ class VentanaDiseno : public QDialog {
   void LeerFila(int fila);
   void ActualizarMovimiento(int fila);
   // After the general-data dialog: when it was accepted, the element of the list's active row is
-  // read, designed and drawn again with the new values, as selecting its row would; the dialog's
-  // answer is then cleared.
-  void RedisenarTrasGenerales();
+  // read, designed and drawn again with the new values, as selecting its row would.
+  void RedisenarTrasGenerales(bool aceptado);
   bool ListaVacia() const { return FilasLista() == 0; }
   // A window's refusal of its general data (naming file, table and column): shown now, and the
   // reason every design of the window gives until the general data read again.

@@ -125,11 +125,7 @@ bool ZapatasDirectas::MostrarDatosElemento() {
 
 void ZapatasDirectas::MostrarDatosGenerales() {
   const double anterior = DatosGeneralesDiseno.Qadm;
-  {
-    ZapataGenerales dialogo(this);
-    dialogo.exec();
-  }
-  if (RespuestaDialogo == 0) return;
+  if (ZapataGenerales(this).exec() != QDialog::Accepted) return;
   const double nueva = DatosGeneralesDiseno.Qadm;
   if (nueva != anterior && !ListaVacia()) {
     ConexionProyecto.iniciarTransaccion();
@@ -154,10 +150,9 @@ void ZapatasDirectas::MostrarDatosGenerales() {
             QStringLiteral("\n¡Las Dimensiones BX Y BY de las Zapatas han sido Recalculados!\n"),
         QStringLiteral("Actualizar BX Y BY..."), QStringLiteral("Cimbra 2024"), Botones::Aceptar,
         Predeterminado::Boton1, Icono::Informacion);
-    RespuestaDialogo = 0;
   } else {
     // Other general data changed: the footing on screen is designed again with them.
-    RedisenarTrasGenerales();
+    RedisenarTrasGenerales(true);
   }
 }
 

@@ -111,11 +111,8 @@ bool ZapatasLindero::MostrarDatosElemento() {
 }
 
 void ZapatasLindero::MostrarDatosGenerales() {
-  {
-    ZapataGenerales dialogo(this);
-    dialogo.exec();
-  }
-  RedisenarTrasGenerales();
+  const bool aceptado = ZapataGenerales(this).exec() == QDialog::Accepted;
+  RedisenarTrasGenerales(aceptado);
 }
 
 bool ZapatasLindero::AgregarFilaReporte(Registros& reporte, int numero) {

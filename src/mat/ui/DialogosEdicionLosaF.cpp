@@ -226,7 +226,6 @@ TablaLosaF::TablaLosaF(QWidget* padre, const QString& nombre, const QString& tit
   filaBotones_ = fila;
   connect(QzButton3, &VyrButton::Click, this, &TablaLosaF::Aceptar);
   connect(QzButton2, &VyrButton::Click, this, &QDialog::reject);
-  RespuestaDialogo = 0;
   ConfigurarToolTips(this, Tip1);
 
   Clip1 = new QMenu(QStringLiteral("Pantalla"), this);
@@ -539,7 +538,6 @@ void TablaLosaF::Aceptar() {
     Spread1->setFocus();
     return;
   }
-  RespuestaDialogo = -1;
   accept();
 }
 

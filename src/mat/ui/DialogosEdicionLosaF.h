@@ -3,7 +3,7 @@
 // joints, members, new members and beam types (one grid editing for all), joints on members,
 // members between joints, moving/duplicating/rotating joints, the resistant lines and the
 // perspective. Each checks what was typed through the engine's operations: a refusal shows its
-// message and leaves the model as it was; an acceptance sets RespuestaDialogo to -1.
+// message and leaves the model as it was; an acceptance closes it accepted.
 #include <QDialog>
 #include <QStringList>
 #include <functional>
@@ -75,8 +75,13 @@ class TablaLosaF : public QDialog {
   VyrToolTip* Tip1 = nullptr;
   QMenu* Clip1 = nullptr;
   QLabel* Panel1 = nullptr;  // rows listed, in the tables that count them
+  // A table opened from this one (beam types, resistant lines) changed the model.
+  bool CambioSubtabla = false;
 
   void Aceptar();
+  // Whether the window's mat changed: the table accepted, or a table opened from it changed the
+  // model even when this one was then cancelled.
+  bool Cambiado() const { return result() == QDialog::Accepted || CambioSubtabla; }
   // A pop-up item chosen: "ID_Valor", "ID_Copiar" or "ID_Pegar".
   void HerramientaClip(const QString& id);
   // One value, asked in an input box ("InputBox"), into rows r1..r2 of column c1 when the block

@@ -33,17 +33,12 @@ int EnteroCaja(VyrLong* c);
 // flag `cambio` set) counts as a change of the opening table, even when that one is cancelled.
 template <class Subdialogo>
 bool SubdialogoTabla(TablaLosaF& t, int16_t& cambio) {
-  const int16_t respuesta = RespuestaDialogo;  // the inner table starts its own answer
   cambio = 0;
-  {
-    Subdialogo d(&t);
-    d.exec();
-  }
-  RespuestaDialogo = respuesta;
+  Subdialogo(&t).exec();
   const bool cambiado = cambio != 0;
   if (cambiado) {
     cambio = 0;
-    RespuestaDialogo = -1;
+    t.CambioSubtabla = true;
   }
   t.Spread1->setFocus();
   return cambiado;

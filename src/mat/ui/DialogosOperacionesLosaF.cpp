@@ -86,7 +86,6 @@ LosaFAnexarJuntasM::LosaFAnexarJuntasM(QWidget* padre) : QDialog(padre) {
   FilaBotones(raiz, {QzButton3, QzButton2});
   connect(QzButton3, &VyrButton::Click, this, &LosaFAnexarJuntasM::Aceptar);
   connect(QzButton2, &VyrButton::Click, this, &QDialog::reject);
-  RespuestaDialogo = 0;
 }
 
 void LosaFAnexarJuntasM::Aceptar() {
@@ -114,9 +113,10 @@ void LosaFAnexarJuntasM::Aceptar() {
                      Predeterminado::Boton1, Icono::Advertencia);
       return;
     }
-    RespuestaDialogo = -1;
+    accept();
+    return;
   }
-  accept();
+  reject();  // "No": closed, the mat as it was
 }
 
 LosaFAnexarMiembros::LosaFAnexarMiembros(QWidget* padre) : QDialog(padre) {
@@ -133,7 +133,6 @@ LosaFAnexarMiembros::LosaFAnexarMiembros(QWidget* padre) : QDialog(padre) {
   FilaBotones(raiz, {QzButton3, QzButton2});
   connect(QzButton3, &VyrButton::Click, this, &LosaFAnexarMiembros::Aceptar);
   connect(QzButton2, &VyrButton::Click, this, &QDialog::reject);
-  RespuestaDialogo = 0;
 }
 
 void LosaFAnexarMiembros::Aceptar() {
@@ -145,9 +144,10 @@ void LosaFAnexarMiembros::Aceptar() {
   if (r == 2) return;
   if (r == 1) {
     ConectarJuntasSeleccionadas(ModeloLosaF, EstadoGraficoLosaF.JuntasSeleccionadas, enX);
-    RespuestaDialogo = -1;
+    accept();
+    return;
   }
-  accept();
+  reject();  // "No": closed, the mat as it was
 }
 
 // ---- move, duplicate, rotate ----
@@ -204,7 +204,6 @@ LosaFCrearJuntas::LosaFCrearJuntas(QWidget* padre) : QDialog(padre) {
   FilaBotones(raiz, {QzButton3, QzButton2});
   connect(QzButton3, &VyrButton::Click, this, &LosaFCrearJuntas::Aceptar);
   connect(QzButton2, &VyrButton::Click, this, &QDialog::reject);
-  RespuestaDialogo = 0;
 }
 
 void LosaFCrearJuntas::Aceptar() {
@@ -267,7 +266,6 @@ void LosaFCrearJuntas::Aceptar() {
     MostrarMensaje(error, encabezado, kCaptionEdicion, Botones::Aceptar, Predeterminado::Boton1, Icono::Advertencia);
     return;
   }
-  RespuestaDialogo = -1;
   accept();
 }
 
@@ -441,7 +439,6 @@ LosaFRotar::LosaFRotar(QWidget* padre) : QDialog(padre) {
   FilaBotones(raiz, {QzButton3, QzButton2});
   connect(QzButton3, &VyrButton::Click, this, &LosaFRotar::Aceptar);
   connect(QzButton2, &VyrButton::Click, this, &QDialog::reject);
-  RespuestaDialogo = 0;
 }
 
 void LosaFRotar::Aceptar() {
@@ -482,7 +479,6 @@ void LosaFRotar::Aceptar() {
     MostrarMensaje(error, encabezado, kCaptionEdicion, Botones::Aceptar, Predeterminado::Boton1, Icono::Advertencia);
     return;
   }
-  RespuestaDialogo = -1;
   accept();
 }
 

@@ -742,9 +742,7 @@ bool LosaF::MostrarDatosElemento() {
 }
 
 void LosaF::MostrarDatosGenerales() {
-  LosaFD1 dialogo(this);
-  dialogo.exec();
-  RespuestaDialogo = 0;
+  LosaFD1(this).exec();
 }
 
 void LosaF::closeEvent(QCloseEvent* e) {
@@ -890,12 +888,7 @@ void LosaF::HerramientaLosa(const QString& id) {
   } else if (id == QLatin1String("ID_RotarLinea")) {
     // Only a resistant line on show can be turned.
     if (e.ModoMarcadoLosaF != ModoVistaLosaF::LineaX && e.ModoMarcadoLosaF != ModoVistaLosaF::LineaY) return;
-    {
-      LosaFRotar dialogo(this);
-      dialogo.exec();
-    }
-    if (RespuestaDialogo == -1) {
-      RespuestaDialogo = 0;
+    if (LosaFRotar(this).exec() == QDialog::Accepted) {
       e.RecalcularEscala = 1;
       Modificada();
     }

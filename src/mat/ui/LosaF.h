@@ -145,8 +145,8 @@ class LosaF : public VentanaDiseno {
   // What an accepted editing dialog leaves to the window besides marking the mat modified.
   enum TrasDialogo : int { SinSeleccion = 1, SinJuntasSeleccionadas = 2, Centrar = 4, NuevaEscala = 8, SinFoco = 16 };
   // Shows an editing dialog (`abrir`), with the joint numbers on show while it is open when
-  // `numeros`; when it answered -1 the mat is modified after the steps in `tras`. Then redraws.
-  void EditarConDialogo(const std::function<void()>& abrir, bool numeros, int tras);
+  // `numeros`; when it changed the mat, the mat is modified after the steps in `tras`. Then redraws.
+  void EditarConDialogo(const std::function<bool()>& abrir, bool numeros, int tras);
   void MostrarLectura(int32_t junta);
   void InsertarManual(QPoint p);
   void MostrarSeccion();

@@ -112,7 +112,6 @@ LosaFCargas::LosaFCargas(QWidget* padre) : QDialog(padre) {
   Long1->SetValue(QString::number(ModeloLosaF.NColumnas));
   cambioColumnas_ = false;
   ColoquePantalla();
-  RespuestaDialogo = 0;
   Spread1->fijarCeldaActiva(2, 1);
   resize(1100, 600);
   while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
@@ -247,7 +246,6 @@ void LosaFCargas::Aceptar() {
     Spread1->setFocus();
     return;
   }
-  RespuestaDialogo = -1;
   accept();
 }
 

@@ -16,6 +16,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+#include <type_traits>
 
 #include "controls/base/Twips.h"
 #include "controls/option/VyrOption.h"
@@ -102,15 +103,10 @@ void LosaF::Aviso(const QString& texto, const QString& encabezado) {
 void LosaF::TituloLosa() {
   if (ListaVacia()) return;
   NombreFundacion = ModeloLosaF.Nombre;
-  {
-    LosaFTitulo dialogo(this);
-    dialogo.exec();
-  }
-  if (RespuestaDialogo == -1) {
+  if (LosaFTitulo(this).exec() == QDialog::Accepted) {
     titulo_ = cimbra::TituloLosa(ConexionProyecto, ModeloLosaF.Nombre);
     Redibujar();
   }
-  RespuestaDialogo = 0;
   Picture1->setFocus();
 }
 
@@ -166,11 +162,7 @@ void LosaF::RenombrarLosaActual() {
   const QString anterior = ModeloLosaF.Nombre;
   RecordsetLista.fijarPosicion(FilaActiva());
   TipoRenombrar = 9;
-  {
-    Renombrar dialogo(this);
-    dialogo.exec();
-  }
-  if (RespuestaDialogo == -1) {
+  if (Renombrar(this).exec() == QDialog::Accepted) {
     QString error;
     if (!RenombrarLosa(ConexionProyecto, anterior, NombreNuevo, &error)) {
       MostrarMensaje(error, QStringLiteral("Renombrar Losa..."), kCaptionLosa, Botones::Aceptar, Predeterminado::Boton1,
@@ -182,7 +174,6 @@ void LosaF::RenombrarLosaActual() {
       ReabrirYMostrar(NombreNuevo);
     }
   }
-  RespuestaDialogo = 0;
   Picture1->setFocus();
 }
 
@@ -230,11 +221,7 @@ void LosaF::Reportes() {
       Aviso(QStringLiteral("Los reportes son de la losa salvada en el proyecto:\nlas modificaciones en pantalla no están "
                            "salvadas ni analizadas."),
             QStringLiteral("Reportes del Análisis..."));
-    {
-      LosaFOpcion dialogo(this);
-      dialogo.exec();
-    }
-    RespuestaDialogo = 0;
+    LosaFOpcion(this).exec();
   });
   Picture1->setFocus();
 }
@@ -275,13 +262,8 @@ void LosaF::GraficosLosa() {
 
 void LosaF::CargasColumnas() {
   if (ModeloLosaF.NJuntas == 0) return;
-  {
-    LosaFCargas dialogo(this);
-    dialogo.exec();
-  }
-  if (RespuestaDialogo == -1) {
+  if (LosaFCargas(this).exec() == QDialog::Accepted) {
     EstadoGraficoLosaF.VerNumJuntasTemporal = 0;
-    RespuestaDialogo = 0;
     Modificada();
     Redibujar();
   }
@@ -289,12 +271,7 @@ void LosaF::CargasColumnas() {
 }
 
 void LosaF::CasosCarga() {
-  {
-    LosaFCombinaciones dialogo(this);
-    dialogo.exec();
-  }
-  if (RespuestaDialogo == -1) {
-    RespuestaDialogo = 0;
+  if (LosaFCombinaciones(this).exec() == QDialog::Accepted) {
     Modificada();
     Redibujar();
   }
@@ -358,11 +335,13 @@ void LosaF::Analizar() {
 // ---- commands of the left column ----
 
 namespace {
-// A modal dialog of the mat window, shown and gone.
+// A modal dialog of the mat window, shown and gone; true when it changed the mat.
 template <class Dialogo>
-void ModalLosaF(QWidget* padre) {
+bool ModalLosaF(QWidget* padre) {
   Dialogo dialogo(padre);
-  dialogo.exec();
+  const bool aceptado = dialogo.exec() == QDialog::Accepted;
+  if constexpr (std::is_base_of_v<TablaLosaF, Dialogo>) return dialogo.Cambiado();
+  else return aceptado;
 }
 }  // namespace
 
@@ -379,11 +358,12 @@ void LosaF::ConNumerosTemporales(const std::function<void()>& dialogo) {
   }
 }
 
-void LosaF::EditarConDialogo(const std::function<void()>& abrir, bool numeros, int tras) {
-  if (numeros) ConNumerosTemporales(abrir);
-  else abrir();
-  if (RespuestaDialogo == -1) {
-    RespuestaDialogo = 0;
+void LosaF::EditarConDialogo(const std::function<bool()>& abrir, bool numeros, int tras) {
+  bool cambiado = false;
+  const auto llamar = [&] { cambiado = abrir(); };
+  if (numeros) ConNumerosTemporales(llamar);
+  else llamar();
+  if (cambiado) {
     if (tras & SinJuntasSeleccionadas)
       EstadoGraficoLosaF.JuntasSeleccionadas.assign(static_cast<size_t>(ModeloLosaF.NJuntas) + 1, false);
     if (tras & SinSeleccion) LimpiarSelecciones();
@@ -463,12 +443,13 @@ void LosaF::EditarMiembros() {
         dialogo.exec();
         ModeloLosaF.SoloSeleccion = 0;
         // Rebuilt beam types stay in the model even when the table is cancelled.
-        if (dialogo.DimensionesRecalculadas && RespuestaDialogo != -1) Modificada();
+        if (dialogo.DimensionesRecalculadas && !dialogo.Cambiado()) Modificada();
+        return dialogo.Cambiado();
       },
       true, SinSeleccion);
 }
 
-void LosaF::CrearMiembros() { EditarConDialogo([this] { ModalLosaF<NuevoMiembro>(this); }, true, 0); }
+void LosaF::CrearMiembros() { EditarConDialogo([this] { return ModalLosaF<NuevoMiembro>(this); }, true, 0); }
 
 void LosaF::Secciones() {
   CambioMiembros = 0;
@@ -481,7 +462,6 @@ void LosaF::Secciones() {
     Modificada();
     Redibujar();
   }
-  RespuestaDialogo = 0;
   Picture1->setFocus();
 }
 
@@ -489,14 +469,14 @@ void LosaF::AnexarJuntasMiembros() {
   if (ModeloLosaF.NMiembros == 0) return;
   if (Contar(EstadoGraficoLosaF.MiembrosSeleccionados) == 0)
     return Aviso(QStringLiteral("Debe Seleccionar Miembros..."), QStringLiteral("Anexar Juntas a Miembros..."));
-  EditarConDialogo([this] { ModalLosaF<LosaFAnexarJuntasM>(this); }, false, SinSeleccion | NuevaEscala);
+  EditarConDialogo([this] { return ModalLosaF<LosaFAnexarJuntasM>(this); }, false, SinSeleccion | NuevaEscala);
 }
 
 void LosaF::ConectarJuntas() {
   if (ModeloLosaF.NJuntas == 0) return;
   if (Contar(EstadoGraficoLosaF.JuntasSeleccionadas) == 0)
     return Aviso(QStringLiteral("Debe Seleccionar Juntas..."), QStringLiteral("Anexar Miembros..."));
-  EditarConDialogo([this] { ModalLosaF<LosaFAnexarMiembros>(this); }, false, SinSeleccion);
+  EditarConDialogo([this] { return ModalLosaF<LosaFAnexarMiembros>(this); }, false, SinSeleccion);
 }
 
 void LosaF::DesegmentarJuntas() {
@@ -540,14 +520,15 @@ void LosaF::InsercionManual() {
   Picture1->setFocus();
 }
 
-void LosaF::NuevasJuntas() { EditarConDialogo([this] { ModalLosaF<NuevaJunta>(this); }, true, NuevaEscala); }
+void LosaF::NuevasJuntas() { EditarConDialogo([this] { return ModalLosaF<NuevaJunta>(this); }, true, NuevaEscala); }
 
 void LosaF::EditarJuntas() {
   EditarConDialogo(
       [this] {
         ModeloLosaF.SoloSeleccion = Contar(EstadoGraficoLosaF.JuntasSeleccionadas) > 0 ? 1 : 0;
-        ModalLosaF<LosaFJuntas>(this);
+        const bool cambiado = ModalLosaF<LosaFJuntas>(this);
         ModeloLosaF.SoloSeleccion = 0;
+        return cambiado;
       },
       true, NuevaEscala);
 }
@@ -585,7 +566,6 @@ void LosaF::LineasResistentes() {
     CambioJuntas = 0;
     Modificada();
   }
-  RespuestaDialogo = 0;
   Redibujar();
   Picture1->setFocus();
 }
@@ -598,7 +578,8 @@ void LosaF::EditarResortes() {
         dialogo.exec();
         ModeloLosaF.SoloSeleccion = 0;
         // Recomputed areas stay in the model even when the table is cancelled: leaving asks to save them.
-        if (dialogo.AreasRecalculadas && RespuestaDialogo != -1) Modificada();
+        if (dialogo.AreasRecalculadas && !dialogo.Cambiado()) Modificada();
+        return dialogo.Cambiado();
       },
       true, SinJuntasSeleccionadas);
 }
@@ -607,7 +588,7 @@ void LosaF::DesplazarJuntas() {
   if (ModeloLosaF.NJuntas == 0) return;
   if (Contar(EstadoGraficoLosaF.JuntasSeleccionadas) == 0)
     return Aviso(QStringLiteral("Debe Seleccionar Juntas en el Grid..."), QStringLiteral("Eliminar Juntas del Grid..."));
-  EditarConDialogo([this] { ModalLosaF<LosaFCrearJuntas>(this); }, true, SinSeleccion | Centrar | NuevaEscala | SinFoco);
+  EditarConDialogo([this] { return ModalLosaF<LosaFCrearJuntas>(this); }, true, SinSeleccion | Centrar | NuevaEscala | SinFoco);
 }
 
 void LosaF::FijarLineasResistentes() {

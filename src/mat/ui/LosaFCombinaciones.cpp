@@ -142,7 +142,6 @@ LosaFCombinaciones::LosaFCombinaciones(QWidget* padre) : QDialog(padre) {
   ColoquePantalla();
   if (Spread2->filas() >= 1) ColoqueFormula(1);
   cambioCasos_ = false;
-  RespuestaDialogo = 0;
   resize(900, 420);
   while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
 }
@@ -295,7 +294,6 @@ void LosaFCombinaciones::Aceptar() {
                    Predeterminado::Boton1, Icono::Advertencia);
     return;
   }
-  RespuestaDialogo = -1;
   accept();
 }
 

@@ -72,13 +72,10 @@ void LosaFOpcion::Aceptar() {
 
 EleccionReporteLosaF::EleccionReporteLosaF(QWidget* padre, const QString& nombre, const QString& titulo,
                                            const QString& opcion1, const QString& opcion2)
-    : DialogoOpcionLosaF(padre, nombre, titulo, opcion1, opcion2) {
-  RespuestaDialogo = 0;
-}
+    : DialogoOpcionLosaF(padre, nombre, titulo, opcion1, opcion2) {}
 
 void EleccionReporteLosaF::Aceptar() {
   OpcionReporteLosaF = QzOption1->Value() ? 0 : 1;
-  RespuestaDialogo = -1;
   accept();
 }
 
@@ -109,7 +106,6 @@ LosaFTitulo::LosaFTitulo(QWidget* padre) : QDialog(padre) {
   connect(Button2, &VyrButton::Click, this, &QDialog::reject);
   Text1->SetText(NombreFundacion);
   Text2->SetText(TituloLosa(ConexionProyecto, NombreFundacion));
-  RespuestaDialogo = 0;
   ConfigurarToolTips(this, Tip1);
   PunteroNormal();
 }
@@ -127,7 +123,6 @@ void LosaFTitulo::Aceptar() {
                    Icono::Advertencia);
     return;
   }
-  RespuestaDialogo = -1;
   accept();
 }
 

@@ -42,7 +42,7 @@ class LosaFOpcion : public DialogoOpcionLosaF {
 };
 
 // A report choice that accepts with the first option as 0 and the second as 1 in
-// OpcionReporteLosaF (RespuestaDialogo -1; 0 when cancelled).
+// OpcionReporteLosaF, then accepts.
 class EleccionReporteLosaF : public DialogoOpcionLosaF {
   Q_OBJECT
  public:

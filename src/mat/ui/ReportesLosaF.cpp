@@ -765,15 +765,9 @@ bool ReporteLosaF::LLeneDatos() {
 }
 
 void ReporteLosaF::Reporte() {
-  RespuestaDialogo = 0;
-  if (tipo_ == Tipo::Diseno) {
-    LosaFOpcion2 eleccion(this);
-    eleccion.exec();
-  } else {
-    LosaFOpcion1 eleccion(this);
-    eleccion.exec();
-  }
-  if (RespuestaDialogo != 0 && OpcionReporteLosaF <= 1) {
+  const bool elegido = tipo_ == Tipo::Diseno ? LosaFOpcion2(this).exec() == QDialog::Accepted
+                                             : LosaFOpcion1(this).exec() == QDialog::Accepted;
+  if (elegido && OpcionReporteLosaF <= 1) {
     if (!LLeneDatos()) {
       MostrarMensaje(QStringLiteral("¡No se pudo preparar el reporte de la losa!"), QStringLiteral("Reportes..."),
                      kCaptionReporteLosa, Botones::Aceptar, Predeterminado::Boton1, Icono::Error);

@@ -136,9 +136,9 @@ bool FranjaLosa::MostrarDatosElemento() {
   return dialogo.Guardado();
 }
 
-void FranjaLosa::DialogoGenerales() {
+bool FranjaLosa::DialogoGenerales() {
   FranjaGenerales dialogo(QStringLiteral("FRANJA DE LOSA"), QSize(5550, 3660), this);
-  dialogo.exec();
+  return dialogo.exec() == QDialog::Accepted;
 }
 
 QString FranjaLosa::DetalleEliminar() { return RecordsetLista.texto(QStringLiteral("Titulo")); }

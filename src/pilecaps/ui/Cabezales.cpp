@@ -163,11 +163,8 @@ bool Cabezales::MostrarDatosElemento() {
 }
 
 void Cabezales::MostrarDatosGenerales() {
-  {
-    CabezalesG dialogo(this);
-    dialogo.exec();
-  }
-  RedisenarTrasGenerales();
+  const bool aceptado = CabezalesG(this).exec() == QDialog::Accepted;
+  RedisenarTrasGenerales(aceptado);
 }
 
 bool Cabezales::AgregarFilaReporte(Registros& reporte, int numero) {

@@ -56,7 +56,6 @@ void CabezalesG::Aceptar() {
   }
   DatosGeneralesDiseno.FC = fc;
   DatosGeneralesDiseno.FY = fy;
-  RespuestaDialogo = -1;
   accept();
 }
 

@@ -581,13 +581,9 @@ void VistaPreviaR::Mover(int codigo) {
 }
 
 void VistaPreviaR::ExportarReporte() {
-  RespuestaDialogo = 0;
-  {
-    OpcionExportar2 opcion(this);
-    opcion.exec();
-  }
+  const bool aceptado = OpcionExportar2(this).exec() == QDialog::Accepted;
   Preview1->setFocus();
-  if (RespuestaDialogo != 0) {
+  if (aceptado) {
     repaint();
     struct Formato {
       const char* titulo;
@@ -638,7 +634,6 @@ void VistaPreviaR::ExportarReporte() {
                        QStringLiteral("Cimbra 2024"), Botones::Aceptar, Predeterminado::Boton1, Icono::Advertencia);
       }
     }
-    RespuestaDialogo = 0;
   }
 }
 
@@ -837,13 +832,11 @@ OpcionExportar2::OpcionExportar2(QWidget* padre) : QDialog(padre) {
   connect(aceptar, &QPushButton::clicked, this, &OpcionExportar2::Aceptar);
   connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
   ConfigurarToolTips(this, tip_);
-  RespuestaDialogo = 0;
 }
 
 void OpcionExportar2::Aceptar() {
   for (int i = 0; i < 5; ++i)
     if (Opciones[i]->isChecked()) TipoSalidaReporte = uint8_t(i + 1);
-  RespuestaDialogo = -1;
   accept();
 }
 

@@ -157,7 +157,7 @@ void FijarImpresoraGrid(ImpresoraGrid impresora);
 class OpcionExportar2 : public QDialog {
  public:
   explicit OpcionExportar2(QWidget* padre = nullptr);
-  void Aceptar();  // TipoSalidaReporte = 1..5, RespuestaDialogo = -1
+  void Aceptar();  // TipoSalidaReporte = 1..5, then accepted
   QRadioButton* Opciones[5];
   VyrFrame* QzFrame1;  // its caption picture plays four frames, 400 ms each
 

@@ -231,13 +231,10 @@ bool LosaR::MostrarDatosElemento() {
 }
 
 void LosaR::MostrarDatosGenerales() {
-  {
-    LosaRGenerales dialogo(this);
-    dialogo.exec();
-  }
+  const bool aceptado = LosaRGenerales(this).exec() == QDialog::Accepted;
   // The new values act from the next analysis; the mat on screen is analysed again at once, so
   // that its sheet and drawing do not show data the project no longer holds.
-  RedisenarTrasGenerales();
+  RedisenarTrasGenerales(aceptado);
 }
 
 QString LosaR::TablaReporte() const { return QStringLiteral("LosaR"); }

@@ -44,7 +44,6 @@ LosaRGenerales::LosaRGenerales(QWidget* padre) : QDialog(padre) {
   Double1->SetValue(QString::number(DatosGeneralesDiseno.Qadm, 'g', 15));
   Long2->SetValue(QString::number(DatosGeneralesDiseno.FC));
   Double2->SetValue(QString::number(DatosGeneralesDiseno.D8, 'g', 15));
-  RespuestaDialogo = 0;
   while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
 }
 
@@ -66,7 +65,6 @@ void LosaRGenerales::Aceptar() {
                    Predeterminado::Boton1, Icono::Advertencia);
     return;
   }
-  RespuestaDialogo = -1;
   accept();
 }
 

@@ -9,6 +9,10 @@ QHash<QString, Abridor>& tabla() {
   static QHash<QString, Abridor> t;
   return t;
 }
+QHash<QString, Pregunta>& preguntas() {
+  static QHash<QString, Pregunta> t;
+  return t;
+}
 }  // namespace
 
 void RegistrarAbridor(const QString& id, Abridor abrir) {
@@ -17,5 +21,12 @@ void RegistrarAbridor(const QString& id, Abridor abrir) {
 }
 
 Abridor BuscarAbridor(const QString& id) { return tabla().value(id); }
+
+void RegistrarPregunta(const QString& id, Pregunta preguntar) {
+  if (preguntar) preguntas().insert(id, std::move(preguntar));
+  else preguntas().remove(id);
+}
+
+Pregunta BuscarPregunta(const QString& id) { return preguntas().value(id); }
 
 }  // namespace cimbra

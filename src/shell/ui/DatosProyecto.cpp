@@ -182,14 +182,7 @@ void DatosProyecto::AceptarDatos() {
 
 void DatosProyecto::ElegirFecha() {
   FechaCalendario = date1_->Value();
-  {
-    Calendario c(this);
-    c.exec();
-  }
-  if (RespuestaDialogo != 0) {
-    date1_->SetValue(FechaCalendario);
-    RespuestaDialogo = 0;
-  }
+  if (Calendario(this).exec() == QDialog::Accepted) date1_->SetValue(FechaCalendario);
   date1_->setFocus();
 }
 
@@ -277,7 +270,6 @@ Calendario::Calendario(QWidget* padre) : QDialog(padre), calendario_(new QCalend
   if (FechaCalendario.isValid()) calendario_->setSelectedDate(FechaCalendario);
   ColoresCalendario();
   NombrarMesesCalendario(calendario_);
-  RespuestaDialogo = 0;
   connect(calendario_, &QCalendarWidget::currentPageChanged, this, [this] {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     NombrarMesesCalendario(calendario_);
@@ -310,7 +302,6 @@ void Calendario::ColoresCalendario() {
 
 void Calendario::AceptarFecha() {
   FechaCalendario = calendario_->selectedDate();
-  RespuestaDialogo = -1;
   accept();
 }
 

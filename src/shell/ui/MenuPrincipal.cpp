@@ -479,13 +479,10 @@ void MenuPrincipal::SalvarComo() {
 }
 
 void MenuPrincipal::AbrirPeck() {
-  const Abridor opcion = BuscarAbridor(QStringLiteral("OpcionPeck"));
+  const Pregunta opcion = BuscarPregunta(QStringLiteral("OpcionPeck"));
   const Abridor arenas = BuscarAbridor(QStringLiteral("DatosArenas"));
   if (!opcion || !arenas) return VentanaNoDisponible(QStringLiteral("ID_Arena"));
-  RespuestaDialogo = 0;
-  opcion();
-  if (RespuestaDialogo == 0) return;
-  RespuestaDialogo = 0;
+  if (!opcion()) return;
   PeticionArchivo p;
   p.filtro = QStringLiteral("Archivos de Proyectos (.pck) (*.pck)");
   p.carpeta = CarpetaProyectos();

@@ -63,7 +63,6 @@ Renombrar::Renombrar(QWidget* padre) : QDialog(padre) {
   DisponerControles(this, true);
   ConfigurarToolTips(this, tip1);
   labelN_->setText(RecordsetLista.texto(QStringLiteral("Nombre")));
-  RespuestaDialogo = 0;
   while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
 }
 
@@ -88,7 +87,6 @@ void Renombrar::AceptarNombre() {
                                  Botones::SiNo, Predeterminado::Boton2, Icono::Pregunta);
   if (RespuestaCaja == 1) {
     NombreNuevo = nuevo;
-    RespuestaDialogo = -1;
     accept();
   } else {
     text1_->setFocus();

@@ -1,7 +1,7 @@
 #pragma once
 // The rename dialog: asks for the new name of the element at RecordsetLista's current row,
 // refuses a blank name and one that the kind's list table holds, and hands the name back in
-// NombreNuevo with RespuestaDialogo -1.
+// NombreNuevo with an accepted exec().
 #include <QDialog>
 
 class QLabel;

@@ -107,14 +107,13 @@ bool MarcoFranjas::MostrarDatosElemento() {
   return dialogo.Guardado();
 }
 
-void MarcoFranjas::DialogoGenerales() {
+bool MarcoFranjas::DialogoGenerales() {
   CombinadaGenerales dialogo(this);
-  dialogo.exec();
+  return dialogo.exec() == QDialog::Accepted;
 }
 
 void MarcoFranjas::MostrarDatosGenerales() {
-  DialogoGenerales();
-  RedisenarTrasGenerales();
+  RedisenarTrasGenerales(DialogoGenerales());
 }
 
 QString MarcoFranjas::DetalleEliminar() { return DatosFranja.Titulo; }
@@ -166,7 +165,6 @@ FranjaGenerales::FranjaGenerales(const QString& titulo, QSize twips, QWidget* pa
   Long1->SetValue(QString::number(d.FC));
   Long2->SetValue(QString::number(d.FY));
   Double1->SetValue(QString::number(d.D8, 'f', 3));
-  RespuestaDialogo = 0;
   while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
 }
 
@@ -202,7 +200,6 @@ void FranjaGenerales::Aceptar() {
   DatosGeneralesDiseno.FC = static_cast<int32_t>(fc);
   DatosGeneralesDiseno.FY = static_cast<int32_t>(fy);
   DatosGeneralesDiseno.D8 = d8;
-  RespuestaDialogo = -1;
   accept();
 }
 

@@ -46,8 +46,8 @@ class MarcoFranjas : public VentanaDiseno {
   // The kind's design of the strip just read.
   virtual ResultadoDiseno DisenarFranja();
 
-  // The kind's general-data dialog (modal); RespuestaDialogo -1 when it stored new values.
-  virtual void DialogoGenerales();
+  // The kind's general-data dialog (modal); true when it stored new values.
+  virtual bool DialogoGenerales();
 
   bool Disenada() const { return disenada_; }
 

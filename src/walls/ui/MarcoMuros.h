@@ -40,11 +40,8 @@ class MarcoMuros : public VentanaDiseno {
   // The general-data dialog, then the wall on screen analysed again with its values.
   template <class Dialogo>
   void AbrirGeneralesMuros() {
-    {
-      Dialogo dialogo(this);
-      dialogo.exec();
-    }
-    RedisenarTrasGenerales();
+    const bool aceptado = Dialogo(this).exec() == QDialog::Accepted;
+    RedisenarTrasGenerales(aceptado);
   }
 
   // The result report's two tables of the walls' parts, emptied and opened on its connection,

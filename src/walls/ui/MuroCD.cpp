@@ -51,7 +51,6 @@ MuroCD::MuroCD(QWidget* padre) : QDialog(padre) {
   Long3->SetValue(QString::number(d.FY));
   Double2->SetValue(QString::number(d.D8, 'g', 15));
   Double3->SetValue(QString::number(d.PesoC, 'g', 15));
-  RespuestaDialogo = 0;
   while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
 }
 
@@ -76,7 +75,6 @@ void MuroCD::Aceptar() {
     return;
   }
   DatosGeneralesDiseno = d;
-  RespuestaDialogo = -1;
   accept();
 }
 

@@ -40,7 +40,6 @@ MuroGD::MuroGD(QWidget* padre) : QDialog(padre) {
   ConfigurarToolTips(this, Tip1);
   Double1->SetValue(QString::number(DatosGeneralesDiseno.Qadm, 'g', 15));
   Double2->SetValue(QString::number(DatosGeneralesDiseno.PesoMuro, 'g', 15));
-  RespuestaDialogo = 0;
   while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
 }
 
@@ -57,7 +56,6 @@ void MuroGD::Aceptar() {
   }
   DatosGeneralesDiseno.Qadm = qadm;
   DatosGeneralesDiseno.PesoMuro = peso;
-  RespuestaDialogo = -1;
   accept();
 }
 

@@ -25,7 +25,8 @@ void Respondedor::Revisar() {
   if (auto* d = qobject_cast<QDialog*>(w); d && d->objectName() != QLatin1String("probado")) {
     ventanasVistas << d->objectName();
     if (alVerVentana) alVerVentana(d);
-    d->reject();
+    // A window the callback already answered keeps its answer.
+    if (d->isVisible()) d->reject();
   }
 }
 

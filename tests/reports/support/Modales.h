@@ -23,7 +23,7 @@ class Respondedor : public QObject {
   explicit Respondedor(int respuesta = 0);
   QList<MensajeVisto> mensajes;
   int respuesta;
-  // Called with every other modal window that shows (before it is closed).
+  // Called with every other modal window that shows; one it leaves open is then cancelled.
   std::function<void(QWidget*)> alVerVentana;
   QStringList ventanasVistas;
 
