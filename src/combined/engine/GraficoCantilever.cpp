@@ -22,9 +22,8 @@ namespace {
 // underside, yC the plan's centre line. The length plus 1 m takes the share fx of the width, the
 // beam, the wider footing and 3.3 m the share fy of the height; the underside lies H/4.8 above the
 // middle of the surface shifted down by `bajar` metres.
-struct MarcoCantilever {
-  double s = 0, z = 1;
-  int x0 = 0, yE = 0, yC = 0;
+struct MarcoCantilever : VistaDibujo {
+  int yE = 0, yC = 0;
 };
 
 bool MarcoDeCantilever(Superficie& sup, const DatosCombinadaT& c, MarcoCantilever& m, double fx, double fy,

@@ -37,6 +37,15 @@ bool MarcoDiagramasRectangular(Superficie& sup, const DatosCombinadaT& c, MarcoR
   return true;
 }
 
+// Measures `t` at `puntos` x z and places it at once, at the whole pixel nearest the point
+// `posicion` gives for that size.
+template <typename F>
+void EtiquetaMedida(Superficie& sup, double z, const QString& t, double puntos, F posicion, double angulo) {
+  const MedidaCombinada m = MedirTexto(sup, t, puntos, z);
+  const QPointF p = posicion(m);
+  ColocarEtiqueta(sup, t, pxc(p.x()), pxc(p.y()), angulo);
+}
+
 }  // namespace
 
 void DibujarGeometriaRectangular(Superficie& sup) {
@@ -61,9 +70,7 @@ void DibujarGeometriaRectangular(Superficie& sup) {
   const double cx2 = x0 + (BX / 2.0 - c.L2 - c.AX2 / 2.0) * s;
 
   auto etiqueta = [&](const QString& t, double puntos, auto posicion, double angulo) {
-    const MedidaCombinada m = MedirTexto(sup, t, puntos, z);
-    const QPoint p = posicion(m);
-    ColocarEtiqueta(sup, t, p.x(), p.y(), angulo);
+    EtiquetaMedida(sup, z, t, puntos, posicion, angulo);
   };
 
   // Elevation: footing, column stubs, loads.
@@ -175,9 +182,7 @@ void DibujarDiagramasRectangular(Superficie& sup) {
   const double yG = yB + (H / 2.0 + 4.3 + 0.6 * FactorZoom / z) * s;
 
   auto texto = [&](const QString& t, double puntos, auto posicion, double angulo) {
-    const MedidaCombinada m = MedirTexto(sup, t, puntos, z);
-    const QPointF p = posicion(m);
-    ColocarEtiqueta(sup, t, pxc(p.x()), pxc(p.y()), angulo);
+    EtiquetaMedida(sup, z, t, puntos, posicion, angulo);
   };
 
   // Elevation and factored loads.

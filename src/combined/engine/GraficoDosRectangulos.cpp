@@ -18,9 +18,8 @@ namespace {
 // The frame of the two-rectangle diagrams and reinforcement: the scale fits BX + 1 m across 0.5 of
 // the width (0.7 off-screen) and H, the wider end and 3.3 m down 0.68 (0.65) of the height; x0 is
 // the sheet's middle and yb the footing's level.
-struct MarcoDosRectangulos {
-  double s = 0, z = 1;
-  int x0 = 0, yb = 0;
+struct MarcoDosRectangulos : VistaDibujo {
+  int yb = 0;
 };
 
 bool MarcoDiagramasDosRectangulos(Superficie& sup, const DatosCombinadaT& c, MarcoDosRectangulos& m) {

@@ -24,11 +24,13 @@ constexpr uint32_t kTextoBoton = 0x80000012u;  // the system's button-text colou
 int px(double v) { return RedondearPixel(v); }
 
 // The reference values of the frame (steps F5 to F7).
-struct Marco {
-  double s = 0;  // pixels per metre
+// s: pixels per metre; z: FactorSimbolo, which equals FactorTexto.
+struct Marco : VistaDibujo {
+  Marco() = default;
+  Marco(const Marco&) = delete;
   int xc = 0, yc = 0, yb = 0, yp = 0;
-  double fs = 1;  // FactorSimbolo
-  double ft = 1;  // FactorTexto
+  double& fs = z;  // FactorSimbolo
+  double& ft = z;  // FactorTexto
   double ancho = 0;      // surface width, pixels
   bool ajuste = false;   // the fitted picture (zoom 1, no pan): title and loads kept inside
 };

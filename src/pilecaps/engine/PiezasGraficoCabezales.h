@@ -34,17 +34,19 @@ inline int I(double v) { return RedondearPixel(v); }
 inline QString F2(double v) { return Formato(v, QStringLiteral("0.00")); }
 
 // The drawing's scale and the factor by which labels, offsets and symbols follow the zoom.
-struct Lienzo {
+// s: pixels per metre; z: EscalaDibujo's text and symbol factor (t2 = t3).
+struct Lienzo : VistaDibujo {
+  explicit Lienzo(Superficie& superficie) : sup(superficie) {}
+  Lienzo(const Lienzo&) = delete;
   Superficie& sup;
-  double s = 0;   // pixels per metre
-  double t = 1;   // EscalaDibujo's text and symbol factor (t2 = t3)
+  double& t = z;
   int xc = 0, yc = 0;
 };
 
 // A view: its centre in whole pixels; model points in metres from it, y downwards.
-struct Vista {
+struct Vista : VistaDibujo {
+  Vista(int cx, int cy, double escala) : x(cx), y(cy) { s = escala; }
   int x = 0, y = 0;
-  double s = 0;
   int X(double u) const { return I(x + u * s); }
   int Y(double v) const { return I(y + v * s); }
   // With an offset in pixels (k x t) added before the single conversion.

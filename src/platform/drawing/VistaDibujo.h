@@ -31,7 +31,8 @@ struct MedidaTexto {
 
 // Sets the surface's font to `puntos` x `factor` (the drawing's FactorTexto) and measures `texto`
 // in it. The font stays set, so that the text is then drawn at the size it was measured at.
-MedidaTexto MedirTexto(Superficie& sup, const QString& texto, double puntos, double factor);
+// (`struct`: the controls' MedidaTexto function may share a file with this header.)
+struct MedidaTexto MedirTexto(Superficie& sup, const QString& texto, double puntos, double factor);
 
 // A drawing's view: `s` pixels per metre, `z` the factor by which letters, symbols and pixel offsets
 // follow the zoom, the model's origin at the pixel point (x0, y0), model v upwards. Xd and Yd are
@@ -47,7 +48,7 @@ struct VistaDibujo {
   int Y(double v) const;
   QPoint P(double u, double v) const { return {X(u), Y(v)}; }
   // `puntos` x z, the text's size in it; the font stays set.
-  MedidaTexto Medir(Superficie& sup, const QString& texto, double puntos = 8) const {
+  struct MedidaTexto Medir(Superficie& sup, const QString& texto, double puntos = 8) const {
     return MedirTexto(sup, texto, puntos, z);
   }
 };

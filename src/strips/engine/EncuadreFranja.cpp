@@ -31,19 +31,9 @@ bool EncuadrarFranja(Superficie& sup, const std::vector<double>& luces, double a
   const double W = sup.ScaleWidth(), Hp = sup.ScaleHeight();
   double s = 0;
   if (!EscalarDibujo(std::min(W * e.kx / (L + 1.0), Hp * e.ky / e.altura), s)) return false;
-  m.s = s;
-  m.E = EscalaDibujo.FactorSimbolo;
-  m.F = EscalaDibujo.FactorTexto;
-  m.V = m.E;
-  m.x0 = RedondearPixel(W / 2.0 + DesplazamientoX);
-  m.y0 = RedondearPixel(RedondearPixel(Hp / 2.0 + e.alto * s + DesplazamientoY) - Hp / e.divisor);
-  m.Lt = ax1 / 2.0 + L + axn / 2.0;
-  m.ancho = static_cast<int>(W);
-  m.alto = static_cast<int>(Hp);
-  m.rotulos.clear();
-  m.a.assign(luces.size() + 1, 0.0);
-  m.a[1] = ax1 / 2.0;
-  for (size_t i = 1; i < luces.size(); ++i) m.a[i + 1] = m.a[i] + luces[i];
+  LlenarMarcoFranja(m, s, 1.0, W, Hp,
+                    RedondearPixel(RedondearPixel(Hp / 2.0 + e.alto * s + DesplazamientoY) - Hp / e.divisor), luces,
+                    ax1, L, axn);
   return true;
 }
 

@@ -238,12 +238,18 @@ bool PrepararMarcoFranja(Superficie& sup, const std::vector<double>& luces, doub
       y0 = std::max(y0 - (fondo - (Hp - kMargen)), kMargen + a.metrosArriba * s + a.unidadesArriba * v + a.pixelesArriba);
   }
   if (!EscalarDibujo(s, s)) return false;
+  LlenarMarcoFranja(m, s, v, W, Hp, px(y0 + DesplazamientoY), luces, ax1, L, axn);
+  return true;
+}
+
+void LlenarMarcoFranja(MarcoFranja& m, double s, double v, double W, double Hp, int fila,
+                       const std::vector<double>& luces, double ax1, double L, double axn) {
   m.s = s;
   m.E = EscalaDibujo.FactorSimbolo;
   m.F = EscalaDibujo.FactorTexto;
   m.V = m.E * v;
   m.x0 = px(W / 2.0 + DesplazamientoX);
-  m.y0 = px(y0 + DesplazamientoY);
+  m.y0 = fila;
   m.Lt = ax1 / 2.0 + L + axn / 2.0;
   m.ancho = static_cast<int>(W);
   m.alto = static_cast<int>(Hp);
@@ -251,7 +257,6 @@ bool PrepararMarcoFranja(Superficie& sup, const std::vector<double>& luces, doub
   m.a.assign(luces.size() + 1, 0.0);
   m.a[1] = ax1 / 2.0;
   for (size_t i = 1; i < luces.size(); ++i) m.a[i + 1] = m.a[i] + luces[i];
-  return true;
 }
 
 // ---- pieces ----

@@ -18,6 +18,8 @@
 #include <array>
 #include <vector>
 
+#include "platform/drawing/VistaDibujo.h"
+
 namespace cimbra {
 
 class Superficie;
@@ -38,11 +40,14 @@ struct RotuloFranja {
   bool subrayado = false;
 };
 
-struct MarcoFranja {
-  double s = 0;               // pixels per metre
-  double E = 1, F = 1;        // FactorSimbolo, FactorTexto
+// s: pixels per metre; x0: the strip's centre; y0: the reference row (both whole pixels); z:
+// FactorSimbolo, which equals FactorTexto.
+struct MarcoFranja : VistaDibujo {
+  MarcoFranja() = default;
+  MarcoFranja(const MarcoFranja&) = delete;
+  double& E = z;              // FactorSimbolo
+  double& F = z;              // FactorTexto
   double V = 1;               // symbol units of the vertical offsets: E, less when the fitted view is low
-  int x0 = 0, y0 = 0;         // OrigenX: the strip's centre; OrigenY: the reference row
   double Lt = 0;              // m, drawn length: AX(1)/2 + sum of spans + AX(n)/2
   std::vector<double> a;      // m, a[i] abscissa of axis i (1..n); a[0] unused
   int ancho = 0, alto = 0;    // the surface, pixels
@@ -80,6 +85,13 @@ struct AjusteFranja {
 // `luces` (1..n-1) into `largo`. False when there is nothing to draw (no span, a span or an end
 // column size that is no positive number, an empty surface).
 bool IniciarMarcoFranja(Superficie& sup, const std::vector<double>& luces, double ax1, double axn, double& largo);
+
+// Fills the frame once its scale `s` is set in EscalaDibujo: the vertical offsets take `v` symbol
+// units, the strip's centre stands in the surface's middle (W wide, Hp high) moved by the pan,
+// its reference row at pixel `fila`; the axes from the spans `luces` between end columns ax1 and
+// axn (L their sum).
+void LlenarMarcoFranja(MarcoFranja& m, double s, double v, double W, double Hp, int fila,
+                       const std::vector<double>& luces, double ax1, double L, double axn);
 
 // The frame's set-up: clears, grids on screen, and fits the strip whose spans are `luces` (1..n-1)
 // and whose end columns measure ax1 and axn along it. False when there is nothing to draw (no

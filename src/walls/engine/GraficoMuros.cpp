@@ -41,14 +41,20 @@ struct EtiquetaPendiente {
   uint32_t color = 0;  // 0: the surface's text colour
 };
 
-struct MarcoMuro {
+// s: pixels per metre; z: FactorTexto, which equals FactorSimbolo; (x0, y0): the origin, model v
+// downwards here.
+struct MarcoMuro : VistaDibujo {
+  MarcoMuro() = default;
+  MarcoMuro(const MarcoMuro&) = delete;
   std::vector<EtiquetaPendiente> pendientes;
   double H = 0, A = 0, B = 0, C = 0, D = 0, E = 0, W = 0, Hd = 0;
   int tipo = 1;
   bool dentellon = false, pantalla = true;
   double inclinacion = 0, subida = 0;
-  double s = 0, e1 = 1, e2 = 1;
-  double ox = 0, oy = 0;
+  double& e1 = z;  // FactorTexto
+  double& e2 = z;  // FactorSimbolo
+  double& ox = x0;
+  double& oy = y0;
   int X(double u, double p = 0) const { return pxm(ox + u * s + p * e2); }
   int Y(double v, double q = 0) const { return pxm(oy + v * s + q * e2); }
   QPoint P(double u, double v, double p = 0, double q = 0) const { return {X(u, p), Y(v, q)}; }

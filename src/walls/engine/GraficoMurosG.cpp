@@ -38,10 +38,14 @@ int pxg(double v) { return RedondearPixel(v); }
 
 // Scale and origin of a gravity-wall view: the toe at (X0, Y0); x and y upwards from the toe, as the
 // analysis measures them. The outline's typed coordinates are moved by its toe corner (rx, ry).
-struct MarcoG {
-  double s = 0, z = 1, f = 1, X0 = 0, Y0 = 0, L = 0, H = 0, T = 0, rx = 0, ry = 0;
-  int X(double x) const { return pxg(X0 + s * x); }
-  int Y(double y) const { return pxg(Y0 - s * y); }
+// s: pixels per metre; z: FactorSimbolo, which equals FactorTexto.
+struct MarcoG : VistaDibujo {
+  MarcoG() = default;
+  MarcoG(const MarcoG&) = delete;
+  double& f = z;  // FactorTexto
+  double& X0 = x0;
+  double& Y0 = y0;
+  double L = 0, H = 0, T = 0, rx = 0, ry = 0;
 };
 
 // A label waits until every shape of its view is drawn, so that it is placed clear of all of them.
