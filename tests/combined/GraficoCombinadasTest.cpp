@@ -269,17 +269,23 @@ TEST_F(GraficoCombinadas, RefuerzoSinEtiquetasEncimadas) {
   }
 }
 
+// A copy of the shipped sample project, its design data read, and its rectangular combined
+// footings (those `donde` keeps) in name order.
+void AbrirMuestra(Conexion& cn, Registros& lista, const QString& donde) {
+  const QString proyecto = prueba::CopiaProyectoEjemplo(QStringLiteral("muestra-combinadas"));
+  ASSERT_FALSE(proyecto.isEmpty());
+  AbrirConexion(cn, proyecto);
+  ASSERT_TRUE(LeerDatosGeneralesCombinada(cn));
+  AbrirRecordset(cn, lista, QStringLiteral("SELECT * FROM ZapatasR ") + donde + QStringLiteral("ORDER BY Nombre"));
+}
+
 // The three views of every rectangular combined footing of the shipped sample project, at the
 // surface's size in the window on both screens, at the report picture's size and at print
 // resolution: no two labels overlap and no line crosses a label.
 TEST(GraficoCombinadaMuestra, EtiquetasSinChoquesEnElProyectoDeEjemplo) {
-  const QString proyecto = prueba::CopiaProyectoEjemplo(QStringLiteral("muestra-combinadas"));
-  ASSERT_FALSE(proyecto.isEmpty());
   Conexion cn;
-  AbrirConexion(cn, proyecto);
-  ASSERT_TRUE(LeerDatosGeneralesCombinada(cn));
   Registros lista;
-  AbrirRecordset(cn, lista, QStringLiteral("SELECT * FROM ZapatasR ORDER BY Nombre"));
+  ASSERT_NO_FATAL_FAILURE(AbrirMuestra(cn, lista, QString()));
   ASSERT_GE(lista.cantidad(), 1);
   struct Tamano {
     const char* que;
@@ -320,6 +326,56 @@ TEST(GraficoCombinadaMuestra, EtiquetasSinChoquesEnElProyectoDeEjemplo) {
                                 << e[i].texto.toStdString() << "\" and \"" << e[j].texto.toStdString() << "\"";
           }
       }
+  }
+  ModoExportacion = 0;
+}
+
+// ZC-1's band steel labels stand above the band chain's line, on every surface, so that neither they
+// nor their leaders from the bars above reach the chain's row (the second one used to be pushed
+// under the chain at 1080x760, its leader across the line).
+TEST(GraficoCombinadaMuestra, EtiquetasDeLaBandaSobreLaCadena) {
+  Conexion cn;
+  Registros lista;
+  ASSERT_NO_FATAL_FAILURE(AbrirMuestra(cn, lista, QStringLiteral("WHERE Nombre = 'ZC-1' ")));
+  ASSERT_FALSE(lista.eof());
+  DatosCombinadaT c;
+  ASSERT_TRUE(LeaCombinada(lista, c, DatosGeneralesDiseno.D8).isEmpty());
+  ASSERT_EQ(CalcularCombinada(c, DatosGeneralesDiseno, c.Nombre).estado, EstadoDiseno::Disenada);
+  ASSERT_GT(c.L2, 0.0);  // the overhang whose short end station crowds the label
+  DatosCombinada = c;
+  ModoExportacion = -1;
+  FactorZoom = 1.0;
+  DesplazamientoX = DesplazamientoY = 0;
+  const QSize tamanos[] = {{560, 520}, {702, 680}, {1080, 760}, {700, 800}, {1300, 900}};
+  for (const QSize& t : tamanos) {
+    Superficie sup(t.width(), t.height());
+    DibujarRefuerzoRectangular(sup);
+    const QString que = QStringLiteral("%1x%2").arg(t.width()).arg(t.height());
+    // The chain's texts: the lowest row of three or more lengths; its line: the lowest long
+    // horizontal line above them.
+    std::map<int, int> filas;
+    for (const auto& e : sup.Etiquetas())
+      if (e.angulo == 0 && e.texto.size() == 4 && e.texto[1] == '.') ++filas[e.pedido.y()];
+    int filaCadena = -1;
+    for (const auto& [y, n] : filas)
+      if (n >= 3) filaCadena = y;
+    ASSERT_GE(filaCadena, 0) << que.toStdString();
+    double lineaCadena = -1;
+    for (const ObstaculoEtiqueta& o : sup.Obstaculos())
+      if (o.linea.dy() == 0 && std::abs(o.linea.dx()) > 50 && o.linea.y1() < filaCadena)
+        lineaCadena = std::max(lineaCadena, o.linea.y1());
+    ASSERT_GT(lineaCadena, 0) << que.toStdString();
+    int banda = 0;
+    for (const auto& e : sup.Etiquetas()) {
+      if (!e.texto.startsWith(' ') || !e.texto.endsWith("cm2/metro") || e.caja.top() < filaCadena - 4 * e.caja.height())
+        continue;
+      ++banda;
+      EXPECT_LT(e.caja.bottom(), lineaCadena) << que.toStdString() << ": \"" << e.texto.toStdString() << "\" at "
+                                              << e.caja.top() << ", chain line at " << lineaCadena;
+      EXPECT_TRUE(sup.Imagen().rect().contains(e.caja)) << que.toStdString() << e.texto.toStdString();
+    }
+    EXPECT_EQ(banda, 2) << que.toStdString();
+    EXPECT_TRUE(RevisarEtiquetas(sup).isEmpty()) << que.toStdString() << RevisarEtiquetas(sup).join('\n').toStdString();
   }
   ModoExportacion = 0;
 }

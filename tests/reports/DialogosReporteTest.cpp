@@ -15,6 +15,7 @@
 #include "LectorXlsx.h"
 #include "Modales.h"
 #include "controls/combo/VyrCombo.h"
+#include "controls/picture/EfectosImagen.h"
 #include "core/engine/Caminos.h"
 #include "core/engine/Estado.h"
 #include "core/ui/AyudasVentana.h"
@@ -203,6 +204,30 @@ TEST_F(Dialogos, DrawingOptionsAnswerThroughTheirVariables) {
   }
   EXPECT_EQ(OpcionImagenesReporte, 0);
   EXPECT_EQ(OpcionColorGrafico, 3);
+}
+
+// The emphasised rendering is offered but never shown; chosen (by the program) it answers 1, which
+// the report pictures render sharpened, while the grey choice (2) renders with the grey effect (1).
+TEST_F(Dialogos, HiddenEmphasisedOptionAnswersOneAndSharpensThePictures) {
+  {
+    OpcionGraficoE o;
+    o.show();
+    ASSERT_NE(o.Resaltado, nullptr);
+    EXPECT_EQ(o.Resaltado->text(), QStringLiteral("Imprimir Resaltado"));
+    EXPECT_EQ(o.Resaltado->objectName(), QStringLiteral("QzOption2"));
+    EXPECT_FALSE(o.Resaltado->isVisible());
+    EXPECT_TRUE(o.Colores[0]->isVisible());
+    o.Resaltado->setChecked(true);
+    EXPECT_FALSE(o.Colores[0]->isChecked());  // one group with the shown options
+    o.Aceptar();
+  }
+  EXPECT_EQ(OpcionColorGrafico, 1);
+  struct Caso {
+    int opcion, efecto;
+  } casos[] = {{0, NormalEffect}, {1, SharpenEffect}, {2, GreyScaleEffect}, {3, BlackWhiteEffect}, {4, -1}, {255, -1}};
+  for (const Caso& c : casos) EXPECT_EQ(EfectoDeColor(c.opcion), c.efecto) << c.opcion;
+  EXPECT_EQ(SharpenEffect, 2);
+  EXPECT_EQ(GreyScaleEffect, 1);
 }
 
 TEST_F(Dialogos, DrawingExportSavesTheRenderingAtFullSize) {

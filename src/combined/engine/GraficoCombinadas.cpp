@@ -551,15 +551,28 @@ void DibujarRefuerzoRectangular(Superficie& sup) {
   // Transverse steel: bar sections under each column, labelled through a leader.
   const int ybFila = pxc(yB + (H / 2.0 + 4.4 - 2 * D8) * s - 3 * z);
   const int ytFila = pxc(yB + (H / 2.0 + 3.9 + 2 * D8 - H) * s + 3 * z);
+  // A label that starts at x and runs right, moved right past every station line it would cross, so
+  // that the placement never has to push it down into the chain's row (its leader would cross the
+  // chain); where that runs off the surface it keeps x.
+  const auto pasadasLasEstaciones = [&](double x, double w) {
+    const double aire = std::max(3.0, 2 * z), inicial = x;
+    for (double u : estaciones) {
+      const int e = X(u);
+      if (e + aire > x && e - aire < x + w) x = e + aire;
+    }
+    return x + w <= sup.ScaleWidth() ? x : inicial;
+  };
   auto fila = [&](int ultimo, double espaciado, auto u, auto desplazamiento, double radio, int rotulado, double xTexto,
-                  double area, double ancho) {
+                  double area, double ancho, bool hastaLibre) {
     double off = 0;
     for (int k = 0; k <= ultimo; ++k) {
       const double cx = pxc(x0 + (u(off) - BX / 2.0) * s + desplazamiento(k));
       CirculoBarra(sup, cx, ybFila, radio);
       if (k == rotulado) {
         const QString t = QLatin1Char(' ') + Dos(acero(area, ancho)) + cm2;  // transverse steel starts with a blank
-        texto(t, 8, [&](MedidaCombinada m) { return QPointF(xTexto, pxc(yB + (H / 2.0 + 4.9) * s - m.h)); });
+        texto(t, 8, [&](MedidaCombinada m) {
+          return QPointF(hastaLibre ? pasadasLasEstaciones(xTexto, m.w) : xTexto, pxc(yB + (H / 2.0 + 4.9) * s - m.h));
+        });
         etiquetas.Lider(cx, ybFila);
       }
       off += espaciado;
@@ -567,16 +580,16 @@ void DibujarRefuerzoRectangular(Superficie& sup) {
   };
   if (c.L1 == 0.0)
     fila(3, c.B1 / 3.0, [&](double off) { return D8 + off; },
-         [&](int k) { return k == 0 ? 3 * z : (k == 3 ? -2 * z : 0.0); }, 2 * z, 1, X(c.AX1), c.As3, c.B1);
+         [&](int k) { return k == 0 ? 3 * z : (k == 3 ? -2 * z : 0.0); }, 2 * z, 1, X(c.AX1), c.As3, c.B1, false);
   else if (c.L1 > 0.0)
     fila(6, c.B1 / 6.0, [&](double off) { return c.L1 - hw1 / 2.0 + off; },
-         [&](int k) { return k == 0 ? 2 * z : (k == 6 ? -2 * z : 0.0); }, 2.0, 1, x1, c.As3, c.B1);
+         [&](int k) { return k == 0 ? 2 * z : (k == 6 ? -2 * z : 0.0); }, 2.0, 1, x1, c.As3, c.B1, false);
   if (c.L2 == 0.0)
     fila(3, c.B2 / 3.0, [&](double off) { return BX - D8 - off; },
-         [&](int k) { return k == 0 ? -3 * z : (k == 3 ? 2 * z : 0.0); }, 2 * z, 1, X(BX - c.AX2), c.As4, c.B2);
+         [&](int k) { return k == 0 ? -3 * z : (k == 3 ? 2 * z : 0.0); }, 2 * z, 1, X(BX - c.AX2), c.As4, c.B2, true);
   else if (c.L2 > 0.0)
     fila(6, c.B2 / 6.0, [&](double off) { return BX - c.L2 + hw2 / 2.0 - off; },
-         [&](int k) { return k == 0 ? 0.0 : (k == 6 ? 6 * z : 3 * z); }, 2 * z, 5, x2, c.As4, c.B2);
+         [&](int k) { return k == 0 ? 0.0 : (k == 6 ? 6 * z : 3 * z); }, 2 * z, 5, x2, c.As4, c.B2, true);
   const int xIzq = pxc(x0 + ((c.L1 - c.L2) / 2.0) * s - 12 * z), xDer = pxc(x0 + ((c.L1 - c.L2) / 2.0) * s + 12 * z);
   for (int y : {ybFila, ytFila})
     for (int x : {xm, xIzq, xDer}) CirculoBarra(sup, x, y, 2 * z);

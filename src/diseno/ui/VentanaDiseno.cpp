@@ -924,15 +924,7 @@ void VentanaDiseno::ExportarDibujo(QSize tamano) {
   Picture4.Redimensionar(0, 0);
 }
 
-int VentanaDiseno::EfectoGraficos() {
-  switch (OpcionColorGrafico) {
-    case 0: return NormalEffect;
-    case 1: return SharpenEffect;
-    case 2: return GreyScaleEffect;
-    case 3: return BlackWhiteEffect;
-    default: return -1;
-  }
-}
+int VentanaDiseno::EfectoGraficos() { return EfectoDeColor(OpcionColorGrafico); }
 
 void VentanaDiseno::GuardeGraficos() {
   Picture1->setUpdatesEnabled(false);

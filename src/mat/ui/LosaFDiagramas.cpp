@@ -408,14 +408,7 @@ void LosaFDiagramas::ExportarImagen() {
 }
 
 void LosaFDiagramas::GuardeGraficos() {
-  int efecto = -1;
-  switch (OpcionColorGrafico) {
-    case 0: efecto = NormalEffect; break;
-    case 1: efecto = SharpenEffect; break;
-    case 2: efecto = GreyScaleEffect; break;
-    case 3: efecto = BlackWhiteEffect; break;
-    default: break;
-  }
+  const int efecto = EfectoDeColor(OpcionColorGrafico);
   RehacerBaseReporte();
   Conexion cx;
   AbrirConexion(cx, ArchivoBaseReporte());

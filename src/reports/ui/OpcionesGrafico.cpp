@@ -10,6 +10,7 @@
 
 #include "controls/base/Twips.h"
 #include "controls/frame/VyrFrame.h"
+#include "controls/picture/EfectosImagen.h"
 #include "controls/tooltip/VyrToolTip.h"
 #include "core/ui/AyudasVentana.h"
 #include "reports/engine/EstadoReportes.h"
@@ -50,6 +51,16 @@ uint8_t ColorElegido(QRadioButton* const* colores) {
 
 }  // namespace
 
+int EfectoDeColor(int opcionColor) {
+  switch (opcionColor) {
+    case 0: return NormalEffect;
+    case 1: return SharpenEffect;
+    case 2: return GreyScaleEffect;
+    case 3: return BlackWhiteEffect;
+    default: return -1;
+  }
+}
+
 OpcionGraficoE::OpcionGraficoE(QWidget* padre) : QDialog(padre) {
   setObjectName(QStringLiteral("OpcionGraficoE"));
   setWindowTitle(QStringLiteral("IMPRIMIOR LOS GRÁFICOS"));
@@ -77,6 +88,10 @@ OpcionGraficoE::OpcionGraficoE(QWidget* padre) : QDialog(padre) {
   columna->addWidget(alcance);
   VyrFrame* colores = GrupoColores(Colores, "VyrFrame1", marco);
   colores->setFont(Arial(9));
+  // The emphasised rendering stays in the group, so choosing it clears the others, but unseen.
+  Resaltado = new QRadioButton(QStringLiteral("Imprimir Resaltado"), colores);
+  Resaltado->setObjectName(QStringLiteral("QzOption2"));
+  Resaltado->setVisible(false);
   columna->addWidget(colores);
   auto* botones = new QHBoxLayout;
   auto* aceptar = new QPushButton(style()->standardIcon(QStyle::SP_DialogApplyButton), QString(), marco);
@@ -97,7 +112,7 @@ OpcionGraficoE::OpcionGraficoE(QWidget* padre) : QDialog(padre) {
 }
 
 void OpcionGraficoE::Aceptar() {
-  OpcionColorGrafico = ColorElegido(Colores);
+  OpcionColorGrafico = Resaltado->isChecked() ? 1 : ColorElegido(Colores);
   OpcionAlcanceGrafico[0] = Seleccionada->isChecked() ? 0 : 1;
   RespuestaOpcionGrafico = -1;
   accept();

@@ -11,6 +11,10 @@ namespace cimbra {
 
 class VyrToolTip;
 
+// The report pictures' effect (EfectosImagen.h) for a colour choice OpcionColorGrafico; the
+// emphasised (1) and grey (2) choices swap their numbers; -1 for any other value: effect unchanged.
+int EfectoDeColor(int opcionColor);
+
 class OpcionGraficoE : public QDialog {
  public:
   explicit OpcionGraficoE(QWidget* padre = nullptr);
@@ -19,6 +23,7 @@ class OpcionGraficoE : public QDialog {
   QRadioButton* Todas;           // Option2 "Gráficos de Todas las Vuzoduzurer"
   QRadioButton* Seleccionada;    // Option1
   QRadioButton* Colores[3];      // QzOption1, QzOption3, QzOption4
+  QRadioButton* Resaltado;       // QzOption2 "Imprimir Resaltado", kept hidden; value 1
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;
