@@ -1206,7 +1206,7 @@ void Resortes(Superficie& sup, const MarcoFranja& m) {
     if (FlagJuntas == 0) continue;
     CirculoLleno(sup, x, m.y0, 3 * m.E, kMomento);
     const QString t = QString::number(k);
-    const Medida md = Letra(sup, m, 8, t);
+    const Medida md = MedirTexto(sup, t, 8, m.F);
     RotularFranja(sup, m, t, px(x - md.w / 2.0), px(m.y0 - 3 * m.E - md.h), 0);
   }
 }
