@@ -118,7 +118,8 @@ void AnalisisYArchivo(benchmark::State& state) {
   Preparar(lado);
   for (auto _ : state) {
     QString mensaje;
-    if (!AnalisisGrid(QStringLiteral("/tmp/bench.kib"), {}, &mensaje)) state.SkipWithError(mensaje.toStdString().c_str());
+    if (!AnalisisGrid(QStringLiteral("/tmp/bench.kib"), DatosGeneralesDiseno, {}, &mensaje))
+      state.SkipWithError(mensaje.toStdString().c_str());
   }
   state.counters["juntas"] = lado * lado;
   state.counters["memoria_max_MB"] = MemoriaMB();

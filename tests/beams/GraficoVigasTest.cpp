@@ -64,7 +64,8 @@ TEST_F(GraficoVigas, VistasSinEtiquetasEncimadas) {
     ASSERT_TRUE(CalcularVigas(DatosGeneralesDiseno).Correcto);
     SCOPED_TRACE(c.nombre);
     // The button's drawing export (14000 x 10500 twips), the report picture, the workbook picture and a wide screen.
-    prueba::RevisarVistasEnTamanos(&DibujarVistaVigaApoyo, 3,
+    prueba::RevisarVistasEnTamanos(
+        [](Superficie& s, int v) { DibujarVistaVigaApoyo(s, v, DatosGeneralesDiseno); }, 3,
                                    {QSize(933, 700), QSize(700, 810), QSize(580, 670), QSize(1600, 900)},
                                    QStringLiteral("viga-%1").arg(c.nombre));
   }
@@ -79,7 +80,7 @@ TEST_F(GraficoVigas, TextosDeLasVistas) {
   for (const char* x : {"4.00", "4.40", "0.40", "0.80", "GEOMETRÍA DE LA VIGA DE FUNDACIÓN"})
     EXPECT_TRUE(t.contains(QString::fromUtf8(x))) << x << "\n" << t.join('|').toStdString();
   // No load: every steel shows the minimum 14/4200 · 0.40 · 0.75 = 10 cm², stirrups at 30 cm.
-  DibujarRefuerzoVigaApoyo(s);
+  DibujarRefuerzoVigaApoyo(s, DatosGeneralesDiseno);
   t = prueba::TextosEtiquetas(s);
   EXPECT_TRUE(t.contains(QStringLiteral("REFUERZO METÁLICO EN LA VIGA  (As Mínimo = 10.00 cm2)"))) << t.join('|').toStdString();
   EXPECT_EQ(t.count(QStringLiteral("10.00 cm2")), 3);
@@ -161,7 +162,7 @@ TEST_F(GraficoVigas, DiagramasYRefuerzoEnSusPixeles) {
   s.FijarFontSize(8);
   EXPECT_EQ(prog->pedido.y() + s.TextHeight(prog->texto), yM + 90);
 
-  DibujarRefuerzoVigaApoyo(s);
+  DibujarRefuerzoVigaApoyo(s, DatosGeneralesDiseno);
   const double c = 0.05;
   const int ys1 = m.yB + 90;
   // The first span's steel boxed over the top-bar diagram at mid-span.
@@ -197,7 +198,7 @@ TEST_F(GraficoVigas, EjeSinNombreYAceroDeCompresion) {
   ASSERT_TRUE(CalcularVigas(DatosGeneralesDiseno).Correcto);
   DatosFranja.Miembros[2].AsCT = 25.0;  // more than the minimum of 10 cm²
   Superficie s(933, 700);
-  DibujarRefuerzoVigaApoyo(s);
+  DibujarRefuerzoVigaApoyo(s, DatosGeneralesDiseno);
   const MarcoViga m = EsperadoViga(933, 700, 0.8);
   int burbujas = 0;
   for (const EtiquetaColocada& e : s.Etiquetas())
@@ -215,7 +216,7 @@ TEST_F(GraficoVigas, SinDisenoSoloLaCuadricula) {
   DatosFranja.Miembros.clear();
   Superficie s(600, 400);
   for (int vista = 0; vista < 3; ++vista) {
-    DibujarVistaVigaApoyo(s, vista);
+    DibujarVistaVigaApoyo(s, vista, DatosGeneralesDiseno);
     EXPECT_TRUE(s.Etiquetas().empty());
   }
 }

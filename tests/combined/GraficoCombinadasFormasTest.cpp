@@ -47,7 +47,7 @@ DatosCombinadaT CantileverDibujo(bool solidaria) {
 struct VistaPrueba {
   const char* nombre;
   DatosCombinadaT (*zapata)();
-  void (*dibujar)(Superficie&);
+  void (*dibujar)(Superficie&, const DatosGeneralesDisenoT&);
   const char* vista;           // the view's name, always drawn
   std::vector<const char*> textos;
 };
@@ -172,11 +172,11 @@ TEST_F(GraficoFormas, CadaVistaRotulaSinEncimarEnVariosTamanosYZooms) {
       ModoExportacion = t.exportacion;
       FactorZoom = 1.0;
       Superficie sup(t.ancho, t.alto);
-      vista.dibujar(sup);  // the base scale at zoom 1
+      vista.dibujar(sup, DatosGeneralesDiseno);  // the base scale at zoom 1
       FactorZoom = t.zoom;
       DesplazamientoX = t.dx;
       DesplazamientoY = t.dy;
-      vista.dibujar(sup);
+      vista.dibujar(sup, DatosGeneralesDiseno);
       EXPECT_TRUE(RevisarEtiquetas(sup).isEmpty()) << RevisarEtiquetas(sup).join('\n').toStdString();
       EXPECT_NE(Buscar(sup, QString::fromUtf8(vista.vista)), nullptr);
       bool titulo = false;  // the title line may carry the footing's key after the title
@@ -193,7 +193,7 @@ TEST_F(GraficoFormas, SinCargasSoloLaHojaLimpia) {
     DatosCombinada = vista.zapata();
     DatosCombinada.PU1 = 0;
     Superficie sup(300, 200);
-    vista.dibujar(sup);
+    vista.dibujar(sup, DatosGeneralesDiseno);
     EXPECT_TRUE(sup.Etiquetas().empty()) << vista.nombre;
     const QImage img = sup.Imagen();
     for (int y = 0; y < img.height(); y += 9)
@@ -206,7 +206,7 @@ TEST_F(GraficoFormas, GeometriaTrapezoidalEnLasPosicionesDelMarco) {
   DatosCombinada = TrapecioDibujo();
   const DatosCombinadaT& c = DatosCombinada;
   Superficie sup(1050, 1200);
-  DibujarGeometriaTrapezoidal(sup);
+  DibujarGeometriaTrapezoidal(sup, DatosGeneralesDiseno);
   const double Bm = std::max(c.BY1, c.BY2);
   const double s = std::min(0.8 * 1050 / (c.BX + 1), 0.8 * 1200 / (Bm + c.H + 0.8 + 2));
   EXPECT_NEAR(EscalaDibujo.EscalaBase, 1.0 / s, 1e-12);
@@ -237,7 +237,7 @@ TEST_F(GraficoFormas, GeometriaDosRectangulosEnLasPosicionesDelMarco) {
     SCOPED_TRACE(k.nombre);
     ModoExportacion = k.exportacion;
     Superficie sup(k.ancho, k.alto);
-    DibujarGeometriaDosRectangulos(sup);
+    DibujarGeometriaDosRectangulos(sup, DatosGeneralesDiseno);
     const double W = k.ancho, H = k.alto, BYmax = std::max(c.BY1, c.BY2);
     const double s = std::min(W * (k.exportacion ? 0.7 : 0.6) / (c.BX + 1), H * 0.7 / (c.H + BYmax + 3.2));
     EXPECT_NEAR(EscalaDibujo.EscalaBase, 1.0 / s, 1e-12);
@@ -274,7 +274,7 @@ TEST_F(GraficoFormas, LaCadenaDelAnchoDeDosRectangulosSumaSuTotal) {
     DatosCombinada.BM += angosto;
     const DatosCombinadaT& c = DatosCombinada;
     Superficie sup(1400, 900);
-    DibujarGeometriaDosRectangulos(sup);
+    DibujarGeometriaDosRectangulos(sup, DatosGeneralesDiseno);
     QStringList textos;
     for (const EtiquetaColocada& e : sup.Etiquetas()) textos << e.texto;
     const double total = Formato(std::max(c.BY1, c.BY2), "0.00").toDouble(), medio = Formato(c.BM, "0.00").toDouble();
@@ -296,7 +296,7 @@ TEST_F(GraficoFormas, DiagramasDosRectangulosEnLasPosicionesDelMarco) {
     SCOPED_TRACE(k.nombre);
     ModoExportacion = k.exportacion;
     Superficie sup(k.ancho, k.alto);
-    DibujarDiagramasDosRectangulos(sup);
+    DibujarDiagramasDosRectangulos(sup, DatosGeneralesDiseno);
     const auto [s, x0, yb] = MarcoDiagramasDosRectangulos(c, k);
     EXPECT_NEAR(EscalaDibujo.EscalaBase, 1.0 / s, 1e-12);
     const int y0v = RedondearPixel(yb + 2.6 * s), y0m = RedondearPixel(yb + 4.6 * s);
@@ -323,7 +323,7 @@ TEST_F(GraficoFormas, RefuerzoDosRectangulosEnLasPosicionesDelMarco) {
     SCOPED_TRACE(k.nombre);
     ModoExportacion = k.exportacion;
     Superficie sup(k.ancho, k.alto);
-    DibujarRefuerzoDosRectangulos(sup);
+    DibujarRefuerzoDosRectangulos(sup, DatosGeneralesDiseno);
     const auto [s, x0, yb] = MarcoDiagramasDosRectangulos(c, k);
     EXPECT_NEAR(EscalaDibujo.EscalaBase, 1.0 / s, 1e-12);
     const int yp = RedondearPixel(yb + (2 * c.H + 3.8) * s);
@@ -351,7 +351,7 @@ TEST_F(GraficoFormas, GeometriaCantileverEnLasPosicionesDelMarco) {
     DatosCombinada = CantileverDibujo(k.solidaria);
     const DatosCombinadaT& c = DatosCombinada;
     Superficie sup(k.ancho, k.alto);
-    DibujarGeometriaCantilever(sup);
+    DibujarGeometriaCantilever(sup, DatosGeneralesDiseno);
     const double W = k.ancho, H = k.alto, Bm = std::max(c.BY1, c.BY2);
     const double s = EscalaCantileverEsperada(c, k, 0.8, 0.78);
     EXPECT_NEAR(EscalaDibujo.EscalaBase, 1.0 / s, 1e-12);
@@ -405,7 +405,7 @@ TEST_F(GraficoFormas, DiagramasCantileverEnLasPosicionesDelMarco) {
     DatosCombinada = CantileverDibujo(k.solidaria);
     const DatosCombinadaT& c = DatosCombinada;
     Superficie sup(k.ancho, k.alto);
-    DibujarDiagramasCantilever(sup);
+    DibujarDiagramasCantilever(sup, DatosGeneralesDiseno);
     const double W = k.ancho, H = k.alto;
     const double s = EscalaCantileverEsperada(c, k, 0.85, 0.8);
     EXPECT_NEAR(EscalaDibujo.EscalaBase, 1.0 / s, 1e-12);
@@ -448,7 +448,7 @@ TEST_F(GraficoFormas, RefuerzoCantileverEnLasPosicionesDelMarco) {
     const DatosCombinadaT& c = DatosCombinada;
     const double D8 = DatosGeneralesDiseno.D8;
     Superficie sup(k.ancho, k.alto);
-    DibujarRefuerzoCantilever(sup);
+    DibujarRefuerzoCantilever(sup, DatosGeneralesDiseno);
     const double W = k.ancho, H = k.alto, Bm = std::max(c.BY1, c.BY2);
     const double s = EscalaCantileverEsperada(c, k, 0.7, 0.7);
     EXPECT_NEAR(EscalaDibujo.EscalaBase, 1.0 / s, 1e-12);
@@ -502,7 +502,7 @@ TEST_F(GraficoFormas, DiagramasTrapezoidalesEnLasPosicionesDelMarco) {
   {
     // Off-screen 1050 x 1200: the width rule 0.8 x 1050 / (BX + 1) decides.
     Superficie sup(1050, 1200);
-    DibujarDiagramasTrapezoidal(sup);
+    DibujarDiagramasTrapezoidal(sup, DatosGeneralesDiseno);
     const double s = 0.8 * 1050 / (c.BX + 1);
     EXPECT_NEAR(EscalaDibujo.EscalaBase, 1.0 / s, 1e-12);
     const int X0 = 525, Ye = RedondearPixel(600 - 1200 / 4.5);
@@ -526,7 +526,7 @@ TEST_F(GraficoFormas, DiagramasTrapezoidalesEnLasPosicionesDelMarco) {
     // On a screen of ordinary proportions the title lines stay on the surface.
     ModoExportacion = 0;
     Superficie sup(700, 660);
-    DibujarDiagramasTrapezoidal(sup);
+    DibujarDiagramasTrapezoidal(sup, DatosGeneralesDiseno);
     const EtiquetaColocada* vista = Buscar(sup, QStringLiteral("CORTES Y MOMENTOS (Mayorados)"));
     ASSERT_NE(vista, nullptr);
     EXPECT_LE(vista->caja.bottom(), 660);
@@ -554,7 +554,7 @@ TEST_F(GraficoFormas, RefuerzoTrapezoidalEnLasPosicionesDelMarco) {
     const DatosCombinadaT& c = DatosCombinada;
     ModoExportacion = k.exportacion;
     Superficie sup(k.ancho, k.alto);
-    DibujarRefuerzoTrapezoidal(sup);
+    DibujarRefuerzoTrapezoidal(sup, DatosGeneralesDiseno);
     const double W = k.ancho, Hs = k.alto, Bm = std::max(c.BY1, c.BY2), D8 = DatosGeneralesDiseno.D8;
     const bool pantalla = k.exportacion == 0;
     // The height share, kept small enough for the load labels above and the title lines below.
@@ -613,7 +613,7 @@ TEST_F(GraficoFormas, LaCargaDelSueloEnLosDiagramasLlevaSuUnidad) {
   struct Caso {
     const char* nombre;
     DatosCombinadaT (*zapata)();
-    void (*dibujar)(Superficie&);
+    void (*dibujar)(Superficie&, const DatosGeneralesDisenoT&);
     double DatosCombinadaT::*extremo2;
   };
   const Caso casos[] = {{"trapezoid", TrapecioDibujo, DibujarDiagramasTrapezoidal, &DatosCombinadaT::QU4},
@@ -623,7 +623,7 @@ TEST_F(GraficoFormas, LaCargaDelSueloEnLosDiagramasLlevaSuUnidad) {
     DatosCombinada = k.zapata();
     const DatosCombinadaT& c = DatosCombinada;
     Superficie sup(1050, 1200);
-    k.dibujar(sup);
+    k.dibujar(sup, DatosGeneralesDiseno);
     for (double w : {c.Qu1, c.*k.extremo2}) {
       ASSERT_GT(w, 0.0);
       const QString t = QStringLiteral("WU = ") + Formato(w, QStringLiteral("0.00")) + QStringLiteral(" tf/m");

@@ -52,7 +52,7 @@ class GraficoCombinadas : public ::testing::Test {
 
 TEST_F(GraficoCombinadas, GeometriaEnLasPosicionesDelDibujo) {
   Superficie sup(700, 800);
-  DibujarGeometriaRectangular(sup);
+  DibujarGeometriaRectangular(sup, DatosGeneralesDiseno);
   const DatosCombinadaT& c = DatosCombinada;
   // k: the width candidate 0.8 x 700 / 7 = 80 against the height 0.7 x 800 / (0.40 + 3.00 + 2.6).
   const double s = std::min(0.8 * 700 / (c.BX + 2), 0.7 * 800 / (c.H + c.BY + 2.6));
@@ -99,11 +99,11 @@ TEST_F(GraficoCombinadas, GeometriaSinEtiquetasEncimadasEnVentanaYConZoom) {
   for (const auto& caso : casos) {
     FactorZoom = 1.0;
     Superficie sup(caso.ancho, caso.alto);
-    DibujarGeometriaRectangular(sup);  // sets the base scale at zoom 1
+    DibujarGeometriaRectangular(sup, DatosGeneralesDiseno);  // sets the base scale at zoom 1
     FactorZoom = caso.zoom;
     DesplazamientoX = caso.dx;
     DesplazamientoY = caso.dy;
-    DibujarGeometriaRectangular(sup);
+    DibujarGeometriaRectangular(sup, DatosGeneralesDiseno);
     EXPECT_TRUE(RevisarEtiquetas(sup).isEmpty())
         << caso.ancho << "x" << caso.alto << " zoom " << caso.zoom << ": "
         << RevisarEtiquetas(sup).join('\n').toStdString();
@@ -114,7 +114,7 @@ TEST_F(GraficoCombinadas, GeometriaSinEtiquetasEncimadasEnVentanaYConZoom) {
 TEST_F(GraficoCombinadas, SinCargasSoloLaHojaLimpia) {
   DatosCombinada.PU2 = 0;
   Superficie sup(300, 200);
-  DibujarGeometriaRectangular(sup);
+  DibujarGeometriaRectangular(sup, DatosGeneralesDiseno);
   EXPECT_TRUE(sup.Etiquetas().empty());
   const QImage img = sup.Imagen();
   for (int y = 0; y < img.height(); y += 7)
@@ -124,7 +124,7 @@ TEST_F(GraficoCombinadas, SinCargasSoloLaHojaLimpia) {
 TEST_F(GraficoCombinadas, FactorZoomNuloSeTomaComoUno) {
   FactorZoom = 0;
   Superficie sup(700, 800);
-  DibujarGeometriaRectangular(sup);
+  DibujarGeometriaRectangular(sup, DatosGeneralesDiseno);
   EXPECT_EQ(FactorZoom, 1.0);
   EXPECT_DOUBLE_EQ(EscalaDibujo.FactorSimbolo, 1.0);
 }
@@ -135,7 +135,7 @@ TEST_F(GraficoCombinadas, DiagramasEnLasPosicionesDelDibujo) {
   // and the moment axis H/2 + 4.0 m under yB; the largest ordinate 0.6 m.
   const DatosCombinadaT& c = DatosCombinada;
   Superficie sup(800, 600);
-  DibujarDiagramasRectangular(sup);
+  DibujarDiagramasRectangular(sup, DatosGeneralesDiseno);
   const double s = std::min(0.75 * 800 / (c.BX + 1), 0.65 * 600 / (c.H + c.BY + 2.6));
   EXPECT_NEAR(EscalaDibujo.EscalaBase, 1.0 / s, 1e-12);
   const int yB = RedondearPixel(300 - 600 / 4.5);
@@ -173,7 +173,7 @@ TEST_F(GraficoCombinadas, DiagramasSinEtiquetasEncimadas) {
   for (const auto& caso : casos) {
     DatosCombinada.L1 = caso.L1;
     Superficie sup(caso.ancho, caso.alto);
-    DibujarDiagramasRectangular(sup);
+    DibujarDiagramasRectangular(sup, DatosGeneralesDiseno);
     EXPECT_FALSE(sup.Etiquetas().empty());
     EXPECT_TRUE(RevisarEtiquetas(sup).isEmpty())
         << caso.ancho << "x" << caso.alto << ": " << RevisarEtiquetas(sup).join('\n').toStdString();
@@ -185,7 +185,7 @@ TEST_F(GraficoCombinadas, DiagramasSinMomentosNiCortes) {
   DatosCombinada.V1 = DatosCombinada.V2 = DatosCombinada.V3 = DatosCombinada.V4 = 0;
   DatosCombinada.MM1 = DatosCombinada.MM2 = DatosCombinada.MMax = 0;
   Superficie sup(700, 800);
-  DibujarDiagramasRectangular(sup);
+  DibujarDiagramasRectangular(sup, DatosGeneralesDiseno);
   EXPECT_NE(Buscar(sup, "VU"), nullptr);
 }
 
@@ -194,7 +194,7 @@ TEST_F(GraficoCombinadas, RefuerzoEnLasPosicionesDelDibujo) {
   // face H/2 + 3.9 - H and its lower face H/2 + 4.4 m under yB.
   const DatosCombinadaT& c = DatosCombinada;
   Superficie sup(800, 600);
-  DibujarRefuerzoRectangular(sup);
+  DibujarRefuerzoRectangular(sup, DatosGeneralesDiseno);
   const double s = std::min(0.75 * 800 / (c.BX + 1), 0.65 * 600 / (c.H + c.BY + 2.6));
   EXPECT_NEAR(EscalaDibujo.EscalaBase, 1.0 / s, 1e-12);
   const int yB = RedondearPixel(300 - 600 / 4.5);
@@ -232,7 +232,7 @@ TEST_F(GraficoCombinadas, LaCadenaDeLasBandasSumaElLargoDeLaZapata) {
     ASSERT_EQ(CalcularCombinada(c, DatosGeneralesDiseno, QStringLiteral("C-1")).estado, EstadoDiseno::Disenada);
     DatosCombinada = c;
     Superficie sup(1000, 800);
-    DibujarRefuerzoRectangular(sup);
+    DibujarRefuerzoRectangular(sup, DatosGeneralesDiseno);
     std::map<int, QStringList> filas;
     for (const auto& e : sup.Etiquetas()) {
       bool numero = false;
@@ -262,7 +262,7 @@ TEST_F(GraficoCombinadas, RefuerzoSinEtiquetasEncimadas) {
     DatosCombinada.L1 = caso.L1;
     DatosCombinada.L2 = caso.L2;
     Superficie sup(caso.ancho, caso.alto);
-    DibujarRefuerzoRectangular(sup);
+    DibujarRefuerzoRectangular(sup, DatosGeneralesDiseno);
     EXPECT_FALSE(sup.Etiquetas().empty());
     EXPECT_TRUE(RevisarEtiquetas(sup).isEmpty())
         << caso.ancho << "x" << caso.alto << " L1 " << caso.L1 << ": " << RevisarEtiquetas(sup).join('\n').toStdString();
@@ -296,7 +296,8 @@ TEST(GraficoCombinadaMuestra, EtiquetasSinChoquesEnElProyectoDeEjemplo) {
                             {"ventana en 1920x1080", 1080, 760, 1},
                             {"imagen del reporte", 700, 800, 1},
                             {"reporte a resolución de impresión", 700, 800, ResolucionGraficosReporte}};
-  void (*vistas[])(Superficie&) = {DibujarGeometriaRectangular, DibujarDiagramasRectangular, DibujarRefuerzoRectangular};
+  void (*vistas[])(Superficie&, const DatosGeneralesDisenoT&) = {
+      DibujarGeometriaRectangular, DibujarDiagramasRectangular, DibujarRefuerzoRectangular};
   ModoExportacion = -1;
   FactorZoom = 1.0;
   DesplazamientoX = DesplazamientoY = 0;
@@ -309,7 +310,7 @@ TEST(GraficoCombinadaMuestra, EtiquetasSinChoquesEnElProyectoDeEjemplo) {
       for (int v = 0; v < 3; ++v) {
         Superficie sup(t.ancho, t.alto);
         sup.FijarResolucion(t.resolucion);
-        vistas[v](sup);
+        vistas[v](sup, DatosGeneralesDiseno);
         EXPECT_FALSE(sup.Etiquetas().empty());
         EXPECT_TRUE(RevisarEtiquetas(sup).isEmpty())
             << c.Nombre.toStdString() << ", " << t.que << ", vista " << v << ": "

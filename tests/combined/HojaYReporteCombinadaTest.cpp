@@ -141,7 +141,7 @@ TEST(ReporteCombinada, PlantillaCombinadaRLeeLasTablas) {
   {
     Conexion cn;
     AbrirConexion(cn, ArchivoBaseReporte());
-    ASSERT_TRUE(EscribirGeneralesReporte(cn, QString(), true));
+    ASSERT_TRUE(EscribirGeneralesReporte(cn, QString(), &DatosGeneralesDiseno));
     Registros r;
     AbrirRecordset(cn, r, "Combinada");
     ASSERT_TRUE(AgregarFilaReporteCombinada(r, 1, "C-1", "EJES A-B", c));

@@ -269,7 +269,7 @@ TEST(ReporteFormas, CadaPlantillaLeeSusFilas) {
     {
       Conexion cn;
       AbrirConexion(cn, ArchivoBaseReporte());
-      ASSERT_TRUE(EscribirGeneralesReporte(cn, QString(), true));
+      ASSERT_TRUE(EscribirGeneralesReporte(cn, QString(), &DatosGeneralesDiseno));
       Registros r;
       AbrirRecordset(cn, r, "Combinada");
       ASSERT_TRUE(forma.agregar(r, 1, "Z-1", "EJES A-B", c));

@@ -45,7 +45,7 @@ class GraficoZapata : public ::testing::Test {
 // yp = px(247 - 2 s) = 86.
 TEST_F(GraficoZapata, GeometriaEnSusPixeles) {
   Superficie s(800, 600);
-  DibujarGeometriaZapata(s);
+  DibujarGeometriaZapata(s, DatosGeneralesDiseno, EleccionAceroMostrada());
   const double escala = 450.0 / 5.6;
   EXPECT_NEAR(EscalaDibujo.EscalaBase, 1.0 / escala, 1e-12);
   EXPECT_DOUBLE_EQ(EscalaDibujo.FactorTexto, 1.0);
@@ -69,26 +69,52 @@ TEST_F(GraficoZapata, GeometriaEnSusPixeles) {
   EXPECT_GT(trama, 0);
 }
 
+// The views draw with the general data and the design's hook and bars they are handed: the
+// window's zero Qadm or a stale hook in the footing state decides nothing.
+TEST_F(GraficoZapata, DibujaConLosDatosYElAceroQueRecibe) {
+  const DatosGeneralesDisenoT g = DatosGeneralesDiseno;
+  DatosZapataT z = DatosZapata;
+  const ResultadoDisenoZapata r = DisenarZapata(z, g, Armaduras);
+  ASSERT_EQ(r.estado, EstadoDiseno::Disenada) << r.mensaje.toStdString();
+  ASSERT_GT(r.Gancho, 0.0);
+  DatosZapata = z;
+  DatosGeneralesDiseno.Qadm = 0.0;
+  Gancho = 0.0;
+  BarraElegidaX = BarraElegidaY = 0;
+  Superficie s(800, 600), guarda(800, 600);
+  DibujarGeometriaZapata(s, g, {});
+  DibujarGeometriaZapata(guarda, DatosGeneralesDiseno, {});
+  EXPECT_NE(s.Imagen(), guarda.Imagen()) << "drawn past the guard the window's zero Qadm would stop";
+  const EleccionAceroZapata diseno{r.Gancho, r.BarraElegidaX, r.BarraElegidaY};
+  Superficie conGancho(800, 600), sinGancho(800, 600), otraVez(800, 600);
+  DibujarRefuerzoZapata(conGancho, g, diseno);
+  DibujarRefuerzoZapata(sinGancho, g, {});
+  EXPECT_NE(conGancho.Imagen(), sinGancho.Imagen()) << "the hook and bars handed in are drawn";
+  Gancho = 2 * r.Gancho;
+  DibujarRefuerzoZapata(otraVez, g, diseno);
+  EXPECT_EQ(conGancho.Imagen(), otraVez.Imagen()) << "the footing state's hook is not read";
+}
+
 TEST_F(GraficoZapata, PanYZoomMuevenYAgrandan) {
   Superficie s(800, 600);
-  DibujarGeometriaZapata(s);
+  DibujarGeometriaZapata(s, DatosGeneralesDiseno, EleccionAceroMostrada());
   const double base = EscalaDibujo.EscalaBase;
   DesplazamientoX = 10;
   FactorZoom = 2.0;
-  DibujarGeometriaZapata(s);
+  DibujarGeometriaZapata(s, DatosGeneralesDiseno, EleccionAceroMostrada());
   EXPECT_DOUBLE_EQ(EscalaDibujo.EscalaBase, base) << "only drawings at zoom 1.0 set the base scale";
   EXPECT_NEAR(EscalaDibujo.FactorTexto, 2.0, 1e-12);
   EXPECT_NEAR(EscalaDibujo.FactorSimbolo, 2.0, 1e-12);
   // s = 160.71, xc = 410: the BX dimension line runs at px(yb + 0.5 s) with yb = px(311 - 0.8 s) = 182.
   EXPECT_TRUE(prueba::EsColor(prueba::PixelEn(s, 410, 262), 255, 0, 0));
   FactorZoom = 0.0;
-  DibujarGeometriaZapata(s);
+  DibujarGeometriaZapata(s, DatosGeneralesDiseno, EleccionAceroMostrada());
   EXPECT_EQ(FactorZoom, 1.0) << "a zero zoom becomes 1.0";
 }
 
 TEST_F(GraficoZapata, SuperficieAltaYAngostaUsaElAncho) {
   Superficie s(200, 1000);
-  DibujarGeometriaZapata(s);
+  DibujarGeometriaZapata(s, DatosGeneralesDiseno, EleccionAceroMostrada());
   EXPECT_NEAR(EscalaDibujo.EscalaBase, 1.0 / 50.0, 1e-12);  // s1 = 0.5 x 200 / 2
 }
 
@@ -99,7 +125,7 @@ TEST_F(GraficoZapata, EnSuperficiesBajasLasEtiquetasQuedanDentro) {
   for (const QSize t : tamanos) {
     for (auto [vista, dibujar] : {std::pair{"geometría", &DibujarGeometriaZapata}, std::pair{"refuerzo", &DibujarRefuerzoZapata}}) {
       Superficie s(t.width(), t.height());
-      dibujar(s);
+      dibujar(s, DatosGeneralesDiseno, EleccionAceroMostrada());
       const std::string donde = std::to_string(t.width()) + "x" + std::to_string(t.height()) + ", " + vista;
       int vistas = 0;
       for (const EtiquetaColocada& e : s.Etiquetas()) {
@@ -131,7 +157,7 @@ TEST_F(GraficoZapata, SinCargasODatosImposiblesSoloLimpia) {
     for (auto dibujar : {&DibujarGeometriaZapata, &DibujarRefuerzoZapata}) {
       Superficie s(300, 300);
       s.Pintor().fillRect(0, 0, 300, 300, Qt::black);
-      dibujar(s);
+      dibujar(s, DatosGeneralesDiseno, EleccionAceroMostrada());
       EXPECT_TRUE(prueba::EsColor(prueba::PixelEn(s, 150, 150), 255, 255, 255)) << c.que;
       EXPECT_EQ(EscalaDibujo.EscalaBase, 0.5) << c.que;
     }
@@ -141,10 +167,10 @@ TEST_F(GraficoZapata, SinCargasODatosImposiblesSoloLimpia) {
   DatosGeneralesDiseno.Qadm = 0;
   ModoExportacion = 0;
   Superficie s(300, 300);
-  DibujarGeometriaZapata(s);
+  DibujarGeometriaZapata(s, DatosGeneralesDiseno, EleccionAceroMostrada());
   EXPECT_TRUE(prueba::EsColor(prueba::PixelEn(s, 80, 150), 226, 232, 239));
   OpcionCuadricula = 0;
-  DibujarGeometriaZapata(s);
+  DibujarGeometriaZapata(s, DatosGeneralesDiseno, EleccionAceroMostrada());
   EXPECT_TRUE(prueba::EsColor(prueba::PixelEn(s, 80, 150), 255, 255, 255));
 }
 
@@ -152,7 +178,7 @@ TEST_F(GraficoZapata, RefuerzoSobreConcretoPalido) {
   DatosGeneralesDiseno.D8 = 0.06;
   Gancho = 0.2;
   Superficie s(800, 600);
-  DibujarRefuerzoZapata(s);
+  DibujarRefuerzoZapata(s, DatosGeneralesDiseno, EleccionAceroMostrada());
   // Pale concrete painted in mask-pen mode over white.
   EXPECT_TRUE(prueba::EsColor(prueba::PixelEn(s, 340, 227), 204, 215, 217));
   // Bottom bars along X at ye = px(247 - 0.07 s) = 241, 2 pixels wide, from px(400 - 0.93 s) = 325.
@@ -162,7 +188,7 @@ TEST_F(GraficoZapata, RefuerzoSobreConcretoPalido) {
   // On screen the grid shows through the pale concrete (each channel ANDed).
   ModoExportacion = 0;
   Superficie t(800, 600);
-  DibujarRefuerzoZapata(t);
+  DibujarRefuerzoZapata(t, DatosGeneralesDiseno, EleccionAceroMostrada());
   EXPECT_TRUE(prueba::EsColor(prueba::PixelEn(t, 340, 400), 226 & 204, 232 & 215, 239 & 217));
 }
 }
@@ -209,7 +235,7 @@ TEST(GraficoZapataMuestra, EtiquetasSinChoquesEnElProyectoDeEjemplo) {
       for (auto [vista, dibujar] : {std::pair{"geometría", &DibujarGeometriaZapata}, std::pair{"refuerzo", &DibujarRefuerzoZapata}}) {
         Superficie s(t.ancho, t.alto);
         s.FijarResolucion(t.resolucion);
-        dibujar(s);
+        dibujar(s, DatosGeneralesDiseno, EleccionAceroMostrada());
         const std::string donde = z.Nombre.toStdString() + ", " + vista + ", " + t.que;
         ASSERT_GE(s.Etiquetas().size(), 12u) << donde;
         EXPECT_EQ(RevisarEtiquetas(s).join(QStringLiteral("; ")).toStdString(), "") << donde;

@@ -18,6 +18,26 @@
 
 using namespace cimbra;
 
+TEST(ReporteZapatas, DatosDeDisenoSonLosQueRecibe) {
+  ASSERT_TRUE(RehacerBaseReporte());
+  DatosGeneralesDiseno = DatosGeneralesDisenoT{};
+  DatosGeneralesDisenoT g;
+  g.Qadm = 3.5;
+  g.FC = 280;
+  g.FY = 2800;
+  g.D8 = 0.1;
+  Conexion c;
+  AbrirConexion(c, ArchivoBaseReporte());
+  ASSERT_TRUE(EscribirGeneralesReporte(c, QString(), &g));
+  Registros r;
+  AbrirRecordset(c, r, "Generales");
+  ASSERT_EQ(r.cantidad(), 1);
+  EXPECT_DOUBLE_EQ(r.numero("Qadm"), 3.5);
+  EXPECT_EQ(r.entero("FC"), 280);
+  EXPECT_EQ(r.entero("FY"), 2800);
+  EXPECT_DOUBLE_EQ(r.numero("D8"), 0.1);
+}
+
 TEST(ReporteZapatas, EncabezadoYFilasDeLaTabla) {
   ASSERT_TRUE(RehacerBaseReporte());
   UsuarioPrograma = "USUARIO";
@@ -25,8 +45,8 @@ TEST(ReporteZapatas, EncabezadoYFilasDeLaTabla) {
   DatosGeneralesDiseno = DatosGeneralesDisenoT{};
   Conexion c;
   AbrirConexion(c, ArchivoBaseReporte());
-  ASSERT_TRUE(EscribirGeneralesReporte(c, QString(), true));
-  ASSERT_TRUE(EscribirGeneralesReporte(c, "ZAPATAS DIRECTAS DEL PROYECTO", false));
+  ASSERT_TRUE(EscribirGeneralesReporte(c, QString(), &DatosGeneralesDiseno));
+  ASSERT_TRUE(EscribirGeneralesReporte(c, "ZAPATAS DIRECTAS DEL PROYECTO", nullptr));
   Registros g;
   AbrirRecordset(c, g, "Generales");
   ASSERT_EQ(g.cantidad(), 1) << "the table is emptied before its row";

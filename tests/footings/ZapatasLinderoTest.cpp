@@ -297,7 +297,7 @@ TEST_F(GraficoLindero, GeometriaEnSusPixeles) {
   Disenar(Lindero(0, 35, 52.5, 0.4, 0.4, 1.8, 1.4));
   ASSERT_NEAR(DatosZapata.D, 0.35, 1e-9);
   Superficie s(400, 900);
-  DibujarGeometriaLindero(s);
+  DibujarGeometriaLindero(s, DatosGeneralesDiseno, EleccionAceroMostrada());
   const double escala = 320.0 / 2.4;
   EXPECT_NEAR(EscalaDibujo.EscalaBase, 1.0 / escala, 1e-12);
   prueba::ComprobarPuntos(s, {
@@ -323,7 +323,7 @@ TEST_F(GraficoLindero, RefuerzoEnSusPixeles) {
   Disenar(Lindero(0, 35, 52.5, 0.4, 0.4, 1.8, 1.4));
   BarraElegidaX = BarraElegidaY = 1;
   Superficie s(400, 900);
-  DibujarRefuerzoLindero(s);
+  DibujarRefuerzoLindero(s, DatosGeneralesDiseno, EleccionAceroMostrada());
   prueba::ComprobarPuntos(s, {
       {"bottom bar of the footing", 200, 363, 0, 0, 0},
       {"pale footing fill", 250, 330, 204, 215, 217},
@@ -345,19 +345,19 @@ TEST_F(GraficoLindero, RefuerzoEnSusPixeles) {
 TEST_F(GraficoLindero, ZoomPanYGuarda) {
   Disenar(Lindero(1, 22, 33, 0.35, 0.35, 1.6, 0));
   Superficie s(800, 600);
-  DibujarRefuerzoLindero(s);
+  DibujarRefuerzoLindero(s, DatosGeneralesDiseno, EleccionAceroMostrada());
   const double base = EscalaDibujo.EscalaBase;
   FactorZoom = 1.5;
-  DibujarRefuerzoLindero(s);
+  DibujarRefuerzoLindero(s, DatosGeneralesDiseno, EleccionAceroMostrada());
   EXPECT_DOUBLE_EQ(EscalaDibujo.EscalaBase, base) << "the scale of the last drawing at zoom 1 is kept";
   EXPECT_NEAR(EscalaDibujo.FactorTexto, 1.5, 1e-12);
   FactorZoom = 0;
-  DibujarGeometriaLindero(s);
+  DibujarGeometriaLindero(s, DatosGeneralesDiseno, EleccionAceroMostrada());
   EXPECT_EQ(FactorZoom, 1.0);
   // Nothing but the cleared surface without a load.
   DatosZapata.P = 0;
   EscalaDibujo = {};
-  DibujarGeometriaLindero(s);
+  DibujarGeometriaLindero(s, DatosGeneralesDiseno, EleccionAceroMostrada());
   EXPECT_TRUE(s.Etiquetas().empty());
   EXPECT_TRUE(prueba::EsColor(prueba::PixelEn(s, 400, 300), 255, 255, 255));
   EXPECT_EQ(EscalaDibujo.EscalaBase, EscalaDibujoT{}.EscalaBase) << "the scale is left unchanged";
@@ -393,7 +393,7 @@ TEST(GraficoLinderoMuestra, EtiquetasSinChoquesEnElProyectoDeEjemplo) {
       for (auto [vista, dibujar] : {std::pair{"geometría", &DibujarGeometriaLindero}, std::pair{"refuerzo", &DibujarRefuerzoLindero}}) {
         Superficie s(t.ancho, t.alto);
         s.FijarResolucion(t.resolucion);
-        dibujar(s);
+        dibujar(s, DatosGeneralesDiseno, EleccionAceroMostrada());
         const std::string donde = z.Nombre.toStdString() + ", " + vista + ", " + t.que;
         ASSERT_GE(s.Etiquetas().size(), 10u) << donde;
         EXPECT_EQ(RevisarEtiquetas(s).join(QStringLiteral("; ")).toStdString(), "") << donde;

@@ -77,7 +77,7 @@ void LosaTresPorDosAnalizada(const QString& nombre, bool punzonado, bool envolve
   m.NCombinaciones = 1;
   if (envolvente) m.OpcionE[1] = true;
   QString mensaje;
-  ASSERT_TRUE(AnalizarLosaF(CaminoProyecto, m, {}, &mensaje)) << mensaje.toStdString();
+  ASSERT_TRUE(AnalizarLosaF(CaminoProyecto, m, DatosGeneralesDiseno, {}, &mensaje)) << mensaje.toStdString();
 }
 
 }  // namespace cimbra::prueba

@@ -103,7 +103,7 @@ TEST(DisenoLosaF, LineasYEnvolventesIgualanLasFuerzasDelAnalisis) {
   m.Combinaciones = {{}, {1.2, 1.6, 0, 0}, {0.9, -1.0, 0, 0}};
   m.NCombinaciones = 2;
   QString mensaje;
-  ASSERT_TRUE(AnalizarLosaF(proyecto, m, {}, &mensaje)) << mensaje.toStdString();
+  ASSERT_TRUE(AnalizarLosaF(proyecto, m, DatosGeneralesDiseno, {}, &mensaje)) << mensaje.toStdString();
   ResultadosLosaF r;
   ASSERT_TRUE(Cargar(proyecto, r, &mensaje)) << mensaje.toStdString();
   const auto s = ResolverLosaF(m, 2000, 250, false, MetodoLosaF::Dispersa);
@@ -390,7 +390,7 @@ TEST(DisenoLosaF, EntradasMalasDanUnMensajeYNadaDeDatosViejos) {
   EXPECT_TRUE(mensaje.contains(QStringLiteral("no ha sido analizada"))) << mensaje.toStdString();
   EXPECT_EQ(r.Casos, 0);
 
-  ASSERT_TRUE(AnalizarLosaF(proyecto, ModeloLosaF, {}, &mensaje));
+  ASSERT_TRUE(AnalizarLosaF(proyecto, ModeloLosaF, DatosGeneralesDiseno, {}, &mensaje));
   ASSERT_TRUE(Cargar(proyecto, r, &mensaje));
 
   // Another mat's results under this mat's file name.
@@ -521,13 +521,13 @@ TEST(DisenoLosaF, LaMuestraSeAnalizaEnSuPrimerUso) {
   auto& m = ModeloLosaF;
   QFile::remove(ArchivoSalidaLosaF(muestra, m.Nombre));
 
-  EXPECT_FALSE(ResultadosMuestraLosaF(otro, m)) << "another project is never analysed by itself";
+  EXPECT_FALSE(ResultadosMuestraLosaF(otro, m, DatosGeneralesDiseno)) << "another project is never analysed by itself";
   EXPECT_FALSE(QFile::exists(ArchivoSalidaLosaF(otro, m.Nombre)));
-  EXPECT_TRUE(ResultadosMuestraLosaF(muestra, m));
+  EXPECT_TRUE(ResultadosMuestraLosaF(muestra, m, DatosGeneralesDiseno));
   EXPECT_TRUE(ResultadosVigentesLosaF(muestra, m, 2000, 250, false));
-  EXPECT_FALSE(ResultadosMuestraLosaF(muestra, m)) << "once is enough";
+  EXPECT_FALSE(ResultadosMuestraLosaF(muestra, m, DatosGeneralesDiseno)) << "once is enough";
   m.Columnas[1].CP_P = 80;
-  EXPECT_FALSE(ResultadosMuestraLosaF(muestra, m));
+  EXPECT_FALSE(ResultadosMuestraLosaF(muestra, m, DatosGeneralesDiseno));
   EXPECT_FALSE(ResultadosVigentesLosaF(muestra, m, 2000, 250, false)) << "an edited sample must be analysed again";
 }
 
@@ -542,7 +542,7 @@ TEST(DisenoLosaF, ArchivoDeResultadosHostilSeRechazaNombrandoTablaYColumna) {
   ModeloLosaF.Combinaciones = {{}, {1, 0, 0, 0}};
   ModeloLosaF.NCombinaciones = 1;
   QString mensaje;
-  ASSERT_TRUE(AnalizarLosaF(proyecto, ModeloLosaF, {}, &mensaje));
+  ASSERT_TRUE(AnalizarLosaF(proyecto, ModeloLosaF, DatosGeneralesDiseno, {}, &mensaje));
   const QString archivo = ArchivoSalidaLosaF(proyecto, QStringLiteral("H1"));
   const QString limpio = archivo + QStringLiteral(".limpio");
   ASSERT_TRUE(QFile::copy(archivo, limpio));

@@ -44,7 +44,7 @@ void LosaImpresa(const QString& nombre, int casos) {
   m.NCombinaciones = 1;
   m.OpcionE[1] = true;
   QString mensaje;
-  ASSERT_TRUE(AnalizarLosaF(CaminoProyecto, m, {}, &mensaje)) << mensaje.toStdString();
+  ASSERT_TRUE(AnalizarLosaF(CaminoProyecto, m, DatosGeneralesDiseno, {}, &mensaje)) << mensaje.toStdString();
 }
 
 // Reads the working report database: one query, its rows as lists of values.

@@ -37,7 +37,7 @@ void LosaAnalizada(const QString& nombre) {
   m.NCombinaciones = 2;
   m.OpcionE[1] = true;
   QString mensaje;
-  ASSERT_TRUE(AnalizarLosaF(CaminoProyecto, m, {}, &mensaje)) << mensaje.toStdString();
+  ASSERT_TRUE(AnalizarLosaF(CaminoProyecto, m, DatosGeneralesDiseno, {}, &mensaje)) << mensaje.toStdString();
 }
 
 }  // namespace
@@ -238,7 +238,7 @@ TEST(ReporteLosaF, LibroDelAnalisisDeUnCaso) {
   ColumnaLosa(5, 100, 3, -2);
   ModeloLosaF.NCasos = 1;
   QString mensaje;
-  ASSERT_TRUE(AnalizarLosaF(CaminoProyecto, ModeloLosaF, {}, &mensaje)) << mensaje.toStdString();
+  ASSERT_TRUE(AnalizarLosaF(CaminoProyecto, ModeloLosaF, DatosGeneralesDiseno, {}, &mensaje)) << mensaje.toStdString();
   ReporteLosaF w(ReporteLosaF::Tipo::Analisis);
   ASSERT_TRUE(w.mensaje().isEmpty()) << w.mensaje().toStdString();
   const QString archivo = QDir(CarpetaNueva(QStringLiteral("libro-un-caso"))).filePath(QStringLiteral("analisis.xlsx"));

@@ -76,7 +76,7 @@ TEST(AnalisisGrid, ArchivoConSignosYPosicionesDeLasTablas) {
   m.Casos[1].Corto = QStringLiteral("CV");  // the first case goes to CP whatever its code
   m.NCasos = 2;
   QString mensaje, titulo;
-  ASSERT_TRUE(AnalisisGrid(proyecto, {}, &mensaje, &titulo)) << mensaje.toStdString();
+  ASSERT_TRUE(AnalisisGrid(proyecto, DatosGeneralesDiseno, {}, &mensaje, &titulo)) << mensaje.toStdString();
   EXPECT_EQ(mensaje, MensajeAnalisisExitoso);
   const QString a = ArchivoSalidaLosaF(proyecto, QStringLiteral("S1"));
   ASSERT_TRUE(QFileInfo::exists(a));
@@ -107,18 +107,18 @@ TEST(AnalisisGrid, ResultadosViejosNoSeMuestranComoVigentes) {
   GridLosa(2, 2, 2, 2, 0.5, QStringLiteral("V"));
   ColumnaLosa(5, 100);
   QString mensaje;
-  ASSERT_TRUE(AnalisisGrid(proyecto, {}, &mensaje));
+  ASSERT_TRUE(AnalisisGrid(proyecto, DatosGeneralesDiseno, {}, &mensaje));
   EXPECT_FALSE(ResultadosVigentesLosaF(otro, ModeloLosaF, 2000, 250, false)) << "another project's mat of that name";
   EXPECT_FALSE(ResultadosVigentesLosaF(proyecto, ModeloLosaF, 2100, 250, false)) << "another Ks";
   ModeloLosaF.Columnas[1].CP_P = 90;
   EXPECT_FALSE(ResultadosVigentesLosaF(proyecto, ModeloLosaF, 2000, 250, false)) << "edited loads";
   // A run refused by its checks leaves no results that look current.
   ModeloLosaF.Area[2] = 0;
-  EXPECT_FALSE(AnalisisGrid(proyecto, {}, &mensaje));
+  EXPECT_FALSE(AnalisisGrid(proyecto, DatosGeneralesDiseno, {}, &mensaje));
   EXPECT_EQ(mensaje.toStdString(), "Hay Juntas con Rigidez del Resorte = 0!       ");
   ModeloLosaF.Area[2] = 1;
   ModeloLosaF.Columnas[1].NJunta = 44;
-  EXPECT_FALSE(AnalisisGrid(proyecto, {}, &mensaje));
+  EXPECT_FALSE(AnalisisGrid(proyecto, DatosGeneralesDiseno, {}, &mensaje));
   EXPECT_FALSE(ResultadosVigentesLosaF(proyecto, ModeloLosaF, 2000, 250, false));
   EXPECT_TRUE(QFileInfo::exists(ArchivoSalidaLosaF(proyecto, QStringLiteral("V")))) << "a refused run touches no file";
 }
@@ -131,7 +131,7 @@ TEST(AnalisisGrid, CienMilJuntasSeRechazanSinEscribirNada) {
   ModeloLosaF.DimensionarJuntas(100000);
   ModeloLosaF.DimensionarMiembros(1);
   QString mensaje;
-  EXPECT_FALSE(AnalisisGrid(proyecto, {}, &mensaje));
+  EXPECT_FALSE(AnalisisGrid(proyecto, DatosGeneralesDiseno, {}, &mensaje));
   EXPECT_EQ(mensaje.toStdString(), "La Losa tiene 100000 Juntas y 1 Miembros; el Máximo es 50000 Juntas...");
   EXPECT_FALSE(QFileInfo::exists(ArchivoSalidaLosaF(proyecto, QStringLiteral("GRANDE"))));
 }

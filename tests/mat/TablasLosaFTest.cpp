@@ -190,7 +190,7 @@ TEST_F(TablasLosaF, CrearVaciaCopiarRenombrarEliminar) {
   ModeloLosaF = b;
   ModeloLosaF.NCasos = 2;
   QString mensaje;
-  ASSERT_TRUE(AnalisisGrid(archivo, {}, &mensaje)) << mensaje.toStdString();
+  ASSERT_TRUE(AnalisisGrid(archivo, DatosGeneralesDiseno, {}, &mensaje)) << mensaje.toStdString();
   const QString antes = ArchivoSalidaLosaF(archivo, QStringLiteral("COPIA"));
   ASSERT_TRUE(QFileInfo::exists(antes));
   EXPECT_FALSE(RenombrarLosa(c, QStringLiteral("COPIA"), QStringLiteral("base"))) << "a name in use";
@@ -251,7 +251,7 @@ TEST(EjemploDemostrativoLosaF, SeLeeYSeAnaliza) {
   EXPECT_EQ(ModeloLosaF.VT, leido.VT);
   EXPECT_EQ(ModeloLosaF.TiposViga[2].B, leido.TiposViga[2].B);
   QString mensaje;
-  EXPECT_TRUE(AnalisisGrid(archivo, {}, &mensaje)) << mensaje.toStdString();
+  EXPECT_TRUE(AnalisisGrid(archivo, DatosGeneralesDiseno, {}, &mensaje)) << mensaje.toStdString();
   EXPECT_TRUE(ResultadosVigentesLosaF(archivo, ModeloLosaF, DatosGeneralesDiseno.Balasto, DatosGeneralesDiseno.FC,
                                       DatosGeneralesDiseno.Shear != 0));
 }

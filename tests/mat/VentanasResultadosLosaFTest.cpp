@@ -225,7 +225,7 @@ TEST(VentanaReportesLosaF, ResultadosHostilesDanElMensajeDelReporteDeDiseno) {
   m.Combinaciones = {{}, {1.2, 1.6, 1.0, 0}};
   m.NCombinaciones = 1;
   QString mensaje;
-  ASSERT_TRUE(AnalizarLosaF(CaminoProyecto, m, {}, &mensaje)) << mensaje.toStdString();
+  ASSERT_TRUE(AnalizarLosaF(CaminoProyecto, m, DatosGeneralesDiseno, {}, &mensaje)) << mensaje.toStdString();
   const QString archivo = ArchivoSalidaLosaF(CaminoProyecto, m.Nombre);
   {
     Conexion con;
@@ -261,7 +261,7 @@ TEST(VentanaDiagramasLosaF, MuestraConResultadosEnCadaLineaYVista) {
     cx.cerrar();
   }
   QFile::remove(ArchivoSalidaLosaF(muestra, ModeloLosaF.Nombre));
-  ASSERT_TRUE(ResultadosMuestraLosaF(muestra, ModeloLosaF));
+  ASSERT_TRUE(ResultadosMuestraLosaF(muestra, ModeloLosaF, DatosGeneralesDiseno));
   OpcionCuadricula = -1;
   LosaFDiagramas w;
   ASSERT_TRUE(w.mensaje().isEmpty()) << w.mensaje().toStdString();

@@ -47,7 +47,8 @@ TEST_F(GraficoFranjaLosa, VistasSinEtiquetasEncimadas) {
     ASSERT_TRUE(CalcularFranjaLosa(DatosGeneralesDiseno).Correcto);
     SCOPED_TRACE(c.nombre);
     // The drawing export (14000 x 9500 twips), the report picture, the workbook picture and a wide screen.
-    prueba::RevisarVistasEnTamanos(&DibujarVistaFranjaLosa, 3,
+    prueba::RevisarVistasEnTamanos(
+        [](Superficie& s, int v) { DibujarVistaFranjaLosa(s, v, DatosGeneralesDiseno); }, 3,
                                    {QSize(933, 633), QSize(730, 810), QSize(600, 700), QSize(1600, 900)},
                                    QString::fromUtf8(c.nombre));
   }
@@ -62,7 +63,7 @@ TEST_F(GraficoFranjaLosa, TextosDeLasVistas) {
   for (const char* x : {"5.000", "6.000", "12.000 tf/m", "10.000 tf/m", "0.50", "1", "2", "3",
                         "GEOMETRÍA DE LA LOSA Y CARGAS POR ML DE SERVICIO"})
     EXPECT_TRUE(t.contains(QString::fromUtf8(x))) << x << "\n" << t.join('|').toStdString();
-  DibujarRefuerzoFranjaLosa(s);
+  DibujarRefuerzoFranjaLosa(s, DatosGeneralesDiseno);
   t = prueba::TextosEtiquetas(s);
   EXPECT_TRUE(t.contains(QStringLiteral("REFUERZO METÁLICO EN LA LOSA  (As Mínimo = 9.00 cm2/m)")))
       << t.join('|').toStdString();
@@ -156,7 +157,7 @@ TEST_F(GraficoFranjaLosa, DiagramasYRefuerzoEnSusPixeles) {
   ASSERT_NE(prog, nullptr);
   EXPECT_EQ(prog->pedido.y() + s.TextHeight(prog->texto), yM + 110);
 
-  DibujarRefuerzoFranjaLosa(s);
+  DibujarRefuerzoFranjaLosa(s, DatosGeneralesDiseno);
   const double H = 0.5, r = 0.05;
   // The first span's steel in its box above the top bar, centred at mid-span.
   const int yc = static_cast<int>(std::nearbyint(m.yB + 120 - (H - r) * m.s - 20));
@@ -189,7 +190,7 @@ TEST_F(GraficoFranjaLosa, ApoyoSinColumnaYAceroDeCompresion) {
       {"its chain tick is drawn", m.X(6.7), yK - 25, 255, 0, 0},
   });
   EXPECT_EQ(Etiqueta(s, QStringLiteral("3")), nullptr);
-  DibujarRefuerzoFranjaLosa(s);
+  DibujarRefuerzoFranjaLosa(s, DatosGeneralesDiseno);
   const MarcoEsperado r = Esperado(933, 633, 0.75);
   const EtiquetaColocada* compresion = Etiqueta(s, QStringLiteral("12.50 cm2/m"));
   ASSERT_NE(compresion, nullptr);
@@ -224,7 +225,7 @@ TEST_F(GraficoFranjaLosa, SinCalculoSoloLaCuadricula) {
   DatosFranja.Miembros.clear();
   Superficie s(600, 400);
   for (int vista = 0; vista < 3; ++vista) {
-    DibujarVistaFranjaLosa(s, vista);
+    DibujarVistaFranjaLosa(s, vista, DatosGeneralesDiseno);
     EXPECT_TRUE(s.Etiquetas().empty());
   }
 }

@@ -83,8 +83,9 @@ bool DibujosDelEjemplo(const QString& carpeta) {
     for (int v = 0; v < 2; ++v) {
       Superficie imagen(700, 800), impresion(700, 800);
       impresion.FijarResolucion(ResolucionGraficosReporte);
-      (v == 0 ? DibujarGeometriaZapata : DibujarRefuerzoZapata)(imagen);
-      (v == 0 ? DibujarGeometriaZapata : DibujarRefuerzoZapata)(impresion);
+      (v == 0 ? DibujarGeometriaZapata : DibujarRefuerzoZapata)(imagen, DatosGeneralesDiseno, EleccionAceroMostrada());
+      (v == 0 ? DibujarGeometriaZapata : DibujarRefuerzoZapata)(impresion, DatosGeneralesDiseno,
+                                                                EleccionAceroMostrada());
       if (!AgregarGraficoReporte(graficos, numero++, imagen.Imagen(), z.Nombre, vistas[v], impresion.Imagen()))
         return false;
     }
@@ -152,11 +153,11 @@ void OtrasExportaciones(const QString& carpeta, const QString& salida) {
     for (int v = 0; v < 2; ++v) {
       Superficie dibujo(ventana.width(), ventana.height());
       dibujo.FijarResolucion(ResolucionGraficosReporte);
-      (v == 0 ? DibujarGeometriaZapata : DibujarRefuerzoZapata)(dibujo);
+      (v == 0 ? DibujarGeometriaZapata : DibujarRefuerzoZapata)(dibujo, DatosGeneralesDiseno, EleccionAceroMostrada());
       d.imagenes.push_back({7, v == 0 ? 4 : 10, QString(), dibujo.Imagen(), 1.0 / ResolucionGraficosReporte});
       if (v == 1) {
         Superficie pantalla(ventana.width(), ventana.height());
-        DibujarRefuerzoZapata(pantalla);
+        DibujarRefuerzoZapata(pantalla, DatosGeneralesDiseno, EleccionAceroMostrada());
         GuardarDibujoExportado(pantalla.Imagen(), salida + QStringLiteral("/Dibujo.jpg"), false);
       }
     }

@@ -139,7 +139,7 @@ TEST_F(VentanaLosaR, EjemploListaHojaYVistas) {
       // The same view as the drawing report stores it.
       Superficie s(700, 810);
       ModoExportacion = -1;
-      DibujarLosaR(s, DatosLosaR, VistasLosaR);
+      DibujarLosaR(s, DatosLosaR, DatosGeneralesDiseno, VistasLosaR);
       ModoExportacion = 0;
       EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << "mat " << fila << " view " << vista << "\n"
                                                  << RevisarEtiquetas(s).join('\n').toStdString();
@@ -162,7 +162,7 @@ TEST_F(VentanaLosaR, CargasDeColumnasLibresDelBordeDeLaLosa) {
   for (const QSize& lienzo : {QSize(704, 680), QSize(1344, 960)}) {
     SCOPED_TRACE(lienzo.width());
     Superficie s(lienzo.width(), lienzo.height());
-    DibujarLosaR(s, DatosLosaR, cargas);
+    DibujarLosaR(s, DatosLosaR, DatosGeneralesDiseno, cargas);
     EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << RevisarEtiquetas(s).join('\n').toStdString();
     const QImage img = s.Imagen();
     for (const auto& e : s.Etiquetas())
@@ -190,7 +190,7 @@ TEST_F(VentanaLosaR, CargasDeColumnasLibresDelBordeDeLaLosa) {
     // hide: pushed off the edges, a box (4 px around its text) would cover a corner's number.
     for (int vista : {6, 7}) {
       Superficie c(lienzo.width(), lienzo.height());
-      DibujarLosaR(c, DatosLosaR, FlagsVistaLosaR(vista));
+      DibujarLosaR(c, DatosLosaR, DatosGeneralesDiseno, FlagsVistaLosaR(vista));
       for (const auto& caja : c.Etiquetas())
         for (const auto& numero : c.Etiquetas())
           if (caja.texto.startsWith('(') && numero.texto.size() <= 2 && numero.texto.front().isDigit()) {
@@ -216,7 +216,7 @@ TEST_F(VentanaLosaR, EtiquetasFueraDeLasFlechasDeLosEjes) {
       for (int vista = 1; vista <= NumeroVistasLosaR; ++vista) {
         const VistasLosaRT flags = FlagsVistaLosaR(vista);
         Superficie s(lienzo.width(), lienzo.height());
-        DibujarLosaR(s, DatosLosaR, flags);
+        DibujarLosaR(s, DatosLosaR, DatosGeneralesDiseno, flags);
         const QImage img = s.Imagen();
         for (const auto& e : s.Etiquetas()) {
           int tocados = 0;

@@ -127,7 +127,7 @@ TEST_F(GraficoFranja, SinTramosSoloLaCuadricula) {
   EXPECT_FALSE(PrepararMarcoFranja(s, {0.0, 0.0}, 0.4, 0.4, AjusteFranja{}, m));
   InicializarDatosFranja();
   for (int vista = 0; vista < 3; ++vista) {
-    DibujarVistaFranjaRigida(s, vista);
+    DibujarVistaFranjaRigida(s, vista, DatosGeneralesDiseno);
     EXPECT_TRUE(s.Etiquetas().empty());
   }
 }
@@ -170,7 +170,7 @@ TEST_F(GraficoFranja, EtiquetasDespejadasEnTodasLasVistas) {
         for (int vista = 0; vista < 3; ++vista) {
           FactorZoom = zoom;
           Superficie s(tam.width(), tam.height());
-          DibujarVistaFranjaRigida(s, vista);
+          DibujarVistaFranjaRigida(s, vista, DatosGeneralesDiseno);
           const std::string caso = (viga ? "beam" : "slab") + std::string(" view ") + std::to_string(vista) + " at " +
                                    std::to_string(tam.width()) + "x" + std::to_string(tam.height()) + " zoom " +
                                    std::to_string(zoom);
@@ -210,7 +210,7 @@ TEST_F(GraficoFranja, FranjaElasticaEnTodasSusVistas) {
       for (const QSize tam : {QSize(700, 800), QSize(1000, 560), QSize(704, 680), QSize(1340, 960)}) {
         for (int vista = 0; vista < 4; ++vista) {
           Superficie s(tam.width(), tam.height());
-          DibujarVistaFranjaElastica(s, vista);
+          DibujarVistaFranjaElastica(s, vista, DatosGeneralesDiseno);
           const std::string caso = (viga ? "beam" : "slab") + std::string(", ") + std::to_string(mu.luces.size()) +
                                    " spans, view " + std::to_string(vista) + " at " + std::to_string(tam.width()) + "x" +
                                    std::to_string(tam.height());
@@ -266,7 +266,7 @@ TEST_F(GraficoFranja, RefuerzoDeLaFranjaConVigaEnSusPixeles) {
   FranjaDeMuestra(true);
   const DatosFranjaT& f = DatosFranja;
   Superficie sup(1000, 1400);
-  DibujarRefuerzoViga(sup);
+  DibujarRefuerzoViga(sup, DatosGeneralesDiseno);
   const double s = 830.0 / 12.0, S = 2.5 * s, d8 = DatosGeneralesDiseno.D8, Lt = 9.4;
   ASSERT_NEAR(1.0 / EscalaDibujo.EscalaBase, s, 1e-6);
   const int y0 = 424;
@@ -347,7 +347,7 @@ TEST_F(GraficoFranja, BarrasAMitadDeTramoEnLaSeccionDeLaLosa) {
   FranjaDeMuestra(false, {4.0, 6.0}, 2.0, 0.5);
   const DatosFranjaT& f = DatosFranja;
   Superficie sup(1000, 900);
-  DibujarRefuerzoLosa(sup);
+  DibujarRefuerzoLosa(sup, DatosGeneralesDiseno);
   const double s = 800.0 / 12.0, d8 = DatosGeneralesDiseno.D8, Lt = 10.4;
   ASSERT_NEAR(1.0 / EscalaDibujo.EscalaBase, s, 1e-6);
   auto X = [&](double a) { return RedondearPixel(500 + (a - Lt / 2) * s); };
@@ -394,7 +394,7 @@ TEST_F(GraficoFranja, RotuloDeLasBarrasAMitadDeTramoEnUnaSeccionDelgada) {
   for (const QSize tam : {QSize(704, 680), QSize(1340, 960)}) {
     const std::string caso = std::to_string(tam.width()) + "x" + std::to_string(tam.height());
     Superficie sup(tam.width(), tam.height());
-    DibujarRefuerzoLosa(sup);
+    DibujarRefuerzoLosa(sup, DatosGeneralesDiseno);
     int veces = 0;
     for (const EtiquetaColocada& e : sup.Etiquetas()) {
       if (e.texto != rotulo) continue;
@@ -435,7 +435,7 @@ TEST_F(GraficoFranja, ApoyosYEstribosDeLaVigaConVoladizo) {
     const ResultadoDiseno r = CalcularFranjaRigida1(DatosGeneralesDiseno);
     ASSERT_TRUE(r.Correcto) << c.que << ": " << r.Mensaje.toStdString();
     Superficie sup(1000, 1400);
-    DibujarRefuerzoViga(sup);
+    DibujarRefuerzoViga(sup, DatosGeneralesDiseno);
     ASSERT_NEAR(1.0 / EscalaDibujo.EscalaBase, s, 1e-6) << c.que;
     auto negro = [&](int x, int y) { return QColor(sup.Imagen().pixel(x, y)) == QColor(0, 0, 0); };
     EXPECT_TRUE(negro(X(c.barra), apoyos)) << c.que << ": the support bar reaches over the cantilever";
@@ -464,8 +464,8 @@ TEST_F(GraficoFranja, EjesInterrumpidosBajoElAceroDeApoyo) {
     for (const Caso& c : casos) {
       FranjaDeMuestra(viga, c.luces, 0.0, 0.0, c.cargas);
       Superficie s(c.tam.width(), c.tam.height());
-      if (viga) DibujarRefuerzoViga(s);
-      else DibujarRefuerzoLosa(s);
+      if (viga) DibujarRefuerzoViga(s, DatosGeneralesDiseno);
+      else DibujarRefuerzoLosa(s, DatosGeneralesDiseno);
       const std::string caso = (viga ? "beam" : "slab") + std::string(" at ") + std::to_string(c.tam.width()) + "x" +
                                std::to_string(c.tam.height());
       EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << caso << "\n" << RevisarEtiquetas(s).join('\n').toStdString();
@@ -559,7 +559,7 @@ TEST_F(GraficoFranja, ElementosDeLaFranjaElasticaEnSusPosiciones) {
   for (int vista : {0, 1, 3}) {
     SCOPED_TRACE(vista);
     Superficie s(W, H);
-    DibujarVistaFranjaElastica(s, vista);
+    DibujarVistaFranjaElastica(s, vista, DatosGeneralesDiseno);
     ASSERT_DOUBLE_EQ(EscalaDibujo.FactorSimbolo, 1.0);
     const int y0 = FondoFranja(s, W / 4 + 3);
     ASSERT_GT(y0, 0);
@@ -620,7 +620,7 @@ TEST_F(GraficoFranja, ElementosDeLaFranjaElasticaEnSusPosiciones) {
   // The beam's cross-section under the plan: 2.3 times the drawing's scale, its beam BV wide.
   FranjaElasticaDeMuestra(true, {4.0, 5.0}, {60, 90, 50});
   Superficie s(W, H);
-  DibujarVistaFranjaElastica(s, 0);
+  DibujarVistaFranjaElastica(s, 0, DatosGeneralesDiseno);
   const double sc = 1 / EscalaDibujo.EscalaBase;
   // From the bottom up: the base's rows in section (B x 2.3 s wide), then the beam's over them.
   int ancho = 0;
@@ -659,7 +659,7 @@ TEST_F(GraficoFranja, NumerosDeJuntasDeLaFranjaElastica) {
     ASSERT_GE(f.NumeroJuntas, 3);
     FlagJuntas = c.bandera;
     Superficie s(W, H);
-    DibujarVistaFranjaElastica(s, c.vista);
+    DibujarVistaFranjaElastica(s, c.vista, DatosGeneralesDiseno);
     FlagJuntas = 0;
     const bool numeros = c.bandera != 0;
     ASSERT_DOUBLE_EQ(EscalaDibujo.FactorSimbolo, 1.0);
@@ -693,9 +693,9 @@ TEST_F(GraficoFranja, NumerosDeJuntasDeLaFranjaElastica) {
     SCOPED_TRACE(viga ? "beam reinforcement" : "slab reinforcement");
     FranjaElasticaDeMuestra(viga, {6.0, 6.0}, {2, 150, 2});
     Superficie sin(W, H), con(W, H);
-    DibujarVistaFranjaElastica(sin, 2);
+    DibujarVistaFranjaElastica(sin, 2, DatosGeneralesDiseno);
     FlagJuntas = -1;
-    DibujarVistaFranjaElastica(con, 2);
+    DibujarVistaFranjaElastica(con, 2, DatosGeneralesDiseno);
     FlagJuntas = 0;
     EXPECT_TRUE(sin.Imagen() == con.Imagen());
   }
@@ -710,7 +710,7 @@ TEST_F(GraficoFranja, FranjaElasticaSinBalastoNoSeDibujaConNaN) {
   const ResultadoDiseno r = CalcularFranjaElastica(DatosGeneralesDiseno);
   for (int vista = 0; vista < 4; ++vista) {
     Superficie s(900, 700);
-    DibujarVistaFranjaElastica(s, vista);
+    DibujarVistaFranjaElastica(s, vista, DatosGeneralesDiseno);
     for (const EtiquetaColocada& e : s.Etiquetas())
       EXPECT_FALSE(e.texto.contains("nan", Qt::CaseInsensitive) || e.texto.contains("inf")) << r.Correcto << " " << e.texto.toStdString();
   }

@@ -297,7 +297,7 @@ TEST(DibujoMuro, GeometriaEnLasPosicionesDelDibujo) {
   EstadoDibujo();
   DatosMuroCantileverT& m = MuroDibujo();
   Superficie s(800, 600);
-  DibujarGeometriaMuroC(s);
+  DibujarGeometriaMuroC(s, DatosGeneralesDiseno);
   EXPECT_NEAR(EscalaDibujo.EscalaBase, 1.0 / 60, 1e-12);
   const QColor rojo(255, 0, 0);
   RevisarPixeles(s.Imagen(), {{350, 500, rojo, "partial row 20 px under the base"},
@@ -322,7 +322,7 @@ TEST(DibujoMuro, GeometriaEnLasPosicionesDelDibujo) {
   // The reinforcement view of the same wall: the stem's table left and right of the section, its
   // headings 35 and 20 px above the stem's top (y 120), centred on x 193 and 583.
   ASSERT_TRUE(CalcularMuroCantilever(m, DatosGeneralesDiseno, ResultadosMuro).Correcto());
-  DibujarRefuerzoMuroC(s);
+  DibujarRefuerzoMuroC(s, DatosGeneralesDiseno);
   for (const auto& [texto, x, y] : {std::tuple{"Progresiva", 193, 85}, std::tuple{"(m)", 193, 100},
                                     std::tuple{"As", 583, 85}, std::tuple{"(cm2/metro)", 583, 100},
                                     std::tuple{"5.40", 193, 120}}) {
@@ -350,7 +350,7 @@ TEST(DibujoMuro, EmpujeEnLasPosicionesDelDibujo) {
   r.FSDzl = 1.2;
   r.FSVol = 2;
   Superficie s(800, 600);
-  DibujarEmpujeMuroC(s);
+  DibujarEmpujeMuroC(s, DatosGeneralesDiseno);
   QImage img = s.Imagen();
   RevisarPixeles(img, {{540, 470, QColor(201, 185, 232), "earth thrust: x 528-595 at the base, apex y 120"},
                        {610, 200, QColor(251, 214, 183), "surcharge thrust: x 600-631"},
@@ -381,7 +381,7 @@ TEST(DibujoMuro, EmpujeEnLasPosicionesDelDibujo) {
   // Without a heel: the thrust stands beyond the 1.2 m strip (origin x 370 for the 2.1 m base).
   m.Tipo = 3;
   m.SobreCargaT = 0;
-  DibujarEmpujeMuroC(s);
+  DibujarEmpujeMuroC(s, DatosGeneralesDiseno);
   img = s.Imagen();
   EXPECT_EQ(img.pixelColor(370 + 63 + 72 + 10, 470), QColor(201, 185, 232)) << "triangle from x 510 at the base";
   EXPECT_NE(Etiqueta(s, QStringLiteral("EMPUJE DE TIERRA")), nullptr);
@@ -405,10 +405,10 @@ TEST(DibujoMuro, SismoEnLasPosicionesDelDibujo) {
   r.FSDzlS = 1.35;
   r.FSVolS = 1.45;
   Superficie s(800, 600);
-  DibujarEmpujeSismoMuroC(s);
+  DibujarEmpujeSismoMuroC(s, DatosGeneralesDiseno);
   EXPECT_TRUE(s.Etiquetas().empty()) << "no seismic case, nothing drawn";
   m.OpcionSismo = true;
-  DibujarEmpujeSismoMuroC(s);
+  DibujarEmpujeSismoMuroC(s, DatosGeneralesDiseno);
   const QImage img = s.Imagen();
   RevisarPixeles(img, {{540, 470, QColor(201, 185, 232), "static thrust: x 528-595 at the base"},
                        {610, 200, QColor(165, 191, 235), "increment: point at (600, 480), top x 600-643"},
@@ -448,7 +448,7 @@ TEST(DibujoMuro, DiagramasEnLasPosicionesDelDibujo) {
   ASSERT_TRUE(CalcularMuroCantilever(m, DatosGeneralesDiseno, r).Correcto());
   ASSERT_EQ(r.SeccionesPantalla.size(), 15u);
   Superficie s(800, 600);
-  DibujarDiagramasMuroC(s);
+  DibujarDiagramasMuroC(s, DatosGeneralesDiseno);
   // The moment at the stem's foot reaches 1 m (60 px) beyond x 406, the shear 0.8 m (48 px) before x 364.
   RevisarPixeles(s.Imagen(), {{460, 440, QColor(247, 194, 187), "moment envelope near the foot"},
                               {320, 440, QColor(165, 191, 235), "shear envelope near the foot"},
@@ -528,11 +528,11 @@ TEST(DibujoMuro, TituloDeLasVistasDeEmpujeApartadoDelBorde) {
   DatosMuroCantilever = m;
   const QString titulo = QStringLiteral("MURO DE CONTENCION EN CANTILEVER EJE A (MC-1)");
   for (const auto& [ancho, alto] : {std::pair{704, 680}, std::pair{1344, 960}})
-    for (void (*vista)(Superficie&) : {DibujarEmpujeMuroC, DibujarEmpujeSismoMuroC}) {
+    for (void (*vista)(Superficie&, const DatosGeneralesDisenoT&) : {DibujarEmpujeMuroC, DibujarEmpujeSismoMuroC}) {
       SCOPED_TRACE(QStringLiteral("%1 x %2, %3").arg(ancho).arg(alto).arg(vista == DibujarEmpujeMuroC ? "static" : "seismic").toStdString());
       EstadoDibujo();
       Superficie s(ancho, alto);
-      vista(s);
+      vista(s, DatosGeneralesDiseno);
       const EtiquetaColocada* e = Etiqueta(s, titulo);
       ASSERT_NE(e, nullptr);
       // The surcharge band under it lifts it; sideways it keeps the column of the checks below it.
@@ -557,8 +557,9 @@ TEST(DibujoMuro, CadaVistaSinEtiquetasEncimadas) {
       {"no toe, sloping backfill", 2, false, true, 0, 10},
       {"no heel", 3, false, false, 1, 0},
   };
-  void (*vistas[])(Superficie&) = {DibujarGeometriaMuroC, DibujarEmpujeMuroC, DibujarEmpujeSismoMuroC,
-                                    DibujarDiagramasMuroC, DibujarRefuerzoMuroC};
+  void (*vistas[])(Superficie&, const DatosGeneralesDisenoT&) = {
+      DibujarGeometriaMuroC, DibujarEmpujeMuroC, DibujarEmpujeSismoMuroC,
+      DibujarDiagramasMuroC, DibujarRefuerzoMuroC};
   for (const Caso& c : casos) {
     DatosMuroCantileverT m = MuroHoja();
     m.Tipo = c.tipo;
@@ -582,7 +583,7 @@ TEST(DibujoMuro, CadaVistaSinEtiquetasEncimadas) {
         SCOPED_TRACE(QStringLiteral("%1, view %2, export %3").arg(QString::fromLatin1(c.que)).arg(v).arg(exportacion).toStdString());
         EstadoDibujo(exportacion);
         Superficie s(exportacion ? 700 : 900, exportacion ? 800 : 620);
-        vistas[v](s);
+        vistas[v](s, DatosGeneralesDiseno);
         EXPECT_FALSE(s.Etiquetas().empty());
         EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << RevisarEtiquetas(s).join('\n').toStdString();
         // As whole words: "Diseño Inferior en la Puntera" is a caption, not an infinity.
@@ -599,7 +600,7 @@ TEST(DibujoMuro, SinAlturaSoloLaCuadricula) {
   EstadoDibujo();
   DatosMuroCantilever = {};
   Superficie s(400, 300);
-  DibujarGeometriaMuroC(s);
+  DibujarGeometriaMuroC(s, DatosGeneralesDiseno);
   EXPECT_TRUE(s.Etiquetas().empty());
 }
 
@@ -742,7 +743,7 @@ TEST(DibujoMuroGravedad, GeometriaEnLasPosicionesDelDibujo) {
   ASSERT_TRUE(CalcularMuroGravedad(g, DatosGeneralesDiseno, ResultadosMuro).Correcto());
   DatosMuroGravedad = g;
   Superficie s(600, 400);
-  DibujarGeometriaMuroG(s);
+  DibujarGeometriaMuroG(s, DatosGeneralesDiseno);
   // Fitted, the picture (0.6 of the surface high at 56 px/m) is drawn larger about the centre; the
   // frame's positions follow from the scale it took.
   const double sc = 1 / EscalaDibujo.EscalaBase;
@@ -757,11 +758,11 @@ TEST(DibujoMuroGravedad, GeometriaEnLasPosicionesDelDibujo) {
   // Zoom and pan start from the picture on screen: zoom 1.5 draws it 1.5 times as large, a pan
   // keeps its size.
   FactorZoom = 1.5;
-  DibujarGeometriaMuroG(s);
+  DibujarGeometriaMuroG(s, DatosGeneralesDiseno);
   EXPECT_NEAR(EscalaDibujo.FactorSimbolo, 1.5, 1e-9);
   FactorZoom = 1.0;
   DesplazamientoX = 8;
-  DibujarGeometriaMuroG(s);
+  DibujarGeometriaMuroG(s, DatosGeneralesDiseno);
   EXPECT_NEAR(EscalaDibujo.FactorSimbolo, 1.0, 1e-9);
   DesplazamientoX = 0;
   EXPECT_NE(Etiqueta(s, QStringLiteral("3.00")), nullptr);
@@ -781,13 +782,14 @@ TEST(DibujoMuroGravedad, VistasSinEtiquetasEncimadas) {
   g.NVN = 3;
   ASSERT_TRUE(CalcularMuroGravedad(g, DatosGeneralesDiseno, ResultadosMuro).Correcto());
   DatosMuroGravedad = g;
-  void (*vistas[])(Superficie&) = {DibujarGeometriaMuroG, DibujarEmpujeMuroG, DibujarEmpujeSismoMuroG};
+  void (*vistas[])(Superficie&, const DatosGeneralesDisenoT&) = {
+      DibujarGeometriaMuroG, DibujarEmpujeMuroG, DibujarEmpujeSismoMuroG};
   for (int16_t exportacion : {int16_t{0}, int16_t{-1}})
     for (int v = 0; v < 3; ++v) {
       SCOPED_TRACE(QStringLiteral("view %1, export %2").arg(v).arg(exportacion).toStdString());
       EstadoDibujo(exportacion);
       Superficie s(exportacion ? 700 : 900, exportacion ? 800 : 620);
-      vistas[v](s);
+      vistas[v](s, DatosGeneralesDiseno);
       EXPECT_FALSE(s.Etiquetas().empty());
       EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << RevisarEtiquetas(s).join('\n').toStdString();
     }
@@ -795,10 +797,10 @@ TEST(DibujoMuroGravedad, VistasSinEtiquetasEncimadas) {
   EstadoDibujo();
   ResultadosMuro.FSDzlS = 1.45;
   Superficie s(900, 620);
-  DibujarEmpujeSismoMuroG(s);
+  DibujarEmpujeSismoMuroG(s, DatosGeneralesDiseno);
   for (const EtiquetaColocada& e : s.Etiquetas()) EXPECT_FALSE(e.texto.startsWith(QStringLiteral("F.S. DESLIZAMIENTO (")));
   ResultadosMuro.FSDzlS = 1.39;
-  DibujarEmpujeSismoMuroG(s);
+  DibujarEmpujeSismoMuroG(s, DatosGeneralesDiseno);
   EXPECT_NE(Etiqueta(s, QStringLiteral("F.S. DESLIZAMIENTO (1.39) > 1.40")), nullptr);
   EstadoDibujo();
 }
@@ -876,8 +878,8 @@ TEST(DibujoMuroPresiones, ContactoParcialDelAnalisis) {
       ASSERT_LT(p.Contacto, L);
       EXPECT_EQ(p.GMin, 0.0);
       Superficie s(900, 620);
-      if (c.gravedad) DibujarEmpujeMuroG(s);
-      else DibujarEmpujeMuroC(s);
+      if (c.gravedad) DibujarEmpujeMuroG(s, DatosGeneralesDiseno);
+      else DibujarEmpujeMuroC(s, DatosGeneralesDiseno);
       const double escala = 1.0 / EscalaDibujo.EscalaBase;
       const QImage img = s.Imagen();
       const auto [izquierda, derecha] = LadoSuperiorPresion(img);
@@ -901,7 +903,7 @@ TEST(DibujoMuroPresiones, ContactoParcialDelAnalisis) {
   ASSERT_TRUE(CalcularMuroCantilever(MuroContactoEnTalon(), DatosGeneralesDiseno, ResultadosMuro).Correcto());
   DatosMuroCantilever = MuroContactoEnTalon();
   Superficie s(900, 620);
-  DibujarEmpujeMuroC(s);
+  DibujarEmpujeMuroC(s, DatosGeneralesDiseno);
   EXPECT_NE(Etiqueta(s, QStringLiteral("F.SEGURIDAD DESLIZAMIENTO = SIN EMPUJE")), nullptr);
   EXPECT_NE(Etiqueta(s, QStringLiteral("F.SEGURIDAD VOLCAMIENTO = SIN EMPUJE")), nullptr);
   for (const EtiquetaColocada& e : s.Etiquetas()) EXPECT_FALSE(e.texto.startsWith(QStringLiteral("F.S. "))) << e.texto.toStdString();
@@ -920,7 +922,7 @@ TEST(DibujoMuroPresiones, SismoDelAnalisisConContactoParcial) {
   const PresionesBase p = ResultadosMuro.PresionesS;
   ASSERT_LT(p.Contacto, ResultadosMuro.L);
   Superficie s(900, 620);
-  DibujarEmpujeSismoMuroC(s);
+  DibujarEmpujeSismoMuroC(s, DatosGeneralesDiseno);
   const auto [izquierda, derecha] = LadoSuperiorPresion(s.Imagen());
   EXPECT_NEAR(derecha - izquierda, p.Contacto / EscalaDibujo.EscalaBase, 1.5);
   EXPECT_NE(Etiqueta(s, TextoContactoMuro(p.Contacto)), nullptr);
@@ -942,7 +944,8 @@ TEST(DibujoMuroGravedad, MuroMovidoDibujaLaMismaFigura) {
   for (auto* lista : {&movido.VerticesP, &movido.VerticesN})
     for (VerticeMuro& v : *lista) v = {v.x + 1, v.Y + 0.5};
   movido.x += 1;
-  void (*vistas[])(Superficie&) = {DibujarGeometriaMuroG, DibujarEmpujeMuroG, DibujarEmpujeSismoMuroG};
+  void (*vistas[])(Superficie&, const DatosGeneralesDisenoT&) = {
+      DibujarGeometriaMuroG, DibujarEmpujeMuroG, DibujarEmpujeSismoMuroG};
   for (int v = 0; v < 3; ++v) {
     SCOPED_TRACE(v);
     EstadoDibujo();
@@ -953,7 +956,7 @@ TEST(DibujoMuroGravedad, MuroMovidoDibujaLaMismaFigura) {
       ASSERT_TRUE(CalcularMuroGravedad(*muro, DatosGeneralesDiseno, ResultadosMuro).Correcto());
       DatosMuroGravedad = *muro;
       Superficie s(900, 620);
-      vistas[v](s);
+      vistas[v](s, DatosGeneralesDiseno);
       imagenes[i] = s.Imagen();
       for (const EtiquetaColocada& e : s.Etiquetas())
         textos[i] << QStringLiteral("%1 %2 %3").arg(e.texto).arg(e.colocado.x()).arg(e.colocado.y());
@@ -980,10 +983,10 @@ TEST(DibujoMuroGravedad, ResultanteEnElBordeDelNucleo) {
   EXPECT_NEAR(p.Toe, 2 * ResultadosMuro.PesoMuro / 1.5, 1e-9);
   EXPECT_NEAR(p.Talon, 0.0, 1e-9);
   for (int16_t exportacion : {int16_t{0}, int16_t{-1}})
-    for (void (*vista)(Superficie&) : {DibujarEmpujeMuroG, DibujarEmpujeSismoMuroG}) {
+    for (void (*vista)(Superficie&, const DatosGeneralesDisenoT&) : {DibujarEmpujeMuroG, DibujarEmpujeSismoMuroG}) {
       EstadoDibujo(exportacion);
       Superficie s(900, 620);
-      vista(s);
+      vista(s, DatosGeneralesDiseno);
       if (vista == DibujarEmpujeMuroG) {
         const auto [izquierda, derecha] = LadoSuperiorPresion(s.Imagen());
         EXPECT_NEAR(derecha - izquierda, 1.5 / EscalaDibujo.EscalaBase, 1.5);
@@ -1009,7 +1012,7 @@ TEST(DibujoMuroGravedad, InerciaDelMuroApartadaDeSuPeso) {
   ASSERT_TRUE(CalcularMuroGravedad(g, DatosGeneralesDiseno, ResultadosMuro).Correcto());
   DatosMuroGravedad = g;
   Superficie s(900, 620);
-  DibujarEmpujeSismoMuroG(s);
+  DibujarEmpujeSismoMuroG(s, DatosGeneralesDiseno);
   const QImage img = s.Imagen();
   const QPoint toe = CajaColor(img, kPunto1).center();
   const double escala = 1.0 / EscalaDibujo.EscalaBase, z = EscalaDibujo.FactorSimbolo;

@@ -79,7 +79,7 @@ QString FilaMuro(const QString& nombre, double H, bool sismo) {
 // Every label of a view stays on the surface at the window's drawing sizes on both screens, fitted
 // (zoom 1, no pan): a label off the edge can be read only by panning. Also on narrow drawings, tall
 // ones where the width sets the scale and side columns start far out, and short ones.
-void EtiquetasEnElDibujo(void (*vista)(Superficie&), const std::string& que) {
+void EtiquetasEnElDibujo(void (*vista)(Superficie&, const DatosGeneralesDisenoT&), const std::string& que) {
   const double zoom = FactorZoom, dx = DesplazamientoX, dy = DesplazamientoY;
   FactorZoom = 1;
   DesplazamientoX = DesplazamientoY = 0;
@@ -87,7 +87,7 @@ void EtiquetasEnElDibujo(void (*vista)(Superficie&), const std::string& que) {
                            QSize(740, 1000), QSize(580, 700), QSize(540, 700)};
   for (const QSize& lienzo : lienzos) {
     Superficie s(lienzo.width(), lienzo.height());
-    vista(s);
+    vista(s, DatosGeneralesDiseno);
     EXPECT_FALSE(s.Etiquetas().empty()) << que;
     for (const EtiquetaColocada& e : s.Etiquetas())
       EXPECT_TRUE(QRect(QPoint(0, 0), lienzo).contains(e.caja))
@@ -99,9 +99,11 @@ void EtiquetasEnElDibujo(void (*vista)(Superficie&), const std::string& que) {
   DesplazamientoY = dy;
 }
 
-void (*const kVistasMuroC[])(Superficie&) = {DibujarGeometriaMuroC, DibujarEmpujeMuroC, DibujarEmpujeSismoMuroC,
-                                              DibujarDiagramasMuroC, DibujarRefuerzoMuroC};
-void (*const kVistasMuroG[])(Superficie&) = {DibujarGeometriaMuroG, DibujarEmpujeMuroG, DibujarEmpujeSismoMuroG};
+void (*const kVistasMuroC[])(Superficie&, const DatosGeneralesDisenoT&) = {
+    DibujarGeometriaMuroC, DibujarEmpujeMuroC, DibujarEmpujeSismoMuroC,
+    DibujarDiagramasMuroC, DibujarRefuerzoMuroC};
+void (*const kVistasMuroG[])(Superficie&, const DatosGeneralesDisenoT&) = {
+    DibujarGeometriaMuroG, DibujarEmpujeMuroG, DibujarEmpujeSismoMuroG};
 
 class VentanaMuros : public prueba::VentanaProyecto {};
 
@@ -634,7 +636,7 @@ TEST_F(VentanaMuros, LineasDeTerrenoInterrumpidasBajoLaTablaDelFuste) {
   for (const QSize& lienzo : {QSize(704, 680), QSize(1344, 960)}) {
     SCOPED_TRACE(lienzo.width());
     Superficie s(lienzo.width(), lienzo.height());
-    DibujarRefuerzoMuroC(s);
+    DibujarRefuerzoMuroC(s, DatosGeneralesDiseno);
     EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << RevisarEtiquetas(s).join('\n').toStdString();
     // The table's last row: "0.00" under "Progresiva" and, on its row right of the wall, the steel.
     const EtiquetaColocada* cero = nullptr;

@@ -397,15 +397,15 @@ void DibujarDiagramasVigaApoyo(Superficie& sup) {
   rot.Colocar(sup);
 }
 
-void DibujarRefuerzoVigaApoyo(Superficie& sup) {
+void DibujarRefuerzoVigaApoyo(Superficie& sup, const DatosGeneralesDisenoT& generales) {
   const DatosFranjaT& f = DatosFranja;
   MarcoFranja m;
   RotulosFranja rot;
   if (!MarcoViga(sup, m)) return;
   const int n = TramosViga();
   const double E = m.E, s = m.s, L = m.Lt, HV = f.HV;
-  const double c = DatosGeneralesDiseno.D8;
-  const double asMin = DatosGeneralesDiseno.FY > 0 ? 14.0 / DatosGeneralesDiseno.FY * f.BV * (HV - c) * 10000 : 0.0;
+  const double c = generales.D8;
+  const double asMin = generales.FY > 0 ? 14.0 / generales.FY * f.BV * (HV - c) * 10000 : 0.0;
   const int yB = m.y0;
   auto X = [&m](double p) { return m.X(p); };
   auto Y = [&m](double h) { return m.Y(h); };
@@ -511,11 +511,11 @@ void DibujarRefuerzoVigaApoyo(Superficie& sup) {
   rot.Colocar(sup);
 }
 
-void DibujarVistaVigaApoyo(Superficie& superficie, int vista) {
+void DibujarVistaVigaApoyo(Superficie& superficie, int vista, const DatosGeneralesDisenoT& generales) {
   switch (vista) {
     case 0: DibujarGeometriaVigaApoyo(superficie); break;
     case 1: DibujarDiagramasVigaApoyo(superficie); break;
-    case 2: DibujarRefuerzoVigaApoyo(superficie); break;
+    case 2: DibujarRefuerzoVigaApoyo(superficie, generales); break;
     default: break;
   }
 }

@@ -8,10 +8,11 @@
 namespace cimbra {
 
 class Superficie;
+struct DatosGeneralesDisenoT;
 
 void DibujarGeometriaVigaApoyo(Superficie& superficie);
 void DibujarDiagramasVigaApoyo(Superficie& superficie);
-void DibujarRefuerzoVigaApoyo(Superficie& superficie);
-void DibujarVistaVigaApoyo(Superficie& superficie, int vista);
+void DibujarRefuerzoVigaApoyo(Superficie& superficie, const DatosGeneralesDisenoT& generales);
+void DibujarVistaVigaApoyo(Superficie& superficie, int vista, const DatosGeneralesDisenoT& generales);
 
 }  // namespace cimbra

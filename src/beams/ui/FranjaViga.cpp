@@ -115,7 +115,9 @@ HojaResultados FranjaViga::HojaRechazo() {
                                UltimoDiseno().Mensaje);
 }
 
-void FranjaViga::DibujarVistaFranja(Superficie& superficie, int vista) { DibujarVistaVigaApoyo(superficie, vista); }
+void FranjaViga::DibujarVistaFranja(Superficie& superficie, int vista) {
+  DibujarVistaVigaApoyo(superficie, vista, DatosGeneralesDiseno);
+}
 
 bool FranjaViga::MostrarNuevoElemento() {
   FranjaVigaNueva dialogo(this);

@@ -150,8 +150,8 @@ void ElevacionCantilever(VistaForma& v, const DatosCombinadaT& c, const MarcoCan
 
 }  // namespace
 
-void DibujarGeometriaCantilever(Superficie& sup) {
-  if (!PrepararSuperficieCombinada(sup)) return;
+void DibujarGeometriaCantilever(Superficie& sup, const DatosGeneralesDisenoT& generales) {
+  if (!PrepararSuperficieCombinada(sup, generales)) return;
   const DatosCombinadaT& c = DatosCombinada;
   MarcoCantilever m;
   if (!MarcoDeCantilever(sup, c, m, 0.8, 0.78, c.BY1 / 4.5)) return;
@@ -204,8 +204,8 @@ void DibujarGeometriaCantilever(Superficie& sup) {
   v.Colocar();
 }
 
-void DibujarDiagramasCantilever(Superficie& sup) {
-  if (!PrepararSuperficieCombinada(sup)) return;
+void DibujarDiagramasCantilever(Superficie& sup, const DatosGeneralesDisenoT& generales) {
+  if (!PrepararSuperficieCombinada(sup, generales)) return;
   const DatosCombinadaT& c = DatosCombinada;
   MarcoCantilever m;
   if (!MarcoDeCantilever(sup, c, m, 0.85, 0.8, std::max(c.H1, c.H2))) return;
@@ -345,13 +345,13 @@ void EstribosCantilever(const DatosCombinadaT& c, double xI1, double s, F estrib
 
 }  // namespace
 
-void DibujarRefuerzoCantilever(Superficie& sup) {
-  if (!PrepararSuperficieCombinada(sup)) return;
+void DibujarRefuerzoCantilever(Superficie& sup, const DatosGeneralesDisenoT& generales) {
+  if (!PrepararSuperficieCombinada(sup, generales)) return;
   const DatosCombinadaT& c = DatosCombinada;
   MarcoCantilever m;
   if (!MarcoDeCantilever(sup, c, m, 0.7, 0.7, 0.0)) return;
   const double s = m.s, z = m.z, x0 = m.x0, yE = m.yE, yC = m.yC;
-  const double D8 = DatosGeneralesDiseno.D8, BYm = std::max(c.BY1, c.BY2);
+  const double D8 = generales.D8, BYm = std::max(c.BY1, c.BY2);
   VistaForma v(sup, s, z, x0 - (c.S / 2.0 + c.AX1 / 2.0) * s, yE);
   const EjesCantilever j = EjesDe(c, m);
   const double xc1 = j.xc1, xc2 = j.xc2, xL1 = j.xL1, xR1 = j.xR1, xL2 = j.xL2, xR2 = j.xR2;

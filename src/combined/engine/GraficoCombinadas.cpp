@@ -48,8 +48,8 @@ void EtiquetaMedida(Superficie& sup, double z, const QString& t, double puntos, 
 
 }  // namespace
 
-void DibujarGeometriaRectangular(Superficie& sup) {
-  if (!PrepararSuperficieCombinada(sup)) return;
+void DibujarGeometriaRectangular(Superficie& sup, const DatosGeneralesDisenoT& generales) {
+  if (!PrepararSuperficieCombinada(sup, generales)) return;
   const DatosCombinadaT& c = DatosCombinada;
   const double W = sup.ScaleWidth(), Hs = sup.ScaleHeight();
   const double k = std::min(0.8 * W / (c.BX + 2.0), 0.7 * Hs / (c.H + c.BY + 0.8 + 1.8));
@@ -159,8 +159,8 @@ void DibujarGeometriaRectangular(Superficie& sup) {
   sup.FijarFontSize(8);
 }
 
-void DibujarDiagramasRectangular(Superficie& sup) {
-  if (!PrepararSuperficieCombinada(sup)) return;
+void DibujarDiagramasRectangular(Superficie& sup, const DatosGeneralesDisenoT& generales) {
+  if (!PrepararSuperficieCombinada(sup, generales)) return;
   const DatosCombinadaT& c = DatosCombinada;
   MarcoRectangular marco;
   if (!MarcoDiagramasRectangular(sup, c, marco)) return;
@@ -359,12 +359,12 @@ void DibujarDiagramasRectangular(Superficie& sup) {
   sup.FijarFontSize(8);
 }
 
-void DibujarRefuerzoRectangular(Superficie& sup) {
-  if (!PrepararSuperficieCombinada(sup)) return;
+void DibujarRefuerzoRectangular(Superficie& sup, const DatosGeneralesDisenoT& generales) {
+  if (!PrepararSuperficieCombinada(sup, generales)) return;
   const DatosCombinadaT& c = DatosCombinada;
   MarcoRectangular marco;
   if (!MarcoDiagramasRectangular(sup, c, marco)) return;
-  const double BX = c.BX, BY = c.BY, H = c.H, D8 = DatosGeneralesDiseno.D8;
+  const double BX = c.BX, BY = c.BY, H = c.H, D8 = generales.D8;
   const double s = marco.s, z = marco.z;
   const int x0 = marco.x0, yB = marco.yB;
   auto X = [&](double u) { return pxc(x0 + (u - BX / 2.0) * s); };

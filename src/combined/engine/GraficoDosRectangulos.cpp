@@ -39,8 +39,8 @@ bool MarcoDiagramasDosRectangulos(Superficie& sup, const DatosCombinadaT& c, Mar
 // Two rectangles
 
 
-void DibujarGeometriaDosRectangulos(Superficie& sup) {
-  if (!PrepararSuperficieCombinada(sup)) return;
+void DibujarGeometriaDosRectangulos(Superficie& sup, const DatosGeneralesDisenoT& generales) {
+  if (!PrepararSuperficieCombinada(sup, generales)) return;
   const DatosCombinadaT& c = DatosCombinada;
   const double SW = sup.ScaleWidth(), SH = sup.ScaleHeight();
   const double BYmax = c.BY2 >= c.BY1 ? c.BY2 : c.BY1;
@@ -227,8 +227,8 @@ void DibujarGeometriaDosRectangulos(Superficie& sup) {
   v.Colocar();
 }
 
-void DibujarDiagramasDosRectangulos(Superficie& sup) {
-  if (!PrepararSuperficieCombinada(sup)) return;
+void DibujarDiagramasDosRectangulos(Superficie& sup, const DatosGeneralesDisenoT& generales) {
+  if (!PrepararSuperficieCombinada(sup, generales)) return;
   const DatosCombinadaT& c = DatosCombinada;
   MarcoDosRectangulos marco;
   if (!MarcoDiagramasDosRectangulos(sup, c, marco)) return;
@@ -419,15 +419,15 @@ void DibujarDiagramasDosRectangulos(Superficie& sup) {
   v.Colocar();
 }
 
-void DibujarRefuerzoDosRectangulos(Superficie& sup) {
-  if (!PrepararSuperficieCombinada(sup)) return;
+void DibujarRefuerzoDosRectangulos(Superficie& sup, const DatosGeneralesDisenoT& generales) {
+  if (!PrepararSuperficieCombinada(sup, generales)) return;
   const DatosCombinadaT& c = DatosCombinada;
   MarcoDosRectangulos marco;
   if (!MarcoDiagramasDosRectangulos(sup, c, marco)) return;
   const double s = marco.s, z = marco.z;
   const int x0 = marco.x0, yb = marco.yb;
   const int yp = pxc(yb + (2.0 * c.H + 3.8) * s);
-  const double cc = DatosGeneralesDiseno.D8, H = c.H;
+  const double cc = generales.D8, H = c.H;
   // Positions along the footing from its centre; heights above and depths below its underside.
   auto X = [&](double u) { return pxc(x0 + u * s); };
   auto U = [&](double v) { return pxc(yb - v * s); };

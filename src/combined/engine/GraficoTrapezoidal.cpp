@@ -134,8 +134,8 @@ void ElevacionMayoradaTrapecio(VistaForma& v, const DatosCombinadaT& c, double x
 
 }  // namespace
 
-void DibujarGeometriaTrapezoidal(Superficie& sup) {
-  if (!PrepararSuperficieCombinada(sup)) return;
+void DibujarGeometriaTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& generales) {
+  if (!PrepararSuperficieCombinada(sup, generales)) return;
   const DatosCombinadaT& c = DatosCombinada;
   const LosaForma l = LosaDe(c);
   const double Bm = std::max(c.BY1, c.BY2);
@@ -169,8 +169,8 @@ void DibujarGeometriaTrapezoidal(Superficie& sup) {
   v.Colocar();
 }
 
-void DibujarDiagramasTrapezoidal(Superficie& sup) {
-  if (!PrepararSuperficieCombinada(sup)) return;
+void DibujarDiagramasTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& generales) {
+  if (!PrepararSuperficieCombinada(sup, generales)) return;
   const DatosCombinadaT& c = DatosCombinada;
   const double SW = sup.ScaleWidth(), SH = sup.ScaleHeight();
   const double Bm = std::max(c.BY1, c.BY2), H = c.H;
@@ -300,11 +300,11 @@ void DibujarDiagramasTrapezoidal(Superficie& sup) {
   v.Colocar();
 }
 
-void DibujarRefuerzoTrapezoidal(Superficie& sup) {
-  if (!PrepararSuperficieCombinada(sup)) return;
+void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& generales) {
+  if (!PrepararSuperficieCombinada(sup, generales)) return;
   const DatosCombinadaT& c = DatosCombinada;
   const double SW = sup.ScaleWidth(), SH = sup.ScaleHeight();
-  const double Bm = std::max(c.BY1, c.BY2), H = c.H, BX = c.BX, D8 = DatosGeneralesDiseno.D8;
+  const double Bm = std::max(c.BY1, c.BY2), H = c.H, BX = c.BX, D8 = generales.D8;
   const bool pantalla = ModoExportacion == 0;
   const double sx = SW * (pantalla ? 0.65 : 0.8) / (BX + 1.0);
   double sy = pantalla ? SH * 0.73 / (Bm + H + 0.8 + 1.8) : SH * 0.8 / (Bm + H + 0.6);

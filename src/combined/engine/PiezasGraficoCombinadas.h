@@ -23,11 +23,11 @@ inline constexpr uint32_t kTextoBotonCombinada = 0x80000012u;  // the system's b
 inline int pxc(double v) { return RedondearPixel(v); }
 
 // The common set-up of the views: cleared surface, grid on screen, guard, font and text colour.
-inline bool PrepararSuperficieCombinada(Superficie& sup) {
+inline bool PrepararSuperficieCombinada(Superficie& sup, const DatosGeneralesDisenoT& generales) {
   const DatosCombinadaT& c = DatosCombinada;
   sup.Cls();
   if (ModoExportacion == 0) DibujarCuadricula(sup, EspaciadoCuadriculaCombinadas);
-  if (c.P1 == 0.0 || c.P2 == 0.0 || c.PU1 == 0.0 || c.PU2 == 0.0 || c.S == 0.0 || DatosGeneralesDiseno.Qadm == 0.0)
+  if (c.P1 == 0.0 || c.P2 == 0.0 || c.PU1 == 0.0 || c.PU2 == 0.0 || c.S == 0.0 || generales.Qadm == 0.0)
     return false;
   sup.FijarFontName(QStringLiteral("Tahoma"));
   sup.FijarForeColor(ColorRGB(kTextoBotonCombinada));

@@ -77,7 +77,7 @@ void MarcoCombinadas::DibujarForma(Superficie& superficie, int vista) {
     return;
   }
   if (vista >= 0 && vista < static_cast<int>(combinada_.vistas.size()))
-    combinada_.vistas[static_cast<size_t>(vista)](superficie);
+    combinada_.vistas[static_cast<size_t>(vista)](superficie, DatosGeneralesDiseno);
 }
 
 void MarcoCombinadas::DibujarVista(Superficie& superficie, int vista) {

@@ -32,7 +32,7 @@ struct ConfiguracionCombinada {
   std::function<HojaResultados(const DatosCombinadaT&, const DatosGeneralesDisenoT&, const QString&)> hoja;
   std::function<HojaResultados(const DatosCombinadaT&, const QString&, const QString&)> hojaRechazo;
   // One drawing per view button, in the buttons' order.
-  std::vector<std::function<void(Superficie&)>> vistas;
+  std::vector<std::function<void(Superficie&, const DatosGeneralesDisenoT&)>> vistas;
   // Writes the record into the list's current row; set where the result report saves the
   // selected footing before its loop re-reads every row.
   std::function<bool(Registros&, const DatosCombinadaT&, double D8)> salvar;

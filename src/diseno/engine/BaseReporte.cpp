@@ -34,7 +34,7 @@ bool RehacerBaseReporte(QString* error) {
   return true;
 }
 
-bool EscribirGeneralesReporte(Conexion& conexion, const QString& titulo, bool conDatosDiseno) {
+bool EscribirGeneralesReporte(Conexion& conexion, const QString& titulo, const DatosGeneralesDisenoT* diseno) {
   if (!conexion.abierta() || !conexion.iniciarTransaccion()) return false;
   bool bien = conexion.ejecutar(QStringLiteral("DELETE FROM Generales"));
   Registros rs;
@@ -48,8 +48,8 @@ bool EscribirGeneralesReporte(Conexion& conexion, const QString& titulo, bool co
          rs.fijar(QStringLiteral("Proyecto"), p.Proyecto) && rs.fijar(QStringLiteral("Responsable"), p.Responsable) &&
          rs.fijar(QStringLiteral("Recomendaciones"), p.Recomendaciones);
   if (bien && !titulo.isNull()) bien = rs.fijar(QStringLiteral("Titulo"), titulo);
-  if (bien && conDatosDiseno) {
-    const DatosGeneralesDisenoT& g = DatosGeneralesDiseno;
+  if (bien && diseno) {
+    const DatosGeneralesDisenoT& g = *diseno;
     bien = rs.fijar(QStringLiteral("Qadm"), g.Qadm) && rs.fijar(QStringLiteral("FC"), g.FC) &&
            rs.fijar(QStringLiteral("FY"), g.FY) && rs.fijar(QStringLiteral("D8"), g.D8) &&
            rs.fijar(QStringLiteral("FactorB"), g.FactorB) && rs.fijar(QStringLiteral("FS"), g.FS);

@@ -8,6 +8,7 @@ namespace cimbra {
 
 class Conexion;
 class Registros;
+struct DatosGeneralesDisenoT;
 
 // Device pixels per drawing pixel of the drawing-report pictures at print resolution: the
 // drawing of a 700 x 800 picture, cut to what is drawn and printed as large as the report's frame
@@ -20,8 +21,8 @@ bool RehacerBaseReporte(QString* error = nullptr);
 
 // Empties `Generales` and writes its one row: the user, the version and the project data; the
 // report title when `titulo` is not null; the general design data (Qadm, FC, FY, D8, FactorB,
-// FS) when `conDatosDiseno`. One transaction.
-bool EscribirGeneralesReporte(Conexion& conexion, const QString& titulo, bool conDatosDiseno);
+// FS) of `diseno` when it is not null. One transaction.
+bool EscribirGeneralesReporte(Conexion& conexion, const QString& titulo, const DatosGeneralesDisenoT* diseno);
 
 // Adds and saves one picture row of `Grafico`: its number, the picture as the window stores it
 // (a BMP file), the element's name and the view's name for the report's band, and the same

@@ -935,10 +935,10 @@ void VentanaDiseno::GuardeGraficos() {
   Conexion conexion;
   if (!QFileInfo::exists(ArchivoBaseReporte())) RehacerBaseReporte();
   AbrirConexion(conexion, ArchivoBaseReporte());
-  if (!conexion.abierta() || !EscribirGeneralesReporte(conexion, config_.tituloGraficos, false)) {
+  if (!conexion.abierta() || !EscribirGeneralesReporte(conexion, config_.tituloGraficos, nullptr)) {
     RehacerBaseReporte();
     AbrirConexion(conexion, ArchivoBaseReporte());
-    EscribirGeneralesReporte(conexion, config_.tituloGraficos, false);
+    EscribirGeneralesReporte(conexion, config_.tituloGraficos, nullptr);
   }
   Picture4.Redimensionar(config_.tamanoGraficos.width(), config_.tamanoGraficos.height());
   conexion.iniciarTransaccion();
@@ -1140,7 +1140,7 @@ void VentanaDiseno::LLeneDatos() {
   Conexion conexion;
   AbrirConexion(conexion, ArchivoBaseReporte());
   // General data the window refused are not printed as the data of a design.
-  EscribirGeneralesReporte(conexion, QString(), rechazoGenerales_.isEmpty());
+  EscribirGeneralesReporte(conexion, QString(), rechazoGenerales_.isEmpty() ? &DatosGeneralesDiseno : nullptr);
   llenandoReporte_ = -1;
   conexion.iniciarTransaccion();
   conexion.ejecutar(QStringLiteral("DELETE FROM ") + TablaReporte());

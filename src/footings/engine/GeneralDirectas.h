@@ -8,6 +8,7 @@
 
 #include "core/engine/Estado.h"
 #include "footings/engine/DatosZapata.h"
+#include "footings/engine/GraficoDirectas.h"
 
 namespace cimbra {
 
@@ -33,6 +34,9 @@ inline ArmadurasZapata Armaduras;
 inline int16_t BarraElegidaX = 0;  // 1-based item chosen in the X bar list
 inline int16_t BarraElegidaY = 0;
 inline double Gancho = 0.0;        // length of each bent-up end of the bottom bars, m
+
+// The hook and the chosen bar items above, as the reinforcement views take them.
+inline EleccionAceroZapata EleccionAceroMostrada() { return {Gancho, BarraElegidaX, BarraElegidaY}; }
 
 // Bar name by the project's naming: "ø" + inch name, or the designation.
 QString NombreBarra(int fila, bool conSimbolo = true);

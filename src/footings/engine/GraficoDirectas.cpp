@@ -39,11 +39,11 @@ struct Marco : VistaDibujo {
 constexpr double kMargenDibujo = 6;
 
 // F1 to F7; false when the drawing stops at the guard (the surface stays cleared).
-bool PrepararMarco(Superficie& sup, Marco& m) {
+bool PrepararMarco(Superficie& sup, Marco& m, const DatosGeneralesDisenoT& generales) {
   const DatosZapataT& z = DatosZapata;
   sup.Cls();
   if (ModoExportacion == 0) DibujarCuadricula(sup, EspaciadoCuadriculaZapatas);
-  if (z.P == 0.0 || z.PU == 0.0 || DatosGeneralesDiseno.Qadm == 0.0) return false;
+  if (z.P == 0.0 || z.PU == 0.0 || generales.Qadm == 0.0) return false;
   sup.FijarFontName(QStringLiteral("Tahoma"));
   sup.FijarForeColor(ColorRGB(kTextoBoton));
   const double W = sup.ScaleWidth();
@@ -245,9 +245,10 @@ const TextoBarras* Elegida(const std::vector<int16_t>& barras, const std::array<
 
 // The steel of the reinforcement view. With `soloObstaculos` it draws nothing and only registers
 // every bar as an obstacle, so that the labels drawn before the steel keep clear of it too.
-void DibujarAcero(Superficie& sup, const Marco& m, bool soloObstaculos) {
+void DibujarAcero(Superficie& sup, const Marco& m, const DatosGeneralesDisenoT& generales,
+                  const EleccionAceroZapata& acero, bool soloObstaculos) {
   const DatosZapataT& z = DatosZapata;
-  const double d8 = DatosGeneralesDiseno.D8;
+  const double d8 = generales.D8;
   const double s = m.s;
   const double xc = m.xc, yb = m.yb, fs = m.fs;
   const int ancho1 = px(fs);
@@ -279,8 +280,8 @@ void DibujarAcero(Superficie& sup, const Marco& m, bool soloObstaculos) {
   }
   const int ye = px(yb - (d8 + 0.01) * s);
   trazo(xl, ye, xr, ye, ancho2, kContorno);
-  trazo(xl, ye, xl, px(ye - Gancho * s), ancho2, kContorno);
-  trazo(xr, ye, xr, px(ye - Gancho * s), ancho2, kContorno);
+  trazo(xl, ye, xl, px(ye - acero.Gancho * s), ancho2, kContorno);
+  trazo(xr, ye, xr, px(ye - acero.Gancho * s), ancho2, kContorno);
   if (!soloObstaculos) {
     QPainter& p = sup.Pintor();
     p.save();
@@ -303,8 +304,8 @@ void DibujarAcero(Superficie& sup, const Marco& m, bool soloObstaculos) {
   // Plan bars and their details.
   const int yx = px(yb + (0.78 * z.BY + 0.6) * s);
   trazo(xl, yx, xr, yx, ancho2, kAcero);
-  trazo(xl, yx, xl, px(yx - Gancho * s), ancho2, kAcero);
-  trazo(xr, yx, xr, px(yx - Gancho * s), ancho2, kAcero);
+  trazo(xl, yx, xl, px(yx - acero.Gancho * s), ancho2, kAcero);
+  trazo(xr, yx, xr, px(yx - acero.Gancho * s), ancho2, kAcero);
   const double asX = z.AsXD > z.AsMin ? z.ASXC : z.AsMin * z.BY;
   const double asY = z.AsYD > z.AsMin ? z.ASYC : z.AsMin * z.BX;
   auto texto = [&](const QString& t, double angulo, auto colocar) {
@@ -319,10 +320,10 @@ void DibujarAcero(Superficie& sup, const Marco& m, bool soloObstaculos) {
 
   const int yq = px(yb + (z.BY + 0.8 + 0.7) * s);
   trazo(xl, yq, xr, yq, ancho2, kAcero);
-  trazo(xl, yq, xl, px(yq - Gancho * s), ancho2, kAcero);
-  trazo(xr, yq, xr, px(yq - Gancho * s), ancho2, kAcero);
-  const TextoBarras* barraX = Elegida(Armaduras.BarrasX, Armaduras.TextosBarrasX, BarraElegidaX);
-  const TextoBarras* barraY = Elegida(Armaduras.BarrasY, Armaduras.TextosBarrasY, BarraElegidaY);
+  trazo(xl, yq, xl, px(yq - acero.Gancho * s), ancho2, kAcero);
+  trazo(xr, yq, xr, px(yq - acero.Gancho * s), ancho2, kAcero);
+  const TextoBarras* barraX = Elegida(Armaduras.BarrasX, Armaduras.TextosBarrasX, acero.BarraX);
+  const TextoBarras* barraY = Elegida(Armaduras.BarrasY, Armaduras.TextosBarrasY, acero.BarraY);
   const double centroX = (xl + xr) / 2.0;
   // Without an accepted bar size in a direction its two bar texts are left out.
   if (barraX) {
@@ -331,16 +332,18 @@ void DibujarAcero(Superficie& sup, const Marco& m, bool soloObstaculos) {
     texto(QStringLiteral("(") + barraX->TextoTotal + QStringLiteral(")"), 0,
           [&](const Medida& md) { return QPoint(px(centroX - md.w / 2.0), px(yq + 0.05 * s)); });
   }
-  const QString gancho = Formato(Gancho, QStringLiteral("0.00"));
+  const QString gancho = Formato(acero.Gancho, QStringLiteral("0.00"));
   texto(gancho, 0, [&](const Medida& md) {
-    return QPoint(px(xl - md.w - 0.1 * s), px(yq - md.h / 2.0 - Gancho / 2 * s));
+    return QPoint(px(xl - md.w - 0.1 * s), px(yq - md.h / 2.0 - acero.Gancho / 2 * s));
   });
-  texto(gancho, 0, [&](const Medida& md) { return QPoint(px(xr + 0.1 * s), px(yq - md.h / 2.0 - Gancho / 2 * s)); });
+  texto(gancho, 0, [&](const Medida& md) {
+    return QPoint(px(xr + 0.1 * s), px(yq - md.h / 2.0 - acero.Gancho / 2 * s));
+  });
 
   const int xy = px(xc + (z.BX / 2 - 0.25 * z.BX) * s);
   trazo(xy, yt, xy, ybt, ancho2, kAcero);
-  trazo(xy, yt, px(xy - Gancho * s), yt, ancho2, kAcero);
-  trazo(xy, ybt, px(xy - Gancho * s), ybt, ancho2, kAcero);
+  trazo(xy, yt, px(xy - acero.Gancho * s), yt, ancho2, kAcero);
+  trazo(xy, ybt, px(xy - acero.Gancho * s), ybt, ancho2, kAcero);
   texto(QStringLiteral("ASY = ") + Formato(asY, QStringLiteral("0.00")) + QStringLiteral(" cm2"), 90,
         [&](const Medida& md) {
           return QPoint(px(xc + (z.BX / 2 - 0.24 * z.BX) * s), px(md.w / 2.0 + px(yb + (z.BY / 2 + 0.8) * s)));
@@ -348,8 +351,8 @@ void DibujarAcero(Superficie& sup, const Marco& m, bool soloObstaculos) {
 
   const int xq = px(xc + (z.BX / 2 + 1.1) * s);
   trazo(xq, yt, xq, ybt, ancho2, kAcero);
-  trazo(xq, yt, px(xq - Gancho * s), yt, ancho2, kAcero);
-  trazo(xq, ybt, px(xq - Gancho * s), ybt, ancho2, kAcero);
+  trazo(xq, yt, px(xq - acero.Gancho * s), yt, ancho2, kAcero);
+  trazo(xq, ybt, px(xq - acero.Gancho * s), ybt, ancho2, kAcero);
   const double centroY = (yt + ybt) / 2.0;
   if (barraY) {
     texto(barraY->TextoPorMetro, 90,
@@ -357,8 +360,12 @@ void DibujarAcero(Superficie& sup, const Marco& m, bool soloObstaculos) {
     texto(QStringLiteral("(") + barraY->TextoTotal + QStringLiteral(")"), 90,
           [&](const Medida& md) { return QPoint(px(xq + 0.05 * s), px(md.w / 2.0 + centroY)); });
   }
-  texto(gancho, 0, [&](const Medida& md) { return QPoint(px(xq - md.w / 2.0 - Gancho / 2 * s), px(yt - md.h - 0.05 * s)); });
-  texto(gancho, 0, [&](const Medida& md) { return QPoint(px(xq - md.w / 2.0 - Gancho / 2 * s), px(ybt + 0.05 * s)); });
+  texto(gancho, 0, [&](const Medida& md) {
+    return QPoint(px(xq - md.w / 2.0 - acero.Gancho / 2 * s), px(yt - md.h - 0.05 * s));
+  });
+  texto(gancho, 0, [&](const Medida& md) {
+    return QPoint(px(xq - md.w / 2.0 - acero.Gancho / 2 * s), px(ybt + 0.05 * s));
+  });
 }
 
 // ---- edge footings ----
@@ -376,17 +383,17 @@ struct MarcoLindero {
 };
 
 // Scale, origin and zoom ratio; false when nothing is drawn past the cleared surface.
-bool PrepararMarcoLindero(Superficie& sup, MarcoLindero& m, bool refuerzo) {
+bool PrepararMarcoLindero(Superficie& sup, MarcoLindero& m, const DatosGeneralesDisenoT& generales, bool refuerzo) {
   const double fraccionAlto = refuerzo ? 0.65 : 0.7;
   const DatosZapataT& z = DatosZapata;
   sup.Cls();
   if (ModoExportacion == 0) DibujarCuadricula(sup, EspaciadoCuadriculaZapatas);
-  if (z.P == 0.0 || z.PU == 0.0 || DatosGeneralesDiseno.Qadm == 0.0 || z.BX == 0.0) return false;
+  if (z.P == 0.0 || z.PU == 0.0 || generales.Qadm == 0.0 || z.BX == 0.0) return false;
   sup.FijarFontName(QStringLiteral("Tahoma"));
   sup.FijarForeColor(ColorRGB(kTextoBoton));
   const double W = sup.ScaleWidth();
   const double Hs = sup.ScaleHeight();
-  const double T = z.D + DatosGeneralesDiseno.D8;
+  const double T = z.D + generales.D8;
   const double alto = T + z.H1 + z.BY;
   // No scale can be formed on an empty surface or for a footing without height or sides.
   if (W <= 0 || Hs <= 0 || !(alto > 0.0) || !(z.BX > 0.0) || !(z.BY > 0.0) || !std::isfinite(alto) ||
@@ -437,16 +444,17 @@ void BandaTensor(Superficie& sup, int x1, int y1, int x2, int y2) {
 }
 
 // The bar record chosen in one direction of the edge footing's lists; null without one.
-const TextoBarras* ElegidaLindero(bool x) {
-  return x ? Elegida(Armaduras.BarrasX, Armaduras.TextosBarrasX, BarraElegidaX)
-           : Elegida(Armaduras.BarrasY, Armaduras.TextosBarrasY, BarraElegidaY);
+const TextoBarras* ElegidaLindero(const EleccionAceroZapata& acero, bool x) {
+  return x ? Elegida(Armaduras.BarrasX, Armaduras.TextosBarrasX, acero.BarraX)
+           : Elegida(Armaduras.BarrasY, Armaduras.TextosBarrasY, acero.BarraY);
 }
 
 // The steel of the reinforcement view; with `soloObstaculos` only its lines are registered, so
 // that the labels drawn before the steel keep off it too.
-void AceroLindero(Superficie& sup, const MarcoLindero& m, bool soloObstaculos) {
+void AceroLindero(Superficie& sup, const MarcoLindero& m, const DatosGeneralesDisenoT& generales,
+                  const EleccionAceroZapata& acero, bool soloObstaculos) {
   const DatosZapataT& z = DatosZapata;
-  const double s = m.s, k = m.k, d8 = DatosGeneralesDiseno.D8, lg = Gancho;
+  const double s = m.s, k = m.k, d8 = generales.D8, lg = acero.Gancho;
   const int grueso = std::max(1, px(2 * k));
   auto trazo = [&](int xa, int ya, int xb, int yb2, int ancho) {
     if (soloObstaculos) sup.RegistrarObstaculo(QLineF(xa, ya, xb, yb2), ancho);
@@ -508,7 +516,7 @@ void AceroLindero(Superficie& sup, const MarcoLindero& m, bool soloObstaculos) {
   trazo(xl, yR, xl, px(yR - lg * s), grueso);
   trazo(xr, yR, xr, px(yR - lg * s), grueso);
   const double xm = (xl + xr) / 2.0;
-  if (const TextoBarras* b = ElegidaLindero(true)) {
+  if (const TextoBarras* b = ElegidaLindero(acero, true)) {
     texto(b->TextoPorMetro, 0, [&](const Medida& md) { return QPoint(px(xm - md.w / 2.0), px(yR - md.h - 0.06 * s)); });
     texto(QStringLiteral("(") + b->TextoTotal + QStringLiteral(")"), 0,
           [&](const Medida& md) { return QPoint(px(xm - md.w / 2.0), px(yR + 0.05 * s)); });
@@ -521,7 +529,7 @@ void AceroLindero(Superficie& sup, const MarcoLindero& m, bool soloObstaculos) {
   trazo(xR, yt, px(xR - lg * s), yt, grueso);
   trazo(xR, yw, px(xR - lg * s), yw, grueso);
   const double ym = (yt + yw) / 2.0;
-  if (const TextoBarras* b = ElegidaLindero(false)) {
+  if (const TextoBarras* b = ElegidaLindero(acero, false)) {
     texto(b->TextoPorMetro, 90,
           [&](const Medida& md) { return QPoint(px(xR - md.h - 0.05 * s), px(ym + md.w / 2.0)); });
     texto(QStringLiteral("(") + b->TextoTotal + QStringLiteral(")"), 90,
@@ -531,14 +539,15 @@ void AceroLindero(Superficie& sup, const MarcoLindero& m, bool soloObstaculos) {
   texto(gancho, 0, [&](const Medida& md) { return QPoint(px(xR - md.w / 2.0 - s * lg / 2), px(yw + 0.05 * s)); });
 }
 
-void DibujarLindero(Superficie& sup, bool refuerzo) {
+void DibujarLindero(Superficie& sup, const DatosGeneralesDisenoT& generales,
+                    const EleccionAceroZapata& acero, bool refuerzo) {
   MarcoLindero m;
-  if (!PrepararMarcoLindero(sup, m, refuerzo)) return;
+  if (!PrepararMarcoLindero(sup, m, generales, refuerzo)) return;
   const DatosZapataT& z = DatosZapata;
   const double s = m.s, k = m.k, T = m.T;
   const double x0 = m.x0, x1 = m.x1, yb = m.yb;
   const QString f2 = QStringLiteral("0.00");
-  if (refuerzo) AceroLindero(sup, m, true);
+  if (refuerzo) AceroLindero(sup, m, generales, acero, true);
 
   // Elevation: footing, pedestal on the property line, 1 m of tie beam 0.4 m deep.
   DibujarCuerpo(sup, {x0, yb - T * s, x1, yb, double(m.xc), yb - s * T / 2, z.BX, T, true, true, true, true}, s, refuerzo);
@@ -644,16 +653,17 @@ void DibujarLindero(Superficie& sup, bool refuerzo) {
   sup.FijarFontUnderline(false);
   Etiqueta(sup, m, refuerzo ? QStringLiteral("REFUERZO METÁLICO") : QStringLiteral("GEOMETRÍA DE LA ZAPATA"), 8, 0,
            [&](const Medida&) { return QPoint(xTitulo, px(yH1 - 20 * k)); });
-  if (refuerzo) AceroLindero(sup, m, false);
+  if (refuerzo) AceroLindero(sup, m, generales, acero, false);
   sup.FijarFontSize(8);
   sup.Imagen();
 }
 
 }  // namespace
 
-void DibujarGeometriaZapata(Superficie& superficie) {
+void DibujarGeometriaZapata(Superficie& superficie, const DatosGeneralesDisenoT& generales,
+                            const EleccionAceroZapata& acero) {
   Marco m;
-  if (!PrepararMarco(superficie, m)) return;
+  if (!PrepararMarco(superficie, m, generales)) return;
   DibujarComun(superficie, m, false);
   superficie.FijarFontBold(false);
   superficie.FijarFontUnderline(false);
@@ -661,17 +671,24 @@ void DibujarGeometriaZapata(Superficie& superficie) {
   superficie.Imagen();
 }
 
-void DibujarRefuerzoZapata(Superficie& superficie) {
+void DibujarRefuerzoZapata(Superficie& superficie, const DatosGeneralesDisenoT& generales,
+                           const EleccionAceroZapata& acero) {
   Marco m;
-  if (!PrepararMarco(superficie, m)) return;
-  DibujarAcero(superficie, m, true);
+  if (!PrepararMarco(superficie, m, generales)) return;
+  DibujarAcero(superficie, m, generales, acero, true);
   DibujarComun(superficie, m, true);
-  DibujarAcero(superficie, m, false);
+  DibujarAcero(superficie, m, generales, acero, false);
   superficie.Imagen();
 }
 
-void DibujarGeometriaLindero(Superficie& superficie) { DibujarLindero(superficie, false); }
+void DibujarGeometriaLindero(Superficie& superficie, const DatosGeneralesDisenoT& generales,
+                             const EleccionAceroZapata& acero) {
+  DibujarLindero(superficie, generales, acero, false);
+}
 
-void DibujarRefuerzoLindero(Superficie& superficie) { DibujarLindero(superficie, true); }
+void DibujarRefuerzoLindero(Superficie& superficie, const DatosGeneralesDisenoT& generales,
+                            const EleccionAceroZapata& acero) {
+  DibujarLindero(superficie, generales, acero, true);
+}
 
 }  // namespace cimbra

@@ -110,8 +110,8 @@ HojaResultados ZapatasDirectas::HojaResultadosElemento() {
 HojaResultados ZapatasDirectas::HojaRechazo() { return HojaZapataRechazada(DatosZapata, ultimo_.mensaje); }
 
 void ZapatasDirectas::DibujarVista(Superficie& superficie, int vista) {
-  if (vista == 0) DibujarGeometriaZapata(superficie);
-  else if (vista == 1) DibujarRefuerzoZapata(superficie);
+  if (vista == 0) DibujarGeometriaZapata(superficie, DatosGeneralesDiseno, EleccionAceroMostrada());
+  else if (vista == 1) DibujarRefuerzoZapata(superficie, DatosGeneralesDiseno, EleccionAceroMostrada());
 }
 
 bool ZapatasDirectas::MostrarNuevoElemento() { return MostrarNuevaZapata(0); }

@@ -98,8 +98,8 @@ HojaResultados ZapatasLindero::HojaRechazo() {
 }
 
 void ZapatasLindero::DibujarVista(Superficie& superficie, int vista) {
-  if (vista == 0) DibujarGeometriaLindero(superficie);
-  else if (vista == 1) DibujarRefuerzoLindero(superficie);
+  if (vista == 0) DibujarGeometriaLindero(superficie, DatosGeneralesDiseno, EleccionAceroMostrada());
+  else if (vista == 1) DibujarRefuerzoLindero(superficie, DatosGeneralesDiseno, EleccionAceroMostrada());
 }
 
 bool ZapatasLindero::MostrarNuevoElemento() { return MostrarNuevaZapata(1); }

@@ -736,27 +736,27 @@ SolucionLosaF ResolverLosaF(const ModeloLosaFT& m, double balasto, int32_t fc, b
   return s;
 }
 
-bool AnalisisGrid(const QString& proyecto, const ProgresoLosaF& progreso, QString* mensaje, QString* titulo,
-                  MetodoLosaF metodo) {
-  return AnalizarLosaF(proyecto, ModeloLosaF, progreso, mensaje, titulo, metodo);
+bool AnalisisGrid(const QString& proyecto, const DatosGeneralesDisenoT& g, const ProgresoLosaF& progreso,
+                  QString* mensaje, QString* titulo, MetodoLosaF metodo) {
+  return AnalizarLosaF(proyecto, ModeloLosaF, g, progreso, mensaje, titulo, metodo);
 }
 
 bool AnalisisGridGuardado(Conexion& conexion, const QString& nombre, const ProgresoLosaF& progreso, QString* mensaje,
                           QString* titulo) {
   ModeloLosaFT m;
+  DatosGeneralesDisenoT g;
   QString error;
   // The general data as stored: a refused value stops the analysis by name.
-  if (!LeerDatosGeneralesLosaF(conexion, &error) || !LeerLosa(conexion, nombre, m, &error)) {
+  if (!LeerDatosGeneralesLosaF(conexion, g, &error) || !LeerLosa(conexion, nombre, m, &error)) {
     if (mensaje) *mensaje = error;
     if (titulo) *titulo = QStringLiteral("Análisis del Grid...");
     return false;
   }
-  return AnalizarLosaF(conexion.archivo(), m, progreso, mensaje, titulo);
+  return AnalizarLosaF(conexion.archivo(), m, g, progreso, mensaje, titulo);
 }
 
-bool AnalizarLosaF(const QString& proyecto, const ModeloLosaFT& m, const ProgresoLosaF& progreso, QString* mensaje,
-                   QString* titulo, MetodoLosaF metodo) {
-  const auto& g = DatosGeneralesDiseno;
+bool AnalizarLosaF(const QString& proyecto, const ModeloLosaFT& m, const DatosGeneralesDisenoT& g,
+                   const ProgresoLosaF& progreso, QString* mensaje, QString* titulo, MetodoLosaF metodo) {
   const bool shear = g.Shear != 0;
   auto fallar = [&](const QString& texto, const QString& encabezado) {
     if (mensaje) *mensaje = texto;

@@ -24,6 +24,7 @@
 namespace cimbra {
 
 class Conexion;
+struct DatosGeneralesDisenoT;
 
 // Section and material of one member (tf, m).
 struct PropiedadesMiembroLosaF {
@@ -87,15 +88,17 @@ SolucionLosaF ResolverLosaF(const ModeloLosaFT& modelo, double balasto, int32_t 
 // The message shown after a successful analysis.
 inline const QString MensajeAnalisisExitoso = QStringLiteral("¡El Análisis se Realizó con Éxito!");
 
-// GeneralLosaF.AnalisisGrid: checks, solves ModeloLosaF with DatosGeneralesDiseno and writes the
-// results file of the mat in project `proyecto`. True only when the results file is written
-// and every case's residual is small; otherwise `mensaje` holds the Spanish reason (empty for a
-// mat without joints or members) and `titulo` its heading, and no results file is left current.
-bool AnalisisGrid(const QString& proyecto, const ProgresoLosaF& progreso, QString* mensaje, QString* titulo = nullptr,
-                  MetodoLosaF metodo = MetodoLosaF::Dispersa);
+// GeneralLosaF.AnalisisGrid: checks, solves ModeloLosaF with the general data `g` (its Balasto,
+// FC and Shear switch) and writes the results file of the mat in project `proyecto`. True only
+// when the results file is written and every case's residual is small; otherwise `mensaje` holds
+// the Spanish reason (empty for a mat without joints or members) and `titulo` its heading, and no
+// results file is left current.
+bool AnalisisGrid(const QString& proyecto, const DatosGeneralesDisenoT& g, const ProgresoLosaF& progreso,
+                  QString* mensaje, QString* titulo = nullptr, MetodoLosaF metodo = MetodoLosaF::Dispersa);
 // The same on `modelo`.
-bool AnalizarLosaF(const QString& proyecto, const ModeloLosaFT& modelo, const ProgresoLosaF& progreso, QString* mensaje,
-                   QString* titulo = nullptr, MetodoLosaF metodo = MetodoLosaF::Dispersa);
+bool AnalizarLosaF(const QString& proyecto, const ModeloLosaFT& modelo, const DatosGeneralesDisenoT& g,
+                   const ProgresoLosaF& progreso, QString* mensaje, QString* titulo = nullptr,
+                   MetodoLosaF metodo = MetodoLosaF::Dispersa);
 // The analyse command: the mat `nombre` as it is saved in the project open on `conexion` (the
 // window saves first), so the results file always belongs to a stored model.
 bool AnalisisGridGuardado(Conexion& conexion, const QString& nombre, const ProgresoLosaF& progreso, QString* mensaje,

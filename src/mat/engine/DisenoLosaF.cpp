@@ -235,13 +235,13 @@ bool ResultadosDelModelo(const ModeloLosaFT& modelo, const ResultadosLosaF& r, Q
 
 }  // namespace
 
-bool ResultadosMuestraLosaF(const QString& proyecto, const ModeloLosaFT& modelo) {
+bool ResultadosMuestraLosaF(const QString& proyecto, const ModeloLosaFT& modelo, const DatosGeneralesDisenoT& g) {
   if (proyecto.isEmpty() || modelo.NJuntas == 0 || modelo.NMiembros == 0) return false;
   const QFileInfo muestra(RutaDatos(QStringLiteral("Proyectos/Ejemplo Demostrativo.kib")));
   if (!muestra.exists() || QFileInfo(proyecto).canonicalFilePath() != muestra.canonicalFilePath()) return false;
   if (QFileInfo::exists(ArchivoSalidaLosaF(proyecto, modelo.Nombre))) return false;
   QString mensaje;
-  return AnalizarLosaF(proyecto, modelo, {}, &mensaje);
+  return AnalizarLosaF(proyecto, modelo, g, {}, &mensaje);
 }
 
 bool CargarResultadosLosaF(const QString& proyecto, const ModeloLosaFT& modelo, double balasto, int32_t fc,

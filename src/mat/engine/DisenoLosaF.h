@@ -42,7 +42,7 @@ bool CargarResultadosLosaF(const QString& proyecto, const ModeloLosaFT& modelo, 
 // lies: the first time a mat of the sample (the data folder's "Proyectos/Ejemplo Demostrativo.kib")
 // is asked for results and it has no results file, it is analysed there and then. The analysis
 // is deterministic, so every installation gets the same results. True when it wrote them.
-bool ResultadosMuestraLosaF(const QString& proyecto, const ModeloLosaFT& modelo);
+bool ResultadosMuestraLosaF(const QString& proyecto, const ModeloLosaFT& modelo, const DatosGeneralesDisenoT& g);
 
 // Extremes of the stored load cases (combinations do not enter).
 struct MaximasLosaF {

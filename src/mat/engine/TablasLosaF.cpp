@@ -420,6 +420,10 @@ bool SalvarDatosGrid(Conexion& conexion, bool losaExistente, const QString& titu
 bool SalvarLosa(Conexion& conexion, QString* error) { return GuardarLosa(conexion, ModeloLosaF, error); }
 
 bool LeerDatosGeneralesLosaF(Conexion& conexion, QString* error) {
+  return LeerDatosGeneralesLosaF(conexion, DatosGeneralesDiseno, error);
+}
+
+bool LeerDatosGeneralesLosaF(Conexion& conexion, DatosGeneralesDisenoT& g, QString* error) {
   if (!conexion.abierta()) {
     if (error) *error = QStringLiteral("No hay un proyecto abierto.");
     return false;
@@ -448,7 +452,6 @@ bool LeerDatosGeneralesLosaF(Conexion& conexion, QString* error) {
   const bool shear = lee.Opcion(q, 5, t, QStringLiteral("Shear"));
   const bool punz = lee.Opcion(q, 6, t, QStringLiteral("Punzonado"));
   if (lee.fallo) return false;
-  auto& g = DatosGeneralesDiseno;
   g.Qadm = qadm;
   g.FC = fc;
   g.FY = fy;

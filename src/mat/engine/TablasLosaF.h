@@ -10,6 +10,7 @@
 namespace cimbra {
 
 class Conexion;
+struct DatosGeneralesDisenoT;
 
 // The mats of the project in Nombre order.
 QStringList ListaLosas(Conexion& conexion);
@@ -36,6 +37,8 @@ bool GuardarLosa(Conexion& conexion, const ModeloLosaFT& modelo, QString* error 
 // FC, FY, D8, Balasto, Shear, Punzonado), adding the default row (2, 250, 4200, 0.05, 2000) when
 // the table is empty.
 bool LeerDatosGeneralesLosaF(Conexion& conexion, QString* error = nullptr);
+// The same into `g`, leaving its other fields as they are.
+bool LeerDatosGeneralesLosaF(Conexion& conexion, DatosGeneralesDisenoT& g, QString* error = nullptr);
 
 // The design data of the general-data dialog, as it stores them.
 struct DatosGeneralesLosaF {

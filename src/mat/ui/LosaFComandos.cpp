@@ -204,7 +204,7 @@ bool LosaF::ModeloListo(bool diagramas) {
 bool LosaF::ResultadosListos() {
   const auto& m = ModeloLosaF;
   const DatosGeneralesLosaF d = DatosGeneralesLosaFActuales();
-  ResultadosMuestraLosaF(CaminoProyecto, m);
+  ResultadosMuestraLosaF(CaminoProyecto, m, DatosGeneralesDiseno);
   if (!ResultadosVigentesLosaF(CaminoProyecto, m, d.Balasto, d.FC, d.Shear)) {
     Aviso(QStringLiteral("Debe Realizar el Análisis del Grid..."), QStringLiteral("Reportes del Análisis..."));
     return false;

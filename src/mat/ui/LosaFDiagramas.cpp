@@ -412,7 +412,7 @@ void LosaFDiagramas::GuardeGraficos() {
   RehacerBaseReporte();
   Conexion cx;
   AbrirConexion(cx, ArchivoBaseReporte());
-  EscribirGeneralesReporte(cx, QStringLiteral("LOSA FLEXIBLE SOBRE SUELO ELÁSTICO"), false);
+  EscribirGeneralesReporte(cx, QStringLiteral("LOSA FLEXIBLE SOBRE SUELO ELÁSTICO"), nullptr);
   cx.iniciarTransaccion();
   cx.ejecutar(QStringLiteral("DELETE FROM Grafico"));
   Registros graficos;

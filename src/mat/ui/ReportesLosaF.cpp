@@ -190,7 +190,7 @@ bool VaciarTablasLosaF(Conexion& cx, std::initializer_list<const char*> tablas) 
 
 // Generales: the project's heading and the mat's design data, Balasto, Shear and Punzonado included.
 bool GeneralesLosaF(Conexion& cx) {
-  if (!EscribirGeneralesReporte(cx, QString(), false)) return false;
+  if (!EscribirGeneralesReporte(cx, QString(), nullptr)) return false;
   const DatosGeneralesDisenoT& g = DatosGeneralesDiseno;
   return cx.ejecutar(QStringLiteral("UPDATE Generales SET Qadm = ?, FC = ?, FY = ?, D8 = ?, FS = ?, Balasto = ?, "
                                     "Shear = ?, Punzonado = ?"),

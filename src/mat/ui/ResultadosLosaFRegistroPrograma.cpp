@@ -20,7 +20,7 @@ using namespace cimbra;
 // sample produces (the look check starts from a fresh data folder).
 QWidget* ReporteSobreMuestra(QWidget* dueno, ReporteLosaF::Tipo tipo, bool dibujos = false) {
   auto* ventana = new LosaF(dueno);
-  ResultadosMuestraLosaF(CaminoProyecto, ModeloLosaF);
+  ResultadosMuestraLosaF(CaminoProyecto, ModeloLosaF, DatosGeneralesDiseno);
   if (tipo == ReporteLosaF::Tipo::Analisis && dibujos) return new LosaFDiagramas(ventana);
   return new ReporteLosaF(tipo, ventana);
 }

@@ -303,14 +303,14 @@ void DibujarDiagramasFranjaLosa(Superficie& sup) {
   rot.Colocar(sup);
 }
 
-void DibujarRefuerzoFranjaLosa(Superficie& sup) {
+void DibujarRefuerzoFranjaLosa(Superficie& sup, const DatosGeneralesDisenoT& generales) {
   const DatosFranjaLosaT& f = DatosFranjaLosa;
   MarcoFranja m;
   RotulosFranja rot;
   if (!MarcoLosa(sup, m, rot, 0.75, true)) return;
   const int n = Tramos();
   const double E = m.E, L = m.Lt, s = m.s, H = f.H;
-  const double r = DatosGeneralesDiseno.D8;
+  const double r = generales.D8;
   // 0.2 % of a section one metre wide and H - r deep, cm² per metre.
   const double asMin = (H - r) * 0.002 * 10000;
   const int yB = m.y0;
@@ -360,11 +360,11 @@ void DibujarRefuerzoFranjaLosa(Superficie& sup) {
   rot.Colocar(sup);
 }
 
-void DibujarVistaFranjaLosa(Superficie& superficie, int vista) {
+void DibujarVistaFranjaLosa(Superficie& superficie, int vista, const DatosGeneralesDisenoT& generales) {
   switch (vista) {
     case 0: DibujarGeometriaFranjaLosa(superficie); break;
     case 1: DibujarDiagramasFranjaLosa(superficie); break;
-    case 2: DibujarRefuerzoFranjaLosa(superficie); break;
+    case 2: DibujarRefuerzoFranjaLosa(superficie, generales); break;
     default: break;
   }
 }

@@ -8,10 +8,11 @@
 namespace cimbra {
 
 class Superficie;
+struct DatosGeneralesDisenoT;
 
 void DibujarGeometriaFranjaLosa(Superficie& superficie);
 void DibujarDiagramasFranjaLosa(Superficie& superficie);
-void DibujarRefuerzoFranjaLosa(Superficie& superficie);
-void DibujarVistaFranjaLosa(Superficie& superficie, int vista);
+void DibujarRefuerzoFranjaLosa(Superficie& superficie, const DatosGeneralesDisenoT& generales);
+void DibujarVistaFranjaLosa(Superficie& superficie, int vista, const DatosGeneralesDisenoT& generales);
 
 }  // namespace cimbra

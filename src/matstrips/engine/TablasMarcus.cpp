@@ -55,7 +55,7 @@ bool LlenarReporteMarcus(const std::vector<PanoMarcus>& panos, QString* error) {
   if (!RehacerBaseReporte(error)) return false;
   Conexion c;
   AbrirConexion(c, ArchivoBaseReporte());
-  if (!c.abierta() || !EscribirGeneralesReporte(c, QString(), false)) {
+  if (!c.abierta() || !EscribirGeneralesReporte(c, QString(), nullptr)) {
     if (error) *error = QStringLiteral("No se pudo escribir ") + ArchivoBaseReporte();
     return false;
   }

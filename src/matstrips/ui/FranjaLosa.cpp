@@ -123,7 +123,9 @@ HojaResultados FranjaLosa::HojaRechazo() {
                                DatosFranjaLosa.Titulo, UltimoDiseno().Mensaje);
 }
 
-void FranjaLosa::DibujarVistaFranja(Superficie& superficie, int vista) { DibujarVistaFranjaLosa(superficie, vista); }
+void FranjaLosa::DibujarVistaFranja(Superficie& superficie, int vista) {
+  DibujarVistaFranjaLosa(superficie, vista, DatosGeneralesDiseno);
+}
 
 bool FranjaLosa::MostrarNuevoElemento() {
   FranjaLosaNueva dialogo(this);

@@ -70,7 +70,8 @@ constexpr uint32_t kNegroLosaR = RGB(0, 0, 0);
 
 class PlanoLosaR {
  public:
-  PlanoLosaR(Superficie& s, const DatosLosaRT& l, const VistasLosaRT& f) : s_(s), l_(l), f_(f) {}
+  PlanoLosaR(Superficie& s, const DatosLosaRT& l, const DatosGeneralesDisenoT& g, const VistasLosaRT& f)
+      : s_(s), l_(l), g_(g), f_(f) {}
 
   void Dibujar() {
     Escala();
@@ -354,7 +355,7 @@ class PlanoLosaR {
   void Esfuerzos() {
     const bool bordes = f_.OpcionEsfuerzosBordes != 0;
     const double p0 = bordes ? l_.EsfPP : 0;
-    const double qadm = KgfCm2ATfM2(DatosGeneralesDiseno.Qadm);
+    const double qadm = KgfCm2ATfM2(g_.Qadm);
     const size_t nv = std::min(l_.EsfuerzoVertices.size(), l_.XVertice.size());
     const size_t na = bordes ? 0 : std::min(l_.EsfuerzoAdicionales.size(), l_.XAdicional.size());
     const size_t nc = bordes ? 0 : std::min(l_.EsfuerzoColumnas.size(), l_.XColumna.size());
@@ -399,7 +400,7 @@ class PlanoLosaR {
   void Punzonado() {
     std::vector<double> derecha(l_.Columnas.size(), 0);
     for (size_t i = 0; i < l_.Columnas.size(); ++i) {
-      const auto caja = SeccionCriticaLosaR(l_, static_cast<int>(i), DatosGeneralesDiseno.D8);
+      const auto caja = SeccionCriticaLosaR(l_, static_cast<int>(i), g_.D8);
       derecha[i] = X(caja[2]);
       const bool falla = !l_.Columnas[i].Estado.trimmed().isEmpty();
       const uint32_t color = falla ? kRojoLosaR : RGB(26, 33, 34);
@@ -463,7 +464,7 @@ class PlanoLosaR {
     const double h = s_.TextHeight(titulo);
     Etiqueta(titulo, x0_ + 15 * v_.z, yAba_ + 30 * v_.z - h / 2 + hT + 5 * v_.z);
     if (f_.OpcionEsfuerzos && f_.OpcionEsfuerzosBordes) {
-      const double q = DatosGeneralesDiseno.Qadm;
+      const double q = g_.Qadm;
       Etiqueta(QStringLiteral("QADMISIBLE = ") + Formato(q, QStringLiteral("0.00")) + QStringLiteral(" kgf/cm2  (") +
                    Formato(10 * q, QStringLiteral("0.00")) + QStringLiteral(" tf/m2)"),
                x0_ + 15 * v_.z, yAba_ + 30 * v_.z - h / 2 + 2 * hT + 8 * v_.z);
@@ -472,6 +473,7 @@ class PlanoLosaR {
 
   Superficie& s_;
   const DatosLosaRT& l_;
+  const DatosGeneralesDisenoT& g_;
   const VistasLosaRT& f_;
   // The plan: its scale, its letters' and symbols' factor and the mat's centre.
   VistaDibujo v_{1, 1, 0, 0};
@@ -482,13 +484,14 @@ class PlanoLosaR {
 
 }  // namespace
 
-void DibujarLosaR(Superficie& superficie, const DatosLosaRT& losa, const VistasLosaRT& flags) {
+void DibujarLosaR(Superficie& superficie, const DatosLosaRT& losa, const DatosGeneralesDisenoT& generales,
+                  const VistasLosaRT& flags) {
   superficie.Cls();
   if (superficie.Vacia()) return;
   if (ModoExportacion == 0) DibujarCuadricula(superficie, 80);
   // Only the results of an analysis of this very mat are drawn: a refused mat shows the grid alone.
   if (losa.NumeroVertices() == 0 || !losa.Analizada) return;
-  PlanoLosaR(superficie, losa, flags).Dibujar();
+  PlanoLosaR(superficie, losa, generales, flags).Dibujar();
 }
 
 }  // namespace cimbra

@@ -10,6 +10,7 @@
 namespace cimbra {
 
 class Superficie;
+struct DatosGeneralesDisenoT;
 
 struct VistasLosaRT {
   uint8_t OpcionCoordenadasLosa = 0;
@@ -38,6 +39,7 @@ QString TituloVistaLosaR(int vista);
 
 // Draws `losa` as its last analysis left it with `flags`, at FactorZoom and the pan offsets; the
 // background grid only on screen (ModoExportacion 0). A mat not analysed draws nothing but the grid.
-void DibujarLosaR(Superficie& superficie, const DatosLosaRT& losa, const VistasLosaRT& flags);
+void DibujarLosaR(Superficie& superficie, const DatosLosaRT& losa, const DatosGeneralesDisenoT& generales,
+                  const VistasLosaRT& flags);
 
 }  // namespace cimbra

@@ -159,7 +159,7 @@ HojaResultados LosaR::HojaRechazo() {
 void LosaR::DibujarVista(Superficie& superficie, int vista) {
   const bool doce = LlenandoReporte() != 0 && OpcionAlcanceGrafico[0] != 0 && &superficie != &Picture1->Dibujo() &&
                     vista >= 0 && vista < NumeroVistasLosaR;
-  DibujarLosaR(superficie, DatosLosaR, doce ? FlagsVistaLosaR(vista + 1) : VistasLosaR);
+  DibujarLosaR(superficie, DatosLosaR, DatosGeneralesDiseno, doce ? FlagsVistaLosaR(vista + 1) : VistasLosaR);
 }
 
 bool LosaR::VistaEnReporte(int vista) const {

@@ -178,7 +178,7 @@ bool LosaRReporte::LLeneDatos() {
   Conexion conexion;
   AbrirConexion(conexion, ArchivoBaseReporte());
   if (!conexion.abierta()) return false;
-  EscribirGeneralesReporte(conexion, kCaptionReporteLosaR, false);
+  EscribirGeneralesReporte(conexion, kCaptionReporteLosaR, nullptr);
   return LlenarTablasReporteLosaR(conexion, RecordsetLista.texto(QStringLiteral("Nombre")),
                                   RecordsetLista.texto(QStringLiteral("Titulo")), DatosLosaR, HojasMostradas());
 }

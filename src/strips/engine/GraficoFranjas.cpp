@@ -905,10 +905,10 @@ void SeccionTransversalLosa(Superficie& sup, const MarcoFranja& m, double d8, do
 // The strip with beam's reinforcement: the beam's elevation with its bars and stirrups, the
 // span-bar and support-bar diagrams of the beam with their steel, and the cross-section of beam
 // and base 2.5 times larger with the stirrup and the base's transverse bar.
-void RefuerzoViga(Superficie& sup, bool elastica) {
+void RefuerzoViga(Superficie& sup, const DatosGeneralesDisenoT& generales, bool elastica) {
   const DatosFranjaT& f = DatosFranja;
-  const double d8 = DatosGeneralesDiseno.D8;
-  const double fy = DatosGeneralesDiseno.FY;
+  const double d8 = generales.D8;
+  const double fy = generales.FY;
   AjusteFranja a = AjusteGeometria(true);
   a.metrosAbajo = 2.5 * f.HV;
   a.unidadesAbajo = 300;
@@ -1092,9 +1092,9 @@ void RefuerzoViga(Superficie& sup, bool elastica) {
 
 // The slab strip's reinforcement: elevation, top and bottom bar diagrams, and a section below,
 // 1.5 times deep, with the transverse bands under the columns and the bars of the spans.
-void Refuerzo(Superficie& sup, bool elastica = false) {
+void Refuerzo(Superficie& sup, const DatosGeneralesDisenoT& generales, bool elastica = false) {
   const DatosFranjaT& f = DatosFranja;
-  const double d8 = DatosGeneralesDiseno.D8;
+  const double d8 = generales.D8;
   const double alto = f.H;
   AjusteFranja a = AjusteGeometria(false);
   a.ky = 0.65;
@@ -1358,27 +1358,31 @@ void DibujarGeometriaLosa(Superficie& superficie) { Geometria(superficie, false)
 void DibujarGeometriaViga(Superficie& superficie) { Geometria(superficie, true); }
 void DibujarDiagramasLosa(Superficie& superficie) { Diagramas(superficie, false); }
 void DibujarDiagramasViga(Superficie& superficie) { Diagramas(superficie, true); }
-void DibujarRefuerzoLosa(Superficie& superficie) { Refuerzo(superficie); }
-void DibujarRefuerzoViga(Superficie& superficie) { RefuerzoViga(superficie, false); }
+void DibujarRefuerzoLosa(Superficie& superficie, const DatosGeneralesDisenoT& generales) {
+  Refuerzo(superficie, generales);
+}
+void DibujarRefuerzoViga(Superficie& superficie, const DatosGeneralesDisenoT& generales) {
+  RefuerzoViga(superficie, generales, false);
+}
 
-void DibujarVistaFranjaElastica(Superficie& superficie, int vista) {
+void DibujarVistaFranjaElastica(Superficie& superficie, int vista, const DatosGeneralesDisenoT& generales) {
   const bool viga = DatosFranja.OpcionViga;
   if (vista == 0) Geometria(superficie, viga, true);
   else if (vista == 1) DiagramasElastica(superficie, viga);
   else if (vista == 2) {
-    if (viga) RefuerzoViga(superficie, true);
-    else Refuerzo(superficie, true);
+    if (viga) RefuerzoViga(superficie, generales, true);
+    else Refuerzo(superficie, generales, true);
   }
   else if (vista == 3) ReaccionesElastica(superficie, viga);
 }
 
-void DibujarVistaFranjaRigida(Superficie& superficie, int vista) {
+void DibujarVistaFranjaRigida(Superficie& superficie, int vista, const DatosGeneralesDisenoT& generales) {
   const bool viga = DatosFranja.OpcionViga;
   if (vista == 0) Geometria(superficie, viga);
   else if (vista == 1) Diagramas(superficie, viga);
   else if (vista == 2) {
-    if (viga) RefuerzoViga(superficie, false);
-    else Refuerzo(superficie);
+    if (viga) RefuerzoViga(superficie, generales, false);
+    else Refuerzo(superficie, generales);
   }
 }
 

@@ -23,6 +23,7 @@
 namespace cimbra {
 
 class Superficie;
+struct DatosGeneralesDisenoT;
 
 // Spacing of the background grid behind the strip drawings, pixels.
 inline constexpr int EspaciadoCuadriculaFranjas = 80;
@@ -162,9 +163,9 @@ void DibujarGeometriaLosa(Superficie& superficie);
 void DibujarGeometriaViga(Superficie& superficie);
 void DibujarDiagramasLosa(Superficie& superficie);
 void DibujarDiagramasViga(Superficie& superficie);
-void DibujarRefuerzoLosa(Superficie& superficie);
-void DibujarRefuerzoViga(Superficie& superficie);
-void DibujarVistaFranjaRigida(Superficie& superficie, int vista);
+void DibujarRefuerzoLosa(Superficie& superficie, const DatosGeneralesDisenoT& generales);
+void DibujarRefuerzoViga(Superficie& superficie, const DatosGeneralesDisenoT& generales);
+void DibujarVistaFranjaRigida(Superficie& superficie, int vista, const DatosGeneralesDisenoT& generales);
 
 // Joint numbers on the elastic strip's geometry, diagram and reaction views (16-bit boolean,
 // -1 on): the strip window's "ID_Juntas" tool sets it.
@@ -173,6 +174,6 @@ inline int16_t FlagJuntas = 0;
 // The strip on elastic soil as its design left it (the spring model's joints): vista 0 geometry,
 // 1 factored shear and moment diagrams from the members' end values with the soil springs,
 // 2 reinforcement, 3 spring reactions and displacements.
-void DibujarVistaFranjaElastica(Superficie& superficie, int vista);
+void DibujarVistaFranjaElastica(Superficie& superficie, int vista, const DatosGeneralesDisenoT& generales);
 
 }  // namespace cimbra

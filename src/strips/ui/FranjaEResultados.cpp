@@ -220,7 +220,7 @@ bool FranjaEResultados::LLeneDatos() {
   Conexion conexion;
   AbrirConexion(conexion, ArchivoBaseReporte());
   if (!conexion.abierta()) return false;
-  EscribirGeneralesReporte(conexion, QString(), true);
+  EscribirGeneralesReporte(conexion, QString(), &DatosGeneralesDiseno);
   // The grids' shown texts from the length (column 3) and the displacement (column 1) on.
   std::vector<QStringList> miembros, juntas;
   for (const QStringList& f : Mostrada(Spread1, 3).filas) miembros.push_back(f);

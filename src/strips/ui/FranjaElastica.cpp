@@ -111,7 +111,9 @@ HojaResultados FranjaElastica::HojaResultadosElemento() {
   return h;
 }
 
-void FranjaElastica::DibujarVistaFranja(Superficie& superficie, int vista) { DibujarVistaFranjaElastica(superficie, vista); }
+void FranjaElastica::DibujarVistaFranja(Superficie& superficie, int vista) {
+  DibujarVistaFranjaElastica(superficie, vista, DatosGeneralesDiseno);
+}
 
 void FranjaElastica::ExportarPantallaExcel(const QString& camino) {
   DisenoLibroResultados d;

@@ -89,7 +89,9 @@ HojaResultados FranjaRigida::HojaResultadosElemento() {
   return h;
 }
 
-void FranjaRigida::DibujarVistaFranja(Superficie& superficie, int vista) { DibujarVistaFranjaRigida(superficie, vista); }
+void FranjaRigida::DibujarVistaFranja(Superficie& superficie, int vista) {
+  DibujarVistaFranjaRigida(superficie, vista, DatosGeneralesDiseno);
+}
 
 QString FranjaRigida::TablaReporte() const { return QStringLiteral("Corridas"); }
 
@@ -134,11 +136,11 @@ GraficosReporteFranja FranjaRigida::GraficosReporte() {
   const int ancho = PixelesDeTwips(9000), alto = PixelesDeTwips(10500);
   for (int vista = 0; vista < 3; ++vista) {
     Superficie pantalla(ancho, alto);
-    DibujarVistaFranjaRigida(pantalla, vista);
+    DibujarVistaFranjaRigida(pantalla, vista, DatosGeneralesDiseno);
     QImage imagen = pantalla.Imagen();
     Superficie impresion(ancho, alto);
     impresion.FijarResolucion(ResolucionGraficosReporte);
-    DibujarVistaFranjaRigida(impresion, vista);
+    DibujarVistaFranjaRigida(impresion, vista, DatosGeneralesDiseno);
     QImage nitida = impresion.Imagen();
     if (efecto >= 0) {
       imagen = AplicarEfecto(imagen, efecto);

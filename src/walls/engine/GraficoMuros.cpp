@@ -275,7 +275,7 @@ void FilaCotas(Superficie& sup, MarcoMuro& m, int y, int t1, int t2, const std::
 
 }  // namespace
 
-static void GeometriaMuroCSinAjuste(Superficie& sup) {
+static void GeometriaMuroCSinAjuste(Superficie& sup, const DatosGeneralesDisenoT&) {
   MarcoMuro m;
   if (!PrepararMarcoMuro(sup, m, 0.0, 1.3)) return;
   const DatosMuroCantileverT& d = DatosMuroCantilever;
@@ -404,7 +404,7 @@ namespace {
 // labelled arrow, the passive pressure, the base pressure under points 1 and 2 and the safety
 // factors with their warnings. The seismic view puts the inverted increment triangle where the
 // static one has the surcharge band; its pressure ordinates keep the static scale.
-void DibujarEmpujesMuro(Superficie& sup, bool sismico) {
+void DibujarEmpujesMuro(Superficie& sup, const DatosGeneralesDisenoT& generales, bool sismico) {
   const DatosMuroCantileverT& d = DatosMuroCantilever;
   const ResultadosMuroT& r = ResultadosMuro;
   if (sismico && !d.OpcionSismo) {
@@ -719,21 +719,26 @@ void DibujarEmpujesMuro(Superficie& sup, bool sismico) {
   linea(QStringLiteral("Q.ACTUANTE(") + punto1 + QStringLiteral(") = ") + F2(c.PresionMayor / 10) +
             QStringLiteral(" kgf/cm2"),
         false);
-  if (!CumplePresion(c.PresionMayor, DatosGeneralesDiseno.Qadm))
+  if (!CumplePresion(c.PresionMayor, generales.Qadm))
     linea(QStringLiteral("Q.ACTUANTE ") + punto1 + QStringLiteral(" (") + F2(c.PresionMayor / 10) +
-              QStringLiteral(") > ") + F2(DatosGeneralesDiseno.Qadm),
+              QStringLiteral(") > ") + F2(generales.Qadm),
           true);
   ColocarPendientes(sup, m);
 }
 
 // The cantilever views scale about the centre of the screen, or of the upper part of an export.
-void DibujarMuroCAjustado(Superficie& sup, void (*vista)(Superficie&)) {
+void DibujarMuroCAjustado(Superficie& sup, const DatosGeneralesDisenoT& generales,
+                          void (*vista)(Superficie&, const DatosGeneralesDisenoT&)) {
   DibujarMuroAjustado(sup, ajusteEscalaMuro, sup.ScaleHeight() / (ModoExportacion == 0 ? 2.0 : 2.5),
-                      [&] { vista(sup); });
+                      [&] { vista(sup, generales); });
 }
 
-void DibujarEmpujeEstatico(Superficie& sup) { DibujarEmpujesMuro(sup, false); }
-void DibujarEmpujeSismico(Superficie& sup) { DibujarEmpujesMuro(sup, true); }
+void DibujarEmpujeEstatico(Superficie& sup, const DatosGeneralesDisenoT& generales) {
+  DibujarEmpujesMuro(sup, generales, false);
+}
+void DibujarEmpujeSismico(Superficie& sup, const DatosGeneralesDisenoT& generales) {
+  DibujarEmpujesMuro(sup, generales, true);
+}
 
 }  // namespace
 
@@ -817,14 +822,18 @@ double DibujarMuroAjustado(Superficie& sup, double& ajuste, double cy, const std
   return dibujado;
 }
 
-void DibujarEmpujeMuroC(Superficie& sup) { DibujarMuroCAjustado(sup, DibujarEmpujeEstatico); }
-void DibujarEmpujeSismoMuroC(Superficie& sup) { DibujarMuroCAjustado(sup, DibujarEmpujeSismico); }
+void DibujarEmpujeMuroC(Superficie& sup, const DatosGeneralesDisenoT& generales) {
+  DibujarMuroCAjustado(sup, generales, DibujarEmpujeEstatico);
+}
+void DibujarEmpujeSismoMuroC(Superficie& sup, const DatosGeneralesDisenoT& generales) {
+  DibujarMuroCAjustado(sup, generales, DibujarEmpujeSismico);
+}
 
 
 // The diagrams view: the factored moment envelope behind the stem and the shear envelope in front
 // of it, each with its table of one row per stem section, then the heel's and the toe's critical
 // sections with their reinforcement line, leader, caption and design table, and the title.
-static void DiagramasMuroCSinAjuste(Superficie& sup) {
+static void DiagramasMuroCSinAjuste(Superficie& sup, const DatosGeneralesDisenoT& generales) {
   const DatosMuroCantileverT& d = DatosMuroCantilever;
   const ResultadosMuroT& r = ResultadosMuro;
   const double dx = d.Tipo == 3 ? 0.5 - d.A / 2 : 0.0;
@@ -908,7 +917,7 @@ static void DiagramasMuroCSinAjuste(Superficie& sup) {
 
   // Heel and toe: critical section, the reinforcement line at the cover, a leader to the caption
   // and the design table under the base.
-  const double D8 = DatosGeneralesDiseno.D8;
+  const double D8 = generales.D8;
   const int yL = m.Y(vB, 20);
   // Column k of a table stands k steps from the column line, 3 units off it, towards the heel or
   // (`atras`) towards the toe.
@@ -975,13 +984,13 @@ static void DiagramasMuroCSinAjuste(Superficie& sup) {
   ColocarEtiqueta(sup, vista, x, pxm(yT + 5 * e2), 0);
 }
 
-static void RefuerzoMuroCSinAjuste(Superficie& sup) {
+static void RefuerzoMuroCSinAjuste(Superficie& sup, const DatosGeneralesDisenoT& generales) {
   MarcoMuro m;
   if (!PrepararMarcoMuro(sup, m, 0.0, 0.0)) return;
   const DatosMuroCantileverT& d = DatosMuroCantilever;
   const ResultadosMuroT& r = ResultadosMuro;
   const double W = m.W, H = m.H, A = m.A, B = m.B, C = m.C, D = m.D, E = m.E, Hd = m.Hd;
-  const double rc = DatosGeneralesDiseno.D8;
+  const double rc = generales.D8;
   const double fm = m.e2;
   const int tipo = m.tipo;
   // The frame of this view: u from the front end of the base, v up from its underside.
@@ -1160,8 +1169,14 @@ static void RefuerzoMuroCSinAjuste(Superficie& sup) {
   for (const auto& [x1, y1, x2, y2, estilo] : interrumpidas) LineaInterrumpida(sup, x1, y1, x2, y2, estilo, kOscuroMuro);
 }
 
-void DibujarGeometriaMuroC(Superficie& sup) { DibujarMuroCAjustado(sup, GeometriaMuroCSinAjuste); }
-void DibujarDiagramasMuroC(Superficie& sup) { DibujarMuroCAjustado(sup, DiagramasMuroCSinAjuste); }
-void DibujarRefuerzoMuroC(Superficie& sup) { DibujarMuroCAjustado(sup, RefuerzoMuroCSinAjuste); }
+void DibujarGeometriaMuroC(Superficie& sup, const DatosGeneralesDisenoT& generales) {
+  DibujarMuroCAjustado(sup, generales, GeometriaMuroCSinAjuste);
+}
+void DibujarDiagramasMuroC(Superficie& sup, const DatosGeneralesDisenoT& generales) {
+  DibujarMuroCAjustado(sup, generales, DiagramasMuroCSinAjuste);
+}
+void DibujarRefuerzoMuroC(Superficie& sup, const DatosGeneralesDisenoT& generales) {
+  DibujarMuroCAjustado(sup, generales, RefuerzoMuroCSinAjuste);
+}
 
 }  // namespace cimbra

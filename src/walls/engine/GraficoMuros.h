@@ -6,11 +6,12 @@
 namespace cimbra {
 
 class Superficie;
+struct DatosGeneralesDisenoT;
 
-void DibujarGeometriaMuroC(Superficie& superficie);
-void DibujarEmpujeMuroC(Superficie& superficie);
-void DibujarEmpujeSismoMuroC(Superficie& superficie);
-void DibujarDiagramasMuroC(Superficie& superficie);
-void DibujarRefuerzoMuroC(Superficie& superficie);
+void DibujarGeometriaMuroC(Superficie& superficie, const DatosGeneralesDisenoT& generales);
+void DibujarEmpujeMuroC(Superficie& superficie, const DatosGeneralesDisenoT& generales);
+void DibujarEmpujeSismoMuroC(Superficie& superficie, const DatosGeneralesDisenoT& generales);
+void DibujarDiagramasMuroC(Superficie& superficie, const DatosGeneralesDisenoT& generales);
+void DibujarRefuerzoMuroC(Superficie& superficie, const DatosGeneralesDisenoT& generales);
 
 }  // namespace cimbra

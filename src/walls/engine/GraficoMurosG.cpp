@@ -161,7 +161,7 @@ QString Tf(double v) { return Formato(v, QStringLiteral("0.000")) + QStringLiter
 
 // The pressure views (static or seismic) of Parts of the gravity wall: diagrams, arrows, base
 // pressure and the text block with the checks at the sheet's limits.
-void EmpujesG(Superficie& sup, bool sismico) {
+void EmpujesG(Superficie& sup, const DatosGeneralesDisenoT& generales, bool sismico) {
   MarcoG m;
   if (!PrepararG(sup, m, true)) return;
   const DatosMuroGravedadT& g = DatosMuroGravedad;
@@ -330,9 +330,9 @@ void EmpujesG(Superficie& sup, bool sismico) {
   const QString punto = QString::number(c.PuntoMayor);
   linea(QStringLiteral("Q.ACTUANTE(") + punto + QStringLiteral(") = ") + Formato(c.PresionMayor / 10, p2) +
         QStringLiteral(" kgf/cm2"));
-  if (!CumplePresion(c.PresionMayor, DatosGeneralesDiseno.Qadm))
+  if (!CumplePresion(c.PresionMayor, generales.Qadm))
     linea(QStringLiteral("Q.ACTUANTE(") + punto + QStringLiteral(") (") + Formato(c.PresionMayor / 10, p2) +
-              QStringLiteral(") > ") + Formato(DatosGeneralesDiseno.Qadm, p2),
+              QStringLiteral(") > ") + Formato(generales.Qadm, p2),
           kRojoG);
   ColocarG(sup, m, lista);
 }
@@ -396,8 +396,14 @@ static void DibujarMuroGAjustado(Superficie& sup, int vista, const std::function
   ajusteEscalaG = 1.0;
 }
 
-void DibujarGeometriaMuroG(Superficie& sup) { DibujarMuroGAjustado(sup, 0, [&] { GeometriaMuroGSinAjuste(sup); }); }
-void DibujarEmpujeMuroG(Superficie& sup) { DibujarMuroGAjustado(sup, 1, [&] { EmpujesG(sup, false); }); }
-void DibujarEmpujeSismoMuroG(Superficie& sup) { DibujarMuroGAjustado(sup, 2, [&] { EmpujesG(sup, true); }); }
+void DibujarGeometriaMuroG(Superficie& sup, const DatosGeneralesDisenoT&) {
+  DibujarMuroGAjustado(sup, 0, [&] { GeometriaMuroGSinAjuste(sup); });
+}
+void DibujarEmpujeMuroG(Superficie& sup, const DatosGeneralesDisenoT& generales) {
+  DibujarMuroGAjustado(sup, 1, [&] { EmpujesG(sup, generales, false); });
+}
+void DibujarEmpujeSismoMuroG(Superficie& sup, const DatosGeneralesDisenoT& generales) {
+  DibujarMuroGAjustado(sup, 2, [&] { EmpujesG(sup, generales, true); });
+}
 
 }  // namespace cimbra

@@ -5,9 +5,10 @@
 namespace cimbra {
 
 class Superficie;
+struct DatosGeneralesDisenoT;
 
-void DibujarGeometriaMuroG(Superficie& superficie);
-void DibujarEmpujeMuroG(Superficie& superficie);
-void DibujarEmpujeSismoMuroG(Superficie& superficie);
+void DibujarGeometriaMuroG(Superficie& superficie, const DatosGeneralesDisenoT& generales);
+void DibujarEmpujeMuroG(Superficie& superficie, const DatosGeneralesDisenoT& generales);
+void DibujarEmpujeSismoMuroG(Superficie& superficie, const DatosGeneralesDisenoT& generales);
 
 }  // namespace cimbra

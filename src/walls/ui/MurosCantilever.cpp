@@ -85,11 +85,11 @@ void MurosCantilever::DibujarVista(Superficie& superficie, int vista) {
     return;
   }
   switch (vista) {
-    case 0: DibujarGeometriaMuroC(superficie); break;
-    case 1: DibujarEmpujeMuroC(superficie); break;
-    case 2: DibujarEmpujeSismoMuroC(superficie); break;
-    case 3: DibujarDiagramasMuroC(superficie); break;
-    case 4: DibujarRefuerzoMuroC(superficie); break;
+    case 0: DibujarGeometriaMuroC(superficie, DatosGeneralesDiseno); break;
+    case 1: DibujarEmpujeMuroC(superficie, DatosGeneralesDiseno); break;
+    case 2: DibujarEmpujeSismoMuroC(superficie, DatosGeneralesDiseno); break;
+    case 3: DibujarDiagramasMuroC(superficie, DatosGeneralesDiseno); break;
+    case 4: DibujarRefuerzoMuroC(superficie, DatosGeneralesDiseno); break;
     default: break;
   }
 }

@@ -84,9 +84,9 @@ void MurosGravedad::DibujarVista(Superficie& superficie, int vista) {
     return;
   }
   switch (vista) {
-    case 0: DibujarGeometriaMuroG(superficie); break;
-    case 1: DibujarEmpujeMuroG(superficie); break;
-    case 2: DibujarEmpujeSismoMuroG(superficie); break;
+    case 0: DibujarGeometriaMuroG(superficie, DatosGeneralesDiseno); break;
+    case 1: DibujarEmpujeMuroG(superficie, DatosGeneralesDiseno); break;
+    case 2: DibujarEmpujeSismoMuroG(superficie, DatosGeneralesDiseno); break;
     default: break;
   }
 }
