@@ -198,7 +198,7 @@ void LosaFlexible(Conexion& c) {
     if (!LeerLosa(c, nombre, m)) continue;
     const auto& g = DatosGeneralesDiseno;
     if (!VerificarAnalisisLosaF(m, g.Balasto, g.FC, g.Shear != 0).Correcta() || m.NJuntas > 60) continue;
-    if (AnalizarLosaF(c.archivo(), m, {}, nullptr)) DisenarResultados(c.archivo(), m);
+    if (AnalizarLosaF(c.archivo(), m, g, {}, nullptr)) DisenarResultados(c.archivo(), m);
   }
 }
 

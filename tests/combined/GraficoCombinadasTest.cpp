@@ -350,7 +350,7 @@ TEST(GraficoCombinadaMuestra, EtiquetasDeLaBandaSobreLaCadena) {
   const QSize tamanos[] = {{560, 520}, {702, 680}, {1080, 760}, {700, 800}, {1300, 900}};
   for (const QSize& t : tamanos) {
     Superficie sup(t.width(), t.height());
-    DibujarRefuerzoRectangular(sup);
+    DibujarRefuerzoRectangular(sup, DatosGeneralesDiseno);
     const QString que = QStringLiteral("%1x%2").arg(t.width()).arg(t.height());
     // The chain's texts: the lowest row of three or more lengths; its line: the lowest long
     // horizontal line above them.
