@@ -5,6 +5,7 @@
 
 #include "core/engine/Estado.h"
 #include "core/engine/Redondeo.h"
+#include "diseno/engine/EstadoZoom.h"
 #include "footings/engine/GeneralDirectas.h"
 #include "platform/drawing/Dibujo.h"
 #include "platform/drawing/PiezasDibujo.h"
@@ -72,7 +73,7 @@ bool PrepararMarco(Superficie& sup, Marco& m, const DatosGeneralesDisenoT& gener
   m.fs = EscalaDibujo.FactorSimbolo;
   m.ft = EscalaDibujo.FactorTexto;
   m.ancho = W;
-  m.ajuste = FactorZoom == 1.0 && DesplazamientoX == 0 && DesplazamientoY == 0;
+  m.ajuste = ZoomEnExtension();
   m.xc = px(W / 2.0 + DesplazamientoX);
   m.yc = px(yc + DesplazamientoY);
   m.yb = px(m.yc - z.H * s - 0.3 * s);

@@ -9,6 +9,7 @@
 
 #include "core/engine/Estado.h"
 #include "core/engine/Redondeo.h"
+#include "diseno/engine/EstadoZoom.h"
 #include "platform/drawing/Dibujo.h"
 #include "platform/drawing/PiezasDibujo.h"
 #include "platform/drawing/Superficie.h"
@@ -219,7 +220,7 @@ bool PrepararMarcoFranja(Superficie& sup, const std::vector<double>& luces, doub
   double v = 1;
   // The fitted view keeps what stands above and below the strip inside the surface: the strip is
   // made smaller (to half its width fit at most) and moved, then the fixed offsets are closed up.
-  const bool ajustada = FactorZoom == 1.0 && DesplazamientoX == 0 && DesplazamientoY == 0;
+  const bool ajustada = ZoomEnExtension();
   if (ajustada) {
     if (!a.rotuloIzquierda.isEmpty()) {
       sup.FijarFontSize(8);

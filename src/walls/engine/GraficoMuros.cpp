@@ -8,6 +8,7 @@
 
 #include "core/engine/Estado.h"
 #include "core/engine/Redondeo.h"
+#include "diseno/engine/EstadoZoom.h"
 #include "platform/drawing/Dibujo.h"
 #include "platform/drawing/PiezasDibujo.h"
 #include "platform/drawing/Superficie.h"
@@ -211,7 +212,7 @@ void TituloMuro(Superficie& sup, MarcoMuro& m, const QString& vista, const QStri
   const int xT = m.X(-m.W / 2);
   int x = m.tipo == 1 ? xT - md.w : m.tipo == 2 ? pxm((xT - md.w) - 0.3 * m.s) : pxm(xT - 2 * m.s);
   int y = yT - md.h;
-  if (FactorZoom == 1.0 && DesplazamientoX == 0 && DesplazamientoY == 0) {
+  if (ZoomEnExtension()) {
     x = std::max(x, 6);
     y = std::max(y, 6);
   }
@@ -1156,7 +1157,7 @@ static void RefuerzoMuroCSinAjuste(Superficie& sup, const DatosGeneralesDisenoT&
     const MedidaMuro mt = MedirTexto(sup, titulo, 10, m.e1);
     const double py = Y(H + (tipo == 1 ? 0.8 : tipo == 2 ? 1.5 : 1.2));
     int x = pxm(X(-0.15)), y = pxm(py - mt.h);
-    if (FactorZoom == 1.0 && DesplazamientoX == 0 && DesplazamientoY == 0) {
+    if (ZoomEnExtension()) {
       x = std::clamp(x, 6, std::max(6, sup.ScaleWidth() - mt.w - 6));
       y = std::max(y, 6);
     }

@@ -7,6 +7,7 @@
 
 #include "core/engine/Estado.h"
 #include "core/engine/Redondeo.h"
+#include "diseno/engine/EstadoZoom.h"
 #include "platform/drawing/Dibujo.h"
 #include "platform/drawing/PiezasDibujo.h"
 #include "platform/drawing/Superficie.h"
@@ -308,7 +309,7 @@ void EmpujesG(Superficie& sup, const DatosGeneralesDisenoT& generales, bool sism
   double xt = (m.X0 + 0.4 * s) - ref.w;
   const double yTop = m.Y0 - s * H;
   const QString titulo = g.Titulo + QStringLiteral(" (") + g.Nombre + QStringLiteral(")");
-  if (FactorZoom == 1.0 && DesplazamientoX == 0 && DesplazamientoY == 0) xt = std::max(xt, 6.0);
+  if (ZoomEnExtension()) xt = std::max(xt, 6.0);
   lista.push_back({titulo, pxg(xt), pxg(yTop - ref.h), 0, 0, true, 10});
   QString subtitulo = sismico ? QStringLiteral("Empuje de Tierra + Sismo")
                               : (g.SobreCargaT > 0.0 ? QStringLiteral("Empuje de Tierra + Sobrecarga")
@@ -387,7 +388,7 @@ static void GeometriaMuroGSinAjuste(Superficie& sup) {
 // the factor of its last fitted picture, so that zoom and pan start from the picture on screen.
 static void DibujarMuroGAjustado(Superficie& sup, int vista, const std::function<void()>& dibujar) {
   static double ajustado[3] = {1.0, 1.0, 1.0};
-  if (FactorZoom == 1.0 && DesplazamientoX == 0 && DesplazamientoY == 0) {
+  if (ZoomEnExtension()) {
     ajustado[vista] = DibujarMuroAjustado(sup, ajusteEscalaG, sup.ScaleHeight() / 2.0, dibujar, kOcupacionMuroG);
     return;
   }
