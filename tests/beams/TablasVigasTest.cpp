@@ -115,7 +115,9 @@ TEST_F(TablasVigas, FilasRepetidasYOpcionesHostilesSeRechazanPorNombre) {
     EXPECT_TRUE(mensaje.contains(QLatin1String(c.tabla)) && mensaje.contains(QLatin1String(c.columna)) &&
                 mensaje.startsWith(QStringLiteral("¡El archivo ")))
         << mensaje.toStdString();
-    if (c.sinTramos) EXPECT_EQ(DatosFranja.NT, 0);
+    if (c.sinTramos) {
+      EXPECT_EQ(DatosFranja.NT, 0);
+    }
   }
 }
 

@@ -61,7 +61,7 @@ Salida Aislada(const DatosGeneralesDisenoT& g, double carga) {
   z.AX = z.AY = 0.40;
   ArmadurasZapata a;
   const ResultadoDisenoZapata r = DisenarZapata(z, g, a);
-  Salida s{r.estado == EstadoDiseno::Disenada, r.mensaje};
+  Salida s{r.estado == EstadoDiseno::Disenada, r.mensaje, {}, {}, {}};
   s.peraltes = {{z.D, std::max({z.D1, z.D2, z.DT, 0.23})}};
   s.aceros = {z.ASXC, z.ASYC};
   s.acerosPositivos = {z.AsMin};
@@ -79,7 +79,7 @@ Salida Lindero(const DatosGeneralesDisenoT& g, double carga) {
   z.BX1 = 1.2;
   ArmadurasZapata a;
   const ResultadoDisenoZapata r = DisenarZapataLindero(z, g, a);
-  Salida s{r.estado == EstadoDiseno::Disenada, r.mensaje};
+  Salida s{r.estado == EstadoDiseno::Disenada, r.mensaje, {}, {}, {}};
   s.peraltes = {{z.D, std::max(z.DD1, z.DD2)}};
   s.aceros = {z.ASXT, z.ASYT};
   s.acerosPositivos = {z.ASX, z.Asy, z.AsMin};
@@ -88,7 +88,7 @@ Salida Lindero(const DatosGeneralesDisenoT& g, double carga) {
 
 Salida Combinada(const ResultadoDisenoCombinada& r, const DatosCombinadaT& c, double requerida,
                  std::vector<double> aceros) {
-  Salida s{r.estado == EstadoDiseno::Disenada, r.mensaje};
+  Salida s{r.estado == EstadoDiseno::Disenada, r.mensaje, {}, {}, {}};
   s.peraltes = {{c.D, requerida}};
   s.aceros = std::move(aceros);
   s.acerosPositivos = {c.AsMin, c.H};
@@ -126,7 +126,7 @@ Salida Cantilever(const DatosGeneralesDisenoT& g, double carga) {
   c.PU1 *= std::sqrt(carga);
   c.PU2 *= std::sqrt(carga);
   const auto r = CalcularCombinadaCantilever(c, g, QStringLiteral("V-1"));
-  Salida s{r.estado == EstadoDiseno::Disenada, r.mensaje};
+  Salida s{r.estado == EstadoDiseno::Disenada, r.mensaje, {}, {}, {}};
   s.peraltes = {{c.DD1, c.D1}, {c.DD2, c.D2}, {c.HV - g.D8, c.HV - g.D8}};
   s.aceros = {c.AsY1, c.ASX2, c.ASMax};
   s.acerosPositivos = {c.ASMin1, c.ASMin2, c.AsMinV, c.H1, c.H2};
@@ -157,7 +157,7 @@ void Franja(const DatosGeneralesDisenoT& g, double carga, double B = 0.0, double
 
 Salida SalidaFranja(const ResultadoDiseno& r, double requerida) {
   const DatosFranjaT& f = DatosFranja;
-  Salida s{r.Correcto, r.Mensaje};
+  Salida s{r.Correcto, r.Mensaje, {}, {}, {}};
   s.peraltes = {{f.D, requerida}};
   for (int i = 1; i <= f.NT; ++i) {
     const MiembroFranja& m = f.Miembros[static_cast<size_t>(i)];
@@ -202,7 +202,7 @@ Salida FranjaElasticaConViga(const DatosGeneralesDisenoT& g, double carga) {
 // A beam or mat strip of the given effective depth: the steel of its spans, which the designs
 // leave in DatosFranja.Miembros.
 Salida SalidaTramos(const ResultadoDiseno& r, double d, int tramos) {
-  Salida s{r.Correcto, r.Mensaje};
+  Salida s{r.Correcto, r.Mensaje, {}, {}, {}};
   s.peraltes = {{d, d}};
   for (int i = 1; i <= tramos; ++i) {
     const MiembroFranja& m = DatosFranja.Miembros[static_cast<size_t>(i)];

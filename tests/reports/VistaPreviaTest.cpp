@@ -415,7 +415,9 @@ TEST(OpcionExportar2, ElDibujoDelTituloCambiaCada400ms) {
     EXPECT_EQ(dibujo(), antes) << "nothing moves before 400 ms, step " << paso;
     RelojFalso::Avanzar(1);
     vistos << dibujo();
-    if (paso > 0) EXPECT_NE(vistos[paso], vistos[paso - 1]) << "step " << paso;
+    if (paso > 0) {
+      EXPECT_NE(vistos[paso], vistos[paso - 1]) << "step " << paso;
+    }
   }
   EXPECT_EQ(vistos[4], vistos[0]) << "four frames, then the first again";
 }

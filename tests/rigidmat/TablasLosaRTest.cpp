@@ -193,7 +193,9 @@ TEST_F(TablasProyectoLosaR, FilasHostilesSeRechazanNombrandoTablaYColumna) {
     QFile::remove(archivo);
     ASSERT_TRUE(QFile::copy(limpio, archivo));
     AbrirConexion(c, archivo);
-    if (k.generales) ASSERT_TRUE(LeerDatosGeneralesLosaR(c));
+    if (k.generales) {
+      ASSERT_TRUE(LeerDatosGeneralesLosaR(c));
+    }
     ASSERT_TRUE(c.ejecutar(QString::fromLatin1(k.sql)));
     QString error;
     DatosLosaRT leida;

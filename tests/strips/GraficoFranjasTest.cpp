@@ -610,8 +610,10 @@ TEST_F(GraficoFranja, ElementosDeLaFranjaElasticaEnSusPosiciones) {
         const double bajada = (j.DY - dMin) / (dMax - dMin) * 0.3 * sc;
         const int y = static_cast<int>(std::nearbyint(tope + bajada + 7));
         EXPECT_TRUE(PixelEn(s, x, y) == banda || PixelEn(s, x - 1, y) == banda) << "band at joint " << k << " row " << y;
-        if (j.P != 0) EXPECT_EQ(PixelEn(s, xJunta(k), static_cast<int>(std::nearbyint(tope + bajada)) - 20), flecha)
-            << "load on the band at joint " << k;
+        if (j.P != 0) {
+          EXPECT_EQ(PixelEn(s, xJunta(k), static_cast<int>(std::nearbyint(tope + bajada)) - 20), flecha)
+              << "load on the band at joint " << k;
+        }
       }
     }
   }
@@ -686,7 +688,9 @@ TEST_F(GraficoFranja, NumerosDeJuntasDeLaFranjaElastica) {
                et.pedido.y() + et.caja.height() == y0 - 3;
       });
       ASSERT_EQ(e != s.Etiquetas().end(), numeros) << "number " << k;
-      if (numeros) EXPECT_TRUE(e->despejada) << "number " << k;
+      if (numeros) {
+        EXPECT_TRUE(e->despejada) << "number " << k;
+      }
     }
   }
   for (const bool viga : {false, true}) {

@@ -170,8 +170,8 @@ ResultadoDisenoCombinada CalcularCombinada(DatosCombinadaT& c, const DatosGenera
 
   // Steel, with the f'c and fy of this design's data. The span steel takes the moment's
   // magnitude whatever its sign.
-  auto AreaAceroFlexion = [&](double momento, double ancho) {
-    return cimbra::AreaAceroFlexion(momento, ancho, t.D, g.FC, g.FY);
+  auto AreaAceroFlexion = [&](double mu, double ancho) {
+    return cimbra::AreaAceroFlexion(mu, ancho, t.D, g.FC, g.FY);
   };
   try {
     t.AS1 = AreaAceroFlexion(t.MM1, t.BY);
