@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
@@ -28,17 +29,20 @@ class Galeria {
   void Agregar(const QString& titulo, const QImage& imagen) { celdas_.push_back({titulo, imagen}); }
   // A cell picturing `forma` as it is now, titled "<nombre> · <estado>".
   void AgregarEstado(const QString& nombre, const char* estado, QWidget* forma);
-  // At a screen scale above 1 (QT_SCALE_FACTOR) the cells grow with it and keep every pixel.
+  // At a screen scale above 1 (QT_SCALE_FACTOR) the cells grow with it and keep every pixel; a
+  // cell is widened to its longest title, so that no title is cut.
   QImage Componer(int columnas, int anchoCelda = 240, int altoCelda = 130) const {
     const int k = std::max(1, static_cast<int>(qApp ? qApp->devicePixelRatio() : 1.0));
+    QFont letra(QStringLiteral("DejaVu Sans"));
+    letra.setPixelSize(9 * k);
+    const QFontMetrics medida(letra);
     anchoCelda *= k;
     altoCelda *= k;
+    for (const Celda& c : celdas_) anchoCelda = std::max(anchoCelda, medida.horizontalAdvance(c.titulo) + 12 * k);
     const int filas = (static_cast<int>(celdas_.size()) + columnas - 1) / columnas;
     QImage hoja(columnas * anchoCelda, filas * altoCelda, QImage::Format_RGB32);
     hoja.fill(QColor(250, 250, 250));
     QPainter p(&hoja);
-    QFont letra(QStringLiteral("DejaVu Sans"));
-    letra.setPixelSize(9 * k);
     p.setFont(letra);
     for (int i = 0; i < static_cast<int>(celdas_.size()); ++i) {
       const int x = (i % columnas) * anchoCelda, y = (i / columnas) * altoCelda;
