@@ -6,6 +6,7 @@
 // message and leaves the model as it was; an acceptance closes it accepted.
 #include <QDialog>
 #include <QStringList>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -18,6 +19,21 @@ class QMenu;
 class QTabWidget;
 
 namespace cimbra {
+
+// Opens the table `Tabla` over `padre` and tells whether it changed the model: a table sets its
+// flag `cambio` (CambioJuntas, CambioMiembros) when it does, whether it is then accepted or not.
+// The flag is left at 0.
+template <class Tabla>
+bool AbrirTablaConCambio(QWidget* padre, int16_t& cambio) {
+  cambio = 0;
+  {
+    Tabla tabla(padre);
+    tabla.exec();
+  }
+  const bool cambiado = cambio != 0;
+  cambio = 0;
+  return cambiado;
+}
 
 class VyrFrame;
 

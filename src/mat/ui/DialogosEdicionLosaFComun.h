@@ -33,13 +33,8 @@ int EnteroCaja(VyrLong* c);
 // flag `cambio` set) counts as a change of the opening table, even when that one is cancelled.
 template <class Subdialogo>
 bool SubdialogoTabla(TablaLosaF& t, int16_t& cambio) {
-  cambio = 0;
-  Subdialogo(&t).exec();
-  const bool cambiado = cambio != 0;
-  if (cambiado) {
-    cambio = 0;
-    t.CambioSubtabla = true;
-  }
+  const bool cambiado = AbrirTablaConCambio<Subdialogo>(&t, cambio);
+  if (cambiado) t.CambioSubtabla = true;
   t.Spread1->setFocus();
   return cambiado;
 }

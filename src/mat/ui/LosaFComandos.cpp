@@ -452,17 +452,7 @@ void LosaF::EditarMiembros() {
 void LosaF::CrearMiembros() { EditarConDialogo([this] { return ModalLosaF<NuevoMiembro>(this); }, true, 0); }
 
 void LosaF::Secciones() {
-  CambioMiembros = 0;
-  {
-    LosaFTV dialogo(this);
-    dialogo.exec();
-  }
-  if (CambioMiembros != 0) {
-    CambioMiembros = 0;
-    Modificada();
-    Redibujar();
-  }
-  Picture1->setFocus();
+  EditarConDialogo([this] { return AbrirTablaConCambio<LosaFTV>(this, CambioMiembros); }, false, 0);
 }
 
 void LosaF::AnexarJuntasMiembros() {
@@ -557,17 +547,7 @@ void LosaF::LineasResistentes() {
   e.VerNumLineasTemporal = 1;
   Redibujar();
   e.VerNumLineasTemporal = 0;
-  CambioJuntas = 0;
-  {
-    LosaFLineaR dialogo(this);
-    dialogo.exec();
-  }
-  if (CambioJuntas != 0) {
-    CambioJuntas = 0;
-    Modificada();
-  }
-  Redibujar();
-  Picture1->setFocus();
+  EditarConDialogo([this] { return AbrirTablaConCambio<LosaFLineaR>(this, CambioJuntas); }, false, 0);
 }
 
 void LosaF::EditarResortes() {
