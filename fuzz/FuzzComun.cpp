@@ -1,5 +1,7 @@
 #include "fuzz/FuzzComun.h"
 
+#include <cstdio>
+
 #include <sqlite3.h>
 
 #include <QCoreApplication>
@@ -151,14 +153,20 @@ bool CrearProyecto(const QString& ruta, const QStringList& tablas, Flujo& f) {
   });
 }
 
-void ComprobarTexto(const QString& texto) {
+void ComprobarTexto(const QString& linea) {
   static const QRegularExpression noNumero(QStringLiteral("\\b(-?inf|nan)\\b"));
   static const QRegularExpression entero(QStringLiteral("[0-9][0-9,]*"));
-  Comprobar(!noNumero.match(texto).hasMatch());
-  for (auto m = entero.globalMatch(texto); m.hasNext();) {
+  QString texto = linea;
+  for (const QString& libre : TextosLibres)
+    if (!libre.isEmpty()) texto.replace(libre, QStringLiteral(" "));
+  bool bien = !noNumero.match(texto).hasMatch();
+  for (auto m = entero.globalMatch(texto); bien && m.hasNext();) {
     const QString parte = m.next().captured();
-    Comprobar(parte.size() - parte.count(QLatin1Char(',')) < 16);
+    bien = parte.size() - parte.count(QLatin1Char(',')) < 16;
   }
+  // The line goes to the log before the abort, so a crash file says which value went wrong.
+  if (!bien) fprintf(stderr, "Texto no válido: %s\n", qPrintable(linea));
+  Comprobar(bien);
 }
 
 void ComprobarHoja(const HojaResultados& hoja) {

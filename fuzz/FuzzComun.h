@@ -78,6 +78,10 @@ inline void Comprobar(bool condicion) {
   if (!condicion) std::abort();  // a reader or engine reported success with a value that is no number
 }
 
+// The user's own texts of the element being checked (its name and title): a sheet repeats them as
+// they stand, so whatever they hold is no value of the sheet's.
+inline QStringList TextosLibres;
+
 // No line of a result sheet shows a value that is no number or one beyond any design (1e15 and up).
 void ComprobarHoja(const HojaResultados& hoja);
 void ComprobarTexto(const QString& texto);

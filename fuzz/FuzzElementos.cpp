@@ -61,7 +61,11 @@ namespace {
 template <typename Leer>
 void CadaElemento(Conexion& c, const QString& lista, Leer&& leer) {
   AbrirRecordset(c, RecordsetLista, QStringLiteral("SELECT * FROM ") + lista + QStringLiteral(" ORDER BY Nombre"));
-  for (RecordsetLista.moverPrimero(); !RecordsetLista.eof(); RecordsetLista.moverSiguiente()) leer();
+  for (RecordsetLista.moverPrimero(); !RecordsetLista.eof(); RecordsetLista.moverSiguiente()) {
+    TextosLibres = {RecordsetLista.texto(QStringLiteral("Nombre")), RecordsetLista.texto(QStringLiteral("Titulo"))};
+    leer();
+  }
+  TextosLibres.clear();
   RecordsetLista.cerrar();
 }
 

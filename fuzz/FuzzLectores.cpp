@@ -47,6 +47,7 @@ void Proyecto(const QString& ruta) {
   AbrirRecordset(c, RecordsetLista, QStringLiteral("SELECT * FROM ZapatasD ORDER BY Nombre"));
   for (RecordsetLista.moverPrimero(); !RecordsetLista.eof(); RecordsetLista.moverSiguiente()) {
     LeaZapata(RecordsetLista);
+    TextosLibres = {DatosZapata.Nombre, DatosZapata.Titulo};
     DatosZapataT z = DatosZapata;
     ArmadurasZapata a;
     if (DisenarZapata(z, DatosGeneralesDiseno, a).estado != EstadoDiseno::Disenada) continue;
@@ -54,6 +55,7 @@ void Proyecto(const QString& ruta) {
       Comprobar(std::isfinite(v));
     ComprobarHoja(HojaResultadosZapata(z, DatosGeneralesDiseno, a));
   }
+  TextosLibres.clear();
   RecordsetLista.cerrar();
   RecordsetGenerales.cerrar();
   RecordsetProyecto.cerrar();
@@ -172,11 +174,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t n) {
         {{"Pulgadas", {"Numero", "NombrePLG", "Designacion", "DiametroN", "GanchoL", "GanchoV"}}},
     };
     if (!CrearBase(ruta, esquemas[lector], f)) return 0;
-  } else {
-    // The element readers and the results file work with the standard bars.
-    if (!barrasNormales) barrasNormales = CrearBarras();
-    if (!barrasNormales) return 0;
   }
+  // Every reader but the bar file's works with the standard bars, whatever the last bar file held:
+  // a run must not depend on the inputs before it.
+  if (lector != 3 && !barrasNormales && !(barrasNormales = CrearBarras())) return 0;
   switch (lector) {
     case 0: Proyecto(ruta); break;
     case 1: Reacciones(ruta); break;
