@@ -341,13 +341,15 @@ void FactorizacionEnUnHilo() {
 
 class CholmodLosaF : public Eigen::CholmodSupernodalLLT<Eigen::SparseMatrix<double, Eigen::ColMajor, int>, Eigen::Lower> {
  public:
-  // The symbolic analysis of K under the given fill-reducing permutation of its equations.
-  void AnalizarPermutada(const Eigen::SparseMatrix<double, Eigen::ColMajor, int>& K, std::vector<int>& permutacion) {
+  // The symbolic analysis of K, whose equations are already in their fill-reducing order: taken
+  // as it stands, its lower triangle goes to the supernodal factorisation with no transposed copy.
+  void AnalizarOrdenada(const Eigen::SparseMatrix<double, Eigen::ColMajor, int>& K) {
     if (m_cholmodFactor) cholmod_free_factor(&m_cholmodFactor, &cholmod());
     cholmod().nmethods = 1;
-    cholmod().method[0].ordering = CHOLMOD_GIVEN;
+    cholmod().method[0].ordering = CHOLMOD_NATURAL;
+    cholmod().postorder = 0;
     cholmod_sparse A = Eigen::viewAsCholmod(K.selfadjointView<Eigen::Lower>());
-    m_cholmodFactor = cholmod_analyze_p(&A, permutacion.data(), nullptr, 0, &cholmod());
+    m_cholmodFactor = cholmod_analyze(&A, &cholmod());
     m_isInitialized = true;
     m_info = m_cholmodFactor ? Eigen::Success : Eigen::NumericalIssue;
     m_analysisIsOk = m_cholmodFactor != nullptr;
@@ -362,19 +364,33 @@ class CholmodLosaF : public Eigen::CholmodSupernodalLLT<Eigen::SparseMatrix<doub
 };
 
 // The equations of the mat: `porJunta` unknowns per joint (3 for a flat mat: places 2, 4, 6;
-// else all 6) and the restrained ones of a mat that is not flat.
+// else all 6) and the restrained ones of a mat that is not flat. The joints' blocks of equations
+// follow the joints, or the elimination order when one is given.
 struct NumeracionLosaF {
   int porJunta = 3;
   int lugar[6] = {-1, 0, -1, 1, -1, 2};  // global place (0-based) -> offset in the joint, -1 none
   std::vector<int> restringidas;          // equations held at zero
+  std::vector<int> bloque;                // joint (0-based) -> its block of equations; empty: the joint's own
+  std::vector<int> juntaDeBloque;         // the inverse
+  int Bloque(int juntaBase0) const { return bloque.empty() ? juntaBase0 : bloque[static_cast<size_t>(juntaBase0)]; }
   int Ecuacion(int32_t junta, int lugarGlobal) const {
     const int o = lugar[lugarGlobal];
-    return o < 0 ? -1 : porJunta * (junta - 1) + o;
+    return o < 0 ? -1 : porJunta * Bloque(junta - 1) + o;
+  }
+  int32_t Junta(int ecuacion) const {
+    const int b = ecuacion / porJunta;
+    return (juntaDeBloque.empty() ? b : juntaDeBloque[static_cast<size_t>(b)]) + 1;
   }
 };
 
-NumeracionLosaF Numerar(const ModeloLosaFT& m) {
+// `orden`: the joints (0-based) in the order their equations take, or empty for the joints' own.
+NumeracionLosaF Numerar(const ModeloLosaFT& m, std::vector<int> orden = {}) {
   NumeracionLosaF n;
+  if (!orden.empty()) {
+    n.bloque.resize(orden.size());
+    for (size_t k = 0; k < orden.size(); ++k) n.bloque[static_cast<size_t>(orden[k])] = static_cast<int>(k);
+    n.juntaDeBloque = std::move(orden);
+  }
   bool plano = true;
   for (int32_t k = 2; k <= m.NJuntas && plano; ++k) plano = m.ZF[static_cast<size_t>(k)] == m.ZF[1];
   if (plano) return n;
@@ -394,10 +410,10 @@ NumeracionLosaF Numerar(const ModeloLosaFT& m) {
 }
 
 // The lower triangle of K in compressed columns, its pattern fixed by the members: column of
-// equation (joint j, offset a) holds rows (j, b ≥ a) then the whole block of each neighbour
-// joint above j, in ascending joint order.
+// equation (block j, offset a) holds rows (j, b ≥ a) then the whole block of each neighbour
+// block above j, in ascending order. A joint's block is its place in the numbering.
 struct PatronLosaF {
-  std::vector<int> vecinoInicio, vecinos;  // neighbours > j of each joint (0-based joints)
+  std::vector<int> vecinoInicio, vecinos;  // neighbours > j of each block (0-based)
   int Posicion(int j, int vecino) const {
     const auto b = vecinos.begin() + vecinoInicio[static_cast<size_t>(j)];
     const auto e = vecinos.begin() + vecinoInicio[static_cast<size_t>(j) + 1];
@@ -405,12 +421,12 @@ struct PatronLosaF {
   }
 };
 
-PatronLosaF Patron(const ModeloLosaFT& m) {
+PatronLosaF Patron(const ModeloLosaFT& m, const NumeracionLosaF& n) {
   const auto nj = static_cast<size_t>(m.NJuntas);
   PatronLosaF p;
   std::vector<int> cuenta(nj + 1, 0);
   for (int32_t k = 1; k <= m.NMiembros; ++k) {
-    const int a = m.I9[static_cast<size_t>(k)] - 1, b = m.J9[static_cast<size_t>(k)] - 1;
+    const int a = n.Bloque(m.I9[static_cast<size_t>(k)] - 1), b = n.Bloque(m.J9[static_cast<size_t>(k)] - 1);
     ++cuenta[static_cast<size_t>(std::min(a, b)) + 1];
   }
   p.vecinoInicio.assign(nj + 1, 0);
@@ -418,7 +434,7 @@ PatronLosaF Patron(const ModeloLosaFT& m) {
   std::vector<int> todos(static_cast<size_t>(p.vecinoInicio[nj]));
   std::vector<int> pos(p.vecinoInicio.begin(), p.vecinoInicio.end());
   for (int32_t k = 1; k <= m.NMiembros; ++k) {
-    const int a = m.I9[static_cast<size_t>(k)] - 1, b = m.J9[static_cast<size_t>(k)] - 1;
+    const int a = n.Bloque(m.I9[static_cast<size_t>(k)] - 1), b = n.Bloque(m.J9[static_cast<size_t>(k)] - 1);
     todos[static_cast<size_t>(pos[static_cast<size_t>(std::min(a, b))]++)] = std::max(a, b);
   }
   // Sorted and without repeats (two members on one pair share their block).
@@ -438,12 +454,14 @@ PatronLosaF Patron(const ModeloLosaFT& m) {
 
 using MatrizDispersaLosaF = Eigen::SparseMatrix<double, Eigen::ColMajor, int>;
 
-// The fill-reducing order of the equations: AMD on the graph of the joints (a third of the
-// equations and a ninth of the entries of K, so the ordering costs less), each joint's unknowns
-// kept together in their own order. Nested dissection (METIS) gave a little less fill on these
-// grids but its ordering cost more than it saved in the factorisation, at 10,000 and 40,000 joints.
-std::vector<int> OrdenEcuaciones(const ModeloLosaFT& m, const PatronLosaF& p, int porJunta, cholmod_common& comun) {
+// The fill-reducing order of the joints: AMD on the joints' graph (a third of the equations and a
+// ninth of the entries of K, so the ordering costs less) and the postorder of its elimination
+// tree; each joint's unknowns stay together in their own order. K is then assembled in this order
+// and factorised as it stands. Nested dissection (METIS) gave a little less fill on these grids but
+// its ordering cost more than it saved in the factorisation, at 10,000 and 40,000 joints.
+std::vector<int> OrdenJuntas(const ModeloLosaFT& m) {
   const auto nj = static_cast<size_t>(m.NJuntas);
+  const PatronLosaF p = Patron(m, NumeracionLosaF{});
   // The lower triangle of the joints' graph: column j holds j and its neighbours above it.
   std::vector<int> columnas(nj + 1), filas;
   filas.reserve(nj + p.vecinos.size());
@@ -464,12 +482,19 @@ std::vector<int> OrdenEcuaciones(const ModeloLosaFT& m, const PatronLosaF& p, in
   g.dtype = CHOLMOD_DOUBLE;
   g.sorted = 1;
   g.packed = 1;
+  cholmod_common comun;
+  cholmod_start(&comun);
+  comun.nmethods = 1;
+  comun.method[0].ordering = CHOLMOD_AMD;
+  comun.postorder = 1;
+  comun.supernodal = CHOLMOD_SIMPLICIAL;
   std::vector<int> juntas(nj);
-  std::vector<int> orden(nj * static_cast<size_t>(porJunta));
-  if (!cholmod_amd(&g, nullptr, 0, juntas.data(), &comun)) std::iota(juntas.begin(), juntas.end(), 0);
-  for (size_t k = 0; k < nj; ++k)
-    for (int a = 0; a < porJunta; ++a) orden[k * static_cast<size_t>(porJunta) + static_cast<size_t>(a)] = juntas[k] * porJunta + a;
-  return orden;
+  cholmod_factor* f = cholmod_analyze(&g, &comun);
+  if (f && f->Perm) std::copy_n(static_cast<const int*>(f->Perm), nj, juntas.begin());
+  else std::iota(juntas.begin(), juntas.end(), 0);
+  if (f) cholmod_free_factor(&f, &comun);
+  cholmod_finish(&comun);
+  return juntas;
 }
 
 void EnsamblarDispersa(const ModeloLosaFT& m, const NumeracionLosaF& n, const std::vector<GeometriaMiembroLosaF>& geo,
@@ -513,7 +538,7 @@ void EnsamblarDispersa(const ModeloLosaFT& m, const NumeracionLosaF& n, const st
   for (int32_t k = 1; k <= m.NMiembros; ++k) {
     const auto u = static_cast<size_t>(k);
     GlobalDeLocalEn(RigidezLocalLosaF(geo[u].p, shear), geo[u].r, usados, 2 * nl, kg);
-    const int i = m.I9[u] - 1, j = m.J9[u] - 1;
+    const int i = n.Bloque(m.I9[u] - 1), j = n.Bloque(m.J9[u] - 1);
     auto diagonal = [&](int junta, int base) {
       for (int a = 0; a < nl; ++a) {
         const int s0 = col[d * junta + a];
@@ -532,7 +557,9 @@ void EnsamblarDispersa(const ModeloLosaFT& m, const NumeracionLosaF& n, const st
     }
   }
   const int vertical = n.lugar[1];
-  for (size_t j = 0; j < nj; ++j) val[col[static_cast<size_t>(d) * j + static_cast<size_t>(vertical)]] += balasto * m.Area[j + 1];
+  for (size_t j = 0; j < nj; ++j)
+    val[col[static_cast<size_t>(d) * static_cast<size_t>(n.Bloque(static_cast<int>(j))) + static_cast<size_t>(vertical)]] +=
+        balasto * m.Area[j + 1];
   if (!n.restringidas.empty()) {
     std::vector<char> fija(static_cast<size_t>(neq), 0);
     for (int r : n.restringidas) fija[static_cast<size_t>(r)] = 1;
@@ -570,7 +597,8 @@ SolucionLosaF ResolverLosaF(const ModeloLosaFT& m, double balasto, int32_t fc, b
   }
   const int nc = m.NumeroCasos();
   const int nSolucion = std::min(nc, 4);
-  const NumeracionLosaF n = Numerar(m);
+  // The sparse solution numbers the equations in their elimination order.
+  const NumeracionLosaF n = Numerar(m, metodo == MetodoLosaF::Dispersa ? OrdenJuntas(m) : std::vector<int>{});
   const auto nj = static_cast<size_t>(m.NJuntas), nm = static_cast<size_t>(m.NMiembros);
   const int neq = n.porJunta * static_cast<int>(nj);
   s.Ecuaciones = neq;
@@ -598,22 +626,19 @@ SolucionLosaF ResolverLosaF(const ModeloLosaFT& m, double balasto, int32_t fc, b
   for (int r : n.restringidas) b.row(r).setZero();
   Eigen::MatrixXd x(neq, b.cols());
 
-  auto juntaDeEcuacion = [&](int e) { return e / n.porJunta + 1; };
   auto pivoteNulo = [&](int e) {
     return QStringLiteral("La Junta %1 no tiene Rigidez Suficiente (Pivote Nulo): Revise sus Miembros y Resortes...")
-        .arg(juntaDeEcuacion(e));
+        .arg(n.Junta(e));
   };
   std::function<Eigen::VectorXd(const Eigen::VectorXd&)> multiplicar;
   MatrizDispersaLosaF K;
   CholmodLosaF cholmod;
   std::unique_ptr<linalg::SistemaEcuaciones> denso;
   if (metodo == MetodoLosaF::Dispersa) {
-    const PatronLosaF p = Patron(m);
-    EnsamblarDispersa(m, n, geo, shear, balasto, p, K);
+    EnsamblarDispersa(m, n, geo, shear, balasto, Patron(m, n), K);
     medir(&TiemposLosaF::Ensamblaje);
     FactorizacionEnUnHilo();
-    std::vector<int> orden = OrdenEcuaciones(m, p, n.porJunta, cholmod.cholmod());
-    cholmod.AnalizarPermutada(K, orden);
+    cholmod.AnalizarOrdenada(K);
     if (cholmod.info() == Eigen::Success) cholmod.factorize(K);
     medir(&TiemposLosaF::Factorizacion);
     if (cholmod.info() != Eigen::Success) {
