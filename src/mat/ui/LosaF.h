@@ -12,6 +12,7 @@
 #include <QPoint>
 #include <QString>
 #include <memory>
+#include <vector>
 
 #include "diseno/ui/VentanaDiseno.h"
 #include "mat/engine/ModeloLosaF.h"
@@ -147,6 +148,10 @@ class LosaF : public VentanaDiseno {
   // Shows an editing dialog (`abrir`), with the joint numbers on show while it is open when
   // `numeros`; when it changed the mat, the mat is modified after the steps in `tras`. Then redraws.
   void EditarConDialogo(const std::function<bool()>& abrir, bool numeros, int tras);
+  // The member or spring table, on the selection when there is one. What the table recomputed
+  // (`recalculado`) stays in the model even when it is cancelled, so that leaving asks to save it.
+  template <typename Tabla>
+  void EditarTablaSeleccion(const std::vector<bool>& seleccion, bool Tabla::*recalculado, int tras);
   void MostrarLectura(int32_t junta);
   void InsertarManual(QPoint p);
   void MostrarSeccion();

@@ -434,19 +434,23 @@ void LosaF::EliminarMiembrosSel() {
   Picture1->setFocus();
 }
 
-void LosaF::EditarMiembros() {
-  if (ModeloLosaF.NJuntas == 0) return;
+template <typename Tabla>
+void LosaF::EditarTablaSeleccion(const std::vector<bool>& seleccion, bool Tabla::*recalculado, int tras) {
   EditarConDialogo(
-      [this] {
-        ModeloLosaF.SoloSeleccion = Contar(EstadoGraficoLosaF.MiembrosSeleccionados) > 0 ? 1 : 0;
-        LosaFMiembros dialogo(this);
+      [&] {
+        ModeloLosaF.SoloSeleccion = Contar(seleccion) > 0 ? 1 : 0;
+        Tabla dialogo(this);
         dialogo.exec();
         ModeloLosaF.SoloSeleccion = 0;
-        // Rebuilt beam types stay in the model even when the table is cancelled.
-        if (dialogo.DimensionesRecalculadas && !dialogo.Cambiado()) Modificada();
+        if (dialogo.*recalculado && !dialogo.Cambiado()) Modificada();
         return dialogo.Cambiado();
       },
-      true, SinSeleccion);
+      true, tras);
+}
+
+void LosaF::EditarMiembros() {
+  if (ModeloLosaF.NJuntas == 0) return;
+  EditarTablaSeleccion(EstadoGraficoLosaF.MiembrosSeleccionados, &LosaFMiembros::DimensionesRecalculadas, SinSeleccion);
 }
 
 void LosaF::CrearMiembros() { EditarConDialogo([this] { return ModalLosaF<NuevoMiembro>(this); }, true, 0); }
@@ -551,17 +555,7 @@ void LosaF::LineasResistentes() {
 }
 
 void LosaF::EditarResortes() {
-  EditarConDialogo(
-      [this] {
-        ModeloLosaF.SoloSeleccion = Contar(EstadoGraficoLosaF.JuntasSeleccionadas) > 0 ? 1 : 0;
-        LosaFResortes dialogo(this);
-        dialogo.exec();
-        ModeloLosaF.SoloSeleccion = 0;
-        // Recomputed areas stay in the model even when the table is cancelled: leaving asks to save them.
-        if (dialogo.AreasRecalculadas && !dialogo.Cambiado()) Modificada();
-        return dialogo.Cambiado();
-      },
-      true, SinJuntasSeleccionadas);
+  EditarTablaSeleccion(EstadoGraficoLosaF.JuntasSeleccionadas, &LosaFResortes::AreasRecalculadas, SinJuntasSeleccionadas);
 }
 
 void LosaF::DesplazarJuntas() {
