@@ -1,6 +1,7 @@
 #include "controls/imaging/CBitmap.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 
@@ -140,6 +141,28 @@ void CBitmap::CreateDibTrueColour(const std::vector<uint8_t>& filas, uint32_t wi
     }
   }
   pendiente_ = imagen;
+}
+
+void CBitmap::CreateDibTrueColour(std::vector<uint8_t>&& filas, uint32_t width, uint32_t height, bool topDown,
+                                  int bits) {
+  const std::size_t paso = DibStride(bits, width);
+  if (!topDown || width == 0 || height == 0 || width > INT_MAX || height > INT_MAX || filas.size() < paso * height ||
+      (bits != 24 && bits != 32)) {
+    CreateDibTrueColour(static_cast<const std::vector<uint8_t>&>(filas), width, height, topDown, bits);
+    return;
+  }
+  // Rows already in the bitmap's layout: the image takes the buffer instead of a copy of it.
+  auto* dueno = new std::vector<uint8_t>(std::move(filas));
+  pendiente_ = QImage(
+      dueno->data(), static_cast<int>(width), static_cast<int>(height), static_cast<qsizetype>(paso),
+      bits == 32 ? QImage::Format_RGB32 : QImage::Format_BGR888,
+      [](void* p) { delete static_cast<std::vector<uint8_t>*>(p); }, dueno);
+  if (pendiente_.isNull()) {
+    delete dueno;
+    return;
+  }
+  if (bits == 32)
+    for (std::size_t i = 3; i < dueno->size(); i += 4) (*dueno)[i] = 0xFF;
 }
 
 void CBitmap::DrawDib(uint32_t width, uint32_t height, SuperficieImagen* caja, int x, int y, bool setToBG) {

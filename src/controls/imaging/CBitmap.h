@@ -39,6 +39,8 @@ class CBitmap {
   void CreateDib8(const std::vector<uint8_t>& filas, uint32_t width, uint32_t height, bool topDown);
   void CreateDibTrueColour(const std::vector<uint8_t>& filas, uint32_t width, uint32_t height, bool topDown,
                            int bits);
+  // The same, keeping the rows' buffer as the bitmap's pixels when they are top-down in its layout.
+  void CreateDibTrueColour(std::vector<uint8_t>&& filas, uint32_t width, uint32_t height, bool topDown, int bits);
 
   // Clears the box, sizes it to the picture unless setToBG, and draws the pending
   // bitmap at (x, y) in its own size; afterwards no bitmap is pending.

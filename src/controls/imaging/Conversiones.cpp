@@ -41,13 +41,17 @@ void AlignRows(std::vector<uint8_t>& datos, uint32_t width, uint32_t height, int
   const std::size_t empaquetada = (static_cast<std::size_t>(width) * bitsPerPixel + 7) / 8;
   const std::size_t paso = DibStride(bitsPerPixel, width);
   if (empaquetada == paso || bitsPerPixel == 32) return;
-  std::vector<uint8_t> salida(paso * height);
-  for (uint32_t r = 0; r < height; ++r) {
+  // In place, the last row first: each row moves to a place at or after its own.
+  const std::size_t n = datos.size();
+  datos.resize(std::max(n, paso * height));
+  for (uint32_t r = height; r-- > 0;) {
     const std::size_t inicio = r * empaquetada;
-    if (inicio >= datos.size()) break;
-    std::memcpy(salida.data() + r * paso, datos.data() + inicio, std::min(empaquetada, datos.size() - inicio));
+    const std::size_t copia = inicio < n ? std::min(empaquetada, n - inicio) : 0;
+    uint8_t* destino = datos.data() + r * paso;
+    if (copia > 0) std::memmove(destino, datos.data() + inicio, copia);
+    std::memset(destino + copia, 0, paso - copia);
   }
-  datos.swap(salida);
+  datos.resize(paso * height);
 }
 
 void Expand2BitRows(std::vector<uint8_t>& datos, uint32_t width, uint32_t height) {

@@ -144,27 +144,21 @@ void UnfilterPassRow(uint8_t tipo, uint8_t* f, const uint8_t* p, std::size_t n, 
   }
 }
 
-std::vector<uint8_t> UnfilterImage(const std::vector<uint8_t>& datos, uint32_t width, uint32_t height,
-                                   int bitsPerPixel) {
+void UnfilterImage(std::vector<uint8_t>& datos, uint32_t width, uint32_t height, int bitsPerPixel) {
   const std::size_t l = ScanlineLength(width, bitsPerPixel);
   const std::size_t fila = l - 1;
   const int d = BytesPerPixel(bitsPerPixel);
-  std::vector<uint8_t> salida(fila * height);
-  std::vector<uint8_t> ceros(fila);
-  const uint8_t* anterior = ceros.data();
+  // Missing bytes read as zeros. Each row moves down over its filter byte and the rows before
+  // it, which are done: one buffer serves, so no second picture-sized block is touched.
+  if (datos.size() < l * height) datos.resize(l * height, 0);
+  const std::vector<uint8_t> ceros(fila);
   for (uint32_t r = 0; r < height; ++r) {
-    const std::size_t inicio = static_cast<std::size_t>(r) * l;
-    uint8_t* destino = salida.data() + static_cast<std::size_t>(r) * fila;
-    uint8_t tipo = 0;
-    if (inicio < datos.size()) {
-      tipo = datos[inicio];
-      const std::size_t disponibles = std::min(fila, datos.size() - inicio - 1);
-      if (disponibles > 0) std::memcpy(destino, datos.data() + inicio + 1, disponibles);
-    }
-    UnfilterPassRow(tipo, destino, anterior, fila, d);
-    anterior = destino;
+    uint8_t* destino = datos.data() + static_cast<std::size_t>(r) * fila;
+    const uint8_t tipo = datos[static_cast<std::size_t>(r) * l];
+    std::memmove(destino, datos.data() + static_cast<std::size_t>(r) * l + 1, fila);
+    UnfilterPassRow(tipo, destino, r == 0 ? ceros.data() : destino - fila, fila, d);
   }
-  return salida;
+  datos.resize(fila * height);
 }
 
 std::vector<uint8_t> Deinterlace(const std::vector<uint8_t>& datos, uint32_t width, uint32_t height,

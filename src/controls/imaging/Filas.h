@@ -23,10 +23,9 @@ void UnfilterPassRow(uint8_t tipo, uint8_t* fila, const uint8_t* anterior, std::
                      int distancia);
 int PaethPredictor(int a, int b, int c);
 
-// Non-interlaced data: height rows of ScanlineLength - 1 bytes, back to back.
-// Data shorter than the header demands read as zeros.
-std::vector<uint8_t> UnfilterImage(const std::vector<uint8_t>& datos, uint32_t width, uint32_t height,
-                                   int bitsPerPixel);
+// Non-interlaced data, in place: afterwards height rows of ScanlineLength - 1 bytes, back to
+// back. Data shorter than the header demands read as zeros.
+void UnfilterImage(std::vector<uint8_t>& datos, uint32_t width, uint32_t height, int bitsPerPixel);
 // Interlaced data: width x height pixels of max(1, bitsPerPixel / 8) bytes each;
 // sub-byte pixels take one byte holding their sample value.
 std::vector<uint8_t> Deinterlace(const std::vector<uint8_t>& datos, uint32_t width, uint32_t height,

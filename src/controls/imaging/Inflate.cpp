@@ -212,13 +212,21 @@ struct Estado {
 Descompresor::Descompresor() = default;
 
 int Descompresor::Inflate(std::vector<uint8_t>& buffer, std::size_t esperado, bool longitudLarga) {
+  std::vector<uint8_t> salida;
+  const int resultado = Inflate(buffer.data(), buffer.size(), salida, esperado, longitudLarga);
+  if (resultado != kTablaInvalida) buffer.swap(salida);
+  return resultado;
+}
+
+int Descompresor::Inflate(const uint8_t* entrada, std::size_t tamano, std::vector<uint8_t>& salida,
+                          std::size_t esperado, bool longitudLarga) {
   limiteAlcanzado_ = false;
   const std::size_t c = esperado + 100;
-  std::vector<uint8_t> salida(c + 1);
+  salida.assign(c + 1, 0);
 
   Estado s;
-  s.entrada = buffer.data();
-  s.fin = buffer.data() + buffer.size();
+  s.entrada = entrada;
+  s.fin = entrada + tamano;
   s.salida = salida.data();
   s.capacidad = c + 1;
 
@@ -504,7 +512,6 @@ int Descompresor::Inflate(std::vector<uint8_t>& buffer, std::size_t esperado, bo
   }
 
   salida.resize(s.posicion);
-  buffer.swap(salida);
   return resultado;
 }
 

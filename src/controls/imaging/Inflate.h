@@ -30,6 +30,10 @@ class Descompresor {
   // esperado + 100 bytes is cut there and ends decompression normally.
   // longitudLarga: length code 285 carries 16 extra bits (3 + value).
   int Inflate(std::vector<uint8_t>& buffer, std::size_t esperado, bool longitudLarga = false);
+  // The same from `n` bytes at `entrada` into `salida`, which the input never passes through: the
+  // picture data is read where it lies. After kTablaInvalida `salida` holds nothing useful.
+  int Inflate(const uint8_t* entrada, std::size_t n, std::vector<uint8_t>& salida, std::size_t esperado,
+              bool longitudLarga = false);
 
   // The last Inflate reached the end of its output room (a copy was cut, or a
   // literal or a stored block found no room).

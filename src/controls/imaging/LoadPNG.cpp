@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "controls/imaging/Conversiones.h"
 #include "controls/imaging/Filas.h"
@@ -45,6 +46,20 @@ std::size_t FindNul(const uint8_t* d, std::size_t n, std::size_t inicio) {
   for (std::size_t i = inicio; i < n; ++i)
     if (d[i] == 0) return i;
   return n;
+}
+
+// The data bytes of the IDAT chunks from the chunk at `pos` on, as far as the chunks lie inside
+// the file: the stream is gathered into one block of its final size.
+std::size_t LongitudIDAT(const uint8_t* d, std::size_t n, std::size_t pos) {
+  std::size_t total = 0;
+  while (pos + 8 < n) {
+    const uint32_t longitud = SwapLong(d, n, pos);
+    if (uint64_t{pos} + 8 + longitud >= n) break;
+    if (std::memcmp(d + pos + 4, "IDAT", 4) == 0) total += longitud;
+    else if (std::memcmp(d + pos + 4, "IEND", 4) == 0) break;
+    pos += 12 + std::size_t{longitud};
+  }
+  return total;
 }
 
 bool Combinacion(int colorType, int depth) {
@@ -122,6 +137,7 @@ int32_t LoadPNG::OpenPNGBytes(const uint8_t* d, std::size_t n) {
     } else if (es("PLTE")) {
       palette_.assign(datos, datos + longitud);
     } else if (es("IDAT")) {
+      if (imageData_.empty()) imageData_.reserve(LongitudIDAT(d, n, p - 8));
       imageData_.insert(imageData_.end(), datos, datos + longitud);
     } else if (es("IEND")) {
       break;
@@ -245,13 +261,17 @@ void LoadPNG::DecodeImage() {
   const int bpp = BitsPerPixel(d, ct);
   const std::size_t esperado = entrelazada ? InterlacedDataLength(w, h, bpp) : h * ScanlineLength(w, bpp);
 
-  std::vector<uint8_t> datos(imageData_.begin() + std::min<std::size_t>(2, imageData_.size()), imageData_.end());
+  // The stream is read where it lies, past its two zlib header bytes.
+  const std::size_t cabecera = std::min<std::size_t>(2, imageData_.size());
+  std::vector<uint8_t> datos;
   // Any failure of the decompression is reported; a partial picture is not drawn.
-  if (descompresor_.Inflate(datos, esperado) != Descompresor::kCorrecto) {
+  if (descompresor_.Inflate(imageData_.data() + cabecera, imageData_.size() - cabecera, datos, esperado) !=
+      Descompresor::kCorrecto) {
     errorNumber_ = kPNGDatosDanados;
     return;
   }
-  datos = entrelazada ? Deinterlace(datos, w, h, bpp) : UnfilterImage(datos, w, h, bpp);
+  if (entrelazada) datos = Deinterlace(datos, w, h, bpp);
+  else UnfilterImage(datos, w, h, bpp);
 
   const bool transparencia = haveTransparence_ && setTrans_ && (ct == 0 || ct == 2 || ct == 3);
   // 16-bit samples meet the tRNS sample in full, before they are reduced to 8 bits.
@@ -362,7 +382,7 @@ void LoadPNG::DecodeImage() {
     case 4: bitmap_.CreateDib4(datos, w, h, true); break;
     case 8: bitmap_.CreateDib8(datos, w, h, true); break;
     case 24:
-    case 32: bitmap_.CreateDibTrueColour(datos, w, h, topDown, profundidad); break;
+    case 32: bitmap_.CreateDibTrueColour(std::move(datos), w, h, topDown, profundidad); break;
     default: return;
   }
   imagen_ = bitmap_.Pendiente();

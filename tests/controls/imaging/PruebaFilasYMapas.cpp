@@ -64,11 +64,13 @@ TEST(FilasPNG, SalidasDeLasDosRutas) {
     datos.push_back(0);
     for (int i = 0; i < 18; ++i) datos.push_back(static_cast<uint8_t>(r * 18 + i));
   }
-  const Bytes filas = UnfilterImage(datos, 3, 2, 48);
+  Bytes filas = datos;
+  UnfilterImage(filas, 3, 2, 48);
   ASSERT_EQ(filas.size(), 36u);
   EXPECT_EQ(filas[18], 18);
   // Data shorter than the header demands: the missing rows are zeros.
-  const Bytes corta = UnfilterImage(Bytes{0, 5}, 1, 3, 8);
+  Bytes corta{0, 5};
+  UnfilterImage(corta, 1, 3, 8);
   EXPECT_EQ(corta, (Bytes{5, 0, 0}));
 
   // An interlaced 2-bit image 1 x 1: one byte per pixel holding 0 to 3.
@@ -109,6 +111,40 @@ TEST(MapasDeBitsPNG, FilasDeVeinticuatroBits) {
   // Bottom-up rows: the first row is the bottom one.
   b.CreateDibTrueColour(filas, 4, 2, false, 24);
   EXPECT_EQ(b.Pendiente().pixel(0, 1), qRgb(20, 10, 0));
+  // Rows handed over keep their pixels, and the bitmap outlives the handing.
+  {
+    Bytes entregadas = filas;
+    b.CreateDibTrueColour(std::move(entregadas), 4, 2, true, 24);
+  }
+  const QImage copia = b.Pendiente();
+  b.CreateDibTrueColour(Bytes(4), 4, 2, true, 24);  // too short to be taken: copied, zeros after
+  EXPECT_EQ(copia.pixel(3, 1), qRgb(230, 220, 210));
+  EXPECT_EQ(b.Pendiente().pixel(1, 1), qRgb(0, 0, 0));
+  // 32-bit rows taken over are drawn opaque whatever their fourth byte holds.
+  b.CreateDibTrueColour(Bytes{1, 2, 3, 0, 4, 5, 6, 9}, 2, 1, true, 32);
+  EXPECT_EQ(b.Pendiente().pixel(1, 0), qRgba(6, 5, 4, 255));
+}
+
+TEST(MapasDeBitsPNG, FilasAlineadasEnSuSitio) {
+  struct Caso {
+    const char* nombre;
+    uint32_t ancho, alto;
+    int bits;
+    Bytes datos, alineadas;
+  };
+  const Caso casos[] = {
+      {"three rows of 3 bytes move to strides of 4, the pads zero", 1, 3, 24, {1, 2, 3, 4, 5, 6, 7, 8, 9},
+       {1, 2, 3, 0, 4, 5, 6, 0, 7, 8, 9, 0}},
+      {"a short last row and a missing one read as zeros", 5, 3, 8, {1, 2, 3, 4, 5, 6, 7},
+       {1, 2, 3, 4, 5, 0, 0, 0, 6, 7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+      {"rows already on the stride are left alone", 4, 2, 8, {1, 2, 3, 4, 5, 6, 7, 8}, {1, 2, 3, 4, 5, 6, 7, 8}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    Bytes datos = c.datos;
+    AlignRows(datos, c.ancho, c.alto, c.bits);
+    EXPECT_EQ(datos, c.alineadas);
+  }
 }
 
 TEST(TransparenciaPNG, FondoSolido) {
