@@ -25,7 +25,8 @@ for pantalla in 1280x800 1920x1080; do
   echo "$salida/$pantalla: $(ls "$salida/$pantalla" | wc -l) imágenes"
 done
 
-# Every scroll bar of the controls (text box, combo list, vertical and horizontal controls) and
+# Every scroll bar of the controls (text box, combo list, vertical and horizontal controls, these
+# two also in their gradient and picture looks) and
 # every frame look, in every state, at 100 % and 200 %: <folder>/controles/barras_<scale>_<owner>.png
 # and <folder>/controles/marcos_<scale>.png; the spin buttons of the number and date boxes and the
 # combo's drop button in every look and state: giros_<scale>.png, fechas_<scale>.png, combos_<scale>.png.

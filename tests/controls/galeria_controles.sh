@@ -3,7 +3,9 @@
 # tests/controls/galeria_controles.sh [build folder] [output.png]
 # The frame, panel and option button go to output.png; the number boxes to output_entradas.png;
 # the text boxes and their scroll bar to output_textos.png; the combo boxes to output_combos.png and
-# the date boxes to output_fechas.png; the option button's picture page to output_pagina_png.png.
+# the date boxes to output_fechas.png; the option button's picture page to output_pagina_png.png;
+# every scroll bar in every look and state (the scroll-bar controls' gradient and picture looks
+# among them) to output_piezas_<owner>.png.
 set -e
 build="${1:-build}"
 salida="${2:-galeria_controles.png}"
@@ -23,6 +25,8 @@ QT_QPA_PLATFORM=offscreen CIMBRA_DATA="$datos" CIMBRA_GALERIA="${base}_fechas.pn
   "$build/tests/test_controls_datetime" --gtest_filter='GaleriaFecha.*'
 QT_QPA_PLATFORM=offscreen CIMBRA_DATA="$datos" CIMBRA_GALERIA="${base}_barras.png" CIMBRA_GALERIA_IMAGEN="${base}_imagen.png" \
   "$build/tests/test_controls_picture" --gtest_filter='GaleriaBarras.*'
+QT_QPA_PLATFORM=offscreen CIMBRA_DATA="$datos" CIMBRA_GALERIA_PIEZAS="${base}_piezas" \
+  "$build/tests/test_controls_picture" --gtest_filter='GaleriaPiezasBarra.*'
 QT_QPA_PLATFORM=offscreen CIMBRA_DATA="$datos" CIMBRA_GALERIA_PAGINA="${base}_pagina_png.png" \
   "$build/tests/test_controls_option" --gtest_filter='GaleriaPagina.*'
-echo "$salida" "${base}_pagina_png.png" "${base}_entradas.png" "${base}_textos.png" "${base}_barras.png" "${base}_imagen.png" "${base}_combos.png" "${base}_fechas.png"
+echo "$salida" "${base}_pagina_png.png" "${base}_entradas.png" "${base}_textos.png" "${base}_barras.png" "${base}_imagen.png" "${base}_combos.png" "${base}_fechas.png" "${base}_piezas_"*.png

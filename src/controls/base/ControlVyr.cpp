@@ -1,5 +1,7 @@
 #include "controls/base/ControlVyr.h"
 
+#include <QPixmap>
+
 #include "controls/base/AnimacionVyr.h"
 #include "controls/base/Fuentes.h"
 
@@ -230,6 +232,15 @@ Qt::CursorShape FormaPuntero(int codigo, Qt::CursorShape defecto) {
     case 14: return Qt::WhatsThisCursor;
     default: return defecto;
   }
+}
+
+QCursor ControlVyr::Puntero(Qt::CursorShape defecto) const {
+  const int codigo = ValorEntero(QStringLiteral("MousePointer"));
+  if (codigo == kPunteroPropio) {
+    const QPixmap icono = qvariant_cast<QPixmap>(Valor(QStringLiteral("MouseIcon")));
+    if (!icono.isNull()) return QCursor(icono);
+  }
+  return QCursor(FormaPuntero(codigo, defecto));
 }
 
 QVariant ControlVyr::LeerAtributoFuente(AtributoFuente atributo) const {

@@ -8,6 +8,7 @@
 // case. Standard members of a hosted control come from QWidget: position, size,
 // visibility, focus; the tip text is QWidget::toolTip() and the tip title the dynamic
 // property "Tag" (see TagDe).
+#include <QCursor>
 #include <QFont>
 #include <QImage>
 #include <QStringList>
@@ -37,6 +38,8 @@ int16_t CaracterTecladoVB(const QKeyEvent* e);
 // The pointer shape of a `MousePointer` value (1 arrow, 3 I-beam, 11 hourglass, ...); `defecto`
 // for 0, 4, 99 and unknown values.
 Qt::CursorShape FormaPuntero(int codigo, Qt::CursorShape defecto);
+// `MousePointer` 99: the pointer is the `MouseIcon` picture.
+constexpr int kPunteroPropio = 99;
 
 // A rejected property value is reported by the library's message (critical icon, OK
 // button). Tests and hosts may replace how it is shown.
@@ -133,6 +136,9 @@ class ControlVyr : public QWidget {
   QVariant Valor(const QString& nombre) const;
   bool ValorLogico(const QString& nombre) const { return Valor(nombre).toBool(); }
   int ValorEntero(const QString& nombre) const { return Valor(nombre).toInt(); }
+  // The pointer that `MousePointer` names; 99 is the `MouseIcon` picture (hot spot at its centre),
+  // or `defecto` while there is no picture.
+  QCursor Puntero(Qt::CursorShape defecto) const;
   uint32_t ValorColor(const QString& nombre) const { return Valor(nombre).toUInt(); }
   QString ValorTexto(const QString& nombre) const { return Valor(nombre).toString(); }
 

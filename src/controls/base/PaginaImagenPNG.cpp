@@ -1,4 +1,4 @@
-// The picture page of the property dialog ("Image"/"ImagePNG"): the list of the control's picture
+// The picture page of the property dialog ("Image"): the list of the control's picture
 // properties, a preview fitted into its frame, "Add Picture", "Remove Picture" and the PNG check box.
 #include <QCheckBox>
 #include <algorithm>
@@ -12,6 +12,7 @@
 #include "controls/base/Fuentes.h"
 #include "controls/base/PaginaPropiedades.h"
 #include "controls/base/Twips.h"
+#include "controls/imaging/LecturaPNG.h"
 
 namespace cimbra {
 
@@ -113,27 +114,47 @@ QString DialogoPropiedades::FiltroImagen() const {
   return QStringLiteral("All Picture Files|*.bmp;*.ico;*.gif;*.jpg;");
 }
 
-QImage DialogoPropiedades::ImagenMostrada() const {
-  const Editor_* e = EntradaElegida();
-  if (!e || e->quitar) return QImage();
-  if (e->pendiente.isValid()) return qvariant_cast<QImage>(e->pendiente);
-  const QVariant v = control_ ? control_->Propiedad(e->campo.propiedad) : QVariant();
-  return v.canConvert<QPixmap>() ? qvariant_cast<QPixmap>(v).toImage() : QImage();
-}
+QImage DialogoPropiedades::ImagenMostrada() const { return png_.mostrada; }
 
+// The entry's picture and flag as the control holds them; the page's own picture stays.
 void DialogoPropiedades::MostrarEntrada() {
   const Editor_* e = EntradaElegida();
   bool png = false;
-  if (e) {
+  QImage imagen;
+  if (e && control_) {
     const auto marca = marcas_.find(e->campo.propiedad);
-    if (e->pendiente.isValid()) png = e->esPNG;
-    else if (marca != marcas_.end() && !e->quitar && control_) png = control_->Propiedad(marca->second).toInt() & 1;
+    if (marca != marcas_.end()) png = control_->Propiedad(marca->second).toInt() & 1;
+    const QVariant v = control_->Propiedad(e->campo.propiedad);
+    if (v.canConvert<QPixmap>()) imagen = qvariant_cast<QPixmap>(v).toImage();
   }
   png_.casilla->setChecked(png);
-  AjustarVista(ImagenMostrada());
+  AjustarVista(imagen);
+}
+
+void DialogoPropiedades::MostrarImagenPagina(const QImage& imagen, bool esPNG) {
+  png_.imagen = imagen;
+  png_.cambiada = true;
+  png_.casilla->setChecked(esPNG);
+  AjustarVista(imagen);
+  Marcar();
+}
+
+bool DialogoPropiedades::AplicarPaginaPNG() {
+  const Editor_* e = EntradaElegida();
+  if (!png_.cambiada || !e || !control_) return true;
+  const auto marca = marcas_.find(e->campo.propiedad);
+  if (marca != marcas_.end()) control_->FijarPropiedad(marca->second, png_.casilla->isChecked());
+  const QVariant valor = png_.imagen.isNull() ? QVariant() : QVariant(QPixmap::fromImage(png_.imagen));
+  if (!control_->FijarPropiedad(e->campo.propiedad, valor)) {
+    Avisar(QStringLiteral("El control no acepta el valor de \"%1\".").arg(e->campo.rotulo));
+    return false;
+  }
+  png_.cambiada = false;
+  return true;
 }
 
 void DialogoPropiedades::AjustarVista(const QImage& imagen) {
+  png_.mostrada = imagen;
   png_.vista->clear();
   if (imagen.isNull()) return;
   // 90 % of the frame along the picture's longer side (a square counts as wide), less when the other
@@ -151,18 +172,17 @@ void DialogoPropiedades::AjustarVista(const QImage& imagen) {
   const double ancho = ancha ? largo : corto, alto = ancha ? corto : largo;
   const int w = std::max(1, static_cast<int>(ancho)), h = std::max(1, static_cast<int>(alto));
   png_.vista->setGeometry((png_.marco->width() - w) / 2, (png_.marco->height() - h) / 2, w, h);
-  // A PNG's transparent parts show the white frame through.
-  png_.vista->setPixmap(QPixmap::fromImage(imagen.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+  // A PNG's key colour is left out pixel by pixel, so the white frame shows through its
+  // transparent parts.
+  const bool clave = png_.casilla->isChecked();
+  const QImage vista = clave ? ConClaveTransparente(imagen, kColorClavePNG) : imagen;
+  png_.vista->setPixmap(QPixmap::fromImage(
+      vista.scaled(w, h, Qt::IgnoreAspectRatio, clave ? Qt::FastTransformation : Qt::SmoothTransformation)));
 }
 
 void DialogoPropiedades::QuitarImagen() {
-  Editor_* e = EntradaElegida();
-  if (!e) return;
-  e->pendiente = QVariant();
-  e->esPNG = false;
-  e->quitar = true;
-  MostrarEntrada();
-  Marcar();
+  if (!png_.lista) return;
+  MostrarImagenPagina(QImage(), false);
 }
 
 }  // namespace cimbra

@@ -242,19 +242,21 @@ bool DialogoPropiedades::CargarImagen(const QString& propiedad, const QString& r
       Avisar(error.isEmpty() ? QStringLiteral("No se pudo leer la imagen \"%1\".").arg(ruta) : error);
       return false;
     }
-    e.pendiente = imagen;
-    e.quitar = false;
     // A name ending in ".png", blanks aside and in any case, is a PNG.
-    e.esPNG = ruta.trimmed().toUpper().endsWith(QLatin1String(".PNG"));
-    if (png_.lista) {
+    const bool esPNG = ruta.trimmed().toUpper().endsWith(QLatin1String(".PNG"));
+    if (e.widget == png_.lista && png_.lista) {
       int fila = 0;
       for (const Editor_& x : editores_) {
         if (&x == &e) break;
         if (x.campo.clase == CampoPagina::Imagen) ++fila;
       }
       png_.lista->setCurrentRow(fila);
-      MostrarEntrada();
+      MostrarImagenPagina(imagen, esPNG);
+      return true;
     }
+    e.pendiente = imagen;
+    e.quitar = false;
+    e.esPNG = esPNG;
     Marcar();
     return true;
   }
@@ -320,6 +322,7 @@ bool DialogoPropiedades::Aplicar() {
       continue;
     }
     if (e.campo.clase == CampoPagina::Imagen) {
+      if (e.widget == png_.lista && png_.lista) continue;  // the picture page applies its own picture below
       if (!e.pendiente.isValid() && !e.quitar) continue;
       valor = e.quitar ? QVariant() : QVariant(QPixmap::fromImage(qvariant_cast<QImage>(e.pendiente)));
       const auto marca = marcas_.find(e.campo.propiedad);
@@ -338,6 +341,7 @@ bool DialogoPropiedades::Aplicar() {
       }
     }
   }
+  if (!AplicarPaginaPNG()) todo = false;
   Cargar();
   if (!todo) cambiado_ = true;
   return todo;

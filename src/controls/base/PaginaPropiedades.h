@@ -72,8 +72,9 @@ class DialogoPropiedades : public QDialog {
   void FijarTextoPNG(const QString& texto);
 
   // The picture page (a page whose fields are all pictures): the entry list, the preview, "Add
-  // Picture", "Remove Picture" and the PNG check box. Apply writes the entries whose picture was
-  // added or removed, with their PNG flags.
+  // Picture", "Remove Picture" and the PNG check box. The page holds one picture, the one last
+  // added (none after Remove Picture); once one was added or removed, Apply writes it into the entry
+  // selected at that moment, with the check box as that entry's PNG flag.
   QListWidget* ListaImagenes() const;
   QCheckBox* CasillaPNG() const;
   QLabel* VistaPrevia() const;
@@ -106,11 +107,17 @@ class DialogoPropiedades : public QDialog {
     QLabel* vista = nullptr;
     QWidget* marco = nullptr;
     QCheckBox* casilla = nullptr;
+    QImage imagen;          // the picture last added (null after Remove Picture)
+    QImage mostrada;        // what the preview shows
+    bool cambiada = false;  // a picture was added or removed since the last Apply
   };
   QWidget* CrearPaginaPNG(QWidget* padre);
   Editor_* EntradaElegida();
   const Editor_* EntradaElegida() const;
   void MostrarEntrada();
+  // Add or Remove Picture: the page's picture, previewed with its PNG flag in the check box.
+  void MostrarImagenPagina(const QImage& imagen, bool esPNG);
+  bool AplicarPaginaPNG();
   void AjustarVista(const QImage& imagen);
   void Marcar();
   void Avisar(const QString& texto);

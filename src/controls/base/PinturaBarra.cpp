@@ -643,8 +643,10 @@ QImage PistaInhabilitadaControl(const EstiloBarra& e, int W, int H) {
   return l.Imagen();
 }
 
-void LadosPistaInhabilitada(QImage& pista, const EstiloBarra& e) {
-  const QRgb marco = Qrgb(ShadeColor(e.sombra, 20, true));
+void LadosPistaInhabilitada(QImage& pista, const EstiloBarra& e) { LadosPistaBarra(pista, ShadeColor(e.sombra, 20, true)); }
+
+void LadosPistaBarra(QImage& pista, uint32_t color) {
+  const QRgb marco = Qrgb(color);
   for (int y = 0; y < pista.height(); ++y) {
     if (pista.width() > 0) pista.setPixel(0, y, marco);
     if (pista.width() > 1) pista.setPixel(pista.width() - 1, y, marco);

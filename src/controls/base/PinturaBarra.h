@@ -53,6 +53,8 @@ uint32_t FondoPiezaBarra(DuenoBarra dueno, bool pulgar);
 // drawn over it afterwards.
 QImage PistaInhabilitadaControl(const EstiloBarra& e, int W, int H);
 void LadosPistaInhabilitada(QImage& pista, const EstiloBarra& e);
+// The two long outer lines of an upright track (its first and last columns) in one colour.
+void LadosPistaBarra(QImage& pista, uint32_t color);
 
 // A bar picture by name, without regard to case ("Up_Normal_Blue"); null when there is none.
 // "Vivo" is the list's word for the lit state. Loaded once and kept.

@@ -14,6 +14,7 @@
 #include "controls/base/Fuentes.h"
 #include "controls/base/PaginaPropiedades.h"
 #include "controls/base/Twips.h"
+#include "controls/imaging/LecturaPNG.h"
 
 namespace cimbra {
 
@@ -269,11 +270,10 @@ void VyrFrame::DeclararTabla() {
 void VyrFrame::AlGuardar(const QString& nombre) {
   if (nombre == QLatin1String("Caption") || nombre == QLatin1String("Picture") || nombre == QLatin1String("Font"))
     AjustarMargenes();
-  if (nombre != QLatin1String("MousePointer")) return;
+  if (nombre != QLatin1String("MousePointer") && nombre != QLatin1String("MouseIcon")) return;
   // The default leaves the pointer to the container, as the frame's children expect.
-  const int puntero = ValorEntero(nombre);
-  if (puntero == 0) unsetCursor();
-  else setCursor(FormaPuntero(puntero, Qt::ArrowCursor));
+  if (ValorEntero(QStringLiteral("MousePointer")) == 0) unsetCursor();
+  else setCursor(Puntero(Qt::ArrowCursor));
 }
 
 void VyrFrame::InitProperties() {
@@ -863,7 +863,7 @@ void VyrFrame::DrawCaptionStandard(QPainter& p, int estilo) {
   const uint32_t fondo = TranslateColor(ValorColor(QStringLiteral("BackColor")));
   const int pos = ValorEntero(QStringLiteral("CaptionPosition")), al = ValorEntero(QStringLiteral("CaptionAlignment"));
   const bool izq = ValorEntero(QStringLiteral("PictureAlignment")) == 0;
-  // Disabled text in the scheme's grey text: the shifted button shadow is too pale to read.
+  // Disabled text across the top or bottom in the scheme's grey text.
   const uint32_t gris = ColorSistema(ColorTextoGris);
   uint32_t frente = 0;
   std::vector<PasadaTexto> pasadas;
@@ -919,10 +919,14 @@ void VyrFrame::DrawCaptionStandard(QPainter& p, int estilo) {
                           8,      SH - tw - 8, (SH - tw + 8) / 2, SH - 8, tw + 8, (SH + tw + 8) / 2};
     y = t[fila];
   }
-  // Along an edge the flat caption takes the 3-D passes too, their second pass in the shadow colour.
-  if (estilo == FlatAppearance) {
+  // Along an edge a disabled caption is drawn in the system's button shadow (15 lighter in the
+  // Windows look and in the shadow passes), and the flat caption takes the 3-D passes too, their
+  // second pass in the shadow colour.
+  const uint32_t sombraInhabilitada = ShadeColor(SysShadow, 15, true);
+  if (!activo) frente = windows ? sombraInhabilitada : SysShadow;
+  if (!windows) {
     const uint32_t luz = activo ? TranslateColor(ValorColor(QStringLiteral("Caption3DHighLight"))) : 0x00FFFFFFu;
-    const uint32_t sombra = activo ? TranslateColor(ValorColor(QStringLiteral("Caption3DShadow"))) : SysShadow;
+    const uint32_t sombra = activo ? TranslateColor(ValorColor(QStringLiteral("Caption3DShadow"))) : sombraInhabilitada;
     const int d = ValorEntero(QStringLiteral("Caption3DOffset"));
     pasadas = PasadasRelieve(ValorEntero(QStringLiteral("Caption3DStyle")), d, luz, sombra, sombra, d, conTexto);
   }
@@ -1047,8 +1051,8 @@ void VyrFrame::DrawCaptionVyr(QPainter& p) {
 
 int64_t VyrFrame::ClaveTransparente() const {
   if (ValorLogico(QStringLiteral("PictureUseMask"))) return TranslateColor(ValorColor(QStringLiteral("PictureMask")));
-  // A PNG keeps its own alpha: nothing of it is keyed out.
-  if (ValorLogico(QStringLiteral("OptionPic"))) return -1;
+  // A PNG was composed over the key colour by the picture page.
+  if (ValorLogico(QStringLiteral("OptionPic"))) return kColorClavePNG;
   return 0;
 }
 

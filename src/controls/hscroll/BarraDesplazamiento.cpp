@@ -354,10 +354,8 @@ void BarraDesplazamientoVyr::ColocarCaja() {
 
 // ----- Painting -----
 
-QImage BarraDesplazamientoVyr::ImagenPista(uint32_t liso) const {
-  const int largo = largoPista_, grueso = Grosor();
+void BarraDesplazamientoVyr::CubrirPista(QImage& pista) const {
   const int apariencia = Appearance();
-  QImage img;
   if (apariencia == Gradient) {
     RellenoPista r;
     r.opcion = ValorEntero(QStringLiteral("GradientOption"));
@@ -370,30 +368,27 @@ QImage BarraDesplazamientoVyr::ImagenPista(uint32_t liso) const {
     r.centroEnValor = ValorEntero(QStringLiteral("GradCenterOption")) == 1;
     const double rango = double(Max()) - Min();
     r.fraccionCentro = rango != 0 ? (double(ValorEntero(QStringLiteral("GradCenterValue"))) - Min()) / rango : 0;
-    img = PintarRelleno(largo, grueso, r);
-    if (Vertical()) img = img.transformed(QTransform(0, 1, 1, 0, 0, 0));  // columns along the bar become rows
-  } else {
-    img = QImage(Vertical() ? grueso : largo, Vertical() ? largo : grueso, QImage::Format_RGB32);
-    if (img.isNull()) return img;
-    img.fill(ColorQt(liso));
+    // The fill runs along the bar: a vertical track is turned to it and back.
+    if (!Vertical()) {
+      PintarRellenoSobre(pista, r);
+    } else {
+      QImage along = Traspuesta(pista);
+      PintarRellenoSobre(along, r);
+      pista = Traspuesta(along);
+    }
+  } else if (apariencia == PictureImage) {
     const QPixmap fondo = qvariant_cast<QPixmap>(Valor(QStringLiteral("PictureBackground")));
-    if (apariencia == PictureImage && !fondo.isNull()) {
-      QPainter q(&img);
-      q.setRenderHint(QPainter::SmoothPixmapTransform);
-      if (ValorLogico(QStringLiteral("PictureAutoSize"))) {
-        q.drawPixmap(img.rect(), fondo);
-      } else {
-        const QPoint s = DesplazamientoImagen(ValorEntero(QStringLiteral("PictureAlignment")), fondo.width(), fondo.height(),
-                                              img.width(), img.height());
-        q.drawPixmap(QPoint(0, 0), fondo, QRect(s, fondo.size()));
-      }
+    if (fondo.isNull()) return;
+    QPainter q(&pista);
+    q.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (ValorLogico(QStringLiteral("PictureAutoSize"))) {
+      q.drawPixmap(pista.rect(), fondo);
+    } else {
+      const QPoint s = DesplazamientoImagen(ValorEntero(QStringLiteral("PictureAlignment")), fondo.width(), fondo.height(),
+                                            pista.width(), pista.height());
+      q.drawPixmap(QPoint(0, 0), fondo, QRect(s, fondo.size()));
     }
   }
-  if (!Enabled()) {
-    const int desplazamiento = apariencia == Custom || apariencia == Flat ? -20 : apariencia == Gradient ? 100 : 30;
-    img = PistaDeshabilitada(img, desplazamiento);
-  }
-  return img;
 }
 
 uint32_t BarraDesplazamientoVyr::GradientColor(int hValue) const {
@@ -444,20 +439,39 @@ void BarraDesplazamientoVyr::Pintar(QPainter& p) {
     pb.abajo = fb;
   }
   if (!activo && apariencia != Windows) {
-    // The disabled face (or the fill or picture), washed grey, then its outer lines.
-    pista_ = apariencia == Gradient || apariencia == PictureImage
-                 ? ImagenPista(0)
-                 : PistaDeshabilitada(girar(PistaInhabilitadaControl(e, grueso, largoPista_)), -20);
+    // The disabled face, the fill or the picture over it, washed grey, then its outer lines.
+    pista_ = girar(PistaInhabilitadaControl(e, grueso, largoPista_));
+    CubrirPista(pista_);
+    pista_ = PistaDeshabilitada(pista_, apariencia == Gradient ? 100 : apariencia == PictureImage ? 30 : -20);
     QImage upright = Vertical() ? pista_ : Traspuesta(pista_);
     LadosPistaInhabilitada(upright, e);
     pista_ = girar(upright);
   } else if (apariencia == Gradient || apariencia == PictureImage) {
-    // Their own fill or picture over the custom track.
-    pista_ = ImagenPista(LightenColor(e.cara, 150));
+    // The fill over the cleared track, or the picture over the custom track (whose held part shows
+    // where the picture leaves it), then the track's outer lines again.
+    QImage upright(grueso, std::max(largoPista_, 0), QImage::Format_RGB32);
+    if (apariencia == Gradient) upright.fill(Qt::white);
+    else upright = PintarPistaBarra(e, pb, grueso, largoPista_);
+    pista_ = girar(upright);
+    CubrirPista(pista_);
+    upright = Vertical() ? pista_ : Traspuesta(pista_);
+    LadosPistaBarra(upright, ShadeColor(e.cara, -60, true));
+    pista_ = girar(upright);
   } else {
     pista_ = girar(PintarPistaBarra(e, pb, grueso, largoPista_));
   }
   if (!pista_.isNull()) p.drawImage(rp.topLeft(), pista_);
+  if (activo && apariencia == Gradient && ValorEntero(QStringLiteral("GradAppearance")) == GradCustom) {
+    // Without arrows the bar's two ends are its own one-pixel lines.
+    const QColor borde = ColorQt(ShadeColor(e.cara, -60, true));
+    if (Vertical()) {
+      p.fillRect(QRect(0, 0, width(), 1), borde);
+      p.fillRect(QRect(0, height() - 1, width(), 1), borde);
+    } else {
+      p.fillRect(QRect(0, 0, 1, height()), borde);
+      p.fillRect(QRect(width() - 1, 0, 1, height()), borde);
+    }
+  }
 
   auto estado = [&](Parte parte) {
     if (!activo) return int(PiezaInhabilitada);
@@ -516,14 +530,12 @@ void BarraDesplazamientoVyr::mouseDoubleClickEvent(QMouseEvent* e) {
 // The track's own cursor is the paging pointer while a press moves the thumb to the pointer
 // (LargeCustom) and LargeChangePointer asks for it; the arrow otherwise.
 void BarraDesplazamientoVyr::ColocarCursor(Parte parte) {
-  Qt::CursorShape forma;
   if (parte == Parte::Pista)
-    forma = ValorEntero(QStringLiteral("LargeChangeOption")) != LargeDefault && ValorLogico(QStringLiteral("LargeChangePointer"))
-                ? Qt::PointingHandCursor
-                : Qt::ArrowCursor;
+    setCursor(ValorEntero(QStringLiteral("LargeChangeOption")) != LargeDefault && ValorLogico(QStringLiteral("LargeChangePointer"))
+                  ? Qt::PointingHandCursor
+                  : Qt::ArrowCursor);
   else
-    forma = FormaPuntero(ValorEntero(QStringLiteral("MousePointer")), Qt::ArrowCursor);
-  if (cursor().shape() != forma) setCursor(forma);
+    setCursor(Puntero(Qt::ArrowCursor));
 }
 
 void BarraDesplazamientoVyr::mouseMoveEvent(QMouseEvent* e) {

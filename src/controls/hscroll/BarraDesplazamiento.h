@@ -148,8 +148,9 @@ class BarraDesplazamientoVyr : public ControlVyr {
   void SoltarPista(double a);
   void Repetir();
   void Detener();
-  // The track's own image along the bar (fill, picture or plain), greyed when disabled.
-  QImage ImagenPista(uint32_t liso) const;
+  // The gradient look's fill or the picture look's picture over the track (in the control's
+  // orientation); the other looks leave it.
+  void CubrirPista(QImage& pista) const;
   // The focus blink of the thumb: first toggle 3 ms after a (re)start, then every 600 ms; paused
   // while the pointer lights the thumb.
   void ColocarCaja();

@@ -56,6 +56,13 @@ QImage PintarRelleno(int largo, int grueso, const RellenoPista& r) {
   QImage img(std::max(largo, 0), std::max(grueso, 0), QImage::Format_RGB32);
   if (img.isNull()) return img;
   img.fill(Qt::white);
+  PintarRellenoSobre(img, r);
+  return img;
+}
+
+void PintarRellenoSobre(QImage& img, const RellenoPista& r) {
+  if (img.isNull()) return;
+  const int largo = img.width();
   auto c = [&r](uint32_t v) { return r.inverso ? Complemento(v) : v; };
   const double L = largo + 1;
   switch (r.opcion) {
@@ -84,7 +91,6 @@ QImage PintarRelleno(int largo, int grueso, const RellenoPista& r) {
     case 3: PintarBanda(img, {c(r.fondo), c(r.fondo), 0, largo + 1, L}); break;
     default: break;
   }
-  return img;
 }
 
 QImage PistaDeshabilitada(const QImage& pista, int desplazamiento) {

@@ -25,6 +25,8 @@ struct RellenoPista {
 
 // The fill over a track `largo` long and `grueso` across (columns 0..largo−1 along the bar).
 QImage PintarRelleno(int largo, int grueso, const RellenoPista& r);
+// The same fill over what `img` shows (laid along the bar); an option outside 0..3 leaves it.
+void PintarRellenoSobre(QImage& img, const RellenoPista& r);
 // The disabled look: each channel moved by `desplazamiento` and clamped, then grey
 // 0.587 g + 0.2989 r + 0.114 b.
 QImage PistaDeshabilitada(const QImage& pista, int desplazamiento);

@@ -8,6 +8,10 @@
 
 namespace cimbra {
 
+namespace {
+QRgb ColorClave() { return qRgb(kColorClavePNG & 255, (kColorClavePNG >> 8) & 255, (kColorClavePNG >> 16) & 255); }
+}  // namespace
+
 bool LeerImagenPagina(const QString& ruta, QImage& imagen, QString& error) {
   const QFileInfo info(ruta);
   if (!info.isFile()) {
@@ -22,16 +26,17 @@ bool LeerImagenPagina(const QString& ruta, QImage& imagen, QString& error) {
     }
     const QByteArray datos = f.readAll();
     LoadPNG png;
-    png.SetAlpha(false);
-    png.SetTrans(false);
+    png.SetOwnBkgndColor(true, static_cast<int32_t>(kColorClavePNG));
+    png.SetAlpha(true);
+    png.SetTrans(true);
     png.OpenPNGBytes(reinterpret_cast<const uint8_t*>(datos.constData()), static_cast<std::size_t>(datos.size()));
     if (png.ErrorNumber() != 0 || png.Imagen().isNull()) {
       error = QStringLiteral("\"%1\" no es una imagen PNG válida (error %2).").arg(ruta).arg(png.ErrorNumber());
       return false;
     }
-    // The bitmap module draws as the screen does and drops the alpha channel; a picture with
-    // alpha is taken with it, so that no pixel is composed over a key colour.
-    imagen = (png.ImagenConAlfa().isNull() ? png.Imagen() : png.ImagenConAlfa()).convertToFormat(QImage::Format_ARGB32);
+    imagen = png.Imagen().convertToFormat(QImage::Format_RGB32);
+    // The top-right pixel carries the key colour, whatever the picture holds there.
+    imagen.setPixel(imagen.width() - 1, 0, ColorClave());
     return true;
   }
   QImageReader lector(ruta);

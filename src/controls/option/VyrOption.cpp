@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <cmath>
 
+#include "controls/imaging/LecturaPNG.h"
+
 namespace cimbra {
 
 namespace {
@@ -188,6 +190,10 @@ void VyrOption::AlGuardar(const QString& nombre) {
     }
   }
   if (nombre == QLatin1String("Value") || nombre == QLatin1String("Locked")) SetGroupTabStops(true);
+  if (nombre == QLatin1String("MousePointer") || nombre == QLatin1String("MouseIcon")) {
+    if (ValorEntero(QStringLiteral("MousePointer")) == 0) unsetCursor();
+    else setCursor(Puntero(Qt::ArrowCursor));
+  }
 }
 
 // ---- selection and the group rule ----
@@ -196,8 +202,9 @@ void VyrOption::SetValue(bool valor) {
   Guardar(QStringLiteral("Value"), valor);
   Notificar(QStringLiteral("Value"));
   ClearGroup();
-  // Every put of True raises Click: a selection by the user does not silence the next put.
-  if (valor) emit Click();
+  // The first put after the user's own selection (space or left release) stays silent.
+  if (!ClickRaised && valor) emit Click();
+  ClickRaised = false;
   DrawControl(true);
 }
 
@@ -287,6 +294,7 @@ void VyrOption::mousePressEvent(QMouseEvent* e) {
 
 void VyrOption::mouseReleaseEvent(QMouseEvent* e) {
   if (e->button() != Qt::LeftButton || ValorLogico(QStringLiteral("Locked"))) return;
+  ClickRaised = true;
   Pressed_ = false;
   if (Value()) {
     DrawControl(true);
@@ -321,6 +329,7 @@ void VyrOption::keyPressEvent(QKeyEvent* e) {
   const bool bloqueada = ValorLogico(QStringLiteral("Locked"));
   const int k = e->key();
   if (k == Qt::Key_Space && !bloqueada) {
+    ClickRaised = true;
     if (!e->isAutoRepeat()) {
       Pressed_ = true;
       DrawControl(true);
@@ -343,6 +352,7 @@ void VyrOption::keyReleaseEvent(QKeyEvent* e) {
     // One Click per space: selecting an unselected option, or again on the selected one.
     Pressed_ = false;
     if (!Value()) Seleccionar();
+    ClickRaised = true;
     DrawControl(true);
     emit Click();
   } else if (k == Qt::Key_Left || k == Qt::Key_Up || k == Qt::Key_Right || k == Qt::Key_Down) {
@@ -365,6 +375,12 @@ QPixmap VyrOption::PictureActual() const {
   if (ValorLogico(QStringLiteral("PictureSelect")))
     return qvariant_cast<QPixmap>(Valor(Value() ? QStringLiteral("PictureOptioned") : QStringLiteral("PictureUnOptioned")));
   return qvariant_cast<QPixmap>(Valor(QStringLiteral("Picture")));
+}
+
+QString VyrOption::MarcaPNGActual() const {
+  if (ValorLogico(QStringLiteral("PictureSelect")))
+    return Value() ? QStringLiteral("OptionPicOptioned") : QStringLiteral("OptionPicUnOptioned");
+  return QStringLiteral("OptionPic");
 }
 
 void VyrOption::GetPictureSize() {
@@ -761,10 +777,11 @@ void VyrOption::DrawPicture(QPainter& p) {
     p.drawImage(lugar.topLeft(), SiluetaDeshabilitada(fondo, cuadro, ShadeColor(SysColors[3], 10, false), false));
     return;
   }
-  // A PNG picture keeps its own alpha; only the mask colour is keyed out.
+  // The mask colour, or a PNG's key colour (the picture page composed it over that colour).
   const int64_t clave = ValorLogico(QStringLiteral("PictureUseMask"))
                             ? int64_t{TranslateColor(ValorColor(QStringLiteral("PictureMaskColor")))}
-                            : int64_t{-1};
+                        : ValorLogico(MarcaPNGActual()) ? int64_t{kColorClavePNG}
+                                                        : int64_t{-1};
   DibujarConClave(p, lugar.topLeft(), cuadro, clave);
 }
 

@@ -91,6 +91,8 @@ class VyrOption : public ControlVyr, public MiembrosFuenteVyr {
   void ClearGroup();
   void SetGroupTabStops(bool soloElegidos);
   QPixmap PictureActual() const;
+  // The PNG flag of the picture PictureActual gives.
+  QString MarcaPNGActual() const;
   void GetPictureSize();
   bool Deshabilitado() const;
   int OrigenX(int pintor) const;
@@ -114,6 +116,7 @@ class VyrOption : public ControlVyr, public MiembrosFuenteVyr {
   bool Pressed_ = false;
   bool ParentResizeDone = false;
   bool BoldBySelection = false;  // the font is bold because of SelectedBold
+  bool ClickRaised = false;      // the user's space or left release has selected since the last put of Value
   int BorderInset = 0, MarkWidth = 13, MarkHeight = 13, PictureWidth = 0, PictureHeight = 0;
   int PictureLeft = 0, PictureTop = 0;
   QImage AnimBackground;

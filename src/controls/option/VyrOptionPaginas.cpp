@@ -43,7 +43,7 @@ DialogoPropiedades* PaginasVyrOption(VyrOption* opcion, QWidget* padre) {
         KO::ColorOle("OptionCustomBorderColor"), KO::ColorOle("OptionCustomMarkColor"), KO::ColorOle("CaptionFontIn"),
         KO::ColorOle("CaptionFontOut"), KO::ColorOle("CaptionShadowColor"), KO::ColorOle("BorderColor"),
         KO::ColorOle("RectangleBackColor"), KO::ColorOle("PictureMaskColor")}},
-      {QStringLiteral("ImagePNG"),
+      {QStringLiteral("Image"),
        {KO::Picture("Picture"), KO::Picture("PictureOptioned"), KO::Picture("PictureUnOptioned"),
         KO::Picture("MouseIcon")}},
   };

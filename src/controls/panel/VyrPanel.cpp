@@ -1,6 +1,7 @@
 #include "controls/panel/VyrPanel.h"
 
 #include "controls/base/Fuentes.h"
+#include "controls/imaging/LecturaPNG.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -346,10 +347,11 @@ void VyrPanel::DrawPictureFore(QPainter& p, int B, bool valido, bool siempreCapt
   const QRect lugar(PictureLeft, PictureTop, fw, ph);
   if (ValorLogico(QStringLiteral("PictureAnimEnabled")) && cuadros >= 2 && (siempreCaptura || AnimBackground.isNull()))
     AnimBackground = Superficie().copy(lugar);
-  // A PNG keeps its own alpha, so only the mask colour is keyed out.
+  // The mask colour, or a PNG's key colour (the picture page composed it over that colour).
   const int64_t clave = ValorLogico(QStringLiteral("PictureUseMask"))
                             ? int64_t{TranslateColor(ValorColor(QStringLiteral("PictureMaskColor")))}
-                            : int64_t{-1};
+                        : ValorLogico(QStringLiteral("OptionPic")) ? int64_t{kColorClavePNG}
+                                                                   : int64_t{-1};
   DibujarConClave(p, lugar.topLeft(), CuadroDeTira(img.toImage(), 0, cuadros), clave);
 }
 
@@ -360,7 +362,8 @@ void VyrPanel::DrawPictureBackground(QPainter& p, int D, bool valido) {
   const QImage cuadro =
       ConClaveTransparente(img.toImage(), ValorLogico(QStringLiteral("PictureBackgroundUseMask"))
                                               ? int64_t{TranslateColor(ValorColor(QStringLiteral("PictureMaskColor")))}
-                                              : int64_t{-1});
+                                          : ValorLogico(QStringLiteral("OptionPicBackGround")) ? int64_t{kColorClavePNG}
+                                                                                              : int64_t{-1});
   switch (ValorEntero(QStringLiteral("PictureBackgroundStyle"))) {
     case 0: p.drawImage((W - pw) / 2, (H - ph) / 2, cuadro); break;
     case 1:

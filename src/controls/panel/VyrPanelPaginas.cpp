@@ -75,7 +75,7 @@ DialogoPropiedades* PaginasVyrPanel(VyrPanel* panel, QWidget* padre) {
         KP::ColorOle("Panel3DShadow"), KP::ColorOle("Panel3DOffsetColor"), KP::ColorOle("CustomBorderColor"),
         KP::ColorOle("CustomGradientStart"), KP::ColorOle("CustomGradientEnds"), KP::ColorOle("CaptionFontIn"),
         KP::ColorOle("CaptionFontOut"), KP::ColorOle("CaptionFontShadow"), KP::ColorOle("PictureMaskColor")}},
-      {QStringLiteral("ImagePNG"),
+      {QStringLiteral("Image"),
        {KP::Picture("Picture"),
         KP::Picture("PictureBackground", "PictureBackGround"),
         KP::Picture("MouseIcon")}},

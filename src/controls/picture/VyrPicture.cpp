@@ -180,10 +180,7 @@ void VyrPicture::DeclararTabla() {
     DrawImageControl();
   });
   guarda("MouseIcon", C::Libre, QVariant());
-  DeclararPropiedad(QStringLiteral("MousePointer"), C::Entero16, 0, {}, [this](const QVariant& v) {
-    if (!FijarSinPintar(QStringLiteral("MousePointer"), v)) return;
-    setCursor(FormaPuntero(v.toInt(), Qt::ArrowCursor));
-  });
+  guarda("MousePointer", C::Entero16, 0);
   redibujaSi("EffectBrushFactor", C::Entero16, 100, efecto({BrushEffect}));
   guarda("EffectAnimationOption", C::Entero16, 0);
   redibuja("EffectBrownFactor", C::Entero16, 0);
@@ -213,6 +210,10 @@ void VyrPicture::DeclararTabla() {
 }
 
 // The picture's own size; a fitted or stretched picture may shrink.
+void VyrPicture::AlGuardar(const QString& nombre) {
+  if (nombre == QLatin1String("MousePointer") || nombre == QLatin1String("MouseIcon")) setCursor(Puntero(Qt::ArrowCursor));
+}
+
 QSize VyrPicture::sizeHint() const {
   const QPixmap pm = Picture();
   return pm.isNull() ? QSize(32, 32) : pm.size();

@@ -138,6 +138,7 @@ class VyrPicture : public ControlVyr, public MiembrosFuenteVyr {
 
  protected:
   void Pintar(QPainter& p) override;
+  void AlGuardar(const QString& nombre) override;
   QColor ColorLimpiar() const override;
   void resizeEvent(QResizeEvent* e) override;
   void paintEvent(QPaintEvent* e) override;

@@ -772,7 +772,9 @@ TEST(VyrFrame, PaginaDeImagen) {
   const QImage puesta = f.Picture().toImage().convertToFormat(QImage::Format_ARGB32);
   ASSERT_EQ(puesta.size(), QSize(6, 4));
   EXPECT_EQ(puesta.pixelColor(3, 2), QColor(236, 233, 216));
-  EXPECT_EQ(puesta.pixelColor(0, 0).alpha(), 128) << "the PNG keeps its alpha";
+  // Composed over the key colour (236, 233, 216): (p a + k (255 - a) + 255) div 256 per channel.
+  auto sobreClave = [](int p, int k) { return (p * 128 + k * 127 + 255) / 256; };
+  EXPECT_EQ(puesta.pixelColor(0, 0), QColor(sobreClave(10, 236), sobreClave(20, 233), sobreClave(30, 216)));
   EXPECT_TRUE(f.Propiedad(QStringLiteral("OptionPic")).toBool());
 }
 
@@ -846,6 +848,18 @@ TEST(VyrFrame, MiembrosDeFuenteYPuntero) {
   VyrFrame g;
   ASSERT_TRUE(g.ReadProperties(bolsa));
   EXPECT_EQ(g.cursor().shape(), Qt::WaitCursor) << "a stored pointer shows after loading";
+  // 99: the MouseIcon picture, also after loading.
+  QPixmap icono(16, 16);
+  icono.fill(Qt::red);
+  EXPECT_TRUE(g.FijarPropiedad(QStringLiteral("MouseIcon"), icono));
+  EXPECT_TRUE(g.FijarPropiedad(QStringLiteral("MousePointer"), kPunteroPropio));
+  EXPECT_EQ(g.cursor().shape(), Qt::BitmapCursor);
+  BolsaPropiedades conIcono;
+  g.WriteProperties(conIcono);
+  VyrFrame h;
+  ASSERT_TRUE(h.ReadProperties(conIcono));
+  EXPECT_EQ(h.cursor().shape(), Qt::BitmapCursor);
+  EXPECT_EQ(h.cursor().pixmap().size(), QSize(16, 16));
   EXPECT_TRUE(g.FontItalic());
 }
 
@@ -986,6 +1000,43 @@ TEST(VyrFrame, LeyendaGiradaDejaSitioALaImagenYLlevaPasadas) {
 
 namespace cimbra {
 namespace {
+
+TEST(VyrFrame, LeyendaGiradaInhabilitadaEnLaSombraDelSistema) {
+  // Along an edge a disabled caption is the button shadow: 15 lighter (blue in proportion) in the
+  // Windows look and in the 3-D shadow passes, as it is in the 3-D and flat text itself.
+  const uint32_t sombra = ColorSistema(ColorSombraBoton);
+  const QColor clara = Rgb(ShadeColor(sombra, 15, true)), plena = Rgb(sombra);
+  struct Caso {
+    const char* nombre;
+    int apariencia, estilo3D;
+    std::vector<QColor> presentes;
+  };
+  const Caso casos[] = {
+      {"Windows", VyrFrame::WindowsAppearance, 0, {clara}},
+      {"3-D, shadow pass", VyrFrame::Windows3DAppearance, 5, {plena, clara}},
+      {"3-D, lowered: white highlight", VyrFrame::Windows3DAppearance, 1, {plena, QColor(255, 255, 255)}},
+      {"flat, raised shading", VyrFrame::FlatAppearance, 4, {plena, clara, QColor(255, 255, 255)}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    MarcoPrueba m(c.apariencia, 120, 200, QStringLiteral("Zapata"));
+    QFont sinSuavizado = m.f.font();
+    sinSuavizado.setStyleStrategy(QFont::NoAntialias);
+    m.f.setFont(sinSuavizado);
+    m.Fijar("CaptionPosition", 2);
+    m.Fijar("Caption3DStyle", c.estilo3D);
+    m.Fijar("Caption3DOffset", 2);
+    m.Fijar("Enabled", false);
+    auto tiene = [&m](const QColor& color) {
+      for (int j = 0; j < 200; ++j)
+        for (int i = 0; i < 40; ++i)
+          if (m(i, j) == color) return true;
+      return false;
+    };
+    for (const QColor& color : c.presentes) EXPECT_TRUE(tiene(color)) << color.name().toStdString();
+    EXPECT_FALSE(tiene(Rgb(ColorSistema(ColorTextoGris)))) << "not the grey text of a horizontal caption";
+  }
+}
 
 TEST(VyrFrame, PaginaDeImagenMuestraUnaTiraDeEjemplo) {
   VyrFrame f;

@@ -9,6 +9,7 @@
 #include <QTabWidget>
 #include <QLineEdit>
 #include <QListWidget>
+#include <functional>
 #include <memory>
 #include <QSignalSpy>
 #include <QTest>
@@ -149,10 +150,72 @@ TEST(VyrOption, ClickDeLosPutsDeValue) {
   o->SetValue(true);
   o->SetValue(false);
   EXPECT_EQ(ev.lista, (QStringList{"Click", "Click"})) << "every put of True raises Click, False none";
-  ev.lista.clear();
-  QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(5, 10));
-  o->SetValue(true);
-  EXPECT_EQ(ev.lista.count(QStringLiteral("Click")), 2) << "a selection by the mouse does not silence the next put";
+  // The user's own selection silences the one put of Value that follows it.
+  struct Caso {
+    const char* nombre;
+    bool bloqueada;
+    std::function<void(VyrOption*)> usuario;
+    std::function<void(VyrOption*)> puts;
+    int clicksDeLosPuts;
+  };
+  auto raton = [](VyrOption* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(5, 10)); };
+  auto espacio = [](VyrOption* b) {
+    QTest::keyPress(b, Qt::Key_Space);
+    QTest::keyRelease(b, Qt::Key_Space);
+  };
+  auto dosVeces = [](VyrOption* b) {
+    b->SetValue(true);
+    b->SetValue(true);
+  };
+  const Caso casos[] = {
+      {"after a left click the first put is silent, the second raises", false, raton, dosVeces, 1},
+      {"after a space the same", false, espacio, dosVeces, 1},
+      {"a put of False uses up the silence", false, raton,
+       [](VyrOption* b) {
+         b->SetValue(false);
+         b->SetValue(true);
+       },
+       1},
+      {"a click on the selected button silences too", false,
+       [raton](VyrOption* b) {
+         b->SetValue(true);
+         raton(b);
+       },
+       dosVeces, 1},
+      {"a locked button's click selects nothing and silences nothing", true, raton, dosVeces, 2},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    QWidget f;
+    auto* b = new VyrOption(&f);
+    b->resize(100, 20);
+    b->FijarPropiedad(QStringLiteral("Locked"), c.bloqueada);
+    f.show();
+    c.usuario(b);
+    Eventos e(b);
+    c.puts(b);
+    EXPECT_EQ(e.lista.count(QStringLiteral("Click")), c.clicksDeLosPuts);
+  }
+}
+
+TEST(VyrOption, PunteroDeMousePointerYMouseIcon) {
+  QWidget forma;
+  VyrOption o(&forma);
+  EXPECT_TRUE(o.FijarPropiedad(QStringLiteral("MousePointer"), 11));
+  EXPECT_EQ(o.cursor().shape(), Qt::WaitCursor);
+  QPixmap icono(16, 16);
+  icono.fill(Qt::blue);
+  EXPECT_TRUE(o.FijarPropiedad(QStringLiteral("MouseIcon"), icono));
+  EXPECT_TRUE(o.FijarPropiedad(QStringLiteral("MousePointer"), kPunteroPropio));
+  EXPECT_EQ(o.cursor().shape(), Qt::BitmapCursor);
+  EXPECT_EQ(o.cursor().pixmap().toImage().pixel(3, 3), qRgb(0, 0, 255));
+  BolsaPropiedades bolsa;
+  o.WriteProperties(bolsa);
+  VyrOption leida;
+  ASSERT_TRUE(leida.ReadProperties(bolsa));
+  EXPECT_EQ(leida.cursor().shape(), Qt::BitmapCursor) << "a stored icon shows after loading";
+  EXPECT_TRUE(o.FijarPropiedad(QStringLiteral("MousePointer"), 0));
+  EXPECT_FALSE(o.testAttribute(Qt::WA_SetCursor)) << "the default leaves the pointer to the container";
 }
 
 TEST(VyrOption, SecuenciasDeEventos) {
@@ -563,7 +626,8 @@ TEST(VyrOption, PaginaDeImagenesConListaVistaYCasillaPNG) {
   lista->setCurrentRow(0);
 
   // A 40 x 20 PNG with a half-transparent column, its name in capitals: decoded by our own decoder
-  // with its alpha, previewed at 90 % of the 231 x 183 frame's width and centred.
+  // over the key colour (236, 233, 216), previewed at 90 % of the 231 x 183 frame's width and
+  // centred, the key colour left out of the preview.
   const QString dir = prueba::CarpetaNueva(QStringLiteral("paginapng"));
   QImage png(40, 20, QImage::Format_ARGB32);
   png.fill(QColor(200, 30, 30));
@@ -572,11 +636,30 @@ TEST(VyrOption, PaginaDeImagenesConListaVistaYCasillaPNG) {
   ASSERT_TRUE(png.save(ruta, "PNG"));
   ASSERT_TRUE(d->CargarImagen(QStringLiteral("Picture"), ruta));
   EXPECT_TRUE(d->CasillaPNG()->isChecked());
-  EXPECT_EQ(d->ImagenMostrada().pixelColor(0, 5), QColor(0, 0, 255, 128));
+  auto sobreClave = [](int p, int k) { return (p * 128 + k * 127 + 255) / 256; };
+  EXPECT_EQ(d->ImagenMostrada().pixelColor(0, 5), QColor(sobreClave(0, 236), sobreClave(0, 233), sobreClave(255, 216)));
+  EXPECT_EQ(d->ImagenMostrada().pixelColor(39, 0), QColor(236, 233, 216)) << "the top-right pixel is the key colour";
   EXPECT_EQ(d->VistaPrevia()->geometry(), QRect(12, 40, 207, 103));
+  EXPECT_EQ(d->VistaPrevia()->pixmap().toImage().pixelColor(206, 0).alpha(), 0) << "keyed out of the preview";
   d->Aplicar();
   EXPECT_TRUE(o.Propiedad(QStringLiteral("OptionPic")).toBool());
   EXPECT_EQ(qvariant_cast<QPixmap>(o.Propiedad(QStringLiteral("Picture"))).size(), QSize(40, 20));
+  // The page's picture goes to the entry selected when applying, with that entry's flag as shown.
+  ASSERT_TRUE(d->CargarImagen(QStringLiteral("Picture"), ruta));
+  lista->setCurrentRow(1);
+  EXPECT_FALSE(d->CasillaPNG()->isChecked()) << "entry 1's stored flag";
+  EXPECT_TRUE(d->ImagenMostrada().isNull()) << "entry 1 holds no picture yet";
+  EXPECT_TRUE(d->Aplicar());
+  EXPECT_EQ(qvariant_cast<QPixmap>(o.Propiedad(QStringLiteral("PictureOptioned"))).size(), QSize(40, 20));
+  EXPECT_FALSE(o.Propiedad(QStringLiteral("OptionPicOptioned")).toBool());
+  EXPECT_TRUE(o.Propiedad(QStringLiteral("OptionPic")).toBool()) << "entry 0 untouched";
+  o.FijarPropiedad(QStringLiteral("PictureOptioned"), QVariant());
+  EXPECT_TRUE(d->Aplicar());
+  EXPECT_TRUE(qvariant_cast<QPixmap>(o.Propiedad(QStringLiteral("PictureOptioned"))).isNull())
+      << "nothing added or removed since: nothing written";
+  const auto* pestanas = d->findChild<QTabWidget*>();
+  ASSERT_TRUE(pestanas);
+  EXPECT_EQ(pestanas->tabText(pestanas->count() - 1), QStringLiteral("Image"));
   // The mouse icon entry shows no PNG flag; removing the picture and applying leaves none, flag False.
   lista->setCurrentRow(3);
   EXPECT_FALSE(d->CasillaPNG()->isChecked());

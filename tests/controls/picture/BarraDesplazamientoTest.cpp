@@ -5,11 +5,14 @@
 #include <QLineEdit>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <functional>
+#include <memory>
 
 #include "../comun/RelojFalso.h"
 #include "controls/base/PaginaPropiedades.h"
 #include "controls/hscroll/VyrHScroll.h"
 #include "controls/vscroll/VyrVScroll.h"
+#include "controls/picture/VyrPicture.h"
 
 namespace cimbra {
 namespace {
@@ -630,6 +633,125 @@ TEST(PistaBarra, ColorDeLaPistaPorValor) {
   v.FijarPropiedad(QStringLiteral("GradientEnd"), RGBVyr(255, 255, 255));
   EXPECT_EQ(v.GradientColor(0), RGBVyr(0, 0, 0)) << "the vertical track runs down";
   EXPECT_GT(AzulDe(v.GradientColor(50)), 100);
+}
+
+}  // namespace
+}  // namespace cimbra
+
+namespace cimbra {
+namespace {
+
+uint32_t PixelControl(const ControlVyr& c, int x, int y) {
+  const QRgb q = c.Superficie().pixel(x, y);
+  return RGBVyr(qRed(q), qGreen(q), qBlue(q));
+}
+
+// A 10 x 5 red picture: smaller than the track, so the track around it shows.
+QPixmap PinturaRoja() {
+  QPixmap p(10, 5);
+  p.fill(QColor(255, 0, 0));
+  return p;
+}
+
+TEST(BarraDesplazamiento, PistasDegradadaYDeImagenConSusLineas) {
+  // Default custom colour (160, 184, 233): border (100, 124, 161). A horizontal bar 242 x 21 has
+  // its track at columns 21 to 220.
+  const uint32_t borde = RGBVyr(100, 124, 161);
+  ConRelojFalso reloj;
+  {
+    VyrHScroll h;
+    h.resize(242, 21);
+    h.SetMax(100);
+    h.FijarPropiedad(QStringLiteral("Appearance"), BarraDesplazamientoVyr::Gradient);
+    h.DrawControl(true);
+    EXPECT_EQ(PixelControl(h, 150, 0), borde) << "the gradient track's top row";
+    EXPECT_EQ(PixelControl(h, 150, 20), borde) << "the gradient track's bottom row";
+    EXPECT_EQ(PixelControl(h, 21 + 34, 10), RGBVyr(255, 255, 0)) << "the spectrum's second band starts yellow";
+    // Without arrows the bar's ends are its own lines; the track starts at column 1.
+    h.FijarPropiedad(QStringLiteral("GradAppearance"), BarraDesplazamientoVyr::GradCustom);
+    h.DrawControl(true);
+    for (int y : {0, 10, 20}) {
+      EXPECT_EQ(PixelControl(h, 0, y), borde) << y;
+      EXPECT_EQ(PixelControl(h, 241, y), borde) << y;
+    }
+  }
+  {
+    VyrVScroll v;
+    v.resize(21, 242);
+    v.SetMax(100);
+    v.FijarPropiedad(QStringLiteral("Appearance"), BarraDesplazamientoVyr::Gradient);
+    v.FijarPropiedad(QStringLiteral("GradAppearance"), BarraDesplazamientoVyr::GradCustom);
+    v.DrawControl(true);
+    for (int x : {0, 10, 20}) {
+      EXPECT_EQ(PixelControl(v, x, 0), borde) << x;
+      EXPECT_EQ(PixelControl(v, x, 241), borde) << x;
+    }
+    EXPECT_EQ(PixelControl(v, 0, 150), borde) << "the track's side line";
+    EXPECT_EQ(PixelControl(v, 20, 150), borde);
+  }
+  {
+    // The picture over the pale custom track: row 10 (step 10) is shade -14 of white.
+    VyrHScroll h;
+    h.resize(242, 21);
+    h.SetMax(100);
+    h.SetLargeChange(10);
+    h.FijarPropiedad(QStringLiteral("Value"), 100);  // the thumb at the far end
+    h.FijarPropiedad(QStringLiteral("Appearance"), BarraDesplazamientoVyr::PictureImage);
+    h.FijarPropiedad(QStringLiteral("PictureBackground"), PinturaRoja());
+    h.DrawControl(true);
+    EXPECT_EQ(PixelControl(h, 21 + 5, 2), RGBVyr(255, 0, 0)) << "the picture at the track's top left";
+    EXPECT_EQ(PixelControl(h, 150, 10), RGBVyr(241, 241, 237)) << "the shaded track beside the picture";
+    EXPECT_EQ(PixelControl(h, 150, 0), borde);
+    EXPECT_EQ(PixelControl(h, 21 + 5, 0), borde) << "the outer line is drawn over the picture";
+    // Held left of the thumb: that part is shaded from white twice as fast (shade -29 at row 10).
+    Raton(&h, QEvent::MouseButtonPress, QPointF(150, 10));
+    EXPECT_EQ(PixelControl(h, 100, 10), RGBVyr(226, 226, 217));
+    Raton(&h, QEvent::MouseButtonRelease, QPointF(150, 10));
+    // Disabled: the picture lightened by 30 and grey; the track around it from the disabled face,
+    // not from black.
+    h.SetEnabled(false);
+    h.DrawControl(true);
+    EXPECT_EQ(PixelControl(h, 21 + 5, 2), RGBVyr(97, 97, 97));
+    EXPECT_GT(RojoDe(PixelControl(h, 150, 10)), 200u);
+  }
+}
+
+}  // namespace
+}  // namespace cimbra
+
+namespace cimbra {
+namespace {
+
+// MousePointer 99 shows the MouseIcon picture; without a picture, the default pointer.
+TEST(BarraDesplazamiento, PunteroPropioDesdeMouseIcon) {
+  QPixmap icono(32, 32);
+  icono.fill(QColor(0, 128, 0));
+  struct Caso {
+    const char* nombre;
+    std::function<ControlVyr*()> crear;
+    std::function<void(ControlVyr*)> senalar;  // brings the pointer over a part that shows it
+  };
+  const Caso casos[] = {
+      {"picture", [] { return static_cast<ControlVyr*>(new VyrPicture); }, [](ControlVyr*) {}},
+      {"vertical scroll bar's arrow", [] { return static_cast<ControlVyr*>(new VyrVScroll); },
+       [](ControlVyr* c) { Raton(c, QEvent::MouseMove, QPointF(static_cast<VyrVScroll*>(c)->RectMenor().center()), false); }},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    std::unique_ptr<ControlVyr> w(c.crear());
+    w->resize(21, 120);
+    w->FijarPropiedad(QStringLiteral("MousePointer"), kPunteroPropio);
+    c.senalar(w.get());
+    EXPECT_EQ(w->cursor().shape(), Qt::ArrowCursor) << "no picture yet";
+    w->FijarPropiedad(QStringLiteral("MouseIcon"), icono);
+    c.senalar(w.get());
+    EXPECT_EQ(w->cursor().shape(), Qt::BitmapCursor);
+    EXPECT_EQ(w->cursor().pixmap().toImage().pixel(5, 5), qRgb(0, 128, 0));
+    EXPECT_EQ(w->cursor().hotSpot(), QPoint(16, 16));
+    w->FijarPropiedad(QStringLiteral("MousePointer"), 11);
+    c.senalar(w.get());
+    EXPECT_EQ(w->cursor().shape(), Qt::WaitCursor);
+  }
 }
 
 }  // namespace

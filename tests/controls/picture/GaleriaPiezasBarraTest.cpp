@@ -1,13 +1,16 @@
 // Review sheets of every scroll bar in every look and state: the multi-line text box's bar, the
 // combo list's bar and the vertical and horizontal scroll-bar controls, each in the Windows look
-// (blue, silver, olive), the custom look and the flat look; at rest, an arrow lit and held, the
-// thumb lit and held, the track held above and below the thumb, and disabled. The sheets go to
+// (blue, silver, olive), the custom look and the flat look, the two controls also in the gradient
+// look (with and without arrows) and the picture look; at rest, an arrow lit and held, the thumb
+// lit and held, the track held above and below the thumb, and disabled. The sheets go to
 // <CIMBRA_GALERIA_PIEZAS>_<owner>.png, at the screen's own scale (run with QT_SCALE_FACTOR=2 for
 // the 200 % sheets).
 #include <gtest/gtest.h>
 
 #include <QPainter>
+#include <iterator>
 #include <memory>
+#include <vector>
 
 #include "../comun/Galeria.h"
 #include "controls/base/BarraVyr.h"
@@ -20,9 +23,28 @@ namespace {
 struct Aspecto {
   const char* nombre;
   int aspecto, tema;
+  int sinFlechas = 0;  // GradAppearance of the gradient look
 };
 constexpr Aspecto kAspectos[] = {{"Windows azul", 0, 0}, {"Windows plata", 0, 1}, {"Windows oliva", 0, 2},
                                  {"propio", 1, 0},       {"plano", 2, 0}};
+// The scroll-bar controls' own looks: the spectrum fill with and without arrows, and a picture
+// smaller than the track over the pale custom track.
+constexpr Aspecto kAspectosControl[] = {{"degradado", 3, 0}, {"degradado sin flechas", 3, 0, 1}, {"imagen", 4, 0}};
+
+// Our sample for the picture look: a 40 x 40 target of rings.
+QPixmap DianaMuestra() {
+  QImage i(40, 40, QImage::Format_RGB32);
+  i.fill(QColor(250, 235, 180));
+  QPainter p(&i);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(Qt::NoPen);
+  const QColor anillos[] = {QColor(200, 60, 40), QColor(250, 235, 180), QColor(40, 90, 170)};
+  for (int k = 0; k < 3; ++k) {
+    p.setBrush(anillos[k]);
+    p.drawEllipse(QPointF(20, 20), 18 - 6 * k, 18 - 6 * k);
+  }
+  return QPixmap::fromImage(i);
+}
 constexpr const char* kEstados[] = {"reposo",         "flecha encima",      "flecha pulsada", "pulgar encima",
                                     "pulgar pulsado", "pista pulsada arriba", "pista pulsada abajo", "inhabilitada"};
 
@@ -101,6 +123,8 @@ QImage FotoControl(bool vertical, const Aspecto& a, int e) {
                                                      : static_cast<BarraDesplazamientoVyr*>(new VyrHScroll(&forma)));
   b->setGeometry(4, 4, vertical ? 21 : 150, vertical ? 150 : 21);
   b->FijarPropiedad(QStringLiteral("Appearance"), a.aspecto);
+  b->FijarPropiedad(QStringLiteral("GradAppearance"), a.sinFlechas);
+  if (a.aspecto == BarraDesplazamientoVyr::PictureImage) b->FijarPropiedad(QStringLiteral("PictureBackground"), DianaMuestra());
   b->FijarPropiedad(QStringLiteral("WinGetTheme"), 1);
   b->FijarPropiedad(QStringLiteral("XPTheme"), a.tema);
   b->SetMax(100);
@@ -133,16 +157,19 @@ TEST(GaleriaPiezasBarra, CadaBarraEnCadaAspectoYEstado) {
   struct Dueno {
     const char* nombre;
     std::function<QImage(const Aspecto&, int)> foto;
+    bool control = false;  // the scroll-bar controls have the gradient and picture looks too
   };
   const Dueno duenos[] = {
       {"texto", [](const Aspecto& a, int e) { return FotoBarraPropia(DuenoBarra::Texto, a, e); }},
       {"lista", [](const Aspecto& a, int e) { return FotoBarraPropia(DuenoBarra::Lista, a, e); }},
-      {"vertical", [](const Aspecto& a, int e) { return FotoControl(true, a, e); }},
-      {"horizontal", [](const Aspecto& a, int e) { return FotoControl(false, a, e); }},
+      {"vertical", [](const Aspecto& a, int e) { return FotoControl(true, a, e); }, true},
+      {"horizontal", [](const Aspecto& a, int e) { return FotoControl(false, a, e); }, true},
   };
   for (const Dueno& d : duenos) {
     Hoja hoja;
-    for (const Aspecto& a : kAspectos)
+    std::vector<Aspecto> aspectos(std::begin(kAspectos), std::end(kAspectos));
+    if (d.control) aspectos.insert(aspectos.end(), std::begin(kAspectosControl), std::end(kAspectosControl));
+    for (const Aspecto& a : aspectos)
       for (int e = 0; e < 8; ++e)
         hoja.Agregar(QStringLiteral("%1 · %2").arg(QLatin1String(a.nombre), QLatin1String(kEstados[e])), d.foto(a, e));
     hoja.Guardar(d.nombre);
