@@ -64,8 +64,9 @@ bool AgregarFilasReporteFranja(Registros& corridas, Registros& tramos, Registros
   const double wu2 = resultados && FE::CargaW2.size() > n ? FE::CargaW2[n] : 0.0;
   const QVariant viga = f.OpcionViga ? -1 : 0;
   const bool conViga = f.OpcionViga;
-  // A value that does not apply to the strip's kind is left out (null): the beam's size and
-  // stirrups on a slab strip, the punching and the bands' steel on a strip with a beam.
+  // A value that does not apply to the strip is left out (null): the beam's size and stirrups on
+  // a slab strip, the punching and the bands' steel on a strip with a beam, the punching depth
+  // where no punching search ran (given dimensions).
   const auto si = [](bool aplica, const QVariant& v) { return aplica ? v : QVariant(); };
   const auto porMetro = [](double v) { return Formato(v, QStringLiteral("0.00")) + QStringLiteral(" cm²/m"); };
   auto bytes = [](const QByteArray& b) { return b.isEmpty() ? QVariant() : QVariant(b); };
@@ -74,7 +75,7 @@ bool AgregarFilasReporteFranja(Registros& corridas, Registros& tramos, Registros
                                    {"B", f.B}, {"D", f.D}, {"H", f.H}, {"OpcionBase", f.OpcionBase ? -1 : 0},
                                    {"FS", f.FS}, {"Qu1", f.Qu1}, {"Qu2", f.Qu2}, {"Qact1", f.Qact1},
                                    {"Qact2", f.Qact2}, {"Wu1", wu1}, {"Wu2", wu2}, {"DD1", f.DD1},
-                                   {"DD2", si(!conViga, f.DD2)},
+                                   {"DD2", si(!conViga && f.DD2 > 0.0, f.DD2)},
                                    {"Asy", si(resultados && conViga, porMetro(f.Asy))},
                                    {"AsyTramos", si(resultados && !conViga, porMetro(AceroEntreBandas(f.D)))},
                                    {"VerificacionCorte", si(resultados, FallaPorCorte(f) ? QStringLiteral("Falla")
