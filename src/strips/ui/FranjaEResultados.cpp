@@ -41,17 +41,17 @@ const std::vector<ColumnaResultados>& ColumnasMiembros() {
       {QStringLiteral("Miembro"), QStringLiteral("( I )"), {}, 6},
       {{}, QStringLiteral("( J )"), {}, 6},
       {{}, QStringLiteral("Longitud"), QStringLiteral("m"), 10},
-      {QStringLiteral("Momentos Mayorados"), QStringLiteral("Mu ( I )"), QStringLiteral("tf-m"), 12},
-      {{}, QStringLiteral("Mu ( J )"), QStringLiteral("tf-m"), 12},
+      {QStringLiteral("Momentos Mayorados"), QStringLiteral("Mu ( I )"), QStringLiteral("tf-m"), 10.5},
+      {{}, QStringLiteral("Mu ( J )"), QStringLiteral("tf-m"), 10.5},
       {QStringLiteral("Refuerzo Cálculo"), QStringLiteral("As ( I )"), QStringLiteral("cm2/m"), 10},
       {{}, QStringLiteral("As ( J )"), QStringLiteral("cm2/m"), 10},
       {QStringLiteral("Refuerzo Diseño"), QStringLiteral("As ( I ) "), QStringLiteral("cm2/m"), 10},
       {{}, QStringLiteral("As ( J )"), QStringLiteral("cm2/m"), 9},
-      {QStringLiteral("Cortes Mayorados"), QStringLiteral("Vu ( I )"), QStringLiteral("tf"), 12},
-      {{}, QStringLiteral("Vu ( J )"), QStringLiteral("tf"), 12},
+      {QStringLiteral("Cortes Mayorados"), QStringLiteral("Vu ( I )"), QStringLiteral("tf"), 10.5},
+      {{}, QStringLiteral("Vu ( J )"), QStringLiteral("tf"), 10.5},
       {QStringLiteral("Esfuerzo Corte"), QStringLiteral("Esf_Adm"), QStringLiteral("tf/m2"), 10},
       {{}, QStringLiteral("Esf_Act"), QStringLiteral("tf/m2"), 10},
-      {{}, QStringLiteral("Verificación"), {}, 10}};
+      {{}, QStringLiteral("Verificación"), {}, 11}};
   return c;
 }
 
