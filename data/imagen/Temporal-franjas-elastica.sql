@@ -32,7 +32,8 @@ CREATE TABLE ElasticaMiembros (
   VuI        DOUBLE,
   VuJ        DOUBLE,
   Vu         DOUBLE,
-  VC         DOUBLE
+  VC         DOUBLE,
+  Mensaje    VARCHAR(20)
 );
 CREATE TABLE ElasticaJuntas (
   Numero     SMALLINT,

@@ -22,6 +22,8 @@ CREATE TABLE Corridas (
   DD1        DOUBLE,
   DD2        DOUBLE,
   Asy        DOUBLE,
+  AsyTramos  VARCHAR(20),
+  VerificacionCorte VARCHAR(20),
   Geometria  BLOB,
   Solicitaciones BLOB,
   Refuerzo   BLOB,

@@ -129,7 +129,9 @@ TEST(ArmarReporte, SeriesTableSkipsRejectedBarSizesAndSubTablesFollowTheirParent
       { "titulo": "Barras", "tabla": { "serie": ["3","4","5"], "omitir_vacias": true,
         "columnas": [ {"titulo": "Barra", "valor": "#{n}"}, {"titulo": "X", "campo": "RX{n}"} ] } },
       { "titulo": "Columnas", "tabla": { "subtabla": "Hijas", "enlace": {"Padre": "Nombre"}, "orden": "Eje",
-        "columnas": [ {"titulo": "Eje", "campo": "Eje"}, {"titulo": "P", "campo": "P", "formato": "0.00", "unidad": "tf"} ] } },
+        "omitir_columnas_vacias": true,
+        "columnas": [ {"titulo": "Eje", "campo": "Eje"}, {"titulo": "P", "campo": "P", "formato": "0.00", "unidad": "tf"},
+                      {"titulo": "Nota", "campo": "Nota"} ] } },
       { "titulo": "Notas", "texto": "{Nota}" } ] } })",
                                            QStringLiteral("prueba"));
   FuenteDatosMemoria f;
@@ -137,7 +139,7 @@ TEST(ArmarReporte, SeriesTableSkipsRejectedBarSizesAndSubTablesFollowTheirParent
   f.Agregar(QStringLiteral("Padres"), {{"Numero", 2}, {"Nombre", "B"}, {"Titulo", "SEGUNDO"}, {"RX3", ""}, {"RX4", "b4"}});
   f.Agregar(QStringLiteral("Padres"), {{"Numero", 1}, {"Nombre", "A"}, {"Titulo", "PRIMERO"}, {"RX3", "a3"}, {"RX5", "a5"},
                                        {"Nota", "ver plano"}});
-  f.Agregar(QStringLiteral("Hijas"), {{"Padre", "A"}, {"Eje", 2}, {"P", 10.0}});
+  f.Agregar(QStringLiteral("Hijas"), {{"Padre", "A"}, {"Eje", 2}, {"P", 10.0}, {"Nota", "fisura"}});
   f.Agregar(QStringLiteral("Hijas"), {{"Padre", "A"}, {"Eje", 1}, {"P", 5.255}});
   f.Agregar(QStringLiteral("Hijas"), {{"Padre", "B"}, {"Eje", 1}, {"P", 7.0}});
   const ReporteArmado r = ArmarReporte(p, f);
@@ -147,13 +149,16 @@ TEST(ArmarReporte, SeriesTableSkipsRejectedBarSizesAndSubTablesFollowTheirParent
   EXPECT_EQ(a.titulo, QStringLiteral("PRIMERO"));
   ASSERT_EQ(a.grupos.size(), 3);
   EXPECT_EQ(a.grupos[0].tabla.filas, (QList<QStringList>{{"#3", "a3"}, {"#5", "a5"}}));
-  EXPECT_EQ(a.grupos[1].tabla.encabezados, (QStringList{"Eje", "P (tf)"}));
-  EXPECT_EQ(a.grupos[1].tabla.filas, (QList<QStringList>{{"1", "5.26"}, {"2", "10.00"}}));
+  EXPECT_EQ(a.grupos[1].tabla.encabezados, (QStringList{"Eje", "P (tf)", "Nota"}));
+  EXPECT_EQ(a.grupos[1].tabla.filas, (QList<QStringList>{{"1", "5.26", ""}, {"2", "10.00", "fisura"}}));
   EXPECT_EQ(a.grupos[2].texto, QStringLiteral("ver plano"));
   const BloqueArmado& b = r.bloques[1];
   ASSERT_EQ(b.grupos.size(), 2);  // an empty note is left out
   EXPECT_EQ(b.grupos[0].tabla.filas, (QList<QStringList>{{"#4", "b4"}}));
+  // A column blank in every row of the block is left out, with its heading and values.
+  EXPECT_EQ(b.grupos[1].tabla.encabezados, (QStringList{"Eje", "P (tf)"}));
   EXPECT_EQ(b.grupos[1].tabla.filas, (QList<QStringList>{{"1", "7.00"}}));
+  EXPECT_EQ(b.grupos[1].tabla.datos.value(0).size(), 2);
 
   FuenteDatosMemoria vacia;
   vacia.CrearTabla(QStringLiteral("Generales"));

@@ -236,15 +236,24 @@ TEST_F(GraficoFranja, FranjaElasticaEnTodasSusVistas) {
               const int ki = junta(eje), kj = junta(eje + luz);
               ASSERT_GT(ki, 0);
               ASSERT_GT(kj, ki);
+              // With their sign, as the results table and the report print them, under the caption
+              // that says which way is positive.
               for (int k : {ki, kj - 1}) {
-                const QString t = Formato(std::fabs(DatosFranja.FS * DatosFranja.Juntas[static_cast<size_t>(k)].V), "0.000");
+                const QString t = Formato(DatosFranja.FS * DatosFranja.Juntas[static_cast<size_t>(k)].V, "0.000");
                 EXPECT_TRUE(textos.contains(t)) << caso << ": the shear " << t.toStdString() << " of the span from "
                                                 << eje << " m";
               }
               eje += luz;
             }
+            EXPECT_TRUE(textos.contains("(+ arriba)")) << caso;
           }
           if (vista == 3) {
+            // Each joint's displacement in metres with the six decimals of the results window.
+            QStringList textos;
+            for (const EtiquetaColocada& e : s.Etiquetas()) textos << e.texto;
+            for (int k = 1; k <= DatosFranja.NumeroJuntas; ++k)
+              EXPECT_TRUE(textos.contains(Formato(DatosFranja.Juntas[static_cast<size_t>(k)].DY, "0.000000")))
+                  << caso << ": joint " << k;
             double suma = 0;
             for (const EtiquetaColocada& e : s.Etiquetas())
               if (e.angulo == 90 && e.texto.section(QLatin1Char('.'), 1).size() == 3)  // reactions: three decimals
@@ -254,6 +263,54 @@ TEST_F(GraficoFranja, FranjaElasticaEnTodasSusVistas) {
         }
       }
     }
+  }
+}
+
+// The drawings print what the sheet and the report print. The sample's FR-1: each span's largest
+// moment as the analysis found it (40.037 and 52.491 tf·m, not the 40.032 and 52.486 of the
+// diagram's slices). Each band's transverse steel per metre of the band: FR-1's minimum, and the
+// band's own steel where a wide strip under heavy loads needs more; half the minimum at each face
+// between the bands.
+TEST_F(GraficoFranja, RotulosConLosValoresDelAnalisis) {
+  const auto textos = [](const Superficie& s) {
+    QStringList t;
+    for (const EtiquetaColocada& e : s.Etiquetas()) t << e.texto;
+    return t;
+  };
+  FranjaDeMuestra(false);
+  {
+    Superficie s(700, 800);
+    DibujarDiagramasLosa(s);
+    const QStringList t = textos(s);
+    for (size_t i : {1u, 2u})
+      EXPECT_TRUE(t.contains(Formato(DatosFranja.Miembros[i].MMax, "0.000"))) << "span " << i;
+    EXPECT_TRUE(t.contains("40.037") && t.contains("52.491")) << t.join(" | ").toStdString();
+    EXPECT_TRUE(t.contains("(+ hacia abajo)"));
+  }
+  struct Caso {
+    const char* que;
+    double B, H;
+    std::vector<double> cargas;
+    bool minimo;  // the minimum governs every band
+  };
+  const Caso casos[] = {{"FR-1", 0.0, 0.0, {60, 90, 50}, true},
+                        {"4.00 x 0.60 under 150, 250 and 150 tf", 4.0, 0.6, {150, 250, 150}, false}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    FranjaDeMuestra(false, {4.0, 5.0}, c.B, c.H, c.cargas);
+    Superficie s(1000, 1400);
+    DibujarRefuerzoLosa(s, DatosGeneralesDiseno);
+    const QStringList t = textos(s);
+    bool minimo = true;
+    for (size_t j = 1; j <= 3; ++j) {
+      const ColumnaFranja& col = DatosFranja.Columnas[j];
+      const double porMetro = col.Asy / col.B;
+      minimo = minimo && porMetro <= col.AsMin;
+      const QString esperado = Formato(std::max(porMetro, col.AsMin), "0.00") + " cm2/m";
+      EXPECT_TRUE(t.contains(esperado)) << "axis " << j << ": " << esperado.toStdString();
+    }
+    EXPECT_EQ(minimo, c.minimo);
+    EXPECT_TRUE(t.contains(Formato(0.001 * DatosFranja.D * 10000.0, "0.00") + " cm2/m"));
   }
 }
 

@@ -83,6 +83,7 @@ TEST_F(ResultadosElasticaVentana, MiembrosJuntasReporteYLibro) {
     EXPECT_EQ(m->textoEncabezado(3, 6), "cm2/m");
     EXPECT_FALSE(m->isColumnHidden(13 - 1));
     const double asMin = 0.002 * f.D * 10000.0;
+    int fallas = 0;
     for (int i = 1; i <= nm; ++i) {
       SCOPED_TRACE(i);
       // Each member's own ends: where it leaves joint i and where it arrives at joint i + 1.
@@ -99,7 +100,12 @@ TEST_F(ResultadosElasticaVentana, MiembrosJuntasReporteYLibro) {
       }
       const bool rojo = m->numero(13, i).value() > m->numero(12, i).value();
       EXPECT_EQ(m->formato(13, i).colorTexto == QColor(255, 0, 0), rojo);
+      // The exceedance is a failed check, said in words beside the stress and in red as well.
+      EXPECT_EQ(m->texto(14, i), rojo ? "Falla" : "OK");
+      EXPECT_EQ(m->formato(14, i).colorTexto == QColor(255, 0, 0), rojo);
+      fallas += rojo;
     }
+    ASSERT_GT(fallas, 0) << "the members beside column B carry more shear than the slab";
     // The strip's free ends hold no moment, shown as a plain zero rather than round-off.
     EXPECT_EQ(m->texto(4, 1), "0.000");
     EXPECT_EQ(m->texto(5, nm), "0.000");
@@ -136,6 +142,8 @@ TEST_F(ResultadosElasticaVentana, MiembrosJuntasReporteYLibro) {
       EXPECT_DOUBLE_EQ(fila.value("MuJ").toDouble(), m->texto(5, i).remove(',').toDouble());
       EXPECT_DOUBLE_EQ(fila.value("Vu").toDouble(), m->texto(12, i).toDouble()) << "Vu holds the allowable stress";
     }
+    for (int i = 1; i <= nm; ++i) EXPECT_EQ(miembros[i - 1].value("Mensaje").toString(), m->texto(14, i)) << i;
+    EXPECT_TRUE(franja[0].value("BV").isNull() && franja[0].value("HV").isNull()) << "a slab strip has no beam";
     const QList<FilaReporte> juntas = fuente.Filas("ElasticaJuntas");
     ASSERT_EQ(juntas.size(), nm + 1);
     EXPECT_DOUBLE_EQ(juntas[0].value("DY").toDouble(), j->texto(1, 1).toDouble());
@@ -162,6 +170,14 @@ TEST_F(ResultadosElasticaVentana, MiembrosJuntasReporteYLibro) {
     EXPECT_EQ(x.Celda(1, "E12").estilo.formatoNumero, "#,##0.000;[Red]#,##0.000");
     EXPECT_DOUBLE_EQ(x.Celda(1, QStringLiteral("F%1").arg(nm + 11)).valor.toDouble(), m->texto(5, nm).remove(',').toDouble());
     EXPECT_TRUE(x.Combinaciones(1).contains("B9:D9"));
+    EXPECT_TRUE(x.Combinaciones(1).contains("M9:O9")) << "the shear stresses with their check";
+    for (int i = 1; i <= nm; ++i) {
+      const QString fila = QString::number(i + 11);
+      const bool falla = m->texto(14, i) == "Falla";
+      EXPECT_EQ(x.Celda(1, "O" + fila).valor, m->texto(14, i)) << i;
+      for (const char* col : {"N", "O"})
+        EXPECT_EQ(x.Celda(1, col + fila).estilo.fuente.color == "FFFF0000", falla) << col << fila.toStdString();
+    }
     EXPECT_EQ(x.Celda(2, "B9").valor, "Junta");
     EXPECT_EQ(x.Celda(2, "C10").valor, "DY");
     EXPECT_EQ(x.Celda(2, QStringLiteral("B%1").arg(nm + 12)).valor, QString::number(nm + 1));
@@ -186,7 +202,9 @@ TEST_F(ResultadosElasticaVentana, FranjaConVigaEnCm2SinEsfuerzos) {
   EXPECT_FALSE(m->isColumnHidden(11 - 1));
   EXPECT_TRUE(m->isColumnHidden(12 - 1));
   EXPECT_TRUE(m->isColumnHidden(13 - 1));
+  EXPECT_TRUE(m->isColumnHidden(14 - 1));
   EXPECT_EQ(m->texto(13, 1), "");
+  EXPECT_EQ(m->texto(14, 1), "");
   // Minimum steel of the beam, not per metre of the slab.
   const double asMin = 14.0 / DatosGeneralesDiseno.FY * DatosFranja.BV * (DatosFranja.HV - DatosGeneralesDiseno.D8) * 10000.0;
   for (int i = 1; i <= m->filas(); ++i) EXPECT_GE(m->numero(9, i).value(), asMin - 0.005);
@@ -196,6 +214,7 @@ TEST_F(ResultadosElasticaVentana, FranjaConVigaEnCm2SinEsfuerzos) {
   ASSERT_EQ(miembros.size(), m->filas());
   EXPECT_TRUE(miembros[0].value("Vu").isNull());
   EXPECT_TRUE(miembros[0].value("VC").isNull());
+  EXPECT_TRUE(miembros[0].value("Mensaje").isNull());
   EXPECT_EQ(EncabezadosAceroReporte(),
             (QStringList{"As I cálc. (cm²)", "As J cálc. (cm²)", "As I dis. (cm²)", "As J dis. (cm²)"}))
       << "a beam's steel is the whole section's";

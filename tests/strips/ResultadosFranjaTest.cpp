@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
+#include <utility>
 
 #include "core/engine/Estado.h"
 #include "core/engine/Redondeo.h"
@@ -92,4 +93,57 @@ TEST(ResultadosFranja, HojaDeFranjaConVigaYDeLosaRigida) {
   t = Textos(h);
   EXPECT_FALSE(t.contains(QStringLiteral(" P = 120.000 tf")));
   EXPECT_TRUE(t.contains(QStringLiteral(" AX = 0.40 m")));
+}
+
+// The sample's FL-1, cut from a rigid mat: spans of 5 m on three 0.40 m columns, B 2.00 and
+// H 0.50 given, edge pressures 1.20 and 0.90 kgf/cm². Its 0.45 m depth is less than shear along
+// the strip needs at the inner column: each section is checked at that depth, the failing ones
+// are marked and stand in red on the sheet with the strip's required depth.
+TEST(ResultadosFranja, HojaMarcaEnRojoElCorteQueFalla) {
+  DatosGeneralesDiseno = DatosGeneralesDisenoT{};
+  InicializarDatosFranja();
+  DatosFranjaT& f = DatosFranja;
+  f.NT = 2;
+  f.FS = 1.55;
+  f.OpcionBase = true;
+  f.B = 2.0;
+  f.H = 0.5;
+  f.D = 0.45;
+  f.Qu1 = 1.2;
+  f.Qu2 = 0.9;
+  f.LT = {0.0, 5.0, 5.0};
+  f.Eje = {QString(), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")};
+  f.Columnas.assign(4, ColumnaFranja{});
+  for (size_t j = 1; j <= 3; ++j) {
+    f.Columnas[j].Opcion = true;
+    f.Columnas[j].AX = f.Columnas[j].AY = 0.4;
+  }
+  ASSERT_TRUE(CalcularFranjaRigida(DatosGeneralesDiseno, 1).Correcto);
+  EXPECT_DOUBLE_EQ(f.D, 0.45);
+  EXPECT_NEAR(f.DD1, 0.57, 1e-9) << "the depth shear needs, as the sheet printed it beside D = 0.45";
+  EXPECT_GT(f.DD1, f.D);
+
+  const HojaResultados h = HojaResultadosFranjaRigida(f, DatosGeneralesDiseno, QStringLiteral("FL-1"), 1);
+  QStringList rojas;
+  for (const FilaResultado& fila : h.filas)
+    if (fila.estilo == EstiloFila::Aviso) rojas << fila.texto;
+  EXPECT_TRUE(rojas.contains(QStringLiteral(" Por Corte D = 0.57 m")));
+  EXPECT_TRUE(rojas.contains(QStringLiteral(" Por Corte D > Altura Util Asumida D: Falla ")));
+  // Each section at a column face is checked at the strip's own depth: the stress there, not at
+  // the depth the search reached, and "Falla" where it reaches vc.
+  int fallas = 0;
+  for (size_t i = 1; i <= 2; ++i) {
+    const MiembroFranja& m = f.Miembros[i];
+    for (const auto& [vu, eje] : {std::pair{m.Vu1, f.Eje[i]}, std::pair{m.Vu2, f.Eje[i + 1]}}) {
+      const QString t = QStringLiteral(" Corte en el Eje(%1): vu = %2 > vc = %3 tf/m2 Falla")
+                            .arg(eje, Formato(vu, QStringLiteral("0.00")), Formato(m.VC, QStringLiteral("0.00")));
+      EXPECT_EQ(rojas.contains(t), vu >= m.VC) << t.toStdString();
+      if (vu >= m.VC) {
+        ++fallas;
+        EXPECT_EQ(m.Mensaje, QStringLiteral("Falla")) << "span " << i;
+      }
+    }
+  }
+  EXPECT_GE(fallas, 2) << "both faces of the inner column";
+  EXPECT_TRUE(f.Miembros[1].Vu2 >= f.Miembros[1].VC && f.Miembros[2].Vu1 >= f.Miembros[2].VC);
 }

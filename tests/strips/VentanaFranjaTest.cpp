@@ -167,8 +167,8 @@ TEST_F(VentanaFranja, ReporteDeResultados) {
   EXPECT_GT(corridas[0].value("Wu1").toDouble(), 0.0);
   EXPECT_EQ(fuente.Filas("CorridasLT").size(), 5);
   EXPECT_EQ(fuente.Filas("CorridasColumnas").size(), 7);
-  // A slab strip's stirrup text is written too, from fields the design leaves at zero.
-  EXPECT_EQ(fuente.Filas("CorridasLT")[0].value("Estribos").toString(), "E 3/8@0 0R");
+  // A slab strip has no stirrups: no stirrup text from fields the design leaves at zero.
+  EXPECT_TRUE(fuente.Filas("CorridasLT")[0].value("Estribos").isNull());
   const DocumentoPaginado documento = ComponerPaginas(AbrirReporteIndice(6));
   EXPECT_GE(documento.paginas.size(), 2);
 }
@@ -223,9 +223,79 @@ TEST_F(VentanaFranja, ReporteConElAceroYLasVerificacionesDelDibujo) {
   EXPECT_EQ(tramos["FR-2"], 3);
   for (const FilaReporte& c : fuente.Filas("CorridasColumnas")) {
     const QString nombre = c.value("Nombre").toString();
-    if (nombre != "FR-1" || c.value("Opcion").toInt() == 0) continue;
-    EXPECT_EQ(c.value("Mensaje").toString(), "OK") << "axis " << c.value("Eje").toString().toStdString();
+    if (!conViga.count(nombre) || c.value("Opcion").toInt() == 0) continue;
+    SCOPED_TRACE(nombre.toStdString() + " axis " + c.value("Eje").toString().toStdString());
+    if (conViga[nombre]) {
+      // The beam carries the columns: no punching, no bands.
+      for (const char* campo : {"Mensaje", "Vu", "VC", "Asy", "B"}) EXPECT_TRUE(c.value(campo).isNull()) << campo;
+      continue;
+    }
+    EXPECT_EQ(c.value("Mensaje").toString(), "OK");
+    // The band's steel per metre, as the drawing labels it (FR-1: 14.00, the minimum).
+    const QString banda = c.value("Asy").toString();
+    EXPECT_TRUE(banda.endsWith(" cm²/m")) << banda.toStdString();
+    EXPECT_TRUE(rotulos[nombre].contains(QString(banda).replace(QStringLiteral("²"), QStringLiteral("2"))))
+        << banda.toStdString() << " not among " << rotulos[nombre].join(" | ").toStdString();
   }
+  // What does not apply is left out of the printed report: a slab strip's beam and stirrups, a
+  // strip with beam's punching and bands.
+  const ReporteArmado r = AbrirReporteIndice(6);
+  for (const BloqueArmado& b : r.bloques) {
+    const bool viga = b.titulo.contains("FR-2");
+    QStringList etiquetas, encabezados;
+    for (const GrupoArmado& g : b.grupos) {
+      for (const ValorArmado& v : g.valores) etiquetas << v.etiqueta;
+      encabezados << g.tabla.encabezados;
+    }
+    SCOPED_TRACE(b.titulo.toStdString());
+    EXPECT_EQ(etiquetas.contains("Ancho de la viga"), viga);
+    EXPECT_EQ(etiquetas.contains("Altura útil por punzonamiento"), !viga);
+    EXPECT_EQ(encabezados.contains("Estribos"), viga);
+    EXPECT_EQ(encabezados.contains("vu (tf/m²)"), !viga);
+    EXPECT_EQ(encabezados.contains("Banda (m)"), !viga);
+  }
+}
+
+// The sample's FL-1, cut from a rigid mat with its given 0.45 m depth, is thinner than shear
+// needs at its inner column: the sheet shows the failing sections in red and the report marks
+// them, with the strip's depth check; its columns carry no load and punch nothing.
+TEST_F(VentanaFranja, FranjaDeLosaMasDelgadaQueElCorte) {
+  const QString archivo = prueba::CopiaProyectoEjemplo(prueba::CarpetaNueva(QStringLiteral("franjas-losa-ejemplo")));
+  FijarProyecto(archivo);
+  ModoFranjaRigida = 1;
+  FranjaConReporte w;
+  w.resize(1280, 800);
+  w.show();
+  QApplication::processEvents();
+  ASSERT_EQ(Lista(w), QStringList{"FL-1"});
+  ASSERT_TRUE(w.UltimoDiseno().Correcto) << w.UltimoDiseno().Mensaje.toStdString();
+  QStringList rojas;
+  for (int k = 1; k <= w.Spread1->filas(); ++k)
+    if (w.Spread1->formato(1, k).colorTexto == QColor(255, 0, 0)) rojas << w.Spread1->texto(1, k).trimmed();
+  EXPECT_TRUE(rojas.contains("Por Corte D = 0.57 m")) << rojas.join(" | ").toStdString();
+  EXPECT_TRUE(rojas.contains("Corte en el Eje(B): vu = " + Formato(DatosFranja.Miembros[1].Vu2, "0.00") + " > vc = " +
+                             Formato(DatosFranja.Miembros[1].VC, "0.00") + " tf/m2 Falla"))
+      << rojas.join(" | ").toStdString();
+
+  w.LLeneDatos();
+  const FuenteDatosMemoria fuente = LeerBaseReporte(ArchivoBaseReporte(), {"Corridas", "CorridasLT", "CorridasColumnas"});
+  ASSERT_EQ(fuente.Filas("Corridas").size(), 1);
+  EXPECT_EQ(fuente.Filas("Corridas")[0].value("VerificacionCorte").toString(), "Falla");
+  for (const FilaReporte& t : fuente.Filas("CorridasLT")) {
+    EXPECT_EQ(t.value("Mensaje").toString(), "Falla") << "both spans reach the inner column's faces";
+    EXPECT_GE(std::max(t.value("Vu1").toDouble(), t.value("Vu2").toDouble()), t.value("VC").toDouble());
+  }
+  for (const FilaReporte& c : fuente.Filas("CorridasColumnas")) {
+    EXPECT_EQ(c.value("Mensaje").toString(), "Sin carga");
+    EXPECT_TRUE(c.value("Vu").isNull() && c.value("VC").isNull());
+  }
+  const ReporteArmado r = AbrirReporteIndice(6);
+  ASSERT_EQ(r.bloques.size(), 1);
+  QStringList verificaciones;
+  for (const GrupoArmado& g : r.bloques[0].grupos)
+    for (const ValorArmado& v : g.valores)
+      if (v.etiqueta.startsWith("Verificación")) verificaciones << v.valor;
+  EXPECT_EQ(verificaciones, QStringList{"Falla"});
 }
 
 // The report carries the three drawings of every strip when the pictures are asked for, each

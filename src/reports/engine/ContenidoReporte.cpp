@@ -220,6 +220,20 @@ class Armador {
     } else {
       renglon(fila, QString());
     }
+    if (p.omitirColumnasVacias) QuitarColumnasVacias(t, p);
+  }
+
+  static void QuitarColumnasVacias(TablaArmada& t, const TablaPlantilla& p) {
+    for (int c = static_cast<int>(p.columnas.size()) - 1; c >= 0; --c) {
+      if (p.columnas[c].campo.isEmpty()) continue;
+      if (std::any_of(t.filas.begin(), t.filas.end(), [&](const QStringList& f) { return !f[c].trimmed().isEmpty(); }))
+        continue;
+      t.encabezados.removeAt(c);
+      t.numericas.removeAt(c);
+      t.formatos.removeAt(c);
+      for (QStringList& f : t.filas) f.removeAt(c);
+      for (QVariantList& d : t.datos) d.removeAt(c);
+    }
   }
 
   // Child rows of a sub-table, grouped once per table and link so large reports stay linear.

@@ -64,6 +64,7 @@ GrupoPlantilla LeerGrupo(const QJsonValue& v, const QString& origen) {
     const QJsonObject t = o.value(QLatin1String("tabla")).toObject();
     for (const QJsonValue& s : t.value(QLatin1String("serie")).toArray()) g.tabla.serie.append(s.toString());
     g.tabla.omitirVacias = t.value(QLatin1String("omitir_vacias")).toBool(false);
+    g.tabla.omitirColumnasVacias = t.value(QLatin1String("omitir_columnas_vacias")).toBool(false);
     g.tabla.subtabla = Texto(t, "subtabla");
     g.tabla.orden = Texto(t, "orden");
     const QJsonObject enlace = t.value(QLatin1String("enlace")).toObject();

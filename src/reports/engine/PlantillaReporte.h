@@ -34,6 +34,8 @@
 //       "columnas": [ { "titulo": "Barra", "valor": "#{n}" },
 //                     { "titulo": "X por metro", "campo": "RX{n}", "formato": "texto" }, ... ] } }
 //                                                    a column's "unidad" may hold {Column} of the parent row
+//       "omitir_columnas_vacias": true,              a column read from the data that is blank in
+//                                                    every row is left out (what does not apply)
 //   { "titulo": "Figura", "imagen": "Grafico" }     a picture (BMP/PNG/JPEG bytes) from a column
 //   { "imagen": "Grafico", "impresion": "Impresion" }   with the same picture at print resolution,
 //                                                    used on pages (PDF, printer, viewer) when present
@@ -68,6 +70,7 @@ struct ColumnaPlantilla {
 struct TablaPlantilla {
   QStringList serie;
   bool omitirVacias = false;
+  bool omitirColumnasVacias = false;
   QString subtabla;
   QMap<QString, QString> enlace;  // child column -> parent column
   QString orden;

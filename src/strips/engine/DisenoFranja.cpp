@@ -288,6 +288,12 @@ ResultadoDiseno Protegido(F&& diseno) {
 
 }  // namespace
 
+bool FallaPorCorte(const DatosFranjaT& f) { return f.DD1 > f.D + 1e-9; }
+
+double AceroBandaPorMetro(const ColumnaFranja& c) { return std::max(c.B > 0.0 ? c.Asy / c.B : 0.0, c.AsMin); }
+
+double AceroEntreBandas(double D) { return MinimoLosa(D) / 2.0; }
+
 Estribos DisenarEstribos(double ve, double BV, double dv, int32_t fy) {
   struct Juego {
     double Av;
@@ -377,6 +383,12 @@ ResultadoDiseno CalcularFranjaRigida(const DatosGeneralesDisenoT& g, uint8_t mod
           if (!b) return Rechazo(TextoSinPeralte(QStringLiteral("El cortante a lo largo de la franja")));
           vu = b->v;
           dL = std::max(dL, b->d);
+          // Given dimensions are checked at their own depth: where the search would go on past
+          // it, the section needs more depth than the strip has.
+          if (dadas) {
+            vu = tension(dDado);
+            if (vu >= vc) m.Mensaje = QStringLiteral("Falla");
+          }
         } else if (dadas) {
           vu = tension(dDado);
           if (vu > vc) m.Mensaje = QStringLiteral("Falla");

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "core/engine/Estado.h"
+#include "strips/engine/DatosFranja.h"
 
 namespace cimbra {
 
@@ -36,6 +37,16 @@ ResultadoDiseno CalcularFranjaRigida1(const DatosGeneralesDisenoT& g, uint8_t mo
 // bottom face in tension positive), VuI, VuJ (service shears of its first and
 // last member), MMax, LMax (largest top-face moment, its distance from axis i),
 // and the steel for FS times those moments.
+// A rigid strip of given dimensions thinner than its shear checks need (DD1 above the adopted D):
+// a failure wherever the strip is shown.
+bool FallaPorCorte(const DatosFranjaT& f);
+
+// The transverse steel of a slab strip's band under a column, per metre of the band (cm²/m): the
+// band's steel spread over its width, never below the minimum.
+double AceroBandaPorMetro(const ColumnaFranja& c);
+// Between the bands: half the slab's minimum at each face (cm²/m) for the effective depth D (m).
+double AceroEntreBandas(double D);
+
 ResultadoDiseno CalcularFranjaElastica(const DatosGeneralesDisenoT& g);
 ResultadoDiseno CalcularFranjaElastica1(const DatosGeneralesDisenoT& g);
 

@@ -15,6 +15,7 @@
 #include "platform/drawing/Superficie.h"
 #include "platform/drawing/VistaDibujo.h"
 #include "strips/engine/DatosFranja.h"
+#include "strips/engine/DisenoFranja.h"
 #include "strips/engine/FuerzasEmpotramiento.h"
 #include "strips/engine/ReporteFranjas.h"
 
@@ -184,8 +185,8 @@ void AlzadoRigido(Superficie& sup, const MarcoFranja& m, bool viga, bool refuerz
   DibujarMarcasEje(sup, m, EjesFranja(), columnas, alto + 0.5, viga ? 45 : 47);
 }
 
-// Steel of a slab label: the value per metre, never below the minimum.
-QString AceroLosa(double v, double minimo) { return F2(v > minimo ? v : minimo) + QStringLiteral(" cm2/m"); }
+// Steel of a slab label, per metre of width.
+QString AceroLosa(double porMetro) { return F2(porMetro) + QStringLiteral(" cm2/m"); }
 
 }  // namespace
 
@@ -433,7 +434,7 @@ void DibujarTituloFranja(Superficie& sup, const MarcoFranja& m, int x, int y1, i
 
 void DibujarDiagramasFranja(Superficie& sup, const MarcoFranja& m, const std::vector<double>& luces,
                             const SolicitacionTramo& solicitacion, int baseCortante, int baseMomento, double escalaV,
-                            double escalaM, int filaEstaciones, bool cortanteArriba) {
+                            double escalaM, int filaEstaciones, bool cortanteArriba, const MaximoDeTramo& maximo) {
   // Pixels grow downwards: a shear drawn above its row is subtracted.
   const double signoV = cortanteArriba ? -1.0 : 1.0;
   const int n = m.Ejes();
@@ -486,23 +487,30 @@ void DibujarDiagramasFranja(Superficie& sup, const MarcoFranja& m, const std::ve
     const ValoresDiagrama inicio = solicitacion(i, 0.0), fin = solicitacion(i, Lt);
     for (const auto& [valor, x, derecha] : {std::tuple{inicio.V, ai, false}, std::tuple{fin.V, ai + Lt, true}}) {
       const double v = RedondearPar(valor, 8);
-      // The rigid strip writes its positive values only; the elastic strip every value, unsigned.
+      // The rigid strip writes its positive values only; the elastic strip every value with its
+      // sign, as its results table and report print it.
       if (cortanteArriba ? v == 0.0 : v <= 0.0) continue;
-      const QString t = F3(cortanteArriba ? std::fabs(v) : v);
+      const QString t = F3(v);
       const Medida md = MedirTexto(sup, t, 8, m.F);
       const int y = px(baseCortante + signoV * v * escalaV);
       const int yt = y > baseCortante ? y + 1 : y - md.h - 1;
       RotularFranja(sup, m, t, derecha ? px(m.X(x) - md.w - 3 * m.E) : px(m.X(x) + 3 * m.E), yt, 0);
     }
-    // The largest moment inside the span, sought on the slices' ends.
+    // The largest moment inside the span: the analysis's, else sought on the slices' ends.
     double xMax = 0, mMax = 0;
-    const int pasos = std::max(8, static_cast<int>(RedondearEntero(20.0 * Lt)));
-    for (int k = 1; k < pasos; ++k) {
-      const double x = Lt * k / pasos;
-      const double mv = solicitacion(i, x).M;
-      if (mv > mMax) {
-        mMax = mv;
-        xMax = x;
+    if (maximo) {
+      const MaximoTramo mx = maximo(i);
+      xMax = std::clamp(mx.x, 0.0, Lt);
+      mMax = mx.M;
+    } else {
+      const int pasos = std::max(8, static_cast<int>(RedondearEntero(20.0 * Lt)));
+      for (int k = 1; k < pasos; ++k) {
+        const double x = Lt * k / pasos;
+        const double mv = solicitacion(i, x).M;
+        if (mv > mMax) {
+          mMax = mv;
+          xMax = x;
+        }
       }
     }
     if (RedondearPar(mMax, 4) > 0.0) {
@@ -529,9 +537,10 @@ void DibujarDiagramasFranja(Superficie& sup, const MarcoFranja& m, const std::ve
     const Medida md = MedirTexto(sup, texto, 8, m.F);
     RotularFranja(sup, m, texto, xn - md.w, px(fila - md.h / 2.0), 0);
   }
-  if (!cortanteArriba) {
-    // Unlike the other windows' diagrams, the rigid strip's positive shear hangs below its row.
-    const QString signo = QStringLiteral("(+ hacia abajo)");
+  {
+    // Each analysis keeps its own sign: the rigid strip's positive shear hangs below its row, the
+    // elastic strip's stands above it (said short: the elastic strip's diagrams have less room left).
+    const QString signo = cortanteArriba ? QStringLiteral("(+ arriba)") : QStringLiteral("(+ hacia abajo)");
     const Medida md = MedirTexto(sup, signo, 8, m.F);
     RotularFranja(sup, m, signo, xn - md.w, px(baseCortante + md.h / 2.0 + 2), 0);
   }
@@ -725,8 +734,12 @@ void Diagramas(Superficie& sup, bool viga) {
     v.M = -std::fabs(t.MuI) + t.VuI * x - wI * x * x / 2 - (wJ - wI) * x * x * x / (6 * L);
     return v;
   };
+  const auto maximo = [&](int i) {
+    const MiembroFranja& t = f.Miembros[static_cast<size_t>(i)];
+    return MaximoTramo{t.LMax, t.MMax};
+  };
   DibujarDiagramasFranja(sup, m, LucesFranja(), solicitacion, baseCortante, baseMomento, escalaV, escalaM,
-                         px(baseCortante + 250 * m.V));
+                         px(baseCortante + 250 * m.V), false, maximo);
   const int y1 = px(baseCortante + 150 * m.V + 60 * m.V + 60 * m.V + 20 * m.V);
   DibujarTituloFranja(sup, m, m.X(0), y1, px(y1 + 20 * m.V), f.Titulo, f.Nombre,
                       QStringLiteral("DIAGRAMA DE CORTES Y MOMENTOS (MAYORADOS)"));
@@ -772,7 +785,7 @@ void BarrasAlzado(Superficie& sup, const MarcoFranja& m, double alto, double d8,
 // as deep as the slab (lengths along the strip at the drawing's scale): column stubs standing on it,
 // the longitudinal bars with their hooks, the band of transverse bars under each column with its
 // width and steel, and three top and three bottom bars at mid-span with the spans' steel.
-void SeccionTransversalLosa(Superficie& sup, const MarcoFranja& m, double d8, double minimo) {
+void SeccionTransversalLosa(Superficie& sup, const MarcoFranja& m, double d8) {
   const DatosFranjaT& f = DatosFranja;
   const double s = m.s;
   const int n = m.Ejes();
@@ -828,7 +841,7 @@ void SeccionTransversalLosa(Superficie& sup, const MarcoFranja& m, double d8, do
     const QString tb = F2(Bi);
     Medida md = MedirTexto(sup, tb, 8, m.F);
     RotularFranja(sup, m, tb, px(px(xT) - md.w / 2.0), yc + 1, 0);
-    const QString ta = AceroLosa(c.Asy, minimo);
+    const QString ta = AceroLosa(AceroBandaPorMetro(c));
     md = MedirTexto(sup, ta, 8, m.F);
     // A band narrower than its label takes it under the band's width instead of between the ticks.
     const int yAcero = px(xD) - px(xI) >= md.w + 4 ? (ultima ? px(px(fondoSec + 5 * m.V) + m.E) : px(fondoSec + 5 * m.V) + 1)
@@ -858,7 +871,7 @@ void SeccionTransversalLosa(Superficie& sup, const MarcoFranja& m, double d8, do
   // its two rows of bars takes it left of the bars; where no span has room beside them, the label
   // stands over the first span's section with one more leader down to the common point.
   const int filaArriba = px(nivel + d8 * s + 3 * m.E), filaAbajo = filaBarras;
-  const QString t = Formato(minimo / 2, QStringLiteral(" 0.00")) + QStringLiteral(" cm2/m");
+  const QString t = AceroLosa(AceroEntreBandas(f.D));
   const Medida md = MedirTexto(sup, t, 8, m.F);
   const int arribaRotulo = px(ym - md.h / 2.0);
   const bool entreFilas = arribaRotulo >= filaArriba + 2 * m.E + 1 && arribaRotulo + md.h <= filaAbajo - 2 * m.E - 1;
@@ -1116,7 +1129,7 @@ void Refuerzo(Superficie& sup, const DatosGeneralesDisenoT& generales, bool elas
   BarrasAlzado(sup, m, alto, d8, e1);
   // Steel labels per metre of width, never below the slab's minimum.
   const double minimo = f.D * 0.002 * 10000;
-  auto acero = [&](double v) { return AceroLosa(v / f.B, minimo); };
+  auto acero = [&](double v) { return AceroLosa(std::max(v / f.B, minimo)); };
   // Top layer: one bar per span.
   for (int i = 1; i < n; ++i) {
     const double ai = m.a[static_cast<size_t>(i)], aj = m.a[static_cast<size_t>(i + 1)];
@@ -1163,7 +1176,7 @@ void Refuerzo(Superficie& sup, const DatosGeneralesDisenoT& generales, bool elas
     RotularFranja(sup, m, t, px(m.X(m.a[static_cast<size_t>(i)] + f.LT[static_cast<size_t>(i)] / 2) - md.w / 2.0),
                   px(yb - md.h - m.E), 0);
   }
-  SeccionTransversalLosa(sup, m, d8, minimo);
+  SeccionTransversalLosa(sup, m, d8);
   // Below the band widths and, for bands narrower than their label, the band steel under them.
   const int y1 = px(m.y0 + 240 * m.V + 1.5 * f.H * s + 65 * m.V);
   DibujarTituloFranja(sup, m, m.X(0), y1, px(y1 + 20 * m.V), f.Titulo, f.Nombre,
@@ -1324,7 +1337,8 @@ void ReaccionesElastica(Superficie& sup, bool viga) {
   constexpr uint32_t kBandaDesplazamientos = RGB(255, 236, 185), kFlechaBanda = RGB(165, 191, 235);
   for (int k = 1; k <= nj; ++k) {
     const JuntaFranja& j = f.Juntas[static_cast<size_t>(k)];
-    const QString d = Formato(j.DY, QStringLiteral("0.00000000"));
+    // Metres with the six decimals of the results window's joints table.
+    const QString d = Formato(j.DY, QStringLiteral("0.000000"));
     const Medida md = MedirTexto(sup, d, 8, m.F);
     RotularFranja(sup, m, d, px(xj(k) - md.h / 2.0), px(yD + md.w + 2 * m.V), 90);
     if (k < nj) {

@@ -147,14 +147,22 @@ struct ValoresDiagrama {
 };
 using SolicitacionTramo = std::function<ValoresDiagrama(int tramo, double x)>;
 // The shear diagram about row baseCortante (positive hanging below it, the rigid strip's sign, said
-// on the drawing; positive above it with `cortanteArriba`, its values unsigned on the tip's side)
+// on the drawing; positive above it with `cortanteArriba`, every value signed, said on the drawing too)
 // and the moment diagram about row baseMomento
 // (positive moment up), each span cut into round(4 L) slices, with the axis lines, the station
 // labels on row filaEstaciones and the diagram names left of the strip; escalaV and escalaM in
 // pixels per tf and per tf·m. Returns the lowest row drawn.
+// The largest moment inside span i and its place x (m from axis i), as the analysis gives it.
+struct MaximoTramo {
+  double x = 0, M = 0;
+};
+using MaximoDeTramo = std::function<MaximoTramo(int tramo)>;
+// `maximo`, when given, places and labels each span's largest moment (the value the sheet and the
+// report print); without it the largest moment is sought on the slices' ends.
 void DibujarDiagramasFranja(Superficie& sup, const MarcoFranja& m, const std::vector<double>& luces,
                             const SolicitacionTramo& solicitacion, int baseCortante, int baseMomento,
-                            double escalaV, double escalaM, int filaEstaciones, bool cortanteArriba = false);
+                            double escalaV, double escalaM, int filaEstaciones, bool cortanteArriba = false,
+                            const MaximoDeTramo& maximo = {});
 
 // The rigid strip's views of DatosFranja as the design left it (FuerzasEmpotramiento's span loads
 // for the soil pressure), with the general design data; vista 0 geometry, 1 diagrams,

@@ -6,6 +6,7 @@
 #include "platform/db/BaseDatos.h"
 #include "platform/db/FilaRegistros.h"
 #include "strips/engine/DatosFranja.h"
+#include "strips/engine/DisenoFranja.h"
 #include "strips/engine/FuerzasEmpotramiento.h"
 
 namespace cimbra {
@@ -62,12 +63,23 @@ bool AgregarFilasReporteFranja(Registros& corridas, Registros& tramos, Registros
   const double wu1 = resultados && FE::CargaW1.size() > 1 ? FE::CargaW1[1] : 0.0;
   const double wu2 = resultados && FE::CargaW2.size() > n ? FE::CargaW2[n] : 0.0;
   const QVariant viga = f.OpcionViga ? -1 : 0;
+  const bool conViga = f.OpcionViga;
+  // A value that does not apply to the strip is left out (null): the beam's size and stirrups on
+  // a slab strip, the punching and the bands' steel on a strip with a beam, the punching depth
+  // where no punching search ran (given dimensions).
+  const auto si = [](bool aplica, const QVariant& v) { return aplica ? v : QVariant(); };
+  const auto porMetro = [](double v) { return Formato(v, QStringLiteral("0.00")) + QStringLiteral(" cm²/m"); };
   auto bytes = [](const QByteArray& b) { return b.isEmpty() ? QVariant() : QVariant(b); };
   bool ok = AgregarFila(corridas, {{"Numero", numero}, {"Nombre", nombre}, {"Titulo", titulo}, {"NT", nt},
-                                   {"OpcionViga", viga}, {"BV", f.BV}, {"HV", f.HV}, {"B", f.B}, {"D", f.D},
-                                   {"H", f.H}, {"OpcionBase", f.OpcionBase ? -1 : 0}, {"FS", f.FS}, {"Qu1", f.Qu1},
-                                   {"Qu2", f.Qu2}, {"Qact1", f.Qact1}, {"Qact2", f.Qact2}, {"Wu1", wu1},
-                                   {"Wu2", wu2}, {"DD1", f.DD1}, {"DD2", f.DD2}, {"Asy", f.Asy},
+                                   {"OpcionViga", viga}, {"BV", si(conViga, f.BV)}, {"HV", si(conViga, f.HV)},
+                                   {"B", f.B}, {"D", f.D}, {"H", f.H}, {"OpcionBase", f.OpcionBase ? -1 : 0},
+                                   {"FS", f.FS}, {"Qu1", f.Qu1}, {"Qu2", f.Qu2}, {"Qact1", f.Qact1},
+                                   {"Qact2", f.Qact2}, {"Wu1", wu1}, {"Wu2", wu2}, {"DD1", f.DD1},
+                                   {"DD2", si(!conViga && f.DD2 > 0.0, f.DD2)},
+                                   {"Asy", si(resultados && conViga, porMetro(f.Asy))},
+                                   {"AsyTramos", si(resultados && !conViga, porMetro(AceroEntreBandas(f.D)))},
+                                   {"VerificacionCorte", si(resultados, FallaPorCorte(f) ? QStringLiteral("Falla")
+                                                                                         : QStringLiteral("OK"))},
                                    {"Geometria", bytes(graficos.vista[0])},
                                    {"Solicitaciones", bytes(graficos.vista[1])},
                                    {"Refuerzo", bytes(graficos.vista[2])},
@@ -88,16 +100,22 @@ bool AgregarFilasReporteFranja(Registros& corridas, Registros& tramos, Registros
                               {"AsI", acero(m.AsI, m.AsMinV)}, {"AsT", acero(m.AsT, m.AsMinV)},
                               {"AsJ", acero(m.AsJ, m.AsMinV)}, {"Vu1", m.Vu1}, {"Vu2", m.Vu2},
                               {"VC", m.VC}, {"Mensaje", verificacion},
-                              {"Estribos", TextoEstribos(m.Estribo12, m.SeparacionEstribos, m.RamasEstribos)},
-                              {"AsMin", m.AsMin}, {"AsMinV", m.AsMinV}, {"OpcionViga", viga}}) &&
+                              {"Estribos", si(conViga, TextoEstribos(m.Estribo12, m.SeparacionEstribos, m.RamasEstribos))},
+                              {"AsMin", si(!conViga, m.AsMin)}, {"AsMinV", si(conViga, m.AsMinV)},
+                              {"OpcionViga", viga}}) &&
          ok;
   }
   for (size_t j = 1; j <= n + 1; ++j) {
     const ColumnaFranja& c = f.Columnas[j];
+    // Bands and punching belong to the columns of a slab strip; a column without load punches nothing.
+    const bool banda = resultados && !conViga && c.Opcion;
+    const bool cargada = c.P > 0.0;
+    const QString verificacion = !banda ? QString() : cargada ? VerificacionPunzonado(c, false) : QStringLiteral("Sin carga");
     ok = AgregarFila(columnas, {{"Nombre", nombre}, {"Numero", static_cast<int>(j)}, {"Eje", f.Eje[j]},
                                 {"Opcion", c.Opcion ? -1 : 0}, {"P", c.P}, {"M", c.M}, {"AX", c.AX}, {"AY", c.AY},
-                                {"B", c.B}, {"Asy", c.Asy}, {"QU", c.QU}, {"AsMin", c.AsMin}, {"VC", c.VC},
-                                {"Vu", c.Vu}, {"Mensaje", resultados ? VerificacionPunzonado(c, f.OpcionViga) : QString()}}) &&
+                                {"B", si(banda, c.B)}, {"Asy", si(banda, porMetro(AceroBandaPorMetro(c)))},
+                                {"QU", c.QU}, {"AsMin", si(banda, c.AsMin)}, {"VC", si(banda && cargada, c.VC)},
+                                {"Vu", si(banda && cargada, c.Vu)}, {"Mensaje", si(banda, verificacion)}}) &&
          ok;
   }
   return ok;

@@ -30,6 +30,10 @@ QVariant NumeroTextoElastica(const QString& texto) {
 
 }  // namespace
 
+QString TextoVerificacionCorteElastica(const FilaMiembroElastico& m) {
+  return m.Excede ? QStringLiteral("Falla") : QStringLiteral("OK");
+}
+
 ResultadosElastica CalcularResultadosElastica(const DatosFranjaT& f, const DatosGeneralesDisenoT& g) {
   ResultadosElastica r;
   r.viga = f.OpcionViga;
@@ -90,7 +94,7 @@ bool LlenarTablasReporteElastica(Conexion& conexion, const QString& nombre, cons
   static const QStringList kMiembros = {QStringLiteral("L"),    QStringLiteral("MuI"),  QStringLiteral("MuJ"),
                                         QStringLiteral("AsIC"), QStringLiteral("AsJC"), QStringLiteral("AsID"),
                                         QStringLiteral("AsJD"), QStringLiteral("VuI"),  QStringLiteral("VuJ"),
-                                        QStringLiteral("Vu"),   QStringLiteral("VC")};
+                                        QStringLiteral("Vu"),   QStringLiteral("VC"),   QStringLiteral("Mensaje")};
   static const QStringList kJuntas = {QStringLiteral("DY"),      QStringLiteral("Giro"), QStringLiteral("Area"),
                                       QStringLiteral("Balasto"), QStringLiteral("Rigidez"), QStringLiteral("RuY"),
                                       QStringLiteral("QU"),      QStringLiteral("Ry"),   QStringLiteral("Qact")};
@@ -103,7 +107,10 @@ bool LlenarTablasReporteElastica(Conexion& conexion, const QString& nombre, cons
     if (!conexion.ejecutar(QStringLiteral("DELETE FROM ") + QLatin1String(t))) return fallo();
   if (!conexion.ejecutar(QStringLiteral("INSERT INTO Elastica (Numero, Nombre, Titulo, NT, OpcionViga, BV, HV, B, D, H, "
                                         "Balasto, Intervalo, FS, UnidadAs) VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                         {nombre, titulo + QString(), f.NT, f.OpcionViga ? -1 : 0, f.BV, f.HV, f.B, f.D, f.H,
+                         {nombre, titulo + QString(), f.NT, f.OpcionViga ? -1 : 0,
+                          // a slab strip has no beam: its beam fields are left out
+                          f.OpcionViga ? QVariant(f.BV) : QVariant(), f.OpcionViga ? QVariant(f.HV) : QVariant(),
+                          f.B, f.D, f.H,
                           f.Balasto, f.Intervalo, f.FS,
                           // a beam's steel is the whole section's, a slab's per metre of width
                           f.OpcionViga ? QStringLiteral("cm²") : QStringLiteral("cm²/m")}))
@@ -119,8 +126,12 @@ bool LlenarTablasReporteElastica(Conexion& conexion, const QString& nombre, cons
       const int n = static_cast<int>(i) + 1;
       QVariantList valores{n, nombre};
       if (conJuntas) valores << n << n + 1;
-      for (int c = 0; c < columnas.size(); ++c)
-        valores << (c < filas[i].size() ? NumeroTextoElastica(filas[i][c]) : QVariant());
+      for (int c = 0; c < columnas.size(); ++c) {
+        const QString texto = c < filas[i].size() ? filas[i][c].trimmed() : QString();
+        // The check's verdict is the one text column; a blank one stays empty.
+        if (columnas[c] == QLatin1String("Mensaje")) valores << (texto.isEmpty() ? QVariant() : QVariant(texto));
+        else valores << NumeroTextoElastica(texto);
+      }
       if (!conexion.ejecutar(sql, valores)) return false;
     }
     return true;
@@ -143,7 +154,7 @@ void ConstruirLibroResultadosElastica(LibroExcel& libro, const TablaMostrada& tr
   const std::vector<Columna> columnasTramos = {{8, {}, true},     {8, {}, true},     {11, dos, false},  {0, rojo3, false},
                                               {12.5, rojo3, false}, {12.5, dos, false}, {12.5, dos, false}, {12.5, dos, false},
                                               {12.5, dos, false}, {12.5, rojo3, false}, {12.5, rojo3, false},
-                                              {12.5, dos, false}, {12.5, dos, false}};
+                                              {12.5, dos, false}, {12.5, dos, false}, {12.5, {}, true}};
   const std::vector<Columna> columnasJuntas = {{9, {}, true},      {12.5, rojo6, false}, {12.5, rojo6, false},
                                               {11, dos, false},   {12.5, QStringLiteral("0"), false},
                                               {12.5, QStringLiteral("0"), false}, {12.5, tres, false},
@@ -158,7 +169,7 @@ void ConstruirLibroResultadosElastica(LibroExcel& libro, const TablaMostrada& tr
       {&tramos, QStringLiteral("RESULTADOS EN LOS TRAMOS"),
        QStringLiteral("SOLICITACIONES Y DISEÑO EN LOS EXTREMOS DE LOS TRAMOS"), &columnasTramos,
        {{9, 2, 9, 4}, {10, 2, 11, 2}, {10, 3, 11, 3}, {9, 5, 9, 6}, {9, 7, 9, 8}, {9, 9, 9, 10}, {9, 11, 9, 12},
-        {9, 13, 9, 14}}},
+        {9, 13, 9, 15}}},
       {&juntas, QStringLiteral("RESULTADOS EN LAS JUNTAS"), QStringLiteral("SOLICITACIONES EN LAS JUNTAS"), &columnasJuntas,
        {{9, 2, 11, 2}, {9, 3, 9, 4}, {9, 5, 9, 7}, {9, 8, 9, 9}, {9, 10, 9, 11}}}};
   for (size_t s = 0; s < hojas.size(); ++s) {
@@ -230,6 +241,13 @@ void ConstruirLibroResultadosElastica(LibroExcel& libro, const TablaMostrada& tr
       if (!col.formato.isEmpty()) datosColumna.FormatoNumero(col.formato);
     }
     for (const QList<int>& u : h.uniones) hoja.Rango(u[0], u[1], u[2], u[3]).Combinar();
+    // A member whose shear check fails: its acting stress and verdict in red, as on screen.
+    if (s == 0) {
+      for (int r = 0; r < n; ++r) {
+        const QStringList& f = h.tabla->filas[static_cast<size_t>(r)];
+        if (f.size() >= c && f[c - 1].trimmed() == QLatin1String("Falla")) hoja.Rango(12 + r, c, 12 + r, c + 1).ColorFuente(3);
+      }
+    }
     if (FormatoColoresExcel && n > 0) hoja.Rango(12, 2, ultimaFila, s == 0 ? 3 : 2).ColorInterior(41);
     if (!SinRecuadroExcel) {
       auto tabla = hoja.Rango(9, 2, std::max(ultimaFila, 11), ultimaColumna);

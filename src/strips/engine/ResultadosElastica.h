@@ -25,6 +25,10 @@ struct FilaMiembroElastico {
   bool Excede = false;            // acting shear stress strictly above the allowable
 };
 
+// The check of a member's shear stress as every view of it states it: "Falla" when the acting
+// stress is above the allowable, "OK" otherwise.
+QString TextoVerificacionCorteElastica(const FilaMiembroElastico& m);
+
 struct FilaJuntaElastica {
   double DY = 0.0, Giro = 0.0, Area = 0.0, Balasto = 0.0, Rigidez = 0.0;
   double RuY = 0.0, Qu = 0.0, RY = 0.0, Qact = 0.0;
@@ -47,14 +51,14 @@ struct TablaMostrada {
 };
 
 // Elastica, ElasticaMiembros and ElasticaJuntas of the working report database, the member and
-// joint rows from the grids' shown texts (grid columns 3 to 13 and 1 to 9). Generales is the
+// joint rows from the grids' shown texts (grid columns 3 to 14 and 1 to 9). Generales is the
 // caller's. False, with nothing written, when a statement fails.
 bool LlenarTablasReporteElastica(Conexion& conexion, const QString& nombre, const QString& titulo,
                                  const DatosFranjaT& f, const std::vector<QStringList>& miembros,
                                  const std::vector<QStringList>& juntas);
 
-// The workbook of the two grids: "RESULTADOS EN LOS TRAMOS" (grid columns 1 to 13) and
-// "RESULTADOS EN LAS JUNTAS" (grid columns 0 to 9).
+// The workbook of the two grids: "RESULTADOS EN LOS TRAMOS" (grid columns 1 to 14, a failed
+// shear check in red as on screen) and "RESULTADOS EN LAS JUNTAS" (grid columns 0 to 9).
 void ConstruirLibroResultadosElastica(LibroExcel& libro, const TablaMostrada& tramos, const TablaMostrada& juntas);
 
 }  // namespace cimbra

@@ -5,6 +5,7 @@
 
 #include "core/engine/Redondeo.h"
 #include "platform/drawing/Superficie.h"
+#include "strips/engine/DisenoFranja.h"
 #include "strips/engine/FuerzasEmpotramiento.h"
 
 namespace cimbra {
@@ -97,10 +98,31 @@ HojaResultados HojaResultadosFranjaRigida(const DatosFranjaT& f, const DatosGene
     }
     h.Valor(QStringLiteral("MU(J) = "), -mb.MuJ, p3, tfm);
     h.Valor(QStringLiteral("VU(J) = "), mb.VuJ, p3, tf);
+    if (viga || mb.Mensaje.isEmpty()) continue;
+    // The sections of a strip of given dimensions that its depth does not carry.
+    for (const auto& [vu, j] : {std::pair{mb.Vu1, k}, std::pair{mb.Vu2, k + 1}}) {
+      if (!(vu >= mb.VC)) continue;
+      h.Agregar(QStringLiteral(" Corte en el Eje(%1): vu = %2 > vc = %3 tf/m2 Falla")
+                    .arg(eje(j), Formato(vu, p2), Formato(mb.VC, p2)),
+                EstiloFila::Aviso);
+    }
   }
   h.Subtitulo(QStringLiteral("Altura Util de la Losa:"));
   h.Valor(QStringLiteral("Por Corte D = "), f.DD1, p2, m);
-  if (!viga) h.Valor(QStringLiteral("Por Punzonado D = "), f.DD2, p2, m);
+  if (FallaPorCorte(f)) {
+    h.filas.back().estilo = EstiloFila::Aviso;
+    h.Agregar(QStringLiteral(" Por Corte D > Altura Util Asumida D: Falla "), EstiloFila::Aviso);
+  }
+  if (!viga) {
+    h.Valor(QStringLiteral("Por Punzonado D = "), f.DD2, p2, m);
+    for (size_t j = 1; j <= ejes; ++j) {
+      const ColumnaFranja& c = f.Columnas[j];
+      if (!c.Opcion || c.Mensaje.isEmpty()) continue;
+      h.Agregar(QStringLiteral(" Punzonado en el Eje(%1): vu = %2 > vc = %3 tf/m2 Falla")
+                    .arg(eje(j), Formato(c.Vu, p2), Formato(c.VC, p2)),
+                EstiloFila::Aviso);
+    }
+  }
   h.Valor(QStringLiteral("Altura Util Asumida D = "), f.D, p2, m);
   h.Valor(QStringLiteral("Altura Total H = "), f.H, p2, m);
 
@@ -138,7 +160,8 @@ HojaResultados HojaResultadosFranjaRigida(const DatosFranjaT& f, const DatosGene
     if (!c.Opcion) continue;
     h.Subtitulo(QStringLiteral("EJE (") + eje(j) + QStringLiteral(") "));
     h.Valor(QStringLiteral("Ancho B = "), c.B, p2, m);
-    h.Valor(QStringLiteral("Refuerzo AS(-) = "), c.Asy, p2, cm2m);
+    // The band's steel per metre of its width, as the drawing and the report state it.
+    h.Valor(QStringLiteral("Refuerzo AS(-) = "), c.B > 0.0 ? c.Asy / c.B : 0.0, p2, cm2m);
     h.Valor(QStringLiteral("Refuerzo ASMín = "), c.AsMin, p2, cm2m);
   }
   h.Subtitulo(QStringLiteral("En los Tramos:"));

@@ -41,16 +41,17 @@ const std::vector<ColumnaResultados>& ColumnasMiembros() {
       {QStringLiteral("Miembro"), QStringLiteral("( I )"), {}, 6},
       {{}, QStringLiteral("( J )"), {}, 6},
       {{}, QStringLiteral("Longitud"), QStringLiteral("m"), 10},
-      {QStringLiteral("Momentos Mayorados"), QStringLiteral("Mu ( I )"), QStringLiteral("tf-m"), 12},
-      {{}, QStringLiteral("Mu ( J )"), QStringLiteral("tf-m"), 12},
+      {QStringLiteral("Momentos Mayorados"), QStringLiteral("Mu ( I )"), QStringLiteral("tf-m"), 10.5},
+      {{}, QStringLiteral("Mu ( J )"), QStringLiteral("tf-m"), 10.5},
       {QStringLiteral("Refuerzo Cálculo"), QStringLiteral("As ( I )"), QStringLiteral("cm2/m"), 10},
       {{}, QStringLiteral("As ( J )"), QStringLiteral("cm2/m"), 10},
       {QStringLiteral("Refuerzo Diseño"), QStringLiteral("As ( I ) "), QStringLiteral("cm2/m"), 10},
       {{}, QStringLiteral("As ( J )"), QStringLiteral("cm2/m"), 9},
-      {QStringLiteral("Cortes Mayorados"), QStringLiteral("Vu ( I )"), QStringLiteral("tf"), 12},
-      {{}, QStringLiteral("Vu ( J )"), QStringLiteral("tf"), 12},
+      {QStringLiteral("Cortes Mayorados"), QStringLiteral("Vu ( I )"), QStringLiteral("tf"), 10.5},
+      {{}, QStringLiteral("Vu ( J )"), QStringLiteral("tf"), 10.5},
       {QStringLiteral("Esfuerzo Corte"), QStringLiteral("Esf_Adm"), QStringLiteral("tf/m2"), 10},
-      {{}, QStringLiteral("Esf_Act"), QStringLiteral("tf/m2"), 10}};
+      {{}, QStringLiteral("Esf_Act"), QStringLiteral("tf/m2"), 10},
+      {{}, QStringLiteral("Verificación"), {}, 11}};
   return c;
 }
 
@@ -142,12 +143,14 @@ void FranjaEResultados::ConfigurarSpread() {
   Spread1->unirEncabezado(1, 1, 1, 3);
   Spread1->unirEncabezado(2, 1, 2, 1);
   Spread1->unirEncabezado(2, 2, 2, 1);
-  for (int c : {4, 6, 8, 10, 12}) Spread1->unirEncabezado(1, c, 1, 2);
+  for (int c : {4, 6, 8, 10}) Spread1->unirEncabezado(1, c, 1, 2);
+  Spread1->unirEncabezado(1, 12, 1, 3);
   if (DatosFranja.OpcionViga) {
     for (int c = 6; c <= 9; ++c) Spread1->fijarTextoEncabezado(3, c, QStringLiteral("cm2"));
     // The table's columns count from 0 where the grid's data columns count from 1.
     Spread1->setColumnHidden(12 - 1, true);
     Spread1->setColumnHidden(13 - 1, true);
+    Spread1->setColumnHidden(14 - 1, true);
   }
   Spread1->fijarColorFondo(Bloque::Columnas(1, 2), QColor(255, 244, 214));
   Spread1->fijarBorde(Bloque::Columnas(1, 1), lado::Contorno, QColor(132, 163, 193), EstiloBorde::Solido);
@@ -184,7 +187,8 @@ void FranjaEResultados::ColoquePantalla() {
     if (!r.viga) {
       Spread1->fijarNumero(12, i, m.Vc);
       Spread1->fijarNumero(13, i, m.Vu);
-      if (m.Excede) Spread1->fijarColorTexto(Bloque::Celda(13, i), QColor(255, 0, 0));
+      Spread1->fijarTexto(14, i, TextoVerificacionCorteElastica(m));
+      if (m.Excede) Spread1->fijarColorTexto(Bloque{13, i, 14, i}, QColor(255, 0, 0));
     }
   }
   Spread1->fijarRedibujar(true);
