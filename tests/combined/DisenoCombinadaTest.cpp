@@ -4,9 +4,11 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "combined/engine/CombinadaRectangular.h"
 #include "combined/engine/DatosCombinada.h"
+#include "core/engine/BusquedaPeralte.h"
 #include "core/engine/FormulasConcreto.h"
 #include "ZapatasCombinadasPrueba.h"
 
@@ -154,6 +156,36 @@ TEST(DisenoCombinada, DatosQueNoSeDisenan) {
     EXPECT_DOUBLE_EQ(c.D, 0.77) << caso.que << ": the record keeps its previous results";
     EXPECT_TRUE(c.Nombre.isEmpty()) << caso.que;
   }
+}
+
+TEST(DisenoCombinada, ResultanteFueraDelNucleoSeExplicaComoTal) {
+  // A negative end pressure makes the overhang's moment and steel negative: the refusal names the
+  // resultant outside the kern and the end that lifts, not the cover.
+  struct Caso {
+    const char* que;
+    double L1, L2, P1, P2, Mu1;
+    const char* borde;
+  } casos[] = {
+      {"a long overhang beyond the light column", 0.0, 3.0, 100, 10, 0, "Borde2"},
+      {"the same footing mirrored", 3.0, 0.0, 10, 100, 0, "Borde1"},
+      {"a large moment at column 1", 0.3, 0.3, 50, 50, -160, "Borde2"},
+  };
+  for (const Caso& k : casos) {
+    DatosCombinadaT c = DosColumnas(4.0, k.L1, k.L2, k.P1, 1.5 * k.P1, k.P2, 1.5 * k.P2);
+    c.Mu1 = k.Mu1;
+    const auto r = CalcularCombinada(c, GeneralesCombinadas(1.0), QStringLiteral("R-1"));
+    ASSERT_EQ(r.estado, EstadoDiseno::Rechazada) << k.que;
+    const std::string m = r.mensaje.toStdString();
+    EXPECT_NE(r.mensaje, MensajeDisenoNoPositivo()) << k.que;
+    EXPECT_NE(m.find("fuera del núcleo central"), std::string::npos) << k.que << ": " << m;
+    EXPECT_NE(m.find(std::string("presión del suelo en el ") + k.borde + " es negativa (Qu = -"), std::string::npos)
+        << k.que << ": " << m;
+    EXPECT_NE(m.find("Cambie el largo Bx o la posición de las columnas"), std::string::npos) << k.que << ": " << m;
+  }
+  EXPECT_EQ(MensajeFueraDelNucleo(-3.214, 40.0).toStdString(),
+            "¡La resultante de las cargas cae fuera del núcleo central de la zapata y la presión del suelo en el "
+            "Borde1 es negativa (Qu = -3.21 tf/m²)! Cambie el largo Bx o la posición de las columnas (L1, L2, S) "
+            "para acercar la resultante al centro de la zapata.");
 }
 
 TEST(DisenoCombinada, DatosExtremosDanResultadosFinitosORechazo) {

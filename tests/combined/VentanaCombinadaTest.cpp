@@ -285,6 +285,19 @@ TEST_F(VentanaCombinada, ZapataGuardadaMasCortaQueLaSeparacionSeRechaza) {
   }
 }
 
+TEST_F(VentanaCombinada, ResultanteFueraDelNucleoSeExplicaEnLaHoja) {
+  // A long overhang beyond the light column: the far end lifts. The sheet says so, not "cover".
+  Filas({FilaCombinada("K", 100, 150, 10, 15, 0.0, 3.0)});
+  CombinadaRectangular w;
+  w.show();
+  QApplication::processEvents();
+  const QStringList hoja = HojaCombinada(w);
+  ASSERT_EQ(hoja.size(), 4);
+  EXPECT_TRUE(hoja[2].startsWith("¡La resultante de las cargas cae fuera del núcleo central de la zapata y la "
+                                 "presión del suelo en el Borde2 es negativa (Qu = -"))
+      << hoja[2].toStdString();
+}
+
 TEST_F(VentanaCombinada, DatosGeneralesRedisenanLaZapata) {
   Filas({FilaCombinada("B", 50, 75, 90, 135)});
   CombinadaRectangular w;

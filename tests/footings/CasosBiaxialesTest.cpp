@@ -28,14 +28,14 @@ const CasoBiaxial kCasos[] = {
     // service EX = 6/80 = 0.075 and EY = 0.05 stay under 2.5/6. qu = (Qu1 + Qu2) / 2.
     {"inside the central third: mean of Qu1 and Qu2", 80, 4, 6, 124, 6.2, 9.3, 2.5, 2.5, 2, false, 2.5, 25.792,
      18.6496, 21.0304, 13.888, 22.2208, 0.31, 0.25, 0.35, 0.40, 30.62304, 23.787609},
-    // The plan grows to the 2.15 m minimum; EX = 22/60 = 0.367 > 2.15/6 = 0.358 (outside), but the
+    // The plan grows to the 2.15 m minimum (A = 4.6225 m², unrounded); EX = 22/60 = 0.367 > 2.15/6 = 0.358 (outside), but the
     // small factored moments leave every corner in compression: qu = (Qu3 + Qu1 + Qu4) / 3.
-    {"outside, every corner compressed", 60, 20, 22, 93, 3, 3.5, 2.0, 2.0, 4, true, 2.15, 24.056176, 19.827847,
-     20.431894, 16.203564, 20.230545, 0.21, 0.19, 0.25, 0.30, 16.650687, 18.232748},
+    {"outside, every corner compressed", 60, 20, 22, 93, 3, 3.5, 2.0, 2.0, 4, true, 2.15, 24.043166, 19.817123,
+     20.420843, 16.194800, 20.219603, 0.21, 0.19, 0.25, 0.30, 16.641681, 18.222532},
     // Large factored moments: Qu4 = -19.19 lifts off while Qu3 = 22.00 bears: qu = (Qu3 + Qu1) / 2
     // on the reduced contact area.
-    {"outside, one corner lifts off", 60, 20, 22, 93, 31, 34.1, 2.0, 2.0, 4, true, 2.15, 59.453337, 18.257324,
-     22.002416, -19.193597, 40.727877, 0.27, 0.32, 0.35, 0.40, 33.520952, 26.244219},
+    {"outside, one corner lifts off", 60, 20, 22, 93, 31, 34.1, 2.0, 2.0, 4, true, 2.15, 59.421183, 18.247450,
+     21.990517, -19.183217, 40.705850, 0.27, 0.32, 0.35, 0.40, 33.502822, 26.229498},
     // q0 = 93 / 4 = 23.25, kx = 6 (3/93) / 2 = 0.0968, ky = 6 (42/93) / 2 = 1.3548: Qu3 and Qu4 both
     // negative, a case the three rules do not cover: the whole plan takes the largest corner
     // pressure Qu1 = 57.0.

@@ -23,7 +23,7 @@ TEST(DimensionesZapata, ElPlanoSigueAlAreaMinima) {
     double BX, BY;
   };
   const Caso casos[] = {
-      {"typed BX sets BY = 5.02 / 2.5 = 2.008 -> 2.01 -> 2.05", 2.5, 3.0, LadoEditado::BX, 2.5, 2.05},
+      {"typed BX sets BY = 5.0625 / 2.5 = 2.025 -> 2.05", 2.5, 3.0, LadoEditado::BX, 2.5, 2.05},
       {"typed BY sets BX, even when the plan was large enough", 4.0, 4.0, LadoEditado::BY, 1.30, 4.0},
       {"a side below 0.5 m makes the minimum square first", 0.4, 3.0, LadoEditado::Ninguno, 2.25, 2.25},
       {"no side typed and a plan too small: the minimum square", 2.0, 2.0, LadoEditado::Ninguno, 2.25, 2.25},
@@ -35,7 +35,7 @@ TEST(DimensionesZapata, ElPlanoSigueAlAreaMinima) {
     z.P = 100;
     double area = 0;
     ASSERT_TRUE(AreaMinimaZapata(z, g, area));
-    EXPECT_DOUBLE_EQ(area, 5.02);
+    EXPECT_DOUBLE_EQ(area, 2.25 * 2.25) << "the minimum square's, unrounded";
     z.BX = c.bx;
     z.BY = c.by;
     ASSERT_TRUE(AjustarPlanoZapata(z, g, area, c.lado)) << c.que;

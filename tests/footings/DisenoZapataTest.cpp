@@ -11,6 +11,7 @@
 #include "core/engine/Redondeo.h"
 #include "footings/engine/DimensionesZapata.h"
 #include "footings/engine/GeneralDirectas.h"
+#include "ComprobacionZapata.h"
 
 using namespace cimbra;
 
@@ -56,14 +57,14 @@ TEST_F(DisenoZapata, ZapataCentradaSinMomentos) {
   EXPECT_DOUBLE_EQ(z.BX, 2.25);
   EXPECT_DOUBLE_EQ(z.BY, 2.25);
   EXPECT_EQ(z.FueraTercio, 0);
-  EXPECT_NEAR(z.QuDiseno, 155 / 5.06, 1e-9);  // contact area rounded to 5.06 m2
+  EXPECT_NEAR(z.QuDiseno, 155 / 5.0625, 1e-9);  // contact area as it is
   EXPECT_DOUBLE_EQ(z.D1, 0.33);
   EXPECT_DOUBLE_EQ(z.D2, 0.28);
   EXPECT_NEAR(z.D, 0.35, 1e-12);  // 0.33 plus the 5 cm cover lands on 0.40
   EXPECT_NEAR(z.H, 0.40, 1e-12);
   EXPECT_NEAR(r.Gancho, 0.20, 1e-12);
-  EXPECT_NEAR(z.MXX, 29.4861, 1e-4);
-  EXPECT_NEAR(z.ASXC, 22.9502, 1e-4);
+  EXPECT_NEAR(z.MXX, 29.4715, 1e-4);
+  EXPECT_NEAR(z.ASXC, 22.9385, 1e-4);
   EXPECT_NEAR(z.AsMin, 7.0, 1e-12);
   // Spacings 7, 12, 19, 28, 38, 50 cm: only #4 (12) , #5 (19) and #6 (28) are accepted.
   EXPECT_EQ(arm.BarrasX, (std::vector<int16_t>{2, 3, 4}));
@@ -135,11 +136,11 @@ TEST_F(DisenoZapata, ZapataPequenaTomaElPeralteMinimo) {
   ASSERT_EQ(DisenarZapata(z, g, arm).estado, EstadoDiseno::Disenada);
   EXPECT_NEAR(z.D, 0.25, 1e-12);
   EXPECT_NEAR(z.H, 0.30, 1e-12);
-  // Minimum steel governs the spacing and the bar count: 5.00 x 1.0 / 0.71 + 1 = 8 bars (the
-  // flexural steel alone gave 3, which covered a third of the footing).
+  // Minimum steel governs the spacing and the bar count: 5.00 cm²/m of #3 at 14 cm, 8 spaces of
+  // 14 cm cover 1.0 m: 9 bars (the flexural steel alone gave 3, a third of the footing).
   EXPECT_NEAR(z.AsMin, 5.0, 1e-12);
   EXPECT_EQ(arm.TextosBarrasX[1].TextoPorMetro, "#3 @ .14 x 1.20 m");
-  EXPECT_EQ(arm.TextosBarrasX[1].TextoTotal, "8 #3 x 1.20 m");
+  EXPECT_EQ(arm.TextosBarrasX[1].TextoTotal, "9 #3 x 1.20 m");
 }
 
 TEST_F(DisenoZapata, TotalDeBarrasCuentaElAceroQueEspaciaElTexto) {
@@ -151,13 +152,14 @@ TEST_F(DisenoZapata, TotalDeBarrasCuentaElAceroQueEspaciaElTexto) {
   ASSERT_FALSE(arm.BarrasX.empty());
   for (int16_t i : arm.BarrasX) {
     const auto k = static_cast<size_t>(i);
-    const int esperado = RedondearEntero(z.AsMin * z.BY / AreaBarraZapata[k] + 1.0);
+    const double s = SeparacionArmadura(i, z.AsMin);
+    const int esperado = static_cast<int>(std::ceil(100.0 * z.BY / s)) + 1;
     EXPECT_EQ(arm.TextosBarrasX[k].TextoTotal.section(' ', 0, 0).toInt(), esperado) << arm.TextosBarrasX[k].TextoTotal.toStdString();
     EXPECT_GE(esperado * AreaBarraZapata[k], z.AsMin * z.BY) << "the bars hold the steel the spacing gives";
   }
   for (int16_t i : arm.BarrasY) {
     const auto k = static_cast<size_t>(i);
-    const int esperado = RedondearEntero(z.AsMin * z.BX / AreaBarraZapata[k] + 1.0);
+    const int esperado = static_cast<int>(std::ceil(100.0 * z.BX / SeparacionArmadura(i, z.AsMin))) + 1;
     EXPECT_EQ(arm.TextosBarrasY[k].TextoTotal.section(' ', 0, 0).toInt(), esperado);
   }
 }
@@ -220,6 +222,59 @@ TEST_F(DisenoZapata, TextoArmaduraConDosCifrasYLimites) {
   for (const Caso& c : casos) EXPECT_EQ(TextoArmadura(c.barra, c.as, 2.0), QString::fromUtf8(c.texto)) << c.que;
 }
 
+TEST_F(DisenoZapata, LosRedondeosVanDelLadoSeguro) {
+  // Each case went the unsafe way when the design rounded before it compared or adopted.
+  struct Caso {
+    const char* que;
+    double p, pu, bx, by, qadm;
+  } casos[] = {
+      // Punching needs d = 0.3541 m; the nearest centimetre gave 0.35 and D = 0.35 (ratio 1.018).
+      {"the depth is adopted from the unrounded punching depth", 108.3, 162.45, 3.0, 3.0, 2.5},
+      // 9.454 cm²/m of #3 needs 7.51 cm: the nearest centimetre printed "@ .08" (8.875 cm²/m).
+      {"a spacing is taken down to the centimetre", 65, 97.5, 2.5, 2.5, 2.5},
+      // 0.50 x 1.11 = 0.555 m² and 0.75² = 0.5625 m² both round to 0.56: the plan was kept with a
+      // service pressure of 20.25 tf/m² on 20 allowed.
+      {"a plan below the minimum is enlarged", 11.24, 16.86, 0.50, 1.11, 2.0},
+  };
+  for (const Caso& c : casos) {
+    g.Qadm = c.qadm;
+    DatosZapataT z = Zapata(c.p, 0, 0, c.pu, 0, 0, c.bx, c.by);
+    ASSERT_EQ(DisenarZapata(z, g, arm).estado, EstadoDiseno::Disenada) << c.que;
+    EXPECT_EQ(prueba::RevisarPeralteZapata(z, g), "") << c.que;
+    EXPECT_LE(g.FactorB * z.P / (z.BX * z.BY), 10.0 * c.qadm * (1 + 1e-12)) << c.que << ": service pressure";
+    const double asX = std::max(z.AsXD, z.AsMin), asY = std::max(z.AsYD, z.AsMin);
+    EXPECT_EQ(prueba::RevisarArmaduras(arm, asX, asY, z.BX, z.BY), "") << c.que;
+  }
+  // The depths stay printed to the centimetre.
+  DatosZapataT z = Zapata(108.3, 0, 0, 162.45, 0, 0, 3.0, 3.0);
+  g.Qadm = 2.5;
+  ASSERT_EQ(DisenarZapata(z, g, arm).estado, EstadoDiseno::Disenada);
+  EXPECT_DOUBLE_EQ(z.D1, 0.35);
+  EXPECT_NEAR(z.D, 0.40, 1e-12);
+}
+
+TEST_F(DisenoZapata, ElTextoPorMetroYElTotalDescribenLasMismasBarras) {
+  struct Caso {
+    const char* que;
+    int barra;
+    double as, ancho;
+    const char* porMetro;
+    const char* total;
+  } casos[] = {
+      {"7.51 cm needed is below the 8 cm the list allows", 1, 9.454, 2.5, "", ""},
+      {"13.43 cm needed: 13 cm, 20 spaces across 2.50 m", 2, 9.454, 2.5, "#4 @ .13 x 2.00 m", "21 #4 x 2.00 m"},
+      {"27.5 cm needed: 27 cm, 7 spaces across 1.65 m", 3, 1.98 * 100 / 27.5, 1.65, "#5 @ .27 x 2.00 m", "8 #5 x 2.00 m"},
+      {"exactly 10 cm stays 10", 2, 12.7, 2.0, "#4 @ .10 x 2.00 m", "21 #4 x 2.00 m"},
+      {"30.7 cm needed is 30 cm", 3, 1.98 * 100 / 30.7, 3.0, "#5 @ .30 x 2.00 m", "11 #5 x 2.00 m"},
+  };
+  for (const Caso& c : casos) {
+    EXPECT_EQ(TextoArmadura(c.barra, c.as, 2.0), QString::fromUtf8(c.porMetro)) << c.que;
+    EXPECT_EQ(TextoTotalArmadura(c.barra, c.as, c.ancho, 2.0), QString::fromUtf8(c.total)) << c.que;
+    const TextoBarras t{TextoTotalArmadura(c.barra, c.as, c.ancho, 2.0), TextoArmadura(c.barra, c.as, 2.0)};
+    EXPECT_EQ(prueba::RevisarTextosBarras(c.barra, c.as, c.ancho, t), "") << c.que;
+  }
+}
+
 TEST(ZapataInicial, ReiniciarDejaLosValoresDeArranque) {
   DatosZapata.AX = 1.2;
   DatosZapata.PorcMX = 10;
@@ -239,7 +294,7 @@ TEST(ZapataInicial, AreaMinimaDelDialogo) {
   z.P = 100;
   double area = 0, lado = 0;
   ASSERT_TRUE(AreaMinimaZapata(z, DatosGeneralesDisenoT{}, area));
-  EXPECT_DOUBLE_EQ(area, 5.02);
+  EXPECT_DOUBLE_EQ(area, 5.0625);
   ASSERT_TRUE(LadoZapataCuadrada(z, DatosGeneralesDisenoT{}, lado));
   EXPECT_DOUBLE_EQ(lado, 2.25);
   z.P = 0;

@@ -850,7 +850,7 @@ TEST_F(VentanaZapatas, DialogoDeDatosRecorreLaListaYDimensiona) {
     auto* z = static_cast<ZapataDatos*>(d);
     EXPECT_TRUE(z->HScroll1->Enabled());
     EXPECT_EQ(z->HScroll1->Max(), 2);
-    EXPECT_EQ(z->AreaMinima(), 5.02);
+    EXPECT_EQ(z->AreaMinima(), 2.25 * 2.25) << "the minimum square's area, which the design keeps";
     // Titles and tie-beam data mark nothing; a load does.
     Teclear(z->Double1, "1.7");
     EXPECT_FALSE(z->Modificado());

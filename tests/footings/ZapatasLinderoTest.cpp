@@ -2,6 +2,8 @@
 // project rows and both drawings on surfaces of known size.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <QColor>
 #include <QFile>
 #include <QImage>
@@ -78,9 +80,11 @@ TEST_F(DisenoLindero, EsquineraCalculadaAMano) {
   EXPECT_NEAR(z.ASTX, 6.19, 5e-3);
   EXPECT_NEAR(z.ASTY, z.ASTX, 1e-12);
   EXPECT_DOUBLE_EQ(r.Gancho, 0.15);
-  EXPECT_EQ(arm.TextosBarrasX[1].TextoPorMetro, "#3 @ .09 x 1.25 m");
-  EXPECT_EQ(arm.TextosBarrasX[1].TextoTotal, "13 #3 x 1.25 m") << "8.42 / 0.71 + 1 = 12.9";
-  EXPECT_EQ(arm.TextosBarrasX[2].TextoTotal, "8 #4 x 1.25 m");
+  // 8.02 cm²/m of #3 needs 8.85 cm: 8 cm (9 cm would give 7.89 cm²/m), and 14 spaces of 8 cm
+  // cover the 1.05 m width: 15 bars.
+  EXPECT_EQ(arm.TextosBarrasX[1].TextoPorMetro, "#3 @ .08 x 1.25 m");
+  EXPECT_EQ(arm.TextosBarrasX[1].TextoTotal, "15 #3 x 1.25 m");
+  EXPECT_EQ(arm.TextosBarrasX[2].TextoTotal, "8 #4 x 1.25 m") << "15.8 cm: 15 cm, 7 spaces";
   EXPECT_TRUE(arm.TextosBarrasX[6].TextoPorMetro.isEmpty()) << "#8 at 63 cm is beyond 30 cm";
   EXPECT_EQ(arm.ListaX.first(), "#3");
   EXPECT_EQ(r.BarraElegidaX, 1);
@@ -133,9 +137,10 @@ TEST_F(DisenoLindero, TotalDeBarrasCuentaElAceroQueEspaciaElTexto) {
   ASSERT_FALSE(arm.BarrasX.empty());
   for (int16_t i : arm.BarrasX) {
     const auto k = static_cast<size_t>(i);
-    const int esperado = RedondearEntero(z.ASX * z.BY / AreaBarraZapata[k] + 1.0);
+    const int esperado = static_cast<int>(std::ceil(100.0 * z.BY / SeparacionArmadura(i, z.ASX))) + 1;
     EXPECT_EQ(arm.TextosBarrasX[k].TextoTotal.section(' ', 0, 0).toInt(), esperado)
         << arm.TextosBarrasX[k].TextoTotal.toStdString();
+    EXPECT_GE(esperado * AreaBarraZapata[k], z.ASX * z.BY) << "the bars hold the steel the spacing gives";
     EXPECT_GT(esperado, RedondearEntero(z.ASXT / AreaBarraZapata[k] + 1.0)) << "more than the flexural steel's count";
   }
 }
@@ -242,8 +247,8 @@ TEST_F(DisenoLindero, FilaDelReporte) {
   EXPECT_DOUBLE_EQ(r.numero("H1"), 1.6);
   EXPECT_DOUBLE_EQ(r.numero("ASTY"), z.ASTY);
   EXPECT_EQ(r.entero("OpcionLindero"), 1);
-  EXPECT_EQ(r.texto("RX3"), "#3 @ .09 x 1.25 m");
-  EXPECT_EQ(r.texto("RRX3"), "13 #3 x 1.25 m");
+  EXPECT_EQ(r.texto("RX3"), "#3 @ .08 x 1.25 m");
+  EXPECT_EQ(r.texto("RRX3"), "15 #3 x 1.25 m");
   EXPECT_TRUE(r.esNulo("Titulo")) << "the isolated footings' columns stay empty";
   EXPECT_TRUE(r.esNulo("MXX"));
 }

@@ -13,6 +13,7 @@
 
 #include "../walls/MurosPrueba.h"
 #include "Apoyo.h"
+#include "ComprobacionZapata.h"
 #include "beams/engine/CalculoVigas.h"
 #include "combined/ZapatasCombinadasPrueba.h"
 #include "combined/engine/Combinada2Rectangulos.h"
@@ -299,6 +300,56 @@ TEST_F(Recubrimientos, CadaDisenoAdoptaAlMenosElPeralteRequeridoConAceroNoNegati
         for (double a : s.acerosPositivos) EXPECT_GT(a, 0.0) << caso;
       }
   EXPECT_GT(disenos, 5 * rechazos) << "the fixtures are designable: refusals are the exception";
+}
+
+TEST_F(Recubrimientos, LaZapataAisladaYLaDeLinderoNoRedondeanDelLadoInseguro) {
+  // Covers, loads, plans (a given plan too small, about right, large) and pedestals over the
+  // ranges the dialogs take: the adopted depth meets the checks it was designed for, unrounded;
+  // a plan is never kept below the minimum; every bar text gives at least the steel per metre.
+  const double recubrimientos[] = {0.0, 0.025, 0.05, 0.075, 0.10, 0.12, 0.15, 0.20, 0.25, 0.29, 0.295};
+  int casos = 0;
+  for (double d8 : recubrimientos)
+    for (double p = 5.0; p <= 400.0; p *= 1.37)
+      for (double qadm : {0.8, 2.0, 2.5, 4.0})
+        for (double relacion : {0.6, 1.0, 1.7})
+          for (double pedestal : {0.25, 0.40, 0.60}) {
+            DatosGeneralesDisenoT g = Generales(d8);
+            g.Qadm = qadm;
+            DatosZapataT z;
+            z.Nombre = QStringLiteral("Z-1");
+            z.P = p;
+            z.PU = 1.5 * p;
+            z.AX = z.AY = pedestal;
+            const double lado = std::sqrt(p / (10.0 * qadm));
+            z.BX = std::max(pedestal, std::round(lado * std::sqrt(relacion) * 100.0) / 100.0);
+            z.BY = std::max(pedestal, std::round(lado / std::sqrt(relacion) * 100.0 + 7.0) / 100.0);
+            const std::string caso = "D8 " + std::to_string(d8) + " P " + std::to_string(p) + " Qadm " +
+                                     std::to_string(qadm) + " plan " + std::to_string(z.BX) + " x " +
+                                     std::to_string(z.BY) + " pedestal " + std::to_string(pedestal);
+            ArmadurasZapata a;
+            const ResultadoDisenoZapata r = DisenarZapata(z, g, a);
+            if (r.estado != EstadoDiseno::Disenada) continue;  // a pedestal wider than the plan
+            ++casos;
+            double minimo = 0.0;
+            ASSERT_TRUE(LadoCuadradoMinimo(z, g, minimo)) << caso;
+            EXPECT_GE(z.BX * z.BY, minimo * minimo * (1.0 - 1e-12)) << caso;
+            EXPECT_EQ(prueba::RevisarPeralteZapata(z, g), "") << caso;
+            EXPECT_EQ(prueba::RevisarArmaduras(a, std::max(z.AsXD, z.AsMin), std::max(z.AsYD, z.AsMin), z.BX, z.BY), "")
+                << caso;
+
+            DatosZapataT l;
+            l.Nombre = QStringLiteral("ZL-1");
+            l.OpcionLindero = pedestal < 0.5 ? 0 : 1;
+            l.P = p;
+            l.PU = 1.5 * p;
+            l.AX = l.AY = pedestal;
+            l.H1 = 1.6;
+            l.BX1 = std::max(pedestal, z.BX);
+            ArmadurasZapata al;
+            if (DisenarZapataLindero(l, g, al).estado == EstadoDiseno::Disenada)
+              EXPECT_EQ(prueba::RevisarArmaduras(al, l.ASX, l.Asy, l.BX, l.BY), "") << "edge " << caso;
+          }
+  EXPECT_GT(casos, 2000);
 }
 
 TEST_F(Recubrimientos, UnRecubrimientoSinAlturaUtilSeRechazaEnCadaDiseno) {

@@ -27,6 +27,15 @@ bool EnRangoCombinada(double v, double minimo, double maximo) {
 
 }  // namespace
 
+QString MensajeFueraDelNucleo(double qBorde1, double qBorde2) {
+  const bool borde1 = qBorde1 < qBorde2;
+  return QStringLiteral("¡La resultante de las cargas cae fuera del núcleo central de la zapata y la presión del "
+                        "suelo en el Borde%1 es negativa (Qu = %2 tf/m²)! Cambie el largo Bx o la posición de las "
+                        "columnas (L1, L2, S) para acercar la resultante al centro de la zapata.")
+      .arg(borde1 ? QLatin1Char('1') : QLatin1Char('2'))
+      .arg(Formato(borde1 ? qBorde1 : qBorde2, QStringLiteral("0.00")));
+}
+
 bool PresionesIguales(double a, double b) {
   return std::fabs(a - b) <= 1e-9 * std::max(std::fabs(a), std::fabs(b));
 }
@@ -198,8 +207,13 @@ ResultadoDisenoCombinada CalcularCombinada(DatosCombinadaT& c, const DatosGenera
                                t.AsT, t.ASMax, t.B1, t.B2, t.As3, t.As4, t.AsMin};
   if (!std::all_of(std::begin(resultados), std::end(resultados), [](double v) { return std::isfinite(v); }))
     return DisenoRechazado(MensajeNoDisenable);
-  if (!TodosPositivos({t.D, t.H, t.AsMin}) || !NingunoNegativo({t.AS1, t.AS2, t.AsT, t.As3, t.As4}))
+  if (!TodosPositivos({t.D, t.H, t.AsMin}) || !NingunoNegativo({t.AS1, t.AS2, t.AsT, t.As3, t.As4})) {
+    // A negative overhang steel comes from a negative end pressure: the resultant lies outside
+    // the kern, which neither the cover nor the depth can mend.
+    if (TodosPositivos({t.D, t.H, t.AsMin}) && (t.AS1 < 0.0 || t.AS2 < 0.0) && (t.Qu1 < 0.0 || t.QU4 < 0.0))
+      return DisenoRechazado(MensajeFueraDelNucleo(t.Qu1, t.QU4));
     return DisenoRechazado(MensajeDisenoNoPositivo());
+  }
   c = t;
   return {EstadoDiseno::Disenada, {}};
 }

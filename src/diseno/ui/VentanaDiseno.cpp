@@ -612,6 +612,8 @@ void VentanaDiseno::Siguiente() {
 
 void VentanaDiseno::LeerGenerales() {
   rechazoGenerales_.clear();
+  // Every window's reports and bar names follow the project it has open, also after a switch.
+  LeerDatosGeneralesProyecto(ConexionProyecto);
   if (!LeerDatosGenerales() && rechazoGenerales_.isEmpty())
     rechazoGenerales_ = QStringLiteral("¡No se pudieron leer los Datos Generales del proyecto! Revíselos antes de diseñar.");
 }

@@ -300,7 +300,7 @@ class VentanaDiseno : public QDialog {
   void FijarFilaActiva(int fila);
   void AbrirLista();
   void VolverAFilaActiva();      // reads, designs and shows the active row's element again, if any
-  void LeerGenerales();          // LeerDatosGenerales, keeping its refusal
+  void LeerGenerales();          // the project's data, then LeerDatosGenerales, keeping its refusal
   // Reports and workbooks carry the general data: refused ones stop them with their message.
   bool GeneralesAceptados();
   void Caption();

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "core/engine/FormulasConcreto.h"
-#include "core/engine/Redondeo.h"
 #include "footings/engine/GeneralDirectas.h"
 
 namespace cimbra {
@@ -13,7 +12,7 @@ bool AjustarPlanoZapata(DatosZapataT& c, const DatosGeneralesDisenoT& g, double 
   if (!LadoZapataCuadrada(c, g, cuadrado) || !std::isfinite(cuadrado) || !std::isfinite(areaMinima)) return false;
   const double bx = c.BX, by = c.BY;
   if (!(c.BX >= 0.5) || !(c.BY >= 0.5)) c.BX = c.BY = cuadrado;
-  const double area = RoundVyr(c.BX * c.BY, 2);
+  const double area = c.BX * c.BY;
   switch (lado) {
     case LadoEditado::BX:
       c.BY = RedondearCincoCm(areaMinima / c.BX);

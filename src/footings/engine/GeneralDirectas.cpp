@@ -50,20 +50,32 @@ QString NombreBarra(int fila, bool conSimbolo) {
   return barra.Designacion;
 }
 
-QString TextoArmadura(int i, double asPorMetro, double longitud) {
-  if (i < 1 || i > 6) return {};
+double SeparacionArmadura(int i, double asPorMetro) {
+  if (i < 1 || i > 6) return 0.0;
   const double a = AreaBarraZapata[static_cast<size_t>(i)];
-  const double s = RoundVyr(100.0 / (asPorMetro / a), 0);
-  if (!std::isfinite(s) || s < 8 || s > 30) return {};
+  const double requerida = 100.0 / (asPorMetro / a);
+  if (!std::isfinite(requerida)) return 0.0;
+  // Down to the whole centimetre: a wider spacing would give less steel than the design needs.
+  // The tolerance keeps 10 cm that arithmetic left at 9.9999999999 on 10.
+  const double s = std::floor(requerida * (1.0 + 1e-12));
+  return s < 8 || s > 30 ? 0.0 : s;
+}
+
+QString TextoArmadura(int i, double asPorMetro, double longitud) {
+  const double s = SeparacionArmadura(i, asPorMetro);
+  if (s == 0.0) return {};
   // Two digits always: ".8" would read as 0.8 m where 8 cm is meant.
   return NombreBarra(i) + QStringLiteral(" @ .") + Formato(s, QStringLiteral("00")) + QStringLiteral(" x ") +
          Formato(longitud, QStringLiteral("0.00")) + QStringLiteral(" m");
 }
 
 QString TextoTotalArmadura(int i, double asPorMetro, double ancho, double longitud) {
-  if (i < 1 || i > 6) return {};
-  const double total = asPorMetro * ancho;
-  const int64_t n = EnteroComprobado(total / AreaBarraZapata[static_cast<size_t>(i)] + 1.0, 0, INT32_MAX).value_or(0);
+  const double s = SeparacionArmadura(i, asPorMetro);
+  if (s == 0.0) return {};
+  // The bars of the per-metre text laid across the width: one more than the spaces of s that
+  // cover it, so that the count never gives less steel, nor a wider spacing, than the text says.
+  const double espacios = std::ceil(100.0 * ancho / s * (1.0 - 1e-12));
+  const int64_t n = EnteroComprobado(espacios + 1.0, 0, INT32_MAX).value_or(0);
   return QString::number(n) + QLatin1Char(' ') + NombreBarra(i) + QStringLiteral(" x ") +
          Formato(longitud, QStringLiteral("0.00")) + QStringLiteral(" m");
 }
@@ -104,9 +116,8 @@ bool CalcularArearMinima(const DatosZapataT& z, const DatosGeneralesDisenoT& g, 
 
 bool AreaMinimaZapata(const DatosZapataT& z, const DatosGeneralesDisenoT& g, double& area) {
   double b;
-  if (!LadoCuadradoMinimo(z, g, b)) return false;
-  const double bs = RoundVyr(b, 2);
-  const double a = RoundVyr(bs * bs, 2);
+  if (!LadoZapataCuadrada(z, g, b)) return false;
+  const double a = b * b;
   if (!std::isfinite(a)) return false;  // a side beyond 1e154 m squares to infinity
   area = a;
   return true;
@@ -126,6 +137,9 @@ bool Finito(std::initializer_list<double> valores) {
 }
 
 bool EnRango(double v, double minimo, double maximo) { return std::isfinite(v) && v >= minimo && v <= maximo; }
+
+// a < b beyond the last bits of a product: 0.5 x 1.125 is the 0.5625 of 0.75 x 0.75.
+bool MenorQueArea(double a, double b) { return a < b * (1.0 - 1e-12); }
 
 }  // namespace
 
@@ -180,12 +194,13 @@ ResultadoDisenoZapata DisenarZapata(DatosZapataT& z, const DatosGeneralesDisenoT
 
   // Minimum plan.
   double minBX = 0, minBY = 0;
-  if (CalcularArearMinima(z, g, minBX, minBY) && RoundVyr(z.BX * z.BY, 2) < RoundVyr(minBX * minBY, 2)) {
+  // Areas compared as they are: 0.555 m² rounds to 0.56 and would pass for a minimum of 0.5625.
+  if (CalcularArearMinima(z, g, minBX, minBY) && MenorQueArea(z.BX * z.BY, minBX * minBY)) {
     z.BX = minBX;
     z.BY = minBY;
     res.planoAgrandado = true;
   }
-  const double area = RoundVyr(z.BX * z.BY, 2);
+  const double area = z.BX * z.BY;
   if (!(area > 0.0)) return rechazar(QStringLiteral("¡Las dimensiones BX y BY de la zapata deben ser mayores que cero!"));
   if (z.AX > z.BX || z.AY > z.BY)
     return rechazar(QStringLiteral("¡El pedestal no puede ser mayor que la zapata! Revise AX, AY, BX y BY."));
@@ -270,10 +285,12 @@ ResultadoDisenoZapata DisenarZapata(DatosZapataT& z, const DatosGeneralesDisenoT
     dA = std::max(la, lb) / 100.0;
   }
 
+  // D1, D2 and DT are shown to the centimetre; the depth is adopted from the requirement itself,
+  // which the nearest centimetre may leave up to 5 mm short.
   z.D1 = RoundVyr(dP, 2);
   z.D2 = RoundVyr(dC, 2);
   z.DT = RoundVyr(dA, 2);
-  double d = std::max({z.D1, z.D2, z.DT});
+  double d = std::max({dP, dC, dA});
   if (d < 0.23) d = 0.23;
   d = RedondearConDesfase(d, g.D8);
   z.D = d;

@@ -41,13 +41,18 @@ inline EleccionAceroZapata EleccionAceroMostrada() { return {Gancho, BarraElegid
 // Bar name by the project's naming: "ø" + inch name, or the designation.
 QString NombreBarra(int fila, bool conSimbolo = true);
 
-// Per-metre bar text of size i for As (cm2/m) and bar length L (m); empty when the
-// spacing rounded to whole centimetres lies outside 8..30 cm.
+// Spacing (whole cm) of bar size i for As (cm2/m): the bar's spacing for As taken down to the
+// whole centimetre, never wider; 0 when that lies outside 8..30 cm or i is not 1..6.
+double SeparacionArmadura(int i, double asPorMetro);
+
+// Per-metre bar text of size i for As (cm2/m) and bar length L (m) at SeparacionArmadura; empty
+// when the size is rejected.
 QString TextoArmadura(int i, double asPorMetro, double longitud);
 
-// The total-bar text of bar size i (1 to 6): the count n = As / area + 1 (halves to even) for the
-// steel the per-metre text spaces, asPorMetro (cm²/m, the minimum included) over `ancho` (m),
-// then the bar name and its length: "12 #5 x 2.35 m".
+// The total-bar text of bar size i (1 to 6): the bars of the per-metre text across `ancho` (m),
+// n = 100 ancho / s taken up to a whole number of spaces, plus one, so that the count and the
+// spacing describe the same bars and neither gives less than asPorMetro (cm²/m, the minimum
+// included); then the bar name and its length: "12 #5 x 2.35 m". Empty when the size is rejected.
 QString TextoTotalArmadura(int i, double asPorMetro, double ancho, double longitud);
 
 // Total flexural steel (cm2) of both directions.
@@ -58,7 +63,7 @@ void CalcularRefuerzo(double momentoX, double momentoY, double bx, double by, in
 // (20 fixed-point rounds from 0.8 m), not yet rounded. Returns false when P x FactorB is 0.
 bool LadoCuadradoMinimo(const DatosZapataT& z, const DatosGeneralesDisenoT& g, double& lado);
 
-// Minimum plan of the window: a square, rounded to 2 decimals, then up to 5 cm.
+// Minimum plan of the window: a square, its side raised to the next 5 cm.
 bool CalcularArearMinima(const DatosZapataT& z, const DatosGeneralesDisenoT& g, double& minBX, double& minBY);
 
 enum class EstadoDiseno {
@@ -91,9 +96,10 @@ QString RevisarDatosZapata(const DatosZapataT& z, const DatosGeneralesDisenoT& g
 ResultadoDisenoZapata DisenarZapata(DatosZapataT& z, const DatosGeneralesDisenoT& g, ArmadurasZapata& armaduras);
 
 // ---- sizing of the data dialog ----
-// Minimum plan area (m2): the square side rounded to 2 decimals, squared, rounded to 2 decimals.
+// Minimum plan area (m2): the area of the minimum square (side up to 5 cm), unrounded, the area
+// the design compares a plan with, so that a plan the dialog makes from it is kept as it is.
 bool AreaMinimaZapata(const DatosZapataT& z, const DatosGeneralesDisenoT& g, double& area);
-// Square footing side rounded to 2 decimals and up to 5 cm.
+// Square footing side raised to the next 5 cm.
 bool LadoZapataCuadrada(const DatosZapataT& z, const DatosGeneralesDisenoT& g, double& lado);
 
 }  // namespace cimbra

@@ -21,6 +21,7 @@
 #include "platform/grid/FormatosGrid.h"
 #include "platform/grid/Grid.h"
 #include "reports/engine/Reportes.h"
+#include "shell/engine/ProyectoArchivo.h"
 #include "shell/ui/Abridores.h"
 
 namespace cimbra {
@@ -113,6 +114,8 @@ class LeyendaMarcus : public QWidget {
 };
 
 Marcus::Marcus(QWidget* padre) : VentanaAdmisible(padre) {
+  // Its report heads with the project in use; the window opens outside the design windows.
+  LeerDatosProyectoEnUso();
   VyrFrame* qzFrame1 = MarcoPrincipal(QStringLiteral("Marcus"),
                                        QStringLiteral("Coeficientes de Repartición de la Carga por el Método de Marcus Loser"),
                                        QStringLiteral("Coeficientes de Repartición de la Carga"));

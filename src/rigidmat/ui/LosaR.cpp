@@ -103,7 +103,6 @@ LosaR::LosaR(QWidget* padre) : VentanaDiseno(ConfiguracionLosaR(), padre) {
 }
 
 bool LosaR::LeerDatosGenerales() {
-  LeerDatosGeneralesProyecto(ConexionProyecto);
   QString error;
   const bool ok = LeerDatosGeneralesLosaR(ConexionProyecto, &error);
   if (!ok && !error.isEmpty()) RechazarGenerales(error);

@@ -191,7 +191,12 @@ bool EscribirFilaProyecto(Conexion& conexion, const FilaProyecto& fila, QString*
 
 bool LeerDatosGeneralesProyecto(Conexion& conexion) {
   FilaProyecto f;
-  if (!LeerFilaProyecto(conexion, &f)) return false;
+  if (!LeerFilaProyecto(conexion, &f)) {
+    // Nothing of the project read before may stand for this one.
+    DatosGeneralesProyecto = DatosGeneralesProyectoT{};
+    OpcionDiametroBarras = 0;
+    return false;
+  }
   DatosGeneralesProyecto.Proyecto = f.Proyecto;
   DatosGeneralesProyecto.Descripcion.clear();
   DatosGeneralesProyecto.Fecha = TextoFecha(f.Fecha);
@@ -202,6 +207,14 @@ bool LeerDatosGeneralesProyecto(Conexion& conexion) {
   CargarDiametros();
   OpcionDiametroBarras = uint8_t(f.OpcionDiametro);
   return true;
+}
+
+bool LeerDatosProyectoEnUso() {
+  Conexion conexion;
+  if (!CaminoProyecto.isEmpty() && QFileInfo(CaminoProyecto).isFile()) AbrirConexion(conexion, CaminoProyecto);
+  const bool leido = LeerDatosGeneralesProyecto(conexion);
+  conexion.cerrar();
+  return leido;
 }
 
 }  // namespace cimbra

@@ -70,6 +70,10 @@ bool EscribirFilaProyecto(Conexion& conexion, const FilaProyecto& fila, QString*
 
 // The general-data reader of the design windows: the first row into DatosGeneralesProyecto, the
 // bar table reloaded, and OpcionDiametro into OpcionDiametroBarras (Descripcion stays empty).
+// When the row cannot be read both are emptied (inch bar names), so that no window goes on with
+// the data of the project opened before.
 bool LeerDatosGeneralesProyecto(Conexion& conexion);
+// The same from the project in use (CaminoProyecto), for the windows that hold no connection.
+bool LeerDatosProyectoEnUso();
 
 }  // namespace cimbra
