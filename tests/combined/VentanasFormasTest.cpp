@@ -294,6 +294,10 @@ TEST_F(VentanasFormas, ReporteNoGuardaLoRechazadoYDiceLoQueNoGuardo) {
       {"trapezoid: a moment the design refuses", true, "UPDATE ZapatasT SET Mu1 = 400", false},
       {"rectangle: general D8 = 1e308", false, "UPDATE ZapatasGR SET D8 = 1e308", false},
       {"rectangle: S holds a text", false, "UPDATE ZapatasR SET S = 'abc'", false},
+      {"rectangle: S null", false, "UPDATE ZapatasR SET S = NULL", false},
+      {"rectangle: P1 infinite", false, "UPDATE ZapatasR SET P1 = '-inf'", false},
+      {"rectangle: two footings named R-1", false, "INSERT INTO ZapatasR SELECT * FROM ZapatasR", false},
+      {"trapezoid: a second row of general data", true, "INSERT INTO ZapatasGT " + generales, false},
       {"rectangle: a sound footing on a full disk", false, QString(), true},
       {"trapezoid: a sound footing on a full disk", true, QString(), true},
   };
@@ -315,7 +319,12 @@ TEST_F(VentanasFormas, ReporteNoGuardaLoRechazadoYDiceLoQueNoGuardo) {
     w->close();
     w.reset();
     EXPECT_EQ(prueba::Md5Archivo(archivo), antes) << "the project was written";
-    if (!c.discoLleno) continue;
+    if (!c.discoLleno) {
+      // Every refusal is said: in a message, or as the refused design the report prints.
+      const FuenteDatosMemoria base = LeerBaseReporte(ArchivoBaseReporte(), {"Combinada"});
+      EXPECT_TRUE(!g.mensajes.isEmpty() || !base.Filas(TablaRechazados).isEmpty());
+      continue;
+    }
     EXPECT_FALSE(g.ventanas.contains("ImpreReport")) << "no report of a database that was not written";
     QStringList llenos;
     for (const auto& m : g.mensajes)

@@ -16,6 +16,7 @@
 #include "Apoyo.h"
 #include "Guion.h"
 #include "PasosExportacion.h"
+#include "ReporteRechazos.h"
 #include "VentanaProyecto.h"
 #include "controls/tooltip/VyrToolTip.h"
 #include "controls/double/VyrDouble.h"
@@ -33,7 +34,6 @@
 #include "reports/engine/EstadoReportes.h"
 #include "reports/engine/FuenteDatos.h"
 #include "reports/engine/Reportes.h"
-#include "reports/engine/SalidasReporte.h"
 #include "shell/ui/Renombrar.h"
 #include "support/Soporte.h"
 #include "walls/engine/DatosMuros.h"
@@ -329,14 +329,8 @@ TEST_F(VentanaMuros, PesoDelConcretoRechazadoNoSeImprime) {
   w.ReporteResultados();
   const ReporteArmado r = AbrirReporteIndice(IndiceReporte);
   ASSERT_EQ(r.bloques.size(), 1);
-  EXPECT_TRUE(r.bloques[0].grupos.value(0).texto.startsWith("Diseño rechazado: ")) << r.bloques[0].grupos.value(0).texto.toStdString();
-  const QString html = [&] {
-    const QString archivo = prueba::CarpetaNueva("peso-muro") + "/reporte.html";
-    EscribirHtml(r, archivo);
-    QFile f(archivo);
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-  }();
-  EXPECT_FALSE(html.contains("E+308")) << "the refused weight is printed";
+  EXPECT_EQ(prueba::LineaRechazo(r.bloques[0]).left(18), "Diseño rechazado: ");
+  EXPECT_FALSE(prueba::TextoHtml(r, prueba::CarpetaNueva("peso-muro")).contains("E+308")) << "the refused weight is printed";
   w.close();
 }
 

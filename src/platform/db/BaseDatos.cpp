@@ -189,8 +189,9 @@ bool ErrorDiscoLleno(const QString& errorSqlite) {
 }
 
 QString MensajeDiscoLleno(const QString& camino) {
+  // The nearest folder that exists names the disk, even for a file not yet written.
   QString carpeta = QFileInfo(camino).absolutePath();
-  while (!carpeta.isEmpty() && !QFileInfo(carpeta).exists() && carpeta != QDir(carpeta).absoluteFilePath(QStringLiteral("..")))
+  while (!QFileInfo::exists(carpeta) && carpeta != QFileInfo(carpeta).absolutePath())
     carpeta = QFileInfo(carpeta).absolutePath();
   const QStorageInfo disco(carpeta);
   const QString raiz = QDir::toNativeSeparators(disco.isValid() ? disco.rootPath() : carpeta);
