@@ -15,6 +15,7 @@
 #include "combined/ui/CombinadaDatos.h"
 #include "combined/ui/CombinadaDatosV.h"
 #include "combined/ui/CombinadaNueva.h"
+#include "combined/ui/CombinadaRectangular.h"
 #include "combined/ui/CombinadasFormas.h"
 #include "controls/double/VyrDouble.h"
 #include "controls/option/VyrOption.h"
@@ -270,6 +271,70 @@ TEST_F(VentanasFormas, ReporteDeCadaFormaLlenaSusColumnas) {
     ASSERT_EQ(filas.size(), 1);
     EXPECT_DOUBLE_EQ(filas[0].value("W1").toDouble(), 68.64);
     EXPECT_EQ(filas[0].value("Estribos").toString(), "Estribos = E 3/8\"@30 2R");
+  }
+}
+
+// The result report saves the selected footing as designed before its loop. A footing whose read
+// or design was refused keeps its file's bytes (a D8 of 1e308 once stored H = 1e308, a text S was
+// rewritten as 0); a save the full disk refuses is said, naming the disk, and no report follows.
+TEST_F(VentanasFormas, ReporteNoGuardaLoRechazadoYDiceLoQueNoGuardo) {
+  const QString generales = "(Qadm, FC, FY, D8, FactorB, FS) VALUES (2, 210, 4200, 0.075, 1, 1.55)";
+  const QString rectangular =
+      "INSERT INTO ZapatasR (Nombre, Titulo, S, L1, L2, P1, PU1, P2, PU2, BX, AX1, AY1, AX2, AY2) "
+      "VALUES ('R-1', 'EJE 1', 4, 0.3, 0.5, 40, 62, 80, 124, 5.2, 0.4, 0.4, 0.4, 0.4)";
+  struct Caso {
+    const char* nombre;
+    bool trapecio;
+    QString cambio;      // what the file holds against the footing
+    bool discoLleno;     // every write fails as on a full disk
+  };
+  const Caso casos[] = {
+      {"trapezoid: general D8 = 1e308", true, "UPDATE ZapatasGT SET D8 = 1e308", false},
+      {"trapezoid: S holds a text", true, "UPDATE ZapatasT SET S = 'abc'", false},
+      {"trapezoid: a moment the design refuses", true, "UPDATE ZapatasT SET Mu1 = 400", false},
+      {"rectangle: general D8 = 1e308", false, "UPDATE ZapatasGR SET D8 = 1e308", false},
+      {"rectangle: S holds a text", false, "UPDATE ZapatasR SET S = 'abc'", false},
+      {"rectangle: S null", false, "UPDATE ZapatasR SET S = NULL", false},
+      {"rectangle: P1 infinite", false, "UPDATE ZapatasR SET P1 = '-inf'", false},
+      {"rectangle: two footings named R-1", false, "INSERT INTO ZapatasR SELECT * FROM ZapatasR", false},
+      {"trapezoid: a second row of general data", true, "INSERT INTO ZapatasGT " + generales, false},
+      {"rectangle: a sound footing on a full disk", false, QString(), true},
+      {"trapezoid: a sound footing on a full disk", true, QString(), true},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    Filas({"DELETE FROM ZapatasT", "DELETE FROM ZapatasR", "DELETE FROM ZapatasGT", "DELETE FROM ZapatasGR",
+           "INSERT INTO ZapatasGT " + generales, "INSERT INTO ZapatasGR " + generales, kTrapecios[0], rectangular});
+    if (!c.cambio.isEmpty()) Filas({c.cambio});
+    const QByteArray antes = prueba::Md5Archivo(archivo);
+    Guion g;
+    std::unique_ptr<MarcoCombinadas> w;
+    if (c.trapecio) w = std::make_unique<CombinadaTrapezoidal>();
+    else w = std::make_unique<CombinadaRectangular>();
+    w->show();
+    QApplication::processEvents();
+    SimularDiscoLleno(c.discoLleno);
+    ClicForma(w->QzButton9);
+    SimularDiscoLleno(false);
+    w->close();
+    w.reset();
+    EXPECT_EQ(prueba::Md5Archivo(archivo), antes) << "the project was written";
+    if (!c.discoLleno) {
+      // Every refusal is said: in a message, or as the refused design the report prints.
+      const FuenteDatosMemoria base = LeerBaseReporte(ArchivoBaseReporte(), {"Combinada"});
+      EXPECT_TRUE(!g.mensajes.isEmpty() || !base.Filas(TablaRechazados).isEmpty());
+      continue;
+    }
+    EXPECT_FALSE(g.ventanas.contains("ImpreReport")) << "no report of a database that was not written";
+    QStringList llenos;
+    for (const auto& m : g.mensajes)
+      if (m.texto.contains(" está lleno! Libere espacio")) llenos << m.texto;
+    ASSERT_EQ(llenos.size(), 2) << g.mensajes.size();
+    EXPECT_TRUE(llenos[0].startsWith("¡No se pudo guardar la zapata en el proyecto!\nNo se pudo escribir en el archivo " +
+                                     QFileInfo(archivo).fileName() + ". ¡El disco "))
+        << llenos[0].toStdString();
+    EXPECT_TRUE(llenos[1].startsWith("¡No se pudo preparar el reporte!\n")) << llenos[1].toStdString();
+    EXPECT_FALSE(llenos[1].contains("No se encontró")) << llenos[1].toStdString();
   }
 }
 

@@ -119,6 +119,9 @@ TEST(Reacciones, ValoresQueNoSonNumerosSeRechazanNombrandoLaColumna) {
       {"P infinite", "(1, 1, 'A', 'C1', '1e999', 0, 0)", "P"},
       {"MX the text nan", "(1, 1, 'A', 'C1', 1000, 'nan', 0)", "MX"},
       {"MY beyond the boxes", "(1, 1, 'A', 'C1', 1000, 0, -1e308)", "MY"},
+      {"P null (once captured as P = 0.000)", "(1, 1, 'A', 'C1', NULL, 0, 0)", "P"},
+      {"a service row repeated (once listed twice)", "(1, 1, 'A', 'C1', 1000, 0, 0), (1, 1, 'A', 'C1', 1000, 0, 0)",
+       "filas repetidas con el mismo valor de Numero, Caso"},
   };
   for (const Caso& c : casos) {
     const QString archivo = prueba::ArchivoReacciones("hostil");

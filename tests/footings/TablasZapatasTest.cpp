@@ -1,6 +1,8 @@
 // Reading and writing the footing tables of a project made from the shipped template.
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
+
 #include <cmath>
 
 #include "Apoyo.h"
@@ -76,6 +78,7 @@ TEST_F(TablasZapatas, ValoresHostilesDelProyectoSeNombranYNoSeLeen) {
       {"Qadm the text nan", "UPDATE ZapatasG SET Qadm = 'nan'", "Qadm"},
       {"a cover of -1e9", "UPDATE ZapatasG SET D8 = -1e9", "D8"},
       {"FS the text 1e999", "UPDATE ZapatasG SET FS = '1e999'", "FS"},
+      {"F'c null (once read as 0)", "UPDATE ZapatasG SET FC = NULL", "FC"},
   };
   ASSERT_TRUE(LeerDatosGenerales(ConexionProyecto));
   for (const Caso& c : generales) {
@@ -100,6 +103,7 @@ TEST_F(TablasZapatas, ValoresHostilesDelProyectoSeNombranYNoSeLeen) {
       {"P = inf", "INSERT INTO ZapatasD (Nombre, P) VALUES ('Z', '1e999')", "P"},
       {"PorcMX NaN", "INSERT INTO ZapatasD (Nombre, PorcMX) VALUES ('Z', 'nan')", "PorcMX"},
       {"a moment of 1e308", "INSERT INTO ZapatasD (Nombre, MY) VALUES ('Z', 1e308)", "MY"},
+      {"P null (once designed as 0)", "INSERT INTO ZapatasD (Nombre, P, PU, BX, BY) VALUES ('Z', NULL, 90, 2, 2)", "P"},
   };
   for (const Caso& c : zapatas) {
     prueba::EjecutarSql(archivo, {"DELETE FROM ZapatasD", QString::fromUtf8(c.sql)});
@@ -110,6 +114,16 @@ TEST_F(TablasZapatas, ValoresHostilesDelProyectoSeNombranYNoSeLeen) {
     ArmadurasZapata a;
     EXPECT_NE(DisenarZapata(DatosZapata, DatosGeneralesDiseno, a).estado, EstadoDiseno::Disenada) << c.que;
   }
+}
+
+// A second row of general data was used silently, whichever SQLite gave first.
+TEST_F(TablasZapatas, DatosGeneralesEnDosFilasSeRechazan) {
+  ASSERT_TRUE(LeerDatosGenerales(ConexionProyecto));
+  prueba::EjecutarSql(archivo, {"INSERT INTO ZapatasG (Qadm, FC, FY, D8, FactorB, FS) VALUES (3, 280, 4200, 0.05, 1, 1.55)"});
+  QString error;
+  EXPECT_FALSE(LeerDatosGenerales(ConexionProyecto, "ZapatasG", &error));
+  EXPECT_EQ(error, "¡El archivo " + QFileInfo(archivo).fileName() +
+                       " tiene en la tabla ZapatasG filas repetidas donde va una sola fila!");
 }
 
 TEST_F(TablasZapatas, CreacionPorTipoConSusValoresYSuTabla) {

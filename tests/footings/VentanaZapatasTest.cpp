@@ -1097,3 +1097,57 @@ TEST_F(VentanaZapatas, ReporteDiceQueElDisenoFueRechazado) {
     w.close();
   }
 }
+
+// Two rows of one name were listed, designed and reported twice; a list table the file lacks gave
+// an empty window with no word while the project check said "Bueno". Neither writes the file.
+TEST_F(VentanaZapatas, NombresRepetidosYTablaQueFaltaSeDicen) {
+  const QString nombre = QFileInfo(archivo).fileName();
+  struct Caso {
+    const char* que;
+    QStringList filas;
+    QString mensaje;           // the message the window opens with
+    QStringList rechazadas;    // the footings whose design is refused with it
+  };
+  const Caso casos[] = {
+      {"Z-1 twice (the second written in lower case)",
+       {"INSERT INTO ZapatasD SELECT * FROM ZapatasD WHERE Nombre = 'Z-1'", "UPDATE ZapatasD SET Nombre = 'z-1' WHERE rowid = "
+                                                                            "(SELECT MAX(rowid) FROM ZapatasD)"},
+       "¡El archivo " + nombre + " tiene en la tabla ZapatasD filas repetidas con el mismo valor de Nombre!",
+       {"Z-1", "z-1"}},
+      {"the footing table missing", {"DROP TABLE ZapatasD"}, "¡El archivo " + nombre + " no tiene la tabla ZapatasD!", {}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    const QString copia = prueba::CarpetaNueva("repetidas") + "/" + nombre;
+    ASSERT_TRUE(QFile::copy(archivo, copia));
+    FijarProyecto(copia);
+    ASSERT_TRUE(prueba::EjecutarSql(copia, {"INSERT INTO ZapatasG (Qadm, FC, FY, D8, FactorB, FS) VALUES (2, 250, 4200, 0.05, 1, 1.55)",
+                                            prueba::FilaZapata("Z-2", 45, 1.2, 0.8, 69.75, 1.86, 1.24),
+                                            prueba::FilaZapata("Z-1", 100, 0, 0, 155, 0, 0)}));
+    ASSERT_TRUE(prueba::EjecutarSql(copia, c.filas));
+    EXPECT_EQ(ComprobarArchivoProyecto(copia) == EstadoArchivoProyecto::Bueno, c.rechazadas.size() > 0);
+    const QByteArray antes = prueba::Md5Archivo(copia);
+    {
+      Guion g;
+      ZapatasDirectas w;
+      w.show();
+      QApplication::processEvents();
+      ASSERT_FALSE(g.mensajes.isEmpty());
+      EXPECT_EQ(g.mensajes[0].texto, c.mensaje);
+      for (int fila = 1; fila <= w.Spread3->filas(); ++fila) {
+        w.Spread3->fijarCeldaActiva(1, fila);
+        const bool rechazada = c.rechazadas.contains(DatosZapata.Nombre);
+        EXPECT_EQ(w.RechazoElemento() == c.mensaje, rechazada) << DatosZapata.Nombre.toStdString();
+      }
+      w.close();
+    }
+    EXPECT_EQ(prueba::Md5Archivo(copia), antes);
+  }
+  // The project check names the table that is missing.
+  const QString sinTabla = prueba::CarpetaNueva("sin-tabla") + "/" + nombre;
+  ASSERT_TRUE(QFile::copy(archivo, sinTabla));
+  ASSERT_TRUE(prueba::EjecutarSql(sinTabla, {"DROP TABLE MurosCG"}));
+  EXPECT_EQ(ComprobarArchivoProyecto(sinTabla), EstadoArchivoProyecto::FaltaTabla);
+  EXPECT_TRUE(MensajeArchivoProyecto(EstadoArchivoProyecto::FaltaTabla, sinTabla).contains("no tiene la tabla MurosCG"));
+  FijarProyecto(archivo);
+}

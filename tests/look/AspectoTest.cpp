@@ -11,11 +11,14 @@
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <functional>
 #include <iostream>
 
+#include "Guion.h"
 #include "RevisionAspecto.h"
 #include "UmbralesAspecto.h"
 #include "controls/combo/VyrCombo.h"
@@ -29,6 +32,7 @@
 #include "diseno/ui/VentanaDiseno.h"
 #include "platform/drawing/Dibujo.h"
 #include "platform/grid/Grid.h"
+#include "shell/engine/ProyectoArchivo.h"
 #include "support/Soporte.h"
 
 using namespace cimbra;
@@ -228,4 +232,84 @@ TEST(Aspecto, ContrasteWcag) {
   EXPECT_NEAR(Contraste(0x000000, 0xFFFFFF), 21.0, 1e-9);
   EXPECT_NEAR(Contraste(0x777777, 0xFFFFFF), 4.48, 0.01);
   EXPECT_NEAR(Contraste(0x123456, 0x123456), 1.0, 1e-9);
+}
+
+namespace {
+
+// A copy of the sample project whose element and general-data tables hold, row by row, one
+// hostile cell each (null, a text, NaN, ±1e308, an infinity), or whose keyed tables repeat
+// their first row.
+QString EjemploHostil(const QString& carpeta, bool repetidas) {
+  const QString copia = carpeta + QStringLiteral("/Hostil.kib");
+  QFile::remove(copia);
+  EXPECT_TRUE(QFile::copy(CaminoProyecto, copia));
+  QFile::setPermissions(copia, QFile::permissions(copia) | QFileDevice::WriteOwner);
+  const QString conexion = QStringLiteral("hostil-%1").arg(repetidas);
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), conexion);
+    db.setDatabaseName(copia);
+    EXPECT_TRUE(db.open());
+    QSqlQuery q(db);
+    QStringList tablas;
+    q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name <> 'Proyecto'"));
+    while (q.next()) tablas << q.value(0).toString();
+    const QStringList valores = {QStringLiteral("NULL"), QStringLiteral("'abc'"), QStringLiteral("'nan'"),
+                                 QStringLiteral("1e308"), QStringLiteral("-1e308"), QStringLiteral("'-inf'")};
+    for (const QString& t : tablas) {
+      QStringList numericas;
+      bool clave = false;
+      q.exec(QStringLiteral("PRAGMA table_info(\"%1\")").arg(t));
+      while (q.next()) {
+        const QString columna = q.value(1).toString(), tipo = q.value(2).toString().toUpper();
+        if (columna == QLatin1String("Nombre")) clave = true;
+        const bool numero = tipo.contains(QLatin1String("INT")) || tipo.contains(QLatin1String("DOUBLE")) ||
+                            tipo.contains(QLatin1String("REAL")) || tipo.contains(QLatin1String("FLOAT"));
+        if (numero && columna != QLatin1String("Numero") && columna != QLatin1String("Area")) numericas << columna;
+      }
+      if (repetidas) {
+        if (clave) q.exec(QStringLiteral("INSERT INTO \"%1\" SELECT * FROM \"%1\" WHERE rowid = (SELECT MIN(rowid) FROM \"%1\")").arg(t));
+        continue;
+      }
+      if (numericas.isEmpty()) continue;
+      QList<qlonglong> filas;
+      q.exec(QStringLiteral("SELECT rowid FROM \"%1\"").arg(t));
+      while (q.next()) filas << q.value(0).toLongLong();
+      for (int i = 0; i < filas.size(); ++i)
+        q.exec(QStringLiteral("UPDATE \"%1\" SET \"%2\" = %3 WHERE rowid = %4")
+                   .arg(t, numericas[i % numericas.size()], valores[i % valores.size()])
+                   .arg(filas[i]));
+    }
+  }
+  QSqlDatabase::removeDatabase(conexion);
+  return copia;
+}
+
+}  // namespace
+
+// Every design window on a project whose cells hold no values (null, texts, NaN, ±1e308,
+// infinities) or whose keys repeat: opening, browsing every element and filling the result
+// report never change a byte of the project, whatever is refused.
+TEST(Aspecto, ProyectoHostilNoSeReescribe) {
+  AbrirProyectoEjemplo();
+  const QString ejemplo = CaminoProyecto;
+  const QString carpeta = prueba::CarpetaNueva(QStringLiteral("ejemplo-hostil"));
+  for (bool repetidas : {false, true}) {
+    SCOPED_TRACE(repetidas ? "repeated keys" : "hostile cells");
+    FijarProyecto(ejemplo);
+    const QString copia = EjemploHostil(carpeta, repetidas);
+    FijarProyecto(copia);
+    const QByteArray antes = Md5Archivo(copia);
+    for (const VentanaRevision& v : VentanasDisenoRevision()) {
+      prueba::Guion g;
+      VisitarVentana(v, [&](QWidget* w) {
+        auto* ventana = dynamic_cast<VentanaDiseno*>(w);
+        if (!ventana) return;
+        MostrarEnPantalla(ventana);
+        for (int fila = 1; fila <= ventana->Spread3->filas(); ++fila) ventana->ColoqueElemento(fila);
+        ventana->ReporteResultados();
+      });
+      EXPECT_EQ(Md5Archivo(copia), antes) << v.nombre.toStdString() << " wrote the project";
+    }
+  }
+  FijarProyecto(ejemplo);
 }

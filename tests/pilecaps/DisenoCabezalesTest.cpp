@@ -265,7 +265,8 @@ TEST(DisenoCabezal, DatosRechazados) {
       {"carga infinita", 8, 0.5, 0.4, 0.4, inf, 4200, "Los datos del cabezal no son números válidos."},
       {"tipo fuera de la lista", 11, 0.5, 0.4, 0.4, 100, 4200, "El tipo de cabezal no es válido."},
       {"tipo negativo", -1, 0.5, 0.4, 0.4, 100, 4200, "El tipo de cabezal no es válido."},
-      {"carga enorme que desborda", 9, 0.5, 0.4, 0.4, 1.7e308, 4200, "El diseño del cabezal no da valores válidos."},
+      {"carga enorme, fuera de la casilla: se nombra", 9, 0.5, 0.4, 0.4, 1.7e308, 4200,
+       "El dato P del cabezal no es válido o está fuera de rango."},
   };
   for (const Caso& k : casos) {
     SCOPED_TRACE(k.que);

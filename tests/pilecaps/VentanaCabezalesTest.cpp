@@ -633,6 +633,13 @@ TEST_F(VentanaCabezales, ReporteDiceQueElDisenoFueRechazado) {
        {"DELETE FROM ZapatasGR"},
        {"A"},
        "La columna es mayor que el cabezal."},
+      // A load out of its box's range was designed with and printed as 1.00E+308.
+      {"P = 1e308 in the file: named before any other check", {"UPDATE CabezalesP SET P = 1e308 WHERE Nombre = 'A'"}, {"A"},
+       "El dato P del cabezal no es válido o está fuera de rango."},
+      {"MX = -1e308", {"UPDATE CabezalesP SET MX = -1e308"}, {"A", "B"},
+       "El dato MX del cabezal no es válido o está fuera de rango."},
+      {"MY = 1e308", {"UPDATE CabezalesP SET MY = 1e308"}, {"A", "B"},
+       "El dato MY del cabezal no es válido o está fuera de rango."},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);

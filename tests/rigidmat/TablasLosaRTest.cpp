@@ -186,6 +186,12 @@ TEST_F(TablasProyectoLosaR, FilasHostilesSeRechazanNombrandoTablaYColumna) {
       {"an infinite Qadm", "UPDATE LosaG SET Qadm = 1e999", "LosaG", "Qadm", true},
       {"a negative cover", "UPDATE LosaG SET D8 = -0.05", "LosaG", "D8", true},
       {"f'c of 1e308", "UPDATE LosaG SET FC = 1e308", "LosaG", "FC", true},
+      {"f'c of 50,000 (once taken up to 100,000; the flexible mat takes up to 10,000)", "UPDATE LosaG SET FC = 50000",
+       "LosaG", "FC", true},
+      {"a null height (once read as 0)", "UPDATE LosaDatos SET H = NULL", "LosaDatos", "H", false},
+      {"a null column load", "UPDATE LosaColumnas SET P = NULL", "LosaColumnas", "P", false},
+      {"a second row of general data", "INSERT INTO LosaG (Qadm, FC, D8) VALUES (3, 280, 0.05)", "LosaG", "filas repetidas",
+       true},
       {"a missing table", "DROP TABLE LosaColumnas", "LosaColumnas", "", false},
   };
   for (const Caso& k : casos) {

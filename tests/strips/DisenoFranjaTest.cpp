@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <cmath>
 #include <limits>
 #include <string>
@@ -326,6 +328,38 @@ TEST(DisenoFranja, RechazaLaFranjaQueNoSePuedeDisenarConUnMensaje) {
       EXPECT_EQ(DatosFranja.H, H);
       EXPECT_TRUE(DatosFranja.Miembros.empty()) << "a refused design leaves no results";
     }
+  }
+}
+
+// A beam width of 1e308 (a value no box takes) was refused as "…no tiene solución única", which
+// named nothing: the refusal names the datum, and never prints the value.
+TEST(DisenoFranja, DatoFueraDeRangoSeRechazaNombrandolo) {
+  struct Caso {
+    const char* que;
+    std::function<void()> fijar;
+    QString nombre;
+  };
+  const Caso casos[] = {
+      {"BV = 1e308", [] { DatosFranja.BV = 1e308; }, "El dato BV de la franja"},
+      {"HV = -1e308", [] { DatosFranja.HV = -1e308; }, "El dato HV de la franja"},
+      {"a span of 1e300 m", [] { DatosFranja.LT[1] = 1e300; }, "La longitud del tramo 1"},
+      {"a load of 1e15 tf", [] { DatosFranja.Columnas[2].P = 1e15; }, "Un dato de la columna del eje 2"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    FranjaDiseno({4.0}, {{50.0}, {50.0}}, 2.0, 0.5);
+    DatosGeneralesDiseno.Qadm = 2.0;
+    DatosFranja.OpcionViga = true;
+    DatosFranja.BV = 0.4;
+    DatosFranja.HV = 0.8;
+    c.fijar();
+    const ResultadoDiseno r = CalcularFranjaRigida1(DatosGeneralesDiseno, 0);
+    EXPECT_FALSE(r.Correcto);
+    EXPECT_TRUE(r.Mensaje.startsWith(c.nombre)) << r.Mensaje.toStdString();
+    EXPECT_TRUE(r.Mensaje.endsWith("no es válido o está fuera de rango.") ||
+                r.Mensaje.endsWith("no es válida o está fuera de rango."))
+        << r.Mensaje.toStdString();
+    EXPECT_FALSE(r.Mensaje.contains("E+")) << r.Mensaje.toStdString();
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QSqlDatabase>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <QStringList>
@@ -101,8 +102,7 @@ TEST(TablasFranja, FranjaRigidaSeLeeEnOrdenYSoloConSusFilas) {
 
 TEST(TablasFranja, FranjaElasticaSinTramosYConColumnasPorNumero) {
   QStringList sentencias = Hijas(QStringLiteral("Elastica"));
-  sentencias << "INSERT INTO ElasticaColumna (Nombre, Numero, Eje, Opcion, P, M, AX, AY) VALUES ('F''1', 2, 'B2', 1, 1, 1, 1, 1)"  // axis 2 twice: no column
-             << "INSERT INTO ElasticaDatos (Nombre, Titulo, OpcionViga, BV, HV, B, D, H, Balasto, Intervalo, FS, NT) "
+  sentencias << "INSERT INTO ElasticaDatos (Nombre, Titulo, OpcionViga, BV, HV, B, D, H, Balasto, Intervalo, FS, NT) "
                 "VALUES ('F''1', 'T', 0, 0.4, 0.5, 1.5, 0.55, 0.6, 2500, 0.5, 1.5, 4)"
              << "INSERT INTO ElasticaDatos (Nombre, Titulo) VALUES ('Nueva', 'N')";
   const QString archivo = ProyectoFranjas(QStringLiteral("elastica"), sentencias);
@@ -120,7 +120,8 @@ TEST(TablasFranja, FranjaElasticaSinTramosYConColumnasPorNumero) {
   ASSERT_EQ(f.Columnas.size(), 4u);
   EXPECT_DOUBLE_EQ(f.Columnas[1].P, 40.0);
   EXPECT_FALSE(f.Columnas[2].Opcion);
-  EXPECT_TRUE(f.Columnas[2].Eje.isEmpty());
+  EXPECT_EQ(f.Columnas[2].Eje, QStringLiteral("B"));
+  EXPECT_DOUBLE_EQ(f.Columnas[2].P, 80.0);
   EXPECT_DOUBLE_EQ(f.Columnas[3].P, 60.0);
 
   lista.moverSiguiente();
@@ -130,4 +131,13 @@ TEST(TablasFranja, FranjaElasticaSinTramosYConColumnasPorNumero) {
   EXPECT_TRUE(f.Columnas.empty());
   EXPECT_DOUBLE_EQ(f.FS, 1.55);
   EXPECT_DOUBLE_EQ(f.BV, 0.4);
+
+  // A column row repeating its axis number once left that axis without column or load, silently.
+  ASSERT_TRUE(c.ejecutar("INSERT INTO ElasticaColumna (Nombre, Numero, Eje, Opcion, P, M, AX, AY) "
+                         "VALUES ('F''1', 2, 'B2', 1, 1, 1, 1, 1)"));
+  lista.moverPrimero();
+  EXPECT_EQ(LeaDatosFranjaElastica(c, lista), "¡El archivo " + QFileInfo(archivo).fileName() +
+                                                  " tiene en la tabla ElasticaColumna filas repetidas con el mismo "
+                                                  "valor de Numero!");
+  EXPECT_EQ(f.NT, 0) << "the strip is not read";
 }

@@ -16,6 +16,7 @@
 #include "Apoyo.h"
 #include "Guion.h"
 #include "PasosExportacion.h"
+#include "ReporteRechazos.h"
 #include "VentanaProyecto.h"
 #include "controls/tooltip/VyrToolTip.h"
 #include "controls/double/VyrDouble.h"
@@ -32,6 +33,7 @@
 #include "platform/workbook/LectorXlsx.h"
 #include "reports/engine/EstadoReportes.h"
 #include "reports/engine/FuenteDatos.h"
+#include "reports/engine/Reportes.h"
 #include "shell/ui/Renombrar.h"
 #include "support/Soporte.h"
 #include "walls/engine/DatosMuros.h"
@@ -311,6 +313,25 @@ TEST_F(VentanaMuros, DatosGeneralesRechazosYNuevoCalculo) {
   AbrirRecordset(ConexionProyecto, rs, "MurosCG");
   EXPECT_EQ(rs.entero("FC"), 280);
   EXPECT_EQ(rs.numero("D8"), 0.0);
+}
+
+// A concrete weight of 1e308 in the general data refuses every wall, and the report's general
+// data leave it out instead of printing "1.00E+308" beside the refusals.
+TEST_F(VentanaMuros, PesoDelConcretoRechazadoNoSeImprime) {
+  Filas({FilaMuro("M-1", 4.5, false), "DELETE FROM MurosCG",
+         "INSERT INTO MurosCG (Qadm, FC, FY, D8, PesoC) VALUES (2, 250, 4200, 0.05, 1e308)"});
+  Guion g;
+  MurosCantilever w;
+  w.show();
+  QApplication::processEvents();
+  ASSERT_FALSE(g.mensajes.isEmpty());
+  EXPECT_TRUE(g.mensajes[0].texto.contains("tabla MurosCG, columna PesoC,")) << g.mensajes[0].texto.toStdString();
+  w.ReporteResultados();
+  const ReporteArmado r = AbrirReporteIndice(IndiceReporte);
+  ASSERT_EQ(r.bloques.size(), 1);
+  EXPECT_EQ(prueba::LineaRechazo(r.bloques[0]).left(18), "Diseño rechazado: ");
+  EXPECT_FALSE(prueba::TextoHtml(r, prueba::CarpetaNueva("peso-muro")).contains("E+308")) << "the refused weight is printed";
+  w.close();
 }
 
 TEST_F(VentanaMuros, MuroRechazadoMuestraElMotivo) {

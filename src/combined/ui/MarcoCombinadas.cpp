@@ -35,6 +35,7 @@ void MarcoCombinadas::LeaElemento() {
   // A value outside its box's range is kept as read and the design refuses it; the user learns
   // here which file, table and column hold it.
   const QString aviso = combinada_.leer(RecordsetLista, DatosCombinada, DatosGeneralesDiseno.D8);
+  lecturaRechazada_ = !aviso.isEmpty();
   if (!aviso.isEmpty())
     MostrarMensaje(aviso, QStringLiteral("Leer Zapata..."), QStringLiteral("Cimbra 2024"), Botones::Aceptar,
                    Predeterminado::Boton1, Icono::Advertencia);
@@ -163,10 +164,14 @@ bool MarcoCombinadas::AgregarFilaReporte(Registros& reporte, int numero) {
 }
 
 void MarcoCombinadas::LLeneDatos() {
-  // The selected footing, as edited and designed last, reaches its row before the loop reads them all.
-  if (combinada_.salvar && !ListaVacia()) {
+  // The selected footing, as edited and designed last, reaches its row before the loop reads them all;
+  // one whose read or design was refused keeps its row as the file holds it.
+  if (combinada_.salvar && !ListaVacia() && !lecturaRechazada_ && RechazoElemento().isEmpty() &&
+      ultimo_.estado != EstadoDiseno::Rechazada) {
     RecordsetLista.fijarPosicion(FilaActiva());
-    combinada_.salvar(RecordsetLista, DatosCombinada, DatosGeneralesDiseno.D8);
+    if (!combinada_.salvar(RecordsetLista, DatosCombinada, DatosGeneralesDiseno.D8))
+      AvisarFalloEscritura(QStringLiteral("¡No se pudo guardar la zapata en el proyecto!"), RecordsetLista.archivo(),
+                           RecordsetLista.ultimoError());
   }
   VentanaDiseno::LLeneDatos();
 }

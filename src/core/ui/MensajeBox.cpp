@@ -18,6 +18,7 @@
 #include "controls/vyrbasic/VyrButton.h"
 #include "core/ui/IconosMensaje.h"
 #include "core/ui/frmMsgBox.h"
+#include "platform/db/BaseDatos.h"
 
 namespace cimbra {
 
@@ -341,6 +342,11 @@ int16_t MostrarMensaje(const QString& Mensaje, const QString& Encabezado, const 
   ventana.RespuestaMensaje = 0;
   ventana.exec();
   return ventana.RespuestaMensaje;
+}
+
+void AvisarFalloEscritura(const QString& que, const QString& archivo, const QString& errorSqlite) {
+  MostrarMensaje(que + QLatin1Char('\n') + MensajeErrorEscritura(archivo, errorSqlite), QStringLiteral("Guardar..."),
+                 QStringLiteral("Cimbra 2024"), Botones::Aceptar, Predeterminado::Boton1, Icono::Advertencia);
 }
 
 }  // namespace cimbra

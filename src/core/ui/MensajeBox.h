@@ -35,4 +35,8 @@ enum class Icono : int32_t {
 int16_t MostrarMensaje(const QString& Mensaje, const QString& Encabezado, const QString& TituloVentana,
                        Botones Juego, Predeterminado Foco, Icono Dibujo, const QPixmap& Imagen = QPixmap());
 
+// A failed write told to the user: `que` ("¡No se pudo guardar la zapata en el proyecto!") and,
+// below it, why: the disk that is full, a read-only file, or SQLite's text (MensajeErrorEscritura).
+void AvisarFalloEscritura(const QString& que, const QString& archivo, const QString& errorSqlite);
+
 }  // namespace cimbra

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStorageInfo>
 #include <QVariant>
 
 #include "core/engine/Caminos.h"
@@ -20,8 +21,16 @@ bool RehacerBaseReporte(QString* error) {
   QDir().mkpath(QFileInfo(destino).absolutePath());
   const QString temporal = destino + QStringLiteral(".nuevo");
   QFile::remove(temporal);
-  if (!QFile::copy(plantilla, temporal)) {
-    if (error) *error = QStringLiteral("No se pudo copiar la plantilla ") + plantilla;
+  if (DiscoLlenoSimulado() || !QFile::copy(plantilla, temporal)) {
+    QFile::remove(temporal);
+    // The template is small: a copy that fails where less than it is free failed on a full disk.
+    const QStorageInfo disco(QFileInfo(destino).absolutePath());
+    const bool lleno = DiscoLlenoSimulado() || (QFileInfo(plantilla).isFile() && disco.isValid() &&
+                                                 disco.bytesAvailable() < QFileInfo(plantilla).size() + 65536);
+    if (error)
+      *error = lleno ? QStringLiteral("No se pudo escribir la base de datos del reporte ") +
+                           QDir::toNativeSeparators(destino) + QStringLiteral(". ") + MensajeDiscoLleno(destino)
+                     : QStringLiteral("No se pudo copiar la plantilla ") + QDir::toNativeSeparators(plantilla);
     return false;
   }
   QFile::setPermissions(temporal, QFile::permissions(temporal) | QFileDevice::WriteOwner);

@@ -304,6 +304,20 @@ void VentanaDiseno::InicializarToolTips() {
 void VentanaDiseno::AbrirLista() {
   AbrirRecordset(ConexionProyecto, RecordsetLista,
                  QStringLiteral("SELECT * FROM ") + config_.tablaLista + QStringLiteral(" ORDER BY Nombre"));
+  // Two rows of one name are two elements the user cannot tell apart: neither is designed.
+  nombresRepetidos_.clear();
+  for (const QString& n : NombresRepetidos(ConexionProyecto, config_.tablaLista)) nombresRepetidos_.insert(n.toCaseFolded());
+  if (!RecordsetLista.abierto() && !config_.tablaLista.isEmpty() && ConexionProyecto.abierta())
+    MostrarMensaje(MensajeErrorLectura(ConexionProyecto.archivo(), RecordsetLista.ultimoError()),
+                   QStringLiteral("Leer Proyecto..."), kCaption, Botones::Aceptar, Predeterminado::Boton1,
+                   Icono::Advertencia);
+  else if (!nombresRepetidos_.isEmpty())
+    MostrarMensaje(MensajeNombresRepetidos(), QStringLiteral("Leer Proyecto..."), kCaption, Botones::Aceptar,
+                   Predeterminado::Boton1, Icono::Advertencia);
+}
+
+QString VentanaDiseno::MensajeNombresRepetidos() const {
+  return MensajeClaveRepetida(ConexionProyecto.archivo(), config_.tablaLista, QStringLiteral("Nombre"));
 }
 
 void VentanaDiseno::ReabrirLista() {
@@ -628,6 +642,8 @@ void VentanaDiseno::Calcular() {
   // Neither refused general data nor a calculation error reach the sheet as results: the
   // element shows the reason instead.
   QString rechazo = rechazoGenerales_;
+  if (rechazo.isEmpty() && nombresRepetidos_.contains(RecordsetLista.texto(QStringLiteral("Nombre")).toCaseFolded()))
+    rechazo = MensajeNombresRepetidos();
   ResultadoCalculo r = ResultadoCalculo::Rechazado;
   if (rechazo.isEmpty()) {
     try {
@@ -934,13 +950,22 @@ void VentanaDiseno::GuardeGraficos() {
   const int vistaAnterior = opcionP_;
   // The drawing report relies on the working report database of an earlier report; a missing
   // or unreadable one is made again from its template.
+  falloReporte_.clear();
   Conexion conexion;
-  if (!QFileInfo::exists(ArchivoBaseReporte())) RehacerBaseReporte();
+  QString error;
+  if (!QFileInfo::exists(ArchivoBaseReporte())) RehacerBaseReporte(&error);
   AbrirConexion(conexion, ArchivoBaseReporte());
   if (!conexion.abierta() || !EscribirGeneralesReporte(conexion, config_.tituloGraficos, nullptr)) {
-    RehacerBaseReporte();
-    AbrirConexion(conexion, ArchivoBaseReporte());
-    EscribirGeneralesReporte(conexion, config_.tituloGraficos, nullptr);
+    if (RehacerBaseReporte(&error)) {
+      AbrirConexion(conexion, ArchivoBaseReporte());
+      if (!EscribirGeneralesReporte(conexion, config_.tituloGraficos, nullptr))
+        error = MensajeErrorEscritura(ArchivoBaseReporte(), conexion.ultimoError());
+    }
+    if (!error.isEmpty()) {
+      falloReporte_ = error;
+      Picture1->setUpdatesEnabled(true);
+      return;
+    }
   }
   Picture4.Redimensionar(config_.tamanoGraficos.width(), config_.tamanoGraficos.height());
   conexion.iniciarTransaccion();
@@ -981,14 +1006,17 @@ void VentanaDiseno::GuardeGraficos() {
       DibujarVista(impresion, v);
       QImage nitida = impresion.Imagen();
       if (efecto >= 0) nitida = AplicarEfecto(nitida, efecto);
-      AgregarGraficoReporte(graficos, numero, imagen, RecordsetLista.texto(QStringLiteral("Nombre")),
-                            TituloVistaReporte(v), nitida);
+      if (!AgregarGraficoReporte(graficos, numero, imagen, RecordsetLista.texto(QStringLiteral("Nombre")),
+                                 TituloVistaReporte(v), nitida) &&
+          falloReporte_.isEmpty())
+        falloReporte_ = MensajeErrorEscritura(ArchivoBaseReporte(), graficos.ultimoError());
       ++numero;
     }
     RecordsetLista.moverSiguiente();
   }
   graficos.cerrar();
-  conexion.confirmar();
+  if (!falloReporte_.isEmpty()) conexion.deshacer();
+  else if (!conexion.confirmar()) falloReporte_ = MensajeErrorEscritura(ArchivoBaseReporte(), conexion.ultimoError());
   conexion.cerrar();
   VolverAFilaActiva();
   opcionP_ = vistaAnterior;
@@ -1129,8 +1157,10 @@ void VentanaDiseno::ReporteGraficos() {
     repaint();
     RespuestaOpcionGrafico = 0;
     Cursor::Normal();
-    std::unique_ptr<ImpreReport> dialogo(NuevoImpreGrafico(this));
-    dialogo->exec();
+    if (ReporteLleno()) {
+      std::unique_ptr<ImpreReport> dialogo(NuevoImpreGrafico(this));
+      dialogo->exec();
+    }
   }
   GraficosZapatas = 0;
   Cursor::Normal();
@@ -1138,35 +1168,57 @@ void VentanaDiseno::ReporteGraficos() {
 }
 
 void VentanaDiseno::LLeneDatos() {
-  RehacerBaseReporte();
+  falloReporte_.clear();
+  QString error;
+  if (!RehacerBaseReporte(&error)) {
+    falloReporte_ = error;
+    return;
+  }
   Conexion conexion;
   AbrirConexion(conexion, ArchivoBaseReporte());
+  // What the working database did not take is said, never printed as a report.
+  const auto fallo = [&](const QString& sqlite) {
+    if (falloReporte_.isEmpty()) falloReporte_ = MensajeErrorEscritura(ArchivoBaseReporte(), sqlite);
+  };
   // General data the window refused are not printed as the data of a design.
-  EscribirGeneralesReporte(conexion, QString(), rechazoGenerales_.isEmpty() ? &DatosGeneralesDiseno : nullptr);
+  if (!conexion.abierta() ||
+      !EscribirGeneralesReporte(conexion, QString(), rechazoGenerales_.isEmpty() ? &DatosGeneralesDiseno : nullptr) ||
+      !conexion.iniciarTransaccion() || !conexion.ejecutar(QStringLiteral("DELETE FROM ") + TablaReporte())) {
+    fallo(conexion.ultimoError());
+    conexion.deshacer();
+    return;
+  }
   llenandoReporte_ = -1;
-  conexion.iniciarTransaccion();
-  conexion.ejecutar(QStringLiteral("DELETE FROM ") + TablaReporte());
   PrepararReporte(conexion);
   Registros reporte;
   AbrirRecordset(conexion, reporte, TablaReporte());
   const int n = RecordsetLista.cantidad();
   RecordsetLista.moverPrimero();
-  for (int i = 1; i <= n; ++i) {
+  for (int i = 1; i <= n && falloReporte_.isEmpty(); ++i) {
     LeaElemento();
     Calcular();
     // The element's row still names and orders its block; a refusal replaces what it prints.
-    AgregarFilaReporte(reporte, i);
-    if (!rechazoElemento_.isEmpty() && !TablaReporte().isEmpty())
-      conexion.ejecutar(QStringLiteral("INSERT INTO %1 (Tabla, Nombre, Mensaje) VALUES (?, ?, ?)").arg(TablaRechazados),
-                        {TablaReporte(), RecordsetLista.texto(QStringLiteral("Nombre")), rechazoElemento_});
+    if (!AgregarFilaReporte(reporte, i) && !reporte.ultimoError().isEmpty()) fallo(reporte.ultimoError());
+    if (!rechazoElemento_.isEmpty() && !TablaReporte().isEmpty() &&
+        !conexion.ejecutar(QStringLiteral("INSERT INTO %1 (Tabla, Nombre, Mensaje) VALUES (?, ?, ?)").arg(TablaRechazados),
+                           {TablaReporte(), RecordsetLista.texto(QStringLiteral("Nombre")), rechazoElemento_}))
+      fallo(conexion.ultimoError());
     RecordsetLista.moverSiguiente();
   }
   TerminarReporte();
   reporte.cerrar();
-  conexion.confirmar();
+  if (!falloReporte_.isEmpty()) conexion.deshacer();
+  else if (!conexion.confirmar()) fallo(conexion.ultimoError());
   conexion.cerrar();
   VolverAFilaActiva();
   llenandoReporte_ = 0;
+}
+
+bool VentanaDiseno::ReporteLleno() {
+  if (falloReporte_.isEmpty()) return true;
+  MostrarMensaje(QStringLiteral("¡No se pudo preparar el reporte!\n") + falloReporte_, QStringLiteral("Reportes..."),
+                 kCaption, Botones::Aceptar, Predeterminado::Boton1, Icono::Advertencia);
+  return false;
 }
 
 void VentanaDiseno::ReporteResultados() {
@@ -1179,6 +1231,7 @@ void VentanaDiseno::ReporteResultados() {
     Cursor espera;
     LLeneDatos();
   }
+  if (!ReporteLleno()) return;
   IndiceReporte = config_.indiceReporte;
   {
     ImpreReport dialogo(ImpreReport::Clase::Resultados, this);

@@ -17,6 +17,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QSize>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -250,6 +251,8 @@ class VentanaDiseno : public QDialog {
   virtual void AntesDelReporte() {}
   // The result report (LLeneDatos): the frame's fill of Generales and TablaReporte().
   virtual void LLeneDatos();
+  // False, having said why, when the last LLeneDatos could not write the working report database.
+  bool ReporteLleno();
   // A window whose report has more tables than TablaReporte() empties and opens them here on the
   // report's connection (inside its transaction) and closes them in TerminarReporte.
   virtual void PrepararReporte(Conexion& conexion) {}
@@ -316,6 +319,9 @@ class VentanaDiseno : public QDialog {
   uint8_t panActivo_ = 0;
   float xPan_ = 0, yPan_ = 0;
   int16_t llenandoReporte_ = 0;
+  QSet<QString> nombresRepetidos_;  // names, case-folded, that more than one row of the list holds
+  QString MensajeNombresRepetidos() const;
+    QString falloReporte_;  // why the last LLeneDatos wrote no report; empty when it did
   bool moviendoLista_ = false;
   bool liberada_ = false;
   QToolBar* barra_ = nullptr;

@@ -58,6 +58,11 @@ std::vector<FilaReaccion> LeerReaccionesServicio(Conexion& conexion, double qadm
     if (error) *error = MensajeErrorLectura(conexion.archivo(), rs.ultimoError());
     return filas;
   }
+  // A repeated load case of one support would list its reaction twice.
+  if (ClaveRepetidaTabla(conexion, QStringLiteral("ReaccionesServicio"), QStringLiteral("Numero, Caso"))) {
+    if (error) *error = MensajeClaveRepetida(conexion.archivo(), QStringLiteral("ReaccionesServicio"), QStringLiteral("Numero, Caso"));
+    return filas;
+  }
   const double q = 10.0 * qadm;
   QString ejeActual;
   bool banda = false;

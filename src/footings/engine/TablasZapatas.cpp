@@ -62,6 +62,10 @@ bool LeerDatosGenerales(Conexion& conexion, const QString& tablaGenerales, QStri
                          g.fijar(QStringLiteral("FactorB"), 1) && g.fijar(QStringLiteral("FS"), 1.55) && g.actualizar();
     if (!escrito) return false;
   }
+  if (RecordsetGenerales.cantidad() > 1) {
+    if (error) *error = MensajeFilasDeMas(conexion.archivo(), tablaGenerales);
+    return false;
+  }
   RecordsetGenerales.moverPrimero();
   // Each value passes the range of its box in the general-data dialog. One that does not is
   // taken as read (whole numbers held at their 32-bit limits, never wrapped): the design then
@@ -75,7 +79,7 @@ bool LeerDatosGenerales(Conexion& conexion, const QString& tablaGenerales, QStri
     destino = v ? *v : rs.numero(QLatin1String(c));
   };
   auto entero = [&](const char* c, int32_t& destino) {
-    const auto v = rs.enteroEn(QLatin1String(c), 0, 10000);
+    const auto v = rs.enteroEn(QLatin1String(c), MinimoResistencia, MaximoResistencia);
     if (!v && columna.isEmpty()) columna = QLatin1String(c);
     destino = v ? static_cast<int32_t>(*v) : RedondearEntero(rs.numero(QLatin1String(c)));
   };
@@ -156,21 +160,11 @@ bool SalvarZapata(Registros& lista, const DatosZapataT& c) {
 }
 
 bool GuardarPlanoZapata(Registros& lista, double bx, double by) {
-  if (lista.posicion() == 0) return false;
-  if (!lista.fijar(QStringLiteral("BX"), bx) || !lista.fijar(QStringLiteral("BY"), by)) {
-    lista.cancelarActualizacion();
-    return false;
-  }
-  return lista.actualizar();
+  return FijarColumnas(lista, {{"BX", bx}, {"BY", by}});
 }
 
 bool GuardarOpcionesBarras(Registros& lista, int valCombo1, int valCombo2) {
-  if (lista.posicion() == 0) return false;
-  if (!lista.fijar(QStringLiteral("ValCombo1"), valCombo1) || !lista.fijar(QStringLiteral("ValCombo2"), valCombo2)) {
-    lista.cancelarActualizacion();
-    return false;
-  }
-  return lista.actualizar();
+  return FijarColumnas(lista, {{"ValCombo1", valCombo1}, {"ValCombo2", valCombo2}});
 }
 
 QString TablaZapataNueva(uint8_t tipo) {

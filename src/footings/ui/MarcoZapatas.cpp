@@ -144,7 +144,9 @@ void MarcoZapatas::CambioBarra(bool direccionX) {
   if (FilaActiva() > 0) {
     RecordsetLista.fijarPosicion(FilaActiva());
     const int v1 = std::max(0, Combo1->ListIndex()), v2 = std::max(0, Combo2->ListIndex());
-    GuardarOpcionesBarras(RecordsetLista, v1, v2);
+    if (!GuardarOpcionesBarras(RecordsetLista, v1, v2))
+      AvisarFalloEscritura(QStringLiteral("¡No se pudo guardar la barra elegida en el proyecto!"), RecordsetLista.archivo(),
+                           RecordsetLista.ultimoError());
     DatosZapata.ValCombo1 = static_cast<int16_t>(v1);
     DatosZapata.ValCombo2 = static_cast<int16_t>(v2);
   }

@@ -98,8 +98,10 @@ ResultadoCalculo ZapatasDirectas::CalcularElemento() {
   }
   const bool guardar = std::exchange(guardarPlano_, false);
   const ResultadoCalculo r = CalcularZapataCon(&DisenarZapata);
-  if (guardar && r == ResultadoCalculo::Disenado && ultimo_.planoAgrandado)
-    GuardarPlanoZapata(RecordsetLista, DatosZapata.BX, DatosZapata.BY);
+  if (guardar && r == ResultadoCalculo::Disenado && ultimo_.planoAgrandado &&
+      !GuardarPlanoZapata(RecordsetLista, DatosZapata.BX, DatosZapata.BY))
+    AvisarFalloEscritura(QStringLiteral("¡No se pudieron guardar las dimensiones de la zapata en el proyecto!"),
+                         RecordsetLista.archivo(), RecordsetLista.ultimoError());
   return r;
 }
 
@@ -131,14 +133,24 @@ void ZapatasDirectas::MostrarDatosGenerales() {
     ConexionProyecto.iniciarTransaccion();
     RecordsetLista.moverPrimero();
     const int n = RecordsetLista.cantidad();
+    bool guardado = true;
     for (int i = 1; i <= n; ++i) {
-      AvisarLectura(LeerZapata());
+      const QString aviso = LeerZapata();
+      AvisarLectura(aviso);
       double minBX = 0, minBY = 0;
-      // A footing without service load has no minimum plan: its row keeps its sides.
-      if (CalcularArearMinima(minBX, minBY)) GuardarPlanoZapata(RecordsetLista, minBX, minBY);
+      // A footing without service load has no minimum plan, and one whose row holds a refused
+      // value is not written from what was read: either row keeps its sides.
+      if (aviso.isEmpty() && CalcularArearMinima(minBX, minBY))
+        guardado = GuardarPlanoZapata(RecordsetLista, minBX, minBY) && guardado;
       RecordsetLista.moverSiguiente();
     }
-    ConexionProyecto.confirmar();
+    if (!guardado || !ConexionProyecto.confirmar()) {
+      const QString error = guardado ? ConexionProyecto.ultimoError() : RecordsetLista.ultimoError();
+      ConexionProyecto.deshacer();
+      AvisarFalloEscritura(QStringLiteral("¡No se pudieron guardar las dimensiones de las zapatas en el proyecto!"),
+                           ConexionProyecto.archivo(), error);
+      RecordsetLista.reconsultar();
+    }
     RecordsetLista.fijarPosicion(FilaActiva());
     LeerZapata();  // its message, if any, was shown in the pass above
     Calcular();

@@ -445,13 +445,17 @@ bool LeerDatosGeneralesLosaF(Conexion& conexion, DatosGeneralesDisenoT& g, QStri
   const QString t = QStringLiteral("LosaFG");
   // The ranges of the general-data dialog's boxes; the options are Jet's -1 / 0 (1 taken too).
   const double qadm = lee.Numero(q, 0, t, QStringLiteral("Qadm"), 0.0, MaximoCajaReal);
-  const int32_t fc = lee.Entero(q, 1, t, QStringLiteral("FC"), 0, 10000);
-  const int32_t fy = lee.Entero(q, 2, t, QStringLiteral("FY"), 0, 10000);
+  const int32_t fc = lee.Entero(q, 1, t, QStringLiteral("FC"), MinimoResistencia, MaximoResistencia);
+  const int32_t fy = lee.Entero(q, 2, t, QStringLiteral("FY"), MinimoResistencia, MaximoResistencia);
   const double d8 = lee.Numero(q, 3, t, QStringLiteral("D8"), 0.0, MaximoCajaReal);
   const double ks = lee.Entero(q, 4, t, QStringLiteral("Balasto"), 0, INT32_MAX);
   const bool shear = lee.Opcion(q, 5, t, QStringLiteral("Shear"));
   const bool punz = lee.Opcion(q, 6, t, QStringLiteral("Punzonado"));
   if (lee.fallo) return false;
+  if (q.next()) {
+    if (error) *error = MensajeFilasDeMas(conexion.archivo(), t);
+    return false;
+  }
   g.Qadm = qadm;
   g.FC = fc;
   g.FY = fy;

@@ -16,6 +16,7 @@
 #include "controls/vyrbasic/VyrButton.h"
 #include "controls/picture/EfectosImagen.h"
 #include "core/engine/Estado.h"
+#include "core/ui/MensajeBox.h"
 #include "diseno/engine/BaseReporte.h"
 #include "platform/db/BaseDatos.h"
 #include "platform/grid/Grid.h"
@@ -407,14 +408,15 @@ void LosaFDiagramas::ExportarImagen() {
   lienzo_->setFocus();
 }
 
-void LosaFDiagramas::GuardeGraficos() {
+QString LosaFDiagramas::GuardeGraficos() {
   const int efecto = EfectoDeColor(OpcionColorGrafico);
-  RehacerBaseReporte();
+  QString error;
+  if (!RehacerBaseReporte(&error)) return error;
   Conexion cx;
   AbrirConexion(cx, ArchivoBaseReporte());
-  EscribirGeneralesReporte(cx, QStringLiteral("LOSA FLEXIBLE SOBRE SUELO ELÁSTICO"), nullptr);
-  cx.iniciarTransaccion();
-  cx.ejecutar(QStringLiteral("DELETE FROM Grafico"));
+  if (!EscribirGeneralesReporte(cx, QStringLiteral("LOSA FLEXIBLE SOBRE SUELO ELÁSTICO"), nullptr) ||
+      !cx.iniciarTransaccion() || !cx.ejecutar(QStringLiteral("DELETE FROM Grafico")))
+    return MensajeErrorEscritura(ArchivoBaseReporte(), cx.ultimoError());
   Registros graficos;
   AbrirRecordset(cx, graficos, QStringLiteral("Grafico"));
   ModoExportacion = -1;
@@ -443,13 +445,17 @@ void LosaFDiagramas::GuardeGraficos() {
                               NombreVistaLosaF(vista_) + QStringLiteral(", ") + Spread1->texto(1, l) + QStringLiteral(", Losa"),
                               nitida))
       ++numero;
+    else if (error.isEmpty() && !graficos.ultimoError().isEmpty())
+      error = MensajeErrorEscritura(ArchivoBaseReporte(), graficos.ultimoError());
   }
   graficos.cerrar();
-  cx.confirmar();
+  if (!error.isEmpty()) cx.deshacer();
+  else if (!cx.confirmar()) error = MensajeErrorEscritura(ArchivoBaseReporte(), cx.ultimoError());
   cx.cerrar();
   ModoExportacion = 0;
   Spread1->fijarCeldaActiva(1, activa);
   Redibujar();
+  return error;
 }
 
 void LosaFDiagramas::ReporteGraficos() {
@@ -462,11 +468,16 @@ void LosaFDiagramas::ReporteGraficos() {
   }
   if (RespuestaOpcionGrafico != 0) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    GuardeGraficos();
+    const QString error = GuardeGraficos();
     QApplication::restoreOverrideCursor();
     RespuestaOpcionGrafico = 0;
-    std::unique_ptr<ImpreReport> dialogo(NuevoImpreGrafico(this));
-    dialogo->exec();
+    if (!error.isEmpty()) {
+      MostrarMensaje(QStringLiteral("¡No se pudo preparar el reporte!\n") + error, QStringLiteral("Reportes..."),
+                     QStringLiteral("Cimbra 2024"), Botones::Aceptar, Predeterminado::Boton1, Icono::Advertencia);
+    } else {
+      std::unique_ptr<ImpreReport> dialogo(NuevoImpreGrafico(this));
+      dialogo->exec();
+    }
   }
   lienzo_->setFocus();
 }

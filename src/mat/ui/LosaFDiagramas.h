@@ -61,7 +61,8 @@ class LosaFDiagramas : public QDialog {
   void ExportarImagen();
   // The report pictures: the active line, or every line, in the view on show, stored in the
   // working report database (Generales and Grafico) with the options of OpcionGraficoE.
-  void GuardeGraficos();
+  // The drawings into the working report database; why not (a full disk named), or empty.
+  QString GuardeGraficos();
   void ReporteGraficos();  // options, pictures and the drawing-report dialog
   // Navigation of the drawing: steps of 0.1, never below 0.3; extents resets zoom, pan and pan mode.
   void EjecuteZoomIn();

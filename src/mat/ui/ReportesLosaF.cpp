@@ -752,11 +752,14 @@ bool ReporteLosaF::ExportarExcel(const QString& archivo) {
   return TerminarExportacionExcel(libro, archivo);
 }
 
-bool ReporteLosaF::LLeneDatos() {
-  if (!RehacerBaseReporte()) return false;
+bool ReporteLosaF::LLeneDatos(QString* error) {
+  if (!RehacerBaseReporte(error)) return false;
   Conexion cx;
   AbrirConexion(cx, ArchivoBaseReporte());
-  if (!cx.abierta() || !GeneralesLosaF(cx)) return false;
+  if (!cx.abierta() || !GeneralesLosaF(cx)) {
+    if (error) *error = MensajeErrorEscritura(ArchivoBaseReporte(), cx.ultimoError());
+    return false;
+  }
   // A mat without a title prints an empty text, never a missing value.
   QString titulo = RecordsetLista.cantidad() > 0 ? RecordsetLista.texto(QStringLiteral("Titulo")) : QString();
   if (titulo.isNull()) titulo = QStringLiteral("");
@@ -768,8 +771,11 @@ void ReporteLosaF::Reporte() {
   const bool elegido = tipo_ == Tipo::Diseno ? LosaFOpcion2(this).exec() == QDialog::Accepted
                                              : LosaFOpcion1(this).exec() == QDialog::Accepted;
   if (elegido && OpcionReporteLosaF <= 1) {
-    if (!LLeneDatos()) {
-      MostrarMensaje(QStringLiteral("¡No se pudo preparar el reporte de la losa!"), QStringLiteral("Reportes..."),
+    QString error;
+    if (!LLeneDatos(&error)) {
+      MostrarMensaje(QStringLiteral("¡No se pudo preparar el reporte de la losa!") +
+                         (error.isEmpty() ? QString() : QLatin1Char('\n') + error),
+                     QStringLiteral("Reportes..."),
                      kCaptionReporteLosa, Botones::Aceptar, Predeterminado::Boton1, Icono::Error);
     } else {
       IndiceReporte = static_cast<int16_t>((tipo_ == Tipo::Diseno ? 11 : 9) + OpcionReporteLosaF);

@@ -56,7 +56,7 @@ class ReporteLosaF : public QDialog {
   bool ExportarExcel(const QString& archivo);
   QString textoFilas() const;
   // Rebuilds the working report database and fills Generales and this report's tables.
-  bool LLeneDatos();
+  bool LLeneDatos(QString* error = nullptr);
   // The report choice, the tables and the report-output window (indices 9/10 or 11/12).
   void Reporte();
 

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/engine/FormulasConcreto.h"
+#include "core/engine/Limites.h"
 
 namespace cimbra {
 
@@ -187,6 +189,12 @@ QString CalcularCabezal(DatosCabezalT& c, double FY) {
   if (c.NP < 0 || c.NP > 10) return QStringLiteral("El tipo de cabezal no es válido.");
   for (double v : {c.P, c.MX, c.MY, c.Diam, c.AX, c.AY, FY})
     if (!std::isfinite(v)) return QStringLiteral("Los datos del cabezal no son números válidos.");
+  // A value no box takes (a load of 1e308) is named, never designed with nor printed.
+  const std::pair<const char*, double> datos[] = {{"P", c.P},       {"MX", c.MX}, {"MY", c.MY},
+                                                  {"Diam", c.Diam}, {"AX", c.AX}, {"AY", c.AY}};
+  for (const auto& [nombre, v] : datos)
+    if (!EnRangoCaja(v))
+      return QStringLiteral("El dato %1 del cabezal no es válido o está fuera de rango.").arg(QLatin1String(nombre));
   if (c.Diam <= 0) return QStringLiteral("El diámetro de los pilotes debe ser mayor que cero.");
   if (c.AX < 0 || c.AY < 0) return QStringLiteral("Las dimensiones de la columna no pueden ser negativas.");
   DatosCabezalT r = c;

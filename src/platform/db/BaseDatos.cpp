@@ -3,7 +3,9 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QSet>
+#include <QDir>
 #include <QSqlQuery>
+#include <QStorageInfo>
 #include <atomic>
 #include <cstdlib>
 
@@ -42,6 +44,16 @@ void PrepararCierreFinal() {
 QString NombreNuevoConexion() {
   static std::atomic<unsigned> contador{0};
   return QStringLiteral("cimbra-db-%1").arg(++contador);
+}
+
+namespace {
+std::atomic<bool> discoLleno{false};
+}  // namespace
+
+bool EscrituraImpedida(QString& error) {
+  if (!discoLleno) return false;
+  error = TextoErrorDiscoLleno();
+  return true;
 }
 
 QString TextoError(const QSqlError& e) {
@@ -114,6 +126,8 @@ bool Conexion::ejecutar(const QString& sql, const QVariantList& valores) {
     d->error = QStringLiteral("La conexión no está abierta.");
     return false;
   }
+  if (!sql.trimmed().startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive) && interno::EscrituraImpedida(d->error))
+    return false;
   QSqlQuery q(db());
   if (!q.prepare(sql)) {
     d->error = interno::TextoError(q.lastError());
@@ -140,6 +154,10 @@ bool Conexion::iniciarTransaccion() {
 
 bool Conexion::confirmar() {
   if (!d->enlace) return false;
+  if (interno::EscrituraImpedida(d->error)) {
+    db().rollback();
+    return false;
+  }
   QSqlDatabase base = db();
   if (base.commit()) return true;
   d->error = interno::TextoError(base.lastError());
@@ -157,6 +175,38 @@ void AbrirConexion(Conexion& conexion, const QString& archivo) {
   const QString nombre = interno::NombreNuevoConexion();
   if (interno::AbrirSqlite(nombre, archivo, QString(), &conexion.d->error))
     conexion.d->enlace = std::make_shared<Enlace>(Enlace{nombre});
+}
+
+void SimularDiscoLleno(bool lleno) { interno::discoLleno = lleno; }
+
+bool DiscoLlenoSimulado() { return interno::discoLleno; }
+
+QString TextoErrorDiscoLleno() { return QStringLiteral("database or disk is full (13)"); }
+
+bool ErrorDiscoLleno(const QString& errorSqlite) {
+  return errorSqlite.contains(QLatin1String("disk is full"), Qt::CaseInsensitive) ||
+         errorSqlite.trimmed().endsWith(QLatin1String("(13)"));
+}
+
+QString MensajeDiscoLleno(const QString& camino) {
+  // The nearest folder that exists names the disk, even for a file not yet written.
+  QString carpeta = QFileInfo(camino).absolutePath();
+  while (!QFileInfo::exists(carpeta) && carpeta != QFileInfo(carpeta).absolutePath())
+    carpeta = QFileInfo(carpeta).absolutePath();
+  const QStorageInfo disco(carpeta);
+  const QString raiz = QDir::toNativeSeparators(disco.isValid() ? disco.rootPath() : carpeta);
+  return QStringLiteral("¡El disco %1 está lleno! Libere espacio en él y vuelva a intentarlo.").arg(raiz);
+}
+
+QString MensajeErrorEscritura(const QString& archivo, const QString& errorSqlite) {
+  const QString nombre = QFileInfo(archivo).fileName();
+  if (ErrorDiscoLleno(errorSqlite))
+    return QStringLiteral("No se pudo escribir en el archivo %1. ").arg(nombre) + MensajeDiscoLleno(archivo);
+  if (errorSqlite.contains(QLatin1String("readonly"), Qt::CaseInsensitive) ||
+      errorSqlite.contains(QLatin1String("read-only"), Qt::CaseInsensitive) ||
+      errorSqlite.trimmed().endsWith(QLatin1String("(8)")))
+    return QStringLiteral("¡El archivo %1 es de solo lectura y no se puede modificar!").arg(nombre);
+  return QStringLiteral("¡No se pudo escribir en el archivo %1! (%2)").arg(nombre, errorSqlite.trimmed());
 }
 
 void AbrirBaseProyecto(const QString& archivo) { AbrirConexion(ConexionProyecto, archivo); }

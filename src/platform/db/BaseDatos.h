@@ -117,8 +117,8 @@ class Registros {
   QString texto(const QString& columna) const;       // null reads ""
 
   // Values read from a file are outside input: these give the value only when it passes the
-  // range of the box that would have taken it (null reads 0, then checked like any value);
-  // nothing for a text that is no number, NaN, infinities or a value outside [minimo, maximo].
+  // range of the box that would have taken it; nothing for a null (a column that needs a value
+  // holds none), a text that is no number, NaN, infinities or a value outside [minimo, maximo].
   std::optional<double> numeroEn(const QString& columna, double minimo, double maximo) const;
   std::optional<int64_t> enteroEn(const QString& columna, int64_t minimo, int64_t maximo) const;
 
@@ -155,9 +155,34 @@ QString MensajeClaveRepetida(const QString& archivo, const QString& tabla, const
 // program's own, never a value read.
 bool ClaveRepetida(Conexion& conexion, const QString& tabla, const QString& columnas, const QString& nombre);
 
+// The names (column Nombre) that more than one row of the list table `tabla` holds, compared as
+// the lists compare them (case-insensitively), each once; the table's name is the program's own.
+QStringList NombresRepetidos(Conexion& conexion, const QString& tabla);
+
+// Whether the rows of `tabla` repeat a value of `columnas` (the whole table, not one element's rows).
+bool ClaveRepetidaTabla(Conexion& conexion, const QString& tabla, const QString& columnas);
+
+// The refusal of a one-row table (general data) that holds more rows.
+QString MensajeFilasDeMas(const QString& archivo, const QString& tabla);
+
 // A read that SQLite refused, in Spanish: a missing table or column named, any other failure with
 // SQLite's own text after the file's name.
 QString MensajeErrorLectura(const QString& archivo, const QString& errorSqlite);
+
+// A write that SQLite refused, in Spanish, naming the file: a full disk names the disk (the
+// mount point holding the file), a read-only file says so, any other failure gives SQLite's text.
+QString MensajeErrorEscritura(const QString& archivo, const QString& errorSqlite);
+// Whether SQLite's text of a failure is its "database or disk is full" (SQLITE_FULL).
+bool ErrorDiscoLleno(const QString& errorSqlite);
+// The sentence that says the disk holding `camino` is full.
+QString MensajeDiscoLleno(const QString& camino);
+
+// Test hook: every later write of any connection fails as SQLite fails on a full disk, and
+// DiscoLlenoSimulado() tells the program's own file copies to fail the same way.
+void SimularDiscoLleno(bool lleno);
+bool DiscoLlenoSimulado();
+// SQLite's text of SQLITE_FULL, as a failed statement reports it.
+QString TextoErrorDiscoLleno();
 
 // Opens `registros` on `fuente` (a table name or an SQL text with "?" for `valores`) over
 // `conexion`, replacing whatever it held; stands on the first row when there are rows.

@@ -32,6 +32,8 @@ bool AbrirSqlite(const QString& nombre, const QString& archivo, const QString& o
 void QuitarSqlite(const QString& nombre);
 // "SQLite's message (code)" of a failed statement.
 QString TextoError(const QSqlError& e);
+// True (and `error` set to SQLite's text of a full disk) while the test hook fills the disk.
+bool EscrituraImpedida(QString& error);
 
 }  // namespace interno
 }  // namespace cimbra

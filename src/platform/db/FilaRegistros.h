@@ -16,7 +16,7 @@ namespace cimbra {
 
 // Reads the columns of the current row of a list. A value outside its box is named to the
 // caller; a number is kept as read, so that the design refuses it naming the field; what is no
-// number (NaN, infinities, a text) keeps the field's initial value.
+// number (NaN, infinities, a text, a null) keeps the field's initial value.
 class LectorFila {
  public:
   explicit LectorFila(Registros& lista) : lista_(lista) {}
@@ -28,7 +28,7 @@ class LectorFila {
     }
     Anotar(c);
     const double leido = lista_.numero(QLatin1String(c));
-    if (std::isfinite(leido)) destino = leido;
+    if (!lista_.esNulo(QLatin1String(c)) && std::isfinite(leido)) destino = leido;
   }
   int64_t Entero(const char* c, int64_t minimo, int64_t maximo) {
     const auto v = lista_.enteroEn(QLatin1String(c), minimo, maximo);
@@ -58,7 +58,7 @@ class LectorFila {
 
 // Reads the columns of a query's current row. The first value refused (a text that is no number,
 // NaN, infinities, a value outside its range) is named by file, table and column in `error`, and
-// `fallo` stays set: the caller drops what it read. A null reads 0.
+// `fallo` stays set: the caller drops what it read. A null is refused like them.
 struct LectorConsulta {
   QString archivo;
   QString* error = nullptr;
@@ -74,7 +74,10 @@ struct LectorConsulta {
   }
   double Numero(const QSqlQuery& q, int i, const QString& tabla, const QString& columna, double minimo, double maximo) {
     const QVariant v = q.value(i);
-    if (v.isNull()) return 0.0;
+    if (v.isNull()) {
+      Fallar(tabla, columna);
+      return 0.0;
+    }
     bool ok = false;
     const double d = v.toDouble(&ok);
     if (!ok || !std::isfinite(d) || d < minimo || d > maximo) {
@@ -86,7 +89,10 @@ struct LectorConsulta {
   int32_t Entero(const QSqlQuery& q, int i, const QString& tabla, const QString& columna, int32_t minimo,
                  int32_t maximo) {
     const QVariant v = q.value(i);
-    if (v.isNull()) return 0;
+    if (v.isNull()) {
+      Fallar(tabla, columna);
+      return 0;
+    }
     bool ok = false;
     const double d = v.toDouble(&ok);
     const auto r = ok ? EnteroComprobado<int32_t>(d, minimo, maximo) : std::nullopt;
@@ -111,7 +117,9 @@ inline bool FijarColumnas(Registros& lista, std::initializer_list<std::pair<cons
       return false;
     }
   }
-  return lista.actualizar();
+  if (lista.actualizar()) return true;
+  lista.cancelarActualizacion();
+  return false;
 }
 
 // Adds a row with the columns set and writes it: all or none.
@@ -123,7 +131,9 @@ inline bool AgregarFila(Registros& lista, std::initializer_list<std::pair<const 
       return false;
     }
   }
-  return lista.actualizar();
+  if (lista.actualizar()) return true;
+  lista.cancelarActualizacion();
+  return false;
 }
 
 }  // namespace cimbra

@@ -197,6 +197,7 @@ struct Registros::Impl {
       error = QStringLiteral("La conexión no está abierta.");
       return false;
     }
+    if (interno::EscrituraImpedida(error)) return false;
     QSqlDatabase db = QSqlDatabase::database(e->nombre, false);
     QStringList nombres;
     QVariantList valores;
@@ -368,19 +369,17 @@ int64_t Registros::entero(const QString& columna) const {
 
 std::optional<double> Registros::numeroEn(const QString& columna, double minimo, double maximo) const {
   const QVariant v = valor(columna);
-  double x = 0.0;
-  if (!v.isNull()) {
-    bool ok = false;
-    x = ComoNumero(v, &ok);
-    if (!ok) return std::nullopt;
-  }
+  if (v.isNull()) return std::nullopt;
+  bool ok = false;
+  const double x = ComoNumero(v, &ok);
+  if (!ok) return std::nullopt;
   if (!std::isfinite(x) || x < minimo || x > maximo) return std::nullopt;
   return x;
 }
 
 std::optional<int64_t> Registros::enteroEn(const QString& columna, int64_t minimo, int64_t maximo) const {
   const QVariant v = valor(columna);
-  if (v.isNull()) return EnteroComprobado(0.0, minimo, maximo);
+  if (v.isNull()) return std::nullopt;
   switch (v.typeId()) {
     case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::Short:
     case QMetaType::UShort: case QMetaType::Long: case QMetaType::Char: case QMetaType::SChar:
@@ -424,6 +423,32 @@ bool ClaveRepetida(Conexion& conexion, const QString& tabla, const QString& colu
     return false;
   q.addBindValue(nombre);
   return q.exec() && q.next();
+}
+
+QStringList NombresRepetidos(Conexion& conexion, const QString& tabla) {
+  QStringList nombres;
+  if (!conexion.abierta()) return nombres;
+  QSqlQuery q(conexion.db());
+  q.setForwardOnly(true);
+  if (!q.exec(QStringLiteral("SELECT MIN(Nombre) FROM %1 WHERE Nombre IS NOT NULL GROUP BY Nombre COLLATE NOCASE "
+                             "HAVING COUNT(*) > 1 ORDER BY 1")
+                  .arg(Citar(tabla))))
+    return nombres;
+  while (q.next()) nombres << q.value(0).toString();
+  return nombres;
+}
+
+bool ClaveRepetidaTabla(Conexion& conexion, const QString& tabla, const QString& columnas) {
+  if (!conexion.abierta()) return false;
+  QSqlQuery q(conexion.db());
+  q.setForwardOnly(true);
+  return q.exec(QStringLiteral("SELECT 1 FROM %1 GROUP BY %2 HAVING COUNT(*) > 1 LIMIT 1").arg(Citar(tabla), columnas)) &&
+         q.next();
+}
+
+QString MensajeFilasDeMas(const QString& archivo, const QString& tabla) {
+  return QStringLiteral("¡El archivo %1 tiene en la tabla %2 filas repetidas donde va una sola fila!")
+      .arg(QFileInfo(archivo).fileName(), tabla);
 }
 
 QString MensajeErrorLectura(const QString& archivo, const QString& errorSqlite) {
@@ -500,6 +525,7 @@ bool Registros::eliminar() {
     d->error = QStringLiteral("La conexión no está abierta.");
     return false;
   }
+  if (interno::EscrituraImpedida(d->error)) return false;
   QSqlQuery q(QSqlDatabase::database(e->nombre, false));
   if (!q.prepare(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(Citar(d->tabla)))) {
     d->error = interno::TextoError(q.lastError());

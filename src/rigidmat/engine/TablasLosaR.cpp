@@ -83,9 +83,10 @@ bool LeerDatosGeneralesLosaR(Conexion& conexion, QString* error) {
   LectorConsulta lee{conexion.archivo(), error, 1e9};
   const QString t = QStringLiteral("LosaG");
   const double qadm = lee.Numero(q, 0, t, QStringLiteral("Qadm"), 0.0, MaximoCajaReal);
-  const int32_t fc = lee.Entero(q, 1, t, QStringLiteral("FC"), 0, 100000);
+  const int32_t fc = lee.Entero(q, 1, t, QStringLiteral("FC"), MinimoResistencia, MaximoResistencia);
   const double d8 = lee.Numero(q, 2, t, QStringLiteral("D8"), 0.0, MaximoCajaReal);
   if (lee.fallo) return false;
+  if (q.next()) return FalloLosaR(error, MensajeFilasDeMas(conexion.archivo(), t));
   DatosGeneralesDiseno.Qadm = qadm;
   DatosGeneralesDiseno.FC = fc;
   DatosGeneralesDiseno.D8 = d8;

@@ -13,6 +13,7 @@
 #include "controls/long/VyrLong.h"
 #include "controls/tooltip/VyrToolTip.h"
 #include "controls/vyrbasic/VyrButton.h"
+#include "core/engine/Limites.h"
 #include "core/engine/Estado.h"
 #include "core/ui/AyudasVentana.h"
 #include "core/ui/ConstruirDialogo.h"
@@ -30,7 +31,7 @@ LosaRGenerales::LosaRGenerales(QWidget* padre) : QDialog(padre) {
   auto* marco = new VyrFrame(QStringLiteral("Datos Generales para el Diseño"), this);
   marco->setObjectName(QStringLiteral("QzFrame1"));
   Double1 = RealDialogo(marco, QStringLiteral("Double1"), 2);
-  Long2 = EnteroDialogo(marco, QStringLiteral("Long2"), 32767);
+  Long2 = EnteroDialogo(marco, QStringLiteral("Long2"), static_cast<int>(MaximoResistencia));
   Double2 = RealDialogo(marco, QStringLiteral("Double2"), 3);
   FilasRotuladas(marco,
                  {{QStringLiteral("Capacidad Admisible (kgf/cm2)  Qadm ="), Double1},

@@ -173,12 +173,15 @@ std::vector<HojaReporteLosaR> LosaRReporte::HojasMostradas() const {
   return h;
 }
 
-bool LosaRReporte::LLeneDatos() {
-  RehacerBaseReporte();
+bool LosaRReporte::LLeneDatos(QString* error) {
+  if (!RehacerBaseReporte(error)) return false;
   Conexion conexion;
   AbrirConexion(conexion, ArchivoBaseReporte());
   if (!conexion.abierta()) return false;
-  EscribirGeneralesReporte(conexion, kCaptionReporteLosaR, nullptr);
+  if (!EscribirGeneralesReporte(conexion, kCaptionReporteLosaR, nullptr)) {
+    if (error) *error = MensajeErrorEscritura(ArchivoBaseReporte(), conexion.ultimoError());
+    return false;
+  }
   return LlenarTablasReporteLosaR(conexion, RecordsetLista.texto(QStringLiteral("Nombre")),
                                   RecordsetLista.texto(QStringLiteral("Titulo")), DatosLosaR, HojasMostradas());
 }
@@ -192,8 +195,11 @@ void LosaRReporte::Herramienta(const QString& id) {
 
 void LosaRReporte::Reporte() {
   if (RecordsetLista.cantidad() == 0) return;
-  if (!LLeneDatos()) {
-    MostrarMensaje(QStringLiteral("¡No se pudo preparar el reporte de la losa!"), QStringLiteral("Reportes..."),
+  QString error;
+  if (!LLeneDatos(&error)) {
+    MostrarMensaje(QStringLiteral("¡No se pudo preparar el reporte de la losa!") +
+                       (error.isEmpty() ? QString() : QLatin1Char('\n') + error),
+                   QStringLiteral("Reportes..."),
                    QStringLiteral("Cimbra 2024"), Botones::Aceptar, Predeterminado::Boton1, Icono::Error);
     return;
   }

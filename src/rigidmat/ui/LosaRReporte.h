@@ -24,7 +24,8 @@ class LosaRReporte : public QDialog {
   explicit LosaRReporte(QWidget* padre = nullptr);
 
   // LLeneDatos: the report tables of the working report database from the sheets' texts.
-  bool LLeneDatos();
+  // False with why in `error` (a full disk named) when the working database was not written.
+  bool LLeneDatos(QString* error = nullptr);
   void ExportarPantallaExcel(const QString& camino);
   // The sheets' contents as the grids show them.
   std::vector<HojaReporteLosaR> HojasMostradas() const;

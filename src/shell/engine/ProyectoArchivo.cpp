@@ -88,6 +88,9 @@ EstadoArchivoProyecto ComprobarArchivoProyecto(const QString& camino) {
         } else {
           q.exec(QStringLiteral("ROLLBACK"));
         }
+        q.finish();
+        if (estado == EstadoArchivoProyecto::Bueno && !TablaFaltanteProyecto(camino).isEmpty())
+          estado = EstadoArchivoProyecto::FaltaTabla;
       }
       q.finish();
       db.close();
@@ -95,6 +98,30 @@ EstadoArchivoProyecto ComprobarArchivoProyecto(const QString& camino) {
   }
   QSqlDatabase::removeDatabase(nombre);
   return estado;
+}
+
+namespace {
+
+QStringList TablasDe(const QString& camino) {
+  QStringList tablas;
+  Conexion c;
+  AbrirConexion(c, camino);
+  if (!c.abierta()) return tablas;
+  QSqlQuery q(c.db());
+  if (q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name")))
+    while (q.next()) tablas << q.value(0).toString();
+  return tablas;
+}
+
+}  // namespace
+
+QString TablaFaltanteProyecto(const QString& camino) {
+  const QStringList plantilla = TablasDe(PlantillaProyecto());
+  if (plantilla.isEmpty()) return {};
+  const QStringList tablas = TablasDe(camino);
+  for (const QString& t : plantilla)
+    if (!tablas.contains(t, Qt::CaseInsensitive)) return t;
+  return {};
 }
 
 QString MensajeArchivoProyecto(EstadoArchivoProyecto estado, const QString& camino) {
@@ -116,6 +143,9 @@ QString MensajeArchivoProyecto(EstadoArchivoProyecto estado, const QString& cami
       return cabeza + QStringLiteral("¡La carpeta del proyecto es de solo lectura: el proyecto no se puede salvar "
                                      "allí! Cópielo a una carpeta donde pueda escribir.\n") +
              QDir::toNativeSeparators(QFileInfo(camino).absolutePath());
+    case EstadoArchivoProyecto::FaltaTabla:
+      return cabeza + QStringLiteral("¡El archivo no tiene la tabla %1: no es un proyecto completo de Cimbra!")
+                          .arg(TablaFaltanteProyecto(camino));
     case EstadoArchivoProyecto::FormatoWindows:
       return cabeza + QStringLiteral("¡El archivo es un proyecto de la versión para Windows (formato Jet)! "
                                      "Los proyectos de la versión para Windows deben convertirse primero al "

@@ -33,6 +33,7 @@ bool CopiarArchivoProyecto(const QString& origen, const QString& destino, QStrin
 enum class EstadoArchivoProyecto {
   Bueno, NoExiste, SoloLectura, Bloqueado, NoEsBaseDatos, NoEsProyecto, FormatoWindows,
   CarpetaSoloLectura,  // the file may be written, its folder not: SQLite's journal cannot be made there
+  FaltaTabla,          // a table of the project template is missing (TablaFaltanteProyecto names it)
 };
 
 // Whether the file starts with the signature of a Jet or ACE database (the Windows version's).
@@ -41,6 +42,10 @@ bool EsArchivoJet(const QString& camino);
 // Whether `camino` can be taken as the project: a present, writable SQLite file, not locked by
 // another connection, holding the table "Proyecto". A Jet file is FormatoWindows.
 EstadoArchivoProyecto ComprobarArchivoProyecto(const QString& camino);
+
+// The first table of the project template that `camino` lacks; empty when it has them all (or
+// when the template is not there to compare).
+QString TablaFaltanteProyecto(const QString& camino);
 
 // The Spanish text that explains a state other than Bueno (empty for Bueno).
 QString MensajeArchivoProyecto(EstadoArchivoProyecto estado, const QString& camino);

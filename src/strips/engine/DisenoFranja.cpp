@@ -4,9 +4,11 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "core/engine/BusquedaPeralte.h"
 #include "core/engine/FormulasConcreto.h"
+#include "core/engine/Limites.h"
 #include "core/engine/Redondeo.h"
 #include "core/engine/Unidades.h"
 #include "strips/engine/AnalisisFranja.h"
@@ -62,8 +64,16 @@ ResultadoDiseno ComprobarFranja(const DatosGeneralesDisenoT& g, bool elastica, b
   for (double v : {f.B, f.H, f.FS, f.BV, f.HV, f.Qu1, f.Qu2, f.Balasto, g.Qadm, g.D8, g.FactorB}) {
     if (!FinitoDF(v)) return Rechazo(QStringLiteral("Un dato de la franja no es un número."));
   }
+  // A value no box takes (a width of 1e308) is named, not left to fail the analysis.
+  const std::pair<const char*, double> propios[] = {{"B", f.B},   {"H", f.H},     {"FS", f.FS},   {"BV", f.BV},
+                                                    {"HV", f.HV}, {"Qu1", f.Qu1}, {"Qu2", f.Qu2}, {"Balasto", f.Balasto}};
+  for (const auto& [nombre, v] : propios)
+    if (!EnRangoCaja(v))
+      return Rechazo(QStringLiteral("El dato %1 de la franja no es válido o está fuera de rango.").arg(QLatin1String(nombre)));
   for (size_t i = 1; i < ejes; ++i) {
     if (!FinitoDF(f.LT[i])) return Rechazo(QStringLiteral("Un dato de la franja no es un número."));
+    if (!EnRangoCaja(f.LT[i]))
+      return Rechazo(QStringLiteral("La longitud del tramo %1 no es válida o está fuera de rango.").arg(i));
     if (!(f.LT[i] > 0.0)) return Rechazo(QStringLiteral("El tramo %1 debe tener una longitud mayor que cero.").arg(i));
   }
   int apoyos = 0;
@@ -71,6 +81,8 @@ ResultadoDiseno ComprobarFranja(const DatosGeneralesDisenoT& g, bool elastica, b
     const ColumnaFranja& c = f.Columnas[j];
     for (double v : {c.P, c.M, c.AX, c.AY}) {
       if (!FinitoDF(v)) return Rechazo(QStringLiteral("Un dato de la columna del eje %1 no es un número.").arg(j));
+      if (!EnRangoCaja(v))
+        return Rechazo(QStringLiteral("Un dato de la columna del eje %1 no es válido o está fuera de rango.").arg(j));
     }
     if (c.AX < 0.0 || c.AY < 0.0) {
       return Rechazo(QStringLiteral("Las dimensiones de la columna del eje %1 no pueden ser negativas.").arg(j));

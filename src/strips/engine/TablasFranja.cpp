@@ -19,6 +19,9 @@ namespace {
 void RealNoNulo(LectorFila& lector, const Registros& rs, const char* columna, double& destino, double minimo) {
   if (!rs.esNulo(QLatin1String(columna))) lector.Real(columna, destino, minimo);
 }
+bool OpcionNoNula(LectorFila& lector, const Registros& rs, const char* columna) {
+  return !rs.esNulo(QLatin1String(columna)) && lector.Opcion(columna);
+}
 
 struct TablasHijas {
   QString LT, Ejes, Columna;
@@ -33,7 +36,7 @@ void LeerFilaFranja(LectorFila& lector, Registros& lista) {
   DatosFranjaT& f = DatosFranja;
   f.Nombre = lista.texto(QStringLiteral("Nombre"));
   f.Titulo = lista.texto(QStringLiteral("Titulo"));
-  f.OpcionViga = lector.Opcion("OpcionViga");
+  f.OpcionViga = OpcionNoNula(lector, lista, "OpcionViga");
   RealNoNulo(lector, lista, "BV", f.BV, 0.0);
   RealNoNulo(lector, lista, "HV", f.HV, 0.0);
   RealNoNulo(lector, lista, "B", f.B, 0.0);
@@ -44,11 +47,9 @@ void LeerFilaFranja(LectorFila& lector, Registros& lista) {
 // Spans and axes in Numero order; false when the strip has no span.
 bool LeerTramosYEjes(Conexion& conexion, const TablasHijas& t, QString& mensaje) {
   DatosFranjaT& f = DatosFranja;
-  // Rows that repeat their number would give two spans or axes one place: the strip is not read.
-  // (Columns are read by number on elastic soil, where an axis with two rows has no column.)
-  const QStringList numeradas = t.Columna.startsWith(QLatin1String("Elastica")) ? QStringList{t.LT, t.Ejes}
-                                                                               : QStringList{t.LT, t.Ejes, t.Columna};
-  for (const QString& tabla : numeradas) {
+  // Rows that repeat their number would give two spans, axes or columns one place: the strip is
+  // not read.
+  for (const QString& tabla : {t.LT, t.Ejes, t.Columna}) {
     if (ClaveRepetida(conexion, tabla, QStringLiteral("Numero"), f.Nombre)) {
       mensaje = MensajeClaveRepetida(conexion.archivo(), tabla, QStringLiteral("Numero"));
       f.NT = 0;
@@ -77,7 +78,7 @@ bool LeerTramosYEjes(Conexion& conexion, const TablasHijas& t, QString& mensaje)
 
 void LeerColumna(LectorFila& lector, Registros& rs, ColumnaFranja& c, bool cargas) {
   c.Eje = rs.texto(QStringLiteral("Eje"));
-  c.Opcion = lector.Opcion("Opcion");
+  c.Opcion = OpcionNoNula(lector, rs, "Opcion");
   if (cargas) {
     RealNoNulo(lector, rs, "P", c.P, MinimoCajaReal);
     RealNoNulo(lector, rs, "M", c.M, MinimoCajaReal);
@@ -93,7 +94,7 @@ QString LeaDatosCorrida(Conexion& conexion, Registros& lista, uint8_t modo) {
   DatosFranjaT& f = DatosFranja;
   LectorFila lector(lista);
   LeerFilaFranja(lector, lista);
-  f.OpcionBase = lector.Opcion("OpcionBase");
+  f.OpcionBase = OpcionNoNula(lector, lista, "OpcionBase");
   RealNoNulo(lector, lista, "FS", f.FS, 0.0);
   if (modo == 1) {
     RealNoNulo(lector, lista, "Qu1", f.Qu1, MinimoCajaReal);
@@ -168,6 +169,10 @@ bool LeerDatosGeneralesFranja(Conexion& conexion, uint8_t tipo, QString* error) 
     if (!AgregarFila(RecordsetGenerales, {{"Qadm", 2}, {"FC", 250}, {"FY", 4200}, {"D8", 0.05}, {"FactorB", 1}}))
       return false;
   }
+  if (RecordsetGenerales.cantidad() > 1) {
+    if (error) *error = MensajeFilasDeMas(conexion.archivo(), tabla);
+    return false;
+  }
   RecordsetGenerales.moverPrimero();
   const Registros& rs = RecordsetGenerales;
   DatosGeneralesDisenoT& d = DatosGeneralesDiseno;
@@ -178,7 +183,7 @@ bool LeerDatosGeneralesFranja(Conexion& conexion, uint8_t tipo, QString* error) 
     destino = v ? *v : rs.numero(QLatin1String(c));
   };
   auto entero = [&](const char* c, int32_t& destino) {
-    const auto v = rs.enteroEn(QLatin1String(c), 0, 10000);
+    const auto v = rs.enteroEn(QLatin1String(c), MinimoResistencia, MaximoResistencia);
     if (!v && columna.isEmpty()) columna = QLatin1String(c);
     destino = v ? static_cast<int32_t>(*v) : RedondearEntero(rs.numero(QLatin1String(c)));
   };
@@ -202,11 +207,15 @@ bool LeerDatosGeneralesFcFyD8(Conexion& conexion, const QString& tabla, QString*
       !AgregarFila(RecordsetGenerales, {{"FC", 250}, {"FY", 4200}, {"D8", 0.05}})) {
     return false;
   }
+  if (RecordsetGenerales.cantidad() > 1) {
+    if (error) *error = MensajeFilasDeMas(conexion.archivo(), tabla);
+    return false;
+  }
   RecordsetGenerales.moverPrimero();
   LectorFila lector(RecordsetGenerales);
   DatosGeneralesDisenoT& d = DatosGeneralesDiseno;
-  d.FC = static_cast<int32_t>(lector.Entero("FC", 0, 10000));
-  d.FY = static_cast<int32_t>(lector.Entero("FY", 0, 10000));
+  d.FC = static_cast<int32_t>(lector.Entero("FC", MinimoResistencia, MaximoResistencia));
+  d.FY = static_cast<int32_t>(lector.Entero("FY", MinimoResistencia, MaximoResistencia));
   lector.Real("D8", d.D8, 0.0);
   const QString mensaje = lector.Mensaje();
   if (error) *error = mensaje;

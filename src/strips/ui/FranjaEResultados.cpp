@@ -219,12 +219,15 @@ TablaMostrada FranjaEResultados::Mostrada(const Grid* g, int primera) const {
   return t;
 }
 
-bool FranjaEResultados::LLeneDatos() {
-  RehacerBaseReporte();
+bool FranjaEResultados::LLeneDatos(QString* error) {
+  if (!RehacerBaseReporte(error)) return false;
   Conexion conexion;
   AbrirConexion(conexion, ArchivoBaseReporte());
   if (!conexion.abierta()) return false;
-  EscribirGeneralesReporte(conexion, QString(), &DatosGeneralesDiseno);
+  if (!EscribirGeneralesReporte(conexion, QString(), &DatosGeneralesDiseno)) {
+    if (error) *error = MensajeErrorEscritura(ArchivoBaseReporte(), conexion.ultimoError());
+    return false;
+  }
   // The grids' shown texts from the length (column 3) and the displacement (column 1) on.
   std::vector<QStringList> miembros, juntas;
   for (const QStringList& f : Mostrada(Spread1, 3).filas) miembros.push_back(f);
@@ -235,8 +238,11 @@ bool FranjaEResultados::LLeneDatos() {
 
 void FranjaEResultados::Reporte() {
   if (RecordsetLista.cantidad() == 0) return;
-  if (!LLeneDatos()) {
-    MostrarMensaje(QStringLiteral("¡No se pudo preparar el reporte de la franja!"), QStringLiteral("Reportes..."),
+  QString error;
+  if (!LLeneDatos(&error)) {
+    MostrarMensaje(QStringLiteral("¡No se pudo preparar el reporte de la franja!") +
+                       (error.isEmpty() ? QString() : QLatin1Char('\n') + error),
+                   QStringLiteral("Reportes..."),
                    QStringLiteral("Cimbra 2024"), Botones::Aceptar, Predeterminado::Boton1, Icono::Error);
     return;
   }

@@ -23,7 +23,8 @@ class FranjaEResultados : public QDialog {
   explicit FranjaEResultados(QWidget* padre = nullptr);
 
   // The report tables of the working report database from the grids as shown.
-  bool LLeneDatos();
+  // False with why in `error` (a full disk named) when the working database was not written.
+  bool LLeneDatos(QString* error = nullptr);
   void ExportarPantallaExcel(const QString& camino);
   // A grid's header rows and data rows as shown: the members grid from column 1, the joints
   // grid from column 0.

@@ -40,12 +40,13 @@ QString LeerGeneralesMurosC(Conexion& conexion) {
   if (g.cantidad() <= 0 &&
       !AgregarFila(g, {{"Qadm", 2.0}, {"FC", 250}, {"FY", 4200}, {"D8", 0.05}, {"PesoC", 2.5}}))
     return QStringLiteral("No se pudieron escribir los datos generales de los muros.");
+  if (g.cantidad() > 1) return MensajeFilasDeMas(conexion.archivo(), g.tabla());
   g.moverPrimero();
   LectorFila f(g);
   DatosGeneralesDisenoT& d = DatosGeneralesDiseno;
   f.Real("Qadm", d.Qadm, 0.0);
-  d.FC = static_cast<int32_t>(f.Entero("FC", 0, MaximoEntero16));
-  d.FY = static_cast<int32_t>(f.Entero("FY", 0, MaximoEntero16));
+  d.FC = static_cast<int32_t>(f.Entero("FC", MinimoResistencia, MaximoResistencia));
+  d.FY = static_cast<int32_t>(f.Entero("FY", MinimoResistencia, MaximoResistencia));
   f.Real("D8", d.D8, 0.0);
   f.Real("PesoC", d.PesoC, 0.0);
   return f.Mensaje();
@@ -57,6 +58,7 @@ QString LeerGeneralesMurosG(Conexion& conexion) {
   if (!g.abierto()) return QStringLiteral("No se pudo leer la tabla MurosGG del proyecto.");
   if (g.cantidad() <= 0 && !AgregarFila(g, {{"Qadm", 2}, {"PesoMuro", 2}, {"FS", 1.55}}))
     return QStringLiteral("No se pudieron escribir los datos generales de los muros.");
+  if (g.cantidad() > 1) return MensajeFilasDeMas(conexion.archivo(), g.tabla());
   g.moverPrimero();
   LectorFila f(g);
   DatosGeneralesDisenoT& d = DatosGeneralesDiseno;

@@ -12,6 +12,7 @@
 #include "controls/long/VyrLong.h"
 #include "controls/tooltip/VyrToolTip.h"
 #include "controls/vyrbasic/VyrButton.h"
+#include "core/engine/Limites.h"
 #include "core/engine/Estado.h"
 #include "core/ui/AyudasVentana.h"
 #include "core/ui/ConstruirDialogo.h"
@@ -29,8 +30,8 @@ MuroCD::MuroCD(QWidget* padre) : QDialog(padre) {
   auto* marco = new VyrFrame(QStringLiteral("Datos Generales para el Diseño"), this);
   marco->setObjectName(QStringLiteral("QzFrame1"));
   Double1 = RealDialogo(marco, QStringLiteral("Double1"), 2);
-  Long2 = EnteroDialogo(marco, QStringLiteral("Long2"), 10000);
-  Long3 = EnteroDialogo(marco, QStringLiteral("Long3"), 10000);
+  Long2 = EnteroDialogo(marco, QStringLiteral("Long2"), static_cast<int>(MaximoResistencia));
+  Long3 = EnteroDialogo(marco, QStringLiteral("Long3"), static_cast<int>(MaximoResistencia));
   Double2 = RealDialogo(marco, QStringLiteral("Double2"), 2);
   Double3 = RealDialogo(marco, QStringLiteral("Double3"), 2);
   FilasRotuladas(marco,

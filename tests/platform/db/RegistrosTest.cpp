@@ -5,6 +5,7 @@
 
 #include "Apoyo.h"
 #include "platform/db/BaseDatos.h"
+#include "platform/db/FilaRegistros.h"
 #include "support/Soporte.h"
 
 namespace cimbra {
@@ -494,7 +495,7 @@ TEST(Registros, ValoresHostilesSeLeenSinComportamientoIndefinido) {
       {"an integer beyond 16 bits", qlonglong(70000), 70000, std::nullopt, 70000.0},
       {"a negative integer", qlonglong(-5), -5, std::nullopt, -5.0},
       {"a text that is no number", QStringLiteral("abc"), 0, std::nullopt, std::nullopt},
-      {"NULL reads 0 and is checked as 0", QVariant(), 0, 0, 0.0},
+      {"NULL reads 0 but is no value where one is needed", QVariant(), 0, std::nullopt, std::nullopt},
       {"5e-324", 5e-324, 0, 0, 5e-324},
   };
   for (const Caso& caso : casos) {
@@ -511,6 +512,37 @@ TEST(Registros, ValoresHostilesSeLeenSinComportamientoIndefinido) {
   EXPECT_EQ(MensajeValorFueraDeRango(ruta, QStringLiteral("T"), QStringLiteral("X")),
             QStringLiteral("¡El archivo hostil.kib tiene en la tabla T, columna X, un valor que no es válido o está "
                            "fuera de rango!"));
+}
+
+// A write SQLite refuses because the disk (here: the file's page limit) is full is said in
+// Spanish naming the disk; the test hook fails every write the same way, and a failed edit is
+// not left pending for the next move to write.
+TEST(Registros, DiscoLlenoSeDiceConSuNombre) {
+  const QString carpeta = prueba::CarpetaNueva(QStringLiteral("lleno"));
+  Conexion c;
+  AbrirConexion(c, BaseZapatas(carpeta));
+  ASSERT_TRUE(c.ejecutar(QStringLiteral("PRAGMA max_page_count = 1")));
+  EXPECT_FALSE(c.ejecutar(QStringLiteral("INSERT INTO ZapatasD (Nombre, Nota) VALUES ('Z9', zeroblob(100000))")));
+  EXPECT_TRUE(ErrorDiscoLleno(c.ultimoError())) << c.ultimoError().toStdString();
+  const QString mensaje = MensajeErrorEscritura(c.archivo(), c.ultimoError());
+  EXPECT_TRUE(mensaje.startsWith(QStringLiteral("No se pudo escribir en el archivo obra.kib. ¡El disco ")))
+      << mensaje.toStdString();
+  EXPECT_TRUE(mensaje.endsWith(QStringLiteral(" está lleno! Libere espacio en él y vuelva a intentarlo.")));
+
+  Registros r;
+  AbrirRecordset(c, r, ListaOrdenada);
+  SimularDiscoLleno(true);
+  EXPECT_FALSE(FijarColumnas(r, {{"P", 99.0}}));
+  EXPECT_FALSE(r.editando());
+  EXPECT_TRUE(ErrorDiscoLleno(r.ultimoError()));
+  EXPECT_FALSE(c.ejecutar(QStringLiteral("DELETE FROM ZapatasD")));
+  EXPECT_TRUE(c.ejecutar(QStringLiteral("SELECT 1"))) << "reads go on";
+  SimularDiscoLleno(false);
+  r.moverSiguiente();
+  r.reconsultar();
+  EXPECT_EQ(r.numero(QStringLiteral("P")), 10.0) << "nothing was written";
+  EXPECT_EQ(MensajeErrorEscritura(c.archivo(), QStringLiteral("attempt to write a readonly database (8)")),
+            QStringLiteral("¡El archivo obra.kib es de solo lectura y no se puede modificar!"));
 }
 
 // The shared checks of a table's rows: a key that repeats within one element, and SQLite's
