@@ -144,6 +144,9 @@ LosaFJuntas::LosaFJuntas(QWidget* padre)
     : TablaLosaF(padre, QStringLiteral("LosaFJuntas"), QStringLiteral("Datos de las Juntas"), ColumnasJuntas(), false,
                  QStringLiteral("¿Salvar las Modificaciones las Juntas Seleccionadas?"), QStringLiteral("Modificar Juntas del Grid...")) {
   FijarMarco(QStringLiteral("Coordenadas de las Juntas"));
+  QzButton3->SetCaption(QStringLiteral("Fijar"));
+  FijarTag(QzButton3, QStringLiteral("Fijar Juntas"));
+  QzButton3->setToolTip(QStringLiteral("Fijar las juntas asumidas. "));
   EncabezadoJuntas(*Spread1);
   AgregarCuenta(QStringLiteral("Juntas:"));
   TodasJuntas = AgregarBoton(QStringLiteral("TodasJuntas"), QStringLiteral("Colocar"), QStringLiteral(" Mostrar todas las Juntas de la Losa "));

@@ -135,6 +135,9 @@ NuevoMiembro::NuevoMiembro(QWidget* padre)
     : TablaLosaF(padre, QStringLiteral("NuevoMiembro"), QStringLiteral("MIEMBROS DEL GRID"), ColumnasMiembros(), true,
                  QString(), QStringLiteral("Crear Nuevos Miembros...")) {
   FijarMarco(QStringLiteral("Crear Nuevos Miembros en el Grid"));
+  if (auto* cuenta = findChild<QLabel*>(QStringLiteral("QzLabel1"))) cuenta->setText(QStringLiteral("Número de Miembros ="));
+  QzButton3->SetCaption(QStringLiteral("Fijar los Miembros"));
+  QzButton3->setToolTip(QStringLiteral("Aceptar fijar las secciones. "));
   QzButton4 = AgregarBoton(QStringLiteral("QzButton4"), QStringLiteral("Secciones"), QStringLiteral("Editar los tipos de secciones. "));
   connect(QzButton4, &VyrButton::Click, this, [this] { SeccionesDesdeTabla(*this); });
   ColorearCasillas(*this, QColor(255, 233, 191));
@@ -200,6 +203,8 @@ LosaFMiembros::LosaFMiembros(QWidget* padre)
     : TablaLosaF(padre, QStringLiteral("LosaFMiembros"), QStringLiteral("DATOS GENERALES DE LOS MIEMBROS"), ColumnasMiembros(), false,
                  QStringLiteral("Asumir los Datos de los Miembros Seleccionados?"), QStringLiteral("Datos de los Miembros...")) {
   FijarMarco(QStringLiteral("Datos de los Miembros del Grid"));
+  QzButton3->SetCaption(QStringLiteral("Fijar los Miembros"));
+  QzButton3->setToolTip(QStringLiteral("Fijar los datos de los Miembros. "));
   AgregarCuenta(QStringLiteral("Miembros:"));
   QzButton1 = AgregarBoton(QStringLiteral("QzButton1"), QStringLiteral("Pantalla"), QStringLiteral("Imprimir la pantalla actual. "));
   connect(QzButton1, &VyrButton::Click, this, [this] { VistaPrevia(QStringLiteral("DATOS GENERALES DE LOS MIEMBROS")); });
