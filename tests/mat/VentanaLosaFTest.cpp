@@ -645,7 +645,7 @@ TEST_F(VentanaLosaF, AnalisisRevisaAntesDePreguntar) {
 TEST_F(VentanaLosaF, FiltrosDeLasTablas) {
   auto w = Abrir();
   Guion g;
-  int filasJuntas = -1, filasMiembros = -1, filasTipo = -1;
+  int filasJuntas = -1, filasMiembros = -1, filasTipo = -1, filasTodos = -1;
   g.Paso(QStringLiteral("LosaFJuntas"), [&](QWidget* d) {
     auto* t = static_cast<LosaFJuntas*>(d);
     t->Filtrar();
@@ -666,6 +666,8 @@ TEST_F(VentanaLosaF, FiltrosDeLasTablas) {
     filasMiembros = t->Spread1->filas();
     t->Filtrar();
     filasTipo = t->Spread1->filas();
+    t->TodosMiembros->PerformClick();
+    filasTodos = t->Spread1->filas();
     t->reject();
   });
   g.Paso(QStringLiteral("FiltrarMiembros"), [](QWidget* d) {
@@ -684,6 +686,7 @@ TEST_F(VentanaLosaF, FiltrosDeLasTablas) {
   int tipo1 = 0;
   for (int32_t k = 1; k <= ModeloLosaF.NMiembros; ++k) tipo1 += ModeloLosaF.VT[static_cast<size_t>(k)] == 1;
   EXPECT_EQ(filasTipo, tipo1);
+  EXPECT_EQ(filasTodos, ModeloLosaF.NMiembros) << "\"Colocar\" lists every member again";
   EXPECT_EQ(DimensionesFiltro, Formato(ModeloLosaF.TiposViga[1].B, QStringLiteral("0.000")) + QStringLiteral(" x ") +
                                    Formato(ModeloLosaF.TiposViga[1].H, QStringLiteral("0.00")));
 }

@@ -259,6 +259,7 @@ class LosaFMiembros : public TablaLosaF {
   // all, asked for; the beam types are rebuilt in the model at once.
   void Recalcular();
   VyrButton* QzButton8 = nullptr;  // "Filtrar"
+  VyrButton* TodosMiembros = nullptr;  // "Colocar": every member of the mat, after a filter
   VyrButton* QzButton1 = nullptr;  // "Pantalla"
   VyrButton* QzButton4 = nullptr;  // "Secciones"
   VyrButton* QzButton9 = nullptr;  // "Recalcular"

@@ -210,6 +210,14 @@ LosaFMiembros::LosaFMiembros(QWidget* padre)
   connect(QzButton1, &VyrButton::Click, this, [this] { VistaPrevia(QStringLiteral("DATOS GENERALES DE LOS MIEMBROS")); });
   QzButton8 = AgregarBoton(QStringLiteral("QzButton8"), QStringLiteral("Filtrar"), QStringLiteral(" Filtrar los Miembros "));
   connect(QzButton8, &VyrButton::Click, this, &LosaFMiembros::Filtrar);
+  TodosMiembros = AgregarBoton(QStringLiteral("TodosMiembros"), QStringLiteral("Colocar"),
+                               QStringLiteral(" Mostrar todos los Miembros de la Losa "));
+  connect(TodosMiembros, &VyrButton::Click, this, [this] {
+    std::vector<int32_t> todos;
+    for (int32_t k = 1; k <= ModeloLosaF.NMiembros; ++k) todos.push_back(k);
+    ListarMiembros(todos);
+    Spread1->setFocus();
+  });
   ColorearCasillas(*this, QColor(250, 216, 216));
   AgregarMarcas(5, QStringLiteral("Opción Viga:"), SSCommand1, QStringLiteral("SSCommand1"), QStringLiteral(" Marcar Estribos "),
                 SSCommand2, QStringLiteral("SSCommand2"), QStringLiteral(" Desmarcar Estribos "));
