@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "controls/panel/VyrPanel.h"
+#include "controls/vyrbasic/VyrButton.h"
 #include "core/ui/frmMsgBox.h"
 
 namespace cimbra::prueba {
@@ -31,11 +32,18 @@ void Guion::Revisar() {
   for (const QPointer<QWidget>& v : vistos_)
     if (v == w) return;
   if (auto* caja = qobject_cast<frmMsgBox*>(w)) {
-    mensajes.append({caja->Text1->Caption(), caja->Label1->Caption()});
+    auto* foco = qobject_cast<VyrButton*>(caja->focusWidget());
+    mensajes.append({caja->Text1->Caption(), caja->Label1->Caption(), foco ? foco->Caption() : QString()});
     int respuesta = 0;
     if (!respuestas_.empty()) {
       respuesta = respuestas_.front();
       respuestas_.pop_front();
+    }
+    if (respuesta == Enter) {
+      QTest::keyClick(foco ? static_cast<QWidget*>(foco) : caja, Qt::Key_Return);
+      // A box Enter does not close would hang the test: end it as its close box would.
+      if (caja->isVisible()) caja->Responder(-99);
+      return;
     }
     caja->Responder(static_cast<int16_t>(respuesta));
     return;

@@ -18,6 +18,7 @@ namespace cimbra::prueba {
 struct MensajeMostrado {
   QString texto;
   QString encabezado;
+  QString predeterminado;  // caption of the button the box opened on ("Sí", "No", "Cancelar", "Aceptar")
 };
 
 class Guion : public QObject {
@@ -28,8 +29,10 @@ class Guion : public QObject {
   // The next dialog named `objeto` runs `accion` (scheduled apart, so the action may open
   // further modal windows of its own).
   void Paso(const QString& objeto, std::function<void(QWidget*)> accion);
-  // Answers of the next message boxes, in order (1 "Sí", 0 "No"/"Aceptar", 2 "Cancelar").
+  // Answers of the next message boxes, in order (1 "Sí", 0 "No"/"Aceptar", 2 "Cancelar", or
+  // Enter: the key pressed on the box as it opened, which answers its default button).
   void Responder(std::initializer_list<int> respuestas);
+  static constexpr int Enter = -1;
   // A modal window that stays up under the script (a design window while its command yields).
   void Ignorar(QWidget* ventana) { vistos_.append(ventana); }
 

@@ -335,7 +335,8 @@ bool Visible(QWidget* w, QWidget* ventana) {
 constexpr std::pair<const char*, const char*> ListasDelPrograma[] = {
     {"ConfigurarPrograma", "Combo1"}, {"OpcionImpreExcel2", "Combo2"}, {"LosaFDiagramas", "Combo1"},
     {"FiltrarMiembros", "Combo1"},    {"NuevoGrid", "Combo1"},         {"ZapatasDirectas", "Combo1"},
-    {"ZapatasDirectas", "Combo2"},    {"ZapatasLindero", "Combo1"},    {"ZapatasLindero", "Combo2"}};
+    {"ZapatasDirectas", "Combo2"},    {"ZapatasLindero", "Combo1"},    {"ZapatasLindero", "Combo2"},
+    {"LosaF", "Combo1"},              {"LosaF", "Combo2"},             {"LosaF", "Combo3"}};
 
 }  // namespace
 

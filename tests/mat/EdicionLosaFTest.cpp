@@ -14,8 +14,10 @@
 #include "controls/double/VyrDouble.h"
 #include "controls/frame/VyrFrame.h"
 #include "controls/long/VyrLong.h"
+#include "controls/option/VyrOption.h"
 #include "controls/vyrbasic/VyrButton.h"
 #include "controls/vyrbasic/VyrCheck.h"
+#include "controls/vyrbasic/VyrTab.h"
 #include "core/engine/Estado.h"
 #include "diseno/ui/SuperficieVentana.h"
 #include "mat/ApoyoLosaF.h"
@@ -593,6 +595,7 @@ TEST_F(EdicionLosaF, PreguntasDeLasTablas) {
   EXPECT_EQ(g.mensajes[1].encabezado, QStringLiteral("Datos de los Miembros..."));
   EXPECT_EQ(g.mensajes[2].texto, QStringLiteral("¿Salvar las Modificaciones las Juntas Seleccionadas?"));
   EXPECT_EQ(g.mensajes[2].encabezado, QStringLiteral("Modificar Juntas del Grid..."));
+  for (const auto& m : g.mensajes) EXPECT_EQ(m.predeterminado, QStringLiteral("Sí")) << m.texto.toStdString();
 }
 
 // The direction column: each member's direction listed; chosen from the cell's drop-down with
@@ -1165,6 +1168,114 @@ TEST_F(EdicionLosaF, NuevasJuntasAbreLasLineasResistentes) {
   t.QzButton2->PerformClick();
   EXPECT_TRUE(t.Cambiado());
   EXPECT_EQ(CambioJuntas, 0);
+}
+
+// Enter in the lines' accept question answers its default "Sí": the edit is saved, and the
+// new-joints dialog that opened the lines answers a change. Deleting a line offers "No".
+TEST_F(EdicionLosaF, LineasResistentesEnterSalva) {
+  GridLosa(3, 2, 5, 4);
+  NuevaJunta t;
+  Guion g;
+  g.Paso(QStringLiteral("LosaFLineaR"), [](QWidget* d) {
+    auto* l = static_cast<LosaFLineaR*>(d);
+    l->Spread1->fijarCeldaActiva(1, 1);
+    l->QzButton4->PerformClick();
+    l->Spread1->fijarTexto(3, 1, QStringLiteral("A1"));
+    l->Aceptar();
+  });
+  g.Responder({Guion::Enter, Guion::Enter});
+  t.QzButton30->PerformClick();
+  EXPECT_TRUE(g.PasosCumplidos());
+  ASSERT_EQ(g.mensajes.size(), 2);
+  EXPECT_EQ(g.mensajes[0].predeterminado, QStringLiteral("No"));
+  EXPECT_EQ(g.mensajes[1].texto, QStringLiteral("¿Desea Salvar las Modificaciones en las Lineas de Resistencia?"));
+  EXPECT_EQ(g.mensajes[1].predeterminado, QStringLiteral("Sí"));
+  EXPECT_EQ(ModeloLosaF.NEjesX, 3) << "Enter on the delete question keeps the line";
+  EXPECT_EQ(ModeloLosaF.EjesX[1], QStringLiteral("A1"));
+  t.QzButton2->PerformClick();
+  EXPECT_TRUE(t.Cambiado());
+  EXPECT_EQ(CambioJuntas, 0);
+}
+
+// The lines opened from the new-joints dialog may lie where the joints being added lie, beyond
+// the joints the mat has; elsewhere they are still outside the mat.
+TEST_F(EdicionLosaF, NuevasJuntasLlevanSuLineaResistente) {
+  const struct {
+    const char* que;
+    double y;
+    bool aceptada;
+  } casos[] = {
+      {"a line through a new joint", 12, true},
+      {"a line beyond every joint", 12.5, false},
+  };
+  for (const auto& c : casos) {
+    GridLosa(2, 2, 4, 4);  // joints over 0..8 x 0..8
+    NuevaJunta t;
+    t.AplicarCuenta(2);
+    t.Spread1->fijarNumero(1, 1, 0);
+    t.Spread1->fijarNumero(2, 1, 12);
+    t.Spread1->fijarNumero(1, 2, 4);
+    t.Spread1->fijarNumero(2, 2, 12);
+    Guion g;
+    g.Paso(QStringLiteral("LosaFLineaR"), [&c](QWidget* d) {
+      auto* l = static_cast<LosaFLineaR*>(d);
+      l->QzButton1->PerformClick();
+      l->Spread1->fijarNumero(2, 4, c.y);
+      l->Spread1->fijarTexto(3, 4, QStringLiteral("D"));
+      l->Aceptar();
+      if (l->isVisible()) l->reject();
+    });
+    if (c.aceptada) g.Responder({1});
+    else g.Responder({1, 0});
+    t.QzButton30->PerformClick();
+    EXPECT_TRUE(g.PasosCumplidos()) << c.que;
+    EXPECT_EQ(ModeloLosaF.NEjesX, c.aceptada ? 4 : 3) << c.que;
+    EXPECT_EQ(g.mensajes.size(), c.aceptada ? 1 : 2) << c.que;
+    if (!c.aceptada && g.mensajes.size() == 2)
+      EXPECT_EQ(g.mensajes[1].texto, QStringLiteral("La Linea Resistente 4 en Dirección X está fuera de la Losa (Y = 12.500 m)..."));
+    if (c.aceptada) {
+      // The joints then go on the line just made.
+      t.Spread1->fijarNumero(4, 1, 4);
+      t.Spread1->fijarNumero(4, 2, 4);
+      g.Responder({1});
+      t.Aceptar();
+      ASSERT_EQ(ModeloLosaF.NJuntas, 11);
+      EXPECT_EQ(ModeloLosaF.LineaX[10], 4);
+      EXPECT_DOUBLE_EQ(ModeloLosaF.LineasRX[4].Y, 12);
+    }
+    CambioJuntas = 0;
+  }
+}
+
+// The move/duplicate/rotate dialog reads as the program's: its caption, tabs, frames and labels;
+// the joint to rotate about is asked for only once that option is chosen.
+TEST_F(EdicionLosaF, DesplazarDuplicarORotarJuntasSusTextos) {
+  LosaFCrearJuntas d;
+  EXPECT_EQ(d.windowTitle(), QStringLiteral("DESPLAZAR, DUPLICAR O ROTAR JUNTAS"));
+  EXPECT_EQ(d.Tab1->ActiveTab(), 1);
+  const char* const pestanas[] = {"Desplazar Juntas", "Duplicar Juntas", "Rotar Juntas"};
+  const char* const marcos[] = {"Desplazar la Geometría Seleccionada", "Duplicar Juntas", "Rotar la Geometría Seleccionada"};
+  const QStringList etiquetas[] = {
+      {"Desplazamiento Delta (m) X =", "Desplazamiento Delta (m) Y =", "Desplazamiento Delta (m) Z ="},
+      {"Número de Veces =", "Delta (m) X =", "Delta (m) Y ="},
+      {"Angulo de Rotación (grados) ="}};
+  for (int t = 1; t <= 3; ++t) {
+    EXPECT_EQ(d.Tab1->TabCaption(t), QString::fromUtf8(pestanas[t - 1]));
+    const auto frames = d.Tab1->Pagina(t)->findChildren<VyrFrame*>();
+    ASSERT_EQ(frames.size(), 1) << t;
+    EXPECT_EQ(frames[0]->Caption(), QString::fromUtf8(marcos[t - 1]));
+    QStringList textos;
+    for (const QLabel* l : d.Tab1->Pagina(t)->findChildren<QLabel*>()) textos << l->text();
+    EXPECT_EQ(textos, etiquetas[t - 1]) << t;
+  }
+  EXPECT_EQ(d.Option1->Caption(), QStringLiteral("Rotar Respecto al Centro Geométrico del Grid"));
+  EXPECT_EQ(d.Option2->Caption(), QStringLiteral("Rotar Respecto a una Junta ="));
+  EXPECT_TRUE(d.Option1->Value());
+  EXPECT_FALSE(d.Long2->isEnabled());
+  d.Option2->SetValue(true);
+  EXPECT_TRUE(d.Long2->isEnabled());
+  d.Option1->SetValue(true);
+  EXPECT_FALSE(d.Long2->isEnabled());
 }
 
 // The joint- and member-appending dialogs answer whether they changed the mat: "Sí" closes them

@@ -13,6 +13,8 @@
 #include "platform/grid/Grid.h"
 #include "platform/workbook/LectorXlsx.h"
 #include "reports/engine/EstadoReportes.h"
+#include "reports/ui/ArchivosExportados.h"
+#include "reports/ui/OpcionImpreExcel2.h"
 #include "support/Soporte.h"
 #include "Guion.h"
 
@@ -38,6 +40,20 @@ void LosaAnalizada(const QString& nombre) {
   m.OpcionE[1] = true;
   QString mensaje;
   ASSERT_TRUE(AnalizarLosaF(CaminoProyecto, m, DatosGeneralesDiseno, {}, &mensaje)) << mensaje.toStdString();
+}
+
+// The filter the spreadsheet button's save dialog offers (the dialog cancelled).
+QString FiltroDelLibro(ReporteLosaF& w) {
+  QString filtro;
+  FijarSelectorGuardar([&filtro](QWidget*, const QString&, const QString&, const QString& f) {
+    filtro = f;
+    return QString();
+  });
+  Guion g;
+  g.Paso(QStringLiteral("OpcionImpreExcel2"), [](QWidget* d) { static_cast<OpcionImpreExcel2*>(d)->Exportar(); });
+  w.BotonExcel->PerformClick();
+  FijarSelectorGuardar({});
+  return filtro;
 }
 
 }  // namespace
@@ -72,6 +88,7 @@ TEST(ReporteLosaF, DisenoConFiltroDeMiembrosYLibro) {
   LosaAnalizada(QStringLiteral("repd"));
   ReporteLosaF w(ReporteLosaF::Tipo::Diseno);
   ASSERT_TRUE(w.mensaje().isEmpty()) << w.mensaje().toStdString();
+  EXPECT_EQ(FiltroDelLibro(w), QStringLiteral("Archivos Excel (*.xlsx)|*.xlsx;"));
   const auto& m = ModeloLosaF;
   Grid& f = *w.hoja(1);
   Grid& v = *w.hoja(2);
@@ -123,6 +140,8 @@ TEST(ReporteLosaF, DisenoConFiltroDeMiembrosYLibro) {
   EXPECT_EQ(libro.Hojas(), (QStringList{QStringLiteral("DISEÑO POR FLEXIÓN"), QStringLiteral("DISEÑO POR CORTE"),
                                          QStringLiteral("ESFUERZOS EN LOS RESORTES")}));
   EXPECT_EQ(libro.Celda(1, QStringLiteral("B7")).valor, QStringLiteral("DISEÑO DE LOS MIEMBROS POR FLEXIÓN"));
+  for (int hoja = 1; hoja <= 3; ++hoja)
+    for (const int fila : {1, 4, 5}) EXPECT_EQ(libro.AlturasFila(hoja).value(fila, 20), 15) << hoja << " row " << fila;
   EXPECT_EQ(libro.Celda(3, QStringLiteral("B7")).valor, QStringLiteral("REACCIONES Y ESFUERZOS EN LOS RESORTES"));
   // Version cells O2:Q2, L2:M2 and G2:H2 beside the user's cell.
   for (auto [hoja, version, usuario] : {std::tuple{1, "O2:Q2", "B2:G2"}, {2, "L2:M2", "B2:G2"}, {3, "G2:H2", "B2:F2"}}) {
@@ -159,6 +178,7 @@ TEST(ReporteLosaF, LibroDelAnalisis) {
   DatosGeneralesProyecto.Calculista = QStringLiteral("J. Pérez");
   ReporteLosaF w(ReporteLosaF::Tipo::Analisis);
   ASSERT_TRUE(w.mensaje().isEmpty()) << w.mensaje().toStdString();
+  EXPECT_EQ(FiltroDelLibro(w), QStringLiteral("Archivos Excel (*.xlsx)|*.xlsx;"));
   const auto& m = ModeloLosaF;
   struct Opciones {
     uint8_t colores, sinRecuadro;
@@ -184,6 +204,8 @@ TEST(ReporteLosaF, LibroDelAnalisis) {
       EXPECT_EQ(x.Celda(h, QStringLiteral("B5")).valor, QStringLiteral("CALCULISTA: J. Pérez"));
       EXPECT_TRUE(x.LineasOcultas(h));
       EXPECT_EQ(x.AlturasFila(h).value(2), 30);
+      // The heading rows keep their heights under the sheet's rows of 20.
+      for (const int fila : {1, 4, 5}) EXPECT_EQ(x.AlturasFila(h).value(fila, 20), 15) << h << " row " << fila;
       EXPECT_EQ(x.Pagina(h).orientacion, QStringLiteral("landscape"));
       EXPECT_EQ(x.Pagina(h).ajusteAncho, 1);
       EXPECT_EQ(x.FilasTitulos(h), QStringLiteral("$1:$11"));

@@ -13,7 +13,9 @@
 #include "controls/panel/VyrPanel.h"
 #include "controls/progressbar/VyrProgressBar.h"
 #include "controls/combo/VyrCombo.h"
+#include "controls/option/VyrOption.h"
 #include "controls/vyrbasic/VyrButton.h"
+#include "controls/vyrbasic/VyrTab.h"
 #include "core/engine/Estado.h"
 #include "core/engine/Redondeo.h"
 #include "mat/engine/DibujoLosaF.h"
@@ -39,6 +41,7 @@
 
 #include <QInputDialog>
 #include <QLabel>
+#include <QMenu>
 #include <QComboBox>
 #include <QTabWidget>
 
@@ -215,6 +218,44 @@ TEST_F(VentanaLosaF, ZoomConLaRuedaYTeclas) {
   EXPECT_DOUBLE_EQ(FactorZoom, 1);
 }
 
+// The drawing's pop-up holds the zoom modes, the zoom steps, pan and extents; its zoom window
+// zooms to the rectangle dragged, its realtime zoom follows a vertical drag.
+TEST_F(VentanaLosaF, MenuDeLaPantallaYSusZooms) {
+  auto w = Abrir();
+  EXPECT_EQ(w->BotonesVista[1]->Caption(), QStringLiteral("Vista lateral Derecha"));
+  EXPECT_EQ(w->BotonesVista[2]->Caption(), QStringLiteral("Lineas en Dirección X"));
+  QStringList entradas;
+  for (const QAction* a : w->MenuPantalla->actions()) entradas << (a->isSeparator() ? QStringLiteral("|") : a->objectName());
+  EXPECT_EQ(entradas, (QStringList{"ID_ZoomWindows", "ID_ZoomRealtime", "|", "ID_ZoomIN", "ID_ZoomOut", "|",
+                                   "ID_PanRealtime", "|", "ID_ZoomExtents"}));
+
+  // Zoom window: the band from joint 1 to joint 6 is drawn larger and stays on the surface.
+  w->MenuPantalla->actions()[0]->trigger();
+  EXPECT_EQ(EstadoGraficoLosaF.ModoZoom, ModoZoomLosaF::ZoomWindows);
+  const QPoint a = Junta(1), b = Junta(6);
+  const int antes = (b - a).manhattanLength();
+  QTest::mousePress(w->Picture1, Qt::LeftButton, Qt::NoModifier, a);
+  QTest::mouseMove(w->Picture1, b);
+  QTest::mouseRelease(w->Picture1, Qt::LeftButton, Qt::NoModifier, b);
+  EXPECT_GT(FactorZoom, 1.5);
+  EXPECT_EQ(EstadoGraficoLosaF.ModoZoom, ModoZoomLosaF::Ninguno) << "one window per choice";
+  EXPECT_GT((Junta(6) - Junta(1)).manhattanLength(), antes * 3 / 2);
+  for (const int j : {1, 6}) EXPECT_TRUE(w->Picture1->rect().adjusted(-2, -2, 2, 2).contains(Junta(j))) << j;
+  const QPoint centro(w->Picture1->width() / 2, w->Picture1->height() / 2);
+
+  // Realtime zoom: dragging up zooms in, dragging down zooms out.
+  w->EjecuteZoomExtentsLosa();
+  w->MenuPantalla->actions()[1]->trigger();
+  EXPECT_EQ(EstadoGraficoLosaF.ModoZoom, ModoZoomLosaF::ZoomRealtime);
+  QTest::mousePress(w->Picture1, Qt::LeftButton, Qt::NoModifier, centro);
+  QTest::mouseMove(w->Picture1, centro - QPoint(0, 60));
+  const double acercado = FactorZoom;
+  QTest::mouseMove(w->Picture1, centro + QPoint(0, 60));
+  QTest::mouseRelease(w->Picture1, Qt::LeftButton, Qt::NoModifier, centro + QPoint(0, 60));
+  EXPECT_GT(acercado, 1);
+  EXPECT_LT(FactorZoom, acercado);
+}
+
 TEST_F(VentanaLosaF, SeccionDelMiembroBajoUnaPulsacionSostenida) {
   auto w = Abrir();
   const QPoint medio = (Junta(1) + Junta(2)) / 2;
@@ -337,7 +378,7 @@ TEST_F(VentanaLosaF, DesegmentarMoverDuplicarGirarYConectar) {
   elegir(1);
   g.Paso(QStringLiteral("LosaFCrearJuntas"), [](QWidget* d) {
     auto* t = static_cast<LosaFCrearJuntas*>(d);
-    t->Tab1->setCurrentIndex(0);
+    t->Tab1->SetActiveTab(1);
     t->Double5->SetValue(QStringLiteral("-1"));
     t->Aceptar();
   });
@@ -347,7 +388,7 @@ TEST_F(VentanaLosaF, DesegmentarMoverDuplicarGirarYConectar) {
   elegir(1);
   g.Paso(QStringLiteral("LosaFCrearJuntas"), [](QWidget* d) {
     auto* t = static_cast<LosaFCrearJuntas*>(d);
-    t->Tab1->setCurrentIndex(1);
+    t->Tab1->SetActiveTab(2);
     t->Double2->SetValue(QStringLiteral("-1"));
     t->Long1->SetValue(QStringLiteral("2"));
     t->Aceptar();
@@ -372,7 +413,7 @@ TEST_F(VentanaLosaF, DesegmentarMoverDuplicarGirarYConectar) {
   elegir(13);
   g.Paso(QStringLiteral("LosaFCrearJuntas"), [](QWidget* d) {
     auto* t = static_cast<LosaFCrearJuntas*>(d);
-    t->Tab1->setCurrentIndex(2);
+    t->Tab1->SetActiveTab(3);
     t->Double3->SetValue(QStringLiteral("180"));
     t->Option2->SetValue(true);
     t->Long2->SetValue(QStringLiteral("12"));
@@ -466,7 +507,7 @@ TEST_F(VentanaLosaF, ExportacionDelDibujoYGraficosDelReporte) {
   ASSERT_TRUE(imagen.loadFromData(graficos.valor(QStringLiteral("Grafico")).toByteArray(), "BMP"));
   EXPECT_EQ(imagen.size(), QSize(PixelesDeTwips(14000), PixelesDeTwips(9500)));
   // Each of the mat's three pictures is drawn in its own view, and the screen keeps its view.
-  for (const char* vista : {"Perspectiva", "Línea Resistente"}) {
+  for (const char* vista : {"Vista lateral Derecha", "Lineas en Dirección X"}) {
     graficos.moverSiguiente();
     EXPECT_EQ(graficos.texto(QStringLiteral("Vista")), QString::fromUtf8(vista));
     QImage otra;
@@ -567,10 +608,44 @@ TEST_F(VentanaLosaF, AnalisisConSuAvance) {
   EXPECT_EQ(g.mensajes.size(), 1);
 }
 
+// The analysis checks the mat before it asks anything: the first failing check is the only
+// message, and nothing is saved or analysed.
+TEST_F(VentanaLosaF, AnalisisRevisaAntesDePreguntar) {
+  const struct {
+    const char* que;
+    std::function<void(ModeloLosaFT&)> romper;
+    const char* mensaje;
+    const char* encabezado;
+  } casos[] = {
+      {"a joint without spring", [](ModeloLosaFT& m) { m.Area[3] = 0; }, "Hay Juntas con Rigidez del Resorte = 0!       ",
+       "Análisis del Grid..."},
+      {"a section of width 0", [](ModeloLosaFT& m) { m.TiposViga[1].B = 0; }, "Hay Miembros con Dimensiones = 0!       ",
+       "Análisis del Grid..."},
+      {"no load cases", [](ModeloLosaFT& m) { m.NCasos = 0; }, "Debe Introducir los Casos de Carga...       ",
+       "Análisis del Grid..."},
+      {"a case without column loads", [](ModeloLosaFT& m) { m.Columnas[1].CP_P = 0; },
+       "CASO: Carga Permanente\nEste Caso no tiene Cargas en Columnas...", "Cargas en Columnas..."},
+  };
+  for (const auto& c : casos) {
+    auto w = Abrir();
+    c.romper(ModeloLosaF);
+    w->FijarModificada(-1);
+    Guion g;
+    g.Ignorar(w.get());
+    g.Responder({1, 1, 0});
+    w->QzButton37->PerformClick();
+    ASSERT_EQ(g.mensajes.size(), 1) << c.que;
+    EXPECT_EQ(g.mensajes[0].texto.toStdString(), c.mensaje) << c.que;
+    EXPECT_EQ(g.mensajes[0].encabezado.toStdString(), c.encabezado) << c.que;
+    EXPECT_EQ(w->LosaModificada, -1) << c.que << ": nothing saved";
+    w->FijarModificada(0);
+  }
+}
+
 TEST_F(VentanaLosaF, FiltrosDeLasTablas) {
   auto w = Abrir();
   Guion g;
-  int filasJuntas = -1, filasMiembros = -1, filasTipo = -1;
+  int filasJuntas = -1, filasMiembros = -1, filasTipo = -1, filasTodos = -1;
   g.Paso(QStringLiteral("LosaFJuntas"), [&](QWidget* d) {
     auto* t = static_cast<LosaFJuntas*>(d);
     t->Filtrar();
@@ -591,6 +666,8 @@ TEST_F(VentanaLosaF, FiltrosDeLasTablas) {
     filasMiembros = t->Spread1->filas();
     t->Filtrar();
     filasTipo = t->Spread1->filas();
+    t->TodosMiembros->PerformClick();
+    filasTodos = t->Spread1->filas();
     t->reject();
   });
   g.Paso(QStringLiteral("FiltrarMiembros"), [](QWidget* d) {
@@ -609,6 +686,7 @@ TEST_F(VentanaLosaF, FiltrosDeLasTablas) {
   int tipo1 = 0;
   for (int32_t k = 1; k <= ModeloLosaF.NMiembros; ++k) tipo1 += ModeloLosaF.VT[static_cast<size_t>(k)] == 1;
   EXPECT_EQ(filasTipo, tipo1);
+  EXPECT_EQ(filasTodos, ModeloLosaF.NMiembros) << "\"Colocar\" lists every member again";
   EXPECT_EQ(DimensionesFiltro, Formato(ModeloLosaF.TiposViga[1].B, QStringLiteral("0.000")) + QStringLiteral(" x ") +
                                    Formato(ModeloLosaF.TiposViga[1].H, QStringLiteral("0.00")));
 }
@@ -619,8 +697,8 @@ TEST_F(VentanaLosaF, CasoDeLasCargasYMiembrosPorSeccion) {
   cargas->setChecked(true);
   w->HerramientaLosa(QStringLiteral("ID_VerPCol"));
   EXPECT_TRUE(w->QzPanel3->isVisible());
-  ASSERT_GE(w->Combo1->count(), 1);
-  EXPECT_TRUE(w->Combo1->itemText(0).startsWith(QStringLiteral("CP")));
+  ASSERT_GE(w->Combo1->ListCount(), 1);
+  EXPECT_TRUE(w->Combo1->List(0).startsWith(QStringLiteral("CP")));
   QStringList textos;
   for (const auto& et : w->Picture1->Dibujo().Etiquetas()) textos << et.texto;
   EXPECT_TRUE(textos.contains(QStringLiteral("P= 30.000 tf")));
@@ -886,6 +964,20 @@ TEST_F(VentanaLosaF, ReordenarYActualizarPreguntanLaAlturaDeLaLosa) {
   w->QzButton16->PerformClick();
   EXPECT_DOUBLE_EQ(m.TiposViga[1].H, 0.6);
   EXPECT_FALSE(m.OpcionE[1]);
+
+  // The sections' panel shown, then the sections rebuilt at another height: the panel goes and
+  // its list shows the new sections.
+  w->Herramienta(QStringLiteral("ID_SDM"))->setChecked(true);
+  w->HerramientaLosa(QStringLiteral("ID_SDM"));
+  ASSERT_TRUE(w->QzPanel1->isVisible());
+  EXPECT_TRUE(w->Combo3->List(0).endsWith(QStringLiteral(" x 0.60)"))) << w->Combo3->List(0).toStdString();
+  g.Responder({1});
+  altura(QStringLiteral("0.9"));
+  w->QzButton16->PerformClick();
+  EXPECT_FALSE(w->QzPanel1->isVisible());
+  EXPECT_FALSE(w->Herramienta(QStringLiteral("ID_SDM"))->isChecked());
+  ASSERT_EQ(w->Combo3->ListCount(), m.NTiposViga);
+  EXPECT_TRUE(w->Combo3->List(0).endsWith(QStringLiteral(" x 0.90)"))) << w->Combo3->List(0).toStdString();
   w->FijarModificada(0);
 }
 

@@ -465,6 +465,14 @@ TEST_F(VentanaLosaR, VidaDeUnaLosaPorSusDialogos) {
     g.Responder({1});
     f->CambiarSigno(3);
     EXPECT_EQ(f->Spread4->texto(3, 1), "-80.000");
+    // The sign questions open on "Sí": Enter changes the signs.
+    for (const int columna : {4, 5}) {
+      f->Spread4->fijarNumero(columna, 1, 1.5);
+      g.Responder({Guion::Enter});
+      f->CambiarSigno(columna);
+      EXPECT_EQ(f->Spread4->texto(columna, 1), "-1.500") << columna;
+      EXPECT_EQ(g.mensajes.back().predeterminado, "Sí") << columna;
+    }
     ASSERT_TRUE(f->Salvar());
     EXPECT_FALSE(f->Modificado());
     ClicLosaR(f->QzButton1);

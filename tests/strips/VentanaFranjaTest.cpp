@@ -419,7 +419,18 @@ TEST_F(VentanaFranja, VidaDeUnaFranjaPorSusDialogos) {
     for (int i = 1; i <= 3; ++i) f->Spread3->fijarNumero(3, i, 40.0 + 10 * i);
     ASSERT_TRUE(f->Salvar());
     EXPECT_TRUE(f->Guardado());
+    // Closing an edited rigid strip asks with "Cancelar" as the default: Enter keeps it open.
+    Teclear(f->Long1, "3");
+    EXPECT_TRUE(f->Modificado());
+    g.Responder({Guion::Enter});
     Clic(f->QzButton1);
+    EXPECT_TRUE(f->isVisible());
+    ASSERT_FALSE(g.mensajes.isEmpty());
+    EXPECT_EQ(g.mensajes.back().predeterminado, "Cancelar");
+    g.Responder({0});
+    Clic(f->QzButton1);
+    g.mensajes.removeLast();
+    g.mensajes.removeLast();
   });
   Clic(w.QzButton1);
   ASSERT_TRUE(g.PasosCumplidos());

@@ -614,16 +614,23 @@ bool RotarLineaLosaF(ModeloLosaFT& m, bool enX, int32_t linea, int32_t a, int32_
 }
 
 bool CambiarLineasResistentesLosaF(ModeloLosaFT& m, const std::vector<LineaResistenteLosaF>& enX,
-                                   const std::vector<LineaResistenteLosaF>& enY, QString* error) {
-  // The mat's extent in plan, to the millimetre; a mat without joints bounds nothing.
+                                   const std::vector<LineaResistenteLosaF>& enY, QString* error,
+                                   const std::vector<PuntoLosaF>& juntasNuevas) {
+  // The extent in plan of the mat's joints and of those about to be appended, to the millimetre;
+  // without any joint nothing is bounded.
   int64_t x0 = 0, x1 = 0, y0 = 0, y1 = 0;
-  for (int32_t j = 1; j <= m.NJuntas; ++j) {
-    const auto [x, y] = PuntoMm(m.XF[static_cast<size_t>(j)], m.YF[static_cast<size_t>(j)]);
-    x0 = j == 1 ? x : std::min(x0, x);
-    x1 = j == 1 ? x : std::max(x1, x);
-    y0 = j == 1 ? y : std::min(y0, y);
-    y1 = j == 1 ? y : std::max(y1, y);
-  }
+  bool acotada = false;
+  auto extender = [&](double px, double py) {
+    if (!CoordenadaValida(px) || !CoordenadaValida(py)) return;
+    const auto [x, y] = PuntoMm(px, py);
+    x0 = acotada ? std::min(x0, x) : x;
+    x1 = acotada ? std::max(x1, x) : x;
+    y0 = acotada ? std::min(y0, y) : y;
+    y1 = acotada ? std::max(y1, y) : y;
+    acotada = true;
+  };
+  for (int32_t j = 1; j <= m.NJuntas; ++j) extender(m.XF[static_cast<size_t>(j)], m.YF[static_cast<size_t>(j)]);
+  for (const PuntoLosaF& p : juntasNuevas) extender(p.x, p.Y);
   for (int d = 0; d < 2; ++d) {
     const auto& lineas = d == 0 ? enX : enY;
     const QString dir = d == 0 ? QStringLiteral("X") : QStringLiteral("Y");
@@ -648,7 +655,7 @@ bool CambiarLineasResistentesLosaF(ModeloLosaFT& m, const std::vector<LineaResis
         return Fallar(error, QStringLiteral("La Linea Resistente %1 en Dirección %2 tiene una Coordenada no Válida...").arg(n).arg(dir));
       // A line in X lies at its Y, a line in Y at its x.
       const int64_t pos = MilimetrosLosaF(d == 0 ? l.Y : l.x);
-      if (m.NJuntas > 0 && (d == 0 ? pos < y0 || pos > y1 : pos < x0 || pos > x1))
+      if (acotada && (d == 0 ? pos < y0 || pos > y1 : pos < x0 || pos > x1))
         return Fallar(error, QStringLiteral("La Linea Resistente %1 en Dirección %2 está fuera de la Losa (%3 = %4 m)...")
                                  .arg(n)
                                  .arg(dir)

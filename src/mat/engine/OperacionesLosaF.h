@@ -123,9 +123,12 @@ struct LineaResistenteLosaF {
 // a direction left without lines, a blank axis name (but for a line the mat already had unnamed
 // at that point: the generator leaves the lines through intermediate joints so), a coordinate
 // that is not finite, a line outside the mat's joints (a line in X by its Y, a line in Y by its
-// x) and two lines of one direction at one position (to three decimals).
+// x) and two lines of one direction at one position (to three decimals). `juntasNuevas` are the
+// points of joints about to be appended (the new-joints dialog's rows): they widen the mat's
+// extent, so that the lines those joints need can be made first.
 bool CambiarLineasResistentesLosaF(ModeloLosaFT& m, const std::vector<LineaResistenteLosaF>& enX,
-                                   const std::vector<LineaResistenteLosaF>& enY, QString* error = nullptr);
+                                   const std::vector<LineaResistenteLosaF>& enY, QString* error = nullptr,
+                                   const std::vector<PuntoLosaF>& juntasNuevas = {});
 bool MiembroCumpleFiltro(const ModeloLosaFT& m, int32_t miembro, int opcion, int32_t tipo);
 
 }  // namespace cimbra

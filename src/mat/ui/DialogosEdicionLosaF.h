@@ -16,7 +16,6 @@ class QHBoxLayout;
 class QInputDialog;
 class QLabel;
 class QMenu;
-class QTabWidget;
 
 namespace cimbra {
 
@@ -24,10 +23,11 @@ namespace cimbra {
 // flag `cambio` (CambioJuntas, CambioMiembros) when it does, whether it is then accepted or not.
 // The flag is left at 0.
 template <class Tabla>
-bool AbrirTablaConCambio(QWidget* padre, int16_t& cambio) {
+bool AbrirTablaConCambio(QWidget* padre, int16_t& cambio, const std::function<void(Tabla&)>& preparar = {}) {
   cambio = 0;
   {
     Tabla tabla(padre);
+    if (preparar) preparar(tabla);
     tabla.exec();
   }
   const bool cambiado = cambio != 0;
@@ -43,6 +43,7 @@ struct OpcionesLibroCargas;
 class VyrButton;
 class VyrCheck;
 class VyrCombo;
+class VyrTab;
 class VyrDouble;
 class VyrLong;
 class VyrOption;
@@ -258,6 +259,7 @@ class LosaFMiembros : public TablaLosaF {
   // all, asked for; the beam types are rebuilt in the model at once.
   void Recalcular();
   VyrButton* QzButton8 = nullptr;  // "Filtrar"
+  VyrButton* TodosMiembros = nullptr;  // "Colocar": every member of the mat, after a filter
   VyrButton* QzButton1 = nullptr;  // "Pantalla"
   VyrButton* QzButton4 = nullptr;  // "Secciones"
   VyrButton* QzButton9 = nullptr;  // "Recalcular"
@@ -358,7 +360,7 @@ class LosaFCrearJuntas : public QDialog {
  public:
   explicit LosaFCrearJuntas(QWidget* padre = nullptr);
   void Aceptar();
-  QTabWidget* Tab1 = nullptr;
+  VyrTab* Tab1 = nullptr;  // tabs counted from 1: move, duplicate, rotate
   VyrDouble *Double4 = nullptr, *Double5 = nullptr, *Double6 = nullptr;  // move dX, dY, dZ
   VyrDouble *Double1 = nullptr, *Double2 = nullptr;                      // copies dX, dY
   VyrLong* Long1 = nullptr;                                              // copies

@@ -32,8 +32,8 @@ int EnteroCaja(VyrLong* c);
 // A table opened from a table (beam types, resistant lines): what it changed in the model (its
 // flag `cambio` set) counts as a change of the opening table, even when that one is cancelled.
 template <class Subdialogo>
-bool SubdialogoTabla(TablaLosaF& t, int16_t& cambio) {
-  const bool cambiado = AbrirTablaConCambio<Subdialogo>(&t, cambio);
+bool SubdialogoTabla(TablaLosaF& t, int16_t& cambio, const std::function<void(Subdialogo&)>& preparar = {}) {
+  const bool cambiado = AbrirTablaConCambio<Subdialogo>(&t, cambio, preparar);
   if (cambiado) t.CambioSubtabla = true;
   t.Spread1->setFocus();
   return cambiado;

@@ -119,7 +119,15 @@ NuevaJunta::NuevaJunta(QWidget* padre)
   QzButton3->setToolTip(QStringLiteral("Anezar las juntas asumidas. "));
 }
 
-void NuevaJunta::LineasResistentes() { SubdialogoTabla<LosaFLineaR>(*this, CambioJuntas); }
+void NuevaJunta::LineasResistentes() {
+  // The lines the new joints need lie where those joints will be, maybe beyond today's mat.
+  std::vector<PuntoLosaF> nuevas;
+  for (int f = 1; f <= Spread1->filas(); ++f) {
+    const JuntaNuevaLosaF j = JuntaDeFila(*this, f);
+    nuevas.push_back({j.X, j.Y, j.Z});
+  }
+  SubdialogoTabla<LosaFLineaR>(*this, CambioJuntas, [&nuevas](LosaFLineaR& d) { d.JuntasNuevas = nuevas; });
+}
 
 int NuevaJunta::PrimerNumero() const { return ModeloLosaF.NJuntas + 1; }
 void NuevaJunta::FilaNueva(int fila) { FijarFila(fila, PrimerNumero() + fila - 1, {0, 0, 0, 1, 1}); }
@@ -136,6 +144,9 @@ LosaFJuntas::LosaFJuntas(QWidget* padre)
     : TablaLosaF(padre, QStringLiteral("LosaFJuntas"), QStringLiteral("Datos de las Juntas"), ColumnasJuntas(), false,
                  QStringLiteral("¿Salvar las Modificaciones las Juntas Seleccionadas?"), QStringLiteral("Modificar Juntas del Grid...")) {
   FijarMarco(QStringLiteral("Coordenadas de las Juntas"));
+  QzButton3->SetCaption(QStringLiteral("Fijar"));
+  FijarTag(QzButton3, QStringLiteral("Fijar Juntas"));
+  QzButton3->setToolTip(QStringLiteral("Fijar las juntas asumidas. "));
   EncabezadoJuntas(*Spread1);
   AgregarCuenta(QStringLiteral("Juntas:"));
   TodasJuntas = AgregarBoton(QStringLiteral("TodasJuntas"), QStringLiteral("Colocar"), QStringLiteral(" Mostrar todas las Juntas de la Losa "));

@@ -135,6 +135,9 @@ NuevoMiembro::NuevoMiembro(QWidget* padre)
     : TablaLosaF(padre, QStringLiteral("NuevoMiembro"), QStringLiteral("MIEMBROS DEL GRID"), ColumnasMiembros(), true,
                  QString(), QStringLiteral("Crear Nuevos Miembros...")) {
   FijarMarco(QStringLiteral("Crear Nuevos Miembros en el Grid"));
+  if (auto* cuenta = findChild<QLabel*>(QStringLiteral("QzLabel1"))) cuenta->setText(QStringLiteral("Número de Miembros ="));
+  QzButton3->SetCaption(QStringLiteral("Fijar los Miembros"));
+  QzButton3->setToolTip(QStringLiteral("Aceptar fijar las secciones. "));
   QzButton4 = AgregarBoton(QStringLiteral("QzButton4"), QStringLiteral("Secciones"), QStringLiteral("Editar los tipos de secciones. "));
   connect(QzButton4, &VyrButton::Click, this, [this] { SeccionesDesdeTabla(*this); });
   ColorearCasillas(*this, QColor(255, 233, 191));
@@ -200,11 +203,21 @@ LosaFMiembros::LosaFMiembros(QWidget* padre)
     : TablaLosaF(padre, QStringLiteral("LosaFMiembros"), QStringLiteral("DATOS GENERALES DE LOS MIEMBROS"), ColumnasMiembros(), false,
                  QStringLiteral("Asumir los Datos de los Miembros Seleccionados?"), QStringLiteral("Datos de los Miembros...")) {
   FijarMarco(QStringLiteral("Datos de los Miembros del Grid"));
+  QzButton3->SetCaption(QStringLiteral("Fijar los Miembros"));
+  QzButton3->setToolTip(QStringLiteral("Fijar los datos de los Miembros. "));
   AgregarCuenta(QStringLiteral("Miembros:"));
   QzButton1 = AgregarBoton(QStringLiteral("QzButton1"), QStringLiteral("Pantalla"), QStringLiteral("Imprimir la pantalla actual. "));
   connect(QzButton1, &VyrButton::Click, this, [this] { VistaPrevia(QStringLiteral("DATOS GENERALES DE LOS MIEMBROS")); });
   QzButton8 = AgregarBoton(QStringLiteral("QzButton8"), QStringLiteral("Filtrar"), QStringLiteral(" Filtrar los Miembros "));
   connect(QzButton8, &VyrButton::Click, this, &LosaFMiembros::Filtrar);
+  TodosMiembros = AgregarBoton(QStringLiteral("TodosMiembros"), QStringLiteral("Colocar"),
+                               QStringLiteral(" Mostrar todos los Miembros de la Losa "));
+  connect(TodosMiembros, &VyrButton::Click, this, [this] {
+    std::vector<int32_t> todos;
+    for (int32_t k = 1; k <= ModeloLosaF.NMiembros; ++k) todos.push_back(k);
+    ListarMiembros(todos);
+    Spread1->setFocus();
+  });
   ColorearCasillas(*this, QColor(250, 216, 216));
   AgregarMarcas(5, QStringLiteral("Opción Viga:"), SSCommand1, QStringLiteral("SSCommand1"), QStringLiteral(" Marcar Estribos "),
                 SSCommand2, QStringLiteral("SSCommand2"), QStringLiteral(" Desmarcar Estribos "));

@@ -15,6 +15,7 @@
 #include <QScopedValueRollback>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <array>
 #include <cmath>
 #include <memory>
 
@@ -27,6 +28,7 @@
 #include "controls/tooltip/VyrToolTip.h"
 #include "controls/vyrbasic/VyrButton.h"
 #include "controls/vyrbasic/VyrCheck.h"
+#include "controls/vyrbasic/VyrTab.h"
 #include "core/engine/Estado.h"
 #include "core/engine/Redondeo.h"
 #include "core/ui/AyudasVentana.h"
@@ -66,8 +68,8 @@ LosaFAnexarJuntasM::LosaFAnexarJuntasM(QWidget* padre) : QDialog(padre) {
   fila->addWidget(Long1);
   fila->addStretch();
   raiz->addLayout(fila);
-  Option1 = OpcionDialogo(this, QStringLiteral("Option1"), QStringLiteral("Miembros en Dirección X"));
-  Option2 = OpcionDialogo(this, QStringLiteral("Option2"), QStringLiteral("Miembros en Dirección Y"));
+  Option1 = OpcionDialogo(this, QStringLiteral("Option1"), QStringLiteral("Anexar Juntas en Miembros en Dirección X"));
+  Option2 = OpcionDialogo(this, QStringLiteral("Option2"), QStringLiteral("Crear Juntas en Miembros en Dirección Y"));
   Option1->SetValue(true);
   Check1 = new VyrCheck(this);
   Check1->setObjectName(QStringLiteral("Check1"));
@@ -123,8 +125,8 @@ LosaFAnexarMiembros::LosaFAnexarMiembros(QWidget* padre) : QDialog(padre) {
   FijarDialogoFijo(this, QStringLiteral("LosaFAnexarMiembros"), QStringLiteral("Anexar Miembros"));
   auto* raiz = new QVBoxLayout(this);
   raiz->addWidget(new QLabel(QStringLiteral("Conectar las Juntas Seleccionadas con Miembros:"), this));
-  Option2 = OpcionDialogo(this, QStringLiteral("Option2"), QStringLiteral("Miembros en Dirección X"));
-  Option3 = OpcionDialogo(this, QStringLiteral("Option3"), QStringLiteral("Miembros en Dirección Y"));
+  Option2 = OpcionDialogo(this, QStringLiteral("Option2"), QStringLiteral("Crear Miembros en Dirección X"));
+  Option3 = OpcionDialogo(this, QStringLiteral("Option3"), QStringLiteral("Crear Miembros en Dirección Y"));
   Option2->SetValue(true);
   raiz->addWidget(Option2);
   raiz->addWidget(Option3);
@@ -153,75 +155,91 @@ void LosaFAnexarMiembros::Aceptar() {
 // ---- move, duplicate, rotate ----
 
 LosaFCrearJuntas::LosaFCrearJuntas(QWidget* padre) : QDialog(padre) {
-  FijarDialogoFijo(this, QStringLiteral("LosaFCrearJuntas"), QStringLiteral("Desplazar, Duplicar o Girar Juntas"));
+  FijarDialogoFijo(this, QStringLiteral("LosaFCrearJuntas"), QStringLiteral("DESPLAZAR, DUPLICAR O ROTAR JUNTAS"));
   auto* raiz = new QVBoxLayout(this);
-  Tab1 = new QTabWidget(this);
+  Tab1 = new VyrTab(this);
   Tab1->setObjectName(QStringLiteral("Tab1"));
-  auto pagina = [this](const QString& titulo) {
-    auto* p = new QWidget(Tab1);
-    auto* g = new QGridLayout(p);
-    Tab1->addTab(p, titulo);
-    return g;
-  };
+  Tab1->SetTabCount(3);
+  const char* const pestanas[] = {"Desplazar Juntas", "Duplicar Juntas", "Rotar Juntas"};
+  const char* const marcos[] = {"Desplazar la Geometría Seleccionada", "Duplicar Juntas", "Rotar la Geometría Seleccionada"};
+  std::array<QGridLayout*, 3> rejillas{};
+  for (int t = 1; t <= 3; ++t) {
+    Tab1->SetTabCaption(t, QString::fromUtf8(pestanas[t - 1]));
+    auto* capa = new QVBoxLayout(Tab1->Pagina(t));
+    auto* marco = new VyrFrame(QString::fromUtf8(marcos[t - 1]), Tab1->Pagina(t));
+    marco->setObjectName(QStringLiteral("QzFrame%1").arg(t));
+    capa->addWidget(marco);
+    // What the frame holds keeps the dialog's letters.
+    auto* contenido = new QWidget(marco);
+    contenido->setFont(font());
+    auto* enMarco = new QVBoxLayout(marco);
+    enMarco->addWidget(contenido);
+    rejillas[static_cast<size_t>(t - 1)] = new QGridLayout(contenido);
+  }
   auto fila = [](QGridLayout* g, int f, const QString& texto, QWidget* caja) {
-    auto* l = new QLabel(texto, caja->parentWidget());
-    g->addWidget(l, f, 0);
+    g->addWidget(new QLabel(texto, caja->parentWidget()), f, 0, Qt::AlignRight);
     g->addWidget(caja, f, 1);
   };
-  QGridLayout* mover = pagina(QStringLiteral("Desplazar"));
+  QGridLayout* mover = rejillas[0];
   Double4 = CajaReal(mover->parentWidget(), QStringLiteral("Double4"));
   Double5 = CajaReal(mover->parentWidget(), QStringLiteral("Double5"));
   Double6 = CajaReal(mover->parentWidget(), QStringLiteral("Double6"));
-  fila(mover, 0, QStringLiteral("Desplazamiento en X (m) ="), Double4);
-  fila(mover, 1, QStringLiteral("Desplazamiento en Y (m) ="), Double5);
-  fila(mover, 2, QStringLiteral("Desplazamiento en Z (m) ="), Double6);
+  fila(mover, 0, QStringLiteral("Desplazamiento Delta (m) X ="), Double4);
+  fila(mover, 1, QStringLiteral("Desplazamiento Delta (m) Y ="), Double5);
+  fila(mover, 2, QStringLiteral("Desplazamiento Delta (m) Z ="), Double6);
   mover->setRowStretch(3, 1);
-  QGridLayout* duplicar = pagina(QStringLiteral("Duplicar"));
+  QGridLayout* duplicar = rejillas[1];
+  Long1 = CajaEntera(duplicar->parentWidget(), QStringLiteral("Long1"), 1, 1000);
+  Long1->SetValue(QStringLiteral("1"));
   Double1 = CajaReal(duplicar->parentWidget(), QStringLiteral("Double1"));
   Double2 = CajaReal(duplicar->parentWidget(), QStringLiteral("Double2"));
-  Long1 = CajaEntera(duplicar->parentWidget(), QStringLiteral("Long1"), 0, 1000);
-  Long1->SetValue(QStringLiteral("1"));
-  fila(duplicar, 0, QStringLiteral("Separación en X (m) ="), Double1);
-  fila(duplicar, 1, QStringLiteral("Separación en Y (m) ="), Double2);
-  fila(duplicar, 2, QStringLiteral("Número de Copias ="), Long1);
+  fila(duplicar, 0, QStringLiteral("Número de Veces ="), Long1);
+  fila(duplicar, 1, QStringLiteral("Delta (m) X ="), Double1);
+  fila(duplicar, 2, QStringLiteral("Delta (m) Y ="), Double2);
   duplicar->setRowStretch(3, 1);
-  QGridLayout* rotar = pagina(QStringLiteral("Girar"));
+  QGridLayout* rotar = rejillas[2];
+  Option1 = OpcionDialogo(rotar->parentWidget(), QStringLiteral("Option1"),
+                          QStringLiteral("Rotar Respecto al Centro Geométrico del Grid"));
+  Option2 = OpcionDialogo(rotar->parentWidget(), QStringLiteral("Option2"), QStringLiteral("Rotar Respecto a una Junta ="));
+  Long2 = CajaEntera(rotar->parentWidget(), QStringLiteral("Long2"), 0, MaximoJuntasLosa);
   Double3 = CajaReal(rotar->parentWidget(), QStringLiteral("Double3"));
   Double3->SetMinValue(-360);
   Double3->SetMaxValue(360);
-  fila(rotar, 0, QStringLiteral("Ángulo de Giro (grados) ="), Double3);
-  Option1 = OpcionDialogo(rotar->parentWidget(), QStringLiteral("Option1"), QStringLiteral("Centro de las Juntas Seleccionadas"));
-  Option2 = OpcionDialogo(rotar->parentWidget(), QStringLiteral("Option2"), QStringLiteral("Alrededor de la Junta No:"));
-  Option1->SetValue(true);
-  Long2 = CajaEntera(rotar->parentWidget(), QStringLiteral("Long2"), 0, MaximoJuntasLosa);
-  rotar->addWidget(Option1, 1, 0, 1, 2);
-  rotar->addWidget(Option2, 2, 0);
-  rotar->addWidget(Long2, 2, 1);
+  rotar->addWidget(Option1, 0, 0, 1, 2);
+  rotar->addWidget(Option2, 1, 0);
+  rotar->addWidget(Long2, 1, 1);
+  fila(rotar, 2, QStringLiteral("Angulo de Rotación (grados) ="), Double3);
   rotar->setRowStretch(3, 1);
+  // The joint to rotate about is asked for only once that option is chosen.
+  connect(Option1, &VyrOption::Click, this, [this] { Long2->SetEnabled(false); });
+  connect(Option2, &VyrOption::Click, this, [this] { Long2->SetEnabled(true); });
+  Option1->SetValue(true);
+  Long2->SetEnabled(false);
   raiz->addWidget(Tab1);
   QzButton3 = BotonDialogo(this, QStringLiteral("QzButton3"), QStringLiteral("Aceptar"), QStringLiteral(" Aceptar "));
   QzButton2 = BotonDialogo(this, QStringLiteral("QzButton2"), QStringLiteral("Cancelar"), QStringLiteral(" Cancelar "));
   FilaBotones(raiz, {QzButton3, QzButton2});
   connect(QzButton3, &VyrButton::Click, this, &LosaFCrearJuntas::Aceptar);
   connect(QzButton2, &VyrButton::Click, this, &QDialog::reject);
+  Tab1->SetActiveTab(1);
 }
 
 void LosaFCrearJuntas::Aceptar() {
   auto& m = ModeloLosaF;
   auto& sel = EstadoGraficoLosaF.JuntasSeleccionadas;
   QString pregunta, encabezado;
-  switch (Tab1->currentIndex()) {
-    case 0:
+  switch (Tab1->ActiveTab()) {
+    case 1:
       pregunta = QStringLiteral("¿Desplazar Locamente las Juntas?");
       encabezado = QStringLiteral("Desplazamiento Local de Juntas...");
       break;
-    case 1:
+    case 2:
       if (EnteroCaja(Long1) == 0) return Long1->setFocus();
       if (Numero(Double1) == 0 && Numero(Double2) == 0) return Double1->setFocus();
       pregunta = QStringLiteral("¿Copiar Y Duplicar las Juntas Selecionadas?");
       encabezado = QStringLiteral("Duplicar Juntas...");
       break;
-    case 2:
+    case 3:
       if (Numero(Double3) == 0) return Double3->setFocus();
       if (Option2->Value() && (EnteroCaja(Long2) < 1 || EnteroCaja(Long2) > m.NJuntas)) return Long2->setFocus();
       pregunta = QStringLiteral("¿Rotar Juntas Seleccionadas?");
@@ -240,15 +258,15 @@ void LosaFCrearJuntas::Aceptar() {
   }
   QString error;
   bool bien = true;
-  switch (Tab1->currentIndex()) {
-    case 0:
+  switch (Tab1->ActiveTab()) {
+    case 1:
       bien = MoverJuntasLosaF(m, sel, Numero(Double4), Numero(Double5), Numero(Double6), &error);
       break;
-    case 1:
+    case 2:
       DuplicarJuntasLosaF(m, sel, Numero(Double1), Numero(Double2), EnteroCaja(Long1), &error);
       bien = error.isEmpty();
       break;
-    case 2: {
+    case 3: {
       double xc = 0, yc = 0;
       if (Option2->Value()) {
         xc = m.XF[static_cast<size_t>(EnteroCaja(Long2))];

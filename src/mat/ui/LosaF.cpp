@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -17,6 +16,7 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
+#include "controls/combo/VyrCombo.h"
 #include "controls/base/Twips.h"
 #include "controls/frame/VyrFrame.h"
 #include "controls/option/VyrOption.h"
@@ -65,8 +65,8 @@ ConfiguracionMarco ConfiguracionLosaF() {
   c.tituloVentana = QStringLiteral("Losa de Fundación sobre Suelo Elastico");
   c.ventanaActiva = 9;
   c.vistas = {{QStringLiteral("ID_Vista2"), QStringLiteral("Vista en Planta"), QStringLiteral(" Vista en Planta ")},
-              {QStringLiteral("ID_Vista3"), QStringLiteral("Perspectiva"), QStringLiteral(" Vista lateral Derecha ")},
-              {QStringLiteral("ID_LineasX"), QStringLiteral("Línea Resistente"), QStringLiteral(" Lineas en Dirección X ")}};
+              {QStringLiteral("ID_Vista3"), QStringLiteral("Vista lateral Derecha"), QStringLiteral(" Vista lateral Derecha ")},
+              {QStringLiteral("ID_LineasX"), QStringLiteral("Lineas en Dirección X"), QStringLiteral(" Lineas en Dirección X ")}};
   c.nuevo = {QStringLiteral("Nueva"), QStringLiteral("Crear Losa"), QStringLiteral("Crear una nueva losa flexible. ")};
   c.editar = {QStringLiteral("Generar"), QStringLiteral("Generar Geometría"),
               QStringLiteral("Generar la geometria de la losa flotante. ")};
@@ -250,18 +250,13 @@ void LosaF::CrearComandosLista() {
   v->addWidget(QzOption1);
   v->addWidget(QzOption2);
   auto* fila = new QHBoxLayout;
-  Combo2 = new QComboBox(QzFrame1);
+  Combo2 = new VyrCombo(QzFrame1);
   Combo2->setObjectName(QStringLiteral("Combo2"));
-  Combo2->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   QzButton6 = BotonLosa(QzFrame1, QStringLiteral("QzButton6"), QStringLiteral("Fijar Línea"), QString(), QStringLiteral(" Aceptar "));
   fila->addWidget(Combo2, 1);
   fila->addWidget(QzButton6);
   v->addLayout(fila);
-  auto llenar = [this] {
-    Combo2->clear();
-    const int n = QzOption2->Value() ? ModeloLosaF.NEjesY : ModeloLosaF.NEjesX;
-    for (int i = 1; i <= n; ++i) Combo2->addItem(QString::number(i));
-  };
+  auto llenar = [this] { LlenarComboLineas(QzOption2->Value() ? ModeloLosaF.NEjesY : ModeloLosaF.NEjesX); };
   connect(QzOption1, &VyrOption::Click, this, llenar);
   connect(QzOption2, &VyrOption::Click, this, llenar);
   connect(QzButton6, &VyrButton::Click, this, &LosaF::AsignarLinea);
@@ -328,7 +323,7 @@ void LosaF::CrearLecturas() {
   Panel7->hide();
   // The load case of the column-load labels and the section whose members are shown, each a
   // small panel at the drawing's top right while its tool is down.
-  auto flotante = [this](const QString& nombre, const QString& titulo, QComboBox*& combo, const QString& nombreCombo) {
+  auto flotante = [this](const QString& nombre, const QString& titulo, VyrCombo*& combo, const QString& nombreCombo) {
     auto* panel = new VyrPanel(Picture1);
     panel->setObjectName(nombre);
     auto* capa = new QVBoxLayout(panel);
@@ -338,9 +333,8 @@ void LosaF::CrearLecturas() {
     negrita.setBold(true);
     l->setFont(negrita);
     capa->addWidget(l);
-    combo = new QComboBox(panel);
+    combo = new VyrCombo(panel);
     combo->setObjectName(nombreCombo);
-    combo->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     combo->setMinimumWidth(220);
     capa->addWidget(combo);
     panel->hide();
@@ -348,17 +342,17 @@ void LosaF::CrearLecturas() {
   };
   QzPanel3 = flotante(QStringLiteral("QzPanel3"), QStringLiteral("Cargas en Columnas"), Combo1, QStringLiteral("Combo1"));
   QzPanel1 = flotante(QStringLiteral("QzPanel1"), QStringLiteral("Miembros por Dimensiones"), Combo3, QStringLiteral("Combo3"));
-  connect(Combo1, qOverload<int>(&QComboBox::activated), this, [this](int i) {
-    EstadoGraficoLosaF.CasoCargasColumnas = static_cast<uint8_t>(i + 1);
+  for (VyrCombo* c : {Combo1, Combo3}) connect(c, &VyrCombo::DropDown, this, [this] { ListaDesplegada = 1; });
+  connect(Combo1, &VyrCombo::Click, this, [this] {
+    if (ListaDesplegada != 1) return;
+    EstadoGraficoLosaF.CasoCargasColumnas = static_cast<uint8_t>(Combo1->ListIndex() + 1);
     Redibujar();
     Picture1->setFocus();
   });
-  connect(Combo3, qOverload<int>(&QComboBox::activated), this, [this](int i) {
-    auto& e = EstadoGraficoLosaF;
-    e.MiembrosSeleccionados.assign(static_cast<size_t>(ModeloLosaF.NMiembros) + 1, false);
-    for (int32_t k = 1; k <= ModeloLosaF.NMiembros; ++k)
-      if (ModeloLosaF.VT[static_cast<size_t>(k)] == i + 1) e.MiembrosSeleccionados[static_cast<size_t>(k)] = true;
-    Redibujar();
+  connect(Combo3, &VyrCombo::Click, this, [this] {
+    if (ListaDesplegada != 1) return;
+    MostrarDimensionesV(Combo3->ListIndex() + 1);
+    ListaDesplegada = 0;
     Picture1->setFocus();
   });
 
@@ -477,6 +471,18 @@ void LosaF::CrearHerramientasLosa() {
   QAction* pan = Herramienta(QStringLiteral("ID_PanRealtime"));
   disconnect(pan, &QAction::triggered, this, nullptr);
   connect(pan, &QAction::triggered, this, [this] { HerramientaLosa(QStringLiteral("ID_PanRealtime")); });
+  // The drawing's pop-up: the zoom modes, the zoom steps, pan and extents.
+  MenuPantalla->clear();
+  auto entrada = [this](const char* id) { MenuPantalla->addAction(Herramienta(QLatin1String(id))); };
+  entrada("ID_ZoomWindows");
+  entrada("ID_ZoomRealtime");
+  MenuPantalla->addSeparator();
+  entrada("ID_ZoomIN");
+  entrada("ID_ZoomOut");
+  MenuPantalla->addSeparator();
+  entrada("ID_PanRealtime");
+  MenuPantalla->addSeparator();
+  entrada("ID_ZoomExtents");
   QAction* editar = Herramienta(QStringLiteral("ID_Editar"));
   if (editar) {
     disconnect(editar, &QAction::triggered, this, nullptr);
@@ -786,14 +792,29 @@ void LosaF::FijarModoZoom(ModoZoomLosaF modo) {
 
 void LosaF::LlenarCombos() {
   const auto& m = ModeloLosaF;
-  Combo1->clear();
-  Combo1->addItems(TextosCasosLosaF(m));
-  Combo3->clear();
+  ListaDesplegada = 0;
+  Combo1->Clear();
+  for (const QString& caso : TextosCasosLosaF(m)) Combo1->AddItem(caso);
+  Combo3->Clear();
   for (int32_t n = 1; n <= m.NTiposViga; ++n) {
     const TipoVigaLosaF& t = m.TiposViga[static_cast<size_t>(n)];
-    Combo3->addItem(QStringLiteral("Tipo:%1  (").arg(n) + Formato(t.B, QStringLiteral("0.000")) + QStringLiteral(" x ") +
+    Combo3->AddItem(QStringLiteral("Tipo:%1  (").arg(n) + Formato(t.B, QStringLiteral("0.000")) + QStringLiteral(" x ") +
                     Formato(t.H, QStringLiteral("0.00")) + QLatin1Char(')'));
   }
+}
+
+void LosaF::LlenarComboLineas(int32_t lineas) {
+  Combo2->Clear();
+  for (int32_t i = 1; i <= lineas; ++i) Combo2->AddItem(QString::number(i));
+  Combo2->SetListIndex(0);
+}
+
+void LosaF::MostrarDimensionesV(int32_t tipo) {
+  auto& e = EstadoGraficoLosaF;
+  e.MiembrosSeleccionados.assign(static_cast<size_t>(ModeloLosaF.NMiembros) + 1, false);
+  for (int32_t k = 1; k <= ModeloLosaF.NMiembros; ++k)
+    if (ModeloLosaF.VT[static_cast<size_t>(k)] == tipo) e.MiembrosSeleccionados[static_cast<size_t>(k)] = true;
+  Redibujar();
 }
 
 void LosaF::MostrarPanelFlotante(VyrPanel* panel, bool mostrar) {
@@ -944,16 +965,17 @@ void LosaF::HerramientaLosa(const QString& id) {
     e.VerCargasColumnas = pulsada;
     e.CasoCargasColumnas = 1;
     LlenarCombos();
-    Combo1->setCurrentIndex(0);
+    Combo1->SetListIndex(0);
     MostrarPanelFlotante(QzPanel3, pulsada);
   } else if (id == QLatin1String("ID_SDM")) {
     FijarModoSeleccion(ModoSeleccionLosaF::Ninguno);
     e.ModoMarcadoLosaF = pulsada ? ModoVistaLosaF::Dimensiones : ModoVistaLosaF::Completa;
     LlenarCombos();
     MostrarPanelFlotante(QzPanel1, pulsada);
-    if (pulsada && Combo3->count() > 0) {
-      Combo3->setCurrentIndex(0);
-      emit Combo3->activated(0);
+    if (pulsada && Combo3->ListCount() > 0) {
+      Combo3->SetListIndex(0);
+      MostrarDimensionesV(1);
+      Picture1->setFocus();
     }
   } else if (id == QLatin1String("ID_ZoomWindows"))
     FijarModoZoom(pulsada ? ModoZoomLosaF::ZoomWindows : ModoZoomLosaF::Ninguno);

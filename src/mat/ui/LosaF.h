@@ -17,13 +17,13 @@
 #include "diseno/ui/VentanaDiseno.h"
 #include "mat/engine/ModeloLosaF.h"
 
-class QComboBox;
 class QRubberBand;
 class QTimer;
 
 namespace cimbra {
 
 class VyrButton;
+class VyrCombo;
 class VyrOption;
 class VyrPanel;
 class VyrProgressBar;
@@ -95,7 +95,7 @@ class LosaF : public VentanaDiseno {
   VyrButton *QzButton33 = nullptr, *QzButton14 = nullptr, *QzButton37 = nullptr, *QzButton38 = nullptr;
   VyrPanel* QzPanel4 = nullptr;
   VyrPanel* QzFrame1 = nullptr;
-  QComboBox* Combo2 = nullptr;
+  VyrCombo* Combo2 = nullptr;
   VyrOption *QzOption1 = nullptr, *QzOption2 = nullptr;
   VyrButton* QzButton6 = nullptr;
   QLabel* LblModificada = nullptr;  // shown while the mat on screen is not the stored one
@@ -105,9 +105,11 @@ class LosaF : public VentanaDiseno {
   QLabel *LabelV4 = nullptr, *Label1 = nullptr, *LabelV6 = nullptr;
   SuperficieVentana* Picture5 = nullptr;
   VyrPanel* QzPanel3 = nullptr;  // load case of the column-load labels
-  QComboBox* Combo1 = nullptr;
+  VyrCombo* Combo1 = nullptr;
   VyrPanel* QzPanel1 = nullptr;  // members of one section (ID_SDM)
-  QComboBox* Combo3 = nullptr;
+  VyrCombo* Combo3 = nullptr;
+  // 1 once Combo1 or Combo3 dropped its list: a selection in them acts only then.
+  uint8_t ListaDesplegada = 0;
   VyrPanel* QzPanel2 = nullptr;  // analysis progress
   QLabel* LblCasos = nullptr;
   VyrProgressBar* ProgressBar2 = nullptr;
@@ -167,6 +169,10 @@ class LosaF : public VentanaDiseno {
   void FijarModoZoom(ModoZoomLosaF modo);
   void MostrarPanelFlotante(VyrPanel* panel, bool mostrar);
   void LlenarCombos();
+  void LlenarComboLineas(int32_t lineas);  // Combo2: "1" to `lineas`, the first chosen
+  void MostrarDimensionesV(int32_t tipo);   // the members of beam type `tipo` marked, redrawn
+  // After the beam sections were rebuilt: their list refilled, their panel and tool put away.
+  void OcultarSecciones();
 
   QString titulo_;
   std::unique_ptr<ModeloLosaFT> enMemoria_;  // the edited mat while the report pictures read the others

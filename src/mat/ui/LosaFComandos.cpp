@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -18,6 +17,7 @@
 #include <QWheelEvent>
 #include <type_traits>
 
+#include "controls/combo/VyrCombo.h"
 #include "controls/base/Twips.h"
 #include "controls/option/VyrOption.h"
 #include "controls/panel/VyrPanel.h"
@@ -281,6 +281,18 @@ void LosaF::CasosCarga() {
 void LosaF::Analizar() {
   const auto& m = ModeloLosaF;
   if (m.NJuntas == 0 || m.NMiembros == 0) return;
+  // The mat on screen is checked before anything is asked: springs, sections, cases and loads.
+  {
+    DatosGeneralesDisenoT g = DatosGeneralesDiseno;
+    LeerDatosGeneralesLosaF(ConexionProyecto, g);
+    const VerificacionLosaF v = VerificarAnalisisLosaF(m, g.Balasto, g.FC, g.Shear != 0);
+    if (!v.Correcta()) {
+      if (!v.Mensaje.isEmpty())
+        MostrarMensaje(v.Mensaje, v.Titulo, kCaptionLosa, Botones::Aceptar, Predeterminado::Boton1, Icono::Advertencia);
+      Picture1->setFocus();
+      return;
+    }
+  }
   // The analysis reads the stored mat, so that its results always belong to what is saved;
   // edits declined here stay on screen, and the message says which mat was analysed.
   if (LosaModificada != 0 && !PreguntarSalvar(true)) {
@@ -388,8 +400,17 @@ void LosaF::Actualizar() {
     EstadoGraficoLosaF.RecalcularEscala = 1;
     Modificada();
     Redibujar();
+    OcultarSecciones();
   }
   Picture1->setFocus();
+}
+
+void LosaF::OcultarSecciones() {
+  LlenarCombos();
+  QzPanel1->hide();
+  auto& e = EstadoGraficoLosaF;
+  if (e.ModoMarcadoLosaF == ModoVistaLosaF::Dimensiones) e.ModoMarcadoLosaF = ModoVistaLosaF::Completa;
+  if (QAction* a = Herramienta(QStringLiteral("ID_SDM"))) a->setChecked(false);
 }
 
 void LosaF::Reordenar() {
@@ -412,7 +433,7 @@ void LosaF::Reordenar() {
     Modificada();
     Redibujar();
   }
-  QzPanel1->hide();
+  OcultarSecciones();
   while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
   Picture1->setFocus();
 }
@@ -575,8 +596,7 @@ void LosaF::FijarLineasResistentes() {
     if (e.NumeracionLineas == 0) e.VerNumLineasFijar = -1;
     FijarModoSeleccion(ModoSeleccionLosaF::Juntas);
     QzOption1->SetValue(true);
-    Combo2->clear();
-    for (int i = 1; i <= ModeloLosaF.NEjesX; ++i) Combo2->addItem(QString::number(i));
+    LlenarComboLineas(ModeloLosaF.NEjesX);
     QzFrame1->adjustSize();
     QzFrame1->move(Picture1->width() - QzFrame1->width() - 4, 4);
     QzFrame1->show();
@@ -596,10 +616,10 @@ void LosaF::AsignarLinea() {
     return Aviso(QStringLiteral("Debe Seleccionar Juntas..."), QStringLiteral("Fijar Lineas Resistentes..."));
   const bool enX = QzOption1->Value();
   const QString texto = (enX ? QStringLiteral("Lineas Resistentes en Dirección X ") : QStringLiteral("Lineas Resistentes en Dirección Y")) +
-                        QStringLiteral("\n¿Fijar Linea No ") + Combo2->currentText() + QStringLiteral(" a las Juntas Seleccionadas?");
+                        QStringLiteral("\n¿Fijar Linea No ") + Combo2->Text() + QStringLiteral(" a las Juntas Seleccionadas?");
   if (MostrarMensaje(texto, QStringLiteral("Fijar Lineas Resistentes..."), kCaptionLosa, Botones::SiNo,
                      Predeterminado::Boton2, Icono::Pregunta) == 1) {
-    const int32_t linea = Combo2->currentIndex() + 1;
+    const int32_t linea = Combo2->ListIndex() + 1;
     for (int32_t j = 1; j <= ModeloLosaF.NJuntas; ++j)
       if (e.JuntasSeleccionadas[static_cast<size_t>(j)]) (enX ? ModeloLosaF.LineaX : ModeloLosaF.LineaY)[static_cast<size_t>(j)] = linea;
     e.JuntasSeleccionadas.assign(static_cast<size_t>(ModeloLosaF.NJuntas) + 1, false);

@@ -195,14 +195,14 @@ void LosaFLineaR::Eliminar(int direccion) {
 void LosaFLineaR::Aceptar() {
   const int16_t r = MostrarMensaje(QStringLiteral("¿Desea Salvar las Modificaciones en las Lineas de Resistencia?"),
                                    QStringLiteral("Lineas de Resistencia..."), kCaptionLineas, Botones::SiNoCancelar,
-                                   Predeterminado::Boton2, Icono::Advertencia);
+                                   Predeterminado::Boton3, Icono::Advertencia);
   if (r == 2) {
     Spread1->setFocus();
     return;
   }
   if (r == 1) {
     QString error;
-    if (!CambiarLineasResistentesLosaF(ModeloLosaF, Lineas(0), Lineas(1), &error)) {
+    if (!CambiarLineasResistentesLosaF(ModeloLosaF, Lineas(0), Lineas(1), &error, JuntasNuevas)) {
       MostrarMensaje(error, QStringLiteral("Lineas de Resistencia..."), kCaptionLineas, Botones::Aceptar,
                      Predeterminado::Boton1, Icono::Advertencia);
       Spread1->setFocus();

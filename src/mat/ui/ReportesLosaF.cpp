@@ -651,7 +651,7 @@ ReporteLosaF::ReporteLosaF(Tipo tipo, QWidget* padre) : QDialog(padre), tipo_(ti
     g->setFocus();
   });
   connect(BotonExcel, &VyrButton::Click, this, [this] {
-    const QString archivo = PedirArchivoExcel(this);
+    const QString archivo = PedirArchivoExcel(this, QStringLiteral("Archivos Excel (*.xlsx)|*.xlsx;"));
     if (archivo.isEmpty()) {
       hoja(hojaVisible())->setFocus();
       return;

@@ -13,6 +13,7 @@
 
 #include "core/engine/Texto.h"
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <system_error>
 
@@ -645,8 +646,14 @@ bool LibroExcel::Guardar(const QString& ruta, QString* error) const {
       break;
     }
     if (h.alturaTodas_) worksheet_set_default_row(hoja, *h.alturaTodas_, LXW_FALSE);
-    for (const auto& [fila, altura] : h.alturas_)
-      anotar(worksheet_set_row(hoja, static_cast<lxw_row_t>(fila - 1), altura, nullptr));
+    for (const auto& [fila, altura] : h.alturas_) {
+      // The library writes no height for a row of its own default, 15 points, even when the
+      // sheet's rows are taller; the next double up is written as 15 all the same.
+      const double alto = altura == LXW_DEF_ROW_HEIGHT && h.alturaTodas_ && *h.alturaTodas_ != altura
+                              ? std::nextafter(altura, altura + 1)
+                              : altura;
+      anotar(worksheet_set_row(hoja, static_cast<lxw_row_t>(fila - 1), alto, nullptr));
+    }
     for (const auto& [columna, ancho] : h.anchos_)
       anotar(worksheet_set_column(hoja, static_cast<lxw_col_t>(columna - 1), static_cast<lxw_col_t>(columna - 1), ancho,
                                   nullptr));

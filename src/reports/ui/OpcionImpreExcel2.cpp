@@ -171,14 +171,14 @@ void OpcionImpreExcel2::keyPressEvent(QKeyEvent* e) {
   QDialog::keyPressEvent(e);
 }
 
-QString PedirArchivoExcel(QWidget* padre) {
+QString PedirArchivoExcel(QWidget* padre, const QString& filtro) {
   {
     OpcionImpreExcel2 opciones(padre);
     opciones.exec();
   }
   if (RespuestaExcel == 0) return QString();
   const QString ruta = ElegirArchivoGuardar(padre, QStringLiteral("Exportar Pantalla Actual a EXCEL"),
-                                            CarpetaReportesExportados(), QStringLiteral("*.xlsx|*.xlsx"));
+                                            CarpetaReportesExportados(), filtro);
   if (ruta.isEmpty()) RespuestaExcel = 0;
   return ruta;
 }

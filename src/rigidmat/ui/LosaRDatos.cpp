@@ -434,7 +434,7 @@ void LosaRDatos::CambiarSigno(int columna) {
       {"Multiplicar los Momentos alrededor de Y por (-1)?        \n", "Momentos Flexionantes..."}};
   const Pregunta& p = preguntas[columna - 3];
   if (MostrarMensaje(QString::fromUtf8(p.mensaje), QString::fromUtf8(p.encabezado), kCaptionLosaR, Botones::SiNo,
-                     Predeterminado::Boton1, Icono::Pregunta) != 1)
+                     Predeterminado::Boton2, Icono::Pregunta) != 1)
     return;
   for (int f = 1; f <= Spread4->filas(); ++f) Spread4->fijarNumero(columna, f, -CeldaLosaR(Spread4, columna, f));
   Marcar();

@@ -576,9 +576,12 @@ bool FranjaDatos::Salvar() {
 
 bool FranjaDatos::Preguntar() {
   if (!modificado_) return true;
+  // The elastic strip's question offers "Sí", the rigid strip's "Cancelar".
+  const bool elastica = modo_ == TipoFranjaElastica;
   return PreguntarSalvar(QStringLiteral("FRANJA: ") + DatosFranja.Nombre +
                              QStringLiteral("\n¿Desea Salvar las Modificaciones?"),
-                         modo_ == TipoFranjaElastica ? QStringLiteral("Franja Elástica...") : kTituloFranja, Predeterminado::Boton3);
+                         elastica ? QStringLiteral("Franja Elástica...") : kTituloFranja,
+                         elastica ? Predeterminado::Boton3 : Predeterminado::Boton1);
 }
 
 }  // namespace cimbra

@@ -145,6 +145,7 @@ TEST_F(Libro, HojaDeZapataSeLeeDeVuelta) {
   // Sizes and the unlocked cells.
   EXPECT_EQ(x.AlturaPorDefecto(1), 20);
   const auto alturas = x.AlturasFila(1);
+  EXPECT_EQ(alturas.value(1, 20), 15) << "a row of 15 under a sheet of 20";
   EXPECT_EQ(alturas.value(2), 30);
   EXPECT_EQ(alturas.value(3), 5);
   EXPECT_EQ(alturas.value(6), 24);
