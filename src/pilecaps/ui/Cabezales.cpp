@@ -149,7 +149,7 @@ void Cabezales::DibujarVista(Superficie& superficie, int vista) {
   const float panX = DesplazamientoX, panY = DesplazamientoY;
   const EscalaDibujoT escala = EscalaDibujo;
   ReiniciarZoom();
-  AjustarDibujo(superficie, dibujar, 2.0);
+  AjustarDibujo(superficie, dibujar, 2.0, 24);
   FactorZoom = zoom;
   DesplazamientoX = panX;
   DesplazamientoY = panY;
