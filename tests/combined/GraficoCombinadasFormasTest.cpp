@@ -435,9 +435,10 @@ TEST_F(GraficoFormas, DiagramasCantileverEnLasPosicionesDelMarco) {
     const QString nota =
         QStringLiteral("PU1 y PU2 incluyen 1.4 × la mitad del peso de la viga: %1 tf").arg(1.4 * c.PesoViga / 2, 0, 'f', 3);
     EXPECT_NE(Buscar(sup, nota), nullptr) << nota.toStdString();
-    // The factored soil load under each footing, per metre of the strap's length.
-    for (double w : {c.W1, c.W2}) {
-      const QString t = QStringLiteral("WU = ") + Formato(w, QStringLiteral("0.00")) + QStringLiteral(" tf/m");
+    // The factored soil load under each footing, per metre of the strap's length, named as the
+    // sheet names it.
+    for (const auto& [nombre, w] : {std::pair{"W1 = ", c.W1}, std::pair{"W2 = ", c.W2}}) {
+      const QString t = QString::fromLatin1(nombre) + Formato(w, QStringLiteral("0.00")) + QStringLiteral(" tf/m");
       EXPECT_NE(Buscar(sup, t), nullptr) << t.toStdString();
     }
     EXPECT_EQ(Buscar(sup, Formato(c.V4, QStringLiteral("0.00"))) != nullptr, k.solidaria) << "shears at column 2";

@@ -239,16 +239,17 @@ void DibujarDiagramasCantilever(Superficie& sup, const DatosGeneralesDisenoT& ge
   const int yV = pxc(yE + (e + 2.0) * s), yM = pxc(yE + (e + 4.0) * s);
 
   ElevacionCantilever(v, c, m, true, e);
-  auto bloque = [&](double xa, double xb, double w, double xTexto) {
+  auto bloque = [&](const QString& nombre, double xa, double xb, double w, double xTexto) {
     const QPoint p[4] = {{pxc(xa), pxc(yE + 2)}, {pxc(xb), pxc(yE + 2)}, {pxc(xb), pxc(yE + 2 + w * kW * s)},
                          {pxc(xa), pxc(yE + 2 + w * kW * s)}};
     PoligonoObstaculo(sup, p, 4, RGB(203, 188, 231), RGB(35, 21, 60), true);
-    v.Texto(QStringLiteral("WU = ") + Dos(w) + QStringLiteral(" tf/m"), 8, [&](MedidaCombinada t) {
+    // Named and in the unit of the sheet's rows of the same loads.
+    v.Texto(nombre + QStringLiteral(" = ") + Dos(w) + QStringLiteral(" tf/m"), 8, [&](MedidaCombinada t) {
       return QPointF(xTexto - t.w / 2.0, yE + 2 + (w / 2.0) * kW * s - t.h / 2.0);
     });
   };
-  bloque(j.xL1, j.xR1, c.W1, x0 - (c.S / 2.0 + c.AX1 / 2.0 - c.BX1 / 2.0) * s);
-  bloque(j.xL2, j.xR2, c.W2, j.xc2);
+  bloque(QStringLiteral("W1"), j.xL1, j.xR1, c.W1, x0 - (c.S / 2.0 + c.AX1 / 2.0 - c.BX1 / 2.0) * s);
+  bloque(QStringLiteral("W2"), j.xL2, j.xR2, c.W2, j.xc2);
   v.Linea(pxc(j.xL1), yV, pxc(j.xR2), yV, 1, 0, kColorCorteForma);
   v.Linea(pxc(j.xL1), yM, pxc(j.xR2), yM, 1, 0, kColorMomentoForma);
 
