@@ -209,6 +209,17 @@ inline void Pilote(Lienzo& L, const Vista& V, double u, double v, double diametr
   RegistrarRectanguloObstaculo(L.sup, QRectF(x - a, y - a, 2 * a, 2 * a));
 }
 
+// A pile's head in elevation, from v1 down to v2 at the axis u. Labels keep off its edges' bands
+// (a tenth of a metre, or its half when narrower): a value between the cap's edge and the pile
+// would otherwise stand on the pile, while its middle stays free for the diameter's value.
+inline void CabezaPilote(Lienzo& L, const Vista& V, double u, double v1, double v2) {
+  const double r = DatosCabezal.Diam / 2, banda = std::min(0.1, r);
+  Poligono(L, V, Rectangulo(u - r, v1, u + r, v2), kPiloteAlzado, true);
+  for (double borde : {u - r, u + r - banda})
+    RegistrarRectanguloObstaculo(L.sup, QRectF(QPointF(V.x + borde * V.s, V.y + v1 * V.s),
+                                               QPointF(V.x + (borde + banda) * V.s, V.y + v2 * V.s)));
+}
+
 // The cut column in plan: filled and bevelled (geometry) or pale, then hatched.
 inline void ColumnaPlanta(Lienzo& L, const Vista& V, double ax, double ay, bool refuerzo) {
   Bloque(L, V, -ax / 2, -ay / 2, ax / 2, ay / 2, refuerzo, true, true, true, true, V.x, V.y);
