@@ -28,5 +28,7 @@ CREATE TABLE Cabezales (
   Tx               DOUBLE,
   TY               DOUBLE,
   ASX              DOUBLE,
-  Asy              DOUBLE
+  Asy              DOUBLE,
+  Estribos         VARCHAR(20),
+  Cercos           VARCHAR(20)
 );

@@ -8,6 +8,7 @@
 #include "beams/engine/CalculoVigas.h"
 #include "beams/engine/GraficoVigas.h"
 #include "core/engine/Estado.h"
+#include "core/engine/Redondeo.h"
 #include "platform/drawing/Dibujo.h"
 #include "platform/drawing/Superficie.h"
 #include "strips/engine/DatosFranja.h"
@@ -157,6 +158,13 @@ TEST_F(GraficoVigas, DiagramasYRefuerzoEnSusPixeles) {
       {"shear base line", m.X(2.1), yV, 0, 0, 255},
       {"moment base line", m.X(1.0), yM, 255, 0, 0},
   });
+  // Each span's loads carry their unit: the record's 6 tf/m uniform and 4 tf/m trapezoid.
+  for (const CargaViga& c : {DatosFranja.CargasViga[1], DatosFranja.CargasViga[2]})
+    for (double w : {c.W1, c.W2, c.W3})
+      if (w > 0) {
+        const QString t = Formato(w, QStringLiteral("0.000")) + QStringLiteral(" tf/m");
+        EXPECT_NE(EtiquetaViga(s, t), nullptr) << t.toStdString();
+      }
   const EtiquetaColocada* prog = EtiquetaViga(s, QStringLiteral("Prog. (m)"));
   ASSERT_NE(prog, nullptr);
   s.FijarFontSize(8);

@@ -370,6 +370,9 @@ TEST_F(GraficoFormas, GeometriaCantileverEnLasPosicionesDelMarco) {
     const QString p1 = QStringLiteral("P1 = %1 tf").arg(c.P1 + c.PesoViga / 2, 0, 'f', 3);
     EXPECT_EQ(pedido(p1), QPoint(RedondearPixel(x0 - c.S / 2 * s + 15),
                                  RedondearPixel(yE - (c.H1 + c.HV + 0.8) * s - 15 + Mide(sup, p1).height())));
+    // P1 and P2 as drawn carry half the strap's weight: the drawing says how much.
+    const QString nota = QStringLiteral("P1 y P2 incluyen la mitad del peso de la viga: %1 tf").arg(c.PesoViga / 2, 0, 'f', 3);
+    EXPECT_NE(Buscar(sup, nota), nullptr) << nota.toStdString();
     const QString bx2 = Formato(c.BX2, QStringLiteral("0.00"));
     const int yBX2 = RedondearPixel(yC + (c.BY2 / 2 + 0.5) * s);
     EXPECT_EQ(pedido(bx2).y(), yBX2 - Mide(sup, bx2).height()) << "BX2 stands on its plan dimension line";
@@ -429,6 +432,15 @@ TEST_F(GraficoFormas, DiagramasCantileverEnLasPosicionesDelMarco) {
     EXPECT_EQ(Pedido(sup, c.Titulo), QPoint(RedondearPixel(xL1), yB + 10));
     const QString pu1 = QStringLiteral("PU1 = %1 tf").arg(c.PU1 + 1.4 * c.PesoViga / 2, 0, 'f', 3);
     EXPECT_NE(Buscar(sup, pu1), nullptr) << pu1.toStdString();
+    const QString nota =
+        QStringLiteral("PU1 y PU2 incluyen 1.4 × la mitad del peso de la viga: %1 tf").arg(1.4 * c.PesoViga / 2, 0, 'f', 3);
+    EXPECT_NE(Buscar(sup, nota), nullptr) << nota.toStdString();
+    // The factored soil load under each footing, per metre of the strap's length, named as the
+    // sheet names it.
+    for (const auto& [nombre, w] : {std::pair{"W1 = ", c.W1}, std::pair{"W2 = ", c.W2}}) {
+      const QString t = QString::fromLatin1(nombre) + Formato(w, QStringLiteral("0.00")) + QStringLiteral(" tf/m");
+      EXPECT_NE(Buscar(sup, t), nullptr) << t.toStdString();
+    }
     EXPECT_EQ(Buscar(sup, Formato(c.V4, QStringLiteral("0.00"))) != nullptr, k.solidaria) << "shears at column 2";
 
     const QImage img = sup.Imagen();

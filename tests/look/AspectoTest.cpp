@@ -29,6 +29,7 @@
 #include "core/engine/Estado.h"
 #include "core/ui/VentanasRevision.h"
 #include "diseno/ui/SuperficieVentana.h"
+#include "diseno/engine/BaseReporte.h"
 #include "diseno/ui/VentanaDiseno.h"
 #include "platform/drawing/Dibujo.h"
 #include "platform/grid/Grid.h"
@@ -134,6 +135,40 @@ TEST(Aspecto, EtiquetasDeLosDibujos) {
   Anotar(fallos);
   for (const FalloAspecto& f : fallos) std::cout << Linea(f).toStdString() << '\n';
   EXPECT_TRUE(fallos.isEmpty()) << fallos.size() << " drawing label failures on " << NombrePantalla().toStdString();
+}
+
+// Every picture of the drawing report of every element of the sample project, as the report
+// stores it for its pages (the report's own layout and fit, at print resolution): the drawing
+// layer's label check, which the screen's views pass at the window's size alone.
+TEST(Aspecto, EtiquetasDeLosGraficosDeReporte) {
+  AbrirProyectoEjemplo();
+  QList<FalloAspecto> fallos;
+  int graficos = 0;
+  for (const VentanaRevision& v : VentanasDisenoRevision()) {
+    VisitarVentana(v, [&](QWidget* w) {
+      auto* ventana = dynamic_cast<VentanaDiseno*>(w);
+      if (!ventana) return;
+      MostrarEnPantalla(ventana);
+      for (int fila = 1; fila <= ventana->Spread3->filas(); ++fila) {
+        const QString elemento = ventana->Spread3->texto(1, fila).trimmed();
+        ventana->ColoqueElemento(fila);
+        for (int vista = 0; vista < static_cast<int>(ventana->BotonesVista.size()); ++vista) {
+          const QSize tam = ventana->TamanoGraficoReporte();
+          Superficie grafico(tam.width(), tam.height());
+          grafico.FijarResolucion(ResolucionGraficosReporte);
+          if (!ventana->DibujarGraficoReporte(grafico, vista)) continue;
+          ++graficos;
+          const QString nombre = QStringLiteral("%1-%2-%3 (reporte)").arg(v.nombre, elemento).arg(vista + 1);
+          for (const QString& r : RevisarEtiquetas(grafico))
+            fallos.append({nombre, QString(), QStringLiteral("etiqueta"), r});
+        }
+      }
+    });
+  }
+  EXPECT_GT(graficos, 0);
+  Anotar(fallos);
+  for (const FalloAspecto& f : fallos) std::cout << Linea(f).toStdString() << '\n';
+  EXPECT_TRUE(fallos.isEmpty()) << fallos.size() << " report picture label failures";
 }
 
 // The other screen sizes, each in a child process whose offscreen screen has that size.

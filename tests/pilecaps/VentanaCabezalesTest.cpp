@@ -28,6 +28,12 @@
 #include "footings/engine/Reacciones.h"
 #include "footings/ui/ReaccionesEdificio10.h"
 #include "pilecaps/engine/DatosCabezal.h"
+#include "pilecaps/engine/DisenoCabezales.h"
+#include "pilecaps/engine/GraficoCabezales.h"
+#include "diseno/engine/BaseReporte.h"
+#include "diseno/ui/SuperficieVentana.h"
+#include "platform/drawing/Dibujo.h"
+#include "platform/drawing/Superficie.h"
 #include "pilecaps/ui/CabezalDatos.h"
 #include "pilecaps/ui/ExternaCasos.h"
 #include "pilecaps/engine/CasosExternos.h"
@@ -380,6 +386,32 @@ TEST_F(VentanaCabezales, ReportesYExportaciones) {
     EXPECT_TRUE(etiquetas.contains(QStringLiteral("Largo")));
     for (const char* ausente : {"Reacción máxima de un pilote", "Distancia entre filas", "Fuerza del tirante X"})
       EXPECT_FALSE(etiquetas.contains(QString::fromUtf8(ausente))) << ausente;
+    // ...and prints the stirrups and hoops its drawing shows; a cap on several piles prints none.
+    QHash<QString, QString> estribos;
+    for (const GrupoArmado& grupo : reporte.bloques[3].grupos)
+      for (const ValorArmado& v : grupo.valores) estribos.insert(v.etiqueta, v.valor);
+    const DatosCabezalT elegido = DatosCabezal;
+    DatosCabezalT uno;
+    uno.Nombre = QStringLiteral("D-1");
+    uno.P = 45;
+    uno.NP = 0;
+    uno.Diam = 0.6;
+    uno.AX = uno.AY = 0.4;
+    ASSERT_EQ(CalcularCabezal(uno, 4200), QString());
+    DatosCabezal = uno;
+    Superficie dibujo(933, 633);
+    DibujarRefuerzoCabezal(dibujo);
+    DatosCabezal = elegido;
+    QStringList rotulos;
+    for (const EtiquetaColocada& e : dibujo.Etiquetas()) rotulos << e.texto;
+    EXPECT_TRUE(rotulos.contains(QStringLiteral("Estribos: ") + estribos.value(QStringLiteral("Estribos"))))
+        << rotulos.join('|').toStdString();
+    EXPECT_TRUE(rotulos.contains(QStringLiteral("Cercos ") + estribos.value(QStringLiteral("Cercos"))))
+        << rotulos.join('|').toStdString();
+    EXPECT_EQ(estribos.value(QStringLiteral("Estribos")), QStringLiteral("E 1/2\"@15 2R"));
+    for (int b = 0; b < 3; ++b)
+      for (const GrupoArmado& grupo : reporte.bloques[b].grupos)
+        for (const ValorArmado& v : grupo.valores) EXPECT_NE(v.etiqueta, QStringLiteral("Estribos")) << b;
   }
   EXPECT_EQ(DatosCabezal.Nombre, "C-3") << "the selection is kept";
   EXPECT_EQ(HojaCab(w).first(), "CABEZAL: C-3");
@@ -438,6 +470,70 @@ TEST_F(VentanaCabezales, ReportesYExportaciones) {
     const QStringList anclas = x.AnclasImagenes(1);
     ASSERT_EQ(anclas.size(), 2);
     EXPECT_EQ(anclas[0], "D7");
+  }
+}
+
+namespace {
+
+// Labels that a dimension's line, tick or arrowhead (pure red) or a pile's disc runs through, seen
+// in the pixels under each placed label's box: what a reader of the page would see, whatever the
+// obstacles the drawing registered.
+QStringList RotulosTapados(Superficie& s) {
+  const QImage img = s.Imagen();
+  const int k = img.width() / std::max(1, s.ScaleWidth());
+  QStringList tapados;
+  for (const EtiquetaColocada& e : s.Etiquetas()) {
+    int rojo = 0, pilote = 0;
+    const QRect caja = QRect(e.caja.topLeft() * k, e.caja.size() * k).intersected(img.rect());
+    for (int y = caja.top(); y <= caja.bottom(); ++y)
+      for (int x = caja.left(); x <= caja.right(); ++x) {
+        const QRgb c = img.pixel(x, y) & 0xFFFFFF;
+        if (c == 0xFF0000) ++rojo;
+        if (c == 0x8C9190) ++pilote;
+      }
+    if (rojo > 0 || pilote > 0)
+      tapados << QStringLiteral("\"%1\": %2 px de cota, %3 px de pilote").arg(e.texto).arg(rojo).arg(pilote);
+  }
+  return tapados;
+}
+
+}  // namespace
+
+TEST_F(VentanaCabezales, GraficosDelReporteYVistasSinRotulosTapados) {
+  // The sample project's caps of 7, 8 and 10 piles, whose pages and screen showed values run into
+  // one another, onto ticks and arrowheads and into a pile.
+  Filas({QStringLiteral("INSERT INTO CabezalesP (Nombre, Titulo, P, MX, MY, NP, Diam, AX, AY, OpcionSeparacion) VALUES "
+                        "('CP-7', 'CABEZAL HEXAGONAL DE SIETE PILOTES EJE C-4', 320, 22, 14, 7, 0.50, 0.55, 0.55, 0), "
+                        "('CP-8', 'CABEZAL DE OCHO PILOTES EJE C-3', 360, 25, 15, 8, 0.60, 0.60, 0.60, 0), "
+                        "('CP-10', 'CABEZAL DE DIEZ PILOTES EJE D-2', 470, 35, 20, 10, 0.60, 0.70, 0.60, 1)")});
+  Cabezales w;
+  w.show();
+  QApplication::processEvents();
+  ASSERT_EQ(w.Spread3->filas(), 3);
+  for (int fila = 1; fila <= 3; ++fila) {
+    w.ColoqueElemento(fila);
+    QApplication::processEvents();
+    SCOPED_TRACE(DatosCabezal.Nombre.toStdString());
+    for (int vista : {0, 1}) {
+      SCOPED_TRACE(vista);
+      // The report's picture, as its page shows it (print resolution) and one to one.
+      for (int resolucion : {1, ResolucionGraficosReporte}) {
+        const QSize tam = w.TamanoGraficoReporte();
+        Superficie s(tam.width(), tam.height());
+        s.FijarResolucion(resolucion);
+        ASSERT_TRUE(w.DibujarGraficoReporte(s, vista));
+        EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << RevisarEtiquetas(s).join('\n').toStdString();
+        EXPECT_TRUE(RotulosTapados(s).isEmpty()) << "page: " << RotulosTapados(s).join('\n').toStdString();
+      }
+      // The screen's view at the sizes of the window's drawing on a small and a wide screen.
+      for (const QSize tam : {QSize(933, 633), QSize(1000, 620), QSize(1540, 900)}) {
+        Superficie pantalla(tam.width(), tam.height());
+        if (vista == 0) DibujarGeometriaCabezal(pantalla);
+        else DibujarRefuerzoCabezal(pantalla);
+        EXPECT_TRUE(RevisarEtiquetas(pantalla).isEmpty()) << RevisarEtiquetas(pantalla).join('\n').toStdString();
+        EXPECT_TRUE(RotulosTapados(pantalla).isEmpty()) << "screen: " << RotulosTapados(pantalla).join('\n').toStdString();
+      }
+    }
   }
 }
 

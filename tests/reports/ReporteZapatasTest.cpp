@@ -309,5 +309,39 @@ TEST(PaginasReporte, TableHeadingsKeepWholeWordsAndUnits) {
   EXPECT_EQ(vistas, g.tabla.encabezados.size());
 }
 
+// A text value wider than the value's place and without a symbol (the one-pile cap's stirrups)
+// prints whole, right-aligned as the numbers, between its label and its unit; a value that fits
+// keeps its place.
+TEST(PaginasReporte, FieldTextWiderThanItsPlacePrintsWhole) {
+  GrupoArmado g;
+  g.tipo = GrupoPlantilla::Tipo::Campos;
+  g.columnas = 2;
+  ValorArmado estribos, cercos;
+  estribos.etiqueta = QStringLiteral("Estribos");
+  estribos.valor = QStringLiteral("E 1/2\"@15 2R");
+  cercos.etiqueta = QStringLiteral("Cercos");
+  cercos.valor = QStringLiteral("1/2\"@20");
+  g.valores = {estribos, cercos};
+  BloqueArmado b;
+  b.grupos = {g};
+  ReporteArmado r;
+  r.bloques = {b};
+  QList<PiezaPagina> valores, etiquetas;
+  for (const PaginaReporte& p : ComponerPaginas(r).paginas)
+    for (const PiezaPagina& pieza : p.piezas) {
+      if (pieza.tipo != PiezaPagina::Tipo::Texto) continue;
+      if (pieza.texto == estribos.valor || pieza.texto == cercos.valor) valores << pieza;
+      if (pieza.texto == estribos.etiqueta) etiquetas << pieza;
+    }
+  ASSERT_EQ(valores.size(), 2);
+  ASSERT_EQ(etiquetas.size(), 1);
+  for (const PiezaPagina& v : valores)
+    EXPECT_LE(QFontMetricsF(FuenteLetra(v.letra)).horizontalAdvance(v.texto), v.rect.width() + 0.5) << v.texto.toStdString();
+  const double finEtiqueta =
+      etiquetas[0].rect.left() + QFontMetricsF(FuenteLetra(etiquetas[0].letra)).horizontalAdvance(etiquetas[0].texto);
+  EXPECT_GT(valores[0].rect.left(), finEtiqueta) << "the value stays clear of its label";
+  EXPECT_LT(valores[1].rect.width(), valores[0].rect.width()) << "a value that fits keeps its place";
+}
+
 }  // namespace
 }  // namespace cimbra

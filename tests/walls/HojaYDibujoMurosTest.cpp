@@ -1002,6 +1002,52 @@ TEST(DibujoMuroGravedad, ResultanteEnElBordeDelNucleo) {
   EstadoDibujo();
 }
 
+TEST(DibujoMuroPresiones, SinEmpujeNoSeDibujaEmpuje) {
+  // A backfill whose cohesion takes the whole thrust (also that of the surcharge): the static view
+  // draws neither the active triangle nor an arrow of 0 tf, and says "Sin empuje" instead.
+  GeneralesMuros();
+  DatosGeneralesDiseno.PesoMuro = 2.2;
+  DatosMuroCantileverT cantilever = MuroContactoEnTalon();
+  cantilever.SobreCargaT = 1;
+  cantilever.OpcionPasivo = false;
+  DatosMuroGravedadT gravedad = MuroGravedadHoja();
+  gravedad.CohesionT = 10;
+  gravedad.SobreCargaT = 1;
+  gravedad.AnguloIT = 5;
+  gravedad.OpcionPasivo = false;
+  struct Caso {
+    const char* que;
+    bool esGravedad;
+  };
+  for (const Caso& c : {Caso{"cantilever", false}, Caso{"gravity", true}})
+    for (int16_t exportacion : {int16_t{0}, int16_t{-1}}) {
+      SCOPED_TRACE(QStringLiteral("%1, export %2").arg(QString::fromLatin1(c.que)).arg(exportacion).toStdString());
+      EstadoDibujo(exportacion);
+      if (c.esGravedad) {
+        ASSERT_TRUE(CalcularMuroGravedad(gravedad, DatosGeneralesDiseno, ResultadosMuro).Correcto());
+        DatosMuroGravedad = gravedad;
+      } else {
+        ASSERT_TRUE(CalcularMuroCantilever(cantilever, DatosGeneralesDiseno, ResultadosMuro).Correcto());
+        DatosMuroCantilever = cantilever;
+      }
+      ASSERT_EQ(ResultadosMuro.EaX, 0.0);
+      ASSERT_EQ(ResultadosMuro.Ews, 0.0);
+      Superficie s(900, 620);
+      if (c.esGravedad) DibujarEmpujeMuroG(s, DatosGeneralesDiseno);
+      else DibujarEmpujeMuroC(s, DatosGeneralesDiseno);
+      EXPECT_NE(Etiqueta(s, TextoSinEmpuje), nullptr);
+      EXPECT_EQ(Etiqueta(s, QStringLiteral("0.000 tf")), nullptr) << "no arrow of a thrust that is not there";
+      const QImage img = s.Imagen();
+      int triangulo = 0;
+      for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+          if (img.pixelColor(x, y) == QColor(201, 185, 232)) ++triangulo;
+      EXPECT_EQ(triangulo, 0) << "no active-pressure triangle";
+      EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << RevisarEtiquetas(s).join('\n').toStdString();
+    }
+  EstadoDibujo();
+}
+
 TEST(DibujoMuroGravedad, InerciaDelMuroApartadaDeSuPeso) {
   // The seismic view: the weight's arrow points down onto the centroid and the inertia's arrow
   // leaves it to the front, so the two never lie over each other.

@@ -264,7 +264,7 @@ void DibujarDiagramasVigaApoyo(Superficie& sup) {
     const int xa = m.X(p), xb = m.X(p + lt), xm = m.X(p + lt / 2);
     o = 0;
     auto valor = [&](double w, double yc) {
-      const QString t = Tres(w);
+      const QString t = Tres(w) + QStringLiteral(" tf/m");
       const TextoViga md = MedirTexto(sup, t, 8, m.F);
       rot.Pedir(sup, t, PxV(xm - md.w / 2.0), PxV(yc - md.h / 2.0), 0);
     };

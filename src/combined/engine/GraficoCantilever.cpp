@@ -63,6 +63,16 @@ void CotaExterior(Superficie& sup, int x, int yArriba, int yAbajo, int largo) {
   DibujarPuntas(sup, x, yAbajo + 1, false, false, true, false, ColorCotaDibujo);
 }
 
+// The column loads drawn carry half the strap's weight each (factored 1.4 in the factored views);
+// the data and the report give P1, P2 and the weight per metre apart, so the drawing says so.
+QString NotaPesoViga(const DatosCombinadaT& c, bool mayoradas) {
+  if (mayoradas)
+    return QStringLiteral("PU1 y PU2 incluyen 1.4 × la mitad del peso de la viga: ") + Tres(1.4 * c.PesoViga / 2.0) +
+           QStringLiteral(" tf");
+  return QStringLiteral("P1 y P2 incluyen la mitad del peso de la viga: ") + Tres(c.PesoViga / 2.0) +
+         QStringLiteral(" tf");
+}
+
 // Where the strap-beam views put things, in pixels (see MarcoCantilever).
 struct EjesCantilever {
   double xc1, xc2, xL1, xR1, xL2, xR2;
@@ -121,6 +131,8 @@ void ElevacionCantilever(VistaForma& v, const DatosCombinadaT& c, const MarcoCan
   FlechaCarga(sup, pxc(xc2), pxc(yT - 3 * z), z, 40, 10);
   v.Texto(n2 + Tres(p2) + tf, 8,
           [&](MedidaCombinada t) { return QPointF(xc2 + 15 * z, yCarga + t.h); });
+  v.Texto(NotaPesoViga(c, mayoradas), 7,
+          [&](MedidaCombinada t) { return QPointF(xc1 + 15 * z, yCarga + 2 * t.h + 6 * z); });
 
   const int yCota = pxc(yE + (e + 0.5) * s);
   Cota(sup, false, yCota, pxc(xL1), pxc(xR1), pxc(yE + (e + 0.3) * s), pxc(yE + (e + 0.7) * s));
@@ -227,16 +239,17 @@ void DibujarDiagramasCantilever(Superficie& sup, const DatosGeneralesDisenoT& ge
   const int yV = pxc(yE + (e + 2.0) * s), yM = pxc(yE + (e + 4.0) * s);
 
   ElevacionCantilever(v, c, m, true, e);
-  auto bloque = [&](double xa, double xb, double w, double xTexto) {
+  auto bloque = [&](const QString& nombre, double xa, double xb, double w, double xTexto) {
     const QPoint p[4] = {{pxc(xa), pxc(yE + 2)}, {pxc(xb), pxc(yE + 2)}, {pxc(xb), pxc(yE + 2 + w * kW * s)},
                          {pxc(xa), pxc(yE + 2 + w * kW * s)}};
     PoligonoObstaculo(sup, p, 4, RGB(203, 188, 231), RGB(35, 21, 60), true);
-    v.Texto(Dos(w), 8, [&](MedidaCombinada t) {
+    // Named and in the unit of the sheet's rows of the same loads.
+    v.Texto(nombre + QStringLiteral(" = ") + Dos(w) + QStringLiteral(" tf/m"), 8, [&](MedidaCombinada t) {
       return QPointF(xTexto - t.w / 2.0, yE + 2 + (w / 2.0) * kW * s - t.h / 2.0);
     });
   };
-  bloque(j.xL1, j.xR1, c.W1, x0 - (c.S / 2.0 + c.AX1 / 2.0 - c.BX1 / 2.0) * s);
-  bloque(j.xL2, j.xR2, c.W2, j.xc2);
+  bloque(QStringLiteral("W1"), j.xL1, j.xR1, c.W1, x0 - (c.S / 2.0 + c.AX1 / 2.0 - c.BX1 / 2.0) * s);
+  bloque(QStringLiteral("W2"), j.xL2, j.xR2, c.W2, j.xc2);
   v.Linea(pxc(j.xL1), yV, pxc(j.xR2), yV, 1, 0, kColorCorteForma);
   v.Linea(pxc(j.xL1), yM, pxc(j.xR2), yM, 1, 0, kColorMomentoForma);
 
@@ -444,6 +457,8 @@ void DibujarRefuerzoCantilever(Superficie& sup, const DatosGeneralesDisenoT& gen
   FlechaCarga(sup, pxc(xc2), pxc(pxc(yT) - 3 * z), z, 40, 10);
   v.Texto(QStringLiteral("PU2 = ") + Tres(c.PU2 + 1.4 * c.PesoViga / 2.0) + tf, 8,
           [&](MedidaCombinada t) { return QPointF(xc2 + 15 * z, yCarga + t.h); });
+  v.Texto(NotaPesoViga(c, true), 7,
+          [&](MedidaCombinada t) { return QPointF(xc1 + 15 * z, yCarga + 2 * t.h + 6 * z); });
   barrasColumna(xI2 + 0.05 * s, xO2 - 0.05 * s, xI2 - 0.25 * s, xO2 + 0.25 * s);
 
   const int yCota = pxc(yE + 0.5 * s);

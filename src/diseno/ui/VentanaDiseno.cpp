@@ -944,6 +944,20 @@ void VentanaDiseno::ExportarDibujo(QSize tamano) {
 
 int VentanaDiseno::EfectoGraficos() { return EfectoDeColor(OpcionColorGrafico); }
 
+bool VentanaDiseno::DibujarGraficoReporte(Superficie& superficie, int vista) {
+  if (vista < 0 || vista >= static_cast<int>(config_.vistas.size()) || !VistaEnReporte(vista)) return false;
+  const int16_t llenando = llenandoReporte_, modo = ModoExportacion;
+  const int opcion = opcionP_;
+  llenandoReporte_ = -1;
+  ModoExportacion = -1;
+  opcionP_ = vista;
+  DibujarVista(superficie, vista);
+  llenandoReporte_ = llenando;
+  ModoExportacion = modo;
+  opcionP_ = opcion;
+  return true;
+}
+
 void VentanaDiseno::GuardeGraficos() {
   Picture1->setUpdatesEnabled(false);
   const int efecto = EfectoGraficos();
@@ -993,17 +1007,15 @@ void VentanaDiseno::GuardeGraficos() {
     Calcular();
     PrepararGraficosElemento();
     for (int v = 0; v < static_cast<int>(config_.vistas.size()); ++v) {
-      if (!VistaEnReporte(v)) continue;
-      opcionP_ = v;
       Picture4.Cls();
-      DibujarVista(Picture4, v);
+      if (!DibujarGraficoReporte(Picture4, v)) continue;
       QImage imagen = Picture4.Imagen();
       if (imagen.isNull()) continue;
       if (efecto >= 0) imagen = AplicarEfecto(imagen, efecto);
       // What prints is the same drawing at print resolution.
       Superficie impresion(Picture4.ScaleWidth(), Picture4.ScaleHeight());
       impresion.FijarResolucion(ResolucionGraficosReporte);
-      DibujarVista(impresion, v);
+      DibujarGraficoReporte(impresion, v);
       QImage nitida = impresion.Imagen();
       if (efecto >= 0) nitida = AplicarEfecto(nitida, efecto);
       if (!AgregarGraficoReporte(graficos, numero, imagen, RecordsetLista.texto(QStringLiteral("Nombre")),

@@ -122,6 +122,11 @@ class VentanaDiseno : public QDialog {
   void EjecuteExportarGrafico();  // the toolbar's export
   void ExportarGraficoBoton();    // the export button's: its own size, then focus to the drawing
   void GuardeGraficos();        // the drawing report's pictures into the working report database
+  // View `vista` of the element just read and designed drawn as the drawing report stores it, on
+  // a surface of the report picture's size (print resolution or not, as the caller set it); false
+  // when the report leaves that view out. The look check runs its label check on these.
+  bool DibujarGraficoReporte(Superficie& superficie, int vista);
+  QSize TamanoGraficoReporte() const { return config_.tamanoGraficos; }
   void EjecutePlotear();        // the current view on the off-screen surface
   void AbrirProyecto();
   void ZoomMouseWheel(bool bDown);

@@ -8,6 +8,11 @@
 
 namespace cimbra {
 
+// The one-pile cap's stirrups and hoops, the office's standard that its sheet and drawing show:
+// its report prints them as they stand there.
+inline const QString EstribosUnPilote = QStringLiteral("E 1/2\"@15 2R");
+inline const QString CercosUnPilote = QStringLiteral("1/2\"@20");
+
 struct PilotePlanta {
   double x = 0, y = 0;   // m, from the column's centre; x along L1
 };

@@ -45,7 +45,7 @@ void Geometria1Pilote(Lienzo& L) {
   Poligono(L, E, {{-c.AX / 2, -h}, {c.AX / 2, -h}, {c.AX / 2, -(h + 0.4)}, {-c.AX / 2, -(h + 0.4)}},
            ColorConcretoDibujo, false);
   DibujarBordes(L.sup, E.x, E.y - (h + 0.2) * s, c.AX, 0.4, s, true, true, true, false);
-  Poligono(L, E, Rectangulo(-c.Diam / 2, h - 0.1, c.Diam / 2, h + 0.3), kPiloteAlzado, true);
+  CabezaPilote(L, E, 0, h - 0.1, h + 0.3);
 
   // Elevation dimensions.
   {
@@ -196,12 +196,12 @@ void GeometriaEnFilas(Lienzo& L, const FormaFilas& f) {
   DibujarBordes(L.sup, E.x, E.y - (h + 0.25) * s, c.AX, 0.5, s, true, true, true, false);
   for (double x : ejes) {
     const double cabeza = centroDetras && x == 0.0 ? h : h - 0.1;
-    Poligono(L, E, Rectangulo(x - c.Diam / 2, cabeza, x + c.Diam / 2, h + 0.3), kPiloteAlzado, true);
+    CabezaPilote(L, E, x, cabeza, h + 0.3);
   }
   // The 8-pile cap's middle row, behind the section: from the cap's underside down.
   if (c.NP == 8)
     for (double x : {-c.E / 2, c.E / 2})
-      Poligono(L, E, Rectangulo(x - c.Diam / 2, h, x + c.Diam / 2, h + 0.3), kPiloteAlzado, true);
+      CabezaPilote(L, E, x, h, h + 0.3);
 
   // Chain B, E, (E,) B: end lines down to the overall row, short ticks at the pile axes.
   {
@@ -439,9 +439,9 @@ void GeometriaPoligonal(Lienzo& L, const FormaPoligonal& forma) {
   Poligono(L, E, Rectangulo(-c.AX / 2, -(h + 0.5), c.AX / 2, -h), ColorConcretoDibujo, false);
   DibujarBordes(L.sup, E.x, E.y - (h + 0.25) * s, c.AX, 0.5, s, true, true, true, false);
   for (double x : frente)
-    Poligono(L, E, Rectangulo(x - c.Diam / 2, h - 0.1, x + c.Diam / 2, h + 0.3), kPiloteAlzado, true);
+    CabezaPilote(L, E, x, h - 0.1, h + 0.3);
   for (double x : detras)
-    Poligono(L, E, Rectangulo(x - c.Diam / 2, h, x + c.Diam / 2, h + 0.3), kPiloteAlzado, true);
+    CabezaPilote(L, E, x, h, h + 0.3);
 
   // The spacings of the front row, the front face's ends reaching down to L1 below them.
   CadenaH(L, E, h + filaCadena, frente, h + f.marcaDesde, h + marcaHasta, Rotulo::Sobre);

@@ -320,7 +320,14 @@ void RefuerzoEnFilas(Lienzo& L, const FormaRefuerzo& f) {
             c.NP == 4 ? 2 * eje : c.E);
   CotasSeccion(L, E, l, h, f.margenH, f.dEnCentro);
 
-  DetalleBarras(L, E, l - 0.1, h + f.nivelDetalle, tx, c.ASX);
+  // On a small drawing the top bar's callout would reach the pile chain and its ticks: the detail
+  // then hangs lower, that callout's height and some air under the ticks.
+  double nivelDetalle = f.nivelDetalle;
+  if (tx.superior) {
+    const Medida m = MedirTexto(L.sup, QString::fromUtf8(tx.superior), 8, L.t);
+    nivelDetalle = std::max(nivelDetalle, f.filaCadena + 0.1 + (m.h + 6 * t) / s);
+  }
+  DetalleBarras(L, E, l - 0.1, h + nivelDetalle, tx, c.ASX);
 
   // Plan.
   Poligono(L, P, Rectangulo(-l, -a, l, a), ColorConcretoRefuerzo, true);

@@ -6,6 +6,7 @@
 #include <QString>
 #include <vector>
 
+#include <QFont>
 #include <QLineF>
 #include <QPainter>
 #include <algorithm>
@@ -33,14 +34,41 @@ constexpr uint32_t kTextoBotonCab = 0x80000012u;  // the system's button-text co
 inline int I(double v) { return RedondearPixel(v); }
 inline QString F2(double v) { return Formato(v, QStringLiteral("0.00")); }
 
+// A label asked for while drawing, in the font and colour it was measured and asked in.
+struct EtiquetaCabezal {
+  QString texto;
+  int x, y;
+  double angulo;
+  QFont fuente;
+  uint32_t color;
+};
+
 // The drawing's scale and the factor by which labels, offsets and symbols follow the zoom.
-// s: pixels per metre; z: EscalaDibujo's text and symbol factor (t2 = t3).
+// s: pixels per metre; z: EscalaDibujo's text and symbol factor (t2 = t3). The labels are placed
+// once the whole drawing stands (Cerrar, or when the drawing ends), so that each keeps off every
+// line, tick and arrowhead, also those drawn after it was asked for.
 struct Lienzo : VistaDibujo {
   explicit Lienzo(Superficie& superficie) : sup(superficie) {}
   Lienzo(const Lienzo&) = delete;
+  ~Lienzo() { ColocarPendientes(); }
   Superficie& sup;
   double& t = z;
   int xc = 0, yc = 0;
+  std::vector<EtiquetaCabezal> pendientes;
+
+  void ColocarPendientes() {
+    if (pendientes.empty()) return;
+    const QFont fuente = sup.Font();
+    const uint32_t color = sup.ForeColor();
+    for (const EtiquetaCabezal& e : pendientes) {
+      sup.FijarFont(e.fuente);
+      sup.FijarForeColor(e.color);
+      ColocarEtiqueta(sup, e.texto, e.x, e.y, e.angulo);
+    }
+    pendientes.clear();
+    sup.FijarFont(fuente);
+    sup.FijarForeColor(color);
+  }
 };
 
 // A view: its centre in whole pixels; model points in metres from it, y downwards.
@@ -67,15 +95,22 @@ inline bool Ajustar(Lienzo& L, double candidatoAncho, double candidatoAlto) {
 using Medida = MedidaTexto;
 
 inline void Etiqueta(Lienzo& L, const QString& texto, int x, int y, double angulo = 0) {
-  ColocarEtiqueta(L.sup, texto, x, y, angulo);
+  L.pendientes.push_back({texto, x, y, angulo, L.sup.Font(), L.sup.ForeColor()});
 }
 
 // ---- arrowheads, one-pixel red lines ----
 
-inline void PuntaIzquierda(Lienzo& L, int x, int y) { DibujarPuntas(L.sup, I(x + L.t), y, true, false, false, false, kCotaCab); }
-inline void PuntaDerecha(Lienzo& L, int x, int y) { DibujarPuntas(L.sup, I(x - L.t), y, false, true, false, false, kCotaCab); }
-inline void PuntaArriba(Lienzo& L, int x, int y) { DibujarPuntas(L.sup, x, y + 1, false, false, true, false, kCotaCab); }
-inline void PuntaAbajo(Lienzo& L, int x, int y) { DibujarPuntas(L.sup, x, I(y - L.t), false, false, false, true, kCotaCab); }
+// An arrowhead with its tip at (x, y) pointing (dx, dy), and the box it fills kept off by the labels.
+inline void Punta(Lienzo& L, int x, int y, int dx, int dy) {
+  DibujarPuntas(L.sup, x, y, dx < 0, dx > 0, dy < 0, dy > 0, kCotaCab);
+  int n = RedondearEntero(EscalaDibujo.FactorSimbolo * 4);
+  if (n == 0) n = 4;
+  L.sup.RegistrarObstaculo(QLineF(x, y, x - dx * n, y - dy * n), 2 * n);
+}
+inline void PuntaIzquierda(Lienzo& L, int x, int y) { Punta(L, I(x + L.t), y, -1, 0); }
+inline void PuntaDerecha(Lienzo& L, int x, int y) { Punta(L, I(x - L.t), y, 1, 0); }
+inline void PuntaArriba(Lienzo& L, int x, int y) { Punta(L, x, y + 1, 0, -1); }
+inline void PuntaAbajo(Lienzo& L, int x, int y) { Punta(L, x, I(y - L.t), 0, 1); }
 
 // Where a chain's values stand.
 enum class Rotulo {
@@ -165,8 +200,24 @@ inline void Bloque(Lienzo& L, const Vista& V, double u1, double v1, double u2, d
   if (!refuerzo) DibujarBordes(L.sup, cx, cy, u2 - u1, v2 - v1, V.s, izq, der, arr, aba);
 }
 
+// A pile in plan. A label inside its dark disc is as unreadable as one on its outline: the square
+// inscribed in it keeps labels off, so that no label box fits between that and the outline.
 inline void Pilote(Lienzo& L, const Vista& V, double u, double v, double diametro) {
-  CirculoLleno(L.sup, V.x + u * V.s, V.y + v * V.s, diametro / 2 * V.s, kPilotePlanta);
+  const double x = V.x + u * V.s, y = V.y + v * V.s, r = diametro / 2 * V.s;
+  CirculoLleno(L.sup, x, y, r, kPilotePlanta);
+  const double a = r / std::sqrt(2.0);
+  RegistrarRectanguloObstaculo(L.sup, QRectF(x - a, y - a, 2 * a, 2 * a));
+}
+
+// A pile's head in elevation, from v1 down to v2 at the axis u. Labels keep off its edges' bands
+// (a tenth of a metre, or its half when narrower): a value between the cap's edge and the pile
+// would otherwise stand on the pile, while its middle stays free for the diameter's value.
+inline void CabezaPilote(Lienzo& L, const Vista& V, double u, double v1, double v2) {
+  const double r = DatosCabezal.Diam / 2, banda = std::min(0.1, r);
+  Poligono(L, V, Rectangulo(u - r, v1, u + r, v2), kPiloteAlzado, true);
+  for (double borde : {u - r, u + r - banda})
+    RegistrarRectanguloObstaculo(L.sup, QRectF(QPointF(V.x + borde * V.s, V.y + v1 * V.s),
+                                               QPointF(V.x + (borde + banda) * V.s, V.y + v2 * V.s)));
 }
 
 // The cut column in plan: filled and bevelled (geometry) or pale, then hatched.
@@ -223,6 +274,7 @@ inline void Titulo(Lienzo& L, int x, int y) {
 }
 
 inline void Cerrar(Lienzo& L) {
+  L.ColocarPendientes();
   L.sup.FijarFontSize(8);
   L.sup.FijarFontBold(false);
   L.sup.FijarFontUnderline(false);

@@ -3,6 +3,7 @@
 #include "footings/engine/TablasZapatas.h"
 #include "platform/db/BaseDatos.h"
 #include "platform/db/FilaRegistros.h"
+#include "pilecaps/engine/DisenoCabezales.h"
 
 namespace cimbra {
 
@@ -40,7 +41,9 @@ bool AgregarFilaReporteCabezal(Registros& reporte, int numero, const QString& no
                                {"F", si(np == 5 || np == 7 || np == 10, c.F)}, {"F1", si(np == 2, c.F1)},
                                {"F2", si(np == 2, c.F2)}, {"g", si(np == 4, c.g)}, {"L1", c.L1}, {"L2", c.L2},
                                {"D", c.D}, {"H", c.H}, {"Volumen", c.Volumen}, {"Tx", si(varios, c.Tx)},
-                               {"TY", si(xy, c.TY)}, {"ASX", si(varios, c.ASX)}, {"Asy", si(xy, c.Asy)}});
+                               {"TY", si(xy, c.TY)}, {"ASX", si(varios, c.ASX)}, {"Asy", si(xy, c.Asy)},
+                               {"Estribos", np == 0 ? QVariant(EstribosUnPilote) : QVariant()},
+                               {"Cercos", np == 0 ? QVariant(CercosUnPilote) : QVariant()}});
 }
 
 bool CrearCabezal(Registros& lista, const QString& nombre, const QString& titulo) {

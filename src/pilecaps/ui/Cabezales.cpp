@@ -66,6 +66,9 @@ ConfiguracionMarco ConfiguracionCabezales() {
   c.textoEditarMenu = QStringLiteral("Editar el Cabezal Seleccionado...");
   // The plan's chains and the loads stand beside the views in pixels that do not scale.
   c.anchoMinimoDibujo = 420;
+  // The drawing report's pictures: the page's frame at 96 dpi (its width, and the height that
+  // the two views side by side need), so that the page prints them one to one.
+  c.tamanoGraficos = QSize(660, 480);
   return c;
 }
 
@@ -138,13 +141,15 @@ void Cabezales::DibujarVista(Superficie& superficie, int vista) {
     dibujar();
     return;
   }
-  // The report's picture is taller than the screen's drawing: both views, laid out for a wide
-  // surface, are fitted to it and the screen's zoom comes back afterwards.
+  // The report's picture is drawn at the scale its page prints it: on a surface as wide as the
+  // page's frame and shaped like it, both views fitted to it (up to twice the screen's fit) and
+  // the labels placed there, so that what the label placement kept apart is what prints, one to
+  // one. The screen's zoom comes back afterwards.
   const double zoom = FactorZoom;
   const float panX = DesplazamientoX, panY = DesplazamientoY;
   const EscalaDibujoT escala = EscalaDibujo;
   ReiniciarZoom();
-  AjustarDibujo(superficie, dibujar, 2.0);
+  AjustarDibujo(superficie, dibujar, 2.0, 24);
   FactorZoom = zoom;
   DesplazamientoX = panX;
   DesplazamientoY = panY;

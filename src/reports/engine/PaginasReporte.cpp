@@ -225,7 +225,13 @@ class Compositor {
         t.piezas.append(Texto(QRectF(x + 1 * Mm, 0, xSimbolo - x - 1 * Mm, alto), etiqueta, Letra::Normal, Izq));
         if (!v.simbolo.isEmpty())
           t.piezas.append(Texto(QRectF(xSimbolo, 0, anchoSimbolo, alto), v.simbolo, Letra::Normal, Izq, ColorSuave));
-        t.piezas.append(Texto(QRectF(xValor, 0, anchoValor, alto), v.valor, Letra::Negrita, Der));
+        // A text value wider than the value's place (a stirrup spacing) takes the empty symbol's
+        // place as well, up to the label, rather than being cut.
+        double desde = xValor;
+        const double anchoTexto = AnchoTexto(Letra::Negrita, v.valor);
+        if (anchoTexto > anchoValor && v.simbolo.isEmpty())
+          desde = std::max(x + 1 * Mm + AnchoTexto(Letra::Normal, etiqueta) + 2 * Mm, xValor + anchoValor - anchoTexto);
+        t.piezas.append(Texto(QRectF(desde, 0, xValor + anchoValor - desde, alto), v.valor, Letra::Negrita, Der));
         if (!v.unidad.isEmpty())
           t.piezas.append(Texto(QRectF(xUnidad, 0, anchoUnidad, alto), v.unidad, Letra::Normal, Izq, ColorSuave));
       }

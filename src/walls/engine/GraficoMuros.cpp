@@ -463,6 +463,13 @@ void DibujarEmpujesMuro(Superficie& sup, const DatosGeneralesDisenoT& generales,
     const int x = uVecino > -1e8 ? std::max(pxm(xa + 41 * e2), m.X(uVecino, 9)) : pxm(xa + 41 * e2);
     Pendiente(m, t, x, pxm(ya - md.h / 2.0));
   };
+  // A fill whose cohesion takes the whole thrust pushes nothing: no triangle and no arrow; the
+  // static view says so where the thrust would act (the seismic one still has its increment).
+  const bool empuje = r.EaX > 0.0, empujeSobrecarga = d.SobreCargaT > 0.0 && r.Ews > 0.0;
+  const auto rotuloSinEmpuje = [&](double u, int ya) {
+    const MedidaMuro md = MedirTexto(sup, TextoSinEmpuje, 8, m.e1);
+    Pendiente(m, TextoSinEmpuje, m.X(u, 5), pxm(ya - md.h / 2.0));
+  };
   // The friction under the base, pointing to the heel from the middle of the underside.
   const auto roce = [&]() {
     const int xa = pxm(m.ox), ya = m.Y(H / 2);
@@ -497,29 +504,32 @@ void DibujarEmpujesMuro(Superficie& sup, const DatosGeneralesDisenoT& generales,
 
   if (m.tipo != 3) {
     if (m.subida > 0.0) LineaAPI(sup, m.X(W / 2), m.Y(-H / 2), m.X(W / 2 - C), m.Y(-H / 2), 1, 2, kOscuroMuro);
-    triangulo(m.P(W / 2, H / 2, 5, 0), m.P(W / 2 + 1.2, H / 2 - 1.2 * std::tan(m.inclinacion)),
-              m.P(W / 2, -H / 2 - m.subida, 5, 0), kTriangulo);
+    if (empuje)
+      triangulo(m.P(W / 2, H / 2, 5, 0), m.P(W / 2 + 1.2, H / 2 - 1.2 * std::tan(m.inclinacion)),
+                m.P(W / 2, -H / 2 - m.subida, 5, 0), kTriangulo);
     if (sismico)
       triangulo(m.P(W / 2 + 1.2, H / 2, 5, 0), m.P(W / 2 + 2.0, -H / 2 - m.subida),
                 m.P(W / 2 + 1.2, -H / 2 - m.subida, 5, 0), kIncremento);
-    else if (d.SobreCargaT > 0.0)
+    else if (empujeSobrecarga)
       Poligono4(sup, {m.P(W / 2 + 1.2, H / 2, 5, 0), m.P(W / 2 + 1.8, H / 2), m.P(W / 2 + 1.8, -H / 2),
                       m.P(W / 2 + 1.2, -H / 2, 5, 0)},
                 kBandaEmpuje, 0, kOscuroMuro, true, true);
-    {
+    if (empuje) {
       const int xa = m.X(W / 2 + 1.2 / 3, 5), ya = m.Y(H / 2 - altura / 3);
       flecha(xa, ya, kIzquierda, kHorizontal);
-      activoClaro(xa, ya, sismico ? W / 2 + 1.2 + 0.8 / 3 : d.SobreCargaT > 0.0 ? W / 2 + 1.8 : -1e9);
+      activoClaro(xa, ya, sismico ? W / 2 + 1.2 + 0.8 / 3 : empujeSobrecarga ? W / 2 + 1.8 : -1e9);
+    } else if (!sismico) {
+      rotuloSinEmpuje(W / 2, m.Y(H / 2 - altura / 3));
     }
     if (sismico) sismicas(W / 2 + 1.2 + 0.8 / 3);
-    if (m.inclinacion > 0.0) {
+    if (m.inclinacion > 0.0 && empuje) {
       const int xa = m.X(W / 2), ya = m.Y(H / 2 - altura / 3);
       flecha(xa, ya, kAbajo, kVertical);
       const QString t = fuerza(r.EaY);
       const MedidaMuro md = MedirTexto(sup, t, 8, m.e1);
       Pendiente(m, t, xa - md.h, pxm(ya - 41 * e2), 90);
     }
-    if (!sismico && d.SobreCargaT > 0.0) {
+    if (!sismico && empujeSobrecarga) {
       const int xa = m.X(W / 2 + 1.5, 5), ya = pxm(m.oy);
       flecha(pxm(xa - 3 * e2), ya, kIzquierda, kHorizontal);
       aDerecha(r.Ews, xa, ya);
@@ -543,20 +553,23 @@ void DibujarEmpujesMuro(Superficie& sup, const DatosGeneralesDisenoT& generales,
     }
     roce();
   } else {
-    triangulo(m.P(W / 2 + 1.2, H / 2, 5, 0), m.P(W / 2 + 2.4, H / 2), m.P(W / 2 + 1.2, -H / 2, 5, 0), kTriangulo);
+    if (empuje)
+      triangulo(m.P(W / 2 + 1.2, H / 2, 5, 0), m.P(W / 2 + 2.4, H / 2), m.P(W / 2 + 1.2, -H / 2, 5, 0), kTriangulo);
     if (sismico)
       triangulo(m.P(W / 2 + 2.4, H / 2, 5, 0), m.P(W / 2 + 3.2, -H / 2), m.P(W / 2 + 2.4, -H / 2, 5, 0), kIncremento);
-    else if (d.SobreCargaT > 0.0)
+    else if (empujeSobrecarga)
       Poligono4(sup, {m.P(W / 2 + 2.4, H / 2, 5, 0), m.P(W / 2 + 3.0, H / 2), m.P(W / 2 + 3.0, -H / 2),
                       m.P(W / 2 + 2.4, -H / 2, 5, 0)},
                 kBandaEmpuje, 0, kOscuroMuro, true, true);
-    {
+    if (empuje) {
       const int xa = m.X(W / 2 + 1.2 + 1.2 / 3, 5), ya = m.Y(H / 2 - altura / 3);
       flecha(xa, ya, kIzquierda, kHorizontal);
-      activoClaro(xa, ya, sismico ? W / 2 + 2.4 + 0.8 / 3 : d.SobreCargaT > 0.0 ? W / 2 + 3.0 : -1e9);
+      activoClaro(xa, ya, sismico ? W / 2 + 2.4 + 0.8 / 3 : empujeSobrecarga ? W / 2 + 3.0 : -1e9);
+    } else if (!sismico) {
+      rotuloSinEmpuje(W / 2 + 1.2, m.Y(H / 2 - altura / 3));
     }
     if (sismico) sismicas(W / 2 + 1.2 + 1.2 + 0.8 / 3);
-    if (!sismico && d.SobreCargaT > 0.0) {
+    if (!sismico && empujeSobrecarga) {
       const int xa = m.X(W / 2 + 1.2 + 1.5, 5), ya = pxm(m.oy);
       flecha(pxm(xa - 3 * e2), ya, kIzquierda, kHorizontal);
       aDerecha(r.Ews, xa, ya);

@@ -219,16 +219,21 @@ void EmpujesG(Superficie& sup, const DatosGeneralesDisenoT& generales, bool sism
     const MedidaG mm = MedirTexto(sup, Tf(r.FSMuro), 8, m.f);
     etiqueta(Tf(r.FSMuro), punta - 6 * z - mm.w, ym - mm.h / 2.0);
   }
-  // Active pressure and its thrust.
+  // Active pressure and its thrust; a fill whose cohesion takes the whole thrust pushes nothing,
+  // and the static view says so where the thrust would act.
   const double Xa = m.X0 + s * L + 5 * z;
-  PoligonoG(sup, {{pxg(Xa), m.Y(H + T)}, {pxg(Xa), pxg(m.Y0)}, {pxg(Xa + 1.2 * s), pxg(m.Y0)}}, kActivoG, 0, true);
-  {
+  const bool empuje = r.EaX > 0.0;
+  if (empuje) {
+    PoligonoG(sup, {{pxg(Xa), m.Y(H + T)}, {pxg(Xa), pxg(m.Y0)}, {pxg(Xa + 1.2 * s), pxg(m.Y0)}}, kActivoG, 0, true);
     const int x = pxg(m.X0 + s * (L + 1.2 / 3) + 5 * z), y = pxg(m.Y0 - s * (H + T) / 3);
     FlechaG(sup, m, x, y, true, false, false, false, kEmpujeFlechaG);
     const MedidaG md = MedirTexto(sup, Tf(r.EaX), 8, m.f);
     etiqueta(Tf(r.EaX), m.X0 + s * (L + 1.2 / 3) + 48 * z, y - md.h / 2.0);
+  } else if (!sismico) {
+    const MedidaG md = MedirTexto(sup, TextoSinEmpuje, 8, m.f);
+    etiqueta(TextoSinEmpuje, Xa + 5 * z, m.Y0 - s * (H + T) / 3 - md.h / 2.0);
   }
-  if (!sismico && g.SobreCargaT > 0.0) {
+  if (!sismico && g.SobreCargaT > 0.0 && r.Ews > 0.0) {
     const double Xs = m.X0 + s * (L + 1.2) + 10 * z;
     PoligonoG(sup, {{pxg(Xs), pxg(m.Y0)}, {pxg(Xs + 0.5 * s), pxg(m.Y0)}, {pxg(Xs + 0.5 * s), m.Y(H)}, {pxg(Xs), m.Y(H)}},
               kDiagramaSobrecargaG, 0, true);
@@ -243,7 +248,7 @@ void EmpujesG(Superficie& sup, const DatosGeneralesDisenoT& generales, bool sism
     const MedidaG md = MedirTexto(sup, Tf(valor), 8, m.f);
     etiqueta(Tf(valor), xt - md.h / 2.0 - 2 * z + 3 * z, yt - 41 * z, 90);
   };
-  if (g.AnguloIT > 0.0) {
+  if (g.AnguloIT > 0.0 && empuje) {
     const int x = m.X(L), y = pxg(m.Y0 - s * (H + T) / 3);
     FlechaG(sup, m, x, y, false, false, false, true, kPesoFlechaG);
     const MedidaG md = MedirTexto(sup, Tf(r.EaY), 8, m.f);
