@@ -23,6 +23,7 @@
 #include "controls/vyrbasic/VyrButton.h"
 #include "core/engine/Estado.h"
 #include "diseno/engine/BaseReporte.h"
+#include "diseno/engine/EstadoZoom.h"
 #include "diseno/ui/SuperficieVentana.h"
 #include "platform/db/BaseDatos.h"
 #include "platform/grid/Grid.h"
@@ -180,6 +181,46 @@ TEST_F(VentanasFormas, DosRectangulosConSuAnchoBm) {
   AbrirRecordset(ConexionProyecto, rs, "SELECT * FROM ZapatasDR WHERE Nombre = ?", {"DR-1"});
   EXPECT_DOUBLE_EQ(rs.numero("BM"), 0.8);
   EXPECT_EQ(HojaForma(w).value(7), " Ancho Bm = 0.80 m");
+}
+
+// Previous and next show the other footing whole, as a selection in the list does, whatever zoom
+// and pan the footing before was looked at with.
+TEST_F(VentanasFormas, AnteriorYSiguienteMuestranLaZapataEntera) {
+  Filas({"INSERT INTO ZapatasDR (Nombre, Titulo, S, L1, L2, P1, PU1, P2, PU2, BX, BM, AX1, AY1, AX2, AY2) "
+         "VALUES ('DR-1', 'EJE 3', 4, 0.3, 0.3, 40, 62, 80, 124, 5.05, 0.6, 0.4, 0.4, 0.5, 0.5)",
+         "INSERT INTO ZapatasDR (Nombre, Titulo, S, L1, L2, P1, PU1, P2, PU2, BX, BM, AX1, AY1, AX2, AY2) "
+         "VALUES ('DR-2', 'EJE 7', 6, 0.4, 0.5, 60, 90, 150, 225, 7.3, 0.8, 0.5, 0.5, 0.6, 0.6)"});
+  Combinada2Rectangulos w;
+  w.show();
+  QApplication::processEvents();
+  ASSERT_TRUE(w.BtoMove[0]->isVisible());
+  struct Encuadre {
+    double zoom;
+    float x, y;
+  };
+  const auto encuadre = [] { return Encuadre{FactorZoom, DesplazamientoX, DesplazamientoY}; };
+  w.ColoqueElemento(2);
+  const Encuadre entera2 = encuadre();
+  w.ColoqueElemento(1);
+  const Encuadre entera1 = encuadre();
+  const struct {
+    VyrButton* boton;
+    int fila;
+    Encuadre esperado;
+  } casos[] = {{w.BtoMove[1], 2, entera2}, {w.BtoMove[0], 1, entera1}};
+  for (const auto& c : casos) {
+    w.EjecuteZoomIn();
+    w.EjecuteZoomIn();
+    DesplazarDibujo(40, -25);
+    w.DibujarVistaActual();
+    ClicForma(c.boton);
+    ASSERT_EQ(w.FilaActiva(), c.fila);
+    EXPECT_DOUBLE_EQ(FactorZoom, c.esperado.zoom) << "row " << c.fila;
+    EXPECT_EQ(DesplazamientoX, c.esperado.x) << "row " << c.fila;
+    EXPECT_EQ(DesplazamientoY, c.esperado.y) << "row " << c.fila;
+  }
+  EXPECT_FALSE(w.BtoMove[0]->Enabled());
+  EXPECT_TRUE(w.BtoMove[1]->Enabled());
 }
 
 TEST_F(VentanasFormas, CantileverNuevaPorSuDialogo) {

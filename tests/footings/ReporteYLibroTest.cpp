@@ -121,14 +121,18 @@ TEST(LibroResultados, HojaLeidaDelArchivo) {
   struct Caso {
     const char* que;
     bool colores, sinRecuadro, inmovilizar;
+    int columnaInmovilizada;
+    const char* panel;  // the frozen panes' corner
   };
-  const Caso casos[] = {{"colours, borders, frozen panes", true, false, true},
-                        {"no colours, no borders, no frozen panes", false, true, false}};
+  const Caso casos[] = {{"colours, borders, panes frozen at C7", true, false, true, 3, "C7"},
+                        {"panes frozen at A7", true, false, true, 1, "A7"},
+                        {"no colours, no borders, no frozen panes", false, true, false, 3, ""}};
   for (const Caso& c : casos) {
     DisenoLibroResultados d = Diseno(imagen);
     d.colores = c.colores;
     d.sinRecuadro = c.sinRecuadro;
     d.inmovilizar = c.inmovilizar;
+    d.columnaInmovilizada = c.columnaInmovilizada;
     LibroExcel libro;
     ConstruirLibroResultados(libro, d, "Análisis y Diseño de Zapatas", FilasHoja());
     const QString archivo = carpeta + "/libro.xlsx";
@@ -138,6 +142,7 @@ TEST(LibroResultados, HojaLeidaDelArchivo) {
     EXPECT_EQ(x.Hojas(), QStringList{"TIPO ( Z1 )"});
     EXPECT_EQ(x.Celda(1, "B2").valor, "USUARIO");
     EXPECT_TRUE(x.Celda(1, "B2").estilo.fuente.negrita);
+    EXPECT_EQ(x.Celda(1, "B2").estilo.fuente.tamano, 13);
     EXPECT_EQ(x.Celda(1, "B4").valor, "ANÁLISIS Y DISEÑO DE ZAPATAS");
     EXPECT_EQ(x.Celda(1, "B4").estilo.fuente.tamano, 13);
     EXPECT_EQ(x.Celda(1, "B6").valor, "ANÁLISIS Y DISEÑO DE LA ZAPATA") << "the sheet's heading is replaced";
@@ -161,13 +166,12 @@ TEST(LibroResultados, HojaLeidaDelArchivo) {
       EXPECT_EQ(seccion.relleno, "FFC8D6F2") << "palette 47 after the program's palette";
       EXPECT_EQ(x.Celda(1, "B4").estilo.fuente.color, "FF000080") << "colour index 25";
       EXPECT_EQ(seccion.izquierdo.estilo, "thin");
-      EXPECT_EQ(x.PanelInmovilizado(1), "A7");
     } else {
       EXPECT_EQ(seccion.relleno, "");
       EXPECT_EQ(seccion.izquierdo.estilo, "");
       EXPECT_EQ(x.Celda(1, "B8").estilo.derecho.estilo, "");
-      EXPECT_EQ(x.PanelInmovilizado(1), "");
     }
+    EXPECT_EQ(x.PanelInmovilizado(1), c.panel) << c.que;
   }
 }
 

@@ -315,14 +315,12 @@ TEST_F(VentanaLindero, ReportesYExportaciones) {
   }
   EXPECT_EQ(DatosZapata.Nombre, "ZL-2") << "the selection is kept";
 
-  QList<QImage> impresionesZL2;  // ZL-2's views at print resolution, for the workbook
   prueba::PasosReporteGrafico(g);
   Clic(w.QzButton11);
   EXPECT_TRUE(QFile::exists(carpeta + "/reporte.pdf"));
   {
     const FuenteDatosMemoria base = LeerBaseReporte(ArchivoBaseReporte(), {"Generales", "Grafico"});
     ASSERT_EQ(base.Filas("Grafico").size(), 4) << "both views of both footings";
-    for (int k : {2, 3}) impresionesZL2 << QImage::fromData(base.Filas("Grafico")[k].value("Impresion").toByteArray());
     EXPECT_EQ(base.Filas("Generales")[0].value("Titulo").toString(), "VUZODUZURER DE LINDERO (ATENSORADAS)");
   }
 
@@ -360,7 +358,7 @@ TEST_F(VentanaLindero, ReportesYExportaciones) {
     ASSERT_EQ(imagenes.size(), 2);
     EXPECT_EQ(imagenes[1].columna1, imagenes[0].columna1);
     EXPECT_GT(imagenes[1].fila1, imagenes[0].fila2);
-    prueba::ComprobarImagenesLibro(carpeta + "/lindero.xlsx", impresionesZL2);
+    prueba::ComprobarImagenesLibro(carpeta + "/lindero.xlsx", 2, QSize(550, 600));  // 8250 x 9000 twips
   }
 }
 

@@ -455,10 +455,10 @@ TEST_F(VentanaZapatas, EstadoDelZoomYDelDesplazamiento) {
   EXPECT_EQ(DesplazamientoX, 0.0f);
   EXPECT_FALSE(w.PanActivo()) << "zoom extents releases the pan tool";
   EXPECT_FALSE(w.Herramienta("ID_PanRealtime")->isChecked());
-  // Previous/next keep the zoom; a selection in the list and a change of view reset it.
+  // Previous/next, a selection in the list and a change of view reset the zoom.
   zoomIn->trigger();
   Pulsar(w.BtoMove[1]);
-  EXPECT_NEAR(FactorZoom, 1.1, 1e-12);
+  EXPECT_EQ(FactorZoom, 1.0);
   w.Spread3->fijarCeldaActiva(1, 1);
   EXPECT_EQ(FactorZoom, 1.0);
   zoomIn->trigger();
@@ -566,7 +566,6 @@ TEST_F(VentanaZapatas, ReportesYExportacionesDesdeLaVentana) {
   EXPECT_EQ(Hoja(w).first(), "TIPO: Z-2");
 
   // Drawing report: options accepted, pictures stored, then the drawing-report dialog.
-  QList<QImage> impresionesZ2;  // Z-2's views at print resolution, for the workbook
   FactorZoom = 1.3;
   prueba::PasosReporteGrafico(g);
   Pulsar(w.QzButton11);
@@ -580,7 +579,6 @@ TEST_F(VentanaZapatas, ReportesYExportacionesDesdeLaVentana) {
     ASSERT_EQ(pictures.size(), 6);
     EXPECT_EQ(pictures[5].value("Numero").toInt(), 6);
     EXPECT_TRUE(pictures[0].value("Grafico").toByteArray().startsWith("BM"));
-    for (int k : {4, 5}) impresionesZ2 << QImage::fromData(pictures[k].value("Impresion").toByteArray());
     EXPECT_EQ(base.Filas("Generales")[0].value("Titulo").toString(), "ZAPATAS DIRECTAS DEL PROYECTO");
   }
   EXPECT_EQ(w.Vista(), 0);
@@ -619,7 +617,7 @@ TEST_F(VentanaZapatas, ReportesYExportacionesDesdeLaVentana) {
     ASSERT_EQ(imagenes.size(), 2);
     EXPECT_EQ(imagenes[1].columna1, imagenes[0].columna1);
     EXPECT_GT(imagenes[1].fila1, imagenes[0].fila2);
-    prueba::ComprobarImagenesLibro(carpeta + "/zapata.xlsx", impresionesZ2);
+    prueba::ComprobarImagenesLibro(carpeta + "/zapata.xlsx", 2, QSize(450, 500));  // 6750 x 7500 twips
   }
 }
 

@@ -694,6 +694,32 @@ TEST_F(GraficoFranja, ElementosDeLaFranjaElasticaEnSusPosiciones) {
   EXPECT_NEAR(ancho, DatosFranja.BV * 2.3 * sc, 8) << "the beam in section";
 }
 
+// The views on elastic soil fit their own way, slab and beam alike: 0.75 of the width to the spans'
+// 12 m + 2, here on 1000 x 1400 where the width decides (0.7 x 1400 / (H + B + 2.5) is larger);
+// the underside on row 1400 / 3.2 on screen, 0.9 of it off-screen.
+TEST_F(GraficoFranja, EncuadreDeLaFranjaElastica) {
+  const int W = 1000, H = 1400;
+  for (bool viga : {false, true}) {
+    FranjaElasticaDeMuestra(viga, {6.0, 6.0}, {2, 150, 2});
+    ASSERT_LT(0.75 * W / 14, 0.7 * H / (DatosFranja.H + DatosFranja.B + 2.5));
+    for (int16_t modo : {int16_t(0), int16_t(-1)}) {
+      SCOPED_TRACE(testing::Message() << (viga ? "beam" : "slab") << (modo ? ", off-screen" : ", on screen"));
+      ModoExportacion = modo;
+      Superficie s(W, H);
+      DibujarVistaFranjaElastica(s, 0, DatosGeneralesDiseno);
+      EXPECT_NEAR(1 / EscalaDibujo.EscalaBase, 0.75 * W / 14, 1e-9);
+      // The elevation's underside: its last outline row, where the white (or the grid) begins.
+      int fondo = -1;
+      for (int y = FondoFranja(s, W / 4 + 3); y > 0 && y < H; ++y) {
+        const QColor c = PixelEn(s, W / 4 + 3, y);
+        if (c == QColor(26, 33, 34)) fondo = y;
+        else if (std::min({c.red(), c.green(), c.blue()}) > 220) break;
+      }
+      EXPECT_EQ(fondo, static_cast<int>(std::nearbyint(H * (modo ? 0.9 : 1.0) / 3.2)));
+    }
+  }
+}
+
 // Joint numbers, switched on: every joint of the analysis gets its pink disc on the underside and
 // its number over it in the geometry, diagram and reaction views of both kinds of strip; the
 // reinforcement views are the same picture either way; switched off, no disc and no number.

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTest>
@@ -24,6 +25,7 @@
 #include "controls/panel/VyrPanel.h"
 #include "controls/vyrbasic/VyrButton.h"
 #include "controls/vyrbasic/VyrLabel.h"
+#include "core/engine/Caminos.h"
 #include "core/engine/Estado.h"
 #include "diseno/ui/SuperficieVentana.h"
 #include "platform/db/BaseDatos.h"
@@ -624,8 +626,19 @@ TEST_F(VentanaFranja, FranjaElasticaSobreResortes) {
   ASSERT_TRUE(g.PasosCumplidos());
   prueba::LectorXlsx x(carpeta + "/elastica.xlsx");
   ASSERT_TRUE(x.valido());
+  EXPECT_EQ(x.Hojas(), QStringList{"FRANJA ELÁSTICA"});
   EXPECT_EQ(x.Celda(1, "B4").valor, "FRANJA DE FUNDACIÓN ELÁSTICA");
   EXPECT_EQ(x.Celda(1, "B6").valor, "DATOS GENERALES");
+  EXPECT_DOUBLE_EQ(x.Celda(1, "B2").estilo.fuente.tamano, 13);
+  // Two rows of two views; column H, the wide end of the left ones, 46 characters.
+  EXPECT_EQ(x.AnclasImagenes(1), (QStringList{"D7", "I7", "D31", "I31"}));
+  const QMap<int, double> anchos = x.AnchosColumna(1);
+  for (const auto& [columna, ancho] : {std::pair{1, 6.0}, std::pair{2, 50.0}, std::pair{3, 1.0}, std::pair{8, 46.0}})
+    EXPECT_NEAR(anchos.value(columna), ancho, 0.72) << "column " << columna;
+  EXPECT_EQ(x.AlturasFila(1).value(2), 30) << "the user's name row";
+  EXPECT_EQ(x.PanelInmovilizado(1), "C7") << "rows 1 to 6 and columns A and B stay in view";
+  // Each view drawn on 9750 x 9300 twips.
+  EXPECT_EQ(QImage(CaminoTemporales() + "/Imagen1.bmp").size(), QSize(650, 620));
   int encabezados = 0;
   for (int fila = 7; fila < 7 + w.Spread1->filas(); ++fila) {
     const prueba::CeldaLeida celda = x.Celda(1, QStringLiteral("B%1").arg(fila));

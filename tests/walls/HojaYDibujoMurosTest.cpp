@@ -543,6 +543,47 @@ TEST(DibujoMuro, TituloDeLasVistasDeEmpujeApartadoDelBorde) {
   EstadoDibujo();
 }
 
+TEST(DibujoMuro, ImagenesDelReporteComoEnPantalla) {
+  // The drawing report's pictures place the wall as the screen does: its mid-height at half the
+  // picture's height and the pressure view's title 2.4 m left of the toe's tip; an exported
+  // picture holds the wall at 1/2.5 of the height and the title 4 m left of it.
+  GeneralesMuros();
+  DatosMuroCantileverT m = MuroEjemplo();
+  m.Titulo = "MURO";
+  ASSERT_TRUE(CalcularMuroCantilever(m, DatosGeneralesDiseno, ResultadosMuro).Correcto());
+  DatosMuroCantilever = m;
+  const QString titulo = QStringLiteral("MURO (M1)");
+  struct Dibujo {
+    double escala, escalaEmpuje;  // each view's pixels per metre
+    QPoint geometria, empuje;     // where the two views asked for their title
+  };
+  const auto dibujar = [&](uint8_t reporte) {
+    EstadoDibujo(-1);
+    ModoReporteGrafico = reporte;
+    Superficie s(720, 810);
+    Dibujo d;
+    DibujarGeometriaMuroC(s, DatosGeneralesDiseno);
+    d.escala = 1 / EscalaDibujo.EscalaBase;
+    const EtiquetaColocada* e = Etiqueta(s, titulo);
+    d.geometria = e ? e->pedido : QPoint(-1, -1);
+    DibujarEmpujeMuroC(s, DatosGeneralesDiseno);
+    d.escalaEmpuje = 1 / EscalaDibujo.EscalaBase;
+    e = Etiqueta(s, titulo);
+    d.empuje = e ? e->pedido : QPoint(-1, -1);
+    ModoReporteGrafico = 0;
+    EstadoDibujo();
+    return d;
+  };
+  const Dibujo reporte = dibujar(1), exportado = dibujar(0);
+  ASSERT_NEAR(reporte.escala, exportado.escala, 1e-9) << "both off-screen fits";
+  EXPECT_EQ(reporte.geometria.x(), exportado.geometria.x());
+  EXPECT_NEAR(reporte.geometria.y() - exportado.geometria.y(), 810 / 2.0 - 810 / 2.5, 1);
+  // The pressure view stands 0.5 m right of the picture's middle off-screen; the title starts 0.15 m
+  // left of the toe's tip (1.4 m left of the middle) and then 2.4 m or 4 m further left.
+  EXPECT_NEAR(reporte.empuje.x(), 360 + (0.5 - 1.4 - 0.15 - 2.4) * reporte.escalaEmpuje, 2);
+  EXPECT_NEAR(exportado.empuje.x(), 360 + (0.5 - 1.4 - 0.15 - 4) * exportado.escalaEmpuje, 2);
+}
+
 TEST(DibujoMuro, CadaVistaSinEtiquetasEncimadas) {
   GeneralesMuros();
   struct Caso {
@@ -723,6 +764,20 @@ TEST(HojaMuroGravedad, LineasConTodoApagadoYTodoEncendido) {
     }
     EXPECT_TRUE(l.last().startsWith(c.filaSismo > 0 ? QStringLiteral(" Q ACTUANTE(1) ( ") : QStringLiteral(" Q ACTUANTES (1) ( ")));
     EXPECT_EQ(l.filter(QStringLiteral(" FS DESPLAZAMIENTO ( ")).size(), c.filaSismo > 0 ? 2 : 1);
+    // The static sliding check stands in navy (red when it fails) text, unboxed; the seismic one
+    // in its box.
+    bool estatico = true;
+    for (const FilaResultado& f : h.filas) {
+      if (!f.texto.startsWith(QStringLiteral(" FS DESPLAZAMIENTO ( "))) continue;
+      const bool cumple = f.texto.endsWith(QStringLiteral(" OK"));
+      if (estatico) {
+        EXPECT_EQ(f.estilo, EstiloFila::VerificacionTexto);
+        EXPECT_EQ(f.fondo, cumple ? RGB(0, 0, 128) : RGB(255, 0, 0)) << f.texto.toStdString();
+      } else {
+        EXPECT_EQ(f.estilo, EstiloFila::Verificacion);
+      }
+      estatico = false;
+    }
   }
 }
 
@@ -769,6 +824,19 @@ TEST(DibujoMuroGravedad, GeometriaEnLasPosicionesDelDibujo) {
   EXPECT_NE(Etiqueta(s, QStringLiteral("0.50")), nullptr);
   EXPECT_NE(Etiqueta(s, QStringLiteral("RECTANGULO (G2)")), nullptr);
   EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << RevisarEtiquetas(s).join('\n').toStdString();
+
+  // A workbook's picture holds the wall's mid-height at 1/2.5 of the picture's height.
+  EstadoDibujo(-1);
+  DibujoParaExcel = 1;
+  DibujarGeometriaMuroG(s, DatosGeneralesDiseno);
+  DibujoParaExcel = 0;
+  EstadoDibujo();
+  const double sl = 1 / EscalaDibujo.EscalaBase;
+  const int y0Libro = static_cast<int>(std::nearbyint(400 / 2.5 + sl * 1.5));
+  ancho = Etiqueta(s, QStringLiteral("2.00"));
+  ASSERT_NE(ancho, nullptr);
+  EXPECT_EQ(ancho->pedido.y(), y0Libro + 22);
+  EXPECT_LT(y0Libro, y0) << "higher than on screen";
 }
 
 TEST(DibujoMuroGravedad, VistasSinEtiquetasEncimadas) {

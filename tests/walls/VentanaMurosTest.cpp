@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QStackedWidget>
 #include <QTest>
 #include <functional>
@@ -25,6 +26,7 @@
 #include "controls/textbox/VyrText.h"
 #include "controls/vyrbasic/VyrButton.h"
 #include "controls/vyrbasic/VyrCheck.h"
+#include "core/engine/Caminos.h"
 #include "core/engine/Estado.h"
 #include "diseno/ui/SuperficieVentana.h"
 #include "platform/db/BaseDatos.h"
@@ -400,9 +402,44 @@ TEST_F(VentanaMuros, ReportesYExportaciones) {
   if (prueba::HayUnzip()) {
     prueba::LectorXlsx x(carpeta + "/muro.xlsx");
     ASSERT_TRUE(x.valido());
-    EXPECT_EQ(x.Hojas(), QStringList{"MURO ( M-2 )"});
+    EXPECT_EQ(x.Hojas(), QStringList{"MUROS CANTILEVER"});
+    EXPECT_EQ(x.Celda(1, "B4").valor, "MUROS EN CANTILEVER");
+    EXPECT_EQ(x.Celda(1, "B6").valor, "DATOS GENERALES Y RESULTADOS");
     EXPECT_EQ(x.Celda(1, "B7").valor, "MURO: M-2");
-    EXPECT_EQ(x.AnclasImagenes(1).size(), 5);
+    // Geometry, pressure and seismic pressure in the first row; envelopes and reinforcement under
+    // the first two.
+    EXPECT_EQ(x.AnclasImagenes(1), (QStringList{"D7", "J7", "N7", "D32", "J32"}));
+    const QMap<int, double> anchos = x.AnchosColumna(1);
+    for (const auto& [columna, ancho] : {std::pair{2, 50.0}, std::pair{9, 22.0}, std::pair{13, 44.0}})
+      EXPECT_NEAR(anchos.value(columna), ancho, 0.72) << "column " << columna;
+    EXPECT_EQ(x.PanelInmovilizado(1), "C7");
+    EXPECT_EQ(x.FuenteNormal().tamano, 9);
+    int sismo = 0;
+    for (int fila = 7; fila < 7 + w.Spread1->filas(); ++fila) {
+      const prueba::CeldaLeida celda = x.Celda(1, QStringLiteral("B%1").arg(fila));
+      if (celda.valor != "EMPUJE TERRENO + SISMO") continue;
+      ++sismo;
+      EXPECT_EQ(celda.estilo.relleno, "FFFACDCD") << "palette 43";
+    }
+    EXPECT_EQ(sismo, 1);
+    EXPECT_EQ(QImage(CaminoTemporales() + "/Imagen1.bmp").size(), QSize(570, 680)) << "8550 x 10200 twips";
+  }
+  EXPECT_EQ(ModoExportacion, 0);
+
+  // The selected wall's drawing report numbers each picture by its view: M-1 has no seismic view.
+  w.ColoqueElemento(1);
+  OpcionAlcanceGrafico[0] = 0;
+  w.GuardeGraficos();
+  OpcionAlcanceGrafico[0] = 1;
+  EXPECT_EQ(ModoReporteGrafico, 0);
+  {
+    const FuenteDatosMemoria base = LeerBaseReporte(ArchivoBaseReporte(), {"Grafico"});
+    QList<int> numeros;
+    for (const auto& fila : base.Filas("Grafico")) {
+      numeros << fila.value("Numero").toInt();
+      EXPECT_EQ(QImage::fromData(fila.value("Grafico").toByteArray()).size(), QSize(720, 810)) << "10800 x 12150 twips";
+    }
+    EXPECT_EQ(numeros, (QList<int>{1, 2, 4, 5}));
   }
 }
 

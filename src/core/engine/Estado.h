@@ -26,6 +26,8 @@ inline float DesplazamientoX = 0.0f;     // pan offsets in surface pixels
 inline float DesplazamientoY = 0.0f;
 inline int VentanaActiva = 0;            // window whose drawing is exported (0 isolated footings)
 inline int16_t ModoExportacion = 0;      // -1 while drawing off-screen for export or report pictures
+inline uint8_t ModoReporteGrafico = 0;   // 1 while the drawing report's pictures are drawn
+inline uint8_t DibujoParaExcel = 0;      // 1 while a wall drawing is drawn for a workbook picture
 
 struct EscalaDibujoT {
   double EscalaBase = 0.0;     // metres per pixel at zoom 1.0

@@ -17,12 +17,13 @@ enum class EstiloFila : unsigned char {
   Subtitulo,  // underlined
   Aviso,      // red text
   Verificacion,  // a check: centred, its own background (passed or failed), thin black outline
+  VerificacionTexto,  // a check told by its text's colour (in `fondo`): centred, on white, no outline
 };
 
 struct FilaResultado {
   QString texto;
   EstiloFila estilo = EstiloFila::Normal;
-  uint32_t fondo = 0;  // RGB with red in the low byte; sections and checks only
+  uint32_t fondo = 0;  // RGB with red in the low byte; sections and checks only (VerificacionTexto: the text's)
 };
 
 struct HojaResultados {

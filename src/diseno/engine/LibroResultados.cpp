@@ -27,7 +27,7 @@ const std::map<int, double> kAnchosLibro = {{1, 10}, {2, 55}, {3, 1}};
 // the ones before it, at the first picture's column: printed one page wide, a sheet that grew
 // sideways with every view would shrink its text below reading size.
 void ColocarImagenes(HojaExcel& hoja, const std::vector<ImagenLibro>& imagenes, const std::map<int, double>& anchos,
-                     bool enSuCelda, double anchoMaximo) {
+                     bool enSuCelda, double anchoMaximo, double altoFila) {
   auto izquierda = [&](int columna) {
     int x = 0;
     for (int c = 1; c < columna; ++c) x += PixelesColumnaLibro(anchos, c);
@@ -56,8 +56,8 @@ void ColocarImagenes(HojaExcel& hoja, const std::vector<ImagenLibro>& imagenes, 
       // one column of air between two pictures
       while (izquierda(columna) < derecha + PixelesColumnaLibro(anchos, columna)) ++columna;
       if (izquierda(columna) + imagen.width() * escala > anchoMaximo) {
-        // a row of air under the band
-        bandaArriba += bandaAlto + 20;
+        // a row of air under the band: a whole row of the sheet (points to pixels)
+        bandaArriba += bandaAlto + static_cast<int>(std::ceil(altoFila * 96 / 72));
         bandaAlto = derecha = 0;
         columna = imagenes.front().columna;
       }
@@ -87,7 +87,7 @@ void ConstruirLibroResultados(LibroExcel& libro, const DisenoLibroResultados& d,
 
 
   hoja.Rango(QStringLiteral("B2:F2")).Combinar();
-  hoja.Rango(QStringLiteral("B2")).TamanoFuente(14).Negrita(true).Bloqueada(true).AjustarTexto(true).Valor(d.usuario);
+  hoja.Rango(QStringLiteral("B2")).TamanoFuente(d.tamanoUsuario).Negrita(true).Bloqueada(true).AjustarTexto(true).Valor(d.usuario);
 
   hoja.Rango(QStringLiteral("B4:F4"))
       .AlineacionHorizontal(AlineacionHExcel::Izquierda)
@@ -144,9 +144,9 @@ void ConstruirLibroResultados(LibroExcel& libro, const DisenoLibroResultados& d,
   const PaginaExcel pagina;
   const double papel = pagina.a4 ? 297 / 25.4 : 11.0;  // inches across a page on its side
   const double anchoLegible = (papel - pagina.margenIzquierdo - pagina.margenDerecho) * 96 * d.tamanoFuente / 8;
-  ColocarImagenes(hoja, d.imagenes, anchos, d.imagenesEnSuCelda, anchoLegible);
+  ColocarImagenes(hoja, d.imagenes, anchos, d.imagenesEnSuCelda, anchoLegible, d.altoFilas);
   PaginaHojaReporte(hoja, 6);
-  if (d.inmovilizar) hoja.InmovilizarPaneles(7, 1);
+  if (d.inmovilizar) hoja.InmovilizarPaneles(7, d.columnaInmovilizada);
   hoja.SeleccionarCelda(7, 2);
   libro.ActivarHoja(1);
 }

@@ -29,6 +29,7 @@ struct ImagenLibro {
 struct DisenoLibroResultados {
   QString nombreHoja;             // "TIPO ( Z-1 )"
   QString usuario;                // B2
+  double tamanoUsuario = 13;      // its font size, points
   QString titulo;                 // B4
   QString tituloHoja;             // replaces the result sheet's heading in B6
   std::vector<SeccionLibro> secciones;
@@ -36,7 +37,8 @@ struct DisenoLibroResultados {
   std::vector<ImagenLibro> imagenes;
   bool colores = true;            // "Formato en Colores"
   bool sinRecuadro = false;       // "Formato sin Recuadro"
-  bool inmovilizar = true;        // "Inmovilizar  Paneles": rows 1 to 6 and column A stay in view
+  bool inmovilizar = true;        // "Inmovilizar  Paneles": rows 1 to 6 stay in view
+  int columnaInmovilizada = 3;    // the frozen corner's column in row 7: C7 keeps columns A and B in view too
   // A window's own sheet: the widths of some columns (characters; none given: A 10, B 55, C 1),
   // the height of every row (points) and the Normal font's size.
   std::map<int, double> anchosColumnas;

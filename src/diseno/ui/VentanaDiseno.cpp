@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QShortcut>
 #include <QToolBar>
@@ -600,14 +601,12 @@ void VentanaDiseno::ColoqueElemento(int fila) {
   SeleccionarFila(fila);
 }
 
+// Previous and next select as the list does: another element is shown whole, at zoom 1 and no pan.
 void VentanaDiseno::Anterior() {
   const int fila = FilaActiva() - 1;
   if (fila < 1) return;
   FijarFilaActiva(fila);
-  BtoMove[0]->SetEnabled(fila != 1);
-  BtoMove[1]->SetEnabled(true);
-  LeerFila(fila);
-  DibujarVistaActual();
+  SeleccionarFila(fila);
   Picture1->setFocus();
 }
 
@@ -615,10 +614,7 @@ void VentanaDiseno::Siguiente() {
   const int fila = FilaActiva() + 1;
   if (fila > FilasLista()) return;
   FijarFilaActiva(fila);
-  BtoMove[1]->SetEnabled(fila != FilasLista());
-  BtoMove[0]->SetEnabled(true);
-  LeerFila(fila);
-  DibujarVistaActual();
+  SeleccionarFila(fila);
   Picture1->setFocus();
 }
 
@@ -723,6 +719,10 @@ void VentanaDiseno::EscribirHoja(const HojaResultados& hoja) {
         g.fijarAlineacion(celda, AlineacionH::Centro, AlineacionV::Centro);
         g.fijarColorFondo(celda, ColorQt(f.fondo));
         g.fijarBorde(celda, lado::Contorno, Qt::black, EstiloBorde::Solido);
+        break;
+      case EstiloFila::VerificacionTexto:
+        g.fijarAlineacion(celda, AlineacionH::Centro, AlineacionV::Centro);
+        g.fijarColorTexto(celda, ColorQt(f.fondo));
         break;
     }
   }
@@ -988,6 +988,7 @@ void VentanaDiseno::GuardeGraficos() {
   AbrirRecordset(conexion, graficos, QStringLiteral("Grafico"));
   llenandoReporte_ = -1;
   ModoExportacion = -1;
+  ModoReporteGrafico = 1;
   // The options name every element of the list, or only the one selected.
   const bool todas = OpcionAlcanceGrafico[0] != 0;
   const int n = todas ? RecordsetLista.cantidad() : (FilaActiva() > 0 ? 1 : 0);
@@ -1018,7 +1019,9 @@ void VentanaDiseno::GuardeGraficos() {
       DibujarGraficoReporte(impresion, v);
       QImage nitida = impresion.Imagen();
       if (efecto >= 0) nitida = AplicarEfecto(nitida, efecto);
-      if (!AgregarGraficoReporte(graficos, numero, imagen, RecordsetLista.texto(QStringLiteral("Nombre")),
+      // All elements count their pictures; the selected one numbers each by its view, so a view
+      // left out leaves its number out.
+      if (!AgregarGraficoReporte(graficos, todas ? numero : v + 1, imagen, RecordsetLista.texto(QStringLiteral("Nombre")),
                                  TituloVistaReporte(v), nitida) &&
           falloReporte_.isEmpty())
         falloReporte_ = MensajeErrorEscritura(ArchivoBaseReporte(), graficos.ultimoError());
@@ -1035,6 +1038,7 @@ void VentanaDiseno::GuardeGraficos() {
   QzPanelP->hide();
   llenandoReporte_ = 0;
   ModoExportacion = 0;
+  ModoReporteGrafico = 0;
   Picture4.Redimensionar(0, 0);
   Picture1->setUpdatesEnabled(true);
 }
@@ -1271,7 +1275,8 @@ void VentanaDiseno::ExportarExcel() {
 }
 
 void VentanaDiseno::ExportarLibroResultados(const QString& camino, DisenoLibroResultados diseno,
-                                            const std::vector<std::pair<int, QPoint>>& vistas, QSize tamano) {
+                                            const std::vector<std::pair<int, QPoint>>& vistas, QSize tamano,
+                                            DibujoLibro modo) {
   const int R = Spread1->filas();
   const QString encabezado = Spread1->texto(1, 0).trimmed();
   QStringList filas;
@@ -1293,6 +1298,14 @@ void VentanaDiseno::ExportarLibroResultados(const QString& camino, DisenoLibroRe
   FactorZoom = 1.0;
   DesplazamientoX = DesplazamientoY = 0.0f;
   QDir().mkpath(CaminoTemporales());
+  ModoExportacion = modo.modoExportacion;
+  DibujoParaExcel = modo.paraExcel;
+  // The screen is drawn in its own mode again once the pictures are made, also when one fails.
+  const auto modoPantalla = [] {
+    ModoExportacion = 0;
+    DibujoParaExcel = 0;
+  };
+  const auto alSalir = qScopeGuard(modoPantalla);
   int k = 1;
   for (const auto& [vista, celda] : vistas) {
     Picture4.Cls();
@@ -1308,6 +1321,7 @@ void VentanaDiseno::ExportarLibroResultados(const QString& camino, DisenoLibroRe
     DibujarVista(impresion, vista);
     diseno.imagenes.push_back({celda.x(), celda.y(), QString(), impresion.Imagen(), 1.0 / ResolucionGraficosReporte});
   }
+  modoPantalla();
   opcionP_ = vistaAnterior;
   FactorZoom = zoom;
   DesplazamientoX = panX;

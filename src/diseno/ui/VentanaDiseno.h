@@ -96,6 +96,13 @@ struct ConfiguracionMarco {
   bool vistasBajoLista = false;
 };
 
+// How the views draw a workbook's pictures: `modoExportacion` -1 takes their off-screen variant
+// (ModoExportacion), `paraExcel` 1 the wall drawings' workbook placement (DibujoParaExcel).
+struct DibujoLibro {
+  int16_t modoExportacion = 0;
+  uint8_t paraExcel = 0;
+};
+
 // Outcome of a window's design of its current element.
 enum class ResultadoCalculo {
   Disenado,    // results written: the sheet and the drawing show them
@@ -266,9 +273,9 @@ class VentanaDiseno : public QDialog {
   // Helpers for the windows.
   // The workbook of the result sheet with the drawings of `vistas`, each placed at its cell
   // (row, column): drawn whole on a `tamano` off-screen surface (kept as Temporales/Imagen<k>.bmp)
-  // and handed to the workbook at print resolution.
+  // and handed to the workbook at print resolution, in the drawing mode `modo`.
   void ExportarLibroResultados(const QString& camino, DisenoLibroResultados diseno,
-                               const std::vector<std::pair<int, QPoint>>& vistas, QSize tamano);
+                               const std::vector<std::pair<int, QPoint>>& vistas, QSize tamano, DibujoLibro modo = {});
   // The picture effect of the report pictures' colour rendering (OpcionColorGrafico); -1 none.
   static int EfectoGraficos();
   // Clears the drawing surface and draws the background grid of `espaciado` pixels.

@@ -161,10 +161,10 @@ void MarcoZapatas::PrepararGraficosElemento() {
   BarraElegidaY = static_cast<int16_t>(DatosZapata.ValCombo2 + 1);
 }
 
-void MarcoZapatas::ExportarLibroZapata(const QString& camino, DisenoLibroResultados d, int columnaRefuerzo) {
+void MarcoZapatas::ExportarLibroZapata(const QString& camino, DisenoLibroResultados d, int columnaRefuerzo,
+                                       QSize tamano) {
   d.usuario = UsuarioPrograma;
-  ExportarLibroResultados(camino, std::move(d), {{0, QPoint(7, 4)}, {1, QPoint(7, columnaRefuerzo)}},
-                          Configuracion().tamanoGraficos);
+  ExportarLibroResultados(camino, std::move(d), {{0, QPoint(7, 4)}, {1, QPoint(7, columnaRefuerzo)}}, tamano);
 }
 
 }  // namespace cimbra

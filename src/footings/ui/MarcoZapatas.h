@@ -49,7 +49,8 @@ class MarcoZapatas : public VentanaDiseno {
   // The results workbook, user filled in: the geometry view at D7 and the reinforcement view at
   // row 7 of `columnaRefuerzo` (or the first column clear of the geometry), each view whole on the
   // drawing report's picture size.
-  void ExportarLibroZapata(const QString& camino, DisenoLibroResultados d, int columnaRefuerzo);
+  // The geometry at D7 and the reinforcement at row 7 of `columnaRefuerzo`, each drawn on `tamano` pixels.
+  void ExportarLibroZapata(const QString& camino, DisenoLibroResultados d, int columnaRefuerzo, QSize tamano);
 
   void ReglaOpciones() override;
   void AlCambiarVista(int vista) override;

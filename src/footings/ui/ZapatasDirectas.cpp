@@ -184,7 +184,10 @@ void ZapatasDirectas::ExportarPantallaExcel(const QString& camino) {
                   QStringLiteral("Dimensiones de la Base"), QStringLiteral("Esfuerzos"),
                   QStringLiteral("Altura Util (D)"), QStringLiteral("Refuerzo en la Dirección"),
                   QStringLiteral("Diámetro:")};
-  ExportarLibroZapata(camino, std::move(d), 10);  // reinforcement at J7
+  d.tamanoUsuario = 14;
+  d.columnaInmovilizada = 1;
+  // Reinforcement at J7; each view drawn on 6750 x 7500 twips.
+  ExportarLibroZapata(camino, std::move(d), 10, QSize(PixelesDeTwips(6750), PixelesDeTwips(7500)));
 }
 
 void RegistrarZapatasDirectas() {

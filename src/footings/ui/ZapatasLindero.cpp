@@ -131,7 +131,9 @@ void ZapatasLindero::ExportarPantallaExcel(const QString& camino) {
                   QStringLiteral("Refuerzo en Dirección"), QStringLiteral("Diámetro:")};
   d.anchosColumnas = {{1, 6}, {2, 50}, {3, 1}};
   d.altoFilas = 18;
-  ExportarLibroZapata(camino, std::move(d), 11);  // reinforcement at K7
+  d.columnaInmovilizada = 1;
+  // Reinforcement at K7; each view drawn on 8250 x 9000 twips.
+  ExportarLibroZapata(camino, std::move(d), 11, QSize(PixelesDeTwips(8250), PixelesDeTwips(9000)));
 }
 
 void RegistrarZapatasLindero() {

@@ -165,18 +165,9 @@ void FranjaLosa::ExportarPantallaExcel(const QString& camino) {
   d.tamanoFuente = 9;
   d.imagenesEnSuCelda = true;
   // The mat strip's pictures take the export variant of the drawings (no grid, smaller station
-  // labels); the screen is drawn again in its own once they are made.
-  ModoExportacion = -1;
-  try {
-    ExportarLibroResultados(camino, std::move(d), {{0, QPoint(7, 4)}, {1, QPoint(7, 9)}, {2, QPoint(7, 14)}},
-                            QSize(PixelesDeTwips(9000), PixelesDeTwips(10500)));
-  } catch (...) {
-    ModoExportacion = 0;
-    DibujarVistaActual();
-    throw;
-  }
-  ModoExportacion = 0;
-  DibujarVistaActual();
+  // labels).
+  ExportarLibroResultados(camino, std::move(d), {{0, QPoint(7, 4)}, {1, QPoint(7, 9)}, {2, QPoint(7, 14)}},
+                          QSize(PixelesDeTwips(9000), PixelesDeTwips(10500)), {.modoExportacion = -1});
 }
 
 FranjaLosaNueva::FranjaLosaNueva(QWidget* padre)

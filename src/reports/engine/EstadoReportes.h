@@ -4,7 +4,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "core/engine/Estado.h"  // GraficosZapatas, VentanaActiva, ModoExportacion
+#include "core/engine/Estado.h"  // GraficosZapatas, VentanaActiva, ModoExportacion, DibujoParaExcel
 
 namespace cimbra {
 
@@ -32,7 +32,6 @@ inline uint8_t SinRecuadroExcel = 0;
 inline int16_t InmovilizarPaneles = 0;
 inline QString FuenteExcel;
 inline uint8_t OpcionHojaExcel = 0;        // black-and-white drawings in a workbook; no dialog sets it
-inline uint8_t DibujoParaExcel = 0;        // 1 while a wall drawing is drawn for a workbook picture
 
 // Grid print preview (the grid itself: SpreadVistaPrevia in reports/ui/VistaPreviaR.h).
 inline QString TituloVistaPrevia;

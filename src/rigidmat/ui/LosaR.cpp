@@ -270,6 +270,7 @@ void LosaR::ExportarPantallaExcel(const QString& camino) {
   d.subrayados = {QStringLiteral("Dimensiones"), QStringLiteral("Vértices de la Losa"), QStringLiteral("Areas Negativas"),
                   QStringLiteral("Area:"),       QStringLiteral("Datos Generales de"),  QStringLiteral("Columna:"),
                   QStringLiteral("Geometría"),   QStringLiteral("Resultante de"),       QStringLiteral("Ecuación")};
+  d.columnaInmovilizada = 1;
   // View -1: the drawing with the flags that stand, as on screen.
   ExportarLibroResultados(camino, std::move(d), {{-1, QPoint(7, 4)}}, QSize(PixelesDeTwips(9000), PixelesDeTwips(10500)));
 }

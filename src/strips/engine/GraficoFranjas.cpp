@@ -217,7 +217,7 @@ bool PrepararMarcoFranja(Superficie& sup, const std::vector<double>& luces, doub
   sup.FijarForeColor(ColorRGB(kTextoBoton));
   const double W = sup.ScaleWidth(), Hp = sup.ScaleHeight();
   double s = std::min(W * a.kx / (L + a.c), Hp * a.ky / a.altura);
-  double y0 = Hp / 3.3;
+  double y0 = Hp * a.filaBase;
   double v = 1;
   // The fitted view keeps what stands above and below the strip inside the surface: the strip is
   // made smaller (to half its width fit at most) and moved, then the fixed offsets are closed up.
@@ -587,10 +587,24 @@ AjusteFranja AjusteGeometria(bool viga, bool elastica = false) {
   return a;
 }
 
+// The views of the strip on elastic soil fit their own way: 0.75 of the width to the spans' sum
+// plus 2 m, 0.7 of the height to H + B + 2.5 m (the beam's height does not enter), the underside at
+// a 3.2th of the height, 0.9 of that off-screen.
+AjusteFranja AjusteElastica(AjusteFranja a) {
+  const DatosFranjaT& f = DatosFranja;
+  a.kx = 0.75;
+  a.c = 2;
+  a.ky = 0.7;
+  a.altura = f.H + f.B + 2.5;
+  a.filaBase = (ModoExportacion != 0 ? 0.9 : 1.0) / 3.2;
+  return a;
+}
+
 void Geometria(Superficie& sup, bool viga, bool elastica = false) {
   const DatosFranjaT& f = DatosFranja;
   MarcoFranja m;
-  if (!Marco(sup, AjusteGeometria(viga, elastica), m)) return;
+  const AjusteFranja a = AjusteGeometria(viga, elastica);
+  if (!Marco(sup, elastica ? AjusteElastica(a) : a, m)) return;
   const double s = m.s;
   // On elastic soil the springs hang from the underside and the span chain runs under them.
   AlzadoRigido(sup, m, viga, false, false, elastica ? 45 : 0);
@@ -929,6 +943,7 @@ void RefuerzoViga(Superficie& sup, const DatosGeneralesDisenoT& generales, bool 
   a.rotuloIzquierda = QStringLiteral("REFUERZO en X");
   a.metrosIzquierda = f.Columnas.size() > 1 ? f.Columnas[1].AX / 2 : 0;
   a.pixelesIzquierda = 10;
+  if (elastica) a = AjusteElastica(a);
   MarcoFranja m;
   if (!Marco(sup, a, m)) return;
   const double s = m.s;
@@ -1117,6 +1132,7 @@ void Refuerzo(Superficie& sup, const DatosGeneralesDisenoT& generales, bool elas
   a.rotuloIzquierda = QStringLiteral("REFUERZO en X");  // and "REFUERZO en Y", as wide
   a.metrosIzquierda = (f.Columnas.size() > 1 ? f.Columnas[1].AX / 2 : 0) + 0.1;
   a.pixelesAbajo = 40;  // the title's three lines
+  if (elastica) a = AjusteElastica(a);
   MarcoFranja m;
   if (!Marco(sup, a, m)) return;
   const double s = m.s;
@@ -1275,7 +1291,7 @@ ValoresDiagrama SolicitacionElastica(const MarcoFranja& m, int i, double x) {
 void DiagramasElastica(Superficie& sup, bool viga) {
   const DatosFranjaT& f = DatosFranja;
   const double alto = viga ? f.HV : f.H;
-  AjusteFranja a = AjusteGeometria(viga);
+  AjusteFranja a = AjusteElastica(AjusteGeometria(viga));
   a.metrosAbajo = 0;
   a.unidadesAbajo = 490;
   MarcoFranja m;
@@ -1311,7 +1327,7 @@ void DiagramasElastica(Superficie& sup, bool viga) {
 void ReaccionesElastica(Superficie& sup, bool viga) {
   const DatosFranjaT& f = DatosFranja;
   const double alto = viga ? f.HV : f.H;
-  AjusteFranja a = AjusteGeometria(viga);
+  AjusteFranja a = AjusteElastica(AjusteGeometria(viga));
   a.metrosAbajo = 0.3;
   a.unidadesAbajo = 430;
   MarcoFranja m;

@@ -80,6 +80,7 @@ struct AjusteFranja {
   // which the fitted view keeps on the surface.
   QString rotuloIzquierda{};
   double metrosIzquierda = 0, pixelesIzquierda = 0;
+  double filaBase = 1 / 3.3;  // the underside's row, a fraction of the surface's height
 };
 
 // The start every strip frame shares: clears the surface, grids it on screen, and sums the spans

@@ -117,16 +117,18 @@ void FranjaElastica::DibujarVistaFranja(Superficie& superficie, int vista) {
 
 void FranjaElastica::ExportarPantallaExcel(const QString& camino) {
   DisenoLibroResultados d;
-  d.nombreHoja = QStringLiteral("FRANJA ( ") + RecordsetLista.texto(QStringLiteral("Nombre")) + QStringLiteral(" )");
+  d.nombreHoja = QStringLiteral("FRANJA ELÁSTICA");
   d.usuario = UsuarioPrograma;
   d.titulo = QStringLiteral("Franja de Fundación Elástica").toUpper();
   d.tituloHoja = QStringLiteral("DATOS GENERALES");
   d.secciones = {{QStringLiteral("DATOS GENERALES"), 47}};  // the sheet's rows arrive trimmed
-  d.subrayados = {QStringLiteral("Dimensiones"), QStringLiteral("Longitud de los Tramos"),
-                  QStringLiteral("Columna del Eje"), QStringLiteral("Datos para el Diseño")};
+  d.subrayados = {QStringLiteral("Dimensiones"), QStringLiteral("Longitud"), QStringLiteral("Columna")};
+  // Two rows of two views, at D7 and I7 over D31 and I31; column H is the wide end of the left ones.
+  d.anchosColumnas = {{1, 6}, {2, 50}, {3, 1}, {8, 46}};
+  d.imagenesEnSuCelda = true;
   ExportarLibroResultados(camino, std::move(d),
-                          {{0, QPoint(7, 4)}, {1, QPoint(7, 14)}, {2, QPoint(7, 24)}, {3, QPoint(7, 34)}},
-                          Configuracion().tamanoGraficos);
+                          {{0, QPoint(7, 4)}, {1, QPoint(7, 9)}, {2, QPoint(31, 4)}, {3, QPoint(31, 9)}},
+                          QSize(PixelesDeTwips(9750), PixelesDeTwips(9300)), {.modoExportacion = -1});
 }
 
 void RegistrarFranjaElastica() {

@@ -51,6 +51,7 @@ struct MarcoMuro : VistaDibujo {
   double H = 0, A = 0, B = 0, C = 0, D = 0, E = 0, W = 0, Hd = 0;
   int tipo = 1;
   bool dentellon = false, pantalla = true;
+  bool exportado = false;  // off-screen and not for the drawing report, whose pictures sit as the screen's
   double inclinacion = 0, subida = 0;
   double& e1 = z;  // FactorTexto
   double& e2 = z;  // FactorSimbolo
@@ -65,6 +66,10 @@ struct MarcoMuro : VistaDibujo {
 // outside DibujarMuroAjustado.
 double ajusteEscalaMuro = 1.0;
 
+// The wall's mid-height stands at this fraction of the surface's height: its middle on screen and
+// in the drawing report's pictures, higher up in an exported picture or a workbook's.
+double FraccionAlturaMuro() { return ModoExportacion != 0 && ModoReporteGrafico == 0 ? 1 / 2.5 : 1 / 2.0; }
+
 // Preparation, scale and origin; false when there is nothing to draw (the surface is cleared).
 // `dxPantalla` and `dxFuera` are the view's horizontal shifts in metres; `kyDiagramas` the vertical
 // fit of the diagrams view.
@@ -72,6 +77,7 @@ bool PrepararMarcoMuro(Superficie& sup, MarcoMuro& m, double dxPantalla, double 
   const DatosMuroCantileverT& d = DatosMuroCantilever;
   sup.Cls();
   m.pantalla = ModoExportacion == 0;
+  m.exportado = !m.pantalla && ModoReporteGrafico == 0;
   if (m.pantalla) DibujarCuadricula(sup, 80);
   if (!(d.H > 0.0) || !std::isfinite(d.H)) return false;
   sup.FijarFontName(QStringLiteral("Tahoma"));
@@ -102,7 +108,7 @@ bool PrepararMarcoMuro(Superficie& sup, MarcoMuro& m, double dxPantalla, double 
   m.e1 = EscalaDibujo.FactorTexto;
   m.e2 = EscalaDibujo.FactorSimbolo;
   m.ox = pxm(SW / 2.0 + (m.pantalla ? dxPantalla : dxFuera) * m.s + DesplazamientoX);
-  m.oy = pxm(SH / (m.pantalla ? 2.0 : 2.5) + DesplazamientoY);
+  m.oy = pxm(SH * FraccionAlturaMuro() + DesplazamientoY);
   return true;
 }
 
@@ -700,7 +706,7 @@ void DibujarEmpujesMuro(Superficie& sup, const DatosGeneralesDisenoT& generales,
   const double x0 = pxm(m.ox - (W / 2 + 0.15) * s);
   const int yt = pxm(m.oy - (H / 2 + 0.3) * s);
   int xt;
-  if (!m.pantalla) xt = pxm(x0 - (m.tipo == 1 ? 4 : m.tipo == 2 ? 5 : 3) * s);
+  if (m.exportado) xt = pxm(x0 - (m.tipo == 1 ? 4 : m.tipo == 2 ? 5 : 3) * s);
   else xt = m.tipo == 3 ? pxm(x0) : pxm(x0 - (m.tipo == 1 ? 2.4 : 3.3) * s);
   sup.FijarFontBold(true);
   const QString titulo = d.Titulo + QStringLiteral(" (") + d.Nombre + QStringLiteral(")");
@@ -743,7 +749,7 @@ void DibujarEmpujesMuro(Superficie& sup, const DatosGeneralesDisenoT& generales,
 // The cantilever views scale about the centre of the screen, or of the upper part of an export.
 void DibujarMuroCAjustado(Superficie& sup, const DatosGeneralesDisenoT& generales,
                           void (*vista)(Superficie&, const DatosGeneralesDisenoT&)) {
-  DibujarMuroAjustado(sup, ajusteEscalaMuro, sup.ScaleHeight() / (ModoExportacion == 0 ? 2.0 : 2.5),
+  DibujarMuroAjustado(sup, ajusteEscalaMuro, sup.ScaleHeight() * FraccionAlturaMuro(),
                       [&] { vista(sup, generales); });
 }
 

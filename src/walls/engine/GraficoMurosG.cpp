@@ -78,8 +78,12 @@ void ColocarG(Superficie& sup, const MarcoG& m, std::vector<PendienteG>& lista) 
 // outside DibujarMuroAjustado.
 double ajusteEscalaG = 1.0;
 
+// The wall's mid-height stands at this fraction of the surface's height: higher up in a workbook's
+// picture.
+double FraccionAlturaMuroG() { return DibujoParaExcel != 0 ? 1 / 2.5 : 1 / 2.0; }
+
 // Steps shared by the three views: clear, grid, fit and origin. `desplazar` moves an export one
-// metre right, as the pressure views do. False when there is nothing to draw.
+// metre right (a workbook's picture 1.5 m), as the pressure views do. False when there is nothing to draw.
 bool PrepararG(Superficie& sup, MarcoG& m, bool desplazar) {
   const DatosMuroGravedadT& g = DatosMuroGravedad;
   const ResultadosMuroT& r = ResultadosMuro;
@@ -101,9 +105,10 @@ bool PrepararG(Superficie& sup, MarcoG& m, bool desplazar) {
   if (!EscalarDibujo(std::min(0.55 * W / (m.L + 2), 0.7 * Hs / (m.H + m.T + 2)) * ajusteEscalaG, m.s)) return false;
   m.z = EscalaDibujo.FactorSimbolo;
   m.f = EscalaDibujo.FactorTexto;
-  const double corrimiento = desplazar && ModoExportacion != 0 ? m.s : 0.0;
+  // A workbook's picture holds the wall higher up and, in the pressure views, further right.
+  const double corrimiento = desplazar && ModoExportacion != 0 ? (DibujoParaExcel != 0 ? 1.5 : 1.0) * m.s : 0.0;
   m.X0 = pxg(W / 2 - m.s * m.L / 2 + corrimiento + DesplazamientoX);
-  m.Y0 = pxg(Hs / 2 + m.s * m.H / 2 + DesplazamientoY);
+  m.Y0 = pxg(Hs * FraccionAlturaMuroG() + m.s * m.H / 2 + DesplazamientoY);
   return true;
 }
 
@@ -388,13 +393,14 @@ static void GeometriaMuroGSinAjuste(Superficie& sup) {
   ColocarG(sup, m, lista);
 }
 
-// The gravity-wall views scale about the centre of the surface, where the wall's mid-height stands;
+// The gravity-wall views scale about the wall's mid-height;
 // a low wall whose fitted picture leaves most of the surface empty is drawn larger. Each view keeps
 // the factor of its last fitted picture, so that zoom and pan start from the picture on screen.
 static void DibujarMuroGAjustado(Superficie& sup, int vista, const std::function<void()>& dibujar) {
   static double ajustado[3] = {1.0, 1.0, 1.0};
   if (ZoomEnExtension()) {
-    ajustado[vista] = DibujarMuroAjustado(sup, ajusteEscalaG, sup.ScaleHeight() / 2.0, dibujar, kOcupacionMuroG);
+    ajustado[vista] = DibujarMuroAjustado(sup, ajusteEscalaG, sup.ScaleHeight() * FraccionAlturaMuroG(), dibujar,
+                                          kOcupacionMuroG);
     return;
   }
   ajusteEscalaG = ajustado[vista];

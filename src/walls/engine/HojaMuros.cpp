@@ -245,6 +245,13 @@ void CasoCargaGravedad(HojaResultados& h, const DatosMuroGravedadT& m, const Res
   FactorSeguridadHoja(h,
                       sismico ? QStringLiteral("F.Seguridad Deslizamiento  = ") : QStringLiteral(" F.Seguridad Deslizamiento  = "),
                       QStringLiteral(" FS DESPLAZAMIENTO"), c.FSDzl, c.Limite, c.EmpujaDeslizamiento);
+  if (!sismico) {
+    // The static sliding check stands in coloured text, not in a box.
+    FilaResultado& deslizamiento = h.filas.back();
+    deslizamiento.estilo = EstiloFila::VerificacionTexto;
+    deslizamiento.fondo = !c.EmpujaDeslizamiento || CumpleFactorSeguridad(c.FSDzl, c.Limite) ? TextoVerificacionCumple
+                                                                                              : TextoVerificacionFalla;
+  }
   h.Valor(QStringLiteral("Mto Estabilizantes = "), sismico ? r.MEstbS : r.MEstb, p3, tfm);
   h.Valor(QStringLiteral("Mto Volcantes = "), sismico ? r.MVolcS : r.MVolc, p3, tfm);
   FactorSeguridadHoja(h, QStringLiteral(" F.Seguridad Volcamiento = "), QStringLiteral("FS VOLCAMIENTO"), c.FSVol,

@@ -9,6 +9,9 @@ namespace cimbra {
 
 inline constexpr uint32_t FondoVerificacionCumple = (220u) | (228u << 8) | (205u << 16);
 inline constexpr uint32_t FondoVerificacionFalla = (250u) | (216u << 8) | (216u << 16);
+// The text of a check told by its colour alone: navy when it passes, red when it fails.
+inline constexpr uint32_t TextoVerificacionCumple = 128u << 16;
+inline constexpr uint32_t TextoVerificacionFalla = 255u;
 
 // "FS DESPLAZAMIENTO ( 1.13 ) < 1.50 No Cumple": the factor and the limit in "0.00"; the check
 // compares the factor rounded to 2 decimals, so 1.497 passes at 1.50 and 1.494 fails.

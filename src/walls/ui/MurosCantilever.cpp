@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <utility>
 
+#include "controls/base/Twips.h"
 #include "core/engine/Estado.h"
 #include "platform/db/BaseDatos.h"
 #include "shell/ui/Abridores.h"
@@ -45,6 +46,7 @@ ConfiguracionMarco ConfiguracionMurosC() {
   c.tablasRenombrar = {QStringLiteral("MurosCDatos")};
   c.indiceReporte = 15;
   c.tituloGraficos = QStringLiteral("MUROS EN CANTILEVER");
+  c.tamanoGraficos = QSize(PixelesDeTwips(10800), PixelesDeTwips(12150));
   // The labels of the pressure views stand right of the wall's back, in pixels that do not scale.
   c.anchoMinimoDibujo = 460;
   return c;
@@ -119,24 +121,30 @@ bool MurosCantilever::AgregarFilaReporte(Registros& reporte, int numero) {
 void MurosCantilever::ExportarPantallaExcel(const QString& camino) {
   DisenoLibroResultados d;
   d.usuario = UsuarioPrograma;
-  d.nombreHoja = QStringLiteral("MURO ( ") + RecordsetLista.texto(QStringLiteral("Nombre")) + QStringLiteral(" )");
-  d.titulo = QStringLiteral("ANÁLISIS Y DISEÑO DE MUROS EN CANTILEVER");
-  d.tituloHoja = QStringLiteral("ANÁLISIS Y DISEÑO DEL MURO EN CANTILEVER");
+  d.nombreHoja = QStringLiteral("MUROS CANTILEVER");
+  d.titulo = QStringLiteral("MUROS EN CANTILEVER");
+  d.tituloHoja = QStringLiteral("DATOS GENERALES Y RESULTADOS");
   d.secciones = {{QStringLiteral("DATOS GENERALES"), 47},
                  {QStringLiteral("RESULTADOS DEL ANÁLISIS"), 44},
-                 {QStringLiteral("EMPUJE TERRENO + SOBRECARGA"), 41},
                  {QStringLiteral("EMPUJE DEL TERRENO"), 41},
-                 {QStringLiteral("EMPUJE TERRENO + SISMO"), 46}};
-  d.subrayados = {QStringLiteral("Datos del Talud:"), QStringLiteral("Datos de la Base:"),
-                  QStringLiteral("Datos Para el Análisis:"), QStringLiteral("Sismo en el Análisis:"),
-                  QStringLiteral("Datos para el Diseño:"), QStringLiteral("Empuje Pasivo"),
-                  QStringLiteral("Momentos Estabilizantes"), QStringLiteral("Momentos de Volcamiento"),
-                  QStringLiteral("Esfuerzos en la Base")};
-  std::vector<std::pair<int, QPoint>> vistas = {{0, QPoint(7, 4)}, {1, QPoint(7, 12)}};
-  if (DatosMuroCantilever.OpcionSismo) vistas.push_back({2, QPoint(45, 4)});
-  vistas.push_back({3, QPoint(45, 12)});
-  vistas.push_back({4, QPoint(83, 4)});
-  ExportarLibroResultados(camino, std::move(d), vistas, Configuracion().tamanoGraficos);
+                 {QStringLiteral("Empuje Terreno + Sobrecarga").toUpper(), 41},
+                 {QStringLiteral("Empuje Terreno + Sismo").toUpper(), 43}};
+  d.subrayados = {QStringLiteral("Datos del Talud"),         QStringLiteral("Datos de la Base"),
+                  QStringLiteral("Datos Para el Análisis"),  QStringLiteral("Sismo en el Análisis"),
+                  QStringLiteral("Datos para el Diseño"),    QStringLiteral("Empuje Pasivo en la Base"),
+                  QStringLiteral("Esfuerzos en la Base"),    QStringLiteral("Empuje Pasivo EP"),
+                  QStringLiteral("Momentos Estabilizantes"), QStringLiteral("Momentos de Volcamiento")};
+  // Columns I and M are the wide ends of the blocks the pictures at D7, J7 and N7 stand in; the
+  // envelopes and the reinforcement go under the first two, at D32 and J32.
+  d.anchosColumnas = {{1, 6}, {2, 50}, {3, 1}, {9, 22}, {13, 44}};
+  d.tamanoFuente = 9;
+  d.imagenesEnSuCelda = true;
+  std::vector<std::pair<int, QPoint>> vistas = {{0, QPoint(7, 4)}, {1, QPoint(7, 10)}};
+  if (DatosMuroCantilever.OpcionSismo) vistas.push_back({2, QPoint(7, 14)});
+  vistas.push_back({3, QPoint(32, 4)});
+  vistas.push_back({4, QPoint(32, 10)});
+  ExportarLibroResultados(camino, std::move(d), vistas, QSize(PixelesDeTwips(8550), PixelesDeTwips(10200)),
+                          {.modoExportacion = -1});
 }
 
 void RegistrarMurosCantilever() {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <utility>
 
+#include "controls/base/Twips.h"
 #include "core/engine/Estado.h"
 #include "shell/ui/Abridores.h"
 #include "walls/engine/DatosMuros.h"
@@ -21,6 +22,7 @@ namespace {
 ConfiguracionMarco ConfiguracionMurosG() {
   ConfiguracionMarco c = ConfiguracionBaseMuros();
   c.tablaLista = QStringLiteral("MurosGDatos");
+  c.tamanoGraficos = QSize(PixelesDeTwips(10650), PixelesDeTwips(12150));
   c.encabezadoLista = QStringLiteral("Muros Gravedad");
   c.tituloVentana = QStringLiteral("Muros de Gravedad");
   c.ventanaActiva = 15;
@@ -131,7 +133,7 @@ void MurosGravedad::ExportarPantallaExcel(const QString& camino) {
                   QStringLiteral("Empuje Pasivo en la Base"), QStringLiteral("Esfuerzos en la Base")};
   std::vector<std::pair<int, QPoint>> vistas = {{0, QPoint(7, 4)}, {1, QPoint(7, 11)}};
   if (DatosMuroGravedad.OpcionSismo) vistas.push_back({2, QPoint(28, 4)});
-  ExportarLibroResultados(camino, std::move(d), vistas, QSize(630, 550));
+  ExportarLibroResultados(camino, std::move(d), vistas, QSize(630, 550), {.modoExportacion = -1, .paraExcel = 1});
 }
 
 void RegistrarMurosGravedad() {
