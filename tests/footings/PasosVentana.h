@@ -145,14 +145,20 @@ inline void RevisarLibroTresVistas(Guion& g, VentanaDiseno& w, const QString& ar
 
 // The drawing report of the current element through its options and its dialog into
 // `carpeta`/reporte.pdf: its three views, each a picture of `tamano` pixels.
-inline void RevisarReporteTresVistas(Guion& g, VentanaDiseno& w, const QString& carpeta, QSize tamano) {
+// `titulo`, when given, is the heading row's title in Generales.
+inline void RevisarReporteTresVistas(Guion& g, VentanaDiseno& w, const QString& carpeta, QSize tamano,
+                                     const QString& titulo = QString()) {
   PasosReporteGrafico(g);
   Pulsar(w.QzButton11);
   ASSERT_TRUE(g.PasosCumplidos());
   EXPECT_TRUE(QFileInfo::exists(carpeta + "/reporte.pdf"));
-  const FuenteDatosMemoria base = LeerBaseReporte(ArchivoBaseReporte(), {"Grafico"});
+  const FuenteDatosMemoria base = LeerBaseReporte(ArchivoBaseReporte(), {"Grafico", "Generales"});
   ASSERT_EQ(base.Filas("Grafico").size(), 3);
   EXPECT_EQ(QImage::fromData(base.Filas("Grafico")[0].value("Grafico").toByteArray()).size(), tamano);
+  if (!titulo.isEmpty()) {
+    ASSERT_EQ(base.Filas("Generales").size(), 1);
+    EXPECT_EQ(base.Filas("Generales")[0].value("Titulo").toString(), titulo);
+  }
 }
 
 }  // namespace cimbra::prueba

@@ -231,8 +231,10 @@ TEST_F(VentanaFranjaLosa, ExportacionesPorSusDialogos) {
                                                            .anchoVistas = 36.5,
                                                            .alturaPorDefecto = 18});
   EXPECT_EQ(ModoExportacion, 0) << "the pictures are drawn in export mode, the screen after them is not";
-  // The report's pictures are drawn on a surface of 10950 x 12150 twips.
-  prueba::RevisarReporteTresVistas(g, w, carpeta, QSize(PixelesDeTwips(10950), PixelesDeTwips(12150)));
+  // The report's pictures are drawn on a surface of 10950 x 12150 twips, under the heading
+  // "LOSA DE FUNDACION" (without accent, as the workbook's title).
+  prueba::RevisarReporteTresVistas(g, w, carpeta, QSize(PixelesDeTwips(10950), PixelesDeTwips(12150)),
+                                   QStringLiteral("LOSA DE FUNDACION"));
 }
 
 }  // namespace

@@ -105,6 +105,12 @@ TEST_F(VentanaMarcus, CantidadCeldasYBloque) {
   EXPECT_EQ(g.texto(5, 3), QStringLiteral("0.941"));  // 16/17
   EXPECT_EQ(g.texto(5, 4), QStringLiteral("0.833"));  // case 6 on a square
   EXPECT_FALSE(g.entrada(2, 4, QStringLiteral("10")) && g.texto(2, 4) == QStringLiteral("10"));
+  // The coefficients and the loads of each direction are the calculation's: typing into them is refused.
+  for (int c = 5; c <= 8; ++c) {
+    const QString antes = g.texto(c, 4);
+    EXPECT_FALSE(g.entrada(c, 4, QStringLiteral("7"))) << c;
+    EXPECT_EQ(g.texto(c, 4), antes) << c;
+  }
 
   // A load for rows 3 and 4 at once.
   g.setRangeSelected(QTableWidgetSelectionRange(2, 0, 3, 0), true);
@@ -317,6 +323,38 @@ TEST_F(VentanaMarcus, CasoElegidoDeLaLista) {
   EXPECT_EQ(filas[0].caso, 9);
   EXPECT_EQ(filas[1].caso, 3);
   EXPECT_TRUE(guion.mensajes.isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// Opening reads the project's data for the report's heading row, and gives an empty general
+// design table of the footings its default row.
+TEST_F(VentanaMarcus, AbrirLeeLosDatosDelProyecto) {
+  Filas({QStringLiteral("DELETE FROM ZapatasG"), QStringLiteral("UPDATE Proyecto SET Proyecto = 'TORRE NORTE'")});
+  DatosGeneralesProyecto = {};
+  Guion guion;
+  guion.Paso(QStringLiteral("ImpreReport"), [](QWidget* d) { d->close(); });
+  Marcus w;
+  w.show();
+  {
+    Conexion c;
+    AbrirConexion(c, archivo);
+    Registros g;
+    AbrirRecordset(c, g, QStringLiteral("SELECT * FROM ZapatasG"), {});
+    ASSERT_EQ(g.cantidad(), 1);
+    EXPECT_DOUBLE_EQ(g.numero(QStringLiteral("FS")), 1.55);
+    EXPECT_EQ(g.entero(QStringLiteral("FC")), 250);
+  }
+  Clic(w.QzButton9);
+  EXPECT_TRUE(guion.PasosCumplidos());
+  Conexion c;
+  AbrirConexion(c, ArchivoBaseReporte());
+  Registros r;
+  AbrirRecordset(c, r, QStringLiteral("SELECT * FROM Generales"), {});
+  ASSERT_EQ(r.cantidad(), 1);
+  EXPECT_EQ(r.texto(QStringLiteral("Proyecto")), QStringLiteral("TORRE NORTE"));
 }
 
 }  // namespace

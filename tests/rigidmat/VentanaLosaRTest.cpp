@@ -13,6 +13,7 @@
 #include "Apoyo.h"
 #include "Guion.h"
 #include "VentanaProyecto.h"
+#include "controls/base/ControlVyr.h"
 #include "controls/double/VyrDouble.h"
 #include "controls/long/VyrLong.h"
 #include "controls/option/VyrOption.h"
@@ -627,6 +628,21 @@ TEST_F(VentanaLosaR, ReporteHojasMenuYLibro) {
   Guion g;
   g.Paso("LosaRReporte", [&](QWidget* d) {
     auto* r = static_cast<LosaRReporte*>(d);
+    // The buttons: caption, the tag that titles the tooltip, and the colour of each.
+    const struct {
+      VyrButton* boton;
+      const char* caption;
+      const char* tag;
+      ColorOle fondo;
+    } botones[] = {{r->VyrButton1, "Exportar a Excel", "Exportar a Excel", RGBVyr(235, 240, 226)},
+                   {r->QzButton2, "Exportar Pantalla", "Imprimir Pantalla", RGBVyr(251, 226, 226)},
+                   {r->QzButton10, "Exportar Exportar", "Reportes", RGBVyr(253, 233, 218)},
+                   {r->QzButton8, "Retorno", "", RGBVyr(255, 255, 255)}};
+    for (const auto& b : botones) {
+      EXPECT_EQ(b.boton->Caption(), QString::fromUtf8(b.caption));
+      EXPECT_EQ(TagDe(b.boton), QString::fromUtf8(b.tag)) << b.caption;
+      EXPECT_EQ(b.boton->BackColor(), b.fondo) << b.caption;
+    }
     // Holes: one block per hole, numbered on its first row, the vertices from 1 in each.
     Grid* huecos = r->Spread1[1];
     ASSERT_EQ(huecos->filas(), 7);

@@ -60,7 +60,7 @@ ConfiguracionMarco ConfiguracionFranjaLosa() {
   c.tipoRenombrar = 11;
   c.tablasRenombrar = {QStringLiteral("FLosaDatos"), QStringLiteral("FLosaTramos"), QStringLiteral("FLosaApoyos")};
   c.graficosZapatas = 0;
-  c.tituloGraficos = QStringLiteral("LOSAS DE FUNDACIÓN DEL PROYECTO");
+  c.tituloGraficos = QStringLiteral("LOSA DE FUNDACION");
   c.tamanoGraficos = QSize(PixelesDeTwips(10950), PixelesDeTwips(12150));
   c.textoEditarMenu = QStringLiteral("Editar la Losa Seleccionada...");
   // The axis circles and load labels of the end supports stand in fixed pixels beyond the strip.

@@ -16,6 +16,7 @@
 #include "controls/vyrbasic/VyrButton.h"
 #include "core/engine/Estado.h"
 #include "core/ui/MensajeBox.h"
+#include "footings/engine/TablasZapatas.h"
 #include "matstrips/engine/TablasMarcus.h"
 #include "platform/db/BaseDatos.h"
 #include "platform/grid/FormatosGrid.h"
@@ -197,6 +198,9 @@ Marcus::Marcus(QWidget* padre) : VentanaAdmisible(padre) {
   ConfigurarSpread();
   ConfigurarTips();
   AbrirBaseProyecto(CaminoProyecto);
+  // The project's data head the report; the design values themselves are not used here, so a
+  // general-data row that cannot be read does not keep the panels from opening.
+  cimbra::LeerDatosGenerales(ConexionProyecto, QStringLiteral("ZapatasG"));
   ColoquePantalla();
   resize(927, 646);
   cambioPanos_ = false;
@@ -249,6 +253,8 @@ void Marcus::ConfigurarSpread() {
   g.fijarAltoFila(-1, 20);
   const double anchos[9] = {4.75, 11, 10, 10, 10, 9, 9, 11, 11};
   for (int c = 0; c <= 8; ++c) g.fijarAnchoColumna(c, anchos[c]);
+  // The split and the loads of each direction are the calculation's, not typed.
+  g.fijarBloqueada(Bloque::Columnas(5, 8), true);
   g.fijarColorFondo(Bloque::Columnas(5, 5), kFondoCoeficiente);
   g.fijarColorFondo(Bloque::Columnas(7, 7), kFondoCoeficiente);
   g.fijarColorFondo(Bloque::Columnas(6, 6), kFondoCarga);

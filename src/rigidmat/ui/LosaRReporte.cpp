@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "controls/base/ControlVyr.h"
 #include "controls/base/Twips.h"
 #include "controls/tooltip/VyrToolTip.h"
 #include "controls/vyrbasic/VyrButton.h"
@@ -159,6 +160,19 @@ LosaRReporte::LosaRReporte(QWidget* padre) : QDialog(padre) {
   QzButton2 = botones.Pantalla;
   QzButton10 = botones.Reportes;
   QzButton8 = botones.Retorno;
+  // Each button its own pale colour; the tag titles its tooltip.
+  const struct {
+    VyrButton* boton;
+    const char* tag;
+    ColorOle fondo;
+  } estilos[] = {{VyrButton1, "Exportar a Excel", RGBVyr(235, 240, 226)},
+                 {QzButton2, "Imprimir Pantalla", RGBVyr(251, 226, 226)},
+                 {QzButton10, "Reportes", RGBVyr(253, 233, 218)},
+                 {QzButton8, "", RGBVyr(255, 255, 255)}};
+  for (const auto& e : estilos) {
+    FijarTag(e.boton, QString::fromUtf8(e.tag));
+    e.boton->SetBackColor(e.fondo);
+  }
   ConfigurarToolTips(this, Tip1);
   const QScreen* pantalla = screen() ? screen() : QGuiApplication::primaryScreen();
   const int alto = pantalla ? static_cast<int>(pantalla->availableGeometry().height() * 0.9) : 700;
