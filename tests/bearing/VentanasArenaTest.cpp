@@ -115,10 +115,15 @@ TEST_F(Arena, CerrarConCambiosPregunta) {
   Mostrar(&d);
   Intervalos(d, QStringLiteral("2"));
   QString texto, encabezado;
-  AlAbrirse([&](QWidget* w) { ResponderMensaje(w, 2, &texto, &encabezado); });  // Cancelar
+  int inicial = -1;
+  AlAbrirse([&](QWidget* w) {
+    if (auto* m = qobject_cast<frmMsgBox*>(w)) inicial = m->BotonInicial;
+    ResponderMensaje(w, 2, &texto, &encabezado);  // Cancelar
+  });
   Clic(d.QzButton1);
   EXPECT_EQ(texto, QStringLiteral("¿Desea Salvar la Modificaciones Realizadas?"));
   EXPECT_EQ(encabezado, QStringLiteral("Zapatas en Arena..."));
+  EXPECT_EQ(inicial, 0);  // Sí takes the focus
   EXPECT_TRUE(d.isVisible());
   AlAbrirse([&](QWidget* w) { ResponderMensaje(w, 0); });  // No
   Clic(d.QzButton1);
