@@ -115,15 +115,18 @@ TEST_F(Arena, CerrarConCambiosPregunta) {
   Mostrar(&d);
   Intervalos(d, QStringLiteral("2"));
   QString texto, encabezado;
-  int inicial = -1;
+  QString enfocado;
   AlAbrirse([&](QWidget* w) {
-    if (auto* m = qobject_cast<frmMsgBox*>(w)) inicial = m->BotonInicial;
+    if (auto* m = qobject_cast<frmMsgBox*>(w)) {
+      const VyrButton* botones[] = {m->Button1, m->Button2, m->Button3};
+      enfocado = botones[m->BotonInicial]->Caption();
+    }
     ResponderMensaje(w, 2, &texto, &encabezado);  // Cancelar
   });
   Clic(d.QzButton1);
   EXPECT_EQ(texto, QStringLiteral("¿Desea Salvar la Modificaciones Realizadas?"));
   EXPECT_EQ(encabezado, QStringLiteral("Zapatas en Arena..."));
-  EXPECT_EQ(inicial, 0);  // Sí takes the focus
+  EXPECT_EQ(enfocado, QStringLiteral("Sí"));
   EXPECT_TRUE(d.isVisible());
   AlAbrirse([&](QWidget* w) { ResponderMensaje(w, 0); });  // No
   Clic(d.QzButton1);

@@ -428,7 +428,7 @@ bool DatosArenas::PuedeCerrar() {
   if (!cambiado_) return true;
   const int16_t r = MostrarMensaje(QStringLiteral("¿Desea Salvar la Modificaciones Realizadas?"),
                                    QStringLiteral("Zapatas en Arena..."), CaptionPrograma, Botones::SiNoCancelar,
-                                   Predeterminado::Boton1, Icono::Advertencia);
+                                   Predeterminado::Boton3, Icono::Advertencia);
   if (r == 2) return false;
   // A save that failed keeps the window open with the data as typed.
   if (r == 1) return Salvar();
