@@ -115,10 +115,18 @@ TEST_F(Arena, CerrarConCambiosPregunta) {
   Mostrar(&d);
   Intervalos(d, QStringLiteral("2"));
   QString texto, encabezado;
-  AlAbrirse([&](QWidget* w) { ResponderMensaje(w, 2, &texto, &encabezado); });  // Cancelar
+  QString enfocado;
+  AlAbrirse([&](QWidget* w) {
+    if (auto* m = qobject_cast<frmMsgBox*>(w)) {
+      const VyrButton* botones[] = {m->Button1, m->Button2, m->Button3};
+      enfocado = botones[m->BotonInicial]->Caption();
+    }
+    ResponderMensaje(w, 2, &texto, &encabezado);  // Cancelar
+  });
   Clic(d.QzButton1);
   EXPECT_EQ(texto, QStringLiteral("¿Desea Salvar la Modificaciones Realizadas?"));
   EXPECT_EQ(encabezado, QStringLiteral("Zapatas en Arena..."));
+  EXPECT_EQ(enfocado, QStringLiteral("Sí"));
   EXPECT_TRUE(d.isVisible());
   AlAbrirse([&](QWidget* w) { ResponderMensaje(w, 0); });  // No
   Clic(d.QzButton1);
@@ -399,6 +407,65 @@ TEST_F(BarraPrincipal, OpcionPeckCanceladoNoHaceNada) {
   AlAbrirse([&](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
   ventana_->EjecutarHerramienta(QStringLiteral("ID_Arena"));
   EXPECT_FALSE(pedido);
+}
+
+TEST_F(BarraPrincipal, ArenaNuevoSobreArchivoExistentePreguntaYSoloSiLoReemplaza) {
+  const QString existente = CarpetaNueva(QStringLiteral("barra")) + QStringLiteral("/Existe.pck");
+  {
+    QFile f(existente);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("datos de campo");
+  }
+  auto contenido = [&] {
+    QFile f(existente);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  };
+  int pedidos = 0;
+  QByteArray antesDelSegundo;
+  FijarDialogoArchivo([&](QWidget*, const PeticionArchivo&, QString* elegido) {
+    if (++pedidos == 2) antesDelSegundo = contenido();
+    *elegido = existente;
+    return true;
+  });
+  // Each answer names the question's text and the caption of the button that had the focus.
+  QStringList preguntas;
+  auto responder = [&](QWidget* w, int respuesta) {
+    if (auto* m = qobject_cast<frmMsgBox*>(w)) {
+      const VyrButton* botones[] = {m->Button1, m->Button2, m->Button3};
+      preguntas << m->Text1->Caption() + QStringLiteral(" | ") + botones[m->BotonInicial]->Caption();
+    }
+    ResponderMensaje(w, respuesta);
+  };
+  bool abierta = false;
+  AlAbrirse([&](QWidget* w) {
+    auto* opcion = qobject_cast<OpcionPeck*>(w);
+    ASSERT_NE(opcion, nullptr);
+    QTest::mouseClick(opcion->Option2, Qt::LeftButton);
+    AlAbrirse([&](QWidget* m1) {
+      AlAbrirse([&](QWidget* m2) {
+        AlAbrirse([&](QWidget* v) {
+          auto* d = qobject_cast<DatosArenas*>(v);
+          ASSERT_NE(d, nullptr);
+          abierta = ConexionProyecto.abierta() && ConexionProyecto.archivo() == existente;
+          d->reject();
+        });
+        responder(m2, 1);  // Sí
+      });
+      responder(m1, 0);  // No
+    });
+    Clic(opcion->Button1);
+  });
+  ventana_->EjecutarHerramienta(QStringLiteral("ID_Arena"));
+  const QString pregunta = QStringLiteral("Archivo: Existe.pck     \n¿Esta Seguro de Reemplazar el Proyecto? | Sí");
+  EXPECT_EQ(preguntas, (QStringList{pregunta, pregunta}));
+  EXPECT_EQ(pedidos, 2) << "No brings the save dialog back";
+  EXPECT_EQ(antesDelSegundo, QByteArray("datos de campo")) << "No leaves the file as it was";
+  EXPECT_TRUE(abierta);
+  Conexion c;
+  AbrirConexion(c, existente);
+  DatosPeck d;
+  ASSERT_TRUE(LeerDatosPeck(c, d)) << "Sí puts the empty sand file in its place";
+  EXPECT_DOUBLE_EQ(d.Longitud, 0.75);
 }
 
 }  // namespace

@@ -41,13 +41,15 @@ TEST_F(Calculadoras, MeyerhofValoresInicialesYCargaInclinada) {
     EXPECT_FALSE(r.QzPanel1->isHidden());
     EXPECT_TRUE(r.QzPanel2->isHidden());
     EXPECT_EQ(r.QzFrame3->Caption(), QStringLiteral("Factores de Forma"));
+    EXPECT_EQ(Textos(r.EtiquetaN, 0, 2), (QStringList{"Nc =", "Nq =", "Ng ="}));
+    EXPECT_EQ(Textos(r.EtiquetaS, 0, 2), (QStringList{"Sc =", "Sq =", "Sg ="}));
   }
   ParametrosMeyerhof.AnguloI = 10;
   RMeyerhof r;
   EXPECT_TRUE(r.QzPanel1->isHidden());
   EXPECT_FALSE(r.QzPanel2->isHidden());
   EXPECT_EQ(r.QzFrame3->Caption(), QStringLiteral("Factores por Inclinación de la Carga (Angulo = 10)"));
-  EXPECT_EQ(r.EtiquetaS[2]->text(), QStringLiteral("I γ =")) << "the unit-weight term is written as in the formula";
+  EXPECT_EQ(Textos(r.EtiquetaS, 0, 2), (QStringList{"Ic =", "Iq =", "Ig ="}));
   EXPECT_EQ(r.R[5]->text(), QStringLiteral("0.79"));
   EXPECT_EQ(r.R[7]->text(), QStringLiteral("0.44"));
   EXPECT_EQ(r.R[14]->text(), QStringLiteral("58.52"));
@@ -66,13 +68,13 @@ TEST_F(Calculadoras, MeyerhofDesdeElDialogoConFallaLocalYReporte) {
     auto* r = qobject_cast<RMeyerhof*>(w);
     ASSERT_NE(r, nullptr);
     vistos << r->R[2]->text() << r->R[3]->text() << r->R[4]->text() << r->R[6]->text() << r->R[13]->text()
-           << r->R[14]->text() << r->EtiquetaN[0]->text() << r->EtiquetaCohesion->text();
+           << r->R[14]->text() << r->EtiquetaN[0]->text() << r->EtiquetaN[2]->text() << r->EtiquetaCohesion->text();
     EXPECT_TRUE(r->QzLabel4->isVisible());
     pdf = ExportarPdfDesde(r->QzButton2, QStringLiteral("Meyerhof.pdf"));
     Clic(r->QzButton1);
   });
   Clic(d.QzButton2);
-  EXPECT_EQ(vistos, (QStringList{"10.16", "3.47", "0.85", "1.16", "1.33", "35.22", "Nc' =",
+  EXPECT_EQ(vistos, (QStringList{"10.16", "3.47", "0.85", "1.16", "1.33", "35.22", "Nc' =", "Ng' =",
                                  "Corrección de la Cohesión por Falla (2/3) C' ="}));
   for (const char* clave : {"FÓRMULA DE MEYERHOF", "10.16", "35.22", "11.74"})
     EXPECT_TRUE(pdf.contains(QString::fromUtf8(clave))) << clave << "\n" << pdf.toStdString();

@@ -18,6 +18,7 @@ struct Mensaje {
   QString texto;
   QString encabezado;
   QString titulo;
+  QString enfocado;  // caption of the button that takes the focus
 };
 
 class Contestador {
@@ -55,8 +56,11 @@ class Contestador {
     QWidget* w = QApplication::activeModalWidget();
     if (!w || w == ultimo_) return;
     ultimo_ = w;
-    if (auto* m = qobject_cast<frmMsgBox*>(w))
-      mensajes_.push_back({m->Text1->Caption(), m->Label1->Caption(), m->windowTitle()});
+    if (auto* m = qobject_cast<frmMsgBox*>(w)) {
+      const VyrButton* botones[] = {m->Button1, m->Button2, m->Button3};
+      mensajes_.push_back({m->Text1->Caption(), m->Label1->Caption(), m->windowTitle(),
+                           m->BotonInicial < 3 ? botones[m->BotonInicial]->Caption() : QString()});
+    }
     if (cola_.empty()) {
       ADD_FAILURE() << "unexpected window " << w->objectName().toStdString() << ": "
                     << (mensajes_.empty() ? std::string() : mensajes_.back().texto.toStdString());

@@ -171,6 +171,7 @@ TEST_F(Principal, NuevoSobreArchivoExistenteNoLoDejaIntactoYSiLoReemplaza) {
     ventana->EjecutarHerramienta(QStringLiteral("ID_Nuevo"));
     ASSERT_EQ(c.Mensajes().size(), 1u);
     EXPECT_EQ(c.Mensajes()[0].texto, QStringLiteral("PROYECTO: existente.kib\n¿Esta Seguro de Reemplazar el Proyecto?"));
+    EXPECT_EQ(c.Mensajes()[0].enfocado, QStringLiteral("Sí"));
     EXPECT_EQ(dialogo.titulos.size(), 2) << "No brings the save dialog back";
     EXPECT_EQ(prueba::LeerTodo(existente), QByteArray("proyecto con datos"));
     EXPECT_TRUE(TituloProyecto.isEmpty());
@@ -246,6 +247,7 @@ TEST_F(Principal, SalvarComoConElMismoNombreYSobreOtroProyecto) {
   EXPECT_EQ(c.Mensajes()[0].texto,
             QStringLiteral("PROYECTO: ACTUAL.KIB\n!No se puede Salvar el Proyecto con el mismo Nombre!      "));
   EXPECT_EQ(c.Mensajes()[1].texto, QStringLiteral("El Proyecto: otro.kib  Ya Existe...\n¿Desea Usted Reemplazarlo?"));
+  EXPECT_EQ(c.Mensajes()[1].enfocado, QStringLiteral("No"));
   EXPECT_EQ(prueba::LeerTodo(otro), prueba::LeerTodo(actual));
   EXPECT_EQ(CaminoProyecto, otro);
   EXPECT_EQ(ventana->windowTitle(), QStringLiteral("Cimbra 2024   Proyecto:[otro.kib]"));

@@ -141,19 +141,18 @@ RMeyerhof::RMeyerhof(QWidget* padre) : VentanaAdmisible(padre) {
   g2->addWidget(QzLabel4, g2->rowCount(), 0, 1, 2);
   EtiquetaN[0] = Fila(g2, QStringLiteral("Nc ="), R[2], QStringLiteral("EtiquetaNc"));
   EtiquetaN[1] = Fila(g2, QStringLiteral("Nq ="), R[3], QStringLiteral("EtiquetaNq"));
-  // The unit-weight terms carry γ, as the formula over them does.
-  EtiquetaN[2] = Fila(g2, QStringLiteral("N γ ="), R[4], QStringLiteral("EtiquetaNg"));
+  EtiquetaN[2] = Fila(g2, QStringLiteral("Ng ="), R[4], QStringLiteral("EtiquetaNg"));
 
   QGridLayout* g3 = marco(QStringLiteral("QzFrame3"), QStringLiteral("Factores de Forma"), 3, 1);
   QzFrame3 = static_cast<VyrFrame*>(g3->parentWidget());
   EtiquetaS[0] = Fila(g3, QStringLiteral("Sc ="), R[5], QStringLiteral("EtiquetaSc"));
   EtiquetaS[1] = Fila(g3, QStringLiteral("Sq ="), R[6], QStringLiteral("EtiquetaSq"));
-  EtiquetaS[2] = Fila(g3, QStringLiteral("S γ ="), R[7], QStringLiteral("EtiquetaSg"));
+  EtiquetaS[2] = Fila(g3, QStringLiteral("Sg ="), R[7], QStringLiteral("EtiquetaSg"));
 
   QGridLayout* g4 = marco(QStringLiteral("QzFrame4"), QStringLiteral("Factores de Profundidad"), 4, 0);
   Fila(g4, QStringLiteral("Dc ="), R[8]);
   Fila(g4, QStringLiteral("Dq ="), R[9]);
-  Fila(g4, QStringLiteral("D γ ="), R[10]);
+  Fila(g4, QStringLiteral("Dg ="), R[10]);
 
   QGridLayout* g5 = marco(QStringLiteral("QzFrame5"), QStringLiteral("Esfuerzos y Correcciones"), 4, 1);
   Fila(g5, QStringLiteral("Corrección por Nivel Freático  kw ="), R[11]);
@@ -193,7 +192,7 @@ void RMeyerhof::ColoquePantalla() {
   if (local) {
     EtiquetaN[0]->setText(QStringLiteral("Nc' ="));
     EtiquetaN[1]->setText(QStringLiteral("Nq' ="));
-    EtiquetaN[2]->setText(QStringLiteral("N γ' ="));
+    EtiquetaN[2]->setText(QStringLiteral("Ng' ="));
     EtiquetaCohesion->setText(QStringLiteral("Corrección de la Cohesión por Falla (2/3) C' ="));
   }
   R[2]->setText(Con(r_.NC));
@@ -206,7 +205,7 @@ void RMeyerhof::ColoquePantalla() {
                        QStringLiteral(")"));
     EtiquetaS[0]->setText(QStringLiteral("Ic ="));
     EtiquetaS[1]->setText(QStringLiteral("Iq ="));
-    EtiquetaS[2]->setText(QStringLiteral("I γ ="));
+    EtiquetaS[2]->setText(QStringLiteral("Ig ="));
     R[5]->setText(Con(r_.Ic));
     R[6]->setText(Con(r_.Iq));
     R[7]->setText(Con(r_.ig));

@@ -168,11 +168,11 @@ void Compactar1::Compactar() {
   container_->repaint();
   AvisosCompactacion avisos;
   avisos.antesDeArchivo = [this](double progreso, const QString& archivo) {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    // The hourglass stays through the file's compaction; the end of the work restores the pointer.
+    if (!QApplication::overrideCursor()) QApplication::setOverrideCursor(Qt::WaitCursor);
     progressBar1_->SetValue(float(std::clamp(progreso, 0.0, 100.0)));
     qzLabel1_->setText((QStringLiteral("Archivo: ") + archivo).toUpper());
     qzLabel1_->repaint();
-    QApplication::restoreOverrideCursor();
   };
   avisos.fallo = [this](const FalloCompactacion& f) {
     while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
