@@ -12,6 +12,9 @@
 #include "mat/ApoyoLosaF.h"
 #include "mat/engine/AnalisisLosaF.h"
 #include "mat/engine/EstadoLosaF.h"
+#include "controls/frame/VyrFrame.h"
+#include "controls/panel/VyrPanel.h"
+#include <QLabel>
 #include "mat/ui/LosaFDiagramas.h"
 #include "mat/ui/ReportesLosaF.h"
 #include "Guion.h"
@@ -251,6 +254,10 @@ TEST(ReporteImpresoLosaF, DiagramasFlechasImagenYGraficosDeLineas) {
     EXPECT_TRUE(todas[l - 1][2].toBool());
   }
   EXPECT_EQ(w.linea(), 2) << "the active line comes back";
+  // The progress panel went through every line, the last one named, and is gone again.
+  EXPECT_EQ(w.QzFrameP->Caption(), QStringLiteral("Exportando los Gráficos de la Losa Flexible"));
+  EXPECT_EQ(w.QzLabel4->text(), QStringLiteral("EXPORTANDO LA ") + w.Spread1->texto(1, lineas));
+  EXPECT_FALSE(w.QzPanelP->isVisible());
   const auto g = Filas(QStringLiteral("SELECT Titulo FROM Generales"));
   ASSERT_EQ(g.size(), 1);
   EXPECT_EQ(g[0][0].toString(), QStringLiteral("LOSA FLEXIBLE SOBRE SUELO ELÁSTICO"));

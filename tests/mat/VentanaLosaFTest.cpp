@@ -9,6 +9,7 @@
 #include "Guion.h"
 #include "controls/base/Twips.h"
 #include "controls/double/VyrDouble.h"
+#include "controls/frame/VyrFrame.h"
 #include "controls/long/VyrLong.h"
 #include "controls/panel/VyrPanel.h"
 #include "controls/progressbar/VyrProgressBar.h"
@@ -776,6 +777,196 @@ TEST_F(VentanaLosaF, RotarLaLineaMostrada) {
   EXPECT_DOUBLE_EQ(ModeloLosaF.YF[3], 1);
   EXPECT_DOUBLE_EQ(ModeloLosaF.YF[2], 0.5);
   EXPECT_EQ(w->LosaModificada, -1);
+}
+
+// The joint of the shown line at crossing `w`, and the position of crossing line `w`.
+static int32_t JuntaEnCruce(bool enX, int32_t linea, int32_t w) {
+  const auto& m = ModeloLosaF;
+  for (int32_t j = 1; j <= m.NJuntas; ++j) {
+    const auto k = static_cast<size_t>(j);
+    if ((enX ? m.LineaX[k] : m.LineaY[k]) == linea && (enX ? m.LineaY[k] : m.LineaX[k]) == w) return j;
+  }
+  return 0;
+}
+static double PosicionCruce(bool enX, int32_t w) {
+  return enX ? ModeloLosaF.LineasRY[static_cast<size_t>(w)].x : ModeloLosaF.LineasRX[static_cast<size_t>(w)].Y;
+}
+
+// The dialog as the shown line gives it: a frame per crossing captioned with the line's number,
+// the crossing lines' direction in its labels, the numbers 1..N in both lists (the first chosen
+// in one, the last in the other), and only the chosen displacement field open.
+TEST_F(VentanaLosaF, RotarLineaPresentaLosCrucesDeLaLinea) {
+  auto w = Abrir();
+  const struct {
+    bool enX;
+    const char* linea;
+    const char* desplazamiento;
+  } casos[] = {{true, "Linea Dirección Y", "Desplazamiento (m) Y ="}, {false, "Linea Dirección X", "Desplazamiento (m) X ="}};
+  for (const auto& c : casos) {
+    if (c.enX) w->BotonesVista[2]->PerformClick();
+    else w->HerramientaLosa(QStringLiteral("ID_LineasY"));
+    EstadoGraficoLosaF.LineaMostrada = 2;
+    const int n = c.enX ? ModeloLosaF.NEjesY : ModeloLosaF.NEjesX;
+    LosaFRotar d(w.get());
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("Rotar Lineas Resistentes"));
+    EXPECT_EQ(d.QzFrame1->Caption(), QStringLiteral("Rotar una Linea Resistente"));
+    EXPECT_EQ(d.QzFrame2->Caption(), QStringLiteral("Linea (2) Primer Eje"));
+    EXPECT_EQ(d.QzFrame3->Caption(), QStringLiteral("Linea (2) Segundo Eje"));
+    for (QLabel* l : {d.QzLabel2, d.QzLabel4}) EXPECT_EQ(l->text(), QString::fromUtf8(c.linea)) << c.linea;
+    for (QLabel* l : {d.QzLabel1, d.QzLabel3}) EXPECT_EQ(l->text(), QString::fromUtf8(c.desplazamiento));
+    for (QComboBox* combo : {d.Combo1, d.Combo2}) {
+      ASSERT_EQ(combo->count(), n) << c.linea;
+      for (int i = 0; i < n; ++i) EXPECT_EQ(combo->itemText(i), QString::number(i + 1));
+    }
+    EXPECT_EQ(d.Combo1->currentIndex(), 0);
+    EXPECT_EQ(d.Combo2->currentIndex(), n - 1);
+    EXPECT_TRUE(d.Option1->Value());
+    EXPECT_FALSE(d.Double1->isEnabled());
+    EXPECT_TRUE(d.Double2->isEnabled());
+    d.Option2->SetValue(true);
+    EXPECT_TRUE(d.Double1->isEnabled());
+    EXPECT_FALSE(d.Double2->isEnabled());
+    EXPECT_EQ(d.QzButton3->toolTip(), QStringLiteral(" Aceptar "));
+    EXPECT_EQ(d.QzButton7->toolTip(), QStringLiteral(" Cancelar"));
+  }
+}
+
+// Turning the shown line through the dialog: the joints at the crossings move across the line
+// by d beyond the moved crossing and in proportion to the distance between the two crossings,
+// from the crossing lines' positions; nothing else moves. Crossing 3 of the five-crossing mat
+// is set off the middle so that the proportion shows which crossing it is measured from.
+TEST_F(VentanaLosaF, RotarLineaMueveLasJuntasDeLosCruces) {
+  struct Caso {
+    const char* que;
+    int fila;   // the mat's row in the list (1 LF-1, 3 LF-3)
+    bool enX;   // a line in X (the crossings are the lines in Y)
+    int a, b;   // crossing numbers; b = 0 is the last
+    bool segundo;
+    double d;
+    // the expected move of the joint at crossing w, from the crossings' positions p
+    std::function<double(int w, const std::function<double(int)>& p, int b)> mueve;
+  };
+  const Caso casos[] = {
+      {"segundo eje, 1 a N", 1, true, 1, 0, true, 0.5,
+       [](int w, const auto& p, int b) { return 0.5 * (p(w) - p(1)) / (p(b) - p(1)); }},
+      {"primer eje, 2 a 4 de 5", 3, true, 2, 4, false, 0.7,
+       [](int w, const auto& p, int) {
+         return w <= 2 ? 0.7 : w == 3 ? 0.7 * (p(4) - p(3)) / (p(4) - p(2)) : 0.0;
+       }},
+      {"segundo eje, 2 a 3 de 5: los cruces siguientes van con el segundo", 3, true, 2, 3, true, -0.4,
+       [](int w, const auto&, int) { return w <= 2 ? 0.0 : -0.4; }},
+      {"linea en Y, sus juntas se mueven en X", 1, false, 1, 0, true, 0.3,
+       [](int w, const auto& p, int b) { return 0.3 * (p(w) - p(1)) / (p(b) - p(1)); }},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    auto w = Abrir();
+    w->Spread3->fijarCeldaActiva(1, c.fila);
+    QApplication::processEvents();
+    auto& m = ModeloLosaF;
+    if (c.fila == 3) {
+      ASSERT_EQ(m.NEjesY, 5);
+      // crossing 3 off the middle of 2 and 4, its joints with it
+      m.LineasRY[3].x += 2;
+      for (int32_t j = 1; j <= m.NJuntas; ++j)
+        if (m.LineaY[static_cast<size_t>(j)] == 3) m.XF[static_cast<size_t>(j)] += 2;
+    }
+    if (c.enX) w->BotonesVista[2]->PerformClick();
+    else w->HerramientaLosa(QStringLiteral("ID_LineasY"));
+    const int32_t linea = 2;
+    EstadoGraficoLosaF.LineaMostrada = linea;
+    const int n = c.enX ? m.NEjesY : m.NEjesX;
+    const int b = c.b == 0 ? n : c.b;
+    const std::vector<double> x0 = m.XF, y0 = m.YF;
+    // Where the joints lie now: the centring after the move shifts every joint alike.
+    std::vector<std::pair<int32_t, double>> esperado;
+    auto p = [&](int k) { return PosicionCruce(c.enX, k); };
+    for (int k = 1; k <= n; ++k) esperado.emplace_back(JuntaEnCruce(c.enX, linea, k), c.mueve(k, p, b));
+    Guion g;
+    g.Paso(QStringLiteral("LosaFRotar"), [&](QWidget* d) {
+      auto* r = static_cast<LosaFRotar*>(d);
+      r->Combo1->setCurrentIndex(c.a - 1);
+      r->Combo2->setCurrentIndex(b - 1);
+      (c.segundo ? r->Option1 : r->Option2)->SetValue(true);
+      (c.segundo ? r->Double2 : r->Double1)->SetValue(QString::number(c.d));
+      r->Aceptar();
+    });
+    g.Responder({1});
+    w->HerramientaLosa(QStringLiteral("ID_RotarLinea"));
+    ASSERT_EQ(g.mensajes.size(), 1);
+    EXPECT_EQ(g.mensajes[0].predeterminado, QStringLiteral("Sí"));
+    EXPECT_EQ(g.mensajes[0].encabezado, QStringLiteral("Rotar Linea Resistente..."));
+    EXPECT_EQ(w->LosaModificada, -1);
+    auto& largo = c.enX ? m.XF : m.YF;
+    auto& movido = c.enX ? m.YF : m.XF;
+    const auto& largo0 = c.enX ? x0 : y0;
+    const auto& movido0 = c.enX ? y0 : x0;
+    // The centring moves every joint by one amount: measure from a joint off the line.
+    int32_t fija = 0;
+    for (int32_t j = 1; j <= m.NJuntas && fija == 0; ++j)
+      if ((c.enX ? m.LineaX : m.LineaY)[static_cast<size_t>(j)] != linea) fija = j;
+    ASSERT_GT(fija, 0);
+    const auto f = static_cast<size_t>(fija);
+    const double dl = largo[f] - largo0[f], dm = movido[f] - movido0[f];
+    for (int32_t j = 1; j <= m.NJuntas; ++j) {
+      const auto k = static_cast<size_t>(j);
+      double mueve = 0;
+      for (const auto& [junta, v] : esperado)
+        if (junta == j) mueve = v;
+      EXPECT_NEAR(movido[k] - movido0[k] - dm, mueve, 1e-8) << "joint " << j;
+      EXPECT_NEAR(largo[k] - largo0[k] - dl, 0, 1e-9) << "joint " << j;
+    }
+  }
+}
+
+// The answers: the equal and the reversed crossings are told and the dialog stays; zero or
+// equal displacements only move the focus; Cancelar keeps it open, No closes it unchanged.
+TEST_F(VentanaLosaF, RotarLineaRespuestasYRechazos) {
+  auto w = Abrir();
+  w->HerramientaLosa(QStringLiteral("ID_LineasY"));
+  EstadoGraficoLosaF.LineaMostrada = 3;
+  const std::vector<double> x0 = ModeloLosaF.XF, y0 = ModeloLosaF.YF;
+  Guion g;
+  bool abierto = false;
+  g.Paso(QStringLiteral("LosaFRotar"), [&](QWidget* d) {
+    auto* r = static_cast<LosaFRotar*>(d);
+    r->Combo1->setCurrentIndex(1);
+    r->Combo2->setCurrentIndex(1);
+    r->Double2->SetValue(QStringLiteral("0.25"));
+    r->Aceptar();  // equal crossings
+    r->Combo1->setCurrentIndex(2);
+    r->Aceptar();  // the first above the second
+    r->Combo1->setCurrentIndex(0);
+    r->Double2->SetValue(QStringLiteral("0"));
+    r->Aceptar();  // both displacements 0: no message
+    r->Double2->SetValue(QStringLiteral("0.25"));
+    r->Double1->SetValue(QStringLiteral("0.25"));
+    r->Aceptar();  // equal displacements: no message
+    r->Double1->SetValue(QStringLiteral("0"));
+    r->Aceptar();  // Cancelar: still open
+    abierto = r->isVisible();
+    r->Aceptar();  // No: closed
+  });
+  g.Responder({0, 0, 2, 0});
+  w->HerramientaLosa(QStringLiteral("ID_RotarLinea"));
+  EXPECT_TRUE(g.PasosCumplidos());
+  EXPECT_TRUE(abierto);
+  ASSERT_EQ(g.mensajes.size(), 4);
+  EXPECT_EQ(g.mensajes[0].texto, QStringLiteral("Primer Eje = 2\nSegundo Eje = 2\nEl Primer no puede ser igual al segundo Eje..."));
+  EXPECT_EQ(g.mensajes[1].texto,
+            QStringLiteral("Primer Eje = 3\nSegundo Eje = 2\nEl Primer no puede ser mayor que el segundo Eje...       "));
+  for (int k : {0, 1}) {
+    EXPECT_EQ(g.mensajes[k].encabezado, QStringLiteral("Rotar Lineas Resistentes..."));
+    EXPECT_EQ(g.mensajes[k].predeterminado, QStringLiteral("Aceptar"));
+  }
+  for (int k : {2, 3}) {
+    EXPECT_EQ(g.mensajes[k].texto,
+              QStringLiteral("Linea (3) en Dirección Y\nDesplazamiento en X = 0.250\nDesplazar el Eje Seleccionado?"));
+    EXPECT_EQ(g.mensajes[k].predeterminado, QStringLiteral("Sí"));
+  }
+  EXPECT_EQ(ModeloLosaF.XF, x0);
+  EXPECT_EQ(ModeloLosaF.YF, y0);
+  EXPECT_NE(w->LosaModificada, -1);
 }
 
 // "No" to the save question keeps the edit on screen and the mat marked modified, whichever

@@ -141,6 +141,19 @@ TEST(VentanaDiagramasLosaF, VistasHerramientasLineasYCasosConClicsYTeclas) {
   EXPECT_FALSE(w.isVisible());
 }
 
+// The window is captioned with the mat's title from the project's list, in capitals.
+TEST(VentanaDiagramasLosaF, TituloConElDeLaLosa) {
+  LosaTresPorDosAnalizada(QStringLiteral("vtitulo"), false, false);
+  AbrirBaseProyecto(CaminoProyecto);
+  ASSERT_TRUE(GuardarLosa(ConexionProyecto, ModeloLosaF));
+  ASSERT_TRUE(EscribirFilaLosa(ConexionProyecto, ModeloLosaF.Nombre, QStringLiteral("Losa de Fundación Norte")));
+  {
+    LosaFDiagramas w;
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("RESULTADOS DEL ANÁLISIS Y DISEÑO (LOSA DE FUNDACIÓN NORTE)"));
+  }
+  ConexionProyecto.cerrar();
+}
+
 TEST(VentanaDiagramasLosaF, RetornoCierra) {
   LosaTresPorDosAnalizada(QStringLiteral("vdiagr"), true, true);
   LosaFDiagramas w;

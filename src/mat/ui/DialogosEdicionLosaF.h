@@ -398,16 +398,19 @@ class FiltrarMiembros : public QDialog {
 };
 
 // "Rotar Lineas Resistentes": turns the stretch of the current resistant line between two
-// crossing axes by moving the second axis (Option1) or the first (Option2).
+// crossing axes (one frame each: its number and its displacement) by moving the second axis
+// (Option1) or the first (Option2).
 class LosaFRotar : public QDialog {
   Q_OBJECT
  public:
   explicit LosaFRotar(QWidget* padre = nullptr);
   void Aceptar();  // QzButton3
+  VyrFrame *QzFrame1 = nullptr, *QzFrame2 = nullptr, *QzFrame3 = nullptr;
+  QLabel *QzLabel1 = nullptr, *QzLabel2 = nullptr, *QzLabel3 = nullptr, *QzLabel4 = nullptr;
   QComboBox *Combo1 = nullptr, *Combo2 = nullptr;
   VyrOption *Option1 = nullptr, *Option2 = nullptr;
   VyrDouble *Double1 = nullptr, *Double2 = nullptr;
-  VyrButton *QzButton3 = nullptr, *QzButton2 = nullptr;
+  VyrButton *QzButton3 = nullptr, *QzButton7 = nullptr;
 };
 
 // "PERSPECTIVA DEL GRID": stronger, weaker, reset; `redibujar` redraws the window's picture.

@@ -408,55 +408,68 @@ void FiltrarMiembros::Aceptar() {
 LosaFRotar::LosaFRotar(QWidget* padre) : QDialog(padre) {
   FijarDialogoFijo(this, QStringLiteral("LosaFRotar"), QStringLiteral("Rotar Lineas Resistentes"));
   auto* raiz = new QVBoxLayout(this);
-  auto* g = new QGridLayout;
+  QzFrame1 = new VyrFrame(QStringLiteral("Rotar una Linea Resistente"), this);
+  QzFrame1->setObjectName(QStringLiteral("QzFrame1"));
+  QzFrame1->SetCaptionFont(FuenteVyr(QStringLiteral("Arial"), 9, false));
+  raiz->addWidget(QzFrame1);
+  auto* cuerpo = new QVBoxLayout(QzFrame1);
+  Option1 = OpcionDialogo(QzFrame1, QStringLiteral("Option1"), QStringLiteral("Desplazar el Segundo Eje"), 220);
+  Option2 = OpcionDialogo(QzFrame1, QStringLiteral("Option2"), QStringLiteral("Desplazar el Primer Eje"), 220);
+  for (VyrOption* o : {Option1, Option2}) cuerpo->addWidget(o, 0, Qt::AlignHCenter);
+  // Along a line in X the crossings are the lines in Y and the joints move in Y; in Y the reverse.
   const auto& e = EstadoGraficoLosaF;
   const bool enX = e.ModoMarcadoLosaF != ModoVistaLosaF::LineaY;
-  const int n = enX ? ModeloLosaF.NEjesY : ModeloLosaF.NEjesX;
-  auto* titulo = new QLabel(QStringLiteral("Linea (%1) en Dirección %2").arg(e.LineaMostrada).arg(enX ? QLatin1Char('X') : QLatin1Char('Y')), this);
-  titulo->setObjectName(QStringLiteral("Label1"));
-  QFont f = titulo->font();
-  f.setBold(true);
-  titulo->setFont(f);
-  raiz->addWidget(titulo);
-  Combo1 = new QComboBox(this);
-  Combo1->setObjectName(QStringLiteral("Combo1"));
-  Combo2 = new QComboBox(this);
-  Combo2->setObjectName(QStringLiteral("Combo2"));
-  for (QComboBox* c : {Combo1, Combo2}) {
-    c->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    for (int i = 1; i <= n; ++i) c->addItem(QString::number(i));
+  const QString n = QString::number(e.LineaMostrada);
+  const QString linea = enX ? QStringLiteral("Linea Dirección Y") : QStringLiteral("Linea Dirección X");
+  const QString desplazamiento = enX ? QStringLiteral("Desplazamiento (m) Y =") : QStringLiteral("Desplazamiento (m) X =");
+  const int ejes = enX ? ModeloLosaF.NEjesY : ModeloLosaF.NEjesX;
+  // One frame per crossing: its line number above its list, its displacement beside.
+  const char* const nombres[2][5] = {{"QzFrame2", "QzLabel2", "Combo1", "QzLabel1", "Double1"},
+                                     {"QzFrame3", "QzLabel4", "Combo2", "QzLabel3", "Double2"}};
+  for (int k = 0; k < 2; ++k) {
+    auto* marco = new VyrFrame(QStringLiteral("Linea (") + n +
+                                   (k == 0 ? QStringLiteral(") Primer Eje") : QStringLiteral(") Segundo Eje")),
+                               QzFrame1);
+    marco->setObjectName(QLatin1String(nombres[k][0]));
+    auto* g = new QGridLayout(marco);
+    auto* etiquetaLinea = new QLabel(linea, marco);
+    etiquetaLinea->setObjectName(QLatin1String(nombres[k][1]));
+    auto* combo = new QComboBox(marco);
+    combo->setObjectName(QLatin1String(nombres[k][2]));
+    for (int i = 1; i <= ejes; ++i) combo->addItem(QString::number(i));
+    auto* etiqueta = new QLabel(desplazamiento, marco);
+    etiqueta->setObjectName(QLatin1String(nombres[k][3]));
+    VyrDouble* caja = CajaReal(marco, QLatin1String(nombres[k][4]));
+    combo->setFixedHeight(caja->sizeHint().height());  // every value box of the window one height
+    g->addWidget(etiquetaLinea, 0, 0);
+    g->addWidget(combo, 1, 0);
+    g->addWidget(etiqueta, 1, 1, Qt::AlignRight);
+    g->addWidget(caja, 1, 2);
+    g->setColumnStretch(1, 1);
+    cuerpo->addWidget(marco);
+    (k == 0 ? QzFrame2 : QzFrame3) = marco;
+    (k == 0 ? QzLabel2 : QzLabel4) = etiquetaLinea;
+    (k == 0 ? Combo1 : Combo2) = combo;
+    (k == 0 ? QzLabel1 : QzLabel3) = etiqueta;
+    (k == 0 ? Double1 : Double2) = caja;
   }
-  Combo2->setCurrentIndex(std::max(0, n - 1));
-  g->addWidget(new QLabel(QStringLiteral("Primer Eje:"), this), 0, 0);
-  g->addWidget(Combo1, 0, 1);
-  g->addWidget(new QLabel(QStringLiteral("Segundo Eje:"), this), 1, 0);
-  g->addWidget(Combo2, 1, 1);
-  Option1 = OpcionDialogo(this, QStringLiteral("Option1"), QStringLiteral("Desplazar el Segundo Eje"), 220);
-  Option2 = OpcionDialogo(this, QStringLiteral("Option2"), QStringLiteral("Desplazar el Primer Eje"), 220);
-  Double2 = CajaReal(this, QStringLiteral("Double2"));
-  Double1 = CajaReal(this, QStringLiteral("Double1"));
-  // Every value box of the window one height: the lists take the number boxes'.
-  for (QComboBox* c : {Combo1, Combo2}) c->setFixedHeight(Double2->sizeHint().height());
-  g->addWidget(Option1, 2, 0);
-  g->addWidget(Double2, 2, 1);
-  g->addWidget(Option2, 3, 0);
-  g->addWidget(Double1, 3, 1);
+  Combo1->setCurrentIndex(0);
+  Combo2->setCurrentIndex(std::max(0, ejes - 1));
   Option1->SetValue(true);
   Double1->setEnabled(false);
   connect(Option1, &VyrOption::Click, this, [this] {
-    Double2->setEnabled(true);
     Double1->setEnabled(false);
+    Double2->setEnabled(true);
   });
   connect(Option2, &VyrOption::Click, this, [this] {
     Double1->setEnabled(true);
     Double2->setEnabled(false);
   });
-  raiz->addLayout(g);
-  QzButton3 = BotonDialogo(this, QStringLiteral("QzButton3"), QStringLiteral("Aceptar"), QStringLiteral(" Aceptar "));
-  QzButton2 = BotonDialogo(this, QStringLiteral("QzButton2"), QStringLiteral("Cancelar"), QStringLiteral(" Cancelar "));
-  FilaBotones(raiz, {QzButton3, QzButton2});
+  QzButton3 = BotonDialogo(QzFrame1, QStringLiteral("QzButton3"), QStringLiteral("Aceptar"), QStringLiteral(" Aceptar "));
+  QzButton7 = BotonDialogo(QzFrame1, QStringLiteral("QzButton7"), QStringLiteral("Cancelar"), QStringLiteral(" Cancelar"));
+  FilaBotones(cuerpo, {QzButton3, QzButton7}, true);
   connect(QzButton3, &VyrButton::Click, this, &LosaFRotar::Aceptar);
-  connect(QzButton2, &VyrButton::Click, this, &QDialog::reject);
+  connect(QzButton7, &VyrButton::Click, this, &QDialog::reject);
 }
 
 void LosaFRotar::Aceptar() {
@@ -480,10 +493,9 @@ void LosaFRotar::Aceptar() {
   const auto& e = EstadoGraficoLosaF;
   const bool enX = e.ModoMarcadoLosaF != ModoVistaLosaF::LineaY;
   const double d = Numero(campo);
-  const QString pregunta = QStringLiteral("Linea (%1) en Dirección %2\nDesplazamiento en %3 = ")
-                               .arg(e.LineaMostrada)
-                               .arg(enX ? QLatin1Char('X') : QLatin1Char('Y'))
-                               .arg(enX ? QLatin1Char('Y') : QLatin1Char('X')) +
+  const QString pregunta = QStringLiteral("Linea (") + QString::number(e.LineaMostrada) +
+                           (enX ? QStringLiteral(") en Dirección X\nDesplazamiento en Y = ")
+                                : QStringLiteral(") en Dirección Y\nDesplazamiento en X = ")) +
                            Formato(d, QStringLiteral("0.000")) + QStringLiteral("\nDesplazar el Eje Seleccionado?");
   const int16_t r = MostrarMensaje(pregunta, QStringLiteral("Rotar Linea Resistente..."), kCaptionEdicion,
                                    Botones::SiNoCancelar, Predeterminado::Boton3, Icono::Advertencia);

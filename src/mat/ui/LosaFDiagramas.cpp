@@ -13,11 +13,15 @@
 
 #include "controls/base/ControlVyr.h"
 #include "controls/combo/VyrCombo.h"
+#include "controls/frame/VyrFrame.h"
+#include "controls/panel/VyrPanel.h"
+#include "controls/progressbar/VyrProgressBar.h"
 #include "controls/vyrbasic/VyrButton.h"
 #include "controls/picture/EfectosImagen.h"
 #include "core/engine/Estado.h"
 #include "core/ui/MensajeBox.h"
 #include "diseno/engine/BaseReporte.h"
+#include "mat/engine/TablasLosaF.h"
 #include "platform/db/BaseDatos.h"
 #include "platform/grid/Grid.h"
 #include "reports/engine/DibujoExportacion.h"
@@ -86,7 +90,9 @@ void LienzoLineaLosaF::paintEvent(QPaintEvent*) {
 LosaFDiagramas::LosaFDiagramas(QWidget* padre) : QDialog(padre) {
   setObjectName(QStringLiteral("LosaFDiagramas"));
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint);
-  setWindowTitle(QStringLiteral("Resultado Gráfico del Análisis y Diseño  -  ") + ModeloLosaF.Nombre);
+  setWindowTitle((QStringLiteral("Resultados del Análisis y Diseño (") + TituloLosa(ConexionProyecto, ModeloLosaF.Nombre) +
+                  QLatin1Char(')'))
+                     .toUpper());
   auto* raiz = new QVBoxLayout(this);
   raiz->setContentsMargins(4, 4, 4, 6);
   auto* cuerpo = new QHBoxLayout;
@@ -198,6 +204,22 @@ LosaFDiagramas::LosaFDiagramas(QWidget* padre) : QDialog(padre) {
   barra->addWidget(QzButton8);
   barra->addStretch(1);
   raiz->addLayout(barra);
+
+  QzPanelP = new VyrPanel(this);
+  QzPanelP->setObjectName(QStringLiteral("QzPanelP"));
+  QzPanelP->setFixedSize(420, 130);
+  auto* capaP = new QVBoxLayout(QzPanelP);
+  QzFrameP = new VyrFrame(QStringLiteral("Exportando los Gráficos de la Losa Flexible"), QzPanelP);
+  QzFrameP->setObjectName(QStringLiteral("QzFrameP"));
+  capaP->addWidget(QzFrameP);
+  auto* capaMarco = new QVBoxLayout(QzFrameP);
+  QzLabel4 = new QLabel(QStringLiteral("Exportando..."), QzFrameP);
+  QzLabel4->setObjectName(QStringLiteral("QzLabel4"));
+  ProgressBar1 = new VyrProgressBar(QzFrameP);
+  ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+  capaMarco->addWidget(QzLabel4);
+  capaMarco->addWidget(ProgressBar1);
+  QzPanelP->hide();
 
   connect(QzButton8, &VyrButton::Click, this, &QDialog::accept);
   connect(Button1, &VyrButton::Click, this, &LosaFDiagramas::ExportarImagen);
@@ -426,7 +448,19 @@ QString LosaFDiagramas::GuardeGraficos() {
   const int numeroVista = vista_ == VistaDiagramaLosaF::CortesMomentos ? 1 : vista_ == VistaDiagramaLosaF::Diseno ? 2 : 3;
   int numero = todas ? 1 : numeroVista;
   const int primera = todas ? 1 : activa, ultima = todas ? Spread1->filas() : activa;
+  const double paso = 100.0 / std::max(1, ultima - primera + 1);
+  double progreso = paso;
+  QzPanelP->move((width() - QzPanelP->width()) / 2, (height() - QzPanelP->height()) / 2);
+  QzPanelP->show();
+  QzPanelP->raise();
+  QzPanelP->repaint();
   for (int l = primera; l <= ultima && l >= 1; ++l) {
+    ProgressBar1->SetValue(static_cast<float>(std::min(100.0, progreso)));
+    progreso += paso;
+    if (todas) {
+      QzLabel4->setText(QStringLiteral("EXPORTANDO LA ") + Spread1->texto(1, l));
+      QzLabel4->repaint();
+    }
     Spread1->fijarCeldaActiva(1, l);
     Superficie dibujo(kAnchoGraficoLosaF, kAltoGraficoLosaF);
     Dibujar(dibujo);
@@ -452,6 +486,7 @@ QString LosaFDiagramas::GuardeGraficos() {
   if (!error.isEmpty()) cx.deshacer();
   else if (!cx.confirmar()) error = MensajeErrorEscritura(ArchivoBaseReporte(), cx.ultimoError());
   cx.cerrar();
+  QzPanelP->hide();
   ModoExportacion = 0;
   Spread1->fijarCeldaActiva(1, activa);
   Redibujar();

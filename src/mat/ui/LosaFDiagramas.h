@@ -15,6 +15,9 @@ namespace cimbra {
 class Grid;
 class VyrButton;
 class VyrCombo;
+class VyrFrame;
+class VyrPanel;
+class VyrProgressBar;
 
 // The drawing surface of the window: redrawn at every paint from the window's state.
 class LienzoLineaLosaF : public QWidget {
@@ -84,6 +87,11 @@ class LosaFDiagramas : public QDialog {
   QLabel* Linea = nullptr;  // "LÍNEA RESISTENTE " and the line shown
   VyrButton *QzButton1 = nullptr, *QzButton2 = nullptr, *QzButton3 = nullptr, *QzButton8 = nullptr;
   VyrButton *QzButton11 = nullptr, *Button1 = nullptr;
+  // The progress panel of the report pictures, shown only while they are drawn.
+  VyrPanel* QzPanelP = nullptr;
+  VyrFrame* QzFrameP = nullptr;
+  VyrProgressBar* ProgressBar1 = nullptr;
+  QLabel* QzLabel4 = nullptr;
   QWidget* Picture1() const;
 
  private:
