@@ -1231,8 +1231,9 @@ TEST_F(EdicionLosaF, NuevasJuntasLlevanSuLineaResistente) {
     EXPECT_TRUE(g.PasosCumplidos()) << c.que;
     EXPECT_EQ(ModeloLosaF.NEjesX, c.aceptada ? 4 : 3) << c.que;
     EXPECT_EQ(g.mensajes.size(), c.aceptada ? 1 : 2) << c.que;
-    if (!c.aceptada && g.mensajes.size() == 2)
+    if (!c.aceptada && g.mensajes.size() == 2) {
       EXPECT_EQ(g.mensajes[1].texto, QStringLiteral("La Linea Resistente 4 en Dirección X está fuera de la Losa (Y = 12.500 m)..."));
+    }
     if (c.aceptada) {
       // The joints then go on the line just made.
       t.Spread1->fijarNumero(4, 1, 4);

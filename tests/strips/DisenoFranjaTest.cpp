@@ -86,14 +86,15 @@ TEST(DisenoFranja, EstribosSegunElExcesoDeCortante) {
     int separacion, ramas;
     bool media;
   };
+  // Spacings go down to the whole centimetre: never wider than the shear needs.
   const Caso casos[] = {
-      {"5 kgf/cm² en viga de 0.45 m: 29.82 cm limitados a d/2 = 22.5, par a 22", 5.0, 0.45, 22, 2, false},
-      {"20 kgf/cm²: cuatro ramas de 3/8 a 14.91", 20.0, 0.45, 15, 4, false},
-      {"40 kgf/cm²: cuatro ramas de 1/2 a 13.335", 40.0, 0.45, 13, 4, true},
+      {"5 kgf/cm² en viga de 0.45 m: 29.82 cm limitados a d/2 = 22.5, a 22", 5.0, 0.45, 22, 2, false},
+      {"20 kgf/cm²: cuatro ramas de 3/8 a 14.91, a 14", 20.0, 0.45, 14, 4, false},
+      {"40 kgf/cm²: cuatro ramas de 1/2 a 13.335, a 13", 40.0, 0.45, 13, 4, true},
       {"sin exceso: d/2 = 22.5 a 22 con dos ramas de 3/8", 0.0, 0.45, 22, 2, false},
       {"sin exceso y dv 0.70: 35 limitados a 30", 0.0, 0.70, 30, 2, false},
-      {"5 kgf/cm² en viga de 0.95 m: 29.82 redondeado a 30", 5.0, 0.95, 30, 2, false},
-      {"80 kgf/cm²: cuatro ramas de 1/2 a 6.668, bajo 8 se conserva", 80.0, 0.95, 7, 4, true},
+      {"5 kgf/cm² en viga de 0.95 m: 29.82 a 29, no a 30", 5.0, 0.95, 29, 2, false},
+      {"80 kgf/cm²: cuatro ramas de 1/2 a 6.668, bajo 8 se conserva, a 6", 80.0, 0.95, 6, 4, true},
       {"exceso negativo: 47.5 limitados a 30", -3.0, 0.95, 30, 2, false},
   };
   for (const Caso& c : casos) {

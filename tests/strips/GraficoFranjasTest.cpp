@@ -385,15 +385,17 @@ TEST_F(GraficoFranja, RefuerzoDeLaFranjaConVigaEnSusPixeles) {
     EXPECT_TRUE(textos.contains(t)) << t.toStdString();
   const double minimo = 14.0 / DatosGeneralesDiseno.FY * f.BV * (f.HV - d8) * 10000.0;
   const QString apoyo1 = Formato(std::max(f.Miembros[1].AsI, minimo), QStringLiteral("0.00")) + " cm2";
-  bool hallado = false;
+  bool hallado = false, leyenda = false;
   for (const EtiquetaColocada& e : sup.Etiquetas()) {
     if (e.texto == apoyo1 && e.pedido == QPoint(X(0.2) + 1, apoyos + 1)) hallado = true;
-    if (e.texto == estribos) {
+    // Span 2 may carry the same stirrups: the legend looked for is the one over span 1.
+    if (e.texto == estribos && std::abs(e.pedido.x() + e.caja.width() / 2.0 - X(2.2)) <= 1) {
+      leyenda = true;
       EXPECT_EQ(e.pedido.y() + e.caja.height(), Y(f.HV) - 1) << "the legend stands one pixel over the beam";
-      EXPECT_NEAR(e.pedido.x() + e.caja.width() / 2.0, X(2.2), 1) << "centred on the middle of span 1";
     }
   }
   EXPECT_TRUE(hallado) << apoyo1.toStdString() << " right of axis 1 under its bar";
+  EXPECT_TRUE(leyenda) << estribos.toStdString() << " centred on the middle of span 1";
 }
 
 // The slab strip's transverse section at 1000 x 900 (nothing closes up): L = 10, Lt = 10.4,

@@ -326,7 +326,8 @@ Estribos DisenarEstribos(double ve, double BV, double dv, int32_t fy) {
     s = std::min(sj, 50.0 * dv);
   }
   s = std::min(s, 30.0);
-  e.Separacion = RedondearEntero(s);
+  // Down to the whole centimetre: a spacing rounded up would give less shear steel than needed.
+  e.Separacion = static_cast<int>(std::floor(s * (1.0 + 1e-12)));
   return e;
 }
 
