@@ -21,13 +21,12 @@ int PixelesColumnaLibro(const std::map<int, double>& anchos, int columna) {
 
 const std::map<int, double> kAnchosLibro = {{1, 10}, {2, 55}, {3, 1}};
 
-// Each picture at its cell, moved right past the pictures before it where it would cover one;
-// or, `enSuCelda`, kept at its cell and made smaller where it would reach the next one's. A
+// Each picture at its cell, moved right past the pictures before it where it would cover one. A
 // picture that would take the sheet past `anchoMaximo` pixels starts a new band of pictures under
 // the ones before it, at the first picture's column: printed one page wide, a sheet that grew
 // sideways with every view would shrink its text below reading size.
 void ColocarImagenes(HojaExcel& hoja, const std::vector<ImagenLibro>& imagenes, const std::map<int, double>& anchos,
-                     bool enSuCelda, double anchoMaximo) {
+                     double anchoMaximo) {
   auto izquierda = [&](int columna) {
     int x = 0;
     for (int c = 1; c < columna; ++c) x += PixelesColumnaLibro(anchos, c);
@@ -43,15 +42,6 @@ void ColocarImagenes(HojaExcel& hoja, const std::vector<ImagenLibro>& imagenes, 
     imagen = imagen.copy(CajaDibujo(imagen));  // the blank margins would only shrink the printed sheet
     int columna = i.columna;
     double escala = i.escala;
-    if (enSuCelda) {
-      // a few pixels of air before the next picture of the row
-      if (k + 1 < imagenes.size() && imagenes[k + 1].fila == i.fila && imagenes[k + 1].columna > columna) {
-        const int libre = izquierda(imagenes[k + 1].columna) - izquierda(columna) - 6;
-        if (imagen.width() * escala > libre && libre > 0) escala = libre / double(imagen.width());
-      }
-      hoja.InsertarImagen(i.fila, columna, imagen, escala);
-      continue;
-    }
     if (derecha > 0) {
       // one column of air between two pictures
       while (izquierda(columna) < derecha + PixelesColumnaLibro(anchos, columna)) ++columna;
@@ -144,7 +134,7 @@ void ConstruirLibroResultados(LibroExcel& libro, const DisenoLibroResultados& d,
   const PaginaExcel pagina;
   const double papel = pagina.a4 ? 297 / 25.4 : 11.0;  // inches across a page on its side
   const double anchoLegible = (papel - pagina.margenIzquierdo - pagina.margenDerecho) * 96 * d.tamanoFuente / 8;
-  ColocarImagenes(hoja, d.imagenes, anchos, d.imagenesEnSuCelda, anchoLegible);
+  ColocarImagenes(hoja, d.imagenes, anchos, anchoLegible);
   PaginaHojaReporte(hoja, 6);
   if (d.inmovilizar) hoja.InmovilizarPaneles(7, 1);
   hoja.SeleccionarCelda(7, 2);

@@ -42,9 +42,6 @@ struct DisenoLibroResultados {
   std::map<int, double> anchosColumnas;
   double altoFilas = 20;
   double tamanoFuente = 10;
-  // Each picture stays at its own cell, made smaller where it would reach the next picture's
-  // cell, instead of moving right past the one before it.
-  bool imagenesEnSuCelda = false;
 };
 
 // Builds sheet 1 of `libro` from the result sheet: its column heading and its rows 1 to R as the
