@@ -203,7 +203,6 @@ TEST_F(VentanaViga, ExportacionesPorSusDialogos) {
   prueba::RevisarLibroTresVistas(g, w, carpeta + "/vigas.xlsx", {.hoja = "VIGA DE FUNDACIÓN",
                                                            .titulo = "VIGA DE FUNDACIÓN",
                                                            .anchoDatos = 50,
-                                                           .anchoVistas = 34,
                                                            .alturaPorDefecto = 20});
   // The report's pictures are drawn on a surface of 10500 x 12150 twips.
   prueba::RevisarReporteTresVistas(g, w, carpeta, QSize(PixelesDeTwips(10500), PixelesDeTwips(12150)));

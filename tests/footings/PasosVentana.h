@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <QTest>
 #include <QWidget>
+#include <algorithm>
 #include <map>
 
 #include "Guion.h"
@@ -26,6 +27,7 @@
 #include "platform/db/BaseDatos.h"
 #include "platform/drawing/Dibujo.h"
 #include "platform/grid/Grid.h"
+#include "platform/workbook/LibroExcel.h"
 #include "platform/workbook/LectorXlsx.h"
 #include "reports/engine/FuenteDatos.h"
 #include "shell/ui/Renombrar.h"
@@ -107,13 +109,13 @@ struct LibroTresVistas {
   QString hoja;           // the sheet's name
   QString titulo;         // cell B4
   double anchoDatos;      // column B, characters
-  double anchoVistas;     // columns H and M, which widen the blocks the views stand in
   double alturaPorDefecto;
 };
 
 // The workbook through the window's button and its options into `archivo`: the sheet, its titles,
-// the three views at D7, I7 and N7 each kept short of the next, the column widths, the row heights
-// and the 9-point font.
+// the three views one under another in column D, the sheet narrow enough that its 9-point text
+// prints at 8 points or more one page wide on a Letter page on its side (10 inches between the
+// margins), the column widths, the row heights and the 9-point font.
 inline void RevisarLibroTresVistas(Guion& g, VentanaDiseno& w, const QString& archivo,
                                    const LibroTresVistas& esperado) {
   PasosLibro(g);
@@ -125,14 +127,22 @@ inline void RevisarLibroTresVistas(Guion& g, VentanaDiseno& w, const QString& ar
   EXPECT_EQ(x.Hojas(), QStringList{esperado.hoja});
   EXPECT_EQ(x.Celda(1, "B4").valor, esperado.titulo);
   EXPECT_EQ(x.Celda(1, "B6").valor, "DATOS GENERALES Y RESULTADOS");
-  EXPECT_EQ(x.AnclasImagenes(1), (QStringList{"D7", "I7", "N7"}));
+  EXPECT_EQ(x.AnclasImagenes(1).value(0), "D7");
   const QList<ImagenLeida> imagenes = x.Imagenes(1);
   ASSERT_EQ(imagenes.size(), 3);
-  for (int k = 0; k + 1 < imagenes.size(); ++k)
-    EXPECT_LE(imagenes[k].columna2, imagenes[k + 1].columna1) << "picture " << k << " reaches the next";
   const QMap<int, double> anchos = x.AnchosColumna(1);
-  const std::map<int, double> esperados{
-      {1, 6}, {2, esperado.anchoDatos}, {3, 1}, {8, esperado.anchoVistas}, {13, esperado.anchoVistas}};
+  double derecha = 0;
+  for (int k = 0; k < imagenes.size(); ++k) {
+    EXPECT_EQ(imagenes[k].columna1, 3) << "picture " << k << " in column D";
+    if (k > 0) {
+      EXPECT_GT(imagenes[k].fila1, imagenes[k - 1].fila2) << "picture " << k << " under the one before";
+    }
+    double izquierda = 0;
+    for (int c = 1; c <= imagenes[k].columna1; ++c) izquierda += PixelesAnchoColumna(anchos.value(c, 8.43));
+    derecha = std::max(derecha, izquierda + imagenes[k].anchoEmu / 9525.0);
+  }
+  EXPECT_GE(10 * 96 / derecha * 9, 8.0) << "printed text in points";
+  const std::map<int, double> esperados{{1, 6}, {2, esperado.anchoDatos}, {3, 1}};
   for (const auto& [columna, ancho] : esperados) {
     // stored with the spreadsheet's padding of under one character
     EXPECT_GE(anchos.value(columna) - ancho, 0.0) << "column " << columna;

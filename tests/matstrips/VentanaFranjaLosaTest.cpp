@@ -228,7 +228,6 @@ TEST_F(VentanaFranjaLosa, ExportacionesPorSusDialogos) {
   prueba::RevisarLibroTresVistas(g, w, carpeta + "/losas.xlsx", {.hoja = "LOSA DE FUNDACIÓN",
                                                            .titulo = "LOSA DE FUNDACION",
                                                            .anchoDatos = 55,
-                                                           .anchoVistas = 36.5,
                                                            .alturaPorDefecto = 18});
   EXPECT_EQ(ModoExportacion, 0) << "the pictures are drawn in export mode, the screen after them is not";
   // The report's pictures are drawn on a surface of 10950 x 12150 twips, under the heading

@@ -18,10 +18,12 @@
 #include "platform/grid/InstantaneaGrid.h"
 #include "platform/workbook/LectorXlsx.h"
 #include "platform/workbook/LibroExcel.h"
+#include "reports/engine/ContenidoReporte.h"
 #include "reports/engine/DibujoExportacion.h"
 #include "reports/engine/ExportacionGrid.h"
 #include "reports/engine/LibroExportacion.h"
 #include "reports/engine/PaginasReporte.h"
+#include "reports/engine/PlantillaReporte.h"
 #include "reports/engine/Reportes.h"
 #include "reports/engine/SalidasReporte.h"
 #include "support/Soporte.h"
@@ -116,6 +118,59 @@ TEST_F(Exportaciones, ReportWorkbookCutsNoTextAndPrintsAsAReport) {
   QStringList inicios;
   for (const int fila : p.saltos) inicios << x.Celda(1, QStringLiteral("A%1").arg(fila + 1)).valor;
   EXPECT_EQ(inicios, (QStringList{QStringLiteral("ZAPATA TIPO: Z2"), QStringLiteral("ZAPATA TIPO: Z3")}));
+}
+
+// A list field whose word is a count (the pile cap's piles: "1", "10", "6 hex.") is a number in
+// the workbook, its words after the number kept by the cell's format; other words stay texts.
+TEST(ExportacionXlsx, ListCountsAreNumbers) {
+  if (!prueba::HayUnzip()) GTEST_SKIP() << "unzip is needed to read the workbook";
+  QString pilotes;
+  for (const GrupoPlantilla& g : CargarPlantilla(ArchivoPlantilla(QStringLiteral("Cabezales"))).grupos)
+    for (const CampoPlantilla& c : g.campos)
+      if (c.campo == QLatin1String("NP")) pilotes = c.formato;
+  ASSERT_TRUE(pilotes.startsWith(QStringLiteral("lista:"))) << pilotes.toStdString();
+  struct Caso {
+    const char* etiqueta;
+    QVariant dato;
+    QString formato;
+    const char* tipo;
+    const char* valor;
+    const char* formatoNumero;
+  };
+  const Caso casos[] = {
+      {"Un pilote", 0, pilotes, "n", "1", "0"},
+      {"Diez pilotes", 10, pilotes, "n", "10", "0"},
+      {"Seis en hexágono", 5, pilotes, "n", "6", "0\" hex.\""},
+      {"Separación", 0, QStringLiteral("lista:2.5 D|3.0 D"), "s", "2.5 D", ""},
+      {"Tipo de falla", 1, QStringLiteral("lista:General|Local"), "s", "Local", ""},
+  };
+  GrupoArmado g;
+  g.columnas = 1;
+  for (const Caso& c : casos)
+    g.valores.append({QString::fromUtf8(c.etiqueta), QString(), FormatearValor(c.dato, c.formato), QString(), false,
+                      c.dato, c.formato});
+  ReporteArmado r;
+  r.encabezado.titulo = QStringLiteral("CABEZALES");
+  r.bloques = {BloqueArmado{QStringLiteral("CABEZAL TIPO: C-1"), QStringLiteral("C-1"), {g}}};
+  const QString xlsx = prueba::CarpetaNueva(QStringLiteral("lista-xlsx")) + QStringLiteral("/C.xlsx");
+  ExportarReporte(r, SalidaReporte::Excel, xlsx);
+  prueba::LectorXlsx x(xlsx);
+  ASSERT_TRUE(x.valido());
+  const auto textos = x.TextosConRango(1);
+  for (const Caso& c : casos) {
+    // The value is the next cell on its label's row.
+    QString celda;
+    for (qsizetype i = 0; i + 1 < textos.size(); ++i)
+      if (textos[i].first == QString::fromUtf8(c.etiqueta) && FilaDe(textos[i + 1].second) == FilaDe(textos[i].second))
+        celda = textos[i + 1].second.section(QLatin1Char(':'), 0, 0);
+    ASSERT_FALSE(celda.isEmpty()) << c.etiqueta;
+    const prueba::CeldaLeida leida = x.Celda(1, celda);
+    EXPECT_EQ(leida.tipo, QString::fromLatin1(c.tipo)) << c.etiqueta;
+    EXPECT_EQ(leida.valor, QString::fromUtf8(c.valor)) << c.etiqueta;
+    if (leida.tipo == QLatin1String("n")) {
+      EXPECT_EQ(leida.estilo.formatoNumero, QString::fromUtf8(c.formatoNumero)) << c.etiqueta;
+    }
+  }
 }
 
 TEST_F(Exportaciones, DrawingWorkbookPicturesArePrintSharpWholeAndNeverCutByAPage) {
@@ -307,6 +362,67 @@ TEST(ExportacionRtf, LongTablesRepeatTheirHeadingsWhereThePdfBreaks) {
     const qsizetype fila = b.indexOf("\\trowd", i);
     EXPECT_LT(b.indexOf("\\trhdr", fila), b.indexOf("\\row\n", fila)) << "the first row after the break is a heading row";
   }
+}
+
+// Elements longer than a page made of fields, as a wall's report is: the RTF starts a page
+// wherever the PDF does, each with the element's title marked as continued and then what the
+// PDF's page begins with; an element whose title bar itself goes to a new page begins there.
+TEST(ExportacionRtf, LongElementsOfFieldsBreakWhereThePdfDoes) {
+  BloqueArmado muro{QStringLiteral("MURO EJE A"), QStringLiteral("M-1"), {}};
+  for (int k = 1; k <= 8; ++k) {
+    GrupoArmado g;
+    g.titulo = QStringLiteral("Grupo %1").arg(k, 2, 10, QLatin1Char('0'));
+    for (int v = 1; v <= 12; ++v)
+      g.valores.append({QStringLiteral("Campo %1.%2").arg(k, 2, 10, QLatin1Char('0')).arg(v, 2, 10, QLatin1Char('0')),
+                        QStringLiteral("x"), QStringLiteral("1.00"), QStringLiteral("m"), true, 1.0, QStringLiteral("0.00")});
+    muro.grupos.append(g);
+  }
+  const QString carpeta = prueba::CarpetaNueva(QStringLiteral("rtf-campos"));
+  bool barraArriba = false;
+  // With general data of 1 to 60 lines before it, the element starts at every height of page 1.
+  for (int lineas = 0; lineas <= 60; ++lineas) {
+    SCOPED_TRACE(lineas);
+    ReporteArmado r;
+    r.encabezado.titulo = QStringLiteral("REPORTE DE MUROS EN CANTILEVER");
+    if (lineas > 0) {
+      GrupoArmado texto;
+      texto.tipo = GrupoPlantilla::Tipo::Texto;
+      QStringList t;
+      for (int k = 1; k <= lineas; ++k) t << QStringLiteral("Línea %1").arg(k);
+      texto.texto = t.join(QLatin1Char('\n'));
+      r.generales = {texto};
+    }
+    r.bloques = {muro};
+    const DocumentoPaginado pdf = ComponerPaginas(r);
+    ASSERT_GE(pdf.paginas.size(), 2);
+    const QString archivo = carpeta + QStringLiteral("/M%1.rtf").arg(lineas);
+    EscribirRtf(r, archivo);
+    QFile f(archivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray b = f.readAll();
+    ASSERT_EQ(b.count("\\pagebb"), pdf.paginas.size() - 1);
+    // After each break, the first line of the element or the general data is the one the PDF's
+    // page begins with (the continued title aside).
+    static const QRegularExpression pdfLinea(QStringLiteral("^(Grupo \\d+|Campo [\\d.]+|MURO EJE A|L\u00ednea \\d+)$"));
+    static const QRegularExpression rtfLinea(
+        QStringLiteral("Grupo \\d+|Campo [\\d.]+|MURO EJE A(?! \\(continuaci)|L\\\\u237\\?nea \\d+"));
+    qsizetype corte = -1;
+    for (int p = 1; p < pdf.paginas.size(); ++p) {
+      corte = b.indexOf("\\pagebb", corte + 1);
+      QString primero;
+      for (const PiezaPagina& pieza : pdf.paginas[p].piezas)
+        if (pieza.tipo == PiezaPagina::Tipo::Texto && pdfLinea.match(pieza.texto).hasMatch()) {
+          primero = pieza.texto;
+          break;
+        }
+      const QRegularExpressionMatch m = rtfLinea.match(QString::fromLatin1(b), corte);
+      ASSERT_TRUE(m.hasMatch()) << "page " << p + 1;
+      const QString siguiente = m.captured(0).replace(QStringLiteral("\\u237?"), QStringLiteral("\u00ed"));
+      EXPECT_EQ(siguiente, primero) << "page " << p + 1;
+      barraArriba = barraArriba || primero == QStringLiteral("MURO EJE A");
+    }
+  }
+  EXPECT_TRUE(barraArriba) << "some height sends the element's title bar itself to page 2";
 }
 
 // A grid of three columns: two header rows, the lower one holding units, two spanning headings,

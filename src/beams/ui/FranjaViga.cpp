@@ -151,11 +151,9 @@ void FranjaViga::ExportarPantallaExcel(const QString& camino) {
   d.secciones = {{QStringLiteral("DATOS GENERALES"), 47}, {QStringLiteral("RESULTADOS DEL ANÁLISIS"), 44}};
   d.subrayados = {QStringLiteral("Datos de los Tramos"), QStringLiteral("Tramo"), QStringLiteral("Datos para el Diseño"),
                   QStringLiteral("Momentos"), QStringLiteral("Fuerzas Cortantes"), QStringLiteral("REFUERZO")};
-  // Columns H and M are the wide ends of the blocks the pictures at D7, I7 and N7 stand in.
-  d.anchosColumnas = {{1, 6}, {2, 50}, {3, 1}, {8, 34}, {13, 34}};
+  d.anchosColumnas = {{1, 6}, {2, 50}, {3, 1}};
   d.altoFilas = 20;
   d.tamanoFuente = 9;
-  d.imagenesEnSuCelda = true;
   ExportarLibroResultados(camino, std::move(d), {{0, QPoint(7, 4)}, {1, QPoint(7, 9)}, {2, QPoint(7, 14)}},
                           QSize(PixelesDeTwips(8700), PixelesDeTwips(10050)));
 }

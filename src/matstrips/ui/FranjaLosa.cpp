@@ -159,11 +159,9 @@ void FranjaLosa::ExportarPantallaExcel(const QString& camino) {
   d.secciones = {{QStringLiteral("DATOS GENERALES"), 24}, {QStringLiteral("RESULTADOS DEL ANÁLISIS"), 24}};
   d.subrayados = {QStringLiteral("Datos de los Tramos"), QStringLiteral("Tramo"), QStringLiteral("Datos para el Diseño"),
                   QStringLiteral("Momentos"), QStringLiteral("Fuerzas Cortantes"), QStringLiteral("REFUERZO")};
-  // Columns H and M are the wide ends of the blocks the pictures at D7, I7 and N7 stand in.
-  d.anchosColumnas = {{1, 6}, {2, 55}, {3, 1}, {8, 36.5}, {13, 36.5}};
+  d.anchosColumnas = {{1, 6}, {2, 55}, {3, 1}};
   d.altoFilas = 18;
   d.tamanoFuente = 9;
-  d.imagenesEnSuCelda = true;
   // The mat strip's pictures take the export variant of the drawings (no grid, smaller station
   // labels).
   ExportarLibroResultados(camino, std::move(d), {{0, QPoint(7, 4)}, {1, QPoint(7, 9)}, {2, QPoint(7, 14)}},

@@ -8,6 +8,7 @@
 
 #include "core/engine/Estado.h"
 #include "core/engine/Redondeo.h"
+#include "platform/drawing/IndiceEtiquetas.h"
 
 namespace cimbra {
 
@@ -17,52 +18,9 @@ void Trazar(Superficie& superficie, const QPen& lapiz, int x1, int y1, int x2, i
   superficie.TrazarLinea(lapiz, x1, y1, x2, y2);
 }
 
-// True when the segment, thickened to its pen width, reaches inside the box.
-bool CruzaCaja(const ObstaculoEtiqueta& o, const QRect& caja) {
-  // Half the pen and one pixel of air, so that a label never sits on the edge of a bar.
-  const double media = std::max(o.ancho, 1.0) / 2.0 + 1.0;
-  // The box as the pixels it covers, grown by that; the segment's centre line must enter it
-  // strictly (touching an edge is not crossing).
-  const double x0 = caja.left() - media, x1 = caja.right() + 1 + media;
-  const double y0 = caja.top() - media, y1 = caja.bottom() + 1 + media;
-  const QPointF a = o.linea.p1(), b = o.linea.p2();
-  double t0 = 0.0, t1 = 1.0;
-  const double dx = b.x() - a.x(), dy = b.y() - a.y();
-  const double p[4] = {-dx, dx, -dy, dy};
-  const double q[4] = {a.x() - x0, x1 - a.x(), a.y() - y0, y1 - a.y()};
-  for (int i = 0; i < 4; ++i) {
-    if (p[i] == 0.0) {
-      if (q[i] <= 0.0) return false;
-      continue;
-    }
-    const double r = q[i] / p[i];
-    if (p[i] < 0.0) t0 = std::max(t0, r);
-    else t1 = std::min(t1, r);
-    if (t0 >= t1) return false;
-  }
-  return t1 - t0 > 1e-9;
-}
-
-// The box of a placed label with the air the next label must keep from it along its line: a
-// quarter of its letters' height, at least 2 pixels. A text's box ends where its last letter's
-// advance ends, so two boxes that merely touch print as one word ("cm2/metro0.16").
-QRect CajaConAire(const EtiquetaColocada& e) {
-  const double rad = RedondearEntero(e.angulo * 10.0) / 10.0 * M_PI / 180.0;
-  const bool horizontal = std::fabs(std::cos(rad)) >= std::fabs(std::sin(rad));
-  const int alto = horizontal ? e.caja.height() : e.caja.width();
-  const int aire = std::max(2, RedondearPixel(alto / 4.0));
-  return horizontal ? e.caja.adjusted(-aire, 0, aire, 0) : e.caja.adjusted(0, -aire, 0, aire);
-}
-
 }  // namespace
 
-bool CajaLibre(const Superficie& superficie, const QRect& caja) {
-  for (const EtiquetaColocada& e : superficie.Etiquetas())
-    if (CajaConAire(e).intersects(caja)) return false;
-  for (const ObstaculoEtiqueta& o : superficie.Obstaculos())
-    if (CruzaCaja(o, caja)) return false;
-  return true;
-}
+bool CajaLibre(const Superficie& superficie, const QRect& caja) { return superficie.Indice().Libre(caja); }
 
 void LineaAPI(Superficie& superficie, int x1, int y1, int x2, int y2, int ancho, int estilo, uint32_t color) {
   Trazar(superficie, LapizGDI(ancho, estilo, color), x1, y1, x2, y2);
@@ -113,22 +71,32 @@ std::optional<QPoint> DesplazamientoLibre(const Superficie& superficie, const QR
   const QPointF normal(std::sin(rad), std::cos(rad));
   const int largo = std::max(pedida.width(), pedida.height());
   const int altoLetra = QFontMetrics(superficie.Font()).height();
-  const int alcance = std::max(largo, 4 * altoLetra);
+  // As far as the label is long, but no further than the surface is wide: a label longer than
+  // that would look for its place off the drawing.
+  const int alcance = std::max(std::min(largo, std::max(lienzo.width(), lienzo.height())), 4 * altoLetra);
   // Steps of one pixel at the drawing's own size; a zoomed drawing steps with its letters, so
   // that the search costs the same at every zoom.
   const int paso = std::max(1, altoLetra / 12);
+  IndiceEtiquetas::Busqueda busqueda(superficie.Indice(), pedida,
+                                     int(std::ceil(alcance * (std::fabs(eje.x()) + std::fabs(eje.y())))) + 1,
+                                     dentro ? lienzo : QRect());
   std::optional<QPoint> libre;
   auto probar = [&](const QPointF& desplazamiento) {
     const QPoint d(RedondearPixel(desplazamiento.x()), RedondearPixel(desplazamiento.y()));
     const QRect caja = pedida.translated(d);
-    if ((dentro && !lienzo.contains(caja)) || !CajaLibre(superficie, caja)) return false;
+    if ((dentro && !lienzo.contains(caja)) || !busqueda.Libre(d)) return false;
     libre = d;
     return true;
   };
+  // A label square to the axes tries at distance d the places d pixels off (the larger of the two
+  // components): the distances the search's map rules out are skipped.
+  const bool recto = RedondearEntero(Angulo * 10.0) % 900 == 0;
   // Nearest first; at each distance along the label's axis, then across it, then diagonally.
-  for (int d = paso; d <= alcance && !libre; d += paso) {
+  for (int d = paso; d <= alcance && !libre && !busqueda.Agotada(); d += paso) {
+    if (recto && d > busqueda.Hasta()) break;
+    if (recto && d < busqueda.Desde()) continue;
     if (probar(eje * d) || probar(eje * -d) || probar(normal * d) || probar(normal * -d)) break;
-    for (int k = paso; k <= d && !libre; k += paso)
+    for (int k = paso; k <= d && !libre && !busqueda.Agotada(); k += paso)
       if (probar(eje * d + normal * k) || probar(eje * -d + normal * k) || probar(eje * d - normal * k) ||
           probar(eje * -d - normal * k) || probar(normal * d + eje * k) || probar(normal * d - eje * k) ||
           probar(normal * -d + eje * k) || probar(normal * -d - eje * k))

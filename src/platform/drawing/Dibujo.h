@@ -36,7 +36,9 @@ QRect CajaTexto(const Superficie& superficie, const QString& texto, int x, int y
 // labels placed before it and of the registered obstacles; otherwise at the nearest free place,
 // tried in a fixed order: at each distance of 1, 2, ... pixels (steps that grow with the letters
 // of a zoomed drawing), along the label's own axis (forwards, backwards), then across it (down or
-// right of the text, then up or left), then combined. A label that started inside the surface stays inside. The label and where it went
+// right of the text, then up or left), then combined, as far as the label is long (at least four
+// lines of its letters, at most the surface's size). A label that started inside the surface stays
+// inside; one with no free place within reach stays where asked. The label and where it went
 // are kept in the surface's list. Returns the top-left point used.
 QPoint ColocarEtiqueta(Superficie& superficie, const QString& texto, int x, int y, double Angulo);
 

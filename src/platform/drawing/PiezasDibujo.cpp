@@ -8,6 +8,7 @@
 
 #include "core/engine/Redondeo.h"
 #include "platform/drawing/Dibujo.h"
+#include "platform/drawing/IndiceEtiquetas.h"
 
 namespace cimbra {
 
@@ -111,7 +112,9 @@ void LineaInterrumpida(Superficie& sup, int x1, int y1, int x2, int y2, int esti
   if (!(largo >= 1)) return;
   // Stretches of the line (as fractions of its length) that a label's box covers.
   std::vector<std::pair<double, double>> huecos;
-  for (const EtiquetaColocada& e : sup.Etiquetas()) {
+  const QRect tramo = QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized().toAlignedRect().adjusted(-3, -3, 3, 3);
+  for (const uint32_t i : sup.Indice().EtiquetasCerca(tramo)) {
+    const EtiquetaColocada& e = sup.Etiquetas()[i];
     const double limites[4][2] = {{-dx, x1 - (e.caja.left() - 1.0)},
                                   {dx, (e.caja.right() + 2.0) - x1},
                                   {-dy, y1 - (e.caja.top() - 1.0)},

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "core/engine/Redondeo.h"
+#include "platform/drawing/IndiceEtiquetas.h"
 
 namespace cimbra {
 
@@ -123,6 +124,11 @@ Superficie::Superficie(int ancho, int alto)
 
 Superficie::~Superficie() { TerminarPintor(); }
 
+IndiceEtiquetas& Superficie::Indice() const {
+  if (!indice_ || !indice_->Vigente(*this)) indice_ = std::make_unique<IndiceEtiquetas>(*this);
+  return *indice_;
+}
+
 int Superficie::ScaleWidth() const { return imagen_.width() / resolucion_; }
 int Superficie::ScaleHeight() const { return imagen_.height() / resolucion_; }
 bool Superficie::Vacia() const { return imagen_.isNull(); }
@@ -213,6 +219,7 @@ void Superficie::Cls() {
   TerminarPintor();
   etiquetas_.clear();
   obstaculos_.clear();
+  indice_.reset();
   if (!imagen_.isNull()) imagen_.fill(ColorQt(fondo_));
 }
 

@@ -24,6 +24,8 @@ class QPainter;
 
 namespace cimbra {
 
+class IndiceEtiquetas;
+
 // RGB(r, g, b) of the original: red in the low byte.
 constexpr uint32_t RGB(int r, int g, int b) {
   return (static_cast<uint32_t>(r) & 0xFF) | ((static_cast<uint32_t>(g) & 0xFF) << 8) |
@@ -91,6 +93,9 @@ class Superficie {
   const std::vector<ObstaculoEtiqueta>& Obstaculos() const { return obstaculos_; }
   void AgregarEtiqueta(const EtiquetaColocada& etiqueta) { etiquetas_.push_back(etiqueta); }
   void RegistrarObstaculo(const QLineF& linea, double ancho) { obstaculos_.push_back({linea, ancho}); }
+  // Where those labels and obstacles lie, for the label placement: brought up to the lists on
+  // each question, started afresh when the surface is cleared or resized.
+  IndiceEtiquetas& Indice() const;
 
   uint32_t BackColor() const { return fondo_; }
   void FijarBackColor(uint32_t rgb) { fondo_ = rgb; }
@@ -151,6 +156,7 @@ class Superficie {
   int resolucion_ = 1;
   std::vector<EtiquetaColocada> etiquetas_;
   std::vector<ObstaculoEtiqueta> obstaculos_;
+  mutable std::unique_ptr<IndiceEtiquetas> indice_;
 };
 
 }  // namespace cimbra

@@ -82,6 +82,7 @@ struct Tramo {
   bool unirConSiguiente = false;
   int encabezadoTabla = -1;   // index of the slice to repeat above this one on a new page
   int grupo = -1, fila = -1;  // a table row: its group in the block and its row in the table
+  int linea = -1;             // its line in its group: -1 the group's title, then 0, 1, ...
 };
 
 PiezaPagina Texto(QRectF r, const QString& t, Letra l, int al, QColor c = ColorTexto) {
@@ -189,12 +190,18 @@ class Compositor {
   }
 
   void AgregarGrupo(QList<Tramo>& tramos, const GrupoArmado& grupo) {
+    const qsizetype primero = tramos.size();
     if (!grupo.titulo.isEmpty()) tramos.append(TituloGrupo(grupo.titulo));
+    const qsizetype cuerpo = tramos.size();
     switch (grupo.tipo) {
       case GrupoPlantilla::Tipo::Campos: AgregarCampos(tramos, grupo); break;
       case GrupoPlantilla::Tipo::Tabla: AgregarTabla(tramos, grupo.tabla); break;
       case GrupoPlantilla::Tipo::Imagen: AgregarImagen(tramos, grupo); break;
       case GrupoPlantilla::Tipo::Texto: AgregarParrafo(tramos, grupo.texto); break;
+    }
+    for (qsizetype i = primero; i < tramos.size(); ++i) {
+      tramos[i].grupo = grupo_;
+      tramos[i].linea = int(i - cuerpo);
     }
     if (!tramos.isEmpty()) {
       tramos.last().alto += 2.5 * Mm;
@@ -361,6 +368,12 @@ class Compositor {
       if (tramos[i].unirConSiguiente && i + 1 < tramos.size()) necesario += tramos[i + 1].alto;
       if (y_ + necesario > g_.CuerpoAbajo() && !PaginaVacia()) {
         NuevaPagina();
+        if (i == 0) {
+          // Its title bar on a new page: the block begins there, it does not continue.
+          abrioPagina_ = true;
+          Poner(tramos[i]);
+          continue;
+        }
         if (!titulo.isEmpty()) {
           Tramo c;
           c.alto = Alto(Letra::Pequena, 1.6);
@@ -371,6 +384,8 @@ class Compositor {
         if (tramos[i].encabezadoTabla >= 0) {
           Poner(tramos[tramos[i].encabezadoTabla]);
           doc_.cortesTabla.append({bloque_, tramos[i].grupo, tramos[i].fila});
+        } else {
+          doc_.cortesGrupo.append({bloque_, tramos[i].grupo, tramos[i].linea});
         }
       }
       Poner(tramos[i]);

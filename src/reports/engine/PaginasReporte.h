@@ -51,6 +51,10 @@ struct DocumentoPaginado {
     bool operator==(const CorteTabla&) const = default;
   };
   QList<CorteTabla> cortesTabla;
+  // The other places where a block runs on to a new page: before line `fila` of group `grupo`
+  // (-1 its title; otherwise the group's field line, its picture, its paragraph's line or its
+  // table's headings, counted from 0).
+  QList<CorteTabla> cortesGrupo;
 };
 
 DocumentoPaginado ComponerPaginas(const ReporteArmado& reporte);

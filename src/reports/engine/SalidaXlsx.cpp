@@ -32,6 +32,18 @@ bool EsNumero(const QVariant& v, const QString& formato) {
   return ok && std::isfinite(d) && formato.contains(QLatin1Char('0'));  // inf/nan go as their printed dash
 }
 
+// The word a list field shows, when it is a count ("1", "10", "6 hex."): the number, and the format
+// that shows the words after it, so that the cell holds a number the sheet can count with.
+bool CuentaDeLista(const QString& texto, const QString& formato, double& numero, QString& formatoNumero) {
+  if (!formato.startsWith(QLatin1String("lista:"))) return false;
+  static const QRegularExpression cuenta(QStringLiteral("^(\\d{1,9})(?: ([^\"\\\\]+))?$"));
+  const QRegularExpressionMatch m = cuenta.match(texto);
+  if (!m.hasMatch()) return false;
+  numero = m.captured(1).toDouble();
+  formatoNumero = m.captured(2).isEmpty() ? QStringLiteral("0") : QStringLiteral("0\" %1\"").arg(m.captured(2));
+  return true;
+}
+
 // Pixels of a text in the Normal font (Arial 9) at the sheet's 96 pixels per inch.
 double PixelesTexto(const QString& texto, bool negrita, double puntos = 9) {
   return AnchoTextoArial(texto, puntos, negrita) * 96 / 72;
@@ -204,8 +216,12 @@ class EscritorLibro {
              bool derecha) {
     RangoExcel r = Texto(fila, columna, span, QString());
     RangoExcel c = h_.Celda(fila, columna);
+    double cuenta = 0;
+    QString formatoCuenta;
     if (EsNumero(dato, formato)) {
       c.Valor(dato.toDouble()).FormatoNumero(formato);
+    } else if (CuentaDeLista(texto, formato, cuenta, formatoCuenta)) {
+      c.Valor(cuenta).FormatoNumero(formatoCuenta);
     } else if (!texto.isEmpty()) {
       c.Valor(texto);
     }

@@ -189,6 +189,7 @@ struct Rtfs {
   // title and the group being written: word processors do not all repeat a table's heading row
   // (LibreOffice ignores \trhdr), so the page is broken there and the headings written again.
   QList<DocumentoPaginado::CorteTabla> cortes;
+  QList<DocumentoPaginado::CorteTabla> cortesGrupo;  // and where they break elsewhere in a block
   int bloque = -1, grupo = 0;
   QString tituloBloque;
   void operator+=(const QByteArray& x) { b += x; }
@@ -236,8 +237,21 @@ QList<int> RepartirTwips(const QList<int>& necesarios, int total) {
   return anchos;
 }
 
+// A new page as in the PDF: the element's title marked as continued.
+void RtfContinuacion(Rtfs& r) {
+  r += "\\pard\\pagebb\\keepn\\sa60\\cf3\\fs16 " +
+       (r.tituloBloque.isEmpty() ? QByteArray() : Rtf(r.tituloBloque + QStringLiteral(" (continuación)"))) +
+       "\\cf1\\fs18\\par\n";
+}
+
+// The PDF starts a page before line `linea` of the group being written (-1 its title).
+void RtfCorteGrupo(Rtfs& r, int linea) {
+  if (r.cortesGrupo.contains(DocumentoPaginado::CorteTabla{r.bloque, r.grupo, linea})) RtfContinuacion(r);
+}
+
 void RtfGrupo(Rtfs& r, const GrupoArmado& g, bool ultimoGrupo) {
   const QByteArray juntos = r.juntar ? QByteArray("\\keepn") : QByteArray();
+  RtfCorteGrupo(r, -1);
   if (!g.titulo.isEmpty())
     r += "\\pard\\keepn\\sb160\\sa60\\brdrb\\brdrs\\brdrw5\\brdrcf3\\b\\fs20\\cf2 " + Rtf(g.titulo) + "\\b0\\cf1\\fs18\\par\n";
   switch (g.tipo) {
@@ -266,6 +280,7 @@ void RtfGrupo(Rtfs& r, const GrupoArmado& g, bool ultimoGrupo) {
         al << "\\ql" << "\\ql" << "\\qr" << "\\ql";
       }
       for (int i = 0; i < g.valores.size(); i += g.columnas) {
+        RtfCorteGrupo(r, i / g.columnas);
         QList<QByteArray> celdas;
         for (int c = 0; c < g.columnas; ++c) {
           if (c > 0) celdas << QByteArray();
@@ -298,6 +313,7 @@ void RtfGrupo(Rtfs& r, const GrupoArmado& g, bool ultimoGrupo) {
       const QList<int> anchos = RepartirTwips(sumaCompleta <= r.ancho ? completo : minimo, r.ancho);
       QList<QByteArray> alCab(n, "\\qc"), celdas;
       for (const QString& e : g.tabla.encabezados) celdas << Rtf(e);
+      RtfCorteGrupo(r, 0);
       RtfFila(r, anchos, celdas, alCab, true, true);
       QList<QByteArray> al;
       for (int c = 0; c < n; ++c) al << ((c < g.tabla.numericas.size() && g.tabla.numericas[c]) ? "\\qr" : "\\ql");
@@ -305,10 +321,8 @@ void RtfGrupo(Rtfs& r, const GrupoArmado& g, bool ultimoGrupo) {
       for (int i = 0; i < g.tabla.filas.size(); ++i) {
         const QStringList& fila = g.tabla.filas[i];
         if (r.cortes.contains(DocumentoPaginado::CorteTabla{r.bloque, r.grupo, i})) {
-          // A new page as in the PDF: the element's title marked as continued, the headings again.
-          r += "\\pard\\pagebb\\keepn\\sa60\\cf3\\fs16 " +
-               (r.tituloBloque.isEmpty() ? QByteArray() : Rtf(r.tituloBloque + QStringLiteral(" (continuación)"))) +
-               "\\cf1\\fs18\\par\n";
+          // The headings again on the new page.
+          RtfContinuacion(r);
           RtfFila(r, anchos, cabecera, alCab, true, true);
         }
         celdas.clear();
@@ -325,6 +339,7 @@ void RtfGrupo(Rtfs& r, const GrupoArmado& g, bool ultimoGrupo) {
       const QImage dibujo = fuente.copy(CajaDibujo(fuente));
       const double escala = std::min(double(r.ancho) / dibujo.width(), double(r.altoMaximo) / dibujo.height());
       const double ancho = dibujo.width() * escala, alto = dibujo.height() * escala;
+      RtfCorteGrupo(r, 0);
       r += "\\pard\\qc\\sb60\\sa60" + juntos + "{\\pict\\pngblip\\picw" + QByteArray::number(dibujo.width()) + "\\pich" +
            QByteArray::number(dibujo.height()) + "\\picwgoal" + QByteArray::number(int(std::lround(ancho))) +
            "\\pichgoal" + QByteArray::number(int(std::lround(alto))) + "\n";
@@ -333,9 +348,21 @@ void RtfGrupo(Rtfs& r, const GrupoArmado& g, bool ultimoGrupo) {
       r += "}\\par\n";
       break;
     }
-    case GrupoPlantilla::Tipo::Texto:
-      r += "\\pard\\sa60" + (ultimoGrupo ? QByteArray() : juntos) + " " + Rtf(g.texto) + "\\par\n";
+    case GrupoPlantilla::Tipo::Texto: {
+      // One paragraph, cut into two where the PDF's page ends between its lines.
+      const QStringList lineas = g.texto.split(QLatin1Char('\n'));
+      qsizetype desde = 0;
+      for (qsizetype k = 0; k <= lineas.size(); ++k) {
+        const bool corte = k > 0 && k < lineas.size() &&
+                           r.cortesGrupo.contains(DocumentoPaginado::CorteTabla{r.bloque, r.grupo, int(k)});
+        if (!corte && k < lineas.size()) continue;
+        r += "\\pard\\sa60" + (ultimoGrupo ? QByteArray() : juntos) + " " +
+             Rtf(lineas.mid(desde, k - desde).join(QLatin1Char('\n'))) + "\\par\n";
+        if (corte) RtfContinuacion(r);
+        desde = k;
+      }
       break;
+    }
   }
 }
 
@@ -448,6 +475,7 @@ void EscribirRtf(const ReporteArmado& reporte, const QString& archivo) {
   // page where the PDF starts one for it; a long table breaks where the PDF's does.
   const DocumentoPaginado paginas = ComponerPaginas(reporte);
   r.cortes = paginas.cortesTabla;
+  r.cortesGrupo = paginas.cortesGrupo;
   for (int i = 0; i < reporte.generales.size(); ++i) {
     r.grupo = i;
     RtfGrupo(r, reporte.generales[i], i + 1 == reporte.generales.size());

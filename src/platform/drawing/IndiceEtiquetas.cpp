@@ -1,0 +1,338 @@
+#include "platform/drawing/IndiceEtiquetas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/engine/Redondeo.h"
+
+namespace cimbra {
+
+namespace {
+
+constexpr int kLadoCelda = 32;  // pixels
+
+// Half the pen and one pixel of air, so that a label never sits on the edge of a bar.
+double MediaObstaculo(const ObstaculoEtiqueta& o) { return std::max(o.ancho, 1.0) / 2.0 + 1.0; }
+
+bool Finito(const ObstaculoEtiqueta& o) {
+  return std::isfinite(o.linea.x1()) && std::isfinite(o.linea.y1()) && std::isfinite(o.linea.x2()) &&
+         std::isfinite(o.linea.y2()) && std::isfinite(o.ancho);
+}
+
+int Acotado(double v, int minimo, int maximo) {
+  if (!(v >= minimo)) return minimo;
+  if (v > maximo) return maximo;
+  return static_cast<int>(v);
+}
+
+}  // namespace
+
+QRect CajaConAire(const EtiquetaColocada& e) {
+  const double rad = RedondearEntero(e.angulo * 10.0) / 10.0 * M_PI / 180.0;
+  const bool horizontal = std::fabs(std::cos(rad)) >= std::fabs(std::sin(rad));
+  const int alto = horizontal ? e.caja.height() : e.caja.width();
+  const int aire = std::max(2, RedondearPixel(alto / 4.0));
+  return horizontal ? e.caja.adjusted(-aire, 0, aire, 0) : e.caja.adjusted(0, -aire, 0, aire);
+}
+
+bool CruzaCaja(const ObstaculoEtiqueta& o, const QRect& caja) {
+  const double media = MediaObstaculo(o);
+  // The box as the pixels it covers, grown by that; the segment's centre line must enter it
+  // strictly (touching an edge is not crossing).
+  const double x0 = caja.left() - media, x1 = caja.right() + 1 + media;
+  const double y0 = caja.top() - media, y1 = caja.bottom() + 1 + media;
+  const QPointF a = o.linea.p1(), b = o.linea.p2();
+  double t0 = 0.0, t1 = 1.0;
+  const double dx = b.x() - a.x(), dy = b.y() - a.y();
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {a.x() - x0, x1 - a.x(), a.y() - y0, y1 - a.y()};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0.0) {
+      if (q[i] <= 0.0) return false;
+      continue;
+    }
+    const double r = q[i] / p[i];
+    if (p[i] < 0.0) t0 = std::max(t0, r);
+    else t1 = std::min(t1, r);
+    if (t0 >= t1) return false;
+  }
+  return t1 - t0 > 1e-9;
+}
+
+IndiceEtiquetas::IndiceEtiquetas(const Superficie& superficie)
+    : superficie_(superficie), ancho_(superficie.ScaleWidth()), alto_(superficie.ScaleHeight()) {
+  // A zoomed drawing reaches past the surface: the grid and the map cover half a surface more on
+  // every side.
+  const int margen = std::max(128, std::max(ancho_, alto_) / 2);
+  region_ = QRect(-margen, -margen, std::max(ancho_, 0) + 2 * margen, std::max(alto_, 0) + 2 * margen);
+  columnas_ = (region_.width() + kLadoCelda - 1) / kLadoCelda;
+  filas_ = (region_.height() + kLadoCelda - 1) / kLadoCelda;
+  celdasEtiquetas_.resize(static_cast<size_t>(columnas_) * filas_);
+  celdasObstaculos_.resize(celdasEtiquetas_.size());
+}
+
+bool IndiceEtiquetas::Vigente(const Superficie& superficie) const {
+  return superficie.ScaleWidth() == ancho_ && superficie.ScaleHeight() == alto_ &&
+         superficie.Etiquetas().size() >= etiquetas_ && superficie.Obstaculos().size() >= obstaculos_;
+}
+
+void IndiceEtiquetas::Celdas(const QRectF& r, int& c0, int& f0, int& c1, int& f1) const {
+  c0 = Acotado(std::floor((r.left() - region_.left()) / kLadoCelda), 0, columnas_ - 1);
+  c1 = Acotado(std::floor((r.right() - region_.left()) / kLadoCelda), 0, columnas_ - 1);
+  f0 = Acotado(std::floor((r.top() - region_.top()) / kLadoCelda), 0, filas_ - 1);
+  f1 = Acotado(std::floor((r.bottom() - region_.top()) / kLadoCelda), 0, filas_ - 1);
+}
+
+void IndiceEtiquetas::Actualizar() {
+  const auto& etiquetas = superficie_.Etiquetas();
+  const auto& obstaculos = superficie_.Obstaculos();
+  int c0, f0, c1, f1;
+  for (; etiquetas_ < etiquetas.size(); ++etiquetas_) {
+    const QRect aire = CajaConAire(etiquetas[etiquetas_]);
+    aires_.push_back(aire);
+    vistoEtiqueta_.push_back(0);
+    if (!aire.isValid()) continue;  // an empty box meets nothing
+    Celdas(QRectF(aire.left(), aire.top(), aire.right() - aire.left(), aire.bottom() - aire.top()), c0, f0, c1, f1);
+    for (int f = f0; f <= f1; ++f)
+      for (int c = c0; c <= c1; ++c) celdasEtiquetas_[static_cast<size_t>(f) * columnas_ + c].push_back(uint32_t(etiquetas_));
+  }
+  for (; obstaculos_ < obstaculos.size(); ++obstaculos_) {
+    const ObstaculoEtiqueta& o = obstaculos[obstaculos_];
+    vistoObstaculo_.push_back(0);
+    if (!Finito(o)) {
+      // No place is sure to be clear of it: every test weighs it, and no search maps.
+      raros_.push_back(uint32_t(obstaculos_));
+      continue;
+    }
+    const double m = MediaObstaculo(o) + 1;
+    Celdas(QRectF(o.linea.p1(), o.linea.p2()).normalized().adjusted(-m, -m, m, m), c0, f0, c1, f1);
+    for (int f = f0; f <= f1; ++f)
+      for (int c = c0; c <= c1; ++c) celdasObstaculos_[static_cast<size_t>(f) * columnas_ + c].push_back(uint32_t(obstaculos_));
+  }
+}
+
+bool IndiceEtiquetas::Libre(const QRect& caja) {
+  Actualizar();
+  if (++consulta_ == 0) {
+    std::fill(vistoEtiqueta_.begin(), vistoEtiqueta_.end(), 0);
+    std::fill(vistoObstaculo_.begin(), vistoObstaculo_.end(), 0);
+    consulta_ = 1;
+  }
+  const auto& obstaculos = superficie_.Obstaculos();
+  for (uint32_t i : raros_)
+    if (CruzaCaja(obstaculos[i], caja)) return false;
+  int c0, f0, c1, f1;
+  Celdas(QRectF(caja.left(), caja.top(), caja.right() - caja.left(), caja.bottom() - caja.top()), c0, f0, c1, f1);
+  for (int f = f0; f <= f1; ++f)
+    for (int c = c0; c <= c1; ++c)
+      for (uint32_t i : celdasEtiquetas_[static_cast<size_t>(f) * columnas_ + c]) {
+        if (vistoEtiqueta_[i] == consulta_) continue;
+        vistoEtiqueta_[i] = consulta_;
+        if (aires_[i].intersects(caja)) return false;
+      }
+  for (int f = f0; f <= f1; ++f)
+    for (int c = c0; c <= c1; ++c)
+      for (uint32_t i : celdasObstaculos_[static_cast<size_t>(f) * columnas_ + c]) {
+        if (vistoObstaculo_[i] == consulta_) continue;
+        vistoObstaculo_[i] = consulta_;
+        if (CruzaCaja(obstaculos[i], caja)) return false;
+      }
+  return true;
+}
+
+std::vector<uint32_t> IndiceEtiquetas::EtiquetasCerca(const QRect& caja) {
+  Actualizar();
+  std::vector<uint32_t> cerca;
+  int c0, f0, c1, f1;
+  Celdas(QRectF(caja.left(), caja.top(), caja.right() - caja.left(), caja.bottom() - caja.top()), c0, f0, c1, f1);
+  for (int f = f0; f <= f1; ++f)
+    for (int c = c0; c <= c1; ++c) {
+      const auto& celda = celdasEtiquetas_[static_cast<size_t>(f) * columnas_ + c];
+      cerca.insert(cerca.end(), celda.begin(), celda.end());
+    }
+  std::sort(cerca.begin(), cerca.end());
+  cerca.erase(std::unique(cerca.begin(), cerca.end()), cerca.end());
+  return cerca;
+}
+
+// Sets the bits x0 to x1 of map row `fila` (drawing pixels, clipped to the region).
+void IndiceEtiquetas::MarcarFila(std::vector<uint64_t>& mapa, int fila, int x0, int x1) {
+  x0 = std::max(x0, region_.left()) - region_.left();
+  x1 = std::min(x1, region_.right()) - region_.left();
+  if (x0 > x1 || fila < region_.top() || fila > region_.bottom()) return;
+  uint64_t* p = mapa.data() + static_cast<size_t>(fila - region_.top()) * palabrasMapa_;
+  const int w0 = x0 >> 6, w1 = x1 >> 6;
+  const uint64_t desde = ~uint64_t(0) << (x0 & 63), hasta = ~uint64_t(0) >> (63 - (x1 & 63));
+  if (w0 == w1) {
+    p[w0] |= desde & hasta;
+    return;
+  }
+  p[w0] |= desde;
+  for (int w = w0 + 1; w < w1; ++w) p[w] = ~uint64_t(0);
+  p[w1] |= hasta;
+}
+
+// An obstacle crosses every box that holds a pixel within its half width less half a pixel of its
+// centre line (ciertos), and no box whose pixels all lie further than its half width (posibles
+// marks the rest too), distances taken as the larger of the two along x and y.
+void IndiceEtiquetas::MarcarObstaculo(const ObstaculoEtiqueta& o) {
+  const double m = MediaObstaculo(o);
+  const QPointF a = o.linea.p1(), b = o.linea.p2();
+  const double dx = b.x() - a.x(), dy = b.y() - a.y();
+  const double distancias[2] = {m - 0.5, m + 0.01};
+  std::vector<uint64_t>* mapas[2] = {&ciertos_, &posibles_};
+  const double bajo = std::min(a.y(), b.y()), alto = std::max(a.y(), b.y());
+  const int desde = Acotado(std::floor(bajo - m - 2), region_.top(), region_.bottom() + 1);
+  const int hasta = Acotado(std::ceil(alto + m + 1), region_.top() - 1, region_.bottom());
+  for (int y = desde; y <= hasta; ++y) {
+    for (int k = 0; k < 2; ++k) {
+      const double c = distancias[k];
+      // The part of the line whose y lies within c of the row's pixels [y, y + 1].
+      double t0 = 0, t1 = 1;
+      if (dy == 0) {
+        if (a.y() < y - c || a.y() > y + 1 + c) continue;
+      } else {
+        const double ta = (y - c - a.y()) / dy, tb = (y + 1 + c - a.y()) / dy;
+        t0 = std::max(t0, std::min(ta, tb));
+        t1 = std::min(t1, std::max(ta, tb));
+        if (t0 > t1) continue;
+      }
+      const double xa = a.x() + dx * t0, xb = a.x() + dx * t1;
+      // The pixels whose square [x, x + 1] lies within c of that part's x range.
+      MarcarFila(*mapas[k], y, Acotado(std::ceil(std::min(xa, xb) - 1 - c), region_.left() - 1, region_.right() + 1),
+                 Acotado(std::floor(std::max(xa, xb) + c), region_.left() - 1, region_.right() + 1));
+    }
+  }
+}
+
+void IndiceEtiquetas::ActualizarMapa() {
+  Actualizar();
+  if (ciertos_.empty()) {
+    palabrasMapa_ = (region_.width() + 63) / 64;
+    ciertos_.assign(static_cast<size_t>(palabrasMapa_) * region_.height(), 0);
+    posibles_.assign(ciertos_.size(), 0);
+  }
+  for (; etiquetasMapa_ < etiquetas_; ++etiquetasMapa_) {
+    const QRect r = aires_[etiquetasMapa_].intersected(region_);
+    if (!r.isValid()) continue;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+      MarcarFila(ciertos_, y, r.left(), r.right());
+      MarcarFila(posibles_, y, r.left(), r.right());
+    }
+  }
+  const auto& obstaculos = superficie_.Obstaculos();
+  for (; obstaculosMapa_ < obstaculos_; ++obstaculosMapa_)
+    if (Finito(obstaculos[obstaculosMapa_])) MarcarObstaculo(obstaculos[obstaculosMapa_]);
+}
+
+namespace {
+
+// g &= g shifted towards bit 0 by k bits (bit x takes bit x + k, bits past the end read 0).
+void YDesplazado(uint64_t* g, int palabras, int k) {
+  const int q = k >> 6, r = k & 63;
+  for (int j = 0; j < palabras; ++j) {
+    const uint64_t a = j + q < palabras ? g[j + q] : 0;
+    const uint64_t b = j + q + 1 < palabras ? g[j + q + 1] : 0;
+    g[j] &= r == 0 ? a : (a >> r) | (b << (64 - r));
+  }
+}
+
+}  // namespace
+
+void IndiceEtiquetas::CajasLibres(const std::vector<uint64_t>& mapa, const QRect& ventana, int ancho, int alto,
+                                  int palabras, std::vector<uint64_t>& cajas) const {
+  const int w = ventana.width(), h = ventana.height();
+  cajas.assign(size_t(h) * palabras, 0);
+  const int desde = ventana.left() - region_.left();
+  for (int y = 0; y < h; ++y) {
+    const uint64_t* fila = mapa.data() + size_t(ventana.top() + y - region_.top()) * palabrasMapa_;
+    uint64_t* g = cajas.data() + size_t(y) * palabras;
+    // The window's pixels free of the map, bit 0 its left column; none past its right edge.
+    const int q = desde >> 6, r = desde & 63;
+    for (int j = 0; j < palabras; ++j) {
+      const uint64_t a = q + j < palabrasMapa_ ? fila[q + j] : ~uint64_t(0);
+      const uint64_t b = q + j + 1 < palabrasMapa_ ? fila[q + j + 1] : ~uint64_t(0);
+      g[j] = ~(r == 0 ? a : (a >> r) | (b << (64 - r)));
+    }
+    if (w < palabras * 64) g[w >> 6] &= (w & 63) ? ~(~uint64_t(0) << (w & 63)) : 0;
+    for (int j = (w >> 6) + 1; j < palabras; ++j) g[j] = 0;
+    // Runs of `ancho` free pixels, by doubling.
+    int tiene = 1;
+    for (; 2 * tiene <= ancho; tiene *= 2) YDesplazado(g, palabras, tiene);
+    if (tiene < ancho) YDesplazado(g, palabras, ancho - tiene);
+  }
+  // And of `alto` such rows, by doubling down the window.
+  auto y_filas = [&](int k) {
+    for (int y = 0; y + k < h; ++y) {
+      uint64_t* g = cajas.data() + size_t(y) * palabras;
+      const uint64_t* o = g + size_t(k) * palabras;
+      for (int j = 0; j < palabras; ++j) g[j] &= o[j];
+    }
+    for (int y = std::max(0, h - k); y < h; ++y) std::fill_n(cajas.data() + size_t(y) * palabras, palabras, 0);
+  };
+  int tiene = 1;
+  for (; 2 * tiene <= alto; tiene *= 2) y_filas(tiene);
+  if (tiene < alto) y_filas(alto - tiene);
+}
+
+IndiceEtiquetas::Busqueda::Busqueda(IndiceEtiquetas& indice, const QRect& pedida, int alcance, const QRect& limite)
+    : indice_(indice), pedida_(pedida), limite_(limite), alcance_(alcance) {}
+
+void IndiceEtiquetas::Busqueda::Mapear() {
+  mapeada_ = true;
+  indice_.ActualizarMapa();
+  const int bw = pedida_.width(), bh = pedida_.height();
+  if (!indice_.raros_.empty() || !pedida_.isValid()) return;
+  const QRect todas = pedida_.adjusted(-alcance_, -alcance_, alcance_, alcance_);
+  QRect ventana = todas.intersected(indice_.region_);
+  if (limite_.isValid()) ventana = ventana.intersected(limite_);
+  // Every place the search may still try lies in the window when it is whole or cut only by the
+  // limit; otherwise the exact test decides beyond it.
+  const bool completa = ventana == (limite_.isValid() ? todas.intersected(limite_) : todas);
+  if (ventana.width() < bw || ventana.height() < bh) {
+    agotada_ = completa;
+    return;
+  }
+  ventana_ = ventana;
+  palabras_ = (ventana_.width() + 63) / 64;
+  indice_.CajasLibres(indice_.ciertos_, ventana_, bw, bh, palabras_, sinCiertos_);
+  // The nearest and furthest places that no pixel blocks for certain: nearer or further, no place
+  // is clear.
+  const int x0 = pedida_.left() - ventana_.left(), y0 = pedida_.top() - ventana_.top();
+  int cerca = INT_MAX, lejos = -1;
+  for (int y = 0; y + bh <= ventana_.height(); ++y) {
+    const uint64_t* g = sinCiertos_.data() + size_t(y) * palabras_;
+    const int dy = std::abs(y - y0);
+    for (int j = 0; j < palabras_; ++j)
+      for (uint64_t b = g[j]; b != 0; b &= b - 1) {
+        const int d = std::max(std::abs(j * 64 + __builtin_ctzll(b) - x0), dy);
+        cerca = std::min(cerca, d);
+        lejos = std::max(lejos, d);
+      }
+  }
+  if (completa) {
+    if (lejos < 0) {
+      agotada_ = true;
+      return;
+    }
+    desde_ = cerca;
+    hasta_ = lejos;
+  }
+  indice_.CajasLibres(indice_.posibles_, ventana_, bw, bh, palabras_, sinPosibles_);
+}
+
+bool IndiceEtiquetas::Busqueda::Libre(QPoint desplazamiento) {
+  if (++pruebas_ > kExactasPrimero && !mapeada_) Mapear();
+  if (Agotada()) return false;
+  const QRect caja = pedida_.translated(desplazamiento);
+  if (palabras_ > 0 && caja.left() >= ventana_.left() && caja.right() <= ventana_.right() &&
+      caja.top() >= ventana_.top() && caja.bottom() <= ventana_.bottom()) {
+    const int x = caja.left() - ventana_.left(), y = caja.top() - ventana_.top();
+    if (!Bit(sinCiertos_, x, y)) return false;
+    if (Bit(sinPosibles_, x, y)) return true;
+  }
+  ++exactas_;
+  return indice_.Libre(caja);
+}
+
+}  // namespace cimbra

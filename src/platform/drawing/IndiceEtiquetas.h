@@ -1,0 +1,101 @@
+#pragma once
+// Where a surface's placed labels and label obstacles lie, so that the label placement tests a
+// box against its neighbours only, and searches a place around a label at a cost that does not
+// grow with the labels already placed. The surface keeps one and brings it up to its lists
+// before each question; a cleared or resized surface starts a new one.
+#include <QPoint>
+#include <QRect>
+#include <climits>
+#include <cstdint>
+#include <vector>
+
+#include "platform/drawing/Superficie.h"
+
+namespace cimbra {
+
+// The box of a placed label with the air the next label must keep from it along its line: a
+// quarter of its letters' height, at least 2 pixels. A text's box ends where its last letter's
+// advance ends, so two boxes that merely touch print as one word ("cm2/metro0.16").
+QRect CajaConAire(const EtiquetaColocada& e);
+
+// True when the segment, thickened to its pen width and a pixel of air, reaches inside the box.
+bool CruzaCaja(const ObstaculoEtiqueta& o, const QRect& caja);
+
+class IndiceEtiquetas {
+ public:
+  explicit IndiceEtiquetas(const Superficie& superficie);
+
+  bool Vigente(const Superficie& superficie) const;  // made for the surface's size
+  // No placed label's air overlaps the box and no obstacle crosses it.
+  bool Libre(const QRect& caja);
+  // The placed labels (their places in the surface's list, in order) among which are all those
+  // whose air reaches the box.
+  std::vector<uint32_t> EtiquetasCerca(const QRect& caja);
+
+  // The places around one label: `pedida` moved by displacements of at most `alcance` pixels
+  // each way, inside `limite` when it is given. The first tries are the exact test; a longer
+  // search reads the map of the pixels the labels and obstacles cover, and falls back to the exact
+  // test only where the map cannot tell (a box beside a line, or beyond the map). A search whose
+  // map shows no place clear, or that has spent its exact tests, is over and finds nothing.
+  class Busqueda {
+   public:
+    Busqueda(IndiceEtiquetas& indice, const QRect& pedida, int alcance, const QRect& limite = QRect());
+    bool Libre(QPoint desplazamiento);
+    bool Agotada() const { return agotada_ || exactas_ >= kExactasMaximas; }
+    // Once the map is read: the displacements (the larger of their two components) between
+    // which a clear place may lie; 0 and INT_MAX before, or where places lie beyond the map.
+    int Desde() const { return desde_; }
+    int Hasta() const { return hasta_; }
+
+   private:
+    static constexpr int kExactasPrimero = 16;
+    static constexpr int kExactasMaximas = 50000;
+    void Mapear();
+    bool Bit(const std::vector<uint64_t>& cajas, int x, int y) const {
+      return (cajas[size_t(y) * palabras_ + size_t(x >> 6)] >> (x & 63)) & 1u;
+    }
+    IndiceEtiquetas& indice_;
+    QRect pedida_, limite_;
+    int alcance_;
+    int pruebas_ = 0, exactas_ = 0;
+    bool mapeada_ = false, agotada_ = false;
+    int desde_ = 0, hasta_ = INT_MAX;
+    // The window the map was read over, drawing pixels; for each place of the box in it (its
+    // top-left pixel, from the window's), whether no pixel in the box blocks for certain
+    // (sinCiertos) and whether none may block (sinPosibles). Rows of `palabras_` words.
+    QRect ventana_;
+    int palabras_ = 0;
+    std::vector<uint64_t> sinCiertos_, sinPosibles_;
+  };
+
+ private:
+  void Actualizar();
+  void ActualizarMapa();
+  void Celdas(const QRectF& r, int& c0, int& f0, int& c1, int& f1) const;
+  void MarcarObstaculo(const ObstaculoEtiqueta& o);
+  void MarcarFila(std::vector<uint64_t>& mapa, int fila, int x0, int x1);
+  // The window's rows of the map, one bit for each pixel free of it, then each bit for the box of
+  // ancho x alto pixels whose top-left pixel it is: free when all the box's pixels are.
+  void CajasLibres(const std::vector<uint64_t>& mapa, const QRect& ventana, int ancho, int alto, int palabras,
+                   std::vector<uint64_t>& cajas) const;
+
+  const Superficie& superficie_;
+  int ancho_, alto_;
+  // The grid of cells: every item is listed in each cell its reach overlaps, cells past the edge
+  // taking what lies beyond it.
+  QRect region_;
+  int columnas_ = 0, filas_ = 0;
+  std::vector<std::vector<uint32_t>> celdasEtiquetas_, celdasObstaculos_;
+  std::vector<QRect> aires_;
+  std::vector<uint32_t> raros_;  // obstacles with a coordinate that is no number
+  size_t etiquetas_ = 0, obstaculos_ = 0;
+  std::vector<uint32_t> vistoEtiqueta_, vistoObstaculo_;
+  uint32_t consulta_ = 0;
+  // The map over the region, one bit a pixel in rows of `palabrasMapa_` words: the pixels that
+  // block every box holding them (ciertos) and those that may block a box holding them (posibles).
+  int palabrasMapa_ = 0;
+  std::vector<uint64_t> ciertos_, posibles_;
+  size_t etiquetasMapa_ = 0, obstaculosMapa_ = 0;
+};
+
+}  // namespace cimbra

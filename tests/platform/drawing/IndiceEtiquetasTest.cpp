@@ -1,0 +1,117 @@
+// The label placement reads an index of what is drawn instead of testing every placed label and
+// obstacle at every try: it must put every label exactly where the plain search puts it.
+#include <gtest/gtest.h>
+
+#include <QFontMetrics>
+#include <QLineF>
+#include <QRect>
+#include <cmath>
+#include <optional>
+#include <random>
+#include <string>
+
+#include "core/engine/Redondeo.h"
+#include "platform/drawing/Dibujo.h"
+#include "platform/drawing/IndiceEtiquetas.h"
+#include "platform/drawing/Superficie.h"
+#include "EstadoDibujo.h"
+
+using namespace cimbra;
+
+namespace {
+
+bool LibreSinIndice(const Superficie& s, const QRect& caja) {
+  for (const EtiquetaColocada& e : s.Etiquetas())
+    if (CajaConAire(e).intersects(caja)) return false;
+  for (const ObstaculoEtiqueta& o : s.Obstaculos())
+    if (CruzaCaja(o, caja)) return false;
+  return true;
+}
+
+// The placement's search written plainly: every try against every label and obstacle.
+QPoint LugarSinIndice(const Superficie& s, const QString& texto, int x, int y, double angulo, bool& despejada) {
+  const QRect pedida = CajaTexto(s, texto, x, y, angulo);
+  despejada = true;
+  if (LibreSinIndice(s, pedida)) return {x, y};
+  const QRect lienzo(0, 0, s.ScaleWidth(), s.ScaleHeight());
+  const bool dentro = lienzo.contains(pedida);
+  const double rad = RedondearEntero(angulo * 10.0) / 10.0 * M_PI / 180.0;
+  const QPointF eje(std::cos(rad), -std::sin(rad)), normal(std::sin(rad), std::cos(rad));
+  const int altoLetra = QFontMetrics(s.Font()).height();
+  const int alcance = std::max(std::max(pedida.width(), pedida.height()), 4 * altoLetra);
+  const int paso = std::max(1, altoLetra / 12);
+  std::optional<QPoint> libre;
+  auto probar = [&](const QPointF& v) {
+    const QPoint d(RedondearPixel(v.x()), RedondearPixel(v.y()));
+    const QRect caja = pedida.translated(d);
+    if ((dentro && !lienzo.contains(caja)) || !LibreSinIndice(s, caja)) return false;
+    libre = d;
+    return true;
+  };
+  for (int d = paso; d <= alcance && !libre; d += paso) {
+    if (probar(eje * d) || probar(eje * -d) || probar(normal * d) || probar(normal * -d)) break;
+    for (int k = paso; k <= d && !libre; k += paso)
+      if (probar(eje * d + normal * k) || probar(eje * -d + normal * k) || probar(eje * d - normal * k) ||
+          probar(eje * -d - normal * k) || probar(normal * d + eje * k) || probar(normal * d - eje * k) ||
+          probar(normal * -d + eje * k) || probar(normal * -d - eje * k))
+        break;
+  }
+  despejada = libre.has_value();
+  return QPoint(x, y) + libre.value_or(QPoint());
+}
+
+}  // namespace
+
+// Crowded drawings of random bars (hair lines to wide bars, points, filled rectangles, a few long
+// lines) and labels at every angle the drawings use, some asked past the edges, at the drawing's
+// size and zoomed (letters of 30 points step the search by more than a pixel): each label goes
+// where the plain search sends it, or stays where asked when that finds no place.
+TEST_F(Dibujo, ElIndiceColocaCadaEtiquetaDondeLaBusquedaCompleta) {
+  struct Escena {
+    const char* que;
+    int ancho, alto, obstaculos, etiquetas;
+    double puntos;
+  };
+  const Escena escenas[] = {
+      {"sparse", 500, 400, 40, 120, 8},
+      {"crowded: most labels find no place", 300, 200, 150, 400, 8},
+      {"zoomed letters", 600, 400, 60, 80, 30},
+  };
+  const double angulos[] = {0, 0, 0, 90, 270, 45, 30.04, 180};
+  const QStringList textos = {"0.40", "As = 12.50 cm2", "P = 90.000 tf", "A", "REFUERZO INFERIOR", "1.55\n2.40"};
+  for (const Escena& e : escenas) {
+    std::mt19937 azar(20261217);
+    auto real = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(azar); };
+    auto entero = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(azar); };
+    Superficie s(e.ancho, e.alto);
+    s.FijarFontSize(e.puntos);
+    for (int k = 0; k < e.obstaculos; ++k) {
+      const QPointF a(real(-40, e.ancho + 40), real(-40, e.alto + 40));
+      switch (k % 5) {
+        case 0: s.RegistrarObstaculo(QLineF(a, a + QPointF(real(-60, 60), real(-60, 60))), 1); break;
+        case 1: s.RegistrarObstaculo(QLineF(a, a + QPointF(real(-30, 30), 0)), entero(2, 7)); break;
+        case 2: s.RegistrarObstaculo(QLineF(a, a), real(1, 8)); break;
+        case 3: RegistrarRectanguloObstaculo(s, QRectF(a, QSizeF(real(2, 40), real(2, 30)))); break;
+        default: s.RegistrarObstaculo(QLineF(a.x(), -10, a.x() + real(-5, 5), e.alto + 10), 1); break;
+      }
+    }
+    int movidas = 0, sinLugar = 0;
+    for (int k = 0; k < e.etiquetas; ++k) {
+      const QString t = textos[entero(0, int(textos.size()) - 1)];
+      const double angulo = angulos[entero(0, 7)];
+      const int x = entero(-20, e.ancho), y = entero(-10, e.alto);
+      bool despejada = true;
+      const QPoint esperado = LugarSinIndice(s, t, x, y, angulo, despejada);
+      const QPoint puesto = ColocarEtiqueta(s, t, x, y, angulo);
+      ASSERT_EQ(puesto, esperado) << e.que << ", label " << k << " \"" << t.toStdString() << "\" at " << angulo;
+      ASSERT_EQ(s.Etiquetas().back().despejada, despejada) << e.que << ", label " << k;
+      movidas += puesto != QPoint(x, y);
+      sinLugar += !despejada;
+    }
+    // Each scene makes the search work: labels moved, and in the crowded one labels left unplaced.
+    EXPECT_GT(movidas, e.etiquetas / 10) << e.que;
+    if (e.obstaculos >= 150) {
+      EXPECT_GT(sinLugar, e.etiquetas / 4) << e.que;
+    }
+  }
+}
