@@ -346,8 +346,9 @@ TEST_F(Recubrimientos, LaZapataAisladaYLaDeLinderoNoRedondeanDelLadoInseguro) {
             l.H1 = 1.6;
             l.BX1 = std::max(pedestal, z.BX);
             ArmadurasZapata al;
-            if (DisenarZapataLindero(l, g, al).estado == EstadoDiseno::Disenada)
+            if (DisenarZapataLindero(l, g, al).estado == EstadoDiseno::Disenada) {
               EXPECT_EQ(prueba::RevisarArmaduras(al, l.ASX, l.Asy, l.BX, l.BY), "") << "edge " << caso;
+            }
           }
   EXPECT_GT(casos, 2000);
 }
