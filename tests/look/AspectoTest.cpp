@@ -184,7 +184,8 @@ TEST(Aspecto, OtrasPantallas) {
     hijo.setProcessChannelMode(QProcess::MergedChannels);
     hijo.start(QCoreApplication::applicationFilePath(),
                {QStringLiteral("--gtest_filter=Aspecto.CadaVentanaRegistrada:Aspecto.EtiquetasDeLosDibujos"), QStringLiteral("--gtest_brief=1")});
-    ASSERT_TRUE(hijo.waitForFinished(120000)) << pantalla.toStdString();
+    // A slow two-core machine needs minutes for every window at the larger screen.
+    ASSERT_TRUE(hijo.waitForFinished(450000)) << pantalla.toStdString();
     std::cout << hijo.readAll().toStdString();
     EXPECT_EQ(hijo.exitStatus(), QProcess::NormalExit) << pantalla.toStdString();
     EXPECT_EQ(hijo.exitCode(), 0) << "look failures on " << pantalla.toStdString() << " (listed above)";
