@@ -144,27 +144,17 @@ TEST(Aspecto, EtiquetasDeLosGraficosDeReporte) {
   AbrirProyectoEjemplo();
   QList<FalloAspecto> fallos;
   int graficos = 0;
-  for (const VentanaRevision& v : VentanasDisenoRevision()) {
-    VisitarVentana(v, [&](QWidget* w) {
-      auto* ventana = dynamic_cast<VentanaDiseno*>(w);
-      if (!ventana) return;
-      MostrarEnPantalla(ventana);
-      for (int fila = 1; fila <= ventana->Spread3->filas(); ++fila) {
-        const QString elemento = ventana->Spread3->texto(1, fila).trimmed();
-        ventana->ColoqueElemento(fila);
-        for (int vista = 0; vista < static_cast<int>(ventana->BotonesVista.size()); ++vista) {
-          const QSize tam = ventana->TamanoGraficoReporte();
-          Superficie grafico(tam.width(), tam.height());
-          grafico.FijarResolucion(ResolucionGraficosReporte);
-          if (!ventana->DibujarGraficoReporte(grafico, vista)) continue;
-          ++graficos;
-          const QString nombre = QStringLiteral("%1-%2-%3 (reporte)").arg(v.nombre, elemento).arg(vista + 1);
-          for (const QString& r : RevisarEtiquetas(grafico))
-            fallos.append({nombre, QString(), QStringLiteral("etiqueta"), r});
-        }
-      }
-    });
-  }
+  RecorrerElementosDiseno([&](VentanaDiseno* ventana, const VentanaRevision& v, const QString& elemento) {
+    for (int vista = 0; vista < static_cast<int>(ventana->BotonesVista.size()); ++vista) {
+      const QSize tam = ventana->TamanoGraficoReporte();
+      Superficie grafico(tam.width(), tam.height());
+      grafico.FijarResolucion(ResolucionGraficosReporte);
+      if (!ventana->DibujarGraficoReporte(grafico, vista)) continue;
+      ++graficos;
+      const QString nombre = QStringLiteral("%1-%2-%3 (reporte)").arg(v.nombre, elemento).arg(vista + 1);
+      for (const QString& r : RevisarEtiquetas(grafico)) fallos.append({nombre, QString(), QStringLiteral("etiqueta"), r});
+    }
+  });
   EXPECT_GT(graficos, 0);
   Anotar(fallos);
   for (const FalloAspecto& f : fallos) std::cout << Linea(f).toStdString() << '\n';

@@ -517,7 +517,8 @@ void AbrirProyectoEjemplo() {
   FijarProyecto(RutaDatos(QStringLiteral("Proyectos/Ejemplo Demostrativo.kib")));
 }
 
-void RecorrerVistasDiseno(const std::function<void(VentanaDiseno*, const QString& nombre)>& visitar) {
+void RecorrerElementosDiseno(
+    const std::function<void(VentanaDiseno*, const VentanaRevision&, const QString& elemento)>& visitar) {
   for (const VentanaRevision& v : VentanasDisenoRevision()) {
     VisitarVentana(v, [&](QWidget* w) {
       auto* ventana = dynamic_cast<VentanaDiseno*>(w);
@@ -526,20 +527,26 @@ void RecorrerVistasDiseno(const std::function<void(VentanaDiseno*, const QString
       for (int fila = 1; fila <= ventana->Spread3->filas(); ++fila) {
         const QString elemento = ventana->Spread3->texto(1, fila).trimmed();
         ventana->ColoqueElemento(fila);
-        for (size_t vista = 0; vista < ventana->BotonesVista.size(); ++vista) {
-          VyrButton* boton = ventana->BotonesVista.at(vista);
-          if (!boton->isVisible()) continue;
-          boton->PerformClick();
-          Esperar(60);
-          QString titulo = boton->Caption().remove(QLatin1Char('&')).trimmed().toLower();
-          titulo.replace(QChar(0x00ED), QLatin1Char('i')).replace(QChar(0x00E1), QLatin1Char('a'));
-          titulo.replace(QChar(0x00F3), QLatin1Char('o')).replace(QChar(0x00E9), QLatin1Char('e'));
-          if (titulo.isEmpty()) titulo = QString::number(vista + 1);
-          visitar(ventana, QStringLiteral("%1-%2-%3").arg(v.nombre, elemento, titulo));
-        }
+        visitar(ventana, v, elemento);
       }
     });
   }
+}
+
+void RecorrerVistasDiseno(const std::function<void(VentanaDiseno*, const QString& nombre)>& visitar) {
+  RecorrerElementosDiseno([&](VentanaDiseno* ventana, const VentanaRevision& v, const QString& elemento) {
+    for (size_t vista = 0; vista < ventana->BotonesVista.size(); ++vista) {
+      VyrButton* boton = ventana->BotonesVista.at(vista);
+      if (!boton->isVisible()) continue;
+      boton->PerformClick();
+      Esperar(60);
+      QString titulo = boton->Caption().remove(QLatin1Char('&')).trimmed().toLower();
+      titulo.replace(QChar(0x00ED), QLatin1Char('i')).replace(QChar(0x00E1), QLatin1Char('a'));
+      titulo.replace(QChar(0x00F3), QLatin1Char('o')).replace(QChar(0x00E9), QLatin1Char('e'));
+      if (titulo.isEmpty()) titulo = QString::number(vista + 1);
+      visitar(ventana, QStringLiteral("%1-%2-%3").arg(v.nombre, elemento, titulo));
+    }
+  });
 }
 
 }  // namespace cimbra::aspecto

@@ -12,6 +12,7 @@ class QWidget;
 
 namespace cimbra {
 class VentanaDiseno;
+struct VentanaRevision;
 }
 
 namespace cimbra::aspecto {
@@ -49,6 +50,9 @@ void AbrirProyectoEjemplo();
 // Opens each registered design window, shows it on the screen, selects every element of its
 // list in turn and presses each view button, calling `visitar` with the window and a name
 // "<window>-<element>-<view>" while the view is on screen.
+// Every element of every registered design window of the open project, selected in its list.
+void RecorrerElementosDiseno(
+    const std::function<void(VentanaDiseno*, const VentanaRevision&, const QString& elemento)>& visitar);
 void RecorrerVistasDiseno(const std::function<void(VentanaDiseno*, const QString& nombre)>& visitar);
 
 }  // namespace cimbra::aspecto
