@@ -16,14 +16,18 @@ namespace {
 
 using namespace cimbra;
 
-FuenteDatosMemoria Zapatas(int n) {
+// `titulo` and `recomendaciones`, when given, stand in for every footing's title and the project's
+// recommendations.
+FuenteDatosMemoria Zapatas(int n, const QString& titulo = {}, const QString& recomendaciones = {}) {
   FuenteDatosMemoria f;
   f.Agregar(QStringLiteral("Generales"),
             {{"Usuario", "INGENIERÍA ESTRUCTURAL DEL SUR"}, {"Proyecto", "Edificio Los Álamos"}, {"Fecha", "14/03/2024"},
              {"Calculista", "Ing. Marta Ibáñez"}, {"Version", "2024"}, {"Qadm", 2.0}, {"FC", 250}, {"FY", 4200},
-             {"D8", 0.05}, {"FactorB", 1.0}, {"FS", 1.55}});
+             {"D8", 0.05}, {"FactorB", 1.0}, {"FS", 1.55}, {"Recomendaciones", recomendaciones}});
   for (int k = 1; k <= n; ++k) {
-    FilaReporte r{{"Numero", k}, {"Nombre", QStringLiteral("Z%1").arg(k)}, {"Titulo", QStringLiteral("ZAPATA TIPO: Z%1").arg(k)}};
+    FilaReporte r{{"Numero", k},
+                  {"Nombre", QStringLiteral("Z%1").arg(k)},
+                  {"Titulo", titulo.isEmpty() ? QStringLiteral("ZAPATA TIPO: Z%1").arg(k) : titulo}};
     for (const char* c : {"P", "MX", "MY", "PU", "MUX", "MUY", "AX", "AY", "BX", "BY", "PorCX", "PorCY", "D1", "D2", "D",
                           "H", "MXX", "MYY", "ASXC", "ASYC", "AsXD", "AsYD", "AsMin", "DT"})
       r.insert(QLatin1String(c), 1.0 + 0.37 * k);
@@ -42,6 +46,7 @@ struct Datos {
   QTemporaryDir carpeta;
   QString archivo = carpeta.path() + QStringLiteral("/Zapatas.pdf");
   explicit Datos(int n) : fuente(Zapatas(n)) {}
+  Datos(int n, const QString& titulo, const QString& recomendaciones) : fuente(Zapatas(n, titulo, recomendaciones)) {}
 };
 
 // The whole export, as the report dialog runs it.
@@ -79,6 +84,19 @@ void BM_EscribirPdf(benchmark::State& state) {
   for (auto _ : state) EscribirPdf(doc, r.encabezado.titulo, d.archivo);
 }
 BENCHMARK(BM_EscribirPdf)->Arg(200)->Unit(benchmark::kMillisecond);
+
+// A footing whose title holds 1,000,000 characters and recommendations of 100,000 characters, one
+// unbroken word each: the report as its viewer opens it (built, laid out, first page drawn).
+void BM_ReporteTextosLargos(benchmark::State& state) {
+  Datos d(1, QString(1000000, QLatin1Char('W')), QString(100000, QLatin1Char('R')));
+  for (auto _ : state) {
+    const ReporteArmado r = ArmarReporte(d.plantilla, d.fuente);
+    const DocumentoPaginado doc = ComponerPaginas(r);
+    benchmark::DoNotOptimize(ImagenPagina(doc, 0, 96).constBits());
+  }
+  state.SetLabel("objetivo: <= 300 ms");
+}
+BENCHMARK(BM_ReporteTextosLargos)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

@@ -18,13 +18,13 @@ namespace {
 
 // n spans of 4 and 5 m in turn on 0.4 x 0.4 columns of 60 and 90 tf in turn, a slab strip the
 // design sizes.
-bool FranjaLarga(int n) {
+bool FranjaLarga(int n, const QString& titulo = QStringLiteral("FRANJA LARGA")) {
   DatosGeneralesDiseno = DatosGeneralesDisenoT{};
   ModoFranjaRigida = 0;
   InicializarDatosFranja();
   DatosFranjaT& f = DatosFranja;
   f.Nombre = QStringLiteral("FR-L");
-  f.Titulo = QStringLiteral("FRANJA LARGA");
+  f.Titulo = titulo;
   f.NT = n;
   f.FS = 1.55;
   f.LT = {0.0};
@@ -67,6 +67,26 @@ BENCHMARK(DibujoFranjaRigida)
     ->ArgNames({"tramos", "vista"})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+
+// A strip of three spans whose title holds 1,000,000 characters: each view is drawn as the window
+// opens it, the title measured and placed with the other labels.
+void DibujoTituloLargo(benchmark::State& state) {
+  const int vista = static_cast<int>(state.range(0));
+  if (!FranjaLarga(3, QString(1000000, QLatin1Char('W')))) {
+    state.SkipWithError("diseño fallido");
+    return;
+  }
+  FactorZoom = 1.0;
+  DesplazamientoX = DesplazamientoY = 0;
+  OpcionCuadricula = -1;
+  Superficie s(1000, 700);
+  for (auto _ : state) {
+    DibujarVistaFranjaRigida(s, vista, DatosGeneralesDiseno);
+    benchmark::DoNotOptimize(s.Imagen().constBits());
+  }
+  state.SetLabel("objetivo: <= 100 ms");
+}
+BENCHMARK(DibujoTituloLargo)->DenseRange(0, 2)->ArgName("vista")->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

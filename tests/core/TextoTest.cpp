@@ -38,3 +38,15 @@ TEST(TextoLegible, CadaCaracterDeControlEsUnBlancoYElRestoQuedaIgual) {
 }
 
 }  // namespace
+
+TEST(TextoVisible, CortaLoQueNingunaLineaMuestraSinPartirUnParSustituto) {
+  const QString corto(MaximoCaracteresVisibles, QLatin1Char('a'));
+  EXPECT_EQ(TextoVisible(corto), corto) << "a text that fits comes back whole";
+  EXPECT_EQ(TextoVisible(QString(1000000, QLatin1Char('W'))).size(), MaximoCaracteresVisibles);
+  // A character outside the basic plane straddling the cut is left out whole.
+  const QString clave = QString::fromUcs4(U"\U0001D11E");
+  const QString largo = QString(MaximoCaracteresVisibles - 1, QLatin1Char('b')) + clave + QStringLiteral("cc");
+  const QString visto = TextoVisible(largo);
+  EXPECT_EQ(visto.size(), MaximoCaracteresVisibles - 1);
+  EXPECT_FALSE(visto.back().isHighSurrogate());
+}

@@ -314,7 +314,8 @@ QString EjemploHostil(const QString& carpeta, bool repetidas) {
 
 // Every design window on a project whose cells hold no values (null, texts, NaN, ±1e308,
 // infinities) or whose keys repeat: opening, browsing every element and filling the result
-// report never change a byte of the project, whatever is refused.
+// report never change a byte of the project, whatever is refused, and every refusal is said:
+// each element (every one holds a bad cell) when it is chosen, a repeated key when the window opens.
 TEST(Aspecto, ProyectoHostilNoSeReescribe) {
   AbrirProyectoEjemplo();
   const QString ejemplo = CaminoProyecto;
@@ -331,7 +332,22 @@ TEST(Aspecto, ProyectoHostilNoSeReescribe) {
         auto* ventana = dynamic_cast<VentanaDiseno*>(w);
         if (!ventana) return;
         MostrarEnPantalla(ventana);
-        for (int fila = 1; fila <= ventana->Spread3->filas(); ++fila) ventana->ColoqueElemento(fila);
+        QStringList nombres;
+        bool repetido = false;
+        for (int fila = 1; fila <= ventana->Spread3->filas(); ++fila) {
+          const QString nombre = ventana->Spread3->texto(1, fila).trimmed();
+          repetido = repetido || nombres.contains(nombre, Qt::CaseInsensitive);
+          nombres << nombre;
+          const qsizetype dichos = g.mensajes.size();
+          ventana->ColoqueElemento(fila);
+          if (!repetidas)
+            EXPECT_GT(g.mensajes.size(), dichos) << v.nombre.toStdString() << ": " << nombre.toStdString()
+                                                 << " was refused without a word";
+        }
+        if (repetido)
+          EXPECT_TRUE(std::any_of(g.mensajes.cbegin(), g.mensajes.cend(), [](const prueba::MensajeMostrado& m) {
+            return m.texto.contains(QLatin1String("filas repetidas"));
+          })) << v.nombre.toStdString() << " lists a repeated name and never says so";
         ventana->ReporteResultados();
       });
       EXPECT_EQ(Md5Archivo(copia), antes) << v.nombre.toStdString() << " wrote the project";

@@ -40,4 +40,11 @@ QString TextoLegible(const QString& s) {
   return r;
 }
 
+QString TextoVisible(const QString& s) {
+  if (s.size() <= MaximoCaracteresVisibles) return s;
+  qsizetype n = MaximoCaracteresVisibles;
+  if (s.at(n - 1).isHighSurrogate()) --n;
+  return s.left(n);
+}
+
 }  // namespace cimbra

@@ -16,6 +16,13 @@ QString RevisarNombre(const QString& nombre);
 // each character XML cannot hold becomes a blank, so that a message or a sheet shows it whole.
 QString TextoLegible(const QString& s);
 
+// The part of a text that a drawing or a grid cell can show: no screen or page holds more than
+// MaximoCaracteresVisibles characters on a line, so measuring or shaping the rest of a title of a
+// million characters would only cost seconds. Shorter texts come back as they are; a cut never
+// splits a surrogate pair.
+inline constexpr qsizetype MaximoCaracteresVisibles = 4000;
+QString TextoVisible(const QString& s);
+
 // Whether XML 1.0 can hold the character at `i` (a surrogate pair counts as one character).
 bool CaracterXmlValido(const QString& s, qsizetype i);
 

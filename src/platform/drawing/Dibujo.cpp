@@ -8,6 +8,7 @@
 
 #include "core/engine/Estado.h"
 #include "core/engine/Redondeo.h"
+#include "core/engine/Texto.h"
 #include "platform/drawing/IndiceEtiquetas.h"
 
 namespace cimbra {
@@ -42,14 +43,14 @@ void TextoRotado(Superficie& superficie, const QString& texto, int x, int y, dou
   p.setPen(ColorQt(superficie.ForeColor()));
   p.translate(x, y);
   p.rotate(-escapamiento / 10.0);  // counter-clockwise on a y-down device
-  p.drawText(QPointF(0.0, QFontMetricsF(superficie.Font()).ascent()), texto);
+  p.drawText(QPointF(0.0, QFontMetricsF(superficie.Font()).ascent()), TextoVisible(texto));
   p.restore();
 }
 
 QRect CajaTexto(const Superficie& superficie, const QString& texto, int x, int y, double Angulo) {
   const QFontMetrics fm(superficie.Font());
   int ancho = 0;
-  for (const QString& linea : texto.split(QLatin1Char('\n'))) ancho = std::max(ancho, fm.horizontalAdvance(linea));
+  for (const QString& linea : TextoVisible(texto).split(QLatin1Char('\n'))) ancho = std::max(ancho, fm.horizontalAdvance(linea));
   const int alto = fm.height();
   const double giro = RedondearEntero(Angulo * 10.0) / 10.0;
   QTransform t;

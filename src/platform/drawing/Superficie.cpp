@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "core/engine/Redondeo.h"
+#include "core/engine/Texto.h"
 #include "platform/drawing/IndiceEtiquetas.h"
 
 namespace cimbra {
@@ -206,7 +207,7 @@ void Superficie::FijarFontUnderline(bool si) {
 int Superficie::TextWidth(const QString& texto) const {
   const QFontMetrics fm(fuente_);
   int ancho = 0;
-  for (const QString& linea : texto.split(QLatin1Char('\n')))
+  for (const QString& linea : TextoVisible(texto).split(QLatin1Char('\n')))
     ancho = std::max(ancho, fm.horizontalAdvance(linea));
   return ancho;
 }

@@ -8,6 +8,7 @@
 #include <QStyleOption>
 #include <QValidator>
 
+#include "core/engine/Texto.h"
 #include "platform/grid/Grid.h"
 
 namespace cimbra {
@@ -57,7 +58,7 @@ void DelegadoGrid::initStyleOption(QStyleOptionViewItem* opcion, const QModelInd
   const int columna = indice.column() + 1;
   const int fila = indice.row() + 1;
   const FormatoCelda formato = grid_->formato(columna, fila);
-  opcion->text = formato.casilla ? QString() : grid_->texto(columna, fila);
+  opcion->text = formato.casilla ? QString() : TextoVisible(grid_->texto(columna, fila));
   if (!opcion->text.isEmpty()) opcion->features |= QStyleOptionViewItem::HasDisplay;
   else opcion->features &= ~QStyleOptionViewItem::HasDisplay;
   opcion->font = grid_->fuenteCelda(formato);

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/engine/Texto.h"
+
 namespace cimbra {
 
 namespace {
@@ -211,15 +213,17 @@ void ImpresionGrid::PintarPagina(QPainter& painter, int n) const {
     for (QChar lado : {QLatin1Char('l'), QLatin1Char('c'), QLatin1Char('r')}) {
       double anchoLado = 0;
       for (const TramoEncabezado& t : l)
-        if (t.alineacion == lado) anchoLado += QFontMetricsF(FuenteTwips(t.fuente, t.puntos, t.negrita)).horizontalAdvance(t.texto);
+        if (t.alineacion == lado)
+          anchoLado += QFontMetricsF(FuenteTwips(t.fuente, t.puntos, t.negrita)).horizontalAdvance(TextoVisible(t.texto));
       double x = lado == QLatin1Char('l') ? x0 : (lado == QLatin1Char('c') ? x0 + (ancho - anchoLado) / 2 : x0 + ancho - anchoLado);
       for (const TramoEncabezado& t : l) {
         if (t.alineacion != lado) continue;
         const QFont f = FuenteTwips(t.fuente, t.puntos, t.negrita);
         painter.setFont(f);
         painter.setPen(Qt::black);
-        const double w = QFontMetricsF(f).horizontalAdvance(t.texto);
-        painter.drawText(QRectF(x, y, w + 20, alto), Qt::AlignLeft | Qt::AlignBottom, t.texto);
+        const QString texto = TextoVisible(t.texto);
+        const double w = QFontMetricsF(f).horizontalAdvance(texto);
+        painter.drawText(QRectF(x, y, w + 20, alto), Qt::AlignLeft | Qt::AlignBottom, texto);
         x += w;
       }
     }
@@ -259,7 +263,7 @@ void ImpresionGrid::PintarPagina(QPainter& painter, int n) const {
     if (!texto.isEmpty()) {
       painter.setFont(f);
       painter.setPen(tinta);
-      painter.drawText(r.adjusted(3, 1, -3, -1), al | Qt::TextWordWrap, texto);
+      painter.drawText(r.adjusted(3, 1, -3, -1), al | Qt::TextWordWrap, TextoVisible(texto));
     }
     if (lineas) {
       painter.setPen(linea);

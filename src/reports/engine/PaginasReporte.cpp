@@ -12,6 +12,7 @@
 #include <cmath>
 #include <numeric>
 
+#include "core/engine/Texto.h"
 #include "reports/engine/PlantillaReporte.h"
 
 namespace cimbra {
@@ -522,9 +523,9 @@ struct GlifosPagina {
 
 // Takes the text as drawText(rect, alineacion, texto) would place it into `glifos` when it is one
 // line that fits its rectangle; false for the rest (wrapping, clipping), which the painter lays out.
-bool ReunirTexto(QList<GlifosPagina>& glifos, const PiezaPagina& p) {
-  if (p.texto.contains(QLatin1Char('\n')) || p.texto.contains(QLatin1Char('\t'))) return false;
-  const TextoFormado& f = Formado(p.letra, p.texto);
+bool ReunirTexto(QList<GlifosPagina>& glifos, const PiezaPagina& p, const QString& texto) {
+  if (texto.contains(QLatin1Char('\n')) || texto.contains(QLatin1Char('\t'))) return false;
+  const TextoFormado& f = Formado(p.letra, texto);
   if (f.tamano.width() > p.rect.width() || f.tamano.height() > p.rect.height()) return false;
   double x = p.rect.left(), y = p.rect.top();
   if (p.alineacion & Qt::AlignRight) x = p.rect.right() - f.tamano.width();
@@ -575,10 +576,14 @@ void PintarPagina(QPainter& painter, const PaginaReporte& pagina) {
   }
   QList<GlifosPagina> glifos;
   for (const PiezaPagina& p : pagina.piezas) {
-    if (p.tipo != PiezaPagina::Tipo::Texto || p.texto.isEmpty() || ReunirTexto(glifos, p)) continue;
+    if (p.tipo != PiezaPagina::Tipo::Texto || p.texto.isEmpty()) continue;
+    // A piece of one line shows what its line can hold; a wrapped piece was given the height of
+    // its whole text.
+    const QString texto = p.alineacion & Qt::TextWordWrap ? p.texto : TextoVisible(p.texto);
+    if (ReunirTexto(glifos, p, texto)) continue;
     painter.setPen(p.color);
     painter.setFont(FuenteLetra(p.letra));
-    painter.drawText(p.rect, p.alineacion, p.texto);
+    painter.drawText(p.rect, p.alineacion, texto);
   }
   for (const GlifosPagina& g : glifos) {
     QGlyphRun corrida;
