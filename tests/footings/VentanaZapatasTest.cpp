@@ -234,6 +234,7 @@ TEST_F(VentanaZapatas, VidaDeUnaZapataPorSusDialogos) {
   ASSERT_EQ(g.mensajes.size(), antes + 1);
   EXPECT_EQ(g.mensajes.last().texto, "ZAPATA: Z-9\n¿Esta Usted Seguro de Eliminar la Zapata del Proyecto?");
   EXPECT_EQ(g.mensajes.last().encabezado, "Eliminar Zapata...");
+  EXPECT_EQ(g.mensajes.last().predeterminado, "No") << "deleting asks with the focus on No";
   EXPECT_EQ(Lista(w), (QStringList{"Z-0", "Z-9"}));
   g.Responder({1});
   Pulsar(w.QzButton6);

@@ -103,6 +103,7 @@ TEST_F(Principal, EscPreguntaYNoDejaLaVentanaConLaSalidaPendiente) {
   EXPECT_EQ(c.Mensajes()[0].texto, QStringLiteral("¿Desea Salir del programa de Cimbra 2024?"));
   EXPECT_EQ(c.Mensajes()[0].encabezado, QStringLiteral("Salir de Cimbra 2024..."));
   EXPECT_EQ(c.Mensajes()[0].titulo, QStringLiteral("Cimbra 2024"));
+  EXPECT_EQ(c.Mensajes()[0].enfocado, QStringLiteral("No")) << "leaving asks with the focus on No";
   EXPECT_TRUE(ventana->isVisible());
   EXPECT_TRUE(ventana->SalidaSolicitada());
 

@@ -23,9 +23,11 @@
 #include "controls/tooltip/VyrToolTip.h"
 #include "core/engine/Caminos.h"
 #include "core/engine/Estado.h"
+#include "core/engine/General2022.h"
 #include "core/ui/AyudasVentana.h"
 #include "core/ui/MensajeBox.h"
 #include "platform/db/BaseDatos.h"
+#include "platform/grid/FormatosGrid.h"
 #include "shell/engine/ArchivoTapiz.h"
 #include "shell/engine/Carpetas.h"
 #include "shell/engine/ColocacionTapiz.h"
@@ -116,9 +118,11 @@ MenuPrincipal::MenuPrincipal(QWidget* padre) : QMainWindow(padre) {
   QStringList fallos;
   CrearDirectoriosPrincipal(&fallos);
   if (QAction* a = acciones_.value(QStringLiteral("ID_SalvarComo"))) a->setEnabled(false);
+  LeerSeparadores();
   ColoqueTapiz();
   AyudaPrograma();
   ConfigurarMenu();
+  DetectarExcel();
   OpcionCuadricula = -1;
 
   if (QScreen* s = QGuiApplication::primaryScreen()) {
@@ -552,8 +556,10 @@ void MenuPrincipal::ManualVuzoduzurer() {
 }
 
 void MenuPrincipal::AbrePaginaWeb() {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
   const QString web = PaginaWebInstalacion();
   const bool abierto = !web.isEmpty() && AbrirUrl(QUrl(web, QUrl::TolerantMode));
+  while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
   if (!abierto)
     MostrarMensaje(QStringLiteral("Tiene Que Instalar el Explorador de Windows en su Computadora"),
                    QStringLiteral("Página Web de Vyrtek"), kCaption, Botones::Aceptar, Predeterminado::Boton1,
