@@ -42,10 +42,10 @@ bool FranjaLarga(int n, const QString& titulo = QStringLiteral("FRANJA LARGA")) 
   return CalcularFranjaRigida(DatosGeneralesDiseno).Correcto;
 }
 
-void DibujoFranjaRigida(benchmark::State& state) {
-  const int tramos = static_cast<int>(state.range(0));
-  const int vista = static_cast<int>(state.range(1));
-  if (!FranjaLarga(tramos)) {
+// Draws view `vista` of the designed strip on a window-sized surface at zoom 1, once per
+// iteration; the count of labels placed is reported.
+void DibujarVista(benchmark::State& state, bool disenada, int vista) {
+  if (!disenada) {
     state.SkipWithError("diseño fallido");
     return;
   }
@@ -60,6 +60,11 @@ void DibujoFranjaRigida(benchmark::State& state) {
     benchmark::DoNotOptimize(s.Imagen().constBits());
   }
   state.counters["etiquetas"] = static_cast<double>(etiquetas);
+}
+
+void DibujoFranjaRigida(benchmark::State& state) {
+  const int tramos = static_cast<int>(state.range(0));
+  DibujarVista(state, FranjaLarga(tramos), static_cast<int>(state.range(1)));
   state.SetLabel(tramos <= 200 ? "objetivo: <= 200 ms" : "objetivo: <= 2000 ms");
 }
 BENCHMARK(DibujoFranjaRigida)
@@ -71,19 +76,7 @@ BENCHMARK(DibujoFranjaRigida)
 // A strip of three spans whose title holds 1,000,000 characters: each view is drawn as the window
 // opens it, the title measured and placed with the other labels.
 void DibujoTituloLargo(benchmark::State& state) {
-  const int vista = static_cast<int>(state.range(0));
-  if (!FranjaLarga(3, QString(1000000, QLatin1Char('W')))) {
-    state.SkipWithError("diseño fallido");
-    return;
-  }
-  FactorZoom = 1.0;
-  DesplazamientoX = DesplazamientoY = 0;
-  OpcionCuadricula = -1;
-  Superficie s(1000, 700);
-  for (auto _ : state) {
-    DibujarVistaFranjaRigida(s, vista, DatosGeneralesDiseno);
-    benchmark::DoNotOptimize(s.Imagen().constBits());
-  }
+  DibujarVista(state, FranjaLarga(3, QString(1000000, QLatin1Char('W'))), static_cast<int>(state.range(0)));
   state.SetLabel("objetivo: <= 100 ms");
 }
 BENCHMARK(DibujoTituloLargo)->DenseRange(0, 2)->ArgName("vista")->Unit(benchmark::kMillisecond)->Iterations(1);
