@@ -7,11 +7,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QImage>
 #include <QMenu>
 #include <QTest>
 
 #include "Apoyo.h"
 #include "Guion.h"
+#include "PasosExportacion.h"
 #include "VentanaProyecto.h"
 #include "controls/base/ControlVyr.h"
 #include "controls/double/VyrDouble.h"
@@ -147,6 +149,16 @@ TEST_F(VentanaLosaR, EjemploListaHojaYVistas) {
     }
   }
   EXPECT_FALSE(w.BotonesVista[3]->isEnabled()) << "LR-2 does not verify punching";
+
+  // The image button draws a taller picture than the toolbar's export.
+  const QString carpeta = CarpetaNueva(QStringLiteral("losar-imagen"));
+  prueba::GuardarExportacionesEn(carpeta, "losa");
+  Guion g;
+  prueba::PasoExportarPantalla(g);
+  ClicLosaR(w.Button1);
+  ASSERT_TRUE(g.PasosCumplidos());
+  EXPECT_EQ(VentanaActiva, 11);
+  EXPECT_EQ(QImage(carpeta + "/losa.bmp").size(), QSize(933, 767)) << "14000 x 11500 twips";
 }
 
 // The L-shaped sample mat's column loads on the window's drawing at both screen sizes: the inner

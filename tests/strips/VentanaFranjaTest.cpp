@@ -371,6 +371,12 @@ TEST_F(VentanaFranja, ExportacionesPorSusDialogos) {
   const FuenteDatosMemoria base = LeerBaseReporte(ArchivoBaseReporte(), {"Generales"});
   ASSERT_EQ(base.Filas("Generales").size(), 1);
   EXPECT_EQ(base.Filas("Generales")[0].value("Titulo").toString(), "VUZODUZURER FRANJAS RIGIDAS");
+  // The drawing export knows the rigid strips by their own window index.
+  prueba::PasoExportarPantalla(g);
+  Clic(w.Button1);
+  ASSERT_TRUE(g.PasosCumplidos());
+  EXPECT_EQ(VentanaActiva, 6);
+  EXPECT_EQ(QImage(carpeta + "/franjas.bmp").size(), QSize(933, 633)) << "14000 x 9500 twips";
 }
 
 TEST_F(VentanaFranja, ProyectoSinFranjas) {

@@ -260,12 +260,15 @@ TEST_F(VentanaMuros, VidaDeUnMuroPorSusDialogos) {
     EtiquetasEnElDibujo(kVistasMuroC[v], "M-1 view " + std::to_string(v));
   }
 
-  // Previous and next; M-5 has no seismic case.
-  Pulsar(w.BtoMove[1]);
+  // The walls are stepped through by the list only: no previous and next. M-5 has no seismic case.
+  EXPECT_FALSE(w.BtoMove[0]->isVisible());
+  EXPECT_FALSE(w.BtoMove[1]->isVisible());
+  w.ColoqueElemento(2);
   EXPECT_EQ(DatosMuroCantilever.Nombre, "M-5");
   EXPECT_FALSE(w.BotonesVista[2]->Enabled());
-  Pulsar(w.BtoMove[0]);
+  w.ColoqueElemento(1);
   EXPECT_EQ(DatosMuroCantilever.Nombre, "M-1");
+  EXPECT_TRUE(w.BotonesVista[2]->Enabled());
 
   // Rename M-5 to M-9 (checked against the walls' own table); the first wall is current after.
   w.Spread3->fijarCeldaActiva(1, 2);
@@ -392,9 +395,17 @@ TEST_F(VentanaMuros, ReportesYExportaciones) {
   }
 
   // Drawing export and workbook.
+  // The export button draws a larger picture than the toolbar's export.
   prueba::PasoExportarPantalla(g);
   Pulsar(w.Button1);
-  EXPECT_TRUE(QFile::exists(carpeta + "/muro.bmp"));
+  EXPECT_EQ(VentanaActiva, 14);
+  ASSERT_TRUE(QFile::exists(carpeta + "/muro.bmp"));
+  EXPECT_EQ(QImage(carpeta + "/muro.bmp").size(), QSize(1000, 733)) << "15000 x 11000 twips";
+  QFile::remove(carpeta + "/muro.bmp");
+  prueba::PasoExportarPantalla(g);
+  w.HerramientaPulsada("ID_ExportarG");
+  ASSERT_TRUE(QFile::exists(carpeta + "/muro.bmp"));
+  EXPECT_EQ(QImage(carpeta + "/muro.bmp").size(), QSize(933, 633)) << "14000 x 9500 twips";
   prueba::PasosLibro(g);
   Pulsar(w.QzExcel);
   FijarSelectorGuardar({});
@@ -481,7 +492,10 @@ TEST_F(VentanaMuros, MuroDeGravedadPorSusDialogos) {
     return VyrToolTip::Registro{};
   };
   for (const auto& [boton, titulo, tip] :
-       {std::tuple{w.QzButton4, "Renombrar Muro", "Renombrar el muro de gravedad Seleccionado. "},
+       {std::tuple{w.QzButton7, "Datos Generales", "Editar los datos generales para el análisis. "},
+        std::tuple{w.QzButton1, "Crear Muro", "Crear un nuevo muro de gravedad. "},
+        std::tuple{w.QzButton5, "Editar Muro", "Editar el muro de gravedad Seleccionado. "},
+        std::tuple{w.QzButton4, "Renombrar Muro", "Renombrar el muro de gravedad Seleccionado. "},
         std::tuple{w.QzButton6, "Eliminar Muro", "Eliminar el muro de gravedad Seleccionado. "},
         std::tuple{w.QzButton11, "Graficos Muro", "Exportar los gráficos del muro de gravedad. "},
         std::tuple{w.QzButton9, "Reportes Muro", "Exportar los resultados del muro de gravedad. "}}) {
@@ -578,6 +592,36 @@ TEST_F(VentanaMuros, MuroDeGravedadPorSusDialogos) {
   EXPECT_EQ(FilasDe("MurosGAreaN", "G-9"), 0);
 }
 
+// A double click on the cantilever list opens the wall's data dialog; the gravity list has none.
+TEST_F(VentanaMuros, DobleClicEnLaLista) {
+  Filas({FilaMuro("M-1", 4.0, false)});
+  Filas(FilasGravedad("G-1", false));
+  const auto dobleClic = [](VentanaDiseno& w) {
+    QWidget* celdas = w.Spread3->viewport();
+    QTest::mouseDClick(celdas, Qt::LeftButton, {}, w.Spread3->visualRect(w.Spread3->model()->index(0, 0)).center());
+  };
+  {
+    MurosCantilever w;
+    w.show();
+    QApplication::processEvents();
+    Guion g;
+    g.Paso("MurosDatosC", [&](QWidget* d) { Pulsar(static_cast<MurosDatosC*>(d)->VyrButton1); });
+    dobleClic(w);
+    EXPECT_TRUE(g.ventanas.contains("MurosDatosC"));
+  }
+  {
+    MurosGravedad w;
+    w.show();
+    QApplication::processEvents();
+    Guion g;
+    dobleClic(w);
+    QApplication::processEvents();
+    EXPECT_FALSE(g.ventanas.contains("MurosGDatos"));
+    EXPECT_FALSE(w.BtoMove[0]->isVisible());
+    EXPECT_FALSE(w.BtoMove[1]->isVisible());
+  }
+}
+
 TEST_F(VentanaMuros, MuroDeGravedadReportesYGenerales) {
   Filas(FilasGravedad("G-2", true));
   Filas(FilasGravedad("G-1", false));
@@ -633,7 +677,13 @@ TEST_F(VentanaMuros, MuroDeGravedadReportesYGenerales) {
     ASSERT_TRUE(x.valido());
     EXPECT_EQ(x.Hojas(), QStringList{"MUROS DE GRAVEDAD"});
     EXPECT_EQ(x.Celda(1, "B7").valor, "G-2");
-    EXPECT_EQ(x.AnclasImagenes(1).size(), 3);
+    // Geometry and pressure side by side, the seismic pressure under the geometry.
+    EXPECT_EQ(x.AnclasImagenes(1), (QStringList{"D7", "K7", "D28"}));
+    const QMap<int, double> anchos = x.AnchosColumna(1);
+    for (const auto& [columna, ancho] :
+         {std::pair{1, 6.0}, std::pair{2, 50.0}, std::pair{3, 1.0}, std::pair{10, 20.0}})
+      EXPECT_NEAR(anchos.value(columna), ancho, 0.72) << "column " << columna;
+    EXPECT_EQ(x.FuenteNormal().tamano, 9);
   }
 }
 

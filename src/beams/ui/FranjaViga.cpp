@@ -16,7 +16,6 @@
 #include "core/ui/MensajeBox.h"
 #include "diseno/engine/EstadoDiseno.h"
 #include "platform/db/BaseDatos.h"
-#include "reports/engine/DibujoExportacion.h"
 #include "shell/ui/Abridores.h"
 #include "strips/engine/DatosFranja.h"
 
@@ -33,7 +32,6 @@ ConfiguracionMarco ConfiguracionFranjaViga() {
   c.encabezadoResultados = EncabezadoVigas;
   c.tituloVentana = QStringLiteral("Análisis Y Diseño de Vigas");
   c.ventanaActiva = 13;
-  c.tamanoExportacionBoton = TamanoDibujoExportacion(13, true);
   c.vistas = {{QStringLiteral("QzButton10"), QStringLiteral("Geometría"), QStringLiteral("Geometría de la viga de apoyo. ")},
               {QStringLiteral("QzButton7"), QStringLiteral("Diagramas"),
                QStringLiteral("Diagrama de cortes y momentos de la viga. ")},

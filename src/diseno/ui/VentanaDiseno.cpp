@@ -118,6 +118,7 @@ void VentanaDiseno::CrearControles() {
   Spread3->setFixedWidth(Px(kAnchoSpread3));
   Spread3->fijarAnchoColumna(1, 24);
   connect(Spread3, &Grid::celdaAbandonada, this, &VentanaDiseno::AlAbandonarCelda);
+  if (config_.editarConDobleClic) Spread3->viewport()->installEventFilter(this);
   Spread3->installEventFilter(this);
 
   Panel3 = new VyrPanel(this);
@@ -831,6 +832,13 @@ void VentanaDiseno::ZoomMouseWheel(bool bDown) {
 
 bool VentanaDiseno::eventFilter(QObject* objeto, QEvent* evento) {
   if (objeto == Picture1) return EventoSuperficie(evento);
+  if (Spread3 && objeto == Spread3->viewport() && evento->type() == QEvent::MouseButtonDblClick) {
+    auto* m = static_cast<QMouseEvent*>(evento);
+    if (m->button() == Qt::LeftButton && Spread3->indexAt(m->position().toPoint()).isValid()) {
+      EditarElemento();
+      return true;
+    }
+  }
   if (objeto == Spread3 || objeto == Spread1) {
     Grid* g = static_cast<Grid*>(objeto);
     if (evento->type() == QEvent::FocusIn) {
@@ -921,8 +929,7 @@ void VentanaDiseno::EjecutePlotear() { DibujarVistaEn(Picture4); }
 void VentanaDiseno::EjecuteExportarGrafico() { ExportarDibujo(TamanoDibujoExportacion(config_.ventanaActiva)); }
 
 void VentanaDiseno::ExportarGraficoBoton() {
-  ExportarDibujo(config_.tamanoExportacionBoton.isEmpty() ? TamanoDibujoExportacion(config_.ventanaActiva)
-                                                           : config_.tamanoExportacionBoton);
+  ExportarDibujo(TamanoDibujoExportacion(config_.ventanaActiva, true));
   Picture1->setFocus();
 }
 

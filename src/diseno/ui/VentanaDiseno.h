@@ -63,10 +63,7 @@ struct ConfiguracionMarco {
   QString encabezadoLista;       // "Tipos Zapatas"
   QString encabezadoResultados;  // the result sheet's heading before the first design
   QString tituloVentana;         // "Vuzoduzurer Directas": the caption is its capitals + "  Proyecto:[...]"
-  int ventanaActiva = 0;         // index of the window's drawing for the drawing export
-  // Pixels of the picture the export button draws, where it differs from the toolbar export's
-  // (the beams' button draws a taller one); empty: the toolbar's size.
-  QSize tamanoExportacionBoton;
+  int ventanaActiva = 0;         // index of the window's drawing for the drawing export; it sets both export sizes
   std::vector<VistaMarco> vistas;
   TextoBoton nuevo, editar, generales, renombrar, eliminar, reporteGraficos, exportarImagen, reportes, excel,
       retorno;
@@ -89,6 +86,8 @@ struct ConfiguracionMarco {
   QString textoEditarMenu;
   // Windows that step through their list only by the list itself hide previous/next.
   bool botonesMovimiento = true;
+  // A double click on the list opens the data dialog of the element (the cantilever walls).
+  bool editarConDobleClic = false;
   // A window without a result sheet (the mat editor) gives its room to the drawing.
   bool hojaResultados = true;
   // Many views (the rigid mat's twelve): their buttons stand in a column under the list instead

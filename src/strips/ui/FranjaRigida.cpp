@@ -33,7 +33,7 @@ ConfiguracionMarco ConfiguracionFranjaRigida(uint8_t modo) {
   c.encabezadoLista = kTituloFranjas;
   c.encabezadoResultados = QStringLiteral("Análisis y Diseño de la Franja Rígida");
   c.tituloVentana = kTituloFranjas;
-  c.ventanaActiva = 4;
+  c.ventanaActiva = 6;
   c.vistas = {{QStringLiteral("QzButton10"), QStringLiteral("Geometría"), QStringLiteral(" Geometría de la Franja ")},
               {QStringLiteral("VyrButton1"), QStringLiteral("Diagramas"),
                QStringLiteral(" Diagramas de Cortes y Momentos ")},

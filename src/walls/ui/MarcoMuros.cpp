@@ -21,6 +21,8 @@ ConfiguracionMarco ConfiguracionBaseMuros() {
   c.retorno = {QStringLiteral("Retorno"), QString(), QStringLiteral(" Retorno ")};
   c.tipAnterior = QStringLiteral(" Muro Anterior ");
   c.tipSiguiente = QStringLiteral(" Siguiente Muro ");
+  // The wall windows step through their walls by the list only.
+  c.botonesMovimiento = false;
   c.prefijoEliminar = QString();
   c.encabezadoEliminar = QStringLiteral("Eliminar Losa...");
   c.tipoRenombrar = 11;

@@ -26,6 +26,7 @@ ConfiguracionMarco ConfiguracionMurosC() {
   c.encabezadoLista = QStringLiteral("Muros Cantilever");
   c.tituloVentana = QStringLiteral("Muros en Cantilever");
   c.ventanaActiva = 14;
+  c.editarConDobleClic = true;
   c.vistas = {{QStringLiteral("QzButton10"), QStringLiteral("Geometría"), QStringLiteral("Geometría del muro en cantilever. ")},
               {QStringLiteral("QzButton7Vista"), QStringLiteral("Empuje"), QStringLiteral("Empuje del terreno + sobrecarga. ")},
               {QStringLiteral("QzButton8Vista"), QStringLiteral("Sismo"), QStringLiteral("Empuje del terreno + sismo. ")},

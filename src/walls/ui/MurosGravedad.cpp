@@ -30,6 +30,8 @@ ConfiguracionMarco ConfiguracionMurosG() {
               {QStringLiteral("QzButton7Vista"), QStringLiteral("Empuje"),
                QStringLiteral("Empuje del terreno y/o sobrecarga. ")},
               {QStringLiteral("QzButton8Vista"), QStringLiteral("Sismo"), QStringLiteral("Empuje del terreno + sismo. ")}};
+  c.generales = {QStringLiteral("Generales"), QStringLiteral("Datos Generales"),
+                 QStringLiteral("Editar los datos generales para el análisis. ")};
   c.nuevo = {QStringLiteral("Nueva"), QStringLiteral("Crear Muro"), QStringLiteral("Crear un nuevo muro de gravedad. ")};
   c.editar = {QStringLiteral("Editar"), QStringLiteral("Editar Muro"),
               QStringLiteral("Editar el muro de gravedad Seleccionado. ")};
@@ -131,6 +133,10 @@ void MurosGravedad::ExportarPantallaExcel(const QString& camino) {
   d.subrayados = {QStringLiteral("Datos del Talud"), QStringLiteral("Datos de la Base"),
                   QStringLiteral("Sismo en el Análisis"), QStringLiteral("Datos para el Diseño"),
                   QStringLiteral("Empuje Pasivo en la Base"), QStringLiteral("Esfuerzos en la Base")};
+  // Each picture at its own cell: D7, K7 and D28.
+  d.anchosColumnas = {{1, 6}, {2, 50}, {3, 1}, {10, 20}};
+  d.tamanoFuente = 9;
+  d.imagenesEnSuCelda = true;
   std::vector<std::pair<int, QPoint>> vistas = {{0, QPoint(7, 4)}, {1, QPoint(7, 11)}};
   if (DatosMuroGravedad.OpcionSismo) vistas.push_back({2, QPoint(28, 4)});
   ExportarLibroResultados(camino, std::move(d), vistas, QSize(630, 550), {.modoExportacion = -1, .paraExcel = 1});
