@@ -3,6 +3,10 @@
 // footing the design refuses with the reason, and fills its rows of the report table.
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
+#include <QAction>
 #include <QApplication>
 #include <QInputDialog>
 #include <QLabel>
@@ -97,20 +101,23 @@ TEST_F(VentanasFormas, TrapecioListaHojaVistasYRechazo) {
 }
 
 TEST_F(VentanasFormas, EliminarPreguntaConElTituloDeCadaForma) {
-  // The trapezoid's question is titled without the article, the two rectangles' with it; No keeps
-  // the footing.
+  // The trapezoid's question is titled without the article, the two rectangles' with it; the
+  // strap-beam footing's title line ends in eight blanks; No keeps the footing.
   Filas({kTrapecios[0],
          "INSERT INTO ZapatasDR (Nombre, Titulo, S, L1, L2, P1, PU1, P2, PU2, BX, BM, AX1, AY1, AX2, AY2) "
-         "VALUES ('DR-1', 'EJE 3', 4, 0.3, 0.3, 40, 62, 80, 124, 5.05, 0.6, 0.4, 0.4, 0.5, 0.5)"});
-  auto preguntar = [](MarcoCombinadas& w, const char* encabezado) {
+         "VALUES ('DR-1', 'EJE 3', 4, 0.3, 0.3, 40, 62, 80, 124, 5.05, 0.6, 0.4, 0.4, 0.5, 0.5)",
+         "INSERT INTO ZapatasV (Nombre, Titulo, S, AX1, AY1, AX2, AY2, P1, PU1, P2, PU2, BX1, BV, PPV, Solidaria) "
+         "VALUES ('V-1', 'EJE E', 5, 0.4, 0.4, 0.4, 0.4, 50, 75, 80, 120, 1.2, 0.4, 0.6, -1)"});
+  const QString pregunta = QStringLiteral("¿Esta Usted Seguro de Eliminar la Fundación Combinada del Proyecto?");
+  auto preguntar = [&](MarcoCombinadas& w, const char* encabezado, const QString& texto = QString()) {
     w.show();
     Guion g;
     g.Responder({0});
     ClicForma(w.QzButton6);
     ASSERT_FALSE(g.mensajes.isEmpty());
     EXPECT_EQ(g.mensajes.last().encabezado, encabezado);
-    EXPECT_TRUE(g.mensajes.last().texto.endsWith("¿Esta Usted Seguro de Eliminar la Fundación Combinada del Proyecto?"))
-        << g.mensajes.last().texto.toStdString();
+    EXPECT_TRUE(g.mensajes.last().texto.endsWith(pregunta)) << g.mensajes.last().texto.toStdString();
+    if (!texto.isEmpty()) EXPECT_EQ(g.mensajes.last().texto, texto);
     EXPECT_EQ(w.Spread3->filas(), 1);
   };
   {
@@ -120,6 +127,10 @@ TEST_F(VentanasFormas, EliminarPreguntaConElTituloDeCadaForma) {
   {
     Combinada2Rectangulos w;
     preguntar(w, "Eliminar la Fundación Combinada...");
+  }
+  {
+    CombinadaCantilever w;
+    preguntar(w, "Eliminar la Fundación Combinada...", "V-1\nEJE E        \n" + pregunta);
   }
 }
 
@@ -228,6 +239,10 @@ TEST_F(VentanasFormas, CantileverNuevaPorSuDialogo) {
   w.show();
   QApplication::processEvents();
   EXPECT_EQ(w.Spread3->texto(1, 0), "Zapata en Cantilever");
+  const QAction* editar = w.findChild<QAction*>(QStringLiteral("ID_Editar"));
+  ASSERT_NE(editar, nullptr);
+  EXPECT_EQ(editar->text(), "Editar la Fundación Seleccionada...");
+  EXPECT_EQ(editar->toolTip(), " Editar la Zapata Seleccionada ");
   DatosCombinada.BV = 0.55;  // left by a footing read before: a new footing starts from its own
   Guion g;
   g.Paso("CombinadaNueva", [&](QWidget* d) {
@@ -392,6 +407,7 @@ TEST_F(VentanasFormas, LibroDeCadaForma) {
     const char* titulo;
     const char* tituloHoja;
     const char* fila35;  // the sheet's row 29 lands in B35
+    std::vector<std::pair<int, double>> anchos = {};  // column widths the sheet must have
   };
   auto exportar = [&](MarcoCombinadas& w, const Caso& k) {
     SCOPED_TRACE(k.hoja);
@@ -412,6 +428,8 @@ TEST_F(VentanasFormas, LibroDeCadaForma) {
       EXPECT_EQ(x.Celda(1, "B9").valor, "DATOS GENERALES");
       EXPECT_EQ(x.Celda(1, "B35").valor, QString::fromUtf8(k.fila35));
       EXPECT_EQ(x.AnclasImagenes(1).size(), 3);
+      const QMap<int, double> anchos = x.AnchosColumna(1);
+      for (const auto& [columna, ancho] : k.anchos) EXPECT_NEAR(anchos.value(columna), ancho, 0.72) << "column " << columna;
     }
     QFile::remove(carpeta + "/libro.xlsx");
   };
@@ -428,7 +446,7 @@ TEST_F(VentanasFormas, LibroDeCadaForma) {
   {
     CombinadaCantilever w;
     exportar(w, {"COMBINADA CANTILEVER", "ZAPATAS COMBINADAS (CANTILEVER)", "DATOS GENERLES Y RESULTADOS",
-                 "Dimensiones la Zapata:"});
+                 "Dimensiones la Zapata:", {{1, 6.0}, {2, 50.0}, {3, 1.0}}});
   }
 }
 

@@ -138,6 +138,33 @@ TEST_F(VentanaFranja, ListaVistasYMovimiento) {
   EXPECT_TRUE(w.BtoMove[0]->Enabled());
   EXPECT_FALSE(w.BtoMove[1]->Enabled());
 
+  // The pop-up menu's edit entry and its tooltip.
+  const QAction* editar = w.findChild<QAction*>(QStringLiteral("ID_Editar"));
+  ASSERT_NE(editar, nullptr);
+  EXPECT_EQ(editar->text(), "Editar la Fundación Seleccionada...");
+  EXPECT_EQ(editar->toolTip(), " Editar la Zapata Seleccionada ");
+
+  // A view button keeps the zoom and the pan; the picture export runs as drawing window 6.
+  FactorZoom = 1.5;
+  DesplazamientoX = 12.0f;
+  Clic(w.BotonesVista[0]);
+  EXPECT_EQ(w.Vista(), 0);
+  EXPECT_DOUBLE_EQ(FactorZoom, 1.5);
+  EXPECT_FLOAT_EQ(DesplazamientoX, 12.0f);
+  {
+    Guion e;
+    int ventana = -1;
+    prueba::PasoExportarPantalla(e, [&] { ventana = VentanaActiva; });
+    prueba::GuardarExportacionesEn(prueba::CarpetaNueva(QStringLiteral("ImagenFranja")), QStringLiteral("franja"));
+    Clic(w.Button1);
+    EXPECT_TRUE(e.PasosCumplidos());
+    EXPECT_EQ(ventana, 6);
+  }
+  Clic(w.BotonesVista[1]);
+  EXPECT_DOUBLE_EQ(FactorZoom, 1.5);
+  FactorZoom = 1.0;
+  DesplazamientoX = 0.0f;
+
   // Its data dialog shows the four axes of its three spans whole, without scrolling.
   Guion g;
   g.Paso("FranjaDatos", [&](QWidget* d) {
@@ -379,6 +406,62 @@ TEST_F(VentanaFranja, ExportacionesPorSusDialogos) {
   EXPECT_EQ(QImage(carpeta + "/franjas.bmp").size(), QSize(933, 633)) << "14000 x 9500 twips";
 }
 
+// The workbook of a slab strip and of a strip with beam: its sheet, titles, the three views at
+// D7, I7 and N7 drawn on 8550 x 10050 twips, the wide columns H and M, the coloured section rows
+// (the beam strip's reinforcement title is a plain line) and the underlined headings.
+TEST_F(VentanaFranja, LibroDeLaFranja) {
+  const struct {
+    const char* nombre;
+    bool viga;
+  } casos[] = {{"FR-1", false}, {"FA-1", true}};  // each case's strip first in the list
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    QStringList filas = FilasFranja(caso.nombre, 2);
+    if (caso.viga) filas << QStringLiteral("UPDATE CorridasDatos SET OpcionViga = -1, BV = 0.4, HV = 0.8 WHERE Nombre = 'FA-1'");
+    Filas(filas);
+    FranjaRigida w;
+    w.show();
+    QApplication::processEvents();
+    ASSERT_TRUE(w.UltimoDiseno().Correcto) << w.UltimoDiseno().Mensaje.toStdString();
+    const QString carpeta = prueba::CarpetaNueva(QStringLiteral("LibroFranja") + caso.nombre);
+    prueba::GuardarExportacionesEn(carpeta, QStringLiteral("franja"));
+    Guion g;
+    prueba::PasosLibro(g);
+    Clic(w.QzExcel);
+    ASSERT_TRUE(g.PasosCumplidos());
+    prueba::LectorXlsx x(carpeta + "/franja.xlsx");
+    ASSERT_TRUE(x.valido());
+    EXPECT_EQ(x.Hojas(), QStringList{"FRANJA RÍGIDA"});
+    EXPECT_EQ(x.Celda(1, "B4").valor, "FRANJA RÍGIDA DE FUNDACIÓN");
+    EXPECT_EQ(x.Celda(1, "B6").valor, "DATOS GENERALES Y RESULTADOS");
+    EXPECT_EQ(x.AnclasImagenes(1), (QStringList{"D7", "I7", "N7"}));
+    const QMap<int, double> anchos = x.AnchosColumna(1);
+    for (const auto& [columna, ancho] :
+         {std::pair{1, 6.0}, std::pair{2, 50.0}, std::pair{3, 1.0}, std::pair{8, 36.5}, std::pair{13, 36.5}})
+      EXPECT_NEAR(anchos.value(columna), ancho, 0.8) << "column " << columna;  // as written: with the cell padding
+    EXPECT_EQ(x.PanelInmovilizado(1), "C7");
+    EXPECT_EQ(QImage(CaminoTemporales() + "/Imagen1.bmp").size(), QSize(570, 670));
+    std::map<QString, QString> rellenos;
+    QStringList subrayadas;
+    for (int fila = 7; fila < 7 + w.Spread1->filas(); ++fila) {
+      const prueba::CeldaLeida celda = x.Celda(1, QStringLiteral("B%1").arg(fila));
+      if (!celda.estilo.relleno.isEmpty()) rellenos[celda.valor] = celda.estilo.relleno;
+      if (celda.estilo.fuente.subrayado) subrayadas << celda.valor;
+    }
+    std::map<QString, QString> esperados = {{"DATOS GENERALES", "FFC8D6F2"}, {"RESULTADOS DEL ANÁLISIS", "FFDFDEF3"}};
+    if (!caso.viga) esperados["REFUERZO EN LA BASE"] = "FFFFECB9";
+    EXPECT_EQ(rellenos, esperados);
+    for (const char* titulo : {"Solicitaciones en los Tramos:", "Altura Util de la Losa:", "Reacción en la Base:",
+                               "Longitud de los Tramos:", "Datos para el Diseño"})
+      EXPECT_TRUE(subrayadas.contains(QString::fromUtf8(titulo))) << titulo;
+    if (!caso.viga) {
+      EXPECT_TRUE(subrayadas.contains("Refuerzo en DirecciónX:"));
+      EXPECT_TRUE(subrayadas.contains("EJE (1)"));
+    }
+    for (const QString& s : subrayadas) EXPECT_FALSE(s.startsWith("Altura Util Asumida")) << s.toStdString();
+  }
+}
+
 TEST_F(VentanaFranja, ProyectoSinFranjas) {
   FranjaRigida w;
   w.show();
@@ -391,8 +474,10 @@ TEST_F(VentanaFranja, ProyectoSinFranjas) {
   ASSERT_EQ(g.cantidad(), 1) << "the default row is written";
   EXPECT_DOUBLE_EQ(g.numero("Qadm"), 2.0);
   EXPECT_EQ(g.entero("FY"), 4200);
-  Clic(w.QzButton5);  // edit, rename, delete do nothing on an empty list
-  Clic(w.QzButton6);
+  Guion dialogos;  // edit, rename, delete and the general data do nothing on an empty list
+  for (VyrButton* b : {w.QzButton5, w.QzButton4, w.QzButton6, w.QzButton7}) Clic(b);
+  EXPECT_TRUE(dialogos.mensajes.isEmpty());
+  EXPECT_TRUE(dialogos.ventanas.isEmpty()) << dialogos.ventanas.join(' ').toStdString();
   EXPECT_EQ(w.Spread3->filas(), 0);
 }
 

@@ -109,6 +109,7 @@ ConfiguracionCombinada ConfiguracionCantilever() {
                         QStringLiteral("Resultantes"), QStringLiteral("Esfuerzos"), QStringLiteral("Reacción"),
                         QStringLiteral("Altura Util en"), QStringLiteral("En la Base"),
                         QStringLiteral("Refuerzo en la Viga"), QStringLiteral("Estribos en")};
+  r.libro.anchosColumnas = {{1, 6}, {2, 50}, {3, 1}};
   // Geometry at D7, diagrams at I7, reinforcement at N7.
   r.celdasLibro = {QPoint(7, 4), QPoint(7, 9), QPoint(7, 14)};
   r.tamanoLibro = QSize(PixelesDeTwips(6300), PixelesDeTwips(7500));
@@ -161,6 +162,10 @@ bool CombinadaCantilever::MostrarDatosElemento() {
   dialogo.exec();
   return dialogo.Guardado();
 }
+
+// The deletion question's second line: the footing's title with eight blanks after it, also when
+// the title is empty.
+QString CombinadaCantilever::DetalleEliminar() { return DatosCombinada.Titulo + QString(8, QLatin1Char(' ')); }
 
 void RegistrarCombinadasFormas() {
   RegistrarForma<CombinadaTrapezoidal>(QStringLiteral("ID_ZapatasT"), QStringLiteral("CombinadaTrapezoidal"));

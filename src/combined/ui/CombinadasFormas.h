@@ -30,6 +30,7 @@ class CombinadaCantilever : public MarcoCombinadas {
  protected:
   void InicializarElemento() override;
   bool MostrarDatosElemento() override;
+  QString DetalleEliminar() override;
 };
 
 // The main toolbar's tools ID_ZapatasT, ID_ZapatasDR and ID_ZapatasV open the windows; the

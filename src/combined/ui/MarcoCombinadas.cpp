@@ -220,6 +220,7 @@ ConfiguracionCombinada ConfiguracionBaseCombinada(const QString& tabla, const QS
   c.tablasRenombrar = {tabla};
   c.graficosZapatas = 0;
   c.textoEditarMenu = QStringLiteral("Editar la Fundación Seleccionada...");
+  c.tipEditarMenu = QStringLiteral(" Editar la Zapata Seleccionada ");
   // The elevation, the chain and the diagrams' values need this much room to stay legible.
   c.anchoMinimoDibujo = 560;
   r.hojaRechazo = &HojaCombinadaRechazada;

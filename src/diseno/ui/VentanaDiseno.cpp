@@ -247,9 +247,13 @@ void VentanaDiseno::CrearHerramientas() {
   QAction* zoomOut = accion("ID_ZoomOut", QStringLiteral("Zoom Out"), QStringLiteral(" Zoom Out "), false);
   QAction* extents = accion("ID_ZoomExtents", QStringLiteral("Zoom Extents"), QStringLiteral(" Zoom Extents "), false);
   QAction* pan = accion("ID_PanRealtime", QStringLiteral("Pan Realtime"), QStringLiteral(" Pan Realtime "), true);
-  QString tipEditar = config_.textoEditarMenu;
-  if (tipEditar.endsWith(QLatin1String("..."))) tipEditar.chop(3);
-  QAction* editar = accion("ID_Editar", config_.textoEditarMenu, QLatin1Char(' ') + tipEditar + QLatin1Char(' '), false);
+  QString tipEditar = config_.tipEditarMenu;
+  if (tipEditar.isEmpty()) {
+    tipEditar = config_.textoEditarMenu;
+    if (tipEditar.endsWith(QLatin1String("..."))) tipEditar.chop(3);
+    tipEditar = QLatin1Char(' ') + tipEditar + QLatin1Char(' ');
+  }
+  QAction* editar = accion("ID_Editar", config_.textoEditarMenu, tipEditar, false);
   accion("ID_ExportarG", QStringLiteral("Exportar el Gráfico"), QStringLiteral(" Exportar el Gráfico "), false);
   accion("ID_ZoomEstacionario", QStringLiteral("Zoom Estacionario"), QStringLiteral(" Zoom Estacionario "), true);
   barra_->addAction(abrir);
@@ -766,7 +770,7 @@ QString VentanaDiseno::TituloVistaReporte(int vista) const {
 void VentanaDiseno::FijarVista(int vista) {
   opcionP_ = vista;
   AlCambiarVista(vista);
-  ReiniciarZoom();
+  if (config_.vistaReiniciaZoom) ReiniciarZoom();
   if (!ListaVacia()) DibujarVistaActual();
 }
 

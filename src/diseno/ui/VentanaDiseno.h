@@ -82,12 +82,15 @@ struct ConfiguracionMarco {
   QSize tamanoGraficos = QSize(700, 800);  // pixels of each drawing-report picture (10500 x 12000 twips)
   // The narrowest drawing surface whose views keep their labels inside at zoom 1, pixels.
   int anchoMinimoDibujo = 0;
-  // The pop-up menu's first entry ("Editar la Zapata Seleccionada...").
-  QString textoEditarMenu;
+  // The pop-up menu's first entry ("Editar la Zapata Seleccionada...") and its tooltip (empty:
+  // the entry's text without its dots, between blanks).
+  QString textoEditarMenu, tipEditarMenu;
   // Windows that step through their list only by the list itself hide previous/next.
   bool botonesMovimiento = true;
   // A double click on the list opens the data dialog of the element (the cantilever walls).
   bool editarConDobleClic = false;
+  // A view button brings the drawing back to zoom 1 without pan; false keeps zoom and pan.
+  bool vistaReiniciaZoom = true;
   // A window without a result sheet (the mat editor) gives its room to the drawing.
   bool hojaResultados = true;
   // Many views (the rigid mat's twelve): their buttons stand in a column under the list instead

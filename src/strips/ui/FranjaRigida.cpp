@@ -34,6 +34,7 @@ ConfiguracionMarco ConfiguracionFranjaRigida(uint8_t modo) {
   c.encabezadoResultados = QStringLiteral("Análisis y Diseño de la Franja Rígida");
   c.tituloVentana = kTituloFranjas;
   c.ventanaActiva = 6;
+  c.vistaReiniciaZoom = false;
   c.vistas = {{QStringLiteral("QzButton10"), QStringLiteral("Geometría"), QStringLiteral(" Geometría de la Franja ")},
               {QStringLiteral("VyrButton1"), QStringLiteral("Diagramas"),
                QStringLiteral(" Diagramas de Cortes y Momentos ")},
@@ -67,7 +68,8 @@ ConfiguracionMarco ConfiguracionFranjaRigida(uint8_t modo) {
   c.graficosZapatas = 0;
   c.tituloGraficos = QStringLiteral("VUZODUZURER FRANJAS RIGIDAS");
   c.tamanoGraficos = QSize(PixelesDeTwips(10500), PixelesDeTwips(12000));
-  c.textoEditarMenu = QStringLiteral("Editar la Franja Seleccionada...");
+  c.textoEditarMenu = QStringLiteral("Editar la Fundación Seleccionada...");
+  c.tipEditarMenu = QStringLiteral(" Editar la Zapata Seleccionada ");
   // The axis circles and load labels of the first and last columns stand in fixed pixels beyond
   // the strip's ends; narrower surfaces push them past the edges.
   c.anchoMinimoDibujo = 480;
@@ -159,18 +161,28 @@ GraficosReporteFranja FranjaRigida::GraficosReporte() {
   return g;
 }
 
+// The general data are edited for the strips the list holds: an empty list opens no dialog.
+void FranjaRigida::MostrarDatosGenerales() {
+  if (!ListaVacia()) MarcoFranjas::MostrarDatosGenerales();
+}
+
 void FranjaRigida::ExportarPantallaExcel(const QString& camino) {
   DisenoLibroResultados d;
-  d.nombreHoja = QStringLiteral("FRANJA ( ") + RecordsetLista.texto(QStringLiteral("Nombre")) + QStringLiteral(" )");
+  d.nombreHoja = QStringLiteral("FRANJA RÍGIDA");
   d.usuario = UsuarioPrograma;
-  d.titulo = QStringLiteral("ANÁLISIS Y DISEÑO DE FRANJAS RÍGIDAS");
-  d.tituloHoja = QStringLiteral("ANÁLISIS Y DISEÑO DE LA FRANJA RÍGIDA");
-  d.secciones = {{SeccionDatosFranja, 47}, {SeccionResultadosFranja, 44}, {SeccionRefuerzoLosaFranja, 41},
-                 {SeccionRefuerzoVigaFranja, 41}};
-  d.subrayados = {QStringLiteral("Dimensiones"), QStringLiteral("Longitud de los Tramos"), QStringLiteral("Columna del Eje"),
-                  QStringLiteral("Tramo")};
-  ExportarLibroResultados(camino, std::move(d), {{0, QPoint(7, 4)}, {1, QPoint(7, 14)}, {2, QPoint(7, 24)}},
-                          Configuracion().tamanoGraficos);
+  d.titulo = QStringLiteral("Franja Rígida de Fundación").toUpper();
+  d.tituloHoja = QStringLiteral("DATOS GENERALES Y RESULTADOS");
+  // The beam strip's "REFUERZO EN VIGA Y LOSA" is no section title of the workbook: it stays a plain line.
+  d.secciones = {{SeccionDatosFranja, 47}, {SeccionResultadosFranja, 44}, {SeccionRefuerzoLosaFranja, 41}};
+  d.subrayados = {QStringLiteral("Dimensiones"), QStringLiteral("Longitud de"),    QStringLiteral("Columna"),
+                  QStringLiteral("Datos para"),  QStringLiteral("Esfuerzos"),      QStringLiteral("Reacción"),
+                  QStringLiteral("Solicitaciones"), QStringLiteral("Altura Util de"),
+                  QStringLiteral("Refuerzo en Dirección"), QStringLiteral("EJE")};
+  // The views at D7, I7 and N7; columns H and M are the wide ends of the first two.
+  d.anchosColumnas = {{1, 6}, {2, 50}, {3, 1}, {8, 36.5}, {13, 36.5}};
+  d.imagenesEnSuCelda = true;
+  ExportarLibroResultados(camino, std::move(d), {{0, QPoint(7, 4)}, {1, QPoint(7, 9)}, {2, QPoint(7, 14)}},
+                          QSize(PixelesDeTwips(8550), PixelesDeTwips(10050)));
 }
 
 void RegistrarFranjaRigida() {

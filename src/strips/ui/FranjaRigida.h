@@ -28,6 +28,7 @@ class FranjaRigida : public MarcoFranjas {
   void PrepararReporte(Conexion& conexion) override;
   void TerminarReporte() override;
   void ExportarPantallaExcel(const QString& camino) override;
+  void MostrarDatosGenerales() override;
 
  private:
   // The three views of the strip just read and designed, as its report row carries them.
