@@ -307,4 +307,21 @@ TEST(ReporteFormas, CantileverRedondeaW1YW2AlPar) {
   EXPECT_EQ(r.numero("Solidaria"), -1);
 }
 
+// The shared record keeps the shear depth across the other shape that the rectangular design
+// writes; the trapezoid's row, whose design has no such depth, leaves that column empty.
+TEST(ReporteFormas, TrapecioNoLlevaElPeralteEnYDeOtraForma) {
+  ASSERT_TRUE(RehacerBaseReporte());
+  DatosCombinadaT c = TrapecioDisenado();
+  c.D3 = 0.45;
+  Conexion cn;
+  AbrirConexion(cn, ArchivoBaseReporte());
+  Registros r;
+  AbrirRecordset(cn, r, "Combinada");
+  ASSERT_TRUE(AgregarFilaReporteTrapezoidal(r, 1, "T-1", "", c));
+  AbrirRecordset(cn, r, "Combinada");
+  ASSERT_EQ(r.cantidad(), 1);
+  EXPECT_TRUE(r.valor("D3").isNull()) << r.numero("D3");
+  EXPECT_DOUBLE_EQ(r.numero("D1"), c.D1);
+}
+
 }  // namespace

@@ -47,9 +47,11 @@ ConfiguracionCombinada ConfiguracionTrapezoidal() {
                         QStringLiteral("Esfuerzos"), QStringLiteral("Reacción"), QStringLiteral("Altura Util por"),
                         QStringLiteral("Altura Asumida"), QStringLiteral("Refuerzo en Dirección"),
                         QStringLiteral("Columna"), QStringLiteral("En el Tramo")};
-  // Geometry at D7, diagrams at J7, reinforcement at P7.
+  r.libro.anchosColumnas = {{1, 6}, {2, 50}, {3, 1}};
+  r.libro.tamanoFuente = 9;
+  // Geometry at D7, diagrams at J7, reinforcement at P7, each drawn 6750 x 7500 twips.
   r.celdasLibro = {QPoint(7, 4), QPoint(7, 10), QPoint(7, 16)};
-  r.tamanoLibro = QSize(PixelesDeTwips(6300), PixelesDeTwips(7500));
+  r.tamanoLibro = QSize(PixelesDeTwips(6750), PixelesDeTwips(7500));
   return r;
 }
 
@@ -62,6 +64,7 @@ ConfiguracionCombinada Configuracion2Rectangulos() {
   c.tipoRenombrar = 3;
   c.indiceReporte = 3;
   c.tituloGraficos = QStringLiteral("VUZODUZURER COMBINADAS DOS RECTANGULOS");
+  c.graficosEnBaseNueva = true;
   r.tablaGenerales = TablaGenerales2Rectangulos;
   r.tipoNueva = 2;
   r.modoDatos = 2;
@@ -78,6 +81,8 @@ ConfiguracionCombinada Configuracion2Rectangulos() {
   r.libro.subrayados = {QStringLiteral("Dimensiones"), QStringLiteral("Cargas"), QStringLiteral("Datos para"),
                         QStringLiteral("Esfuerzos"), QStringLiteral("Reacción"), QStringLiteral("Cálculo"),
                         QStringLiteral("Refuerzo en la Base Mayor"), QStringLiteral("Refuerzo en la Viga")};
+  r.libro.anchosColumnas = {{1, 6}, {2, 52}, {3, 1}};
+  r.libro.tamanoFuente = 10;
   r.celdasLibro = {QPoint(7, 4), QPoint(7, 10), QPoint(7, 16)};
   r.tamanoLibro = QSize(PixelesDeTwips(6750), PixelesDeTwips(7500));
   return r;

@@ -967,7 +967,9 @@ void VentanaDiseno::GuardeGraficos() {
   falloReporte_.clear();
   Conexion conexion;
   QString error;
-  if (!QFileInfo::exists(ArchivoBaseReporte())) RehacerBaseReporte(&error);
+  // A database that cannot be replaced (open elsewhere) is written into as it stands.
+  if (config_.graficosEnBaseNueva || !QFileInfo::exists(ArchivoBaseReporte())) RehacerBaseReporte(&error);
+  error.clear();
   AbrirConexion(conexion, ArchivoBaseReporte());
   if (!conexion.abierta() || !EscribirGeneralesReporte(conexion, config_.tituloGraficos, nullptr)) {
     if (RehacerBaseReporte(&error)) {
