@@ -10,6 +10,7 @@
 #include "combined/engine/ResultadosCombinada.h"
 #include "combined/engine/ResultadosCombinadasFormas.h"
 #include "combined/engine/TablasCombinadasFormas.h"
+#include "combined/ui/CombinadaDatos.h"
 #include "combined/ui/CombinadaDatosV.h"
 #include "controls/base/Twips.h"
 #include "core/engine/Estado.h"
@@ -171,6 +172,13 @@ void RegistrarCombinadasFormas() {
   RegistrarForma<CombinadaTrapezoidal>(QStringLiteral("ID_ZapatasT"), QStringLiteral("CombinadaTrapezoidal"));
   RegistrarForma<Combinada2Rectangulos>(QStringLiteral("ID_ZapatasDR"), QStringLiteral("Combinada2Rectangulos"));
   RegistrarForma<CombinadaCantilever>(QStringLiteral("ID_ZapatasV"), QStringLiteral("CombinadaCantilever"));
+  // The two-rectangle data dialog on the list's first footing, as "Editar" opens it.
+  RegistrarVentanaRevision(QStringLiteral("CombinadaDatosDR"), [](QWidget* dueno) -> QWidget* {
+    auto* ventana = new Combinada2Rectangulos(dueno);
+    RecordsetLista.fijarPosicion(1);
+    ModoCombinadaDatos = 2;
+    return new CombinadaDatos(ventana);
+  });
   // The strap-beam data dialog on the list's first footing, as "Editar" opens it.
   RegistrarVentanaRevision(QStringLiteral("CombinadaDatosV"), [](QWidget* dueno) -> QWidget* {
     auto* ventana = new CombinadaCantilever(dueno);
