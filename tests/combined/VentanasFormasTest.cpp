@@ -21,6 +21,7 @@
 #include "combined/ui/CombinadaNueva.h"
 #include "combined/ui/CombinadaRectangular.h"
 #include "combined/ui/CombinadasFormas.h"
+#include "controls/base/ControlVyr.h"
 #include "controls/double/VyrDouble.h"
 #include "controls/option/VyrOption.h"
 #include "controls/textbox/VyrText.h"
@@ -74,6 +75,9 @@ TEST_F(VentanasFormas, TrapecioListaHojaVistasYRechazo) {
   QApplication::processEvents();
   EXPECT_EQ(w.Spread3->texto(1, 0), "Zapata Trapezoidal");
   ASSERT_EQ(w.Spread3->filas(), 2);
+  // The view buttons' tips carry their titles.
+  const QStringList titulosTip = {"Geometría", "Solicitaciones", "Refuerzo"};
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(TagDe(w.BotonesVista[static_cast<size_t>(i)]), titulosTip[i]);
   QStringList hoja = HojaForma(w);
   ASSERT_EQ(hoja.size(), 76) << "75 lines and the empty row: a plan sized to Qadm shows no warning";
   EXPECT_EQ(hoja[0], "ZAPATA: T-1");

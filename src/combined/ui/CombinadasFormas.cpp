@@ -28,6 +28,9 @@ ConfiguracionCombinada ConfiguracionTrapezoidal() {
   c.ventanaActiva = 2;
   c.vistas = VistasCombinada(QStringLiteral("Geometría de la zapata trapezoidal. "),
                              QStringLiteral("Diagramas de corte y momentos. "), QStringLiteral("Refuerzo de la zapata combinada. "));
+  c.vistas[0].titulo = QStringLiteral("Geometría");
+  c.vistas[1].titulo = QStringLiteral("Solicitaciones");
+  c.vistas[2].titulo = QStringLiteral("Refuerzo");
   c.tipoRenombrar = 2;
   c.indiceReporte = 2;
   c.tituloGraficos = QStringLiteral("VUZODUZURER COMBINADAS TRAPEZOIDALES");

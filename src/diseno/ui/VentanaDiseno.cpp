@@ -151,7 +151,7 @@ void VentanaDiseno::CrearControles() {
   const int nVistas = static_cast<int>(config_.vistas.size());
   for (int i = 0; i < nVistas; ++i) {
     const VistaMarco& v = config_.vistas[static_cast<size_t>(i)];
-    auto* b = Boton(QzPanel3, v.objeto, {v.caption, QString(), v.tip});
+    auto* b = Boton(QzPanel3, v.objeto, {v.caption, v.titulo, v.tip});
     b->SetGroupAllow(true);
     b->SetGroupNumber(1);
     filaVistas->addWidget(b, config_.vistasBajoLista ? 0 : 1);

@@ -56,6 +56,7 @@ struct VistaMarco {
   QString objeto;    // object name of its button ("QzButton10")
   QString caption;
   QString tip;
+  QString titulo = QString();  // the tip's title, where the window gives one
 };
 
 struct ConfiguracionMarco {
