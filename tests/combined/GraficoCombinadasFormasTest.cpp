@@ -15,6 +15,7 @@
 #include "platform/drawing/Dibujo.h"
 #include "platform/drawing/PiezasDibujo.h"
 #include "platform/drawing/Superficie.h"
+#include "platform/drawing/VistaDibujo.h"
 #include "ZapatasCombinadasPrueba.h"
 
 using namespace cimbra;
@@ -224,6 +225,38 @@ TEST_F(GraficoFormas, GeometriaTrapezoidalEnLasPosicionesDelMarco) {
   EXPECT_EQ(ValorRGB(img.pixelColor(X0, RedondearPixel(Yp + Bm / 2 * s))), ColorConcretoDibujo);
   EXPECT_EQ(ValorRGB(img.pixelColor(RedondearPixel(X0 + c.BX / 2 * s) - 3, Yp + 3)), RGB(255, 255, 255))
       << "end 2 is the narrower end";
+  // Both ends of the plan are bevelled: pale inside end 1, dark inside end 2.
+  const int yEje = RedondearPixel(Yp + Bm / 2 * s);
+  EXPECT_EQ(ValorRGB(img.pixelColor(RedondearPixel(X0 - c.BX / 2 * s + 1), yEje)), RGB(196, 210, 213));
+  EXPECT_EQ(ValorRGB(img.pixelColor(RedondearPixel(X0 + c.BX / 2 * s - 1), yEje)), RGB(116, 147, 152));
+}
+
+// The elevation's chain: its values under the line, the spacing's on the footing's centre even
+// with the columns off centre; the thickness written level beside its dimension.
+TEST_F(GraficoFormas, GeometriaTrapezoidalCadenaYEspesor) {
+  DatosCombinadaT t = prueba::DosColumnas(4.0, 0.30, 0.90, 100, 150, 70, 105);
+  t.Titulo = QStringLiteral("ZAPATA TRAPEZOIDAL");
+  ASSERT_EQ(CalcularCombinadaTrapezoidal(t, DatosGeneralesDiseno, "ZT-2").estado, EstadoDiseno::Disenada);
+  DatosCombinada = t;
+  const DatosCombinadaT& c = DatosCombinada;
+  Superficie sup(1050, 1200);
+  DibujarGeometriaTrapezoidal(sup, DatosGeneralesDiseno);
+  const double s = 1.0 / EscalaDibujo.EscalaBase;
+  const int X0 = 525;
+  const int Ye = RedondearPixel(RedondearPixel(600 + c.H / 2 * s) - 1200 / 4.5);
+  const int yd = RedondearPixel(Ye + (c.H / 2 + 0.3) * s);
+  const EtiquetaColocada* separacion = Buscar(sup, Formato(c.S, QStringLiteral("0.00")));
+  ASSERT_NE(separacion, nullptr);
+  const double anchoS = MedirTexto(sup, separacion->texto, 8, 1.0).w;
+  EXPECT_EQ(separacion->pedido, QPoint(RedondearPixel(X0 - anchoS / 2.0), yd));
+  const EtiquetaColocada* vuelo2 = Buscar(sup, Formato(c.L2 + c.AX2 / 2, QStringLiteral("0.00")));
+  ASSERT_NE(vuelo2, nullptr);
+  EXPECT_EQ(vuelo2->pedido.y(), yd) << "under the chain's line";
+  const EtiquetaColocada* espesor = Buscar(sup, Formato(c.H, QStringLiteral("0.00")));
+  ASSERT_NE(espesor, nullptr);
+  EXPECT_EQ(espesor->angulo, 0) << "written level";
+  EXPECT_EQ(espesor->pedido.x(),
+            RedondearPixel(RedondearPixel(X0 + (c.BX / 2 + 0.3) * s) + MedirTexto(sup, espesor->texto, 8, 1.0).w / 2.0));
 }
 
 TEST_F(GraficoFormas, GeometriaDosRectangulosEnLasPosicionesDelMarco) {

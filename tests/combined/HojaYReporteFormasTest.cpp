@@ -290,21 +290,45 @@ TEST(ReporteFormas, CadaPlantillaLeeSusFilas) {
   }
 }
 
+// The row that `agregar` writes of `c` into a fresh report database, read back.
+struct FilaLeida {
+  Conexion cn;
+  Registros r;
+};
+bool EscribirYLeerFila(FilaLeida& f,
+                       bool (*agregar)(Registros&, int, const QString&, const QString&, const DatosCombinadaT&),
+                       const DatosCombinadaT& c) {
+  if (!RehacerBaseReporte()) return false;
+  AbrirConexion(f.cn, ArchivoBaseReporte());
+  AbrirRecordset(f.cn, f.r, "Combinada");
+  if (!agregar(f.r, 1, "Z-1", "", c)) return false;
+  AbrirRecordset(f.cn, f.r, "Combinada");
+  return f.r.cantidad() == 1;
+}
+
 TEST(ReporteFormas, CantileverRedondeaW1YW2AlPar) {
-  ASSERT_TRUE(RehacerBaseReporte());
   DatosCombinadaT c = CantileverDisenada();
   c.QuUniforme = 20.37;
   c.BY1 = 1.55;   // 31.5735
   c.BY2 = 0.125;  // 2.54625
-  Conexion cn;
-  AbrirConexion(cn, ArchivoBaseReporte());
-  Registros r;
-  AbrirRecordset(cn, r, "Combinada");
-  ASSERT_TRUE(AgregarFilaReporteCantilever(r, 1, "V", "", c));
-  AbrirRecordset(cn, r, "Combinada");
+  FilaLeida f;
+  ASSERT_TRUE(EscribirYLeerFila(f, AgregarFilaReporteCantilever, c));
+  Registros& r = f.r;
   EXPECT_DOUBLE_EQ(r.numero("W1"), 31.57);
   EXPECT_DOUBLE_EQ(r.numero("W2"), 2.55);
   EXPECT_EQ(r.numero("Solidaria"), -1);
+}
+
+// The shared record keeps the shear depth across the other shape that the rectangular design
+// writes; the trapezoid's row, whose design has no such depth, leaves that column empty.
+TEST(ReporteFormas, TrapecioNoLlevaElPeralteEnYDeOtraForma) {
+  DatosCombinadaT c = TrapecioDisenado();
+  c.D3 = 0.45;
+  FilaLeida f;
+  ASSERT_TRUE(EscribirYLeerFila(f, AgregarFilaReporteTrapezoidal, c));
+  Registros& r = f.r;
+  EXPECT_TRUE(r.valor("D3").isNull()) << r.numero("D3");
+  EXPECT_DOUBLE_EQ(r.numero("D1"), c.D1);
 }
 
 }  // namespace

@@ -8,9 +8,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QImage>
+#include <QMap>
 #include <QInputDialog>
 #include <QLabel>
 #include <QTest>
+#include <utility>
+#include <vector>
 
 #include "Guion.h"
 #include "PasosExportacion.h"
@@ -21,10 +25,12 @@
 #include "combined/ui/CombinadaNueva.h"
 #include "combined/ui/CombinadaRectangular.h"
 #include "combined/ui/CombinadasFormas.h"
+#include "controls/base/ControlVyr.h"
 #include "controls/double/VyrDouble.h"
 #include "controls/option/VyrOption.h"
 #include "controls/textbox/VyrText.h"
 #include "controls/vyrbasic/VyrButton.h"
+#include "core/engine/Caminos.h"
 #include "core/engine/Estado.h"
 #include "diseno/engine/BaseReporte.h"
 #include "diseno/engine/EstadoZoom.h"
@@ -73,6 +79,9 @@ TEST_F(VentanasFormas, TrapecioListaHojaVistasYRechazo) {
   QApplication::processEvents();
   EXPECT_EQ(w.Spread3->texto(1, 0), "Zapata Trapezoidal");
   ASSERT_EQ(w.Spread3->filas(), 2);
+  // The view buttons' tips carry their titles.
+  const QStringList titulosTip = {"Geometría", "Solicitaciones", "Refuerzo"};
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(TagDe(w.BotonesVista[static_cast<size_t>(i)]), titulosTip[i]);
   QStringList hoja = HojaForma(w);
   ASSERT_EQ(hoja.size(), 76) << "75 lines and the empty row: a plan sized to Qadm shows no warning";
   EXPECT_EQ(hoja[0], "ZAPATA: T-1");
@@ -174,6 +183,7 @@ TEST_F(VentanasFormas, DosRectangulosConSuAnchoBm) {
     auto* c = static_cast<CombinadaDatos*>(d);
     ASSERT_NE(c->Double16, nullptr) << "the width Bm of the narrow rectangle";
     EXPECT_TRUE(TieneRotulo(c, "L1 ( m ) =")) << "the two-rectangle dialog's caption, spaced as its neighbours";
+    EXPECT_TRUE(TieneRotulo(c, "BX ( m ) =")) << "the length in capitals, as the sketch names it";
     EXPECT_EQ(c->Double16->Value(), "0.6");
     Teclear(c->Double8, "90");  // P1 above P2
     Teclear(c->Double10, "140");
@@ -192,6 +202,58 @@ TEST_F(VentanasFormas, DosRectangulosConSuAnchoBm) {
   AbrirRecordset(ConexionProyecto, rs, "SELECT * FROM ZapatasDR WHERE Nombre = ?", {"DR-1"});
   EXPECT_DOUBLE_EQ(rs.numero("BM"), 0.8);
   EXPECT_EQ(HojaForma(w).value(7), " Ancho Bm = 0.80 m");
+}
+
+// The two-rectangle dialog checks both loads before both moments, then P1 against P2, then the
+// title with its own words; neither a zero column side nor a zero load stops it with a beep.
+TEST_F(VentanasFormas, DosRectangulosRevisaSusDatosEnSuOrden) {
+  Filas({"INSERT INTO ZapatasDR (Nombre, Titulo, S, L1, L2, P1, PU1, P2, PU2, BX, BM, AX1, AY1, AX2, AY2) "
+         "VALUES ('DR-1', 'EJE 3', 4, 0.3, 0.3, 40, 62, 80, 124, 5.05, 0.6, 0.4, 0.4, 0.5, 0.5)"});
+  Combinada2Rectangulos w;
+  w.show();
+  QApplication::processEvents();
+  struct Caso {
+    const char* que;
+    std::vector<std::pair<const char*, const char*>> cajas;  // box, text
+    const char* mensaje;                                     // the first refusal's text
+    const char* foco;
+  };
+  const Caso casos[] = {
+      {"column 2's load before column 1's moment", {{"Double9", "-5"}, {"Double11", "4"}, {"Double14", "80"}},
+       "La Carga de Servicio en la Columna2       \nno puede ser >= que la Carga Mayorada...       ", "Double14"},
+      {"column 1's load, focus on its factored load", {{"Double10", "40"}},
+       "La Carga de Servicio en la Columna1       \nno puede ser >= que la Carga Mayorada...       ", "Double10"},
+      {"a zero column side reaches the load check", {{"Double4", "0"}, {"Double10", "30"}},
+       "La Carga de Servicio en la Columna1       \nno puede ser >= que la Carga Mayorada...       ", "Double10"},
+      {"a blank title", {{"Text1", " "}}, "Debe entrar el Título de la Fundación!      \n", "Text1"},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.que);
+    Guion g;
+    g.Paso("CombinadaDatos", [&](QWidget* d) {
+      auto* c = static_cast<CombinadaDatos*>(d);
+      auto caja = [&](const char* nombre) -> QWidget* {
+        return QString(nombre) == "Text1" ? static_cast<QWidget*>(c->Text1) : c->findChild<VyrDouble*>(nombre);
+      };
+      for (const auto& [nombre, texto] : k.cajas) {
+        ASSERT_NE(caja(nombre), nullptr) << nombre;
+        Teclear(caja(nombre), texto, caja(nombre) != c->Text1);
+      }
+      EXPECT_FALSE(c->Salvar());
+      QWidget* foco = caja(k.foco);
+      // The dialog's own focus: after a message box the dialog need not be the active window.
+      EXPECT_TRUE(c->focusWidget() == foco || foco->isAncestorOf(c->focusWidget())) << k.foco;
+      g.Responder({0});
+      ClicForma(c->QzButton1);
+    });
+    ClicForma(w.QzButton5);
+    ASSERT_TRUE(g.PasosCumplidos());
+    ASSERT_FALSE(g.mensajes.isEmpty());
+    EXPECT_EQ(g.mensajes[0].texto.toStdString(), k.mensaje);
+  }
+  Registros rs;
+  AbrirRecordset(ConexionProyecto, rs, "SELECT * FROM ZapatasDR WHERE Nombre = ?", {"DR-1"});
+  EXPECT_DOUBLE_EQ(rs.numero("PU1"), 62) << "nothing stored";
 }
 
 // Previous and next show the other footing whole, as a selection in the list does, whatever zoom
@@ -394,6 +456,40 @@ TEST_F(VentanasFormas, ReporteNoGuardaLoRechazadoYDiceLoQueNoGuardo) {
   }
 }
 
+// A drawing report after a result report: the two-rectangle window starts it from a fresh
+// working report database, so the result rows are gone; the trapezoidal window writes into the
+// one the result report left, whose result rows stay.
+TEST_F(VentanasFormas, ReporteGraficoTrasElDeResultados) {
+  Filas({kTrapecios[0],
+         "INSERT INTO ZapatasDR (Nombre, Titulo, S, L1, L2, P1, PU1, P2, PU2, BX, BM, AX1, AY1, AX2, AY2) "
+         "VALUES ('DR-1', 'EJE 3', 4, 0.3, 0.3, 40, 62, 80, 124, 5.05, 0.6, 0.4, 0.4, 0.5, 0.5)"});
+  const QString carpeta = prueba::CarpetaNueva("graficos-formas");
+  prueba::GuardarExportacionesEn(carpeta, "formas");
+  auto reportes = [&](MarcoCombinadas& w, int filasQuedan, const char* titulo) {
+    SCOPED_TRACE(titulo);
+    w.show();
+    QApplication::processEvents();
+    Guion g;
+    g.Paso("ImpreReport", &prueba::ExportarReportePdf);
+    ClicForma(w.QzButton9);
+    ASSERT_EQ(LeerBaseReporte(ArchivoBaseReporte(), {"Combinada"}).Filas("Combinada").size(), 1);
+    prueba::PasosReporteGrafico(g);
+    ClicForma(w.QzButton11);
+    const FuenteDatosMemoria base = LeerBaseReporte(ArchivoBaseReporte(), {"Generales", "Combinada", "Grafico"});
+    EXPECT_EQ(base.Filas("Grafico").size(), 3);
+    EXPECT_EQ(base.Filas("Generales")[0].value("Titulo").toString(), QString::fromUtf8(titulo));
+    EXPECT_EQ(base.Filas("Combinada").size(), filasQuedan);
+  };
+  {
+    CombinadaTrapezoidal w;
+    reportes(w, 1, "VUZODUZURER COMBINADAS TRAPEZOIDALES");
+  }
+  {
+    Combinada2Rectangulos w;
+    reportes(w, 0, "VUZODUZURER COMBINADAS DOS RECTANGULOS");
+  }
+}
+
 // The workbook of each window: its sheet, its title and its sheet's headings where its rows fall.
 TEST_F(VentanasFormas, LibroDeCadaForma) {
   Filas({kTrapecios[0],
@@ -407,7 +503,11 @@ TEST_F(VentanasFormas, LibroDeCadaForma) {
     const char* titulo;
     const char* tituloHoja;
     const char* fila35;  // the sheet's row 29 lands in B35
-    std::vector<std::pair<int, double>> anchos = {};  // column widths the sheet must have
+    // The shape's own sheet: Normal font size, widths of columns A and B, size of each drawing
+    // (none where the window keeps the shared sheet).
+    double fuente = 0, anchoA = 0, anchoB = 0;
+    QSize dibujo;
+    std::vector<std::pair<int, double>> anchos = {};  // further column widths the sheet must have
   };
   auto exportar = [&](MarcoCombinadas& w, const Caso& k) {
     SCOPED_TRACE(k.hoja);
@@ -428,25 +528,34 @@ TEST_F(VentanasFormas, LibroDeCadaForma) {
       EXPECT_EQ(x.Celda(1, "B9").valor, "DATOS GENERALES");
       EXPECT_EQ(x.Celda(1, "B35").valor, QString::fromUtf8(k.fila35));
       EXPECT_EQ(x.AnclasImagenes(1).size(), 3);
-      const QMap<int, double> anchos = x.AnchosColumna(1);
-      for (const auto& [columna, ancho] : k.anchos) EXPECT_NEAR(anchos.value(columna), ancho, 0.72) << "column " << columna;
+      const QMap<int, double> anchosLibro = x.AnchosColumna(1);
+      for (const auto& [columna, ancho] : k.anchos) EXPECT_NEAR(anchosLibro.value(columna), ancho, 0.72) << "column " << columna;
+      if (k.fuente > 0) {
+        EXPECT_EQ(x.FuenteNormal().tamano, k.fuente);
+        EXPECT_NEAR(anchosLibro.value(1), k.anchoA, 0.72);
+        EXPECT_NEAR(anchosLibro.value(2), k.anchoB, 0.72);
+        EXPECT_NEAR(anchosLibro.value(3), 1, 0.72);
+      }
+    }
+    if (k.dibujo.isValid()) {
+      EXPECT_EQ(QImage(CaminoTemporales() + "/Imagen1.bmp").size(), k.dibujo);
     }
     QFile::remove(carpeta + "/libro.xlsx");
   };
   {
     CombinadaTrapezoidal w;
     exportar(w, {"COMBINADA TRAPEZOIDAL", "ZAPATA COMBINADA TRAPEZOIDAL", "DATOS GENERALES Y RESULTADOS",
-                 "Dimensiones de la Base:"});
+                 "Dimensiones de la Base:", 9, 6, 50, QSize(450, 500)});
   }
   {
     Combinada2Rectangulos w;
     exportar(w, {"COMBINADA DOS RECTANGULOS", "ZAPATA COMBINADA (DOS RECTANGULOS)", "DATOS GENERALES Y RESULTADOS",
-                 "RESULTADOS DEL ANÁLISIS"});
+                 "RESULTADOS DEL ANÁLISIS", 10, 6, 52, QSize(450, 500)});
   }
   {
     CombinadaCantilever w;
     exportar(w, {"COMBINADA CANTILEVER", "ZAPATAS COMBINADAS (CANTILEVER)", "DATOS GENERLES Y RESULTADOS",
-                 "Dimensiones la Zapata:", {{1, 6.0}, {2, 50.0}, {3, 1.0}}});
+                 "Dimensiones la Zapata:", 0, 0, 0, QSize(), {{1, 6.0}, {2, 50.0}, {3, 1.0}}});
   }
 }
 

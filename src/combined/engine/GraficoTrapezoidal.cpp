@@ -22,38 +22,6 @@ double PorMetro(double area, double ancho, double minimo) {
 const QString kCm2Metro = QStringLiteral(" cm2/m");
 
 // ---------------------------------------------------------------------------------------------
-// Trapezoid and two rectangles: one slab of thickness H along BX with the two column stubs.
-
-struct LosaForma {
-  double BX, H;
-  double a1, a2;  // column axes from the left end
-};
-
-LosaForma LosaDe(const DatosCombinadaT& c) {
-  return {c.BX, c.H, c.L1 + c.AX1 / 2.0, c.BX - c.L2 - c.AX2 / 2.0};
-}
-
-// The elevation: slab, stubs, loads with their labels, the chain through the column axes, the
-// thickness on the right and the overhangs above the slab.
-void ElevacionLosa(VistaForma& v, const DatosCombinadaT& c, const LosaForma& l, bool mayoradas, bool refuerzo) {
-  v.Cuerpo(0, 0, l.BX, l.H, true, true, true, true, refuerzo);
-  v.Cuerpo(c.L1, l.H, c.L1 + c.AX1, l.H + kAltoPedestal, true, true, true, false, refuerzo);
-  v.Cuerpo(l.BX - c.L2 - c.AX2, l.H, l.BX - c.L2, l.H + kAltoPedestal, true, true, true, false, refuerzo);
-  const int yT = v.Y(l.H + kAltoPedestal);
-  const QString tf = QStringLiteral(" tf"), tfm = QStringLiteral(" tf-m");
-  if (mayoradas) {
-    v.Carga(l.a1, yT, QStringLiteral("PU1 = ") + Tres(c.PU1) + tf, QStringLiteral("MU1 = ") + Tres(c.Mu1) + tfm);
-    v.Carga(l.a2, yT, QStringLiteral("PU2 = ") + Tres(c.PU2) + tf, QStringLiteral("MU2 = ") + Tres(c.Mu2) + tfm);
-  } else {
-    v.Carga(l.a1, yT, QStringLiteral("P1 = ") + Tres(c.P1) + tf, QStringLiteral("M1 = ") + Tres(c.M1) + tfm);
-    v.Carga(l.a2, yT, QStringLiteral("P2 = ") + Tres(c.P2) + tf, QStringLiteral("M2 = ") + Tres(c.M2) + tfm);
-  }
-  v.CotaV(v.X(l.BX + 0.4), v.Y(0), v.Y(l.H), l.H, false);
-  if (c.L1 > 0.0) v.CotaH(0, c.L1, v.Y(l.H + 0.5), c.L1);
-  if (c.L2 > 0.0) v.CotaH(l.BX - c.L2, l.BX, v.Y(l.H + 0.5), c.L2);
-}
-
-// ---------------------------------------------------------------------------------------------
 // Trapezoid
 
 // Plan corners of the trapezoid, its wider end's upper corner on the pixel row yp.
@@ -66,12 +34,13 @@ std::vector<QPoint> PlantaTrapecio(const VistaForma& v, const DatosCombinadaT& c
           {v.X(0), y((Bm + c.BY1) / 2.0)}};
 }
 
-// The factored elevation of both trapezoid views that carry it: slab and stubs (bevelled, or
-// filled through to the grid in the reinforcement view), the column loads, the chain through the
-// column axes (its line hCadena m under the slab's mid-depth, its values' tops `bajada` pixels
-// under the line), the thickness and the end distances. h runs down from the slab's underside.
-void ElevacionMayoradaTrapecio(VistaForma& v, const DatosCombinadaT& c, double xCentro, bool refuerzo, double hCadena,
-                               double bajada) {
+// The elevation of every trapezoid view: slab and stubs (bevelled, or filled through to the grid
+// in the reinforcement view), the column loads (service in the geometry, factored in the others),
+// the chain through the column axes (its line hCadena m under the slab's mid-depth, its values'
+// tops `bajada` pixels under the line, the spacing's value on the footing's centre xCentro), the
+// thickness and the end distances. h runs down from the slab's underside.
+void ElevacionTrapecio(VistaForma& v, const DatosCombinadaT& c, double xCentro, bool mayoradas, bool refuerzo,
+                       double hCadena, double bajada) {
   Superficie& sup = v.sup;
   const double H = c.H, z = v.z, a = c.L1 + c.AX1 / 2.0, cc = c.L2 + c.AX2 / 2.0;
   auto X = [&](double d) { return v.X(d); };
@@ -91,9 +60,15 @@ void ElevacionMayoradaTrapecio(VistaForma& v, const DatosCombinadaT& c, double x
     texto(carga, [&](MedidaCombinada m) { return QPointF(pxc(xe + 15 * z), pxc(Yd(-H - 0.8) - 65 * z) + m.h); });
     texto(momento, [&](MedidaCombinada m) { return QPointF(pxc(xe + 15 * z), pxc(Yd(-H - 0.8) - 45 * z) + m.h); });
   };
-  columna(c.L1, c.AX1, x1, QStringLiteral("PU1 = ") + Tres(c.PU1) + tf, QStringLiteral("MU1 = ") + Tres(c.Mu1) + tfm);
-  columna(c.BX - c.L2 - c.AX2, c.AX2, x2, QStringLiteral("PU2 = ") + Tres(c.PU2) + tf,
-          QStringLiteral("MU2 = ") + Tres(c.Mu2) + tfm);
+  if (mayoradas) {
+    columna(c.L1, c.AX1, x1, QStringLiteral("PU1 = ") + Tres(c.PU1) + tf, QStringLiteral("MU1 = ") + Tres(c.Mu1) + tfm);
+    columna(c.BX - c.L2 - c.AX2, c.AX2, x2, QStringLiteral("PU2 = ") + Tres(c.PU2) + tf,
+            QStringLiteral("MU2 = ") + Tres(c.Mu2) + tfm);
+  } else {
+    columna(c.L1, c.AX1, x1, QStringLiteral("P1 = ") + Tres(c.P1) + tf, QStringLiteral("M1 = ") + Tres(c.M1) + tfm);
+    columna(c.BX - c.L2 - c.AX2, c.AX2, x2, QStringLiteral("P2 = ") + Tres(c.P2) + tf,
+            QStringLiteral("M2 = ") + Tres(c.M2) + tfm);
+  }
 
   // The chain through the column axes, the depth and the end distances.
   const int yC = Y(H / 2.0 + hCadena);
@@ -137,34 +112,39 @@ void ElevacionMayoradaTrapecio(VistaForma& v, const DatosCombinadaT& c, double x
 void DibujarGeometriaTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& generales) {
   if (!PrepararSuperficieCombinada(sup, generales)) return;
   const DatosCombinadaT& c = DatosCombinada;
-  const LosaForma l = LosaDe(c);
+  const double BX = c.BX, H = c.H;
   const double Bm = std::max(c.BY1, c.BY2);
   const bool pantalla = ModoExportacion == 0;
   double s = 0, z = 1;
-  if (!EscalaForma(sup, l.BX + 1.0, Bm + l.H + kAltoPedestal + 2.0, pantalla ? 0.6 : 0.8, pantalla ? 0.75 : 0.8, s, z))
+  if (!EscalaForma(sup, BX + 1.0, Bm + H + kAltoPedestal + 2.0, pantalla ? 0.6 : 0.8, pantalla ? 0.75 : 0.8, s, z))
     return;
   const double SW = sup.ScaleWidth(), SH = sup.ScaleHeight();
   const int X0 = pxc(SW / 2.0 + DesplazamientoX);
-  const int Y0 = pxc(SH / 2.0 + (l.H / 2.0) * s + DesplazamientoY);
+  const int Y0 = pxc(SH / 2.0 + (H / 2.0) * s + DesplazamientoY);
   const int Ye = pxc(Y0 - SH / 4.5);
-  VistaForma v(sup, s, z, X0 - (l.BX / 2.0) * s, Ye);
-  ElevacionLosa(v, c, l, false, false);
-  v.Cadena(v.Y(-(l.H / 2.0 + 0.3)), {0.0, l.a1, l.a2, l.BX});
+  VistaForma v(sup, s, z, X0 - (BX / 2.0) * s, Ye);
+  ElevacionTrapecio(v, c, X0, false, false, 0.3, 0);
 
-  const int Yp = pxc((l.H / 2.0 + 0.9) * s + Ye);
+  // Plan: the trapezoid with its two ends bevelled, symmetric about the axis yc.
+  const int Yp = pxc((H / 2.0 + 0.9) * s + Ye);
   v.Poligono(PlantaTrapecio(v, c, Yp));
   const double yc = Yp + (Bm / 2.0) * s;
+  DibujarBordes(sup, X0, yc, BX, c.BY1, s, true, false, false, false);
+  DibujarBordes(sup, X0, yc, BX, c.BY2, s, false, true, false, false);
   v.Seccion(c.L1, c.L1 + c.AX1, yc, c.AY1);
-  v.Seccion(l.BX - c.L2 - c.AX2, l.BX - c.L2, yc, c.AY2);
-  v.CotaH(0, l.BX, pxc(Yp + (Bm + 0.5) * s), l.BX, true);
+  v.Seccion(BX - c.L2 - c.AX2, BX - c.L2, yc, c.AY2);
+  v.CotaH(0, BX, pxc(Yp + (Bm + 0.5) * s), BX, true);
   v.CotaV(v.X(-0.4), pxc(yc + c.BY1 / 2.0 * s), pxc(yc - c.BY1 / 2.0 * s), c.BY1, true);
-  v.CotaV(v.X(l.BX + 0.4), pxc(yc + c.BY2 / 2.0 * s), pxc(yc - c.BY2 / 2.0 * s), c.BY2, false);
+  v.CotaV(v.X(BX + 0.4), pxc(yc + c.BY2 / 2.0 * s), pxc(yc - c.BY2 / 2.0 * s), c.BY2, false);
+  // Each column's AX just under its section, AY reading up beside its right face.
   auto lados = [&](double uAxis, double uCara, double ax, double ay) {
-    v.Centrado(Dos(ax), v.Xd(uAxis), yc + ay / 2.0 * s + 2);
+    v.Texto(Dos(ax), 8, [&](MedidaCombinada m) {
+      return QPointF(pxc(v.Xd(uAxis) - m.w / 2.0), pxc(pxc(yc + ay / 2.0 * s) + m.h / 4.0));
+    });
     v.Texto(Dos(ay), 8, [&](MedidaCombinada m) { return QPointF(v.Xd(uCara) + 2, yc + m.w / 2.0); }, 90);
   };
-  lados(l.a1, c.L1 + c.AX1, c.AX1, c.AY1);
-  lados(l.a2, l.BX - c.L2, c.AX2, c.AY2);
+  lados(c.L1 + c.AX1 / 2.0, c.L1 + c.AX1, c.AX1, c.AY1);
+  lados(BX - c.L2 - c.AX2 / 2.0, BX - c.L2, c.AX2, c.AY2);
   v.Titulos(c.Titulo, QStringLiteral("GEOMETRÍA"), v.X(0), pxc((Bm + 0.85) * s + Yp));
   v.Colocar();
 }
@@ -202,7 +182,7 @@ void DibujarDiagramasTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& g
   VistaForma v(sup, s, z, Xd(0), Ye);
   auto texto = [&](const QString& t, auto posicion, double angulo = 0) { v.Texto(t, 8, posicion, angulo); };
   // Elevation, loads and the soil's load per metre, linear from end to end.
-  ElevacionMayoradaTrapecio(v, c, X0, false, 0.6, 0);
+  ElevacionTrapecio(v, c, X0, true, false, 0.6, 0);
   {
     const QPoint p[4] = {{X(0), Ye + 2}, {X(0), pxc(Ye + 2 + c.Qu1 * kW * s)}, {X(c.BX), pxc(Ye + 2 + c.QU4 * kW * s)},
                          {X(c.BX), Ye + 2}};
@@ -333,7 +313,7 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
   auto porMetro = [&](double area, double ancho) { return Dos(PorMetro(area, ancho, Asmin)) + cm2; };
   auto transversal = [&](double valor) { return QLatin1Char(' ') + Dos(valor) + cm2; };
 
-  ElevacionMayoradaTrapecio(v, c, X0, true, 0.3, 2 * z);
+  ElevacionTrapecio(v, c, X0, true, true, 0.3, 2 * z);
 
   // Mats, and each column's dowels with their feet and ties.
   v.BarraConGanchos(D8, BX - D8, H - D8, -1);

@@ -7,6 +7,8 @@
 
 namespace cimbra {
 
+// No D3: the trapezoid has no shear depth across the footing, and the shared record may hold
+// the one of a rectangular footing designed before.
 bool AgregarFilaReporteTrapezoidal(Registros& reporte, int numero, const QString& nombre, const QString& titulo,
                                    const DatosCombinadaT& c) {
   return AgregarFila(
@@ -14,7 +16,7 @@ bool AgregarFilaReporteTrapezoidal(Registros& reporte, int numero, const QString
                 {"P2", c.P2},         {"M2", c.M2},         {"PU1", c.PU1},       {"Mu1", c.Mu1},   {"PU2", c.PU2},
                 {"Mu2", c.Mu2},       {"S", c.S},           {"L1", c.L1},         {"L2", c.L2},     {"BX", c.BX},
                 {"BY1", c.BY1},       {"BY2", c.BY2},       {"AX1", c.AX1},       {"AY1", c.AY1},   {"AX2", c.AX2},
-                {"AY2", c.AY2},       {"D1", c.D1},         {"D2", c.D2},         {"D3", c.D3},     {"D", c.D},
+                {"AY2", c.AY2},       {"D1", c.D1},         {"D2", c.D2},         {"D", c.D},
                 {"H", c.H},           {"FactorM", c.FactorM}, {"Qu1", c.Qu1},     {"Qu2", c.Qu2},   {"QU3", c.QU3},
                 {"QU4", c.QU4},       {"V1", c.V1},         {"V2", c.V2},         {"V3", c.V3},     {"V4", c.V4},
                 {"MM1", c.MM1},       {"MM2", c.MM2},       {"MMax", c.MMax},     {"AS1", c.AS1},   {"AS2", c.AS2},

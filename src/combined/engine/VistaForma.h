@@ -84,32 +84,9 @@ class VistaForma : public VistaDibujo {
       return QPointF(izquierda ? x - 0.25 * s - m.h : x + 0.25 * s, (y1 + y2) / 2.0 + m.w / 2.0);
     }, 90);
   }
-  // A chain of dimensions on the pixel row y through the stations `u`, each value above its piece.
-  void Cadena(int y, const std::vector<double>& u) {
-    if (u.size() < 2) return;
-    LineaCota(sup, X(u.front()), y, X(u.back()), y);
-    for (size_t i = 0; i < u.size(); ++i) {
-      const int x = X(u[i]);
-      LineaCota(sup, x, pxc(y - 0.2 * s), x, pxc(y + 0.2 * s));
-      if (i > 0) DibujarPuntas(sup, x - 1, y, false, true, false, false, ColorCotaDibujo);
-      if (i + 1 < u.size()) DibujarPuntas(sup, x + 1, y, true, false, false, false, ColorCotaDibujo);
-    }
-    for (size_t i = 0; i + 1 < u.size(); ++i)
-      if (u[i + 1] - u[i] > 1e-9) Centrado(Dos(u[i + 1] - u[i]), (Xd(u[i]) + Xd(u[i + 1])) / 2.0, y - 1, true);
-  }
-
   // The name of a bar line, left of the footing's end on the pixel row y.
   void NombreBarra(const QString& t, int y) {
     Texto(t, 8, [&](MedidaCombinada m) { return QPointF(Xd(-0.15) - m.w, y - m.h / 2.0); });
-  }
-
-  // A column's load arrow, its tip at the pixel row y over the axis u, and its two labels.
-  void Carga(double u, int y, const QString& carga, const QString& momento) {
-    const int x = X(u);
-    FlechaCarga(sup, x, pxc(y - 3 * z), z);
-    const double xt = x + 15 * z;
-    Texto(carga, 8, [&](MedidaCombinada m) { return QPointF(xt, y - 65 * z + m.h); });
-    if (!momento.isEmpty()) Texto(momento, 8, [&](MedidaCombinada m) { return QPointF(xt, y - 45 * z + m.h); });
   }
 
   // The element's title, underlined, and the view's name under it, flush with the pixel column x.

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 #include <cmath>
+#include <vector>
 
 #include "combined/engine/DatosCombinada.h"
 #include "controls/double/VyrDouble.h"
@@ -115,7 +116,8 @@ CombinadaDatos::CombinadaDatos(QWidget* padre)
     : DialogoDatosCombinada(QStringLiteral("CombinadaDatos"),
                             ModoCombinadaDatos == 2 ? QStringLiteral("Combinada con Dos Rectangulos")
                                                     : QStringLiteral("VUZODUZURER COMBINADAS (DOS COLUMNAS)"),
-                            13965, 8310, QStringLiteral("Datos Generales de la Fundación Combinada"), padre) {
+                            ModoCombinadaDatos == 2 ? 14385 : 13965, ModoCombinadaDatos == 2 ? 8265 : 8310,
+                            QStringLiteral("Datos Generales de la Fundación Combinada"), padre) {
   const bool dosRectangulos = ModoCombinadaDatos == 2;
   VyrFrame* marco = Marco();
   QVBoxLayout* derecha = ColumnaDatos(new BosquejoCombinada(marco, ModoCombinadaDatos));
@@ -211,7 +213,7 @@ CombinadaDatos::CombinadaDatos(QWidget* padre)
   paleta.setColor(QPalette::WindowText, Qt::black);
   R1->setPalette(paleta);
   R1->setFixedSize(84, 24);
-  Fila(gl, 1, 0, QStringLiteral("Bx ( m ) ="), R1);
+  Fila(gl, 1, 0, dosRectangulos ? QStringLiteral("BX ( m ) =") : QStringLiteral("Bx ( m ) ="), R1);
   Double16 = real(longitudes, "Double16", 2, true);
   if (dosRectangulos) Fila(gl, 1, 2, QStringLiteral("Bm ( m ) ="), Double16);
   else Double16->hide();
@@ -278,30 +280,41 @@ void CombinadaDatos::LongitudCambiada() {
 }
 
 bool CombinadaDatos::Salvar() {
-  // Spacing, column sides and the four loads must not be zero (nor Bm of two rectangles): a beep
-  // and the focus there.
+  // Of two rectangles only the spacing and Bm, otherwise the spacing, the column sides and the
+  // four loads, must not be zero: a beep and the focus there.
   const bool dosRectangulos = ModoCombinadaDatos == 2;
-  for (VyrDouble* d : {Double1, Double16, Double4, Double5, Double6, Double7, Double8, Double10, Double12, Double14}) {
-    if (d == Double16 && !dosRectangulos) continue;
+  const std::vector<VyrDouble*> noNulos =
+      dosRectangulos ? std::vector<VyrDouble*>{Double1, Double16}
+                     : std::vector<VyrDouble*>{Double1, Double4, Double5, Double6, Double7, Double8, Double10, Double12, Double14};
+  for (VyrDouble* d : noNulos) {
     if (NumeroCaja(d) == 0.0) {
       QApplication::beep();
       d->setFocus();
       return false;
     }
   }
+  // Service against factored values, column by column; of two rectangles both loads come before
+  // both moments.
   const QString cargas = QStringLiteral("Cargas en Columnas...");
-  if (!(std::fabs(NumeroCaja(Double10)) > std::fabs(NumeroCaja(Double8))))
-    return Refusar(QStringLiteral("La Carga de Servicio en la Columna1       \nno puede ser >= que la Carga Mayorada...       "),
-                   cargas, Double8);
-  if (!(std::fabs(NumeroCaja(Double11)) >= std::fabs(NumeroCaja(Double9))))
-    return Refusar(QStringLiteral("El Momento de Servicio en la Columna1       \nno puede ser >= que el Momento Mayorado...       "),
-                   cargas, Double11);
-  if (!(std::fabs(NumeroCaja(Double14)) > std::fabs(NumeroCaja(Double12))))
-    return Refusar(QStringLiteral("La Carga de Servicio en la Columna2       \nno puede ser >= que la Carga Mayorada...       "),
-                   cargas, Double12);
-  if (!(std::fabs(NumeroCaja(Double15)) >= std::fabs(NumeroCaja(Double13))))
-    return Refusar(QStringLiteral("El Momento de Servicio en la Columna2       \nno puede ser >= que el Momento Mayorado...       "),
-                   cargas, Double15);
+  auto carga = [&](int columna) {
+    VyrDouble* servicio = columna == 1 ? Double8 : Double12;
+    VyrDouble* mayorada = columna == 1 ? Double10 : Double14;
+    if (std::fabs(NumeroCaja(mayorada)) > std::fabs(NumeroCaja(servicio))) return true;
+    return Refusar(QStringLiteral("La Carga de Servicio en la Columna%1       \nno puede ser >= que la Carga Mayorada...       ")
+                       .arg(columna),
+                   cargas, dosRectangulos ? mayorada : servicio);
+  };
+  auto momento = [&](int columna) {
+    VyrDouble* servicio = columna == 1 ? Double9 : Double13;
+    VyrDouble* mayorado = columna == 1 ? Double11 : Double15;
+    if (std::fabs(NumeroCaja(mayorado)) >= std::fabs(NumeroCaja(servicio))) return true;
+    return Refusar(QStringLiteral("El Momento de Servicio en la Columna%1       \nno puede ser >= que el Momento Mayorado...       ")
+                       .arg(columna),
+                   cargas, mayorado);
+  };
+  if (dosRectangulos ? !(carga(1) && carga(2) && momento(1) && momento(2))
+                     : !(carga(1) && momento(1) && carga(2) && momento(2)))
+    return false;
   // Of two rectangles, the narrow one lies under column 1: the heavier column is column 2.
   if (dosRectangulos && std::fabs(NumeroCaja(Double8)) > std::fabs(NumeroCaja(Double12)))
     return Refusar(QStringLiteral("En las Bases Combinadas de Dos Rectangulos       \nP1 no puede ser > a P2...    "), cargas,
@@ -311,8 +324,9 @@ bool CombinadaDatos::Salvar() {
     return Refusar(QStringLiteral("La Separación S entre los ejes de las columnas debe ser mayor\nque la mitad de Ax1 + Ax2..."),
                    QStringLiteral("Longitudes..."), Double1);
   if (Text1->Text().trimmed().isEmpty())
-    return Refusar(QStringLiteral("Entre el Título de la Fundación Combinada"), QStringLiteral("Título de la Fundación..."),
-                   Text1);
+    return Refusar(dosRectangulos ? QStringLiteral("Debe entrar el Título de la Fundación!      \n")
+                                  : QStringLiteral("Entre el Título de la Fundación Combinada"),
+                   QStringLiteral("Título de la Fundación..."), Text1);
   CalculeBX();
   DatosCombinadaT& c = DatosCombinada;
   LeerCampos(Campos(), c);

@@ -10,6 +10,7 @@
 #include "combined/engine/ResultadosCombinada.h"
 #include "combined/engine/ResultadosCombinadasFormas.h"
 #include "combined/engine/TablasCombinadasFormas.h"
+#include "combined/ui/CombinadaDatos.h"
 #include "combined/ui/CombinadaDatosV.h"
 #include "controls/base/Twips.h"
 #include "core/engine/Estado.h"
@@ -27,6 +28,9 @@ ConfiguracionCombinada ConfiguracionTrapezoidal() {
   c.ventanaActiva = 2;
   c.vistas = VistasCombinada(QStringLiteral("Geometría de la zapata trapezoidal. "),
                              QStringLiteral("Diagramas de corte y momentos. "), QStringLiteral("Refuerzo de la zapata combinada. "));
+  c.vistas[0].titulo = QStringLiteral("Geometría");
+  c.vistas[1].titulo = QStringLiteral("Solicitaciones");
+  c.vistas[2].titulo = QStringLiteral("Refuerzo");
   c.tipoRenombrar = 2;
   c.indiceReporte = 2;
   c.tituloGraficos = QStringLiteral("VUZODUZURER COMBINADAS TRAPEZOIDALES");
@@ -47,9 +51,11 @@ ConfiguracionCombinada ConfiguracionTrapezoidal() {
                         QStringLiteral("Esfuerzos"), QStringLiteral("Reacción"), QStringLiteral("Altura Util por"),
                         QStringLiteral("Altura Asumida"), QStringLiteral("Refuerzo en Dirección"),
                         QStringLiteral("Columna"), QStringLiteral("En el Tramo")};
-  // Geometry at D7, diagrams at J7, reinforcement at P7.
+  r.libro.anchosColumnas = {{1, 6}, {2, 50}, {3, 1}};
+  r.libro.tamanoFuente = 9;
+  // Geometry at D7, diagrams at J7, reinforcement at P7, each drawn 6750 x 7500 twips.
   r.celdasLibro = {QPoint(7, 4), QPoint(7, 10), QPoint(7, 16)};
-  r.tamanoLibro = QSize(PixelesDeTwips(6300), PixelesDeTwips(7500));
+  r.tamanoLibro = QSize(PixelesDeTwips(6750), PixelesDeTwips(7500));
   return r;
 }
 
@@ -62,6 +68,7 @@ ConfiguracionCombinada Configuracion2Rectangulos() {
   c.tipoRenombrar = 3;
   c.indiceReporte = 3;
   c.tituloGraficos = QStringLiteral("VUZODUZURER COMBINADAS DOS RECTANGULOS");
+  c.graficosEnBaseNueva = true;
   r.tablaGenerales = TablaGenerales2Rectangulos;
   r.tipoNueva = 2;
   r.modoDatos = 2;
@@ -78,6 +85,8 @@ ConfiguracionCombinada Configuracion2Rectangulos() {
   r.libro.subrayados = {QStringLiteral("Dimensiones"), QStringLiteral("Cargas"), QStringLiteral("Datos para"),
                         QStringLiteral("Esfuerzos"), QStringLiteral("Reacción"), QStringLiteral("Cálculo"),
                         QStringLiteral("Refuerzo en la Base Mayor"), QStringLiteral("Refuerzo en la Viga")};
+  r.libro.anchosColumnas = {{1, 6}, {2, 52}, {3, 1}};
+  r.libro.tamanoFuente = 10;
   r.celdasLibro = {QPoint(7, 4), QPoint(7, 10), QPoint(7, 16)};
   r.tamanoLibro = QSize(PixelesDeTwips(6750), PixelesDeTwips(7500));
   return r;
@@ -171,6 +180,13 @@ void RegistrarCombinadasFormas() {
   RegistrarForma<CombinadaTrapezoidal>(QStringLiteral("ID_ZapatasT"), QStringLiteral("CombinadaTrapezoidal"));
   RegistrarForma<Combinada2Rectangulos>(QStringLiteral("ID_ZapatasDR"), QStringLiteral("Combinada2Rectangulos"));
   RegistrarForma<CombinadaCantilever>(QStringLiteral("ID_ZapatasV"), QStringLiteral("CombinadaCantilever"));
+  // The two-rectangle data dialog on the list's first footing, as "Editar" opens it.
+  RegistrarVentanaRevision(QStringLiteral("CombinadaDatosDR"), [](QWidget* dueno) -> QWidget* {
+    auto* ventana = new Combinada2Rectangulos(dueno);
+    RecordsetLista.fijarPosicion(1);
+    ModoCombinadaDatos = 2;
+    return new CombinadaDatos(ventana);
+  });
   // The strap-beam data dialog on the list's first footing, as "Editar" opens it.
   RegistrarVentanaRevision(QStringLiteral("CombinadaDatosV"), [](QWidget* dueno) -> QWidget* {
     auto* ventana = new CombinadaCantilever(dueno);

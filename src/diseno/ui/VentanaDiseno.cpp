@@ -152,7 +152,7 @@ void VentanaDiseno::CrearControles() {
   const int nVistas = static_cast<int>(config_.vistas.size());
   for (int i = 0; i < nVistas; ++i) {
     const VistaMarco& v = config_.vistas[static_cast<size_t>(i)];
-    auto* b = Boton(QzPanel3, v.objeto, {v.caption, QString(), v.tip});
+    auto* b = Boton(QzPanel3, v.objeto, {v.caption, v.titulo, v.tip});
     b->SetGroupAllow(true);
     b->SetGroupNumber(1);
     filaVistas->addWidget(b, config_.vistasBajoLista ? 0 : 1);
@@ -978,7 +978,9 @@ void VentanaDiseno::GuardeGraficos() {
   falloReporte_.clear();
   Conexion conexion;
   QString error;
-  if (!QFileInfo::exists(ArchivoBaseReporte())) RehacerBaseReporte(&error);
+  // A database that cannot be replaced (open elsewhere) is written into as it stands.
+  if (config_.graficosEnBaseNueva || !QFileInfo::exists(ArchivoBaseReporte())) RehacerBaseReporte(&error);
+  error.clear();
   AbrirConexion(conexion, ArchivoBaseReporte());
   if (!conexion.abierta() || !EscribirGeneralesReporte(conexion, config_.tituloGraficos, nullptr)) {
     if (RehacerBaseReporte(&error)) {

@@ -56,6 +56,7 @@ struct VistaMarco {
   QString objeto;    // object name of its button ("QzButton10")
   QString caption;
   QString tip;
+  QString titulo = QString();  // the tip's title, where the window gives one
 };
 
 struct ConfiguracionMarco {
@@ -80,6 +81,9 @@ struct ConfiguracionMarco {
   uint8_t graficosZapatas = 0;
   QString tituloGraficos;
   QSize tamanoGraficos = QSize(700, 800);  // pixels of each drawing-report picture (10500 x 12000 twips)
+  // The drawing report starts from a fresh working report database, as the result report does,
+  // instead of writing into the one an earlier report left.
+  bool graficosEnBaseNueva = false;
   // The narrowest drawing surface whose views keep their labels inside at zoom 1, pixels.
   int anchoMinimoDibujo = 0;
   // The pop-up menu's first entry ("Editar la Zapata Seleccionada...") and its tooltip (empty:
