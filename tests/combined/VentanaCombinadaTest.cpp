@@ -234,6 +234,22 @@ TEST_F(VentanaCombinada, VidaDeUnaZapataPorSusDialogos) {
   EXPECT_EQ(DatosCombinada.Nombre, "A");
 }
 
+// A footing stored without a title keeps the title's line empty: the question stays on the third
+// line, and the box opens on "No".
+TEST_F(VentanaCombinada, EliminarSinTituloDejaSuLineaVacia) {
+  Filas({FilaCombinada("B", 50, 75, 90, 135), "UPDATE ZapatasR SET Titulo = NULL WHERE Nombre = 'B'"});
+  CombinadaRectangular w;
+  w.show();
+  QApplication::processEvents();
+  Guion g;
+  g.Responder({0});
+  Clic(w.QzButton6);
+  ASSERT_EQ(g.mensajes.size(), 1);
+  EXPECT_EQ(g.mensajes[0].texto, "B\n\n¿Esta Usted Seguro de Eliminar la Zapata del Proyecto?");
+  EXPECT_EQ(g.mensajes[0].predeterminado, "No");
+  EXPECT_EQ(ListaCombinada(w), QStringList{"B"});
+}
+
 // Data the design cannot take never reach it: overlapping columns, zero loads, a blank title.
 TEST_F(VentanaCombinada, ElDialogoRechazaDatosSinZapata) {
   Filas({FilaCombinada("B", 50, 75, 90, 135)});
@@ -485,6 +501,10 @@ TEST_F(VentanaCombinada, ReportesYExportaciones) {
     EXPECT_EQ(x.Celda(1, "B7").valor, "ZAPATA: B");
     EXPECT_EQ(x.Celda(1, "B9").valor, "DATOS GENERALES");
     EXPECT_EQ(x.Celda(1, "B11").valor, "Separación S = 4.00 m") << "texts arrive trimmed";
+    const QMap<int, double> anchos = x.AnchosColumna(1);
+    for (const auto& [columna, ancho] : {std::pair{1, 6.0}, std::pair{2, 50.0}, std::pair{3, 1.0}})
+      EXPECT_NEAR(anchos.value(columna), ancho, 0.72) << "column " << columna;
+    EXPECT_EQ(x.PanelInmovilizado(1), "C7");
     // The geometry at D7, the diagrams and the reinforcement under it in column D: side by side
     // they would make the sheet, printed one page wide, too small to read.
     const QStringList anclas = x.AnclasImagenes(1);

@@ -392,6 +392,7 @@ TEST_F(VentanasFormas, LibroDeCadaForma) {
     const char* titulo;
     const char* tituloHoja;
     const char* fila35;  // the sheet's row 29 lands in B35
+    double anchoB;       // characters of column B, where the sheet's lines stand
   };
   auto exportar = [&](MarcoCombinadas& w, const Caso& k) {
     SCOPED_TRACE(k.hoja);
@@ -412,23 +413,27 @@ TEST_F(VentanasFormas, LibroDeCadaForma) {
       EXPECT_EQ(x.Celda(1, "B9").valor, "DATOS GENERALES");
       EXPECT_EQ(x.Celda(1, "B35").valor, QString::fromUtf8(k.fila35));
       EXPECT_EQ(x.AnclasImagenes(1).size(), 3);
+      const QMap<int, double> anchos = x.AnchosColumna(1);
+      EXPECT_NEAR(anchos.value(1), 6.0, 0.72);
+      EXPECT_NEAR(anchos.value(2), k.anchoB, 0.72);
+      EXPECT_NEAR(anchos.value(3), 1.0, 0.72);
     }
     QFile::remove(carpeta + "/libro.xlsx");
   };
   {
     CombinadaTrapezoidal w;
     exportar(w, {"COMBINADA TRAPEZOIDAL", "ZAPATA COMBINADA TRAPEZOIDAL", "DATOS GENERALES Y RESULTADOS",
-                 "Dimensiones de la Base:"});
+                 "Dimensiones de la Base:", 50});
   }
   {
     Combinada2Rectangulos w;
     exportar(w, {"COMBINADA DOS RECTANGULOS", "ZAPATA COMBINADA (DOS RECTANGULOS)", "DATOS GENERALES Y RESULTADOS",
-                 "RESULTADOS DEL ANÁLISIS"});
+                 "RESULTADOS DEL ANÁLISIS", 52});
   }
   {
     CombinadaCantilever w;
     exportar(w, {"COMBINADA CANTILEVER", "ZAPATAS COMBINADAS (CANTILEVER)", "DATOS GENERLES Y RESULTADOS",
-                 "Dimensiones la Zapata:"});
+                 "Dimensiones la Zapata:", 50});
   }
 }
 

@@ -71,6 +71,7 @@ ConfiguracionCombinada Configuracion2Rectangulos() {
   r.vistas = {&DibujarGeometriaDosRectangulos, &DibujarDiagramasDosRectangulos, &DibujarRefuerzoDosRectangulos};
   r.filaReporte = &AgregarFilaReporte2Rectangulos;
   r.libro.nombreHoja = QStringLiteral("COMBINADA DOS RECTANGULOS");
+  r.libro.anchosColumnas = {{1, 6}, {2, 52}, {3, 1}};
   r.libro.titulo = QStringLiteral("ZAPATA COMBINADA (DOS RECTANGULOS)");
   r.libro.tituloHoja = QStringLiteral("DATOS GENERALES Y RESULTADOS");
   r.libro.secciones = {{SeccionDatosCombinada, 47}, {QStringLiteral("RESULTADOS DEL ANÁLISIS"), 44},
