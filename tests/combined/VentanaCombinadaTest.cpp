@@ -408,7 +408,7 @@ TEST_F(VentanaCombinada, VistasConSuTitulo) {
 
 TEST_F(VentanaCombinada, ReportesYExportaciones) {
   Filas({FilaCombinada("B", 50, 75, 90, 135), FilaCombinada("A", 40, 60, 40, 60),
-         FilaCombinada("C", 0, 0, 40, 60)});
+         FilaCombinada("C", 0, 0, 40, 60), "UPDATE Proyecto SET Proyecto = 'EDIFICIO CENTRAL'"});
   CombinadaRectangular w;
   w.show();
   QApplication::processEvents();
@@ -461,6 +461,9 @@ TEST_F(VentanaCombinada, ReportesYExportaciones) {
     ASSERT_EQ(graficos.size(), 9) << "three views of each footing, in list order";
     for (int k = 0; k < 9; ++k) EXPECT_EQ(graficos[k].value("Numero").toInt(), k + 1);
     EXPECT_EQ(base.Filas("Generales")[0].value("Titulo").toString(), "VUZODUZURER COMBINADAS DE DOS COLUMNAS");
+    // The drawing report's heading names the project twice, as description and as project.
+    EXPECT_EQ(base.Filas("Generales")[0].value("Descripcion").toString(), "EDIFICIO CENTRAL");
+    EXPECT_EQ(base.Filas("Generales")[0].value("Proyecto").toString(), "EDIFICIO CENTRAL");
   }
 
   // Only the selected footing: its three views, numbered 1 to 3.

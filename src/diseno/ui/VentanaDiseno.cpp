@@ -969,10 +969,11 @@ void VentanaDiseno::GuardeGraficos() {
   QString error;
   if (!QFileInfo::exists(ArchivoBaseReporte())) RehacerBaseReporte(&error);
   AbrirConexion(conexion, ArchivoBaseReporte());
-  if (!conexion.abierta() || !EscribirGeneralesReporte(conexion, config_.tituloGraficos, nullptr)) {
+  const QString* descripcion = config_.descripcionGraficosProyecto ? &DatosGeneralesProyecto.Proyecto : nullptr;
+  if (!conexion.abierta() || !EscribirGeneralesReporte(conexion, config_.tituloGraficos, nullptr, descripcion)) {
     if (RehacerBaseReporte(&error)) {
       AbrirConexion(conexion, ArchivoBaseReporte());
-      if (!EscribirGeneralesReporte(conexion, config_.tituloGraficos, nullptr))
+      if (!EscribirGeneralesReporte(conexion, config_.tituloGraficos, nullptr, descripcion))
         error = MensajeErrorEscritura(ArchivoBaseReporte(), conexion.ultimoError());
     }
     if (!error.isEmpty()) {

@@ -82,6 +82,8 @@ struct ConfiguracionMarco {
   int16_t indiceReporte = 0;
   uint8_t graficosZapatas = 0;
   QString tituloGraficos;
+  // The drawing report's heading gives the project's name as its description too.
+  bool descripcionGraficosProyecto = false;
   QSize tamanoGraficos = QSize(700, 800);  // pixels of each drawing-report picture (10500 x 12000 twips)
   // The narrowest drawing surface whose views keep their labels inside at zoom 1, pixels.
   int anchoMinimoDibujo = 0;
