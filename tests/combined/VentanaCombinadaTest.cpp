@@ -234,6 +234,22 @@ TEST_F(VentanaCombinada, VidaDeUnaZapataPorSusDialogos) {
   EXPECT_EQ(DatosCombinada.Nombre, "A");
 }
 
+// A footing stored without a title keeps the title's line empty: the question stays on the third
+// line, and the box opens on "No".
+TEST_F(VentanaCombinada, EliminarSinTituloDejaSuLineaVacia) {
+  Filas({FilaCombinada("B", 50, 75, 90, 135), "UPDATE ZapatasR SET Titulo = NULL WHERE Nombre = 'B'"});
+  CombinadaRectangular w;
+  w.show();
+  QApplication::processEvents();
+  Guion g;
+  g.Responder({0});
+  Clic(w.QzButton6);
+  ASSERT_EQ(g.mensajes.size(), 1);
+  EXPECT_EQ(g.mensajes[0].texto, "B\n\n¿Esta Usted Seguro de Eliminar la Zapata del Proyecto?");
+  EXPECT_EQ(g.mensajes[0].predeterminado, "No");
+  EXPECT_EQ(ListaCombinada(w), QStringList{"B"});
+}
+
 // Data the design cannot take never reach it: overlapping columns, zero loads, a blank title.
 TEST_F(VentanaCombinada, ElDialogoRechazaDatosSinZapata) {
   Filas({FilaCombinada("B", 50, 75, 90, 135)});
@@ -392,7 +408,7 @@ TEST_F(VentanaCombinada, VistasConSuTitulo) {
 
 TEST_F(VentanaCombinada, ReportesYExportaciones) {
   Filas({FilaCombinada("B", 50, 75, 90, 135), FilaCombinada("A", 40, 60, 40, 60),
-         FilaCombinada("C", 0, 0, 40, 60)});
+         FilaCombinada("C", 0, 0, 40, 60), "UPDATE Proyecto SET Proyecto = 'EDIFICIO CENTRAL'"});
   CombinadaRectangular w;
   w.show();
   QApplication::processEvents();
@@ -445,6 +461,9 @@ TEST_F(VentanaCombinada, ReportesYExportaciones) {
     ASSERT_EQ(graficos.size(), 9) << "three views of each footing, in list order";
     for (int k = 0; k < 9; ++k) EXPECT_EQ(graficos[k].value("Numero").toInt(), k + 1);
     EXPECT_EQ(base.Filas("Generales")[0].value("Titulo").toString(), "VUZODUZURER COMBINADAS DE DOS COLUMNAS");
+    // The drawing report's heading names the project twice, as description and as project.
+    EXPECT_EQ(base.Filas("Generales")[0].value("Descripcion").toString(), "EDIFICIO CENTRAL");
+    EXPECT_EQ(base.Filas("Generales")[0].value("Proyecto").toString(), "EDIFICIO CENTRAL");
   }
 
   // Only the selected footing: its three views, numbered 1 to 3.
@@ -485,6 +504,10 @@ TEST_F(VentanaCombinada, ReportesYExportaciones) {
     EXPECT_EQ(x.Celda(1, "B7").valor, "ZAPATA: B");
     EXPECT_EQ(x.Celda(1, "B9").valor, "DATOS GENERALES");
     EXPECT_EQ(x.Celda(1, "B11").valor, "Separación S = 4.00 m") << "texts arrive trimmed";
+    const QMap<int, double> anchos = x.AnchosColumna(1);
+    for (const auto& [columna, ancho] : {std::pair{1, 6.0}, std::pair{2, 50.0}, std::pair{3, 1.0}})
+      EXPECT_NEAR(anchos.value(columna), ancho, 0.72) << "column " << columna;
+    EXPECT_EQ(x.PanelInmovilizado(1), "C7");
     // The geometry at D7, the diagrams and the reinforcement under it in column D: side by side
     // they would make the sheet, printed one page wide, too small to read.
     const QStringList anclas = x.AnclasImagenes(1);

@@ -27,6 +27,7 @@ ConfiguracionCombinada ConfiguracionRectangular() {
   c.tipoRenombrar = 1;
   c.indiceReporte = 1;
   c.tituloGraficos = QStringLiteral("VUZODUZURER COMBINADAS DE DOS COLUMNAS");
+  c.descripcionGraficosProyecto = true;
   // The rectangular window keeps the frame's own drawing width.
   c.anchoMinimoDibujo = 0;
 

@@ -51,7 +51,6 @@ ConfiguracionCombinada ConfiguracionTrapezoidal() {
                         QStringLiteral("Esfuerzos"), QStringLiteral("Reacción"), QStringLiteral("Altura Util por"),
                         QStringLiteral("Altura Asumida"), QStringLiteral("Refuerzo en Dirección"),
                         QStringLiteral("Columna"), QStringLiteral("En el Tramo")};
-  r.libro.anchosColumnas = {{1, 6}, {2, 50}, {3, 1}};
   r.libro.tamanoFuente = 9;
   // Geometry at D7, diagrams at J7, reinforcement at P7, each drawn 6750 x 7500 twips.
   r.celdasLibro = {QPoint(7, 4), QPoint(7, 10), QPoint(7, 16)};
@@ -118,7 +117,6 @@ ConfiguracionCombinada ConfiguracionCantilever() {
                         QStringLiteral("Resultantes"), QStringLiteral("Esfuerzos"), QStringLiteral("Reacción"),
                         QStringLiteral("Altura Util en"), QStringLiteral("En la Base"),
                         QStringLiteral("Refuerzo en la Viga"), QStringLiteral("Estribos en")};
-  r.libro.anchosColumnas = {{1, 6}, {2, 50}, {3, 1}};
   // Geometry at D7, diagrams at I7, reinforcement at N7.
   r.celdasLibro = {QPoint(7, 4), QPoint(7, 9), QPoint(7, 14)};
   r.tamanoLibro = QSize(PixelesDeTwips(6300), PixelesDeTwips(7500));

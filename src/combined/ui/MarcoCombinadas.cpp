@@ -178,6 +178,12 @@ void MarcoCombinadas::LLeneDatos() {
 
 QString MarcoCombinadas::DetalleEliminar() { return RecordsetLista.texto(QStringLiteral("Titulo")); }
 
+QString MarcoCombinadas::PreguntaEliminar() {
+  // The title keeps its line even when empty: the question always stands on the third line.
+  return combinada_.marco.prefijoEliminar + RecordsetLista.texto(QStringLiteral("Nombre")) + QLatin1Char('\n') +
+         DetalleEliminar() + QLatin1Char('\n') + combinada_.marco.preguntaEliminar;
+}
+
 void MarcoCombinadas::ExportarPantallaExcel(const QString& camino) {
   DisenoLibroResultados d = combinada_.libro;
   d.usuario = UsuarioPrograma;
@@ -224,6 +230,7 @@ ConfiguracionCombinada ConfiguracionBaseCombinada(const QString& tabla, const QS
   // The elevation, the chain and the diagrams' values need this much room to stay legible.
   c.anchoMinimoDibujo = 560;
   r.hojaRechazo = &HojaCombinadaRechazada;
+  r.libro.anchosColumnas = {{1, 6}, {2, 50}, {3, 1}};
   r.libro.secciones = {{SeccionDatosCombinada, 47}, {SeccionResultadoCombinada, 44}, {SeccionRefuerzoX, 41},
                        {SeccionRefuerzoY, 41}};
   return r;

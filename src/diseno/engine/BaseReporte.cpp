@@ -43,7 +43,8 @@ bool RehacerBaseReporte(QString* error) {
   return true;
 }
 
-bool EscribirGeneralesReporte(Conexion& conexion, const QString& titulo, const DatosGeneralesDisenoT* diseno) {
+bool EscribirGeneralesReporte(Conexion& conexion, const QString& titulo, const DatosGeneralesDisenoT* diseno,
+                              const QString* descripcion) {
   if (!conexion.abierta() || !conexion.iniciarTransaccion()) return false;
   bool bien = conexion.ejecutar(QStringLiteral("DELETE FROM Generales"));
   Registros rs;
@@ -52,7 +53,7 @@ bool EscribirGeneralesReporte(Conexion& conexion, const QString& titulo, const D
   bien = bien && rs.abierto() && rs.agregarNuevo();
   bien = bien && rs.fijar(QStringLiteral("Usuario"), UsuarioPrograma) &&
          rs.fijar(QStringLiteral("Version"), VersionPrograma) &&
-         rs.fijar(QStringLiteral("Descripcion"), p.Descripcion) &&
+         rs.fijar(QStringLiteral("Descripcion"), descripcion ? *descripcion : p.Descripcion) &&
          rs.fijar(QStringLiteral("Calculista"), p.Calculista) && rs.fijar(QStringLiteral("Fecha"), p.Fecha) &&
          rs.fijar(QStringLiteral("Proyecto"), p.Proyecto) && rs.fijar(QStringLiteral("Responsable"), p.Responsable) &&
          rs.fijar(QStringLiteral("Recomendaciones"), p.Recomendaciones);

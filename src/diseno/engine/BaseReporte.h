@@ -21,8 +21,10 @@ bool RehacerBaseReporte(QString* error = nullptr);
 
 // Empties `Generales` and writes its one row: the user, the version and the project data; the
 // report title when `titulo` is not null; the general design data (Qadm, FC, FY, D8, FactorB,
-// FS) of `diseno` when it is not null. One transaction.
-bool EscribirGeneralesReporte(Conexion& conexion, const QString& titulo, const DatosGeneralesDisenoT* diseno);
+// FS) of `diseno` when it is not null; `Descripcion` the project's, or `descripcion` when it is not
+// null. One transaction.
+bool EscribirGeneralesReporte(Conexion& conexion, const QString& titulo, const DatosGeneralesDisenoT* diseno,
+                              const QString* descripcion = nullptr);
 
 // Adds and saves one picture row of `Grafico`: its number, the picture as the window stores it
 // (a BMP file), the element's name and the view's name for the report's band, and the same

@@ -982,10 +982,11 @@ void VentanaDiseno::GuardeGraficos() {
   if (config_.graficosEnBaseNueva || !QFileInfo::exists(ArchivoBaseReporte())) RehacerBaseReporte(&error);
   error.clear();
   AbrirConexion(conexion, ArchivoBaseReporte());
-  if (!conexion.abierta() || !EscribirGeneralesReporte(conexion, config_.tituloGraficos, nullptr)) {
+  const QString* descripcion = config_.descripcionGraficosProyecto ? &DatosGeneralesProyecto.Proyecto : nullptr;
+  if (!conexion.abierta() || !EscribirGeneralesReporte(conexion, config_.tituloGraficos, nullptr, descripcion)) {
     if (RehacerBaseReporte(&error)) {
       AbrirConexion(conexion, ArchivoBaseReporte());
-      if (!EscribirGeneralesReporte(conexion, config_.tituloGraficos, nullptr))
+      if (!EscribirGeneralesReporte(conexion, config_.tituloGraficos, nullptr, descripcion))
         error = MensajeErrorEscritura(ArchivoBaseReporte(), conexion.ultimoError());
     }
     if (!error.isEmpty()) {

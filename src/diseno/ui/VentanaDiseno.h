@@ -80,6 +80,8 @@ struct ConfiguracionMarco {
   int16_t indiceReporte = 0;
   uint8_t graficosZapatas = 0;
   QString tituloGraficos;
+  // The drawing report's heading gives the project's name as its description too.
+  bool descripcionGraficosProyecto = false;
   QSize tamanoGraficos = QSize(700, 800);  // pixels of each drawing-report picture (10500 x 12000 twips)
   // The drawing report starts from a fresh working report database, as the result report does,
   // instead of writing into the one an earlier report left.
