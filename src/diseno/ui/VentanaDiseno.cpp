@@ -246,9 +246,13 @@ void VentanaDiseno::CrearHerramientas() {
   QAction* zoomOut = accion("ID_ZoomOut", QStringLiteral("Zoom Out"), QStringLiteral(" Zoom Out "), false);
   QAction* extents = accion("ID_ZoomExtents", QStringLiteral("Zoom Extents"), QStringLiteral(" Zoom Extents "), false);
   QAction* pan = accion("ID_PanRealtime", QStringLiteral("Pan Realtime"), QStringLiteral(" Pan Realtime "), true);
-  QString tipEditar = config_.textoEditarMenu;
-  if (tipEditar.endsWith(QLatin1String("..."))) tipEditar.chop(3);
-  QAction* editar = accion("ID_Editar", config_.textoEditarMenu, QLatin1Char(' ') + tipEditar + QLatin1Char(' '), false);
+  QString tipEditar = config_.tipEditarMenu;
+  if (tipEditar.isEmpty()) {
+    tipEditar = config_.textoEditarMenu;
+    if (tipEditar.endsWith(QLatin1String("..."))) tipEditar.chop(3);
+    tipEditar = QLatin1Char(' ') + tipEditar + QLatin1Char(' ');
+  }
+  QAction* editar = accion("ID_Editar", config_.textoEditarMenu, tipEditar, false);
   accion("ID_ExportarG", QStringLiteral("Exportar el Gráfico"), QStringLiteral(" Exportar el Gráfico "), false);
   accion("ID_ZoomEstacionario", QStringLiteral("Zoom Estacionario"), QStringLiteral(" Zoom Estacionario "), true);
   barra_->addAction(abrir);
@@ -778,7 +782,7 @@ void VentanaDiseno::EjecuteZoomIn() {
 }
 
 void VentanaDiseno::EjecuteZoomOut() {
-  AlejarZoom();
+  AlejarZoom(config_.zoomMinimo);
   DibujarVistaActual();
   Picture1->setFocus();
 }
@@ -1280,7 +1284,10 @@ void VentanaDiseno::ExportarLibroResultados(const QString& camino, DisenoLibroRe
   const int R = Spread1->filas();
   const QString encabezado = Spread1->texto(1, 0).trimmed();
   QStringList filas;
-  for (int k = 1; k <= R; ++k) filas << Spread1->texto(1, k).trimmed();
+  for (int k = 1; k <= R; ++k) {
+    filas << Spread1->texto(1, k).trimmed();
+    if (Spread1->formato(1, k).colorTexto == QColor(255, 0, 0)) diseno.filasEnRojo.push_back(k);
+  }
 
   // The drawings carry no background grid; the option ends on, as after every export.
   OpcionCuadricula = 0;

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "diseno/engine/EstadoDiseno.h"
+#include "diseno/engine/EstadoZoom.h"
 #include "diseno/engine/HojaResultados.h"
 #include "diseno/engine/LibroResultados.h"
 #include "platform/drawing/Superficie.h"
@@ -85,8 +86,10 @@ struct ConfiguracionMarco {
   QSize tamanoGraficos = QSize(700, 800);  // pixels of each drawing-report picture (10500 x 12000 twips)
   // The narrowest drawing surface whose views keep their labels inside at zoom 1, pixels.
   int anchoMinimoDibujo = 0;
+  double zoomMinimo = ZoomMinimo;  // zooming out stops here
   // The pop-up menu's first entry ("Editar la Zapata Seleccionada...").
   QString textoEditarMenu;
+  QString tipEditarMenu;  // empty: the menu's text without its dots, between blanks
   // Windows that step through their list only by the list itself hide previous/next.
   bool botonesMovimiento = true;
   // A window without a result sheet (the mat editor) gives its room to the drawing.
