@@ -405,7 +405,7 @@ DCombinaciones::DCombinaciones(QWidget* padre, TextosCasos textos) : QDialog(pad
   Spread1->fijarTextoEncabezado(1, 1, QStringLiteral("Caso"));
   Spread1->fijarTextoEncabezado(1, 2, textos_.encabezado);
   Spread1->fijarAnchoColumna(1, 8);
-  Spread1->fijarAnchoColumna(2, 45);
+  Spread1->fijarAnchoColumna(2, textos_.anchoNombres);
   Spread1->fijarModo(ModoOperacion::SoloLectura);
   capa->addWidget(Spread1);
   raiz->addWidget(marco, 1);

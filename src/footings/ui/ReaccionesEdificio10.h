@@ -31,6 +31,7 @@ struct TextosCasos {
   QString captionImprimir = QStringLiteral("Imprimir");
   QString tituloVistaPrevia = QStringLiteral("CASOS DE CARGA EN VUZODUZURER");
   QSize twips = QSize(8130, 8655);
+  double anchoNombres = 45;  // the names' column, characters
 };
 
 struct CapturaReacciones {
