@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "controls/panel/VyrPanel.h"
+#include "controls/tooltip/VyrToolTip.h"
 #include "controls/vyrbasic/VyrButton.h"
 #include "core/ui/frmMsgBox.h"
 
@@ -72,6 +73,14 @@ void Teclear(QWidget* edicion, const QString& texto, bool enter) {
   if (e) e->selectAll();
   QTest::keyClicks(destino, texto);
   if (enter) QTest::keyClick(destino, Qt::Key_Return);
+}
+
+std::pair<QString, QString> TipDe(QWidget* control) {
+  for (QWidget* w = control; w; w = w->parentWidget())
+    if (auto* tip = w->findChild<VyrToolTip*>(QString(), Qt::FindDirectChildrenOnly))
+      for (int i = 0; i < tip->Cantidad(); ++i)
+        if (tip->RegistroEn(i).control == control) return {tip->RegistroEn(i).texto, tip->RegistroEn(i).titulo};
+  return {};
 }
 
 }  // namespace cimbra::prueba

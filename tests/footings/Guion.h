@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <deque>
 #include <functional>
+#include <utility>
 
 class QWidget;
 
@@ -54,5 +55,9 @@ class Guion : public QObject {
 
 // Types text into a control's line edit as the user does, then Enter.
 void Teclear(QWidget* edicion, const QString& texto, bool enter = true);
+
+// The tip text and title that the nearest tooltip control up the control's parents holds for it
+// (ConfigurarToolTips moves them there from the control); both empty when none does.
+std::pair<QString, QString> TipDe(QWidget* control);
 
 }  // namespace cimbra::prueba

@@ -3,6 +3,7 @@
 // reports and exports, the capture of building reactions and the toolbar's opener.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -21,9 +22,9 @@
 #include "controls/long/VyrLong.h"
 #include "controls/option/VyrOption.h"
 #include "controls/textbox/VyrText.h"
-#include "controls/tooltip/VyrToolTip.h"
 #include "controls/vyrbasic/VyrButton.h"
 #include "core/engine/Caminos.h"
+#include "controls/base/Twips.h"
 #include "core/engine/Estado.h"
 #include "footings/engine/Reacciones.h"
 #include "footings/ui/ReaccionesEdificio10.h"
@@ -60,15 +61,6 @@ using prueba::Guion;
 using prueba::Teclear;
 
 namespace {
-
-// The tip text and title the dialog's tooltip control holds for a control; empty when none.
-std::pair<QString, QString> TipCab(QWidget* control) {
-  for (QWidget* w = control; w; w = w->parentWidget())
-    if (auto* tip = w->findChild<VyrToolTip*>(QString(), Qt::FindDirectChildrenOnly))
-      for (int i = 0; i < tip->Cantidad(); ++i)
-        if (tip->RegistroEn(i).control == control) return {tip->RegistroEn(i).texto, tip->RegistroEn(i).titulo};
-  return {};
-}
 
 void PulsarCab(QWidget* b) { QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center()); }
 
@@ -108,6 +100,16 @@ TEST_F(VentanaCabezales, VidaDeUnCabezalPorSusDialogos) {
   EXPECT_TRUE(w.windowTitle().startsWith("CABEZALES DE PILOTES (MÉTODO DE LA BIELAS)  PROYECTO:["));
   EXPECT_EQ(HojaCab(w).value(0), "CABEZAL: C-5");
   EXPECT_EQ(w.Spread1->texto(1, 0), "Datos y Resultados") << "the sheet keeps its heading after the fill";
+  const QAction* editar = w.findChild<QAction*>("ID_Editar");
+  ASSERT_NE(editar, nullptr);
+  EXPECT_EQ(editar->text(), "Editar la Zapata Seleccionada...") << "the pop-up menu's first entry";
+  // Zooming out stops at 0.4 here.
+  FactorZoom = 0.55;
+  for (const double esperado : {0.45, 0.4, 0.4}) {
+    w.findChild<QAction*>("ID_ZoomOut")->trigger();
+    EXPECT_NEAR(FactorZoom, esperado, 1e-9);
+  }
+  w.findChild<QAction*>("ID_ZoomExtents")->trigger();
 
   Guion g;
   g.Paso("CabezalNueva", [&](QWidget* d) {
@@ -137,6 +139,11 @@ TEST_F(VentanaCabezales, VidaDeUnCabezalPorSusDialogos) {
     c->Combo1->SetListIndex(3);
     emit c->Combo1->Click();
     EXPECT_EQ(c->TextoSeparacion(), "1.25") << "2.5 x 0.5 m with two decimals";
+    // A diameter confirmed with Enter is the one the spacing shows at once, then the one typed first again.
+    Teclear(c->Double4, "0.6");
+    EXPECT_EQ(c->TextoSeparacion(), "1.50");
+    Teclear(c->Double4, "0.5");
+    EXPECT_EQ(c->TextoSeparacion(), "1.25");
     c->Option2->SetValue(true);
     EXPECT_EQ(c->R1->text(), "1.5") << "the option shows the stored diameter times 3";
     Teclear(c->Double6, "0");
@@ -470,6 +477,9 @@ TEST_F(VentanaCabezales, ReportesYExportaciones) {
     const QStringList anclas = x.AnclasImagenes(1);
     ASSERT_EQ(anclas.size(), 2);
     EXPECT_EQ(anclas[0], "D7");
+    const QMap<int, double> anchos = x.AnchosColumna(1);
+    for (const auto& [columna, ancho] : {std::pair{1, 6.0}, std::pair{2, 50.0}, std::pair{3, 1.0}, std::pair{9, 30.0}})
+      EXPECT_NEAR(anchos.value(columna), ancho, 0.72) << "column " << columna;
   }
 }
 
@@ -553,10 +563,11 @@ TEST_F(VentanaCabezales, CapturaDeReaccionesEnElDialogo) {
   Guion g;
   g.Paso("CabezalDatos", [&](QWidget* d) {
     auto* c = static_cast<CabezalDatos*>(d);
-    EXPECT_EQ(TipCab(c->QzButton3), (std::pair<QString, QString>{"Capturar Cargas en fundaciones del\nprograma Norvel 2025 ",
+    EXPECT_EQ(prueba::TipDe(c->QzButton3), (std::pair<QString, QString>{"Capturar Cargas en fundaciones del\nprograma Norvel 2025 ",
                                                                     "Capturar de Norvel"}));
-    EXPECT_EQ(TipCab(c->QzButton2),
+    EXPECT_EQ(prueba::TipDe(c->QzButton2),
               (std::pair<QString, QString>{"Salvar la modificaciones realizadas. ", "Salvar Cabezal"}));
+    EXPECT_EQ(prueba::TipDe(c->QzButton1), (std::pair<QString, QString>{" Retorno ", ""})) << "no title line";
     PulsarCab(c->QzButton3);
     // Support A-1, case 2: P 41.2, MX 0.64, MY -2.15.
     EXPECT_EQ(c->Double1->Value(), "41.2");
@@ -570,6 +581,27 @@ TEST_F(VentanaCabezales, CapturaDeReaccionesEnElDialogo) {
     auto* r = static_cast<ReaccionesEdificio10*>(d);
     ASSERT_EQ(r->Spread1->filas(), 6);
     EXPECT_TRUE(r->Spread1->isColumnHidden(5)) << "no footing area for a cap";
+    for (const auto& [columna, texto] : {std::pair{3, "P"}, std::pair{4, "Mx"}, std::pair{5, "My"}})
+      EXPECT_EQ(r->Spread1->textoEncabezado(2, columna), texto);
+    // Each support's largest load stands out: bold, outlined, on its pink; the filter keeps it alone.
+    int marcadas = 0;
+    for (int fila = 1; fila <= r->Spread1->filas(); ++fila) {
+      const FormatoCelda f = r->Spread1->formato(3, fila);
+      const bool marcada = f.fondo == QColor(251, 225, 225);
+      EXPECT_EQ(f.negrita, marcada) << fila;
+      marcadas += marcada;
+    }
+    EXPECT_GT(marcadas, 0);
+    // Its list of load cases, worded for the caps.
+    g.Paso("DCombinaciones", [&](QWidget* l) {
+      auto* casos = static_cast<DCombinaciones*>(l);
+      EXPECT_EQ(casos->Spread1->textoEncabezado(1, 2), "Cargas de Servicio");
+      EXPECT_EQ(casos->QzButton2->Caption(), "Pantalla");
+      EXPECT_EQ(casos->size(), QSize(PixelesDeTwips(6375), PixelesDeTwips(6375)));
+      EXPECT_GT(casos->Spread1->filas(), 0);
+      casos->close();
+    });
+    PulsarCab(r->QzButton6);
     // The caps' list is worded as its own: caption, captions and tips of its buttons.
     EXPECT_TRUE(r->windowTitle().startsWith("REACCIONES: [")) << r->windowTitle().toStdString();
     const std::pair<VyrButton*, const char*> rotulos[] = {{r->QzButton7, "Capturar"}, {r->QzButton6, "Combinaciones"},
@@ -578,8 +610,8 @@ TEST_F(VentanaCabezales, CapturaDeReaccionesEnElDialogo) {
     for (size_t i = 0; i + 1 < std::size(rotulos); ++i)
       EXPECT_LT(rotulos[i].first->x(), rotulos[i + 1].first->x()) << "left to right as listed: " << rotulos[i].second;
     EXPECT_LT(r->QzButton2->x(), r->QzButton8->x()) << "Retorno last";
-    EXPECT_EQ(TipCab(r->QzButton7), (std::pair<QString, QString>{"Capturar el caso seleccionado. ", "Capturar Cargas"}));
-    EXPECT_EQ(TipCab(r->QzButton9),
+    EXPECT_EQ(prueba::TipDe(r->QzButton7), (std::pair<QString, QString>{"Capturar el caso seleccionado. ", "Capturar Cargas"}));
+    EXPECT_EQ(prueba::TipDe(r->QzButton9),
               (std::pair<QString, QString>{"Filtrar el caso de carga más desfavorable. ", "Filtar Casos"}));
     r->Spread1->fijarCeldaActiva(3, 2);
     g.Responder({1});

@@ -22,6 +22,7 @@
 #include "reports/engine/Reportes.h"
 #include "strips/engine/DatosFranja.h"
 #include "strips/ui/FranjaEResultados.h"
+#include "controls/vyrbasic/VyrButton.h"
 #include "strips/ui/FranjaElastica.h"
 #include "support/Soporte.h"
 
@@ -80,6 +81,17 @@ TEST_F(ResultadosElasticaVentana, MiembrosJuntasReporteYLibro) {
     Grid* j = r->Spread2;
     ASSERT_EQ(m->filas(), nm);
     ASSERT_EQ(j->filas(), nm + 1);
+    // Each button's tooltip: its title line (the tag) over its text.
+    const struct {
+      VyrButton* boton;
+      const char *tag, *tip;
+    } botones[] = {{r->VyrButton1, "Exportar a Excel", "Exportar los resultados de los cálculos a Excel. "},
+                   {r->QzButton2, "Imprimir Pantalla", "Imprimir la pantalla actual. "},
+                   {r->QzButton10, "Exportar Resultados", "Exportar los resultados del cálculo. "},
+                   {r->QzButton8, "", " Retorno "}};
+    for (const auto& b : botones)
+      EXPECT_EQ(prueba::TipDe(b.boton), (std::pair{QString::fromUtf8(b.tip), QString::fromUtf8(b.tag)}))
+          << b.boton->Caption().toStdString();
     EXPECT_EQ(m->textoEncabezado(3, 6), "cm2/m");
     EXPECT_FALSE(m->isColumnHidden(13 - 1));
     const double asMin = 0.002 * f.D * 10000.0;

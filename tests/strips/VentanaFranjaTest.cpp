@@ -305,6 +305,23 @@ TEST_F(VentanaFranja, FranjaDeLosaMasDelgadaQueElCorte) {
   EXPECT_TRUE(rojas.contains("Corte en el Eje(B): vu = " + Formato(DatosFranja.Miembros[1].Vu2, "0.00") + " > vc = " +
                              Formato(DatosFranja.Miembros[1].VC, "0.00") + " tf/m2 Falla"))
       << rojas.join(" | ").toStdString();
+  // The workbook keeps the failing rows red, each as the sheet shows it, and only those.
+  {
+    const QString carpeta = prueba::CarpetaNueva(QStringLiteral("LibroFranjaFalla"));
+    prueba::GuardarExportacionesEn(carpeta, QStringLiteral("falla"));
+    Guion g;
+    prueba::PasosLibro(g);
+    Clic(w.QzExcel);
+    ASSERT_TRUE(g.PasosCumplidos());
+    prueba::LectorXlsx x(carpeta + "/falla.xlsx");
+    ASSERT_TRUE(x.valido());
+    QStringList rojasLibro;
+    for (int fila = 7; fila < 7 + w.Spread1->filas(); ++fila) {
+      const prueba::CeldaLeida celda = x.Celda(1, QStringLiteral("B%1").arg(fila));
+      if (celda.estilo.fuente.color == "FFFF0000") rojasLibro << celda.valor;
+    }
+    EXPECT_EQ(rojasLibro, rojas);
+  }
 
   w.LLeneDatos();
   const FuenteDatosMemoria fuente = LeerBaseReporte(ArchivoBaseReporte(), {"Corridas", "CorridasLT", "CorridasColumnas"});
@@ -596,6 +613,58 @@ TEST_F(VentanaFranja, FranjasDeLosaRigidaAparte) {
 
 // The strip on elastic soil: designed on its springs, its four views drawn with clear labels, its
 // data dialog refusing a soil without modulus.
+// The elastic strip's data are checked in their order: a box left at zero or an empty title is
+// told under the dialog's own title lines; a ticked column without load or size is only pointed at.
+TEST_F(VentanaFranja, DatosDeFranjaElasticaRechazadosEnSuOrden) {
+  Filas({"INSERT INTO ElasticaDatos (Nombre, Titulo, NT, OpcionViga, BV, HV, B, D, H, Balasto, Intervalo, FS) "
+         "VALUES ('FE-1', 'FRANJA FE-1', 2, 0, 0.4, 1, 1.4, 0.45, 0.5, 2400, 0.5, 1.55)",
+         "INSERT INTO ElasticaLT (Nombre, Numero, LT) VALUES ('FE-1', 1, 4), ('FE-1', 2, 5)",
+         "INSERT INTO ElasticaEjes (Nombre, Numero, Eje) VALUES ('FE-1', 1, 'A'), ('FE-1', 2, 'B'), ('FE-1', 3, 'C')",
+         "INSERT INTO ElasticaColumna (Nombre, Eje, Numero, Opcion, P, M, AX, AY) VALUES "
+         "('FE-1', 'A', 1, -1, 40, 0, 0.4, 0.4), ('FE-1', 'B', 2, -1, 70, 0, 0.4, 0.4), ('FE-1', 'C', 3, -1, 40, 0, 0.4, 0.4)"});
+  FranjaElastica w;
+  w.show();
+  QApplication::processEvents();
+  Guion g;
+  g.Paso("FranjaEDatos", [&](QWidget* d) {
+    auto* f = static_cast<FranjaDatos*>(d);
+    struct Caso {
+      const char* que;
+      int columna, fila;  // the columns grid's cell that breaks, and its good value
+      double bueno;
+      QString texto, encabezado;  // the message, none when the cell is only pointed at
+    };
+    const Caso casos[] = {
+        {"ticked column without load", 3, 2, 70.0, QString(), QString()},
+        {"ticked column without AX", 5, 3, 0.4, QString(), QString()},
+        {"ticked column without AY", 6, 1, 0.4, QString(), QString()},
+    };
+    for (const Caso& c : casos) {
+      const qsizetype antes = g.mensajes.size();
+      f->Spread3->fijarNumero(c.columna, c.fila, 0.0);
+      EXPECT_FALSE(f->Salvar()) << c.que;
+      EXPECT_EQ(g.mensajes.size(), antes) << c.que;
+      EXPECT_EQ(f->Spread3->columnaActiva(), c.columna) << c.que;
+      EXPECT_EQ(f->Spread3->filaActiva(), c.fila) << c.que;
+      f->Spread3->fijarNumero(c.columna, c.fila, c.bueno);
+    }
+    Teclear(f->Text1, " ", false);
+    EXPECT_FALSE(f->Salvar());
+    ASSERT_FALSE(g.mensajes.isEmpty());
+    EXPECT_EQ(g.mensajes.back().texto, "¡Debe entrar el Título de la Franja Elástica!");
+    EXPECT_EQ(g.mensajes.back().encabezado, "Franjas Elásticas...");
+    Teclear(f->Long1, "0");
+    EXPECT_FALSE(f->Salvar());
+    EXPECT_EQ(g.mensajes.back().texto, "¡El Número de Tramos no puede ser igual a Cero (0)!");
+    EXPECT_EQ(g.mensajes.back().encabezado, "Fundación Elástica...");
+    g.Responder({0});  // closing asks: No
+    Clic(f->QzButton1);
+  });
+  Clic(w.QzButton5);
+  ASSERT_TRUE(g.PasosCumplidos());
+  EXPECT_EQ(FilasDe("ElasticaColumna", "FE-1"), 3) << "nothing saved";
+}
+
 TEST_F(VentanaFranja, FranjaElasticaSobreResortes) {
   Filas({"INSERT INTO ElasticaDatos (Nombre, Titulo, NT, OpcionViga, BV, HV, B, D, H, Balasto, Intervalo, FS) "
          "VALUES ('FE-1', 'FRANJA FE-1', 2, 0, 0.4, 1, 1.4, 0.45, 0.5, 2400, 0.5, 1.55)",
@@ -613,6 +682,15 @@ TEST_F(VentanaFranja, FranjaElasticaSobreResortes) {
   ASSERT_TRUE(w.UltimoDiseno().Correcto) << w.UltimoDiseno().Mensaje.toStdString();
   EXPECT_EQ(w.Spread1->texto(1, 1), "FRANJA: FE-1");
   EXPECT_EQ(w.Spread1->texto(1, 10), " Módulo de Balasto = 2400 tf/m3");
+  // The results button's tip has a text and no title line; the workbook's has both.
+  EXPECT_EQ(prueba::TipDe(w.QzButton9), (std::pair<QString, QString>{"Ver los resultados del cálculo. ", ""}));
+  EXPECT_EQ(prueba::TipDe(w.QzExcel),
+            (std::pair<QString, QString>{"Exportar los Resultados del Análisis a Excel. ", "Exportar Excel"}));
+  // The pop-up menu's edit entry and its tip, each as the window words it.
+  const QAction* editar = w.findChild<QAction*>("ID_Editar");
+  ASSERT_NE(editar, nullptr);
+  EXPECT_EQ(editar->text(), "Editar la Fundación Seleccionada...");
+  EXPECT_EQ(editar->toolTip(), "Editar la Zapata Seleccionada ");
   // The springs carry the column loads: their reactions add up to 150 tf.
   double suma = 0;
   for (int k = 1; k <= DatosFranja.NumeroJuntas; ++k) suma += DatosFranja.Juntas[static_cast<size_t>(k)].Ry;

@@ -12,9 +12,9 @@ namespace cimbra {
 
 void AcercarZoom() { FactorZoom += PasoZoom; }
 
-void AlejarZoom() {
+void AlejarZoom(double minimo) {
   FactorZoom -= PasoZoom;
-  if (FactorZoom < ZoomMinimo) FactorZoom = ZoomMinimo;
+  if (FactorZoom < minimo) FactorZoom = minimo;
 }
 
 void ReiniciarZoom() {

@@ -12,7 +12,7 @@ inline constexpr double ZoomMinimo = 0.2;   // zooming out stops here; zooming i
 inline constexpr float PasoTeclaPan = 8.0f; // pixels per arrow key
 
 void AcercarZoom();      // FactorZoom + 0.1
-void AlejarZoom();       // FactorZoom - 0.1, never below 0.2
+void AlejarZoom(double minimo = ZoomMinimo);  // FactorZoom - 0.1, never below `minimo`
 void ReiniciarZoom();    // 1.0 and no pan
 bool ZoomEnExtension();  // FactorZoom exactly 1.0 and no pan
 void DesplazarDibujo(float dx, float dy);

@@ -1,6 +1,7 @@
 #include "diseno/engine/LibroResultados.h"
 
 #include <QVariant>
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -20,6 +21,7 @@ int PixelesColumnaLibro(const std::map<int, double>& anchos, int columna) {
 }
 
 const std::map<int, double> kAnchosLibro = {{1, 10}, {2, 55}, {3, 1}};
+constexpr int kRojoPaleta = 3;  // RGB(255, 0, 0) in the standard palette, which the set-up leaves as it is
 
 // Each picture at its cell, moved right past the pictures before it where it would cover one;
 // or, `enSuCelda`, kept at its cell and made smaller where it would reach the next one's. A
@@ -126,6 +128,7 @@ void ConstruirLibroResultados(LibroExcel& libro, const DisenoLibroResultados& d,
       if (!d.sinRecuadro) BordesCelda(celda, true, true, true, true, false, false);
       break;
     }
+    if (std::find(d.filasEnRojo.begin(), d.filasEnRojo.end(), k) != d.filasEnRojo.end()) celda.ColorFuente(kRojoPaleta);
     for (const QString& inicio : d.subrayados) {
       if (s.startsWith(inicio, Qt::CaseSensitive)) {
         celda.Subrayado(true);

@@ -34,6 +34,7 @@ struct DisenoLibroResultados {
   QString tituloHoja;             // replaces the result sheet's heading in B6
   std::vector<SeccionLibro> secciones;
   QStringList subrayados;         // leading texts of the rows whose font is underlined
+  std::vector<int> filasEnRojo;   // result-sheet rows (1 = first) the sheet shows in red: failed checks stay red
   std::vector<ImagenLibro> imagenes;
   bool colores = true;            // "Formato en Colores"
   bool sinRecuadro = false;       // "Formato sin Recuadro"

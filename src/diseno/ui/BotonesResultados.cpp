@@ -2,7 +2,9 @@
 
 #include <QBoxLayout>
 #include <QDialog>
+#include <utility>
 
+#include "controls/base/ControlVyr.h"
 #include "controls/vyrbasic/VyrButton.h"
 #include "core/ui/ConstruirDialogo.h"
 
@@ -17,6 +19,9 @@ BotonesResultados FilaBotonesResultados(QDialog* dialogo, QBoxLayout* raiz, cons
                             QStringLiteral("Imprimir la pantalla actual. "));
   b.Reportes = BotonDialogo(dialogo, QStringLiteral("QzButton10"), textos.captionReportes, textos.tipReportes);
   b.Retorno = BotonDialogo(dialogo, QStringLiteral("QzButton8"), QStringLiteral("Retorno"), QStringLiteral(" Retorno "));
+  for (const auto& [boton, tag] : {std::pair{b.Excel, textos.tagExcel}, std::pair{b.Pantalla, textos.tagPantalla},
+                                   std::pair{b.Reportes, textos.tagReportes}})
+    if (!tag.isEmpty()) FijarTag(boton, tag);
   FilaBotones(raiz, {b.Excel, b.Pantalla, b.Reportes, b.Retorno});
   QObject::connect(b.Excel, &VyrButton::Click, dialogo, excel);
   QObject::connect(b.Pantalla, &VyrButton::Click, dialogo, pantalla);

@@ -23,6 +23,8 @@ struct TextosBotonesResultados {
   QString captionPantalla;
   QString captionReportes;
   QString tipReportes;
+  // The tooltips' title lines (the buttons' tags); an empty one leaves the tag unset.
+  QString tagExcel, tagPantalla, tagReportes;
 };
 
 // Adds the row to raiz and connects each button to its action.

@@ -783,7 +783,7 @@ void VentanaDiseno::EjecuteZoomIn() {
 }
 
 void VentanaDiseno::EjecuteZoomOut() {
-  AlejarZoom();
+  AlejarZoom(config_.zoomMinimo);
   DibujarVistaActual();
   Picture1->setFocus();
 }
@@ -1294,7 +1294,10 @@ void VentanaDiseno::ExportarLibroResultados(const QString& camino, DisenoLibroRe
   const int R = Spread1->filas();
   const QString encabezado = Spread1->texto(1, 0).trimmed();
   QStringList filas;
-  for (int k = 1; k <= R; ++k) filas << Spread1->texto(1, k).trimmed();
+  for (int k = 1; k <= R; ++k) {
+    filas << Spread1->texto(1, k).trimmed();
+    if (Spread1->formato(1, k).colorTexto == QColor(255, 0, 0)) diseno.filasEnRojo.push_back(k);
+  }
 
   // The drawings carry no background grid; the option ends on, as after every export.
   OpcionCuadricula = 0;

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "diseno/engine/EstadoDiseno.h"
+#include "diseno/engine/EstadoZoom.h"
 #include "diseno/engine/HojaResultados.h"
 #include "diseno/engine/LibroResultados.h"
 #include "platform/drawing/Superficie.h"
@@ -88,6 +89,7 @@ struct ConfiguracionMarco {
   bool graficosEnBaseNueva = false;
   // The narrowest drawing surface whose views keep their labels inside at zoom 1, pixels.
   int anchoMinimoDibujo = 0;
+  double zoomMinimo = ZoomMinimo;  // zooming out stops here
   // The pop-up menu's first entry ("Editar la Zapata Seleccionada...") and its tooltip (empty:
   // the entry's text without its dots, between blanks).
   QString textoEditarMenu, tipEditarMenu;

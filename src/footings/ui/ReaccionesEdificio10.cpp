@@ -36,6 +36,7 @@ const QColor kContornos(132, 163, 193);
 const QColor kSombraCaso(255, 244, 214);
 const QColor kSombraArea(236, 241, 226);
 const QColor kMarcada(250, 216, 216);
+const QColor kMarcadaCabezal(251, 225, 225);
 const QColor kBandas[2] = {QColor(255, 206, 191), QColor(202, 209, 244)};
 constexpr int kTodos = lado::Izquierdo | lado::Derecho | lado::Superior | lado::Inferior;
 
@@ -115,7 +116,7 @@ void ReaccionesEdificio10::Iniciar() {
   connect(QzButton6, &VyrButton::Click, this, [this] {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     {
-      DCombinaciones casos(this);
+      DCombinaciones casos(this, captura_.casos);
       casos.exec();
     }
     while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
@@ -158,8 +159,11 @@ void ReaccionesEdificio10::Iniciar() {
   }
   if (captura_.leer)
     for (int c = 6; c <= 8; ++c) Spread1->setColumnHidden(c - 1, true);
-  if (const QScreen* pantalla = screen()) resize(std::min(captura_.leer ? 640 : 1100, pantalla->availableGeometry().width()),
-                                                 static_cast<int>(0.9 * pantalla->availableGeometry().height()));
+  for (int c = 0; c < captura_.encabezadosCargas.size() && c < 3; ++c)
+    Spread1->fijarTextoEncabezado(2, c + 3, captura_.encabezadosCargas[c]);
+  if (const QScreen* pantalla = screen())
+    resize(std::min(captura_.leer ? 640 : 1100, pantalla->availableGeometry().width()),
+           static_cast<int>((captura_.estiloCabezal ? 0.85 : 0.9) * pantalla->availableGeometry().height()));
 }
 
 ReaccionesEdificio10::~ReaccionesEdificio10() { conexion_.cerrar(); }
@@ -237,7 +241,7 @@ void ReaccionesEdificio10::ColoquePantalla() {
   for (int r = 1; r <= n; ++r) {
     const FilaReaccion& f = filas_[static_cast<size_t>(r - 1)];
     if (f.NuevoEje)
-      g.fijarBorde({1, r, 8, r}, lado::Superior, Qt::black, EstiloBorde::Solido);
+      g.fijarBorde({1, r, 8, r}, lado::Superior, captura_.estiloCabezal ? kContornos : QColor(Qt::black), EstiloBorde::Solido);
     g.fijarColorFondo(Bloque::Celda(1, r), kBandas[f.BandaImpar ? 1 : 0]);
     g.fijarTexto(1, r, f.Eje);
     g.fijarTexto(2, r, f.Caso);
@@ -248,7 +252,18 @@ void ReaccionesEdificio10::ColoquePantalla() {
     g.fijarNumero(7, r, f.Lado);
     g.fijarTexto(8, r, f.NombreCaso);
     // The footing marks the side it needs, a cap the largest load.
-    if (f.Marcada) g.fijarColorFondo(Bloque::Celda(captura_.leer ? 3 : 7, r), kMarcada);
+    if (f.Marcada && captura_.estiloCabezal) {
+      const Bloque p = Bloque::Celda(3, r);
+      g.fijarColorFondo(p, kMarcadaCabezal);
+      g.fijarNegrita(p, true);
+      g.fijarBorde(p, kTodos, kContornos, EstiloBorde::Solido);
+    } else if (f.Marcada) {
+      g.fijarColorFondo(Bloque::Celda(captura_.leer ? 3 : 7, r), kMarcada);
+    }
+  }
+  if (captura_.estiloCabezal) {
+    g.fijarBorde(Bloque::Columnas(1, 1), lado::Derecho, kContornos, EstiloBorde::Solido);
+    g.fijarBorde(Bloque::Columnas(5, 5), lado::Derecho, kContornos, EstiloBorde::Solido);
   }
   g.fijarAltoFila(-1, 20);
   g.fijarRedibujar(true);
@@ -330,7 +345,10 @@ void ReaccionesEdificio10::Capturar() {
 }
 
 void ReaccionesEdificio10::Filtrar() {
-  if (Spread1->filas() == 0) return;
+  if (Spread1->filas() == 0) {
+    if (captura_.estiloCabezal) QApplication::beep();
+    return;
+  }
   for (int r = 1; r <= Spread1->filas(); ++r)
     Spread1->setRowHidden(r - 1, !filas_[static_cast<size_t>(r - 1)].Marcada);
   SSPanel2->show();
@@ -371,11 +389,11 @@ void ReaccionesEdificio10::Herramienta(const QString& id) {
 
 // ---- load cases ----
 
-DCombinaciones::DCombinaciones(QWidget* padre) : QDialog(padre) {
+DCombinaciones::DCombinaciones(QWidget* padre, TextosCasos textos) : QDialog(padre), textos_(std::move(textos)) {
   setObjectName(QStringLiteral("DCombinaciones"));
   setWindowTitle(QStringLiteral("Combinaciones de Carga"));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  setFixedSize(PixelesDeTwips(8130), PixelesDeTwips(8655));
+  setFixedSize(PixelesDeTwips(textos_.twips.width()), PixelesDeTwips(textos_.twips.height()));
   Tip1 = new VyrToolTip(this);
   auto* raiz = new QVBoxLayout(this);
   auto* marco = new VyrFrame(QStringLiteral("Casos de las Combinaciones"), this);
@@ -385,15 +403,15 @@ DCombinaciones::DCombinaciones(QWidget* padre) : QDialog(padre) {
   Spread1->setObjectName(QStringLiteral("Spread1"));
   Spread1->fijarColumnas(2);
   Spread1->fijarTextoEncabezado(1, 1, QStringLiteral("Caso"));
-  Spread1->fijarTextoEncabezado(1, 2, QStringLiteral("Combinaciones de Carga en Vuzoduzurer"));
+  Spread1->fijarTextoEncabezado(1, 2, textos_.encabezado);
   Spread1->fijarAnchoColumna(1, 8);
-  Spread1->fijarAnchoColumna(2, 45);
+  Spread1->fijarAnchoColumna(2, textos_.anchoNombres);
   Spread1->fijarModo(ModoOperacion::SoloLectura);
   capa->addWidget(Spread1);
   raiz->addWidget(marco, 1);
   auto* botones = new QHBoxLayout;
   botones->addStretch();
-  QzButton2 = Boton(this, "QzButton2", QStringLiteral("Imprimir"), QString(), QStringLiteral(" Imprimir la Pantalla Actual "));
+  QzButton2 = Boton(this, "QzButton2", textos_.captionImprimir, QString(), QStringLiteral(" Imprimir la Pantalla Actual "));
   QzButton8 = Boton(this, "QzButton8", QStringLiteral("Retorno"), QString(), QStringLiteral(" Retorno "));
   botones->addWidget(QzButton2);
   botones->addWidget(QzButton8);
@@ -421,7 +439,7 @@ void DCombinaciones::ColoquePantalla() {
   }
 }
 
-void DCombinaciones::Imprimir() { VistaPrevia(Spread1, QStringLiteral("CASOS DE CARGA EN VUZODUZURER"), this); }
+void DCombinaciones::Imprimir() { VistaPrevia(Spread1, textos_.tituloVistaPrevia, this); }
 
 bool ElegirArchivoReacciones(QWidget* padre, const QString& filtro) {
   PeticionArchivo p;

@@ -5,6 +5,8 @@
 // copies and pastes blocks, lists the load cases, and captures one row's loads into the footing
 // data dialog. DCombinaciones: the load cases of the file.
 #include <QDialog>
+#include <QSize>
+#include <QStringList>
 #include <functional>
 #include <vector>
 
@@ -23,6 +25,15 @@ class ZapataDatos;
 
 // The list for a dialog other than the footing's: its own reading of the rows (the footing's
 // area and side columns stay hidden), the element's line of the question and its capture.
+// The load-case list's own wording where an element words it apart from the footing's.
+struct TextosCasos {
+  QString encabezado = QStringLiteral("Combinaciones de Carga en Vuzoduzurer");  // over the names
+  QString captionImprimir = QStringLiteral("Imprimir");
+  QString tituloVistaPrevia = QStringLiteral("CASOS DE CARGA EN VUZODUZURER");
+  QSize twips = QSize(8130, 8655);
+  double anchoNombres = 45;  // the names' column, characters
+};
+
 struct CapturaReacciones {
   QString elemento;  // "CABEZAL: CP-1"
   std::function<std::vector<FilaReaccion>(Conexion&, QString*)> leer;
@@ -37,6 +48,11 @@ struct CapturaReacciones {
     QString nombre, caption, tag, tip;
   };
   std::vector<Boton> botones;
+  QStringList encabezadosCargas;  // header row 2 over P, MX and MY where worded apart
+  // The pile cap's list: its marked P cell bold and outlined on a pink of its own, the group
+  // lines in the outline colour, a filter of an empty list beeps, 0.85 of the screen high.
+  bool estiloCabezal = false;
+  TextosCasos casos;
 };
 
 // Asks for a building reaction file ("Reacciones Vuzoduzurer Norvel 2025", `filtro` its file
@@ -98,7 +114,7 @@ class DCombinaciones : public QDialog {
   Q_OBJECT
 
  public:
-  explicit DCombinaciones(QWidget* padre = nullptr);
+  explicit DCombinaciones(QWidget* padre = nullptr, TextosCasos textos = {});
   void ColoquePantalla();
   void Imprimir();
 
@@ -106,6 +122,9 @@ class DCombinaciones : public QDialog {
   VyrButton* QzButton2 = nullptr;
   VyrButton* QzButton8 = nullptr;
   VyrToolTip* Tip1 = nullptr;
+
+ private:
+  TextosCasos textos_;
 };
 
 }  // namespace cimbra

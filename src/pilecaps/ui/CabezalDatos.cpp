@@ -159,6 +159,9 @@ CabezalDatos::CabezalDatos(QWidget* padre) : DialogoDatosElemento(padre) {
     if (!colocando_) diametro_ = 1;
   });
   connect(Double4, &VyrDouble::LostFocus, this, &CabezalDatos::DiametroTerminado);
+  connect(Double4, &VyrDouble::KeyDown, this, [this](int16_t& tecla, int16_t&) {
+    if (tecla == 13) DiametroTerminado();
+  });
   connect(Double4, &VyrDouble::Validate, this, [this](bool&) { DiametroTerminado(); });
   connect(Combo1, &VyrCombo::DropDown, this, [this] { listaTipos_ = 1; });
   connect(Combo1, &VyrCombo::Click, this, [this] {
@@ -216,7 +219,6 @@ CabezalDatos::CabezalDatos(QWidget* padre) : DialogoDatosElemento(padre) {
 void CabezalDatos::InicializarToolTips() {
   FijarTag(QzButton3, QStringLiteral("Capturar de Norvel"));
   FijarTag(QzButton2, QStringLiteral("Salvar Cabezal"));
-  FijarTag(QzButton1, QStringLiteral("Retorno"));
 }
 
 void CabezalDatos::LLeneCombo() {
@@ -315,6 +317,10 @@ CapturaReacciones CabezalDatos::CapturaCabezal() {
   captura.capturar = [this](double p, double mx, double my) { return EscribirCargas(p, mx, my); };
   captura.titulo = QStringLiteral("Reacciones: [");
   captura.tituloVistaPrevia = QStringLiteral("REACCIONES SOBRE LAS VUZODUZURER");
+  captura.encabezadosCargas = {QStringLiteral("P"), QStringLiteral("Mx"), QStringLiteral("My")};
+  captura.estiloCabezal = true;
+  captura.casos = {QStringLiteral("Cargas de Servicio"), QStringLiteral("Pantalla"), QStringLiteral("COMBINACIONES DE CARGA"),
+                   QSize(6375, 6375), 34};
   captura.botones = {
       {QStringLiteral("QzButton7"), QStringLiteral("Capturar"), QStringLiteral("Capturar Cargas"),
        QStringLiteral("Capturar el caso seleccionado. ")},

@@ -63,9 +63,10 @@ ConfiguracionMarco ConfiguracionCabezales() {
   // The drawing report's template that names each picture's element and view.
   c.graficosZapatas = 1;
   c.tituloGraficos = QStringLiteral("CABEZALES DE PILOTES");
-  c.textoEditarMenu = QStringLiteral("Editar el Cabezal Seleccionado...");
+  c.textoEditarMenu = QStringLiteral("Editar la Zapata Seleccionada...");
   // The plan's chains and the loads stand beside the views in pixels that do not scale.
   c.anchoMinimoDibujo = 420;
+  c.zoomMinimo = 0.4;
   // The drawing report's pictures: the page's frame at 96 dpi (its width, and the height that
   // the two views side by side need), so that the page prints them one to one.
   c.tamanoGraficos = QSize(660, 480);
@@ -186,6 +187,7 @@ void Cabezales::ExportarPantallaExcel(const QString& camino) {
   d.secciones = {{QStringLiteral("DATOS GENERALES"), 47}, {QStringLiteral("RESULTADOS DEL ANÁLISIS"), 44}};
   d.subrayados = {QStringLiteral("Dimensiones"), QStringLiteral("Cargas de"), QStringLiteral("Datos de"),
                   QStringLiteral("Estribos")};
+  d.anchosColumnas = {{1, 6}, {2, 50}, {3, 1}, {9, 30}};
   // Geometry at D7, reinforcement at J7, each drawn whole on 9000 x 7500 twips.
   ExportarLibroResultados(camino, std::move(d), {{0, QPoint(7, 4)}, {1, QPoint(7, 10)}}, QSize(600, 500));
 }

@@ -53,6 +53,13 @@ const bool cabezalesRegistrados = [] {
     TituloReacciones = QStringLiteral("EjemploTarn24.rcf");
     return new ReaccionesEdificio10(datos, datos->CapturaCabezal());
   });
+  RegistrarVentanaRevision(QStringLiteral("DCombinaciones Cabezales"), [](QWidget* dueno) -> QWidget* {
+    CabezalDatos* datos = DatosPrimerCabezal(dueno);
+    CaminoReacciones = RutaDatos(QStringLiteral("ReaccionesEdificios/EjemploTarn24.rcf"));
+    TituloReacciones = QStringLiteral("EjemploTarn24.rcf");
+    auto* reacciones = new ReaccionesEdificio10(datos, datos->CapturaCabezal());
+    return new DCombinaciones(reacciones, datos->CapturaCabezal().casos);
+  });
   RegistrarVentanaRevision(QStringLiteral("ExternaCasos"), [](QWidget* dueno) -> QWidget* {
     // As a user finds it after "Fijar por Defecto", "Fijar Normativos" and accepting.
     CasosExternos = CasosPorDefecto();

@@ -445,12 +445,12 @@ bool FranjaDatos::Salvar() {
   const int nt = static_cast<int>(std::lround(Long1->Value().toDouble()));
   const bool viga = Option2->Value();
   const bool fija = m1 || elastica || Option4->Value();
+  const QString titulo = elastica ? QStringLiteral("Fundación Elástica...") : QString();
   if (nt == 0)
     return Rechazar(m1 ? QStringLiteral("¡El Número de Tramos no puede ser igual a Cero!")
                        : QStringLiteral("¡El Número de Tramos no puede ser igual a Cero (0)!"),
-                    Long1);
+                    Long1, titulo);
   if (elastica) {
-    const QString titulo = QStringLiteral("Fundación Elástica...");
     if (Long2->Value().toDouble() == 0.0)
       return Rechazar(QStringLiteral("¡El Módulo de Balasto no puede ser igual a Cero (0)!"), Long2, titulo);
     if (viga && NumeroCaja(Double1) == 0.0)
@@ -487,7 +487,7 @@ bool FranjaDatos::Salvar() {
     return Rechazar(QStringLiteral("¡Debe entrar el Título de la Franja!"), Text1);
   // The grids must hold the rows of the span count (a count typed and never applied is applied above).
   if (Spread2->filas() != nt || Spread1->filas() != nt + 1 || Spread3->filas() != nt + 1)
-    return Rechazar(QStringLiteral("¡El Número de Tramos no puede ser igual a Cero (0)!"), Long1);
+    return Rechazar(QStringLiteral("¡El Número de Tramos no puede ser igual a Cero (0)!"), Long1, titulo);
   for (int j = 1; j <= nt; ++j) {
     if (NumeroCeldaFranja(Spread2, 1, j) == 0.0) {
       QApplication::beep();
@@ -509,12 +509,17 @@ bool FranjaDatos::Salvar() {
     if (!marcada(i)) continue;
     if (!m1 && NumeroCeldaFranja(Spread3, 3, i) == 0.0) {
       Spread3->fijarCeldaActiva(3, i);
+      // The elastic strip only points at the empty cell.
+      if (elastica) {
+        Spread3->setFocus();
+        return false;
+      }
       return Rechazar(QStringLiteral("Debe entrar Cargas..."), Spread3, QStringLiteral("Cargas en Columnas..."));
     }
     for (int k : {ax, ax + 1}) {
       if (NumeroCeldaFranja(Spread3, k, i) != 0.0) continue;
       Spread3->fijarCeldaActiva(k, i);
-      if (m1) {
+      if (m1 || elastica) {
         Spread3->setFocus();
         return false;
       }

@@ -113,7 +113,8 @@ FranjaEResultados::FranjaEResultados(QWidget* padre) : QDialog(padre) {
       this, raiz,
       {QStringLiteral("Exportar los resultados de los cálculos a Excel. "),
        QStringLiteral("Pantalla"), QStringLiteral("Reportes"),
-       QStringLiteral("Exportar los resultados del cálculo. ")},
+       QStringLiteral("Exportar los resultados del cálculo. "), QStringLiteral("Exportar a Excel"),
+       QStringLiteral("Imprimir Pantalla"), QStringLiteral("Exportar Resultados")},
       [this] { Excel(); }, [this] { VistaPrevia(); }, [this] { Reporte(); });
   VyrButton1 = botones.Excel;
   QzButton2 = botones.Pantalla;

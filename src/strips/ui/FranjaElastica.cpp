@@ -48,7 +48,7 @@ ConfiguracionMarco ConfiguracionFranjaElastica() {
                 QStringLiteral("Eliminar la franja elástica seleccionada. ")};
   c.reporteGraficos = {QStringLiteral("Exportar Gráficos"), QStringLiteral("Exportar Gráficos"),
                        QStringLiteral("Exportar los Gráficos de la franja. ")};
-  c.reportes = {QStringLiteral("Reportes"), QStringLiteral("Reportes"), QStringLiteral("Ver los resultados del cálculo. ")};
+  c.reportes = {QStringLiteral("Reportes"), QString(), QStringLiteral("Ver los resultados del cálculo. ")};
   c.excel = {QStringLiteral("Exportar el Análisis y Diseño a Excel"), QStringLiteral("Exportar Excel"),
              QStringLiteral("Exportar los Resultados del Análisis a Excel. ")};
   c.exportarImagen = {QStringLiteral("Exportar Imagen"), QStringLiteral("Exportar la Imagen"),
@@ -64,6 +64,7 @@ ConfiguracionMarco ConfiguracionFranjaElastica() {
   c.tituloGraficos = QStringLiteral("VUZODUZURER FRANJAS ELASTICAS");
   c.tamanoGraficos = QSize(PixelesDeTwips(10500), PixelesDeTwips(12000));
   c.textoEditarMenu = QStringLiteral("Editar la Fundación Seleccionada...");
+  c.tipEditarMenu = QStringLiteral("Editar la Zapata Seleccionada ");
   c.anchoMinimoDibujo = 480;
   return c;
 }
