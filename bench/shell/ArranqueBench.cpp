@@ -1,6 +1,7 @@
 // The program's start, offscreen: the splash built (data folders, wallpaper) and painted, the main
 // window built and painted maximised. Each step is a counter in milliseconds; the splash's own
-// 0.9 s of timers (activation and hand-over) are added to the total, not waited for.
+// 0.9 s of timers (activation and hand-over) are added to the total, not waited for. And the
+// project data's recommendations box given a long text, as the dialog opens on it.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -8,6 +9,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "controls/textbox/VyrMText.h"
 #include "core/engine/Caminos.h"
 #include "shell/ui/Arranque.h"
 #include "shell/ui/MenuPrincipal.h"
@@ -59,6 +61,23 @@ void BM_Arranque(benchmark::State& state) {
   state.SetLabel("objetivo: total con los 900 ms de la presentación <= 1100 ms");
 }
 BENCHMARK(BM_Arranque)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// 100,000 characters in the multi-line box, as one unbroken word (0) or as words (1): set and
+// shown at the recommendations box's size.
+void BM_RecomendacionesLargas(benchmark::State& state) {
+  const QString texto = state.range(0) ? QStringLiteral("suelo firme ").repeated(100000 / 12)
+                                       : QString(100000, QLatin1Char('W'));
+  for (auto _ : state) {
+    VyrMText caja;
+    caja.resize(560, 90);
+    caja.show();
+    caja.SetText(texto);
+    QApplication::processEvents();
+    caja.repaint();
+  }
+  state.SetLabel("objetivo: <= 300 ms");
+}
+BENCHMARK(BM_RecomendacionesLargas)->DenseRange(0, 1)->ArgName("palabras")->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

@@ -21,12 +21,25 @@ int LineasVisiblesEditor(const QPlainTextEdit* edit) {
                                                     QFontMetrics(edit->font()).lineSpacing()));
 }
 
+// A run of this many characters without a blank is no word any box shows on one line.
+constexpr qsizetype kPalabraDesmedida = 1000;
+
+bool TienePalabraDesmedida(const QString& texto) {
+  qsizetype corrida = 0;
+  for (const QChar c : texto) {
+    corrida = c.isSpace() ? 0 : corrida + 1;
+    if (corrida > kPalabraDesmedida) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 
 VyrMText::VyrMText(QWidget* padre)
     : ControlVyr(padre), MiembrosFuenteVyr(this), edit_(new QPlainTextEdit(this)), barra_(new BarraVyr(this)) {
   edit_->setFrameShape(QFrame::NoFrame);
+  modoAjuste_ = edit_->wordWrapMode();
   // The box's own bar stands in for the edit's.
   edit_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   barra_->primeraVisible = [this] { return edit_->verticalScrollBar()->value(); };
@@ -120,7 +133,7 @@ void VyrMText::InitProperties() {
 bool VyrMText::ReadProperties(const BolsaPropiedades& bolsa) {
   cargando_ = true;
   const bool ok = ControlVyr::ReadProperties(bolsa);
-  if (ok && edit_->toPlainText() != ValorTexto(QStringLiteral("Text"))) edit_->setPlainText(ValorTexto(QStringLiteral("Text")));
+  if (ok && edit_->toPlainText() != ValorTexto(QStringLiteral("Text"))) PonerTexto(ValorTexto(QStringLiteral("Text")));
   cargando_ = false;
   AplicarAspecto();
   return ok;
@@ -140,7 +153,7 @@ void VyrMText::SetAutoCase(int valor) {
 void VyrMText::AlGuardar(const QString& nombre) {
   ControlVyr::AlGuardar(nombre);
   if (nombre.compare(QLatin1String("Text"), Qt::CaseInsensitive) == 0) {
-    if (edit_->toPlainText() != ValorTexto(nombre)) edit_->setPlainText(ValorTexto(nombre));
+    if (edit_->toPlainText() != ValorTexto(nombre)) PonerTexto(ValorTexto(nombre));
     return;
   }
   // Members that only take effect at the next focus entry or hover leave the box as it is.
@@ -157,7 +170,15 @@ void VyrMText::AlGuardar(const QString& nombre) {
 // The whole text in the chosen case (the writes of Text and AutoCase, and focus exit).
 void VyrMText::ConvertirTexto() {
   const QString convertido = ConvertirCaso(edit_->toPlainText(), AutoCase());
-  if (convertido != edit_->toPlainText()) edit_->setPlainText(convertido);
+  if (convertido != edit_->toPlainText()) PonerTexto(convertido);
+}
+
+void VyrMText::PonerTexto(const QString& texto) {
+  // Wrapping at word boundaries costs the square of a word's length; a word thousands of
+  // characters long (a pasted run, a hostile file) breaks at the box's edge instead, which is
+  // where a word wider than the box breaks anyway.
+  edit_->setWordWrapMode(TienePalabraDesmedida(texto) ? QTextOption::WrapAnywhere : modoAjuste_);
+  edit_->setPlainText(texto);
 }
 
 void VyrMText::AplicarAspecto() {
@@ -248,7 +269,7 @@ void VyrMText::AlCambiarTexto() {
     QTextCursor c = edit_->textCursor();
     const int posicion = c.position();
     texto.truncate(maximo);
-    edit_->setPlainText(texto);
+    PonerTexto(texto);
     c = edit_->textCursor();
     c.setPosition(std::min<int>(posicion, int(texto.size())));
     edit_->setTextCursor(c);

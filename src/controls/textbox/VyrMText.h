@@ -3,6 +3,7 @@
 // the single-line box; Enter breaks the line, Tab moves the focus on. With `ScrollBar` it shows
 // the controls' own vertical scroll bar at its right edge, drawn in the box's `Appearance`.
 #include <QPlainTextEdit>
+#include <QTextOption>
 
 #include "controls/base/BarraVyr.h"
 #include "controls/base/AcercaVyr.h"
@@ -72,11 +73,13 @@ class VyrMText : public ControlVyr, public MiembrosFuenteVyr {
  private:
   void AlCambiarTexto();
   void ConvertirTexto();
+  void PonerTexto(const QString& texto);  // the edit's whole text, wrapped as its words allow
   void AplicarAspecto();
   void Disponer();
   QColor ColorFondo() const;
 
   QPlainTextEdit* edit_;
+  QTextOption::WrapMode modoAjuste_;  // the edit's own wrapping, for texts of ordinary words
   BarraVyr* barra_;
   bool cargando_ = false;
   bool convirtiendo_ = false;
