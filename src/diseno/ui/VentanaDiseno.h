@@ -83,10 +83,6 @@ struct ConfiguracionMarco {
   uint8_t graficosZapatas = 0;
   QString tituloGraficos;
   QSize tamanoGraficos = QSize(700, 800);  // pixels of each drawing-report picture (10500 x 12000 twips)
-  // The drawing report's progress bar shows the share done before each element (from 0, and
-  // before each view when only the selected element is drawn) instead of the share each
-  // element completes.
-  bool progresoAntesDeCadaGrafico = false;
   // The narrowest drawing surface whose views keep their labels inside at zoom 1, pixels.
   int anchoMinimoDibujo = 0;
   // The pop-up menu's first entry ("Editar la Zapata Seleccionada...").
@@ -98,6 +94,10 @@ struct ConfiguracionMarco {
   // Many views (the rigid mat's twelve): their buttons stand in a column under the list instead
   // of a strip above the drawing.
   bool vistasBajoLista = false;
+  // The drawing report's progress bar shows the share done before each element (from 0, and
+  // before each view when only the selected element is drawn) instead of the share each
+  // element completes.
+  bool progresoAntesDeCadaGrafico = false;
 };
 
 // How the views draw a workbook's pictures: `modoExportacion` -1 takes their off-screen variant
