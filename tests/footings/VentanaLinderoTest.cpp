@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QRadioButton>
 #include <QTest>
 
 #include "Apoyo.h"
@@ -16,6 +17,7 @@
 #include "VentanaProyecto.h"
 #include "controls/double/VyrDouble.h"
 #include "controls/option/VyrOption.h"
+#include "controls/progressbar/VyrProgressBar.h"
 #include "controls/textbox/VyrText.h"
 #include "controls/vyrbasic/VyrButton.h"
 #include "core/engine/BusquedaPeralte.h"
@@ -323,6 +325,30 @@ TEST_F(VentanaLindero, ReportesYExportaciones) {
     ASSERT_EQ(base.Filas("Grafico").size(), 4) << "both views of both footings";
     EXPECT_EQ(base.Filas("Generales")[0].value("Titulo").toString(), "VUZODUZURER DE LINDERO (ATENSORADAS)");
   }
+  // The progress bar shows the share done before each footing, or before each view of the
+  // selected one.
+  struct Progreso {
+    const char* caso;
+    bool todas;
+    QList<float> valores;
+  };
+  for (const Progreso& c : {Progreso{"every footing", true, {0, 50}}, Progreso{"the selected one", false, {0, 50}}}) {
+    SCOPED_TRACE(c.caso);
+    QList<float> valores;
+    const auto conexion = QObject::connect(w.ProgressBar1, &ControlVyr::PropertyChanged, [&](const QString& p) {
+      if (p == "Value") valores << w.ProgressBar1->Value();
+    });
+    g.Paso("OpcionGraficoE", [&c](QWidget* d) {
+      auto* o = static_cast<OpcionGraficoE*>(d);
+      (c.todas ? o->Todas : o->Seleccionada)->setChecked(true);
+      o->Aceptar();
+    });
+    g.Paso("ImpreGrafico", &prueba::ExportarReportePdf);
+    Clic(w.QzButton11);
+    QObject::disconnect(conexion);
+    EXPECT_EQ(valores, c.valores);
+  }
+  OpcionAlcanceGrafico[0] = 1;
 
   prueba::PasoExportarPantalla(g);
   Clic(w.Button1);
@@ -350,6 +376,13 @@ TEST_F(VentanaLindero, ReportesYExportaciones) {
       EXPECT_LT(anchos.value(columna) - ancho, 1.0) << "column " << columna;
     }
     EXPECT_DOUBLE_EQ(x.AlturaPorDefecto(1), 18);
+    EXPECT_EQ(x.FuenteNormal().nombre, "Arial");
+    EXPECT_EQ(x.FuenteNormal().tamano, 9);
+    const QMap<int, double> alturas = x.AlturasFila(1);
+    for (const auto& [fila, alto] : {std::pair{1, 15.0}, std::pair{2, 30.0}, std::pair{3, 5.0}, std::pair{4, 18.0},
+                                     std::pair{5, 5.0}, std::pair{6, 24.0}})
+      EXPECT_DOUBLE_EQ(alturas.value(fila), alto) << "row " << fila;
+    EXPECT_EQ(x.PanelInmovilizado(1), "A7");
     // The geometry at D7; the reinforcement under it in column D, never over it.
     const QStringList anclas = x.AnclasImagenes(1);
     ASSERT_EQ(anclas.size(), 2);

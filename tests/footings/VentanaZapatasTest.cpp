@@ -924,6 +924,43 @@ TEST_F(VentanaZapatas, DialogoDeDatosRecorreLaListaYDimensiona) {
   EXPECT_EQ(w.FilaActiva(), 2);
 }
 
+// A save the project file does not take is said, and the edits stay pending: closing asks again
+// and the row keeps what it held.
+TEST_F(VentanaZapatas, DialogoDeDatosNoDaPorGuardadoLoQueNoSeEscribio) {
+  DosZapatas();
+  ZapatasDirectas w;
+  w.show();
+  QApplication::processEvents();
+  Guion g;
+  bool guardado = true;
+  g.Paso("ZapataDatos", [&](QWidget* d) {
+    auto* z = static_cast<ZapataDatos*>(d);
+    // Expectations only: the dialog must reach its closing whatever they find.
+    Teclear(z->Double6, "80");
+    EXPECT_TRUE(z->Modificado());
+    SimularDiscoLleno(true);
+    Pulsar(z->QzButton2);
+    SimularDiscoLleno(false);
+    EXPECT_EQ(g.mensajes.size(), 1);
+    if (!g.mensajes.isEmpty()) {
+      EXPECT_TRUE(g.mensajes[0].texto.startsWith("¡No se pudo guardar la zapata en el proyecto!\n"))
+          << g.mensajes[0].texto.toStdString();
+    }
+    EXPECT_TRUE(z->Modificado());
+    EXPECT_FALSE(z->Guardado());
+    g.Responder({0});
+    Pulsar(z->QzButton1);
+    guardado = z->Guardado();
+  });
+  Pulsar(w.QzButton5);
+  ASSERT_TRUE(g.PasosCumplidos());
+  EXPECT_EQ(g.mensajes.size(), 2) << "closing asked about the edits the failed save left";
+  EXPECT_FALSE(guardado);
+  Registros rs;
+  AbrirRecordset(ConexionProyecto, rs, "SELECT * FROM ZapatasD ORDER BY Nombre");
+  EXPECT_DOUBLE_EQ(rs.numero("P"), 100);
+}
+
 TEST_F(VentanaZapatas, NadaCubreElDibujoYLosBotonesGuardanSuAltura) {
   DosZapatas();
   ZapatasDirectas w;

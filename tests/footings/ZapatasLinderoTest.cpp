@@ -333,6 +333,8 @@ TEST_F(GraficoLindero, RefuerzoEnSusPixeles) {
       {"bottom bar of the footing", 200, 363, 0, 0, 0},
       {"pale footing fill", 250, 330, 204, 215, 217},
       {"opaque pedestal", 115, 200, 176, 193, 198},
+      // 176 & 204, 193 & 215, 198 & 217
+      {"tie beam over the pedestal's top, masked over its fill", 125, 160, 128, 193, 192},
       {"X bar of the plan at 0.75 BY", 150, 575, 0, 0, 0},
       {"upper tie-beam bar, 0.2 m past the beam's end", 300, 137, 0, 0, 0},
       {"X bar detail under the plan", 200, 670, 0, 0, 0},

@@ -1009,19 +1009,25 @@ void VentanaDiseno::GuardeGraficos() {
   if (todas) RecordsetLista.moverPrimero();
   else RecordsetLista.fijarPosicion(FilaActiva());
   int numero = 1;
-  const double paso = n > 0 ? 100.0 / n : 100.0;
-  double progreso = paso;
+  const bool antes = config_.progresoAntesDeCadaGrafico;
+  const bool porVista = antes && !todas && !config_.vistas.empty();
+  const double paso = porVista ? 100.0 / static_cast<double>(config_.vistas.size()) : (n > 0 ? 100.0 / n : 100.0);
+  double progreso = antes ? 0.0 : paso;
+  const auto avanzar = [&] {
+    ProgressBar1->SetValue(static_cast<float>(std::min(100.0, progreso)));
+    progreso += paso;
+  };
   QzPanelP->show();
   QzPanelP->raise();
   QzPanelP->setFocus();
   QzPanelP->repaint();
   for (int k = 1; k <= n; ++k) {
-    ProgressBar1->SetValue(static_cast<float>(std::min(100.0, progreso)));
-    progreso += paso;
+    if (!porVista) avanzar();
     LeaElemento();
     Calcular();
     PrepararGraficosElemento();
     for (int v = 0; v < static_cast<int>(config_.vistas.size()); ++v) {
+      if (porVista) avanzar();
       Picture4.Cls();
       if (!DibujarGraficoReporte(Picture4, v)) continue;
       QImage imagen = Picture4.Imagen();

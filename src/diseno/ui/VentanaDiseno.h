@@ -104,6 +104,10 @@ struct ConfiguracionMarco {
   // Many views (the rigid mat's twelve): their buttons stand in a column under the list instead
   // of a strip above the drawing.
   bool vistasBajoLista = false;
+  // The drawing report's progress bar shows the share done before each element (from 0, and
+  // before each view when only the selected element is drawn) instead of the share each
+  // element completes.
+  bool progresoAntesDeCadaGrafico = false;
 };
 
 // How the views draw a workbook's pictures: `modoExportacion` -1 takes their off-screen variant

@@ -1,6 +1,5 @@
 #include "footings/engine/GraficoDirectas.h"
 
-#include <QPainter>
 #include <cmath>
 
 #include "core/engine/Estado.h"
@@ -284,22 +283,13 @@ void DibujarAcero(Superficie& sup, const Marco& m, const DatosGeneralesDisenoT& 
   trazo(xl, ye, xl, px(ye - acero.Gancho * s), ancho2, kContorno);
   trazo(xr, ye, xr, px(ye - acero.Gancho * s), ancho2, kContorno);
   if (!soloObstaculos) {
-    QPainter& p = sup.Pintor();
-    p.save();
-    p.setTransform(sup.TransformacionBase());
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setPen(sup.LapizEnDispositivo(LapizGDI(1, 0, sup.ForeColor())));
-    p.setBrush(Qt::NoBrush);
     double u = 0.02;
     const double paso = (z.BX - 2 * d8 - 0.06) / 10.0;
-    const double r = 2 * fs;
     for (int k = 0; k <= 10; ++k) {
       const double e = k == 0 ? 3 * fs : (k == 10 ? -2 * fs : 0.0);
-      const QPointF centro(px(xc - (z.BX / 2 - d8 - u) * s + e), px(yb - d8 * s - 4 * fs));
-      p.drawEllipse(centro, r, r);
+      CirculoBarra(sup, px(xc - (z.BX / 2 - d8 - u) * s + e), px(yb - d8 * s - 4 * fs), 2 * fs);
       u += paso;
     }
-    p.restore();
   }
 
   // Plan bars and their details.
@@ -471,18 +461,10 @@ void AceroLindero(Superficie& sup, const MarcoLindero& m, const DatosGeneralesDi
   trazo(xa, yBarra, xa, yPata, grueso);
   trazo(xb, yBarra, xb, yPata, grueso);
   if (!soloObstaculos) {
-    QPainter& p = sup.Pintor();
-    p.save();
-    p.setTransform(sup.TransformacionBase());
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setPen(sup.LapizEnDispositivo(LapizGDI(1, 0, sup.ForeColor())));
-    p.setBrush(Qt::NoBrush);
     for (int i = 0; i <= 8; ++i) {
       const double e = i == 0 ? 3 * k : (i == 8 ? -2 * k : 0.0);
-      const QPointF centro(px(m.x0 + (d8 + i * (z.BX - 2 * d8) / 8.0) * s + e), px(m.yb - d8 * s - 3 * k));
-      p.drawEllipse(centro, 2 * k, 2 * k);
+      CirculoBarra(sup, px(m.x0 + (d8 + i * (z.BX - 2 * d8) / 8.0) * s + e), px(m.yb - d8 * s - 3 * k), 2 * k);
     }
-    p.restore();
   }
   // Plan bars and the steel per metre.
   if (z.OpcionLindero == 0 || z.OpcionLindero == 1) {
@@ -550,14 +532,16 @@ void DibujarLindero(Superficie& sup, const DatosGeneralesDisenoT& generales,
   const QString f2 = QStringLiteral("0.00");
   if (refuerzo) AceroLindero(sup, m, generales, acero, true);
 
-  // Elevation: footing, pedestal on the property line, 1 m of tie beam 0.4 m deep.
+  // Elevation: footing, pedestal on the property line, tie beam 0.4 m deep reaching 1 m past it.
   DibujarCuerpo(sup, {x0, yb - T * s, x1, yb, double(m.xc), yb - s * T / 2, z.BX, T, true, true, true, true}, s, refuerzo);
   DibujarCuerpo(sup,
                 {x0, yb - z.H1 * s, x0 + z.AX * s, yb - T * s, x0 + s * z.AX / 2, yb - s * (T + (z.H1 - T) / 2), z.AX,
                  z.H1 - T, true, true, true, false},
                 s, false);
+  // The geometry shows a stub leaving the pedestal; the reinforcement the whole beam over the
+  // pedestal's top, masked over it, as its bars run.
   DibujarCuerpo(sup,
-                {x0 + z.AX * s, yb - z.H1 * s, x0 + (z.AX + 1.0) * s, yb - (z.H1 - 0.4) * s,
+                {refuerzo ? x0 : x0 + z.AX * s, yb - z.H1 * s, x0 + (z.AX + 1.0) * s, yb - (z.H1 - 0.4) * s,
                  x0 + (z.AX + 0.5) * s, yb - (z.H1 - 0.2) * s, 1.0, 0.4, false, true, true, true},
                 s, refuerzo);
 

@@ -63,7 +63,7 @@ std::vector<FilaReaccion> LeerReaccionesServicio(Conexion& conexion, double qadm
     if (error) *error = MensajeClaveRepetida(conexion.archivo(), QStringLiteral("ReaccionesServicio"), QStringLiteral("Numero, Caso"));
     return filas;
   }
-  const double q = 10.0 * qadm;
+  const double q = KgfCm2ATfM2(qadm);
   QString ejeActual;
   bool banda = false;
   double mayorLado = 0.0;

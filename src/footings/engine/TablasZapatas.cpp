@@ -142,21 +142,13 @@ bool SalvarZapataLindero(Registros& lista, const DatosZapataT& z) {
 }
 
 bool SalvarZapata(Registros& lista, const DatosZapataT& c) {
-  if (lista.posicion() == 0) return false;
-  const std::pair<const char*, QVariant> columnas[] = {
-      {"P", c.P},         {"MX", c.MX},         {"MY", c.MY},           {"PU", c.PU},
-      {"MUX", c.MUX},     {"MUY", c.MUY},       {"BX", c.BX},           {"BY", c.BY},
-      {"AX", c.AX},       {"AY", c.AY},         {"D", c.D},             {"PorcMX", c.PorcMX},
-      {"PorcMY", c.PorcMY}, {"Traccion", c.Traccion != 0}, {"DiametroT", c.DiametroT},
-      {"Df", c.Df},       {"VRB", c.VRB},       {"VRH", c.VRH},         {"Fijar", c.Fijar},
-      {"Titulo", c.Titulo}};
-  for (const auto& [columna, valor] : columnas) {
-    if (!lista.fijar(QLatin1String(columna), valor)) {
-      lista.cancelarActualizacion();
-      return false;
-    }
-  }
-  return lista.actualizar();
+  // All or none: a refused write is dropped, not left pending for the recordset's next move.
+  return FijarColumnas(lista, {{"P", c.P},         {"MX", c.MX},         {"MY", c.MY},           {"PU", c.PU},
+                               {"MUX", c.MUX},     {"MUY", c.MUY},       {"BX", c.BX},           {"BY", c.BY},
+                               {"AX", c.AX},       {"AY", c.AY},         {"D", c.D},             {"PorcMX", c.PorcMX},
+                               {"PorcMY", c.PorcMY}, {"Traccion", c.Traccion != 0}, {"DiametroT", c.DiametroT},
+                               {"Df", c.Df},       {"VRB", c.VRB},       {"VRH", c.VRH},         {"Fijar", c.Fijar},
+                               {"Titulo", c.Titulo}});
 }
 
 bool GuardarPlanoZapata(Registros& lista, double bx, double by) {

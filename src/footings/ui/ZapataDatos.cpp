@@ -471,7 +471,12 @@ bool ZapataDatos::Salvar() {
   c.Fijar = Check1->Value() ? 1 : 0;
   c.Titulo = Text1->Text().trimmed();
   DatosZapata.Titulo = c.Titulo;
-  SalvarZapata();
+  if (!SalvarZapata()) {
+    // A row the project did not take is not reported as saved: the edits stay pending.
+    AvisarFalloEscritura(QStringLiteral("¡No se pudo guardar la zapata en el proyecto!"), RecordsetLista.archivo(),
+                         RecordsetLista.ultimoError());
+    return false;
+  }
   modificado_ = 0;
   guardado_ = true;
   return true;

@@ -55,6 +55,7 @@ ConfiguracionMarco ConfiguracionLindero() {
   c.graficosZapatas = 1;
   c.tituloGraficos = QStringLiteral("VUZODUZURER DE LINDERO (ATENSORADAS)");
   c.tamanoGraficos = QSize(PixelesDeTwips(10500), PixelesDeTwips(12150));
+  c.progresoAntesDeCadaGrafico = true;
   c.textoEditarMenu = QStringLiteral("Editar la Zapata Seleccionada...");
   return c;
 }
@@ -131,6 +132,7 @@ void ZapatasLindero::ExportarPantallaExcel(const QString& camino) {
                   QStringLiteral("Refuerzo en Dirección"), QStringLiteral("Diámetro:")};
   d.anchosColumnas = {{1, 6}, {2, 50}, {3, 1}};
   d.altoFilas = 18;
+  d.tamanoFuente = 9;
   d.columnaInmovilizada = 1;
   // Reinforcement at K7; each view drawn on 8250 x 9000 twips.
   ExportarLibroZapata(camino, std::move(d), 11, QSize(PixelesDeTwips(8250), PixelesDeTwips(9000)));
