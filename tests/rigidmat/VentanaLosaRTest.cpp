@@ -9,11 +9,14 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QTest>
+#include <functional>
 
 #include "Apoyo.h"
 #include "Guion.h"
+#include "PasosExportacion.h"
 #include "VentanaProyecto.h"
 #include "controls/base/ControlVyr.h"
+#include "controls/base/Twips.h"
 #include "controls/double/VyrDouble.h"
 #include "controls/long/VyrLong.h"
 #include "controls/option/VyrOption.h"
@@ -27,6 +30,7 @@
 #include "platform/grid/FormatosGrid.h"
 #include "platform/grid/Grid.h"
 #include "platform/workbook/LectorXlsx.h"
+#include "reports/engine/DibujoExportacion.h"
 #include "reports/engine/EstadoReportes.h"
 #include "reports/engine/FuenteDatos.h"
 #include "reports/engine/PaginasReporte.h"
@@ -124,6 +128,14 @@ TEST_F(VentanaLosaR, EjemploListaHojaYVistas) {
   EXPECT_TRUE(Hoja(w).contains(" Resultante R = 720.00 tf"));
   EXPECT_TRUE(Hoja(w).contains(" Esf.PP = 2.00 tf/m2"));
   EXPECT_EQ(w.Spread1->texto(1, w.Spread1->filas() - 1), " Esfuerzo = (R / Area) + (MX X) / IYY + (MY Y) / IXX");
+  {
+    // The stress equation: bold 9 pt in the titles' blue, centred on its cream background.
+    const FormatoCelda& e = w.Spread1->formato(1, w.Spread1->filas() - 1);
+    EXPECT_TRUE(e.negrita);
+    EXPECT_EQ(e.tamanoLetra, 9.0);
+    EXPECT_EQ(e.colorTexto, QColor(60, 88, 117));
+    EXPECT_EQ(e.fondo, QColor(255, 244, 214));
+  }
   EXPECT_TRUE(w.BotonesVista[3]->isEnabled()) << "LR-1 verifies punching";
 
   // Every view of both mats draws with its labels clear of each other and of the lines.
@@ -249,6 +261,13 @@ TEST_F(VentanaLosaR, BotonesDeVistaPulsadosYSoltados) {
   LosaR w;
   w.show();
   QApplication::processEvents();
+  // Each view button's tip carries its title (the button's tag).
+  const char* const titulos[] = {"Inicializar",        "Esfuerzo Bordes",  "Esfuerzos diseño",  "Punzonado Columnas",
+                                 "Centro de Gravedad", "Coordenadas Losa", "Areas Negativas",   "Puntos Adicionales",
+                                 "Coordenadas Columnas", "Cargas Columnas", "Resultante Cargas", "Dimensión Columnas"};
+  ASSERT_EQ(w.BotonesVista.size(), std::size(titulos));
+  for (size_t i = 0; i < std::size(titulos); ++i)
+    EXPECT_EQ(TagDe(w.BotonesVista[i]), QString::fromUtf8(titulos[i])) << w.BotonesVista[i]->Caption().toStdString();
   const struct {
     const char* caso;
     std::vector<int> clics;
@@ -509,7 +528,7 @@ TEST_F(VentanaLosaR, VidaDeUnaLosaPorSusDialogos) {
   // Delete asks, then takes the child rows too.
   g.Responder({1});
   ClicLosaR(w.QzButton6);
-  EXPECT_EQ(g.mensajes.last().texto, "Losa: LR-3\nLOSA EN L\nEsta Usted Seguro de Eliminar la Losa del Proyecto?       \n");
+  EXPECT_EQ(g.mensajes.last().texto, "Losa: LR-3      \nLOSA EN L\nEsta Usted Seguro de Eliminar la Losa del Proyecto?       \n");
   EXPECT_TRUE(ListaLosaR(w).isEmpty());
   for (const char* t : {"LosaVerticesP", "LosaVAN", "LosaVerticesN", "LosaColumnas"}) EXPECT_EQ(FilasLosaR(t, "LR-3"), 0) << t;
 }
@@ -813,5 +832,40 @@ TEST_F(VentanaLosaR, LibroDeLaHojaDeResultados) {
   EXPECT_EQ(x.Celda(1, "B7").valor, "LOSA: LR-1");
   EXPECT_EQ(x.Celda(1, "B9").valor, "DATOS GENERALES");
   EXPECT_TRUE(x.Celda(1, "B18").estilo.fuente.subrayado) << x.Celda(1, "B18").valor.toStdString();
-  EXPECT_EQ(x.AnclasImagenes(1).size(), 1);
+  EXPECT_EQ(x.AnclasImagenes(1), QStringList{"D7"});
+  // Columns A 6, B 55 and C 1 characters, as written (the writer adds its padding).
+  const QMap<int, double> anchos = x.AnchosColumna(1);
+  for (const auto& [columna, ancho] : {std::pair{1, 6.0}, std::pair{2, 55.0}, std::pair{3, 1.0}})
+    EXPECT_NEAR(anchos.value(columna), ancho, 0.72) << "column " << columna;
+  EXPECT_EQ(x.FuenteNormal().tamano, 9);
+}
+
+// The image button draws a taller picture than the toolbar's export; both hand it to the export
+// window off screen.
+TEST_F(VentanaLosaR, ExportacionDelDibujoPorBotonYHerramienta) {
+  Ejemplo();
+  LosaR w;
+  w.show();
+  QApplication::processEvents();
+  const QString carpeta = CarpetaNueva(QStringLiteral("losar-exportacion"));
+  const struct {
+    const char* como;
+    std::function<void()> exportar;
+    QSize tamano;
+  } casos[] = {
+      {"button", [&] { ClicLosaR(w.Button1); }, QSize(PixelesDeTwips(14000), PixelesDeTwips(11500))},
+      {"tool", [&] { w.HerramientaPulsada(QStringLiteral("ID_ExportarG")); },
+       QSize(PixelesDeTwips(14000), PixelesDeTwips(9500))},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.como);
+    prueba::GuardarExportacionesEn(carpeta, QString::fromLatin1(caso.como));
+    Guion g;
+    QImage entregada;
+    prueba::PasoExportarPantalla(g, [&] { entregada = DibujoExportacion(11); });
+    caso.exportar();
+    ASSERT_TRUE(g.PasosCumplidos());
+    EXPECT_EQ(entregada.size(), caso.tamano);
+    EXPECT_EQ(ModoExportacion, 0);
+  }
 }

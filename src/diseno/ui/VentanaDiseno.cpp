@@ -151,7 +151,7 @@ void VentanaDiseno::CrearControles() {
   const int nVistas = static_cast<int>(config_.vistas.size());
   for (int i = 0; i < nVistas; ++i) {
     const VistaMarco& v = config_.vistas[static_cast<size_t>(i)];
-    auto* b = Boton(QzPanel3, v.objeto, {v.caption, QString(), v.tip});
+    auto* b = Boton(QzPanel3, v.objeto, {v.caption, v.titulo, v.tip});
     b->SetGroupAllow(true);
     b->SetGroupNumber(1);
     filaVistas->addWidget(b, config_.vistasBajoLista ? 0 : 1);
@@ -723,6 +723,14 @@ void VentanaDiseno::EscribirHoja(const HojaResultados& hoja) {
       case EstiloFila::VerificacionTexto:
         g.fijarAlineacion(celda, AlineacionH::Centro, AlineacionV::Centro);
         g.fijarColorTexto(celda, ColorQt(f.fondo));
+        break;
+      case EstiloFila::Ecuacion:
+        g.fijarNegrita(celda, true);
+        g.fijarTamanoLetra(celda, 9);
+        g.fijarColorTexto(celda, ColorQt(ColorTextoSeccion));
+        g.fijarAlineacion(celda, AlineacionH::Centro, AlineacionV::Centro);
+        g.fijarColorFondo(celda, ColorQt(f.fondo));
+        g.fijarBorde(celda, lado::Contorno, Qt::black, EstiloBorde::Solido);
         break;
     }
   }

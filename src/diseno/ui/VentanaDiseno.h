@@ -56,6 +56,7 @@ struct VistaMarco {
   QString objeto;    // object name of its button ("QzButton10")
   QString caption;
   QString tip;
+  QString titulo;    // the tip's title (its Tag), where the button has one
 };
 
 struct ConfiguracionMarco {
