@@ -204,8 +204,10 @@ TEST_F(VentanaViga, ExportacionesPorSusDialogos) {
                                                            .titulo = "VIGA DE FUNDACIÓN",
                                                            .anchoDatos = 50,
                                                            .alturaPorDefecto = 20});
-  // The report's pictures are drawn on a surface of 10500 x 12150 twips.
-  prueba::RevisarReporteTresVistas(g, w, carpeta, QSize(PixelesDeTwips(10500), PixelesDeTwips(12150)));
+  // The report's pictures are drawn on a surface of 10500 x 12150 twips, under the heading
+  // "VIGAS DE VUZODUZURER".
+  prueba::RevisarReporteTresVistas(g, w, carpeta, QSize(PixelesDeTwips(10500), PixelesDeTwips(12150)),
+                                   QStringLiteral("VIGAS DE VUZODUZURER"));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QTest>
 #include <functional>
@@ -449,6 +450,14 @@ TEST_F(VentanaLosaR, VidaDeUnaLosaPorSusDialogos) {
     auto* f = static_cast<LosaRDatos*>(d);
     EXPECT_EQ(f->Double2->Value(), "1.55");
     EXPECT_TRUE(f->Option1->Value());
+    // The sketch of the two punching options with their captions.
+    for (const auto& [nombre, texto] : {std::pair{"QzLabel1", "(Verificar el Punzonado)"},
+                                        std::pair{"QzLabel2", "(No Verificar el Punzonado)"}}) {
+      auto* l = f->findChild<QLabel*>(QLatin1String(nombre));
+      ASSERT_NE(l, nullptr) << nombre;
+      EXPECT_EQ(l->text(), QString::fromUtf8(texto));
+      EXPECT_EQ(l->parent()->objectName(), "VyrPanel1");
+    }
     EXPECT_FALSE(f->Salvar()) << "H is 0";
     f->Double1->SetValue("0.6");
     Teclear(f->Text2, "LOSA EN L", false);
