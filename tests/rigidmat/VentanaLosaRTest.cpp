@@ -14,7 +14,7 @@
 
 #include "Apoyo.h"
 #include "Guion.h"
-#include "PasosExportacion.h"
+#include "PasosVentana.h"
 #include "VentanaProyecto.h"
 #include "controls/base/ControlVyr.h"
 #include "controls/base/Twips.h"
@@ -849,32 +849,11 @@ TEST_F(VentanaLosaR, LibroDeLaHojaDeResultados) {
   EXPECT_EQ(x.FuenteNormal().tamano, 9);
 }
 
-// The image button draws a taller picture than the toolbar's export; both hand it to the export
-// window off screen.
+// The image button draws a taller picture than the toolbar's export.
 TEST_F(VentanaLosaR, ExportacionDelDibujoPorBotonYHerramienta) {
   Ejemplo();
-  LosaR w;
-  w.show();
-  QApplication::processEvents();
-  const QString carpeta = CarpetaNueva(QStringLiteral("losar-exportacion"));
-  const struct {
-    const char* como;
-    std::function<void()> exportar;
-    QSize tamano;
-  } casos[] = {
-      {"button", [&] { ClicLosaR(w.Button1); }, QSize(PixelesDeTwips(14000), PixelesDeTwips(11500))},
-      {"tool", [&] { w.HerramientaPulsada(QStringLiteral("ID_ExportarG")); },
-       QSize(PixelesDeTwips(14000), PixelesDeTwips(9500))},
-  };
-  for (const auto& caso : casos) {
-    SCOPED_TRACE(caso.como);
-    prueba::GuardarExportacionesEn(carpeta, QString::fromLatin1(caso.como));
-    Guion g;
-    QImage entregada;
-    prueba::PasoExportarPantalla(g, [&] { entregada = DibujoExportacion(11); });
-    caso.exportar();
-    ASSERT_TRUE(g.PasosCumplidos());
-    EXPECT_EQ(entregada.size(), caso.tamano);
-    EXPECT_EQ(ModoExportacion, 0);
-  }
+  prueba::Abierta<LosaR> w;
+  prueba::RevisarExportacionesDibujo(w, 11, CarpetaNueva(QStringLiteral("losar-exportacion")),
+                                     QSize(PixelesDeTwips(14000), PixelesDeTwips(11500)),
+                                     QSize(PixelesDeTwips(14000), PixelesDeTwips(9500)));
 }

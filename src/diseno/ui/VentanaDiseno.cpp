@@ -701,13 +701,14 @@ void VentanaDiseno::EscribirHoja(const HojaResultados& hoja) {
       case EstiloFila::Normal:
         break;
       case EstiloFila::Seccion:
+      case EstiloFila::Ecuacion:
         g.fijarNegrita(celda, true);
-        g.fijarTamanoLetra(celda, 10);
+        g.fijarTamanoLetra(celda, f.estilo == EstiloFila::Seccion ? 10 : 9);
         g.fijarColorTexto(celda, ColorQt(ColorTextoSeccion));
         g.fijarAlineacion(celda, AlineacionH::Centro, AlineacionV::Centro);
         g.fijarColorFondo(celda, ColorQt(f.fondo));
         g.fijarBorde(celda, lado::Contorno, Qt::black, EstiloBorde::Solido);
-        g.fijarAltoFila(fila, 24);
+        if (f.estilo == EstiloFila::Seccion) g.fijarAltoFila(fila, 24);
         break;
       case EstiloFila::Subtitulo:
         g.fijarSubrayado(celda, true);
@@ -723,14 +724,6 @@ void VentanaDiseno::EscribirHoja(const HojaResultados& hoja) {
       case EstiloFila::VerificacionTexto:
         g.fijarAlineacion(celda, AlineacionH::Centro, AlineacionV::Centro);
         g.fijarColorTexto(celda, ColorQt(f.fondo));
-        break;
-      case EstiloFila::Ecuacion:
-        g.fijarNegrita(celda, true);
-        g.fijarTamanoLetra(celda, 9);
-        g.fijarColorTexto(celda, ColorQt(ColorTextoSeccion));
-        g.fijarAlineacion(celda, AlineacionH::Centro, AlineacionV::Centro);
-        g.fijarColorFondo(celda, ColorQt(f.fondo));
-        g.fijarBorde(celda, lado::Contorno, Qt::black, EstiloBorde::Solido);
         break;
     }
   }

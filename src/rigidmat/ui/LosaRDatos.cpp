@@ -89,7 +89,7 @@ class BosquejoPunzonado : public BosquejoDialogo {
   }
 
  private:
-  static constexpr int kAncho = 160, kAlto = 100;
+  static constexpr int kAncho = 154, kAlto = 100;
 };
 
 const QString kCaptionLosaR = QStringLiteral("Cimbra 2024");
