@@ -494,6 +494,14 @@ TEST_F(VentanaLosaR, VidaDeUnaLosaPorSusDialogos) {
     g.Responder({1});
     f->CambiarSigno(3);
     EXPECT_EQ(f->Spread4->texto(3, 1), "-80.000");
+    // "No" changes nothing; either answer hands the focus to the columns' grid.
+    f->IrAPestana(3);
+    f->Long4->setFocus();
+    g.Responder({2});
+    f->CambiarSigno(3);
+    EXPECT_EQ(f->Spread4->texto(3, 1), "-80.000");
+    QWidget* foco = f->focusWidget();
+    EXPECT_TRUE(foco == f->Spread4 || f->Spread4->isAncestorOf(foco)) << (foco ? foco->objectName().toStdString() : "");
     // The sign questions open on "Sí": Enter changes the signs.
     for (const int columna : {4, 5}) {
       f->Spread4->fijarNumero(columna, 1, 1.5);

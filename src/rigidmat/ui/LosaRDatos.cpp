@@ -489,10 +489,11 @@ void LosaRDatos::CambiarSigno(int columna) {
       {"Multiplicar los Momentos alrededor de Y por (-1)?        \n", "Momentos Flexionantes..."}};
   const Pregunta& p = preguntas[columna - 3];
   if (MostrarMensaje(QString::fromUtf8(p.mensaje), QString::fromUtf8(p.encabezado), kCaptionLosaR, Botones::SiNo,
-                     Predeterminado::Boton2, Icono::Pregunta) != 1)
-    return;
-  for (int f = 1; f <= Spread4->filas(); ++f) Spread4->fijarNumero(columna, f, -CeldaLosaR(Spread4, columna, f));
-  Marcar();
+                     Predeterminado::Boton2, Icono::Pregunta) == 1) {
+    for (int f = 1; f <= Spread4->filas(); ++f) Spread4->fijarNumero(columna, f, -CeldaLosaR(Spread4, columna, f));
+    Marcar();
+  }
+  Spread4->setFocus();
 }
 
 void LosaRDatos::IrAPestana(int tab) {
