@@ -166,32 +166,9 @@ TEST_F(VentanaViga, VidaDeUnaVigaPorSusDialogos) {
 TEST_F(VentanaViga, ExportacionDelDibujoPorBotonYHerramienta) {
   Filas(FilasVigaApoyo("VA-1", 2));
   prueba::Abierta<FranjaViga> w;
-  const QString carpeta = prueba::CarpetaNueva(QStringLiteral("ExportacionDibujoViga"));
-  const struct {
-    const char* como;
-    std::function<void()> exportar;
-    QSize tamano;
-  } casos[] = {
-      {"button", [&] { Pulsar(w.Button1); }, QSize(PixelesDeTwips(14000), PixelesDeTwips(10500))},
-      {"tool", [&] { w.HerramientaPulsada(QStringLiteral("ID_ExportarG")); },
-       QSize(PixelesDeTwips(14000), PixelesDeTwips(9500))},
-  };
-  for (const auto& caso : casos) {
-    SCOPED_TRACE(caso.como);
-    prueba::GuardarExportacionesEn(carpeta, QString::fromLatin1(caso.como));
-    Guion g;
-    QImage entregada;
-    prueba::PasoExportarPantalla(g, [&] {
-      entregada = DibujoExportacion(13);
-      EXPECT_EQ(ModoExportacion, -1) << "drawn off screen";
-    });
-    caso.exportar();
-    ASSERT_TRUE(g.PasosCumplidos());
-    EXPECT_EQ(entregada.size(), caso.tamano);
-    EXPECT_EQ(QImage(carpeta + "/" + caso.como + ".bmp").size(), caso.tamano) << "the saved picture";
-    EXPECT_EQ(ModoExportacion, 0);
-    EXPECT_TRUE(DibujoExportacion(13).isNull()) << "the picture is taken back";
-  }
+  prueba::RevisarExportacionesDibujo(w, 13, prueba::CarpetaNueva(QStringLiteral("ExportacionDibujoViga")),
+                                     QSize(PixelesDeTwips(14000), PixelesDeTwips(10500)),
+                                     QSize(PixelesDeTwips(14000), PixelesDeTwips(9500)));
 }
 
 TEST_F(VentanaViga, ExportacionesPorSusDialogos) {
@@ -204,8 +181,10 @@ TEST_F(VentanaViga, ExportacionesPorSusDialogos) {
                                                            .titulo = "VIGA DE FUNDACIÓN",
                                                            .anchoDatos = 50,
                                                            .alturaPorDefecto = 20});
-  // The report's pictures are drawn on a surface of 10500 x 12150 twips.
-  prueba::RevisarReporteTresVistas(g, w, carpeta, QSize(PixelesDeTwips(10500), PixelesDeTwips(12150)));
+  // The report's pictures are drawn on a surface of 10500 x 12150 twips, under the heading
+  // "VIGAS DE VUZODUZURER".
+  prueba::RevisarReporteTresVistas(g, w, carpeta, QSize(PixelesDeTwips(10500), PixelesDeTwips(12150)),
+                                   QStringLiteral("VIGAS DE VUZODUZURER"));
 }
 
 }  // namespace

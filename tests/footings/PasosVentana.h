@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QWidget>
 #include <algorithm>
+#include <functional>
 #include <map>
 
 #include "Guion.h"
@@ -29,6 +30,7 @@
 #include "platform/grid/Grid.h"
 #include "platform/workbook/LibroExcel.h"
 #include "platform/workbook/LectorXlsx.h"
+#include "reports/engine/DibujoExportacion.h"
 #include "reports/engine/FuenteDatos.h"
 #include "shell/ui/Renombrar.h"
 
@@ -95,6 +97,37 @@ inline void RenombrarFila(Guion& g, VentanaDiseno& w, int fila, const QString& n
   g.Responder({1});
   w.ColoqueElemento(fila);
   Pulsar(w.QzButton4);
+}
+
+// The drawing export through the window's image button and through the toolbar's tool: each
+// draws off screen at its own size, hands the picture to the export window (window index
+// `ventana`), which saves it at that size into `carpeta`, and takes it back when it closes.
+inline void RevisarExportacionesDibujo(VentanaDiseno& w, int ventana, const QString& carpeta, QSize boton,
+                                       QSize herramienta) {
+  const struct {
+    const char* como;
+    std::function<void()> exportar;
+    QSize tamano;
+  } casos[] = {
+      {"button", [&] { Pulsar(w.Button1); }, boton},
+      {"tool", [&] { w.HerramientaPulsada(QStringLiteral("ID_ExportarG")); }, herramienta},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.como);
+    GuardarExportacionesEn(carpeta, QString::fromLatin1(caso.como));
+    Guion g;
+    QImage entregada;
+    PasoExportarPantalla(g, [&] {
+      entregada = DibujoExportacion(ventana);
+      EXPECT_EQ(ModoExportacion, -1) << "drawn off screen";
+    });
+    caso.exportar();
+    ASSERT_TRUE(g.PasosCumplidos());
+    EXPECT_EQ(entregada.size(), caso.tamano);
+    EXPECT_EQ(QImage(carpeta + "/" + caso.como + ".bmp").size(), caso.tamano) << "the saved picture";
+    EXPECT_EQ(ModoExportacion, 0);
+    EXPECT_TRUE(DibujoExportacion(ventana).isNull()) << "the picture is taken back";
+  }
 }
 
 // The delete command on list row `fila`, its question answered "Sí".

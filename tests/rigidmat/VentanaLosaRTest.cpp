@@ -8,14 +8,18 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QImage>
+#include <QLabel>
 #include <QMenu>
 #include <QTest>
+#include <functional>
 
 #include "Apoyo.h"
 #include "Guion.h"
 #include "PasosExportacion.h"
+#include "PasosVentana.h"
 #include "VentanaProyecto.h"
 #include "controls/base/ControlVyr.h"
+#include "controls/base/Twips.h"
 #include "controls/double/VyrDouble.h"
 #include "controls/long/VyrLong.h"
 #include "controls/option/VyrOption.h"
@@ -29,6 +33,7 @@
 #include "platform/grid/FormatosGrid.h"
 #include "platform/grid/Grid.h"
 #include "platform/workbook/LectorXlsx.h"
+#include "reports/engine/DibujoExportacion.h"
 #include "reports/engine/EstadoReportes.h"
 #include "reports/engine/FuenteDatos.h"
 #include "reports/engine/PaginasReporte.h"
@@ -126,6 +131,14 @@ TEST_F(VentanaLosaR, EjemploListaHojaYVistas) {
   EXPECT_TRUE(Hoja(w).contains(" Resultante R = 720.00 tf"));
   EXPECT_TRUE(Hoja(w).contains(" Esf.PP = 2.00 tf/m2"));
   EXPECT_EQ(w.Spread1->texto(1, w.Spread1->filas() - 1), " Esfuerzo = (R / Area) + (MX X) / IYY + (MY Y) / IXX");
+  {
+    // The stress equation: bold 9 pt in the titles' blue, centred on its cream background.
+    const FormatoCelda& e = w.Spread1->formato(1, w.Spread1->filas() - 1);
+    EXPECT_TRUE(e.negrita);
+    EXPECT_EQ(e.tamanoLetra, 9.0);
+    EXPECT_EQ(e.colorTexto, QColor(60, 88, 117));
+    EXPECT_EQ(e.fondo, QColor(255, 244, 214));
+  }
   EXPECT_TRUE(w.BotonesVista[3]->isEnabled()) << "LR-1 verifies punching";
 
   // Every view of both mats draws with its labels clear of each other and of the lines.
@@ -261,6 +274,13 @@ TEST_F(VentanaLosaR, BotonesDeVistaPulsadosYSoltados) {
   LosaR w;
   w.show();
   QApplication::processEvents();
+  // Each view button's tip carries its title (the button's tag).
+  const char* const titulos[] = {"Inicializar",        "Esfuerzo Bordes",  "Esfuerzos diseño",  "Punzonado Columnas",
+                                 "Centro de Gravedad", "Coordenadas Losa", "Areas Negativas",   "Puntos Adicionales",
+                                 "Coordenadas Columnas", "Cargas Columnas", "Resultante Cargas", "Dimensión Columnas"};
+  ASSERT_EQ(w.BotonesVista.size(), std::size(titulos));
+  for (size_t i = 0; i < std::size(titulos); ++i)
+    EXPECT_EQ(TagDe(w.BotonesVista[i]), QString::fromUtf8(titulos[i])) << w.BotonesVista[i]->Caption().toStdString();
   const struct {
     const char* caso;
     std::vector<int> clics;
@@ -442,6 +462,14 @@ TEST_F(VentanaLosaR, VidaDeUnaLosaPorSusDialogos) {
     auto* f = static_cast<LosaRDatos*>(d);
     EXPECT_EQ(f->Double2->Value(), "1.55");
     EXPECT_TRUE(f->Option1->Value());
+    // The sketch of the two punching options with their captions.
+    for (const auto& [nombre, texto] : {std::pair{"QzLabel1", "(Verificar el Punzonado)"},
+                                        std::pair{"QzLabel2", "(No Verificar el Punzonado)"}}) {
+      auto* l = f->findChild<QLabel*>(QLatin1String(nombre));
+      ASSERT_NE(l, nullptr) << nombre;
+      EXPECT_EQ(l->text(), QString::fromUtf8(texto));
+      EXPECT_EQ(l->parent()->objectName(), "VyrPanel1");
+    }
     EXPECT_FALSE(f->Salvar()) << "H is 0";
     f->Double1->SetValue("0.6");
     Teclear(f->Text2, "LOSA EN L", false);
@@ -478,6 +506,14 @@ TEST_F(VentanaLosaR, VidaDeUnaLosaPorSusDialogos) {
     g.Responder({1});
     f->CambiarSigno(3);
     EXPECT_EQ(f->Spread4->texto(3, 1), "-80.000");
+    // "No" changes nothing; either answer hands the focus to the columns' grid.
+    f->IrAPestana(3);
+    f->Long4->setFocus();
+    g.Responder({2});
+    f->CambiarSigno(3);
+    EXPECT_EQ(f->Spread4->texto(3, 1), "-80.000");
+    QWidget* foco = f->focusWidget();
+    EXPECT_TRUE(foco == f->Spread4 || f->Spread4->isAncestorOf(foco)) << (foco ? foco->objectName().toStdString() : "");
     // The sign questions open on "Sí": Enter changes the signs.
     for (const int columna : {4, 5}) {
       f->Spread4->fijarNumero(columna, 1, 1.5);
@@ -521,7 +557,7 @@ TEST_F(VentanaLosaR, VidaDeUnaLosaPorSusDialogos) {
   // Delete asks, then takes the child rows too.
   g.Responder({1});
   ClicLosaR(w.QzButton6);
-  EXPECT_EQ(g.mensajes.last().texto, "Losa: LR-3\nLOSA EN L\nEsta Usted Seguro de Eliminar la Losa del Proyecto?       \n");
+  EXPECT_EQ(g.mensajes.last().texto, "Losa: LR-3      \nLOSA EN L\nEsta Usted Seguro de Eliminar la Losa del Proyecto?       \n");
   EXPECT_TRUE(ListaLosaR(w).isEmpty());
   for (const char* t : {"LosaVerticesP", "LosaVAN", "LosaVerticesN", "LosaColumnas"}) EXPECT_EQ(FilasLosaR(t, "LR-3"), 0) << t;
 }
@@ -825,5 +861,19 @@ TEST_F(VentanaLosaR, LibroDeLaHojaDeResultados) {
   EXPECT_EQ(x.Celda(1, "B7").valor, "LOSA: LR-1");
   EXPECT_EQ(x.Celda(1, "B9").valor, "DATOS GENERALES");
   EXPECT_TRUE(x.Celda(1, "B18").estilo.fuente.subrayado) << x.Celda(1, "B18").valor.toStdString();
-  EXPECT_EQ(x.AnclasImagenes(1).size(), 1);
+  EXPECT_EQ(x.AnclasImagenes(1), QStringList{"D7"});
+  // Columns A 6, B 55 and C 1 characters, as written (the writer adds its padding).
+  const QMap<int, double> anchos = x.AnchosColumna(1);
+  for (const auto& [columna, ancho] : {std::pair{1, 6.0}, std::pair{2, 55.0}, std::pair{3, 1.0}})
+    EXPECT_NEAR(anchos.value(columna), ancho, 0.72) << "column " << columna;
+  EXPECT_EQ(x.FuenteNormal().tamano, 9);
+}
+
+// The image button draws a taller picture than the toolbar's export.
+TEST_F(VentanaLosaR, ExportacionDelDibujoPorBotonYHerramienta) {
+  Ejemplo();
+  prueba::Abierta<LosaR> w;
+  prueba::RevisarExportacionesDibujo(w, 11, CarpetaNueva(QStringLiteral("losar-exportacion")),
+                                     QSize(PixelesDeTwips(14000), PixelesDeTwips(11500)),
+                                     QSize(PixelesDeTwips(14000), PixelesDeTwips(9500)));
 }

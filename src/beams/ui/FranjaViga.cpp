@@ -61,7 +61,7 @@ ConfiguracionMarco ConfiguracionFranjaViga() {
   c.tablasRenombrar = {QStringLiteral("CorridasDatos2"), QStringLiteral("CorridasEjes2"), QStringLiteral("CorridasLT2"),
                        QStringLiteral("CorridasColumna2")};
   c.graficosZapatas = 0;
-  c.tituloGraficos = QStringLiteral("VIGAS DE FUNDACIÓN DEL PROYECTO");
+  c.tituloGraficos = QStringLiteral("VIGAS DE VUZODUZURER");
   c.tamanoGraficos = QSize(PixelesDeTwips(10500), PixelesDeTwips(12150));
   c.textoEditarMenu = QStringLiteral("Editar la Viga Seleccionada...");
   // The axis circles and the cross-section stand in fixed pixels beside the beam.

@@ -18,6 +18,7 @@ enum class EstiloFila : unsigned char {
   Aviso,      // red text
   Verificacion,  // a check: centred, its own background (passed or failed), thin black outline
   VerificacionTexto,  // a check told by its text's colour (in `fondo`): centred, on white, no outline
+  Ecuacion,   // a formula: bold, 9 pt, the sections' colour, centred, own background, thin black outline
 };
 
 struct FilaResultado {

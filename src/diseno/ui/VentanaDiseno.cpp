@@ -706,13 +706,14 @@ void VentanaDiseno::EscribirHoja(const HojaResultados& hoja) {
       case EstiloFila::Normal:
         break;
       case EstiloFila::Seccion:
+      case EstiloFila::Ecuacion:
         g.fijarNegrita(celda, true);
-        g.fijarTamanoLetra(celda, 10);
+        g.fijarTamanoLetra(celda, f.estilo == EstiloFila::Seccion ? 10 : 9);
         g.fijarColorTexto(celda, ColorQt(ColorTextoSeccion));
         g.fijarAlineacion(celda, AlineacionH::Centro, AlineacionV::Centro);
         g.fijarColorFondo(celda, ColorQt(f.fondo));
         g.fijarBorde(celda, lado::Contorno, Qt::black, EstiloBorde::Solido);
-        g.fijarAltoFila(fila, 24);
+        if (f.estilo == EstiloFila::Seccion) g.fijarAltoFila(fila, 24);
         break;
       case EstiloFila::Subtitulo:
         g.fijarSubrayado(celda, true);

@@ -32,19 +32,32 @@ ConfiguracionMarco ConfiguracionLosaR() {
   c.encabezadoResultados = QStringLiteral("Datos y Resultados");
   c.tituloVentana = QStringLiteral("Losa Rígida de Fundación");
   c.ventanaActiva = 11;
+  // Each view button: object, caption, tip and the tip's title.
   c.vistas = {
-      {QStringLiteral("Button0"), QStringLiteral("Inicializar Pantalla"), QStringLiteral("Inicializar el gráfico de la losa. ")},
-      {QStringLiteral("QzButton12"), QStringLiteral("Esfuerzos en Bordes"), QStringLiteral("Esfuerzos en los bordes + peso propio. ")},
-      {QStringLiteral("QzButton8"), QStringLiteral("Esfuerzos de Diseño"), QStringLiteral("Esfuerzos para el diseño de la losa. ")},
-      {QStringLiteral("QzButton10"), QStringLiteral("Punzonado Columnas"), QStringLiteral("Verificar el punzonado en columnas. ")},
-      {QStringLiteral("Button1"), QStringLiteral("Centro Gravedad"), QStringLiteral("Centro de gravedad de la losa. ")},
-      {QStringLiteral("Button2"), QStringLiteral("Coordenadas Losa"), QStringLiteral("Coordenadas de los vértices de la losa. ")},
-      {QStringLiteral("Button3"), QStringLiteral("Areas Negativas"), QStringLiteral("Coordenadas vértices áreas negativas. ")},
-      {QStringLiteral("Button4"), QStringLiteral("Puntos Adicionales"), QStringLiteral("Coordenadas de los puntos adicionales. ")},
-      {QStringLiteral("Button5"), QStringLiteral("Coord. Columnas"), QStringLiteral("Coordenadas de las columnas en la losa. ")},
-      {QStringLiteral("Button6"), QStringLiteral("Cargas Columnas"), QStringLiteral("Cargas en las columnas de la losa. ")},
-      {QStringLiteral("Button7"), QStringLiteral("Resultante Cargas"), QStringLiteral("Posición de la resultante de las cargas. ")},
-      {QStringLiteral("Button8"), QStringLiteral("Dimensión Columnas"), QStringLiteral("Mostrar dimensiones de las columnas. ")},
+      {QStringLiteral("Button0"), QStringLiteral("Inicializar Pantalla"),
+       QStringLiteral("Inicializar el gráfico de la losa. "), QStringLiteral("Inicializar")},
+      {QStringLiteral("QzButton12"), QStringLiteral("Esfuerzos en Bordes"),
+       QStringLiteral("Esfuerzos en los bordes + peso propio. "), QStringLiteral("Esfuerzo Bordes")},
+      {QStringLiteral("QzButton8"), QStringLiteral("Esfuerzos de Diseño"),
+       QStringLiteral("Esfuerzos para el diseño de la losa. "), QStringLiteral("Esfuerzos diseño")},
+      {QStringLiteral("QzButton10"), QStringLiteral("Punzonado Columnas"),
+       QStringLiteral("Verificar el punzonado en columnas. "), QStringLiteral("Punzonado Columnas")},
+      {QStringLiteral("Button1"), QStringLiteral("Centro Gravedad"),
+       QStringLiteral("Centro de gravedad de la losa. "), QStringLiteral("Centro de Gravedad")},
+      {QStringLiteral("Button2"), QStringLiteral("Coordenadas Losa"),
+       QStringLiteral("Coordenadas de los vértices de la losa. "), QStringLiteral("Coordenadas Losa")},
+      {QStringLiteral("Button3"), QStringLiteral("Areas Negativas"),
+       QStringLiteral("Coordenadas vértices áreas negativas. "), QStringLiteral("Areas Negativas")},
+      {QStringLiteral("Button4"), QStringLiteral("Puntos Adicionales"),
+       QStringLiteral("Coordenadas de los puntos adicionales. "), QStringLiteral("Puntos Adicionales")},
+      {QStringLiteral("Button5"), QStringLiteral("Coord. Columnas"),
+       QStringLiteral("Coordenadas de las columnas en la losa. "), QStringLiteral("Coordenadas Columnas")},
+      {QStringLiteral("Button6"), QStringLiteral("Cargas Columnas"),
+       QStringLiteral("Cargas en las columnas de la losa. "), QStringLiteral("Cargas Columnas")},
+      {QStringLiteral("Button7"), QStringLiteral("Resultante Cargas"),
+       QStringLiteral("Posición de la resultante de las cargas. "), QStringLiteral("Resultante Cargas")},
+      {QStringLiteral("Button8"), QStringLiteral("Dimensión Columnas"),
+       QStringLiteral("Mostrar dimensiones de las columnas. "), QStringLiteral("Dimensión Columnas")},
   };
   c.nuevo = {QStringLiteral("Nueva"), QStringLiteral("Crear Losa"), QStringLiteral("Crear una nueva Losa rígida. ")};
   c.editar = {QStringLiteral("Editar"), QStringLiteral("Editar Losa"), QStringLiteral("Editar la losa rígida seleccionada. ")};
@@ -140,7 +153,7 @@ HojaResultados LosaR::HojaResultadosElemento() {
       case EstiloLineaLosaR::Subtitulo: h.Agregar(l.texto, EstiloFila::Subtitulo); break;
       case EstiloLineaLosaR::TituloDatos: h.Seccion(l.texto, kFondoDatosLosaR); break;
       case EstiloLineaLosaR::TituloResultados: h.Seccion(l.texto, kFondoResultadosLosaR); break;
-      case EstiloLineaLosaR::Ecuacion: h.Agregar(l.texto, EstiloFila::Verificacion, kFondoEcuacionLosaR); break;
+      case EstiloLineaLosaR::Ecuacion: h.Agregar(l.texto, EstiloFila::Ecuacion, kFondoEcuacionLosaR); break;
     }
   }
   return h;
@@ -252,7 +265,10 @@ bool LosaR::AgregarFilaReporte(Registros& reporte, int) {
 
 void LosaR::TerminarReporte() { conexionReporte_ = nullptr; }
 
-QString LosaR::DetalleEliminar() { return DatosLosaR.Titulo; }
+QString LosaR::PreguntaEliminar() {
+  return Configuracion().prefijoEliminar + RecordsetLista.texto(QStringLiteral("Nombre")) + QStringLiteral("      \n") +
+         DatosLosaR.Titulo + QLatin1Char('\n') + Configuracion().preguntaEliminar;
+}
 
 void LosaR::EliminarDatosElemento(const QString& nombre) {
   // The list row goes with the frame's delete; the outline, holes, columns and points go here.
@@ -271,6 +287,8 @@ void LosaR::ExportarPantallaExcel(const QString& camino) {
                   QStringLiteral("Area:"),       QStringLiteral("Datos Generales de"),  QStringLiteral("Columna:"),
                   QStringLiteral("Geometría"),   QStringLiteral("Resultante de"),       QStringLiteral("Ecuación")};
   d.columnaInmovilizada = 1;
+  d.anchosColumnas = {{1, 6}, {2, 55}, {3, 1}};
+  d.tamanoFuente = 9;
   // View -1: the drawing with the flags that stand, as on screen.
   ExportarLibroResultados(camino, std::move(d), {{-1, QPoint(7, 4)}}, QSize(PixelesDeTwips(9000), PixelesDeTwips(10500)));
 }

@@ -42,7 +42,8 @@ class LosaR : public VentanaDiseno {
   void PrepararReporte(Conexion& conexion) override;
   bool AgregarFilaReporte(Registros& reporte, int numero) override;
   void TerminarReporte() override;
-  QString DetalleEliminar() override;
+  // "Losa: ", the name and six blanks, the title, then the question: a line each.
+  QString PreguntaEliminar() override;
   void EliminarDatosElemento(const QString& nombre) override;
   void ExportarPantallaExcel(const QString& camino) override;
 

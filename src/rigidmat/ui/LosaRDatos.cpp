@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -21,6 +22,7 @@
 #include "controls/vyrbasic/VyrTab.h"
 #include "core/engine/Estado.h"
 #include "core/ui/AyudasVentana.h"
+#include "core/ui/BosquejoDialogo.h"
 #include "core/ui/ConstruirDialogo.h"
 #include "core/ui/MensajeBox.h"
 #include "platform/db/BaseDatos.h"
@@ -37,6 +39,58 @@ namespace {
 double CeldaLosaR(const Grid* g, int c, int f) { return g->numero(c, f).value_or(0.0); }
 // Counts are 16-bit in the record: anything outside 0..32767 reads as 0.
 int CuentaLosaR(double v) { return v >= 0 && v <= 32767 ? static_cast<int>(std::lround(v)) : 0; }
+
+// The two punching options in plan: a slab resting on its columns, each with the critical section
+// round it, and a slab whose columns are joined by beams, which carry the shear to them.
+class BosquejoPunzonado : public BosquejoDialogo {
+ public:
+  explicit BosquejoPunzonado(QWidget* padre) : BosquejoDialogo(padre, kAncho * 2, kAlto) {
+    setObjectName(QStringLiteral("VyrPanel1"));
+    const char* const leyendas[2][2] = {{"QzLabel1", "(Verificar el Punzonado)"}, {"QzLabel2", "(No Verificar el Punzonado)"}};
+    for (int i = 0; i < 2; ++i) {
+      auto* l = new QLabel(QString::fromUtf8(leyendas[i][1]), this);
+      l->setObjectName(QLatin1String(leyendas[i][0]));
+      QFont letra(QStringLiteral("Tahoma"));
+      letra.setPointSizeF(8);
+      l->setFont(letra);
+      l->setAlignment(Qt::AlignCenter);
+      l->setGeometry(i * kAncho, kAlto - 22, kAncho, 18);
+    }
+  }
+
+ protected:
+  void Dibujar(QPainter& p) override {
+    const QColor concreto(176, 193, 198), contorno(26, 33, 34), viga(120, 151, 182);
+    for (int i = 0; i < 2; ++i) {
+      const QRect losa(i * kAncho + 25, 8, kAncho - 50, kAlto - 36);
+      p.setPen(QPen(contorno, 1));
+      p.setBrush(concreto.lighter(120));
+      p.drawRect(losa);
+      const int xs[2] = {losa.left() + losa.width() / 4, losa.right() - losa.width() / 4};
+      const int ys[2] = {losa.top() + losa.height() / 4, losa.bottom() - losa.height() / 4};
+      if (i == 1) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(viga);
+        for (int y : ys) p.drawRect(xs[0], y - 3, xs[1] - xs[0], 6);
+        for (int x : xs) p.drawRect(x - 3, ys[0], 6, ys[1] - ys[0]);
+      }
+      for (int x : xs)
+        for (int y : ys) {
+          p.setPen(QPen(contorno, 1));
+          p.setBrush(concreto.darker(130));
+          p.drawRect(x - 5, y - 5, 10, 10);
+          if (i == 0) {
+            p.setPen(QPen(QColor(255, 0, 0), 1, Qt::DashLine));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(x - 11, y - 11, 22, 22);
+          }
+        }
+    }
+  }
+
+ private:
+  static constexpr int kAncho = 154, kAlto = 100;
+};
 
 const QString kCaptionLosaR = QStringLiteral("Cimbra 2024");
 const QString kEncabezadoLosaR = QStringLiteral("Losa Rígida...");
@@ -121,6 +175,7 @@ LosaRDatos::LosaRDatos(QWidget* padre) : QDialog(padre) {
   Option2 = OpcionDialogo(f1, QStringLiteral("Option2"), QStringLiteral("No Verificar el Punzonado en la Losa "));
   g1->addWidget(Option1, 4, 0, 1, 2);
   g1->addWidget(Option2, 5, 0, 1, 2);
+  g1->addWidget(new BosquejoPunzonado(f1), 4, 2, 3, 2, Qt::AlignLeft | Qt::AlignTop);
   Long1 = CajaCuenta(f1, "Long1");
   g1->addWidget(etiqueta(f1, "QzLabel5", "Vértices de la Losa ="), 6, 0);
   g1->addWidget(Long1, 6, 1);
@@ -434,10 +489,11 @@ void LosaRDatos::CambiarSigno(int columna) {
       {"Multiplicar los Momentos alrededor de Y por (-1)?        \n", "Momentos Flexionantes..."}};
   const Pregunta& p = preguntas[columna - 3];
   if (MostrarMensaje(QString::fromUtf8(p.mensaje), QString::fromUtf8(p.encabezado), kCaptionLosaR, Botones::SiNo,
-                     Predeterminado::Boton2, Icono::Pregunta) != 1)
-    return;
-  for (int f = 1; f <= Spread4->filas(); ++f) Spread4->fijarNumero(columna, f, -CeldaLosaR(Spread4, columna, f));
-  Marcar();
+                     Predeterminado::Boton2, Icono::Pregunta) == 1) {
+    for (int f = 1; f <= Spread4->filas(); ++f) Spread4->fijarNumero(columna, f, -CeldaLosaR(Spread4, columna, f));
+    Marcar();
+  }
+  Spread4->setFocus();
 }
 
 void LosaRDatos::IrAPestana(int tab) {
