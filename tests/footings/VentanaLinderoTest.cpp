@@ -321,9 +321,10 @@ TEST_F(VentanaLindero, ReportesYExportaciones) {
   Clic(w.QzButton11);
   EXPECT_TRUE(QFile::exists(carpeta + "/reporte.pdf"));
   {
-    const FuenteDatosMemoria base = LeerBaseReporte(ArchivoBaseReporte(), {"Generales", "Grafico"});
+    const FuenteDatosMemoria base = LeerBaseReporte(ArchivoBaseReporte(), {"Generales", "Grafico", "ZapatasD"});
     ASSERT_EQ(base.Filas("Grafico").size(), 4) << "both views of both footings";
     EXPECT_EQ(base.Filas("Generales")[0].value("Titulo").toString(), "VUZODUZURER DE LINDERO (ATENSORADAS)");
+    EXPECT_TRUE(base.Filas("ZapatasD").isEmpty()) << "the drawing report starts from a fresh report database";
   }
   // The progress bar shows the share done before each footing, or before each view of the
   // selected one.

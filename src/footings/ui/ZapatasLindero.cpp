@@ -56,6 +56,7 @@ ConfiguracionMarco ConfiguracionLindero() {
   c.tituloGraficos = QStringLiteral("VUZODUZURER DE LINDERO (ATENSORADAS)");
   c.tamanoGraficos = QSize(PixelesDeTwips(10500), PixelesDeTwips(12150));
   c.progresoAntesDeCadaGrafico = true;
+  c.graficosEnBaseNueva = true;
   c.textoEditarMenu = QStringLiteral("Editar la Zapata Seleccionada...");
   return c;
 }
