@@ -123,6 +123,9 @@ double PixelesCargasFranja(Superficie& sup, const MarcoFranja& m, int niveles);
 // `refuerzo`), and a 0.5 m stub on each present column from height `baseColumna`.
 void DibujarAlzadoFranja(Superficie& sup, const MarcoFranja& m, double alto, double baseColumna,
                          const std::vector<ColumnaDibujo>& columnas, bool refuerzo);
+// The stubs of the present columns from height `base` up to `tope` (m), open at their foot.
+void DibujarColumnasFranja(Superficie& sup, const MarcoFranja& m, double base, double tope,
+                           const std::vector<ColumnaDibujo>& columnas, bool refuerzo);
 // The span dimension chain on row Fila(k) with ticks from Fila(k-10) to Fila(k+10) at every axis,
 // the span lengths under it.
 // With `rotulosArriba` the values stand over the line (a chain through the column stubs).
@@ -158,12 +161,19 @@ struct MaximoTramo {
   double x = 0, M = 0;
 };
 using MaximoDeTramo = std::function<MaximoTramo(int tramo)>;
+// The shears at a span's start and end as its analysis stores them (tf).
+struct CortantesTramo {
+  double VuI = 0, VuJ = 0;
+};
+using CortantesDeTramo = std::function<CortantesTramo(int tramo)>;
 // `maximo`, when given, places and labels each span's largest moment (the value the sheet and the
-// report print); without it the largest moment is sought on the slices' ends.
+// report print); without it the largest moment is sought on the slices' ends. `extremos`, when
+// given, labels the end shears the analysis stores (the positive ones), written upwards beside the
+// axes; without it the diagram's own values at the span's ends stand beside the diagram.
 void DibujarDiagramasFranja(Superficie& sup, const MarcoFranja& m, const std::vector<double>& luces,
                             const SolicitacionTramo& solicitacion, int baseCortante, int baseMomento,
                             double escalaV, double escalaM, int filaEstaciones, bool cortanteArriba = false,
-                            const MaximoDeTramo& maximo = {});
+                            const MaximoDeTramo& maximo = {}, const CortantesDeTramo& extremos = {});
 
 // The rigid strip's views of DatosFranja as the design left it (FuerzasEmpotramiento's span loads
 // for the soil pressure), with the general design data; vista 0 geometry, 1 diagrams,
