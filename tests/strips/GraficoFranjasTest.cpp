@@ -940,3 +940,37 @@ TEST_F(GraficoFranja, BarrasInferioresDeLaLosaConVoladizo) {
     EXPECT_TRUE(RevisarEtiquetas(sup).isEmpty()) << RevisarEtiquetas(sup).join('\n').toStdString();
   }
 }
+
+// The load arrows zoomed 1.5 times: a slab strip's shaft stays 3 pixels either side of its axis,
+// a beam's grows to round(4.5) = 4. Looked for on axis 2 from its circle: across the shaft, from
+// 9 to 34 units under the circle's centre less its name's height, its two outline pixels.
+TEST_F(GraficoFranja, AstilDeLasFlechasDeCargaAlAcercar) {
+  struct Caso {
+    bool viga;
+    int ancho;  // pixels from one outline to the other
+  };
+  for (const Caso& c : {Caso{false, 6}, Caso{true, 8}}) {
+    SCOPED_TRACE(c.viga ? "beam" : "slab");
+    FranjaDeMuestra(c.viga);
+    for (int vista = 0; vista < 3; ++vista) {
+      Superficie sup(1000, 1400);
+      // The letters and symbols follow the zoom from the view's last drawing at its extents.
+      FactorZoom = 1.0;
+      DibujarVistaFranjaRigida(sup, vista, DatosGeneralesDiseno);
+      FactorZoom = 1.5;
+      DibujarVistaFranjaRigida(sup, vista, DatosGeneralesDiseno);
+      const double E = EscalaDibujo.FactorSimbolo;
+      ASSERT_NEAR(E, 1.5, 1e-9);
+      QRect nombre;
+      for (const EtiquetaColocada& e : sup.Etiquetas())
+        if (e.texto == QStringLiteral("2")) nombre = e.caja;
+      ASSERT_FALSE(nombre.isEmpty()) << vista;
+      const int medio = RedondearPixel(nombre.center().y() + nombre.height() + 21.5 * E);
+      std::vector<int> bordes;
+      for (int x = nombre.left() - 12; x <= nombre.right() + 12; ++x)
+        if (PixelEn(sup, x, medio) == QColor(26, 33, 34)) bordes.push_back(x);
+      ASSERT_EQ(bordes.size(), 2u) << "view " << vista;
+      EXPECT_EQ(bordes[1] - bordes[0], c.ancho) << "view " << vista;
+    }
+  }
+}

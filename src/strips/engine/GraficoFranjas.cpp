@@ -186,7 +186,8 @@ void AlzadoRigido(Superficie& sup, const MarcoFranja& m, bool viga, bool refuerz
   }
   // A row above the underside (negative) runs through the column stubs, its values over it.
   DibujarCotaTramos(sup, m, LucesFranja(), filaCota != 0 ? filaCota : factorizadas && !refuerzo ? 45 : 20, filaCota < 0);
-  DibujarMarcasEje(sup, m, EjesFranja(), columnas, alto + 0.5, viga ? 45 : 47);
+  // A slab strip's arrows keep 3-pixel shafts when zoomed; a beam's follow the zoom.
+  DibujarMarcasEje(sup, m, EjesFranja(), columnas, alto + 0.5, viga ? 45 : 47, !viga);
 }
 
 // Steel of a slab label, per metre of width.
@@ -322,7 +323,7 @@ void DibujarCotaTramos(Superficie& sup, const MarcoFranja& m, const std::vector<
 }
 
 void DibujarMarcasEje(Superficie& sup, const MarcoFranja& m, const std::vector<QString>& ejes,
-                      const std::vector<ColumnaDibujo>& columnas, double tope, double elevacion) {
+                      const std::vector<ColumnaDibujo>& columnas, double tope, double elevacion, bool astilFijo) {
   const int yt = m.Y(tope);
   int presentes = 0;
   for (int i = 1; i <= m.Ejes() && static_cast<size_t>(i) < columnas.size(); ++i) {
@@ -335,8 +336,8 @@ void DibujarMarcasEje(Superficie& sup, const MarcoFranja& m, const std::vector<Q
     CirculoLleno(sup, xc, yc, (md.h / 2.0 + 10) * m.E, kMarcaEje);
     // The name sits in its circle: nothing else may take that place.
     RotularFranja(sup, m, nombre, px(xc - md.w / 2.0), px(yc - md.h / 2.0), 0);
-    DibujarFlechas(sup, xc, px(yt - 3 * m.V), false, false, false, true, ColorFlechaCarga, px(10 * m.E), px(3 * m.E),
-                   px(35 * m.V));
+    DibujarFlechas(sup, xc, px(yt - 3 * m.V), false, false, false, true, ColorFlechaCarga, px(10 * m.E),
+                   astilFijo ? 3 : px(3 * m.E), px(35 * m.V));
     sup.RegistrarObstaculo(QLineF(xc, yt - 3 * m.V, xc, yt - 38 * m.V), 6 * m.E);
     if (m.nivelesCargas > 0) {
       // The block centred over the circle; with more rows, neighbours climb one row each.

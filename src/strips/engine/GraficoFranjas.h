@@ -133,9 +133,11 @@ void DibujarCotaTramos(Superficie& sup, const MarcoFranja& m, const std::vector<
                        bool rotulosArriba = false);
 // Axis circles with their names, load arrows and load labels above the column tops at height
 // `tope`; `elevacion` symbol units between the column top and the circle's centre row less its text.
-// The load labels stand right of the arrows, or over the circles as m.nivelesCargas says.
+// The load labels stand right of the arrows, or over the circles as m.nivelesCargas says. The
+// arrows' shafts are 3 units wide either side, or 3 pixels at any zoom with `astilFijo`.
 void DibujarMarcasEje(Superficie& sup, const MarcoFranja& m, const std::vector<QString>& ejes,
-                      const std::vector<ColumnaDibujo>& columnas, double tope, double elevacion = 47);
+                      const std::vector<ColumnaDibujo>& columnas, double tope, double elevacion = 47,
+                      bool astilFijo = false);
 // A vertical dimension of the height from h1 to h2 (m) on column x with extension lines from
 // xe1 to xe2 and its value right of the line (left when `izquierda`).
 void DibujarCotaAltura(Superficie& sup, const MarcoFranja& m, int x, int xe1, int xe2, int y1, int y2,
