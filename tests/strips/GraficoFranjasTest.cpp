@@ -804,3 +804,173 @@ TEST_F(GraficoFranja, FranjaElasticaSinBalastoNoSeDibujaConNaN) {
       EXPECT_FALSE(e.texto.contains("nan", Qt::CaseInsensitive) || e.texto.contains("inf")) << r.Correcto << " " << e.texto.toStdString();
   }
 }
+
+namespace {
+
+// The row asked for the first label that reads `texto`; -1 when there is none.
+int FilaBajoElRotulo(const Superficie& s, const QString& texto) {
+  for (const EtiquetaColocada& e : s.Etiquetas())
+    if (e.texto == texto) return e.pedido.y();
+  return -1;
+}
+
+}  // namespace
+
+// The strip with beam at 1000 x 1400 (nothing closes up): L = 9, Lt = 9.4, s = 830 / 12. In the
+// geometry and diagram views the column stubs rise from the base's top through the beam, the
+// diagrams give the base's thickness right of the strip and the beam's height left of it, and the
+// geometry's section measures the whole height from the beam's face.
+TEST_F(GraficoFranja, ColumnasYAlturasDeLaFranjaConViga) {
+  FranjaDeMuestra(true);
+  const DatosFranjaT& f = DatosFranja;
+  const double s = 830.0 / 12.0, Lt = 9.4;
+  auto X = [&](double a) { return RedondearPixel(500 + (a - Lt / 2) * s); };
+  const std::tuple contorno{26, 33, 34}, rojo{255, 0, 0};
+  for (int vista : {0, 1}) {
+    SCOPED_TRACE(vista == 0 ? "geometry" : "diagrams");
+    Superficie sup(1000, 1400);
+    DibujarVistaFranjaRigida(sup, vista, DatosGeneralesDiseno);
+    ASSERT_NEAR(1.0 / EscalaDibujo.EscalaBase, s, 1e-6);
+    // The underside from the span lengths' row: 20 units under it in the geometry, 45 in the diagrams.
+    const int y0 = FilaBajoElRotulo(sup, QStringLiteral("4.00")) - (vista == 0 ? 21 : 46);
+    ASSERT_GT(y0, 0);
+    auto color = [&](int x, int y) {
+      const QColor c = PixelEn(sup, x, y);
+      return std::tuple{c.red(), c.green(), c.blue()};
+    };
+    // Axis 2 at 4.2 m, its column 0.4 wide: its left face crosses the beam over the base.
+    const int dentroViga = RedondearPixel(y0 - (f.H + f.HV) / 2 * s);
+    EXPECT_EQ(color(X(4.0), dentroViga), contorno) << "the stub's face inside the beam";
+    EXPECT_EQ(color(X(4.4), dentroViga), contorno) << "its other face";
+    // The heights: H right of the strip, HV left of it, each level with its own middle.
+    bool h = false, hv = false;
+    for (const EtiquetaColocada& e : sup.Etiquetas()) {
+      if (e.angulo != 0) continue;
+      const int medio = e.caja.center().y();
+      if (e.texto == Formato(f.H, "0.00") && e.caja.left() > X(Lt) && std::abs(medio - (y0 - f.H / 2 * s)) <= 2) h = true;
+      if (e.texto == Formato(f.HV, "0.00") && e.caja.right() < X(0) && std::abs(medio - (y0 - f.HV / 2 * s)) <= 2) hv = true;
+    }
+    EXPECT_TRUE(h) << "the base's thickness right of the strip";
+    EXPECT_TRUE(hv) << "the beam's height left of the strip";
+    if (vista == 0) {
+      // The section 100 units under the plan at 1.8 s: the top extension line of its height runs
+      // from 10 units left of the beam's face out past the dimension line.
+      const int Q = y0 + 80, fondoPlan = RedondearPixel(Q + f.B * s), S = fondoPlan + 100;
+      const double s2 = 1.8 * s;
+      const int xBeam = RedondearPixel(500 - f.BV / 2 * s2 - 10), xBase = RedondearPixel(500 - f.B / 2 * s2 - 10);
+      EXPECT_EQ(color((xBeam + xBase) / 2, S), rojo) << "the extension line over the base's top";
+      EXPECT_EQ(color(xBeam - 1, S), rojo) << "starting at the beam's face";
+    }
+  }
+}
+
+// The diagrams write each span's end shears as the analysis stores them, the positive ones, upwards
+// beside their axes: the start's left of axis i under the shear's line, the end's right of axis i+1
+// over it; the title's first line 270 units under the shear's line, its second 20 under that.
+TEST_F(GraficoFranja, CortantesExtremosYTituloDeLosDiagramas) {
+  for (bool viga : {false, true}) {
+    SCOPED_TRACE(viga ? "beam" : "slab");
+    FranjaDeMuestra(viga);
+    const DatosFranjaT& f = DatosFranja;
+    Superficie sup(1000, 1400);
+    DibujarVistaFranjaRigida(sup, 1, DatosGeneralesDiseno);
+    const double s = viga ? 830.0 / 12.0 : 800.0 / 11.0, Lt = 9.4;
+    ASSERT_NEAR(1.0 / EscalaDibujo.EscalaBase, s, 1e-6);
+    auto X = [&](double a) { return RedondearPixel(500 + (a - Lt / 2) * s); };
+    const int y0 = FilaBajoElRotulo(sup, QStringLiteral("4.00")) - 46, base = y0 + 160;
+    int escritos = 0;
+    for (int i = 1; i <= f.NT; ++i) {
+      const MiembroFranja& t = f.Miembros[static_cast<size_t>(i)];
+      const double ejeI = 0.2 + (i == 1 ? 0.0 : 4.0), ejeJ = ejeI + f.LT[static_cast<size_t>(i)];
+      for (const auto& [valor, inicio] : {std::pair{t.VuI, true}, std::pair{t.VuJ, false}}) {
+        if (!(valor > 0)) continue;
+        bool hallado = false;
+        for (const EtiquetaColocada& e : sup.Etiquetas()) {
+          if (e.texto != Formato(valor, "0.000") || e.angulo != 90) continue;
+          hallado = hallado || (inicio ? e.caja.right() <= X(ejeI) && e.caja.top() > base
+                                       : e.caja.left() >= X(ejeJ) && e.caja.bottom() < base);
+        }
+        EXPECT_TRUE(hallado) << "span " << i << (inicio ? " start " : " end ") << valor;
+        ++escritos;
+      }
+    }
+    EXPECT_GE(escritos, 3) << "the sample's spans carry positive end shears";
+    int titulo = -1, vista = -1;
+    for (const EtiquetaColocada& e : sup.Etiquetas()) {
+      if (e.texto == QStringLiteral("FRANJA EJE A ( FR-1 )")) titulo = e.pedido.y();
+      if (e.texto == QStringLiteral("DIAGRAMA DE CORTES Y MOMENTOS (MAYORADOS)")) vista = e.pedido.y();
+    }
+    EXPECT_EQ(titulo, base + 270);
+    EXPECT_EQ(vista, base + 290);
+  }
+}
+
+// The slab strip's bottom-layer bars by a cantilever (no column on an end axis): the bar over the
+// next column reaches out over the cantilever to the end axis less the cover, one pixel wide, and
+// turns up there, at 1000 x 1400 where s = 800 / 11 and Lt = 9.4.
+TEST_F(GraficoFranja, BarrasInferioresDeLaLosaConVoladizo) {
+  const double s = 800.0 / 11.0, Lt = 9.4, d8 = 0.05;
+  auto X = [&](double a) { return RedondearPixel(500 + (a - Lt / 2) * s); };
+  struct Caso {
+    const char* que;
+    size_t sinColumna;
+    double barra, gancho;  // m from the left end
+  };
+  for (const Caso& c : {Caso{"cantilever at the left", 1, 1.5, 0.2 + d8}, Caso{"cantilever at the right", 3, 8.0, 9.2 - d8}}) {
+    SCOPED_TRACE(c.que);
+    FranjaDeMuestra(false);
+    ASSERT_DOUBLE_EQ(DatosGeneralesDiseno.D8, d8);
+    DatosFranja.Columnas[c.sinColumna].Opcion = false;
+    DatosFranja.Columnas[c.sinColumna].P = 0;
+    const ResultadoDiseno r = CalcularFranjaRigida(DatosGeneralesDiseno);
+    ASSERT_TRUE(r.Correcto) << r.Mensaje.toStdString();
+    Superficie sup(1000, 1400);
+    DibujarRefuerzoLosa(sup, DatosGeneralesDiseno);
+    ASSERT_NEAR(1.0 / EscalaDibujo.EscalaBase, s, 1e-6);
+    int fila = -1;
+    for (const EtiquetaColocada& e : sup.Etiquetas())
+      if (e.texto == QStringLiteral("REFUERZO en X")) fila = RedondearPixel(e.pedido.y() + e.caja.height() / 2.0) + 40;
+    ASSERT_GT(fila, 0);
+    auto negro = [&](int x, int y) { return QColor(sup.Imagen().pixel(x, y)) == QColor(0, 0, 0); };
+    // Four pixels in a row: a bar, not the dotted base line under it.
+    const int x = X(c.barra);
+    EXPECT_TRUE(negro(x, fila) && negro(x + 1, fila) && negro(x + 2, fila) && negro(x + 3, fila)) << "the bar over the cantilever";
+    EXPECT_FALSE(negro(x, fila + 1) || negro(x, fila - 1)) << "one pixel wide";
+    EXPECT_TRUE(negro(X(c.gancho), fila - 7)) << "its hook turned up at the cover";
+    EXPECT_TRUE(RevisarEtiquetas(sup).isEmpty()) << RevisarEtiquetas(sup).join('\n').toStdString();
+  }
+}
+
+// The load arrows zoomed 1.5 times: a slab strip's shaft stays 3 pixels either side of its axis,
+// a beam's grows to round(4.5) = 4. Looked for on axis 2 from its circle: across the shaft, from
+// 9 to 34 units under the circle's centre less its name's height, its two outline pixels.
+TEST_F(GraficoFranja, AstilDeLasFlechasDeCargaAlAcercar) {
+  struct Caso {
+    bool viga;
+    int ancho;  // pixels from one outline to the other
+  };
+  for (const Caso& c : {Caso{false, 6}, Caso{true, 8}}) {
+    SCOPED_TRACE(c.viga ? "beam" : "slab");
+    FranjaDeMuestra(c.viga);
+    for (int vista = 0; vista < 3; ++vista) {
+      Superficie sup(1000, 1400);
+      // The letters and symbols follow the zoom from the view's last drawing at its extents.
+      FactorZoom = 1.0;
+      DibujarVistaFranjaRigida(sup, vista, DatosGeneralesDiseno);
+      FactorZoom = 1.5;
+      DibujarVistaFranjaRigida(sup, vista, DatosGeneralesDiseno);
+      const double E = EscalaDibujo.FactorSimbolo;
+      ASSERT_NEAR(E, 1.5, 1e-9);
+      QRect nombre;
+      for (const EtiquetaColocada& e : sup.Etiquetas())
+        if (e.texto == QStringLiteral("2")) nombre = e.caja;
+      ASSERT_FALSE(nombre.isEmpty()) << vista;
+      const int medio = RedondearPixel(nombre.center().y() + nombre.height() + 21.5 * E);
+      std::vector<int> bordes;
+      for (int x = nombre.left() - 12; x <= nombre.right() + 12; ++x)
+        if (PixelEn(sup, x, medio) == QColor(26, 33, 34)) bordes.push_back(x);
+      ASSERT_EQ(bordes.size(), 2u) << "view " << vista;
+      EXPECT_EQ(bordes[1] - bordes[0], c.ancho) << "view " << vista;
+    }
+  }
+}

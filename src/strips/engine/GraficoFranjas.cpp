@@ -173,16 +173,21 @@ void AlzadoRigido(Superficie& sup, const MarcoFranja& m, bool viga, bool refuerz
   const double alto = viga ? f.HV : f.H;
   const auto columnas = ColumnasFranja(factorizadas);
   if (viga && !refuerzo) {
-    // The base slab over the beam's foot.
-    DibujarAlzadoFranja(sup, m, alto, alto, columnas, false);
+    // The beam, the base slab over its foot, and the column stubs from the base's top through the
+    // beam to 0.5 m above it.
+    DibujarCuerpo(sup, {m.XReal(0), m.y0 - alto * m.s, m.XReal(m.Lt), double(m.y0), double(m.x0), m.y0 - alto / 2 * m.s,
+                        m.Lt, alto, true, true, true, false},
+                  m.s, false);
     Rectangulo(sup, m.X(0), m.y0, m.X(m.Lt), m.Y(f.H), ColorConcretoDibujo, false);
     DibujarBordes(sup, m.x0, m.y0 - f.H / 2 * m.s, m.Lt, f.H, m.s, true, true, true, true);
+    DibujarColumnasFranja(sup, m, f.H, alto + 0.5, columnas, false);
   } else {
     DibujarAlzadoFranja(sup, m, alto, alto, columnas, refuerzo);
   }
   // A row above the underside (negative) runs through the column stubs, its values over it.
   DibujarCotaTramos(sup, m, LucesFranja(), filaCota != 0 ? filaCota : factorizadas && !refuerzo ? 45 : 20, filaCota < 0);
-  DibujarMarcasEje(sup, m, EjesFranja(), columnas, alto + 0.5, viga ? 45 : 47);
+  // A slab strip's arrows keep 3-pixel shafts when zoomed; a beam's follow the zoom.
+  DibujarMarcasEje(sup, m, EjesFranja(), columnas, alto + 0.5, viga ? 45 : 47, !viga);
 }
 
 // Steel of a slab label, per metre of width.
@@ -283,13 +288,18 @@ void DibujarAlzadoFranja(Superficie& sup, const MarcoFranja& m, double alto, dou
   DibujarCuerpo(sup, {m.XReal(0), m.y0 - alto * s, m.XReal(m.Lt), double(m.y0), double(m.x0), m.y0 - alto / 2 * s, m.Lt,
                       alto, true, true, true, true},
                 s, refuerzo);
+  DibujarColumnasFranja(sup, m, baseColumna, baseColumna + 0.5, columnas, refuerzo);
+}
+
+void DibujarColumnasFranja(Superficie& sup, const MarcoFranja& m, double base, double tope,
+                           const std::vector<ColumnaDibujo>& columnas, bool refuerzo) {
+  const double s = m.s;
   for (int i = 1; i <= m.Ejes() && static_cast<size_t>(i) < columnas.size(); ++i) {
     const ColumnaDibujo& c = columnas[static_cast<size_t>(i)];
     if (!c.presente) continue;
     const double ai = m.a[static_cast<size_t>(i)];
-    DibujarCuerpo(sup, {m.XReal(ai - c.AX / 2), m.y0 - (baseColumna + 0.5) * s, m.XReal(ai + c.AX / 2),
-                        m.y0 - baseColumna * s, m.XReal(ai), m.y0 - (baseColumna + 0.25) * s, c.AX, 0.5, true, true, true,
-                        false},
+    DibujarCuerpo(sup, {m.XReal(ai - c.AX / 2), m.y0 - tope * s, m.XReal(ai + c.AX / 2), m.y0 - base * s, m.XReal(ai),
+                        m.y0 - (base + tope) / 2 * s, c.AX, tope - base, true, true, true, false},
                   s, refuerzo);
   }
 }
@@ -313,7 +323,7 @@ void DibujarCotaTramos(Superficie& sup, const MarcoFranja& m, const std::vector<
 }
 
 void DibujarMarcasEje(Superficie& sup, const MarcoFranja& m, const std::vector<QString>& ejes,
-                      const std::vector<ColumnaDibujo>& columnas, double tope, double elevacion) {
+                      const std::vector<ColumnaDibujo>& columnas, double tope, double elevacion, bool astilFijo) {
   const int yt = m.Y(tope);
   int presentes = 0;
   for (int i = 1; i <= m.Ejes() && static_cast<size_t>(i) < columnas.size(); ++i) {
@@ -326,8 +336,8 @@ void DibujarMarcasEje(Superficie& sup, const MarcoFranja& m, const std::vector<Q
     CirculoLleno(sup, xc, yc, (md.h / 2.0 + 10) * m.E, kMarcaEje);
     // The name sits in its circle: nothing else may take that place.
     RotularFranja(sup, m, nombre, px(xc - md.w / 2.0), px(yc - md.h / 2.0), 0);
-    DibujarFlechas(sup, xc, px(yt - 3 * m.V), false, false, false, true, ColorFlechaCarga, px(10 * m.E), px(3 * m.E),
-                   px(35 * m.V));
+    DibujarFlechas(sup, xc, px(yt - 3 * m.V), false, false, false, true, ColorFlechaCarga, px(10 * m.E),
+                   astilFijo ? 3 : px(3 * m.E), px(35 * m.V));
     sup.RegistrarObstaculo(QLineF(xc, yt - 3 * m.V, xc, yt - 38 * m.V), 6 * m.E);
     if (m.nivelesCargas > 0) {
       // The block centred over the circle; with more rows, neighbours climb one row each.
@@ -434,7 +444,8 @@ void DibujarTituloFranja(Superficie& sup, const MarcoFranja& m, int x, int y1, i
 
 void DibujarDiagramasFranja(Superficie& sup, const MarcoFranja& m, const std::vector<double>& luces,
                             const SolicitacionTramo& solicitacion, int baseCortante, int baseMomento, double escalaV,
-                            double escalaM, int filaEstaciones, bool cortanteArriba, const MaximoDeTramo& maximo) {
+                            double escalaM, int filaEstaciones, bool cortanteArriba, const MaximoDeTramo& maximo,
+                            const CortantesDeTramo& extremos) {
   // Pixels grow downwards: a shear drawn above its row is subtracted.
   const double signoV = cortanteArriba ? -1.0 : 1.0;
   const int n = m.Ejes();
@@ -484,8 +495,25 @@ void DibujarDiagramasFranja(Superficie& sup, const MarcoFranja& m, const std::ve
   for (int i = 1; i < n; ++i) {
     const double Lt = luces[static_cast<size_t>(i)];
     const double ai = m.a[static_cast<size_t>(i)];
+    if (extremos) {
+      // The span's end shears as the analysis stores them, each written upwards only when positive:
+      // the start's left of axis i under the zero line, the end's right of axis i+1 over it.
+      const CortantesTramo c = extremos(i);
+      const double vI = RedondearPar(c.VuI, 8), vJ = RedondearPar(c.VuJ, 8);
+      if (vI > 0.0) {
+        const QString t = F3(vI);
+        const Medida md = MedirTexto(sup, t, 8, m.F);
+        RotularFranja(sup, m, t, px(m.XEje(i) - md.h - 4 * m.E), px(baseCortante + md.w + m.E), 90);
+      }
+      if (vJ > 0.0) {
+        const QString t = F3(vJ);
+        MedirTexto(sup, t, 8, m.F);
+        RotularFranja(sup, m, t, px(m.X(ai + Lt) + 3 * m.E), px(baseCortante - 1 - m.E), 90);
+      }
+    }
     const ValoresDiagrama inicio = solicitacion(i, 0.0), fin = solicitacion(i, Lt);
     for (const auto& [valor, x, derecha] : {std::tuple{inicio.V, ai, false}, std::tuple{fin.V, ai + Lt, true}}) {
+      if (extremos) break;  // labelled above from the analysis
       const double v = RedondearPar(valor, 8);
       // The rigid strip writes its positive values only; the elastic strip every value with its
       // sign, as its results table and report print it.
@@ -515,11 +543,12 @@ void DibujarDiagramasFranja(Superficie& sup, const MarcoFranja& m, const std::ve
     }
     if (RedondearPar(mMax, 4) > 0.0) {
       const QString t = F3(mMax);
-      const Medida md = MedirTexto(sup, t, 8, m.F);
+      MedirTexto(sup, t, 8, m.F);
       const int xm = m.X(ai + xMax);
       const int yp = px(baseMomento - mMax * escalaM);
       LineaAPI(sup, xm, baseCortante, xm, px(yp - 40 * m.V), 1, 2, ColorContornoDibujo);
-      RotularFranja(sup, m, t, px(xm - md.h / 2.0), px(yp - 3 * m.V), 90);
+      // Reading upwards from just over the peak, its glyphs right of the dotted line's column.
+      RotularFranja(sup, m, t, xm, px(yp - 3 * m.V), 90);
     }
   }
   for (int j = 1; j <= n; ++j) {
@@ -600,6 +629,16 @@ AjusteFranja AjusteElastica(AjusteFranja a) {
   return a;
 }
 
+// The base's thickness 20 units right of the strip and the beam's whole height 20 units left of it.
+void CotasAlturaViga(Superficie& sup, const MarcoFranja& m) {
+  const DatosFranjaT& f = DatosFranja;
+  const double derecha = m.x0 + m.Lt / 2 * m.s, izquierda = m.x0 - m.Lt / 2 * m.s;
+  DibujarCotaAltura(sup, m, px(derecha + 20 * m.E), px(derecha + 10 * m.E), px(derecha + 30 * m.E), m.Y(f.H), m.y0,
+                    F2(f.H));
+  DibujarCotaAltura(sup, m, px(izquierda - 20 * m.E), px(izquierda - 10 * m.E), px(izquierda - 30 * m.E), m.Y(f.HV),
+                    m.y0, F2(f.HV), true);
+}
+
 void Geometria(Superficie& sup, bool viga, bool elastica = false) {
   const DatosFranjaT& f = DatosFranja;
   MarcoFranja m;
@@ -612,12 +651,7 @@ void Geometria(Superficie& sup, bool viga, bool elastica = false) {
   sup.FijarFontBold(false);
   // Heights at the right end (and the beam's at the left).
   if (viga) {
-    const int xH = px(m.x0 + m.Lt / 2 * s + 20 * m.E);
-    DibujarCotaAltura(sup, m, xH, px(m.x0 + m.Lt / 2 * s + 10 * m.E), px(m.x0 + m.Lt / 2 * s + 30 * m.E), m.Y(f.H), m.y0,
-                      F2(f.H));
-    const int xV = px(m.x0 - m.Lt / 2 * s - 20 * m.E);
-    DibujarCotaAltura(sup, m, xV, px(m.x0 - m.Lt / 2 * s - 10 * m.E), px(m.x0 - m.Lt / 2 * s - 30 * m.E), m.Y(f.HV),
-                      m.y0, F2(f.HV), true);
+    CotasAlturaViga(sup, m);
   } else {
     DibujarCotaAltura(sup, m, m.X(m.Lt + 0.3), m.X(m.Lt + 0.1), m.X(m.Lt + 0.5), m.Y(f.H), m.y0, F2(f.H));
   }
@@ -680,6 +714,8 @@ void Geometria(Superficie& sup, bool viga, bool elastica = false) {
     DibujarCotaAltura(sup, m, px(borde + 20 * m.E), px(borde + 10 * m.E), px(borde + 30 * m.E), px(S + (f.HV - f.H) * s2),
                       pie, F2(f.H));
     const double izq = m.x0 - f.B / 2 * s2;
+    // The whole height: its top extension line starts at the beam's face.
+    LineaCota(sup, px(m.x0 - f.BV / 2 * s2 - 10 * m.E), S, px(izq - 10 * m.E), S);
     DibujarCotaAltura(sup, m, px(izq - 20 * m.E), px(izq - 10 * m.E), px(izq - 30 * m.E), S, pie, F2(f.HV), true);
     const QString t = QStringLiteral(" VIGA: (") + F2(f.BV) + QStringLiteral(" x ") + F2(f.HV) + QStringLiteral(")");
     MedirTexto(sup, t, 8, m.F);
@@ -718,10 +754,15 @@ void Diagramas(Superficie& sup, bool viga) {
     return static_cast<size_t>(i) < w.size() ? w[static_cast<size_t>(i)] : 0.0;
   };
   AlzadoRigido(sup, m, viga, false, true);
+  // The heights first: the reaction's end value beside a thin base gives way to its thickness.
+  sup.FijarFontBold(false);
+  if (viga) CotasAlturaViga(sup, m);
+  else DibujarCotaAltura(sup, m, m.X(m.Lt + 0.3), m.X(m.Lt + 0.1), m.X(m.Lt + 0.5), m.Y(alto), m.y0, F2(alto));
   // Factored soil reaction under the strip.
   const int xa1 = m.XEje(1), xf = m.XEje(n);
   const double escalaW = wMax > 0 ? 35.0 / wMax * m.V : 0.0;
-  const int yr = m.Fila(3);
+  // The reaction's top row: 3 units under a slab strip, 2 under a strip with beam.
+  const int yr = m.Fila(viga ? 2 : 3);
   {
     const QPoint p[4] = {{xa1, yr}, {xa1, px(yr + escalaW * carga(1, false))}, {xf, px(yr + escalaW * carga(n - 1, true))},
                          {xf, yr}};
@@ -730,14 +771,17 @@ void Diagramas(Superficie& sup, bool viga) {
     DibujarPuntas(sup, xf, yr + 1, false, false, true, false, kReaccionContorno);
     const QString t1 = QStringLiteral("WU = ") + F2(carga(1, false)) + QStringLiteral(" tf/m"),
                   t2 = QStringLiteral("WU = ") + F2(carga(n - 1, true)) + QStringLiteral(" tf/m");
+    // Beside the end axes: 0.2 m off them on a slab strip; on a strip with beam 10 pixels left of
+    // the first and 10 units right of the last.
     Medida md = MedirTexto(sup, t1, 8, m.F);
-    RotularFranja(sup, m, t1, m.X(m.a[1] - 0.2) - md.w, px(yr + carga(1, false) / 2 * escalaW - md.h / 2.0), 0);
+    const int xI = viga ? m.XEje(1) - 10 : m.X(m.a[1] - 0.2);
+    RotularFranja(sup, m, t1, xI - md.w, px(yr + carga(1, false) / 2 * escalaW - md.h / 2.0), 0);
     md = MedirTexto(sup, t2, 8, m.F);
-    RotularFranja(sup, m, t2, px(m.XReal(m.a[static_cast<size_t>(n)] + 0.2)),
-                    px(yr + carga(n - 1, true) / 2 * escalaW - md.h / 2.0), 0);
+    const double an = m.a[static_cast<size_t>(n)];
+    const int xD = viga ? px(m.XReal(an) + 10 * m.E) : px(m.XReal(an + 0.2));
+    RotularFranja(sup, m, t2, xD, px(yr + carga(n - 1, true) / 2 * escalaW - md.h / 2.0), 0);
   }
   sup.FijarFontBold(false);
-  DibujarCotaAltura(sup, m, m.X(m.Lt + 0.3), m.X(m.Lt + 0.1), m.X(m.Lt + 0.5), m.Y(alto), m.y0, F2(alto));
   const int baseCortante = m.Fila(160), baseMomento = px(baseCortante + 140 * m.V);
   const double escalaV = vMax > 0 ? 60.0 / vMax * m.V : 0.0, escalaM = mMax > 0 ? 60.0 / mMax * m.V : 0.0;
   const auto solicitacion = [&](int i, double x) {
@@ -752,9 +796,14 @@ void Diagramas(Superficie& sup, bool viga) {
     const MiembroFranja& t = f.Miembros[static_cast<size_t>(i)];
     return MaximoTramo{t.LMax, t.MMax};
   };
+  const auto extremos = [&](int i) {
+    const MiembroFranja& t = f.Miembros[static_cast<size_t>(i)];
+    return CortantesTramo{t.VuI, t.VuJ};
+  };
   DibujarDiagramasFranja(sup, m, LucesFranja(), solicitacion, baseCortante, baseMomento, escalaV, escalaM,
-                         px(baseCortante + 250 * m.V), false, maximo);
-  const int y1 = px(baseCortante + 150 * m.V + 60 * m.V + 60 * m.V + 20 * m.V);
+                         px(baseCortante + 250 * m.V), false, maximo, extremos);
+  // Under the stations: 60 units past the room of the largest moment, 150 under the shear's line.
+  const int y1 = px(baseCortante + 150 * m.V + 60 * m.V + 60 * m.V);
   DibujarTituloFranja(sup, m, m.X(0), y1, px(y1 + 20 * m.V), f.Titulo, f.Nombre,
                       QStringLiteral("DIAGRAMA DE CORTES Y MOMENTOS (MAYORADOS)"));
   Terminar(sup, m);
@@ -930,6 +979,64 @@ void SeccionTransversalLosa(Superficie& sup, const MarcoFranja& m, double d8) {
   }
 }
 
+// The rules that draw the support bars over the axes; more than one may draw at one axis.
+enum class ReglaApoyo { Primero, SegundoTrasColumna, SegundoTrasVoladizo, Interior, PenultimoAntesDeColumna,
+                        PenultimoAntesDeVoladizo, Ultimo };
+
+// The support-bar diagram on row y: its dotted base line, centred on the strip between the first and
+// the last axis less the cover, and over each axis with a column a bar a quarter of the spans either
+// side; at the strip's ends, and towards an end axis without a column, out to the cover with a hook
+// turned up 0.20 m. `ancho` gives each rule's bar width; `rotulo` the steel of axis i, written once
+// per axis on row yRotulos: left-aligned after the first axis, right-aligned on the last bar's end,
+// centred on the others.
+void BarrasApoyos(Superficie& sup, const MarcoFranja& m, int y, int yRotulos, double d8,
+                  const std::function<int(ReglaApoyo)>& ancho, const std::function<QString(int)>& rotulo) {
+  const DatosFranjaT& f = DatosFranja;
+  const int n = m.Ejes(), nt = n - 1;
+  const double L = m.a[static_cast<size_t>(n)] - m.a[1];
+  LineaAPI(sup, px(m.x0 - (L / 2 - d8) * m.s), y, px(m.x0 + (L / 2 - d8) * m.s), y, 1, 2, kNegro);
+  auto columna = [&](int i) { return f.Columnas[static_cast<size_t>(i)].Opcion; };
+  auto luz = [&](int i) { return f.LT[static_cast<size_t>(i)]; };
+  auto eje = [&](int i) { return m.a[static_cast<size_t>(i)]; };
+  const int gancho = px(y - 0.2 * m.s);
+  std::vector<std::pair<QString, int>> rotulos;
+  for (int i = 1; i <= n; ++i) {
+    if (!columna(i)) continue;
+    struct Apoyo {
+      double desde, hasta;
+      int gancho;  // 0 none, -1 at its start, 1 at its end
+      ReglaApoyo regla;
+    };
+    std::vector<Apoyo> barras;
+    if (i == 1) barras.push_back({d8, eje(1) + luz(1) / 4, -1, ReglaApoyo::Primero});
+    if (i == 2 && columna(1) && nt > 2)
+      barras.push_back({eje(2) - luz(1) / 4, eje(2) + luz(2) / 4, 0, ReglaApoyo::SegundoTrasColumna});
+    if (i == 2 && nt >= 2 && !columna(1))
+      barras.push_back({eje(1) + d8, eje(2) + luz(2) / 4, -1, ReglaApoyo::SegundoTrasVoladizo});
+    if (i > 2 && i < nt) barras.push_back({eje(i) - luz(i - 1) / 4, eje(i) + luz(i) / 4, 0, ReglaApoyo::Interior});
+    if (i == nt && nt > 1) {
+      if (columna(nt + 1))
+        barras.push_back({eje(i) - luz(i - 1) / 4, eje(i) + luz(i) / 4, 0, ReglaApoyo::PenultimoAntesDeColumna});
+      else
+        barras.push_back({eje(i) - luz(i - 1) / 4, eje(i) + luz(i) - d8, 1, ReglaApoyo::PenultimoAntesDeVoladizo});
+    }
+    if (i == n) barras.push_back({eje(i) - luz(i - 1) / 4, m.Lt - d8, 1, ReglaApoyo::Ultimo});
+    for (const Apoyo& b : barras) {
+      const int x1 = m.X(b.desde), x2 = m.X(b.hasta), w = ancho(b.regla);
+      Barra(sup, x1, y, x2, y, w);
+      if (b.gancho != 0) {
+        const int xg = b.gancho < 0 ? x1 : x2;
+        Barra(sup, xg, y, xg, gancho, w);
+      }
+    }
+    const QString t = rotulo(i);
+    const Medida md = MedirTexto(sup, t, 8, m.F);
+    const int xt = i == 1 ? px(m.XEje(1) + m.E) : i == n ? px(m.X(m.Lt - d8) - md.w + m.E) : px(m.XEje(i) - md.w / 2.0);
+    rotulos.push_back({t, xt});
+  }
+  RotularApoyos(sup, m, rotulos, yRotulos);
+}
+
 // The strip with beam's reinforcement: the beam's elevation with its bars and stirrups, the
 // span-bar and support-bar diagrams of the beam with their steel, and the cross-section of beam
 // and base 2.5 times larger with the stirrup and the base's transverse bar.
@@ -950,7 +1057,6 @@ void RefuerzoViga(Superficie& sup, const DatosGeneralesDisenoT& generales, bool 
   const int n = m.Ejes();
   const int nt = n - 1;
   const double Lt = m.Lt;
-  const double L = m.a[static_cast<size_t>(n)] - m.a[1];
   auto columna = [&](int i) { return f.Columnas[static_cast<size_t>(i)].Opcion; };
   auto luz = [&](int i) { return f.LT[static_cast<size_t>(i)]; };
   auto eje = [&](int i) { return m.a[static_cast<size_t>(i)]; };
@@ -986,46 +1092,10 @@ void RefuerzoViga(Superficie& sup, const DatosGeneralesDisenoT& generales, bool 
     const Medida md = MedirTexto(sup, t, 8, m.F);
     RotularFranja(sup, m, t, px(m.x0 - (ax(1) / 2 + Lt / 2) * s - 10 * m.E) - md.w, px(m.Fila(100) - md.h / 2.0), 0);
   }
-  LineaAPI(sup, px(m.x0 - (L / 2 - d8) * s), filaApoyos, px(m.x0 + (L / 2 - d8) * s), filaApoyos, 1, 2, kNegro);
-  // Support bars: over each column a quarter of the spans either side, out to the cover at the
-  // strip's ends and at the end of a cantilever, hooked up there.
-  const int filaGancho = px(filaApoyos - 0.2 * s);
-  std::vector<std::pair<QString, int>> apoyos;
-  for (int i = 1; i <= n; ++i) {
-    if (!columna(i)) continue;
-    struct Apoyo {
-      double desde, hasta;
-      int gancho;  // 0 none, -1 at its start, 1 at its end
-      int ancho;
-    };
-    std::vector<Apoyo> barras;
-    if (i == 1) barras.push_back({d8, eje(1) + luz(1) / 4, -1, w2});
-    if (i == 2 && columna(1) && nt > 2) barras.push_back({eje(2) - luz(1) / 4, eje(2) + luz(2) / 4, 0, w2});
-    if (i == 2 && nt >= 2 && !columna(1)) barras.push_back({eje(1) + d8, eje(2) + luz(2) / 4, -1, w2});
-    if (i > 2 && i < nt) barras.push_back({eje(i) - luz(i - 1) / 4, eje(i) + luz(i) / 4, 0, 2});
-    if (i == nt && nt > 1) {
-      if (columna(nt + 1)) barras.push_back({eje(i) - luz(i - 1) / 4, eje(i) + luz(i) / 4, 0, w2});
-      else barras.push_back({eje(i) - luz(i - 1) / 4, eje(i) + luz(i) - d8, 1, w2});
-    }
-    if (i == n) barras.push_back({eje(i) - luz(i - 1) / 4, eje(i) + ax(i) / 2 - d8, 1, 2});
-    for (const Apoyo& b : barras) {
-      const int x1 = m.X(b.desde), x2 = m.X(b.hasta);
-      Barra(sup, x1, filaApoyos, x2, filaApoyos, b.ancho);
-      if (b.gancho != 0) {
-        const int xg = b.gancho < 0 ? x1 : x2;
-        Barra(sup, xg, filaApoyos, xg, filaGancho, b.ancho);
-      }
-    }
-    // One label per axis, where two rules draw at the same axis too.
-    const double v = i <= nt ? tramo[i].AsI : tramo[nt].AsJ;
-    const QString t = acero(v);
-    const Medida md = MedirTexto(sup, t, 8, m.F);
-    const int xt = i == 1 ? px(m.XEje(1) + m.E)
-                 : i == n ? px(m.X(eje(i) + ax(i) / 2 - d8) - md.w + m.E)
-                          : px(m.XEje(i) - md.w / 2.0);
-    apoyos.push_back({t, xt});
-  }
-  RotularApoyos(sup, m, apoyos, px(filaApoyos + m.E));
+  // The interior bars and the last axis's stay 2 pixels wide at any zoom.
+  BarrasApoyos(sup, m, filaApoyos, px(filaApoyos + m.E), d8,
+               [&](ReglaApoyo r) { return r == ReglaApoyo::Interior || r == ReglaApoyo::Ultimo ? 2 : w2; },
+               [&](int i) { return acero(i <= nt ? tramo[i].AsI : tramo[nt].AsJ); });
   // Compression steel over the middle of the spans between two columns; the stirrup legend of
   // every span over the beam.
   for (int i = 1; i <= nt; ++i) {
@@ -1168,23 +1238,12 @@ void Refuerzo(Superficie& sup, const DatosGeneralesDisenoT& generales, bool elas
   }
   // Bottom layer: a bar over each column, a quarter of the spans either side.
   const int yb = m.Fila(140);
-  LineaAPI(sup, m.X(m.a[1] + d8), yb, m.X(m.a[static_cast<size_t>(n)] - d8), yb, 1, 2, kNegro);
-  std::vector<std::pair<QString, int>> apoyos;
-  for (int g = 1; g <= n; ++g) {
-    if (!f.Columnas[static_cast<size_t>(g)].Opcion) continue;
-    const double ag = m.a[static_cast<size_t>(g)];
-    const double v = g < n ? f.Miembros[static_cast<size_t>(g)].AsI : f.Miembros[static_cast<size_t>(n - 1)].AsJ;
-    const double izq = g == 1 ? d8 : ag - f.LT[static_cast<size_t>(g - 1)] / 4;
-    const double der = g == n ? Lt - d8 : ag + f.LT[static_cast<size_t>(g)] / 4;
-    Barra(sup, m.X(izq), yb, m.X(der), yb, e2);
-    if (g == 1) Barra(sup, m.X(d8), yb, m.X(d8), px(yb - 0.2 * s), e2);
-    if (g == n) Barra(sup, m.X(Lt - d8), yb, m.X(Lt - d8), px(yb - 0.2 * s), e2);
-    const QString t = acero(v);
-    const Medida md = MedirTexto(sup, t, 8, m.F);
-    const int x = g == 1 ? px(m.XEje(1) + m.E) : g == n ? px(m.X(Lt - d8) - md.w + m.E) : px(m.XEje(g) - md.w / 2.0);
-    apoyos.push_back({t, x});
-  }
-  RotularApoyos(sup, m, apoyos, px(yb + m.E) + 1);
+  // Towards an end axis without a column the bar is 1 pixel wide.
+  BarrasApoyos(sup, m, yb, px(yb + m.E) + 1, d8,
+               [&](ReglaApoyo r) { return r == ReglaApoyo::SegundoTrasVoladizo || r == ReglaApoyo::PenultimoAntesDeVoladizo ? 1 : e2; },
+               [&](int g) {
+                 return acero(g < n ? f.Miembros[static_cast<size_t>(g)].AsI : f.Miembros[static_cast<size_t>(n - 1)].AsJ);
+               });
   for (int i = 1; i < n; ++i) {
     if (!f.Columnas[static_cast<size_t>(i)].Opcion || !f.Columnas[static_cast<size_t>(i + 1)].Opcion) continue;
     const QString t = acero(f.Miembros[static_cast<size_t>(i)].AsCT);

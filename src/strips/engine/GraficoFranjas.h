@@ -123,6 +123,9 @@ double PixelesCargasFranja(Superficie& sup, const MarcoFranja& m, int niveles);
 // `refuerzo`), and a 0.5 m stub on each present column from height `baseColumna`.
 void DibujarAlzadoFranja(Superficie& sup, const MarcoFranja& m, double alto, double baseColumna,
                          const std::vector<ColumnaDibujo>& columnas, bool refuerzo);
+// The stubs of the present columns from height `base` up to `tope` (m), open at their foot.
+void DibujarColumnasFranja(Superficie& sup, const MarcoFranja& m, double base, double tope,
+                           const std::vector<ColumnaDibujo>& columnas, bool refuerzo);
 // The span dimension chain on row Fila(k) with ticks from Fila(k-10) to Fila(k+10) at every axis,
 // the span lengths under it.
 // With `rotulosArriba` the values stand over the line (a chain through the column stubs).
@@ -130,9 +133,11 @@ void DibujarCotaTramos(Superficie& sup, const MarcoFranja& m, const std::vector<
                        bool rotulosArriba = false);
 // Axis circles with their names, load arrows and load labels above the column tops at height
 // `tope`; `elevacion` symbol units between the column top and the circle's centre row less its text.
-// The load labels stand right of the arrows, or over the circles as m.nivelesCargas says.
+// The load labels stand right of the arrows, or over the circles as m.nivelesCargas says. The
+// arrows' shafts are 3 units wide either side, or 3 pixels at any zoom with `astilFijo`.
 void DibujarMarcasEje(Superficie& sup, const MarcoFranja& m, const std::vector<QString>& ejes,
-                      const std::vector<ColumnaDibujo>& columnas, double tope, double elevacion = 47);
+                      const std::vector<ColumnaDibujo>& columnas, double tope, double elevacion = 47,
+                      bool astilFijo = false);
 // A vertical dimension of the height from h1 to h2 (m) on column x with extension lines from
 // xe1 to xe2 and its value right of the line (left when `izquierda`).
 void DibujarCotaAltura(Superficie& sup, const MarcoFranja& m, int x, int xe1, int xe2, int y1, int y2,
@@ -158,12 +163,19 @@ struct MaximoTramo {
   double x = 0, M = 0;
 };
 using MaximoDeTramo = std::function<MaximoTramo(int tramo)>;
+// The shears at a span's start and end as its analysis stores them (tf).
+struct CortantesTramo {
+  double VuI = 0, VuJ = 0;
+};
+using CortantesDeTramo = std::function<CortantesTramo(int tramo)>;
 // `maximo`, when given, places and labels each span's largest moment (the value the sheet and the
-// report print); without it the largest moment is sought on the slices' ends.
+// report print); without it the largest moment is sought on the slices' ends. `extremos`, when
+// given, labels the end shears the analysis stores (the positive ones), written upwards beside the
+// axes; without it the diagram's own values at the span's ends stand beside the diagram.
 void DibujarDiagramasFranja(Superficie& sup, const MarcoFranja& m, const std::vector<double>& luces,
                             const SolicitacionTramo& solicitacion, int baseCortante, int baseMomento,
                             double escalaV, double escalaM, int filaEstaciones, bool cortanteArriba = false,
-                            const MaximoDeTramo& maximo = {});
+                            const MaximoDeTramo& maximo = {}, const CortantesDeTramo& extremos = {});
 
 // The rigid strip's views of DatosFranja as the design left it (FuerzasEmpotramiento's span loads
 // for the soil pressure), with the general design data; vista 0 geometry, 1 diagrams,
