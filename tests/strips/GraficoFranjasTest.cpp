@@ -641,13 +641,13 @@ TEST_F(GraficoFranja, ElementosDeLaFranjaElasticaEnSusPosiciones) {
       EXPECT_TRUE(textos.contains(Formato(factor * ry, "0.000"))) << "reaction " << k;
     }
     if (vista == 1) {
-      // The shear of each member above its row (160 px under the strip) when positive.
+      // The shear of each member above its row (150 px under the strip) when positive.
       double vMax = 0;
       for (int k = 1; k <= f.NumeroJuntas; ++k) vMax = std::max(vMax, std::fabs(f.FS * f.Juntas[static_cast<size_t>(k)].V));
       for (int k = 1; k < f.NumeroJuntas; ++k) {
-        const double v = f.FS * f.Juntas[static_cast<size_t>(k)].V, alto = std::fabs(v) * 60 / vMax;
-        if (alto < 6) continue;
-        const int x = xJunta(k) + (xJunta(k + 1) - xJunta(k)) / 4 + 1, y = static_cast<int>(y0 + 160 + (v > 0 ? -alto / 2 : alto / 2));
+        const double v = f.FS * f.Juntas[static_cast<size_t>(k)].V, alto = std::fabs(v) * 50 / vMax;
+        if (alto < 8) continue;
+        const int x = xJunta(k) + (xJunta(k + 1) - xJunta(k)) / 4 + 1, y = static_cast<int>(y0 + 150 + (v > 0 ? -alto / 2 : alto / 2));
         EXPECT_EQ(PixelEn(s, x, y), QColor(165, 191, 235)) << "member " << k << " shear " << v;
       }
       EXPECT_TRUE(textos.contains("DIAGRAMA DE CORTES Y MOMENTOS (MAYORADOS)"));
@@ -802,5 +802,91 @@ TEST_F(GraficoFranja, FranjaElasticaSinBalastoNoSeDibujaConNaN) {
     DibujarVistaFranjaElastica(s, vista, DatosGeneralesDiseno);
     for (const EtiquetaColocada& e : s.Etiquetas())
       EXPECT_FALSE(e.texto.contains("nan", Qt::CaseInsensitive) || e.texto.contains("inf")) << r.Correcto << " " << e.texto.toStdString();
+  }
+}
+
+// The elastic strip's views by their own measures, on a tall surface where nothing closes up (one
+// symbol unit a pixel, the underside on row 0.9 x 1400 / 3.2 off-screen): the title line bold at
+// 10 points and the view's name at 9; the reinforcement views' captions of the X and Y steel; the
+// diagrams' shear row 150 px under the underside (170 with a beam) with the moment row 130 px
+// under it, the largest value 50 px (60) from its row; the slab's transverse section 220 px under
+// the underside and twice as deep as the slab; the beam's section at 2.3 times the drawing's scale.
+TEST_F(GraficoFranja, VistasElasticasEnSusMedidas) {
+  const int W = 1000, H = 1400, y0 = static_cast<int>(std::nearbyint(H * 0.9 / 3.2));
+  const QColor azul(0, 0, 255), rojo(255, 0, 0), corte(165, 191, 235), panel(204, 215, 217);
+  const auto etiqueta = [](const Superficie& s, const QString& t) {
+    return std::find_if(s.Etiquetas().begin(), s.Etiquetas().end(), [&](const EtiquetaColocada& e) { return e.texto == t; });
+  };
+  for (const bool viga : {false, true}) {
+    FranjaElasticaDeMuestra(viga, {6.0, 6.0}, {2, 150, 2});
+    const DatosFranjaT& f = DatosFranja;
+    for (int vista = 0; vista < 4; ++vista) {
+      SCOPED_TRACE(testing::Message() << (viga ? "beam" : "slab") << " view " << vista);
+      Superficie s(W, H);
+      DibujarVistaFranjaElastica(s, vista, DatosGeneralesDiseno);
+      ASSERT_DOUBLE_EQ(EscalaDibujo.FactorSimbolo, 1.0);
+      const double sc = 1 / EscalaDibujo.EscalaBase;
+      EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << RevisarEtiquetas(s).join('\n').toStdString();
+      Superficie medida(10, 10);
+      medida.FijarFontName(QStringLiteral("Tahoma"));
+      const QString primera = f.Titulo + " ( " + f.Nombre + " )";
+      const auto titulo = etiqueta(s, primera);
+      ASSERT_NE(titulo, s.Etiquetas().end());
+      medida.FijarFontSize(10);
+      medida.FijarFontBold(true);
+      EXPECT_EQ(titulo->caja.width(), medida.TextWidth(primera)) << "the title line is bold";
+      medida.FijarFontBold(false);
+      const QString nombres[] = {viga ? "GEOMETRÍA DE LA VIGA Y LOSA" : "GEOMETRÍA DE LA LOSA",
+                                 "DIAGRAMA DE CORTES Y MOMENTOS (MAYORADOS)", "REFUERZO METÁLICO EN LA BASE",
+                                 "REACCIONES EN TONELADAS Y DESPLAZAMIENTOS EN LOS RESORTES EN METROS"};
+      const auto nombre = etiqueta(s, nombres[vista]);
+      ASSERT_NE(nombre, s.Etiquetas().end());
+      medida.FijarFontSize(9);
+      EXPECT_EQ(nombre->caja.width(), medida.TextWidth(nombres[vista])) << "the view's name at 9 points";
+      EXPECT_EQ(etiqueta(s, "Refuerzo Dirección X") != s.Etiquetas().end(), vista == 2);
+      EXPECT_EQ(etiqueta(s, "Refuerzo Dirección Y") != s.Etiquetas().end(), vista == 2 && !viga);
+      // The beam's size: spaced inside its brackets in the geometry, close in the reinforcement.
+      EXPECT_EQ(etiqueta(s, " VIGA: ( 0.40 x 0.90 )") != s.Etiquetas().end(), viga && vista == 0);
+      EXPECT_EQ(etiqueta(s, " VIGA: (0.40 x 0.90)") != s.Etiquetas().end(), viga && vista == 2);
+      const int xa1 = static_cast<int>(std::nearbyint(W / 2.0 - 6.0 * sc));
+      const int xc = xa1 + static_cast<int>(1.5 * sc);  // a quarter of the first span
+      if (vista == 1) {
+        const int filaV = y0 + (viga ? 170 : 150), filaM = filaV + 130;
+        EXPECT_EQ(PixelEn(s, xa1 + 2, filaV), azul) << "the shear's row";
+        EXPECT_EQ(PixelEn(s, xa1 + 2, filaM), rojo) << "the moment's row";
+        // The member of the largest shear reaches 50 (60) px from its row, above it when positive.
+        int kMax = 1;
+        for (int k = 1; k < f.NumeroJuntas; ++k)
+          if (std::fabs(f.Juntas[static_cast<size_t>(k)].V) > std::fabs(f.Juntas[static_cast<size_t>(kMax)].V)) kMax = k;
+        double vMax = 0;
+        for (int k = 1; k <= f.NumeroJuntas; ++k) vMax = std::max(vMax, std::fabs(f.Juntas[static_cast<size_t>(k)].V));
+        const double alto = std::fabs(f.Juntas[static_cast<size_t>(kMax)].V) / vMax * (viga ? 60 : 50);
+        const int signo = f.Juntas[static_cast<size_t>(kMax)].V > 0 ? -1 : 1;
+        const int x = static_cast<int>(std::nearbyint(
+            W / 2.0 - (6.0 - (3 * f.Juntas[static_cast<size_t>(kMax)].X + f.Juntas[static_cast<size_t>(kMax) + 1].X) / 4) * sc));
+        EXPECT_EQ(PixelEn(s, x, static_cast<int>(filaV + signo * (alto - 3))), corte) << "inside the largest shear";
+        EXPECT_NE(PixelEn(s, x, static_cast<int>(filaV + signo * (alto + 3))), corte) << "past the largest shear";
+      }
+      if (vista == 2 && !viga) {
+        const int arriba = y0 + 220, abajo = static_cast<int>(std::nearbyint(arriba + 2 * f.H * sc));
+        EXPECT_EQ(PixelEn(s, xc, arriba + 2), panel) << "the section's top";
+        EXPECT_EQ(PixelEn(s, xc, abajo - 2), panel) << "the section's foot, 2 H under its top";
+        EXPECT_NE(PixelEn(s, xc, arriba - 3), panel);
+        EXPECT_NE(PixelEn(s, xc, abajo + 3), panel);
+      }
+      if (vista == 2 && viga) {
+        // The section's widest rows, under the bar schedules: the base, B x 2.3 s.
+        int ancho = 0;
+        for (int y = y0 + 260; y < H; ++y) {
+          int corrida = 0, mayor = 0;
+          for (int x = 0; x < W; ++x) {
+            corrida = PixelEn(s, x, y) == panel ? corrida + 1 : 0;
+            mayor = std::max(mayor, corrida);
+          }
+          ancho = std::max(ancho, mayor);
+        }
+        EXPECT_NEAR(ancho, f.B * 2.3 * sc, 3) << "the beam's section at 2.3 times";
+      }
+    }
   }
 }

@@ -185,6 +185,40 @@ void AlzadoRigido(Superficie& sup, const MarcoFranja& m, bool viga, bool refuerz
   DibujarMarcasEje(sup, m, EjesFranja(), columnas, alto + 0.5, viga ? 45 : 47);
 }
 
+// The strip on elastic soil writes its title line bold and its view's name at 9 points.
+double PuntosVistaTitulo(bool elastica) { return elastica ? 9 : 8; }
+
+// The caption of the longitudinal (X) or transverse (Y) steel in a reinforcement view.
+QString RotuloDireccion(bool elastica, char eje) {
+  return elastica ? QStringLiteral("Refuerzo Dirección %1").arg(QLatin1Char(eje))
+                  : QStringLiteral("REFUERZO en %1").arg(QLatin1Char(eje));
+}
+
+// Rows of a reinforcement view under the underside, symbol units: the span bars (even spans 5
+// lower), the X caption's dotted line, the support bars, the top of the section under them and the
+// first row of the axis lines; the section's depth (slab) or scale (beam) against the drawing's,
+// the row of its band widths, and the hooks of the elevation's bars, m.
+struct FilasRefuerzo {
+  bool elastica;
+  double tramos, separador, apoyos, seccion, ejes, aumento, cotaBanda, gancho;
+};
+FilasRefuerzo FilasRefuerzoLosa(bool elastica) {
+  return elastica ? FilasRefuerzo{true, 80, 120, 160, 220, 35, 2.0, 25, 0.15}
+                  : FilasRefuerzo{false, 60, 100, 140, 240, 30, 1.5, 20, 0.2};
+}
+FilasRefuerzo FilasRefuerzoViga(bool elastica) {
+  return elastica ? FilasRefuerzo{true, 80, 120, 160, 260, 35, 2.3, 25, 0.2}
+                  : FilasRefuerzo{false, 60, 100, 140, 240, 30, 2.5, 20, 0.2};
+}
+
+// The line between the two bar schedules: dash-dot over the drawn length, dotted from cover to
+// cover on elastic soil.
+void LineaSeparador(Superficie& sup, const MarcoFranja& m, const FilasRefuerzo& filas, double d8) {
+  const int y = m.Fila(filas.separador);
+  if (filas.elastica) LineaAPI(sup, m.X(d8), y, m.X(m.Lt - d8), y, 1, 2, kNegro);
+  else LineaAPI(sup, m.X(0), y, m.X(m.Lt), y, 1, 3, kNegro);
+}
+
 // Steel of a slab label, per metre of width.
 QString AceroLosa(double porMetro) { return F2(porMetro) + QStringLiteral(" cm2/m"); }
 
@@ -264,17 +298,19 @@ void LlenarMarcoFranja(MarcoFranja& m, double s, double v, double W, double Hp, 
 // ---- pieces ----
 
 void RotularFranja(Superficie& sup, const MarcoFranja& m, const QString& texto, int x, int y, double angulo) {
-  m.rotulos.push_back({texto, x, y, angulo, sup.FontSize(), sup.Font().underline()});
+  m.rotulos.push_back({texto, x, y, angulo, sup.FontSize(), sup.Font().underline(), sup.Font().bold()});
 }
 
 void ColocarRotulosFranja(Superficie& sup, const MarcoFranja& m) {
   for (const RotuloFranja& r : m.rotulos) {
     sup.FijarFontSize(r.puntos);
     sup.FijarFontUnderline(r.subrayado);
+    sup.FijarFontBold(r.negrita);
     ColocarEtiqueta(sup, r.texto, r.x, r.y, r.angulo);
   }
   m.rotulos.clear();
   sup.FijarFontUnderline(false);
+  sup.FijarFontBold(false);
 }
 
 void DibujarAlzadoFranja(Superficie& sup, const MarcoFranja& m, double alto, double baseColumna,
@@ -420,14 +456,15 @@ void DibujarCotaAltura(Superficie& sup, const MarcoFranja& m, int x, int xe1, in
 }
 
 void DibujarTituloFranja(Superficie& sup, const MarcoFranja& m, int x, int y1, int y2, const QString& titulo,
-                         const QString& nombre, const QString& vista) {
+                         const QString& nombre, const QString& vista, bool negrita, double puntosVista) {
   const QString primera = titulo + QStringLiteral(" ( ") + nombre + QStringLiteral(" )");
+  sup.FijarFontBold(negrita);
   const Medida md = MedirTexto(sup, primera, 10, m.F);
   sup.FijarFontUnderline(true);
   RotularFranja(sup, m, primera, x, y1, 0);
   sup.FijarFontUnderline(false);
   sup.FijarFontBold(false);
-  MedirTexto(sup, vista, 8, m.F);
+  MedirTexto(sup, vista, puntosVista, m.F);
   // A view closed up to fit a low surface keeps its two lines apart.
   RotularFranja(sup, m, vista, x, std::max(y2, y1 + md.h + 1), 0);
 }
@@ -681,16 +718,20 @@ void Geometria(Superficie& sup, bool viga, bool elastica = false) {
                       pie, F2(f.H));
     const double izq = m.x0 - f.B / 2 * s2;
     DibujarCotaAltura(sup, m, px(izq - 20 * m.E), px(izq - 10 * m.E), px(izq - 30 * m.E), S, pie, F2(f.HV), true);
-    const QString t = QStringLiteral(" VIGA: (") + F2(f.BV) + QStringLiteral(" x ") + F2(f.HV) + QStringLiteral(")");
-    MedirTexto(sup, t, 8, m.F);
-    RotularFranja(sup, m, t, px(px(m.x0 + f.BV / 2 * s2) + 3 * m.E), S, 0);
+    // On elastic soil the size stands spaced inside its brackets, centred on the beam's top.
+    const QString t = elastica ? QStringLiteral(" VIGA: ( ") + F2(f.BV) + QStringLiteral(" x ") + F2(f.HV) + QStringLiteral(" )")
+                               : QStringLiteral(" VIGA: (") + F2(f.BV) + QStringLiteral(" x ") + F2(f.HV) + QStringLiteral(")");
+    const Medida mv = MedirTexto(sup, t, 8, m.F);
+    RotularFranja(sup, m, t, px(px(m.x0 + f.BV / 2 * s2) + 3 * m.E), elastica ? px(S - mv.h / 2.0) : S, 0);
     const int th10 = MedirTexto(sup, f.Titulo, 10, m.F).h;
     DibujarTituloFranja(sup, m, m.X(0), px(fondoPlan + 60 * m.V) - th10, px(fondoPlan + 80 * m.V) - MedirTexto(sup, "G", 8, m.F).h,
                         f.Titulo, f.Nombre,
-                        elastica ? QStringLiteral("GEOMETRÍA DE LA VIGA Y LOSA") : QStringLiteral("GEOMETRÍA DE LA FRANJA RÍGIDA"));
+                        elastica ? QStringLiteral("GEOMETRÍA DE LA VIGA Y LOSA") : QStringLiteral("GEOMETRÍA DE LA FRANJA RÍGIDA"),
+                        elastica, PuntosVistaTitulo(elastica));
   } else {
     DibujarTituloFranja(sup, m, m.X(0), px(fondoPlan + 50 * m.V), px(fondoPlan + 70 * m.V), f.Titulo, f.Nombre,
-                        elastica ? QStringLiteral("GEOMETRÍA DE LA LOSA") : QStringLiteral("GEOMETRÍA DE LA LOSA DE FUNDACIÓN"));
+                        elastica ? QStringLiteral("GEOMETRÍA DE LA LOSA") : QStringLiteral("GEOMETRÍA DE LA LOSA DE FUNDACIÓN"),
+                        elastica, PuntosVistaTitulo(elastica));
   }
   Terminar(sup, m);
 }
@@ -761,8 +802,8 @@ void Diagramas(Superficie& sup, bool viga) {
 }
 
 // The column bars with their feet and seven ties inside each stub, and the top and bottom bars of
-// the elevation with their 0.20 m hooks, for a body `alto` high.
-void BarrasAlzado(Superficie& sup, const MarcoFranja& m, double alto, double d8, int anchoBarras) {
+// the elevation with their hooks `gancho` m long, for a body `alto` high.
+void BarrasAlzado(Superficie& sup, const MarcoFranja& m, double alto, double d8, int anchoBarras, double gancho) {
   const DatosFranjaT& f = DatosFranja;
   const int n = m.Ejes();
   const double Lt = m.Lt;
@@ -788,24 +829,25 @@ void BarrasAlzado(Superficie& sup, const MarcoFranja& m, double alto, double d8,
   }
   const int e = anchoBarras;
   Barra(sup, m.X(d8), m.Y(alto - d8), m.X(Lt - d8), m.Y(alto - d8), e);
-  Barra(sup, m.X(d8), m.Y(alto - d8), m.X(d8), m.Y(alto - d8 - 0.2), e);
-  Barra(sup, m.X(Lt - d8), m.Y(alto - d8), m.X(Lt - d8), m.Y(alto - d8 - 0.2), e);
+  Barra(sup, m.X(d8), m.Y(alto - d8), m.X(d8), m.Y(alto - d8 - gancho), e);
+  Barra(sup, m.X(Lt - d8), m.Y(alto - d8), m.X(Lt - d8), m.Y(alto - d8 - gancho), e);
   Barra(sup, m.X(d8), m.Y(d8), m.X(Lt - d8), m.Y(d8), e);
-  Barra(sup, m.X(d8), m.Y(d8), m.X(d8), m.Y(d8 + 0.2), e);
-  Barra(sup, m.X(Lt - d8), m.Y(d8), m.X(Lt - d8), m.Y(d8 + 0.2), e);
+  Barra(sup, m.X(d8), m.Y(d8), m.X(d8), m.Y(d8 + gancho), e);
+  Barra(sup, m.X(Lt - d8), m.Y(d8), m.X(Lt - d8), m.Y(d8 + gancho), e);
 }
 
 // The section of the slab strip for its transverse steel, 240 units under the underside and 1.5 times
 // as deep as the slab (lengths along the strip at the drawing's scale): column stubs standing on it,
 // the longitudinal bars with their hooks, the band of transverse bars under each column with its
 // width and steel, and three top and three bottom bars at mid-span with the spans' steel.
-void SeccionTransversalLosa(Superficie& sup, const MarcoFranja& m, double d8) {
+void SeccionTransversalLosa(Superficie& sup, const MarcoFranja& m, double d8, bool elastica) {
+  const FilasRefuerzo filas = FilasRefuerzoLosa(elastica);
   const DatosFranjaT& f = DatosFranja;
   const double s = m.s;
   const int n = m.Ejes();
   const double Lt = m.Lt;
-  const double nivel = m.y0 + 240 * m.V;
-  const double fondoSec = nivel + 1.5 * f.H * s;
+  const double nivel = m.y0 + filas.seccion * m.V;
+  const double fondoSec = nivel + filas.aumento * f.H * s;
   const int e1 = px(m.E);
   auto x = [&](double a) { return m.XReal(a); };
   Rectangulo(sup, m.X(0), px(nivel), m.X(Lt), px(fondoSec), ColorConcretoRefuerzo, true);
@@ -813,7 +855,7 @@ void SeccionTransversalLosa(Superficie& sup, const MarcoFranja& m, double d8) {
     const ColumnaFranja& c = f.Columnas[static_cast<size_t>(i)];
     if (!c.Opcion) continue;
     const double ai = m.a[static_cast<size_t>(i)];
-    Rectangulo(sup, m.X(ai - c.AX / 2), m.Fila(220), m.X(ai + c.AX / 2), px(nivel), ColorConcretoRefuerzo, true);
+    Rectangulo(sup, m.X(ai - c.AX / 2), m.Fila(filas.seccion - 20), m.X(ai + c.AX / 2), px(nivel), ColorConcretoRefuerzo, true);
   }
   const int yArriba = px(nivel + d8 * s), yAbajo = px(fondoSec - d8 * s);
   Barra(sup, m.X(d8), yArriba, m.X(Lt - d8), yArriba, e1);
@@ -850,8 +892,9 @@ void SeccionTransversalLosa(Superficie& sup, const MarcoFranja& m, double d8) {
     }
     inicioBanda[static_cast<size_t>(i)] = bandaI;
     finBanda[static_cast<size_t>(i)] = bandaD;
-    const int yc = px(fondoSec + 20 * m.V);
-    CotaHorizontal(sup, px(xI), px(xD), yc, px(fondoSec + 10 * m.V), px(fondoSec + 30 * m.V));
+    const int yc = px(fondoSec + filas.cotaBanda * m.V);
+    CotaHorizontal(sup, px(xI), px(xD), yc, px(fondoSec + (filas.cotaBanda - 10) * m.V),
+                   px(fondoSec + (filas.cotaBanda + 10) * m.V));
     const QString tb = F2(Bi);
     Medida md = MedirTexto(sup, tb, 8, m.F);
     RotularFranja(sup, m, tb, px(px(xT) - md.w / 2.0), yc + 1, 0);
@@ -872,9 +915,9 @@ void SeccionTransversalLosa(Superficie& sup, const MarcoFranja& m, double d8) {
     sup.FijarFillStyle(Superficie::RellenoTransparente);
     sup.FijarDrawMode(Superficie::ModoCopiar);
   }
-  const int ym = px(nivel + 0.75 * f.H * s);
+  const int ym = px(nivel + filas.aumento / 2 * f.H * s);
   {
-    const QString t = QStringLiteral("REFUERZO en Y");
+    const QString t = RotuloDireccion(elastica, 'Y');
     const Medida md = MedirTexto(sup, t, 8, m.F);
     RotularFranja(sup, m, t, m.X(-m.a[1] - 0.1) - md.w, px(ym - md.h / 2.0), 0);
   }
@@ -935,12 +978,13 @@ void SeccionTransversalLosa(Superficie& sup, const MarcoFranja& m, double d8) {
 // and base 2.5 times larger with the stirrup and the base's transverse bar.
 void RefuerzoViga(Superficie& sup, const DatosGeneralesDisenoT& generales, bool elastica) {
   const DatosFranjaT& f = DatosFranja;
+  const FilasRefuerzo filas = FilasRefuerzoViga(elastica);
   const double d8 = generales.D8;
   const double fy = generales.FY;
   AjusteFranja a = AjusteGeometria(true);
-  a.metrosAbajo = 2.5 * f.HV;
-  a.unidadesAbajo = 300;
-  a.rotuloIzquierda = QStringLiteral("REFUERZO en X");
+  a.metrosAbajo = filas.aumento * f.HV;
+  a.unidadesAbajo = filas.seccion + 60;
+  a.rotuloIzquierda = RotuloDireccion(elastica, 'X');
   a.metrosIzquierda = f.Columnas.size() > 1 ? f.Columnas[1].AX / 2 : 0;
   a.pixelesIzquierda = 10;
   if (elastica) a = AjusteElastica(a);
@@ -957,20 +1001,20 @@ void RefuerzoViga(Superficie& sup, const DatosGeneralesDisenoT& generales, bool 
   auto ax = [&](int i) { return f.Columnas[static_cast<size_t>(i)].AX; };
   const MiembroFranja* tramo = f.Miembros.data();
   AlzadoRigido(sup, m, true, true, true);
-  BarrasAlzado(sup, m, f.HV, d8, 1);
+  BarrasAlzado(sup, m, f.HV, d8, 1, filas.gancho);
   sup.FijarFontBold(false);
   {
     const double xe = m.XReal(0);
     DibujarCotaAltura(sup, m, px(xe - 20 * m.E), px(xe - 10 * m.E), px(xe - 30 * m.E), m.Y(f.HV), m.y0, F2(f.HV), true);
   }
-  const int filaApoyos = m.Fila(140);
+  const int filaApoyos = m.Fila(filas.apoyos);
   // The beam's minimum steel; no minimum without a steel strength.
   const double minimo = fy > 0 ? 14.0 / fy * f.BV * (f.HV - d8) * 10000.0 : 0.0;
   auto acero = [&](double v) { return F2(v > minimo ? v : minimo) + QStringLiteral(" cm2"); };
   const int w2 = std::max(1, px(2 * m.E));
   // Span bars, odd spans on row 60 and even ones on row 65.
   for (int i = 1; i <= nt; ++i) {
-    const int y = m.Fila(i % 2 == 1 ? 60 : 65);
+    const int y = m.Fila(filas.tramos + (i % 2 == 1 ? 0 : 5));
     const double inicio = i == 1 ? d8 : eje(i) - ax(i) / 2 - 0.10;
     const double fin = i == nt ? Lt - d8 : eje(i + 1) + ax(i + 1) / 2 + 0.10;
     Barra(sup, m.X(inicio), y, m.X(fin), y, w2);
@@ -980,11 +1024,12 @@ void RefuerzoViga(Superficie& sup, const DatosGeneralesDisenoT& generales, bool 
     const Medida md = MedirTexto(sup, t, 8, m.F);
     RotularFranja(sup, m, t, px(m.X(eje(i) + luz(i) / 2) - md.w / 2.0), y - md.h, 0);
   }
-  LineaAPI(sup, m.X(0), m.Fila(100), m.X(Lt), m.Fila(100), 1, 3, kNegro);
+  LineaSeparador(sup, m, filas, d8);
   {
-    const QString t = QStringLiteral("REFUERZO en X");
+    const QString t = RotuloDireccion(elastica, 'X');
     const Medida md = MedirTexto(sup, t, 8, m.F);
-    RotularFranja(sup, m, t, px(m.x0 - (ax(1) / 2 + Lt / 2) * s - 10 * m.E) - md.w, px(m.Fila(100) - md.h / 2.0), 0);
+    RotularFranja(sup, m, t, px(m.x0 - (ax(1) / 2 + Lt / 2) * s - 10 * m.E) - md.w,
+                  px(m.Fila(filas.separador) - md.h / 2.0), 0);
   }
   LineaAPI(sup, px(m.x0 - (L / 2 - d8) * s), filaApoyos, px(m.x0 + (L / 2 - d8) * s), filaApoyos, 1, 2, kNegro);
   // Support bars: over each column a quarter of the spans either side, out to the cover at the
@@ -1062,8 +1107,8 @@ void RefuerzoViga(Superficie& sup, const DatosGeneralesDisenoT& generales, bool 
   }
   // Cross-section of beam and base: S pixels per metre, u metres right of the centre line and
   // v metres under the beam's top, k symbol units aside.
-  const double S = 2.5 * s;
-  const int origen = m.Fila(150);
+  const double S = filas.aumento * s;
+  const int origen = m.Fila(filas.seccion - 90);
   auto SX = [&](double u, double k) { return px(m.x0 + u * S + k * m.E); };
   auto SY = [&](double v, double k) { return px(origen + (90 + k) * m.V + v * S); };
   const double B = f.B, BV = f.BV, HV = f.HV, H = f.H;
@@ -1085,7 +1130,7 @@ void RefuerzoViga(Superficie& sup, const DatosGeneralesDisenoT& generales, bool 
   LineaCota(sup, SX(-BV / 2, -10), SY(0, 0), SX(-B / 2, -10), SY(0, 0));
   DibujarCotaAltura(sup, m, SX(-B / 2, -20), SX(-B / 2, -10), SX(-B / 2, -30), SY(0, 0), SY(HV, 0), F2(HV), true);
   {
-    const QString t = QStringLiteral("VIGA: (") + F2(BV) + QStringLiteral(" x ") + F2(HV) + QStringLiteral(")");
+    const QString t = (elastica ? QStringLiteral(" VIGA: (") : QStringLiteral("VIGA: (")) + F2(BV) + QStringLiteral(" x ") + F2(HV) + QStringLiteral(")");
     const Medida md = MedirTexto(sup, t, 8, m.F);
     RotularFranja(sup, m, t, px(SX(BV / 2, 0) + 3 * m.E), px(SY(0, 0) - md.h / 2.0), 0);
   }
@@ -1111,27 +1156,34 @@ void RefuerzoViga(Superficie& sup, const DatosGeneralesDisenoT& generales, bool 
   }
   const int th10 = MedirTexto(sup, f.Titulo + f.Nombre, 10, m.F).h;
   const int th8 = MedirTexto(sup, QStringLiteral("R"), 8, m.F).h;
-  DibujarTituloFranja(sup, m, m.X(0), px(origen + 50 * m.V) - th10, px(origen + 70 * m.V) - th8, f.Titulo, f.Nombre,
+  // Over the section: on elastic soil with its top 50 and 30 units above the section, else ending there.
+  const int y1 = elastica ? m.Fila(filas.seccion - 50) : px(origen + 50 * m.V) - th10;
+  const int y2 = elastica ? m.Fila(filas.seccion - 30) : px(origen + 70 * m.V) - th8;
+  DibujarTituloFranja(sup, m, m.X(0), y1, y2, f.Titulo, f.Nombre,
                       elastica ? QStringLiteral("REFUERZO METÁLICO EN LA BASE")
-                               : QStringLiteral("REFUERZO METÁLICO EN LA VIGA Y BASE DE LA FRANJA RÍGIDA"));
+                               : QStringLiteral("REFUERZO METÁLICO EN LA VIGA Y BASE DE LA FRANJA RÍGIDA"),
+                      elastica, PuntosVistaTitulo(elastica));
   Terminar(sup, m);
   // Axis lines down to the support bars, clear of their labels and of the heading under them.
-  for (int i = 1; i <= n; ++i) EjeInterrumpido(sup, m.XEje(i), m.Fila(30), filaApoyos);
+  const int finEjes = elastica ? m.Fila(filas.seccion - 60) : filaApoyos;
+  for (int i = 1; i <= n; ++i) EjeInterrumpido(sup, m.XEje(i), m.Fila(filas.ejes), finEjes);
 }
 
 // The slab strip's reinforcement: elevation, top and bottom bar diagrams, and a section below,
-// 1.5 times deep, with the transverse bands under the columns and the bars of the spans.
+// 1.5 times deep (twice on elastic soil), with the transverse bands under the columns and the bars
+// of the spans.
 void Refuerzo(Superficie& sup, const DatosGeneralesDisenoT& generales, bool elastica = false) {
   const DatosFranjaT& f = DatosFranja;
+  const FilasRefuerzo filas = FilasRefuerzoLosa(elastica);
   const double d8 = generales.D8;
   const double alto = f.H;
   AjusteFranja a = AjusteGeometria(false);
   a.ky = 0.65;
-  a.metrosAbajo = 1.5 * f.H;
-  a.unidadesAbajo = 345;
-  a.rotuloIzquierda = QStringLiteral("REFUERZO en X");  // and "REFUERZO en Y", as wide
+  a.metrosAbajo = filas.aumento * f.H;
+  a.unidadesAbajo = elastica ? filas.seccion + 80 : 345;
+  a.rotuloIzquierda = RotuloDireccion(elastica, 'X');  // and the Y caption, as wide
   a.metrosIzquierda = (f.Columnas.size() > 1 ? f.Columnas[1].AX / 2 : 0) + 0.1;
-  a.pixelesAbajo = 40;  // the title's three lines
+  a.pixelesAbajo = elastica ? 20 : 40;  // the title's lines (three with the rigid strip's note)
   if (elastica) a = AjusteElastica(a);
   MarcoFranja m;
   if (!Marco(sup, a, m)) return;
@@ -1142,7 +1194,7 @@ void Refuerzo(Superficie& sup, const DatosGeneralesDisenoT& generales, bool elas
   sup.FijarFontBold(false);
   DibujarCotaAltura(sup, m, m.X(Lt + 0.3), m.X(Lt + 0.1), m.X(Lt + 0.5), m.Y(alto), m.y0, F2(alto));
   const int e1 = px(m.E), e2 = px(2 * m.E);
-  BarrasAlzado(sup, m, alto, d8, e1);
+  BarrasAlzado(sup, m, alto, d8, e1, filas.gancho);
   // Steel labels per metre of width, never below the slab's minimum.
   const double minimo = f.D * 0.002 * 10000;
   auto acero = [&](double v) { return AceroLosa(std::max(v / f.B, minimo)); };
@@ -1150,7 +1202,7 @@ void Refuerzo(Superficie& sup, const DatosGeneralesDisenoT& generales, bool elas
   for (int i = 1; i < n; ++i) {
     const double ai = m.a[static_cast<size_t>(i)], aj = m.a[static_cast<size_t>(i + 1)];
     const double axi = f.Columnas[static_cast<size_t>(i)].AX, axj = f.Columnas[static_cast<size_t>(i + 1)].AX;
-    const int y = m.Fila(i % 2 == 1 ? 60 : 65);
+    const int y = m.Fila(filas.tramos + (i % 2 == 1 ? 0 : 5));
     const double inicio = i == 1 ? d8 : ai - axi / 2 - 0.10;
     const double fin = i == n - 1 ? Lt - d8 : aj + axj / 2 + 0.10;
     Barra(sup, m.X(inicio), y, m.X(fin), y, e2);
@@ -1160,14 +1212,14 @@ void Refuerzo(Superficie& sup, const DatosGeneralesDisenoT& generales, bool elas
     const Medida md = MedirTexto(sup, t, 8, m.F);
     RotularFranja(sup, m, t, px(m.X(ai + f.LT[static_cast<size_t>(i)] / 2) - md.w / 2.0), y - md.h - 1, 0);
   }
-  LineaAPI(sup, m.X(0), m.Fila(100), m.X(Lt), m.Fila(100), 1, 3, kNegro);
+  LineaSeparador(sup, m, filas, d8);
   {
-    const QString t = QStringLiteral("REFUERZO en X");
+    const QString t = RotuloDireccion(elastica, 'X');
     const Medida md = MedirTexto(sup, t, 8, m.F);
-    RotularFranja(sup, m, t, m.X(-m.a[1] - 0.1) - md.w, px(m.Fila(100) - md.h / 2.0), 0);
+    RotularFranja(sup, m, t, m.X(-m.a[1] - 0.1) - md.w, px(m.Fila(filas.separador) - md.h / 2.0), 0);
   }
   // Bottom layer: a bar over each column, a quarter of the spans either side.
-  const int yb = m.Fila(140);
+  const int yb = m.Fila(filas.apoyos);
   LineaAPI(sup, m.X(m.a[1] + d8), yb, m.X(m.a[static_cast<size_t>(n)] - d8), yb, 1, 2, kNegro);
   std::vector<std::pair<QString, int>> apoyos;
   for (int g = 1; g <= n; ++g) {
@@ -1192,18 +1244,23 @@ void Refuerzo(Superficie& sup, const DatosGeneralesDisenoT& generales, bool elas
     RotularFranja(sup, m, t, px(m.X(m.a[static_cast<size_t>(i)] + f.LT[static_cast<size_t>(i)] / 2) - md.w / 2.0),
                   px(yb - md.h - m.E), 0);
   }
-  SeccionTransversalLosa(sup, m, d8);
+  SeccionTransversalLosa(sup, m, d8, elastica);
   // Below the band widths and, for bands narrower than their label, the band steel under them.
-  const int y1 = px(m.y0 + 240 * m.V + 1.5 * f.H * s + 65 * m.V);
+  const double fondoSeccion = m.y0 + filas.seccion * m.V + filas.aumento * f.H * s;
+  const int y1 = px(fondoSeccion + (elastica ? 60 : 65) * m.V);
   DibujarTituloFranja(sup, m, m.X(0), y1, px(y1 + 20 * m.V), f.Titulo, f.Nombre,
                       elastica ? QStringLiteral("REFUERZO METÁLICO EN LA BASE")
-                               : QStringLiteral("REFUERZO METÁLICO EN LA LOSA RÍGIDA"));
-  const QString nota = QStringLiteral("Nota: El Refuerzo se muestra en cm2/(metro lineal)").toUpper();
-  const int lineas = MedirTexto(sup, f.Titulo, 10, m.F).h + MedirTexto(sup, nota, 8, m.F).h + 2;
-  MedirTexto(sup, nota, 9, m.F);
-  RotularFranja(sup, m, nota, m.X(0), std::max(px(y1 + 40 * m.V), y1 + lineas), 0);
+                               : QStringLiteral("REFUERZO METÁLICO EN LA LOSA RÍGIDA"),
+                      elastica, PuntosVistaTitulo(elastica));
+  // On elastic soil every steel label carries its unit per metre: no note under the title.
+  if (!elastica) {
+    const QString nota = QStringLiteral("Nota: El Refuerzo se muestra en cm2/(metro lineal)").toUpper();
+    const int lineas = MedirTexto(sup, f.Titulo, 10, m.F).h + MedirTexto(sup, nota, 8, m.F).h + 2;
+    MedirTexto(sup, nota, 9, m.F);
+    RotularFranja(sup, m, nota, m.X(0), std::max(px(y1 + 40 * m.V), y1 + lineas), 0);
+  }
   Terminar(sup, m);
-  for (int i = 1; i <= n; ++i) EjeInterrumpido(sup, m.XEje(i), m.Fila(30), m.Fila(220));
+  for (int i = 1; i <= n; ++i) EjeInterrumpido(sup, m.XEje(i), m.Fila(filas.ejes), m.Fila(filas.seccion - 20));
 }
 
 // ---- the strip on elastic soil ----
@@ -1291,9 +1348,14 @@ ValoresDiagrama SolicitacionElastica(const MarcoFranja& m, int i, double x) {
 void DiagramasElastica(Superficie& sup, bool viga) {
   const DatosFranjaT& f = DatosFranja;
   const double alto = viga ? f.HV : f.H;
+  // Symbol units: the shear's row under the underside, the largest value's reach from its row (the
+  // moment's row lies 130 under the shear's), the distances' row and the title's under the shear's.
+  const double filaV = viga ? 170 : 150, alcance = viga ? 60 : 50;
+  const double filaDistancias = viga ? 210 : 200, filaTitulo = viga ? 180 : 190;
   AjusteFranja a = AjusteElastica(AjusteGeometria(viga));
   a.metrosAbajo = 0;
-  a.unidadesAbajo = 490;
+  a.unidadesAbajo = filaV + filaTitulo + alcance + 5;
+  a.pixelesAbajo = 30;  // the title's two lines
   MarcoFranja m;
   if (!ModeloElastico() || !Marco(sup, a, m)) return;
   // The span chain runs through the column stubs: under the springs stand their reactions.
@@ -1310,14 +1372,17 @@ void DiagramasElastica(Superficie& sup, bool viga) {
     vMax = std::max(vMax, std::fabs(f.FS * j.V));
     mMax = std::max({mMax, std::fabs(f.FS * j.MI), std::fabs(f.FS * j.MJ)});
   }
-  const int baseCortante = m.Fila(160), baseMomento = px(baseCortante + 140 * m.V);
-  const double escalaV = vMax > 0 ? 60.0 / vMax * m.V : 0.0, escalaM = mMax > 0 ? 60.0 / mMax * m.V : 0.0;
+  const int baseCortante = m.Fila(filaV), baseMomento = px(baseCortante + 130 * m.V);
+  const double escalaV = vMax > 0 ? alcance / vMax * m.V : 0.0, escalaM = mMax > 0 ? alcance / mMax * m.V : 0.0;
   DibujarDiagramasFranja(sup, m, luces, solicitacion, baseCortante, baseMomento, escalaV, escalaM,
-                         px(baseCortante + 250 * m.V), true);
-  const int y1 = px(baseCortante + 150 * m.V + 60 * m.V + 60 * m.V + 20 * m.V);
+                         px(baseCortante + filaDistancias * m.V), true);
+  // The title under the moment diagram's reach, none when every moment is 0.
+  const double alcanceM = mMax > 0 ? alcance * m.V : 0.0;
+  const int y1 = px(baseCortante + filaTitulo * m.V + alcanceM);
+  const int h10 = MedirTexto(sup, f.Titulo + f.Nombre, 10, m.F).h;
   // The values drawn are the service results times FS: the title says they are factored.
-  DibujarTituloFranja(sup, m, m.X(0), y1, px(y1 + 20 * m.V), f.Titulo, f.Nombre,
-                      QStringLiteral("DIAGRAMA DE CORTES Y MOMENTOS (MAYORADOS)"));
+  DibujarTituloFranja(sup, m, m.X(0), y1, px(baseCortante + (filaTitulo + 5) * m.V + alcanceM) + h10, f.Titulo, f.Nombre,
+                      QStringLiteral("DIAGRAMA DE CORTES Y MOMENTOS (MAYORADOS)"), true, PuntosVistaTitulo(true));
   Terminar(sup, m);
 }
 
@@ -1379,7 +1444,8 @@ void ReaccionesElastica(Superficie& sup, bool viga) {
   }
   const int y1 = px(yD + 200 * m.V + 0.3 * FactorZoom * m.s);
   DibujarTituloFranja(sup, m, m.X(0), y1, px(y1 + 20 * m.V), f.Titulo, f.Nombre,
-                      QStringLiteral("Reacciones en toneladas y Desplazamientos en los Resortes en metros").toUpper());
+                      QStringLiteral("Reacciones en toneladas y Desplazamientos en los Resortes en metros").toUpper(), true,
+                      PuntosVistaTitulo(true));
   Terminar(sup, m);
 }
 

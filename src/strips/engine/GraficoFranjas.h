@@ -39,6 +39,7 @@ struct RotuloFranja {
   double angulo = 0;
   double puntos = 8;       // font size as set when it was asked for
   bool subrayado = false;
+  bool negrita = false;
 };
 
 // s: pixels per metre; x0: the strip's centre; y0: the reference row (both whole pixels); z:
@@ -138,9 +139,10 @@ void DibujarMarcasEje(Superficie& sup, const MarcoFranja& m, const std::vector<Q
 void DibujarCotaAltura(Superficie& sup, const MarcoFranja& m, int x, int xe1, int xe2, int y1, int y2,
                        const QString& texto, bool izquierda = false);
 // The two title lines, left-aligned at column x: the strip's title and name at 10 points,
-// underlined, with its top at row y1, and the view's name at 8 points with its top at y2.
+// underlined (and bold when `negrita`), with its top at row y1, and the view's name at
+// `puntosVista` points with its top at y2.
 void DibujarTituloFranja(Superficie& sup, const MarcoFranja& m, int x, int y1, int y2, const QString& titulo,
-                         const QString& nombre, const QString& vista);
+                         const QString& nombre, const QString& vista, bool negrita = false, double puntosVista = 8);
 
 // Shear and moment along the strip: for span i (1..n-1) the values at x (m from axis i).
 struct ValoresDiagrama {
