@@ -850,6 +850,44 @@ TEST_F(GraficoFranja, VistasElasticasEnSusMedidas) {
       EXPECT_EQ(etiqueta(s, " VIGA: (0.40 x 0.90)") != s.Etiquetas().end(), viga && vista == 2);
       const int xa1 = static_cast<int>(std::nearbyint(W / 2.0 - 6.0 * sc));
       const int xc = xa1 + static_cast<int>(1.5 * sc);  // a quarter of the first span
+      const auto fila = [](double v) { return static_cast<int>(std::nearbyint(v)); };
+      // The axis circles 45 px over the column tops, 8 px wider than half the name; the moment's
+      // label of the column asked for with its bottom 13 px over the top (15 with a beam).
+      const double alto = viga ? f.HV : f.H, tope = y0 - (alto + 0.5) * sc;
+      const auto eje = etiqueta(s, "2");
+      ASSERT_NE(eje, s.Etiquetas().end());
+      const int h = eje->caja.height(), centro = fila(tope - h - 45);
+      EXPECT_EQ(eje->pedido.y(), fila(centro - h / 2.0)) << "the axis name in its circle";
+      const int xe = static_cast<int>(std::nearbyint(W / 2.0));
+      EXPECT_EQ(PixelEn(s, xe, centro - (h + 1) / 2 - 6), QColor(255, 244, 214)) << "inside the circle";
+      EXPECT_NE(PixelEn(s, xe, centro - (h + 1) / 2 - 10), QColor(255, 244, 214)) << "outside its 8 px";
+      if (vista != 1 && vista != 2) {
+        const auto momento = etiqueta(s, "M = 3.000 tf-m");
+        ASSERT_NE(momento, s.Etiquetas().end());
+        EXPECT_EQ(momento->pedido.y() + momento->caja.height(), fila(tope - (viga ? 15 : 13)));
+      }
+      // A beam's views give its height left of the strip and the slab's right of it.
+      if (viga) {
+        const auto altoViga = etiqueta(s, "0.90"), losa = etiqueta(s, "0.50");
+        ASSERT_NE(altoViga, s.Etiquetas().end());
+        ASSERT_NE(losa, s.Etiquetas().end());
+        EXPECT_LT(altoViga->pedido.x() + altoViga->caja.width(), xa1 - 20) << "the beam's height";
+        EXPECT_GT(losa->pedido.x(), W - xa1 + 20) << "the slab's thickness";
+      }
+      // The span chain through the column stubs of the diagrams and reactions: dark, its heads
+      // dark red with a beam.
+      if (vista == 1 || vista == 3) {
+        const int yd = fila(y0 - (alto + 0.25) * sc);
+        EXPECT_EQ(PixelEn(s, xc, yd), QColor(26, 33, 34)) << "the chain's line";
+        EXPECT_EQ(PixelEn(s, xa1 + 3, yd), viga ? QColor(60, 0, 0) : QColor(26, 33, 34)) << "the chain's head";
+      }
+      // The slab's plan one metre and 40 px under the underside, its title 60 px under the plan.
+      if (vista == 0 && !viga) {
+        const int plan = fila(y0 + sc + 40), fondo = fila(plan + f.B * sc);
+        EXPECT_EQ(titulo->pedido.y(), fila(fondo + 60)) << "the title under the plan";
+        EXPECT_EQ(PixelEn(s, xc, plan + 4), QColor(176, 193, 198)) << "the plan's top";
+        EXPECT_NE(PixelEn(s, xc, plan - 3), QColor(176, 193, 198));
+      }
       if (vista == 1) {
         const int filaV = y0 + (viga ? 170 : 150), filaM = filaV + 130;
         EXPECT_EQ(PixelEn(s, xa1 + 2, filaV), azul) << "the shear's row";

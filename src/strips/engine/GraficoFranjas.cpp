@@ -180,9 +180,16 @@ void AlzadoRigido(Superficie& sup, const MarcoFranja& m, bool viga, bool refuerz
   } else {
     DibujarAlzadoFranja(sup, m, alto, alto, columnas, refuerzo);
   }
-  // A row above the underside (negative) runs through the column stubs, its values over it.
-  DibujarCotaTramos(sup, m, LucesFranja(), filaCota != 0 ? filaCota : factorizadas && !refuerzo ? 45 : 20, filaCota < 0);
-  DibujarMarcasEje(sup, m, EjesFranja(), columnas, alto + 0.5, viga ? 45 : 47);
+  // A row above the underside (negative) runs through the column stubs, its values over it; on
+  // elastic soil that chain is dark, with dark-red heads on a beam.
+  const bool oscura = m.elastica && filaCota < 0;
+  DibujarCotaTramos(sup, m, LucesFranja(), filaCota != 0 ? filaCota : factorizadas && !refuerzo ? 45 : 20, filaCota < 0,
+                    oscura ? ColorContornoDibujo : ColorCotaDibujo,
+                    oscura ? (viga ? RGB(60, 0, 0) : ColorContornoDibujo) : ColorCotaDibujo);
+  // On elastic soil the circles are smaller and stand 45 units over the column tops, and the slab's
+  // moment label ends 13 units over them.
+  if (m.elastica) DibujarMarcasEje(sup, m, EjesFranja(), columnas, alto + 0.5, 45, 8, viga ? 15 : 13);
+  else DibujarMarcasEje(sup, m, EjesFranja(), columnas, alto + 0.5, viga ? 45 : 47);
 }
 
 // The strip on elastic soil writes its title line bold and its view's name at 9 points.
@@ -217,6 +224,18 @@ void LineaSeparador(Superficie& sup, const MarcoFranja& m, const FilasRefuerzo& 
   const int y = m.Fila(filas.separador);
   if (filas.elastica) LineaAPI(sup, m.X(d8), y, m.X(m.Lt - d8), y, 1, 2, kNegro);
   else LineaAPI(sup, m.X(0), y, m.X(m.Lt), y, 1, 3, kNegro);
+}
+
+// The heights of a strip with beam: the slab's 20 units right of the strip, the beam's 20 left.
+void AlturasViga(Superficie& sup, const MarcoFranja& m) {
+  const DatosFranjaT& f = DatosFranja;
+  const double s = m.s;
+  const int xH = px(m.x0 + m.Lt / 2 * s + 20 * m.E);
+  DibujarCotaAltura(sup, m, xH, px(m.x0 + m.Lt / 2 * s + 10 * m.E), px(m.x0 + m.Lt / 2 * s + 30 * m.E), m.Y(f.H), m.y0,
+                    F2(f.H));
+  const int xV = px(m.x0 - m.Lt / 2 * s - 20 * m.E);
+  DibujarCotaAltura(sup, m, xV, px(m.x0 - m.Lt / 2 * s - 10 * m.E), px(m.x0 - m.Lt / 2 * s - 30 * m.E), m.Y(f.HV), m.y0,
+                    F2(f.HV), true);
 }
 
 // Steel of a slab label, per metre of width.
@@ -275,6 +294,7 @@ bool PrepararMarcoFranja(Superficie& sup, const std::vector<double>& luces, doub
   }
   if (!EscalarDibujo(s, s)) return false;
   LlenarMarcoFranja(m, s, v, W, Hp, px(y0 + DesplazamientoY), luces, ax1, L, axn);
+  m.elastica = a.elastica;
   return true;
 }
 
@@ -330,15 +350,16 @@ void DibujarAlzadoFranja(Superficie& sup, const MarcoFranja& m, double alto, dou
   }
 }
 
-void DibujarCotaTramos(Superficie& sup, const MarcoFranja& m, const std::vector<double>& luces, double k, bool rotulosArriba) {
+void DibujarCotaTramos(Superficie& sup, const MarcoFranja& m, const std::vector<double>& luces, double k, bool rotulosArriba,
+                       uint32_t colorLinea, uint32_t colorPuntas) {
   const int n = m.Ejes();
   const int yd = m.Fila(k);
-  LineaCota(sup, m.XEje(1), yd, m.XEje(n), yd);
+  LineaObstaculo(sup, m.XEje(1), yd, m.XEje(n), yd, 1, 0, colorLinea);
   for (int i = 1; i <= n; ++i) {
     const int xi = m.XEje(i);
-    LineaCota(sup, xi, m.Fila(k - 10), xi, m.Fila(k + 10));
-    if (i < n) DibujarPuntas(sup, xi + 1, yd, true, false, false, false, ColorCotaDibujo);
-    if (i > 1) DibujarPuntas(sup, xi - 1, yd, false, true, false, false, ColorCotaDibujo);
+    LineaObstaculo(sup, xi, m.Fila(k - 10), xi, m.Fila(k + 10), 1, 0, i < n ? colorLinea : colorPuntas);
+    if (i < n) DibujarPuntas(sup, xi + 1, yd, true, false, false, false, colorPuntas);
+    if (i > 1) DibujarPuntas(sup, xi - 1, yd, false, true, false, false, colorPuntas);
   }
   for (int i = 1; i < n && static_cast<size_t>(i) < luces.size(); ++i) {
     const QString t = F2(luces[static_cast<size_t>(i)]);
@@ -349,7 +370,8 @@ void DibujarCotaTramos(Superficie& sup, const MarcoFranja& m, const std::vector<
 }
 
 void DibujarMarcasEje(Superficie& sup, const MarcoFranja& m, const std::vector<QString>& ejes,
-                      const std::vector<ColumnaDibujo>& columnas, double tope, double elevacion) {
+                      const std::vector<ColumnaDibujo>& columnas, double tope, double elevacion, double radio,
+                      double segundaCarga) {
   const int yt = m.Y(tope);
   int presentes = 0;
   for (int i = 1; i <= m.Ejes() && static_cast<size_t>(i) < columnas.size(); ++i) {
@@ -359,7 +381,7 @@ void DibujarMarcasEje(Superficie& sup, const MarcoFranja& m, const std::vector<Q
     const QString nombre = static_cast<size_t>(i) < ejes.size() ? ejes[static_cast<size_t>(i)] : QString();
     const Medida md = MedirTexto(sup, nombre, 10, m.F);
     const int yc = px(m.y0 - tope * m.s - md.h - elevacion * m.V);
-    CirculoLleno(sup, xc, yc, (md.h / 2.0 + 10) * m.E, kMarcaEje);
+    CirculoLleno(sup, xc, yc, (md.h / 2.0 + radio) * m.E, kMarcaEje);
     // The name sits in its circle: nothing else may take that place.
     RotularFranja(sup, m, nombre, px(xc - md.w / 2.0), px(yc - md.h / 2.0), 0);
     DibujarFlechas(sup, xc, px(yt - 3 * m.V), false, false, false, true, ColorFlechaCarga, px(10 * m.E), px(3 * m.E),
@@ -371,7 +393,7 @@ void DibujarMarcasEje(Superficie& sup, const MarcoFranja& m, const std::vector<Q
       ++presentes;
       const Medida m1 = MedirTexto(sup, c.carga1, 8, m.F), m2 = MedirTexto(sup, c.carga2, 8, m.F);
       const int paso = std::max(m1.h, m2.h);
-      const int base = px(yc - (md.h / 2.0 + 10) * m.E - 3 * m.E) - nivel * (2 * paso + 2);
+      const int base = px(yc - (md.h / 2.0 + radio) * m.E - 3 * m.E) - nivel * (2 * paso + 2);
       if (!c.carga2.isEmpty()) RotularFranja(sup, m, c.carga2, px(xc - m2.w / 2.0), base - m2.h, 0);
       if (!c.carga1.isEmpty()) RotularFranja(sup, m, c.carga1, px(xc - m1.w / 2.0), base - paso - m1.h, 0);
       continue;
@@ -390,7 +412,7 @@ void DibujarMarcasEje(Superficie& sup, const MarcoFranja& m, const std::vector<Q
     }
     if (!c.carga2.isEmpty()) {
       const Medida m2 = MedirTexto(sup, c.carga2, 8, m.F);
-      RotularFranja(sup, m, c.carga2, xl, px(m.y0 - tope * m.s - 15 * m.V) - m2.h, 0);
+      RotularFranja(sup, m, c.carga2, xl, px(m.y0 - tope * m.s - segundaCarga * m.V) - m2.h, 0);
     }
   }
 }
@@ -618,6 +640,9 @@ AjusteFranja AjusteGeometria(bool viga, bool elastica = false) {
   AjusteFranja a;
   if (viga) {
     a = {0.83, 3, 0.7, f.B + f.HV + 2.5, f.HV + 0.5, 90, f.B + AumentoSeccion(elastica) * f.HV, 240};
+  } else if (elastica) {
+    // The plan one metre and 40 units under the underside, the title 80 units under the plan.
+    a = {0.8, 2, 0.7, f.H + f.B + 2.5, f.H + 0.5, 90, f.B + 1, 140};
   } else {
     a = {0.8, 2, 0.7, f.H + f.B + 2.5, f.H + 0.5, 90, f.B, 170};
   }
@@ -634,6 +659,7 @@ AjusteFranja AjusteElastica(AjusteFranja a) {
   a.ky = 0.7;
   a.altura = f.H + f.B + 2.5;
   a.filaBase = (ModoExportacion != 0 ? 0.9 : 1.0) / 3.2;
+  a.elastica = true;
   return a;
 }
 
@@ -649,17 +675,13 @@ void Geometria(Superficie& sup, bool viga, bool elastica = false) {
   sup.FijarFontBold(false);
   // Heights at the right end (and the beam's at the left).
   if (viga) {
-    const int xH = px(m.x0 + m.Lt / 2 * s + 20 * m.E);
-    DibujarCotaAltura(sup, m, xH, px(m.x0 + m.Lt / 2 * s + 10 * m.E), px(m.x0 + m.Lt / 2 * s + 30 * m.E), m.Y(f.H), m.y0,
-                      F2(f.H));
-    const int xV = px(m.x0 - m.Lt / 2 * s - 20 * m.E);
-    DibujarCotaAltura(sup, m, xV, px(m.x0 - m.Lt / 2 * s - 10 * m.E), px(m.x0 - m.Lt / 2 * s - 30 * m.E), m.Y(f.HV),
-                      m.y0, F2(f.HV), true);
+    AlturasViga(sup, m);
   } else {
     DibujarCotaAltura(sup, m, m.X(m.Lt + 0.3), m.X(m.Lt + 0.1), m.X(m.Lt + 0.5), m.Y(f.H), m.y0, F2(f.H));
   }
-  // Plan.
-  const int Q = m.Fila(80);
+  // Plan: on elastic soil the slab's stands one metre of the drawing and 40 units under the underside.
+  const bool losaElastica = elastica && !viga;
+  const int Q = losaElastica ? px(m.y0 + s + 40 * m.V) : m.Fila(80);
   DibujarCuerpo(sup, {m.XReal(0), double(Q), m.XReal(m.Lt), Q + f.B * s, double(m.x0), Q + f.B / 2 * s, m.Lt, f.B, true,
                       true, true, true},
                 s, false);
@@ -681,17 +703,22 @@ void Geometria(Superficie& sup, bool viga, bool elastica = false) {
     md = MedirTexto(sup, ty, 8, m.F);
     RotularFranja(sup, m, ty, px(xb) + 1, px(px(Q + f.B / 2 * s) + md.w / 2.0), 90);
   }
-  // Overall length and width of the plan.
+  // Overall length and width of the plan: on elastic soil the slab's 0.3 m of the drawing under and
+  // right of the plan (extension lines from 0.1 to 0.5 m), the beam strip's width 0.3 m right of it.
   const int fondoPlan = px(Q + f.B * s);
-  const int yl = px(fondoPlan + 20 * m.V);
-  CotaHorizontal(sup, m.X(0), m.X(m.Lt), yl, px(fondoPlan + 10 * m.V), px(fondoPlan + 30 * m.V));
+  const int yl = losaElastica ? px(Q + (f.B + 0.3) * s) : px(fondoPlan + 20 * m.V);
+  if (losaElastica) CotaHorizontal(sup, m.X(0), m.X(m.Lt), yl, px(Q + (f.B + 0.1) * s), px(Q + (f.B + 0.5) * s));
+  else CotaHorizontal(sup, m.X(0), m.X(m.Lt), yl, px(fondoPlan + 10 * m.V), px(fondoPlan + 30 * m.V));
   {
     const QString t = F2(m.Lt);
     const Medida md = MedirTexto(sup, t, 8, m.F);
-    RotularFranja(sup, m, t, px(m.x0 - md.w / 2.0), px(yl + m.E), 0);
+    RotularFranja(sup, m, t, px(m.x0 - md.w / 2.0), losaElastica ? yl + 1 : px(yl + m.E), 0);
   }
-  const int xw = px(m.x0 + m.Lt / 2 * s + 20 * m.E);
-  Cota(sup, true, xw, fondoPlan, Q, px(m.x0 + m.Lt / 2 * s + 10 * m.E), px(m.x0 + m.Lt / 2 * s + 30 * m.E));
+  const double borde = m.x0 + m.Lt / 2 * s;
+  const int xw = elastica ? px(borde + 0.3 * s) : px(borde + 20 * m.E);
+  if (losaElastica) Cota(sup, true, xw, fondoPlan, Q, px(borde + 0.1 * s), px(borde + 0.5 * s));
+  else if (elastica) Cota(sup, true, xw, fondoPlan, Q, px(xw - 10 * m.E), px(xw + 10 * m.E));
+  else Cota(sup, true, xw, fondoPlan, Q, px(borde + 10 * m.E), px(borde + 30 * m.E));
   {
     const QString t = F2(f.B);
     const Medida md = MedirTexto(sup, t, 8, m.F);
@@ -723,13 +750,19 @@ void Geometria(Superficie& sup, bool viga, bool elastica = false) {
                                : QStringLiteral(" VIGA: (") + F2(f.BV) + QStringLiteral(" x ") + F2(f.HV) + QStringLiteral(")");
     const Medida mv = MedirTexto(sup, t, 8, m.F);
     RotularFranja(sup, m, t, px(px(m.x0 + f.BV / 2 * s2) + 3 * m.E), elastica ? px(S - mv.h / 2.0) : S, 0);
+    // On elastic soil the title's top 45 units under the plan, the view's name 5 units and a line lower.
+    sup.FijarFontBold(elastica);
     const int th10 = MedirTexto(sup, f.Titulo, 10, m.F).h;
-    DibujarTituloFranja(sup, m, m.X(0), px(fondoPlan + 60 * m.V) - th10, px(fondoPlan + 80 * m.V) - MedirTexto(sup, "G", 8, m.F).h,
+    sup.FijarFontBold(false);
+    const int y1 = elastica ? px(fondoPlan + 45 * m.V) : px(fondoPlan + 60 * m.V) - th10;
+    const int y2 = elastica ? px(fondoPlan + 50 * m.V) + th10 : px(fondoPlan + 80 * m.V) - MedirTexto(sup, "G", 8, m.F).h;
+    DibujarTituloFranja(sup, m, m.X(0), y1, y2,
                         f.Titulo, f.Nombre,
                         elastica ? QStringLiteral("GEOMETRÍA DE LA VIGA Y LOSA") : QStringLiteral("GEOMETRÍA DE LA FRANJA RÍGIDA"),
                         elastica, PuntosVistaTitulo(elastica));
   } else {
-    DibujarTituloFranja(sup, m, m.X(0), px(fondoPlan + 50 * m.V), px(fondoPlan + 70 * m.V), f.Titulo, f.Nombre,
+    const double titulo = losaElastica ? 60 : 50;
+    DibujarTituloFranja(sup, m, m.X(0), px(fondoPlan + titulo * m.V), px(fondoPlan + (titulo + 20) * m.V), f.Titulo, f.Nombre,
                         elastica ? QStringLiteral("GEOMETRÍA DE LA LOSA") : QStringLiteral("GEOMETRÍA DE LA LOSA DE FUNDACIÓN"),
                         elastica, PuntosVistaTitulo(elastica));
   }
@@ -1003,7 +1036,9 @@ void RefuerzoViga(Superficie& sup, const DatosGeneralesDisenoT& generales, bool 
   AlzadoRigido(sup, m, true, true, true);
   BarrasAlzado(sup, m, f.HV, d8, 1, filas.gancho);
   sup.FijarFontBold(false);
-  {
+  if (elastica) {
+    AlturasViga(sup, m);
+  } else {
     const double xe = m.XReal(0);
     DibujarCotaAltura(sup, m, px(xe - 20 * m.E), px(xe - 10 * m.E), px(xe - 30 * m.E), m.Y(f.HV), m.y0, F2(f.HV), true);
   }
@@ -1363,7 +1398,8 @@ void DiagramasElastica(Superficie& sup, bool viga) {
   Resortes(sup, m);
   ReaccionesResortes(sup, m, f.FS, QStringLiteral("RU (tf)"));
   sup.FijarFontBold(false);
-  DibujarCotaAltura(sup, m, m.X(m.Lt + 0.3), m.X(m.Lt + 0.1), m.X(m.Lt + 0.5), m.Y(alto), m.y0, F2(alto));
+  if (viga) AlturasViga(sup, m);
+  else DibujarCotaAltura(sup, m, m.X(m.Lt + 0.3), m.X(m.Lt + 0.1), m.X(m.Lt + 0.5), m.Y(alto), m.y0, F2(alto));
   const std::vector<double> luces = LucesFranja();
   const auto solicitacion = [&](int i, double x) { return SolicitacionElastica(m, i, x); };
   double vMax = 0, mMax = 0;
@@ -1400,7 +1436,8 @@ void ReaccionesElastica(Superficie& sup, bool viga) {
   AlzadoRigido(sup, m, viga, false, false, -(alto + 0.25) * m.s / m.V);
   Resortes(sup, m);
   sup.FijarFontBold(false);
-  DibujarCotaAltura(sup, m, m.X(m.Lt + 0.3), m.X(m.Lt + 0.1), m.X(m.Lt + 0.5), m.Y(alto), m.y0, F2(alto));
+  if (viga) AlturasViga(sup, m);
+  else DibujarCotaAltura(sup, m, m.X(m.Lt + 0.3), m.X(m.Lt + 0.1), m.X(m.Lt + 0.5), m.Y(alto), m.y0, F2(alto));
   ReaccionesResortes(sup, m, 1.0, QStringLiteral("R (tf)"));
   const int nj = f.NumeroJuntas;
   double dMin = f.Juntas[1].DY, dMax = f.Juntas[1].DY;
@@ -1435,7 +1472,7 @@ void ReaccionesElastica(Superficie& sup, bool viga) {
   // The loads on the band, each after both segments that meet at its joint.
   for (int k = 1; k <= nj; ++k)
     if (f.Juntas[static_cast<size_t>(k)].P != 0.0)
-      DibujarFlechas(sup, xj(k), px(tope + bajada(k)) - px(m.V), false, false, false, true, kFlechaBanda, px(10 * m.E),
+      DibujarFlechas(sup, xj(k), px(tope + bajada(k)) - px((viga ? 3 : 1) * m.V), false, false, false, true, kFlechaBanda, px(10 * m.E),
                      px(3 * m.E), px(35 * m.V));
   {
     const QString t = QStringLiteral("DY (m)");

@@ -57,6 +57,7 @@ struct MarcoFranja : VistaDibujo {
   // labels right of their arrows: 0 beside the arrows; 1 every block centred over its circle;
   // 2 alternate blocks one block higher.
   int nivelesCargas = 0;
+  bool elastica = false;      // the strip on elastic soil, whose views keep their own measures
   mutable std::vector<RotuloFranja> rotulos;  // labels asked for, placed by ColocarRotulosFranja
   // Dash-dot axis lines (x, from row, to row) drawn once the labels stand, broken where one does.
   mutable std::vector<std::array<int, 3>> ejesPendientes;
@@ -82,6 +83,7 @@ struct AjusteFranja {
   QString rotuloIzquierda{};
   double metrosIzquierda = 0, pixelesIzquierda = 0;
   double filaBase = 1 / 3.3;  // the underside's row, a fraction of the surface's height
+  bool elastica = false;      // handed to the frame
 };
 
 // The start every strip frame shares: clears the surface, grids it on screen, and sums the spans
@@ -126,14 +128,18 @@ void DibujarAlzadoFranja(Superficie& sup, const MarcoFranja& m, double alto, dou
                          const std::vector<ColumnaDibujo>& columnas, bool refuerzo);
 // The span dimension chain on row Fila(k) with ticks from Fila(k-10) to Fila(k+10) at every axis,
 // the span lengths under it.
-// With `rotulosArriba` the values stand over the line (a chain through the column stubs).
+// With `rotulosArriba` the values stand over the line (a chain through the column stubs). The line
+// and its ticks in `colorLinea`, the arrowheads and the last tick in `colorPuntas` (RGB numbers).
 void DibujarCotaTramos(Superficie& sup, const MarcoFranja& m, const std::vector<double>& luces, double k,
-                       bool rotulosArriba = false);
+                       bool rotulosArriba = false, uint32_t colorLinea = 0x0000FFu, uint32_t colorPuntas = 0x0000FFu);
 // Axis circles with their names, load arrows and load labels above the column tops at height
 // `tope`; `elevacion` symbol units between the column top and the circle's centre row less its text.
-// The load labels stand right of the arrows, or over the circles as m.nivelesCargas says.
+// The load labels stand right of the arrows, or over the circles as m.nivelesCargas says; the
+// circle's radius is half the name's height and `radio` units, the second load label ends
+// `segundaCarga` units over the column top.
 void DibujarMarcasEje(Superficie& sup, const MarcoFranja& m, const std::vector<QString>& ejes,
-                      const std::vector<ColumnaDibujo>& columnas, double tope, double elevacion = 47);
+                      const std::vector<ColumnaDibujo>& columnas, double tope, double elevacion = 47, double radio = 10,
+                      double segundaCarga = 15);
 // A vertical dimension of the height from h1 to h2 (m) on column x with extension lines from
 // xe1 to xe2 and its value right of the line (left when `izquierda`).
 void DibujarCotaAltura(Superficie& sup, const MarcoFranja& m, int x, int xe1, int xe2, int y1, int y2,
