@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -924,6 +925,45 @@ TEST_F(GraficoFranja, VistasElasticasEnSusMedidas) {
           ancho = std::max(ancho, mayor);
         }
         EXPECT_NEAR(ancho, f.B * 2.3 * sc, 3) << "the beam's section at 2.3 times";
+      }
+    }
+  }
+}
+
+// The support bars of the elastic strip's reinforcement views (slab and beam alike), one rule per
+// axis: with every column, a quarter of the span at each end axis and of both spans at an inner
+// one; two spans with a column on the middle axis only, one bar from cover to cover; three spans
+// with no column on the first axis, its bar runs from the cover a quarter into the second span.
+// A bar is a run of black pixels on its row 160 px under the strip (the dotted line has gaps).
+TEST_F(GraficoFranja, BarrasDeApoyoDeLaFranjaElastica) {
+  struct Caso {
+    const char* nombre;
+    std::vector<double> luces;
+    std::vector<bool> columnas;
+    std::vector<std::pair<double, bool>> estaciones;  // metres from axis 1, a bar there
+  };
+  const Caso casos[] = {
+      {"every column", {6.0, 6.0}, {true, true, true}, {{1.0, true}, {2.0, false}, {4.7, true}, {6.0, true}, {9.0, false}}},
+      {"middle column only", {6.0, 6.0}, {false, true, false}, {{1.0, true}, {3.0, true}, {11.0, true}}},
+      {"no first column", {4.0, 4.0, 4.0}, {false, true, true, true}, {{1.0, true}, {3.5, true}, {4.9, true}, {5.5, false}}},
+  };
+  const int W = 1000, H = 1400, y0 = static_cast<int>(std::nearbyint(H * 0.9 / 3.2));
+  for (const bool viga : {false, true}) {
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(testing::Message() << (viga ? "beam, " : "slab, ") << c.nombre);
+      std::vector<double> cargas(c.luces.size() + 1, 60.0);
+      FranjaElasticaDeMuestra(viga, c.luces, cargas);
+      for (size_t j = 0; j < c.columnas.size(); ++j) DatosFranja.Columnas[j + 1].Opcion = c.columnas[j];
+      Superficie s(W, H);
+      DibujarVistaFranjaElastica(s, 2, DatosGeneralesDiseno);
+      ASSERT_DOUBLE_EQ(EscalaDibujo.FactorSimbolo, 1.0);
+      const double sc = 1 / EscalaDibujo.EscalaBase, L = std::accumulate(c.luces.begin(), c.luces.end(), 0.0);
+      const int y = y0 + 160;
+      for (const auto& [estacion, barra] : c.estaciones) {
+        const int x = static_cast<int>(std::nearbyint(W / 2.0 - (L / 2 - estacion) * sc));
+        const bool negro = PixelEn(s, x, y) == QColor(0, 0, 0) && PixelEn(s, x + 1, y) == QColor(0, 0, 0) &&
+                           PixelEn(s, x + 2, y) == QColor(0, 0, 0);
+        EXPECT_EQ(negro, barra) << estacion << " m from axis 1";
       }
     }
   }

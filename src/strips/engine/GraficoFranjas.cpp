@@ -238,6 +238,73 @@ void AlturasViga(Superficie& sup, const MarcoFranja& m) {
                     F2(f.HV), true);
 }
 
+// Where a span bar of the first schedule runs, m: from the cover at the strip's ends, else lapped
+// past its axes (on elastic soil 0.3 m beyond the axes, else 0.10 m beyond the column faces).
+std::pair<double, double> BarraTramo(const MarcoFranja& m, int i, double d8, bool elastica) {
+  const DatosFranjaT& f = DatosFranja;
+  const int nt = m.Ejes() - 1;
+  const double ai = m.a[static_cast<size_t>(i)], aj = m.a[static_cast<size_t>(i + 1)];
+  const double axi = f.Columnas[static_cast<size_t>(i)].AX, axj = f.Columnas[static_cast<size_t>(i + 1)].AX;
+  const double inicio = i == 1 ? d8 : elastica ? ai - 0.3 : ai - axi / 2 - 0.10;
+  const double fin = i == nt ? m.Lt - d8 : elastica ? aj + 0.3 : aj + axj / 2 + 0.10;
+  return {inicio, fin};
+}
+
+// A support bar of the second schedule on elastic soil: the axis whose steel it carries, where it
+// runs and where its label is centred, m.
+struct BarraApoyo {
+  int eje;
+  double desde, hasta, rotulo;
+};
+
+// The support bars on elastic soil, at most one per axis by the first rule that holds: an end
+// axis with a column carries a quarter of its span, one without lends its steel to the next
+// axis's bar (the first only past two spans, the last when the axis before its neighbour carries
+// a column); an inner axis carries a quarter of each span when both its neighbours carry a column,
+// or the whole strip when neither does and the strip has two spans.
+std::vector<BarraApoyo> BarrasApoyoElastica(const MarcoFranja& m, double d8) {
+  const DatosFranjaT& f = DatosFranja;
+  const int n = m.Ejes(), nt = n - 1;
+  const auto col = [&](int j) { return j >= 1 && j <= n && f.Columnas[static_cast<size_t>(j)].Opcion; };
+  const auto a = [&](int j) { return m.a[static_cast<size_t>(j)]; };
+  const auto L = [&](int i) { return f.LT[static_cast<size_t>(i)]; };
+  std::vector<BarraApoyo> b;
+  for (int j = 1; j <= n; ++j) {
+    if (j == 1) {
+      if (col(1)) b.push_back({j, d8, a(1) + L(1) / 4, a(1) + L(1) / 8});
+      else if (nt > 2) b.push_back({j, d8, a(2) + L(2) / 4, a(2) + L(2) / 8});
+    } else if (j <= nt) {
+      if (col(j - 1) && col(j + 1)) b.push_back({j, a(j) - L(j - 1) / 4, a(j) + L(j) / 4, a(j)});
+      else if (!col(j - 1) && !col(j + 1) && nt == 2) b.push_back({j, d8, m.Lt - d8, a(j)});
+    } else if (col(n)) {
+      b.push_back({j, a(n) - L(nt) / 4, m.Lt - d8, a(n) - L(nt) / 8});
+    } else if (nt > 1 && col(nt - 1)) {
+      b.push_back({j, a(nt) - L(nt - 1) / 4, m.Lt - d8, a(nt) + L(nt) / 8});
+    }
+  }
+  return b;
+}
+
+// The second schedule on elastic soil on row y: the dotted line and the support bars `ancho` wide
+// from cover to cover with a hook up at each end, and each bar's steel (`acero` of the axis's own
+// value) centred on its station under it.
+void ApoyosElastica(Superficie& sup, const MarcoFranja& m, double d8, int y, int ancho,
+                    const std::function<QString(double)>& acero) {
+  const DatosFranjaT& f = DatosFranja;
+  const int nt = m.Ejes() - 1;
+  LineaAPI(sup, m.X(d8), y, m.X(m.Lt - d8), y, 1, 2, kNegro);
+  std::vector<std::pair<QString, int>> rotulos;
+  for (const BarraApoyo& b : BarrasApoyoElastica(m, d8)) {
+    Barra(sup, m.X(b.desde), y, m.X(b.hasta), y, ancho);
+    const MiembroFranja& t = f.Miembros[static_cast<size_t>(std::min(b.eje, nt))];
+    const QString r = acero(b.eje <= nt ? t.AsI : t.AsJ);
+    const Medida md = MedirTexto(sup, r, 8, m.F);
+    rotulos.push_back({r, px(m.X(b.rotulo) - md.w / 2.0)});
+  }
+  for (const double x : {d8, m.Lt - d8}) Barra(sup, m.X(x), y, m.X(x), px(y - 0.2 * m.s), ancho);
+  RotularApoyos(sup, m, rotulos, px(y + 2 * m.E));
+}
+
 // Steel of a slab label, per metre of width.
 QString AceroLosa(double porMetro) { return F2(porMetro) + QStringLiteral(" cm2/m"); }
 
@@ -1050,14 +1117,13 @@ void RefuerzoViga(Superficie& sup, const DatosGeneralesDisenoT& generales, bool 
   // Span bars, odd spans on row 60 and even ones on row 65.
   for (int i = 1; i <= nt; ++i) {
     const int y = m.Fila(filas.tramos + (i % 2 == 1 ? 0 : 5));
-    const double inicio = i == 1 ? d8 : eje(i) - ax(i) / 2 - 0.10;
-    const double fin = i == nt ? Lt - d8 : eje(i + 1) + ax(i + 1) / 2 + 0.10;
+    const auto [inicio, fin] = BarraTramo(m, i, d8, elastica);
     Barra(sup, m.X(inicio), y, m.X(fin), y, w2);
     if (i == 1) Barra(sup, m.X(d8), y, m.X(d8), px(y + 0.2 * s), 2);
     if (i == nt) Barra(sup, m.X(Lt - d8), y, m.X(Lt - d8), px(y + 0.2 * s), 2);
     const QString t = acero(tramo[i].AsT);
     const Medida md = MedirTexto(sup, t, 8, m.F);
-    RotularFranja(sup, m, t, px(m.X(eje(i) + luz(i) / 2) - md.w / 2.0), y - md.h, 0);
+    RotularFranja(sup, m, t, px(m.X(eje(i) + luz(i) / 2) - md.w / 2.0), elastica ? px(y - 2 * m.E) - md.h : y - md.h, 0);
   }
   LineaSeparador(sup, m, filas, d8);
   {
@@ -1066,12 +1132,13 @@ void RefuerzoViga(Superficie& sup, const DatosGeneralesDisenoT& generales, bool 
     RotularFranja(sup, m, t, px(m.x0 - (ax(1) / 2 + Lt / 2) * s - 10 * m.E) - md.w,
                   px(m.Fila(filas.separador) - md.h / 2.0), 0);
   }
-  LineaAPI(sup, px(m.x0 - (L / 2 - d8) * s), filaApoyos, px(m.x0 + (L / 2 - d8) * s), filaApoyos, 1, 2, kNegro);
+  if (elastica) ApoyosElastica(sup, m, d8, filaApoyos, w2, acero);
+  else LineaAPI(sup, px(m.x0 - (L / 2 - d8) * s), filaApoyos, px(m.x0 + (L / 2 - d8) * s), filaApoyos, 1, 2, kNegro);
   // Support bars: over each column a quarter of the spans either side, out to the cover at the
   // strip's ends and at the end of a cantilever, hooked up there.
   const int filaGancho = px(filaApoyos - 0.2 * s);
   std::vector<std::pair<QString, int>> apoyos;
-  for (int i = 1; i <= n; ++i) {
+  for (int i = 1; i <= n && !elastica; ++i) {
     if (!columna(i)) continue;
     struct Apoyo {
       double desde, hasta;
@@ -1105,7 +1172,7 @@ void RefuerzoViga(Superficie& sup, const DatosGeneralesDisenoT& generales, bool 
                           : px(m.XEje(i) - md.w / 2.0);
     apoyos.push_back({t, xt});
   }
-  RotularApoyos(sup, m, apoyos, px(filaApoyos + m.E));
+  if (!elastica) RotularApoyos(sup, m, apoyos, px(filaApoyos + m.E));
   // Compression steel over the middle of the spans between two columns; the stirrup legend of
   // every span over the beam.
   for (int i = 1; i <= nt; ++i) {
@@ -1238,14 +1305,13 @@ void Refuerzo(Superficie& sup, const DatosGeneralesDisenoT& generales, bool elas
     const double ai = m.a[static_cast<size_t>(i)], aj = m.a[static_cast<size_t>(i + 1)];
     const double axi = f.Columnas[static_cast<size_t>(i)].AX, axj = f.Columnas[static_cast<size_t>(i + 1)].AX;
     const int y = m.Fila(filas.tramos + (i % 2 == 1 ? 0 : 5));
-    const double inicio = i == 1 ? d8 : ai - axi / 2 - 0.10;
-    const double fin = i == n - 1 ? Lt - d8 : aj + axj / 2 + 0.10;
+    const auto [inicio, fin] = BarraTramo(m, i, d8, elastica);
     Barra(sup, m.X(inicio), y, m.X(fin), y, e2);
     if (i == 1) Barra(sup, m.X(d8), y, m.X(d8), px(y + 0.2 * s), e2);
     if (i == n - 1) Barra(sup, m.X(Lt - d8), y, m.X(Lt - d8), px(y + 0.2 * s), e2);
     const QString t = acero(f.Miembros[static_cast<size_t>(i)].AsT);
     const Medida md = MedirTexto(sup, t, 8, m.F);
-    RotularFranja(sup, m, t, px(m.X(ai + f.LT[static_cast<size_t>(i)] / 2) - md.w / 2.0), y - md.h - 1, 0);
+    RotularFranja(sup, m, t, px(m.X(ai + f.LT[static_cast<size_t>(i)] / 2) - md.w / 2.0), y - md.h - (elastica ? 2 : 1), 0);
   }
   LineaSeparador(sup, m, filas, d8);
   {
@@ -1255,9 +1321,10 @@ void Refuerzo(Superficie& sup, const DatosGeneralesDisenoT& generales, bool elas
   }
   // Bottom layer: a bar over each column, a quarter of the spans either side.
   const int yb = m.Fila(filas.apoyos);
-  LineaAPI(sup, m.X(m.a[1] + d8), yb, m.X(m.a[static_cast<size_t>(n)] - d8), yb, 1, 2, kNegro);
+  if (elastica) ApoyosElastica(sup, m, d8, yb, e2, acero);
+  else LineaAPI(sup, m.X(m.a[1] + d8), yb, m.X(m.a[static_cast<size_t>(n)] - d8), yb, 1, 2, kNegro);
   std::vector<std::pair<QString, int>> apoyos;
-  for (int g = 1; g <= n; ++g) {
+  for (int g = 1; g <= n && !elastica; ++g) {
     if (!f.Columnas[static_cast<size_t>(g)].Opcion) continue;
     const double ag = m.a[static_cast<size_t>(g)];
     const double v = g < n ? f.Miembros[static_cast<size_t>(g)].AsI : f.Miembros[static_cast<size_t>(n - 1)].AsJ;
@@ -1271,7 +1338,7 @@ void Refuerzo(Superficie& sup, const DatosGeneralesDisenoT& generales, bool elas
     const int x = g == 1 ? px(m.XEje(1) + m.E) : g == n ? px(m.X(Lt - d8) - md.w + m.E) : px(m.XEje(g) - md.w / 2.0);
     apoyos.push_back({t, x});
   }
-  RotularApoyos(sup, m, apoyos, px(yb + m.E) + 1);
+  if (!elastica) RotularApoyos(sup, m, apoyos, px(yb + m.E) + 1);
   for (int i = 1; i < n; ++i) {
     if (!f.Columnas[static_cast<size_t>(i)].Opcion || !f.Columnas[static_cast<size_t>(i + 1)].Opcion) continue;
     const QString t = acero(f.Miembros[static_cast<size_t>(i)].AsCT);
