@@ -905,6 +905,17 @@ TEST_F(GraficoFranja, VistasElasticasEnSusMedidas) {
             W / 2.0 - (6.0 - (3 * f.Juntas[static_cast<size_t>(kMax)].X + f.Juntas[static_cast<size_t>(kMax) + 1].X) / 4) * sc));
         EXPECT_EQ(PixelEn(s, x, static_cast<int>(filaV + signo * (alto - 3))), corte) << "inside the largest shear";
         EXPECT_NE(PixelEn(s, x, static_cast<int>(filaV + signo * (alto + 3))), corte) << "past the largest shear";
+        // Each span's largest moment as the analysis found it, and every support moment that shows
+        // in two decimals, hogging or sagging, factored and signed as drawn.
+        for (int i = 1; i <= f.NT; ++i) {
+          const MiembroFranja& t = f.Miembros[static_cast<size_t>(i)];
+          if (t.MMax >= 0.005) EXPECT_NE(etiqueta(s, Formato(f.FS * t.MMax, "0.000")), s.Etiquetas().end()) << "span " << i;
+        }
+        for (int j = 1; j <= f.NT + 1; ++j) {
+          const double mj = j <= f.NT ? f.Miembros[static_cast<size_t>(j)].MuI : f.Miembros[static_cast<size_t>(f.NT)].MuJ;
+          if (std::fabs(f.FS * mj) >= 0.005)
+            EXPECT_NE(etiqueta(s, Formato(-f.FS * mj, "0.000")), s.Etiquetas().end()) << "support " << j;
+        }
       }
       if (vista == 2 && !viga) {
         const int arriba = y0 + 220, abajo = static_cast<int>(std::nearbyint(arriba + 2 * f.H * sc));

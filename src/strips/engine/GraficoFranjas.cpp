@@ -651,7 +651,9 @@ void DibujarDiagramasFranja(Superficie& sup, const MarcoFranja& m, const std::ve
   for (int j = 1; j <= n; ++j) {
     const double mv = j < n ? solicitacion(j, 0.0).M : solicitacion(n - 1, luces[static_cast<size_t>(n - 1)]).M;
     const double v = RedondearPar(mv, 4);
-    if (v >= 0.0) continue;
+    // The rigid strip labels its hogging support moments; the elastic strip every support moment
+    // that shows in two decimals, with its sign.
+    if (cortanteArriba ? std::fabs(v) < 0.005 : v >= 0.0) continue;
     const QString t = F3(v);
     MedirTexto(sup, t, 8, m.F);
     RotularFranja(sup, m, t, px(m.XEje(j) + 3 * m.E), px(baseMomento - v * escalaM), 0);
@@ -1100,6 +1102,11 @@ void RefuerzoViga(Superficie& sup, const DatosGeneralesDisenoT& generales, bool 
   auto eje = [&](int i) { return m.a[static_cast<size_t>(i)]; };
   auto ax = [&](int i) { return f.Columnas[static_cast<size_t>(i)].AX; };
   const MiembroFranja* tramo = f.Miembros.data();
+  if (elastica) {
+    // On elastic soil the base, H high, lies under the beam's masked elevation in its own colours.
+    const QPoint base[4] = {{m.X(0), m.y0}, {m.X(Lt), m.y0}, {m.X(Lt), m.Y(f.H)}, {m.X(0), m.Y(f.H)}};
+    PoligonoObstaculo(sup, base, 4, RGB(159, 224, 255), RGB(176, 193, 198), false);
+  }
   AlzadoRigido(sup, m, true, true, true);
   BarrasAlzado(sup, m, f.HV, d8, 1, filas.gancho);
   sup.FijarFontBold(false);
@@ -1478,7 +1485,11 @@ void DiagramasElastica(Superficie& sup, bool viga) {
   const int baseCortante = m.Fila(filaV), baseMomento = px(baseCortante + 130 * m.V);
   const double escalaV = vMax > 0 ? alcance / vMax * m.V : 0.0, escalaM = mMax > 0 ? alcance / mMax * m.V : 0.0;
   DibujarDiagramasFranja(sup, m, luces, solicitacion, baseCortante, baseMomento, escalaV, escalaM,
-                         px(baseCortante + filaDistancias * m.V), true);
+                         px(baseCortante + filaDistancias * m.V), true, [&](int i) {
+                           // Each span's largest moment as the analysis found it, factored, drawn above its row.
+                           const MiembroFranja& t = f.Miembros[static_cast<size_t>(i)];
+                           return MaximoTramo{t.LMax, f.FS * t.MMax};
+                         });
   // The title under the moment diagram's reach, none when every moment is 0.
   const double alcanceM = mMax > 0 ? alcance * m.V : 0.0;
   const int y1 = px(baseCortante + filaTitulo * m.V + alcanceM);
