@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -641,13 +642,13 @@ TEST_F(GraficoFranja, ElementosDeLaFranjaElasticaEnSusPosiciones) {
       EXPECT_TRUE(textos.contains(Formato(factor * ry, "0.000"))) << "reaction " << k;
     }
     if (vista == 1) {
-      // The shear of each member above its row (160 px under the strip) when positive.
+      // The shear of each member above its row (150 px under the strip) when positive.
       double vMax = 0;
       for (int k = 1; k <= f.NumeroJuntas; ++k) vMax = std::max(vMax, std::fabs(f.FS * f.Juntas[static_cast<size_t>(k)].V));
       for (int k = 1; k < f.NumeroJuntas; ++k) {
-        const double v = f.FS * f.Juntas[static_cast<size_t>(k)].V, alto = std::fabs(v) * 60 / vMax;
-        if (alto < 6) continue;
-        const int x = xJunta(k) + (xJunta(k + 1) - xJunta(k)) / 4 + 1, y = static_cast<int>(y0 + 160 + (v > 0 ? -alto / 2 : alto / 2));
+        const double v = f.FS * f.Juntas[static_cast<size_t>(k)].V, alto = std::fabs(v) * 50 / vMax;
+        if (alto < 8) continue;
+        const int x = xJunta(k) + (xJunta(k + 1) - xJunta(k)) / 4 + 1, y = static_cast<int>(y0 + 150 + (v > 0 ? -alto / 2 : alto / 2));
         EXPECT_EQ(PixelEn(s, x, y), QColor(165, 191, 235)) << "member " << k << " shear " << v;
       }
       EXPECT_TRUE(textos.contains("DIAGRAMA DE CORTES Y MOMENTOS (MAYORADOS)"));
@@ -971,6 +972,183 @@ TEST_F(GraficoFranja, AstilDeLasFlechasDeCargaAlAcercar) {
         if (PixelEn(sup, x, medio) == QColor(26, 33, 34)) bordes.push_back(x);
       ASSERT_EQ(bordes.size(), 2u) << "view " << vista;
       EXPECT_EQ(bordes[1] - bordes[0], c.ancho) << "view " << vista;
+    }
+  }
+}
+
+// The elastic strip's views by their own measures, on a tall surface where nothing closes up (one
+// symbol unit a pixel, the underside on row 0.9 x 1400 / 3.2 off-screen): the title line bold at
+// 10 points and the view's name at 9; the reinforcement views' captions of the X and Y steel; the
+// diagrams' shear row 150 px under the underside (170 with a beam) with the moment row 130 px
+// under it, the largest value 50 px (60) from its row; the slab's transverse section 220 px under
+// the underside and twice as deep as the slab; the beam's section at 2.3 times the drawing's scale.
+TEST_F(GraficoFranja, VistasElasticasEnSusMedidas) {
+  const int W = 1000, H = 1400, y0 = static_cast<int>(std::nearbyint(H * 0.9 / 3.2));
+  const QColor azul(0, 0, 255), rojo(255, 0, 0), corte(165, 191, 235), panel(204, 215, 217);
+  const auto etiqueta = [](const Superficie& s, const QString& t) {
+    return std::find_if(s.Etiquetas().begin(), s.Etiquetas().end(), [&](const EtiquetaColocada& e) { return e.texto == t; });
+  };
+  for (const bool viga : {false, true}) {
+    FranjaElasticaDeMuestra(viga, {6.0, 6.0}, {2, 150, 2});
+    const DatosFranjaT& f = DatosFranja;
+    for (int vista = 0; vista < 4; ++vista) {
+      SCOPED_TRACE(testing::Message() << (viga ? "beam" : "slab") << " view " << vista);
+      Superficie s(W, H);
+      DibujarVistaFranjaElastica(s, vista, DatosGeneralesDiseno);
+      ASSERT_DOUBLE_EQ(EscalaDibujo.FactorSimbolo, 1.0);
+      const double sc = 1 / EscalaDibujo.EscalaBase;
+      EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << RevisarEtiquetas(s).join('\n').toStdString();
+      Superficie medida(10, 10);
+      medida.FijarFontName(QStringLiteral("Tahoma"));
+      const QString primera = f.Titulo + " ( " + f.Nombre + " )";
+      const auto titulo = etiqueta(s, primera);
+      ASSERT_NE(titulo, s.Etiquetas().end());
+      medida.FijarFontSize(10);
+      medida.FijarFontBold(true);
+      EXPECT_EQ(titulo->caja.width(), medida.TextWidth(primera)) << "the title line is bold";
+      medida.FijarFontBold(false);
+      const QString nombres[] = {viga ? "GEOMETRÍA DE LA VIGA Y LOSA" : "GEOMETRÍA DE LA LOSA",
+                                 "DIAGRAMA DE CORTES Y MOMENTOS (MAYORADOS)", "REFUERZO METÁLICO EN LA BASE",
+                                 "REACCIONES EN TONELADAS Y DESPLAZAMIENTOS EN LOS RESORTES EN METROS"};
+      const auto nombre = etiqueta(s, nombres[vista]);
+      ASSERT_NE(nombre, s.Etiquetas().end());
+      medida.FijarFontSize(9);
+      EXPECT_EQ(nombre->caja.width(), medida.TextWidth(nombres[vista])) << "the view's name at 9 points";
+      EXPECT_EQ(etiqueta(s, "Refuerzo Dirección X") != s.Etiquetas().end(), vista == 2);
+      EXPECT_EQ(etiqueta(s, "Refuerzo Dirección Y") != s.Etiquetas().end(), vista == 2 && !viga);
+      // The beam's size: spaced inside its brackets in the geometry, close in the reinforcement.
+      EXPECT_EQ(etiqueta(s, " VIGA: ( 0.40 x 0.90 )") != s.Etiquetas().end(), viga && vista == 0);
+      EXPECT_EQ(etiqueta(s, " VIGA: (0.40 x 0.90)") != s.Etiquetas().end(), viga && vista == 2);
+      const int xa1 = static_cast<int>(std::nearbyint(W / 2.0 - 6.0 * sc));
+      const int xc = xa1 + static_cast<int>(1.5 * sc);  // a quarter of the first span
+      const auto fila = [](double v) { return static_cast<int>(std::nearbyint(v)); };
+      // The axis circles 45 px over the column tops, 8 px wider than half the name; the moment's
+      // label of the column asked for with its bottom 13 px over the top (15 with a beam).
+      const double alto = viga ? f.HV : f.H, tope = y0 - (alto + 0.5) * sc;
+      const auto eje = etiqueta(s, "2");
+      ASSERT_NE(eje, s.Etiquetas().end());
+      const int h = eje->caja.height(), centro = fila(tope - h - 45);
+      EXPECT_EQ(eje->pedido.y(), fila(centro - h / 2.0)) << "the axis name in its circle";
+      const int xe = static_cast<int>(std::nearbyint(W / 2.0));
+      EXPECT_EQ(PixelEn(s, xe, centro - (h + 1) / 2 - 6), QColor(255, 244, 214)) << "inside the circle";
+      EXPECT_NE(PixelEn(s, xe, centro - (h + 1) / 2 - 10), QColor(255, 244, 214)) << "outside its 8 px";
+      if (vista != 1 && vista != 2) {
+        const auto momento = etiqueta(s, "M = 3.000 tf-m");
+        ASSERT_NE(momento, s.Etiquetas().end());
+        EXPECT_EQ(momento->pedido.y() + momento->caja.height(), fila(tope - (viga ? 15 : 13)));
+      }
+      // A beam's views give its height left of the strip and the slab's right of it.
+      if (viga) {
+        const auto altoViga = etiqueta(s, "0.90"), losa = etiqueta(s, "0.50");
+        ASSERT_NE(altoViga, s.Etiquetas().end());
+        ASSERT_NE(losa, s.Etiquetas().end());
+        EXPECT_LT(altoViga->pedido.x() + altoViga->caja.width(), xa1 - 20) << "the beam's height";
+        EXPECT_GT(losa->pedido.x(), W - xa1 + 20) << "the slab's thickness";
+      }
+      // The span chain through the column stubs of the diagrams and reactions: dark, its heads
+      // dark red with a beam.
+      if (vista == 1 || vista == 3) {
+        const int yd = fila(y0 - (alto + 0.25) * sc);
+        EXPECT_EQ(PixelEn(s, xc, yd), QColor(26, 33, 34)) << "the chain's line";
+        EXPECT_EQ(PixelEn(s, xa1 + 3, yd), viga ? QColor(60, 0, 0) : QColor(26, 33, 34)) << "the chain's head";
+      }
+      // The slab's plan one metre and 40 px under the underside, its title 60 px under the plan.
+      if (vista == 0 && !viga) {
+        const int plan = fila(y0 + sc + 40), fondo = fila(plan + f.B * sc);
+        EXPECT_EQ(titulo->pedido.y(), fila(fondo + 60)) << "the title under the plan";
+        EXPECT_EQ(PixelEn(s, xc, plan + 4), QColor(176, 193, 198)) << "the plan's top";
+        EXPECT_NE(PixelEn(s, xc, plan - 3), QColor(176, 193, 198));
+      }
+      if (vista == 1) {
+        const int filaV = y0 + (viga ? 170 : 150), filaM = filaV + 130;
+        EXPECT_EQ(PixelEn(s, xa1 + 2, filaV), azul) << "the shear's row";
+        EXPECT_EQ(PixelEn(s, xa1 + 2, filaM), rojo) << "the moment's row";
+        // The member of the largest shear reaches 50 (60) px from its row, above it when positive.
+        int kMax = 1;
+        for (int k = 1; k < f.NumeroJuntas; ++k)
+          if (std::fabs(f.Juntas[static_cast<size_t>(k)].V) > std::fabs(f.Juntas[static_cast<size_t>(kMax)].V)) kMax = k;
+        double vMax = 0;
+        for (int k = 1; k <= f.NumeroJuntas; ++k) vMax = std::max(vMax, std::fabs(f.Juntas[static_cast<size_t>(k)].V));
+        const double largo = std::fabs(f.Juntas[static_cast<size_t>(kMax)].V) / vMax * (viga ? 60 : 50);
+        const int signo = f.Juntas[static_cast<size_t>(kMax)].V > 0 ? -1 : 1;
+        const int x = static_cast<int>(std::nearbyint(
+            W / 2.0 - (6.0 - (3 * f.Juntas[static_cast<size_t>(kMax)].X + f.Juntas[static_cast<size_t>(kMax) + 1].X) / 4) * sc));
+        EXPECT_EQ(PixelEn(s, x, static_cast<int>(filaV + signo * (largo - 3))), corte) << "inside the largest shear";
+        EXPECT_NE(PixelEn(s, x, static_cast<int>(filaV + signo * (largo + 3))), corte) << "past the largest shear";
+        // Each span's largest moment as the analysis found it, and every support moment that shows
+        // in two decimals, hogging or sagging, factored and signed as drawn.
+        for (int i = 1; i <= f.NT; ++i) {
+          const MiembroFranja& t = f.Miembros[static_cast<size_t>(i)];
+          if (t.MMax >= 0.005) {
+            EXPECT_NE(etiqueta(s, Formato(f.FS * t.MMax, "0.000")), s.Etiquetas().end()) << "span " << i;
+          }
+        }
+        for (int j = 1; j <= f.NT + 1; ++j) {
+          const double mj = j <= f.NT ? f.Miembros[static_cast<size_t>(j)].MuI : f.Miembros[static_cast<size_t>(f.NT)].MuJ;
+          if (std::fabs(f.FS * mj) >= 0.005) {
+            EXPECT_NE(etiqueta(s, Formato(-f.FS * mj, "0.000")), s.Etiquetas().end()) << "support " << j;
+          }
+        }
+      }
+      if (vista == 2 && !viga) {
+        const int arriba = y0 + 220, abajo = static_cast<int>(std::nearbyint(arriba + 2 * f.H * sc));
+        EXPECT_EQ(PixelEn(s, xc, arriba + 2), panel) << "the section's top";
+        EXPECT_EQ(PixelEn(s, xc, abajo - 2), panel) << "the section's foot, 2 H under its top";
+        EXPECT_NE(PixelEn(s, xc, arriba - 3), panel);
+        EXPECT_NE(PixelEn(s, xc, abajo + 3), panel);
+      }
+      if (vista == 2 && viga) {
+        // The section's widest rows, under the bar schedules: the base, B x 2.3 s.
+        int ancho = 0;
+        for (int y = y0 + 260; y < H; ++y) {
+          int corrida = 0, mayor = 0;
+          for (int x = 0; x < W; ++x) {
+            corrida = PixelEn(s, x, y) == panel ? corrida + 1 : 0;
+            mayor = std::max(mayor, corrida);
+          }
+          ancho = std::max(ancho, mayor);
+        }
+        EXPECT_NEAR(ancho, f.B * 2.3 * sc, 3) << "the beam's section at 2.3 times";
+      }
+    }
+  }
+}
+
+// The support bars of the elastic strip's reinforcement views (slab and beam alike), one rule per
+// axis: with every column, a quarter of the span at each end axis and of both spans at an inner
+// one; two spans with a column on the middle axis only, one bar from cover to cover; three spans
+// with no column on the first axis, its bar runs from the cover a quarter into the second span.
+// A bar is a run of black pixels on its row 160 px under the strip (the dotted line has gaps).
+TEST_F(GraficoFranja, BarrasDeApoyoDeLaFranjaElastica) {
+  struct Caso {
+    const char* nombre;
+    std::vector<double> luces;
+    std::vector<bool> columnas;
+    std::vector<std::pair<double, bool>> estaciones;  // metres from axis 1, a bar there
+  };
+  const Caso casos[] = {
+      {"every column", {6.0, 6.0}, {true, true, true}, {{1.0, true}, {2.0, false}, {4.7, true}, {6.0, true}, {9.0, false}}},
+      {"middle column only", {6.0, 6.0}, {false, true, false}, {{1.0, true}, {3.0, true}, {11.0, true}}},
+      {"no first column", {4.0, 4.0, 4.0}, {false, true, true, true}, {{1.0, true}, {3.5, true}, {4.9, true}, {5.5, false}}},
+  };
+  const int W = 1000, H = 1400, y0 = static_cast<int>(std::nearbyint(H * 0.9 / 3.2));
+  for (const bool viga : {false, true}) {
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(testing::Message() << (viga ? "beam, " : "slab, ") << c.nombre);
+      std::vector<double> cargas(c.luces.size() + 1, 60.0);
+      FranjaElasticaDeMuestra(viga, c.luces, cargas);
+      for (size_t j = 0; j < c.columnas.size(); ++j) DatosFranja.Columnas[j + 1].Opcion = c.columnas[j];
+      Superficie s(W, H);
+      DibujarVistaFranjaElastica(s, 2, DatosGeneralesDiseno);
+      ASSERT_DOUBLE_EQ(EscalaDibujo.FactorSimbolo, 1.0);
+      const double sc = 1 / EscalaDibujo.EscalaBase, L = std::accumulate(c.luces.begin(), c.luces.end(), 0.0);
+      const int y = y0 + 160;
+      for (const auto& [estacion, barra] : c.estaciones) {
+        const int x = static_cast<int>(std::nearbyint(W / 2.0 - (L / 2 - estacion) * sc));
+        const bool negro = PixelEn(s, x, y) == QColor(0, 0, 0) && PixelEn(s, x + 1, y) == QColor(0, 0, 0) &&
+                           PixelEn(s, x + 2, y) == QColor(0, 0, 0);
+        EXPECT_EQ(negro, barra) << estacion << " m from axis 1";
+      }
     }
   }
 }

@@ -184,10 +184,130 @@ void AlzadoRigido(Superficie& sup, const MarcoFranja& m, bool viga, bool refuerz
   } else {
     DibujarAlzadoFranja(sup, m, alto, alto, columnas, refuerzo);
   }
-  // A row above the underside (negative) runs through the column stubs, its values over it.
-  DibujarCotaTramos(sup, m, LucesFranja(), filaCota != 0 ? filaCota : factorizadas && !refuerzo ? 45 : 20, filaCota < 0);
+  // A row above the underside (negative) runs through the column stubs, its values over it; on
+  // elastic soil that chain is dark, with dark-red heads on a beam.
+  const bool oscura = m.elastica && filaCota < 0;
+  DibujarCotaTramos(sup, m, LucesFranja(), filaCota != 0 ? filaCota : factorizadas && !refuerzo ? 45 : 20, filaCota < 0,
+                    oscura ? ColorContornoDibujo : ColorCotaDibujo,
+                    oscura ? (viga ? RGB(60, 0, 0) : ColorContornoDibujo) : ColorCotaDibujo);
+  // On elastic soil the circles are smaller and stand 45 units over the column tops, and the slab's
+  // moment label ends 13 units over them.
+  if (m.elastica) DibujarMarcasEje(sup, m, EjesFranja(), columnas, alto + 0.5, 45, 8, viga ? 15 : 13);
   // A slab strip's arrows keep 3-pixel shafts when zoomed; a beam's follow the zoom.
-  DibujarMarcasEje(sup, m, EjesFranja(), columnas, alto + 0.5, viga ? 45 : 47, !viga);
+  else DibujarMarcasEje(sup, m, EjesFranja(), columnas, alto + 0.5, viga ? 45 : 47, 10, 15, !viga);
+}
+
+// The strip on elastic soil writes its title line bold and its view's name at 9 points.
+double PuntosVistaTitulo(bool elastica) { return elastica ? 9 : 8; }
+
+// The caption of the longitudinal (X) or transverse (Y) steel in a reinforcement view.
+QString RotuloDireccion(bool elastica, char eje) {
+  return elastica ? QStringLiteral("Refuerzo Dirección %1").arg(QLatin1Char(eje))
+                  : QStringLiteral("REFUERZO en %1").arg(QLatin1Char(eje));
+}
+
+// Rows of a reinforcement view under the underside, symbol units: the span bars (even spans 5
+// lower), the X caption's dotted line, the support bars, the top of the section under them and the
+// first row of the axis lines; the section's depth (slab) or scale (beam) against the drawing's,
+// the row of its band widths, and the hooks of the elevation's bars, m.
+struct FilasRefuerzo {
+  bool elastica;
+  double tramos, separador, apoyos, seccion, ejes, aumento, cotaBanda, gancho;
+};
+FilasRefuerzo FilasRefuerzoLosa(bool elastica) {
+  return elastica ? FilasRefuerzo{true, 80, 120, 160, 220, 35, 2.0, 25, 0.15}
+                  : FilasRefuerzo{false, 60, 100, 140, 240, 30, 1.5, 20, 0.2};
+}
+FilasRefuerzo FilasRefuerzoViga(bool elastica) {
+  return elastica ? FilasRefuerzo{true, 80, 120, 160, 260, 35, 2.3, 25, 0.2}
+                  : FilasRefuerzo{false, 60, 100, 140, 240, 30, 2.5, 20, 0.2};
+}
+
+// The line between the two bar schedules: dash-dot over the drawn length, dotted from cover to
+// cover on elastic soil.
+void LineaSeparador(Superficie& sup, const MarcoFranja& m, const FilasRefuerzo& filas, double d8) {
+  const int y = m.Fila(filas.separador);
+  if (filas.elastica) LineaAPI(sup, m.X(d8), y, m.X(m.Lt - d8), y, 1, 2, kNegro);
+  else LineaAPI(sup, m.X(0), y, m.X(m.Lt), y, 1, 3, kNegro);
+}
+
+// The heights of a strip with beam: the slab's 20 units right of the strip, the beam's 20 left.
+void AlturasViga(Superficie& sup, const MarcoFranja& m) {
+  const DatosFranjaT& f = DatosFranja;
+  const double s = m.s;
+  const int xH = px(m.x0 + m.Lt / 2 * s + 20 * m.E);
+  DibujarCotaAltura(sup, m, xH, px(m.x0 + m.Lt / 2 * s + 10 * m.E), px(m.x0 + m.Lt / 2 * s + 30 * m.E), m.Y(f.H), m.y0,
+                    F2(f.H));
+  const int xV = px(m.x0 - m.Lt / 2 * s - 20 * m.E);
+  DibujarCotaAltura(sup, m, xV, px(m.x0 - m.Lt / 2 * s - 10 * m.E), px(m.x0 - m.Lt / 2 * s - 30 * m.E), m.Y(f.HV), m.y0,
+                    F2(f.HV), true);
+}
+
+// Where a span bar of the first schedule runs, m: from the cover at the strip's ends, else lapped
+// past its axes (on elastic soil 0.3 m beyond the axes, else 0.10 m beyond the column faces).
+std::pair<double, double> BarraTramo(const MarcoFranja& m, int i, double d8, bool elastica) {
+  const DatosFranjaT& f = DatosFranja;
+  const int nt = m.Ejes() - 1;
+  const double ai = m.a[static_cast<size_t>(i)], aj = m.a[static_cast<size_t>(i + 1)];
+  const double axi = f.Columnas[static_cast<size_t>(i)].AX, axj = f.Columnas[static_cast<size_t>(i + 1)].AX;
+  const double inicio = i == 1 ? d8 : elastica ? ai - 0.3 : ai - axi / 2 - 0.10;
+  const double fin = i == nt ? m.Lt - d8 : elastica ? aj + 0.3 : aj + axj / 2 + 0.10;
+  return {inicio, fin};
+}
+
+// A support bar of the second schedule on elastic soil: the axis whose steel it carries, where it
+// runs and where its label is centred, m.
+struct BarraApoyo {
+  int eje;
+  double desde, hasta, rotulo;
+};
+
+// The support bars on elastic soil, at most one per axis by the first rule that holds: an end
+// axis with a column carries a quarter of its span, one without lends its steel to the next
+// axis's bar (the first only past two spans, the last when the axis before its neighbour carries
+// a column); an inner axis carries a quarter of each span when both its neighbours carry a column,
+// or the whole strip when neither does and the strip has two spans.
+std::vector<BarraApoyo> BarrasApoyoElastica(const MarcoFranja& m, double d8) {
+  const DatosFranjaT& f = DatosFranja;
+  const int n = m.Ejes(), nt = n - 1;
+  const auto col = [&](int j) { return j >= 1 && j <= n && f.Columnas[static_cast<size_t>(j)].Opcion; };
+  const auto a = [&](int j) { return m.a[static_cast<size_t>(j)]; };
+  const auto L = [&](int i) { return f.LT[static_cast<size_t>(i)]; };
+  std::vector<BarraApoyo> b;
+  for (int j = 1; j <= n; ++j) {
+    if (j == 1) {
+      if (col(1)) b.push_back({j, d8, a(1) + L(1) / 4, a(1) + L(1) / 8});
+      else if (nt > 2) b.push_back({j, d8, a(2) + L(2) / 4, a(2) + L(2) / 8});
+    } else if (j <= nt) {
+      if (col(j - 1) && col(j + 1)) b.push_back({j, a(j) - L(j - 1) / 4, a(j) + L(j) / 4, a(j)});
+      else if (!col(j - 1) && !col(j + 1) && nt == 2) b.push_back({j, d8, m.Lt - d8, a(j)});
+    } else if (col(n)) {
+      b.push_back({j, a(n) - L(nt) / 4, m.Lt - d8, a(n) - L(nt) / 8});
+    } else if (nt > 1 && col(nt - 1)) {
+      b.push_back({j, a(nt) - L(nt - 1) / 4, m.Lt - d8, a(nt) + L(nt) / 8});
+    }
+  }
+  return b;
+}
+
+// The second schedule on elastic soil on row y: the dotted line and the support bars `ancho` wide
+// from cover to cover with a hook up at each end, and each bar's steel (`acero` of the axis's own
+// value) centred on its station under it.
+void ApoyosElastica(Superficie& sup, const MarcoFranja& m, double d8, int y, int ancho,
+                    const std::function<QString(double)>& acero) {
+  const DatosFranjaT& f = DatosFranja;
+  const int nt = m.Ejes() - 1;
+  LineaAPI(sup, m.X(d8), y, m.X(m.Lt - d8), y, 1, 2, kNegro);
+  std::vector<std::pair<QString, int>> rotulos;
+  for (const BarraApoyo& b : BarrasApoyoElastica(m, d8)) {
+    Barra(sup, m.X(b.desde), y, m.X(b.hasta), y, ancho);
+    const MiembroFranja& t = f.Miembros[static_cast<size_t>(std::min(b.eje, nt))];
+    const QString r = acero(b.eje <= nt ? t.AsI : t.AsJ);
+    const Medida md = MedirTexto(sup, r, 8, m.F);
+    rotulos.push_back({r, px(m.X(b.rotulo) - md.w / 2.0)});
+  }
+  for (const double x : {d8, m.Lt - d8}) Barra(sup, m.X(x), y, m.X(x), px(y - 0.2 * m.s), ancho);
+  RotularApoyos(sup, m, rotulos, px(y + 2 * m.E));
 }
 
 // Steel of a slab label, per metre of width.
@@ -246,6 +366,7 @@ bool PrepararMarcoFranja(Superficie& sup, const std::vector<double>& luces, doub
   }
   if (!EscalarDibujo(s, s)) return false;
   LlenarMarcoFranja(m, s, v, W, Hp, px(y0 + DesplazamientoY), luces, ax1, L, axn);
+  m.elastica = a.elastica;
   return true;
 }
 
@@ -269,17 +390,19 @@ void LlenarMarcoFranja(MarcoFranja& m, double s, double v, double W, double Hp, 
 // ---- pieces ----
 
 void RotularFranja(Superficie& sup, const MarcoFranja& m, const QString& texto, int x, int y, double angulo) {
-  m.rotulos.push_back({texto, x, y, angulo, sup.FontSize(), sup.Font().underline()});
+  m.rotulos.push_back({texto, x, y, angulo, sup.FontSize(), sup.Font().underline(), sup.Font().bold()});
 }
 
 void ColocarRotulosFranja(Superficie& sup, const MarcoFranja& m) {
   for (const RotuloFranja& r : m.rotulos) {
     sup.FijarFontSize(r.puntos);
     sup.FijarFontUnderline(r.subrayado);
+    sup.FijarFontBold(r.negrita);
     ColocarEtiqueta(sup, r.texto, r.x, r.y, r.angulo);
   }
   m.rotulos.clear();
   sup.FijarFontUnderline(false);
+  sup.FijarFontBold(false);
 }
 
 void DibujarAlzadoFranja(Superficie& sup, const MarcoFranja& m, double alto, double baseColumna,
@@ -304,15 +427,16 @@ void DibujarColumnasFranja(Superficie& sup, const MarcoFranja& m, double base, d
   }
 }
 
-void DibujarCotaTramos(Superficie& sup, const MarcoFranja& m, const std::vector<double>& luces, double k, bool rotulosArriba) {
+void DibujarCotaTramos(Superficie& sup, const MarcoFranja& m, const std::vector<double>& luces, double k, bool rotulosArriba,
+                       uint32_t colorLinea, uint32_t colorPuntas) {
   const int n = m.Ejes();
   const int yd = m.Fila(k);
-  LineaCota(sup, m.XEje(1), yd, m.XEje(n), yd);
+  LineaObstaculo(sup, m.XEje(1), yd, m.XEje(n), yd, 1, 0, colorLinea);
   for (int i = 1; i <= n; ++i) {
     const int xi = m.XEje(i);
-    LineaCota(sup, xi, m.Fila(k - 10), xi, m.Fila(k + 10));
-    if (i < n) DibujarPuntas(sup, xi + 1, yd, true, false, false, false, ColorCotaDibujo);
-    if (i > 1) DibujarPuntas(sup, xi - 1, yd, false, true, false, false, ColorCotaDibujo);
+    LineaObstaculo(sup, xi, m.Fila(k - 10), xi, m.Fila(k + 10), 1, 0, i < n ? colorLinea : colorPuntas);
+    if (i < n) DibujarPuntas(sup, xi + 1, yd, true, false, false, false, colorPuntas);
+    if (i > 1) DibujarPuntas(sup, xi - 1, yd, false, true, false, false, colorPuntas);
   }
   for (int i = 1; i < n && static_cast<size_t>(i) < luces.size(); ++i) {
     const QString t = F2(luces[static_cast<size_t>(i)]);
@@ -323,7 +447,8 @@ void DibujarCotaTramos(Superficie& sup, const MarcoFranja& m, const std::vector<
 }
 
 void DibujarMarcasEje(Superficie& sup, const MarcoFranja& m, const std::vector<QString>& ejes,
-                      const std::vector<ColumnaDibujo>& columnas, double tope, double elevacion, bool astilFijo) {
+                      const std::vector<ColumnaDibujo>& columnas, double tope, double elevacion, double radio,
+                      double segundaCarga, bool astilFijo) {
   const int yt = m.Y(tope);
   int presentes = 0;
   for (int i = 1; i <= m.Ejes() && static_cast<size_t>(i) < columnas.size(); ++i) {
@@ -333,7 +458,7 @@ void DibujarMarcasEje(Superficie& sup, const MarcoFranja& m, const std::vector<Q
     const QString nombre = static_cast<size_t>(i) < ejes.size() ? ejes[static_cast<size_t>(i)] : QString();
     const Medida md = MedirTexto(sup, nombre, 10, m.F);
     const int yc = px(m.y0 - tope * m.s - md.h - elevacion * m.V);
-    CirculoLleno(sup, xc, yc, (md.h / 2.0 + 10) * m.E, kMarcaEje);
+    CirculoLleno(sup, xc, yc, (md.h / 2.0 + radio) * m.E, kMarcaEje);
     // The name sits in its circle: nothing else may take that place.
     RotularFranja(sup, m, nombre, px(xc - md.w / 2.0), px(yc - md.h / 2.0), 0);
     DibujarFlechas(sup, xc, px(yt - 3 * m.V), false, false, false, true, ColorFlechaCarga, px(10 * m.E),
@@ -345,7 +470,7 @@ void DibujarMarcasEje(Superficie& sup, const MarcoFranja& m, const std::vector<Q
       ++presentes;
       const Medida m1 = MedirTexto(sup, c.carga1, 8, m.F), m2 = MedirTexto(sup, c.carga2, 8, m.F);
       const int paso = std::max(m1.h, m2.h);
-      const int base = px(yc - (md.h / 2.0 + 10) * m.E - 3 * m.E) - nivel * (2 * paso + 2);
+      const int base = px(yc - (md.h / 2.0 + radio) * m.E - 3 * m.E) - nivel * (2 * paso + 2);
       if (!c.carga2.isEmpty()) RotularFranja(sup, m, c.carga2, px(xc - m2.w / 2.0), base - m2.h, 0);
       if (!c.carga1.isEmpty()) RotularFranja(sup, m, c.carga1, px(xc - m1.w / 2.0), base - paso - m1.h, 0);
       continue;
@@ -364,7 +489,7 @@ void DibujarMarcasEje(Superficie& sup, const MarcoFranja& m, const std::vector<Q
     }
     if (!c.carga2.isEmpty()) {
       const Medida m2 = MedirTexto(sup, c.carga2, 8, m.F);
-      RotularFranja(sup, m, c.carga2, xl, px(m.y0 - tope * m.s - 15 * m.V) - m2.h, 0);
+      RotularFranja(sup, m, c.carga2, xl, px(m.y0 - tope * m.s - segundaCarga * m.V) - m2.h, 0);
     }
   }
 }
@@ -430,14 +555,15 @@ void DibujarCotaAltura(Superficie& sup, const MarcoFranja& m, int x, int xe1, in
 }
 
 void DibujarTituloFranja(Superficie& sup, const MarcoFranja& m, int x, int y1, int y2, const QString& titulo,
-                         const QString& nombre, const QString& vista) {
+                         const QString& nombre, const QString& vista, bool negrita, double puntosVista) {
   const QString primera = titulo + QStringLiteral(" ( ") + nombre + QStringLiteral(" )");
+  sup.FijarFontBold(negrita);
   const Medida md = MedirTexto(sup, primera, 10, m.F);
   sup.FijarFontUnderline(true);
   RotularFranja(sup, m, primera, x, y1, 0);
   sup.FijarFontUnderline(false);
   sup.FijarFontBold(false);
-  MedirTexto(sup, vista, 8, m.F);
+  MedirTexto(sup, vista, puntosVista, m.F);
   // A view closed up to fit a low surface keeps its two lines apart.
   RotularFranja(sup, m, vista, x, std::max(y2, y1 + md.h + 1), 0);
 }
@@ -554,7 +680,9 @@ void DibujarDiagramasFranja(Superficie& sup, const MarcoFranja& m, const std::ve
   for (int j = 1; j <= n; ++j) {
     const double mv = j < n ? solicitacion(j, 0.0).M : solicitacion(n - 1, luces[static_cast<size_t>(n - 1)]).M;
     const double v = RedondearPar(mv, 4);
-    if (v >= 0.0) continue;
+    // The rigid strip labels its hogging support moments; the elastic strip every support moment
+    // that shows in two decimals, with its sign.
+    if (cortanteArriba ? std::fabs(v) < 0.005 : v >= 0.0) continue;
     const QString t = F3(v);
     MedirTexto(sup, t, 8, m.F);
     RotularFranja(sup, m, t, px(m.XEje(j) + 3 * m.E), px(baseMomento - v * escalaM), 0);
@@ -610,6 +738,9 @@ AjusteFranja AjusteGeometria(bool viga, bool elastica = false) {
   AjusteFranja a;
   if (viga) {
     a = {0.83, 3, 0.7, f.B + f.HV + 2.5, f.HV + 0.5, 90, f.B + AumentoSeccion(elastica) * f.HV, 240};
+  } else if (elastica) {
+    // The plan one metre and 40 units under the underside, the title 80 units under the plan.
+    a = {0.8, 2, 0.7, f.H + f.B + 2.5, f.H + 0.5, 90, f.B + 1, 140};
   } else {
     a = {0.8, 2, 0.7, f.H + f.B + 2.5, f.H + 0.5, 90, f.B, 170};
   }
@@ -626,17 +757,8 @@ AjusteFranja AjusteElastica(AjusteFranja a) {
   a.ky = 0.7;
   a.altura = f.H + f.B + 2.5;
   a.filaBase = (ModoExportacion != 0 ? 0.9 : 1.0) / 3.2;
+  a.elastica = true;
   return a;
-}
-
-// The base's thickness 20 units right of the strip and the beam's whole height 20 units left of it.
-void CotasAlturaViga(Superficie& sup, const MarcoFranja& m) {
-  const DatosFranjaT& f = DatosFranja;
-  const double derecha = m.x0 + m.Lt / 2 * m.s, izquierda = m.x0 - m.Lt / 2 * m.s;
-  DibujarCotaAltura(sup, m, px(derecha + 20 * m.E), px(derecha + 10 * m.E), px(derecha + 30 * m.E), m.Y(f.H), m.y0,
-                    F2(f.H));
-  DibujarCotaAltura(sup, m, px(izquierda - 20 * m.E), px(izquierda - 10 * m.E), px(izquierda - 30 * m.E), m.Y(f.HV),
-                    m.y0, F2(f.HV), true);
 }
 
 void Geometria(Superficie& sup, bool viga, bool elastica = false) {
@@ -651,12 +773,13 @@ void Geometria(Superficie& sup, bool viga, bool elastica = false) {
   sup.FijarFontBold(false);
   // Heights at the right end (and the beam's at the left).
   if (viga) {
-    CotasAlturaViga(sup, m);
+    AlturasViga(sup, m);
   } else {
     DibujarCotaAltura(sup, m, m.X(m.Lt + 0.3), m.X(m.Lt + 0.1), m.X(m.Lt + 0.5), m.Y(f.H), m.y0, F2(f.H));
   }
-  // Plan.
-  const int Q = m.Fila(80);
+  // Plan: on elastic soil the slab's stands one metre of the drawing and 40 units under the underside.
+  const bool losaElastica = elastica && !viga;
+  const int Q = losaElastica ? px(m.y0 + s + 40 * m.V) : m.Fila(80);
   DibujarCuerpo(sup, {m.XReal(0), double(Q), m.XReal(m.Lt), Q + f.B * s, double(m.x0), Q + f.B / 2 * s, m.Lt, f.B, true,
                       true, true, true},
                 s, false);
@@ -678,17 +801,22 @@ void Geometria(Superficie& sup, bool viga, bool elastica = false) {
     md = MedirTexto(sup, ty, 8, m.F);
     RotularFranja(sup, m, ty, px(xb) + 1, px(px(Q + f.B / 2 * s) + md.w / 2.0), 90);
   }
-  // Overall length and width of the plan.
+  // Overall length and width of the plan: on elastic soil the slab's 0.3 m of the drawing under and
+  // right of the plan (extension lines from 0.1 to 0.5 m), the beam strip's width 0.3 m right of it.
   const int fondoPlan = px(Q + f.B * s);
-  const int yl = px(fondoPlan + 20 * m.V);
-  CotaHorizontal(sup, m.X(0), m.X(m.Lt), yl, px(fondoPlan + 10 * m.V), px(fondoPlan + 30 * m.V));
+  const int yl = losaElastica ? px(Q + (f.B + 0.3) * s) : px(fondoPlan + 20 * m.V);
+  if (losaElastica) CotaHorizontal(sup, m.X(0), m.X(m.Lt), yl, px(Q + (f.B + 0.1) * s), px(Q + (f.B + 0.5) * s));
+  else CotaHorizontal(sup, m.X(0), m.X(m.Lt), yl, px(fondoPlan + 10 * m.V), px(fondoPlan + 30 * m.V));
   {
     const QString t = F2(m.Lt);
     const Medida md = MedirTexto(sup, t, 8, m.F);
-    RotularFranja(sup, m, t, px(m.x0 - md.w / 2.0), px(yl + m.E), 0);
+    RotularFranja(sup, m, t, px(m.x0 - md.w / 2.0), losaElastica ? yl + 1 : px(yl + m.E), 0);
   }
-  const int xw = px(m.x0 + m.Lt / 2 * s + 20 * m.E);
-  Cota(sup, true, xw, fondoPlan, Q, px(m.x0 + m.Lt / 2 * s + 10 * m.E), px(m.x0 + m.Lt / 2 * s + 30 * m.E));
+  const double borde = m.x0 + m.Lt / 2 * s;
+  const int xw = elastica ? px(borde + 0.3 * s) : px(borde + 20 * m.E);
+  if (losaElastica) Cota(sup, true, xw, fondoPlan, Q, px(borde + 0.1 * s), px(borde + 0.5 * s));
+  else if (elastica) Cota(sup, true, xw, fondoPlan, Q, px(xw - 10 * m.E), px(xw + 10 * m.E));
+  else Cota(sup, true, xw, fondoPlan, Q, px(borde + 10 * m.E), px(borde + 30 * m.E));
   {
     const QString t = F2(f.B);
     const Medida md = MedirTexto(sup, t, 8, m.F);
@@ -710,23 +838,33 @@ void Geometria(Superficie& sup, bool viga, bool elastica = false) {
       CotaAnchoSeccion(sup, m, px(m.x0 - ancho / 2 * s2), px(m.x0 + ancho / 2 * s2), y, px(pie + 10 * m.V),
                        px(pie + (k + 10) * m.V), F2(ancho));
     }
-    const double borde = m.x0 + f.B / 2 * s2;
-    DibujarCotaAltura(sup, m, px(borde + 20 * m.E), px(borde + 10 * m.E), px(borde + 30 * m.E), px(S + (f.HV - f.H) * s2),
-                      pie, F2(f.H));
+    const double bordeSeccion = m.x0 + f.B / 2 * s2;
+    DibujarCotaAltura(sup, m, px(bordeSeccion + 20 * m.E), px(bordeSeccion + 10 * m.E), px(bordeSeccion + 30 * m.E),
+                      px(S + (f.HV - f.H) * s2), pie, F2(f.H));
     const double izq = m.x0 - f.B / 2 * s2;
     // The whole height: its top extension line starts at the beam's face.
     LineaCota(sup, px(m.x0 - f.BV / 2 * s2 - 10 * m.E), S, px(izq - 10 * m.E), S);
     DibujarCotaAltura(sup, m, px(izq - 20 * m.E), px(izq - 10 * m.E), px(izq - 30 * m.E), S, pie, F2(f.HV), true);
-    const QString t = QStringLiteral(" VIGA: (") + F2(f.BV) + QStringLiteral(" x ") + F2(f.HV) + QStringLiteral(")");
-    MedirTexto(sup, t, 8, m.F);
-    RotularFranja(sup, m, t, px(px(m.x0 + f.BV / 2 * s2) + 3 * m.E), S, 0);
+    // On elastic soil the size stands spaced inside its brackets, centred on the beam's top.
+    const QString t = elastica ? QStringLiteral(" VIGA: ( ") + F2(f.BV) + QStringLiteral(" x ") + F2(f.HV) + QStringLiteral(" )")
+                               : QStringLiteral(" VIGA: (") + F2(f.BV) + QStringLiteral(" x ") + F2(f.HV) + QStringLiteral(")");
+    const Medida mv = MedirTexto(sup, t, 8, m.F);
+    RotularFranja(sup, m, t, px(px(m.x0 + f.BV / 2 * s2) + 3 * m.E), elastica ? px(S - mv.h / 2.0) : S, 0);
+    // On elastic soil the title's top 45 units under the plan, the view's name 5 units and a line lower.
+    sup.FijarFontBold(elastica);
     const int th10 = MedirTexto(sup, f.Titulo, 10, m.F).h;
-    DibujarTituloFranja(sup, m, m.X(0), px(fondoPlan + 60 * m.V) - th10, px(fondoPlan + 80 * m.V) - MedirTexto(sup, "G", 8, m.F).h,
+    sup.FijarFontBold(false);
+    const int y1 = elastica ? px(fondoPlan + 45 * m.V) : px(fondoPlan + 60 * m.V) - th10;
+    const int y2 = elastica ? px(fondoPlan + 50 * m.V) + th10 : px(fondoPlan + 80 * m.V) - MedirTexto(sup, "G", 8, m.F).h;
+    DibujarTituloFranja(sup, m, m.X(0), y1, y2,
                         f.Titulo, f.Nombre,
-                        elastica ? QStringLiteral("GEOMETRÍA DE LA VIGA Y LOSA") : QStringLiteral("GEOMETRÍA DE LA FRANJA RÍGIDA"));
+                        elastica ? QStringLiteral("GEOMETRÍA DE LA VIGA Y LOSA") : QStringLiteral("GEOMETRÍA DE LA FRANJA RÍGIDA"),
+                        elastica, PuntosVistaTitulo(elastica));
   } else {
-    DibujarTituloFranja(sup, m, m.X(0), px(fondoPlan + 50 * m.V), px(fondoPlan + 70 * m.V), f.Titulo, f.Nombre,
-                        elastica ? QStringLiteral("GEOMETRÍA DE LA LOSA") : QStringLiteral("GEOMETRÍA DE LA LOSA DE FUNDACIÓN"));
+    const double titulo = losaElastica ? 60 : 50;
+    DibujarTituloFranja(sup, m, m.X(0), px(fondoPlan + titulo * m.V), px(fondoPlan + (titulo + 20) * m.V), f.Titulo, f.Nombre,
+                        elastica ? QStringLiteral("GEOMETRÍA DE LA LOSA") : QStringLiteral("GEOMETRÍA DE LA LOSA DE FUNDACIÓN"),
+                        elastica, PuntosVistaTitulo(elastica));
   }
   Terminar(sup, m);
 }
@@ -756,7 +894,7 @@ void Diagramas(Superficie& sup, bool viga) {
   AlzadoRigido(sup, m, viga, false, true);
   // The heights first: the reaction's end value beside a thin base gives way to its thickness.
   sup.FijarFontBold(false);
-  if (viga) CotasAlturaViga(sup, m);
+  if (viga) AlturasViga(sup, m);
   else DibujarCotaAltura(sup, m, m.X(m.Lt + 0.3), m.X(m.Lt + 0.1), m.X(m.Lt + 0.5), m.Y(alto), m.y0, F2(alto));
   // Factored soil reaction under the strip.
   const int xa1 = m.XEje(1), xf = m.XEje(n);
@@ -810,8 +948,8 @@ void Diagramas(Superficie& sup, bool viga) {
 }
 
 // The column bars with their feet and seven ties inside each stub, and the top and bottom bars of
-// the elevation with their 0.20 m hooks, for a body `alto` high.
-void BarrasAlzado(Superficie& sup, const MarcoFranja& m, double alto, double d8, int anchoBarras) {
+// the elevation with their hooks `gancho` m long, for a body `alto` high.
+void BarrasAlzado(Superficie& sup, const MarcoFranja& m, double alto, double d8, int anchoBarras, double gancho) {
   const DatosFranjaT& f = DatosFranja;
   const int n = m.Ejes();
   const double Lt = m.Lt;
@@ -837,24 +975,25 @@ void BarrasAlzado(Superficie& sup, const MarcoFranja& m, double alto, double d8,
   }
   const int e = anchoBarras;
   Barra(sup, m.X(d8), m.Y(alto - d8), m.X(Lt - d8), m.Y(alto - d8), e);
-  Barra(sup, m.X(d8), m.Y(alto - d8), m.X(d8), m.Y(alto - d8 - 0.2), e);
-  Barra(sup, m.X(Lt - d8), m.Y(alto - d8), m.X(Lt - d8), m.Y(alto - d8 - 0.2), e);
+  Barra(sup, m.X(d8), m.Y(alto - d8), m.X(d8), m.Y(alto - d8 - gancho), e);
+  Barra(sup, m.X(Lt - d8), m.Y(alto - d8), m.X(Lt - d8), m.Y(alto - d8 - gancho), e);
   Barra(sup, m.X(d8), m.Y(d8), m.X(Lt - d8), m.Y(d8), e);
-  Barra(sup, m.X(d8), m.Y(d8), m.X(d8), m.Y(d8 + 0.2), e);
-  Barra(sup, m.X(Lt - d8), m.Y(d8), m.X(Lt - d8), m.Y(d8 + 0.2), e);
+  Barra(sup, m.X(d8), m.Y(d8), m.X(d8), m.Y(d8 + gancho), e);
+  Barra(sup, m.X(Lt - d8), m.Y(d8), m.X(Lt - d8), m.Y(d8 + gancho), e);
 }
 
 // The section of the slab strip for its transverse steel, 240 units under the underside and 1.5 times
 // as deep as the slab (lengths along the strip at the drawing's scale): column stubs standing on it,
 // the longitudinal bars with their hooks, the band of transverse bars under each column with its
 // width and steel, and three top and three bottom bars at mid-span with the spans' steel.
-void SeccionTransversalLosa(Superficie& sup, const MarcoFranja& m, double d8) {
+void SeccionTransversalLosa(Superficie& sup, const MarcoFranja& m, double d8, bool elastica) {
+  const FilasRefuerzo filas = FilasRefuerzoLosa(elastica);
   const DatosFranjaT& f = DatosFranja;
   const double s = m.s;
   const int n = m.Ejes();
   const double Lt = m.Lt;
-  const double nivel = m.y0 + 240 * m.V;
-  const double fondoSec = nivel + 1.5 * f.H * s;
+  const double nivel = m.y0 + filas.seccion * m.V;
+  const double fondoSec = nivel + filas.aumento * f.H * s;
   const int e1 = px(m.E);
   auto x = [&](double a) { return m.XReal(a); };
   Rectangulo(sup, m.X(0), px(nivel), m.X(Lt), px(fondoSec), ColorConcretoRefuerzo, true);
@@ -862,7 +1001,7 @@ void SeccionTransversalLosa(Superficie& sup, const MarcoFranja& m, double d8) {
     const ColumnaFranja& c = f.Columnas[static_cast<size_t>(i)];
     if (!c.Opcion) continue;
     const double ai = m.a[static_cast<size_t>(i)];
-    Rectangulo(sup, m.X(ai - c.AX / 2), m.Fila(220), m.X(ai + c.AX / 2), px(nivel), ColorConcretoRefuerzo, true);
+    Rectangulo(sup, m.X(ai - c.AX / 2), m.Fila(filas.seccion - 20), m.X(ai + c.AX / 2), px(nivel), ColorConcretoRefuerzo, true);
   }
   const int yArriba = px(nivel + d8 * s), yAbajo = px(fondoSec - d8 * s);
   Barra(sup, m.X(d8), yArriba, m.X(Lt - d8), yArriba, e1);
@@ -899,8 +1038,9 @@ void SeccionTransversalLosa(Superficie& sup, const MarcoFranja& m, double d8) {
     }
     inicioBanda[static_cast<size_t>(i)] = bandaI;
     finBanda[static_cast<size_t>(i)] = bandaD;
-    const int yc = px(fondoSec + 20 * m.V);
-    CotaHorizontal(sup, px(xI), px(xD), yc, px(fondoSec + 10 * m.V), px(fondoSec + 30 * m.V));
+    const int yc = px(fondoSec + filas.cotaBanda * m.V);
+    CotaHorizontal(sup, px(xI), px(xD), yc, px(fondoSec + (filas.cotaBanda - 10) * m.V),
+                   px(fondoSec + (filas.cotaBanda + 10) * m.V));
     const QString tb = F2(Bi);
     Medida md = MedirTexto(sup, tb, 8, m.F);
     RotularFranja(sup, m, tb, px(px(xT) - md.w / 2.0), yc + 1, 0);
@@ -921,9 +1061,9 @@ void SeccionTransversalLosa(Superficie& sup, const MarcoFranja& m, double d8) {
     sup.FijarFillStyle(Superficie::RellenoTransparente);
     sup.FijarDrawMode(Superficie::ModoCopiar);
   }
-  const int ym = px(nivel + 0.75 * f.H * s);
+  const int ym = px(nivel + filas.aumento / 2 * f.H * s);
   {
-    const QString t = QStringLiteral("REFUERZO en Y");
+    const QString t = RotuloDireccion(elastica, 'Y');
     const Medida md = MedirTexto(sup, t, 8, m.F);
     RotularFranja(sup, m, t, m.X(-m.a[1] - 0.1) - md.w, px(ym - md.h / 2.0), 0);
   }
@@ -1042,12 +1182,13 @@ void BarrasApoyos(Superficie& sup, const MarcoFranja& m, int y, int yRotulos, do
 // and base 2.5 times larger with the stirrup and the base's transverse bar.
 void RefuerzoViga(Superficie& sup, const DatosGeneralesDisenoT& generales, bool elastica) {
   const DatosFranjaT& f = DatosFranja;
+  const FilasRefuerzo filas = FilasRefuerzoViga(elastica);
   const double d8 = generales.D8;
   const double fy = generales.FY;
   AjusteFranja a = AjusteGeometria(true);
-  a.metrosAbajo = 2.5 * f.HV;
-  a.unidadesAbajo = 300;
-  a.rotuloIzquierda = QStringLiteral("REFUERZO en X");
+  a.metrosAbajo = filas.aumento * f.HV;
+  a.unidadesAbajo = filas.seccion + 60;
+  a.rotuloIzquierda = RotuloDireccion(elastica, 'X');
   a.metrosIzquierda = f.Columnas.size() > 1 ? f.Columnas[1].AX / 2 : 0;
   a.pixelesIzquierda = 10;
   if (elastica) a = AjusteElastica(a);
@@ -1062,40 +1203,52 @@ void RefuerzoViga(Superficie& sup, const DatosGeneralesDisenoT& generales, bool 
   auto eje = [&](int i) { return m.a[static_cast<size_t>(i)]; };
   auto ax = [&](int i) { return f.Columnas[static_cast<size_t>(i)].AX; };
   const MiembroFranja* tramo = f.Miembros.data();
+  if (elastica) {
+    // On elastic soil the base, H high, lies under the beam's masked elevation in its own colours.
+    const int y0 = px(m.y0);
+    const QPoint base[4] = {{m.X(0), y0}, {m.X(Lt), y0}, {m.X(Lt), m.Y(f.H)}, {m.X(0), m.Y(f.H)}};
+    PoligonoObstaculo(sup, base, 4, RGB(159, 224, 255), RGB(176, 193, 198), false);
+  }
   AlzadoRigido(sup, m, true, true, true);
-  BarrasAlzado(sup, m, f.HV, d8, 1);
+  BarrasAlzado(sup, m, f.HV, d8, 1, filas.gancho);
   sup.FijarFontBold(false);
-  {
+  if (elastica) {
+    AlturasViga(sup, m);
+  } else {
     const double xe = m.XReal(0);
     DibujarCotaAltura(sup, m, px(xe - 20 * m.E), px(xe - 10 * m.E), px(xe - 30 * m.E), m.Y(f.HV), m.y0, F2(f.HV), true);
   }
-  const int filaApoyos = m.Fila(140);
+  const int filaApoyos = m.Fila(filas.apoyos);
   // The beam's minimum steel; no minimum without a steel strength.
   const double minimo = fy > 0 ? 14.0 / fy * f.BV * (f.HV - d8) * 10000.0 : 0.0;
   auto acero = [&](double v) { return F2(v > minimo ? v : minimo) + QStringLiteral(" cm2"); };
   const int w2 = std::max(1, px(2 * m.E));
   // Span bars, odd spans on row 60 and even ones on row 65.
   for (int i = 1; i <= nt; ++i) {
-    const int y = m.Fila(i % 2 == 1 ? 60 : 65);
-    const double inicio = i == 1 ? d8 : eje(i) - ax(i) / 2 - 0.10;
-    const double fin = i == nt ? Lt - d8 : eje(i + 1) + ax(i + 1) / 2 + 0.10;
+    const int y = m.Fila(filas.tramos + (i % 2 == 1 ? 0 : 5));
+    const auto [inicio, fin] = BarraTramo(m, i, d8, elastica);
     Barra(sup, m.X(inicio), y, m.X(fin), y, w2);
     if (i == 1) Barra(sup, m.X(d8), y, m.X(d8), px(y + 0.2 * s), 2);
     if (i == nt) Barra(sup, m.X(Lt - d8), y, m.X(Lt - d8), px(y + 0.2 * s), 2);
     const QString t = acero(tramo[i].AsT);
     const Medida md = MedirTexto(sup, t, 8, m.F);
-    RotularFranja(sup, m, t, px(m.X(eje(i) + luz(i) / 2) - md.w / 2.0), y - md.h, 0);
+    RotularFranja(sup, m, t, px(m.X(eje(i) + luz(i) / 2) - md.w / 2.0), elastica ? px(y - 2 * m.E) - md.h : y - md.h, 0);
   }
-  LineaAPI(sup, m.X(0), m.Fila(100), m.X(Lt), m.Fila(100), 1, 3, kNegro);
+  LineaSeparador(sup, m, filas, d8);
   {
-    const QString t = QStringLiteral("REFUERZO en X");
+    const QString t = RotuloDireccion(elastica, 'X');
     const Medida md = MedirTexto(sup, t, 8, m.F);
-    RotularFranja(sup, m, t, px(m.x0 - (ax(1) / 2 + Lt / 2) * s - 10 * m.E) - md.w, px(m.Fila(100) - md.h / 2.0), 0);
+    RotularFranja(sup, m, t, px(m.x0 - (ax(1) / 2 + Lt / 2) * s - 10 * m.E) - md.w,
+                  px(m.Fila(filas.separador) - md.h / 2.0), 0);
   }
-  // The interior bars and the last axis's stay 2 pixels wide at any zoom.
-  BarrasApoyos(sup, m, filaApoyos, px(filaApoyos + m.E), d8,
-               [&](ReglaApoyo r) { return r == ReglaApoyo::Interior || r == ReglaApoyo::Ultimo ? 2 : w2; },
-               [&](int i) { return acero(i <= nt ? tramo[i].AsI : tramo[nt].AsJ); });
+  if (elastica) {
+    ApoyosElastica(sup, m, d8, filaApoyos, w2, acero);
+  } else {
+    // The interior bars and the last axis's stay 2 pixels wide at any zoom.
+    BarrasApoyos(sup, m, filaApoyos, px(filaApoyos + m.E), d8,
+                 [&](ReglaApoyo r) { return r == ReglaApoyo::Interior || r == ReglaApoyo::Ultimo ? 2 : w2; },
+                 [&](int i) { return acero(i <= nt ? tramo[i].AsI : tramo[nt].AsJ); });
+  }
   // Compression steel over the middle of the spans between two columns; the stirrup legend of
   // every span over the beam.
   for (int i = 1; i <= nt; ++i) {
@@ -1132,8 +1285,8 @@ void RefuerzoViga(Superficie& sup, const DatosGeneralesDisenoT& generales, bool 
   }
   // Cross-section of beam and base: S pixels per metre, u metres right of the centre line and
   // v metres under the beam's top, k symbol units aside.
-  const double S = 2.5 * s;
-  const int origen = m.Fila(150);
+  const double S = filas.aumento * s;
+  const int origen = m.Fila(filas.seccion - 90);
   auto SX = [&](double u, double k) { return px(m.x0 + u * S + k * m.E); };
   auto SY = [&](double v, double k) { return px(origen + (90 + k) * m.V + v * S); };
   const double B = f.B, BV = f.BV, HV = f.HV, H = f.H;
@@ -1155,7 +1308,7 @@ void RefuerzoViga(Superficie& sup, const DatosGeneralesDisenoT& generales, bool 
   LineaCota(sup, SX(-BV / 2, -10), SY(0, 0), SX(-B / 2, -10), SY(0, 0));
   DibujarCotaAltura(sup, m, SX(-B / 2, -20), SX(-B / 2, -10), SX(-B / 2, -30), SY(0, 0), SY(HV, 0), F2(HV), true);
   {
-    const QString t = QStringLiteral("VIGA: (") + F2(BV) + QStringLiteral(" x ") + F2(HV) + QStringLiteral(")");
+    const QString t = (elastica ? QStringLiteral(" VIGA: (") : QStringLiteral("VIGA: (")) + F2(BV) + QStringLiteral(" x ") + F2(HV) + QStringLiteral(")");
     const Medida md = MedirTexto(sup, t, 8, m.F);
     RotularFranja(sup, m, t, px(SX(BV / 2, 0) + 3 * m.E), px(SY(0, 0) - md.h / 2.0), 0);
   }
@@ -1181,27 +1334,34 @@ void RefuerzoViga(Superficie& sup, const DatosGeneralesDisenoT& generales, bool 
   }
   const int th10 = MedirTexto(sup, f.Titulo + f.Nombre, 10, m.F).h;
   const int th8 = MedirTexto(sup, QStringLiteral("R"), 8, m.F).h;
-  DibujarTituloFranja(sup, m, m.X(0), px(origen + 50 * m.V) - th10, px(origen + 70 * m.V) - th8, f.Titulo, f.Nombre,
+  // Over the section: on elastic soil with its top 50 and 30 units above the section, else ending there.
+  const int y1 = elastica ? m.Fila(filas.seccion - 50) : px(origen + 50 * m.V) - th10;
+  const int y2 = elastica ? m.Fila(filas.seccion - 30) : px(origen + 70 * m.V) - th8;
+  DibujarTituloFranja(sup, m, m.X(0), y1, y2, f.Titulo, f.Nombre,
                       elastica ? QStringLiteral("REFUERZO METÁLICO EN LA BASE")
-                               : QStringLiteral("REFUERZO METÁLICO EN LA VIGA Y BASE DE LA FRANJA RÍGIDA"));
+                               : QStringLiteral("REFUERZO METÁLICO EN LA VIGA Y BASE DE LA FRANJA RÍGIDA"),
+                      elastica, PuntosVistaTitulo(elastica));
   Terminar(sup, m);
   // Axis lines down to the support bars, clear of their labels and of the heading under them.
-  for (int i = 1; i <= n; ++i) EjeInterrumpido(sup, m.XEje(i), m.Fila(30), filaApoyos);
+  const int finEjes = elastica ? m.Fila(filas.seccion - 60) : filaApoyos;
+  for (int i = 1; i <= n; ++i) EjeInterrumpido(sup, m.XEje(i), m.Fila(filas.ejes), finEjes);
 }
 
 // The slab strip's reinforcement: elevation, top and bottom bar diagrams, and a section below,
-// 1.5 times deep, with the transverse bands under the columns and the bars of the spans.
+// 1.5 times deep (twice on elastic soil), with the transverse bands under the columns and the bars
+// of the spans.
 void Refuerzo(Superficie& sup, const DatosGeneralesDisenoT& generales, bool elastica = false) {
   const DatosFranjaT& f = DatosFranja;
+  const FilasRefuerzo filas = FilasRefuerzoLosa(elastica);
   const double d8 = generales.D8;
   const double alto = f.H;
   AjusteFranja a = AjusteGeometria(false);
   a.ky = 0.65;
-  a.metrosAbajo = 1.5 * f.H;
-  a.unidadesAbajo = 345;
-  a.rotuloIzquierda = QStringLiteral("REFUERZO en X");  // and "REFUERZO en Y", as wide
+  a.metrosAbajo = filas.aumento * f.H;
+  a.unidadesAbajo = elastica ? filas.seccion + 80 : 345;
+  a.rotuloIzquierda = RotuloDireccion(elastica, 'X');  // and the Y caption, as wide
   a.metrosIzquierda = (f.Columnas.size() > 1 ? f.Columnas[1].AX / 2 : 0) + 0.1;
-  a.pixelesAbajo = 40;  // the title's three lines
+  a.pixelesAbajo = elastica ? 20 : 40;  // the title's lines (three with the rigid strip's note)
   if (elastica) a = AjusteElastica(a);
   MarcoFranja m;
   if (!Marco(sup, a, m)) return;
@@ -1212,38 +1372,40 @@ void Refuerzo(Superficie& sup, const DatosGeneralesDisenoT& generales, bool elas
   sup.FijarFontBold(false);
   DibujarCotaAltura(sup, m, m.X(Lt + 0.3), m.X(Lt + 0.1), m.X(Lt + 0.5), m.Y(alto), m.y0, F2(alto));
   const int e1 = px(m.E), e2 = px(2 * m.E);
-  BarrasAlzado(sup, m, alto, d8, e1);
+  BarrasAlzado(sup, m, alto, d8, e1, filas.gancho);
   // Steel labels per metre of width, never below the slab's minimum.
   const double minimo = f.D * 0.002 * 10000;
   auto acero = [&](double v) { return AceroLosa(std::max(v / f.B, minimo)); };
   // Top layer: one bar per span.
   for (int i = 1; i < n; ++i) {
-    const double ai = m.a[static_cast<size_t>(i)], aj = m.a[static_cast<size_t>(i + 1)];
-    const double axi = f.Columnas[static_cast<size_t>(i)].AX, axj = f.Columnas[static_cast<size_t>(i + 1)].AX;
-    const int y = m.Fila(i % 2 == 1 ? 60 : 65);
-    const double inicio = i == 1 ? d8 : ai - axi / 2 - 0.10;
-    const double fin = i == n - 1 ? Lt - d8 : aj + axj / 2 + 0.10;
+    const double ai = m.a[static_cast<size_t>(i)];
+    const int y = m.Fila(filas.tramos + (i % 2 == 1 ? 0 : 5));
+    const auto [inicio, fin] = BarraTramo(m, i, d8, elastica);
     Barra(sup, m.X(inicio), y, m.X(fin), y, e2);
     if (i == 1) Barra(sup, m.X(d8), y, m.X(d8), px(y + 0.2 * s), e2);
     if (i == n - 1) Barra(sup, m.X(Lt - d8), y, m.X(Lt - d8), px(y + 0.2 * s), e2);
     const QString t = acero(f.Miembros[static_cast<size_t>(i)].AsT);
     const Medida md = MedirTexto(sup, t, 8, m.F);
-    RotularFranja(sup, m, t, px(m.X(ai + f.LT[static_cast<size_t>(i)] / 2) - md.w / 2.0), y - md.h - 1, 0);
+    RotularFranja(sup, m, t, px(m.X(ai + f.LT[static_cast<size_t>(i)] / 2) - md.w / 2.0), y - md.h - (elastica ? 2 : 1), 0);
   }
-  LineaAPI(sup, m.X(0), m.Fila(100), m.X(Lt), m.Fila(100), 1, 3, kNegro);
+  LineaSeparador(sup, m, filas, d8);
   {
-    const QString t = QStringLiteral("REFUERZO en X");
+    const QString t = RotuloDireccion(elastica, 'X');
     const Medida md = MedirTexto(sup, t, 8, m.F);
-    RotularFranja(sup, m, t, m.X(-m.a[1] - 0.1) - md.w, px(m.Fila(100) - md.h / 2.0), 0);
+    RotularFranja(sup, m, t, m.X(-m.a[1] - 0.1) - md.w, px(m.Fila(filas.separador) - md.h / 2.0), 0);
   }
   // Bottom layer: a bar over each column, a quarter of the spans either side.
-  const int yb = m.Fila(140);
-  // Towards an end axis without a column the bar is 1 pixel wide.
-  BarrasApoyos(sup, m, yb, px(yb + m.E) + 1, d8,
-               [&](ReglaApoyo r) { return r == ReglaApoyo::SegundoTrasVoladizo || r == ReglaApoyo::PenultimoAntesDeVoladizo ? 1 : e2; },
-               [&](int g) {
-                 return acero(g < n ? f.Miembros[static_cast<size_t>(g)].AsI : f.Miembros[static_cast<size_t>(n - 1)].AsJ);
-               });
+  const int yb = m.Fila(filas.apoyos);
+  if (elastica) {
+    ApoyosElastica(sup, m, d8, yb, e2, acero);
+  } else {
+    // Towards an end axis without a column the bar is 1 pixel wide.
+    BarrasApoyos(sup, m, yb, px(yb + m.E) + 1, d8,
+                 [&](ReglaApoyo r) { return r == ReglaApoyo::SegundoTrasVoladizo || r == ReglaApoyo::PenultimoAntesDeVoladizo ? 1 : e2; },
+                 [&](int g) {
+                   return acero(g < n ? f.Miembros[static_cast<size_t>(g)].AsI : f.Miembros[static_cast<size_t>(n - 1)].AsJ);
+                 });
+  }
   for (int i = 1; i < n; ++i) {
     if (!f.Columnas[static_cast<size_t>(i)].Opcion || !f.Columnas[static_cast<size_t>(i + 1)].Opcion) continue;
     const QString t = acero(f.Miembros[static_cast<size_t>(i)].AsCT);
@@ -1251,18 +1413,23 @@ void Refuerzo(Superficie& sup, const DatosGeneralesDisenoT& generales, bool elas
     RotularFranja(sup, m, t, px(m.X(m.a[static_cast<size_t>(i)] + f.LT[static_cast<size_t>(i)] / 2) - md.w / 2.0),
                   px(yb - md.h - m.E), 0);
   }
-  SeccionTransversalLosa(sup, m, d8);
+  SeccionTransversalLosa(sup, m, d8, elastica);
   // Below the band widths and, for bands narrower than their label, the band steel under them.
-  const int y1 = px(m.y0 + 240 * m.V + 1.5 * f.H * s + 65 * m.V);
+  const double fondoSeccion = m.y0 + filas.seccion * m.V + filas.aumento * f.H * s;
+  const int y1 = px(fondoSeccion + (elastica ? 60 : 65) * m.V);
   DibujarTituloFranja(sup, m, m.X(0), y1, px(y1 + 20 * m.V), f.Titulo, f.Nombre,
                       elastica ? QStringLiteral("REFUERZO METÁLICO EN LA BASE")
-                               : QStringLiteral("REFUERZO METÁLICO EN LA LOSA RÍGIDA"));
-  const QString nota = QStringLiteral("Nota: El Refuerzo se muestra en cm2/(metro lineal)").toUpper();
-  const int lineas = MedirTexto(sup, f.Titulo, 10, m.F).h + MedirTexto(sup, nota, 8, m.F).h + 2;
-  MedirTexto(sup, nota, 9, m.F);
-  RotularFranja(sup, m, nota, m.X(0), std::max(px(y1 + 40 * m.V), y1 + lineas), 0);
+                               : QStringLiteral("REFUERZO METÁLICO EN LA LOSA RÍGIDA"),
+                      elastica, PuntosVistaTitulo(elastica));
+  // On elastic soil every steel label carries its unit per metre: no note under the title.
+  if (!elastica) {
+    const QString nota = QStringLiteral("Nota: El Refuerzo se muestra en cm2/(metro lineal)").toUpper();
+    const int lineas = MedirTexto(sup, f.Titulo, 10, m.F).h + MedirTexto(sup, nota, 8, m.F).h + 2;
+    MedirTexto(sup, nota, 9, m.F);
+    RotularFranja(sup, m, nota, m.X(0), std::max(px(y1 + 40 * m.V), y1 + lineas), 0);
+  }
   Terminar(sup, m);
-  for (int i = 1; i <= n; ++i) EjeInterrumpido(sup, m.XEje(i), m.Fila(30), m.Fila(220));
+  for (int i = 1; i <= n; ++i) EjeInterrumpido(sup, m.XEje(i), m.Fila(filas.ejes), m.Fila(filas.seccion - 20));
 }
 
 // ---- the strip on elastic soil ----
@@ -1350,9 +1517,14 @@ ValoresDiagrama SolicitacionElastica(const MarcoFranja& m, int i, double x) {
 void DiagramasElastica(Superficie& sup, bool viga) {
   const DatosFranjaT& f = DatosFranja;
   const double alto = viga ? f.HV : f.H;
+  // Symbol units: the shear's row under the underside, the largest value's reach from its row (the
+  // moment's row lies 130 under the shear's), the distances' row and the title's under the shear's.
+  const double filaV = viga ? 170 : 150, alcance = viga ? 60 : 50;
+  const double filaDistancias = viga ? 210 : 200, filaTitulo = viga ? 180 : 190;
   AjusteFranja a = AjusteElastica(AjusteGeometria(viga));
   a.metrosAbajo = 0;
-  a.unidadesAbajo = 490;
+  a.unidadesAbajo = filaV + filaTitulo + alcance + 5;
+  a.pixelesAbajo = 30;  // the title's two lines
   MarcoFranja m;
   if (!ModeloElastico() || !Marco(sup, a, m)) return;
   // The span chain runs through the column stubs: under the springs stand their reactions.
@@ -1360,7 +1532,8 @@ void DiagramasElastica(Superficie& sup, bool viga) {
   Resortes(sup, m);
   ReaccionesResortes(sup, m, f.FS, QStringLiteral("RU (tf)"));
   sup.FijarFontBold(false);
-  DibujarCotaAltura(sup, m, m.X(m.Lt + 0.3), m.X(m.Lt + 0.1), m.X(m.Lt + 0.5), m.Y(alto), m.y0, F2(alto));
+  if (viga) AlturasViga(sup, m);
+  else DibujarCotaAltura(sup, m, m.X(m.Lt + 0.3), m.X(m.Lt + 0.1), m.X(m.Lt + 0.5), m.Y(alto), m.y0, F2(alto));
   const std::vector<double> luces = LucesFranja();
   const auto solicitacion = [&](int i, double x) { return SolicitacionElastica(m, i, x); };
   double vMax = 0, mMax = 0;
@@ -1369,14 +1542,21 @@ void DiagramasElastica(Superficie& sup, bool viga) {
     vMax = std::max(vMax, std::fabs(f.FS * j.V));
     mMax = std::max({mMax, std::fabs(f.FS * j.MI), std::fabs(f.FS * j.MJ)});
   }
-  const int baseCortante = m.Fila(160), baseMomento = px(baseCortante + 140 * m.V);
-  const double escalaV = vMax > 0 ? 60.0 / vMax * m.V : 0.0, escalaM = mMax > 0 ? 60.0 / mMax * m.V : 0.0;
+  const int baseCortante = m.Fila(filaV), baseMomento = px(baseCortante + 130 * m.V);
+  const double escalaV = vMax > 0 ? alcance / vMax * m.V : 0.0, escalaM = mMax > 0 ? alcance / mMax * m.V : 0.0;
   DibujarDiagramasFranja(sup, m, luces, solicitacion, baseCortante, baseMomento, escalaV, escalaM,
-                         px(baseCortante + 250 * m.V), true);
-  const int y1 = px(baseCortante + 150 * m.V + 60 * m.V + 60 * m.V + 20 * m.V);
+                         px(baseCortante + filaDistancias * m.V), true, [&](int i) {
+                           // Each span's largest moment as the analysis found it, factored, drawn above its row.
+                           const MiembroFranja& t = f.Miembros[static_cast<size_t>(i)];
+                           return MaximoTramo{t.LMax, f.FS * t.MMax};
+                         });
+  // The title under the moment diagram's reach, none when every moment is 0.
+  const double alcanceM = mMax > 0 ? alcance * m.V : 0.0;
+  const int y1 = px(baseCortante + filaTitulo * m.V + alcanceM);
+  const int h10 = MedirTexto(sup, f.Titulo + f.Nombre, 10, m.F).h;
   // The values drawn are the service results times FS: the title says they are factored.
-  DibujarTituloFranja(sup, m, m.X(0), y1, px(y1 + 20 * m.V), f.Titulo, f.Nombre,
-                      QStringLiteral("DIAGRAMA DE CORTES Y MOMENTOS (MAYORADOS)"));
+  DibujarTituloFranja(sup, m, m.X(0), y1, px(baseCortante + (filaTitulo + 5) * m.V + alcanceM) + h10, f.Titulo, f.Nombre,
+                      QStringLiteral("DIAGRAMA DE CORTES Y MOMENTOS (MAYORADOS)"), true, PuntosVistaTitulo(true));
   Terminar(sup, m);
 }
 
@@ -1394,7 +1574,8 @@ void ReaccionesElastica(Superficie& sup, bool viga) {
   AlzadoRigido(sup, m, viga, false, false, -(alto + 0.25) * m.s / m.V);
   Resortes(sup, m);
   sup.FijarFontBold(false);
-  DibujarCotaAltura(sup, m, m.X(m.Lt + 0.3), m.X(m.Lt + 0.1), m.X(m.Lt + 0.5), m.Y(alto), m.y0, F2(alto));
+  if (viga) AlturasViga(sup, m);
+  else DibujarCotaAltura(sup, m, m.X(m.Lt + 0.3), m.X(m.Lt + 0.1), m.X(m.Lt + 0.5), m.Y(alto), m.y0, F2(alto));
   ReaccionesResortes(sup, m, 1.0, QStringLiteral("R (tf)"));
   const int nj = f.NumeroJuntas;
   double dMin = f.Juntas[1].DY, dMax = f.Juntas[1].DY;
@@ -1429,7 +1610,7 @@ void ReaccionesElastica(Superficie& sup, bool viga) {
   // The loads on the band, each after both segments that meet at its joint.
   for (int k = 1; k <= nj; ++k)
     if (f.Juntas[static_cast<size_t>(k)].P != 0.0)
-      DibujarFlechas(sup, xj(k), px(tope + bajada(k)) - px(m.V), false, false, false, true, kFlechaBanda, px(10 * m.E),
+      DibujarFlechas(sup, xj(k), px(tope + bajada(k)) - px((viga ? 3 : 1) * m.V), false, false, false, true, kFlechaBanda, px(10 * m.E),
                      px(3 * m.E), px(35 * m.V));
   {
     const QString t = QStringLiteral("DY (m)");
@@ -1438,7 +1619,8 @@ void ReaccionesElastica(Superficie& sup, bool viga) {
   }
   const int y1 = px(yD + 200 * m.V + 0.3 * FactorZoom * m.s);
   DibujarTituloFranja(sup, m, m.X(0), y1, px(y1 + 20 * m.V), f.Titulo, f.Nombre,
-                      QStringLiteral("Reacciones en toneladas y Desplazamientos en los Resortes en metros").toUpper());
+                      QStringLiteral("Reacciones en toneladas y Desplazamientos en los Resortes en metros").toUpper(), true,
+                      PuntosVistaTitulo(true));
   Terminar(sup, m);
 }
 

@@ -39,6 +39,7 @@ struct RotuloFranja {
   double angulo = 0;
   double puntos = 8;       // font size as set when it was asked for
   bool subrayado = false;
+  bool negrita = false;
 };
 
 // s: pixels per metre; x0: the strip's centre; y0: the reference row (both whole pixels); z:
@@ -56,6 +57,7 @@ struct MarcoFranja : VistaDibujo {
   // labels right of their arrows: 0 beside the arrows; 1 every block centred over its circle;
   // 2 alternate blocks one block higher.
   int nivelesCargas = 0;
+  bool elastica = false;      // the strip on elastic soil, whose views keep their own measures
   mutable std::vector<RotuloFranja> rotulos;  // labels asked for, placed by ColocarRotulosFranja
   // Dash-dot axis lines (x, from row, to row) drawn once the labels stand, broken where one does.
   mutable std::vector<std::array<int, 3>> ejesPendientes;
@@ -81,6 +83,7 @@ struct AjusteFranja {
   QString rotuloIzquierda{};
   double metrosIzquierda = 0, pixelesIzquierda = 0;
   double filaBase = 1 / 3.3;  // the underside's row, a fraction of the surface's height
+  bool elastica = false;      // handed to the frame
 };
 
 // The start every strip frame shares: clears the surface, grids it on screen, and sums the spans
@@ -128,24 +131,28 @@ void DibujarColumnasFranja(Superficie& sup, const MarcoFranja& m, double base, d
                            const std::vector<ColumnaDibujo>& columnas, bool refuerzo);
 // The span dimension chain on row Fila(k) with ticks from Fila(k-10) to Fila(k+10) at every axis,
 // the span lengths under it.
-// With `rotulosArriba` the values stand over the line (a chain through the column stubs).
+// With `rotulosArriba` the values stand over the line (a chain through the column stubs). The line
+// and its ticks in `colorLinea`, the arrowheads and the last tick in `colorPuntas` (RGB numbers).
 void DibujarCotaTramos(Superficie& sup, const MarcoFranja& m, const std::vector<double>& luces, double k,
-                       bool rotulosArriba = false);
+                       bool rotulosArriba = false, uint32_t colorLinea = 0x0000FFu, uint32_t colorPuntas = 0x0000FFu);
 // Axis circles with their names, load arrows and load labels above the column tops at height
 // `tope`; `elevacion` symbol units between the column top and the circle's centre row less its text.
-// The load labels stand right of the arrows, or over the circles as m.nivelesCargas says. The
-// arrows' shafts are 3 units wide either side, or 3 pixels at any zoom with `astilFijo`.
+// The load labels stand right of the arrows, or over the circles as m.nivelesCargas says; the
+// circle's radius is half the name's height and `radio` units, the second load label ends
+// `segundaCarga` units over the column top. The arrows' shafts are 3 units wide either side, or 3
+// pixels at any zoom with `astilFijo`.
 void DibujarMarcasEje(Superficie& sup, const MarcoFranja& m, const std::vector<QString>& ejes,
-                      const std::vector<ColumnaDibujo>& columnas, double tope, double elevacion = 47,
-                      bool astilFijo = false);
+                      const std::vector<ColumnaDibujo>& columnas, double tope, double elevacion = 47, double radio = 10,
+                      double segundaCarga = 15, bool astilFijo = false);
 // A vertical dimension of the height from h1 to h2 (m) on column x with extension lines from
 // xe1 to xe2 and its value right of the line (left when `izquierda`).
 void DibujarCotaAltura(Superficie& sup, const MarcoFranja& m, int x, int xe1, int xe2, int y1, int y2,
                        const QString& texto, bool izquierda = false);
 // The two title lines, left-aligned at column x: the strip's title and name at 10 points,
-// underlined, with its top at row y1, and the view's name at 8 points with its top at y2.
+// underlined (and bold when `negrita`), with its top at row y1, and the view's name at
+// `puntosVista` points with its top at y2.
 void DibujarTituloFranja(Superficie& sup, const MarcoFranja& m, int x, int y1, int y2, const QString& titulo,
-                         const QString& nombre, const QString& vista);
+                         const QString& nombre, const QString& vista, bool negrita = false, double puntosVista = 8);
 
 // Shear and moment along the strip: for span i (1..n-1) the values at x (m from axis i).
 struct ValoresDiagrama {
