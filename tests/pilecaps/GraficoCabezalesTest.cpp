@@ -522,6 +522,44 @@ TEST_F(DibujoCabezal, ElPiloteCentralSeVeATravesDeLaColumna) {
   }
 }
 
+TEST_F(DibujoCabezal, LosPilotesQueLaColumnaCubreEnParteSeVenATravesDeElla) {
+  // A column wider than the gap between the 10-pile cap's two middle piles covers the inner part of
+  // each: those parts show through it, although neither pile's centre lies under the column.
+  DatosCabezalT c = CabezalAMano("C-10", "CABEZAL ANCHO", 10, 150, 0.5);
+  c.AX = 1.1;
+  c.AY = 0.5;
+  ASSERT_EQ(CalcularCabezal(c, 4200), QString());
+  ASSERT_LT(c.AX / 2, c.E / 2) << "the piles' centres stay outside the column";
+  ASSERT_GT(c.AX / 2, c.E / 2 - c.Diam / 2) << "the column reaches into both piles";
+  DatosCabezal = c;
+  ModoExportacion = -1;
+  Superficie s(1400, 800);
+  DibujarGeometriaCabezal(s);
+  int aTraves = 0;
+  for (int y = 0; y < s.Imagen().height(); ++y)
+    for (int x = s.Imagen().width() / 2; x < s.Imagen().width(); ++x) aTraves += Pixel(s, x, y) == QColor(128, 129, 128);
+  const double escala = 1 / EscalaDibujo.EscalaBase;
+  const double solape = (c.AX / 2 - (c.E / 2 - c.Diam / 2)) * escala;
+  EXPECT_GT(aTraves, solape * solape / 2) << "the covered parts of both middle piles";
+}
+
+TEST_F(DibujoCabezal, LaPuntaDerechaDelPiloteMedioQuedaUnPixelFueraDeSuCara) {
+  // The caps whose section shows a middle pile (rectangular 6, 8 and 9 piles) mark its diameter with
+  // two heads on its faces; the right one's tip stands one pixel outside the face.
+  for (int NP : {6, 8, 9}) {
+    SCOPED_TRACE(NP);
+    DatosCabezal = Disenado(NP);
+    const DatosCabezalT& c = DatosCabezal;
+    Superficie s(800, 400);
+    DibujarGeometriaCabezal(s);
+    const double esc = 1 / EscalaDibujo.EscalaBase;
+    const int xe = RedondearPixel(400 - (c.L1 / 2 + 0.5) * esc);
+    const int x = RedondearPixel(xe + c.Diam / 2 * esc), y = RedondearPixel(200 + (c.H / 2 + 0.15) * esc);
+    EXPECT_TRUE(Rojo(s, x + 1, y)) << "the tip at x " << x + 1;
+    EXPECT_TRUE(Rojo(s, x - 2, y)) << "its head over the face";
+  }
+}
+
 TEST_F(DibujoCabezal, ElZoomEntraUnaVezEnElRefuerzoDeDiezPilotes) {
   DatosCabezal = Disenado(10);
   Superficie s(1000, 800);
