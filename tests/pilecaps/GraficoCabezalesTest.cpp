@@ -124,6 +124,11 @@ TEST_F(DibujoCabezal, GeometriaDeUnPiloteEnSusPixeles) {
       {"plan: overall on y 308", 470, 308, 255, 0, 0},
       {"plan: width on x 562", 562, 200, 255, 0, 0},
       {"plan: left chain on x 430", 430, 200, 255, 0, 0},
+      // The column x 472 to 520, y 176 to 224, hatched: its outline stays in the outline colour.
+      {"plan: column's left side", 472, 210, 26, 33, 34},
+      {"plan: column's right side", 520, 186, 26, 33, 34},
+      {"plan: column's top side", 490, 176, 26, 33, 34},
+      {"plan: column's bottom side", 506, 224, 26, 33, 34},
   });
   EXPECT_NE(Pixel(s, 304, 290), QColor(255, 255, 255)) << "pile head down to y 296";
   EXPECT_NE(Pixel(s, 304, 80), QColor(255, 255, 255)) << "load arrow above its tip at y 89";

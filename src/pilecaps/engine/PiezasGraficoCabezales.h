@@ -230,7 +230,7 @@ inline void ColumnaPlanta(Lienzo& L, const Vista& V, double ax, double ay, bool 
     Poligono(L, V, Rectangulo(-ax / 2, -ay / 2, ax / 2, ay / 2), ColorConcretoDibujo, true);
     DibujarBordes(L.sup, V.x, V.y, ax, ay, V.s, true, true, true, true);
   }
-  DibujarTrama(L.sup, V.X(-ax / 2), V.Y(-ay / 2), V.X(ax / 2), V.Y(ay / 2));
+  DibujarTrama(L.sup, V.X(-ax / 2), V.Y(-ay / 2), V.X(ax / 2), V.Y(ay / 2), !refuerzo);
 }
 
 // The cap types whose geometry plan shows the piles under the column through it.
