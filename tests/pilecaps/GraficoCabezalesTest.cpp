@@ -124,6 +124,11 @@ TEST_F(DibujoCabezal, GeometriaDeUnPiloteEnSusPixeles) {
       {"plan: overall on y 308", 470, 308, 255, 0, 0},
       {"plan: width on x 562", 562, 200, 255, 0, 0},
       {"plan: left chain on x 430", 430, 200, 255, 0, 0},
+      // The column x 472 to 520, y 176 to 224, hatched: its outline stays in the outline colour.
+      {"plan: column's left side", 472, 210, 26, 33, 34},
+      {"plan: column's right side", 520, 186, 26, 33, 34},
+      {"plan: column's top side", 490, 176, 26, 33, 34},
+      {"plan: column's bottom side", 506, 224, 26, 33, 34},
   });
   EXPECT_NE(Pixel(s, 304, 290), QColor(255, 255, 255)) << "pile head down to y 296";
   EXPECT_NE(Pixel(s, 304, 80), QColor(255, 255, 255)) << "load arrow above its tip at y 89";
@@ -519,6 +524,44 @@ TEST_F(DibujoCabezal, ElPiloteCentralSeVeATravesDeLaColumna) {
     const double escala = 1 / EscalaDibujo.EscalaBase;
     const double columna = std::min(DatosCabezal.Diam, std::min(DatosCabezal.AX, DatosCabezal.AY)) * escala;
     EXPECT_GT(aTraves, columna * columna / 4) << "the centre pile inside the column";
+  }
+}
+
+TEST_F(DibujoCabezal, LosPilotesQueLaColumnaCubreEnParteSeVenATravesDeElla) {
+  // A column wider than the gap between the 10-pile cap's two middle piles covers the inner part of
+  // each: those parts show through it, although neither pile's centre lies under the column.
+  DatosCabezalT c = CabezalAMano("C-10", "CABEZAL ANCHO", 10, 150, 0.5);
+  c.AX = 1.1;
+  c.AY = 0.5;
+  ASSERT_EQ(CalcularCabezal(c, 4200), QString());
+  ASSERT_LT(c.AX / 2, c.E / 2) << "the piles' centres stay outside the column";
+  ASSERT_GT(c.AX / 2, c.E / 2 - c.Diam / 2) << "the column reaches into both piles";
+  DatosCabezal = c;
+  ModoExportacion = -1;
+  Superficie s(1400, 800);
+  DibujarGeometriaCabezal(s);
+  int aTraves = 0;
+  for (int y = 0; y < s.Imagen().height(); ++y)
+    for (int x = s.Imagen().width() / 2; x < s.Imagen().width(); ++x) aTraves += Pixel(s, x, y) == QColor(128, 129, 128);
+  const double escala = 1 / EscalaDibujo.EscalaBase;
+  const double solape = (c.AX / 2 - (c.E / 2 - c.Diam / 2)) * escala;
+  EXPECT_GT(aTraves, solape * solape / 2) << "the covered parts of both middle piles";
+}
+
+TEST_F(DibujoCabezal, LaPuntaDerechaDelPiloteMedioQuedaUnPixelFueraDeSuCara) {
+  // The caps whose section shows a middle pile (rectangular 6, 8 and 9 piles) mark its diameter with
+  // two heads on its faces; the right one's tip stands one pixel outside the face.
+  for (int NP : {6, 8, 9}) {
+    SCOPED_TRACE(NP);
+    DatosCabezal = Disenado(NP);
+    const DatosCabezalT& c = DatosCabezal;
+    Superficie s(800, 400);
+    DibujarGeometriaCabezal(s);
+    const double esc = 1 / EscalaDibujo.EscalaBase;
+    const int xe = RedondearPixel(400 - (c.L1 / 2 + 0.5) * esc);
+    const int x = RedondearPixel(xe + c.Diam / 2 * esc), y = RedondearPixel(200 + (c.H / 2 + 0.15) * esc);
+    EXPECT_TRUE(Rojo(s, x + 1, y)) << "the tip at x " << x + 1;
+    EXPECT_TRUE(Rojo(s, x - 2, y)) << "its head over the face";
   }
 }
 

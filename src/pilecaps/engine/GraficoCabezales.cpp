@@ -257,12 +257,13 @@ void GeometriaEnFilas(Lienzo& L, const FormaFilas& f) {
     Etiqueta(L, F2(c.Diam), I(E.X(lado * eje) - m.w / 2.0), I(y - m.h / 2.0));
   }
   if (ejes.size() == 3 && !centroDetras) {
-    // The middle pile: two arrows of 0.15 m from its faces inwards.
+    // The middle pile: two arrows of 0.15 m from its faces inwards; the right one's tip stands one
+    // pixel outside the face, not inside it as every other head.
     const int y = E.Y(h + 0.15);
     LineaCota(L.sup, E.X(-c.Diam / 2), y, E.X(-(c.Diam / 2 - 0.15)), y);
     PuntaIzquierda(L, E.X(-c.Diam / 2), y);
     LineaCota(L.sup, E.X(c.Diam / 2), y, E.X(c.Diam / 2 - 0.15), y);
-    PuntaDerecha(L, E.X(c.Diam / 2), y);
+    Punta(L, E.X(c.Diam / 2) + 1, y, 1, 0);
     const Medida m = MedirTexto(L.sup, F2(c.Diam), 8, L.t);
     Etiqueta(L, F2(c.Diam), I(E.x - m.w / 2.0), I(y - m.h / 2.0));
   }
@@ -309,12 +310,7 @@ void GeometriaEnFilas(Lienzo& L, const FormaFilas& f) {
   // pile rows with their spacing (4 piles).
   CadenaV(L, P, -(l + 0.15), {-a, -(a - 0.15), a - 0.15, a}, -(l + 0.05), -(l + 0.25), Rotulo::Izquierda90,
           {F2(0.15), c.NP == 1 ? F2(c.Diam) : F2(c.L2 - 0.3), F2(0.15)});
-  ColumnaPlanta(L, P, c.AX, c.AY, false);
-  {
-    std::vector<QPointF> pilotes;
-    for (const PilotePlanta& p : PosicionesPilotes(c)) pilotes.emplace_back(p.x, p.y);
-    PilotesBajoColumna(L, P, pilotes);
-  }
+  ColumnaPlanta(L, P, c.AX, c.AY, false, ColumnaEnMascara(c.NP));
   Titulo(L, I(E.x - l * s), I(L.yc + (h + f.filaTitulo) * s));
   Cerrar(L);
 }
@@ -461,8 +457,7 @@ void GeometriaPoligonal(Lienzo& L, const FormaPoligonal& forma) {
   Poligono(L, P, contorno, ColorConcretoDibujo, false);
   for (const QPointF& p : pilotes) Pilote(L, P, p.x(), p.y(), c.Diam);
   CotasPlantaPoligonal(L, P, forma, contorno, pilotes);
-  ColumnaPlanta(L, P, c.AX, c.AY, false);
-  PilotesBajoColumna(L, P, pilotes);
+  ColumnaPlanta(L, P, c.AX, c.AY, false, ColumnaEnMascara(c.NP));
   Titulo(L, E.X(forma.tituloEnEsquina ? -a : -l), E.Y(h + f.filaTitulo + bajada));
   Cerrar(L);
 }

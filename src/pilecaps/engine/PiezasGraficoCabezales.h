@@ -220,22 +220,21 @@ inline void CabezaPilote(Lienzo& L, const Vista& V, double u, double v1, double 
                                                QPointF(V.x + (borde + banda) * V.s, V.y + v2 * V.s)));
 }
 
-// The cut column in plan: filled and bevelled (geometry) or pale, then hatched.
-inline void ColumnaPlanta(Lienzo& L, const Vista& V, double ax, double ay, bool refuerzo) {
-  Bloque(L, V, -ax / 2, -ay / 2, ax / 2, ay / 2, refuerzo, true, true, true, true, V.x, V.y);
-  DibujarTrama(L.sup, V.X(-ax / 2), V.Y(-ay / 2), V.X(ax / 2), V.Y(ay / 2));
+// The cut column in plan: filled and bevelled (geometry) or pale, then hatched. Over a centre pile
+// (the 5-, 7-, 9- and 10-pile caps) the geometry's column is filled in mask mode, so that every pile
+// it covers, wholly or in part, shows through it as the AND of the two fills.
+inline void ColumnaPlanta(Lienzo& L, const Vista& V, double ax, double ay, bool refuerzo, bool mascara = false) {
+  if (refuerzo || !mascara) {
+    Bloque(L, V, -ax / 2, -ay / 2, ax / 2, ay / 2, refuerzo, true, true, true, true, V.x, V.y);
+  } else {
+    Poligono(L, V, Rectangulo(-ax / 2, -ay / 2, ax / 2, ay / 2), ColorConcretoDibujo, true);
+    DibujarBordes(L.sup, V.x, V.y, ax, ay, V.s, true, true, true, true);
+  }
+  DibujarTrama(L.sup, V.X(-ax / 2), V.Y(-ay / 2), V.X(ax / 2), V.Y(ay / 2), !refuerzo);
 }
 
-// The solid column of the geometry plan would hide a pile under it (the 5-, 7- and 9-pile caps'
-// centre pile): that pile is drawn again through the column, in mask mode, hatch and outline kept.
-inline void PilotesBajoColumna(Lienzo& L, const Vista& P, const std::vector<QPointF>& pilotes) {
-  const DatosCabezalT& c = DatosCabezal;
-  L.sup.FijarDrawMode(Superficie::ModoMascara);
-  for (const QPointF& p : pilotes)
-    if (std::abs(p.x()) < c.AX / 2 && std::abs(p.y()) < c.AY / 2)
-      CirculoLleno(L.sup, P.x + p.x() * P.s, P.y + p.y() * P.s, c.Diam / 2 * P.s, kPilotePlanta);
-  L.sup.FijarDrawMode(Superficie::ModoCopiar);
-}
+// The cap types whose geometry plan shows the piles under the column through it.
+inline bool ColumnaEnMascara(int NP) { return NP == 4 || NP == 7 || NP == 9 || NP == 10; }
 
 // A bar line of pen width `ancho` pixels; it is an obstacle for the labels.
 inline void Barra(Lienzo& L, int x1, int y1, int x2, int y2, int ancho, uint32_t color, int estilo = 0) {

@@ -42,8 +42,9 @@ void PoligonoLleno(Superficie& sup, const QPoint* puntos, int cantidad, uint32_t
 // through, without bevels.
 void DibujarCuerpo(Superficie& sup, const CuerpoDibujo& c, double s, bool refuerzo);
 
-// A cut column once more, hatched with lines rising to the right in the outline colour.
-void DibujarTrama(Superficie& sup, double x1, double y1, double x2, double y2);
+// A cut column once more, hatched with lines rising to the right in the outline colour; its outline
+// in the surface's fore colour, or in the outline colour too when `contornoPropio`.
+void DibujarTrama(Superficie& sup, double x1, double y1, double x2, double y2, bool contornoPropio = false);
 
 // A bar section: the outline of a circle of radius `radio` pixels about (x, y) in ForeColor.
 void CirculoBarra(Superficie& sup, double x, double y, double radio);
