@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -19,6 +20,7 @@
 #include "pilecaps/engine/GraficoCabezales.h"
 #include "platform/drawing/Dibujo.h"
 #include "platform/drawing/Superficie.h"
+#include "platform/drawing/VistaDibujo.h"
 
 using namespace cimbra;
 
@@ -1033,4 +1035,84 @@ TEST_F(DibujoCabezal, TresPilotesAjusteYCabezalHondo) {
   // of the plan's L2 line.
   DibujarGeometriaCabezal(s);
   EXPECT_EQ(RevisarEtiquetas(s), QStringList());
+}
+
+// The reinforcement plan's column is hatched and outlined in the outline colour: solid on the caps
+// of two and four piles, dotted on the one-pile cap, whose pile shows through the gaps. Its top
+// edge is read between its corners.
+TEST_F(DibujoCabezal, LaColumnaDelRefuerzoEnPlantaSeDelineaEnElColorDelContorno) {
+  struct Caso {
+    const char* que;
+    int NP;
+    bool punteada;
+  };
+  const Caso casos[] = {{"one pile", 0, true}, {"two piles", 1, false}, {"four piles", 3, false}};
+  for (const Caso& caso : casos) {
+    DatosCabezal = caso.NP == 0 ? UnPilote() : Disenado(caso.NP);
+    Superficie s(1000, 700);
+    DibujarRefuerzoCabezal(s);
+    // The plan stands right of the centre: its column is the hatched rectangle around the plan's
+    // centre, found from the label of L1 standing centred under the plan.
+    const double esc = 1 / EscalaDibujo.EscalaBase;
+    int xp = -1;
+    for (const EtiquetaColocada& e : s.Etiquetas())
+      if (e.texto == Formato(DatosCabezal.L1, "0.00") && e.angulo == 0 && e.pedido.x() > 500)
+        xp = e.pedido.x() + MedirTexto(s, e.texto, 8, 1).w / 2;
+    ASSERT_GT(xp, 0) << caso.que;
+    // The plan's centre row, from the turned label of L2 centred on it.
+    int yc = -1;
+    for (const EtiquetaColocada& e : s.Etiquetas())
+      if (e.texto == Formato(DatosCabezal.L2, "0.00") && e.angulo == 90) yc = e.pedido.y() - MedirTexto(s, e.texto, 8, 1).w / 2;
+    ASSERT_GT(yc, 0) << caso.que;
+    const int x1 = RedondearPixel(xp - DatosCabezal.AX / 2 * esc), x2 = RedondearPixel(xp + DatosCabezal.AX / 2 * esc);
+    // The centres found from the labels may be a pixel off: the edge is the row of the three
+    // around it with the fewest pixels of another colour.
+    const int y = RedondearPixel(yc - DatosCabezal.AY / 2 * esc);
+    int fuera = x2 - x1;
+    for (int fila = y - 1; fila <= y + 1; ++fila) {
+      int n = 0;
+      for (int x = x1 + 2; x <= x2 - 2; ++x)
+        if (Pixel(s, x, fila) != QColor(26, 33, 34)) ++n;
+      fuera = std::min(fuera, n);
+    }
+    if (caso.punteada) {
+      EXPECT_GT(fuera, (x2 - x1) / 4) << caso.que << ": a dotted edge shows what lies under it";
+      EXPECT_LT(fuera, 3 * (x2 - x1) / 4) << caso.que << ": its dots in the outline colour";
+    }
+    else EXPECT_EQ(fuera, 0) << caso.que << ": a solid edge in the outline colour";
+  }
+}
+
+// Under the bar detail's bottom bar the steel's value hangs 2 pixels that follow the zoom on the
+// caps of four to eight piles, and 2 pixels at every zoom on those of two and nine.
+TEST_F(DibujoCabezal, ElAceroBajoElDetalleSeApartaSegunElZoomDeCadaTipo) {
+  struct Caso {
+    int NP;
+    const char* unidad;
+    int hueco;  // rows between the bar's lowest row and the label's top at zoom 2
+  };
+  const Caso casos[] = {{1, " cm2", 1}, {3, " cm2/franja", 3}, {4, " cm2/franja", 3}, {8, " cm2", 3}, {9, " cm2", 1}};
+  for (const Caso& caso : casos) {
+    DatosCabezal = Disenado(caso.NP);
+    Superficie uno(1400, 900), s(1400, 900);
+    FactorZoom = 1.0;
+    DesplazamientoX = DesplazamientoY = 0;
+    DibujarRefuerzoCabezal(uno);
+    FactorZoom = 2.0;
+    DibujarRefuerzoCabezal(s);
+    const QString texto = QStringLiteral("AsX = ") + Formato(DatosCabezal.ASX, "0.00") + QString::fromUtf8(caso.unidad);
+    ASSERT_TRUE(Pedidos(s).count(texto)) << caso.NP;
+    // The detail runs off the surface at zoom 2: the pan brings its label to the middle.
+    const QPoint fuera = Pedidos(s).at(texto);  // the detail's, asked for before the plan's
+    DesplazamientoX = static_cast<float>(700 - fuera.x());
+    DesplazamientoY = static_cast<float>(450 - fuera.y());
+    Superficie t(1400, 900);
+    DibujarRefuerzoCabezal(t);
+    const QPoint p = Pedidos(t).at(texto);
+    int fila = -1;
+    for (int y = p.y() - 1; y > p.y() - 12 && fila < 0; --y)
+      if (Pixel(t, p.x() + 4, y) == QColor(0, 0, 0)) fila = y;
+    ASSERT_GT(fila, 0) << caso.NP;
+    EXPECT_EQ(p.y() - fila, caso.hueco) << caso.NP;
+  }
 }

@@ -82,7 +82,10 @@ void DetalleBarras(Lienzo& L, const Vista& V, double lx, double d0, const Textos
     if (tx.prefijoX) {
       const QString texto = TextoAcero(tx.prefijoX, area, tx.unidadDetalle);
       const Medida m = MedirTexto(L.sup, texto, 8, L.t);
-      Etiqueta(L, texto, I(V.x - m.w / 2.0), tx.superior ? y + 2 : I(y + t));
+      // Under the bar 2 pixels at every zoom; under the 4- to 8-pile caps' 2 pixels that follow the
+      // zoom, and under the 3-pile cap's U one such pixel.
+      const int bajo = !tx.superior ? I(y + t) : (c.NP >= 3 && c.NP <= 8) ? I(y + 2 * t) : y + 2;
+      Etiqueta(L, texto, I(V.x - m.w / 2.0), bajo);
     }
   }
   if (tx.estribos) {
@@ -371,7 +374,7 @@ void RefuerzoEnFilas(Lienzo& L, const FormaRefuerzo& f) {
       Barra(L, P.X(-(l - 0.1)), y, P.X(l - 0.1), y, grueso, kAceroCab);
       corrido += e;
     }
-    ColumnaPlanta(L, P, c.AX, c.AY, true);
+    ColumnaRefuerzo(L, P, c.AX, c.AY);
   } else {
     // The faces of the pile rows 0.15 m inside the cap's faces, on the left.
     CadenaV(L, P, -(l + 0.15), {-a, -(a - 0.15), a - 0.15, a}, -(l + 0.05), -(l + 0.25), Rotulo::Ninguno);
@@ -384,7 +387,7 @@ void RefuerzoEnFilas(Lienzo& L, const FormaRefuerzo& f) {
       m = MedirTexto(L.sup, F2(0.15), 8, L.t);
       Etiqueta(L, F2(0.15), xExt - m.h - 2, I(P.Y(a - 0.075) + m.w / 2.0), 90);
     }
-    ColumnaPlanta(L, P, c.AX, c.AY, true);
+    ColumnaRefuerzo(L, P, c.AX, c.AY);
     if (f.barras == BarrasPlanta::Malla) {
       // Along x over the width, then along y over the length, at about 0.20 m; none where the cap
       // leaves no room for one space.
@@ -499,7 +502,7 @@ void RefuerzoHexagonal(Lienzo& L, const FormaPoligonal& forma, double kAncho, do
   Poligono(L, P, contorno, ColorConcretoRefuerzo, true);
   for (const QPointF& p : pilotes) Pilote(L, P, p.x(), p.y(), c.Diam);
   CotasPlantaPoligonal(L, P, forma, contorno, pilotes);
-  ColumnaPlanta(L, P, c.AX, c.AY, true);
+  ColumnaRefuerzo(L, P, c.AX, c.AY);
   {
     // The mesh over the pile polygon through the piles' outer faces: bars along x at the levels +-z,
     // the middle strip's bars along y (between the front row's end piles) at about 0.20 m, the side
@@ -600,7 +603,7 @@ void Refuerzo3Pilotes(Lienzo& L) {
   Poligono(L, P, contorno, ColorConcretoRefuerzo, true);
   for (const QPointF& p : pilotes) Pilote(L, P, p.x(), p.y(), c.Diam);
   const double bajoPlanta = CotasPlantaPoligonal(L, P, kTresPilotes, contorno, pilotes);
-  ColumnaPlanta(L, P, c.AX, c.AY, true);
+  ColumnaRefuerzo(L, P, c.AX, c.AY, 0, true);
   {
     // Each sloped strip's middle bar joins a base pile's centre to the apex pile's, out to their far
     // faces; its other bars step Diam / 6 along x and Diam / 6 sin 45 along y, four each way. The
@@ -777,7 +780,7 @@ void Refuerzo1Pilote(Lienzo& L) {
     const Medida m = MedirTexto(L.sup, F2(c.L2), 8, L.t);
     Etiqueta(L, F2(c.L2), x, I(ye + m.w / 2.0), 90);
   }
-  ColumnaPlanta(L, P, c.AX, c.AY, true);
+  ColumnaRefuerzo(L, P, c.AX, c.AY, 2);  // dotted: the pile shows under it
   {
     const int nX = I(c.L1 / 0.15), nY = I(c.L2 / 0.15);
     double corrido = nX > 0 ? c.L1 / nX : 0;

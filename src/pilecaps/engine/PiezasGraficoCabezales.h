@@ -226,6 +226,17 @@ inline void ColumnaPlanta(Lienzo& L, const Vista& V, double ax, double ay, bool 
   DibujarTrama(L.sup, V.X(-ax / 2), V.Y(-ay / 2), V.X(ax / 2), V.Y(ay / 2));
 }
 
+// The cut column of a reinforcement plan: only hatched and outlined in the outline colour, so that
+// what lies under it (the pile under a one-pile cap's column, seen through its dotted outline)
+// stays in sight; `relleno` paints it pale first, as the three-pile plan does.
+inline void ColumnaRefuerzo(Lienzo& L, const Vista& V, double ax, double ay, int estilo = 0, bool relleno = false) {
+  if (relleno) Poligono(L, V, Rectangulo(-ax / 2, -ay / 2, ax / 2, ay / 2), ColorConcretoRefuerzo, true);
+  const QPoint esquinas[4] = {{V.X(-ax / 2), V.Y(-ay / 2)}, {V.X(-ax / 2), V.Y(ay / 2)}, {V.X(ax / 2), V.Y(ay / 2)},
+                              {V.X(ax / 2), V.Y(-ay / 2)}};
+  DibujarTrama(L.sup, esquinas[0].x(), esquinas[0].y(), esquinas[2].x(), esquinas[2].y(), estilo, ColorContornoDibujo);
+  RegistrarContorno(L.sup, esquinas, 4);
+}
+
 // The solid column of the geometry plan would hide a pile under it (the 5-, 7- and 9-pile caps'
 // centre pile): that pile is drawn again through the column, in mask mode, hatch and outline kept.
 inline void PilotesBajoColumna(Lienzo& L, const Vista& P, const std::vector<QPointF>& pilotes) {
