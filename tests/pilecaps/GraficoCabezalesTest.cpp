@@ -1116,3 +1116,24 @@ TEST_F(DibujoCabezal, ElAceroBajoElDetalleSeApartaSegunElZoomDeCadaTipo) {
     EXPECT_EQ(p.y() - fila, caso.hueco) << caso.NP;
   }
 }
+
+// Where the grid crosses a pile of the plan: the two-pile and the rectangular six-pile caps draw
+// their piles in mask-pen mode, so the grid shows through them darker; the other caps in rows
+// draw them solid, hiding the grid.
+TEST_F(DibujoCabezal, LosPilotesDelRefuerzoEnPlantaDejanVerLaCuadriculaSoloDondeSeEnmascaran) {
+  const std::pair<int, bool> casos[] = {{1, true}, {3, false}, {4, false}, {6, true}, {8, false}, {9, false}};
+  for (const auto& [NP, mascara] : casos) {
+    DatosCabezal = Disenado(NP);
+    Superficie s(1000, 700);
+    DibujarRefuerzoCabezal(s);
+    // The grid (226, 232, 239) through the concrete (204, 215, 217) and a pile (140, 145, 144).
+    int vistos = 0;
+    for (int y = 0; y < s.Imagen().height(); ++y)
+      for (int x = 0; x < s.Imagen().width(); ++x)
+        if (Pixel(s, x, y) == QColor(128, 128, 128)) ++vistos;
+    // A grid line across a masked pile leaves a hundred and more such pixels; the smoothed edges
+    // of texts leave a few of that grey anywhere.
+    if (mascara) EXPECT_GT(vistos, 100) << NP;
+    else EXPECT_LT(vistos, 20) << NP;
+  }
+}

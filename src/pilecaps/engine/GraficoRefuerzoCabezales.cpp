@@ -334,7 +334,10 @@ void RefuerzoEnFilas(Lienzo& L, const FormaRefuerzo& f) {
 
   // Plan.
   Poligono(L, P, Rectangulo(-l, -a, l, a), ColorConcretoRefuerzo, true);
-  L.sup.FijarDrawMode(Superficie::ModoMascara);
+  // The two-pile and the rectangular six-pile plans draw their piles in mask-pen mode, the grid
+  // showing through them as through the concrete; the others draw them solid.
+  const bool pilotesEnMascara = c.NP == 1 || c.NP == 6;
+  if (pilotesEnMascara) L.sup.FijarDrawMode(Superficie::ModoMascara);
   for (const PilotePlanta& p : PosicionesPilotes(c)) CirculoLleno(L.sup, P.X(p.x), P.Y(p.y), c.Diam / 2 * s, kPilotePlanta);
   L.sup.FijarDrawMode(Superficie::ModoCopiar);
   // The 5-pile plan marks the centre pile too, the corner piles g from it.
