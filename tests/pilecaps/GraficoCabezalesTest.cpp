@@ -8,6 +8,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <tuple>
 #include <vector>
@@ -1083,37 +1084,93 @@ TEST_F(DibujoCabezal, LaColumnaDelRefuerzoEnPlantaSeDelineaEnElColorDelContorno)
   }
 }
 
-// Under the bar detail's bottom bar the steel's value hangs 2 pixels that follow the zoom on the
-// caps of four to eight piles, and 2 pixels at every zoom on those of two and nine.
-TEST_F(DibujoCabezal, ElAceroBajoElDetalleSeApartaSegunElZoomDeCadaTipo) {
+namespace {
+
+// The place asked for by the first label of `texto`, or with `izquierda` by the leftmost one.
+std::optional<QPoint> PedidoDe(Superficie& s, const QString& texto, bool izquierda) {
+  std::optional<QPoint> p;
+  for (const EtiquetaColocada& e : s.Etiquetas())
+    if (e.texto == texto && (!p || (izquierda && e.pedido.x() < p->x()))) p = e.pedido;
+  return p;
+}
+
+// The designed cap of type NP drawn at zoom 2 (after a drawing at zoom 1), panned so that the
+// label of `texto` (PedidoDe) stands in the middle of the surface; the place that label asked for.
+std::unique_ptr<Superficie> AmpliadoHacia(int NP, const QString& texto, QPoint& pedido, bool izquierda = false) {
+  DatosCabezal = Disenado(NP);
+  auto s = std::make_unique<Superficie>(1400, 900);
+  FactorZoom = 1.0;
+  DesplazamientoX = DesplazamientoY = 0;
+  DibujarRefuerzoCabezal(*s);
+  FactorZoom = 2.0;
+  s = std::make_unique<Superficie>(1400, 900);
+  DibujarRefuerzoCabezal(*s);
+  const std::optional<QPoint> fuera = PedidoDe(*s, texto, izquierda);
+  if (!fuera) return nullptr;
+  DesplazamientoX = static_cast<float>(700 - fuera->x());
+  DesplazamientoY = static_cast<float>(450 - fuera->y());
+  s = std::make_unique<Superficie>(1400, 900);
+  DibujarRefuerzoCabezal(*s);
+  pedido = *PedidoDe(*s, texto, izquierda);
+  return s;
+}
+
+// The first row from `desde` stepping by `paso` whose pixel at x is of `color` (-1: none in 12).
+int PrimeraFila(Superficie& s, int x, int desde, int paso, const QColor& color) {
+  for (int y = desde, n = 0; n < 12; y += paso, ++n)
+    if (Pixel(s, x, y) == color) return y;
+  return -1;
+}
+
+}  // namespace
+
+// At zoom 2 the gaps between the section's and the bar detail's labels and their lines: 2 pixels
+// (or 3 for H) that follow the zoom on some cap types, fixed pixels on others.
+TEST_F(DibujoCabezal, LosHuecosDeLasEtiquetasDelCorteSegunElZoomDeCadaTipo) {
   struct Caso {
     int NP;
     const char* unidad;
-    int hueco;  // rows between the bar's lowest row and the label's top at zoom 2
+    int bajoAcero;   // rows between the detail's bottom bar's lowest row and the steel's top
+    int sobreBarra;  // rows between the top-bar label's bottom and the detail's top bar's first row
+    int antesDeH;    // pixels between the H label's right end and the height line
   };
-  const Caso casos[] = {{1, " cm2", 1}, {3, " cm2/franja", 3}, {4, " cm2/franja", 3}, {8, " cm2", 3}, {9, " cm2", 1}};
+  const Caso casos[] = {
+      // Two piles: the zoom enters twice, r 2.8: the steel 2 pixels, the callout 2r, H r off.
+      {1, " cm2", 1, 3, 3},
+      // r 2 (four and five piles) or 4 (six in rows, zoom twice); the bars 2r wide about their row.
+      {3, " cm2/franja", 3, 2, 6},
+      {4, " cm2/franja", 3, 2, 3},
+      {6, " cm2", 5, 0, 3},
+      {8, " cm2", 3, 0, 3},
+      {9, " cm2", 1, 0, 3},
+  };
   for (const Caso& caso : casos) {
-    DatosCabezal = Disenado(caso.NP);
-    Superficie uno(1400, 900), s(1400, 900);
-    FactorZoom = 1.0;
-    DesplazamientoX = DesplazamientoY = 0;
-    DibujarRefuerzoCabezal(uno);
-    FactorZoom = 2.0;
-    DibujarRefuerzoCabezal(s);
-    const QString texto = QStringLiteral("AsX = ") + Formato(DatosCabezal.ASX, "0.00") + QString::fromUtf8(caso.unidad);
-    ASSERT_TRUE(Pedidos(s).count(texto)) << caso.NP;
-    // The detail runs off the surface at zoom 2: the pan brings its label to the middle.
-    const QPoint fuera = Pedidos(s).at(texto);  // the detail's, asked for before the plan's
-    DesplazamientoX = static_cast<float>(700 - fuera.x());
-    DesplazamientoY = static_cast<float>(450 - fuera.y());
-    Superficie t(1400, 900);
-    DibujarRefuerzoCabezal(t);
-    const QPoint p = Pedidos(t).at(texto);
-    int fila = -1;
-    for (int y = p.y() - 1; y > p.y() - 12 && fila < 0; --y)
-      if (Pixel(t, p.x() + 4, y) == QColor(0, 0, 0)) fila = y;
-    ASSERT_GT(fila, 0) << caso.NP;
-    EXPECT_EQ(p.y() - fila, caso.hueco) << caso.NP;
+    QPoint p;
+    // The steel under the detail (the detail's label is asked for before the plan's).
+    auto s = AmpliadoHacia(caso.NP, QStringLiteral("AsX = ") + Formato(Disenado(caso.NP).ASX, "0.00") +
+                                         QString::fromUtf8(caso.unidad), p);
+    ASSERT_TRUE(s) << caso.NP;
+    const int bajo = PrimeraFila(*s, p.x() + 4, p.y() - 1, -1, QColor(0, 0, 0));
+    ASSERT_GT(bajo, 0) << caso.NP;
+    EXPECT_EQ(p.y() - bajo, caso.bajoAcero) << caso.NP << ": steel";
+    // The top bars' callout over the detail's top bar.
+    const QString superior = QStringLiteral("5/8\"@25");
+    s = AmpliadoHacia(caso.NP, superior, p);
+    ASSERT_TRUE(s) << caso.NP;
+    const MedidaTexto m = MedirTexto(*s, superior, 8, EscalaDibujo.FactorTexto);
+    const int barra = PrimeraFila(*s, p.x() + m.w / 2, p.y() + m.h, 1, QColor(0, 0, 0));
+    ASSERT_GT(barra, 0) << caso.NP;
+    EXPECT_EQ(barra - (p.y() + m.h), caso.sobreBarra) << caso.NP << ": top bars";
+    // H left of the section's left height line, the leftmost label of the picture.
+    const QString alto = Formato(DatosCabezal.H, "0.00");
+    s = AmpliadoHacia(caso.NP, alto, p, true);
+    ASSERT_TRUE(s) << caso.NP;
+    const MedidaTexto mh = MedirTexto(*s, alto, 8, EscalaDibujo.FactorTexto);
+    int linea = -1;
+    for (int x = p.x() + mh.w; x < p.x() + mh.w + 12 && linea < 0; ++x)
+      if (Rojo(*s, x, p.y() + mh.h / 2)) linea = x;
+    ASSERT_GT(linea, 0) << caso.NP;
+    EXPECT_EQ(linea - (p.x() + mh.w), caso.antesDeH) << caso.NP << ": H";
   }
 }
 

@@ -71,7 +71,10 @@ void DetalleBarras(Lienzo& L, const Vista& V, double lx, double d0, const Textos
     Barra(L, xb, y, xb, ya, grueso, kAceroCab);
     const QString texto = QString::fromUtf8(tx.superior);
     const Medida m = MedirTexto(L.sup, texto, 8, L.t);
-    Etiqueta(L, texto, I(V.x - m.w / 2.0), I(y - m.h - 2 * t));
+    // Over the bar 2 pixels at every zoom on the caps of six to nine piles, 2 that follow the zoom
+    // on the others.
+    const bool enPixeles = c.NP >= 5 && c.NP <= 9;
+    Etiqueta(L, texto, I(V.x - m.w / 2.0), enPixeles ? y - m.h - 2 : I(y - m.h - 2 * t));
   }
   {
     // Without top bars (the 3-pile cap) the tie is a U whose legs rise the detail's whole height.
@@ -175,7 +178,10 @@ void CotasSeccion(Lienzo& L, const Vista& E, double l, double h, double margenH,
     const int x = E.X(-(l + linea));
     CadenaV(L, E, -(l + linea), {-h, h}, -(l + 0.05), -(l + fin), Rotulo::Ninguno);
     const Medida m = MedirTexto(L.sup, F2(c.H), 8, L.t);
-    Etiqueta(L, F2(c.H), I(x - m.w - margenH * t), I(E.y - m.h / 2.0));
+    // The caps of five, six in rows, seven, eight and nine piles keep H 3 pixels off its line at
+    // every zoom; the others' gap follows the zoom.
+    const bool enPixeles = c.NP == 4 || (c.NP >= 6 && c.NP <= 9);
+    Etiqueta(L, F2(c.H), enPixeles ? x - m.w - 3 : I(x - m.w - margenH * t), I(E.y - m.h / 2.0));
   }
   const int x = E.X(l + linea);
   CadenaV(L, E, l + linea, {-h, h - 0.15, h}, l + 0.05, l + fin, Rotulo::Ninguno);
