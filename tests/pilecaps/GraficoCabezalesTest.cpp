@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <tuple>
 #include <vector>
@@ -19,6 +21,7 @@
 #include "pilecaps/engine/GraficoCabezales.h"
 #include "platform/drawing/Dibujo.h"
 #include "platform/drawing/Superficie.h"
+#include "platform/drawing/VistaDibujo.h"
 
 using namespace cimbra;
 
@@ -1076,4 +1079,161 @@ TEST_F(DibujoCabezal, TresPilotesAjusteYCabezalHondo) {
   // of the plan's L2 line.
   DibujarGeometriaCabezal(s);
   EXPECT_EQ(RevisarEtiquetas(s), QStringList());
+}
+
+// The reinforcement plan's column is hatched and outlined in the outline colour: solid on the caps
+// of two and four piles, dotted on the one-pile cap, whose pile shows through the gaps. Its top
+// edge is read between its corners.
+TEST_F(DibujoCabezal, LaColumnaDelRefuerzoEnPlantaSeDelineaEnElColorDelContorno) {
+  struct Caso {
+    const char* que;
+    int NP;
+    bool punteada;
+  };
+  const Caso casos[] = {{"one pile", 0, true}, {"two piles", 1, false}, {"four piles", 3, false}};
+  for (const Caso& caso : casos) {
+    DatosCabezal = caso.NP == 0 ? UnPilote() : Disenado(caso.NP);
+    Superficie s(1000, 700);
+    DibujarRefuerzoCabezal(s);
+    // The plan stands right of the centre: its column is the hatched rectangle around the plan's
+    // centre, found from the label of L1 standing centred under the plan.
+    const double esc = 1 / EscalaDibujo.EscalaBase;
+    int xp = -1;
+    for (const EtiquetaColocada& e : s.Etiquetas())
+      if (e.texto == Formato(DatosCabezal.L1, "0.00") && e.angulo == 0 && e.pedido.x() > 500)
+        xp = e.pedido.x() + MedirTexto(s, e.texto, 8, 1).w / 2;
+    ASSERT_GT(xp, 0) << caso.que;
+    // The plan's centre row, from the turned label of L2 centred on it.
+    int yc = -1;
+    for (const EtiquetaColocada& e : s.Etiquetas())
+      if (e.texto == Formato(DatosCabezal.L2, "0.00") && e.angulo == 90) yc = e.pedido.y() - MedirTexto(s, e.texto, 8, 1).w / 2;
+    ASSERT_GT(yc, 0) << caso.que;
+    const int x1 = RedondearPixel(xp - DatosCabezal.AX / 2 * esc), x2 = RedondearPixel(xp + DatosCabezal.AX / 2 * esc);
+    // The centres found from the labels may be a pixel off: the edge is the row of the three
+    // around it with the fewest pixels of another colour.
+    const int y = RedondearPixel(yc - DatosCabezal.AY / 2 * esc);
+    int fuera = x2 - x1;
+    for (int fila = y - 1; fila <= y + 1; ++fila) {
+      int n = 0;
+      for (int x = x1 + 2; x <= x2 - 2; ++x)
+        if (Pixel(s, x, fila) != QColor(26, 33, 34)) ++n;
+      fuera = std::min(fuera, n);
+    }
+    if (caso.punteada) {
+      EXPECT_GT(fuera, (x2 - x1) / 4) << caso.que << ": a dotted edge shows what lies under it";
+      EXPECT_LT(fuera, 3 * (x2 - x1) / 4) << caso.que << ": its dots in the outline colour";
+    }
+    else EXPECT_EQ(fuera, 0) << caso.que << ": a solid edge in the outline colour";
+  }
+}
+
+namespace {
+
+// The place asked for by the first label of `texto`, or with `izquierda` by the leftmost one.
+std::optional<QPoint> PedidoDe(Superficie& s, const QString& texto, bool izquierda) {
+  std::optional<QPoint> p;
+  for (const EtiquetaColocada& e : s.Etiquetas())
+    if (e.texto == texto && (!p || (izquierda && e.pedido.x() < p->x()))) p = e.pedido;
+  return p;
+}
+
+// The designed cap of type NP drawn at zoom 2 (after a drawing at zoom 1), panned so that the
+// label of `texto` (PedidoDe) stands in the middle of the surface; the place that label asked for.
+std::unique_ptr<Superficie> AmpliadoHacia(int NP, const QString& texto, QPoint& pedido, bool izquierda = false) {
+  DatosCabezal = Disenado(NP);
+  auto s = std::make_unique<Superficie>(1400, 900);
+  FactorZoom = 1.0;
+  DesplazamientoX = DesplazamientoY = 0;
+  DibujarRefuerzoCabezal(*s);
+  FactorZoom = 2.0;
+  s = std::make_unique<Superficie>(1400, 900);
+  DibujarRefuerzoCabezal(*s);
+  const std::optional<QPoint> fuera = PedidoDe(*s, texto, izquierda);
+  if (!fuera) return nullptr;
+  DesplazamientoX = static_cast<float>(700 - fuera->x());
+  DesplazamientoY = static_cast<float>(450 - fuera->y());
+  s = std::make_unique<Superficie>(1400, 900);
+  DibujarRefuerzoCabezal(*s);
+  pedido = *PedidoDe(*s, texto, izquierda);
+  return s;
+}
+
+// The first row from `desde` stepping by `paso` whose pixel at x is of `color` (-1: none in 12).
+int PrimeraFila(Superficie& s, int x, int desde, int paso, const QColor& color) {
+  for (int y = desde, n = 0; n < 12; y += paso, ++n)
+    if (Pixel(s, x, y) == color) return y;
+  return -1;
+}
+
+}  // namespace
+
+// At zoom 2 the gaps between the section's and the bar detail's labels and their lines: 2 pixels
+// (or 3 for H) that follow the zoom on some cap types, fixed pixels on others.
+TEST_F(DibujoCabezal, LosHuecosDeLasEtiquetasDelCorteSegunElZoomDeCadaTipo) {
+  struct Caso {
+    int NP;
+    const char* unidad;
+    int bajoAcero;   // rows between the detail's bottom bar's lowest row and the steel's top
+    int sobreBarra;  // rows between the top-bar label's bottom and the detail's top bar's first row
+    int antesDeH;    // pixels between the H label's right end and the height line
+  };
+  const Caso casos[] = {
+      // Two piles: the zoom enters twice, r 2.8: the steel 2 pixels, the callout 2r, H r off.
+      {1, " cm2", 1, 3, 3},
+      // r 2 (four and five piles) or 4 (six in rows, zoom twice); the bars 2r wide about their row.
+      {3, " cm2/franja", 3, 2, 6},
+      {4, " cm2/franja", 3, 2, 3},
+      {6, " cm2", 5, 0, 3},
+      {8, " cm2", 3, 0, 3},
+      {9, " cm2", 1, 0, 3},
+  };
+  for (const Caso& caso : casos) {
+    QPoint p;
+    // The steel under the detail (the detail's label is asked for before the plan's).
+    auto s = AmpliadoHacia(caso.NP, QStringLiteral("AsX = ") + Formato(Disenado(caso.NP).ASX, "0.00") +
+                                         QString::fromUtf8(caso.unidad), p);
+    ASSERT_TRUE(s) << caso.NP;
+    const int bajo = PrimeraFila(*s, p.x() + 4, p.y() - 1, -1, QColor(0, 0, 0));
+    ASSERT_GT(bajo, 0) << caso.NP;
+    EXPECT_EQ(p.y() - bajo, caso.bajoAcero) << caso.NP << ": steel";
+    // The top bars' callout over the detail's top bar.
+    const QString superior = QStringLiteral("5/8\"@25");
+    s = AmpliadoHacia(caso.NP, superior, p);
+    ASSERT_TRUE(s) << caso.NP;
+    const MedidaTexto m = MedirTexto(*s, superior, 8, EscalaDibujo.FactorTexto);
+    const int barra = PrimeraFila(*s, p.x() + m.w / 2, p.y() + m.h, 1, QColor(0, 0, 0));
+    ASSERT_GT(barra, 0) << caso.NP;
+    EXPECT_EQ(barra - (p.y() + m.h), caso.sobreBarra) << caso.NP << ": top bars";
+    // H left of the section's left height line, the leftmost label of the picture.
+    const QString alto = Formato(DatosCabezal.H, "0.00");
+    s = AmpliadoHacia(caso.NP, alto, p, true);
+    ASSERT_TRUE(s) << caso.NP;
+    const MedidaTexto mh = MedirTexto(*s, alto, 8, EscalaDibujo.FactorTexto);
+    int linea = -1;
+    for (int x = p.x() + mh.w; x < p.x() + mh.w + 12 && linea < 0; ++x)
+      if (Rojo(*s, x, p.y() + mh.h / 2)) linea = x;
+    ASSERT_GT(linea, 0) << caso.NP;
+    EXPECT_EQ(linea - (p.x() + mh.w), caso.antesDeH) << caso.NP << ": H";
+  }
+}
+
+// Where the grid crosses a pile of the plan: the two-pile and the rectangular six-pile caps draw
+// their piles in mask-pen mode, so the grid shows through them darker; the other caps in rows
+// draw them solid, hiding the grid.
+TEST_F(DibujoCabezal, LosPilotesDelRefuerzoEnPlantaDejanVerLaCuadriculaSoloDondeSeEnmascaran) {
+  const std::pair<int, bool> casos[] = {{1, true}, {3, false}, {4, false}, {6, true}, {8, false}, {9, false}};
+  for (const auto& [NP, mascara] : casos) {
+    DatosCabezal = Disenado(NP);
+    Superficie s(1000, 700);
+    DibujarRefuerzoCabezal(s);
+    // The grid (226, 232, 239) through the concrete (204, 215, 217) and a pile (140, 145, 144).
+    int vistos = 0;
+    for (int y = 0; y < s.Imagen().height(); ++y)
+      for (int x = 0; x < s.Imagen().width(); ++x)
+        if (Pixel(s, x, y) == QColor(128, 128, 128)) ++vistos;
+    // A grid line across a masked pile leaves a hundred and more such pixels; the smoothed edges
+    // of texts leave a few of that grey anywhere.
+    if (mascara) EXPECT_GT(vistos, 100) << NP;
+    else EXPECT_LT(vistos, 20) << NP;
+  }
 }

@@ -71,7 +71,10 @@ void DetalleBarras(Lienzo& L, const Vista& V, double lx, double d0, const Textos
     Barra(L, xb, y, xb, ya, grueso, kAceroCab);
     const QString texto = QString::fromUtf8(tx.superior);
     const Medida m = MedirTexto(L.sup, texto, 8, L.t);
-    Etiqueta(L, texto, I(V.x - m.w / 2.0), I(y - m.h - 2 * t));
+    // Over the bar 2 pixels at every zoom on the caps of six to nine piles, 2 that follow the zoom
+    // on the others.
+    const bool enPixeles = c.NP >= 5 && c.NP <= 9;
+    Etiqueta(L, texto, I(V.x - m.w / 2.0), enPixeles ? y - m.h - 2 : I(y - m.h - 2 * t));
   }
   {
     // Without top bars (the 3-pile cap) the tie is a U whose legs rise the detail's whole height.
@@ -82,7 +85,10 @@ void DetalleBarras(Lienzo& L, const Vista& V, double lx, double d0, const Textos
     if (tx.prefijoX) {
       const QString texto = TextoAcero(tx.prefijoX, area, tx.unidadDetalle);
       const Medida m = MedirTexto(L.sup, texto, 8, L.t);
-      Etiqueta(L, texto, I(V.x - m.w / 2.0), tx.superior ? y + 2 : I(y + t));
+      // Under the bar 2 pixels at every zoom; under the 4- to 8-pile caps' 2 pixels that follow the
+      // zoom, and under the 3-pile cap's U one such pixel.
+      const int bajo = !tx.superior ? I(y + t) : (c.NP >= 3 && c.NP <= 8) ? I(y + 2 * t) : y + 2;
+      Etiqueta(L, texto, I(V.x - m.w / 2.0), bajo);
     }
   }
   if (tx.estribos) {
@@ -172,7 +178,10 @@ void CotasSeccion(Lienzo& L, const Vista& E, double l, double h, double margenH,
     const int x = E.X(-(l + linea));
     CadenaV(L, E, -(l + linea), {-h, h}, -(l + 0.05), -(l + fin), Rotulo::Ninguno);
     const Medida m = MedirTexto(L.sup, F2(c.H), 8, L.t);
-    Etiqueta(L, F2(c.H), I(x - m.w - margenH * t), I(E.y - m.h / 2.0));
+    // The caps of five, six in rows, seven, eight and nine piles keep H 3 pixels off its line at
+    // every zoom; the others' gap follows the zoom.
+    const bool enPixeles = c.NP == 4 || (c.NP >= 6 && c.NP <= 9);
+    Etiqueta(L, F2(c.H), enPixeles ? x - m.w - 3 : I(x - m.w - margenH * t), I(E.y - m.h / 2.0));
   }
   const int x = E.X(l + linea);
   CadenaV(L, E, l + linea, {-h, h - 0.15, h}, l + 0.05, l + fin, Rotulo::Ninguno);
@@ -331,7 +340,10 @@ void RefuerzoEnFilas(Lienzo& L, const FormaRefuerzo& f) {
 
   // Plan.
   Poligono(L, P, Rectangulo(-l, -a, l, a), ColorConcretoRefuerzo, true);
-  L.sup.FijarDrawMode(Superficie::ModoMascara);
+  // The two-pile and the rectangular six-pile plans draw their piles in mask-pen mode, the grid
+  // showing through them as through the concrete; the others draw them solid.
+  const bool pilotesEnMascara = c.NP == 1 || c.NP == 6;
+  if (pilotesEnMascara) L.sup.FijarDrawMode(Superficie::ModoMascara);
   for (const PilotePlanta& p : PosicionesPilotes(c)) CirculoLleno(L.sup, P.X(p.x), P.Y(p.y), c.Diam / 2 * s, kPilotePlanta);
   L.sup.FijarDrawMode(Superficie::ModoCopiar);
   // The 5-pile plan marks the centre pile too, the corner piles g from it.
@@ -371,7 +383,7 @@ void RefuerzoEnFilas(Lienzo& L, const FormaRefuerzo& f) {
       Barra(L, P.X(-(l - 0.1)), y, P.X(l - 0.1), y, grueso, kAceroCab);
       corrido += e;
     }
-    ColumnaPlanta(L, P, c.AX, c.AY, true);
+    ColumnaRefuerzo(L, P, c.AX, c.AY);
   } else {
     // The faces of the pile rows 0.15 m inside the cap's faces, on the left.
     CadenaV(L, P, -(l + 0.15), {-a, -(a - 0.15), a - 0.15, a}, -(l + 0.05), -(l + 0.25), Rotulo::Ninguno);
@@ -384,7 +396,7 @@ void RefuerzoEnFilas(Lienzo& L, const FormaRefuerzo& f) {
       m = MedirTexto(L.sup, F2(0.15), 8, L.t);
       Etiqueta(L, F2(0.15), xExt - m.h - 2, I(P.Y(a - 0.075) + m.w / 2.0), 90);
     }
-    ColumnaPlanta(L, P, c.AX, c.AY, true);
+    ColumnaRefuerzo(L, P, c.AX, c.AY);
     if (f.barras == BarrasPlanta::Malla) {
       // Along x over the width, then along y over the length, at about 0.20 m; none where the cap
       // leaves no room for one space.
@@ -499,7 +511,7 @@ void RefuerzoHexagonal(Lienzo& L, const FormaPoligonal& forma, double kAncho, do
   Poligono(L, P, contorno, ColorConcretoRefuerzo, true);
   for (const QPointF& p : pilotes) Pilote(L, P, p.x(), p.y(), c.Diam);
   CotasPlantaPoligonal(L, P, forma, contorno, pilotes);
-  ColumnaPlanta(L, P, c.AX, c.AY, true);
+  ColumnaRefuerzo(L, P, c.AX, c.AY);
   {
     // The mesh over the pile polygon through the piles' outer faces: bars along x at the levels +-z,
     // the middle strip's bars along y (between the front row's end piles) at about 0.20 m, the side
@@ -600,7 +612,7 @@ void Refuerzo3Pilotes(Lienzo& L) {
   Poligono(L, P, contorno, ColorConcretoRefuerzo, true);
   for (const QPointF& p : pilotes) Pilote(L, P, p.x(), p.y(), c.Diam);
   const double bajoPlanta = CotasPlantaPoligonal(L, P, kTresPilotes, contorno, pilotes);
-  ColumnaPlanta(L, P, c.AX, c.AY, true);
+  ColumnaRefuerzo(L, P, c.AX, c.AY, 0, true);
   {
     // Each sloped strip's middle bar joins a base pile's centre to the apex pile's, out to their far
     // faces; its other bars step Diam / 6 along x and Diam / 6 sin 45 along y, four each way. The
@@ -777,7 +789,7 @@ void Refuerzo1Pilote(Lienzo& L) {
     const Medida m = MedirTexto(L.sup, F2(c.L2), 8, L.t);
     Etiqueta(L, F2(c.L2), x, I(ye + m.w / 2.0), 90);
   }
-  ColumnaPlanta(L, P, c.AX, c.AY, true);
+  ColumnaRefuerzo(L, P, c.AX, c.AY, 2);  // dotted: the pile shows under it
   {
     const int nX = I(c.L1 / 0.15), nY = I(c.L2 / 0.15);
     double corrido = nX > 0 ? c.L1 / nX : 0;

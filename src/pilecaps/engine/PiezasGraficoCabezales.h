@@ -230,11 +230,23 @@ inline void ColumnaPlanta(Lienzo& L, const Vista& V, double ax, double ay, bool 
     Poligono(L, V, Rectangulo(-ax / 2, -ay / 2, ax / 2, ay / 2), ColorConcretoDibujo, true);
     DibujarBordes(L.sup, V.x, V.y, ax, ay, V.s, true, true, true, true);
   }
-  DibujarTrama(L.sup, V.X(-ax / 2), V.Y(-ay / 2), V.X(ax / 2), V.Y(ay / 2), !refuerzo);
+  DibujarTrama(L.sup, V.X(-ax / 2), V.Y(-ay / 2), V.X(ax / 2), V.Y(ay / 2), 0,
+               refuerzo ? L.sup.ForeColor() : ColorContornoDibujo);
 }
 
 // The cap types whose geometry plan shows the piles under the column through it.
 inline bool ColumnaEnMascara(int NP) { return NP == 4 || NP == 7 || NP == 9 || NP == 10; }
+
+// The cut column of a reinforcement plan: only hatched and outlined in the outline colour, so that
+// what lies under it (the pile under a one-pile cap's column, seen through its dotted outline)
+// stays in sight; `relleno` paints it pale first, as the three-pile plan does.
+inline void ColumnaRefuerzo(Lienzo& L, const Vista& V, double ax, double ay, int estilo = 0, bool relleno = false) {
+  if (relleno) Poligono(L, V, Rectangulo(-ax / 2, -ay / 2, ax / 2, ay / 2), ColorConcretoRefuerzo, true);
+  const QPoint esquinas[4] = {{V.X(-ax / 2), V.Y(-ay / 2)}, {V.X(-ax / 2), V.Y(ay / 2)}, {V.X(ax / 2), V.Y(ay / 2)},
+                              {V.X(ax / 2), V.Y(-ay / 2)}};
+  DibujarTrama(L.sup, esquinas[0].x(), esquinas[0].y(), esquinas[2].x(), esquinas[2].y(), estilo, ColorContornoDibujo);
+  RegistrarContorno(L.sup, esquinas, 4);
+}
 
 // A bar line of pen width `ancho` pixels; it is an obstacle for the labels.
 inline void Barra(Lienzo& L, int x1, int y1, int x2, int y2, int ancho, uint32_t color, int estilo = 0) {

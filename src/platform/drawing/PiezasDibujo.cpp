@@ -33,13 +33,16 @@ void DibujarCuerpo(Superficie& sup, const CuerpoDibujo& c, double s, bool refuer
   DibujarBordes(sup, c.cx, c.cy, c.w, c.h, s, c.izq, c.der, c.arr, c.aba);
 }
 
-void DibujarTrama(Superficie& sup, double x1, double y1, double x2, double y2, bool contornoPropio) {
+void DibujarTrama(Superficie& sup, double x1, double y1, double x2, double y2) {
+  DibujarTrama(sup, x1, y1, x2, y2, 0, sup.ForeColor());
+}
+
+void DibujarTrama(Superficie& sup, double x1, double y1, double x2, double y2, int estilo, uint32_t contorno) {
   auto px = [](double v) { return RedondearPixel(v); };
   const QPoint esquinas[4] = {{px(x1), px(y1)}, {px(x2), px(y1)}, {px(x2), px(y2)}, {px(x1), px(y2)}};
   sup.FijarFillColor(ColorContornoDibujo);
   sup.FijarFillStyle(4);
-  const QPen anterior =
-      sup.SeleccionarLapiz(LapizGDI(1, 0, contornoPropio ? ColorContornoDibujo : sup.ForeColor()));
+  const QPen anterior = sup.SeleccionarLapiz(LapizGDI(1, estilo, contorno));
   sup.Poligono(esquinas, 4);
   sup.SeleccionarLapiz(anterior);
   sup.FijarFillStyle(Superficie::RellenoTransparente);

@@ -42,9 +42,10 @@ void PoligonoLleno(Superficie& sup, const QPoint* puntos, int cantidad, uint32_t
 // through, without bevels.
 void DibujarCuerpo(Superficie& sup, const CuerpoDibujo& c, double s, bool refuerzo);
 
-// A cut column once more, hatched with lines rising to the right in the outline colour; its outline
-// in the surface's fore colour, or in the outline colour too when `contornoPropio`.
-void DibujarTrama(Superficie& sup, double x1, double y1, double x2, double y2, bool contornoPropio = false);
+// A cut column once more, hatched with lines rising to the right in the outline colour, outlined
+// with a one-pixel pen in ForeColor, or in `contorno` with the pen style `estilo` (2: dotted).
+void DibujarTrama(Superficie& sup, double x1, double y1, double x2, double y2);
+void DibujarTrama(Superficie& sup, double x1, double y1, double x2, double y2, int estilo, uint32_t contorno);
 
 // A bar section: the outline of a circle of radius `radio` pixels about (x, y) in ForeColor.
 void CirculoBarra(Superficie& sup, double x, double y, double radio);
