@@ -961,6 +961,11 @@ TEST_F(DibujoCabezal, RefuerzoDeDiezPilotesEnSusPixeles) {
   EXPECT_EQ(Pixel(s, 568, 310), QColor(0, 0, 0)) << "middle bar along x";
   EXPECT_NE(Pixel(s, 553, 310), QColor(0, 0, 0)) << "no bar beyond the end pile's face";
   EXPECT_EQ(Pixel(s, 814, 280), QColor(0, 0, 0)) << "the last bar along y at E";
+  // The dense mesh is drawn in one-pixel lines, unlike the section's two-pixel bars.
+  EXPECT_EQ(Pixel(s, 568, 309), Pixel(s, 568, 300)) << "the middle bar along x one pixel high";
+  EXPECT_EQ(Pixel(s, 568, 311), Pixel(s, 568, 300)) << "the middle bar along x one pixel high";
+  EXPECT_EQ(Pixel(s, 813, 280), Pixel(s, 810, 280)) << "the last bar along y one pixel wide";
+  EXPECT_EQ(Pixel(s, 815, 280), Pixel(s, 810, 280)) << "the last bar along y one pixel wide";
   const QStringList textos = prueba::TextosEtiquetas(s);
   EXPECT_EQ(textos.count("1.25"), 4) << "E twice under the section and under the plan";
   EXPECT_EQ(textos.count("0.63"), 4) << "E / 2 four times over the plan";

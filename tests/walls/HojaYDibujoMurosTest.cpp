@@ -338,6 +338,28 @@ TEST(DibujoMuro, GeometriaEnLasPosicionesDelDibujo) {
   EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << RevisarEtiquetas(s).join('\n').toStdString();
 }
 
+TEST(DibujoMuro, AlturaDelRefuerzoConRellenoInclinado) {
+  // The reinforcement view fits its height to its own backfill line: over the heel C, or over
+  // 1.2 m behind a wall without toe, whatever the heel's length. H 6, B 0.6, C 2, slope 30 degrees
+  // on 800 x 600: type 1 rises 2 tan 30 over the heel; type 2 1.2 tan 30, so 0.6 · 600 / (7 + 0.69).
+  GeneralesMuros();
+  struct Caso {
+    int tipo;
+    double escala;
+  };
+  const double t30 = std::tan(30 * 3.141592654 / 180);
+  for (const Caso& c : {Caso{1, 0.7 * 600 / (7 + 2 * t30)}, Caso{2, 0.6 * 600 / (7 + 1.2 * t30)}}) {
+    EstadoDibujo();
+    DatosMuroCantileverT& m = MuroDibujo();
+    m.Tipo = c.tipo;
+    m.AnguloIT = 30;
+    ResultadosMuro = {};
+    Superficie s(800, 600);
+    DibujarRefuerzoMuroC(s, DatosGeneralesDiseno);
+    EXPECT_NEAR(1 / EscalaDibujo.EscalaBase, c.escala, 1e-9) << "type " << c.tipo;
+  }
+}
+
 TEST(DibujoMuro, EmpujeEnLasPosicionesDelDibujo) {
   // The geometry test's wall with a surcharge and hand-set results on 800 x 600: scale 60 px/m,
   // origin (400, 300); the heel end at x 523, the underside of the base at y 480.

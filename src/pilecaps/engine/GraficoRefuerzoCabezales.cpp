@@ -519,21 +519,22 @@ void RefuerzoHexagonal(Lienzo& L, const FormaPoligonal& forma, double kAncho, do
     const double e = frente.back();
     const double alto = c.Diam / 2 + c.F, lado = c.Diam / 2 + extremo;
     const int n = I(alto / 0.2), m = I(e / 0.2);
+    const int malla = forma.mallaFina ? 1 : grueso;
     const int xi = I(P.x - e * s + 1), xd = I(P.x + e * s - 1);
     for (int k = 0; n > 0 && k <= n; ++k) {
       const double z = alto * k / n, w = (c.Diam + c.E) / 2 * k / n;
       for (double v : {-z, z}) {
-        Barra(L, P.X(-e), P.Y(v), P.X(e), P.Y(v), grueso, kAceroCab);
-        Barra(L, P.X(-(lado - w)), P.Y(v), xi, P.Y(v), grueso, kAceroCab);
-        Barra(L, P.X(lado - w), P.Y(v), xd, P.Y(v), grueso, kAceroCab);
+        Barra(L, P.X(-e), P.Y(v), P.X(e), P.Y(v), malla, kAceroCab);
+        Barra(L, P.X(-(lado - w)), P.Y(v), xi, P.Y(v), malla, kAceroCab);
+        Barra(L, P.X(lado - w), P.Y(v), xd, P.Y(v), malla, kAceroCab);
       }
-      Barra(L, P.X(-(lado - w)), P.Y(z), P.X(-(lado - w)), P.Y(-z), grueso, kAceroCab);
-      Barra(L, P.X(lado - w), P.Y(z), P.X(lado - w), P.Y(-z), grueso, kAceroCab);
+      Barra(L, P.X(-(lado - w)), P.Y(z), P.X(-(lado - w)), P.Y(-z), malla, kAceroCab);
+      Barra(L, P.X(lado - w), P.Y(z), P.X(lado - w), P.Y(-z), malla, kAceroCab);
     }
     for (int k = 0; m > 0 && k <= m; ++k)
-      for (double u : {-e * k / m, e * k / m}) Barra(L, P.X(u), P.Y(-alto), P.X(u), P.Y(alto), grueso, kAceroCab);
+      for (double u : {-e * k / m, e * k / m}) Barra(L, P.X(u), P.Y(-alto), P.X(u), P.Y(alto), malla, kAceroCab);
     for (double u : {-1.0, 1.0})
-      for (double v : {-1.0, 1.0}) Barra(L, P.X(u * e), P.Y(v * alto), P.X(u * lado), P.y, grueso, kAceroCab);
+      for (double v : {-1.0, 1.0}) Barra(L, P.X(u * e), P.Y(v * alto), P.X(u * lado), P.y, malla, kAceroCab);
   }
   Titulo(L, P.X(-c.L1 / 2), P.Y(c.B + c.F + 0.9));
   {

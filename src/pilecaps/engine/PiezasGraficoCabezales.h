@@ -345,6 +345,9 @@ struct FormaPoligonal {
   double cargaMasAlta;
   double filaPlanta, marcaPlanta, finPlanta, totalPlanta;  // below the polygon, metres
   bool chainHastaLados, mediosArriba, tituloEnEsquina;
+  // The 10-pile cap's mesh is dense (bars every 0.2 m over the whole group): its plan bars are one
+  // pixel wide at any zoom, the hexagonal caps' as heavy as the section's bars.
+  bool mallaFina = false;
 };
 
 // The 3-pile cap fits by its overall width L1 + C1 (corner to corner), the zoom entering twice;
@@ -357,7 +360,7 @@ constexpr FormaPoligonal kSeisHexagonal{{0.73, 0.0, true, 0, 0, 0.5, 0.55, 0.35,
 constexpr FormaPoligonal kSieteHexagonal{{0.72, 0.0, true, 0, 0, 0.5, 0.55, 0.35, 0.65, 0.75, 0.85, 1.0, 3, false},
                                          0.15, 0.25, 2, 75, 0.3, 0.45, 0.7, 0.6, true, false, true};
 constexpr FormaPoligonal kDiezPilotes{{0.7, 0.0, false, 0, 0, 0.6, 0.65, 0.35, 0.75, 1.0, 1.1, 1.2, 3, false},
-                                      0.2, 0.3, 1, 70, 0.3, 0.45, 0.7, 0.7, false, true, true};
+                                      0.2, 0.3, 1, 70, 0.3, 0.45, 0.7, 0.7, false, true, true, true};
 
 // The plan of a cap on a triangle (3 piles: the two-pile row below the centroid), a hexagon (6
 // piles, 7 with the centre one) or an elongated hexagon (10 piles in rows of 3, 4 and 3): its

@@ -73,7 +73,12 @@ double FraccionAlturaMuro() { return ModoExportacion != 0 && ModoReporteGrafico 
 // Preparation, scale and origin; false when there is nothing to draw (the surface is cleared).
 // `dxPantalla` and `dxFuera` are the view's horizontal shifts in metres; `kyDiagramas` the vertical
 // fit of the diagrams view.
-bool PrepararMarcoMuro(Superficie& sup, MarcoMuro& m, double dxPantalla, double dxFuera, bool diagramas = false) {
+// The reinforcement view's backfill line rises over the heel, or over 1.2 m behind a wall without
+// one; it is that rise, not the frame's soil, that the view's height is fitted to.
+double SubidaRefuerzo(const MarcoMuro& m) { return std::tan(m.inclinacion) * (m.tipo == 2 ? 1.2 : m.C); }
+
+bool PrepararMarcoMuro(Superficie& sup, MarcoMuro& m, double dxPantalla, double dxFuera, bool diagramas = false,
+                       bool refuerzo = false) {
   const DatosMuroCantileverT& d = DatosMuroCantilever;
   sup.Cls();
   m.pantalla = ModoExportacion == 0;
@@ -103,7 +108,8 @@ bool PrepararMarcoMuro(Superficie& sup, MarcoMuro& m, double dxPantalla, double 
   if (m.pantalla) ky = m.dentellon ? (m.tipo == 2 ? 0.65 : 0.7) : (m.tipo == 2 ? (diagramas ? 0.55 : 0.6) : 0.7);
   else ky = m.dentellon ? (m.tipo == 2 ? 0.5 : 0.65) : (m.tipo == 1 ? 0.6 : 0.5);
   const double escalaX = SW * kx / (m.W + 1.0);
-  const double escalaY = SH * ky / (m.H + m.Hd + m.subida + 1.0);
+  const double subidaAjuste = refuerzo ? SubidaRefuerzo(m) : m.subida;
+  const double escalaY = SH * ky / (m.H + m.Hd + subidaAjuste + 1.0);
   if (!EscalarDibujo(std::min(escalaX, escalaY) * ajusteEscalaMuro, m.s)) return false;
   m.e1 = EscalaDibujo.FactorTexto;
   m.e2 = EscalaDibujo.FactorSimbolo;
@@ -1006,7 +1012,7 @@ static void DiagramasMuroCSinAjuste(Superficie& sup, const DatosGeneralesDisenoT
 
 static void RefuerzoMuroCSinAjuste(Superficie& sup, const DatosGeneralesDisenoT& generales) {
   MarcoMuro m;
-  if (!PrepararMarcoMuro(sup, m, 0.0, 0.0)) return;
+  if (!PrepararMarcoMuro(sup, m, 0.0, 0.0, false, true)) return;
   const DatosMuroCantileverT& d = DatosMuroCantilever;
   const ResultadosMuroT& r = ResultadosMuro;
   const double W = m.W, H = m.H, A = m.A, B = m.B, C = m.C, D = m.D, E = m.E, Hd = m.Hd;
@@ -1029,7 +1035,7 @@ static void RefuerzoMuroCSinAjuste(Superficie& sup, const DatosGeneralesDisenoT&
   };
   const int grueso = std::max(1, pxm(2 * fm));
   const auto acero = [](double v) { return Formato(v, QStringLiteral("0.00")) + QStringLiteral(" cm2/m"); };
-  const double hT = std::tan(m.inclinacion) * (tipo == 2 ? 1.2 : C);
+  const double hT = SubidaRefuerzo(m);
   const double tM = D + 0.75 * (B - D);
   const double AsMinV = tM * 0.0012 * 10000.0, AsMinH = tM * 0.002 * 10000.0;
   const double AsMinBase = r.AsMin;
