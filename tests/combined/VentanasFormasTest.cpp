@@ -126,7 +126,9 @@ TEST_F(VentanasFormas, EliminarPreguntaConElTituloDeCadaForma) {
     ASSERT_FALSE(g.mensajes.isEmpty());
     EXPECT_EQ(g.mensajes.last().encabezado, encabezado);
     EXPECT_TRUE(g.mensajes.last().texto.endsWith(pregunta)) << g.mensajes.last().texto.toStdString();
-    if (!texto.isEmpty()) EXPECT_EQ(g.mensajes.last().texto, texto);
+    if (!texto.isEmpty()) {
+      EXPECT_EQ(g.mensajes.last().texto, texto);
+    }
     EXPECT_EQ(w.Spread3->filas(), 1);
   };
   {
