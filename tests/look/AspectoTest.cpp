@@ -340,14 +340,16 @@ TEST(Aspecto, ProyectoHostilNoSeReescribe) {
           nombres << nombre;
           const qsizetype dichos = g.mensajes.size();
           ventana->ColoqueElemento(fila);
-          if (!repetidas)
+          if (!repetidas) {
             EXPECT_GT(g.mensajes.size(), dichos) << v.nombre.toStdString() << ": " << nombre.toStdString()
                                                  << " was refused without a word";
+          }
         }
-        if (repetido)
+        if (repetido) {
           EXPECT_TRUE(std::any_of(g.mensajes.cbegin(), g.mensajes.cend(), [](const prueba::MensajeMostrado& m) {
             return m.texto.contains(QLatin1String("filas repetidas"));
           })) << v.nombre.toStdString() << " lists a repeated name and never says so";
+        }
         ventana->ReporteResultados();
       });
       EXPECT_EQ(Md5Archivo(copia), antes) << v.nombre.toStdString() << " wrote the project";
