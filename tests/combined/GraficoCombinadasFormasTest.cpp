@@ -103,7 +103,7 @@ const std::vector<VistaPrueba>& Vistas() {
   static const std::vector<VistaPrueba> vistas = {
       {"trapezoid geometry", TrapecioDibujo, DibujarGeometriaTrapezoidal, "GEOMETRÍA", {"P1 = 100.000 tf", "M1 = 1.000 tf-m", "5.00"}},
       {"trapezoid diagrams", TrapecioDibujo, DibujarDiagramasTrapezoidal, "CORTES Y MOMENTOS (Mayorados)",
-       {"VU", "MU", "PU2 = 105.000 tf", "Progr. (m)"}},
+       {"VU (tf)", "MU (tf-m)", "PU2 = 105.000 tf", "Progr. (m)"}},
       {"trapezoid reinforcement", TrapecioDibujo, DibujarRefuerzoTrapezoidal, "REFUERZO METÁLICO",
        {"PU1 = 150.000 tf", "MU2 = 0.000 tf-m", "4.00", "REFUERZO METÁLICO"}},
       {"two-rectangle geometry", DosRectangulosDibujo, DibujarGeometriaDosRectangulos, "GEOMETRÍA", {"5.05", "P2 = 80.000 tf"}},

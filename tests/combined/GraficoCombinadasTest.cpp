@@ -186,7 +186,8 @@ TEST_F(GraficoCombinadas, DiagramasSinMomentosNiCortes) {
   DatosCombinada.MM1 = DatosCombinada.MM2 = DatosCombinada.MMax = 0;
   Superficie sup(700, 800);
   DibujarDiagramasRectangular(sup, DatosGeneralesDiseno);
-  EXPECT_NE(Buscar(sup, "VU"), nullptr);
+  EXPECT_NE(Buscar(sup, "VU (tf)"), nullptr);
+  EXPECT_NE(Buscar(sup, "MU (tf-m)"), nullptr) << "each axis names its unit";
 }
 
 TEST_F(GraficoCombinadas, RefuerzoEnLasPosicionesDelDibujo) {

@@ -244,6 +244,21 @@ TEST_F(VentanaLindero, EnElTamanoMinimoElDibujoGuardaTodasSusEtiquetas) {
   }
 }
 
+TEST_F(VentanaLindero, EscEnElDibujoVuelveALaVistaCompletaSinCerrar) {
+  Filas({FilaLindero("ZL-1", 1, 22, 33, 1.6, 0)});
+  ZapatasLindero w;
+  w.show();
+  QApplication::processEvents();
+  w.Picture1->setFocus();
+  w.EjecuteZoomIn();
+  ASSERT_NE(FactorZoom, 1.0);
+  QTest::keyClick(w.Picture1, Qt::Key_Escape);
+  EXPECT_DOUBLE_EQ(FactorZoom, 1.0);
+  EXPECT_TRUE(w.isVisible());
+  QTest::keyClick(w.Spread3, Qt::Key_Escape);
+  EXPECT_TRUE(w.isVisible()) << "Esc elsewhere leaves the window open";
+}
+
 TEST_F(VentanaLindero, EsquineraYFactorDeMayoracion) {
   Filas({FilaLindero("ZL-1", 1, 30, 45, 1.6, 1.2)});
   ZapatasLindero w;

@@ -352,6 +352,11 @@ TEST_F(GraficoLindero, RefuerzoEnSusPixeles) {
 TEST_F(GraficoLindero, ZoomPanYGuarda) {
   Disenar(Lindero(1, 22, 33, 0.35, 0.35, 1.6, 0));
   Superficie s(800, 600);
+  DibujarGeometriaLindero(s, DatosGeneralesDiseno, EleccionAceroMostrada());
+  QStringList textos;
+  for (const EtiquetaColocada& e : s.Etiquetas()) textos << e.texto;
+  EXPECT_EQ(textos.count("0.35 m"), 2) << "the corner pedestal's sides carry their unit, as an edge pedestal's do";
+  EXPECT_TRUE(textos.contains("TENSOR en X ") && textos.contains("TENSOR en Y "));
   DibujarRefuerzoLindero(s, DatosGeneralesDiseno, EleccionAceroMostrada());
   const double base = EscalaDibujo.EscalaBase;
   FactorZoom = 1.5;

@@ -303,12 +303,13 @@ void DibujarDiagramasRectangular(Superficie& sup, const DatosGeneralesDisenoT& g
   const QPen guia = LapizGDI(1, 4, RGB(0, 0, 0));
   const double guias[] = {xL, x1, x1 + c.XMMax * s, x2, xR};
   for (double x : guias) sup.RegistrarObstaculo(QLineF(pxc(x), pxc(yB + (H / 2.0 + 0.9) * s), pxc(x), pxc(yG)), 1);
-  texto(QStringLiteral("VU"), 8, [&](MedidaCombinada m) { return QPointF(x0 - (BX / 2.0 + 0.3) * s - m.w, yV - m.h / 2.0); }, 0);
+  // The axes name their units, as every diagram of the program does.
+  texto(QStringLiteral("VU (tf)"), 8, [&](MedidaCombinada m) { return QPointF(x0 - (BX / 2.0 + 0.3) * s - m.w, yV - m.h / 2.0); }, 0);
   texto(Tres(c.V1), 8, [&](MedidaCombinada) { return QPointF(x1, yB + (H / 2.0 + 2.05) * s); }, 90);
   texto(Tres(c.V2), 8, [&](MedidaCombinada m) { return QPointF(x1 - m.h, pxc(yB + (H / 2.0 + 2.15) * s) + m.w); }, 90);
   texto(Tres(c.V3), 8, [&](MedidaCombinada) { return QPointF(x2, yB + (H / 2.0 + 2.05) * s); }, 90);
   texto(Tres(c.V4), 8, [&](MedidaCombinada m) { return QPointF(x2 - m.h, pxc(yB + (H / 2.0 + 2.15) * s) + m.w); }, 90);
-  texto(QStringLiteral("MU"), 8, [&](MedidaCombinada m) { return QPointF(x0 - (BX / 2.0 + 0.3) * s - m.w, yM - m.h / 2.0); }, 0);
+  texto(QStringLiteral("MU (tf-m)"), 8, [&](MedidaCombinada m) { return QPointF(x0 - (BX / 2.0 + 0.3) * s - m.w, yM - m.h / 2.0); }, 0);
   texto(Tres(c.MMax), 8, [&](MedidaCombinada m) {
     return QPointF(x1 + c.XMMax * s - m.h, pxc(yM - c.MMax * kM) - z);
   }, 90);

@@ -96,9 +96,11 @@ VentanaDiseno::VentanaDiseno(ConfiguracionMarco configuracion, QWidget* padre)
   resize(Px(17655), Px(9285));
   CrearControles();
   // Esc closes the window whichever control has the focus.
-  auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-  esc->setContext(Qt::WindowShortcut);
-  connect(esc, &QShortcut::activated, this, &QDialog::close);
+  if (config_.escCierraVentana) {
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    esc->setContext(Qt::WindowShortcut);
+    connect(esc, &QShortcut::activated, this, &QDialog::close);
+  }
 }
 
 VentanaDiseno::~VentanaDiseno() { Liberar(); }
@@ -540,7 +542,7 @@ void VentanaDiseno::Liberar() {
 
 void VentanaDiseno::keyPressEvent(QKeyEvent* e) {
   if (e->key() == Qt::Key_Escape) {
-    close();
+    if (config_.escCierraVentana) close();
     return;
   }
   QDialog::keyPressEvent(e);
@@ -870,6 +872,7 @@ bool VentanaDiseno::EventoSuperficie(QEvent* evento) {
       else if (k->key() == Qt::Key_Right) DesplazarDibujo(-PasoTeclaPan, 0);
       else if (k->key() == Qt::Key_Up) DesplazarDibujo(0, PasoTeclaPan);
       else if (k->key() == Qt::Key_Down) DesplazarDibujo(0, -PasoTeclaPan);
+      else if (k->key() == Qt::Key_Escape && !config_.escCierraVentana) EjecuteZoomExtents();
       else return false;
       if (k->key() == Qt::Key_Left || k->key() == Qt::Key_Right || k->key() == Qt::Key_Up || k->key() == Qt::Key_Down)
         DibujarVistaActual();

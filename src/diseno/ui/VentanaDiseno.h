@@ -108,6 +108,9 @@ struct ConfiguracionMarco {
   // before each view when only the selected element is drawn) instead of the share each
   // element completes.
   bool progresoAntesDeCadaGrafico = false;
+  // Esc closes the window from any control; false: Esc on the drawing brings back the whole view
+  // and does nothing elsewhere (the edge footings).
+  bool escCierraVentana = true;
 };
 
 // How the views draw a workbook's pictures: `modoExportacion` -1 takes their off-screen variant

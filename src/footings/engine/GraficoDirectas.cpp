@@ -611,7 +611,8 @@ void DibujarLindero(Superficie& sup, const DatosGeneralesDisenoT& generales,
                   s, false);
     DibujarTrama(sup, x0, pa, x0 + z.AX * s, pb);
     if (!refuerzo) {
-      const QString unidad = borde ? QStringLiteral(" m") : QString();
+      // Both pedestal sides carry their unit, on a corner footing too.
+      const QString unidad = QStringLiteral(" m");
       Etiqueta(sup, m, Formato(z.AX, f2) + unidad, 8, 0, [&](const Medida& md) {
         return QPoint(px(x0 + s * z.AX / 2 - md.w / 2.0), borde ? px(pb) : px(px(pa) - md.h));
       });

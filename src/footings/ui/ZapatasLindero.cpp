@@ -58,6 +58,7 @@ ConfiguracionMarco ConfiguracionLindero() {
   c.progresoAntesDeCadaGrafico = true;
   c.graficosEnBaseNueva = true;
   c.textoEditarMenu = QStringLiteral("Editar la Zapata Seleccionada...");
+  c.escCierraVentana = false;
   return c;
 }
 
