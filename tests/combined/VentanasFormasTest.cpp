@@ -516,9 +516,14 @@ TEST_F(VentanasFormas, LibroDeCadaForma) {
     w.show();
     QApplication::processEvents();
     prueba::GuardarExportacionesEn(carpeta, "libro");
+    for (const char* otra : {"/Imagen2.bmp", "/Imagen3.bmp"}) QFile::remove(CaminoTemporales() + otra);
     Guion g;
     prueba::PasosLibro(g);
     ClicForma(w.QzExcel);
+    // The three views pass through the one scratch picture, which keeps the last of them.
+    EXPECT_TRUE(QFile::exists(CaminoTemporales() + "/Imagen1.bmp"));
+    EXPECT_FALSE(QFile::exists(CaminoTemporales() + "/Imagen2.bmp"));
+    EXPECT_FALSE(QFile::exists(CaminoTemporales() + "/Imagen3.bmp"));
     FijarSelectorGuardar({});
     ASSERT_TRUE(QFile::exists(carpeta + "/libro.xlsx"));
     if (prueba::HayUnzip()) {

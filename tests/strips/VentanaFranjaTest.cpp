@@ -442,10 +442,12 @@ TEST_F(VentanaFranja, LibroDeLaFranja) {
     ASSERT_TRUE(w.UltimoDiseno().Correcto) << w.UltimoDiseno().Mensaje.toStdString();
     const QString carpeta = prueba::CarpetaNueva(QStringLiteral("LibroFranja") + caso.nombre);
     prueba::GuardarExportacionesEn(carpeta, QStringLiteral("franja"));
+    QFile::remove(CaminoTemporales() + "/Imagen3.bmp");
     Guion g;
     prueba::PasosLibro(g);
     Clic(w.QzExcel);
     ASSERT_TRUE(g.PasosCumplidos());
+    EXPECT_FALSE(QFile::exists(CaminoTemporales() + "/Imagen3.bmp")) << "one scratch picture for the three views";
     prueba::LectorXlsx x(carpeta + "/franja.xlsx");
     ASSERT_TRUE(x.valido());
     EXPECT_EQ(x.Hojas(), QStringList{"FRANJA RÍGIDA"});

@@ -182,7 +182,7 @@ void FranjaRigida::ExportarPantallaExcel(const QString& camino) {
   d.anchosColumnas = {{1, 6}, {2, 50}, {3, 1}, {8, 36.5}, {13, 36.5}};
   d.imagenesEnSuCelda = true;
   ExportarLibroResultados(camino, std::move(d), {{0, QPoint(7, 4)}, {1, QPoint(7, 9)}, {2, QPoint(7, 14)}},
-                          QSize(PixelesDeTwips(8550), PixelesDeTwips(10050)));
+                          QSize(PixelesDeTwips(8550), PixelesDeTwips(10050)), {.unaImagenTemporal = true});
 }
 
 void RegistrarFranjaRigida() {
