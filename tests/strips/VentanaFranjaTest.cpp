@@ -412,9 +412,12 @@ TEST_F(VentanaFranja, ExportacionesPorSusDialogos) {
   ASSERT_TRUE(g.PasosCumplidos());
   EXPECT_TRUE(QFileInfo::exists(carpeta + "/reporte.pdf"));
   EXPECT_EQ(w.Vista(), 0) << "the drawing report gives the view back";
-  const FuenteDatosMemoria base = LeerBaseReporte(ArchivoBaseReporte(), {"Generales"});
+  // The drawing report starts from a fresh working database: the result report's rows are gone.
+  const FuenteDatosMemoria base = LeerBaseReporte(ArchivoBaseReporte(), {"Generales", "Corridas", "CorridasLT"});
   ASSERT_EQ(base.Filas("Generales").size(), 1);
   EXPECT_EQ(base.Filas("Generales")[0].value("Titulo").toString(), "VUZODUZURER FRANJAS RIGIDAS");
+  EXPECT_TRUE(base.Filas("Corridas").isEmpty());
+  EXPECT_TRUE(base.Filas("CorridasLT").isEmpty());
   // The drawing export knows the rigid strips by their own window index.
   prueba::PasoExportarPantalla(g);
   Clic(w.Button1);
@@ -579,6 +582,20 @@ TEST_F(VentanaFranja, VidaDeUnaFranjaPorSusDialogos) {
             "FR-3\nFRANJA NUEVA\nEsta Usted Seguro de Eliminar la Fundación Corrida del Proyecto?       \n");
   EXPECT_EQ(Lista(w), QStringList{});
   for (const char* t : {"CorridasEjes", "CorridasLT", "CorridasColumna"}) EXPECT_EQ(FilasDe(t, "FR-3"), 0) << t;
+}
+
+TEST_F(VentanaFranja, LaPreguntaDeEliminarGuardaLaLineaDelTitulo) {
+  Filas(FilasFranja("FR-1", 2) + QStringList{"UPDATE CorridasDatos SET Titulo = '' WHERE Nombre = 'FR-1'"});
+  ModoFranjaRigida = 0;
+  FranjaRigida w;
+  w.show();
+  QApplication::processEvents();
+  Guion g;
+  g.Responder({0});
+  Clic(w.QzButton6);
+  ASSERT_FALSE(g.mensajes.isEmpty());
+  EXPECT_EQ(g.mensajes.last().texto, "FR-1\n\nEsta Usted Seguro de Eliminar la Fundación Corrida del Proyecto?       \n");
+  EXPECT_EQ(Lista(w), QStringList{"FR-1"}) << "No deletes nothing";
 }
 
 TEST_F(VentanaFranja, FranjasDeLosaRigidaAparte) {

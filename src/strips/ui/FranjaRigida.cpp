@@ -67,6 +67,7 @@ ConfiguracionMarco ConfiguracionFranjaRigida(uint8_t modo) {
   c.indiceReporte = 6;
   c.graficosZapatas = 0;
   c.tituloGraficos = QStringLiteral("VUZODUZURER FRANJAS RIGIDAS");
+  c.graficosEnBaseNueva = true;
   c.tamanoGraficos = QSize(PixelesDeTwips(10500), PixelesDeTwips(12000));
   c.textoEditarMenu = QStringLiteral("Editar la Fundación Seleccionada...");
   c.tipEditarMenu = QStringLiteral(" Editar la Zapata Seleccionada ");
