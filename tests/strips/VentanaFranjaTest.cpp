@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
 
@@ -582,6 +583,44 @@ TEST_F(VentanaFranja, VidaDeUnaFranjaPorSusDialogos) {
             "FR-3\nFRANJA NUEVA\nEsta Usted Seguro de Eliminar la Fundación Corrida del Proyecto?       \n");
   EXPECT_EQ(Lista(w), QStringList{});
   for (const char* t : {"CorridasEjes", "CorridasLT", "CorridasColumna"}) EXPECT_EQ(FilasDe(t, "FR-3"), 0) << t;
+}
+
+// An edited grid cell spends the next Esc; the one after it closes the data dialog.
+TEST_F(VentanaFranja, EscTrasEditarUnaCeldaNoCierraLosDatos) {
+  Filas(FilasFranja("FR-1", 2));
+  ModoFranjaRigida = 0;
+  FranjaRigida w;
+  w.show();
+  QApplication::processEvents();
+  Guion g;
+  g.Paso("FranjaDatos", [&](QWidget* d) {
+    auto* f = static_cast<FranjaDatos*>(d);
+    QTest::keyClick(f, Qt::Key_Escape);
+    EXPECT_FALSE(f->isVisible()) << "an untouched dialog closes at the first Esc";
+  });
+  Clic(w.QzButton5);
+  ASSERT_TRUE(g.PasosCumplidos());
+  EXPECT_TRUE(g.mensajes.isEmpty());
+
+  g.Paso("FranjaDatos", [&](QWidget* d) {
+    auto* f = static_cast<FranjaDatos*>(d);
+    f->Spread2->fijarCeldaActiva(1, 1);
+    f->Spread2->setFocus();
+    QTest::keyClicks(f->Spread2, QStringLiteral("6"));
+    QLineEdit* editor = f->Spread2->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();  // the queued commit
+    EXPECT_TRUE(f->EdicionCelda());
+    QTest::keyClick(f->Spread2, Qt::Key_Escape);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_FALSE(f->EdicionCelda());
+    g.Responder({0});
+    QTest::keyClick(f->Spread2, Qt::Key_Escape);
+    EXPECT_FALSE(f->isVisible()) << "the second Esc asks and closes without saving";
+  });
+  Clic(w.QzButton5);
+  ASSERT_TRUE(g.PasosCumplidos());
 }
 
 TEST_F(VentanaFranja, LaPreguntaDeEliminarGuardaLaLineaDelTitulo) {
