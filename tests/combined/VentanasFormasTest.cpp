@@ -458,13 +458,15 @@ TEST_F(VentanasFormas, ReporteNoGuardaLoRechazadoYDiceLoQueNoGuardo) {
   }
 }
 
-// A drawing report after a result report: the two-rectangle window starts it from a fresh
-// working report database, so the result rows are gone; the trapezoidal window writes into the
-// one the result report left, whose result rows stay.
+// A drawing report after a result report: the two-rectangle and strap-beam windows start it from
+// a fresh working report database, so the result rows are gone; the trapezoidal window writes
+// into the one the result report left, whose result rows stay.
 TEST_F(VentanasFormas, ReporteGraficoTrasElDeResultados) {
   Filas({kTrapecios[0],
          "INSERT INTO ZapatasDR (Nombre, Titulo, S, L1, L2, P1, PU1, P2, PU2, BX, BM, AX1, AY1, AX2, AY2) "
-         "VALUES ('DR-1', 'EJE 3', 4, 0.3, 0.3, 40, 62, 80, 124, 5.05, 0.6, 0.4, 0.4, 0.5, 0.5)"});
+         "VALUES ('DR-1', 'EJE 3', 4, 0.3, 0.3, 40, 62, 80, 124, 5.05, 0.6, 0.4, 0.4, 0.5, 0.5)",
+         "INSERT INTO ZapatasV (Nombre, Titulo, S, AX1, AY1, AX2, AY2, P1, PU1, P2, PU2, BX1, BV, PPV, Solidaria) "
+         "VALUES ('V-1', 'EJE E', 5, 0.4, 0.4, 0.4, 0.4, 50, 75, 80, 120, 1.2, 0.4, 0.6, -1)"});
   const QString carpeta = prueba::CarpetaNueva("graficos-formas");
   prueba::GuardarExportacionesEn(carpeta, "formas");
   auto reportes = [&](MarcoCombinadas& w, int filasQuedan, const char* titulo) {
@@ -489,6 +491,10 @@ TEST_F(VentanasFormas, ReporteGraficoTrasElDeResultados) {
   {
     Combinada2Rectangulos w;
     reportes(w, 0, "VUZODUZURER COMBINADAS DOS RECTANGULOS");
+  }
+  {
+    CombinadaCantilever w;
+    reportes(w, 0, "VUZODUZURER COMBINADAS CANTILEVER");
   }
 }
 
@@ -516,9 +522,14 @@ TEST_F(VentanasFormas, LibroDeCadaForma) {
     w.show();
     QApplication::processEvents();
     prueba::GuardarExportacionesEn(carpeta, "libro");
+    for (const char* otra : {"/Imagen2.bmp", "/Imagen3.bmp"}) QFile::remove(CaminoTemporales() + otra);
     Guion g;
     prueba::PasosLibro(g);
     ClicForma(w.QzExcel);
+    // The three views pass through the one scratch picture, which keeps the last of them.
+    EXPECT_TRUE(QFile::exists(CaminoTemporales() + "/Imagen1.bmp"));
+    EXPECT_FALSE(QFile::exists(CaminoTemporales() + "/Imagen2.bmp"));
+    EXPECT_FALSE(QFile::exists(CaminoTemporales() + "/Imagen3.bmp"));
     FijarSelectorGuardar({});
     ASSERT_TRUE(QFile::exists(carpeta + "/libro.xlsx"));
     if (prueba::HayUnzip()) {

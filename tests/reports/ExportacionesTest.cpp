@@ -232,6 +232,12 @@ TEST(LibroResultados, PicturesNeverCoverEachOtherAndTheSheetPrintsOnePageWide) {
     const QList<prueba::ImagenLeida> imagenes = x.Imagenes(1);
     ASSERT_EQ(imagenes.size(), c.vistas) << c.que;
     EXPECT_EQ(imagenes[0].columna1, 3) << "the first stays at D";
+    // Its end cell counts the sheet's 20-point rows as the spreadsheet draws them, 26 pixels
+    // each, also the rows that hold the sheet's text (not 20 pixels, as 15-point rows): 800
+    // pixels down from row 7 end 20 pixels into row 37.
+    EXPECT_EQ(imagenes[0].fila1, 6);
+    EXPECT_EQ(imagenes[0].fila2, 6 + 800 / 26);
+    EXPECT_NEAR(imagenes[0].desplazamientoFila2Emu, 800 % 26 * 9525, 9525);
     const QMap<int, double> anchos = x.AnchosColumna(1);
     auto izquierda = [&](int columna0) {
       double px = 0;

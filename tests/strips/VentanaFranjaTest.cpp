@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
 
@@ -412,9 +413,12 @@ TEST_F(VentanaFranja, ExportacionesPorSusDialogos) {
   ASSERT_TRUE(g.PasosCumplidos());
   EXPECT_TRUE(QFileInfo::exists(carpeta + "/reporte.pdf"));
   EXPECT_EQ(w.Vista(), 0) << "the drawing report gives the view back";
-  const FuenteDatosMemoria base = LeerBaseReporte(ArchivoBaseReporte(), {"Generales"});
+  // The drawing report starts from a fresh working database: the result report's rows are gone.
+  const FuenteDatosMemoria base = LeerBaseReporte(ArchivoBaseReporte(), {"Generales", "Corridas", "CorridasLT"});
   ASSERT_EQ(base.Filas("Generales").size(), 1);
   EXPECT_EQ(base.Filas("Generales")[0].value("Titulo").toString(), "VUZODUZURER FRANJAS RIGIDAS");
+  EXPECT_TRUE(base.Filas("Corridas").isEmpty());
+  EXPECT_TRUE(base.Filas("CorridasLT").isEmpty());
   // The drawing export knows the rigid strips by their own window index.
   prueba::PasoExportarPantalla(g);
   Clic(w.Button1);
@@ -442,10 +446,12 @@ TEST_F(VentanaFranja, LibroDeLaFranja) {
     ASSERT_TRUE(w.UltimoDiseno().Correcto) << w.UltimoDiseno().Mensaje.toStdString();
     const QString carpeta = prueba::CarpetaNueva(QStringLiteral("LibroFranja") + caso.nombre);
     prueba::GuardarExportacionesEn(carpeta, QStringLiteral("franja"));
+    QFile::remove(CaminoTemporales() + "/Imagen3.bmp");
     Guion g;
     prueba::PasosLibro(g);
     Clic(w.QzExcel);
     ASSERT_TRUE(g.PasosCumplidos());
+    EXPECT_FALSE(QFile::exists(CaminoTemporales() + "/Imagen3.bmp")) << "one scratch picture for the three views";
     prueba::LectorXlsx x(carpeta + "/franja.xlsx");
     ASSERT_TRUE(x.valido());
     EXPECT_EQ(x.Hojas(), QStringList{"FRANJA RÍGIDA"});
@@ -577,6 +583,58 @@ TEST_F(VentanaFranja, VidaDeUnaFranjaPorSusDialogos) {
             "FR-3\nFRANJA NUEVA\nEsta Usted Seguro de Eliminar la Fundación Corrida del Proyecto?       \n");
   EXPECT_EQ(Lista(w), QStringList{});
   for (const char* t : {"CorridasEjes", "CorridasLT", "CorridasColumna"}) EXPECT_EQ(FilasDe(t, "FR-3"), 0) << t;
+}
+
+// An edited grid cell spends the next Esc; the one after it closes the data dialog.
+TEST_F(VentanaFranja, EscTrasEditarUnaCeldaNoCierraLosDatos) {
+  Filas(FilasFranja("FR-1", 2));
+  ModoFranjaRigida = 0;
+  FranjaRigida w;
+  w.show();
+  QApplication::processEvents();
+  Guion g;
+  g.Paso("FranjaDatos", [&](QWidget* d) {
+    auto* f = static_cast<FranjaDatos*>(d);
+    QTest::keyClick(f, Qt::Key_Escape);
+    EXPECT_FALSE(f->isVisible()) << "an untouched dialog closes at the first Esc";
+  });
+  Clic(w.QzButton5);
+  ASSERT_TRUE(g.PasosCumplidos());
+  EXPECT_TRUE(g.mensajes.isEmpty());
+
+  g.Paso("FranjaDatos", [&](QWidget* d) {
+    auto* f = static_cast<FranjaDatos*>(d);
+    f->Spread2->fijarCeldaActiva(1, 1);
+    f->Spread2->setFocus();
+    QTest::keyClicks(f->Spread2, QStringLiteral("6"));
+    QLineEdit* editor = f->Spread2->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();  // the queued commit
+    EXPECT_TRUE(f->EdicionCelda());
+    QTest::keyClick(f->Spread2, Qt::Key_Escape);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_FALSE(f->EdicionCelda());
+    g.Responder({0});
+    QTest::keyClick(f->Spread2, Qt::Key_Escape);
+    EXPECT_FALSE(f->isVisible()) << "the second Esc asks and closes without saving";
+  });
+  Clic(w.QzButton5);
+  ASSERT_TRUE(g.PasosCumplidos());
+}
+
+TEST_F(VentanaFranja, LaPreguntaDeEliminarGuardaLaLineaDelTitulo) {
+  Filas(FilasFranja("FR-1", 2) + QStringList{"UPDATE CorridasDatos SET Titulo = '' WHERE Nombre = 'FR-1'"});
+  ModoFranjaRigida = 0;
+  FranjaRigida w;
+  w.show();
+  QApplication::processEvents();
+  Guion g;
+  g.Responder({0});
+  Clic(w.QzButton6);
+  ASSERT_FALSE(g.mensajes.isEmpty());
+  EXPECT_EQ(g.mensajes.last().texto, "FR-1\n\nEsta Usted Seguro de Eliminar la Fundación Corrida del Proyecto?       \n");
+  EXPECT_EQ(Lista(w), QStringList{"FR-1"}) << "No deletes nothing";
 }
 
 TEST_F(VentanaFranja, FranjasDeLosaRigidaAparte) {

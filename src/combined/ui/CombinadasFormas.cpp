@@ -101,6 +101,7 @@ ConfiguracionCombinada ConfiguracionCantilever() {
   c.indiceReporte = 4;
   c.botonesMovimiento = false;
   c.tituloGraficos = QStringLiteral("VUZODUZURER COMBINADAS CANTILEVER");
+  c.graficosEnBaseNueva = true;
   r.tablaGenerales = TablaGeneralesCantilever;
   r.tipoNueva = 3;
   r.leer = &LeaCombinadaCantilever;

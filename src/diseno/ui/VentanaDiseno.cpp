@@ -1338,7 +1338,8 @@ void VentanaDiseno::ExportarLibroResultados(const QString& camino, DisenoLibroRe
     Picture4.Cls();
     opcionP_ = vista;
     DibujarVista(Picture4, vista);
-    const QString archivo = CaminoTemporales() + QStringLiteral("/Imagen%1.bmp").arg(k++);
+    const QString archivo = CaminoTemporales() + QStringLiteral("/Imagen%1.bmp").arg(modo.unaImagenTemporal ? 1 : k);
+    ++k;
     QFile salida(archivo);
     if (salida.open(QIODevice::WriteOnly)) salida.write(BytesBMP(Picture4.Imagen()));
     salida.close();

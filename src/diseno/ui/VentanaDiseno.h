@@ -118,6 +118,9 @@ struct ConfiguracionMarco {
 struct DibujoLibro {
   int16_t modoExportacion = 0;
   uint8_t paraExcel = 0;
+  // Every view passes through the one scratch picture "Imagen1.bmp", which keeps the last view;
+  // otherwise view k has its own "Imagen<k>.bmp".
+  bool unaImagenTemporal = false;
 };
 
 // Outcome of a window's design of its current element.

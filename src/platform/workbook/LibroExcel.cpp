@@ -13,6 +13,7 @@
 
 #include "core/engine/Texto.h"
 #include <algorithm>
+#include <set>
 #include <cmath>
 #include <filesystem>
 #include <system_error>
@@ -653,6 +654,18 @@ bool LibroExcel::Guardar(const QString& ruta, QString* error) const {
                               ? std::nextafter(altura, altura + 1)
                               : altura;
       anotar(worksheet_set_row(hoja, static_cast<lxw_row_t>(fila - 1), alto, nullptr));
+    }
+    if (h.alturaTodas_ && *h.alturaTodas_ != LXW_DEF_ROW_HEIGHT) {
+      // A row that holds a cell is 15 points high to the library unless it is given a height,
+      // although it shows at the sheet's height: a picture over such rows would be anchored as
+      // if they were 20 pixels high and stretched when the sheet is opened.
+      std::set<int> conCeldas;
+      for (const auto& celda : h.celdas_) conCeldas.insert(celda.first.first);
+      for (const auto& m : h.combinaciones_)
+        for (int fila = m.f1; fila <= m.f2; ++fila) conCeldas.insert(fila);
+      for (const int fila : conCeldas)
+        if (!h.alturas_.count(fila))
+          anotar(worksheet_set_row(hoja, static_cast<lxw_row_t>(fila - 1), *h.alturaTodas_, nullptr));
     }
     for (const auto& [columna, ancho] : h.anchos_)
       anotar(worksheet_set_column(hoja, static_cast<lxw_col_t>(columna - 1), static_cast<lxw_col_t>(columna - 1), ancho,

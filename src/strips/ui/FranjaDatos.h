@@ -31,6 +31,7 @@ class FranjaDatos : public DialogoDatosElemento {
   void AplicarTramos();      // the span count into the grids (Enter or leaving Long1)
   void ColoqueEjes();        // axis names into the span and column grids
   bool Modificado() const { return modificado_; }
+  bool EdicionCelda() const { return edicionCelda_; }
 
   VyrLong* Long1 = nullptr;
   VyrDouble* DoubleFS = nullptr;  // Double6 (mode 0) or Double7 (mode 1)
@@ -57,6 +58,9 @@ class FranjaDatos : public DialogoDatosElemento {
   VyrButton* QzButton2 = nullptr; // Salvar
   VyrToolTip* Tip1 = nullptr;
 
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
+
  private:
   void ConfigurarSpread();
   void ColoquePantalla();
@@ -71,6 +75,7 @@ class FranjaDatos : public DialogoDatosElemento {
   uint8_t modo_;
   bool modificado_ = false;
   bool tramosCambiados_ = false;
+  bool edicionCelda_ = false;  // a grid cell was edited: the next Esc is the grid's, not the dialog's
   bool colocando_ = false;
 };
 

@@ -67,6 +67,7 @@ ConfiguracionMarco ConfiguracionFranjaRigida(uint8_t modo) {
   c.indiceReporte = 6;
   c.graficosZapatas = 0;
   c.tituloGraficos = QStringLiteral("VUZODUZURER FRANJAS RIGIDAS");
+  c.graficosEnBaseNueva = true;
   c.tamanoGraficos = QSize(PixelesDeTwips(10500), PixelesDeTwips(12000));
   c.textoEditarMenu = QStringLiteral("Editar la Fundación Seleccionada...");
   c.tipEditarMenu = QStringLiteral(" Editar la Zapata Seleccionada ");
@@ -182,7 +183,7 @@ void FranjaRigida::ExportarPantallaExcel(const QString& camino) {
   d.anchosColumnas = {{1, 6}, {2, 50}, {3, 1}, {8, 36.5}, {13, 36.5}};
   d.imagenesEnSuCelda = true;
   ExportarLibroResultados(camino, std::move(d), {{0, QPoint(7, 4)}, {1, QPoint(7, 9)}, {2, QPoint(7, 14)}},
-                          QSize(PixelesDeTwips(8550), PixelesDeTwips(10050)));
+                          QSize(PixelesDeTwips(8550), PixelesDeTwips(10050)), {.unaImagenTemporal = true});
 }
 
 void RegistrarFranjaRigida() {

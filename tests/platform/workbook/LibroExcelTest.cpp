@@ -468,6 +468,44 @@ TEST_F(Libro, CaracteresQueXmlNoGuardaSeQuitanYElLibroSeComprueba) {
   EXPECT_TRUE(ComprobarXlsx(bueno)) << "the reader itself reads a stored member";
 }
 
+// A picture over rows that hold text ends where the rows are drawn: 20-point rows are 26 pixels
+// high to the spreadsheet whether they hold a cell or not, and a row of its own height counts as such.
+TEST_F(Libro, ImagenSobreFilasConTextoTerminaDondeSeDibujanLasFilas) {
+  REQUIERE_UNZIP();
+  struct Caso {
+    const char* que;
+    bool conTexto;
+    double filaTres;  // height of row 3, points; 0 leaves it at the sheet's
+    int fila2;        // 0-based row the picture ends in
+    int dentro;       // pixels into that row
+  };
+  // 100 pixels from the top of row 2: 26 + 26 + 26 + 22, or 26 + 40 + 26 + 8 with row 3 at 30 points.
+  const Caso casos[] = {{"empty rows", false, 0, 4, 22},
+                        {"rows with text", true, 0, 4, 22},
+                        {"rows with text, one of its own height", true, 30, 4, 8}};
+  for (const Caso& c : casos) {
+    LibroExcel libro;
+    HojaExcel& hoja = libro.Hoja(1);
+    hoja.Celdas().AlturaFila(20);
+    if (c.filaTres > 0) hoja.FijarAlturaFila(3, c.filaTres);
+    if (c.conTexto) {
+      for (int fila = 1; fila <= 12; ++fila) hoja.Celda(fila, 2).Valor(QStringLiteral("línea %1").arg(fila));
+    }
+    hoja.InsertarImagen(2, 4, Dibujo(60, 100, Qt::red));
+    const QString archivo = carpeta_ + QStringLiteral("/filas.xlsx");
+    ASSERT_TRUE(libro.Guardar(archivo)) << c.que;
+    prueba::LectorXlsx x(archivo);
+    const QList<prueba::ImagenLeida> imagenes = x.Imagenes(1);
+    ASSERT_EQ(imagenes.size(), 1) << c.que;
+    EXPECT_EQ(imagenes[0].fila1, 1) << c.que;
+    EXPECT_EQ(imagenes[0].fila2, c.fila2) << c.que;
+    EXPECT_NEAR(imagenes[0].desplazamientoFila2Emu, c.dentro * 9525, 9525) << c.que;
+    if (c.conTexto) {
+      EXPECT_EQ(x.AlturasFila(1).value(5), 20) << c.que << ": the text's rows keep the sheet's height";
+    }
+  }
+}
+
 TEST_F(Libro, PaginaYEscalaDeImagenSeLeenDeVuelta) {
   REQUIERE_UNZIP();
   struct Caso {
