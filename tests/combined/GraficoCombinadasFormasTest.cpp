@@ -108,7 +108,7 @@ const std::vector<VistaPrueba>& Vistas() {
        {"PU1 = 150.000 tf", "MU2 = 0.000 tf-m", "4.00", "REFUERZO METÁLICO"}},
       {"two-rectangle geometry", DosRectangulosDibujo, DibujarGeometriaDosRectangulos, "GEOMETRÍA", {"5.05", "P2 = 80.000 tf"}},
       {"two-rectangle diagrams", DosRectangulosDibujo, DibujarDiagramasDosRectangulos, "CORTES Y MOMENTOS (Mayorados)",
-       {"WU = 18.60 tf/m", "WU = 56.07 tf/m", "VU", "MU", "Progr. (m)"}},
+       {"WU = 18.60 tf/m", "WU = 56.07 tf/m", "VU (tf)", "MU (tf-m)", "Progr. (m)"}},
       {"two-rectangle reinforcement", DosRectangulosDibujo, DibujarRefuerzoDosRectangulos,
        "REFUERZO METÁLICO", {"E 3/8\"@25 2R", "Vista en Planta de la Viga (0.60 x 0.65)"}},
       {"strap-beam geometry", CantileverSolidaria, DibujarGeometriaCantilever, "GEOMETRÍA", {"Viga Cantilever", "Mín = 0.15"}},
@@ -335,7 +335,7 @@ TEST_F(GraficoFormas, DiagramasDosRectangulosEnLasPosicionesDelMarco) {
     const int y0v = RedondearPixel(yb + 2.6 * s), y0m = RedondearPixel(yb + 4.6 * s);
     const double xl = x0 - c.BX / 2 * s, xc1 = x0 - (c.BX / 2 - c.L1 - c.AX1 / 2) * s;
     sup.FijarFontSize(8);
-    const QString vu = QStringLiteral("VU");
+    const QString vu = QStringLiteral("VU (tf)");
     EXPECT_EQ(Pedido(sup, vu), QPoint(RedondearPixel(x0 - (c.BX / 2 + 0.3) * s - sup.TextWidth(vu)),
                                  RedondearPixel(y0v - sup.TextHeight(vu) / 2.0)));
     EXPECT_EQ(Pedido(sup, Formato(c.V1, QStringLiteral("0.000"))), QPoint(RedondearPixel(xc1), RedondearPixel(yb + 2.55 * s)));

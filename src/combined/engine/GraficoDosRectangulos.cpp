@@ -366,12 +366,13 @@ void DibujarDiagramasDosRectangulos(Superficie& sup, const DatosGeneralesDisenoT
 
   // Values at the columns, the span's largest moment and the moment at the step.
   const double xNombres = x0 - (c.BX / 2.0 + 0.3) * s;
-  texto(QStringLiteral("VU"), [&](MedidaCombinada m) { return QPointF(xNombres - m.w, y0v - m.h / 2.0); });
+  // The axes name their units, as every diagram of the program does.
+  texto(QStringLiteral("VU (tf)"), [&](MedidaCombinada m) { return QPointF(xNombres - m.w, y0v - m.h / 2.0); });
   texto(Tres(c.V1), [&](MedidaCombinada) { return QPointF(xc1, yb + 2.55 * s); }, 90);
   texto(Tres(c.V2), [&](MedidaCombinada m) { return QPointF(xc1 - m.h, yb + 2.65 * s + m.w); }, 90);
   texto(Tres(c.V3), [&](MedidaCombinada) { return QPointF(xc2, yb + 2.55 * s); }, 90);
   texto(Tres(c.V4), [&](MedidaCombinada m) { return QPointF(xc2 - m.h, yb + 2.65 * s + m.w); }, 90);
-  texto(QStringLiteral("MU"), [&](MedidaCombinada m) { return QPointF(xNombres - m.w, y0m - m.h / 2.0); });
+  texto(QStringLiteral("MU (tf-m)"), [&](MedidaCombinada m) { return QPointF(xNombres - m.w, y0m - m.h / 2.0); });
   texto(Tres(c.MMax), [&](MedidaCombinada m) { return QPointF(xc1 + c.XMMax * s - m.h, y0m - c.MMax * kM * s); }, 90);
   texto(Tres(c.MomentoUnion), [&](MedidaCombinada m) { return QPointF(xj - m.h, y0m - c.MomentoUnion * kM * s); }, 90);
   texto(QStringLiteral("-") + Tres(c.MM1), [&](MedidaCombinada) { return QPointF(xc1 + 0.05 * s, y0m + c.MM1 * kM * s); });
