@@ -5,7 +5,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImageReader>
+#include <QScreen>
 #include <QLabel>
 #include <QRadioButton>
 #include <QUrl>
@@ -279,6 +281,12 @@ TEST_F(Dialogos, DrawingExportSavesTheRenderingAtFullSize) {
     EXPECT_FALSE(e.ExportarPantalla());
     ASSERT_EQ(r.mensajes.size(), 1);
     EXPECT_TRUE(r.mensajes[0].texto.startsWith(QStringLiteral("Error Número: 76")));
+  }
+  {
+    // As wide as designed and nine tenths of the screen high, however small the drawing.
+    ExportarGrafico e;
+    const QRect pantalla = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(e.size(), QSize(879, int(pantalla.height() * 0.9)));
   }
   VentanaActiva = 16;
   ExportarGrafico fuera;

@@ -104,9 +104,10 @@ ExportarGrafico::ExportarGrafico(QWidget* padre) : QDialog(padre) {
   ConfigurarToolTips(this, tip_);
   if (CarpetaGraficos.trimmed().isEmpty()) CarpetaGraficos = CarpetaReportesExportados();
   ColoquePantalla();
+  // As wide as designed, nine tenths of the screen high: the viewport takes the height.
   const QScreen* pantalla = screen() ? screen() : QGuiApplication::primaryScreen();
   const int alto = pantalla ? int(pantalla->availableGeometry().height() * 0.9) : PixelesDeTwips(8385);
-  setFixedSize(PixelesDeTwips(13185), std::min(alto, PixelesDeTwips(8385) + 200));
+  setFixedSize(PixelesDeTwips(13185), alto);
 }
 
 void ExportarGrafico::ColoquePantalla() {
@@ -163,6 +164,7 @@ void ExportarGrafico::resizeEvent(QResizeEvent* e) {
   // A drawing wider than the viewport opens centred horizontally.
   QScrollBar* h = visor_->horizontalScrollBar();
   h->setValue((h->maximum() + h->minimum()) / 2);
+  visor_->verticalScrollBar()->setValue(100);
 }
 
 }  // namespace cimbra
