@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -8,6 +9,8 @@
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QLabel>
 #include <QRadioButton>
 #include <QUrl>
@@ -287,6 +290,19 @@ TEST_F(Dialogos, DrawingExportSavesTheRenderingAtFullSize) {
     ExportarGrafico e;
     const QRect pantalla = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_EQ(e.size(), QSize(879, int(pantalla.height() * 0.9)));
+    // A drawing larger than the viewport opens scrolled 100 pixels down, centred across.
+    QImage grande(2000, 1500, QImage::Format_RGB32);
+    grande.fill(Qt::white);
+    FijarDibujoExportacion(1, grande);
+    e.ColoquePantalla();
+    e.show();
+    QApplication::processEvents();
+    auto* visor = e.findChild<QScrollArea*>(QStringLiteral("Picture3"));
+    ASSERT_NE(visor, nullptr);
+    ASSERT_GT(visor->verticalScrollBar()->maximum(), 100);
+    EXPECT_EQ(visor->verticalScrollBar()->value(), 100);
+    const QScrollBar* h = visor->horizontalScrollBar();
+    EXPECT_EQ(h->value(), (h->maximum() + h->minimum()) / 2);
   }
   VentanaActiva = 16;
   ExportarGrafico fuera;

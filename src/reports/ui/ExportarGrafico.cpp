@@ -46,6 +46,12 @@ ExportarGrafico::ExportarGrafico(QWidget* padre) : QDialog(padre) {
   dibujo_->setObjectName(QStringLiteral("Picture2"));
   dibujo_->setStyleSheet(QStringLiteral("background: white"));
   visor_->setWidget(dibujo_);
+  // Whenever the window is laid out anew, a drawing wider than the viewport stands centred across
+  // it and 100 pixels down.
+  connect(visor_->horizontalScrollBar(), &QScrollBar::rangeChanged, this,
+          [this](int minimo, int maximo) { visor_->horizontalScrollBar()->setValue((minimo + maximo) / 2); });
+  connect(visor_->verticalScrollBar(), &QScrollBar::rangeChanged, this,
+          [this] { visor_->verticalScrollBar()->setValue(100); });
   columna->addWidget(visor_, 1);
 
   auto* panel = new QHBoxLayout;
@@ -157,14 +163,6 @@ void ExportarGrafico::keyPressEvent(QKeyEvent* e) {
     return;
   }
   QDialog::keyPressEvent(e);
-}
-
-void ExportarGrafico::resizeEvent(QResizeEvent* e) {
-  QDialog::resizeEvent(e);
-  // A drawing wider than the viewport opens centred horizontally.
-  QScrollBar* h = visor_->horizontalScrollBar();
-  h->setValue((h->maximum() + h->minimum()) / 2);
-  visor_->verticalScrollBar()->setValue(100);
 }
 
 }  // namespace cimbra
