@@ -1242,3 +1242,57 @@ TEST_F(DibujoCabezal, LosPilotesDelRefuerzoEnPlantaDejanVerLaCuadriculaSoloDonde
     else EXPECT_LT(vistos, 20) << NP;
   }
 }
+// The plan's left chain of the caps in rows: each 0.15 reads upwards left of the witness lines'
+// outer ends (0.1 m beyond the chain's line), ending 2 pixels short of them and centred on its own
+// band, where it was asked to stand; the middle value ends 2 pixels left of the line.
+TEST_F(DibujoCabezal, LosDosDelaCadenaIzquierdaDeLaPlantaJuntoASusBandas) {
+  struct Caso {
+    const char* que;
+    DatosCabezalT cabezal;
+    const char* medio;
+    int linea, fuera;              // the chain's line and the witness lines' outer ends, x
+    int centroArriba, centroAbajo;  // the two bands' middles, y
+  } casos[] = {
+      // XP 496, s 120, L1 = L2 = 0.8: the line at 496 - 0.55 s, the ends at 496 - 0.65 s.
+      {"one pile", UnPilote(), "0.50", 430, 418, 161, 239},
+      // XP 528, s 90.14, L1 = L2 = 2.05: the line at 528 - 1.175 s, the ends at 528 - 1.275 s.
+      {"four piles", Disenado(3), "1.75", 422, 413, 114, 286},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.que);
+    DatosCabezal = k.cabezal;
+    Superficie s(800, 400);
+    DibujarGeometriaCabezal(s);
+    std::vector<EtiquetaColocada> bordes;
+    for (const EtiquetaColocada& e : s.Etiquetas()) {
+      if (e.angulo != 90) continue;
+      if (e.texto == "0.15") bordes.push_back(e);
+      if (e.texto == k.medio) {
+        EXPECT_EQ(e.caja.x() + e.caja.width(), k.linea - 2) << "the middle value";
+      }
+    }
+    ASSERT_EQ(bordes.size(), 2u);
+    std::sort(bordes.begin(), bordes.end(),
+              [](const EtiquetaColocada& a, const EtiquetaColocada& b) { return a.caja.y() < b.caja.y(); });
+    const int centros[2] = {k.centroArriba, k.centroAbajo};
+    for (int i = 0; i < 2; ++i) {
+      EXPECT_EQ(bordes[i].colocado, bordes[i].pedido) << i;
+      EXPECT_EQ(bordes[i].caja.x() + bordes[i].caja.width(), k.fuera - 2) << i;
+      EXPECT_NEAR(bordes[i].caja.y() + bordes[i].caja.height() / 2.0, centros[i], 1.0) << i;
+    }
+  }
+}
+
+// The elevation writes the 0.15 m between the cap's ends and the outer piles' faces under the ends
+// of the caps of two, four and five piles only; the other caps in rows leave it out.
+TEST_F(DibujoCabezal, LosDosDeLosExtremosDelAlzadoSoloEnLosCabezalesDeDosCuatroYCincoPilotes) {
+  const std::pair<int, int> casos[] = {{1, 2}, {3, 2}, {4, 2}, {6, 0}, {8, 0}, {9, 0}};
+  for (const auto& [NP, veces] : casos) {
+    DatosCabezal = Disenado(NP);
+    Superficie s(1000, 600);
+    DibujarGeometriaCabezal(s);
+    int horizontales = 0;
+    for (const EtiquetaColocada& e : s.Etiquetas()) horizontales += e.texto == "0.15" && e.angulo == 0;
+    EXPECT_EQ(horizontales, veces) << "NP " << NP;
+  }
+}
