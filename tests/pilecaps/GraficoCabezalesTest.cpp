@@ -1222,6 +1222,40 @@ TEST_F(DibujoCabezal, LosHuecosDeLasEtiquetasDelCorteSegunElZoomDeCadaTipo) {
   }
 }
 
+// At zoom 2 the reinforcement plan's left chain: the middle value 2 pixels off the line, each 0.15
+// beyond the witness lines' ends by 2 pixels that follow the zoom on the five-pile cap and stay 2
+// on the four-pile cap.
+TEST_F(DibujoCabezal, LosDosDeLaCadenaIzquierdaDelRefuerzoSegunElZoom) {
+  const std::pair<int, int> casos[] = {{3, 2}, {4, 4}};  // (NP, the 0.15's gap at zoom 2)
+  for (const auto& [NP, hueco] : casos) {
+    QPoint p;
+    const QString medio = Formato(Disenado(NP).L2 - 0.3, "0.00");
+    auto s = AmpliadoHacia(NP, medio, p);
+    ASSERT_TRUE(s) << NP;
+    const double escala = EscalaDibujo.FactorTexto / EscalaDibujo.EscalaBase;  // pixels per metre
+    // The chain's line: the first red pixel right of the middle value, on its middle row.
+    auto rojoADerecha = [&](const QRect& caja) {
+      const int y = caja.y() + caja.height() / 2;
+      for (int x = caja.x() + caja.width(); x < caja.x() + caja.width() + 60; ++x)
+        if (Rojo(*s, x, y)) return x;
+      return -1;
+    };
+    int linea = -1;
+    std::vector<QRect> bordes;
+    for (const EtiquetaColocada& e : s->Etiquetas()) {
+      if (e.angulo != 90) continue;
+      if (e.texto == medio) linea = rojoADerecha(e.caja);
+      if (e.texto == "0.15") bordes.push_back(e.caja);
+    }
+    ASSERT_GT(linea, 0) << NP;
+    ASSERT_EQ(bordes.size(), 2u) << NP;
+    for (const QRect& caja : bordes) {
+      // the line stands 0.1 m right of the witness lines' ends
+      EXPECT_NEAR(linea - (caja.x() + caja.width()), 0.1 * escala + hueco, 1.0) << NP;
+    }
+  }
+}
+
 // Where the grid crosses a pile of the plan: the two-pile and the rectangular six-pile caps draw
 // their piles in mask-pen mode, so the grid shows through them darker; the other caps in rows
 // draw them solid, hiding the grid.
