@@ -20,7 +20,9 @@
 #include "LectorXlsx.h"
 #include "Modales.h"
 #include "controls/combo/VyrCombo.h"
+#include "controls/base/Fuentes.h"
 #include "controls/picture/EfectosImagen.h"
+#include "controls/tooltip/VyrToolTip.h"
 #include "core/engine/Caminos.h"
 #include "core/engine/Estado.h"
 #include "core/ui/AyudasVentana.h"
@@ -309,6 +311,27 @@ TEST_F(Dialogos, DrawingExportSavesTheRenderingAtFullSize) {
   EXPECT_TRUE(fuera.ImagenMostrada().isNull());
   VentanaActiva = 0;
   FijarDibujoExportacion(1, QImage());
+}
+
+// The letter list: the sample shows the chosen face, and the tips keep quiet while the list has
+// the focus.
+TEST_F(Dialogos, SpreadsheetOptionsLetterListSampleAndTips) {
+  FuenteExcel.clear();
+  OpcionImpreExcel2 o;
+  o.show();
+  QApplication::setActiveWindow(&o);
+  auto* tip = o.findChild<VyrToolTip*>();
+  ASSERT_NE(tip, nullptr);
+  ASSERT_TRUE(tip->Enabled());
+  o.Letra->setFocus();
+  QApplication::processEvents();
+  EXPECT_FALSE(tip->Enabled()) << "off while the list has the focus";
+  o.Colores->setFocus();
+  QApplication::processEvents();
+  EXPECT_TRUE(tip->Enabled()) << "on again when it leaves";
+  o.Letra->SetText(QStringLiteral("Courier New"));
+  QApplication::processEvents();
+  EXPECT_EQ(o.Muestra->font().family(), FamiliaFuente(QStringLiteral("Courier New")));
 }
 
 TEST_F(Dialogos, SpreadsheetOptionsKeepTheLastAcceptedChoices) {
