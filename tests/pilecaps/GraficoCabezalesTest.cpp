@@ -1222,6 +1222,40 @@ TEST_F(DibujoCabezal, LosHuecosDeLasEtiquetasDelCorteSegunElZoomDeCadaTipo) {
   }
 }
 
+// At zoom 2 the reinforcement plan's left chain: the middle value 2 pixels off the line, each 0.15
+// beyond the witness lines' ends by 2 pixels that follow the zoom on the five-pile cap and stay 2
+// on the four-pile cap.
+TEST_F(DibujoCabezal, LosDosDeLaCadenaIzquierdaDelRefuerzoSegunElZoom) {
+  const std::pair<int, int> casos[] = {{3, 2}, {4, 4}};  // (NP, the 0.15's gap at zoom 2)
+  for (const auto& [NP, hueco] : casos) {
+    QPoint p;
+    const QString medio = Formato(Disenado(NP).L2 - 0.3, "0.00");
+    auto s = AmpliadoHacia(NP, medio, p);
+    ASSERT_TRUE(s) << NP;
+    const double escala = EscalaDibujo.FactorTexto / EscalaDibujo.EscalaBase;  // pixels per metre
+    // The chain's line: the first red pixel right of the middle value, on its middle row.
+    auto rojoADerecha = [&](const QRect& caja) {
+      const int y = caja.y() + caja.height() / 2;
+      for (int x = caja.x() + caja.width(); x < caja.x() + caja.width() + 60; ++x)
+        if (Rojo(*s, x, y)) return x;
+      return -1;
+    };
+    int linea = -1;
+    std::vector<QRect> bordes;
+    for (const EtiquetaColocada& e : s->Etiquetas()) {
+      if (e.angulo != 90) continue;
+      if (e.texto == medio) linea = rojoADerecha(e.caja);
+      if (e.texto == "0.15") bordes.push_back(e.caja);
+    }
+    ASSERT_GT(linea, 0) << NP;
+    ASSERT_EQ(bordes.size(), 2u) << NP;
+    for (const QRect& caja : bordes) {
+      // the line stands 0.1 m right of the witness lines' ends
+      EXPECT_NEAR(linea - (caja.x() + caja.width()), 0.1 * escala + hueco, 1.0) << NP;
+    }
+  }
+}
+
 // Where the grid crosses a pile of the plan: the two-pile and the rectangular six-pile caps draw
 // their piles in mask-pen mode, so the grid shows through them darker; the other caps in rows
 // draw them solid, hiding the grid.
@@ -1240,5 +1274,59 @@ TEST_F(DibujoCabezal, LosPilotesDelRefuerzoEnPlantaDejanVerLaCuadriculaSoloDonde
     // of texts leave a few of that grey anywhere.
     if (mascara) EXPECT_GT(vistos, 100) << NP;
     else EXPECT_LT(vistos, 20) << NP;
+  }
+}
+// The plan's left chain of the caps in rows: each 0.15 reads upwards left of the witness lines'
+// outer ends (0.1 m beyond the chain's line), ending 2 pixels short of them and centred on its own
+// band, where it was asked to stand; the middle value ends 2 pixels left of the line.
+TEST_F(DibujoCabezal, LosDosDelaCadenaIzquierdaDeLaPlantaJuntoASusBandas) {
+  struct Caso {
+    const char* que;
+    DatosCabezalT cabezal;
+    const char* medio;
+    int linea, fuera;              // the chain's line and the witness lines' outer ends, x
+    int centroArriba, centroAbajo;  // the two bands' middles, y
+  } casos[] = {
+      // XP 496, s 120, L1 = L2 = 0.8: the line at 496 - 0.55 s, the ends at 496 - 0.65 s.
+      {"one pile", UnPilote(), "0.50", 430, 418, 161, 239},
+      // XP 528, s 90.14, L1 = L2 = 2.05: the line at 528 - 1.175 s, the ends at 528 - 1.275 s.
+      {"four piles", Disenado(3), "1.75", 422, 413, 114, 286},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.que);
+    DatosCabezal = k.cabezal;
+    Superficie s(800, 400);
+    DibujarGeometriaCabezal(s);
+    std::vector<EtiquetaColocada> bordes;
+    for (const EtiquetaColocada& e : s.Etiquetas()) {
+      if (e.angulo != 90) continue;
+      if (e.texto == "0.15") bordes.push_back(e);
+      if (e.texto == k.medio) {
+        EXPECT_EQ(e.caja.x() + e.caja.width(), k.linea - 2) << "the middle value";
+      }
+    }
+    ASSERT_EQ(bordes.size(), 2u);
+    std::sort(bordes.begin(), bordes.end(),
+              [](const EtiquetaColocada& a, const EtiquetaColocada& b) { return a.caja.y() < b.caja.y(); });
+    const int centros[2] = {k.centroArriba, k.centroAbajo};
+    for (int i = 0; i < 2; ++i) {
+      EXPECT_EQ(bordes[i].colocado, bordes[i].pedido) << i;
+      EXPECT_EQ(bordes[i].caja.x() + bordes[i].caja.width(), k.fuera - 2) << i;
+      EXPECT_NEAR(bordes[i].caja.y() + bordes[i].caja.height() / 2.0, centros[i], 1.0) << i;
+    }
+  }
+}
+
+// The elevation writes the 0.15 m between the cap's ends and the outer piles' faces under the ends
+// of the caps of two, four and five piles only; the other caps in rows leave it out.
+TEST_F(DibujoCabezal, LosDosDeLosExtremosDelAlzadoSoloEnLosCabezalesDeDosCuatroYCincoPilotes) {
+  const std::pair<int, int> casos[] = {{1, 2}, {3, 2}, {4, 2}, {6, 0}, {8, 0}, {9, 0}};
+  for (const auto& [NP, veces] : casos) {
+    DatosCabezal = Disenado(NP);
+    Superficie s(1000, 600);
+    DibujarGeometriaCabezal(s);
+    int horizontales = 0;
+    for (const EtiquetaColocada& e : s.Etiquetas()) horizontales += e.texto == "0.15" && e.angulo == 0;
+    EXPECT_EQ(horizontales, veces) << "NP " << NP;
   }
 }

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImageReader>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QLabel>
 #include <QRadioButton>
 #include <QUrl>
@@ -15,7 +20,9 @@
 #include "LectorXlsx.h"
 #include "Modales.h"
 #include "controls/combo/VyrCombo.h"
+#include "controls/base/Fuentes.h"
 #include "controls/picture/EfectosImagen.h"
+#include "controls/tooltip/VyrToolTip.h"
 #include "core/engine/Caminos.h"
 #include "core/engine/Estado.h"
 #include "core/ui/AyudasVentana.h"
@@ -280,11 +287,51 @@ TEST_F(Dialogos, DrawingExportSavesTheRenderingAtFullSize) {
     ASSERT_EQ(r.mensajes.size(), 1);
     EXPECT_TRUE(r.mensajes[0].texto.startsWith(QStringLiteral("Error Número: 76")));
   }
+  {
+    // As wide as designed and nine tenths of the screen high, however small the drawing.
+    ExportarGrafico e;
+    const QRect pantalla = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(e.size(), QSize(879, int(pantalla.height() * 0.9)));
+    // A drawing larger than the viewport opens scrolled 100 pixels down, centred across.
+    QImage grande(2000, 1500, QImage::Format_RGB32);
+    grande.fill(Qt::white);
+    FijarDibujoExportacion(1, grande);
+    e.ColoquePantalla();
+    e.show();
+    QApplication::processEvents();
+    auto* visor = e.findChild<QScrollArea*>(QStringLiteral("Picture3"));
+    ASSERT_NE(visor, nullptr);
+    ASSERT_GT(visor->verticalScrollBar()->maximum(), 100);
+    EXPECT_EQ(visor->verticalScrollBar()->value(), 100);
+    const QScrollBar* h = visor->horizontalScrollBar();
+    EXPECT_EQ(h->value(), (h->maximum() + h->minimum()) / 2);
+  }
   VentanaActiva = 16;
   ExportarGrafico fuera;
   EXPECT_TRUE(fuera.ImagenMostrada().isNull());
   VentanaActiva = 0;
   FijarDibujoExportacion(1, QImage());
+}
+
+// The letter list: the sample shows the chosen face, and the tips keep quiet while the list has
+// the focus.
+TEST_F(Dialogos, SpreadsheetOptionsLetterListSampleAndTips) {
+  FuenteExcel.clear();
+  OpcionImpreExcel2 o;
+  o.show();
+  QApplication::setActiveWindow(&o);
+  auto* tip = o.findChild<VyrToolTip*>();
+  ASSERT_NE(tip, nullptr);
+  ASSERT_TRUE(tip->Enabled());
+  o.Letra->setFocus();
+  QApplication::processEvents();
+  EXPECT_FALSE(tip->Enabled()) << "off while the list has the focus";
+  o.Colores->setFocus();
+  QApplication::processEvents();
+  EXPECT_TRUE(tip->Enabled()) << "on again when it leaves";
+  o.Letra->SetText(QStringLiteral("Courier New"));
+  QApplication::processEvents();
+  EXPECT_EQ(o.Muestra->font().family(), FamiliaFuente(QStringLiteral("Courier New")));
 }
 
 TEST_F(Dialogos, SpreadsheetOptionsKeepTheLastAcceptedChoices) {

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTest>
 #include <QUrl>
 
 #include "Herramientas.h"
@@ -420,6 +421,20 @@ TEST(OpcionExportar2, ElDibujoDelTituloCambiaCada400ms) {
     }
   }
   EXPECT_EQ(vistos[4], vistos[0]) << "four frames, then the first again";
+}
+
+// The format dialog keeps its designed size, and a double click on a format chooses it at once.
+TEST(OpcionExportar2, UnDobleClicEnUnFormatoLoElige) {
+  for (int i = 0; i < 5; ++i) {
+    OpcionExportar2 d;
+    d.show();
+    EXPECT_EQ(d.size(), QSize(329, 315));  // 4935 x 4725 twips
+    EXPECT_TRUE(d.Opciones[0]->isChecked()) << "the spreadsheet is offered first";
+    TipoSalidaReporte = 0;
+    QTest::mouseDClick(d.Opciones[i], Qt::LeftButton);
+    EXPECT_EQ(d.result(), QDialog::Accepted) << i;
+    EXPECT_EQ(TipoSalidaReporte, i + 1);
+  }
 }
 
 }  // namespace

@@ -20,6 +20,24 @@ namespace grafico_cabezales {
 
 namespace {
 
+// The chain of the pile faces left of a plan in rows, on the line 0.15 m out from the cap's face:
+// 0.15 | `medio` | 0.15 across the cap's depth 2a. The middle value reads upwards left of the line;
+// each 0.15 left of the witness lines' outer ends, 0.1 m further out, centred on its own band, since
+// it is longer than the band. The gaps are 2 pixels, or 2 that follow the zoom where the type says.
+void CadenaCarasIzquierda(Lienzo& L, const Vista& P, double l, double a, const QString& medio, bool medioConZoom,
+                          bool bordesConZoom) {
+  CadenaV(L, P, -(l + 0.15), {-a, -(a - 0.15), a - 0.15, a}, -(l + 0.05), -(l + 0.25), Rotulo::Ninguno);
+  const auto izquierdaDe = [&L](int x, const Medida& m, bool conZoom) {
+    return conZoom ? I(x - m.h - 2 * L.t) : x - m.h - 2;
+  };
+  Medida m = MedirTexto(L.sup, medio, 8, L.t);
+  Etiqueta(L, medio, izquierdaDe(P.X(-(l + 0.15)), m, medioConZoom), I(P.y + m.w / 2.0), 90);
+  for (double v : {-(a - 0.075), a - 0.075}) {
+    m = MedirTexto(L.sup, F2(0.15), 8, L.t);
+    Etiqueta(L, F2(0.15), izquierdaDe(P.X(-(l + 0.25)), m, bordesConZoom), I(P.Y(v) + m.w / 2.0), 90);
+  }
+}
+
 // ---- the 1-pile cap's geometry, on its own layout ----
 
 // Fit by three lengths L1 across 0.8 of the width or by the depth and 1.5 m across 0.75 of the
@@ -109,8 +127,7 @@ void Geometria1Pilote(Lienzo& L) {
     Etiqueta(L, texto, I(P.x - m.w / 2.0), y - m.h);
   }
   CadenaV(L, P, l + 0.15, {-b, b}, l + 0.05, l + 0.25, Rotulo::Derecha90, {F2(c.L2)});
-  CadenaV(L, P, -(l + 0.15), {-b, -(b - 0.15), b - 0.15, b}, -(l + 0.05), -(l + 0.25), Rotulo::Izquierda90,
-          {F2(0.15), F2(c.Diam), F2(0.15)});
+  CadenaCarasIzquierda(L, P, l, b, F2(c.Diam), false, true);
   ColumnaPlanta(L, P, c.AX, c.AY, false);
   Titulo(L, I(E.x - l * s), I(L.yc + (h + 0.6) * s));
   Cerrar(L);
@@ -237,7 +254,9 @@ void GeometriaEnFilas(Lienzo& L, const FormaFilas& f) {
     const Medida m = MedirTexto(L.sup, F2(c.H), 8, L.t);
     Etiqueta(L, F2(c.H), I(x + 3 * t), I(E.Y(0) - m.h / 2.0));
   }
-  {
+  if (c.NP == 1 || c.NP == 3 || c.NP == 4) {
+    // The 0.15 m from the cap's ends to the outer piles' faces, written under the ends on the caps
+    // of two, four and five piles; the six-, eight- and nine-pile elevations leave it out.
     const int y = E.Y(h + 0.1);
     Medida m = MedirTexto(L.sup, F2(0.15), 8, L.t);
     Etiqueta(L, F2(0.15), I(E.X(-(l - 0.075)) - m.w / 2.0), y - m.h);
@@ -307,9 +326,9 @@ void GeometriaEnFilas(Lienzo& L, const FormaFilas& f) {
     CadenaV(L, P, l + 0.15, {-a, a}, l + 0.05, l + 0.25, Rotulo::Derecha90, {F2(c.L2)});
   }
   // The faces of the piles 0.15 m inside the cap's long sides; between them the pile (2 piles) or the
-  // pile rows with their spacing (4 piles).
-  CadenaV(L, P, -(l + 0.15), {-a, -(a - 0.15), a - 0.15, a}, -(l + 0.05), -(l + 0.25), Rotulo::Izquierda90,
-          {F2(0.15), c.NP == 1 ? F2(c.Diam) : F2(c.L2 - 0.3), F2(0.15)});
+  // outer faces of the pile rows (the others). The 2- and 5-pile caps' gaps follow the zoom.
+  const bool conZoom = c.NP == 1 || c.NP == 4;
+  CadenaCarasIzquierda(L, P, l, a, c.NP == 1 ? F2(c.Diam) : F2(c.L2 - 0.3), conZoom, conZoom);
   ColumnaPlanta(L, P, c.AX, c.AY, false, ColumnaEnMascara(c.NP));
   Titulo(L, I(E.x - l * s), I(L.yc + (h + f.filaTitulo) * s));
   Cerrar(L);

@@ -391,10 +391,14 @@ void RefuerzoEnFilas(Lienzo& L, const FormaRefuerzo& f) {
       const int x = P.X(-(l + 0.15)), xExt = P.X(-(l + 0.25));
       Medida m = MedirTexto(L.sup, F2(c.L2 - 0.3), 8, L.t);
       Etiqueta(L, F2(c.L2 - 0.3), x - m.h - 2, I(yc + m.w / 2.0), 90);
+      // The 5-pile cap's gap beyond the witness lines follows the zoom; the others' is 2 pixels.
+      const auto xBorde = [&](const Medida& medida) {
+        return c.NP == 4 ? I(xExt - medida.h - 2 * t) : xExt - medida.h - 2;
+      };
       m = MedirTexto(L.sup, F2(0.15), 8, L.t);
-      Etiqueta(L, F2(0.15), xExt - m.h - 2, I(P.Y(-(a - 0.075)) + m.w / 2.0), 90);
+      Etiqueta(L, F2(0.15), xBorde(m), I(P.Y(-(a - 0.075)) + m.w / 2.0), 90);
       m = MedirTexto(L.sup, F2(0.15), 8, L.t);
-      Etiqueta(L, F2(0.15), xExt - m.h - 2, I(P.Y(a - 0.075) + m.w / 2.0), 90);
+      Etiqueta(L, F2(0.15), xBorde(m), I(P.Y(a - 0.075) + m.w / 2.0), 90);
     }
     ColumnaRefuerzo(L, P, c.AX, c.AY);
     if (f.barras == BarrasPlanta::Malla) {

@@ -46,6 +46,12 @@ ExportarGrafico::ExportarGrafico(QWidget* padre) : QDialog(padre) {
   dibujo_->setObjectName(QStringLiteral("Picture2"));
   dibujo_->setStyleSheet(QStringLiteral("background: white"));
   visor_->setWidget(dibujo_);
+  // Whenever the window is laid out anew, a drawing wider than the viewport stands centred across
+  // it and 100 pixels down.
+  connect(visor_->horizontalScrollBar(), &QScrollBar::rangeChanged, this,
+          [this](int minimo, int maximo) { visor_->horizontalScrollBar()->setValue((minimo + maximo) / 2); });
+  connect(visor_->verticalScrollBar(), &QScrollBar::rangeChanged, this,
+          [this] { visor_->verticalScrollBar()->setValue(100); });
   columna->addWidget(visor_, 1);
 
   auto* panel = new QHBoxLayout;
@@ -104,9 +110,10 @@ ExportarGrafico::ExportarGrafico(QWidget* padre) : QDialog(padre) {
   ConfigurarToolTips(this, tip_);
   if (CarpetaGraficos.trimmed().isEmpty()) CarpetaGraficos = CarpetaReportesExportados();
   ColoquePantalla();
+  // As wide as designed, nine tenths of the screen high: the viewport takes the height.
   const QScreen* pantalla = screen() ? screen() : QGuiApplication::primaryScreen();
   const int alto = pantalla ? int(pantalla->availableGeometry().height() * 0.9) : PixelesDeTwips(8385);
-  setFixedSize(PixelesDeTwips(13185), std::min(alto, PixelesDeTwips(8385) + 200));
+  setFixedSize(PixelesDeTwips(13185), alto);
 }
 
 void ExportarGrafico::ColoquePantalla() {
@@ -156,13 +163,6 @@ void ExportarGrafico::keyPressEvent(QKeyEvent* e) {
     return;
   }
   QDialog::keyPressEvent(e);
-}
-
-void ExportarGrafico::resizeEvent(QResizeEvent* e) {
-  QDialog::resizeEvent(e);
-  // A drawing wider than the viewport opens centred horizontally.
-  QScrollBar* h = visor_->horizontalScrollBar();
-  h->setValue((h->maximum() + h->minimum()) / 2);
 }
 
 }  // namespace cimbra

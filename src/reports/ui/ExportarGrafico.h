@@ -28,7 +28,6 @@ class ExportarGrafico : public QDialog {
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;
-  void resizeEvent(QResizeEvent* e) override;
 
  private:
   QImage original_;

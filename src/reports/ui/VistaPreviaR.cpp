@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 
 #include "controls/base/Fuentes.h"
+#include "controls/base/Twips.h"
 #include "controls/frame/VyrFrame.h"
 #include "controls/tooltip/VyrToolTip.h"
 #include "core/engine/Estado.h"
@@ -323,15 +324,18 @@ VistaPreviaR::VistaPreviaR(QWidget* padre) : QDialog(padre) {
   connect(Check1, &QCheckBox::toggled, this, [this] {
     ColoquePreview();
     Reconstruir();
+    Preview1->setFocus();
   });
   connect(Check3, &QCheckBox::toggled, this, [this](bool si) {
     c_->centrarHorizontal = si;
     if (si) Alinear(1);
     Reconstruir();
+    Preview1->setFocus();
   });
   connect(Check4, &QCheckBox::toggled, this, [this](bool si) {
     c_->centrarVertical = si;
     Reconstruir();
+    Preview1->setFocus();
   });
   connect(Text1, &QLineEdit::textChanged, this, [this](const QString& t) {
     if (guardaTitulo_ || primeraVez_) return;
@@ -817,6 +821,8 @@ OpcionExportar2::OpcionExportar2(QWidget* padre) : QDialog(padre) {
   for (int i = 0; i < 5; ++i) {
     Opciones[i] = new QRadioButton(QString::fromUtf8(textos[i]), marco);
     Opciones[i]->setObjectName(QStringLiteral("Option%1").arg(i + 1));
+    Opciones[i]->setFont(FuenteVyr(QStringLiteral("Arial"), 9, false));
+    Opciones[i]->installEventFilter(this);  // a double click chooses the format at once
     c->addWidget(Opciones[i]);
   }
   Opciones[0]->setChecked(true);
@@ -832,6 +838,19 @@ OpcionExportar2::OpcionExportar2(QWidget* padre) : QDialog(padre) {
   connect(aceptar, &QPushButton::clicked, this, &OpcionExportar2::Aceptar);
   connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
   ConfigurarToolTips(this, tip_);
+  setFixedSize(PixelesDeTwips(4935), PixelesDeTwips(4725));
+}
+
+bool OpcionExportar2::eventFilter(QObject* objeto, QEvent* evento) {
+  if (evento->type() == QEvent::MouseButtonDblClick) {
+    for (QRadioButton* o : Opciones) {
+      if (objeto != o) continue;
+      o->setChecked(true);
+      Aceptar();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(objeto, evento);
 }
 
 void OpcionExportar2::Aceptar() {

@@ -163,6 +163,7 @@ class OpcionExportar2 : public QDialog {
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
 
  private:
   VyrToolTip* tip_;
