@@ -29,6 +29,24 @@ namespace {
 
 QColor Pixel(Superficie& s, int x, int y) { return QColor(s.Imagen().pixel(x, y)); }
 bool Rojo(Superficie& s, int x, int y) { return Pixel(s, x, y) == QColor(255, 0, 0); }
+// Degrees of a circle's outline (one sample a degree, on the radius) with no dark pixel in the
+// sample's 3 x 3 neighbourhood: 0 for a solid outline, many for a dotted one.
+int GradosSinContorno(Superficie& s, double cx, double cy, double r) {
+  int huecos = 0;
+  for (int g = 0; g < 360; ++g) {
+    const double a = g * M_PI / 180;
+    const int x = static_cast<int>(std::lround(cx + r * std::cos(a)));
+    const int y = static_cast<int>(std::lround(cy + r * std::sin(a)));
+    bool oscuro = false;
+    for (int i = -1; i <= 1; ++i)
+      for (int j = -1; j <= 1; ++j) {
+        const QColor c = Pixel(s, x + i, y + j);
+        oscuro = oscuro || (c.red() < 100 && c.green() < 100 && c.blue() < 100);
+      }
+    if (!oscuro) ++huecos;
+  }
+  return huecos;
+}
 
 // The place each text asked for; where a text repeats, its first label's.
 std::map<QString, QPoint> Pedidos(Superficie& s) {
@@ -933,6 +951,12 @@ TEST_F(DibujoCabezal, RefuerzoDeSietePilotesEnSusPixeles) {
       {"the mesh's middle bar through the centre pile", 580 + 30, 257, 0, 0, 0},
   });
   EXPECT_NE(Pixel(s, 220, 309), QColor(204, 215, 217)) << "the lowest column tie on y 309";
+  // The centre pile, under the column, has a dotted outline; the six around it a solid one.
+  const double escala = 1 / EscalaDibujo.EscalaBase, radio = 0.3 * escala;
+  EXPECT_GT(GradosSinContorno(s, 580, 257, radio), 20) << "the centre pile's dotted outline";
+  for (const QPointF& p : {QPointF(-0.75, c.F), QPointF(0.75, -c.F), QPointF(-1.5, 0), QPointF(1.5, 0)})
+    EXPECT_EQ(GradosSinContorno(s, 580 + p.x() * escala, 257 + p.y() * escala, radio), 0)
+        << "solid outline of the pile at " << p.x() << ", " << p.y() << " m";
   EXPECT_EQ(Pedidos(s)["CABEZAL TIPO 7 ( C-7 )"].x(), 508) << "title from the flat side's left end";
   EXPECT_EQ(RevisarEtiquetas(s), QStringList());
 }

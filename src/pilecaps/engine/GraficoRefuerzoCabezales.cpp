@@ -509,7 +509,11 @@ void RefuerzoHexagonal(Lienzo& L, const FormaPoligonal& forma, double kAncho, do
 
   // Plan.
   Poligono(L, P, contorno, ColorConcretoRefuerzo, true);
-  for (const QPointF& p : pilotes) Pilote(L, P, p.x(), p.y(), c.Diam);
+  // The seven-pile cap's centre pile lies under the column: its outline is dotted.
+  for (const QPointF& p : pilotes) {
+    const bool bajoColumna = c.NP == 7 && std::abs(p.x()) < 1e-9 && std::abs(p.y()) < 1e-9;
+    Pilote(L, P, p.x(), p.y(), c.Diam, bajoColumna ? 2 : 0);
+  }
   CotasPlantaPoligonal(L, P, forma, contorno, pilotes);
   ColumnaRefuerzo(L, P, c.AX, c.AY);
   {
