@@ -29,6 +29,24 @@ namespace {
 
 QColor Pixel(Superficie& s, int x, int y) { return QColor(s.Imagen().pixel(x, y)); }
 bool Rojo(Superficie& s, int x, int y) { return Pixel(s, x, y) == QColor(255, 0, 0); }
+// Degrees of a circle's outline (one sample a degree, on the radius) with no dark pixel in the
+// sample's 3 x 3 neighbourhood: 0 for a solid outline, many for a dotted one.
+int GradosSinContorno(Superficie& s, double cx, double cy, double r) {
+  int huecos = 0;
+  for (int g = 0; g < 360; ++g) {
+    const double a = g * M_PI / 180;
+    const int x = static_cast<int>(std::lround(cx + r * std::cos(a)));
+    const int y = static_cast<int>(std::lround(cy + r * std::sin(a)));
+    bool oscuro = false;
+    for (int i = -1; i <= 1; ++i)
+      for (int j = -1; j <= 1; ++j) {
+        const QColor c = Pixel(s, x + i, y + j);
+        oscuro = oscuro || (c.red() < 100 && c.green() < 100 && c.blue() < 100);
+      }
+    if (!oscuro) ++huecos;
+  }
+  return huecos;
+}
 
 // The place each text asked for; where a text repeats, its first label's.
 std::map<QString, QPoint> Pedidos(Superficie& s) {
@@ -933,6 +951,15 @@ TEST_F(DibujoCabezal, RefuerzoDeSietePilotesEnSusPixeles) {
       {"the mesh's middle bar through the centre pile", 580 + 30, 257, 0, 0, 0},
   });
   EXPECT_NE(Pixel(s, 220, 309), QColor(204, 215, 217)) << "the lowest column tie on y 309";
+  // D centred on the section's mid-height, y 257, right of the depth line at x 375.
+  const QString d = Formato(c.D, "0.00");
+  EXPECT_EQ(Pedidos(s)[d], QPoint(378, static_cast<int>(std::nearbyint(257 - MedirTexto(s, d, 8, 1).h / 2.0))));
+  // The centre pile, under the column, has a dotted outline; the six around it a solid one.
+  const double escala = 1 / EscalaDibujo.EscalaBase, radio = 0.3 * escala;
+  EXPECT_GT(GradosSinContorno(s, 580, 257, radio), 20) << "the centre pile's dotted outline";
+  for (const QPointF& p : {QPointF(-0.75, c.F), QPointF(0.75, -c.F), QPointF(-1.5, 0), QPointF(1.5, 0)})
+    EXPECT_EQ(GradosSinContorno(s, 580 + p.x() * escala, 257 + p.y() * escala, radio), 0)
+        << "solid outline of the pile at " << p.x() << ", " << p.y() << " m";
   EXPECT_EQ(Pedidos(s)["CABEZAL TIPO 7 ( C-7 )"].x(), 508) << "title from the flat side's left end";
   EXPECT_EQ(RevisarEtiquetas(s), QStringList());
 }
@@ -969,8 +996,31 @@ TEST_F(DibujoCabezal, RefuerzoDeDiezPilotesEnSusPixeles) {
   const QStringList textos = prueba::TextosEtiquetas(s);
   EXPECT_EQ(textos.count("1.25"), 4) << "E twice under the section and under the plan";
   EXPECT_EQ(textos.count("0.63"), 4) << "E / 2 four times over the plan";
-  EXPECT_EQ(Pedidos(s)["CABEZAL TIPO 10 ( C-10 )"], QPoint(609, 488)) << "title under the plan";
+  // Under the drawing, from the cap's depth: the title H/2 + 1.3 m under the axis, AsX 0.5 m and
+  // 2 pixels lower, AsY 0.7 m lower, all from the plan's left end.
+  const auto fila = [&](double v) { return static_cast<int>(std::nearbyint(310 + v * escala)); };
+  EXPECT_EQ(Pedidos(s)["CABEZAL TIPO 10 ( C-10 )"], QPoint(609, fila(h + 1.3))) << "title under the plan";
+  EXPECT_EQ(Pedidos(s)[QStringLiteral("AsX = ") + Formato(DatosCabezal.ASX, "0.00") + QStringLiteral(" cm2")],
+            QPoint(609, fila(h + 1.8) + 2));
+  EXPECT_EQ(Pedidos(s)[QStringLiteral("AsY = ") + Formato(DatosCabezal.Asy, "0.00") + QStringLiteral(" cm2")],
+            QPoint(609, fila(h + 2)));
+  EXPECT_EQ(textos.count(QStringLiteral("AsX = ") + Formato(DatosCabezal.ASX, "0.00") + QStringLiteral(" cm2")), 1)
+      << "the steel along x in the plan's captions only, none under the bar detail";
+  // D stands centred 0.075 m under the section's mid-height, right of the depth line.
+  const QString d = Formato(DatosCabezal.D, "0.00");
+  const int yD = static_cast<int>(std::nearbyint(310 + 0.075 * escala));
+  EXPECT_EQ(Pedidos(s)[d].y(), static_cast<int>(std::nearbyint(yD - MedirTexto(s, d, 8, 1).h / 2.0)));
   EXPECT_EQ(RevisarEtiquetas(s), QStringList());
+
+  // Zoomed out, H keeps its 3-pixel gap to the thickness line on its left.
+  FactorZoom = 0.8;
+  DibujarRefuerzoCabezal(s);
+  const QString textoH = Formato(DatosCabezal.H, "0.00");
+  const QPoint pedidoH = Pedidos(s)[textoH];
+  const MedidaTexto mH = MedirTexto(s, textoH, 8, EscalaDibujo.FactorTexto);
+  int lineaH = pedidoH.x() + mH.w;
+  while (lineaH < pedidoH.x() + mH.w + 20 && !Rojo(s, lineaH, pedidoH.y() + mH.h / 2)) ++lineaH;
+  EXPECT_EQ(lineaH - (pedidoH.x() + mH.w), 3) << "H 3 pixels left of its line at zoom 0.8";
 }
 
 namespace {

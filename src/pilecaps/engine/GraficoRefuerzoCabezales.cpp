@@ -30,8 +30,8 @@ struct TextosRefuerzo {
   const char* estribos;       // beside the first stirrup
   const char* cercos;         // over the upper quarter hoop
   const char* prefijoX;       // "AsX = " or "As = "; nullptr: no steel caption (1 pile)
-  const char* unidadDetalle;  // after the area under the detail's bottom bar
-  const char* unidadPlantaX;  // after the area above the plan
+  const char* unidadDetalle;  // after the area under the detail's bottom bar; nullptr: no caption there
+  const char* unidadPlantaX;  // after the area in the plan's caption
   const char* unidadPlantaY;  // nullptr: the type has no steel along y
 };
 
@@ -46,7 +46,8 @@ constexpr TextosRefuerzo kTextos[11] = {
     {"5/8\"@25", "Estribos 1/2\"@25 2R", "Cercos 1/2\"@25", "AsX = ", " cm2", " cm2", " cm2"},
     {"5/8\"@25", "Estribos 1/2\"@25 2R", "Cercos 1/2\"@25", "AsX = ", " cm2", " cm2", " cm2"},
     {"5/8\"@25", "Estribos 1/2\"@25 2R", "Cercos 1/2\"@25", "AsX = ", " cm2", " cm2", " cm2"},
-    {"5/8\"@25", "Estribos 1/2\"@25 2R", "Cercos 1/2\"@25", "AsX = ", " cm2", " cm2", " cm2"},
+    // The ten-pile cap gives its steel in the captions under the plan only.
+    {"5/8\"@25", "Estribos 1/2\"@25 2R", "Cercos 1/2\"@25", "AsX = ", nullptr, " cm2", " cm2"},
 };
 
 QString TextoAcero(const char* prefijo, double area, const char* unidad) {
@@ -82,7 +83,7 @@ void DetalleBarras(Lienzo& L, const Vista& V, double lx, double d0, const Textos
     Barra(L, V.X(-lx), y, V.X(lx), y, grueso, kAceroCab);
     Barra(L, V.X(-lx), y, V.X(-lx), ya, grueso, kAceroCab);
     Barra(L, V.X(lx), y, V.X(lx), ya, grueso, kAceroCab);
-    if (tx.prefijoX) {
+    if (tx.prefijoX && tx.unidadDetalle) {
       const QString texto = TextoAcero(tx.prefijoX, area, tx.unidadDetalle);
       const Medida m = MedirTexto(L.sup, texto, 8, L.t);
       // Under the bar 2 pixels at every zoom; under the 4- to 8-pile caps' 2 pixels that follow the
@@ -120,7 +121,7 @@ void DetalleBarras(Lienzo& L, const Vista& V, double lx, double d0, const Textos
   }
   // Centred over the upper quarter hoop the text would cross the stirrups, and beside the detail it
   // meets the plan's chains: it stands under the steel's callout, centred as it is.
-  Etiqueta(L, texto, I(V.x - m.w / 2.0), V.Y(d1) + 2 + (tx.prefijoX ? m.h + 2 : 0));
+  Etiqueta(L, texto, I(V.x - m.w / 2.0), V.Y(d1) + 2 + (tx.prefijoX && tx.unidadDetalle ? m.h + 2 : 0));
 }
 
 // The piles' dashed bars at `us`, 0.70 m up into the cap and down to the pile's cut.
@@ -168,9 +169,9 @@ void BarrasSeccion(Lienzo& L, const Vista& E, double l, double h, const std::vec
 }
 
 // The section's depths: H left of the cut (its value `margenH` x t pixels off the line), D and the
-// bottom bars' 0.15 right of it (D on the section's centre row, or on its upper segment's middle);
-// both lines `linea` m beyond the cut, their ticks from 0.05 m to `fin` m.
-void CotasSeccion(Lienzo& L, const Vista& E, double l, double h, double margenH, bool dEnCentro, double linea = 0.15,
+// bottom bars' 0.15 right of it (D centred `nivelD` m under the section's centre row: 0, or -0.075 on
+// its upper segment's middle); both lines `linea` m beyond the cut, their ticks from 0.05 m to `fin` m.
+void CotasSeccion(Lienzo& L, const Vista& E, double l, double h, double margenH, double nivelD, double linea = 0.15,
                   double fin = 0.25) {
   const DatosCabezalT& c = DatosCabezal;
   const double t = L.t;
@@ -178,15 +179,15 @@ void CotasSeccion(Lienzo& L, const Vista& E, double l, double h, double margenH,
     const int x = E.X(-(l + linea));
     CadenaV(L, E, -(l + linea), {-h, h}, -(l + 0.05), -(l + fin), Rotulo::Ninguno);
     const Medida m = MedirTexto(L.sup, F2(c.H), 8, L.t);
-    // The caps of five, six in rows, seven, eight and nine piles keep H 3 pixels off its line at
-    // every zoom; the others' gap follows the zoom.
-    const bool enPixeles = c.NP == 4 || (c.NP >= 6 && c.NP <= 9);
+    // The caps of five, six in rows, seven, eight, nine and ten piles keep H 3 pixels off its line
+    // at every zoom; the others' gap follows the zoom.
+    const bool enPixeles = c.NP == 4 || c.NP >= 6;
     Etiqueta(L, F2(c.H), enPixeles ? x - m.w - 3 : I(x - m.w - margenH * t), I(E.y - m.h / 2.0));
   }
   const int x = E.X(l + linea);
   CadenaV(L, E, l + linea, {-h, h - 0.15, h}, l + 0.05, l + fin, Rotulo::Ninguno);
   Medida m = MedirTexto(L.sup, F2(c.D), 8, L.t);
-  Etiqueta(L, F2(c.D), I(x + 3 * t), I((dEnCentro ? E.y : E.Y(-0.075)) - m.h / 2.0));
+  Etiqueta(L, F2(c.D), I(x + 3 * t), I(E.Y(nivelD) - m.h / 2.0));
   m = MedirTexto(L.sup, F2(0.15), 8, L.t);
   Etiqueta(L, F2(0.15), I(x + 3 * t), I(E.Y(h - 0.075) - m.h / 2.0));
 }
@@ -327,7 +328,7 @@ void RefuerzoEnFilas(Lienzo& L, const FormaRefuerzo& f) {
   // piles of a row, 2g apart (E is their distance from the centre pile, on the diagonal).
   cadenaBEB(E, h + f.filaCadena, h + 0.1, h + f.filaCadena + 0.1, h + f.filaCadena - 0.1, h + f.filaCadena + 0.1, ejes,
             c.NP == 4 ? 2 * eje : c.E);
-  CotasSeccion(L, E, l, h, f.margenH, f.dEnCentro);
+  CotasSeccion(L, E, l, h, f.margenH, f.dEnCentro ? 0.0 : -0.075);
 
   // On a small drawing the top bar's callout would reach the pile chain and its ticks: the detail
   // then hangs lower, that callout's height and some air under the ticks.
@@ -508,13 +509,19 @@ void RefuerzoHexagonal(Lienzo& L, const FormaPoligonal& forma, double kAncho, do
   const FormaFilas& f = forma.filas;
   CadenaH(L, E, h + f.filaCadena, frente, h + f.marcaDesde, h + f.marcaHasta, Rotulo::Sobre,
           QStringList(static_cast<qsizetype>(frente.size() - 1), F2(c.E)));
-  CotasSeccion(L, E, l, h, 3, false, forma.lineaAlto, forma.finAlto);
+  // D on the middle of the upper segment of the hexagonal six-pile cap's depth, centred on the
+  // section of the seven-pile cap and 0.075 m under the centre on the ten-pile cap.
+  CotasSeccion(L, E, l, h, 3, c.NP == 7 ? 0.0 : c.NP == 10 ? 0.075 : -0.075, forma.lineaAlto, forma.finAlto);
   DetalleBarras(L, E, l - 0.1, h + nivelDetalle, tx, c.ASX);
 
   // Plan.
   Poligono(L, P, contorno, ColorConcretoRefuerzo, true);
-  for (const QPointF& p : pilotes) Pilote(L, P, p.x(), p.y(), c.Diam);
-  CotasPlantaPoligonal(L, P, forma, contorno, pilotes);
+  // The seven-pile cap's centre pile lies under the column: its outline is dotted.
+  for (const QPointF& p : pilotes) {
+    const bool bajoColumna = c.NP == 7 && std::abs(p.x()) < 1e-9 && std::abs(p.y()) < 1e-9;
+    Pilote(L, P, p.x(), p.y(), c.Diam, bajoColumna ? 2 : 0);
+  }
+  const double bajoPlanta = CotasPlantaPoligonal(L, P, forma, contorno, pilotes);
   ColumnaRefuerzo(L, P, c.AX, c.AY);
   {
     // The mesh over the pile polygon through the piles' outer faces: bars along x at the levels +-z,
@@ -540,15 +547,28 @@ void RefuerzoHexagonal(Lienzo& L, const FormaPoligonal& forma, double kAncho, do
     for (double u : {-1.0, 1.0})
       for (double v : {-1.0, 1.0}) Barra(L, P.X(u * e), P.Y(v * alto), P.X(u * lado), P.y, malla, kAceroCab);
   }
+  const QString aceroX = TextoAcero(tx.prefijoX, c.ASX, tx.unidadPlantaX);
+  const QString aceroY = TextoAcero("AsY = ", c.Asy, tx.unidadPlantaY);
+  if (c.NP == 10) {
+    // The ten-pile cap's captions stand under the drawing, measured from the cap's depth as the
+    // section's rows are (the title H/2 + 1.3 m under the axis, AsX 0.5 m and 2 pixels x t lower,
+    // AsY 0.7 m lower), but never above 0.1 m under the plan's overall length.
+    const double fila = std::max(h + 1.3, bajoPlanta + 0.1);
+    Titulo(L, P.X(-c.L1 / 2), P.Y(fila));
+    MedirTexto(L.sup, aceroX, 10, L.t);
+    Etiqueta(L, aceroX, P.X(-c.L1 / 2), I(P.Y(fila + 0.5) + 2 * t));
+    MedirTexto(L.sup, aceroY, 10, L.t);
+    Etiqueta(L, aceroY, P.X(-c.L1 / 2), P.Y(fila + 0.7));
+    Cerrar(L);
+    return;
+  }
   Titulo(L, P.X(-c.L1 / 2), P.Y(c.B + c.F + 0.9));
   {
-    const QString texto = TextoAcero(tx.prefijoX, c.ASX, tx.unidadPlantaX);
-    const Medida m = MedirTexto(L.sup, texto, 10, L.t);
+    const Medida m = MedirTexto(L.sup, aceroX, 10, L.t);
     const int y = P.Y(-(c.L2 / 2 + 0.6));
-    Etiqueta(L, texto, P.X(-c.L1 / 2), y);
-    const QString textoY = TextoAcero("AsY = ", c.Asy, tx.unidadPlantaY);
-    MedirTexto(L.sup, textoY, 10, L.t);
-    Etiqueta(L, textoY, P.X(-c.L1 / 2), I(P.Y(-(c.L2 / 2 + 0.6 - bajadaAsY)) + 1.2 * m.h));
+    Etiqueta(L, aceroX, P.X(-c.L1 / 2), y);
+    MedirTexto(L.sup, aceroY, 10, L.t);
+    Etiqueta(L, aceroY, P.X(-c.L1 / 2), I(P.Y(-(c.L2 / 2 + 0.6 - bajadaAsY)) + 1.2 * m.h));
   }
   Cerrar(L);
 }

@@ -200,11 +200,12 @@ inline void Bloque(Lienzo& L, const Vista& V, double u1, double v1, double u2, d
   if (!refuerzo) DibujarBordes(L.sup, cx, cy, u2 - u1, v2 - v1, V.s, izq, der, arr, aba);
 }
 
-// A pile in plan. A label inside its dark disc is as unreadable as one on its outline: the square
-// inscribed in it keeps labels off, so that no label box fits between that and the outline.
-inline void Pilote(Lienzo& L, const Vista& V, double u, double v, double diametro) {
+// A pile in plan, outlined solid or (`estilo` 2) dotted. A label inside its dark disc is as
+// unreadable as one on its outline: the square inscribed in it keeps labels off, so that no label
+// box fits between that and the outline.
+inline void Pilote(Lienzo& L, const Vista& V, double u, double v, double diametro, int estilo = 0) {
   const double x = V.x + u * V.s, y = V.y + v * V.s, r = diametro / 2 * V.s;
-  CirculoLleno(L.sup, x, y, r, kPilotePlanta);
+  CirculoLleno(L.sup, x, y, r, kPilotePlanta, estilo);
   const double a = r / std::sqrt(2.0);
   RegistrarRectanguloObstaculo(L.sup, QRectF(x - a, y - a, 2 * a, 2 * a));
 }

@@ -59,12 +59,12 @@ void CirculoBarra(Superficie& sup, double x, double y, double radio) {
   p.restore();
 }
 
-void CirculoLleno(Superficie& sup, double x, double y, double radio, uint32_t relleno) {
+void CirculoLleno(Superficie& sup, double x, double y, double radio, uint32_t relleno, int estilo) {
   QPainter& p = sup.Pintor();
   p.save();
   p.setTransform(sup.TransformacionBase());
   p.setRenderHint(QPainter::Antialiasing, false);
-  p.setPen(sup.LapizEnDispositivo(LapizGDI(1, 0, sup.ForeColor())));
+  p.setPen(sup.LapizEnDispositivo(LapizGDI(1, estilo, sup.ForeColor())));
   p.setBrush(ColorQt(relleno));
   p.drawEllipse(QPointF(x, y), radio, radio);
   p.restore();

@@ -50,9 +50,10 @@ void DibujarTrama(Superficie& sup, double x1, double y1, double x2, double y2, i
 // A bar section: the outline of a circle of radius `radio` pixels about (x, y) in ForeColor.
 void CirculoBarra(Superficie& sup, double x, double y, double radio);
 
-// A disc (a pile in plan): filled solid in `relleno`, outlined with a one-pixel pen in ForeColor,
-// radius `radio` pixels about (x, y); its outline is registered as an obstacle for labels.
-void CirculoLleno(Superficie& sup, double x, double y, double radio, uint32_t relleno);
+// A disc (a pile in plan): filled solid in `relleno`, outlined with a one-pixel pen in ForeColor
+// (`estilo` as LineaAPI's: 0 solid, 2 dotted), radius `radio` pixels about (x, y); its outline is
+// registered as an obstacle for labels.
+void CirculoLleno(Superficie& sup, double x, double y, double radio, uint32_t relleno, int estilo = 0);
 
 // A solid one-pixel red dimension or extension line.
 void LineaCota(Superficie& sup, int x1, int y1, int x2, int y2);
