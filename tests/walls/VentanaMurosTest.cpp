@@ -5,6 +5,7 @@
 
 #include <tuple>
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -593,6 +594,63 @@ TEST_F(VentanaMuros, MuroDeGravedadPorSusDialogos) {
 }
 
 // A double click on the cantilever list opens the wall's data dialog; the gravity list has none.
+// A wall stored without a title keeps the title's line empty in the delete question, whose box
+// opens on "No"; the gravity question ends in its own line feed.
+TEST_F(VentanaMuros, EliminarSinTituloDejaSuLineaVacia) {
+  Filas({FilaMuro("M-1", 4.0, false), "UPDATE MurosCDatos SET Titulo = NULL WHERE Nombre = 'M-1'"});
+  Filas(FilasGravedad("G-1", false));
+  Filas({"UPDATE MurosGDatos SET Titulo = NULL WHERE Nombre = 'G-1'"});
+  {
+    MurosCantilever w;
+    w.show();
+    QApplication::processEvents();
+    Guion g;
+    g.Responder({0});
+    Pulsar(w.QzButton6);
+    ASSERT_EQ(g.mensajes.size(), 1);
+    EXPECT_EQ(g.mensajes[0].texto, "M-1\n\nEsta Usted Seguro de Eliminar la Losa del Proyecto?       ");
+    EXPECT_EQ(g.mensajes[0].predeterminado, "No");
+    EXPECT_EQ(Lista(w), QStringList{"M-1"});
+  }
+  {
+    MurosGravedad w;
+    w.show();
+    QApplication::processEvents();
+    Guion g;
+    g.Responder({0});
+    Pulsar(w.QzButton6);
+    ASSERT_EQ(g.mensajes.size(), 1);
+    EXPECT_EQ(g.mensajes[0].texto, "G-1\n\nEsta Usted Seguro de Eliminar la Losa del Proyecto?       \n");
+    EXPECT_EQ(Lista(w), QStringList{"G-1"});
+  }
+}
+
+// Both wall windows stop zooming out at 0.3, by the tool as by the wheel's step.
+TEST_F(VentanaMuros, ElZoomSeDetieneEn03) {
+  Filas({FilaMuro("M-1", 4.0, false)});
+  Filas(FilasGravedad("G-1", false));
+  const auto alejar = [](VentanaDiseno& w) {
+    w.show();
+    QApplication::processEvents();
+    FactorZoom = 0.55;
+    for (const double esperado : {0.45, 0.35, 0.3, 0.3}) {
+      w.findChild<QAction*>("ID_ZoomOut")->trigger();
+      EXPECT_NEAR(FactorZoom, esperado, 1e-9) << w.objectName().toStdString();
+    }
+    w.ZoomMouseWheel(false);
+    EXPECT_NEAR(FactorZoom, 0.3, 1e-9) << w.objectName().toStdString();
+    w.findChild<QAction*>("ID_ZoomExtents")->trigger();
+  };
+  {
+    MurosCantilever w;
+    alejar(w);
+  }
+  {
+    MurosGravedad w;
+    alejar(w);
+  }
+}
+
 TEST_F(VentanaMuros, DobleClicEnLaLista) {
   Filas({FilaMuro("M-1", 4.0, false)});
   Filas(FilasGravedad("G-1", false));

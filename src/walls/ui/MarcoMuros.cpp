@@ -28,6 +28,7 @@ ConfiguracionMarco ConfiguracionBaseMuros() {
   c.tipoRenombrar = 11;
   c.graficosZapatas = 0;
   c.textoEditarMenu = QStringLiteral("Editar la Zapata Seleccionada...");
+  c.zoomMinimo = 0.3;
   return c;
 }
 
@@ -67,6 +68,12 @@ void MarcoMuros::ReglaOpciones() {
 bool MarcoMuros::VistaEnReporte(int vista) const { return vista != kVistaSismo || ConSismo(); }
 
 QString MarcoMuros::DetalleEliminar() { return RecordsetLista.texto(QStringLiteral("Titulo")); }
+
+QString MarcoMuros::PreguntaEliminar() {
+  // The title keeps its line even when empty: the question always stands on the third line.
+  return RecordsetLista.texto(QStringLiteral("Nombre")) + QLatin1Char('\n') + DetalleEliminar() + QLatin1Char('\n') +
+         Configuracion().preguntaEliminar;
+}
 
 void MarcoMuros::PrepararPartesReporte(Conexion& conexion, const QString& columnaPeso, double peso,
                                        const QString& tabla1, const QString& tabla2) {
