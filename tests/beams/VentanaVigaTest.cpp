@@ -23,12 +23,14 @@
 #include "controls/vyrbasic/VyrButton.h"
 #include "core/engine/Caminos.h"
 #include "core/engine/Estado.h"
+#include "diseno/engine/BaseReporte.h"
 #include "diseno/ui/SuperficieVentana.h"
 #include "platform/db/BaseDatos.h"
 #include "platform/drawing/Dibujo.h"
 #include "platform/grid/Grid.h"
 #include "platform/workbook/LectorXlsx.h"
 #include "reports/engine/DibujoExportacion.h"
+#include "reports/engine/FuenteDatos.h"
 #include "controls/base/Twips.h"
 #include "strips/engine/DatosFranja.h"
 #include "support/Soporte.h"
@@ -234,9 +236,17 @@ TEST_F(VentanaViga, ExportacionesPorSusDialogos) {
               QSize(PixelesDeTwips(8700), PixelesDeTwips(10050)));
   }
   // The report's pictures are drawn on a surface of 10500 x 12150 twips, under the heading
-  // "VIGAS DE VUZODUZURER".
+  // "VIGAS DE VUZODUZURER", in a working report database made afresh: what an earlier report
+  // left there is gone.
+  ASSERT_TRUE(RehacerBaseReporte());
+  {
+    Conexion base;
+    AbrirConexion(base, ArchivoBaseReporte());
+    ASSERT_TRUE(base.ejecutar(QStringLiteral("INSERT INTO MuroCantilever (Numero, Nombre) VALUES (1, 'M-1')")));
+  }
   prueba::RevisarReporteTresVistas(g, w, carpeta, QSize(PixelesDeTwips(10500), PixelesDeTwips(12150)),
                                    QStringLiteral("VIGAS DE VUZODUZURER"));
+  EXPECT_TRUE(LeerBaseReporte(ArchivoBaseReporte(), {"MuroCantilever"}).Filas("MuroCantilever").isEmpty());
 }
 
 }  // namespace

@@ -390,9 +390,10 @@ TEST_F(VentanaMuros, ReportesYExportaciones) {
   Pulsar(w.QzButton11);
   EXPECT_TRUE(QFile::exists(carpeta + "/reporte.pdf"));
   {
-    const FuenteDatosMemoria base = LeerBaseReporte(ArchivoBaseReporte(), {"Generales", "Grafico"});
+    const FuenteDatosMemoria base = LeerBaseReporte(ArchivoBaseReporte(), {"Generales", "Grafico", "MuroCantilever"});
     EXPECT_EQ(base.Filas("Grafico").size(), 9);
     EXPECT_EQ(base.Filas("Generales")[0].value("Titulo").toString(), "MUROS EN CANTILEVER");
+    EXPECT_TRUE(base.Filas("MuroCantilever").isEmpty()) << "the drawing report starts from a fresh report database";
   }
 
   // Drawing export and workbook.
@@ -721,9 +722,10 @@ TEST_F(VentanaMuros, MuroDeGravedadReportesYGenerales) {
   Pulsar(w.QzButton11);
   EXPECT_TRUE(QFile::exists(carpeta + "/reporte.pdf"));
   {
-    const FuenteDatosMemoria base = LeerBaseReporte(ArchivoBaseReporte(), {"Generales", "Grafico"});
+    const FuenteDatosMemoria base = LeerBaseReporte(ArchivoBaseReporte(), {"Generales", "Grafico", "MuroGravedad"});
     EXPECT_EQ(base.Filas("Grafico").size(), 5);
     EXPECT_EQ(base.Filas("Generales")[0].value("Titulo").toString(), "MUROS DE GRAVEDAD");
+    EXPECT_TRUE(base.Filas("MuroGravedad").isEmpty()) << "the drawing report starts from a fresh report database";
   }
   w.Spread3->fijarCeldaActiva(1, 2);
   prueba::PasosLibro(g);

@@ -27,6 +27,7 @@ ConfiguracionMarco ConfiguracionBaseMuros() {
   c.encabezadoEliminar = QStringLiteral("Eliminar Losa...");
   c.tipoRenombrar = 11;
   c.graficosZapatas = 0;
+  c.graficosEnBaseNueva = true;
   c.textoEditarMenu = QStringLiteral("Editar la Zapata Seleccionada...");
   c.zoomMinimo = 0.3;
   return c;
