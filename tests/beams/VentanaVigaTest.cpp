@@ -249,4 +249,15 @@ TEST_F(VentanaViga, ExportacionesPorSusDialogos) {
   EXPECT_TRUE(LeerBaseReporte(ArchivoBaseReporte(), {"MuroCantilever"}).Filas("MuroCantilever").isEmpty());
 }
 
+// The drawing report's progress bar shows the share done before each beam, or before each view of
+// the selected one.
+TEST_F(VentanaViga, ProgresoDelReporteDeGraficos) {
+  Filas(FilasVigaApoyo("VA-1", 1) + FilasVigaApoyo("VA-2", 1));
+  prueba::Abierta<FranjaViga> w;
+  prueba::GuardarExportacionesEn(prueba::CarpetaNueva(QStringLiteral("ProgresoViga")), QStringLiteral("vigas"));
+  Guion g;
+  prueba::RevisarProgreso(prueba::ProgresoReporteGrafico(g, w, true), {0, 50});
+  prueba::RevisarProgreso(prueba::ProgresoReporteGrafico(g, w, false), {0, 100.0 / 3, 200.0 / 3});
+}
+
 }  // namespace

@@ -18,6 +18,7 @@
 #include "Apoyo.h"
 #include "Guion.h"
 #include "PasosExportacion.h"
+#include "PasosVentana.h"
 #include "ReporteRechazos.h"
 #include "VentanaProyecto.h"
 #include "controls/tooltip/VyrToolTip.h"
@@ -649,6 +650,31 @@ TEST_F(VentanaMuros, ElZoomSeDetieneEn03) {
   {
     MurosGravedad w;
     alejar(w);
+  }
+}
+
+// The drawing report's progress bar moves once before each wall of the list, from one wall's
+// share, or before each view of the selected wall, the seismic view it leaves out included.
+TEST_F(VentanaMuros, ProgresoDelReporteDeGraficos) {
+  Filas({FilaMuro("M-1", 4.0, false), FilaMuro("M-2", 4.5, true)});
+  Filas(FilasGravedad("G-1", false));
+  Filas(FilasGravedad("G-2", false));
+  prueba::GuardarExportacionesEn(prueba::CarpetaNueva(QStringLiteral("ProgresoMuros")), QStringLiteral("muros"));
+  {
+    MurosCantilever w;
+    w.show();
+    QApplication::processEvents();
+    Guion g;
+    prueba::RevisarProgreso(prueba::ProgresoReporteGrafico(g, w, true), {50, 100});
+    prueba::RevisarProgreso(prueba::ProgresoReporteGrafico(g, w, false), {20, 40, 60, 80, 100});
+  }
+  {
+    MurosGravedad w;
+    w.show();
+    QApplication::processEvents();
+    Guion g;
+    prueba::RevisarProgreso(prueba::ProgresoReporteGrafico(g, w, true), {50, 100});
+    prueba::RevisarProgreso(prueba::ProgresoReporteGrafico(g, w, false), {100.0 / 3, 200.0 / 3, 100});
   }
 }
 

@@ -64,6 +64,7 @@ ConfiguracionMarco ConfiguracionFranjaViga() {
   c.tituloGraficos = QStringLiteral("VIGAS DE VUZODUZURER");
   c.tamanoGraficos = QSize(PixelesDeTwips(10500), PixelesDeTwips(12150));
   c.graficosEnBaseNueva = true;
+  c.progresoAntesDeCadaGrafico = true;
   c.textoEditarMenu = QStringLiteral("Editar la Zapata Seleccionada...");
   c.zoomMinimo = 0.3;
   // The axis circles and the cross-section stand in fixed pixels beside the beam.

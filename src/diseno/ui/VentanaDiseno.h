@@ -108,6 +108,9 @@ struct ConfiguracionMarco {
   // before each view when only the selected element is drawn) instead of the share each
   // element completes.
   bool progresoAntesDeCadaGrafico = false;
+  // With only the selected element drawn, the bar moves before each of its views (a view the
+  // report leaves out included), from one view's share, instead of once to the end.
+  bool progresoPorVista = false;
 };
 
 // How the views draw a workbook's pictures: `modoExportacion` -1 takes their off-screen variant

@@ -28,6 +28,7 @@ ConfiguracionMarco ConfiguracionBaseMuros() {
   c.tipoRenombrar = 11;
   c.graficosZapatas = 0;
   c.graficosEnBaseNueva = true;
+  c.progresoPorVista = true;
   c.textoEditarMenu = QStringLiteral("Editar la Zapata Seleccionada...");
   c.zoomMinimo = 0.3;
   return c;
