@@ -226,6 +226,10 @@ TEST_F(VentanaViga, ExportacionesPorSusDialogos) {
     EXPECT_EQ(x.Celda(1, "B4").valor, "VIGA DE FUNDACIÓN");
     EXPECT_EQ(x.Celda(1, "B6").valor, "DATOS GENERALES Y RESULTADOS");
     EXPECT_EQ(x.AnclasImagenes(1), (QStringList{"D7", "I7", "N7"}));
+    const QList<prueba::ImagenLeida> imagenes = x.Imagenes(1);
+    ASSERT_EQ(imagenes.size(), 3);
+    for (int k = 1; k < 3; ++k)
+      EXPECT_LE(imagenes[k - 1].columna2, imagenes[k].columna1) << "picture " << k - 1 << " ends before the next one's cell";
     const QMap<int, double> anchos = x.AnchosColumna(1);
     for (const auto& [columna, ancho] :
          {std::pair{1, 6.0}, std::pair{2, 50.0}, std::pair{3, 1.0}, std::pair{8, 34.0}, std::pair{13, 34.0}})
