@@ -95,6 +95,13 @@ TEST_F(VentanaViga, ListaVistasYMovimiento) {
     EXPECT_NEAR(FactorZoom, std::max(0.3, 1.0 - 0.1 * paso), 1e-9) << "step " << paso;
   }
   EXPECT_EQ(FactorZoom, 0.3);
+  // A view button keeps the zoom and the pan.
+  FactorZoom = 1.5;
+  DesplazamientoX = 12.0f;
+  Pulsar(w.BotonesVista[1]);
+  EXPECT_EQ(w.Vista(), 1);
+  EXPECT_DOUBLE_EQ(FactorZoom, 1.5);
+  EXPECT_FLOAT_EQ(DesplazamientoX, 12.0f);
   w.findChild<QAction*>("ID_ZoomExtents")->trigger();
 }
 

@@ -627,7 +627,8 @@ TEST_F(VentanaMuros, EliminarSinTituloDejaSuLineaVacia) {
   }
 }
 
-// Both wall windows stop zooming out at 0.3, by the tool as by the wheel's step.
+// Both wall windows stop zooming out at 0.3, by the tool as by the wheel's step, and their view
+// buttons keep the zoom and the pan.
 TEST_F(VentanaMuros, ElZoomSeDetieneEn03) {
   Filas({FilaMuro("M-1", 4.0, false)});
   Filas(FilasGravedad("G-1", false));
@@ -641,6 +642,12 @@ TEST_F(VentanaMuros, ElZoomSeDetieneEn03) {
     }
     w.ZoomMouseWheel(false);
     EXPECT_NEAR(FactorZoom, 0.3, 1e-9) << w.objectName().toStdString();
+    FactorZoom = 1.5;
+    DesplazamientoX = 12.0f;
+    Pulsar(w.BotonesVista[1]);
+    EXPECT_EQ(w.Vista(), 1);
+    EXPECT_DOUBLE_EQ(FactorZoom, 1.5) << w.objectName().toStdString();
+    EXPECT_FLOAT_EQ(DesplazamientoX, 12.0f);
     w.findChild<QAction*>("ID_ZoomExtents")->trigger();
   };
   {

@@ -67,6 +67,8 @@ ConfiguracionMarco ConfiguracionFranjaViga() {
   c.progresoAntesDeCadaGrafico = true;
   c.textoEditarMenu = QStringLiteral("Editar la Zapata Seleccionada...");
   c.zoomMinimo = 0.3;
+  // A view button only redraws: zoom and pan stay.
+  c.vistaReiniciaZoom = false;
   // The axis circles and the cross-section stand in fixed pixels beside the beam.
   c.anchoMinimoDibujo = 480;
   return c;

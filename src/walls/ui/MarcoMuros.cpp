@@ -31,6 +31,8 @@ ConfiguracionMarco ConfiguracionBaseMuros() {
   c.progresoPorVista = true;
   c.textoEditarMenu = QStringLiteral("Editar la Zapata Seleccionada...");
   c.zoomMinimo = 0.3;
+  // A view button only redraws: zoom and pan stay.
+  c.vistaReiniciaZoom = false;
   return c;
 }
 
