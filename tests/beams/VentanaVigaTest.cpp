@@ -4,7 +4,9 @@
 // their dialogs.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QImage>
 #include <QTest>
 #include <functional>
 
@@ -19,12 +21,16 @@
 #include "controls/long/VyrLong.h"
 #include "controls/textbox/VyrText.h"
 #include "controls/vyrbasic/VyrButton.h"
+#include "core/engine/Caminos.h"
 #include "core/engine/Estado.h"
+#include "diseno/engine/BaseReporte.h"
 #include "diseno/ui/SuperficieVentana.h"
 #include "platform/db/BaseDatos.h"
 #include "platform/drawing/Dibujo.h"
 #include "platform/grid/Grid.h"
+#include "platform/workbook/LectorXlsx.h"
 #include "reports/engine/DibujoExportacion.h"
+#include "reports/engine/FuenteDatos.h"
 #include "controls/base/Twips.h"
 #include "strips/engine/DatosFranja.h"
 #include "support/Soporte.h"
@@ -66,6 +72,8 @@ TEST_F(VentanaViga, ListaVistasYMovimiento) {
   // Two equal spans under w: the middle support moment is w·L²/8 = 25 tf·m.
   EXPECT_NEAR(std::abs(DatosFranja.Miembros[1].MuJ), 25.0, 1e-6);
   EXPECT_GT(w.Spread1->filas(), 10);
+  EXPECT_EQ(w.Spread3->texto(1, 0), "Vigas de Fundación");
+  EXPECT_EQ(w.Spread1->texto(1, 0), "Datos y Resultados") << "the results panel's heading";
   for (int fila : {1, 2}) {
     if (fila == 2) Pulsar(w.BtoMove[1]);
     EXPECT_EQ(DatosFranja.Nombre, NombresLista(w)[fila - 1]);
@@ -73,6 +81,28 @@ TEST_F(VentanaViga, ListaVistasYMovimiento) {
     prueba::RevisarVistas(w);
   }
   EXPECT_EQ(DatosFranja.NT, 3);
+
+  // The pop-up menu's edit entry and its tooltip keep the footing windows' wording.
+  const QAction* editar = w.findChild<QAction*>(QStringLiteral("ID_Editar"));
+  ASSERT_NE(editar, nullptr);
+  EXPECT_EQ(editar->text(), "Editar la Zapata Seleccionada...");
+  EXPECT_EQ(editar->toolTip(), " Editar la Zapata Seleccionada ");
+
+  // Zooming out stops at 0.3 here: the seventh step from 1 keeps its 0.30000000000000016.
+  FactorZoom = 1.0;
+  for (int paso = 1; paso <= 9; ++paso) {
+    w.findChild<QAction*>("ID_ZoomOut")->trigger();
+    EXPECT_NEAR(FactorZoom, std::max(0.3, 1.0 - 0.1 * paso), 1e-9) << "step " << paso;
+  }
+  EXPECT_EQ(FactorZoom, 0.3);
+  // A view button keeps the zoom and the pan.
+  FactorZoom = 1.5;
+  DesplazamientoX = 12.0f;
+  Pulsar(w.BotonesVista[1]);
+  EXPECT_EQ(w.Vista(), 1);
+  EXPECT_DOUBLE_EQ(FactorZoom, 1.5);
+  EXPECT_FLOAT_EQ(DesplazamientoX, 12.0f);
+  w.findChild<QAction*>("ID_ZoomExtents")->trigger();
 }
 
 TEST_F(VentanaViga, VidaDeUnaVigaPorSusDialogos) {
@@ -163,6 +193,21 @@ TEST_F(VentanaViga, VidaDeUnaVigaPorSusDialogos) {
 
 // The export button draws a taller picture than the toolbar's export; both hand the drawing to
 // the export window, which saves it at that size, and take it back when it closes.
+// A beam stored without a title keeps the title's line empty in the delete question, whose box
+// opens on "No".
+TEST_F(VentanaViga, EliminarSinTituloDejaSuLineaVacia) {
+  Filas(FilasVigaApoyo("VA-1", 1) + QStringList{"UPDATE CorridasDatos2 SET Titulo = NULL WHERE Nombre = 'VA-1'"});
+  prueba::Abierta<FranjaViga> w;
+  Guion g;
+  g.Responder({0});
+  Pulsar(w.QzButton6);
+  ASSERT_EQ(g.mensajes.size(), 1);
+  EXPECT_EQ(g.mensajes[0].texto, "VIGA: VA-1\n\nEsta Usted Seguro de Eliminar la Viga del Proyecto?       ");
+  EXPECT_EQ(g.mensajes[0].encabezado, "Eliminar la Viga...");
+  EXPECT_EQ(g.mensajes[0].predeterminado, "No");
+  EXPECT_EQ(NombresLista(w), QStringList{"VA-1"});
+}
+
 TEST_F(VentanaViga, ExportacionDelDibujoPorBotonYHerramienta) {
   Filas(FilasVigaApoyo("VA-1", 2));
   prueba::Abierta<FranjaViga> w;
@@ -177,14 +222,53 @@ TEST_F(VentanaViga, ExportacionesPorSusDialogos) {
   const QString carpeta = prueba::CarpetaNueva(QStringLiteral("ExportacionesViga"));
   prueba::GuardarExportacionesEn(carpeta, QStringLiteral("vigas"));
   Guion g;
-  prueba::RevisarLibroTresVistas(g, w, carpeta + "/vigas.xlsx", {.hoja = "VIGA DE FUNDACIÓN",
-                                                           .titulo = "VIGA DE FUNDACIÓN",
-                                                           .anchoDatos = 50,
-                                                           .alturaPorDefecto = 20});
+  // The workbook: one sheet, the views at D7, I7 and N7 with columns H and M widened for them.
+  prueba::PasosLibro(g);
+  Pulsar(w.QzExcel);
+  ASSERT_TRUE(g.PasosCumplidos());
+  {
+    const prueba::LectorXlsx x(carpeta + "/vigas.xlsx");
+    ASSERT_TRUE(x.valido());
+    EXPECT_EQ(x.Hojas(), QStringList{"VIGA DE FUNDACIÓN"});
+    EXPECT_EQ(x.Celda(1, "B4").valor, "VIGA DE FUNDACIÓN");
+    EXPECT_EQ(x.Celda(1, "B6").valor, "DATOS GENERALES Y RESULTADOS");
+    EXPECT_EQ(x.AnclasImagenes(1), (QStringList{"D7", "I7", "N7"}));
+    const QList<prueba::ImagenLeida> imagenes = x.Imagenes(1);
+    ASSERT_EQ(imagenes.size(), 3);
+    for (int k = 1; k < 3; ++k)
+      EXPECT_LE(imagenes[k - 1].columna2, imagenes[k].columna1) << "picture " << k - 1 << " ends before the next one's cell";
+    const QMap<int, double> anchos = x.AnchosColumna(1);
+    for (const auto& [columna, ancho] :
+         {std::pair{1, 6.0}, std::pair{2, 50.0}, std::pair{3, 1.0}, std::pair{8, 34.0}, std::pair{13, 34.0}})
+      EXPECT_NEAR(anchos.value(columna), ancho, 0.8) << "column " << columna;  // as written: with the cell padding
+    EXPECT_DOUBLE_EQ(x.AlturaPorDefecto(1), 20);
+    EXPECT_EQ(x.FuenteNormal().tamano, 9);
+    EXPECT_EQ(QImage(CaminoTemporales() + "/Imagen1.bmp").size(),
+              QSize(PixelesDeTwips(8700), PixelesDeTwips(10050)));
+  }
   // The report's pictures are drawn on a surface of 10500 x 12150 twips, under the heading
-  // "VIGAS DE VUZODUZURER".
+  // "VIGAS DE VUZODUZURER", in a working report database made afresh: what an earlier report
+  // left there is gone.
+  ASSERT_TRUE(RehacerBaseReporte());
+  {
+    Conexion base;
+    AbrirConexion(base, ArchivoBaseReporte());
+    ASSERT_TRUE(base.ejecutar(QStringLiteral("INSERT INTO MuroCantilever (Numero, Nombre) VALUES (1, 'M-1')")));
+  }
   prueba::RevisarReporteTresVistas(g, w, carpeta, QSize(PixelesDeTwips(10500), PixelesDeTwips(12150)),
                                    QStringLiteral("VIGAS DE VUZODUZURER"));
+  EXPECT_TRUE(LeerBaseReporte(ArchivoBaseReporte(), {"MuroCantilever"}).Filas("MuroCantilever").isEmpty());
+}
+
+// The drawing report's progress bar shows the share done before each beam, or before each view of
+// the selected one.
+TEST_F(VentanaViga, ProgresoDelReporteDeGraficos) {
+  Filas(FilasVigaApoyo("VA-1", 1) + FilasVigaApoyo("VA-2", 1));
+  prueba::Abierta<FranjaViga> w;
+  prueba::GuardarExportacionesEn(prueba::CarpetaNueva(QStringLiteral("ProgresoViga")), QStringLiteral("vigas"));
+  Guion g;
+  prueba::RevisarProgreso(prueba::ProgresoReporteGrafico(g, w, true), {0, 50});
+  prueba::RevisarProgreso(prueba::ProgresoReporteGrafico(g, w, false), {0, 100.0 / 3, 200.0 / 3});
 }
 
 }  // namespace

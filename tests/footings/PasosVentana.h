@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QMap>
+#include <QRadioButton>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -20,6 +21,7 @@
 
 #include "Guion.h"
 #include "PasosExportacion.h"
+#include "controls/progressbar/VyrProgressBar.h"
 #include "controls/textbox/VyrText.h"
 #include "controls/vyrbasic/VyrButton.h"
 #include "core/engine/Estado.h"
@@ -31,6 +33,7 @@
 #include "platform/workbook/LibroExcel.h"
 #include "platform/workbook/LectorXlsx.h"
 #include "reports/engine/DibujoExportacion.h"
+#include "reports/engine/EstadoReportes.h"
 #include "reports/engine/FuenteDatos.h"
 #include "shell/ui/Renombrar.h"
 
@@ -184,6 +187,31 @@ inline void RevisarLibroTresVistas(Guion& g, VentanaDiseno& w, const QString& ar
   EXPECT_DOUBLE_EQ(x.AlturaPorDefecto(1), esperado.alturaPorDefecto);
   EXPECT_DOUBLE_EQ(x.AlturasFila(1).value(2), 30) << "the title rows keep their heights";
   EXPECT_EQ(x.FuenteNormal().tamano, 9);
+}
+
+// The values the drawing report's progress bar takes while it draws every element of the list
+// (`todas`) or only the selected one, the report written to PDF.
+inline QList<float> ProgresoReporteGrafico(Guion& g, VentanaDiseno& w, bool todas) {
+  QList<float> valores;
+  const auto conexion = QObject::connect(w.ProgressBar1, &ControlVyr::PropertyChanged, [&](const QString& p) {
+    if (p == "Value") valores << w.ProgressBar1->Value();
+  });
+  g.Paso("OpcionGraficoE", [todas](QWidget* d) {
+    auto* o = static_cast<OpcionGraficoE*>(d);
+    (todas ? o->Todas : o->Seleccionada)->setChecked(true);
+    o->Aceptar();
+  });
+  g.Paso("ImpreGrafico", &ExportarReportePdf);
+  QTest::mouseClick(w.QzButton11, Qt::LeftButton, {}, w.QzButton11->rect().center());
+  QObject::disconnect(conexion);
+  OpcionAlcanceGrafico[0] = 1;
+  return valores;
+}
+
+// Each of `valores` within a hundredth of `esperados`, in order.
+inline void RevisarProgreso(const QList<float>& valores, const QList<double>& esperados) {
+  ASSERT_EQ(valores.size(), esperados.size());
+  for (qsizetype k = 0; k < valores.size(); ++k) EXPECT_NEAR(valores[k], esperados[k], 0.01) << "value " << k;
 }
 
 // The drawing report of the current element through its options and its dialog into

@@ -5,6 +5,7 @@
 
 #include <tuple>
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -17,6 +18,7 @@
 #include "Apoyo.h"
 #include "Guion.h"
 #include "PasosExportacion.h"
+#include "PasosVentana.h"
 #include "ReporteRechazos.h"
 #include "VentanaProyecto.h"
 #include "controls/tooltip/VyrToolTip.h"
@@ -389,9 +391,10 @@ TEST_F(VentanaMuros, ReportesYExportaciones) {
   Pulsar(w.QzButton11);
   EXPECT_TRUE(QFile::exists(carpeta + "/reporte.pdf"));
   {
-    const FuenteDatosMemoria base = LeerBaseReporte(ArchivoBaseReporte(), {"Generales", "Grafico"});
+    const FuenteDatosMemoria base = LeerBaseReporte(ArchivoBaseReporte(), {"Generales", "Grafico", "MuroCantilever"});
     EXPECT_EQ(base.Filas("Grafico").size(), 9);
     EXPECT_EQ(base.Filas("Generales")[0].value("Titulo").toString(), "MUROS EN CANTILEVER");
+    EXPECT_TRUE(base.Filas("MuroCantilever").isEmpty()) << "the drawing report starts from a fresh report database";
   }
 
   // Drawing export and workbook.
@@ -593,6 +596,95 @@ TEST_F(VentanaMuros, MuroDeGravedadPorSusDialogos) {
 }
 
 // A double click on the cantilever list opens the wall's data dialog; the gravity list has none.
+// A wall stored without a title keeps the title's line empty in the delete question, whose box
+// opens on "No"; the gravity question ends in its own line feed.
+TEST_F(VentanaMuros, EliminarSinTituloDejaSuLineaVacia) {
+  Filas({FilaMuro("M-1", 4.0, false), "UPDATE MurosCDatos SET Titulo = NULL WHERE Nombre = 'M-1'"});
+  Filas(FilasGravedad("G-1", false));
+  Filas({"UPDATE MurosGDatos SET Titulo = NULL WHERE Nombre = 'G-1'"});
+  {
+    MurosCantilever w;
+    w.show();
+    QApplication::processEvents();
+    Guion g;
+    g.Responder({0});
+    Pulsar(w.QzButton6);
+    ASSERT_EQ(g.mensajes.size(), 1);
+    EXPECT_EQ(g.mensajes[0].texto, "M-1\n\nEsta Usted Seguro de Eliminar la Losa del Proyecto?       ");
+    EXPECT_EQ(g.mensajes[0].predeterminado, "No");
+    EXPECT_EQ(Lista(w), QStringList{"M-1"});
+  }
+  {
+    MurosGravedad w;
+    w.show();
+    QApplication::processEvents();
+    Guion g;
+    g.Responder({0});
+    Pulsar(w.QzButton6);
+    ASSERT_EQ(g.mensajes.size(), 1);
+    EXPECT_EQ(g.mensajes[0].texto, "G-1\n\nEsta Usted Seguro de Eliminar la Losa del Proyecto?       \n");
+    EXPECT_EQ(Lista(w), QStringList{"G-1"});
+  }
+}
+
+// Both wall windows stop zooming out at 0.3, by the tool as by the wheel's step, and their view
+// buttons keep the zoom and the pan.
+TEST_F(VentanaMuros, ElZoomSeDetieneEn03) {
+  Filas({FilaMuro("M-1", 4.0, false)});
+  Filas(FilasGravedad("G-1", false));
+  const auto alejar = [](VentanaDiseno& w) {
+    w.show();
+    QApplication::processEvents();
+    FactorZoom = 0.55;
+    for (const double esperado : {0.45, 0.35, 0.3, 0.3}) {
+      w.findChild<QAction*>("ID_ZoomOut")->trigger();
+      EXPECT_NEAR(FactorZoom, esperado, 1e-9) << w.objectName().toStdString();
+    }
+    w.ZoomMouseWheel(false);
+    EXPECT_NEAR(FactorZoom, 0.3, 1e-9) << w.objectName().toStdString();
+    FactorZoom = 1.5;
+    DesplazamientoX = 12.0f;
+    Pulsar(w.BotonesVista[1]);
+    EXPECT_EQ(w.Vista(), 1);
+    EXPECT_DOUBLE_EQ(FactorZoom, 1.5) << w.objectName().toStdString();
+    EXPECT_FLOAT_EQ(DesplazamientoX, 12.0f);
+    w.findChild<QAction*>("ID_ZoomExtents")->trigger();
+  };
+  {
+    MurosCantilever w;
+    alejar(w);
+  }
+  {
+    MurosGravedad w;
+    alejar(w);
+  }
+}
+
+// The drawing report's progress bar moves once before each wall of the list, from one wall's
+// share, or before each view of the selected wall, the seismic view it leaves out included.
+TEST_F(VentanaMuros, ProgresoDelReporteDeGraficos) {
+  Filas({FilaMuro("M-1", 4.0, false), FilaMuro("M-2", 4.5, true)});
+  Filas(FilasGravedad("G-1", false));
+  Filas(FilasGravedad("G-2", false));
+  prueba::GuardarExportacionesEn(prueba::CarpetaNueva(QStringLiteral("ProgresoMuros")), QStringLiteral("muros"));
+  {
+    MurosCantilever w;
+    w.show();
+    QApplication::processEvents();
+    Guion g;
+    prueba::RevisarProgreso(prueba::ProgresoReporteGrafico(g, w, true), {50, 100});
+    prueba::RevisarProgreso(prueba::ProgresoReporteGrafico(g, w, false), {20, 40, 60, 80, 100});
+  }
+  {
+    MurosGravedad w;
+    w.show();
+    QApplication::processEvents();
+    Guion g;
+    prueba::RevisarProgreso(prueba::ProgresoReporteGrafico(g, w, true), {50, 100});
+    prueba::RevisarProgreso(prueba::ProgresoReporteGrafico(g, w, false), {100.0 / 3, 200.0 / 3, 100});
+  }
+}
+
 TEST_F(VentanaMuros, DobleClicEnLaLista) {
   Filas({FilaMuro("M-1", 4.0, false)});
   Filas(FilasGravedad("G-1", false));
@@ -663,9 +755,10 @@ TEST_F(VentanaMuros, MuroDeGravedadReportesYGenerales) {
   Pulsar(w.QzButton11);
   EXPECT_TRUE(QFile::exists(carpeta + "/reporte.pdf"));
   {
-    const FuenteDatosMemoria base = LeerBaseReporte(ArchivoBaseReporte(), {"Generales", "Grafico"});
+    const FuenteDatosMemoria base = LeerBaseReporte(ArchivoBaseReporte(), {"Generales", "Grafico", "MuroGravedad"});
     EXPECT_EQ(base.Filas("Grafico").size(), 5);
     EXPECT_EQ(base.Filas("Generales")[0].value("Titulo").toString(), "MUROS DE GRAVEDAD");
+    EXPECT_TRUE(base.Filas("MuroGravedad").isEmpty()) << "the drawing report starts from a fresh report database";
   }
   w.Spread3->fijarCeldaActiva(1, 2);
   prueba::PasosLibro(g);

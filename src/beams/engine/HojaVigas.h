@@ -8,7 +8,8 @@ namespace cimbra {
 
 struct DatosGeneralesDisenoT;
 
-inline const QString EncabezadoVigas = QStringLiteral("Análisis y Diseño de la Viga de Apoyo");
+// The heading of the results panel.
+inline const QString EncabezadoVigas = QStringLiteral("Datos y Resultados");
 
 // f'c, fy and the cover shown are those of g.
 HojaResultados HojaResultadosVigas(const DatosGeneralesDisenoT& g);

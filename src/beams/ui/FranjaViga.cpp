@@ -63,7 +63,12 @@ ConfiguracionMarco ConfiguracionFranjaViga() {
   c.graficosZapatas = 0;
   c.tituloGraficos = QStringLiteral("VIGAS DE VUZODUZURER");
   c.tamanoGraficos = QSize(PixelesDeTwips(10500), PixelesDeTwips(12150));
-  c.textoEditarMenu = QStringLiteral("Editar la Viga Seleccionada...");
+  c.graficosEnBaseNueva = true;
+  c.progresoAntesDeCadaGrafico = true;
+  c.textoEditarMenu = QStringLiteral("Editar la Zapata Seleccionada...");
+  c.zoomMinimo = 0.3;
+  // A view button only redraws: zoom and pan stay.
+  c.vistaReiniciaZoom = false;
   // The axis circles and the cross-section stand in fixed pixels beside the beam.
   c.anchoMinimoDibujo = 480;
   return c;
@@ -135,6 +140,12 @@ bool FranjaViga::DialogoGenerales() {
 
 QString FranjaViga::DetalleEliminar() { return RecordsetLista.texto(QStringLiteral("Titulo")); }
 
+QString FranjaViga::PreguntaEliminar() {
+  // The title keeps its line even when empty: the question always stands on the third line.
+  return Configuracion().prefijoEliminar + RecordsetLista.texto(QStringLiteral("Nombre")) + QLatin1Char('\n') +
+         DetalleEliminar() + QLatin1Char('\n') + Configuracion().preguntaEliminar;
+}
+
 void FranjaViga::EliminarDatosElemento(const QString& nombre) {
   for (const char* tabla : {"CorridasEjes2", "CorridasLT2", "CorridasColumna2"})
     ConexionProyecto.ejecutar(QStringLiteral("DELETE FROM %1 WHERE Nombre = ?").arg(QLatin1String(tabla)), {nombre});
@@ -149,7 +160,9 @@ void FranjaViga::ExportarPantallaExcel(const QString& camino) {
   d.secciones = {{QStringLiteral("DATOS GENERALES"), 47}, {QStringLiteral("RESULTADOS DEL ANÁLISIS"), 44}};
   d.subrayados = {QStringLiteral("Datos de los Tramos"), QStringLiteral("Tramo"), QStringLiteral("Datos para el Diseño"),
                   QStringLiteral("Momentos"), QStringLiteral("Fuerzas Cortantes"), QStringLiteral("REFUERZO")};
-  d.anchosColumnas = {{1, 6}, {2, 50}, {3, 1}};
+  // The views at D7, I7 and N7; columns H and M are the wide ends of the first two.
+  d.anchosColumnas = {{1, 6}, {2, 50}, {3, 1}, {8, 34}, {13, 34}};
+  d.imagenesEnSuCelda = true;
   d.altoFilas = 20;
   d.tamanoFuente = 9;
   ExportarLibroResultados(camino, std::move(d), {{0, QPoint(7, 4)}, {1, QPoint(7, 9)}, {2, QPoint(7, 14)}},

@@ -111,6 +111,9 @@ struct ConfiguracionMarco {
   // Esc closes the window from any control; false: Esc on the drawing brings back the whole view
   // and does nothing elsewhere (the edge footings).
   bool escCierraVentana = true;
+  // With only the selected element drawn, the bar moves before each of its views (a view the
+  // report leaves out included), from one view's share, instead of once to the end.
+  bool progresoPorVista = false;
 };
 
 // How the views draw a workbook's pictures: `modoExportacion` -1 takes their off-screen variant

@@ -27,7 +27,12 @@ ConfiguracionMarco ConfiguracionBaseMuros() {
   c.encabezadoEliminar = QStringLiteral("Eliminar Losa...");
   c.tipoRenombrar = 11;
   c.graficosZapatas = 0;
+  c.graficosEnBaseNueva = true;
+  c.progresoPorVista = true;
   c.textoEditarMenu = QStringLiteral("Editar la Zapata Seleccionada...");
+  c.zoomMinimo = 0.3;
+  // A view button only redraws: zoom and pan stay.
+  c.vistaReiniciaZoom = false;
   return c;
 }
 
@@ -67,6 +72,12 @@ void MarcoMuros::ReglaOpciones() {
 bool MarcoMuros::VistaEnReporte(int vista) const { return vista != kVistaSismo || ConSismo(); }
 
 QString MarcoMuros::DetalleEliminar() { return RecordsetLista.texto(QStringLiteral("Titulo")); }
+
+QString MarcoMuros::PreguntaEliminar() {
+  // The title keeps its line even when empty: the question always stands on the third line.
+  return RecordsetLista.texto(QStringLiteral("Nombre")) + QLatin1Char('\n') + DetalleEliminar() + QLatin1Char('\n') +
+         Configuracion().preguntaEliminar;
+}
 
 void MarcoMuros::PrepararPartesReporte(Conexion& conexion, const QString& columnaPeso, double peso,
                                        const QString& tabla1, const QString& tabla2) {

@@ -55,6 +55,7 @@ class MarcoMuros : public VentanaDiseno {
   void ReglaOpciones() override;
   bool VistaEnReporte(int vista) const override;
   QString DetalleEliminar() override;
+  QString PreguntaEliminar() override;
   void TerminarReporte() override;
 
  private:
