@@ -1011,7 +1011,7 @@ void VentanaDiseno::GuardeGraficos() {
   else RecordsetLista.fijarPosicion(FilaActiva());
   int numero = 1;
   const bool antes = config_.progresoAntesDeCadaGrafico;
-  const bool porVista = antes && !todas && !config_.vistas.empty();
+  const bool porVista = (antes || config_.progresoPorVista) && !todas && !config_.vistas.empty();
   const double paso = porVista ? 100.0 / static_cast<double>(config_.vistas.size()) : (n > 0 ? 100.0 / n : 100.0);
   double progreso = antes ? 0.0 : paso;
   const auto avanzar = [&] {

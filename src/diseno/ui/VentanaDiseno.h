@@ -108,6 +108,9 @@ struct ConfiguracionMarco {
   // before each view when only the selected element is drawn) instead of the share each
   // element completes.
   bool progresoAntesDeCadaGrafico = false;
+  // The selected element's progress moves once per view (each view's share after it is drawn,
+  // or before it with `progresoAntesDeCadaGrafico`).
+  bool progresoPorVista = false;
 };
 
 // How the views draw a workbook's pictures: `modoExportacion` -1 takes their off-screen variant
