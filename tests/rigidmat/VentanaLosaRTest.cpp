@@ -4,6 +4,9 @@
 // report tables and workbook.
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <algorithm>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -14,6 +17,7 @@
 #include <functional>
 
 #include "Apoyo.h"
+#include "diseno/engine/BaseReporte.h"
 #include "Guion.h"
 #include "PasosExportacion.h"
 #include "PasosVentana.h"
@@ -140,6 +144,22 @@ TEST_F(VentanaLosaR, EjemploListaHojaYVistas) {
     EXPECT_EQ(e.fondo, QColor(255, 244, 214));
   }
   EXPECT_TRUE(w.BotonesVista[3]->isEnabled()) << "LR-1 verifies punching";
+
+  // Zooming out stops at 0.3: the seventh step from 1 lies a hair above it and is kept.
+  {
+    QAction* alejar = w.findChild<QAction*>("ID_ZoomOut");
+    ASSERT_NE(alejar, nullptr);
+    FactorZoom = 1.0;
+    double esperado = 1.0;
+    for (int paso = 1; paso <= 9; ++paso) {
+      alejar->trigger();
+      esperado = std::max(esperado - 0.1, 0.3);
+      EXPECT_EQ(FactorZoom, esperado) << "step " << paso;
+    }
+    EXPECT_EQ(FactorZoom, 0.3);
+    w.findChild<QAction*>("ID_ZoomExtents")->trigger();
+    EXPECT_EQ(FactorZoom, 1.0);
+  }
 
   // Every view of both mats draws with its labels clear of each other and of the lines.
   for (int fila : {1, 2}) {
@@ -389,9 +409,21 @@ TEST_F(VentanaLosaR, GraficosDelReporte) {
   };
   for (const auto& c : casos) {
     OpcionAlcanceGrafico[0] = c.alcance;
+    // An earlier report's row left in the working database does not survive the drawing report.
+    ASSERT_TRUE(RehacerBaseReporte());
+    {
+      Conexion vieja;
+      AbrirConexion(vieja, ArchivoBaseReporte());
+      ASSERT_TRUE(vieja.ejecutar(QStringLiteral("INSERT INTO LosaR (Nombre) VALUES ('VIEJA')")));
+    }
     w.GuardeGraficos();
     Conexion reporte;
     AbrirConexion(reporte, ArchivoBaseReporte());
+    {
+      Registros viejas;
+      AbrirRecordset(reporte, viejas, QStringLiteral("LosaR"));
+      EXPECT_EQ(viejas.cantidad(), 0) << c.caso << ": the drawing report starts from a fresh report database";
+    }
     Registros graficos;
     AbrirRecordset(reporte, graficos, QStringLiteral("SELECT * FROM Grafico ORDER BY rowid"));
     ASSERT_EQ(graficos.cantidad(), c.filas) << c.caso;

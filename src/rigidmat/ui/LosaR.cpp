@@ -87,6 +87,8 @@ ConfiguracionMarco ConfiguracionLosaR() {
   c.vistasBajoLista = true;
   // The axis letters and the vertex labels stand in fixed pixels beyond the outline.
   c.anchoMinimoDibujo = 480;
+  c.zoomMinimo = 0.3;
+  c.graficosEnBaseNueva = true;
   return c;
 }
 

@@ -154,7 +154,7 @@ LosaRReporte::LosaRReporte(QWidget* padre) : QDialog(padre) {
       this, raiz,
       {QStringLiteral("Exportar los resultados a Excel. "),
        QStringLiteral("Exportar Pantalla"), QStringLiteral("Exportar Exportar"),
-       QStringLiteral("Exportar los reportes de los resultados. ")},
+       QStringLiteral("Exportar los reportes de los resultados. "), {}, {}, {}},
       [this] { Excel(); }, [this] { VistaPrevia(); }, [this] { Reporte(); });
   VyrButton1 = botones.Excel;
   QzButton2 = botones.Pantalla;
