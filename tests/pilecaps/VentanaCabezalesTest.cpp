@@ -102,6 +102,7 @@ TEST_F(VentanaCabezales, VidaDeUnCabezalPorSusDialogos) {
   EXPECT_TRUE(w.windowTitle().startsWith("CABEZALES DE PILOTES (MÉTODO DE LA BIELAS)  PROYECTO:["));
   EXPECT_EQ(HojaCab(w).value(0), "CABEZAL: C-5");
   EXPECT_EQ(w.Spread1->texto(1, 0), "Datos y Resultados") << "the sheet keeps its heading after the fill";
+  EXPECT_NEAR(w.Spread1->altoFila(1), 18.0, 0.5) << "the cap's sheet keeps its rows 18 high";
   const QAction* editar = w.findChild<QAction*>("ID_Editar");
   ASSERT_NE(editar, nullptr);
   EXPECT_EQ(editar->text(), "Editar la Zapata Seleccionada...") << "the pop-up menu's first entry";

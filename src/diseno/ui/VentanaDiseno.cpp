@@ -734,7 +734,7 @@ void VentanaDiseno::EscribirHoja(const HojaResultados& hoja) {
   }
   g.fijarAltoFila(-1, 18);
   g.fijarCeldaActiva(1, 1);
-  g.fijarAltoFila(-1, 20);
+  g.fijarAltoFila(-1, hoja.altoFilas);
   g.fijarRedibujar(true);
 }
 

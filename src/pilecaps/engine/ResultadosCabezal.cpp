@@ -10,6 +10,7 @@ constexpr uint32_t RgbCabezal(uint32_t r, uint32_t g, uint32_t b) { return r | (
 
 HojaResultados HojaResultadosCabezal(const DatosCabezalT& c, const QString& nombre) {
   HojaResultados h;
+  h.altoFilas = 18;
   const QString f3 = QStringLiteral("0.000"), f2 = QStringLiteral("0.00");
   const QString tf = QStringLiteral(" tf"), tfm = QStringLiteral(" tf-m"), m = QStringLiteral(" m");
   h.Agregar(QStringLiteral("CABEZAL: ") + nombre);
