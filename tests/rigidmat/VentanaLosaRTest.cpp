@@ -45,6 +45,7 @@
 #include "rigidmat/engine/DatosLosaR.h"
 #include "rigidmat/engine/GraficoLosaR.h"
 #include "rigidmat/ui/LosaR.h"
+#include "controls/vyrbasic/VyrCheck.h"
 #include "rigidmat/ui/LosaRDatos.h"
 #include "rigidmat/ui/LosaRGenerales.h"
 #include "rigidmat/ui/LosaRNueva.h"
@@ -502,6 +503,15 @@ TEST_F(VentanaLosaR, VidaDeUnaLosaPorSusDialogos) {
       EXPECT_EQ(l->text(), QString::fromUtf8(texto));
       EXPECT_EQ(l->parent()->objectName(), "VyrPanel1");
     }
+    // The own-weight box of a new mat (PPL) is ticked on its pink; clearing it gives the button face.
+    EXPECT_TRUE(f->Check1->Value());
+    EXPECT_EQ(f->Check1->BackColor(), RGBVyr(251, 226, 226));
+    f->Check1->PerformClick();
+    EXPECT_FALSE(f->Check1->Value());
+    EXPECT_EQ(f->Check1->BackColor(), 0x8000000Fu);
+    f->Check1->PerformClick();
+    EXPECT_TRUE(f->Check1->Value());
+    EXPECT_EQ(f->Check1->BackColor(), RGBVyr(251, 226, 226));
     EXPECT_FALSE(f->Salvar()) << "H is 0";
     f->Double1->SetValue("0.6");
     Teclear(f->Text2, "LOSA EN L", false);
@@ -521,6 +531,9 @@ TEST_F(VentanaLosaR, VidaDeUnaLosaPorSusDialogos) {
     ASSERT_EQ(f->Spread3->filas(), 7);
     EXPECT_EQ(f->Spread3->texto(1, 5), "1") << "vertex numbers restart for each hole";
     EXPECT_EQ(f->Spread3->texto(0, 5), "2");
+    // The vertex numbers cannot be typed over.
+    EXPECT_TRUE(f->Spread3->formato(1, 3).bloqueada);
+    EXPECT_FALSE(f->Spread3->formato(2, 3).bloqueada);
     const double h[7][2] = {{1, 1}, {2, 1}, {2, 2}, {1, 2}, {6, 1}, {8, 1}, {7, 3}};
     for (int i = 0; i < 7; ++i) {
       f->Spread3->fijarNumero(2, i + 1, h[i][0]);
