@@ -823,6 +823,8 @@ TEST_F(VentanaFranja, FranjaElasticaSobreResortes) {
     EXPECT_TRUE(mayoracion->isAncestorOf(f->DoubleFS));
     EXPECT_FALSE(mayoracion->isAncestorOf(f->Long1));
     EXPECT_FALSE(mayoracion->isAncestorOf(f->Text1));
+    // The axis names' column framed in its own blue.
+    EXPECT_EQ(f->Spread3->formato(1, 1).bordes[static_cast<size_t>(LadoCelda::Izquierdo)].color, QColor(132, 163, 193));
     // The picture of both kinds of strip, each over its caption, shows beside the grids.
     ASSERT_NE(f->QzPanel1, nullptr);
     EXPECT_TRUE(f->QzPanel1->isVisible());

@@ -314,7 +314,9 @@ void FranjaDatos::ConfigurarSpread() {
   for (int k = 3; k <= Spread3->columnas(); ++k) Spread3->fijarAnchoColumna(k, 10);
   Spread3->fijarColorFondo(Bloque::Columnas(1, 1), kColorEje);
   Spread3->fijarAlineacion(Bloque::Columnas(2, 2), AlineacionH::Centro, AlineacionV::Centro);
-  Spread3->fijarBorde(Bloque::Columnas(1, 2), lado::Contorno, QColor(132, 162, 193), EstiloBorde::Solido);
+  // The elastic strip's dialog draws the frame a shade greener than the rigid strip's.
+  const QColor marco = modo_ == TipoFranjaElastica ? QColor(132, 163, 193) : QColor(132, 162, 193);
+  Spread3->fijarBorde(Bloque::Columnas(1, 2), lado::Contorno, marco, EstiloBorde::Solido);
   for (Grid* g : {Spread1, Spread2, Spread3}) {
     g->fijarAltoFila(-1, 20);
     g->fijarFilas(0);
