@@ -770,6 +770,15 @@ TEST_F(VentanaFranja, FranjaElasticaSobreResortes) {
   ASSERT_NE(editar, nullptr);
   EXPECT_EQ(editar->text(), "Editar la Fundación Seleccionada...");
   EXPECT_EQ(editar->toolTip(), "Editar la Zapata Seleccionada ");
+  // The drawing tools' tips start with their word.
+  for (const auto& [id, tip] : {std::pair{"ID_Abrir", "Abrir un Proyecto Existente "}, std::pair{"ID_Cuadricula", "Colocar Cuadrícula de Fondo "},
+                                std::pair{"ID_ZoomIN", "Zoom In "}, std::pair{"ID_ZoomOut", "Zoom Out "},
+                                std::pair{"ID_ZoomExtents", "Zoom Extents "}, std::pair{"ID_PanRealtime", "Pan Realtime "},
+                                std::pair{"ID_ExportarG", "Exportar el Gráfico "}}) {
+    const QAction* herramienta = w.findChild<QAction*>(QLatin1String(id));
+    ASSERT_NE(herramienta, nullptr) << id;
+    EXPECT_EQ(herramienta->toolTip(), QString::fromUtf8(tip)) << id;
+  }
   // The springs carry the column loads: their reactions add up to 150 tf.
   double suma = 0;
   for (int k = 1; k <= DatosFranja.NumeroJuntas; ++k) suma += DatosFranja.Juntas[static_cast<size_t>(k)].Ry;

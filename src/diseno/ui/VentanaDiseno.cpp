@@ -235,7 +235,7 @@ void VentanaDiseno::CrearHerramientas() {
   auto accion = [this](const char* id, const QString& caption, const QString& tip, bool estado) {
     auto* a = new QAction(caption, this);
     a->setObjectName(QLatin1String(id));
-    a->setToolTip(tip);
+    a->setToolTip(config_.tipsHerramientasSinBlanco && tip.startsWith(QLatin1Char(' ')) ? tip.mid(1) : tip);
     a->setCheckable(estado);
     connect(a, &QAction::triggered, this, [this, a] { HerramientaPulsada(a->objectName()); });
     return a;

@@ -111,6 +111,8 @@ struct ConfiguracionMarco {
   // The selected element's progress moves once per view (each view's share after it is drawn,
   // or before it with `progresoAntesDeCadaGrafico`).
   bool progresoPorVista = false;
+  // The drawing tools' tips start with their word instead of a blank ("Zoom In ").
+  bool tipsHerramientasSinBlanco = false;
 };
 
 // How the views draw a workbook's pictures: `modoExportacion` -1 takes their off-screen variant

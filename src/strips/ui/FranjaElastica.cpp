@@ -69,6 +69,7 @@ ConfiguracionMarco ConfiguracionFranjaElastica() {
   c.vistaReiniciaZoom = false;
   c.graficosEnBaseNueva = true;
   c.progresoAntesDeCadaGrafico = true;
+  c.tipsHerramientasSinBlanco = true;
   return c;
 }
 
