@@ -146,6 +146,16 @@ TEST_F(VentanaLosaR, EjemploListaHojaYVistas) {
   }
   EXPECT_TRUE(w.BotonesVista[3]->isEnabled()) << "LR-1 verifies punching";
 
+  // The drawing's pop-up menu holds the zoom and pan tools alone.
+  {
+    ASSERT_NE(w.MenuPantalla, nullptr);
+    QStringList entradas;
+    for (const QAction* a : w.MenuPantalla->actions())
+      if (!a->isSeparator()) entradas << a->objectName();
+    EXPECT_EQ(entradas, (QStringList{"ID_ZoomIN", "ID_ZoomOut", "ID_PanRealtime", "ID_ZoomExtents"}));
+    EXPECT_EQ(w.findChild<QAction*>("ID_Editar"), nullptr);
+  }
+
   // Zooming out stops at 0.3: the seventh step from 1 lies a hair above it and is kept.
   {
     QAction* alejar = w.findChild<QAction*>("ID_ZoomOut");

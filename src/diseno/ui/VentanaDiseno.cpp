@@ -253,7 +253,9 @@ void VentanaDiseno::CrearHerramientas() {
     if (tipEditar.endsWith(QLatin1String("..."))) tipEditar.chop(3);
     tipEditar = QLatin1Char(' ') + tipEditar + QLatin1Char(' ');
   }
-  QAction* editar = accion("ID_Editar", config_.textoEditarMenu, tipEditar, false);
+  // A window that names no edit entry has none in its pop-up menu.
+  QAction* editar =
+      config_.textoEditarMenu.isEmpty() ? nullptr : accion("ID_Editar", config_.textoEditarMenu, tipEditar, false);
   accion("ID_ExportarG", QStringLiteral("Exportar el Gráfico"), QStringLiteral(" Exportar el Gráfico "), false);
   accion("ID_ZoomEstacionario", QStringLiteral("Zoom Estacionario"), QStringLiteral(" Zoom Estacionario "), true);
   barra_->addAction(abrir);
@@ -268,8 +270,10 @@ void VentanaDiseno::CrearHerramientas() {
   barra_->addAction(pan);
   MenuPantalla = new QMenu(QStringLiteral("Pantalla"), this);
   MenuPantalla->setObjectName(QStringLiteral("ID_Pantalla"));
-  MenuPantalla->addAction(editar);
-  MenuPantalla->addSeparator();
+  if (editar) {
+    MenuPantalla->addAction(editar);
+    MenuPantalla->addSeparator();
+  }
   MenuPantalla->addAction(zoomIn);
   MenuPantalla->addAction(zoomOut);
   MenuPantalla->addSeparator();

@@ -90,8 +90,8 @@ struct ConfiguracionMarco {
   // The narrowest drawing surface whose views keep their labels inside at zoom 1, pixels.
   int anchoMinimoDibujo = 0;
   double zoomMinimo = ZoomMinimo;  // zooming out stops here
-  // The pop-up menu's first entry ("Editar la Zapata Seleccionada...") and its tooltip (empty:
-  // the entry's text without its dots, between blanks).
+  // The pop-up menu's first entry ("Editar la Zapata Seleccionada...", none when empty) and its
+  // tooltip (empty: the entry's text without its dots, between blanks).
   QString textoEditarMenu, tipEditarMenu;
   // Windows that step through their list only by the list itself hide previous/next.
   bool botonesMovimiento = true;
