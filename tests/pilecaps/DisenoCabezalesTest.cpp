@@ -347,6 +347,10 @@ TEST(HojaCabezal, FilasPorTipo) {
   HojaResultados h = HojaResultadosCabezal(c, QStringLiteral("C1"));
   EXPECT_EQ(h.filas[0].texto, QStringLiteral("CABEZAL: C1"));
   EXPECT_EQ(h.filas[2].estilo, EstiloFila::Seccion);
+  // From the third row on every row starts with one blank, the two titles too.
+  EXPECT_EQ(h.filas[2].texto, QStringLiteral(" DATOS GENERALES"));
+  EXPECT_EQ(h.filas[14].estilo, EstiloFila::Seccion);
+  EXPECT_EQ(h.filas[14].texto, QString::fromUtf8(" RESULTADOS DEL ANÁLISIS"));
   EXPECT_EQ(h.filas[4].texto, QStringLiteral(" P = 12.346 tf"));
   EXPECT_EQ(h.filas[5].texto, QStringLiteral(" MX = -2.500 tf-m"));
   EXPECT_EQ(h.filas[10].texto, QStringLiteral(" 2.5 Diámetro del Pilote = 1.00 m"));

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QLayout>
 #include <QLabel>
+#include <QRadioButton>
 #include <QTest>
 
 #include "Apoyo.h"
@@ -21,6 +22,7 @@
 #include "controls/frame/VyrFrame.h"
 #include "controls/long/VyrLong.h"
 #include "controls/option/VyrOption.h"
+#include "controls/progressbar/VyrProgressBar.h"
 #include "controls/textbox/VyrText.h"
 #include "controls/vyrbasic/VyrButton.h"
 #include "core/engine/Caminos.h"
@@ -100,9 +102,16 @@ TEST_F(VentanaCabezales, VidaDeUnCabezalPorSusDialogos) {
   EXPECT_TRUE(w.windowTitle().startsWith("CABEZALES DE PILOTES (MÉTODO DE LA BIELAS)  PROYECTO:["));
   EXPECT_EQ(HojaCab(w).value(0), "CABEZAL: C-5");
   EXPECT_EQ(w.Spread1->texto(1, 0), "Datos y Resultados") << "the sheet keeps its heading after the fill";
+  EXPECT_NEAR(w.Spread1->altoFila(1), 18.0, 0.5) << "the cap's sheet keeps its rows 18 high";
   const QAction* editar = w.findChild<QAction*>("ID_Editar");
   ASSERT_NE(editar, nullptr);
   EXPECT_EQ(editar->text(), "Editar la Zapata Seleccionada...") << "the pop-up menu's first entry";
+  // The view buttons' tips, each under its title.
+  ASSERT_EQ(w.BotonesVista.size(), 2u);
+  EXPECT_EQ(prueba::TipDe(w.BotonesVista[0]),
+            (std::pair<QString, QString>{"Mostra la geometría del cabezal seleccionado. ", "Geometría"}));
+  EXPECT_EQ(prueba::TipDe(w.BotonesVista[1]),
+            (std::pair<QString, QString>{"Mostrar el refuerzo del cabezal seleccionado. ", "Refuerzo"}));
   // Zooming out stops at 0.4 here.
   FactorZoom = 0.55;
   for (const double esperado : {0.45, 0.4, 0.4}) {
@@ -428,7 +437,8 @@ TEST_F(VentanaCabezales, ReportesYExportaciones) {
   PulsarCab(w.QzButton11);
   EXPECT_TRUE(QFile::exists(carpeta + "/reporte.pdf"));
   {
-    const FuenteDatosMemoria base = LeerBaseReporte(ArchivoBaseReporte(), {"Generales", "Grafico"});
+    const FuenteDatosMemoria base = LeerBaseReporte(ArchivoBaseReporte(), {"Generales", "Grafico", "Cabezales"});
+    EXPECT_TRUE(base.Filas("Cabezales").isEmpty()) << "the drawing report starts from a fresh report database";
     const auto pictures = base.Filas("Grafico");
     ASSERT_EQ(pictures.size(), 8);
     EXPECT_EQ(pictures[7].value("Numero").toInt(), 8);
@@ -453,6 +463,29 @@ TEST_F(VentanaCabezales, ReportesYExportaciones) {
   }
   EXPECT_EQ(w.Vista(), 0);
   EXPECT_EQ(ModoExportacion, 0);
+  // The progress bar shows the share done after each cap, or after each view of the selected one.
+  struct Progreso {
+    const char* caso;
+    bool todas;
+    QList<float> valores;
+  };
+  for (const Progreso& c : {Progreso{"every cap", true, {25, 50, 75, 100}}, Progreso{"the selected one", false, {50, 100}}}) {
+    SCOPED_TRACE(c.caso);
+    QList<float> valores;
+    const auto conexion = QObject::connect(w.ProgressBar1, &ControlVyr::PropertyChanged, [&](const QString& p) {
+      if (p == "Value") valores << w.ProgressBar1->Value();
+    });
+    g.Paso("OpcionGraficoE", [&c](QWidget* d) {
+      auto* o = static_cast<OpcionGraficoE*>(d);
+      (c.todas ? o->Todas : o->Seleccionada)->setChecked(true);
+      o->Aceptar();
+    });
+    g.Paso("ImpreGrafico", &prueba::ExportarReportePdf);
+    PulsarCab(w.QzButton11);
+    QObject::disconnect(conexion);
+    EXPECT_EQ(valores, c.valores);
+  }
+  OpcionAlcanceGrafico[0] = 1;
 
   // Drawing export at 14000 x 9500 twips.
   prueba::PasoExportarPantalla(g);

@@ -4,6 +4,9 @@
 // report tables and workbook.
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <algorithm>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -14,6 +17,7 @@
 #include <functional>
 
 #include "Apoyo.h"
+#include "diseno/engine/BaseReporte.h"
 #include "Guion.h"
 #include "PasosExportacion.h"
 #include "PasosVentana.h"
@@ -41,6 +45,7 @@
 #include "rigidmat/engine/DatosLosaR.h"
 #include "rigidmat/engine/GraficoLosaR.h"
 #include "rigidmat/ui/LosaR.h"
+#include "controls/vyrbasic/VyrCheck.h"
 #include "rigidmat/ui/LosaRDatos.h"
 #include "rigidmat/ui/LosaRGenerales.h"
 #include "rigidmat/ui/LosaRNueva.h"
@@ -140,6 +145,32 @@ TEST_F(VentanaLosaR, EjemploListaHojaYVistas) {
     EXPECT_EQ(e.fondo, QColor(255, 244, 214));
   }
   EXPECT_TRUE(w.BotonesVista[3]->isEnabled()) << "LR-1 verifies punching";
+
+  // The drawing's pop-up menu holds the zoom and pan tools alone.
+  {
+    ASSERT_NE(w.MenuPantalla, nullptr);
+    QStringList entradas;
+    for (const QAction* a : w.MenuPantalla->actions())
+      if (!a->isSeparator()) entradas << a->objectName();
+    EXPECT_EQ(entradas, (QStringList{"ID_ZoomIN", "ID_ZoomOut", "ID_PanRealtime", "ID_ZoomExtents"}));
+    EXPECT_EQ(w.findChild<QAction*>("ID_Editar"), nullptr);
+  }
+
+  // Zooming out stops at 0.3: the seventh step from 1 lies a hair above it and is kept.
+  {
+    QAction* alejar = w.findChild<QAction*>("ID_ZoomOut");
+    ASSERT_NE(alejar, nullptr);
+    FactorZoom = 1.0;
+    double esperado = 1.0;
+    for (int paso = 1; paso <= 9; ++paso) {
+      alejar->trigger();
+      esperado = std::max(esperado - 0.1, 0.3);
+      EXPECT_EQ(FactorZoom, esperado) << "step " << paso;
+    }
+    EXPECT_EQ(FactorZoom, 0.3);
+    w.findChild<QAction*>("ID_ZoomExtents")->trigger();
+    EXPECT_EQ(FactorZoom, 1.0);
+  }
 
   // Every view of both mats draws with its labels clear of each other and of the lines.
   for (int fila : {1, 2}) {
@@ -389,9 +420,21 @@ TEST_F(VentanaLosaR, GraficosDelReporte) {
   };
   for (const auto& c : casos) {
     OpcionAlcanceGrafico[0] = c.alcance;
+    // An earlier report's row left in the working database does not survive the drawing report.
+    ASSERT_TRUE(RehacerBaseReporte());
+    {
+      Conexion vieja;
+      AbrirConexion(vieja, ArchivoBaseReporte());
+      ASSERT_TRUE(vieja.ejecutar(QStringLiteral("INSERT INTO LosaR (Nombre) VALUES ('VIEJA')")));
+    }
     w.GuardeGraficos();
     Conexion reporte;
     AbrirConexion(reporte, ArchivoBaseReporte());
+    {
+      Registros viejas;
+      AbrirRecordset(reporte, viejas, QStringLiteral("LosaR"));
+      EXPECT_EQ(viejas.cantidad(), 0) << c.caso << ": the drawing report starts from a fresh report database";
+    }
     Registros graficos;
     AbrirRecordset(reporte, graficos, QStringLiteral("SELECT * FROM Grafico ORDER BY rowid"));
     ASSERT_EQ(graficos.cantidad(), c.filas) << c.caso;
@@ -470,6 +513,15 @@ TEST_F(VentanaLosaR, VidaDeUnaLosaPorSusDialogos) {
       EXPECT_EQ(l->text(), QString::fromUtf8(texto));
       EXPECT_EQ(l->parent()->objectName(), "VyrPanel1");
     }
+    // The own-weight box of a new mat (PPL) is ticked on its pink; clearing it gives the button face.
+    EXPECT_TRUE(f->Check1->Value());
+    EXPECT_EQ(f->Check1->BackColor(), RGBVyr(251, 226, 226));
+    f->Check1->PerformClick();
+    EXPECT_FALSE(f->Check1->Value());
+    EXPECT_EQ(f->Check1->BackColor(), 0x8000000Fu);
+    f->Check1->PerformClick();
+    EXPECT_TRUE(f->Check1->Value());
+    EXPECT_EQ(f->Check1->BackColor(), RGBVyr(251, 226, 226));
     EXPECT_FALSE(f->Salvar()) << "H is 0";
     f->Double1->SetValue("0.6");
     Teclear(f->Text2, "LOSA EN L", false);
@@ -489,6 +541,9 @@ TEST_F(VentanaLosaR, VidaDeUnaLosaPorSusDialogos) {
     ASSERT_EQ(f->Spread3->filas(), 7);
     EXPECT_EQ(f->Spread3->texto(1, 5), "1") << "vertex numbers restart for each hole";
     EXPECT_EQ(f->Spread3->texto(0, 5), "2");
+    // The vertex numbers cannot be typed over.
+    EXPECT_TRUE(f->Spread3->formato(1, 3).bloqueada);
+    EXPECT_FALSE(f->Spread3->formato(2, 3).bloqueada);
     const double h[7][2] = {{1, 1}, {2, 1}, {2, 2}, {1, 2}, {6, 1}, {8, 1}, {7, 3}};
     for (int i = 0; i < 7; ++i) {
       f->Spread3->fijarNumero(2, i + 1, h[i][0]);

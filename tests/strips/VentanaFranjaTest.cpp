@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QRadioButton>
 #include <QTest>
 
 #include "Apoyo.h"
@@ -20,10 +21,13 @@
 #include "VentanaProyecto.h"
 #include "combined/ui/CombinadaNueva.h"
 #include "controls/double/VyrDouble.h"
+#include "controls/frame/VyrFrame.h"
 #include "controls/long/VyrLong.h"
 #include "controls/option/VyrOption.h"
 #include "controls/textbox/VyrText.h"
 #include "controls/panel/VyrPanel.h"
+#include "controls/progressbar/VyrProgressBar.h"
+#include "diseno/engine/BaseReporte.h"
 #include "controls/vyrbasic/VyrButton.h"
 #include "controls/vyrbasic/VyrLabel.h"
 #include "core/engine/Caminos.h"
@@ -637,6 +641,81 @@ TEST_F(VentanaFranja, LaPreguntaDeEliminarGuardaLaLineaDelTitulo) {
   EXPECT_EQ(Lista(w), QStringList{"FR-1"}) << "No deletes nothing";
 }
 
+// The drawing report of elastic strips starts from a fresh working report database, stores four
+// pictures per strip and shows the share done before each strip (before each view of the selected
+// one).
+TEST_F(VentanaFranja, ReporteDeDibujosElasticos) {
+  QStringList filas;
+  for (const char* n : {"FE-1", "FE-2"})
+    filas << QStringLiteral("INSERT INTO ElasticaDatos (Nombre, Titulo, NT, OpcionViga, BV, HV, B, D, H, Balasto, "
+                            "Intervalo, FS) VALUES ('%1', 'FRANJA %1', 1, 0, 0.4, 1, 1.4, 0.45, 0.5, 2400, 0.5, 1.55)")
+                 .arg(n)
+          << QStringLiteral("INSERT INTO ElasticaLT (Nombre, Numero, LT) VALUES ('%1', 1, 4)").arg(n)
+          << QStringLiteral("INSERT INTO ElasticaEjes (Nombre, Numero, Eje) VALUES ('%1', 1, 'A'), ('%1', 2, 'B')").arg(n)
+          << QStringLiteral("INSERT INTO ElasticaColumna (Nombre, Eje, Numero, Opcion, P, M, AX, AY) VALUES "
+                            "('%1', 'A', 1, -1, 40, 0, 0.4, 0.4), ('%1', 'B', 2, -1, 40, 0, 0.4, 0.4)")
+                 .arg(n);
+  Filas(filas);
+  FranjaElastica w;
+  w.show();
+  QApplication::processEvents();
+  ASSERT_EQ(Lista(w), (QStringList{"FE-1", "FE-2"}));
+  prueba::GuardarExportacionesEn(prueba::CarpetaNueva(QStringLiteral("GraficosElastica")), QStringLiteral("elastica"));
+  struct Caso {
+    const char* caso;
+    bool todas;
+    QList<float> valores;
+    int graficos;
+  };
+  for (const Caso& c : {Caso{"every strip", true, {0, 50}, 8}, Caso{"the selected one", false, {0, 25, 50, 75}, 4}}) {
+    SCOPED_TRACE(c.caso);
+    // An earlier report's rows left in the working database.
+    ASSERT_TRUE(RehacerBaseReporte());
+    {
+      Conexion vieja;
+      AbrirConexion(vieja, ArchivoBaseReporte());
+      ASSERT_TRUE(vieja.ejecutar(QStringLiteral("INSERT INTO Elastica (Numero, Nombre) VALUES (1, 'VIEJA')")));
+    }
+    QList<float> valores;
+    const auto conexion = QObject::connect(w.ProgressBar1, &ControlVyr::PropertyChanged, [&](const QString& p) {
+      if (p == "Value") valores << w.ProgressBar1->Value();
+    });
+    Guion g;
+    g.Paso("OpcionGraficoE", [&c](QWidget* d) {
+      auto* o = static_cast<OpcionGraficoE*>(d);
+      (c.todas ? o->Todas : o->Seleccionada)->setChecked(true);
+      o->Aceptar();
+    });
+    g.Paso("ImpreGrafico", &prueba::ExportarReportePdf);
+    Clic(w.QzButton11);
+    QObject::disconnect(conexion);
+    EXPECT_TRUE(g.PasosCumplidos());
+    EXPECT_EQ(valores, c.valores);
+    const FuenteDatosMemoria base = LeerBaseReporte(ArchivoBaseReporte(), {"Generales", "Grafico", "Elastica"});
+    EXPECT_EQ(base.Filas("Grafico").size(), c.graficos);
+    ASSERT_EQ(base.Filas("Generales").size(), 1);
+    EXPECT_EQ(base.Filas("Generales")[0].value("Titulo").toString(), "VUZODUZURER FRANJAS ELASTICAS");
+    EXPECT_TRUE(base.Filas("Elastica").isEmpty()) << "the drawing report starts from a fresh report database";
+  }
+  OpcionAlcanceGrafico[0] = 1;
+}
+
+// The delete question keeps the title's line for a strip without a title; No keeps the strip.
+TEST_F(VentanaFranja, PreguntaDeEliminarSinTitulo) {
+  Filas({"INSERT INTO ElasticaDatos (Nombre, Titulo, NT) VALUES ('FE-7', '', 0)"});
+  FranjaElastica w;
+  w.show();
+  QApplication::processEvents();
+  ASSERT_EQ(Lista(w), QStringList{"FE-7"});
+  Guion g;
+  g.Responder({2});
+  Clic(w.QzButton6);
+  ASSERT_EQ(g.mensajes.size(), 1);
+  EXPECT_EQ(g.mensajes.last().texto, "FE-7\n\n¿Esta Usted Seguro de Eliminar la Franja Flexible del Proyecto?");
+  EXPECT_EQ(g.mensajes.last().encabezado, "Eliminar Franja Flexible...");
+  EXPECT_EQ(Lista(w), QStringList{"FE-7"});
+}
+
 TEST_F(VentanaFranja, FranjasDeLosaRigidaAparte) {
   Filas(FilasFranja("FR-1", 2) + FilasFranja("FL-1", 2, "1"));
   ModoFranjaRigida = 1;
@@ -749,6 +828,15 @@ TEST_F(VentanaFranja, FranjaElasticaSobreResortes) {
   ASSERT_NE(editar, nullptr);
   EXPECT_EQ(editar->text(), "Editar la Fundación Seleccionada...");
   EXPECT_EQ(editar->toolTip(), "Editar la Zapata Seleccionada ");
+  // The drawing tools' tips start with their word.
+  for (const auto& [id, tip] : {std::pair{"ID_Abrir", "Abrir un Proyecto Existente "}, std::pair{"ID_Cuadricula", "Colocar Cuadrícula de Fondo "},
+                                std::pair{"ID_ZoomIN", "Zoom In "}, std::pair{"ID_ZoomOut", "Zoom Out "},
+                                std::pair{"ID_ZoomExtents", "Zoom Extents "}, std::pair{"ID_PanRealtime", "Pan Realtime "},
+                                std::pair{"ID_ExportarG", "Exportar el Gráfico "}}) {
+    const QAction* herramienta = w.findChild<QAction*>(QLatin1String(id));
+    ASSERT_NE(herramienta, nullptr) << id;
+    EXPECT_EQ(herramienta->toolTip(), QString::fromUtf8(tip)) << id;
+  }
   // The springs carry the column loads: their reactions add up to 150 tf.
   double suma = 0;
   for (int k = 1; k <= DatosFranja.NumeroJuntas; ++k) suma += DatosFranja.Juntas[static_cast<size_t>(k)].Ry;
@@ -762,6 +850,16 @@ TEST_F(VentanaFranja, FranjaElasticaSobreResortes) {
     EXPECT_FALSE(s.Etiquetas().empty()) << "view " << vista;
     EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << "view " << vista << "\n" << RevisarEtiquetas(s).join('\n').toStdString();
   }
+  // A view button keeps the zoom and the pan.
+  FactorZoom = 1.5;
+  DesplazamientoY = -16.0f;
+  Clic(w.BotonesVista[2]);
+  EXPECT_EQ(w.Vista(), 2);
+  EXPECT_DOUBLE_EQ(FactorZoom, 1.5);
+  EXPECT_FLOAT_EQ(DesplazamientoY, -16.0f);
+  FactorZoom = 1.0;
+  DesplazamientoY = 0.0f;
+  Clic(w.BotonesVista[0]);
   // The tool "ID_Juntas" numbers the joints of the view at once, clear of the other labels, and
   // takes the numbers off again.
   QAction* juntas = w.findChild<QAction*>("ID_Juntas");
@@ -785,6 +883,15 @@ TEST_F(VentanaFranja, FranjaElasticaSobreResortes) {
   g.Paso("FranjaEDatos", [&](QWidget* d) {
     auto* f = static_cast<FranjaDatos*>(d);
     EXPECT_EQ(f->Long2->Value(), "2400");
+    // The load factor's frame holds the factor alone.
+    const auto* mayoracion = f->findChild<VyrFrame*>(QStringLiteral("QzFrame6"));
+    ASSERT_NE(mayoracion, nullptr);
+    EXPECT_EQ(mayoracion->Caption(), "Mayoración de las Cargas");
+    EXPECT_TRUE(mayoracion->isAncestorOf(f->DoubleFS));
+    EXPECT_FALSE(mayoracion->isAncestorOf(f->Long1));
+    EXPECT_FALSE(mayoracion->isAncestorOf(f->Text1));
+    // The axis names' column framed in its own blue.
+    EXPECT_EQ(f->Spread3->formato(1, 1).bordes[static_cast<size_t>(LadoCelda::Izquierdo)].color, QColor(132, 163, 193));
     // The picture of both kinds of strip, each over its caption, shows beside the grids.
     ASSERT_NE(f->QzPanel1, nullptr);
     EXPECT_TRUE(f->QzPanel1->isVisible());

@@ -30,6 +30,7 @@ struct FilaResultado {
 struct HojaResultados {
   QString encabezado;  // the column heading
   std::vector<FilaResultado> filas;
+  double altoFilas = 20;  // every row's height once the sheet is written, points
 
   void Agregar(const QString& texto, EstiloFila estilo = EstiloFila::Normal, uint32_t fondo = 0) {
     filas.push_back({texto, estilo, fondo});

@@ -237,7 +237,7 @@ void VentanaDiseno::CrearHerramientas() {
   auto accion = [this](const char* id, const QString& caption, const QString& tip, bool estado) {
     auto* a = new QAction(caption, this);
     a->setObjectName(QLatin1String(id));
-    a->setToolTip(tip);
+    a->setToolTip(config_.tipsHerramientasSinBlanco && tip.startsWith(QLatin1Char(' ')) ? tip.mid(1) : tip);
     a->setCheckable(estado);
     connect(a, &QAction::triggered, this, [this, a] { HerramientaPulsada(a->objectName()); });
     return a;
@@ -255,7 +255,9 @@ void VentanaDiseno::CrearHerramientas() {
     if (tipEditar.endsWith(QLatin1String("..."))) tipEditar.chop(3);
     tipEditar = QLatin1Char(' ') + tipEditar + QLatin1Char(' ');
   }
-  QAction* editar = accion("ID_Editar", config_.textoEditarMenu, tipEditar, false);
+  // A window that names no edit entry has none in its pop-up menu.
+  QAction* editar =
+      config_.textoEditarMenu.isEmpty() ? nullptr : accion("ID_Editar", config_.textoEditarMenu, tipEditar, false);
   accion("ID_ExportarG", QStringLiteral("Exportar el Gráfico"), QStringLiteral(" Exportar el Gráfico "), false);
   accion("ID_ZoomEstacionario", QStringLiteral("Zoom Estacionario"), QStringLiteral(" Zoom Estacionario "), true);
   barra_->addAction(abrir);
@@ -270,8 +272,10 @@ void VentanaDiseno::CrearHerramientas() {
   barra_->addAction(pan);
   MenuPantalla = new QMenu(QStringLiteral("Pantalla"), this);
   MenuPantalla->setObjectName(QStringLiteral("ID_Pantalla"));
-  MenuPantalla->addAction(editar);
-  MenuPantalla->addSeparator();
+  if (editar) {
+    MenuPantalla->addAction(editar);
+    MenuPantalla->addSeparator();
+  }
   MenuPantalla->addAction(zoomIn);
   MenuPantalla->addAction(zoomOut);
   MenuPantalla->addSeparator();
@@ -736,7 +740,7 @@ void VentanaDiseno::EscribirHoja(const HojaResultados& hoja) {
   }
   g.fijarAltoFila(-1, 18);
   g.fijarCeldaActiva(1, 1);
-  g.fijarAltoFila(-1, 20);
+  g.fijarAltoFila(-1, hoja.altoFilas);
   g.fijarRedibujar(true);
 }
 

@@ -90,8 +90,8 @@ struct ConfiguracionMarco {
   // The narrowest drawing surface whose views keep their labels inside at zoom 1, pixels.
   int anchoMinimoDibujo = 0;
   double zoomMinimo = ZoomMinimo;  // zooming out stops here
-  // The pop-up menu's first entry ("Editar la Zapata Seleccionada...") and its tooltip (empty:
-  // the entry's text without its dots, between blanks).
+  // The pop-up menu's first entry ("Editar la Zapata Seleccionada...", none when empty) and its
+  // tooltip (empty: the entry's text without its dots, between blanks).
   QString textoEditarMenu, tipEditarMenu;
   // Windows that step through their list only by the list itself hide previous/next.
   bool botonesMovimiento = true;
@@ -111,9 +111,11 @@ struct ConfiguracionMarco {
   // Esc closes the window from any control; false: Esc on the drawing brings back the whole view
   // and does nothing elsewhere (the edge footings).
   bool escCierraVentana = true;
-  // With only the selected element drawn, the bar moves before each of its views (a view the
-  // report leaves out included), from one view's share, instead of once to the end.
+  // The selected element's progress moves once per view (each view's share after it is drawn,
+  // or before it with `progresoAntesDeCadaGrafico`).
   bool progresoPorVista = false;
+  // The drawing tools' tips start with their word instead of a blank ("Zoom In ").
+  bool tipsHerramientasSinBlanco = false;
 };
 
 // How the views draw a workbook's pictures: `modoExportacion` -1 takes their off-screen variant

@@ -10,11 +10,12 @@ constexpr uint32_t RgbCabezal(uint32_t r, uint32_t g, uint32_t b) { return r | (
 
 HojaResultados HojaResultadosCabezal(const DatosCabezalT& c, const QString& nombre) {
   HojaResultados h;
+  h.altoFilas = 18;
   const QString f3 = QStringLiteral("0.000"), f2 = QStringLiteral("0.00");
   const QString tf = QStringLiteral(" tf"), tfm = QStringLiteral(" tf-m"), m = QStringLiteral(" m");
   h.Agregar(QStringLiteral("CABEZAL: ") + nombre);
   h.Agregar(c.Titulo);
-  h.Seccion(QStringLiteral("DATOS GENERALES"), RgbCabezal(206, 219, 244));
+  h.Seccion(QStringLiteral(" DATOS GENERALES"), RgbCabezal(206, 219, 244));
   h.Subtitulo(QStringLiteral("Cargas de Servicio en la Columna:"));
   h.Valor(QStringLiteral("P = "), c.P, f3, tf);
   h.Valor(QStringLiteral("MX = "), c.MX, f3, tfm);
@@ -30,7 +31,7 @@ HojaResultados HojaResultadosCabezal(const DatosCabezalT& c, const QString& nomb
   h.Subtitulo(QStringLiteral("Dimensiones la Columna:"));
   h.Valor(QStringLiteral("AX = "), c.AX, f2, m);
   h.Valor(QStringLiteral("AY = "), c.AY, f2, m);
-  h.Seccion(QStringLiteral("RESULTADOS DEL ANÁLISIS"), RgbCabezal(233, 226, 245));
+  h.Seccion(QStringLiteral(" RESULTADOS DEL ANÁLISIS"), RgbCabezal(233, 226, 245));
   h.Subtitulo(QStringLiteral("Dimensiones del Cabezal:"));
   if (c.NP < 0 || c.NP > 10) return h;
 

@@ -32,9 +32,9 @@ ConfiguracionMarco ConfiguracionCabezales() {
   c.tituloVentana = QStringLiteral("Cabezales de Pilotes (Método de la Bielas)");
   c.ventanaActiva = 8;
   c.vistas = {{QStringLiteral("QzButton10"), QStringLiteral("Geometría del Cabezal"),
-               QStringLiteral("Mostra la geometría del cabezal seleccionado. ")},
+               QStringLiteral("Mostra la geometría del cabezal seleccionado. "), QStringLiteral("Geometría")},
               {QStringLiteral("QzButton8"), QStringLiteral("Refuerzo del Cabezal"),
-               QStringLiteral("Mostrar el refuerzo del cabezal seleccionado. ")}};
+               QStringLiteral("Mostrar el refuerzo del cabezal seleccionado. "), QStringLiteral("Refuerzo")}};
   c.generales = {QStringLiteral("General"), QStringLiteral("Datos Generales"),
                  QStringLiteral("Editar los datos generales para el diseño. ")};
   c.nuevo = {QStringLiteral("Nueva"), QStringLiteral("Crear Cabezal"), QStringLiteral("Crear un nuevo cabezal de pilotes. ")};
@@ -70,6 +70,8 @@ ConfiguracionMarco ConfiguracionCabezales() {
   // The drawing report's pictures: the page's frame at 96 dpi (its width, and the height that
   // the two views side by side need), so that the page prints them one to one.
   c.tamanoGraficos = QSize(660, 480);
+  c.graficosEnBaseNueva = true;
+  c.progresoPorVista = true;
   return c;
 }
 

@@ -82,11 +82,12 @@ ConfiguracionMarco ConfiguracionLosaR() {
   c.indiceReporte = 13;
   c.tituloGraficos = QStringLiteral("LOSA RIGIDA DE FUNDACION");
   c.tamanoGraficos = QSize(PixelesDeTwips(10500), PixelesDeTwips(12150));
-  c.textoEditarMenu = QStringLiteral("Editar la Losa Seleccionada...");
   c.botonesMovimiento = false;
   c.vistasBajoLista = true;
   // The axis letters and the vertex labels stand in fixed pixels beyond the outline.
   c.anchoMinimoDibujo = 480;
+  c.zoomMinimo = 0.3;
+  c.graficosEnBaseNueva = true;
   return c;
 }
 

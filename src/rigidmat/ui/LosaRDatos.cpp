@@ -94,6 +94,10 @@ class BosquejoPunzonado : public BosquejoDialogo {
 
 const QString kCaptionLosaR = QStringLiteral("Cimbra 2024");
 const QString kEncabezadoLosaR = QStringLiteral("Losa Rígida...");
+// The own-weight box: its stored background, pink once ticked, the button face once cleared.
+constexpr ColorOle kFondoCheckLosaR = RGBVyr(252, 225, 205);
+constexpr ColorOle kFondoCheckMarcadoLosaR = RGBVyr(251, 226, 226);
+constexpr ColorOle kFondoCheckBotonLosaR = 0x8000000Fu;
 
 VyrLong* CajaCuenta(QWidget* padre, const char* nombre) {
   auto* l = new VyrLong(padre);
@@ -170,6 +174,7 @@ LosaRDatos::LosaRDatos(QWidget* padre) : QDialog(padre) {
   Check1 = new VyrCheck(f1);
   Check1->setObjectName(QStringLiteral("Check1"));
   Check1->SetCaption(QStringLiteral("Tomar el peso propio de la Losa (para verificar Capacidad Admisible)"));
+  Check1->SetBackColor(kFondoCheckLosaR);
   g1->addWidget(Check1, 3, 0, 1, 4);
   Option1 = OpcionDialogo(f1, QStringLiteral("Option1"), QStringLiteral("Verificar el Punzonado en la Losa"));
   Option2 = OpcionDialogo(f1, QStringLiteral("Option2"), QStringLiteral("No Verificar el Punzonado en la Losa "));
@@ -258,7 +263,10 @@ LosaRDatos::LosaRDatos(QWidget* padre) : QDialog(padre) {
   connect(Text2, &VyrText::Change, this, marcar);
   connect(Option1, &VyrOption::Click, this, marcar);
   connect(Option2, &VyrOption::Click, this, marcar);
-  connect(Check1, &VyrCheck::Click, this, marcar);
+  connect(Check1, &VyrCheck::Click, this, [this] {
+    Check1->SetBackColor(Check1->Value() ? kFondoCheckMarcadoLosaR : kFondoCheckBotonLosaR);
+    Marcar();
+  });
   const std::pair<VyrLong*, std::pair<Grid*, void (LosaRDatos::*)()>> cuentas[] = {
       {Long1, {Spread1, &LosaRDatos::ColocarVertices}},
       {Long2, {Spread2, &LosaRDatos::ColocarVerticesNegativos}},
@@ -346,6 +354,10 @@ void LosaRDatos::ConfigurarSpread() {
   Spread3->fijarAnchoColumna(3, 10);
   FormatoCeldaNumerica(*Spread3, 1, 1, 0, 2, 2, false, false, false);
   FormatoCeldaNumerica(*Spread3, 2, 3, 2, 1, 2, false, true, false);
+  // The dialog numbers the vertices itself: column 1 is locked, shaded and framed.
+  Spread3->fijarBloqueada(Bloque::Columnas(1, 1), true);
+  Spread3->fijarColorFondo(Bloque::Columnas(1, 1), QColor(255, 244, 214));
+  Spread3->fijarBorde(Bloque::Columnas(1, 1), lado::Contorno, QColor(132, 163, 193), EstiloBorde::Solido);
 
   Spread4->fijarColumnas(7);
   EncabezadoCoordenadas(Spread4, 1);
@@ -386,6 +398,7 @@ void LosaRDatos::ColoquePantalla() {
   Double1->SetValue(QString::number(l.H, 'g', 15));
   Double2->SetValue(QString::number(l.FS, 'g', 15));
   Check1->SetValue(l.PPL);
+  if (l.PPL) Check1->SetBackColor(kFondoCheckMarcadoLosaR);  // ticked as the box's click paints it
   Text2->SetText(l.Titulo);
   Long1->SetValue(QString::number(l.NumeroVertices()));
   Spread1->fijarFilas(l.NumeroVertices());

@@ -64,24 +64,32 @@ FranjaDatos::FranjaDatos(uint8_t modo, QWidget* padre) : DialogoDatosElemento(pa
   capa->addLayout(izquierda);
 
   // Spans, load factor and title.
-  auto* general = new VyrFrame(elastica    ? QStringLiteral("Mayoración de las Cargas y Título de la Franja")
+  // The elastic strip's frame holds the load factor alone; its spans and title stand in the main frame.
+  auto* general = new VyrFrame(elastica    ? QStringLiteral("Mayoración de las Cargas")
                                : modo == 1 ? QStringLiteral("Factor de Mayoración de las Cargas y Título de la Franja")
                                            : QStringLiteral("Factor de Mayoración de las Cargas y Título de la Franja Rígida"),
                                marco);
   general->setObjectName(QStringLiteral("QzFrame6"));
   auto* gg = new QGridLayout(general);
-  Long1 = CajaTramosFranja(general);
+  QWidget* deTramos = elastica ? static_cast<QWidget*>(marco) : general;
+  auto* gt = elastica ? new QGridLayout : gg;
+  Long1 = CajaTramosFranja(deTramos);
   DoubleFS = CajaRealFranja(general, modo == 1 ? "Double7" : elastica ? "Double5" : "Double6", 2);
-  FilaCajaFranja(gg, 0, 0, modo == 1 ? QStringLiteral("Tramos N =") : QStringLiteral("Número de Tramos N ="), Long1);
-  FilaCajaFranja(gg, 0, 2,
+  FilaCajaFranja(gt, 0, 0, modo == 1 ? QStringLiteral("Tramos N =") : QStringLiteral("Número de Tramos N ="), Long1);
+  FilaCajaFranja(gg, 0, elastica ? 0 : 2,
        modo == 1   ? QStringLiteral("Factor Mayoración FS =")
        : elastica ? QStringLiteral("F. Mayoración FS =")
                   : QStringLiteral("Factor de Mayoración FS ="),
        DoubleFS);
-  Text1 = TextoDialogo(general, QStringLiteral("Text1"), 70);
-  gg->addWidget(new QLabel(QStringLiteral("Título:"), general), 1, 0, Qt::AlignVCenter | Qt::AlignRight);
-  gg->addWidget(Text1, 1, 1, 1, 3);
-  izquierda->addWidget(general);
+  Text1 = TextoDialogo(deTramos, QStringLiteral("Text1"), 70);
+  gt->addWidget(new QLabel(QStringLiteral("Título:"), deTramos), 1, 0, Qt::AlignVCenter | Qt::AlignRight);
+  gt->addWidget(Text1, 1, 1, 1, 3);
+  if (elastica) {
+    gg->setRowStretch(1, 1);
+    izquierda->addLayout(gt);
+  } else {
+    izquierda->addWidget(general);
+  }
 
   auto* opciones = new QHBoxLayout;
   auto* analisis = new VyrFrame(modo == 1 ? QStringLiteral("Análisis de la Franja") : QStringLiteral("Tipo de Análisis de la Franja"),
@@ -154,6 +162,7 @@ FranjaDatos::FranjaDatos(uint8_t modo, QWidget* padre) : DialogoDatosElemento(pa
     gk->setRowStretch(3, 1);
     ConectarBotonesBalasto(VyrButton1, QzButton6, Long2);
     opciones->addWidget(balasto);
+    opciones->addWidget(general);
   }
   izquierda->addLayout(opciones);
 
@@ -317,7 +326,9 @@ void FranjaDatos::ConfigurarSpread() {
   for (int k = 3; k <= Spread3->columnas(); ++k) Spread3->fijarAnchoColumna(k, 10);
   Spread3->fijarColorFondo(Bloque::Columnas(1, 1), kColorEje);
   Spread3->fijarAlineacion(Bloque::Columnas(2, 2), AlineacionH::Centro, AlineacionV::Centro);
-  Spread3->fijarBorde(Bloque::Columnas(1, 2), lado::Contorno, QColor(132, 162, 193), EstiloBorde::Solido);
+  // The elastic strip's dialog draws the frame a shade greener than the rigid strip's.
+  const QColor marco = modo_ == TipoFranjaElastica ? QColor(132, 163, 193) : QColor(132, 162, 193);
+  Spread3->fijarBorde(Bloque::Columnas(1, 2), lado::Contorno, marco, EstiloBorde::Solido);
   for (Grid* g : {Spread1, Spread2, Spread3}) {
     g->fijarAltoFila(-1, 20);
     g->fijarFilas(0);

@@ -66,6 +66,10 @@ ConfiguracionMarco ConfiguracionFranjaElastica() {
   c.textoEditarMenu = QStringLiteral("Editar la Fundación Seleccionada...");
   c.tipEditarMenu = QStringLiteral("Editar la Zapata Seleccionada ");
   c.anchoMinimoDibujo = 480;
+  c.vistaReiniciaZoom = false;
+  c.graficosEnBaseNueva = true;
+  c.progresoAntesDeCadaGrafico = true;
+  c.tipsHerramientasSinBlanco = true;
   return c;
 }
 

@@ -118,10 +118,10 @@ void MarcoFranjas::MostrarDatosGenerales() {
 
 QString MarcoFranjas::DetalleEliminar() { return DatosFranja.Titulo; }
 
-// The title keeps its line even when empty: the question always stands on the third line.
 QString MarcoFranjas::PreguntaEliminar() {
-  return RecordsetLista.texto(QStringLiteral("Nombre")) + QLatin1Char('\n') + DetalleEliminar() + QLatin1Char('\n') +
-         Configuracion().preguntaEliminar;
+  // The title keeps its line even when empty: the question always stands on the third line.
+  return Configuracion().prefijoEliminar + RecordsetLista.texto(QStringLiteral("Nombre")) + QLatin1Char('\n') +
+         DetalleEliminar() + QLatin1Char('\n') + Configuracion().preguntaEliminar;
 }
 
 FranjaGenerales::FranjaGenerales(const QString& titulo, QSize twips, QWidget* padre) : QDialog(padre) {
