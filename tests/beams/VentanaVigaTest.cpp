@@ -82,27 +82,7 @@ TEST_F(VentanaViga, ListaVistasYMovimiento) {
   }
   EXPECT_EQ(DatosFranja.NT, 3);
 
-  // The pop-up menu's edit entry and its tooltip keep the footing windows' wording.
-  const QAction* editar = w.findChild<QAction*>(QStringLiteral("ID_Editar"));
-  ASSERT_NE(editar, nullptr);
-  EXPECT_EQ(editar->text(), "Editar la Zapata Seleccionada...");
-  EXPECT_EQ(editar->toolTip(), " Editar la Zapata Seleccionada ");
-
-  // Zooming out stops at 0.3 here: the seventh step from 1 keeps its 0.30000000000000016.
-  FactorZoom = 1.0;
-  for (int paso = 1; paso <= 9; ++paso) {
-    w.findChild<QAction*>("ID_ZoomOut")->trigger();
-    EXPECT_NEAR(FactorZoom, std::max(0.3, 1.0 - 0.1 * paso), 1e-9) << "step " << paso;
-  }
-  EXPECT_EQ(FactorZoom, 0.3);
-  // A view button keeps the zoom and the pan.
-  FactorZoom = 1.5;
-  DesplazamientoX = 12.0f;
-  Pulsar(w.BotonesVista[1]);
-  EXPECT_EQ(w.Vista(), 1);
-  EXPECT_DOUBLE_EQ(FactorZoom, 1.5);
-  EXPECT_FLOAT_EQ(DesplazamientoX, 12.0f);
-  w.findChild<QAction*>("ID_ZoomExtents")->trigger();
+  prueba::RevisarZoomYMenuComoVigas(w);
 }
 
 TEST_F(VentanaViga, VidaDeUnaVigaPorSusDialogos) {

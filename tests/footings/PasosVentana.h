@@ -5,6 +5,7 @@
 // workbook and drawing report of the windows that export their result sheet with three views.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QFileInfo>
 #include <QImage>
@@ -88,6 +89,29 @@ inline void RevisarVistas(VentanaDiseno& w) {
     EXPECT_TRUE(RevisarEtiquetas(s).isEmpty())
         << "view " << vista << ":\n" << RevisarEtiquetas(s).join('\n').toStdString();
   }
+}
+
+// The windows built on the foundation-beam window: the pop-up menu's edit entry keeps the footing
+// windows' wording, zooming out stops at 0.3 (the seventh step from 1 keeps its
+// 0.30000000000000016) and a view button keeps the zoom and the pan.
+inline void RevisarZoomYMenuComoVigas(VentanaDiseno& w) {
+  const QAction* editar = w.findChild<QAction*>(QStringLiteral("ID_Editar"));
+  ASSERT_NE(editar, nullptr);
+  EXPECT_EQ(editar->text(), "Editar la Zapata Seleccionada...");
+  EXPECT_EQ(editar->toolTip(), " Editar la Zapata Seleccionada ");
+  FactorZoom = 1.0;
+  for (int paso = 1; paso <= 9; ++paso) {
+    w.findChild<QAction*>("ID_ZoomOut")->trigger();
+    EXPECT_NEAR(FactorZoom, std::max(0.3, 1.0 - 0.1 * paso), 1e-9) << "step " << paso;
+  }
+  EXPECT_EQ(FactorZoom, 0.3);
+  FactorZoom = 1.5;
+  DesplazamientoX = 12.0f;
+  Pulsar(w.BotonesVista[1]);
+  EXPECT_EQ(w.Vista(), 1);
+  EXPECT_DOUBLE_EQ(FactorZoom, 1.5);
+  EXPECT_FLOAT_EQ(DesplazamientoX, 12.0f);
+  w.findChild<QAction*>("ID_ZoomExtents")->trigger();
 }
 
 // The rename command on list row `fila`: the new name typed and accepted, the question answered "Sí".

@@ -80,6 +80,7 @@ TEST_F(VentanaFranjaLosa, ListaVistasYMovimiento) {
   EXPECT_TRUE(w.isVisible());
   QTest::keyClick(w.Spread3, Qt::Key_Escape);
   EXPECT_TRUE(w.isVisible());
+  prueba::RevisarZoomYMenuComoVigas(w);
 }
 
 TEST_F(VentanaFranjaLosa, ProyectoSinFranjas) {
@@ -234,6 +235,17 @@ TEST_F(VentanaFranjaLosa, ExportacionesPorSusDialogos) {
   // "LOSA DE FUNDACION" (without accent, as the workbook's title).
   prueba::RevisarReporteTresVistas(g, w, carpeta, QSize(PixelesDeTwips(10950), PixelesDeTwips(12150)),
                                    QStringLiteral("LOSA DE FUNDACION"));
+}
+
+// As for beams: the drawing report's progress shows the share done before each strip, or before
+// each view of the selected one.
+TEST_F(VentanaFranjaLosa, ProgresoDelReporteDeGraficos) {
+  Filas(FilasFranjaLosa("FL-1", 1) + FilasFranjaLosa("FL-2", 1));
+  prueba::Abierta<FranjaLosa> w;
+  prueba::GuardarExportacionesEn(prueba::CarpetaNueva(QStringLiteral("ProgresoLosa")), QStringLiteral("losas"));
+  Guion g;
+  prueba::RevisarProgreso(prueba::ProgresoReporteGrafico(g, w, true), {0, 50});
+  prueba::RevisarProgreso(prueba::ProgresoReporteGrafico(g, w, false), {0, 100.0 / 3, 200.0 / 3});
 }
 
 }  // namespace

@@ -1,8 +1,6 @@
 #include "matstrips/ui/FranjaLosa.h"
 
 #include <QApplication>
-#include <QKeyEvent>
-#include <QShortcut>
 #include <utility>
 
 #include "combined/engine/NuevaCombinada.h"
@@ -62,7 +60,15 @@ ConfiguracionMarco ConfiguracionFranjaLosa() {
   c.graficosZapatas = 0;
   c.tituloGraficos = QStringLiteral("LOSA DE FUNDACION");
   c.tamanoGraficos = QSize(PixelesDeTwips(10950), PixelesDeTwips(12150));
-  c.textoEditarMenu = QStringLiteral("Editar la Losa Seleccionada...");
+  // The window is the foundation-beam window's twin: the same pop-up entry, zoom floor, view
+  // buttons that keep zoom and pan, drawing report from a fresh database with its progress.
+  c.graficosEnBaseNueva = true;
+  c.progresoAntesDeCadaGrafico = true;
+  c.textoEditarMenu = QStringLiteral("Editar la Zapata Seleccionada...");
+  c.zoomMinimo = 0.3;
+  c.vistaReiniciaZoom = false;
+  // Esc on the drawing brings back the whole strip; the window has no Esc of its own.
+  c.escCierraVentana = false;
   // The axis circles and load labels of the end supports stand in fixed pixels beyond the strip.
   c.anchoMinimoDibujo = 480;
   return c;
@@ -74,17 +80,7 @@ FranjaLosa::FranjaLosa(QWidget* padre) : MarcoFranjas(ConfiguracionFranjaLosa(),
   setObjectName(QStringLiteral("FranjaLosa"));
   // The mat strips have no result report of their own: the sheet goes out through the workbook.
   QzButton9->hide();
-  for (QShortcut* atajo : findChildren<QShortcut*>())
-    if (atajo->key() == QKeySequence(Qt::Key_Escape)) atajo->setEnabled(false);
   Cargar();
-}
-
-void FranjaLosa::keyPressEvent(QKeyEvent* e) {
-  if (e->key() == Qt::Key_Escape) {
-    if (Picture1->hasFocus()) EjecuteZoomExtents();
-    return;
-  }
-  MarcoFranjas::keyPressEvent(e);
 }
 
 bool FranjaLosa::LeerDatosGenerales() {

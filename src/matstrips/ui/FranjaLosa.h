@@ -31,7 +31,6 @@ class FranjaLosa : public MarcoFranjas {
   bool AgregarFilaReporte(Registros&, int) override { return false; }
   void ExportarPantallaExcel(const QString& camino) override;
   // Esc does not close this window: on the drawing it returns to the whole strip.
-  void keyPressEvent(QKeyEvent* e) override;
 };
 
 // "CREAR LOSA DE FUNDACIÓN": a new FLosaDatos row with NT 0, H 0.4 and FS 1.55.
