@@ -1243,6 +1243,18 @@ TEST_F(GraficoFranja, DiagramasElasticosEnSusMedidas) {
         if (e.texto == t && e.angulo == angulo) r.push_back(e);
       return r;
     };
+    // The shear panel of each member a rectangle: its full height reaches the member's right end
+    // (short of the axes, where the end shears are written).
+    double vMax = 0;
+    for (int k = 1; k <= f.NumeroJuntas; ++k) vMax = std::max(vMax, std::fabs(f.Juntas[static_cast<size_t>(k)].V));
+    for (int k = 1; k < f.NumeroJuntas; ++k) {
+      const double v = f.Juntas[static_cast<size_t>(k)].V, alto = std::fabs(v) * alcance / vMax;
+      const int x2 = X(eje(1) + f.Juntas[static_cast<size_t>(k) + 1].X);
+      const double fin = f.Juntas[static_cast<size_t>(k) + 1].X;
+      if (alto < 10 || std::fabs(fin - 6.0 * std::nearbyint(fin / 6.0)) < 1e-6) continue;
+      EXPECT_EQ(PixelEn(s, x2 - 2, fila(filaV - (v > 0 ? 0.8 : -0.8) * alto)), QColor(165, 191, 235))
+          << "member " << k << " at its right end";
+    }
     // Axis lines: the pieces registered on each axis's column under the reactions.
     const int hasta = filaV + (viga ? 125 : 140) + static_cast<int>(alcance);
     for (int j = 1; j <= 3; ++j) {

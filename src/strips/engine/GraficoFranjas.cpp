@@ -599,14 +599,16 @@ void DibujarDiagramasFranja(Superficie& sup, const MarcoFranja& m, const std::ve
       const double xb = k == pasos ? Lt : xa + paso;
       const ValoresDiagrama vb = solicitacion(i, xb);
       const int c1 = m.X(ai + xa), c2 = m.X(ai + xb);
-      const QPoint corte[4] = {{c1, baseCortante}, {c2, baseCortante}, {c2, px(baseCortante + signoV * vb.V * escalaV)},
-                               {c1, px(baseCortante + signoV * va.V * escalaV)}};
-      PoligonoLleno(sup, corte, 4, kCorte, kAzul);
-      const QPoint momento[4] = {{c1, baseMomento}, {c2, baseMomento}, {c2, px(baseMomento - vb.M * escalaM)},
-                                 {c1, px(baseMomento - va.M * escalaM)}};
-      PoligonoLleno(sup, momento, 4, kMomento, kRojo);
-      sup.RegistrarObstaculo(QLineF(corte[2], corte[3]), 1);
-      sup.RegistrarObstaculo(QLineF(momento[2], momento[3]), 1);
+      if (medidas.paneles) {
+        const QPoint corte[4] = {{c1, baseCortante}, {c2, baseCortante}, {c2, px(baseCortante + signoV * vb.V * escalaV)},
+                                 {c1, px(baseCortante + signoV * va.V * escalaV)}};
+        PoligonoLleno(sup, corte, 4, kCorte, kAzul);
+        const QPoint momento[4] = {{c1, baseMomento}, {c2, baseMomento}, {c2, px(baseMomento - vb.M * escalaM)},
+                                   {c1, px(baseMomento - va.M * escalaM)}};
+        PoligonoLleno(sup, momento, 4, kMomento, kRojo);
+        sup.RegistrarObstaculo(QLineF(corte[2], corte[3]), 1);
+        sup.RegistrarObstaculo(QLineF(momento[2], momento[3]), 1);
+      }
       estaciones.push_back(F2(xb <= Lt / 2 + 1e-9 ? xb : Lt - xb));
       columnasEstacion.push_back(c2);
       if (k == pasos) ejesEstacion.push_back(estaciones.size() - 1);
@@ -1566,6 +1568,21 @@ void DiagramasElastica(Superficie& sup, bool viga) {
   }
   const int baseCortante = m.Fila(filaV), baseMomento = px(baseCortante + 130 * m.V);
   const double escalaV = vMax > 0 ? alcance / vMax * m.V : 0.0, escalaM = mMax > 0 ? alcance / mMax * m.V : 0.0;
+  // Member by member: the shear constant over each member (positive above its line), the moment
+  // from the member's start to its end value (positive below its line).
+  for (int k = 1; k < f.NumeroJuntas; ++k) {
+    const JuntaFranja& ja = f.Juntas[static_cast<size_t>(k)];
+    const JuntaFranja& b = f.Juntas[static_cast<size_t>(k) + 1];
+    const int x1 = m.X(AbscisaJunta(m, k)), x2 = m.X(AbscisaJunta(m, k + 1));
+    const int yv = px(baseCortante - f.FS * ja.V * escalaV);
+    const QPoint corte[4] = {{x1, baseCortante}, {x2, baseCortante}, {x2, yv}, {x1, yv}};
+    PoligonoLleno(sup, corte, 4, kCorte, kAzul);
+    const QPoint momento[4] = {{x1, baseMomento}, {x2, baseMomento}, {x2, px(baseMomento + f.FS * b.MJ * escalaM)},
+                               {x1, px(baseMomento + f.FS * ja.MI * escalaM)}};
+    PoligonoLleno(sup, momento, 4, kMomento, kRojo);
+    sup.RegistrarObstaculo(QLineF(corte[2], corte[3]), 1);
+    sup.RegistrarObstaculo(QLineF(momento[2], momento[3]), 1);
+  }
   // The moment's reach under its row, none when every moment is 0.
   const double alcanceM = mMax > 0 ? alcance * m.V : 0.0;
   MedidasDiagramas medidas;
@@ -1582,6 +1599,7 @@ void DiagramasElastica(Superficie& sup, bool viga) {
   // The service values, which the diagrams print factored, show in two decimals.
   medidas.factor = f.FS;
   medidas.decimales = 2;
+  medidas.paneles = false;
   DibujarDiagramasFranja(sup, m, luces, solicitacion, baseCortante, baseMomento, escalaV, escalaM,
                          px(baseCortante + filaDistancias * m.V), medidas, true, [&](int i) {
                            // Each span's largest moment as the analysis found it, factored, drawn above its row.

@@ -191,6 +191,7 @@ struct MedidasDiagramas {
   // decimals (a positive one only on the rigid strip).
   double factor = 1;
   int decimales = 4;
+  bool paneles = true;  // the slices' panels; without them the view draws its own
 };
 void DibujarDiagramasFranja(Superficie& sup, const MarcoFranja& m, const std::vector<double>& luces,
                             const SolicitacionTramo& solicitacion, int baseCortante, int baseMomento,
