@@ -1088,6 +1088,15 @@ TEST_F(GraficoFranja, VistasElasticasEnSusMedidas) {
         const int plan = fila(y0 + sc + 40), fondo = fila(plan + f.B * sc);
         EXPECT_EQ(titulo->pedido.y(), fila(fondo + 60)) << "the title under the plan";
         EXPECT_EQ(PixelEn(s, xc, plan + 4), QColor(176, 193, 198)) << "the plan's top";
+        // The middle column's sizes: AX a pixel under its section, AY just right of it.
+        const double seccionX = f.Columnas[2].AX / 2 * sc, seccionY = fila(plan + (f.B + f.Columnas[2].AY) / 2 * sc);
+        bool ax = false, ay = false;
+        for (const EtiquetaColocada& e : s.Etiquetas()) {
+          if (e.texto != Formato(f.Columnas[2].AX, "0.00")) continue;
+          ax = ax || (e.angulo == 0 && e.pedido.y() == seccionY + 1 && std::abs(e.pedido.x() + e.caja.width() / 2 - xe) <= 1);
+          ay = ay || (e.angulo == 90 && e.pedido.x() == fila(xe + seccionX));
+        }
+        EXPECT_TRUE(ax && ay) << "the column's sizes in plan";
         EXPECT_NE(PixelEn(s, xc, plan - 3), QColor(176, 193, 198));
       }
       if (vista == 1) {

@@ -803,9 +803,11 @@ void Geometria(Superficie& sup, bool viga, bool elastica = false) {
     DibujarTrama(sup, xa, ya, xb, yb);
     const QString tx = F2(c.AX), ty = F2(c.AY);
     Medida md = MedirTexto(sup, tx, 8, m.F);
-    RotularFranja(sup, m, tx, px(m.XEje(i) - md.w / 2.0), px(px(yb) + m.E), 0);
+    // Under the column, a unit under it (a pixel on the elastic slab); its other size just right of
+    // it (a pixel off it on the rigid strip).
+    RotularFranja(sup, m, tx, px(m.XEje(i) - md.w / 2.0), losaElastica ? px(yb) + 1 : px(px(yb) + m.E), 0);
     md = MedirTexto(sup, ty, 8, m.F);
-    RotularFranja(sup, m, ty, px(xb) + 1, px(px(Q + f.B / 2 * s) + md.w / 2.0), 90);
+    RotularFranja(sup, m, ty, px(xb) + (elastica ? 0 : 1), px(px(Q + f.B / 2 * s) + md.w / 2.0), 90);
   }
   // Overall length and width of the plan: on elastic soil the slab's 0.3 m of the drawing under and
   // right of the plan (extension lines from 0.1 to 0.5 m), the beam strip's width 0.3 m right of it.
@@ -826,7 +828,7 @@ void Geometria(Superficie& sup, bool viga, bool elastica = false) {
   {
     const QString t = F2(f.B);
     const Medida md = MedirTexto(sup, t, 8, m.F);
-    RotularFranja(sup, m, t, xw + 1, px(px(Q + f.B / 2 * s) + md.w / 2.0), 90);
+    RotularFranja(sup, m, t, elastica ? px(xw + m.E) : xw + 1, px(px(Q + f.B / 2 * s) + md.w / 2.0), 90);
   }
   if (viga) {
     // Cross-section of beam and base, drawn larger.
