@@ -15,10 +15,12 @@
 #include "platform/drawing/Superficie.h"
 #include "strips/engine/DatosFranja.h"
 #include "strips/engine/DisenoFranja.h"
+#include "strips/engine/FuerzasEmpotramiento.h"
 #include "strips/engine/GraficoFranjas.h"
 #include "core/engine/Redondeo.h"
 
 using namespace cimbra;
+namespace FE = cimbra::FuerzasEmpotramiento;
 
 namespace {
 
@@ -861,6 +863,11 @@ TEST_F(GraficoFranja, ColumnasYAlturasDeLaFranjaConViga) {
       const int xBeam = RedondearPixel(500 - f.BV / 2 * s2 - 10), xBase = RedondearPixel(500 - f.B / 2 * s2 - 10);
       EXPECT_EQ(color((xBeam + xBase) / 2, S), rojo) << "the extension line over the base's top";
       EXPECT_EQ(color(xBeam - 1, S), rojo) << "starting at the beam's face";
+      // The drawn length a pixel under its line, 20 units under the plan.
+      bool largo = false;
+      for (const EtiquetaColocada& e : sup.Etiquetas())
+        largo = largo || (e.texto == Formato(Lt, "0.00") && e.pedido.y() == fondoPlan + 20 + 1);
+      EXPECT_TRUE(largo) << "the drawn length under its line";
     }
   }
 }
@@ -896,6 +903,18 @@ TEST_F(GraficoFranja, CortantesExtremosYTituloDeLosDiagramas) {
       }
     }
     EXPECT_GE(escritos, 3) << "the sample's spans carry positive end shears";
+    // The soil reaction's right value centred 2 units under the underside past half its ordinate.
+    {
+      double wMax = 0;
+      for (int i = 1; i <= f.NT; ++i)
+        wMax = std::max({wMax, std::fabs(FE::CargaW1[static_cast<size_t>(i)]), std::fabs(FE::CargaW2[static_cast<size_t>(i)])});
+      const double wJ = FE::CargaW2[static_cast<size_t>(f.NT)];
+      bool derecha = false;
+      for (const EtiquetaColocada& e : sup.Etiquetas())
+        if (e.texto.startsWith("WU = " + Formato(wJ, "0.00")) && e.pedido.x() > X(9.2))
+          derecha = e.pedido.y() == RedondearPixel(y0 + 2 + wJ / 2 * 35 / wMax - e.caja.height() / 2.0);
+      EXPECT_TRUE(derecha) << "the right end's soil reaction";
+    }
     // The dash-dot axis lines in the outline colour, from 55 units under the strip down to 115
     // under the shear's line past the moment's reach of 60.
     for (const double a : {0.2, 4.2, 9.2}) {

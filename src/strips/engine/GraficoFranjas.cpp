@@ -818,7 +818,8 @@ void Geometria(Superficie& sup, bool viga, bool elastica = false) {
   {
     const QString t = F2(m.Lt);
     const Medida md = MedirTexto(sup, t, 8, m.F);
-    RotularFranja(sup, m, t, px(m.x0 - md.w / 2.0), losaElastica ? yl + 1 : px(yl + m.E), 0);
+    // A pixel under its line on the elastic slab and the rigid strip with beam, a unit elsewhere.
+    RotularFranja(sup, m, t, px(m.x0 - md.w / 2.0), losaElastica || (viga && !elastica) ? yl + 1 : px(yl + m.E), 0);
   }
   const double borde = m.x0 + m.Lt / 2 * s;
   const int xw = elastica ? px(borde + 0.3 * s) : px(borde + 20 * m.E);
@@ -928,7 +929,8 @@ void Diagramas(Superficie& sup, bool viga) {
     md = MedirTexto(sup, t2, 8, m.F);
     const double an = m.a[static_cast<size_t>(n)];
     const int xD = viga ? px(m.XReal(an) + 10 * m.E) : px(m.XReal(an + 0.2));
-    RotularFranja(sup, m, t2, xD, px(yr + carga(n - 1, true) / 2 * escalaW - md.h / 2.0), 0);
+    // Centred 2 units under the underside past half its ordinate (3 on the left of a slab strip).
+    RotularFranja(sup, m, t2, xD, px(m.Fila(2) + carga(n - 1, true) / 2 * escalaW - md.h / 2.0), 0);
   }
   sup.FijarFontBold(false);
   const int baseCortante = m.Fila(160), baseMomento = px(baseCortante + 140 * m.V);
