@@ -1166,6 +1166,26 @@ TEST_F(GraficoFranja, VistasElasticasEnSusMedidas) {
                                           std::abs(e.pedido.x() + e.caja.width() / 2 - medio) <= 1);
           EXPECT_TRUE(sobreApoyos) << "span " << i << ": the compression steel";
         }
+        // Under each column the band's steel ends a pixel over the row 20 px under the section, or,
+        // on a band narrower than the label, under the band's width; the last band's width centred
+        // on the band.
+        const double fondoSec = arriba + 2 * f.H * sc, d8 = DatosGeneralesDiseno.D8;
+        for (size_t j = 1; j <= 3; ++j) {
+          const ColumnaFranja& col = f.Columnas[j];
+          const QString acero = Formato(std::max(col.Asy / col.B, col.AsMin), "0.00") + " cm2/m";
+          bool entre = false;
+          for (const EtiquetaColocada& e : s.Etiquetas())
+            entre = entre || (e.texto == acero && (col.B * sc + 3 >= e.caja.width() + 4
+                                                       ? e.pedido.y() == fila(fondoSec + 20 - e.caja.height() - 1)
+                                                       : e.pedido.y() > fila(fondoSec + 25)));
+          EXPECT_TRUE(entre) << "axis " << j << " " << acero.toStdString();
+        }
+        const double medioUltima = 12.4 - d8 - f.Columnas[3].B / 2;
+        bool anchoUltima = false;
+        for (const EtiquetaColocada& e : s.Etiquetas())
+          anchoUltima = anchoUltima || (e.texto == Formato(f.Columnas[3].B, "0.00") &&
+                                        e.pedido.x() == fila(fila(W / 2.0 - (6.2 - medioUltima) * sc) - e.caja.width() / 2.0));
+        EXPECT_TRUE(anchoUltima) << "the last band's width";
         // Half the minimum steel at mid-span, with its leading blank.
         EXPECT_NE(etiqueta(s, " " + Formato(0.002 * f.D * 10000 / 2, "0.00") + " cm2/m"), s.Etiquetas().end());
       }
@@ -1470,4 +1490,30 @@ TEST_F(GraficoFranja, ReaccionesBajoSusFlechasAlAcercar) {
       }
     }
   }
+}
+
+// The transverse panel of a slab strip on elastic soil under columns 1.2 m long: each band wider
+// than its steel's label writes it between the section and the band's dimension, ending a pixel
+// over the row 20 px under the section (2 H under its top, 220 px under the strip).
+TEST_F(GraficoFranja, AceroDeBandasAnchasEnElPanelTransversal) {
+  FranjaElasticaDeMuestra(false, {6.0, 6.0}, {60, 150, 60});
+  DatosFranjaT& f = DatosFranja;
+  for (size_t j = 1; j <= 3; ++j) f.Columnas[j].AX = 1.2;
+  ASSERT_TRUE(CalcularFranjaElastica(DatosGeneralesDiseno).Correcto);
+  const int W = 1000, H = 1400, y0 = static_cast<int>(std::nearbyint(H * 0.9 / 3.2));
+  Superficie s(W, H);
+  DibujarVistaFranjaElastica(s, 2, DatosGeneralesDiseno);
+  ASSERT_DOUBLE_EQ(EscalaDibujo.FactorSimbolo, 1.0);
+  const double sc = 1 / EscalaDibujo.EscalaBase, fondo = y0 + 220 + 2 * f.H * sc;
+  int anchas = 0;
+  for (size_t j = 1; j <= 3; ++j) {
+    const ColumnaFranja& col = f.Columnas[j];
+    const QString acero = Formato(std::max(col.Asy / col.B, col.AsMin), "0.00") + " cm2/m";
+    for (const EtiquetaColocada& e : s.Etiquetas()) {
+      if (e.texto != acero || col.B * sc < e.caja.width() + 8) continue;
+      ++anchas;
+      EXPECT_EQ(e.pedido.y(), static_cast<int>(std::nearbyint(fondo + 20 - e.caja.height() - 1))) << "axis " << j;
+    }
+  }
+  EXPECT_GT(anchas, 0) << "a band wider than its label";
 }

@@ -1049,10 +1049,14 @@ void SeccionTransversalLosa(Superficie& sup, const MarcoFranja& m, double d8, bo
     double xI, xD, xT, bandaI, bandaD;
     if (primera) {
       xI = x(p), xD = x(p + Bi) + 3 * m.E, xT = x(p + Bi / 2) + 3 * m.E, bandaI = x(p), bandaD = x(p + Bi) + 4 * m.E;
+    } else if (ultima && elastica) {
+      // On elastic soil the last band's line and shading reach 3 and 4 units past its inner edge.
+      xI = x(q - Bi) - 3 * m.E, xD = x(q), xT = x(q - Bi / 2), bandaI = x(q - Bi) - 4 * m.E, bandaD = x(q);
     } else if (ultima) {
       xI = x(q - Bi) + 3 * m.E, xD = x(q), xT = x(q - Bi / 2) + 3 * m.E, bandaI = x(q - Bi) + 2 * m.E, bandaD = x(q);
     } else {
-      xI = x(ai - Bi / 2), xD = x(ai + Bi / 2), xT = x(ai), bandaI = x(ai - Bi / 2) - 3 * m.E, bandaD = x(ai + Bi / 2) + 2 * m.E;
+      xI = x(ai - Bi / 2), xD = x(ai + Bi / 2), xT = x(ai), bandaI = x(ai - Bi / 2) - (elastica ? 2 : 3) * m.E,
+      bandaD = x(ai + Bi / 2) + 2 * m.E;
     }
     inicioBanda[static_cast<size_t>(i)] = bandaI;
     finBanda[static_cast<size_t>(i)] = bandaD;
@@ -1061,12 +1065,14 @@ void SeccionTransversalLosa(Superficie& sup, const MarcoFranja& m, double d8, bo
                    px(fondoSec + (filas.cotaBanda + 10) * m.V));
     const QString tb = F2(Bi);
     Medida md = MedirTexto(sup, tb, 8, m.F);
-    RotularFranja(sup, m, tb, px(px(xT) - md.w / 2.0), yc + 1, 0);
+    RotularFranja(sup, m, tb, px(px(xT) - md.w / 2.0), elastica ? px(yc + m.V) : yc + 1, 0);
     const QString ta = AceroLosa(AceroBandaPorMetro(c));
     md = MedirTexto(sup, ta, 8, m.F);
     // A band narrower than its label takes it under the band's width instead of between the ticks.
-    const int yAcero = px(xD) - px(xI) >= md.w + 4 ? (ultima ? px(px(fondoSec + 5 * m.V) + m.E) : px(fondoSec + 5 * m.V) + 1)
-                                                   : px(yc + md.h + 2 * m.V);
+    // On elastic soil it ends a unit over the row 20 units under the section.
+    const int yEntre = elastica ? px(fondoSec + 20 * m.V - md.h - m.V)
+                                : ultima ? px(px(fondoSec + 5 * m.V) + m.E) : px(fondoSec + 5 * m.V) + 1;
+    const int yAcero = px(xD) - px(xI) >= md.w + 4 ? yEntre : px(yc + md.h + 2 * m.V);
     RotularFranja(sup, m, ta, px(px(xT) - md.w / 2.0), yAcero, 0);
     sup.FijarDrawMode(Superficie::ModoMascara);
     const QPoint banda[4] = {{px(bandaI), px(nivel)}, {px(bandaD), px(nivel)}, {px(bandaD), px(fondoSec)},
@@ -1104,8 +1110,10 @@ void SeccionTransversalLosa(Superficie& sup, const MarcoFranja& m, double d8, bo
   for (int i = 1; i < n; ++i) {
     if (!f.Columnas[static_cast<size_t>(i)].Opcion || !f.Columnas[static_cast<size_t>(i + 1)].Opcion) continue;
     const double medio = m.a[static_cast<size_t>(i)] + f.LT[static_cast<size_t>(i)] / 2;
+    // On elastic soil the bottom bar at mid-span keeps a 2-pixel radius at any zoom.
     for (int fila : {filaArriba, filaAbajo})
-      for (double d : {0.0, 0.3, -0.3}) PuntoBarra(sup, m.X(medio + d), fila, 2 * m.E);
+      for (double d : {0.0, 0.3, -0.3})
+        PuntoBarra(sup, m.X(medio + d), fila, elastica && fila == filaAbajo && d == 0.0 ? 2.0 : 2 * m.E);
     if (lugar.libre >= 0) continue;
     const int izquierda = entreFilas ? px(m.X(medio) - md.w - 2 * m.E) : px(m.X(medio - 0.3) - md.w - 2 * m.E - 2);
     const int derecha = px(m.X(medio + 0.3) + 3 * m.E);
@@ -1125,8 +1133,9 @@ void SeccionTransversalLosa(Superficie& sup, const MarcoFranja& m, double d8, bo
     // Over the section the common point stands between the middle and the right bars, so that the
     // leader down to it passes between them.
     const int xm = lugar.libre < 0 ? m.X(medio + 0.15) : m.X(medio);
-    Barra(sup, xm, ym, xl, filaAbajo, 1);
-    Barra(sup, xm, ym, xl, filaArriba, 1);
+    // On elastic soil the leaders end 3 pixels inside the covers at any zoom.
+    Barra(sup, xm, ym, xl, elastica ? px(fondoSec - d8 * s) - 3 : filaAbajo, 1);
+    Barra(sup, xm, ym, xl, elastica ? px(nivel + d8 * s) + 3 : filaArriba, 1);
     MedirTexto(sup, t, 8, m.F);
     if (lugar.libre < 0) {
       const int base = px(nivel - 6 * m.V);
