@@ -1438,6 +1438,16 @@ TEST_F(GraficoFranja, RefuerzoDeLaVigaElasticaEnSusMedidas) {
                        std::abs(et.pedido.x() + et.caja.width() / 2 - X(eje(i) + c.luces[size_t(i) - 1] / 2)) <= 1;
       EXPECT_EQ(sobreApoyos, compresion ? 1 : 0) << "span " << i << ": the compression steel";
     }
+    // The beam's top bar a unit wide, between two stirrups of the last span.
+    {
+      const MiembroFranja& t = f.Miembros[static_cast<size_t>(f.NT)];
+      const double libre = c.luces.back() - (f.Columnas[f.NT].AX + f.Columnas[f.NT + 1].AX) / 2;
+      const double paso = libre / std::max(1.0, std::nearbyint(libre / (t.SeparacionEstribos / 100)));
+      const int x = X(eje(f.NT) + f.Columnas[f.NT].AX / 2 + paso / 2), y = fila(y0 - (f.HV - DatosGeneralesDiseno.D8) * sc);
+      int negros = 0;
+      for (int k = -3; k <= 3; ++k) negros += PixelEn(s, x, y + k) == QColor(0, 0, 0);
+      EXPECT_EQ(negros, static_cast<int>(e)) << "the top bar's width";
+    }
     // The section, 2.3 times the drawing's scale, its top 260 units under the strip.
     const double S = 2.3 * sc, arriba = fila(y0 + 170 * e) + 90 * e;
     const auto viga = etiquetas(" VIGA: (" + Formato(f.BV, "0.00") + " x " + Formato(f.HV, "0.00") + ")");

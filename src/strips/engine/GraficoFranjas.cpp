@@ -1238,7 +1238,8 @@ void RefuerzoViga(Superficie& sup, const DatosGeneralesDisenoT& generales, bool 
     PoligonoObstaculo(sup, base, 4, RGB(159, 224, 255), RGB(176, 193, 198), false);
   }
   AlzadoRigido(sup, m, true, true, true);
-  BarrasAlzado(sup, m, f.HV, d8, 1, filas.gancho);
+  // The beam's bars a unit wide on elastic soil, a pixel on the rigid strip.
+  BarrasAlzado(sup, m, f.HV, d8, elastica ? std::max(1, px(m.E)) : 1, filas.gancho);
   sup.FijarFontBold(false);
   if (elastica) {
     AlturasViga(sup, m);
