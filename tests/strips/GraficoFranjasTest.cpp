@@ -1448,6 +1448,12 @@ TEST_F(GraficoFranja, RefuerzoDeLaVigaElasticaEnSusMedidas) {
       for (int k = -3; k <= 3; ++k) negros += PixelEn(s, x, y + k) == QColor(0, 0, 0);
       EXPECT_EQ(negros, static_cast<int>(e)) << "the top bar's width";
     }
+    // The first span bar's hook at the cover as wide as the bar.
+    {
+      const int x = X(DatosGeneralesDiseno.D8), y = fila(y0 + 80 * e + 0.1 * sc);
+      EXPECT_EQ(PixelEn(s, x - 1, y), QColor(0, 0, 0)) << "the hook";
+      EXPECT_EQ(PixelEn(s, x + static_cast<int>(e) - 1, y) == QColor(0, 0, 0), true) << "2 units wide";
+    }
     // The section, 2.3 times the drawing's scale, its top 260 units under the strip.
     const double S = 2.3 * sc, arriba = fila(y0 + 170 * e) + 90 * e;
     const auto viga = etiquetas(" VIGA: (" + Formato(f.BV, "0.00") + " x " + Formato(f.HV, "0.00") + ")");
@@ -1466,6 +1472,11 @@ TEST_F(GraficoFranja, RefuerzoDeLaVigaElasticaEnSusMedidas) {
     }
     EXPECT_EQ(PixelEn(s, xq, fila((medio + arriba + (f.HV - DatosGeneralesDiseno.D8) * S) / 2)), QColor(0, 0, 0))
         << "the leader down to the bar";
+    const int xBarra = fila(W / 2.0 + (f.B / 2 - DatosGeneralesDiseno.D8 - 0.05) * S);
+    if (xBarra < W) {
+      EXPECT_EQ(PixelEn(s, xBarra, fila(arriba + (f.HV - DatosGeneralesDiseno.D8) * S)), QColor(26, 33, 34))
+          << "the base's transverse bar, dark";
+    }
   }
 }
 

@@ -1257,8 +1257,9 @@ void RefuerzoViga(Superficie& sup, const DatosGeneralesDisenoT& generales, bool 
     const int y = m.Fila(filas.tramos + (i % 2 == 1 ? 0 : 5));
     const auto [inicio, fin] = BarraTramo(m, i, d8, elastica);
     Barra(sup, m.X(inicio), y, m.X(fin), y, w2);
-    if (i == 1) Barra(sup, m.X(d8), y, m.X(d8), px(y + 0.2 * s), 2);
-    if (i == nt) Barra(sup, m.X(Lt - d8), y, m.X(Lt - d8), px(y + 0.2 * s), 2);
+    // The hooks 2 pixels wide on the rigid strip, as wide as the bar on elastic soil.
+    if (i == 1) Barra(sup, m.X(d8), y, m.X(d8), px(y + 0.2 * s), elastica ? w2 : 2);
+    if (i == nt) Barra(sup, m.X(Lt - d8), y, m.X(Lt - d8), px(y + 0.2 * s), elastica ? w2 : 2);
     const QString t = acero(tramo[i].AsT);
     const Medida md = MedirTexto(sup, t, 8, m.F);
     RotularFranja(sup, m, t, px(m.X(eje(i) + luz(i) / 2) - md.w / 2.0), elastica ? px(y - 2 * m.E) - md.h : y - md.h, 0);
@@ -1352,9 +1353,11 @@ void RefuerzoViga(Superficie& sup, const DatosGeneralesDisenoT& generales, bool 
     Barra(sup, xd, yb, xd, ya, 1, 0, ColorContornoDibujo);
     Barra(sup, xd, ya, xi, ya, 1, 0, ColorContornoDibujo);
     const int bi = SX(-(B / 2 - d8), 0), bd = SX(B / 2 - d8, 0), gancho = SY(HV - d8 - 0.15, 0);
-    Barra(sup, bi, yb, bd, yb, 1);
-    Barra(sup, bi, yb, bi, gancho, 1);
-    Barra(sup, bd, yb, bd, gancho, 1);
+    // The base's bar dark on elastic soil.
+    const uint32_t colorBarra = elastica ? ColorContornoDibujo : kNegro;
+    Barra(sup, bi, yb, bd, yb, 1, 0, colorBarra);
+    Barra(sup, bi, yb, bi, gancho, 1, 0, colorBarra);
+    Barra(sup, bd, yb, bd, gancho, 1, 0, colorBarra);
     const QString t = F2(f.Asy) + QStringLiteral(" cm2/metro");
     const Medida md = MedirTexto(sup, t, 8, m.F);
     // The leader from the label's row down to the bar: on elastic soil from half the section's
