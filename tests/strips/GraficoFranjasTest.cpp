@@ -1072,6 +1072,11 @@ TEST_F(GraficoFranja, VistasElasticasEnSusMedidas) {
         EXPECT_EQ(momento->pedido.y() + momento->caja.height(), fila(tope - (viga ? 15 : 13)));
       }
       // A beam's views give its height left of the strip and the slab's right of it.
+      if (viga && vista != 2) {
+        // The column stubs stand on the beam: the middle column's face does not cross it.
+        EXPECT_EQ(PixelEn(s, fila(xe - f.Columnas[2].AX / 2 * sc), fila(y0 - (f.H + f.HV) / 2 * sc)), QColor(176, 193, 198))
+            << "the beam under the middle column";
+      }
       if (viga) {
         const auto altoViga = etiqueta(s, "0.90"), losa = etiqueta(s, "0.50");
         ASSERT_NE(altoViga, s.Etiquetas().end());

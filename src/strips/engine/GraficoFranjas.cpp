@@ -179,13 +179,13 @@ void AlzadoRigido(Superficie& sup, const MarcoFranja& m, bool viga, bool refuerz
   const auto columnas = ColumnasFranja(factorizadas);
   if (viga && !refuerzo) {
     // The beam, the base slab over its foot, and the column stubs from the base's top through the
-    // beam to 0.5 m above it.
+    // beam to 0.5 m above it (on elastic soil standing on the beam).
     DibujarCuerpo(sup, {m.XReal(0), m.y0 - alto * m.s, m.XReal(m.Lt), double(m.y0), double(m.x0), m.y0 - alto / 2 * m.s,
                         m.Lt, alto, true, true, true, false},
                   m.s, false);
     Rectangulo(sup, m.X(0), m.y0, m.X(m.Lt), m.Y(f.H), ColorConcretoDibujo, false);
     DibujarBordes(sup, m.x0, m.y0 - f.H / 2 * m.s, m.Lt, f.H, m.s, true, true, true, true);
-    DibujarColumnasFranja(sup, m, f.H, alto + 0.5, columnas, false);
+    DibujarColumnasFranja(sup, m, m.elastica ? alto : f.H, alto + 0.5, columnas, false);
   } else {
     DibujarAlzadoFranja(sup, m, alto, alto, columnas, refuerzo);
   }
