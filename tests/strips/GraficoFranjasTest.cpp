@@ -1504,6 +1504,15 @@ TEST_F(GraficoFranja, ReaccionesBajoSusFlechasAlAcercar) {
       ASSERT_DOUBLE_EQ(e, 2.0);
       const double Lt = f.Columnas[1].AX / 2 + 2.0 + f.Columnas[3].AX / 2;
       const int aire = vista == 1 && !viga ? 2 : 4, pie = static_cast<int>(std::nearbyint(y0 + 46 * e));
+      // The span chain's first head: its tip 2 pixels (a unit) right of the first axis.
+      {
+        const double alto = viga ? f.HV : f.H;
+        const int x1 = static_cast<int>(std::nearbyint(W / 2.0 - (Lt / 2 - f.Columnas[1].AX / 2) * sc));
+        const int yd = static_cast<int>(std::nearbyint(y0 - (alto + 0.25) * sc));
+        const QColor punta = viga ? QColor(60, 0, 0) : QColor(26, 33, 34);
+        EXPECT_NE(PixelEn(s, x1 + 3, yd - 2), punta) << "the head's tip 2 pixels in";
+        EXPECT_EQ(PixelEn(s, x1 + 6, yd - 2), punta) << "the head";
+      }
       for (int k = 1; k <= f.NumeroJuntas; ++k) {
         const JuntaFranja& j = f.Juntas[static_cast<size_t>(k)];
         const int x = static_cast<int>(std::nearbyint(W / 2.0 - (Lt / 2 - (f.Columnas[1].AX / 2 + j.X)) * sc));

@@ -440,8 +440,10 @@ void DibujarCotaTramos(Superficie& sup, const MarcoFranja& m, const std::vector<
   for (int i = 1; i <= n; ++i) {
     const int xi = m.XEje(i);
     LineaObstaculo(sup, xi, m.Fila(k - 10), xi, m.Fila(k + 10), 1, 0, i < n ? colorLinea : colorPuntas);
-    if (i < n) DibujarPuntas(sup, xi + 1, yd, true, false, false, false, colorPuntas);
-    if (i > 1) DibujarPuntas(sup, xi - 1, yd, false, true, false, false, colorPuntas);
+    // The heads' tips a pixel inside the ticks, a unit on elastic soil.
+    const int dentro = m.elastica ? std::max(1, px(m.E)) : 1;
+    if (i < n) DibujarPuntas(sup, xi + dentro, yd, true, false, false, false, colorPuntas);
+    if (i > 1) DibujarPuntas(sup, xi - dentro, yd, false, true, false, false, colorPuntas);
   }
   for (int i = 1; i < n && static_cast<size_t>(i) < luces.size(); ++i) {
     const QString t = F2(luces[static_cast<size_t>(i)]);
