@@ -15,10 +15,12 @@
 #include "platform/drawing/Superficie.h"
 #include "strips/engine/DatosFranja.h"
 #include "strips/engine/DisenoFranja.h"
+#include "strips/engine/FuerzasEmpotramiento.h"
 #include "strips/engine/GraficoFranjas.h"
 #include "core/engine/Redondeo.h"
 
 using namespace cimbra;
+namespace FE = cimbra::FuerzasEmpotramiento;
 
 namespace {
 
@@ -311,7 +313,7 @@ TEST_F(GraficoFranja, RotulosConLosValoresDelAnalisis) {
       EXPECT_TRUE(t.contains(esperado)) << "axis " << j << ": " << esperado.toStdString();
     }
     EXPECT_EQ(minimo, c.minimo);
-    EXPECT_TRUE(t.contains(Formato(0.001 * DatosFranja.D * 10000.0, "0.00") + " cm2/m"));
+    EXPECT_TRUE(t.contains(" " + Formato(0.001 * DatosFranja.D * 10000.0, "0.00") + " cm2/m"));
   }
 }
 
@@ -432,7 +434,7 @@ TEST_F(GraficoFranja, BarrasAMitadDeTramoEnLaSeccionDeLaLosa) {
   casos.push_back({"no leader in span 2", (X(7.2) + X(7.5)) / 2, (ym + abajo) / 2, false});
   for (const Caso& c : casos) EXPECT_EQ(oscuro(c.x, c.y), c.trazo) << c.que << " at " << c.x << ", " << c.y;
 
-  const QString rotulo = Formato(f.D * 0.002 * 10000 / 2, QStringLiteral(" 0.00")) + " cm2/m";
+  const QString rotulo = " " + Formato(f.D * 0.002 * 10000 / 2, QStringLiteral("0.00")) + " cm2/m";
   int veces = 0;
   for (const EtiquetaColocada& e : sup.Etiquetas()) {
     if (e.texto != rotulo) continue;
@@ -450,7 +452,7 @@ TEST_F(GraficoFranja, BarrasAMitadDeTramoEnLaSeccionDeLaLosa) {
 // over the section with a leader down from its middle, and crosses nothing.
 TEST_F(GraficoFranja, RotuloDeLasBarrasAMitadDeTramoEnUnaSeccionDelgada) {
   FranjaDeMuestra(false, {4.0, 5.0, 4.0}, 1.4, 0.5, {62, 116.25, 116.25, 62});
-  const QString rotulo = Formato(DatosFranja.D * 0.002 * 10000 / 2, QStringLiteral(" 0.00")) + " cm2/m";
+  const QString rotulo = " " + Formato(DatosFranja.D * 0.002 * 10000 / 2, QStringLiteral("0.00")) + " cm2/m";
   for (const QSize tam : {QSize(704, 680), QSize(1340, 960)}) {
     const std::string caso = std::to_string(tam.width()) + "x" + std::to_string(tam.height());
     Superficie sup(tam.width(), tam.height());
@@ -861,6 +863,11 @@ TEST_F(GraficoFranja, ColumnasYAlturasDeLaFranjaConViga) {
       const int xBeam = RedondearPixel(500 - f.BV / 2 * s2 - 10), xBase = RedondearPixel(500 - f.B / 2 * s2 - 10);
       EXPECT_EQ(color((xBeam + xBase) / 2, S), rojo) << "the extension line over the base's top";
       EXPECT_EQ(color(xBeam - 1, S), rojo) << "starting at the beam's face";
+      // The drawn length a pixel under its line, 20 units under the plan.
+      bool largo = false;
+      for (const EtiquetaColocada& e : sup.Etiquetas())
+        largo = largo || (e.texto == Formato(Lt, "0.00") && e.pedido.y() == fondoPlan + 20 + 1);
+      EXPECT_TRUE(largo) << "the drawn length under its line";
     }
   }
 }
@@ -896,6 +903,33 @@ TEST_F(GraficoFranja, CortantesExtremosYTituloDeLosDiagramas) {
       }
     }
     EXPECT_GE(escritos, 3) << "the sample's spans carry positive end shears";
+    // The soil reaction's right value centred 2 units under the underside past half its ordinate.
+    {
+      double wMax = 0;
+      for (int i = 1; i <= f.NT; ++i)
+        wMax = std::max({wMax, std::fabs(FE::CargaW1[static_cast<size_t>(i)]), std::fabs(FE::CargaW2[static_cast<size_t>(i)])});
+      const double wJ = FE::CargaW2[static_cast<size_t>(f.NT)];
+      bool derecha = false;
+      for (const EtiquetaColocada& e : sup.Etiquetas())
+        if (e.texto.startsWith("WU = " + Formato(wJ, "0.00")) && e.pedido.x() > X(9.2))
+          derecha = e.pedido.y() == RedondearPixel(y0 + 2 + wJ / 2 * 35 / wMax - e.caja.height() / 2.0);
+      EXPECT_TRUE(derecha) << "the right end's soil reaction";
+    }
+    // The dash-dot axis lines in the outline colour, from 55 units under the strip down to 115
+    // under the shear's line past the moment's reach of 60.
+    for (const double a : {0.2, 4.2, 9.2}) {
+      const int x = X(a);
+      int arriba = INT_MAX, abajo = INT_MIN, oscuros = 0;
+      for (const ObstaculoEtiqueta& o : sup.Obstaculos()) {
+        if (o.linea.x1() != x || o.linea.x2() != x || std::min(o.linea.y1(), o.linea.y2()) < y0 + 55) continue;
+        arriba = std::min(arriba, static_cast<int>(std::min(o.linea.y1(), o.linea.y2())));
+        abajo = std::max(abajo, static_cast<int>(std::max(o.linea.y1(), o.linea.y2())));
+      }
+      ASSERT_NE(arriba, INT_MAX) << "axis at " << a;
+      for (int y = arriba; y <= abajo; ++y) oscuros += PixelEn(sup, x, y) == QColor(26, 33, 34);
+      EXPECT_GT(oscuros, (abajo - arriba) / 3) << "axis at " << a;
+      EXPECT_EQ(abajo, base + 115 + 60 - 1) << "axis at " << a << ": its last pixel";
+    }
     int titulo = -1, vista = -1;
     for (const EtiquetaColocada& e : sup.Etiquetas()) {
       if (e.texto == QStringLiteral("FRANJA EJE A ( FR-1 )")) titulo = e.pedido.y();
@@ -1038,6 +1072,11 @@ TEST_F(GraficoFranja, VistasElasticasEnSusMedidas) {
         EXPECT_EQ(momento->pedido.y() + momento->caja.height(), fila(tope - (viga ? 15 : 13)));
       }
       // A beam's views give its height left of the strip and the slab's right of it.
+      if (viga && vista != 2) {
+        // The column stubs stand on the beam: the middle column's face does not cross it.
+        EXPECT_EQ(PixelEn(s, fila(xe - f.Columnas[2].AX / 2 * sc), fila(y0 - (f.H + f.HV) / 2 * sc)), QColor(176, 193, 198))
+            << "the beam under the middle column";
+      }
       if (viga) {
         const auto altoViga = etiqueta(s, "0.90"), losa = etiqueta(s, "0.50");
         ASSERT_NE(altoViga, s.Etiquetas().end());
@@ -1052,11 +1091,36 @@ TEST_F(GraficoFranja, VistasElasticasEnSusMedidas) {
         EXPECT_EQ(PixelEn(s, xc, yd), QColor(26, 33, 34)) << "the chain's line";
         EXPECT_EQ(PixelEn(s, xa1 + 3, yd), viga ? QColor(60, 0, 0) : QColor(26, 33, 34)) << "the chain's head";
       }
+      // The beam's section 100 px under the plan (80 under the underside): its size 9 px right of the
+      // beam's top, the beam's width and the base's written over their lines 20 and 40 px under it.
+      if (vista == 0 && viga) {
+        const int fondoPlan = fila(y0 + 80 + f.B * sc), arribaSec = fondoPlan + 100;
+        const double s2 = 2.3 * sc;
+        const int pie = fila(arribaSec + f.HV * s2);
+        const auto tam = etiqueta(s, " VIGA: ( 0.40 x 0.90 )");
+        ASSERT_NE(tam, s.Etiquetas().end());
+        EXPECT_EQ(tam->pedido.x(), fila(W / 2.0 + f.BV / 2 * s2 + 5) + 4);
+        for (const auto& [ancho, k] : {std::pair{f.BV, 20}, std::pair{f.B, 40}}) {
+          bool sobre = false;
+          for (const EtiquetaColocada& e : s.Etiquetas())
+            sobre = sobre || (e.texto == Formato(ancho, "0.00") && e.pedido.y() == pie + k - 14);
+          EXPECT_TRUE(sobre) << "the width " << ancho << " over its line";
+        }
+      }
       // The slab's plan one metre and 40 px under the underside, its title 60 px under the plan.
       if (vista == 0 && !viga) {
         const int plan = fila(y0 + sc + 40), fondo = fila(plan + f.B * sc);
         EXPECT_EQ(titulo->pedido.y(), fila(fondo + 60)) << "the title under the plan";
         EXPECT_EQ(PixelEn(s, xc, plan + 4), QColor(176, 193, 198)) << "the plan's top";
+        // The middle column's sizes: AX a pixel under its section, AY just right of it.
+        const double seccionX = f.Columnas[2].AX / 2 * sc, seccionY = fila(plan + (f.B + f.Columnas[2].AY) / 2 * sc);
+        bool ax = false, ay = false;
+        for (const EtiquetaColocada& e : s.Etiquetas()) {
+          if (e.texto != Formato(f.Columnas[2].AX, "0.00")) continue;
+          ax = ax || (e.angulo == 0 && e.pedido.y() == seccionY + 1 && std::abs(e.pedido.x() + e.caja.width() / 2 - xe) <= 1);
+          ay = ay || (e.angulo == 90 && e.pedido.x() == fila(xe + seccionX));
+        }
+        EXPECT_TRUE(ax && ay) << "the column's sizes in plan";
         EXPECT_NE(PixelEn(s, xc, plan - 3), QColor(176, 193, 198));
       }
       if (vista == 1) {
@@ -1085,7 +1149,7 @@ TEST_F(GraficoFranja, VistasElasticasEnSusMedidas) {
         }
         for (int j = 1; j <= f.NT + 1; ++j) {
           const double mj = j <= f.NT ? f.Miembros[static_cast<size_t>(j)].MuI : f.Miembros[static_cast<size_t>(f.NT)].MuJ;
-          if (std::fabs(f.FS * mj) >= 0.005) {
+          if (RedondearPar(mj, 2) != 0.0) {
             EXPECT_NE(etiqueta(s, Formato(-f.FS * mj, "0.000")), s.Etiquetas().end()) << "support " << j;
           }
         }
@@ -1096,6 +1160,51 @@ TEST_F(GraficoFranja, VistasElasticasEnSusMedidas) {
         EXPECT_EQ(PixelEn(s, xc, abajo - 2), panel) << "the section's foot, 2 H under its top";
         EXPECT_NE(PixelEn(s, xc, arriba - 3), panel);
         EXPECT_NE(PixelEn(s, xc, abajo + 3), panel);
+        // The compression steel of each span between two columns, 2 pixels over the support bars.
+        for (int i = 1; i <= f.NT; ++i) {
+          const double porMetro = std::max(f.Miembros[static_cast<size_t>(i)].AsCT / f.B, 0.002 * f.D * 10000);
+          const int medio = static_cast<int>(std::nearbyint(W / 2.0 - (6.0 - 6.0 * (i - 1) - 3.0) * sc));
+          bool sobreApoyos = false;
+          for (const EtiquetaColocada& e : s.Etiquetas())
+            sobreApoyos = sobreApoyos || (e.texto == Formato(porMetro, "0.00") + " cm2/m" &&
+                                          e.pedido.y() + e.caja.height() == y0 + 158 &&
+                                          std::abs(e.pedido.x() + e.caja.width() / 2 - medio) <= 1);
+          EXPECT_TRUE(sobreApoyos) << "span " << i << ": the compression steel";
+        }
+        // Under each column the band's steel ends a pixel over the row 20 px under the section, or,
+        // on a band narrower than the label, under the band's width; the last band's width centred
+        // on the band.
+        const double fondoSec = arriba + 2 * f.H * sc, d8 = DatosGeneralesDiseno.D8;
+        for (size_t j = 1; j <= 3; ++j) {
+          const ColumnaFranja& col = f.Columnas[j];
+          const QString acero = Formato(std::max(col.Asy / col.B, col.AsMin), "0.00") + " cm2/m";
+          bool entre = false;
+          for (const EtiquetaColocada& e : s.Etiquetas())
+            entre = entre || (e.texto == acero && (col.B * sc + 3 >= e.caja.width() + 4
+                                                       ? e.pedido.y() == fila(fondoSec + 20 - e.caja.height() - 1)
+                                                       : e.pedido.y() > fila(fondoSec + 25)));
+          EXPECT_TRUE(entre) << "axis " << j << " " << acero.toStdString();
+        }
+        const double medioUltima = 12.4 - d8 - f.Columnas[3].B / 2;
+        bool anchoUltima = false;
+        for (const EtiquetaColocada& e : s.Etiquetas())
+          anchoUltima = anchoUltima || (e.texto == Formato(f.Columnas[3].B, "0.00") &&
+                                        e.pedido.x() == fila(fila(W / 2.0 - (6.2 - medioUltima) * sc) - e.caja.width() / 2.0));
+        EXPECT_TRUE(anchoUltima) << "the last band's width";
+        // Half the minimum steel at mid-span, with its leading blank.
+        EXPECT_NE(etiqueta(s, " " + Formato(0.002 * f.D * 10000 / 2, "0.00") + " cm2/m"), s.Etiquetas().end());
+      }
+      if (vista == 2) {
+        // The steel's captions end 0.1 m left of the strip.
+        for (const char* t : {"Refuerzo Dirección X", "Refuerzo Dirección Y"}) {
+          const auto r = etiqueta(s, QString::fromUtf8(t));
+          if (r == s.Etiquetas().end()) continue;
+          EXPECT_NEAR(r->pedido.x() + r->caja.width(), fila(W / 2.0 - (6.2 + 0.1) * sc), 1) << t;
+        }
+        // The axis lines dash-dot in the outline colour.
+        int oscuros = 0;
+        for (int y = y0 + 40; y < y0 + 200; ++y) oscuros += PixelEn(s, xa1, y) == QColor(26, 33, 34);
+        EXPECT_GT(oscuros, 40) << "the first axis's line";
       }
       if (vista == 2 && viga) {
         // The section's widest rows, under the bar schedules: the base, B x 2.3 s.
@@ -1151,4 +1260,295 @@ TEST_F(GraficoFranja, BarrasDeApoyoDeLaFranjaElastica) {
       }
     }
   }
+}
+
+// The elastic strip's diagrams where they stand, slab and beam, on 1000 x 1400 off-screen (one
+// symbol unit a pixel): the dash-dot axis lines, in the outline colour, from 73 units under the
+// strip to 140 (125 with a beam) under the shear's row past the moment's reach of 50 (60); the
+// dotted line to each span's largest moment reaching it (stopping 20 short with a beam), the value
+// 2 over the point; the slab's support moments 2 under the diagram's end; "VU (tf)" and "MU (tf-m)"
+// ending 15 left of the strip, "Progresiva (m)" 8 left of 0.1 m before it.
+TEST_F(GraficoFranja, DiagramasElasticosEnSusMedidas) {
+  const int W = 1000, H = 1400, y0 = static_cast<int>(std::nearbyint(H * 0.9 / 3.2));
+  const QColor oscuro(26, 33, 34);
+  const auto fila = [](double v) { return static_cast<int>(std::nearbyint(v)); };
+  for (const bool viga : {false, true}) {
+    SCOPED_TRACE(viga ? "beam" : "slab");
+    FranjaElasticaDeMuestra(viga, {6.0, 6.0}, {2, 150, 2});
+    const DatosFranjaT& f = DatosFranja;
+    Superficie s(W, H);
+    DibujarVistaFranjaElastica(s, 1, DatosGeneralesDiseno);
+    ASSERT_DOUBLE_EQ(EscalaDibujo.FactorSimbolo, 1.0);
+    EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << RevisarEtiquetas(s).join('\n').toStdString();
+    const double sc = 1 / EscalaDibujo.EscalaBase, Lt = f.Columnas[1].AX / 2 + 12.0 + f.Columnas[3].AX / 2;
+    const auto X = [&](double d) { return fila(W / 2.0 - (Lt / 2 - d) * sc); };
+    const auto eje = [&](int j) { return f.Columnas[1].AX / 2 + 6.0 * (j - 1); };
+    const int filaV = y0 + (viga ? 170 : 150), filaM = filaV + 130;
+    const double alcance = viga ? 60 : 50;
+    double mMax = 0;
+    for (int k = 1; k <= f.NumeroJuntas; ++k)
+      mMax = std::max({mMax, std::fabs(f.Juntas[static_cast<size_t>(k)].MI), std::fabs(f.Juntas[static_cast<size_t>(k)].MJ)});
+    ASSERT_GT(mMax, 0);
+    const double kM = alcance / mMax;
+    const auto etiqueta = [&](const QString& t, double angulo) {
+      std::vector<EtiquetaColocada> r;
+      for (const EtiquetaColocada& e : s.Etiquetas())
+        if (e.texto == t && e.angulo == angulo) r.push_back(e);
+      return r;
+    };
+    // The shear panel of each member a rectangle: its full height reaches the member's right end
+    // (short of the axes, where the end shears are written).
+    double vMax = 0;
+    for (int k = 1; k <= f.NumeroJuntas; ++k) vMax = std::max(vMax, std::fabs(f.Juntas[static_cast<size_t>(k)].V));
+    for (int k = 1; k < f.NumeroJuntas; ++k) {
+      const double v = f.Juntas[static_cast<size_t>(k)].V, alto = std::fabs(v) * alcance / vMax;
+      const int x2 = X(eje(1) + f.Juntas[static_cast<size_t>(k) + 1].X);
+      const double fin = f.Juntas[static_cast<size_t>(k) + 1].X;
+      if (alto < 10 || std::fabs(fin - 6.0 * std::nearbyint(fin / 6.0)) < 1e-6) continue;
+      EXPECT_EQ(PixelEn(s, x2 - 2, fila(filaV - (v > 0 ? 0.8 : -0.8) * alto)), QColor(165, 191, 235))
+          << "member " << k << " at its right end";
+    }
+    // Axis lines: the pieces registered on each axis's column under the reactions.
+    const int hasta = filaV + (viga ? 125 : 140) + static_cast<int>(alcance);
+    for (int j = 1; j <= 3; ++j) {
+      const int x = X(eje(j));
+      int arriba = INT_MAX, abajo = INT_MIN, oscuros = 0;
+      for (const ObstaculoEtiqueta& o : s.Obstaculos()) {
+        if (o.linea.x1() != x || o.linea.x2() != x || std::min(o.linea.y1(), o.linea.y2()) < y0 + 47) continue;
+        arriba = std::min(arriba, static_cast<int>(std::min(o.linea.y1(), o.linea.y2())));
+        abajo = std::max(abajo, static_cast<int>(std::max(o.linea.y1(), o.linea.y2())));
+      }
+      ASSERT_NE(arriba, INT_MAX) << "axis " << j;
+      for (int y = arriba; y <= abajo; ++y) oscuros += PixelEn(s, x, y) == oscuro;
+      EXPECT_GE(arriba, y0 + 73) << "axis " << j;
+      EXPECT_LE(abajo, hasta) << "axis " << j;
+      EXPECT_GT(oscuros, (abajo - arriba) / 3) << "axis " << j << ": dash-dot in the outline colour";
+      // It goes on to its end or to the first value written on it under the moment's line.
+      int tope = hasta;
+      for (const EtiquetaColocada& e : s.Etiquetas())
+        if (e.caja.left() - 1 <= x && e.caja.right() + 2 >= x && e.caja.bottom() > filaM)
+          tope = std::min(tope, e.caja.top() - 3);
+      EXPECT_GE(abajo, tope - 2) << "axis " << j;
+    }
+    // Each span's largest moment: the dotted line at its place, its value over the point.
+    int picos = 0;
+    for (int i = 1; i <= f.NT; ++i) {
+      const MiembroFranja& t = f.Miembros[static_cast<size_t>(i)];
+      if (RedondearPar(t.MMax, 2) == 0.0) continue;
+      ++picos;
+      const int x = X(eje(i) + t.LMax), yP = fila(filaM - t.MMax * kM);
+      const auto oscuroEntre = [&](int ya, int yb) {
+        for (int y = ya; y <= yb; ++y)
+          if (PixelEn(s, x, y) == oscuro) return true;
+        return false;
+      };
+      const int fin = viga ? yP - 20 : yP;
+      EXPECT_TRUE(oscuroEntre(fin - 3, fin)) << "span " << i << ": the dotted line reaches row " << fin;
+      EXPECT_FALSE(oscuroEntre(fin + 3, yP + 3)) << "span " << i << ": and stops there";
+      const auto v = etiqueta(Formato(f.FS * t.MMax, "0.000"), 90);
+      ASSERT_EQ(v.size(), 1u) << "span " << i;
+      EXPECT_EQ(v[0].pedido.x(), x) << "span " << i;
+      EXPECT_NEAR(v[0].pedido.y(), yP - 2, 1) << "span " << i;
+    }
+    EXPECT_GT(picos, 0) << "the sample sags in a span";
+    // Support moments that show in two decimals, as stored, 2 under the diagram's end on a slab.
+    int apoyos = 0;
+    for (int j = 1; j <= f.NT + 1; ++j) {
+      const double mj = j <= f.NT ? f.Miembros[static_cast<size_t>(j)].MuI : f.Miembros[static_cast<size_t>(f.NT)].MuJ;
+      const auto v = etiqueta(Formato(-f.FS * mj, "0.000"), 0);
+      if (RedondearPar(mj, 2) == 0.0) {
+        EXPECT_TRUE(v.empty()) << "support " << j;
+        continue;
+      }
+      ++apoyos;
+      ASSERT_FALSE(v.empty()) << "support " << j;
+      EXPECT_EQ(v[0].pedido.x(), X(eje(j)) + 3) << "support " << j;
+      EXPECT_NEAR(v[0].pedido.y(), filaM + mj * kM + (viga ? 0 : 2), 1) << "support " << j;
+    }
+    EXPECT_GT(apoyos, 0);
+    // The diagrams' names and the distances' caption.
+    for (const auto& [texto, y] : {std::pair{QStringLiteral("VU (tf)"), filaV}, std::pair{QStringLiteral("MU (tf-m)"), filaM}}) {
+      const auto v = etiqueta(texto, 0);
+      ASSERT_EQ(v.size(), 1u) << texto.toStdString();
+      EXPECT_EQ(v[0].pedido.x() + v[0].caja.width(), X(0) - 15) << texto.toStdString();
+      EXPECT_NEAR(v[0].pedido.y() + v[0].caja.height() / 2.0, y, 1) << texto.toStdString();
+    }
+    const auto progresiva = etiqueta(QStringLiteral("Progresiva (m)"), 0);
+    ASSERT_EQ(progresiva.size(), 1u);
+    EXPECT_EQ(progresiva[0].pedido.x() + progresiva[0].caja.width(), fila(W / 2.0 - (Lt / 2 + 0.1) * sc - 8));
+    EXPECT_EQ(progresiva[0].pedido.y() + progresiva[0].caja.height(), filaV + (viga ? 210 : 200));
+  }
+}
+
+// The reinforcement of the beam strip on elastic soil, at one and at twice the extents' zoom: each
+// span's stirrups labelled one unit over the beam (beside a cantilever ending 2 units before the
+// next column's face), the compression steel 2 units over the support bars, the beam's size 4 units
+// right of the beam in the section, and the base's steel per metre ending 1 pixel over half the
+// section's height, its leader's stroke 10 pixels long at any zoom.
+TEST_F(GraficoFranja, RefuerzoDeLaVigaElasticaEnSusMedidas) {
+  struct Caso {
+    double zoom;
+    int alto;
+    std::vector<double> luces, cargas;
+    bool columnaInicial;
+  };
+  const Caso casos[] = {{1.0, 1400, {4.0, 5.0}, {60, 90, 50}, true}, {2.0, 2400, {1.0, 1.0}, {20, 30, 20}, false}};
+  const auto fila = [](double v) { return static_cast<int>(std::nearbyint(v)); };
+  const int W = 1000;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(testing::Message() << "zoom " << c.zoom);
+    FranjaElasticaDeMuestra(true, c.luces, c.cargas);
+    DatosFranjaT& f = DatosFranja;
+    f.Columnas[1].Opcion = c.columnaInicial;
+    ASSERT_TRUE(CalcularFranjaElastica1(DatosGeneralesDiseno).Correcto);
+    Superficie s(W, c.alto);
+    FactorZoom = 1.0;
+    DibujarVistaFranjaElastica(s, 2, DatosGeneralesDiseno);
+    FactorZoom = c.zoom;
+    DibujarVistaFranjaElastica(s, 2, DatosGeneralesDiseno);
+    const double e = EscalaDibujo.FactorSimbolo, sc = e / EscalaDibujo.EscalaBase;
+    ASSERT_DOUBLE_EQ(e, c.zoom);
+    const int y0 = fila(c.alto * 0.9 / 3.2);
+    const double Lt = f.Columnas[1].AX / 2 + std::accumulate(c.luces.begin(), c.luces.end(), 0.0) +
+                      f.Columnas[f.NT + 1].AX / 2;
+    const auto X = [&](double d) { return fila(W / 2.0 - (Lt / 2 - d) * sc); };
+    const auto eje = [&](int j) {
+      return f.Columnas[1].AX / 2 + std::accumulate(c.luces.begin(), c.luces.begin() + (j - 1), 0.0);
+    };
+    const auto etiquetas = [&](const QString& t) {
+      std::vector<EtiquetaColocada> r;
+      for (const EtiquetaColocada& et : s.Etiquetas())
+        if (et.texto == t) r.push_back(et);
+      return r;
+    };
+    const int yViga = fila(y0 - f.HV * sc), filaApoyos = fila(y0 + 160 * e);
+    const double minimo = 14.0 / DatosGeneralesDiseno.FY * f.BV * (f.HV - DatosGeneralesDiseno.D8) * 10000.0;
+    for (int i = 1; i <= f.NT; ++i) {
+      const MiembroFranja& t = f.Miembros[static_cast<size_t>(i)];
+      const QString estribos = QString(t.Estribo12 ? "E 1/2@" : "E 3/8@") + Formato(t.SeparacionEstribos, "0") + " " +
+                               Formato(t.RamasEstribos, "0") + "R";
+      const auto r = etiquetas(estribos);
+      ASSERT_FALSE(r.empty()) << "span " << i << " " << estribos.toStdString();
+      const EtiquetaColocada* propia = nullptr;
+      for (const EtiquetaColocada& et : r)
+        if (i == 1 && !c.columnaInicial ? et.pedido.x() + et.caja.width() == fila(X(eje(2) - f.Columnas[2].AX / 2) - 2 * e)
+                                        : std::abs(et.pedido.x() + et.caja.width() / 2 - X(eje(i) + c.luces[size_t(i) - 1] / 2)) <= 1)
+          propia = &et;
+      ASSERT_NE(propia, nullptr) << "span " << i << ": the stirrups' label in its place";
+      EXPECT_EQ(propia->pedido.y(), fila(yViga - propia->caja.height() - e)) << "span " << i;
+      const bool compresion = f.Columnas[size_t(i)].Opcion && f.Columnas[size_t(i) + 1].Opcion;
+      int sobreApoyos = 0;
+      for (const EtiquetaColocada& et : etiquetas(Formato(std::max(t.AsCT, minimo), "0.00") + " cm2"))
+        sobreApoyos += et.pedido.y() + et.caja.height() == fila(filaApoyos - 2 * e) &&
+                       std::abs(et.pedido.x() + et.caja.width() / 2 - X(eje(i) + c.luces[size_t(i) - 1] / 2)) <= 1;
+      EXPECT_EQ(sobreApoyos, compresion ? 1 : 0) << "span " << i << ": the compression steel";
+    }
+    // The beam's top bar a unit wide, between two stirrups of the last span.
+    {
+      const MiembroFranja& t = f.Miembros[static_cast<size_t>(f.NT)];
+      const double libre = c.luces.back() - (f.Columnas[f.NT].AX + f.Columnas[f.NT + 1].AX) / 2;
+      const double paso = libre / std::max(1.0, std::nearbyint(libre / (t.SeparacionEstribos / 100)));
+      const int x = X(eje(f.NT) + f.Columnas[f.NT].AX / 2 + paso / 2), y = fila(y0 - (f.HV - DatosGeneralesDiseno.D8) * sc);
+      int negros = 0;
+      for (int k = -3; k <= 3; ++k) negros += PixelEn(s, x, y + k) == QColor(0, 0, 0);
+      EXPECT_EQ(negros, static_cast<int>(e)) << "the top bar's width";
+    }
+    // The first span bar's hook at the cover as wide as the bar.
+    {
+      const int x = X(DatosGeneralesDiseno.D8), y = fila(y0 + 80 * e + 0.1 * sc);
+      EXPECT_EQ(PixelEn(s, x - 1, y), QColor(0, 0, 0)) << "the hook";
+      EXPECT_EQ(PixelEn(s, x + static_cast<int>(e) - 1, y) == QColor(0, 0, 0), true) << "2 units wide";
+    }
+    // The section, 2.3 times the drawing's scale, its top 260 units under the strip.
+    const double S = 2.3 * sc, arriba = fila(y0 + 170 * e) + 90 * e;
+    const auto viga = etiquetas(" VIGA: (" + Formato(f.BV, "0.00") + " x " + Formato(f.HV, "0.00") + ")");
+    ASSERT_EQ(viga.size(), 1u);
+    EXPECT_EQ(viga[0].pedido.x(), fila(fila(W / 2.0 + f.BV / 2 * S) + 4 * e));
+    const auto asy = etiquetas(Formato(f.Asy, "0.00") + " cm2/metro");
+    ASSERT_EQ(asy.size(), 1u);
+    const double medio = arriba + f.HV / 2 * S;
+    const int xq = fila(W / 2.0 + f.B / 4 * S);
+    EXPECT_EQ(asy[0].pedido.x(), fila(xq + 12 * e));
+    EXPECT_EQ(asy[0].pedido.y() + asy[0].caja.height(), fila(medio) - 1);
+    const int yL = fila(medio - asy[0].caja.height() / 2.0);
+    EXPECT_EQ(PixelEn(s, xq + 8, yL), QColor(0, 0, 0)) << "the leader's stroke";
+    if (e > 1) {
+      EXPECT_NE(PixelEn(s, xq + 15, yL), QColor(0, 0, 0)) << "10 pixels long at any zoom";
+    }
+    EXPECT_EQ(PixelEn(s, xq, fila((medio + arriba + (f.HV - DatosGeneralesDiseno.D8) * S) / 2)), QColor(0, 0, 0))
+        << "the leader down to the bar";
+    const int xBarra = fila(W / 2.0 + (f.B / 2 - DatosGeneralesDiseno.D8 - 0.05) * S);
+    if (xBarra < W) {
+      EXPECT_EQ(PixelEn(s, xBarra, fila(arriba + (f.HV - DatosGeneralesDiseno.D8) * S)), QColor(26, 33, 34))
+          << "the base's transverse bar, dark";
+    }
+  }
+}
+
+// The spring reactions' values stand under their arrows, zoomed to twice the extents: 2 pixels
+// under them in the slab's diagrams, 2 units (4 pixels) in the beam's diagrams and in both
+// reactions views.
+TEST_F(GraficoFranja, ReaccionesBajoSusFlechasAlAcercar) {
+  const int W = 1000, H = 2400, y0 = static_cast<int>(std::nearbyint(H * 0.9 / 3.2));
+  for (const bool viga : {false, true}) {
+    FranjaElasticaDeMuestra(viga, {1.0, 1.0}, {20, 30, 20});
+    const DatosFranjaT& f = DatosFranja;
+    for (const int vista : {1, 3}) {
+      SCOPED_TRACE(testing::Message() << (viga ? "beam" : "slab") << " view " << vista);
+      Superficie s(W, H);
+      FactorZoom = 1.0;
+      DibujarVistaFranjaElastica(s, vista, DatosGeneralesDiseno);
+      FactorZoom = 2.0;
+      DibujarVistaFranjaElastica(s, vista, DatosGeneralesDiseno);
+      const double e = EscalaDibujo.FactorSimbolo, sc = e / EscalaDibujo.EscalaBase;
+      ASSERT_DOUBLE_EQ(e, 2.0);
+      const double Lt = f.Columnas[1].AX / 2 + 2.0 + f.Columnas[3].AX / 2;
+      const int aire = vista == 1 && !viga ? 2 : 4, pie = static_cast<int>(std::nearbyint(y0 + 46 * e));
+      // The span chain's first head: its tip 2 pixels (a unit) right of the first axis.
+      {
+        const double alto = viga ? f.HV : f.H;
+        const int x1 = static_cast<int>(std::nearbyint(W / 2.0 - (Lt / 2 - f.Columnas[1].AX / 2) * sc));
+        const int yd = static_cast<int>(std::nearbyint(y0 - (alto + 0.25) * sc));
+        const QColor punta = viga ? QColor(60, 0, 0) : QColor(26, 33, 34);
+        EXPECT_NE(PixelEn(s, x1 + 3, yd - 2), punta) << "the head's tip 2 pixels in";
+        EXPECT_EQ(PixelEn(s, x1 + 6, yd - 2), punta) << "the head";
+      }
+      for (int k = 1; k <= f.NumeroJuntas; ++k) {
+        const JuntaFranja& j = f.Juntas[static_cast<size_t>(k)];
+        const int x = static_cast<int>(std::nearbyint(W / 2.0 - (Lt / 2 - (f.Columnas[1].AX / 2 + j.X)) * sc));
+        const QString t = Formato((vista == 1 ? f.FS : 1.0) * j.Ry, "0.000");
+        bool hallado = false;
+        for (const EtiquetaColocada& et : s.Etiquetas())
+          if (et.texto == t && et.angulo == 90 && std::abs(et.pedido.x() + et.caja.width() / 2 - x) <= 1)
+            hallado = hallado || et.pedido.y() == pie + et.caja.height() + aire;
+        EXPECT_TRUE(hallado) << "joint " << k << " " << t.toStdString();
+      }
+    }
+  }
+}
+
+// The transverse panel of a slab strip on elastic soil under columns 1.2 m long: each band wider
+// than its steel's label writes it between the section and the band's dimension, ending a pixel
+// over the row 20 px under the section (2 H under its top, 220 px under the strip).
+TEST_F(GraficoFranja, AceroDeBandasAnchasEnElPanelTransversal) {
+  FranjaElasticaDeMuestra(false, {6.0, 6.0}, {60, 150, 60});
+  DatosFranjaT& f = DatosFranja;
+  for (size_t j = 1; j <= 3; ++j) f.Columnas[j].AX = 1.2;
+  ASSERT_TRUE(CalcularFranjaElastica(DatosGeneralesDiseno).Correcto);
+  const int W = 1000, H = 1400, y0 = static_cast<int>(std::nearbyint(H * 0.9 / 3.2));
+  Superficie s(W, H);
+  DibujarVistaFranjaElastica(s, 2, DatosGeneralesDiseno);
+  ASSERT_DOUBLE_EQ(EscalaDibujo.FactorSimbolo, 1.0);
+  const double sc = 1 / EscalaDibujo.EscalaBase, fondo = y0 + 220 + 2 * f.H * sc;
+  int anchas = 0;
+  for (size_t j = 1; j <= 3; ++j) {
+    const ColumnaFranja& col = f.Columnas[j];
+    const QString acero = Formato(std::max(col.Asy / col.B, col.AsMin), "0.00") + " cm2/m";
+    for (const EtiquetaColocada& e : s.Etiquetas()) {
+      if (e.texto != acero || col.B * sc < e.caja.width() + 8) continue;
+      ++anchas;
+      EXPECT_EQ(e.pedido.y(), static_cast<int>(std::nearbyint(fondo + 20 - e.caja.height() - 1))) << "axis " << j;
+    }
+  }
+  EXPECT_GT(anchas, 0) << "a band wider than its label";
 }

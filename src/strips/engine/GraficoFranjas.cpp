@@ -62,12 +62,14 @@ void Rectangulo(Superficie& sup, int x1, int y1, int x2, int y2, uint32_t rellen
 void CotaHorizontal(Superficie& sup, int xa, int xb, int y, int y1, int y2) { Cota(sup, false, y, xa, xb, y1, y2); }
 
 // A width of a cross-section: its dimension from xa to xb on row y, ticks from y1 to y2, and its
-// value under the line, centred between the ticks or, when they are too close, beside the right one.
-void CotaAnchoSeccion(Superficie& sup, const MarcoFranja& m, int xa, int xb, int y, int y1, int y2, const QString& t) {
+// value under the line (or with its top on row yRotulo), centred between the ticks or, when they
+// are too close, beside the right one.
+void CotaAnchoSeccion(Superficie& sup, const MarcoFranja& m, int xa, int xb, int y, int y1, int y2, const QString& t,
+                      int yRotulo = INT_MIN) {
   CotaHorizontal(sup, xa, xb, y, y1, y2);
   const Medida md = MedirTexto(sup, t, 8, m.F);
   const int x = xb - xa >= md.w + 6 ? px(m.x0 - md.w / 2.0) : px(xb + 3 * m.E);
-  RotularFranja(sup, m, t, x, px(y + m.E), 0);
+  RotularFranja(sup, m, t, x, yRotulo == INT_MIN ? px(y + m.E) : yRotulo, 0);
 }
 
 // The strip's data as the drawings take them.
@@ -140,11 +142,12 @@ bool Marco(Superficie& sup, AjusteFranja a, MarcoFranja& m) {
   return true;
 }
 
-void EjeInterrumpido(Superficie& sup, int x, int y1, int y2);
+void EjeInterrumpido(Superficie& sup, int x, int y1, int y2, uint32_t color = kNegro);
 
 void Terminar(Superficie& sup, const MarcoFranja& m) {
   ColocarRotulosFranja(sup, m);
-  for (const auto& [x, y1, y2] : m.ejesPendientes) EjeInterrumpido(sup, x, y1, y2);
+  // The diagrams' axis lines, dash-dot in the outline colour.
+  for (const auto& [x, y1, y2] : m.ejesPendientes) LineaInterrumpida(sup, x, y1, x, y2, 3, ColorContornoDibujo);
   m.ejesPendientes.clear();
   sup.FijarFontSize(8);
   sup.FijarFontBold(false);
@@ -165,7 +168,9 @@ void RotularApoyos(Superficie& sup, const MarcoFranja& m, const std::vector<std:
 
 // The dash-dot axis line on column x from row y1 down to y2, broken where a label stands on it
 // (the support steel centred on its axis).
-void EjeInterrumpido(Superficie& sup, int x, int y1, int y2) { LineaInterrumpida(sup, x, y1, x, y2, 3, kNegro); }
+void EjeInterrumpido(Superficie& sup, int x, int y1, int y2, uint32_t color) {
+  LineaInterrumpida(sup, x, y1, x, y2, 3, color);
+}
 
 // The column tops and loads, the span chain and the right-end thickness every rigid view opens with.
 void AlzadoRigido(Superficie& sup, const MarcoFranja& m, bool viga, bool refuerzo, bool factorizadas, double filaCota = 0) {
@@ -174,13 +179,13 @@ void AlzadoRigido(Superficie& sup, const MarcoFranja& m, bool viga, bool refuerz
   const auto columnas = ColumnasFranja(factorizadas);
   if (viga && !refuerzo) {
     // The beam, the base slab over its foot, and the column stubs from the base's top through the
-    // beam to 0.5 m above it.
+    // beam to 0.5 m above it (on elastic soil standing on the beam).
     DibujarCuerpo(sup, {m.XReal(0), m.y0 - alto * m.s, m.XReal(m.Lt), double(m.y0), double(m.x0), m.y0 - alto / 2 * m.s,
                         m.Lt, alto, true, true, true, false},
                   m.s, false);
     Rectangulo(sup, m.X(0), m.y0, m.X(m.Lt), m.Y(f.H), ColorConcretoDibujo, false);
     DibujarBordes(sup, m.x0, m.y0 - f.H / 2 * m.s, m.Lt, f.H, m.s, true, true, true, true);
-    DibujarColumnasFranja(sup, m, f.H, alto + 0.5, columnas, false);
+    DibujarColumnasFranja(sup, m, m.elastica ? alto : f.H, alto + 0.5, columnas, false);
   } else {
     DibujarAlzadoFranja(sup, m, alto, alto, columnas, refuerzo);
   }
@@ -435,8 +440,10 @@ void DibujarCotaTramos(Superficie& sup, const MarcoFranja& m, const std::vector<
   for (int i = 1; i <= n; ++i) {
     const int xi = m.XEje(i);
     LineaObstaculo(sup, xi, m.Fila(k - 10), xi, m.Fila(k + 10), 1, 0, i < n ? colorLinea : colorPuntas);
-    if (i < n) DibujarPuntas(sup, xi + 1, yd, true, false, false, false, colorPuntas);
-    if (i > 1) DibujarPuntas(sup, xi - 1, yd, false, true, false, false, colorPuntas);
+    // The heads' tips a pixel inside the ticks, a unit on elastic soil.
+    const int dentro = m.elastica ? std::max(1, px(m.E)) : 1;
+    if (i < n) DibujarPuntas(sup, xi + dentro, yd, true, false, false, false, colorPuntas);
+    if (i > 1) DibujarPuntas(sup, xi - dentro, yd, false, true, false, false, colorPuntas);
   }
   for (int i = 1; i < n && static_cast<size_t>(i) < luces.size(); ++i) {
     const QString t = F2(luces[static_cast<size_t>(i)]);
@@ -570,8 +577,8 @@ void DibujarTituloFranja(Superficie& sup, const MarcoFranja& m, int x, int y1, i
 
 void DibujarDiagramasFranja(Superficie& sup, const MarcoFranja& m, const std::vector<double>& luces,
                             const SolicitacionTramo& solicitacion, int baseCortante, int baseMomento, double escalaV,
-                            double escalaM, int filaEstaciones, bool cortanteArriba, const MaximoDeTramo& maximo,
-                            const CortantesDeTramo& extremos) {
+                            double escalaM, int filaEstaciones, const MedidasDiagramas& medidas, bool cortanteArriba,
+                            const MaximoDeTramo& maximo, const CortantesDeTramo& extremos) {
   // Pixels grow downwards: a shear drawn above its row is subtracted.
   const double signoV = cortanteArriba ? -1.0 : 1.0;
   const int n = m.Ejes();
@@ -594,14 +601,16 @@ void DibujarDiagramasFranja(Superficie& sup, const MarcoFranja& m, const std::ve
       const double xb = k == pasos ? Lt : xa + paso;
       const ValoresDiagrama vb = solicitacion(i, xb);
       const int c1 = m.X(ai + xa), c2 = m.X(ai + xb);
-      const QPoint corte[4] = {{c1, baseCortante}, {c2, baseCortante}, {c2, px(baseCortante + signoV * vb.V * escalaV)},
-                               {c1, px(baseCortante + signoV * va.V * escalaV)}};
-      PoligonoLleno(sup, corte, 4, kCorte, kAzul);
-      const QPoint momento[4] = {{c1, baseMomento}, {c2, baseMomento}, {c2, px(baseMomento - vb.M * escalaM)},
-                                 {c1, px(baseMomento - va.M * escalaM)}};
-      PoligonoLleno(sup, momento, 4, kMomento, kRojo);
-      sup.RegistrarObstaculo(QLineF(corte[2], corte[3]), 1);
-      sup.RegistrarObstaculo(QLineF(momento[2], momento[3]), 1);
+      if (medidas.paneles) {
+        const QPoint corte[4] = {{c1, baseCortante}, {c2, baseCortante}, {c2, px(baseCortante + signoV * vb.V * escalaV)},
+                                 {c1, px(baseCortante + signoV * va.V * escalaV)}};
+        PoligonoLleno(sup, corte, 4, kCorte, kAzul);
+        const QPoint momento[4] = {{c1, baseMomento}, {c2, baseMomento}, {c2, px(baseMomento - vb.M * escalaM)},
+                                   {c1, px(baseMomento - va.M * escalaM)}};
+        PoligonoLleno(sup, momento, 4, kMomento, kRojo);
+        sup.RegistrarObstaculo(QLineF(corte[2], corte[3]), 1);
+        sup.RegistrarObstaculo(QLineF(momento[2], momento[3]), 1);
+      }
       estaciones.push_back(F2(xb <= Lt / 2 + 1e-9 ? xb : Lt - xb));
       columnasEstacion.push_back(c2);
       if (k == pasos) ejesEstacion.push_back(estaciones.size() - 1);
@@ -609,14 +618,13 @@ void DibujarDiagramasFranja(Superficie& sup, const MarcoFranja& m, const std::ve
       va = vb;
     }
   }
-  // Axis lines through both diagrams.
-  int fondo = baseMomento;
-  for (int i = 1; i < n; ++i) {
-    const double Lt = luces[static_cast<size_t>(i)];
-    for (double x : {0.0, Lt / 2, Lt}) fondo = std::max(fondo, px(baseMomento - solicitacion(i, x).M * escalaM));
-  }
-  // Drawn when the view ends, broken where a value (a reaction, a shear) stands on them.
-  for (int j = 1; j <= n; ++j) m.ejesPendientes.push_back({m.XEje(j), m.Fila(55), px(fondo + 15 * m.V)});
+  // Axis lines through both diagrams, drawn when the view ends, broken where a value (a reaction,
+  // a shear) stands on them.
+  for (int j = 1; j <= n; ++j) m.ejesPendientes.push_back({m.XEje(j), medidas.ejesDesde, medidas.ejesHasta});
+  // A moment is written when its stored value shows in the decimals the view keeps.
+  const auto guardado = [&](double impreso) {
+    return RedondearPar(medidas.factor != 0.0 ? impreso / medidas.factor : impreso, medidas.decimales);
+  };
   // Values: the shear at each span's ends, the moments at the axes and the largest span moment.
   for (int i = 1; i < n; ++i) {
     const double Lt = luces[static_cast<size_t>(i)];
@@ -667,28 +675,28 @@ void DibujarDiagramasFranja(Superficie& sup, const MarcoFranja& m, const std::ve
         }
       }
     }
-    if (RedondearPar(mMax, 4) > 0.0) {
+    if (guardado(mMax) > 0.0) {
       const QString t = F3(mMax);
       MedirTexto(sup, t, 8, m.F);
       const int xm = m.X(ai + xMax);
       const int yp = px(baseMomento - mMax * escalaM);
-      LineaAPI(sup, xm, baseCortante, xm, px(yp - 40 * m.V), 1, 2, ColorContornoDibujo);
+      LineaAPI(sup, xm, baseCortante, xm, px(yp - medidas.lineaSobrePico * m.V), 1, 2, ColorContornoDibujo);
       // Reading upwards from just over the peak, its glyphs right of the dotted line's column.
-      RotularFranja(sup, m, t, xm, px(yp - 3 * m.V), 90);
+      RotularFranja(sup, m, t, xm, px(yp - medidas.rotuloSobrePico * m.V), 90);
     }
   }
   for (int j = 1; j <= n; ++j) {
     const double mv = j < n ? solicitacion(j, 0.0).M : solicitacion(n - 1, luces[static_cast<size_t>(n - 1)]).M;
-    const double v = RedondearPar(mv, 4);
     // The rigid strip labels its hogging support moments; the elastic strip every support moment
-    // that shows in two decimals, with its sign.
-    if (cortanteArriba ? std::fabs(v) < 0.005 : v >= 0.0) continue;
-    const QString t = F3(v);
+    // that shows, with its sign.
+    if (guardado(mv) == 0.0 || (!cortanteArriba && mv >= 0.0)) continue;
+    // The rigid strip's as rounded there.
+    const QString t = F3(cortanteArriba ? mv : RedondearPar(mv, medidas.decimales));
     MedirTexto(sup, t, 8, m.F);
-    RotularFranja(sup, m, t, px(m.XEje(j) + 3 * m.E), px(baseMomento - v * escalaM), 0);
+    RotularFranja(sup, m, t, px(m.XEje(j) + 3 * m.E), px(baseMomento - mv * escalaM + medidas.bajoApoyo * m.V), 0);
   }
   // Names of the diagrams and the stations.
-  const int xn = px(m.XReal(-m.a[1] - 0.2));
+  const int xn = medidas.xNombres;
   for (const auto& [texto, fila] : {std::pair{QStringLiteral("VU (tf)"), baseCortante},
                                     std::pair{QStringLiteral("MU (tf-m)"), baseMomento}}) {
     const Medida md = MedirTexto(sup, texto, 8, m.F);
@@ -719,7 +727,7 @@ void DibujarDiagramasFranja(Superficie& sup, const MarcoFranja& m, const std::ve
   }
   const QString progresiva = QStringLiteral("Progresiva (m)");
   const Medida md = MedirTexto(sup, progresiva, 8, m.F);
-  RotularFranja(sup, m, progresiva, px(m.XReal(-0.1) - 10 * m.E) - md.w, filaEstaciones - md.h, 0);
+  RotularFranja(sup, m, progresiva, px(m.XReal(-0.1) - medidas.progresiva * m.E) - md.w, filaEstaciones - md.h, 0);
 }
 
 // ---- the rigid strip's views ----
@@ -797,9 +805,11 @@ void Geometria(Superficie& sup, bool viga, bool elastica = false) {
     DibujarTrama(sup, xa, ya, xb, yb);
     const QString tx = F2(c.AX), ty = F2(c.AY);
     Medida md = MedirTexto(sup, tx, 8, m.F);
-    RotularFranja(sup, m, tx, px(m.XEje(i) - md.w / 2.0), px(px(yb) + m.E), 0);
+    // Under the column, a unit under it (a pixel on the elastic slab); its other size just right of
+    // it (a pixel off it on the rigid strip).
+    RotularFranja(sup, m, tx, px(m.XEje(i) - md.w / 2.0), losaElastica ? px(yb) + 1 : px(px(yb) + m.E), 0);
     md = MedirTexto(sup, ty, 8, m.F);
-    RotularFranja(sup, m, ty, px(xb) + 1, px(px(Q + f.B / 2 * s) + md.w / 2.0), 90);
+    RotularFranja(sup, m, ty, px(xb) + (elastica ? 0 : 1), px(px(Q + f.B / 2 * s) + md.w / 2.0), 90);
   }
   // Overall length and width of the plan: on elastic soil the slab's 0.3 m of the drawing under and
   // right of the plan (extension lines from 0.1 to 0.5 m), the beam strip's width 0.3 m right of it.
@@ -810,7 +820,8 @@ void Geometria(Superficie& sup, bool viga, bool elastica = false) {
   {
     const QString t = F2(m.Lt);
     const Medida md = MedirTexto(sup, t, 8, m.F);
-    RotularFranja(sup, m, t, px(m.x0 - md.w / 2.0), losaElastica ? yl + 1 : px(yl + m.E), 0);
+    // A pixel under its line on the elastic slab and the rigid strip with beam, a unit elsewhere.
+    RotularFranja(sup, m, t, px(m.x0 - md.w / 2.0), losaElastica || (viga && !elastica) ? yl + 1 : px(yl + m.E), 0);
   }
   const double borde = m.x0 + m.Lt / 2 * s;
   const int xw = elastica ? px(borde + 0.3 * s) : px(borde + 20 * m.E);
@@ -820,7 +831,7 @@ void Geometria(Superficie& sup, bool viga, bool elastica = false) {
   {
     const QString t = F2(f.B);
     const Medida md = MedirTexto(sup, t, 8, m.F);
-    RotularFranja(sup, m, t, xw + 1, px(px(Q + f.B / 2 * s) + md.w / 2.0), 90);
+    RotularFranja(sup, m, t, elastica ? px(xw + m.E) : xw + 1, px(px(Q + f.B / 2 * s) + md.w / 2.0), 90);
   }
   if (viga) {
     // Cross-section of beam and base, drawn larger.
@@ -835,8 +846,10 @@ void Geometria(Superficie& sup, bool viga, bool elastica = false) {
     const int pie = px(S + f.HV * s2);
     for (const auto& [ancho, k] : {std::pair{f.BV, 20.0}, std::pair{f.B, 40.0}}) {
       const int y = px(pie + k * m.V);
-      CotaAnchoSeccion(sup, m, px(m.x0 - ancho / 2 * s2), px(m.x0 + ancho / 2 * s2), y, px(pie + 10 * m.V),
-                       px(pie + (k + 10) * m.V), F2(ancho));
+      // On elastic soil each width's ticks run 10 units either side of its line, its value over it.
+      CotaAnchoSeccion(sup, m, px(m.x0 - ancho / 2 * s2), px(m.x0 + ancho / 2 * s2), y,
+                       px(pie + (elastica ? k - 10 : 10) * m.V), px(pie + (k + 10) * m.V), F2(ancho),
+                       elastica ? px(pie + (k - 14) * m.V) : INT_MIN);
     }
     const double bordeSeccion = m.x0 + f.B / 2 * s2;
     DibujarCotaAltura(sup, m, px(bordeSeccion + 20 * m.E), px(bordeSeccion + 10 * m.E), px(bordeSeccion + 30 * m.E),
@@ -849,7 +862,8 @@ void Geometria(Superficie& sup, bool viga, bool elastica = false) {
     const QString t = elastica ? QStringLiteral(" VIGA: ( ") + F2(f.BV) + QStringLiteral(" x ") + F2(f.HV) + QStringLiteral(" )")
                                : QStringLiteral(" VIGA: (") + F2(f.BV) + QStringLiteral(" x ") + F2(f.HV) + QStringLiteral(")");
     const Medida mv = MedirTexto(sup, t, 8, m.F);
-    RotularFranja(sup, m, t, px(px(m.x0 + f.BV / 2 * s2) + 3 * m.E), elastica ? px(S - mv.h / 2.0) : S, 0);
+    const int xt = elastica ? px(px(m.x0 + f.BV / 2 * s2 + 5 * m.E) + 4 * m.E) : px(px(m.x0 + f.BV / 2 * s2) + 3 * m.E);
+    RotularFranja(sup, m, t, xt, elastica ? px(S - mv.h / 2.0) : S, 0);
     // On elastic soil the title's top 45 units under the plan, the view's name 5 units and a line lower.
     sup.FijarFontBold(elastica);
     const int th10 = MedirTexto(sup, f.Titulo, 10, m.F).h;
@@ -917,7 +931,8 @@ void Diagramas(Superficie& sup, bool viga) {
     md = MedirTexto(sup, t2, 8, m.F);
     const double an = m.a[static_cast<size_t>(n)];
     const int xD = viga ? px(m.XReal(an) + 10 * m.E) : px(m.XReal(an + 0.2));
-    RotularFranja(sup, m, t2, xD, px(yr + carga(n - 1, true) / 2 * escalaW - md.h / 2.0), 0);
+    // Centred 2 units under the underside past half its ordinate (3 on the left of a slab strip).
+    RotularFranja(sup, m, t2, xD, px(m.Fila(2) + carga(n - 1, true) / 2 * escalaW - md.h / 2.0), 0);
   }
   sup.FijarFontBold(false);
   const int baseCortante = m.Fila(160), baseMomento = px(baseCortante + 140 * m.V);
@@ -938,8 +953,13 @@ void Diagramas(Superficie& sup, bool viga) {
     const MiembroFranja& t = f.Miembros[static_cast<size_t>(i)];
     return CortantesTramo{t.VuI, t.VuJ};
   };
+  MedidasDiagramas medidas;
+  // The axis lines from 55 units under the strip to 115 under the shear's row past the moment's reach.
+  medidas.ejesDesde = m.Fila(55);
+  medidas.ejesHasta = px(baseCortante + 115 * m.V + (mMax > 0 ? 60 * m.V : 0.0));
+  medidas.xNombres = px(m.XReal(-m.a[1] - 0.2));
   DibujarDiagramasFranja(sup, m, LucesFranja(), solicitacion, baseCortante, baseMomento, escalaV, escalaM,
-                         px(baseCortante + 250 * m.V), false, maximo, extremos);
+                         px(baseCortante + 250 * m.V), medidas, false, maximo, extremos);
   // Under the stations: 60 units past the room of the largest moment, 150 under the shear's line.
   const int y1 = px(baseCortante + 150 * m.V + 60 * m.V + 60 * m.V);
   DibujarTituloFranja(sup, m, m.X(0), y1, px(y1 + 20 * m.V), f.Titulo, f.Nombre,
@@ -1031,10 +1051,14 @@ void SeccionTransversalLosa(Superficie& sup, const MarcoFranja& m, double d8, bo
     double xI, xD, xT, bandaI, bandaD;
     if (primera) {
       xI = x(p), xD = x(p + Bi) + 3 * m.E, xT = x(p + Bi / 2) + 3 * m.E, bandaI = x(p), bandaD = x(p + Bi) + 4 * m.E;
+    } else if (ultima && elastica) {
+      // On elastic soil the last band's line and shading reach 3 and 4 units past its inner edge.
+      xI = x(q - Bi) - 3 * m.E, xD = x(q), xT = x(q - Bi / 2), bandaI = x(q - Bi) - 4 * m.E, bandaD = x(q);
     } else if (ultima) {
       xI = x(q - Bi) + 3 * m.E, xD = x(q), xT = x(q - Bi / 2) + 3 * m.E, bandaI = x(q - Bi) + 2 * m.E, bandaD = x(q);
     } else {
-      xI = x(ai - Bi / 2), xD = x(ai + Bi / 2), xT = x(ai), bandaI = x(ai - Bi / 2) - 3 * m.E, bandaD = x(ai + Bi / 2) + 2 * m.E;
+      xI = x(ai - Bi / 2), xD = x(ai + Bi / 2), xT = x(ai), bandaI = x(ai - Bi / 2) - (elastica ? 2 : 3) * m.E,
+      bandaD = x(ai + Bi / 2) + 2 * m.E;
     }
     inicioBanda[static_cast<size_t>(i)] = bandaI;
     finBanda[static_cast<size_t>(i)] = bandaD;
@@ -1043,12 +1067,14 @@ void SeccionTransversalLosa(Superficie& sup, const MarcoFranja& m, double d8, bo
                    px(fondoSec + (filas.cotaBanda + 10) * m.V));
     const QString tb = F2(Bi);
     Medida md = MedirTexto(sup, tb, 8, m.F);
-    RotularFranja(sup, m, tb, px(px(xT) - md.w / 2.0), yc + 1, 0);
+    RotularFranja(sup, m, tb, px(px(xT) - md.w / 2.0), elastica ? px(yc + m.V) : yc + 1, 0);
     const QString ta = AceroLosa(AceroBandaPorMetro(c));
     md = MedirTexto(sup, ta, 8, m.F);
     // A band narrower than its label takes it under the band's width instead of between the ticks.
-    const int yAcero = px(xD) - px(xI) >= md.w + 4 ? (ultima ? px(px(fondoSec + 5 * m.V) + m.E) : px(fondoSec + 5 * m.V) + 1)
-                                                   : px(yc + md.h + 2 * m.V);
+    // On elastic soil it ends a unit over the row 20 units under the section.
+    const int yEntre = elastica ? px(fondoSec + 20 * m.V - md.h - m.V)
+                                : ultima ? px(px(fondoSec + 5 * m.V) + m.E) : px(fondoSec + 5 * m.V) + 1;
+    const int yAcero = px(xD) - px(xI) >= md.w + 4 ? yEntre : px(yc + md.h + 2 * m.V);
     RotularFranja(sup, m, ta, px(px(xT) - md.w / 2.0), yAcero, 0);
     sup.FijarDrawMode(Superficie::ModoMascara);
     const QPoint banda[4] = {{px(bandaI), px(nivel)}, {px(bandaD), px(nivel)}, {px(bandaD), px(fondoSec)},
@@ -1065,7 +1091,8 @@ void SeccionTransversalLosa(Superficie& sup, const MarcoFranja& m, double d8, bo
   {
     const QString t = RotuloDireccion(elastica, 'Y');
     const Medida md = MedirTexto(sup, t, 8, m.F);
-    RotularFranja(sup, m, t, m.X(-m.a[1] - 0.1) - md.w, px(ym - md.h / 2.0), 0);
+    // Half a column and 0.1 m left of the strip; on elastic soil 0.1 m left of it.
+    RotularFranja(sup, m, t, m.X(elastica ? -0.1 : -m.a[1] - 0.1) - md.w, px(ym - md.h / 2.0), 0);
   }
   // Mid-span: three bars at each face 0.30 m apart; the first span between two columns carries the
   // label of each face's half of the minimum steel, with a leader to a bar of each face: the first
@@ -1074,7 +1101,7 @@ void SeccionTransversalLosa(Superficie& sup, const MarcoFranja& m, double d8, bo
   // its two rows of bars takes it left of the bars; where no span has room beside them, the label
   // stands over the first span's section with one more leader down to the common point.
   const int filaArriba = px(nivel + d8 * s + 3 * m.E), filaAbajo = filaBarras;
-  const QString t = AceroLosa(AceroEntreBandas(f.D));
+  const QString t = QStringLiteral(" ") + AceroLosa(AceroEntreBandas(f.D));
   const Medida md = MedirTexto(sup, t, 8, m.F);
   const int arribaRotulo = px(ym - md.h / 2.0);
   const bool entreFilas = arribaRotulo >= filaArriba + 2 * m.E + 1 && arribaRotulo + md.h <= filaAbajo - 2 * m.E - 1;
@@ -1085,8 +1112,10 @@ void SeccionTransversalLosa(Superficie& sup, const MarcoFranja& m, double d8, bo
   for (int i = 1; i < n; ++i) {
     if (!f.Columnas[static_cast<size_t>(i)].Opcion || !f.Columnas[static_cast<size_t>(i + 1)].Opcion) continue;
     const double medio = m.a[static_cast<size_t>(i)] + f.LT[static_cast<size_t>(i)] / 2;
+    // On elastic soil the bottom bar at mid-span keeps a 2-pixel radius at any zoom.
     for (int fila : {filaArriba, filaAbajo})
-      for (double d : {0.0, 0.3, -0.3}) PuntoBarra(sup, m.X(medio + d), fila, 2 * m.E);
+      for (double d : {0.0, 0.3, -0.3})
+        PuntoBarra(sup, m.X(medio + d), fila, elastica && fila == filaAbajo && d == 0.0 ? 2.0 : 2 * m.E);
     if (lugar.libre >= 0) continue;
     const int izquierda = entreFilas ? px(m.X(medio) - md.w - 2 * m.E) : px(m.X(medio - 0.3) - md.w - 2 * m.E - 2);
     const int derecha = px(m.X(medio + 0.3) + 3 * m.E);
@@ -1106,8 +1135,9 @@ void SeccionTransversalLosa(Superficie& sup, const MarcoFranja& m, double d8, bo
     // Over the section the common point stands between the middle and the right bars, so that the
     // leader down to it passes between them.
     const int xm = lugar.libre < 0 ? m.X(medio + 0.15) : m.X(medio);
-    Barra(sup, xm, ym, xl, filaAbajo, 1);
-    Barra(sup, xm, ym, xl, filaArriba, 1);
+    // On elastic soil the leaders end 3 pixels inside the covers at any zoom.
+    Barra(sup, xm, ym, xl, elastica ? px(fondoSec - d8 * s) - 3 : filaAbajo, 1);
+    Barra(sup, xm, ym, xl, elastica ? px(nivel + d8 * s) + 3 : filaArriba, 1);
     MedirTexto(sup, t, 8, m.F);
     if (lugar.libre < 0) {
       const int base = px(nivel - 6 * m.V);
@@ -1210,7 +1240,8 @@ void RefuerzoViga(Superficie& sup, const DatosGeneralesDisenoT& generales, bool 
     PoligonoObstaculo(sup, base, 4, RGB(159, 224, 255), RGB(176, 193, 198), false);
   }
   AlzadoRigido(sup, m, true, true, true);
-  BarrasAlzado(sup, m, f.HV, d8, 1, filas.gancho);
+  // The beam's bars a unit wide on elastic soil, a pixel on the rigid strip.
+  BarrasAlzado(sup, m, f.HV, d8, elastica ? std::max(1, px(m.E)) : 1, filas.gancho);
   sup.FijarFontBold(false);
   if (elastica) {
     AlturasViga(sup, m);
@@ -1228,8 +1259,9 @@ void RefuerzoViga(Superficie& sup, const DatosGeneralesDisenoT& generales, bool 
     const int y = m.Fila(filas.tramos + (i % 2 == 1 ? 0 : 5));
     const auto [inicio, fin] = BarraTramo(m, i, d8, elastica);
     Barra(sup, m.X(inicio), y, m.X(fin), y, w2);
-    if (i == 1) Barra(sup, m.X(d8), y, m.X(d8), px(y + 0.2 * s), 2);
-    if (i == nt) Barra(sup, m.X(Lt - d8), y, m.X(Lt - d8), px(y + 0.2 * s), 2);
+    // The hooks 2 pixels wide on the rigid strip, as wide as the bar on elastic soil.
+    if (i == 1) Barra(sup, m.X(d8), y, m.X(d8), px(y + 0.2 * s), elastica ? w2 : 2);
+    if (i == nt) Barra(sup, m.X(Lt - d8), y, m.X(Lt - d8), px(y + 0.2 * s), elastica ? w2 : 2);
     const QString t = acero(tramo[i].AsT);
     const Medida md = MedirTexto(sup, t, 8, m.F);
     RotularFranja(sup, m, t, px(m.X(eje(i) + luz(i) / 2) - md.w / 2.0), elastica ? px(y - 2 * m.E) - md.h : y - md.h, 0);
@@ -1238,8 +1270,8 @@ void RefuerzoViga(Superficie& sup, const DatosGeneralesDisenoT& generales, bool 
   {
     const QString t = RotuloDireccion(elastica, 'X');
     const Medida md = MedirTexto(sup, t, 8, m.F);
-    RotularFranja(sup, m, t, px(m.x0 - (ax(1) / 2 + Lt / 2) * s - 10 * m.E) - md.w,
-                  px(m.Fila(filas.separador) - md.h / 2.0), 0);
+    const int derecha = elastica ? m.X(-0.1) : px(m.x0 - (ax(1) / 2 + Lt / 2) * s - 10 * m.E);
+    RotularFranja(sup, m, t, derecha - md.w, px(m.Fila(filas.separador) - md.h / 2.0), 0);
   }
   if (elastica) {
     ApoyosElastica(sup, m, d8, filaApoyos, w2, acero);
@@ -1256,15 +1288,17 @@ void RefuerzoViga(Superficie& sup, const DatosGeneralesDisenoT& generales, bool 
     if (columna(i) && columna(i + 1)) {
       const QString t = acero(tramo[i].AsCT);
       const Medida md = MedirTexto(sup, t, 8, m.F);
-      RotularFranja(sup, m, t, px(xm - md.w / 2.0), px(filaApoyos - md.h - m.E), 0);
+      RotularFranja(sup, m, t, px(xm - md.w / 2.0), px(filaApoyos - md.h - (elastica ? 2 : 1) * m.E), 0);
     }
     if (!(tramo[i].SeparacionEstribos > 0)) continue;
     const QString e = TextoEstribos(tramo[i].Estribo12, tramo[i].SeparacionEstribos, tramo[i].RamasEstribos);
     const Medida md = MedirTexto(sup, e, 8, m.F);
     int xe = px(xm - md.w / 2.0);
-    if (i == 1 && !columna(1)) xe = m.X(eje(2) - ax(2) / 2) - md.w - 2;
+    // Over the beam, 1 pixel (on elastic soil 1 unit) clear of it; beside a cantilever, 2 pixels (2 units)
+    // clear of the column's face or 3 units past it.
+    if (i == 1 && !columna(1)) xe = px(m.X(eje(2) - ax(2) / 2) - md.w - (elastica ? 2 * m.E : 2));
     else if (i == nt && !columna(nt + 1)) xe = px(m.X(Lt - luz(nt) + ax(nt) / 2) + 3 * m.E);
-    RotularFranja(sup, m, e, xe, m.Y(f.HV) - md.h - 1, 0);
+    RotularFranja(sup, m, e, xe, elastica ? px(m.Y(f.HV) - md.h - m.V) : m.Y(f.HV) - md.h - 1, 0);
   }
   // Stirrups from face to face at the spacing that divides the clear span evenly, the end ones
   // kept the cover and 5 cm from an axis without a column.
@@ -1301,7 +1335,8 @@ void RefuerzoViga(Superficie& sup, const DatosGeneralesDisenoT& generales, bool 
     const int yBV = SY(HV, 20);
     const int yB = std::max(SY(HV, 40), yBV + MedirTexto(sup, F2(BV), 8, m.F).h + 4);
     for (const auto& [ancho, y] : {std::pair{BV, yBV}, std::pair{B, yB}})
-      CotaAnchoSeccion(sup, m, SX(-ancho / 2, 0), SX(ancho / 2, 0), y, SY(HV, 10), px(y + 10 * m.V), F2(ancho));
+      CotaAnchoSeccion(sup, m, SX(-ancho / 2, 0), SX(ancho / 2, 0), y, SY(HV, elastica && ancho == B ? 20 : 10),
+                       px(y + 10 * m.V), F2(ancho));
   }
   DibujarCotaAltura(sup, m, SX(B / 2, 20), SX(B / 2, 10), SX(B / 2, 30), SY(HV - H, 0), SY(HV, 0), F2(H));
   // The whole height: its top extension line starts at the beam's face.
@@ -1310,7 +1345,7 @@ void RefuerzoViga(Superficie& sup, const DatosGeneralesDisenoT& generales, bool 
   {
     const QString t = (elastica ? QStringLiteral(" VIGA: (") : QStringLiteral("VIGA: (")) + F2(BV) + QStringLiteral(" x ") + F2(HV) + QStringLiteral(")");
     const Medida md = MedirTexto(sup, t, 8, m.F);
-    RotularFranja(sup, m, t, px(SX(BV / 2, 0) + 3 * m.E), px(SY(0, 0) - md.h / 2.0), 0);
+    RotularFranja(sup, m, t, px(SX(BV / 2, 0) + (elastica ? 4 : 3) * m.E), px(SY(0, 0) - md.h / 2.0), 0);
   }
   // The stirrup inside the beam at the cover, the base's transverse bar hooked up at both ends.
   {
@@ -1320,17 +1355,22 @@ void RefuerzoViga(Superficie& sup, const DatosGeneralesDisenoT& generales, bool 
     Barra(sup, xd, yb, xd, ya, 1, 0, ColorContornoDibujo);
     Barra(sup, xd, ya, xi, ya, 1, 0, ColorContornoDibujo);
     const int bi = SX(-(B / 2 - d8), 0), bd = SX(B / 2 - d8, 0), gancho = SY(HV - d8 - 0.15, 0);
-    Barra(sup, bi, yb, bd, yb, 1);
-    Barra(sup, bi, yb, bi, gancho, 1);
-    Barra(sup, bd, yb, bd, gancho, 1);
+    // The base's bar dark on elastic soil.
+    const uint32_t colorBarra = elastica ? ColorContornoDibujo : kNegro;
+    Barra(sup, bi, yb, bd, yb, 1, 0, colorBarra);
+    Barra(sup, bi, yb, bi, gancho, 1, 0, colorBarra);
+    Barra(sup, bd, yb, bd, gancho, 1, 0, colorBarra);
     const QString t = F2(f.Asy) + QStringLiteral(" cm2/metro");
     const Medida md = MedirTexto(sup, t, 8, m.F);
+    // The leader from the label's row down to the bar: on elastic soil from half the section's
+    // height, with a 10-pixel stroke under the label; else from over the base.
     const int xq = SX(B / 4, 0);
-    const int yL = px(origen + 90 * m.V + (HV - H - d8) * S - md.h / 2.0);
+    const double nivel = origen + 90 * m.V + (elastica ? HV / 2 : HV - H - d8) * S;
+    const int yL = px(nivel - md.h / 2.0);
     Barra(sup, xq, yb, xq, yL, 1);
     DibujarPuntas(sup, xq, yb - 1, false, false, false, true, kNegro);
-    Barra(sup, xq, yL, SX(B / 4, 10), yL, 1);
-    RotularFranja(sup, m, t, SX(B / 4, 12), px(SY(HV - H - d8, 0) - md.h - m.E), 0);
+    Barra(sup, xq, yL, elastica ? xq + 10 : SX(B / 4, 10), yL, 1);
+    RotularFranja(sup, m, t, SX(B / 4, 12), px(px(nivel) - md.h - (elastica ? 1 : m.E)), 0);
   }
   const int th10 = MedirTexto(sup, f.Titulo + f.Nombre, 10, m.F).h;
   const int th8 = MedirTexto(sup, QStringLiteral("R"), 8, m.F).h;
@@ -1344,7 +1384,8 @@ void RefuerzoViga(Superficie& sup, const DatosGeneralesDisenoT& generales, bool 
   Terminar(sup, m);
   // Axis lines down to the support bars, clear of their labels and of the heading under them.
   const int finEjes = elastica ? m.Fila(filas.seccion - 60) : filaApoyos;
-  for (int i = 1; i <= n; ++i) EjeInterrumpido(sup, m.XEje(i), m.Fila(filas.ejes), finEjes);
+  for (int i = 1; i <= n; ++i)
+    EjeInterrumpido(sup, m.XEje(i), m.Fila(filas.ejes), finEjes, elastica ? ColorContornoDibujo : kNegro);
 }
 
 // The slab strip's reinforcement: elevation, top and bottom bar diagrams, and a section below,
@@ -1392,7 +1433,7 @@ void Refuerzo(Superficie& sup, const DatosGeneralesDisenoT& generales, bool elas
   {
     const QString t = RotuloDireccion(elastica, 'X');
     const Medida md = MedirTexto(sup, t, 8, m.F);
-    RotularFranja(sup, m, t, m.X(-m.a[1] - 0.1) - md.w, px(m.Fila(filas.separador) - md.h / 2.0), 0);
+    RotularFranja(sup, m, t, m.X(elastica ? -0.1 : -m.a[1] - 0.1) - md.w, px(m.Fila(filas.separador) - md.h / 2.0), 0);
   }
   // Bottom layer: a bar over each column, a quarter of the spans either side.
   const int yb = m.Fila(filas.apoyos);
@@ -1411,7 +1452,7 @@ void Refuerzo(Superficie& sup, const DatosGeneralesDisenoT& generales, bool elas
     const QString t = acero(f.Miembros[static_cast<size_t>(i)].AsCT);
     const Medida md = MedirTexto(sup, t, 8, m.F);
     RotularFranja(sup, m, t, px(m.X(m.a[static_cast<size_t>(i)] + f.LT[static_cast<size_t>(i)] / 2) - md.w / 2.0),
-                  px(yb - md.h - m.E), 0);
+                  elastica ? yb - md.h - 2 : px(yb - md.h - m.E), 0);
   }
   SeccionTransversalLosa(sup, m, d8, elastica);
   // Below the band widths and, for bands narrower than their label, the band steel under them.
@@ -1429,7 +1470,8 @@ void Refuerzo(Superficie& sup, const DatosGeneralesDisenoT& generales, bool elas
     RotularFranja(sup, m, nota, m.X(0), std::max(px(y1 + 40 * m.V), y1 + lineas), 0);
   }
   Terminar(sup, m);
-  for (int i = 1; i <= n; ++i) EjeInterrumpido(sup, m.XEje(i), m.Fila(filas.ejes), m.Fila(filas.seccion - 20));
+  for (int i = 1; i <= n; ++i)
+    EjeInterrumpido(sup, m.XEje(i), m.Fila(filas.ejes), m.Fila(filas.seccion - 20), elastica ? ColorContornoDibujo : kNegro);
 }
 
 // ---- the strip on elastic soil ----
@@ -1474,8 +1516,8 @@ void Resortes(Superficie& sup, const MarcoFranja& m) {
 
 // The spring reactions under the springs: a dark-blue line from 30 to 46 units below the
 // underside with its head up (pushing the strip) or, in uplift, down at its lower end, and the
-// value times `factor` turned, 2 pixels below the line. The row's unit stands left of the strip.
-void ReaccionesResortes(Superficie& sup, const MarcoFranja& m, double factor, const QString& rotulo) {
+// value times `factor` turned, `aire` pixels below the line. The row's unit stands left of the strip.
+void ReaccionesResortes(Superficie& sup, const MarcoFranja& m, double factor, const QString& rotulo, double aire) {
   const DatosFranjaT& f = DatosFranja;
   constexpr uint32_t kAzulOscuro = RGB(0, 0, 160);
   for (int k = 1; k <= f.NumeroJuntas; ++k) {
@@ -1487,7 +1529,7 @@ void ReaccionesResortes(Superficie& sup, const MarcoFranja& m, double factor, co
     else DibujarPuntas(sup, x, yb, false, false, false, true, kAzulOscuro);
     const QString t = F3(factor * ry);
     const Medida md = MedirTexto(sup, t, 8, m.F);
-    RotularFranja(sup, m, t, px(x - md.h / 2.0), yb + md.w + 2, 90);
+    RotularFranja(sup, m, t, px(x - md.h / 2.0), px(yb + md.w + aire), 90);
   }
   const Medida md = MedirTexto(sup, rotulo, 8, m.F);
   RotularFranja(sup, m, rotulo, px(m.XReal(-m.a[1] - 0.2)) - md.w, px(m.y0 + 38 * m.V - md.h / 2.0), 0);
@@ -1530,7 +1572,8 @@ void DiagramasElastica(Superficie& sup, bool viga) {
   // The span chain runs through the column stubs: under the springs stand their reactions.
   AlzadoRigido(sup, m, viga, false, true, -(alto + 0.25) * m.s / m.V);
   Resortes(sup, m);
-  ReaccionesResortes(sup, m, f.FS, QStringLiteral("RU (tf)"));
+  // The values 2 pixels under their arrows on a slab, 2 units with a beam.
+  ReaccionesResortes(sup, m, f.FS, QStringLiteral("RU (tf)"), viga ? 2 * m.V : 2);
   sup.FijarFontBold(false);
   if (viga) AlturasViga(sup, m);
   else DibujarCotaAltura(sup, m, m.X(m.Lt + 0.3), m.X(m.Lt + 0.1), m.X(m.Lt + 0.5), m.Y(alto), m.y0, F2(alto));
@@ -1544,14 +1587,45 @@ void DiagramasElastica(Superficie& sup, bool viga) {
   }
   const int baseCortante = m.Fila(filaV), baseMomento = px(baseCortante + 130 * m.V);
   const double escalaV = vMax > 0 ? alcance / vMax * m.V : 0.0, escalaM = mMax > 0 ? alcance / mMax * m.V : 0.0;
+  // Member by member: the shear constant over each member (positive above its line), the moment
+  // from the member's start to its end value (positive below its line).
+  for (int k = 1; k < f.NumeroJuntas; ++k) {
+    const JuntaFranja& ja = f.Juntas[static_cast<size_t>(k)];
+    const JuntaFranja& b = f.Juntas[static_cast<size_t>(k) + 1];
+    const int x1 = m.X(AbscisaJunta(m, k)), x2 = m.X(AbscisaJunta(m, k + 1));
+    const int yv = px(baseCortante - f.FS * ja.V * escalaV);
+    const QPoint corte[4] = {{x1, baseCortante}, {x2, baseCortante}, {x2, yv}, {x1, yv}};
+    PoligonoLleno(sup, corte, 4, kCorte, kAzul);
+    const QPoint momento[4] = {{x1, baseMomento}, {x2, baseMomento}, {x2, px(baseMomento + f.FS * b.MJ * escalaM)},
+                               {x1, px(baseMomento + f.FS * ja.MI * escalaM)}};
+    PoligonoLleno(sup, momento, 4, kMomento, kRojo);
+    sup.RegistrarObstaculo(QLineF(corte[2], corte[3]), 1);
+    sup.RegistrarObstaculo(QLineF(momento[2], momento[3]), 1);
+  }
+  // The moment's reach under its row, none when every moment is 0.
+  const double alcanceM = mMax > 0 ? alcance * m.V : 0.0;
+  MedidasDiagramas medidas;
+  // The axis lines from 73 units under the strip to 140 (125 with a beam) under the shear's row past
+  // the moment's reach; the dotted line reaches a span's largest moment (stops 20 short with a beam)
+  // and its value stands 2 over it; a slab's support moments 2 under their ends.
+  medidas.ejesDesde = m.Fila(73);
+  medidas.ejesHasta = px(baseCortante + (viga ? 125 : 140) * m.V + alcanceM);
+  medidas.xNombres = px(m.X(0) - 15 * m.E);
+  medidas.lineaSobrePico = viga ? 20 : 0;
+  medidas.rotuloSobrePico = 2;
+  medidas.bajoApoyo = viga ? 0 : 2;
+  medidas.progresiva = 8;
+  // The service values, which the diagrams print factored, show in two decimals.
+  medidas.factor = f.FS;
+  medidas.decimales = 2;
+  medidas.paneles = false;
   DibujarDiagramasFranja(sup, m, luces, solicitacion, baseCortante, baseMomento, escalaV, escalaM,
-                         px(baseCortante + filaDistancias * m.V), true, [&](int i) {
+                         px(baseCortante + filaDistancias * m.V), medidas, true, [&](int i) {
                            // Each span's largest moment as the analysis found it, factored, drawn above its row.
                            const MiembroFranja& t = f.Miembros[static_cast<size_t>(i)];
                            return MaximoTramo{t.LMax, f.FS * t.MMax};
                          });
-  // The title under the moment diagram's reach, none when every moment is 0.
-  const double alcanceM = mMax > 0 ? alcance * m.V : 0.0;
+  // The title under the moment diagram's reach.
   const int y1 = px(baseCortante + filaTitulo * m.V + alcanceM);
   const int h10 = MedirTexto(sup, f.Titulo + f.Nombre, 10, m.F).h;
   // The values drawn are the service results times FS: the title says they are factored.
@@ -1576,7 +1650,7 @@ void ReaccionesElastica(Superficie& sup, bool viga) {
   sup.FijarFontBold(false);
   if (viga) AlturasViga(sup, m);
   else DibujarCotaAltura(sup, m, m.X(m.Lt + 0.3), m.X(m.Lt + 0.1), m.X(m.Lt + 0.5), m.Y(alto), m.y0, F2(alto));
-  ReaccionesResortes(sup, m, 1.0, QStringLiteral("R (tf)"));
+  ReaccionesResortes(sup, m, 1.0, QStringLiteral("R (tf)"), 2 * m.V);
   const int nj = f.NumeroJuntas;
   double dMin = f.Juntas[1].DY, dMax = f.Juntas[1].DY;
   for (int k = 1; k <= nj; ++k) {

@@ -164,7 +164,7 @@ using SolicitacionTramo = std::function<ValoresDiagrama(int tramo, double x)>;
 // and the moment diagram about row baseMomento
 // (positive moment up), each span cut into round(4 L) slices, with the axis lines, the station
 // labels on row filaEstaciones and the diagram names left of the strip; escalaV and escalaM in
-// pixels per tf and per tf·m. Returns the lowest row drawn.
+// pixels per tf and per tf·m.
 // The largest moment inside span i and its place x (m from axis i), as the analysis gives it.
 struct MaximoTramo {
   double x = 0, M = 0;
@@ -179,10 +179,25 @@ using CortantesDeTramo = std::function<CortantesTramo(int tramo)>;
 // report print); without it the largest moment is sought on the slices' ends. `extremos`, when
 // given, labels the end shears the analysis stores (the positive ones), written upwards beside the
 // axes; without it the diagram's own values at the span's ends stand beside the diagram.
+// Where the diagrams put their axis lines and their values; the defaults are the rigid strip's.
+struct MedidasDiagramas {
+  int ejesDesde = 0, ejesHasta = 0;  // rows between which the dash-dot axis lines run
+  int xNombres = 0;                  // right edge of "VU (tf)" and "MU (tf-m)"
+  double lineaSobrePico = 40;        // units the dotted line to a span's largest moment stops short of it
+  double rotuloSobrePico = 3;        // units between that moment and the foot of its value
+  double bajoApoyo = 0;              // units between a support moment's end and the top of its value
+  double progresiva = 10;            // units "Progresiva (m)" ends left of 0.1 m before the strip
+  // Printed over stored values: a value is written when its stored value shows in `decimales`
+  // decimals (a positive one only on the rigid strip).
+  double factor = 1;
+  int decimales = 4;
+  bool paneles = true;  // the slices' panels; without them the view draws its own
+};
 void DibujarDiagramasFranja(Superficie& sup, const MarcoFranja& m, const std::vector<double>& luces,
                             const SolicitacionTramo& solicitacion, int baseCortante, int baseMomento,
-                            double escalaV, double escalaM, int filaEstaciones, bool cortanteArriba = false,
-                            const MaximoDeTramo& maximo = {}, const CortantesDeTramo& extremos = {});
+                            double escalaV, double escalaM, int filaEstaciones, const MedidasDiagramas& medidas,
+                            bool cortanteArriba = false, const MaximoDeTramo& maximo = {},
+                            const CortantesDeTramo& extremos = {});
 
 // The rigid strip's views of DatosFranja as the design left it (FuerzasEmpotramiento's span loads
 // for the soil pressure), with the general design data; vista 0 geometry, 1 diagrams,
