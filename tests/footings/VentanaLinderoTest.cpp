@@ -12,6 +12,7 @@
 
 #include "Apoyo.h"
 #include "Guion.h"
+#include "PasosVentana.h"
 #include "ImagenesLibro.h"
 #include "PasosExportacion.h"
 #include "VentanaProyecto.h"
@@ -350,18 +351,7 @@ TEST_F(VentanaLindero, ReportesYExportaciones) {
   };
   for (const Progreso& c : {Progreso{"every footing", true, {0, 50}}, Progreso{"the selected one", false, {0, 50}}}) {
     SCOPED_TRACE(c.caso);
-    QList<float> valores;
-    const auto conexion = QObject::connect(w.ProgressBar1, &ControlVyr::PropertyChanged, [&](const QString& p) {
-      if (p == "Value") valores << w.ProgressBar1->Value();
-    });
-    g.Paso("OpcionGraficoE", [&c](QWidget* d) {
-      auto* o = static_cast<OpcionGraficoE*>(d);
-      (c.todas ? o->Todas : o->Seleccionada)->setChecked(true);
-      o->Aceptar();
-    });
-    g.Paso("ImpreGrafico", &prueba::ExportarReportePdf);
-    Clic(w.QzButton11);
-    QObject::disconnect(conexion);
+    const QList<float> valores = prueba::ProgresoReporteGrafico(g, w, c.todas);
     EXPECT_EQ(valores, c.valores);
   }
   OpcionAlcanceGrafico[0] = 1;

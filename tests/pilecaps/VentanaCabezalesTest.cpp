@@ -14,6 +14,7 @@
 
 #include "Apoyo.h"
 #include "Guion.h"
+#include "PasosVentana.h"
 #include "PasosExportacion.h"
 #include "ReporteRechazos.h"
 #include "VentanaProyecto.h"
@@ -471,18 +472,7 @@ TEST_F(VentanaCabezales, ReportesYExportaciones) {
   };
   for (const Progreso& c : {Progreso{"every cap", true, {25, 50, 75, 100}}, Progreso{"the selected one", false, {50, 100}}}) {
     SCOPED_TRACE(c.caso);
-    QList<float> valores;
-    const auto conexion = QObject::connect(w.ProgressBar1, &ControlVyr::PropertyChanged, [&](const QString& p) {
-      if (p == "Value") valores << w.ProgressBar1->Value();
-    });
-    g.Paso("OpcionGraficoE", [&c](QWidget* d) {
-      auto* o = static_cast<OpcionGraficoE*>(d);
-      (c.todas ? o->Todas : o->Seleccionada)->setChecked(true);
-      o->Aceptar();
-    });
-    g.Paso("ImpreGrafico", &prueba::ExportarReportePdf);
-    PulsarCab(w.QzButton11);
-    QObject::disconnect(conexion);
+    const QList<float> valores = prueba::ProgresoReporteGrafico(g, w, c.todas);
     EXPECT_EQ(valores, c.valores);
   }
   OpcionAlcanceGrafico[0] = 1;

@@ -17,6 +17,7 @@
 
 #include "Apoyo.h"
 #include "Guion.h"
+#include "PasosVentana.h"
 #include "PasosExportacion.h"
 #include "VentanaProyecto.h"
 #include "combined/ui/CombinadaNueva.h"
@@ -676,19 +677,8 @@ TEST_F(VentanaFranja, ReporteDeDibujosElasticos) {
       AbrirConexion(vieja, ArchivoBaseReporte());
       ASSERT_TRUE(vieja.ejecutar(QStringLiteral("INSERT INTO Elastica (Numero, Nombre) VALUES (1, 'VIEJA')")));
     }
-    QList<float> valores;
-    const auto conexion = QObject::connect(w.ProgressBar1, &ControlVyr::PropertyChanged, [&](const QString& p) {
-      if (p == "Value") valores << w.ProgressBar1->Value();
-    });
     Guion g;
-    g.Paso("OpcionGraficoE", [&c](QWidget* d) {
-      auto* o = static_cast<OpcionGraficoE*>(d);
-      (c.todas ? o->Todas : o->Seleccionada)->setChecked(true);
-      o->Aceptar();
-    });
-    g.Paso("ImpreGrafico", &prueba::ExportarReportePdf);
-    Clic(w.QzButton11);
-    QObject::disconnect(conexion);
+    const QList<float> valores = prueba::ProgresoReporteGrafico(g, w, c.todas);
     EXPECT_TRUE(g.PasosCumplidos());
     EXPECT_EQ(valores, c.valores);
     const FuenteDatosMemoria base = LeerBaseReporte(ArchivoBaseReporte(), {"Generales", "Grafico", "Elastica"});
