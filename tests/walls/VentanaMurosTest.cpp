@@ -602,28 +602,25 @@ TEST_F(VentanaMuros, EliminarSinTituloDejaSuLineaVacia) {
   Filas({FilaMuro("M-1", 4.0, false), "UPDATE MurosCDatos SET Titulo = NULL WHERE Nombre = 'M-1'"});
   Filas(FilasGravedad("G-1", false));
   Filas({"UPDATE MurosGDatos SET Titulo = NULL WHERE Nombre = 'G-1'"});
-  {
-    MurosCantilever w;
+  const auto revisar = [](VentanaDiseno& w, const QString& nombre, const QString& texto) {
+    SCOPED_TRACE(nombre.toStdString());
     w.show();
     QApplication::processEvents();
     Guion g;
     g.Responder({0});
     Pulsar(w.QzButton6);
     ASSERT_EQ(g.mensajes.size(), 1);
-    EXPECT_EQ(g.mensajes[0].texto, "M-1\n\nEsta Usted Seguro de Eliminar la Losa del Proyecto?       ");
+    EXPECT_EQ(g.mensajes[0].texto, texto);
     EXPECT_EQ(g.mensajes[0].predeterminado, "No");
-    EXPECT_EQ(Lista(w), QStringList{"M-1"});
+    EXPECT_EQ(Lista(w), QStringList{nombre});
+  };
+  {
+    MurosCantilever w;
+    revisar(w, "M-1", "M-1\n\nEsta Usted Seguro de Eliminar la Losa del Proyecto?       ");
   }
   {
     MurosGravedad w;
-    w.show();
-    QApplication::processEvents();
-    Guion g;
-    g.Responder({0});
-    Pulsar(w.QzButton6);
-    ASSERT_EQ(g.mensajes.size(), 1);
-    EXPECT_EQ(g.mensajes[0].texto, "G-1\n\nEsta Usted Seguro de Eliminar la Losa del Proyecto?       \n");
-    EXPECT_EQ(Lista(w), QStringList{"G-1"});
+    revisar(w, "G-1", "G-1\n\nEsta Usted Seguro de Eliminar la Losa del Proyecto?       \n");
   }
 }
 
