@@ -8,6 +8,8 @@
 #include <QDialog>
 #include <QFile>
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -224,6 +226,11 @@ TEST(Aspecto, FallaEnDefectosSembrados) {
          QWidget* lista = defecto ? static_cast<QWidget*>(new QComboBox(&d)) : new VyrCombo(&d);
          lista->setObjectName(QStringLiteral("Combo2"));
          lista->setGeometry(10, 10, 200, lista->sizeHint().height());
+       }},
+      {"fixed dialog larger than the screen", "pantalla",
+       [](QDialog& d, bool defecto) {
+         const QSize area = QGuiApplication::primaryScreen()->availableGeometry().size();
+         d.setFixedSize(defecto ? area.width() + 40 : 300, 120);
        }},
       {"overlapping siblings", "solape",
        [](QDialog& d, bool defecto) {

@@ -355,6 +355,16 @@ QList<FalloAspecto> RevisarVentana(QWidget* ventana, const QString& nombre) {
   auto fallo = [&](QWidget* w, const QString& texto, const QString& regla, const QString& detalle) {
     fallos.append({nombre, Describir(w, texto), regla, detalle});
   };
+  // The whole window fits the screen: a dialog of fixed size that is larger is cut at its edge, with
+  // no way to reach what lies beyond.
+  if (ventana->isWindow()) {
+    const QScreen* pantalla = ventana->screen() ? ventana->screen() : QGuiApplication::primaryScreen();
+    const QSize area = pantalla->availableGeometry().size();
+    if (ventana->width() > area.width() || ventana->height() > area.height())
+      fallo(ventana, QString(), QStringLiteral("pantalla"),
+            QStringLiteral("%1×%2 px en una pantalla de %3×%4 px")
+                .arg(ventana->width()).arg(ventana->height()).arg(area.width()).arg(area.height()));
+  }
   // The program's own controls: every frame of its windows is the frame control (Qt's standard
   // dialogs keep theirs), and the lists that are the program's combo box on their forms are that
   // combo box, shown or not.

@@ -217,6 +217,9 @@ ZapataDatos::ZapataDatos(ZapatasDirectas* ventana) : DialogoDatosElemento(ventan
   fila(gd, 2, QStringLiteral("Altura de la Viga de Riostra (m) H ="), Double3);
   capa->addWidget(adicionales, 4, 1);
 
+  // Rows 3 px apart: the dialog, with its title bar, stays clear of a taskbar on a 1280×800 screen.
+  for (QGridLayout* g : {gc, gp, gb, ga, gd}) g->setVerticalSpacing(3);
+
   HScroll1 = new VyrHScroll(marco);
   HScroll1->setObjectName(QStringLiteral("HScroll1"));
   HScroll1->SetMin(1);
