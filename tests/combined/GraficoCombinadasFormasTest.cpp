@@ -299,10 +299,9 @@ TEST_F(GraficoFormas, GeometriaDosRectangulosEnLasPosicionesDelMarco) {
   }
 }
 
-TEST_F(GraficoFormas, LaCadenaDelAnchoDeDosRectangulosConDosDecimales) {
-  // The designed footing and a narrow part one centimetre wider, so that one of the two leaves
-  // offsets of half a centimetre: the left chain prints each offset as half the printed widths'
-  // difference with two decimals, never a third one beside the other dimensions.
+TEST_F(GraficoFormas, LaCadenaDelAnchoDeDosRectangulosSumaSuTotal) {
+  // The designed footing and a narrow part whose offsets come to half a centimetre each: the
+  // left chain's three values add up to the overall width printed beside them.
   for (double angosto : {0.0, 0.01}) {
     DatosCombinada = DosRectangulosDibujo();
     DatosCombinada.BM += angosto;
@@ -313,16 +312,13 @@ TEST_F(GraficoFormas, LaCadenaDelAnchoDeDosRectangulosConDosDecimales) {
     for (const EtiquetaColocada& e : sup.Etiquetas()) textos << e.texto;
     const double total = Formato(std::max(c.BY1, c.BY2), "0.00").toDouble(), medio = Formato(c.BM, "0.00").toDouble();
     ASSERT_TRUE(textos.contains(Formato(c.BM, "0.00")));
-    const QString desfase = Formato((total - medio) / 2, "0.00");
-    EXPECT_GE(textos.count(desfase) - (desfase == Formato(c.BM, "0.00") ? 1 : 0), 2)
-        << "BM " << c.BM << " in " << total << ": " << textos.join(" | ").toStdString();
+    int desfases = 0;
     for (const QString& t : textos) {
       bool numero = false;
-      t.toDouble(&numero);
-      if (numero) {
-        EXPECT_EQ(t.size() - t.indexOf(QLatin1Char('.')), 3) << t.toStdString();
-      }
+      const double v = t.toDouble(&numero);
+      if (numero && std::fabs(2 * v + medio - total) < 1e-9) ++desfases;
     }
+    EXPECT_EQ(desfases, 2) << "BM " << c.BM << " in " << total << ": " << textos.join(" | ").toStdString();
   }
 }
 

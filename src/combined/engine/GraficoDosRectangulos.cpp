@@ -197,9 +197,13 @@ void DibujarGeometriaDosRectangulos(Superficie& sup, const DatosGeneralesDisenoT
   const int xT = pxc(X0 - (c.BX / 2.0 + 0.48) * s);
   const double desfase = (BYmax - c.BM) / 2.0;
   v.Texto(Dos(c.BM), 8, [&](MedidaCombinada m) { return QPointF(xT - m.w, pxc(yP - m.h / 2.0)); });
-  // Each offset is half the printed widths' difference, printed with two decimals like every other
-  // dimension of the drawing.
-  const QString textoDesfase = Dos((Dos(BYmax).toDouble() - Dos(c.BM).toDouble()) / 2.0);
+  // The chain adds up to the overall width as printed: each offset is half the printed widths'
+  // difference, with its third decimal where that is half a centimetre (1.81 = 0.605 + 0.60 + 0.605,
+  // where rounding each part alone showed 0.60 three times).
+  const double desfaseCm = (Dos(BYmax).toDouble() - Dos(c.BM).toDouble()) * 100 / 2;
+  const QString textoDesfase = std::fabs(desfaseCm - std::nearbyint(desfaseCm)) < 1e-6
+                                   ? Dos(desfaseCm / 100)
+                                   : Formato(desfaseCm / 100, QStringLiteral("0.000"));
   for (double signo : {-1.0, 1.0})
     v.Texto(textoDesfase, 8, [&](MedidaCombinada m) {
       return QPointF(xT - m.w, pxc(pxc(yP + signo * (desfase / 2.0 + c.BM / 2.0) * s) - m.h / 2.0));
