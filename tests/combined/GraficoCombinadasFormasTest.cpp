@@ -677,6 +677,33 @@ TEST_F(GraficoFormas, LaCargaDelSueloEnLosDiagramasLlevaSuUnidad) {
   }
 }
 
+TEST_F(GraficoFormas, LaCargaDelSueloEnElExtremo2ApartadaDeLaCotaDelEspesor) {
+  // End 2 carries the smaller soil load: its value, centred on that end's thin band, comes right
+  // under the lower extension line of the thickness (which starts 0.2 m beyond the end). It keeps
+  // from that line the air of a label: a quarter of its letters' height.
+  DatosCombinada = TrapecioDibujo();
+  const DatosCombinadaT& c = DatosCombinada;
+  ASSERT_LT(c.QU4, c.Qu1 / 2) << "a thin band at end 2";
+  const QString wu = QStringLiteral("WU = ") + Formato(c.QU4, QStringLiteral("0.00")) + QStringLiteral(" tf/m");
+  for (const QSize& hoja : {QSize(700, 660), QSize(1000, 640), QSize(1344, 960)}) {
+    SCOPED_TRACE(hoja.width());
+    ModoExportacion = 0;
+    Superficie sup(hoja.width(), hoja.height());
+    DibujarDiagramasTrapezoidal(sup, DatosGeneralesDiseno);
+    const int Ye = RedondearPixel(RedondearPixel(hoja.height() / 2.0) - hoja.height() / 4.5);
+    const EtiquetaColocada* e = Buscar(sup, wu);
+    ASSERT_NE(e, nullptr);
+    const QImage img = sup.Imagen();
+    int linea = 0;
+    for (int x = e->caja.left(); x <= e->caja.right(); ++x) linea += ValorRGB(img.pixelColor(x, Ye)) == ColorCotaDibujo;
+    ASSERT_GT(linea, 0) << "the extension line runs over the label";
+    const int aire = std::max(2, RedondearPixel(e->caja.height() / 4.0));
+    EXPECT_GT(e->caja.top(), Ye + aire) << "top " << e->caja.top() << ", line " << Ye;
+    EXPECT_EQ(e->colocado.x(), e->pedido.x()) << "still starting 0.1 m beyond the end";
+    EXPECT_TRUE(RevisarEtiquetas(sup).isEmpty()) << RevisarEtiquetas(sup).join('\n').toStdString();
+  }
+}
+
 TEST_F(GraficoFormas, DiagramaDeLaVigaCantileverCierraEnCero) {
   // The strap's own loads balance its reactions: the shear returns to the axis at the far end.
   DatosCombinada = CantileverDibujo(true);
@@ -688,3 +715,4 @@ TEST_F(GraficoFormas, DiagramaDeLaVigaCantileverCierraEnCero) {
 }
 
 }  // namespace
+

@@ -791,6 +791,31 @@ TEST_F(DibujoCabezal, GeometriaDeCincoPilotesEnSusPixeles) {
   EXPECT_EQ(RevisarEtiquetas(s), QStringList());
 }
 
+TEST_F(DibujoCabezal, LasCargasSeLeenEnColumnaSobreElEjeDeLaColumna) {
+  // The load and its two moments stand one above the other with their left ends on the column's
+  // axis, the lowest just above the tail of the load's arrow: none of them is pushed off the axis.
+  for (int NP = 1; NP <= 10; ++NP)
+    for (QSize tamano : {QSize(700, 680), QSize(1340, 960)}) {
+      SCOPED_TRACE(QStringLiteral("tipo %1, %2 x %3").arg(NP).arg(tamano.width()).arg(tamano.height()).toStdString());
+      DatosCabezal = Disenado(NP);
+      const DatosCabezalT& c = DatosCabezal;
+      Superficie s(tamano.width(), tamano.height());
+      DibujarGeometriaCabezal(s);
+      std::vector<const EtiquetaColocada*> cargas;
+      for (const QString& t : {"P = " + Formato(c.P, "0.000") + " tf", "MX = " + Formato(c.MX, "0.000") + " tf-m",
+                               "MY = " + Formato(c.MY, "0.000") + " tf-m"})
+        for (const EtiquetaColocada& e : s.Etiquetas())
+          if (e.texto == t) cargas.push_back(&e);
+      ASSERT_EQ(cargas.size(), 3u);
+      for (const EtiquetaColocada* e : cargas) {
+        EXPECT_EQ(e->colocado, e->pedido) << e->texto.toStdString();
+        EXPECT_EQ(e->caja.left(), cargas[0]->pedido.x()) << e->texto.toStdString();
+      }
+      EXPECT_LT(cargas[0]->caja.top(), cargas[1]->caja.top());
+      EXPECT_LT(cargas[1]->caja.top(), cargas[2]->caja.top());
+    }
+}
+
 TEST_F(DibujoCabezal, GeometriaDeSeisPilotesHexagonalEnSusPixeles) {
   // Piles of 0.5 m on a hexagon of side 1.25: B 0.40, C 0.231, F 1.083, L1 1.712, corner to corner
   // 3.424, H 1.65. On 1000 x 600 only the width fits: 730 / 6.848 = 106.6; XE 264, XP 736, Yc 300.
@@ -1380,3 +1405,4 @@ TEST_F(DibujoCabezal, LosDosDeLosExtremosDelAlzadoSoloEnLosCabezalesDeDosCuatroY
     EXPECT_EQ(horizontales, veces) << "NP " << NP;
   }
 }
+

@@ -441,9 +441,9 @@ TEST(DibujoMuro, SismoEnLasPosicionesDelDibujo) {
   const int h = std::lround(s.TextHeight(QStringLiteral("0")));
   RevisarPosiciones(s, {{"5.000 tf", 620, 360 - h / 2},       // EaX, clear of the increment (x 611 there)
                         {"3.000 tf", 657, 240 - h / 2},       // DeltaEa at two thirds, anchor (616, 240)
-                        // The wall's inertia leaves its centroid (385, 390) to the front, clear of
-                        // the weight's arrowhead: tail at x 376, tip at 341.
-                        {"4.000 tf", 335 - w("4.000 tf"), 390 - h / 2},
+                        // The wall's inertia points to the front with its tip on the centroid
+                        // (385, 390), its value 41 px right of it.
+                        {"4.000 tf", 426, 390 - h / 2},
                         {"7.000 tf", 387 - w("7.000 tf"), 478 - h},
                         {"30.00 tf/m2", 274 - h, 498 + w("30.00 tf/m2")},
                         {"2", 474 - w("2"), 472 - h},
@@ -1135,6 +1135,54 @@ TEST(DibujoMuroPresiones, SinEmpujeNoSeDibujaEmpuje) {
       EXPECT_EQ(triangulo, 0) << "no active-pressure triangle";
       EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << RevisarEtiquetas(s).join('\n').toStdString();
     }
+  EstadoDibujo();
+}
+
+TEST(DibujoMuro, InerciaDelMuroConSuValorDetrasDeSuFlecha) {
+  // The sample project's wall (type 1, H 4.5, toe 0.9 with soil over it, key, earthquake) at both
+  // screen sizes: the inertia's arrow has its tip on the wall's centroid and points to the front,
+  // and its value stands on the same row just past the arrow's tail, where nothing moves it. Drawn
+  // ahead of the arrow it was pushed onto the toe soil's arrow and read as that soil's weight.
+  GeneralesMuros();
+  DatosMuroCantileverT m = MuroEjemplo();
+  m.H = 4.5;
+  m.A = 0.9;
+  m.B = 0.4;
+  m.C = 2;
+  m.D = 0.25;
+  m.E = 0.45;
+  m.OpcionDentellon = true;
+  m.LD = 1.1;
+  m.BD = 0.3;
+  m.Hd = 0.6;
+  m.AnguloFT = 32;
+  m.PesoEB = 1.85;
+  m.OpcionSismo = true;
+  ASSERT_TRUE(CalcularMuroCantilever(m, DatosGeneralesDiseno, ResultadosMuro).Correcto());
+  DatosMuroCantilever = m;
+  const ResultadosMuroT& r = ResultadosMuro;
+  ASSERT_GT(r.FSMuro, 0.0);
+  ASSERT_GT(r.Bloque3, 0.0) << "the toe soil's arrow is drawn";
+  const QString valor = Formato(r.FSMuro, QStringLiteral("0.000")) + QStringLiteral(" tf");
+  for (const QSize& lienzo : {QSize(704, 680), QSize(1344, 960)}) {
+    SCOPED_TRACE(lienzo.width());
+    EstadoDibujo();
+    Superficie s(lienzo.width(), lienzo.height());
+    DibujarEmpujeSismoMuroC(s, DatosGeneralesDiseno);
+    const QImage img = s.Imagen();
+    // The centroid from the toe's corner (point 1, under the toe's tip) at the drawing's scale.
+    const QPoint toe = CajaColor(img, kPunto1).center();
+    const double escala = 1.0 / EscalaDibujo.EscalaBase, z = EscalaDibujo.FactorSimbolo;
+    const double xc = toe.x() + escala * r.XG, yc = toe.y() - escala * r.YG;
+    EXPECT_EQ(img.pixelColor(RedondearPixel(xc + 20 * z), RedondearPixel(yc)), QColor(240, 158, 159)) << "the shaft behind the tip";
+    const EtiquetaColocada* e = Etiqueta(s, valor);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->colocado, e->pedido);
+    EXPECT_GE(e->caja.left(), xc + 35 * z - 1) << "past the tail";
+    EXPECT_LE(e->caja.left(), xc + 41 * z + 2) << "the marker of point 1 and the rounding";
+    EXPECT_NEAR(e->caja.top() + e->caja.height() / 2.0, yc, 1.5) << "on the arrow's row";
+    EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << RevisarEtiquetas(s).join('\n').toStdString();
+  }
   EstadoDibujo();
 }
 

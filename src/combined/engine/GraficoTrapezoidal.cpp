@@ -88,6 +88,10 @@ void ElevacionTrapecio(VistaForma& v, const DatosCombinadaT& c, double xCentro, 
   texto(Dos(a), valor(X(a / 2.0)));
   texto(Dos(cc), valor(X(c.BX - cc / 2.0)));
   LineaCota(sup, X(c.BX + 0.2), Ye, X(c.BX + 0.6), Ye);
+  // Where the soil's load at end 2 is small its value comes right under this line: it keeps from
+  // the line the air a label keeps from its neighbour, a quarter of its letters' height.
+  const int aire = std::max(2, pxc(v.Medir(sup, QStringLiteral("0")).h / 4.0));
+  sup.RegistrarObstaculo(QLineF(X(c.BX + 0.2), Ye, X(c.BX + 0.6), Ye), 2.0 * aire);
   LineaCota(sup, X(c.BX + 0.2), Y(-H), X(c.BX + 0.6), Y(-H));
   LineaCota(sup, X(c.BX + 0.4), Ye, X(c.BX + 0.4), Y(-H));
   DibujarPuntas(sup, X(c.BX + 0.4), Ye - 1, false, false, false, true, ColorCotaDibujo);

@@ -1,6 +1,5 @@
 #include "pilecaps/engine/GraficoCabezales.h"
 
-#include <QLineF>
 #include <QPainter>
 #include <algorithm>
 #include <utility>
@@ -154,13 +153,12 @@ bool AjustarFilas(Lienzo& L, const FormaFilas& f, double largo) {
 
 // The arrow onto the column's top (exact row `ytop`), its tip `sobre` x t pixels above it, and the
 // three load labels 15 pixels x t apart, the highest `masAlta` x t above the column, left ends on
-// the arrow's axis.
+// the arrow's axis: the lowest clears the arrow's tail, so the three stay in line.
 void CargasSobreColumna(Lienzo& L, int xe, double ytop, double sobre, double masAlta = 75) {
   const DatosCabezalT& c = DatosCabezal;
   const double t = L.t;
   DibujarFlechas(L.sup, xe, I(I(ytop) - sobre * t), false, false, false, true, ColorFlechaCarga, I(10 * t), I(3 * t),
                  I(35 * t));
-  L.sup.RegistrarObstaculo(QLineF(xe, I(ytop) - sobre * t, xe, I(ytop) - (sobre + 35) * t), 6 * t);
   const std::pair<QString, double> cargas[] = {
       {QStringLiteral("P = ") + Formato(c.P, QStringLiteral("0.000")) + QStringLiteral(" tf"), masAlta},
       {QStringLiteral("MX = ") + Formato(c.MX, QStringLiteral("0.000")) + QStringLiteral(" tf-m"), masAlta - 15},

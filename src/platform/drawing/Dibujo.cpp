@@ -238,8 +238,15 @@ void DibujarFlechas(Superficie& superficie, int x, int y, bool izquierda, bool d
     superficie.SeleccionarLapiz(anterior);
     superficie.FijarFillStyle(Superficie::RellenoTransparente);
   };
+  // The arrow keeps labels off as wide as its head, but no further along it than it is drawn: the
+  // placement grows an obstacle's box by half its width and a pixel every way, so the segment
+  // starts and ends that much inside the tip and the shaft's end. A value written just past the
+  // tail or ahead of the tip stays where its drawing puts it.
   const auto obstaculo = [&](int dx, int dy) {
-    if (b > 0) superficie.RegistrarObstaculo(QLineF(x, y, x + dx * b, y + dy * b), 2 * std::max(e, a));
+    if (b <= 0) return;
+    const double ancho = 2 * std::max(e, a), dentro = ancho / 2 + 1;
+    const double d0 = std::min(dentro, b / 2.0), d1 = std::max(d0, b - dentro);
+    superficie.RegistrarObstaculo(QLineF(x + dx * d0, y + dy * d0, x + dx * d1, y + dy * d1), ancho);
   };
   if (izquierda) obstaculo(1, 0);
   if (derecha) obstaculo(-1, 0);

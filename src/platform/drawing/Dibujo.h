@@ -78,7 +78,8 @@ void DibujarPuntas(Superficie& superficie, int x, int y, bool izquierda, bool de
 
 // Filled seven-point arrows with their tip at (x, y): a 45° head of length e, a shaft of
 // half-width a reaching to distance b from the tip, outlined in RGB(26, 33, 34). Each arrow keeps
-// labels off it: an obstacle as wide as its head from the tip to the shaft's end.
+// labels off it: an obstacle as wide as its head from the tip to the shaft's end, reaching no
+// further along the arrow than it is drawn.
 // Leaves FillColor = color and FillStyle transparent.
 void DibujarFlechas(Superficie& superficie, int x, int y, bool izquierda, bool derecha, bool arriba,
                     bool abajo, uint32_t color, int e, int a, int b);

@@ -444,14 +444,10 @@ void DibujarEmpujesMuro(Superficie& sup, const DatosGeneralesDisenoT& generales,
 
   const int cabeza = pxm(10 * e2), media = pxm(3 * e2), largo = pxm(35 * e2);
   enum Sentido { kIzquierda, kDerecha, kAbajo };
-  // An arrow of the view with its tip at (x, y); its body is an obstacle for the labels.
+  // An arrow of the view with its tip at (x, y); its outline keeps the labels off.
   const auto flecha = [&](int x, int y, Sentido sentido, uint32_t color) {
     DibujarFlechas(sup, x, y, sentido == kIzquierda, sentido == kDerecha, false, sentido == kAbajo, color, cabeza,
                    media, largo);
-    const QLineF eje = sentido == kIzquierda ? QLineF(x, y, x + largo, y)
-                       : sentido == kDerecha ? QLineF(x, y, x - largo, y)
-                                             : QLineF(x, y, x, y - largo);
-    sup.RegistrarObstaculo(eje, 2 * cabeza);
   };
   const auto fuerza = [](double v) { return F3(v) + QStringLiteral(" tf"); };
   // A horizontal label starting 41 units right of the anchor, centred on its row.
@@ -504,14 +500,12 @@ void DibujarEmpujesMuro(Superficie& sup, const DatosGeneralesDisenoT& generales,
       flecha(xa, ya, kIzquierda, kHorizontal);
       aDerecha(r.DeltaEa, xa, ya);
     }
-    // The weight's arrow comes down onto the centroid: the inertia leaves it to the front, its
-    // tail just clear of that arrowhead, with its value ahead of its tip.
+    // The inertia points to the front with its tip on the centroid and its value just past its
+    // tail; the weight's arrow comes down 3 units left of the centroid, so the two heads lie side
+    // by side with their facing edges parallel.
     const int xa = m.X(r.XG - W / 2), ya = m.Y(H / 2 - r.YG);
-    const int punta = pxm(xa - 9 * e2) - largo;
-    flecha(punta, ya, kIzquierda, kHorizontal);
-    const QString t = fuerza(r.FSMuro);
-    const MedidaMuro md = MedirTexto(sup, t, 8, m.e1);
-    Pendiente(m, t, pxm(punta - 6 * e2 - md.w), pxm(ya - md.h / 2.0));
+    flecha(xa, ya, kIzquierda, kHorizontal);
+    aDerecha(r.FSMuro, xa, ya);
   };
 
   if (m.tipo != 3) {

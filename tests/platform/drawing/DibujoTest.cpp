@@ -502,6 +502,34 @@ TEST_F(Dibujo, FlechasYRectangulosApartanLasEtiquetas) {
   }
 }
 
+TEST_F(Dibujo, UnaFlechaNoApartaLoQueEstaMasAllaDeSusExtremos) {
+  // An arrow keeps labels off no further along it than it is drawn: a value just past its tail,
+  // or just ahead of its tip, stays where it was asked for; one beside its head is moved.
+  struct Caso {
+    const char* que;
+    bool izquierda, abajo;  // the arrow's direction, tip at (100, 100), head 10, shaft 3, length 35
+    int x, y;               // where the label asks to stand (its top-left corner)
+    bool queda;
+  };
+  const Caso casos[] = {
+      {"6 px past the tail of an arrow pointing left", true, false, 141, 94, true},
+      {"ending 6 px ahead of the tip of an arrow pointing left", true, false, -1, 94, true},
+      {"its bottom 2 px above the tail of an arrow pointing down", false, true, 100, -2, true},
+      {"over the head of an arrow pointing left", true, false, 104, 94, false},
+  };
+  for (const Caso& c : casos) {
+    Superficie s(300, 200);
+    s.FijarFontSize(8);
+    DibujarFlechas(s, 100, 100, c.izquierda, false, false, c.abajo, RGB(240, 158, 159), 10, 3, 35);
+    const QRect caja = CajaTexto(s, QStringLiteral("1.050 tf"), 0, 0, 0);
+    const int x = c.x >= 0 ? c.x : 100 - 6 - caja.width();
+    const int y = c.y >= 0 ? c.y : 100 - 35 - 2 - caja.height();
+    const QPoint puesto = ColocarEtiqueta(s, QStringLiteral("1.050 tf"), x, y, 0);
+    EXPECT_EQ(puesto == QPoint(x, y), c.queda) << c.que;
+    EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << c.que;
+  }
+}
+
 TEST_F(Dibujo, UnaPilaDeLineasSeApartaEntera) {
   Superficie medida(10, 10);
   medida.FijarFontSize(8);
