@@ -16,6 +16,7 @@
 #include <QTest>
 
 #include "Apoyo.h"
+#include "FilasElastica.h"
 #include "Guion.h"
 #include "PasosVentana.h"
 #include "PasosExportacion.h"
@@ -738,17 +739,10 @@ TEST_F(VentanaFranja, FranjasDeLosaRigidaAparte) {
   EXPECT_EQ(FilasDe("CorridasColumna", "FR-1"), 3) << "the footing strip is untouched";
 }
 
-// The strip on elastic soil: designed on its springs, its four views drawn with clear labels, its
-// data dialog refusing a soil without modulus.
 // The elastic strip's data are checked in their order: a box left at zero or an empty title is
 // told under the dialog's own title lines; a ticked column without load or size is only pointed at.
 TEST_F(VentanaFranja, DatosDeFranjaElasticaRechazadosEnSuOrden) {
-  Filas({"INSERT INTO ElasticaDatos (Nombre, Titulo, NT, OpcionViga, BV, HV, B, D, H, Balasto, Intervalo, FS) "
-         "VALUES ('FE-1', 'FRANJA FE-1', 2, 0, 0.4, 1, 1.4, 0.45, 0.5, 2400, 0.5, 1.55)",
-         "INSERT INTO ElasticaLT (Nombre, Numero, LT) VALUES ('FE-1', 1, 4), ('FE-1', 2, 5)",
-         "INSERT INTO ElasticaEjes (Nombre, Numero, Eje) VALUES ('FE-1', 1, 'A'), ('FE-1', 2, 'B'), ('FE-1', 3, 'C')",
-         "INSERT INTO ElasticaColumna (Nombre, Eje, Numero, Opcion, P, M, AX, AY) VALUES "
-         "('FE-1', 'A', 1, -1, 40, 0, 0.4, 0.4), ('FE-1', 'B', 2, -1, 70, 0, 0.4, 0.4), ('FE-1', 'C', 3, -1, 40, 0, 0.4, 0.4)"});
+  Filas(prueba::FilasFranjaElastica(false));
   FranjaElastica w;
   w.show();
   QApplication::processEvents();
@@ -792,13 +786,10 @@ TEST_F(VentanaFranja, DatosDeFranjaElasticaRechazadosEnSuOrden) {
   EXPECT_EQ(FilasDe("ElasticaColumna", "FE-1"), 3) << "nothing saved";
 }
 
+// The strip on elastic soil: designed on its springs, its four views drawn with clear labels, its
+// data dialog refusing a soil without modulus.
 TEST_F(VentanaFranja, FranjaElasticaSobreResortes) {
-  Filas({"INSERT INTO ElasticaDatos (Nombre, Titulo, NT, OpcionViga, BV, HV, B, D, H, Balasto, Intervalo, FS) "
-         "VALUES ('FE-1', 'FRANJA FE-1', 2, 0, 0.4, 1, 1.4, 0.45, 0.5, 2400, 0.5, 1.55)",
-         "INSERT INTO ElasticaLT (Nombre, Numero, LT) VALUES ('FE-1', 1, 4), ('FE-1', 2, 5)",
-         "INSERT INTO ElasticaEjes (Nombre, Numero, Eje) VALUES ('FE-1', 1, 'A'), ('FE-1', 2, 'B'), ('FE-1', 3, 'C')",
-         "INSERT INTO ElasticaColumna (Nombre, Eje, Numero, Opcion, P, M, AX, AY) VALUES "
-         "('FE-1', 'A', 1, -1, 40, 0, 0.4, 0.4), ('FE-1', 'B', 2, -1, 70, 0, 0.4, 0.4), ('FE-1', 'C', 3, -1, 40, 0, 0.4, 0.4)"});
+  Filas(prueba::FilasFranjaElastica(false));
   FranjaElastica w;
   w.show();
   w.setWindowState(Qt::WindowNoState);  // the window opens maximized

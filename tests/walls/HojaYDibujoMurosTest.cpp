@@ -530,22 +530,7 @@ TEST(DibujoMuro, TituloDeLasVistasDeEmpujeApartadoDelBorde) {
   // surface at both screen sizes: the surcharge's load label stands right above the title's end; the
   // title must not be pushed by it against the surface's left edge.
   GeneralesMuros();
-  DatosMuroCantileverT m = MuroEjemplo();
-  m.Nombre = "MC-1";
-  m.Titulo = "MURO DE CONTENCION EN CANTILEVER EJE A";
-  m.H = 4.5;
-  m.A = 0.9;
-  m.B = 0.4;
-  m.C = 2;
-  m.D = 0.25;
-  m.E = 0.45;
-  m.OpcionDentellon = true;
-  m.LD = 1.1;
-  m.BD = 0.3;
-  m.Hd = 0.6;
-  m.AnguloFT = 32;
-  m.PesoEB = 1.85;
-  m.OpcionSismo = true;
+  DatosMuroCantileverT m = prueba::MuroMC1();
   ASSERT_TRUE(CalcularMuroCantilever(m, DatosGeneralesDiseno, ResultadosMuro).Correcto());
   DatosMuroCantilever = m;
   const QString titulo = QStringLiteral("MURO DE CONTENCION EN CANTILEVER EJE A (MC-1)");
@@ -1144,20 +1129,7 @@ TEST(DibujoMuro, InerciaDelMuroConSuValorDetrasDeSuFlecha) {
   // and its value stands on the same row just past the arrow's tail, where nothing moves it. Drawn
   // ahead of the arrow it was pushed onto the toe soil's arrow and read as that soil's weight.
   GeneralesMuros();
-  DatosMuroCantileverT m = MuroEjemplo();
-  m.H = 4.5;
-  m.A = 0.9;
-  m.B = 0.4;
-  m.C = 2;
-  m.D = 0.25;
-  m.E = 0.45;
-  m.OpcionDentellon = true;
-  m.LD = 1.1;
-  m.BD = 0.3;
-  m.Hd = 0.6;
-  m.AnguloFT = 32;
-  m.PesoEB = 1.85;
-  m.OpcionSismo = true;
+  DatosMuroCantileverT m = prueba::MuroMC1();
   ASSERT_TRUE(CalcularMuroCantilever(m, DatosGeneralesDiseno, ResultadosMuro).Correcto());
   DatosMuroCantilever = m;
   const ResultadosMuroT& r = ResultadosMuro;

@@ -33,4 +33,26 @@ inline DatosMuroCantileverT MuroEjemplo() {
   return m;
 }
 
+// The sample project's wall MC-1: H 4.5, toe 0.9 with soil over it, stem 0.4 to 0.25, heel 2,
+// base 0.45, a key 1.1 from the toe (0.3 by 0.6), base soil at 32° and 1.85 tf/m3, earthquake.
+inline DatosMuroCantileverT MuroMC1() {
+  DatosMuroCantileverT m = MuroEjemplo();
+  m.Nombre = "MC-1";
+  m.Titulo = "MURO DE CONTENCION EN CANTILEVER EJE A";
+  m.H = 4.5;
+  m.A = 0.9;
+  m.B = 0.4;
+  m.C = 2;
+  m.D = 0.25;
+  m.E = 0.45;
+  m.OpcionDentellon = true;
+  m.LD = 1.1;
+  m.BD = 0.3;
+  m.Hd = 0.6;
+  m.AnguloFT = 32;
+  m.PesoEB = 1.85;
+  m.OpcionSismo = true;
+  return m;
+}
+
 }  // namespace cimbra::prueba
