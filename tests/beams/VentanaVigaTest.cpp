@@ -178,14 +178,9 @@ TEST_F(VentanaViga, VidaDeUnaVigaPorSusDialogos) {
 TEST_F(VentanaViga, EliminarSinTituloDejaSuLineaVacia) {
   Filas(FilasVigaApoyo("VA-1", 1) + QStringList{"UPDATE CorridasDatos2 SET Titulo = NULL WHERE Nombre = 'VA-1'"});
   prueba::Abierta<FranjaViga> w;
-  Guion g;
-  g.Responder({0});
-  Pulsar(w.QzButton6);
-  ASSERT_EQ(g.mensajes.size(), 1);
-  EXPECT_EQ(g.mensajes[0].texto, "VIGA: VA-1\n\nEsta Usted Seguro de Eliminar la Viga del Proyecto?       ");
-  EXPECT_EQ(g.mensajes[0].encabezado, "Eliminar la Viga...");
-  EXPECT_EQ(g.mensajes[0].predeterminado, "No");
-  EXPECT_EQ(NombresLista(w), QStringList{"VA-1"});
+  const prueba::MensajeMostrado m =
+      prueba::PreguntaEliminarRespondidaNo(w, "VIGA: VA-1\n\nEsta Usted Seguro de Eliminar la Viga del Proyecto?       ");
+  EXPECT_EQ(m.encabezado, "Eliminar la Viga...");
 }
 
 TEST_F(VentanaViga, ExportacionDelDibujoPorBotonYHerramienta) {

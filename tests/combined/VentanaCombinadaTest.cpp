@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "Guion.h"
+#include "PasosVentana.h"
 #include "PasosExportacion.h"
 #include "VentanaProyecto.h"
 #include "combined/engine/DatosCombinada.h"
@@ -241,13 +242,7 @@ TEST_F(VentanaCombinada, EliminarSinTituloDejaSuLineaVacia) {
   CombinadaRectangular w;
   w.show();
   QApplication::processEvents();
-  Guion g;
-  g.Responder({0});
-  Clic(w.QzButton6);
-  ASSERT_EQ(g.mensajes.size(), 1);
-  EXPECT_EQ(g.mensajes[0].texto, "B\n\n¿Esta Usted Seguro de Eliminar la Zapata del Proyecto?");
-  EXPECT_EQ(g.mensajes[0].predeterminado, "No");
-  EXPECT_EQ(ListaCombinada(w), QStringList{"B"});
+  prueba::PreguntaEliminarRespondidaNo(w, "B\n\n¿Esta Usted Seguro de Eliminar la Zapata del Proyecto?");
 }
 
 // Data the design cannot take never reach it: overlapping columns, zero loads, a blank title.

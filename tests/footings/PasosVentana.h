@@ -114,6 +114,34 @@ inline void RevisarZoomYMenuComoVigas(VentanaDiseno& w) {
   w.findChild<QAction*>("ID_ZoomExtents")->trigger();
 }
 
+// Esc on the drawing of a window that keeps Esc for it: the whole view comes back and the window
+// stays open, and Esc on the list leaves it open too.
+inline void RevisarEscEnElDibujo(VentanaDiseno& w) {
+  w.Picture1->setFocus();
+  w.EjecuteZoomIn();
+  ASSERT_NE(FactorZoom, 1.0);
+  QTest::keyClick(w.Picture1, Qt::Key_Escape);
+  EXPECT_DOUBLE_EQ(FactorZoom, 1.0);
+  EXPECT_TRUE(w.isVisible());
+  QTest::keyClick(w.Spread3, Qt::Key_Escape);
+  EXPECT_TRUE(w.isVisible()) << "Esc elsewhere leaves the window open";
+}
+
+// The delete question of the only element of the list, stored without a title, answered "No":
+// its text (the title's line kept empty), its focus on "No", and the element kept. The question
+// comes back for the window's own checks.
+inline MensajeMostrado PreguntaEliminarRespondidaNo(VentanaDiseno& w, const QString& texto) {
+  Guion g;
+  g.Responder({0});
+  Pulsar(w.QzButton6);
+  EXPECT_EQ(g.mensajes.size(), 1);
+  if (g.mensajes.isEmpty()) return {};
+  EXPECT_EQ(g.mensajes[0].texto, texto);
+  EXPECT_EQ(g.mensajes[0].predeterminado, "No");
+  EXPECT_EQ(NombresLista(w).size(), 1) << "No deletes nothing";
+  return g.mensajes[0];
+}
+
 // The rename command on list row `fila`: the new name typed and accepted, the question answered "Sí".
 inline void RenombrarFila(Guion& g, VentanaDiseno& w, int fila, const QString& nuevo) {
   g.Paso("Renombrar", [nuevo](QWidget* d) {

@@ -250,14 +250,7 @@ TEST_F(VentanaLindero, EscEnElDibujoVuelveALaVistaCompletaSinCerrar) {
   ZapatasLindero w;
   w.show();
   QApplication::processEvents();
-  w.Picture1->setFocus();
-  w.EjecuteZoomIn();
-  ASSERT_NE(FactorZoom, 1.0);
-  QTest::keyClick(w.Picture1, Qt::Key_Escape);
-  EXPECT_DOUBLE_EQ(FactorZoom, 1.0);
-  EXPECT_TRUE(w.isVisible());
-  QTest::keyClick(w.Spread3, Qt::Key_Escape);
-  EXPECT_TRUE(w.isVisible()) << "Esc elsewhere leaves the window open";
+  prueba::RevisarEscEnElDibujo(w);
 }
 
 TEST_F(VentanaLindero, EsquineraYFactorDeMayoracion) {

@@ -72,14 +72,7 @@ TEST_F(VentanaFranjaLosa, ListaVistasYMovimiento) {
   EXPECT_FALSE(w.BtoMove[1]->Enabled());
 
   // Esc on the drawing returns to the whole strip and leaves the window open.
-  w.Picture1->setFocus();
-  w.EjecuteZoomIn();
-  ASSERT_NE(FactorZoom, 1.0);
-  QTest::keyClick(w.Picture1, Qt::Key_Escape);
-  EXPECT_DOUBLE_EQ(FactorZoom, 1.0);
-  EXPECT_TRUE(w.isVisible());
-  QTest::keyClick(w.Spread3, Qt::Key_Escape);
-  EXPECT_TRUE(w.isVisible());
+  prueba::RevisarEscEnElDibujo(w);
   prueba::RevisarZoomYMenuComoVigas(w);
 }
 

@@ -606,13 +606,7 @@ TEST_F(VentanaMuros, EliminarSinTituloDejaSuLineaVacia) {
     SCOPED_TRACE(nombre.toStdString());
     w.show();
     QApplication::processEvents();
-    Guion g;
-    g.Responder({0});
-    Pulsar(w.QzButton6);
-    ASSERT_EQ(g.mensajes.size(), 1);
-    EXPECT_EQ(g.mensajes[0].texto, texto);
-    EXPECT_EQ(g.mensajes[0].predeterminado, "No");
-    EXPECT_EQ(Lista(w), QStringList{nombre});
+    prueba::PreguntaEliminarRespondidaNo(w, texto);
   };
   {
     MurosCantilever w;
