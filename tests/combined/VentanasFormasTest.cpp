@@ -70,6 +70,14 @@ const char* kTrapecios[] = {
     "INSERT INTO ZapatasT (Nombre, Titulo, S, L1, L2, P1, PU1, Mu1, P2, PU2, BX, AX1, AY1, AX2, AY2) "
     "VALUES ('T-2', 'FUERA', 4, 0.3, 0.3, 100, 150, 400, 80, 120, 5, 0.4, 0.4, 0.4, 0.4)"};
 
+// The two-rectangle footing DR-1 and the strap-beam footing V-1 the windows' tests open.
+const char* kDosRectangulos =
+    "INSERT INTO ZapatasDR (Nombre, Titulo, S, L1, L2, P1, PU1, P2, PU2, BX, BM, AX1, AY1, AX2, AY2) "
+    "VALUES ('DR-1', 'EJE 3', 4, 0.3, 0.3, 40, 62, 80, 124, 5.05, 0.6, 0.4, 0.4, 0.5, 0.5)";
+const char* kCantilever =
+    "INSERT INTO ZapatasV (Nombre, Titulo, S, AX1, AY1, AX2, AY2, P1, PU1, P2, PU2, BX1, BV, PPV, Solidaria) "
+    "VALUES ('V-1', 'EJE E', 5, 0.4, 0.4, 0.4, 0.4, 50, 75, 80, 120, 1.2, 0.4, 0.6, -1)";
+
 class VentanasFormas : public prueba::VentanaProyecto {};
 
 TEST_F(VentanasFormas, TrapecioListaHojaVistasYRechazo) {
@@ -113,10 +121,8 @@ TEST_F(VentanasFormas, EliminarPreguntaConElTituloDeCadaForma) {
   // The trapezoid's question is titled without the article, the two rectangles' with it; the
   // strap-beam footing's title line ends in eight blanks; No keeps the footing.
   Filas({kTrapecios[0],
-         "INSERT INTO ZapatasDR (Nombre, Titulo, S, L1, L2, P1, PU1, P2, PU2, BX, BM, AX1, AY1, AX2, AY2) "
-         "VALUES ('DR-1', 'EJE 3', 4, 0.3, 0.3, 40, 62, 80, 124, 5.05, 0.6, 0.4, 0.4, 0.5, 0.5)",
-         "INSERT INTO ZapatasV (Nombre, Titulo, S, AX1, AY1, AX2, AY2, P1, PU1, P2, PU2, BX1, BV, PPV, Solidaria) "
-         "VALUES ('V-1', 'EJE E', 5, 0.4, 0.4, 0.4, 0.4, 50, 75, 80, 120, 1.2, 0.4, 0.6, -1)"});
+         kDosRectangulos,
+         kCantilever});
   const QString pregunta = QStringLiteral("¿Esta Usted Seguro de Eliminar la Fundación Combinada del Proyecto?");
   auto preguntar = [&](MarcoCombinadas& w, const char* encabezado, const QString& texto = QString()) {
     w.show();
@@ -170,8 +176,7 @@ TEST_F(VentanasFormas, TrapecioSeEditaConElDialogoDeDosColumnas) {
 }
 
 TEST_F(VentanasFormas, DosRectangulosConSuAnchoBm) {
-  Filas({"INSERT INTO ZapatasDR (Nombre, Titulo, S, L1, L2, P1, PU1, P2, PU2, BX, BM, AX1, AY1, AX2, AY2) "
-         "VALUES ('DR-1', 'EJE 3', 4, 0.3, 0.3, 40, 62, 80, 124, 5.05, 0.6, 0.4, 0.4, 0.5, 0.5)"});
+  Filas({kDosRectangulos});
   Combinada2Rectangulos w;
   w.show();
   QApplication::processEvents();
@@ -209,8 +214,7 @@ TEST_F(VentanasFormas, DosRectangulosConSuAnchoBm) {
 // The two-rectangle dialog checks both loads before both moments, then P1 against P2, then the
 // title with its own words; neither a zero column side nor a zero load stops it with a beep.
 TEST_F(VentanasFormas, DosRectangulosRevisaSusDatosEnSuOrden) {
-  Filas({"INSERT INTO ZapatasDR (Nombre, Titulo, S, L1, L2, P1, PU1, P2, PU2, BX, BM, AX1, AY1, AX2, AY2) "
-         "VALUES ('DR-1', 'EJE 3', 4, 0.3, 0.3, 40, 62, 80, 124, 5.05, 0.6, 0.4, 0.4, 0.5, 0.5)"});
+  Filas({kDosRectangulos});
   Combinada2Rectangulos w;
   w.show();
   QApplication::processEvents();
@@ -261,8 +265,7 @@ TEST_F(VentanasFormas, DosRectangulosRevisaSusDatosEnSuOrden) {
 // Previous and next show the other footing whole, as a selection in the list does, whatever zoom
 // and pan the footing before was looked at with.
 TEST_F(VentanasFormas, AnteriorYSiguienteMuestranLaZapataEntera) {
-  Filas({"INSERT INTO ZapatasDR (Nombre, Titulo, S, L1, L2, P1, PU1, P2, PU2, BX, BM, AX1, AY1, AX2, AY2) "
-         "VALUES ('DR-1', 'EJE 3', 4, 0.3, 0.3, 40, 62, 80, 124, 5.05, 0.6, 0.4, 0.4, 0.5, 0.5)",
+  Filas({kDosRectangulos,
          "INSERT INTO ZapatasDR (Nombre, Titulo, S, L1, L2, P1, PU1, P2, PU2, BX, BM, AX1, AY1, AX2, AY2) "
          "VALUES ('DR-2', 'EJE 7', 6, 0.4, 0.5, 60, 90, 150, 225, 7.3, 0.8, 0.5, 0.5, 0.6, 0.6)"});
   Combinada2Rectangulos w;
@@ -353,8 +356,7 @@ TEST_F(VentanasFormas, CantileverNuevaPorSuDialogo) {
 
 TEST_F(VentanasFormas, ReporteDeCadaFormaLlenaSusColumnas) {
   Filas({kTrapecios[0], kTrapecios[1],
-         "INSERT INTO ZapatasV (Nombre, Titulo, S, AX1, AY1, AX2, AY2, P1, PU1, P2, PU2, BX1, BV, PPV, Solidaria) "
-         "VALUES ('V-1', 'EJE E', 5, 0.4, 0.4, 0.4, 0.4, 50, 75, 80, 120, 1.2, 0.4, 0.6, -1)"});
+         kCantilever});
   const QString carpeta = prueba::CarpetaNueva("exportaciones-formas");
   prueba::GuardarExportacionesEn(carpeta, "formas");
   {
@@ -463,10 +465,8 @@ TEST_F(VentanasFormas, ReporteNoGuardaLoRechazadoYDiceLoQueNoGuardo) {
 // into the one the result report left, whose result rows stay.
 TEST_F(VentanasFormas, ReporteGraficoTrasElDeResultados) {
   Filas({kTrapecios[0],
-         "INSERT INTO ZapatasDR (Nombre, Titulo, S, L1, L2, P1, PU1, P2, PU2, BX, BM, AX1, AY1, AX2, AY2) "
-         "VALUES ('DR-1', 'EJE 3', 4, 0.3, 0.3, 40, 62, 80, 124, 5.05, 0.6, 0.4, 0.4, 0.5, 0.5)",
-         "INSERT INTO ZapatasV (Nombre, Titulo, S, AX1, AY1, AX2, AY2, P1, PU1, P2, PU2, BX1, BV, PPV, Solidaria) "
-         "VALUES ('V-1', 'EJE E', 5, 0.4, 0.4, 0.4, 0.4, 50, 75, 80, 120, 1.2, 0.4, 0.6, -1)"});
+         kDosRectangulos,
+         kCantilever});
   const QString carpeta = prueba::CarpetaNueva("graficos-formas");
   prueba::GuardarExportacionesEn(carpeta, "formas");
   auto reportes = [&](MarcoCombinadas& w, int filasQuedan, const char* titulo) {
@@ -501,10 +501,8 @@ TEST_F(VentanasFormas, ReporteGraficoTrasElDeResultados) {
 // The workbook of each window: its sheet, its title and its sheet's headings where its rows fall.
 TEST_F(VentanasFormas, LibroDeCadaForma) {
   Filas({kTrapecios[0],
-         "INSERT INTO ZapatasDR (Nombre, Titulo, S, L1, L2, P1, PU1, P2, PU2, BX, BM, AX1, AY1, AX2, AY2) "
-         "VALUES ('DR-1', 'EJE 3', 4, 0.3, 0.3, 40, 62, 80, 124, 5.05, 0.6, 0.4, 0.4, 0.5, 0.5)",
-         "INSERT INTO ZapatasV (Nombre, Titulo, S, AX1, AY1, AX2, AY2, P1, PU1, P2, PU2, BX1, BV, PPV, Solidaria) "
-         "VALUES ('V-1', 'EJE E', 5, 0.4, 0.4, 0.4, 0.4, 50, 75, 80, 120, 1.2, 0.4, 0.6, -1)"});
+         kDosRectangulos,
+         kCantilever});
   const QString carpeta = prueba::CarpetaNueva("libros-formas");
   struct Caso {
     const char* hoja;
