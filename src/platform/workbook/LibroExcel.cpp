@@ -13,9 +13,9 @@
 
 #include "core/engine/Texto.h"
 #include <algorithm>
-#include <set>
 #include <cmath>
 #include <filesystem>
+#include <set>
 #include <system_error>
 
 namespace cimbra {
