@@ -56,6 +56,7 @@ ConfiguracionMarco ConfiguracionFranjaViga() {
   c.tipSiguiente = QStringLiteral(" Siguiente Viga ");
   c.prefijoEliminar = QStringLiteral("VIGA: ");
   c.preguntaEliminar = QStringLiteral("Esta Usted Seguro de Eliminar la Viga del Proyecto?       ");
+  c.lineaTituloEliminar = true;
   c.encabezadoEliminar = QStringLiteral("Eliminar la Viga...");
   c.tipoRenombrar = 11;
   c.tablasRenombrar = {QStringLiteral("CorridasDatos2"), QStringLiteral("CorridasEjes2"), QStringLiteral("CorridasLT2"),
@@ -139,12 +140,6 @@ bool FranjaViga::DialogoGenerales() {
 }
 
 QString FranjaViga::DetalleEliminar() { return RecordsetLista.texto(QStringLiteral("Titulo")); }
-
-QString FranjaViga::PreguntaEliminar() {
-  // The title keeps its line even when empty: the question always stands on the third line.
-  return Configuracion().prefijoEliminar + RecordsetLista.texto(QStringLiteral("Nombre")) + QLatin1Char('\n') +
-         DetalleEliminar() + QLatin1Char('\n') + Configuracion().preguntaEliminar;
-}
 
 void FranjaViga::EliminarDatosElemento(const QString& nombre) {
   for (const char* tabla : {"CorridasEjes2", "CorridasLT2", "CorridasColumna2"})

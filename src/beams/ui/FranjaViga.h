@@ -26,7 +26,6 @@ class FranjaViga : public MarcoFranjas {
   bool MostrarDatosElemento() override;
   bool DialogoGenerales() override;
   QString DetalleEliminar() override;
-  QString PreguntaEliminar() override;
   void EliminarDatosElemento(const QString& nombre) override;
   QString TablaReporte() const override { return {}; }
   bool AgregarFilaReporte(Registros&, int) override { return false; }

@@ -178,12 +178,6 @@ void MarcoCombinadas::LLeneDatos() {
 
 QString MarcoCombinadas::DetalleEliminar() { return RecordsetLista.texto(QStringLiteral("Titulo")); }
 
-QString MarcoCombinadas::PreguntaEliminar() {
-  // The title keeps its line even when empty: the question always stands on the third line.
-  return combinada_.marco.prefijoEliminar + RecordsetLista.texto(QStringLiteral("Nombre")) + QLatin1Char('\n') +
-         DetalleEliminar() + QLatin1Char('\n') + combinada_.marco.preguntaEliminar;
-}
-
 void MarcoCombinadas::ExportarPantallaExcel(const QString& camino) {
   DisenoLibroResultados d = combinada_.libro;
   d.usuario = UsuarioPrograma;
@@ -223,6 +217,7 @@ ConfiguracionCombinada ConfiguracionBaseCombinada(const QString& tabla, const QS
   c.prefijoEliminar = QString();
   c.preguntaEliminar = QStringLiteral("¿Esta Usted Seguro de Eliminar la Fundación Combinada del Proyecto?");
   c.encabezadoEliminar = QStringLiteral("Eliminar la Fundación Combinada...");
+  c.lineaTituloEliminar = true;
   c.tablasRenombrar = {tabla};
   c.graficosZapatas = 0;
   c.textoEditarMenu = QStringLiteral("Editar la Fundación Seleccionada...");

@@ -75,7 +75,6 @@ class MarcoCombinadas : public VentanaDiseno {
   bool AgregarFilaReporte(Registros& reporte, int numero) override;
   void LLeneDatos() override;
   QString DetalleEliminar() override;
-  QString PreguntaEliminar() override;
   void ExportarPantallaExcel(const QString& camino) override;
 
   const ConfiguracionCombinada& Combinada() const { return combinada_; }

@@ -1149,7 +1149,8 @@ void VentanaDiseno::RenombrarElemento() {
 QString VentanaDiseno::PreguntaEliminar() {
   const QString detalle = DetalleEliminar();
   return config_.prefijoEliminar + RecordsetLista.texto(QStringLiteral("Nombre")) + QLatin1Char('\n') +
-         (detalle.isEmpty() ? QString() : detalle + QLatin1Char('\n')) + config_.preguntaEliminar;
+         (detalle.isEmpty() && !config_.lineaTituloEliminar ? QString() : detalle + QLatin1Char('\n')) +
+         config_.preguntaEliminar;
 }
 
 void VentanaDiseno::EliminarElemento() {

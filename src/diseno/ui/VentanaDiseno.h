@@ -108,6 +108,9 @@ struct ConfiguracionMarco {
   // before each view when only the selected element is drawn) instead of the share each
   // element completes.
   bool progresoAntesDeCadaGrafico = false;
+  // The delete question keeps the title's line when the element has no title, so the question
+  // always stands on the third line; false leaves the empty line out.
+  bool lineaTituloEliminar = false;
   // Esc closes the window from any control; false: Esc on the drawing brings back the whole view
   // and does nothing elsewhere (the edge footings).
   bool escCierraVentana = true;

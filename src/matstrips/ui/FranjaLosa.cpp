@@ -54,6 +54,7 @@ ConfiguracionMarco ConfiguracionFranjaLosa() {
   c.tipAnterior = QStringLiteral(" Losa Anterior ");
   c.tipSiguiente = QStringLiteral(" Siguiente Losa ");
   c.preguntaEliminar = QStringLiteral("Esta Usted Seguro de Eliminar la Losa del Proyecto?       ");
+  c.lineaTituloEliminar = true;
   c.encabezadoEliminar = QStringLiteral("Eliminar Losa...");
   c.tipoRenombrar = 11;
   c.tablasRenombrar = {QStringLiteral("FLosaDatos"), QStringLiteral("FLosaTramos"), QStringLiteral("FLosaApoyos")};

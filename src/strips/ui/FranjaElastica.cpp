@@ -57,6 +57,7 @@ ConfiguracionMarco ConfiguracionFranjaElastica() {
   c.tipAnterior = QStringLiteral(" Franja Anterior ");
   c.tipSiguiente = QStringLiteral(" Siguiente Franja ");
   c.preguntaEliminar = QStringLiteral("¿Esta Usted Seguro de Eliminar la Franja Flexible del Proyecto?");
+  c.lineaTituloEliminar = true;
   c.encabezadoEliminar = QStringLiteral("Eliminar Franja Flexible...");
   c.tipoRenombrar = 7;
   c.tablasRenombrar = {tablas[0], tablas[1], tablas[2], tablas[3]};

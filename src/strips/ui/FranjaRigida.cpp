@@ -61,6 +61,7 @@ ConfiguracionMarco ConfiguracionFranjaRigida(uint8_t modo) {
   c.tipSiguiente = QStringLiteral(" Siguiente Franja ");
   c.prefijoEliminar = QString();
   c.preguntaEliminar = QStringLiteral("Esta Usted Seguro de Eliminar la Fundación Corrida del Proyecto?       \n");
+  c.lineaTituloEliminar = true;
   c.encabezadoEliminar = QStringLiteral("Eliminar Fundación Corrida...");
   c.tipoRenombrar = 6;
   c.tablasRenombrar = {tablas[0], tablas[1], tablas[2], tablas[3]};

@@ -118,12 +118,6 @@ void MarcoFranjas::MostrarDatosGenerales() {
 
 QString MarcoFranjas::DetalleEliminar() { return DatosFranja.Titulo; }
 
-QString MarcoFranjas::PreguntaEliminar() {
-  // The title keeps its line even when empty: the question always stands on the third line.
-  return Configuracion().prefijoEliminar + RecordsetLista.texto(QStringLiteral("Nombre")) + QLatin1Char('\n') +
-         DetalleEliminar() + QLatin1Char('\n') + Configuracion().preguntaEliminar;
-}
-
 FranjaGenerales::FranjaGenerales(const QString& titulo, QSize twips, QWidget* padre) : QDialog(padre) {
   FijarDialogoFijo(this, QStringLiteral("FranjaGenerales"), titulo);
   setFixedSize(PixelesDeTwips(twips.width()), PixelesDeTwips(twips.height()));

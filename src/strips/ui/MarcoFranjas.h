@@ -37,7 +37,6 @@ class MarcoFranjas : public VentanaDiseno {
   bool MostrarDatosElemento() override;
   void MostrarDatosGenerales() override;
   QString DetalleEliminar() override;
-  QString PreguntaEliminar() override;
   void EliminarDatosElemento(const QString& nombre) override;
 
   // The kind's views of the designed strip.

@@ -25,6 +25,7 @@ ConfiguracionMarco ConfiguracionBaseMuros() {
   c.botonesMovimiento = false;
   c.prefijoEliminar = QString();
   c.encabezadoEliminar = QStringLiteral("Eliminar Losa...");
+  c.lineaTituloEliminar = true;
   c.tipoRenombrar = 11;
   c.graficosZapatas = 0;
   c.graficosEnBaseNueva = true;
@@ -72,12 +73,6 @@ void MarcoMuros::ReglaOpciones() {
 bool MarcoMuros::VistaEnReporte(int vista) const { return vista != kVistaSismo || ConSismo(); }
 
 QString MarcoMuros::DetalleEliminar() { return RecordsetLista.texto(QStringLiteral("Titulo")); }
-
-QString MarcoMuros::PreguntaEliminar() {
-  // The title keeps its line even when empty: the question always stands on the third line.
-  return RecordsetLista.texto(QStringLiteral("Nombre")) + QLatin1Char('\n') + DetalleEliminar() + QLatin1Char('\n') +
-         Configuracion().preguntaEliminar;
-}
 
 void MarcoMuros::PrepararPartesReporte(Conexion& conexion, const QString& columnaPeso, double peso,
                                        const QString& tabla1, const QString& tabla2) {

@@ -55,7 +55,6 @@ class MarcoMuros : public VentanaDiseno {
   void ReglaOpciones() override;
   bool VistaEnReporte(int vista) const override;
   QString DetalleEliminar() override;
-  QString PreguntaEliminar() override;
   void TerminarReporte() override;
 
  private:
