@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 #include <QPainterPath>
 
+#include "controls/base/PinturaVyr.h"
+
 namespace cimbra {
 
 VyrCheck::VyrCheck(QWidget* padre) : ControlVyr(padre) {
@@ -45,6 +47,9 @@ void VyrCheck::keyPressEvent(QKeyEvent* e) {
 }
 
 void VyrCheck::Pintar(QPainter& p) {
+  // A background of its own (the rigid mat's own-weight box turns pink while ticked); the button
+  // face it starts with is the container's, which shows through.
+  if (BackColor() != 0x8000000Fu) p.fillRect(rect(), ColorQt(TranslateColor(BackColor())));
   const int lado = 13;
   const int y = (height() - lado) / 2;
   const QRect caja(1, y, lado, lado);

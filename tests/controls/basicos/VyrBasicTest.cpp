@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QPalette>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
 
 #include "controls/base/BolsaPropiedades.h"
+#include "controls/base/PinturaVyr.h"
 #include "controls/vyrbasic/VyrButton.h"
 #include "controls/vyrbasic/VyrCheck.h"
 #include "controls/vyrbasic/VyrLabel.h"
@@ -99,6 +101,26 @@ TEST(VyrCheck, ClicCambiaElValor) {
   EXPECT_TRUE(c->Value());
   EXPECT_EQ(clics.size(), 2) << "setting the value from code is no click";
   EXPECT_TRUE(c->Propiedad(QStringLiteral("value")).toBool()) << "Value is reached by name too";
+}
+
+// A background of its own shows behind the box and caption; the default button face leaves the
+// container's painting.
+TEST(VyrCheck, FondoPropio) {
+  QWidget ventana;
+  ventana.setAutoFillBackground(true);
+  QPalette paleta = ventana.palette();
+  paleta.setColor(QPalette::Window, QColor(10, 120, 200));
+  ventana.setPalette(paleta);
+  auto* c = new VyrCheck(&ventana);
+  c->InitProperties();
+  c->SetCaption(QStringLiteral("Tomar el peso propio"));
+  c->setGeometry(0, 0, 200, 20);
+  ventana.resize(200, 20);
+  ventana.show();
+  const QPoint libre(190, 2);  // right of the caption, clear of the box and the text
+  EXPECT_EQ(ventana.grab().toImage().pixelColor(libre), QColor(10, 120, 200)) << "default: the container shows";
+  c->SetBackColor(RGBVyr(251, 226, 226));
+  EXPECT_EQ(ventana.grab().toImage().pixelColor(libre), QColor(251, 226, 226));
 }
 
 TEST(VyrLabel, CaptionYColorDeEdicion) {
