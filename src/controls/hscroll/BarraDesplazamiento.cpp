@@ -395,7 +395,20 @@ uint32_t BarraDesplazamientoVyr::GradientColor(int hValue) const {
   const int64_t rango = int64_t(Max()) - Min();
   if (pista_.isNull() || rango == 0) return 0xFFFFFFFFu;
   const int largo = Vertical() ? pista_.height() : pista_.width();
-  const int a = static_cast<int>(std::nearbyint(double(largo - 1) * (double(hValue) - Min()) / double(rango)));
+  const double fraccion = (double(hValue) - Min()) / double(rango);
+  int a = 0;
+  if (Vertical()) {
+    // The row runs over the track less half a thumb; a row that lands on half a thumb or on the
+    // end of that run is read at the track's first or last row.
+    const double mitadBarra = RectBarra().height() / 2.0;
+    double y = (largo - mitadBarra) * fraccion;
+    const double centesimas = std::nearbyint(y * 100.0) / 100.0;
+    if (std::nearbyint(mitadBarra) == centesimas) y = 0;
+    if (std::nearbyint(largo - mitadBarra) == centesimas) y = largo - 1;
+    a = static_cast<int>(std::nearbyint(y));
+  } else {
+    a = static_cast<int>(std::nearbyint(double(largo - 1) * fraccion));
+  }
   const int medio = static_cast<int>(std::nearbyint((Vertical() ? pista_.width() : pista_.height()) / 2.0));
   const QPoint punto = Vertical() ? QPoint(medio, a) : QPoint(a, medio);
   if (!pista_.rect().contains(punto)) return 0xFFFFFFFFu;

@@ -631,8 +631,27 @@ TEST(PistaBarra, ColorDeLaPistaPorValor) {
   v.FijarPropiedad(QStringLiteral("GradientOption"), 2);
   v.FijarPropiedad(QStringLiteral("GradientStart"), RGBVyr(0, 0, 0));
   v.FijarPropiedad(QStringLiteral("GradientEnd"), RGBVyr(255, 255, 255));
-  EXPECT_EQ(v.GradientColor(0), RGBVyr(0, 0, 0)) << "the vertical track runs down";
-  EXPECT_GT(AzulDe(v.GradientColor(50)), 100);
+  // The vertical bar reads its row over the track less half a thumb: a 200-px track with a 10-px thumb
+  // (one page of 1 over a range of 100) reads value 50 at row 98.
+  ASSERT_EQ(v.RectPista().height(), 200);
+  ASSERT_EQ(v.RectBarra().height(), 10);
+  RellenoPista dos;
+  dos.opcion = 2;
+  dos.inicio = RGBVyr(0, 0, 0);
+  dos.fin = RGBVyr(255, 255, 255);
+  const QImage pista = PintarRelleno(200, 21, dos);
+  struct Fila {
+    int valor, fila;
+  };
+  // 0 the first row; 50 row 98 (195 · 0.5 = 97.5, to the even 98); Max: 195 is the end of the run, so the
+  // last row; 1 row 2 (1.95); 3 row 6 (5.85).
+  const Fila filas[] = {{0, 0}, {50, 98}, {100, 199}, {1, 2}, {3, 6}};
+  for (const Fila& f : filas) EXPECT_EQ(v.GradientColor(f.valor), Col(pista, f.fila)) << f.valor;
+  // A row that lands on half the thumb is read at the track's first row.
+  v.SetMax(195);
+  ASSERT_EQ(v.RectBarra().height(), 10);
+  EXPECT_EQ(v.GradientColor(5), Col(pista, 0)) << "row 5.00 is half the thumb: read at row 0";
+  EXPECT_EQ(v.GradientColor(6), Col(pista, 6));
 }
 
 }  // namespace
@@ -735,6 +754,11 @@ TEST(BarraDesplazamiento, PunteroPropioDesdeMouseIcon) {
       {"picture", [] { return static_cast<ControlVyr*>(new VyrPicture); }, [](ControlVyr*) {}},
       {"vertical scroll bar's arrow", [] { return static_cast<ControlVyr*>(new VyrVScroll); },
        [](ControlVyr* c) { Raton(c, QEvent::MouseMove, QPointF(static_cast<VyrVScroll*>(c)->RectMenor().center()), false); }},
+      {"horizontal scroll bar's thumb", [] { return static_cast<ControlVyr*>(new VyrHScroll); },
+       [](ControlVyr* c) {
+         c->resize(160, 21);
+         Raton(c, QEvent::MouseMove, QPointF(static_cast<VyrHScroll*>(c)->RectBarra().center()), false);
+       }},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
