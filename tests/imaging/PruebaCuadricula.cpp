@@ -65,10 +65,11 @@ TEST(ArteCuadriculaCALC, Geometria) {
     ASSERT_EQ(ArteCuadriculaCALC(A, D, ancho, 5, 1, celdas, 1), Llamada::Hecha);
     EXPECT_EQ(D.Datos(), antes.Datos()) << ancho << ", " << celdas;
   }
+  // A grid far beyond any picture's pixels would run away: refused, the target untouched.
   auto G = prueba::Patron(5, 5);
-  EXPECT_EQ(ArteCuadriculaCALC(A, G, 5, 5, 1, 8, 0), Llamada::Hecha) << "cells of half a pixel";
-  EXPECT_EQ(ArteCuadriculaCALC(A, G, 5, 5, 1, 9, 0), Llamada::Rechazada) << "smaller: refused";
+  const auto G0 = G;
   EXPECT_EQ(ArteCuadriculaCALC(A, G, 5, 5, 1, 32767, 0), Llamada::Rechazada);
+  EXPECT_EQ(G.Datos(), G0.Datos());
   // The relief is style 1 without outline.
   const auto P = prueba::Patron(9, 6);
   auto E = imagen::ImagenPixeles(9, 6), F = imagen::ImagenPixeles(9, 6);
@@ -76,6 +77,34 @@ TEST(ArteCuadriculaCALC, Geometria) {
   ASSERT_EQ(ArteCuadriculaCALC(P, F, 9, 6, 1, 2, 0), Llamada::Hecha);
   EXPECT_EQ(E.Datos(), F.Datos());
   EXPECT_EQ(ArteCuadriculaCALC(P, imagen::ImagenPixeles(9, 5), 9, 6, 1, 2, 0), Llamada::Rechazada);
+}
+
+// Cells under a pixel overlap; the last cell over a pixel gives its selector. On 5 × 5 with 9 cells
+// (s = 4/9) the cells starting at columns 0, 0, 1, 1, 2, 2, 3, 3, 4, 4 leave column x to cell 2x + 1;
+// on 100 × 100 with 199 cells (s = 99/199) column 0 is left to cell 1, column 1 to cell 3, column 99 to
+// cell 199. Style 1 on white: k 1 blue 170, k 2 green 170, k 3 red 170.
+TEST(ArteCuadriculaCALC, CeldasMenoresQueUnPixel) {
+  struct Caso {
+    int32_t lado;
+    int16_t celdas;
+    int32_t x, y;
+    Bgra esperado;
+  } casos[] = {
+      {5, 9, 0, 0, {255, 255, 170, 9}},      // cells (1, 1): k 3
+      {5, 9, 1, 0, {255, 170, 255, 9}},      // (1, 3): k 2
+      {5, 9, 2, 0, {170, 255, 255, 9}},      // (1, 5): k 1
+      {5, 9, 4, 4, {170, 255, 255, 9}},      // (9, 9): k 1
+      {5, 9, 3, 2, {170, 255, 255, 9}},      // (5, 7): k 1
+      {100, 199, 0, 0, {255, 255, 170, 9}},  // (1, 1): k 3
+      {100, 199, 1, 0, {255, 170, 255, 9}},  // (1, 3): k 2
+      {100, 199, 99, 99, {255, 255, 170, 9}},  // (199, 199): k 3
+  };
+  for (const auto& c : casos) {
+    const auto A = prueba::Uniforme(c.lado, c.lado, {255, 255, 255, 9});
+    auto B = prueba::Uniforme(c.lado, c.lado, {1, 1, 1, 1});
+    ASSERT_EQ(ArteCuadriculaCALC(A, B, c.lado, c.lado, 1, c.celdas, 0), Llamada::Hecha) << c.celdas;
+    EXPECT_EQ(Leer(B, c.x, c.y), c.esperado) << c.lado << " px, " << c.celdas << " cells at " << c.x << ", " << c.y;
+  }
 }
 
 TEST(ArteCuadriculaCALC, Aleatorios) {

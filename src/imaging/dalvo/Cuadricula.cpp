@@ -6,6 +6,9 @@ namespace cimbra::dalvo {
 
 namespace {
 
+// 2^24 cells: a 4096 × 4096 grid.
+constexpr int64_t kMaximoCeldasCuadricula = int64_t(1) << 24;
+
 int16_t CuadriculaRedondo(Extendido v) { return imagen::AEntero<int16_t>(v); }
 int16_t CuadriculaMitad(int32_t v) { return CuadriculaRedondo(static_cast<Extendido>(v) / 2); }
 int16_t CuadriculaAcotar(int32_t v) { return static_cast<int16_t>(std::clamp(v, 0, 255)); }
@@ -79,12 +82,12 @@ Llamada ArteCuadriculaCALC(const Imagen& source, const Imagen& target, int32_t w
   const double cw = static_cast<double>((static_cast<Extendido>(W) - 1) / cells);
   const double ch = static_cast<double>((static_cast<Extendido>(H) - 1) / cells);
   const double s = ch < cw ? ch : cw;
-  // Cells below half a pixel repaint the same pixels over and over (quadratic in
-  // the count): refused.
-  if (s > 0 && s < 0.5) return Llamada::Rechazada;
   // Counts beyond 16 bits are the integer-indefinite: no cell.
   const int16_t nx = imagen::AEntero<int16_t>((static_cast<Extendido>(W) - 1) / s);
   const int16_t ny = imagen::AEntero<int16_t>((static_cast<Extendido>(H) - 1) / s);
+  // Cells under a pixel overlap and are all visited; a grid of more cells than a
+  // large picture has pixels would run for minutes on a few pixels: refused.
+  if (nx >= 0 && ny >= 0 && (int64_t(nx) + 1) * (int64_t(ny) + 1) > kMaximoCeldasCuadricula) return Llamada::Rechazada;
   const bool conEstilo = gridStyle >= 1 && gridStyle <= 12;
   const bool azar = gridStyle == 2 || gridStyle == 11 || gridStyle == 12;
   auto& generador = GeneradorDalvo();
