@@ -27,6 +27,8 @@ class VyrVScroll : public BarraDesplazamientoVyr {
   int SetValue(int NewValue);
   const ErrorControlVyr& UltimoError() const { return error_; }
   void Acerca() { MostrarAcerca(QStringLiteral("About VyrVSCroll")); }
+  // Lays the bar out and paints it whole, as a resize does; open to hosts.
+  void DrawImageControl() { Redisponer(); }
 
  protected:
   bool Admitir(int& v) override;
