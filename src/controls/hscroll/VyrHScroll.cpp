@@ -32,7 +32,6 @@ VyrHScroll::VyrHScroll(QWidget* padre)
   DeclararRepintando(QStringLiteral("GradientBackColor"), C::Color, 12648447u);
   DeclararRepintando(QStringLiteral("GradientEnd"), C::Color, 16711680u);
   DeclararRepintando(QStringLiteral("PictureBackground"), C::Libre, QVariant());
-  NoPersistir(QStringLiteral("PictureBackground"));
   DeclararRepintando(QStringLiteral("PictureAutoSize"), C::Logico, false);
   DeclararRepintando(QStringLiteral("PictureAlignment"), C::Entero16, 0);
   DeclararRepintando(QStringLiteral("GradientInverse"), C::Logico, false);

@@ -778,5 +778,81 @@ TEST(BarraDesplazamiento, PunteroPropioDesdeMouseIcon) {
   }
 }
 
+// Both bars save every key in their order, each away from its default, and load it back as saved:
+// the pictures too, and loading raises no value event.
+TEST(BarraDesplazamiento, GuardarYLeerCadaClaveEnSuOrden) {
+  QPixmap icono(16, 16);
+  icono.fill(QColor(0, 128, 0));
+  QFont fuente = VyrHScroll().font();
+  fuente.setPointSize(fuente.pointSize() + 3);
+  fuente.setItalic(true);
+  struct Clave {
+    const char* nombre;
+    QVariant valor;
+  };
+  auto comunes = [&](const char* grosor, const char* opcion, const char* centroA, const char* centroB,
+                     bool cajaAntes) {
+    std::vector<Clave> c = {{"Enabled", false},         {"Appearance", 3},         {"CausesValidation", false},
+                            {"Max", 500},               {"Min", 5},                {"LargeChange", 7},
+                            {"SmallChange", 2},         {"Value", 40},             {grosor, 1},
+                            {"XPTheme", 2},             {opcion, 1},               {"WinCustomColor", 0x102030u},
+                            {"WinCustomArrowColor", 0x203040u}, {"WinFlatColor", 0x304050u}, {"WinFlatArrowColor", 0x405060u},
+                            {"MouseIcon", icono},       {"MousePointer", 99},      {"WinGetTheme", 1},
+                            {"GradientStart", 0x010203u}, {"GradientCenter", 0x020304u}, {"GradientOption", 2},
+                            {"GradientBackColor", 0x030405u}, {"GradientEnd", 0x040506u}, {"PictureBackground", PinturaRoja()},
+                            {"PictureAutoSize", true},  {"PictureAlignment", 7},   {"GradientInverse", true},
+                            {centroA, 0x050607u},       {centroB, 0x060708u},      {"GradCenterOption", 1},
+                            {"GradCenterValue", 33}};
+    // The horizontal bar keeps its box keys ahead of the font, BoxShow first.
+    const std::vector<Clave> caja = cajaAntes
+                                        ? std::vector<Clave>{{"BoxShow", true}, {"BoxOption", 3}, {"BoxColor", 0x070809u}}
+                                        : std::vector<Clave>{{"BoxOption", 3}, {"BoxShow", true}, {"BoxColor", 0x070809u}};
+    const std::vector<Clave> letra = {{"Font", fuente}, {"ForeColor", 0x08090Au}};
+    for (const Clave& k : cajaAntes ? caja : letra) c.push_back(k);
+    for (const Clave& k : cajaAntes ? letra : caja) c.push_back(k);
+    for (const Clave& k : std::vector<Clave>{{"BoxBorderColor", 0x090A0Bu}, {"BoxRefresh", false}, {"GradAppearance", 1},
+                                             {"LargeChangeOption", 1}, {"LargeChangePointer", true}})
+      c.push_back(k);
+    return c;
+  };
+  struct Caso {
+    const char* nombre;
+    std::function<BarraDesplazamientoVyr*()> crear;
+    std::vector<Clave> claves;
+  };
+  const Caso casos[] = {
+      {"horizontal", [] { return static_cast<BarraDesplazamientoVyr*>(new VyrHScroll); },
+       comunes("BarWidth", "HeightOption", "GradCenterLeft", "GradCenterRight", true)},
+      {"vertical", [] { return static_cast<BarraDesplazamientoVyr*>(new VyrVScroll); },
+       comunes("BarHeight", "WidthOption", "GradCenterTop", "GradCenterBottom", false)},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    BolsaPropiedades entrada;
+    QStringList orden;
+    for (const Clave& k : c.claves) {
+      entrada.Escribir(QString::fromLatin1(k.nombre), k.valor, QVariant());
+      orden << QString::fromLatin1(k.nombre);
+    }
+    std::unique_ptr<BarraDesplazamientoVyr> b(c.crear());
+    int eventos = 0;
+    QObject::connect(b.get(), &BarraDesplazamientoVyr::Change, [&] { ++eventos; });
+    QObject::connect(b.get(), &BarraDesplazamientoVyr::BeforeChange, [&](int16_t&) { ++eventos; });
+    ASSERT_TRUE(b->ReadProperties(entrada));
+    EXPECT_EQ(eventos, 0);
+    BolsaPropiedades salida;
+    b->WriteProperties(salida);
+    EXPECT_EQ(salida.Claves().join(QLatin1Char(' ')).toStdString(), orden.join(QLatin1Char(' ')).toStdString());
+    for (const Clave& k : c.claves) {
+      const QString clave = QString::fromLatin1(k.nombre);
+      const QVariant leido = salida.Leer(clave, QVariant());
+      if (k.valor.typeId() == QMetaType::QPixmap)
+        EXPECT_EQ(qvariant_cast<QPixmap>(leido).toImage(), qvariant_cast<QPixmap>(k.valor).toImage()) << k.nombre;
+      else
+        EXPECT_TRUE(BolsaPropiedades::Iguales(leido, k.valor)) << k.nombre << ": " << leido.toString().toStdString();
+    }
+  }
+}
+
 }  // namespace
 }  // namespace cimbra
