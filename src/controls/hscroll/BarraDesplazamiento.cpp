@@ -317,9 +317,10 @@ void BarraDesplazamientoVyr::DrawTextValue(int nValue) {
   p.setPen(ColorQt(ValorColor(QStringLiteral("ForeColor"))));
   QRect r(0, 0, W, H);
   DrawTextVyr(p, QString::number(nValue), r, DT_SINGLELINE | DT_VCENTER | DT_CENTER);
-  // The stored border colour becomes its plain RGB value.
+  // The horizontal bar keeps the border colour as its plain RGB value from then on; the vertical
+  // one keeps the colour as set (a system colour follows the system).
   const uint32_t borde = TranslateColor(ValorColor(QStringLiteral("BoxBorderColor")));
-  Guardar(QStringLiteral("BoxBorderColor"), borde);
+  if (!Vertical()) Guardar(QStringLiteral("BoxBorderColor"), borde);
   DrawLine(p, 0, 0, W, 0, borde);
   DrawLine(p, 0, H - 1, W, H - 1, borde);
   DrawLine(p, 0, 0, 0, H, borde);

@@ -515,6 +515,7 @@ TEST(BarraDesplazamiento, CajaDelValorAlArrastrar) {
     b->SetLargeChange(100);
     b->FijarPropiedad(QStringLiteral("BoxShow"), true);
     b->FijarPropiedad(QStringLiteral("BoxOption"), c.opcion);
+    b->FijarPropiedad(QStringLiteral("BoxBorderColor"), 0x80000010u);  // button shadow
     b->show();
     const QPointF agarre = b->RectBarra().center();
     Raton(b.get(), QEvent::MouseButtonPress, agarre);
@@ -524,6 +525,12 @@ TEST(BarraDesplazamiento, CajaDelValorAlArrastrar) {
     // Sized for "-10000": Min's text is longer than Max's, so a digit more.
     const int ancho = QFontMetrics(b->CajaValor()->font()).horizontalAdvance(QStringLiteral("-10000")) + 44;
     EXPECT_EQ(b->CajaValor()->width(), std::max(50, ancho));
+    // The frame in the system colour's present value; the horizontal bar keeps that value from now on.
+    const QImage caja = const_cast<QWidget*>(b->CajaValor())->grab().toImage();
+    const uint32_t sombra = TranslateColor(0x80000010u);
+    EXPECT_EQ(caja.pixel(0, caja.height() / 2), ColorQt(sombra).rgb());
+    EXPECT_EQ(caja.pixel(caja.width() - 1, caja.height() - 1), ColorQt(sombra).rgb());
+    EXPECT_EQ(b->Propiedad(QStringLiteral("BoxBorderColor")).toUInt(), c.vertical ? 0x80000010u : sombra);
     // The box follows the thumb.
     const QPointF mas = agarre + (c.vertical ? QPointF(0, 30) : QPointF(30, 0));
     Raton(b.get(), QEvent::MouseMove, mas);
