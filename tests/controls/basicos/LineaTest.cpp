@@ -122,11 +122,15 @@ TEST(VyrLine, PaginaGeneralYColores) {
   EXPECT_FALSE(d->Cambiado());
   estilo->setCurrentIndex(1);
   ancho->setText(QStringLiteral("4"));
+  orientacion->setCurrentIndex(0);
   EXPECT_TRUE(d->Cambiado());
+  QStringList orden;
+  QObject::connect(&l, &ControlVyr::PropertyChanged, [&](const QString& n) { orden << n; });
   EXPECT_TRUE(d->Aplicar());
+  EXPECT_EQ(orden.join(QLatin1Char(' ')), QStringLiteral("LineWidth Orientation LineStyle")) << "the page's apply order";
   EXPECT_EQ(l.LineStyle(), VyrLine::RaisedLineStyle);
   EXPECT_EQ(l.LineWidth(), 4);
-  EXPECT_EQ(l.Orientation(), VyrLine::VerticalOrientation);
+  EXPECT_EQ(l.Orientation(), VyrLine::HorizontalOrientation);
   ancho->setText(QStringLiteral("ancho"));
   EXPECT_FALSE(d->Aplicar()) << "a width that is not a number is refused and shown";
   EXPECT_EQ(avisos.size(), 1);

@@ -197,7 +197,11 @@ TEST_F(Ventana, PaginaGeneralYColores) {
   centrado->click();
   activo->click();
   EXPECT_TRUE(d->Cambiado());
+  QStringList orden;
+  QObject::connect(tip, &ControlVyr::PropertyChanged, [&](const QString& n) { orden << n; });
   EXPECT_TRUE(d->Aplicar());
+  EXPECT_EQ(orden.join(QLatin1Char(' ')), QStringLiteral("Centered Enabled Style")) << "the page's apply order";
+  QObject::disconnect(tip, &ControlVyr::PropertyChanged, nullptr, nullptr);
   EXPECT_EQ(tip->Style(), VyrToolTip::Standard);
   EXPECT_FALSE(tip->Centered());
   EXPECT_FALSE(tip->Enabled());
