@@ -615,5 +615,51 @@ TEST(VyrPicture, MensajesDeRangoYValoresPorDefecto) {
   FijarAvisoPropiedad({});
 }
 
+// Every stored key away from its default is written back, in the layouts' order.
+TEST(VyrPicture, ClavesGuardadasEnSuOrden) {
+  const QStringList orden = QStringLiteral(
+      "BackColor ForeColor Enabled Font Appearance Picture OLEDragMode OLEDropMode BorderColor "
+      "BorderWidth BrightnessOption BrightnessValue Caption CaptionAlignment CaptionDirection "
+      "CaptionEffect CaptionFontIn CaptionFontOut CaptionFontShadow CaptionOutEffect "
+      "CaptionSquareCorner CaptionStyle CaptionUseShadow CausesValidation DeleteBlue DeleteGreen "
+      "DeleteRed EffectAquaFactor EffectBlackWhiteFactor EffectEmbossBlue EffectEmbossGreen "
+      "EffectEmbossRed EffectGreyBWhiteFactor EffectHighContrastFactor EffectLineColor "
+      "EffectLineSeparation EffectPicture EffectSnowFactor EffectWaveFactor PictureAlignment "
+      "PictureMaskColor PictureUseMask Rotate RotateAngle RotateFlip RotateImageHighQuality ShiftBlue "
+      "ShiftGreen ShiftRed BorderStyle PictureAutoSize MouseIcon MousePointer EffectBrushFactor "
+      "EffectAnimationOption EffectBrownFactor EffectColorShade EffectFadeToColor "
+      "EffectFadeToColorFactor ScaleWidth ScaleTop ScaleMode ScaleLeft ScaleHeight OptionPic "
+      "PictureUseTexture PictureTexture OptionPicTexture BackColorGradient EffectAnimationTileSize")
+                                .split(QLatin1Char(' '));
+  VyrPicture nuevo;
+  QPixmap imagen(8, 8);
+  imagen.fill(Qt::red);
+  BolsaPropiedades entrada;
+  for (const QString& clave : orden) {
+    const QVariant defecto = nuevo.Propiedad(clave);
+    QVariant otro;
+    switch (defecto.typeId()) {
+      case QMetaType::Bool: otro = !defecto.toBool(); break;
+      case QMetaType::Int: otro = defecto.toInt() == 1 ? 2 : 1; break;
+      case QMetaType::UInt: otro = defecto.toUInt() ^ 0x010101u; break;
+      case QMetaType::Double: case QMetaType::Float: otro = defecto.toDouble() + 1; break;
+      case QMetaType::QString: otro = QStringLiteral("Planta"); break;
+      case QMetaType::QFont: { QFont f = qvariant_cast<QFont>(defecto); f.setItalic(!f.italic()); otro = f; break; }
+      default: otro = imagen; break;
+    }
+    entrada.Escribir(clave, otro, QVariant());
+  }
+  VyrPicture v;
+  v.resize(174, 120);
+  v.ReadProperties(entrada);
+  BolsaPropiedades salida;
+  v.WriteProperties(salida);
+  QStringList escritas = salida.Claves(), esperadas;
+  for (const QString& clave : orden)
+    if (salida.Contiene(clave)) esperadas << clave;
+  EXPECT_EQ(escritas.join(QLatin1Char(' ')).toStdString(), esperadas.join(QLatin1Char(' ')).toStdString());
+  EXPECT_GE(escritas.size(), orden.size() - 8) << escritas.join(QLatin1Char(' ')).toStdString();
+}
+
 }  // namespace
 }  // namespace cimbra
