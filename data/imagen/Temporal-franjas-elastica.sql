@@ -46,5 +46,6 @@ CREATE TABLE ElasticaJuntas (
   RuY        DOUBLE,
   QU         DOUBLE,
   Ry         DOUBLE,
-  Qact       DOUBLE
+  Qact       DOUBLE,
+  Mensaje    VARCHAR(20)
 );

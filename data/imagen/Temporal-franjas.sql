@@ -64,6 +64,7 @@ CREATE TABLE CorridasColumnas (
   M       DOUBLE,
   AX      DOUBLE,
   AY      DOUBLE,
+  PU      DOUBLE,
   B       DOUBLE,
   Asy     DOUBLE,
   QU      DOUBLE,

@@ -193,7 +193,7 @@ TEST_F(VentanaViga, ExportacionDelDibujoPorBotonYHerramienta) {
 
 TEST_F(VentanaViga, ExportacionesPorSusDialogos) {
   Filas(FilasVigaApoyo("VA-1", 2));
-  prueba::Abierta<FranjaViga> w;
+  prueba::ConVistas<FranjaViga> w;
   const QString carpeta = prueba::CarpetaNueva(QStringLiteral("ExportacionesViga"));
   prueba::GuardarExportacionesEn(carpeta, QStringLiteral("vigas"));
   Guion g;
@@ -218,8 +218,12 @@ TEST_F(VentanaViga, ExportacionesPorSusDialogos) {
       EXPECT_NEAR(anchos.value(columna), ancho, 0.8) << "column " << columna;  // as written: with the cell padding
     EXPECT_DOUBLE_EQ(x.AlturaPorDefecto(1), 20);
     EXPECT_EQ(x.FuenteNormal().tamano, 9);
-    EXPECT_EQ(QImage(CaminoTemporales() + "/Imagen1.bmp").size(),
-              QSize(PixelesDeTwips(8700), PixelesDeTwips(10050)));
+    const QSize tamano(PixelesDeTwips(8700), PixelesDeTwips(10050));
+    EXPECT_EQ(QImage(CaminoTemporales() + "/Imagen1.bmp").size(), tamano);
+    // Printed, the sheet's text and every view's text read at 8 points or more.
+    std::vector<double> puntos;
+    for (int vista = 0; vista < 3; ++vista) puntos.push_back(w.PuntosTextoVista(vista, tamano));
+    prueba::RevisarImpresionLegible(x, 1, 9, puntos);
   }
   // The report's pictures are drawn on a surface of 10500 x 12150 twips, under the heading
   // "VIGAS DE VUZODUZURER", in a working report database made afresh: what an earlier report

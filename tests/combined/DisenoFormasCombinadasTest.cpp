@@ -252,6 +252,8 @@ TEST(Diseno2Rectangulos, PlantasImposiblesSeRechazan) {
 // ---------------------------------------------------------------------------------------------
 // Strap beam
 
+// The worked example, each footing's soil pressure from the statics of its resultant: soil loads
+// of 69.837 and 57.698 tf/m, where one mean pressure of 29.208 tf/m² gave 68.639 and 58.416.
 TEST(DisenoCantilever, EjemploResueltoConVigaSolidaria) {
   DatosCombinadaT c = CantileverEjemplo(true);
   ASSERT_DISENADA(CalcularCombinadaCantilever(c, GeneralesCombinadas(), "V-1"));
@@ -263,16 +265,16 @@ TEST(DisenoCantilever, EjemploResueltoConVigaSolidaria) {
                      {CAMPO(DD1), 0.30, 1e-12},       {CAMPO(H1), 0.35, 1e-12},
                      {CAMPO(D3), 0.25, 1e-12},        {CAMPO(D2), 0.25, 1e-12},
                      {CAMPO(DD2), 0.25, 1e-12},       {CAMPO(H2), 0.30, 1e-12},
-                     {CAMPO(AsY1), 12.78, 5e-3},      {CAMPO(ASX1), 6.00, 1e-9},
-                     {CAMPO(ASMin1), 6.00, 1e-9},     {CAMPO(ASX2), 10.31, 5e-3},
-                     {CAMPO(AsY2), 10.31, 5e-3},      {CAMPO(ASMin2), 5.00, 1e-9},
-                     {CAMPO(HV), 0.65, 1e-12},        {CAMPO(W1), 68.639, 5e-4},
-                     {CAMPO(W2), 58.416, 5e-4},       {CAMPO(V1), 13.728, 5e-4},
-                     {CAMPO(MM1), 1.373, 5e-4},       {CAMPO(V4), 58.416, 5e-4},
-                     {CAMPO(MM2), 29.208, 5e-4},      {CAMPO(V2), 62.050, 5e-4},
-                     {CAMPO(V3), 65.006, 5e-4},       {CAMPO(XMMax), 0.904, 5e-4},
-                     {CAMPO(MMax), 26.674, 5e-4},     {CAMPO(ASMax), 12.40, 5e-3},
-                     {CAMPO(AsMinV), 8.00, 1e-9},     {CAMPO(ASP), 1.24, 5e-3},
+                     {CAMPO(AsY1), 13.02, 5e-3},      {CAMPO(ASX1), 6.00, 1e-9},
+                     {CAMPO(ASMin1), 6.00, 1e-9},     {CAMPO(ASX2), 10.18, 5e-3},
+                     {CAMPO(AsY2), 10.18, 5e-3},      {CAMPO(ASMin2), 5.00, 1e-9},
+                     {CAMPO(HV), 0.65, 1e-12},        {CAMPO(W1), 69.837, 5e-4},
+                     {CAMPO(W2), 57.698, 5e-4},       {CAMPO(V1), 13.967, 5e-4},
+                     {CAMPO(MM1), 1.397, 5e-4},       {CAMPO(V4), 57.698, 5e-4},
+                     {CAMPO(MM2), 28.849, 5e-4},      {CAMPO(V2), 63.133, 5e-4},
+                     {CAMPO(V3), 64.402, 5e-4},       {CAMPO(XMMax), 0.904, 5e-4},
+                     {CAMPO(MMax), 27.139, 5e-4},     {CAMPO(ASMax), 12.62, 5e-3},
+                     {CAMPO(AsMinV), 8.00, 1e-9},     {CAMPO(ASP), 1.26, 5e-3},
                      {CAMPO(SeparacionEstribos), 30.0, 1e-12}});
   EXPECT_EQ(c.RamasEstribos, 2);
   EXPECT_EQ(c.Nombre, "V-1");
@@ -284,12 +286,27 @@ TEST(DisenoCantilever, EjemploResueltoConVigaNoSolidaria) {
   ASSERT_DISENADA(CalcularCombinadaCantilever(solidaria, GeneralesCombinadas(), "V"));
   ASSERT_DISENADA(CalcularCombinadaCantilever(c, GeneralesCombinadas(), "V"));
   CompararCampos(c, {{CAMPO(D2), 0.29, 1e-12},   {CAMPO(DD2), 0.30, 1e-12},
-                     {CAMPO(H2), 0.35, 1e-12},   {CAMPO(ASX2), 8.48, 5e-3},
-                     {CAMPO(AsY2), 8.48, 5e-3},  {CAMPO(ASMin2), 6.00, 1e-9},
+                     {CAMPO(H2), 0.35, 1e-12},   {CAMPO(ASX2), 8.37, 5e-3},
+                     {CAMPO(AsY2), 8.37, 5e-3},  {CAMPO(ASMin2), 6.00, 1e-9},
                      {CAMPO(V4), 0.0, 0.0},      {CAMPO(MM2), 0.0, 0.0},
-                     {CAMPO(V3), 6.589, 5e-4},   {CAMPO(V2), solidaria.V2, 1e-9},
+                     {CAMPO(V3), 6.704, 5e-4},   {CAMPO(V2), solidaria.V2, 1e-9},
                      {CAMPO(MMax), solidaria.MMax, 1e-9}, {CAMPO(BY1), 2.35, 1e-12},
                      {CAMPO(HV), 0.65, 1e-12}});
+}
+
+// The strap's reactions at the columns, the jumps of its shear diagram, are the column loads the
+// elevation draws: each column's factored load with half the strap's factored weight. The soil
+// under each footing is what the statics of the service resultants gives it.
+TEST(DisenoCantilever, ReaccionesDeLaVigaSonLasCargasDibujadas) {
+  for (bool solidaria : {true, false}) {
+    SCOPED_TRACE(solidaria ? "cast with the footings" : "not cast with the footings");
+    DatosCombinadaT c = CantileverEjemplo(solidaria);
+    ASSERT_DISENADA(CalcularCombinadaCantilever(c, GeneralesCombinadas(), "V"));
+    const double pu1 = c.PU1 + 1.4 * c.PesoViga / 2.0, pu2 = c.PU2 + 1.4 * c.PesoViga / 2.0;
+    EXPECT_NEAR(c.V1 + c.V2, pu1, 1e-9);
+    EXPECT_NEAR(c.W1 * c.BX1 + c.W2 * c.BX2, pu1 + pu2, 1e-9) << "the soil holds the whole factored load";
+    if (solidaria) EXPECT_NEAR(c.V3 + c.V4, pu2, 1e-9);
+  }
 }
 
 TEST(DisenoCantilever, ZapatasPequenasYResultanteNegativa) {

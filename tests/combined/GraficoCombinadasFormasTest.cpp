@@ -115,11 +115,11 @@ const std::vector<VistaPrueba>& Vistas() {
       {"strap-beam geometry, beam not cast with the footings", CantileverSuelta, DibujarGeometriaCantilever, "GEOMETRÍA",
        {"Viga Cantilever", "5.00"}},
       {"strap-beam diagrams", CantileverSolidaria, DibujarDiagramasCantilever, "CORTES Y MOMENTOS (Mayorados)",
-       {"Vu (tf)", "Mu (tf·m)", "13.73", "62.05", "26.67", "PU1 = 77.100 tf"}},
+       {"Vu (tf)", "Mu (tf·m)", "PU1 = 77.100 tf"}},
       {"strap-beam diagrams, beam not cast with the footings", CantileverSuelta, DibujarDiagramasCantilever,
        "CORTES Y MOMENTOS (Mayorados)", {"Mu (tf·m)", "Vu (tf)"}},
       {"strap-beam reinforcement", CantileverSolidaria, DibujarRefuerzoCantilever, "REFUERZO METÁLICO",
-       {"12.40 cm2 (superior)", "E 3/8\"@30 2R", "PU1 = 77.100 tf"}},
+       {"E 3/8\"@30 2R", "PU1 = 77.100 tf"}},
       {"strap-beam reinforcement, beam not cast with the footings", CantileverSuelta, DibujarRefuerzoCantilever,
        "REFUERZO METÁLICO", {"Viga Cantilever"}},
   };
@@ -186,6 +186,30 @@ TEST_F(GraficoFormas, CadaVistaRotulaSinEncimarEnVariosTamanosYZooms) {
       for (const char* texto : vista.textos) EXPECT_NE(Buscar(sup, QString::fromUtf8(texto)), nullptr) << texto;
       DesplazamientoX = DesplazamientoY = 0;
     }
+  }
+}
+
+// The strap-beam views draw the values of one analysis: the column loads of the elevation are the
+// jumps of the strap's shear diagram (each column's factored load with half the strap's factored
+// weight), and the diagram and the reinforcement print the analysis's shears, moment and steel.
+TEST_F(GraficoFormas, CorreaDibujaLasCargasQueSuDiagramaEquilibra) {
+  for (bool solidaria : {true, false}) {
+    SCOPED_TRACE(solidaria ? "cast with the footings" : "not cast with the footings");
+    DatosCombinada = CantileverDibujo(solidaria);
+    const DatosCombinadaT& c = DatosCombinada;
+    const auto dos = [](double v) { return Formato(v, QStringLiteral("0.00")); };
+    const auto tres = [](double v) { return Formato(v, QStringLiteral("0.000")); };
+    Superficie diagramas(1050, 1200);
+    DibujarDiagramasCantilever(diagramas, DatosGeneralesDiseno);
+    EXPECT_NE(Buscar(diagramas, "PU1 = " + tres(c.V1 + c.V2) + " tf"), nullptr) << "the shear jump at column 1";
+    if (solidaria) EXPECT_NE(Buscar(diagramas, "PU2 = " + tres(c.V3 + c.V4) + " tf"), nullptr) << "and at column 2";
+    QStringList valores{dos(c.V1), dos(c.V2), dos(c.MMax)};
+    if (solidaria) valores << dos(c.V3) << dos(c.V4);
+    for (const QString& v : valores) EXPECT_NE(Buscar(diagramas, v), nullptr) << v.toStdString();
+    Superficie refuerzo(1050, 1200);
+    DibujarRefuerzoCantilever(refuerzo, DatosGeneralesDiseno);
+    EXPECT_NE(Buscar(refuerzo, dos(c.ASMax) + " cm2 (superior)"), nullptr);
+    EXPECT_NE(Buscar(refuerzo, "PU1 = " + tres(c.V1 + c.V2) + " tf"), nullptr);
   }
 }
 

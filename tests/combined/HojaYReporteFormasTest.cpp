@@ -227,12 +227,12 @@ TEST(HojaFormas, CantileverEjemploResuelto) {
                    {29, " Dimensiones la Zapata:"},
                    {31, " BY1 = 2.35 m"},
                    {36, " Qactuante = 1.95 kgf/cm2"},
-                   {38, " W1 = 68.64 tf/m"},
+                   {38, " W1 = 69.84 tf/m"},
                    {42, " Altura Util Asumida D = 0.30 m"},
                    {49, "REFUERZO EN LA BASE"},
                    {60, " Altura H = 0.65 m"},
-                   {62, " Refuerzo Superior AST = 12.40 cm2"},
-                   {64, " Paramento ASP = 1.24 cm2 por cara"},
+                   {62, " Refuerzo Superior AST = 12.62 cm2"},
+                   {64, " Paramento ASP = 1.26 cm2 por cara"},
                    {66, " Estribos = E 3/8\"@30 2R"}});
   // No warning, whatever the pressure: the sheet shows both.
   c.Qact = 3.5;
@@ -258,7 +258,7 @@ TEST(ReporteFormas, CadaPlantillaLeeSusFilas) {
        {"REPORTE DE ZAPATAS COMBINADAS DE DOS RECTÁNGULOS", "Largo del rectángulo 2", "2.46",
         "Estribos = E 3/8\"@25 2R"}},
       {"strap beam", 4, CantileverDisenada, AgregarFilaReporteCantilever,
-       {"REPORTE DE ZAPATAS COMBINADAS CON VIGA CANTILEVER", "Resultante en la zapata 1", "55.978", "68.64", "Sí",
+       {"REPORTE DE ZAPATAS COMBINADAS CON VIGA CANTILEVER", "Resultante en la zapata 1", "55.978", "69.84", "Sí",
         "Estribos = E 3/8\"@30 2R"}},
   };
   for (const FormaReporte& forma : formas) {
@@ -308,9 +308,8 @@ bool EscribirYLeerFila(FilaLeida& f,
 
 TEST(ReporteFormas, CantileverRedondeaW1YW2AlPar) {
   DatosCombinadaT c = CantileverDisenada();
-  c.QuUniforme = 20.37;
-  c.BY1 = 1.55;   // 31.5735
-  c.BY2 = 0.125;  // 2.54625
+  c.W1 = 31.5735;
+  c.W2 = 2.54625;
   FilaLeida f;
   ASSERT_TRUE(EscribirYLeerFila(f, AgregarFilaReporteCantilever, c));
   Registros& r = f.r;

@@ -32,6 +32,7 @@
 #include "controls/vyrbasic/VyrButton.h"
 #include "core/engine/Caminos.h"
 #include "core/engine/Estado.h"
+#include "core/engine/Redondeo.h"
 #include "diseno/engine/BaseReporte.h"
 #include "diseno/engine/EstadoZoom.h"
 #include "diseno/ui/SuperficieVentana.h"
@@ -391,7 +392,7 @@ TEST_F(VentanasFormas, ReporteDeCadaFormaLlenaSusColumnas) {
     const FuenteDatosMemoria base = LeerBaseReporte(ArchivoBaseReporte(), {"Combinada"});
     const auto filas = base.Filas("Combinada");
     ASSERT_EQ(filas.size(), 1);
-    EXPECT_DOUBLE_EQ(filas[0].value("W1").toDouble(), 68.64);
+    EXPECT_DOUBLE_EQ(filas[0].value("W1").toDouble(), RedondearPar(DatosCombinada.W1, 2));
     EXPECT_EQ(filas[0].value("Estribos").toString(), "Estribos = E 3/8\"@30 2R");
   }
 }

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <vector>
 
 #include "Guion.h"
 #include "PasosExportacion.h"
@@ -26,6 +27,7 @@
 #include "controls/textbox/VyrText.h"
 #include "controls/vyrbasic/VyrButton.h"
 #include "core/engine/Estado.h"
+#include "diseno/engine/BaseReporte.h"
 #include "diseno/ui/SuperficieVentana.h"
 #include "diseno/ui/VentanaDiseno.h"
 #include "platform/db/BaseDatos.h"
@@ -239,6 +241,69 @@ inline void RevisarLibroTresVistas(Guion& g, VentanaDiseno& w, const QString& ar
   EXPECT_DOUBLE_EQ(x.AlturaPorDefecto(1), esperado.alturaPorDefecto);
   EXPECT_DOUBLE_EQ(x.AlturasFila(1).value(2), 30) << "the title rows keep their heights";
   EXPECT_EQ(x.FuenteNormal().tamano, 9);
+}
+
+// A design window whose views a test draws as its workbook draws them: whole, at print resolution,
+// on a surface of `tamano` pixels; the smallest text each view writes, points at its shown size.
+template <class Ventana>
+struct ConVistas : Abierta<Ventana> {
+  double PuntosTextoVista(int vista, QSize tamano) {
+    const double zoom = FactorZoom;
+    const float panX = DesplazamientoX, panY = DesplazamientoY;
+    FactorZoom = 1.0;
+    DesplazamientoX = DesplazamientoY = 0.0f;
+    Superficie s(tamano.width(), tamano.height());
+    s.FijarResolucion(ResolucionGraficosReporte);
+    this->DibujarVista(s, vista);
+    FactorZoom = zoom;
+    DesplazamientoX = panX;
+    DesplazamientoY = panY;
+    return s.PuntosTextoMenor();
+  }
+};
+
+// A workbook sheet's page set-up prints its Normal text (`puntosNormal`) and the text of each
+// picture k (`puntosVistas[k]` points when shown at the size it was drawn) at 8 points or more, and
+// cuts no picture across two pages: one page wide (fitted) where that holds, otherwise at a scale
+// with a page break between pictures, each page no wider than a Letter page on its side.
+inline void RevisarImpresionLegible(const LectorXlsx& x, int hoja, double puntosNormal,
+                                    const std::vector<double>& puntosVistas) {
+  const PaginaLeida p = x.Pagina(hoja);
+  const QList<ImagenLeida> imagenes = x.Imagenes(hoja);
+  ASSERT_EQ(static_cast<size_t>(imagenes.size()), puntosVistas.size());
+  const QMap<int, double> anchos = x.AnchosColumna(hoja);
+  auto izquierda = [&](int columna0) {  // pixels left of a 0-based column
+    double px = 0;
+    for (int c = 1; c <= columna0; ++c) px += PixelesAnchoColumna(anchos.value(c, 8.43));
+    return px;
+  };
+  double anchoHoja = izquierda(3);
+  for (const ImagenLeida& i : imagenes) anchoHoja = std::max(anchoHoja, izquierda(i.columna1) + i.anchoEmu / 9525.0);
+  const double anchoPagina = (p.orientacion == "landscape" ? 10.0 : 7.5) * 96;
+  const double escala = p.ajustarAPagina ? std::min(1.0, anchoPagina / anchoHoja) : p.escala / 100.0;
+  if (p.ajustarAPagina) EXPECT_EQ(p.ajusteAncho, 1);
+  EXPECT_GE(puntosNormal * escala, 8.0) << "the sheet's text, printed";
+  for (int k = 0; k < imagenes.size(); ++k) {
+    const ImagenLeida& i = imagenes[k];
+    // The picture as stored holds its drawing at print resolution, trimmed of blank margins.
+    const QImage guardada = QImage::fromData(x.Parte(QStringLiteral("xl/media/image%1.png").arg(k + 1)));
+    ASSERT_FALSE(guardada.isNull()) << "picture " << k;
+    const double mostrada = i.anchoEmu / 9525.0 / (guardada.width() / double(ResolucionGraficosReporte));
+    EXPECT_GE(puntosVistas[static_cast<size_t>(k)] * mostrada * escala, 8.0 - 1e-9)
+        << "picture " << k << " printed at " << escala << " of its size";
+    for (int b : p.saltosColumnas) EXPECT_FALSE(i.columna1 + 1 < b && b <= i.columna2 + 1) << "picture " << k << " cut at " << b;
+  }
+  if (p.ajustarAPagina) return;
+  QList<int> cortes{1};
+  cortes << p.saltosColumnas;
+  for (int k = 0; k < cortes.size(); ++k) {
+    double derecha = 0;
+    for (const ImagenLeida& i : imagenes)
+      if (i.columna1 + 1 >= cortes[k] && (k + 1 == cortes.size() || i.columna1 + 1 < cortes[k + 1]))
+        derecha = std::max(derecha, izquierda(i.columna1) + i.anchoEmu / 9525.0);
+    if (k == 0) derecha = std::max(derecha, izquierda(3));
+    EXPECT_LE((derecha - izquierda(cortes[k] - 1)) * escala, anchoPagina + 1) << "page " << k + 1 << " across";
+  }
 }
 
 // The values the drawing report's progress bar takes while it draws every element of the list

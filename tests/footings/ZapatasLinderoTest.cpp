@@ -143,6 +143,25 @@ TEST_F(DisenoLindero, TotalDeBarrasCuentaElAceroQueEspaciaElTexto) {
     EXPECT_GE(esperado * AreaBarraZapata[k], z.ASX * z.BY) << "the bars hold the steel the spacing gives";
     EXPECT_GT(esperado, RedondearEntero(z.ASXT / AreaBarraZapata[k] + 1.0)) << "more than the flexural steel's count";
   }
+  // The totals the sheet and the report state are the steel laid: its per-metre steel, never below
+  // the minimum, over the base, which the bars hold; not the smaller flexural steel.
+  const double totalX = z.ASX * z.BY, totalY = z.Asy * z.BX;
+  ASSERT_GT(totalX, z.ASXT);
+  const HojaResultados h = HojaResultadosLindero(z, g, arm);
+  QStringList textos;
+  for (const FilaResultado& f : h.filas) textos << f.texto;
+  EXPECT_TRUE(textos.contains(" Refuerzo Total ASX = " + Formato(totalX, "0.00") + " cm2")) << textos.join('|').toStdString();
+  EXPECT_TRUE(textos.contains(" Refuerzo Total ASY = " + Formato(totalY, "0.00") + " cm2"));
+  ASSERT_TRUE(RehacerBaseReporte());
+  Conexion c;
+  AbrirConexion(c, ArchivoBaseReporte());
+  Registros r;
+  AbrirRecordset(c, r, "ZapatasD");
+  ASSERT_TRUE(AgregarFilaReporteLindero(r, 1, z, arm));
+  AbrirRecordset(c, r, "ZapatasD");
+  ASSERT_EQ(r.cantidad(), 1);
+  EXPECT_DOUBLE_EQ(r.numero("ASXT"), totalX);
+  EXPECT_DOUBLE_EQ(r.numero("ASYT"), totalY);
 }
 
 TEST_F(DisenoLindero, PedestalTanAnchoComoLaBase) {

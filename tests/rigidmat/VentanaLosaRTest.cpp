@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include <QApplication>
+#include <QMap>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QImage>
@@ -38,6 +39,7 @@
 #include "platform/grid/Grid.h"
 #include "platform/workbook/LectorXlsx.h"
 #include "reports/engine/DibujoExportacion.h"
+#include "reports/engine/ContenidoReporte.h"
 #include "reports/engine/EstadoReportes.h"
 #include "reports/engine/FuenteDatos.h"
 #include "reports/engine/PaginasReporte.h"
@@ -483,9 +485,31 @@ TEST_F(VentanaLosaR, ReporteDeResultadosDeTodasLasLosas) {
   EXPECT_GT(columnas.numero(QStringLiteral("P")), 0.0);
   EXPECT_GT(columnas.numero(QStringLiteral("Q1")), 0.0) << "the analysed stress, not a heading alone";
   EXPECT_GT(columnas.numero(QStringLiteral("VC")), 0.0);
+  // LR-2 verifies no punching and takes no own weight: its columns hold no punching stresses, its
+  // block says punching was not checked, its vertex stresses are captioned without own weight, and
+  // it states its depth.
   Registros sinPunzonado;
-  AbrirRecordset(reporte, sinPunzonado, QStringLiteral("SELECT * FROM LosaRColumnas WHERE Nombre = 'LR-2' AND VC <> 0"));
+  AbrirRecordset(reporte, sinPunzonado,
+                 QStringLiteral("SELECT * FROM LosaRColumnas WHERE Nombre = 'LR-2' AND (Vu IS NOT NULL OR VC IS NOT NULL)"));
   EXPECT_EQ(sinPunzonado.cantidad(), 0);
+  const ReporteArmado r = AbrirReporteIndice(13);
+  ASSERT_EQ(r.bloques.size(), 2);
+  for (const BloqueArmado& b : r.bloques) {
+    const bool lr2 = b.titulo.contains("LR-2");
+    SCOPED_TRACE(b.titulo.toStdString());
+    QStringList encabezados;
+    QMap<QString, QString> valores;
+    for (const GrupoArmado& g : b.grupos) {
+      encabezados << g.tabla.encabezados;
+      for (const ValorArmado& v : g.valores) valores[v.etiqueta] = v.valor;
+    }
+    EXPECT_EQ(valores.value("Altura de la losa"), lr2 ? "0.60" : "0.80");
+    EXPECT_EQ(valores.value("Punzonado").startsWith("No verificado"), lr2);
+    EXPECT_EQ(encabezados.contains("Vu (kgf/cm²)"), !lr2) << "no punching stresses where none was checked";
+    EXPECT_EQ(encabezados.contains("Vadm (kgf/cm²)"), !lr2);
+    EXPECT_TRUE(encabezados.contains(lr2 ? "Sin peso propio (tf/m²)" : "Con peso propio (tf/m²)"))
+        << encabezados.join(" | ").toStdString();
+  }
 }
 
 TEST_F(VentanaLosaR, VidaDeUnaLosaPorSusDialogos) {
@@ -694,14 +718,15 @@ TEST_F(VentanaLosaR, DatosGeneralesYReporte) {
   ClicLosaR(w.QzButton9);
   ASSERT_TRUE(g.PasosCumplidos());
 
-  // LR-2 has beams and no holes: the punching columns are hidden and hold 0; no holes sheet.
+  // LR-2 has beams and no holes: the punching columns are hidden and hold nothing; no holes sheet;
+  // its vertex stresses carry no own weight and say so.
   w.ColoqueElemento(2);
   g.Paso("LosaRReporte", [&](QWidget* d) {
     auto* r = static_cast<LosaRReporte*>(d);
     EXPECT_FALSE(r->Tab1->TabVisible(2));
     for (int c : {10, 11}) {
       EXPECT_TRUE(r->Spread1[2]->isColumnHidden(c - 1)) << c;
-      EXPECT_EQ(r->Spread1[2]->texto(c, 1), "0.00") << c;
+      EXPECT_EQ(r->Spread1[2]->texto(c, 1), "") << c;
     }
     ClicLosaR(r->QzButton8);
   });

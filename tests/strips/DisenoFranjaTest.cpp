@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include <cmath>
@@ -238,8 +239,13 @@ TEST(DisenoFranja, FranjaDeLosaRigidaUsaLasPresionesDadas) {
   const auto [w1, w2] = CargasEnBordes();
   EXPECT_NEAR(w1, 2.0 * 1.55 * 10.0, 1e-9);
   EXPECT_NEAR(w2, 2.0 * 1.55 * 5.0, 1e-9);
-  EXPECT_LT(f.Columnas[1].Vu, 0.0);
-  EXPECT_TRUE(f.Columnas[1].Mensaje.isEmpty());
+  // Its columns have no loads of their own: each carries what the span brings to it, and the
+  // soil past its axis, and punches the slab with that.
+  const double enEje1 = w1 + (w2 - w1) * 0.2 / f.L;  // the load at axis 1, 0.2 m in from the edge
+  EXPECT_NEAR(f.Columnas[1].PU, f.Miembros[1].VuI + (w1 + enEje1) / 2.0 * 0.2, 1e-9);
+  EXPECT_NEAR(f.Columnas[1].PU + f.Columnas[2].PU, (w1 + w2) / 2.0 * f.L, 1e-9) << "the whole soil load";
+  EXPECT_GT(f.Columnas[1].Vu, 0.0);
+  EXPECT_EQ(f.Columnas[1].Mensaje.isEmpty(), !(f.Columnas[1].Vu > f.Columnas[1].VC));
 }
 
 TEST(DisenoFranja, FranjaConVigaMinimosYLosaPorCortanteTransversal) {
@@ -394,6 +400,12 @@ TEST(DisenoFranja, FranjaElasticaValoresDeTramoYAceroTransversal) {
   EXPECT_DOUBLE_EQ(medio.Asy, AreaAceroFlexionD(medio.QU * w * 0.6 * 0.6 / 2.0, w, 0.55, DatosGeneralesDiseno.FC,
                                                 DatosGeneralesDiseno.FY));
   EXPECT_DOUBLE_EQ(f.Columnas[1].B, 0.6 + 0.75 * 0.55);
+  // Each band is laid with at least the slab's minimum, as the rigid strip's bands are.
+  for (size_t j = 1; j <= 3; ++j) {
+    const ColumnaFranja& c = f.Columnas[j];
+    EXPECT_DOUBLE_EQ(c.AsMin, 0.002 * 0.55 * 10000.0) << "axis " << j;
+    EXPECT_DOUBLE_EQ(AceroBandaPorMetro(c), std::max(c.Asy / c.B, c.AsMin)) << "axis " << j;
+  }
 }
 
 TEST(DisenoFranja, FranjaElasticaConVigaConservaElSignoDeLaReaccion) {

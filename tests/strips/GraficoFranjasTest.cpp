@@ -1540,15 +1540,20 @@ TEST_F(GraficoFranja, AceroDeBandasAnchasEnElPanelTransversal) {
   DibujarVistaFranjaElastica(s, 2, DatosGeneralesDiseno);
   ASSERT_DOUBLE_EQ(EscalaDibujo.FactorSimbolo, 1.0);
   const double sc = 1 / EscalaDibujo.EscalaBase, fondo = y0 + 220 + 2 * f.H * sc;
+  // The bands' steel may read as the spans' where the minimum sets both: a band's label is one of
+  // the labels of its text.
   int anchas = 0;
   for (size_t j = 1; j <= 3; ++j) {
     const ColumnaFranja& col = f.Columnas[j];
     const QString acero = Formato(std::max(col.Asy / col.B, col.AsMin), "0.00") + " cm2/m";
+    bool ancha = false, enSuFila = false;
     for (const EtiquetaColocada& e : s.Etiquetas()) {
       if (e.texto != acero || col.B * sc < e.caja.width() + 8) continue;
-      ++anchas;
-      EXPECT_EQ(e.pedido.y(), static_cast<int>(std::nearbyint(fondo + 20 - e.caja.height() - 1))) << "axis " << j;
+      ancha = true;
+      enSuFila = enSuFila || e.pedido.y() == static_cast<int>(std::nearbyint(fondo + 20 - e.caja.height() - 1));
     }
+    anchas += ancha;
+    if (ancha) EXPECT_TRUE(enSuFila) << "axis " << j;
   }
   EXPECT_GT(anchas, 0) << "a band wider than its label";
 }

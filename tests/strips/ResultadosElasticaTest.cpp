@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 
 #include "FilasElastica.h"
@@ -22,6 +23,7 @@
 #include "reports/engine/EstadoReportes.h"
 #include "reports/engine/Reportes.h"
 #include "strips/engine/DatosFranja.h"
+#include "strips/engine/ResultadosElastica.h"
 #include "strips/ui/FranjaEResultados.h"
 #include "controls/vyrbasic/VyrButton.h"
 #include "strips/ui/FranjaElastica.h"
@@ -181,6 +183,53 @@ TEST_F(ResultadosElasticaVentana, MiembrosJuntasReporteYLibro) {
     EXPECT_EQ(x.Celda(2, "C10").valor, "DY");
     EXPECT_EQ(x.Celda(2, QStringLiteral("B%1").arg(nm + 12)).valor, QString::number(nm + 1));
     EXPECT_DOUBLE_EQ(x.Celda(2, "J12").valor.toDouble(), j->texto(8, 1).toDouble());
+    PulsarBoton(r->QzButton8);
+  });
+  PulsarBoton(w.QzButton9);
+  ASSERT_TRUE(g.PasosCumplidos());
+}
+
+// The sample's FE-1 presses the soil above its allowable pressure at its ends: each such joint's
+// service pressure is a failed check, red in the joints grid and in the workbook, "Falla" in the
+// report; the others read "OK".
+TEST_F(ResultadosElasticaVentana, PresionSobreLaAdmisibleEsFalla) {
+  FijarProyecto(prueba::CopiaProyectoEjemplo(prueba::CarpetaNueva(QStringLiteral("elastica-ejemplo"))));
+  FranjaElastica w;
+  w.show();
+  QApplication::processEvents();
+  ASSERT_EQ(DatosFranja.Nombre, "FE-1");
+  ASSERT_TRUE(w.UltimoDiseno().Correcto) << w.UltimoDiseno().Mensaje.toStdString();
+  const ResultadosElastica resultados = CalcularResultadosElastica(DatosFranja, DatosGeneralesDiseno);
+  std::vector<bool> excede;
+  for (const FilaJuntaElastica& j : resultados.juntas) excede.push_back(j.Qact > DatosGeneralesDiseno.Qadm);
+  const auto n = static_cast<int>(excede.size());
+  ASSERT_GT(std::count(excede.begin(), excede.end(), true), 0) << "the sample's ends press above Qadm";
+  ASSERT_LT(std::count(excede.begin(), excede.end(), true), n);
+
+  const QString carpeta = prueba::CarpetaNueva(QStringLiteral("PresionElastica"));
+  prueba::GuardarExportacionesEn(carpeta, QStringLiteral("presion"));
+  Guion g;
+  g.Paso("FranjaEResultados", [&](QWidget* d) {
+    auto* r = static_cast<FranjaEResultados*>(d);
+    Grid* j = r->Spread2;
+    ASSERT_EQ(j->filas(), n);
+    for (int k = 1; k <= n; ++k)
+      EXPECT_EQ(j->formato(9, k).colorTexto == QColor(255, 0, 0), excede[static_cast<size_t>(k - 1)]) << "joint " << k;
+    g.Paso("ImpreReport", &prueba::ExportarReportePdf);
+    PulsarBoton(r->QzButton10);
+    const QList<FilaReporte> juntas = LeerBaseReporte(ArchivoBaseReporte(), {"ElasticaJuntas"}).Filas("ElasticaJuntas");
+    ASSERT_EQ(juntas.size(), n);
+    for (int k = 0; k < n; ++k)
+      EXPECT_EQ(juntas[k].value("Mensaje").toString(), excede[static_cast<size_t>(k)] ? "Falla" : "OK") << "joint " << k + 1;
+    prueba::PasosLibro(g);
+    PulsarBoton(r->VyrButton1);
+    const prueba::LectorXlsx x(carpeta + "/presion.xlsx");
+    ASSERT_TRUE(x.valido());
+    for (int k = 1; k <= n; ++k) {
+      const prueba::CeldaLeida qact = x.Celda(2, QStringLiteral("K%1").arg(k + 11));
+      EXPECT_DOUBLE_EQ(qact.valor.toDouble(), j->texto(9, k).toDouble()) << "joint " << k;
+      EXPECT_EQ(qact.estilo.fuente.color == "FFFF0000", excede[static_cast<size_t>(k - 1)]) << "joint " << k;
+    }
     PulsarBoton(r->QzButton8);
   });
   PulsarBoton(w.QzButton9);

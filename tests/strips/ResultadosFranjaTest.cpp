@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
+#include <algorithm>
 #include <utility>
 
 #include "core/engine/Estado.h"
@@ -63,11 +64,28 @@ TEST(ResultadosFranja, HojaDeFranjaDeLosa) {
   EXPECT_TRUE(t.contains(QStringLiteral(" Qact1 > Qadmisible "))) << "270 tf on 1.2 × 9.4 m exceeds 2 kgf/cm²";
   EXPECT_TRUE(t.contains(QStringLiteral(" EJE (C) ")));
   EXPECT_FALSE(t.contains(QStringLiteral(" EJE (B) ")));
-  const int mu = t.indexOf(QStringLiteral(" MU(J) = ") + Formato(-DatosFranja.Miembros[1].MuJ, QStringLiteral("0.000")) +
+  // End moments keep the analysis's sign, as the diagram draws them, and the sheet says which way
+  // is positive.
+  const int mu = t.indexOf(QStringLiteral(" MU(J) = ") + Formato(DatosFranja.Miembros[1].MuJ, QStringLiteral("0.000")) +
                            QStringLiteral(" tf-m"));
-  EXPECT_GE(mu, 0) << "end moments with their sign inverted";
+  EXPECT_GE(mu, 0) << "end moments with the analysis's sign";
+  EXPECT_TRUE(t.contains(QStringLiteral(" ") + TextoSignoMomentosFranja()));
   EXPECT_EQ(t.last(), QStringLiteral(" Refuerzo ASMín/2 = ") +
                           Formato(DatosFranja.Columnas[1].AsMin / 2.0, QStringLiteral("0.00")) + QStringLiteral(" cm2/m"));
+  // The steel laid in each span, never below the slab's minimum, and that minimum: the values the
+  // report and the drawing state.
+  const DatosFranjaT& f = DatosFranja;
+  const double minimo = 0.002 * f.D * 10000.0;
+  auto cm2m = [](double v) { return Formato(v, QStringLiteral("0.00")) + QStringLiteral(" cm2/m"); };
+  for (size_t k = 1; k <= 2; ++k) {
+    const MiembroFranja& m = f.Miembros[k];
+    EXPECT_DOUBLE_EQ(m.AsMin, minimo) << "span " << k;
+    EXPECT_TRUE(t.contains(QStringLiteral(" ASMín = ") + cm2m(minimo)));
+    for (const auto& [rotulo, area] : {std::pair{" AS(I)(-) = ", m.AsI}, std::pair{" AS(J)(-) = ", m.AsJ}})
+      EXPECT_TRUE(t.contains(QLatin1String(rotulo) + cm2m(std::max(area / f.B, minimo)))) << rotulo << " span " << k;
+  }
+  EXPECT_FALSE(t.contains(QStringLiteral(" ASMín = 0.00 cm2/m")));
+  EXPECT_FALSE(t.filter(QStringLiteral("AS(")).contains(QStringLiteral(" AS(I)(-) = 0.00 cm2/m")));
 }
 
 TEST(ResultadosFranja, HojaDeFranjaConVigaYDeLosaRigida) {
@@ -84,7 +102,9 @@ TEST(ResultadosFranja, HojaDeFranjaConVigaYDeLosaRigida) {
   EXPECT_TRUE(t.last().startsWith(QStringLiteral(" ASY = ")));
   // The beam's bars in cm², as its drawing and report give them, not divided by the base width.
   const MiembroFranja& m = DatosFranja.Miembros[1];
-  EXPECT_TRUE(t.contains(QStringLiteral(" AS(I)(-) = ") + Formato(m.AsI, QStringLiteral("0.00")) + QStringLiteral(" cm2")));
+  EXPECT_TRUE(t.contains(QStringLiteral(" AS(I)(-) = ") + Formato(std::max(m.AsI, m.AsMinV), QStringLiteral("0.00")) +
+                         QStringLiteral(" cm2")))
+      << "never below the beam's minimum";
   EXPECT_TRUE(t.contains(QStringLiteral(" ASMín = ") + Formato(m.AsMinV, QStringLiteral("0.00")) + QStringLiteral(" cm2")));
   EXPECT_TRUE(t.filter(QStringLiteral("cm2/m")).filter(QStringLiteral("AS(")).isEmpty());
 
@@ -146,4 +166,24 @@ TEST(ResultadosFranja, HojaMarcaEnRojoElCorteQueFalla) {
   }
   EXPECT_GE(fallas, 2) << "both faces of the inner column";
   EXPECT_TRUE(f.Miembros[1].Vu2 >= f.Miembros[1].VC && f.Miembros[2].Vu1 >= f.Miembros[2].VC);
+
+  // Its columns carry what the spans bring to them: the shear each span has at the axis, and at
+  // the end axes the soil past them. Together they hold up the whole soil load; each punches the
+  // slab at its depth, a failure marked on the sheet.
+  const double vuelo = 0.2;
+  const double borde1 = 1.55 * 12.0 * 2.0, borde2 = 1.55 * 9.0 * 2.0;  // tf/m at the edges
+  const double largo = f.L;
+  auto w = [&](double x) { return borde1 + (borde2 - borde1) * x / largo; };
+  EXPECT_NEAR(f.Columnas[1].PU, f.Miembros[1].VuI + (w(0) + w(vuelo)) / 2.0 * vuelo, 1e-9);
+  EXPECT_NEAR(f.Columnas[2].PU, f.Miembros[1].VuJ + f.Miembros[2].VuI, 1e-9);
+  EXPECT_NEAR(f.Columnas[3].PU, f.Miembros[2].VuJ + (w(largo - vuelo) + w(largo)) / 2.0 * vuelo, 1e-9);
+  EXPECT_NEAR(f.Columnas[1].PU + f.Columnas[2].PU + f.Columnas[3].PU, (borde1 + borde2) / 2.0 * largo, 1e-6);
+  for (size_t j = 1; j <= 3; ++j) {
+    const ColumnaFranja& c = f.Columnas[j];
+    EXPECT_GT(c.Vu, 0.0) << "axis " << j << " punches with its load";
+    EXPECT_EQ(c.Mensaje == QStringLiteral("Falla"), c.Vu > c.VC) << "axis " << j;
+    const QString t = QStringLiteral(" Punzonado en el Eje(%1): vu = %2 > vc = %3 tf/m2 Falla")
+                          .arg(f.Eje[j], Formato(c.Vu, QStringLiteral("0.00")), Formato(c.VC, QStringLiteral("0.00")));
+    EXPECT_EQ(rojas.contains(t), c.Vu > c.VC) << t.toStdString();
+  }
 }

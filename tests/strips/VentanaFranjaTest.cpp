@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <tuple>
 
 #include <QAction>
 #include <QApplication>
@@ -47,6 +48,7 @@
 #include "reports/ui/OpcionesGrafico.h"
 #include "shell/ui/Renombrar.h"
 #include "strips/engine/DatosFranja.h"
+#include "strips/engine/DisenoFranja.h"
 #include "core/engine/General2022.h"
 #include "core/engine/Redondeo.h"
 #include "strips/ui/DialogosBalasto.h"
@@ -292,9 +294,97 @@ TEST_F(VentanaFranja, ReporteConElAceroYLasVerificacionesDelDibujo) {
   }
 }
 
+// The sample's FR-1: each span's steel is the one value laid, never below the slab's minimum, and
+// its moments carry one sign, stated, in the sheet, the report and the diagram.
+TEST_F(VentanaFranja, UnValorYUnSignoEnHojaReporteYDibujo) {
+  FijarProyecto(prueba::CopiaProyectoEjemplo(prueba::CarpetaNueva(QStringLiteral("franjas-signos"))));
+  FranjaConReporte w;
+  w.resize(1280, 800);
+  w.show();
+  QApplication::processEvents();
+  ASSERT_EQ(DatosFranja.Nombre, "FR-1");
+  ASSERT_TRUE(w.UltimoDiseno().Correcto) << w.UltimoDiseno().Mensaje.toStdString();
+  const DatosFranjaT f = DatosFranja;
+  QStringList hoja;
+  for (int k = 1; k <= w.Spread1->filas(); ++k) hoja << w.Spread1->texto(1, k);
+  Clic(w.BotonesVista[1]);
+  QApplication::processEvents();
+  QStringList diagrama;
+  for (const EtiquetaColocada& e : w.Picture1->Dibujo().Etiquetas()) diagrama << e.texto.trimmed();
+  Clic(w.BotonesVista[2]);
+  QApplication::processEvents();
+  QStringList refuerzo;
+  for (const EtiquetaColocada& e : w.Picture1->Dibujo().Etiquetas()) refuerzo << e.texto.trimmed();
+  w.LLeneDatos();
+  QList<FilaReporte> tramos;
+  for (const FilaReporte& t : LeerBaseReporte(ArchivoBaseReporte(), {"CorridasLT"}).Filas("CorridasLT"))
+    if (t.value("Nombre").toString() == "FR-1") tramos << t;
+  ASSERT_EQ(tramos.size(), 2);
+
+  EXPECT_TRUE(hoja.contains(" " + TextoSignoMomentosFranja()));
+  const double minimo = 0.002 * f.D * 10000.0;
+  const auto dos = [](double v) { return Formato(v, "0.00"); };
+  bool apoyoNegativo = false;
+  for (size_t k = 1; k <= 2; ++k) {
+    SCOPED_TRACE(k);
+    const MiembroFranja& m = f.Miembros[k];
+    const FilaReporte& t = tramos[static_cast<int>(k) - 1];
+    for (const auto& [rotulo, momento, campo] : {std::tuple{" MU(I) = ", m.MuI, "MuI"}, std::tuple{" MU(J) = ", m.MuJ, "MuJ"}}) {
+      const QString valor = Formato(momento, "0.000");
+      EXPECT_TRUE(hoja.contains(QLatin1String(rotulo) + valor + " tf-m")) << rotulo;
+      EXPECT_DOUBLE_EQ(t.value(campo).toDouble(), momento);
+      // Over a column the analysis's moment is negative; the diagram prints it so.
+      if (momento < -1e-6) {
+        apoyoNegativo = true;
+        EXPECT_TRUE(diagrama.contains(valor)) << valor.toStdString() << " not among " << diagrama.join(" | ").toStdString();
+      }
+    }
+    EXPECT_TRUE(hoja.contains(" Tramo MMAX = " + Formato(m.MMax, "0.000") + " tf-m"));
+    EXPECT_GT(m.MMax, 0.0) << "the span moment is positive";
+    // The span's steel: the value laid, the same in the sheet, the report and the drawing.
+    const double laid = std::max(m.AsT / f.B, minimo);
+    EXPECT_TRUE(hoja.contains(" Tramo AST (+) = " + dos(laid) + " cm2/m"));
+    EXPECT_EQ(t.value("AsT").toString(), dos(laid) + " cm²/m");
+    EXPECT_TRUE(refuerzo.contains(dos(laid) + " cm2/m")) << refuerzo.join(" | ").toStdString();
+    EXPECT_TRUE(hoja.contains(" ASMín = " + dos(minimo) + " cm2/m"));
+    EXPECT_EQ(t.value("AsMin").toString(), dos(minimo) + " cm²/m");
+  }
+  EXPECT_TRUE(apoyoNegativo) << "FR-1's inner axis";
+  EXPECT_FALSE(hoja.contains(" ASMín = 0.00 cm2/m"));
+}
+
+// The sample's FE-1 on elastic soil: each column's transverse band is drawn with the steel laid,
+// never below the slab's minimum (0.002·D), as a rigid strip's bands are.
+TEST_F(VentanaFranja, BandasElasticasConSuMinimo) {
+  FijarProyecto(prueba::CopiaProyectoEjemplo(prueba::CarpetaNueva(QStringLiteral("franja-elastica-bandas"))));
+  FranjaElastica w;
+  w.show();
+  QApplication::processEvents();
+  ASSERT_EQ(DatosFranja.Nombre, "FE-1");
+  ASSERT_TRUE(w.UltimoDiseno().Correcto) << w.UltimoDiseno().Mensaje.toStdString();
+  Clic(w.BotonesVista[2]);
+  QApplication::processEvents();
+  QStringList rotulos;
+  for (const EtiquetaColocada& e : w.Picture1->Dibujo().Etiquetas()) rotulos << e.texto.trimmed();
+  const DatosFranjaT& f = DatosFranja;
+  const double minimo = 0.002 * f.D * 10000.0;
+  int bandas = 0;
+  for (size_t j = 1; j < f.Columnas.size(); ++j) {
+    const ColumnaFranja& c = f.Columnas[j];
+    if (!c.Opcion) continue;
+    ++bandas;
+    EXPECT_DOUBLE_EQ(AceroBandaPorMetro(c), std::max(c.Asy / c.B, minimo)) << "axis " << j;
+    const QString texto = Formato(AceroBandaPorMetro(c), "0.00") + " cm2/m";
+    EXPECT_TRUE(rotulos.contains(texto)) << texto.toStdString() << " not among " << rotulos.join(" | ").toStdString();
+    if (c.Asy / c.B < minimo)
+      EXPECT_FALSE(rotulos.contains(Formato(c.Asy / c.B, "0.00") + " cm2/m")) << "axis " << j << ": below the minimum";
+  }
+  EXPECT_EQ(bandas, 4);
+}
+
 // The sample's FL-1, cut from a rigid mat with its given 0.45 m depth, is thinner than shear
 // needs at its inner column: the sheet shows the failing sections in red and the report marks
-// them, with the strip's depth check; its columns carry no load and punch nothing.
+// them, with the strip's depth check; its columns punch with the reactions they carry.
 TEST_F(VentanaFranja, FranjaDeLosaMasDelgadaQueElCorte) {
   const QString archivo = prueba::CopiaProyectoEjemplo(prueba::CarpetaNueva(QStringLiteral("franjas-losa-ejemplo")));
   FijarProyecto(archivo);
@@ -338,10 +428,21 @@ TEST_F(VentanaFranja, FranjaDeLosaMasDelgadaQueElCorte) {
     EXPECT_EQ(t.value("Mensaje").toString(), "Falla") << "both spans reach the inner column's faces";
     EXPECT_GE(std::max(t.value("Vu1").toDouble(), t.value("Vu2").toDouble()), t.value("VC").toDouble());
   }
-  for (const FilaReporte& c : fuente.Filas("CorridasColumnas")) {
-    EXPECT_EQ(c.value("Mensaje").toString(), "Sin carga");
-    EXPECT_TRUE(c.value("Vu").isNull() && c.value("VC").isNull());
+  // Its columns carry the strip's reactions and punch with them: checked, never "Sin carga".
+  const auto columnas = fuente.Filas("CorridasColumnas");
+  ASSERT_EQ(columnas.size(), 3);
+  for (const FilaReporte& c : columnas) {
+    const ColumnaFranja& col = DatosFranja.Columnas[static_cast<size_t>(c.value("Numero").toInt())];
+    SCOPED_TRACE(c.value("Eje").toString().toStdString());
+    EXPECT_GT(col.PU, 0.0);
+    EXPECT_DOUBLE_EQ(c.value("PU").toDouble(), col.PU);
+    EXPECT_TRUE(c.value("P").isNull()) << "a mat strip has no column loads of its own";
+    EXPECT_DOUBLE_EQ(c.value("Vu").toDouble(), col.Vu);
+    EXPECT_DOUBLE_EQ(c.value("VC").toDouble(), col.VC);
+    EXPECT_EQ(c.value("Mensaje").toString(), col.Vu > col.VC ? "Falla" : "OK");
   }
+  EXPECT_NEAR(DatosFranja.Columnas[2].PU, DatosFranja.Miembros[1].VuJ + DatosFranja.Miembros[2].VuI, 1e-9)
+      << "the inner column carries both spans' shear at its axis";
   const ReporteArmado r = AbrirReporteIndice(6);
   ASSERT_EQ(r.bloques.size(), 1);
   QStringList verificaciones;

@@ -74,21 +74,26 @@ ResultadoDisenoCombinada CalcularCombinadaCantilever(DatosCombinadaT& c, const D
   const double A = t.BX1 * t.BY1 + t.BX2 * t.BY2;
   t.QuUniforme = Pu / A;
   t.Qact = TfM2AKgfCm2(Ps / A);
-  const double qu = t.QuUniforme;
+  // The factored soil pressure of each footing from the statics that gives the service
+  // resultants, so that the strap's reactions are the column loads drawn: each column's factored
+  // load with half the strap's factored weight. The rounded footing sizes would otherwise shift
+  // load from one column to the other.
+  const double RRu1 = (t.PU1 + kPesoVigaMayorado * t.PesoViga / 2.0) * S / (S - t.VueloX1);
+  const double qu1 = RRu1 / (t.BX1 * t.BY1), qu2 = (Pu - RRu1) / (t.BX2 * t.BY2);
 
   // Depths: one-way shear of each footing's cantilever across the axis, punching at column 2.
   const double inicio = AlturaInicialBusqueda - g.D8;
-  auto corte = [&](double ancho, double ay) {
+  auto corte = [&](double qu, double ancho, double ay) {
     return BuscarPeralteCombinada(inicio, [&](double d) { return qu * ((ancho - ay) / 2.0 - d) / (kCorteCantilever * d) < vc1; });
   };
-  const auto d1 = corte(t.BY1, t.AY1);
+  const auto d1 = corte(qu1, t.BY1, t.AY1);
   const auto dp = BuscarPeralteCombinada(inicio, [&](double d) {
     const double lx = solidaria ? (t.AX2 + t.BX2) / 2.0 + d : t.AX2 + d;
     const double b0 = solidaria ? 2.0 * lx + (t.AY2 + d) : 2.0 * (lx + t.AY2 + d);
-    const double Vp = t.PU2 + kPesoVigaMayorado * t.PesoViga - qu * lx * (t.AY2 + d);
+    const double Vp = t.PU2 + kPesoVigaMayorado * t.PesoViga - qu2 * lx * (t.AY2 + d);
     return Vp / (kCorteCantilever * b0 * d) < vc2;
   });
-  const auto d3 = corte(t.BY2, t.AY2);
+  const auto d3 = corte(qu2, t.BY2, t.AY2);
   if (!d1 || !dp || !d3) return DisenoRechazado(MensajeSinPeralte);
   t.D1 = *d1;
   t.DD1 = RedondearConDesfase(t.D1, g.D8);
@@ -103,8 +108,8 @@ ResultadoDisenoCombinada CalcularCombinadaCantilever(DatosCombinadaT& c, const D
   const double dV = t.HV - g.D8;
   // HV and the cover are compared as computed values: 0.15000000000000002 is no more than 0.15.
   if (!MayorQue(t.HV, g.D8)) return DisenoRechazado(QStringLiteral("¡La viga de conexión no es más alta que el recubrimiento! Revise el recubrimiento R."));
-  t.W1 = qu * t.BY1;
-  t.W2 = qu * t.BY2;
+  t.W1 = qu1 * t.BY1;
+  t.W2 = qu2 * t.BY2;
   t.V1 = t.W1 * t.AX1 / 2.0;
   t.MM1 = t.W1 * (t.AX1 / 2.0) * (t.AX1 / 2.0) / 2.0;
   t.V4 = solidaria ? t.W2 * t.BX2 / 2.0 : 0.0;
@@ -121,11 +126,11 @@ ResultadoDisenoCombinada CalcularCombinadaCantilever(DatosCombinadaT& c, const D
   try {
     // Footing steel.
     const double c1 = (t.BY1 - t.AY1) / 2.0;
-    t.AsY1 = AreaAceroFlexionD(qu * t.BX1 * c1 * c1 / 2.0, t.BX1, t.DD1, g.FC, g.FY) / t.BX1;
+    t.AsY1 = AreaAceroFlexionD(qu1 * t.BX1 * c1 * c1 / 2.0, t.BX1, t.DD1, g.FC, g.FY) / t.BX1;
     t.ASMin1 = 0.002 * t.DD1 * 10000.0;
     t.ASX1 = t.ASMin1;
     const double c2 = (t.BY2 - t.AY2) / 2.0;
-    t.ASX2 = t.AsY2 = AreaAceroFlexionD(qu * t.BX2 * c2 * c2 / 2.0, t.BX2, t.DD2, g.FC, g.FY) / t.BY2;
+    t.ASX2 = t.AsY2 = AreaAceroFlexionD(qu2 * t.BX2 * c2 * c2 / 2.0, t.BX2, t.DD2, g.FC, g.FY) / t.BY2;
     t.ASMin2 = 0.002 * t.DD2 * 10000.0;
 
     // Strap steel and stirrups.

@@ -46,7 +46,7 @@ bool AgregarFilaReporteCantilever(Registros& reporte, int numero, const QString&
                 {"BY1", c.BY1},      {"BY2", c.BY2},     {"AX1", c.AX1},     {"AY1", c.AY1},     {"AX2", c.AX2},
                 {"AY2", c.AY2},      {"BV", c.BV},       {"HV", c.HV},       {"PPV", c.PPV},     {"RR1", c.RR1},
                 {"RR2", c.RR2},      {"Qact", c.Qact},
-                {"W1", RedondearPar(c.QuUniforme * c.BY1, 2)}, {"W2", RedondearPar(c.QuUniforme * c.BY2, 2)},
+                {"W1", RedondearPar(c.W1, 2)}, {"W2", RedondearPar(c.W2, 2)},
                 {"D1", c.D1},        {"DD1", c.DD1},     {"H1", c.H1},       {"D2", c.D2},       {"D3", c.D3},
                 {"DD2", c.DD2},      {"H2", c.H2},       {"ASX1", c.ASX1},   {"AsY1", c.AsY1},   {"ASMin1", c.ASMin1},
                 {"ASX2", c.ASX2},    {"AsY2", c.AsY2},   {"ASMin2", c.ASMin2}, {"ASMax", c.ASMax}, {"AsMinV", c.AsMinV},

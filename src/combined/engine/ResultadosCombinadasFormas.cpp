@@ -169,8 +169,8 @@ HojaResultados HojaResultadosCantilever(const DatosCombinadaT& c, const DatosGen
   h.Valor(QStringLiteral("Qadmisible = "), g.Qadm, kP2, kKgf);
   h.Valor(QStringLiteral("Qactuante = "), c.Qact, kP2, kKgf);
   h.Subtitulo(QStringLiteral("Reacción en la Base:"));
-  h.Valor(QStringLiteral("W1 = "), c.BY1 * c.QuUniforme, kP2, kTfM);
-  h.Valor(QStringLiteral("W2 = "), c.BY2 * c.QuUniforme, kP2, kTfM);
+  h.Valor(QStringLiteral("W1 = "), c.W1, kP2, kTfM);
+  h.Valor(QStringLiteral("W2 = "), c.W2, kP2, kTfM);
   h.Subtitulo(QStringLiteral("Altura Util en la Base1:"));
   h.Valor(QStringLiteral("Por Corte D = "), c.D1, kP2, kMetros);
   h.Valor(QStringLiteral("Altura Util Asumida D = "), c.DD1, kP2, kMetros);

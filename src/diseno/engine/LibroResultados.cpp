@@ -28,8 +28,21 @@ constexpr int kRojoPaleta = 3;  // RGB(255, 0, 0) in the standard palette, which
 // picture that would take the sheet past `anchoMaximo` pixels starts a new band of pictures under
 // the ones before it, at the first picture's column: printed one page wide, a sheet that grew
 // sideways with every view would shrink its text below reading size.
-void ColocarImagenes(HojaExcel& hoja, const std::vector<ImagenLibro>& imagenes, const std::map<int, double>& anchos,
-                     bool enSuCelda, double anchoMaximo, double altoFila) {
+struct ImagenColocada {
+  int columna = 1;
+  double izquierda = 0, derecha = 0;  // pixels from the sheet's left edge
+  double abajo = 0;                   // pixels under the top of its cell's row
+  double puntos = 0;                  // its smallest text as placed, points (0: not known)
+};
+
+std::vector<ImagenColocada> ColocarImagenes(HojaExcel& hoja, const std::vector<ImagenLibro>& imagenes,
+                                            const std::map<int, double>& anchos, bool enSuCelda, double anchoMaximo,
+                                            double altoFila) {
+  std::vector<ImagenColocada> colocadas;
+  auto anotar = [&](const ImagenLibro& i, int columna, double x, const QImage& imagen, double escala, double arriba) {
+    colocadas.push_back({columna, x, x + imagen.width() * escala, arriba + imagen.height() * escala,
+                         i.puntosTexto > 0 && i.escala > 0 ? i.puntosTexto * escala / i.escala : 0.0});
+  };
   auto izquierda = [&](int columna) {
     int x = 0;
     for (int c = 1; c < columna; ++c) x += PixelesColumnaLibro(anchos, c);
@@ -52,6 +65,7 @@ void ColocarImagenes(HojaExcel& hoja, const std::vector<ImagenLibro>& imagenes, 
         if (imagen.width() * escala > libre && libre > 0) escala = libre / double(imagen.width());
       }
       hoja.InsertarImagen(i.fila, columna, imagen, escala);
+      anotar(i, columna, izquierda(columna), imagen, escala, 0);
       continue;
     }
     if (derecha > 0) {
@@ -68,9 +82,55 @@ void ColocarImagenes(HojaExcel& hoja, const std::vector<ImagenLibro>& imagenes, 
     const double libre = anchoMaximo - izquierda(columna);
     if (imagen.width() * escala > libre && libre > 0) escala = libre / imagen.width();
     hoja.InsertarImagen(imagenes.front().fila, columna, imagen, escala, 0, bandaArriba);
+    anotar(i, columna, izquierda(columna), imagen, escala, bandaArriba);
     derecha = std::max(derecha, izquierda(columna) + int(std::ceil(imagen.width() * escala)));
     bandaAlto = std::max(bandaAlto, int(std::ceil(imagen.height() * escala)));
   }
+  return colocadas;
+}
+
+// The page set-up that prints the sheet's text (`puntosNormal`) and its pictures' text at 8 points
+// or more: landscape and one page wide where that holds; otherwise at the scale the smallest text
+// needs, on the side whose page height takes the tallest picture under the title rows, with a page
+// break before each picture that would run past its page's right edge.
+PaginaExcel PaginaLegible(const std::vector<ImagenColocada>& imagenes, double anchoDatos, double puntosNormal,
+                          double altoTitulos, double arribaImagenes) {
+  PaginaExcel p;
+  p.horizontal = true;
+  p.primeraFilaTitulos = 1;
+  p.ultimaFilaTitulos = 6;
+  const auto util = [&](bool horizontal, bool ancho) {
+    const double lado = ancho == horizontal ? (p.a4 ? 297 / 25.4 : 11.0) : (p.a4 ? 210 / 25.4 : 8.5);
+    return (lado - (ancho ? p.margenIzquierdo + p.margenDerecho : p.margenSuperior + p.margenInferior)) * 96;
+  };
+  double anchoHoja = anchoDatos, menor = puntosNormal, alto = 0;
+  for (const ImagenColocada& i : imagenes) {
+    anchoHoja = std::max(anchoHoja, i.derecha);
+    if (i.puntos > 0) menor = std::min(menor, i.puntos);
+    alto = std::max(alto, i.abajo);
+  }
+  constexpr double kPuntosLegibles = 8;
+  if (menor * std::min(1.0, util(true, true) / anchoHoja) >= kPuntosLegibles - 1e-9) {
+    p.paginasAncho = 1;
+    return p;
+  }
+  p.paginasAncho = 0;
+  p.escala = static_cast<int>(std::ceil(std::max(1.0, kPuntosLegibles / menor) * 100 - 1e-9));
+  const double factor = p.escala / 100.0;
+  // Landscape unless the tallest picture then runs past the page's foot; a picture starts under the
+  // title rows on every page after the first.
+  const double arriba = std::max(altoTitulos, arribaImagenes);
+  p.horizontal = (arriba + alto) * factor <= util(true, false) || (arriba + alto) * factor > util(false, false);
+  const double anchoPagina = util(p.horizontal, true) / factor;
+  std::vector<ImagenColocada> orden = imagenes;
+  std::sort(orden.begin(), orden.end(), [](const ImagenColocada& a, const ImagenColocada& b) { return a.izquierda < b.izquierda; });
+  double inicio = 0;
+  for (const ImagenColocada& i : orden) {
+    if (i.derecha - inicio <= anchoPagina || i.izquierda <= inicio) continue;
+    p.saltosColumnas.push_back(i.columna);
+    inicio = i.izquierda;
+  }
+  return p;
 }
 
 }  // namespace
@@ -147,8 +207,13 @@ void ConstruirLibroResultados(LibroExcel& libro, const DisenoLibroResultados& d,
   const PaginaExcel pagina;
   const double papel = pagina.a4 ? 297 / 25.4 : 11.0;  // inches across a page on its side
   const double anchoLegible = (papel - pagina.margenIzquierdo - pagina.margenDerecho) * 96 * d.tamanoFuente / 8;
-  ColocarImagenes(hoja, d.imagenes, anchos, d.imagenesEnSuCelda, anchoLegible, d.altoFilas);
-  PaginaHojaReporte(hoja, 6);
+  const std::vector<ImagenColocada> colocadas =
+      ColocarImagenes(hoja, d.imagenes, anchos, d.imagenesEnSuCelda, anchoLegible, d.altoFilas);
+  double anchoDatos = 0;
+  for (int c = 1; c <= 3; ++c) anchoDatos += PixelesColumnaLibro(anchos, c);
+  // Rows in points, pictures in pixels: the six title rows as the sheet's set-up gives them.
+  const double titulos = (15 + 30 + 5 + 18 + 5 + 24) * 96.0 / 72;
+  hoja.ConfigurarPagina(PaginaLegible(colocadas, anchoDatos, d.tamanoFuente, titulos, titulos));
   if (d.inmovilizar) hoja.InmovilizarPaneles(7, d.columnaInmovilizada);
   hoja.SeleccionarCelda(7, 2);
   libro.ActivarHoja(1);

@@ -24,6 +24,7 @@ struct ImagenLibro {
   QString archivo;     // BMP, PNG or JPEG file, when `imagen` is empty
   QImage imagen;       // the picture itself, at any resolution
   double escala = 1;   // shown at this fraction of its pixels: 0.25 for a picture drawn at 4x
+  double puntosTexto = 0;  // its smallest text, points, when shown at `escala` (0: not known)
 };
 
 struct DisenoLibroResultados {
@@ -52,7 +53,9 @@ struct DisenoLibroResultados {
 
 // Builds sheet 1 of `libro` from the result sheet: its column heading and its rows 1 to R as the
 // grid holds them (R the grid's row count, the empty closing row included), texts trimmed. The
-// sheet prints in landscape, one page wide, with its title rows on every page.
+// sheet prints with its title rows on every page, its text and its pictures' text at 8 points or
+// more: in landscape one page wide where that holds, otherwise at the scale that keeps them
+// readable with a page break before each picture that would not fit beside the ones before it.
 // Throws ErrorLibro where the spreadsheet would refuse a step (a sheet name, a picture file).
 void ConstruirLibroResultados(LibroExcel& libro, const DisenoLibroResultados& diseno, const QString& encabezado,
                               const QStringList& filas);

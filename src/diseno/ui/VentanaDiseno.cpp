@@ -1352,7 +1352,8 @@ void VentanaDiseno::ExportarLibroResultados(const QString& camino, DisenoLibroRe
     Superficie impresion(Picture4.ScaleWidth(), Picture4.ScaleHeight());
     impresion.FijarResolucion(ResolucionGraficosReporte);
     DibujarVista(impresion, vista);
-    diseno.imagenes.push_back({celda.x(), celda.y(), QString(), impresion.Imagen(), 1.0 / ResolucionGraficosReporte});
+    const double puntos = impresion.PuntosTextoMenor();
+    diseno.imagenes.push_back({celda.x(), celda.y(), QString(), impresion.Imagen(), 1.0 / ResolucionGraficosReporte, puntos});
   }
   modoPantalla();
   opcionP_ = vistaAnterior;

@@ -170,4 +170,8 @@ ResultadoDisenoZapata DisenarZapataLindero(DatosZapataT& entrada, const DatosGen
   return res;
 }
 
+double AceroTotalXLindero(const DatosZapataT& z) { return z.ASX * z.BY; }
+
+double AceroTotalYLindero(const DatosZapataT& z) { return z.Asy * z.BX; }
+
 }  // namespace cimbra

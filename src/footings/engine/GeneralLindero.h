@@ -20,4 +20,9 @@ QString RevisarGeneralesLindero(const DatosGeneralesDisenoT& g);
 ResultadoDisenoZapata DisenarZapataLindero(DatosZapataT& z, const DatosGeneralesDisenoT& g,
                                            ArmadurasZapata& armaduras);
 
+// The steel laid across the whole base in X and in Y (cm²): the per-metre steel, never below the
+// minimum, over the base's width.
+double AceroTotalXLindero(const DatosZapataT& z);
+double AceroTotalYLindero(const DatosZapataT& z);
+
 }  // namespace cimbra

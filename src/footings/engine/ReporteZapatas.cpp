@@ -2,6 +2,7 @@
 
 #include <QVariant>
 
+#include "footings/engine/GeneralLindero.h"
 #include "platform/db/BaseDatos.h"
 
 namespace cimbra {
@@ -39,7 +40,7 @@ bool AgregarFilaReporteLindero(Registros& rs, int numero, const DatosZapataT& z,
       {{"Numero", numero}, {"Nombre", z.Nombre}, {"P", z.P},         {"PU", z.PU},       {"AX", z.AX},
        {"AY", z.AY},       {"BX", z.BX},       {"BY", z.BY},         {"H1", z.H1},       {"DD1", z.DD1},
        {"DD2", z.DD2},     {"D", z.D},         {"H", z.H},           {"MX", z.MX},       {"MY", z.MY},
-       {"ASXT", z.ASXT},   {"ASYT", z.ASYT},   {"ASX", z.ASX},       {"Asy", z.Asy},     {"AsMin", z.AsMin},
+       {"ASXT", AceroTotalXLindero(z)}, {"ASYT", AceroTotalYLindero(z)},   {"ASX", z.ASX},       {"Asy", z.Asy},     {"AsMin", z.AsMin},
        {"Tx", z.Tx},       {"TY", z.TY},       {"ASTX", z.ASTX},     {"ASTY", z.ASTY},
        {"OpcionLindero", static_cast<int>(z.OpcionLindero)}},
       a);

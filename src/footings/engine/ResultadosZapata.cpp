@@ -1,6 +1,7 @@
 #include "footings/engine/ResultadosZapata.h"
 
 #include "core/engine/Redondeo.h"
+#include "footings/engine/GeneralLindero.h"
 #include "platform/drawing/Superficie.h"
 
 namespace cimbra {
@@ -122,12 +123,12 @@ HojaResultados HojaResultadosLindero(const DatosZapataT& z, const DatosGenerales
   h.Seccion(SeccionRefuerzo, RGB(255, 244, 214));
   h.Subtitulo(QStringLiteral("Refuerzo en Dirección X:"));
   h.Valor(QStringLiteral("MUX = "), z.MX, p3, tfm);
-  h.Valor(QStringLiteral("Refuerzo Total ASX = "), z.ASXT, p2, cm2);
+  h.Valor(QStringLiteral("Refuerzo Total ASX = "), AceroTotalXLindero(z), p2, cm2);
   h.Valor(QStringLiteral("Por Metro Lineal ASX = "), z.ASX, p2, cm2m);
   h.Valor(QStringLiteral("Refuerzo Mínimo ASMín = "), z.AsMin, p2, cm2m);
   h.Subtitulo(QStringLiteral("Refuerzo en Dirección Y:"));
   h.Valor(QStringLiteral("MUY = "), z.MY, p3, tfm);
-  h.Valor(QStringLiteral("Refuerzo Total ASY = "), z.ASYT, p2, cm2);
+  h.Valor(QStringLiteral("Refuerzo Total ASY = "), AceroTotalYLindero(z), p2, cm2);
   h.Valor(QStringLiteral("Por Metro Lineal ASY = "), z.Asy, p2, cm2m);
   h.Valor(QStringLiteral("Refuerzo Mínimo ASMín = "), z.AsMin, p2, cm2m);
   h.Seccion(SeccionTensorLindero, RGB(228, 235, 214));

@@ -35,6 +35,7 @@ uint32_t ColorRGB(uint32_t color) { return RgbDeColor(color); }
 
 void TextoRotado(Superficie& superficie, const QString& texto, int x, int y, double Angulo) {
   if (superficie.Vacia() || texto.isEmpty()) return;
+  if (!TextoVisible(texto).trimmed().isEmpty()) superficie.AnotarTexto();
   const int escapamiento = RedondearEntero(Angulo * 10.0);  // tenths of a degree
   QPainter& p = superficie.Pintor();
   p.save();

@@ -218,6 +218,7 @@ int Superficie::TextHeight(const QString& texto) const {
 
 void Superficie::Cls() {
   TerminarPintor();
+  textoMenor_ = 0;
   etiquetas_.clear();
   obstaculos_.clear();
   indice_.reset();

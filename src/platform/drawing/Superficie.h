@@ -120,6 +120,13 @@ class Superficie {
   void FijarFontUnderline(bool si);
   int TextWidth(const QString& texto) const;
   int TextHeight(const QString& texto) const;
+  // The smallest font any text drawn since the last Cls was written in, points at 96 dpi of the
+  // drawing pixels (0 when none): what a printed copy must keep readable.
+  double PuntosTextoMenor() const { return textoMenor_ > 0 ? textoMenor_ * 72.0 / 96.0 : 0.0; }
+  void AnotarTexto() {
+    const int px = fuente_.pixelSize();
+    if (px > 0 && (textoMenor_ == 0 || px < textoMenor_)) textoMenor_ = px;
+  }
 
   // Clears the picture to BackColor and forgets the placed labels and obstacles.
   void Cls();
@@ -154,6 +161,7 @@ class Superficie {
   int16_t estiloRelleno_ = RellenoTransparente;
   int16_t modoDibujo_ = ModoCopiar;
   int resolucion_ = 1;
+  int textoMenor_ = 0;  // pixels
   std::vector<EtiquetaColocada> etiquetas_;
   std::vector<ObstaculoEtiqueta> obstaculos_;
   mutable std::unique_ptr<IndiceEtiquetas> indice_;

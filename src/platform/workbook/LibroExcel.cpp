@@ -434,6 +434,7 @@ double HojaExcel::AnchoUsado() const {
 
 void HojaExcel::ConfigurarPagina(const PaginaExcel& pagina) {
   for (int fila : pagina.saltos) Verificar(fila, 1);
+  for (int columna : pagina.saltosColumnas) Verificar(1, columna);
   if (pagina.primeraFilaTitulos > 0) Verificar(pagina.ultimaFilaTitulos, 1);
   pagina_ = pagina;
 }
@@ -730,6 +731,7 @@ bool LibroExcel::Guardar(const QString& ruta, QString* error) const {
                                                static_cast<size_t>(imagen.png.size()), &opciones));
     }
     std::vector<lxw_row_t> saltos;  // kept until the workbook is closed
+    std::vector<lxw_col_t> saltosColumnas;
     {
       // A sheet whose writer set no page set-up prints one page wide all the same.
       const PaginaExcel p = h.pagina_ ? *h.pagina_ : PaginaSegunAncho(h.AnchoUsado());
@@ -741,6 +743,16 @@ bool LibroExcel::Guardar(const QString& ruta, QString* error) const {
       worksheet_set_margins(hoja, p.margenIzquierdo, p.margenDerecho, p.margenSuperior, p.margenInferior);
       if (p.centrarHorizontal) worksheet_center_horizontally(hoja);
       if (p.paginasAncho > 0) worksheet_fit_to_pages(hoja, static_cast<uint16_t>(p.paginasAncho), 0);
+      else if (p.escala > 0) worksheet_set_print_scale(hoja, static_cast<uint16_t>(std::clamp(p.escala, 10, 400)));
+      // A break before column c (1-based) is written as c - 1; column 1 never takes one.
+      for (int columna : p.saltosColumnas)
+        if (columna > 1) saltosColumnas.push_back(static_cast<lxw_col_t>(columna - 1));
+      if (!saltosColumnas.empty()) {
+        std::sort(saltosColumnas.begin(), saltosColumnas.end());
+        saltosColumnas.erase(std::unique(saltosColumnas.begin(), saltosColumnas.end()), saltosColumnas.end());
+        saltosColumnas.push_back(0);
+        anotar(worksheet_set_v_pagebreaks(hoja, saltosColumnas.data()));
+      }
       if (p.primeraFilaTitulos > 0)
         anotar(worksheet_repeat_rows(hoja, static_cast<lxw_row_t>(p.primeraFilaTitulos - 1),
                                      static_cast<lxw_row_t>(p.ultimaFilaTitulos - 1)));

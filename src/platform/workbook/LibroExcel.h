@@ -115,6 +115,8 @@ struct PaginaExcel {
   int ultimaFilaTitulos = 0;
   std::vector<int> saltos;     // rows that start a new page
   bool centrarHorizontal = true;
+  int escala = 0;              // print at this percentage when not fitted to pages (0: 100 %)
+  std::vector<int> saltosColumnas;  // columns that start a new page
 };
 
 // The page set-up a sheet gets when its writer set none, for a sheet `pixeles` wide at screen

@@ -186,9 +186,9 @@ class Armador {
 
   void ArmarTabla(TablaArmada& t, const TablaPlantilla& p, const FilaReporte& fila) {
     for (const ColumnaPlantilla& c : p.columnas) {
-      // A unit may name a column of the parent row ("{UnidadAs}") when it differs from row to row.
-      const QString unidad = Sustituir(c.unidad, fila);
-      t.encabezados.append(unidad.isEmpty() ? c.titulo : c.titulo + QStringLiteral(" (") + unidad + QLatin1Char(')'));
+      // A unit or a title may name a column of the parent row ("{UnidadAs}") when it differs from row to row.
+      const QString unidad = Sustituir(c.unidad, fila), titulo = Sustituir(c.titulo, fila);
+      t.encabezados.append(unidad.isEmpty() ? titulo : titulo + QStringLiteral(" (") + unidad + QLatin1Char(')'));
       t.numericas.append(EsPatronNumerico(c.formato));
       t.formatos.append(c.formato);
     }

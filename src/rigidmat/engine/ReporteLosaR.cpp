@@ -33,7 +33,9 @@ std::vector<HojaReporteLosaR> HojasReporteLosaR(const DatosLosaRT& l) {
   h[0].nombre = QStringLiteral("Vertices de la Losa");
   h[0].esquina = QStringLiteral("No");
   h[0].grupos = {{coord, 1, 2}, {QStringLiteral("Esfuerzos en los Vértices"), 3, 4}};
-  h[0].nombres = {QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("Con Peso Propio"), QString(), diseno, QString()};
+  // The first pair adds the slab's own weight only where the mat takes it: its caption says which.
+  h[0].nombres = {QStringLiteral("X"), QStringLiteral("Y"),
+                  l.PPL ? QStringLiteral("Con Peso Propio") : QStringLiteral("Sin Peso Propio"), QString(), diseno, QString()};
   h[0].unidades = {QStringLiteral("m"), QStringLiteral("m"), QStringLiteral("tf/m2"), QStringLiteral("kgf/cm2"),
                    QStringLiteral("tf/m2"), QStringLiteral("kgf/cm2")};
   const bool analizada = l.Analizada;
@@ -69,9 +71,10 @@ std::vector<HojaReporteLosaR> HojasReporteLosaR(const DatosLosaRT& l) {
   for (size_t i = 0; i < l.Columnas.size(); ++i) {
     const auto& c = l.Columnas[i];
     const double q = esf(l.EsfuerzoColumnas, i);
-    // Punching stresses in kgf/cm²; a mat whose punching is not verified shows 0.
-    const double vu = l.OpcionViga || !analizada ? 0 : c.Vu / 10, vc = l.OpcionViga || !analizada ? 0 : c.VC / 10;
-    h[2].filas.push_back({F2(c.x), F2(c.Y), F2(c.AX), F2(c.AY), F2(c.P), F2(c.MX), F2(c.MY), F2(q), F2(q / 10), F2(vu), F2(vc)});
+    // Punching stresses in kgf/cm²; a mat whose punching is not verified has none to show.
+    const bool punzonado = !l.OpcionViga && analizada;
+    h[2].filas.push_back({F2(c.x), F2(c.Y), F2(c.AX), F2(c.AY), F2(c.P), F2(c.MX), F2(c.MY), F2(q), F2(q / 10),
+                          punzonado ? F2(c.Vu / 10) : QString(), punzonado ? F2(c.VC / 10) : QString()});
     h[2].cabecerasFila.push_back(QString::number(i + 1));
     h[2].rojas.push_back(!l.OpcionViga && analizada && c.Vu > c.VC);
   }
@@ -242,10 +245,21 @@ void ConstruirLibroReporteLosaR(LibroExcel& libro, const std::vector<HojaReporte
   libro.ActivarHoja(1);
 }
 
+QString TextoPesoPropioLosaR(const DatosLosaRT& l) {
+  return l.PPL ? QStringLiteral("Con peso propio") : QStringLiteral("Sin peso propio");
+}
+
+QString TextoPunzonadoLosaR(const DatosLosaRT& l) {
+  return l.OpcionViga ? QStringLiteral("No verificado: la losa se calculó sin verificar el punzonado en columnas")
+                      : QStringLiteral("Verificado en cada columna");
+}
+
 bool EscribirFilaReporteLosaR(Registros& reporte, const QString& nombre, const QString& titulo, const DatosLosaRT& l) {
   return reporte.agregarNuevo() && reporte.fijar(QStringLiteral("Nombre"), nombre) &&
          reporte.fijar(QStringLiteral("Titulo"), titulo) && reporte.fijar(QStringLiteral("NEG"), l.NumeroAreasNegativas()) &&
-         reporte.fijar(QStringLiteral("ADC"), l.NumeroAdicionales()) && reporte.actualizar();
+         reporte.fijar(QStringLiteral("ADC"), l.NumeroAdicionales()) && reporte.fijar(QStringLiteral("H"), l.H) &&
+         reporte.fijar(QStringLiteral("PesoPropio"), TextoPesoPropioLosaR(l)) &&
+         reporte.fijar(QStringLiteral("Punzonado"), TextoPunzonadoLosaR(l)) && reporte.actualizar();
 }
 
 namespace {
@@ -290,8 +304,10 @@ bool LlenarTablasReporteLosaR(Conexion& conexion, const QString& nombre, const Q
   };
   if (!conexion.iniciarTransaccion()) return fallo();
   if (!conexion.ejecutar(QStringLiteral("DELETE FROM LosaR")) || !BorrarDetallesReporteLosaR(conexion)) return fallo();
-  if (!conexion.ejecutar(QStringLiteral("INSERT INTO LosaR (Nombre, Titulo, NEG, ADC) VALUES (?, ?, ?, ?)"),
-                         {nombre, titulo, losa.NumeroAreasNegativas(), losa.NumeroAdicionales()}))
+  if (!conexion.ejecutar(QStringLiteral("INSERT INTO LosaR (Nombre, Titulo, NEG, ADC, H, PesoPropio, Punzonado) "
+                                        "VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                         {nombre, titulo, losa.NumeroAreasNegativas(), losa.NumeroAdicionales(), losa.H,
+                          TextoPesoPropioLosaR(losa), TextoPunzonadoLosaR(losa)}))
     return fallo();
   if (!EscribirDetallesReporteLosaR(conexion, nombre, hojas)) return fallo();
   if (!conexion.confirmar()) return fallo();

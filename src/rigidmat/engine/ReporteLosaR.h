@@ -34,8 +34,9 @@ struct HojaReporteLosaR {
   std::vector<int> columnasOcultas;     // columns sheet of a mat with beams: the punching columns
 };
 
-// The sheets of an analysed mat: 1 vertices (with and without own weight), 2 holes, 3 columns
-// (punching stresses in kgf/cm², 0 when punching is not verified), 4 additional points.
+// The sheets of an analysed mat: 1 vertices (with own weight where the mat takes it, and the design
+// stress), 2 holes, 3 columns (punching stresses in kgf/cm², blank when punching is not verified),
+// 4 additional points.
 std::vector<HojaReporteLosaR> HojasReporteLosaR(const DatosLosaRT& losa);
 
 // The workbook of the report window: one sheet per section that has rows (the vertices always),
@@ -43,7 +44,11 @@ std::vector<HojaReporteLosaR> HojasReporteLosaR(const DatosLosaRT& losa);
 // header rows from row 9 and the data from row 12, numbers as numbers.
 void ConstruirLibroReporteLosaR(LibroExcel& libro, const std::vector<HojaReporteLosaR>& hojas);
 
-// The LosaR row of the report.
+// What the report says of the mat's own weight and of its punching check.
+QString TextoPesoPropioLosaR(const DatosLosaRT& losa);
+QString TextoPunzonadoLosaR(const DatosLosaRT& losa);
+
+// The LosaR row of the report: the mat's depth, its own-weight choice and its punching check with it.
 bool EscribirFilaReporteLosaR(Registros& reporte, const QString& nombre, const QString& titulo, const DatosLosaRT& losa);
 
 // The detail tables of the results report (vertices, holes, columns, additional points): emptied,

@@ -24,6 +24,8 @@ struct ColumnaFranja {
   double Asy = 0.0;     // cm², transverse steel of the design band under the column
   double B = 0.0;       // m, width of that band along the strip
   double QU = 0.0;      // tf/m², factored soil pressure under the column (elastic strip)
+  double PU = 0.0;      // tf, factored load the column puts on a rigid strip: FS·P, or on a strip cut
+                        // from a mat the support reaction its spans carry
   double AsMin = 0.0;   // cm² per m
   double VC = 0.0;      // tf/m², allowed punching stress
   double Vu = 0.0;      // tf/m², acting punching stress

@@ -306,6 +306,8 @@ double AceroBandaPorMetro(const ColumnaFranja& c) { return std::max(c.B > 0.0 ? 
 
 double AceroEntreBandas(double D) { return MinimoLosa(D) / 2.0; }
 
+QString TextoSignoMomentosFranja() { return QStringLiteral("Momento positivo: tracción en la cara superior"); }
+
 Estribos DisenarEstribos(double ve, double BV, double dv, int32_t fy) {
   struct Juego {
     double Av;
@@ -360,6 +362,30 @@ std::optional<Busqueda> PeralteTransversal(const PresionesRigidas& p, double B, 
   const double c = (B - anchoMedio) / 2.0;
   const double qm = std::max(p.qu1, p.qu2);
   return BuscarTension(d0, vc, [&](double d) { return std::fabs(std::max(c - d, 0.0) * qm) / (0.85 * d); });
+}
+
+// The factored load each column puts on the strip. A strip cut from a mat has no column loads of
+// its own: its columns carry what its spans bring to their supports, the end columns also the
+// soil under the strip past their axes.
+void CargasColumnasRigidas(const PresionesRigidas& p, double B, double x0, uint8_t modo) {
+  DatosFranjaT& f = DatosFranja;
+  const auto ejes = static_cast<size_t>(f.NT) + 1;
+  for (size_t j = 1; j <= ejes; ++j) {
+    ColumnaFranja& col = f.Columnas[j];
+    if (modo == 0) {
+      col.PU = f.FS * col.P;
+      continue;
+    }
+    double r = 0.0;
+    if (j > 1) r += f.Miembros[j - 1].VuJ;
+    if (j < ejes) r += f.Miembros[j].VuI;
+    if (j == 1) r += (CargaEn(p, B, x0, -x0) + CargaEn(p, B, x0, 0.0)) / 2.0 * x0;
+    if (j == ejes) {
+      const double vuelo = col.AX / 2.0;
+      r += (CargaEn(p, B, x0, p.S) + CargaEn(p, B, x0, p.S + vuelo)) / 2.0 * vuelo;
+    }
+    col.PU = col.Opcion ? r : 0.0;
+  }
 }
 
 ResultadoDiseno CalcularFranjaRigida(const DatosGeneralesDisenoT& g, uint8_t modo) {
@@ -418,6 +444,7 @@ ResultadoDiseno CalcularFranjaRigida(const DatosGeneralesDisenoT& g, uint8_t mod
     // section is cut there and has three sides.
     const double x0 = f.Columnas[1].AX / 2.0;
     auto presionEje = [&](size_t j) { return CargaEn(p, B, x0, p.x[j]) / B; };
+    CargasColumnasRigidas(p, B, x0, modo);
     double dP = 0.0;
     bool buscado = false;
     for (size_t j = 1; j <= ejes; ++j) {
@@ -431,7 +458,7 @@ ResultadoDiseno CalcularFranjaRigida(const DatosGeneralesDisenoT& g, uint8_t mod
         const double largo = extremo ? col.AX + d / 2.0 : col.AX + d;
         const double ancho = col.AY + d;
         const double bo = extremo ? 2.0 * largo + ancho : 2.0 * (largo + ancho);
-        return (f.FS * col.P - q * largo * ancho) / (0.85 * bo * d);
+        return (col.PU - q * largo * ancho) / (0.85 * bo * d);
       };
       if (dadas) {
         col.Vu = tension(dDado);
@@ -461,7 +488,8 @@ ResultadoDiseno CalcularFranjaRigida(const DatosGeneralesDisenoT& g, uint8_t mod
       const ResultadoDobleArmado t = DisenoDobleArmado(m.MMax, B, D, g.FC, g.FY, g.D8);
       m.AsT = t.AreaTraccion;
       m.AsCT = t.AreaCompresion;
-      m.AsMin = 0.0;
+      // The span's steel is laid never below the slab's minimum, as every view of it states.
+      m.AsMin = MinimoLosa(D);
     }
 
     // Transverse steel under each column: the cantilever runs from the column's
@@ -624,6 +652,7 @@ ResultadoDiseno CalcularFranjaElastica(const DatosGeneralesDisenoT& g) {
       const double c = std::max((f.B - col.AY) / 2.0, 0.0);
       col.Asy = AreaAceroFlexionD(col.QU * w * c * c / 2.0, w, d, g.FC, g.FY);
       col.B = w;
+      col.AsMin = MinimoLosa(d);
     }
     ValoresTramosElasticos(g, f.B, d);
     return Finalizar(static_cast<size_t>(f.NT));

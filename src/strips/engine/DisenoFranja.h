@@ -47,6 +47,10 @@ double AceroBandaPorMetro(const ColumnaFranja& c);
 // Between the bands: half the slab's minimum at each face (cm²/m) for the effective depth D (m).
 double AceroEntreBandas(double D);
 
+// How a rigid strip's moments are signed wherever they are shown: the analysis's own sign, the
+// soil pushing up, so that a span moment is positive and a moment over a column negative.
+QString TextoSignoMomentosFranja();
+
 ResultadoDiseno CalcularFranjaElastica(const DatosGeneralesDisenoT& g);
 ResultadoDiseno CalcularFranjaElastica1(const DatosGeneralesDisenoT& g);
 

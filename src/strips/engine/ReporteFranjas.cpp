@@ -95,24 +95,27 @@ bool AgregarFilasReporteFranja(Registros& corridas, Registros& tramos, Registros
     const MiembroFranja& m = f.Miembros[j];
     const QString verificacion = resultados ? VerificacionCortanteTramo(m, f.OpcionViga) : QString();
     ok = AgregarFila(tramos, {{"Nombre", nombre}, {"Numero", static_cast<int>(j)}, {"LT", f.LT[j]}, {"EjeI", f.Eje[j]},
-                              {"EjeJ", f.Eje[j + 1]}, {"MuI", -m.MuI}, {"VuI", m.VuI}, {"MMax", m.MMax},
-                              {"LMax", m.LMax}, {"MuJ", -m.MuJ}, {"VuJ", m.VuJ},
+                              {"EjeJ", f.Eje[j + 1]}, {"MuI", m.MuI}, {"VuI", m.VuI}, {"MMax", m.MMax},
+                              {"LMax", m.LMax}, {"MuJ", m.MuJ}, {"VuJ", m.VuJ},
                               {"AsI", acero(m.AsI, m.AsMinV)}, {"AsT", acero(m.AsT, m.AsMinV)},
                               {"AsJ", acero(m.AsJ, m.AsMinV)}, {"Vu1", m.Vu1}, {"Vu2", m.Vu2},
                               {"VC", m.VC}, {"Mensaje", verificacion},
                               {"Estribos", si(conViga, TextoEstribos(m.Estribo12, m.SeparacionEstribos, m.RamasEstribos))},
-                              {"AsMin", si(!conViga, m.AsMin)}, {"AsMinV", si(conViga, m.AsMinV)},
+                              {"AsMin", si(resultados && !conViga, porMetro(m.AsMin))}, {"AsMinV", si(conViga, m.AsMinV)},
                               {"OpcionViga", viga}}) &&
          ok;
   }
   for (size_t j = 1; j <= n + 1; ++j) {
     const ColumnaFranja& c = f.Columnas[j];
     // Bands and punching belong to the columns of a slab strip; a column without load punches nothing.
+    // A strip cut from a mat has no column loads of its own: its columns punch with the reactions.
     const bool banda = resultados && !conViga && c.Opcion;
-    const bool cargada = c.P > 0.0;
+    const bool cargada = c.PU > 0.0;
+    const bool deLosa = ModoFranjaRigida == 1;
     const QString verificacion = !banda ? QString() : cargada ? VerificacionPunzonado(c, false) : QStringLiteral("Sin carga");
     ok = AgregarFila(columnas, {{"Nombre", nombre}, {"Numero", static_cast<int>(j)}, {"Eje", f.Eje[j]},
-                                {"Opcion", c.Opcion ? -1 : 0}, {"P", c.P}, {"M", c.M}, {"AX", c.AX}, {"AY", c.AY},
+                                {"Opcion", c.Opcion ? -1 : 0}, {"P", si(!deLosa, c.P)}, {"M", si(!deLosa, c.M)},
+                                {"AX", c.AX}, {"AY", c.AY}, {"PU", si(banda && cargada, c.PU)},
                                 {"B", si(banda, c.B)}, {"Asy", si(banda, porMetro(AceroBandaPorMetro(c)))},
                                 {"QU", c.QU}, {"AsMin", si(banda, c.AsMin)}, {"VC", si(banda && cargada, c.VC)},
                                 {"Vu", si(banda && cargada, c.Vu)}, {"Mensaje", si(banda, verificacion)}}) &&

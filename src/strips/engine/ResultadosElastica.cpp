@@ -34,6 +34,10 @@ QString TextoVerificacionCorteElastica(const FilaMiembroElastico& m) {
   return m.Excede ? QStringLiteral("Falla") : QStringLiteral("OK");
 }
 
+QString TextoVerificacionPresionElastica(const FilaJuntaElastica& j) {
+  return j.ExcedeQadm ? QStringLiteral("Falla") : QStringLiteral("OK");
+}
+
 ResultadosElastica CalcularResultadosElastica(const DatosFranjaT& f, const DatosGeneralesDisenoT& g) {
   ResultadosElastica r;
   r.viga = f.OpcionViga;
@@ -83,6 +87,7 @@ ResultadosElastica CalcularResultadosElastica(const DatosFranjaT& f, const Datos
     // tf/m² to kgf/cm²; a joint without area carries no pressure.
     fila.Qu = j.Area > 0.0 ? TfM2AKgfCm2(fila.RuY / j.Area) : 0.0;
     fila.Qact = j.Area > 0.0 ? TfM2AKgfCm2(j.Ry / j.Area) : 0.0;
+    fila.ExcedeQadm = fila.Qact > g.Qadm;
     r.juntas.push_back(fila);
   }
   return r;
@@ -97,7 +102,8 @@ bool LlenarTablasReporteElastica(Conexion& conexion, const QString& nombre, cons
                                         QStringLiteral("Vu"),   QStringLiteral("VC"),   QStringLiteral("Mensaje")};
   static const QStringList kJuntas = {QStringLiteral("DY"),      QStringLiteral("Giro"), QStringLiteral("Area"),
                                       QStringLiteral("Balasto"), QStringLiteral("Rigidez"), QStringLiteral("RuY"),
-                                      QStringLiteral("QU"),      QStringLiteral("Ry"),   QStringLiteral("Qact")};
+                                      QStringLiteral("QU"),      QStringLiteral("Ry"),   QStringLiteral("Qact"),
+                                      QStringLiteral("Mensaje")};
   auto fallo = [&] {
     conexion.deshacer();
     return false;
@@ -241,6 +247,9 @@ void ConstruirLibroResultadosElastica(LibroExcel& libro, const TablaMostrada& tr
       if (!col.formato.isEmpty()) datosColumna.FormatoNumero(col.formato);
     }
     for (const QList<int>& u : h.uniones) hoja.Rango(u[0], u[1], u[2], u[3]).Combinar();
+    // A failed check in red, as on screen.
+    for (const auto& [fila, columna] : h.tabla->enRojo)
+      if (fila < n && columna < c) hoja.Rango(12 + fila, columna + 2, 12 + fila, columna + 2).ColorFuente(3);
     // A member whose shear check fails: its acting stress and verdict in red, as on screen.
     if (s == 0) {
       for (int r = 0; r < n; ++r) {

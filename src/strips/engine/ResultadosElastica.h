@@ -4,6 +4,7 @@
 // workbook of two sheets.
 #include <QString>
 #include <QStringList>
+#include <utility>
 #include <vector>
 
 #include "core/engine/Estado.h"
@@ -32,7 +33,12 @@ QString TextoVerificacionCorteElastica(const FilaMiembroElastico& m);
 struct FilaJuntaElastica {
   double DY = 0.0, Giro = 0.0, Area = 0.0, Balasto = 0.0, Rigidez = 0.0;
   double RuY = 0.0, Qu = 0.0, RY = 0.0, Qact = 0.0;
+  bool ExcedeQadm = false;  // service pressure above the allowable one: a failure
 };
+
+// The soil-pressure check of a joint as every view of it states it: "Falla" above the allowable
+// pressure, "OK" otherwise.
+QString TextoVerificacionPresionElastica(const FilaJuntaElastica& j);
 
 struct ResultadosElastica {
   bool viga = false;
@@ -48,17 +54,19 @@ ResultadosElastica CalcularResultadosElastica(const DatosFranjaT& f, const Datos
 struct TablaMostrada {
   std::vector<QStringList> encabezados;
   std::vector<QStringList> filas;
+  std::vector<std::pair<int, int>> enRojo;  // (row, column) of `filas`, from 0: cells shown red, failed checks
 };
 
 // Elastica, ElasticaMiembros and ElasticaJuntas of the working report database, the member and
-// joint rows from the grids' shown texts (grid columns 3 to 14 and 1 to 9). Generales is the
+// joint rows from the grids' shown texts (grid columns 3 to 14, and 1 to 9 with the pressure check's
+// verdict after them). Generales is the
 // caller's. False, with nothing written, when a statement fails.
 bool LlenarTablasReporteElastica(Conexion& conexion, const QString& nombre, const QString& titulo,
                                  const DatosFranjaT& f, const std::vector<QStringList>& miembros,
                                  const std::vector<QStringList>& juntas);
 
-// The workbook of the two grids: "RESULTADOS EN LOS TRAMOS" (grid columns 1 to 14, a failed
-// shear check in red as on screen) and "RESULTADOS EN LAS JUNTAS" (grid columns 0 to 9).
+// The workbook of the two grids: "RESULTADOS EN LOS TRAMOS" (grid columns 1 to 14) and "RESULTADOS
+// EN LAS JUNTAS" (grid columns 0 to 9), a failed check in red as on screen.
 void ConstruirLibroResultadosElastica(LibroExcel& libro, const TablaMostrada& tramos, const TablaMostrada& juntas);
 
 }  // namespace cimbra

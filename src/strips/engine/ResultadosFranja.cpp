@@ -1,5 +1,6 @@
 #include "strips/engine/ResultadosFranja.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -87,16 +88,19 @@ HojaResultados HojaResultadosFranjaRigida(const DatosFranjaT& f, const DatosGene
   h.Valor(QStringLiteral("WU1 = "), FuerzasEmpotramiento::CargaW1[1], p2, QStringLiteral(" tf/m"));
   h.Valor(QStringLiteral("WU2 = "), FuerzasEmpotramiento::CargaW2[static_cast<size_t>(nt)], p2, QStringLiteral(" tf/m"));
   h.Subtitulo(QStringLiteral("Solicitaciones en los Tramos:"));
+  // The moments keep the analysis's sign, as the diagram draws them: over a column the bottom face
+  // is in tension and the moment is negative.
+  h.Agregar(QLatin1Char(' ') + TextoSignoMomentosFranja());
   for (size_t k = 1; k < ejes; ++k) {
     const MiembroFranja& mb = f.Miembros[k];
     cabeceraTramo(k);
-    h.Valor(QStringLiteral("MU(I) = "), -mb.MuI, p3, tfm);
+    h.Valor(QStringLiteral("MU(I) = "), mb.MuI, p3, tfm);
     h.Valor(QStringLiteral("VU(I) = "), mb.VuI, p3, tf);
     if (RedondearPar(mb.LMax, 2) > 0.0 && std::fabs(RedondearPar(mb.MMax, 3)) != 0.0) {
       h.Valor(QStringLiteral("Tramo MMAX = "), mb.MMax, p3, tfm);
       h.Valor(QStringLiteral("Tramo LMAX = "), mb.LMax, p2, m);
     }
-    h.Valor(QStringLiteral("MU(J) = "), -mb.MuJ, p3, tfm);
+    h.Valor(QStringLiteral("MU(J) = "), mb.MuJ, p3, tfm);
     h.Valor(QStringLiteral("VU(J) = "), mb.VuJ, p3, tf);
     if (viga || mb.Mensaje.isEmpty()) continue;
     // The sections of a strip of given dimensions that its depth does not carry.
@@ -127,26 +131,27 @@ HojaResultados HojaResultadosFranjaRigida(const DatosFranjaT& f, const DatosGene
   h.Valor(QStringLiteral("Altura Total H = "), f.H, p2, m);
 
   // Per-metre areas need a width: a strip the design never sized shows none. A beam's bars are
-  // the beam's, in cm² as its drawing labels them, not spread over the base.
+  // the beam's, in cm² as its drawing labels them, not spread over the base. Each is the steel
+  // laid, never below its minimum, as the drawing and the report state it.
   const double B = f.B > 0.0 ? f.B : std::numeric_limits<double>::quiet_NaN();
   const QString cm2 = QStringLiteral(" cm2");
-  auto porMetro = [&](const QString& etiqueta, double area) {
-    if (viga) h.Valor(etiqueta, area, p2, cm2);
-    else if (std::isfinite(B)) h.Valor(etiqueta, area / B, p2, cm2m);
+  auto porMetro = [&](const QString& etiqueta, double area, const MiembroFranja& mb) {
+    if (viga) h.Valor(etiqueta, std::max(area, mb.AsMinV), p2, cm2);
+    else if (std::isfinite(B)) h.Valor(etiqueta, std::max(area / B, mb.AsMin), p2, cm2m);
   };
   h.Seccion(viga ? SeccionRefuerzoVigaFranja : SeccionRefuerzoLosaFranja, RGB(255, 244, 214));
   h.Subtitulo(viga ? QStringLiteral("Refuerzo en la Viga:") : QStringLiteral("Refuerzo en DirecciónX:"));
   for (size_t k = 1; k < ejes; ++k) {
     const MiembroFranja& mb = f.Miembros[k];
     cabeceraTramo(k);
-    porMetro(QStringLiteral("AS(I)(-) = "), mb.AsI);
-    if (mb.LMax > 0.0) porMetro(QStringLiteral("Tramo AST (+) = "), mb.AsT);
+    porMetro(QStringLiteral("AS(I)(-) = "), mb.AsI, mb);
+    if (mb.LMax > 0.0) porMetro(QStringLiteral("Tramo AST (+) = "), mb.AsT, mb);
     if (viga) {
       h.Agregar(QStringLiteral(" Estribos = ") + (mb.Estribo12 ? QStringLiteral("E 1/2@") : QStringLiteral("E 3/8@")) +
                 Formato(mb.SeparacionEstribos, p0) + QLatin1Char(' ') + Formato(mb.RamasEstribos, p0) +
                 QLatin1Char('R'));
     }
-    porMetro(QStringLiteral("AS(J)(-) = "), mb.AsJ);
+    porMetro(QStringLiteral("AS(J)(-) = "), mb.AsJ, mb);
     h.Valor(QStringLiteral("ASMín = "), viga ? mb.AsMinV : mb.AsMin, p2, viga ? cm2 : cm2m);
   }
   if (viga) {
@@ -161,7 +166,7 @@ HojaResultados HojaResultadosFranjaRigida(const DatosFranjaT& f, const DatosGene
     h.Subtitulo(QStringLiteral("EJE (") + eje(j) + QStringLiteral(") "));
     h.Valor(QStringLiteral("Ancho B = "), c.B, p2, m);
     // The band's steel per metre of its width, as the drawing and the report state it.
-    h.Valor(QStringLiteral("Refuerzo AS(-) = "), c.B > 0.0 ? c.Asy / c.B : 0.0, p2, cm2m);
+    h.Valor(QStringLiteral("Refuerzo AS(-) = "), AceroBandaPorMetro(c), p2, cm2m);
     h.Valor(QStringLiteral("Refuerzo ASMín = "), c.AsMin, p2, cm2m);
   }
   h.Subtitulo(QStringLiteral("En los Tramos:"));

@@ -30,6 +30,8 @@ namespace cimbra {
 
 namespace {
 
+const QColor kRojoFalla(255, 0, 0);
+
 struct ColumnaResultados {
   QString fila1, fila2, fila3;
   double ancho;  // 0: the grid's default
@@ -189,7 +191,7 @@ void FranjaEResultados::ColoquePantalla() {
       Spread1->fijarNumero(12, i, m.Vc);
       Spread1->fijarNumero(13, i, m.Vu);
       Spread1->fijarTexto(14, i, TextoVerificacionCorteElastica(m));
-      if (m.Excede) Spread1->fijarColorTexto(Bloque{13, i, 14, i}, QColor(255, 0, 0));
+      if (m.Excede) Spread1->fijarColorTexto(Bloque{13, i, 14, i}, kRojoFalla);
     }
   }
   Spread1->fijarRedibujar(true);
@@ -200,6 +202,8 @@ void FranjaEResultados::ColoquePantalla() {
     Spread2->fijarTexto(0, i, QString::number(i));
     const double valores[] = {j.DY, j.Giro, j.Area, j.Balasto, j.Rigidez, j.RuY, j.Qu, j.RY, j.Qact};
     for (int c = 1; c <= 9; ++c) Spread2->fijarNumero(c, i, valores[c - 1]);
+    // A service pressure above the allowable one fails, red as every failed check.
+    if (j.ExcedeQadm) Spread2->fijarColorTexto(Bloque{9, i, 9, i}, kRojoFalla);
   }
   Spread2->fijarRedibujar(true);
 }
@@ -214,7 +218,10 @@ TablaMostrada FranjaEResultados::Mostrada(const Grid* g, int primera) const {
   }
   for (int r = 1; r <= g->filas(); ++r) {
     QStringList fila;
-    for (int c = primera; c <= g->columnas(); ++c) fila << g->texto(c, r);
+    for (int c = primera; c <= g->columnas(); ++c) {
+      fila << g->texto(c, r);
+      if (g->formato(c, r).colorTexto == kRojoFalla) t.enRojo.emplace_back(r - 1, c - primera);
+    }
     t.filas.push_back(fila);
   }
   return t;
@@ -232,7 +239,13 @@ bool FranjaEResultados::LLeneDatos(QString* error) {
   // The grids' shown texts from the length (column 3) and the displacement (column 1) on.
   std::vector<QStringList> miembros, juntas;
   for (const QStringList& f : Mostrada(Spread1, 3).filas) miembros.push_back(f);
-  for (const QStringList& f : Mostrada(Spread2, 1).filas) juntas.push_back(f);
+  // Each joint's pressure check after its values: the grid marks it in red only.
+  for (int r = 1; r <= Spread2->filas(); ++r) {
+    QStringList f;
+    for (int c = 1; c <= Spread2->columnas(); ++c) f << Spread2->texto(c, r);
+    f << (Spread2->formato(9, r).colorTexto == kRojoFalla ? QStringLiteral("Falla") : QStringLiteral("OK"));
+    juntas.push_back(f);
+  }
   return LlenarTablasReporteElastica(conexion, RecordsetLista.texto(QStringLiteral("Nombre")),
                                      RecordsetLista.texto(QStringLiteral("Titulo")), DatosFranja, miembros, juntas);
 }

@@ -275,10 +275,11 @@ QList<ImagenLeida> LectorXlsx::Imagenes(int hoja) const {
 PaginaLeida LectorXlsx::Pagina(int hoja) const {
   PaginaLeida p;
   QXmlStreamReader x(Parte(QStringLiteral("xl/worksheets/sheet%1.xml").arg(hoja)));
-  bool filas = false;
+  bool filas = false, columnas = false;
   while (!x.atEnd()) {
     x.readNext();
     if (x.isEndElement() && x.name() == u"rowBreaks") filas = false;
+    if (x.isEndElement() && x.name() == u"colBreaks") columnas = false;
     if (!x.isStartElement()) continue;
     const auto a = x.attributes();
     if (x.name() == u"pageSetUpPr") p.ajustarAPagina = a.value(QLatin1String("fitToPage")) == u"1";
@@ -288,9 +289,12 @@ PaginaLeida LectorXlsx::Pagina(int hoja) const {
       // absent means 1, as the format says
       p.ajusteAncho = a.hasAttribute(QLatin1String("fitToWidth")) ? a.value(QLatin1String("fitToWidth")).toInt() : 1;
       p.ajusteAlto = a.hasAttribute(QLatin1String("fitToHeight")) ? a.value(QLatin1String("fitToHeight")).toInt() : 1;
+      if (a.hasAttribute(QLatin1String("scale"))) p.escala = a.value(QLatin1String("scale")).toInt();
     }
     if (x.name() == u"rowBreaks") filas = true;
+    if (x.name() == u"colBreaks") columnas = true;
     if (filas && x.name() == u"brk") p.saltos << a.value(QLatin1String("id")).toInt() + 1;
+    if (columnas && x.name() == u"brk") p.saltosColumnas << a.value(QLatin1String("id")).toInt() + 1;
   }
   return p;
 }

@@ -50,6 +50,8 @@ struct PaginaLeida {
   bool ajustarAPagina = false;      // sheetPr/pageSetUpPr fitToPage
   int papel = 0;
   QList<int> saltos;                // rows (1-based) that start a new page
+  QList<int> saltosColumnas;        // columns (1-based) that start a new page
+  int escala = 100;                 // pageSetup scale, percent (100 when absent)
 };
 
 // A picture's cell-anchored rectangle, 0-based as written: from (col, row) to (col, row).
