@@ -101,25 +101,56 @@ TEST_F(DialogosLosaF, GenerarDesdeElDialogoDeNuevaLosa) {
   EXPECT_EQ(TituloLosa(ConexionProyecto, QStringLiteral("GEN")), QStringLiteral("GENERADA"));
 }
 
-TEST_F(DialogosLosaF, NoEnElGeneradorNoCreaNadaYLoDice) {
-  Guion guion;
-  guion.Responder({0, 0});
-  NombreFundacion = QStringLiteral("NADA");
-  TituloNuevo = QStringLiteral("T");
-  LosaExistente = 0;
-  NuevaLosaF d;
-  LlenarGenerador(d);
-  d.Aceptar();
-  EXPECT_EQ(d.result(), QDialog::Rejected);
-  EXPECT_FALSE(ExisteLosa(ConexionProyecto, QStringLiteral("NADA")));
-  ASSERT_EQ(guion.mensajes.size(), 2);
-  EXPECT_EQ(guion.mensajes[1].texto.toStdString(), "No se Generaron los Datos: la Losa no se Creó ni se Modificó...");
+TEST_F(DialogosLosaF, NoEnElGeneradorCierraAmbosDialogosSinEscribir) {
+  {
+    Guion guion;
+    guion.Paso(QStringLiteral("NuevaLosaF"), [](QWidget* w) {
+      auto* d = static_cast<NuevaLosaF*>(w);
+      LlenarGenerador(*d);
+      d->Aceptar();
+    });
+    guion.Responder({0});
+    NuevoGrid d;
+    d.Text1->SetText(QStringLiteral("NADA"));
+    d.Text2->SetText(QStringLiteral("T"));
+    d.Aceptar();
+    EXPECT_TRUE(guion.PasosCumplidos());
+    EXPECT_EQ(d.result(), QDialog::Accepted) << "the new-mat dialog closes with the generator";
+    EXPECT_FALSE(ExisteLosa(ConexionProyecto, QStringLiteral("NADA")));
+    ASSERT_EQ(guion.mensajes.size(), 1) << "no message after the answer";
+    EXPECT_EQ(guion.mensajes[0].texto.toStdString(), "NADA\n¿Generar los Datos Automáticamente?");
+    EXPECT_EQ(guion.mensajes[0].encabezado, QStringLiteral("Generar Datos de la Losa..."));
+    EXPECT_EQ(guion.mensajes[0].predeterminado, QStringLiteral("Sí"));
+  }
+  {
+    // "Cancelar" keeps the generator open; closing it then keeps the new-mat dialog open.
+    Guion guion;
+    bool abierto = false;
+    guion.Paso(QStringLiteral("NuevaLosaF"), [&abierto](QWidget* w) {
+      auto* g = static_cast<NuevaLosaF*>(w);
+      LlenarGenerador(*g);
+      g->Aceptar();
+      abierto = g->isVisible();
+      g->reject();
+    });
+    guion.Responder({2});
+    NuevoGrid d;
+    d.Text1->SetText(QStringLiteral("NADA"));
+    d.Text2->SetText(QStringLiteral("T"));
+    d.show();
+    d.Aceptar();
+    EXPECT_TRUE(guion.PasosCumplidos());
+    EXPECT_TRUE(abierto);
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_FALSE(ExisteLosa(ConexionProyecto, QStringLiteral("NADA")));
+  }
   // A span of zero stops the acceptance on its cell, without a question.
+  Guion guion;
   NuevaLosaF cero;
   LlenarGenerador(cero);
   cero.Spread3->entrada(1, 2, QStringLiteral("0"));
   cero.Aceptar();
-  EXPECT_EQ(guion.mensajes.size(), 2);
+  EXPECT_TRUE(guion.mensajes.isEmpty());
 }
 
 TEST_F(DialogosLosaF, OpcionesTituloYHoja) {

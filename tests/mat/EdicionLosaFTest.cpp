@@ -568,6 +568,31 @@ TEST_F(EdicionLosaF, JuntaTecleadaEnLaTablaDeMiembros) {
   }
 }
 
+// The count of new joints keeps the rows already typed; a row whose X was emptied starts again
+// from the defaults, numbered after the mat's last joint.
+TEST_F(EdicionLosaF, CuentaDeJuntasNuevasConservaLasFilas) {
+  GridLosa(2, 1, 5, 4);  // 6 joints
+  NuevaJunta t;
+  t.AplicarCuenta(3);
+  ASSERT_EQ(t.Spread1->filas(), 3);
+  EXPECT_EQ(t.Spread1->texto(0, 1), QStringLiteral("7"));
+  EXPECT_EQ(t.Entero(4, 3), 1);
+  t.Spread1->entrada(1, 1, QStringLiteral("5"));
+  t.Spread1->entrada(4, 1, QStringLiteral("2"));
+  t.Spread1->entrada(2, 2, QStringLiteral("3"));
+  t.Spread1->fijarTexto(1, 2, QString());
+  t.AplicarCuenta(5);
+  ASSERT_EQ(t.Spread1->filas(), 5);
+  EXPECT_EQ(t.Valor(1, 1).value_or(-1), 5) << "a typed row stays";
+  EXPECT_EQ(t.Entero(4, 1), 2);
+  EXPECT_EQ(t.Valor(2, 2).value_or(-1), 0) << "an emptied row gets the defaults back";
+  EXPECT_EQ(t.Entero(5, 2), 1);
+  EXPECT_EQ(t.Spread1->texto(0, 5), QStringLiteral("11"));
+  t.AplicarCuenta(2);
+  ASSERT_EQ(t.Spread1->filas(), 2);
+  EXPECT_EQ(t.Valor(1, 1).value_or(-1), 5);
+}
+
 // Each table asks its own question before writing its rows.
 TEST_F(EdicionLosaF, PreguntasDeLasTablas) {
   GridLosa(2, 1, 5, 4);
@@ -575,6 +600,18 @@ TEST_F(EdicionLosaF, PreguntasDeLasTablas) {
   {
     NuevoMiembro t;
     t.AplicarCuenta(3);
+    // A joint that does not exist stops the acceptance on its cell, before the question.
+    for (int f = 1; f <= 3; ++f) t.Spread1->entrada(1, f, QStringLiteral("1"));
+    t.Aceptar();
+    EXPECT_TRUE(g.mensajes.isEmpty());
+    EXPECT_EQ(t.Spread1->columnaActiva(), 2);
+    EXPECT_EQ(t.Spread1->filaActiva(), 1);
+    for (int f = 1; f <= 3; ++f) t.Spread1->entrada(2, f, QString::number(f + 1));
+    t.Spread1->entrada(2, 3, QStringLiteral("7"));
+    t.Aceptar();
+    EXPECT_TRUE(g.mensajes.isEmpty());
+    EXPECT_EQ(t.Spread1->filaActiva(), 3);
+    t.Spread1->entrada(2, 3, QStringLiteral("4"));
     g.Responder({2});
     t.Aceptar();
   }
@@ -1304,6 +1341,7 @@ TEST_F(EdicionLosaF, AnexarContestaSiCambioLaLosa) {
   for (const int16_t boton : {2, 0}) {
     Guion g;
     LosaFAnexarJuntasM d;
+    EXPECT_TRUE(d.Check1->Value()) << "joining the new joints is proposed";
     d.Long1->SetValue(QStringLiteral("1"));
     d.show();
     g.Responder({boton});

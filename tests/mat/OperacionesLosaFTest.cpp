@@ -48,6 +48,48 @@ TEST(ConectarJuntas, CadenaDeTresDaDosMiembros) {
   EXPECT_EQ(ConectarJuntasSeleccionadas(ModeloLosaF, Seleccion({3, 7, 12}, 12), true), 0);
 }
 
+// The selection's joints of one line (its coordinate held to 3 decimals) chained in joint order;
+// every joining member of beam type 1, whatever type its neighbours carry.
+TEST(ConectarJuntas, CasosDeLaSeleccion) {
+  struct Punto {
+    double x, y, z;
+  };
+  const struct {
+    const char* que;
+    std::vector<Punto> juntas;
+    bool enX;
+    std::vector<std::pair<int, int>> pares;
+  } casos[] = {
+      {"chained by number, not by position", {{0, 0, 0}, {4, 0, 0}, {2, 0, 0}}, true, {{1, 2}, {2, 3}}},
+      {"a joint alone on its line gets nothing", {{0, 0, 0}, {4, 0, 0}, {0, 3, 0}}, true, {{1, 2}}},
+      {"Y equal to 3 decimals is one line", {{0, 2.0001, 0}, {4, 2.0004, 0}}, true, {{1, 2}}},
+      {"a different Z does not matter", {{0, 1, 0}, {4, 1, 0.5}}, true, {{1, 2}}},
+      {"along Y by X", {{1, 0, 0}, {1, 5, 0}, {3, 2, 0}}, false, {{1, 2}}},
+  };
+  for (const auto& c : casos) {
+    ModeloLosaF = ModeloLosaFT{};
+    std::vector<JuntaNuevaLosaF> juntas;
+    for (const Punto& p : c.juntas) juntas.push_back({p.x, p.y, p.z, 0, 0});
+    // A member of type 2 already at joint 1, along the same direction, off the selection.
+    const Punto& p1 = c.juntas[0];
+    juntas.push_back({c.enX ? p1.x - 10 : p1.x, c.enX ? p1.y : p1.y - 10, 0, 0, 0});
+    ASSERT_TRUE(AnexarJuntasLosaF(ModeloLosaF, juntas)) << c.que;
+    ModeloLosaF.TiposViga = {{}, {1, 1, 0.4}, {2, 0.5, 0.6}};
+    ModeloLosaF.NTiposViga = 2;
+    const int n = static_cast<int>(c.juntas.size());
+    ASSERT_TRUE(CrearMiembrosLosaF(ModeloLosaF, {{1, n + 1, 2, false, false, c.enX ? 0 : 1}})) << c.que;
+    std::vector<bool> s(static_cast<size_t>(n) + 2, true);
+    s[0] = s[static_cast<size_t>(n) + 1] = false;
+    EXPECT_EQ(ConectarJuntasSeleccionadas(ModeloLosaF, s, c.enX), static_cast<int>(c.pares.size())) << c.que;
+    for (const auto& [a, b] : c.pares) {
+      const int32_t k = MiembroEntre(ModeloLosaF, a, b);
+      ASSERT_GT(k, 0) << c.que << ": " << a << "-" << b;
+      EXPECT_EQ(ModeloLosaF.VT[static_cast<size_t>(k)], 1) << c.que;
+      EXPECT_EQ(ModeloLosaF.MDir[static_cast<size_t>(k)], c.enX ? 0 : 1) << c.que;
+    }
+  }
+}
+
 // A member added by hand from right to left is stored from its left joint with the direction of
 // its geometry, so the cells and the springs come out as for the generated grid.
 TEST(CrearMiembros, DireccionYSentidoDeLaGeometria) {
@@ -210,6 +252,25 @@ TEST(AnexarJuntasEnMiembros, PartesIgualesYLineasNuevas) {
   QString error;
   EXPECT_EQ(AnexarJuntasEnMiembros(ModeloLosaF, juntas, miembros, true, 0, false, &error), 0);
   EXPECT_FALSE(error.isEmpty());
+}
+
+// Members along X numbered out of their Y order (Y 8, 0, 4): the new joints across are chained
+// in their order along Y, never across a joint that lies between.
+TEST(AnexarJuntasEnMiembros, ConexionSigueLaPosicion) {
+  ModeloLosaF = ModeloLosaFT{};
+  ASSERT_TRUE(AnexarJuntasLosaF(ModeloLosaF, {{0, 8, 0, 0, 0}, {4, 8, 0, 0, 0}, {0, 0, 0, 0, 0}, {4, 0, 0, 0, 0},
+                                             {0, 4, 0, 0, 0}, {4, 4, 0, 0, 0}}));
+  ModeloLosaF.TiposViga = {{}, {1, 1, 0.4}};
+  ModeloLosaF.NTiposViga = 1;
+  ASSERT_TRUE(CrearMiembrosLosaF(ModeloLosaF, {{1, 2, 1, false, false, 0}, {3, 4, 1, false, false, 0}, {5, 6, 1, false, false, 0}}));
+  std::vector<bool> juntas, miembros(4, true);
+  miembros[0] = false;
+  ASSERT_EQ(AnexarJuntasEnMiembros(ModeloLosaF, juntas, miembros, true, 1, true), 3);
+  // New joints 7 (2, 8), 8 (2, 0), 9 (2, 4).
+  EXPECT_GT(MiembroEntre(ModeloLosaF, 8, 9), 0);
+  EXPECT_GT(MiembroEntre(ModeloLosaF, 9, 7), 0);
+  EXPECT_EQ(MiembroEntre(ModeloLosaF, 7, 8), 0) << "no member over joint 9";
+  EXPECT_EQ(ModeloLosaF.VT[static_cast<size_t>(MiembroEntre(ModeloLosaF, 8, 9))], 1);
 }
 
 // Line 1 in X of a 3 x 1 grid (crossings 1..4 at X 0, 5, 10, 15): moving the second axis (3) by

@@ -443,6 +443,10 @@ TEST_F(VentanaLosaF, SalvarRenombrarYEliminar) {
   EXPECT_EQ(ModeloLosaF.Nombre, "LF-9") << "the renamed mat is the one shown";
   g.Responder({1});
   w->QzButton6->PerformClick();
+  ASSERT_FALSE(g.mensajes.isEmpty());
+  EXPECT_EQ(g.mensajes.last().texto, QStringLiteral("LF-9\nLOSA LF-1\n¿Esta Usted Seguro de Eliminar la Losa del Proyecto?"));
+  EXPECT_EQ(g.mensajes.last().encabezado, QStringLiteral("Eliminar Losa..."));
+  EXPECT_EQ(g.mensajes.last().predeterminado, QStringLiteral("No"));
   EXPECT_FALSE(ExisteLosa(ConexionProyecto, QStringLiteral("LF-9")));
   EXPECT_EQ(w->Spread3->filas(), 2);
   EXPECT_EQ(ModeloLosaF.Nombre, "LF-2");
@@ -779,6 +783,36 @@ TEST_F(VentanaLosaF, RotarLaLineaMostrada) {
   EXPECT_EQ(w->LosaModificada, -1);
 }
 
+// Opening the rotation drops both selections and the single-line view, whatever the dialog answers.
+TEST_F(VentanaLosaF, RotarLineaSueltaSeleccionYLineaSola) {
+  auto w = Abrir();
+  auto& e = EstadoGraficoLosaF;
+  e.LineaMostrada = 1;
+  w->BotonesVista[2]->PerformClick();
+  QAction* sola = w->Herramienta(QStringLiteral("ID_MostrarLinea"));
+  ASSERT_NE(sola, nullptr);
+  sola->setEnabled(true);
+  sola->trigger();
+  ASSERT_TRUE(sola->isChecked());
+  ASSERT_EQ(e.MostrarLineaUnica, -1);
+  e.JuntasSeleccionadas.assign(static_cast<size_t>(ModeloLosaF.NJuntas) + 1, false);
+  e.MiembrosSeleccionados.assign(static_cast<size_t>(ModeloLosaF.NMiembros) + 1, false);
+  e.JuntasSeleccionadas[2] = e.MiembrosSeleccionados[1] = true;
+  Guion g;
+  bool visto = false;
+  g.Paso(QStringLiteral("LosaFRotar"), [&](QWidget* d) {
+    visto = true;
+    EXPECT_EQ(Seleccionadas(e.JuntasSeleccionadas), 0);
+    EXPECT_EQ(Seleccionadas(e.MiembrosSeleccionados), 0);
+    EXPECT_FALSE(sola->isChecked());
+    EXPECT_EQ(e.MostrarLineaUnica, 0);
+    static_cast<QDialog*>(d)->reject();
+  });
+  w->HerramientaLosa(QStringLiteral("ID_RotarLinea"));
+  EXPECT_TRUE(visto);
+  EXPECT_EQ(w->LosaModificada, 0) << "cancelled: nothing changed";
+}
+
 // The joint of the shown line at crossing `w`, and the position of crossing line `w`.
 static int32_t JuntaEnCruce(bool enX, int32_t linea, int32_t w) {
   const auto& m = ModeloLosaF;
@@ -1100,6 +1134,45 @@ TEST_F(VentanaLosaF, AbrirOtroProyectoNoEscribeEnEl) {
 // "Reordenar" asks first; on Sí it renumbers, recomputes the springs and, with the slab height
 // asked, the member dimensions (clearing the beam option). A blank height keeps the dimensions.
 // "Actualizar" asks the same height.
+// The tool renumbers without recomputing anything: each joint keeps its own area, and the
+// question says what is left to do.
+TEST_F(VentanaLosaF, ReordenarDesdeLaHerramientaNoRecalcula) {
+  auto w = Abrir();
+  auto& m = ModeloLosaF;
+  std::swap(m.XF[1], m.XF[12]);
+  std::swap(m.YF[1], m.YF[12]);
+  std::swap(m.Area[1], m.Area[12]);
+  for (int32_t k = 1; k <= m.NMiembros; ++k)
+    for (auto* e : {&m.I9[static_cast<size_t>(k)], &m.J9[static_cast<size_t>(k)]})
+      *e = *e == 1 ? 12 : *e == 12 ? 1 : *e;
+  m.Area[12] = 7.5;  // the corner at (0, 0), now numbered 12
+  m.OpcionE[1] = true;
+  const double alto = m.TiposViga[1].H;
+  QAction* rjm = w->Herramienta(QStringLiteral("ID_RJM"));
+  ASSERT_NE(rjm, nullptr);
+  Guion g;
+  g.Responder({0});
+  rjm->trigger();
+  ASSERT_EQ(g.mensajes.size(), 1);
+  EXPECT_EQ(g.mensajes[0].texto,
+            QStringLiteral("¿Reordena las Juntas Y Miembros del Grid? \nSi Reordena debe Recalcular las Areas Tributarias\n"
+                           "de las Juntas (Resortes), Los Miembros Principales,\nla opción de Vigas Y las Dimensiones de los Miembros."));
+  EXPECT_EQ(g.mensajes[0].encabezado, QStringLiteral("Reordenar Juntas Y Miembros del Grid..."));
+  EXPECT_EQ(g.mensajes[0].predeterminado, QStringLiteral("Sí"));
+  EXPECT_EQ(m.XF[12], 0) << "No changes nothing";
+  EXPECT_EQ(w->LosaModificada, 0);
+
+  g.Responder({1});
+  rjm->trigger();
+  EXPECT_TRUE(g.PasosCumplidos()) << "no height asked";
+  EXPECT_EQ(m.XF[1], 0);
+  EXPECT_EQ(m.YF[1], 0);
+  EXPECT_DOUBLE_EQ(m.Area[1], 7.5) << "the area stays with its joint, not recomputed";
+  EXPECT_TRUE(m.OpcionE[1]) << "dimensions not recomputed";
+  EXPECT_DOUBLE_EQ(m.TiposViga[1].H, alto);
+  EXPECT_EQ(w->LosaModificada, -1);
+}
+
 TEST_F(VentanaLosaF, ReordenarYActualizarPreguntanLaAlturaDeLaLosa) {
   auto w = Abrir();
   auto& m = ModeloLosaF;

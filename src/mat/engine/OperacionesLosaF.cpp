@@ -173,29 +173,61 @@ bool CrearMiembrosLosaF(ModeloLosaFT& m, const std::vector<MiembroNuevoLosaF>& m
   return true;
 }
 
-int ConectarJuntasSeleccionadas(ModeloLosaFT& m, const std::vector<bool>& seleccion, bool enX) {
-  struct Fila {
-    int32_t junta;
-    int64_t clave;
-  };
-  std::vector<Fila> filas;
+namespace {
+struct FilaJunta {
+  int32_t junta;
+  int64_t clave;
+};
+// The selected joints sorted by one coordinate held to 3 decimals (X with `porX`, else Y), ties
+// in joint order.
+std::vector<FilaJunta> JuntasPorCoordenada(const ModeloLosaFT& m, const std::vector<bool>& seleccion, bool porX) {
+  std::vector<FilaJunta> filas;
   for (int32_t p = 1; p <= m.NJuntas; ++p)
     if (Seleccionada(seleccion, p))
-      filas.push_back({p, MilimetrosLosaF(enX ? m.YF[static_cast<size_t>(p)] : m.XF[static_cast<size_t>(p)])});
-  std::stable_sort(filas.begin(), filas.end(), [](const Fila& a, const Fila& b) { return a.clave < b.clave; });
+      filas.push_back({p, MilimetrosLosaF(porX ? m.XF[static_cast<size_t>(p)] : m.YF[static_cast<size_t>(p)])});
+  std::stable_sort(filas.begin(), filas.end(), [](const FilaJunta& a, const FilaJunta& b) { return a.clave < b.clave; });
+  return filas;
+}
+}  // namespace
+
+int ConectarJuntasSeleccionadas(ModeloLosaFT& m, const std::vector<bool>& seleccion, bool enX) {
+  const std::vector<FilaJunta> filas = JuntasPorCoordenada(m, seleccion, !enX);
   auto pares = ParesExistentes(m);
   int agregados = 0;
   for (size_t a = 0; a + 1 < filas.size(); ++a) {
     if (filas[a + 1].clave != filas[a].clave) continue;
     const int32_t p = filas[a].junta, q = filas[a + 1].junta;
     if (!pares.insert(ParMiembro(p, q)).second) continue;
-    // Direction and beam type from the geometry, as any member added by hand.
-    const uint8_t dir = enX ? 0 : 1;
-    AgregarMiembro(m, p, q, dir, TipoVecino(m, p, q, dir), false, false);
+    // A joining member is always of beam type 1, whatever its neighbours are.
+    AgregarMiembro(m, p, q, enX ? 0 : 1, 1, false, false);
     ++agregados;
   }
   return agregados;
 }
+
+namespace {
+// The joints just put on split members, joined across the split: sorted along the new members'
+// direction, each joined to the first following joint that shares both its cross coordinates
+// (3 decimals), so each line of new joints is chained in its order along that line.
+void ConectarJuntasCreadas(ModeloLosaFT& m, const std::vector<bool>& seleccion, bool enX) {
+  const std::vector<FilaJunta> filas = JuntasPorCoordenada(m, seleccion, enX);
+  auto cruce = [&](int32_t j) {
+    const auto u = static_cast<size_t>(j);
+    return std::make_pair(MilimetrosLosaF(enX ? m.YF[u] : m.XF[u]), MilimetrosLosaF(m.ZF[u]));
+  };
+  auto pares = ParesExistentes(m);
+  for (size_t a = 0; a < filas.size(); ++a) {
+    const int32_t p = filas[a].junta;
+    const auto c = cruce(p);
+    for (size_t b = a + 1; b < filas.size(); ++b) {
+      const int32_t q = filas[b].junta;
+      if (cruce(q) != c) continue;
+      if (pares.insert(ParMiembro(p, q)).second) AgregarMiembro(m, p, q, enX ? 0 : 1, 1, false, false);
+      break;
+    }
+  }
+}
+}  // namespace
 
 int AnexarJuntasEnMiembros(ModeloLosaFT& m, std::vector<bool>& juntasSel, std::vector<bool>& miembrosSel, bool enX,
                            int n, bool conectar, QString* error) {
@@ -257,7 +289,7 @@ int AnexarJuntasEnMiembros(ModeloLosaFT& m, std::vector<bool>& juntasSel, std::v
     }
     (dir == 0 ? m.LineaY[q] : m.LineaX[q]) = it->second;
   }
-  if (conectar) ConectarJuntasSeleccionadas(m, juntasSel, !enX);
+  if (conectar) ConectarJuntasCreadas(m, juntasSel, !enX);
   miembrosSel.assign(static_cast<size_t>(m.NMiembros) + 1, false);
   Centrar(m);
   return static_cast<int>(nuevas);

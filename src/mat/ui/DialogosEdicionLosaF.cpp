@@ -513,7 +513,9 @@ int TablaLosaF::Entero(int columna, int fila) const {
 void TablaLosaF::AplicarCuenta(int filas) {
   const int antes = Spread1->filas();
   Spread1->fijarFilas(std::max(0, filas));
-  for (int f = antes + 1; f <= filas; ++f) {
+  // A row whose first cell was emptied starts again from the defaults, as a new one.
+  for (int f = 1; f <= filas; ++f) {
+    if (f <= antes && !Spread1->texto(1, f).trimmed().isEmpty()) continue;
     Spread1->fijarTexto(0, f, QString::number(PrimerNumero() + f - 1));
     FilaNueva(f);
   }
@@ -521,7 +523,7 @@ void TablaLosaF::AplicarCuenta(int filas) {
 }
 
 void TablaLosaF::Aceptar() {
-  if (Spread1->filas() == 0) return;
+  if (Spread1->filas() == 0 || !FilasValidas()) return;
   const int16_t r = MostrarMensaje(Pregunta(), encabezado_, kCaptionEdicion, Botones::SiNoCancelar,
                                    Predeterminado::Boton3, Icono::Advertencia);
   if (r == 2) {

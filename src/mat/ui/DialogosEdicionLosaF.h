@@ -123,6 +123,8 @@ class TablaLosaF : public QDialog {
   virtual int PrimerNumero() const { return 1; }
   // The acceptance question.
   virtual QString Pregunta() const { return pregunta_; }
+  // Rows checked before the question; false stops the acceptance quietly on the cell to correct.
+  virtual bool FilasValidas() { return true; }
   // Reads the rows into the model; false with `error` to refuse.
   virtual bool Asumir(QString* error) = 0;
   // A value set on a column through "Fijar un Valor...": false (after saying why) to refuse it;
@@ -243,6 +245,7 @@ class NuevoMiembro : public TablaLosaF {
   void FilaNueva(int fila) override;
   int PrimerNumero() const override;
   QString Pregunta() const override;
+  bool FilasValidas() override;
   bool Asumir(QString* error) override;
   bool ValorAdmitido(int columna, double& valor) override;
   void ValorFijado(int columna, int fila, double valor) override;

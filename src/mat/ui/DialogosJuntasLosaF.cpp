@@ -155,11 +155,12 @@ LosaFJuntas::LosaFJuntas(QWidget* padre)
     Spread1->setFocus();
   });
   QzButton4 = AgregarBoton(QStringLiteral("QzButton4"), QStringLiteral("Líneas R."), QStringLiteral("Editar las lineas Resistentes del Grid. "));
+  FijarTag(QzButton4, QStringLiteral("Líneas Resistentes"));
   connect(QzButton4, &VyrButton::Click, this, &LosaFJuntas::LineasResistentes);
   QzButton6 = AgregarBoton(QStringLiteral("QzButton6"), QStringLiteral("Pantalla"), QStringLiteral(" Imprimir la Pantalla "));
   connect(QzButton6, &VyrButton::Click, this, [this] { VistaPrevia(QStringLiteral("COORDENADAS DE LAS JUNTAS")); });
-  QzButton5 = AgregarBoton(QStringLiteral("QzButton5"), QStringLiteral("Exportar a Excel"),
-                           QStringLiteral("Exportar los resultados a Excel. "));
+  QzButton5 = AgregarBoton(QStringLiteral("QzButton5"), QStringLiteral("Excel"), QStringLiteral("Exportar los resultados a Excel. "));
+  FijarTag(QzButton5, QStringLiteral("Exportar Excel"));
   connect(QzButton5, &VyrButton::Click, this, &LosaFJuntas::ExportarExcel);
   QzButton8 = AgregarBoton(QStringLiteral("QzButton8"), QStringLiteral("Filtrar"), QStringLiteral(" Filtrar las Juntas "));
   connect(QzButton8, &VyrButton::Click, this, &LosaFJuntas::Filtrar);
@@ -230,6 +231,7 @@ LosaFResortes::LosaFResortes(QWidget* padre)
   g.fijarAltoEncabezado(-1, 15);
   g.fijarAnchoColumna(0, 7.25);
   g.fijarAlineacion(Bloque::Columnas(1, 3), AlineacionH::Centro, AlineacionV::Centro);
+  g.fijarColorFondo(Bloque::Columnas(2, 2), QColor(255, 244, 214));
   g.fijarColorFondo(Bloque::Columnas(3, 3), QColor(230, 236, 217));
   for (int c = 2; c <= 3; ++c) g.fijarBorde(Bloque::Columnas(c, c), lado::Contorno, QColor(132, 163, 193), EstiloBorde::Solido);
 

@@ -190,6 +190,20 @@ void NuevoMiembro::FilaNueva(int fila) {
   FijarSeccion(*Spread1, fila, 1, 3);
 }
 
+// A joint that does not exist: a beep and its cell, before anything is asked.
+bool NuevoMiembro::FilasValidas() {
+  for (int f = 1; f <= Spread1->filas(); ++f)
+    for (int c = 1; c <= 2; ++c) {
+      const int v = Entero(c, f);
+      if (v >= 1 && v <= ModeloLosaF.NJuntas) continue;
+      QApplication::beep();
+      Spread1->fijarCeldaActiva(c, f);
+      Spread1->setFocus();
+      return false;
+    }
+  return true;
+}
+
 bool NuevoMiembro::Asumir(QString* error) {
   std::vector<MiembroNuevoLosaF> miembros;
   for (int f = 1; f <= Spread1->filas(); ++f) miembros.push_back(MiembroDeFila(*this, f));

@@ -74,6 +74,7 @@ LosaFAnexarJuntasM::LosaFAnexarJuntasM(QWidget* padre) : QDialog(padre) {
   Check1 = new VyrCheck(this);
   Check1->setObjectName(QStringLiteral("Check1"));
   Check1->SetCaption(QStringLiteral("Anexar Nuevos Miembros a las Juntas Creadas en Dirección Y"));
+  Check1->SetValue(true);
   connect(Option1, &VyrOption::Click, this, [this] {
     Check1->SetCaption(QStringLiteral("Anexar Nuevos Miembros a las Juntas Creadas en Dirección Y"));
   });
@@ -124,12 +125,15 @@ void LosaFAnexarJuntasM::Aceptar() {
 LosaFAnexarMiembros::LosaFAnexarMiembros(QWidget* padre) : QDialog(padre) {
   FijarDialogoFijo(this, QStringLiteral("LosaFAnexarMiembros"), QStringLiteral("Anexar Miembros"));
   auto* raiz = new QVBoxLayout(this);
-  raiz->addWidget(new QLabel(QStringLiteral("Conectar las Juntas Seleccionadas con Miembros:"), this));
-  Option2 = OpcionDialogo(this, QStringLiteral("Option2"), QStringLiteral("Crear Miembros en Dirección X"));
-  Option3 = OpcionDialogo(this, QStringLiteral("Option3"), QStringLiteral("Crear Miembros en Dirección Y"));
+  auto* marco = new VyrFrame(QStringLiteral("Anexar Miembros al Grid"), this);
+  marco->setObjectName(QStringLiteral("QzFrame1"));
+  auto* v = new QVBoxLayout(marco);
+  Option2 = OpcionDialogo(marco, QStringLiteral("Option2"), QStringLiteral("Crear Miembros en Dirección X"));
+  Option3 = OpcionDialogo(marco, QStringLiteral("Option3"), QStringLiteral("Crear Miembros en Dirección Y"));
   Option2->SetValue(true);
-  raiz->addWidget(Option2);
-  raiz->addWidget(Option3);
+  v->addWidget(Option2);
+  v->addWidget(Option3);
+  raiz->addWidget(marco);
   QzButton3 = BotonDialogo(this, QStringLiteral("QzButton3"), QStringLiteral("Aceptar"), QStringLiteral(" Aceptar "));
   QzButton2 = BotonDialogo(this, QStringLiteral("QzButton2"), QStringLiteral("Cancelar"), QStringLiteral(" Cancelar "));
   FilaBotones(raiz, {QzButton3, QzButton2});

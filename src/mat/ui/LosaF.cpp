@@ -439,6 +439,7 @@ void LosaF::CrearHerramientasLosa() {
         {"ID_SDM", "Selecionar Miembros por Dimensiones", true, " Seleccionar Miembros por Dimensiones "},
         {"ID_AsignarC", "Asignar Columnas", false, " Crear Columnas en las Juntas Seleccionadas "},
         {nullptr, nullptr, false},
+        {"ID_RJM", "Reordenar Juntas Y Miembros del Grid", false},
         {"ID_Arrow", "Inicializar la Pantalla", false}});
   menu(QStringLiteral("MenuEtiquetas"), QStringLiteral("Etiquetas"),
        {{"ID_MJuntas", "Apagar o Encender las Juntas", true},
@@ -909,6 +910,12 @@ void LosaF::HerramientaLosa(const QString& id) {
   } else if (id == QLatin1String("ID_RotarLinea")) {
     // Only a resistant line on show can be turned.
     if (e.ModoMarcadoLosaF != ModoVistaLosaF::LineaX && e.ModoMarcadoLosaF != ModoVistaLosaF::LineaY) return;
+    // The turned line's neighbours must come back on the picture with nothing marked on them.
+    LimpiarSelecciones();
+    if (QAction* solo = Herramienta(QStringLiteral("ID_MostrarLinea")); solo && solo->isChecked()) {
+      solo->setChecked(false);
+      e.MostrarLineaUnica = 0;
+    }
     if (LosaFRotar(this).exec() == QDialog::Accepted) {
       e.RecalcularEscala = 1;
       Modificada();
@@ -928,6 +935,7 @@ void LosaF::HerramientaLosa(const QString& id) {
   else if (id == QLatin1String("ID_SVigasY"))
     FijarModoSeleccion(pulsada ? ModoSeleccionLosaF::VigasY : ModoSeleccionLosaF::Ninguno);
   else if (id == QLatin1String("ID_Arrow")) InicializarArrow();
+  else if (id == QLatin1String("ID_RJM")) ReordenarJuntasMiembros();
   else if (id == QLatin1String("ID_MJuntas")) e.JuntasVisibles = pulsada ? -1 : 0;
   else if (id == QLatin1String("ID_NJuntas")) e.NumerarJuntas = pulsada ? -1 : 0;
   else if (id == QLatin1String("ID_NMX")) e.NumerarMiembrosX = pulsada;

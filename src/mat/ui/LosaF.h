@@ -45,6 +45,7 @@ class LosaF : public VentanaDiseno {
   // ---- commands of the left column ----
   void Actualizar();             // QzButton16
   void Reordenar();              // QzButton17
+  void ReordenarJuntasMiembros();  // the "ID_RJM" tool: renumbers only, the areas and dimensions are left to the user
   void EliminarMiembrosSel();    // QzButton1L
   void EditarMiembros();         // QzButton8
   void CrearMiembros();          // QzButton21
@@ -144,6 +145,7 @@ class LosaF : public VentanaDiseno {
   void CrearHerramientasLosa();
   void Modificada();
   void LimpiarSelecciones();
+  void MostrarReordenada();  // after a renumbering: centred, nothing selected, refitted, modified
   void ConNumerosTemporales(const std::function<void()>& dialogo);
   // What an accepted editing dialog leaves to the window besides marking the mat modified.
   enum TrasDialogo : int { SinSeleccion = 1, SinJuntasSeleccionadas = 2, Centrar = 4, NuevaEscala = 8, SinFoco = 16 };

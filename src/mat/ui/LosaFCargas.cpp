@@ -219,7 +219,7 @@ void LosaFCargas::CambiarSigno(ComponenteCargaLosaF componente) {
                            : componente == ComponenteCargaLosaF::MX ? QStringLiteral("Multiplicar el Momento Mx X (-1)?       ")
                                                                     : QStringLiteral("Multiplicar el Momento MY X (-1)?       ");
   if (MostrarMensaje(pregunta, QStringLiteral("Cambiar de Signo..."), kCaptionCargas, Botones::SiNo,
-                     Predeterminado::Boton1, Icono::Pregunta) == 1) {
+                     Predeterminado::Boton1, Icono::Advertencia) == 1) {
     CambiarSignoCargas(CopiaCargas, componente);
     ColoquePantalla();
   }
@@ -230,7 +230,7 @@ void LosaFCargas::Aceptar() {
   if (Spread1->filas() == 0) return;
   const int16_t r =
       MostrarMensaje(QStringLiteral("¿Asumir los Datos de las Columnas?"), QStringLiteral("Datos de las Columnas..."),
-                     kCaptionCargas, Botones::SiNoCancelar, Predeterminado::Boton3, Icono::Pregunta);
+                     kCaptionCargas, Botones::SiNoCancelar, Predeterminado::Boton3, Icono::Advertencia);
   if (r == 2) {
     Spread1->setFocus();
     return;

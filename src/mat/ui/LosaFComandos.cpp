@@ -140,7 +140,8 @@ void LosaF::EliminarLosaActual() {
   if (ListaVacia()) return;
   const QString nombre = ModeloLosaF.Nombre;
   const int16_t r = MostrarMensaje(
-      QStringLiteral("LOSA: ") + nombre + QStringLiteral("\n¿Esta Usted Seguro de Eliminar la Losa del Proyecto?"),
+      nombre + QLatin1Char('\n') + cimbra::TituloLosa(ConexionProyecto, nombre) +
+          QStringLiteral("\n¿Esta Usted Seguro de Eliminar la Losa del Proyecto?"),
       QStringLiteral("Eliminar Losa..."), kCaptionLosa, Botones::SiNo, Predeterminado::Boton1, Icono::Advertencia);
   if (r == 1) {
     QString error;
@@ -422,20 +423,38 @@ void LosaF::Reordenar() {
   if (MostrarMensaje(pregunta, QStringLiteral("Reordenar Juntas Y Miembros..."), kCaptionLosa, Botones::SiNo,
                      Predeterminado::Boton2, Icono::Pregunta) == 1) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    ReordenarJuntasMiembros();
+    cimbra::ReordenarJuntasMiembros();
     RecalcularResortes();
     // The height prompt takes the user's answer without the busy pointer.
     QApplication::restoreOverrideCursor();
     if (const auto h = PedirAlturaLosa(this)) RecalcularDimensiones(*h, true);
-    CentrarCoordenadas();
-    LimpiarSelecciones();
-    EstadoGraficoLosaF.RecalcularEscala = 1;
-    Modificada();
-    Redibujar();
+    MostrarReordenada();
   }
   OcultarSecciones();
   while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
   Picture1->setFocus();
+}
+
+void LosaF::ReordenarJuntasMiembros() {
+  const QString pregunta = QStringLiteral(
+      "¿Reordena las Juntas Y Miembros del Grid? \n"
+      "Si Reordena debe Recalcular las Areas Tributarias\n"
+      "de las Juntas (Resortes), Los Miembros Principales,\n"
+      "la opción de Vigas Y las Dimensiones de los Miembros.");
+  if (MostrarMensaje(pregunta, QStringLiteral("Reordenar Juntas Y Miembros del Grid..."), kCaptionLosa, Botones::SiNo,
+                     Predeterminado::Boton2, Icono::Pregunta) == 1) {
+    cimbra::ReordenarJuntasMiembros();
+    MostrarReordenada();
+  }
+  Picture1->setFocus();
+}
+
+void LosaF::MostrarReordenada() {
+  CentrarCoordenadas();
+  LimpiarSelecciones();
+  EstadoGraficoLosaF.RecalcularEscala = 1;
+  Modificada();
+  Redibujar();
 }
 
 void LosaF::EliminarMiembrosSel() {

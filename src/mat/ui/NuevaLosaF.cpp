@@ -269,10 +269,8 @@ void NuevaLosaF::Aceptar() {
                                    Predeterminado::Boton3, Icono::Advertencia);
   if (r == 2) return;
   if (r == 0) {
-    MostrarMensaje(QStringLiteral("No se Generaron los Datos: la Losa no se Creó ni se Modificó..."),
-                   QStringLiteral("Generar Datos de la Losa..."), kCaptionGrid, Botones::Aceptar,
-                   Predeterminado::Boton1, Icono::Informacion);
-    reject();
+    // "No" ends the creation as answered: the opener closes too and nothing is written.
+    accept();
     return;
   }
   const ModeloLosaFT anterior = ModeloLosaF;

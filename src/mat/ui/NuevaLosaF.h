@@ -2,7 +2,7 @@
 // "Crear Nueva Losa": the axes of the resistant lines of both directions with their names, the
 // spans between them and their intermediate joints, the slab height and Ks; generates the grid
 // (GenerarGrid) and writes it as the mat NombreFundacion (SalvarDatosGrid); exec() is
-// QDialog::Accepted when it did.
+// QDialog::Accepted when its question was answered, "Sí" (written) or "No" (nothing written).
 #include <QDialog>
 #include <QStringList>
 
