@@ -442,7 +442,7 @@ TEST_F(VentanaLosaF, SalvarRenombrarYEliminar) {
   EXPECT_TRUE(ExisteLosa(ConexionProyecto, QStringLiteral("LF-9")));
   EXPECT_EQ(ModeloLosaF.Nombre, "LF-9") << "the renamed mat is the one shown";
   g.Responder({1});
-  w->QzButton6->PerformClick();
+  w->VentanaDiseno::QzButton6->PerformClick();  // the bar's "Eliminar"
   EXPECT_FALSE(ExisteLosa(ConexionProyecto, QStringLiteral("LF-9")));
   EXPECT_EQ(w->Spread3->filas(), 2);
   EXPECT_EQ(ModeloLosaF.Nombre, "LF-2");
@@ -1285,4 +1285,38 @@ TEST_F(VentanaLosaF, RenombrarConNoConservaLaEdicion) {
   ModeloLosaFT leida;
   ASSERT_TRUE(LeerLosa(ConexionProyecto, QStringLiteral("LF-9"), leida));
   EXPECT_DOUBLE_EQ(leida.Columnas[1].CP_P, 80) << "saved under its new name";
+}
+
+// "Fijar Líneas Resistentes" opens on joints already picked (else its notice, and the button
+// stays up); its frame then assigns the joints picked next to the chosen line, and closes again
+// without asking for a selection.
+TEST_F(VentanaLosaF, FijarLineasResistentesPideJuntasAlAbrir) {
+  auto w = Abrir();
+  auto& e = EstadoGraficoLosaF;
+  Guion g;
+  w->QzButton20->PerformClick();
+  ASSERT_EQ(g.mensajes.size(), 1);
+  EXPECT_EQ(g.mensajes[0].texto, QStringLiteral("Debe Seleccionar Juntas en el Grid..."));
+  EXPECT_EQ(g.mensajes[0].encabezado, QStringLiteral("Eliminar Juntas del Grid..."));
+  EXPECT_FALSE(w->QzButton20->Value());
+  EXPECT_FALSE(w->QzFrame1->isVisible());
+
+  e.JuntasSeleccionadas[2] = true;
+  w->QzButton20->PerformClick();
+  EXPECT_TRUE(w->QzFrame1->isVisible());
+  EXPECT_TRUE(w->Herramienta(QStringLiteral("ID_SJuntas"))->isChecked()) << "joints are picked in the frame";
+  e.JuntasSeleccionadas[1] = e.JuntasSeleccionadas[2] = true;
+  w->Combo2->SetListIndex(1);
+  g.Responder({1});
+  w->QzButton6->PerformClick();
+  ASSERT_EQ(g.mensajes.size(), 2);
+  EXPECT_EQ(g.mensajes[1].texto,
+            QStringLiteral("Lineas Resistentes en Dirección X \n¿Fijar Linea No 2 a las Juntas Seleccionadas?"));
+  EXPECT_EQ(ModeloLosaF.LineaX[1], 2);
+  EXPECT_EQ(ModeloLosaF.LineaX[2], 2);
+  EXPECT_EQ(w->LosaModificada, -1);
+
+  w->QzButton20->PerformClick();
+  EXPECT_EQ(g.mensajes.size(), 2);
+  EXPECT_FALSE(w->QzFrame1->isVisible());
 }

@@ -145,7 +145,8 @@ TEST(VentanaDiagramasLosaF, VistasHerramientasLineasYCasosConClicsYTeclas) {
   EXPECT_FALSE(w.isVisible());
 }
 
-// The window is captioned with the mat's title from the project's list, in capitals.
+// The window is captioned with the mat's title from the project's list, in capitals, and opens
+// maximised.
 TEST(VentanaDiagramasLosaF, TituloConElDeLaLosa) {
   LosaTresPorDosAnalizada(QStringLiteral("vtitulo"), false, false);
   AbrirBaseProyecto(CaminoProyecto);
@@ -154,6 +155,7 @@ TEST(VentanaDiagramasLosaF, TituloConElDeLaLosa) {
   {
     LosaFDiagramas w;
     EXPECT_EQ(w.windowTitle(), QStringLiteral("RESULTADOS DEL ANÁLISIS Y DISEÑO (LOSA DE FUNDACIÓN NORTE)"));
+    EXPECT_TRUE(w.windowState() & Qt::WindowMaximized);
   }
   ConexionProyecto.cerrar();
 }
@@ -331,6 +333,7 @@ TEST(VentanaDiagramasLosaF, MuestraConResultadosEnCadaLineaYVista) {
   OpcionCuadricula = -1;
   LosaFDiagramas w;
   ASSERT_TRUE(w.mensaje().isEmpty()) << w.mensaje().toStdString();
+  w.setWindowState(Qt::WindowNoState);  // a fixed size for the sample pictures
   w.resize(1180, 700);
   w.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));

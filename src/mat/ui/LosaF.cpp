@@ -127,8 +127,10 @@ LosaF::LosaF(QWidget* padre) : VentanaDiseno(ConfiguracionLosaF(), padre) {
   connect(QzButton29, &VyrButton::Click, this, &LosaF::SalvarLosaActual);
   // The frame's delete, rename, result and drawing-report commands act on a mat's thirteen
   // tables, its results file and the edits in memory here.
-  for (VyrButton* b : {QzButton6, QzButton4, QzButton9, QzButton11}) disconnect(b, &VyrButton::Click, this, nullptr);
-  connect(QzButton6, &VyrButton::Click, this, &LosaF::EliminarLosaActual);
+  // (The frame's "Eliminar", not the line frame's "Fijar Línea" of the same name.)
+  VyrButton* eliminar = VentanaDiseno::QzButton6;
+  for (VyrButton* b : {eliminar, QzButton4, QzButton9, QzButton11}) disconnect(b, &VyrButton::Click, this, nullptr);
+  connect(eliminar, &VyrButton::Click, this, &LosaF::EliminarLosaActual);
   connect(QzButton4, &VyrButton::Click, this, &LosaF::RenombrarLosaActual);
   connect(QzButton9, &VyrButton::Click, this, &LosaF::Reportes);
   connect(QzButton11, &VyrButton::Click, this, &LosaF::GraficosLosa);
