@@ -224,7 +224,7 @@ TEST_F(VentanaLosaF, ZoomConLaRuedaYTeclas) {
 TEST_F(VentanaLosaF, MenuDeLaPantallaYSusZooms) {
   auto w = Abrir();
   EXPECT_EQ(w->BotonesVista[1]->Caption(), QStringLiteral("Vista lateral Derecha"));
-  EXPECT_EQ(w->BotonesVista[2]->Caption(), QStringLiteral("Lineas en Dirección X"));
+  EXPECT_EQ(w->BotonesVista[2]->Caption(), QStringLiteral("Vista desde Arriba"));
   QStringList entradas;
   for (const QAction* a : w->MenuPantalla->actions()) entradas << (a->isSeparator() ? QStringLiteral("|") : a->objectName());
   EXPECT_EQ(entradas, (QStringList{"ID_ZoomWindows", "ID_ZoomRealtime", "|", "ID_ZoomIN", "ID_ZoomOut", "|",
@@ -442,7 +442,7 @@ TEST_F(VentanaLosaF, SalvarRenombrarYEliminar) {
   EXPECT_TRUE(ExisteLosa(ConexionProyecto, QStringLiteral("LF-9")));
   EXPECT_EQ(ModeloLosaF.Nombre, "LF-9") << "the renamed mat is the one shown";
   g.Responder({1});
-  w->QzButton6->PerformClick();
+  w->VentanaDiseno::QzButton6->PerformClick();  // the bar's "Eliminar"
   ASSERT_FALSE(g.mensajes.isEmpty());
   EXPECT_EQ(g.mensajes.last().texto, QStringLiteral("LF-9\nLOSA LF-1\n¿Esta Usted Seguro de Eliminar la Losa del Proyecto?"));
   EXPECT_EQ(g.mensajes.last().encabezado, QStringLiteral("Eliminar Losa..."));
@@ -458,7 +458,7 @@ TEST_F(VentanaLosaF, PerspectivaYVistaDeLinea) {
   EXPECT_DOUBLE_EQ(ModeloLosaF.AnguloVista1, -25);
   EXPECT_DOUBLE_EQ(ModeloLosaF.AnguloVista2, 45);
   EstadoGraficoLosaF.LineaMostrada = 1;  // the current line is kept from window to window
-  w->BotonesVista[2]->PerformClick();
+  w->Herramienta(QStringLiteral("ID_LineasX"))->trigger();
   EXPECT_EQ(EstadoGraficoLosaF.ModoMarcadoLosaF, ModoVistaLosaF::LineaX);
   QStringList textos;
   for (const auto& et : w->Picture1->Dibujo().Etiquetas()) textos << et.texto;
@@ -466,6 +466,102 @@ TEST_F(VentanaLosaF, PerspectivaYVistaDeLinea) {
   w->HerramientaLosa(QStringLiteral("ID_Siguiente"));
   EXPECT_EQ(EstadoGraficoLosaF.LineaMostrada, 2);
   EXPECT_TRUE(RevisarEtiquetas(w->Picture1->Dibujo()).isEmpty());
+}
+
+// The view tools' states: perspective and the whole grid pressed at opening, the line tools
+// waiting for a line view; the three "3D" tools keep exactly one pressed.
+TEST_F(VentanaLosaF, EstadosDeLasHerramientasDeVista) {
+  EstadoGraficoLosaF.SinPerspectiva = 0;
+  auto w = Abrir();
+  auto herr = [&](const char* id) { return w->Herramienta(QLatin1String(id)); };
+  const char* const deLinea[] = {"ID_Anterior", "ID_Siguiente", "ID_MostrarLinea", "ID_RotarLinea"};
+  auto pulsadas3D = [&] {
+    QStringList p;
+    for (const char* id : {"ID_3D", "ID_LineasX", "ID_LineasY"})
+      if (herr(id)->isChecked()) p << QLatin1String(id);
+    return p;
+  };
+  EXPECT_TRUE(herr("ID_QPerspectiva")->isChecked());
+  EXPECT_EQ(pulsadas3D(), QStringList{"ID_3D"});
+  for (const char* id : deLinea) EXPECT_FALSE(herr(id)->isEnabled()) << id;
+
+  // Released, the perspective gives way to the parallel projection; pressed, it comes back.
+  herr("ID_QPerspectiva")->trigger();
+  EXPECT_EQ(EstadoGraficoLosaF.SinPerspectiva, -1);
+  herr("ID_QPerspectiva")->trigger();
+  EXPECT_EQ(EstadoGraficoLosaF.SinPerspectiva, 0);
+
+  // A line view: the line tools open, the line numbers go on, and a second click keeps it.
+  herr("ID_LineasY")->trigger();
+  herr("ID_LineasY")->trigger();
+  EXPECT_EQ(pulsadas3D(), QStringList{"ID_LineasY"});
+  EXPECT_EQ(EstadoGraficoLosaF.ModoMarcadoLosaF, ModoVistaLosaF::LineaY);
+  EXPECT_EQ(EstadoGraficoLosaF.LineaMostrada, 1);
+  EXPECT_TRUE(herr("ID_NumLR")->isChecked());
+  EXPECT_EQ(EstadoGraficoLosaF.NumeracionLineas, -1);
+  for (const char* id : deLinea) EXPECT_TRUE(herr(id)->isEnabled()) << id;
+
+  // Lines go round: before the first comes the last, after the last the first.
+  const int n = ModeloLosaF.NEjesY;
+  ASSERT_GE(n, 2);
+  herr("ID_Anterior")->trigger();
+  EXPECT_EQ(EstadoGraficoLosaF.LineaMostrada, n);
+  herr("ID_Siguiente")->trigger();
+  EXPECT_EQ(EstadoGraficoLosaF.LineaMostrada, 1);
+
+  // The line alone, then the whole grid: the line is released and the tools close again.
+  herr("ID_MostrarLinea")->trigger();
+  EXPECT_EQ(EstadoGraficoLosaF.MostrarLineaUnica, -1);
+  herr("ID_3D")->trigger();
+  EXPECT_EQ(pulsadas3D(), QStringList{"ID_3D"});
+  EXPECT_EQ(EstadoGraficoLosaF.ModoMarcadoLosaF, ModoVistaLosaF::Completa);
+  EXPECT_EQ(EstadoGraficoLosaF.MostrarLineaUnica, 0);
+  EXPECT_FALSE(herr("ID_MostrarLinea")->isChecked());
+  EXPECT_FALSE(herr("ID_NumLR")->isChecked());
+  EXPECT_EQ(EstadoGraficoLosaF.NumeracionLineas, 0);
+  for (const char* id : deLinea) EXPECT_FALSE(herr(id)->isEnabled()) << id;
+}
+
+// The members of one section give way to another selection tool: their tool is released and
+// their panel hidden; the whole-grid view releases them too.
+TEST_F(VentanaLosaF, OtraSeleccionSueltaLosMiembrosPorSeccion) {
+  auto w = Abrir();
+  for (const char* otra : {"ID_SJuntas", "ID_SVigasX", "ID_3D"}) {
+    w->Herramienta(QStringLiteral("ID_SDM"))->trigger();
+    ASSERT_TRUE(w->QzPanel1->isVisible()) << otra;
+    w->Herramienta(QLatin1String(otra))->trigger();
+    EXPECT_FALSE(w->Herramienta(QStringLiteral("ID_SDM"))->isChecked()) << otra;
+    EXPECT_FALSE(w->QzPanel1->isVisible()) << otra;
+    EXPECT_EQ(EstadoGraficoLosaF.ModoMarcadoLosaF, ModoVistaLosaF::Completa) << otra;
+    w->InicializarArrow();
+  }
+  // Its panel's own close button returns to the whole grid.
+  w->Herramienta(QStringLiteral("ID_SDM"))->trigger();
+  w->QzButton26->PerformClick();
+  EXPECT_FALSE(w->QzPanel1->isVisible());
+  EXPECT_FALSE(w->Herramienta(QStringLiteral("ID_SDM"))->isChecked());
+  EXPECT_EQ(EstadoGraficoLosaF.ModoMarcadoLosaF, ModoVistaLosaF::Completa);
+}
+
+// Another mat starts without joint numbers, while the tool keeps its pressed look; the plain
+// state of the surface releases the label tools.
+TEST_F(VentanaLosaF, OtraLosaYLaPantallaInicialApaganEtiquetas) {
+  auto w = Abrir();
+  w->Herramienta(QStringLiteral("ID_NJuntas"))->trigger();
+  ASSERT_EQ(EstadoGraficoLosaF.NumerarJuntas, -1);
+  w->Spread3->fijarCeldaActiva(1, 2);
+  QApplication::processEvents();
+  ASSERT_EQ(ModeloLosaF.Nombre, "LF-2");
+  EXPECT_EQ(EstadoGraficoLosaF.NumerarJuntas, 0);
+  EXPECT_TRUE(w->Herramienta(QStringLiteral("ID_NJuntas"))->isChecked());
+  // "Inicializar la Pantalla" releases every label and the springs.
+  for (const char* id : {"ID_NMX", "ID_DMY", "ID_Resortes"}) w->Herramienta(QLatin1String(id))->trigger();
+  w->Herramienta(QStringLiteral("ID_Arrow"))->trigger();
+  for (const char* id : {"ID_NJuntas", "ID_NMX", "ID_DMY", "ID_Resortes"})
+    EXPECT_FALSE(w->Herramienta(QLatin1String(id))->isChecked()) << id;
+  EXPECT_EQ(EstadoGraficoLosaF.NumerarMiembrosX, 0);
+  EXPECT_EQ(EstadoGraficoLosaF.DimensionMiembrosY, 0);
+  EXPECT_EQ(EstadoGraficoLosaF.VerResortes, 0);
 }
 
 TEST_F(VentanaLosaF, LaHerramientaDelProgramaAbreLaVentana) {
@@ -512,7 +608,7 @@ TEST_F(VentanaLosaF, ExportacionDelDibujoYGraficosDelReporte) {
   ASSERT_TRUE(imagen.loadFromData(graficos.valor(QStringLiteral("Grafico")).toByteArray(), "BMP"));
   EXPECT_EQ(imagen.size(), QSize(PixelesDeTwips(14000), PixelesDeTwips(9500)));
   // Each of the mat's three pictures is drawn in its own view, and the screen keeps its view.
-  for (const char* vista : {"Vista lateral Derecha", "Lineas en Dirección X"}) {
+  for (const char* vista : {"Vista lateral Derecha", "Vista desde Arriba"}) {
     graficos.moverSiguiente();
     EXPECT_EQ(graficos.texto(QStringLiteral("Vista")), QString::fromUtf8(vista));
     QImage otra;
@@ -762,7 +858,7 @@ TEST_F(VentanaLosaF, InsercionManualEnCadena) {
 TEST_F(VentanaLosaF, RotarLaLineaMostrada) {
   auto w = Abrir();
   EstadoGraficoLosaF.LineaMostrada = 1;
-  w->BotonesVista[2]->PerformClick();
+  w->Herramienta(QStringLiteral("ID_LineasX"))->trigger();
   Guion g;
   g.Paso(QStringLiteral("LosaFRotar"), [](QWidget* d) {
     auto* r = static_cast<LosaFRotar*>(d);
@@ -837,7 +933,7 @@ TEST_F(VentanaLosaF, RotarLineaPresentaLosCrucesDeLaLinea) {
     const char* desplazamiento;
   } casos[] = {{true, "Linea Dirección Y", "Desplazamiento (m) Y ="}, {false, "Linea Dirección X", "Desplazamiento (m) X ="}};
   for (const auto& c : casos) {
-    if (c.enX) w->BotonesVista[2]->PerformClick();
+    if (c.enX) w->Herramienta(QStringLiteral("ID_LineasX"))->trigger();
     else w->HerramientaLosa(QStringLiteral("ID_LineasY"));
     EstadoGraficoLosaF.LineaMostrada = 2;
     const int n = c.enX ? ModeloLosaF.NEjesY : ModeloLosaF.NEjesX;
@@ -905,7 +1001,7 @@ TEST_F(VentanaLosaF, RotarLineaMueveLasJuntasDeLosCruces) {
       for (int32_t j = 1; j <= m.NJuntas; ++j)
         if (m.LineaY[static_cast<size_t>(j)] == 3) m.XF[static_cast<size_t>(j)] += 2;
     }
-    if (c.enX) w->BotonesVista[2]->PerformClick();
+    if (c.enX) w->Herramienta(QStringLiteral("ID_LineasX"))->trigger();
     else w->HerramientaLosa(QStringLiteral("ID_LineasY"));
     const int32_t linea = 2;
     EstadoGraficoLosaF.LineaMostrada = linea;
@@ -1262,4 +1358,38 @@ TEST_F(VentanaLosaF, RenombrarConNoConservaLaEdicion) {
   ModeloLosaFT leida;
   ASSERT_TRUE(LeerLosa(ConexionProyecto, QStringLiteral("LF-9"), leida));
   EXPECT_DOUBLE_EQ(leida.Columnas[1].CP_P, 80) << "saved under its new name";
+}
+
+// "Fijar Líneas Resistentes" opens on joints already picked (else its notice, and the button
+// stays up); its frame then assigns the joints picked next to the chosen line, and closes again
+// without asking for a selection.
+TEST_F(VentanaLosaF, FijarLineasResistentesPideJuntasAlAbrir) {
+  auto w = Abrir();
+  auto& e = EstadoGraficoLosaF;
+  Guion g;
+  w->QzButton20->PerformClick();
+  ASSERT_EQ(g.mensajes.size(), 1);
+  EXPECT_EQ(g.mensajes[0].texto, QStringLiteral("Debe Seleccionar Juntas en el Grid..."));
+  EXPECT_EQ(g.mensajes[0].encabezado, QStringLiteral("Eliminar Juntas del Grid..."));
+  EXPECT_FALSE(w->QzButton20->Value());
+  EXPECT_FALSE(w->QzFrame1->isVisible());
+
+  e.JuntasSeleccionadas[2] = true;
+  w->QzButton20->PerformClick();
+  EXPECT_TRUE(w->QzFrame1->isVisible());
+  EXPECT_TRUE(w->Herramienta(QStringLiteral("ID_SJuntas"))->isChecked()) << "joints are picked in the frame";
+  e.JuntasSeleccionadas[1] = e.JuntasSeleccionadas[2] = true;
+  w->Combo2->SetListIndex(1);
+  g.Responder({1});
+  w->QzButton6->PerformClick();
+  ASSERT_EQ(g.mensajes.size(), 2);
+  EXPECT_EQ(g.mensajes[1].texto,
+            QStringLiteral("Lineas Resistentes en Dirección X \n¿Fijar Linea No 2 a las Juntas Seleccionadas?"));
+  EXPECT_EQ(ModeloLosaF.LineaX[1], 2);
+  EXPECT_EQ(ModeloLosaF.LineaX[2], 2);
+  EXPECT_EQ(w->LosaModificada, -1);
+
+  w->QzButton20->PerformClick();
+  EXPECT_EQ(g.mensajes.size(), 2);
+  EXPECT_FALSE(w->QzFrame1->isVisible());
 }

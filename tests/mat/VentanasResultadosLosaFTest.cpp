@@ -3,6 +3,9 @@
 // buttons, and keys.
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QMenu>
+
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
@@ -18,6 +21,7 @@
 #include "controls/combo/VyrCombo.h"
 #include "controls/vyrbasic/VyrButton.h"
 #include "controls/option/VyrOption.h"
+#include "controls/panel/VyrPanel.h"
 #include "core/engine/Caminos.h"
 #include "core/engine/Estado.h"
 #include "mat/ApoyoLosaF.h"
@@ -141,7 +145,8 @@ TEST(VentanaDiagramasLosaF, VistasHerramientasLineasYCasosConClicsYTeclas) {
   EXPECT_FALSE(w.isVisible());
 }
 
-// The window is captioned with the mat's title from the project's list, in capitals.
+// The window is captioned with the mat's title from the project's list, in capitals, and opens
+// maximised.
 TEST(VentanaDiagramasLosaF, TituloConElDeLaLosa) {
   LosaTresPorDosAnalizada(QStringLiteral("vtitulo"), false, false);
   AbrirBaseProyecto(CaminoProyecto);
@@ -150,6 +155,7 @@ TEST(VentanaDiagramasLosaF, TituloConElDeLaLosa) {
   {
     LosaFDiagramas w;
     EXPECT_EQ(w.windowTitle(), QStringLiteral("RESULTADOS DEL ANÁLISIS Y DISEÑO (LOSA DE FUNDACIÓN NORTE)"));
+    EXPECT_TRUE(w.windowState() & Qt::WindowMaximized);
   }
   ConexionProyecto.cerrar();
 }
@@ -187,17 +193,12 @@ TEST(VentanaReportesLosaF, PestanasYEscapeDelAnalisis) {
   EXPECT_FALSE(w.isVisible());
 }
 
-// The design report: "Filtrar Miembros" through its dialog (members along X), Esc first clears
-// the filter and then closes; "Retorno" closes at once when nothing is filtered.
-TEST(VentanaReportesLosaF, FiltroPorDialogoYEscapeDelDiseno) {
+// The design report: "Filtrar Miembros" through its dialog (members along X) shows the animated
+// indicator and the return button's filtered picture; "Retorno" first clears the filter, then
+// closes; Esc closes at once, filtered or not. The filter waits on the supports' sheet.
+TEST(VentanaReportesLosaF, FiltroRetornoYEscapeDelDiseno) {
   LosaTresPorDosAnalizada(QStringLiteral("vrepd"), true, true);
-  ReporteLosaF w(ReporteLosaF::Tipo::Diseno);
-  ASSERT_TRUE(w.mensaje().isEmpty()) << w.mensaje().toStdString();
-  w.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-  int enX = 0;
-  for (int k = 1; k <= ModeloLosaF.NMiembros; ++k) enX += ModeloLosaF.MDir[static_cast<size_t>(k)] == 0;
-  {
+  auto filtrarEnX = [](ReporteLosaF& w) {
     Guion guion;
     guion.Paso(QStringLiteral("FiltrarMiembros"), [](QWidget* d) {
       auto* f = static_cast<FiltrarMiembros*>(d);
@@ -206,22 +207,76 @@ TEST(VentanaReportesLosaF, FiltroPorDialogoYEscapeDelDiseno) {
     });
     Clic(w.BotonFiltrar);
     EXPECT_TRUE(guion.PasosCumplidos()) << guion.ventanas.join(QLatin1Char(' ')).toStdString();
-  }
+  };
+  ReporteLosaF w(ReporteLosaF::Tipo::Diseno);
+  ASSERT_TRUE(w.mensaje().isEmpty()) << w.mensaje().toStdString();
+  EXPECT_TRUE(w.windowState() & Qt::WindowMaximized);
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  EXPECT_EQ(w.BotonRetorno->Picture().toImage(), w.Image1.toImage());
+  int enX = 0;
+  for (int k = 1; k <= ModeloLosaF.NMiembros; ++k) enX += ModeloLosaF.MDir[static_cast<size_t>(k)] == 0;
+  filtrarEnX(w);
   EXPECT_TRUE(w.filtrado());
   EXPECT_EQ(w.textoFilas(), QString::number(enX));
-  QTest::keyClick(w.hoja(1), Qt::Key_Escape);
+  EXPECT_TRUE(w.indicadorFiltro_->isVisible());
+  EXPECT_TRUE(w.indicadorFiltro_->AnimacionActiva());
+  EXPECT_EQ(w.BotonRetorno->Picture().toImage(), w.Image2.toImage());
+  EXPECT_EQ(w.hoja(1)->columnaActiva(), 5);
+  EXPECT_EQ(w.hoja(1)->filaActiva(), 1);
+
+  // Only the member sheets can be filtered.
+  w.MostrarHoja(3);
+  EXPECT_FALSE(w.BotonFiltrar->isEnabled());
+  w.MostrarHoja(1);
+  EXPECT_TRUE(w.BotonFiltrar->isEnabled());
+
+  Clic(w.BotonRetorno);
   EXPECT_TRUE(w.isVisible());
   EXPECT_FALSE(w.filtrado());
+  EXPECT_FALSE(w.indicadorFiltro_->isVisible());
+  EXPECT_FALSE(w.indicadorFiltro_->AnimacionActiva());
+  EXPECT_EQ(w.BotonRetorno->Picture().toImage(), w.Image1.toImage());
   EXPECT_EQ(w.textoFilas(), QString::number(ModeloLosaF.NMiembros));
-  // The sheet's preview opens on the sheet shown.
+  // The sheet's preview opens on the sheet shown, without the grid's lines; they come back.
   {
     Guion guion;
-    guion.Paso(QStringLiteral("VistaPreviaR"), [](QWidget* d) { d->close(); });
+    bool lineas = true;
+    guion.Paso(QStringLiteral("VistaPreviaR"), [&](QWidget* d) {
+      lineas = w.hoja(1)->showGrid();
+      d->close();
+    });
     Clic(w.BotonPantalla);
     EXPECT_TRUE(guion.PasosCumplidos()) << guion.ventanas.join(QLatin1Char(' ')).toStdString();
+    EXPECT_FALSE(lineas);
+    EXPECT_TRUE(w.hoja(1)->showGrid());
   }
-  Clic(w.BotonRetorno);
-  EXPECT_FALSE(w.isVisible());
+  filtrarEnX(w);
+  QTest::keyClick(w.hoja(1), Qt::Key_Escape);
+  EXPECT_FALSE(w.isVisible()) << "Esc closes the filtered window";
+
+  ReporteLosaF sinFiltro(ReporteLosaF::Tipo::Diseno);
+  sinFiltro.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&sinFiltro));
+  Clic(sinFiltro.BotonRetorno);
+  EXPECT_FALSE(sinFiltro.isVisible());
+}
+
+// Both reports' sheets offer the pop-up "Pantalla" with "Copiar", which copies the active cell.
+TEST(VentanaReportesLosaF, MenuPantallaCopiaLaCelda) {
+  LosaTresPorDosAnalizada(QStringLiteral("vrepm"), true, true);
+  for (const auto tipo : {ReporteLosaF::Tipo::Analisis, ReporteLosaF::Tipo::Diseno}) {
+    ReporteLosaF w(tipo);
+    ASSERT_TRUE(w.mensaje().isEmpty()) << w.mensaje().toStdString();
+    ASSERT_NE(w.Clip1, nullptr);
+    EXPECT_EQ(w.Clip1->title(), QStringLiteral("Pantalla"));
+    ASSERT_EQ(w.Clip1->actions().size(), 1);
+    QAction* copiar = w.Clip1->actions().front();
+    EXPECT_EQ(copiar->text(), QStringLiteral("Copiar"));
+    w.hoja(1)->fijarCeldaActiva(2, 3);
+    copiar->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text().trimmed(), w.hoja(1)->texto(2, 3));
+  }
 }
 
 // A results file holding a value no analysis writes opens the design report as a message naming
@@ -278,6 +333,7 @@ TEST(VentanaDiagramasLosaF, MuestraConResultadosEnCadaLineaYVista) {
   OpcionCuadricula = -1;
   LosaFDiagramas w;
   ASSERT_TRUE(w.mensaje().isEmpty()) << w.mensaje().toStdString();
+  w.setWindowState(Qt::WindowNoState);  // a fixed size for the sample pictures
   w.resize(1180, 700);
   w.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));

@@ -29,6 +29,7 @@ VyrButton::VyrButton(QWidget* padre) : ControlVyr(padre) {
   DeclararPropiedad(QStringLiteral("WinOfficeBackColor"), C::Color, 0x8000000Fu);
   DeclararPropiedad(QStringLiteral("PictureBorderLR"), C::Entero16, 0);
   DeclararPropiedad(QStringLiteral("PictureDisabled"), C::Libre, QVariant());
+  DeclararPropiedad(QStringLiteral("Picture"), C::Libre, QVariant());
 }
 
 QFont VyrButton::FuenteCaption() const {
@@ -40,7 +41,10 @@ QFont VyrButton::FuenteCaption() const {
 // The standard height at the font; the width leaves the caption 12 pixels each side (4 at least).
 QSize VyrButton::sizeHint() const {
   const QSize texto = MedidaTexto(FuenteCaption(), Caption());
-  return QSize(std::max(75, texto.width() + 24), std::max(AltoBotonTexto(font()), texto.height() + 8));
+  const QPixmap imagen = Picture();
+  const int conImagen = imagen.isNull() ? 0 : imagen.width() + 6;
+  return QSize(std::max(75, texto.width() + 24 + conImagen),
+               std::max({AltoBotonTexto(font()), texto.height() + 8, imagen.isNull() ? 0 : imagen.height() + 6}));
 }
 
 QSize VyrButton::minimumSizeHint() const {
@@ -146,6 +150,15 @@ void VyrButton::Pintar(QPainter& p) {
   }
   QRect texto = rect().adjusted(4, 2, -4, -2);
   if (hundido) texto.translate(1, 1);
+  const QPixmap imagen = Picture();
+  if (!imagen.isNull()) {
+    // Picture and caption centred together, the picture first.
+    const int ancho = imagen.width() + 6 + MedidaTexto(FuenteCaption(), Caption()).width();
+    const int x = texto.left() + std::max(0, (texto.width() - ancho) / 2);
+    p.drawPixmap(x, texto.top() + (texto.height() - imagen.height()) / 2, imagen);
+    texto.setLeft(x + imagen.width() + 6);
+    texto.setWidth(ancho - imagen.width() - 6);
+  }
   p.setPen(isEnabled() ? ColorQt(ForeColor()) : ColorQt(ColorSistema(ColorTextoGris)));
   p.setFont(FuenteCaption());
   DrawTextVyr(p, Caption(), texto, DT_SINGLELINE | DT_CENTER | DT_VCENTER);

@@ -1,4 +1,5 @@
 #pragma once
+#include <QPixmap>
 // Push button with an optional toggle group: buttons whose GroupAllow is set and
 // that share a GroupNumber under one parent act as a group in which pressing one
 // releases the others; a click on a grouped button toggles its pressed state (Value).
@@ -14,6 +15,9 @@ class VyrButton : public ControlVyr {
 
   QString Caption() const { return ValorTexto(QStringLiteral("Caption")); }
   void SetCaption(const QString& texto) { FijarPlano(QStringLiteral("Caption"), texto); }
+  // A picture left of the caption; none by default.
+  QPixmap Picture() const { return qvariant_cast<QPixmap>(Valor(QStringLiteral("Picture"))); }
+  void SetPicture(const QPixmap& imagen) { FijarPlano(QStringLiteral("Picture"), imagen); }
   bool Enabled() const { return ValorLogico(QStringLiteral("Enabled")); }
   void SetEnabled(bool v) { FijarPlano(QStringLiteral("Enabled"), v); }
   // Pressed state of a toggle button.

@@ -1,6 +1,7 @@
 #include "mat/ui/LosaF.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -56,7 +57,7 @@ namespace cimbra {
 
 namespace {
 
-constexpr int kVistaPlanta = 0, kVistaPerspectiva = 1, kVistaLinea = 2;
+constexpr int kVistaPlanta = 0, kVistaLateral = 1, kVistaFrontal = 2;
 
 ConfiguracionMarco ConfiguracionLosaF() {
   ConfiguracionMarco c;
@@ -64,9 +65,10 @@ ConfiguracionMarco ConfiguracionLosaF() {
   c.encabezadoLista = QStringLiteral("Losas Flexibles");
   c.tituloVentana = QStringLiteral("Losa de Fundación sobre Suelo Elastico");
   c.ventanaActiva = 9;
+  // The three standard views; what each shows of the mat (whole grid, one line) is the "3D" tools'.
   c.vistas = {{QStringLiteral("ID_Vista2"), QStringLiteral("Vista en Planta"), QStringLiteral(" Vista en Planta ")},
               {QStringLiteral("ID_Vista3"), QStringLiteral("Vista lateral Derecha"), QStringLiteral(" Vista lateral Derecha ")},
-              {QStringLiteral("ID_LineasX"), QStringLiteral("Lineas en Dirección X"), QStringLiteral(" Lineas en Dirección X ")}};
+              {QStringLiteral("ID_Vista1"), QStringLiteral("Vista desde Arriba"), QStringLiteral(" Vista Frontal ")}};
   c.nuevo = {QStringLiteral("Nueva"), QStringLiteral("Crear Losa"), QStringLiteral("Crear una nueva losa flexible. ")};
   c.editar = {QStringLiteral("Generar"), QStringLiteral("Generar Geometría"),
               QStringLiteral("Generar la geometria de la losa flotante. ")};
@@ -125,8 +127,10 @@ LosaF::LosaF(QWidget* padre) : VentanaDiseno(ConfiguracionLosaF(), padre) {
   connect(QzButton29, &VyrButton::Click, this, &LosaF::SalvarLosaActual);
   // The frame's delete, rename, result and drawing-report commands act on a mat's thirteen
   // tables, its results file and the edits in memory here.
-  for (VyrButton* b : {QzButton6, QzButton4, QzButton9, QzButton11}) disconnect(b, &VyrButton::Click, this, nullptr);
-  connect(QzButton6, &VyrButton::Click, this, &LosaF::EliminarLosaActual);
+  // (The frame's "Eliminar", not the line frame's "Fijar Línea" of the same name.)
+  VyrButton* eliminar = VentanaDiseno::QzButton6;
+  for (VyrButton* b : {eliminar, QzButton4, QzButton9, QzButton11}) disconnect(b, &VyrButton::Click, this, nullptr);
+  connect(eliminar, &VyrButton::Click, this, &LosaF::EliminarLosaActual);
   connect(QzButton4, &VyrButton::Click, this, &LosaF::RenombrarLosaActual);
   connect(QzButton9, &VyrButton::Click, this, &LosaF::Reportes);
   connect(QzButton11, &VyrButton::Click, this, &LosaF::GraficosLosa);
@@ -323,16 +327,22 @@ void LosaF::CrearLecturas() {
   Panel7->hide();
   // The load case of the column-load labels and the section whose members are shown, each a
   // small panel at the drawing's top right while its tool is down.
-  auto flotante = [this](const QString& nombre, const QString& titulo, VyrCombo*& combo, const QString& nombreCombo) {
+  auto flotante = [this](const QString& nombre, const QString& titulo, VyrCombo*& combo, const QString& nombreCombo,
+                         VyrButton*& cerrar, const QString& nombreCerrar) {
     auto* panel = new VyrPanel(Picture1);
     panel->setObjectName(nombre);
     auto* capa = new QVBoxLayout(panel);
     capa->setContentsMargins(6, 4, 6, 6);
+    auto* fila = new QHBoxLayout;
     auto* l = new QLabel(titulo, panel);
     QFont negrita = l->font();
     negrita.setBold(true);
     l->setFont(negrita);
-    capa->addWidget(l);
+    fila->addWidget(l, 1);
+    cerrar = BotonLosa(panel, nombreCerrar, QStringLiteral("X"), QString(), QStringLiteral(" Cerrar "));
+    cerrar->setFixedSize(22, 20);
+    fila->addWidget(cerrar);
+    capa->addLayout(fila);
     combo = new VyrCombo(panel);
     combo->setObjectName(nombreCombo);
     combo->setMinimumWidth(220);
@@ -340,8 +350,16 @@ void LosaF::CrearLecturas() {
     panel->hide();
     return panel;
   };
-  QzPanel3 = flotante(QStringLiteral("QzPanel3"), QStringLiteral("Cargas en Columnas"), Combo1, QStringLiteral("Combo1"));
-  QzPanel1 = flotante(QStringLiteral("QzPanel1"), QStringLiteral("Miembros por Dimensiones"), Combo3, QStringLiteral("Combo3"));
+  QzPanel3 = flotante(QStringLiteral("QzPanel3"), QStringLiteral("Cargas en Columnas"), Combo1, QStringLiteral("Combo1"),
+                      QzButton35, QStringLiteral("QzButton35"));
+  QzPanel1 = flotante(QStringLiteral("QzPanel1"), QStringLiteral("Miembros por Dimensiones"), Combo3, QStringLiteral("Combo3"),
+                      QzButton26, QStringLiteral("QzButton26"));
+  connect(QzButton35, &VyrButton::Click, this, [this] { PulsarHerramienta("ID_VerPCol", false); });
+  connect(QzButton26, &VyrButton::Click, this, [this] {
+    Mostrar3D();
+    QzPanel1->hide();
+    Picture1->setFocus();
+  });
   for (VyrCombo* c : {Combo1, Combo3}) connect(c, &VyrCombo::DropDown, this, [this] { ListaDesplegada = 1; });
   connect(Combo1, &VyrCombo::Click, this, [this] {
     if (ListaDesplegada != 1) return;
@@ -420,17 +438,18 @@ void LosaF::CrearHerramientasLosa() {
   // The tools of the mat's three bars, grouped in four drop-down menus beside the frame's own
   // tools: a row of some forty text tools does not fit the window.
   menu(QStringLiteral("MenuVistas"), QStringLiteral("Vistas"),
-       {{"ID_Vista1", "Vista desde Arriba", false, " Vista Frontal "},
-        {"ID_3D", "Visualizar el Grid", false},
-        {"ID_LineasY", "Lineas en Dirección Y", false},
+       {{"ID_QPerspectiva", "Quitar o Colocar Perspectiva", true},
+        {"ID_CPerspectiva", "Aumentar o Disminuir Perspectiva", false},
+        {nullptr, nullptr, false},
+        {"ID_3D", "Visualizar el Grid", true},
+        {"ID_LineasX", "Lineas en Dirección X", true},
+        {"ID_LineasY", "Lineas en Dirección Y", true},
         {"ID_Anterior", "Ir a la Linea Anterior", false},
         {"ID_Siguiente", "Ir a la Linea Siguiente", false},
         {"ID_MostrarLinea", "Mostrar solo la Linea Seleccionada", true},
         {"ID_RotarLinea", "Rotar Lineas Resistentes", false},
-        {"ID_Principal", "Principal", true, " Ver solo Ejes Principales "},
         {nullptr, nullptr, false},
-        {"ID_QPerspectiva", "Quitar o Colocar Perspectiva", true},
-        {"ID_CPerspectiva", "Aumentar o Disminuir Perspectiva", false}});
+        {"ID_Principal", "Principal", true, " Ver solo Ejes Principales "}});
   menu(QStringLiteral("MenuSeleccion"), QStringLiteral("Seleccionar"),
        {{"ID_SJuntas", "Seleccionar Juntas", true},
         {"ID_SVigas", "Seleccionar Vigas", true, " Seleccionar Miembros en X, Y "},
@@ -462,9 +481,15 @@ void LosaF::CrearHerramientasLosa() {
        {{"ID_ZoomWindows", "Zoom Windows", true},
         {"ID_ZoomRealtime", "Zoom Realtime", true},
         {"ID_ZoomEstacionario", "Zoom Estacionario", true}});
-  for (const char* id : {"ID_MJuntas", "ID_TJunta", "ID_CoordF"}) Herramienta(QLatin1String(id))->setChecked(true);
-  // Columns are picked among the selected joints: the tool waits for joint picking.
-  Herramienta(QStringLiteral("ID_AsignarC"))->setEnabled(false);
+  // The whole grid or one resistant line: one of the three is always pressed.
+  auto* grupo3D = new QActionGroup(this);
+  grupo3D->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+  for (const char* id : {"ID_3D", "ID_LineasX", "ID_LineasY"}) grupo3D->addAction(Herramienta(QLatin1String(id)));
+  for (const char* id : {"ID_QPerspectiva", "ID_3D", "ID_MJuntas", "ID_TJunta", "ID_CoordF"})
+    Herramienta(QLatin1String(id))->setChecked(true);
+  // The line tools wait for a line view, and columns are picked among the selected joints.
+  for (const char* id : {"ID_Anterior", "ID_Siguiente", "ID_MostrarLinea", "ID_RotarLinea", "ID_AsignarC"})
+    Herramienta(QLatin1String(id))->setEnabled(false);
   // The frame's zoom and pan tools keep their places; on this surface they act through its modes.
   QAction* extents = Herramienta(QStringLiteral("ID_ZoomExtents"));
   disconnect(extents, &QAction::triggered, this, nullptr);
@@ -602,7 +627,7 @@ void LosaF::LeaElemento() {
   if (QAction* a = Herramienta(QStringLiteral("ID_VerPCol"))) a->setChecked(false);
   QzPanel3->hide();
   LlenarCombos();
-  if (QAction* a = Herramienta(QStringLiteral("ID_NJuntas"))) a->setChecked(false);
+  // The joint-number tool keeps its look: the next click on it starts from numbers off.
   FijarModificada(0);
 }
 
@@ -639,7 +664,7 @@ void LosaF::DibujarVista(Superficie& s, int vista) {
     auto& m = ModeloLosaF;
     const double angulo1 = m.AnguloVista1, angulo2 = m.AnguloVista2;
     // The view on screen is drawn as the user turned it; another view in its standard angles.
-    if (vista != vistaPantalla_ && vista >= kVistaPlanta && vista <= kVistaLinea) FijarVistaLosa(vista);
+    if (vista != vistaPantalla_ && vista >= kVistaPlanta && vista <= kVistaFrontal) FijarVistaLosa(vista);
     e.RecalcularEscala = 1;
     e.ModoPloteo = ModoExportacion != 0 && LlenandoReporte() == 0 ? 1 : 0;
     e.ModoGuardarGraficos = LlenandoReporte() != 0 ? 1 : 0;
@@ -675,36 +700,28 @@ void LosaF::DibujarVista(Superficie& s, int vista) {
 void LosaF::AlCambiarVista(int vista) {
   vistaPantalla_ = vista;
   FijarVistaLosa(vista);
-  CentrarCoordenadas();
 }
 
 void LosaF::FijarVistaLosa(int vista) {
   auto& e = EstadoGraficoLosaF;
   auto& m = ModeloLosaF;
-  e.ModoMarcadoLosaF = ModoVistaLosaF::Completa;
-  e.MostrarLineaUnica = 0;
   switch (vista) {
     case kVistaPlanta:
       m.AnguloVista1 = -90;
       m.AnguloVista2 = 0;
       break;
-    case kVistaPerspectiva:
+    case kVistaLateral:
       m.AnguloVista1 = -25;
       m.AnguloVista2 = 45;
       break;
-    case kVistaLinea:
-      // One resistant line alone, seen from the front: the line's elevation with its columns.
+    case kVistaFrontal:
       m.AnguloVista1 = -25;
       m.AnguloVista2 = 0;
-      e.ModoMarcadoLosaF = ModoVistaLosaF::LineaX;
-      e.MostrarLineaUnica = -1;
-      if (e.LineaMostrada < 1 || e.LineaMostrada > m.NEjesX) e.LineaMostrada = 1;
       break;
     default:
       break;
   }
-  e.RecalcularVista = 1;
-  e.DistanciaPerspectiva = 0;
+  e.RecalcularEscala = e.RecalcularVista = 1;
 }
 
 bool LosaF::MostrarNuevoElemento() {
@@ -845,8 +862,15 @@ void LosaF::InicializarArrow() {
   QzPanel3->hide();
   if (e.ModoMarcadoLosaF == ModoVistaLosaF::Dimensiones) e.ModoMarcadoLosaF = ModoVistaLosaF::Completa;
   QzPanel1->hide();
-  for (const char* id : {"ID_VerPCol", "ID_NumLR", "ID_SDM", "ID_GCol"})
+  // Every label, spring and column display goes off with its tool.
+  for (const char* id : {"ID_VerPCol", "ID_NumLR", "ID_SDM", "ID_GCol", "ID_Resortes", "ID_NJuntas", "ID_NMX", "ID_NMY",
+                         "ID_LMX", "ID_LMY", "ID_DMX", "ID_DMY"})
     if (QAction* a = Herramienta(QLatin1String(id))) a->setChecked(false);
+  e.VerResortes = 0;
+  e.NumerarJuntas = 0;
+  e.NumerarMiembrosX = e.NumerarMiembrosY = 0;
+  e.LongitudMiembrosX = e.LongitudMiembrosY = 0;
+  e.DimensionMiembrosX = e.DimensionMiembrosY = 0;
   e.GraficarColumnas = 0;
   if (QAction* a = Herramienta(QStringLiteral("ID_VerCol")); a && a->isChecked()) {
     a->setChecked(false);
@@ -877,63 +901,46 @@ void LosaF::HerramientaLosa(const QString& id) {
     m.AnguloVista2 = a2;
     e.RecalcularEscala = e.RecalcularVista = 1;
   };
-  if (id == QLatin1String("ID_Vista1")) fijarVista(-25, 0);
-  else if (id == QLatin1String("ID_3D")) {
-    e.ModoMarcadoLosaF = ModoVistaLosaF::Completa;
-    e.MostrarLineaUnica = 0;
-    CentrarCoordenadas();
-    e.RecalcularEscala = 1;
-  } else if (id == QLatin1String("ID_LineasY")) {
-    e.ModoMarcadoLosaF = ModoVistaLosaF::LineaY;
-    if (e.LineaMostrada < 1 || e.LineaMostrada > m.NEjesY) e.LineaMostrada = 1;
-    CentrarCoordenadas();
-    e.RecalcularEscala = 1;
-  } else if (id == QLatin1String("ID_Anterior") || id == QLatin1String("ID_Siguiente")) {
-    if (e.ModoMarcadoLosaF != ModoVistaLosaF::LineaX && e.ModoMarcadoLosaF != ModoVistaLosaF::LineaY) return;
-    const int n = e.ModoMarcadoLosaF == ModoVistaLosaF::LineaX ? m.NEjesX : m.NEjesY;
-    const int paso = id == QLatin1String("ID_Anterior") ? -1 : 1;
-    e.LineaMostrada = static_cast<int16_t>(std::clamp(e.LineaMostrada + paso, 1, std::max(1, n)));
-    CentrarCoordenadas();
-    e.RecalcularEscala = 1;
-  } else if (id == QLatin1String("ID_MostrarLinea")) {
-    e.MostrarLineaUnica = pulsada ? -1 : 0;
-    CentrarCoordenadas();
-    e.RecalcularEscala = 1;
+  if (id == QLatin1String("ID_3D")) return Mostrar3D();
+  if (id == QLatin1String("ID_LineasX")) return LineasResistentesVista(ModoVistaLosaF::LineaX);
+  if (id == QLatin1String("ID_LineasY")) return LineasResistentesVista(ModoVistaLosaF::LineaY);
+  if (id == QLatin1String("ID_Anterior")) return PasoLinea(-1);
+  if (id == QLatin1String("ID_Siguiente")) return PasoLinea(1);
+  if (id == QLatin1String("ID_MostrarLinea")) return MostrarLinea();
+  if (id == QLatin1String("ID_RotarLinea")) return RotarLinea();
+  if (id == QLatin1String("ID_NumLR")) {
+    e.NumeracionLineas = pulsada ? -1 : 0;
+    if (cambiandoLinea_ || cambiandoVista_) return;
   } else if (id == QLatin1String("ID_Principal")) {
+    if (cambiandoVista_) return;
+    LimpiarSelecciones();
+    HabilitarHerramientasLinea(false);
+    cambiandoVista_ = 1;
+    for (const char* otra : {"ID_LineasX", "ID_LineasY", "ID_NumLR"}) PulsarHerramienta(otra, false);
+    cambiandoVista_ = 0;
     e.ModoMarcadoLosaF = pulsada ? ModoVistaLosaF::Principal : ModoVistaLosaF::Completa;
     e.JuntasPrincipales.assign(static_cast<size_t>(m.NJuntas) + 1, false);
-    for (int32_t k = 1; k <= m.NMiembros; ++k)
-      if (m.Principal[static_cast<size_t>(k)]) {
-        e.JuntasPrincipales[static_cast<size_t>(m.I9[static_cast<size_t>(k)])] = true;
-        e.JuntasPrincipales[static_cast<size_t>(m.J9[static_cast<size_t>(k)])] = true;
-      }
-  } else if (id == QLatin1String("ID_RotarLinea")) {
-    // Only a resistant line on show can be turned.
-    if (e.ModoMarcadoLosaF != ModoVistaLosaF::LineaX && e.ModoMarcadoLosaF != ModoVistaLosaF::LineaY) return;
-    // The turned line's neighbours must come back on the picture with nothing marked on them.
-    LimpiarSelecciones();
-    if (QAction* solo = Herramienta(QStringLiteral("ID_MostrarLinea")); solo && solo->isChecked()) {
-      solo->setChecked(false);
-      e.MostrarLineaUnica = 0;
-    }
-    if (LosaFRotar(this).exec() == QDialog::Accepted) {
-      e.RecalcularEscala = 1;
-      Modificada();
-    }
+    if (pulsada)
+      for (int32_t k = 1; k <= m.NMiembros; ++k)
+        if (m.Principal[static_cast<size_t>(k)]) {
+          e.JuntasPrincipales[static_cast<size_t>(m.I9[static_cast<size_t>(k)])] = true;
+          e.JuntasPrincipales[static_cast<size_t>(m.J9[static_cast<size_t>(k)])] = true;
+        }
   } else if (id == QLatin1String("ID_QPerspectiva")) {
-    e.SinPerspectiva = pulsada ? -1 : 0;
+    // Pressed is the perspective; released, the parallel projection.
+    e.SinPerspectiva = pulsada ? 0 : -1;
     e.RecalcularEscala = 1;
   } else if (id == QLatin1String("ID_CPerspectiva")) {
     Perspectiva dialogo([this] { Redibujar(); }, this);
     dialogo.exec();
   } else if (id == QLatin1String("ID_SJuntas"))
-    FijarModoSeleccion(pulsada ? ModoSeleccionLosaF::Juntas : ModoSeleccionLosaF::Ninguno);
+    MarcarSeleccion(ModoSeleccionLosaF::Juntas, pulsada);
   else if (id == QLatin1String("ID_SVigas"))
-    FijarModoSeleccion(pulsada ? ModoSeleccionLosaF::Vigas : ModoSeleccionLosaF::Ninguno);
+    MarcarSeleccion(ModoSeleccionLosaF::Vigas, pulsada);
   else if (id == QLatin1String("ID_SVigasX"))
-    FijarModoSeleccion(pulsada ? ModoSeleccionLosaF::VigasX : ModoSeleccionLosaF::Ninguno);
+    MarcarSeleccion(ModoSeleccionLosaF::VigasX, pulsada);
   else if (id == QLatin1String("ID_SVigasY"))
-    FijarModoSeleccion(pulsada ? ModoSeleccionLosaF::VigasY : ModoSeleccionLosaF::Ninguno);
+    MarcarSeleccion(ModoSeleccionLosaF::VigasY, pulsada);
   else if (id == QLatin1String("ID_Arrow")) InicializarArrow();
   else if (id == QLatin1String("ID_RJM")) ReordenarJuntasMiembros();
   else if (id == QLatin1String("ID_MJuntas")) e.JuntasVisibles = pulsada ? -1 : 0;
@@ -944,7 +951,6 @@ void LosaF::HerramientaLosa(const QString& id) {
   else if (id == QLatin1String("ID_LMY")) e.LongitudMiembrosY = pulsada;
   else if (id == QLatin1String("ID_DMX")) e.DimensionMiembrosX = pulsada;
   else if (id == QLatin1String("ID_DMY")) e.DimensionMiembrosY = pulsada;
-  else if (id == QLatin1String("ID_NumLR")) e.NumeracionLineas = pulsada ? -1 : 0;
   else if (id == QLatin1String("ID_Resortes")) e.VerResortes = pulsada ? -1 : 0;
   else if (id == QLatin1String("ID_TJunta")) e.TamanoJuntaFija = pulsada ? -1 : 0;
   else if (id == QLatin1String("ID_CoordF")) e.CoordenadasFlotantes = pulsada ? 1 : 0;
@@ -976,8 +982,12 @@ void LosaF::HerramientaLosa(const QString& id) {
     Combo1->SetListIndex(0);
     MostrarPanelFlotante(QzPanel3, pulsada);
   } else if (id == QLatin1String("ID_SDM")) {
-    FijarModoSeleccion(ModoSeleccionLosaF::Ninguno);
-    e.ModoMarcadoLosaF = pulsada ? ModoVistaLosaF::Dimensiones : ModoVistaLosaF::Completa;
+    if (pulsada) {
+      FijarModoSeleccion(ModoSeleccionLosaF::Ninguno);
+      e.ModoMarcadoLosaF = ModoVistaLosaF::Dimensiones;
+    } else if (e.ModoMarcadoLosaF == ModoVistaLosaF::Dimensiones) {
+      e.ModoMarcadoLosaF = ModoVistaLosaF::Completa;
+    }
     LlenarCombos();
     MostrarPanelFlotante(QzPanel1, pulsada);
     if (pulsada && Combo3->ListCount() > 0) {
@@ -985,6 +995,7 @@ void LosaF::HerramientaLosa(const QString& id) {
       MostrarDimensionesV(1);
       Picture1->setFocus();
     }
+    if (cambiandoVista_) return;
   } else if (id == QLatin1String("ID_ZoomWindows"))
     FijarModoZoom(pulsada ? ModoZoomLosaF::ZoomWindows : ModoZoomLosaF::Ninguno);
   else if (id == QLatin1String("ID_ZoomRealtime"))
@@ -995,6 +1006,109 @@ void LosaF::HerramientaLosa(const QString& id) {
     FijarModoZoom(pulsada ? ModoZoomLosaF::PanRealtime : ModoZoomLosaF::Ninguno);
   else return;
   Redibujar();
+  Picture1->setFocus();
+}
+
+void LosaF::PulsarHerramienta(const char* id, bool pulsada) {
+  QAction* a = Herramienta(QLatin1String(id));
+  if (!a || a->isChecked() == pulsada) return;
+  a->setChecked(pulsada);
+  HerramientaLosa(a->objectName());
+}
+
+void LosaF::HabilitarHerramientasLinea(bool habilitar) {
+  for (const char* id : {"ID_Anterior", "ID_Siguiente", "ID_MostrarLinea", "ID_RotarLinea"})
+    if (QAction* a = Herramienta(QLatin1String(id))) a->setEnabled(habilitar);
+}
+
+void LosaF::MarcarSeleccion(ModoSeleccionLosaF modo, bool pulsada) {
+  QzPanel1->hide();
+  // One selection tool at a time: the members of one section give way too.
+  if (pulsada) PulsarHerramienta("ID_SDM", false);
+  if (EstadoGraficoLosaF.ModoMarcadoLosaF == ModoVistaLosaF::Principal) PulsarHerramienta("ID_Principal", false);
+  FijarModoSeleccion(pulsada ? modo : ModoSeleccionLosaF::Ninguno);
+}
+
+void LosaF::Mostrar3D() {
+  auto& e = EstadoGraficoLosaF;
+  LimpiarSelecciones();
+  e.JuntasPrincipales.assign(static_cast<size_t>(ModeloLosaF.NJuntas) + 1, false);
+  HabilitarHerramientasLinea(false);
+  cambiandoVista_ = 1;
+  for (const char* id : {"ID_LineasX", "ID_LineasY", "ID_NumLR", "ID_Principal", "ID_SDM"}) PulsarHerramienta(id, false);
+  cambiandoVista_ = 0;
+  // A line shown alone gives way to the whole grid, centred and fitted again.
+  cambiandoLinea_ = 1;
+  PulsarHerramienta("ID_MostrarLinea", false);
+  e.MostrarLineaUnica = 0;
+  e.ModoMarcadoLosaF = ModoVistaLosaF::Completa;
+  cambiandoLinea_ = 0;
+  if (QAction* a = Herramienta(QStringLiteral("ID_3D")); a && !a->isChecked()) a->setChecked(true);
+  Redibujar();
+  Picture1->setFocus();
+}
+
+void LosaF::LineasResistentesVista(ModoVistaLosaF linea) {
+  if (cambiandoVista_) return;
+  auto& e = EstadoGraficoLosaF;
+  cambiandoVista_ = 1;
+  PulsarHerramienta("ID_Principal", false);
+  cambiandoVista_ = 0;
+  LimpiarSelecciones();
+  e.JuntasPrincipales.assign(static_cast<size_t>(ModeloLosaF.NJuntas) + 1, false);
+  e.LineaMostrada = 1;
+  HabilitarHerramientasLinea(true);
+  cambiandoLinea_ = 1;
+  PulsarHerramienta("ID_MostrarLinea", false);
+  PulsarHerramienta("ID_NumLR", true);
+  cambiandoLinea_ = 0;
+  e.MostrarLineaUnica = 0;
+  e.ModoMarcadoLosaF = linea;
+  Redibujar();
+  Picture1->setFocus();
+}
+
+void LosaF::PasoLinea(int paso) {
+  auto& e = EstadoGraficoLosaF;
+  const auto& m = ModeloLosaF;
+  LimpiarSelecciones();
+  if (!VistaDeLinea(e.ModoMarcadoLosaF)) return;
+  const int n = e.ModoMarcadoLosaF == ModoVistaLosaF::LineaX ? m.NEjesX : m.NEjesY;
+  // Round the lines: after the last comes the first, before the first the last.
+  int linea = e.LineaMostrada + paso;
+  if (paso > 0 && linea > n) linea = 1;
+  if (paso < 0 && linea < 1) linea = n;
+  e.LineaMostrada = static_cast<int16_t>(linea);
+  if (e.MostrarLineaUnica != 0) {
+    CentrarCoordenadas();
+    e.RecalcularEscala = 1;
+  }
+  Redibujar();
+  Picture1->setFocus();
+}
+
+void LosaF::MostrarLinea() {
+  if (cambiandoVista_) return;
+  auto& e = EstadoGraficoLosaF;
+  LimpiarSelecciones();
+  e.RecalcularEscala = 1;
+  QAction* a = Herramienta(QStringLiteral("ID_MostrarLinea"));
+  e.MostrarLineaUnica = a && a->isChecked() ? -1 : 0;
+  CentrarCoordenadas();
+  Redibujar();
+  Picture1->setFocus();
+}
+
+void LosaF::RotarLinea() {
+  auto& e = EstadoGraficoLosaF;
+  LimpiarSelecciones();
+  if (e.MostrarLineaUnica != 0) PulsarHerramienta("ID_MostrarLinea", false);
+  // The dialog turns the line on show: none outside a line view.
+  if (!VistaDeLinea(e.ModoMarcadoLosaF)) return;
+  if (LosaFRotar(this).exec() != QDialog::Accepted) return;
+  e.RecalcularEscala = 1;
+  Redibujar();
+  Modificada();
   Picture1->setFocus();
 }
 

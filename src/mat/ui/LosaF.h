@@ -105,6 +105,7 @@ class LosaF : public VentanaDiseno {
   VyrPanel* Panel7 = nullptr;  // section preview
   QLabel *LabelV4 = nullptr, *Label1 = nullptr, *LabelV6 = nullptr;
   SuperficieVentana* Picture5 = nullptr;
+  VyrButton *QzButton26 = nullptr, *QzButton35 = nullptr;  // close QzPanel1, QzPanel3
   VyrPanel* QzPanel3 = nullptr;  // load case of the column-load labels
   VyrCombo* Combo1 = nullptr;
   VyrPanel* QzPanel1 = nullptr;  // members of one section (ID_SDM)
@@ -168,6 +169,16 @@ class LosaF : public VentanaDiseno {
   void ConLosaGuardada(const std::function<void()>& uso);
   void Aviso(const QString& texto, const QString& encabezado);
   void FijarModoSeleccion(ModoSeleccionLosaF modo);
+  // The selection tool of `modo` pressed or released: the other selection tools give way.
+  void MarcarSeleccion(ModoSeleccionLosaF modo, bool pulsada);
+  // Presses or releases a tool as a click would, running its command when its state changes.
+  void PulsarHerramienta(const char* id, bool pulsada);
+  void HabilitarHerramientasLinea(bool habilitar);  // previous, next, line alone, rotate
+  void Mostrar3D();                                 // ID_3D: the whole grid
+  void LineasResistentesVista(ModoVistaLosaF linea);  // ID_LineasX, ID_LineasY
+  void PasoLinea(int paso);                         // ID_Anterior (-1), ID_Siguiente (1)
+  void MostrarLinea();                              // ID_MostrarLinea
+  void RotarLinea();                                // ID_RotarLinea
   void FijarModoZoom(ModoZoomLosaF modo);
   void MostrarPanelFlotante(VyrPanel* panel, bool mostrar);
   void LlenarCombos();
@@ -185,6 +196,8 @@ class LosaF : public VentanaDiseno {
   bool panMedio_ = false;
   int32_t juntaInicio_ = 0;  // manual insertion: the joint pressed
   uint8_t cambiandoHerramientas_ = 0;
+  // Guards while a view command sets other view tools, whose commands then do less.
+  uint8_t cambiandoVista_ = 0, cambiandoLinea_ = 0;
 };
 
 }  // namespace cimbra

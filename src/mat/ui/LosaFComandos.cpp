@@ -612,6 +612,11 @@ void LosaF::FijarLineasResistentes() {
     return;
   }
   if (QzButton20->Value()) {
+    // The frame opens on joints already picked; closing it never waits for a selection.
+    if (Contar(e.JuntasSeleccionadas) == 0) {
+      QzButton20->SetValue(false);
+      return Aviso(QStringLiteral("Debe Seleccionar Juntas en el Grid..."), QStringLiteral("Eliminar Juntas del Grid..."));
+    }
     if (e.NumeracionLineas == 0) e.VerNumLineasFijar = -1;
     FijarModoSeleccion(ModoSeleccionLosaF::Juntas);
     QzOption1->SetValue(true);

@@ -19,6 +19,7 @@
 #include "controls/vyrbasic/VyrButton.h"
 #include "controls/picture/EfectosImagen.h"
 #include "core/engine/Estado.h"
+#include "core/ui/AyudasVentana.h"
 #include "core/ui/MensajeBox.h"
 #include "diseno/engine/BaseReporte.h"
 #include "mat/engine/TablasLosaF.h"
@@ -282,7 +283,7 @@ LosaFDiagramas::LosaFDiagramas(QWidget* padre) : QDialog(padre) {
   LlenarCasos();
   RotularLinea(1);
   ElegirVista(VistaDiagramaLosaF::Diseno);
-  resize(1180, 700);
+  CentrarFormulario(this, 2, 0.9, 0.9, true, true);
 }
 
 void LosaFDiagramas::LlenarCasos(bool factores) {

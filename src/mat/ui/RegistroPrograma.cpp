@@ -88,7 +88,7 @@ const bool losaFRegistrada = [] {
   RegistrarVentanaRevision(QStringLiteral("FiltrarMiembros"), [](QWidget* dueno) { return SobreLosaF<FiltrarMiembros>(dueno); });
   RegistrarVentanaRevision(QStringLiteral("LosaFRotar"), [](QWidget* dueno) -> QWidget* {
     auto* ventana = new LosaF(dueno);
-    ventana->BotonesVista[2]->PerformClick();  // the line view, as the tool needs
+    ventana->Herramienta(QStringLiteral("ID_LineasX"))->trigger();  // the line view, as the tool needs
     return new LosaFRotar(ventana);
   });
   RegistrarVentanaRevision(QStringLiteral("Perspectiva"), [](QWidget* dueno) -> QWidget* {

@@ -4,12 +4,19 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QPainterPath>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include <cmath>
 
 #include "controls/base/ControlVyr.h"
+#include "controls/base/Twips.h"
+#include "controls/panel/VyrPanel.h"
+#include "core/ui/AyudasVentana.h"
+#include "platform/grid/FormatosGrid.h"
 #include "controls/vyrbasic/VyrButton.h"
 #include "core/engine/Estado.h"
 #include "core/engine/Redondeo.h"
@@ -121,6 +128,58 @@ const TipoVigaLosaF& TipoLosa(const ModeloLosaFT& m, int k) {
   static const TipoVigaLosaF ninguno;
   const int32_t vt = m.VT[static_cast<size_t>(k)];
   return vt >= 1 && vt < static_cast<int32_t>(m.TiposViga.size()) ? m.TiposViga[static_cast<size_t>(vt)] : ninguno;
+}
+
+// The return button's pictures: an arrow back, and a funnel while the members are filtered.
+QPixmap ImagenRetorno() {
+  QPixmap imagen(20, 20);
+  imagen.fill(Qt::transparent);
+  QPainter p(&imagen);
+  p.setRenderHint(QPainter::Antialiasing, true);
+  p.setPen(QPen(QColor(0, 110, 60), 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  QPainterPath arco;
+  arco.moveTo(16, 16);
+  arco.cubicTo(16, 8, 12, 6, 5, 6);
+  p.drawPath(arco);
+  p.setBrush(QColor(0, 110, 60));
+  p.drawPolygon(QPolygonF({QPointF(2, 6), QPointF(7, 2), QPointF(7, 10)}));
+  return imagen;
+}
+
+void DibujarEmbudo(QPainter& p, double x, double y, double escala, const QColor& color) {
+  p.setPen(QPen(color.darker(160), 1.2));
+  p.setBrush(color);
+  p.drawPolygon(QPolygonF({QPointF(x, y), QPointF(x + 16 * escala, y), QPointF(x + 10 * escala, y + 8 * escala),
+                           QPointF(x + 10 * escala, y + 15 * escala), QPointF(x + 6 * escala, y + 17 * escala),
+                           QPointF(x + 6 * escala, y + 8 * escala)}));
+}
+
+QPixmap ImagenFiltrado() {
+  QPixmap imagen(20, 20);
+  imagen.fill(Qt::transparent);
+  QPainter p(&imagen);
+  p.setRenderHint(QPainter::Antialiasing, true);
+  DibujarEmbudo(p, 2, 1, 1.0, QColor(230, 120, 20));
+  return imagen;
+}
+
+// The filter indicator's strip: 25 frames of a funnel with a drop falling through it.
+constexpr int kCuadrosFiltro = 25;
+QPixmap TiraFiltrado() {
+  constexpr int lado = 28;
+  QPixmap tira(lado * kCuadrosFiltro, lado);
+  tira.fill(Qt::transparent);
+  QPainter p(&tira);
+  p.setRenderHint(QPainter::Antialiasing, true);
+  for (int k = 0; k < kCuadrosFiltro; ++k) {
+    const double x0 = k * lado;
+    DibujarEmbudo(p, x0 + 4, 2, 1.25, QColor(230, 120, 20));
+    const double caida = 4 + 20.0 * k / (kCuadrosFiltro - 1);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(30, 90, 200));
+    p.drawEllipse(QPointF(x0 + 14, caida), 2.0, 2.6);
+  }
+  return tira;
 }
 
 VyrButton* BotonReporte(QWidget* padre, const char* nombre, const QString& caption, const QString& tag,
@@ -613,9 +672,15 @@ ReporteLosaF::ReporteLosaF(Tipo tipo, QWidget* padre) : QDialog(padre), tipo_(ti
   barra->addWidget(BotonPantalla);
   barra->addWidget(BotonReportes);
   barra->addWidget(BotonRetorno);
-  indicadorFiltro_ = new QLabel(QStringLiteral("Filtrado"), this);
+  // Just right of the buttons, animated while the members are filtered.
+  indicadorFiltro_ = new VyrPanel(this);
   indicadorFiltro_->setObjectName(QStringLiteral("SSPanel2"));
   indicadorFiltro_->setToolTip(QStringLiteral(" La Base de Datos esta Filtrada "));
+  indicadorFiltro_->setFixedSize(PixelesDeTwips(645), PixelesDeTwips(525));
+  indicadorFiltro_->SetPicture(TiraFiltrado());
+  indicadorFiltro_->FijarPropiedad(QStringLiteral("PictureFrames"), kCuadrosFiltro);
+  indicadorFiltro_->FijarPropiedad(QStringLiteral("PictureAlignment"), 7);
+  indicadorFiltro_->SetPictureAnimDelay(80);
   indicadorFiltro_->setVisible(false);
   barra->addWidget(indicadorFiltro_);
   barra->addStretch(1);
@@ -631,6 +696,19 @@ ReporteLosaF::ReporteLosaF(Tipo tipo, QWidget* padre) : QDialog(padre), tipo_(ti
   barra->addWidget(filas_);
   raiz->addLayout(barra);
 
+  if (diseno) {
+    Image1 = ImagenRetorno();
+    Image2 = ImagenFiltrado();
+    BotonRetorno->SetPicture(Image1);
+  }
+  // The sheets' pop-up: "Copiar" puts the marked block, or the active cell, on the clipboard.
+  BloqueSeleccionado.Columna1 = 0;
+  BloqueSeleccionado.Fila1 = 0;
+  Clip1 = MenuPantallaGrid(this, {{QStringLiteral("ID_Copiar"), QStringLiteral("Copiar")}}, [this](const QString& id) {
+    if (id == QLatin1String("ID_Copiar")) CopiarBloqueSeleccionado(*hoja(hojaVisible()));
+  });
+  for (Grid* g : hojas_) MenuConClicDerecho(*g, Clip1);
+
   connect(BotonRetorno, &VyrButton::Click, this, &ReporteLosaF::Retorno);
   connect(BotonReportes, &VyrButton::Click, this, &ReporteLosaF::Reporte);
   connect(BotonPantalla, &VyrButton::Click, this, [this] {
@@ -642,12 +720,19 @@ ReporteLosaF::ReporteLosaF(Tipo tipo, QWidget* padre) : QDialog(padre), tipo_(ti
     static const char* const titulos[2][3] = {
         {"SOLICITACIONES EN LOS MIEMBROS", "DESPLAZAMIENTOS DE LAS JUNTAS", "REACCIONES Y ESFUERZOS EN LOS APOYOS"},
         {"DISEÑO DE LOS MIEMBROS POR FLEXION", "DISEÑO DE LOS MIEMBROS POR CORTE", "REACCIONES Y ESFUERZOS EN LOS APOYOS"}};
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     SpreadVistaPrevia = g;
+    // The sheet is previewed without its grid lines; they come back afterwards.
+    g->setShowGrid(false);
     CentrarVistaPrevia = 1;
     TituloVistaPrevia = QString::fromUtf8(titulos[tipo_ == Tipo::Diseno ? 1 : 0][hojaVisible() - 1]);
     HorizontalVistaPrevia = tipo_ == Tipo::Diseno && hojaVisible() == 2 ? 1 : 0;
-    VistaPreviaR vista(this);
-    vista.exec();
+    {
+      QApplication::restoreOverrideCursor();
+      VistaPreviaR vista(this);
+      vista.exec();
+    }
+    g->setShowGrid(true);
     g->setFocus();
   });
   connect(BotonExcel, &VyrButton::Click, this, [this] {
@@ -672,9 +757,13 @@ ReporteLosaF::ReporteLosaF(Tipo tipo, QWidget* padre) : QDialog(padre), tipo_(ti
       RespuestaFiltro = 0;
       hoja(hojaVisible())->setFocus();
     });
-  connect(pestanas_, &QTabWidget::currentChanged, this, [this] { ActualizarFilas(); });
-  resize(1180, 700);
+  connect(pestanas_, &QTabWidget::currentChanged, this, [this] {
+    // The filter reads the member sheets only.
+    if (BotonFiltrar) BotonFiltrar->setEnabled(cargado_ && hojaVisible() != 3);
+    ActualizarFilas();
+  });
   Cargar();
+  CentrarFormulario(this, 2, 0.9, 0.9, true, true);
 }
 
 void ReporteLosaF::Cargar() {
@@ -692,6 +781,7 @@ void ReporteLosaF::Cargar() {
   QApplication::restoreOverrideCursor();
   aviso_->setText(mensaje_);
   aviso_->setVisible(!ok);
+  cargado_ = ok;
   for (auto* b : {BotonFiltrar, BotonExcel, BotonPantalla, BotonReportes})
     if (b) b->setEnabled(ok);
   ActualizarFilas();
@@ -718,6 +808,9 @@ void ReporteLosaF::Filtrar(int opcion, const QString& seccion) {
   FiltrarFilasDisenoLosaF(*hoja(n), n, ModeloLosaF, opcion, seccion);
   filtrado_ = true;
   indicadorFiltro_->setVisible(true);
+  indicadorFiltro_->SetPictureAnimEnabled(true);
+  BotonRetorno->SetPicture(Image2);
+  hoja(n)->fijarCeldaActiva(5, 1);
   ActualizarFilas();
 }
 
@@ -728,7 +821,10 @@ void ReporteLosaF::Retorno() {
   }
   for (int n = 1; n <= 2; ++n) QuitarFiltroDisenoLosaF(*hoja(n));
   filtrado_ = false;
+  indicadorFiltro_->SetPictureAnimEnabled(false);
   indicadorFiltro_->setVisible(false);
+  BotonRetorno->SetPicture(Image1);
+  hoja(hojaVisible())->fijarCeldaActiva(5, 1);
   ActualizarFilas();
   hoja(hojaVisible())->setFocus();
 }
@@ -787,8 +883,9 @@ void ReporteLosaF::Reporte() {
 }
 
 void ReporteLosaF::keyPressEvent(QKeyEvent* evento) {
+  // Esc closes the window, filtered or not.
   if (evento->key() == Qt::Key_Escape) {
-    Retorno();
+    accept();
     return;
   }
   QDialog::keyPressEvent(evento);

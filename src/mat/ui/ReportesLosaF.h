@@ -9,13 +9,16 @@
 #include "mat/engine/DisenoLosaF.h"
 
 class QLabel;
+class QMenu;
 class QTabWidget;
+#include <QPixmap>
 
 namespace cimbra {
 
 class Conexion;
 class Grid;
 class VyrButton;
+class VyrPanel;
 
 // Sheet fillers, usable without a window (the benchmark and the tests call them).
 void LlenarHojasAnalisisLosaF(const std::array<Grid*, 3>& hojas, ModeloLosaFT& modelo, const ResultadosLosaF& r);
@@ -62,6 +65,9 @@ class ReporteLosaF : public QDialog {
 
   VyrButton *BotonFiltrar = nullptr, *BotonExcel = nullptr, *BotonPantalla = nullptr, *BotonReportes = nullptr,
             *BotonRetorno = nullptr;
+  VyrPanel* indicadorFiltro_ = nullptr;  // SSPanel2: shown and animated while filtered
+  QPixmap Image1, Image2;                 // the return button's picture, plain and while filtered
+  QMenu* Clip1 = nullptr;                 // the sheets' pop-up "Pantalla"
 
  protected:
   void keyPressEvent(QKeyEvent* evento) override;
@@ -75,8 +81,8 @@ class ReporteLosaF : public QDialog {
   std::array<Grid*, 3> hojas_{};
   QLabel* filas_ = nullptr;
   QLabel* aviso_ = nullptr;
-  QLabel* indicadorFiltro_ = nullptr;
   bool filtrado_ = false;
+  bool cargado_ = false;
 };
 
 // Opens the report over `padre` after checking the results; a message box says why it cannot.
