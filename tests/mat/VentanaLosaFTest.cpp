@@ -883,11 +883,10 @@ TEST_F(VentanaLosaF, RotarLaLineaMostrada) {
 TEST_F(VentanaLosaF, RotarLineaSueltaSeleccionYLineaSola) {
   auto w = Abrir();
   auto& e = EstadoGraficoLosaF;
-  e.LineaMostrada = 1;
-  w->BotonesVista[2]->PerformClick();
+  w->Herramienta(QStringLiteral("ID_LineasX"))->trigger();
   QAction* sola = w->Herramienta(QStringLiteral("ID_MostrarLinea"));
   ASSERT_NE(sola, nullptr);
-  sola->setEnabled(true);
+  ASSERT_TRUE(sola->isEnabled()) << "a line view enables the line tools";
   sola->trigger();
   ASSERT_TRUE(sola->isChecked());
   ASSERT_EQ(e.MostrarLineaUnica, -1);
