@@ -185,7 +185,16 @@ TEST(CargasLosaF, LibroDeCoordenadasDeJuntas) {
   ASSERT_TRUE(x.valido());
   EXPECT_EQ(x.Hojas(), QStringList{QStringLiteral("COORDENADAS JUNTAS")});
   EXPECT_EQ(x.Celda(1, QStringLiteral("B4")).valor, QStringLiteral("COORDENADAS DE LAS JUNTAS"));
-  EXPECT_EQ(x.Celda(1, QStringLiteral("C6")).valor, QStringLiteral("Coordenadas (m)"));
+  // The dialog's heading rows, and its column widths (E left at the sheet's default).
+  const std::pair<const char*, const char*> encabezados[] = {{"B6", "Junta"}, {"C6", "Coordenadas"},
+                                                             {"F6", "Linea Resistente"}, {"C7", "X"},
+                                                             {"F7", "Linea X"}, {"G7", "Linea Y"}, {"E8", "m"}};
+  for (const auto& [celda, texto] : encabezados)
+    EXPECT_EQ(x.Celda(1, QString::fromLatin1(celda)).valor, QString::fromUtf8(texto)) << celda;
+  const QMap<int, double> anchos = x.AnchosColumna(1);
+  const std::pair<int, double> esperados[] = {{1, 6}, {2, 8}, {3, 12}, {4, 12}, {6, 9}, {7, 9}};
+  for (const auto& [c, a] : esperados) EXPECT_NEAR(anchos.value(c), a, 1) << c;
+  EXPECT_FALSE(anchos.contains(5));
   EXPECT_EQ(x.Celda(1, QStringLiteral("B9")).tipo, QStringLiteral("n"));
   EXPECT_EQ(x.Celda(1, QStringLiteral("B9")).valor, QStringLiteral("6"));
   EXPECT_EQ(x.Celda(1, QStringLiteral("C9")).valor.toDouble(), 10.0);

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QSqlQuery>
 
 #include "Guion.h"
+#include "controls/combo/VyrCombo.h"
 #include "controls/long/VyrLong.h"
 #include "controls/option/VyrOption.h"
 #include "controls/textbox/VyrText.h"
+#include "controls/tooltip/VyrToolTip.h"
 #include "controls/vyrbasic/VyrButton.h"
 #include "controls/vyrbasic/VyrCheck.h"
 #include "core/engine/General2022.h"
@@ -151,6 +154,23 @@ TEST_F(DialogosLosaF, NoEnElGeneradorCierraAmbosDialogosSinEscribir) {
   cero.Spread3->entrada(1, 2, QStringLiteral("0"));
   cero.Aceptar();
   EXPECT_TRUE(guion.mensajes.isEmpty());
+}
+
+// The tips keep quiet while the list of mats to copy has the focus.
+TEST_F(DialogosLosaF, NuevaLosaCallaLosTipsEnLaLista) {
+  ASSERT_TRUE(CrearLosaVacia(ConexionProyecto, QStringLiteral("L-1"), QStringLiteral("PRIMERA")));
+  NuevoGrid d;
+  d.show();
+  d.activateWindow();
+  QApplication::processEvents();
+  d.QzOption3->SetValue(true);
+  d.Combo1->setEnabled(true);
+  d.Combo1->setFocus();
+  QApplication::processEvents();
+  EXPECT_FALSE(d.Tip1->Enabled());
+  d.Text1->setFocus();
+  QApplication::processEvents();
+  EXPECT_TRUE(d.Tip1->Enabled());
 }
 
 TEST_F(DialogosLosaF, OpcionesTituloYHoja) {

@@ -15,6 +15,7 @@
 #include "controls/progressbar/VyrProgressBar.h"
 #include "controls/combo/VyrCombo.h"
 #include "controls/option/VyrOption.h"
+#include "controls/textbox/VyrText.h"
 #include "controls/vyrbasic/VyrButton.h"
 #include "controls/vyrbasic/VyrTab.h"
 #include "core/engine/Estado.h"
@@ -29,6 +30,7 @@
 #include "mat/ui/DialogosEdicionLosaF.h"
 #include "mat/ui/LosaF.h"
 #include "mat/ui/LosaFCargas.h"
+#include "mat/ui/NuevaLosaF.h"
 #include "mat/ui/OpcionesLosaF.h"
 #include "platform/db/BaseDatos.h"
 #include "platform/drawing/Dibujo.h"
@@ -685,6 +687,41 @@ TEST_F(VentanaLosaF, LaLosaNuevaEsLaQueSeMuestra) {
   EXPECT_EQ(w->Spread3->texto(1, w->FilaActiva()), "AA-1");
 }
 
+// "No" to the generator's question: both dialogs close, no mat is created and the window keeps
+// showing the mat it had.
+TEST_F(VentanaLosaF, NuevaLosaConNoEnElGeneradorNoCreaNada) {
+  auto w = Abrir();
+  AbrirNuevaLosaF = [](QWidget* padre) {
+    NuevaLosaF d(padre);
+    return d.exec() == QDialog::Accepted;
+  };
+  Guion g;
+  g.Paso(QStringLiteral("NuevoGrid"), [](QWidget* d) {
+    auto* n = static_cast<NuevoGrid*>(d);
+    n->Text1->SetText(QStringLiteral("NADA"));
+    n->Text2->SetText(QStringLiteral("NINGUNA"));
+    n->Aceptar();
+  });
+  g.Paso(QStringLiteral("NuevaLosaF"), [](QWidget* d) {
+    auto* n = static_cast<NuevaLosaF*>(d);
+    n->Long1->SetValue(QStringLiteral("2"));
+    n->AplicarEjes(0);
+    n->Long2->SetValue(QStringLiteral("2"));
+    n->AplicarEjes(1);
+    n->Spread3->entrada(1, 1, QStringLiteral("4"));
+    n->Spread4->entrada(1, 1, QStringLiteral("4"));
+    n->Aceptar();
+  });
+  g.Responder({0});
+  w->QzButton1->PerformClick();
+  EXPECT_TRUE(g.PasosCumplidos());
+  EXPECT_EQ(g.mensajes.size(), 1);
+  EXPECT_FALSE(ExisteLosa(ConexionProyecto, QStringLiteral("NADA")));
+  EXPECT_EQ(w->Spread3->filas(), 3);
+  EXPECT_EQ(ModeloLosaF.Nombre, "LF-1");
+  EXPECT_GT(ModeloLosaF.NJuntas, 0);
+}
+
 // The analysis runs on the saved mat (an edited one is saved first, on Sí), shows its progress
 // on the program's progress bar and says so only when it succeeded.
 TEST_F(VentanaLosaF, AnalisisConSuAvance) {
@@ -761,14 +798,20 @@ TEST_F(VentanaLosaF, FiltrosDeLasTablas) {
   });
   w->QzButton23->PerformClick();
   EXPECT_EQ(filasJuntas, 4) << "the joints on resistant line 2 in X";
+  int seleccionFiltro = -1, seleccionTodos = -1;
   g.Paso(QStringLiteral("LosaFMiembros"), [&](QWidget* d) {
     auto* t = static_cast<LosaFMiembros*>(d);
+    auto& sel = EstadoGraficoLosaF.MiembrosSeleccionados;
+    sel.assign(static_cast<size_t>(ModeloLosaF.NMiembros) + 1, false);
+    sel[1] = true;
     t->Filtrar();
     filasMiembros = t->Spread1->filas();
+    seleccionFiltro = Seleccionadas(sel);
     t->Filtrar();
     filasTipo = t->Spread1->filas();
     t->TodosMiembros->PerformClick();
     filasTodos = t->Spread1->filas();
+    seleccionTodos = Seleccionadas(sel);
     t->reject();
   });
   g.Paso(QStringLiteral("FiltrarMiembros"), [](QWidget* d) {
@@ -788,6 +831,8 @@ TEST_F(VentanaLosaF, FiltrosDeLasTablas) {
   for (int32_t k = 1; k <= ModeloLosaF.NMiembros; ++k) tipo1 += ModeloLosaF.VT[static_cast<size_t>(k)] == 1;
   EXPECT_EQ(filasTipo, tipo1);
   EXPECT_EQ(filasTodos, ModeloLosaF.NMiembros) << "\"Colocar\" lists every member again";
+  EXPECT_EQ(seleccionFiltro, 0) << "a filter clears the picture's member selection";
+  EXPECT_EQ(seleccionTodos, ModeloLosaF.NMiembros) << "\"Colocar\" selects every member";
   EXPECT_EQ(DimensionesFiltro, Formato(ModeloLosaF.TiposViga[1].B, QStringLiteral("0.000")) + QStringLiteral(" x ") +
                                    Formato(ModeloLosaF.TiposViga[1].H, QStringLiteral("0.00")));
 }

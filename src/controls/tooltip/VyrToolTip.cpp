@@ -56,6 +56,15 @@ void VyrToolTip::SetEnabled(bool v) {
     timer1_.stop();
 }
 
+void VyrToolTip::CallarConFoco(QWidget* control) {
+  QPointer<QWidget> vigilado(control);
+  connect(qApp, &QApplication::focusChanged, this, [this, vigilado](QWidget* antes, QWidget* ahora) {
+    const auto dentro = [&vigilado](const QWidget* w) { return vigilado && w && (w == vigilado || vigilado->isAncestorOf(w)); };
+    if (dentro(ahora) && !dentro(antes)) SetEnabled(false);
+    else if (dentro(antes) && !dentro(ahora) && !Enabled()) SetEnabled(true);
+  });
+}
+
 void VyrToolTip::SetFontSize(double puntos) {
   QFont f = Font();
   f.setPixelSize(std::max(1, PixelesFuente(puntos)));

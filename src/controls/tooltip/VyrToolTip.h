@@ -31,6 +31,9 @@ class VyrToolTip : public ControlVyr {
   bool SetStyle(int v) { return FijarSinPintar(QStringLiteral("Style"), v); }
   bool Enabled() const { return ValorLogico(QStringLiteral("Enabled")); }
   void SetEnabled(bool v);
+  // Tips stay quiet while `control` (a list, say) or a child of it has the focus, and come back
+  // when the focus leaves it.
+  void CallarConFoco(QWidget* control);
   ColorOle ForeColor() const { return ValorColor(QStringLiteral("ForeColor")); }
   void SetForeColor(ColorOle c) { FijarSinPintar(QStringLiteral("ForeColor"), static_cast<uint>(c)); }
   ColorOle BackColor() const { return ValorColor(QStringLiteral("BackColor")); }

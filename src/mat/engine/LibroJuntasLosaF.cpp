@@ -40,7 +40,7 @@ bool ExportarTablaLosaFExcel(const QString& archivo, const TablaLibroLosaF& t, c
     hoja.FijarAnchoColumna(1, t.anchoA);
     for (int c = 2; c <= ultima; ++c) {
       const ColumnaLibroLosaF& col = t.columnas[static_cast<size_t>(c - 2)];
-      hoja.FijarAnchoColumna(c, col.ancho);
+      if (col.ancho > 0) hoja.FijarAnchoColumna(c, col.ancho);
       if (R == 0) continue;
       hoja.Rango(9, c, n, c).AlineacionHorizontal(col.alineacion).AlineacionVertical(AlineacionVExcel::Centro)
           .FormatoNumero(col.formato);
@@ -74,15 +74,19 @@ bool ExportarJuntasExcel(const QString& archivo, const ModeloLosaFT& m, const st
   t.hoja = QStringLiteral("COORDENADAS JUNTAS");
   t.titulo = QStringLiteral("COORDENADAS DE LAS JUNTAS");
   t.ultimaColumnaTitulo = 6;
-  t.encabezados << QVariantList{QStringLiteral("Junta"), QStringLiteral("Coordenadas (m)"), QVariant(), QVariant(),
-                                QStringLiteral("Líneas Resistentes"), QVariant()}
+  // The table dialog's own three heading rows.
+  const QString unidad = QStringLiteral("m");
+  t.encabezados << QVariantList{QStringLiteral("Junta"), QStringLiteral("Coordenadas"), QVariant(), QVariant(),
+                                QStringLiteral("Linea Resistente"), QVariant()}
                 << QVariantList{QVariant(), QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("Z"),
-                                QStringLiteral("En X"), QStringLiteral("En Y")}
-                << QVariantList(6);
+                                QStringLiteral("Linea X"), QStringLiteral("Linea Y")}
+                << QVariantList{QVariant(), unidad, unidad, unidad, QVariant(), QVariant()};
   const QString metros = QStringLiteral("#,##0.000"), entero = QStringLiteral("0");
-  t.columnas = {{9, entero, AlineacionHExcel::Centro, 41},   {13, metros, AlineacionHExcel::Derecha},
-                {13, metros, AlineacionHExcel::Derecha},     {13, metros, AlineacionHExcel::Derecha},
-                {10, entero, AlineacionHExcel::Centro},      {10, entero, AlineacionHExcel::Centro}};
+  // Column E keeps the sheet's default width.
+  t.columnas = {{8, entero, AlineacionHExcel::Centro, 41},   {12, metros, AlineacionHExcel::Derecha},
+                {12, metros, AlineacionHExcel::Derecha},     {0, metros, AlineacionHExcel::Derecha},
+                {9, entero, AlineacionHExcel::Centro},       {9, entero, AlineacionHExcel::Centro}};
+  t.anchoA = 6;
   t.combinaciones = {QStringLiteral("B6:B8"), QStringLiteral("C6:E6"), QStringLiteral("F6:G6"), QStringLiteral("F7:F8"),
                      QStringLiteral("G7:G8")};
   t.recuadros = {{QStringLiteral("B6:G8")}, {QStringLiteral("C6:G6")}, {QStringLiteral("C7:E7")}};

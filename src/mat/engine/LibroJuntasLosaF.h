@@ -15,7 +15,7 @@ namespace cimbra {
 
 // One table column of a mat-table workbook, from column B on.
 struct ColumnaLibroLosaF {
-  double ancho = 10;
+  double ancho = 10;  // 0: the sheet's default width
   QString formato;  // number format of its data cells
   AlineacionHExcel alineacion = AlineacionHExcel::Centro;
   int color = 0;    // colour index of its data cells in the coloured format; 0 none

@@ -172,11 +172,13 @@ void LosaFJuntas::Filtrar() {
     FiltrarJuntas filtro(this);
     filtro.exec();
   }
-  if (RespuestaFiltro == 0) return;
-  std::vector<int32_t> filas;
-  for (int32_t j = 1; j <= ModeloLosaF.NJuntas; ++j)
-    if (JuntaCumpleFiltro(ModeloLosaF, j, OpcionReporteLosaF, ValorFiltro)) filas.push_back(j);
-  ListarJuntas(filas);
+  if (RespuestaFiltro != 0) {
+    std::vector<int32_t> filas;
+    for (int32_t j = 1; j <= ModeloLosaF.NJuntas; ++j)
+      if (JuntaCumpleFiltro(ModeloLosaF, j, OpcionReporteLosaF, ValorFiltro)) filas.push_back(j);
+    ListarJuntas(filas);
+  }
+  Spread1->setFocus();
 }
 
 void LosaFJuntas::LineasResistentes() { SubdialogoTabla<LosaFLineaR>(*this, CambioJuntas); }

@@ -227,8 +227,12 @@ LosaFMiembros::LosaFMiembros(QWidget* padre)
   TodosMiembros = AgregarBoton(QStringLiteral("TodosMiembros"), QStringLiteral("Colocar"),
                                QStringLiteral(" Mostrar todos los Miembros de la Losa "));
   connect(TodosMiembros, &VyrButton::Click, this, [this] {
+    // Every member listed is every member selected in the picture, as the joint table does.
     std::vector<int32_t> todos;
     for (int32_t k = 1; k <= ModeloLosaF.NMiembros; ++k) todos.push_back(k);
+    auto& sel = EstadoGraficoLosaF.MiembrosSeleccionados;
+    sel.assign(static_cast<size_t>(ModeloLosaF.NMiembros) + 1, true);
+    sel[0] = false;
     ListarMiembros(todos);
     Spread1->setFocus();
   });
@@ -267,11 +271,15 @@ void LosaFMiembros::Filtrar() {
     FiltrarMiembros filtro(this);
     filtro.exec();
   }
-  if (RespuestaFiltro == 0) return;
-  std::vector<int32_t> filas;
-  for (int32_t k = 1; k <= ModeloLosaF.NMiembros; ++k)
-    if (MiembroCumpleFiltro(ModeloLosaF, k, OpcionReporteLosaF, TipoVigaFiltro)) filas.push_back(k);
-  ListarMiembros(filas);
+  if (RespuestaFiltro != 0) {
+    // A filtered list stands for no selection of the picture.
+    EstadoGraficoLosaF.MiembrosSeleccionados.assign(static_cast<size_t>(ModeloLosaF.NMiembros) + 1, false);
+    std::vector<int32_t> filas;
+    for (int32_t k = 1; k <= ModeloLosaF.NMiembros; ++k)
+      if (MiembroCumpleFiltro(ModeloLosaF, k, OpcionReporteLosaF, TipoVigaFiltro)) filas.push_back(k);
+    ListarMiembros(filas);
+  }
+  Spread1->setFocus();
 }
 
 void LosaFMiembros::Recalcular() {

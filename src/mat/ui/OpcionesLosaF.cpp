@@ -195,6 +195,7 @@ NuevoGrid::NuevoGrid(QWidget* padre)
   connect(QzOption1, &VyrOption::Click, this, [this] { Combo1->setEnabled(false); });
   connect(QzOption2, &VyrOption::Click, this, [this] { Combo1->setEnabled(false); });
   ConfigurarToolTips(this, Tip1);
+  Tip1->CallarConFoco(Combo1);
   LLeneCombo();
   PunteroNormal();
 }

@@ -121,14 +121,7 @@ OpcionImpreExcel2::OpcionImpreExcel2(QWidget* padre) : QDialog(padre) {
   muestra();
   connect(Letra, &VyrCombo::Click, this, muestra);
   // While the letter list has the focus the tips keep quiet over its long list of faces.
-  connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* ahora) {
-    const auto enLista = [this](const QWidget* w) { return w && (w == Letra || Letra->isAncestorOf(w)); };
-    if (enLista(ahora) && !enLista(antes)) {
-      tip_->SetEnabled(false);
-    } else if (enLista(antes) && !enLista(ahora) && !tip_->Enabled()) {
-      tip_->SetEnabled(true);
-    }
-  });
+  tip_->CallarConFoco(Letra);
   connect(exportar, &QPushButton::clicked, this, &OpcionImpreExcel2::Exportar);
   connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
   connect(procesos, &QPushButton::clicked, this, &OpcionImpreExcel2::Procesos);
