@@ -22,6 +22,8 @@
 #include "platform/drawing/Dibujo.h"
 #include "platform/drawing/Superficie.h"
 #include "platform/drawing/VistaDibujo.h"
+#include "diseno/engine/EstadoZoom.h"
+#include <QRegularExpression>
 
 using namespace cimbra;
 
@@ -202,7 +204,7 @@ TEST_F(DibujoCabezal, GeometriaDeDosCuatroSeisYOchoPilotesEnSusPixeles) {
            {"right pile about (668, 200)", 668, 215, 140, 145, 144},
            {"width on x 739", 739, 200, 255, 0, 0},
        },
-       {{317, {100, 214, 330}, "chain B, E, B"}, {285, {470, 586, 700}, "plan chain"}}, nullptr, 0},
+       {{319, {100, 214, 330}, "chain B, E, B"}, {285, {470, 586, 700}, "plan chain"}}, nullptr, 0},
       // Piles of 0.5 m at 1.25 m: L1 = L2 = 2.05, H 1.25: the height candidate 0.8 x 400 / (L2 + 1.5)
       // = 90.14 governs; XE 272, XP 528, Yc 200.
       {"four piles", 3, 0, 1.25, [](const DatosCabezalT&) { return 400 * 0.8 / 3.55; }, false,
@@ -218,7 +220,7 @@ TEST_F(DibujoCabezal, GeometriaDeDosCuatroSeisYOchoPilotesEnSusPixeles) {
            {"plan chain on y 315", 528, 315, 255, 0, 0},
            {"width on x 634", 634, 200, 255, 0, 0},
        },
-       {{297, {200, 272, 350}, "chain B, E, B"}}, "1.75", 0},  // the left chain's middle value, L2 - 0.3
+       {{304, {200, 272, 350}, "chain B, E, B"}}, "1.75", 0},  // the left chain's middle value, L2 - 0.3
       // Two rows of three piles: L1 3.30, L2 2.05, H 1.85: only the width candidate, 0.72 x 800 /
       // (2 L1) = 87.27; XE 212, XP 588, Yc 200.
       {"six piles in two rows", 6, 3.3, 0, [](const DatosCabezalT&) { return 0.72 * 800 / 6.6; }, true,
@@ -239,7 +241,7 @@ TEST_F(DibujoCabezal, GeometriaDeDosCuatroSeisYOchoPilotesEnSusPixeles) {
        {
            {"cap x 177 to 371, y 137 to 263", 182, 200, 176, 193, 198},
            {"left of the cap", 175, 200, 255, 255, 255},
-           {"chain on y 295", 200, 295, 255, 0, 0},
+           {"chain on y 302", 200, 302, 255, 0, 0},
            {"corner pile (-E, -F)", 453, 137, 140, 145, 144},
            {"middle-row pile (E/2, 0)", 563, 200, 140, 145, 144},
            {"the middle row's axes above the plan on y 99", 500, 99, 255, 0, 0},
@@ -476,9 +478,19 @@ TEST_F(DibujoCabezal, RefuerzoDeOchoYNuevePilotesEnSusPixeles) {
       EXPECT_TRUE(Rojo(s, X(-0.75 * c.E), Y(-(a + 0.25)))) << "the middle row's half spacings above the plan";
       EXPECT_TRUE(Rotulo(s, "0.75")) << "the half spacings of the middle row";
     }
-    EXPECT_TRUE(Rotulo(s, QString::fromUtf8(k.titulo) + " ( " + QString::fromUtf8(k.nombre) + " )",
-                       QPoint(X(-l), std::max(Y(c.H / 2 + 1.1), Y(a + 0.6)))))
-        << "under the section's underside or under the plan's chains, whichever is lower";
+    {
+      // Under the section's underside or under the plan's overall length, whichever is lower.
+      const QString titulo = QString::fromUtf8(k.titulo) + " ( " + QString::fromUtf8(k.nombre) + " )";
+      const auto es = [&](const QString& t) {
+        return std::find_if(s.Etiquetas().rbegin(), s.Etiquetas().rend(),
+                            [&](const EtiquetaColocada& e) { return e.texto == t; });
+      };
+      const auto t = es(titulo), largo = es(Formato(c.L1, "0.00"));
+      ASSERT_TRUE(t != s.Etiquetas().rend() && largo != s.Etiquetas().rend());
+      EXPECT_EQ(t->pedido.x(), X(-l));
+      EXPECT_GE(t->pedido.y(), Y(c.H / 2 + 1.1));
+      EXPECT_GT(t->caja.top(), largo->caja.bottom()) << "the plan's L1 above the title";
+    }
     EXPECT_TRUE(Rotulo(s, "AsX = " + Formato(c.ASX, "0.00") + " cm2", QPoint(X(-l), Y(-(a + k.filaAcero)))));
     EXPECT_TRUE(Rotulo(s, "AsY = " + Formato(c.Asy, "0.00") + " cm2"));
     EXPECT_EQ(RevisarEtiquetas(s), QStringList());
@@ -732,19 +744,19 @@ TEST_F(DibujoCabezal, GeometriaDeTresPilotesEnSusPixeles) {
   EXPECT_NE(Pixel(s, 273, 265), QColor(255, 255, 255)) << "the single pile behind, below the cap";
   for (int x : {225, 273, 320}) EXPECT_TRUE(Rojo(s, x, 286)) << "E between the row's piles on y 286, x " << x;
   EXPECT_FALSE(Rojo(s, 208, 286)) << "no line beyond the pile axes";
-  for (int x : {205, 273, 340}) EXPECT_TRUE(Rojo(s, x, 304)) << "L1 on y 304, x " << x;
+  for (int x : {205, 273, 340}) EXPECT_TRUE(Rojo(s, x, 307)) << "L1 on y 307, x " << x;
   EXPECT_TRUE(Rojo(s, 383, 200)) << "depth on x 383, right of the cap";
   // Plan: the hexagon with its corners cut, the piles at (472, 232), (582, 232) and (527, 136).
   for (const auto& [x, y] : {std::pair{472, 245}, {582, 245}, {527, 125}})
     EXPECT_EQ(Pixel(s, x, y), QColor(140, 145, 144)) << "pile at " << x << ", " << y;
   EXPECT_EQ(Pixel(s, 440, 232), QColor(176, 193, 198)) << "the cap out to the side corner at x 431";
   EXPECT_EQ(Pixel(s, 452, 110), QColor(255, 255, 255)) << "outside the long side";
-  for (int x : {460, 527, 595}) EXPECT_TRUE(Rojo(s, x, 285)) << "C, E, C on y 285, x " << x;
-  EXPECT_TRUE(Rojo(s, 527, 303)) << "L1 on y 303";
+  for (int x : {460, 527, 595}) EXPECT_TRUE(Rojo(s, x, 288)) << "C, E, C on y 288, x " << x;
+  EXPECT_TRUE(Rojo(s, 527, 309)) << "L1 on y 309";
   EXPECT_TRUE(Rojo(s, 417, 180)) << "L2 on x 417";
   EXPECT_TRUE(Rojo(s, 637, 180)) << "B, F1, F2, B on x 637";
   std::map<QString, QPoint> pedidos = Pedidos(s);
-  EXPECT_EQ(pedidos["CABEZAL TIPO 2 ( C-2 )"], QPoint(197, 318)) << "title under the front face";
+  EXPECT_EQ(pedidos["CABEZAL TIPO 2 ( C-2 )"], QPoint(197, 321)) << "title under the front face";
   EXPECT_EQ(pedidos["MY = 5.000 tf-m"].x(), 273) << "loads from the column's axis";
   EXPECT_EQ(pedidos["0.72"].x(), 639) << "F1 right of the chain";
   EXPECT_EQ(RevisarEtiquetas(s), QStringList());
@@ -770,8 +782,8 @@ TEST_F(DibujoCabezal, GeometriaDeCincoPilotesEnSusPixeles) {
   EXPECT_EQ(Pixel(s, 314, 385), QColor(176, 193, 198)) << "no centre pile inside the cap";
   EXPECT_NE(Pixel(s, 216, 385), QColor(176, 193, 198)) << "the corner row 0.1 m up into the cap";
   EXPECT_EQ(Pixel(s, 314, 410), QColor(204, 215, 217)) << "the centre pile below the cap";
-  for (int x : {180, 260, 370, 450}) EXPECT_TRUE(Rojo(s, x, 441)) << "B, g, g, B on y 441, x " << x;
-  for (int x : {180, 314, 450}) EXPECT_TRUE(Rojo(s, x, 469)) << "L1 on y 469, x " << x;
+  for (int x : {180, 260, 370, 450}) EXPECT_TRUE(Rojo(s, x, 445)) << "B, g, g, B on y 445, x " << x;
+  for (int x : {180, 314, 450}) EXPECT_TRUE(Rojo(s, x, 473)) << "L1 on y 473, x " << x;
   EXPECT_TRUE(Rojo(s, 473, 300)) << "depth on x 473";
   // Plan: the square cap x 544 to 828, the corner piles 98 pixels from its centre, the centre one
   // under the column.
@@ -786,7 +798,7 @@ TEST_F(DibujoCabezal, GeometriaDeCincoPilotesEnSusPixeles) {
   EXPECT_EQ(textos.count("0.88"), 4) << "g twice under each view";
   EXPECT_EQ(textos.count("0.50"), 2) << "the corner piles' diameters, none on the centre pile";
   EXPECT_TRUE(textos.contains("2.27")) << "the pile group out to out";
-  EXPECT_EQ(pedidos["CABEZAL TIPO 4 ( C-4 )"], QPoint(172, 480));
+  EXPECT_EQ(pedidos["CABEZAL TIPO 4 ( C-4 )"], QPoint(172, 484));
   EXPECT_EQ(pedidos["MY = 5.000 tf-m"].x(), 314);
   EXPECT_EQ(RevisarEtiquetas(s), QStringList());
 }
@@ -846,7 +858,7 @@ TEST_F(DibujoCabezal, GeometriaDeSeisPilotesHexagonalEnSusPixeles) {
   const QStringList textos = prueba::TextosEtiquetas(s);
   std::map<QString, QPoint> pedidos = Pedidos(s);
   EXPECT_EQ(textos.count("1.08"), 2) << "F twice";
-  EXPECT_EQ(textos.count("0.40"), 2) << "B twice";
+  EXPECT_EQ(textos.count("0.405"), 2) << "B twice, sharing what the rows leave of L2 (2.97)";
   EXPECT_EQ(pedidos["CABEZAL TIPO 5 ( C-5 )"], QPoint(82, 495)) << "title from the cap's left corner";
   EXPECT_EQ(pedidos["MY = 5.000 tf-m"].x(), 264);
   EXPECT_EQ(RevisarEtiquetas(s), QStringList());
@@ -905,7 +917,8 @@ TEST_F(DibujoCabezal, GeometriaDeDiezPilotesEnSusPixeles) {
   EXPECT_TRUE(Rojo(s, 720, 463)) << "L1 on y 463";
   const QStringList textos = prueba::TextosEtiquetas(s);
   std::map<QString, QPoint> pedidos = Pedidos(s);
-  EXPECT_EQ(textos.count("0.63"), 4) << "E / 2 four times";
+  EXPECT_EQ(textos.count("0.63"), 2) << "E / 2 four times, adding up to 2 E";
+  EXPECT_EQ(textos.count("0.62"), 2);
   EXPECT_EQ(textos.count("1.25"), 4) << "E twice under each view";
   EXPECT_EQ(textos.count("0.50"), 1) << "one diameter, on the pile at -E";
   EXPECT_EQ(pedidos["MY = 5.000 tf-m"], QPoint(280, 129)) << "loads 70, 55 and 40 pixels over the column";
@@ -970,7 +983,7 @@ TEST_F(DibujoCabezal, RefuerzoDeSietePilotesEnSusPixeles) {
       {"the section from x 76", 84, 257, 204, 215, 217},
       {"left of the section", 72, 257, 255, 255, 255},
       {"the centre pile's head behind, under the cap", 220, 340, 204, 215, 217},
-      {"E on y 366", 220, 366, 255, 0, 0},
+      {"E on y 369, a row of values under the pile heads", 220, 369, 255, 0, 0},
       {"D and 0.15 on x 375", 375, 300, 255, 0, 0},
       {"H on x 65", 65, 300, 255, 0, 0},
       {"the mesh's middle bar through the centre pile", 580 + 30, 257, 0, 0, 0},
@@ -1020,7 +1033,8 @@ TEST_F(DibujoCabezal, RefuerzoDeDiezPilotesEnSusPixeles) {
   EXPECT_EQ(Pixel(s, 815, 280), Pixel(s, 810, 280)) << "the last bar along y one pixel wide";
   const QStringList textos = prueba::TextosEtiquetas(s);
   EXPECT_EQ(textos.count("1.25"), 4) << "E twice under the section and under the plan";
-  EXPECT_EQ(textos.count("0.63"), 4) << "E / 2 four times over the plan";
+  EXPECT_EQ(textos.count("0.63"), 2) << "E / 2 four times over the plan, adding up to 2 E";
+  EXPECT_EQ(textos.count("0.62"), 2);
   // Under the drawing, from the cap's depth: the title H/2 + 1.3 m under the axis, AsX 0.5 m and
   // 2 pixels lower, AsY 0.7 m lower, all from the plan's left end.
   const auto fila = [&](double v) { return static_cast<int>(std::nearbyint(310 + v * escala)); };
@@ -1406,3 +1420,75 @@ TEST_F(DibujoCabezal, LosDosDeLosExtremosDelAlzadoSoloEnLosCabezalesDeDosCuatroY
   }
 }
 
+
+namespace {
+
+// The sample project's caps as typed, each designed: the printed report shows these.
+struct CapMuestra {
+  const char* nombre;
+  int NP;
+  double P, MX, MY, Diam, AX, AY;
+  int separacion;
+};
+constexpr CapMuestra kCapsMuestra[] = {
+    {"CP-4", 3, 180, 12, 9, 0.50, 0.45, 0.45, 1},   {"CP-5", 4, 230, 15, 10, 0.50, 0.50, 0.50, 0},
+    {"CP-6H", 5, 260, 18, 12, 0.50, 0.50, 0.50, 0}, {"CP-6R", 6, 270, 20, 10, 0.50, 0.50, 0.60, 0},
+    {"CP-7", 7, 320, 22, 14, 0.50, 0.55, 0.55, 0},  {"CP-8", 8, 360, 25, 15, 0.60, 0.60, 0.60, 0},
+    {"CP-9", 9, 420, 30, 30, 0.60, 0.70, 0.70, 0},  {"CP-10", 10, 470, 35, 20, 0.60, 0.70, 0.60, 1},
+};
+
+DatosCabezalT CapDeMuestra(const CapMuestra& m) {
+  DatosCabezalT c = CabezalAMano(m.nombre, "CABEZAL DE MUESTRA", m.NP, m.P, m.Diam);
+  c.MX = m.MX;
+  c.MY = m.MY;
+  c.AX = m.AX;
+  c.AY = m.AY;
+  c.OpcionSeparacion = static_cast<uint8_t>(m.separacion);
+  EXPECT_EQ(CalcularCabezal(c, 4200), QString());
+  return c;
+}
+
+// A dimension value ("1.50") that the placement had to move off its row (or its column, turned)
+// reads as the value of the next row: every chain value stands on the line its chain gave it. The
+// pile's diameter and the 0.15 to its face stand between their own arrows at the pile head and may
+// step into the cap or past its end on a small drawing, where they still read as what they are.
+QStringList ValoresFueraDeSuFila(const Superficie& s, double diametro) {
+  QStringList fuera;
+  static const QRegularExpression valor(QStringLiteral("^\\d+\\.\\d{2,3}$"));
+  for (const EtiquetaColocada& e : s.Etiquetas()) {
+    if (!valor.match(e.texto).hasMatch() || e.texto == Formato(diametro, "0.00") || e.texto == "0.15") continue;
+    const QPoint d = e.colocado - e.pedido;
+    const int across = e.angulo == 0 ? std::abs(d.y()) : std::abs(d.x());
+    const int alto = e.angulo == 0 ? e.caja.height() : e.caja.width();
+    if (across * 2 > alto) fuera << QStringLiteral("%1 movido (%2, %3)").arg(e.texto).arg(d.x()).arg(d.y());
+  }
+  return fuera;
+}
+
+}  // namespace
+
+// The caps print as the window shows them: on the report's page, where the drawing is fitted to
+// 660 x 480 pixels and drawn small, and in the window at 1280 x 800, no value stands in a pile or
+// on another, and every chain value stays on its own row.
+TEST_F(DibujoCabezal, LosCabezalesImpresosGuardanSusCotasEnSusFilas) {
+  for (const CapMuestra& m : kCapsMuestra) {
+    for (const bool pagina : {true, false}) {
+      for (int vista = 0; vista < 2; ++vista) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 vista %3").arg(m.nombre, pagina ? "página" : "1280").arg(vista).toStdString());
+        DatosCabezal = CapDeMuestra(m);
+        FactorZoom = 1.0;
+        DesplazamientoX = DesplazamientoY = 0;
+        ModoExportacion = pagina ? -1 : 0;
+        Superficie s(pagina ? 660 : 700, pagina ? 480 : 680);
+        const auto dibujar = [&] {
+          if (vista == 0) DibujarGeometriaCabezal(s);
+          else DibujarRefuerzoCabezal(s);
+        };
+        if (pagina) AjustarDibujo(s, dibujar, 2.0, 24);
+        else dibujar();
+        EXPECT_EQ(RevisarEtiquetas(s).join(" | ").toStdString(), "");
+        EXPECT_EQ(ValoresFueraDeSuFila(s, m.Diam).join(" | ").toStdString(), "");
+      }
+    }
+  }
+}

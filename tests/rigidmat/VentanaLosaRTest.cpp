@@ -260,6 +260,55 @@ TEST_F(VentanaLosaR, CargasDeColumnasLibresDelBordeDeLaLosa) {
   }
 }
 
+// On both sample mats, in the window at both screen sizes and on the report's picture: a point's
+// boxed coordinates (the box 4 px around its text) cover no other point's numbered circle, and the
+// loads' resultant keeps a line of air from the columns' loads, so that it does not read as one
+// of a column's stack.
+TEST_F(VentanaLosaR, CoordenadasFueraDeLosCirculosYResultanteApartada) {
+  Ejemplo();
+  LosaR w;
+  w.show();
+  QApplication::processEvents();
+  for (int fila : {1, 2}) {
+    w.ColoqueElemento(fila);
+    for (const QSize& lienzo : {QSize(704, 680), QSize(1344, 960), QSize(700, 810)}) {
+      SCOPED_TRACE(QStringLiteral("%1 a %2").arg(DatosLosaR.Nombre).arg(lienzo.width()).toStdString());
+      for (int vista : {6, 7, 8}) {
+        Superficie s(lienzo.width(), lienzo.height());
+        DibujarLosaR(s, DatosLosaR, DatosGeneralesDiseno, FlagsVistaLosaR(vista));
+        const auto& etiquetas = s.Etiquetas();
+        for (size_t i = 1; i < etiquetas.size(); ++i) {
+          const auto& caja = etiquetas[i];
+          if (!caja.texto.startsWith('(')) continue;
+          const QRect pintada = caja.caja.adjusted(-4, -4, 4, 4);
+          // Its own point's number comes just before it.
+          for (size_t j = 0; j < etiquetas.size(); ++j) {
+            const auto& numero = etiquetas[j];
+            if (j + 1 == i || numero.texto.size() > 2 || !numero.texto.front().isDigit()) continue;
+            const QPointF c = QPointF(numero.pedido) + QPointF(numero.caja.width() / 2.0, numero.caja.height() / 2.0);
+            const double r = numero.caja.height();
+            const double dx = std::max({pintada.left() - c.x(), 0.0, c.x() - pintada.right()});
+            const double dy = std::max({pintada.top() - c.y(), 0.0, c.y() - pintada.bottom()});
+            EXPECT_GE(std::hypot(dx, dy), r - 1) << "view " << vista << ": " << caja.texto.toStdString()
+                                                 << " over circle " << numero.texto.toStdString();
+          }
+        }
+      }
+      Superficie s(lienzo.width(), lienzo.height());
+      DibujarLosaR(s, DatosLosaR, DatosGeneralesDiseno, FlagsVistaLosaR(11));
+      const EtiquetaColocada* r = nullptr;
+      for (const auto& e : s.Etiquetas())
+        if (e.texto.startsWith("R = ")) r = &e;
+      ASSERT_NE(r, nullptr);
+      for (const auto& e : s.Etiquetas())
+        if (e.texto.startsWith("P = ") || e.texto.startsWith("Mx = ") || e.texto.startsWith("My = "))
+          EXPECT_FALSE(r->caja.adjusted(-r->caja.height(), -r->caja.height() / 2, r->caja.height(), r->caja.height() / 2)
+                           .intersects(e.caja))
+              << "\"" << r->texto.toStdString() << "\" beside \"" << e.texto.toStdString() << "\"";
+    }
+  }
+}
+
 // The yellow axis arrows stand outside the slab where labels go (the column widths under the
 // bottom row, the axis letters): no label box of any view of either sample mat holds a pixel of
 // an arrow, on the window's drawing at both screen sizes and on the report's picture.

@@ -805,7 +805,17 @@ TEST_F(GraficoFranja, FranjaElasticaSinBalastoNoSeDibujaConNaN) {
     DibujarVistaFranjaElastica(s, vista, DatosGeneralesDiseno);
     for (const EtiquetaColocada& e : s.Etiquetas())
       EXPECT_FALSE(e.texto.contains("nan", Qt::CaseInsensitive) || e.texto.contains("inf")) << r.Correcto << " " << e.texto.toStdString();
+    // The slab's geometry stops at the grid: no elevation, plan, springs or labels.
+    if (vista == 0) {
+      EXPECT_TRUE(s.Etiquetas().empty());
+      EXPECT_TRUE(s.Obstaculos().empty());
+    }
   }
+  // The strip with beam keeps its geometry without the modulus.
+  DatosFranja.OpcionViga = true;
+  Superficie s(900, 700);
+  DibujarVistaFranjaElastica(s, 0, DatosGeneralesDiseno);
+  EXPECT_FALSE(s.Etiquetas().empty());
 }
 
 namespace {

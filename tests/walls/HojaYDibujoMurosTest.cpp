@@ -374,16 +374,21 @@ TEST(DibujoMuro, EmpujeEnLasPosicionesDelDibujo) {
   Superficie s(800, 600);
   DibujarEmpujeMuroC(s, DatosGeneralesDiseno);
   QImage img = s.Imagen();
+  s.FijarFontSize(8);
+  // The surcharge band steps right of the active thrust's value, 10 units clear of it: from x 600
+  // to 600 + 3 + its width.
+  const int corrido = 3 + int(std::lround(s.TextWidth(QStringLiteral("5.000 tf"))));
   RevisarPixeles(img, {{540, 470, QColor(201, 185, 232), "earth thrust: x 528-595 at the base, apex y 120"},
-                       {610, 200, QColor(251, 214, 183), "surcharge thrust: x 600-631"},
+                       {610 + corrido, 200, QColor(251, 214, 183), "surcharge thrust: x 600-631, moved right"},
+                       {600 + corrido - 2, 200, QColor(255, 255, 255), "nothing between the triangle and the band"},
                        {290, 520, QColor(244, 187, 187), "base pressure: from y 495 to 535 (toe) and 505 (heel)"},
                        {278, 481, QColor(254, 0, 0), "point 1 at the toe tip"},
                        {520, 482, QColor(230, 0, 230), "point 2 at the heel end"}});
   s.FijarFontSize(8);
   const auto w = [&](const char* t) { return int(std::lround(s.TextWidth(QString::fromUtf8(t)))); };
   const int h = std::lround(s.TextHeight(QStringLiteral("0")));
-  RevisarPosiciones(s, {{"5.000 tf", 640, 360 - h / 2},        // EaX, anchor (552, 360), clear of the band
-                        {"1.000 tf", 659, 300 - h / 2},        // Ews, anchor (618, 300)
+  RevisarPosiciones(s, {{"5.000 tf", 593, 360 - h / 2},        // EaX, anchor (552, 360), past its tail
+                        {"1.000 tf", 659 + corrido, 300 - h / 2},  // Ews, anchor (618, 300) with its band
                         {"10.000 tf", 385 - h / 2 - 2, 349},   // wall weight, upward, anchor (385, 390)
                         {"12.000 tf", 463 - h / 2 - 2, 241},   // soil over the heel, anchor (463, 282)
                         {"2.000 tf", 454 - h / 2 - 2, 59},     // surcharge load, anchor (454, 100)
@@ -547,6 +552,48 @@ TEST(DibujoMuro, TituloDeLasVistasDeEmpujeApartadoDelBorde) {
       EXPECT_GE(e->colocado.x(), 6);
       EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << RevisarEtiquetas(s).join('\n').toStdString();
     }
+  EstadoDibujo();
+}
+
+// MC-1 on its report page and in the window at 1280 x 800: the active thrust's value stands on its
+// arrow's row just past the tail, with the surcharge band right of it, not beyond the band where it
+// reads as the band's; the title keeps off the surcharge's arrowheads on the wall's top.
+TEST(DibujoMuro, EmpujeActivoJuntoASuFlechaYTituloLejosDeLaSobrecarga) {
+  GeneralesMuros();
+  DatosMuroCantileverT m = prueba::MuroMC1();
+  ASSERT_TRUE(CalcularMuroCantilever(m, DatosGeneralesDiseno, ResultadosMuro).Correcto());
+  DatosMuroCantilever = m;
+  const QString titulo = m.Titulo + QStringLiteral(" (") + m.Nombre + QStringLiteral(")");
+  const QString activo = Formato(ResultadosMuro.EaX, "0.000") + QStringLiteral(" tf");
+  for (const bool pagina : {true, false}) {
+    SCOPED_TRACE(pagina ? "página" : "1280 x 800");
+    EstadoDibujo(pagina ? -1 : 0);
+    ModoReporteGrafico = pagina ? 1 : 0;
+    Superficie s(pagina ? 720 : 900, pagina ? 810 : 620);
+    DibujarEmpujeMuroC(s, DatosGeneralesDiseno);
+    ModoReporteGrafico = 0;
+    const QImage img = s.Imagen();
+    const EtiquetaColocada* t = Etiqueta(s, titulo);
+    const EtiquetaColocada* e = Etiqueta(s, activo);
+    ASSERT_TRUE(t && e);
+    const QRect caja = t->caja.adjusted(-1, -1, 1, 1) & img.rect();
+    int oscuros = 0;
+    for (int y = caja.top(); y <= caja.bottom(); ++y)
+      for (int x = caja.left(); x <= caja.right(); ++x) oscuros += img.pixelColor(x, y) == QColor(26, 33, 34);
+    EXPECT_EQ(oscuros, 0) << "the surcharge's outline or heads on the title";
+    // On the value's middle row: the arrow's pink fill ends a few pixels left of it, and the
+    // surcharge band's colour lies only right of it.
+    const int y = e->caja.center().y();
+    int cola = -1, banda = -1;
+    for (int x = e->caja.left(); x >= 0 && cola < 0; --x)
+      if (img.pixelColor(x, y) == QColor(240, 158, 159)) cola = x;
+    for (int x = 0; x < img.width() && banda < 0; ++x)
+      if (img.pixelColor(x, y) == QColor(251, 214, 183)) banda = x;
+    EXPECT_GE(cola, 0);
+    EXPECT_LT(e->caja.left() - cola, 20) << "the value just past its arrow's tail";
+    EXPECT_GT(banda, e->caja.right()) << "the surcharge band right of the value";
+    EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << RevisarEtiquetas(s).join('\n').toStdString();
+  }
   EstadoDibujo();
 }
 

@@ -190,19 +190,29 @@ void GeometriaEnFilas(Lienzo& L, const FormaFilas& f) {
   const Vista E{I(L.xc - (c.L1 / 2 + f.separacion) * s), L.yc, s};
   const Vista P{I(L.xc + (c.L1 / 2 + f.separacion) * s), L.yc, s};
   const double l = c.L1 / 2, h = c.H / 2, b = c.B, eje = l - b;
+  // On a small drawing (a printed page's) the values standing on the chain would reach up into the
+  // pile heads, and the overall length onto the chain: the rows keep a value's height apart.
+  const double renglon = FilaDeRotulo(L);
+  const double filaCadena = std::max(f.filaCadena, 0.3 + renglon);
+  const double filaTotal = std::max(f.filaTotal + (filaCadena - f.filaCadena), filaCadena + renglon);
+  const double bajada = filaTotal - f.filaTotal;
+  const double filaPlanta = std::max(0.25, renglon), totalPlanta = std::max(0.5, filaPlanta + renglon);
   // The pile axes the elevation shows: the outer ones, and the middle one of a row of three.
   std::vector<double> ejes = {-eje, eje};
   if (c.NP == 4 || c.NP == 6 || c.NP == 8 || c.NP == 9) ejes = {-eje, 0.0, eje};
   // The 5-pile cap's centre pile stands behind the corner rows, g from them along x.
   const bool centroDetras = c.NP == 4;
   const double tramoInterior = centroDetras ? c.g : c.E;
-  std::vector<std::pair<double, double>> rotulos;  // (centre, value) of the chain's segments
+  // The chain's marks and its values as printed, adding up to L1.
+  std::vector<double> marcas = {-l};
+  marcas.insert(marcas.end(), ejes.begin(), ejes.end());
+  marcas.push_back(l);
+  QStringList textosCadena;
   {
-    std::vector<double> marcas = {-l};
-    marcas.insert(marcas.end(), ejes.begin(), ejes.end());
-    marcas.push_back(l);
+    std::vector<double> largos = {0.0};
     for (size_t i = 0; i + 1 < marcas.size(); ++i)
-      rotulos.emplace_back((marcas[i] + marcas[i + 1]) / 2, i == 0 || i + 2 == marcas.size() ? b : tramoInterior);
+      largos.push_back(largos.back() + (i == 0 || i + 2 == marcas.size() ? b : tramoInterior));
+    textosCadena = TextosCadena(largos);
   }
 
   // Elevation: cap, column stub 0.5 m high, the two piles.
@@ -220,22 +230,20 @@ void GeometriaEnFilas(Lienzo& L, const FormaFilas& f) {
 
   // Chain B, E, (E,) B: end lines down to the overall row, short ticks at the pile axes.
   {
-    const int y = E.Y(h + f.filaCadena);
+    const int y = E.Y(h + filaCadena);
     LineaCota(L.sup, E.X(-l), y, E.X(l), y);
-    LineaCota(L.sup, E.X(-l), E.Y(h + 0.1), E.X(-l), E.Y(h + f.finExtremos));
+    LineaCota(L.sup, E.X(-l), E.Y(h + 0.1), E.X(-l), E.Y(h + f.finExtremos + bajada));
     PuntaIzquierda(L, E.X(-l), y);
     for (double u : ejes) {
-      LineaCota(L.sup, E.X(u), E.Y(h + f.marcaDesde), E.X(u), E.Y(h + f.marcaHasta));
+      LineaCota(L.sup, E.X(u), E.Y(h + f.marcaDesde + filaCadena - f.filaCadena),
+                E.X(u), E.Y(h + f.marcaHasta + filaCadena - f.filaCadena));
       PuntaDerecha(L, E.X(u), y);
       PuntaIzquierda(L, E.X(u), y);
     }
-    LineaCota(L.sup, E.X(l), E.Y(h + 0.1), E.X(l), E.Y(h + f.finExtremos));
+    LineaCota(L.sup, E.X(l), E.Y(h + 0.1), E.X(l), E.Y(h + f.finExtremos + bajada));
     PuntaDerecha(L, E.X(l), y);
-    for (const auto& [u, v] : rotulos) {
-      const Medida m = MedirTexto(L.sup, F2(v), 8, L.t);
-      Etiqueta(L, F2(v), I(E.X(u) - m.w / 2.0), y - m.h);
-    }
-    const int y2 = E.Y(h + f.filaTotal);
+    ValoresCadena(L, E, marcas, textosCadena, y);
+    const int y2 = E.Y(h + filaTotal);
     LineaCota(L.sup, E.X(-l), y2, E.X(l), y2);
     PuntaIzquierda(L, E.X(-l), y2);
     PuntaDerecha(L, E.X(l), y2);
@@ -290,24 +298,21 @@ void GeometriaEnFilas(Lienzo& L, const FormaFilas& f) {
   // Plan.
   const double a = c.L2 / 2;
   Bloque(L, P, -l, -a, l, a, false, true, true, true, false, P.x, P.y);
-  for (const PilotePlanta& p : PosicionesPilotes(c)) CirculoLleno(L.sup, P.X(p.x), P.Y(p.y), c.Diam / 2 * s, kPilotePlanta);
+  for (const PilotePlanta& p : PosicionesPilotes(c)) Pilote(L, P, p.x, p.y, c.Diam);
   {
-    const int y = P.Y(a + 0.25);
+    const int y = P.Y(a + filaPlanta);
     LineaCota(L.sup, P.X(-l), y, P.X(l), y);
-    LineaCota(L.sup, P.X(-l), P.Y(a + 0.1), P.X(-l), P.Y(a + 0.6));
+    LineaCota(L.sup, P.X(-l), P.Y(a + 0.1), P.X(-l), P.Y(a + totalPlanta + 0.1));
     PuntaIzquierda(L, P.X(-l), y);
     for (double u : ejes) {
-      LineaCota(L.sup, P.X(u), P.Y(a + 0.15), P.X(u), P.Y(a + 0.35));
+      LineaCota(L.sup, P.X(u), P.Y(a + filaPlanta - 0.1), P.X(u), P.Y(a + filaPlanta + 0.1));
       PuntaDerecha(L, P.X(u), y);
       PuntaIzquierda(L, P.X(u), y);
     }
-    LineaCota(L.sup, P.X(l), P.Y(a + 0.1), P.X(l), P.Y(a + 0.6));
+    LineaCota(L.sup, P.X(l), P.Y(a + 0.1), P.X(l), P.Y(a + totalPlanta + 0.1));
     PuntaDerecha(L, P.X(l), y);
-    for (const auto& [u, v] : rotulos) {
-      const Medida m = MedirTexto(L.sup, F2(v), 8, L.t);
-      Etiqueta(L, F2(v), I(P.X(u) - m.w / 2.0), y - m.h);
-    }
-    const int y2 = P.Y(a + 0.5);
+    ValoresCadena(L, P, marcas, textosCadena, y);
+    const int y2 = P.Y(a + totalPlanta);
     LineaCota(L.sup, P.X(-l), y2, P.X(l), y2);
     PuntaIzquierda(L, P.X(-l), y2);
     PuntaDerecha(L, P.X(l), y2);
@@ -328,7 +333,7 @@ void GeometriaEnFilas(Lienzo& L, const FormaFilas& f) {
   const bool conZoom = c.NP == 1 || c.NP == 4;
   CadenaCarasIzquierda(L, P, l, a, c.NP == 1 ? F2(c.Diam) : F2(c.L2 - 0.3), conZoom, conZoom);
   ColumnaPlanta(L, P, c.AX, c.AY, false, ColumnaEnMascara(c.NP));
-  Titulo(L, I(E.x - l * s), I(L.yc + (h + f.filaTitulo) * s));
+  Titulo(L, I(E.x - l * s), I(L.yc + (h + f.filaTitulo + bajada) * s));
   Cerrar(L);
 }
 
@@ -361,20 +366,18 @@ void PlantaPoligonal(const DatosCabezalT& c, std::vector<QPointF>& contorno, std
 double CotasPlantaPoligonal(Lienzo& L, const Vista& P, const FormaPoligonal& forma, const std::vector<QPointF>& contorno,
                             const std::vector<QPointF>& pilotes) {
   const DatosCabezalT& c = DatosCabezal;
-  const double s = P.s;
   const Extension ext = ExtensionDe(contorno);
   const double l = c.L1 / 2, a = (ext.x2 - ext.x1) / 2, abajo = ext.y2, arriba = ext.y1;
-  const Medida rotulo = MedirTexto(L.sup, F2(c.H), 8, L.t);
   double filaFrente = -1e300;
   for (const QPointF& p : pilotes) filaFrente = std::max(filaFrente, p.y());
   std::vector<double> frente;
   for (const QPointF& p : pilotes)
     if (std::abs(p.y() - filaFrente) < 1e-6) frente.push_back(p.x());
   frente = Distintos(frente);
-  const double filaPlanta = std::max(forma.filaPlanta, (rotulo.h + 4) / s);
+  const double renglon = FilaDeRotulo(L);
+  const double filaPlanta = std::max(forma.filaPlanta, renglon);
   const double marcaPlanta = forma.marcaPlanta + (filaPlanta - forma.filaPlanta);
-  const double totalPlanta =
-      std::max(forma.totalPlanta + (filaPlanta - forma.filaPlanta), filaPlanta + (rotulo.h + 4) / s);
+  const double totalPlanta = std::max(forma.totalPlanta + (filaPlanta - forma.filaPlanta), filaPlanta + renglon);
   const double finPlanta = forma.finPlanta + (totalPlanta - forma.totalPlanta);
   std::vector<double> bajo = frente;
   if (forma.chainHastaLados) {
@@ -425,7 +428,7 @@ void GeometriaPoligonal(Lienzo& L, const FormaPoligonal& forma) {
   const Medida rotulo = MedirTexto(L.sup, F2(c.H), 8, L.t);
   const double filaCadena = std::max(f.filaCadena, 0.15 + (1.5 * rotulo.h + 3) / s);
   const double bajada = std::max(0.0, filaCadena - f.filaCadena) +
-                        std::max(0.0, (rotulo.h + 4) / s - (f.filaTotal - f.filaCadena));
+                        std::max(0.0, FilaDeRotulo(L) - (f.filaTotal - f.filaCadena));
   const double filaTotal = f.filaTotal + bajada, finExtremos = f.finExtremos + bajada;
   const double marcaHasta = f.marcaHasta + (filaCadena - f.filaCadena);
   const double separacion = SeparacionVistas(L, f.separacion, forma.lineaAlto);

@@ -112,6 +112,9 @@ void DetalleBarras(Lienzo& L, const Vista& V, double lx, double d0, const Textos
     const int y = V.Y(d0 + alto * f);
     Barra(L, V.X(-lx), y, V.X(lx), y, 1, kAceroCab, 1);
   }
+  // Between its bars the detail is a drawing of its own: a title or a value over its stirrups and
+  // hoops reads as part of it. The U without top bars holds its hoops' callout.
+  if (tx.superior) RegistrarRectanguloObstaculo(L.sup, QRectF(QPointF(V.X(-lx), V.Y(d0)), QPointF(V.X(lx), V.Y(d1))));
   const QString texto = QString::fromUtf8(tx.cercos);
   const Medida m = MedirTexto(L.sup, texto, 8, L.t);
   if (!tx.superior) {
@@ -278,6 +281,12 @@ void RefuerzoEnFilas(Lienzo& L, const FormaRefuerzo& f) {
   const Vista P{I(L.xc + (c.L1 / 2 + f.separacion) * s), yc, s};
   const double l = c.L1 / 2, h = c.H / 2, a = c.L2 / 2, eje = l - c.B;
   const int grueso = I(2 * t);
+  // On a small drawing (a printed page's) the rows keep a value's height apart: the section's
+  // chain clear of the pile heads, the plan's chain clear of the plan's face and its overall
+  // length clear of the chain.
+  const double renglon = FilaDeRotulo(L);
+  const double filaCadena = std::max(f.filaCadena, 0.3 + renglon);
+  const double filaPlanta = std::max(0.25, renglon), totalPlanta = std::max(0.5, filaPlanta + renglon);
 
   // Section.
   Poligono(L, E,
@@ -288,14 +297,12 @@ void RefuerzoEnFilas(Lienzo& L, const FormaRefuerzo& f) {
   std::vector<double> ejes = {-eje, eje};
   if (c.NP == 6 || c.NP == 8 || c.NP == 9) ejes = {-eje, 0.0, eje};
   const std::vector<double> cabezas = ejes.size() == 3 ? std::vector<double>{-eje, 0.0, eje} : ejes;
-  for (double x : cabezas)
-    Poligono(L, E, Rectangulo(x - c.Diam / 2, h - 0.1, x + c.Diam / 2, h + 0.3), ColorConcretoRefuerzo, true);
+  for (double x : cabezas) CabezaSeccion(L, E, x, h - 0.1, h + 0.3);
   // The 8-pile cap's middle row and the 5-pile cap's centre pile lie beyond the cut: their heads
   // from the underside down.
   if (c.NP == 8)
-    for (double x : {-c.E / 2, c.E / 2})
-      Poligono(L, E, Rectangulo(x - c.Diam / 2, h, x + c.Diam / 2, h + 0.3), ColorConcretoRefuerzo, true);
-  if (c.NP == 4) Poligono(L, E, Rectangulo(-c.Diam / 2, h, c.Diam / 2, h + 0.3), ColorConcretoRefuerzo, true);
+    for (double x : {-c.E / 2, c.E / 2}) CabezaSeccion(L, E, x, h, h + 0.3);
+  if (c.NP == 4) CabezaSeccion(L, E, 0, h, h + 0.3);
   std::vector<double> barrasPilote = {-(eje + c.Diam / 2 - 0.05), -(eje - c.Diam / 2 + 0.05),
                                       eje + c.Diam / 2 - 0.05, eje - c.Diam / 2 + 0.05};
   if (ejes.size() == 3) barrasPilote.insert(barrasPilote.end(), {-(c.Diam / 2 - 0.05), c.Diam / 2 - 0.05});
@@ -314,19 +321,18 @@ void RefuerzoEnFilas(Lienzo& L, const FormaRefuerzo& f) {
     }
     LineaCota(L.sup, V.X(l), V.Y(largoDesde), V.X(l), V.Y(largoHasta));
     PuntaDerecha(L, V.X(l), y);
-    // The spacings first, then the edge distances.
-    for (size_t i = 0; i + 1 < ejesCadena.size(); ++i) {
-      const Medida m = MedirTexto(L.sup, F2(espacio), 8, L.t);
-      Etiqueta(L, F2(espacio), I(V.X((ejesCadena[i] + ejesCadena[i + 1]) / 2) - m.w / 2.0), y - m.h);
-    }
-    for (int lado : {-1, 1}) {
-      const Medida m = MedirTexto(L.sup, F2(c.B), 8, L.t);
-      Etiqueta(L, F2(c.B), I(V.X(lado * (l - c.B / 2)) - m.w / 2.0), y - m.h);
-    }
+    // The values as printed add up to L1. The spacings first, then the edge distances.
+    std::vector<double> largos = {0.0, c.B};
+    for (size_t i = 0; i + 1 < ejesCadena.size(); ++i) largos.push_back(largos.back() + espacio);
+    largos.push_back(largos.back() + c.B);
+    std::vector<double> marcas = {-l};
+    marcas.insert(marcas.end(), ejesCadena.begin(), ejesCadena.end());
+    marcas.push_back(l);
+    ValoresCadena(L, V, marcas, TextosCadena(largos), y);
   };
   // Every value matches the span it stands over: the 5-pile section runs across the two corner
   // piles of a row, 2g apart (E is their distance from the centre pile, on the diagonal).
-  cadenaBEB(E, h + f.filaCadena, h + 0.1, h + f.filaCadena + 0.1, h + f.filaCadena - 0.1, h + f.filaCadena + 0.1, ejes,
+  cadenaBEB(E, h + filaCadena, h + 0.1, h + filaCadena + 0.1, h + filaCadena - 0.1, h + filaCadena + 0.1, ejes,
             c.NP == 4 ? 2 * eje : c.E);
   CotasSeccion(L, E, l, h, f.margenH, f.dEnCentro ? 0.0 : -0.075);
 
@@ -335,7 +341,7 @@ void RefuerzoEnFilas(Lienzo& L, const FormaRefuerzo& f) {
   double nivelDetalle = f.nivelDetalle;
   if (tx.superior) {
     const Medida m = MedirTexto(L.sup, QString::fromUtf8(tx.superior), 8, L.t);
-    nivelDetalle = std::max(nivelDetalle, f.filaCadena + 0.1 + (m.h + 6 * t) / s);
+    nivelDetalle = std::max(nivelDetalle, filaCadena + 0.1 + (m.h + 6 * t) / s);
   }
   DetalleBarras(L, E, l - 0.1, h + nivelDetalle, tx, c.ASX);
 
@@ -348,12 +354,14 @@ void RefuerzoEnFilas(Lienzo& L, const FormaRefuerzo& f) {
   for (const PilotePlanta& p : PosicionesPilotes(c)) CirculoLleno(L.sup, P.X(p.x), P.Y(p.y), c.Diam / 2 * s, kPilotePlanta);
   L.sup.FijarDrawMode(Superficie::ModoCopiar);
   // The 5-pile plan marks the centre pile too, the corner piles g from it.
-  if (c.NP == 4) cadenaBEB(P, a + 0.25, a + 0.1, a + 0.6, a + 0.15, a + 0.35, {-eje, 0.0, eje}, c.g);
-  else cadenaBEB(P, a + 0.25, a + 0.1, a + 0.6, a + 0.15, a + 0.35, ejes, c.E);
-  TramoH(L, P, a + 0.5, -l, l);
+  const double finPlanta = a + totalPlanta + 0.1;
+  if (c.NP == 4)
+    cadenaBEB(P, a + filaPlanta, a + 0.1, finPlanta, a + filaPlanta - 0.1, a + filaPlanta + 0.1, {-eje, 0.0, eje}, c.g);
+  else cadenaBEB(P, a + filaPlanta, a + 0.1, finPlanta, a + filaPlanta - 0.1, a + filaPlanta + 0.1, ejes, c.E);
+  TramoH(L, P, a + totalPlanta, -l, l);
   {
     const Medida m = MedirTexto(L.sup, F2(c.L1), 8, L.t);
-    Etiqueta(L, F2(c.L1), I(P.x - m.w / 2.0), P.Y(a + 0.5) - m.h);
+    Etiqueta(L, F2(c.L1), I(P.x - m.w / 2.0), P.Y(a + totalPlanta) - m.h);
   }
   if (c.NP != 8 && c.NP != 9) {
     const int x = P.X(l + 0.15);
@@ -433,7 +441,7 @@ void RefuerzoEnFilas(Lienzo& L, const FormaRefuerzo& f) {
   }
   // A title placed from the cap's depth would fall on a wide plan: it never stands above the row
   // under the plan's chains.
-  Titulo(L, P.X(-l), std::max(P.Y((f.tituloDesdeH ? h : a) + f.filaTitulo), P.Y(a + 0.6)));
+  Titulo(L, P.X(-l), std::max(P.Y((f.tituloDesdeH ? h : a) + f.filaTitulo), P.Y(finPlanta)));
   {
     const QString texto = TextoAcero(tx.prefijoX, c.ASX, tx.unidadPlantaX);
     const Medida m = MedirTexto(L.sup, texto, 10, L.t);
@@ -498,20 +506,26 @@ void RefuerzoHexagonal(Lienzo& L, const FormaPoligonal& forma, double kAncho, do
   frente = Distintos(frente);
   std::vector<double> barrasPilote;
   for (double x : frente) {
-    Poligono(L, E, Rectangulo(x - c.Diam / 2, h - 0.1, x + c.Diam / 2, h + 0.3), ColorConcretoRefuerzo, true);
+    CabezaSeccion(L, E, x, h - 0.1, h + 0.3);
     barrasPilote.push_back(x - c.Diam / 2 + 0.05);
     barrasPilote.push_back(x + c.Diam / 2 - 0.05);
   }
   for (double x : Distintos(detras))
     if (std::none_of(frente.begin(), frente.end(), [x](double u) { return std::abs(u - x) < 1e-6; }))
-      Poligono(L, E, Rectangulo(x - c.Diam / 2, h, x + c.Diam / 2, h + 0.3), ColorConcretoRefuerzo, true);
+      CabezaSeccion(L, E, x, h, h + 0.3);
   BarrasSeccion(L, E, l, h, barrasPilote);
   const FormaFilas& f = forma.filas;
-  CadenaH(L, E, h + f.filaCadena, frente, h + f.marcaDesde, h + f.marcaHasta, Rotulo::Sobre,
+  // The spacings stand clear of the pile heads on a small drawing too.
+  const double filaCadena = std::max(f.filaCadena, 0.3 + FilaDeRotulo(L));
+  CadenaH(L, E, h + filaCadena, frente, h + f.marcaDesde, h + f.marcaHasta + filaCadena - f.filaCadena, Rotulo::Sobre,
           QStringList(static_cast<qsizetype>(frente.size() - 1), F2(c.E)));
   // D on the middle of the upper segment of the hexagonal six-pile cap's depth, centred on the
   // section of the seven-pile cap and 0.075 m under the centre on the ten-pile cap.
   CotasSeccion(L, E, l, h, 3, c.NP == 7 ? 0.0 : c.NP == 10 ? 0.075 : -0.075, forma.lineaAlto, forma.finAlto);
+  if (tx.superior) {
+    const Medida m = MedirTexto(L.sup, QString::fromUtf8(tx.superior), 8, L.t);
+    nivelDetalle = std::max(nivelDetalle, filaCadena + 0.1 + (m.h + 6 * t) / s);
+  }
   DetalleBarras(L, E, l - 0.1, h + nivelDetalle, tx, c.ASX);
 
   // Plan.

@@ -98,6 +98,26 @@ inline void Etiqueta(Lienzo& L, const QString& texto, int x, int y, double angul
   L.pendientes.push_back({texto, x, y, angulo, L.sup.Font(), L.sup.ForeColor()});
 }
 
+// One row of values at the drawing's scale, metres: a value's height and 4 pixels of air. Rows of
+// dimensions keep at least this apart (and this clear of the faces and pile heads they stand under),
+// so that a small drawing, a printed page's, never pushes a value off its own line onto the next.
+inline int TamanoPunta() {
+  const int n = RedondearEntero(EscalaDibujo.FactorSimbolo * 4);
+  return n == 0 ? 4 : n;
+}
+inline double FilaDeRotulo(Lienzo& L) {
+  return (MedirTexto(L.sup, QStringLiteral("0.00"), 8, L.t).h + TamanoPunta() + 4) / L.s;
+}
+
+// Where a value `ancho` pixels wide stands along the segment x1..x2 of a chain: centred on it when
+// it fits between the segment's arrowheads, else outside the chain's end when the segment is the
+// first or the last, 3 pixels beyond its witness line, on the chain's own row.
+inline int XValorCadena(int x1, int x2, int ancho, bool primero, bool ultimo) {
+  const int libre = x2 - x1 - 2 * (2 * TamanoPunta() + 2);
+  if (ancho <= libre || !(primero || ultimo)) return I((x1 + x2) / 2.0 - ancho / 2.0);
+  return primero ? x1 - ancho - 3 : x2 + 3;
+}
+
 // ---- arrowheads, one-pixel red lines ----
 
 // An arrowhead with its tip at (x, y) pointing (dx, dy), and the box it fills kept off by the labels.
@@ -136,17 +156,24 @@ inline void CadenaH(Lienzo& L, const Vista& V, double v, const std::vector<doubl
     if (i + 1 < us.size()) PuntaIzquierda(L, x, y);
   }
   if (r == Rotulo::Ninguno) return;
+  const QStringList piezas = TextosCadena(us);
   for (size_t i = 0; i + 1 < us.size(); ++i) {
-    const QString texto = i < static_cast<size_t>(textos.size()) ? textos[static_cast<int>(i)] : F2(us[i + 1] - us[i]);
+    const QString texto = i < static_cast<size_t>(textos.size()) ? textos[static_cast<int>(i)] : piezas[i];
     const Medida m = MedirTexto(L.sup, texto, 8, L.t);
     const double medio = V.x + (us[i] + us[i + 1]) / 2 * V.s;
     int x = I(medio - m.w / 2.0);
-    // A value wider than its segment stands outside the chain's end, clear of the witness lines.
-    if (m.w + 4 > V.X(us[i + 1]) - V.X(us[i])) {
-      if (i == 0) x = V.X(us[0]) - m.w - 3;
-      else if (i + 2 == us.size()) x = V.X(us.back()) + 3;
-    }
+    // A value wider than its segment's room between the arrowheads stands outside the chain's end.
+    if (i == 0 || i + 2 == us.size()) x = XValorCadena(V.X(us[i]), V.X(us[i + 1]), m.w, i == 0, i + 2 == us.size());
     Etiqueta(L, texto, x, r == Rotulo::Debajo ? y + 3 : y - m.h);
+  }
+}
+
+// The values `textos` of the chain through `marcas` (metres) on row y, each standing on the line.
+inline void ValoresCadena(Lienzo& L, const Vista& V, const std::vector<double>& marcas, const QStringList& textos, int y) {
+  for (size_t i = 0; i + 1 < marcas.size() && i < static_cast<size_t>(textos.size()); ++i) {
+    const QString& texto = textos[static_cast<qsizetype>(i)];
+    const Medida m = MedirTexto(L.sup, texto, 8, L.t);
+    Etiqueta(L, texto, XValorCadena(V.X(marcas[i]), V.X(marcas[i + 1]), m.w, i == 0, i + 2 == marcas.size()), y - m.h);
   }
 }
 
@@ -163,8 +190,9 @@ inline void CadenaV(Lienzo& L, const Vista& V, double u, const std::vector<doubl
     if (i > 0) PuntaAbajo(L, x, y);
   }
   if (r == Rotulo::Ninguno) return;
+  const QStringList piezas = TextosCadena(vs);
   for (size_t i = 0; i + 1 < vs.size(); ++i) {
-    const QString texto = i < static_cast<size_t>(textos.size()) ? textos[static_cast<int>(i)] : F2(vs[i + 1] - vs[i]);
+    const QString texto = i < static_cast<size_t>(textos.size()) ? textos[static_cast<int>(i)] : piezas[i];
     const Medida m = MedirTexto(L.sup, texto, 8, L.t);
     const double medio = V.y + (vs[i] + vs[i + 1]) / 2 * V.s;
     const int xt = r == Rotulo::Derecha90 ? x + 2 : x - m.h - 2;
@@ -219,6 +247,15 @@ inline void CabezaPilote(Lienzo& L, const Vista& V, double u, double v1, double 
   for (double borde : {u - r, u + r - banda})
     RegistrarRectanguloObstaculo(L.sup, QRectF(QPointF(V.x + borde * V.s, V.y + v1 * V.s),
                                                QPointF(V.x + (borde + banda) * V.s, V.y + v2 * V.s)));
+}
+
+// A pile's head in the reinforcement section, from v1 down to v2 at the axis u: pale, in mask mode,
+// and no label stands in it, where a value reads as the pile's size.
+inline void CabezaSeccion(Lienzo& L, const Vista& V, double u, double v1, double v2) {
+  const double r = DatosCabezal.Diam / 2;
+  Poligono(L, V, Rectangulo(u - r, v1, u + r, v2), ColorConcretoRefuerzo, true);
+  RegistrarRectanguloObstaculo(L.sup, QRectF(QPointF(V.x + (u - r) * V.s, V.y + v1 * V.s),
+                                             QPointF(V.x + (u + r) * V.s, V.y + v2 * V.s)));
 }
 
 // The cut column in plan: filled and bevelled (geometry) or pale, then hatched. Over a centre pile

@@ -169,4 +169,31 @@ void PoligonoObstaculo(Superficie& sup, const QPoint* p, int n, uint32_t relleno
   RegistrarContorno(sup, p, n);
 }
 
+QStringList TextosCadena(const std::vector<double>& marcas) {
+  QStringList textos;
+  if (marcas.size() < 2) return textos;
+  const QString patron = QStringLiteral("0.00");
+  // Centimetres as printed.
+  const auto cm = [&](double metros) { return std::llround(Formato(metros, patron).toDouble() * 100); };
+  const size_t n = marcas.size() - 1;
+  const double primero = marcas[1] - marcas[0], ultimo = marcas[n] - marcas[n - 1];
+  if (n >= 2 && std::fabs(primero - ultimo) < 1e-6) {
+    long long medio = 0;
+    for (size_t i = 1; i + 1 < n; ++i) medio += cm(marcas[i + 1] - marcas[i]);
+    const long long resto = cm(marcas[n] - marcas[0]) - medio;
+    const QString extremo = resto % 2 == 0 ? Formato(resto / 200.0, patron) : Formato(resto / 200.0, QStringLiteral("0.000"));
+    textos << extremo;
+    for (size_t i = 1; i + 1 < n; ++i) textos << Formato(cm(marcas[i + 1] - marcas[i]) / 100.0, patron);
+    textos << extremo;
+    return textos;
+  }
+  long long anterior = 0;
+  for (size_t i = 1; i <= n; ++i) {
+    const long long hasta = cm(marcas[i] - marcas[0]);
+    textos << Formato((hasta - anterior) / 100.0, patron);
+    anterior = hasta;
+  }
+  return textos;
+}
+
 }  // namespace cimbra

@@ -1,5 +1,7 @@
 #pragma once
 #include <initializer_list>
+#include <vector>
+#include <QStringList>
 // The pieces the foundation drawings share: concrete bodies with their bevels, the hatch of a
 // cut column, red dimension lines with their extension lines and arrowheads. Every piece
 // registers its edges and lines as obstacles, so that ColocarEtiqueta keeps labels off them.
@@ -66,6 +68,13 @@ void Cota(Superficie& sup, bool vertical, int fijo, int a, int b, int ext1, int 
 // from the first point to the last, an extension line at each point from `ext1` to `ext2`, and
 // the arrowheads of each dimension pointing out from its middle, one pixel inside its ends.
 void CadenaCotas(Superficie& sup, int y, std::initializer_list<int> xs, int ext1, int ext2);
+
+// The values of a chain of dimensions through the marks `marcas` (metres, in order), in 0.00, that
+// add up to its overall length as printed: an engineer checks a chain by adding it. A chain whose
+// end pieces are equal shares the rest of the overall length between them, with its third decimal
+// where that is half a centimetre (1.81 = 0.605 + 0.60 + 0.605); any other chain rounds its marks'
+// distances from its start, each piece the difference of two of them.
+QStringList TextosCadena(const std::vector<double>& marcas);
 
 // A styled line (a dash-dot axis or ground line) from (x1, y1) to (x2, y2), drawn once the
 // labels are placed and broken where one stands on it, with two pixels of air either side, as

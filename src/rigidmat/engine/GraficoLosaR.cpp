@@ -238,39 +238,54 @@ class PlanoLosaR {
     Poligono({{P(x1), P(y1)}, {P(x2), P(y1)}, {P(x2), P(y2)}, {P(x1), P(y2)}}, relleno, kNegroLosaR);
   }
 
-  // A numbered circle on the point and its coordinates in a box above it.
-  void Marcado(double u, double v, int numero, double xu, double yu, uint32_t marca, uint32_t caja) {
+  // Numbered circles on the points and their coordinates in boxes above them: every circle first,
+  // its outline kept off by the labels, so that no point's box is placed over another's circle.
+  struct PuntoMarcado {
+    double u, v, xu, yu;
+  };
+  void Marcados(const std::vector<PuntoMarcado>& puntos, uint32_t marca, uint32_t caja) {
     Letra(8);
-    const double x = X(u), y = Y(v);
-    const QString n = QString::number(numero);
-    Circulo(x, y, s_.TextHeight(n), marca, kNegroLosaR);
-    Etiqueta(n, x - s_.TextWidth(n) / 2.0, y - s_.TextHeight(n) / 2.0);
-    const QString t = QStringLiteral("(") + Formato(xu, QStringLiteral("0.00")) + QStringLiteral(", ") +
-                      Formato(yu, QStringLiteral("0.00")) + QStringLiteral(") m");
-    const double w = s_.TextWidth(t), h = s_.TextHeight(t);
-    // Placed first, so the box follows the label wherever it had to go.
-    const QPoint q = Etiqueta(t, x - w / 2, y - h - 18 * v_.z);
-    Rectangulo(q.x() - 4 * v_.z, q.y() - 4 * v_.z, q.x() + w + 4 * v_.z, q.y() + h + 4 * v_.z, caja);
-    TextoRotado(s_, t, q.x(), q.y(), 0);
+    for (size_t i = 0; i < puntos.size(); ++i) {
+      const QString n = QString::number(i + 1);
+      const double x = X(puntos[i].u), y = Y(puntos[i].v);
+      Circulo(x, y, s_.TextHeight(n), marca, kNegroLosaR);
+      ContornoCirculo(x, y, s_.TextHeight(n));
+    }
+    for (size_t i = 0; i < puntos.size(); ++i) {
+      const QString n = QString::number(i + 1);
+      const double x = X(puntos[i].u), y = Y(puntos[i].v);
+      Etiqueta(n, x - s_.TextWidth(n) / 2.0, y - s_.TextHeight(n) / 2.0);
+      const QString t = QStringLiteral("(") + Formato(puntos[i].xu, QStringLiteral("0.00")) + QStringLiteral(", ") +
+                        Formato(puntos[i].yu, QStringLiteral("0.00")) + QStringLiteral(") m");
+      const double w = s_.TextWidth(t), h = s_.TextHeight(t);
+      // Placed first, so the box follows the label wherever it had to go.
+      const QPoint q = Etiqueta(t, x - w / 2, y - h - 18 * v_.z);
+      Rectangulo(q.x() - 4 * v_.z, q.y() - 4 * v_.z, q.x() + w + 4 * v_.z, q.y() + h + 4 * v_.z, caja);
+      TextoRotado(s_, t, q.x(), q.y(), 0);
+    }
   }
 
   void CoordenadasLosa() {
+    std::vector<PuntoMarcado> p;
     for (size_t i = 0; i < l_.VerticesP.size(); ++i)
-      Marcado(l_.XVertice[i], l_.YVertice[i], int(i + 1), l_.VerticesP[i].x, l_.VerticesP[i].Y, RGB(255, 236, 185),
-              RGB(251, 226, 226));
+      p.push_back({l_.XVertice[i], l_.YVertice[i], l_.VerticesP[i].x, l_.VerticesP[i].Y});
+    Marcados(p, RGB(255, 236, 185), RGB(251, 226, 226));
   }
 
   void CoordenadasHuecos() {
-    for (size_t j = 0; j < l_.VerticesN.size(); ++j)
+    for (size_t j = 0; j < l_.VerticesN.size(); ++j) {
+      std::vector<PuntoMarcado> p;
       for (size_t m = 0; m < l_.VerticesN[j].size(); ++m)
-        Marcado(l_.XNegativo[j][m], l_.YNegativo[j][m], int(m + 1), l_.VerticesN[j][m].x, l_.VerticesN[j][m].Y,
-                RGB(251, 226, 226), RGB(255, 236, 185));
+        p.push_back({l_.XNegativo[j][m], l_.YNegativo[j][m], l_.VerticesN[j][m].x, l_.VerticesN[j][m].Y});
+      Marcados(p, RGB(251, 226, 226), RGB(255, 236, 185));
+    }
   }
 
   void PuntosAdicionales() {
+    std::vector<PuntoMarcado> p;
     for (size_t j = 0; j < l_.Adicionales.size(); ++j)
-      Marcado(l_.XAdicional[j], l_.YAdicional[j], int(j + 1), l_.Adicionales[j].x, l_.Adicionales[j].Y, RGB(184, 209, 204),
-              RGB(255, 244, 214));
+      p.push_back({l_.XAdicional[j], l_.YAdicional[j], l_.Adicionales[j].x, l_.Adicionales[j].Y});
+    Marcados(p, RGB(184, 209, 204), RGB(255, 244, 214));
   }
 
   void Linea(double x1, double y1, double x2, double y2, int ancho, int estilo, uint32_t color, bool obstaculo = true) {
@@ -330,8 +345,10 @@ class PlanoLosaR {
     s_.RegistrarObstaculo(QLineF(x, y, x, y - 32 * k), 6 * k);
     Cotas(l_.XR, l_.YR, l_.XR + l_.XCentro, l_.YR + l_.YCentro);
     Letra(8);
+    // Over its arrow's tail, centred on it: beside the arrow it would stand in line with the
+    // nearest column's loads and read as one of them.
     const QString t = QStringLiteral("R = ") + Formato(l_.R, QStringLiteral("0.000")) + QStringLiteral(" tf");
-    Etiqueta(t, x + 15 * k, y - 30 * k - s_.TextHeight(t) / 2.0);
+    Etiqueta(t, x - s_.TextWidth(t) / 2.0, y - 34 * k - s_.TextHeight(t));
   }
 
   void CentroGravedad() {
@@ -388,10 +405,15 @@ class PlanoLosaR {
   void Marca(double x, double y, uint32_t relleno, uint32_t contorno, uint32_t punto) {
     Circulo(x, y, rS_, relleno, contorno);
     Circulo(x - v_.z, y - v_.z, rS_ / 4, punto, punto);
+    ContornoCirculo(x, y, rS_);
+  }
+
+  // A circle's outline, twelve chords, as an obstacle for the labels.
+  void ContornoCirculo(double x, double y, double r) {
     constexpr int kLados = 12;
     for (int i = 0; i < kLados; ++i) {
       const double a1 = 2 * M_PI * i / kLados, a2 = 2 * M_PI * (i + 1) / kLados;
-      s_.RegistrarObstaculo(QLineF(x + rS_ * std::cos(a1), y + rS_ * std::sin(a1), x + rS_ * std::cos(a2), y + rS_ * std::sin(a2)), 1);
+      s_.RegistrarObstaculo(QLineF(x + r * std::cos(a1), y + r * std::sin(a1), x + r * std::cos(a2), y + r * std::sin(a2)), 1);
     }
   }
 

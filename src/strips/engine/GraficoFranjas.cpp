@@ -771,6 +771,12 @@ AjusteFranja AjusteElastica(AjusteFranja a) {
 
 void Geometria(Superficie& sup, bool viga, bool elastica = false) {
   const DatosFranjaT& f = DatosFranja;
+  // A slab on soil without a subgrade modulus has no springs to draw, nor a geometry worth showing.
+  if (elastica && !viga && f.Balasto == 0) {
+    sup.Cls();
+    if (ModoExportacion == 0) DibujarCuadricula(sup, EspaciadoCuadriculaFranjas);
+    return;
+  }
   MarcoFranja m;
   const AjusteFranja a = AjusteGeometria(viga, elastica);
   if (!Marco(sup, elastica ? AjusteElastica(a) : a, m)) return;

@@ -176,8 +176,13 @@ void DibujarSobrecargaMuro(Superficie& sup, MarcoMuro& m, const QString& patron)
   Poligono4(sup, {m.P(u1, -H / 2, 0, -2), m.P(u2, -H / 2, 0, -2), m.P(u2, -H / 2, 0, -20), m.P(u1, -H / 2, 0, -20)},
             kSobrecargaMuro, 0, kOscuroMuro, true, true);
   const int yb = m.Y(-H / 2, -2);
-  DibujarPuntas(sup, m.X(u1), pxm(yb - m.e2), false, false, false, true, kOscuroMuro);
-  DibujarPuntas(sup, m.X(u2), pxm(yb - m.e2), false, false, false, true, kOscuroMuro);
+  // The two heads on the wall's top keep labels off, the view's title among them.
+  int punta = RedondearEntero(EscalaDibujo.FactorSimbolo * 4);
+  if (punta == 0) punta = 4;
+  for (double u : {u1, u2}) {
+    DibujarPuntas(sup, m.X(u), pxm(yb - m.e2), false, false, false, true, kOscuroMuro);
+    sup.RegistrarObstaculo(QLineF(m.X(u), pxm(yb - m.e2), m.X(u), pxm(yb - m.e2) - punta), 2.0 * punta);
+  }
   const QString t = Formato(q, patron) + QStringLiteral(" tf/m2");
   const MedidaMuro md = MedirTexto(sup, t, 8, m.e1);
   const int xc = m.X(uc), yc = m.Y(-H / 2, -10);
@@ -462,9 +467,9 @@ void DibujarEmpujesMuro(Superficie& sup, const DatosGeneralesDisenoT& generales,
     const MedidaMuro md = MedirTexto(sup, t, 8, m.e1);
     Pendiente(m, t, pxm(xa - md.h / 2.0 - 2 * e2), pxm(ya - 41 * e2), 90);
   };
-  // The active thrust's label 41 units right of its anchor would fall on the diagram beside the
-  // triangle (surcharge band, or the seismic increment at a third of the height): it stands on
-  // the same row just clear of that diagram's edge at `uVecino`.
+  // The active thrust's label 41 units right of its anchor would fall on the seismic increment
+  // beside the triangle: it stands on the same row just clear of that diagram's edge at `uVecino`.
+  // The surcharge band steps aside for it instead (bandaCorrida).
   const auto activoClaro = [&](int xa, int ya, double uVecino) {
     const QString t = fuerza(r.EaX);
     const MedidaMuro md = MedirTexto(sup, t, 8, m.e1);
@@ -489,6 +494,15 @@ void DibujarEmpujesMuro(Superficie& sup, const DatosGeneralesDisenoT& generales,
   const auto triangulo = [&](const QPoint& a, const QPoint& b, const QPoint& c, uint32_t relleno) {
     Poligono4(sup, {a, b, c, c}, relleno, 0, kOscuroMuro, true, true);
   };
+  // The surcharge's band stands clear of the active thrust's value, which keeps to its arrow's row
+  // just past the tail: beyond the band the value would read as the band's. `inicio` is where the
+  // earth's triangle ends, metres from the wall's axis, and the arrow's tip a third of it in.
+  const auto bandaCorrida = [&](double desde, double inicio) {
+    if (sismico || !empujeSobrecarga || !empuje) return 0.0;
+    const MedidaMuro md = MedirTexto(sup, fuerza(r.EaX), 8, m.e1);
+    const double fin = m.X(desde + (inicio - desde) / 3, 5) + 41 * e2 + md.w + 10 * e2;
+    return std::max(0.0, (fin - m.X(inicio, 5)) / s);
+  };
   constexpr uint32_t kTriangulo = RGB(201, 185, 232), kBandaEmpuje = RGB(251, 214, 183);
   constexpr uint32_t kHorizontal = RGB(240, 158, 159), kVertical = RGB(175, 196, 237);
   constexpr uint32_t kIncremento = RGB(165, 191, 235);
@@ -509,6 +523,7 @@ void DibujarEmpujesMuro(Superficie& sup, const DatosGeneralesDisenoT& generales,
   };
 
   if (m.tipo != 3) {
+    const double corrido = bandaCorrida(W / 2, W / 2 + 1.2);
     if (m.subida > 0.0) LineaAPI(sup, m.X(W / 2), m.Y(-H / 2), m.X(W / 2 - C), m.Y(-H / 2), 1, 2, kOscuroMuro);
     if (empuje)
       triangulo(m.P(W / 2, H / 2, 5, 0), m.P(W / 2 + 1.2, H / 2 - 1.2 * std::tan(m.inclinacion)),
@@ -517,13 +532,13 @@ void DibujarEmpujesMuro(Superficie& sup, const DatosGeneralesDisenoT& generales,
       triangulo(m.P(W / 2 + 1.2, H / 2, 5, 0), m.P(W / 2 + 2.0, -H / 2 - m.subida),
                 m.P(W / 2 + 1.2, -H / 2 - m.subida, 5, 0), kIncremento);
     else if (empujeSobrecarga)
-      Poligono4(sup, {m.P(W / 2 + 1.2, H / 2, 5, 0), m.P(W / 2 + 1.8, H / 2), m.P(W / 2 + 1.8, -H / 2),
-                      m.P(W / 2 + 1.2, -H / 2, 5, 0)},
+      Poligono4(sup, {m.P(W / 2 + 1.2 + corrido, H / 2, 5, 0), m.P(W / 2 + 1.8 + corrido, H / 2),
+                      m.P(W / 2 + 1.8 + corrido, -H / 2), m.P(W / 2 + 1.2 + corrido, -H / 2, 5, 0)},
                 kBandaEmpuje, 0, kOscuroMuro, true, true);
     if (empuje) {
       const int xa = m.X(W / 2 + 1.2 / 3, 5), ya = m.Y(H / 2 - altura / 3);
       flecha(xa, ya, kIzquierda, kHorizontal);
-      activoClaro(xa, ya, sismico ? W / 2 + 1.2 + 0.8 / 3 : empujeSobrecarga ? W / 2 + 1.8 : -1e9);
+      activoClaro(xa, ya, sismico ? W / 2 + 1.2 + 0.8 / 3 : -1e9);
     } else if (!sismico) {
       rotuloSinEmpuje(W / 2, m.Y(H / 2 - altura / 3));
     }
@@ -536,7 +551,7 @@ void DibujarEmpujesMuro(Superficie& sup, const DatosGeneralesDisenoT& generales,
       Pendiente(m, t, xa - md.h, pxm(ya - 41 * e2), 90);
     }
     if (!sismico && empujeSobrecarga) {
-      const int xa = m.X(W / 2 + 1.5, 5), ya = pxm(m.oy);
+      const int xa = m.X(W / 2 + 1.5 + corrido, 5), ya = pxm(m.oy);
       flecha(pxm(xa - 3 * e2), ya, kIzquierda, kHorizontal);
       aDerecha(r.Ews, xa, ya);
     }
@@ -559,24 +574,25 @@ void DibujarEmpujesMuro(Superficie& sup, const DatosGeneralesDisenoT& generales,
     }
     roce();
   } else {
+    const double corrido = bandaCorrida(W / 2 + 1.2, W / 2 + 2.4);
     if (empuje)
       triangulo(m.P(W / 2 + 1.2, H / 2, 5, 0), m.P(W / 2 + 2.4, H / 2), m.P(W / 2 + 1.2, -H / 2, 5, 0), kTriangulo);
     if (sismico)
       triangulo(m.P(W / 2 + 2.4, H / 2, 5, 0), m.P(W / 2 + 3.2, -H / 2), m.P(W / 2 + 2.4, -H / 2, 5, 0), kIncremento);
     else if (empujeSobrecarga)
-      Poligono4(sup, {m.P(W / 2 + 2.4, H / 2, 5, 0), m.P(W / 2 + 3.0, H / 2), m.P(W / 2 + 3.0, -H / 2),
-                      m.P(W / 2 + 2.4, -H / 2, 5, 0)},
+      Poligono4(sup, {m.P(W / 2 + 2.4 + corrido, H / 2, 5, 0), m.P(W / 2 + 3.0 + corrido, H / 2),
+                      m.P(W / 2 + 3.0 + corrido, -H / 2), m.P(W / 2 + 2.4 + corrido, -H / 2, 5, 0)},
                 kBandaEmpuje, 0, kOscuroMuro, true, true);
     if (empuje) {
       const int xa = m.X(W / 2 + 1.2 + 1.2 / 3, 5), ya = m.Y(H / 2 - altura / 3);
       flecha(xa, ya, kIzquierda, kHorizontal);
-      activoClaro(xa, ya, sismico ? W / 2 + 2.4 + 0.8 / 3 : empujeSobrecarga ? W / 2 + 3.0 : -1e9);
+      activoClaro(xa, ya, sismico ? W / 2 + 2.4 + 0.8 / 3 : -1e9);
     } else if (!sismico) {
       rotuloSinEmpuje(W / 2 + 1.2, m.Y(H / 2 - altura / 3));
     }
     if (sismico) sismicas(W / 2 + 1.2 + 1.2 + 0.8 / 3);
     if (!sismico && empujeSobrecarga) {
-      const int xa = m.X(W / 2 + 1.2 + 1.5, 5), ya = pxm(m.oy);
+      const int xa = m.X(W / 2 + 1.2 + 1.5 + corrido, 5), ya = pxm(m.oy);
       flecha(pxm(xa - 3 * e2), ya, kIzquierda, kHorizontal);
       aDerecha(r.Ews, xa, ya);
     }
@@ -710,8 +726,13 @@ void DibujarEmpujesMuro(Superficie& sup, const DatosGeneralesDisenoT& generales,
   else xt = m.tipo == 3 ? pxm(x0) : pxm(x0 - (m.tipo == 1 ? 2.4 : 3.3) * s);
   sup.FijarFontBold(true);
   const QString titulo = d.Titulo + QStringLiteral(" (") + d.Nombre + QStringLiteral(")");
-  MedirTexto(sup, titulo, 10, m.e1);
-  ColocarEtiqueta(sup, titulo, xt, yt, 0);
+  const MedidaMuro mt = MedirTexto(sup, titulo, 10, m.e1);
+  // A long title on the row of the wall's top would run into the surcharge band and its load's
+  // arrow: it starts further left, as far as the picture allows.
+  const double uSobrecarga = m.tipo == 3 ? W / 2 - D : W / 2 - C - D;
+  const int xTitulo =
+      !sismico && d.SobreCargaT > 0.0 ? std::max(8, std::min(xt, pxm(m.X(uSobrecarga) - 8 * e2 - mt.w))) : xt;
+  ColocarEtiqueta(sup, titulo, xTitulo, yt, 0);
   sup.FijarFontBold(false);
   const QString subtitulo = sismico                ? QStringLiteral("Empuje de Tierra + Sismo")
                             : d.SobreCargaT > 0.0 ? QStringLiteral("Empuje de Tierra + Sobrecarga")

@@ -615,4 +615,24 @@ TEST_F(Dibujo, LineaInterrumpidaBajoLasEtiquetas) {
   }
 }
 
+// A chain's printed values add up to its printed overall length, as an engineer checks it: the
+// equal end pieces share what the inner ones leave, with a third decimal for a half centimetre;
+// an unequal chain rounds its marks from its start.
+TEST_F(Dibujo, LasPiezasDeUnaCadenaSumanSuLargoImpreso) {
+  struct Caso {
+    std::vector<double> marcas;
+    QStringList textos;
+  };
+  const Caso casos[] = {
+      {{0, 0.4035, 1.4835, 2.5635, 2.967}, {"0.405", "1.08", "1.08", "0.405"}},  // 2.97, not 2.96
+      {{0, 0.605, 1.205, 1.81}, {"0.605", "0.60", "0.605"}},
+      {{0, 0.4, 1.9, 2.3}, {"0.40", "1.50", "0.40"}},
+      {{0, 0.333, 1.0}, {"0.33", "0.67"}},
+      {{-1.25, 1.25}, {"2.50"}},
+      {{0.5}, {}},
+  };
+  for (const Caso& c : casos) EXPECT_EQ(TextosCadena(c.marcas), c.textos) << c.textos.join(" + ").toStdString();
+}
+
 }  // namespace
+
