@@ -148,7 +148,7 @@ void ConstruirLibroResultados(LibroExcel& libro, const DisenoLibroResultados& d,
   const double papel = pagina.a4 ? 297 / 25.4 : 11.0;  // inches across a page on its side
   const double anchoLegible = (papel - pagina.margenIzquierdo - pagina.margenDerecho) * 96 * d.tamanoFuente / 8;
   ColocarImagenes(hoja, d.imagenes, anchos, d.imagenesEnSuCelda, anchoLegible, d.altoFilas);
-  PaginaHojaReporte(hoja, 6);
+  PaginaHojaReporte(hoja, 0);
   if (d.inmovilizar) hoja.InmovilizarPaneles(7, d.columnaInmovilizada);
   hoja.SeleccionarCelda(7, 2);
   libro.ActivarHoja(1);

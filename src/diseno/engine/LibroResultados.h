@@ -52,7 +52,7 @@ struct DisenoLibroResultados {
 
 // Builds sheet 1 of `libro` from the result sheet: its column heading and its rows 1 to R as the
 // grid holds them (R the grid's row count, the empty closing row included), texts trimmed. The
-// sheet prints in landscape, one page wide, with its title rows on every page.
+// sheet prints in landscape, one page wide; no rows repeat on its pages.
 // Throws ErrorLibro where the spreadsheet would refuse a step (a sheet name, a picture file).
 void ConstruirLibroResultados(LibroExcel& libro, const DisenoLibroResultados& diseno, const QString& encabezado,
                               const QStringList& filas);
