@@ -199,8 +199,10 @@ TEST_F(VentanaViga, ExportacionesPorSusDialogos) {
   Guion g;
   // The workbook: one sheet, the views at D7, I7 and N7 with columns H and M widened for them.
   prueba::PasosLibro(g);
+  prueba::QuitarImagenesTemporales();
   Pulsar(w.QzExcel);
   ASSERT_TRUE(g.PasosCumplidos());
+  EXPECT_EQ(prueba::ImagenesTemporales(), QStringList{"Imagen1.bmp"}) << "every view passes through the one scratch picture";
   {
     const prueba::LectorXlsx x(carpeta + "/vigas.xlsx");
     ASSERT_TRUE(x.valido());

@@ -2,9 +2,12 @@
 // The export steps a footing window's tests click through: save dialogs answered in one folder,
 // report dialogs writing their PDF, the drawing-report options, the picture export and the
 // workbook options.
+#include <QFile>
+#include <QStringList>
 #include <functional>
 
 #include "Guion.h"
+#include "core/engine/Caminos.h"
 #include "reports/ui/ArchivosExportados.h"
 #include "reports/ui/ExportarGrafico.h"
 #include "reports/ui/ImpreReport.h"
@@ -50,6 +53,18 @@ inline void PasoExportarPantalla(Guion& g, std::function<void()> alAbrir = {}) {
 inline void PasosLibro(Guion& g) {
   g.Paso("OpcionImpreExcel2", [](QWidget* d) { static_cast<OpcionImpreExcel2*>(d)->Exportar(); });
   g.Responder({0});
+}
+
+// The scratch pictures a workbook export leaves in Temporales: removed before it, listed after it
+// (a window whose views pass through the one "Imagen1.bmp" leaves only that one).
+inline void QuitarImagenesTemporales() {
+  for (int k = 1; k <= 9; ++k) QFile::remove(CaminoTemporales() + QStringLiteral("/Imagen%1.bmp").arg(k));
+}
+inline QStringList ImagenesTemporales() {
+  QStringList quedan;
+  for (int k = 1; k <= 9; ++k)
+    if (QFile::exists(CaminoTemporales() + QStringLiteral("/Imagen%1.bmp").arg(k))) quedan << QStringLiteral("Imagen%1.bmp").arg(k);
+  return quedan;
 }
 
 }  // namespace cimbra::prueba

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QStringList>
+#include <algorithm>
+#include <vector>
 #include <QFileInfo>
 
 #include "Apoyo.h"
@@ -18,7 +21,7 @@ TEST(Reacciones, FilasConUnidadesSignosYMarcas) {
   GeneralesReacciones g;
   ASSERT_TRUE(AbrirReacciones(c, prueba::ArchivoReacciones("muestra"), g));
   EXPECT_EQ(g.NumeroEjes, 2);
-  const std::vector<FilaReaccion> f = LeerReaccionesServicio(c, 2.0, 1.0, 50, 50);
+  const TablaReacciones f = LeerReaccionesServicio(c, 2.0, 1.0, 50, 50);
   ASSERT_EQ(f.size(), 6u);
   // P / 1000; the footing's MX is -MY / 1000 and its MY is -MX / 1000.
   EXPECT_DOUBLE_EQ(f[1].P, 41.2);
@@ -52,7 +55,7 @@ TEST(Reacciones, LevantamientoYEjesSinCompresion) {
   Conexion c;
   GeneralesReacciones g;
   ASSERT_TRUE(AbrirReacciones(c, archivo, g));
-  const std::vector<FilaReaccion> f = LeerReaccionesServicio(c, 2.0, 1.0, 50, 50);
+  const TablaReacciones f = LeerReaccionesServicio(c, 2.0, 1.0, 50, 50);
   ASSERT_EQ(f.size(), 4u);
   EXPECT_EQ(f[0].Lado, 0.0) << "uplift gives no footing";
   EXPECT_EQ(f[0].Area, 0.0);
@@ -142,4 +145,42 @@ TEST(Reacciones, ValoresQueNoSonNumerosSeRechazanNombrandoLaColumna) {
   EXPECT_FALSE(CapturarReaccion(10, std::nan(""), 0, 1.55, z));
   EXPECT_EQ(z.PU, 7);
   EXPECT_TRUE(CapturarReaccion(10, 1, 2, 1.55, z));
+}
+
+// A long file is read a row at a time and tells its progress a hundred times, up to the whole; a
+// short one reads without a word. Each row keeps what the list shows of it.
+TEST(Reacciones, ArchivoLargoAvisaSuProgreso) {
+  const QString archivo = prueba::ArchivoReacciones("largo");
+  QStringList sql{"DELETE FROM ReaccionesServicio", "BEGIN"};
+  for (int n = 1; n <= 1000; ++n)
+    sql << QStringLiteral("INSERT INTO ReaccionesServicio VALUES %1").arg([n] {
+      QStringList filas;
+      for (int c = 1; c <= 10; ++c)
+        filas << QStringLiteral("(%1, %2, 'E-%1', 'C%2', %3, 0, 0)").arg(n).arg(c).arg(1000 * (c == 7 ? 50 : 40));
+      return filas.join(", ");
+    }());
+  sql << "COMMIT";
+  prueba::EjecutarSql(archivo, sql);
+  Conexion c;
+  GeneralesReacciones g;
+  ASSERT_TRUE(AbrirReacciones(c, archivo, g));
+  std::vector<double> avisos;
+  const TablaReacciones f = LeerReaccionesServicio(c, 2.0, 1.0, 50, 50, nullptr, [&](double p) { avisos.push_back(p); });
+  ASSERT_EQ(f.size(), 10000u);
+  ASSERT_EQ(avisos.size(), 100u);
+  EXPECT_TRUE(std::is_sorted(avisos.begin(), avisos.end()));
+  EXPECT_DOUBLE_EQ(avisos.back(), 1.0);
+  // Each support marks its heaviest case, the seventh; the bands alternate by support.
+  EXPECT_TRUE(f[6].Marcada);
+  EXPECT_TRUE(f[9996].Marcada);
+  EXPECT_FALSE(f[9999].Marcada);
+  EXPECT_EQ(f[9990].Eje, "E-1000");
+  EXPECT_TRUE(f[9990].NuevoEje);
+  EXPECT_EQ(f[10].BandaImpar, !f[0].BandaImpar);
+  EXPECT_EQ(f[9999].NombreCaso, " C10");
+  Conexion otra;
+  ASSERT_TRUE(AbrirReacciones(otra, prueba::ArchivoReacciones("corta"), g));
+  avisos.clear();
+  EXPECT_EQ(LeerReaccionesServicio(otra, 2.0, 1.0, 50, 50, nullptr, [&](double p) { avisos.push_back(p); }).size(), 6u);
+  EXPECT_TRUE(avisos.empty()) << "a short file tells nothing";
 }

@@ -961,6 +961,56 @@ TEST_F(VentanaZapatas, DialogoDeDatosNoDaPorGuardadoLoQueNoSeEscribio) {
   EXPECT_DOUBLE_EQ(rs.numero("P"), 100);
 }
 
+// A rename the project file does not take is said, with the reason, and the list keeps the name.
+TEST_F(VentanaZapatas, RenombrarQueFallaDiceElPorQue) {
+  DosZapatas();
+  ZapatasDirectas w;
+  w.show();
+  QApplication::processEvents();
+  Guion g;
+  g.Paso("Renombrar", [&](QWidget* d) {
+    auto* r = static_cast<Renombrar*>(d);
+    Teclear(r->Text1(), "Z-9", false);
+    Pulsar(r->Aceptar());
+  });
+  g.Responder({1});
+  SimularDiscoLleno(true);
+  Pulsar(w.QzButton4);
+  SimularDiscoLleno(false);
+  ASSERT_TRUE(g.PasosCumplidos());
+  ASSERT_FALSE(g.mensajes.isEmpty());
+  EXPECT_TRUE(g.mensajes.last().texto.startsWith("¡No se pudo renombrar Z-1 como Z-9!\nNo se pudo escribir en el archivo "))
+      << g.mensajes.last().texto.toStdString();
+  EXPECT_TRUE(g.mensajes.last().texto.contains(" está lleno!")) << g.mensajes.last().texto.toStdString();
+  EXPECT_EQ(g.mensajes.last().encabezado, "Renombrar...");
+  EXPECT_EQ(Lista(w), (QStringList{"Z-1", "Z-2"}));
+}
+
+// A project deleted while its window is open: a save the file can no longer take says the file
+// is gone, not that it is read-only.
+TEST_F(VentanaZapatas, ProyectoBorradoMientrasAbiertoSeDiceBorrado) {
+  DosZapatas();
+  ZapatasDirectas w;
+  w.show();
+  QApplication::processEvents();
+  ASSERT_TRUE(QFile::remove(CaminoProyecto));
+  Guion g;
+  g.Paso("ZapataDatos", [&](QWidget* d) {
+    auto* z = static_cast<ZapataDatos*>(d);
+    Teclear(z->Double6, "80");
+    Pulsar(z->QzButton2);
+    g.Responder({0});
+    Pulsar(z->QzButton1);
+  });
+  Pulsar(w.QzButton5);
+  ASSERT_TRUE(g.PasosCumplidos());
+  ASSERT_FALSE(g.mensajes.isEmpty());
+  const QString texto = g.mensajes[0].texto;
+  EXPECT_TRUE(texto.startsWith("¡No se pudo guardar la zapata en el proyecto!\n")) << texto.toStdString();
+  EXPECT_TRUE(texto.contains(" ya no existe en ")) << texto.toStdString();
+  EXPECT_FALSE(texto.contains("solo lectura")) << texto.toStdString();
+}
+
 TEST_F(VentanaZapatas, NadaCubreElDibujoYLosBotonesGuardanSuAltura) {
   DosZapatas();
   ZapatasDirectas w;

@@ -2,7 +2,7 @@
 // of every element of the sample project in every design window, as PNG files in
 //   <folder>/<screen>/  (the screen comes from CIMBRA_PANTALLA, default 1280x800)
 // scripts/capturas.sh runs it once per screen size.
-//   capturas_cimbra <folder>
+//   capturas_cimbra <folder>      (--help: the usage line; any other option is refused)
 #include <QApplication>
 #include <QDir>
 #include <QRegularExpression>
@@ -37,16 +37,41 @@ bool Guardar(QWidget* w, const QString& carpeta, const QString& nombre) {
   return true;
 }
 
+const char* const kUso = "Uso: capturas_cimbra <carpeta>\n"
+                        "  Guarda en <carpeta>/<pantalla>/ (CIMBRA_PANTALLA, 1280x800 si no se da) una\n"
+                        "  imagen PNG de cada ventana registrada y de cada vista del proyecto de ejemplo.\n";
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The arguments are read before anything is opened or written: an option is never a folder.
+  const char* destino = nullptr;
+  for (int i = 1; i < argc; ++i) {
+    const QString a = QString::fromLocal8Bit(argv[i]);
+    if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
+      std::fputs(kUso, stdout);
+      return 0;
+    }
+    if (a.startsWith(QLatin1Char('-')) || destino) {
+      std::fprintf(stderr, a.startsWith(QLatin1Char('-')) ? "capturas_cimbra: opción desconocida: %s\n"
+                                                          : "capturas_cimbra: sobra el argumento: %s\n",
+                   argv[i]);
+      std::fputs(kUso, stderr);
+      return 2;
+    }
+    destino = argv[i];
+  }
+  if (!destino || !*destino) {
+    std::fputs(kUso, stderr);
+    return 2;
+  }
+  int argcQt = 1;  // Qt takes none of ours
   QTemporaryDir raiz(QDir::tempPath() + QStringLiteral("/cimbra-capturas-XXXXXX"));
   if (qEnvironmentVariableIsEmpty("CIMBRA_DATA")) qputenv("CIMBRA_DATA", raiz.path().toUtf8());
-  QApplication app(argc, argv);
+  QApplication app(argcQt, argv);
   QApplication::setApplicationName(QStringLiteral("Cimbra 2024"));
   PrepararAspecto(app);
-  const QStringList args = app.arguments();
-  const QString carpeta = (args.size() > 1 ? args[1] : QDir::currentPath()) + QLatin1Char('/') + aspecto::NombrePantalla();
+  const QString carpeta = QString::fromLocal8Bit(destino) + QLatin1Char('/') + aspecto::NombrePantalla();
   QDir().mkpath(carpeta);
   FijarCaminoPrograma(QStringLiteral(CIMBRA_PROGRAM_DIR));
   aspecto::AbrirProyectoEjemplo();

@@ -452,7 +452,7 @@ TEST(ReaccionesCabezal, CapturaYMarcaDeLaMayorCarga) {
   QSqlDatabase::removeDatabase(QStringLiteral("rcf-cabezales"));
   Conexion c;
   AbrirConexion(c, archivo);
-  const std::vector<FilaReaccion> f = LeerReaccionesCabezal(c);
+  const TablaReacciones f = LeerReaccionesCabezal(c);
   ASSERT_EQ(f.size(), 6u);
   EXPECT_DOUBLE_EQ(f[0].P, 12.5);
   EXPECT_DOUBLE_EQ(f[0].MX, 0.8);

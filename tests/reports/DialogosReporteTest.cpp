@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,6 +12,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTest>
 #include <QLabel>
 #include <QRadioButton>
 #include <QUrl>
@@ -22,7 +24,11 @@
 #include "controls/combo/VyrCombo.h"
 #include "controls/base/Fuentes.h"
 #include "controls/picture/EfectosImagen.h"
+#include "controls/panel/VyrPanel.h"
 #include "controls/tooltip/VyrToolTip.h"
+#include "controls/vyrbasic/VyrButton.h"
+#include "controls/vyrbasic/VyrCheck.h"
+#include "controls/vyrbasic/VyrLabel.h"
 #include "core/engine/Caminos.h"
 #include "core/engine/Estado.h"
 #include "core/ui/AyudasVentana.h"
@@ -334,17 +340,40 @@ TEST_F(Dialogos, SpreadsheetOptionsLetterListSampleAndTips) {
   EXPECT_EQ(o.Muestra->font().family(), FamiliaFuente(QStringLiteral("Courier New")));
 }
 
+// The options are the program's own controls, and Enter does nothing: neither on a check box nor
+// anywhere else does it export, close the dialog or offer to end processes.
+TEST_F(Dialogos, SpreadsheetOptionsAreOurControlsAndEnterDoesNothing) {
+  OpcionImpreExcel2 o;
+  EXPECT_TRUE(o.findChildren<QAbstractButton*>().isEmpty());
+  EXPECT_TRUE(o.findChildren<QLabel*>().isEmpty());
+  EXPECT_EQ(o.Usuario->Caption(), UsuarioPrograma.toUpper());
+  EXPECT_EQ(o.BotonProcesos->Caption(), QStringLiteral("Procesos"));
+  o.show();
+  QApplication::setActiveWindow(&o);
+  prueba::Respondedor r;
+  for (QWidget* w : std::initializer_list<QWidget*>{o.Colores, o.Inmovilizar, o.SinRecuadro, &o}) {
+    w->setFocus();
+    QApplication::processEvents();
+    for (const Qt::Key tecla : {Qt::Key_Return, Qt::Key_Enter}) QTest::keyClick(w, tecla);
+    QApplication::processEvents();
+    EXPECT_TRUE(r.mensajes.isEmpty()) << w->objectName().toStdString();
+    EXPECT_TRUE(o.isVisible()) << w->objectName().toStdString();
+  }
+  EXPECT_EQ(RespuestaExcel, 0);
+  EXPECT_TRUE(o.Colores->Value()) << "Enter does not toggle the box either";
+}
+
 TEST_F(Dialogos, SpreadsheetOptionsKeepTheLastAcceptedChoices) {
   FuenteExcel.clear();
   {
     OpcionImpreExcel2 o;
-    EXPECT_TRUE(o.Colores->isChecked());
-    EXPECT_TRUE(o.Inmovilizar->isChecked());
-    EXPECT_FALSE(o.SinRecuadro->isChecked());
+    EXPECT_TRUE(o.Colores->Value());
+    EXPECT_TRUE(o.Inmovilizar->Value());
+    EXPECT_FALSE(o.SinRecuadro->Value());
     EXPECT_EQ(o.Letra->Text(), QStringLiteral("Tahoma"));
     EXPECT_TRUE(FuenteExcel.isEmpty());  // shown, not chosen
-    o.Colores->setChecked(false);
-    o.SinRecuadro->setChecked(true);
+    o.Colores->PerformClick();
+    o.SinRecuadro->PerformClick();
     o.Letra->SetText(QStringLiteral("  Liberation Sans  "));
     o.Exportar();
   }
@@ -355,7 +384,7 @@ TEST_F(Dialogos, SpreadsheetOptionsKeepTheLastAcceptedChoices) {
   EXPECT_EQ(FuenteExcel, QStringLiteral("Liberation Sans"));
   {
     OpcionImpreExcel2 o;  // a new opening shows the defaults and cancelling keeps the old values
-    EXPECT_TRUE(o.Colores->isChecked());
+    EXPECT_TRUE(o.Colores->Value());
     EXPECT_EQ(RespuestaExcel, 0);
     o.reject();
   }

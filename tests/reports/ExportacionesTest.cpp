@@ -11,10 +11,12 @@
 #include <QXmlStreamReader>
 #include <cmath>
 #include <functional>
+#include <optional>
 
 #include "BaseReporteFixture.h"
 #include "core/engine/Caminos.h"
 #include "diseno/engine/LibroResultados.h"
+#include "platform/db/BaseDatos.h"
 #include "platform/grid/InstantaneaGrid.h"
 #include "platform/workbook/LectorXlsx.h"
 #include "platform/workbook/LibroExcel.h"
@@ -173,6 +175,70 @@ TEST(ExportacionXlsx, ListCountsAreNumbers) {
   }
 }
 
+// Identifiers that are whole numbers (the rigid strip's axes, the flexible mat's load cases) are
+// numbers in the workbook; names, codes with leading zeros and texts the template marks as texts
+// stay texts.
+TEST(ExportacionXlsx, IdentifierNumbersAreNumbers) {
+  if (!prueba::HayUnzip()) GTEST_SKIP() << "unzip is needed to read the workbook";
+  const auto formatoDe = [](const char* plantilla, const char* titulo) {
+    std::optional<QString> formato;
+    for (const GrupoPlantilla& g : CargarPlantilla(ArchivoPlantilla(QString::fromUtf8(plantilla))).grupos)
+      for (const ColumnaPlantilla& c : g.tabla.columnas)
+        if (c.titulo == QString::fromUtf8(titulo)) formato = c.formato;
+    return formato;
+  };
+  struct Caso {
+    const char* que;
+    std::optional<QString> formato;
+    const char* texto;
+    const char* tipo;
+  };
+  const Caso casos[] = {
+      {"rigid strip, span's first axis", formatoDe("Corridas", "Eje I"), "3", "n"},
+      {"rigid strip, span's last axis", formatoDe("Corridas", "Eje J"), "12", "n"},
+      {"rigid strip, column's axis", formatoDe("Corridas", "Eje"), "1", "n"},
+      {"flexible mat, load case", formatoDe("LosaFResultados", "Caso"), "4", "n"},
+      {"an axis named by a letter", QString(), "A", "s"},
+      {"a code with a leading zero", QString(), "007", "s"},
+      {"a case name the template keeps as text", formatoDe("LosaFResultados", "Nombre del caso"), "2", "s"},
+  };
+  GrupoArmado g;
+  g.tipo = GrupoPlantilla::Tipo::Tabla;
+  QStringList fila;
+  QVariantList datos;
+  for (const Caso& c : casos) {
+    ASSERT_TRUE(c.formato.has_value()) << c.que << ": no such column in its template";
+    g.tabla.encabezados << QString::fromUtf8(c.que);
+    g.tabla.numericas << false;
+    g.tabla.formatos << *c.formato;
+    fila << QString::fromUtf8(c.texto);
+    datos << QString::fromUtf8(c.texto);
+  }
+  g.tabla.filas << fila;
+  g.tabla.datos << datos;
+  ReporteArmado r;
+  r.encabezado.titulo = QStringLiteral("EJES");
+  r.bloques = {BloqueArmado{QStringLiteral("FRANJA: F-1"), QStringLiteral("F-1"), {g}}};
+  const QString xlsx = prueba::CarpetaNueva(QStringLiteral("ejes-xlsx")) + QStringLiteral("/E.xlsx");
+  ExportarReporte(r, SalidaReporte::Excel, xlsx);
+  prueba::LectorXlsx x(xlsx);
+  ASSERT_TRUE(x.valido());
+  const auto textos = x.TextosConRango(1);
+  for (const Caso& c : casos) {
+    // The value is the cell under its heading.
+    QString celda;
+    for (const auto& [texto, rango] : textos)
+      if (texto == QString::fromUtf8(c.que)) {
+        const QString arriba = rango.section(QLatin1Char(':'), 0, 0);
+        celda = arriba.left(arriba.indexOf(QRegularExpression(QStringLiteral("\\d")))) + QString::number(FilaDe(rango) + 1);
+      }
+    ASSERT_FALSE(celda.isEmpty()) << c.que;
+    const prueba::CeldaLeida leida = x.Celda(1, celda);
+    EXPECT_EQ(leida.tipo, QString::fromLatin1(c.tipo)) << c.que << " in " << celda.toStdString();
+    EXPECT_EQ(leida.valor, QString::fromUtf8(c.texto)) << c.que;
+  }
+}
+
 TEST_F(Exportaciones, DrawingWorkbookPicturesArePrintSharpWholeAndNeverCutByAPage) {
   if (!prueba::HayUnzip()) GTEST_SKIP() << "unzip is needed to read the workbook";
   const QString xlsx = salida_ + QStringLiteral("/Graficos.xlsx");
@@ -261,7 +327,7 @@ TEST(LibroResultados, PicturesNeverCoverEachOtherAndTheSheetPrintsOnePageWide) {
     EXPECT_TRUE(p.ajustarAPagina);
     EXPECT_EQ(p.ajusteAncho, 1);
     EXPECT_EQ(p.ajusteAlto, 0);
-    EXPECT_EQ(x.FilasTitulos(1), QStringLiteral("$1:$6"));
+    EXPECT_EQ(x.FilasTitulos(1), QString()) << c.que << ": no rows repeat on the printed pages";
   }
 }
 
@@ -608,6 +674,46 @@ TEST_F(Exportaciones, FilesTakeTheModeTheUmaskGives) {
   ASSERT_EQ(::stat(QFile::encodeName(privado).constData(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, mode_t(0600));
   ::umask(antes);
+}
+
+// A workbook that a full disk refuses is said in Spanish naming the disk, as the program's other
+// writes say it, whichever writer made it; the file it was to replace is left as it was.
+TEST_F(Exportaciones, WorkbookOnAFullDiskNamesTheDisk) {
+  const ReporteArmado r = AbrirReporteIndice(0);
+  const InstantaneaGrid g = GridDePrueba();
+  struct Caso {
+    const char* archivo;
+    std::function<void(const QString&)> escribir;
+  };
+  const Caso casos[] = {
+      {"R.xlsx", [&](const QString& a) { ExportarReporte(r, SalidaReporte::Excel, a); }},
+      {"G.xlsx", [&](const QString& a) { ExportarGridExcel(g, a); }},
+      {"L.xlsx", [&](const QString& a) {
+         LibroExcel libro;
+         PrepararLibroExportacion(libro, QStringLiteral("Hoja"), 10);
+         GuardarLibroExportacion(libro, a);
+       }},
+  };
+  for (const Caso& c : casos) {
+    const QString archivo = salida_ + QLatin1Char('/') + QLatin1String(c.archivo);
+    c.escribir(archivo);
+    const QByteArray antes = prueba::Md5Archivo(archivo);
+    ASSERT_FALSE(antes.isEmpty()) << c.archivo;
+    SimularDiscoLleno(true);
+    QString mensaje;
+    try {
+      c.escribir(archivo);
+    } catch (const ErrorReporte& e) {
+      mensaje = e.Descripcion();
+    }
+    SimularDiscoLleno(false);
+    EXPECT_TRUE(mensaje.startsWith(QStringLiteral("No se pudo escribir el archivo ") + QDir::toNativeSeparators(archivo) +
+                                   QStringLiteral(". ¡El disco ")))
+        << c.archivo << ": " << mensaje.toStdString();
+    EXPECT_TRUE(mensaje.endsWith(QStringLiteral(" está lleno! Libere espacio en él y vuelva a intentarlo."))) << c.archivo;
+    EXPECT_FALSE(mensaje.contains(QStringLiteral("Zip"))) << c.archivo;
+    EXPECT_EQ(prueba::Md5Archivo(archivo), antes) << c.archivo;
+  }
 }
 
 }  // namespace

@@ -991,6 +991,7 @@ TEST_F(VentanaLosaR, LibroDeLaHojaDeResultados) {
   EXPECT_EQ(x.Celda(1, "B9").valor, "DATOS GENERALES");
   EXPECT_TRUE(x.Celda(1, "B18").estilo.fuente.subrayado) << x.Celda(1, "B18").valor.toStdString();
   EXPECT_EQ(x.AnclasImagenes(1), QStringList{"D7"});
+  EXPECT_EQ(x.FilasTitulos(1), QString()) << "no rows repeat on the printed pages";
   // Columns A 6, B 55 and C 1 characters, as written (the writer adds its padding).
   const QMap<int, double> anchos = x.AnchosColumna(1);
   for (const auto& [columna, ancho] : {std::pair{1, 6.0}, std::pair{2, 55.0}, std::pair{3, 1.0}})

@@ -1038,8 +1038,10 @@ TEST_F(VentanaFranja, FranjaElasticaSobreResortes) {
   const QString carpeta = prueba::CarpetaNueva(QStringLiteral("LibroElastica"));
   prueba::GuardarExportacionesEn(carpeta, QStringLiteral("elastica"));
   prueba::PasosLibro(g);
+  prueba::QuitarImagenesTemporales();
   Clic(w.QzExcel);
   ASSERT_TRUE(g.PasosCumplidos());
+  EXPECT_EQ(prueba::ImagenesTemporales(), QStringList{"Imagen1.bmp"}) << "every view passes through the one scratch picture";
   prueba::LectorXlsx x(carpeta + "/elastica.xlsx");
   ASSERT_TRUE(x.valido());
   EXPECT_EQ(x.Hojas(), QStringList{"FRANJA ELÁSTICA"});
@@ -1053,6 +1055,7 @@ TEST_F(VentanaFranja, FranjaElasticaSobreResortes) {
     EXPECT_NEAR(anchos.value(columna), ancho, 0.72) << "column " << columna;
   EXPECT_EQ(x.AlturasFila(1).value(2), 30) << "the user's name row";
   EXPECT_EQ(x.PanelInmovilizado(1), "C7") << "rows 1 to 6 and columns A and B stay in view";
+  EXPECT_EQ(x.FilasTitulos(1), QString()) << "no rows repeat on the printed pages";
   // Each view drawn on 9750 x 9300 twips.
   EXPECT_EQ(QImage(CaminoTemporales() + "/Imagen1.bmp").size(), QSize(650, 620));
   int encabezados = 0;

@@ -410,9 +410,11 @@ TEST_F(VentanaMuros, ReportesYExportaciones) {
   ASSERT_TRUE(QFile::exists(carpeta + "/muro.bmp"));
   EXPECT_EQ(QImage(carpeta + "/muro.bmp").size(), QSize(933, 633)) << "14000 x 9500 twips";
   prueba::PasosLibro(g);
+  prueba::QuitarImagenesTemporales();
   Pulsar(w.QzExcel);
   FijarSelectorGuardar({});
   ASSERT_TRUE(QFile::exists(carpeta + "/muro.xlsx"));
+  EXPECT_EQ(prueba::ImagenesTemporales(), QStringList{"Imagen1.bmp"}) << "every view passes through the one scratch picture";
   if (prueba::HayUnzip()) {
     prueba::LectorXlsx x(carpeta + "/muro.xlsx");
     ASSERT_TRUE(x.valido());
@@ -441,10 +443,16 @@ TEST_F(VentanaMuros, ReportesYExportaciones) {
   EXPECT_EQ(ModoExportacion, 0);
 
   // The selected wall's drawing report numbers each picture by its view: M-1 has no seismic view.
+  // It draws the wall as the window last computed it: a row changed behind the window's back is
+  // not read again.
   w.ColoqueElemento(1);
+  const double alturaMostrada = DatosMuroCantilever.H;
+  ASSERT_TRUE(ConexionProyecto.ejecutar(QStringLiteral("UPDATE MurosCDatos SET H = H + 1 WHERE Nombre = ?"),
+                                        {DatosMuroCantilever.Nombre}));
   OpcionAlcanceGrafico[0] = 0;
   w.GuardeGraficos();
   OpcionAlcanceGrafico[0] = 1;
+  EXPECT_EQ(DatosMuroCantilever.H, alturaMostrada) << "the selected wall was read again";
   EXPECT_EQ(ModoReporteGrafico, 0);
   {
     const FuenteDatosMemoria base = LeerBaseReporte(ArchivoBaseReporte(), {"Grafico"});

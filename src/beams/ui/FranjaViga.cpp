@@ -161,7 +161,7 @@ void FranjaViga::ExportarPantallaExcel(const QString& camino) {
   d.altoFilas = 20;
   d.tamanoFuente = 9;
   ExportarLibroResultados(camino, std::move(d), {{0, QPoint(7, 4)}, {1, QPoint(7, 9)}, {2, QPoint(7, 14)}},
-                          QSize(PixelesDeTwips(8700), PixelesDeTwips(10050)));
+                          QSize(PixelesDeTwips(8700), PixelesDeTwips(10050)), {.unaImagenTemporal = true});
 }
 
 FranjaVigaNueva::FranjaVigaNueva(QWidget* padre)

@@ -97,8 +97,6 @@ PaginaExcel PaginaLegible(const std::vector<ImagenColocada>& imagenes, double an
                           double altoTitulos, double arribaImagenes) {
   PaginaExcel p;
   p.horizontal = true;
-  p.primeraFilaTitulos = 1;
-  p.ultimaFilaTitulos = 6;
   const auto util = [&](bool horizontal, bool ancho) {
     const double lado = ancho == horizontal ? (p.a4 ? 297 / 25.4 : 11.0) : (p.a4 ? 210 / 25.4 : 8.5);
     return (lado - (ancho ? p.margenIzquierdo + p.margenDerecho : p.margenSuperior + p.margenInferior)) * 96;
@@ -117,8 +115,7 @@ PaginaExcel PaginaLegible(const std::vector<ImagenColocada>& imagenes, double an
   p.paginasAncho = 0;
   p.escala = static_cast<int>(std::ceil(std::max(1.0, kPuntosLegibles / menor) * 100 - 1e-9));
   const double factor = p.escala / 100.0;
-  // Landscape unless the tallest picture then runs past the page's foot; a picture starts under the
-  // title rows on every page after the first.
+  // Landscape unless the tallest picture then runs past the page's foot.
   const double arriba = std::max(altoTitulos, arribaImagenes);
   p.horizontal = (arriba + alto) * factor <= util(true, false) || (arriba + alto) * factor > util(false, false);
   const double anchoPagina = util(p.horizontal, true) / factor;
@@ -211,9 +208,9 @@ void ConstruirLibroResultados(LibroExcel& libro, const DisenoLibroResultados& d,
       ColocarImagenes(hoja, d.imagenes, anchos, d.imagenesEnSuCelda, anchoLegible, d.altoFilas);
   double anchoDatos = 0;
   for (int c = 1; c <= 3; ++c) anchoDatos += PixelesColumnaLibro(anchos, c);
-  // Rows in points, pictures in pixels: the six title rows as the sheet's set-up gives them.
+  // Rows in points, pictures in pixels: the pictures start under the six title rows.
   const double titulos = (15 + 30 + 5 + 18 + 5 + 24) * 96.0 / 72;
-  hoja.ConfigurarPagina(PaginaLegible(colocadas, anchoDatos, d.tamanoFuente, titulos, titulos));
+  hoja.ConfigurarPagina(PaginaLegible(colocadas, anchoDatos, d.tamanoFuente, 0, titulos));
   if (d.inmovilizar) hoja.InmovilizarPaneles(7, d.columnaInmovilizada);
   hoja.SeleccionarCelda(7, 2);
   libro.ActivarHoja(1);

@@ -53,7 +53,7 @@ struct DisenoLibroResultados {
 
 // Builds sheet 1 of `libro` from the result sheet: its column heading and its rows 1 to R as the
 // grid holds them (R the grid's row count, the empty closing row included), texts trimmed. The
-// sheet prints with its title rows on every page, its text and its pictures' text at 8 points or
+// sheet prints without repeated rows, its text and its pictures' text at 8 points or
 // more: in landscape one page wide where that holds, otherwise at the scale that keeps them
 // readable with a page break before each picture that would not fit beside the ones before it.
 // Throws ErrorLibro where the spreadsheet would refuse a step (a sheet name, a picture file).

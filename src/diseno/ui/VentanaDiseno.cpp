@@ -1031,8 +1031,10 @@ void VentanaDiseno::GuardeGraficos() {
   QzPanelP->repaint();
   for (int k = 1; k <= n; ++k) {
     if (!porVista) avanzar();
-    LeaElemento();
-    Calcular();
+    if (todas || !config_.graficoSeleccionadoSinReleer) {
+      LeaElemento();
+      Calcular();
+    }
     PrepararGraficosElemento();
     for (int v = 0; v < static_cast<int>(config_.vistas.size()); ++v) {
       if (porVista) avanzar();
@@ -1135,7 +1137,11 @@ void VentanaDiseno::RenombrarElemento() {
     const bool aceptado = Renombrar(this).exec() == QDialog::Accepted;
     TablaRenombrar.clear();
     if (aceptado) {
-      cimbra::RenombrarElemento(ConexionProyecto, config_.tablasRenombrar, anterior, NombreNuevo);
+      QString error;
+      if (!cimbra::RenombrarElemento(ConexionProyecto, config_.tablasRenombrar, anterior, NombreNuevo, &error))
+        MostrarMensaje(QStringLiteral("¡No se pudo renombrar %1 como %2!\n").arg(anterior, NombreNuevo) + error,
+                       QStringLiteral("Renombrar..."), kCaption, Botones::Aceptar, Predeterminado::Boton1,
+                       Icono::Advertencia);
       ReabrirLista();
       if (FilasLista() > 0) {
         MostrarPrimerElemento();

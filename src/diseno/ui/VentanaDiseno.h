@@ -117,6 +117,9 @@ struct ConfiguracionMarco {
   // The selected element's progress moves once per view (each view's share after it is drawn,
   // or before it with `progresoAntesDeCadaGrafico`).
   bool progresoPorVista = false;
+  // The selected element's drawing report draws the element as the window last computed it,
+  // without reading and computing it again.
+  bool graficoSeleccionadoSinReleer = false;
   // The drawing tools' tips start with their word instead of a blank ("Zoom In ").
   bool tipsHerramientasSinBlanco = false;
 };

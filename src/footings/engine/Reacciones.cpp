@@ -1,6 +1,9 @@
 #include "footings/engine/Reacciones.h"
 
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QVariant>
+#include <algorithm>
 #include <cmath>
 
 #include "core/engine/FormulasConcreto.h"
@@ -8,6 +11,7 @@
 #include "core/engine/Redondeo.h"
 #include "core/engine/Unidades.h"
 #include "platform/db/BaseDatos.h"
+#include "platform/db/FilaRegistros.h"
 
 namespace cimbra {
 
@@ -49,67 +53,121 @@ double LadoReaccion(double pPrima, double mX, double mY, double factorB, double 
 
 }  // namespace
 
-std::vector<FilaReaccion> LeerReaccionesServicio(Conexion& conexion, double qadm, double factorB, double porcMX,
-                                                 double porcMY, QString* error) {
-  std::vector<FilaReaccion> filas;
-  Registros rs;
-  AbrirRecordset(conexion, rs, QStringLiteral("SELECT * FROM ReaccionesServicio ORDER BY Numero, Caso"));
-  if (!rs.abierto()) {
-    if (error) *error = MensajeErrorLectura(conexion.archivo(), rs.ultimoError());
-    return filas;
+uint32_t TablaReacciones::Indice(QStringList& lista, QHash<QString, uint32_t>& indices, const QString& texto) {
+  const auto it = indices.constFind(texto);
+  if (it != indices.cend()) return *it;
+  const auto i = static_cast<uint32_t>(lista.size());
+  lista.append(texto);
+  indices.insert(texto, i);
+  return i;
+}
+
+double TablaReacciones::Lado(const Fila& f) const {
+  // The footing takes -MY/1000 as MX and -MX/1000 as MY: the file's moments are |MY| and |MX| here.
+  return RedondearCincoCm(LadoReaccion(f.P, std::fabs(f.MY), std::fabs(f.MX), factorB_, q_, porcMX_, porcMY_));
+}
+
+void TablaReacciones::Agregar(const QString& eje, const QString& caso, const QString& nombreCaso, double P, double MX,
+                              double MY) {
+  Fila f{P, MX, MY, 0, 0, 0, 0};
+  const bool nuevo = filas_.empty() || eje != ejes_.back();
+  if (nuevo) {
+    if (!filas_.empty()) {
+      Terminar();
+      f.marcas |= kNuevoEje;
+      if (!(filas_.back().marcas & kBandaImpar)) f.marcas |= kBandaImpar;
+    }
+    ejes_.append(eje);
+    inicioEje_ = filas_.size();
+    mayorLado_ = 0.0;
+    marcada_ = -1;
+  } else {
+    f.marcas |= filas_.back().marcas & kBandaImpar;
   }
+  f.eje = static_cast<uint32_t>(ejes_.size() - 1);
+  f.caso = Indice(casos_, indiceCasos_, caso);
+  f.nombre = Indice(nombres_, indiceNombres_, nombreCaso);
+  const double b = Lado(f);
+  if (b > mayorLado_) {
+    mayorLado_ = b;
+    marcada_ = static_cast<int64_t>(filas_.size());
+  }
+  filas_.push_back(f);
+}
+
+void TablaReacciones::Terminar() {
+  if (marcada_ >= 0) filas_[static_cast<size_t>(marcada_)].marcas |= kMarcada;
+  marcada_ = -1;
+}
+
+void TablaReacciones::FijarMarcada(size_t i, bool marcada) {
+  if (marcada) filas_[i].marcas |= kMarcada;
+  else filas_[i].marcas &= static_cast<uint8_t>(~kMarcada);
+}
+
+FilaReaccion TablaReacciones::operator[](size_t i) const {
+  const Fila& f = filas_[i];
+  FilaReaccion r;
+  r.Eje = ejes_[f.eje];
+  r.Caso = casos_[f.caso];
+  r.P = f.P;
+  r.MX = f.MX;
+  r.MY = f.MY;
+  r.Lado = Lado(f);
+  r.Area = RoundVyr(r.Lado * r.Lado, 2);
+  r.Marcada = f.marcas & kMarcada;
+  r.BandaImpar = f.marcas & kBandaImpar;
+  r.NuevoEje = f.marcas & kNuevoEje;
+  r.NombreCaso = nombres_[f.nombre];
+  return r;
+}
+
+TablaReacciones LeerReaccionesServicio(Conexion& conexion, double qadm, double factorB, double porcMX, double porcMY,
+                                       QString* error, const std::function<void(double)>& progreso) {
+  const QString tabla = QStringLiteral("ReaccionesServicio");
+  const auto fallo = [&](const QString& texto) {
+    if (error) *error = texto;
+    return TablaReacciones();
+  };
+  const auto errorSql = [](const QSqlQuery& q) {
+    const QSqlError e = q.lastError();
+    return (e.databaseText().isEmpty() ? e.text() : e.databaseText()) +
+           (e.nativeErrorCode().isEmpty() ? QString() : QStringLiteral(" (%1)").arg(e.nativeErrorCode()));
+  };
+  if (!conexion.abierta()) return fallo(MensajeErrorLectura(conexion.archivo(), QStringLiteral("no such table: ") + tabla));
+  QSqlQuery cuenta(conexion.db());
+  if (!cuenta.exec(QStringLiteral("SELECT count(*) FROM ReaccionesServicio")) || !cuenta.next())
+    return fallo(MensajeErrorLectura(conexion.archivo(), errorSql(cuenta)));
+  const int64_t total = cuenta.value(0).toLongLong();
+  cuenta.finish();
   // A repeated load case of one support would list its reaction twice.
-  if (ClaveRepetidaTabla(conexion, QStringLiteral("ReaccionesServicio"), QStringLiteral("Numero, Caso"))) {
-    if (error) *error = MensajeClaveRepetida(conexion.archivo(), QStringLiteral("ReaccionesServicio"), QStringLiteral("Numero, Caso"));
-    return filas;
+  if (ClaveRepetidaTabla(conexion, tabla, QStringLiteral("Numero, Caso")))
+    return fallo(MensajeClaveRepetida(conexion.archivo(), tabla, QStringLiteral("Numero, Caso")));
+  // One row at a time: a file of a million rows is never held whole.
+  QSqlQuery q(conexion.db());
+  q.setForwardOnly(true);
+  if (!q.exec(QStringLiteral("SELECT Eje, Caso, P, MX, MY, NombreCaso FROM ReaccionesServicio ORDER BY Numero, Caso")))
+    return fallo(MensajeErrorLectura(conexion.archivo(), errorSql(q)));
+  TablaReacciones filas(KgfCm2ATfM2(qadm), factorB, porcMX, porcMY);
+  filas.Reservar(static_cast<size_t>(std::max<int64_t>(0, total)));
+  LectorConsulta lector{conexion.archivo(), error};
+  // kgf and kgf·m: in tf and tf·m they pass the range of the load boxes.
+  const double minimo = TfAKgf(MinimoCajaReal), maximo = TfAKgf(MaximoCajaReal);
+  // A file long enough to keep the user waiting reports its reading a hundred times.
+  const bool conProgreso = progreso && total >= kFilasConProgreso;
+  const int64_t paso = std::max<int64_t>(1, total / 100);
+  int64_t leidas = 0;
+  while (q.next()) {
+    const double p = lector.Numero(q, 2, tabla, QStringLiteral("P"), minimo, maximo);
+    const double mx = lector.Numero(q, 3, tabla, QStringLiteral("MX"), minimo, maximo);
+    const double my = lector.Numero(q, 4, tabla, QStringLiteral("MY"), minimo, maximo);
+    if (lector.fallo) return TablaReacciones();
+    filas.Agregar(q.value(0).toString(), q.value(1).toString(), QLatin1Char(' ') + q.value(5).toString(),
+                  RedondearPar(KgfATf(p), 3), RedondearPar(KgfATf(-my), 3), RedondearPar(KgfATf(-mx), 3));
+    if (conProgreso && ++leidas % paso == 0) progreso(static_cast<double>(leidas) / static_cast<double>(total));
   }
-  const double q = KgfCm2ATfM2(qadm);
-  QString ejeActual;
-  bool banda = false;
-  double mayorLado = 0.0;
-  int marcada = -1;
-  for (rs.moverPrimero(); !rs.eof(); rs.moverSiguiente()) {
-    FilaReaccion f;
-    f.Eje = rs.texto(QStringLiteral("Eje"));
-    if (filas.empty()) ejeActual = f.Eje;
-    if (f.Eje != ejeActual) {
-      banda = !banda;
-      if (marcada >= 0) filas[static_cast<size_t>(marcada)].Marcada = true;
-      mayorLado = 0.0;
-      marcada = -1;
-      ejeActual = f.Eje;
-      f.NuevoEje = true;
-    }
-    f.BandaImpar = banda;
-    f.Caso = rs.texto(QStringLiteral("Caso"));
-    // kgf and kgf·m: in tf and tf·m they pass the range of the load boxes.
-    const auto p = rs.numeroEn(QStringLiteral("P"), TfAKgf(MinimoCajaReal), TfAKgf(MaximoCajaReal));
-    const auto mxLeido = rs.numeroEn(QStringLiteral("MX"), TfAKgf(MinimoCajaReal), TfAKgf(MaximoCajaReal));
-    const auto myLeido = rs.numeroEn(QStringLiteral("MY"), TfAKgf(MinimoCajaReal), TfAKgf(MaximoCajaReal));
-    if (!p || !mxLeido || !myLeido) {
-      if (error)
-        *error = MensajeValorFueraDeRango(conexion.archivo(), QStringLiteral("ReaccionesServicio"),
-                                          !p ? QStringLiteral("P") : !mxLeido ? QStringLiteral("MX") : QStringLiteral("MY"));
-      return {};
-    }
-    const double mx = *mxLeido;
-    const double my = *myLeido;
-    f.P = RedondearPar(KgfATf(*p), 3);
-    f.MX = RedondearPar(KgfATf(-my), 3);
-    f.MY = RedondearPar(KgfATf(-mx), 3);
-    f.NombreCaso = QLatin1Char(' ') + rs.texto(QStringLiteral("NombreCaso"));
-    const double mY = RedondearPar(KgfATf(std::fabs(my)), 3);
-    const double mX = RedondearPar(KgfATf(std::fabs(mx)), 3);
-    const double b = RedondearCincoCm(LadoReaccion(f.P, mX, mY, factorB, q, porcMX, porcMY));
-    f.Lado = b;
-    f.Area = RoundVyr(b * b, 2);
-    if (b > mayorLado) {
-      mayorLado = b;
-      marcada = static_cast<int>(filas.size());
-    }
-    filas.push_back(f);
-  }
-  if (marcada >= 0) filas[static_cast<size_t>(marcada)].Marcada = true;
+  if (q.lastError().isValid()) return fallo(MensajeErrorLectura(conexion.archivo(), errorSql(q)));
+  filas.Terminar();
   return filas;
 }
 

@@ -1,16 +1,20 @@
 #include "footings/ui/ReaccionesEdificio10.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <limits>
+#include <memory>
 #include <utility>
 
 #include "controls/base/Twips.h"
 #include "controls/frame/VyrFrame.h"
 #include "controls/panel/VyrPanel.h"
+#include "controls/progressbar/VyrProgressBar.h"
 #include "controls/tooltip/VyrToolTip.h"
 #include "controls/vyrbasic/VyrButton.h"
 #include "core/engine/Caminos.h"
@@ -229,38 +233,80 @@ void ReaccionesEdificio10::ConfigurarSpread() {
 void ReaccionesEdificio10::ColoquePantalla() {
   Grid& g = *Spread1;
   QString error;
-  filas_ = captura_.leer ? captura_.leer(conexion_, &error)
+  // A long file shows how far the reading has come; the list is drawn from the rows read as it
+  // is painted, so a million rows keep a few dozen bytes each.
+  std::unique_ptr<VyrPanel> panel;
+  VyrProgressBar* barra = nullptr;
+  const auto progreso = [&](double parte) {
+    if (!panel) {
+      panel = std::make_unique<VyrPanel>(nullptr);
+      panel->setObjectName(QStringLiteral("PanelLectura"));
+      panel->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+      auto* capa = new QVBoxLayout(panel.get());
+      auto* marco = new VyrFrame(QStringLiteral("Leyendo las Reacciones"), panel.get());
+      auto* capaMarco = new QVBoxLayout(marco);
+      barra = new VyrProgressBar(marco);
+      barra->setObjectName(QStringLiteral("ProgressBar1"));
+      barra->setMinimumSize(260, 20);
+      capaMarco->addWidget(barra);
+      capa->addWidget(marco);
+      panel->adjustSize();
+      const QWidget* sobre = parentWidget() ? parentWidget()->window() : nullptr;
+      const QRect area = sobre ? sobre->frameGeometry()
+                               : (screen() ? screen()->availableGeometry() : QRect(0, 0, 800, 600));
+      panel->move(area.center() - panel->rect().center());
+      panel->show();
+    }
+    barra->SetValue(static_cast<float>(100.0 * parte));
+    panel->repaint();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  };
+  filas_ = captura_.leer ? captura_.leer(conexion_, &error, progreso)
                          : LeerReaccionesServicio(conexion_, DatosGeneralesDiseno.Qadm, DatosGeneralesDiseno.FactorB,
-                                                  DatosZapata.PorcMX, DatosZapata.PorcMY, &error);
+                                                  DatosZapata.PorcMX, DatosZapata.PorcMY, &error, progreso);
+  panel.reset();
   if (!error.isEmpty())
     MostrarMensaje(error, QStringLiteral("Cargas sobre Vuzoduzurer..."), kCaption, Botones::Aceptar,
                    Predeterminado::Boton1, Icono::Advertencia);
-  const int n = static_cast<int>(filas_.size());
-  g.fijarRedibujar(false);
-  g.fijarFilas(n);
-  for (int r = 1; r <= n; ++r) {
-    const FilaReaccion& f = filas_[static_cast<size_t>(r - 1)];
-    if (f.NuevoEje)
-      g.fijarBorde({1, r, 8, r}, lado::Superior, captura_.estiloCabezal ? kContornos : QColor(Qt::black), EstiloBorde::Solido);
-    g.fijarColorFondo(Bloque::Celda(1, r), kBandas[f.BandaImpar ? 1 : 0]);
-    g.fijarTexto(1, r, f.Eje);
-    g.fijarTexto(2, r, f.Caso);
-    g.fijarNumero(3, r, f.P);
-    g.fijarNumero(4, r, f.MX);
-    g.fijarNumero(5, r, f.MY);
-    g.fijarNumero(6, r, f.Area);
-    g.fijarNumero(7, r, f.Lado);
-    g.fijarTexto(8, r, f.NombreCaso);
-    // The footing marks the side it needs, a cap the largest load.
-    if (f.Marcada && captura_.estiloCabezal) {
-      const Bloque p = Bloque::Celda(3, r);
-      g.fijarColorFondo(p, kMarcadaCabezal);
-      g.fijarNegrita(p, true);
-      g.fijarBorde(p, kTodos, kContornos, EstiloBorde::Solido);
-    } else if (f.Marcada) {
-      g.fijarColorFondo(Bloque::Celda(captura_.leer ? 3 : 7, r), kMarcada);
+  const int n = static_cast<int>(std::min<size_t>(filas_.size(), static_cast<size_t>(std::numeric_limits<int>::max())));
+  Grid::FuenteFilas fuente;
+  fuente.valor = [this](int columna, int fila) -> QVariant {
+    const size_t i = static_cast<size_t>(fila - 1);
+    switch (columna) {
+      case 1: return filas_.Eje(i);
+      case 3: return filas_.P(i);
+      default: break;
     }
-  }
+    const FilaReaccion f = filas_[i];
+    switch (columna) {
+      case 2: return f.Caso;
+      case 4: return f.MX;
+      case 5: return f.MY;
+      case 6: return f.Area;
+      case 7: return f.Lado;
+      case 8: return f.NombreCaso;
+      default: return QVariant();
+    }
+  };
+  const bool cabezal = captura_.estiloCabezal;
+  const int columnaMarca = captura_.leer ? 3 : 7;
+  fuente.formato = [this, cabezal, columnaMarca](int columna, int fila, FormatoCelda& formato) {
+    const size_t i = static_cast<size_t>(fila - 1);
+    if (filas_.NuevoEje(i))
+      formato.bordes[static_cast<size_t>(LadoCelda::Superior)] = {EstiloBorde::Solido, cabezal ? kContornos : QColor(Qt::black)};
+    if (columna == 1) formato.fondo = kBandas[filas_.BandaImpar(i) ? 1 : 0];
+    // The footing marks the side it needs, a cap the largest load.
+    if (!filas_.Marcada(i)) return;
+    if (cabezal && columna == 3) {
+      formato.fondo = kMarcadaCabezal;
+      formato.negrita = true;
+      for (LineaBorde& b : formato.bordes) b = {EstiloBorde::Solido, kContornos};
+    } else if (!cabezal && columna == columnaMarca) {
+      formato.fondo = kMarcada;
+    }
+  };
+  g.fijarRedibujar(false);
+  g.fijarFuenteFilas(n, std::move(fuente));
   if (captura_.estiloCabezal) {
     g.fijarBorde(Bloque::Columnas(1, 1), lado::Derecho, kContornos, EstiloBorde::Solido);
     g.fijarBorde(Bloque::Columnas(5, 5), lado::Derecho, kContornos, EstiloBorde::Solido);
@@ -350,7 +396,7 @@ void ReaccionesEdificio10::Filtrar() {
     return;
   }
   for (int r = 1; r <= Spread1->filas(); ++r)
-    Spread1->setRowHidden(r - 1, !filas_[static_cast<size_t>(r - 1)].Marcada);
+    Spread1->setRowHidden(r - 1, !filas_.Marcada(static_cast<size_t>(r - 1)));
   SSPanel2->show();
   SSPanel2->SetPictureAnimEnabled(true);
   QzButton8->setToolTip(QStringLiteral(" Quitar el Filtro "));

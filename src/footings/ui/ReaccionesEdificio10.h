@@ -36,7 +36,7 @@ struct TextosCasos {
 
 struct CapturaReacciones {
   QString elemento;  // "CABEZAL: CP-1"
-  std::function<std::vector<FilaReaccion>(Conexion&, QString*)> leer;
+  std::function<TablaReacciones(Conexion&, QString*, const std::function<void(double)>&)> leer;
   // false when the values lie outside the receiving boxes' range
   std::function<bool(double p, double mx, double my)> capturar;
   // Where the element's list is worded apart from the footing's: the caption before the file's
@@ -80,7 +80,7 @@ class ReaccionesEdificio10 : public QDialog {
 
   bool ErrorLectura() const { return errorReacciones_ != 0; }
   bool Filtrado() const { return filtrado_ != 0; }
-  const std::vector<FilaReaccion>& Filas() const { return filas_; }
+  const TablaReacciones& Filas() const { return filas_; }
 
   Grid* Spread1 = nullptr;
   VyrButton* QzButton7 = nullptr;
@@ -104,7 +104,7 @@ class ReaccionesEdificio10 : public QDialog {
   CapturaReacciones captura_;
   Conexion conexion_;
   GeneralesReacciones generales_;
-  std::vector<FilaReaccion> filas_;
+  TablaReacciones filas_;
   uint8_t errorReacciones_ = 0;
   uint8_t activada_ = 0;
   int16_t filtrado_ = 0;

@@ -6,23 +6,23 @@
 
 namespace cimbra {
 
-std::vector<FilaReaccion> LeerReaccionesCabezal(Conexion& conexion, QString* error) {
+TablaReacciones LeerReaccionesCabezal(Conexion& conexion, QString* error, const std::function<void(double)>& progreso) {
   // A footing side of no use here: qadm 0 makes the reader skip it.
-  std::vector<FilaReaccion> filas = LeerReaccionesServicio(conexion, 0.0, 1.0, 0.0, 0.0, error);
+  TablaReacciones filas = LeerReaccionesServicio(conexion, 0.0, 1.0, 0.0, 0.0, error, progreso);
   size_t inicio = 0;
   while (inicio < filas.size()) {
     size_t fin = inicio + 1;
-    while (fin < filas.size() && filas[fin].Eje == filas[inicio].Eje) ++fin;
+    while (fin < filas.size() && !filas.NuevoEje(fin)) ++fin;
     double mayor = 0;
     size_t marcada = fin;
     for (size_t i = inicio; i < fin; ++i) {
-      filas[i].Marcada = false;
-      if (filas[i].P > mayor) {
-        mayor = filas[i].P;
+      filas.FijarMarcada(i, false);
+      if (filas.P(i) > mayor) {
+        mayor = filas.P(i);
         marcada = i;
       }
     }
-    if (marcada < fin) filas[marcada].Marcada = true;
+    if (marcada < fin) filas.FijarMarcada(marcada, true);
     inicio = fin;
   }
   return filas;

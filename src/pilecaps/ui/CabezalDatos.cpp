@@ -313,7 +313,7 @@ void CabezalDatos::CargasNorvel() {
 CapturaReacciones CabezalDatos::CapturaCabezal() {
   CapturaReacciones captura;
   captura.elemento = QStringLiteral("CABEZAL: ") + DatosCabezal.Nombre;
-  captura.leer = [](Conexion& conexion, QString* error) { return LeerReaccionesCabezal(conexion, error); };
+  captura.leer = &LeerReaccionesCabezal;
   captura.capturar = [this](double p, double mx, double my) { return EscribirCargas(p, mx, my); };
   captura.titulo = QStringLiteral("Reacciones: [");
   captura.tituloVistaPrevia = QStringLiteral("REACCIONES SOBRE LAS VUZODUZURER");

@@ -200,6 +200,10 @@ QString MensajeDiscoLleno(const QString& camino) {
 
 QString MensajeErrorEscritura(const QString& archivo, const QString& errorSqlite) {
   const QString nombre = QFileInfo(archivo).fileName();
+  // SQLite keeps writing to a file deleted or moved while open, and calls the write read-only.
+  if (!archivo.isEmpty() && !QFileInfo::exists(archivo))
+    return QStringLiteral("¡El archivo %1 ya no existe en %2: fue borrado o movido mientras estaba abierto!")
+        .arg(nombre, QDir::toNativeSeparators(QFileInfo(archivo).absolutePath()));
   if (ErrorDiscoLleno(errorSqlite))
     return QStringLiteral("No se pudo escribir en el archivo %1. ").arg(nombre) + MensajeDiscoLleno(archivo);
   if (errorSqlite.contains(QLatin1String("readonly"), Qt::CaseInsensitive) ||

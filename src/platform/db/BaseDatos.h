@@ -169,8 +169,9 @@ QString MensajeFilasDeMas(const QString& archivo, const QString& tabla);
 // SQLite's own text after the file's name.
 QString MensajeErrorLectura(const QString& archivo, const QString& errorSqlite);
 
-// A write that SQLite refused, in Spanish, naming the file: a full disk names the disk (the
-// mount point holding the file), a read-only file says so, any other failure gives SQLite's text.
+// A write that SQLite refused, in Spanish, naming the file: a file deleted or moved while open
+// says it is gone, a full disk names the disk (the mount point holding the file), a read-only
+// file says so, any other failure gives SQLite's text.
 QString MensajeErrorEscritura(const QString& archivo, const QString& errorSqlite);
 // Whether SQLite's text of a failure is its "database or disk is full" (SQLITE_FULL).
 bool ErrorDiscoLleno(const QString& errorSqlite);

@@ -62,6 +62,7 @@ Grid::~Grid() = default;
 // ---- size of the sheet
 
 void Grid::fijarFilas(int filas) {
+  fuente_ = {};
   filas = std::max(0, filas);
   const int antes = rowCount();
   setRowCount(filas);
@@ -77,6 +78,16 @@ void Grid::fijarFilas(int filas) {
 }
 
 int Grid::filas() const { return rowCount(); }
+
+void Grid::fijarFuenteFilas(int filas, FuenteFilas fuente) {
+  const bool antes = redibujar_;
+  fijarRedibujar(false);
+  clearContents();
+  ajustesCelda_.clear();
+  fijarFilas(filas);
+  fuente_ = std::move(fuente);
+  fijarRedibujar(antes);
+}
 
 void Grid::fijarColumnas(int columnas) {
   columnas = std::max(0, columnas);
@@ -108,7 +119,10 @@ QTableWidgetItem* Grid::item(int columna, int fila, bool crear) {
 
 QVariant Grid::valorCrudo(int columna, int fila) const {
   const QTableWidgetItem* celda = QTableWidget::item(fila - 1, columna - 1);
-  return celda ? celda->data(Qt::DisplayRole) : QVariant();
+  if (celda) return celda->data(Qt::DisplayRole);
+  if (fuente_.valor && columna >= 1 && columna <= columnas() && fila >= 1 && fila <= filas())
+    return fuente_.valor(columna, fila);
+  return QVariant();
 }
 
 bool Grid::fijarTexto(int columna, int fila, const QString& texto) {
@@ -369,6 +383,7 @@ FormatoCelda Grid::formato(int columna, int fila) const {
   if (auto it = ajustesColumna_.constFind(columna); it != ajustesColumna_.cend()) sobre(*it);
   if (auto it = ajustesCelda_.constFind(Clave(columna, fila)); it != ajustesCelda_.cend()) sobre(*it);
   f.horizontal = horizontal.value_or(f.tipo == TipoCelda::Numero ? AlineacionH::Derecha : AlineacionH::Izquierda);
+  if (fuente_.formato && fila >= 1 && fila <= filas()) fuente_.formato(columna, fila, f);
   return f;
 }
 

@@ -15,6 +15,7 @@
 // (the rows were removed).
 #include <QHash>
 #include <QTableWidget>
+#include <functional>
 #include <optional>
 
 #include "platform/grid/FormatoCelda.h"
@@ -143,6 +144,16 @@ class Grid : public QTableWidget {
 
   InstantaneaGrid instantanea() const;
 
+  // A read-only list of many rows: each cell's value (a double or a text) and the touches of its
+  // format over the columns' come from `fuente` when the cell is painted, read or copied, so the
+  // sheet keeps nothing per row. A cell written afterwards keeps what was written; fijarFilas
+  // drops the source.
+  struct FuenteFilas {
+    std::function<QVariant(int columna, int fila)> valor;
+    std::function<void(int columna, int fila, FormatoCelda& formato)> formato;
+  };
+  void fijarFuenteFilas(int filas, FuenteFilas fuente);
+
  signals:
   // The active cell left (columna, fila) for (nuevaColumna, nuevaFila); -1 when there is no new cell.
   void celdaAbandonada(int columna, int fila, int nuevaColumna, int nuevaFila);
@@ -206,6 +217,7 @@ class Grid : public QTableWidget {
   bool sinCeldaHastaClic_ = false;
   bool tocada_ = false;   // the user has clicked or moved in the sheet
   bool redibujar_ = true;
+  FuenteFilas fuente_;
 };
 
 }  // namespace cimbra

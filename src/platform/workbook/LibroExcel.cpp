@@ -6,8 +6,10 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
+#include <QStorageInfo>
 #include <QTemporaryFile>
 #include <QXmlStreamReader>
+#include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
 
@@ -601,12 +603,22 @@ QFileDevice::Permissions PermisosArchivoNuevo(const QString& ruta) {
   return p;
 }
 
-bool LibroExcel::Guardar(const QString& ruta, QString* error) const {
+bool LibroExcel::Guardar(const QString& ruta, QString* error, bool* discoLleno) const {
+  const QFileInfo destino(ruta);
+  if (discoLleno) *discoLleno = false;
+  errno = 0;
   const auto fallar = [&](const QString& motivo) {
     if (error) *error = motivo;
+    // The zip writer reports a failed write without its cause: errno, or a disk left with
+    // almost no room, tells a full disk apart.
+    const int causa = errno;
+    if (discoLleno) {
+      const QStorageInfo disco(destino.absolutePath());
+      *discoLleno = causa == ENOSPC || causa == EDQUOT ||
+                    (disco.isValid() && disco.bytesAvailable() >= 0 && disco.bytesAvailable() < 65536);
+    }
     return false;
   };
-  const QFileInfo destino(ruta);
   if (ruta.isEmpty() || !destino.absoluteDir().exists())
     return fallar(QStringLiteral("No existe la carpeta de \"%1\"").arg(ruta));
 

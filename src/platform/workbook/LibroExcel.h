@@ -281,8 +281,9 @@ class LibroExcel {
   // Writes the .xlsx file: first to a temporary file beside `ruta`, which replaces `ruta` only
   // when complete, so a failed save neither leaves a half file nor touches an existing one.
   // The file gets the mode of the file it replaces, or for a new file the mode the umask gives.
-  // False with the reason in `error` when the file could not be written.
-  bool Guardar(const QString& ruta, QString* error = nullptr) const;
+  // False with the reason in `error` when the file could not be written; `discoLleno` then says
+  // whether the disk of `ruta` ran out of room.
+  bool Guardar(const QString& ruta, QString* error = nullptr, bool* discoLleno = nullptr) const;
 
  private:
   friend class HojaExcel;

@@ -4,6 +4,7 @@
 
 #include "core/engine/Caminos.h"
 #include "core/engine/Estado.h"
+#include "platform/db/BaseDatos.h"
 #include "platform/grid/InstantaneaGrid.h"
 #include "platform/workbook/LibroExcel.h"
 #include "reports/engine/EstadoReportes.h"
@@ -89,7 +90,7 @@ void PaginaHojaReporte(HojaExcel& hoja, int ultimaFilaTitulos) {
   PaginaExcel pagina;
   pagina.horizontal = true;
   pagina.paginasAncho = 1;
-  pagina.primeraFilaTitulos = 1;
+  pagina.primeraFilaTitulos = ultimaFilaTitulos > 0 ? 1 : 0;
   pagina.ultimaFilaTitulos = ultimaFilaTitulos;
   hoja.ConfigurarPagina(pagina);
 }
@@ -97,9 +98,20 @@ void PaginaHojaReporte(HojaExcel& hoja, int ultimaFilaTitulos) {
 void GuardarLibroExportacion(const LibroExcel& libro, const QString& ruta) {
   ComprobarDestinoExportacion(ruta);
   QString error;
-  if (!libro.Guardar(ruta, &error))
-    throw ErrorReporte(NumeroError::ErrorEscritura,
-                       QStringLiteral("No se pudo escribir el archivo %1 (%2)").arg(QDir::toNativeSeparators(ruta), error));
+  bool lleno = false;
+  // The test hook that fails the program's own writes on a "full disk" fails this one too,
+  // before anything is written.
+  if (DiscoLlenoSimulado()) {
+    lleno = true;
+  } else if (libro.Guardar(ruta, &error, &lleno)) {
+    return;
+  }
+  if (lleno)
+    throw ErrorReporte(NumeroError::ErrorEscritura, QStringLiteral("No se pudo escribir el archivo %1. ")
+                                                            .arg(QDir::toNativeSeparators(ruta)) +
+                                                        MensajeDiscoLleno(ruta));
+  throw ErrorReporte(NumeroError::ErrorEscritura,
+                     QStringLiteral("No se pudo escribir el archivo %1 (%2)").arg(QDir::toNativeSeparators(ruta), error));
 }
 
 }  // namespace cimbra

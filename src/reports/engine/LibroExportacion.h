@@ -43,10 +43,11 @@ void EncabezadoHojaReporte(HojaExcel& hoja, const QString& celdasVersion, const 
                            const QString& celdasTitulo, const QString& titulo);
 
 // How a report worksheet prints: landscape, one page wide, rows 1 to `ultimaFilaTitulos` (the
-// heading and the column headers) repeated on every page.
+// heading and the column headers) repeated on every page; 0 repeats none.
 void PaginaHojaReporte(HojaExcel& hoja, int ultimaFilaTitulos);
 
-// Saves the workbook over `ruta` (the save dialog has already asked). Throws ErrorReporte.
+// Saves the workbook over `ruta` (the save dialog has already asked). Throws ErrorReporte, whose
+// text names the disk when it is full.
 void GuardarLibroExportacion(const LibroExcel& libro, const QString& ruta);
 
 }  // namespace cimbra

@@ -7,6 +7,7 @@
 
 #include "platform/workbook/LibroExcel.h"
 #include "reports/engine/ErrorReporte.h"
+#include "reports/engine/LibroExportacion.h"
 #include "reports/engine/SalidasReporte.h"
 
 namespace cimbra {
@@ -41,6 +42,16 @@ bool CuentaDeLista(const QString& texto, const QString& formato, double& numero,
   if (!m.hasMatch()) return false;
   numero = m.captured(1).toDouble();
   formatoNumero = m.captured(2).isEmpty() ? QStringLiteral("0") : QStringLiteral("0\" %1\"").arg(m.captured(2));
+  return true;
+}
+
+// A plain column's whole number (an axis, a load case): a number the sheet can sort and count
+// with, not a text it flags. Leading zeros and signs other than a minus keep it a text.
+bool NumeroIdentificador(const QString& texto, const QString& formato, double& numero) {
+  if (!formato.isEmpty()) return false;
+  static const QRegularExpression entero(QStringLiteral("^-?(0|[1-9]\\d{0,14})$"));
+  if (!entero.match(texto).hasMatch() || texto == QLatin1String("-0")) return false;
+  numero = texto.toDouble();
   return true;
 }
 
@@ -154,11 +165,7 @@ class EscritorLibro {
     Saltos();
     h_.ConfigurarPagina(pagina_);
     h_.SeleccionarCelda(1, 1);
-    ComprobarDestinoExportacion(archivo);
-    QString error;
-    if (!libro_.Guardar(archivo, &error))
-      throw ErrorReporte(NumeroError::ErrorEscritura, QStringLiteral("No se pudo escribir el archivo %1 (%2)")
-                                                          .arg(QDir::toNativeSeparators(archivo), error));
+    GuardarLibroExportacion(libro_, archivo);
   }
 
  private:
@@ -222,6 +229,8 @@ class EscritorLibro {
       c.Valor(dato.toDouble()).FormatoNumero(formato);
     } else if (CuentaDeLista(texto, formato, cuenta, formatoCuenta)) {
       c.Valor(cuenta).FormatoNumero(formatoCuenta);
+    } else if (NumeroIdentificador(texto, formato, cuenta)) {
+      c.Valor(cuenta).FormatoNumero(QStringLiteral("0"));
     } else if (!texto.isEmpty()) {
       c.Valor(texto);
     }

@@ -4,6 +4,7 @@
 
 #include "platform/workbook/LibroExcel.h"
 #include "reports/engine/ErrorReporte.h"
+#include "reports/engine/LibroExportacion.h"
 #include "reports/engine/ExportacionGrid.h"
 #include "reports/engine/SalidasReporte.h"
 
@@ -80,10 +81,7 @@ void EscribirTablasXlsx(const QList<QPair<TablaExportacion, QString>>& tablas, c
       hoja.FijarNombre(tablas[n].second);
       EscribirHojaTabla(libro, hoja, tablas[n].first, colores, paleta);
     }
-    QString error;
-    if (!libro.Guardar(archivo, &error))
-      throw ErrorReporte(NumeroError::ErrorEscritura,
-                         QStringLiteral("No se pudo escribir el archivo %1 (%2)").arg(QDir::toNativeSeparators(archivo), error));
+    GuardarLibroExportacion(libro, archivo);
   } catch (const ErrorLibro& e) {
     throw ErrorReporte(e.numero(), QString::fromUtf8(e.what()));
   }

@@ -1,18 +1,19 @@
 #include "reports/ui/OpcionImpreExcel2.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "controls/base/Fuentes.h"
 #include "controls/combo/VyrCombo.h"
 #include "controls/frame/VyrFrame.h"
+#include "controls/panel/VyrPanel.h"
 #include "controls/tooltip/VyrToolTip.h"
+#include "controls/vyrbasic/VyrButton.h"
+#include "controls/vyrbasic/VyrCheck.h"
+#include "controls/vyrbasic/VyrLabel.h"
 #include "core/engine/Estado.h"
 #include "core/engine/General2022.h"
 #include "core/ui/AyudasVentana.h"
@@ -25,11 +26,21 @@
 namespace cimbra {
 
 namespace {
-QPushButton* Boton(const QString& texto, const char* nombre, const QString& tip, QWidget* padre) {
-  auto* b = new QPushButton(texto, padre);
+VyrButton* Boton(const QString& texto, const char* nombre, const QString& tip, QWidget* padre) {
+  auto* b = new VyrButton(padre);
   b->setObjectName(QString::fromLatin1(nombre));
+  b->SetCaption(texto);
   b->setToolTip(tip);
+  b->setMinimumWidth(100);
   return b;
+}
+
+VyrCheck* Casilla(const QString& texto, const char* nombre, bool marcada, QWidget* padre) {
+  auto* c = new VyrCheck(padre);
+  c->setObjectName(QString::fromLatin1(nombre));
+  c->SetCaption(texto);
+  c->SetValue(marcada);
+  return c;
 }
 }  // namespace
 
@@ -57,36 +68,33 @@ OpcionImpreExcel2::OpcionImpreExcel2(QWidget* padre) : QDialog(padre) {
   auto* datos = new VyrFrame(QStringLiteral("Datos para la Exportación a Excel"), this);
   datos->setObjectName(QStringLiteral("QzFrame3"));
   auto* g = new QGridLayout(datos);
-  Colores = new QCheckBox(QStringLiteral("Formato en Colores"), datos);
-  Colores->setObjectName(QStringLiteral("Check1"));
-  Colores->setChecked(true);
-  Inmovilizar = new QCheckBox(QStringLiteral("Inmovilizar  Paneles"), datos);
-  Inmovilizar->setObjectName(QStringLiteral("Check2"));
-  Inmovilizar->setChecked(true);
-  Usuario = new QLabel(UsuarioPrograma.toUpper(), datos);
+  Colores = Casilla(QStringLiteral("Formato en Colores"), "Check1", true, datos);
+  Inmovilizar = Casilla(QStringLiteral("Inmovilizar  Paneles"), "Check2", true, datos);
+  Usuario = new VyrPanel(datos);
   Usuario->setObjectName(QStringLiteral("Text1"));
-  Usuario->setFrameShape(QFrame::Panel);
-  Usuario->setFrameShadow(QFrame::Sunken);
-  auto* procesos = Boton(QStringLiteral("Procesos"), "VyrButton1", QStringLiteral("Cerrar todos los procesos de Excel abiertos.  "), datos);
-  auto* cancelar = Boton(QStringLiteral("Cancelar"), "Command1", QStringLiteral(" Cancelar "), datos);
-  auto* exportar = Boton(QStringLiteral("Exportar"), "Command2", QStringLiteral("Exporta el reporte a Excel. "), datos);
-  auto* directorio = Boton(QStringLiteral("Directorio"), "QzButton2",
-                           QStringLiteral("Visualizar el directorio de los reportes exportados. "), datos);
+  Usuario->SetCaption(UsuarioPrograma.toUpper());
+  Usuario->setMinimumHeight(26);
+  BotonProcesos = Boton(QStringLiteral("Procesos"), "VyrButton1", QStringLiteral("Cerrar todos los procesos de Excel abiertos.  "), datos);
+  Cancelar = Boton(QStringLiteral("Cancelar"), "Command1", QStringLiteral(" Cancelar "), datos);
+  BotonExportar = Boton(QStringLiteral("Exportar"), "Command2", QStringLiteral("Exporta el reporte a Excel. "), datos);
+  Directorio = Boton(QStringLiteral("Directorio"), "QzButton2",
+                     QStringLiteral("Visualizar el directorio de los reportes exportados. "), datos);
   g->addWidget(Colores, 0, 0);
   g->addWidget(Inmovilizar, 0, 1);
   g->addWidget(Usuario, 1, 0, 1, 2);
-  g->addWidget(procesos, 2, 0);
-  g->addWidget(directorio, 2, 1);
-  g->addWidget(exportar, 3, 0);
-  g->addWidget(cancelar, 3, 1);
+  g->addWidget(BotonProcesos, 2, 0);
+  g->addWidget(Directorio, 2, 1);
+  g->addWidget(BotonExportar, 3, 0);
+  g->addWidget(Cancelar, 3, 1);
   capa->addWidget(datos);
 
   auto* letra = new VyrFrame(QStringLiteral("Tipo de Letra"), this);
   letra->setObjectName(QStringLiteral("QzFrame2"));
   auto* cl = new QVBoxLayout(letra);
-  Muestra = new QLabel(QStringLiteral("AaBbYyZz"), letra);
+  Muestra = new VyrLabel(letra);
   Muestra->setObjectName(QStringLiteral("SSpanel5"));
-  Muestra->setAlignment(Qt::AlignCenter);
+  Muestra->SetCaption(QStringLiteral("AaBbYyZz"));
+  Muestra->SetAlignment(2);
   Muestra->setMinimumHeight(40);
   Letra = new VyrCombo(letra);
   Letra->setObjectName(QStringLiteral("Combo2"));
@@ -99,8 +107,7 @@ OpcionImpreExcel2::OpcionImpreExcel2(QWidget* padre) : QDialog(padre) {
   cl->addWidget(Muestra);
   cl->addWidget(Letra);
   capa->addWidget(letra);
-  SinRecuadro = new QCheckBox(QStringLiteral("Formato sin Recuadro"), this);
-  SinRecuadro->setObjectName(QStringLiteral("QzCheck3"));
+  SinRecuadro = Casilla(QStringLiteral("Formato sin Recuadro"), "QzCheck3", false, this);
   capa->addWidget(SinRecuadro);
 
   // The letter type offered: the last one chosen when it is installed, else Tahoma.
@@ -116,16 +123,16 @@ OpcionImpreExcel2::OpcionImpreExcel2(QWidget* padre) : QDialog(padre) {
   auto muestra = [this] {
     QFont f(FamiliaFuente(Letra->Text()));
     f.setPointSize(14);
-    Muestra->setFont(f);
+    Muestra->SetFont(f);
   };
   muestra();
   connect(Letra, &VyrCombo::Click, this, muestra);
   // While the letter list has the focus the tips keep quiet over its long list of faces.
   tip_->CallarConFoco(Letra);
-  connect(exportar, &QPushButton::clicked, this, &OpcionImpreExcel2::Exportar);
-  connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
-  connect(procesos, &QPushButton::clicked, this, &OpcionImpreExcel2::Procesos);
-  connect(directorio, &QPushButton::clicked, this, [] {
+  connect(BotonExportar, &VyrButton::Click, this, &OpcionImpreExcel2::Exportar);
+  connect(Cancelar, &VyrButton::Click, this, &QDialog::reject);
+  connect(BotonProcesos, &VyrButton::Click, this, &OpcionImpreExcel2::Procesos);
+  connect(Directorio, &VyrButton::Click, this, [] {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     AbrirConEscritorio(CarpetaReportesExportados());
     QApplication::restoreOverrideCursor();
@@ -135,10 +142,10 @@ OpcionImpreExcel2::OpcionImpreExcel2(QWidget* padre) : QDialog(padre) {
 }
 
 void OpcionImpreExcel2::Exportar() {
-  FormatoColoresExcel = Colores->isChecked() ? 1 : 0;
-  SinRecuadroExcel = SinRecuadro->isChecked() ? 1 : 0;
+  FormatoColoresExcel = Colores->Value() ? 1 : 0;
+  SinRecuadroExcel = SinRecuadro->Value() ? 1 : 0;
   FuenteExcel = Letra->Text().trimmed();
-  InmovilizarPaneles = Inmovilizar->isChecked() ? -1 : 0;
+  InmovilizarPaneles = Inmovilizar->Value() ? -1 : 0;
   RespuestaExcel = -1;
   accept();
 }
@@ -168,6 +175,11 @@ void OpcionImpreExcel2::Procesos() {
 void OpcionImpreExcel2::keyPressEvent(QKeyEvent* e) {
   if (e->key() == Qt::Key_Escape) {
     reject();
+    return;
+  }
+  // Enter has no action here: only the buttons export or close.
+  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+    e->accept();
     return;
   }
   QDialog::keyPressEvent(e);

@@ -3,13 +3,14 @@
 // protocol of a window's spreadsheet button around them.
 #include <QDialog>
 
-class QCheckBox;
-class QLabel;
-
 namespace cimbra {
 
 class LibroExcel;
+class VyrButton;
+class VyrCheck;
 class VyrCombo;
+class VyrLabel;
+class VyrPanel;
 class VyrToolTip;
 
 class OpcionImpreExcel2 : public QDialog {
@@ -18,12 +19,16 @@ class OpcionImpreExcel2 : public QDialog {
   void Exportar();   // writes the choices, RespuestaExcel = -1, closes
   void Procesos();   // counts the spreadsheet processes of ours and offers to close them
 
-  QCheckBox* Colores;        // Check1 "Formato en Colores"
-  QCheckBox* Inmovilizar;    // Check2 "Inmovilizar  Paneles"
-  QCheckBox* SinRecuadro;    // QzCheck3 "Formato sin Recuadro"
+  VyrCheck* Colores;         // Check1 "Formato en Colores"
+  VyrCheck* Inmovilizar;     // Check2 "Inmovilizar  Paneles"
+  VyrCheck* SinRecuadro;     // QzCheck3 "Formato sin Recuadro"
   VyrCombo* Letra;           // Combo2, sorted
-  QLabel* Muestra;           // SSpanel5 "AaBbYyZz"
-  QLabel* Usuario;           // Text1
+  VyrLabel* Muestra;         // SSpanel5 "AaBbYyZz"
+  VyrPanel* Usuario;         // Text1
+  VyrButton* BotonProcesos;  // VyrButton1 "Procesos"
+  VyrButton* Cancelar;       // Command1
+  VyrButton* BotonExportar;  // Command2 "Exportar"
+  VyrButton* Directorio;     // QzButton2
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;

@@ -61,19 +61,19 @@ bool RenombrarElemento(Conexion& conexion, const QStringList& tablas, const QStr
   // Only the dialog searched before: a duplicate would make two elements of one name.
   if (!tablas.isEmpty() && NombreExisteEnTabla(conexion, tablas.front(), nuevo))
     return fallo(QStringLiteral("Nombre: ") + nuevo + QStringLiteral("\nEste Nombre ya Existe en el Proyecto..."));
-  if (!conexion.iniciarTransaccion()) return fallo(conexion.ultimoError());
+  if (!conexion.iniciarTransaccion()) return fallo(MensajeErrorEscritura(conexion.archivo(), conexion.ultimoError()));
   for (const QString& t : tablas) {
     if (!conexion.ejecutar(QStringLiteral("UPDATE ") + t + QStringLiteral(" SET Nombre = ? WHERE Nombre = ?"),
                            {nuevo, anterior})) {
       const QString texto = conexion.ultimoError();
       conexion.deshacer();
-      return fallo(texto);
+      return fallo(MensajeErrorEscritura(conexion.archivo(), texto));
     }
   }
   if (!conexion.confirmar()) {
     const QString texto = conexion.ultimoError();
     conexion.deshacer();
-    return fallo(texto);
+    return fallo(MensajeErrorEscritura(conexion.archivo(), texto));
   }
   return true;
 }

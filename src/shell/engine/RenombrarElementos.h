@@ -24,6 +24,7 @@ bool NombreExisteEnTabla(Conexion& conexion, const QString& tabla, const QString
 // Table names come from the caller's own fixed lists; anything that is not a plain identifier is refused.
 // The first table is the element list: a `nuevo` it already holds (compared as the recordset's
 // find does), a blank name or one with control characters is refused before anything is written.
+// `error` says why in Spanish: the refusal, or the write the file refused (MensajeErrorEscritura).
 bool RenombrarElemento(Conexion& conexion, const QStringList& tablas, const QString& anterior,
                        const QString& nuevo, QString* error = nullptr);
 

@@ -134,7 +134,8 @@ void FranjaElastica::ExportarPantallaExcel(const QString& camino) {
   d.imagenesEnSuCelda = true;
   ExportarLibroResultados(camino, std::move(d),
                           {{0, QPoint(7, 4)}, {1, QPoint(7, 9)}, {2, QPoint(31, 4)}, {3, QPoint(31, 9)}},
-                          QSize(PixelesDeTwips(9750), PixelesDeTwips(9300)), {.modoExportacion = -1});
+                          QSize(PixelesDeTwips(9750), PixelesDeTwips(9300)),
+                          {.modoExportacion = -1, .unaImagenTemporal = true});
 }
 
 void RegistrarFranjaElastica() {

@@ -30,6 +30,7 @@ ConfiguracionMarco ConfiguracionBaseMuros() {
   c.graficosZapatas = 0;
   c.graficosEnBaseNueva = true;
   c.progresoPorVista = true;
+  c.graficoSeleccionadoSinReleer = true;
   c.textoEditarMenu = QStringLiteral("Editar la Zapata Seleccionada...");
   c.zoomMinimo = 0.3;
   // A view button only redraws: zoom and pan stay.

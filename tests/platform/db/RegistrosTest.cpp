@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -543,6 +544,21 @@ TEST(Registros, DiscoLlenoSeDiceConSuNombre) {
   EXPECT_EQ(r.numero(QStringLiteral("P")), 10.0) << "nothing was written";
   EXPECT_EQ(MensajeErrorEscritura(c.archivo(), QStringLiteral("attempt to write a readonly database (8)")),
             QStringLiteral("¡El archivo obra.kib es de solo lectura y no se puede modificar!"));
+}
+
+// A database deleted while open: SQLite calls the next write read-only, the message says the
+// file is gone.
+TEST(Registros, ArchivoBorradoMientrasAbiertoSeDiceBorrado) {
+  const QString carpeta = prueba::CarpetaNueva(QStringLiteral("borrado"));
+  Conexion c;
+  AbrirConexion(c, BaseZapatas(carpeta));
+  ASSERT_TRUE(c.abierta());
+  ASSERT_TRUE(QFile::remove(c.archivo()));
+  EXPECT_FALSE(c.ejecutar(QStringLiteral("INSERT INTO ZapatasD (Nombre) VALUES ('Z9')")));
+  const QString mensaje = MensajeErrorEscritura(c.archivo(), c.ultimoError());
+  EXPECT_EQ(mensaje, QStringLiteral("¡El archivo obra.kib ya no existe en %1: fue borrado o movido mientras estaba abierto!")
+                         .arg(QDir::toNativeSeparators(carpeta)))
+      << c.ultimoError().toStdString();
 }
 
 // The shared checks of a table's rows: a key that repeats within one element, and SQLite's

@@ -526,5 +526,38 @@ TEST_F(GridTest, SnapshotCarriesWhatTheGridShows) {
   EXPECT_EQ(static_cast<int>(s.anchosColumna.size()), 6);
 }
 
+// A list of a million rows drawn from a source: the values read, copied and painted are the
+// source's, with its touches over the column formats; nothing is stored per row, and setting the
+// rows again drops the source.
+TEST_F(GridTest, RowsFromASourceAreReadCopiedAndPaintedWithoutCells) {
+  grid.fijarFormatoNumero(Bloque::Columnas(2, 2), Numero(2, true));
+  int consultas = 0;
+  Grid::FuenteFilas fuente;
+  fuente.valor = [&consultas](int columna, int fila) -> QVariant {
+    ++consultas;
+    if (columna == 1) return QStringLiteral("E-%1").arg(fila);
+    if (columna == 2) return fila * 0.5;
+    return QVariant();
+  };
+  fuente.formato = [](int columna, int fila, FormatoCelda& f) {
+    if (columna == 1 && fila % 2 == 0) f.fondo = QColor(202, 209, 244);
+  };
+  grid.fijarFuenteFilas(1000000, fuente);
+  EXPECT_EQ(grid.filas(), 1000000);
+  EXPECT_EQ(grid.texto(1, 999999), "E-999999");
+  EXPECT_EQ(grid.texto(2, 3), "1.50");
+  EXPECT_DOUBLE_EQ(*grid.numero(2, 1000000), 500000.0);
+  EXPECT_EQ(grid.formato(1, 4).fondo, QColor(202, 209, 244));
+  EXPECT_EQ(grid.formato(2, 4).tipo, TipoCelda::Numero) << "the column's own format stays under the touches";
+  EXPECT_EQ(grid.textoBloque({1, 7, 2, 8}), "E-7\t3.50\nE-8\t4.00\n");
+  consultas = 0;
+  grid.viewport()->repaint();
+  EXPECT_GT(consultas, 0);
+  EXPECT_LT(consultas, 2000) << "only the rows in view are asked for when painting";
+  EXPECT_EQ(grid.QTableWidget::item(0, 0), nullptr) << "no cell is kept";
+  grid.fijarFilas(3);
+  EXPECT_EQ(grid.texto(1, 1), QString()) << "setting the rows drops the source";
+}
+
 }  // namespace
 }  // namespace cimbra
