@@ -505,6 +505,16 @@ void VyrDate::Redisponer() {
   estadoArriba_ = estadoAbajo_ = 0;
   arriba_->update();
   abajo_->update();
+  // Pointers: the chosen one over the text and the margin (the I-beam by default); the arrow
+  // where nothing can be typed.
+  const int puntero = ValorEntero(QStringLiteral("MousePointer"));
+  if (Locked() || modelo_.formato == LongDate || modelo_.formato == LongTime) {
+    edit_->setCursor(Qt::ArrowCursor);
+    setCursor(Qt::ArrowCursor);
+  } else {
+    edit_->setCursor(Puntero(Qt::IBeamCursor));
+    setCursor(puntero > 0 ? Puntero(Qt::IBeamCursor) : QCursor(Qt::IBeamCursor));
+  }
   // The live clock of the long time.
   reloj_->Detener();
   if (modelo_.formato == LongTime && ValorLogico(QStringLiteral("SystemTime"))) reloj_->Iniciar(10, [this] { Reloj(); });

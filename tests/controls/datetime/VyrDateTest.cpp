@@ -326,3 +326,38 @@ TEST(VyrDate, RealceAlPasarYSeleccionAlEntrar) {
 
 }  // namespace
 }  // namespace cimbra
+
+namespace cimbra {
+namespace {
+
+TEST(VyrDate, PunterosDelTextoYDelMargen) {
+  // MousePointer shows at the next layout, over the text and the margin; the arrow where nothing
+  // can be typed: a locked box and the two read-only formats.
+  struct Caso {
+    const char* nombre;
+    int puntero, formato;
+    bool bloqueada;
+    Qt::CursorShape texto, margen;
+  };
+  const Caso casos[] = {
+      {"default: the I-beam", 0, VyrDate::ShortDate, false, Qt::IBeamCursor, Qt::IBeamCursor},
+      {"a chosen pointer", 11, VyrDate::ShortDate, false, Qt::WaitCursor, Qt::WaitCursor},
+      {"a chosen pointer, user-defined format", 2, VyrDate::UserDefined, false, Qt::CrossCursor, Qt::CrossCursor},
+      {"locked: the arrow", 11, VyrDate::ShortDate, true, Qt::ArrowCursor, Qt::ArrowCursor},
+      {"long date: the arrow", 11, VyrDate::LongDate, false, Qt::ArrowCursor, Qt::ArrowCursor},
+      {"long time: the arrow", 0, VyrDate::LongTime, false, Qt::ArrowCursor, Qt::ArrowCursor},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    CajaFecha f;
+    f.d->FijarPropiedad(QStringLiteral("DateTimeFormat"), c.formato);
+    f.d->SetLocked(c.bloqueada);
+    f.d->FijarPropiedad(QStringLiteral("MousePointer"), c.puntero);
+    f.d->resize(f.d->width() + 1, f.d->height());
+    EXPECT_EQ(f.d->Editor()->cursor().shape(), c.texto);
+    EXPECT_EQ(f.d->cursor().shape(), c.margen);
+  }
+}
+
+}  // namespace
+}  // namespace cimbra
