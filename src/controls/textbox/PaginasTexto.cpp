@@ -36,7 +36,7 @@ DialogoPropiedades* PaginasVyrText(VyrText* caja, QWidget* padre) {
       {QStringLiteral("Windows"),
        {KT::De("WinBorderColorOption", "Border Color Option:", kOpcionBorde),
         KT::De("WinGetTheme", "Get Theme:", kObtenerTema), KT::De("XPTheme", "Theme:", kTemas),
-        KT::Numero("WinBorderWidth", "Border Width:", 1, 32767)},
+        KT::Numero("WinBorderWidth", "Border Width:")},
        {QStringLiteral("WinBorderWidth")}},
   };
   return new DialogoPropiedades(caja, paginas, padre);
