@@ -361,3 +361,33 @@ TEST(VyrDate, PunterosDelTextoYDelMargen) {
 
 }  // namespace
 }  // namespace cimbra
+
+namespace cimbra {
+namespace {
+
+TEST(VyrDate, AspectoDesconocidoDejaLosLadosDondeEstaban) {
+  // A look or border style the box does not know keeps the text box's sides and the buttons'
+  // place from the last known layout, through a resize; the text box still follows the height.
+  struct Caso {
+    const char* nombre;
+    int apariencia, estilo;
+  };
+  const Caso casos[] = {{"appearance 2", 2, 1}, {"3-D, border style 7", 1, 7}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    CajaFecha f;
+    const QRect texto = f.d->Editor()->geometry(), arriba = f.d->BotonArriba()->geometry();
+    f.d->FijarPropiedad(QStringLiteral("Border3DStyle"), c.estilo);
+    f.d->FijarPropiedad(QStringLiteral("Appearance"), c.apariencia);
+    f.d->resize(f.d->width() + 20, f.d->height() + 10);
+    EXPECT_EQ(f.d->Editor()->x(), texto.x());
+    EXPECT_EQ(f.d->Editor()->width(), texto.width());
+    EXPECT_GT(f.d->Editor()->y(), texto.y()) << "centred in the new height";
+    EXPECT_EQ(f.d->BotonArriba()->geometry(), arriba);
+    EXPECT_EQ(f.d->BotonAbajo()->x(), arriba.x());
+    EXPECT_EQ(f.d->BotonAbajo()->height(), arriba.height());
+  }
+}
+
+}  // namespace
+}  // namespace cimbra
