@@ -136,7 +136,7 @@ void DialogoPropiedades::MostrarImagenPagina(const QImage& imagen, bool esPNG) {
   png_.cambiada = true;
   png_.casilla->setChecked(esPNG);
   AjustarVista(imagen);
-  Marcar();
+  Marcar(-1);
 }
 
 bool DialogoPropiedades::AplicarPaginaPNG() {

@@ -109,24 +109,29 @@ DialogoPropiedades::DialogoPropiedades(ControlVyr* control, const std::vector<De
       }
       png_.lista->setCurrentRow(0);
       pestanas_->addTab(hoja, pagina.nombre);
+      cambiadas_.push_back(false);
       continue;
     }
     auto* hoja = new QWidget(pestanas_);
     auto* forma = new QFormLayout(hoja);
+    const int n = static_cast<int>(cambiadas_.size());
+    cambiadas_.push_back(false);
+    const auto marcar = [this, n] { Marcar(n); };
     for (const CampoPagina& campo : pagina.campos) {
       Editor_ e;
       e.campo = campo;
+      e.pagina = n;
       switch (campo.clase) {
         case CampoPagina::Logico: {
           auto* c = new QCheckBox(hoja);
-          connect(c, &QCheckBox::toggled, this, &DialogoPropiedades::Marcar);
+          connect(c, &QCheckBox::toggled, this, marcar);
           e.widget = c;
           break;
         }
         case CampoPagina::Lista: {
           auto* c = new QComboBox(hoja);
           for (int i = 0; i < campo.opciones.size(); ++i) c->addItem(campo.opciones[i], i);
-          connect(c, &QComboBox::currentIndexChanged, this, &DialogoPropiedades::Marcar);
+          connect(c, &QComboBox::currentIndexChanged, this, marcar);
           e.widget = c;
           break;
         }
@@ -151,14 +156,14 @@ DialogoPropiedades::DialogoPropiedades(ControlVyr* control, const std::vector<De
           b->setFixedWidth(28);
           h->addWidget(l);
           h->addWidget(b);
-          connect(l, &QLineEdit::textEdited, this, &DialogoPropiedades::Marcar);
-          connect(b, &QPushButton::clicked, this, [this, l] {
+          connect(l, &QLineEdit::textChanged, this, marcar);
+          connect(b, &QPushButton::clicked, this, [this, l, n] {
             uint32_t c = 0;
             LeerColor(l->text(), c);
             const QColor elegido = QColorDialog::getColor(ColorQt(c), this);
             if (!elegido.isValid()) return;
             l->setText(TextoColor(RgbDeQt(elegido)));
-            Marcar();
+            Marcar(n);
           });
           e.widget = l;
           forma->addRow(campo.rotulo, fila);
@@ -169,7 +174,7 @@ DialogoPropiedades::DialogoPropiedades(ControlVyr* control, const std::vector<De
         case CampoPagina::Real:
         case CampoPagina::Texto: {
           auto* l = new QLineEdit(hoja);
-          connect(l, &QLineEdit::textEdited, this, &DialogoPropiedades::Marcar);
+          connect(l, &QLineEdit::textChanged, this, marcar);
           e.widget = l;
           break;
         }
@@ -177,6 +182,16 @@ DialogoPropiedades::DialogoPropiedades(ControlVyr* control, const std::vector<De
       e.widget->setObjectName(campo.propiedad);
       forma->addRow(campo.rotulo, e.widget);
       editores_.push_back(e);
+    }
+    if (!pagina.escritura.isEmpty()) {
+      const auto desde = editores_.end() - static_cast<std::ptrdiff_t>(pagina.campos.size());
+      std::stable_sort(desde, editores_.end(), [&pagina](const Editor_& a, const Editor_& b) {
+        const auto lugar = [&pagina](const Editor_& e) {
+          const qsizetype i = pagina.escritura.indexOf(e.campo.propiedad);
+          return i < 0 ? pagina.escritura.size() : i;
+        };
+        return lugar(a) < lugar(b);
+      });
     }
     pestanas_->addTab(hoja, pagina.nombre);
   }
@@ -195,8 +210,10 @@ DialogoPropiedades::DialogoPropiedades(ControlVyr* control, const std::vector<De
   Cargar();
 }
 
-void DialogoPropiedades::Marcar() {
-  if (!cargando_) cambiado_ = true;
+void DialogoPropiedades::Marcar(int pagina) {
+  if (cargando_) return;
+  cambiado_ = true;
+  if (pagina >= 0 && pagina < static_cast<int>(cambiadas_.size())) cambiadas_[pagina] = true;
 }
 
 QWidget* DialogoPropiedades::Editor(const QString& propiedad) const {
@@ -229,6 +246,7 @@ void DialogoPropiedades::Cargar() {
   if (png_.lista) MostrarEntrada();
   cargando_ = false;
   cambiado_ = false;
+  std::fill(cambiadas_.begin(), cambiadas_.end(), false);
 }
 
 bool DialogoPropiedades::CargarImagen(const QString& propiedad, const QString& ruta) {
@@ -257,7 +275,7 @@ bool DialogoPropiedades::CargarImagen(const QString& propiedad, const QString& r
     e.pendiente = imagen;
     e.quitar = false;
     e.esPNG = esPNG;
-    Marcar();
+    Marcar(e.pagina);
     return true;
   }
   return false;
@@ -314,24 +332,23 @@ bool DialogoPropiedades::Aplicar() {
   if (!control_) return false;
   bool todo = true;
   for (Editor_& e : editores_) {
+    if (e.pagina < 0 || !cambiadas_[e.pagina]) continue;
     QVariant valor;
     QString error;
     if (!ValorDe(e, valor, error)) {
+      // What was written before stays; the fields keep the user's text to be put right.
       Avisar(error);
-      todo = false;
-      continue;
+      cambiado_ = true;
+      return false;
     }
     if (e.campo.clase == CampoPagina::Imagen) {
-      if (e.widget == png_.lista && png_.lista) continue;  // the picture page applies its own picture below
       if (!e.pendiente.isValid() && !e.quitar) continue;
       valor = e.quitar ? QVariant() : QVariant(QPixmap::fromImage(qvariant_cast<QImage>(e.pendiente)));
       const auto marca = marcas_.find(e.campo.propiedad);
       if (marca != marcas_.end()) control_->FijarPropiedad(marca->second, !e.quitar && e.esPNG);
-    } else if (BolsaPropiedades::Iguales(valor, e.cargado)) {
-      continue;  // unchanged: the control is not touched
     }
     const int avisos = AvisosDeRechazo();
-    if (!control_->FijarPropiedad(e.campo.propiedad, valor)) {
+    if (!control_->FijarPropiedad(e.campo.propiedad, valor) && !BolsaPropiedades::Iguales(valor, e.cargado)) {
       todo = false;
       // A control that showed its own message has said why; one that refused silently is explained here.
       if (AvisosDeRechazo() == avisos) {

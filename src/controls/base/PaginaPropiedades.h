@@ -1,7 +1,8 @@
 #pragma once
 // Property pages of the controls: a dialog of pages whose fields load and apply by property name
-// on the selected control. Only the fields the user changed are applied; a number that does not
-// read, or a value the control refuses, is reported and the control keeps its old value.
+// on the selected control. Apply writes every field of each page the user changed, in the page's
+// order, and stops at a field that does not read; a value the control refuses is reported and
+// the control keeps its old value.
 #include <QDialog>
 #include <QImage>
 #include <QStringList>
@@ -42,6 +43,8 @@ struct CampoPagina {
 struct DefinicionPagina {
   QString nombre;  // the page's name, shown on its tab
   std::vector<CampoPagina> campos;
+  // The properties in the order Apply writes them, where it is not the order shown.
+  QStringList escritura = {};
 };
 
 // Reads a picture file for an Imagen field; false with a message when it cannot.
@@ -55,7 +58,7 @@ class DialogoPropiedades : public QDialog {
 
   // Loads every field from the control (the pages' SelectionChanged).
   void Cargar();
-  // Applies the changed fields (the pages' ApplyChanges); false when one was refused.
+  // Writes the changed pages (the pages' ApplyChanges); false when a field did not read or a value was refused.
   bool Aplicar();
   bool Cambiado() const { return cambiado_; }
 
@@ -100,6 +103,7 @@ class DialogoPropiedades : public QDialog {
     QVariant pendiente;  // Imagen: the picture read, not yet applied
     bool esPNG = false;
     bool quitar = false;  // Imagen: "Remove Picture" pending
+    int pagina = -1;      // the page it stands on; -1 on the picture page, which applies itself
   };
   // The picture page, when the dialog has one.
   struct PaginaPNG_ {
@@ -119,13 +123,14 @@ class DialogoPropiedades : public QDialog {
   void MostrarImagenPagina(const QImage& imagen, bool esPNG);
   bool AplicarPaginaPNG();
   void AjustarVista(const QImage& imagen);
-  void Marcar();
+  void Marcar(int pagina);
   void Avisar(const QString& texto);
   bool ValorDe(const Editor_& e, QVariant& valor, QString& error) const;
 
   ControlVyr* control_;
   QTabWidget* pestanas_;
   std::vector<Editor_> editores_;
+  std::vector<bool> cambiadas_;  // per page: edited since the last load
   CargadorImagen cargador_;
   std::map<QString, QString> marcas_;
   PaginaPNG_ png_;

@@ -479,12 +479,15 @@ void VyrDate::Redisponer() {
   const bool giro = ValorLogico(QStringLiteral("ButtonSpin"));
   const int S = kAnchoGiro;
   const int alineacion = ValorEntero(QStringLiteral("Alignment"));
-  int izquierda, ancho, margen;
+  int izquierda = edit_->x(), ancho = edit_->width(), margen = 0;
+  // A look the box does not know leaves the text box's sides and the buttons where they were.
+  const bool conocida =
+      apariencia == WindowsAppearance || (apariencia == Standard3DAppearance && estilo >= 0 && estilo <= 6);
   if (apariencia == WindowsAppearance) {
     margen = B;
     izquierda = alineacion == 0 ? B + 2 : B;
     ancho = alineacion == 2 ? W - 2 * B : giro ? W - 2 * (B + 1) - S : W - 2 * (B + 1) - (alineacion == 0 ? 2 : 1);
-  } else {
+  } else if (conocida) {
     const int k = estilo == 6 ? 3 : 2;
     margen = k;
     izquierda = alineacion == 0 ? k + 2 : k;
@@ -494,8 +497,8 @@ void VyrDate::Redisponer() {
   edit_->setGeometry(izquierda, top, std::max(1, ancho), alto);
   edit_->setAlignment((alineacion == 1 ? Qt::AlignRight : alineacion == 2 ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
   const int h = H / 2;
-  arriba_->setGeometry(W - margen - S, margen, S, std::max(1, h - margen));
-  abajo_->setGeometry(W - margen - S, h, S, std::max(1, h - margen));
+  if (conocida) arriba_->setGeometry(W - margen - S, margen, S, std::max(1, h - margen));
+  abajo_->setGeometry(arriba_->x(), h, S, arriba_->height());
   arriba_->setVisible(giro);
   abajo_->setVisible(giro);
   arriba_->setEnabled(activo && !Locked());
@@ -505,6 +508,16 @@ void VyrDate::Redisponer() {
   estadoArriba_ = estadoAbajo_ = 0;
   arriba_->update();
   abajo_->update();
+  // Pointers: the chosen one over the text and the margin (the I-beam by default); the arrow
+  // where nothing can be typed.
+  const int puntero = ValorEntero(QStringLiteral("MousePointer"));
+  if (Locked() || modelo_.formato == LongDate || modelo_.formato == LongTime) {
+    edit_->setCursor(Qt::ArrowCursor);
+    setCursor(Qt::ArrowCursor);
+  } else {
+    edit_->setCursor(Puntero(Qt::IBeamCursor));
+    setCursor(puntero > 0 ? Puntero(Qt::IBeamCursor) : QCursor(Qt::IBeamCursor));
+  }
   // The live clock of the long time.
   reloj_->Detener();
   if (modelo_.formato == LongTime && ValorLogico(QStringLiteral("SystemTime"))) reloj_->Iniciar(10, [this] { Reloj(); });

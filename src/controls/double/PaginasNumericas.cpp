@@ -24,7 +24,7 @@ const QStringList& OpcionesBorde3D() {
 DefinicionPagina PaginaWindows3D(bool entero) {
   return {QStringLiteral("Windows-3D"),
           {KN::Casilla("WinBorderEffect", entero ? "BorderEfect" : "XP Borde Efect"),
-           KN::Numero("WinBorderWidth", entero ? "BorderWidth:" : "Border Width:", 1, 32767),
+           KN::Numero("WinBorderWidth", entero ? "BorderWidth:" : "Border Width:"),
            KN::De("WinBorderColorOption", "Border Color Option:",
                   entero ? QStringList{QStringLiteral("0 - Use Colors"), QStringLiteral("1 - Use BorderColor")}
                          : QStringList{QStringLiteral("0 - Use XP Colors"), QStringLiteral("1 - Use WinBorderColor")}),
@@ -61,7 +61,7 @@ DialogoPropiedades* PaginasCajaNumerica(ControlNumerico* caja, QWidget* padre) {
         KN::De("Alignment", "Alignment:", OpcionesAlineacion())}},
       PaginaWindows3D(false),
       {QStringLiteral("Format"),
-       {KN::Casilla("UseSeparator", "Use Separator"), KN::Numero("DecimalPlaces", "Decimal Places:", 0, 32767),
+       {KN::Casilla("UseSeparator", "Use Separator"), KN::Numero("DecimalPlaces", "Decimal Places:"),
         KN::NumeroReal("MinValue", "Min Value:"), KN::NumeroReal("MaxValue", "Max Value:"),
         KN::TextoLibre("Value", "Value:")}},
   };

@@ -905,11 +905,13 @@ void VyrFrame::DrawCaptionStandard(QPainter& p, int estilo) {
     TextoEnPasadas(p, Caption(), captionRect_, formato, pasadas, frente);
     return;
   }
-  if (pos < 2 || pos > 5 || al < 0 || al > 2) return;
-  // Along an edge: the reference point is where the text begins in reading direction.
+  if (pos < 2 || pos > 5) return;
+  // Along an edge: the reference point is where the text begins in reading direction. The
+  // Windows look draws no unknown alignment; the 3-D and flat looks centre it.
   const bool windows = estilo == WindowsAppearance;
+  if (windows && (al < 0 || al > 2)) return;
   double y = 0;
-  const int fila = (pos - 2) * 3 + al;
+  const int fila = (pos - 2) * 3 + (al < 0 || al > 2 ? CenterCaptionAlignment : al);
   if (windows) {
     const double t[12] = {SH - (W2 + 8), W2 + 8 + tw, (SH - tw) / 2 + tw,   W2 + 5, SH - (W2 + 8) - tw, (SH - tw) / 2,
                           W2 + 5,        SH - (W2 + 8) - tw, (SH - tw) / 2, SH - (W2 + 8), W2 + 8 + tw, (SH + tw) / 2};

@@ -149,5 +149,8 @@ class VyrFrame : public ControlVyr, public MiembrosFuenteVyr {
 // The frame's property pages: General, 3D, Custom, Vyr and Picture.
 class DialogoPropiedades;
 DialogoPropiedades* PaginasVyrFrame(VyrFrame* marco, QWidget* padre = nullptr);
+// The picture pages' fixed example of an animation strip and the settings such a strip needs,
+// bound to no property, added below the page's fields (its height in twips).
+void MuestraDeAnimacion(QWidget* hoja, int altoTwips);
 
 }  // namespace cimbra

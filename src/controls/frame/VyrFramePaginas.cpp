@@ -37,13 +37,13 @@ QPixmap TiraDeMuestra() {
   return QPixmap::fromImage(tira);
 }
 
-// The picture page's fixed example of an animation strip and the settings such a strip needs;
-// bound to no property.
-void MuestraDeAnimacion(QWidget* hoja) {
+}  // namespace
+
+void MuestraDeAnimacion(QWidget* hoja, int altoTwips) {
   auto* grupo = new VyrFrame(hoja);
   grupo->InitProperties();
   grupo->SetCaption(QStringLiteral("Sample for Animation:"));
-  grupo->setFixedSize(Px(5715), Px(1635));
+  grupo->setFixedSize(Px(5715), Px(altoTwips));
   auto* rotulo = new QLabel(QStringLiteral("Picture:"), grupo);
   rotulo->move(Px(390), Px(420));
   auto* imagen = new QLabel(grupo);
@@ -60,12 +60,10 @@ void MuestraDeAnimacion(QWidget* hoja) {
     l->setGeometry(Px(2880), Px(420 + 270 * i), std::max(Px(2685), l->sizeHint().width()), Px(255));
     derecha = std::max(derecha, l->geometry().right() + 8);
   }
-  grupo->setFixedSize(derecha, Px(1635));
+  grupo->setFixedSize(derecha, Px(altoTwips));
   if (auto* forma = qobject_cast<QFormLayout*>(hoja->layout())) forma->addRow(grupo);
   else if (hoja->layout()) hoja->layout()->addWidget(grupo);
 }
-
-}  // namespace
 
 // Fields in each page's order of exchange.
 DialogoPropiedades* PaginasVyrFrame(VyrFrame* marco, QWidget* padre) {
@@ -147,7 +145,7 @@ DialogoPropiedades* PaginasVyrFrame(VyrFrame* marco, QWidget* padre) {
         KF::Picture("MouseIcon")}},
   };
   auto* dialogo = new DialogoPropiedades(marco, paginas, padre);
-  if (QWidget* campo = dialogo->Editor(QStringLiteral("PictureFrames"))) MuestraDeAnimacion(campo->parentWidget());
+  if (QWidget* campo = dialogo->Editor(QStringLiteral("PictureFrames"))) MuestraDeAnimacion(campo->parentWidget(), 1635);
   dialogo->FijarCargador(LeerImagenPagina);
   dialogo->FijarMarcaImagen(QStringLiteral("Picture"), QStringLiteral("OptionPic"));
   // Again, now that the PNG flags are known, so that the picture page shows its check box right.

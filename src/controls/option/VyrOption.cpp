@@ -329,11 +329,16 @@ void VyrOption::keyPressEvent(QKeyEvent* e) {
   const bool bloqueada = ValorLogico(QStringLiteral("Locked"));
   const int k = e->key();
   if (k == Qt::Key_Space && !bloqueada) {
+    // An unselected option is selected on the way down, with its own Click; the release clicks again.
     ClickRaised = true;
-    if (!e->isAutoRepeat()) {
-      Pressed_ = true;
-      DrawControl(true);
+    Pressed_ = false;
+    const bool selecciona = !Value();
+    if (selecciona) {
+      Seleccionar();
+      emit Click();
     }
+    if (selecciona || !e->isAutoRepeat()) DrawControl(true);
+    Pressed_ = true;
   } else if (k == Qt::Key_Left || k == Qt::Key_Up || k == Qt::Key_Right || k == Qt::Key_Down) {
     SetGroupTabStops(false);
     focusNextPrevChild(k == Qt::Key_Right || k == Qt::Key_Down);
@@ -349,7 +354,6 @@ void VyrOption::keyReleaseEvent(QKeyEvent* e) {
   }
   const int k = e->key();
   if (k == Qt::Key_Space && !ValorLogico(QStringLiteral("Locked"))) {
-    // One Click per space: selecting an unselected option, or again on the selected one.
     Pressed_ = false;
     if (!Value()) Seleccionar();
     ClickRaised = true;

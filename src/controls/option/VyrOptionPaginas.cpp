@@ -1,4 +1,5 @@
 #include "controls/base/PaginaPropiedades.h"
+#include "controls/frame/VyrFrame.h"
 #include "controls/imaging/LecturaPNG.h"
 #include "controls/option/VyrOption.h"
 
@@ -10,7 +11,7 @@ using KO = CampoPagina;
 
 }  // namespace
 
-// Fields in each page's order of reading.
+// Fields in each page's order of exchange.
 DialogoPropiedades* PaginasVyrOption(VyrOption* opcion, QWidget* padre) {
   std::vector<DefinicionPagina> paginas{
       {QStringLiteral("General"),
@@ -48,6 +49,7 @@ DialogoPropiedades* PaginasVyrOption(VyrOption* opcion, QWidget* padre) {
         KO::Picture("MouseIcon")}},
   };
   auto* dialogo = new DialogoPropiedades(opcion, paginas, padre);
+  if (QWidget* campo = dialogo->Editor(QStringLiteral("PictureFrames"))) MuestraDeAnimacion(campo->parentWidget(), 1635);
   dialogo->FijarCargador(LeerImagenPagina);
   dialogo->FijarMarcaImagen(QStringLiteral("Picture"), QStringLiteral("OptionPic"));
   dialogo->FijarMarcaImagen(QStringLiteral("PictureOptioned"), QStringLiteral("OptionPicOptioned"));

@@ -1,4 +1,5 @@
 #include "controls/base/PaginaPropiedades.h"
+#include "controls/frame/VyrFrame.h"
 #include "controls/imaging/LecturaPNG.h"
 #include "controls/panel/VyrPanel.h"
 
@@ -10,6 +11,7 @@ using KP = CampoPagina;
 
 }  // namespace
 
+// Fields in each page's order of exchange.
 DialogoPropiedades* PaginasVyrPanel(VyrPanel* panel, QWidget* padre) {
   const QStringList alineacion{QStringLiteral("0 - Left Top"),     QStringLiteral("1 - Left Middle"),
                                QStringLiteral("2 - Left Bottom"),  QStringLiteral("3 - Right Top"),
@@ -23,16 +25,17 @@ DialogoPropiedades* PaginasVyrPanel(VyrPanel* panel, QWidget* padre) {
   const QStringList esquinas{QStringLiteral("0 - Square Corner"), QStringLiteral("1 - Round Corner")};
   std::vector<DefinicionPagina> paginas{
       {QStringLiteral("General"),
-       {KP::TextoLibre("Caption", "Caption:"),
+       {KP::Casilla("CaptionGetShadow", "Caption Get Shadow"), KP::Casilla("CaptionEfect", "Caption Efect"),
+        KP::TextoLibre("Caption", "Caption:"), KP::Casilla("Enabled", "Enabled"),
         KP::De("Appearance", "Appearance:", {QStringLiteral("0 - Windows"), QStringLiteral("1 - 3D"), QStringLiteral("2 - Custom")}),
         KP::De("CaptionAlignment", "Caption Alignment:", alineacion),
         // The second text is the library's own ("0 - Wrapped" stands for 1).
         KP::De("CaptionStyle", "Caption Style:", {QStringLiteral("0 - Standard"), QStringLiteral("0 - Wrapped")}),
-        KP::De("BackStyle", "BackStyle:", {QStringLiteral("0 - Transparent"), QStringLiteral("1 - Opaque")}),
-        KP::Casilla("CaptionEfect", "Caption Efect"), KP::Casilla("CaptionGetShadow", "Caption Get Shadow"),
-        KP::Casilla("Enabled", "Enabled")}},
+        KP::De("BackStyle", "BackStyle:", {QStringLiteral("0 - Transparent"), QStringLiteral("1 - Opaque")})}},
       {QStringLiteral("Windows-3D"),
-       {KP::De("Panel3DBorderStyle", "Panel 3D Border Style:",
+       {KP::Numero("Panel3DBorderOffset", "Panel 3D Border Offset:"),
+        KP::Numero("Panel3DBorderWidth", "Panel 3D Border Width:"),
+        KP::De("Panel3DBorderStyle", "Panel 3D Border Style:",
                    {QStringLiteral("0 - None"), QStringLiteral("1 - Lowered"), QStringLiteral("2 - Raised"),
                     QStringLiteral("3 - GB Lowered"), QStringLiteral("4 - GB Raised")}),
         KP::De("PanelFont3D", "Panel Font 3D:",
@@ -48,11 +51,10 @@ DialogoPropiedades* PaginasVyrPanel(VyrPanel* panel, QWidget* padre) {
                     QStringLiteral("3 - Right to Left"), QStringLiteral("4 - Vertical Center"),
                     QStringLiteral("5 - Horizontal Center"), QStringLiteral("6 - Retangle Top to Border"),
                     QStringLiteral("7 - Retangle Border to Top")}),
-        KP::De("WinOptionColor", "Option Color:", {QStringLiteral("0 - Themes"), QStringLiteral("0 - BackColor")}),
-        KP::Numero("Panel3DBorderOffset", "Panel 3D Border Offset:"),
-        KP::Numero("Panel3DBorderWidth", "Panel 3D Border Width:")}},
+        KP::De("WinOptionColor", "Option Color:", {QStringLiteral("0 - Themes"), QStringLiteral("0 - BackColor")})}},
       {QStringLiteral("Custom"),
-       {KP::De("CustomBorderLeftBottomStyle", "Custom Border Left Bottom Style:", esquinas),
+       {KP::Numero("CustomBorderWidth", "Custom Border Width:"), KP::Numero("CustomBorderRadio", "Custom Border Radio:"),
+        KP::De("CustomBorderLeftBottomStyle", "Custom Border Left Bottom Style:", esquinas),
         KP::De("CustomBorderLeftTopStyle", "Custom Border Left Top Style:", esquinas),
         KP::De("CustomBorderRightBottomStyle", "Custom Border Right Bottom Style:", esquinas),
         KP::De("CustomBorderRightTopStyle", "Custom Border Right Top Style:", esquinas),
@@ -61,15 +63,14 @@ DialogoPropiedades* PaginasVyrPanel(VyrPanel* panel, QWidget* padre) {
                     QStringLiteral("3 - Right to Left"), QStringLiteral("4 - Vertical Center"),
                     QStringLiteral("5 - Horizontal Center"), QStringLiteral("6 - Retangle Center To Border"),
                     QStringLiteral("7 - Retangle Border To Center")}),
-        KP::De("CustomGradientStyle", "Custom Gradient Style:", {QStringLiteral("0 - Use Texture"), QStringLiteral("1 - Use Gradient")}),
-        KP::Numero("CustomBorderWidth", "Custom Border Width:"), KP::Numero("CustomBorderRadio", "Custom Border Radio:")}},
+        KP::De("CustomGradientStyle", "Custom Gradient Style:", {QStringLiteral("0 - Use Texture"), QStringLiteral("1 - Use Gradient")})}},
       {QStringLiteral("Picture"),
-       {KP::De("PictureAlignment", "Picture Alignment:", alineacionImagen),
-        KP::De("PictureBackgroundStyle", "Picture BackGround Style:",
-                   {QStringLiteral("0 - Centered"), QStringLiteral("1 - Stretched"), QStringLiteral("2 - Tiled")}),
-        KP::Casilla("PictureBackgroundUseMask", "Picture Background Use Mask"), KP::Numero("PictureFrames", "Picture Frames:"),
+       {KP::Casilla("PictureBackgroundUseMask", "Picture Background Use Mask"), KP::Numero("PictureFrames", "Picture Frames:"),
         KP::Casilla("PictureUseMask", "Picture Use Mask"), KP::Numero("PictureAnimDelay", "Picture Animation Delay:"),
-        KP::Casilla("PictureAnimEnabled", "Picture Animation Enabled")}},
+        KP::Casilla("PictureAnimEnabled", "Picture Animation Enabled"),
+        KP::De("PictureAlignment", "Picture Alignment:", alineacionImagen),
+        KP::De("PictureBackgroundStyle", "Picture BackGround Style:",
+                   {QStringLiteral("0 - Centered"), QStringLiteral("1 - Stretched"), QStringLiteral("2 - Tiled")})}},
       {QStringLiteral("Colores"),
        {KP::ColorOle("BackColor"), KP::ColorOle("ForeColor"), KP::ColorOle("WinBackColor"), KP::ColorOle("Panel3DHighLight"),
         KP::ColorOle("Panel3DShadow"), KP::ColorOle("Panel3DOffsetColor"), KP::ColorOle("CustomBorderColor"),
@@ -81,6 +82,7 @@ DialogoPropiedades* PaginasVyrPanel(VyrPanel* panel, QWidget* padre) {
         KP::Picture("MouseIcon")}},
   };
   auto* dialogo = new DialogoPropiedades(panel, paginas, padre);
+  if (QWidget* campo = dialogo->Editor(QStringLiteral("PictureFrames"))) MuestraDeAnimacion(campo->parentWidget(), 1455);
   dialogo->FijarCargador(LeerImagenPagina);
   dialogo->FijarMarcaImagen(QStringLiteral("Picture"), QStringLiteral("OptionPic"));
   dialogo->FijarMarcaImagen(QStringLiteral("PictureBackground"), QStringLiteral("OptionPicBackGround"));

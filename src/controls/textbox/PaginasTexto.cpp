@@ -21,7 +21,7 @@ const QStringList kTemas{QStringLiteral("0 - Blue"), QStringLiteral("1 - Silver"
 
 }  // namespace
 
-// Fields in each page's order of loading and applying.
+// Fields in each page's order on screen; the write order where it differs.
 DialogoPropiedades* PaginasVyrText(VyrText* caja, QWidget* padre) {
   const std::vector<DefinicionPagina> paginas{
       {QStringLiteral("General"),
@@ -29,11 +29,15 @@ DialogoPropiedades* PaginasVyrText(VyrText* caja, QWidget* padre) {
         KT::De("Alignment", "Alignment:", kAlineacionTexto), KT::De("AutoCase", "Auto Case:", kCasoTexto),
         KT::Casilla("FontOverEffect", "Font Over Efect"), KT::Casilla("Locked", "Locked"),
         KT::Casilla("Enabled", "Enabled"), KT::Numero("MaxLength", "MaxLength:", 0, 2147483647),
-        KT::TextoLibre("PasswordChar", "Password Char:")}},
+        KT::TextoLibre("PasswordChar", "Password Char:")},
+       {QStringLiteral("MaxLength"), QStringLiteral("FontOverEffect"), QStringLiteral("Text"), QStringLiteral("PasswordChar"),
+        QStringLiteral("Locked"), QStringLiteral("Enabled"), QStringLiteral("Appearance"), QStringLiteral("AutoCase"),
+        QStringLiteral("Alignment")}},
       {QStringLiteral("Windows"),
        {KT::De("WinBorderColorOption", "Border Color Option:", kOpcionBorde),
         KT::De("WinGetTheme", "Get Theme:", kObtenerTema), KT::De("XPTheme", "Theme:", kTemas),
-        KT::Numero("WinBorderWidth", "Border Width:", 1, 32767)}},
+        KT::Numero("WinBorderWidth", "Border Width:")},
+       {QStringLiteral("WinBorderWidth")}},
   };
   return new DialogoPropiedades(caja, paginas, padre);
 }
@@ -44,11 +48,15 @@ DialogoPropiedades* PaginasVyrMText(VyrMText* caja, QWidget* padre) {
        {KT::De("Appearance", "Appearance:", kAparienciaTexto), KT::De("AutoCase", "Auto Case:", kCasoTexto),
         KT::TextoLibre("Text", "Text:"), KT::De("Alignment", "Alignment:", kAlineacionTexto),
         KT::Casilla("ScrollBar", "ScrollBar"), KT::Casilla("Locked", "Locked"),
-        KT::Casilla("Enabled", "Enabled")}},
+        KT::Casilla("Enabled", "Enabled")},
+       // The text before its case: a new case converts the applied text, after the old case did.
+       {QStringLiteral("ScrollBar"), QStringLiteral("Text"), QStringLiteral("Locked"), QStringLiteral("Enabled"),
+        QStringLiteral("Appearance"), QStringLiteral("AutoCase"), QStringLiteral("Alignment")}},
       {QStringLiteral(" Windows"),
        {KT::De("WinBorderColorOption", "Border Color Option:", kOpcionBorde),
         KT::Casilla("WinBorderEffect", "Border Efect"), KT::De("WinGetTheme", "Get Theme:", kObtenerTema),
-        KT::De("XPTheme", "Theme:", kTemas)}},
+        KT::De("XPTheme", "Theme:", kTemas)},
+       {QStringLiteral("WinBorderEffect")}},
   };
   return new DialogoPropiedades(caja, paginas, padre);
 }

@@ -126,6 +126,8 @@ int VyrMText::AnchoBarra() {
 void VyrMText::InitProperties() {
   cargando_ = true;
   ControlVyr::InitProperties();
+  // A new box shows its own name, as placed; AutoCase is still None here.
+  Guardar(QStringLiteral("Text"), objectName());
   cargando_ = false;
   Disponer();
 }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
 
@@ -342,12 +343,28 @@ TEST(VyrPanel, PaginasDePropiedades) {
   EXPECT_EQ(p.CaptionStyle(), 1);
   EXPECT_EQ(p.Propiedad(QStringLiteral("Panel3DBorderWidth")).toInt(), 4);
   EXPECT_TRUE(p.Propiedad(QStringLiteral("CaptionEfect")).toBool());
-  EXPECT_EQ(cambios.size(), 3) << "only what changed is applied";
+  QStringList nombres;
+  for (const auto& c : cambios) nombres << c.at(0).toString();
+  EXPECT_EQ(nombres.mid(0, 8), (QStringList{"CaptionGetShadow", "CaptionEfect", "Caption", "Enabled", "Appearance",
+                                            "CaptionAlignment", "CaptionStyle", "BackStyle"}))
+      << "every field of an edited page, in its order";
+  EXPECT_EQ(nombres.size(), 8 + 11) << "the General and Windows-3D pages, not the others";
   qobject_cast<QLineEdit*>(d->Editor(QStringLiteral("PictureFrames")))->setText(QStringLiteral("3,5"));
   qobject_cast<QLineEdit*>(d->Editor(QStringLiteral("BackColor")))->setText(QStringLiteral("&HZZ"));
   EXPECT_FALSE(d->Aplicar());
-  EXPECT_EQ(avisos.size(), 2);
+  EXPECT_EQ(avisos.size(), 1) << "the apply stops at the first field that does not read";
   EXPECT_EQ(p.Propiedad(QStringLiteral("PictureFrames")).toInt(), 1);
+
+  // The picture page shows the animation strip's example, as the frame's own page does.
+  QWidget* hoja = d->Editor(QStringLiteral("PictureFrames"))->parentWidget();
+  auto* muestra = hoja->findChild<VyrFrame*>();
+  ASSERT_NE(muestra, nullptr);
+  EXPECT_EQ(muestra->Caption(), QStringLiteral("Sample for Animation:"));
+  QStringList textos;
+  for (QLabel* l : muestra->findChildren<QLabel*>()) textos << l->text();
+  for (const char* t : {"Picture:", "Picture Use Mask = True", "Picture Animation Enabled = True", "Picture Frames = 4"})
+    EXPECT_TRUE(textos.contains(QString::fromLatin1(t))) << t;
+  ASSERT_NE(muestra->findChild<QLabel*>(QStringLiteral("Image1")), nullptr);
   DialogoPropiedades::FijarAviso({});
 }
 

@@ -326,3 +326,68 @@ TEST(VyrDate, RealceAlPasarYSeleccionAlEntrar) {
 
 }  // namespace
 }  // namespace cimbra
+
+namespace cimbra {
+namespace {
+
+TEST(VyrDate, PunterosDelTextoYDelMargen) {
+  // MousePointer shows at the next layout, over the text and the margin; the arrow where nothing
+  // can be typed: a locked box and the two read-only formats.
+  struct Caso {
+    const char* nombre;
+    int puntero, formato;
+    bool bloqueada;
+    Qt::CursorShape texto, margen;
+  };
+  const Caso casos[] = {
+      {"default: the I-beam", 0, VyrDate::ShortDate, false, Qt::IBeamCursor, Qt::IBeamCursor},
+      {"a chosen pointer", 11, VyrDate::ShortDate, false, Qt::WaitCursor, Qt::WaitCursor},
+      {"a chosen pointer, user-defined format", 2, VyrDate::UserDefined, false, Qt::CrossCursor, Qt::CrossCursor},
+      {"locked: the arrow", 11, VyrDate::ShortDate, true, Qt::ArrowCursor, Qt::ArrowCursor},
+      {"long date: the arrow", 11, VyrDate::LongDate, false, Qt::ArrowCursor, Qt::ArrowCursor},
+      {"long time: the arrow", 0, VyrDate::LongTime, false, Qt::ArrowCursor, Qt::ArrowCursor},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    CajaFecha f;
+    f.d->FijarPropiedad(QStringLiteral("DateTimeFormat"), c.formato);
+    f.d->SetLocked(c.bloqueada);
+    f.d->FijarPropiedad(QStringLiteral("MousePointer"), c.puntero);
+    f.d->resize(f.d->width() + 1, f.d->height());
+    EXPECT_EQ(f.d->Editor()->cursor().shape(), c.texto);
+    EXPECT_EQ(f.d->cursor().shape(), c.margen);
+  }
+}
+
+}  // namespace
+}  // namespace cimbra
+
+namespace cimbra {
+namespace {
+
+TEST(VyrDate, AspectoDesconocidoDejaLosLadosDondeEstaban) {
+  // A look or border style the box does not know keeps the text box's sides and the buttons'
+  // place from the last known layout, through a resize; the text box still follows the height.
+  struct Caso {
+    const char* nombre;
+    int apariencia, estilo;
+  };
+  const Caso casos[] = {{"appearance 2", 2, 1}, {"3-D, border style 7", 1, 7}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    CajaFecha f;
+    const QRect texto = f.d->Editor()->geometry(), arriba = f.d->BotonArriba()->geometry();
+    f.d->FijarPropiedad(QStringLiteral("Border3DStyle"), c.estilo);
+    f.d->FijarPropiedad(QStringLiteral("Appearance"), c.apariencia);
+    f.d->resize(f.d->width() + 20, f.d->height() + 10);
+    EXPECT_EQ(f.d->Editor()->x(), texto.x());
+    EXPECT_EQ(f.d->Editor()->width(), texto.width());
+    EXPECT_GT(f.d->Editor()->y(), texto.y()) << "centred in the new height";
+    EXPECT_EQ(f.d->BotonArriba()->geometry(), arriba);
+    EXPECT_EQ(f.d->BotonAbajo()->x(), arriba.x());
+    EXPECT_EQ(f.d->BotonAbajo()->height(), arriba.height());
+  }
+}
+
+}  // namespace
+}  // namespace cimbra

@@ -463,6 +463,7 @@ TEST(CajasNumericas, PaginasDePropiedades) {
   std::vector<QString> avisos;
   DialogoPropiedades::FijarAviso([&](const QString& t) { avisos.push_back(t); });
   FijarAvisoPropiedad([&](const QString&, const QString& t) { avisos.push_back(t); });
+  FijarAvisoNumerico([&](const QString&, const QString& t, bool) { avisos.push_back(t); });
 
   VyrDouble d;
   d.SetValue(QStringLiteral("12.5"));
@@ -496,8 +497,19 @@ TEST(CajasNumericas, PaginasDePropiedades) {
   qobject_cast<QLineEdit*>(q->Editor(QStringLiteral("Value")))->setText(QStringLiteral("42"));
   EXPECT_TRUE(q->Aplicar());
   EXPECT_EQ(l.Value(), QStringLiteral("42"));
+
+  // A width of 0 reads as a number: the box refuses it with its own message, keeps its width, and
+  // the lists after it on the page are still written.
+  avisos.clear();
+  qobject_cast<QLineEdit*>(q->Editor(QStringLiteral("WinBorderWidth")))->setText(QStringLiteral("0"));
+  qobject_cast<QComboBox*>(q->Editor(QStringLiteral("Border3DStyle")))->setCurrentIndex(6);
+  EXPECT_FALSE(q->Aplicar());
+  EXPECT_EQ(avisos.size(), 1u);
+  EXPECT_EQ(l.WinBorderWidth(), 1);
+  EXPECT_EQ(l.Propiedad(QStringLiteral("Border3DStyle")).toInt(), 6);
   DialogoPropiedades::FijarAviso({});
   FijarAvisoPropiedad({});
+  FijarAvisoNumerico({});
 }
 
 }  // namespace

@@ -728,20 +728,42 @@ TEST(VyrFrame, PaginasCarganCambianYAplican) {
   EXPECT_TRUE(f.Propiedad(QStringLiteral("VyrShadow")).toBool());
   QStringList nombres;
   for (const auto& c : cambios) nombres << c.at(0).toString();
-  EXPECT_EQ(nombres, (QStringList{"Appearance", "WinRadio", "VyrShadow"})) << "only the changed properties are applied";
+  // Every field of each edited page, in the page's order; the untouched pages are not written.
+  const QStringList esperados{"Enabled",       "Caption",        "Appearance",      "BackStyle",      "CaptionAlignment",
+                              "CaptionPosition", "FlatBorderWidth", "Frame3DWidth",   "Caption3DOffset", "WinBorderWidth",
+                              "WinRadio",      "WinBorderOption", "Caption3DStyle",  "Frame3DStyle",   "VyrCanMove",
+                              "VyrCanClose",   "VyrValue",       "VyrBorderWidth",  "VyrShadow",      "VyrBackStyle"};
+  EXPECT_EQ(nombres, esperados);
+  EXPECT_EQ(f.Caption(), QStringLiteral("Original"));
 
-  // Bad input: a number that does not read, and a value the frame refuses.
-  plano->setText(QStringLiteral("dos"));
+  // Bad input: a number that does not read stops the apply there; a value the frame refuses is
+  // shown and the fields after it are still written.
   auto* retardo = qobject_cast<QLineEdit*>(d->Editor(QStringLiteral("PictureAnimDelay")));
-  retardo->setText(QStringLiteral("40000"));
+  auto* cuadros = qobject_cast<QLineEdit*>(d->Editor(QStringLiteral("PictureFrames")));
+  auto* mascara = qobject_cast<QCheckBox*>(d->Editor(QStringLiteral("PictureUseMask")));
+  cuadros->setText(QStringLiteral("3"));
+  retardo->setText(QStringLiteral("0"));
+  mascara->setChecked(true);
+  plano->setText(QStringLiteral("dos"));
+  radio->setText(QStringLiteral("9"));
   EXPECT_FALSE(d->Aplicar());
+  EXPECT_EQ(avisos.avisos.size(), 1) << avisos.avisos.join(QLatin1Char('\n')).toStdString();
   EXPECT_EQ(f.Propiedad(QStringLiteral("FlatBorderWidth")).toInt(), 1);
-  EXPECT_EQ(f.Propiedad(QStringLiteral("PictureAnimDelay")).toInt(), 100);
+  EXPECT_EQ(f.Propiedad(QStringLiteral("WinRadio")).toInt(), 6) << "nothing after the field that did not read";
+  EXPECT_EQ(f.Propiedad(QStringLiteral("PictureFrames")).toInt(), 1);
+  EXPECT_EQ(plano->text(), QStringLiteral("dos")) << "the fields keep what was typed";
+  plano->setText(QStringLiteral("2"));
+  EXPECT_FALSE(d->Aplicar());
   EXPECT_EQ(avisos.avisos.size(), 2) << avisos.avisos.join(QLatin1Char('\n')).toStdString();
+  EXPECT_EQ(f.Propiedad(QStringLiteral("FlatBorderWidth")).toInt(), 2);
+  EXPECT_EQ(f.Propiedad(QStringLiteral("WinRadio")).toInt(), 9);
+  EXPECT_EQ(f.Propiedad(QStringLiteral("PictureFrames")).toInt(), 3);
+  EXPECT_EQ(f.Propiedad(QStringLiteral("PictureAnimDelay")).toInt(), 100) << "refused by the frame";
+  EXPECT_TRUE(f.Propiedad(QStringLiteral("PictureUseMask")).toBool()) << "written after the refused value";
 
   // Another selection loads its values.
   d.reset(PaginasVyrFrame(&f));
-  EXPECT_EQ(qobject_cast<QLineEdit*>(d->Editor(QStringLiteral("WinRadio")))->text(), QStringLiteral("6"));
+  EXPECT_EQ(qobject_cast<QLineEdit*>(d->Editor(QStringLiteral("WinRadio")))->text(), QStringLiteral("9"));
 }
 
 TEST(VyrFrame, PaginaDeImagen) {
@@ -1036,6 +1058,28 @@ TEST(VyrFrame, LeyendaGiradaInhabilitadaEnLaSombraDelSistema) {
     for (const QColor& color : c.presentes) EXPECT_TRUE(tiene(color)) << color.name().toStdString();
     EXPECT_FALSE(tiene(Rgb(ColorSistema(ColorTextoGris)))) << "not the grey text of a horizontal caption";
   }
+}
+
+TEST(VyrFrame, LeyendaGiradaConAlineacionDesconocida) {
+  // Along an edge an alignment outside 0 to 2 is centred in the 3-D and flat looks and not drawn
+  // at all in the Windows look.
+  auto imagen = [](int apariencia, int alineacion) {
+    MarcoPrueba m(apariencia, 120, 200, QStringLiteral("Zapata"));
+    m.Fijar("CaptionPosition", 3);
+    m.Fijar("CaptionAlignment", alineacion);
+    return m.f.Superficie().copy();
+  };
+  for (int apariencia : {VyrFrame::Windows3DAppearance, VyrFrame::FlatAppearance}) {
+    SCOPED_TRACE(apariencia);
+    const QImage centrada = imagen(apariencia, VyrFrame::CenterCaptionAlignment);
+    EXPECT_NE(centrada, imagen(apariencia, VyrFrame::LeftCaptionAlignment));
+    EXPECT_EQ(imagen(apariencia, 3), centrada);
+  }
+  MarcoPrueba vacia(VyrFrame::WindowsAppearance, 120, 200, QString());
+  vacia.Fijar("CaptionPosition", 3);
+  const QImage sinTexto = vacia.f.Superficie().copy();
+  EXPECT_EQ(imagen(VyrFrame::WindowsAppearance, 3), sinTexto);
+  EXPECT_NE(imagen(VyrFrame::WindowsAppearance, VyrFrame::CenterCaptionAlignment), sinTexto);
 }
 
 TEST(VyrFrame, PaginaDeImagenMuestraUnaTiraDeEjemplo) {

@@ -17,6 +17,7 @@
 
 #include "controls/base/BolsaPropiedades.h"
 #include "controls/base/PaginaPropiedades.h"
+#include "controls/frame/VyrFrame.h"
 #include "controls/option/VyrOption.h"
 #include "../comun/RelojFalso.h"
 #include "support/Soporte.h"
@@ -237,8 +238,8 @@ TEST(VyrOption, SecuenciasDeEventos) {
       {"left click on the selected button", true, false, click(Qt::LeftButton), {"MouseDown 1"}, true},
       {"right click selects nothing", false, false, click(Qt::RightButton), {"MouseDown 2"}, false},
       {"locked: the mouse does not select", false, true, click(Qt::LeftButton), {"MouseDown 1"}, false},
-      {"space on an unselected button: one Click", false, false, espacio,
-       {"KeyDown 32", "KeyPress 32", "Click", "KeyUp 32"}, true},
+      {"space on an unselected button: a Click as it goes down and another as it comes up", false, false, espacio,
+       {"Click", "KeyDown 32", "KeyPress 32", "Click", "KeyUp 32"}, true},
       {"space on the selected button", true, false, espacio, {"KeyDown 32", "KeyPress 32", "Click", "KeyUp 32"}, true},
       {"locked: space selects nothing", false, true, espacio, {"KeyDown 32", "KeyPress 32", "KeyUp 32"}, false},
       {"double click on an unselected button", false, false,
@@ -542,8 +543,16 @@ TEST(VyrOption, PaginasDePropiedades) {
   EXPECT_EQ(o.Propiedad(QStringLiteral("PictureAnimDelay")).toInt(), 100);
   QStringList nombres;
   for (const auto& c : cambios) nombres << c.at(0).toString();
-  EXPECT_EQ(nombres, (QStringList{"Value", "Appearance"}));
+  // Every field of both edited pages, in their order; the refused delay notifies nothing.
+  EXPECT_EQ(nombres, (QStringList{"Locked", "CaptionFontShadow", "CaptionEffect", "Value", "DrawFocus", "Caption",
+                                  "Enabled", "Appearance", "CaptionStyle", "BackStyle", "Alignment", "OptionCustomStyle",
+                                  "PictureFrames", "PictureUseMask", "PictureAnimEnabled", "PictureAlignment",
+                                  "PictureSelect"}));
   EXPECT_EQ(avisos.textos.size(), 1);
+  // The picture page shows the animation strip's example.
+  auto* muestra = d->Editor(QStringLiteral("PictureFrames"))->parentWidget()->findChild<VyrFrame*>();
+  ASSERT_NE(muestra, nullptr);
+  EXPECT_EQ(muestra->Caption(), QStringLiteral("Sample for Animation:"));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTextDocument>
 #include <QTest>
 
@@ -205,6 +206,8 @@ TEST(VyrText, MarcosDeCadaAspecto) {
 }
 
 TEST(VyrText, PaginasDePropiedades) {
+  QStringList avisos;
+  DialogoPropiedades::FijarAviso([&](const QString& x) { avisos << x; });
   VyrText t;
   t.SetText(QStringLiteral("uno"));
   std::unique_ptr<DialogoPropiedades> p(PaginasVyrText(&t));
@@ -230,6 +233,43 @@ TEST(VyrText, PaginasDePropiedades) {
   EXPECT_FALSE(m.ScrollBar());
   EXPECT_EQ(m.Appearance(), VyrMText::FlatText);
   EXPECT_EQ(m.Editor()->document()->defaultTextOption().alignment(), Qt::AlignRight);
+
+  // The text is written before its case: typed under Upper and applied with None, it stays as
+  // the old case made it; applied with Upper, the new case converts it.
+  struct Caso {
+    const char* nombre;
+    int antes, elegido;
+    const char* tecleado;
+    const char* queda;
+  };
+  const Caso casos[] = {
+      {"Upper to None: the old case converts", 1, 0, "Mixed", "MIXED"},
+      {"None to Upper: the new case converts", 0, 1, "abc", "ABC"},
+      {"Proper to Lower", 3, 2, "uno DOS", "uno dos"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    for (const bool multilinea : {true, false}) {
+      VyrMText mt;
+      VyrText st;
+      ControlVyr& caja = multilinea ? static_cast<ControlVyr&>(mt) : static_cast<ControlVyr&>(st);
+      caja.FijarPropiedad(QStringLiteral("AutoCase"), c.antes);
+      std::unique_ptr<DialogoPropiedades> d(multilinea ? PaginasVyrMText(&mt) : PaginasVyrText(&st));
+      qobject_cast<QLineEdit*>(d->Editor(QStringLiteral("Text")))->setText(QString::fromUtf8(c.tecleado));
+      qobject_cast<QComboBox*>(d->Editor(QStringLiteral("AutoCase")))->setCurrentIndex(c.elegido);
+      EXPECT_TRUE(d->Aplicar());
+      EXPECT_EQ(caja.Propiedad(QStringLiteral("Text")).toString(), QString::fromUtf8(c.queda)) << multilinea;
+    }
+  }
+  // An empty MaxLength stops the single-line page's apply before anything else is written.
+  VyrText corta;
+  std::unique_ptr<DialogoPropiedades> r(PaginasVyrText(&corta));
+  qobject_cast<QLineEdit*>(r->Editor(QStringLiteral("Text")))->setText(QStringLiteral("nuevo"));
+  qobject_cast<QLineEdit*>(r->Editor(QStringLiteral("MaxLength")))->setText(QString());
+  EXPECT_FALSE(r->Aplicar());
+  EXPECT_NE(corta.Text(), QStringLiteral("nuevo"));
+  EXPECT_EQ(avisos.size(), 1) << avisos.join(QLatin1Char('\n')).toStdString();
+  DialogoPropiedades::FijarAviso({});
 }
 
 // Loading stored text raises no Change in either box.
@@ -384,6 +424,13 @@ TEST(VyrText, NuevaInstanciaYPista) {
   t.setObjectName(QStringLiteral("txtNombre"));
   t.InitProperties();
   EXPECT_EQ(t.Text(), QStringLiteral("txtNombre")) << "a new box shows its own name";
+  VyrMText m;
+  m.setObjectName(QStringLiteral("txtNotas"));
+  QSignalSpy cambios(&m, &VyrMText::Change);
+  m.InitProperties();
+  EXPECT_EQ(m.Text(), QStringLiteral("txtNotas")) << "the multi-line box too";
+  EXPECT_EQ(m.Editor()->toPlainText(), QStringLiteral("txtNotas"));
+  EXPECT_EQ(cambios.count(), 0) << "placing it raises no Change";
   BolsaPropiedades bolsa;
   t.WriteProperties(bolsa);
   EXPECT_EQ(bolsa.Claves(), QStringList{QStringLiteral("Text")});
