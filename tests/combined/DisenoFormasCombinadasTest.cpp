@@ -305,7 +305,9 @@ TEST(DisenoCantilever, ReaccionesDeLaVigaSonLasCargasDibujadas) {
     const double pu1 = c.PU1 + 1.4 * c.PesoViga / 2.0, pu2 = c.PU2 + 1.4 * c.PesoViga / 2.0;
     EXPECT_NEAR(c.V1 + c.V2, pu1, 1e-9);
     EXPECT_NEAR(c.W1 * c.BX1 + c.W2 * c.BX2, pu1 + pu2, 1e-9) << "the soil holds the whole factored load";
-    if (solidaria) EXPECT_NEAR(c.V3 + c.V4, pu2, 1e-9);
+    if (solidaria) {
+      EXPECT_NEAR(c.V3 + c.V4, pu2, 1e-9);
+    }
   }
 }
 

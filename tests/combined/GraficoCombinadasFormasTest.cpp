@@ -202,7 +202,9 @@ TEST_F(GraficoFormas, CorreaDibujaLasCargasQueSuDiagramaEquilibra) {
     Superficie diagramas(1050, 1200);
     DibujarDiagramasCantilever(diagramas, DatosGeneralesDiseno);
     EXPECT_NE(Buscar(diagramas, "PU1 = " + tres(c.V1 + c.V2) + " tf"), nullptr) << "the shear jump at column 1";
-    if (solidaria) EXPECT_NE(Buscar(diagramas, "PU2 = " + tres(c.V3 + c.V4) + " tf"), nullptr) << "and at column 2";
+    if (solidaria) {
+      EXPECT_NE(Buscar(diagramas, "PU2 = " + tres(c.V3 + c.V4) + " tf"), nullptr) << "and at column 2";
+    }
     QStringList valores{dos(c.V1), dos(c.V2), dos(c.MMax)};
     if (solidaria) valores << dos(c.V3) << dos(c.V4);
     for (const QString& v : valores) EXPECT_NE(Buscar(diagramas, v), nullptr) << v.toStdString();

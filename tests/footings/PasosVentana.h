@@ -281,7 +281,9 @@ inline void RevisarImpresionLegible(const LectorXlsx& x, int hoja, double puntos
   for (const ImagenLeida& i : imagenes) anchoHoja = std::max(anchoHoja, izquierda(i.columna1) + i.anchoEmu / 9525.0);
   const double anchoPagina = (p.orientacion == "landscape" ? 10.0 : 7.5) * 96;
   const double escala = p.ajustarAPagina ? std::min(1.0, anchoPagina / anchoHoja) : p.escala / 100.0;
-  if (p.ajustarAPagina) EXPECT_EQ(p.ajusteAncho, 1);
+  if (p.ajustarAPagina) {
+    EXPECT_EQ(p.ajusteAncho, 1);
+  }
   EXPECT_GE(puntosNormal * escala, 8.0) << "the sheet's text, printed";
   for (int k = 0; k < imagenes.size(); ++k) {
     const ImagenLeida& i = imagenes[k];
