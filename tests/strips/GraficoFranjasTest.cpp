@@ -1563,7 +1563,9 @@ TEST_F(GraficoFranja, AceroDeBandasAnchasEnElPanelTransversal) {
       enSuFila = enSuFila || e.pedido.y() == static_cast<int>(std::nearbyint(fondo + 20 - e.caja.height() - 1));
     }
     anchas += ancha;
-    if (ancha) EXPECT_TRUE(enSuFila) << "axis " << j;
+    if (ancha) {
+      EXPECT_TRUE(enSuFila) << "axis " << j;
+    }
   }
   EXPECT_GT(anchas, 0) << "a band wider than its label";
 }

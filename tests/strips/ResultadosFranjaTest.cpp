@@ -178,6 +178,14 @@ TEST(ResultadosFranja, HojaMarcaEnRojoElCorteQueFalla) {
   EXPECT_NEAR(f.Columnas[2].PU, f.Miembros[1].VuJ + f.Miembros[2].VuI, 1e-9);
   EXPECT_NEAR(f.Columnas[3].PU, f.Miembros[2].VuJ + (w(largo - vuelo) + w(largo)) / 2.0 * vuelo, 1e-9);
   EXPECT_NEAR(f.Columnas[1].PU + f.Columnas[2].PU + f.Columnas[3].PU, (borde1 + borde2) / 2.0 * largo, 1e-6);
+  // The depth punching needs, printed beside the depth adopted: above it exactly where a column fails.
+  bool falla = false;
+  for (size_t j = 1; j <= 3; ++j) falla = falla || f.Columnas[j].Vu > f.Columnas[j].VC;
+  EXPECT_GT(f.DD2, 0.0);
+  EXPECT_EQ(f.DD2 > f.D + 1e-9, falla);
+  QStringList textos;
+  for (const FilaResultado& fila : h.filas) textos << fila.texto;
+  EXPECT_TRUE(textos.contains(QStringLiteral(" Por Punzonado D = ") + Formato(f.DD2, QStringLiteral("0.00")) + QStringLiteral(" m")));
   for (size_t j = 1; j <= 3; ++j) {
     const ColumnaFranja& c = f.Columnas[j];
     EXPECT_GT(c.Vu, 0.0) << "axis " << j << " punches with its load";

@@ -376,8 +376,9 @@ TEST_F(VentanaFranja, BandasElasticasConSuMinimo) {
     EXPECT_DOUBLE_EQ(AceroBandaPorMetro(c), std::max(c.Asy / c.B, minimo)) << "axis " << j;
     const QString texto = Formato(AceroBandaPorMetro(c), "0.00") + " cm2/m";
     EXPECT_TRUE(rotulos.contains(texto)) << texto.toStdString() << " not among " << rotulos.join(" | ").toStdString();
-    if (c.Asy / c.B < minimo)
+    if (c.Asy / c.B < minimo) {
       EXPECT_FALSE(rotulos.contains(Formato(c.Asy / c.B, "0.00") + " cm2/m")) << "axis " << j << ": below the minimum";
+    }
   }
   EXPECT_EQ(bandas, 4);
 }
@@ -547,9 +548,7 @@ TEST_F(VentanaFranja, LibroDeLaFranja) {
     QStringList filas = FilasFranja(caso.nombre, 2);
     if (caso.viga) filas << QStringLiteral("UPDATE CorridasDatos SET OpcionViga = -1, BV = 0.4, HV = 0.8 WHERE Nombre = 'FA-1'");
     Filas(filas);
-    FranjaRigida w;
-    w.show();
-    QApplication::processEvents();
+    prueba::ConVistas<FranjaRigida> w;
     ASSERT_TRUE(w.UltimoDiseno().Correcto) << w.UltimoDiseno().Mensaje.toStdString();
     const QString carpeta = prueba::CarpetaNueva(QStringLiteral("LibroFranja") + caso.nombre);
     prueba::GuardarExportacionesEn(carpeta, QStringLiteral("franja"));
@@ -571,6 +570,10 @@ TEST_F(VentanaFranja, LibroDeLaFranja) {
       EXPECT_NEAR(anchos.value(columna), ancho, 0.8) << "column " << columna;  // as written: with the cell padding
     EXPECT_EQ(x.PanelInmovilizado(1), "C7");
     EXPECT_EQ(QImage(CaminoTemporales() + "/Imagen1.bmp").size(), QSize(570, 670));
+    // Printed, the sheet's text and every view's text read at 8 points or more.
+    std::vector<double> puntos;
+    for (int vista = 0; vista < 3; ++vista) puntos.push_back(w.PuntosTextoVista(vista, QSize(570, 670)));
+    prueba::RevisarImpresionLegible(x, 1, 10, puntos);
     std::map<QString, QString> rellenos;
     QStringList subrayadas;
     for (int fila = 7; fila < 7 + w.Spread1->filas(); ++fila) {

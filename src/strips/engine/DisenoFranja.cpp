@@ -460,13 +460,17 @@ ResultadoDiseno CalcularFranjaRigida(const DatosGeneralesDisenoT& g, uint8_t mod
         const double bo = extremo ? 2.0 * largo + ancho : 2.0 * (largo + ancho);
         return (col.PU - q * largo * ancho) / (0.85 * bo * d);
       };
+      // Given dimensions are checked at their own depth; the search still says what depth
+      // punching needs, as the sheet prints it beside the depth adopted.
+      const auto b = BuscarTension(d0, vp, tension);
       if (dadas) {
         col.Vu = tension(dDado);
         if (col.Vu > vp) col.Mensaje = QStringLiteral("Falla");
       } else {
-        const auto b = BuscarTension(d0, vp, tension);
         if (!b) return Rechazo(TextoSinPeralte(QStringLiteral("El punzonamiento del eje %1").arg(j)));
         col.Vu = b->v;
+      }
+      if (b) {
         dP = std::max(dP, b->d);
         buscado = true;
       }

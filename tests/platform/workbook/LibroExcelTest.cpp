@@ -523,8 +523,10 @@ TEST_F(Libro, PaginaYEscalaDeImagenSeLeenDeVuelta) {
   PaginaExcel horizontal;
   horizontal.horizontal = true;
   horizontal.a4 = true;
+  horizontal.escala = 130;
+  horizontal.saltosColumnas = {9, 4, 1, 4};  // unordered, repeated, and column 1, which takes no break
   const Caso casos[] = {{"portrait Letter, fitted, titles, breaks", vertical, "portrait", 1, QStringLiteral("$1:$3")},
-                        {"landscape A4, no fitting", horizontal, "landscape", 9, QString()}};
+                        {"landscape A4, at a scale, column breaks", horizontal, "landscape", 9, QString()}};
   for (const Caso& c : casos) {
     LibroExcel libro;
     HojaExcel& hoja = libro.Hoja(1);
@@ -544,6 +546,8 @@ TEST_F(Libro, PaginaYEscalaDeImagenSeLeenDeVuelta) {
       EXPECT_EQ(p.ajusteAlto, 0) << "as many pages down as needed";
     }
     EXPECT_EQ(p.saltos, c.pagina.horizontal ? QList<int>{} : (QList<int>{12, 40})) << c.que;
+    EXPECT_EQ(p.saltosColumnas, c.pagina.horizontal ? (QList<int>{4, 9}) : QList<int>{}) << c.que;
+    EXPECT_EQ(p.escala, c.pagina.horizontal ? 130 : 100) << c.que;
     EXPECT_EQ(x.FilasTitulos(1), c.titulos) << c.que;
     const QList<prueba::ImagenLeida> imagenes = x.Imagenes(1);
     ASSERT_EQ(imagenes.size(), 1);
