@@ -40,17 +40,22 @@ ConfiguracionMarco ConfiguracionPrueba() {
 }
 
 // A window of the frame whose design step is the test's: it throws for the element named
-// `falla` and designs every other one, with a sheet that says "Diseñada" and a drawn square.
+// `falla` and designs every other one, with a sheet that says "Diseñada" and a drawn square. The
+// read of the element named `lecturaRechazada` refuses its row with `motivo`.
 class VentanaQueFalla : public VentanaDiseno {
  public:
-  VentanaQueFalla(QString falla, std::function<void()> error)
-      : VentanaDiseno(ConfiguracionPrueba()), falla_(std::move(falla)), error_(std::move(error)) {
+  VentanaQueFalla(QString falla, std::function<void()> error, QString lecturaRechazada = {}, QString motivo = {})
+      : VentanaDiseno(ConfiguracionPrueba()), falla_(std::move(falla)), error_(std::move(error)),
+        lecturaRechazada_(std::move(lecturaRechazada)), motivo_(std::move(motivo)) {
     Cargar();
   }
 
  protected:
   bool LeerDatosGenerales() override { return true; }
-  void LeaElemento() override { NombreFundacion = RecordsetLista.texto(QStringLiteral("Nombre")); }
+  void LeaElemento() override {
+    NombreFundacion = RecordsetLista.texto(QStringLiteral("Nombre"));
+    if (NombreFundacion == lecturaRechazada_) RechazarLectura(motivo_, QStringLiteral("Leer Zapata..."));
+  }
   void InicializarElemento() override {}
   ResultadoCalculo CalcularElemento() override {
     if (NombreFundacion == falla_) error_();
@@ -77,6 +82,7 @@ class VentanaQueFalla : public VentanaDiseno {
  private:
   QString falla_;
   std::function<void()> error_;
+  QString lecturaRechazada_, motivo_;
 };
 
 QStringList Hoja(VentanaDiseno& w) {
@@ -140,4 +146,62 @@ TEST_F(MarcoDiseno, UnPasoDeDisenoQueLanzaSeVuelveMensajeYRechazo) {
     EXPECT_TRUE(g.mensajes.isEmpty()) << g.mensajes.value(0).texto.toStdString();
     w.close();
   }
+}
+
+// A read that refuses its row says so (file, table, column) as the element is chosen, and the
+// element is refused wherever it would show as designed: no design is tried, the sheet gives the
+// reason, nothing is drawn, and the result report prints the refusal alone; the report says it
+// there instead of in one more box.
+TEST_F(MarcoDiseno, UnaLecturaRechazadaRechazaElElementoEnHojaYReporte) {
+  Filas({prueba::FilaZapata("Z-1", 100, 0, 0, 155, 0, 0), prueba::FilaZapata("Z-2", 45, 0, 0, 70, 0, 0)});
+  const QString motivo = MensajeValorFueraDeRango(archivo, QStringLiteral("ZapatasD"), QStringLiteral("P"));
+  int disenosZ1 = 0;
+  prueba::Guion g;
+  VentanaQueFalla w(QStringLiteral("Z-1"), [&] { ++disenosZ1; }, QStringLiteral("Z-1"), motivo);
+  w.show();
+  QApplication::processEvents();
+  ASSERT_EQ(NombreFundacion, "Z-1");
+  ASSERT_EQ(g.mensajes.size(), 1);
+  EXPECT_EQ(g.mensajes[0].texto, motivo);
+  EXPECT_EQ(g.mensajes[0].encabezado, "Leer Zapata...");
+  EXPECT_EQ(w.RechazoElemento(), motivo);
+  EXPECT_TRUE(Hoja(w).contains(motivo)) << Hoja(w).join('|').toStdString();
+  EXPECT_FALSE(Hoja(w).contains(kDisenada));
+  EXPECT_NE(QColor(w.Picture1->Dibujo().Imagen().pixel(35, 35)), QColor(0, 0, 0));
+
+  w.Spread3->fijarCeldaActiva(1, 2);
+  ASSERT_EQ(NombreFundacion, "Z-2");
+  EXPECT_TRUE(w.RechazoElemento().isEmpty()) << "the next read starts clean";
+  EXPECT_TRUE(Hoja(w).contains(kDisenada));
+
+  w.ReporteResultados();
+  EXPECT_EQ(g.mensajes.size(), 1) << g.mensajes.last().texto.toStdString();
+  const ReporteArmado r = AbrirReporteIndice(0);
+  const BloqueArmado* z1 = prueba::BloqueDe(r, QStringLiteral("Z-1"));
+  const BloqueArmado* z2 = prueba::BloqueDe(r, QStringLiteral("Z-2"));
+  ASSERT_TRUE(z1 && z2);
+  EXPECT_EQ(prueba::LineaRechazo(*z1), QStringLiteral("Diseño rechazado: ") + motivo);
+  EXPECT_TRUE(prueba::LineaRechazo(*z2).isEmpty());
+
+  w.Spread3->fijarCeldaActiva(1, 1);
+  EXPECT_EQ(g.mensajes.size(), 2) << "chosen again, it is said again";
+  EXPECT_EQ(w.RechazoElemento(), motivo);
+  EXPECT_EQ(disenosZ1, 0) << "a refused row is never designed";
+  w.close();
+}
+
+// A second row in the project's own table, which gives the bar set, was passed over in silence:
+// the window names it as it opens and designs nothing with either row.
+TEST_F(MarcoDiseno, DosFilasDeProyectoSeNombranYNoSeDisena) {
+  Filas({prueba::FilaZapata("Z-1", 100, 0, 0, 155, 0, 0), "INSERT INTO Proyecto SELECT * FROM Proyecto"});
+  const QString motivo = MensajeFilasDeMas(archivo, QStringLiteral("Proyecto"));
+  prueba::Guion g;
+  VentanaQueFalla w(QString(), [] {});
+  w.show();
+  QApplication::processEvents();
+  ASSERT_FALSE(g.mensajes.isEmpty());
+  EXPECT_EQ(g.mensajes[0].texto, motivo);
+  EXPECT_EQ(w.RechazoElemento(), motivo);
+  EXPECT_FALSE(Hoja(w).contains(kDisenada));
+  w.close();
 }

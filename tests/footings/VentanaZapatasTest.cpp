@@ -1075,9 +1075,10 @@ TEST_F(VentanaZapatas, DatosGeneralesNoGuardadosNoSeDanPorGuardados) {
   EXPECT_NE(rs.numero("Qadm"), 3);
 }
 
-// Selecting a footing never saves it: a row whose PorcMX holds 'inf' (refused by name, read as
-// 50 %) and whose plan lies below the minimum is designed on an enlarged plan, yet the file keeps
-// its bytes through opening and browsing; only the data dialog's acceptance stores the plan.
+// Selecting a footing never saves it: a row whose PorcMX holds 'inf' is refused by name (not
+// designed with what the read left), one whose plan lies below the minimum is designed on an
+// enlarged plan, yet the file keeps its bytes through opening and browsing; only the data
+// dialog's acceptance stores the plan.
 TEST_F(VentanaZapatas, AbrirYRecorrerNoReescribenElProyecto) {
   DosZapatas();
   Filas({"UPDATE ZapatasD SET BX = 1.5, BY = 1.5", "UPDATE ZapatasD SET PorcMX = 'inf' WHERE Nombre = 'Z-1'",
@@ -1090,6 +1091,9 @@ TEST_F(VentanaZapatas, AbrirYRecorrerNoReescribenElProyecto) {
     QApplication::processEvents();
     ASSERT_FALSE(g.mensajes.isEmpty());
     EXPECT_TRUE(g.mensajes[0].texto.contains("tabla ZapatasD, columna PorcMX,")) << g.mensajes[0].texto.toStdString();
+    EXPECT_EQ(w.RechazoElemento(), g.mensajes[0].texto);
+    Pulsar(w.BtoMove[1]);
+    ASSERT_EQ(DatosZapata.Nombre, "Z-2");
     EXPECT_GT(DatosZapata.BX, 1.5) << "the design works on the enlarged plan";
     for (int i = 0; i < 3; ++i) {
       Pulsar(w.BtoMove[1]);
@@ -1144,6 +1148,9 @@ TEST_F(VentanaZapatas, ReporteDiceQueElDisenoFueRechazado) {
        {"Z-1", "Z-2"},
        generales},
       {"a pedestal larger than the plan: that footing alone", {"UPDATE ZapatasD SET AX = 4 WHERE Nombre = 'Z-1'"}, {"Z-1"}, {}},
+      // A load the read refused was printed as a footing of P 0.00 tf and sides 0.00 m.
+      {"a null load: that footing alone", {"UPDATE ZapatasD SET P = NULL WHERE Nombre = 'Z-2'"}, {"Z-2"},
+       MensajeValorFueraDeRango(archivo, "ZapatasD", "P")},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);

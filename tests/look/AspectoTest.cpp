@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QSet>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -35,6 +36,7 @@
 #include "diseno/ui/VentanaDiseno.h"
 #include "platform/drawing/Dibujo.h"
 #include "platform/grid/Grid.h"
+#include "reports/engine/FuenteDatos.h"
 #include "shell/engine/ProyectoArchivo.h"
 #include "support/Soporte.h"
 
@@ -269,15 +271,22 @@ TEST(Aspecto, ContrasteWcag) {
 
 namespace {
 
-// A copy of the sample project whose element and general-data tables hold, row by row, one
-// hostile cell each (null, a text, NaN, ±1e308, an infinity), or whose keyed tables repeat
-// their first row.
-QString EjemploHostil(const QString& carpeta, bool repetidas) {
+// How a hostile copy of the sample project is made.
+enum class Hostil {
+  Celdas,   // one bad cell a row: null, a text, NaN, ±1e308, an infinity
+  CeldasElementos,  // the same in the elements' tables only, the general data sound
+  Nombres,  // the first row of every list table repeated: a name twice
+  Hijas,    // the first row of every table of an element's numbered rows repeated
+};
+
+// A copy of the sample project made hostile as `modo` says (the project's own row untouched).
+// `duenos` gets the names whose numbered rows repeat.
+QString EjemploHostil(const QString& carpeta, Hostil modo, QSet<QString>* duenos) {
   const QString copia = carpeta + QStringLiteral("/Hostil.kib");
   QFile::remove(copia);
   EXPECT_TRUE(QFile::copy(CaminoProyecto, copia));
   QFile::setPermissions(copia, QFile::permissions(copia) | QFileDevice::WriteOwner);
-  const QString conexion = QStringLiteral("hostil-%1").arg(repetidas);
+  const QString conexion = QStringLiteral("hostil-%1").arg(static_cast<int>(modo));
   {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), conexion);
     db.setDatabaseName(copia);
@@ -289,21 +298,29 @@ QString EjemploHostil(const QString& carpeta, bool repetidas) {
     const QStringList valores = {QStringLiteral("NULL"), QStringLiteral("'abc'"), QStringLiteral("'nan'"),
                                  QStringLiteral("1e308"), QStringLiteral("-1e308"), QStringLiteral("'-inf'")};
     for (const QString& t : tablas) {
-      QStringList numericas;
-      bool clave = false;
+      QStringList numericas, columnas;
       q.exec(QStringLiteral("PRAGMA table_info(\"%1\")").arg(t));
       while (q.next()) {
         const QString columna = q.value(1).toString(), tipo = q.value(2).toString().toUpper();
-        if (columna == QLatin1String("Nombre")) clave = true;
+        columnas << columna;
         const bool numero = tipo.contains(QLatin1String("INT")) || tipo.contains(QLatin1String("DOUBLE")) ||
                             tipo.contains(QLatin1String("REAL")) || tipo.contains(QLatin1String("FLOAT"));
         if (numero && columna != QLatin1String("Numero") && columna != QLatin1String("Area")) numericas << columna;
       }
-      if (repetidas) {
-        if (clave) q.exec(QStringLiteral("INSERT INTO \"%1\" SELECT * FROM \"%1\" WHERE rowid = (SELECT MIN(rowid) FROM \"%1\")").arg(t));
+      const bool clave = columnas.contains(QLatin1String("Nombre"));
+      // An element's numbered rows (spans, axes, vertices, a mat's beam types) against its list row.
+      const bool hija = clave && (columnas.contains(QLatin1String("Numero")) ||
+                                  (columnas.contains(QLatin1String("Tipo")) && !columnas.contains(QLatin1String("Titulo"))));
+      if (modo == Hostil::Nombres || modo == Hostil::Hijas) {
+        if (clave && hija == (modo == Hostil::Hijas)) {
+          const QString primera = QStringLiteral("rowid = (SELECT MIN(rowid) FROM \"%1\")").arg(t);
+          q.exec(QStringLiteral("SELECT Nombre FROM \"%1\" WHERE %2").arg(t, primera));
+          if (q.next() && duenos) *duenos << q.value(0).toString().trimmed();
+          q.exec(QStringLiteral("INSERT INTO \"%1\" SELECT * FROM \"%1\" WHERE %2").arg(t, primera));
+        }
         continue;
       }
-      if (numericas.isEmpty()) continue;
+      if (numericas.isEmpty() || (modo == Hostil::CeldasElementos && !clave)) continue;
       QList<qlonglong> filas;
       q.exec(QStringLiteral("SELECT rowid FROM \"%1\"").arg(t));
       while (q.next()) filas << q.value(0).toLongLong();
@@ -317,49 +334,97 @@ QString EjemploHostil(const QString& carpeta, bool repetidas) {
   return copia;
 }
 
+// The names the last result report printed as refused (its working database's Rechazados).
+QSet<QString> NombresRechazados() {
+  QSet<QString> nombres;
+  const QString conexion = QStringLiteral("rechazados-hostil");
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), conexion);
+    db.setDatabaseName(ArchivoBaseReporte());
+    if (db.open()) {
+      QSqlQuery q(db);
+      if (q.exec(QStringLiteral("SELECT Nombre FROM Rechazados")))
+        while (q.next()) nombres << q.value(0).toString().trimmed();
+    }
+  }
+  QSqlDatabase::removeDatabase(conexion);
+  return nombres;
+}
+
+bool EsRechazoDeLectura(const QString& texto) {
+  return texto.contains(QStringLiteral("un valor que no es válido")) || texto.contains(QLatin1String("filas repetidas"));
+}
+
 }  // namespace
 
 // Every design window on a project whose cells hold no values (null, texts, NaN, ±1e308,
-// infinities) or whose keys repeat: opening, browsing every element and filling the result
-// report never change a byte of the project, whatever is refused, and every refusal is said:
-// each element (every one holds a bad cell) when it is chosen, a repeated key when the window opens.
+// infinities) or whose rows repeat: opening, browsing every element and filling the result
+// report never change a byte of the project from refused data, and every refusal is said:
+// each element (every one holds a bad cell) when it is chosen, a repeated name when the window
+// opens, repeated numbered rows when their element is chosen. An element whose rows were refused
+// is refused, not designed with what the read left, and the result report prints every element
+// refused on screen as refused.
 TEST(Aspecto, ProyectoHostilNoSeReescribe) {
   AbrirProyectoEjemplo();
   const QString ejemplo = CaminoProyecto;
   const QString carpeta = prueba::CarpetaNueva(QStringLiteral("ejemplo-hostil"));
-  for (bool repetidas : {false, true}) {
-    SCOPED_TRACE(repetidas ? "repeated keys" : "hostile cells");
+  for (Hostil modo : {Hostil::Celdas, Hostil::CeldasElementos, Hostil::Nombres, Hostil::Hijas}) {
+    SCOPED_TRACE(modo == Hostil::Celdas            ? "hostile cells"
+                 : modo == Hostil::CeldasElementos ? "hostile cells of the elements"
+                 : modo == Hostil::Nombres         ? "repeated names"
+                                                   : "repeated rows");
     FijarProyecto(ejemplo);
-    const QString copia = EjemploHostil(carpeta, repetidas);
+    QSet<QString> duenos;
+    const QString copia = EjemploHostil(carpeta, modo, &duenos);
     FijarProyecto(copia);
-    const QByteArray antes = Md5Archivo(copia);
     for (const VentanaRevision& v : VentanasDisenoRevision()) {
+      const QByteArray antes = Md5Archivo(copia);
+      bool guardaAlReportar = false;  // the report stores the element shown, as designed
       prueba::Guion g;
       VisitarVentana(v, [&](QWidget* w) {
         auto* ventana = dynamic_cast<VentanaDiseno*>(w);
         if (!ventana) return;
         MostrarEnPantalla(ventana);
         QStringList nombres;
+        QSet<QString> rechazados;
         bool repetido = false;
         for (int fila = 1; fila <= ventana->Spread3->filas(); ++fila) {
           const QString nombre = ventana->Spread3->texto(1, fila).trimmed();
+          const std::string donde = v.nombre.toStdString() + ": " + nombre.toStdString();
           repetido = repetido || nombres.contains(nombre, Qt::CaseInsensitive);
           nombres << nombre;
           const qsizetype dichos = g.mensajes.size();
           ventana->ColoqueElemento(fila);
-          if (!repetidas) {
-            EXPECT_GT(g.mensajes.size(), dichos) << v.nombre.toStdString() << ": " << nombre.toStdString()
-                                                 << " was refused without a word";
-          }
+          if (modo == Hostil::Celdas) EXPECT_GT(g.mensajes.size(), dichos) << donde << " was refused without a word";
+          const QString rechazo = ventana->RechazoElemento();
+          if (!rechazo.isEmpty()) rechazados << nombre;
+          EXPECT_TRUE(!rechazo.isEmpty() || std::none_of(g.mensajes.cbegin() + dichos, g.mensajes.cend(),
+                                                          [](const prueba::MensajeMostrado& m) {
+                                                            return EsRechazoDeLectura(m.texto);
+                                                          }))
+              << donde << " was designed from rows its read refused";
+          if (modo == Hostil::Hijas && duenos.contains(nombre))
+            EXPECT_TRUE(rechazo.contains(QLatin1String("filas repetidas"))) << donde << " has repeated rows: " << rechazo.toStdString();
         }
         if (repetido) {
           EXPECT_TRUE(std::any_of(g.mensajes.cbegin(), g.mensajes.cend(), [](const prueba::MensajeMostrado& m) {
             return m.texto.contains(QLatin1String("filas repetidas"));
           })) << v.nombre.toStdString() << " lists a repeated name and never says so";
         }
+        EXPECT_EQ(Md5Archivo(copia), antes) << v.nombre.toStdString() << " wrote the project while browsing";
+        guardaAlReportar = ventana->RechazoElemento().isEmpty();
+        QFile::remove(ArchivoBaseReporte());
+        const qsizetype ventanasAntes = g.ventanas.size();
         ventana->ReporteResultados();
+        // Windows without a result report (the beams, the mat strips) offer none.
+        if (!g.ventanas.mid(ventanasAntes).contains(QStringLiteral("ImpreReport"))) return;
+        const QSet<QString> reportados = NombresRechazados();
+        for (const QString& nombre : rechazados)
+          EXPECT_TRUE(reportados.contains(nombre)) << v.nombre.toStdString() << ": " << nombre.toStdString()
+                                                   << " is refused on screen and reported as designed";
       });
-      EXPECT_EQ(Md5Archivo(copia), antes) << v.nombre.toStdString() << " wrote the project";
+      // Only an element designed is stored by a report (the combined footings'); a refused one never.
+      if (!guardaAlReportar) EXPECT_EQ(Md5Archivo(copia), antes) << v.nombre.toStdString() << " wrote the project";
     }
   }
   FijarProyecto(ejemplo);

@@ -331,3 +331,36 @@ TEST_F(TablasLosaF, TituloConCaracteresDeControlSeMuestraEntero) {
                          {QString(QStringLiteral("LOSA")) + QChar(0) + QStringLiteral("NORTE") + QChar(7) + QStringLiteral("B")}));
   EXPECT_EQ(TituloLosa(c, QStringLiteral("N1")), QStringLiteral("LOSA NORTE B"));
 }
+
+// A row repeated in any of the model tables was read twice (a repeated column row doubled every
+// reaction, and the analysis still ended "con Éxito"): the mat is refused by file, table and key,
+// and its analysis stops on the same refusal.
+TEST_F(TablasLosaF, FilaRepetidaEnCualquierTablaDelModeloSeRechaza) {
+  DatosGeneralesDiseno.Balasto = 2000;
+  DatosGeneralesDiseno.FC = 250;
+  DatosGeneralesDiseno.Shear = 0;
+  LosaCompleta(QStringLiteral("R1"));
+  ASSERT_TRUE(EscribirFilaLosa(c, QStringLiteral("R1"), QStringLiteral("T")));
+  ASSERT_TRUE(SalvarLosa(c));
+  ASSERT_TRUE(LeerDatosGeneralesLosaF(c));
+  for (const char* t : {"LosaFEjesX", "LosaFEjesY", "LosaFTramosX", "LosaFTramosY", "LosaFJuntas", "LosaFMiembros",
+                        "LosaFLineasRX", "LosaFLineasRY", "LosaFVigas", "LosaFColumnas", "LosaFCasosCarga",
+                        "LosaFCombinaciones"}) {
+    const QString tabla = QLatin1String(t);
+    SCOPED_TRACE(t);
+    ASSERT_GT(Filas(c, tabla, QStringLiteral("R1")), 0);
+    ASSERT_TRUE(c.ejecutar(QStringLiteral("INSERT INTO %1 SELECT * FROM %1 WHERE rowid = (SELECT MIN(rowid) FROM %1)").arg(tabla)));
+    const QString esperado = MensajeClaveRepetida(
+        archivo, tabla, tabla == QLatin1String("LosaFVigas") ? QStringLiteral("Tipo") : QStringLiteral("Numero"));
+    ModeloLosaFT m;
+    QString error;
+    EXPECT_FALSE(LeerLosa(c, QStringLiteral("R1"), m, &error));
+    EXPECT_EQ(error, esperado);
+    QString mensaje;
+    EXPECT_FALSE(AnalisisGridGuardado(c, QStringLiteral("R1"), {}, &mensaje));
+    EXPECT_EQ(mensaje, esperado);
+    ASSERT_TRUE(c.ejecutar(QStringLiteral("DELETE FROM %1 WHERE rowid = (SELECT MAX(rowid) FROM %1)").arg(tabla)));
+  }
+  ModeloLosaFT m;
+  EXPECT_TRUE(LeerLosa(c, QStringLiteral("R1"), m));
+}

@@ -774,6 +774,9 @@ TEST_F(VentanaCabezales, ReporteDiceQueElDisenoFueRechazado) {
     QStringList rechazados;
     QString motivo;
   };
+  const auto Leida = [&](const char* columna) {
+    return MensajeValorFueraDeRango(archivo, QStringLiteral("CabezalesP"), QLatin1String(columna));
+  };
   const Caso casos[] = {
       {"general data refused (FY = 1e308): every cap",
        {"DELETE FROM ZapatasGR",
@@ -784,13 +787,13 @@ TEST_F(VentanaCabezales, ReporteDiceQueElDisenoFueRechazado) {
        {"DELETE FROM ZapatasGR"},
        {"A"},
        "La columna es mayor que el cabezal."},
-      // A load out of its box's range was designed with and printed as 1.00E+308.
-      {"P = 1e308 in the file: named before any other check", {"UPDATE CabezalesP SET P = 1e308 WHERE Nombre = 'A'"}, {"A"},
-       "El dato P del cabezal no es válido o está fuera de rango."},
-      {"MX = -1e308", {"UPDATE CabezalesP SET MX = -1e308"}, {"A", "B"},
-       "El dato MX del cabezal no es válido o está fuera de rango."},
-      {"MY = 1e308", {"UPDATE CabezalesP SET MY = 1e308"}, {"A", "B"},
-       "El dato MY del cabezal no es válido o está fuera de rango."},
+      // A load out of its box's range was designed with and printed as 1.00E+308; the read
+      // names it by file, table and column before any other check.
+      {"P = 1e308 in the file", {"UPDATE CabezalesP SET P = 1e308 WHERE Nombre = 'A'"}, {"A"}, Leida("P")},
+      {"MX = -1e308", {"UPDATE CabezalesP SET MX = -1e308"}, {"A", "B"}, Leida("MX")},
+      {"MY = 1e308", {"UPDATE CabezalesP SET MY = 1e308"}, {"A", "B"}, Leida("MY")},
+      // A load the read refused was designed and printed as P = 0.
+      {"P null", {"UPDATE CabezalesP SET P = NULL WHERE Nombre = 'A'"}, {"A"}, Leida("P")},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);

@@ -141,3 +141,47 @@ TEST(TablasFranja, FranjaElasticaSinTramosYConColumnasPorNumero) {
                                                   "valor de Numero!");
   EXPECT_EQ(f.NT, 0) << "the strip is not read";
 }
+
+// A null where the design needs a value was skipped: one column without its load gave a strip of
+// half the area, a list row of nulls a strip without its beam. It is refused by file, table and
+// column; only a strip never saved (no span yet) keeps the nulls of its new row.
+TEST(TablasFranja, NuloDondeVaUnValorSeRechazaPorNombre) {
+  struct Caso {
+    const char* que;
+    bool elastica;
+    QString cambio;
+    QString tabla, columna;  // empty: read whole
+  };
+  const QString lista = "UPDATE %1Datos SET OpcionViga = NULL, BV = NULL, HV = NULL, B = NULL, D = NULL, H = NULL, FS = NULL";
+  const Caso casos[] = {
+      {"a column load", false, "UPDATE CorridasColumna SET P = NULL WHERE Numero = 2", "CorridasColumna", "P"},
+      {"a column's option", false, "UPDATE CorridasColumna SET Opcion = NULL WHERE Numero = 1", "CorridasColumna", "Opcion"},
+      {"a span", true, "UPDATE ElasticaLT SET LT = NULL WHERE Nombre = 'F''1' AND Numero = 2", "ElasticaLT", "LT"},
+      {"a column's side", true, "UPDATE ElasticaColumna SET AX = NULL WHERE Numero = 3", "ElasticaColumna", "AX"},
+      {"the strip's depth", true, "UPDATE ElasticaDatos SET H = NULL", "ElasticaDatos", "H"},
+      {"every number of a rigid strip's row", false, lista.arg("Corridas"), "CorridasDatos", "OpcionViga"},
+      {"every number of an elastic strip's row", true, lista.arg("Elastica") + ", Balasto = NULL, Intervalo = NULL",
+       "ElasticaDatos", "OpcionViga"},
+      {"a new strip without spans", true, lista.arg("Elastica") + "; DELETE FROM ElasticaLT", {}, {}},
+  };
+  int n = 0;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    const QString prefijo = c.elastica ? QStringLiteral("Elastica") : QStringLiteral("Corridas");
+    QStringList sentencias = Hijas(prefijo);
+    sentencias << (c.elastica ? QStringLiteral("INSERT INTO ElasticaDatos (Nombre, Titulo, OpcionViga, BV, HV, B, D, H, Balasto, "
+                                               "Intervalo, FS, NT) VALUES ('F''1', 'T', 0, 0.4, 0.5, 1.5, 0.55, 0.6, 2500, 0.5, 1.5, 2)")
+                              : QStringLiteral("INSERT INTO CorridasDatos (Nombre, Titulo, OpcionViga, BV, HV, B, D, H, OpcionBase, FS, "
+                                               "NT) VALUES ('F''1', NULL, 1, 0.3, 0.7, 2.0, 0.45, 0.5, 0, 1.6, 2)"));
+    sentencias << c.cambio.split(QStringLiteral("; "));
+    const QString archivo = ProyectoFranjas(QStringLiteral("nulos%1").arg(n++), sentencias);
+    Conexion con;
+    AbrirConexion(con, archivo);
+    ASSERT_TRUE(con.abierta());
+    Registros filas;
+    AbrirRecordset(con, filas, prefijo + QStringLiteral("Datos"));
+    ASSERT_EQ(filas.cantidad(), 1);
+    const QString mensaje = c.elastica ? LeaDatosFranjaElastica(con, filas) : LeaDatosCorrida(con, filas, 0);
+    EXPECT_EQ(mensaje, c.tabla.isEmpty() ? QString() : MensajeValorFueraDeRango(archivo, c.tabla, c.columna));
+  }
+}

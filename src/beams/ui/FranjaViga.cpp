@@ -13,7 +13,6 @@
 #include "controls/textbox/VyrText.h"
 #include "controls/vyrbasic/VyrButton.h"
 #include "core/engine/Estado.h"
-#include "core/ui/MensajeBox.h"
 #include "diseno/engine/EstadoDiseno.h"
 #include "platform/db/BaseDatos.h"
 #include "shell/ui/Abridores.h"
@@ -92,10 +91,7 @@ bool FranjaViga::LeerDatosGenerales() {
 }
 
 void FranjaViga::LeaElemento() {
-  const QString aviso = LeaDatosViga(ConexionProyecto, RecordsetLista);
-  if (!aviso.isEmpty())
-    MostrarMensaje(aviso, QStringLiteral("Leer Viga..."), QStringLiteral("Cimbra 2024"), Botones::Aceptar,
-                   Predeterminado::Boton1, Icono::Advertencia);
+  RechazarLectura(LeaDatosViga(ConexionProyecto, RecordsetLista), QStringLiteral("Leer Viga..."));
 }
 
 void FranjaViga::InicializarElemento() {

@@ -32,13 +32,7 @@ bool MarcoCombinadas::LeerDatosGenerales() {
 }
 
 void MarcoCombinadas::LeaElemento() {
-  // A value outside its box's range is kept as read and the design refuses it; the user learns
-  // here which file, table and column hold it.
-  const QString aviso = combinada_.leer(RecordsetLista, DatosCombinada, DatosGeneralesDiseno.D8);
-  lecturaRechazada_ = !aviso.isEmpty();
-  if (!aviso.isEmpty())
-    MostrarMensaje(aviso, QStringLiteral("Leer Zapata..."), QStringLiteral("Cimbra 2024"), Botones::Aceptar,
-                   Predeterminado::Boton1, Icono::Advertencia);
+  RechazarLectura(combinada_.leer(RecordsetLista, DatosCombinada, DatosGeneralesDiseno.D8), QStringLiteral("Leer Zapata..."));
 }
 
 void MarcoCombinadas::InicializarElemento() {
@@ -166,7 +160,7 @@ bool MarcoCombinadas::AgregarFilaReporte(Registros& reporte, int numero) {
 void MarcoCombinadas::LLeneDatos() {
   // The selected footing, as edited and designed last, reaches its row before the loop reads them all;
   // one whose read or design was refused keeps its row as the file holds it.
-  if (combinada_.salvar && !ListaVacia() && !lecturaRechazada_ && RechazoElemento().isEmpty() &&
+  if (combinada_.salvar && !ListaVacia() && RechazoElemento().isEmpty() &&
       ultimo_.estado != EstadoDiseno::Rechazada) {
     RecordsetLista.fijarPosicion(FilaActiva());
     if (!combinada_.salvar(RecordsetLista, DatosCombinada, DatosGeneralesDiseno.D8))

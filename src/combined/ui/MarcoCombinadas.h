@@ -88,7 +88,6 @@ class MarcoCombinadas : public VentanaDiseno {
   ConfiguracionCombinada combinada_;
   ResultadoDisenoCombinada ultimo_;
   bool recienCreada_ = false;
-  bool lecturaRechazada_ = false;  // the row last read held a value the reader refused
   bool ajustado_ = false;
   double zoomAjuste_ = 1.0;
   float panXAjuste_ = 0, panYAjuste_ = 0;

@@ -345,7 +345,7 @@ void VentanaDiseno::MostrarPrimerElemento() {
   FijarFilaActiva(1);
   RecordsetLista.moverPrimero();
   NombreFundacion = RecordsetLista.texto(QStringLiteral("Nombre"));
-  LeaElemento();
+  LeerElemento();
   Calcular();
   ReglaOpciones();
 }
@@ -354,7 +354,7 @@ void VentanaDiseno::VolverAFilaActiva() {
   const int activa = FilaActiva();
   if (activa > 0) {
     RecordsetLista.fijarPosicion(activa);
-    LeaElemento();
+    LeerElemento();
     Calcular();
     ReglaOpciones();
   }
@@ -389,7 +389,7 @@ void VentanaDiseno::Cargar() {
   if (RecordsetLista.cantidad() > 0) {
     RecordsetLista.moverPrimero();
     NombreFundacion = RecordsetLista.texto(QStringLiteral("Nombre"));
-    LeaElemento();
+    LeerElemento();
     Calcular();
     ReglaOpciones();
     FijarFilaActiva(1);
@@ -584,7 +584,7 @@ void VentanaDiseno::ColoquePantalla() {
 void VentanaDiseno::LeerFila(int fila) {
   RecordsetLista.fijarPosicion(fila);
   NombreFundacion = RecordsetLista.texto(QStringLiteral("Nombre"));
-  LeaElemento();
+  LeerElemento();
   Calcular();
   ReglaOpciones();
 }
@@ -634,9 +634,24 @@ void VentanaDiseno::Siguiente() {
 void VentanaDiseno::LeerGenerales() {
   rechazoGenerales_.clear();
   // Every window's reports and bar names follow the project it has open, also after a switch.
-  LeerDatosGeneralesProyecto(ConexionProyecto);
-  if (!LeerDatosGenerales() && rechazoGenerales_.isEmpty())
+  QString proyecto;
+  LeerDatosGeneralesProyecto(ConexionProyecto, &proyecto);
+  const bool leidos = LeerDatosGenerales();
+  // A project row at fault (two rows, a bar option that is neither) names itself.
+  if (rechazoGenerales_.isEmpty() && !proyecto.isEmpty()) RechazarGenerales(proyecto);
+  if (!leidos && rechazoGenerales_.isEmpty())
     rechazoGenerales_ = QStringLiteral("¡No se pudieron leer los Datos Generales del proyecto! Revíselos antes de diseñar.");
+}
+
+void VentanaDiseno::LeerElemento() {
+  rechazoLectura_.clear();
+  LeaElemento();
+}
+
+void VentanaDiseno::RechazarLectura(const QString& motivo, const QString& encabezado, Icono icono) {
+  if (motivo.isEmpty()) return;
+  rechazoLectura_ = motivo;
+  if (!llenandoReporte_) MostrarMensaje(motivo, encabezado, kCaption, Botones::Aceptar, Predeterminado::Boton1, icono);
 }
 
 void VentanaDiseno::RechazarGenerales(const QString& mensaje) {
@@ -646,11 +661,12 @@ void VentanaDiseno::RechazarGenerales(const QString& mensaje) {
 }
 
 void VentanaDiseno::Calcular() {
-  // Neither refused general data nor a calculation error reach the sheet as results: the
-  // element shows the reason instead.
+  // Neither refused general data, a refused read nor a calculation error reach the sheet as
+  // results: the element shows the reason instead.
   QString rechazo = rechazoGenerales_;
   if (rechazo.isEmpty() && nombresRepetidos_.contains(RecordsetLista.texto(QStringLiteral("Nombre")).toCaseFolded()))
     rechazo = MensajeNombresRepetidos();
+  if (rechazo.isEmpty()) rechazo = rechazoLectura_;
   ResultadoCalculo r = ResultadoCalculo::Rechazado;
   if (rechazo.isEmpty()) {
     try {
@@ -964,7 +980,8 @@ void VentanaDiseno::ExportarDibujo(QSize tamano) {
 int VentanaDiseno::EfectoGraficos() { return EfectoDeColor(OpcionColorGrafico); }
 
 bool VentanaDiseno::DibujarGraficoReporte(Superficie& superficie, int vista) {
-  if (vista < 0 || vista >= static_cast<int>(config_.vistas.size()) || !VistaEnReporte(vista)) return false;
+  // An element the frame refused has no results to draw: none of its views is printed.
+  if (sinDibujo_ || vista < 0 || vista >= static_cast<int>(config_.vistas.size()) || !VistaEnReporte(vista)) return false;
   const int16_t llenando = llenandoReporte_, modo = ModoExportacion;
   const int opcion = opcionP_;
   llenandoReporte_ = -1;
@@ -1032,7 +1049,7 @@ void VentanaDiseno::GuardeGraficos() {
   for (int k = 1; k <= n; ++k) {
     if (!porVista) avanzar();
     if (todas || !config_.graficoSeleccionadoSinReleer) {
-      LeaElemento();
+      LeerElemento();
       Calcular();
     }
     PrepararGraficosElemento();
@@ -1092,7 +1109,7 @@ void VentanaDiseno::NuevoElemento() {
     InicializarElemento();
     if (MostrarDatosElemento()) {
       RecordsetLista.fijarPosicion(FilaActiva());
-      LeaElemento();
+      LeerElemento();
       Calcular();
       ReglaOpciones();
       BtoMove[1]->SetEnabled(FilasLista() > 1);
@@ -1107,7 +1124,7 @@ void VentanaDiseno::EditarElemento() {
     NombreFundacion = RecordsetLista.texto(QStringLiteral("Nombre"));
     MostrarDatosElemento();
     RecordsetLista.fijarPosicion(FilaActiva());
-    LeaElemento();
+    LeerElemento();
     Calcular();
     ReglaOpciones();
     DibujarVistaActual();
@@ -1246,7 +1263,7 @@ void VentanaDiseno::LLeneDatos() {
   const int n = RecordsetLista.cantidad();
   RecordsetLista.moverPrimero();
   for (int i = 1; i <= n && falloReporte_.isEmpty(); ++i) {
-    LeaElemento();
+    LeerElemento();
     Calcular();
     // The element's row still names and orders its block; a refusal replaces what it prints.
     if (!AgregarFilaReporte(reporte, i) && !reporte.ultimoError().isEmpty()) fallo(reporte.ultimoError());
@@ -1325,7 +1342,7 @@ void VentanaDiseno::ExportarLibroResultados(const QString& camino, DisenoLibroRe
   Picture4.Redimensionar(tamano.width(), tamano.height());
   if (!ListaVacia()) {
     RecordsetLista.fijarPosicion(FilaActiva());
-    LeaElemento();
+    LeerElemento();
     Calcular();
   }
   const int vistaAnterior = opcionP_;
@@ -1346,6 +1363,7 @@ void VentanaDiseno::ExportarLibroResultados(const QString& camino, DisenoLibroRe
   const auto alSalir = qScopeGuard(modoPantalla);
   int k = 1;
   for (const auto& [vista, celda] : vistas) {
+    if (sinDibujo_) break;  // a refused element's workbook is its refusal sheet, without drawings
     Picture4.Cls();
     opcionP_ = vista;
     DibujarVista(Picture4, vista);

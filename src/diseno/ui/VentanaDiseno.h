@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/ui/MensajeBox.h"
 #include "diseno/engine/EstadoDiseno.h"
 #include "diseno/engine/EstadoZoom.h"
 #include "diseno/engine/HojaResultados.h"
@@ -247,7 +248,8 @@ class VentanaDiseno : public QDialog {
   // Reads the project data and the window's general data (LeerDatosGenerales). False stops every
   // design of the window until the general data read again (after the general-data command).
   virtual bool LeerDatosGenerales() = 0;
-  // Reads the row at RecordsetLista's position into the window's current element.
+  // Reads the row at RecordsetLista's position into the window's current element; a value the
+  // read refuses is handed to RechazarLectura.
   virtual void LeaElemento() = 0;
   // Resets the current element (before the data dialog of a new element, after a delete).
   virtual void InicializarElemento() = 0;
@@ -322,6 +324,10 @@ class VentanaDiseno : public QDialog {
   // A window's refusal of its general data (naming file, table and column): shown now, and the
   // reason every design of the window gives until the general data read again.
   void RechazarGenerales(const QString& mensaje);
+  // The current element's row holds a value its reader refused (`motivo` names file, table and
+  // column): said now under `encabezado` (a report that reads every element prints it instead),
+  // and the element is refused with it in sheet, report and workbook until it is read again.
+  void RechazarLectura(const QString& motivo, const QString& encabezado, Icono icono = Icono::Advertencia);
   const QString& RechazoGenerales() const { return rechazoGenerales_; }
   const ConfiguracionMarco& Configuracion() const { return config_; }
 
@@ -346,6 +352,7 @@ class VentanaDiseno : public QDialog {
   void FijarFilaActiva(int fila);
   void AbrirLista();
   void VolverAFilaActiva();      // reads, designs and shows the active row's element again, if any
+  void LeerElemento();           // LeaElemento, its refusal (RechazarLectura) kept for the design
   void LeerGenerales();          // the project's data, then LeerDatosGenerales, keeping its refusal
   // Reports and workbooks carry the general data: refused ones stop them with their message.
   bool GeneralesAceptados();
@@ -372,6 +379,7 @@ class VentanaDiseno : public QDialog {
   QWidget* comandosLista_ = nullptr;
   QString rechazoGenerales_;
   QString rechazoElemento_;
+  QString rechazoLectura_;  // why the current element's read refused its row; empty when it took it
   bool sinDibujo_ = false;  // the frame refused the current element: its views stay cleared
 };
 

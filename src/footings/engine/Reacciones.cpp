@@ -15,23 +15,28 @@
 
 namespace cimbra {
 
-bool AbrirReacciones(Conexion& conexion, const QString& archivo, GeneralesReacciones& generales) {
+bool AbrirReacciones(Conexion& conexion, const QString& archivo, GeneralesReacciones& generales, QString* error) {
   AbrirConexion(conexion, archivo);
   if (!conexion.abierta()) return false;
+  const auto rechazar = [&](const QString& mensaje) {
+    if (error) *error = mensaje;
+    conexion.cerrar();
+    return false;
+  };
   for (const QString& tabla : {QStringLiteral("DGenerales"), QStringLiteral("Generales")}) {
     Registros rs;
     AbrirRecordset(conexion, rs, QStringLiteral("SELECT * FROM ") + tabla);
     if (!rs.abierto()) continue;
-    if (rs.cantidad() > 0) {
-      const auto ejes = rs.enteroEn(QStringLiteral("NumeroEjes"), 0, MaximoEntero16);
-      const auto factor = rs.numeroEn(QStringLiteral("FactorDF"), MinimoCajaReal, MaximoCajaReal);
-      if (!ejes || !factor) {
-        conexion.cerrar();
-        return false;
-      }
-      generales.NumeroEjes = static_cast<int16_t>(*ejes);
-      generales.FactorDF = *factor;
-    }
+    // The building's one row of general data: none, or two that may disagree, is no reaction
+    // file to take loads from.
+    if (rs.cantidad() == 0) return rechazar(MensajeTablaVacia(archivo, tabla));
+    if (rs.cantidad() > 1) return rechazar(MensajeFilasDeMas(archivo, tabla));
+    const auto ejes = rs.enteroEn(QStringLiteral("NumeroEjes"), 0, MaximoEntero16);
+    const auto factor = rs.numeroEn(QStringLiteral("FactorDF"), MinimoCajaReal, MaximoCajaReal);
+    if (!ejes || !factor)
+      return rechazar(MensajeValorFueraDeRango(archivo, tabla, !ejes ? QStringLiteral("NumeroEjes") : QStringLiteral("FactorDF")));
+    generales.NumeroEjes = static_cast<int16_t>(*ejes);
+    generales.FactorDF = *factor;
     return true;
   }
   conexion.cerrar();
@@ -168,6 +173,8 @@ TablaReacciones LeerReaccionesServicio(Conexion& conexion, double qadm, double f
   }
   if (q.lastError().isValid()) return fallo(MensajeErrorLectura(conexion.archivo(), errorSql(q)));
   filas.Terminar();
+  // A file without a single reaction has nothing to capture: said, not shown as an empty grid.
+  if (filas.empty() && error) *error = MensajeTablaVacia(conexion.archivo(), tabla);
   return filas;
 }
 

@@ -28,10 +28,12 @@ struct GeneralesReacciones {
   double FactorDF = 0;
 };
 
-// Opens the reaction file and reads the first row of its general table (DGenerales, or Generales
-// as the pile-cap capture names it). False when the file cannot be opened or that table read, or
-// when NumeroEjes (0..32767) or FactorDF (a finite number) is out of range.
-bool AbrirReacciones(Conexion& conexion, const QString& archivo, GeneralesReacciones& generales);
+// Opens the reaction file and reads the one row of its general table (DGenerales, or Generales
+// as the pile-cap capture names it). False when the file cannot be opened or that table read, and
+// false with the reason in `error` when the table holds no row or more than one, or when
+// NumeroEjes (0..32767) or FactorDF (a finite number) is out of range.
+bool AbrirReacciones(Conexion& conexion, const QString& archivo, GeneralesReacciones& generales,
+                     QString* error = nullptr);
 
 struct FilaReaccion {
   QString Eje;
@@ -107,7 +109,7 @@ class TablaReacciones {
 // Every row of ReaccionesServicio in Numero, Caso order, with the square footing of each under
 // q = 10 x Qadm and the marks of the largest side per axis. `porcMX` and `porcMY` are the
 // current footing's percentages. Empty when the table cannot be read (`error` then names the file
-// and the table), or when a row's P, MX or MY is no number or, in tf and tf·m, lies outside the
+// and the table) or holds no row (`error` says so), or when a row's P, MX or MY is no number or, in tf and tf·m, lies outside the
 // load boxes' range (`error` then names the file, table and column). The rows are read one at a
 // time; `progreso`, when given, hears the share read so far (0 to 1) every hundredth of a file of
 // kFilasConProgreso rows or more.

@@ -65,11 +65,7 @@ MarcoZapatas::MarcoZapatas(ConfiguracionMarco configuracion, QWidget* padre)
   connect(Combo2, &VyrCombo::Click, this, [this] { CambioBarra(false); });
 }
 
-void MarcoZapatas::LeaElemento() {
-  // A value outside its box's range is kept as read and the design refuses it; the user learns
-  // here which file, table and column hold it.
-  AvisarLectura(LeerZapata());
-}
+void MarcoZapatas::LeaElemento() { RechazarLectura(LeerZapata(), QStringLiteral("Leer Zapata...")); }
 
 void MarcoZapatas::AvisarLectura(const QString& aviso) {
   if (!aviso.isEmpty())

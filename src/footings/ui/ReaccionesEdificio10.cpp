@@ -154,7 +154,7 @@ void ReaccionesEdificio10::Iniciar() {
   setWindowTitle((titulo + TituloReacciones + QStringLiteral("]")).toUpper());
   ConfigurarSpread();
   errorReacciones_ = 0;
-  if (!AbrirReacciones(conexion_, CaminoReacciones, generales_)) {
+  if (!AbrirReacciones(conexion_, CaminoReacciones, generales_, &motivoError_)) {
     errorReacciones_ = 1;
   } else {
     ColoquePantalla();
@@ -324,7 +324,9 @@ void ReaccionesEdificio10::showEvent(QShowEvent* e) {
   QTimer::singleShot(0, this, [this] {
     Spread1->fijarFilas(0);
     MostrarMensaje(
-        QStringLiteral("Las Reacciones sobre Vuzoduzurer deben ser Exportadas\ndesde el programa NORVEL 2025..."),
+        motivoError_.isEmpty()
+            ? QStringLiteral("Las Reacciones sobre Vuzoduzurer deben ser Exportadas\ndesde el programa NORVEL 2025...")
+            : motivoError_,
         QStringLiteral("Error en Reacciones en Vuzoduzurer..."), kCaption, Botones::Aceptar, Predeterminado::Boton1,
         Icono::Advertencia);
     close();

@@ -106,6 +106,7 @@ class ReaccionesEdificio10 : public QDialog {
   GeneralesReacciones generales_;
   TablaReacciones filas_;
   uint8_t errorReacciones_ = 0;
+  QString motivoError_;  // what the file's general table holds wrong; empty: the file is no reaction file
   uint8_t activada_ = 0;
   int16_t filtrado_ = 0;
 };

@@ -98,8 +98,10 @@ bool ImportarCargasNorvel(const QString& archivo, std::vector<ColumnaLosaF>& cop
   };
   Conexion conexion;
   GeneralesReacciones generales;
-  if (!AbrirReacciones(conexion, archivo, generales))
-    return fallar(QStringLiteral("El Archivo no es un Archivo de Reacciones de Norvel: ") + archivo);
+  QString motivo;
+  if (!AbrirReacciones(conexion, archivo, generales, &motivo))
+    return fallar(motivo.isEmpty() ? QStringLiteral("El Archivo no es un Archivo de Reacciones de Norvel: ") + archivo
+                                   : motivo);
   Registros r;
   AbrirRecordset(conexion, r, QStringLiteral("SELECT * FROM ReaccionesDesglosadas ORDER BY Numero"));
   if (!r.abierto()) return fallar(QStringLiteral("El Archivo no tiene la Tabla ReaccionesDesglosadas: ") + archivo);

@@ -155,6 +155,17 @@ bool LeerLosa(Conexion& conexion, const QString& nombre, ModeloLosaFT& m, QStrin
     ~Fin() { c.deshacer(); }
   } fin{conexion};
 
+  // A row repeated under its number (its type, for the beams) would count a joint, a member or
+  // a column load twice.
+  for (const char* t : kTablasModeloLosaF) {
+    const QString tabla = QLatin1String(t);
+    const QString clave = tabla == QLatin1String("LosaFVigas") ? QStringLiteral("Tipo") : QStringLiteral("Numero");
+    if (ClaveRepetida(conexion, tabla, clave, nombre)) {
+      if (error) *error = MensajeClaveRepetida(conexion.archivo(), tabla, clave);
+      return false;
+    }
+  }
+
   const QString t1 = QStringLiteral("LosaFEjesX"), t2 = QStringLiteral("LosaFEjesY");
   if (!abrir(QStringLiteral("SELECT Eje FROM LosaFEjesX WHERE Nombre = ? ORDER BY Numero"))) return false;
   while (q.next()) n.EjesX.push_back(q.value(0).toString());

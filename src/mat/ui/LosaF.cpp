@@ -608,9 +608,7 @@ void LosaF::LeaElemento() {
   }
   QString error;
   if (!LeaDatosLosa(ConexionProyecto, nombre, &error)) {
-    if (!LlenandoReporte())
-      MostrarMensaje(error, QStringLiteral("Losa de Fundación..."), kCaptionLosa, Botones::Aceptar,
-                     Predeterminado::Boton1, Icono::Error);
+    RechazarLectura(error, QStringLiteral("Losa de Fundación..."), Icono::Error);
     ModeloLosaF = ModeloLosaFT{};
     ModeloLosaF.Nombre = nombre;
   }

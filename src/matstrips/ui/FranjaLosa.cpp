@@ -8,7 +8,6 @@
 #include "controls/textbox/VyrText.h"
 #include "controls/vyrbasic/VyrButton.h"
 #include "core/engine/Estado.h"
-#include "core/ui/MensajeBox.h"
 #include "diseno/ui/SuperficieVentana.h"
 #include "diseno/engine/EstadoDiseno.h"
 #include "matstrips/engine/CalculoFranjaLosa.h"
@@ -92,10 +91,7 @@ bool FranjaLosa::LeerDatosGenerales() {
 }
 
 void FranjaLosa::LeaElemento() {
-  const QString aviso = LeaDatosLosa(ConexionProyecto, RecordsetLista);
-  if (!aviso.isEmpty())
-    MostrarMensaje(aviso, QStringLiteral("Leer Losa..."), QStringLiteral("Cimbra 2024"), Botones::Aceptar,
-                   Predeterminado::Boton1, Icono::Advertencia);
+  RechazarLectura(LeaDatosLosa(ConexionProyecto, RecordsetLista), QStringLiteral("Leer Losa..."));
 }
 
 void FranjaLosa::InicializarElemento() {

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "core/engine/Estado.h"
-#include "core/ui/MensajeBox.h"
 #include "diseno/engine/EstadoZoom.h"
 #include "footings/engine/Reacciones.h"
 #include "pilecaps/engine/DatosCabezal.h"
@@ -93,12 +92,7 @@ bool Cabezales::LeerDatosGenerales() {
 }
 
 void Cabezales::LeaElemento() {
-  // A value outside its box's range is kept as read and the design refuses it; the user learns
-  // here which file, table and column hold it.
-  const QString aviso = LeaCabezal(RecordsetLista, DatosCabezal);
-  if (!aviso.isEmpty())
-    MostrarMensaje(aviso, QStringLiteral("Leer Cabezal..."), QStringLiteral("Cimbra 2024"), Botones::Aceptar,
-                   Predeterminado::Boton1, Icono::Advertencia);
+  RechazarLectura(LeaCabezal(RecordsetLista, DatosCabezal), QStringLiteral("Leer Cabezal..."));
 }
 
 void Cabezales::InicializarElemento() { InicializarDatosCabezal(DatosCabezal); }

@@ -164,6 +164,8 @@ bool ClaveRepetidaTabla(Conexion& conexion, const QString& tabla, const QString&
 
 // The refusal of a one-row table (general data) that holds more rows.
 QString MensajeFilasDeMas(const QString& archivo, const QString& tabla);
+// The refusal of a table that holds no row where the file must give at least one.
+QString MensajeTablaVacia(const QString& archivo, const QString& tabla);
 
 // A read that SQLite refused, in Spanish: a missing table or column named, any other failure with
 // SQLite's own text after the file's name.

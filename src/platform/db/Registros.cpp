@@ -451,6 +451,10 @@ QString MensajeFilasDeMas(const QString& archivo, const QString& tabla) {
       .arg(QFileInfo(archivo).fileName(), tabla);
 }
 
+QString MensajeTablaVacia(const QString& archivo, const QString& tabla) {
+  return QStringLiteral("¡El archivo %1 no tiene filas en la tabla %2!").arg(QFileInfo(archivo).fileName(), tabla);
+}
+
 QString MensajeErrorLectura(const QString& archivo, const QString& errorSqlite) {
   const QString nombre = QFileInfo(archivo).fileName();
   static const QRegularExpression falta(QStringLiteral("no such (table|column): ([^\\s]+)"));

@@ -7,7 +7,6 @@
 #include "controls/vyrbasic/VyrButton.h"
 #include "diseno/ui/SuperficieVentana.h"
 #include "core/engine/Estado.h"
-#include "core/ui/MensajeBox.h"
 #include "platform/db/BaseDatos.h"
 #include "reports/engine/EstadoReportes.h"
 #include "rigidmat/engine/AnalisisLosaR.h"
@@ -127,9 +126,7 @@ void LosaR::LeaElemento() {
   QString error;
   if (!LeaDatosLosaR(ConexionProyecto, RecordsetLista.texto(QStringLiteral("Nombre")), DatosLosaR, &error)) {
     InicializarLosaR(DatosLosaR);
-    if (!error.isEmpty())
-      MostrarMensaje(error, QStringLiteral("Leer Losa..."), QStringLiteral("Cimbra 2024"), Botones::Aceptar,
-                     Predeterminado::Boton1, Icono::Advertencia);
+    RechazarLectura(error, QStringLiteral("Leer Losa..."));
   }
 }
 

@@ -173,10 +173,15 @@ bool AgregarFilaProyectoNueva(Conexion& conexion, const QDate& hoy, QString* err
   return EscribirFilaProyecto(conexion, fila, error);
 }
 
-bool LeerFilaProyecto(Conexion& conexion, FilaProyecto* fila) {
+bool LeerFilaProyecto(Conexion& conexion, FilaProyecto* fila, QString* error) {
   Registros rs;
   AbrirRecordset(conexion, rs, QStringLiteral("Proyecto"));
   if (!rs.abierto() || rs.cantidad() == 0) return false;
+  // Two rows may name two bar sets: neither is taken.
+  if (rs.cantidad() > 1) {
+    if (error) *error = MensajeFilasDeMas(conexion.archivo(), QStringLiteral("Proyecto"));
+    return false;
+  }
   rs.moverPrimero();
   FilaProyecto f;
   f.Proyecto = rs.texto(QStringLiteral("Proyecto"));
@@ -186,7 +191,10 @@ bool LeerFilaProyecto(Conexion& conexion, FilaProyecto* fila) {
   f.Recomendaciones = rs.texto(QStringLiteral("Recomendaciones"));
   // The bar option is one of two: anything else would name bars from a list that is not there.
   const auto opcion = rs.enteroEn(QStringLiteral("OpcionDiametro"), 0, 1);
-  if (!opcion) return false;
+  if (!opcion) {
+    if (error) *error = MensajeValorFueraDeRango(conexion.archivo(), QStringLiteral("Proyecto"), QStringLiteral("OpcionDiametro"));
+    return false;
+  }
   f.OpcionDiametro = static_cast<int16_t>(*opcion);
   rs.cerrar();
   if (fila) *fila = f;
@@ -219,9 +227,9 @@ bool EscribirFilaProyecto(Conexion& conexion, const FilaProyecto& fila, QString*
   return true;
 }
 
-bool LeerDatosGeneralesProyecto(Conexion& conexion) {
+bool LeerDatosGeneralesProyecto(Conexion& conexion, QString* error) {
   FilaProyecto f;
-  if (!LeerFilaProyecto(conexion, &f)) {
+  if (!LeerFilaProyecto(conexion, &f, error)) {
     // Nothing of the project read before may stand for this one.
     DatosGeneralesProyecto = DatosGeneralesProyectoT{};
     OpcionDiametroBarras = 0;

@@ -67,8 +67,9 @@ QDate LeerFecha(const QString& texto);
 
 // The row of a new project: empty texts, today's date, OpcionDiametro 0; added and saved at once.
 bool AgregarFilaProyectoNueva(Conexion& conexion, const QDate& hoy, QString* error = nullptr);
-// Reads the first row; false when the table cannot be read or is empty.
-bool LeerFilaProyecto(Conexion& conexion, FilaProyecto* fila);
+// Reads the project's one row; false when the table cannot be read or is empty, and false with
+// the reason in `error` when it holds more than one row or a bar option that is neither.
+bool LeerFilaProyecto(Conexion& conexion, FilaProyecto* fila, QString* error = nullptr);
 // Writes the first row (adds it when the table is empty) in one transaction. Texts are written
 // as given: the caller trims what the dialog trims.
 bool EscribirFilaProyecto(Conexion& conexion, const FilaProyecto& fila, QString* error = nullptr);
@@ -76,8 +77,8 @@ bool EscribirFilaProyecto(Conexion& conexion, const FilaProyecto& fila, QString*
 // The general-data reader of the design windows: the first row into DatosGeneralesProyecto, the
 // bar table reloaded, and OpcionDiametro into OpcionDiametroBarras (Descripcion stays empty).
 // When the row cannot be read both are emptied (inch bar names), so that no window goes on with
-// the data of the project opened before.
-bool LeerDatosGeneralesProyecto(Conexion& conexion);
+// the data of the project opened before; `error` then says why, where the row itself is at fault.
+bool LeerDatosGeneralesProyecto(Conexion& conexion, QString* error = nullptr);
 // The same from the project in use (CaminoProyecto), for the windows that hold no connection.
 bool LeerDatosProyectoEnUso();
 

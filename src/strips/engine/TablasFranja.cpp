@@ -15,13 +15,31 @@ namespace cimbra {
 
 namespace {
 
-// A null value (a row made by the new-element dialog and never saved) keeps the reset value.
-void RealNoNulo(LectorFila& lector, const Registros& rs, const char* columna, double& destino, double minimo) {
-  if (!rs.esNulo(QLatin1String(columna))) lector.Real(columna, destino, minimo);
-}
-bool OpcionNoNula(LectorFila& lector, const Registros& rs, const char* columna) {
-  return !rs.esNulo(QLatin1String(columna)) && lector.Opcion(columna);
-}
+// The list row of a strip made by the new-element dialog and never saved holds nulls, which keep
+// the reset values; a strip with spans was saved whole, so a null in its row is refused by name
+// once its spans are read (MensajeNulo).
+class LectorLista {
+ public:
+  explicit LectorLista(Registros& lista) : lista_(lista), lector_(lista) {}
+  void Real(const char* c, double& destino, double minimo) {
+    if (!Nulo(c)) lector_.Real(c, destino, minimo);
+  }
+  bool Opcion(const char* c) { return !Nulo(c) && lector_.Opcion(c); }
+  QString Mensaje() const { return lector_.Mensaje(); }
+  QString MensajeNulo() const {
+    return nula_.isEmpty() ? QString() : MensajeValorFueraDeRango(lista_.archivo(), lista_.tabla(), nula_);
+  }
+
+ private:
+  bool Nulo(const char* c) {
+    if (!lista_.esNulo(QLatin1String(c))) return false;
+    if (nula_.isEmpty()) nula_ = QLatin1String(c);
+    return true;
+  }
+  Registros& lista_;
+  LectorFila lector_;
+  QString nula_;
+};
 
 struct TablasHijas {
   QString LT, Ejes, Columna;
@@ -32,20 +50,21 @@ QString ConsultaHijas(const QString& tabla, const QString& condicion = QString()
 }
 
 // The list row's own fields shared by both kinds of strip.
-void LeerFilaFranja(LectorFila& lector, Registros& lista) {
+void LeerFilaFranja(LectorLista& lector, Registros& lista) {
   DatosFranjaT& f = DatosFranja;
   f.Nombre = lista.texto(QStringLiteral("Nombre"));
   f.Titulo = lista.texto(QStringLiteral("Titulo"));
-  f.OpcionViga = OpcionNoNula(lector, lista, "OpcionViga");
-  RealNoNulo(lector, lista, "BV", f.BV, 0.0);
-  RealNoNulo(lector, lista, "HV", f.HV, 0.0);
-  RealNoNulo(lector, lista, "B", f.B, 0.0);
-  RealNoNulo(lector, lista, "D", f.D, 0.0);
-  RealNoNulo(lector, lista, "H", f.H, 0.0);
+  f.OpcionViga = lector.Opcion("OpcionViga");
+  lector.Real("BV", f.BV, 0.0);
+  lector.Real("HV", f.HV, 0.0);
+  lector.Real("B", f.B, 0.0);
+  lector.Real("D", f.D, 0.0);
+  lector.Real("H", f.H, 0.0);
 }
 
-// Spans and axes in Numero order; false when the strip has no span.
-bool LeerTramosYEjes(Conexion& conexion, const TablasHijas& t, QString& mensaje) {
+// Spans and axes in Numero order; false when the strip has no span. A strip with spans refuses
+// the nulls of its list row.
+bool LeerTramosYEjes(Conexion& conexion, const TablasHijas& t, const LectorLista& fila, QString& mensaje) {
   DatosFranjaT& f = DatosFranja;
   // Rows that repeat their number would give two spans, axes or columns one place: the strip is
   // not read.
@@ -63,11 +82,12 @@ bool LeerTramosYEjes(Conexion& conexion, const TablasHijas& t, QString& mensaje)
   f.LT.assign(static_cast<size_t>(f.NT) + 1, 0.0);
   {
     LectorFila lector(rs);
-    for (int i = 1; i <= f.NT; ++i, rs.moverSiguiente()) RealNoNulo(lector, rs, "LT", f.LT[static_cast<size_t>(i)], 0.0);
+    for (int i = 1; i <= f.NT; ++i, rs.moverSiguiente()) lector.Real("LT", f.LT[static_cast<size_t>(i)], 0.0);
     if (mensaje.isEmpty()) mensaje = lector.Mensaje();
   }
   rs.cerrar();
   if (f.NT < 1) return false;
+  if (mensaje.isEmpty()) mensaje = fila.MensajeNulo();
   AbrirRecordset(conexion, rs, ConsultaHijas(t.Ejes), {f.Nombre});
   f.Eje.assign(static_cast<size_t>(f.NT) + 2, QString());
   for (int j = 1; j <= f.NT + 1 && rs.abierto() && !rs.eof(); ++j, rs.moverSiguiente()) {
@@ -78,13 +98,13 @@ bool LeerTramosYEjes(Conexion& conexion, const TablasHijas& t, QString& mensaje)
 
 void LeerColumna(LectorFila& lector, Registros& rs, ColumnaFranja& c, bool cargas) {
   c.Eje = rs.texto(QStringLiteral("Eje"));
-  c.Opcion = OpcionNoNula(lector, rs, "Opcion");
+  c.Opcion = lector.Opcion("Opcion");
   if (cargas) {
-    RealNoNulo(lector, rs, "P", c.P, MinimoCajaReal);
-    RealNoNulo(lector, rs, "M", c.M, MinimoCajaReal);
+    lector.Real("P", c.P, MinimoCajaReal);
+    lector.Real("M", c.M, MinimoCajaReal);
   }
-  RealNoNulo(lector, rs, "AX", c.AX, 0.0);
-  RealNoNulo(lector, rs, "AY", c.AY, 0.0);
+  lector.Real("AX", c.AX, 0.0);
+  lector.Real("AY", c.AY, 0.0);
 }
 
 }  // namespace
@@ -92,13 +112,13 @@ void LeerColumna(LectorFila& lector, Registros& rs, ColumnaFranja& c, bool carga
 QString LeaDatosCorrida(Conexion& conexion, Registros& lista, uint8_t modo) {
   InicializarDatosFranja();
   DatosFranjaT& f = DatosFranja;
-  LectorFila lector(lista);
+  LectorLista lector(lista);
   LeerFilaFranja(lector, lista);
-  f.OpcionBase = OpcionNoNula(lector, lista, "OpcionBase");
-  RealNoNulo(lector, lista, "FS", f.FS, 0.0);
+  f.OpcionBase = lector.Opcion("OpcionBase");
+  lector.Real("FS", f.FS, 0.0);
   if (modo == 1) {
-    RealNoNulo(lector, lista, "Qu1", f.Qu1, MinimoCajaReal);
-    RealNoNulo(lector, lista, "Qu2", f.Qu2, MinimoCajaReal);
+    lector.Real("Qu1", f.Qu1, MinimoCajaReal);
+    lector.Real("Qu2", f.Qu2, MinimoCajaReal);
     f.OpcionBase = true;
   } else {
     f.Qu1 = 0.0;
@@ -108,7 +128,7 @@ QString LeaDatosCorrida(Conexion& conexion, Registros& lista, uint8_t modo) {
   const QString s = modo == 1 ? QStringLiteral("1") : QString();
   const TablasHijas t{QStringLiteral("CorridasLT") + s, QStringLiteral("CorridasEjes") + s,
                       QStringLiteral("CorridasColumna") + s};
-  if (!LeerTramosYEjes(conexion, t, mensaje)) return mensaje;
+  if (!LeerTramosYEjes(conexion, t, lector, mensaje)) return mensaje;
 
   Registros rs;
   AbrirRecordset(conexion, rs, ConsultaHijas(t.Columna), {f.Nombre});
@@ -123,14 +143,14 @@ QString LeaDatosCorrida(Conexion& conexion, Registros& lista, uint8_t modo) {
 QString LeaDatosFranjaElastica(Conexion& conexion, Registros& lista) {
   InicializarDatosFranja();
   DatosFranjaT& f = DatosFranja;
-  LectorFila lector(lista);
+  LectorLista lector(lista);
   LeerFilaFranja(lector, lista);
-  RealNoNulo(lector, lista, "Balasto", f.Balasto, 0.0);
-  RealNoNulo(lector, lista, "Intervalo", f.Intervalo, 0.0);
-  RealNoNulo(lector, lista, "FS", f.FS, 0.0);
+  lector.Real("Balasto", f.Balasto, 0.0);
+  lector.Real("Intervalo", f.Intervalo, 0.0);
+  lector.Real("FS", f.FS, 0.0);
   QString mensaje = lector.Mensaje();
   const TablasHijas t{QStringLiteral("ElasticaLT"), QStringLiteral("ElasticaEjes"), QStringLiteral("ElasticaColumna")};
-  if (!LeerTramosYEjes(conexion, t, mensaje)) return mensaje;
+  if (!LeerTramosYEjes(conexion, t, lector, mensaje)) return mensaje;
 
   const auto ejes = static_cast<size_t>(f.NT) + 1;
   f.Columnas.assign(ejes + 1, ColumnaFranja{});

@@ -40,11 +40,9 @@ bool MarcoFranjas::LeerDatosGenerales() {
 }
 
 void MarcoFranjas::LeaElemento() {
-  const QString aviso = tipo_ == TipoFranjaElastica ? LeaDatosFranjaElastica(ConexionProyecto, RecordsetLista)
-                                                    : LeaDatosCorrida(ConexionProyecto, RecordsetLista, tipo_);
-  if (!aviso.isEmpty())
-    MostrarMensaje(aviso, QStringLiteral("Leer Franja..."), QStringLiteral("Cimbra 2024"), Botones::Aceptar,
-                   Predeterminado::Boton1, Icono::Advertencia);
+  RechazarLectura(tipo_ == TipoFranjaElastica ? LeaDatosFranjaElastica(ConexionProyecto, RecordsetLista)
+                                             : LeaDatosCorrida(ConexionProyecto, RecordsetLista, tipo_),
+                  QStringLiteral("Leer Franja..."));
 }
 
 void MarcoFranjas::InicializarElemento() {

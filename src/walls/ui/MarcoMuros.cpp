@@ -47,14 +47,6 @@ bool MarcoMuros::LeerGeneralesMuros(QString (*leer)(Conexion&), const QString& t
   return proyecto && aviso.isEmpty();
 }
 
-void MarcoMuros::AvisarLecturaMuro(const QString& aviso) {
-  // A value outside its box's range is kept as read and the analysis refuses it; the user learns
-  // here which file, table and column hold it.
-  if (!aviso.isEmpty())
-    MostrarMensaje(aviso, QStringLiteral("Leer Muro..."), QStringLiteral("Cimbra 2024"), Botones::Aceptar,
-                   Predeterminado::Boton1, Icono::Advertencia);
-}
-
 ResultadoCalculo MarcoMuros::ResultadoAnalisis(const ResultadoCalculoMuro& r) {
   mensaje_ = r.Mensaje;
   analizado_ = r.Correcto() && !r.Vacio;

@@ -29,8 +29,6 @@ class MarcoMuros : public VentanaDiseno {
 
   // The project's general data and the walls' own (`leer`), its warning under `titulo`.
   bool LeerGeneralesMuros(QString (*leer)(Conexion&), const QString& titulo);
-  // A reading warning of the wall on screen.
-  static void AvisarLecturaMuro(const QString& aviso);
   // The frame's outcome of an analysis; its message is kept.
   ResultadoCalculo ResultadoAnalisis(const ResultadoCalculoMuro& r);
   // Whether the last analysis left results to draw.

@@ -65,7 +65,9 @@ bool MurosCantilever::LeerDatosGenerales() {
   return LeerGeneralesMuros(&LeerGeneralesMurosC, QStringLiteral("Muros en Cantilever..."));
 }
 
-void MurosCantilever::LeaElemento() { AvisarLecturaMuro(LeaMuroCantilever(RecordsetLista, DatosMuroCantilever)); }
+void MurosCantilever::LeaElemento() {
+  RechazarLectura(LeaMuroCantilever(RecordsetLista, DatosMuroCantilever), QStringLiteral("Leer Muro..."));
+}
 
 void MurosCantilever::InicializarElemento() { InicializarMuroCantilever(DatosMuroCantilever); }
 

@@ -66,7 +66,7 @@ bool MurosGravedad::LeerDatosGenerales() {
 }
 
 void MurosGravedad::LeaElemento() {
-  AvisarLecturaMuro(LeaMuroGravedad(ConexionProyecto, RecordsetLista, DatosMuroGravedad));
+  RechazarLectura(LeaMuroGravedad(ConexionProyecto, RecordsetLista, DatosMuroGravedad), QStringLiteral("Leer Muro..."));
 }
 
 void MurosGravedad::InicializarElemento() { InicializarMuroGravedad(DatosMuroGravedad); }
