@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -522,6 +523,19 @@ TEST_F(VentanaLosaF, EstadosDeLasHerramientasDeVista) {
   EXPECT_FALSE(herr("ID_NumLR")->isChecked());
   EXPECT_EQ(EstadoGraficoLosaF.NumeracionLineas, 0);
   for (const char* id : deLinea) EXPECT_FALSE(herr(id)->isEnabled()) << id;
+
+  // The perspective dialog opens at the top of the screen, centred.
+  Guion g;
+  QRect lugar;
+  g.Paso(QStringLiteral("Perspectiva"), [&](QWidget* d) {
+    lugar = d->frameGeometry();
+    static_cast<QDialog*>(d)->reject();
+  });
+  herr("ID_CPerspectiva")->trigger();
+  ASSERT_TRUE(g.PasosCumplidos());
+  const QRect pantalla = w->screen()->geometry();
+  EXPECT_NEAR(lugar.center().x(), pantalla.center().x(), 3);
+  EXPECT_EQ(lugar.y(), pantalla.y());
 }
 
 // The members of one section give way to another selection tool: their tool is released and

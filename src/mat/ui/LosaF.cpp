@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QRubberBand>
+#include <QScreen>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -930,6 +931,12 @@ void LosaF::HerramientaLosa(const QString& id) {
     e.RecalcularEscala = 1;
   } else if (id == QLatin1String("ID_CPerspectiva")) {
     Perspectiva dialogo([this] { Redibujar(); }, this);
+    // At the top of the screen, centred: the mat stays in sight while its perspective changes.
+    if (const QScreen* pantalla = screen()) {
+      dialogo.adjustSize();
+      const QRect area = pantalla->geometry();
+      dialogo.move(area.x() + (area.width() - dialogo.width()) / 2, area.y());
+    }
     dialogo.exec();
   } else if (id == QLatin1String("ID_SJuntas"))
     MarcarSeleccion(ModoSeleccionLosaF::Juntas, pulsada);
