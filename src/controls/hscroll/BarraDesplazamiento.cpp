@@ -513,7 +513,7 @@ void BarraDesplazamientoVyr::mousePressEvent(QMouseEvent* e) {
       presionada_ = Parte::Barra;
       dragOffset_ = A(e->position()) - barraInicio_;
       draggingBarra_ = true;
-      DetenerParpadeo();
+      if (rasgos_.pulsarDetieneParpadeo) DetenerParpadeo();
       emit BeforeChange(cancelScrollFlag_);
       DrawControl(true);
       if (ValorLogico(QStringLiteral("BoxShow"))) {
@@ -632,7 +632,8 @@ void BarraDesplazamientoVyr::mouseReleaseEvent(QMouseEvent* e) {
       else ColocarBarra();
       DrawControl(true);
       emit Change();
-      if (hasFocus()) IniciarParpadeo();
+      // A blink that ran on through the drag keeps its beat.
+      if (hasFocus() && !parpadeo_->Activo()) IniciarParpadeo();
     }
     emit ScrollUp();
     return;
