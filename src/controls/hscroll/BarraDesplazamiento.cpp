@@ -526,6 +526,7 @@ void BarraDesplazamientoVyr::mousePressEvent(QMouseEvent* e) {
     return;
   }
   if (e->button() != Qt::LeftButton) return;
+  if ((parte == Parte::Menor || parte == Parte::Mayor) && rasgos_.flechaDetieneParpadeo) DetenerParpadeo();
   if (parte == Parte::Menor || parte == Parte::Mayor) PresionarFlecha(parte);
   else if (parte == Parte::Pista) PresionarPista(A(e->position()) - inicioPista_);
 }

@@ -469,6 +469,17 @@ TEST(BarraDesplazamiento, PulsarElPulgarYElParpadeo) {
     if (!vertical) {
       EXPECT_TRUE(b->Parpadea());
     }
+    // An arrow pressed at its limit: the horizontal bar stops the blink at the press, the
+    // vertical bar only when a repeat starts (none does here).
+    ASSERT_EQ(b->Value(), 0);
+    QApplication::sendEvent(b.get(), &entra);
+    RelojFalso::Avanzar(3);
+    ASSERT_TRUE(b->Parpadea());
+    const QPointF flecha = b->RectMenor().center();
+    Raton(b.get(), QEvent::MouseButtonPress, flecha);
+    EXPECT_EQ(b->Parpadea(), vertical);
+    EXPECT_EQ(b->Value(), 0);
+    Raton(b.get(), QEvent::MouseButtonRelease, flecha);
   }
 }
 
