@@ -513,7 +513,7 @@ void BarraDesplazamientoVyr::mousePressEvent(QMouseEvent* e) {
       presionada_ = Parte::Barra;
       dragOffset_ = A(e->position()) - barraInicio_;
       draggingBarra_ = true;
-      DetenerParpadeo();
+      if (rasgos_.pulsarDetieneParpadeo) DetenerParpadeo();
       emit BeforeChange(cancelScrollFlag_);
       DrawControl(true);
       if (ValorLogico(QStringLiteral("BoxShow"))) {
@@ -526,6 +526,7 @@ void BarraDesplazamientoVyr::mousePressEvent(QMouseEvent* e) {
     return;
   }
   if (e->button() != Qt::LeftButton) return;
+  if ((parte == Parte::Menor || parte == Parte::Mayor) && rasgos_.flechaDetieneParpadeo) DetenerParpadeo();
   if (parte == Parte::Menor || parte == Parte::Mayor) PresionarFlecha(parte);
   else if (parte == Parte::Pista) PresionarPista(A(e->position()) - inicioPista_);
 }
@@ -632,7 +633,8 @@ void BarraDesplazamientoVyr::mouseReleaseEvent(QMouseEvent* e) {
       else ColocarBarra();
       DrawControl(true);
       emit Change();
-      if (hasFocus()) IniciarParpadeo();
+      // A blink that ran on through the drag keeps its beat.
+      if (hasFocus() && !parpadeo_->Activo()) IniciarParpadeo();
     }
     emit ScrollUp();
     return;

@@ -101,6 +101,8 @@ class BarraDesplazamientoVyr : public ControlVyr {
     const char* tituloPaso;         // title of the message for a step below 1
     int64_t maxPulgarFijo;          // a new bar's Max from which its thumb stays fixed
     int centinelaArrastre;          // the drag's "no previous move" value
+    bool pulsarDetieneParpadeo;     // a press on the thumb stops the focus blink (else the hover has paused it)
+    bool flechaDetieneParpadeo;     // a press on an arrow stops it at once (else only when the repeat starts)
   };
   BarraDesplazamientoVyr(Qt::Orientation orientacion, const Rasgos& rasgos, QWidget* padre);
 

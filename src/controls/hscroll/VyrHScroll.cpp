@@ -5,7 +5,7 @@
 namespace cimbra {
 
 VyrHScroll::VyrHScroll(QWidget* padre)
-    : BarraDesplazamientoVyr(Qt::Horizontal, {"BarWidth", "HeightOption", "VyrVScroll Error", 2100000000, -10000}, padre) {
+    : BarraDesplazamientoVyr(Qt::Horizontal, {"BarWidth", "HeightOption", "VyrVScroll Error", 2100000000, -10000, false, true}, padre) {
   using C = ClaseValor;
   DeclararRepintando(QStringLiteral("Enabled"), C::Logico, true);
   DeclararRepintando(QStringLiteral("Appearance"), C::Entero16, 0);

@@ -5,7 +5,7 @@
 namespace cimbra {
 
 VyrVScroll::VyrVScroll(QWidget* padre)
-    : BarraDesplazamientoVyr(Qt::Vertical, {"BarHeight", "WidthOption", "Q_VScroll Error", 2147483647, -1000000}, padre) {
+    : BarraDesplazamientoVyr(Qt::Vertical, {"BarHeight", "WidthOption", "Q_VScroll Error", 2147483647, -1000000, true, false}, padre) {
   using C = ClaseValor;
   // The stored keys in their order.
   DeclararRepintando(QStringLiteral("Enabled"), C::Logico, true);

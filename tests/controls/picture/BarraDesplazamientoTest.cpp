@@ -448,6 +448,41 @@ TEST(BarraDesplazamiento, ParpadeoDelPulgarConElFoco) {
   EXPECT_FALSE(b.Parpadea());
 }
 
+TEST(BarraDesplazamiento, PulsarElPulgarYElParpadeo) {
+  // The horizontal bar's blink runs on through a press on its thumb (the hover has paused it);
+  // the vertical bar's press stops it.
+  for (bool vertical : {false, true}) {
+    SCOPED_TRACE(vertical);
+    ConRelojFalso reloj;
+    std::unique_ptr<BarraDesplazamientoVyr> b(vertical ? static_cast<BarraDesplazamientoVyr*>(new VyrVScroll)
+                                                       : static_cast<BarraDesplazamientoVyr*>(new VyrHScroll));
+    b->resize(vertical ? QSize(21, 242) : QSize(242, 21));
+    b->SetMax(90);
+    QFocusEvent entra(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(b.get(), &entra);
+    RelojFalso::Avanzar(3);
+    ASSERT_TRUE(b->Parpadea());
+    const QPointF agarre = b->RectBarra().center();
+    Raton(b.get(), QEvent::MouseButtonPress, agarre);
+    EXPECT_EQ(b->Parpadea(), !vertical);
+    Raton(b.get(), QEvent::MouseButtonRelease, agarre);
+    if (!vertical) {
+      EXPECT_TRUE(b->Parpadea());
+    }
+    // An arrow pressed at its limit: the horizontal bar stops the blink at the press, the
+    // vertical bar only when a repeat starts (none does here).
+    ASSERT_EQ(b->Value(), 0);
+    QApplication::sendEvent(b.get(), &entra);
+    RelojFalso::Avanzar(3);
+    ASSERT_TRUE(b->Parpadea());
+    const QPointF flecha = b->RectMenor().center();
+    Raton(b.get(), QEvent::MouseButtonPress, flecha);
+    EXPECT_EQ(b->Parpadea(), vertical);
+    EXPECT_EQ(b->Value(), 0);
+    Raton(b.get(), QEvent::MouseButtonRelease, flecha);
+  }
+}
+
 TEST(BarraDesplazamiento, PaginaGeneralEnSuOrden) {
   QStringList avisos;
   FijarAvisoPropiedad([&](const QString& t, const QString&) { avisos << t; });
