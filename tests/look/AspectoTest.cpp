@@ -395,7 +395,9 @@ TEST(Aspecto, ProyectoHostilNoSeReescribe) {
           nombres << nombre;
           const qsizetype dichos = g.mensajes.size();
           ventana->ColoqueElemento(fila);
-          if (modo == Hostil::Celdas) EXPECT_GT(g.mensajes.size(), dichos) << donde << " was refused without a word";
+          if (modo == Hostil::Celdas) {
+            EXPECT_GT(g.mensajes.size(), dichos) << donde << " was refused without a word";
+          }
           const QString rechazo = ventana->RechazoElemento();
           if (!rechazo.isEmpty()) rechazados << nombre;
           EXPECT_TRUE(!rechazo.isEmpty() || std::none_of(g.mensajes.cbegin() + dichos, g.mensajes.cend(),
@@ -403,8 +405,9 @@ TEST(Aspecto, ProyectoHostilNoSeReescribe) {
                                                             return EsRechazoDeLectura(m.texto);
                                                           }))
               << donde << " was designed from rows its read refused";
-          if (modo == Hostil::Hijas && duenos.contains(nombre))
+          if (modo == Hostil::Hijas && duenos.contains(nombre)) {
             EXPECT_TRUE(rechazo.contains(QLatin1String("filas repetidas"))) << donde << " has repeated rows: " << rechazo.toStdString();
+          }
         }
         if (repetido) {
           EXPECT_TRUE(std::any_of(g.mensajes.cbegin(), g.mensajes.cend(), [](const prueba::MensajeMostrado& m) {
@@ -424,7 +427,9 @@ TEST(Aspecto, ProyectoHostilNoSeReescribe) {
                                                    << " is refused on screen and reported as designed";
       });
       // Only an element designed is stored by a report (the combined footings'); a refused one never.
-      if (!guardaAlReportar) EXPECT_EQ(Md5Archivo(copia), antes) << v.nombre.toStdString() << " wrote the project";
+      if (!guardaAlReportar) {
+        EXPECT_EQ(Md5Archivo(copia), antes) << v.nombre.toStdString() << " wrote the project";
+      }
     }
   }
   FijarProyecto(ejemplo);

@@ -301,10 +301,11 @@ TEST_F(VentanaLosaR, CoordenadasFueraDeLosCirculosYResultanteApartada) {
         if (e.texto.startsWith("R = ")) r = &e;
       ASSERT_NE(r, nullptr);
       for (const auto& e : s.Etiquetas())
-        if (e.texto.startsWith("P = ") || e.texto.startsWith("Mx = ") || e.texto.startsWith("My = "))
+        if (e.texto.startsWith("P = ") || e.texto.startsWith("Mx = ") || e.texto.startsWith("My = ")) {
           EXPECT_FALSE(r->caja.adjusted(-r->caja.height(), -r->caja.height() / 2, r->caja.height(), r->caja.height() / 2)
                            .intersects(e.caja))
               << "\"" << r->texto.toStdString() << "\" beside \"" << e.texto.toStdString() << "\"";
+        }
     }
   }
 }
