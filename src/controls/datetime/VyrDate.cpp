@@ -203,12 +203,12 @@ QString VyrDate::Text() const { return edit_->text(); }
 void VyrDate::SetText(const QString& texto) {
   actualizando_ = false;
   edit_->setText(texto);
-  const std::optional<FechaHora> leida = ModeloFecha::Leer(texto);
-  if (leida && ModeloFecha::EnRango(leida->fecha)) {
-    modelo_.FijarFechaGuardada(leida->fecha);
-    Guardar(QStringLiteral("Value"), leida->fecha);
-  }
   modelo_.texto = texto;
+  // A text that is not a date in range stays shown, but the date is kept and nobody is told.
+  const std::optional<FechaHora> leida = ModeloFecha::Leer(texto);
+  if (!leida || !ModeloFecha::EnRango(leida->fecha)) return;
+  modelo_.FijarFechaGuardada(leida->fecha);
+  Guardar(QStringLiteral("Value"), leida->fecha);
   Notificar(QStringLiteral("Text"));
 }
 

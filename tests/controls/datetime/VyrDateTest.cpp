@@ -57,6 +57,8 @@ struct CajaFecha {
     QApplication::processEvents();
     eventos.clear();
   }
+  // The box may still speak while the host tears it down (losing the focus rewrites its text).
+  ~CajaFecha() { QObject::disconnect(d, nullptr, nullptr, nullptr); }
   void Caret(int c) { d->Editor()->setCursorPosition(c); }
   void Pulsar(QWidget* boton) {
     QTest::mousePress(boton, Qt::LeftButton, {}, boton->rect().center());
@@ -387,6 +389,31 @@ TEST(VyrDate, AspectoDesconocidoDejaLosLadosDondeEstaban) {
     EXPECT_EQ(f.d->BotonAbajo()->x(), arriba.x());
     EXPECT_EQ(f.d->BotonAbajo()->height(), arriba.height());
   }
+}
+
+}  // namespace
+}  // namespace cimbra
+
+namespace cimbra {
+namespace {
+
+TEST(VyrDate, TextoAsignadoCambiaElValorSoloSiEsFecha) {
+  QStringList avisos;
+  CajaFecha f;
+  QObject::connect(f.d, &ControlVyr::PropertyChanged, [&](const QString& n) { avisos << n; });
+  f.d->SetText(QStringLiteral("06/04/2025"));
+  EXPECT_EQ(f.d->Value(), QDate(2025, 4, 6));
+  EXPECT_EQ(avisos, QStringList{QStringLiteral("Text")});
+  EXPECT_EQ(f.eventos, QStringList{QStringLiteral("Change")}) << "the box's text changed once";
+  EXPECT_EQ(f.d->Date_Day(), 5) << "the parts are those of the date last given as the value";
+  EXPECT_EQ(f.d->Date_Month(), 3);
+  EXPECT_EQ(f.d->Date_Year(), 2024);
+  // Free text is shown, but the date stays and no change of the property is announced.
+  avisos.clear();
+  f.d->SetText(QStringLiteral("abc"));
+  EXPECT_EQ(f.d->Text(), QStringLiteral("abc"));
+  EXPECT_EQ(f.d->Value(), QDate(2025, 4, 6));
+  EXPECT_TRUE(avisos.isEmpty());
 }
 
 }  // namespace
