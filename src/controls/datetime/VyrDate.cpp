@@ -22,6 +22,8 @@ namespace {
 // Width of each spin button: the system's horizontal scroll-arrow width.
 constexpr int kAnchoGiro = 17;
 const QDate kFechaCero(1899, 12, 30);
+// The only theme setting this platform draws: the automatic one becomes it at the first layout.
+constexpr int kTemaManual = 1;
 
 }  // namespace
 
@@ -483,7 +485,12 @@ void VyrDate::Redisponer() {
   // A look the box does not know leaves the text box's sides and the buttons where they were.
   const bool conocida =
       apariencia == WindowsAppearance || (apariencia == Standard3DAppearance && estilo >= 0 && estilo <= 6);
-  if (apariencia == WindowsAppearance) {
+  if (apariencia == WindowsAppearance && ValorEntero(QStringLiteral("WinGetTheme")) != kTemaManual) {
+    // A theme setting the box does not know: the parts sit inside a one-pixel frame.
+    margen = 1;
+    izquierda = alineacion == 0 ? 3 : 1;
+    ancho = alineacion == 2 ? W - 2 : giro ? W - 4 - S : W - (alineacion == 0 ? 6 : 5);
+  } else if (apariencia == WindowsAppearance) {
     margen = B;
     izquierda = alineacion == 0 ? B + 2 : B;
     ancho = alineacion == 2 ? W - 2 * B : giro ? W - 2 * (B + 1) - S : W - 2 * (B + 1) - (alineacion == 0 ? 2 : 1);
@@ -535,7 +542,8 @@ void VyrDate::Reloj() {
 }
 
 uint32_t VyrDate::ColorMarco() const {
-  if (MouseInside() && ValorLogico(QStringLiteral("WinBorderEffect")))
+  // The hover colour is drawn only with the known theme setting; any other keeps the plain frame.
+  if (MouseInside() && ValorLogico(QStringLiteral("WinBorderEffect")) && ValorEntero(QStringLiteral("WinGetTheme")) == kTemaManual)
     return TranslateColor(ValorColor(QStringLiteral("WinBorderOverColor")));
   if (ValorEntero(QStringLiteral("WinBorderColorOption")) != 0) return TranslateColor(ValorColor(QStringLiteral("WinBorderColor")));
   return ColorMarcoTema(ValorEntero(QStringLiteral("XPTheme")));

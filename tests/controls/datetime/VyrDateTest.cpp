@@ -418,3 +418,42 @@ TEST(VyrDate, TextoAsignadoCambiaElValorSoloSiEsFecha) {
 
 }  // namespace
 }  // namespace cimbra
+
+namespace cimbra {
+namespace {
+
+TEST(VyrDate, TemaDesconocidoColocaLasPartesDentroDeUnPixel) {
+  // A theme setting other than the manual one places the text box and the spin buttons inside
+  // a one-pixel frame, whatever the border width.
+  struct Caso {
+    const char* nombre;
+    int alineacion;
+    bool giro;
+    int izquierda, restaAncho;  // width = W - restaAncho (- S with the buttons)
+  };
+  const Caso casos[] = {
+      {"left, buttons", 0, true, 3, 4},  {"right, buttons", 1, true, 1, 4},   {"centre, buttons", 2, true, 1, 2},
+      {"left, no buttons", 0, false, 3, 6}, {"right, no buttons", 1, false, 1, 5}, {"centre, no buttons", 2, false, 1, 2},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    CajaFecha f;
+    f.d->FijarPropiedad(QStringLiteral("WinBorderWidth"), 3);
+    f.d->FijarPropiedad(QStringLiteral("ButtonSpin"), c.giro);
+    f.d->FijarPropiedad(QStringLiteral("Alignment"), c.alineacion);
+    f.d->FijarPropiedad(QStringLiteral("WinGetTheme"), 2);
+    const int W = f.d->width(), h = f.d->height() / 2, S = f.d->BotonArriba()->width();
+    EXPECT_EQ(f.d->Editor()->x(), c.izquierda);
+    EXPECT_EQ(f.d->Editor()->width(), W - c.restaAncho - (c.giro && c.alineacion != 2 ? S : 0));
+    EXPECT_EQ(f.d->BotonArriba()->geometry(), QRect(W - 1 - S, 1, S, h - 1));
+    EXPECT_EQ(f.d->BotonAbajo()->geometry(), QRect(W - 1 - S, h, S, h - 1));
+  }
+  // With the manual theme the border width counts.
+  CajaFecha f;
+  f.d->FijarPropiedad(QStringLiteral("WinBorderWidth"), 3);
+  EXPECT_EQ(f.d->Editor()->x(), 3 + 2);
+  EXPECT_EQ(f.d->BotonArriba()->geometry().topLeft(), QPoint(f.d->width() - 3 - f.d->BotonArriba()->width(), 3));
+}
+
+}  // namespace
+}  // namespace cimbra
