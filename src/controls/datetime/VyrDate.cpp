@@ -204,7 +204,7 @@ QString VyrDate::Text() const { return edit_->text(); }
 
 void VyrDate::SetText(const QString& texto) {
   actualizando_ = false;
-  edit_->setText(texto);
+  EscribirLimitado(texto);
   modelo_.texto = texto;
   // A text that is not a date in range stays shown, but the date is kept and nobody is told.
   const std::optional<FechaHora> leida = ModeloFecha::Leer(texto);
@@ -252,10 +252,17 @@ bool VyrDate::FijarParte(int dia, int mes, int anio, const QString& nombre) {
   return true;
 }
 
+// The box's limit follows each text the control writes, so that typing cannot lengthen it.
+void VyrDate::EscribirLimitado(const QString& texto) {
+  edit_->setMaxLength(32767);
+  edit_->setText(texto);
+  edit_->setMaxLength(std::max(1, static_cast<int>(texto.size())));
+}
+
 void VyrDate::EscribirTexto(bool pasoPropio) {
   const bool antes = actualizando_;
   actualizando_ = pasoPropio;
-  if (edit_->text() != modelo_.texto) edit_->setText(modelo_.texto);
+  if (edit_->text() != modelo_.texto) EscribirLimitado(modelo_.texto);
   actualizando_ = antes;
 }
 
@@ -437,7 +444,7 @@ bool VyrDate::ReadProperties(const BolsaPropiedades& bolsa) {
   QDate f = v.toDate();
   if (!f.isValid()) f = QDate::fromString(v.toString(), Qt::ISODate);
   modelo_.FijarFechaGuardada(f.isValid() ? f : kFechaCero);
-  edit_->setText(ValorTexto(QStringLiteral("Text")));
+  EscribirLimitado(ValorTexto(QStringLiteral("Text")));
   Redisponer();
   return ok;
 }
@@ -454,15 +461,15 @@ void VyrDate::Redisponer() {
   const QFont fuente = qvariant_cast<QFont>(Valor(QStringLiteral("Font")));
   edit_->setFont(fuente);
   if (modelo_.formato >= ShortDate && modelo_.formato <= UserDefined) {
-    edit_->setMaxLength(32767);
     modelo_.Mostrar();
     EscribirTexto(false);
   }
+  // Typing can never make the shown text longer.
+  edit_->setMaxLength(std::max(1, static_cast<int>(edit_->text().size())));
   // The long date is read-only and shown from its start; the long time is a plain box, as long
   // as its text.
   edit_->setReadOnly(modelo_.formato == LongDate);
   if (modelo_.formato == LongDate) edit_->setCursorPosition(0);
-  if (modelo_.formato == LongTime) edit_->setMaxLength(std::max(1, static_cast<int>(edit_->text().size())));
   const bool activo = Enabled();
   const int apariencia = ValorEntero(QStringLiteral("Appearance"));
   edit_->setEnabled(activo);
@@ -536,8 +543,7 @@ void VyrDate::Redisponer() {
 void VyrDate::Reloj() {
   const QString ahora = ModeloFecha::Formatear(kFechaCero, QTime::currentTime(), ModeloFecha::PatronHora());
   if (edit_->text() != ahora) {
-    edit_->setMaxLength(32767);
-    edit_->setText(ahora);
+    EscribirLimitado(ahora);
   }
 }
 

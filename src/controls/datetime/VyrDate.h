@@ -94,6 +94,7 @@ class VyrDate : public ControlVyr, public MiembrosFuenteVyr {
   friend class BotonFecha;
   // Writes the model's text into the box (no Change when `pasoPropio`: the step raises its own).
   void EscribirTexto(bool pasoPropio);
+  void EscribirLimitado(const QString& texto);
   void LeerEditor();
   bool TeclaAbajo(QKeyEvent* e);
   bool TeclaPulsada(QKeyEvent* e);

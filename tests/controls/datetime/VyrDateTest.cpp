@@ -457,3 +457,29 @@ TEST(VyrDate, TemaDesconocidoColocaLasPartesDentroDeUnPixel) {
 
 }  // namespace
 }  // namespace cimbra
+
+namespace cimbra {
+namespace {
+
+TEST(VyrDate, ElTextoNoCreceAlTeclear) {
+  // A format the box does not know keeps its text and leaves the keys to the box, but typing
+  // still cannot make that text longer.
+  CajaFecha f;
+  f.d->SetDateTimeFormat(5);
+  f.Caret(10);
+  QTest::keyClicks(f.d->Editor(), QStringLiteral("99"));
+  EXPECT_EQ(f.d->Text(), QStringLiteral("05/03/2024"));
+  // The control's own writes are never cut: a shorter pattern steps to a longer text.
+  CajaFecha u(QDate(2024, 3, 9));
+  u.d->SetDateUserDefinedFormat(QStringLiteral("d/M/yyyy"));
+  u.d->SetDateTimeFormat(VyrDate::UserDefined);
+  EXPECT_EQ(u.d->Text(), QStringLiteral("9/3/2024"));
+  u.Caret(0);
+  QTest::keyClick(u.d->Editor(), Qt::Key_Up);
+  EXPECT_EQ(u.d->Text(), QStringLiteral("10/3/2024"));
+  u.d->SetText(QStringLiteral("11/12/2024"));
+  EXPECT_EQ(u.d->Text(), QStringLiteral("11/12/2024"));
+}
+
+}  // namespace
+}  // namespace cimbra
