@@ -22,6 +22,8 @@ namespace {
 // Width of each spin button: the system's horizontal scroll-arrow width.
 constexpr int kAnchoGiro = 17;
 const QDate kFechaCero(1899, 12, 30);
+// The only theme setting this platform draws: the automatic one becomes it at the first layout.
+constexpr int kTemaManual = 1;
 
 }  // namespace
 
@@ -202,13 +204,13 @@ QString VyrDate::Text() const { return edit_->text(); }
 
 void VyrDate::SetText(const QString& texto) {
   actualizando_ = false;
-  edit_->setText(texto);
-  const std::optional<FechaHora> leida = ModeloFecha::Leer(texto);
-  if (leida && ModeloFecha::EnRango(leida->fecha)) {
-    modelo_.FijarFechaGuardada(leida->fecha);
-    Guardar(QStringLiteral("Value"), leida->fecha);
-  }
+  EscribirLimitado(texto);
   modelo_.texto = texto;
+  // A text that is not a date in range stays shown, but the date is kept and nobody is told.
+  const std::optional<FechaHora> leida = ModeloFecha::Leer(texto);
+  if (!leida || !ModeloFecha::EnRango(leida->fecha)) return;
+  modelo_.FijarFechaGuardada(leida->fecha);
+  Guardar(QStringLiteral("Value"), leida->fecha);
   Notificar(QStringLiteral("Text"));
 }
 
@@ -250,10 +252,17 @@ bool VyrDate::FijarParte(int dia, int mes, int anio, const QString& nombre) {
   return true;
 }
 
+// The box's limit follows each text the control writes, so that typing cannot lengthen it.
+void VyrDate::EscribirLimitado(const QString& texto) {
+  edit_->setMaxLength(32767);
+  edit_->setText(texto);
+  edit_->setMaxLength(std::max(1, static_cast<int>(texto.size())));
+}
+
 void VyrDate::EscribirTexto(bool pasoPropio) {
   const bool antes = actualizando_;
   actualizando_ = pasoPropio;
-  if (edit_->text() != modelo_.texto) edit_->setText(modelo_.texto);
+  if (edit_->text() != modelo_.texto) EscribirLimitado(modelo_.texto);
   actualizando_ = antes;
 }
 
@@ -435,7 +444,7 @@ bool VyrDate::ReadProperties(const BolsaPropiedades& bolsa) {
   QDate f = v.toDate();
   if (!f.isValid()) f = QDate::fromString(v.toString(), Qt::ISODate);
   modelo_.FijarFechaGuardada(f.isValid() ? f : kFechaCero);
-  edit_->setText(ValorTexto(QStringLiteral("Text")));
+  EscribirLimitado(ValorTexto(QStringLiteral("Text")));
   Redisponer();
   return ok;
 }
@@ -452,15 +461,15 @@ void VyrDate::Redisponer() {
   const QFont fuente = qvariant_cast<QFont>(Valor(QStringLiteral("Font")));
   edit_->setFont(fuente);
   if (modelo_.formato >= ShortDate && modelo_.formato <= UserDefined) {
-    edit_->setMaxLength(32767);
     modelo_.Mostrar();
     EscribirTexto(false);
   }
+  // Typing can never make the shown text longer.
+  edit_->setMaxLength(std::max(1, static_cast<int>(edit_->text().size())));
   // The long date is read-only and shown from its start; the long time is a plain box, as long
   // as its text.
   edit_->setReadOnly(modelo_.formato == LongDate);
   if (modelo_.formato == LongDate) edit_->setCursorPosition(0);
-  if (modelo_.formato == LongTime) edit_->setMaxLength(std::max(1, static_cast<int>(edit_->text().size())));
   const bool activo = Enabled();
   const int apariencia = ValorEntero(QStringLiteral("Appearance"));
   edit_->setEnabled(activo);
@@ -483,7 +492,12 @@ void VyrDate::Redisponer() {
   // A look the box does not know leaves the text box's sides and the buttons where they were.
   const bool conocida =
       apariencia == WindowsAppearance || (apariencia == Standard3DAppearance && estilo >= 0 && estilo <= 6);
-  if (apariencia == WindowsAppearance) {
+  if (apariencia == WindowsAppearance && ValorEntero(QStringLiteral("WinGetTheme")) != kTemaManual) {
+    // A theme setting the box does not know: the parts sit inside a one-pixel frame.
+    margen = 1;
+    izquierda = alineacion == 0 ? 3 : 1;
+    ancho = alineacion == 2 ? W - 2 : giro ? W - 4 - S : W - (alineacion == 0 ? 6 : 5);
+  } else if (apariencia == WindowsAppearance) {
     margen = B;
     izquierda = alineacion == 0 ? B + 2 : B;
     ancho = alineacion == 2 ? W - 2 * B : giro ? W - 2 * (B + 1) - S : W - 2 * (B + 1) - (alineacion == 0 ? 2 : 1);
@@ -529,13 +543,13 @@ void VyrDate::Redisponer() {
 void VyrDate::Reloj() {
   const QString ahora = ModeloFecha::Formatear(kFechaCero, QTime::currentTime(), ModeloFecha::PatronHora());
   if (edit_->text() != ahora) {
-    edit_->setMaxLength(32767);
-    edit_->setText(ahora);
+    EscribirLimitado(ahora);
   }
 }
 
 uint32_t VyrDate::ColorMarco() const {
-  if (MouseInside() && ValorLogico(QStringLiteral("WinBorderEffect")))
+  // The hover colour is drawn only with the known theme setting; any other keeps the plain frame.
+  if (MouseInside() && ValorLogico(QStringLiteral("WinBorderEffect")) && ValorEntero(QStringLiteral("WinGetTheme")) == kTemaManual)
     return TranslateColor(ValorColor(QStringLiteral("WinBorderOverColor")));
   if (ValorEntero(QStringLiteral("WinBorderColorOption")) != 0) return TranslateColor(ValorColor(QStringLiteral("WinBorderColor")));
   return ColorMarcoTema(ValorEntero(QStringLiteral("XPTheme")));

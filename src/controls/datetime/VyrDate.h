@@ -44,7 +44,8 @@ class VyrDate : public ControlVyr, public MiembrosFuenteVyr {
   QString DateUserDefinedFormat() const { return ValorTexto(QStringLiteral("DateUserDefinedFormat")); }
   // A backslash in the pattern is stored as "/".
   void SetDateUserDefinedFormat(const QString& formato) { FijarPropiedad(QStringLiteral("DateUserDefinedFormat"), formato); }
-  // The box's text; an assigned text that reads as a date in range becomes the value too.
+  // The box's text; an assigned text that reads as a date in range becomes the value too and is
+  // announced as a change of "Text"; any other text is only shown.
   QString Text() const;
   void SetText(const QString& texto);
   // The parts of the date last stored through the value (typing does not update them). Each
@@ -93,6 +94,7 @@ class VyrDate : public ControlVyr, public MiembrosFuenteVyr {
   friend class BotonFecha;
   // Writes the model's text into the box (no Change when `pasoPropio`: the step raises its own).
   void EscribirTexto(bool pasoPropio);
+  void EscribirLimitado(const QString& texto);
   void LeerEditor();
   bool TeclaAbajo(QKeyEvent* e);
   bool TeclaPulsada(QKeyEvent* e);

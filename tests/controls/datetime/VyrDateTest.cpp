@@ -57,6 +57,8 @@ struct CajaFecha {
     QApplication::processEvents();
     eventos.clear();
   }
+  // The box may still speak while the host tears it down (losing the focus rewrites its text).
+  ~CajaFecha() { QObject::disconnect(d, nullptr, nullptr, nullptr); }
   void Caret(int c) { d->Editor()->setCursorPosition(c); }
   void Pulsar(QWidget* boton) {
     QTest::mousePress(boton, Qt::LeftButton, {}, boton->rect().center());
@@ -387,6 +389,96 @@ TEST(VyrDate, AspectoDesconocidoDejaLosLadosDondeEstaban) {
     EXPECT_EQ(f.d->BotonAbajo()->x(), arriba.x());
     EXPECT_EQ(f.d->BotonAbajo()->height(), arriba.height());
   }
+}
+
+}  // namespace
+}  // namespace cimbra
+
+namespace cimbra {
+namespace {
+
+TEST(VyrDate, TextoAsignadoCambiaElValorSoloSiEsFecha) {
+  QStringList avisos;
+  CajaFecha f;
+  QObject::connect(f.d, &ControlVyr::PropertyChanged, [&](const QString& n) { avisos << n; });
+  f.d->SetText(QStringLiteral("06/04/2025"));
+  EXPECT_EQ(f.d->Value(), QDate(2025, 4, 6));
+  EXPECT_EQ(avisos, QStringList{QStringLiteral("Text")});
+  EXPECT_EQ(f.eventos, QStringList{QStringLiteral("Change")}) << "the box's text changed once";
+  EXPECT_EQ(f.d->Date_Day(), 5) << "the parts are those of the date last given as the value";
+  EXPECT_EQ(f.d->Date_Month(), 3);
+  EXPECT_EQ(f.d->Date_Year(), 2024);
+  // Free text is shown, but the date stays and no change of the property is announced.
+  avisos.clear();
+  f.d->SetText(QStringLiteral("abc"));
+  EXPECT_EQ(f.d->Text(), QStringLiteral("abc"));
+  EXPECT_EQ(f.d->Value(), QDate(2025, 4, 6));
+  EXPECT_TRUE(avisos.isEmpty());
+}
+
+}  // namespace
+}  // namespace cimbra
+
+namespace cimbra {
+namespace {
+
+TEST(VyrDate, TemaDesconocidoColocaLasPartesDentroDeUnPixel) {
+  // A theme setting other than the manual one places the text box and the spin buttons inside
+  // a one-pixel frame, whatever the border width.
+  struct Caso {
+    const char* nombre;
+    int alineacion;
+    bool giro;
+    int izquierda, restaAncho;  // width = W - restaAncho (- S with the buttons)
+  };
+  const Caso casos[] = {
+      {"left, buttons", 0, true, 3, 4},  {"right, buttons", 1, true, 1, 4},   {"centre, buttons", 2, true, 1, 2},
+      {"left, no buttons", 0, false, 3, 6}, {"right, no buttons", 1, false, 1, 5}, {"centre, no buttons", 2, false, 1, 2},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    CajaFecha f;
+    f.d->FijarPropiedad(QStringLiteral("WinBorderWidth"), 3);
+    f.d->FijarPropiedad(QStringLiteral("ButtonSpin"), c.giro);
+    f.d->FijarPropiedad(QStringLiteral("Alignment"), c.alineacion);
+    f.d->FijarPropiedad(QStringLiteral("WinGetTheme"), 2);
+    const int W = f.d->width(), h = f.d->height() / 2, S = f.d->BotonArriba()->width();
+    EXPECT_EQ(f.d->Editor()->x(), c.izquierda);
+    EXPECT_EQ(f.d->Editor()->width(), W - c.restaAncho - (c.giro && c.alineacion != 2 ? S : 0));
+    EXPECT_EQ(f.d->BotonArriba()->geometry(), QRect(W - 1 - S, 1, S, h - 1));
+    EXPECT_EQ(f.d->BotonAbajo()->geometry(), QRect(W - 1 - S, h, S, h - 1));
+  }
+  // With the manual theme the border width counts.
+  CajaFecha f;
+  f.d->FijarPropiedad(QStringLiteral("WinBorderWidth"), 3);
+  EXPECT_EQ(f.d->Editor()->x(), 3 + 2);
+  EXPECT_EQ(f.d->BotonArriba()->geometry().topLeft(), QPoint(f.d->width() - 3 - f.d->BotonArriba()->width(), 3));
+}
+
+}  // namespace
+}  // namespace cimbra
+
+namespace cimbra {
+namespace {
+
+TEST(VyrDate, ElTextoNoCreceAlTeclear) {
+  // A format the box does not know keeps its text and leaves the keys to the box, but typing
+  // still cannot make that text longer.
+  CajaFecha f;
+  f.d->SetDateTimeFormat(5);
+  f.Caret(10);
+  QTest::keyClicks(f.d->Editor(), QStringLiteral("99"));
+  EXPECT_EQ(f.d->Text(), QStringLiteral("05/03/2024"));
+  // The control's own writes are never cut: a shorter pattern steps to a longer text.
+  CajaFecha u(QDate(2024, 3, 9));
+  u.d->SetDateUserDefinedFormat(QStringLiteral("d/M/yyyy"));
+  u.d->SetDateTimeFormat(VyrDate::UserDefined);
+  EXPECT_EQ(u.d->Text(), QStringLiteral("9/3/2024"));
+  u.Caret(0);
+  QTest::keyClick(u.d->Editor(), Qt::Key_Up);
+  EXPECT_EQ(u.d->Text(), QStringLiteral("10/3/2024"));
+  u.d->SetText(QStringLiteral("11/12/2024"));
+  EXPECT_EQ(u.d->Text(), QStringLiteral("11/12/2024"));
 }
 
 }  // namespace
