@@ -389,7 +389,8 @@ void ControlNumerico::AlGuardar(const QString& nombre) {
        nombre == QLatin1String("ButtonSpinMin")) &&
       !updating_ && ButtonSpin()) {
     Tomar();
-    motor_.AjustarAGiro();
+    // A new top pulls the number down only, a new bottom pulls it up only.
+    motor_.AjustarAGiro(nombre != QLatin1String("ButtonSpinMin"), nombre != QLatin1String("ButtonSpinMax"));
     Volcar();
   }
   if (nombre == QLatin1String("Font")) {

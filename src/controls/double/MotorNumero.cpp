@@ -478,11 +478,15 @@ bool MotorNumero::Paso(bool arriba, double incremento) {
   return true;
 }
 
-void MotorNumero::AjustarAGiro() {
-  const auto v = Numero();
-  if (!v) return;
-  if (*v > ajustes_.giroMax) AsignarTexto(TextoPlano(ajustes_.giroMax, decimal_));
-  else if (*v < ajustes_.giroMin) AsignarTexto(TextoPlano(ajustes_.giroMin, decimal_));
+void MotorNumero::AjustarAGiro(bool techo, bool piso) {
+  if (techo) {
+    const auto v = Numero();
+    if (v && *v > ajustes_.giroMax) AsignarTexto(TextoPlano(ajustes_.giroMax, decimal_));
+  }
+  if (piso) {
+    const auto v = Numero();
+    if (v && *v < ajustes_.giroMin) AsignarTexto(TextoPlano(ajustes_.giroMin, decimal_));
+  }
 }
 
 // ----- Value -----

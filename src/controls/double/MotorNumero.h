@@ -90,8 +90,9 @@ class MotorNumero {
   // or beyond the limit stays; a step past it lands on it. The new text goes through the change
   // handling (so a number above MaxValue is refused there). False when the text is no number.
   bool Paso(bool arriba, double incremento);
-  // The spin limits pulled in: a number beyond either becomes that limit.
-  void AjustarAGiro();
+  // The spin limits pulled in: a number above the top (when `techo`) becomes the top, then one
+  // below the bottom (when `piso`) becomes the bottom; with crossed limits the bottom wins.
+  void AjustarAGiro(bool techo = true, bool piso = true);
 
   // Assigns a number given as text: rounded to the decimals, limits checked, written in
   // the form that follows the focus. Nothing changes unless it comes back Hecha.

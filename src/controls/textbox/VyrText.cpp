@@ -6,11 +6,37 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include <functional>
+
 #include "controls/textbox/CasoTexto.h"
 
 namespace cimbra {
 
-VyrText::VyrText(QWidget* padre) : ControlVyr(padre), MiembrosFuenteVyr(this), edit_(new QLineEdit(this)) {
+namespace {
+
+// The line edit selects its whole text when Tab reaches it; the box's own focus modes are placed
+// after that, so that they hold however the focus arrives.
+class LineaTexto : public QLineEdit {
+ public:
+  LineaTexto(QWidget* padre, std::function<void()> alEntrar) : QLineEdit(padre), alEntrar_(std::move(alEntrar)) {}
+
+ protected:
+  void focusInEvent(QFocusEvent* e) override {
+    const int inicio = selectionStart(), largo = static_cast<int>(selectedText().size()), cursor = cursorPosition();
+    QLineEdit::focusInEvent(e);
+    if (largo > 0) setSelection(inicio, largo);
+    else setCursorPosition(cursor);
+    alEntrar_();
+  }
+
+ private:
+  std::function<void()> alEntrar_;
+};
+
+}  // namespace
+
+VyrText::VyrText(QWidget* padre)
+    : ControlVyr(padre), MiembrosFuenteVyr(this), edit_(new LineaTexto(this, [this] { ColocarAlEntrar(); })) {
   edit_->setFrame(false);
   EscucharRatonInterior(edit_);
   setFocusProxy(edit_);
@@ -278,6 +304,16 @@ void VyrText::AlCambiarTexto() {
   if (!cargando_) emit Change();
 }
 
+void VyrText::ColocarAlEntrar() {
+  if (SelLength() == 0) {
+    edit_->selectAll();
+  } else if (SelStart() == 1) {
+    edit_->setCursorPosition(edit_->text().size());
+  } else if (SelStart() == 2) {
+    edit_->setCursorPosition(0);
+  }
+}
+
 void VyrText::focusInEvent(QFocusEvent* e) {
   ControlVyr::focusInEvent(e);
   edit_->setFocus(e->reason());
@@ -291,16 +327,6 @@ bool VyrText::eventFilter(QObject* objeto, QEvent* evento) {
   if (objeto != edit_) return ControlVyr::eventFilter(objeto, evento);
   ElevarRatonInterior(edit_, objeto, evento);
   switch (evento->type()) {
-    case QEvent::FocusIn: {
-      if (SelLength() == 0) {
-        edit_->selectAll();
-      } else if (SelStart() == 1) {
-        edit_->setCursorPosition(edit_->text().size());
-      } else if (SelStart() == 2) {
-        edit_->setCursorPosition(0);
-      }
-      break;
-    }
     case QEvent::FocusOut:
       if (AutoCase() >= 1 && AutoCase() <= 3) edit_->setText(ConvertirCaso(edit_->text(), AutoCase()));
       break;

@@ -81,6 +81,8 @@ class VyrText : public ControlVyr, public MiembrosFuenteVyr {
 
  private:
   void AlCambiarTexto();
+  // Places the caret or the selection as SelLength and SelStart ask when the focus comes in.
+  void ColocarAlEntrar();
   void AplicarAspecto();
   void Disponer();
   int AltoNecesario() const;

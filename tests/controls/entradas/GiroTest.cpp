@@ -193,6 +193,33 @@ TEST(VyrDouble, LimitesDeGiroAlActivarlosYAlAsignar) {
   EXPECT_EQ(d.Value(), QStringLiteral("0"));
   d.FijarPropiedad(QStringLiteral("ButtonSpinMin"), 20);
   EXPECT_EQ(d.Value(), QStringLiteral("20"));
+  // Each limit pulls the number its own way only; a new top leaves a number under the bottom.
+  {
+    VyrDouble c;
+    c.SetValue(QStringLiteral("50"));
+    c.FijarPropiedad(QStringLiteral("ButtonSpin"), true);
+    c.FijarPropiedad(QStringLiteral("ButtonSpinMin"), 80);
+    EXPECT_EQ(c.Value(), QStringLiteral("80"));
+    // A number typed under the bottom, the focus not yet gone: a new top leaves it alone.
+    MotorNumero m(false);
+    m.Config().giroMin = 90;
+    m.Config().giroMax = 95;
+    m.AsignarTexto(QStringLiteral("70"));
+    m.AjustarAGiro(true, false);
+    EXPECT_EQ(m.Valor(), QStringLiteral("70"));
+    m.AjustarAGiro(false, true);
+    EXPECT_EQ(m.Valor(), QStringLiteral("90"));
+    // Crossed limits (bottom 60 over top 40): switching the buttons on takes the number to the
+    // top, then up to the bottom.
+    VyrDouble x;
+    x.SetValue(QStringLiteral("250"));
+    x.FijarPropiedad(QStringLiteral("ButtonSpinMax"), 40);
+    x.FijarPropiedad(QStringLiteral("ButtonSpinMin"), 60);
+    x.FijarPropiedad(QStringLiteral("ButtonSpin"), true);
+    EXPECT_EQ(x.Value(), QStringLiteral("60"));
+    x.FijarPropiedad(QStringLiteral("ButtonSpinMax"), 30);
+    EXPECT_EQ(x.Value(), QStringLiteral("30")) << "a new top only pulls down";
+  }
 
   std::vector<QString> mensajes;
   FijarAvisoNumerico([&](const QString&, const QString& t, bool) { mensajes.push_back(t); });

@@ -89,6 +89,40 @@ TEST(MotorNumero, TecleoYPegadoDelReal) {
   }
 }
 
+// Typing at the front and over a sign: zeros, minus signs and a separator typed twice.
+TEST(MotorNumero, CerosYSignosAlFrente) {
+  const CasoMotor casos[] = {
+      {"a zero over the whole text", "12.34", 0, 5, "0", "", "0.00", 1},
+      {"a digit behind the leading zero replaces it", "0", 1, 0, "7", "", "7.00", 1},
+      {"a minus at the front of zero, then a digit", "0", 0, 0, "-5", "", "-5.00", 2},
+      {"a minus in front of a negative only moves the caret", "-5", 0, 0, "-", "", "-5.00", 1},
+      {"no zero right behind the minus", "-5", 1, 0, "0", "", "-5.00", 1},
+      {"the separator typed in the integer part jumps", "12.34", 1, 0, ".", "", "12.34", 3},
+      {"a comma is no separator here", "12.34", 1, 0, ",", "", "12.34", 1},
+      {"a zero at the front of a one-digit integer part", "5.25", 0, 0, "0", "", "0.25", 1},
+      {"the integer part full: a digit is refused", "1000", 2, 0, "5", "", "1000.00", 2},
+      {"a digit that passes MaxValue brings back the last text", "999", 1, 0, "9", "", "999.00", 6},
+      {"Ctrl+X and Ctrl+Z are swallowed as characters", "12.34", 2, 0, "\x18\x1a", "", "12.34", 2},
+  };
+  for (const CasoMotor& c : casos) {
+    MotorNumero m(false);
+    m.Config().maximo = 1000;
+    m.Config().minimo = -1000;
+    Preparar(m, c.valor, c.inicio, c.largo);
+    Teclear(m, QString::fromLatin1(c.teclas), QString::fromLatin1(c.portapapeles));
+    EXPECT_EQ(m.Texto(), QString::fromLatin1(c.texto)) << c.nombre;
+    EXPECT_EQ(m.Inicio(), c.caret) << c.nombre;
+  }
+  // With no negative lower limit a minus never goes in.
+  MotorNumero sinNegativos(false);
+  sinNegativos.Config().minimo = 0;
+  Preparar(sinNegativos, "5", 0, 0);
+  EXPECT_EQ(sinNegativos.FiltrarCaracter('-'), 0);
+  // Enter and Esc never reach the text.
+  EXPECT_EQ(sinNegativos.FiltrarCaracter(13), 0);
+  EXPECT_EQ(sinNegativos.FiltrarCaracter(27), 0);
+}
+
 TEST(MotorNumero, TecleoDelEntero) {
   // Limits -100 and 100.
   const CasoMotor casos[] = {

@@ -521,25 +521,27 @@ TEST(VyrText, ModosDeFocoYSalida) {
                         {1, 0, 3, 3, false},  // Previous Position
                         {1, 1, 3, 6, false},  // End
                         {1, 2, 3, 0, false}}; // Beginning
-  for (const Caso& c : casos) {
-    QWidget ventana;
-    auto* t = new VyrText(&ventana);
-    auto* otro = new VyrText(&ventana);
-    t->SetText(QStringLiteral("CIMBRA"));
-    ventana.show();
-    QApplication::setActiveWindow(&ventana);
-    t->setFocus();
-    QApplication::processEvents();
-    t->Editor()->setCursorPosition(c.cursorPrevio);
-    otro->setFocus();
-    QApplication::processEvents();
-    t->SetSelLength(c.selLength);
-    t->SetSelStart(c.selStart);
-    t->setFocus();
-    QApplication::processEvents();
-    EXPECT_EQ(t->Editor()->cursorPosition(), c.cursor) << c.selLength << "/" << c.selStart;
-    EXPECT_EQ(t->Editor()->hasSelectedText(), c.todo) << c.selLength << "/" << c.selStart;
-  }
+  // Reaching the box with Tab follows the same modes as a click or code.
+  for (const Qt::FocusReason motivo : {Qt::OtherFocusReason, Qt::TabFocusReason, Qt::BacktabFocusReason})
+    for (const Caso& c : casos) {
+      QWidget ventana;
+      auto* t = new VyrText(&ventana);
+      auto* otro = new VyrText(&ventana);
+      t->SetText(QStringLiteral("CIMBRA"));
+      ventana.show();
+      QApplication::setActiveWindow(&ventana);
+      t->setFocus();
+      QApplication::processEvents();
+      t->Editor()->setCursorPosition(c.cursorPrevio);
+      otro->setFocus();
+      QApplication::processEvents();
+      t->SetSelLength(c.selLength);
+      t->SetSelStart(c.selStart);
+      t->setFocus(motivo);
+      QApplication::processEvents();
+      EXPECT_EQ(t->Editor()->cursorPosition(), c.cursor) << c.selLength << "/" << c.selStart << " " << motivo;
+      EXPECT_EQ(t->Editor()->hasSelectedText(), c.todo) << c.selLength << "/" << c.selStart << " " << motivo;
+    }
 
   // Leaving the box converts a loaded text that was stored in another case.
   QWidget ventana;
