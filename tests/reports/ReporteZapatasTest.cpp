@@ -83,6 +83,25 @@ TEST_F(ReporteZapatas, BlocksThatFitAreNeverCutAcrossPages) {
   }
 }
 
+// The first footing starts under the general data on page 1, whether it fits there whole or
+// goes on to page 2.
+TEST_F(ReporteZapatas, FirstBlockStartsOnThePageOfTheGeneralData) {
+  const FuenteDatosMemoria f =
+      LeerBaseReporte(ArchivoBaseReporte(), {QStringLiteral("Generales"), QStringLiteral("ZapatasD")});
+  for (const char* plantilla : {"ZapatasDirectas", "ZapatasLindero"}) {
+    SCOPED_TRACE(plantilla);
+    const DocumentoPaginado d =
+        ComponerPaginas(ArmarReporte(CargarPlantilla(ArchivoPlantilla(QString::fromLatin1(plantilla))), f));
+    ASSERT_GT(d.paginas.size(), 1);
+    bool primera = false;
+    for (const PiezaPagina& pieza : d.paginas.first().piezas)
+      primera = primera || pieza.texto.startsWith(QStringLiteral("ZAPATA"));
+    EXPECT_TRUE(primera) << "page 1 holds only the general data";
+    ASSERT_FALSE(d.bloqueAbrePagina.isEmpty());
+    EXPECT_FALSE(d.bloqueAbrePagina.first());
+  }
+}
+
 TEST_F(ReporteZapatas, DrawingReportCarriesEveryPictureOfGrafico) {
   const ReporteArmado r = AbrirReporte(QStringLiteral("GraficoDirectas"));
   ASSERT_EQ(r.bloques.size(), 6);  // 3 footings, geometry and reinforcement

@@ -753,7 +753,11 @@ TEST_F(VentanaLosaR, DatosGeneralesYReporte) {
         << "kgf/cm², two decimals as shown";
     // The template of index 13 prints the mat with its four tables.
     const DocumentoPaginado documento = ComponerPaginas(AbrirReporteIndice(13));
-    EXPECT_EQ(documento.paginas.size(), 2) << "the general data, then the mat with its four tables";
+    // The mat's block starts under the general data, its first table on page 1.
+    ASSERT_FALSE(documento.paginas.isEmpty());
+    QStringList primera;
+    for (const PiezaPagina& pieza : documento.paginas.first().piezas) primera << pieza.texto;
+    EXPECT_TRUE(primera.contains(QStringLiteral("Vértices de la losa: esfuerzos en el suelo"))) << primera.join('|').toStdString();
     const QString carpetaLibro = CarpetaNueva(QStringLiteral("losar-libro"));
     const QString libro = carpetaLibro + "/losa.xlsx";
     g.Responder({0});

@@ -9,6 +9,7 @@
 #include <QRawFont>
 #include <QTextLayout>
 #include <algorithm>
+#include <utility>
 #include <cmath>
 #include <numeric>
 
@@ -148,6 +149,7 @@ class Compositor {
       bloque_ = -1;
       for (grupo_ = 0; grupo_ < r_.generales.size(); ++grupo_) AgregarGrupo(tramos, r_.generales[grupo_]);
       Colocar(tramos, QString());
+      soloGenerales_ = true;
     }
     for (bloque_ = 0; bloque_ < r_.bloques.size(); ++bloque_) {
       const BloqueArmado& b = r_.bloques[bloque_];
@@ -347,6 +349,7 @@ class Compositor {
   bool PaginaVacia() const { return y_ <= g_.CuerpoArriba() + 0.5; }
   bool abrioPagina_ = false;  // the block just placed began at the top of a page
   bool cabe_ = false;         // and fits on one page
+  bool soloGenerales_ = false;  // the page holds the general data and no block yet
 
   void Poner(const Tramo& t) {
     for (PiezaPagina p : t.piezas) {
@@ -360,10 +363,13 @@ class Compositor {
     double total = 0;
     for (const Tramo& t : tramos) total += t.alto;
     const double espacio = 5 * Mm;
-    // A block that fits on a page never breaks: it moves whole to the next page.
-    if (y_ + total > g_.CuerpoAbajo() && !PaginaVacia() && total <= g_.AltoCuerpo()) NuevaPagina();
+    // A block that fits on a page never breaks: it moves whole to the next page. Under the general
+    // data alone it starts at once, so that the first page is not left holding only them.
+    const bool sigue = std::exchange(soloGenerales_, false);
+    const bool cortar = sigue && y_ + total > g_.CuerpoAbajo();
+    if (y_ + total > g_.CuerpoAbajo() && !PaginaVacia() && total <= g_.AltoCuerpo() && !sigue) NuevaPagina();
     abrioPagina_ = PaginaVacia();
-    cabe_ = total <= g_.AltoCuerpo();
+    cabe_ = total <= g_.AltoCuerpo() && !cortar;
     for (int i = 0; i < tramos.size(); ++i) {
       double necesario = tramos[i].alto;
       if (tramos[i].unirConSiguiente && i + 1 < tramos.size()) necesario += tramos[i + 1].alto;
