@@ -894,8 +894,7 @@ TEST_F(VentanaFranja, DatosDeFranjaElasticaRechazadosEnSuOrden) {
 // data dialog refusing a soil without modulus.
 TEST_F(VentanaFranja, FranjaElasticaSobreResortes) {
   Filas(prueba::FilasFranjaElastica(false));
-  FranjaElastica w;
-  w.show();
+  prueba::ConVistas<FranjaElastica> w;
   w.setWindowState(Qt::WindowNoState);  // the window opens maximized
   w.resize(1280, 800);
   QApplication::processEvents();
@@ -1061,6 +1060,10 @@ TEST_F(VentanaFranja, FranjaElasticaSobreResortes) {
   EXPECT_EQ(x.FilasTitulos(1), QString()) << "no rows repeat on the printed pages";
   // Each view drawn on 9750 x 9300 twips.
   EXPECT_EQ(QImage(CaminoTemporales() + "/Imagen1.bmp").size(), QSize(650, 620));
+  // Printed, the sheet's text and every view's text read at 8 points or more.
+  std::vector<double> puntos;
+  for (int vista = 0; vista < 4; ++vista) puntos.push_back(w.PuntosTextoVista(vista, QSize(650, 620)));
+  prueba::RevisarImpresionLegible(x, 1, x.FuenteNormal().tamano, puntos);
   int encabezados = 0;
   for (int fila = 7; fila < 7 + w.Spread1->filas(); ++fila) {
     const prueba::CeldaLeida celda = x.Celda(1, QStringLiteral("B%1").arg(fila));

@@ -358,9 +358,7 @@ TEST_F(VentanaMuros, MuroRechazadoMuestraElMotivo) {
 
 TEST_F(VentanaMuros, ReportesYExportaciones) {
   Filas({FilaMuro("M-2", 4.5, true), FilaMuro("M-1", 3.5, false)});
-  MurosCantilever w;
-  w.show();
-  QApplication::processEvents();
+  prueba::ConVistas<MurosCantilever> w;
   w.Spread3->fijarCeldaActiva(1, 2);
   ASSERT_EQ(DatosMuroCantilever.Nombre, "M-2");
   Guion g;
@@ -439,6 +437,10 @@ TEST_F(VentanaMuros, ReportesYExportaciones) {
     }
     EXPECT_EQ(sismo, 1);
     EXPECT_EQ(QImage(CaminoTemporales() + "/Imagen1.bmp").size(), QSize(570, 680)) << "8550 x 10200 twips";
+    // Printed, the sheet's text and every view's text read at 8 points or more.
+    std::vector<double> puntos;
+    for (int vista = 0; vista < 5; ++vista) puntos.push_back(w.PuntosTextoVista(vista, QSize(570, 680)));
+    prueba::RevisarImpresionLegible(x, 1, 9, puntos);
   }
   EXPECT_EQ(ModoExportacion, 0);
 
@@ -716,9 +718,7 @@ TEST_F(VentanaMuros, DobleClicEnLaLista) {
 TEST_F(VentanaMuros, MuroDeGravedadReportesYGenerales) {
   Filas(FilasGravedad("G-2", true));
   Filas(FilasGravedad("G-1", false));
-  MurosGravedad w;
-  w.show();
-  QApplication::processEvents();
+  prueba::ConVistas<MurosGravedad> w;
   Guion g;
   g.Paso("MuroGD", [&](QWidget* d) {
     auto* c = static_cast<MuroGD*>(d);
@@ -776,6 +776,10 @@ TEST_F(VentanaMuros, MuroDeGravedadReportesYGenerales) {
          {std::pair{1, 6.0}, std::pair{2, 50.0}, std::pair{3, 1.0}, std::pair{10, 20.0}})
       EXPECT_NEAR(anchos.value(columna), ancho, 0.72) << "column " << columna;
     EXPECT_EQ(x.FuenteNormal().tamano, 9);
+    // Printed, the sheet's text and G-2's three views read at 8 points or more.
+    std::vector<double> puntos;
+    for (int vista = 0; vista < 3; ++vista) puntos.push_back(w.PuntosTextoVista(vista, QSize(630, 550)));
+    prueba::RevisarImpresionLegible(x, 1, 9, puntos);
   }
 }
 

@@ -24,7 +24,7 @@ const std::map<int, double> kAnchosLibro = {{1, 10}, {2, 55}, {3, 1}};
 constexpr int kRojoPaleta = 3;  // RGB(255, 0, 0) in the standard palette, which the set-up leaves as it is
 
 // Each picture at its cell, moved right past the pictures before it where it would cover one;
-// or, `enSuCelda`, kept at its cell and made smaller where it would reach the next one's. A
+// or, `enSuCelda`, kept at its cell and made smaller where it would reach the next picture column. A
 // picture that would take the sheet past `anchoMaximo` pixels starts a new band of pictures under
 // the ones before it, at the first picture's column: printed one page wide, a sheet that grew
 // sideways with every view would shrink its text below reading size.
@@ -59,9 +59,13 @@ std::vector<ImagenColocada> ColocarImagenes(HojaExcel& hoja, const std::vector<I
     int columna = i.columna;
     double escala = i.escala;
     if (enSuCelda) {
-      // a few pixels of air before the next picture of the row
-      if (k + 1 < imagenes.size() && imagenes[k + 1].fila == i.fila && imagenes[k + 1].columna > columna) {
-        const int libre = izquierda(imagenes[k + 1].columna) - izquierda(columna) - 6;
+      // A few pixels of air before the nearest picture column to the right, in its row or another:
+      // a picture reaching past it would be cut where the printed pages break between columns.
+      int siguiente = 0;
+      for (const ImagenLibro& otra : imagenes)
+        if (otra.columna > columna && (siguiente == 0 || otra.columna < siguiente)) siguiente = otra.columna;
+      if (siguiente > 0) {
+        const int libre = izquierda(siguiente) - izquierda(columna) - 6;
         if (imagen.width() * escala > libre && libre > 0) escala = libre / double(imagen.width());
       }
       hoja.InsertarImagen(i.fila, columna, imagen, escala);
