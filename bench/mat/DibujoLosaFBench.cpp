@@ -3,8 +3,6 @@
 // (a band over the whole mat, a click on one member, the hover read-out).
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
-
 #include "core/engine/Estado.h"
 #include "mat/engine/DibujoLosaF.h"
 #include "mat/engine/GeometriaLosaF.h"
@@ -85,12 +83,3 @@ void Seleccion(benchmark::State& state) {
 BENCHMARK(Seleccion)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

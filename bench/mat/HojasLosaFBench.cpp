@@ -6,8 +6,6 @@
 // they told them once per cell).
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-
 #include <cmath>
 
 #include "core/engine/Estado.h"
@@ -103,12 +101,3 @@ void HojasDiseno(benchmark::State& state) {
 BENCHMARK(HojasDiseno)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

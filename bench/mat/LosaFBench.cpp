@@ -3,15 +3,11 @@
 // and the results file; the dense oracle beside the sparse path on 1,000 joints.
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QTemporaryDir>
-
 #include <sys/resource.h>
 
 #include <cmath>
 
-#include "core/engine/Caminos.h"
+#include "BenchQt.h"
 #include "core/engine/Estado.h"
 #include "mat/engine/AnalisisLosaF.h"
 #include "mat/engine/GeometriaLosaF.h"
@@ -137,17 +133,9 @@ BENCHMARK(ArchivoResultados)->Arg(32)->Arg(100)->Arg(200)->Unit(benchmark::kMill
 // Median of five runs.
 BENCHMARK(AnalisisYArchivo)->Arg(32)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-int main(int argc, char** argv) {
-  QTemporaryDir raiz(QDir::tempPath() + QStringLiteral("/cimbra-bench-XXXXXX"));
-  qputenv("CIMBRA_DATA", raiz.path().toUtf8());
-  QCoreApplication app(argc, argv);
-  FijarCaminoPrograma(QStringLiteral(CIMBRA_BENCH_PROGRAM_DIR));
-  QDir().mkpath(CaminoTrabajo());
+// Springs, concrete and shear as the project's general data give them for every run.
+[[maybe_unused]] const bool preparado = bench::AlArrancar([] {
   DatosGeneralesDiseno.Balasto = 2000;
   DatosGeneralesDiseno.FC = 250;
   DatosGeneralesDiseno.Shear = 0;
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+});

@@ -2,10 +2,8 @@
 // report built from its tables, the page layout, the PDF written from the laid-out pages).
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QTemporaryDir>
 
-#include "core/engine/Caminos.h"
 #include "reports/engine/ContenidoReporte.h"
 #include "reports/engine/FuenteDatos.h"
 #include "reports/engine/PaginasReporte.h"
@@ -99,12 +97,3 @@ void BM_ReporteTextosLargos(benchmark::State& state) {
 BENCHMARK(BM_ReporteTextosLargos)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  cimbra::FijarCaminoPrograma(QStringLiteral(CIMBRA_PROGRAM_DIR));
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  return 0;
-}

@@ -6,11 +6,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QTemporaryDir>
 
 #include "controls/textbox/VyrMText.h"
-#include "core/engine/Caminos.h"
 #include "shell/ui/Arranque.h"
 #include "shell/ui/MenuPrincipal.h"
 
@@ -80,20 +77,3 @@ void BM_RecomendacionesLargas(benchmark::State& state) {
 BENCHMARK(BM_RecomendacionesLargas)->DenseRange(0, 1)->ArgName("palabras")->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  // A 1920 × 1080 offscreen screen: the wallpaper is scaled as on a common desktop.
-  QTemporaryDir datos;
-  const QString pantalla = datos.path() + QStringLiteral("/pantalla.json");
-  if (QFile f(pantalla); f.open(QIODevice::WriteOnly))
-    f.write(R"({"screens": [{"name": "bench", "x": 0, "y": 0, "width": 1920, "height": 1080,
-                "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + pantalla).toUtf8());
-  qputenv("CIMBRA_DATA", datos.path().toUtf8());
-  QApplication app(argc, argv);
-  cimbra::FijarCaminoPrograma(QStringLiteral(CIMBRA_PROGRAM_DIR));
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  return 0;
-}

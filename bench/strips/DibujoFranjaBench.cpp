@@ -3,7 +3,6 @@
 // must not grow with the square of the labels already placed.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QString>
 
 #include "core/engine/Estado.h"
@@ -82,12 +81,3 @@ void DibujoTituloLargo(benchmark::State& state) {
 BENCHMARK(DibujoTituloLargo)->DenseRange(0, 2)->ArgName("vista")->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
