@@ -202,6 +202,42 @@ TEST_F(VentanaLosaF, ElegirJuntasConClicYShiftYEliminarlasConLaTecla) {
   EXPECT_EQ(w->LosaModificada, -1);
 }
 
+// The read-out under the pointer: over a joint its number and coordinates, the joint red with a
+// leader towards the panel; off every joint the idle texts and no red left, also with the joint
+// numbers on. A press writes "Junta =", and the next move off the joints clears it.
+TEST_F(VentanaLosaF, LecturaDeLaJuntaBajoElPuntero) {
+  auto w = Abrir();
+  const auto rojos = [&w] {
+    const QImage& im = w->Picture1->Dibujo().Imagen();
+    int n = 0;
+    for (int y = 0; y < im.height(); ++y)
+      for (int x = 0; x < im.width(); ++x) n += im.pixelColor(x, y) == QColor(254, 0, 0);
+    return n;
+  };
+  const QPoint vacio = (Junta(1) + Junta(6)) / 2;
+  const int triada = rojos();  // the X axis's marker
+  for (const int16_t numeros : {0, -1}) {
+    EstadoGraficoLosaF.NumerarJuntas = numeros;
+    QTest::mouseMove(w->Picture1, Junta(6) + QPoint(2, 1));
+    EXPECT_EQ(w->LabelNJ->text(), QStringLiteral("Junta = 6"));
+    EXPECT_EQ(w->TextX1->text(), QStringLiteral("X = ") + Formato(ModeloLosaF.XF[6], QStringLiteral("0.000")));
+    EXPECT_EQ(w->TextY1->text(), QStringLiteral("Y = ") + Formato(ModeloLosaF.YF[6], QStringLiteral("0.000")));
+    EXPECT_TRUE(w->Panel6->isVisible());
+    EXPECT_GT(rojos(), triada + 20) << numeros;
+    EXPECT_EQ(w->Picture1->Dibujo().Imagen().pixelColor(Junta(6) + QPoint(10, -10)), QColor(0, 0, 0)) << "the leader";
+    QTest::mouseMove(w->Picture1, vacio);
+    EXPECT_EQ(w->LabelNJ->text(), QStringLiteral("Junta = "));
+    EXPECT_EQ(w->TextX1->text(), QStringLiteral("X = "));
+    EXPECT_FALSE(w->Panel6->isVisible());
+    EXPECT_EQ(rojos(), triada) << numeros;
+  }
+  QTest::mousePress(w->Picture1, Qt::LeftButton, Qt::NoModifier, vacio);
+  EXPECT_EQ(w->LabelNJ->text(), QStringLiteral("Junta ="));
+  QTest::mouseRelease(w->Picture1, Qt::LeftButton, Qt::NoModifier, vacio);
+  QTest::mouseMove(w->Picture1, vacio + QPoint(1, 0));
+  EXPECT_EQ(w->LabelNJ->text(), QStringLiteral("Junta = "));
+}
+
 TEST_F(VentanaLosaF, ZoomConLaRuedaYTeclas) {
   auto w = Abrir();
   w->Picture1->setFocus();
@@ -220,6 +256,16 @@ TEST_F(VentanaLosaF, ZoomConLaRuedaYTeclas) {
   EXPECT_DOUBLE_EQ(ModeloLosaF.AnguloVista2, -5);
   w->EjecuteZoomExtentsLosa();
   EXPECT_DOUBLE_EQ(FactorZoom, 1);
+  // The zoom tools step by 0.1; zooming out stops at 0.5.
+  for (const auto& [desde, esperado] : {std::pair{0.55, 0.5}, {0.5, 0.5}, {0.62, 0.52}}) {
+    FactorZoom = desde;
+    w->Herramienta(QStringLiteral("ID_ZoomOut"))->trigger();
+    EXPECT_NEAR(FactorZoom, esperado, 1e-9) << desde;
+  }
+  FactorZoom = 1;
+  for (int k = 0; k < 10; ++k) w->Herramienta(QStringLiteral("ID_ZoomIN"))->trigger();
+  EXPECT_NEAR(FactorZoom, 2.0, 1e-9);
+  w->EjecuteZoomExtentsLosa();
 }
 
 // The drawing's pop-up holds the zoom modes, the zoom steps, pan and extents; its zoom window
@@ -634,6 +680,12 @@ TEST_F(VentanaLosaF, ExportacionDelDibujoYGraficosDelReporte) {
   EXPECT_EQ(ModeloLosaF.AnguloVista1, -90);
   EXPECT_EQ(ModeloLosaF.AnguloVista2, 0);
   graficos.cerrar();
+  Registros generales;
+  AbrirRecordset(reporte, generales, QStringLiteral("SELECT Titulo FROM Generales"));
+  ASSERT_EQ(generales.cantidad(), 1);
+  generales.moverPrimero();
+  EXPECT_EQ(generales.texto(QStringLiteral("Titulo")), QStringLiteral("LOSA DE FUNDACIÓN SOBRE SUELO ELÁSTICO"));
+  generales.cerrar();
   reporte.cerrar();
 }
 
