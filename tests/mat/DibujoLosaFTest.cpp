@@ -346,6 +346,31 @@ TEST_F(DibujoFijo, MarcasDeJuntaAlAlejarYJuntaResaltada) {
   EXPECT_EQ(En(PixelJunta(e, 1) + QPoint(-8, 8)), QColor(2, 83, 56)) << "the cross";
   EXPECT_EQ(En(PixelJunta(e, 1) + QPoint(-5, 0)), QColor(3, 180, 122)) << "the disc";
 
+  // The axes triad keeps its size and place at any zoom: in plan X runs 40 pixels right of
+  // (15, H − 15), Y 40 pixels up, each with its marker at the end.
+  for (const double zoom : {0.5, 2.0}) {
+    FactorZoom = zoom;
+    Dibujar();
+    const int H = s.ScaleHeight();
+    EXPECT_EQ(En({35, H - 15}), QColor(0, 0, 0)) << zoom;
+    EXPECT_EQ(En({15, H - 35}), QColor(0, 0, 0)) << zoom;
+    EXPECT_EQ(En({55, H - 15}), QColor(254, 0, 0)) << zoom;
+    EXPECT_EQ(En({15, H - 55}), QColor(0, 160, 0)) << zoom;
+  }
+  // Turned, every axis stays on the picture, 15 pixels or more from its left and bottom edges.
+  ModeloLosaF.AnguloVista1 = -25;
+  ModeloLosaF.AnguloVista2 = 45;
+  Dibujar();
+  const QImage& imagen = s.Imagen();
+  const QColor contorno(26, 33, 34);  // the markers' outline, 4 pixels past the axes' ends
+  for (int y = 0; y < imagen.height(); ++y)
+    for (int x = 0; x < imagen.width(); ++x)
+      if (x < 11 || y >= imagen.height() - 11) {
+        ASSERT_NE(imagen.pixelColor(x, y), QColor(0, 0, 0)) << x << "," << y;
+        ASSERT_NE(imagen.pixelColor(x, y), contorno) << x << "," << y;
+      }
+  ModeloLosaF.AnguloVista1 = -90;
+  ModeloLosaF.AnguloVista2 = 0;
   FactorZoom = 1;
   e.ModoSeleccion = ModoSeleccionLosaF::Ninguno;
   e.JuntaResaltada = 2;
@@ -400,17 +425,17 @@ TEST_F(DibujoFijo, EjesLineasYColumnas) {
 
   // The column pictures: the section in plan, the slab bands as wide as the beam type.
   const QColor seccion(97, 125, 133), banda(176, 193, 198);
-  const int32_t x12 = Miembro(1, 2);
-  m.OpcionE[static_cast<size_t>(x12)] = true;
-  m.TiposViga[static_cast<size_t>(m.VT[static_cast<size_t>(x12)])].B = 1.0;  // 28 pixels at zoom 1
+  const int32_t x45 = Miembro(4, 5);  // on the top row, clear of the axes triad at every zoom
+  m.OpcionE[static_cast<size_t>(x45)] = true;
+  m.TiposViga[static_cast<size_t>(m.VT[static_cast<size_t>(x45)])].B = 1.0;  // 28 pixels at zoom 1
   e.GraficarColumnas = 1;
   for (const double zoom : {1.0, 2.0}) {
     FactorZoom = zoom;
     e.RecalcularEscala = 1;
     Dibujar();
     const int b = int(std::nearbyint(0.5 * e.EscalaPantalla));
-    EXPECT_EQ(En(MedioDe(x12) + QPoint(0, b - 2)), banda) << zoom;
-    EXPECT_EQ(En(MedioDe(x12) + QPoint(0, b + 2)), kBlanco) << zoom;
+    EXPECT_EQ(En(MedioDe(x45) + QPoint(0, b - 2)), banda) << zoom;
+    EXPECT_EQ(En(MedioDe(x45) + QPoint(0, b + 2)), kBlanco) << zoom;
   }
   FactorZoom = 1;
   e.RecalcularEscala = 1;
@@ -426,7 +451,7 @@ TEST_F(DibujoFijo, EjesLineasYColumnas) {
   for (int y = 0; y < imagen.height(); ++y)
     for (int x = 0; x < imagen.width(); ++x) colores << imagen.pixelColor(x, y);
   EXPECT_TRUE(colores.contains(seccion));
-  const QPoint bajo = MedioDe(x12) + QPoint(0, 10);
+  const QPoint bajo = MedioDe(x45) + QPoint(0, 10);
   EXPECT_NE(En(bajo), banda);
   // The columns view: neither stubs nor sections.
   m.AnguloVista1 = -90;

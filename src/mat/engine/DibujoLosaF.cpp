@@ -26,8 +26,9 @@ constexpr TuboLosaF kTuboPrincipal{{6, 4, 2}, {RGB(35, 4, 57), RGB(183, 102, 242
 constexpr TuboLosaF kTuboAmbar{{6, 4, 2}, {RGB(55, 37, 0), RGB(182, 123, 1), RGB(254, 175, 9)}};
 constexpr TuboLosaF kTuboRojo{{8, 6, 2}, {RGB(74, 0, 0), RGB(254, 0, 0), RGB(253, 179, 179)}};
 
-// The axes triad sits in the very corner, clear of the axis bubbles that the fit leaves near it.
-constexpr double kOrigenTriada = 15, kLargoTriada = 30;
+// The axes triad stands in the picture's lower-left corner, clear of the axis bubbles that the
+// fit leaves near it: its axes, 40 pixels long, keep 15 pixels from both edges in any view.
+constexpr double kMargenTriada = 15, kLargoTriada = 40;
 
 int Px(double v) { return static_cast<int>(std::nearbyint(std::clamp(v, -1e9, 1e9))); }
 
@@ -570,15 +571,22 @@ class PinturaLosaF {
 
   void EjesCoordenados() {
     const double a1 = m_.AnguloVista1 * 3.141592654 / 180.0, a2 = m_.AnguloVista2 * 3.141592654 / 180.0;
-    const double H = s_.ScaleHeight();
-    auto lugar = [&](double x, double y, double z) {
-      double u, v;
-      ProyectarPunto(e_, x, z, y, a1, a2, u, v);
-      return QPoint(Px(u * e_.EscalaPantalla + kOrigenTriada), Px(H - kOrigenTriada - v * e_.EscalaPantalla));
-    };
-    const QPoint o = lugar(0, 0, 0);
+    // Each axis's end in pixels from the origin (rows downwards).
     const double l = kLargoTriada / e_.EscalaPantalla;
-    const QPoint fines[3] = {lugar(l, 0, 0), lugar(0, l, 0), lugar(0, 0, l)};
+    const double puntas[4][3] = {{0, 0, 0}, {l, 0, 0}, {0, l, 0}, {0, 0, l}};
+    QPointF d[4];
+    double izquierda = 0, abajo = 0;
+    for (int k = 0; k < 4; ++k) {
+      double u, v;
+      ProyectarPunto(e_, puntas[k][0], puntas[k][2], puntas[k][1], a1, a2, u, v);
+      d[k] = QPointF(u * e_.EscalaPantalla, -v * e_.EscalaPantalla);
+      izquierda = std::min(izquierda, d[k].x() - d[0].x());
+      abajo = std::max(abajo, d[k].y() - d[0].y());
+    }
+    const QPointF origen(kMargenTriada - izquierda - d[0].x(), s_.ScaleHeight() - kMargenTriada - abajo - d[0].y());
+    const auto lugar = [&](int k) { return QPoint(Px(origen.x() + d[k].x()), Px(origen.y() + d[k].y())); };
+    const QPoint o = lugar(0);
+    const QPoint fines[3] = {lugar(1), lugar(2), lugar(3)};
     const uint32_t colores[3] = {RGB(254, 0, 0), RGB(0, 160, 0), RGB(0, 0, 254)};
     const QString nombres[3] = {QStringLiteral(" X "), QStringLiteral(" Y "), QStringLiteral(" Z ")};
     FijarLetra(s_, QStringLiteral("Tahoma"), 9);
