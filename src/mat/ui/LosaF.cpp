@@ -96,6 +96,7 @@ ConfiguracionMarco ConfiguracionLosaF() {
   c.hojaResultados = false;
   c.anchoMinimoDibujo = 520;
   c.zoomMinimo = 0.5;  // the zoom-out step stops where the wheel does
+  c.altoEncabezadoLista = 18;
   return c;
 }
 
