@@ -515,3 +515,45 @@ TEST_F(DibujoFijo, RotulosDeMiembrosEnSusCajas) {
     EXPECT_EQ(EtiquetaCerca(QString::number(y14), MedioDe(y14)) != nullptr, caso.y14) << int(caso.vista) << "/" << caso.linea;
   }
 }
+
+// The column loads of the case chosen, P topmost, growing with the zoom; the springs hang under
+// their joints, 35 S pixels tall and 20 S wide, seen level from the front.
+TEST_F(DibujoFijo, CargasDeColumnaPorCasoYResortes) {
+  auto& m = ModeloLosaF;
+  m.Columnas[1].FijarCarga(3, {7, 8, 9});
+  m.Columnas[1].NJunta = 2;  // at the middle, in the picture at every zoom
+  e.VerCargasColumnas = 1;
+  e.CasoCargasColumnas = 3;
+  Dibujar();
+  const EtiquetaColocada* p = Etiqueta(QStringLiteral("P= 7.000 tf"));
+  const EtiquetaColocada* mx = Etiqueta(QStringLiteral("Mx= 8.000 tf-m"));
+  const EtiquetaColocada* my = Etiqueta(QStringLiteral("My= 9.000 tf-m"));
+  ASSERT_TRUE(p && mx && my);
+  EXPECT_LT(p->caja.top(), mx->caja.top());
+  EXPECT_LT(mx->caja.top(), my->caja.top());
+  const int alto = p->caja.height();
+  FactorZoom = 2;
+  Dibujar();
+  ASSERT_TRUE(Etiqueta(QStringLiteral("P= 7.000 tf")));
+  EXPECT_NEAR(Etiqueta(QStringLiteral("P= 7.000 tf"))->caja.height(), 2 * alto, 3) << "8 S points";
+
+  e.VerCargasColumnas = 0;
+  e.VerResortes = -1;
+  m.AnguloVista1 = 0;
+  m.AnguloVista2 = 0;
+  e.RecalcularEscala = 1;
+  FactorZoom = 1;
+  Dibujar();
+  FactorZoom = 2;
+  Dibujar();
+  ASSERT_DOUBLE_EQ(e.FactorTamano, 2);
+  const QPoint j = PixelJunta(e, 2);  // joint 2 on the centre line, joint 5 behind it
+  // Below the axis bubbles on the joints' row.
+  QRect negro;
+  for (int y = j.y() + 15; y < j.y() + 90; ++y)
+    for (int x = j.x() - 30; x <= j.x() + 30; ++x)
+      if (En({x, y}) == QColor(0, 0, 0)) negro |= QRect(x, y, 1, 1);
+  EXPECT_EQ(negro.bottom() - j.y(), 70);
+  EXPECT_EQ(negro.width(), 40 + 3) << "40 between the outer strokes' centres, strokes 2 S = 2 pixels wide";
+  m.AnguloVista1 = -90;
+}
