@@ -554,6 +554,6 @@ TEST_F(DibujoFijo, CargasDeColumnaPorCasoYResortes) {
     for (int x = j.x() - 30; x <= j.x() + 30; ++x)
       if (En({x, y}) == QColor(0, 0, 0)) negro |= QRect(x, y, 1, 1);
   EXPECT_EQ(negro.bottom() - j.y(), 70);
-  EXPECT_EQ(negro.width(), 40 + 3) << "40 between the outer strokes' centres, strokes 2 S = 2 pixels wide";
+  EXPECT_EQ(negro.width(), 40 + 3) << "40 between the outer strokes' centres, strokes round(S) = 2 pixels wide";
   m.AnguloVista1 = -90;
 }

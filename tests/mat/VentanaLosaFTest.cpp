@@ -1294,6 +1294,9 @@ TEST_F(VentanaLosaF, AbrirOtroProyectoNoEscribeEnEl) {
     auto w = Abrir();
     ModeloLosaF.Columnas[1].CP_P = 80;
     w->FijarModificada(-1);
+    FactorZoom = 1.5;
+    DesplazamientoX = 30;
+    ModeloLosaF.AnguloVista1 = -25;
     Guion g;
     g.Responder({c.respuesta});
     FijarDialogoArchivo([&](QWidget*, const PeticionArchivo&, QString* elegido) {
@@ -1318,6 +1321,11 @@ TEST_F(VentanaLosaF, AbrirOtroProyectoNoEscribeEnEl) {
     EXPECT_EQ(w->LosaModificada, 0) << c.que;
     EXPECT_EQ(ModeloLosaF.Nombre, QLatin1String(c.nombreEnB)) << c.que;
     EXPECT_DOUBLE_EQ(ModeloLosaF.Columnas[1].CP_P, 50) << c.que << ": B's own mat is shown";
+    // Drawn in plan, fitted and centred, whatever the zoom, pan and view before.
+    EXPECT_DOUBLE_EQ(FactorZoom, 1) << c.que;
+    EXPECT_FLOAT_EQ(DesplazamientoX, 0) << c.que;
+    EXPECT_EQ(ModeloLosaF.AnguloVista1, -90) << c.que;
+    EXPECT_EQ(EstadoGraficoLosaF.CentroX, w->Picture1->Dibujo().ScaleWidth() / 2) << c.que;
     w->QzButton29->PerformClick();  // "Salvar" in B writes B's mat as it is
     ModeloLosaFT leida;
     ASSERT_TRUE(LeerLosa(ConexionProyecto, QLatin1String(c.nombreEnB), leida));
