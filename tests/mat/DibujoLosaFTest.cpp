@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
 #include "core/engine/Estado.h"
 #include "mat/ApoyoLosaF.h"
 #include "mat/engine/DibujoLosaF.h"
@@ -27,7 +31,47 @@ struct DibujoFijo : ::testing::Test {
   void Dibujar() { DibujarLosa(s, ModeloLosaF, e, QStringLiteral("Losa de prueba")); }
   QColor En(QPoint p) { return s.Imagen().pixelColor(p); }
   QPoint Medio(int32_t a, int32_t b) { return (PixelJunta(e, a) + PixelJunta(e, b)) / 2; }
+  // The member between two joints, whichever end it stores first.
+  static int32_t Miembro(int32_t a, int32_t b) {
+    const auto& m = ModeloLosaF;
+    for (int32_t k = 1; k <= m.NMiembros; ++k) {
+      const auto c = static_cast<size_t>(k);
+      if ((m.I9[c] == a && m.J9[c] == b) || (m.I9[c] == b && m.J9[c] == a)) return k;
+    }
+    return 0;
+  }
+  QPoint MedioDe(int32_t k) { return Medio(ModeloLosaF.I9[static_cast<size_t>(k)], ModeloLosaF.J9[static_cast<size_t>(k)]); }
+  // The colours across a horizontal member at its midpoint, 12 pixels either side.
+  QList<QColor> Corte(int32_t k) {
+    QList<QColor> c;
+    for (int dy = -12; dy <= 12; ++dy) c << En(MedioDe(k) + QPoint(0, dy));
+    return c;
+  }
+  QStringList Textos() {
+    QStringList t;
+    for (const auto& et : s.Etiquetas()) t << et.texto;
+    return t;
+  }
+  const EtiquetaColocada* Etiqueta(const QString& texto) {
+    for (const auto& et : s.Etiquetas())
+      if (et.texto == texto) return &et;
+    return nullptr;
+  }
+  // The label of that text nearest `c`, when within 30 pixels (axis names and member numbers
+  // may share a text).
+  const EtiquetaColocada* EtiquetaCerca(const QString& texto, QPoint c) {
+    const EtiquetaColocada* mejor = nullptr;
+    int d = 30;
+    for (const auto& et : s.Etiquetas())
+      if (et.texto == texto && (et.caja.center() - c).manhattanLength() <= d) {
+        d = (et.caja.center() - c).manhattanLength();
+        mejor = &et;
+      }
+    return mejor;
+  }
 };
+
+const QColor kBlanco(255, 255, 255);
 
 }  // namespace
 
@@ -212,4 +256,304 @@ TEST(SeccionTipoViga, VistaPreviaDelMiembro) {
   PlotearSeccion(s, {1, 0.3, 0});
   EXPECT_EQ(s.Imagen().pixelColor(120, 75), blanco);
   EXPECT_TRUE(s.Etiquetas().empty());
+}
+
+// Joints 1-2-3 run along line X 1, joints 4-5-6 along line X 2; members 1-2 and 4-5 lie along X,
+// 1-4 along Y. What each view draws of them.
+TEST_F(DibujoFijo, TubosYDiscosDeCadaVista) {
+  auto& m = ModeloLosaF;
+  const int32_t x12 = Miembro(1, 2), x45 = Miembro(4, 5), y14 = Miembro(1, 4);
+  ASSERT_TRUE(x12 && x45 && y14);
+  m.Principal[static_cast<size_t>(x12)] = true;
+  const auto ancho = [&](int32_t k) { return int(Corte(k).size() - Corte(k).count(kBlanco)); };
+  Dibujar();
+  EXPECT_EQ(ancho(x12), 7) << "a principal member is 7 S wide in the whole mat";
+  EXPECT_EQ(En(MedioDe(x12)), QColor(216, 172, 249));
+
+  e.ModoMarcadoLosaF = ModoVistaLosaF::Principal;
+  e.JuntasPrincipales.assign(7, false);
+  e.JuntasPrincipales[1] = e.JuntasPrincipales[2] = true;
+  e.JuntasSeleccionadas[5] = true;
+  e.MiembrosSeleccionados[static_cast<size_t>(x45)] = true;
+  Dibujar();
+  EXPECT_EQ(ancho(x12), 6) << "and 6 S in the principal members' view";
+  EXPECT_TRUE(Corte(x45).contains(QColor(224, 224, 224))) << "any other member grey";
+  EXPECT_EQ(En(PixelJunta(e, 1)), QColor(64, 143, 191)) << "a joint in view, without shine";
+  EXPECT_EQ(En(PixelJunta(e, 5)), QColor(194, 194, 194)) << "a context joint grey";
+  EXPECT_EQ(std::count(e.JuntasSeleccionadas.begin(), e.JuntasSeleccionadas.end(), true), 0);
+  EXPECT_EQ(std::count(e.MiembrosSeleccionados.begin(), e.MiembrosSeleccionados.end(), true), 0);
+  EXPECT_TRUE(Textos().contains(QStringLiteral("MIEMBROS PRINCIPALES")));
+
+  // Line X 1 with the rest of the mat in grey, then alone.
+  e.ModoMarcadoLosaF = ModoVistaLosaF::LineaX;
+  e.LineaMostrada = 1;
+  m.Principal[static_cast<size_t>(x12)] = false;
+  Dibujar();
+  EXPECT_EQ(En(MedioDe(x12)), QColor(254, 175, 9)) << "a member of the line amber";
+  EXPECT_TRUE(Corte(x45).contains(QColor(132, 163, 193))) << "a member off the line grey";
+  QList<QColor> corteY;
+  for (int dx = -12; dx <= 12; ++dx) corteY << En(MedioDe(y14) + QPoint(dx, 0));
+  EXPECT_TRUE(corteY.contains(QColor(224, 224, 224))) << "a member of the other direction grey";
+  EXPECT_EQ(En(PixelJunta(e, 4)), QColor(194, 194, 194));
+  EXPECT_TRUE(Textos().contains(QStringLiteral("LÍNEA RESISTENTE DIRECCION X = 1")));
+  e.MostrarLineaUnica = -1;
+  e.LineaMostrada = 2;
+  Dibujar();
+  EXPECT_EQ(Corte(x12).count(kBlanco), Corte(x12).size()) << "line 1 is not drawn while line 2 shows alone";
+  EXPECT_EQ(En(MedioDe(y14)), kBlanco);
+  EXPECT_EQ(En(PixelJunta(e, 4)), QColor(64, 143, 191));
+  EXPECT_EQ(En(PixelJunta(e, 1)), kBlanco);
+  EXPECT_TRUE(Textos().contains(QStringLiteral("LÍNEA RESISTENTE DIRECCION X = 2")));
+  e.ModoMarcadoLosaF = ModoVistaLosaF::LineaY;
+  e.LineaMostrada = 1;
+  Dibujar();
+  EXPECT_TRUE(Textos().contains(QStringLiteral("LÍNEA RESISTENTE DIRECCIÓN Y = 1")));
+
+  // Joint numbers: on every joint in the view of one beam type, only on the line's in a line view.
+  e.MostrarLineaUnica = 0;
+  e.NumerarJuntas = -1;
+  const QColor burbuja(255, 236, 185);
+  for (const auto& [vista, junta, numerada] :
+       {std::tuple{ModoVistaLosaF::Dimensiones, 4, true}, {ModoVistaLosaF::Dimensiones, 1, true},
+        {ModoVistaLosaF::LineaX, 1, true}, {ModoVistaLosaF::LineaX, 4, false}}) {
+    e.ModoMarcadoLosaF = vista;
+    e.LineaMostrada = 1;
+    Dibujar();
+    EXPECT_EQ(En(PixelJunta(e, junta) + QPoint(-8, 0)) == burbuja, numerada) << int(vista) << " joint " << junta;
+  }
+
+  // A mat without members keeps its title and has no caption.
+  e.NumerarJuntas = 0;
+  e.ModoMarcadoLosaF = ModoVistaLosaF::LineaX;
+  m.NMiembros = 0;
+  Dibujar();
+  EXPECT_TRUE(Textos().contains(QStringLiteral("Losa de prueba  (LF-T)")));
+  EXPECT_TRUE(Textos().filter(QStringLiteral("LÍNEA RESISTENTE")).isEmpty());
+}
+
+// Zoomed out to half, the joint discs keep a radius of 5 pixels and the selected joint's mark
+// its 10-pixel cross and 6-pixel disc; the joint under the pointer is red, under its column.
+TEST_F(DibujoFijo, MarcasDeJuntaAlAlejarYJuntaResaltada) {
+  Dibujar();
+  FactorZoom = 0.5;
+  Dibujar();
+  ASSERT_DOUBLE_EQ(e.FactorTamano, 0.5);
+  EXPECT_EQ(En(PixelJunta(e, 1) + QPoint(-4, 0)), QColor(64, 143, 191));
+  EXPECT_EQ(En(PixelJunta(e, 1) + QPoint(0, 4)), QColor(64, 143, 191));
+  e.ModoSeleccion = ModoSeleccionLosaF::Juntas;
+  e.JuntasSeleccionadas[1] = true;
+  Dibujar();
+  EXPECT_EQ(En(PixelJunta(e, 1) + QPoint(-8, 8)), QColor(2, 83, 56)) << "the cross";
+  EXPECT_EQ(En(PixelJunta(e, 1) + QPoint(-5, 0)), QColor(3, 180, 122)) << "the disc";
+
+  // The axes triad keeps its size and place at any zoom: in plan X runs 40 pixels right of
+  // (15, H − 15), Y 40 pixels up, each with its marker at the end.
+  for (const double zoom : {0.5, 2.0}) {
+    FactorZoom = zoom;
+    Dibujar();
+    const int H = s.ScaleHeight();
+    EXPECT_EQ(En({35, H - 15}), QColor(0, 0, 0)) << zoom;
+    EXPECT_EQ(En({15, H - 35}), QColor(0, 0, 0)) << zoom;
+    EXPECT_EQ(En({55, H - 15}), QColor(254, 0, 0)) << zoom;
+    EXPECT_EQ(En({15, H - 55}), QColor(0, 160, 0)) << zoom;
+  }
+  // Turned, every axis stays on the picture, 15 pixels or more from its left and bottom edges.
+  ModeloLosaF.AnguloVista1 = -25;
+  ModeloLosaF.AnguloVista2 = 45;
+  Dibujar();
+  const QImage& imagen = s.Imagen();
+  const QColor contorno(26, 33, 34);  // the markers' outline, 4 pixels past the axes' ends
+  for (int y = 0; y < imagen.height(); ++y)
+    for (int x = 0; x < imagen.width(); ++x)
+      if (x < 11 || y >= imagen.height() - 11) {
+        ASSERT_NE(imagen.pixelColor(x, y), QColor(0, 0, 0)) << x << "," << y;
+        ASSERT_NE(imagen.pixelColor(x, y), contorno) << x << "," << y;
+      }
+  ModeloLosaF.AnguloVista1 = -90;
+  ModeloLosaF.AnguloVista2 = 0;
+  FactorZoom = 1;
+  e.ModoSeleccion = ModoSeleccionLosaF::Ninguno;
+  e.JuntaResaltada = 2;
+  Dibujar();
+  EXPECT_EQ(En(PixelJunta(e, 2) + QPoint(3, 2)), QColor(254, 0, 0));
+  e.JuntaResaltada = 3;
+  Dibujar();
+  EXPECT_EQ(En(PixelJunta(e, 3)), QColor(176, 193, 198)) << "the column stays on top of the red joint";
+  EXPECT_EQ(En(PixelJunta(e, 3) + QPoint(-4, 0)), QColor(254, 0, 0));
+}
+
+// Axis bubbles, resistant-line labels, column stubs, sections and slab bands.
+TEST_F(DibujoFijo, EjesLineasYColumnas) {
+  auto& m = ModeloLosaF;
+  const QColor burbuja(255, 236, 185);
+  Dibujar();
+  // Line X 1 starts at joint 1: its bubble 30 pixels left of it; line Y 1 starts there too, its
+  // bubble 30 pixels below.
+  const QPoint j1 = PixelJunta(e, 1);
+  EXPECT_EQ(En(j1 + QPoint(-22, 0)), burbuja);
+  EXPECT_EQ(En(j1 + QPoint(8, 30)), burbuja);
+  const std::vector<QString> nombresX = m.EjesX, nombresY = m.EjesY;
+  for (auto& n : m.EjesX) n.clear();
+  for (auto& n : m.EjesY) n = QStringLiteral("  ");
+  Dibujar();
+  EXPECT_NE(En(j1 + QPoint(-22, 0)), burbuja) << "no name, no bubble";
+  EXPECT_NE(En(j1 + QPoint(8, 30)), burbuja);
+  // The line labels in place of the bubbles: in X 10 pixels further left, in Y without a shift.
+  e.NumeracionLineas = -1;
+  Dibujar();
+  const EtiquetaColocada* lx = Etiqueta(QStringLiteral("LRX ( 1 )"));
+  const EtiquetaColocada* ly = Etiqueta(QStringLiteral("LRY ( 1 )"));
+  ASSERT_TRUE(lx && ly);
+  EXPECT_NEAR(lx->pedido.x() + lx->caja.width() / 2.0, j1.x() - 40, 1);
+  EXPECT_NEAR(ly->pedido.x() + ly->caja.width() / 2.0, j1.x(), 1);
+  EXPECT_NEAR(ly->pedido.y() + ly->caja.height() / 2.0, j1.y() + 30, 1);
+  m.EjesX = nombresX;
+  m.EjesY = nombresY;
+
+  // Line X 2 alone: no line labels, and the column of joint 3 (on line 1) is not drawn.
+  e.ModoMarcadoLosaF = ModoVistaLosaF::LineaX;
+  e.LineaMostrada = 2;
+  e.MostrarLineaUnica = -1;
+  Dibujar();
+  EXPECT_TRUE(Textos().filter(QStringLiteral("LR")).isEmpty());
+  EXPECT_EQ(En(PixelJunta(e, 3)), kBlanco);
+  e.MostrarLineaUnica = 0;
+  Dibujar();
+  EXPECT_EQ(En(PixelJunta(e, 3)), QColor(243, 243, 243)) << "a context column in grey";
+  e.ModoMarcadoLosaF = ModoVistaLosaF::Completa;
+  e.NumeracionLineas = 0;
+
+  // The column pictures: the section in plan, the slab bands as wide as the beam type.
+  const QColor seccion(97, 125, 133), banda(176, 193, 198);
+  const int32_t x45 = Miembro(4, 5);  // on the top row, clear of the axes triad at every zoom
+  m.OpcionE[static_cast<size_t>(x45)] = true;
+  m.TiposViga[static_cast<size_t>(m.VT[static_cast<size_t>(x45)])].B = 1.0;  // 28 pixels at zoom 1
+  e.GraficarColumnas = 1;
+  for (const double zoom : {1.0, 2.0}) {
+    FactorZoom = zoom;
+    e.RecalcularEscala = 1;
+    Dibujar();
+    const int b = int(std::nearbyint(0.5 * e.EscalaPantalla));
+    EXPECT_EQ(En(MedioDe(x45) + QPoint(0, b - 2)), banda) << zoom;
+    EXPECT_EQ(En(MedioDe(x45) + QPoint(0, b + 2)), kBlanco) << zoom;
+  }
+  FactorZoom = 1;
+  e.RecalcularEscala = 1;
+  Dibujar();
+  EXPECT_EQ(En(PixelJunta(e, 3) + QPoint(4, 0)), seccion) << "the 0.4 m section over its stub";
+  FactorZoom = 1;
+  // Tilted: the section projected, no bands.
+  m.AnguloVista1 = -25;
+  e.RecalcularEscala = 1;
+  Dibujar();
+  QList<QColor> colores;
+  const QImage& imagen = s.Imagen();
+  for (int y = 0; y < imagen.height(); ++y)
+    for (int x = 0; x < imagen.width(); ++x) colores << imagen.pixelColor(x, y);
+  EXPECT_TRUE(colores.contains(seccion));
+  const QPoint bajo = MedioDe(x45) + QPoint(0, 10);
+  EXPECT_NE(En(bajo), banda);
+  // The columns view: neither stubs nor sections.
+  m.AnguloVista1 = -90;
+  e.VerColumnas = -1;
+  e.RecalcularEscala = 1;
+  Dibujar();
+  EXPECT_EQ(En(PixelJunta(e, 3) + QPoint(0, 4)), QColor(64, 143, 191)) << "the joint's disc shows";
+  EXPECT_NE(En(PixelJunta(e, 3) + QPoint(5, 0)), seccion);
+}
+
+// Member numbers, lengths and sections stand in their boxes on the members' midpoints, the
+// length above the number; the views that label no member.
+TEST_F(DibujoFijo, RotulosDeMiembrosEnSusCajas) {
+  auto& m = ModeloLosaF;
+  const int32_t x12 = Miembro(1, 2), y14 = Miembro(1, 4);
+  for (auto& t : m.TiposViga) t.B = 0.4, t.H = 0.5;
+  e.NumerarMiembrosX = e.NumerarMiembrosY = 1;
+  e.LongitudMiembrosX = 1;
+  Dibujar();
+  const QPoint c = MedioDe(x12);
+  const EtiquetaColocada* numero = EtiquetaCerca(QString::number(x12), c);
+  ASSERT_TRUE(numero);
+  EXPECT_NEAR(numero->caja.center().x(), c.x(), 1);
+  EXPECT_NEAR(numero->caja.center().y(), c.y(), 1);
+  EXPECT_EQ(En(numero->caja.topLeft()), QColor(31, 66, 139)) << "the box's border";
+  EXPECT_EQ(En(numero->caja.topLeft() + QPoint(1, 1)), QColor(255, 213, 213)) << "its fill";
+  const EtiquetaColocada* largo = EtiquetaCerca(QStringLiteral("5.000"), c);
+  ASSERT_TRUE(largo);
+  EXPECT_NEAR(largo->caja.center().x(), c.x(), 1);
+  EXPECT_LT(largo->caja.bottom(), numero->caja.top()) << "the length above the number";
+  EXPECT_EQ(En(largo->caja.topLeft() + QPoint(1, 1)), QColor(226, 233, 214));
+  EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << RevisarEtiquetas(s).join(QLatin1Char('\n')).toStdString();
+
+  e.NumerarMiembrosX = e.NumerarMiembrosY = 0;
+  e.LongitudMiembrosX = 0;
+  e.DimensionMiembrosX = e.DimensionMiembrosY = 1;
+  Dibujar();
+  const EtiquetaColocada* seccion = Etiqueta(QStringLiteral("0.40 x 0.50"));
+  ASSERT_TRUE(seccion);
+  EXPECT_EQ(En(seccion->caja.topLeft()), QColor(53, 74, 96));
+  EXPECT_EQ(En(seccion->caja.topLeft() + QPoint(1, 1)), QColor(214, 223, 224));
+
+  // Which views label which members.
+  e.NumerarMiembrosX = e.NumerarMiembrosY = 1;
+  e.DimensionMiembrosX = e.DimensionMiembrosY = 0;
+  struct Caso {
+    ModoVistaLosaF vista;
+    int16_t linea;
+    bool x12, y14;
+  };
+  for (const Caso& caso : {Caso{ModoVistaLosaF::LineaX, 1, true, false}, Caso{ModoVistaLosaF::LineaX, 2, false, false},
+                           Caso{ModoVistaLosaF::LineaY, 1, false, true}, Caso{ModoVistaLosaF::Dimensiones, 1, false, false},
+                           Caso{ModoVistaLosaF::Principal, 1, true, false}}) {
+    e.ModoMarcadoLosaF = caso.vista;
+    e.LineaMostrada = caso.linea;
+    // The principal view marks joints 1 and 2 only; the window clears the marks in a line view.
+    e.JuntasPrincipales.assign(7, false);
+    if (caso.vista == ModoVistaLosaF::Principal) e.JuntasPrincipales[1] = e.JuntasPrincipales[2] = true;
+    Dibujar();
+    EXPECT_EQ(EtiquetaCerca(QString::number(x12), MedioDe(x12)) != nullptr, caso.x12) << int(caso.vista) << "/" << caso.linea;
+    EXPECT_EQ(EtiquetaCerca(QString::number(y14), MedioDe(y14)) != nullptr, caso.y14) << int(caso.vista) << "/" << caso.linea;
+  }
+}
+
+// The column loads of the case chosen, P topmost, growing with the zoom; the springs hang under
+// their joints, 35 S pixels tall and 20 S wide, seen level from the front.
+TEST_F(DibujoFijo, CargasDeColumnaPorCasoYResortes) {
+  auto& m = ModeloLosaF;
+  m.Columnas[1].FijarCarga(3, {7, 8, 9});
+  m.Columnas[1].NJunta = 2;  // at the middle, in the picture at every zoom
+  e.VerCargasColumnas = 1;
+  e.CasoCargasColumnas = 3;
+  Dibujar();
+  const EtiquetaColocada* p = Etiqueta(QStringLiteral("P= 7.000 tf"));
+  const EtiquetaColocada* mx = Etiqueta(QStringLiteral("Mx= 8.000 tf-m"));
+  const EtiquetaColocada* my = Etiqueta(QStringLiteral("My= 9.000 tf-m"));
+  ASSERT_TRUE(p && mx && my);
+  EXPECT_LT(p->caja.top(), mx->caja.top());
+  EXPECT_LT(mx->caja.top(), my->caja.top());
+  const int alto = p->caja.height();
+  FactorZoom = 2;
+  Dibujar();
+  ASSERT_TRUE(Etiqueta(QStringLiteral("P= 7.000 tf")));
+  EXPECT_NEAR(Etiqueta(QStringLiteral("P= 7.000 tf"))->caja.height(), 2 * alto, 3) << "8 S points";
+
+  e.VerCargasColumnas = 0;
+  e.VerResortes = -1;
+  m.AnguloVista1 = 0;
+  m.AnguloVista2 = 0;
+  e.RecalcularEscala = 1;
+  FactorZoom = 1;
+  Dibujar();
+  FactorZoom = 2;
+  Dibujar();
+  ASSERT_DOUBLE_EQ(e.FactorTamano, 2);
+  const QPoint j = PixelJunta(e, 2);  // joint 2 on the centre line, joint 5 behind it
+  // Below the axis bubbles on the joints' row.
+  QRect negro;
+  for (int y = j.y() + 15; y < j.y() + 90; ++y)
+    for (int x = j.x() - 30; x <= j.x() + 30; ++x)
+      if (En({x, y}) == QColor(0, 0, 0)) negro |= QRect(x, y, 1, 1);
+  EXPECT_EQ(negro.bottom() - j.y(), 70);
+  EXPECT_EQ(negro.width(), 40 + 3) << "40 between the outer strokes' centres, strokes round(S) = 2 pixels wide";
+  m.AnguloVista1 = -90;
 }

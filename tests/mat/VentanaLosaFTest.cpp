@@ -116,6 +116,8 @@ TEST_F(VentanaLosaF, AbreLaPrimeraLosaYLaDibuja) {
   const QImage dibujo = w->Picture1->Dibujo().Imagen();
   EXPECT_EQ(dibujo.pixelColor(Junta(5) + QPoint(3, 2)), QColor(64, 143, 191)) << "joint 5 drawn where the picking finds it";
   EXPECT_FALSE(w->Spread1->isVisible()) << "no result sheet in the mat window";
+  EXPECT_NEAR(w->Spread3->altoEncabezado(1), 18, 0.5) << "the list's header";
+  EXPECT_NEAR(w->Spread3->altoFila(1), 20, 0.5);
 }
 
 // The mat in memory, the list's row and the modified state stay together: a resize keeps the
@@ -202,6 +204,42 @@ TEST_F(VentanaLosaF, ElegirJuntasConClicYShiftYEliminarlasConLaTecla) {
   EXPECT_EQ(w->LosaModificada, -1);
 }
 
+// The read-out under the pointer: over a joint its number and coordinates, the joint red with a
+// leader towards the panel; off every joint the idle texts and no red left, also with the joint
+// numbers on. A press writes "Junta =", and the next move off the joints clears it.
+TEST_F(VentanaLosaF, LecturaDeLaJuntaBajoElPuntero) {
+  auto w = Abrir();
+  const auto rojos = [&w] {
+    const QImage& im = w->Picture1->Dibujo().Imagen();
+    int n = 0;
+    for (int y = 0; y < im.height(); ++y)
+      for (int x = 0; x < im.width(); ++x) n += im.pixelColor(x, y) == QColor(254, 0, 0);
+    return n;
+  };
+  const QPoint vacio = (Junta(1) + Junta(6)) / 2;
+  const int triada = rojos();  // the X axis's marker
+  for (const int16_t numeros : {0, -1}) {
+    EstadoGraficoLosaF.NumerarJuntas = numeros;
+    QTest::mouseMove(w->Picture1, Junta(6) + QPoint(2, 1));
+    EXPECT_EQ(w->LabelNJ->text(), QStringLiteral("Junta = 6"));
+    EXPECT_EQ(w->TextX1->text(), QStringLiteral("X = ") + Formato(ModeloLosaF.XF[6], QStringLiteral("0.000")));
+    EXPECT_EQ(w->TextY1->text(), QStringLiteral("Y = ") + Formato(ModeloLosaF.YF[6], QStringLiteral("0.000")));
+    EXPECT_TRUE(w->Panel6->isVisible());
+    EXPECT_GT(rojos(), triada + 20) << numeros;
+    EXPECT_EQ(w->Picture1->Dibujo().Imagen().pixelColor(Junta(6) + QPoint(10, -10)), QColor(0, 0, 0)) << "the leader";
+    QTest::mouseMove(w->Picture1, vacio);
+    EXPECT_EQ(w->LabelNJ->text(), QStringLiteral("Junta = "));
+    EXPECT_EQ(w->TextX1->text(), QStringLiteral("X = "));
+    EXPECT_FALSE(w->Panel6->isVisible());
+    EXPECT_EQ(rojos(), triada) << numeros;
+  }
+  QTest::mousePress(w->Picture1, Qt::LeftButton, Qt::NoModifier, vacio);
+  EXPECT_EQ(w->LabelNJ->text(), QStringLiteral("Junta ="));
+  QTest::mouseRelease(w->Picture1, Qt::LeftButton, Qt::NoModifier, vacio);
+  QTest::mouseMove(w->Picture1, vacio + QPoint(1, 0));
+  EXPECT_EQ(w->LabelNJ->text(), QStringLiteral("Junta = "));
+}
+
 TEST_F(VentanaLosaF, ZoomConLaRuedaYTeclas) {
   auto w = Abrir();
   w->Picture1->setFocus();
@@ -220,6 +258,16 @@ TEST_F(VentanaLosaF, ZoomConLaRuedaYTeclas) {
   EXPECT_DOUBLE_EQ(ModeloLosaF.AnguloVista2, -5);
   w->EjecuteZoomExtentsLosa();
   EXPECT_DOUBLE_EQ(FactorZoom, 1);
+  // The zoom tools step by 0.1; zooming out stops at 0.5.
+  for (const auto& [desde, esperado] : {std::pair{0.55, 0.5}, {0.5, 0.5}, {0.62, 0.52}}) {
+    FactorZoom = desde;
+    w->Herramienta(QStringLiteral("ID_ZoomOut"))->trigger();
+    EXPECT_NEAR(FactorZoom, esperado, 1e-9) << desde;
+  }
+  FactorZoom = 1;
+  for (int k = 0; k < 10; ++k) w->Herramienta(QStringLiteral("ID_ZoomIN"))->trigger();
+  EXPECT_NEAR(FactorZoom, 2.0, 1e-9);
+  w->EjecuteZoomExtentsLosa();
 }
 
 // The drawing's pop-up holds the zoom modes, the zoom steps, pan and extents; its zoom window
@@ -634,6 +682,12 @@ TEST_F(VentanaLosaF, ExportacionDelDibujoYGraficosDelReporte) {
   EXPECT_EQ(ModeloLosaF.AnguloVista1, -90);
   EXPECT_EQ(ModeloLosaF.AnguloVista2, 0);
   graficos.cerrar();
+  Registros generales;
+  AbrirRecordset(reporte, generales, QStringLiteral("SELECT Titulo FROM Generales"));
+  ASSERT_EQ(generales.cantidad(), 1);
+  generales.moverPrimero();
+  EXPECT_EQ(generales.texto(QStringLiteral("Titulo")), QStringLiteral("LOSA DE FUNDACIÓN SOBRE SUELO ELÁSTICO"));
+  generales.cerrar();
   reporte.cerrar();
 }
 
@@ -1240,6 +1294,9 @@ TEST_F(VentanaLosaF, AbrirOtroProyectoNoEscribeEnEl) {
     auto w = Abrir();
     ModeloLosaF.Columnas[1].CP_P = 80;
     w->FijarModificada(-1);
+    FactorZoom = 1.5;
+    DesplazamientoX = 30;
+    ModeloLosaF.AnguloVista1 = -25;
     Guion g;
     g.Responder({c.respuesta});
     FijarDialogoArchivo([&](QWidget*, const PeticionArchivo&, QString* elegido) {
@@ -1264,6 +1321,11 @@ TEST_F(VentanaLosaF, AbrirOtroProyectoNoEscribeEnEl) {
     EXPECT_EQ(w->LosaModificada, 0) << c.que;
     EXPECT_EQ(ModeloLosaF.Nombre, QLatin1String(c.nombreEnB)) << c.que;
     EXPECT_DOUBLE_EQ(ModeloLosaF.Columnas[1].CP_P, 50) << c.que << ": B's own mat is shown";
+    // Drawn in plan, fitted and centred, whatever the zoom, pan and view before.
+    EXPECT_DOUBLE_EQ(FactorZoom, 1) << c.que;
+    EXPECT_FLOAT_EQ(DesplazamientoX, 0) << c.que;
+    EXPECT_EQ(ModeloLosaF.AnguloVista1, -90) << c.que;
+    EXPECT_EQ(EstadoGraficoLosaF.CentroX, w->Picture1->Dibujo().ScaleWidth() / 2) << c.que;
     w->QzButton29->PerformClick();  // "Salvar" in B writes B's mat as it is
     ModeloLosaFT leida;
     ASSERT_TRUE(LeerLosa(ConexionProyecto, QLatin1String(c.nombreEnB), leida));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/engine/Estado.h"
@@ -85,6 +86,39 @@ TEST_F(VistaFija, ProyeccionYDistanciaDePerspectiva) {
     EXPECT_NEAR(u1, u2, 1e-9) << x;
     EXPECT_GT(std::fabs(v2 - v1), 1.0) << x;
   }
+}
+
+// The eye distance is set on the first projection even with the perspective off; a point at
+// exactly the eye's depth comes back unscaled; the extents go to 3 decimals, and are 0 when the
+// line shown alone has no joint.
+TEST_F(VistaFija, DistanciaInicialProfundidadDelOjoYExtensiones) {
+  e.DistanciaPerspectiva = 0;
+  e.AnchoProyectado = 12;
+  e.AltoProyectado = 30;
+  e.SinPerspectiva = -1;
+  e.VistaPlanta = 0;
+  double u, v;
+  ProyectarPunto(e, 1, 1, 2, -25 * 3.141592654 / 180, 0, u, v);
+  EXPECT_DOUBLE_EQ(e.DistanciaMinima, 30);
+  EXPECT_DOUBLE_EQ(e.DistanciaPerspectiva, 35);
+  // Looking level along +y, a point 35 m towards the eye has depth −D.
+  e.SinPerspectiva = 0;
+  ProyectarPunto(e, 1, 1, -35, 0, 0, u, v);
+  EXPECT_DOUBLE_EQ(u, 1);
+  EXPECT_DOUBLE_EQ(v, 1);
+
+  std::fill(e.XP.begin(), e.XP.end(), 0.0);
+  std::fill(e.YP.begin(), e.YP.end(), 0.0);
+  e.XP[1] = 3.14159;
+  LimitesProyectados(ModeloLosaF, e);
+  EXPECT_DOUBLE_EQ(e.AnchoProyectado, 3.142);
+  EXPECT_DOUBLE_EQ(e.AltoProyectado, 0);
+  e.ModoMarcadoLosaF = ModoVistaLosaF::LineaY;
+  e.MostrarLineaUnica = -1;
+  e.LineaMostrada = 99;
+  LimitesProyectados(ModeloLosaF, e);
+  EXPECT_DOUBLE_EQ(e.AnchoProyectado, 0);
+  EXPECT_DOUBLE_EQ(e.AltoProyectado, 0);
 }
 
 TEST(Perspectiva, PasosEntreDminYDminMas200) {

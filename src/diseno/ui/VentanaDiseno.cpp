@@ -525,6 +525,7 @@ void VentanaDiseno::ConfigurarSpread() {
     g->fijarAltoEncabezado(-1, 20);
     g->fijarAltoFila(-1, 20);
   }
+  Spread3->fijarAltoEncabezado(-1, config_.altoEncabezadoLista);
   Spread3->fijarModo(ModoOperacion::SeleccionSencilla);
   Spread1->fijarModo(ModoOperacion::SoloLectura);
   Spread1->fijarSinCeldaHastaClic(true);  // the result sheet is read: no row shows as selected

@@ -91,6 +91,7 @@ struct ConfiguracionMarco {
   // The narrowest drawing surface whose views keep their labels inside at zoom 1, pixels.
   int anchoMinimoDibujo = 0;
   double zoomMinimo = ZoomMinimo;  // zooming out stops here
+  double altoEncabezadoLista = 20;  // the list's header row (its rows are 20)
   // The pop-up menu's first entry ("Editar la Zapata Seleccionada...", none when empty) and its
   // tooltip (empty: the entry's text without its dots, between blanks).
   QString textoEditarMenu, tipEditarMenu;

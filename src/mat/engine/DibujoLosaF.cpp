@@ -26,8 +26,9 @@ constexpr TuboLosaF kTuboPrincipal{{6, 4, 2}, {RGB(35, 4, 57), RGB(183, 102, 242
 constexpr TuboLosaF kTuboAmbar{{6, 4, 2}, {RGB(55, 37, 0), RGB(182, 123, 1), RGB(254, 175, 9)}};
 constexpr TuboLosaF kTuboRojo{{8, 6, 2}, {RGB(74, 0, 0), RGB(254, 0, 0), RGB(253, 179, 179)}};
 
-// The axes triad sits in the very corner, clear of the axis bubbles that the fit leaves near it.
-constexpr double kOrigenTriada = 15, kLargoTriada = 30;
+// The axes triad stands in the picture's lower-left corner, clear of the axis bubbles that the
+// fit leaves near it: its axes, 40 pixels long, keep 15 pixels from both edges in any view.
+constexpr double kMargenTriada = 15, kLargoTriada = 40;
 
 int Px(double v) { return static_cast<int>(std::nearbyint(std::clamp(v, -1e9, 1e9))); }
 
@@ -226,7 +227,6 @@ class PinturaLosaF {
     const QPoint a = P(m_.I9[c]), b = P(m_.J9[c]);
     if (!SegmentoVisible(s_, a, b, margen)) return;
     lote.Agregar(a, b);
-    if (EtiquetasMiembro() && m_.NMiembros <= 5000) s_.RegistrarObstaculo(QLineF(a, b), 6 * S_);
   }
 
   void MiembrosSeleccionados() {
@@ -301,49 +301,92 @@ class PinturaLosaF {
     }
   }
 
+  // The member filter of the label layers: a resistant line labels its own members; the
+  // principal view, and a line view's other direction, the members between two marked joints.
   bool EtiquetaVisible(int32_t k) const {
-    if (e_.ModoMarcadoLosaF == ModoVistaLosaF::Dimensiones) return false;
-    if (e_.ModoMarcadoLosaF == ModoVistaLosaF::Completa) return true;
-    return MiembroEnVista(m_, e_, k);
+    const auto c = static_cast<size_t>(k);
+    const auto i = static_cast<size_t>(m_.I9[c]), j = static_cast<size_t>(m_.J9[c]);
+    const auto marcada = [this](size_t n) { return n < e_.JuntasPrincipales.size() && e_.JuntasPrincipales[n]; };
+    const int16_t linea = e_.LineaMostrada;
+    const bool enX = m_.MDir[c] == 0;
+    switch (e_.ModoMarcadoLosaF) {
+      case ModoVistaLosaF::Completa: return true;
+      case ModoVistaLosaF::LineaX: return enX && m_.LineaX[i] == linea && m_.LineaX[j] == linea;
+      case ModoVistaLosaF::LineaY:
+        return enX ? marcada(i) && marcada(j) : m_.LineaY[i] == linea && m_.LineaY[j] == linea;
+      case ModoVistaLosaF::Principal: return marcada(i) && marcada(j);
+      default: return false;
+    }
   }
 
-  // Member numbers, lengths and sections, along X then along Y.
+  // A member label in its box (left, top, right, bottom) with its text's top-left at (x, y).
+  void Rotulo(const QString& t, double x, double y, double l, double a, double r, double b, uint32_t relleno,
+              uint32_t contorno) {
+    ColocarRotulo(s_, t, Px(x), Px(y), QRect(QPoint(Px(l), Px(a)), QPoint(Px(r) - 1, Px(b) - 1)), relleno,
+                  contorno);
+  }
+
+  // Member numbers, then lengths, then sections, each along X and then along Y, boxed on the
+  // members' midpoints; a length or a section stands one text height above the number when the
+  // numbers of its direction show.
   void EtiquetasMiembros() {
     if (!EtiquetasMiembro()) return;
-    for (int dir = 0; dir < 2; ++dir) {
-      const bool numeros = dir == 0 ? e_.NumerarMiembrosX : e_.NumerarMiembrosY;
-      const bool longitudes = dir == 0 ? e_.LongitudMiembrosX : e_.LongitudMiembrosY;
-      const bool secciones = dir == 0 ? e_.DimensionMiembrosX : e_.DimensionMiembrosY;
-      if (!numeros && !longitudes && !secciones) continue;
-      for (int32_t k = 1; k <= m_.NMiembros; ++k) {
-        const auto c = static_cast<size_t>(k);
-        if (m_.MDir[c] != dir || !EtiquetaVisible(k)) continue;
-        const QPoint a = P(m_.I9[c]), b = P(m_.J9[c]);
-        const double mx = (a.x() + b.x()) / 2.0, my = (a.y() + b.y()) / 2.0;
-        if (!Visible(s_, QPoint(Px(mx), Px(my)), 0)) continue;
-        FijarLetra(s_, QStringLiteral("Tahoma"), 8);
-        const int th = s_.TextHeight(QStringLiteral("9"));
-        double y = my - th / 2.0;
-        if (numeros) {
-          const QString t = QString::number(k);
-          Texto(s_, t, mx - s_.TextWidth(t) / 2.0, y);
-          y -= th + 1;
-        }
-        if (longitudes) {
-          const auto i = static_cast<size_t>(m_.I9[c]), j = static_cast<size_t>(m_.J9[c]);
-          const double l = std::sqrt(std::pow(m_.XC[j] - m_.XC[i], 2) + std::pow(m_.YC[j] - m_.YC[i], 2) +
-                                     std::pow(m_.ZC[j] - m_.ZC[i], 2));
-          const QString t = Formato(l, QStringLiteral("0.000"));
-          Texto(s_, t, mx - s_.TextWidth(t) / 2.0, y);
-          y -= th + 1;
-        }
-        if (secciones) {
-          const int32_t vt = m_.VT[c];
-          if (vt >= 1 && vt <= m_.NTiposViga && static_cast<size_t>(vt) < m_.TiposViga.size()) {
-            FijarLetra(s_, QStringLiteral("Tahoma"), 7);
+    constexpr uint32_t kBordeAzul = RGB(31, 66, 139);
+    for (int capa = 0; capa < 3; ++capa) {
+      for (int dir = 0; dir < 2; ++dir) {
+        const bool numeros = dir == 0 ? e_.NumerarMiembrosX : e_.NumerarMiembrosY;
+        const bool pedida = capa == 0   ? numeros
+                            : capa == 1 ? (dir == 0 ? e_.LongitudMiembrosX : e_.LongitudMiembrosY)
+                                        : (dir == 0 ? e_.DimensionMiembrosX : e_.DimensionMiembrosY);
+        if (!pedida) continue;
+        FijarLetra(s_, QStringLiteral("Tahoma"), capa == 2 ? 7 : 8);
+        // The box's size: a fixed text, or (lengths along X) the label itself.
+        const QString medida = capa == 0   ? QStringLiteral("99991")
+                               : capa == 1 ? QStringLiteral("999999")
+                               : dir == 0  ? QStringLiteral("0.40 x 0.50")
+                                           : QStringLiteral("0.401x0.501");
+        for (int32_t k = 1; k <= m_.NMiembros; ++k) {
+          const auto c = static_cast<size_t>(k);
+          if (m_.MDir[c] != dir || !EtiquetaVisible(k)) continue;
+          const QPoint a = P(m_.I9[c]), b = P(m_.J9[c]);
+          const double mx = (a.x() + b.x()) / 2.0, my = (a.y() + b.y()) / 2.0;
+          if (!Visible(s_, QPoint(Px(mx), Px(my)), 0)) continue;
+          QString t;
+          if (capa == 0) {
+            t = QString::number(k);
+          } else if (capa == 1) {
+            const auto i = static_cast<size_t>(m_.I9[c]), j = static_cast<size_t>(m_.J9[c]);
+            t = Formato(std::sqrt(std::pow(m_.XC[j] - m_.XC[i], 2) + std::pow(m_.YC[j] - m_.YC[i], 2) +
+                                  std::pow(m_.ZC[j] - m_.ZC[i], 2)),
+                        QStringLiteral("0.000"));
+          } else {
+            const int32_t vt = m_.VT[c];
+            if (vt < 1 || vt > m_.NTiposViga || static_cast<size_t>(vt) >= m_.TiposViga.size()) continue;
             const TipoVigaLosaF& tv = m_.TiposViga[static_cast<size_t>(vt)];
-            const QString t = Formato(tv.B, QStringLiteral("0.00")) + QStringLiteral(" x ") + Formato(tv.H, QStringLiteral("0.00"));
-            Texto(s_, t, mx - s_.TextWidth(t) / 2.0, y);
+            t = Formato(tv.B, QStringLiteral("0.00")) + QStringLiteral(" x ") + Formato(tv.H, QStringLiteral("0.00"));
+          }
+          const QString& base = capa == 1 && dir == 0 ? t : medida;
+          const double w = s_.TextWidth(base), h = s_.TextHeight(base);
+          const double hw = Px(w / 2), hh = Px(h / 2);
+          const double tw = s_.TextWidth(t), th = s_.TextHeight(t);
+          const double x = mx - tw / 2;
+          // Above the number: one text height up.
+          const double sube = capa > 0 && numeros ? h : 0;
+          if (capa == 0) {
+            Rotulo(t, x, my - th / 2, mx - hw, my - hh - 2, mx + hw, my + hh + 2, RGB(255, 213, 213), kBordeAzul);
+          } else if (capa == 1 && dir == 0) {
+            const double izq = numeros ? hw + 5 : hw + 4;
+            Rotulo(t, x, my - th / 2 - (numeros ? th + 1 : 0), mx - izq, my - sube - hh - 4, mx + hw + 5,
+                   my - sube + hh + 4, RGB(226, 233, 214), kBordeAzul);
+          } else if (capa == 1) {
+            Rotulo(t, x, my - th / 2 - (numeros ? th : 0), mx - hw, my - sube - hh - 4, mx + hw, my - sube + hh + 4,
+                   RGB(226, 233, 214), kBordeAzul);
+          } else if (dir == 0) {
+            Rotulo(t, x, my - hh - (numeros ? h + 1 : 0), mx - hw - 8, my - sube - hh - 4, mx + hw + 7,
+                   my - sube + hh + 3, RGB(214, 223, 224), RGB(53, 74, 96));
+          } else {
+            Rotulo(t, x, my - th / 2 - (numeros ? th + 1 : 0), mx - hw - 4, my - sube - hh - 4, mx + hw + 4,
+                   my - sube + hh + 4, RGB(214, 223, 224), RGB(53, 74, 96));
           }
         }
       }
@@ -528,15 +571,22 @@ class PinturaLosaF {
 
   void EjesCoordenados() {
     const double a1 = m_.AnguloVista1 * 3.141592654 / 180.0, a2 = m_.AnguloVista2 * 3.141592654 / 180.0;
-    const double H = s_.ScaleHeight();
-    auto lugar = [&](double x, double y, double z) {
-      double u, v;
-      ProyectarPunto(e_, x, z, y, a1, a2, u, v);
-      return QPoint(Px(u * e_.EscalaPantalla + kOrigenTriada), Px(H - kOrigenTriada - v * e_.EscalaPantalla));
-    };
-    const QPoint o = lugar(0, 0, 0);
+    // Each axis's end in pixels from the origin (rows downwards).
     const double l = kLargoTriada / e_.EscalaPantalla;
-    const QPoint fines[3] = {lugar(l, 0, 0), lugar(0, l, 0), lugar(0, 0, l)};
+    const double puntas[4][3] = {{0, 0, 0}, {l, 0, 0}, {0, l, 0}, {0, 0, l}};
+    QPointF d[4];
+    double izquierda = 0, abajo = 0;
+    for (int k = 0; k < 4; ++k) {
+      double u, v;
+      ProyectarPunto(e_, puntas[k][0], puntas[k][2], puntas[k][1], a1, a2, u, v);
+      d[k] = QPointF(u * e_.EscalaPantalla, -v * e_.EscalaPantalla);
+      izquierda = std::min(izquierda, d[k].x() - d[0].x());
+      abajo = std::max(abajo, d[k].y() - d[0].y());
+    }
+    const QPointF origen(kMargenTriada - izquierda - d[0].x(), s_.ScaleHeight() - kMargenTriada - abajo - d[0].y());
+    const auto lugar = [&](int k) { return QPoint(Px(origen.x() + d[k].x()), Px(origen.y() + d[k].y())); };
+    const QPoint o = lugar(0);
+    const QPoint fines[3] = {lugar(1), lugar(2), lugar(3)};
     const uint32_t colores[3] = {RGB(254, 0, 0), RGB(0, 160, 0), RGB(0, 0, 254)};
     const QString nombres[3] = {QStringLiteral(" X "), QStringLiteral(" Y "), QStringLiteral(" Z ")};
     FijarLetra(s_, QStringLiteral("Tahoma"), 9);
@@ -551,7 +601,8 @@ class PinturaLosaF {
       p.setBrush(Qt::NoBrush);
     }
     // The letters after every axis, so that no later axis crosses an earlier letter.
-    for (int k = 0; k < 3; ++k) Texto(s_, nombres[k], fines[k].x() + 8, fines[k].y() - s_.TextHeight(nombres[k]) / 2.0);
+    for (int k = 0; k < 3; ++k)
+      Texto(s_, nombres[k], fines[k].x() + (k == 2 ? 6 : 8), fines[k].y() - s_.TextHeight(nombres[k]) / 2.0);
   }
 
  private:
@@ -588,6 +639,11 @@ void DibujarLosa(Superficie& s, ModeloLosaFT& m, EstadoGraficoLosaFT& e, const Q
   if (e.ModoSeleccion == ModoSeleccionLosaF::Juntas) pintura.JuntasSeleccionadas();
   if (e.VerCargasColumnas == 1) pintura.CargasColumnas();
   pintura.EjesCoordenados();
+  // The joint under the pointer, red, under its column as the hover repaints it.
+  if (e.JuntaResaltada >= 1 && e.JuntaResaltada <= m.NJuntas) {
+    ResaltarJunta(s, m, e);
+    pintura.Columnas();
+  }
   if (e.ModoGuardarGraficos) {
     LimitesProyectados(m, e);
     e.EscalaBase = EscalaAjuste(m, e.AnchoProyectado, e.AltoProyectado, s.ScaleWidth(), s.ScaleHeight());

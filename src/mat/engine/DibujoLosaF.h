@@ -5,10 +5,12 @@
 //   1 springs, 2 members with the title and the view's caption, 3 selected members,
 //   4 axis-name bubbles or 5 resistant-line labels, 6 member numbers, 7 member lengths,
 //   8 member sections, 9 joints or 10 joint-number bubbles, 11 columns, 12 selected joints,
-//   13 column loads, 14 the axes triad.
+//   13 column loads, 14 the axes triad; then the joint under the pointer (JuntaResaltada) in red,
+//   with its column drawn again over it.
 // Widths, marks and letters are multiplied by the size factor S (FactorTamano). Every free label
 // (title, caption, member labels, line labels, column loads, triad letters) is placed through
-// ColocarEtiqueta; the tubes near labelled members are its obstacles.
+// the label placement; a member's number, length and section stand in boxes on its midpoint,
+// covering the member.
 #include <QString>
 
 #include "mat/engine/ModeloLosaF.h"

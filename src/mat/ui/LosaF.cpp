@@ -90,11 +90,13 @@ ConfiguracionMarco ConfiguracionLosaF() {
   c.tipoRenombrar = 9;
   c.tablasRenombrar = {QStringLiteral("LosaFDatos")};
   c.graficosZapatas = 0;
-  c.tituloGraficos = QStringLiteral("LOSA DE FUNDACIÓN SOBRE SUELO ELASTICO");
+  c.tituloGraficos = QStringLiteral("LOSA DE FUNDACIÓN SOBRE SUELO ELÁSTICO");
   c.tamanoGraficos = QSize(PixelesDeTwips(14000), PixelesDeTwips(9500));
   c.textoEditarMenu = QStringLiteral("Generar la Geometría de la Losa...");
   c.hojaResultados = false;
   c.anchoMinimoDibujo = 520;
+  c.zoomMinimo = 0.5;  // the zoom-out step stops where the wheel does
+  c.altoEncabezadoLista = 18;
   return c;
 }
 
@@ -647,8 +649,11 @@ void LosaF::LimpiarSelecciones() {
 void LosaF::Redibujar() {
   if (ListaVacia()) LimpiarDibujo();
   else DibujarVistaActual();
-  if (EstadoGraficoLosaF.JuntaResaltada) {
-    ResaltarJunta(Picture1->Dibujo(), ModeloLosaF, EstadoGraficoLosaF);
+  const int32_t j = EstadoGraficoLosaF.JuntaResaltada;
+  if (j >= 1 && j <= ModeloLosaF.NJuntas && !ListaVacia()) {
+    // The read-out's leader, from the joint up and right towards its panel.
+    const QPoint p = PixelJunta(EstadoGraficoLosaF, j);
+    LineaAPI(Picture1->Dibujo(), p.x(), p.y(), p.x() + 12, p.y() - 12, 1, 0, RGB(0, 0, 0));
     Picture1->Refrescar();
   }
 }
@@ -684,6 +689,7 @@ void LosaF::DibujarVista(Superficie& s, int vista) {
     e.LineaMostrada = antes.LineaMostrada;
     e.RecalcularVista = antes.RecalcularVista;
     e.DistanciaPerspectiva = antes.DistanciaPerspectiva;
+    e.JuntaResaltada = antes.JuntaResaltada;
     m.AnguloVista1 = angulo1;
     m.AnguloVista2 = angulo2;
     return;
@@ -1154,18 +1160,22 @@ void LosaF::InsertarManual(QPoint p) {
 
 void LosaF::MostrarLectura(int32_t junta) {
   auto& e = EstadoGraficoLosaF;
-  if (junta == e.JuntaResaltada) return;
+  // Idle, or already showing this joint: nothing to repaint. A press leaves "Junta =", so that
+  // the next move repaints either way.
+  const QString texto = QStringLiteral("Junta = ") + (junta ? QString::number(junta) : QString());
+  if (LabelNJ->text() == texto) return;
   e.JuntaResaltada = junta;
-  Redibujar();
   if (junta == 0) {
     Panel6->hide();
-    LabelNJ->setText(QStringLiteral("Junta = "));
+    LabelNJ->setText(texto);
     TextX1->setText(QStringLiteral("X = "));
     TextY1->setText(QStringLiteral("Y = "));
+    Redibujar();
     return;
   }
+  Redibujar();
   const auto j = static_cast<size_t>(junta);
-  LabelNJ->setText(QStringLiteral("Junta = ") + QString::number(junta));
+  LabelNJ->setText(texto);
   TextX1->setText(QStringLiteral("X = ") + Formato(ModeloLosaF.XF[j], QStringLiteral("0.000")));
   TextY1->setText(QStringLiteral("Y = ") + Formato(ModeloLosaF.YF[j], QStringLiteral("0.000")));
   Panel6->adjustSize();
@@ -1209,6 +1219,11 @@ bool LosaF::EventoSuperficie(QEvent* evento) {
       auto* ev = static_cast<QMouseEvent*>(evento);
       const QPoint p = ev->position().toPoint();
       const Qt::MouseButton b = ev->button();
+      if (b == Qt::LeftButton || b == Qt::RightButton) {
+        LabelNJ->setText(QStringLiteral("Junta ="));
+        TextX1->setText(QStringLiteral("X = "));
+        TextY1->setText(QStringLiteral("Y = "));
+      }
       if (b == Qt::RightButton && e.ModoZoom != ModoZoomLosaF::ZoomEstacionario) {
         MenuPantalla->popup(Picture1->mapToGlobal(p));
       }

@@ -10,6 +10,7 @@
 #include "core/engine/Redondeo.h"
 #include "core/engine/Texto.h"
 #include "platform/drawing/IndiceEtiquetas.h"
+#include "platform/drawing/PiezasDibujo.h"
 
 namespace cimbra {
 
@@ -136,6 +137,25 @@ QPoint ColocarLineas(Superficie& superficie, const QStringList& lineas, int x, i
   for (qsizetype i = 0; i < lineas.size(); ++i)
     ColocarEtiqueta(superficie, lineas[i], x + d.x(), y + int(i) * interlinea + d.y(), 0);
   return {x + d.x(), y + d.y()};
+}
+
+QPoint ColocarRotulo(Superficie& superficie, const QString& texto, int x, int y, const QRect& caja, uint32_t relleno,
+                     uint32_t contorno) {
+  if (superficie.Vacia() || texto.isEmpty()) return {};
+  QPoint d;
+  bool despejada = true;
+  if (!CajaLibre(superficie, caja)) {
+    const std::optional<QPoint> libre = DesplazamientoLibre(superficie, caja, 0);
+    despejada = libre.has_value();
+    d = libre.value_or(QPoint());
+  }
+  const QRect puesta = caja.translated(d);
+  const QPoint esquinas[4] = {puesta.topLeft(), {puesta.right(), puesta.top()}, puesta.bottomRight(),
+                              {puesta.left(), puesta.bottom()}};
+  PoligonoLleno(superficie, esquinas, 4, relleno, contorno);
+  TextoRotado(superficie, texto, x + d.x(), y + d.y(), 0);
+  superficie.AgregarEtiqueta({texto, {x, y}, {x + d.x(), y + d.y()}, 0, puesta, despejada});
+  return d;
 }
 
 void RegistrarRectanguloObstaculo(Superficie& superficie, const QRectF& r) {

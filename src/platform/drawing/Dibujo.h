@@ -48,6 +48,14 @@ QPoint ColocarEtiqueta(Superficie& superficie, const QString& texto, int x, int 
 // line's top-left point.
 QPoint ColocarLineas(Superficie& superficie, const QStringList& lineas, int x, int y, int interlinea);
 
+// A boxed label: the rectangle `caja` (drawing pixels; GDI's Rectangle, right and bottom edges
+// outside) filled in `relleno` and outlined one pixel in `contorno`, with the text drawn at (x, y)
+// on it. Box and text are placed as one block: where asked when the box is free, otherwise
+// together at the nearest free place in ColocarEtiqueta's order. The box is the label's box in
+// the surface's list. Returns the shift applied to both.
+QPoint ColocarRotulo(Superficie& superficie, const QString& texto, int x, int y, const QRect& caja, uint32_t relleno,
+                     uint32_t contorno);
+
 // True when no placed label overlaps the box or comes nearer it along its line than its air (a
 // quarter of its letters' height, at least 2 pixels) and no registered obstacle crosses it: the
 // test ColocarEtiqueta makes, for a drawing that places something larger than a text (a boxed value).
