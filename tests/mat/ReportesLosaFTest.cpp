@@ -82,6 +82,20 @@ TEST(ReporteLosaF, TresHojasDelAnalisisConSusColumnasYValores) {
   const double vy = *q.numero(4, 5), area = *q.numero(5, 5);
   EXPECT_NEAR(*q.numero(6, 5), std::fabs(vy / area) / 10.0, 1e-12);
   EXPECT_EQ(m.Casos[2].FD, 1);
+
+  // The sheets' own light grey lines between the cells; the two joint columns framed each.
+  for (int n = 1; n <= 3; ++n) EXPECT_EQ(w.hoja(n)->colorLineas(), QColor(223, 223, 223)) << n;
+  const QColor marco(132, 163, 193);
+  for (int c : {1, 2}) {
+    const FormatoCelda f = s.formato(c, 1);
+    for (LadoCelda l : {LadoCelda::Izquierdo, LadoCelda::Derecho})
+      EXPECT_EQ(f.bordes[static_cast<size_t>(l)], (LineaBorde{EstiloBorde::Solido, marco})) << c;
+    EXPECT_EQ(f.bordes[static_cast<size_t>(LadoCelda::Superior)].estilo, EstiloBorde::Predeterminado)
+        << "no line across the rows";
+  }
+  // The other grids of the program keep the style's lines.
+  Grid otra;
+  EXPECT_NE(otra.colorLineas(), QColor(223, 223, 223));
 }
 
 TEST(ReporteLosaF, DisenoConFiltroDeMiembrosYLibro) {

@@ -100,7 +100,7 @@ void EncabezadoHoja(Grid& g, int columnas, int filasEncabezado, const QString& e
   g.fijarAnchoColumna(0, 5);
   g.fijarModo(ModoOperacion::SoloLectura);
   g.fijarSinCeldaHastaClic(true);
-  Q_UNUSED(kLineaGridLosa);
+  g.fijarColorLineas(kLineaGridLosa);
 }
 
 void Titulo(Grid& g, int fila, int columna, const QString& texto, int filas = 1, int columnas = 1) {
@@ -116,7 +116,7 @@ QString TituloCasoLosa(const ModeloLosaFT& m, int k) {
 // The displacement text: eight decimals, "0" for what rounds to zero.
 QString TextoDesplazamiento(double v) {
   const double r = RedondearPar(v, 8);
-  return r != 0 ? QString::number(v, 'f', 8) : QStringLiteral("0");
+  return r != 0 ? Formato(v, QStringLiteral("0.00000000")) : QStringLiteral("0");
 }
 
 double LongitudLosa(const ModeloLosaFT& m, int k) {
@@ -370,6 +370,9 @@ void LlenarHojasAnalisisLosaF(const std::array<Grid*, 3>& hojas, ModeloLosaFT& m
   for (int c = 6; c <= 6 * nc + 5; ++c) s.fijarAnchoColumna(c, 12);
   s.fijarFilas(nm);
   s.fijarColorFondo(Bloque::Columnas(1, 2), kFondoJuntasLosa);
+  // The two joint columns each framed, down the data rows.
+  if (nm > 0)
+    for (int c : {1, 2}) s.fijarBorde(Bloque::Columnas(c, c), lado::Contorno, kSeparadorLosa, EstiloBorde::Solido);
   Separadores(s, {2, 5, 11, 17, 23, 29}, nm);
   {
     const CeldasEnSilencioLosaF silencio(s);
