@@ -121,6 +121,24 @@ TEST(ReporteLosaF, DisenoConFiltroDeMiembrosYLibro) {
   EXPECT_TRUE(a.texto(4, 1).isEmpty()) << "a joint without a column has none";
   EXPECT_GT(*a.numero(3, 5), 0) << "compression gives a positive soil stress";
 
+  // The member sheets' lines down the data rows: joints and section framed, sheet 1 closing the
+  // section, sheet 2 also the option and the message; no other column lines.
+  const LineaBorde linea{EstiloBorde::Solido, QColor(132, 163, 193)}, ninguna{};
+  const struct {
+    Grid* hoja;
+    int columna;
+    bool izquierda, derecha;
+  } lineas[] = {{&f, 1, true, true}, {&f, 2, true, true}, {&f, 3, false, false}, {&f, 4, true, true},
+                {&f, 5, false, false}, {&f, 9, false, false}, {&f, 14, false, false},
+                {&v, 4, true, true},   {&v, 5, false, true},  {&v, 9, false, false}, {&v, 10, false, true}};
+  for (const auto& c : lineas) {
+    const FormatoCelda x = c.hoja->formato(c.columna, 2);
+    EXPECT_EQ(x.bordes[static_cast<size_t>(LadoCelda::Izquierdo)], c.izquierda ? linea : ninguna)
+        << (c.hoja == &f ? 1 : 2) << " column " << c.columna;
+    EXPECT_EQ(x.bordes[static_cast<size_t>(LadoCelda::Derecho)], c.derecha ? linea : ninguna)
+        << (c.hoja == &f ? 1 : 2) << " column " << c.columna;
+  }
+
   // Filter: beams only, then along Y; Retorno first clears the filter.
   w.Filtrar(0);
   EXPECT_TRUE(w.filtrado());

@@ -474,6 +474,9 @@ void LlenarHojasDisenoLosaF(const std::array<Grid*, 3>& hojas, const ModeloLosaF
     g->fijarColorFondo(Bloque::Columnas(1, 2), kFondoJuntasLosa);
     g->fijarColorFondo(Bloque::Columnas(4, 4), kFondoSeccionLosa);
     g->fijarFilas(nm);
+    // The joints and the section each framed, down the data rows.
+    if (nm > 0)
+      for (int c : {1, 2, 4}) g->fijarBorde(Bloque::Columnas(c, c), lado::Contorno, kSeparadorLosa, EstiloBorde::Solido);
   }
   // Flexure.
   Titulo(f, 2, 3, QStringLiteral("L"), 2, 1);
@@ -504,7 +507,7 @@ void LlenarHojasDisenoLosaF(const std::array<Grid*, 3>& hojas, const ModeloLosaF
   ColumnasNumero(f, 12, 14, 2, AlineacionH::Centro, false, false);
   const double anchosF[16] = {5, 9, 9, 9, 15, 9, 12, 12, 10, 10, 12, 12, 10, 10, 10, 14};
   for (int c = 1; c <= 15; ++c) f.fijarAnchoColumna(c, anchosF[c]);
-  Separadores(f, {4, 5, 9, 13, 14}, nm);
+  Separadores(f, {4}, nm);
   // Shear.
   Titulo(v, 2, 3, QStringLiteral("L"));
   Titulo(v, 3, 3, QStringLiteral("m"));
@@ -524,7 +527,7 @@ void LlenarHojasDisenoLosaF(const std::array<Grid*, 3>& hojas, const ModeloLosaF
   v.fijarColorTexto(Bloque::Columnas(10, 10), QColor(255, 0, 0));
   const double anchosV[12] = {5, 9, 9, 10, 15, 9, 12, 10, 15, 11, 20, 14};
   for (int c = 1; c <= 11; ++c) v.fijarAnchoColumna(c, anchosV[c]);
-  Separadores(v, {4, 5, 9, 10}, nm);
+  Separadores(v, {5, 10}, nm);
   {
     const CeldasEnSilencioLosaF silencioF(f), silencioV(v);
     for (int k = 1; k <= nm; ++k) {
