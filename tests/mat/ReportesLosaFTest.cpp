@@ -82,6 +82,20 @@ TEST(ReporteLosaF, TresHojasDelAnalisisConSusColumnasYValores) {
   const double vy = *q.numero(4, 5), area = *q.numero(5, 5);
   EXPECT_NEAR(*q.numero(6, 5), std::fabs(vy / area) / 10.0, 1e-12);
   EXPECT_EQ(m.Casos[2].FD, 1);
+
+  // The sheets' own light grey lines between the cells; the two joint columns framed each.
+  for (int n = 1; n <= 3; ++n) EXPECT_EQ(w.hoja(n)->colorLineas(), QColor(223, 223, 223)) << n;
+  const QColor marco(132, 163, 193);
+  for (int c : {1, 2}) {
+    const FormatoCelda f = s.formato(c, 1);
+    for (LadoCelda l : {LadoCelda::Izquierdo, LadoCelda::Derecho})
+      EXPECT_EQ(f.bordes[static_cast<size_t>(l)], (LineaBorde{EstiloBorde::Solido, marco})) << c;
+    EXPECT_EQ(f.bordes[static_cast<size_t>(LadoCelda::Superior)].estilo, EstiloBorde::Predeterminado)
+        << "no line across the rows";
+  }
+  // The other grids of the program keep the style's lines.
+  Grid otra;
+  EXPECT_NE(otra.colorLineas(), QColor(223, 223, 223));
 }
 
 TEST(ReporteLosaF, DisenoConFiltroDeMiembrosYLibro) {
@@ -106,6 +120,24 @@ TEST(ReporteLosaF, DisenoConFiltroDeMiembrosYLibro) {
   EXPECT_FALSE(a.texto(4, 5).isEmpty()) << "the column's joint has its punching check";
   EXPECT_TRUE(a.texto(4, 1).isEmpty()) << "a joint without a column has none";
   EXPECT_GT(*a.numero(3, 5), 0) << "compression gives a positive soil stress";
+
+  // The member sheets' lines down the data rows: joints and section framed, sheet 1 closing the
+  // section, sheet 2 also the option and the message; no other column lines.
+  const LineaBorde linea{EstiloBorde::Solido, QColor(132, 163, 193)}, ninguna{};
+  const struct {
+    Grid* hoja;
+    int columna;
+    bool izquierda, derecha;
+  } lineas[] = {{&f, 1, true, true}, {&f, 2, true, true}, {&f, 3, false, false}, {&f, 4, true, true},
+                {&f, 5, false, false}, {&f, 9, false, false}, {&f, 14, false, false},
+                {&v, 4, true, true},   {&v, 5, false, true},  {&v, 9, false, false}, {&v, 10, false, true}};
+  for (const auto& c : lineas) {
+    const FormatoCelda x = c.hoja->formato(c.columna, 2);
+    EXPECT_EQ(x.bordes[static_cast<size_t>(LadoCelda::Izquierdo)], c.izquierda ? linea : ninguna)
+        << (c.hoja == &f ? 1 : 2) << " column " << c.columna;
+    EXPECT_EQ(x.bordes[static_cast<size_t>(LadoCelda::Derecho)], c.derecha ? linea : ninguna)
+        << (c.hoja == &f ? 1 : 2) << " column " << c.columna;
+  }
 
   // Filter: beams only, then along Y; Retorno first clears the filter.
   w.Filtrar(0);

@@ -16,6 +16,8 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QToolBar>
+#include <QRadioButton>
+#include <QWheelEvent>
 
 #include "Guion.h"
 #include "controls/combo/VyrCombo.h"
@@ -34,6 +36,11 @@
 #include "mat/ui/LosaFDiagramas.h"
 #include "mat/ui/ReportesLosaF.h"
 #include "platform/grid/Grid.h"
+#include "reports/engine/DibujoExportacion.h"
+#include "reports/engine/EstadoReportes.h"
+#include "reports/ui/ExportarGrafico.h"
+#include "reports/ui/ImpreReport.h"
+#include "reports/ui/OpcionesGrafico.h"
 
 using namespace cimbra;
 using namespace cimbra::prueba;
@@ -168,6 +175,104 @@ TEST(VentanaDiagramasLosaF, RetornoCierra) {
   Clic(w.QzButton8);
   EXPECT_FALSE(w.isVisible());
   EXPECT_EQ(w.result(), QDialog::Accepted);
+}
+
+// The wheel zooms only the drawing that has the focus. The export tool draws the smaller picture
+// and leaves the focus where it was; "Exportar Imagen" draws the larger one and gives the focus
+// to the drawing.
+TEST(VentanaDiagramasLosaF, RuedaConFocoYLasDosExportaciones) {
+  LosaTresPorDosAnalizada(QStringLiteral("vdrueda"), true, true);
+  LosaFDiagramas w;
+  ASSERT_TRUE(w.mensaje().isEmpty()) << w.mensaje().toStdString();
+  w.show();
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  const auto rueda = [&](int delta) {
+    const QPointF p = QRectF(w.Picture1()->rect()).center();
+    QWheelEvent e(p, w.Picture1()->mapToGlobal(p), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                  Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w.Picture1(), &e);
+  };
+  w.Spread1->setFocus();
+  rueda(120);
+  EXPECT_EQ(w.zoom(), 1.0) << "the line list has the focus";
+  w.Picture1()->setFocus();
+  rueda(120);
+  EXPECT_NEAR(w.zoom(), 1.1, 1e-12);
+  rueda(-240);
+  EXPECT_NEAR(w.zoom(), 0.9, 1e-12) << "one step per notch towards the user";
+  w.EjecuteZoomExtents();
+
+  const struct {
+    bool boton;
+    QWidget* foco;  // where the focus is when the export window closes
+  } casos[] = {{false, w.Spread1}, {true, w.Picture1()}};
+  for (const auto& c : casos) {
+    w.Spread1->setFocus();
+    QSize exportada;
+    Guion guion;
+    guion.Paso(QStringLiteral("ExportarGrafico"), [&](QWidget* d) {
+      exportada = static_cast<ExportarGrafico*>(d)->ImagenMostrada().size();
+      EXPECT_EQ(ModoExportacion, -1);
+      d->close();
+    });
+    if (c.boton) Clic(w.Button1);
+    else w.findChild<QAction*>(QStringLiteral("ID_ExportarG"))->trigger();
+    EXPECT_TRUE(guion.PasosCumplidos());
+    EXPECT_EQ(exportada, TamanoDibujoExportacion(10, c.boton)) << c.boton;
+    EXPECT_EQ(ModoExportacion, 0);
+    EXPECT_TRUE(DibujoExportacion(10).isNull());
+    EXPECT_EQ(w.focusWidget(), c.foco) << c.boton;
+  }
+}
+
+// "Exportar Gráficos": every line drawn with the view's switches as they stand (the per-line
+// scale kept from the first line to the last); once the drawing report closes, the line the
+// pictures started from is shown again at extents, the scale switch released.
+TEST(VentanaDiagramasLosaF, GraficosDeTodasLasLineasConLaEscalaDeLaVista) {
+  LosaTresPorDosAnalizada(QStringLiteral("vdgraf"), true, true);
+  LosaFDiagramas w;
+  ASSERT_TRUE(w.mensaje().isEmpty()) << w.mensaje().toStdString();
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  Clic(w.QzButton1);
+  ClicFila(w.Spread1, 3);
+  ASSERT_EQ(w.linea(), 3);
+  Clic(Herramienta(w, "ID_Escala"));
+  ASSERT_TRUE(w.escalaPorLinea());
+
+  // Each stored picture is the line drawn with its own scale, as the screen draws it.
+  OpcionColorGrafico = 0;
+  OpcionAlcanceGrafico[0] = 1;
+  ASSERT_TRUE(w.GuardeGraficos().isEmpty());
+  EXPECT_TRUE(w.escalaPorLinea()) << "walking the lines leaves the view's switches alone";
+  EXPECT_EQ(w.linea(), 3);
+  EXPECT_EQ(w.Linea->text(), QStringLiteral("LÍNEA RESISTENTE ") + w.Spread1->texto(1, 3));
+
+  bool dialogo = false;
+  {
+    Guion g;
+    g.Paso(QStringLiteral("OpcionGraficoE"), [](QWidget* d) {
+      auto* o = static_cast<OpcionGraficoE*>(d);
+      o->Todas->setChecked(true);
+      o->Aceptar();
+    });
+    g.Paso(QStringLiteral("ImpreGrafico"), [&](QWidget* d) {
+      dialogo = true;
+      EXPECT_TRUE(w.escalaPorLinea()) << "the pictures were drawn with the switch as it stood";
+      static_cast<ImpreReport*>(d)->reject();
+    });
+    Clic(w.QzButton11);
+    EXPECT_TRUE(g.PasosCumplidos());
+  }
+  EXPECT_TRUE(dialogo);
+  EXPECT_EQ(w.linea(), 3);
+  EXPECT_EQ(w.Linea->text(), QStringLiteral("LÍNEA RESISTENTE ") + w.Spread1->texto(1, 3));
+  EXPECT_FALSE(w.escalaPorLinea());
+  EXPECT_FALSE(w.findChild<QAction*>(QStringLiteral("ID_Escala"))->isChecked());
+  EXPECT_EQ(w.zoom(), 1.0);
+  EXPECT_FALSE(w.QzPanelP->isVisible());
+  EXPECT_EQ(RespuestaOpcionGrafico, 0);
 }
 
 // The analysis report: the tabs show each sheet and the count of its rows; Esc closes.

@@ -76,8 +76,9 @@ void LienzoLineaLosaF::mouseReleaseEvent(QMouseEvent* e) {
   if (raton) raton(e);
 }
 void LienzoLineaLosaF::wheelEvent(QWheelEvent* e) {
+  // The wheel zooms the drawing only while the drawing has the keyboard focus.
   const int pasos = e->angleDelta().y() / 120;
-  if (rueda && pasos != 0) rueda(pasos);
+  if (rueda && pasos != 0 && hasFocus()) rueda(pasos);
   e->accept();
 }
 
@@ -159,7 +160,8 @@ LosaFDiagramas::LosaFDiagramas(QWidget* padre) : QDialog(padre) {
   QAction* zoomOut = herramienta("ID_ZoomOut", QStringLiteral("Zoom Out"), false, &LosaFDiagramas::EjecuteZoomOut);
   QAction* extents = herramienta("ID_ZoomExtents", QStringLiteral("Zoom Extents"), false, &LosaFDiagramas::EjecuteZoomExtents);
   QAction* pan = herramienta("ID_PanRealtime", QStringLiteral("Pan Realtime"), true, &LosaFDiagramas::EjecutePanRealtime);
-  QAction* exportar = herramienta("ID_ExportarG", QStringLiteral("Exportar el Gráfico"), false, &LosaFDiagramas::ExportarImagen);
+  QAction* exportar =
+      herramienta("ID_ExportarG", QStringLiteral("Exportar el Gráfico"), false, &LosaFDiagramas::EjecuteExportarGrafico);
   Menu1->addAction(escala);
   Menu1->addSeparator();
   Menu1->addAction(cuadricula);
@@ -268,6 +270,8 @@ LosaFDiagramas::LosaFDiagramas(QWidget* padre) : QDialog(padre) {
   connect(QzButton3, &VyrButton::Click, this, [this] { ElegirVista(VistaDiagramaLosaF::Diseno); });
   connect(Combo1, &VyrCombo::Click, this, [this] { Redibujar(); });
   connect(Spread1, &Grid::celdaAbandonada, this, [this](int, int fila, int, int nuevaFila) {
+    // The report pictures walk the lines themselves, each drawn with the view as it stands.
+    if (guardandoGraficos_) return;
     if (nuevaFila > 0 && nuevaFila != fila) {
       RotularLinea(nuevaFila);
       EjecuteZoomExtents();
@@ -414,9 +418,16 @@ void LosaFDiagramas::MoverLinea(int k) {
 }
 
 void LosaFDiagramas::ExportarImagen() {
+  ExportarDibujo(true);
+  lienzo_->setFocus();
+}
+
+void LosaFDiagramas::EjecuteExportarGrafico() { ExportarDibujo(false); }
+
+void LosaFDiagramas::ExportarDibujo(bool desdeBoton) {
   if (!mensaje_.isEmpty()) return;
   VentanaActiva = kVentanaDiagramasLosaF;
-  const QSize tamano = TamanoDibujoExportacion(kVentanaDiagramasLosaF, true);
+  const QSize tamano = TamanoDibujoExportacion(kVentanaDiagramasLosaF, desdeBoton);
   ModoExportacion = -1;
   // The picture keeps the zoom, pan and scale of the screen.
   Superficie dibujo(tamano.width(), tamano.height());
@@ -428,7 +439,6 @@ void LosaFDiagramas::ExportarImagen() {
   }
   ModoExportacion = 0;
   FijarDibujoExportacion(kVentanaDiagramasLosaF, QImage());
-  lienzo_->setFocus();
 }
 
 QString LosaFDiagramas::GuardeGraficos() {
@@ -449,15 +459,22 @@ QString LosaFDiagramas::GuardeGraficos() {
   const int numeroVista = vista_ == VistaDiagramaLosaF::CortesMomentos ? 1 : vista_ == VistaDiagramaLosaF::Diseno ? 2 : 3;
   int numero = todas ? 1 : numeroVista;
   const int primera = todas ? 1 : activa, ultima = todas ? Spread1->filas() : activa;
-  const double paso = 100.0 / std::max(1, ultima - primera + 1);
+  // The active line alone fills the bar in thirds, one per view, as it passes the one drawn.
+  const double paso = todas ? 100.0 / std::max(1, ultima - primera + 1) : 100.0 / 3;
   double progreso = paso;
   QzPanelP->move((width() - QzPanelP->width()) / 2, (height() - QzPanelP->height()) / 2);
   QzPanelP->show();
   QzPanelP->raise();
   QzPanelP->repaint();
+  const auto avanzar = [&](int pasos) {
+    for (int k = 0; k < pasos; ++k) {
+      ProgressBar1->SetValue(static_cast<float>(std::min(100.0, progreso)));
+      progreso += paso;
+    }
+  };
+  guardandoGraficos_ = true;
   for (int l = primera; l <= ultima && l >= 1; ++l) {
-    ProgressBar1->SetValue(static_cast<float>(std::min(100.0, progreso)));
-    progreso += paso;
+    avanzar(todas ? 1 : numeroVista);
     if (todas) {
       QzLabel4->setText(QStringLiteral("EXPORTANDO LA ") + Spread1->texto(1, l));
       QzLabel4->repaint();
@@ -483,6 +500,7 @@ QString LosaFDiagramas::GuardeGraficos() {
     else if (error.isEmpty() && !graficos.ultimoError().isEmpty())
       error = MensajeErrorEscritura(ArchivoBaseReporte(), graficos.ultimoError());
   }
+  if (!todas) avanzar(3 - numeroVista);
   graficos.cerrar();
   if (!error.isEmpty()) cx.deshacer();
   else if (!cx.confirmar()) error = MensajeErrorEscritura(ArchivoBaseReporte(), cx.ultimoError());
@@ -490,6 +508,7 @@ QString LosaFDiagramas::GuardeGraficos() {
   QzPanelP->hide();
   ModoExportacion = 0;
   Spread1->fijarCeldaActiva(1, activa);
+  guardandoGraficos_ = false;
   Redibujar();
   return error;
 }
@@ -503,6 +522,7 @@ void LosaFDiagramas::ReporteGraficos() {
     opciones.exec();
   }
   if (RespuestaOpcionGrafico != 0) {
+    const int activa = linea();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const QString error = GuardeGraficos();
     QApplication::restoreOverrideCursor();
@@ -514,6 +534,10 @@ void LosaFDiagramas::ReporteGraficos() {
       std::unique_ptr<ImpreReport> dialogo(NuevoImpreGrafico(this));
       dialogo->exec();
     }
+    // The line the pictures started from, at extents.
+    Spread1->fijarCeldaActiva(1, activa);
+    RotularLinea(activa);
+    EjecuteZoomExtents();
   }
   lienzo_->setFocus();
 }

@@ -60,8 +60,10 @@ class LosaFDiagramas : public QDialog {
   // Previous (k 0) or next (k 1) line; nothing at the first or last.
   void MoverLinea(int k);
   bool puedeMover(int k) const;
-  // The drawing on show, drawn off-screen at the export size, into the drawing-export window.
+  // The drawing on show, drawn off-screen at the export size, into the drawing-export window:
+  // the button's larger picture, which gives the focus back to the drawing, or the tool's.
   void ExportarImagen();
+  void EjecuteExportarGrafico();
   // The report pictures: the active line, or every line, in the view on show, stored in the
   // working report database (Generales and Grafico) with the options of OpcionGraficoE.
   // The drawings into the working report database; why not (a full disk named), or empty.
@@ -98,6 +100,7 @@ class LosaFDiagramas : public QDialog {
   void LlenarCasos(bool factores = true);
   void RotularLinea(int linea);
   void Redibujar();
+  void ExportarDibujo(bool desdeBoton);
   QString mensaje_;
   ResultadosLosaF resultados_;
   MaximasLosaF maximas_;
@@ -106,6 +109,7 @@ class LosaFDiagramas : public QDialog {
   QLabel* aviso_ = nullptr;
   bool panActivo_ = false;
   bool escalaPorLinea_ = false;
+  bool guardandoGraficos_ = false;
   QPoint anterior_;
 };
 

@@ -100,7 +100,7 @@ void EncabezadoHoja(Grid& g, int columnas, int filasEncabezado, const QString& e
   g.fijarAnchoColumna(0, 5);
   g.fijarModo(ModoOperacion::SoloLectura);
   g.fijarSinCeldaHastaClic(true);
-  Q_UNUSED(kLineaGridLosa);
+  g.fijarColorLineas(kLineaGridLosa);
 }
 
 void Titulo(Grid& g, int fila, int columna, const QString& texto, int filas = 1, int columnas = 1) {
@@ -116,7 +116,7 @@ QString TituloCasoLosa(const ModeloLosaFT& m, int k) {
 // The displacement text: eight decimals, "0" for what rounds to zero.
 QString TextoDesplazamiento(double v) {
   const double r = RedondearPar(v, 8);
-  return r != 0 ? QString::number(v, 'f', 8) : QStringLiteral("0");
+  return r != 0 ? Formato(v, QStringLiteral("0.00000000")) : QStringLiteral("0");
 }
 
 double LongitudLosa(const ModeloLosaFT& m, int k) {
@@ -370,6 +370,9 @@ void LlenarHojasAnalisisLosaF(const std::array<Grid*, 3>& hojas, ModeloLosaFT& m
   for (int c = 6; c <= 6 * nc + 5; ++c) s.fijarAnchoColumna(c, 12);
   s.fijarFilas(nm);
   s.fijarColorFondo(Bloque::Columnas(1, 2), kFondoJuntasLosa);
+  // The two joint columns each framed, down the data rows.
+  if (nm > 0)
+    for (int c : {1, 2}) s.fijarBorde(Bloque::Columnas(c, c), lado::Contorno, kSeparadorLosa, EstiloBorde::Solido);
   Separadores(s, {2, 5, 11, 17, 23, 29}, nm);
   {
     const CeldasEnSilencioLosaF silencio(s);
@@ -471,6 +474,9 @@ void LlenarHojasDisenoLosaF(const std::array<Grid*, 3>& hojas, const ModeloLosaF
     g->fijarColorFondo(Bloque::Columnas(1, 2), kFondoJuntasLosa);
     g->fijarColorFondo(Bloque::Columnas(4, 4), kFondoSeccionLosa);
     g->fijarFilas(nm);
+    // The joints and the section each framed, down the data rows.
+    if (nm > 0)
+      for (int c : {1, 2, 4}) g->fijarBorde(Bloque::Columnas(c, c), lado::Contorno, kSeparadorLosa, EstiloBorde::Solido);
   }
   // Flexure.
   Titulo(f, 2, 3, QStringLiteral("L"), 2, 1);
@@ -501,7 +507,7 @@ void LlenarHojasDisenoLosaF(const std::array<Grid*, 3>& hojas, const ModeloLosaF
   ColumnasNumero(f, 12, 14, 2, AlineacionH::Centro, false, false);
   const double anchosF[16] = {5, 9, 9, 9, 15, 9, 12, 12, 10, 10, 12, 12, 10, 10, 10, 14};
   for (int c = 1; c <= 15; ++c) f.fijarAnchoColumna(c, anchosF[c]);
-  Separadores(f, {4, 5, 9, 13, 14}, nm);
+  Separadores(f, {4}, nm);
   // Shear.
   Titulo(v, 2, 3, QStringLiteral("L"));
   Titulo(v, 3, 3, QStringLiteral("m"));
@@ -521,7 +527,7 @@ void LlenarHojasDisenoLosaF(const std::array<Grid*, 3>& hojas, const ModeloLosaF
   v.fijarColorTexto(Bloque::Columnas(10, 10), QColor(255, 0, 0));
   const double anchosV[12] = {5, 9, 9, 10, 15, 9, 12, 10, 15, 11, 20, 14};
   for (int c = 1; c <= 11; ++c) v.fijarAnchoColumna(c, anchosV[c]);
-  Separadores(v, {4, 5, 9, 10}, nm);
+  Separadores(v, {5, 10}, nm);
   {
     const CeldasEnSilencioLosaF silencioF(f), silencioV(v);
     for (int k = 1; k <= nm; ++k) {

@@ -4,8 +4,11 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QApplication>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QScrollBar>
+#include <QStyleFactory>
 #include <QStyleOptionHeader>
 #include <algorithm>
 #include <cmath>
@@ -34,6 +37,18 @@ void Guardar(QTableWidgetItem* celda, const QVariant& valor) {
   celda->setData(Qt::DisplayRole, valor);
 }
 
+// The program's style with another colour for the lines between a grid's cells. Set on the grid
+// alone: its headers and scroll bars keep the program's style.
+class EstiloLineasGrid : public QProxyStyle {
+ public:
+  EstiloLineasGrid(QStyle* base, const QColor& color) : QProxyStyle(base), color_(color) {}
+  int styleHint(StyleHint pista, const QStyleOption* opcion, const QWidget* w, QStyleHintReturn* r) const override {
+    if (pista == SH_Table_GridLineColor) return static_cast<int>(color_.rgba());
+    return QProxyStyle::styleHint(pista, opcion, w, r);
+  }
+  QColor color_;
+};
+
 }  // namespace
 
 Grid::Grid(QWidget* parent) : QTableWidget(parent) {
@@ -57,7 +72,26 @@ Grid::Grid(QWidget* parent) : QTableWidget(parent) {
   aplicarModo();
 }
 
-Grid::~Grid() = default;
+Grid::~Grid() {
+  // The grid lets go of its own style before its children, the style among them, are deleted.
+  if (dynamic_cast<EstiloLineasGrid*>(style())) setStyle(nullptr);
+}
+
+void Grid::fijarColorLineas(const QColor& color) {
+  if (auto* propio = dynamic_cast<EstiloLineasGrid*>(style())) {
+    propio->color_ = color;
+  } else {
+    auto* estilo = new EstiloLineasGrid(QStyleFactory::create(QApplication::style()->name()), color);
+    estilo->setParent(this);
+    setStyle(estilo);
+  }
+  viewport()->update();
+}
+
+QColor Grid::colorLineas() const {
+  QStyleOptionViewItem opcion;
+  return QColor::fromRgba(static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &opcion, this)));
+}
 
 // ---- size of the sheet
 

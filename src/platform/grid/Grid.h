@@ -90,6 +90,9 @@ class Grid : public QTableWidget {
   // `lados`: flags of namespace lado; EstiloBorde::Predeterminado removes the cells' own lines.
   void fijarBorde(const Bloque& bloque, int lados, const QColor& color, EstiloBorde estilo);
   FormatoCelda formato(int columna, int fila) const;
+  // The lines between the cells in their own colour instead of the style's.
+  void fijarColorLineas(const QColor& color);
+  QColor colorLineas() const;
 
   // Header rows above the data rows; each header cell may span header rows and columns.
   // Header rows and columns are 1-based; a span over the row-header column (0) is the
