@@ -363,6 +363,20 @@ void ControlVyr::InitProperties() {
   }
 }
 
+QVariant ControlVyr::ValorCero(const Entrada& e) {
+  switch (e.clase) {
+    case ClaseValor::Entero16:
+    case ClaseValor::Entero32: return 0;
+    case ClaseValor::Logico: return false;
+    case ClaseValor::Color: return 0u;
+    case ClaseValor::Texto: return QString();
+    case ClaseValor::Real: return 0.0;
+    case ClaseValor::Fuente: return e.valor;  // the font the control already has
+    case ClaseValor::Libre: break;
+  }
+  return QVariant();
+}
+
 bool ControlVyr::ReadProperties(const BolsaPropiedades& bolsa) {
   bool todo = true;
   for (auto& e : tabla_) {
@@ -371,7 +385,7 @@ bool ControlVyr::ReadProperties(const BolsaPropiedades& bolsa) {
     if (!Convertir(e.clase, bolsa.Leer(e.nombre, e.defecto), convertido)) {
       if (!leerClavesPorSeparado_) return false;
       todo = false;
-      convertido = e.defecto;
+      convertido = ilegibleEnCero_ ? ValorCero(e) : e.defecto;
     }
     e.valor = convertido;
     AplicarVentana(e);

@@ -209,6 +209,9 @@ class ControlVyr : public QWidget {
   // Each key is read on its own: a stored value that cannot be converted leaves that property at
   // its key default and the other keys are still read (ReadProperties then returns false).
   bool leerClavesPorSeparado_ = false;
+  // With the keys read on their own, an unconvertible value leaves its property at the zero,
+  // empty or none value of its type instead of the key default.
+  bool ilegibleEnCero_ = false;
 
  private:
   friend class MiembrosFuenteVyr;
@@ -225,6 +228,7 @@ class ControlVyr : public QWidget {
   const Entrada* Buscar(const QString& nombre) const;
   Entrada* Buscar(const QString& nombre);
   static bool Convertir(ClaseValor clase, const QVariant& entrada, QVariant& salida);
+  static QVariant ValorCero(const Entrada& e);
   // "Font" and "Enabled" live in the window too.
   void AplicarVentana(const Entrada& e);
 
