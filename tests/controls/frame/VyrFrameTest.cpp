@@ -628,6 +628,18 @@ TEST(VyrFrame, AcercaDeCadaLibreria) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(d.isNull()) << "closing the box releases it; the next Acerca builds it anew";
   }
+  // The form's places, twips over 15: the button and the version line where the form puts them,
+  // the maker's name from its corner, the link ending at its right edge; nothing clipped.
+  std::unique_ptr<QDialog> caja(CrearAcerca(VyrFrame::TituloAcerca()));
+  EXPECT_EQ(caja->size(), QSize(428, 262));
+  EXPECT_EQ(caja->findChild<QPushButton*>(QStringLiteral("Command1"))->geometry(), QRect(300, 218, 99, 25));
+  EXPECT_EQ(caja->findChild<QLabel*>(QStringLiteral("Label1"))->geometry().topLeft(), QPoint(152, 132));
+  EXPECT_EQ(caja->findChild<QLabel*>(QStringLiteral("Label4"))->geometry().topLeft(), QPoint(166, 46));
+  EXPECT_EQ(caja->findChild<QLabel*>(QStringLiteral("Label5"))->geometry().right(), 268 + 151 - 1);
+  for (QWidget* w : caja->findChildren<QWidget*>()) {
+    EXPECT_GE(w->width(), w->sizeHint().width()) << w->objectName().toStdString();
+    EXPECT_TRUE(caja->rect().contains(w->geometry())) << w->objectName().toStdString();
+  }
   // The date library alone has its own version.
   std::unique_ptr<QDialog> fecha(CrearAcerca(QStringLiteral("About VyrDateTime"), nullptr, kVersionFecha));
   EXPECT_EQ(fecha->findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("Version: 3.0.54"));
