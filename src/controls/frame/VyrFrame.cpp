@@ -120,6 +120,7 @@ void TexturaBanda(QPainter& p, const Tesela& t, const QPixmap& textura, bool est
 VyrFrame::VyrFrame(QWidget* padre) : ControlVyr(padre), MiembrosFuenteVyr(this) {
   leerClavesPorSeparado_ = true;
   ilegibleEnCero_ = true;
+  entradaSinMovimiento_ = true;
   // Until a container is known, the frame stands on the button face.
   ParentColor = ColorSistema(ColorCaraBoton);
   setAttribute(Qt::WA_NoSystemBackground);
@@ -271,10 +272,7 @@ void VyrFrame::DeclararTabla() {
 void VyrFrame::AlGuardar(const QString& nombre) {
   if (nombre == QLatin1String("Caption") || nombre == QLatin1String("Picture") || nombre == QLatin1String("Font"))
     AjustarMargenes();
-  if (nombre != QLatin1String("MousePointer") && nombre != QLatin1String("MouseIcon")) return;
-  // The default leaves the pointer to the container, as the frame's children expect.
-  if (ValorEntero(QStringLiteral("MousePointer")) == 0) unsetCursor();
-  else setCursor(Puntero(Qt::ArrowCursor));
+  if (nombre == QLatin1String("MousePointer") || nombre == QLatin1String("MouseIcon")) AplicarPunteroVentana();
 }
 
 void VyrFrame::InitProperties() {

@@ -106,6 +106,23 @@ TEST(VyrPanel, RetardoDeAnimacionFueraDeRango) {
   FijarAvisoPropiedad({});
 }
 
+// MousePointer is the window's pointer, set without a repaint, and loaded from a layout too.
+TEST(VyrPanel, PunteroDeLaVentana) {
+  QWidget forma;
+  VyrPanel& p = *new VyrPanel(&forma);
+  p.resize(40, 20);
+  p.DrawControl(true);
+  const QImage antes = p.Superficie();
+  EXPECT_TRUE(p.FijarPropiedad(QStringLiteral("MousePointer"), 2));
+  EXPECT_EQ(p.cursor().shape(), Qt::CrossCursor);
+  EXPECT_EQ(antes.constBits(), p.Superficie().constBits()) << "no repaint";
+  EXPECT_TRUE(p.FijarPropiedad(QStringLiteral("MousePointer"), 0));
+  EXPECT_FALSE(p.testAttribute(Qt::WA_SetCursor)) << "the default leaves the pointer to the container";
+  VyrPanel leido;
+  leido.ReadProperties(BolsaPropiedades{{QStringLiteral("mousepointer"), 11}});
+  EXPECT_EQ(leido.cursor().shape(), Qt::WaitCursor);
+}
+
 TEST(VyrPanel, CaptionTextFijaCaption) {
   VyrPanel p;
   QSignalSpy cambios(&p, &ControlVyr::PropertyChanged);

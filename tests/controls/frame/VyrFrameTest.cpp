@@ -668,6 +668,34 @@ TEST(VyrFrame, EntrarYSalirConHijos) {
   EXPECT_EQ(eventos, (QStringList{"Enter", "Exit"}));
 }
 
+// The move that brings the pointer in raises MouseEnter alone; the next move raises MouseMove, and
+// leaving raises MouseExit with the last move's place. The frame and the panel alike.
+TEST(VyrFrame, LaEntradaNoLevantaMouseMove) {
+  for (const bool panel : {false, true}) {
+    QWidget forma;
+    forma.resize(300, 200);
+    ControlVyr* c = nullptr;
+    if (panel) c = new VyrPanel(&forma);
+    else c = new VyrFrame(&forma);
+    c->InitProperties();
+    c->setGeometry(20, 20, 200, 120);
+    forma.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&forma));
+    QStringList eventos;
+    auto anotar = [&](const char* que) {
+      return [&eventos, que](int16_t b, int16_t, float x, float y) {
+        eventos << QStringLiteral("%1 %2 %3,%4").arg(QLatin1String(que)).arg(b).arg(x).arg(y);
+      };
+    };
+    QObject::connect(c, &ControlVyr::MouseEnter, anotar("Enter"));
+    QObject::connect(c, &ControlVyr::MouseMove, anotar("Move"));
+    QObject::connect(c, &ControlVyr::MouseExit, anotar("Exit"));
+    for (const QPoint& q : {QPoint(5, 5), QPoint(30, 30), QPoint(40, 40), QPoint(5, 5)})
+      QTest::mouseMove(forma.windowHandle(), q);
+    EXPECT_EQ(eventos, (QStringList{"Enter 0 10,10", "Move 0 20,20", "Exit 0 20,20"})) << (panel ? "panel" : "frame");
+  }
+}
+
 // ---- pictures and animation ----
 
 QPixmap Tira(const std::vector<QColor>& colores, int lado) {
