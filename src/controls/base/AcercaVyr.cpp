@@ -1,14 +1,14 @@
 #include "controls/base/AcercaVyr.h"
 
 #include <QDesktopServices>
-#include <QHBoxLayout>
+#include <algorithm>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QUrl>
-#include <QVBoxLayout>
 
 #include "controls/base/Fuentes.h"
+#include "controls/base/Twips.h"
 #include "platform/drawing/ColorQt.h"
 
 namespace cimbra {
@@ -59,19 +59,23 @@ QDialog* CrearAcerca(const QString& titulo, QWidget* padre, VersionLibreria v) {
     if (Direccion().isEmpty() || !QDesktopServices::openUrl(url))
       QMessageBox::warning(d, QStringLiteral("Err.Number = 0"), QStringLiteral("    "));
   });
-  auto* capa = new QVBoxLayout(d);
-  capa->setContentsMargins(24, 24, 24, 16);
-  capa->addWidget(fabricante, 0, Qt::AlignHCenter);
-  capa->addWidget(enlace, 0, Qt::AlignRight);
-  capa->addSpacing(24);
-  capa->addWidget(version);
-  capa->addStretch(1);
-  auto* fila = new QHBoxLayout;
-  fila->addStretch(1);
-  fila->addWidget(ok);
-  capa->addLayout(fila);
-  // The form's client area is 6420 x 3930 twips.
-  d->resize(428, 262);
+  // The form's places in twips, on a client area of 6420 x 3930; a text that the place would
+  // clip keeps its natural size from the same corner (right-aligned texts grow to the left).
+  auto colocar = [](QWidget* w, const QRect& lugar, bool haciaIzquierda = false) {
+    const QSize natural = w->sizeHint();
+    QRect r = lugar;
+    if (natural.width() > r.width()) {
+      if (haciaIzquierda) r.setLeft(r.right() + 1 - natural.width());
+      else r.setWidth(natural.width());
+    }
+    r.setHeight(std::max(r.height(), natural.height()));
+    w->setGeometry(r);
+  };
+  colocar(fabricante, RectTwips(2490, 690, 2205, 465));
+  colocar(enlace, RectTwips(4020, 1200, 2265, 315), true);
+  colocar(version, RectTwips(2280, 1980, 3915, 225));
+  colocar(ok, RectTwips(4500, 3270, 1485, 375));
+  d->setFixedSize(PixelesDeTwips(6420), PixelesDeTwips(3930));
   ok->setFocus();
   return d;
 }

@@ -1,6 +1,7 @@
 #include "controls/base/ControlVyr.h"
 
 #include <QPixmap>
+#include <utility>
 
 #include "controls/base/AnimacionVyr.h"
 #include "controls/base/Fuentes.h"
@@ -234,6 +235,11 @@ Qt::CursorShape FormaPuntero(int codigo, Qt::CursorShape defecto) {
   }
 }
 
+void ControlVyr::AplicarPunteroVentana() {
+  if (ValorEntero(QStringLiteral("MousePointer")) == 0) unsetCursor();
+  else setCursor(Puntero(Qt::ArrowCursor));
+}
+
 QCursor ControlVyr::Puntero(Qt::CursorShape defecto) const {
   const int codigo = ValorEntero(QStringLiteral("MousePointer"));
   if (codigo == kPunteroPropio) {
@@ -363,6 +369,20 @@ void ControlVyr::InitProperties() {
   }
 }
 
+QVariant ControlVyr::ValorCero(const Entrada& e) {
+  switch (e.clase) {
+    case ClaseValor::Entero16:
+    case ClaseValor::Entero32: return 0;
+    case ClaseValor::Logico: return false;
+    case ClaseValor::Color: return 0u;
+    case ClaseValor::Texto: return QString();
+    case ClaseValor::Real: return 0.0;
+    case ClaseValor::Fuente: return e.valor;  // the font the control already has
+    case ClaseValor::Libre: break;
+  }
+  return QVariant();
+}
+
 bool ControlVyr::ReadProperties(const BolsaPropiedades& bolsa) {
   bool todo = true;
   for (auto& e : tabla_) {
@@ -371,7 +391,7 @@ bool ControlVyr::ReadProperties(const BolsaPropiedades& bolsa) {
     if (!Convertir(e.clase, bolsa.Leer(e.nombre, e.defecto), convertido)) {
       if (!leerClavesPorSeparado_) return false;
       todo = false;
-      convertido = e.defecto;
+      convertido = ilegibleEnCero_ ? ValorCero(e) : e.defecto;
     }
     e.valor = convertido;
     AplicarVentana(e);
@@ -444,6 +464,7 @@ void ControlVyr::enterEvent(QEnterEvent* e) {
   lastShift_ = EstadoShiftVB(e->modifiers());
   lastX_ = static_cast<float>(e->position().x());
   lastY_ = static_cast<float>(e->position().y());
+  if (entradaSinMovimiento_) puntoEntrada_ = e->position();
   emit MouseEnter(lastButton_, lastShift_, lastX_, lastY_);
   CambioHover(true);
 }
@@ -476,6 +497,8 @@ void ControlVyr::mouseReleaseEvent(QMouseEvent* e) {
 
 void ControlVyr::mouseMoveEvent(QMouseEvent* e) {
   if (DelInterior(e)) return;
+  const std::optional<QPointF> entrada = std::exchange(puntoEntrada_, std::nullopt);
+  if (entrada && *entrada == e->position() && e->buttons() == Qt::NoButton) return;
   lastButton_ = BotonesVB(e->buttons());
   lastShift_ = EstadoShiftVB(e->modifiers());
   lastX_ = static_cast<float>(e->position().x());

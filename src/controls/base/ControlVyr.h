@@ -8,6 +8,7 @@
 // case. Standard members of a hosted control come from QWidget: position, size,
 // visibility, focus; the tip text is QWidget::toolTip() and the tip title the dynamic
 // property "Tag" (see TagDe).
+#include <optional>
 #include <QCursor>
 #include <QFont>
 #include <QImage>
@@ -139,6 +140,9 @@ class ControlVyr : public QWidget {
   // The pointer that `MousePointer` names; 99 is the `MouseIcon` picture (hot spot at its centre),
   // or `defecto` while there is no picture.
   QCursor Puntero(Qt::CursorShape defecto) const;
+  // The window's pointer after a change of MousePointer or MouseIcon: the default leaves it to
+  // the container, as the children of a container control expect.
+  void AplicarPunteroVentana();
   uint32_t ValorColor(const QString& nombre) const { return Valor(nombre).toUInt(); }
   QString ValorTexto(const QString& nombre) const { return Valor(nombre).toString(); }
 
@@ -209,6 +213,11 @@ class ControlVyr : public QWidget {
   // Each key is read on its own: a stored value that cannot be converted leaves that property at
   // its key default and the other keys are still read (ReadProperties then returns false).
   bool leerClavesPorSeparado_ = false;
+  // With the keys read on their own, an unconvertible value leaves its property at the zero,
+  // empty or none value of its type instead of the key default.
+  bool ilegibleEnCero_ = false;
+  // The move that brings the pointer in raises MouseEnter alone, not MouseMove as well.
+  bool entradaSinMovimiento_ = false;
 
  private:
   friend class MiembrosFuenteVyr;
@@ -225,6 +234,7 @@ class ControlVyr : public QWidget {
   const Entrada* Buscar(const QString& nombre) const;
   Entrada* Buscar(const QString& nombre);
   static bool Convertir(ClaseValor clase, const QVariant& entrada, QVariant& salida);
+  static QVariant ValorCero(const Entrada& e);
   // "Font" and "Enabled" live in the window too.
   void AplicarVentana(const Entrada& e);
 
@@ -238,6 +248,7 @@ class ControlVyr : public QWidget {
   // The inner edit whose mouse the control raises; what the edit leaves to its parent is not raised twice.
   QWidget* interior_ = nullptr;
   float lastX_ = 0, lastY_ = 0;
+  std::optional<QPointF> puntoEntrada_;  // where the pointer came in, until the move that brought it
 };
 
 // The font members of the boxes that offer them, each a view of one attribute of the box's "Font"

@@ -119,6 +119,8 @@ void TexturaBanda(QPainter& p, const Tesela& t, const QPixmap& textura, bool est
 
 VyrFrame::VyrFrame(QWidget* padre) : ControlVyr(padre), MiembrosFuenteVyr(this) {
   leerClavesPorSeparado_ = true;
+  ilegibleEnCero_ = true;
+  entradaSinMovimiento_ = true;
   // Until a container is known, the frame stands on the button face.
   ParentColor = ColorSistema(ColorCaraBoton);
   setAttribute(Qt::WA_NoSystemBackground);
@@ -270,10 +272,7 @@ void VyrFrame::DeclararTabla() {
 void VyrFrame::AlGuardar(const QString& nombre) {
   if (nombre == QLatin1String("Caption") || nombre == QLatin1String("Picture") || nombre == QLatin1String("Font"))
     AjustarMargenes();
-  if (nombre != QLatin1String("MousePointer") && nombre != QLatin1String("MouseIcon")) return;
-  // The default leaves the pointer to the container, as the frame's children expect.
-  if (ValorEntero(QStringLiteral("MousePointer")) == 0) unsetCursor();
-  else setCursor(Puntero(Qt::ArrowCursor));
+  if (nombre == QLatin1String("MousePointer") || nombre == QLatin1String("MouseIcon")) AplicarPunteroVentana();
 }
 
 void VyrFrame::InitProperties() {
@@ -716,7 +715,7 @@ void VyrFrame::DrawFrameGradient(QPainter& p, int W, int H) {
   const int CCH = ValorEntero(QStringLiteral("CustomCaptionHeight"));
   const int a = std::max(A, CCH);
   const int b = W - CBW, c = H - CBW;
-  const int m = CaptionVisible() ? a / 2 : 0;
+  const int m = CaptionVisible() ? N(a / 2.0) : 0;  // the half height rounded, halves to even
   const int d = c - m;
   uint32_t P = ValorColor(QStringLiteral("CustomFrameGradientStart")) & 0xFFFFFFu;
   uint32_t Q = ValorColor(QStringLiteral("CustomFrameGradientEnds")) & 0xFFFFFFu;
@@ -768,7 +767,7 @@ void VyrFrame::DrawFrameCustom(QPainter& p, int W, int H, double C) {
       DrawFrameGradient(p, W, H);
     } else if (opcionCuerpo == 3) {
       const uint32_t base = TranslateColor(ValorColor(QStringLiteral("CustomUserColorFrame")));
-      const int n = pos == 0 ? H : static_cast<int16_t>(H - B / 2 - 2 * CBW - 1);
+      const int n = pos == 0 ? H : static_cast<int16_t>(N(H - B / 2.0 - 2 * CBW - 1));
       sombreado(base, n, pos == 0 ? N(B / 2.0) : 0,
                 [&](int k, uint32_t col) { DrawLine(p, CBW, k + CBW, N(W - CBW), k + CBW, col); });
     }
@@ -1172,7 +1171,11 @@ void VyrFrame::AnimePicture() {
         p.setCompositionMode(QPainter::CompositionMode_SourceOver);
       }
     } else {
-      p.fillRect(QRect(PictureX, PictureY, PW, PictureHeight), ColorQt(ValorColor(QStringLiteral("BackColor"))));
+      // The box runs to the strip's real width over the frame count, both ends included: one
+      // column past the frame.
+      const int derecha = N(PictureX + static_cast<double>(PictureStripWidth) / std::max(1, cuadros));
+      CajaLlena(p, PictureX, PictureY, derecha, PictureY + PictureHeight - 1,
+                TranslateColor(ValorColor(QStringLiteral("BackColor"))));
     }
     DibujarConClave(p, QPoint(PictureX, PictureY), cuadro,
                     ValorLogico(QStringLiteral("PictureUseMask")) ? int64_t{TranslateColor(ValorColor(QStringLiteral("PictureMask")))}

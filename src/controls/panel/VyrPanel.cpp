@@ -67,6 +67,7 @@ QSize VyrPanel::minimumSizeHint() const {
 
 VyrPanel::VyrPanel(QWidget* padre) : ControlVyr(padre) {
   leerClavesPorSeparado_ = true;
+  entradaSinMovimiento_ = true;
   setAttribute(Qt::WA_NoSystemBackground);
   DeclararTabla();
   animacion_.AlAvanzar = [this](int cuadro) { AnimatePicture(cuadro); };
@@ -270,6 +271,10 @@ void VyrPanel::SetFontName(const QString& nombre) {
   QFont f = font();
   f.setFamily(FamiliaFuente(nombre));
   CambiarFuente(f, QStringLiteral("FontName"));
+}
+
+void VyrPanel::AlGuardar(const QString& nombre) {
+  if (nombre == QLatin1String("MousePointer") || nombre == QLatin1String("MouseIcon")) AplicarPunteroVentana();
 }
 
 bool VyrPanel::CapturaFondo() const { return BackStyle() == Transparent; }

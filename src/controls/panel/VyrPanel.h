@@ -92,6 +92,8 @@ class VyrPanel : public ControlVyr {
   // A value that does not fit its property is refused with the library's message.
   QString TituloError() const override { return QStringLiteral("Tarvo Panel Error"); }
   void Pintar(QPainter& p) override;
+  // MousePointer and MouseIcon belong to the window: the pointer over the panel follows them.
+  void AlGuardar(const QString& nombre) override;
   QColor ColorLimpiar() const override;
 
  private:

@@ -5,7 +5,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QSignalSpy>
+#include <cmath>
 
 #include "controls/base/BolsaPropiedades.h"
 #include "controls/base/PaginaPropiedades.h"
@@ -104,6 +106,23 @@ TEST(VyrPanel, RetardoDeAnimacionFueraDeRango) {
     }
   }
   FijarAvisoPropiedad({});
+}
+
+// MousePointer is the window's pointer, set without a repaint, and loaded from a layout too.
+TEST(VyrPanel, PunteroDeLaVentana) {
+  QWidget forma;
+  VyrPanel& p = *new VyrPanel(&forma);
+  p.resize(40, 20);
+  p.DrawControl(true);
+  const QImage antes = p.Superficie();
+  EXPECT_TRUE(p.FijarPropiedad(QStringLiteral("MousePointer"), 2));
+  EXPECT_EQ(p.cursor().shape(), Qt::CrossCursor);
+  EXPECT_EQ(antes.constBits(), p.Superficie().constBits()) << "no repaint";
+  EXPECT_TRUE(p.FijarPropiedad(QStringLiteral("MousePointer"), 0));
+  EXPECT_FALSE(p.testAttribute(Qt::WA_SetCursor)) << "the default leaves the pointer to the container";
+  VyrPanel leido;
+  leido.ReadProperties(BolsaPropiedades{{QStringLiteral("mousepointer"), 11}});
+  EXPECT_EQ(leido.cursor().shape(), Qt::WaitCursor);
 }
 
 TEST(VyrPanel, CaptionTextFijaCaption) {
@@ -210,6 +229,55 @@ VyrPanel* PanelLimpio(VyrPanel& p, int apariencia, int w, int h) {
   p.SetAppearance(apariencia);
   p.resize(w, h);
   return &p;
+}
+
+// A wrapped caption at a middle or bottom position moves its rectangle's top to (H - B + 2) / 2,
+// rounded halves to even, or to H - B, where B is the rectangle's top plus the wrapped text's
+// height; the outlined caption stands one pixel higher in the middle and two at the bottom.
+TEST(VyrPanel, TopeDelTextoEnvuelto) {
+  struct Caso {
+    const char* nombre;
+    int alineacion;
+    bool efecto;
+    int extra;  // H - B
+  };
+  const Caso casos[] = {
+      {"middle, 27 / 2 = 13.5 rounds to 14", 1, false, 25}, {"middle outlined, 12.5 rounds to 12", 1, true, 25},
+      {"middle, 28 / 2 = 14", 1, false, 26},                {"middle outlined, 13", 1, true, 26},
+      {"bottom: H - B", 2, false, 25},                       {"bottom outlined: H - B - 2", 2, true, 25},
+  };
+  auto primeraFilaConTinta = [](const VyrPanel& p) {
+    for (int y = 0; y < p.height(); ++y)
+      for (int x = 0; x < p.width(); ++x)
+        if (Pixel(p, x, y) != QColor(Qt::white)) return y;
+    return -1;
+  };
+  for (const Caso& c : casos) {
+    VyrPanel p;
+    PanelLimpio(p, VyrPanel::Window3D, 120, 40);
+    p.SetBackColor(RGBVyr(255, 255, 255));
+    p.SetForeColor(RGBVyr(0, 0, 0));
+    p.FijarPropiedad(QStringLiteral("CaptionFontIn"), 0u);
+    p.FijarPropiedad(QStringLiteral("CaptionEfect"), c.efecto);
+    p.SetCaptionStyle(VyrPanel::WrappedCaption);
+    p.SetCaption(QStringLiteral("Uno\nDos"));
+    // B: the top inset 3 plus the height of the two wrapped lines.
+    QImage lienzo(8, 8, QImage::Format_RGB32);
+    QPainter q(&lienzo);
+    q.setFont(p.font());
+    QRect medida(QPoint(3, 3), QPoint(116, 36));
+    DrawTextVyr(q, p.Caption(), medida, DT_WORDBREAK | DT_CALCRECT);
+    q.end();
+    const int B = medida.bottom() + 1, H = B + c.extra;
+    ASSERT_GT(B - 3, QFontMetrics(p.font()).height()) << "two lines";
+    p.resize(120, H);
+    p.SetCaptionAlignment(0);
+    const int arriba = primeraFilaConTinta(p);  // the ink of a rectangle whose top is 3
+    p.SetCaptionAlignment(c.alineacion);
+    const int e = c.efecto ? 1 : 0;
+    const int tope = c.alineacion == 1 ? static_cast<int>(std::nearbyint((H - B + 2) / 2.0 - e)) : H - B - 2 * e;
+    EXPECT_EQ(primeraFilaConTinta(p), arriba + tope - 3) << c.nombre;
+  }
 }
 
 TEST(VyrPanel, LugarDeLaImagen) {

@@ -103,7 +103,12 @@ TEST(VyrFrame, BolsaConValoresMalos) {
       {"an unreadable key does not stop the others",
        {{QStringLiteral("appearance"), QStringLiteral("tres")}, {QStringLiteral("caption"), QStringLiteral("Datos")}},
        "Caption", QStringLiteral("Datos")},
-      {"the unreadable key takes its default", {{QStringLiteral("appearance"), QStringLiteral("tres")}}, "Appearance", 0},
+      {"an unreadable number is zero, not its key default", {{QStringLiteral("frame3dstyle"), QStringLiteral("tres")}},
+       "Frame3DStyle", 0},
+      {"an unreadable colour is black", {{QStringLiteral("forecolor"), QStringLiteral("rojo")}}, "ForeColor", 0u},
+      {"an unreadable Boolean is False, also where the default is True",
+       {{QStringLiteral("customfontshadow"), QStringLiteral("quizas")}}, "CustomFontShadow", false},
+      {"an unreadable frame count counts as 1", {{QStringLiteral("pictureframes"), QStringLiteral("x")}}, "PictureFrames", 1},
       {"a stored frame count of 0 counts as 1", {{QStringLiteral("pictureframes"), 0}}, "PictureFrames", 1},
       {"a stored negative 3-D width counts as 1", {{QStringLiteral("frame3dwidth"), -5}}, "Frame3DWidth", 1},
       {"a picture key that is no picture reads as none", {{QStringLiteral("picture"), QStringLiteral("basura")}}, "Picture",
@@ -345,6 +350,48 @@ TEST(VyrFrame, AspectoCustom) {
   EXPECT_EQ(t(5, y), Rgb(ColorSistema(ColorCaraBoton))) << "the mask colour lets the back colour through";
 }
 
+// Custom body fills whose geometry halves an odd height: the half is rounded, halves to the even
+// neighbour. Without a border and with the band set in from the sides, column 5 shows the body fill.
+TEST(VyrFrame, RellenosDelCuerpoConMitadRedondeada) {
+  const uint32_t cara = ColorSistema(ColorCaraBoton);
+  {
+    // Vertical body gradient at the top: it starts at half the content height (at least the
+    // caption height), here an odd height of the form 4n + 3 whose half rounds up.
+    MarcoPrueba m(VyrFrame::CustomAppearance, 120, 80, QStringLiteral("Datos"));
+    const int texto = N(AltoLinea(m.f));
+    int a = texto;
+    while (a % 4 != 3) ++a;
+    m.Fijar("CustomCaptionHeight", a);
+    m.Fijar("CustomBorderWidth", 0);
+    m.Fijar("CustomDistBorder", 20);
+    m.Fijar("CustomFrameOption", 2);
+    m.Fijar("CustomFrameGradientStart", RGBVyr(255, 0, 0));
+    m.Fijar("CustomFrameGradientEnds", RGBVyr(0, 0, 255));
+    const int mitad = N(a / 2.0);
+    ASSERT_EQ(mitad, a / 2 + 1);
+    EXPECT_EQ(m(5, mitad - 1), Rgb(cara)) << "nothing above half of " << a;
+    EXPECT_EQ(m(5, mitad), Rgb(ColorPasoGradiente(RGBVyr(255, 0, 0), RGBVyr(0, 0, 255), 80, mitad)));
+  }
+  {
+    // Body shading at the bottom: its line count is H - B/2 - 2 CBW - 1 with the half of an odd
+    // band height; the last line stands just above the count's end.
+    const int H = 100, B = 41, CBW = 1;
+    MarcoPrueba m(VyrFrame::CustomAppearance, 120, H, QStringLiteral("Datos"));
+    ASSERT_LT(AltoLinea(m.f) + 6, B);
+    m.Fijar("CustomCaptionHeight", B);
+    m.Fijar("CustomDistBorder", 20);
+    m.Fijar("CustomPosition", 1);
+    m.Fijar("CustomFrameOption", 3);
+    m.Fijar("CustomUserColorFrame", RGBVyr(200, 200, 200));
+    const int n = N(H - B / 2.0 - 2 * CBW - 1);
+    ASSERT_EQ(n, 76);
+    for (const int k : {0, 30, n}) {
+      EXPECT_EQ(m(5, k + CBW), Rgb(ShadeColor(RGBVyr(200, 200, 200), N(-(25.0 / n) * k), true))) << "line " << k;
+    }
+    EXPECT_EQ(m(5, n + CBW + 1), Rgb(cara)) << "no line past the count";
+  }
+}
+
 TEST(VyrFrame, AspectoVyr) {
   MarcoPrueba m(VyrFrame::VyrAppearance, 120, 80, QStringLiteral("Vyr"));
   const QColor borde = Rgb(0x008A4320u), fondo = Rgb(0x00F0CFBDu);
@@ -581,6 +628,18 @@ TEST(VyrFrame, AcercaDeCadaLibreria) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(d.isNull()) << "closing the box releases it; the next Acerca builds it anew";
   }
+  // The form's places, twips over 15: the button and the version line where the form puts them,
+  // the maker's name from its corner, the link ending at its right edge; nothing clipped.
+  std::unique_ptr<QDialog> caja(CrearAcerca(VyrFrame::TituloAcerca()));
+  EXPECT_EQ(caja->size(), QSize(428, 262));
+  EXPECT_EQ(caja->findChild<QPushButton*>(QStringLiteral("Command1"))->geometry(), QRect(300, 218, 99, 25));
+  EXPECT_EQ(caja->findChild<QLabel*>(QStringLiteral("Label1"))->geometry().topLeft(), QPoint(152, 132));
+  EXPECT_EQ(caja->findChild<QLabel*>(QStringLiteral("Label4"))->geometry().topLeft(), QPoint(166, 46));
+  EXPECT_EQ(caja->findChild<QLabel*>(QStringLiteral("Label5"))->geometry().right(), 268 + 151 - 1);
+  for (QWidget* w : caja->findChildren<QWidget*>()) {
+    EXPECT_GE(w->width(), w->sizeHint().width()) << w->objectName().toStdString();
+    EXPECT_TRUE(caja->rect().contains(w->geometry())) << w->objectName().toStdString();
+  }
   // The date library alone has its own version.
   std::unique_ptr<QDialog> fecha(CrearAcerca(QStringLiteral("About VyrDateTime"), nullptr, kVersionFecha));
   EXPECT_EQ(fecha->findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("Version: 3.0.54"));
@@ -607,6 +666,34 @@ TEST(VyrFrame, EntrarYSalirConHijos) {
   EXPECT_EQ(eventos, QStringList{QStringLiteral("Enter")}) << "into the child and back: still hovering";
   QTest::mouseMove(forma.windowHandle(), QPoint(280, 180));
   EXPECT_EQ(eventos, (QStringList{"Enter", "Exit"}));
+}
+
+// The move that brings the pointer in raises MouseEnter alone; the next move raises MouseMove, and
+// leaving raises MouseExit with the last move's place. The frame and the panel alike.
+TEST(VyrFrame, LaEntradaNoLevantaMouseMove) {
+  for (const bool panel : {false, true}) {
+    QWidget forma;
+    forma.resize(300, 200);
+    ControlVyr* c = nullptr;
+    if (panel) c = new VyrPanel(&forma);
+    else c = new VyrFrame(&forma);
+    c->InitProperties();
+    c->setGeometry(20, 20, 200, 120);
+    forma.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&forma));
+    QStringList eventos;
+    auto anotar = [&](const char* que) {
+      return [&eventos, que](int16_t b, int16_t, float x, float y) {
+        eventos << QStringLiteral("%1 %2 %3,%4").arg(QLatin1String(que)).arg(b).arg(x).arg(y);
+      };
+    };
+    QObject::connect(c, &ControlVyr::MouseEnter, anotar("Enter"));
+    QObject::connect(c, &ControlVyr::MouseMove, anotar("Move"));
+    QObject::connect(c, &ControlVyr::MouseExit, anotar("Exit"));
+    for (const QPoint& q : {QPoint(5, 5), QPoint(30, 30), QPoint(40, 40), QPoint(5, 5)})
+      QTest::mouseMove(forma.windowHandle(), q);
+    EXPECT_EQ(eventos, (QStringList{"Enter 0 10,10", "Move 0 20,20", "Exit 0 20,20"})) << (panel ? "panel" : "frame");
+  }
 }
 
 // ---- pictures and animation ----
@@ -667,6 +754,28 @@ TEST(VyrFrame, AnimacionCuatroCuadrosA400ms) {
   EXPECT_FALSE(g->AnimacionActiva());
   g->ParentActivate();
   EXPECT_TRUE(g->AnimacionActiva());
+}
+
+// Flat look, caption and picture on the left: each animation step clears the frame's place with a
+// box of the strip's width over the frame count, both ends included, so the border line one column
+// right of the picture is cleared too.
+TEST(VyrFrame, AnimacionBorraUnaColumnaMasQueElCuadro) {
+  ConRelojFalso reloj;
+  QWidget forma;
+  auto* f = new VyrFrame(&forma);
+  f->InitProperties();
+  f->resize(160, 90);
+  f->FijarPropiedad(QStringLiteral("Appearance"), VyrFrame::FlatAppearance);
+  f->SetCaption(QStringLiteral("Exportar"));
+  f->SetPicture(Tira({Qt::red, Qt::green, Qt::blue, Qt::yellow}, 10));
+  f->FijarPropiedad(QStringLiteral("PictureFrames"), 4);
+  f->FijarPropiedad(QStringLiteral("PictureAnimEnabled"), true);
+  const int x = f->PicturePos().x() + 10, y = N(std::max(N(AltoLinea(*f)), 10) / 2.0);
+  ASSERT_GE(y, f->PicturePos().y());
+  EXPECT_EQ(Pixel(*f, x, y), Rgb(0x008C6C4Du)) << "the border line beside the picture";
+  RelojFalso::Avanzar(100);
+  EXPECT_EQ(Pixel(*f, x, y), Rgb(ColorSistema(ColorCaraBoton))) << "cleared by the step's box";
+  EXPECT_EQ(Pixel(*f, x - 5, y), QColor(Qt::red)) << "the first step draws the first frame again";
 }
 
 TEST(VyrFrame, ImagenConClaveYDeshabilitada) {
