@@ -581,8 +581,10 @@ TEST(VyrDouble, ConFocoElTextoTecleadoSeMantiene) {
   EXPECT_EQ(v.caja->Texto(), QStringLiteral("7.000"));
 }
 
-TEST(VyrLong, AtributosDeFuenteSobreLaFuenteDelEditor) {
-  VyrLong l;
+// The six font members of either box are views of Font, kept through the "Font" key alone.
+template <class Caja>
+void AtributosDeFuente() {
+  Caja l;
   l.resize(120, 20);
   l.show();
   QStringList avisos;
@@ -601,7 +603,7 @@ TEST(VyrLong, AtributosDeFuenteSobreLaFuenteDelEditor) {
   EXPECT_EQ(l.Font().family(), QStringLiteral("Liberation Sans"));
   EXPECT_EQ(l.Font().pixelSize(), 19);
   EXPECT_NEAR(l.FontSize(), 14.25, 0.5);
-  auto* edit = l.findChild<QLineEdit*>();
+  auto* edit = l.template findChild<QLineEdit*>();
   ASSERT_NE(edit, nullptr);
   EXPECT_TRUE(edit->font().bold()) << "the inner edit takes the font";
   EXPECT_GE(l.sizeHint().height(), QFontMetrics(l.Font()).height() + 2) << "the box makes room for the larger text";
@@ -610,10 +612,15 @@ TEST(VyrLong, AtributosDeFuenteSobreLaFuenteDelEditor) {
   l.WriteProperties(bolsa);
   for (const char* k : {"FontBold", "FontItalic", "FontSize", "FontName", "FontStrikethru", "FontUnderline"})
     EXPECT_FALSE(bolsa.Contiene(QLatin1String(k))) << k;
-  VyrLong vuelta;
+  Caja vuelta;
   ASSERT_TRUE(vuelta.ReadProperties(bolsa));
   EXPECT_TRUE(vuelta.FontBold() && vuelta.FontItalic() && vuelta.FontStrikethru()) << "kept through Font alone";
   EXPECT_EQ(vuelta.Font().pixelSize(), 19);
+}
+
+TEST(CajasNumericas, AtributosDeFuenteSobreLaFuenteDelEditor) {
+  AtributosDeFuente<VyrDouble>();
+  AtributosDeFuente<VyrLong>();
 }
 
 }  // namespace
