@@ -1,5 +1,6 @@
 #include "controls/option/VyrOption.h"
 
+#include <QApplication>
 #include <QEnterEvent>
 #include <QEvent>
 #include <QFontMetricsF>
@@ -221,6 +222,8 @@ void VyrOption::ClearGroup() {
     otra->Guardar(QStringLiteral("Value"), false);
     otra->Notificar(QStringLiteral("Value"));
     otra->DrawControl(true);
+    // The group's bold goes with the selection this button shows.
+    if (ValorLogico(QStringLiteral("SelectedBold"))) otra->SetFontBold(false);
   }
   SetGroupTabStops(true);
 }
@@ -254,6 +257,22 @@ void VyrOption::ParentResize() {
   } else if (ValorLogico(QStringLiteral("PictureAnimEnabled")) && ValorEntero(QStringLiteral("PictureFrames")) > 1 &&
              ValorLogico(QStringLiteral("Enabled"))) {
     animacion_.Iniciar(ValorEntero(QStringLiteral("PictureAnimDelay")), ValorEntero(QStringLiteral("PictureFrames")));
+  }
+}
+
+void VyrOption::showEvent(QShowEvent* e) {
+  ControlVyr::showEvent(e);
+  FocusSelectedOption();
+}
+
+void VyrOption::FocusSelectedOption() {
+  auto* enfocada = qobject_cast<VyrOption*>(QApplication::focusWidget());
+  if (!enfocada || !parentWidget() || enfocada->parentWidget() != parentWidget()) return;
+  for (VyrOption* o : parentWidget()->findChildren<VyrOption*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (o->Value()) {
+      o->setFocus(Qt::OtherFocusReason);
+      return;
+    }
   }
 }
 

@@ -120,12 +120,15 @@ class VyrOption : public ControlVyr, public MiembrosFuenteVyr {
   void keyReleaseEvent(QKeyEvent* e) override;
   void enterEvent(QEnterEvent* e) override;
   bool eventFilter(QObject* objeto, QEvent* evento) override;
+  // Shown with the focus on an option of its group: the focus goes to the group's chosen option.
+  void showEvent(QShowEvent* e) override;
 
  private:
   void DeclararTabla();
   // Selects this button without the put's own Click (the user's selection raises its own).
   void Seleccionar();
   void ClearGroup();
+  void FocusSelectedOption();
   void SetGroupTabStops(bool soloElegidos);
   QPixmap PictureActual() const;
   // The PNG flag of the picture PictureActual gives.

@@ -580,6 +580,35 @@ TEST(VyrOption, NegritaDeLaElegida) {
   EXPECT_TRUE(b->font().bold());
   b->FijarPropiedad(QStringLiteral("SelectedBold"), false);
   EXPECT_FALSE(b->font().bold()) << "bold set by the selection goes with SelectedBold";
+  // The chosen option's SelectedBold decides: the one it clears loses a bold of its own too.
+  a->FijarPropiedad(QStringLiteral("SelectedBold"), true);
+  b->SetFontBold(true);
+  a->SetValue(true);
+  EXPECT_FALSE(b->FontBold());
+}
+
+// Shown while the focus sits on an option of its group, an option hands the focus to the chosen one.
+TEST(VyrOption, AlMostrarseElFocoVaALaElegida) {
+  QWidget forma;
+  auto* marco = new QWidget(&forma);
+  auto* fuera = new VyrOption(&forma);
+  std::vector<VyrOption*> grupo;
+  for (int i = 0; i < 3; ++i) {
+    grupo.push_back(new VyrOption(marco));
+    grupo.back()->setGeometry(0, 22 * i, 120, 21);
+  }
+  fuera->setGeometry(130, 0, 120, 21);
+  grupo[2]->SetValue(true);
+  forma.resize(260, 80);
+  forma.show();
+  Enfocar(grupo[0]);
+  grupo[1]->hide();
+  grupo[1]->show();
+  EXPECT_TRUE(grupo[2]->hasFocus());
+  Enfocar(fuera);
+  grupo[1]->hide();
+  grupo[1]->show();
+  EXPECT_TRUE(fuera->hasFocus()) << "a focus outside the group stays";
 }
 
 TEST(VyrOption, FlechasMuevenElFocoSinElegir) {
