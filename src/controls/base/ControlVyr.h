@@ -209,6 +209,11 @@ class ControlVyr : public QWidget {
   // Each key is read on its own: a stored value that cannot be converted leaves that property at
   // its key default and the other keys are still read (ReadProperties then returns false).
   bool leerClavesPorSeparado_ = false;
+  // Hover that starts only with a move, no button held, over the control's own surface: entering
+  // straight over an inner part (the edit, a spin button) starts none.
+  bool hoverPorMovimiento_ = false;
+  // The pointer is over the control from now on: MouseEnter and the hover look.
+  void EmpezarHover(Qt::MouseButtons botones, Qt::KeyboardModifiers teclas, const QPointF& pos);
 
  private:
   friend class MiembrosFuenteVyr;

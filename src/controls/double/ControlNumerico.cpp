@@ -161,6 +161,7 @@ ControlNumerico::ControlNumerico(bool entero, const QString& titulo, const QStri
       giroAbajo_(new BotonGiro(this, false)),
       // A held spin steps at the press, again after 500 ms, then every 70 ms (60 ms in the integer box).
       repeticion_(std::make_unique<RepeticionVyr>(500, entero ? 60 : 70, 500)) {
+  hoverPorMovimiento_ = true;
   edit_->setFrame(false);
   edit_->setTextMargins(0, 0, 0, 0);
   edit_->setContextMenuPolicy(Qt::NoContextMenu);
