@@ -389,6 +389,29 @@ TEST(VyrDouble, DeshabilitadaYAltoMinimo) {
   EXPECT_GE(v.caja->height(), v.Edit()->height() + 2) << "grown to its text and frame";
 }
 
+// A newly placed box is at least 285 twips (19 pixels) high after its first pass; a loaded one only
+// grows to its text and frame, and with a look that asks for none keeps its height.
+TEST(CajasNumericas, AltoDeUnaCajaNueva) {
+  struct Caso {
+    const char* nombre;
+    bool nueva;
+    int alto, esperado;
+  };
+  const Caso casos[] = {
+      {"new and low: raised to 285 twips", true, 10, 19},
+      {"new and tall enough: kept", true, 25, 25},
+      {"loaded, no frame to fit: kept low", false, 10, 10},
+  };
+  for (const Caso& c : casos) {
+    VyrDouble d;
+    d.resize(100, c.alto);
+    if (c.nueva) d.InitProperties();
+    else ASSERT_TRUE(d.ReadProperties(BolsaPropiedades{{QStringLiteral("Appearance"), 2}}));
+    d.Redisponer();
+    EXPECT_EQ(d.height(), c.esperado) << c.nombre;
+  }
+}
+
 // Integer box, limits -100 and 100.
 TEST(VyrLong, FiltroDeTeclasEntero) {
   const CasoTecla casos[] = {
