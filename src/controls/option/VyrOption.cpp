@@ -246,7 +246,15 @@ bool VyrOption::SetPictureAnimDelay(int valor) {
   return FijarSinPintar(QStringLiteral("PictureAnimDelay"), valor);
 }
 
-void VyrOption::SetPictureAnimEnabled(bool valor) { FijarAnimacionImagen(animacion_, valor, !qvariant_cast<QPixmap>(Valor(QStringLiteral("Picture"))).isNull()); }
+void VyrOption::SetPictureAnimEnabled(bool valor) {
+  // The state pictures replace the strip: nothing animates while they are on.
+  if (valor && ValorLogico(QStringLiteral("PictureSelect"))) {
+    FijarSinPintar(QStringLiteral("PictureAnimEnabled"), true);
+    animacion_.Detener();
+    return;
+  }
+  FijarAnimacionImagen(animacion_, valor, !qvariant_cast<QPixmap>(Valor(QStringLiteral("Picture"))).isNull());
+}
 
 void VyrOption::ParentResize() {
   if (ParentResizeDone) return;

@@ -548,6 +548,12 @@ TEST(VyrOption, ImagenAnimadaYGris) {
     vistos << Px(*op.o, c.x(), c.y());
   }
   EXPECT_EQ(vistos, (QList<QColor>{Qt::red, Qt::green, Qt::blue, Qt::yellow, Qt::red}));
+  // With the state pictures on, turning the animation on stops it instead.
+  op.o->FijarPropiedad(QStringLiteral("PictureSelect"), true);
+  op.o->FijarPropiedad(QStringLiteral("PictureAnimEnabled"), true);
+  EXPECT_FALSE(op.o->AnimacionActiva());
+  EXPECT_TRUE(op.o->Propiedad(QStringLiteral("PictureAnimEnabled")).toBool());
+  op.o->FijarPropiedad(QStringLiteral("PictureSelect"), false);
   // Disabled: dark tones (black included) become the shadow colour; a pale frame vanishes.
   op.o->FijarPropiedad(QStringLiteral("PictureAnimEnabled"), false);
   op.o->FijarPropiedad(QStringLiteral("PictureFrames"), 1);
