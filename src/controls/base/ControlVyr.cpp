@@ -458,13 +458,17 @@ void ControlVyr::resizeEvent(QResizeEvent* e) {
 
 void ControlVyr::enterEvent(QEnterEvent* e) {
   QWidget::enterEvent(e);
+  if (!hoverPorMovimiento_) EmpezarHover(e->buttons(), e->modifiers(), e->position());
+}
+
+void ControlVyr::EmpezarHover(Qt::MouseButtons botones, Qt::KeyboardModifiers teclas, const QPointF& pos) {
   if (mouseInside_ || !isEnabled()) return;
   mouseInside_ = true;
-  lastButton_ = BotonesVB(e->buttons());
-  lastShift_ = EstadoShiftVB(e->modifiers());
-  lastX_ = static_cast<float>(e->position().x());
-  lastY_ = static_cast<float>(e->position().y());
-  if (entradaSinMovimiento_) puntoEntrada_ = e->position();
+  lastButton_ = BotonesVB(botones);
+  lastShift_ = EstadoShiftVB(teclas);
+  lastX_ = static_cast<float>(pos.x());
+  lastY_ = static_cast<float>(pos.y());
+  if (entradaSinMovimiento_) puntoEntrada_ = pos;
   emit MouseEnter(lastButton_, lastShift_, lastX_, lastY_);
   CambioHover(true);
 }
@@ -497,6 +501,15 @@ void ControlVyr::mouseReleaseEvent(QMouseEvent* e) {
 
 void ControlVyr::mouseMoveEvent(QMouseEvent* e) {
   if (DelInterior(e)) return;
+  if (hoverPorMovimiento_) {
+    const QPointF pos = e->position();
+    if (e->buttons() != Qt::NoButton || pos.x() < 0 || pos.y() < 0 || pos.x() >= width() || pos.y() >= height()) return;
+    if (!mouseInside_) {
+      // The first such move enters; it raises MouseEnter, not MouseMove.
+      EmpezarHover(e->buttons(), e->modifiers(), pos);
+      return;
+    }
+  }
   const std::optional<QPointF> entrada = std::exchange(puntoEntrada_, std::nullopt);
   if (entrada && *entrada == e->position() && e->buttons() == Qt::NoButton) return;
   lastButton_ = BotonesVB(e->buttons());

@@ -218,6 +218,11 @@ class ControlVyr : public QWidget {
   bool ilegibleEnCero_ = false;
   // The move that brings the pointer in raises MouseEnter alone, not MouseMove as well.
   bool entradaSinMovimiento_ = false;
+  // Hover that starts only with a move, no button held, over the control's own surface: entering
+  // straight over an inner part (the edit, a spin button) starts none.
+  bool hoverPorMovimiento_ = false;
+  // The pointer is over the control from now on: MouseEnter and the hover look.
+  void EmpezarHover(Qt::MouseButtons botones, Qt::KeyboardModifiers teclas, const QPointF& pos);
 
  private:
   friend class MiembrosFuenteVyr;

@@ -218,6 +218,22 @@ void CajaLlena(QPainter& p, int x1, int y1, int x2, int y2, uint32_t rgb) {
              ColorQt(rgb));
 }
 
+void RectanguloFoco(QPainter& p, const QRect& rect, uint32_t rgb) {
+  if (rect.isEmpty()) return;
+  const QColor c = ColorQt(rgb);
+  auto punto = [&](int x, int y) {
+    if (((x + y) & 1) == 0) p.fillRect(QRect(x, y, 1, 1), c);
+  };
+  for (int x = rect.left(); x <= rect.right(); ++x) {
+    punto(x, rect.top());
+    if (rect.bottom() != rect.top()) punto(x, rect.bottom());
+  }
+  for (int y = rect.top() + 1; y < rect.bottom(); ++y) {
+    punto(rect.left(), y);
+    if (rect.right() != rect.left()) punto(rect.right(), y);
+  }
+}
+
 void TextoEnPasadas(QPainter& p, const QString& texto, const QRect& rect, uint32_t banderas,
                     const std::vector<PasadaTexto>& pasadas, uint32_t frente) {
   for (const PasadaTexto& s : pasadas) {

@@ -129,6 +129,9 @@ void Marco3D(QPainter& p, int W, int H, int estilo, bool colorPropio, uint32_t b
 
 // Filled box with both corners included, as the surface's own box drawing.
 void CajaLlena(QPainter& p, int x1, int y1, int x2, int y2, uint32_t rgb);
+// The dotted focus frame of `rect` (corners included): every other pixel of its edge, on the
+// surface's checkerboard, as the platform's focus rectangle.
+void RectanguloFoco(QPainter& p, const QRect& rect, uint32_t rgb);
 
 // A text pass: the caption drawn moved by (dx, dy) in a colour.
 struct PasadaTexto {

@@ -161,6 +161,7 @@ ControlNumerico::ControlNumerico(bool entero, const QString& titulo, const QStri
       giroAbajo_(new BotonGiro(this, false)),
       // A held spin steps at the press, again after 500 ms, then every 70 ms (60 ms in the integer box).
       repeticion_(std::make_unique<RepeticionVyr>(500, entero ? 60 : 70, 500)) {
+  hoverPorMovimiento_ = true;
   edit_->setFrame(false);
   edit_->setTextMargins(0, 0, 0, 0);
   edit_->setContextMenuPolicy(Qt::NoContextMenu);
@@ -722,12 +723,13 @@ void ControlNumerico::OrganizarPartes() {
       ancho = W - (2 * B + 2) - (giro ? S : 1);
       izquierda = B;
     } else {
-      ancho = W - 2 * B;
+      // Centred, the integer box's edit ends at the spin buttons; the real-number box's runs under them.
+      ancho = W - 2 * B - (giro && entero_ ? S : 0);
       izquierda = B;
     }
   } else if (apariencia == Standard3DAppearance && estilo >= 0 && estilo <= 5) {
     look = 'C';
-    ancho = alineacion == 2 ? (giro ? W - 2 - S : W - 4) : W - 6 - (giro ? S : 0);
+    ancho = alineacion == 2 ? (giro ? W - (entero_ ? 4 : 2) - S : W - 4) : W - 6 - (giro ? S : 0);
     izquierda = alineacion == 0 ? 4 : 2;
   } else if (apariencia == Standard3DAppearance && estilo == 6) {
     look = 'D';

@@ -98,6 +98,8 @@ class ControlNumerico : public ControlVyr {
   QFont Font() const { return qvariant_cast<QFont>(Valor(QStringLiteral("Font"))); }
   void SetFont(const QFont& f) { FijarPropiedad(QStringLiteral("Font"), f); }
   bool ButtonSpin() const { return ValorLogico(QStringLiteral("ButtonSpin")); }
+  // The edit shows no selection once the focus has left: leaving rewrites its text.
+  bool HideSelection() const { return true; }
 
   // The integer box (no decimals).
   bool EsEntero() const { return entero_; }

@@ -4,7 +4,8 @@ namespace cimbra {
 
 VyrDouble::VyrDouble(QWidget* padre)
     : ControlNumerico(false, QStringLiteral("Kesto DoubleSingle Error"), QStringLiteral("XPGetTheme"),
-                      QStringLiteral("WinTheme"), padre) {
+                      QStringLiteral("WinTheme"), padre),
+      MiembrosFuenteVyr(this) {
   using C = ClaseValor;
   DeclararComunes();
   DeclararKept(QStringLiteral("MaxValue"), C::Real, 900000000000.0, Regla::Nada);

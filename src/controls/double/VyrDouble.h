@@ -7,7 +7,7 @@
 
 namespace cimbra {
 
-class VyrDouble : public ControlNumerico {
+class VyrDouble : public ControlNumerico, public MiembrosFuenteVyr {
   Q_OBJECT
 
  public:

@@ -1,5 +1,6 @@
 #include "controls/option/VyrOption.h"
 
+#include <QApplication>
 #include <QEnterEvent>
 #include <QEvent>
 #include <QFontMetricsF>
@@ -221,6 +222,8 @@ void VyrOption::ClearGroup() {
     otra->Guardar(QStringLiteral("Value"), false);
     otra->Notificar(QStringLiteral("Value"));
     otra->DrawControl(true);
+    // The group's bold goes with the selection this button shows.
+    if (ValorLogico(QStringLiteral("SelectedBold"))) otra->SetFontBold(false);
   }
   SetGroupTabStops(true);
 }
@@ -243,7 +246,15 @@ bool VyrOption::SetPictureAnimDelay(int valor) {
   return FijarSinPintar(QStringLiteral("PictureAnimDelay"), valor);
 }
 
-void VyrOption::SetPictureAnimEnabled(bool valor) { FijarAnimacionImagen(animacion_, valor, !qvariant_cast<QPixmap>(Valor(QStringLiteral("Picture"))).isNull()); }
+void VyrOption::SetPictureAnimEnabled(bool valor) {
+  // The state pictures replace the strip: nothing animates while they are on.
+  if (valor && ValorLogico(QStringLiteral("PictureSelect"))) {
+    FijarSinPintar(QStringLiteral("PictureAnimEnabled"), true);
+    animacion_.Detener();
+    return;
+  }
+  FijarAnimacionImagen(animacion_, valor, !qvariant_cast<QPixmap>(Valor(QStringLiteral("Picture"))).isNull());
+}
 
 void VyrOption::ParentResize() {
   if (ParentResizeDone) return;
@@ -254,6 +265,22 @@ void VyrOption::ParentResize() {
   } else if (ValorLogico(QStringLiteral("PictureAnimEnabled")) && ValorEntero(QStringLiteral("PictureFrames")) > 1 &&
              ValorLogico(QStringLiteral("Enabled"))) {
     animacion_.Iniciar(ValorEntero(QStringLiteral("PictureAnimDelay")), ValorEntero(QStringLiteral("PictureFrames")));
+  }
+}
+
+void VyrOption::showEvent(QShowEvent* e) {
+  ControlVyr::showEvent(e);
+  FocusSelectedOption();
+}
+
+void VyrOption::FocusSelectedOption() {
+  auto* enfocada = qobject_cast<VyrOption*>(QApplication::focusWidget());
+  if (!enfocada || !parentWidget() || enfocada->parentWidget() != parentWidget()) return;
+  for (VyrOption* o : parentWidget()->findChildren<VyrOption*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (o->Value()) {
+      o->setFocus(Qt::OtherFocusReason);
+      return;
+    }
   }
 }
 
@@ -501,7 +528,10 @@ void VyrOption::DrawWinOption(QPainter& p) {
   const int al = ValorEntero(QStringLiteral("Alignment"));
   if (al != 0 && al != 1) return;
   const int W = width(), H = height(), PW = PictureWidth;
-  const bool justificada = ValorEntero(QStringLiteral("PictureAlignment")) == (al == 0 ? LeftJustifyPicture : RightJustifyPicture);
+  // The built-in marks know the four picture places only.
+  const int pa = ValorEntero(QStringLiteral("PictureAlignment"));
+  if (pa < 0 || pa > 3) return;
+  const bool justificada = pa == (al == 0 ? LeftJustifyPicture : RightJustifyPicture);
   // The built-in marks keep one pixel from the edge whatever the border inset.
   const int x = al == 0 ? (justificada ? PW + 1 : 1) : (justificada ? W - MarkWidth - PW - 1 : W - MarkWidth - 1);
   const int y = (H - MarkHeight) / 2;
@@ -652,62 +682,120 @@ void VyrOption::DrawCustomOption(QPainter& p) {
   Punto(p, X0, Y0, Deshabilitado() ? SysColors[3] : mark);
 }
 
+std::optional<LugarCaption> UbicarCaption(const MedidasCaption& m, PintorCaption pintor,
+                                          const std::function<int(const QRect&, uint32_t)>& altoEnvuelto) {
+  const int al = m.alignment, pa = m.pictureAlignment;
+  if ((al != 0 && al != 1) || pa < 0 || pa > 3) return std::nullopt;
+  const int W = m.W, H = m.H, MW = m.MW, I = m.I, PW = m.PW, P = m.P;
+  const double TW = m.TW, TH = m.TH;
+  const bool plano = pintor == PintorCaption::Plano, relieve = pintor == PintorCaption::Relieve;
+  const bool imagenDerecha = pa == 1 || pa == 3;
+  LugarCaption r;
+  RectGdi& T = r.texto;
+  RectGdi& F = r.foco;
+  T = {0, 0, W, H};
+  r.banderas = (al == 1 ? uint32_t{DT_RIGHT} : 0u) | (m.envuelta ? uint32_t{DT_WORDBREAK} : uint32_t{DT_SINGLELINE});
+  if (!m.envuelta) {
+    T.top = Rnd(H - TH) / 2;
+    if (al == 0 && imagenDerecha) {
+      T.left = pintor == PintorCaption::Efecto ? MW + 5 : MW + I + 5;
+      if (TW + 1 > T.Ancho() + P) T.right = W - P;
+      F.left = T.left - 1;
+      F.right = TW + 1 > T.Ancho() + P ? T.right + 1 : Rnd(TW + T.left + 2);
+      F.bottom = plano ? Rnd(TH + T.top + 2) : Rnd(TH + T.top + 3);
+    } else if (al == 0) {
+      T.left = MW + P + 5;
+      const bool llena = TW + 2 > T.Ancho();
+      F.left = plano ? T.left - 3 : T.left - 2;
+      if (plano && m.borde) F.right = llena ? W - 2 : W - 4;
+      else F.right = llena ? W - 1 : Rnd(TW + T.left + (plano ? 3 : 2));
+      F.bottom = plano ? Rnd(TH + T.top + 1) + 1 : relieve ? Rnd(TH + T.top + 2) : Rnd(TH + T.top + 3);
+    } else if (imagenDerecha) {
+      T.left = Rnd(W - (TW + MW + P + 5 + 3));
+      T.right = relieve ? W - MW - P - I - 5 : W - MW - P - 5;
+      if (TW + 1 > T.Ancho() + (relieve ? -P : P)) T.left = 0;
+      F.left = TW + 1 > T.Ancho() + P ? 0 : Rnd(W - (TW + MW + 5 + 2 + P));
+      F.right = T.right + 3;
+      F.bottom = Rnd(TH + T.top + 3);
+    } else {
+      T.left = Rnd(W - (TW + MW + 5 + 3));
+      T.right = W - MW - I - 5;
+      if (TW + 1 > T.Ancho() + (relieve ? P : -P)) T.left = PW + 3;
+      F.left = TW + 1 > T.Ancho() + P ? P : Rnd(W - (TW + MW + 5 + 2) - I);
+      F.right = T.right + 3;
+      F.bottom = Rnd(TH + T.top + 3);
+    }
+  } else {
+    // Measured first in M, whose right edge may differ from the text's by the picture's room.
+    RectGdi M{0, 0, W, H};
+    if (al == 0 && imagenDerecha) {
+      M.left = T.left = MW + 5;
+      if (TW + 2 > W - M.left + (relieve ? P : -P)) M.right = W - P;
+      if (TW + 1 > W - T.left + (relieve ? P : -P)) T.right = W - P;
+    } else if (al == 0) {
+      M.left = T.left = MW + P + 5;
+    } else if (imagenDerecha) {
+      M.left = T.left = std::max(0, Rnd(W - (TW + MW + 5 + 2 + P)));
+      M.right = T.right = W - MW - P - 5;
+    } else {
+      M.left = T.left = std::max(PW + 3, Rnd(W - (TW + MW + 5 + 2)));
+      M.right = T.right = W - MW - 5;
+    }
+    const int B = altoEnvuelto(M.Qt(), r.banderas);
+    T.top = (H - B) / 2;
+    if (al == 0 && imagenDerecha) {
+      F.left = T.left - 1;
+      const bool llena = plano ? TW + 1 > T.Ancho() - P : TW + 2 > T.Ancho();
+      F.right = llena ? T.right + 1 : Rnd(TW + T.left + 2);
+      F.bottom = T.top + B + (relieve ? 4 : 3);
+    } else if (al == 0) {
+      F.left = plano ? T.left - 1 : T.left - 2;
+      F.right = TW + 2 > T.Ancho() ? W - 1 : Rnd(TW + T.left + 2);
+      F.bottom = T.top + B + 3;
+    } else if (imagenDerecha) {
+      F.left = TW + 1 > T.Ancho() + P ? 0 : Rnd(W - (TW + MW + 5 + 2 + P));
+      F.right = T.right + 3;
+      F.bottom = T.top + B + 4;
+    } else {
+      F.left = TW + 1 > T.Ancho() + P ? P : Rnd(W - (TW + MW + 5 + 2));
+      F.right = T.right + 3;
+      F.bottom = T.top + B + (plano ? 3 : 4);
+    }
+  }
+  F.top = std::max(0, T.top - 2);
+  F.bottom = std::min(H, F.bottom);
+  return r;
+}
+
 void VyrOption::DrawCaptionAll(QPainter& p) {
-  texto_ = QRect();
-  const int al = ValorEntero(QStringLiteral("Alignment")), pa = ValorEntero(QStringLiteral("PictureAlignment"));
-  if ((al != 0 && al != 1) || pa < 0 || pa > 3) return;
+  texto_ = foco_ = QRect();
   const bool efecto = ValorLogico(QStringLiteral("CaptionEffect"));
   const bool relieve = !efecto && Appearance() == Standard3DOption;
-  const int W = width(), H = height(), MW = MarkWidth, I = BorderInset, PW = PictureWidth;
-  const int P = PictureActual().isNull() ? I : PW + I + 3;
+  const PintorCaption pintor = efecto ? PintorCaption::Efecto : relieve ? PintorCaption::Relieve : PintorCaption::Plano;
+  const int W = width(), H = height();
   const QFontMetricsF fm(font());
   const QString caption = Caption();
-  const double TW = fm.horizontalAdvance(QString(caption).remove(QLatin1Char('&'))), TH = fm.height();
-  const bool imagenDerecha = pa == RightCaptionPicture || pa == RightJustifyPicture;
-  const bool envuelta = ValorEntero(QStringLiteral("CaptionStyle")) != 0;
-  uint32_t banderas = al == 1 ? uint32_t{DT_RIGHT} : 0u;
-  QRect T(0, 0, W, H);
-  int B = 0;
-  if (!envuelta) {
-    banderas |= DT_SINGLELINE;
-    T.setTop(Rnd(H - TH) / 2);
-    if (al == 0 && imagenDerecha) {
-      T.setLeft(efecto ? MW + 5 : MW + I + 5);
-      T.setRight(W - 1);
-      if (TW + 1 > T.width() + P) T.setRight(W - P - 1);
-    } else if (al == 0) {
-      T.setLeft(MW + P + 5);
-      T.setRight(W - 1);
-    } else if (imagenDerecha) {
-      T.setLeft(Rnd(W - (TW + MW + P + 5 + 3)));
-      T.setRight((relieve ? W - MW - P - I - 5 : W - MW - P - 5) - 1);
-      if (TW + 1 > T.width() + (relieve ? -P : P)) T.setLeft(0);
-    } else {
-      T.setLeft(Rnd(W - (TW + MW + 5 + 3)));
-      T.setRight(W - MW - I - 5 - 1);
-      if (TW + 1 > T.width() + (relieve ? P : -P)) T.setLeft(PW + 3);
-    }
-    T.setBottom(H - 1);
-  } else {
-    banderas |= DT_WORDBREAK;
-    int l = 0, r = W;
-    if (al == 0 && imagenDerecha) {
-      l = MW + 5;
-      if (TW + 1 > W - l - P) r = W - P;
-    } else if (al == 0) {
-      l = MW + P + 5;
-    } else if (imagenDerecha) {
-      l = std::max(0, Rnd(W - (TW + MW + 5 + 2 + P)));
-      r = W - MW - P - 5;
-    } else {
-      l = std::max(PW + 3, Rnd(W - (TW + MW + 5 + 2)));
-      r = W - MW - 5;
-    }
-    QRect M(l, 0, std::max(1, r - l), H);
-    DrawTextVyr(p, caption, M, banderas | DT_CALCRECT);
-    B = M.height();
-    T = QRect(QPoint(l, (H - B) / 2), QPoint(r - 1, H - 1));
-  }
+  MedidasCaption m;
+  m.W = W;
+  m.H = H;
+  m.MW = MarkWidth;
+  m.I = BorderInset;
+  m.PW = PictureWidth;
+  m.P = PictureActual().isNull() ? BorderInset : PictureWidth + BorderInset + 3;
+  m.TW = fm.horizontalAdvance(QString(caption).remove(QLatin1Char('&')));
+  m.TH = fm.height();
+  m.alignment = ValorEntero(QStringLiteral("Alignment"));
+  m.pictureAlignment = ValorEntero(QStringLiteral("PictureAlignment"));
+  m.envuelta = ValorEntero(QStringLiteral("CaptionStyle")) != 0;
+  m.borde = ValorLogico(QStringLiteral("BorderOption")) || ValorLogico(QStringLiteral("RectangleOption"));
+  const auto lugar = UbicarCaption(m, pintor, [&](const QRect& M, uint32_t banderas) {
+    QRect medida = M;
+    DrawTextVyr(p, caption, medida, banderas | DT_CALCRECT);
+    return medida.height();
+  });
+  if (!lugar) return;
+  const QRect T = lugar->texto.Qt();
+  const uint32_t banderas = lugar->banderas;
   texto_ = T;
   const bool gris = Deshabilitado();
   const uint32_t S = SysColors[3], L = SysColors[6];
@@ -738,21 +826,14 @@ void VyrOption::DrawCaptionAll(QPainter& p) {
     }
   }
   if (conTexto) TextoEnPasadas(p, caption, T, banderas, pasadas, cara);
-  // The dotted focus rectangle around the caption.
+  // The dotted focus rectangle around the caption; the plain caption of the rectangle look leaves
+  // the focus to the rectangle's fill.
   const bool foco = !caption.trimmed().isEmpty() && ValorLogico(QStringLiteral("DrawFocus")) &&
                     !ValorLogico(QStringLiteral("Locked")) && hasFocus() && !gris &&
-                    !(ValorLogico(QStringLiteral("RectangleOption")) && !efecto && !relieve);
+                    !(ValorLogico(QStringLiteral("RectangleOption")) && pintor == PintorCaption::Plano);
   if (foco) {
-    const int alto = envuelta ? B : Rnd(TH);
-    const int izq = al == 0 ? T.left() - 1 : std::max(0, Rnd(T.right() + 1 - TW)) - 1;
-    const int der = std::min(W - 1, al == 0 ? Rnd(TW + T.left() + 2) : T.right() + 2);
-    QRect F(QPoint(izq, std::max(0, T.top() - 2)), QPoint(der - 1, std::min(H, T.top() + alto + 2) - 1));
-    p.save();
-    QPen punteado(ColorQt(SysColors[7]), 1, Qt::DotLine);
-    p.setPen(punteado);
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(F.adjusted(0, 0, -1, -1));
-    p.restore();
+    foco_ = lugar->foco.Qt();
+    RectanguloFoco(p, foco_, SysColors[7]);
   }
 }
 

@@ -3,6 +3,8 @@
 // gradient), a caption with relief or outline effects, an optional (animated) picture, and the
 // group rule: choosing one clears the other options of the same container.
 #include <QPixmap>
+#include <functional>
+#include <optional>
 
 #include "controls/base/AcercaVyr.h"
 #include "controls/base/AnimacionVyr.h"
@@ -10,6 +12,39 @@
 #include "controls/base/VyrGradiente.h"
 
 namespace cimbra {
+
+// A rectangle as the painters work it: right and bottom edges exclusive.
+struct RectGdi {
+  int left = 0, top = 0, right = 0, bottom = 0;
+  int Ancho() const { return right - left; }
+  QRect Qt() const { return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)); }
+  bool operator==(const RectGdi&) const = default;
+};
+
+// The three caption painters: plain, 3-D relief (the classic look) and outlined effect. Each lays
+// out its caption and its focus rectangle with a few offsets of its own.
+enum class PintorCaption { Plano, Relieve, Efecto };
+
+// What a caption's place depends on: the client size, the mark width, the border inset, the
+// picture's frame width and the room it takes (`P`), the caption's measured size, the two
+// alignments, the wrapped style and whether the plain border is on.
+struct MedidasCaption {
+  int W = 0, H = 0, MW = 0, I = 0, PW = 0, P = 0;
+  double TW = 0, TH = 0;
+  int alignment = 0, pictureAlignment = 0;
+  bool envuelta = false, borde = false;
+};
+
+struct LugarCaption {
+  RectGdi texto, foco;
+  uint32_t banderas = 0;  // DT_ flags the caption is drawn with
+};
+
+// The caption's text and focus rectangles. A wrapped caption is measured in a first rectangle
+// (`altoEnvuelto` gives the height its lines take there); empty when the alignments are not ones
+// the painters know.
+std::optional<LugarCaption> UbicarCaption(const MedidasCaption& m, PintorCaption pintor,
+                                          const std::function<int(const QRect&, uint32_t)>& altoEnvuelto);
 
 class VyrOption : public ControlVyr, public MiembrosFuenteVyr {
   Q_OBJECT
@@ -56,6 +91,8 @@ class VyrOption : public ControlVyr, public MiembrosFuenteVyr {
   QPoint PicturePos() const { return QPoint(PictureLeft, PictureTop); }
   QRect MarkRect() const { return marca_; }
   QRect TextRect() const { return texto_; }
+  // The dotted focus rectangle of the last paint (empty when none was drawn).
+  QRect FocusRect() const { return foco_; }
   int AnimFrame() const { return animacion_.Cuadro(); }
   bool AnimacionActiva() const { return animacion_.Activa(); }
 
@@ -83,12 +120,15 @@ class VyrOption : public ControlVyr, public MiembrosFuenteVyr {
   void keyReleaseEvent(QKeyEvent* e) override;
   void enterEvent(QEnterEvent* e) override;
   bool eventFilter(QObject* objeto, QEvent* evento) override;
+  // Shown with the focus on an option of its group: the focus goes to the group's chosen option.
+  void showEvent(QShowEvent* e) override;
 
  private:
   void DeclararTabla();
   // Selects this button without the put's own Click (the user's selection raises its own).
   void Seleccionar();
   void ClearGroup();
+  void FocusSelectedOption();
   void SetGroupTabStops(bool soloElegidos);
   QPixmap PictureActual() const;
   // The PNG flag of the picture PictureActual gives.
@@ -117,10 +157,10 @@ class VyrOption : public ControlVyr, public MiembrosFuenteVyr {
   bool ParentResizeDone = false;
   bool BoldBySelection = false;  // the font is bold because of SelectedBold
   bool ClickRaised = false;      // the user's space or left release has selected since the last put of Value
-  int BorderInset = 0, MarkWidth = 13, MarkHeight = 13, PictureWidth = 0, PictureHeight = 0;
+  int BorderInset = 0, MarkWidth = 0, MarkHeight = 0, PictureWidth = 0, PictureHeight = 0;
   int PictureLeft = 0, PictureTop = 0;
   QImage AnimBackground;
-  QRect marca_, texto_;
+  QRect marca_, texto_, foco_;
   QObject* formulario_ = nullptr;
 };
 

@@ -393,6 +393,49 @@ TEST(PinturaGiro, FlechasDeLosDibujos) {
 }
 
 // The boxes' frames in every look, read on the control's surface.
+// Where the edit and the spin buttons go in each look (100 x 30, border 1, spin buttons 17 wide):
+// left edge and width of the edit, and the up button's place and height.
+TEST(CajasNumericas, LugarDelEditorYDeLosGiros) {
+  struct Caso {
+    const char* nombre;
+    bool entero;
+    int appearance, estilo, alineacion;
+    bool giro;
+    int izquierda, ancho;
+    QRect arriba;
+  };
+  const QRect A(100 - 1 - 17, 1, 17, 15 - 1), C(100 - 2 - 17, 2, 17, 15 - 2), D(100 - 3 - 17, 3, 17, 15 - 3);
+  const Caso casos[] = {
+      {"own frame, left", false, 0, 1, 0, false, 3, 100 - 4 - 2, A},
+      {"own frame, left, spin", false, 0, 1, 0, true, 3, 100 - 4 - 17, A},
+      {"own frame, right", false, 0, 1, 1, false, 1, 100 - 4 - 1, A},
+      {"own frame, centred, spin: the edit runs under the buttons", false, 0, 1, 2, true, 1, 100 - 2, A},
+      {"integer, own frame, centred, spin: the edit ends at the buttons", true, 0, 1, 2, true, 1, 100 - 2 - 17, A},
+      {"3-D, left", false, 1, 1, 0, false, 4, 100 - 6, C},
+      {"3-D, right, spin", false, 1, 1, 1, true, 2, 100 - 6 - 17, C},
+      {"3-D, centred", false, 1, 1, 2, false, 2, 100 - 4, C},
+      {"3-D, centred, spin", false, 1, 1, 2, true, 2, 100 - 2 - 17, C},
+      {"integer, 3-D, centred, spin", true, 1, 1, 2, true, 2, 100 - 4 - 17, C},
+      {"GB raised, left, spin", false, 1, 6, 0, true, 5, 100 - 8 - 17, D},
+      {"GB raised, centred, spin: under the buttons in both boxes", true, 1, 6, 2, true, 3, 100 - 6, D},
+  };
+  for (const Caso& c : casos) {
+    std::unique_ptr<ControlNumerico> caja;
+    if (c.entero) caja = std::make_unique<VyrLong>();
+    else caja = std::make_unique<VyrDouble>();
+    caja->resize(100, 30);
+    caja->FijarPropiedad(QStringLiteral("Appearance"), c.appearance);
+    caja->FijarPropiedad(QStringLiteral("Border3DStyle"), c.estilo);
+    caja->FijarPropiedad(QStringLiteral("Alignment"), c.alineacion);
+    caja->FijarPropiedad(QStringLiteral("ButtonSpin"), c.giro);
+    caja->Redisponer();
+    EXPECT_EQ(caja->Editor()->x(), c.izquierda) << c.nombre;
+    EXPECT_EQ(caja->Editor()->width(), c.ancho) << c.nombre;
+    EXPECT_EQ(caja->BotonGiroArriba()->geometry(), c.arriba) << c.nombre;
+    EXPECT_EQ(caja->BotonGiroAbajo()->geometry(), c.arriba.translated(0, 15 - c.arriba.y())) << c.nombre;
+  }
+}
+
 TEST(VyrDouble, MarcosDeCadaAspecto) {
   const QColor luz = Rgb(ColorSistema(ColorLuzBoton)), sombra = Rgb(ColorSistema(ColorSombraBoton)),
                cara = Rgb(ColorSistema(ColorCaraBoton));

@@ -389,6 +389,29 @@ TEST(VyrDouble, DeshabilitadaYAltoMinimo) {
   EXPECT_GE(v.caja->height(), v.Edit()->height() + 2) << "grown to its text and frame";
 }
 
+// A newly placed box is at least 285 twips (19 pixels) high after its first pass; a loaded one only
+// grows to its text and frame, and with a look that asks for none keeps its height.
+TEST(CajasNumericas, AltoDeUnaCajaNueva) {
+  struct Caso {
+    const char* nombre;
+    bool nueva;
+    int alto, esperado;
+  };
+  const Caso casos[] = {
+      {"new and low: raised to 285 twips", true, 10, 19},
+      {"new and tall enough: kept", true, 25, 25},
+      {"loaded, no frame to fit: kept low", false, 10, 10},
+  };
+  for (const Caso& c : casos) {
+    VyrDouble d;
+    d.resize(100, c.alto);
+    if (c.nueva) d.InitProperties();
+    else ASSERT_TRUE(d.ReadProperties(BolsaPropiedades{{QStringLiteral("Appearance"), 2}}));
+    d.Redisponer();
+    EXPECT_EQ(d.height(), c.esperado) << c.nombre;
+  }
+}
+
 // Integer box, limits -100 and 100.
 TEST(VyrLong, FiltroDeTeclasEntero) {
   const CasoTecla casos[] = {
@@ -581,8 +604,64 @@ TEST(VyrDouble, ConFocoElTextoTecleadoSeMantiene) {
   EXPECT_EQ(v.caja->Texto(), QStringLiteral("7.000"));
 }
 
-TEST(VyrLong, AtributosDeFuenteSobreLaFuenteDelEditor) {
-  VyrLong l;
+// Hover of a box: it starts with a move, no button held, over the box's own margin; the frame then
+// takes WinBorderOverColor (with WinBorderEffect) and the text FontOverColor (with FontOverEffect).
+TEST(CajasNumericas, HoverPorElMargen) {
+  struct Caso {
+    const char* nombre;
+    bool efectoBorde, efectoFuente;
+    uint32_t marcoDentro;  // the frame's colour while the pointer is over the box
+  };
+  const uint32_t normal = RGBVyr(127, 157, 185), encima = 0x00FF0000u;
+  const Caso casos[] = {
+      {"border effect: the over frame", true, false, encima},
+      {"font effect alone: the normal frame, the over text", false, true, normal},
+      {"both", true, true, encima},
+  };
+  auto mover = [](QWidget* w, QPointF pos, Qt::MouseButtons botones) {
+    QMouseEvent e(QEvent::MouseMove, pos, w->mapToGlobal(pos), Qt::NoButton, botones, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+  };
+  for (const Caso& c : casos) {
+    VyrLong caja;
+    caja.resize(100, 24);
+    caja.FijarPropiedad(QStringLiteral("WinBorderEffect"), c.efectoBorde);
+    caja.FijarPropiedad(QStringLiteral("FontOverEffect"), c.efectoFuente);
+    caja.show();
+    QStringList eventos;
+    QObject::connect(&caja, &ControlVyr::MouseEnter, [&](int16_t b, int16_t, float x, float y) {
+      eventos << QStringLiteral("MouseEnter %1 %2,%3").arg(b).arg(x).arg(y);
+    });
+    QObject::connect(&caja, &ControlVyr::MouseMove, [&](int16_t, int16_t, float x, float y) {
+      eventos << QStringLiteral("MouseMove %1,%2").arg(x).arg(y);
+    });
+    QObject::connect(&caja, &ControlVyr::MouseExit, [&](int16_t b, int16_t, float x, float y) {
+      eventos << QStringLiteral("MouseExit %1 %2,%3").arg(b).arg(x).arg(y);
+    });
+    QEnterEvent entra(QPointF(30, 12), caja.mapToGlobal(QPointF(30, 12)), caja.mapToGlobal(QPointF(30, 12)));
+    QApplication::sendEvent(&caja, &entra);
+    mover(&caja, QPointF(1, 1), Qt::LeftButton);
+    mover(&caja, QPointF(100, 1), Qt::NoButton);
+    EXPECT_TRUE(eventos.isEmpty()) << c.nombre << ": entering over the edit, a held button, the far edge";
+    EXPECT_EQ(caja.Superficie().pixelColor(50, 0), ColorQt(normal)) << c.nombre;
+    mover(&caja, QPointF(1, 1), Qt::NoButton);
+    mover(&caja, QPointF(2, 1), Qt::NoButton);
+    EXPECT_EQ(caja.Superficie().pixelColor(50, 0), ColorQt(c.marcoDentro)) << c.nombre;
+    const QColor texto = caja.Editor()->palette().color(QPalette::Active, QPalette::Text);
+    EXPECT_EQ(texto, ColorQt(c.efectoFuente ? 0x000000FFu : ColorSistema(ColorTextoVentana))) << c.nombre;
+    QEvent sale(QEvent::Leave);
+    QApplication::sendEvent(&caja, &sale);
+    EXPECT_EQ(eventos, (QStringList{"MouseEnter 0 1,1", "MouseMove 2,1", "MouseExit 0 2,1"})) << c.nombre;
+    EXPECT_EQ(caja.Superficie().pixelColor(50, 0), ColorQt(normal)) << c.nombre;
+    EXPECT_EQ(caja.Editor()->palette().color(QPalette::Active, QPalette::Text), ColorQt(ColorSistema(ColorTextoVentana)))
+        << c.nombre;
+  }
+}
+
+// The six font members of either box are views of Font, kept through the "Font" key alone.
+template <class Caja>
+void AtributosDeFuente() {
+  Caja l;
   l.resize(120, 20);
   l.show();
   QStringList avisos;
@@ -601,7 +680,7 @@ TEST(VyrLong, AtributosDeFuenteSobreLaFuenteDelEditor) {
   EXPECT_EQ(l.Font().family(), QStringLiteral("Liberation Sans"));
   EXPECT_EQ(l.Font().pixelSize(), 19);
   EXPECT_NEAR(l.FontSize(), 14.25, 0.5);
-  auto* edit = l.findChild<QLineEdit*>();
+  auto* edit = l.template findChild<QLineEdit*>();
   ASSERT_NE(edit, nullptr);
   EXPECT_TRUE(edit->font().bold()) << "the inner edit takes the font";
   EXPECT_GE(l.sizeHint().height(), QFontMetrics(l.Font()).height() + 2) << "the box makes room for the larger text";
@@ -610,10 +689,15 @@ TEST(VyrLong, AtributosDeFuenteSobreLaFuenteDelEditor) {
   l.WriteProperties(bolsa);
   for (const char* k : {"FontBold", "FontItalic", "FontSize", "FontName", "FontStrikethru", "FontUnderline"})
     EXPECT_FALSE(bolsa.Contiene(QLatin1String(k))) << k;
-  VyrLong vuelta;
+  Caja vuelta;
   ASSERT_TRUE(vuelta.ReadProperties(bolsa));
   EXPECT_TRUE(vuelta.FontBold() && vuelta.FontItalic() && vuelta.FontStrikethru()) << "kept through Font alone";
   EXPECT_EQ(vuelta.Font().pixelSize(), 19);
+}
+
+TEST(CajasNumericas, AtributosDeFuenteSobreLaFuenteDelEditor) {
+  AtributosDeFuente<VyrDouble>();
+  AtributosDeFuente<VyrLong>();
 }
 
 }  // namespace

@@ -440,6 +440,91 @@ TEST(VyrOption, RectanguloFocoYBorde) {
   EXPECT_FALSE(sigue) << "a locked option draws no focus rectangle";
 }
 
+// The caption's text and focus rectangles of the three painters, for a 100 x 21 client, a 13-pixel
+// mark, no picture and a caption 40 x 13.
+TEST(VyrOption, LugarDelCaptionYDelFoco) {
+  struct Caso {
+    const char* nombre;
+    PintorCaption pintor;
+    int alignment;
+    bool borde;
+    RectGdi texto, foco;
+  };
+  const Caso casos[] = {
+      {"left mark, plain", PintorCaption::Plano, 0, false, {18, 4, 100, 21}, {15, 2, 61, 19}},
+      {"left mark, relief", PintorCaption::Relieve, 0, false, {18, 4, 100, 21}, {16, 2, 60, 19}},
+      {"left mark, effect", PintorCaption::Efecto, 0, false, {18, 4, 100, 21}, {16, 2, 60, 20}},
+      {"left mark, plain with the border: the frame reaches near the edge", PintorCaption::Plano, 0, true,
+       {18, 4, 100, 21}, {15, 2, 96, 19}},
+      {"right mark, plain", PintorCaption::Plano, 1, false, {39, 4, 82, 21}, {40, 2, 85, 20}},
+      {"right mark, relief", PintorCaption::Relieve, 1, false, {39, 4, 82, 21}, {40, 2, 85, 20}},
+      {"right mark, effect", PintorCaption::Efecto, 1, false, {39, 4, 82, 21}, {40, 2, 85, 20}},
+  };
+  for (const Caso& c : casos) {
+    const MedidasCaption m{.W = 100, .H = 21, .MW = 13, .TW = 40, .TH = 13, .alignment = c.alignment, .borde = c.borde};
+    const auto lugar = UbicarCaption(m, c.pintor, [](const QRect&, uint32_t) { return 13; });
+    ASSERT_TRUE(lugar) << c.nombre;
+    EXPECT_EQ(lugar->texto, c.texto) << c.nombre;
+    EXPECT_EQ(lugar->foco, c.foco) << c.nombre;
+  }
+  // A caption too wide for a right mark with the picture on the left starts just after the picture.
+  MedidasCaption ancho{.W = 100, .H = 21, .MW = 13, .PW = 16, .P = 19, .TW = 90, .TH = 13, .alignment = 1};
+  const auto lugar = UbicarCaption(ancho, PintorCaption::Plano, [](const QRect&, uint32_t) { return 13; });
+  ASSERT_TRUE(lugar);
+  EXPECT_EQ(lugar->texto.left, 19);
+  EXPECT_EQ(lugar->banderas, uint32_t{DT_SINGLELINE | DT_RIGHT});
+  // A wrapped caption is centred on the height its lines take.
+  ancho.envuelta = true;
+  ancho.alignment = 0;
+  ancho.pictureAlignment = 0;
+  const auto envuelta = UbicarCaption(ancho, PintorCaption::Plano, [](const QRect& M, uint32_t banderas) {
+    EXPECT_EQ(M.left(), 13 + 19 + 5);
+    EXPECT_EQ(banderas, uint32_t{DT_WORDBREAK});
+    return 17;
+  });
+  ASSERT_TRUE(envuelta);
+  EXPECT_EQ(envuelta->texto.top, 2);
+  EXPECT_EQ(envuelta->foco, (RectGdi{36, 0, 99, 21}));
+  ancho.pictureAlignment = 4;
+  EXPECT_FALSE(UbicarCaption(ancho, PintorCaption::Plano, [](const QRect&, uint32_t) { return 13; }))
+      << "a picture place the painters do not know: no caption";
+}
+
+// The focused option draws the dotted frame where its layout says, every other pixel of the edge.
+TEST(VyrOption, RectanguloDeFocoPunteado) {
+  for (int apariencia : {VyrOption::OfficeThemeOption, VyrOption::Standard3DOption}) {
+    Opcion op(apariencia);
+    Enfocar(op.o);
+    const QRect F = op.o->FocusRect();
+    ASSERT_FALSE(F.isEmpty()) << apariencia;
+    const QColor tinta = Rgb(ColorSistema(ColorTextoBoton));
+    for (int x = F.left(); x <= F.right(); ++x) {
+      EXPECT_EQ(Px(*op.o, x, F.top()) == tinta, ((x + F.top()) & 1) == 0) << apariencia << " x " << x;
+    }
+    for (int y = F.top() + 1; y < F.bottom(); ++y) {
+      EXPECT_EQ(Px(*op.o, F.left(), y) == tinta, ((F.left() + y) & 1) == 0) << apariencia << " y " << y;
+    }
+  }
+}
+
+// The built-in marks know four picture places; an Appearance outside the five looks paints no mark
+// and the caption then starts after a mark of no width.
+TEST(VyrOption, SinMarcaFueraDeLosValores) {
+  Opcion tema(VyrOption::WindowsThemeOption);
+  tema.o->FijarPropiedad(QStringLiteral("PictureAlignment"), 5);
+  EXPECT_TRUE(tema.o->MarkRect().isNull());
+  EXPECT_EQ(Px(*tema.o, 7, 10), Rgb(ColorSistema(ColorCaraBoton)));
+  QWidget forma;
+  auto* o = new VyrOption(&forma);
+  o->InitProperties();
+  o->FijarPropiedad(QStringLiteral("Appearance"), 7);
+  o->SetCaption(QStringLiteral("Zapata"));
+  o->resize(120, 21);
+  o->DrawControl(true);
+  EXPECT_TRUE(o->MarkRect().isNull());
+  EXPECT_EQ(o->TextRect().left(), 5);
+}
+
 QPixmap TiraOpcion(const std::vector<QColor>& colores, int lado) {
   QImage img(lado * static_cast<int>(colores.size()), lado, QImage::Format_RGB32);
   for (size_t i = 0; i < colores.size(); ++i)
@@ -463,6 +548,12 @@ TEST(VyrOption, ImagenAnimadaYGris) {
     vistos << Px(*op.o, c.x(), c.y());
   }
   EXPECT_EQ(vistos, (QList<QColor>{Qt::red, Qt::green, Qt::blue, Qt::yellow, Qt::red}));
+  // With the state pictures on, turning the animation on stops it instead.
+  op.o->FijarPropiedad(QStringLiteral("PictureSelect"), true);
+  op.o->FijarPropiedad(QStringLiteral("PictureAnimEnabled"), true);
+  EXPECT_FALSE(op.o->AnimacionActiva());
+  EXPECT_TRUE(op.o->Propiedad(QStringLiteral("PictureAnimEnabled")).toBool());
+  op.o->FijarPropiedad(QStringLiteral("PictureSelect"), false);
   // Disabled: dark tones (black included) become the shadow colour; a pale frame vanishes.
   op.o->FijarPropiedad(QStringLiteral("PictureAnimEnabled"), false);
   op.o->FijarPropiedad(QStringLiteral("PictureFrames"), 1);
@@ -495,6 +586,35 @@ TEST(VyrOption, NegritaDeLaElegida) {
   EXPECT_TRUE(b->font().bold());
   b->FijarPropiedad(QStringLiteral("SelectedBold"), false);
   EXPECT_FALSE(b->font().bold()) << "bold set by the selection goes with SelectedBold";
+  // The chosen option's SelectedBold decides: the one it clears loses a bold of its own too.
+  a->FijarPropiedad(QStringLiteral("SelectedBold"), true);
+  b->SetFontBold(true);
+  a->SetValue(true);
+  EXPECT_FALSE(b->FontBold());
+}
+
+// Shown while the focus sits on an option of its group, an option hands the focus to the chosen one.
+TEST(VyrOption, AlMostrarseElFocoVaALaElegida) {
+  QWidget forma;
+  auto* marco = new QWidget(&forma);
+  auto* fuera = new VyrOption(&forma);
+  std::vector<VyrOption*> grupo;
+  for (int i = 0; i < 3; ++i) {
+    grupo.push_back(new VyrOption(marco));
+    grupo.back()->setGeometry(0, 22 * i, 120, 21);
+  }
+  fuera->setGeometry(130, 0, 120, 21);
+  grupo[2]->SetValue(true);
+  forma.resize(260, 80);
+  forma.show();
+  Enfocar(grupo[0]);
+  grupo[1]->hide();
+  grupo[1]->show();
+  EXPECT_TRUE(grupo[2]->hasFocus());
+  Enfocar(fuera);
+  grupo[1]->hide();
+  grupo[1]->show();
+  EXPECT_TRUE(fuera->hasFocus()) << "a focus outside the group stays";
 }
 
 TEST(VyrOption, FlechasMuevenElFocoSinElegir) {
