@@ -327,7 +327,11 @@ VyrCombo::VyrCombo(QWidget* padre)
   DeclararPropiedad(QStringLiteral("Font"), C::Fuente, font(), {}, redisponer(QStringLiteral("Font"), -1));
   DeclararPropiedad(QStringLiteral("Appearance"), C::Entero16, 0, {}, redisponer(QStringLiteral("Appearance"), -1));
   DeclararPropiedad(QStringLiteral("CausesValidation"), C::Logico, true, {}, notificar(QStringLiteral("CausesValidation")));
-  DeclararPropiedad(QStringLiteral("MousePointer"), C::Entero16, 0, {}, notificar(QStringLiteral("MousePointer")));
+  // The frame strip takes a new pointer at once; the edit box takes it at the next layout.
+  DeclararPropiedad(QStringLiteral("MousePointer"), C::Entero16, 0, {}, [this](const QVariant& v) {
+    if (!FijarSinPintar(QStringLiteral("MousePointer"), v)) return;
+    setCursor(Puntero(Qt::ArrowCursor));
+  });
   DeclararPropiedad(QStringLiteral("OLEDragMode"), C::Entero16, 0, {}, notificar(QStringLiteral("OLEDragMode")));
   DeclararPropiedad(QStringLiteral("OLEDropMode"), C::Entero16, 0, {}, notificar(QStringLiteral("OLEDropMode")));
   DeclararPropiedad(QStringLiteral("RightToLeft"), C::Logico, false, {}, notificar(QStringLiteral("RightToLeft")));
@@ -768,6 +772,9 @@ void VyrCombo::Redisponer() {
   if (modelo_.ListCount() == 0) modelo_.FijarListIndexGuardado(-1);
   const int estilo = Style();
   text1_->setReadOnly(estilo == DropDownListStyle);
+  // The list style's box shows the arrow; the editable styles the control's own pointer.
+  setCursor(Puntero(Qt::ArrowCursor));
+  text1_->setCursor(estilo == DropDownListStyle ? QCursor(Qt::ArrowCursor) : Puntero(Qt::IBeamCursor));
   const int W = width(), H = height();
   const int top = (H - T) / 2 + 1;
   text1_->setGeometry(3, top, estilo == SimpleComboStyle ? W - 5 : W - 4 - kArrowSize, T);

@@ -397,3 +397,29 @@ TEST(VyrCombo, PaginaGeneral) {
 
 }  // namespace
 }  // namespace cimbra
+
+namespace cimbra {
+namespace {
+
+// The frame strip takes MousePointer at once; the edit box at the next layout, and in the list
+// style it keeps the arrow.
+TEST(VyrCombo, PunteroDelMarcoYDelCuadro) {
+  struct Caso {
+    int estilo;
+    Qt::CursorShape cuadroAntes, cuadroDespues;
+  };
+  for (const Caso c : {Caso{VyrCombo::DropDownComboStyle, Qt::IBeamCursor, Qt::WaitCursor},
+                       Caso{VyrCombo::DropDownListStyle, Qt::ArrowCursor, Qt::ArrowCursor}}) {
+    VyrCombo combo;
+    combo.SetStyle(c.estilo);
+    EXPECT_EQ(combo.Editor()->cursor().shape(), c.cuadroAntes) << c.estilo;
+    combo.FijarPropiedad(QStringLiteral("MousePointer"), 11);
+    EXPECT_EQ(combo.cursor().shape(), Qt::WaitCursor) << c.estilo;
+    EXPECT_EQ(combo.Editor()->cursor().shape(), c.cuadroAntes) << "not before the next layout";
+    combo.Redisponer();
+    EXPECT_EQ(combo.Editor()->cursor().shape(), c.cuadroDespues) << c.estilo;
+  }
+}
+
+}  // namespace
+}  // namespace cimbra
