@@ -10,6 +10,7 @@
 
 #include "../comun/RelojFalso.h"
 #include "controls/base/BarraVyr.h"
+#include "controls/base/PinturaBarra.h"
 #include "controls/base/PinturaVyr.h"
 #include "controls/combo/VyrCombo.h"
 
@@ -236,6 +237,32 @@ TEST(ListaCombo, DireccionJuntoAlBordeDeLaPantalla) {
     const bool abajo = l.combo->Lista()->geometry().top() > arriba;
     EXPECT_EQ(abajo, holgura > 0) << holgura;
   }
+}
+
+}  // namespace
+}  // namespace cimbra
+
+namespace cimbra {
+namespace {
+
+// The list's track in the olive scheme is the blue one, also where it is held; silver has its own.
+TEST(ListaCombo, PistaOlivaEsLaAzul) {
+  auto pista = [](int tema, int pulsada) {
+    EstiloBarra e;
+    e.dueno = DuenoBarra::Lista;
+    e.aspecto = 0;
+    e.tema = tema;
+    PistaBarra p;
+    p.pulsada = pulsada;
+    p.arriba = 40;
+    p.abajo = 60;
+    return PintarPistaBarra(e, p, 21, 120);
+  };
+  for (const int pulsada : {0, 1, 2}) {
+    EXPECT_EQ(pista(2, pulsada), pista(0, pulsada)) << pulsada;
+    EXPECT_NE(pista(1, pulsada), pista(0, pulsada)) << pulsada;
+  }
+  EXPECT_NE(pista(0, 2), pista(0, 0)) << "the held part shows";
 }
 
 }  // namespace
