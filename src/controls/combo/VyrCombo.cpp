@@ -327,11 +327,16 @@ VyrCombo::VyrCombo(QWidget* padre)
   DeclararPropiedad(QStringLiteral("Font"), C::Fuente, font(), {}, redisponer(QStringLiteral("Font"), -1));
   DeclararPropiedad(QStringLiteral("Appearance"), C::Entero16, 0, {}, redisponer(QStringLiteral("Appearance"), -1));
   DeclararPropiedad(QStringLiteral("CausesValidation"), C::Logico, true, {}, notificar(QStringLiteral("CausesValidation")));
-  // The frame strip takes a new pointer at once; the edit box takes it at the next layout.
-  DeclararPropiedad(QStringLiteral("MousePointer"), C::Entero16, 0, {}, [this](const QVariant& v) {
-    if (!FijarSinPintar(QStringLiteral("MousePointer"), v)) return;
-    setCursor(Puntero(Qt::ArrowCursor));
-  });
+  // The frame strip takes a new pointer (or pointer picture) at once; the edit box takes it at
+  // the next layout.
+  for (const char* nombre : {"MouseIcon", "MousePointer"}) {
+    const QString n = QString::fromLatin1(nombre);
+    DeclararPropiedad(n, n == QLatin1String("MouseIcon") ? C::Libre : C::Entero16,
+                      n == QLatin1String("MouseIcon") ? QVariant() : QVariant(0), {}, [this, n](const QVariant& v) {
+                        if (!FijarSinPintar(n, v)) return;
+                        setCursor(Puntero(Qt::ArrowCursor));
+                      });
+  }
   DeclararPropiedad(QStringLiteral("OLEDragMode"), C::Entero16, 0, {}, notificar(QStringLiteral("OLEDragMode")));
   DeclararPropiedad(QStringLiteral("OLEDropMode"), C::Entero16, 0, {}, notificar(QStringLiteral("OLEDropMode")));
   DeclararPropiedad(QStringLiteral("RightToLeft"), C::Logico, false, {}, notificar(QStringLiteral("RightToLeft")));
@@ -717,6 +722,9 @@ void VyrCombo::InitProperties() {
 
 bool VyrCombo::ReadProperties(const BolsaPropiedades& bolsa) {
   const bool ok = ControlVyr::ReadProperties(bolsa);
+  // A pointer-picture key that holds no picture reads as none.
+  const QVariant icono = Valor(QStringLiteral("MouseIcon"));
+  if (icono.isValid() && !icono.canConvert<QPixmap>()) Guardar(QStringLiteral("MouseIcon"), QVariant());
   SincronizarModelo();
   modelo_.FijarValueGuardado(bolsa.Leer(QStringLiteral("Value"), 0).toInt());
   modelo_.FijarListText(bolsa.Leer(QStringLiteral("List"), QString()).toString());

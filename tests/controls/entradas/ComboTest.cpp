@@ -419,6 +419,19 @@ TEST(VyrCombo, PunteroDelMarcoYDelCuadro) {
     combo.Redisponer();
     EXPECT_EQ(combo.Editor()->cursor().shape(), c.cuadroDespues) << c.estilo;
   }
+  // Pointer 99 is the pointer picture.
+  VyrCombo combo;
+  combo.SetStyle(VyrCombo::DropDownComboStyle);
+  QStringList avisos;
+  QObject::connect(&combo, &ControlVyr::PropertyChanged, [&](const QString& n) { avisos << n; });
+  QPixmap icono(16, 16);
+  icono.fill(Qt::red);
+  combo.FijarPropiedad(QStringLiteral("MouseIcon"), icono);
+  combo.FijarPropiedad(QStringLiteral("MousePointer"), 99);
+  EXPECT_EQ(avisos, (QStringList{QStringLiteral("MouseIcon"), QStringLiteral("MousePointer")}));
+  EXPECT_EQ(combo.cursor().shape(), Qt::BitmapCursor);
+  combo.Redisponer();
+  EXPECT_EQ(combo.Editor()->cursor().shape(), Qt::BitmapCursor);
 }
 
 }  // namespace
