@@ -1,6 +1,7 @@
 #include "controls/combo/VyrCombo.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -535,7 +536,8 @@ void VyrCombo::AbrirLista() {
   const QRect disponible = pantalla ? pantalla->availableGeometry() : QRect(0, 0, 100000, 100000);
   anchoTexto = std::min(anchoTexto, std::max(width(), disponible.width()));
   if (n > 0) lista_->anchoTexto = anchoTexto;
-  const int ancho = ValorEntero(QStringLiteral("DropDownWidth")) != ComboWidthDropDown && lista_->anchoTexto > width()
+  // An empty list is as wide as the control, whatever the last opening measured.
+  const int ancho = n > 0 && ValorEntero(QStringLiteral("DropDownWidth")) != ComboWidthDropDown && lista_->anchoTexto > width()
                         ? lista_->anchoTexto
                         : width();
   const int filas = std::max(1, std::min(n, kFilasMaximas));
@@ -572,6 +574,8 @@ void VyrCombo::CierreLista() {
 
 void VyrCombo::AlCerrarLista() {
   DisableVyrToolTipText(false);
+  // A hot look that the pointer left while the list was open ends now.
+  if (dropHot_ && !RectanguloBoton().contains(mapFromGlobal(QCursor::pos()))) dropHot_ = false;
   PintarDrop(dropHot_ ? 1 : 0);
   ColoresEtiqueta();
 }
@@ -886,7 +890,8 @@ void VyrCombo::mouseMoveEvent(QMouseEvent* e) {
 }
 
 void VyrCombo::leaveEvent(QEvent* e) {
-  if (dropHot_) {
+  // The open list takes the pointer: closing it decides by where the pointer then is.
+  if (dropHot_ && !ListaAbierta()) {
     dropHot_ = false;
     if (!ListaAbierta()) PintarDrop(0);
   }

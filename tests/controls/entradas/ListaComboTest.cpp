@@ -267,3 +267,68 @@ TEST(ListaCombo, PistaOlivaEsLaAzul) {
 
 }  // namespace
 }  // namespace cimbra
+
+namespace cimbra {
+namespace {
+
+// The list is as wide as the control, or with DropDownWidth 1 as wide as its widest item as
+// stored (leading blank included) plus the bar's width, the first item counting 3 pixels less.
+TEST(ListaCombo, AnchoDeLaLista) {
+  const QString largo = QStringLiteral("Zapata combinada de lindero con viga");
+  struct Caso {
+    const char* nombre;
+    int anchoLista;
+    QStringList items;
+    bool vaciar;
+  };
+  const QFontMetrics fm(VyrCombo().font());
+  const int primero = fm.horizontalAdvance(QLatin1Char(' ') + largo) + 2 + kFlecha;
+  const Caso casos[] = {
+      {"combo width", 0, {largo}, false},
+      {"widest item first", 1, {largo, QStringLiteral("A")}, false},
+      {"widest item later counts 3 more", 1, {QStringLiteral("A"), largo}, false},
+      {"emptied after a wide opening", 1, {largo}, true},
+  };
+  for (const Caso& c : casos) {
+    ListaAbierta l(0);
+    l.combo->CierreLista();
+    l.combo->FijarPropiedad(QStringLiteral("DropDownWidth"), c.anchoLista);
+    for (const QString& i : c.items) l.combo->AddItem(i);
+    l.combo->AbrirLista();
+    l.combo->CierreLista();
+    if (c.vaciar) l.combo->Clear();
+    l.combo->AbrirLista();
+    int esperado = l.combo->width();
+    if (!c.vaciar && c.anchoLista == 1) esperado = c.items.first() == largo ? primero : primero + 3;
+    EXPECT_EQ(l.combo->Lista()->width(), esperado) << c.nombre;
+  }
+}
+
+}  // namespace
+}  // namespace cimbra
+
+namespace cimbra {
+namespace {
+
+// Closing the list paints the drop button hot only while the pointer is still on it.
+TEST(ListaCombo, BotonAlCerrarSegunElPuntero) {
+  for (const bool encima : {true, false}) {
+    ListaAbierta l(5);
+    l.combo->CierreLista();
+    const QPoint boton = l.combo->RectanguloBoton().center();
+    QCursor::setPos(l.combo->mapToGlobal(boton));
+    QTest::mouseMove(l.combo, QPoint(5, 5));
+    QTest::mouseMove(l.combo, boton);
+    ASSERT_EQ(l.combo->EstadoDrop(), 1);
+    QTest::mousePress(l.combo, Qt::LeftButton, {}, boton);
+    ASSERT_TRUE(l.combo->ListaAbierta());
+    EXPECT_EQ(l.combo->EstadoDrop(), 2);
+    if (!encima) QCursor::setPos(l.combo->mapToGlobal(QPoint(-100, -100)));
+    l.combo->CierreLista();
+    EXPECT_EQ(l.combo->EstadoDrop(), encima ? 1 : 0) << encima;
+    QTest::mouseRelease(l.combo, Qt::LeftButton, {}, boton);
+  }
+}
+
+}  // namespace
+}  // namespace cimbra
