@@ -747,6 +747,14 @@ void VyrCombo::WriteProperties(BolsaPropiedades& bolsa) const {
   ControlVyr::WriteProperties(bolsa);
   bolsa.Escribir(QStringLiteral("ListCount"), modelo_.ListCount(), 0);
   bolsa.Escribir(QStringLiteral("ListIndex"), modelo_.ListIndex(), -1);
+  // The stored forms hold the list's count and selection before the enabled state and what follows it.
+  for (const char* nombre : {"Enabled", "SortedOption", "SortedOrder", "DropDownWidth", "OverColor", "OverForecolor"}) {
+    const QString clave = QString::fromLatin1(nombre);
+    if (!bolsa.Contiene(clave)) continue;
+    const QVariant v = bolsa.Leer(clave, QVariant());
+    bolsa.Quitar(clave);
+    bolsa.Escribir(clave, v, QVariant());
+  }
 }
 
 // The longest item (at least eight characters) beside the drop button, at the box height

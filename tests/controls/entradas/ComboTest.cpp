@@ -436,3 +436,41 @@ TEST(VyrCombo, PunteroDelMarcoYDelCuadro) {
 
 }  // namespace
 }  // namespace cimbra
+
+namespace cimbra {
+namespace {
+
+// The bag is written in the stored forms' order: the text and list first, the list's count and
+// selection between the colours and the enabled state.
+TEST(VyrCombo, OrdenDeLaBolsaEscrita) {
+  const QStringList orden{"Text", "List", "Value", "Font", "Appearance", "CausesValidation", "MouseIcon",
+                          "MousePointer", "OLEDragMode", "OLEDropMode", "RightToLeft", "Style", "Sorted", "Locked",
+                          "BackColor", "ForeColor", "WinGetTheme", "XPTheme", "Alignment", "DropDownAlignment",
+                          "WinCustomColor", "WinCustomArrowColor", "WinFlatColor", "WinFlatArrowColor", "ListCount",
+                          "ListIndex", "Enabled", "SortedOption", "SortedOrder", "DropDownWidth", "OverColor",
+                          "OverForecolor"};
+  VyrCombo c;
+  c.InitProperties();
+  c.AddItem(QStringLiteral("A"));
+  c.AddItem(QStringLiteral("B"));
+  c.SetListIndex(1);
+  c.SetList(0, QStringLiteral("A"));
+  c.SetValue(1);
+  c.SetEnabled(false);
+  for (const char* n : {"Appearance", "Style", "DropDownWidth", "OverForecolor", "WinFlatArrowColor", "SortedOrder"})
+    c.FijarPropiedad(QString::fromLatin1(n), 1);
+  BolsaPropiedades bolsa;
+  c.WriteProperties(bolsa);
+  const QStringList claves = bolsa.Claves();
+  ASSERT_GE(claves.size(), 12);
+  int antes = -1;
+  for (const QString& k : claves) {
+    const int lugar = orden.indexOf(k);
+    ASSERT_GE(lugar, 0) << k.toStdString();
+    EXPECT_GT(lugar, antes) << k.toStdString() << " written out of order";
+    antes = lugar;
+  }
+}
+
+}  // namespace
+}  // namespace cimbra
