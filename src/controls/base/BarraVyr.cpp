@@ -19,15 +19,28 @@ void BarraVyr::Colocar(int ancho, int alto, int w) {
   setGeometry(ancho - w - 2, 0, w + 1, alto);
 }
 
+void BarraVyr::ColocarLista(int ancho, int alto, int w) {
+  const int margen = aspecto_ == AspectoWindows ? 1 : 0;
+  g_.MedidasLista(alto, w, margen);
+  // The pieces stand in the widget's second column; its first one is left to the list.
+  setGeometry(ancho - w - margen - 1, 0, w + 1, alto);
+}
+
 void BarraVyr::Actualizar(bool modoUsuario) {
   const int n = lineas ? lineas() : 1;
   const int v = lineasVisibles ? lineasVisibles() : n;
+  if (g_.EsLista()) {
+    g_.ActualizarLista(primeraVisible ? primeraVisible() : 0, 0, n - v);
+    update();
+    return;
+  }
   g_.Actualizar(primeraVisible ? primeraVisible() : 0, n, v, modoUsuario);
   update();
 }
 
 void BarraVyr::SeguirContenido() {
-  g_.Posicionar(primeraVisible ? primeraVisible() : 0);
+  if (g_.EsLista()) g_.PosicionarLista(primeraVisible ? primeraVisible() : 0);
+  else g_.Posicionar(primeraVisible ? primeraVisible() : 0);
   update();
 }
 
@@ -59,7 +72,7 @@ void BarraVyr::FijarAspecto(int aspecto, int esquema, uint32_t cara, uint32_t fl
 QRect BarraVyr::Rectangulo(Pieza pieza) const {
   const int w = g_.Ancho();
   switch (pieza) {
-    case BotonArriba: return QRect(1, 1, w, w);
+    case BotonArriba: return QRect(1, g_.EsLista() ? g_.Margen() : 1, w, w);
     case BotonAbajo: return QRect(1, static_cast<int>(g_.D()), w, w);
     case Pista: return QRect(1, static_cast<int>(g_.F()), w, static_cast<int>(g_.T()));
     case Pulgar:
@@ -78,18 +91,44 @@ BarraVyr::Pieza BarraVyr::PiezaEn(const QPoint& p) const {
 
 BarraVyr::Estado BarraVyr::EstadoDe(Pieza pieza) const {
   if (g_.Deshabilitada() && (pieza == BotonArriba || pieza == BotonAbajo)) return Inhabilitado;
-  if (pulsada_ == pieza && pieza != Pista) return Pulsado;
+  if (pulsada_ == pieza && pieza != Pista) return repeticionCortada_ ? Luz : Pulsado;
   if (luz_ == pieza && pulsada_ == Ninguna) return Luz;
   return Normal;
 }
 
 void BarraVyr::Desplazar(int n) {
   if (n != 0 && desplazar) desplazar(n);
-  g_.Posicionar(primeraVisible ? primeraVisible() : 0);
-  update();
+  SeguirContenido();
+}
+
+bool BarraVyr::PuedeMover(int sentido) const {
+  const int v = primeraVisible ? primeraVisible() : 0;
+  return sentido < 0 ? v > g_.Minimo() : v < g_.Maximo();
+}
+
+// The list's repeat: one step, then the stop tests. A held arrow stops as soon as the pointer has
+// left it (the arrow then shows lit until the release); a held track stops once the thumb has
+// reached the pointer or the pointer has left the track.
+void BarraVyr::PasoLista() {
+  if (pistaPulsada_ != 0) {
+    Desplazar(pistaPulsada_);
+    const int punteroY = static_cast<int>(std::nearbyint(static_cast<float>(puntero_.y()) - g_.F()));
+    if (g_.PistaAlcanzada(pistaPulsada_, punteroY) || PiezaEn(puntero_) != Pista) SoltarPista();
+    return;
+  }
+  Desplazar(sentidoRepeticion_);
+  if (PiezaEn(puntero_) != pulsada_) {
+    repeticion_.Soltar();
+    repeticionCortada_ = true;
+    update();
+  }
 }
 
 void BarraVyr::PasoRepetido() {
+  if (g_.EsLista()) {
+    PasoLista();
+    return;
+  }
   if (pistaPulsada_ != 0) {
     if (g_.PistaAlcanzada(pistaPulsada_, punteroPista_)) {
       SoltarPista();
@@ -111,7 +150,18 @@ void BarraVyr::mousePressEvent(QMouseEvent* e) {
   if (e->button() != Qt::LeftButton || g_.Deshabilitada() || !isEnabled()) return;
   const QPoint p = e->position().toPoint();
   const Pieza pieza = PiezaEn(p);
-  if (pieza == BotonArriba || pieza == BotonAbajo) {
+  puntero_ = p;
+  repeticionCortada_ = false;
+  if ((pieza == BotonArriba || pieza == BotonAbajo) && g_.EsLista()) {
+    // A list arrow that cannot move that way only shows pressed.
+    pulsada_ = pieza;
+    sentidoRepeticion_ = pieza == BotonArriba ? -1 : 1;
+    if (PuedeMover(sentidoRepeticion_)) {
+      Desplazar(sentidoRepeticion_);
+      repeticion_.Iniciar([this] { PasoRepetido(); });
+    }
+    update();
+  } else if (pieza == BotonArriba || pieza == BotonAbajo) {
     pulsada_ = pieza;
     sentidoRepeticion_ = pieza == BotonArriba ? -1 : 1;
     Desplazar(sentidoRepeticion_);
@@ -125,7 +175,7 @@ void BarraVyr::mousePressEvent(QMouseEvent* e) {
     pulsada_ = Pista;
     const float y = static_cast<float>(e->position().y()) - g_.F();
     for (int sentido : {1, -1}) {
-      if (g_.SentidoPista(y) != sentido) continue;
+      if (g_.SentidoPista(y) != sentido || (g_.EsLista() && !PuedeMover(sentido))) continue;
       punteroPista_ = static_cast<int>(std::nearbyint(y));
       pistaPulsada_ = sentido;
       Desplazar(sentido);
@@ -137,7 +187,13 @@ void BarraVyr::mousePressEvent(QMouseEvent* e) {
 void BarraVyr::mouseMoveEvent(QMouseEvent* e) {
   const QPoint p = e->position().toPoint();
   if (e->buttons() & Qt::LeftButton) {
-    if (pulsada_ == Pulgar) {
+    puntero_ = p;
+    if (pulsada_ == Pulgar && g_.EsLista()) {
+      const int valor = g_.ArrastrarLista(static_cast<float>(e->position().y()) - g_.Arriba());
+      if (fijarPosicion) fijarPosicion(valor);
+      if (alArrastrar) alArrastrar();
+      update();
+    } else if (pulsada_ == Pulgar) {
       const int lineasADesplazar =
           g_.Arrastrar(static_cast<float>(e->position().y()) - g_.Arriba(), primeraVisible ? primeraVisible() : 0);
       if (lineasADesplazar != 0 && desplazar) desplazar(lineasADesplazar);
@@ -164,10 +220,13 @@ void BarraVyr::mouseReleaseEvent(QMouseEvent* e) {
     repeticion_.Soltar();
     if (devolverFoco) devolverFoco();
   } else if (pieza == Pulgar) {
-    g_.SoltarPulgar();
+    // The list's thumb snaps to the place of the position it left.
+    if (g_.EsLista()) g_.PosicionarLista(primeraVisible ? primeraVisible() : 0);
+    else g_.SoltarPulgar();
   } else if (pieza == Pista) {
     if (pistaPulsada_ != 0) SoltarPista();
   }
+  repeticionCortada_ = false;
   luz_ = rect().contains(e->position().toPoint()) && pieza != Pista && PiezaEn(e->position().toPoint()) == pieza
              ? pieza
              : Ninguna;
@@ -178,6 +237,8 @@ void BarraVyr::mouseReleaseEvent(QMouseEvent* e) {
 // has scrolled its line, and a double click starts no repeat.
 void BarraVyr::mouseDoubleClickEvent(QMouseEvent* e) {
   if (e->button() != Qt::LeftButton) return;
+  // The list's arrows take the second press as one more step and go on repeating.
+  if (g_.EsLista()) return;
   if (pulsada_ == BotonArriba || pulsada_ == BotonAbajo) repeticion_.Soltar();
 }
 
@@ -208,8 +269,8 @@ void BarraVyr::paintEvent(QPaintEvent*) {
 }
 
 void BarraVyr::Pintar(QPainter& p) const {
-  // The strip behind the pieces is plain white.
-  p.fillRect(QRect(0, 1, g_.Ancho(), g_.Alto() - 2), Qt::white);
+  // The strip behind the pieces is plain white; the list's bar leaves that column to the list.
+  if (!g_.EsLista()) p.fillRect(QRect(0, 1, g_.Ancho(), g_.Alto() - 2), Qt::white);
   if (aspecto_ < 0 || aspecto_ > 2) return;
   const EstiloBarra e = Estilo();
   const QRect pista = Rectangulo(Pista);

@@ -32,9 +32,17 @@ class BarraVyr : public QWidget {
   std::function<void(int)> desplazar;  // lines, negative upwards
   // Called where a click should give the focus back to the content.
   std::function<void()> devolverFoco;
+  // The combo list's bar: the dragged thumb sets the position itself, and every drag move is
+  // announced, also one that changes nothing.
+  std::function<void(int)> fijarPosicion;
+  std::function<void()> alArrastrar;
 
   // Lays the bar over the right edge of a box `ancho` x `alto` with pieces `w` wide.
   void Colocar(int ancho, int alto, int w);
+  // The combo list's bar, for the look already set: the pieces one pixel inside the list's frame
+  // in the Windows look, against the list's edges in the drawn looks. Its range is the
+  // content's lines less the visible ones, its position the first visible line.
+  void ColocarLista(int ancho, int alto, int w);
   // Brings the bar in line with the content and repaints it.
   void Actualizar(bool modoUsuario = true);
   // After the content scrolled by other means (keys): the thumb follows.
@@ -69,6 +77,8 @@ class BarraVyr : public QWidget {
   void Desplazar(int lineas);
   void PasoRepetido();
   void SoltarPista();
+  void PasoLista();
+  bool PuedeMover(int sentido) const;
   void Pintar(QPainter& p) const;
 
   GeometriaBarra g_;
@@ -82,6 +92,8 @@ class BarraVyr : public QWidget {
   int sentidoRepeticion_ = 0; // the held button's or track's direction
   int pistaPulsada_ = 0;
   int punteroPista_ = 0;      // the pointer's y in the track while the track is held
+  QPoint puntero_;            // the pointer's last place while a piece is held
+  bool repeticionCortada_ = false;  // the pointer left a held arrow: it repeats no more
 };
 
 }  // namespace cimbra

@@ -84,4 +84,54 @@ bool GeometriaBarra::PistaAlcanzada(int sentido, int punteroY) const {
   return F_ + punteroY >= t_;
 }
 
+// ----- The combo list's bar -----
+
+void GeometriaBarra::MedidasLista(int alto, int ancho, int margen) {
+  lista_ = true;
+  margen_ = margen;
+  H_ = alto;
+  w_ = ancho;
+  F_ = static_cast<float>(margen + ancho);
+  T_ = static_cast<float>(alto - 2 * ancho - 2 * margen);
+  D_ = static_cast<float>(alto - ancho - margen);
+}
+
+void GeometriaBarra::ActualizarLista(int valor, int minimo, int maximo) {
+  min_ = minimo;
+  max_ = maximo;
+  deshabilitada_ = false;
+  const int pasos = max_ - min_ + 1;
+  L_ = static_cast<float>(pasos > 0 ? static_cast<int>(T_) / pasos : static_cast<int>(T_));
+  if (L_ < 20) L_ = 20;
+  PosicionarLista(valor);
+}
+
+void GeometriaBarra::PosicionarLista(int valor) {
+  primeraVisible_ = valor;
+  if (valor == min_) {
+    t_ = F_;
+  } else if (valor == max_) {
+    t_ = D_ - L_;
+  } else if (max_ > min_) {
+    t_ = static_cast<float>(static_cast<double>(valor - min_) / (max_ - min_) * (T_ - L_) + F_);
+  }
+  // The thumb stands on whole pixels.
+  t_ = static_cast<float>(RedondearPar(t_));
+}
+
+int GeometriaBarra::ArrastrarLista(float y) {
+  const float nuevo = t_ + (y - agarreY_);
+  if (nuevo <= F_) {
+    t_ = F_;
+    return min_;
+  }
+  if (nuevo + L_ > D_) {
+    t_ = D_ - L_;
+    return max_;
+  }
+  t_ = nuevo;
+  if (T_ - L_ <= 0) return min_;
+  return RedondearPar(static_cast<double>(t_ - F_) * (max_ - min_) / (T_ - L_)) + min_;
+}
+
 }  // namespace cimbra

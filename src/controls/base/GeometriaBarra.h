@@ -48,6 +48,24 @@ class GeometriaBarra {
   // Whether the thumb has reached the pointer at `punteroY` (track pixels, rounded) going `sentido`.
   bool PistaAlcanzada(int sentido, int punteroY) const;
 
+  // ----- The combo list's bar -----
+  // It scrolls a position between two bounds (the item in the list's first row) rather than
+  // lines: the pieces stand `margen` pixels inside the box (1 in the Windows look, 0 in the
+  // drawn ones), the thumb is a whole share of the track, at least 20 pixels, and its place
+  // follows the position linearly from the up button to the down button.
+  void MedidasLista(int alto, int ancho, int margen);
+  int Margen() const { return margen_; }
+  bool EsLista() const { return lista_; }
+  // The range and position when the list opens: the thumb sized and placed.
+  void ActualizarLista(int valor, int minimo, int maximo);
+  // The thumb placed for a position (beyond the bounds it stands beyond the buttons).
+  void PosicionarLista(int valor);
+  int Minimo() const { return min_; }
+  int Maximo() const { return max_; }
+  // Dragging, with the grab point taken by Agarrar: the thumb follows the pointer at `y` (thumb
+  // pixels), held between the buttons, and the result is the position its place stands for.
+  int ArrastrarLista(float y);
+
  private:
   int H_ = 0, w_ = 0;
   float F_ = 0, T_ = 0, D_ = 0;
@@ -56,6 +74,9 @@ class GeometriaBarra {
   int primeraVisible_ = 0;
   bool deshabilitada_ = false;
   float agarreY_ = 0;
+  bool lista_ = false;
+  int margen_ = 1;
+  int min_ = 0, max_ = 0;
 };
 
 }  // namespace cimbra

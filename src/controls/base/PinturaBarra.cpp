@@ -79,7 +79,7 @@ constexpr NombresBarra kNombresTexto = {
     {"ArrowDown", "ArrowDownOlive", "ArrowDownDisabled"},
 };
 
-// The combo's list: "Vivo" for the lit state; the olive scheme takes the blue track.
+// The combo's list: "Vivo" for the lit state; the olive scheme takes the blue track, pressed too.
 constexpr NombresBarra kNombresLista = {
     {{"Up_Normal_Blue", "UP_Vivo_Blue", "Up_Push_Blue"},
      {"Up_Normal_Silver", "Up_Vivo_Silver", "UP_Push_Silver"},
@@ -94,7 +94,7 @@ constexpr NombresBarra kNombresLista = {
      {"Centro_Normal_Silver", "Centro_Vivo_Silver", "Centro_Push_Silver"},
      {"Centro_Normal_Olive", "Centro_Vivo_Olive", "Centro_Push_Olive"}},
     {"Fondo_Normal_Blue", "Fondo_Normal_Silver", "Fondo_Normal_Blue"},
-    {"Fondo_Push_Blue", "Fondo_Push_Silver", "Fondo_Push_Olive"},
+    {"Fondo_Push_Blue", "Fondo_Push_Silver", "Fondo_Push_Blue"},
     {"Up_Disabled_Blue", "Down_Disabled_Blue"},
     {"ArrowUP", "ArrowUpOlive", "ArrowUpDisabled"},
     {"ArrowDown", "ArrowDownOlive", "ArrowDownDisabled"},

@@ -1,6 +1,7 @@
 #include "controls/combo/VyrCombo.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -166,25 +167,55 @@ class ListaCombo : public QWidget {
     setMouseTracking(true);
     barra_->hide();
     barra_->FijarDueno(DuenoBarra::Lista);
-    barra_->primeraVisible = [this] { return dueno_ ? dueno_->modelo_.TopIndex() : 0; };
+    // The bar scrolls the position `Value` over 0 to ListCount - 20.
+    barra_->primeraVisible = [this] { return dueno_ ? dueno_->modelo_.Value() : 0; };
     barra_->lineas = [this] { return dueno_ ? dueno_->modelo_.ListCount() : 0; };
-    barra_->lineasVisibles = [this] { return dueno_ ? dueno_->modelo_.FilasVisibles() : 1; };
+    barra_->lineasVisibles = [this] { return kFilasMaximas; };
+    // One item a step; a position the host set beyond the last page comes back one at a time.
     barra_->desplazar = [this](int n) {
       if (!dueno_) return;
       const ModeloCombo& m = dueno_->modelo_;
-      dueno_->SetValue(std::clamp(m.TopIndex() + n, m.MinTopIndex(), m.MaxTopIndex()));
-      if (barra_->EstadoDe(BarraVyr::Pulgar) == BarraVyr::Pulsado) emit dueno_->Scroll();
+      const int v = m.Value();
+      if (n < 0 && v > m.MinTopIndex()) dueno_->SetValue(std::max(v + n, m.MinTopIndex()));
+      if (n > 0 && v < m.MaxTopIndex()) dueno_->SetValue(std::min(v + n, m.MaxTopIndex()));
+    };
+    barra_->fijarPosicion = [this](int v) {
+      if (dueno_) dueno_->SetValue(v);
+    };
+    barra_->alArrastrar = [this] {
+      if (dueno_) emit dueno_->Scroll();
     };
   }
   VyrCombo* dueno_;
   BarraVyr* barra_;
   int altoFila = 17;
 
-  int FilaEn(int y) const {
-    const int r = (y - 1) / std::max(1, altoFila);
-    return y >= 1 && r >= 0 && r <= dueno_->modelo_.LastRow() ? r : -1;
+  int anchoTexto = 0;  // the widest item, with the scroll bar's width, measured at the opening
+
+  // The inner panel that holds the rows: one pixel inside the frame, the scroll bar's width less
+  // on the right when there is one.
+  QRect Panel() const {
+    return QRect(1, 1, width() - 2 - (dueno_->modelo_.ConBarra() ? kArrowSize : 0), height() - 2);
   }
-  int AnchoFilas() const { return width() - 2 - (barra_->isVisible() ? kArrowSize : 0); }
+  // Row r's label in list pixels: as wide as the widest item when that is at least the list's
+  // width, else as wide as the panel; placed by the list alignment (right-aligned rows end two
+  // pixels inside the panel). The panel cuts what lies outside it.
+  QRect RectFila(int r) const {
+    const QRect panel = Panel();
+    const int ancho = anchoTexto < width() ? panel.width() : anchoTexto;
+    int izquierda = 0;
+    switch (dueno_->ValorEntero(QStringLiteral("DropDownAlignment"))) {
+      case 1: izquierda = panel.width() - ancho - 2; break;
+      case 2: izquierda = (panel.width() - ancho) / 2; break;
+      default: break;
+    }
+    return QRect(panel.left() + izquierda, panel.top() + r * altoFila, ancho, altoFila);
+  }
+  int FilaEn(const QPoint& p) const {
+    if (!Panel().contains(p)) return -1;
+    const int r = (p.y() - 1) / std::max(1, altoFila);
+    return r >= 0 && r <= dueno_->modelo_.LastRow() && RectFila(r).contains(p) ? r : -1;
+  }
 
  protected:
   void paintEvent(QPaintEvent*) override {
@@ -193,26 +224,28 @@ class ListaCombo : public QWidget {
     const ModeloCombo& m = dueno_->modelo_;
     p.fillRect(rect(), ColorQt(0x80000005u));
     p.setFont(dueno_->font());
-    const int ancho = AnchoFilas();
     const int alineacion = dueno_->ValorEntero(QStringLiteral("DropDownAlignment"));
+    p.save();
+    p.setClipRect(Panel());
     for (int r = 0; r <= m.LastRow(); ++r) {
       const int i = m.TopIndex() + r;
       if (i < 0 || i >= m.ListCount()) break;
-      const QRect fila(1, 1 + r * altoFila, ancho, altoFila);
+      const QRect fila = RectFila(r);
       const bool marcada = r == m.FilaMarcada();
       p.fillRect(fila, marcada ? ColorQt(dueno_->ValorColor(QStringLiteral("OverColor"))) : ColorQt(0x80000005u));
       p.setPen(ColorQt(dueno_->ValorColor(marcada ? QStringLiteral("OverForecolor") : QStringLiteral("ForeColor"))));
-      // Rows show the item as stored, its leading blank a margin; long items are cut at the row's end.
-      p.drawText(fila.adjusted(0, 0, -2, 0), AlineacionQt(alineacion) | Qt::TextSingleLine, m.Items().at(i));
+      // Rows show the item as stored, its leading blank a margin; long items are cut at the panel's end.
+      p.drawText(fila, AlineacionQt(alineacion) | Qt::TextSingleLine, m.Items().at(i));
     }
+    p.restore();
     p.setPen(dueno_->ColorMarco());
     p.setBrush(Qt::NoBrush);
     p.drawRect(rect().adjusted(0, 0, -1, -1));
   }
   void mouseMoveEvent(QMouseEvent* e) override {
     if (!dueno_) return;
-    const int r = FilaEn(static_cast<int>(e->position().y()));
-    if (r < 0 || e->position().x() >= 1 + AnchoFilas()) return;
+    const int r = FilaEn(e->position().toPoint());
+    if (r < 0) return;
     const int antes = dueno_->modelo_.FilaMarcada();
     dueno_->modelo_.SobreFila(r, e->buttons() & Qt::LeftButton);
     if (dueno_->modelo_.FilaMarcada() != antes) update();
@@ -224,13 +257,11 @@ class ListaCombo : public QWidget {
       close();
       return;
     }
-    presionada_ = e->button() == Qt::LeftButton && e->position().x() < 1 + AnchoFilas()
-                      ? FilaEn(static_cast<int>(e->position().y()))
-                      : -1;
+    presionada_ = e->button() == Qt::LeftButton ? FilaEn(e->position().toPoint()) : -1;
   }
   void mouseReleaseEvent(QMouseEvent* e) override {
-    const int r = FilaEn(static_cast<int>(e->position().y()));
-    if (dueno_ && e->button() == Qt::LeftButton && r >= 0 && r == presionada_ && rect().contains(e->position().toPoint()))
+    const int r = dueno_ ? FilaEn(e->position().toPoint()) : -1;
+    if (dueno_ && e->button() == Qt::LeftButton && r >= 0 && r == presionada_)
       dueno_->ClicEnFila(r);
     presionada_ = -1;
   }
@@ -297,7 +328,16 @@ VyrCombo::VyrCombo(QWidget* padre)
   DeclararPropiedad(QStringLiteral("Font"), C::Fuente, font(), {}, redisponer(QStringLiteral("Font"), -1));
   DeclararPropiedad(QStringLiteral("Appearance"), C::Entero16, 0, {}, redisponer(QStringLiteral("Appearance"), -1));
   DeclararPropiedad(QStringLiteral("CausesValidation"), C::Logico, true, {}, notificar(QStringLiteral("CausesValidation")));
-  DeclararPropiedad(QStringLiteral("MousePointer"), C::Entero16, 0, {}, notificar(QStringLiteral("MousePointer")));
+  // The frame strip takes a new pointer (or pointer picture) at once; the edit box takes it at
+  // the next layout.
+  for (const char* nombre : {"MouseIcon", "MousePointer"}) {
+    const QString n = QString::fromLatin1(nombre);
+    DeclararPropiedad(n, n == QLatin1String("MouseIcon") ? C::Libre : C::Entero16,
+                      n == QLatin1String("MouseIcon") ? QVariant() : QVariant(0), {}, [this, n](const QVariant& v) {
+                        if (!FijarSinPintar(n, v)) return;
+                        setCursor(Puntero(Qt::ArrowCursor));
+                      });
+  }
   DeclararPropiedad(QStringLiteral("OLEDragMode"), C::Entero16, 0, {}, notificar(QStringLiteral("OLEDragMode")));
   DeclararPropiedad(QStringLiteral("OLEDropMode"), C::Entero16, 0, {}, notificar(QStringLiteral("OLEDropMode")));
   DeclararPropiedad(QStringLiteral("RightToLeft"), C::Logico, false, {}, notificar(QStringLiteral("RightToLeft")));
@@ -495,24 +535,28 @@ void VyrCombo::AbrirLista() {
   const QScreen* pantalla = screen();
   const QRect disponible = pantalla ? pantalla->availableGeometry() : QRect(0, 0, 100000, 100000);
   anchoTexto = std::min(anchoTexto, std::max(width(), disponible.width()));
-  const int ancho = ValorEntero(QStringLiteral("DropDownWidth")) != ComboWidthDropDown && anchoTexto > width()
-                        ? anchoTexto
+  if (n > 0) lista_->anchoTexto = anchoTexto;
+  // An empty list is as wide as the control, whatever the last opening measured.
+  const int ancho = n > 0 && ValorEntero(QStringLiteral("DropDownWidth")) != ComboWidthDropDown && lista_->anchoTexto > width()
+                        ? lista_->anchoTexto
                         : width();
   const int filas = std::max(1, std::min(n, kFilasMaximas));
   const int alto = lista_->altoFila * filas + 2;
   const QPoint origen = mapToGlobal(QPoint(0, 0));
   // Opens upward when a list one row shorter would come within 40 pixels of the screen's bottom.
-  const bool abajo = disponible.bottom() - 40 > origen.y() + height() + 1 + lista_->altoFila * std::max(0, modelo_.LastRow()) + 2;
+  const int fondoPantalla = disponible.y() + disponible.height();
+  const bool abajo =
+      fondoPantalla - 40 > origen.y() + height() + 1 + lista_->altoFila * std::max(0, modelo_.LastRow()) + 2;
   const QPoint pos = abajo ? QPoint(origen.x(), origen.y() + height() + 1) : QPoint(origen.x(), origen.y() - 1 - alto);
   lista_->setGeometry(QRect(pos, QSize(ancho, alto)));
   lista_->barra_->setVisible(modelo_.ConBarra());
-  lista_->barra_->Colocar(ancho, alto, kArrowSize);
   const int apariencia = Appearance();
   const bool custom = apariencia == CustomComboAp;
   lista_->barra_->FijarAspecto(
-      std::clamp(apariencia, 0, 2), ValorEntero(QStringLiteral("XPTheme")),
+      apariencia, ValorEntero(QStringLiteral("XPTheme")),
       TranslateColor(ValorColor(custom ? QStringLiteral("WinCustomColor") : QStringLiteral("WinFlatColor"))),
       TranslateColor(ValorColor(custom ? QStringLiteral("WinCustomArrowColor") : QStringLiteral("WinFlatArrowColor"))));
+  lista_->barra_->ColocarLista(ancho, alto, kArrowSize);
   lista_->barra_->Actualizar();
   lista_->show();
   lista_->update();
@@ -530,6 +574,8 @@ void VyrCombo::CierreLista() {
 
 void VyrCombo::AlCerrarLista() {
   DisableVyrToolTipText(false);
+  // A hot look that the pointer left while the list was open ends now.
+  if (dropHot_ && !RectanguloBoton().contains(mapFromGlobal(QCursor::pos()))) dropHot_ = false;
   PintarDrop(dropHot_ ? 1 : 0);
   ColoresEtiqueta();
 }
@@ -680,6 +726,9 @@ void VyrCombo::InitProperties() {
 
 bool VyrCombo::ReadProperties(const BolsaPropiedades& bolsa) {
   const bool ok = ControlVyr::ReadProperties(bolsa);
+  // A pointer-picture key that holds no picture reads as none.
+  const QVariant icono = Valor(QStringLiteral("MouseIcon"));
+  if (icono.isValid() && !icono.canConvert<QPixmap>()) Guardar(QStringLiteral("MouseIcon"), QVariant());
   SincronizarModelo();
   modelo_.FijarValueGuardado(bolsa.Leer(QStringLiteral("Value"), 0).toInt());
   modelo_.FijarListText(bolsa.Leer(QStringLiteral("List"), QString()).toString());
@@ -698,6 +747,14 @@ void VyrCombo::WriteProperties(BolsaPropiedades& bolsa) const {
   ControlVyr::WriteProperties(bolsa);
   bolsa.Escribir(QStringLiteral("ListCount"), modelo_.ListCount(), 0);
   bolsa.Escribir(QStringLiteral("ListIndex"), modelo_.ListIndex(), -1);
+  // The stored forms hold the list's count and selection before the enabled state and what follows it.
+  for (const char* nombre : {"Enabled", "SortedOption", "SortedOrder", "DropDownWidth", "OverColor", "OverForecolor"}) {
+    const QString clave = QString::fromLatin1(nombre);
+    if (!bolsa.Contiene(clave)) continue;
+    const QVariant v = bolsa.Leer(clave, QVariant());
+    bolsa.Quitar(clave);
+    bolsa.Escribir(clave, v, QVariant());
+  }
 }
 
 // The longest item (at least eight characters) beside the drop button, at the box height
@@ -735,6 +792,9 @@ void VyrCombo::Redisponer() {
   if (modelo_.ListCount() == 0) modelo_.FijarListIndexGuardado(-1);
   const int estilo = Style();
   text1_->setReadOnly(estilo == DropDownListStyle);
+  // The list style's box shows the arrow; the editable styles the control's own pointer.
+  setCursor(Puntero(Qt::ArrowCursor));
+  text1_->setCursor(estilo == DropDownListStyle ? QCursor(Qt::ArrowCursor) : Puntero(Qt::IBeamCursor));
   const int W = width(), H = height();
   const int top = (H - T) / 2 + 1;
   text1_->setGeometry(3, top, estilo == SimpleComboStyle ? W - 5 : W - 4 - kArrowSize, T);
@@ -838,7 +898,8 @@ void VyrCombo::mouseMoveEvent(QMouseEvent* e) {
 }
 
 void VyrCombo::leaveEvent(QEvent* e) {
-  if (dropHot_) {
+  // The open list takes the pointer: closing it decides by where the pointer then is.
+  if (dropHot_ && !ListaAbierta()) {
     dropHot_ = false;
     if (!ListaAbierta()) PintarDrop(0);
   }

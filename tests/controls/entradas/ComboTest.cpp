@@ -397,3 +397,80 @@ TEST(VyrCombo, PaginaGeneral) {
 
 }  // namespace
 }  // namespace cimbra
+
+namespace cimbra {
+namespace {
+
+// The frame strip takes MousePointer at once; the edit box at the next layout, and in the list
+// style it keeps the arrow.
+TEST(VyrCombo, PunteroDelMarcoYDelCuadro) {
+  struct Caso {
+    int estilo;
+    Qt::CursorShape cuadroAntes, cuadroDespues;
+  };
+  for (const Caso c : {Caso{VyrCombo::DropDownComboStyle, Qt::IBeamCursor, Qt::WaitCursor},
+                       Caso{VyrCombo::DropDownListStyle, Qt::ArrowCursor, Qt::ArrowCursor}}) {
+    VyrCombo combo;
+    combo.SetStyle(c.estilo);
+    EXPECT_EQ(combo.Editor()->cursor().shape(), c.cuadroAntes) << c.estilo;
+    combo.FijarPropiedad(QStringLiteral("MousePointer"), 11);
+    EXPECT_EQ(combo.cursor().shape(), Qt::WaitCursor) << c.estilo;
+    EXPECT_EQ(combo.Editor()->cursor().shape(), c.cuadroAntes) << "not before the next layout";
+    combo.Redisponer();
+    EXPECT_EQ(combo.Editor()->cursor().shape(), c.cuadroDespues) << c.estilo;
+  }
+  // Pointer 99 is the pointer picture.
+  VyrCombo combo;
+  combo.SetStyle(VyrCombo::DropDownComboStyle);
+  QStringList avisos;
+  QObject::connect(&combo, &ControlVyr::PropertyChanged, [&](const QString& n) { avisos << n; });
+  QPixmap icono(16, 16);
+  icono.fill(Qt::red);
+  combo.FijarPropiedad(QStringLiteral("MouseIcon"), icono);
+  combo.FijarPropiedad(QStringLiteral("MousePointer"), 99);
+  EXPECT_EQ(avisos, (QStringList{QStringLiteral("MouseIcon"), QStringLiteral("MousePointer")}));
+  EXPECT_EQ(combo.cursor().shape(), Qt::BitmapCursor);
+  combo.Redisponer();
+  EXPECT_EQ(combo.Editor()->cursor().shape(), Qt::BitmapCursor);
+}
+
+}  // namespace
+}  // namespace cimbra
+
+namespace cimbra {
+namespace {
+
+// The bag is written in the stored forms' order: the text and list first, the list's count and
+// selection between the colours and the enabled state.
+TEST(VyrCombo, OrdenDeLaBolsaEscrita) {
+  const QStringList orden{"Text", "List", "Value", "Font", "Appearance", "CausesValidation", "MouseIcon",
+                          "MousePointer", "OLEDragMode", "OLEDropMode", "RightToLeft", "Style", "Sorted", "Locked",
+                          "BackColor", "ForeColor", "WinGetTheme", "XPTheme", "Alignment", "DropDownAlignment",
+                          "WinCustomColor", "WinCustomArrowColor", "WinFlatColor", "WinFlatArrowColor", "ListCount",
+                          "ListIndex", "Enabled", "SortedOption", "SortedOrder", "DropDownWidth", "OverColor",
+                          "OverForecolor"};
+  VyrCombo c;
+  c.InitProperties();
+  c.AddItem(QStringLiteral("A"));
+  c.AddItem(QStringLiteral("B"));
+  c.SetListIndex(1);
+  c.SetList(0, QStringLiteral("A"));
+  c.SetValue(1);
+  c.SetEnabled(false);
+  for (const char* n : {"Appearance", "Style", "DropDownWidth", "OverForecolor", "WinFlatArrowColor", "SortedOrder"})
+    c.FijarPropiedad(QString::fromLatin1(n), 1);
+  BolsaPropiedades bolsa;
+  c.WriteProperties(bolsa);
+  const QStringList claves = bolsa.Claves();
+  ASSERT_GE(claves.size(), 12);
+  int antes = -1;
+  for (const QString& k : claves) {
+    const int lugar = orden.indexOf(k);
+    ASSERT_GE(lugar, 0) << k.toStdString();
+    EXPECT_GT(lugar, antes) << k.toStdString() << " written out of order";
+    antes = lugar;
+  }
+}
+
+}  // namespace
+}  // namespace cimbra
