@@ -280,8 +280,12 @@ QColor VyrPicture::ColorLimpiar() const { return ColorQt(ValorColor(QStringLiter
 
 void VyrPicture::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
+  if (!dibujando_) Rehabilitar();
   pendiente_ = true;
 }
+
+// Every rendering leaves the control enabled again, whatever Enabled held before it.
+void VyrPicture::Rehabilitar() { Guardar(QStringLiteral("Enabled"), true); }
 
 AjustesEfecto VyrPicture::Ajustes() const {
   AjustesEfecto a;
@@ -369,6 +373,7 @@ void VyrPicture::DrawImageControl() {
     resize(s.expandedTo(QSize(1, 1)));
     dibujando_ = false;
   }
+  Rehabilitar();
   // Rendered when next painted or read, once for any number of settings before that; a hidden
   // control renders nothing. The scale goes back to pixels now, as a redraw brings it back.
   RestablecerEscala();

@@ -174,6 +174,23 @@ TEST(VyrPicture, GuardarFallidoSeInformaYConservaElArchivo) {
   VyrPicture::FijarAvisoGuardar({});
 }
 
+TEST(VyrPicture, CadaDibujoVuelveAHabilitarElControl) {
+  VyrPicture v;
+  Rojo(v);
+  v.FijarPropiedad(QStringLiteral("Enabled"), false);
+  // Disabling draws nothing, so the control stays disabled until the next rendering.
+  EXPECT_FALSE(v.isEnabled());
+  EXPECT_FALSE(v.Propiedad(QStringLiteral("Enabled")).toBool());
+  v.FijarPropiedad(QStringLiteral("BackColor"), 0x00FFFFFFu);
+  EXPECT_TRUE(v.isEnabled());
+  EXPECT_TRUE(v.Propiedad(QStringLiteral("Enabled")).toBool());
+  // A resize of the shown control renders again and enables it too.
+  v.show();
+  v.FijarPropiedad(QStringLiteral("Enabled"), false);
+  v.resize(30, 12);
+  EXPECT_TRUE(v.isEnabled());
+}
+
 TEST(VyrPicture, ColocacionGiroVolteoYAjustes) {
   VyrPicture v;
   v.resize(60, 40);
