@@ -513,7 +513,17 @@ void VyrPicture::Pintar(QPainter& p) {
     picture2.fill(Qt::white);
     if (EfectoDisponible(efecto)) {
       // No effect is the picture itself; no copy of it is needed.
-      const QImage res = efecto == NormalEffect ? picture1 : ResultadoEfecto(picture1, efecto, Ajustes(), azar_);
+      QImage fuente = picture1;
+      if (efecto == RainEffect && (extentWidth_ != W || extentHeight_ != H)) {
+        // The rain's scratch surface takes the turned picture's extent, white beyond the picture,
+        // so its rings spread over that extent; the picture's own block is what is kept.
+        fuente = QImage(extentWidth_, extentHeight_, QImage::Format_RGB32);
+        fuente.fill(Qt::white);
+        QPainter q(&fuente);
+        q.drawImage(QPoint(0, 0), picture1);
+      }
+      QImage res = efecto == NormalEffect ? picture1 : ResultadoEfecto(fuente, efecto, Ajustes(), azar_);
+      if (res.size() != QSize(W, H)) res = res.copy(0, 0, W, H);
       if (rot == NoneRotate) {
         ::cimbra::Colocar(lienzo, origen, res, SalidaDe(efecto, W, H));
       } else {

@@ -191,6 +191,32 @@ TEST(VyrPicture, CadaDibujoVuelveAHabilitarElControl) {
   EXPECT_TRUE(v.isEnabled());
 }
 
+TEST(VyrPicture, LluviaSobreLaExtensionDelGiro) {
+  // Turned by a free angle, the rain strews its rings over the turned picture's extent: three
+  // draws per ring, (nearest(H / 5) + 1) x (nearest(W / 5) + 1) rings of that extent.
+  VyrPicture v;
+  v.resize(60, 60);
+  v.FijarPropiedad(QStringLiteral("BorderStyle"), 0);
+  v.SetPictureAutoSize(VyrPicture::NoneAutoSize);
+  QPixmap pm(20, 10);
+  pm.fill(QColor(0, 128, 0));
+  v.SetPicture(pm);
+  v.FijarPropiedad(QStringLiteral("Rotate"), int(VyrPicture::SetAngleRotate));
+  v.FijarPropiedad(QStringLiteral("RotateAngle"), 30.0);
+  v.SetEffectPicture(RainEffect);
+  for (const bool girado : {true, false}) {
+    if (!girado) v.FijarPropiedad(QStringLiteral("Rotate"), int(VyrPicture::NoneRotate));
+    const QSize e = girado ? ExtensionGirada(20, 10, 30) : QSize(20, 10);
+    ASSERT_NE(e, girado ? QSize(20, 10) : QSize());
+    v.Azar().FijarEstado(imagen::GeneradorAleatorio::kEstadoInicial);
+    (void)v.Image();
+    imagen::GeneradorAleatorio patron;
+    const int anillos = (int(std::nearbyint(e.height() / 5.0)) + 1) * (int(std::nearbyint(e.width() / 5.0)) + 1);
+    for (int i = 0; i < 3 * anillos; ++i) patron.Siguiente();
+    EXPECT_EQ(v.Azar().Estado(), patron.Estado()) << (girado ? "turned" : "upright");
+  }
+}
+
 TEST(VyrPicture, ColocacionGiroVolteoYAjustes) {
   VyrPicture v;
   v.resize(60, 40);
