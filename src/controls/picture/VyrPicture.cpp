@@ -373,6 +373,8 @@ void VyrPicture::DrawImageControl() {
     resize(s.expandedTo(QSize(1, 1)));
     dibujando_ = false;
   }
+  // A control with no width or no height is given one pixel of it.
+  if (width() <= 0 || height() <= 0) resize(size().expandedTo(QSize(1, 1)));
   Rehabilitar();
   // Rendered when next painted or read, once for any number of settings before that; a hidden
   // control renders nothing. The scale goes back to pixels now, as a redraw brings it back.

@@ -174,7 +174,7 @@ TEST(VyrPicture, GuardarFallidoSeInformaYConservaElArchivo) {
   VyrPicture::FijarAvisoGuardar({});
 }
 
-TEST(VyrPicture, CadaDibujoVuelveAHabilitarElControl) {
+TEST(VyrPicture, CadaDibujoHabilitaYDaAlMenosUnPixel) {
   VyrPicture v;
   Rojo(v);
   v.FijarPropiedad(QStringLiteral("Enabled"), false);
@@ -184,6 +184,13 @@ TEST(VyrPicture, CadaDibujoVuelveAHabilitarElControl) {
   v.FijarPropiedad(QStringLiteral("BackColor"), 0x00FFFFFFu);
   EXPECT_TRUE(v.isEnabled());
   EXPECT_TRUE(v.Propiedad(QStringLiteral("Enabled")).toBool());
+  // A rendering gives a control without width or height one pixel of it.
+  v.resize(0, 12);
+  v.DrawImageControl();
+  EXPECT_EQ(v.size(), QSize(1, 12));
+  v.resize(30, 0);
+  v.DrawImageControl();
+  EXPECT_EQ(v.size(), QSize(30, 1));
   // A resize of the shown control renders again and enables it too.
   v.show();
   v.FijarPropiedad(QStringLiteral("Enabled"), false);
