@@ -280,8 +280,12 @@ QColor VyrPicture::ColorLimpiar() const { return ColorQt(ValorColor(QStringLiter
 
 void VyrPicture::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
+  if (!dibujando_) Rehabilitar();
   pendiente_ = true;
 }
+
+// Every rendering leaves the control enabled again, whatever Enabled held before it.
+void VyrPicture::Rehabilitar() { Guardar(QStringLiteral("Enabled"), true); }
 
 AjustesEfecto VyrPicture::Ajustes() const {
   AjustesEfecto a;
@@ -369,6 +373,9 @@ void VyrPicture::DrawImageControl() {
     resize(s.expandedTo(QSize(1, 1)));
     dibujando_ = false;
   }
+  // A control with no width or no height is given one pixel of it.
+  if (width() <= 0 || height() <= 0) resize(size().expandedTo(QSize(1, 1)));
+  Rehabilitar();
   // Rendered when next painted or read, once for any number of settings before that; a hidden
   // control renders nothing. The scale goes back to pixels now, as a redraw brings it back.
   RestablecerEscala();
@@ -508,7 +515,17 @@ void VyrPicture::Pintar(QPainter& p) {
     picture2.fill(Qt::white);
     if (EfectoDisponible(efecto)) {
       // No effect is the picture itself; no copy of it is needed.
-      const QImage res = efecto == NormalEffect ? picture1 : ResultadoEfecto(picture1, efecto, Ajustes(), azar_);
+      QImage fuente = picture1;
+      if (efecto == RainEffect && (extentWidth_ != W || extentHeight_ != H)) {
+        // The rain's scratch surface takes the turned picture's extent, white beyond the picture,
+        // so its rings spread over that extent; the picture's own block is what is kept.
+        fuente = QImage(extentWidth_, extentHeight_, QImage::Format_RGB32);
+        fuente.fill(Qt::white);
+        QPainter q(&fuente);
+        q.drawImage(QPoint(0, 0), picture1);
+      }
+      QImage res = efecto == NormalEffect ? picture1 : ResultadoEfecto(fuente, efecto, Ajustes(), azar_);
+      if (res.size() != QSize(W, H)) res = res.copy(0, 0, W, H);
       if (rot == NoneRotate) {
         ::cimbra::Colocar(lienzo, origen, res, SalidaDe(efecto, W, H));
       } else {

@@ -141,6 +141,7 @@ class VyrPicture : public ControlVyr, public MiembrosFuenteVyr {
   void AlGuardar(const QString& nombre) override;
   QColor ColorLimpiar() const override;
   void resizeEvent(QResizeEvent* e) override;
+  void Rehabilitar();
   void paintEvent(QPaintEvent* e) override;
 
  private:

@@ -445,5 +445,69 @@ TEST(PinturaBarra, LasBarrasPintanConSuReceta) {
   EXPECT_RGB(foto, h.RectPista().left() + 3, 0, RGBVyr(115, 136, 163));
 }
 
+
+TEST(PinturaBarra, CambioDeColorYFilasExtremasDeLasSombras) {
+  // The colour shift: every channel moved, blue in proportion on request, clamped by the sign.
+  struct Caso {
+    uint32_t color;
+    int cantidad;
+    bool proporcional;
+    uint32_t esperado;
+  };
+  const Caso casos[] = {
+      {RGBVyr(100, 150, 200), 20, false, RGBVyr(120, 170, 220)}, {RGBVyr(100, 150, 200), 20, true, RGBVyr(120, 170, 220)},
+      {RGBVyr(100, 150, 200), -60, true, RGBVyr(40, 90, 138)},   {RGBVyr(250, 10, 5), 20, false, RGBVyr(255, 30, 25)},
+      {RGBVyr(250, 10, 5), -20, false, RGBVyr(230, 0, 0)},       {RGBVyr(255, 255, 255), 30, false, RGBVyr(255, 255, 255)},
+      {RGBVyr(0, 0, 0), -10, false, RGBVyr(0, 0, 0)},
+  };
+  for (const Caso& c : casos) EXPECT_EQ(TextoRgb(ShadeColor(c.color, c.cantidad, c.proporcional)), TextoRgb(c.esperado));
+
+  // A face line's shade: step t of K over L, the slope single precision, rounded half to even.
+  auto sombra = [](uint32_t base, int K, int L, int t) {
+    const float k = static_cast<float>(K) / static_cast<float>(L);
+    return ShadeColor(base, static_cast<int>(std::nearbyint(-static_cast<double>(k) * t)), true);
+  };
+  // The horizontal control's custom look with the default colours: column 18 of a 21 x 21 left
+  // arrow (the last face column that its frame leaves visible) in each state.
+  const uint32_t C = RGBVyr(160, 184, 233);
+  const EstiloBarra propio = EstiloPrueba(DuenoBarra::Horizontal, 1, C);
+  const struct {
+    int estado, cantidad, K;
+    uint32_t esperado;
+  } flechas[] = {{PiezaNormal, 20, 50, RGBVyr(142, 166, 203)},
+                 {PiezaLuz, 30, 20, RGBVyr(175, 199, 236)},
+                 {PiezaPulsada, -10, 50, RGBVyr(112, 136, 179)}};
+  for (const auto& f : flechas) {
+    EXPECT_EQ(sombra(ShadeColor(C, f.cantidad, false), f.K, 21, 16), f.esperado);
+    EXPECT_RGB(Girada(PintarBotonBarra(propio, true, f.estado, 21, 21)), 18, 10, f.esperado);
+  }
+  // Thumb rows 1 and 18 (row 0 and row 20 lie under the border), 40 long.
+  const QImage pulgar = Girada(PintarPulgarBarra(propio, PiezaNormal, 21, 40));
+  EXPECT_RGB(pulgar, 5, 1, RGBVyr(171, 195, 244));
+  EXPECT_RGB(pulgar, 5, 18, RGBVyr(147, 171, 214));
+  // The track's row 1 (j = 19): plain from white by 30 / H, pressed by 60 / H.
+  PistaBarra pulsada;
+  pulsada.pulsada = 2;
+  pulsada.arriba = 10;
+  pulsada.abajo = 20;
+  const QImage pista = Girada(PintarPistaBarra(propio, pulsada, 21, 60));
+  EXPECT_RGB(pista, 40, 1, sombra(RGBVyr(255, 255, 255), 60, 21, 19));
+  EXPECT_RGB(pista, 5, 1, sombra(RGBVyr(255, 255, 255), 30, 21, 19));
+  // Disabled with the classic system colours: the face from (245, 245, 242) by 20 / W.
+  EXPECT_RGB(Girada(PintarBotonBarra(propio, true, PiezaInhabilitada, 21, 21)), 18, 10, RGBVyr(230, 230, 224));
+
+  // The flat look, a 17-high track: row k = 1 (253, 253, 253), row 1 (k = 15) -26 plain and -53
+  // in the pressed part left of the thumb.
+  const EstiloBarra plano = EstiloPrueba(DuenoBarra::Horizontal, 2, RGBVyr(175, 196, 237), RGBVyr(16, 35, 69));
+  pulsada.pulsada = 1;
+  pulsada.arriba = 20;
+  pulsada.abajo = 30;
+  const QImage llana = Girada(PintarPistaBarra(plano, pulsada, 17, 60));
+  EXPECT_RGB(llana, 40, 15, RGBVyr(253, 253, 253));
+  EXPECT_RGB(llana, 40, 1, RGBVyr(229, 229, 221));
+  EXPECT_RGB(llana, 10, 1, RGBVyr(202, 202, 185));
+  EXPECT_RGB(llana, 10, 0, RGBVyr(115, 136, 163));
+}
+
 }  // namespace
 }  // namespace cimbra

@@ -174,6 +174,56 @@ TEST(VyrPicture, GuardarFallidoSeInformaYConservaElArchivo) {
   VyrPicture::FijarAvisoGuardar({});
 }
 
+TEST(VyrPicture, CadaDibujoHabilitaYDaAlMenosUnPixel) {
+  VyrPicture v;
+  Rojo(v);
+  v.FijarPropiedad(QStringLiteral("Enabled"), false);
+  // Disabling draws nothing, so the control stays disabled until the next rendering.
+  EXPECT_FALSE(v.isEnabled());
+  EXPECT_FALSE(v.Propiedad(QStringLiteral("Enabled")).toBool());
+  v.FijarPropiedad(QStringLiteral("BackColor"), 0x00FFFFFFu);
+  EXPECT_TRUE(v.isEnabled());
+  EXPECT_TRUE(v.Propiedad(QStringLiteral("Enabled")).toBool());
+  // A rendering gives a control without width or height one pixel of it.
+  v.resize(0, 12);
+  v.DrawImageControl();
+  EXPECT_EQ(v.size(), QSize(1, 12));
+  v.resize(30, 0);
+  v.DrawImageControl();
+  EXPECT_EQ(v.size(), QSize(30, 1));
+  // A resize of the shown control renders again and enables it too.
+  v.show();
+  v.FijarPropiedad(QStringLiteral("Enabled"), false);
+  v.resize(30, 12);
+  EXPECT_TRUE(v.isEnabled());
+}
+
+TEST(VyrPicture, LluviaSobreLaExtensionDelGiro) {
+  // Turned by a free angle, the rain strews its rings over the turned picture's extent: three
+  // draws per ring, (nearest(H / 5) + 1) x (nearest(W / 5) + 1) rings of that extent.
+  VyrPicture v;
+  v.resize(60, 60);
+  v.FijarPropiedad(QStringLiteral("BorderStyle"), 0);
+  v.SetPictureAutoSize(VyrPicture::NoneAutoSize);
+  QPixmap pm(20, 10);
+  pm.fill(QColor(0, 128, 0));
+  v.SetPicture(pm);
+  v.FijarPropiedad(QStringLiteral("Rotate"), int(VyrPicture::SetAngleRotate));
+  v.FijarPropiedad(QStringLiteral("RotateAngle"), 30.0);
+  v.SetEffectPicture(RainEffect);
+  for (const bool girado : {true, false}) {
+    if (!girado) v.FijarPropiedad(QStringLiteral("Rotate"), int(VyrPicture::NoneRotate));
+    const QSize e = girado ? ExtensionGirada(20, 10, 30) : QSize(20, 10);
+    ASSERT_NE(e, girado ? QSize(20, 10) : QSize());
+    v.Azar().FijarEstado(imagen::GeneradorAleatorio::kEstadoInicial);
+    (void)v.Image();
+    imagen::GeneradorAleatorio patron;
+    const int anillos = (int(std::nearbyint(e.height() / 5.0)) + 1) * (int(std::nearbyint(e.width() / 5.0)) + 1);
+    for (int i = 0; i < 3 * anillos; ++i) patron.Siguiente();
+    EXPECT_EQ(v.Azar().Estado(), patron.Estado()) << (girado ? "turned" : "upright");
+  }
+}
+
 TEST(VyrPicture, ColocacionGiroVolteoYAjustes) {
   VyrPicture v;
   v.resize(60, 40);
