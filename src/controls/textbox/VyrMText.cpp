@@ -1,7 +1,9 @@
 #include "controls/textbox/VyrMText.h"
 
 #include <QFontMetrics>
+#include <functional>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTextCursor>
@@ -33,11 +35,57 @@ bool TienePalabraDesmedida(const QString& texto) {
   return false;
 }
 
+// The length limit holds for what the user types, pastes or drops only (a line break counts as one
+// character): a text written by code or loaded stays whole.
+class AreaTexto : public QPlainTextEdit {
+ public:
+  AreaTexto(QWidget* padre, std::function<int()> limite) : QPlainTextEdit(padre), limite_(std::move(limite)) {}
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override {
+    const QString s = e->text();
+    if (!isReadOnly() && !s.isEmpty() && (s.at(0).isPrint() || s.at(0) == u'\r') && QueCabe(s).size() < s.size()) {
+      e->accept();
+      return;
+    }
+    QPlainTextEdit::keyPressEvent(e);
+  }
+
+  // Paste, the middle button's paste and drops all come through here.
+  void insertFromMimeData(const QMimeData* fuente) override {
+    if (limite_() <= 0 || !fuente->hasText()) {
+      QPlainTextEdit::insertFromMimeData(fuente);
+      return;
+    }
+    const QString s = QueCabe(fuente->text());
+    if (!s.isEmpty()) insertPlainText(s);
+  }
+
+  void inputMethodEvent(QInputMethodEvent* e) override {
+    const QString s = e->commitString();
+    if (!s.isEmpty() && QueCabe(s).size() < s.size()) {
+      QInputMethodEvent cortado(e->preeditString(), e->attributes());
+      cortado.setCommitString(QueCabe(s), e->replacementStart(), e->replacementLength());
+      QPlainTextEdit::inputMethodEvent(&cortado);
+      return;
+    }
+    QPlainTextEdit::inputMethodEvent(e);
+  }
+
+ private:
+  QString QueCabe(const QString& s) const {
+    const QTextCursor c = textCursor();
+    return CabeEnLimite(s, document()->characterCount() - 1, c.selectionEnd() - c.selectionStart(), limite_());
+  }
+
+  std::function<int()> limite_;
+};
+
 }  // namespace
 
 
 VyrMText::VyrMText(QWidget* padre)
-    : ControlVyr(padre), MiembrosFuenteVyr(this), edit_(new QPlainTextEdit(this)), barra_(new BarraVyr(this)) {
+    : ControlVyr(padre), MiembrosFuenteVyr(this), edit_(new AreaTexto(this, [this] { return MaxLength(); })), barra_(new BarraVyr(this)) {
   edit_->setFrameShape(QFrame::NoFrame);
   modoAjuste_ = edit_->wordWrapMode();
   // The box's own bar stands in for the edit's.
@@ -158,6 +206,9 @@ void VyrMText::AlGuardar(const QString& nombre) {
     if (edit_->toPlainText() != ValorTexto(nombre)) PonerTexto(ValorTexto(nombre));
     return;
   }
+  // Only a drop mode of Automatic takes text dropped on the box.
+  if (nombre.compare(QLatin1String("OLEDropMode"), Qt::CaseInsensitive) == 0)
+    edit_->setAcceptDrops(ValorEntero(nombre) == 2);
   // Members that only take effect at the next focus entry or hover leave the box as it is.
   static const QStringList kSinEfecto = {
       QStringLiteral("SelLength"),   QStringLiteral("SelStart"),    QStringLiteral("Show_Caret"),
@@ -184,6 +235,7 @@ void VyrMText::PonerTexto(const QString& texto) {
 }
 
 void VyrMText::AplicarAspecto() {
+  edit_->setAcceptDrops(ValorEntero(QStringLiteral("OLEDropMode")) == 2);
   edit_->setReadOnly(ValorLogico(QStringLiteral("Locked")));
   edit_->setLayoutDirection(ValorLogico(QStringLiteral("RightToLeft")) ? Qt::RightToLeft : Qt::LeftToRight);
   const int a = ValorEntero(QStringLiteral("Alignment"));
@@ -260,24 +312,9 @@ void VyrMText::CambioHover(bool dentro) {
   if (Appearance() == WindowsText && ValorLogico(QStringLiteral("WinBorderEffect"))) DrawControl(true);
 }
 
-// A change keeps the case as typed or pasted (the case is settled when the focus leaves); only the
-// length limit is kept here, as the edit has none of its own.
+// A change keeps the case as typed or pasted: the case is settled when the focus leaves.
 void VyrMText::AlCambiarTexto() {
-  if (convirtiendo_) return;
-  convirtiendo_ = true;
-  QString texto = edit_->toPlainText();
-  const int maximo = MaxLength();
-  if (maximo > 0 && texto.size() > maximo) {
-    QTextCursor c = edit_->textCursor();
-    const int posicion = c.position();
-    texto.truncate(maximo);
-    PonerTexto(texto);
-    c = edit_->textCursor();
-    c.setPosition(std::min<int>(posicion, int(texto.size())));
-    edit_->setTextCursor(c);
-  }
-  convirtiendo_ = false;
-  Guardar(QStringLiteral("Text"), texto);
+  Guardar(QStringLiteral("Text"), edit_->toPlainText());
   if (cargando_) return;
   if (!barra_->isHidden()) barra_->Actualizar();
   emit Change();
@@ -324,6 +361,12 @@ bool VyrMText::eventFilter(QObject* objeto, QEvent* evento) {
       emit KeyPress(ascii);
       if (original == 9 || original == 27) return false;  // Tab moves on, Esc goes to the window
       if (ascii == 0) return true;
+      // A full box takes no more letters or line breaks; what is there already stays.
+      const QTextCursor c = edit_->textCursor();
+      if ((ascii >= 32 || ascii == 13) &&
+          CabeEnLimite(QStringLiteral("x"), edit_->document()->characterCount() - 1, c.selectionEnd() - c.selectionStart(),
+                       MaxLength()).isEmpty())
+        return true;
       if (ascii != original) {
         edit_->insertPlainText(QString(QChar(char16_t(uint8_t(ascii)))));
         return true;

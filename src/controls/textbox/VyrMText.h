@@ -82,7 +82,6 @@ class VyrMText : public ControlVyr, public MiembrosFuenteVyr {
   QTextOption::WrapMode modoAjuste_;  // the edit's own wrapping, for texts of ordinary words
   BarraVyr* barra_;
   bool cargando_ = false;
-  bool convirtiendo_ = false;
 };
 
 }  // namespace cimbra

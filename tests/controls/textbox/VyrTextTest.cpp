@@ -4,6 +4,11 @@
 #include <QFontMetrics>
 #include <vector>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QComboBox>
 #include <QLineEdit>
 #include <functional>
@@ -68,7 +73,7 @@ TEST(VyrText, TecleoEnMayusculasLimiteYCambioUnaVez) {
 
   cambios = 0;
   t.SetText(QStringLiteral("o'neil"));
-  EXPECT_EQ(t.Text(), QStringLiteral("O'NEI")) << "the limit holds for code writes too";
+  EXPECT_EQ(t.Text(), QStringLiteral("O'NEIL")) << "a text written by code is not cut";
   EXPECT_EQ(cambios, 1);
 
   // A host that cancels the key keeps it out.
@@ -79,6 +84,119 @@ TEST(VyrText, TecleoEnMayusculasLimiteYCambioUnaVez) {
   });
   Teclear(u.Editor(), QStringLiteral("a;b"));
   EXPECT_EQ(u.Text(), QStringLiteral("ab"));
+}
+
+// The length limit of both boxes holds for typing and pasting only; text set by code or loaded stays
+// whole, a lowered limit cuts nothing, and 0 means no limit at all.
+TEST(TextoLimitado, MaxLengthSoloParaLoTecleadoYPegado) {
+  struct Caja {
+    const char* nombre;
+    std::function<std::unique_ptr<ControlVyr>()> crear;
+    std::function<QWidget*(ControlVyr*)> editor;
+    std::function<QString(ControlVyr*)> texto;
+    std::function<void(ControlVyr*, int, int)> seleccionar;  // from, length
+  };
+  const Caja cajas[] = {
+      {"VyrText", [] { return std::make_unique<VyrText>(); },
+       [](ControlVyr* c) -> QWidget* { return static_cast<VyrText*>(c)->Editor(); },
+       [](ControlVyr* c) { return static_cast<VyrText*>(c)->Text(); },
+       [](ControlVyr* c, int desde, int largo) { static_cast<VyrText*>(c)->Editor()->setSelection(desde, largo); }},
+      {"VyrMText", [] { return std::make_unique<VyrMText>(); },
+       [](ControlVyr* c) -> QWidget* { return static_cast<VyrMText*>(c)->Editor(); },
+       [](ControlVyr* c) { return static_cast<VyrMText*>(c)->Text(); },
+       [](ControlVyr* c, int desde, int largo) {
+         QPlainTextEdit* e = static_cast<VyrMText*>(c)->Editor();
+         QTextCursor cur = e->textCursor();
+         cur.setPosition(desde);
+         cur.setPosition(desde + largo, QTextCursor::KeepAnchor);
+         e->setTextCursor(cur);
+       }},
+  };
+  const QString largo40000(40000, QLatin1Char('z'));
+  enum class Paso { Teclear, Pegar, Codigo, Borrar };
+  struct Caso {
+    const char* que;
+    QString inicial;   // written by code before the limit
+    int limite;
+    Paso paso;
+    QString dato;      // typed, pasted, written or loaded
+    int selDesde, selLargo;  // selection the paste replaces (-1 none: caret at the end)
+    QString esperado;
+  };
+  const Caso casos[] = {
+      {"typing stops at the limit", QString(), 5, Paso::Teclear, QStringLiteral("abcdefg"), -1, 0, QStringLiteral("abcde")},
+      {"a paste that overflows goes in as far as it fits", QStringLiteral("ab"), 5, Paso::Pegar,
+       QStringLiteral("123456789"), -1, 0, QStringLiteral("ab123")},
+      {"a paste over a selection counts the selection as room", QStringLiteral("abcde"), 5, Paso::Pegar,
+       QStringLiteral("XYZ"), 1, 2, QStringLiteral("aXYde")},
+      {"a full box takes no paste", QStringLiteral("abcde"), 5, Paso::Pegar, QStringLiteral("XYZ"), -1, 0,
+       QStringLiteral("abcde")},
+      {"text set by code stays whole", QString(), 5, Paso::Codigo, QStringLiteral("abcdefgh"), -1, 0,
+       QStringLiteral("abcdefgh")},
+      {"a lowered limit cuts nothing, and typing adds nothing", QStringLiteral("abcdefgh"), 3, Paso::Teclear,
+       QStringLiteral("x"), -1, 0, QStringLiteral("abcdefgh")},
+      {"over the limit, deleting still works", QStringLiteral("abcdefgh"), 3, Paso::Borrar, QString(), -1, 0,
+       QStringLiteral("abcdefg")},
+      {"0 is no limit: a long text set by code stays whole", QString(), 0, Paso::Codigo, largo40000, -1, 0, largo40000},
+      {"0 is no limit: typing goes on past 32767", largo40000, 0, Paso::Teclear, QStringLiteral("ab"), -1, 0,
+       largo40000 + QStringLiteral("ab")},
+  };
+  for (const Caja& caja : cajas) {
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(std::string(caja.nombre) + ": " + c.que);
+      auto control = caja.crear();
+      control->resize(200, 60);
+      control->show();
+      QWidget* editor = caja.editor(control.get());
+      control->FijarPropiedad(QStringLiteral("Text"), c.inicial);
+      control->FijarPropiedad(QStringLiteral("MaxLength"), c.limite);
+      EXPECT_EQ(caja.texto(control.get()), c.inicial) << "setting the limit cuts nothing";
+      if (c.selDesde >= 0) caja.seleccionar(control.get(), c.selDesde, c.selLargo);
+      else caja.seleccionar(control.get(), int(c.inicial.size()), 0);
+      switch (c.paso) {
+        case Paso::Teclear: Teclear(editor, c.dato); break;
+        case Paso::Pegar: {
+          QGuiApplication::clipboard()->setText(c.dato);
+          QKeyEvent pegar(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+          QApplication::sendEvent(editor, &pegar);
+          break;
+        }
+        case Paso::Codigo: control->FijarPropiedad(QStringLiteral("Text"), c.dato); break;
+        case Paso::Borrar: QTest::keyClick(editor, Qt::Key_Backspace); break;
+      }
+      EXPECT_EQ(caja.texto(control.get()), c.esperado);
+    }
+    // A stored text longer than the stored limit loads whole.
+    auto cargada = caja.crear();
+    ASSERT_TRUE(cargada->ReadProperties(BolsaPropiedades{{QStringLiteral("Text"), QStringLiteral("abcdefgh")},
+                                                          {QStringLiteral("MaxLength"), 3}}));
+    EXPECT_EQ(caja.texto(cargada.get()), QStringLiteral("abcdefgh")) << caja.nombre;
+    EXPECT_EQ(cargada->Propiedad(QStringLiteral("MaxLength")).toInt(), 3);
+  }
+}
+
+// The edit's own context menu pastes within the limit too.
+TEST(TextoLimitado, PegarDelMenuDelEditor) {
+  VyrText t;
+  t.resize(200, 24);
+  t.show();
+  t.SetText(QStringLiteral("ab"));
+  t.SetMaxLength(4);
+  t.Editor()->setCursorPosition(2);
+  QGuiApplication::clipboard()->setText(QStringLiteral("123456"));
+  QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(5, 5), t.Editor()->mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(t.Editor(), &menu);
+  QAction* pegar = nullptr;
+  const QString atajo = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* m = qobject_cast<QMenu*>(w); m && m->isVisible())
+      for (QAction* a : m->actions())
+        if (a->text().endsWith(atajo)) pegar = a;
+  ASSERT_NE(pegar, nullptr);
+  pegar->trigger();
+  EXPECT_EQ(t.Text(), QStringLiteral("ab12"));
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* m = qobject_cast<QMenu*>(w)) m->close();
 }
 
 TEST(VyrText, EntradaDelFocoSegunSelLengthYSelStart) {
