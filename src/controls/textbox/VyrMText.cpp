@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <functional>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMimeData>
 #include <QPainter>
 #include <QScrollBar>
@@ -163,7 +164,8 @@ QSize VyrMText::sizeHint() const {
 
 QSize VyrMText::minimumSizeHint() const {
   const QSize linea = MedidaCajaLinea(font(), 6);
-  return QSize(linea.width(), linea.height() + QFontMetrics(font()).lineSpacing());
+  const int alto = linea.height() + QFontMetrics(font()).lineSpacing();
+  return QSize(linea.width(), ScrollBar() ? std::max(alto, AltoMinimoBarra()) : alto);
 }
 
 int VyrMText::AnchoBarra() {
@@ -172,6 +174,7 @@ int VyrMText::AnchoBarra() {
 }
 
 void VyrMText::InitProperties() {
+  nuevaInstancia_ = true;
   cargando_ = true;
   ControlVyr::InitProperties();
   // A new box shows its own name, as placed; AutoCase is still None here.
@@ -235,6 +238,11 @@ void VyrMText::PonerTexto(const QString& texto) {
 }
 
 void VyrMText::AplicarAspecto() {
+  // No visual-style renderer on this platform: the automatic Windows frame is the built-in one.
+  if (ValorEntero(QStringLiteral("WinGetTheme")) == 0) {
+    Guardar(QStringLiteral("WinGetTheme"), 1);
+    return;  // storing it laid the box out again
+  }
   edit_->setAcceptDrops(ValorEntero(QStringLiteral("OLEDropMode")) == 2);
   edit_->setReadOnly(ValorLogico(QStringLiteral("Locked")));
   edit_->setLayoutDirection(ValorLogico(QStringLiteral("RightToLeft")) ? Qt::RightToLeft : Qt::LeftToRight);
@@ -253,12 +261,18 @@ void VyrMText::AplicarAspecto() {
                        TranslateColor(ValorColor(custom ? QStringLiteral("WinCustomArrowColor")
                                                         : QStringLiteral("WinFlatArrowColor"))));
   barra_->setEnabled(ValorLogico(QStringLiteral("Enabled")));
-  Disponer();
+  // The edit shows the chosen pointer (the I-beam by default); the margin too, unless the text is
+  // locked, which leaves the margin's pointer as it was.
+  const int puntero = ValorEntero(QStringLiteral("MousePointer"));
+  edit_->viewport()->setCursor(Puntero(Qt::IBeamCursor));
+  if (!Locked()) setCursor(puntero > 0 ? Puntero(Qt::IBeamCursor) : QCursor(Qt::IBeamCursor));
+  if (!AjustarAlto()) Disponer();
 }
 
-// The edit fills the box inside its border, short of the scroll bar's strip when it is shown.
+// The edit lies 5 pixels in at the left, 3 at the right, 2 at the top and 1 at the bottom, and ends
+// short of the scroll bar's strip when the bar is shown, so no text runs under the bar.
 void VyrMText::Disponer() {
-  QRect area = AreaEditor(rect());
+  QRect area(5, 2, width() - 8, height() - 3);
   const int w = AnchoBarra();
   // The bar shows when the box is tall enough for its two buttons.
   const bool conBarra = ScrollBar() && height() >= 2 * w + 2;
@@ -271,9 +285,27 @@ void VyrMText::Disponer() {
   if (conBarra && !cargando_) barra_->Actualizar();
 }
 
+int VyrMText::AltoMinimoBarra() { return 2 * AnchoBarra() + 2; }
+
+// A new box without the bar is made at least 285 twips high once; with the bar every layout keeps
+// room for its two buttons. A box placed by a layout gets that from its size hints. True when the
+// box was resized, which laid it out again.
+bool VyrMText::AjustarAlto() {
+  const QWidget* padre = parentWidget();
+  const bool enDisposicion = padre && padre->layout() && padre->layout()->indexOf(this) >= 0;
+  int alto = height();
+  if (nuevaInstancia_ && !ScrollBar() && alto < 19) alto = 19;
+  nuevaInstancia_ = false;
+  if (ScrollBar() && alto < AltoMinimoBarra()) alto = AltoMinimoBarra();
+  if (enDisposicion || alto == height()) return false;
+  resize(width(), alto);
+  return true;
+}
+
 void VyrMText::resizeEvent(QResizeEvent* e) {
   ControlVyr::resizeEvent(e);
-  Disponer();
+  if (ValorEntero(QStringLiteral("WinGetTheme")) == 0) Guardar(QStringLiteral("WinGetTheme"), 1);
+  if (!AjustarAlto()) Disponer();
 }
 
 // A disabled box takes the pale field colour.
@@ -289,7 +321,9 @@ void VyrMText::Pintar(QPainter& p) {
   p.fillRect(rect(), ColorFondo());
   switch (Appearance()) {
     case WindowsText: {
-      const bool sobre = MouseInside() && ValorLogico(QStringLiteral("WinBorderEffect"));
+      // The lit frame is drawn under either theme setting, none for any other value.
+      const int tema = ValorEntero(QStringLiteral("WinGetTheme"));
+      const bool sobre = MouseInside() && ValorLogico(QStringLiteral("WinBorderEffect")) && (tema == 0 || tema == 1);
       const uint32_t color = sobre ? TranslateColor(ValorColor(QStringLiteral("WinBorderOverColor")))
                              : ValorEntero(QStringLiteral("WinBorderColorOption")) != 0
                                  ? TranslateColor(ValorColor(QStringLiteral("WinBorderColor")))

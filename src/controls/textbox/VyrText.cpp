@@ -1,11 +1,13 @@
 #include "controls/textbox/VyrText.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMimeData>
+#include <QProxyStyle>
 #include <QFontMetrics>
 #include <QLayout>
 #include <QKeyEvent>
@@ -115,6 +117,17 @@ class LineaTexto : public QLineEdit {
 
   std::function<void()> alEntrar_;
   std::function<int()> limite_;
+};
+
+// Shows the box's own password character instead of the platform's.
+class EstiloClave : public QProxyStyle {
+ public:
+  explicit EstiloClave(QObject* dueno) { setParent(dueno); }
+  int caracter = 0;
+  int styleHint(StyleHint h, const QStyleOption* o, const QWidget* w, QStyleHintReturn* r) const override {
+    if (h == SH_LineEdit_PasswordCharacter && caracter != 0) return caracter;
+    return QProxyStyle::styleHint(h, o, w, r);
+  }
 };
 
 }  // namespace
@@ -255,6 +268,12 @@ void VyrText::AlGuardar(const QString& nombre) {
 }
 
 void VyrText::AplicarAspecto() {
+  // No visual-style renderer on this platform: the automatic Windows frame falls back to the
+  // built-in one for good, as a failed themed drawing does; storing it lays the box out again.
+  if (ValorEntero(QStringLiteral("Appearance")) == 0 && ValorEntero(QStringLiteral("WinGetTheme")) == 0) {
+    Guardar(QStringLiteral("WinGetTheme"), 1);
+    return;
+  }
   edit_->setAcceptDrops(ValorEntero(QStringLiteral("OLEDropMode")) == 2);
   const int a = ValorEntero(QStringLiteral("Alignment"));
   edit_->setAlignment((a == 1 ? Qt::AlignRight : a == 2 ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
@@ -262,6 +281,17 @@ void VyrText::AplicarAspecto() {
   const bool bloqueado = ValorLogico(QStringLiteral("Locked"));
   edit_->setReadOnly(bloqueado);
   const QString clave = ValorTexto(QStringLiteral("PasswordChar"));
+  if (!clave.isEmpty()) {
+    auto* estilo = edit_->findChild<EstiloClave*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!estilo) {
+      estilo = new EstiloClave(edit_);
+      edit_->setStyle(estilo);
+    }
+    estilo->caracter = clave.at(0).unicode();
+    // The edit reads the character when its style changes.
+    QEvent cambio(QEvent::StyleChange);
+    QApplication::sendEvent(edit_, &cambio);
+  }
   edit_->setEchoMode(clave.isEmpty() ? QLineEdit::Normal : QLineEdit::Password);
   // A locked box shows the arrow whatever MousePointer says; otherwise the margin shows the I-beam
   // unless a pointer is chosen.
@@ -280,9 +310,10 @@ void VyrText::AplicarAspecto() {
   DrawControl(true);
 }
 
-// A disabled box with the own Windows frame takes the pale field colour.
+// A disabled box with the built-in Windows frame takes the pale field colour.
 QColor VyrText::ColorFondo() const {
-  if (!ValorLogico(QStringLiteral("Enabled")) && ValorEntero(QStringLiteral("Appearance")) == 0)
+  if (!ValorLogico(QStringLiteral("Enabled")) && ValorEntero(QStringLiteral("Appearance")) == 0 &&
+      ValorEntero(QStringLiteral("WinGetTheme")) == 1)
     return QColor(235, 235, 228);
   return ColorQt(ValorColor(QStringLiteral("BackColor")));
 }
@@ -342,6 +373,7 @@ void VyrText::Disponer() {
 
 void VyrText::resizeEvent(QResizeEvent* e) {
   ControlVyr::resizeEvent(e);
+  if (ValorEntero(QStringLiteral("WinGetTheme")) == 0) Guardar(QStringLiteral("WinGetTheme"), 1);
   // 285 twips.
   if (nuevaInstancia_) {
     nuevaInstancia_ = false;
@@ -366,12 +398,16 @@ void VyrText::Pintar(QPainter& p) {
   const int W = width(), H = height();
   p.fillRect(rect(), ColorFondo());
   if (ValorEntero(QStringLiteral("Appearance")) == 0) {
-    const bool sobre = MouseInside() && ValorLogico(QStringLiteral("WinBorderEffect"));
-    const uint32_t color = sobre ? TranslateColor(ValorColor(QStringLiteral("WinBorderOverColor")))
-                           : ValorEntero(QStringLiteral("WinBorderColorOption")) != 0
+    const int ancho = ValorEntero(QStringLiteral("WinBorderWidth"));
+    const uint32_t color = ValorEntero(QStringLiteral("WinBorderColorOption")) != 0
                                ? TranslateColor(ValorColor(QStringLiteral("WinBorderColor")))
                                : ColorMarcoTema(ValorEntero(QStringLiteral("XPTheme")));
-    MarcoInterior(p, W, H, ValorEntero(QStringLiteral("WinBorderWidth")), color);
+    MarcoInterior(p, W, H, ancho, color);
+    // The lit frame lies over the normal one: as wide as it under the manual theme, one pixel
+    // under the automatic one, none for any other theme setting.
+    const int tema = ValorEntero(QStringLiteral("WinGetTheme"));
+    if (MouseInside() && ValorLogico(QStringLiteral("WinBorderEffect")) && (tema == 0 || tema == 1))
+      MarcoInterior(p, W, H, tema == 1 ? ancho : 1, TranslateColor(ValorColor(QStringLiteral("WinBorderOverColor"))));
   } else if (ValorEntero(QStringLiteral("Appearance")) == 1) {
     Marco3D(p, W, H, ValorEntero(QStringLiteral("Border3DStyle")), ValorEntero(QStringLiteral("Edit3DOption")) != 0,
             TranslateColor(ValorColor(QStringLiteral("Edit3DColor"))));

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QEnterEvent>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTextCursor>
@@ -448,12 +449,14 @@ TEST(VyrText, BolsaCompletaEnSuOrdenYDeIdaYVuelta) {
   EXPECT_TRUE(vuelta.Font().italic());
   EXPECT_EQ(vuelta.Text(), QStringLiteral("abc"));
 
-  // A bag without keys gives the defaults, and a new control writes nothing.
+  // A bag without keys gives the defaults, and the control writes back only the theme setting:
+  // with no visual-style renderer the automatic frame has fallen back to the manual one.
   VyrText vacia;
   ASSERT_TRUE(vacia.ReadProperties(BolsaPropiedades{}));
   BolsaPropiedades nada;
   vacia.WriteProperties(nada);
-  EXPECT_EQ(nada.Claves(), QStringList());
+  EXPECT_EQ(nada.Claves(), QStringList{QStringLiteral("WinGetTheme")});
+  EXPECT_EQ(vacia.Propiedad(QStringLiteral("WinGetTheme")).toInt(), 1);
   EXPECT_EQ(vacia.Propiedad(QStringLiteral("LinkTimeout")).toInt(), 50);
   EXPECT_EQ(vacia.SelLength(), 1);
 }
@@ -551,7 +554,7 @@ TEST(VyrText, NuevaInstanciaYPista) {
   EXPECT_EQ(cambios.count(), 0) << "placing it raises no Change";
   BolsaPropiedades bolsa;
   t.WriteProperties(bolsa);
-  EXPECT_EQ(bolsa.Claves(), QStringList{QStringLiteral("Text")});
+  EXPECT_EQ(bolsa.Claves(), (QStringList{QStringLiteral("WinGetTheme"), QStringLiteral("Text")}));
   t.setToolTip(QStringLiteral("Nombre de la zapata"));
   t.resize(120, 13);
   t.show();
@@ -692,6 +695,117 @@ TEST(VyrText, HoverDelColorDeTextoEnAmbosAspectos) {
     EXPECT_EQ(entradas, 1);
     EXPECT_EQ(t.Editor()->palette().color(QPalette::Active, QPalette::Text), QColor(255, 0, 0)) << aspecto;
     EXPECT_NE(antes, QColor(255, 0, 0));
+  }
+}
+
+void EntrarRaton(ControlVyr* c) {
+  QEnterEvent entra(QPointF(5, 5), c->mapToGlobal(QPointF(5, 5)), c->mapToGlobal(QPointF(5, 5)));
+  QApplication::sendEvent(c, &entra);
+}
+
+// Without a visual-style renderer the automatic Windows frame falls back to the built-in one for
+// good, unannounced; the lit frame then takes the frame's width, and a theme setting other than
+// automatic or manual lights nothing. The pale disabled colour belongs to the built-in frame.
+TEST(VyrText, TemaManualYMarcoIluminado) {
+  const uint32_t encima = 0x0000FF00u;  // green
+  struct Caso {
+    const char* que;
+    int tema, ancho;
+    int pixelesIluminados;  // columns from the left edge in the over colour, at mid height
+  };
+  const Caso casos[] = {{"manual, 3 px frame: lit 3 px", 1, 3, 3},
+                        {"automatic falls back to manual: lit as wide as the frame", 0, 2, 2},
+                        {"another theme value lights nothing", 2, 3, 0}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    VyrText t;
+    t.resize(80, 30);
+    QStringList avisos;
+    QObject::connect(&t, &ControlVyr::PropertyChanged, [&](const QString& n) { avisos << n; });
+    t.FijarPropiedad(QStringLiteral("WinGetTheme"), c.tema);
+    t.FijarPropiedad(QStringLiteral("WinBorderWidth"), c.ancho);
+    t.FijarPropiedad(QStringLiteral("WinBorderEffect"), true);
+    t.FijarPropiedad(QStringLiteral("WinBorderOverColor"), encima);
+    t.show();
+    EXPECT_EQ(t.Propiedad(QStringLiteral("WinGetTheme")).toInt(), c.tema == 0 ? 1 : c.tema);
+    EXPECT_EQ(avisos.count(QStringLiteral("WinGetTheme")), 1) << "the fall-back is not announced";
+    EntrarRaton(&t);
+    ASSERT_TRUE(t.MouseInside());
+    const QImage& s = t.Superficie();
+    for (int x = 0; x < 4; ++x)
+      EXPECT_EQ(s.pixelColor(x, 15) == QColor(0, 255, 0), x < c.pixelesIluminados) << "x " << x;
+  }
+  // Disabled: pale with the built-in frame, the back colour under any other theme setting.
+  for (const int tema : {1, 2}) {
+    VyrText t;
+    t.resize(80, 30);
+    t.FijarPropiedad(QStringLiteral("WinGetTheme"), tema);
+    t.FijarPropiedad(QStringLiteral("Enabled"), false);
+    EXPECT_EQ(t.Superficie().pixelColor(40, 3), tema == 1 ? QColor(235, 235, 228) : QColor(Qt::white)) << tema;
+  }
+}
+
+TEST(VyrText, CaracterDeClave) {
+  VyrText t;
+  t.SetText(QStringLiteral("secreto"));
+  t.FijarPropiedad(QStringLiteral("PasswordChar"), QStringLiteral("#"));
+  EXPECT_EQ(t.Editor()->displayText(), QStringLiteral("#######"));
+  t.FijarPropiedad(QStringLiteral("PasswordChar"), QStringLiteral("*"));
+  EXPECT_EQ(t.Editor()->displayText(), QStringLiteral("*******"));
+  t.FijarPropiedad(QStringLiteral("PasswordChar"), QString());
+  EXPECT_EQ(t.Editor()->displayText(), QStringLiteral("secreto"));
+}
+
+// The multi-line box's edit lies 5 pixels in at the left, 2 at the top, 3 at the right and 1 at
+// the bottom, and ends short of the bar's strip; with the bar the box keeps room for its buttons.
+TEST(VyrMText, DisposicionAltoMinimoYPunteros) {
+  const int w = VyrMText::AnchoBarra();
+  VyrMText m;
+  m.SetScrollBar(false);
+  m.resize(200, 100);
+  m.show();
+  EXPECT_EQ(m.Editor()->geometry(), QRect(5, 2, 192, 97));
+  m.SetScrollBar(true);
+  EXPECT_EQ(m.Editor()->geometry(), QRect(5, 2, 200 - w - 7, 97));
+  EXPECT_EQ(m.Barra()->geometry().left(), 200 - w - 2);
+  m.resize(200, 20);
+  EXPECT_EQ(m.height(), 2 * w + 2) << "with the bar every size keeps room for both buttons";
+  m.SetScrollBar(false);
+  m.resize(200, 12);
+  EXPECT_EQ(m.height(), 12) << "without it only a new box is raised";
+
+  VyrMText nueva;
+  nueva.InitProperties();
+  nueva.resize(150, 12);
+  nueva.show();
+  EXPECT_EQ(nueva.height(), 2 * w + 2) << "a new box has the bar";
+
+  // Pointers: the edit and the margin show MousePointer (the I-beam by default); a locked text
+  // leaves the margin's pointer as it was.
+  VyrMText p;
+  EXPECT_EQ(p.Editor()->viewport()->cursor().shape(), Qt::IBeamCursor);
+  EXPECT_EQ(p.cursor().shape(), Qt::IBeamCursor);
+  p.FijarPropiedad(QStringLiteral("MousePointer"), 2);
+  p.SetLocked(false);  // any relayout applies the pointer
+  EXPECT_EQ(p.Editor()->viewport()->cursor().shape(), Qt::CrossCursor);
+  EXPECT_EQ(p.cursor().shape(), Qt::CrossCursor);
+  p.SetLocked(true);
+  p.FijarPropiedad(QStringLiteral("MousePointer"), 11);
+  p.FijarPropiedad(QStringLiteral("BackColor"), 0x00FFFFFFu);
+  EXPECT_EQ(p.Editor()->viewport()->cursor().shape(), Qt::WaitCursor);
+  EXPECT_EQ(p.cursor().shape(), Qt::CrossCursor);
+
+  // The lit frame: one pixel in the over colour under either theme setting, none for another value.
+  for (const int tema : {1, 2}) {
+    VyrMText h;
+    h.resize(100, 60);
+    h.FijarPropiedad(QStringLiteral("WinGetTheme"), tema);
+    h.FijarPropiedad(QStringLiteral("WinBorderEffect"), true);
+    h.FijarPropiedad(QStringLiteral("WinBorderOverColor"), 0x0000FF00u);
+    h.show();
+    EntrarRaton(&h);
+    ASSERT_TRUE(h.MouseInside());
+    EXPECT_EQ(h.Superficie().pixelColor(0, 30) == QColor(0, 255, 0), tema == 1) << tema;
   }
 }
 
