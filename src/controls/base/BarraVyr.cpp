@@ -78,7 +78,7 @@ BarraVyr::Pieza BarraVyr::PiezaEn(const QPoint& p) const {
 
 BarraVyr::Estado BarraVyr::EstadoDe(Pieza pieza) const {
   if (g_.Deshabilitada() && (pieza == BotonArriba || pieza == BotonAbajo)) return Inhabilitado;
-  if (pulsada_ == pieza && pieza != Pista) return Pulsado;
+  if (pulsada_ == pieza && pieza != Pista) return pulsadaApagada_ ? Normal : Pulsado;
   if (luz_ == pieza && pulsada_ == Ninguna) return Luz;
   return Normal;
 }
@@ -111,6 +111,7 @@ void BarraVyr::mousePressEvent(QMouseEvent* e) {
   if (e->button() != Qt::LeftButton || g_.Deshabilitada() || !isEnabled()) return;
   const QPoint p = e->position().toPoint();
   const Pieza pieza = PiezaEn(p);
+  pulsadaApagada_ = false;
   if (pieza == BotonArriba || pieza == BotonAbajo) {
     pulsada_ = pieza;
     sentidoRepeticion_ = pieza == BotonArriba ? -1 : 1;
@@ -145,6 +146,13 @@ void BarraVyr::mouseMoveEvent(QMouseEvent* e) {
       if (devolverFoco) devolverFoco();
     } else if (pulsada_ == Pista) {
       punteroPista_ = static_cast<int>(std::nearbyint(static_cast<float>(e->position().y()) - g_.F()));
+    } else if (dueno_ == DuenoBarra::Texto && (pulsada_ == BotonArriba || pulsada_ == BotonAbajo) &&
+               luz_ == pulsada_ && !Rectangulo(pulsada_).contains(p)) {
+      // The text box's button that was lit before the press goes back to normal when the pointer
+      // leaves it, while the repeat goes on, and is not lit again before the release.
+      luz_ = Ninguna;
+      pulsadaApagada_ = true;
+      update();
     }
     return;
   }
@@ -160,6 +168,7 @@ void BarraVyr::mouseReleaseEvent(QMouseEvent* e) {
   if (e->button() != Qt::LeftButton) return;
   const Pieza pieza = pulsada_;
   pulsada_ = Ninguna;
+  pulsadaApagada_ = false;
   if (pieza == BotonArriba || pieza == BotonAbajo) {
     repeticion_.Soltar();
     if (devolverFoco) devolverFoco();
