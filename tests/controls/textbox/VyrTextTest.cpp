@@ -8,6 +8,7 @@
 #include <QContextMenuEvent>
 #include <QEnterEvent>
 #include <QMenu>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QComboBox>
@@ -322,6 +323,68 @@ TEST(VyrText, MarcosDeCadaAspecto) {
   m.resize(100, 20);
   m.FijarPropiedad(QStringLiteral("Enabled"), false);
   EXPECT_EQ(m.Superficie().pixelColor(50, 1), QColor(235, 235, 228));
+}
+
+// The 3-D border on a 20 x 10 surface: which pixels each style paints, in which tone.
+TEST(Marco3D, EstilosEnVeintepor10) {
+  const uint32_t relleno = RGBVyr(1, 2, 3);
+  auto pintar = [&](int estilo, bool propio, uint32_t base) {
+    QImage img(20, 10, QImage::Format_RGB32);
+    img.fill(QColor(1, 2, 3));
+    QPainter p(&img);
+    Marco3D(p, 20, 10, estilo, propio, base);
+    p.end();
+    return img;
+  };
+  const auto rgb = [](uint32_t c) { return QColor(RojoDe(c), VerdeDe(c), AzulDe(c)); };
+  const uint32_t sombra = ColorSistema(ColorSombraBoton), luz = ColorSistema(ColorLuzBoton),
+                 cara = ColorSistema(ColorCaraBoton), oscuro = ShadeColor(sombra, -60, false);
+  // Lowered, system colours: each expected colour over its run of pixels.
+  struct Tramo {
+    int x1, y1, x2, y2;  // both ends included
+    uint32_t color;
+  };
+  const Tramo hundido[] = {{0, 0, 18, 0, sombra}, {0, 0, 0, 8, sombra}, {0, 9, 18, 9, luz},  {19, 0, 19, 9, luz},
+                           {1, 1, 17, 1, oscuro}, {1, 1, 1, 7, oscuro}, {1, 8, 18, 8, cara}, {18, 1, 18, 8, cara}};
+  const QImage l = pintar(1, false, 0);
+  for (const Tramo& t : hundido)
+    for (int x = t.x1; x <= t.x2; ++x)
+      for (int y = t.y1; y <= t.y2; ++y) EXPECT_EQ(l.pixelColor(x, y), rgb(t.color)) << x << "," << y;
+  EXPECT_EQ(l.pixelColor(2, 2), rgb(relleno)) << "the inside is not touched";
+
+  // Flat standard: one ring of the dark tone, corners included; the next ring untouched.
+  const QImage f = pintar(3, false, 0);
+  for (const QPoint q : {QPoint(0, 0), QPoint(19, 0), QPoint(0, 9), QPoint(19, 9), QPoint(10, 0), QPoint(0, 5)})
+    EXPECT_EQ(f.pixelColor(q), rgb(oscuro)) << q.x() << "," << q.y();
+  for (const QPoint q : {QPoint(1, 1), QPoint(18, 8), QPoint(10, 1)}) EXPECT_EQ(f.pixelColor(q), rgb(relleno));
+
+  // No border, and styles outside 1..6, paint nothing.
+  QImage vacia(20, 10, QImage::Format_RGB32);
+  vacia.fill(QColor(1, 2, 3));
+  for (const int estilo : {0, 7, -1}) {
+    EXPECT_EQ(pintar(estilo, false, 0), vacia) << estilo;
+    EXPECT_EQ(pintar(estilo, true, 0xFFFFFF), vacia) << estilo;
+  }
+
+  // Tones from Edit3DColor: raised style shows bright at (5,0), face at (5,1), dark at (5,9), shadow at (5,8).
+  struct Tonos {
+    uint32_t base;
+    QColor brillo, cara, oscuro, sombra;
+  };
+  const Tonos tonos[] = {{0xFFFFFF, QColor(255, 255, 255), QColor(245, 245, 245), QColor(165, 165, 165), QColor(205, 205, 205)},
+                         {0x000000, QColor(90, 90, 90), QColor(0, 0, 0), QColor(0, 0, 0), QColor(0, 0, 0)}};
+  for (const Tonos& t : tonos) {
+    const QImage r = pintar(2, true, t.base);
+    EXPECT_EQ(r.pixelColor(5, 0), t.brillo);
+    EXPECT_EQ(r.pixelColor(5, 1), t.cara);
+    EXPECT_EQ(r.pixelColor(5, 9), t.oscuro);
+    EXPECT_EQ(r.pixelColor(5, 8), t.sombra);
+  }
+  // GB raised: three rings; the inner ring's top in the shadow tone.
+  const QImage g = pintar(6, false, 0);
+  EXPECT_EQ(g.pixelColor(5, 2), rgb(sombra));
+  EXPECT_EQ(g.pixelColor(5, 7), rgb(cara));
+  EXPECT_EQ(g.pixelColor(5, 3), rgb(relleno));
 }
 
 TEST(VyrText, PaginasDePropiedades) {
