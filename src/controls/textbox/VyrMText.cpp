@@ -63,14 +63,8 @@ class AreaTexto : public QPlainTextEdit {
   }
 
   void inputMethodEvent(QInputMethodEvent* e) override {
-    const QString s = e->commitString();
-    if (!s.isEmpty() && QueCabe(s).size() < s.size()) {
-      QInputMethodEvent cortado(e->preeditString(), e->attributes());
-      cortado.setCommitString(QueCabe(s), e->replacementStart(), e->replacementLength());
-      QPlainTextEdit::inputMethodEvent(&cortado);
-      return;
-    }
-    QPlainTextEdit::inputMethodEvent(e);
+    EntradaMetodoLimitada(e, [this](const QString& s) { return QueCabe(s); },
+                          [this](QInputMethodEvent* x) { QPlainTextEdit::inputMethodEvent(x); });
   }
 
  private:

@@ -98,14 +98,8 @@ class LineaTexto : public QLineEdit {
   }
 
   void inputMethodEvent(QInputMethodEvent* e) override {
-    const QString s = e->commitString();
-    if (!s.isEmpty() && QueCabe(s).size() < s.size()) {
-      QInputMethodEvent cortado(e->preeditString(), e->attributes());
-      cortado.setCommitString(QueCabe(s), e->replacementStart(), e->replacementLength());
-      QLineEdit::inputMethodEvent(&cortado);
-      return;
-    }
-    QLineEdit::inputMethodEvent(e);
+    EntradaMetodoLimitada(e, [this](const QString& s) { return QueCabe(s); },
+                          [this](QInputMethodEvent* x) { QLineEdit::inputMethodEvent(x); });
   }
 
  private:

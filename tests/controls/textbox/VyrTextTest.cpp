@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QEnterEvent>
+#include <QInputMethodEvent>
 #include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -115,7 +116,7 @@ TEST(TextoLimitado, MaxLengthSoloParaLoTecleadoYPegado) {
        }},
   };
   const QString largo40000(40000, QLatin1Char('z'));
-  enum class Paso { Teclear, Pegar, Codigo, Borrar };
+  enum class Paso { Teclear, Pegar, Metodo, Codigo, Borrar };
   struct Caso {
     const char* que;
     QString inicial;   // written by code before the limit
@@ -131,6 +132,8 @@ TEST(TextoLimitado, MaxLengthSoloParaLoTecleadoYPegado) {
        QStringLiteral("123456789"), -1, 0, QStringLiteral("ab123")},
       {"a paste over a selection counts the selection as room", QStringLiteral("abcde"), 5, Paso::Pegar,
        QStringLiteral("XYZ"), 1, 2, QStringLiteral("aXYde")},
+      {"an input-method commit is cut to the room", QStringLiteral("ab"), 4, Paso::Metodo, QStringLiteral("12345"), -1, 0,
+       QStringLiteral("ab12")},
       {"a full box takes no paste", QStringLiteral("abcde"), 5, Paso::Pegar, QStringLiteral("XYZ"), -1, 0,
        QStringLiteral("abcde")},
       {"text set by code stays whole", QString(), 5, Paso::Codigo, QStringLiteral("abcdefgh"), -1, 0,
@@ -161,6 +164,12 @@ TEST(TextoLimitado, MaxLengthSoloParaLoTecleadoYPegado) {
           QGuiApplication::clipboard()->setText(c.dato);
           QKeyEvent pegar(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
           QApplication::sendEvent(editor, &pegar);
+          break;
+        }
+        case Paso::Metodo: {
+          QInputMethodEvent metodo;
+          metodo.setCommitString(c.dato);
+          QApplication::sendEvent(editor, &metodo);
           break;
         }
         case Paso::Codigo: control->FijarPropiedad(QStringLiteral("Text"), c.dato); break;
