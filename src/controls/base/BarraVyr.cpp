@@ -91,7 +91,7 @@ BarraVyr::Pieza BarraVyr::PiezaEn(const QPoint& p) const {
 
 BarraVyr::Estado BarraVyr::EstadoDe(Pieza pieza) const {
   if (g_.Deshabilitada() && (pieza == BotonArriba || pieza == BotonAbajo)) return Inhabilitado;
-  if (pulsada_ == pieza && pieza != Pista) return repeticionCortada_ ? Luz : Pulsado;
+  if (pulsada_ == pieza && pieza != Pista) return repeticionCortada_ ? Luz : pulsadaApagada_ ? Normal : Pulsado;
   if (luz_ == pieza && pulsada_ == Ninguna) return Luz;
   return Normal;
 }
@@ -152,6 +152,7 @@ void BarraVyr::mousePressEvent(QMouseEvent* e) {
   const Pieza pieza = PiezaEn(p);
   puntero_ = p;
   repeticionCortada_ = false;
+  pulsadaApagada_ = false;
   if ((pieza == BotonArriba || pieza == BotonAbajo) && g_.EsLista()) {
     // A list arrow that cannot move that way only shows pressed.
     pulsada_ = pieza;
@@ -201,6 +202,13 @@ void BarraVyr::mouseMoveEvent(QMouseEvent* e) {
       if (devolverFoco) devolverFoco();
     } else if (pulsada_ == Pista) {
       punteroPista_ = static_cast<int>(std::nearbyint(static_cast<float>(e->position().y()) - g_.F()));
+    } else if (dueno_ == DuenoBarra::Texto && (pulsada_ == BotonArriba || pulsada_ == BotonAbajo) &&
+               luz_ == pulsada_ && !Rectangulo(pulsada_).contains(p)) {
+      // The text box's button that was lit before the press goes back to normal when the pointer
+      // leaves it, while the repeat goes on, and is not lit again before the release.
+      luz_ = Ninguna;
+      pulsadaApagada_ = true;
+      update();
     }
     return;
   }
@@ -216,6 +224,7 @@ void BarraVyr::mouseReleaseEvent(QMouseEvent* e) {
   if (e->button() != Qt::LeftButton) return;
   const Pieza pieza = pulsada_;
   pulsada_ = Ninguna;
+  pulsadaApagada_ = false;
   if (pieza == BotonArriba || pieza == BotonAbajo) {
     repeticion_.Soltar();
     if (devolverFoco) devolverFoco();

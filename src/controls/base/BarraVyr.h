@@ -89,6 +89,7 @@ class BarraVyr : public QWidget {
   uint32_t cara_ = 0xE9B8A0, flecha_ = 0x2C140A;
   Pieza luz_ = Ninguna;       // the piece lit by the pointer
   Pieza pulsada_ = Ninguna;   // the piece held with the left button
+  bool pulsadaApagada_ = false;  // the held button shows normal: the pointer left it after lighting it
   int sentidoRepeticion_ = 0; // the held button's or track's direction
   int pistaPulsada_ = 0;
   int punteroPista_ = 0;      // the pointer's y in the track while the track is held

@@ -411,7 +411,9 @@ void VyrDate::HoverBoton(bool arriba, bool dentro) {
 AspectoGiro VyrDate::AspectoDeGiro() const {
   AspectoGiro a;
   a.appearance = ValorEntero(QStringLiteral("Appearance"));
-  a.getTheme = 1;
+  // The automatic theme is the manual one here; any other setting draws no picture on an active button.
+  const int tema = ValorEntero(QStringLiteral("WinGetTheme"));
+  a.getTheme = tema == 0 ? 1 : tema;
   a.tema = ValorEntero(QStringLiteral("XPTheme"));
   a.estilo3D = ValorEntero(QStringLiteral("Border3DStyle"));
   a.colorPropio = ValorEntero(QStringLiteral("Edit3DOption")) == 1;

@@ -1,7 +1,10 @@
 #include "controls/textbox/VyrMText.h"
 
 #include <QFontMetrics>
+#include <functional>
 #include <QKeyEvent>
+#include <QLayout>
+#include <QMimeData>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTextCursor>
@@ -33,11 +36,51 @@ bool TienePalabraDesmedida(const QString& texto) {
   return false;
 }
 
+// The length limit holds for what the user types, pastes or drops only (a line break counts as one
+// character): a text written by code or loaded stays whole.
+class AreaTexto : public QPlainTextEdit {
+ public:
+  AreaTexto(QWidget* padre, std::function<int()> limite) : QPlainTextEdit(padre), limite_(std::move(limite)) {}
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override {
+    const QString s = e->text();
+    if (!isReadOnly() && !s.isEmpty() && (s.at(0).isPrint() || s.at(0) == u'\r') && QueCabe(s).size() < s.size()) {
+      e->accept();
+      return;
+    }
+    QPlainTextEdit::keyPressEvent(e);
+  }
+
+  // Paste, the middle button's paste and drops all come through here.
+  void insertFromMimeData(const QMimeData* fuente) override {
+    if (limite_() <= 0 || !fuente->hasText()) {
+      QPlainTextEdit::insertFromMimeData(fuente);
+      return;
+    }
+    const QString s = QueCabe(fuente->text());
+    if (!s.isEmpty()) insertPlainText(s);
+  }
+
+  void inputMethodEvent(QInputMethodEvent* e) override {
+    EntradaMetodoLimitada(e, [this](const QString& s) { return QueCabe(s); },
+                          [this](QInputMethodEvent* x) { QPlainTextEdit::inputMethodEvent(x); });
+  }
+
+ private:
+  QString QueCabe(const QString& s) const {
+    const QTextCursor c = textCursor();
+    return CabeEnLimite(s, document()->characterCount() - 1, c.selectionEnd() - c.selectionStart(), limite_());
+  }
+
+  std::function<int()> limite_;
+};
+
 }  // namespace
 
 
 VyrMText::VyrMText(QWidget* padre)
-    : ControlVyr(padre), MiembrosFuenteVyr(this), edit_(new QPlainTextEdit(this)), barra_(new BarraVyr(this)) {
+    : ControlVyr(padre), MiembrosFuenteVyr(this), edit_(new AreaTexto(this, [this] { return MaxLength(); })), barra_(new BarraVyr(this)) {
   edit_->setFrameShape(QFrame::NoFrame);
   modoAjuste_ = edit_->wordWrapMode();
   // The box's own bar stands in for the edit's.
@@ -115,7 +158,8 @@ QSize VyrMText::sizeHint() const {
 
 QSize VyrMText::minimumSizeHint() const {
   const QSize linea = MedidaCajaLinea(font(), 6);
-  return QSize(linea.width(), linea.height() + QFontMetrics(font()).lineSpacing());
+  const int alto = linea.height() + QFontMetrics(font()).lineSpacing();
+  return QSize(linea.width(), ScrollBar() ? std::max(alto, AltoMinimoBarra()) : alto);
 }
 
 int VyrMText::AnchoBarra() {
@@ -124,6 +168,7 @@ int VyrMText::AnchoBarra() {
 }
 
 void VyrMText::InitProperties() {
+  nuevaInstancia_ = true;
   cargando_ = true;
   ControlVyr::InitProperties();
   // A new box shows its own name, as placed; AutoCase is still None here.
@@ -158,6 +203,9 @@ void VyrMText::AlGuardar(const QString& nombre) {
     if (edit_->toPlainText() != ValorTexto(nombre)) PonerTexto(ValorTexto(nombre));
     return;
   }
+  // Only a drop mode of Automatic takes text dropped on the box.
+  if (nombre.compare(QLatin1String("OLEDropMode"), Qt::CaseInsensitive) == 0)
+    edit_->setAcceptDrops(ValorEntero(nombre) == 2);
   // Members that only take effect at the next focus entry or hover leave the box as it is.
   static const QStringList kSinEfecto = {
       QStringLiteral("SelLength"),   QStringLiteral("SelStart"),    QStringLiteral("Show_Caret"),
@@ -184,6 +232,12 @@ void VyrMText::PonerTexto(const QString& texto) {
 }
 
 void VyrMText::AplicarAspecto() {
+  // No visual-style renderer on this platform: the automatic Windows frame is the built-in one.
+  if (ValorEntero(QStringLiteral("WinGetTheme")) == 0) {
+    Guardar(QStringLiteral("WinGetTheme"), 1);
+    return;  // storing it laid the box out again
+  }
+  edit_->setAcceptDrops(ValorEntero(QStringLiteral("OLEDropMode")) == 2);
   edit_->setReadOnly(ValorLogico(QStringLiteral("Locked")));
   edit_->setLayoutDirection(ValorLogico(QStringLiteral("RightToLeft")) ? Qt::RightToLeft : Qt::LeftToRight);
   const int a = ValorEntero(QStringLiteral("Alignment"));
@@ -201,12 +255,18 @@ void VyrMText::AplicarAspecto() {
                        TranslateColor(ValorColor(custom ? QStringLiteral("WinCustomArrowColor")
                                                         : QStringLiteral("WinFlatArrowColor"))));
   barra_->setEnabled(ValorLogico(QStringLiteral("Enabled")));
-  Disponer();
+  // The edit shows the chosen pointer (the I-beam by default); the margin too, unless the text is
+  // locked, which leaves the margin's pointer as it was.
+  const int puntero = ValorEntero(QStringLiteral("MousePointer"));
+  edit_->viewport()->setCursor(Puntero(Qt::IBeamCursor));
+  if (!Locked()) setCursor(puntero > 0 ? Puntero(Qt::IBeamCursor) : QCursor(Qt::IBeamCursor));
+  if (!AjustarAlto()) Disponer();
 }
 
-// The edit fills the box inside its border, short of the scroll bar's strip when it is shown.
+// The edit lies 5 pixels in at the left, 3 at the right, 2 at the top and 1 at the bottom, and ends
+// short of the scroll bar's strip when the bar is shown, so no text runs under the bar.
 void VyrMText::Disponer() {
-  QRect area = AreaEditor(rect());
+  QRect area(5, 2, width() - 8, height() - 3);
   const int w = AnchoBarra();
   // The bar shows when the box is tall enough for its two buttons.
   const bool conBarra = ScrollBar() && height() >= 2 * w + 2;
@@ -219,9 +279,27 @@ void VyrMText::Disponer() {
   if (conBarra && !cargando_) barra_->Actualizar();
 }
 
+int VyrMText::AltoMinimoBarra() { return 2 * AnchoBarra() + 2; }
+
+// A new box without the bar is made at least 285 twips high once; with the bar every layout keeps
+// room for its two buttons. A box placed by a layout gets that from its size hints. True when the
+// box was resized, which laid it out again.
+bool VyrMText::AjustarAlto() {
+  const QWidget* padre = parentWidget();
+  const bool enDisposicion = padre && padre->layout() && padre->layout()->indexOf(this) >= 0;
+  int alto = height();
+  if (nuevaInstancia_ && !ScrollBar() && alto < 19) alto = 19;
+  nuevaInstancia_ = false;
+  if (ScrollBar() && alto < AltoMinimoBarra()) alto = AltoMinimoBarra();
+  if (enDisposicion || alto == height()) return false;
+  resize(width(), alto);
+  return true;
+}
+
 void VyrMText::resizeEvent(QResizeEvent* e) {
   ControlVyr::resizeEvent(e);
-  Disponer();
+  if (ValorEntero(QStringLiteral("WinGetTheme")) == 0) Guardar(QStringLiteral("WinGetTheme"), 1);
+  if (!AjustarAlto()) Disponer();
 }
 
 // A disabled box takes the pale field colour.
@@ -237,7 +315,9 @@ void VyrMText::Pintar(QPainter& p) {
   p.fillRect(rect(), ColorFondo());
   switch (Appearance()) {
     case WindowsText: {
-      const bool sobre = MouseInside() && ValorLogico(QStringLiteral("WinBorderEffect"));
+      // The lit frame is drawn under either theme setting, none for any other value.
+      const int tema = ValorEntero(QStringLiteral("WinGetTheme"));
+      const bool sobre = MouseInside() && ValorLogico(QStringLiteral("WinBorderEffect")) && (tema == 0 || tema == 1);
       const uint32_t color = sobre ? TranslateColor(ValorColor(QStringLiteral("WinBorderOverColor")))
                              : ValorEntero(QStringLiteral("WinBorderColorOption")) != 0
                                  ? TranslateColor(ValorColor(QStringLiteral("WinBorderColor")))
@@ -260,24 +340,9 @@ void VyrMText::CambioHover(bool dentro) {
   if (Appearance() == WindowsText && ValorLogico(QStringLiteral("WinBorderEffect"))) DrawControl(true);
 }
 
-// A change keeps the case as typed or pasted (the case is settled when the focus leaves); only the
-// length limit is kept here, as the edit has none of its own.
+// A change keeps the case as typed or pasted: the case is settled when the focus leaves.
 void VyrMText::AlCambiarTexto() {
-  if (convirtiendo_) return;
-  convirtiendo_ = true;
-  QString texto = edit_->toPlainText();
-  const int maximo = MaxLength();
-  if (maximo > 0 && texto.size() > maximo) {
-    QTextCursor c = edit_->textCursor();
-    const int posicion = c.position();
-    texto.truncate(maximo);
-    PonerTexto(texto);
-    c = edit_->textCursor();
-    c.setPosition(std::min<int>(posicion, int(texto.size())));
-    edit_->setTextCursor(c);
-  }
-  convirtiendo_ = false;
-  Guardar(QStringLiteral("Text"), texto);
+  Guardar(QStringLiteral("Text"), edit_->toPlainText());
   if (cargando_) return;
   if (!barra_->isHidden()) barra_->Actualizar();
   emit Change();
@@ -324,6 +389,12 @@ bool VyrMText::eventFilter(QObject* objeto, QEvent* evento) {
       emit KeyPress(ascii);
       if (original == 9 || original == 27) return false;  // Tab moves on, Esc goes to the window
       if (ascii == 0) return true;
+      // A full box takes no more letters or line breaks; what is there already stays.
+      const QTextCursor c = edit_->textCursor();
+      if ((ascii >= 32 || ascii == 13) &&
+          CabeEnLimite(QStringLiteral("x"), edit_->document()->characterCount() - 1, c.selectionEnd() - c.selectionStart(),
+                       MaxLength()).isEmpty())
+        return true;
       if (ascii != original) {
         edit_->insertPlainText(QString(QChar(char16_t(uint8_t(ascii)))));
         return true;

@@ -53,6 +53,8 @@ class VyrMText : public ControlVyr, public MiembrosFuenteVyr {
   BarraVyr* Barra() const { return barra_; }
   // Width of the scroll bar's pieces: the system's scroll-arrow height plus 1.
   static int AnchoBarra();
+  // Lowest height with the bar: its two buttons and the frame.
+  static int AltoMinimoBarra();
 
   void InitProperties() override;
   bool ReadProperties(const BolsaPropiedades& bolsa) override;
@@ -76,13 +78,14 @@ class VyrMText : public ControlVyr, public MiembrosFuenteVyr {
   void PonerTexto(const QString& texto);  // the edit's whole text, wrapped as its words allow
   void AplicarAspecto();
   void Disponer();
+  bool AjustarAlto();
   QColor ColorFondo() const;
 
   QPlainTextEdit* edit_;
   QTextOption::WrapMode modoAjuste_;  // the edit's own wrapping, for texts of ordinary words
   BarraVyr* barra_;
   bool cargando_ = false;
-  bool convirtiendo_ = false;
+  bool nuevaInstancia_ = false;
 };
 
 }  // namespace cimbra

@@ -1,24 +1,41 @@
 #include "controls/textbox/VyrText.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMimeData>
+#include <QProxyStyle>
 #include <QFontMetrics>
 #include <QLayout>
 #include <QKeyEvent>
 #include <QPainter>
 
 #include <functional>
+#include <limits>
 
 #include "controls/textbox/CasoTexto.h"
+#include "controls/textbox/EditorTexto.h"
 
 namespace cimbra {
 
 namespace {
 
 // The line edit selects its whole text when Tab reaches it; the box's own focus modes are placed
-// after that, so that they hold however the focus arrives.
+// after that, so that they hold however the focus arrives. The length limit holds for what the user
+// types, pastes or drops only: a text written by code or loaded stays whole, so the edit's own limit,
+// which would cut it, is never used.
 class LineaTexto : public QLineEdit {
  public:
-  LineaTexto(QWidget* padre, std::function<void()> alEntrar) : QLineEdit(padre), alEntrar_(std::move(alEntrar)) {}
+  LineaTexto(QWidget* padre, std::function<void()> alEntrar, std::function<int()> limite)
+      : QLineEdit(padre), alEntrar_(std::move(alEntrar)), limite_(std::move(limite)) {
+    setMaxLength(std::numeric_limits<int>::max());
+  }
+
+  // The part of a typed or pasted text that the limit lets in over the selection.
+  QString QueCabe(const QString& s) const { return CabeEnLimite(s, text().size(), selectedText().size(), limite_()); }
 
  protected:
   void focusInEvent(QFocusEvent* e) override {
@@ -29,14 +46,88 @@ class LineaTexto : public QLineEdit {
     alEntrar_();
   }
 
+  void keyPressEvent(QKeyEvent* e) override {
+    if (e->matches(QKeySequence::Paste)) {
+      Pegar(QClipboard::Clipboard);
+      e->accept();
+      return;
+    }
+    const QString s = e->text();
+    if (!isReadOnly() && !s.isEmpty() && s.at(0).isPrint() && QueCabe(s).size() < s.size()) {
+      e->accept();
+      return;
+    }
+    QLineEdit::keyPressEvent(e);
+  }
+
+  void contextMenuEvent(QContextMenuEvent* e) override {
+    QMenu* menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    // The menu's paste is the action wired to the edit's own paste, which knows no limit.
+    for (QAction* a : menu->actions())
+      if (QObject::disconnect(a, &QAction::triggered, this, &QLineEdit::paste) |
+          QObject::disconnect(a, SIGNAL(triggered()), this, SLOT(paste())))
+        connect(a, &QAction::triggered, this, [this] { Pegar(QClipboard::Clipboard); });
+    menu->popup(e->globalPos());
+  }
+
+  // The middle button pastes the selection where the desktop has one.
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    if (e->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
+      if (!isReadOnly() && rect().contains(e->position().toPoint())) {
+        deselect();
+        setCursorPosition(cursorPositionAt(e->position().toPoint()));
+        Pegar(QClipboard::Selection);
+      }
+      e->accept();
+      return;
+    }
+    QLineEdit::mouseReleaseEvent(e);
+  }
+
+  void dropEvent(QDropEvent* e) override {
+    if (e->source() == this || !e->mimeData()->hasText() || limite_() <= 0) {
+      QLineEdit::dropEvent(e);
+      return;
+    }
+    deselect();
+    setCursorPosition(cursorPositionAt(e->position().toPoint()));
+    const QString s = QueCabe(e->mimeData()->text());
+    if (!s.isEmpty()) insert(s);
+    e->acceptProposedAction();
+  }
+
+  void inputMethodEvent(QInputMethodEvent* e) override {
+    EntradaMetodoLimitada(e, [this](const QString& s) { return QueCabe(s); },
+                          [this](QInputMethodEvent* x) { QLineEdit::inputMethodEvent(x); });
+  }
+
  private:
+  void Pegar(QClipboard::Mode modo) {
+    if (isReadOnly()) return;
+    const QString s = QueCabe(QGuiApplication::clipboard()->text(modo));
+    if (!s.isEmpty()) insert(s);
+  }
+
   std::function<void()> alEntrar_;
+  std::function<int()> limite_;
+};
+
+// Shows the box's own password character instead of the platform's.
+class EstiloClave : public QProxyStyle {
+ public:
+  explicit EstiloClave(QObject* dueno) { setParent(dueno); }
+  int caracter = 0;
+  int styleHint(StyleHint h, const QStyleOption* o, const QWidget* w, QStyleHintReturn* r) const override {
+    if (h == SH_LineEdit_PasswordCharacter && caracter != 0) return caracter;
+    return QProxyStyle::styleHint(h, o, w, r);
+  }
 };
 
 }  // namespace
 
 VyrText::VyrText(QWidget* padre)
-    : ControlVyr(padre), MiembrosFuenteVyr(this), edit_(new LineaTexto(this, [this] { ColocarAlEntrar(); })) {
+    : ControlVyr(padre), MiembrosFuenteVyr(this), edit_(new LineaTexto(this, [this] { ColocarAlEntrar(); }, [this] { return MaxLength(); })) {
   edit_->setFrame(false);
   EscucharRatonInterior(edit_);
   setFocusProxy(edit_);
@@ -156,6 +247,9 @@ void VyrText::AlGuardar(const QString& nombre) {
     if (edit_->text() != ValorTexto(nombre)) edit_->setText(ValorTexto(nombre));
     return;
   }
+  // Only a drop mode of Automatic takes text dropped on the box.
+  if (nombre.compare(QLatin1String("OLEDropMode"), Qt::CaseInsensitive) == 0)
+    edit_->setAcceptDrops(ValorEntero(nombre) == 2);
   // Members that only take effect at the next focus entry, hover or layout leave the box as it is.
   static const QStringList kSinEfecto = {
       QStringLiteral("SelLength"),      QStringLiteral("SelStart"),      QStringLiteral("MousePointer"),
@@ -168,14 +262,30 @@ void VyrText::AlGuardar(const QString& nombre) {
 }
 
 void VyrText::AplicarAspecto() {
-  const int maximo = ValorEntero(QStringLiteral("MaxLength"));
-  edit_->setMaxLength(maximo > 0 ? maximo : 32767);
+  // No visual-style renderer on this platform: the automatic Windows frame falls back to the
+  // built-in one for good, as a failed themed drawing does; storing it lays the box out again.
+  if (ValorEntero(QStringLiteral("Appearance")) == 0 && ValorEntero(QStringLiteral("WinGetTheme")) == 0) {
+    Guardar(QStringLiteral("WinGetTheme"), 1);
+    return;
+  }
+  edit_->setAcceptDrops(ValorEntero(QStringLiteral("OLEDropMode")) == 2);
   const int a = ValorEntero(QStringLiteral("Alignment"));
   edit_->setAlignment((a == 1 ? Qt::AlignRight : a == 2 ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
   edit_->setLayoutDirection(ValorLogico(QStringLiteral("RightToLeft")) ? Qt::RightToLeft : Qt::LeftToRight);
   const bool bloqueado = ValorLogico(QStringLiteral("Locked"));
   edit_->setReadOnly(bloqueado);
   const QString clave = ValorTexto(QStringLiteral("PasswordChar"));
+  if (!clave.isEmpty()) {
+    auto* estilo = edit_->findChild<EstiloClave*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!estilo) {
+      estilo = new EstiloClave(edit_);
+      edit_->setStyle(estilo);
+    }
+    estilo->caracter = clave.at(0).unicode();
+    // The edit reads the character when its style changes.
+    QEvent cambio(QEvent::StyleChange);
+    QApplication::sendEvent(edit_, &cambio);
+  }
   edit_->setEchoMode(clave.isEmpty() ? QLineEdit::Normal : QLineEdit::Password);
   // A locked box shows the arrow whatever MousePointer says; otherwise the margin shows the I-beam
   // unless a pointer is chosen.
@@ -194,9 +304,10 @@ void VyrText::AplicarAspecto() {
   DrawControl(true);
 }
 
-// A disabled box with the own Windows frame takes the pale field colour.
+// A disabled box with the built-in Windows frame takes the pale field colour.
 QColor VyrText::ColorFondo() const {
-  if (!ValorLogico(QStringLiteral("Enabled")) && ValorEntero(QStringLiteral("Appearance")) == 0)
+  if (!ValorLogico(QStringLiteral("Enabled")) && ValorEntero(QStringLiteral("Appearance")) == 0 &&
+      ValorEntero(QStringLiteral("WinGetTheme")) == 1)
     return QColor(235, 235, 228);
   return ColorQt(ValorColor(QStringLiteral("BackColor")));
 }
@@ -256,6 +367,7 @@ void VyrText::Disponer() {
 
 void VyrText::resizeEvent(QResizeEvent* e) {
   ControlVyr::resizeEvent(e);
+  if (ValorEntero(QStringLiteral("WinGetTheme")) == 0) Guardar(QStringLiteral("WinGetTheme"), 1);
   // 285 twips.
   if (nuevaInstancia_) {
     nuevaInstancia_ = false;
@@ -280,12 +392,16 @@ void VyrText::Pintar(QPainter& p) {
   const int W = width(), H = height();
   p.fillRect(rect(), ColorFondo());
   if (ValorEntero(QStringLiteral("Appearance")) == 0) {
-    const bool sobre = MouseInside() && ValorLogico(QStringLiteral("WinBorderEffect"));
-    const uint32_t color = sobre ? TranslateColor(ValorColor(QStringLiteral("WinBorderOverColor")))
-                           : ValorEntero(QStringLiteral("WinBorderColorOption")) != 0
+    const int ancho = ValorEntero(QStringLiteral("WinBorderWidth"));
+    const uint32_t color = ValorEntero(QStringLiteral("WinBorderColorOption")) != 0
                                ? TranslateColor(ValorColor(QStringLiteral("WinBorderColor")))
                                : ColorMarcoTema(ValorEntero(QStringLiteral("XPTheme")));
-    MarcoInterior(p, W, H, ValorEntero(QStringLiteral("WinBorderWidth")), color);
+    MarcoInterior(p, W, H, ancho, color);
+    // The lit frame lies over the normal one: as wide as it under the manual theme, one pixel
+    // under the automatic one, none for any other theme setting.
+    const int tema = ValorEntero(QStringLiteral("WinGetTheme"));
+    if (MouseInside() && ValorLogico(QStringLiteral("WinBorderEffect")) && (tema == 0 || tema == 1))
+      MarcoInterior(p, W, H, tema == 1 ? ancho : 1, TranslateColor(ValorColor(QStringLiteral("WinBorderOverColor"))));
   } else if (ValorEntero(QStringLiteral("Appearance")) == 1) {
     Marco3D(p, W, H, ValorEntero(QStringLiteral("Border3DStyle")), ValorEntero(QStringLiteral("Edit3DOption")) != 0,
             TranslateColor(ValorColor(QStringLiteral("Edit3DColor"))));
@@ -341,6 +457,9 @@ bool VyrText::eventFilter(QObject* objeto, QEvent* evento) {
       emit KeyPress(ascii);
       if (original == 9 || original == 13 || original == 27) return false;  // the window handles them
       if (ascii == 0) return true;
+      // A full box takes no more letters; what is there already, even beyond the limit, stays.
+      if (ascii >= 32 && CabeEnLimite(QStringLiteral("x"), edit_->text().size(), edit_->selectedText().size(), MaxLength()).isEmpty())
+        return true;
       if (ascii != original) {
         edit_->insert(QString(QChar(char16_t(uint8_t(ascii)))));
         return true;

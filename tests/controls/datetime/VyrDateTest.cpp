@@ -448,6 +448,19 @@ TEST(VyrDate, TemaDesconocidoColocaLasPartesDentroDeUnPixel) {
     EXPECT_EQ(f.d->BotonArriba()->geometry(), QRect(W - 1 - S, 1, S, h - 1));
     EXPECT_EQ(f.d->BotonAbajo()->geometry(), QRect(W - 1 - S, h, S, h - 1));
   }
+  // The spin buttons of the Windows look: an active button under such a theme setting stays plain
+  // white; a disabled one still shows its disabled face.
+  {
+    CajaFecha g;
+    g.d->FijarPropiedad(QStringLiteral("ButtonSpin"), true);
+    g.d->FijarPropiedad(QStringLiteral("WinGetTheme"), 2);
+    const QImage activo = g.d->BotonAbajo()->grab().toImage();
+    for (int y = 0; y < activo.height(); ++y)
+      for (int x = 0; x < activo.width(); ++x) ASSERT_EQ(activo.pixelColor(x, y), QColor(Qt::white)) << x << "," << y;
+    g.d->SetEnabled(false);
+    const QImage inactivo = g.d->BotonAbajo()->grab().toImage();
+    EXPECT_NE(inactivo.pixelColor(inactivo.width() / 2, inactivo.height() / 2), QColor(Qt::white));
+  }
   // With the manual theme the border width counts.
   CajaFecha f;
   f.d->FijarPropiedad(QStringLiteral("WinBorderWidth"), 3);

@@ -168,6 +168,25 @@ TEST(BarraVyr, RepeticionDeLosBotones500_450_50) {
   QTest::mouseRelease(b.barra, Qt::LeftButton, {}, b.Centro(BarraVyr::BotonArriba));
   EXPECT_EQ(b.barra->EstadoDe(BarraVyr::BotonArriba), BarraVyr::Luz) << "released inside: lit";
 
+  // A button lit before the press shows normal once the pointer leaves it while held; the repeat
+  // goes on, and coming back does not light or press it again before the release.
+  const QPoint abajo = b.Centro(BarraVyr::BotonAbajo);
+  QMouseEvent encima(QEvent::MouseMove, abajo, b.barra->mapToGlobal(abajo), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(b.barra, &encima);
+  ASSERT_EQ(b.barra->EstadoDe(BarraVyr::BotonAbajo), BarraVyr::Luz);
+  QTest::mousePress(b.barra, Qt::LeftButton, {}, b.Centro(BarraVyr::BotonAbajo));
+  EXPECT_EQ(b.barra->EstadoDe(BarraVyr::BotonAbajo), BarraVyr::Pulsado);
+  const int antes = b.texto.primera;
+  for (const QPoint q : {QPoint(9, 60), b.Centro(BarraVyr::BotonAbajo)}) {
+    QMouseEvent mueve(QEvent::MouseMove, q, b.barra->mapToGlobal(q), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(b.barra, &mueve);
+    EXPECT_EQ(b.barra->EstadoDe(BarraVyr::BotonAbajo), BarraVyr::Normal);
+  }
+  RelojFalso::Avanzar(600);
+  EXPECT_GT(b.texto.primera, antes + 1) << "the repeat goes on";
+  QTest::mouseRelease(b.barra, Qt::LeftButton, {}, b.Centro(BarraVyr::BotonAbajo));
+  EXPECT_EQ(b.barra->EstadoDe(BarraVyr::BotonAbajo), BarraVyr::Luz);
+
   // A double click scrolls two lines and does not repeat.
   b.texto.primera = 10;
   b.barra->SeguirContenido();

@@ -4,6 +4,14 @@
 #include <QFontMetrics>
 #include <vector>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QEnterEvent>
+#include <QInputMethodEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QComboBox>
 #include <QLineEdit>
 #include <functional>
@@ -68,7 +76,7 @@ TEST(VyrText, TecleoEnMayusculasLimiteYCambioUnaVez) {
 
   cambios = 0;
   t.SetText(QStringLiteral("o'neil"));
-  EXPECT_EQ(t.Text(), QStringLiteral("O'NEI")) << "the limit holds for code writes too";
+  EXPECT_EQ(t.Text(), QStringLiteral("O'NEIL")) << "a text written by code is not cut";
   EXPECT_EQ(cambios, 1);
 
   // A host that cancels the key keeps it out.
@@ -79,6 +87,127 @@ TEST(VyrText, TecleoEnMayusculasLimiteYCambioUnaVez) {
   });
   Teclear(u.Editor(), QStringLiteral("a;b"));
   EXPECT_EQ(u.Text(), QStringLiteral("ab"));
+}
+
+// The length limit of both boxes holds for typing and pasting only; text set by code or loaded stays
+// whole, a lowered limit cuts nothing, and 0 means no limit at all.
+TEST(TextoLimitado, MaxLengthSoloParaLoTecleadoYPegado) {
+  struct Caja {
+    const char* nombre;
+    std::function<std::unique_ptr<ControlVyr>()> crear;
+    std::function<QWidget*(ControlVyr*)> editor;
+    std::function<QString(ControlVyr*)> texto;
+    std::function<void(ControlVyr*, int, int)> seleccionar;  // from, length
+  };
+  const Caja cajas[] = {
+      {"VyrText", [] { return std::make_unique<VyrText>(); },
+       [](ControlVyr* c) -> QWidget* { return static_cast<VyrText*>(c)->Editor(); },
+       [](ControlVyr* c) { return static_cast<VyrText*>(c)->Text(); },
+       [](ControlVyr* c, int desde, int largo) { static_cast<VyrText*>(c)->Editor()->setSelection(desde, largo); }},
+      {"VyrMText", [] { return std::make_unique<VyrMText>(); },
+       [](ControlVyr* c) -> QWidget* { return static_cast<VyrMText*>(c)->Editor(); },
+       [](ControlVyr* c) { return static_cast<VyrMText*>(c)->Text(); },
+       [](ControlVyr* c, int desde, int largo) {
+         QPlainTextEdit* e = static_cast<VyrMText*>(c)->Editor();
+         QTextCursor cur = e->textCursor();
+         cur.setPosition(desde);
+         cur.setPosition(desde + largo, QTextCursor::KeepAnchor);
+         e->setTextCursor(cur);
+       }},
+  };
+  const QString largo40000(40000, QLatin1Char('z'));
+  enum class Paso { Teclear, Pegar, Metodo, Codigo, Borrar };
+  struct Caso {
+    const char* que;
+    QString inicial;   // written by code before the limit
+    int limite;
+    Paso paso;
+    QString dato;      // typed, pasted, written or loaded
+    int selDesde, selLargo;  // selection the paste replaces (-1 none: caret at the end)
+    QString esperado;
+  };
+  const Caso casos[] = {
+      {"typing stops at the limit", QString(), 5, Paso::Teclear, QStringLiteral("abcdefg"), -1, 0, QStringLiteral("abcde")},
+      {"a paste that overflows goes in as far as it fits", QStringLiteral("ab"), 5, Paso::Pegar,
+       QStringLiteral("123456789"), -1, 0, QStringLiteral("ab123")},
+      {"a paste over a selection counts the selection as room", QStringLiteral("abcde"), 5, Paso::Pegar,
+       QStringLiteral("XYZ"), 1, 2, QStringLiteral("aXYde")},
+      {"an input-method commit is cut to the room", QStringLiteral("ab"), 4, Paso::Metodo, QStringLiteral("12345"), -1, 0,
+       QStringLiteral("ab12")},
+      {"a full box takes no paste", QStringLiteral("abcde"), 5, Paso::Pegar, QStringLiteral("XYZ"), -1, 0,
+       QStringLiteral("abcde")},
+      {"text set by code stays whole", QString(), 5, Paso::Codigo, QStringLiteral("abcdefgh"), -1, 0,
+       QStringLiteral("abcdefgh")},
+      {"a lowered limit cuts nothing, and typing adds nothing", QStringLiteral("abcdefgh"), 3, Paso::Teclear,
+       QStringLiteral("x"), -1, 0, QStringLiteral("abcdefgh")},
+      {"over the limit, deleting still works", QStringLiteral("abcdefgh"), 3, Paso::Borrar, QString(), -1, 0,
+       QStringLiteral("abcdefg")},
+      {"0 is no limit: a long text set by code stays whole", QString(), 0, Paso::Codigo, largo40000, -1, 0, largo40000},
+      {"0 is no limit: typing goes on past 32767", largo40000, 0, Paso::Teclear, QStringLiteral("ab"), -1, 0,
+       largo40000 + QStringLiteral("ab")},
+  };
+  for (const Caja& caja : cajas) {
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(std::string(caja.nombre) + ": " + c.que);
+      auto control = caja.crear();
+      control->resize(200, 60);
+      control->show();
+      QWidget* editor = caja.editor(control.get());
+      control->FijarPropiedad(QStringLiteral("Text"), c.inicial);
+      control->FijarPropiedad(QStringLiteral("MaxLength"), c.limite);
+      EXPECT_EQ(caja.texto(control.get()), c.inicial) << "setting the limit cuts nothing";
+      if (c.selDesde >= 0) caja.seleccionar(control.get(), c.selDesde, c.selLargo);
+      else caja.seleccionar(control.get(), int(c.inicial.size()), 0);
+      switch (c.paso) {
+        case Paso::Teclear: Teclear(editor, c.dato); break;
+        case Paso::Pegar: {
+          QGuiApplication::clipboard()->setText(c.dato);
+          QKeyEvent pegar(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+          QApplication::sendEvent(editor, &pegar);
+          break;
+        }
+        case Paso::Metodo: {
+          QInputMethodEvent metodo;
+          metodo.setCommitString(c.dato);
+          QApplication::sendEvent(editor, &metodo);
+          break;
+        }
+        case Paso::Codigo: control->FijarPropiedad(QStringLiteral("Text"), c.dato); break;
+        case Paso::Borrar: QTest::keyClick(editor, Qt::Key_Backspace); break;
+      }
+      EXPECT_EQ(caja.texto(control.get()), c.esperado);
+    }
+    // A stored text longer than the stored limit loads whole.
+    auto cargada = caja.crear();
+    ASSERT_TRUE(cargada->ReadProperties(BolsaPropiedades{{QStringLiteral("Text"), QStringLiteral("abcdefgh")},
+                                                          {QStringLiteral("MaxLength"), 3}}));
+    EXPECT_EQ(caja.texto(cargada.get()), QStringLiteral("abcdefgh")) << caja.nombre;
+    EXPECT_EQ(cargada->Propiedad(QStringLiteral("MaxLength")).toInt(), 3);
+  }
+}
+
+// The edit's own context menu pastes within the limit too.
+TEST(TextoLimitado, PegarDelMenuDelEditor) {
+  VyrText t;
+  t.resize(200, 24);
+  t.show();
+  t.SetText(QStringLiteral("ab"));
+  t.SetMaxLength(4);
+  t.Editor()->setCursorPosition(2);
+  QGuiApplication::clipboard()->setText(QStringLiteral("123456"));
+  QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(5, 5), t.Editor()->mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(t.Editor(), &menu);
+  QAction* pegar = nullptr;
+  const QString atajo = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* m = qobject_cast<QMenu*>(w); m && m->isVisible())
+      for (QAction* a : m->actions())
+        if (a->text().endsWith(atajo)) pegar = a;
+  ASSERT_NE(pegar, nullptr);
+  pegar->trigger();
+  EXPECT_EQ(t.Text(), QStringLiteral("ab12"));
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* m = qobject_cast<QMenu*>(w)) m->close();
 }
 
 TEST(VyrText, EntradaDelFocoSegunSelLengthYSelStart) {
@@ -203,6 +332,68 @@ TEST(VyrText, MarcosDeCadaAspecto) {
   m.resize(100, 20);
   m.FijarPropiedad(QStringLiteral("Enabled"), false);
   EXPECT_EQ(m.Superficie().pixelColor(50, 1), QColor(235, 235, 228));
+}
+
+// The 3-D border on a 20 x 10 surface: which pixels each style paints, in which tone.
+TEST(Marco3D, EstilosEnVeintepor10) {
+  const uint32_t relleno = RGBVyr(1, 2, 3);
+  auto pintar = [&](int estilo, bool propio, uint32_t base) {
+    QImage img(20, 10, QImage::Format_RGB32);
+    img.fill(QColor(1, 2, 3));
+    QPainter p(&img);
+    Marco3D(p, 20, 10, estilo, propio, base);
+    p.end();
+    return img;
+  };
+  const auto rgb = [](uint32_t c) { return QColor(RojoDe(c), VerdeDe(c), AzulDe(c)); };
+  const uint32_t sombra = ColorSistema(ColorSombraBoton), luz = ColorSistema(ColorLuzBoton),
+                 cara = ColorSistema(ColorCaraBoton), oscuro = ShadeColor(sombra, -60, false);
+  // Lowered, system colours: each expected colour over its run of pixels.
+  struct Tramo {
+    int x1, y1, x2, y2;  // both ends included
+    uint32_t color;
+  };
+  const Tramo hundido[] = {{0, 0, 18, 0, sombra}, {0, 0, 0, 8, sombra}, {0, 9, 18, 9, luz},  {19, 0, 19, 9, luz},
+                           {1, 1, 17, 1, oscuro}, {1, 1, 1, 7, oscuro}, {1, 8, 18, 8, cara}, {18, 1, 18, 8, cara}};
+  const QImage l = pintar(1, false, 0);
+  for (const Tramo& t : hundido)
+    for (int x = t.x1; x <= t.x2; ++x)
+      for (int y = t.y1; y <= t.y2; ++y) EXPECT_EQ(l.pixelColor(x, y), rgb(t.color)) << x << "," << y;
+  EXPECT_EQ(l.pixelColor(2, 2), rgb(relleno)) << "the inside is not touched";
+
+  // Flat standard: one ring of the dark tone, corners included; the next ring untouched.
+  const QImage f = pintar(3, false, 0);
+  for (const QPoint q : {QPoint(0, 0), QPoint(19, 0), QPoint(0, 9), QPoint(19, 9), QPoint(10, 0), QPoint(0, 5)})
+    EXPECT_EQ(f.pixelColor(q), rgb(oscuro)) << q.x() << "," << q.y();
+  for (const QPoint q : {QPoint(1, 1), QPoint(18, 8), QPoint(10, 1)}) EXPECT_EQ(f.pixelColor(q), rgb(relleno));
+
+  // No border, and styles outside 1..6, paint nothing.
+  QImage vacia(20, 10, QImage::Format_RGB32);
+  vacia.fill(QColor(1, 2, 3));
+  for (const int estilo : {0, 7, -1}) {
+    EXPECT_EQ(pintar(estilo, false, 0), vacia) << estilo;
+    EXPECT_EQ(pintar(estilo, true, 0xFFFFFF), vacia) << estilo;
+  }
+
+  // Tones from Edit3DColor: raised style shows bright at (5,0), face at (5,1), dark at (5,9), shadow at (5,8).
+  struct Tonos {
+    uint32_t base;
+    QColor brillo, cara, oscuro, sombra;
+  };
+  const Tonos tonos[] = {{0xFFFFFF, QColor(255, 255, 255), QColor(245, 245, 245), QColor(165, 165, 165), QColor(205, 205, 205)},
+                         {0x000000, QColor(90, 90, 90), QColor(0, 0, 0), QColor(0, 0, 0), QColor(0, 0, 0)}};
+  for (const Tonos& t : tonos) {
+    const QImage r = pintar(2, true, t.base);
+    EXPECT_EQ(r.pixelColor(5, 0), t.brillo);
+    EXPECT_EQ(r.pixelColor(5, 1), t.cara);
+    EXPECT_EQ(r.pixelColor(5, 9), t.oscuro);
+    EXPECT_EQ(r.pixelColor(5, 8), t.sombra);
+  }
+  // GB raised: three rings; the inner ring's top in the shadow tone.
+  const QImage g = pintar(6, false, 0);
+  EXPECT_EQ(g.pixelColor(5, 2), rgb(sombra));
+  EXPECT_EQ(g.pixelColor(5, 7), rgb(cara));
+  EXPECT_EQ(g.pixelColor(5, 3), rgb(relleno));
 }
 
 TEST(VyrText, PaginasDePropiedades) {
@@ -330,12 +521,14 @@ TEST(VyrText, BolsaCompletaEnSuOrdenYDeIdaYVuelta) {
   EXPECT_TRUE(vuelta.Font().italic());
   EXPECT_EQ(vuelta.Text(), QStringLiteral("abc"));
 
-  // A bag without keys gives the defaults, and a new control writes nothing.
+  // A bag without keys gives the defaults, and the control writes back only the theme setting:
+  // with no visual-style renderer the automatic frame has fallen back to the manual one.
   VyrText vacia;
   ASSERT_TRUE(vacia.ReadProperties(BolsaPropiedades{}));
   BolsaPropiedades nada;
   vacia.WriteProperties(nada);
-  EXPECT_EQ(nada.Claves(), QStringList());
+  EXPECT_EQ(nada.Claves(), QStringList{QStringLiteral("WinGetTheme")});
+  EXPECT_EQ(vacia.Propiedad(QStringLiteral("WinGetTheme")).toInt(), 1);
   EXPECT_EQ(vacia.Propiedad(QStringLiteral("LinkTimeout")).toInt(), 50);
   EXPECT_EQ(vacia.SelLength(), 1);
 }
@@ -433,7 +626,7 @@ TEST(VyrText, NuevaInstanciaYPista) {
   EXPECT_EQ(cambios.count(), 0) << "placing it raises no Change";
   BolsaPropiedades bolsa;
   t.WriteProperties(bolsa);
-  EXPECT_EQ(bolsa.Claves(), QStringList{QStringLiteral("Text")});
+  EXPECT_EQ(bolsa.Claves(), (QStringList{QStringLiteral("WinGetTheme"), QStringLiteral("Text")}));
   t.setToolTip(QStringLiteral("Nombre de la zapata"));
   t.resize(120, 13);
   t.show();
@@ -574,6 +767,117 @@ TEST(VyrText, HoverDelColorDeTextoEnAmbosAspectos) {
     EXPECT_EQ(entradas, 1);
     EXPECT_EQ(t.Editor()->palette().color(QPalette::Active, QPalette::Text), QColor(255, 0, 0)) << aspecto;
     EXPECT_NE(antes, QColor(255, 0, 0));
+  }
+}
+
+void EntrarRaton(ControlVyr* c) {
+  QEnterEvent entra(QPointF(5, 5), c->mapToGlobal(QPointF(5, 5)), c->mapToGlobal(QPointF(5, 5)));
+  QApplication::sendEvent(c, &entra);
+}
+
+// Without a visual-style renderer the automatic Windows frame falls back to the built-in one for
+// good, unannounced; the lit frame then takes the frame's width, and a theme setting other than
+// automatic or manual lights nothing. The pale disabled colour belongs to the built-in frame.
+TEST(VyrText, TemaManualYMarcoIluminado) {
+  const uint32_t encima = 0x0000FF00u;  // green
+  struct Caso {
+    const char* que;
+    int tema, ancho;
+    int pixelesIluminados;  // columns from the left edge in the over colour, at mid height
+  };
+  const Caso casos[] = {{"manual, 3 px frame: lit 3 px", 1, 3, 3},
+                        {"automatic falls back to manual: lit as wide as the frame", 0, 2, 2},
+                        {"another theme value lights nothing", 2, 3, 0}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    VyrText t;
+    t.resize(80, 30);
+    QStringList avisos;
+    QObject::connect(&t, &ControlVyr::PropertyChanged, [&](const QString& n) { avisos << n; });
+    t.FijarPropiedad(QStringLiteral("WinGetTheme"), c.tema);
+    t.FijarPropiedad(QStringLiteral("WinBorderWidth"), c.ancho);
+    t.FijarPropiedad(QStringLiteral("WinBorderEffect"), true);
+    t.FijarPropiedad(QStringLiteral("WinBorderOverColor"), encima);
+    t.show();
+    EXPECT_EQ(t.Propiedad(QStringLiteral("WinGetTheme")).toInt(), c.tema == 0 ? 1 : c.tema);
+    EXPECT_EQ(avisos.count(QStringLiteral("WinGetTheme")), 1) << "the fall-back is not announced";
+    EntrarRaton(&t);
+    ASSERT_TRUE(t.MouseInside());
+    const QImage& s = t.Superficie();
+    for (int x = 0; x < 4; ++x)
+      EXPECT_EQ(s.pixelColor(x, 15) == QColor(0, 255, 0), x < c.pixelesIluminados) << "x " << x;
+  }
+  // Disabled: pale with the built-in frame, the back colour under any other theme setting.
+  for (const int tema : {1, 2}) {
+    VyrText t;
+    t.resize(80, 30);
+    t.FijarPropiedad(QStringLiteral("WinGetTheme"), tema);
+    t.FijarPropiedad(QStringLiteral("Enabled"), false);
+    EXPECT_EQ(t.Superficie().pixelColor(40, 3), tema == 1 ? QColor(235, 235, 228) : QColor(Qt::white)) << tema;
+  }
+}
+
+TEST(VyrText, CaracterDeClave) {
+  VyrText t;
+  t.SetText(QStringLiteral("secreto"));
+  t.FijarPropiedad(QStringLiteral("PasswordChar"), QStringLiteral("#"));
+  EXPECT_EQ(t.Editor()->displayText(), QStringLiteral("#######"));
+  t.FijarPropiedad(QStringLiteral("PasswordChar"), QStringLiteral("*"));
+  EXPECT_EQ(t.Editor()->displayText(), QStringLiteral("*******"));
+  t.FijarPropiedad(QStringLiteral("PasswordChar"), QString());
+  EXPECT_EQ(t.Editor()->displayText(), QStringLiteral("secreto"));
+}
+
+// The multi-line box's edit lies 5 pixels in at the left, 2 at the top, 3 at the right and 1 at
+// the bottom, and ends short of the bar's strip; with the bar the box keeps room for its buttons.
+TEST(VyrMText, DisposicionAltoMinimoYPunteros) {
+  const int w = VyrMText::AnchoBarra();
+  VyrMText m;
+  m.SetScrollBar(false);
+  m.resize(200, 100);
+  m.show();
+  EXPECT_EQ(m.Editor()->geometry(), QRect(5, 2, 192, 97));
+  m.SetScrollBar(true);
+  EXPECT_EQ(m.Editor()->geometry(), QRect(5, 2, 200 - w - 7, 97));
+  EXPECT_EQ(m.Barra()->geometry().left(), 200 - w - 2);
+  m.resize(200, 20);
+  EXPECT_EQ(m.height(), 2 * w + 2) << "with the bar every size keeps room for both buttons";
+  m.SetScrollBar(false);
+  m.resize(200, 12);
+  EXPECT_EQ(m.height(), 12) << "without it only a new box is raised";
+
+  VyrMText nueva;
+  nueva.InitProperties();
+  nueva.resize(150, 12);
+  nueva.show();
+  EXPECT_EQ(nueva.height(), 2 * w + 2) << "a new box has the bar";
+
+  // Pointers: the edit and the margin show MousePointer (the I-beam by default); a locked text
+  // leaves the margin's pointer as it was.
+  VyrMText p;
+  EXPECT_EQ(p.Editor()->viewport()->cursor().shape(), Qt::IBeamCursor);
+  EXPECT_EQ(p.cursor().shape(), Qt::IBeamCursor);
+  p.FijarPropiedad(QStringLiteral("MousePointer"), 2);
+  p.SetLocked(false);  // any relayout applies the pointer
+  EXPECT_EQ(p.Editor()->viewport()->cursor().shape(), Qt::CrossCursor);
+  EXPECT_EQ(p.cursor().shape(), Qt::CrossCursor);
+  p.SetLocked(true);
+  p.FijarPropiedad(QStringLiteral("MousePointer"), 11);
+  p.FijarPropiedad(QStringLiteral("BackColor"), 0x00FFFFFFu);
+  EXPECT_EQ(p.Editor()->viewport()->cursor().shape(), Qt::WaitCursor);
+  EXPECT_EQ(p.cursor().shape(), Qt::CrossCursor);
+
+  // The lit frame: one pixel in the over colour under either theme setting, none for another value.
+  for (const int tema : {1, 2}) {
+    VyrMText h;
+    h.resize(100, 60);
+    h.FijarPropiedad(QStringLiteral("WinGetTheme"), tema);
+    h.FijarPropiedad(QStringLiteral("WinBorderEffect"), true);
+    h.FijarPropiedad(QStringLiteral("WinBorderOverColor"), 0x0000FF00u);
+    h.show();
+    EntrarRaton(&h);
+    ASSERT_TRUE(h.MouseInside());
+    EXPECT_EQ(h.Superficie().pixelColor(0, 30) == QColor(0, 255, 0), tema == 1) << tema;
   }
 }
 
