@@ -35,7 +35,7 @@ class LineaTexto : public QLineEdit {
   }
 
   // The part of a typed or pasted text that the limit lets in over the selection.
-  QString QueCabe(const QString& s) const { return CabeEnLimite(s, text().size(), selectedText().size(), limite_()); }
+  QString QueCabe(const QString& s) const { return CabeEnLimite(s, text().size(), selectionLength(), limite_()); }
 
  protected:
   void focusInEvent(QFocusEvent* e) override {
@@ -458,7 +458,8 @@ bool VyrText::eventFilter(QObject* objeto, QEvent* evento) {
       if (original == 9 || original == 13 || original == 27) return false;  // the window handles them
       if (ascii == 0) return true;
       // A full box takes no more letters; what is there already, even beyond the limit, stays.
-      if (ascii >= 32 && CabeEnLimite(QStringLiteral("x"), edit_->text().size(), edit_->selectedText().size(), MaxLength()).isEmpty())
+      if (ascii >= 32 &&
+          CabeEnLimite(QStringLiteral("x"), edit_->text().size(), edit_->selectionLength(), MaxLength()).isEmpty())
         return true;
       if (ascii != original) {
         edit_->insert(QString(QChar(char16_t(uint8_t(ascii)))));

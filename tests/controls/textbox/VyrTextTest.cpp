@@ -824,8 +824,13 @@ TEST(VyrText, CaracterDeClave) {
   EXPECT_EQ(t.Editor()->displayText(), QStringLiteral("#######"));
   t.FijarPropiedad(QStringLiteral("PasswordChar"), QStringLiteral("*"));
   EXPECT_EQ(t.Editor()->displayText(), QStringLiteral("*******"));
+  // A full password box still takes a letter typed over its selected text.
+  t.SetMaxLength(7);
+  t.Editor()->selectAll();
+  Teclear(t.Editor(), QStringLiteral("x"));
+  EXPECT_EQ(t.Text(), QStringLiteral("x"));
   t.FijarPropiedad(QStringLiteral("PasswordChar"), QString());
-  EXPECT_EQ(t.Editor()->displayText(), QStringLiteral("secreto"));
+  EXPECT_EQ(t.Editor()->displayText(), QStringLiteral("x"));
 }
 
 // The multi-line box's edit lies 5 pixels in at the left, 2 at the top, 3 at the right and 1 at
